@@ -1,0 +1,1 @@
+// Placeholder until the scripted UI service and the application-folder fixture land.
