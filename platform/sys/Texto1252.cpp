@@ -1,0 +1,111 @@
+#include "platform/sys/Texto1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <array>
+
+namespace zqv::sys {
+
+namespace {
+
+// Characters of the bytes 0x80..0x9F; the unassigned ones keep their own number.
+constexpr std::array<char16_t, 32> kTabla80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
+};
+
+char Byte_De(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (std::size_t i = 0; i < kTabla80.size(); ++i)
+    if (kTabla80[i] == c) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+}  // namespace
+
+QString Decodifica_1252(const QByteArray& bytes) {
+  QString texto;
+  texto.resize(bytes.size());
+  QChar* destino = texto.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    destino[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kTabla80[b - 0x80]) : QChar(b);
+  }
+  return texto;
+}
+
+QByteArray Codifica_1252(const QString& texto) {
+  QByteArray bytes;
+  bytes.reserve(texto.size());
+  for (char32_t c : texto.toUcs4()) bytes.append(Byte_De(c));
+  return bytes;
+}
+
+QStringList Divide_Lineas(const QString& texto) {
+  QStringList lineas;
+  qsizetype inicio = 0;
+  const qsizetype n = texto.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = texto[i];
+    if (c != u'\r' && c != u'\n') continue;
+    lineas.append(texto.mid(inicio, i - inicio));
+    if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') ++i;
+    inicio = i + 1;
+  }
+  if (inicio < n) lineas.append(texto.mid(inicio));
+  return lineas;
+}
+
+bool Lee_Archivo_1252(const QString& ruta, QString* texto, QString* error) {
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::ReadOnly)) {
+    if (error) *error = archivo.errorString();
+    return false;
+  }
+  const QByteArray bytes = archivo.readAll();
+  if (archivo.error() != QFileDevice::NoError) {
+    if (error) *error = archivo.errorString();
+    return false;
+  }
+  if (texto) *texto = Decodifica_1252(bytes);
+  return true;
+}
+
+bool Lee_Lineas_1252(const QString& ruta, QStringList* lineas, QString* error) {
+  QString texto;
+  if (!Lee_Archivo_1252(ruta, &texto, error)) return false;
+  if (lineas) *lineas = Divide_Lineas(texto);
+  return true;
+}
+
+bool Escribe_Archivo_1252(const QString& ruta, const QString& texto, QString* error) {
+  QSaveFile archivo(ruta);
+  if (!archivo.open(QIODevice::WriteOnly)) {
+    if (error) *error = archivo.errorString();
+    return false;
+  }
+  const QByteArray bytes = Codifica_1252(texto);
+  if (archivo.write(bytes) != bytes.size() || !archivo.commit()) {
+    if (error) *error = archivo.errorString();
+    return false;
+  }
+  return true;
+}
+
+bool Agrega_Archivo_1252(const QString& ruta, const QString& texto, QString* error) {
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (error) *error = archivo.errorString();
+    return false;
+  }
+  const QByteArray bytes = Codifica_1252(texto);
+  if (archivo.write(bytes) != bytes.size() || !archivo.flush()) {
+    if (error) *error = archivo.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zqv::sys

@@ -1,0 +1,36 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Text files in the Windows-1252 code page, the code page of the files the program shares with
+// its installation and with the authority. Bytes are kept exactly: every byte decodes to one
+// character and that character encodes back to the same byte.
+namespace zqv::sys {
+
+// Bytes of the code page to text. The five bytes the code page leaves unassigned
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to the control characters of the same number.
+QString Decodifica_1252(const QByteArray& bytes);
+
+// Text to bytes of the code page; a character the code page cannot hold becomes '?'
+// (one '?' per character, also for characters outside the basic plane).
+QByteArray Codifica_1252(const QString& texto);
+
+// Splits text into lines: a line ends at CR LF, at a lone LF or at a lone CR. A final line
+// ending adds no empty line; empty lines inside the text are kept.
+QStringList Divide_Lineas(const QString& texto);
+
+// Reads a whole file. False with *error set when it cannot be opened or read.
+bool Lee_Archivo_1252(const QString& ruta, QString* texto, QString* error = nullptr);
+
+// Reads a whole file as lines (Divide_Lineas).
+bool Lee_Lineas_1252(const QString& ruta, QStringList* lineas, QString* error = nullptr);
+
+// Replaces the file with the text. The file is written aside and put in place only when the
+// whole text was written, so a failure leaves the old file as it was.
+bool Escribe_Archivo_1252(const QString& ruta, const QString& texto, QString* error = nullptr);
+
+// Appends the text to the end of the file, creating the file when it is missing.
+bool Agrega_Archivo_1252(const QString& ruta, const QString& texto, QString* error = nullptr);
+
+}  // namespace zqv::sys
