@@ -1,0 +1,77 @@
+#include "core/FiltrosTeclado.h"
+
+#include <QStringView>
+
+namespace zqv::core {
+
+namespace {
+
+// Every accented capital in the sets lies in Latin-1, where Unicode and Windows-1252 agree, so the
+// sets can be kept as readable text and compared by code.
+QStringView Conjunto(int tipo) {
+  switch (tipo) {
+    case 0:
+      return u" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.&,-_\\/~°";
+    case 1:
+      return u"1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.&,-_/\\~°";
+    case 2:
+      return u"1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZ&";
+    case 3:
+      return u"1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZ&-/\\";
+    case 4:
+      return u" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.&";
+    case 5:
+      return u" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZ_-@.";
+    case 6:
+      return u" ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890ÁÉÍÓÚÜ.";
+    case 7:
+      return u" ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890ÁÉÍÓÚÜ.,:-_;";
+    case 10:
+      return u"1234567890.";
+    case 11:
+      return u"1234567890";
+    case 12:
+      return u"1234567890,.";
+    case 13:
+      return u"1234567890 -:";
+    case 14:
+      return u"-1234567890.";
+    case 15:
+      return u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+QString Caracteres_Validos(int tipo) { return Conjunto(tipo).toString(); }
+
+int Mayuscula_Ansi(int codigo) {
+  if (codigo >= 'a' && codigo <= 'z') return codigo - 32;
+  // à..þ map to À..Þ, except the division sign that sits between them.
+  if (codigo >= 0xE0 && codigo <= 0xFE && codigo != 0xF7) return codigo - 32;
+  switch (codigo) {
+    case 0x9A:
+      return 0x8A;  // š
+    case 0x9C:
+      return 0x8C;  // œ
+    case 0x9E:
+      return 0x8E;  // ž
+    case 0xFF:
+      return 0x9F;  // ÿ
+    default:
+      return codigo;
+  }
+}
+
+int Valida_Caracter(int KeyAscii, int tipo) {
+  if (KeyAscii == kTeclaRetroceso || KeyAscii == kTeclaEnter || KeyAscii == kTeclaEscape) return KeyAscii;
+  if (KeyAscii <= 0 || KeyAscii > 0xFF) return 0;
+  const int mayuscula = Mayuscula_Ansi(KeyAscii);
+  // Codes 0x80..0x9F are not Latin-1; no set holds them, so comparing by code stays exact.
+  if (mayuscula >= 0x80 && mayuscula <= 0x9F) return 0;
+  return Conjunto(tipo).contains(QChar(mayuscula)) ? KeyAscii : 0;
+}
+
+}  // namespace zqv::core

@@ -1,0 +1,22 @@
+#pragma once
+// Key filters of the text boxes. Key codes are Windows-1252 codes, as the boxes' KeyPress handlers
+// receive them (241 for ñ); 0 means the key is discarded.
+#include <QString>
+
+namespace zqv::core {
+
+constexpr int kTeclaRetroceso = 8;
+constexpr int kTeclaEnter = 13;
+constexpr int kTeclaEscape = 27;
+
+// The characters a kind accepts, upper case only; empty for a kind without a set (8, 9, outside 0..15).
+QString Caracteres_Validos(int tipo);
+
+// Upper case of a Windows-1252 code as that code page has it (241 ñ gives 209 Ñ); other codes unchanged.
+int Mayuscula_Ansi(int codigo);
+
+// Returns KeyAscii when the kind accepts it (the typed case is kept), else 0. Backspace, Enter and
+// Escape pass under every kind. Handlers write `KeyAscii = Valida_Caracter(KeyAscii, tipo);`.
+int Valida_Caracter(int KeyAscii, int tipo);
+
+}  // namespace zqv::core

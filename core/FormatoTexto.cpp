@@ -1,0 +1,128 @@
+#include "core/FormatoTexto.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace zqv::core {
+
+namespace {
+
+// No plain form of a finite double needs more zeros than this; a longer exponent can only come
+// from a typed text such as 0E+999999999, which must not turn into a gigabyte of zeros.
+constexpr int kExponenteMaximo = 4096;
+
+QString DigitosIniciales(const QString& texto) {
+  qsizetype n = 0;
+  while (n < texto.size() && texto.at(n) >= u'0' && texto.at(n) <= u'9') ++n;
+  return texto.left(n);
+}
+
+}  // namespace
+
+bool Es_Numerico(const QString& texto) {
+  static const QRegularExpression forma(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+  const QString t = texto.trimmed();
+  if (!forma.match(t).hasMatch()) return false;
+  bool ok = false;
+  const double valor = t.toDouble(&ok);
+  return ok && std::isfinite(valor);
+}
+
+QString Formatea_Numero(const QString& texto, int digitosEnteros, int decimales) {
+  QString t = texto.trimmed();
+  if (t.isEmpty() || !Es_Numerico(t)) return {};
+
+  // Doubles written by the platform use a lower-case e and may omit the exponent's sign; both would
+  // otherwise be cut as if the e were a decimal point.
+  const qsizetype e = t.indexOf(u'e', 0, Qt::CaseInsensitive);
+  if (e >= 0) {
+    QString exponente = t.mid(e + 1);
+    if (!exponente.startsWith(u'+') && !exponente.startsWith(u'-')) exponente.prepend(u'+');
+    return Quita_Notacion_Cientifica(t.left(e) + u'E' + exponente);
+  }
+
+  // The sign is taken off the text itself: rewriting the absolute value through a double would lose
+  // digits, and "-0.0" is no negative number.
+  const QString signo = t.toDouble() < 0 ? QStringLiteral("-") : QString();
+  if (t.startsWith(u'-') || t.startsWith(u'+')) t.remove(0, 1);
+
+  QString entero = DigitosIniciales(t);
+  const QString resto = t.mid(entero.size());
+  if (digitosEnteros >= 0 && entero.size() > digitosEnteros) return {};
+  if (entero.isEmpty()) entero = QStringLiteral("0");
+  if (decimales == 0) return signo + entero;
+
+  if (resto.isEmpty())
+    return decimales > 0 ? signo + entero + u'.' + QString(decimales, u'0') : signo + entero;
+
+  const QString fraccion = resto.mid(1);
+  if (decimales < 0) return signo + entero + u'.' + fraccion;
+  return signo + entero + u'.' + fraccion.left(decimales).leftJustified(decimales, u'0');
+}
+
+QString Quita_Notacion_Cientifica(const QString& texto) {
+  if (!Es_Numerico(texto)) return {};
+  qsizetype posicion = texto.indexOf(QStringLiteral("E-"));
+  const bool negativo = posicion >= 0;
+  if (!negativo) posicion = texto.indexOf(QStringLiteral("E+"));
+  if (posicion < 0) return texto;
+
+  const int n = texto.mid(posicion + 2).trimmed().toInt();
+  if (n > kExponenteMaximo) return {};
+
+  QString mantisa = Formatea_Numero(texto.left(posicion).trimmed(), -1, -1);
+  QString signo;
+  if (mantisa.startsWith(u'-')) {
+    signo = QStringLiteral("-");
+    mantisa.remove(0, 1);
+  }
+  const qsizetype punto = mantisa.indexOf(u'.');
+  QString enteros = punto >= 0 ? mantisa.left(punto) : mantisa;
+  QString fraccion = punto >= 0 ? mantisa.mid(punto + 1) : QString();
+  if (enteros.isEmpty()) enteros = QStringLiteral("0");
+  if (fraccion.isEmpty()) fraccion = QStringLiteral("0");
+
+  if (!negativo) {
+    QString resultado = signo + enteros + fraccion.left(n).leftJustified(n, u'0');
+    if (fraccion.size() > n) resultado += u'.' + fraccion.mid(n);
+    return resultado;
+  }
+  if (n > enteros.size())
+    return signo + QStringLiteral("0.") + QString(n - enteros.size(), u'0') + enteros + fraccion;
+  QString cabeza = enteros.left(enteros.size() - n);
+  if (cabeza.isEmpty()) cabeza = QStringLiteral("0");
+  return signo + cabeza + u'.' + enteros.right(n) + fraccion;
+}
+
+QString Normaliza_Texto(const QString& texto) {
+  QString r = texto.trimmed().toLower();
+  r.remove(u' ').remove(u'/').remove(u'-').remove(u'.').remove(u',');
+  r.replace(u'á', u'a').replace(u'é', u'e').replace(u'í', u'i').replace(u'ó', u'o').replace(u'ú', u'u');
+  return r;
+}
+
+QString Normaliza_Texto(QString* texto) {
+  *texto = Normaliza_Texto(std::as_const(*texto));
+  return *texto;
+}
+
+QString Quita_Apostrofos(const QString& texto, int modo) {
+  if (modo != 1) return {};
+  QString r = texto;
+  return r.remove(u'\'');
+}
+
+void Agrega_Con_Separador(QString& cadena, const QString& agregado, const QString& separador) {
+  if (agregado.isEmpty()) return;
+  if (cadena.isEmpty())
+    cadena = agregado;
+  else
+    cadena += separador + agregado;
+}
+
+QString Obten_Extension(const QString& archivo) {
+  const qsizetype punto = archivo.lastIndexOf(u'.');
+  return punto < 0 ? QString() : archivo.mid(punto).toLower();
+}
+
+}  // namespace zqv::core

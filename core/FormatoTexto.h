@@ -1,0 +1,38 @@
+#pragma once
+// Number formatting and the small text utilities that forms, the backup writer and the restore share.
+// None of them touches the database.
+#include <QString>
+
+namespace zqv::core {
+
+// A number as a box or a stored field may hold it: blanks around it, an optional sign, digits with
+// at most one "." and an optional exponent (e or E, optional sign, digits); the value must be finite.
+bool Es_Numerico(const QString& texto);
+
+// Rewrites a numeric text as sign, integer digits, "." and decimals. A negative digitosEnteros sets
+// no limit (otherwise a longer integer part gives the empty text); a negative decimales keeps the
+// decimals as typed, 0 drops them, more pads or cuts them (never rounds). Exponent notation comes back
+// in plain digits and ignores both limits. Empty or non-numeric text gives the empty text.
+QString Formatea_Numero(const QString& texto, int digitosEnteros, int decimales);
+
+// Writes a number given with "E+" or "E-" (upper case) in plain decimals; any other numeric text comes
+// back unchanged, a non-numeric one as the empty text.
+QString Quita_Notacion_Cientifica(const QString& texto);
+
+// Comparison key of a name: trimmed, lower case, without blanks, "/", "-", "." and ",", and with
+// á é í ó ú made a e i o u (ñ and ü stay).
+QString Normaliza_Texto(const QString& texto);
+// The same, also storing the result back into *texto.
+QString Normaliza_Texto(QString* texto);
+
+// With modo 1, texto without its apostrophes; with any other modo, the empty text.
+QString Quita_Apostrofos(const QString& texto, int modo);
+
+// Appends agregado to cadena, with separador between when cadena was not empty; an empty agregado
+// leaves cadena as it is.
+void Agrega_Con_Separador(QString& cadena, const QString& agregado, const QString& separador);
+
+// From the last "." of archivo to its end, in lower case; empty when archivo holds no ".".
+QString Obten_Extension(const QString& archivo);
+
+}  // namespace zqv::core

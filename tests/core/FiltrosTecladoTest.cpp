@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/FiltrosTeclado.h"
+
+using namespace zqv::core;
+
+namespace {
+
+struct CasoTecla {
+  int tipo;
+  int tecla;
+  bool pasa;
+};
+
+class FiltroDeTeclas : public ::testing::TestWithParam<CasoTecla> {};
+
+TEST_P(FiltroDeTeclas, AceptaODescarta) {
+  const CasoTecla c = GetParam();
+  EXPECT_EQ(Valida_Caracter(c.tecla, c.tipo), c.pasa ? c.tecla : 0);
+}
+
+// Windows-1252 codes: 241 ñ, 209 Ñ, 225 á, 193 Á, 252 ü, 176 °, 180 acute accent.
+INSTANTIATE_TEST_SUITE_P(
+    Tipos, FiltroDeTeclas,
+    ::testing::Values(
+        // Lower case passes in lower case; the sets themselves hold capitals only.
+        CasoTecla{2, 'a', true}, CasoTecla{2, 'Z', true}, CasoTecla{2, '&', true}, CasoTecla{2, ' ', false},
+        CasoTecla{2, 193, false}, CasoTecla{2, '-', false}, CasoTecla{2, 241, true}, CasoTecla{2, 209, true},
+        CasoTecla{0, ' ', true}, CasoTecla{0, 225, true}, CasoTecla{0, 252, true}, CasoTecla{0, 176, true},
+        CasoTecla{0, '\\', true}, CasoTecla{0, '~', true}, CasoTecla{0, '@', false}, CasoTecla{1, ' ', false},
+        CasoTecla{1, '/', true}, CasoTecla{3, '/', true}, CasoTecla{3, '.', false}, CasoTecla{4, '.', true},
+        CasoTecla{4, ',', false}, CasoTecla{5, '@', true}, CasoTecla{5, '_', true}, CasoTecla{5, 225, false},
+        CasoTecla{6, 233, true}, CasoTecla{6, ',', false}, CasoTecla{7, ';', true}, CasoTecla{7, ':', true},
+        CasoTecla{10, '.', true}, CasoTecla{10, '-', false}, CasoTecla{11, '.', false},
+        CasoTecla{11, '-', false}, CasoTecla{11, '7', true}, CasoTecla{12, ',', true},
+        CasoTecla{13, ' ', true}, CasoTecla{13, ':', true}, CasoTecla{13, 'a', false},
+        CasoTecla{14, '-', true}, CasoTecla{14, '.', true}, CasoTecla{15, '1', false},
+        CasoTecla{15, 'q', true},
+        // The apostrophe, the acute accent and the double quote are in no set.
+        CasoTecla{0, '\'', false}, CasoTecla{7, '\'', false}, CasoTecla{0, 180, false},
+        CasoTecla{7, '"', false},
+        // Kinds without a set let only the control keys through.
+        CasoTecla{8, '1', false}, CasoTecla{9, 'A', false}, CasoTecla{16, '1', false},
+        CasoTecla{-1, 'a', false}, CasoTecla{8, 8, true}, CasoTecla{9, 13, true}, CasoTecla{99, 27, true},
+        CasoTecla{11, 8, true},
+        // Codes outside the code page, and 0x80..0x9F letters whose capitals no set holds.
+        CasoTecla{0, 0x9A, false}, CasoTecla{0, 300, false}, CasoTecla{0, 0, false},
+        CasoTecla{0, -5, false}));
+
+TEST(FiltroDeTeclas, HifenVariasVecesEnTipo14) {
+  int tecla = '-';
+  for (int i = 0; i < 2; ++i) {
+    tecla = Valida_Caracter(tecla, 14);
+    EXPECT_EQ(tecla, '-');
+  }
+}
+
+TEST(FiltroDeTeclas, CadaCaracterDelConjuntoPasaEnMinusculaYMayuscula) {
+  for (int tipo = 0; tipo <= 15; ++tipo) {
+    const QString conjunto = Caracteres_Validos(tipo);
+    for (QChar c : conjunto) {
+      const int codigo = c.unicode();
+      EXPECT_EQ(Valida_Caracter(codigo, tipo), codigo) << tipo << " " << codigo;
+      const int minuscula = c.toLower().unicode();
+      EXPECT_EQ(Valida_Caracter(minuscula, tipo), minuscula) << tipo << " " << minuscula;
+    }
+  }
+  EXPECT_TRUE(Caracteres_Validos(8).isEmpty());
+  EXPECT_EQ(Caracteres_Validos(2).size(), 38);
+}
+
+TEST(FiltroDeTeclas, MayusculasDeLaPaginaDeCodigos) {
+  EXPECT_EQ(Mayuscula_Ansi('a'), 'A');
+  EXPECT_EQ(Mayuscula_Ansi(241), 209);    // ñ
+  EXPECT_EQ(Mayuscula_Ansi(250), 218);    // ú
+  EXPECT_EQ(Mayuscula_Ansi(247), 247);    // division sign
+  EXPECT_EQ(Mayuscula_Ansi(223), 223);    // ß has no capital here
+  EXPECT_EQ(Mayuscula_Ansi(0xFF), 0x9F);  // ÿ
+  EXPECT_EQ(Mayuscula_Ansi(0x9A), 0x8A);  // š
+  EXPECT_EQ(Mayuscula_Ansi('1'), '1');
+}
+
+}  // namespace
