@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLockFile>
+#include <QStandardPaths>
 
 #include "platform/sys/CarpetaAplicacion.h"
 
@@ -22,7 +23,10 @@ QString Instancia_Unica::Ruta_Candado(const QString& clave) {
   // The key may hold any character (a folder path); the file name must not.
   const QByteArray huella =
       QCryptographicHash::hash(clave.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-  return QDir::tempPath() + QStringLiteral("/zqve-") + QString::fromLatin1(huella) + QStringLiteral(".lock");
+  // Per user: another user's running copy is not this user's instance.
+  QString carpeta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (carpeta.isEmpty()) carpeta = QDir::tempPath();
+  return carpeta + QStringLiteral("/zqve-") + QString::fromLatin1(huella) + QStringLiteral(".lock");
 }
 
 bool Hay_Instancia_Previa() {

@@ -5,7 +5,7 @@
 class QLockFile;
 
 // Tells whether another instance of the program is already running. Each instance holds a lock
-// file in the temporary folder for as long as it runs; the lock of an instance that crashed is
+// file in the user's runtime folder for as long as it runs; the lock of an instance that crashed is
 // recognised by its dead process and taken over, so a crash never locks the user out.
 namespace zqv::sys {
 
