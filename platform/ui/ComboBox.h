@@ -1,0 +1,79 @@
+#pragma once
+// Combo box. Click is raised when the user picks an item and when code changes ListIndex;
+// Change when the user types in the edit part or code sets Text; DropDown before the list opens.
+// ListIndex is counted from 0, -1 for none.
+#include <QComboBox>
+
+#include "platform/ui/Control.h"
+
+namespace zqv::ui {
+
+constexpr int vbComboDropdown = 0;
+constexpr int vbComboSimple = 1;
+constexpr int vbComboDropdownList = 2;
+
+class ComboBox : public Control<ComboBox, QComboBox> {
+  Q_OBJECT
+ public:
+  explicit ComboBox(QWidget* parent = nullptr, const QString& nombre = {}, int estilo = vbComboDropdown);
+
+  int Style() const { return estilo_; }
+  // Items are inserted in alphabetical order (case ignored) while Sorted is on.
+  bool Sorted() const { return ordenada_; }
+  void SetSorted(bool b) { ordenada_ = b; }
+
+  void AddItem(const QString& texto, int indice = -1);
+  void RemoveItem(int indice);
+  void Clear();
+  int ListCount() const { return count(); }
+  QString List(int indice) const { return itemText(indice); }
+  void SetList(int indice, const QString& texto) { setItemText(indice, texto); }
+  long ItemData(int indice) const;
+  void SetItemData(int indice, long dato);
+  // Index of the item added last.
+  int NewIndex() const { return nuevo_; }
+  int ListIndex() const { return currentIndex(); }
+  void SetListIndex(int indice);
+
+  QString Text() const { return currentText(); }
+  // In a drop-down list the item with that text becomes the current one; false when none has it.
+  bool SetText(const QString& t);
+  bool Locked() const { return bloqueada_; }
+  void SetLocked(bool b);
+  int SelStart() const;
+  void SetSelStart(int inicio);
+  int SelLength() const;
+  void SetSelLength(int largo);
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int n);
+
+ signals:
+  void Click();
+  void Change();
+  void DropDown();
+  void DblClick();
+  void GotFocus();
+  void LostFocus();
+  void KeyDown(int& KeyCode, int Shift);
+  void KeyPress(int& KeyAscii);
+  void KeyUp(int& KeyCode, int Shift);
+  void MouseDown(int Button, int Shift, float X, float Y);
+  void MouseUp(int Button, int Shift, float X, float Y);
+  void MouseMove(int Button, int Shift, float X, float Y);
+
+ public:
+  void showPopup() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+
+ private:
+  int estilo_;
+  bool ordenada_ = false;
+  bool bloqueada_ = false;
+  int nuevo_ = -1;
+  int maxLength_ = 0;
+};
+
+}  // namespace zqv::ui

@@ -1,0 +1,192 @@
+#pragma once
+// What every control of the forms offers beyond its Qt widget: geometry in twips relative to
+// its container, Windows colour numbers, Tag, Index within a control array, and the events
+// GotFocus, LostFocus, KeyDown, KeyPress, KeyUp, MouseDown, MouseUp, MouseMove and DblClick.
+//
+// Each control class derives from Control<itself, QtWidget> and declares those signals; the
+// template raises them (the CRTP keeps moc away from the template). KeyPress handlers may
+// rewrite KeyAscii or set it to 0 to discard the key; a KeyDown handler that sets KeyCode to 0
+// keeps the key from the control.
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+#include <type_traits>
+
+#include "platform/ui/Teclado.h"
+#include "platform/ui/Unidades.h"
+
+class QAbstractScrollArea;
+class QLineEdit;
+class QComboBox;
+class QAbstractSpinBox;
+
+namespace zqv::ui {
+
+constexpr int vbLeftButton = 1;
+constexpr int vbRightButton = 2;
+constexpr int vbMiddleButton = 4;
+
+int BotonRaton(Qt::MouseButtons botones);
+
+template <class Derivada, class Base>
+class Control : public Base {
+ public:
+  using Base::Base;
+
+  QString Name() const { return this->objectName(); }
+  void SetName(const QString& nombre) { this->setObjectName(nombre); }
+  // Position within a control array (cmdComando(3)); -1 for a lone control.
+  int Index() const { return indice_; }
+  void SetIndex(int i) { indice_ = i; }
+  QString Tag() const { return tag_; }
+  void SetTag(const QString& t) { tag_ = t; }
+
+  int Left() const { return PixelesATwips(this->x()); }
+  int Top() const { return PixelesATwips(this->y()); }
+  int Width() const { return PixelesATwips(this->width()); }
+  int Height() const { return PixelesATwips(this->height()); }
+  void SetLeft(int twips) { this->move(TwipsAPixeles(twips), this->y()); }
+  void SetTop(int twips) { this->move(this->x(), TwipsAPixeles(twips)); }
+  void SetWidth(int twips) { this->resize(std::max(0, TwipsAPixeles(twips)), this->height()); }
+  void SetHeight(int twips) { this->resize(this->width(), std::max(0, TwipsAPixeles(twips))); }
+  // Move(Left, Top[, Width[, Height]]); a negative size keeps the current one.
+  void Move(int left, int top, int ancho = -1, int alto = -1) {
+    this->setGeometry(TwipsAPixeles(left), TwipsAPixeles(top),
+                      ancho < 0 ? this->width() : TwipsAPixeles(ancho),
+                      alto < 0 ? this->height() : TwipsAPixeles(alto));
+  }
+
+  // The control's own setting, whatever its container's state.
+  bool Enabled() const { return !this->testAttribute(Qt::WA_ForceDisabled); }
+  void SetEnabled(bool b) { this->setEnabled(b); }
+  bool Visible() const { return !this->isHidden(); }
+  void SetVisible(bool b) { this->setVisible(b); }
+  QString ToolTipText() const { return this->toolTip(); }
+  void SetToolTipText(const QString& t) { this->setToolTip(t); }
+  bool TabStop() const { return this->focusPolicy() != Qt::NoFocus; }
+  void SetTabStop(bool b) { this->setFocusPolicy(b ? Qt::StrongFocus : Qt::NoFocus); }
+  void SetFocus() { this->setFocus(Qt::OtherFocusReason); }
+  void Refresh() { this->update(); }
+  // ZOrder 0 brings the control to the front, 1 sends it to the back.
+  void ZOrder(int posicion = 0) {
+    if (posicion == 0)
+      this->raise();
+    else
+      this->lower();
+  }
+
+  long BackColor() const { return ColorDeQt(this->palette().color(RolFondo())); }
+  long ForeColor() const { return ColorDeQt(this->palette().color(RolTexto())); }
+  void SetBackColor(long color) {
+    QPalette p = this->palette();
+    p.setColor(RolFondo(), ColorWindows(color));
+    if constexpr (!EsDeEntrada()) p.setColor(QPalette::Button, ColorWindows(color));
+    this->setPalette(p);
+    if constexpr (!EsDeEntrada()) this->setAutoFillBackground(true);
+  }
+  void SetForeColor(long color) {
+    QPalette p = this->palette();
+    p.setColor(RolTexto(), ColorWindows(color));
+    if constexpr (!EsDeEntrada()) p.setColor(QPalette::ButtonText, ColorWindows(color));
+    this->setPalette(p);
+  }
+
+ protected:
+  static constexpr bool EsDeEntrada() {
+    return std::is_base_of_v<QAbstractScrollArea, Base> || std::is_base_of_v<QLineEdit, Base> ||
+           std::is_base_of_v<QComboBox, Base> || std::is_base_of_v<QAbstractSpinBox, Base>;
+  }
+  static constexpr QPalette::ColorRole RolFondo() {
+    return EsDeEntrada() ? QPalette::Base : QPalette::Window;
+  }
+  static constexpr QPalette::ColorRole RolTexto() {
+    return EsDeEntrada() ? QPalette::Text : QPalette::WindowText;
+  }
+
+  Derivada* Yo() { return static_cast<Derivada*>(this); }
+
+  void focusInEvent(QFocusEvent* e) override {
+    Base::focusInEvent(e);
+    emit Yo()->GotFocus();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    Base::focusOutEvent(e);
+    // A pop-up of the control itself (a combo's list, a context menu) is not leaving it.
+    if (e->reason() != Qt::PopupFocusReason) emit Yo()->LostFocus();
+  }
+
+  void keyPressEvent(QKeyEvent* e) override {
+    QPointer<QWidget> vivo(this);
+    int codigo = CodigoTecla(e->key(), e->modifiers());
+    if (codigo != 0) {
+      emit Yo()->KeyDown(codigo, MascaraShift(e->modifiers()));
+      if (!vivo) return;
+      if (codigo == 0) {
+        e->accept();
+        return;
+      }
+    }
+    int ascii = CodigoAsciiDeEvento(*e);
+    if (ascii != 0 && TeclaEscribe(*e)) {
+      const int original = ascii;
+      emit Yo()->KeyPress(ascii);
+      if (!vivo) return;
+      if (ascii == 0) {
+        e->accept();
+        return;
+      }
+      if (ascii != original) {
+        auto otro = EventoConCodigoAscii(*e, ascii);
+        Base::keyPressEvent(otro.get());
+        e->setAccepted(otro->isAccepted());
+        return;
+      }
+    }
+    Base::keyPressEvent(e);
+  }
+  void keyReleaseEvent(QKeyEvent* e) override {
+    QPointer<QWidget> vivo(this);
+    int codigo = CodigoTecla(e->key(), e->modifiers());
+    if (codigo != 0 && !e->isAutoRepeat()) {
+      emit Yo()->KeyUp(codigo, MascaraShift(e->modifiers()));
+      if (!vivo) return;
+    }
+    Base::keyReleaseEvent(e);
+  }
+
+  void mousePressEvent(QMouseEvent* e) override {
+    QPointer<QWidget> vivo(this);
+    Base::mousePressEvent(e);
+    if (vivo) emit Yo()->MouseDown(BotonRaton(e->button()), MascaraShift(e->modifiers()), X(e), Y(e));
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    QPointer<QWidget> vivo(this);
+    Base::mouseReleaseEvent(e);
+    if (vivo) emit Yo()->MouseUp(BotonRaton(e->button()), MascaraShift(e->modifiers()), X(e), Y(e));
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    QPointer<QWidget> vivo(this);
+    Base::mouseMoveEvent(e);
+    if (vivo) emit Yo()->MouseMove(BotonRaton(e->buttons()), MascaraShift(e->modifiers()), X(e), Y(e));
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    QPointer<QWidget> vivo(this);
+    Base::mouseDoubleClickEvent(e);
+    if (vivo && e->button() == Qt::LeftButton) emit Yo()->DblClick();
+  }
+
+ private:
+  // Tab and Ctrl+Tab move the focus; they never reach KeyPress.
+  static bool TeclaEscribe(const QKeyEvent& e) {
+    return e.key() != Qt::Key_Tab && e.key() != Qt::Key_Backtab;
+  }
+  static float X(const QMouseEvent* e) { return float(e->position().x() * kTwipsPorPixel); }
+  static float Y(const QMouseEvent* e) { return float(e->position().y() * kTwipsPorPixel); }
+
+  int indice_ = -1;
+  QString tag_;
+};
+
+}  // namespace zqv::ui

@@ -1,0 +1,305 @@
+#include "platform/ui/Forma.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include "platform/ui/Botones.h"
+#include "platform/ui/MarcoMDI.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
+#include "platform/ui/Unidades.h"
+
+namespace zqv::ui {
+
+namespace {
+QList<Forma*> g_cargadas;
+QPointer<Forma> g_activa;
+
+// Brings a top-level window to the front where the window system lets programs do so.
+void AlFrente(QWidget* w) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+  w->activateWindow();
+}
+}  // namespace
+
+Forma::Forma(const QString& nombre, bool hijaMDI, QWidget* parent) : QWidget(parent), hijaMDI_(hijaMDI) {
+  setObjectName(nombre);
+  if (!parent) setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+Forma::~Forma() {
+  g_cargadas.removeAll(this);
+  if (sub_) {
+    // The sub-window must not delete this form a second time.
+    sub_->setWidget(nullptr);
+    delete sub_;
+    sub_ = nullptr;
+  }
+}
+
+QWidget* Forma::Ventana() const { return sub_ ? static_cast<QWidget*>(sub_) : const_cast<Forma*>(this); }
+
+QSize Forma::Bordes() const {
+  const QWidget* v = Ventana();
+  if (sub_) return sub_->size() - size();
+  return v->frameGeometry().size() - v->geometry().size();
+}
+
+int Forma::Left() const { return PixelesATwips(sub_ ? sub_->x() : frameGeometry().x()); }
+int Forma::Top() const { return PixelesATwips(sub_ ? sub_->y() : frameGeometry().y()); }
+int Forma::Width() const { return PixelesATwips(Ventana()->frameGeometry().width()); }
+int Forma::Height() const { return PixelesATwips(Ventana()->frameGeometry().height()); }
+int Forma::ScaleWidth() const { return PixelesATwips(width()); }
+int Forma::ScaleHeight() const { return PixelesATwips(height()); }
+
+void Forma::SetLeft(int twips) { Move(twips, Top()); }
+void Forma::SetTop(int twips) { Move(Left(), twips); }
+void Forma::SetWidth(int twips) { Move(Left(), Top(), twips, Height()); }
+void Forma::SetHeight(int twips) { Move(Left(), Top(), Width(), twips); }
+
+void Forma::Move(int left, int top, int ancho, int alto) {
+  QWidget* v = Ventana();
+  v->move(TwipsAPixeles(left), TwipsAPixeles(top));
+  if (ancho < 0 && alto < 0) return;
+  const QSize bordes = sub_ ? QSize(0, 0) : Bordes();
+  const int w = ancho < 0 ? v->width() : std::max(0, TwipsAPixeles(ancho) - bordes.width());
+  const int h = alto < 0 ? v->height() : std::max(0, TwipsAPixeles(alto) - bordes.height());
+  v->resize(w, h);
+}
+
+void Forma::Load() {
+  if (cargada_) return;
+  cargada_ = true;
+  g_cargadas.append(this);
+  Form_Load();
+}
+
+void Forma::ColocaEnMarco() {
+  MarcoMDI* marco = MarcoMDI::Actual();
+  if (!hijaMDI_ || modal_ || !marco || sub_) return;
+  // The form's own geometry so far is the outer window it asked for.
+  const QRect pedida = geometry();
+  sub_ = marco->Area()->addSubWindow(this);
+  sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+  sub_->setGeometry(pedida);
+  setGeometry(sub_->contentsRect());
+}
+
+void Forma::QuitaDeMarco() {
+  if (!sub_) return;
+  QMdiSubWindow* sub = sub_;
+  sub_ = nullptr;
+  if (sub->mdiArea()) sub->mdiArea()->removeSubWindow(this);
+  sub->setWidget(nullptr);
+  sub->deleteLater();
+  setParent(nullptr);
+  setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void Forma::Show() {
+  Load();
+  if (!cargada_) return;  // Form_Load unloaded it
+  ColocaEnMarco();
+  if (sub_) {
+    if (MarcoMDI* marco = MarcoMDI::Actual(); marco && !marco->isVisible()) marco->Show();
+    QWidget::show();
+    sub_->show();
+    sub_->raise();
+    if (sub_->mdiArea()) sub_->mdiArea()->setActiveSubWindow(sub_);
+  } else {
+    show();
+    AlFrente(this);
+  }
+  Activada();
+}
+
+void Forma::ShowModal() { ServicioUI::Actual().MostrarModal(*this); }
+
+void Forma::MuestraModalInterno() {
+  Load();
+  if (!cargada_) return;
+  modal_ = true;
+  QuitaDeMarco();
+  setWindowFlag(Qt::Dialog, true);
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  AlFrente(this);
+  Activada();
+}
+
+void Forma::TerminaModalInterno() {
+  modal_ = false;
+  setWindowModality(Qt::NonModal);
+}
+
+void Forma::Hide() {
+  const bool estaba = Visible();
+  if (sub_) sub_->hide();
+  hide();
+  if (estaba) emit Oculta();
+}
+
+bool Forma::Visible() const { return sub_ ? sub_->isVisible() && !isHidden() : isVisible(); }
+
+void Forma::SetEnabled(bool b) {
+  setEnabled(b);
+  if (sub_) sub_->setEnabled(b);
+}
+
+int Forma::WindowState() const {
+  const Qt::WindowStates s = Ventana()->windowState();
+  if (s & Qt::WindowMinimized) return vbMinimized;
+  if (s & Qt::WindowMaximized) return vbMaximized;
+  return vbNormal;
+}
+
+void Forma::SetWindowState(int estado) {
+  QWidget* v = Ventana();
+  if (estado == vbMinimized)
+    v->setWindowState(Qt::WindowMinimized);
+  else if (estado == vbMaximized)
+    v->setWindowState(Qt::WindowMaximized);
+  else
+    v->setWindowState(Qt::WindowNoState);
+}
+
+void Forma::SetFocus() {
+  if (sub_ && sub_->mdiArea())
+    sub_->mdiArea()->setActiveSubWindow(sub_);
+  else
+    activateWindow();
+  setFocus(Qt::OtherFocusReason);
+  Activada();
+}
+
+void Forma::SetIcon(const QIcon& icono) {
+  setWindowIcon(icono);
+  if (sub_) sub_->setWindowIcon(icono);
+}
+
+bool Forma::Unload(int modo) {
+  if (!cargada_ || descargando_) return !cargada_;
+  descargando_ = true;
+  QPointer<Forma> vivo(this);
+  int cancelar = 0;
+  Form_QueryUnload(cancelar, modo);
+  if (vivo && cancelar == 0 && !DescargaDependientes(modo)) cancelar = 1;
+  if (vivo && cancelar == 0) Form_Unload(cancelar);
+  if (!vivo) return true;
+  descargando_ = false;
+  if (cancelar != 0) return false;
+  const bool estaba = Visible();
+  cargada_ = false;
+  g_cargadas.removeAll(this);
+  if (g_activa == this) g_activa = nullptr;
+  if (sub_) sub_->hide();
+  hide();
+  QuitaDeMarco();
+  if (estaba) emit Oculta();
+  emit Descargada();
+  if (liberar_ && vivo) deleteLater();
+  return true;
+}
+
+void Forma::Activada() {
+  if (g_activa == this || !cargada_) return;
+  QPointer<Forma> previa = g_activa;
+  g_activa = this;
+  if (previa && previa->cargada_) previa->Form_Deactivate();
+  Form_Activate();
+}
+
+bool Forma::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !sub_ && cargada_) Activada();
+  if (keyPreview_ && (e->type() == QEvent::ShowToParent || e->type() == QEvent::Show))
+    qApp->installEventFilter(this);
+  return QWidget::event(e);
+}
+
+bool Forma::eventFilter(QObject* objeto, QEvent* e) {
+  if (!keyPreview_ || e->type() != QEvent::KeyPress) return false;
+  auto* w = qobject_cast<QWidget*>(objeto);
+  if (!w || w == this || !isAncestorOf(w) || !w->hasFocus()) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  QPointer<Forma> vivo(this);
+  int codigo = CodigoTecla(k->key(), k->modifiers());
+  if (codigo) {
+    Form_KeyDown(codigo, MascaraShift(k->modifiers()));
+    if (!vivo || codigo == 0) return true;
+  }
+  int ascii = CodigoAsciiDeEvento(*k);
+  if (ascii && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) {
+    const int original = ascii;
+    Form_KeyPress(ascii);
+    if (!vivo || ascii == 0) return true;
+    if (ascii != original) {
+      auto otro = EventoConCodigoAscii(*k, ascii);
+      QApplication::sendEvent(w, otro.get());
+      return true;
+    }
+  }
+  return false;
+}
+
+void Forma::closeEvent(QCloseEvent* e) {
+  if (!cargada_ || descargando_) {
+    e->accept();
+    return;
+  }
+  if (Unload(vbFormControlMenu))
+    e->accept();
+  else
+    e->ignore();
+}
+
+void Forma::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (cargada_) Form_Resize();
+}
+
+void Forma::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  if (isWindow() && !e->spontaneous() && cargada_ && !descargando_) emit Oculta();
+}
+
+void Forma::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    for (CommandButton* b : findChildren<CommandButton*>()) {
+      if (b->Cancel() && b->isVisible() && b->isEnabled()) {
+        b->click();
+        e->accept();
+        return;
+      }
+    }
+  }
+  QWidget::keyPressEvent(e);
+}
+
+QList<Forma*> Forms::Todas() { return g_cargadas; }
+int Forms::Count() { return int(g_cargadas.size()); }
+Forma* Forms::Item(int i) { return i >= 0 && i < g_cargadas.size() ? g_cargadas[i] : nullptr; }
+
+Forma* Forms::Busca(const QString& nombre) {
+  for (Forma* f : g_cargadas)
+    if (f->Name().compare(nombre, Qt::CaseInsensitive) == 0) return f;
+  return nullptr;
+}
+
+int Forms::DescargaTodas(Forma* excepto, int modo) {
+  int rehusaron = 0;
+  const QList<Forma*> copia = g_cargadas;
+  for (auto it = copia.crbegin(); it != copia.crend(); ++it) {
+    QPointer<Forma> f = *it;
+    if (!f || f == excepto || !f->Cargada()) continue;
+    if (!f->Unload(modo)) ++rehusaron;
+  }
+  return rehusaron;
+}
+
+Forma* Forms::Activa() { return g_activa; }
+
+}  // namespace zqv::ui

@@ -1,0 +1,146 @@
+#pragma once
+// Base of every window of the program. A form is loaded once (Form_Load), shown modeless or
+// modally, hidden, and unloaded (Form_QueryUnload, then Form_Unload; a Cancel keeps it loaded).
+// Loaded forms are listed in Forms, in load order. Geometry is in twips: Left/Top/Width/Height
+// are the outer window (inside the main frame's area for its child windows), ScaleWidth and
+// ScaleHeight the client area.
+#include <QIcon>
+#include <QList>
+#include <QWidget>
+
+class QMdiSubWindow;
+
+namespace zqv::ui {
+
+// Why a form is being unloaded.
+constexpr int vbFormControlMenu = 0;
+constexpr int vbFormCode = 1;
+constexpr int vbAppWindows = 2;
+constexpr int vbAppTaskManager = 3;
+constexpr int vbFormMDIForm = 4;
+constexpr int vbFormOwner = 5;
+
+constexpr int vbNormal = 0;
+constexpr int vbMinimized = 1;
+constexpr int vbMaximized = 2;
+
+class MarcoMDI;
+
+class Forma : public QWidget {
+  Q_OBJECT
+ public:
+  // `hijaMDI`: the form lives inside the main frame when one exists.
+  explicit Forma(const QString& nombre, bool hijaMDI = false, QWidget* parent = nullptr);
+  ~Forma() override;
+
+  QString Name() const { return objectName(); }
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString& c) { setWindowTitle(c); }
+  bool MDIChild() const { return hijaMDI_; }
+  bool Cargada() const { return cargada_; }
+  QString Tag() const { return tag_; }
+  void SetTag(const QString& t) { tag_ = t; }
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int twips);
+  void SetTop(int twips);
+  void SetWidth(int twips);
+  void SetHeight(int twips);
+  void Move(int left, int top, int ancho = -1, int alto = -1);
+  int ScaleWidth() const;
+  int ScaleHeight() const;
+
+  // Loads the form (Form_Load runs once per load) without showing it.
+  void Load();
+  // Shows it modeless, loading it first; a child of the main frame is shown inside it.
+  void Show();
+  // Shows it modally through the UI service; returns once it is hidden or unloaded.
+  void ShowModal();
+  void Hide();
+  // Unloads it; false when Form_QueryUnload or Form_Unload cancelled.
+  bool Unload(int modo = vbFormCode);
+  // Delete the object once it is unloaded (for forms that nobody else holds).
+  void SetLiberarAlDescargar(bool b) { liberar_ = b; }
+
+  bool Visible() const;
+  void SetVisible(bool b) { b ? Show() : Hide(); }
+  bool Enabled() const { return isEnabled(); }
+  void SetEnabled(bool b);
+  int WindowState() const;
+  void SetWindowState(int estado);
+  void SetFocus();
+  void SetIcon(const QIcon& icono);
+  // Form_KeyPress and Form_KeyDown see the keys of every control of the form first.
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool b) { keyPreview_ = b; }
+  bool EsModal() const { return modal_; }
+
+  // The window that carries the form on screen: its sub-window in the main frame, or itself.
+  QWidget* Ventana() const;
+  QMdiSubWindow* SubVentana() const { return sub_; }
+
+  // Used by the UI service to show the form as a modal window.
+  void MuestraModalInterno();
+  void TerminaModalInterno();
+
+ signals:
+  // After the form was unloaded.
+  void Descargada();
+  // When the form was hidden (by Hide, or its window closed).
+  void Oculta();
+
+ protected:
+  virtual void Form_Load() {}
+  virtual void Form_Activate() {}
+  virtual void Form_Deactivate() {}
+  virtual void Form_Resize() {}
+  virtual void Form_QueryUnload(int& Cancel, int UnloadMode) {}
+  virtual void Form_Unload(int& Cancel) {}
+  virtual void Form_KeyPress(int& KeyAscii) {}
+  virtual void Form_KeyDown(int& KeyCode, int Shift) {}
+
+  // Before the form itself unloads: the main frame unloads its child windows here.
+  virtual bool DescargaDependientes(int modo) { return true; }
+
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  friend class MarcoMDI;
+  void Activada();
+  void ColocaEnMarco();
+  void QuitaDeMarco();
+  QSize Bordes() const;
+
+  bool hijaMDI_;
+  bool cargada_ = false;
+  bool descargando_ = false;
+  bool modal_ = false;
+  bool liberar_ = false;
+  bool keyPreview_ = false;
+  QString tag_;
+  QMdiSubWindow* sub_ = nullptr;
+};
+
+// The loaded forms, in load order.
+class Forms {
+ public:
+  static QList<Forma*> Todas();
+  static int Count();
+  static Forma* Item(int i);
+  // Finds a loaded form by name, without regard to case; nullptr when none.
+  static Forma* Busca(const QString& nombre);
+  // Unloads every loaded form but `excepto`, the last loaded first; the number that refused.
+  static int DescargaTodas(Forma* excepto = nullptr, int modo = vbFormCode);
+  // The form that is active now (the last one shown or given the focus); nullptr when none.
+  static Forma* Activa();
+};
+
+}  // namespace zqv::ui

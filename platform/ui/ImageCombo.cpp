@@ -1,0 +1,73 @@
+#include "platform/ui/ImageCombo.h"
+
+#include <QLineEdit>
+#include <QWheelEvent>
+
+namespace zqv::ui {
+
+namespace {
+constexpr int kRolClave = Qt::UserRole + 2;
+}
+
+ImageCombo::ImageCombo(QWidget* parent, const QString& nombre) : Control(parent) {
+  setObjectName(nombre);
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit Change(); });
+  connect(this, &QComboBox::activated, this, [this] { emit Click(); });
+}
+
+int ImageCombo::AgregaItem(int indice, const QString& clave, const QString& texto,
+                           const QString& claveImagen) {
+  const int pos = indice >= 1 && indice <= count() ? indice - 1 : count();
+  const QString antes = currentText();
+  const QIcon icono = imagenes_ && !claveImagen.isEmpty() ? imagenes_->Icono(claveImagen) : QIcon();
+  insertItem(pos, icono, texto);
+  setItemData(pos, clave, kRolClave);
+  if (currentText() != antes) setEditText(antes);
+  return pos + 1;
+}
+
+void ImageCombo::Clear() {
+  clear();
+  setEditText(QString());
+}
+
+QString ImageCombo::ItemKey(int indice) const { return itemData(indice - 1, kRolClave).toString(); }
+
+int ImageCombo::BuscaClave(const QString& clave) const {
+  for (int i = 0; i < count(); ++i)
+    if (itemData(i, kRolClave).toString() == clave) return i + 1;
+  return 0;
+}
+
+void ImageCombo::SetSelectedItem(int indice) {
+  const int i = indice >= 1 && indice <= count() ? indice - 1 : -1;
+  if (i == currentIndex()) return;
+  setCurrentIndex(i);
+  if (i < 0) setEditText(QString());
+  emit Click();
+}
+
+void ImageCombo::SetText(const QString& t) {
+  if (t == currentText()) return;
+  setEditText(t);
+  emit Change();
+}
+
+void ImageCombo::SetLocked(bool b) {
+  bloqueada_ = b;
+  lineEdit()->setReadOnly(b);
+}
+
+void ImageCombo::showPopup() {
+  if (bloqueada_) return;
+  QPointer<QWidget> vivo(this);
+  emit DropDown();
+  if (vivo) QComboBox::showPopup();
+}
+
+void ImageCombo::wheelEvent(QWheelEvent* e) { e->ignore(); }
+
+}  // namespace zqv::ui

@@ -1,0 +1,70 @@
+#pragma once
+// List box. ListIndex counts from 0 (-1 none); changing it, by the user or by code, raises Click.
+// With Style 1 (check boxes) Selected(i) is the item's tick and ItemCheck(Item) is raised when
+// a tick changes.
+#include <QListWidget>
+
+#include "platform/ui/Control.h"
+
+namespace zqv::ui {
+
+constexpr int vbListBoxStandard = 0;
+constexpr int vbListBoxCheckbox = 1;
+constexpr int vbMultiSelectNone = 0;
+constexpr int vbMultiSelectSimple = 1;
+constexpr int vbMultiSelectExtended = 2;
+
+class ListBox : public Control<ListBox, QListWidget> {
+  Q_OBJECT
+ public:
+  explicit ListBox(QWidget* parent = nullptr, const QString& nombre = {}, int estilo = vbListBoxStandard,
+                   int multiSelect = vbMultiSelectNone);
+
+  int Style() const { return estilo_; }
+  int MultiSelect() const { return multi_; }
+  bool Sorted() const { return ordenada_; }
+  void SetSorted(bool b) { ordenada_ = b; }
+
+  void AddItem(const QString& texto, int indice = -1);
+  void RemoveItem(int indice);
+  void Clear();
+  int ListCount() const { return count(); }
+  QString List(int indice) const;
+  void SetList(int indice, const QString& texto);
+  long ItemData(int indice) const;
+  void SetItemData(int indice, long dato);
+  int NewIndex() const { return nuevo_; }
+  int ListIndex() const { return currentRow(); }
+  void SetListIndex(int indice);
+  // The text of the current item.
+  QString Text() const;
+  bool Selected(int indice) const;
+  void SetSelected(int indice, bool b);
+  int SelCount() const;
+  int TopIndex() const;
+  void SetTopIndex(int indice);
+
+ signals:
+  void Click();
+  void ItemCheck(int Item);
+  void DblClick();
+  void GotFocus();
+  void LostFocus();
+  void KeyDown(int& KeyCode, int Shift);
+  void KeyPress(int& KeyAscii);
+  void KeyUp(int& KeyCode, int Shift);
+  void MouseDown(int Button, int Shift, float X, float Y);
+  void MouseUp(int Button, int Shift, float X, float Y);
+  void MouseMove(int Button, int Shift, float X, float Y);
+
+ private:
+  QListWidgetItem* NuevoItem(const QString& texto) const;
+
+  int estilo_;
+  int multi_;
+  bool ordenada_ = false;
+  int nuevo_ = -1;
+  int silencio_ = 0;
+};
+
+}  // namespace zqv::ui

@@ -1,0 +1,61 @@
+#include "platform/ui/MarcoMDI.h"
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace zqv::ui {
+
+namespace {
+QPointer<MarcoMDI> g_marco;
+}
+
+MarcoMDI::MarcoMDI(const QString& nombre) : Forma(nombre, false), area_(new QMdiArea(this)) {
+  auto* capa = new QVBoxLayout(this);
+  capa->setContentsMargins(0, 0, 0, 0);
+  capa->addWidget(area_);
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Closing the frame ends the program; it is the one window that does.
+  setAttribute(Qt::WA_QuitOnClose, true);
+  g_marco = this;
+  connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+    if (!sub) return;
+    if (auto* f = qobject_cast<Forma*>(sub->widget())) f->Activada();
+  });
+}
+
+MarcoMDI::~MarcoMDI() {
+  // Children still in the area keep living as forms; the frame only hands them back.
+  for (Forma* f : Hijas()) f->QuitaDeMarco();
+  if (g_marco == this) g_marco = nullptr;
+}
+
+MarcoMDI* MarcoMDI::Actual() { return g_marco; }
+
+QList<Forma*> MarcoMDI::Hijas() const {
+  QList<Forma*> r;
+  for (QMdiSubWindow* s : area_->subWindowList(QMdiArea::CreationOrder))
+    if (auto* f = qobject_cast<Forma*>(s->widget())) r.append(f);
+  return r;
+}
+
+Forma* MarcoMDI::ActiveForm() const {
+  QMdiSubWindow* s = area_->activeSubWindow();
+  return s ? qobject_cast<Forma*>(s->widget()) : nullptr;
+}
+
+void MarcoMDI::SetPicture(const QPixmap& imagen) {
+  area_->setBackground(imagen.isNull() ? QBrush(palette().color(QPalette::Dark)) : QBrush(imagen));
+}
+
+bool MarcoMDI::DescargaDependientes(int modo) {
+  const QList<Forma*> hijas = Hijas();
+  for (auto it = hijas.crbegin(); it != hijas.crend(); ++it) {
+    QPointer<Forma> f = *it;
+    if (f && f->Cargada() && !f->Unload(vbFormMDIForm)) return false;
+  }
+  return true;
+}
+
+}  // namespace zqv::ui

@@ -1,0 +1,102 @@
+#include "platform/ui/TextBox.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace zqv::ui {
+
+TextBox::TextBox(QWidget* parent, const QString& nombre) : Control(parent) {
+  setObjectName(nombre);
+  SetMaxLength(0);
+  connect(this, &QLineEdit::textChanged, this, [this] { emit Change(); });
+}
+
+void TextBox::SetText(const QString& t) {
+  // A limit set on the box also holds for text set by code.
+  setText(t.left(maxLength()));
+}
+
+int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+
+void TextBox::SetSelStart(int inicio) {
+  deselect();
+  setCursorPosition(std::clamp(inicio, 0, int(text().size())));
+}
+
+int TextBox::SelLength() const { return hasSelectedText() ? int(selectedText().size()) : 0; }
+
+void TextBox::SetSelLength(int largo) {
+  const int inicio = SelStart();
+  setSelection(inicio, std::clamp(largo, 0, int(text().size()) - inicio));
+}
+
+int TextBox::Alignment() const {
+  if (alignment() & Qt::AlignRight) return vbRightJustify;
+  if (alignment() & Qt::AlignHCenter) return vbCenter;
+  return vbLeftJustify;
+}
+
+void TextBox::SetAlignment(int a) {
+  const Qt::Alignment h = a == vbRightJustify ? Qt::AlignRight
+                          : a == vbCenter     ? Qt::AlignHCenter
+                                              : Qt::AlignLeft;
+  setAlignment(h | Qt::AlignVCenter);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+  QPointer<QWidget> vivo(this);
+  Control::mouseReleaseEvent(e);
+  if (vivo && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
+}
+
+TextBoxMultiLinea::TextBoxMultiLinea(QWidget* parent, const QString& nombre) : Control(parent) {
+  setObjectName(nombre);
+  connect(this, &QPlainTextEdit::textChanged, this, &TextBoxMultiLinea::AlCambiar);
+}
+
+void TextBoxMultiLinea::SetText(const QString& t) {
+  if (t == toPlainText()) return;
+  setPlainText(maxLength_ > 0 ? t.left(maxLength_) : t);
+}
+
+void TextBoxMultiLinea::AlCambiar() {
+  if (recortando_) return;
+  QString t = toPlainText();
+  if (maxLength_ > 0 && t.size() > maxLength_) {
+    // Typed or pasted text beyond the limit is cut off where the caret stands.
+    recortando_ = true;
+    QTextCursor c = textCursor();
+    const int pos = c.position();
+    const int sobra = int(t.size()) - maxLength_;
+    c.setPosition(std::max(0, pos - sobra));
+    c.setPosition(pos, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    recortando_ = false;
+    t = toPlainText();
+  }
+  if (t == anterior_) return;
+  anterior_ = t;
+  emit Change();
+}
+
+int TextBoxMultiLinea::SelStart() const { return textCursor().selectionStart(); }
+
+void TextBoxMultiLinea::SetSelStart(int inicio) {
+  QTextCursor c = textCursor();
+  c.setPosition(std::clamp(inicio, 0, int(toPlainText().size())));
+  setTextCursor(c);
+}
+
+int TextBoxMultiLinea::SelLength() const {
+  return textCursor().selectionEnd() - textCursor().selectionStart();
+}
+
+void TextBoxMultiLinea::SetSelLength(int largo) {
+  QTextCursor c = textCursor();
+  const int inicio = c.selectionStart();
+  c.setPosition(inicio);
+  c.setPosition(std::clamp(inicio + largo, inicio, int(toPlainText().size())), QTextCursor::KeepAnchor);
+  setTextCursor(c);
+}
+
+}  // namespace zqv::ui

@@ -1,0 +1,92 @@
+#pragma once
+// Text boxes. Change is raised whenever the text changes, typed or set by code (not when code
+// sets the text it already holds); KeyPress sees every typed character first.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "platform/ui/Control.h"
+
+namespace zqv::ui {
+
+constexpr int vbLeftJustify = 0;
+constexpr int vbRightJustify = 1;
+constexpr int vbCenter = 2;
+
+class TextBox : public Control<TextBox, QLineEdit> {
+  Q_OBJECT
+ public:
+  explicit TextBox(QWidget* parent = nullptr, const QString& nombre = {});
+
+  QString Text() const { return text(); }
+  void SetText(const QString& t);
+  int SelStart() const;
+  void SetSelStart(int inicio);
+  int SelLength() const;
+  void SetSelLength(int largo);
+  QString SelText() const { return selectedText(); }
+  void SetSelText(const QString& t) { insert(t); }
+  // 0 means no limit, as the forms set it.
+  int MaxLength() const { return maxLength() >= 32767 ? 0 : maxLength(); }
+  void SetMaxLength(int n) { setMaxLength(n <= 0 ? 32767 : n); }
+  bool Locked() const { return isReadOnly(); }
+  void SetLocked(bool b) { setReadOnly(b); }
+  int Alignment() const;
+  void SetAlignment(int a);
+  void SetPasswordChar(const QString& c) { setEchoMode(c.isEmpty() ? Normal : Password); }
+
+ signals:
+  void Change();
+  void Click();
+  void DblClick();
+  void GotFocus();
+  void LostFocus();
+  void KeyDown(int& KeyCode, int Shift);
+  void KeyPress(int& KeyAscii);
+  void KeyUp(int& KeyCode, int Shift);
+  void MouseDown(int Button, int Shift, float X, float Y);
+  void MouseUp(int Button, int Shift, float X, float Y);
+  void MouseMove(int Button, int Shift, float X, float Y);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// A multi-line text box (MultiLine = True), with the same members and events.
+class TextBoxMultiLinea : public Control<TextBoxMultiLinea, QPlainTextEdit> {
+  Q_OBJECT
+ public:
+  explicit TextBoxMultiLinea(QWidget* parent = nullptr, const QString& nombre = {});
+
+  QString Text() const { return toPlainText(); }
+  void SetText(const QString& t);
+  int SelStart() const;
+  void SetSelStart(int inicio);
+  int SelLength() const;
+  void SetSelLength(int largo);
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int n) { maxLength_ = n < 0 ? 0 : n; }
+  bool Locked() const { return isReadOnly(); }
+  void SetLocked(bool b) { setReadOnly(b); }
+
+ signals:
+  void Change();
+  void Click();
+  void DblClick();
+  void GotFocus();
+  void LostFocus();
+  void KeyDown(int& KeyCode, int Shift);
+  void KeyPress(int& KeyAscii);
+  void KeyUp(int& KeyCode, int Shift);
+  void MouseDown(int Button, int Shift, float X, float Y);
+  void MouseUp(int Button, int Shift, float X, float Y);
+  void MouseMove(int Button, int Shift, float X, float Y);
+
+ private:
+  void AlCambiar();
+
+  int maxLength_ = 0;
+  QString anterior_;
+  bool recortando_ = false;
+};
+
+}  // namespace zqv::ui
