@@ -1,0 +1,265 @@
+#pragma once
+// The flex grid on which every table of the program is shown and edited. The grid itself edits
+// nothing: forms lay their editors over its cells, using the cell geometry it reports.
+//
+// At this interface geometry is in twips and colours are Windows colour numbers (0x00BBGGRR;
+// numbers with the high bit set are the system colours, e.g. 0x8000000F the button face).
+// Properties are read with Name() and written with setName(value); indexed properties take the
+// index first: TextMatrix(r, c) / setTextMatrix(r, c, text), ColWidth(c) / setColWidth(c, twips).
+//
+// Events are signals named as the events. KeyPress, KeyDown and KeyUp carry the key by reference
+// so a handler may change it (or set it to 0); they must therefore be connected directly
+// (the default for objects of one thread), never queued.
+#include <QAbstractScrollArea>
+#include <QPixmap>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace zqv::ui {
+
+// An invalid row, column or operation on the grid, numbered as the grid control numbers it:
+// 381 index out of range, 30009 invalid row, 30010 invalid column, 30015 the last
+// scrollable row cannot be removed.
+class ErrorGrid : public std::runtime_error {
+ public:
+  ErrorGrid(int numero, const QString& descripcion);
+  int Number() const { return numero_; }
+  QString Description() const { return descripcion_; }
+
+ private:
+  int numero_;
+  QString descripcion_;
+};
+
+class FlexGrid : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  // Alignment values of ColAlignment, FixedAlignment, CellAlignment and CellPictureAlignment.
+  enum Alineacion {
+    flexAlignLeftTop = 0,
+    flexAlignLeftCenter = 1,
+    flexAlignLeftBottom = 2,
+    flexAlignCenterTop = 3,
+    flexAlignCenterCenter = 4,
+    flexAlignCenterBottom = 5,
+    flexAlignRightTop = 6,
+    flexAlignRightCenter = 7,
+    flexAlignRightBottom = 8,
+    flexAlignGeneral = 9,  // text left, numbers right, both centred vertically
+  };
+  // MergeCells values. "Restrict rows": cells of a row merge only where the row above merges
+  // too (the first row of the fixed or of the scrolling area merges freely); "restrict
+  // columns" likewise with the column to the left; "restrict all" both.
+  enum ModoCombinacion {
+    flexMergeNever = 0,
+    flexMergeFree = 1,
+    flexMergeRestrictRows = 2,
+    flexMergeRestrictColumns = 3,
+    flexMergeRestrictAll = 4,
+  };
+  // Mouse buttons and shift state of the mouse and key events.
+  enum { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
+  enum { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+
+  explicit FlexGrid(QWidget* parent = nullptr);
+  ~FlexGrid() override;
+
+  // --- Size and content ---
+  int Rows() const;
+  void setRows(int filas);  // fewer rows than fixed rows lowers FixedRows
+  int Cols() const;
+  void setCols(int columnas);
+  int FixedRows() const;
+  void setFixedRows(int filas);  // 30009 when more than Rows
+  int FixedCols() const;
+  void setFixedCols(int columnas);
+  QString TextMatrix(int fila, int col) const;
+  void setTextMatrix(int fila, int col, const QString& texto);
+  // Text of the current cell; written into the whole selection when FillStyle is 1.
+  QString Text() const;
+  void setText(const QString& texto);
+  // Column headings in one text, "Head 1|Head 2|..."; sets Cols and writes row 0. A leading
+  // '<', '^' or '>' aligns the column left, centre or right.
+  QString FormatString() const;
+  void setFormatString(const QString& formato);
+  // A new row whose cells take the tab-separated pieces of texto from column 0 on; at the end
+  // when indice is -1, else at indice (the rows from there move down). The current cell keeps
+  // its row number.
+  void AddItem(const QString& texto, int indice = -1);
+  void RemoveItem(int fila);
+  // Empties every cell: texts, colours, fonts, alignments and pictures. Sizes stay.
+  void Clear();
+  // Back to default widths, heights, alignments and merge flags, before a grid is set up anew.
+  void ClearStructure();
+  void Refresh();
+  bool Redraw() const;
+  // Off: no painting and no layout work until it is on again, so bulk fills stay linear.
+  void setRedraw(bool redibuja);
+
+  // --- Position ---
+  int Row() const;
+  void setRow(int fila);  // LeaveCell then EnterCell when the current cell changes
+  int Col() const;
+  void setCol(int col);
+  int RowSel() const;
+  void setRowSel(int fila);
+  int ColSel() const;
+  void setColSel(int col);
+  int TopRow() const;
+  void setTopRow(int fila);  // raises Scroll when the position changes
+  int LeftCol() const;
+  void setLeftCol(int col);
+  bool RowIsVisible(int fila) const;
+  bool ColIsVisible(int col) const;
+  // Left edge of a column and top edge of a row, in twips, as currently scrolled.
+  int ColPos(int col) const;
+  int RowPos(int fila) const;
+  // Cell under the mouse at its last event over the grid (-1 outside the cells).
+  int MouseRow() const;
+  int MouseCol() const;
+
+  // --- Geometry (twips) ---
+  // The current cell relative to the grid's top-left corner. Reading them scrolls the
+  // current cell into view first, so an editor laid there covers the cell.
+  int CellLeft();
+  int CellTop();
+  int CellWidth();
+  int CellHeight();
+  // The grid in its container.
+  int Left() const;
+  void setLeft(int twips);
+  int Top() const;
+  void setTop(int twips);
+  int Width() const;
+  void setWidth(int twips);
+  int Height() const;
+  void setHeight(int twips);
+  void Move(int left, int top, int width = -1, int height = -1);
+  // Widths and heights read back as they were set; 0 hides the column or row.
+  int ColWidth(int col) const;
+  void setColWidth(int col, int twips);
+  int RowHeight(int fila) const;
+  void setRowHeight(int fila, int twips);
+
+  // --- Colours ---
+  long ForeColor() const;
+  void setForeColor(long color);
+  long BackColor() const;
+  void setBackColor(long color);
+  long ForeColorFixed() const;
+  void setForeColorFixed(long color);
+  long BackColorFixed() const;
+  void setBackColorFixed(long color);
+  long GridColor() const;
+  void setGridColor(long color);
+  long GridColorFixed() const;
+  void setGridColorFixed(long color);
+  long BackColorSel() const;
+  void setBackColorSel(long color);
+  long ForeColorSel() const;
+  void setForeColorSel(long color);
+  long BackColorBkg() const;  // the area beyond the last row and column
+  void setBackColorBkg(long color);
+
+  // --- Current cell (or the selection when FillStyle is 1) ---
+  int FillStyle() const;
+  void setFillStyle(int estilo);  // 0 the current cell, 1 every selected cell
+  // The cell's own colour, 0 when it has none; writing 0 gives it back the grid's colour.
+  long CellBackColor() const;
+  void setCellBackColor(long color);
+  long CellForeColor() const;
+  void setCellForeColor(long color);
+  bool CellFontBold() const;
+  void setCellFontBold(bool negrita);
+  int CellAlignment() const;  // -1 when the cell follows its column
+  void setCellAlignment(int alineacion);
+  QPixmap CellPicture() const;
+  void setCellPicture(const QPixmap& imagen);  // a null pixmap removes it
+  int CellPictureAlignment() const;
+  void setCellPictureAlignment(int alineacion);
+
+  // --- Merging and alignment ---
+  int MergeCells() const;
+  void setMergeCells(int modo);
+  bool MergeRow(int fila) const;
+  void setMergeRow(int fila, bool combina);
+  bool MergeCol(int col) const;
+  void setMergeCol(int col, bool combina);
+  int ColAlignment(int col) const;
+  void setColAlignment(int col, int alineacion);
+  // Alignment of the column's fixed cells; -1 (the default) follows ColAlignment.
+  int FixedAlignment(int col) const;
+  void setFixedAlignment(int col, int alineacion);
+  bool WordWrap() const;
+  void setWordWrap(bool ajusta);
+
+  // --- Look ---
+  int HighLight() const;  // 0 never, 1 always (default), 2 while the grid has the focus
+  void setHighLight(int modo);
+  int FocusRect() const;  // 0 none, 1 light (default), 2 heavy
+  void setFocusRect(int modo);
+  int SelectionMode() const;  // 0 free, 1 whole rows, 2 whole columns
+  void setSelectionMode(int modo);
+  int ScrollBars() const;  // 0 none, 1 horizontal, 2 vertical, 3 both (default)
+  void setScrollBars(int modo);
+  int GridLines() const;  // 0 none, otherwise lines
+  void setGridLines(int modo);
+  int GridLinesFixed() const;
+  void setGridLinesFixed(int modo);
+  int BorderStyle() const;  // 0 none, 1 single
+  void setBorderStyle(int estilo);
+
+  // --- Control ---
+  bool Visible() const;
+  bool Enabled() const;
+  QString Tag() const;
+  void setTag(const QString& tag);
+  void SetFocus();
+
+ signals:
+  void KeyPress(int& KeyAscii);
+  void KeyDown(int& KeyCode, int Shift);
+  void KeyUp(int& KeyCode, int Shift);
+  void Click();
+  void DblClick();
+  void EnterCell();
+  void LeaveCell();
+  void Scroll();
+  void GotFocus();
+  void LostFocus();
+  void MouseDown(int Button, int Shift, float X, float Y);
+  void MouseUp(int Button, int Shift, float X, float Y);
+  void MouseMove(int Button, int Shift, float X, float Y);
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  void keyReleaseEvent(QKeyEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+  void mouseDoubleClickEvent(QMouseEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
+  void wheelEvent(QWheelEvent* evento) override;
+  void focusInEvent(QFocusEvent* evento) override;
+  void focusOutEvent(QFocusEvent* evento) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void changeEvent(QEvent* evento) override;
+
+ private:
+  struct Datos;
+  std::unique_ptr<Datos> d;
+
+  friend struct Datos;
+};
+
+// Windows virtual-key code of a Qt key (the codes the KeyDown and KeyUp events carry),
+// 0 for a key without one.
+int CodigoTeclaWindows(int teclaQt, Qt::KeyboardModifiers modificadores);
+// Shift state of the key and mouse events: 1 Shift, 2 Ctrl, 4 Alt.
+int EstadoShift(Qt::KeyboardModifiers modificadores);
+
+}  // namespace zqv::ui

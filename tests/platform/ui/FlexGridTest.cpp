@@ -1,0 +1,432 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTest>
+#include <memory>
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Unidades.h"
+
+// Readable failures for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using zqv::ui::ErrorGrid;
+using zqv::ui::FlexGrid;
+using zqv::ui::RGB;
+
+namespace {
+
+constexpr long kRojo = RGB(255, 0, 0);
+constexpr long kAzul = RGB(0, 0, 255);
+
+// A grid of 6 rows and 4 columns, one fixed row and one fixed column, laid out so that every
+// cell has an exact pixel rectangle: columns 40, 80, 60 and 100 pixels wide, rows 20 high.
+class FlexGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ventana = std::make_unique<QWidget>();
+    ventana->resize(500, 300);
+    grid = new FlexGrid(ventana.get());
+    grid->setObjectName("mshGrid");
+    grid->setBorderStyle(0);
+    grid->Move(0, 0, 6000, 3000);
+    grid->setRows(6);
+    grid->setCols(4);
+    const int anchos[] = {600, 1200, 900, 1500};
+    for (int c = 0; c < 4; ++c) grid->setColWidth(c, anchos[c]);
+    for (int r = 0; r < 6; ++r) grid->setRowHeight(r, 300);
+    ventana->show();
+    QApplication::setActiveWindow(ventana.get());
+    grid->SetFocus();
+    QApplication::processEvents();
+  }
+
+  QImage Imagen() { return grid->viewport()->grab().toImage(); }
+  // Centre of cell (r, c) on the viewport while the grid is not scrolled.
+  static QPoint Centro(int r, int c) {
+    const int x[] = {0, 40, 120, 180, 280};
+    return QPoint((x[c] + x[c + 1]) / 2, r * 20 + 10);
+  }
+  QColor Pixel(const QImage& img, QPoint p) { return img.pixelColor(p); }
+
+  std::unique_ptr<QWidget> ventana;
+  FlexGrid* grid = nullptr;
+};
+
+TEST_F(FlexGridTest, LaGeometriaDeLaCeldaSigueARowYCol) {
+  grid->setRow(2);
+  grid->setCol(2);
+  EXPECT_EQ(grid->CellLeft(), 600 + 1200);
+  EXPECT_EQ(grid->CellTop(), 2 * 300);
+  EXPECT_EQ(grid->CellWidth(), 900);
+  EXPECT_EQ(grid->CellHeight(), 300);
+
+  // A scrolled grid reports the cell where it is now drawn: below the fixed row.
+  grid->setRows(40);
+  for (int r = 6; r < 40; ++r) grid->setRowHeight(r, 300);
+  grid->setTopRow(10);
+  grid->setRow(12);
+  EXPECT_EQ(grid->TopRow(), 10);
+  EXPECT_EQ(grid->CellTop(), 300 + 2 * 300);
+
+  // Reading the geometry of a cell scrolled out of view brings it into view first.
+  int desplazamientos = 0;
+  QObject::connect(grid, &FlexGrid::Scroll, [&] { ++desplazamientos; });
+  grid->setRow(3);
+  EXPECT_EQ(grid->CellTop(), 300);
+  EXPECT_EQ(grid->TopRow(), 3);
+  EXPECT_EQ(desplazamientos, 1);
+
+  // The border belongs to the grid: a cell lies one pixel further in.
+  grid->setBorderStyle(1);
+  EXPECT_EQ(grid->CellLeft(), 600 + 1200 + 15);
+}
+
+TEST_F(FlexGridTest, ElColorYLaImagenDeUnaCeldaSeQuedanEnEsaCelda) {
+  grid->setRow(1);
+  grid->setCol(1);
+  grid->setCellBackColor(kRojo);
+  grid->setCellForeColor(kAzul);
+  QPixmap marca(8, 8);
+  marca.fill(Qt::blue);
+  grid->setRow(2);
+  grid->setCol(0);
+  grid->setCellPicture(marca);
+  grid->setCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
+
+  grid->setCol(2);
+  EXPECT_EQ(grid->CellBackColor(), 0);
+  EXPECT_TRUE(grid->CellPicture().isNull());
+  grid->setRow(1);
+  grid->setCol(1);
+  EXPECT_EQ(grid->CellBackColor(), kRojo);
+  EXPECT_EQ(grid->CellForeColor(), kAzul);
+
+  QImage img = Imagen();
+  EXPECT_EQ(Pixel(img, Centro(1, 1)), QColor(Qt::red));
+  EXPECT_EQ(Pixel(img, Centro(1, 2)), QColor(Qt::white));
+  EXPECT_EQ(Pixel(img, Centro(2, 1)), QColor(Qt::white));
+  EXPECT_EQ(Pixel(img, Centro(2, 0)), QColor(Qt::blue));
+  EXPECT_NE(Pixel(img, Centro(3, 0)), QColor(Qt::blue));
+
+  // Formats travel with their row when a row is inserted above.
+  grid->AddItem("", 1);
+  img = Imagen();
+  EXPECT_EQ(Pixel(img, Centro(2, 1)), QColor(Qt::red));
+  EXPECT_EQ(Pixel(img, Centro(1, 1)), QColor(Qt::white));
+  EXPECT_EQ(Pixel(img, Centro(3, 0)), QColor(Qt::blue));
+
+  // Colour 0 gives the cell back the grid's colour.
+  grid->setRow(2);
+  grid->setCol(1);
+  grid->setCellBackColor(0);
+  EXPECT_EQ(Pixel(Imagen(), Centro(2, 1)), QColor(Qt::white));
+}
+
+TEST_F(FlexGridTest, FillStyleRepiteElFormatoEnLaSeleccion) {
+  grid->setRow(3);
+  grid->setCol(1);
+  grid->setColSel(3);
+  grid->setFillStyle(1);
+  grid->setCellBackColor(kRojo);
+  grid->setCellFontBold(true);
+  grid->setRow(4);  // moving the current cell ends the selection
+  grid->setCellBackColor(kAzul);
+  grid->setHighLight(0);
+  QImage img = Imagen();
+  for (int c = 1; c <= 3; ++c) EXPECT_EQ(Pixel(img, Centro(3, c)), QColor(Qt::red)) << c;
+  EXPECT_EQ(Pixel(img, Centro(4, 1)), QColor(Qt::blue));
+  EXPECT_EQ(Pixel(img, Centro(4, 2)), QColor(Qt::white));
+}
+
+TEST_F(FlexGridTest, MoverLaCeldaDesdeCodigoLevantaLeaveCellYEnterCell) {
+  QStringList eventos;
+  QObject::connect(grid, &FlexGrid::LeaveCell,
+                   [&] { eventos << QString("L%1,%2").arg(grid->Row()).arg(grid->Col()); });
+  QObject::connect(grid, &FlexGrid::EnterCell,
+                   [&] { eventos << QString("E%1,%2").arg(grid->Row()).arg(grid->Col()); });
+  grid->setRow(3);
+  grid->setRow(3);
+  grid->setCol(2);
+  grid->setRow(0);  // code may make a fixed cell current
+  EXPECT_EQ(eventos, QStringList({"L1,1", "E3,1", "L3,1", "E3,2", "L3,2", "E0,2"}));
+}
+
+struct CasoTecla {
+  Qt::Key tecla;
+  Qt::KeyboardModifiers mods;
+  QString texto;
+  int esperado;  // -1: no KeyPress
+};
+
+TEST_F(FlexGridTest, KeyPressDaElCodigoDelCaracter) {
+  const CasoTecla casos[] = {
+      {Qt::Key_A, Qt::NoModifier, "a", 97},         {Qt::Key_A, Qt::ShiftModifier, "A", 65},
+      {Qt::Key_Ntilde, Qt::NoModifier, "ñ", 241},   {Qt::Key_Eacute, Qt::NoModifier, "é", 233},
+      {Qt::Key_Return, Qt::NoModifier, "\r", 13},   {Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+      {Qt::Key_Escape, Qt::NoModifier, "\x1b", 27}, {Qt::Key_C, Qt::ControlModifier, "", 3},
+      {Qt::Key_Delete, Qt::NoModifier, "\x7f", -1}, {Qt::Key_Down, Qt::NoModifier, "", -1},
+  };
+  int recibido = -1;
+  QObject::connect(grid, &FlexGrid::KeyPress, [&](int& KeyAscii) { recibido = KeyAscii; });
+  for (const auto& caso : casos) {
+    recibido = -1;
+    QKeyEvent evento(QEvent::KeyPress, caso.tecla, caso.mods, caso.texto);
+    QApplication::sendEvent(grid, &evento);
+    EXPECT_EQ(recibido, caso.esperado) << caso.texto.toStdString();
+  }
+}
+
+TEST_F(FlexGridTest, UnManejadorDeKeyPressPuedeCambiarODescartarLaTecla) {
+  int visto = -1;
+  QObject::connect(grid, &FlexGrid::KeyPress, [](int& KeyAscii) {
+    if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii -= 32;
+    if (KeyAscii == '\'') KeyAscii = 0;
+  });
+  QObject::connect(grid, &FlexGrid::KeyPress, [&](int& KeyAscii) { visto = KeyAscii; });
+  QTest::keyClick(grid, Qt::Key_Q);
+  EXPECT_EQ(visto, 'Q');
+  QTest::keyClick(grid, '\'');
+  EXPECT_EQ(visto, 0);
+}
+
+// A form wires its handlers to the grid as member functions; a key typed on the grid reaches
+// them, with KeyDown before KeyPress and KeyUp last.
+class FormaDePrueba : public QWidget {
+ public:
+  FormaDePrueba() {
+    mshGrid = new FlexGrid(this);
+    mshGrid->Move(0, 0, 4500, 3000);
+    connect(mshGrid, &FlexGrid::KeyDown, this, &FormaDePrueba::mshGrid_KeyDown);
+    connect(mshGrid, &FlexGrid::KeyPress, this, &FormaDePrueba::mshGrid_KeyPress);
+    connect(mshGrid, &FlexGrid::KeyUp, this, &FormaDePrueba::mshGrid_KeyUp);
+  }
+  FlexGrid* mshGrid;
+  QStringList vistos;
+
+ private:
+  void mshGrid_KeyDown(int& KeyCode, int Shift) { vistos << QString("D%1/%2").arg(KeyCode).arg(Shift); }
+  void mshGrid_KeyPress(int& KeyAscii) { vistos << QString("P%1").arg(KeyAscii); }
+  void mshGrid_KeyUp(int& KeyCode, int Shift) { vistos << QString("U%1/%2").arg(KeyCode).arg(Shift); }
+};
+
+TEST(FlexGridForma, UnaTeclaEscritaEnElGridLlegaAlManejadorDeLaForma) {
+  FormaDePrueba forma;
+  forma.show();
+  QApplication::setActiveWindow(&forma);
+  forma.mshGrid->SetFocus();
+  QTest::keyClick(forma.mshGrid, Qt::Key_X);
+  EXPECT_EQ(forma.vistos, QStringList({"D88/0", "P120", "U88/0"}));
+}
+
+TEST_F(FlexGridTest, LasFlechasMuevenLaCeldaDespuesDeKeyDown) {
+  QStringList eventos;
+  bool bloquea = false;
+  QObject::connect(grid, &FlexGrid::KeyDown, [&](int& KeyCode, int) {
+    eventos << QString("D%1@%2").arg(KeyCode).arg(grid->Row());
+    if (bloquea) KeyCode = 0;
+  });
+  QObject::connect(grid, &FlexGrid::EnterCell, [&] { eventos << QString("E%1").arg(grid->Row()); });
+  grid->setRowHeight(3, 0);  // a separator row: drawn nowhere, skipped by the arrows
+  grid->setRow(2);
+  eventos.clear();
+  QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(eventos, QStringList({"D40@2", "E4"}));
+  EXPECT_EQ(grid->Row(), 4);
+  QTest::keyClick(grid, Qt::Key_Up);
+  EXPECT_EQ(grid->Row(), 2);
+
+  bloquea = true;
+  QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(grid->Row(), 2);
+  bloquea = false;
+
+  // The fixed row and column are never reached by the keys.
+  QTest::keyClick(grid, Qt::Key_Up);
+  QTest::keyClick(grid, Qt::Key_Up);
+  QTest::keyClick(grid, Qt::Key_Home);
+  EXPECT_EQ(grid->Row(), 1);
+  EXPECT_EQ(grid->Col(), 1);
+  QTest::keyClick(grid, Qt::Key_End);
+  EXPECT_EQ(grid->Col(), 3);
+}
+
+TEST_F(FlexGridTest, LasTeclasDesplazanParaMantenerLaCeldaALaVista) {
+  grid->setRows(100);
+  int desplazamientos = 0;
+  QObject::connect(grid, &FlexGrid::Scroll, [&] { ++desplazamientos; });
+  for (int i = 0; i < 30; ++i) QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(grid->Row(), 31);
+  EXPECT_GT(grid->TopRow(), 1);
+  EXPECT_TRUE(grid->RowIsVisible(31));
+  EXPECT_GT(desplazamientos, 0);
+  // The last row is the lowest the view goes: it ends at the bottom edge.
+  QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(grid->Row(), 99);
+  EXPECT_TRUE(grid->RowIsVisible(99));
+  EXPECT_LE(grid->RowPos(99) + grid->RowHeight(99), grid->Height());
+  // The fixed row stays on top whatever the scroll.
+  EXPECT_EQ(grid->RowPos(0), 0);
+}
+
+TEST_F(FlexGridTest, ElRatonMueveLaCeldaYLevantaSusEventosEnOrden) {
+  QStringList eventos;
+  QObject::connect(grid, &FlexGrid::MouseDown, [&](int b, int s, float x, float y) {
+    eventos << QString("Down%1 %2,%3").arg(b).arg(x).arg(y);
+  });
+  QObject::connect(grid, &FlexGrid::MouseUp,
+                   [&](int b, int, float, float) { eventos << QString("Up%1").arg(b); });
+  QObject::connect(grid, &FlexGrid::EnterCell,
+                   [&] { eventos << QString("E%1,%2").arg(grid->Row()).arg(grid->Col()); });
+  QObject::connect(grid, &FlexGrid::Click, [&] { eventos << "Click"; });
+  QObject::connect(grid, &FlexGrid::DblClick, [&] { eventos << "DblClick"; });
+
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(150, 50));
+  EXPECT_EQ(eventos, QStringList({"Down1 2250,750", "E2,2", "Up1", "Click"}));
+  EXPECT_EQ(grid->MouseRow(), 2);
+  EXPECT_EQ(grid->MouseCol(), 2);
+
+  // A click on a heading or with the right button leaves the current cell where it was.
+  eventos.clear();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, Centro(0, 3));
+  QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, Centro(4, 3));
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(eventos.filter("Click"), QStringList({"Click"}));
+
+  eventos.clear();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, Centro(3, 1));
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, Centro(3, 1));
+  EXPECT_EQ(eventos.filter("Click"), QStringList({"Click", "DblClick"}));
+  EXPECT_EQ(grid->Row(), 3);
+}
+
+struct CasoCombinacion {
+  int modo;
+  bool filaDeArribaCombina;
+  bool esperaCombinada;
+};
+
+TEST_F(FlexGridTest, CeldasIgualesDeUnaFilaDeDatosSeDibujanComoUna) {
+  grid->setGridColor(kRojo);
+  grid->setHighLight(0);
+  // Line between columns 1 and 2 lies on the last pixel of column 1.
+  const int xLinea = 119;
+  const CasoCombinacion casos[] = {
+      {FlexGrid::flexMergeNever, true, false},         {FlexGrid::flexMergeFree, false, true},
+      {FlexGrid::flexMergeRestrictRows, false, false}, {FlexGrid::flexMergeRestrictRows, true, true},
+      {FlexGrid::flexMergeRestrictAll, true, true},
+  };
+  for (const auto& caso : casos) {
+    grid->setMergeCells(caso.modo);
+    grid->setMergeRow(1, caso.filaDeArribaCombina);
+    grid->setTextMatrix(1, 1, "B");
+    grid->setTextMatrix(1, 2, "B");
+    grid->setMergeRow(2, true);
+    grid->setTextMatrix(2, 1, "Equipo");
+    grid->setTextMatrix(2, 2, "Equipo");
+    QImage img = Imagen();
+    bool linea = Pixel(img, QPoint(xLinea, Centro(2, 1).y())) == QColor(Qt::red);
+    EXPECT_EQ(!linea, caso.esperaCombinada) << "modo " << caso.modo;
+    EXPECT_EQ(Pixel(img, QPoint(xLinea, Centro(3, 1).y())), QColor(Qt::red));
+  }
+
+  // Down a column: equal texts of a merging column join, their neighbours keep the line.
+  grid->setMergeCells(FlexGrid::flexMergeFree);
+  grid->setMergeRow(1, false);
+  grid->setMergeRow(2, false);
+  grid->setMergeCol(1, true);
+  grid->setTextMatrix(4, 1, "Z");
+  grid->setTextMatrix(5, 1, "Z");
+  grid->setTextMatrix(4, 2, "Z");
+  grid->setTextMatrix(5, 2, "Z");
+  QImage img = Imagen();
+  const int yLinea = 5 * 20 - 1;
+  EXPECT_NE(Pixel(img, QPoint(Centro(4, 1).x() + 30, yLinea)), QColor(Qt::red));
+  EXPECT_EQ(Pixel(img, QPoint(Centro(4, 2).x() + 20, yLinea)), QColor(Qt::red));
+}
+
+TEST_F(FlexGridTest, AddItemRemoveItemYFormatString) {
+  grid->setRow(2);
+  grid->setTextMatrix(2, 1, "antes");
+  grid->AddItem("0\tuno\tdos\ttres\tsobra", 2);
+  EXPECT_EQ(grid->Rows(), 7);
+  EXPECT_EQ(grid->TextMatrix(2, 3), "tres");
+  EXPECT_EQ(grid->TextMatrix(3, 1), "antes");
+  EXPECT_EQ(grid->Row(), 2);
+  grid->AddItem("fin");
+  EXPECT_EQ(grid->TextMatrix(7, 0), "fin");
+  grid->RemoveItem(2);
+  EXPECT_EQ(grid->TextMatrix(2, 1), "antes");
+
+  grid->setFormatString("ClaveSis|ClaveNra|^  Ok | # Verif.");
+  EXPECT_EQ(grid->Cols(), 4);
+  EXPECT_EQ(grid->TextMatrix(0, 2), "  Ok ");
+  EXPECT_EQ(grid->ColAlignment(2), FlexGrid::flexAlignCenterCenter);
+  EXPECT_EQ(grid->TextMatrix(0, 3), " # Verif.");
+}
+
+TEST_F(FlexGridTest, LosIndicesFueraDeRangoDanElErrorDelGrid) {
+  auto numero = [](auto&& f) {
+    try {
+      f();
+    } catch (const ErrorGrid& e) {
+      return e.Number();
+    }
+    return 0;
+  };
+  EXPECT_EQ(numero([&] { grid->TextMatrix(6, 0); }), 381);
+  EXPECT_EQ(numero([&] { grid->setColWidth(4, 100); }), 381);
+  EXPECT_EQ(numero([&] { grid->setRow(6); }), 30009);
+  EXPECT_EQ(numero([&] { grid->setCol(-1); }), 30010);
+  grid->setRows(2);
+  EXPECT_EQ(numero([&] { grid->RemoveItem(1); }), 30015);
+  EXPECT_EQ(grid->Rows(), 2);
+  // Fewer rows than fixed rows lowers the fixed rows instead of failing.
+  grid->setFixedRows(2);
+  grid->setRows(1);
+  EXPECT_EQ(grid->FixedRows(), 1);
+}
+
+class ContadorDePintado : public QObject {
+ public:
+  int pintados = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++pintados;
+    return false;
+  }
+};
+
+TEST_F(FlexGridTest, SinRedrawUnLlenadoMasivoNoPintaYEsLineal) {
+  ContadorDePintado contador;
+  grid->viewport()->installEventFilter(&contador);
+  QApplication::processEvents();
+  contador.pintados = 0;
+
+  QElapsedTimer reloj;
+  reloj.start();
+  grid->setRedraw(false);
+  for (int i = 0; i < 50000; ++i) {
+    grid->AddItem(QString("%1\tfila %1").arg(i));
+    grid->setRowHeight(grid->Rows() - 1, 300);
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(contador.pintados, 0);
+  grid->setRedraw(true);
+  QApplication::processEvents();
+  EXPECT_GT(contador.pintados, 0);
+  EXPECT_EQ(grid->Rows(), 50006);
+  EXPECT_EQ(grid->TextMatrix(50005, 1), "fila 49999");
+
+  // The same fill with drawing on stays linear too: each append redoes only its own row.
+  for (int i = 0; i < 50000; ++i) grid->AddItem("x");
+  grid->setTopRow(grid->Rows() - 1);
+  EXPECT_TRUE(grid->RowIsVisible(grid->Rows() - 1));
+  EXPECT_LT(reloj.elapsed(), 10000);
+}
+
+}  // namespace
