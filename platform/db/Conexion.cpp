@@ -1,0 +1,445 @@
+#include "platform/db/Conexion.h"
+
+#include <sqlite3.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "platform/db/Constantes.h"
+#include "platform/db/ErrorBD.h"
+
+namespace zqv::db {
+
+namespace {
+
+QString DeUtf16(const void* p, int bytes) {
+  return QString::fromUtf16(static_cast<const char16_t*>(p), bytes / 2);
+}
+
+QString TextoDe(sqlite3_value* v) {
+  const void* p = sqlite3_value_text16(v);
+  return p ? DeUtf16(p, sqlite3_value_bytes16(v)) : QString();
+}
+
+void ResultadoTexto(sqlite3_context* ctx, const QString& s) {
+  sqlite3_result_text16(ctx, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+}
+
+bool EsAscii(const QString& s) {
+  for (QChar c : s)
+    if (c.unicode() >= 0x80) return false;
+  return true;
+}
+
+// Sort key of a case-folded text: accents dropped so that á sorts with a, and ñ kept as a
+// letter of its own between n and o.
+QString ClaveBase(const QString& plegado) {
+  const QString nfd = plegado.normalized(QString::NormalizationForm_D);
+  QString r;
+  r.reserve(nfd.size());
+  for (QChar c : nfd) {
+    if (c.category() == QChar::Mark_NonSpacing) {
+      if (c.unicode() == 0x0303 && !r.isEmpty() && r.back() == QLatin1Char('n')) r.append(QChar(0xFFFF));
+      continue;
+    }
+    r.append(c);
+  }
+  return r;
+}
+
+int Signo(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
+
+int CompararNocase(void*, int la, const void* a, int lb, const void* b) {
+  // Most codes and names are plain ASCII: compare the bytes without building strings.
+  const auto* x = static_cast<const unsigned char*>(a);
+  const auto* y = static_cast<const unsigned char*>(b);
+  bool ascii = true;
+  for (int i = 0; i < la && ascii; ++i) ascii = x[i] < 0x80;
+  for (int i = 0; i < lb && ascii; ++i) ascii = y[i] < 0x80;
+  if (ascii) {
+    const int n = qMin(la, lb);
+    for (int i = 0; i < n; ++i) {
+      int cx = x[i], cy = y[i];
+      if (cx >= 'A' && cx <= 'Z') cx += 32;
+      if (cy >= 'A' && cy <= 'Z') cy += 32;
+      if (cx != cy) return cx < cy ? -1 : 1;
+    }
+    return la == lb ? 0 : (la < lb ? -1 : 1);
+  }
+  return ComparaTexto(QString::fromUtf8(static_cast<const char*>(a), la),
+                      QString::fromUtf8(static_cast<const char*>(b), lb));
+}
+
+// SQL wildcard match on case-folded texts: % any run, _ one character, `esc` quotes the next.
+bool Coincide(const QString& pat, const QString& txt, QChar esc, bool hayEsc) {
+  int p = 0, t = 0, comodinP = -1, comodinT = 0;
+  while (t < txt.size()) {
+    if (p < pat.size()) {
+      const QChar c = pat[p];
+      if (hayEsc && c == esc && p + 1 < pat.size()) {
+        if (pat[p + 1] == txt[t]) {
+          p += 2;
+          ++t;
+          continue;
+        }
+      } else if (c == QLatin1Char('%')) {
+        comodinP = p++;
+        comodinT = t;
+        continue;
+      } else if (c == QLatin1Char('_') || c == txt[t]) {
+        ++p;
+        ++t;
+        continue;
+      }
+    }
+    if (comodinP < 0) return false;
+    p = comodinP + 1;
+    t = ++comodinT;
+  }
+  while (p < pat.size() && pat[p] == QLatin1Char('%')) ++p;
+  return p == pat.size();
+}
+
+void FuncionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  QChar esc;
+  bool hayEsc = false;
+  if (argc == 3) {
+    const QString e = TextoDe(argv[2]);
+    if (e.size() != 1) {
+      sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+      return;
+    }
+    esc = e.toCaseFolded()[0];
+    hayEsc = true;
+  }
+  // like(X, Y) is "Y LIKE X".
+  const QString pat = TextoDe(argv[0]).toCaseFolded();
+  const QString txt = TextoDe(argv[1]).toCaseFolded();
+  sqlite3_result_int(ctx, Coincide(pat, txt, esc, hayEsc) ? 1 : 0);
+}
+
+void FuncionUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  ResultadoTexto(ctx, TextoDe(argv[0]).toUpper());
+}
+
+void FuncionLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  ResultadoTexto(ctx, TextoDe(argv[0]).toLower());
+}
+
+void FuncionIgnora(sqlite3_context* ctx, int, sqlite3_value**) {
+  auto* con = static_cast<Conexion*>(sqlite3_user_data(ctx));
+  sqlite3_result_int(ctx, con->ignorarRechazos ? 1 : 0);
+}
+
+// The functions below back the translation of statements written in the other dialect.
+void FuncionEsNulo(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  sqlite3_result_int(ctx, sqlite3_value_type(argv[0]) == SQLITE_NULL ? -1 : 0);
+}
+
+void FuncionNz(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) != SQLITE_NULL) return sqlite3_result_value(ctx, argv[0]);
+  if (argc > 1) return sqlite3_result_value(ctx, argv[1]);
+  sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+}
+
+void FuncionCStr(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+      return sqlite3_result_null(ctx);
+    case SQLITE_FLOAT:
+      return ResultadoTexto(ctx, QString::number(sqlite3_value_double(argv[0]), 'g', 15));
+    default:
+      return ResultadoTexto(ctx, TextoDe(argv[0]));
+  }
+}
+
+void FuncionIzquierda(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  ResultadoTexto(ctx, TextoDe(argv[0]).left(qMax(0, sqlite3_value_int(argv[1]))));
+}
+
+void FuncionDerecha(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  ResultadoTexto(ctx, TextoDe(argv[0]).right(qMax(0, sqlite3_value_int(argv[1]))));
+}
+
+void Registra(sqlite3* db, const char* nombre, int n, void (*f)(sqlite3_context*, int, sqlite3_value**),
+              void* datos = nullptr, int marcas = SQLITE_DETERMINISTIC) {
+  sqlite3_create_function_v2(db, nombre, n, SQLITE_UTF16 | marcas, datos, f, nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
+int ComparaTexto(const QString& a, const QString& b) {
+  if (EsAscii(a) && EsAscii(b)) {
+    const qsizetype n = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+      ushort x = a[i].unicode(), y = b[i].unicode();
+      if (x >= 'A' && x <= 'Z') x += 32;
+      if (y >= 'A' && y <= 'Z') y += 32;
+      if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+  }
+  const QString fa = a.toCaseFolded(), fb = b.toCaseFolded();
+  if (fa == fb) return 0;
+  const int c = Signo(ClaveBase(fa).compare(ClaveBase(fb)));
+  return c != 0 ? c : Signo(fa.compare(fb));
+}
+
+QString Cita(const QString& identificador) {
+  QString r = identificador;
+  r.replace(QLatin1Char('"'), QLatin1String("\"\""));
+  return QLatin1Char('"') + r + QLatin1Char('"');
+}
+
+QString TipoDeclaradoDe(int tipo, int tamano) {
+  switch (tipo) {
+    case dbText:
+      return QStringLiteral("TEXT(%1) COLLATE NOCASE").arg(tamano > 0 ? tamano : 255);
+    case dbMemo:
+      return QStringLiteral("LONGTEXT COLLATE NOCASE");
+    case dbLong:
+      return QStringLiteral("INTEGER");
+    case dbInteger:
+      return QStringLiteral("SMALLINT");
+    case dbByte:
+      return QStringLiteral("TINYINT");
+    case dbDouble:
+      return QStringLiteral("DOUBLE");
+    case dbSingle:
+      return QStringLiteral("FLOAT");
+    case dbCurrency:
+      return QStringLiteral("CURRENCY");
+    case dbDate:
+      return QStringLiteral("DATETIME");
+    case dbBoolean:
+      return QStringLiteral("BIT");
+    default:
+      throw ErrorBD::DeNumero(3001);
+  }
+}
+
+void TipoDesdeDeclarado(const QString& declarado, int* tipo, int* tamano) {
+  static const QRegularExpression re(QStringLiteral("^\\s*([A-Za-z]+)\\s*(?:\\(\\s*(\\d+)[^)]*\\))?"));
+  const auto m = re.match(declarado);
+  const QString nombre = m.hasMatch() ? m.captured(1).toUpper() : QString();
+  const int n = m.hasMatch() && !m.captured(2).isEmpty() ? m.captured(2).toInt() : 0;
+  struct Par {
+    const char* nombre;
+    int tipo;
+    int tamano;
+  };
+  static const Par pares[] = {
+      {"TEXT", dbText, 255},     {"VARCHAR", dbText, 255},   {"CHAR", dbText, 255},    {"NVARCHAR", dbText, 255},
+      {"LONGTEXT", dbMemo, 0},   {"MEMO", dbMemo, 0},        {"CLOB", dbMemo, 0},      {"INTEGER", dbLong, 4},
+      {"INT", dbLong, 4},        {"LONG", dbLong, 4},        {"COUNTER", dbLong, 4},   {"BIGINT", dbLong, 4},
+      {"SMALLINT", dbInteger, 2}, {"SHORT", dbInteger, 2},   {"TINYINT", dbByte, 1},   {"BYTE", dbByte, 1},
+      {"DOUBLE", dbDouble, 8},   {"NUMERIC", dbDouble, 8},   {"DECIMAL", dbDouble, 8}, {"FLOAT", dbSingle, 4},
+      {"REAL", dbSingle, 4},     {"SINGLE", dbSingle, 4},    {"CURRENCY", dbCurrency, 8}, {"MONEY", dbCurrency, 8},
+      {"DATETIME", dbDate, 8},   {"DATE", dbDate, 8},        {"BIT", dbBoolean, 1},    {"YESNO", dbBoolean, 1},
+      {"BOOLEAN", dbBoolean, 1}, {"LOGICAL", dbBoolean, 1},
+  };
+  for (const auto& p : pares) {
+    if (nombre == QLatin1String(p.nombre)) {
+      *tipo = p.tipo;
+      *tamano = (p.tipo == dbText && n > 0) ? n : p.tamano;
+      return;
+    }
+  }
+  *tipo = dbText;
+  *tamano = n > 0 ? n : 255;
+}
+
+Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).absoluteFilePath()) {
+  if (!crear && !QFileInfo::exists(ruta_)) {
+    const bool carpeta = QFileInfo(QFileInfo(ruta_).absolutePath()).isDir();
+    throw ErrorBD::DeNumero(carpeta ? 3024 : 3044, ruta_);
+  }
+  const int marcas = SQLITE_OPEN_READWRITE | (crear ? SQLITE_OPEN_CREATE : 0);
+  const int rc = sqlite3_open_v2(QFile::encodeName(ruta_).constData(), &db_, marcas, nullptr);
+  if (rc != SQLITE_OK) {
+    ErrorBD e = rc == SQLITE_CANTOPEN ? ErrorBD::DeNumero(crear ? 3044 : 3024, ruta_) : ErrorBD::DeSqlite(db_, rc);
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    throw e;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, 5000);
+  // Registered for UTF-8, the file's encoding, so that it takes the place of SQLite's own NOCASE.
+  sqlite3_create_collation_v2(db_, "NOCASE", SQLITE_UTF8, nullptr, &CompararNocase, nullptr);
+  Registra(db_, "like", 2, &FuncionLike);
+  Registra(db_, "like", 3, &FuncionLike);
+  Registra(db_, "upper", 1, &FuncionUpper);
+  Registra(db_, "lower", 1, &FuncionLower);
+  Registra(db_, "zqv_ignora", 0, &FuncionIgnora, this, 0);
+  Registra(db_, "zqv_isnull", 1, &FuncionEsNulo);
+  Registra(db_, "zqv_nz", 1, &FuncionNz);
+  Registra(db_, "zqv_nz", 2, &FuncionNz);
+  Registra(db_, "zqv_cstr", 1, &FuncionCStr);
+  Registra(db_, "zqv_left", 2, &FuncionIzquierda);
+  Registra(db_, "zqv_right", 2, &FuncionDerecha);
+  try {
+    // A file that is not a database only shows it when first read.
+    Ejecuta(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+  } catch (const ErrorBD& e) {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    if (e.Number() == 3343) throw ErrorBD::DeNumero(3343, ruta_);
+    throw;
+  }
+}
+
+Conexion::~Conexion() { Cierra(); }
+
+void Conexion::Cierra() {
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void Conexion::Ejecuta(const QString& sql) {
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
+  sqlite3_free(error);
+  if (rc != SQLITE_OK) throw ErrorBD::DeSqlite(db_, rc, sql);
+}
+
+Sentencia::Sentencia(std::shared_ptr<Conexion> con, const QString& sql) : con_(std::move(con)), sql_(sql) {
+  if (!con_ || !con_->Handle()) throw ErrorBD::DeNumero(3420);
+  const char16_t* resto = nullptr;
+  const int rc = sqlite3_prepare16_v2(con_->Handle(), sql.utf16(), int(sql.size() * 2), &st_,
+                                      reinterpret_cast<const void**>(&resto));
+  if (rc != SQLITE_OK) {
+    ErrorBD e = ErrorBD::DeSqlite(con_->Handle(), rc, sql);
+    sqlite3_finalize(st_);
+    st_ = nullptr;
+    throw e;
+  }
+  // One statement per call: anything but blanks, a final ";" or comments after it is refused.
+  QString cola = resto ? QString::fromUtf16(resto) : QString();
+  static const QRegularExpression relleno(QStringLiteral("^(\\s|;|--[^\\n]*(\\n|$)|/\\*.*?\\*/)*$"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  if (!st_ || !relleno.match(cola).hasMatch()) {
+    sqlite3_finalize(st_);
+    st_ = nullptr;
+    throw ErrorBD::DeNumero(cola.trimmed().isEmpty() ? 3129 : 3142, sql.simplified());
+  }
+}
+
+Sentencia::~Sentencia() { sqlite3_finalize(st_); }
+
+int Sentencia::Parametros() const { return sqlite3_bind_parameter_count(st_); }
+
+void Sentencia::Enlaza(const QVariantList& valores) {
+  sqlite3_reset(st_);
+  sqlite3_clear_bindings(st_);
+  if (valores.size() != Parametros()) throw ErrorBD::DeNumero(3061, QString::number(Parametros()));
+  for (int i = 0; i < valores.size(); ++i) {
+    const QVariant& v = valores[i];
+    const int n = i + 1;
+    int rc = SQLITE_OK;
+    if (v.isNull() && v.typeId() != QMetaType::QString) {
+      rc = sqlite3_bind_null(st_, n);
+    } else {
+      switch (v.typeId()) {
+        case QMetaType::Bool:
+          rc = sqlite3_bind_int(st_, n, v.toBool() ? -1 : 0);
+          break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::ULong:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+          rc = sqlite3_bind_int64(st_, n, v.toLongLong());
+          break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+          rc = sqlite3_bind_double(st_, n, v.toDouble());
+          break;
+        case QMetaType::QByteArray: {
+          const QByteArray b = v.toByteArray();
+          rc = sqlite3_bind_blob(st_, n, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+          break;
+        }
+        case QMetaType::QDate: {
+          const QString s = v.toDate().toString(Qt::ISODate);
+          rc = sqlite3_bind_text16(st_, n, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+          break;
+        }
+        case QMetaType::QDateTime: {
+          const QString s = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+          rc = sqlite3_bind_text16(st_, n, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+          break;
+        }
+        default: {
+          // Null QString binds as the empty text: only a null QVariant is Null.
+          const QString s = v.toString();
+          static const char16_t vacio[] = u"";
+          const void* datos = s.isNull() ? static_cast<const void*>(vacio) : static_cast<const void*>(s.utf16());
+          rc = sqlite3_bind_text16(st_, n, datos, int(s.size() * 2), SQLITE_TRANSIENT);
+          break;
+        }
+      }
+    }
+    if (rc != SQLITE_OK) throw ErrorBD::DeSqlite(con_->Handle(), rc, sql_);
+  }
+}
+
+bool Sentencia::Paso() {
+  const int rc = sqlite3_step(st_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  ErrorBD e = ErrorBD::DeSqlite(con_->Handle(), rc, sql_);
+  sqlite3_reset(st_);
+  throw e;
+}
+
+void Sentencia::Reinicia() { sqlite3_reset(st_); }
+
+int Sentencia::Columnas() const { return sqlite3_column_count(st_); }
+
+QVariant Sentencia::Valor(int i) const {
+  switch (sqlite3_column_type(st_, i)) {
+    case SQLITE_NULL:
+      return QVariant();
+    case SQLITE_INTEGER: {
+      const qint64 v = sqlite3_column_int64(st_, i);
+      int tipo = 0, tamano = 0;
+      const char* decl = sqlite3_column_decltype(st_, i);
+      if (decl) TipoDesdeDeclarado(QString::fromUtf8(decl), &tipo, &tamano);
+      if (decl && tipo == dbBoolean) return QVariant(v != 0);
+      if (v >= INT_MIN && v <= INT_MAX) return QVariant(int(v));
+      return QVariant(qlonglong(v));
+    }
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(st_, i));
+    case SQLITE_BLOB:
+      return QByteArray(static_cast<const char*>(sqlite3_column_blob(st_, i)), sqlite3_column_bytes(st_, i));
+    default: {
+      const void* p = sqlite3_column_text16(st_, i);
+      return QVariant(DeUtf16(p ? p : u"", sqlite3_column_bytes16(st_, i)));
+    }
+  }
+}
+
+QString Sentencia::NombreColumna(int i) const { return QString::fromUtf8(sqlite3_column_name(st_, i)); }
+QString Sentencia::TipoDeclarado(int i) const { return QString::fromUtf8(sqlite3_column_decltype(st_, i)); }
+QString Sentencia::TablaOrigen(int i) const { return QString::fromUtf8(sqlite3_column_table_name(st_, i)); }
+QString Sentencia::ColumnaOrigen(int i) const { return QString::fromUtf8(sqlite3_column_origin_name(st_, i)); }
+
+}  // namespace zqv::db

@@ -1,0 +1,81 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zqv::db {
+
+// Owns one sqlite3 connection and installs on it the comparison and functions the program's
+// SQL relies on: a Unicode, case-insensitive NOCASE and like(), upper()/lower(), and the
+// functions the relation triggers and translated statements call.
+class Conexion {
+ public:
+  // Opens an existing file, or creates it when `crear` is set. Throws ErrorBD.
+  Conexion(const QString& ruta, bool crear);
+  ~Conexion();
+  Conexion(const Conexion&) = delete;
+  Conexion& operator=(const Conexion&) = delete;
+
+  sqlite3* Handle() const { return db_; }
+  // Closes the file now; statements still prepared on it are finalized as they go.
+  void Cierra();
+  const QString& Ruta() const { return ruta_; }
+
+  // Runs SQL of our own that takes no values (DDL, savepoints). Throws ErrorBD.
+  void Ejecuta(const QString& sql);
+
+  // While set, the relation triggers skip a refused row instead of failing the statement.
+  bool ignorarRechazos = false;
+  // Depth of the savepoints opened by BeginTrans.
+  int profundidad = 0;
+
+ private:
+  sqlite3* db_ = nullptr;
+  QString ruta_;
+};
+
+// One prepared statement on a connection. Values are bound from QVariant: a null QVariant is
+// Null, a QString (even empty) is text, bool is stored as -1/0, dates as ISO text.
+class Sentencia {
+ public:
+  Sentencia(std::shared_ptr<Conexion> con, const QString& sql);
+  ~Sentencia();
+  Sentencia(const Sentencia&) = delete;
+  Sentencia& operator=(const Sentencia&) = delete;
+
+  void Enlaza(const QVariantList& valores);
+  // Advances; true when a row is ready. Throws ErrorBD.
+  bool Paso();
+  void Reinicia();
+  int Columnas() const;
+  QVariant Valor(int i) const;
+  QString NombreColumna(int i) const;
+  QString TipoDeclarado(int i) const;
+  QString TablaOrigen(int i) const;
+  QString ColumnaOrigen(int i) const;
+  int Parametros() const;
+  sqlite3_stmt* Handle() const { return st_; }
+  const QString& Sql() const { return sql_; }
+
+ private:
+  std::shared_ptr<Conexion> con_;
+  sqlite3_stmt* st_ = nullptr;
+  QString sql_;
+};
+
+// Compares two texts as the database does: case ignored (accented letters too), accents
+// ordered next to their base letter and ñ after n. Zero only when the case-folded texts match.
+int ComparaTexto(const QString& a, const QString& b);
+
+// Puts a name between double quotes for SQL, doubling any quote inside it.
+QString Cita(const QString& identificador);
+
+// Declared SQL type for a field of the engine's type and size.
+QString TipoDeclaradoDe(int tipo, int tamano);
+// Engine type and size read back from a declared SQL type. Unknown types read as text.
+void TipoDesdeDeclarado(const QString& declarado, int* tipo, int* tamano);
+
+}  // namespace zqv::db

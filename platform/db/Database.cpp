@@ -1,0 +1,329 @@
+#include "platform/db/Database.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "platform/db/Conexion.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Internos.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TraductorAccess.h"
+
+namespace zqv::db {
+
+namespace {
+
+// Without fail-on-error a refused row is skipped: INSERT and UPDATE get SQLite's IGNORE
+// conflict handling, and the relation triggers are told to skip instead of failing.
+QString ConIgnorar(const QString& sql) {
+  static const QRegularExpression re(QStringLiteral("^(\\s*)(INSERT|UPDATE)(\\s+)(?!OR\\b)"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  QString r = sql;
+  auto m = re.match(r);
+  if (m.hasMatch()) r.insert(m.capturedEnd(2), QStringLiteral(" OR IGNORE"));
+  return r;
+}
+
+class ModoEjecucion {
+ public:
+  ModoEjecucion(Conexion& con, OpcionesEjecucion opciones) : con_(con), antes_(con.ignorarRechazos) {
+    con_.ignorarRechazos = (opciones & dbFailOnError) == 0;
+  }
+  ~ModoEjecucion() { con_.ignorarRechazos = antes_; }
+
+ private:
+  Conexion& con_;
+  bool antes_;
+};
+
+int Corre(Conexion& con, Sentencia& st, OpcionesEjecucion opciones) {
+  ModoEjecucion modo(con, opciones);
+  while (st.Paso()) {
+  }
+  return int(sqlite3_changes(con.Handle()));
+}
+
+std::shared_ptr<Conexion> Viva(const std::shared_ptr<DatosBase>& d) {
+  if (!d || !d->con || !d->con->Handle()) throw ErrorBD::DeNumero(3420);
+  return d->con;
+}
+
+void ComienzaEn(Conexion& con) {
+  con.Ejecuta(QStringLiteral("SAVEPOINT zqv_trans_%1").arg(con.profundidad + 1));
+  ++con.profundidad;
+}
+
+void ConfirmaEn(Conexion& con) {
+  if (con.profundidad == 0) throw ErrorBD::DeNumero(3034);
+  con.Ejecuta(QStringLiteral("RELEASE zqv_trans_%1").arg(con.profundidad));
+  --con.profundidad;
+}
+
+void DeshaceEn(Conexion& con) {
+  if (con.profundidad == 0) throw ErrorBD::DeNumero(3034);
+  con.Ejecuta(QStringLiteral("ROLLBACK TO zqv_trans_%1; RELEASE zqv_trans_%1").arg(con.profundidad));
+  --con.profundidad;
+}
+
+bool ConsultaSimple(const QString& sql) {
+  // Only a plain SELECT of one table can write its rows back.
+  static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression agrupa(QStringLiteral("\\b(DISTINCT|GROUP\\s+BY|UNION|INTERSECT|EXCEPT)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  return select.match(sql).hasMatch() && !agrupa.match(sql).hasMatch();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Statement
+
+Statement::Statement(std::shared_ptr<Conexion> con, const QString& sql, OpcionesEjecucion opciones)
+    : con_(std::move(con)), opciones_(opciones) {
+  st_ = std::make_shared<Sentencia>(con_, (opciones & dbFailOnError) ? sql : ConIgnorar(sql));
+}
+
+int Statement::Execute(const QVariantList& valores) {
+  if (!con_->Handle()) throw ErrorBD::DeNumero(3420);
+  st_->Enlaza(valores);
+  afectados_ = Corre(*con_, *st_, opciones_);
+  st_->Reinicia();
+  return afectados_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Database
+
+QString Database::Name() const { return d_ && d_->con ? d_->con->Ruta() : QString(); }
+bool Database::IsOpen() const { return d_ && d_->con && d_->con->Handle(); }
+std::shared_ptr<Conexion> Database::ConexionSql() const { return Viva(d_); }
+
+void Database::Close() {
+  if (!d_ || !d_->con) return;
+  // Another copy may still hold the connection: the file is closed for all of them.
+  d_->con->Cierra();
+  d_->con.reset();
+}
+
+int Database::Execute(const QString& sql, OpcionesEjecucion opciones) { return Execute(sql, {}, opciones); }
+
+int Database::Execute(const QString& sql, const QVariantList& valores, OpcionesEjecucion opciones) {
+  auto con = Viva(d_);
+  Sentencia st(con, (opciones & dbFailOnError) ? sql : ConIgnorar(sql));
+  st.Enlaza(valores);
+  d_->afectados = 0;
+  d_->afectados = Corre(*con, st, opciones);
+  return d_->afectados;
+}
+
+int Database::RecordsAffected() const { return d_ ? d_->afectados : 0; }
+
+int Database::ExecuteAccess(const QString& sql, OpcionesEjecucion opciones) {
+  const SqlTraducido t = TraduceSqlAccess(sql);
+  if (t.clase == SqlTraducido::CambiaColumna) {
+    AlterColumn(t.tabla, t.columna, t.tipo, t.tamano);
+    d_->afectados = 0;
+    return 0;
+  }
+  return Execute(t.sql, opciones);
+}
+
+Statement Database::Prepare(const QString& sql, OpcionesEjecucion opciones) {
+  return Statement(Viva(d_), sql, opciones);
+}
+
+Recordset Database::OpenRecordset(const QString& origen, TipoRecordset tipo) { return OpenRecordset(origen, {}, tipo); }
+
+Recordset Database::OpenRecordset(const QString& origen, const QVariantList& valores, TipoRecordset tipo) {
+  auto con = Viva(d_);
+  QString sql = origen.trimmed();
+  // A bare table name (or one in brackets) opens the whole table.
+  static const QRegularExpression nombreTabla(QStringLiteral("^(?:\\[([^\\]]+)\\]|([A-Za-z_][A-Za-z0-9_$]*))$"));
+  const auto m = nombreTabla.match(sql);
+  if (m.hasMatch()) sql = QStringLiteral("SELECT * FROM ") + Cita(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
+
+  auto d = std::make_shared<DatosRecordset>();
+  d->con = con;
+  Sentencia st(con, sql);
+  st.Enlaza(valores);
+  const int n = st.Columnas();
+  QString base;
+  bool unaTabla = n > 0;
+  for (int i = 0; i < n; ++i) {
+    ColumnaRecordset c;
+    c.nombre = st.NombreColumna(i);
+    c.tablaOrigen = st.TablaOrigen(i);
+    c.columnaOrigen = st.ColumnaOrigen(i);
+    const QString decl = st.TipoDeclarado(i);
+    if (!decl.isEmpty()) TipoDesdeDeclarado(decl, &c.tipo, &c.tamano);
+    if (!c.tablaOrigen.isEmpty()) {
+      if (base.isEmpty()) base = c.tablaOrigen;
+      else if (base.compare(c.tablaOrigen, Qt::CaseInsensitive) != 0) unaTabla = false;
+    }
+    d->columnas.push_back(c);
+    const QString clave = c.nombre.toCaseFolded();
+    if (!d->porNombre.contains(clave)) d->porNombre.insert(clave, i);
+  }
+  unaTabla = unaTabla && !base.isEmpty();
+
+  // A dynaset reads each row's rowid beside its columns so that its writes find the row.
+  std::unique_ptr<Sentencia> conRowid;
+  if (tipo != dbOpenSnapshot && unaTabla && ConsultaSimple(sql)) {
+    static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
+    const auto ms = select.match(sql);
+    const QString otra = QStringLiteral("SELECT _rowid_ AS zqv_rowid_, ") + sql.mid(ms.capturedEnd());
+    try {
+      conRowid = std::make_unique<Sentencia>(con, otra);
+      if (conRowid->Columnas() != n + 1 || conRowid->TablaOrigen(0).compare(base, Qt::CaseInsensitive) != 0)
+        conRowid.reset();
+    } catch (const ErrorBD&) {
+      conRowid.reset();
+    }
+  }
+  Sentencia* lectora = &st;
+  int desplaza = 0;
+  if (conRowid) {
+    conRowid->Enlaza(valores);
+    lectora = conRowid.get();
+    desplaza = 1;
+    d->actualizable = true;
+    d->tablaBase = base;
+  }
+  while (lectora->Paso()) {
+    FilaRecordset f;
+    f.marca = d->siguienteMarca++;
+    if (desplaza) f.rowid = sqlite3_column_int64(lectora->Handle(), 0);
+    f.valores.reserve(n);
+    for (int i = 0; i < n; ++i) f.valores.push_back(lectora->Valor(i + desplaza));
+    d->filas.push_back(std::move(f));
+  }
+  // Columns of expressions take their type from the first value they hold.
+  for (int i = 0; i < n; ++i) {
+    auto& c = d->columnas[i];
+    if (c.tipo != 0) continue;
+    c.tipo = dbText;
+    c.tamano = 255;
+    for (const auto& f : d->filas) {
+      const QVariant& v = f.valores[i];
+      if (v.isNull()) continue;
+      if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) c.tipo = dbLong, c.tamano = 4;
+      else if (v.typeId() == QMetaType::Double) c.tipo = dbDouble, c.tamano = 8;
+      break;
+    }
+  }
+  d->pos = 0;
+  return Recordset(d);
+}
+
+void Database::BeginTrans() { ComienzaEn(*Viva(d_)); }
+void Database::CommitTrans() { ConfirmaEn(*Viva(d_)); }
+void Database::Rollback() { DeshaceEn(*Viva(d_)); }
+
+::zqv::db::TableDefs Database::TableDefs() { return ::zqv::db::TableDefs(*this); }
+::zqv::db::Relations Database::Relations() { return ::zqv::db::Relations(*this); }
+
+TableDef Database::CreateTableDef(const QString& nombre) { return TableDef(*this, nombre, true); }
+
+Relation Database::CreateRelation(const QString& nombre, const QString& tabla, const QString& tablaForanea,
+                                  int atributos) {
+  Relation r;
+  r.Name = nombre;
+  r.Table = tabla;
+  r.ForeignTable = tablaForanea;
+  r.Attributes = atributos;
+  return r;
+}
+
+void Database::AlterColumn(const QString& tabla, const QString& columna, int tipo, int tamano) {
+  auto con = Viva(d_);
+  const QString real = NombreTablaReal(*con, tabla);
+  if (real.isEmpty()) throw ErrorBD::DeNumero(3078, tabla);
+  const QString col = NombreColumnaReal(*con, real, columna);
+  if (col.isEmpty()) throw ErrorBD::DeNumero(3265, columna);
+  ReconstruyeTabla(*con, real, col, Cita(col) + QLatin1Char(' ') + TipoDeclaradoDe(tipo, tamano));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Workspace
+
+Workspace::Workspace() : d_(std::make_shared<DatosEspacio>()) {}
+
+Workspace& Workspace::Default() {
+  static Workspace espacio;
+  return espacio;
+}
+
+Database Workspace::Abre(const QString& ruta, bool crear) {
+  auto datos = std::make_shared<DatosBase>();
+  datos->con = std::make_shared<Conexion>(ruta, crear);
+  datos->espacio = d_;
+  // A file opened inside the workspace's transaction joins it.
+  for (int i = 0; i < d_->profundidad; ++i) ComienzaEn(*datos->con);
+  std::erase_if(d_->bases, [](const std::weak_ptr<DatosBase>& b) { return b.expired(); });
+  d_->bases.push_back(datos);
+  return Database(datos);
+}
+
+Database Workspace::OpenDatabase(const QString& ruta) { return Abre(ruta, false); }
+
+Database Workspace::CreateDatabase(const QString& ruta) {
+  if (QFileInfo::exists(ruta)) throw ErrorBD::DeNumero(3012, ruta);
+  return Abre(ruta, true);
+}
+
+void Workspace::BeginTrans() {
+  for (auto& b : d_->bases)
+    if (auto d = b.lock(); d && d->con && d->con->Handle()) ComienzaEn(*d->con);
+  ++d_->profundidad;
+}
+
+void Workspace::CommitTrans() {
+  if (d_->profundidad == 0) throw ErrorBD::DeNumero(3034);
+  for (auto& b : d_->bases)
+    if (auto d = b.lock(); d && d->con && d->con->Handle() && d->con->profundidad > 0) ConfirmaEn(*d->con);
+  --d_->profundidad;
+}
+
+void Workspace::Rollback() {
+  if (d_->profundidad == 0) throw ErrorBD::DeNumero(3034);
+  for (auto& b : d_->bases)
+    if (auto d = b.lock(); d && d->con && d->con->Handle() && d->con->profundidad > 0) DeshaceEn(*d->con);
+  --d_->profundidad;
+}
+
+void Workspace::Close() {
+  for (auto& b : d_->bases)
+    if (auto d = b.lock(); d && d->con) {
+      d->con->Cierra();
+      d->con.reset();
+    }
+  d_->bases.clear();
+  d_->profundidad = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transaccion
+
+Transaccion::Transaccion(Workspace& espacio) : espacio_(&espacio) { espacio_->BeginTrans(); }
+Transaccion::Transaccion(Database& base) : base_(base) { base_.BeginTrans(); }
+
+Transaccion::~Transaccion() {
+  if (!abierta_) return;
+  try {
+    if (espacio_) espacio_->Rollback();
+    else base_.Rollback();
+  } catch (const ErrorBD&) {
+    // A destructor must not throw; a closed file has nothing left to undo.
+  }
+}
+
+void Transaccion::Commit() {
+  if (!abierta_) return;
+  abierta_ = false;
+  if (espacio_) espacio_->CommitTrans();
+  else base_.CommitTrans();
+}
+
+}  // namespace zqv::db

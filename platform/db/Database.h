@@ -1,0 +1,125 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+#include "platform/db/Constantes.h"
+#include "platform/db/ErrorBD.h"
+
+namespace zqv::db {
+
+class Conexion;
+class Sentencia;
+class Recordset;
+class TableDef;
+class TableDefs;
+class Relation;
+class Relations;
+struct DatosBase;
+struct DatosEspacio;
+
+// A statement prepared once and run for many rows: bulk writes bind each row's values and run.
+class Statement {
+ public:
+  // Runs with the values bound to the statement's "?" in order; returns the rows it changed.
+  int Execute(const QVariantList& valores = {});
+  int RecordsAffected() const { return afectados_; }
+
+ private:
+  friend class Database;
+  Statement(std::shared_ptr<Conexion> con, const QString& sql, OpcionesEjecucion opciones);
+  std::shared_ptr<Conexion> con_;
+  std::shared_ptr<Sentencia> st_;
+  OpcionesEjecucion opciones_;
+  int afectados_ = 0;
+};
+
+// An open database file. Copies share the one connection, as object references do.
+class Database {
+ public:
+  Database() = default;
+
+  // Full path of the file.
+  QString Name() const;
+  bool IsOpen() const;
+  void Close();
+
+  // One action statement. Without options a row that a unique key, a required value or a
+  // relation refuses is skipped silently; with dbFailOnError the whole statement is undone and
+  // the error raised. Returns the rows changed, also kept in RecordsAffected().
+  int Execute(const QString& sql, OpcionesEjecucion opciones = dbSinOpciones);
+  int Execute(const QString& sql, const QVariantList& valores, OpcionesEjecucion opciones = dbSinOpciones);
+  int RecordsAffected() const;
+  // A statement written in the other engine's dialect (the one-shot update script, backup
+  // lines): translated first; what cannot be translated is refused with ErrorBD.
+  int ExecuteAccess(const QString& sql, OpcionesEjecucion opciones = dbSinOpciones);
+
+  Statement Prepare(const QString& sql, OpcionesEjecucion opciones = dbFailOnError);
+
+  // A table name or a SELECT. Snapshots are read-only; dynasets and table recordsets of one
+  // table write through Edit/AddNew/Update/Delete.
+  Recordset OpenRecordset(const QString& origen, TipoRecordset tipo = dbOpenDynaset);
+  Recordset OpenRecordset(const QString& origen, const QVariantList& valores, TipoRecordset tipo = dbOpenDynaset);
+
+  // Transactions of this file alone; nested calls are savepoints.
+  void BeginTrans();
+  void CommitTrans();
+  void Rollback();
+
+  ::zqv::db::TableDefs TableDefs();
+  ::zqv::db::Relations Relations();
+  TableDef CreateTableDef(const QString& nombre);
+  Relation CreateRelation(const QString& nombre, const QString& tabla = QString(),
+                          const QString& tablaForanea = QString(), int atributos = 0);
+
+  // Changes a column's declared type (and text size) keeping every row, by rebuilding the table.
+  void AlterColumn(const QString& tabla, const QString& columna, int tipo, int tamano);
+
+  // The connection underneath, for the layer's own classes.
+  std::shared_ptr<Conexion> ConexionSql() const;
+
+ private:
+  friend class Workspace;
+  explicit Database(std::shared_ptr<DatosBase> datos) : d_(std::move(datos)) {}
+  std::shared_ptr<DatosBase> d_;
+};
+
+// The engine's workspace: opens databases and holds one transaction across all of them.
+class Workspace {
+ public:
+  Workspace();
+  // The default workspace (the engine's workspace 0).
+  static Workspace& Default();
+
+  Database OpenDatabase(const QString& ruta);
+  // Creates a new, empty database file; fails when the file exists.
+  Database CreateDatabase(const QString& ruta);
+  void BeginTrans();
+  void CommitTrans();
+  void Rollback();
+  // Closes every database opened through this workspace.
+  void Close();
+
+ private:
+  Database Abre(const QString& ruta, bool crear);
+  std::shared_ptr<DatosEspacio> d_;
+};
+
+// Rolls back unless committed: for C++ callers whose writes belong together.
+class Transaccion {
+ public:
+  explicit Transaccion(Workspace& espacio);
+  explicit Transaccion(Database& base);
+  ~Transaccion();
+  Transaccion(const Transaccion&) = delete;
+  Transaccion& operator=(const Transaccion&) = delete;
+  void Commit();
+
+ private:
+  Workspace* espacio_ = nullptr;
+  Database base_;
+  bool abierta_ = true;
+};
+
+}  // namespace zqv::db

@@ -1,0 +1,172 @@
+// The engine's behaviour that callers rely on: execution modes, errors, transactions, text.
+#include <QFile>
+
+#include "tests/platform/db/BaseDePrueba.h"
+
+using namespace zqv::db;
+
+namespace {
+
+int NumeroDe(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const ErrorBD& e) {
+    EXPECT_FALSE(e.Description().isEmpty());
+    return e.Number();
+  }
+  return 0;
+}
+
+}  // namespace
+
+using Ejecucion = BaseDePrueba;
+
+TEST_F(Ejecucion, PlainExecuteSkipsDuplicateAndFailOnErrorRaises3022) {
+  db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'kilogramo')");
+  EXPECT_EQ(db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'otro')"), 0);
+  EXPECT_EQ(db.RecordsAffected(), 0);
+  EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'otro')", dbFailOnError); }),
+            3022);
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_desc = 'kilogramo'"), 1);
+  // The key ignores case, as text comparison does.
+  EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('a', 'x')"); }), 0);
+  EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('A', 'y')", dbFailOnError); }),
+            3022);
+}
+
+TEST_F(Ejecucion, MultiRowInsertSelectWithOneCollision) {
+  db.Execute("CREATE TABLE ORIGEN (c TEXT(3) COLLATE NOCASE, d TEXT(50) COLLATE NOCASE)");
+  db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'kilogramo')");
+  Statement st = db.Prepare("INSERT INTO ORIGEN (c, d) VALUES (?, ?)");
+  for (const char* c : {"1", "2", "3"}) st.Execute({QString::fromUtf8(c), QStringLiteral("u") + QString::fromUtf8(c)});
+
+  const QString copia = "INSERT INTO CATUNID (ctun_clve, ctun_desc) SELECT c, d FROM ORIGEN";
+  EXPECT_EQ(NumeroDe([&] { db.Execute(copia, dbFailOnError); }), 3022);
+  EXPECT_EQ(Cuenta("CATUNID"), 1) << "fail-on-error leaves nothing of the statement";
+  EXPECT_EQ(db.Execute(copia), 2) << "the plain execute adds the rows the key accepts";
+  EXPECT_EQ(Cuenta("CATUNID"), 3);
+  EXPECT_EQ(db.OpenRecordset("SELECT ctun_desc FROM CATUNID WHERE ctun_clve = '2'")["ctun_desc"].toString(), "kilogramo");
+}
+
+TEST_F(Ejecucion, RequiredValueSkippedOrRaised3314) {
+  EXPECT_EQ(db.Execute("INSERT INTO CATUNID (ctun_clve) VALUES ('9')"), 0);
+  EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO CATUNID (ctun_clve) VALUES ('9')", dbFailOnError); }), 3314);
+  db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('9', 'x')");
+  EXPECT_EQ(db.Execute("UPDATE CATUNID SET ctun_desc = NULL"), 0);
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_desc = 'x'"), 1);
+}
+
+TEST_F(Ejecucion, ErrorsCarryTheNumbersCallersTest) {
+  struct Caso {
+    const char* sql;
+    int numero;
+  };
+  const Caso casos[] = {
+      {"UPDATE CATUNID SET ctun_desc = 'a' WHERE (ctun_clve = ", 3075},
+      {"INSERT INTO CATUNID (ctun_clve, ctun_desc VALUES ('1', 'a')", 3134},
+      {"DELETE FROM NOEXISTE", 3078},
+      {"UPDATE CATUNID SET ctun_desc = 'a' WHERE ctun_nada = 1", 3061},
+      {"INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('1', 'a', 'b')", 3346},
+      {"DELETE FROM CATUNID; DELETE FROM CATUNID", 3142},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(NumeroDe([&] { db.Execute(QString::fromUtf8(c.sql)); }), c.numero) << c.sql;
+    EXPECT_EQ(NumeroDe([&] { db.Execute(QString::fromUtf8(c.sql), dbFailOnError); }), c.numero) << c.sql;
+  }
+}
+
+TEST_F(Ejecucion, NullIsNotTheEmptyText) {
+  db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_abre, ctun_desc) VALUES (?, ?, ?)", {"1", QVariant(), ""});
+  db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_abre, ctun_desc) VALUES (?, ?, ?)", {"2", "", "d"});
+  auto rs = db.OpenRecordset("SELECT * FROM CATUNID ORDER BY ctun_clve", dbOpenSnapshot);
+  EXPECT_TRUE(rs["ctun_abre"].isNull());
+  EXPECT_FALSE(rs["ctun_desc"].isNull());
+  EXPECT_EQ(rs["ctun_desc"].toString(), "");
+  rs.MoveNext();
+  EXPECT_FALSE(rs["ctun_abre"].isNull());
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_abre IS NULL"), 1);
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_abre = ''"), 1);
+}
+
+TEST_F(Ejecucion, TextCodesStayTextAndNamesIgnoreCase) {
+  db.Execute("insert into catunid (CTUN_CLVE, Ctun_Desc) values (?, ?)", {"01", "uno"});
+  auto rs = db.OpenRecordset("catunid");
+  EXPECT_EQ(rs.Fields("CTUN_clve").Value(), QVariant(QStringLiteral("01")));
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_clve = '1'"), 0);
+  EXPECT_EQ(Cuenta("[CatUnid]", "ctun_clve = ?", {"01"}), 1);
+}
+
+TEST_F(Ejecucion, AccentedCapitalsCompareAndSortWithoutCase) {
+  Statement alta = db.Prepare("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES (?, ?)");
+  int n = 0;
+  for (const char* d : {"Oso", "ñame", "Árbol", "nube", "ábaco", "Ñandú", "azul"})
+    alta.Execute({QString::number(++n), QString::fromUtf8(d)});
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_desc = ?", {QString::fromUtf8("ÑANDÚ")}), 1);
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_desc = 'ÁRBOL'"), 1);
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_desc = 'arbol'"), 0) << "accents still count";
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_desc LIKE 'ñ%'"), 2);
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_desc LIKE '_RBOL'"), 1);
+  EXPECT_EQ(Cuenta("CATUNID", "upper(ctun_desc) = 'ÑAME' AND lower(ctun_desc) = 'ñame'"), 1);
+
+  QStringList orden;
+  for (auto rs = db.OpenRecordset("SELECT ctun_desc FROM CATUNID ORDER BY ctun_desc", dbOpenSnapshot); !rs.Eof();
+       rs.MoveNext())
+    orden << rs[QStringLiteral("ctun_desc")].toString();
+  EXPECT_EQ(orden.join(","), QString::fromUtf8("ábaco,Árbol,azul,nube,ñame,Ñandú,Oso"));
+
+  db.Execute("CREATE UNIQUE INDEX ix_desc ON CATUNID (ctun_desc)", dbFailOnError);
+  EXPECT_EQ(NumeroDe([&] {
+              db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('99', ?)", {QString::fromUtf8("ÑAME")},
+                         dbFailOnError);
+            }),
+            3022);
+}
+
+TEST_F(Ejecucion, RollbackUndoesEveryWriteOfEveryDatabaseOfTheWorkspace) {
+  Database otra = espacio.CreateDatabase(Ruta("otra.accdb"));
+  otra.Execute("CREATE TABLE T (a INTEGER)");
+  db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('0', 'antes')");
+
+  espacio.BeginTrans();
+  db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('1', 'a')");
+  db.Execute("UPDATE CATUNID SET ctun_desc = 'cambiado'");
+  otra.Execute("INSERT INTO T (a) VALUES (1)");
+  espacio.BeginTrans();  // nested: a savepoint
+  db.Execute("DELETE FROM CATUNID WHERE ctun_clve = '0'");
+  espacio.CommitTrans();
+  espacio.Rollback();
+
+  EXPECT_EQ(Cuenta("CATUNID"), 1);
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_desc = 'antes'"), 1);
+  EXPECT_EQ(otra.OpenRecordset("SELECT count(*) FROM T").Fields(0).Value().toInt(), 0);
+  EXPECT_EQ(NumeroDe([&] { espacio.CommitTrans(); }), 3034);
+
+  {
+    Transaccion t(db);
+    db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('5', 'guarda')");
+  }
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_clve = '5'"), 0) << "a guard not committed rolls back";
+  {
+    Transaccion t(espacio);
+    db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('5', 'guarda')");
+    t.Commit();
+  }
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_clve = '5'"), 1);
+}
+
+TEST_F(Ejecucion, OpeningFailuresAndClose) {
+  EXPECT_EQ(NumeroDe([&] { espacio.OpenDatabase(Ruta("falta.accdb")); }), 3024);
+  EXPECT_EQ(NumeroDe([&] { espacio.OpenDatabase(Ruta("no/hay/carpeta.accdb")); }), 3044);
+  QFile basura(Ruta("basura.accdb"));
+  ASSERT_TRUE(basura.open(QIODevice::WriteOnly));
+  basura.write(QByteArray(4096, 'x'));
+  basura.close();
+  EXPECT_EQ(NumeroDe([&] { espacio.OpenDatabase(Ruta("basura.accdb")); }), 3343);
+
+  Database copia = db;
+  db.Close();
+  EXPECT_FALSE(copia.IsOpen());
+  EXPECT_EQ(NumeroDe([&] { copia.Execute("DELETE FROM CATUNID"); }), 3420);
+  Database deNuevo = espacio.OpenDatabase(Ruta("prueba.accdb"));
+  EXPECT_TRUE(deNuevo.TableDefs().Contains("CATUNID"));
+}

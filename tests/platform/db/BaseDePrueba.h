@@ -1,0 +1,34 @@
+#pragma once
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/db/Database.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Recordset.h"
+
+// A fresh database file in a temporary folder, with a unit catalogue and a header table that
+// the tests fill as they need.
+class BaseDePrueba : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    db = espacio.CreateDatabase(Ruta("prueba.accdb"));
+    db.Execute(QStringLiteral(
+        "CREATE TABLE CATUNID (ctun_clve TEXT(3) COLLATE NOCASE PRIMARY KEY, ctun_abre TEXT(10) COLLATE NOCASE, "
+        "ctun_desc TEXT(50) COLLATE NOCASE NOT NULL, ctun_factor DOUBLE)"),
+               zqv::db::dbFailOnError);
+  }
+  void TearDown() override { espacio.Close(); }
+
+  QString Ruta(const char* nombre) const { return dir.filePath(QString::fromUtf8(nombre)); }
+
+  int Cuenta(const QString& tabla, const QString& condicion = QStringLiteral("1 = 1"), const QVariantList& v = {}) {
+    auto rs = db.OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM ") + tabla + QStringLiteral(" WHERE ") + condicion,
+                               v, zqv::db::dbOpenSnapshot);
+    return rs.Fields(0).Value().toInt();
+  }
+
+  QTemporaryDir dir;
+  zqv::db::Workspace espacio;
+  zqv::db::Database db;
+};

@@ -1,0 +1,141 @@
+// Moving, finding, reading and writing through recordsets.
+#include "tests/platform/db/BaseDePrueba.h"
+
+using namespace zqv::db;
+
+namespace {
+
+class Recordsets : public BaseDePrueba {
+ protected:
+  void SetUp() override {
+    BaseDePrueba::SetUp();
+    Statement alta = db.Prepare("INSERT INTO CATUNID (ctun_clve, ctun_abre, ctun_desc, ctun_factor) VALUES (?, ?, ?, ?)");
+    alta.Execute({"2", "kg", "kilogramo", 1.0});
+    alta.Execute({"3", "t", "tonelada", 1000.0});
+    alta.Execute({"8", "m3", "O'Higgins cúbico", QVariant()});
+  }
+};
+
+int NumeroDe(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const ErrorBD& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+}  // namespace
+
+TEST_F(Recordsets, EmptyRecordsetIsAtBothEnds) {
+  auto rs = db.OpenRecordset("SELECT * FROM CATUNID WHERE ctun_clve = ?", {"nada"}, dbOpenSnapshot);
+  EXPECT_TRUE(rs.Eof());
+  EXPECT_TRUE(rs.Bof());
+  EXPECT_EQ(rs.RecordCount(), 0);
+  EXPECT_EQ(rs.AbsolutePosition(), -1);
+  EXPECT_EQ(NumeroDe([&] { rs.MoveFirst(); }), 3021);
+  EXPECT_EQ(NumeroDe([&] { rs.Fields("ctun_desc").Value(); }), 3021);
+}
+
+TEST_F(Recordsets, MovesPositionsAndBookmarks) {
+  auto rs = db.OpenRecordset("SELECT * FROM CATUNID ORDER BY ctun_clve", dbOpenSnapshot);
+  EXPECT_EQ(rs.RecordCount(), 3);
+  EXPECT_EQ(rs.AbsolutePosition(), 0);
+  const auto primero = rs.Bookmark();
+  rs.MoveLast();
+  EXPECT_EQ(rs["ctun_clve"].toString(), "8");
+  EXPECT_EQ(rs.AbsolutePosition(), 2);
+  rs.MoveNext();
+  EXPECT_TRUE(rs.Eof());
+  EXPECT_EQ(NumeroDe([&] { rs.MoveNext(); }), 3021);
+  rs.SetBookmark(primero);
+  EXPECT_EQ(rs["ctun_clve"].toString(), "2");
+  rs.MovePrevious();
+  EXPECT_TRUE(rs.Bof());
+  rs.SetAbsolutePosition(1);
+  EXPECT_EQ(rs["ctun_clve"].toString(), "3");
+
+  auto f = rs.Fields();
+  EXPECT_EQ(f.Count(), 4);
+  EXPECT_EQ(f[0].Name(), "ctun_clve");
+  EXPECT_EQ(f["CTUN_DESC"].Type(), dbText);
+  EXPECT_EQ(f["ctun_desc"].Size(), 50);
+  EXPECT_EQ(f["ctun_factor"].Type(), dbDouble);
+  EXPECT_EQ(f["ctun_factor"].Value().toDouble(), 1000.0);
+  EXPECT_EQ(NumeroDe([&] { rs.Fields("no_hay"); }), 3265);
+}
+
+TEST_F(Recordsets, FindFirstWithApostrophesBoundAndQuoted) {
+  auto rs = db.OpenRecordset("CATUNID", dbOpenSnapshot);
+  rs.FindFirst("ctun_desc = ?", {"o'higgins CÚBICO"});
+  ASSERT_FALSE(rs.NoMatch());
+  EXPECT_EQ(rs["ctun_clve"].toString(), "8");
+  rs.MoveFirst();
+  rs.FindFirst("ctun_desc = 'O'Higgins cúbico'");
+  ASSERT_FALSE(rs.NoMatch()) << "an apostrophe inside a quoted value is taken as text";
+  EXPECT_EQ(rs["ctun_clve"].toString(), "8");
+  rs.FindFirst("ctun_desc = 'O''Higgins cúbico' AND ctun_factor IS NULL");
+  EXPECT_FALSE(rs.NoMatch());
+
+  rs.FindFirst("ctun_factor > 10");
+  EXPECT_EQ(rs["ctun_clve"].toString(), "3");
+  rs.FindFirst("ctun_clve = 2");  // a number against a text code
+  EXPECT_EQ(rs["ctun_abre"].toString(), "kg");
+  rs.FindNext("ctun_abre LIKE '%'");
+  EXPECT_EQ(rs["ctun_clve"].toString(), "3");
+  rs.FindFirst("ctun_abre = 'lb'");
+  EXPECT_TRUE(rs.NoMatch());
+  EXPECT_EQ(NumeroDe([&] { rs.FindFirst("ctun_abre = = 'x'"); }), 3077);
+}
+
+TEST_F(Recordsets, DynasetEditAndAddNewWriteThrough) {
+  auto rs = db.OpenRecordset("SELECT ctun_clve, ctun_desc, ctun_factor FROM CATUNID WHERE ctun_factor IS NOT NULL "
+                             "ORDER BY ctun_clve",
+                             dbOpenDynaset);
+  ASSERT_TRUE(rs.Updatable());
+  EXPECT_EQ(NumeroDe([&] { rs.Fields("ctun_desc").SetValue("x"); }), 3020);
+  rs.MoveLast();
+  rs.Edit();
+  rs.Fields("ctun_desc").SetValue("tonelada métrica");
+  EXPECT_EQ(rs["ctun_desc"].toString(), "tonelada métrica");
+  rs.Update();
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_desc = 'TONELADA MÉTRICA'"), 1);
+
+  rs.AddNew();
+  rs.Fields("ctun_clve").SetValue("14");
+  rs.Fields("ctun_desc").SetValue("");
+  rs.Update();
+  EXPECT_EQ(rs.RecordCount(), 3);
+  EXPECT_EQ(rs["ctun_clve"].toString(), "3") << "the row current before AddNew stays current";
+  rs.SetBookmark(rs.LastModified());
+  EXPECT_EQ(rs["ctun_clve"].toString(), "14");
+  EXPECT_TRUE(rs["ctun_factor"].isNull());
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_clve = '14' AND ctun_desc = '' AND ctun_abre IS NULL"), 1);
+
+  rs.AddNew();
+  rs.Fields("ctun_clve").SetValue("2");
+  rs.Fields("ctun_desc").SetValue("repetido");
+  EXPECT_EQ(NumeroDe([&] { rs.Update(); }), 3022) << "a recordset reports every refusal";
+  rs.CancelUpdate();
+
+  rs.MoveFirst();
+  rs.Delete();
+  EXPECT_EQ(NumeroDe([&] { rs["ctun_clve"]; }), 3167);
+  rs.MoveNext();
+  EXPECT_EQ(rs["ctun_clve"].toString(), "3");
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_clve = '2'"), 0);
+}
+
+TEST_F(Recordsets, SnapshotsAndJoinsAreReadOnly) {
+  auto snap = db.OpenRecordset("CATUNID", dbOpenSnapshot);
+  EXPECT_EQ(NumeroDe([&] { snap.Edit(); }), 3027);
+  db.Execute("CREATE TABLE USO (uso_unid TEXT(3) COLLATE NOCASE)");
+  db.Execute("INSERT INTO USO VALUES ('2')");
+  auto junta = db.OpenRecordset("SELECT u.uso_unid, c.ctun_desc FROM USO u JOIN CATUNID c ON c.ctun_clve = u.uso_unid");
+  EXPECT_EQ(junta["ctun_desc"].toString(), "kilogramo");
+  EXPECT_EQ(NumeroDe([&] { junta.AddNew(); }), 3027);
+  auto cuenta = db.OpenRecordset("SELECT count(*) AS n, max(ctun_factor) AS m FROM CATUNID");
+  EXPECT_EQ(cuenta.Fields("n").Type(), dbLong);
+  EXPECT_EQ(cuenta.Fields("m").Type(), dbDouble);
+  EXPECT_FALSE(cuenta.Updatable());
+}
