@@ -461,6 +461,17 @@ struct FlexGrid::Datos {
     return r >= r0 && r <= r1 && c >= c0 && c <= c1;
   }
 
+  int UltimaColMostrada(const Bloque& b) const {
+    for (int c = b.c1; c > b.c0; --c)
+      if (AnchoPx(c) > 0) return c;
+    return b.c0;
+  }
+  int UltimaFilaMostrada(const Bloque& b) const {
+    for (int r = b.r1; r > b.r0; --r)
+      if (AltoPx(r) > 0) return r;
+    return b.r0;
+  }
+
   QRect RectBloque(const Bloque& b) const {
     int x0 = XPantalla(b.c0), x1 = XPantalla(b.c1) + AnchoPx(b.c1);
     int y0 = YPantalla(b.r0), y1 = YPantalla(b.r1) + (Y(b.r1 + 1) - Y(b.r1));
@@ -536,8 +547,22 @@ struct FlexGrid::Datos {
     std::set<Bloque> hechos;
     std::vector<Bloque> bloques;
     bloques.reserve(area.filas.size() * area.cols.size());
-    for (const Tramo& tf : area.filas)
-      for (const Tramo& tc : area.cols) bloques.push_back(BloqueDe(tf.indice, tc.indice, area));
+    // Blocks cover their cells, so a cell inside the block of the cell on its left or above
+    // takes that block instead of walking the run again.
+    const size_t ancho = area.cols.size();
+    for (size_t i = 0; i < area.filas.size(); ++i) {
+      int r = area.filas[i].indice;
+      for (size_t j = 0; j < ancho; ++j) {
+        int c = area.cols[j].indice;
+        auto cubre = [&](const Bloque& b) { return r >= b.r0 && r <= b.r1 && c >= b.c0 && c <= b.c1; };
+        if (j > 0 && cubre(bloques.back()))
+          bloques.push_back(bloques.back());
+        else if (i > 0 && cubre(bloques[bloques.size() - ancho]))
+          bloques.push_back(bloques[bloques.size() - ancho]);
+        else
+          bloques.push_back(BloqueDe(r, c, area));
+      }
+    }
 
     // Backgrounds and texts, once per block.
     for (const Bloque& b : bloques) {
@@ -586,8 +611,9 @@ struct FlexGrid::Datos {
         if ((fija ? gridLinesFixed : gridLines) == 0) continue;
         p.setPen(AColor(fija ? gridColorFixed : gridColor));
         int derecha = tc.pos + tc.tam - 1, abajo = tf.pos + tf.tam - 1;
-        if (tc.indice == b.c1) p.drawLine(derecha, tf.pos, derecha, abajo);
-        if (tf.indice == b.r1) p.drawLine(tc.pos, abajo, derecha, abajo);
+        // A block that ends in hidden columns or rows has its edge on its last shown one.
+        if (tc.indice == UltimaColMostrada(b)) p.drawLine(derecha, tf.pos, derecha, abajo);
+        if (tf.indice == UltimaFilaMostrada(b)) p.drawLine(tc.pos, abajo, derecha, abajo);
       }
     }
     p.restore();
