@@ -1,0 +1,117 @@
+// The default database built from schema and catalogue files.
+#include "data/builder/ConstruyeBase.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "platform/db/Database.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Recordset.h"
+
+using namespace zqv::db;
+using zqv::datos::Construye_Base;
+
+namespace {
+
+QString Fixture() { return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/fixture"); }
+
+void Escribe(const QString& ruta, const QByteArray& contenido) {
+  QDir().mkpath(QFileInfo(ruta).absolutePath());
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(contenido);
+}
+
+// A copy of the fixture whose named file is replaced, for the failing builds.
+QString CopiaCon(const QTemporaryDir& dir, const QString& archivo, const QByteArray& contenido) {
+  const QString destino = dir.filePath(QStringLiteral("datos"));
+  for (const char* sub : {"esquema", "catalogos"}) {
+    QDir origen(Fixture() + QLatin1Char('/') + QLatin1String(sub));
+    for (const QString& f : origen.entryList(QDir::Files)) {
+      QDir().mkpath(destino + QLatin1Char('/') + QLatin1String(sub));
+      QFile::copy(origen.filePath(f), destino + QLatin1Char('/') + QLatin1String(sub) + QLatin1Char('/') + f);
+    }
+  }
+  QFile::remove(destino + QLatin1Char('/') + archivo);
+  Escribe(destino + QLatin1Char('/') + archivo, contenido);
+  return destino;
+}
+
+}  // namespace
+
+TEST(ConstruyeBase, BuildsTablesCataloguesAndRelations) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("Dbzolp.accdb"));
+  QString error;
+  ASSERT_TRUE(Construye_Base(Fixture(), ruta, &error)) << error.toStdString();
+  EXPECT_FALSE(QFile::exists(ruta + QStringLiteral(".construyendo")));
+
+  Workspace espacio;
+  Database db = espacio.OpenDatabase(ruta);
+  EXPECT_EQ(db.TableDefs()["CATUNID"].Fields()["ctun_abre"].Size, 10);
+  auto rs = db.OpenRecordset("SELECT * FROM CATUNID ORDER BY ctun_clve", dbOpenSnapshot);
+  ASSERT_EQ(rs.RecordCount(), 3);
+  EXPECT_EQ(rs["ctun_clve"], QVariant(QStringLiteral("02"))) << "codes stay text";
+  EXPECT_EQ(rs["ctun_desc"].toString(), "kilogramo");
+  EXPECT_TRUE(rs["ctun_orden"].isNull()) << "columns the file leaves out are Null";
+  rs.MoveNext();
+  EXPECT_EQ(rs["ctun_desc"].toString(), "tab\there");
+  EXPECT_TRUE(rs["ctun_abre"].isNull());
+  rs.MoveNext();
+  EXPECT_EQ(rs["ctun_desc"].toString(), QString::fromUtf8("línea\nnueva \\ barra"));
+  EXPECT_EQ(rs["ctun_abre"], QVariant(QString())) << "an empty field is the empty text";
+  EXPECT_FALSE(rs["ctun_abre"].isNull());
+  EXPECT_EQ(db.OpenRecordset("SELECT ctce_desc FROM CATENEREL WHERE ctce_id = 'di'")[QStringLiteral("ctce_desc")],
+            QVariant(QString::fromUtf8("Diésel")));
+
+  ASSERT_EQ(db.Relations().Count(), 1);
+  EXPECT_EQ(db.Relations()[0].Name, "CATENERELCONSCOMB");
+  db.Execute("INSERT INTO CONSCOMB VALUES ('k', 'GN')", dbFailOnError);
+  db.Execute("DELETE FROM CATENEREL WHERE ctce_id = 'GN'", dbFailOnError);
+  EXPECT_EQ(db.OpenRecordset("SELECT count(*) FROM CONSCOMB").Fields(0).Value().toInt(), 0);
+}
+
+TEST(ConstruyeBase, NeverReplacesAnExistingFile) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("Dbzolp.accdb"));
+  Escribe(ruta, "datos del usuario");
+  bool yaExiste = false;
+  EXPECT_FALSE(Construye_Base(Fixture(), ruta, nullptr, &yaExiste));
+  EXPECT_TRUE(yaExiste);
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("datos del usuario"));
+}
+
+TEST(ConstruyeBase, AFailureNamesFileAndLineAndLeavesNoFile) {
+  struct Caso {
+    const char* archivo;
+    QByteArray contenido;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"catalogos/CATUNID.tsv", "ctun_clve\tctun_desc\n1\tuno\n2\n", "catalogos/CATUNID.tsv, línea 3"},
+      {"catalogos/CATUNID.tsv", "ctun_clve\tctun_desc\n1\tuno\n1\totra vez\n", "catalogos/CATUNID.tsv, línea 3"},
+      {"catalogos/CATUNID.tsv", "ctun_clve\tno_hay\n1\tuno\n", "catalogos/CATUNID.tsv, línea 1"},
+      {"catalogos/CATUNID.tsv", "ctun_clve\tctun_desc\n1\tmal \\x escape\n", "catalogos/CATUNID.tsv, línea 2"},
+      {"catalogos/NOHAY.tsv", "a\n1\n", "catalogos/NOHAY.tsv"},
+      {"esquema/03_mal.sql", "-- bien\nCREATE TABLE A (a INTEGER);\n\nCREATE TABLE B (b INTEGER,\n  c mal mal mal(;\n",
+       "esquema/03_mal.sql, línea 4"},
+      {"esquema/relaciones.tsv", "cabecera\nR\tCATENEREL\tctce_desc\tCONSCOMB\tcomb_tecom\t4352\n",
+       "esquema/relaciones.tsv, línea 2"},
+  };
+  for (const auto& c : casos) {
+    QTemporaryDir dir;
+    const QString datos = CopiaCon(dir, QString::fromUtf8(c.archivo), c.contenido);
+    const QString ruta = dir.filePath(QStringLiteral("Dbzolp.accdb"));
+    QString error;
+    EXPECT_FALSE(Construye_Base(datos, ruta, &error)) << c.archivo;
+    EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.esperado))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(ruta));
+    EXPECT_FALSE(QFile::exists(ruta + QStringLiteral(".construyendo")));
+  }
+}
