@@ -305,6 +305,20 @@ TEST_F(FlexGridTest, ElRatonMueveLaCeldaYLevantaSusEventosEnOrden) {
   EXPECT_EQ(grid->Row(), 3);
 }
 
+TEST_F(FlexGridTest, SinFilasNiColumnasFijasTodaCeldaSePuedeElegir) {
+  grid->setFixedRows(0);
+  grid->setFixedCols(0);
+  grid->setRowHeight(0, 300);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, Centro(0, 0));
+  EXPECT_EQ(grid->Row(), 0);
+  EXPECT_EQ(grid->Col(), 0);
+  grid->setCellBackColor(kRojo);
+  grid->setHighLight(0);
+  EXPECT_EQ(Pixel(Imagen(), Centro(0, 0)), QColor(Qt::red));
+  QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(grid->Row(), 1);
+}
+
 struct CasoCombinacion {
   int modo;
   bool filaDeArribaCombina;
