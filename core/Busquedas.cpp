@@ -1,0 +1,90 @@
+#include "core/Busquedas.h"
+
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "platform/db/Recordset.h"
+
+namespace zqv::core {
+
+QString Texto_Campo(const QVariant& valor) {
+  if (valor.isNull()) return QString();
+  return valor.toString();
+}
+
+QString Recorta_Blancos(const QString& texto) {
+  int inicio = 0;
+  int fin = int(texto.size());
+  while (inicio < fin && texto[inicio] == QLatin1Char(' ')) ++inicio;
+  while (fin > inicio && texto[fin - 1] == QLatin1Char(' ')) --fin;
+  return texto.mid(inicio, fin - inicio);
+}
+
+namespace {
+
+bool Es_Tipo_Numerico_Clave(int tipo) {
+  return tipo == db::dbInteger || tipo == db::dbLong || tipo == db::dbDouble;
+}
+
+// The key as the number the numeric key columns compare with.
+QVariant Clave_Numerica(const QString& valor) {
+  bool ok = false;
+  const QString limpio = valor.trimmed();
+  const qlonglong entero = limpio.toLongLong(&ok);
+  if (ok) return entero;
+  const double real = limpio.toDouble(&ok);
+  if (ok) return real;
+  throw db::ErrorBD::DeNumero(3464);
+}
+
+}  // namespace
+
+QString Busca_Valor(db::Database& base, const QString& sql, const QString& campoClave, const QString& valorClave,
+                    const QString& campoResultado, const QVariantList& valores) {
+  auto rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  struct Cierra {
+    db::Recordset& rs;
+    ~Cierra() {
+      try {
+        rs.Close();
+      } catch (...) {
+      }
+    }
+  } cierra{rs};
+
+  db::Field clave = Es_Numerico(campoClave) ? rs.Fields(int(campoClave.trimmed().toDouble()))
+                                             : rs.Fields(campoClave);
+  const QString condicion = QStringLiteral("[%1] = ?").arg(clave.Name());
+  const QVariant buscado =
+      Es_Tipo_Numerico_Clave(clave.Type()) ? Clave_Numerica(valorClave) : QVariant(valorClave);
+  rs.FindFirst(condicion, {buscado});
+  if (rs.NoMatch()) return QString();
+  return Texto_Campo(rs[campoResultado]);
+}
+
+bool Existe_NRA(db::Database& base, const QString& nra) {
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT * FROM ESTABLE WHERE esta_nra = ?"), {nra},
+                               db::dbOpenSnapshot);
+  const bool existe = !rs.Eof();
+  rs.Close();
+  return existe;
+}
+
+void Carga_Actividad_Establecimiento(const QString& nra) {
+  if (nra.isEmpty()) return;
+  auto rs = G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT ESTABLE.esta_ca FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
+      {nra, QString::number(G().gnAnioReporte)}, db::dbOpenSnapshot);
+  if (!rs.Eof()) G().gsActividad = Texto_Campo(rs[QStringLiteral("esta_ca")]);
+  rs.Close();
+}
+
+bool Excluido_Por_Anio(const QVariant& codigo, int anioReporte, int anioCambioCatalogo) {
+  if (codigo.isNull()) return true;
+  bool ok = false;
+  const double n = codigo.toDouble(&ok);
+  if (!ok) return false;
+  if (anioReporte > anioCambioCatalogo) return n == 5 || n == 6;
+  return n == 61 || n == 62;
+}
+
+}  // namespace zqv::core

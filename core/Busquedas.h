@@ -1,0 +1,40 @@
+#pragma once
+// Single values looked up in the database, and the pieces the list fillers share: the text a
+// column value is shown as, and the year filter of the listing mode.
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include "platform/db/Database.h"
+
+namespace zqv::core {
+
+// A column value as the lists and lookups show it: Null as the empty text, numbers and dates in
+// their ordinary text form.
+QString Texto_Campo(const QVariant& valor);
+
+// The text without the blanks (spaces) at either end; other white space stays.
+QString Recorta_Blancos(const QString& texto);
+
+// The value of `campoResultado` in the first row of `sql` (a statement or a bare table name,
+// with `valores` bound to its "?") whose key column equals `valorClave`; the empty text when no
+// row matches or the value is Null. `campoClave` is a column name, or a numeric text giving the
+// column's position counted from 0. Under an Integer, Long or Double key column the value is
+// compared as a number (a value that is not one raises ErrorBD 3464); under any other it is
+// compared as text, ignoring case. The value is always bound, never written into the condition.
+QString Busca_Valor(db::Database& base, const QString& sql, const QString& campoClave, const QString& valorClave,
+                    const QString& campoResultado, const QVariantList& valores = {});
+
+// True when the establishment number is registered in ESTABLE for any report year.
+bool Existe_NRA(db::Database& base, const QString& nra);
+
+// Sets G().gsActividad to the activity class of the establishment in the open report's year; an
+// empty `nra`, or no row for that year, leaves it as it was.
+void Carga_Actividad_Establecimiento(const QString& nra);
+
+// The listing mode of the list filler skips rows by the catalogue code in their second column:
+// reports after the catalogue change year drop codes 5 and 6, the earlier ones 61 and 62; a
+// Null code is always dropped.
+bool Excluido_Por_Anio(const QVariant& codigo, int anioReporte, int anioCambioCatalogo);
+
+}  // namespace zqv::core

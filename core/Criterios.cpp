@@ -1,0 +1,53 @@
+#include "core/Criterios.h"
+
+#include "core/Busquedas.h"
+#include "core/Globales.h"
+#include "platform/db/Recordset.h"
+
+namespace zqv::core {
+
+namespace {
+
+// The report's row of the criterion. The key and number are bound, so a report key of any
+// shape can neither break nor widen the condition.
+bool Reporte_Tiene_Criterio(short criterio) {
+  auto rs = G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT * FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?"),
+      {G().gsReporte[0], int(criterio)}, db::dbOpenSnapshot);
+  const bool hay = !rs.Eof();
+  rs.Close();
+  return hay;
+}
+
+void Actualiza_Columna(const QString& columna, short criterio, const QString& valor) {
+  G().gdbBase.Execute(QStringLiteral("UPDATE CRITREPORT SET %1 = ? WHERE ctre_clve_sis = ? AND crte_id_crit = ?")
+                          .arg(columna),
+                      {valor, G().gsReporte[0], int(criterio)});
+}
+
+}  // namespace
+
+QString Registra_Resultado_Criterio(short criterio, const QString& resultado) {
+  QString mensaje, presenta;
+  {
+    auto rs = G().gdbBase.OpenRecordset(QStringLiteral("SELECT * FROM REPERRTAB WHERE rpcr_id_crit = ?"),
+                                        {int(criterio)}, db::dbOpenSnapshot);
+    if (!rs.Eof()) {
+      mensaje = Texto_Campo(rs[QStringLiteral("rpcr_msg")]);
+      presenta = Texto_Campo(rs[QStringLiteral("rpcr_Presenta")]);
+    }
+    rs.Close();
+  }
+  if (!Reporte_Tiene_Criterio(criterio)) return QString();
+  if (!resultado.isEmpty()) Actualiza_Columna(QStringLiteral("ctre_ok"), criterio, Recorta_Blancos(resultado));
+  return mensaje + QLatin1Char('$') + presenta;
+}
+
+void Actualiza_Mensaje_Criterio(short criterio, const QString& mensaje) {
+  if (mensaje.isEmpty()) return;
+  if (!Reporte_Tiene_Criterio(criterio)) return;
+  // Bound as written: the details a user typed may hold apostrophes.
+  Actualiza_Columna(QStringLiteral("ctre_msj"), criterio, Recorta_Blancos(mensaje));
+}
+
+}  // namespace zqv::core
