@@ -28,9 +28,11 @@ void ComboBox::AddItem(const QString& texto, int indice) {
     }
   }
   const QString antes = currentText();
+  const bool sinEleccion = currentIndex() < 0;
   insertItem(pos, texto, QVariant::fromValue<qlonglong>(0));
   nuevo_ = pos;
-  // Adding an item changes neither the text nor the choice of an editable combo.
+  // Adding an item changes neither the choice nor the text: Qt would pick the first item.
+  if (sinEleccion) setCurrentIndex(-1);
   if (isEditable() && currentText() != antes) setEditText(antes);
 }
 

@@ -30,6 +30,18 @@ constexpr int vbMiddleButton = 4;
 
 int BotonRaton(Qt::MouseButtons botones);
 
+// A length set in twips, read back as set while the pixels it became are unchanged: 3010 twips
+// land on a pixel boundary of 3015, yet the forms compute with the 3010 they wrote.
+struct TwipsRecordados {
+  int twips = 0;
+  int px = -1000000;
+  int Lee(int pxActual) const { return pxActual == px ? twips : PixelesATwips(pxActual); }
+  void Fija(int t) {
+    twips = t;
+    px = TwipsAPixeles(t);
+  }
+};
+
 template <class Derivada, class Base>
 class Control : public Base {
  public:
@@ -43,19 +55,32 @@ class Control : public Base {
   QString Tag() const { return tag_; }
   void SetTag(const QString& t) { tag_ = t; }
 
-  int Left() const { return PixelesATwips(this->x()); }
-  int Top() const { return PixelesATwips(this->y()); }
-  int Width() const { return PixelesATwips(this->width()); }
-  int Height() const { return PixelesATwips(this->height()); }
-  void SetLeft(int twips) { this->move(TwipsAPixeles(twips), this->y()); }
-  void SetTop(int twips) { this->move(this->x(), TwipsAPixeles(twips)); }
-  void SetWidth(int twips) { this->resize(std::max(0, TwipsAPixeles(twips)), this->height()); }
-  void SetHeight(int twips) { this->resize(this->width(), std::max(0, TwipsAPixeles(twips))); }
+  int Left() const { return left_.Lee(this->x()); }
+  int Top() const { return top_.Lee(this->y()); }
+  int Width() const { return width_.Lee(this->width()); }
+  int Height() const { return height_.Lee(this->height()); }
+  void SetLeft(int twips) {
+    left_.Fija(twips);
+    this->move(left_.px, this->y());
+  }
+  void SetTop(int twips) {
+    top_.Fija(twips);
+    this->move(this->x(), top_.px);
+  }
+  void SetWidth(int twips) {
+    width_.Fija(std::max(0, twips));
+    this->resize(width_.px, this->height());
+  }
+  void SetHeight(int twips) {
+    height_.Fija(std::max(0, twips));
+    this->resize(this->width(), height_.px);
+  }
   // Move(Left, Top[, Width[, Height]]); a negative size keeps the current one.
   void Move(int left, int top, int ancho = -1, int alto = -1) {
-    this->setGeometry(TwipsAPixeles(left), TwipsAPixeles(top),
-                      ancho < 0 ? this->width() : TwipsAPixeles(ancho),
-                      alto < 0 ? this->height() : TwipsAPixeles(alto));
+    SetLeft(left);
+    SetTop(top);
+    if (ancho >= 0) SetWidth(ancho);
+    if (alto >= 0) SetHeight(alto);
   }
 
   // The control's own setting, whatever its container's state.
@@ -187,6 +212,7 @@ class Control : public Base {
 
   int indice_ = -1;
   QString tag_;
+  TwipsRecordados left_, top_, width_, height_;
 };
 
 }  // namespace zqv::ui

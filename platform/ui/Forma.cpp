@@ -49,10 +49,10 @@ QSize Forma::Bordes() const {
   return v->frameGeometry().size() - v->geometry().size();
 }
 
-int Forma::Left() const { return PixelesATwips(sub_ ? sub_->x() : frameGeometry().x()); }
-int Forma::Top() const { return PixelesATwips(sub_ ? sub_->y() : frameGeometry().y()); }
-int Forma::Width() const { return PixelesATwips(Ventana()->frameGeometry().width()); }
-int Forma::Height() const { return PixelesATwips(Ventana()->frameGeometry().height()); }
+int Forma::Left() const { return left_.Lee(sub_ ? sub_->x() : frameGeometry().x()); }
+int Forma::Top() const { return top_.Lee(sub_ ? sub_->y() : frameGeometry().y()); }
+int Forma::Width() const { return width_.Lee(Ventana()->frameGeometry().width()); }
+int Forma::Height() const { return height_.Lee(Ventana()->frameGeometry().height()); }
 int Forma::ScaleWidth() const { return PixelesATwips(width()); }
 int Forma::ScaleHeight() const { return PixelesATwips(height()); }
 
@@ -62,13 +62,22 @@ void Forma::SetWidth(int twips) { Move(Left(), Top(), twips, Height()); }
 void Forma::SetHeight(int twips) { Move(Left(), Top(), Width(), twips); }
 
 void Forma::Move(int left, int top, int ancho, int alto) {
+  left_.Fija(left);
+  top_.Fija(top);
+  Ventana()->move(left_.px, top_.px);
+  if (ancho >= 0) width_.Fija(ancho);
+  if (alto >= 0) height_.Fija(alto);
+  if (ancho >= 0 || alto >= 0) AjustaExterior();
+}
+
+void Forma::AjustaExterior() {
+  // Width and Height are the outer window; the frame of a top-level window is only known once
+  // it is shown, so the client size is worked out again then.
   QWidget* v = Ventana();
-  v->move(TwipsAPixeles(left), TwipsAPixeles(top));
-  if (ancho < 0 && alto < 0) return;
   const QSize bordes = sub_ ? QSize(0, 0) : Bordes();
-  const int w = ancho < 0 ? v->width() : std::max(0, TwipsAPixeles(ancho) - bordes.width());
-  const int h = alto < 0 ? v->height() : std::max(0, TwipsAPixeles(alto) - bordes.height());
-  v->resize(w, h);
+  const int w = width_.px >= 0 ? std::max(0, width_.px - bordes.width()) : v->width();
+  const int h = height_.px >= 0 ? std::max(0, height_.px - bordes.height()) : v->height();
+  if (QSize(w, h) != v->size()) v->resize(w, h);
 }
 
 void Forma::Load() {
@@ -112,6 +121,7 @@ void Forma::Show() {
     if (sub_->mdiArea()) sub_->mdiArea()->setActiveSubWindow(sub_);
   } else {
     show();
+    AjustaExterior();
     AlFrente(this);
   }
   Activada();
@@ -127,6 +137,7 @@ void Forma::MuestraModalInterno() {
   setWindowFlag(Qt::Dialog, true);
   setWindowModality(Qt::ApplicationModal);
   show();
+  AjustaExterior();
   AlFrente(this);
   Activada();
 }

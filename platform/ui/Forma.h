@@ -8,6 +8,8 @@
 #include <QList>
 #include <QWidget>
 
+#include "platform/ui/Control.h"
+
 class QMdiSubWindow;
 
 namespace zqv::ui {
@@ -118,6 +120,7 @@ class Forma : public QWidget {
   void ColocaEnMarco();
   void QuitaDeMarco();
   QSize Bordes() const;
+  void AjustaExterior();
 
   bool hijaMDI_;
   bool cargada_ = false;
@@ -127,6 +130,7 @@ class Forma : public QWidget {
   bool keyPreview_ = false;
   QString tag_;
   QMdiSubWindow* sub_ = nullptr;
+  TwipsRecordados left_, top_, width_, height_;
 };
 
 // The loaded forms, in load order.

@@ -22,9 +22,11 @@ int ImageCombo::AgregaItem(int indice, const QString& clave, const QString& text
                            const QString& claveImagen) {
   const int pos = indice >= 1 && indice <= count() ? indice - 1 : count();
   const QString antes = currentText();
+  const bool sinEleccion = currentIndex() < 0;
   const QIcon icono = imagenes_ && !claveImagen.isEmpty() ? imagenes_->Icono(claveImagen) : QIcon();
   insertItem(pos, icono, texto);
   setItemData(pos, clave, kRolClave);
+  if (sinEleccion) setCurrentIndex(-1);
   if (currentText() != antes) setEditText(antes);
   return pos + 1;
 }

@@ -9,14 +9,30 @@
 
 namespace zqv::ui {
 
+namespace {
+// The twips a placement asked for, read back as asked while the pixels stay the same.
+constexpr const char* kPedido = "zqvRectTwips";
+
+QRect EnPixeles(const RectTwips& r) {
+  return QRect(TwipsAPixeles(r.Left), TwipsAPixeles(r.Top), std::max(0, TwipsAPixeles(r.Width)),
+               std::max(0, TwipsAPixeles(r.Height)));
+}
+}  // namespace
+
 RectTwips RectDe(const QWidget* w) {
+  const QVariant v = w->property(kPedido);
+  if (v.isValid()) {
+    const QRect t = v.toRect();
+    const RectTwips pedido{t.x(), t.y(), t.width(), t.height()};
+    if (EnPixeles(pedido) == w->geometry()) return pedido;
+  }
   return {PixelesATwips(w->x()), PixelesATwips(w->y()), PixelesATwips(w->width()),
           PixelesATwips(w->height())};
 }
 
 void Coloca(QWidget* w, const RectTwips& r) {
-  w->setGeometry(TwipsAPixeles(r.Left), TwipsAPixeles(r.Top), std::max(0, TwipsAPixeles(r.Width)),
-                 std::max(0, TwipsAPixeles(r.Height)));
+  w->setGeometry(EnPixeles(r));
+  w->setProperty(kPedido, QRect(r.Left, r.Top, r.Width, r.Height));
 }
 
 namespace {

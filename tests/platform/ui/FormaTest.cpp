@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/ui/Botones.h"
+#include "platform/ui/Forma.h"
+#include "platform/ui/MarcoMDI.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/Ubicacion.h"
+
+using namespace zqv::ui;
+
+namespace {
+
+// Records its life cycle; Cancel answers come from the test.
+class FormaDePrueba : public Forma {
+ public:
+  explicit FormaDePrueba(const QString& nombre, bool hija = false) : Forma(nombre, hija) {}
+  QStringList eventos;
+  int cancelarConsulta = 0;
+  int cancelarDescarga = 0;
+  int ultimoModo = -1;
+
+ protected:
+  void Form_Load() override { eventos << QStringLiteral("Load"); }
+  void Form_Activate() override { eventos << QStringLiteral("Activate"); }
+  void Form_Deactivate() override { eventos << QStringLiteral("Deactivate"); }
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override {
+    eventos << QStringLiteral("QueryUnload");
+    ultimoModo = UnloadMode;
+    Cancel = cancelarConsulta;
+  }
+  void Form_Unload(int& Cancel) override {
+    eventos << QStringLiteral("Unload");
+    Cancel = cancelarDescarga;
+  }
+};
+
+}  // namespace
+
+TEST(Forma, LoadsOnceAndACancelledUnloadKeepsItLoaded) {
+  FormaDePrueba f(QStringLiteral("frmSec3_1"));
+  f.Show();
+  f.Hide();
+  f.Show();
+  EXPECT_EQ(f.eventos.count(QStringLiteral("Load")), 1);
+
+  f.cancelarConsulta = 1;
+  EXPECT_FALSE(f.Unload());
+  f.cancelarConsulta = 0;
+  f.cancelarDescarga = 1;
+  EXPECT_FALSE(f.Unload());
+  EXPECT_TRUE(f.Cargada());
+  EXPECT_TRUE(f.Visible());
+
+  f.cancelarDescarga = 0;
+  QSignalSpy descargada(&f, &Forma::Descargada);
+  EXPECT_TRUE(f.Unload());
+  EXPECT_FALSE(f.Cargada());
+  EXPECT_FALSE(f.Visible());
+  EXPECT_EQ(descargada.count(), 1);
+  EXPECT_EQ(f.ultimoModo, vbFormCode);
+
+  // Showing it again loads it afresh.
+  f.Show();
+  EXPECT_EQ(f.eventos.count(QStringLiteral("Load")), 2);
+  f.Unload();
+}
+
+TEST(Forma, ClosingTheWindowAsksQueryUnloadWithTheControlMenuMode) {
+  FormaDePrueba f(QStringLiteral("frmRuidVib1"));
+  f.Show();
+  f.cancelarConsulta = 1;
+  EXPECT_FALSE(f.close());
+  EXPECT_EQ(f.ultimoModo, vbFormControlMenu);
+  EXPECT_TRUE(f.Cargada());
+  f.cancelarConsulta = 0;
+  EXPECT_TRUE(f.close());
+  EXPECT_FALSE(f.Cargada());
+}
+
+TEST(Forms, FindsLoadedFormsByNameAndUnloadsAllButOne) {
+  FormaDePrueba menu(QStringLiteral("frmMenu2")), a(QStringLiteral("frmSec1_2")),
+      b(QStringLiteral("frmSec1_3"));
+  menu.Load();
+  a.Load();
+  b.Show();
+  EXPECT_EQ(Forms::Busca(QStringLiteral("FRMSEC1_2")), &a);
+  EXPECT_EQ(Forms::Busca(QStringLiteral("frmNada")), nullptr);
+  EXPECT_EQ(Forms::Todas().indexOf(&a) + 1, Forms::Todas().indexOf(&b));
+
+  b.cancelarConsulta = 1;
+  EXPECT_EQ(Forms::DescargaTodas(&menu), 1);
+  EXPECT_TRUE(menu.Cargada());
+  EXPECT_FALSE(a.Cargada());
+  EXPECT_TRUE(b.Cargada());
+  b.cancelarConsulta = 0;
+  EXPECT_EQ(Forms::DescargaTodas(), 0);
+  EXPECT_EQ(Forms::Busca(QStringLiteral("frmMenu2")), nullptr);
+}
+
+TEST(Forma, ActivationMovesBetweenForms) {
+  FormaDePrueba a(QStringLiteral("frmA")), b(QStringLiteral("frmB"));
+  a.Show();
+  b.Show();
+  a.SetFocus();
+  EXPECT_EQ(a.eventos, QStringList({"Load", "Activate", "Deactivate", "Activate"}));
+  EXPECT_EQ(b.eventos, QStringList({"Load", "Activate", "Deactivate"}));
+  EXPECT_EQ(Forms::Activa(), &a);
+  a.Unload();
+  b.Unload();
+}
+
+TEST(Forma, GeometryIsTheOuterWindowInTwips) {
+  FormaDePrueba f(QStringLiteral("frmLista1"));
+  f.Move(1500, 750, 4500, 3000);
+  f.Show();
+  EXPECT_EQ(f.Left(), 1500);
+  EXPECT_EQ(f.Top(), 750);
+  EXPECT_EQ(f.Width(), 4500);
+  EXPECT_EQ(f.Height(), 3000);
+  EXPECT_LE(f.ScaleWidth(), 4500);
+  CentraEnPantalla(f);
+  EXPECT_EQ(f.Left(), (AnchoPantalla() - 4500) / 2);
+  f.Unload();
+}
+
+TEST(MarcoMDI, ChildFormsLiveInTheFrameAndUnloadWithIt) {
+  MarcoMDI marco(QStringLiteral("mdiZQV"));
+  marco.resize(800, 600);
+  marco.Show();
+  FormaDePrueba hija(QStringLiteral("frmSec2_2"), true);
+  hija.Move(3010, 0, 6000, 4500);
+  hija.Show();
+  ASSERT_NE(hija.SubVentana(), nullptr);
+  EXPECT_EQ(marco.Hijas(), QList<Forma*>{&hija});
+  EXPECT_EQ(hija.Left(), 3010);
+  EXPECT_EQ(hija.Top(), 0);
+  EXPECT_EQ(hija.Width(), 6000);
+
+  // A child that refuses keeps the frame loaded.
+  hija.cancelarConsulta = 1;
+  EXPECT_FALSE(marco.Unload());
+  EXPECT_TRUE(marco.Cargada());
+  EXPECT_EQ(hija.ultimoModo, vbFormMDIForm);
+  hija.cancelarConsulta = 0;
+  EXPECT_TRUE(marco.Unload());
+  EXPECT_FALSE(hija.Cargada());
+  EXPECT_EQ(hija.SubVentana(), nullptr);
+}
+
+TEST(Forma, EscClicksTheCancelButton) {
+  FormaDePrueba f(QStringLiteral("frmTexto"));
+  auto* cmd = new CommandButton(&f, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));
+  cmd->SetCancel(true);
+  QSignalSpy clic(cmd, &CommandButton::Click);
+  f.Show();
+  QTest::keyClick(&f, Qt::Key_Escape);
+  EXPECT_EQ(clic.count(), 1);
+  f.Unload();
+}
+
+TEST(Ubicacion, ListUnderACellIsAtLeastAsWideAsTheColumnAndStaysAboveTheGridBottom) {
+  QWidget forma;
+  QWidget lista(&forma);
+  const RectTwips grid{300, 600, 9000, 3000};
+  struct Caso {
+    int anchoLista, anchoColumna, celdaTop, esperadoAncho, esperadoTop;
+  };
+  const Caso casos[] = {
+      {795, 1200, 255, 1200, 600 + 255 + 255},
+      {2010, 1200, 255, 2010, 600 + 255 + 255},
+      // The last visible row: its bottom lies below the grid, so the list starts at the edge.
+      {795, 1200, 2850, 1200, 3600},
+  };
+  for (const Caso& c : casos) {
+    Coloca(&lista, {0, 0, c.anchoLista, 1500});
+    MuestraBajoCelda(&lista, grid, {1200, c.celdaTop, 1200, 255}, c.anchoColumna);
+    const RectTwips r = RectDe(&lista);
+    EXPECT_EQ(r.Left, 1500);
+    EXPECT_EQ(r.Width, c.esperadoAncho);
+    EXPECT_EQ(r.Top, c.esperadoTop);
+    EXPECT_EQ(r.Height, 1500);
+    EXPECT_TRUE(lista.isVisibleTo(&forma));
+  }
+}
+
+TEST(Ubicacion, EditorOverACellAndDialogUnderAFormCell) {
+  QWidget forma;
+  QWidget editor(&forma);
+  ColocaSobreCelda(&editor, {300, 600, 9000, 3000}, 1200, 255, 1500, 255);
+  EXPECT_EQ(RectDe(&editor), (RectTwips{1500, 855, 1500, 255}));
+
+  FormaDePrueba dialogo(QStringLiteral("frmLista1"));
+  const RectTwips formaRect{3000, 0, 9000, 6000};
+  MuestraDialogoBajoCelda(dialogo, formaRect, {300, 600, 9000, 3000}, {1200, 255, 1500, 255});
+  EXPECT_EQ(dialogo.Left(), 300 + 3000 + 1200 + 50);
+  EXPECT_EQ(dialogo.Top(), 600 + 0 + 255 + 255 + 400);
+  EXPECT_TRUE(dialogo.Visible());
+  // Deep in the grid the Top is held at the grid's bottom edge, in the form's own terms.
+  MuestraDialogoBajoCelda(dialogo, formaRect, {300, 600, 9000, 3000}, {1200, 2700, 1500, 255});
+  EXPECT_EQ(dialogo.Top(), 3600);
+  dialogo.Unload();
+}
+
+TEST(Timer, TicksWhileEnabledAndStopsWhenItsHandlerDisablesIt) {
+  Timer t(nullptr, QStringLiteral("Timer1"));
+  int ticks = 0;
+  QObject::connect(&t, &Timer::Tick, [&] {
+    if (++ticks == 3) t.SetEnabled(false);
+  });
+  t.SetInterval(10);
+  EXPECT_TRUE(t.Enabled());
+  QTest::qWait(120);
+  EXPECT_EQ(ticks, 3);
+  t.SetInterval(0);
+  t.SetEnabled(true);
+  QTest::qWait(30);
+  EXPECT_EQ(ticks, 3);
+}

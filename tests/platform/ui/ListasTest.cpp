@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ImageCombo.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/TabStrip.h"
+#include "platform/ui/TreeView.h"
+
+using namespace zqv::ui;
+
+TEST(ComboBox, ItemsCarryDataAndListIndexFromCodeRaisesClick) {
+  ComboBox cbo(nullptr, QStringLiteral("cboCATUNID"), vbComboDropdownList);
+  cbo.SetSorted(true);
+  cbo.AddItem(QStringLiteral("ton"));
+  cbo.SetItemData(cbo.NewIndex(), 2);
+  cbo.AddItem(QStringLiteral("Kg"));
+  cbo.SetItemData(cbo.NewIndex(), 1);
+  EXPECT_EQ(cbo.NewIndex(), 0);
+  EXPECT_EQ(cbo.List(0), QStringLiteral("Kg"));
+  EXPECT_EQ(cbo.ItemData(1), 2);
+  EXPECT_EQ(cbo.ListIndex(), -1);
+
+  QSignalSpy clic(&cbo, &ComboBox::Click);
+  cbo.SetListIndex(1);
+  cbo.SetListIndex(1);
+  EXPECT_TRUE(cbo.SetText(QStringLiteral("Kg")));
+  EXPECT_FALSE(cbo.SetText(QStringLiteral("lb")));
+  cbo.SetListIndex(-1);
+  EXPECT_EQ(clic.count(), 3);
+  EXPECT_EQ(cbo.Text(), QString());
+}
+
+TEST(ComboBox, EditableComboRaisesChangeForTypedAndCodeSetText) {
+  ComboBox cbo;
+  cbo.show();
+  cbo.AddItem(QStringLiteral("Uno"));
+  QSignalSpy cambios(&cbo, &ComboBox::Change);
+  QSignalSpy clic(&cbo, &ComboBox::Click);
+  cbo.SetText(QStringLiteral("Otro"));
+  QTest::keyClicks(&cbo, QStringLiteral("s"));
+  EXPECT_EQ(cbo.Text(), QStringLiteral("Otros"));
+  EXPECT_EQ(cambios.count(), 2);
+  EXPECT_EQ(clic.count(), 0);
+  // Adding an item keeps the typed text.
+  cbo.AddItem(QStringLiteral("Dos"));
+  EXPECT_EQ(cbo.Text(), QStringLiteral("Otros"));
+}
+
+TEST(ListBox, ListIndexSelectedAndSilentRebuilds) {
+  ListBox lst;
+  QSignalSpy clic(&lst, &ListBox::Click);
+  lst.AddItem(QStringLiteral("A"));
+  lst.AddItem(QStringLiteral("C"));
+  lst.AddItem(QStringLiteral("B"), 1);
+  EXPECT_EQ(lst.NewIndex(), 1);
+  EXPECT_EQ(lst.List(2), QStringLiteral("C"));
+  lst.SetItemData(2, 77);
+  EXPECT_EQ(lst.ItemData(2), 77);
+
+  lst.SetListIndex(2);
+  EXPECT_EQ(lst.Text(), QStringLiteral("C"));
+  EXPECT_TRUE(lst.Selected(2));
+  lst.SetSelected(0, true);
+  EXPECT_EQ(lst.ListIndex(), 0);
+  EXPECT_EQ(clic.count(), 2);
+
+  lst.RemoveItem(0);
+  lst.Clear();
+  EXPECT_EQ(clic.count(), 2);
+  EXPECT_EQ(lst.ListCount(), 0);
+  EXPECT_EQ(lst.ListIndex(), -1);
+}
+
+TEST(ListBox, CheckStyleTicksItemsAndRaisesItemCheck) {
+  ListBox lst(nullptr, QStringLiteral("List1"), vbListBoxCheckbox);
+  for (const char* t : {"RP", "RS", "AG"}) lst.AddItem(QString::fromLatin1(t));
+  QSignalSpy marcas(&lst, &ListBox::ItemCheck);
+  lst.SetSelected(1, true);
+  lst.SetSelected(2, true);
+  lst.SetSelected(2, false);
+  EXPECT_TRUE(lst.Selected(1));
+  EXPECT_FALSE(lst.Selected(2));
+  EXPECT_EQ(lst.SelCount(), 1);
+  ASSERT_EQ(marcas.count(), 3);
+  EXPECT_EQ(marcas.at(0).at(0).toInt(), 1);
+}
+
+TEST(TreeView, NodesByKeyRemovalOfDescendantsAndSilentSelection) {
+  TreeView tvw;
+  tvw.show();
+  EXPECT_EQ(tvw.AgregaNodo({}, tvwLast, QStringLiteral("E1"), QStringLiteral("Empresa 1")), 1);
+  EXPECT_EQ(tvw.AgregaNodo(QStringLiteral("E1"), tvwChild, QStringLiteral("R1"), QStringLiteral("Residuo")),
+            2);
+  EXPECT_EQ(tvw.AgregaNodo(QStringLiteral("R1"), tvwChild, QStringLiteral("T1"), QStringLiteral("Transp")),
+            3);
+  EXPECT_EQ(tvw.AgregaNodo({}, tvwLast, QStringLiteral("E2"), QStringLiteral("Empresa 2")), 4);
+  // A repeated key or a missing relative adds nothing.
+  EXPECT_EQ(tvw.AgregaNodo({}, tvwLast, QStringLiteral("E2"), QStringLiteral("Otra")), 0);
+  EXPECT_EQ(tvw.AgregaNodo(QStringLiteral("X"), tvwChild, QStringLiteral("X1"), QStringLiteral("Otra")), 0);
+  EXPECT_EQ(tvw.NodeParent(3), 2);
+  tvw.SetNodeTag(2, QStringLiteral("Residuo"));
+  EXPECT_EQ(tvw.NodeTag(tvw.BuscaClave(QStringLiteral("R1"))), QStringLiteral("Residuo"));
+
+  QSignalSpy clic(&tvw, &TreeView::NodeClick);
+  tvw.SetSelected(3, true);
+  EXPECT_EQ(tvw.SelectedItem(), 3);
+  EXPECT_EQ(clic.count(), 0);
+
+  tvw.Remove(2);
+  EXPECT_EQ(tvw.Count(), 2);
+  EXPECT_EQ(tvw.BuscaClave(QStringLiteral("T1")), 0);
+  EXPECT_EQ(tvw.BuscaClave(QStringLiteral("E2")), 2);
+  EXPECT_EQ(tvw.SelectedItem(), 0);
+}
+
+TEST(ListView, ReportViewItemsSubItemsAndUserClicks) {
+  ListView lvw(nullptr, QStringLiteral("lvwManejo"));
+  lvw.SetView(lvwReport);
+  lvw.SetMultiSelect(true);
+  lvw.AgregaColumna(QStringLiteral("Abreviatura"));
+  lvw.AgregaColumna(QStringLiteral("Descripción"));
+  for (const char* c : {"R", "CO", "O"}) {
+    const int i = lvw.AgregaItem(QString(), QString::fromLatin1(c));
+    lvw.SetSubItem(i, 1, QStringLiteral("desc ") + QString::fromLatin1(c));
+  }
+  lvw.resize(300, 200);
+  lvw.show();
+  EXPECT_EQ(lvw.ColumnCount(), 2);
+  EXPECT_EQ(lvw.Count(), 3);
+  EXPECT_EQ(lvw.SubItem(2, 1), QStringLiteral("desc CO"));
+
+  QSignalSpy clic(&lvw, &ListView::ItemClick);
+  lvw.SetSelected(1, true);
+  lvw.SetSelected(3, true);
+  EXPECT_TRUE(lvw.Selected(1) && lvw.Selected(3) && !lvw.Selected(2));
+  EXPECT_EQ(clic.count(), 0);
+  const QRect r = lvw.visualItemRect(lvw.topLevelItem(1));
+  QTest::mouseClick(lvw.viewport(), Qt::LeftButton, {}, r.center());
+  ASSERT_EQ(clic.count(), 1);
+  EXPECT_EQ(clic.at(0).at(0).toInt(), 2);
+
+  lvw.AjustaColumnas();
+  EXPECT_TRUE(lvw.isVisible());
+  EXPECT_GE(lvw.columnWidth(0) + lvw.columnWidth(1), lvw.viewport()->width());
+}
+
+TEST(ListView, OtherViewsAreLeftAloneByColumnFitting) {
+  ListView lvw;
+  lvw.SetView(lvwIcon);
+  lvw.AgregaColumna(QStringLiteral("A"), 1500);
+  lvw.show();
+  lvw.AjustaColumnas();
+  EXPECT_EQ(lvw.ColumnWidth(1), 1500);
+  EXPECT_TRUE(lvw.isVisible());
+}
+
+TEST(ImageCombo, ItemsByKeyAndSelectedItemFromOne) {
+  ImageList lista;
+  QPixmap p(16, 16);
+  p.fill(Qt::blue);
+  lista.Add(QStringLiteral("Balanza"), p);
+  ImageCombo icbo;
+  icbo.SetImageList(&lista);
+  icbo.AgregaItem(0, QStringLiteral("kg"), QStringLiteral("kg   Kilogramos"), QStringLiteral("Balanza"));
+  icbo.AgregaItem(0, QStringLiteral("ton"), QStringLiteral("ton  Toneladas "), QStringLiteral("Balanza"));
+  EXPECT_EQ(icbo.SelectedItem(), 0);
+  QSignalSpy clic(&icbo, &ImageCombo::Click);
+  icbo.SetSelectedItem(icbo.BuscaClave(QStringLiteral("ton")));
+  EXPECT_EQ(icbo.Text(), QStringLiteral("ton  Toneladas "));
+  EXPECT_EQ(clic.count(), 1);
+  EXPECT_FALSE(icbo.itemIcon(0).isNull());
+}
+
+TEST(TabStrip, ChangingTheTabRaisesClickWithThePreviousOne) {
+  TabStrip tab;
+  tab.AgregaPestana(QStringLiteral("Nombre"));
+  tab.AgregaPestana(QStringLiteral("Transferencias"));
+  QSignalSpy clic(&tab, &TabStrip::Click);
+  tab.SetTab(1);
+  tab.SetTab(0);
+  ASSERT_EQ(clic.count(), 2);
+  EXPECT_EQ(clic.at(0).at(0).toInt(), 0);
+  EXPECT_EQ(clic.at(1).at(0).toInt(), 1);
+  EXPECT_EQ(tab.Tab(), 0);
+}
