@@ -26,7 +26,8 @@ struct FalloConstruccion {
 
 QString LeeUtf8(const QString& ruta, const QString& nombre) {
   QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) Falla(nombre, 0, QStringLiteral("no se pudo leer: %1").arg(f.errorString()));
+  if (!f.open(QIODevice::ReadOnly))
+    Falla(nombre, 0, QStringLiteral("no se pudo leer: %1").arg(f.errorString()));
   return QString::fromUtf8(f.readAll());
 }
 
@@ -76,7 +77,8 @@ void CargaEsquema(zqv::db::Database& db, const QString& dirDatos) {
       }
       sentencia.clear();
     }
-    if (!sentencia.trimmed().isEmpty()) Falla(nombre, inicio, QStringLiteral("la instrucción no termina en \";\""));
+    if (!sentencia.trimmed().isEmpty())
+      Falla(nombre, inicio, QStringLiteral("la instrucción no termina en \";\""));
   }
 }
 
@@ -92,9 +94,12 @@ QVariant Campo(const QString& texto, bool* valido) {
       continue;
     }
     const QChar s = i + 1 < texto.size() ? texto[i + 1] : QChar();
-    if (s == QLatin1Char('t')) r += QLatin1Char('\t');
-    else if (s == QLatin1Char('n')) r += QLatin1Char('\n');
-    else if (s == QLatin1Char('\\')) r += QLatin1Char('\\');
+    if (s == QLatin1Char('t'))
+      r += QLatin1Char('\t');
+    else if (s == QLatin1Char('n'))
+      r += QLatin1Char('\n');
+    else if (s == QLatin1Char('\\'))
+      r += QLatin1Char('\\');
     else {
       *valido = false;
       return QVariant();
@@ -111,22 +116,25 @@ void CargaCatalogos(zqv::db::Database& db, const QString& dirDatos) {
   for (const QString& archivo : archivos) {
     const QString nombre = QStringLiteral("catalogos/") + archivo;
     const QString tabla = QFileInfo(archivo).completeBaseName();
-    if (!tablas.Contains(tabla)) Falla(nombre, 0, QStringLiteral("la tabla %1 no existe en el esquema").arg(tabla));
+    if (!tablas.Contains(tabla))
+      Falla(nombre, 0, QStringLiteral("la tabla %1 no existe en el esquema").arg(tabla));
     const auto campos = tablas[tabla].Fields();
     const QStringList lineas = Lineas(LeeUtf8(dir.filePath(archivo), nombre));
-    if (lineas.isEmpty() || lineas[0].trimmed().isEmpty()) Falla(nombre, 1, QStringLiteral("falta la línea de columnas"));
+    if (lineas.isEmpty() || lineas[0].trimmed().isEmpty())
+      Falla(nombre, 1, QStringLiteral("falta la línea de columnas"));
     const QStringList columnas = lineas[0].split(QLatin1Char('\t'));
     QStringList citadas, marcas;
     for (const QString& c : columnas) {
       if (!campos.Contains(c))
         Falla(nombre, 1, QStringLiteral("la tabla %1 no tiene la columna \"%2\"").arg(tabla, c));
-      citadas << QLatin1Char('"') + QString(c).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+      citadas << QLatin1Char('"') + QString(c).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+                     QLatin1Char('"');
       marcas << QStringLiteral("?");
     }
-    zqv::db::Statement alta = db.Prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                             .arg(tabla, citadas.join(QStringLiteral(", ")),
-                                                  marcas.join(QStringLiteral(", "))),
-                                         zqv::db::dbFailOnError);
+    zqv::db::Statement alta =
+        db.Prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                       .arg(tabla, citadas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                   zqv::db::dbFailOnError);
     for (int i = 1; i < lineas.size(); ++i) {
       if (lineas[i].isEmpty()) continue;
       const QStringList partes = lineas[i].split(QLatin1Char('\t'));
@@ -160,7 +168,8 @@ void CargaRelaciones(zqv::db::Database& db, const QString& dirDatos) {
     bool numero = false;
     const int atributos = p.size() == 6 ? p[5].trimmed().toInt(&numero) : 0;
     if (p.size() != 6 || !numero)
-      Falla(nombre, i + 1, QStringLiteral("se esperan nombre, tabla, columna, tabla foránea, columna foránea y atributos"));
+      Falla(nombre, i + 1,
+            QStringLiteral("se esperan nombre, tabla, columna, tabla foránea, columna foránea y atributos"));
     zqv::db::Relation r = db.CreateRelation(p[0].trimmed(), p[1].trimmed(), p[3].trimmed(), atributos);
     zqv::db::RelationField campo = r.CreateField(p[2].trimmed());
     campo.ForeignName = p[4].trimmed();

@@ -240,14 +240,16 @@ void TipoDesdeDeclarado(const QString& declarado, int* tipo, int* tamano) {
     int tamano;
   };
   static const Par pares[] = {
-      {"TEXT", dbText, 255},     {"VARCHAR", dbText, 255},   {"CHAR", dbText, 255},    {"NVARCHAR", dbText, 255},
-      {"LONGTEXT", dbMemo, 0},   {"MEMO", dbMemo, 0},        {"CLOB", dbMemo, 0},      {"INTEGER", dbLong, 4},
-      {"INT", dbLong, 4},        {"LONG", dbLong, 4},        {"COUNTER", dbLong, 4},   {"BIGINT", dbLong, 4},
-      {"SMALLINT", dbInteger, 2}, {"SHORT", dbInteger, 2},   {"TINYINT", dbByte, 1},   {"BYTE", dbByte, 1},
-      {"DOUBLE", dbDouble, 8},   {"NUMERIC", dbDouble, 8},   {"DECIMAL", dbDouble, 8}, {"FLOAT", dbSingle, 4},
-      {"REAL", dbSingle, 4},     {"SINGLE", dbSingle, 4},    {"CURRENCY", dbCurrency, 8}, {"MONEY", dbCurrency, 8},
-      {"DATETIME", dbDate, 8},   {"DATE", dbDate, 8},        {"BIT", dbBoolean, 1},    {"YESNO", dbBoolean, 1},
-      {"BOOLEAN", dbBoolean, 1}, {"LOGICAL", dbBoolean, 1},
+      {"TEXT", dbText, 255},      {"VARCHAR", dbText, 255},    {"CHAR", dbText, 255},
+      {"NVARCHAR", dbText, 255},  {"LONGTEXT", dbMemo, 0},     {"MEMO", dbMemo, 0},
+      {"CLOB", dbMemo, 0},        {"INTEGER", dbLong, 4},      {"INT", dbLong, 4},
+      {"LONG", dbLong, 4},        {"COUNTER", dbLong, 4},      {"BIGINT", dbLong, 4},
+      {"SMALLINT", dbInteger, 2}, {"SHORT", dbInteger, 2},     {"TINYINT", dbByte, 1},
+      {"BYTE", dbByte, 1},        {"DOUBLE", dbDouble, 8},     {"NUMERIC", dbDouble, 8},
+      {"DECIMAL", dbDouble, 8},   {"FLOAT", dbSingle, 4},      {"REAL", dbSingle, 4},
+      {"SINGLE", dbSingle, 4},    {"CURRENCY", dbCurrency, 8}, {"MONEY", dbCurrency, 8},
+      {"DATETIME", dbDate, 8},    {"DATE", dbDate, 8},         {"BIT", dbBoolean, 1},
+      {"YESNO", dbBoolean, 1},    {"BOOLEAN", dbBoolean, 1},   {"LOGICAL", dbBoolean, 1},
   };
   for (const auto& p : pares) {
     if (nombre == QLatin1String(p.nombre)) {
@@ -268,7 +270,8 @@ Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).abso
   const int marcas = SQLITE_OPEN_READWRITE | (crear ? SQLITE_OPEN_CREATE : 0);
   const int rc = sqlite3_open_v2(QFile::encodeName(ruta_).constData(), &db_, marcas, nullptr);
   if (rc != SQLITE_OK) {
-    ErrorBD e = rc == SQLITE_CANTOPEN ? ErrorBD::DeNumero(crear ? 3044 : 3024, ruta_) : ErrorBD::DeSqlite(db_, rc);
+    ErrorBD e =
+        rc == SQLITE_CANTOPEN ? ErrorBD::DeNumero(crear ? 3044 : 3024, ruta_) : ErrorBD::DeSqlite(db_, rc);
     sqlite3_close_v2(db_);
     db_ = nullptr;
     throw e;
@@ -390,7 +393,8 @@ void Sentencia::Enlaza(const QVariantList& valores) {
           // Null QString binds as the empty text: only a null QVariant is Null.
           const QString s = v.toString();
           static const char16_t vacio[] = u"";
-          const void* datos = s.isNull() ? static_cast<const void*>(vacio) : static_cast<const void*>(s.utf16());
+          const void* datos =
+              s.isNull() ? static_cast<const void*>(vacio) : static_cast<const void*>(s.utf16());
           rc = sqlite3_bind_text16(st_, n, datos, int(s.size() * 2), SQLITE_TRANSIENT);
           break;
         }
@@ -440,6 +444,8 @@ QVariant Sentencia::Valor(int i) const {
 QString Sentencia::NombreColumna(int i) const { return QString::fromUtf8(sqlite3_column_name(st_, i)); }
 QString Sentencia::TipoDeclarado(int i) const { return QString::fromUtf8(sqlite3_column_decltype(st_, i)); }
 QString Sentencia::TablaOrigen(int i) const { return QString::fromUtf8(sqlite3_column_table_name(st_, i)); }
-QString Sentencia::ColumnaOrigen(int i) const { return QString::fromUtf8(sqlite3_column_origin_name(st_, i)); }
+QString Sentencia::ColumnaOrigen(int i) const {
+  return QString::fromUtf8(sqlite3_column_origin_name(st_, i));
+}
 
 }  // namespace zqv::db

@@ -69,9 +69,11 @@ void DeshaceEn(Conexion& con) {
 
 bool ConsultaSimple(const QString& sql) {
   // Only a plain SELECT of one table can write its rows back.
-  static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression agrupa(QStringLiteral("\\b(DISTINCT|GROUP\\s+BY|UNION|INTERSECT|EXCEPT)\\b"),
+  static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\s"),
                                          QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression agrupa(
+      QStringLiteral("\\b(DISTINCT|GROUP\\s+BY|UNION|INTERSECT|EXCEPT)\\b"),
+      QRegularExpression::CaseInsensitiveOption);
   return select.match(sql).hasMatch() && !agrupa.match(sql).hasMatch();
 }
 
@@ -134,15 +136,19 @@ Statement Database::Prepare(const QString& sql, OpcionesEjecucion opciones) {
   return Statement(Viva(d_), sql, opciones);
 }
 
-Recordset Database::OpenRecordset(const QString& origen, TipoRecordset tipo) { return OpenRecordset(origen, {}, tipo); }
+Recordset Database::OpenRecordset(const QString& origen, TipoRecordset tipo) {
+  return OpenRecordset(origen, {}, tipo);
+}
 
 Recordset Database::OpenRecordset(const QString& origen, const QVariantList& valores, TipoRecordset tipo) {
   auto con = Viva(d_);
   QString sql = origen.trimmed();
   // A bare table name (or one in brackets) opens the whole table.
-  static const QRegularExpression nombreTabla(QStringLiteral("^(?:\\[([^\\]]+)\\]|([A-Za-z_][A-Za-z0-9_$]*))$"));
+  static const QRegularExpression nombreTabla(
+      QStringLiteral("^(?:\\[([^\\]]+)\\]|([A-Za-z_][A-Za-z0-9_$]*))$"));
   const auto m = nombreTabla.match(sql);
-  if (m.hasMatch()) sql = QStringLiteral("SELECT * FROM ") + Cita(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
+  if (m.hasMatch())
+    sql = QStringLiteral("SELECT * FROM ") + Cita(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
 
   auto d = std::make_shared<DatosRecordset>();
   d->con = con;
@@ -159,8 +165,10 @@ Recordset Database::OpenRecordset(const QString& origen, const QVariantList& val
     const QString decl = st.TipoDeclarado(i);
     if (!decl.isEmpty()) TipoDesdeDeclarado(decl, &c.tipo, &c.tamano);
     if (!c.tablaOrigen.isEmpty()) {
-      if (base.isEmpty()) base = c.tablaOrigen;
-      else if (base.compare(c.tablaOrigen, Qt::CaseInsensitive) != 0) unaTabla = false;
+      if (base.isEmpty())
+        base = c.tablaOrigen;
+      else if (base.compare(c.tablaOrigen, Qt::CaseInsensitive) != 0)
+        unaTabla = false;
     }
     d->columnas.push_back(c);
     const QString clave = c.nombre.toCaseFolded();
@@ -171,7 +179,8 @@ Recordset Database::OpenRecordset(const QString& origen, const QVariantList& val
   // A dynaset reads each row's rowid beside its columns so that its writes find the row.
   std::unique_ptr<Sentencia> conRowid;
   if (tipo != dbOpenSnapshot && unaTabla && ConsultaSimple(sql)) {
-    static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\s"),
+                                           QRegularExpression::CaseInsensitiveOption);
     const auto ms = select.match(sql);
     const QString otra = QStringLiteral("SELECT _rowid_ AS zqv_rowid_, ") + sql.mid(ms.capturedEnd());
     try {
@@ -208,8 +217,10 @@ Recordset Database::OpenRecordset(const QString& origen, const QVariantList& val
     for (const auto& f : d->filas) {
       const QVariant& v = f.valores[i];
       if (v.isNull()) continue;
-      if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) c.tipo = dbLong, c.tamano = 4;
-      else if (v.typeId() == QMetaType::Double) c.tipo = dbDouble, c.tamano = 8;
+      if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        c.tipo = dbLong, c.tamano = 4;
+      else if (v.typeId() == QMetaType::Double)
+        c.tipo = dbDouble, c.tamano = 8;
       break;
     }
   }
@@ -312,8 +323,10 @@ Transaccion::Transaccion(Database& base) : base_(base) { base_.BeginTrans(); }
 Transaccion::~Transaccion() {
   if (!abierta_) return;
   try {
-    if (espacio_) espacio_->Rollback();
-    else base_.Rollback();
+    if (espacio_)
+      espacio_->Rollback();
+    else
+      base_.Rollback();
   } catch (const ErrorBD&) {
     // A destructor must not throw; a closed file has nothing left to undo.
   }
@@ -322,8 +335,10 @@ Transaccion::~Transaccion() {
 void Transaccion::Commit() {
   if (!abierta_) return;
   abierta_ = false;
-  if (espacio_) espacio_->CommitTrans();
-  else base_.CommitTrans();
+  if (espacio_)
+    espacio_->CommitTrans();
+  else
+    base_.CommitTrans();
 }
 
 }  // namespace zqv::db

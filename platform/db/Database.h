@@ -60,7 +60,8 @@ class Database {
   // A table name or a SELECT. Snapshots are read-only; dynasets and table recordsets of one
   // table write through Edit/AddNew/Update/Delete.
   Recordset OpenRecordset(const QString& origen, TipoRecordset tipo = dbOpenDynaset);
-  Recordset OpenRecordset(const QString& origen, const QVariantList& valores, TipoRecordset tipo = dbOpenDynaset);
+  Recordset OpenRecordset(const QString& origen, const QVariantList& valores,
+                          TipoRecordset tipo = dbOpenDynaset);
 
   // Transactions of this file alone; nested calls are savepoints.
   void BeginTrans();

@@ -43,7 +43,9 @@ const Descripcion kDescripciones[] = {
     {3159, "No es un marcador válido."},
     {3167, "El registro se ha eliminado."},
     {3191, "No se puede definir el campo '%1' más de una vez."},
-    {3201, "No se puede agregar o cambiar el registro porque se necesita un registro relacionado en la tabla '%1'."},
+    {3201,
+     "No se puede agregar o cambiar el registro porque se necesita un registro relacionado en la tabla "
+     "'%1'."},
     {3218, "No se pudo actualizar; bloqueado."},
     {3260, "No se pudo actualizar; bloqueado por otro usuario."},
     {3265, "Elemento no encontrado en esta colección: '%1'."},
@@ -56,7 +58,8 @@ const Descripcion kDescripciones[] = {
     {3367, "No se puede agregar: ya existe un objeto con el nombre '%1' en la colección."},
     {3368, "La relación '%1' debe ser de un solo campo, de la misma clase en ambas tablas."},
     {3369, "No se puede crear la relación '%1': el campo de la tabla principal no es una clave única."},
-    {3378, "No se puede crear la relación '%1': hay registros sin registro relacionado en la tabla principal."},
+    {3378,
+     "No se puede crear la relación '%1': hay registros sin registro relacionado en la tabla principal."},
     {3420, "El objeto no es válido o ya no está establecido."},
     {3464, "No coinciden los tipos de datos en la expresión de criterios."},
 };
@@ -85,7 +88,9 @@ QString Captura(const QString& mensaje, const char* patron) {
 ErrorBD::ErrorBD(int numero, const QString& descripcion)
     : std::runtime_error(descripcion.toStdString()), numero_(numero), descripcion_(descripcion) {}
 
-ErrorBD ErrorBD::DeNumero(int numero, const QString& detalle) { return ErrorBD(numero, Compone(numero, detalle)); }
+ErrorBD ErrorBD::DeNumero(int numero, const QString& detalle) {
+  return ErrorBD(numero, Compone(numero, detalle));
+}
 
 QString ErrorBD::DescripcionDe(int numero) { return Texto(numero); }
 
@@ -98,7 +103,8 @@ ErrorBD ErrorBD::DeSqlite(sqlite3* db, int rc, const QString& sql) {
     // Refusals raised by the relation triggers carry their own number and text.
     auto propio = QRegularExpression(QStringLiteral("^zqv:(\\d+):(.*)$")).match(msg);
     if (propio.hasMatch()) return ErrorBD(propio.captured(1).toInt(), propio.captured(2));
-    if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY || ext == SQLITE_CONSTRAINT_ROWID)
+    if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY ||
+        ext == SQLITE_CONSTRAINT_ROWID)
       return ErrorBD::DeNumero(3022);
     if (ext == SQLITE_CONSTRAINT_NOTNULL)
       return ErrorBD::DeNumero(3314, Captura(msg, "NOT NULL constraint failed: (.*)$"));
@@ -131,7 +137,8 @@ ErrorBD ErrorBD::DeSqlite(sqlite3* db, int rc, const QString& sql) {
   }
   if (msg.contains(QLatin1String("syntax error")) || msg.contains(QLatin1String("incomplete input")) ||
       msg.contains(QLatin1String("unrecognized token")) || msg.contains(QLatin1String("near \""))) {
-    if (sql.trimmed().startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive)) return ErrorBD::DeNumero(3134);
+    if (sql.trimmed().startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive))
+      return ErrorBD::DeNumero(3134);
     return ErrorBD::DeNumero(3075, sql.simplified());
   }
   return ErrorBD::DeNumero(3000, msg);

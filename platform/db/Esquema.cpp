@@ -39,15 +39,18 @@ bool HayMetadatos(Conexion& con, const QString& tabla) { return !NombreTablaReal
 
 QVariant Propiedad(Conexion& con, const QString& objeto, const QString& propiedad) {
   if (!HayMetadatos(con, kPropiedades)) return QVariant();
-  const auto f = Filas(con, QStringLiteral("SELECT valor FROM MSysZqvPropiedades WHERE objeto = ? AND propiedad = ?"),
-                       {objeto, propiedad});
+  const auto f =
+      Filas(con, QStringLiteral("SELECT valor FROM MSysZqvPropiedades WHERE objeto = ? AND propiedad = ?"),
+            {objeto, propiedad});
   return f.isEmpty() ? QVariant() : f[0][0];
 }
 
 void PonPropiedad(Conexion& con, const QString& objeto, const QString& propiedad, const QVariant& valor) {
   AseguraMetadatos(con);
-  Ejecuta(con, QStringLiteral("INSERT OR REPLACE INTO MSysZqvPropiedades (objeto, propiedad, valor) VALUES (?, ?, ?)"),
-          {objeto, propiedad, valor});
+  Ejecuta(
+      con,
+      QStringLiteral("INSERT OR REPLACE INTO MSysZqvPropiedades (objeto, propiedad, valor) VALUES (?, ?, ?)"),
+      {objeto, propiedad, valor});
 }
 
 QString ObjetoCampo(const QString& tabla, const QString& campo) { return tabla + QLatin1Char('.') + campo; }
@@ -70,14 +73,17 @@ QString Literal(const QVariant& v) {
 }
 
 QString DefinicionColumna(const FieldDef& f, bool requerido) {
-  if (f.Attributes & dbAutoIncrField) return Cita(f.Name) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+  if (f.Attributes & dbAutoIncrField)
+    return Cita(f.Name) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
   QString def = Cita(f.Name) + QLatin1Char(' ') + TipoDeclaradoDe(f.Type, f.Size);
   if (requerido) def += QStringLiteral(" NOT NULL");
   if (f.DefaultValue.isValid()) def += QStringLiteral(" DEFAULT ") + Literal(f.DefaultValue);
   return def;
 }
 
-QString NombreFisicoIndice(const QString& tabla, const QString& nombre) { return tabla + kSeparadorIndice + nombre; }
+QString NombreFisicoIndice(const QString& tabla, const QString& nombre) {
+  return tabla + kSeparadorIndice + nombre;
+}
 
 QString NombreLogicoIndice(const QString& tabla, const QString& fisico) {
   const QString prefijo = tabla + kSeparadorIndice;
@@ -107,10 +113,11 @@ QList<QPair<QString, QString>> Disparadores(const Relation& r) {
           "SELECT RAISE(IGNORE) WHERE zqv_ignora(); SELECT RAISE(ABORT, %4); END")
           .arg(fk, p, pk,
                Cadena(QStringLiteral("zqv:3201:") + ErrorBD::DeNumero(3201, r.Table).Description()));
-  const QString hayHijos = Cadena(
-      QStringLiteral("zqv:3201:No se puede eliminar o cambiar el registro porque la tabla '%1' tiene registros "
-                     "relacionados.")
-          .arg(r.ForeignTable));
+  const QString hayHijos =
+      Cadena(QStringLiteral(
+                 "zqv:3201:No se puede eliminar o cambiar el registro porque la tabla '%1' tiene registros "
+                 "relacionados.")
+                 .arg(r.ForeignTable));
   QList<QPair<QString, QString>> t;
   t << qMakePair(base + QStringLiteral("ai"),
                  QStringLiteral("BEFORE INSERT ON %1 FOR EACH ROW ").arg(c) + faltaPadre);
@@ -121,11 +128,12 @@ QList<QPair<QString, QString>> Disparadores(const Relation& r) {
                                                                "DELETE FROM %2 WHERE %3 = OLD.%4; END")
                                                     .arg(p, c, fk, pk));
   } else {
-    t << qMakePair(base + QStringLiteral("pd"),
-                   QStringLiteral("BEFORE DELETE ON %1 FOR EACH ROW WHEN EXISTS (SELECT 1 FROM %2 WHERE %2.%3 = "
-                                  "OLD.%4) BEGIN SELECT RAISE(IGNORE) WHERE zqv_ignora(); "
-                                  "SELECT RAISE(ABORT, %5); END")
-                       .arg(p, c, fk, pk, hayHijos));
+    t << qMakePair(
+        base + QStringLiteral("pd"),
+        QStringLiteral("BEFORE DELETE ON %1 FOR EACH ROW WHEN EXISTS (SELECT 1 FROM %2 WHERE %2.%3 = "
+                       "OLD.%4) BEGIN SELECT RAISE(IGNORE) WHERE zqv_ignora(); "
+                       "SELECT RAISE(ABORT, %5); END")
+            .arg(p, c, fk, pk, hayHijos));
   }
   if (r.Attributes & dbRelationUpdateCascade) {
     t << qMakePair(base + QStringLiteral("pu"),
@@ -133,11 +141,12 @@ QList<QPair<QString, QString>> Disparadores(const Relation& r) {
                                   "UPDATE %3 SET %4 = NEW.%1 WHERE %4 = OLD.%1; END")
                        .arg(pk, p, c, fk));
   } else {
-    t << qMakePair(base + QStringLiteral("pu"),
-                   QStringLiteral("BEFORE UPDATE OF %1 ON %2 FOR EACH ROW WHEN OLD.%1 IS NOT NEW.%1 AND EXISTS "
-                                  "(SELECT 1 FROM %3 WHERE %3.%4 = OLD.%1) BEGIN SELECT RAISE(IGNORE) WHERE "
-                                  "zqv_ignora(); SELECT RAISE(ABORT, %5); END")
-                       .arg(pk, p, c, fk, hayHijos));
+    t << qMakePair(
+        base + QStringLiteral("pu"),
+        QStringLiteral("BEFORE UPDATE OF %1 ON %2 FOR EACH ROW WHEN OLD.%1 IS NOT NEW.%1 AND EXISTS "
+                       "(SELECT 1 FROM %3 WHERE %3.%4 = OLD.%1) BEGIN SELECT RAISE(IGNORE) WHERE "
+                       "zqv_ignora(); SELECT RAISE(ABORT, %5); END")
+            .arg(pk, p, c, fk, hayHijos));
   }
   return t;
 }
@@ -166,12 +175,11 @@ QList<Relation> LeeRelaciones(Conexion& con, const QString& tabla = QString()) {
 }
 
 bool EsPalabraRestriccion(const QString& palabra) {
-  static const QStringList palabras = {QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),
-                                       QStringLiteral("NOT"),        QStringLiteral("NULL"),
-                                       QStringLiteral("UNIQUE"),     QStringLiteral("CHECK"),
-                                       QStringLiteral("DEFAULT"),    QStringLiteral("COLLATE"),
-                                       QStringLiteral("REFERENCES"), QStringLiteral("GENERATED"),
-                                       QStringLiteral("AS"),         QStringLiteral("FOREIGN")};
+  static const QStringList palabras = {
+      QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"), QStringLiteral("NOT"),
+      QStringLiteral("NULL"),       QStringLiteral("UNIQUE"),  QStringLiteral("CHECK"),
+      QStringLiteral("DEFAULT"),    QStringLiteral("COLLATE"), QStringLiteral("REFERENCES"),
+      QStringLiteral("GENERATED"),  QStringLiteral("AS"),      QStringLiteral("FOREIGN")};
   return palabras.contains(palabra.toUpper());
 }
 
@@ -238,7 +246,8 @@ QString RestriccionesDe(const QString& resto) {
     }
   }
   QString r = resto.mid(inicio);
-  static const QRegularExpression collate(QStringLiteral("\\bCOLLATE\\s+\\S+"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression collate(QStringLiteral("\\bCOLLATE\\s+\\S+"),
+                                          QRegularExpression::CaseInsensitiveOption);
   r.remove(collate);
   return r.simplified();
 }
@@ -249,15 +258,17 @@ QString RestriccionesDe(const QString& resto) {
 // Shared routines
 
 QString NombreTablaReal(Conexion& con, const QString& tabla) {
-  const auto f = Filas(con, QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND "
-                                           "name = ? COLLATE NOCASE"),
+  const auto f = Filas(con,
+                       QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND "
+                                      "name = ? COLLATE NOCASE"),
                        {tabla});
   return f.isEmpty() ? QString() : f[0][0].toString();
 }
 
 QString NombreColumnaReal(Conexion& con, const QString& tabla, const QString& columna) {
   const auto f =
-      Filas(con, QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"), {tabla, columna});
+      Filas(con, QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+            {tabla, columna});
   return f.isEmpty() ? QString() : f[0][0].toString();
 }
 
@@ -273,16 +284,20 @@ void AseguraMetadatos(Conexion& con) {
 
 void QuitaDisparadores(Conexion& con, const QString& tabla) {
   for (const auto& r : LeeRelaciones(con, tabla))
-    for (const auto& d : Disparadores(r)) con.Ejecuta(QStringLiteral("DROP TRIGGER IF EXISTS ") + Cita(d.first));
+    for (const auto& d : Disparadores(r))
+      con.Ejecuta(QStringLiteral("DROP TRIGGER IF EXISTS ") + Cita(d.first));
 }
 
 void CreaDisparadores(Conexion& con, const QString& tabla) {
   for (const auto& r : LeeRelaciones(con, tabla))
     for (const auto& d : Disparadores(r))
-      con.Ejecuta(QStringLiteral("CREATE TRIGGER IF NOT EXISTS ") + Cita(d.first) + QLatin1Char(' ') + d.second);
+      con.Ejecuta(QStringLiteral("CREATE TRIGGER IF NOT EXISTS ") + Cita(d.first) + QLatin1Char(' ') +
+                  d.second);
 }
 
-PuntoGuardado::PuntoGuardado(Conexion& con) : con_(con) { con_.Ejecuta(QStringLiteral("SAVEPOINT zqv_operacion")); }
+PuntoGuardado::PuntoGuardado(Conexion& con) : con_(con) {
+  con_.Ejecuta(QStringLiteral("SAVEPOINT zqv_operacion"));
+}
 
 PuntoGuardado::~PuntoGuardado() {
   if (!abierto_ || !con_.Handle()) return;
@@ -297,15 +312,18 @@ void PuntoGuardado::Confirma() {
   abierto_ = false;
 }
 
-void ReconstruyeTabla(Conexion& con, const QString& tabla, const QString& columna, const QString& nuevaColumna) {
-  const auto f = Filas(con, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {tabla});
+void ReconstruyeTabla(Conexion& con, const QString& tabla, const QString& columna,
+                      const QString& nuevaColumna) {
+  const auto f =
+      Filas(con, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {tabla});
   if (f.isEmpty()) throw ErrorBD::DeNumero(3078, tabla);
   QString cola;
   QStringList elementos;
   if (!PartesCreate(f[0][0].toString(), &cola, &elementos)) throw ErrorBD::DeNumero(3000, tabla);
 
   QStringList columnas;
-  for (const auto& c : Filas(con, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {tabla}))
+  for (const auto& c :
+       Filas(con, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {tabla}))
     columnas << c[0].toString();
 
   bool hecho = false;
@@ -328,12 +346,15 @@ void ReconstruyeTabla(Conexion& con, const QString& tabla, const QString& column
   if (!hecho) throw ErrorBD::DeNumero(3265, columna);
 
   QStringList indices, otrosDisparadores;
-  for (const auto& i : Filas(con, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
-                                                 "AND sql IS NOT NULL"),
-                             {tabla}))
+  for (const auto& i :
+       Filas(con,
+             QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                            "AND sql IS NOT NULL"),
+             {tabla}))
     indices << i[0].toString();
-  for (const auto& t : Filas(con, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND "
-                                                 "tbl_name = ? AND name NOT LIKE 'zqv\\_rel\\_%' ESCAPE '\\'"),
+  for (const auto& t : Filas(con,
+                             QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND "
+                                            "tbl_name = ? AND name NOT LIKE 'zqv\\_rel\\_%' ESCAPE '\\'"),
                              {tabla}))
     otrosDisparadores << t[0].toString();
 
@@ -343,7 +364,8 @@ void ReconstruyeTabla(Conexion& con, const QString& tabla, const QString& column
   con.Ejecuta(QStringLiteral("CREATE TABLE ") + Cita(temporal) + QStringLiteral(" (") +
               elementos.join(QStringLiteral(", ")) + QLatin1Char(')') + cola);
   const QString lista = ListaCitada(columnas);
-  con.Ejecuta(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(Cita(temporal), lista, Cita(tabla)));
+  con.Ejecuta(
+      QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(Cita(temporal), lista, Cita(tabla)));
   con.Ejecuta(QStringLiteral("DROP TABLE ") + Cita(tabla));
   // The rename must not try to rewrite triggers of other tables that name this one: they are
   // dropped above and created again below.
@@ -374,7 +396,8 @@ struct DatosTableDef {
   Conexion& Con() const { return *base.ConexionSql(); }
 };
 
-TableDef::TableDef(const Database& base, const QString& nombre, bool nueva) : d_(std::make_shared<DatosTableDef>()) {
+TableDef::TableDef(const Database& base, const QString& nombre, bool nueva)
+    : d_(std::make_shared<DatosTableDef>()) {
   d_->base = base;
   d_->nombre = nombre;
   d_->nueva = nueva;
@@ -404,9 +427,11 @@ QList<FieldDef> FieldDefs::Lista() const {
   if (d_->nueva) return d_->campos;
   Conexion& con = d_->Con();
   QList<FieldDef> r;
-  const auto filas = Filas(con, QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?) "
-                                               "ORDER BY cid"),
-                           {d_->nombre});
+  const auto filas =
+      Filas(con,
+            QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?) "
+                           "ORDER BY cid"),
+            {d_->nombre});
   for (int i = 0; i < filas.size(); ++i) {
     FieldDef f;
     f.Name = filas[i][0].toString();
@@ -415,7 +440,8 @@ QList<FieldDef> FieldDefs::Lista() const {
     f.OrdinalPosition = i;
     if (!filas[i][3].isNull()) f.DefaultValue = filas[i][3];
     // Columns made without a stated property accept the empty text.
-    const QVariant permite = Propiedad(con, ObjetoCampo(d_->nombre, f.Name), QStringLiteral("AllowZeroLength"));
+    const QVariant permite =
+        Propiedad(con, ObjetoCampo(d_->nombre, f.Name), QStringLiteral("AllowZeroLength"));
     f.AllowZeroLength = permite.isNull() ? true : permite.toInt() != 0;
     r << f;
   }
@@ -458,9 +484,11 @@ void FieldDefs::Append(const FieldDef& campo) {
     // SQLite adds no required column in place: the table is rebuilt, and refuses when it has rows.
     ReconstruyeTabla(con, tabla, QString(), DefinicionColumna(campo, campo.Required));
   } else {
-    con.Ejecuta(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Cita(tabla), DefinicionColumna(campo, false)));
+    con.Ejecuta(
+        QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Cita(tabla), DefinicionColumna(campo, false)));
   }
-  PonPropiedad(con, ObjetoCampo(tabla, campo.Name), QStringLiteral("AllowZeroLength"), campo.AllowZeroLength ? 1 : 0);
+  PonPropiedad(con, ObjetoCampo(tabla, campo.Name), QStringLiteral("AllowZeroLength"),
+               campo.AllowZeroLength ? 1 : 0);
   punto.Confirma();
 }
 
@@ -486,7 +514,8 @@ void FieldDefs::Delete(const QString& nombre) {
     throw ErrorBD::DeNumero(3280, columna);
   }
   if (HayMetadatos(con, kPropiedades))
-    Ejecuta(con, QStringLiteral("DELETE FROM MSysZqvPropiedades WHERE objeto = ?"), {ObjetoCampo(tabla, columna)});
+    Ejecuta(con, QStringLiteral("DELETE FROM MSysZqvPropiedades WHERE objeto = ?"),
+            {ObjetoCampo(tabla, columna)});
   punto.Confirma();
 }
 
@@ -497,16 +526,18 @@ QList<IndexDef> IndexDefs::Lista() const {
   if (tabla.isEmpty()) throw ErrorBD::DeNumero(3078, d_->nombre);
   QSet<QString> requeridas;
   QStringList clavePrimaria;
-  for (const auto& c : Filas(con, QStringLiteral("SELECT name, \"notnull\", pk FROM pragma_table_info(?) ORDER BY pk"),
-                             {tabla})) {
+  for (const auto& c :
+       Filas(con, QStringLiteral("SELECT name, \"notnull\", pk FROM pragma_table_info(?) ORDER BY pk"),
+             {tabla})) {
     if (c[1].toInt()) requeridas.insert(c[0].toString().toCaseFolded());
     if (c[2].toInt() > 0) clavePrimaria << c[0].toString();
   }
   const QString nombrePrimario = Propiedad(con, tabla, QStringLiteral("PrimaryName")).toString();
   QList<IndexDef> r;
   bool hayPrimario = false;
-  for (const auto& i : Filas(con, QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?) ORDER BY seq"),
-                             {tabla})) {
+  for (const auto& i :
+       Filas(con, QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?) ORDER BY seq"),
+             {tabla})) {
     IndexDef def;
     const QString fisico = i[0].toString();
     def.Unique = i[1].toInt() != 0;
@@ -515,7 +546,8 @@ QList<IndexDef> IndexDefs::Lista() const {
                        : NombreLogicoIndice(tabla, fisico);
     def.Primary = deClave || (!nombrePrimario.isEmpty() && def.Name == nombrePrimario);
     hayPrimario = hayPrimario || def.Primary;
-    for (const auto& c : Filas(con, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {fisico}))
+    for (const auto& c :
+         Filas(con, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {fisico}))
       def.Fields << c[0].toString();
     def.Required = !def.Fields.isEmpty();
     for (const auto& c : def.Fields) def.Required = def.Required && requeridas.contains(c.toCaseFolded());
@@ -559,7 +591,8 @@ void IndexDefs::Append(const IndexDef& indice) {
   PuntoGuardado punto(con);
   con.Ejecuta(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                   .arg(indice.Unique || indice.Primary ? QStringLiteral("UNIQUE ") : QString(),
-                       Cita(NombreFisicoIndice(tabla, indice.Name)), Cita(tabla), ListaCitada(indice.Fields)));
+                       Cita(NombreFisicoIndice(tabla, indice.Name)), Cita(tabla),
+                       ListaCitada(indice.Fields)));
   if (indice.Primary) PonPropiedad(con, tabla, QStringLiteral("PrimaryName"), indice.Name);
   punto.Confirma();
 }
@@ -569,9 +602,10 @@ void IndexDefs::Append(const IndexDef& indice) {
 
 QStringList TableDefs::Nombres() const {
   QStringList r;
-  for (const auto& f : Filas(*base_.ConexionSql(),
-                             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                                            "'sqlite\\_%' ESCAPE '\\' ORDER BY name COLLATE NOCASE")))
+  for (const auto& f :
+       Filas(*base_.ConexionSql(),
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                            "'sqlite\\_%' ESCAPE '\\' ORDER BY name COLLATE NOCASE")))
     r << f[0].toString();
   return r;
 }
@@ -614,19 +648,22 @@ void TableDefs::Append(const TableDef& tabla) {
     elementos << DefinicionColumna(f, f.Required || requeridas.contains(f.Name.toCaseFolded()));
     autoincremento = autoincremento || (f.Attributes & dbAutoIncrField);
   }
-  if (primario && !autoincremento) elementos << QStringLiteral("PRIMARY KEY (%1)").arg(ListaCitada(primario->Fields));
+  if (primario && !autoincremento)
+    elementos << QStringLiteral("PRIMARY KEY (%1)").arg(ListaCitada(primario->Fields));
 
   PuntoGuardado punto(con);
-  con.Ejecuta(QStringLiteral("CREATE TABLE %1 (%2)").arg(Cita(d.nombre), elementos.join(QStringLiteral(", "))));
+  con.Ejecuta(
+      QStringLiteral("CREATE TABLE %1 (%2)").arg(Cita(d.nombre), elementos.join(QStringLiteral(", "))));
   for (const auto& i : d.indices) {
     if (&i == primario) continue;
     con.Ejecuta(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                    .arg(i.Unique ? QStringLiteral("UNIQUE ") : QString(), Cita(NombreFisicoIndice(d.nombre, i.Name)),
-                         Cita(d.nombre), ListaCitada(i.Fields)));
+                    .arg(i.Unique ? QStringLiteral("UNIQUE ") : QString(),
+                         Cita(NombreFisicoIndice(d.nombre, i.Name)), Cita(d.nombre), ListaCitada(i.Fields)));
   }
   if (primario) PonPropiedad(con, d.nombre, QStringLiteral("PrimaryName"), primario->Name);
   for (const auto& f : d.campos)
-    PonPropiedad(con, ObjetoCampo(d.nombre, f.Name), QStringLiteral("AllowZeroLength"), f.AllowZeroLength ? 1 : 0);
+    PonPropiedad(con, ObjetoCampo(d.nombre, f.Name), QStringLiteral("AllowZeroLength"),
+                 f.AllowZeroLength ? 1 : 0);
   punto.Confirma();
   d.nueva = false;
   d.campos.clear();
@@ -641,8 +678,11 @@ void TableDefs::Delete(const QString& nombre) {
   PuntoGuardado punto(con);
   con.Ejecuta(QStringLiteral("DROP TABLE ") + Cita(real));
   if (HayMetadatos(con, kPropiedades))
-    Ejecuta(con, QStringLiteral("DELETE FROM MSysZqvPropiedades WHERE objeto = ? OR objeto LIKE ? ESCAPE '\\'"),
-            {real, QString(real).replace(QLatin1Char('_'), QLatin1String("\\_")).replace(QLatin1Char('%'), QLatin1String("\\%")) +
+    Ejecuta(con,
+            QStringLiteral("DELETE FROM MSysZqvPropiedades WHERE objeto = ? OR objeto LIKE ? ESCAPE '\\'"),
+            {real, QString(real)
+                           .replace(QLatin1Char('_'), QLatin1String("\\_"))
+                           .replace(QLatin1Char('%'), QLatin1String("\\%")) +
                        QStringLiteral(".%")});
   punto.Confirma();
 }
@@ -697,16 +737,18 @@ void Relations::Append(const Relation& relacion) {
             i.Fields[0].compare(r.Fields[0].Name, Qt::CaseInsensitive) == 0;
   }
   if (!unica) throw ErrorBD::DeNumero(3369, r.Name);
-  const auto huerfanos =
-      Filas(con, QStringLiteral("SELECT 1 FROM %1 c WHERE c.%2 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM %3 p WHERE "
-                                "p.%4 = c.%2) LIMIT 1")
-                     .arg(Cita(r.ForeignTable), Cita(r.Fields[0].ForeignName), Cita(r.Table), Cita(r.Fields[0].Name)));
+  const auto huerfanos = Filas(
+      con,
+      QStringLiteral("SELECT 1 FROM %1 c WHERE c.%2 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM %3 p WHERE "
+                     "p.%4 = c.%2) LIMIT 1")
+          .arg(Cita(r.ForeignTable), Cita(r.Fields[0].ForeignName), Cita(r.Table), Cita(r.Fields[0].Name)));
   if (!huerfanos.isEmpty()) throw ErrorBD::DeNumero(3378, r.Name);
 
   PuntoGuardado punto(con);
   AseguraMetadatos(con);
-  Ejecuta(con, QStringLiteral("INSERT INTO MSysZqvRelaciones (nombre, tabla, campo, tabla_foranea, campo_foraneo, "
-                              "atributos) VALUES (?, ?, ?, ?, ?, ?)"),
+  Ejecuta(con,
+          QStringLiteral("INSERT INTO MSysZqvRelaciones (nombre, tabla, campo, tabla_foranea, campo_foraneo, "
+                         "atributos) VALUES (?, ?, ?, ?, ?, ?)"),
           {r.Name, r.Table, r.Fields[0].Name, r.ForeignTable, r.Fields[0].ForeignName, r.Attributes});
   for (const auto& d : Disparadores(r))
     con.Ejecuta(QStringLiteral("CREATE TRIGGER ") + Cita(d.first) + QLatin1Char(' ') + d.second);
@@ -717,7 +759,8 @@ void Relations::Delete(const QString& nombre) {
   Conexion& con = *base_.ConexionSql();
   const Relation r = (*this)[nombre];
   PuntoGuardado punto(con);
-  for (const auto& d : Disparadores(r)) con.Ejecuta(QStringLiteral("DROP TRIGGER IF EXISTS ") + Cita(d.first));
+  for (const auto& d : Disparadores(r))
+    con.Ejecuta(QStringLiteral("DROP TRIGGER IF EXISTS ") + Cita(d.first));
   Ejecuta(con, QStringLiteral("DELETE FROM MSysZqvRelaciones WHERE nombre = ?"), {r.Name});
   punto.Confirma();
 }

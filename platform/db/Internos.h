@@ -71,7 +71,8 @@ void QuitaDisparadores(Conexion& con, const QString& tabla);
 void CreaDisparadores(Conexion& con, const QString& tabla);
 // Rebuilds a table from its edited CREATE statement, keeping rows, indexes and relations.
 // `nuevaColumna` replaces the definition of `columna`, or is appended when `columna` is empty.
-void ReconstruyeTabla(Conexion& con, const QString& tabla, const QString& columna, const QString& nuevaColumna);
+void ReconstruyeTabla(Conexion& con, const QString& tabla, const QString& columna,
+                      const QString& nuevaColumna);
 
 // Savepoint for one operation of the layer: released on Confirma, rolled back otherwise.
 class PuntoGuardado {

@@ -15,7 +15,8 @@ namespace {
 // as part of the text when what follows it cannot follow a closing apostrophe.
 QString ReparaApostrofos(const QString& criterio) {
   static const QRegularExpression cierre(
-      QStringLiteral("^\\s*($|\\)|,|;|=|<|>|\\b(AND|OR|NOT|LIKE|IS|IN|BETWEEN|ORDER|COLLATE|ESCAPE)\\b|\\|\\|)"),
+      QStringLiteral(
+          "^\\s*($|\\)|,|;|=|<|>|\\b(AND|OR|NOT|LIKE|IS|IN|BETWEEN|ORDER|COLLATE|ESCAPE)\\b|\\|\\|)"),
       QRegularExpression::CaseInsensitiveOption);
   QString r;
   bool dentro = false;
@@ -198,7 +199,9 @@ Recordset::Marcador Recordset::LastModified() const {
 // ---------------------------------------------------------------------------------------------
 // Finding
 
-void Recordset::FindFirst(const QString& criterio, const QVariantList& valores) { Busca(criterio, valores, 0, 1); }
+void Recordset::FindFirst(const QString& criterio, const QVariantList& valores) {
+  Busca(criterio, valores, 0, 1);
+}
 
 void Recordset::FindLast(const QString& criterio, const QVariantList& valores) {
   Busca(criterio, valores, int(d_->filas.size()) - 1, -1);
@@ -240,8 +243,8 @@ void Recordset::Busca(const QString& criterio, const QVariantList& valores, int 
     st = std::make_unique<Sentencia>(d_->con, prefijo + QLatin1Char('(') + criterio + QLatin1Char(')'));
   } catch (const ErrorBD& original) {
     try {
-      st = std::make_unique<Sentencia>(d_->con, prefijo + QLatin1Char('(') + ReparaApostrofos(criterio) +
-                                                    QLatin1Char(')'));
+      st = std::make_unique<Sentencia>(
+          d_->con, prefijo + QLatin1Char('(') + ReparaApostrofos(criterio) + QLatin1Char(')'));
     } catch (const ErrorBD&) {
       if (original.Number() == 3075) throw ErrorBD::DeNumero(3077, criterio);
       throw original;
@@ -372,7 +375,9 @@ void Recordset::Update() {
     indices << i;
   }
   if (!origen.isEmpty()) {
-    Sentencia st(d.con, QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?").arg(origen.join(QStringLiteral(", ")), tabla));
+    Sentencia st(
+        d.con,
+        QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?").arg(origen.join(QStringLiteral(", ")), tabla));
     st.Enlaza({rowid});
     if (st.Paso())
       for (int k = 0; k < indices.size(); ++k) leidos[indices[k]] = st.Valor(k);

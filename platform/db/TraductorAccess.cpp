@@ -23,7 +23,8 @@ struct Ficha {
 };
 
 [[noreturn]] void Rechaza(const QString& sql, const QString& motivo) {
-  throw ErrorBD(3075, QStringLiteral("No se puede ejecutar la instrucción: %1. Instrucción: %2").arg(motivo, sql.simplified()));
+  throw ErrorBD(3075, QStringLiteral("No se puede ejecutar la instrucción: %1. Instrucción: %2")
+                          .arg(motivo, sql.simplified()));
 }
 
 QString Cadena(const QString& s) {
@@ -34,8 +35,8 @@ QString Cadena(const QString& s) {
 
 QString Fecha(const QString& sql, const QString& texto) {
   const QString t = texto.trimmed();
-  static const char* formatos[] = {"M/d/yyyy H:mm:ss", "M/d/yyyy H:mm", "M/d/yyyy", "yyyy-M-d H:mm:ss", "yyyy-M-d",
-                                   "yyyy/M/d H:mm:ss", "yyyy/M/d"};
+  static const char* formatos[] = {"M/d/yyyy H:mm:ss", "M/d/yyyy H:mm",    "M/d/yyyy", "yyyy-M-d H:mm:ss",
+                                   "yyyy-M-d",         "yyyy/M/d H:mm:ss", "yyyy/M/d"};
   for (const char* f : formatos) {
     const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(f));
     if (dt.isValid())
@@ -97,7 +98,8 @@ std::vector<Ficha> Fichas(const QString& sql) {
       }
       r.push_back({Clase::Numero, sql.mid(inicio, i - inicio), sql.mid(inicio, i - inicio)});
     } else if (c.isLetter() || c == QLatin1Char('_')) {
-      while (i < n && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_') || sql[i] == QLatin1Char('$'))) ++i;
+      while (i < n && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_') || sql[i] == QLatin1Char('$')))
+        ++i;
       r.push_back({Clase::Nombre, sql.mid(inicio, i - inicio), sql.mid(inicio, i - inicio)});
     } else {
       QString s(c);
@@ -117,7 +119,9 @@ bool Es(const Ficha& f, const char* palabra) {
   return f.clase == Clase::Nombre && f.texto.compare(QLatin1String(palabra), Qt::CaseInsensitive) == 0;
 }
 
-bool EsSimbolo(const Ficha& f, const char* s) { return f.clase == Clase::Simbolo && f.texto == QLatin1String(s); }
+bool EsSimbolo(const Ficha& f, const char* s) {
+  return f.clase == Clase::Simbolo && f.texto == QLatin1String(s);
+}
 
 // Index of the next token that is not blank, or the size when none.
 size_t Siguiente(const std::vector<Ficha>& f, size_t i) {
@@ -168,26 +172,26 @@ struct TipoAccess {
 
 bool TipoDe(const QString& nombre, TipoAccess* t) {
   static const QHash<QString, TipoAccess> tipos = {
-      {QStringLiteral("TEXT"), {dbText, false}},      {QStringLiteral("VARCHAR"), {dbText, false}},
-      {QStringLiteral("CHAR"), {dbText, false}},      {QStringLiteral("CHARACTER"), {dbText, false}},
-      {QStringLiteral("STRING"), {dbText, false}},    {QStringLiteral("NVARCHAR"), {dbText, false}},
-      {QStringLiteral("LONGTEXT"), {dbMemo, false}},  {QStringLiteral("MEMO"), {dbMemo, false}},
-      {QStringLiteral("NOTE"), {dbMemo, false}},      {QStringLiteral("LONG"), {dbLong, false}},
-      {QStringLiteral("INTEGER"), {dbLong, false}},   {QStringLiteral("INT"), {dbLong, false}},
-      {QStringLiteral("INTEGER4"), {dbLong, false}},  {QStringLiteral("SHORT"), {dbInteger, false}},
-      {QStringLiteral("SMALLINT"), {dbInteger, false}}, {QStringLiteral("INTEGER2"), {dbInteger, false}},
-      {QStringLiteral("BYTE"), {dbByte, false}},      {QStringLiteral("TINYINT"), {dbByte, false}},
-      {QStringLiteral("INTEGER1"), {dbByte, false}},  {QStringLiteral("DOUBLE"), {dbDouble, false}},
-      {QStringLiteral("FLOAT"), {dbDouble, false}},   {QStringLiteral("FLOAT8"), {dbDouble, false}},
-      {QStringLiteral("NUMBER"), {dbDouble, false}},  {QStringLiteral("NUMERIC"), {dbDouble, false}},
-      {QStringLiteral("DECIMAL"), {dbDouble, false}}, {QStringLiteral("SINGLE"), {dbSingle, false}},
-      {QStringLiteral("REAL"), {dbSingle, false}},    {QStringLiteral("FLOAT4"), {dbSingle, false}},
+      {QStringLiteral("TEXT"), {dbText, false}},         {QStringLiteral("VARCHAR"), {dbText, false}},
+      {QStringLiteral("CHAR"), {dbText, false}},         {QStringLiteral("CHARACTER"), {dbText, false}},
+      {QStringLiteral("STRING"), {dbText, false}},       {QStringLiteral("NVARCHAR"), {dbText, false}},
+      {QStringLiteral("LONGTEXT"), {dbMemo, false}},     {QStringLiteral("MEMO"), {dbMemo, false}},
+      {QStringLiteral("NOTE"), {dbMemo, false}},         {QStringLiteral("LONG"), {dbLong, false}},
+      {QStringLiteral("INTEGER"), {dbLong, false}},      {QStringLiteral("INT"), {dbLong, false}},
+      {QStringLiteral("INTEGER4"), {dbLong, false}},     {QStringLiteral("SHORT"), {dbInteger, false}},
+      {QStringLiteral("SMALLINT"), {dbInteger, false}},  {QStringLiteral("INTEGER2"), {dbInteger, false}},
+      {QStringLiteral("BYTE"), {dbByte, false}},         {QStringLiteral("TINYINT"), {dbByte, false}},
+      {QStringLiteral("INTEGER1"), {dbByte, false}},     {QStringLiteral("DOUBLE"), {dbDouble, false}},
+      {QStringLiteral("FLOAT"), {dbDouble, false}},      {QStringLiteral("FLOAT8"), {dbDouble, false}},
+      {QStringLiteral("NUMBER"), {dbDouble, false}},     {QStringLiteral("NUMERIC"), {dbDouble, false}},
+      {QStringLiteral("DECIMAL"), {dbDouble, false}},    {QStringLiteral("SINGLE"), {dbSingle, false}},
+      {QStringLiteral("REAL"), {dbSingle, false}},       {QStringLiteral("FLOAT4"), {dbSingle, false}},
       {QStringLiteral("CURRENCY"), {dbCurrency, false}}, {QStringLiteral("MONEY"), {dbCurrency, false}},
-      {QStringLiteral("DATETIME"), {dbDate, false}},  {QStringLiteral("DATE"), {dbDate, false}},
-      {QStringLiteral("TIME"), {dbDate, false}},      {QStringLiteral("TIMESTAMP"), {dbDate, false}},
-      {QStringLiteral("BIT"), {dbBoolean, false}},    {QStringLiteral("YESNO"), {dbBoolean, false}},
-      {QStringLiteral("LOGICAL"), {dbBoolean, false}}, {QStringLiteral("LOGICAL1"), {dbBoolean, false}},
-      {QStringLiteral("BOOLEAN"), {dbBoolean, false}}, {QStringLiteral("COUNTER"), {dbLong, true}},
+      {QStringLiteral("DATETIME"), {dbDate, false}},     {QStringLiteral("DATE"), {dbDate, false}},
+      {QStringLiteral("TIME"), {dbDate, false}},         {QStringLiteral("TIMESTAMP"), {dbDate, false}},
+      {QStringLiteral("BIT"), {dbBoolean, false}},       {QStringLiteral("YESNO"), {dbBoolean, false}},
+      {QStringLiteral("LOGICAL"), {dbBoolean, false}},   {QStringLiteral("LOGICAL1"), {dbBoolean, false}},
+      {QStringLiteral("BOOLEAN"), {dbBoolean, false}},   {QStringLiteral("COUNTER"), {dbLong, true}},
       {QStringLiteral("AUTOINCREMENT"), {dbLong, true}},
   };
   auto it = tipos.constFind(nombre.toUpper());
@@ -199,7 +203,8 @@ bool TipoDe(const QString& nombre, TipoAccess* t) {
 // Reads a column type at token i (a name and an optional "(n)" or "(p, s)"), blanks the tokens
 // it used and returns the index after them.
 size_t LeeTipo(const QString& sql, std::vector<Ficha>& f, size_t i, int* tipo, int* tamano, bool* contador) {
-  if (i >= f.size() || f[i].clase != Clase::Nombre) Rechaza(sql, QStringLiteral("falta el tipo de la columna"));
+  if (i >= f.size() || f[i].clase != Clase::Nombre)
+    Rechaza(sql, QStringLiteral("falta el tipo de la columna"));
   TipoAccess t;
   if (!TipoDe(f[i].texto, &t)) Rechaza(sql, QStringLiteral("tipo de columna desconocido %1").arg(f[i].texto));
   *tipo = t.tipo;
@@ -262,8 +267,8 @@ SqlTraducido TraduceSqlAccess(const QString& sql) {
   if (primero >= f.size()) throw ErrorBD::DeNumero(3129, sql.simplified());
   const Ficha& verbo = f[primero];
   const bool esSelect = Es(verbo, "SELECT");
-  if (!esSelect && !Es(verbo, "INSERT") && !Es(verbo, "UPDATE") && !Es(verbo, "DELETE") && !Es(verbo, "CREATE") &&
-      !Es(verbo, "DROP") && !Es(verbo, "ALTER"))
+  if (!esSelect && !Es(verbo, "INSERT") && !Es(verbo, "UPDATE") && !Es(verbo, "DELETE") &&
+      !Es(verbo, "CREATE") && !Es(verbo, "DROP") && !Es(verbo, "ALTER"))
     throw ErrorBD::DeNumero(3129, sql.simplified());
 
   SqlTraducido r;
@@ -281,7 +286,8 @@ SqlTraducido TraduceSqlAccess(const QString& sql) {
       if (c >= f.size()) Rechaza(sql, QStringLiteral("falta la columna"));
       bool contador = false;
       const size_t fin = LeeTipo(sql, f, Siguiente(f, c + 1), &r.tipo, &r.tamano, &contador);
-      if (contador || Siguiente(f, fin) < f.size()) Rechaza(sql, QStringLiteral("ALTER COLUMN con restricciones"));
+      if (contador || Siguiente(f, fin) < f.size())
+        Rechaza(sql, QStringLiteral("ALTER COLUMN con restricciones"));
       if (r.tipo == dbText && r.tamano == 0) r.tamano = 255;
       r.clase = SqlTraducido::CambiaColumna;
       r.tabla = f[iTabla].texto;
@@ -290,10 +296,13 @@ SqlTraducido TraduceSqlAccess(const QString& sql) {
     }
     if (Es(f[accion], "ADD")) {
       size_t c = Siguiente(f, accion + 1);
-      if (c < f.size() && (Es(f[c], "CONSTRAINT") || Es(f[c], "PRIMARY") || Es(f[c], "UNIQUE") || Es(f[c], "FOREIGN")))
+      if (c < f.size() &&
+          (Es(f[c], "CONSTRAINT") || Es(f[c], "PRIMARY") || Es(f[c], "UNIQUE") || Es(f[c], "FOREIGN")))
         Rechaza(sql, QStringLiteral("ADD CONSTRAINT"));
-      if (c < f.size() && Es(f[c], "COLUMN")) c = Siguiente(f, c + 1);
-      else f[accion].salida = QStringLiteral("ADD COLUMN");
+      if (c < f.size() && Es(f[c], "COLUMN"))
+        c = Siguiente(f, c + 1);
+      else
+        f[accion].salida = QStringLiteral("ADD COLUMN");
       if (c >= f.size()) Rechaza(sql, QStringLiteral("falta la columna"));
       TraduceColumna(sql, f, c);
     } else if (!Es(f[accion], "DROP")) {
@@ -336,20 +345,28 @@ SqlTraducido TraduceSqlAccess(const QString& sql) {
       const size_t sig = Siguiente(f, i + 1);
       const bool llamada = sig < f.size() && EsSimbolo(f[sig], "(");
       static const QHash<QString, QString> funciones = {
-          {QStringLiteral("ISNULL"), QStringLiteral("zqv_isnull")}, {QStringLiteral("NZ"), QStringLiteral("zqv_nz")},
-          {QStringLiteral("CSTR"), QStringLiteral("zqv_cstr")},     {QStringLiteral("IIF"), QStringLiteral("iif")},
-          {QStringLiteral("UCASE"), QStringLiteral("upper")},       {QStringLiteral("LCASE"), QStringLiteral("lower")},
-          {QStringLiteral("LEN"), QStringLiteral("length")},        {QStringLiteral("MID"), QStringLiteral("substr")},
-          {QStringLiteral("LEFT"), QStringLiteral("zqv_left")},     {QStringLiteral("RIGHT"), QStringLiteral("zqv_right")},
+          {QStringLiteral("ISNULL"), QStringLiteral("zqv_isnull")},
+          {QStringLiteral("NZ"), QStringLiteral("zqv_nz")},
+          {QStringLiteral("CSTR"), QStringLiteral("zqv_cstr")},
+          {QStringLiteral("IIF"), QStringLiteral("iif")},
+          {QStringLiteral("UCASE"), QStringLiteral("upper")},
+          {QStringLiteral("LCASE"), QStringLiteral("lower")},
+          {QStringLiteral("LEN"), QStringLiteral("length")},
+          {QStringLiteral("MID"), QStringLiteral("substr")},
+          {QStringLiteral("LEFT"), QStringLiteral("zqv_left")},
+          {QStringLiteral("RIGHT"), QStringLiteral("zqv_right")},
       };
       static const QStringList sinTraduccion = {
-          QStringLiteral("FORMAT"), QStringLiteral("DATESERIAL"), QStringLiteral("DATEADD"),  QStringLiteral("DATEDIFF"),
-          QStringLiteral("DATEPART"), QStringLiteral("DATEVALUE"), QStringLiteral("NOW"),     QStringLiteral("VAL"),
-          QStringLiteral("CINT"),   QStringLiteral("CLNG"),       QStringLiteral("CDBL"),     QStringLiteral("CSNG"),
-          QStringLiteral("CCUR"),   QStringLiteral("CDATE"),      QStringLiteral("CBOOL"),    QStringLiteral("INSTR"),
-          QStringLiteral("STRCOMP"), QStringLiteral("SWITCH"),    QStringLiteral("CHOOSE"),   QStringLiteral("DLOOKUP"),
-          QStringLiteral("DCOUNT"), QStringLiteral("DSUM"),       QStringLiteral("FIRST"),    QStringLiteral("LAST"),
-          QStringLiteral("CHR"),    QStringLiteral("ASC"),        QStringLiteral("SPACE"),    QStringLiteral("STRING"),
+          QStringLiteral("FORMAT"),   QStringLiteral("DATESERIAL"), QStringLiteral("DATEADD"),
+          QStringLiteral("DATEDIFF"), QStringLiteral("DATEPART"),   QStringLiteral("DATEVALUE"),
+          QStringLiteral("NOW"),      QStringLiteral("VAL"),        QStringLiteral("CINT"),
+          QStringLiteral("CLNG"),     QStringLiteral("CDBL"),       QStringLiteral("CSNG"),
+          QStringLiteral("CCUR"),     QStringLiteral("CDATE"),      QStringLiteral("CBOOL"),
+          QStringLiteral("INSTR"),    QStringLiteral("STRCOMP"),    QStringLiteral("SWITCH"),
+          QStringLiteral("CHOOSE"),   QStringLiteral("DLOOKUP"),    QStringLiteral("DCOUNT"),
+          QStringLiteral("DSUM"),     QStringLiteral("FIRST"),      QStringLiteral("LAST"),
+          QStringLiteral("CHR"),      QStringLiteral("ASC"),        QStringLiteral("SPACE"),
+          QStringLiteral("STRING"),
       };
       const QString mayus = x.texto.toUpper();
       const bool tras_punto = i > 0 && EsSimbolo(f[i - 1], ".");

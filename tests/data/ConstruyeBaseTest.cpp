@@ -1,6 +1,4 @@
 // The default database built from schema and catalogue files.
-#include "data/builder/ConstruyeBase.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "data/builder/ConstruyeBase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
@@ -17,7 +16,9 @@ using zqv::datos::Construye_Base;
 
 namespace {
 
-QString Fixture() { return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/fixture"); }
+QString Fixture() {
+  return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/fixture");
+}
 
 void Escribe(const QString& ruta, const QByteArray& contenido) {
   QDir().mkpath(QFileInfo(ruta).absolutePath());
@@ -65,8 +66,9 @@ TEST(ConstruyeBase, BuildsTablesCataloguesAndRelations) {
   EXPECT_EQ(rs["ctun_desc"].toString(), QString::fromUtf8("línea\nnueva \\ barra"));
   EXPECT_EQ(rs["ctun_abre"], QVariant(QString())) << "an empty field is the empty text";
   EXPECT_FALSE(rs["ctun_abre"].isNull());
-  EXPECT_EQ(db.OpenRecordset("SELECT ctce_desc FROM CATENEREL WHERE ctce_id = 'di'")[QStringLiteral("ctce_desc")],
-            QVariant(QString::fromUtf8("Diésel")));
+  EXPECT_EQ(
+      db.OpenRecordset("SELECT ctce_desc FROM CATENEREL WHERE ctce_id = 'di'")[QStringLiteral("ctce_desc")],
+      QVariant(QString::fromUtf8("Diésel")));
 
   ASSERT_EQ(db.Relations().Count(), 1);
   EXPECT_EQ(db.Relations()[0].Name, "CATENERELCONSCOMB");
@@ -95,11 +97,14 @@ TEST(ConstruyeBase, AFailureNamesFileAndLineAndLeavesNoFile) {
   };
   const Caso casos[] = {
       {"catalogos/CATUNID.tsv", "ctun_clve\tctun_desc\n1\tuno\n2\n", "catalogos/CATUNID.tsv, línea 3"},
-      {"catalogos/CATUNID.tsv", "ctun_clve\tctun_desc\n1\tuno\n1\totra vez\n", "catalogos/CATUNID.tsv, línea 3"},
+      {"catalogos/CATUNID.tsv", "ctun_clve\tctun_desc\n1\tuno\n1\totra vez\n",
+       "catalogos/CATUNID.tsv, línea 3"},
       {"catalogos/CATUNID.tsv", "ctun_clve\tno_hay\n1\tuno\n", "catalogos/CATUNID.tsv, línea 1"},
-      {"catalogos/CATUNID.tsv", "ctun_clve\tctun_desc\n1\tmal \\x escape\n", "catalogos/CATUNID.tsv, línea 2"},
+      {"catalogos/CATUNID.tsv", "ctun_clve\tctun_desc\n1\tmal \\x escape\n",
+       "catalogos/CATUNID.tsv, línea 2"},
       {"catalogos/NOHAY.tsv", "a\n1\n", "catalogos/NOHAY.tsv"},
-      {"esquema/03_mal.sql", "-- bien\nCREATE TABLE A (a INTEGER);\n\nCREATE TABLE B (b INTEGER,\n  c mal mal mal(;\n",
+      {"esquema/03_mal.sql",
+       "-- bien\nCREATE TABLE A (a INTEGER);\n\nCREATE TABLE B (b INTEGER,\n  c mal mal mal(;\n",
        "esquema/03_mal.sql, línea 4"},
       {"esquema/relaciones.tsv", "cabecera\nR\tCATENEREL\tctce_desc\tCONSCOMB\tcomb_tecom\t4352\n",
        "esquema/relaciones.tsv, línea 2"},

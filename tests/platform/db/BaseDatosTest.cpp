@@ -25,12 +25,16 @@ TEST_F(Ejecucion, PlainExecuteSkipsDuplicateAndFailOnErrorRaises3022) {
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'kilogramo')");
   EXPECT_EQ(db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'otro')"), 0);
   EXPECT_EQ(db.RecordsAffected(), 0);
-  EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'otro')", dbFailOnError); }),
+  EXPECT_EQ(NumeroDe([&] {
+              db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'otro')", dbFailOnError);
+            }),
             3022);
   EXPECT_EQ(Cuenta("CATUNID", "ctun_desc = 'kilogramo'"), 1);
   // The key ignores case, as text comparison does.
   EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('a', 'x')"); }), 0);
-  EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('A', 'y')", dbFailOnError); }),
+  EXPECT_EQ(NumeroDe([&] {
+              db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('A', 'y')", dbFailOnError);
+            }),
             3022);
 }
 
@@ -38,19 +42,22 @@ TEST_F(Ejecucion, MultiRowInsertSelectWithOneCollision) {
   db.Execute("CREATE TABLE ORIGEN (c TEXT(3) COLLATE NOCASE, d TEXT(50) COLLATE NOCASE)");
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'kilogramo')");
   Statement st = db.Prepare("INSERT INTO ORIGEN (c, d) VALUES (?, ?)");
-  for (const char* c : {"1", "2", "3"}) st.Execute({QString::fromUtf8(c), QStringLiteral("u") + QString::fromUtf8(c)});
+  for (const char* c : {"1", "2", "3"})
+    st.Execute({QString::fromUtf8(c), QStringLiteral("u") + QString::fromUtf8(c)});
 
   const QString copia = "INSERT INTO CATUNID (ctun_clve, ctun_desc) SELECT c, d FROM ORIGEN";
   EXPECT_EQ(NumeroDe([&] { db.Execute(copia, dbFailOnError); }), 3022);
   EXPECT_EQ(Cuenta("CATUNID"), 1) << "fail-on-error leaves nothing of the statement";
   EXPECT_EQ(db.Execute(copia), 2) << "the plain execute adds the rows the key accepts";
   EXPECT_EQ(Cuenta("CATUNID"), 3);
-  EXPECT_EQ(db.OpenRecordset("SELECT ctun_desc FROM CATUNID WHERE ctun_clve = '2'")["ctun_desc"].toString(), "kilogramo");
+  EXPECT_EQ(db.OpenRecordset("SELECT ctun_desc FROM CATUNID WHERE ctun_clve = '2'")["ctun_desc"].toString(),
+            "kilogramo");
 }
 
 TEST_F(Ejecucion, RequiredValueSkippedOrRaised3314) {
   EXPECT_EQ(db.Execute("INSERT INTO CATUNID (ctun_clve) VALUES ('9')"), 0);
-  EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO CATUNID (ctun_clve) VALUES ('9')", dbFailOnError); }), 3314);
+  EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO CATUNID (ctun_clve) VALUES ('9')", dbFailOnError); }),
+            3314);
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('9', 'x')");
   EXPECT_EQ(db.Execute("UPDATE CATUNID SET ctun_desc = NULL"), 0);
   EXPECT_EQ(Cuenta("CATUNID", "ctun_desc = 'x'"), 1);
@@ -109,15 +116,15 @@ TEST_F(Ejecucion, AccentedCapitalsCompareAndSortWithoutCase) {
   EXPECT_EQ(Cuenta("CATUNID", "upper(ctun_desc) = 'ÑAME' AND lower(ctun_desc) = 'ñame'"), 1);
 
   QStringList orden;
-  for (auto rs = db.OpenRecordset("SELECT ctun_desc FROM CATUNID ORDER BY ctun_desc", dbOpenSnapshot); !rs.Eof();
-       rs.MoveNext())
+  for (auto rs = db.OpenRecordset("SELECT ctun_desc FROM CATUNID ORDER BY ctun_desc", dbOpenSnapshot);
+       !rs.Eof(); rs.MoveNext())
     orden << rs[QStringLiteral("ctun_desc")].toString();
   EXPECT_EQ(orden.join(","), QString::fromUtf8("ábaco,Árbol,azul,nube,ñame,Ñandú,Oso"));
 
   db.Execute("CREATE UNIQUE INDEX ix_desc ON CATUNID (ctun_desc)", dbFailOnError);
   EXPECT_EQ(NumeroDe([&] {
-              db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('99', ?)", {QString::fromUtf8("ÑAME")},
-                         dbFailOnError);
+              db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('99', ?)",
+                         {QString::fromUtf8("ÑAME")}, dbFailOnError);
             }),
             3022);
 }

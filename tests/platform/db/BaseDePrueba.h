@@ -1,6 +1,7 @@
 #pragma once
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include "platform/db/Database.h"
 #include "platform/db/Esquema.h"
@@ -13,18 +14,20 @@ class BaseDePrueba : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     db = espacio.CreateDatabase(Ruta("prueba.accdb"));
-    db.Execute(QStringLiteral(
-        "CREATE TABLE CATUNID (ctun_clve TEXT(3) COLLATE NOCASE PRIMARY KEY, ctun_abre TEXT(10) COLLATE NOCASE, "
-        "ctun_desc TEXT(50) COLLATE NOCASE NOT NULL, ctun_factor DOUBLE)"),
+    db.Execute(QStringLiteral("CREATE TABLE CATUNID (ctun_clve TEXT(3) COLLATE NOCASE PRIMARY KEY, ctun_abre "
+                              "TEXT(10) COLLATE NOCASE, "
+                              "ctun_desc TEXT(50) COLLATE NOCASE NOT NULL, ctun_factor DOUBLE)"),
                zqv::db::dbFailOnError);
   }
   void TearDown() override { espacio.Close(); }
 
   QString Ruta(const char* nombre) const { return dir.filePath(QString::fromUtf8(nombre)); }
 
-  int Cuenta(const QString& tabla, const QString& condicion = QStringLiteral("1 = 1"), const QVariantList& v = {}) {
-    auto rs = db.OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM ") + tabla + QStringLiteral(" WHERE ") + condicion,
-                               v, zqv::db::dbOpenSnapshot);
+  int Cuenta(const QString& tabla, const QString& condicion = QStringLiteral("1 = 1"),
+             const QVariantList& v = {}) {
+    auto rs = db.OpenRecordset(
+        QStringLiteral("SELECT count(*) AS n FROM ") + tabla + QStringLiteral(" WHERE ") + condicion, v,
+        zqv::db::dbOpenSnapshot);
     return rs.Fields(0).Value().toInt();
   }
 

@@ -18,11 +18,13 @@ class Esquema : public BaseDePrueba {
  protected:
   // A report header and a dependent table tied to it by a cascading relation.
   void CreaCabecera(int atributos) {
-    db.Execute("CREATE TABLE CTTRACED (ctcd_clve_sis TEXT(10) COLLATE NOCASE NOT NULL, ctcd_anio TEXT(4) COLLATE "
-               "NOCASE, CONSTRAINT pk PRIMARY KEY (ctcd_clve_sis))",
-               dbFailOnError);
-    db.Execute("CREATE TABLE CONTROLWSERV (ctcd_clve_sis TEXT(10) COLLATE NOCASE, ctrw_nra TEXT(10) COLLATE NOCASE)",
-               dbFailOnError);
+    db.Execute(
+        "CREATE TABLE CTTRACED (ctcd_clve_sis TEXT(10) COLLATE NOCASE NOT NULL, ctcd_anio TEXT(4) COLLATE "
+        "NOCASE, CONSTRAINT pk PRIMARY KEY (ctcd_clve_sis))",
+        dbFailOnError);
+    db.Execute(
+        "CREATE TABLE CONTROLWSERV (ctcd_clve_sis TEXT(10) COLLATE NOCASE, ctrw_nra TEXT(10) COLLATE NOCASE)",
+        dbFailOnError);
     db.Execute("INSERT INTO CTTRACED VALUES ('abc1230012', '2012')");
     db.Execute("INSERT INTO CONTROLWSERV VALUES ('abc1230012', 'NRA0001')");
     Relation r = db.CreateRelation("CTTRACEDCONTROLWSERV", "cttraced", "controlwserv", atributos);
@@ -45,7 +47,8 @@ TEST_F(Esquema, CreatesTablesWithFieldsAndPrimaryIndex) {
   nra.AllowZeroLength = true;
   td.Fields().Append(nra);
   IndexDef idx = td.CreateIndex("emar");
-  idx.Fields << "emar_clve_sis" << "emar_clve_emp";
+  idx.Fields << "emar_clve_sis"
+             << "emar_clve_emp";
   idx.Primary = true;
   idx.Required = true;
   td.Indexes().Append(idx);
@@ -122,7 +125,8 @@ TEST_F(Esquema, RelationRefusesOrphansInBothModesAndAllowsNull) {
   const QString huerfano = "INSERT INTO CONTROLWSERV VALUES ('zzz9990012', 'N')";
   EXPECT_EQ(db.Execute(huerfano), 0);
   EXPECT_EQ(NumeroDe([&] { db.Execute(huerfano, dbFailOnError); }), 3201);
-  EXPECT_EQ(NumeroDe([&] { db.Execute("UPDATE CONTROLWSERV SET ctcd_clve_sis = 'zzz'", dbFailOnError); }), 3201);
+  EXPECT_EQ(NumeroDe([&] { db.Execute("UPDATE CONTROLWSERV SET ctcd_clve_sis = 'zzz'", dbFailOnError); }),
+            3201);
   EXPECT_EQ(db.Execute("UPDATE CONTROLWSERV SET ctcd_clve_sis = 'zzz'"), 0);
   EXPECT_EQ(db.Execute("INSERT INTO CONTROLWSERV VALUES (NULL, 'sin clave')", dbFailOnError), 1);
   EXPECT_EQ(db.Execute("INSERT INTO CONTROLWSERV VALUES ('ABC1230012', 'otra')", dbFailOnError), 1)

@@ -9,7 +9,8 @@ class Recordsets : public BaseDePrueba {
  protected:
   void SetUp() override {
     BaseDePrueba::SetUp();
-    Statement alta = db.Prepare("INSERT INTO CATUNID (ctun_clve, ctun_abre, ctun_desc, ctun_factor) VALUES (?, ?, ?, ?)");
+    Statement alta =
+        db.Prepare("INSERT INTO CATUNID (ctun_clve, ctun_abre, ctun_desc, ctun_factor) VALUES (?, ?, ?, ?)");
     alta.Execute({"2", "kg", "kilogramo", 1.0});
     alta.Execute({"3", "t", "tonelada", 1000.0});
     alta.Execute({"8", "m3", "O'Higgins cúbico", QVariant()});
@@ -89,9 +90,10 @@ TEST_F(Recordsets, FindFirstWithApostrophesBoundAndQuoted) {
 }
 
 TEST_F(Recordsets, DynasetEditAndAddNewWriteThrough) {
-  auto rs = db.OpenRecordset("SELECT ctun_clve, ctun_desc, ctun_factor FROM CATUNID WHERE ctun_factor IS NOT NULL "
-                             "ORDER BY ctun_clve",
-                             dbOpenDynaset);
+  auto rs = db.OpenRecordset(
+      "SELECT ctun_clve, ctun_desc, ctun_factor FROM CATUNID WHERE ctun_factor IS NOT NULL "
+      "ORDER BY ctun_clve",
+      dbOpenDynaset);
   ASSERT_TRUE(rs.Updatable());
   EXPECT_EQ(NumeroDe([&] { rs.Fields("ctun_desc").SetValue("x"); }), 3020);
   rs.MoveLast();
@@ -131,7 +133,8 @@ TEST_F(Recordsets, SnapshotsAndJoinsAreReadOnly) {
   EXPECT_EQ(NumeroDe([&] { snap.Edit(); }), 3027);
   db.Execute("CREATE TABLE USO (uso_unid TEXT(3) COLLATE NOCASE)");
   db.Execute("INSERT INTO USO VALUES ('2')");
-  auto junta = db.OpenRecordset("SELECT u.uso_unid, c.ctun_desc FROM USO u JOIN CATUNID c ON c.ctun_clve = u.uso_unid");
+  auto junta = db.OpenRecordset(
+      "SELECT u.uso_unid, c.ctun_desc FROM USO u JOIN CATUNID c ON c.ctun_clve = u.uso_unid");
   EXPECT_EQ(junta["ctun_desc"].toString(), "kilogramo");
   EXPECT_EQ(NumeroDe([&] { junta.AddNew(); }), 3027);
   auto cuenta = db.OpenRecordset("SELECT count(*) AS n, max(ctun_factor) AS m FROM CATUNID");

@@ -1,9 +1,8 @@
 // Statements of the other engine's dialect, as the update script and backups write them.
-#include "platform/db/TraductorAccess.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/db/ErrorBD.h"
+#include "platform/db/TraductorAccess.h"
 #include "tests/platform/db/BaseDePrueba.h"
 
 using namespace zqv::db;
@@ -16,17 +15,21 @@ TEST(TraductorAccess, TranslatesWhatScriptsUse) {
   const Caso casos[] = {
       {"DELETE * FROM CATUNID WHERE ctun_clve = '2'", "DELETE  FROM CATUNID WHERE ctun_clve = '2'"},
       {"DELETE CATUNID.* FROM CATUNID", "DELETE  FROM CATUNID"},
-      {"SELECT * FROM [Mi Tabla] WHERE a LIKE '*met?l*'", "SELECT * FROM \"Mi Tabla\" WHERE a LIKE '%met_l%'"},
+      {"SELECT * FROM [Mi Tabla] WHERE a LIKE '*met?l*'",
+       "SELECT * FROM \"Mi Tabla\" WHERE a LIKE '%met_l%'"},
       {"SELECT a FROM t WHERE a LIKE '10[%]*'", "SELECT a FROM t WHERE a LIKE '10\\%%' ESCAPE '\\'"},
       {"SELECT a & \"-\" & b FROM t", "SELECT a || '-' || b FROM t"},
       {"UPDATE t SET activo = True, borrado = false", "UPDATE t SET activo = -1, borrado = 0"},
       {"INSERT INTO t (f) VALUES (#12/31/2012#)", "INSERT INTO t (f) VALUES ('2012-12-31')"},
       {"INSERT INTO t (f) VALUES (#1/2/2013 10:05:00#)", "INSERT INTO t (f) VALUES ('2013-01-02 10:05:00')"},
-      {"SELECT IIf(IsNull(a), Nz(b, 0), CStr(a)) FROM t", "SELECT iif(zqv_isnull(a), zqv_nz(b, 0), zqv_cstr(a)) FROM t"},
+      {"SELECT IIf(IsNull(a), Nz(b, 0), CStr(a)) FROM t",
+       "SELECT iif(zqv_isnull(a), zqv_nz(b, 0), zqv_cstr(a)) FROM t"},
       {"SELECT UCase(Left(a, 2)) FROM t", "SELECT upper(zqv_left(a, 2)) FROM t"},
-      {"INSERT INTO t VALUES ('O''Brien', \"dice \"\"hola\"\"\")", "INSERT INTO t VALUES ('O''Brien', 'dice \"hola\"')"},
+      {"INSERT INTO t VALUES ('O''Brien', \"dice \"\"hola\"\"\")",
+       "INSERT INTO t VALUES ('O''Brien', 'dice \"hola\"')"},
       {"CREATE TABLE X (a TEXT(10), b LONG NOT NULL, c MEMO, d YESNO, e COUNTER PRIMARY KEY);",
-       "CREATE TABLE X (a TEXT(10) COLLATE NOCASE, b INTEGER NOT NULL, c LONGTEXT COLLATE NOCASE, d BIT, e INTEGER "
+       "CREATE TABLE X (a TEXT(10) COLLATE NOCASE, b INTEGER NOT NULL, c LONGTEXT COLLATE NOCASE, d BIT, e "
+       "INTEGER "
        "PRIMARY KEY AUTOINCREMENT )"},
       {"ALTER TABLE t ADD c1 CHAR(5)", "ALTER TABLE t ADD COLUMN c1 TEXT(5) COLLATE NOCASE"},
       {"ALTER TABLE t DROP COLUMN c1", "ALTER TABLE t DROP COLUMN c1"},
