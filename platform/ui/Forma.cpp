@@ -207,6 +207,7 @@ bool Forma::Unload(int modo) {
   cargada_ = false;
   g_cargadas.removeAll(this);
   if (g_activa == this) g_activa = nullptr;
+  if (keyPreview_) qApp->removeEventFilter(this);
   if (sub_) sub_->hide();
   hide();
   QuitaDeMarco();
