@@ -1,0 +1,147 @@
+#include "core/RutinasProceso.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "platform/db/Recordset.h"
+
+namespace zqv::core {
+
+namespace {
+
+using zqv::db::Recordset;
+
+QString ClaveReporte() { return G().gsReporte[0]; }
+
+// The leading whole number of a list item ("3" of " 3 "), 0 when it starts with anything else.
+qint64 NumeroInicial(const QString& texto) {
+  const QString t = texto.trimmed();
+  qsizetype i = 0;
+  const bool negativo = i < t.size() && t.at(i) == u'-';
+  if (negativo || (i < t.size() && t.at(i) == u'+')) ++i;
+  qint64 valor = 0;
+  for (; i < t.size() && t.at(i).isDigit() && t.at(i) < u'\x80'; ++i)
+    valor = valor * 10 + (t.at(i).unicode() - u'0');
+  return negativo ? -valor : valor;
+}
+
+// The first n + 1 pieces of a list written "a, b, c, " (the last one empty), each trimmed.
+QStringList Piezas(const QString& lista, int n) {
+  QStringList piezas = lista.split(u',');
+  if (piezas.size() > n + 1) piezas.resize(n + 1);
+  for (QString& p : piezas) p = p.trimmed();
+  return piezas;
+}
+
+// The process number, bound as a number when it reads as one (the column is numeric).
+QVariant ValorProceso(const QString& proceso) {
+  bool ok = false;
+  const qlonglong n = proceso.trimmed().toLongLong(&ok);
+  return ok ? QVariant(n) : QVariant(proceso);
+}
+
+}  // namespace
+
+QString Lista_Procesos_Faltantes(const QString& listaA, const QString& listaB, short nA, short nB) {
+  if (nA <= 0 || nB <= 0) return {};
+  const QStringList a = Piezas(listaA, nA);
+  const QStringList b = Piezas(listaB, nB);
+  const QSet<QString> conocidos(a.begin(), a.end());
+
+  zqv::db::Database base = G().gdbBase;
+  QString faltantes;
+  for (const QString& pieza : b) {
+    if (conocidos.contains(pieza)) continue;
+    Recordset rs = base.OpenRecordset(
+        QStringLiteral("SELECT depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"),
+        {ClaveReporte(), NumeroInicial(pieza)}, zqv::db::dbOpenSnapshot);
+    if (!rs.Eof())
+      Agrega_Con_Separador(faltantes, rs[QStringLiteral("depro_subn")].toString(), QStringLiteral(", "));
+    rs.Close();
+  }
+  return faltantes;
+}
+
+QString Lista_Equipos_Del_Proceso(const QString& subproceso, const QString& proceso) {
+  if (subproceso.isEmpty() && proceso.isEmpty()) return {};
+  zqv::db::Database base = G().gdbBase;
+  const QString clave = ClaveReporte();
+
+  QVariant numero;
+  if (!proceso.isEmpty()) {
+    numero = ValorProceso(proceso);
+  } else {
+    Recordset rs = base.OpenRecordset(
+        QStringLiteral("SELECT depro_ptem FROM DESCPRO WHERE depro_subn = ? AND depro_clve_sis = ?"),
+        {subproceso, clave}, zqv::db::dbOpenSnapshot);
+    if (!rs.Eof()) numero = rs[QStringLiteral("depro_ptem")];
+    rs.Close();
+    if (numero.isNull()) return {};
+  }
+
+  Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT PROCOM.prco_nomb, PROCOM.prco_o_eqac, CATEQUIPO.cateq_desc "
+                     "FROM PGENER, PROCOM, CATEQUIPO "
+                     "WHERE PGENER.pgen_clve_sis = ? AND PGENER.pgen_clve_sis = PROCOM.prco_clve_sis "
+                     "AND PGENER.pgen_ptem = ? AND PGENER.pgen_pgen = PROCOM.prco_ptem "
+                     "AND PROCOM.prco_nomb = CATEQUIPO.cateq_clve "
+                     "ORDER BY PGENER.rowid, PROCOM.rowid"),
+      {clave, numero}, zqv::db::dbOpenSnapshot);
+  QStringList items;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    QString item = rs[QStringLiteral("prco_nomb")].toString();
+    const QString otro = rs[QStringLiteral("prco_o_eqac")].toString();
+    if (!otro.trimmed().isEmpty()) item += u':' + otro;
+    item += QStringLiteral(" '") + rs[QStringLiteral("cateq_desc")].toString() + u'\'';
+    items << item;
+  }
+  rs.Close();
+  return items.join(QStringLiteral(", "));
+}
+
+void Depura_Descargas_Agua() {
+  zqv::db::Database base = G().gdbBase;
+  const QString clave = ClaveReporte();
+
+  QSet<qint64> descargas;
+  {
+    Recordset rs = base.OpenRecordset(QStringLiteral("SELECT dagr_des FROM DESAGRE WHERE dagr_clve_sis = ?"),
+                                      {clave}, zqv::db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) descargas.insert(rs[QStringLiteral("dagr_des")].toLongLong());
+    rs.Close();
+  }
+
+  // Discharge numbers that the parameter tables still name but the report no longer has; a Null
+  // number reads as 0.
+  QSet<qint64> huerfanas;
+  const QString consultas[] = {
+      QStringLiteral("SELECT DISTINCT emag_des FROM EMIDESAGUA WHERE emag_clve_sis = ? ORDER BY emag_des"),
+      QStringLiteral("SELECT DISTINCT opag_des FROM OPEMIAGUA WHERE opag_clve_sis = ? ORDER BY opag_des")};
+  for (const QString& sql : consultas) {
+    Recordset rs = base.OpenRecordset(sql, {clave}, zqv::db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const qint64 numero = rs.Fields(0).Value().toLongLong();
+      if (!descargas.contains(numero)) huerfanas.insert(numero);
+    }
+    rs.Close();
+  }
+  if (huerfanas.isEmpty()) return;
+
+  // The two tables describe one discharge together: they lose its rows together or not at all.
+  zqv::db::Transaccion transaccion(base);
+  zqv::db::Statement borraEmisiones =
+      base.Prepare(QStringLiteral("DELETE FROM EMIDESAGUA WHERE emag_clve_sis = ? AND emag_des = ?"),
+                   zqv::db::dbFailOnError);
+  zqv::db::Statement borraOperacion =
+      base.Prepare(QStringLiteral("DELETE FROM OPEMIAGUA WHERE opag_clve_sis = ? AND opag_des = ?"),
+                   zqv::db::dbFailOnError);
+  for (qint64 numero : huerfanas) {
+    borraEmisiones.Execute({clave, numero});
+    borraOperacion.Execute({clave, numero});
+  }
+  transaccion.Commit();
+}
+
+}  // namespace zqv::core
