@@ -1,0 +1,186 @@
+#include "core/ui/EdicionGrid.h"
+
+#include <QHash>
+#include <cmath>
+#include <functional>
+
+#include "core/Busquedas.h"
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "core/ui/RecursosImagen.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/Unidades.h"
+
+namespace zqv::core {
+
+namespace {
+
+// Placement goes on past any step that fails, so laying out an editor never interrupts typing.
+void Intenta(const std::function<void()>& paso) {
+  try {
+    paso();
+  } catch (...) {
+  }
+}
+
+// Geometry of a plain widget in twips of its container.
+int Izquierda(const QWidget& w) { return ui::PixelesATwips(w.x()); }
+int Arriba(const QWidget& w) { return ui::PixelesATwips(w.y()); }
+int Ancho(const QWidget& w) { return ui::PixelesATwips(w.width()); }
+int Alto(const QWidget& w) { return ui::PixelesATwips(w.height()); }
+void Pon_Izquierda(QWidget& w, int twips) { w.move(ui::TwipsAPixeles(twips), w.y()); }
+void Pon_Arriba(QWidget& w, int twips) { w.move(w.x(), ui::TwipsAPixeles(twips)); }
+void Pon_Ancho(QWidget& w, int twips) { w.resize(std::max(0, ui::TwipsAPixeles(twips)), w.height()); }
+void Pon_Alto(QWidget& w, int twips) { w.resize(w.width(), std::max(0, ui::TwipsAPixeles(twips))); }
+
+void Muestra_Y_Enfoca(QWidget& w) {
+  Intenta([&] {
+    w.setVisible(true);
+    w.raise();
+  });
+  Intenta([&] { w.setFocus(Qt::OtherFocusReason); });
+}
+
+}  // namespace
+
+void Marca_Renglon_Modificado(ui::FlexGrid& grid, int fila, int columna) {
+  if (grid.Row() == 0) return;
+  const int columnaActual = grid.Col();
+  grid.setRow(fila);
+  grid.setCol(columna);
+  grid.setCellBackColor(std::lround(G().gdColorFondoModificado));
+  grid.setCellForeColor(std::lround(G().gdColorLetraModificado));
+  grid.setCol(0);
+  grid.setCellPicture(Bitmap_Recurso(119));
+  grid.setCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
+  grid.setCol(columnaActual);
+}
+
+void Ubica_Control_En_Celda(ui::FlexGrid& grid, QWidget& editor, int fila, int columna) {
+  Intenta([&] { Pon_Izquierda(editor, grid.Left() + grid.CellLeft()); });
+  Intenta([&] { Pon_Arriba(editor, grid.Top() + grid.CellTop()); });
+  Intenta([&] { Pon_Ancho(editor, grid.ColWidth(columna)); });
+  Intenta([&] { Pon_Alto(editor, grid.RowHeight(fila)); });
+  Muestra_Y_Enfoca(editor);
+}
+
+void Edita_Celda_Grid(ui::FlexGrid& grid, QWidget& editor, int fila, int columna) {
+  Intenta([&] { grid.setRow(fila); });
+  Intenta([&] { grid.setCol(columna); });
+  Intenta([&] { Pon_Izquierda(editor, grid.Left() + grid.CellLeft()); });
+  Intenta([&] { Pon_Arriba(editor, grid.Top() + grid.CellTop()); });
+  Intenta([&] { Pon_Ancho(editor, grid.CellWidth()); });
+  Intenta([&] { Pon_Alto(editor, grid.CellHeight()); });
+  Muestra_Y_Enfoca(editor);
+}
+
+void Muestra_Lista_Bajo_Celda(ui::FlexGrid& grid, QWidget& lista, int /*fila*/, int columna) {
+  Intenta([&] { Pon_Izquierda(lista, grid.Left() + grid.CellLeft()); });
+  Intenta([&] {
+    int arriba = grid.Top() + grid.CellTop() + grid.CellHeight();
+    const int bordeInferior = grid.Top() + grid.Height();
+    if (arriba > bordeInferior) arriba = bordeInferior;
+    Pon_Arriba(lista, arriba);
+  });
+  Intenta([&] { Pon_Ancho(lista, std::max(Ancho(lista), grid.ColWidth(columna))); });
+  Muestra_Y_Enfoca(lista);
+}
+
+void Muestra_Control_Bajo_Celda(ui::Forma& forma, ui::FlexGrid& grid, ui::Forma& dialogo, int /*fila*/,
+                                int /*columna*/) {
+  Intenta([&] { dialogo.SetLeft(grid.Left() + forma.Left() + grid.CellLeft() + 50); });
+  Intenta([&] {
+    int arriba = grid.Top() + forma.Top() + grid.CellTop() + grid.CellHeight() + 400;
+    // The limit is the grid's own bottom edge, not offset by the form's position.
+    const int limite = grid.Top() + grid.Height();
+    if (arriba > limite) arriba = limite;
+    dialogo.SetTop(arriba);
+  });
+  Intenta([&] { dialogo.Show(); });
+  Intenta([&] { dialogo.SetFocus(); });
+}
+
+void Ajusta_Alto_Renglon(ui::FlexGrid& grid, int fila, QWidget& control) {
+  grid.setRowHeight(fila, Alto(control));
+}
+
+QString Texto_Copia_Grid(ui::FlexGrid& grid, int modo, int primeraFila, int primeraColumna) {
+  const QString tab = QStringLiteral("\t");
+  const QString salto = QStringLiteral("\r\n");
+  auto renglon = [&](int fila) {
+    QStringList celdas;
+    for (int c = primeraColumna; c < grid.Cols(); ++c) celdas << grid.TextMatrix(fila, c);
+    return celdas.join(tab);
+  };
+  switch (modo) {
+    case 0:
+      return grid.Text();
+    case 1:
+      return renglon(grid.Row());
+    case 2: {
+      QStringList celdas;
+      for (int f = primeraFila; f < grid.Rows(); ++f) celdas << grid.TextMatrix(f, grid.Col());
+      return celdas.join(salto);
+    }
+    case 3: {
+      QStringList renglones;
+      for (int f = primeraFila; f < grid.Rows(); ++f) renglones << renglon(f);
+      return renglones.join(salto);
+    }
+    default:
+      return QString();
+  }
+}
+
+void Copia_Grid_Portapapeles(ui::FlexGrid& grid, int modo, int primeraFila, int primeraColumna) {
+  auto& servicio = ui::ServicioUI::Actual();
+  servicio.LimpiaPortapapeles();
+  if (modo < 0 || modo > 3) return;
+  servicio.SetPortapapeles(Texto_Copia_Grid(grid, modo, primeraFila, primeraColumna));
+}
+
+void Sustituye_Claves_Grid(ui::FlexGrid& grid, int columna, const QString& sql, const QString& campoClave,
+                           const QString& campoDescripcion, const QVariantList& valores) {
+  auto rs = G().gdbBase.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  const db::Field clave =
+      Es_Numerico(campoClave) ? rs.Fields(int(campoClave.trimmed().toDouble())) : rs.Fields(campoClave);
+  const int tipo = clave.Type();
+  const bool numerica = tipo == db::dbInteger || tipo == db::dbLong || tipo == db::dbDouble;
+  const QString nombreClave = clave.Name();
+
+  // One pass over the records: the first record of each key wins, as a search from the top
+  // would find it; the grid's rows then look their code up in the table.
+  QHash<QString, QString> textos;
+  QHash<double, QString> numeros;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QVariant k = rs[nombreClave];
+    if (k.isNull()) continue;
+    const QString descripcion = Texto_Campo(rs[campoDescripcion]);
+    if (numerica) {
+      bool ok = false;
+      const double n = k.toDouble(&ok);
+      if (ok && !numeros.contains(n)) numeros.insert(n, descripcion);
+    } else {
+      const QString t = Texto_Campo(k).toCaseFolded();
+      if (!textos.contains(t)) textos.insert(t, descripcion);
+    }
+  }
+  rs.Close();
+
+  for (int fila = 1; fila < grid.Rows(); ++fila) {
+    const QString codigo = grid.TextMatrix(fila, columna);
+    if (numerica) {
+      bool ok = false;
+      const double n = codigo.trimmed().toDouble(&ok);
+      if (!ok) throw db::ErrorBD::DeNumero(3464);
+      auto it = numeros.constFind(n);
+      if (it != numeros.cend()) grid.setTextMatrix(fila, columna, *it);
+    } else {
+      auto it = textos.constFind(codigo.toCaseFolded());
+      if (it != textos.cend()) grid.setTextMatrix(fila, columna, *it);
+    }
+  }
+}
+
+}  // namespace zqv::core

@@ -1,0 +1,56 @@
+#pragma once
+// The shared pieces of cell editing on a grid: an editor laid over the current cell, a list or
+// pick-list dialog dropped below it, a row sized to an editor, the modified mark of a row,
+// copying cells to the clipboard, and key codes of a column replaced by their descriptions.
+// Positions are in twips: a grid's Left and Top in its form's client area, the cell's relative
+// to the grid, a form's Left and Top its outer position.
+#include <QString>
+#include <QVariantList>
+#include <QWidget>
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Forma.h"
+
+namespace zqv::core {
+
+// Marks cell (fila, columna) in the modified colours and shows the pencil mark in column 0 of
+// its row; the current cell moves to that row and keeps its column. Nothing happens while the
+// header row is the current row.
+void Marca_Renglon_Modificado(ui::FlexGrid& grid, int fila, int columna);
+
+// Lays the editor over the current cell, sized to the column's width and the row's height, shows
+// it and gives it the focus. The current cell is not changed. Never raises.
+void Ubica_Control_En_Celda(ui::FlexGrid& grid, QWidget& editor, int fila, int columna);
+
+// Makes (fila, columna) the current cell and lays the editor over it, sized to the cell.
+void Edita_Celda_Grid(ui::FlexGrid& grid, QWidget& editor, int fila, int columna);
+
+// Drops a list or combo just below the current cell (not below the grid's bottom edge), at
+// least as wide as the column. `fila` plays no part.
+void Muestra_Lista_Bajo_Celda(ui::FlexGrid& grid, QWidget& lista, int fila, int columna);
+
+// Shows a pick-list dialog modeless just below the current cell of a form's grid. `fila` and
+// `columna` play no part.
+void Muestra_Control_Bajo_Celda(ui::Forma& forma, ui::FlexGrid& grid, ui::Forma& dialogo, int fila, int columna);
+
+// The row's height becomes the control's height.
+void Ajusta_Alto_Renglon(ui::FlexGrid& grid, int fila, QWidget& control);
+
+// Replaces the clipboard with text of the grid: mode 0 the current cell, 1 the current row from
+// `primeraColumna`, 2 the current column from `primeraFila`, 3 the block from (primeraFila,
+// primeraColumna) to the last cell. Cells are joined by a tab, rows by CR LF. Any other mode
+// leaves the clipboard empty.
+void Copia_Grid_Portapapeles(ui::FlexGrid& grid, int modo, int primeraFila, int primeraColumna);
+// The text that mode would copy (what Copia_Grid_Portapapeles puts on the clipboard).
+QString Texto_Copia_Grid(ui::FlexGrid& grid, int modo, int primeraFila, int primeraColumna);
+
+// In every row below the header, the code in `columna` becomes the description of the first
+// record of `sql` (with `valores` bound) whose key field equals it; a code without a record keeps
+// its text. `campoClave` is a field name or its position as a number. Under an Integer, Long or
+// Double key the codes compare as numbers, under any other key as text ignoring case. A code
+// that cannot be compared with a numeric key raises ErrorBD 3464; the rows after it keep
+// their codes.
+void Sustituye_Claves_Grid(ui::FlexGrid& grid, int columna, const QString& sql, const QString& campoClave,
+                           const QString& campoDescripcion, const QVariantList& valores = {});
+
+}  // namespace zqv::core

@@ -1,0 +1,179 @@
+#include "core/ui/FormasSeccion.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "core/Configuracion.h"
+#include "core/Globales.h"
+#include "core/ui/RecursosImagen.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MarcoMDI.h"
+#include "platform/ui/TextBox.h"
+
+namespace zqv::core {
+
+namespace {
+
+const QString kSeccion = QStringLiteral("[ADMINISTRADOR]");
+
+MenuSecciones* gMenu = nullptr;
+
+// A colour key of cfrg: empty when the key is missing or empty, so the caller keeps its colour.
+bool Lee_Color(const QString& clave, long* color) {
+  const QString valor = Lee_Configuracion(kSeccion, clave);
+  if (valor.isEmpty()) return false;
+  *color = Valor_Color(valor);
+  return true;
+}
+
+template <class T>
+bool Pinta_Si_Es(QWidget& w, long fondo, long letra) {
+  auto* c = qobject_cast<T*>(&w);
+  if (!c) return false;
+  c->SetBackColor(fondo);
+  c->SetForeColor(letra);
+  return true;
+}
+
+bool Es_Control_De_Celda(QWidget& w) {
+  return qobject_cast<ui::TextBox*>(&w) || qobject_cast<ui::TextBoxMultiLinea*>(&w) ||
+         qobject_cast<ui::ComboBox*>(&w) || qobject_cast<ui::ListBox*>(&w) || qobject_cast<ui::CheckBox*>(&w);
+}
+
+}  // namespace
+
+MenuSecciones::~MenuSecciones() {
+  if (gMenu == this) gMenu = nullptr;
+}
+
+void Registra_Menu_Secciones(MenuSecciones* menu) { gMenu = menu; }
+MenuSecciones* Menu_Secciones() { return gMenu; }
+
+void Carga_Colores_Celdas() {
+  auto& g = G();
+  g.gdColorFondoModificado = 16703719;
+  g.gdColorLetraModificado = 2627031;
+  g.gdColorFondoCelda = 15918830;
+  g.gdColorLetraCelda = 0;
+  if (!Hay_Cfrg_En_Aplicacion()) return;
+  long color = 0;
+  if (Lee_Color(QStringLiteral("CellBackModified"), &color)) g.gdColorFondoModificado = double(color);
+  if (Lee_Color(QStringLiteral("ForeColModified"), &color)) g.gdColorLetraModificado = double(color);
+  if (Lee_Color(QStringLiteral("CellBack"), &color)) g.gdColorFondoCelda = double(color);
+  if (Lee_Color(QStringLiteral("ForeCol"), &color)) g.gdColorLetraCelda = double(color);
+}
+
+void Muestra_Forma_Seccion(ui::Forma& forma, bool bColores) {
+  forma.SetTop(0);
+  const int anchoMenu = gMenu ? gMenu->Ancho_Menu() : 0;
+  const int izquierdaMarco = ui::MarcoMDI::Actual() ? ui::MarcoMDI::Actual()->Left() : 0;
+  forma.SetLeft(int(std::lround(float(anchoMenu) + float(izquierdaMarco) + 70.0f)));
+  if (bColores) Aplica_Colores_Forma(forma);
+  forma.Show();
+}
+
+void Aplica_Colores_Forma(QWidget& forma) {
+  for (QWidget* w : forma.findChildren<QWidget*>()) {
+    if (auto* grid = qobject_cast<ui::FlexGrid*>(w)) {
+      Aplica_Colores_Grid(*grid);
+    } else if (Es_Control_De_Celda(*w)) {
+      Colorea_Control(*w);
+    } else if (auto* marco = qobject_cast<ui::Shape*>(w)) {
+      if (marco->objectName().compare(QStringLiteral("shpMarcoGrid"), Qt::CaseInsensitive) != 0) continue;
+      // The frame colour has no application-folder test: the state folder's cfrg alone decides.
+      long color = 0;
+      if (Lee_Color(QStringLiteral("SHAPE1"), &color)) marco->SetBorderColor(color);
+    }
+  }
+}
+
+void Aplica_Colores_Grid(ui::FlexGrid& grid) {
+  if (!Hay_Cfrg_En_Aplicacion()) return;
+  long color = 0;
+  if (Lee_Color(QStringLiteral("FORECOLOR"), &color)) grid.setForeColor(color);
+  if (Lee_Color(QStringLiteral("FORECOLORFIXED"), &color)) grid.setForeColorFixed(color);
+  if (Lee_Color(QStringLiteral("GRIDCOLORFIXED"), &color)) grid.setGridColorFixed(color);
+  if (Lee_Color(QStringLiteral("GRIDCOLOR"), &color)) grid.setGridColor(color);
+  if (Lee_Color(QStringLiteral("BACKCOLOR"), &color)) grid.setBackColor(color);
+  if (Lee_Color(QStringLiteral("BACKCOLORFIXED"), &color)) grid.setBackColorFixed(color);
+}
+
+void Colorea_Controles_Forma(QWidget& forma) {
+  for (QWidget* w : forma.findChildren<QWidget*>())
+    if (Es_Control_De_Celda(*w)) Colorea_Control(*w);
+}
+
+void Colorea_Control(QWidget& control) {
+  const long fondo = std::lround(G().gdColorFondoCelda);
+  const long letra = std::lround(G().gdColorLetraCelda);
+  if (Pinta_Si_Es<ui::TextBox>(control, fondo, letra) || Pinta_Si_Es<ui::TextBoxMultiLinea>(control, fondo, letra) ||
+      Pinta_Si_Es<ui::ComboBox>(control, fondo, letra) || Pinta_Si_Es<ui::ListBox>(control, fondo, letra) ||
+      Pinta_Si_Es<ui::CheckBox>(control, fondo, letra))
+    return;
+  QPalette p = control.palette();
+  p.setColor(control.backgroundRole(), ui::ColorWindows(fondo));
+  p.setColor(control.foregroundRole(), ui::ColorWindows(letra));
+  control.setPalette(p);
+  control.setAutoFillBackground(true);
+}
+
+int Recurso_Boton_Estandar(const QString& nombreBoton) {
+  struct Par {
+    const char* nombre;
+    int recurso;
+  };
+  static const Par pares[] = {
+      {"cmdCancelar", 250}, {"cmdCerrar", 251},   {"cmdEliminar", 252}, {"cmdGuardar", 253},    {"cmdModificar", 254},
+      {"cmdNuevo", 255},    {"cmdAgregar", 255},  {"cmdInserta", 256},  {"cmdEliminaSub", 257},
+  };
+  for (const auto& p : pares)
+    if (nombreBoton.compare(QLatin1String(p.nombre), Qt::CaseInsensitive) == 0) return p.recurso;
+  return 0;
+}
+
+void Configura_Botones_Forma(ui::Forma& forma, int iconoRecurso) {
+  if (iconoRecurso != 0) forma.SetIcon(Icono_Recurso(iconoRecurso));
+  for (auto* boton : forma.findChildren<ui::CommandButton*>()) {
+    const int recurso = Recurso_Boton_Estandar(boton->objectName());
+    if (recurso != 0) boton->SetPicture(Bitmap_Recurso(recurso));
+  }
+}
+
+void Habilita_Secciones_Menu(bool bHabilita, int indice) {
+  if (!gMenu) return;
+  const int n = gMenu->Numero_Entradas();
+  for (int i = 0; i < n; ++i) {
+    ui::Image* imagen = gMenu->imgSeccion(i);
+    ui::Label* rotulo = gMenu->lblSeccion(i);
+    const bool esta = (i == indice);
+    const bool habilitada = esta ? !bHabilita : bHabilita;
+    if (imagen) imagen->SetEnabled(habilitada);
+    if (rotulo) {
+      rotulo->SetEnabled(habilitada);
+      rotulo->SetBorderStyle(esta ? 1 : 0);
+    }
+  }
+  // The Section IV tables that do not apply to the open report stay unreachable either way.
+  const auto& g = G();
+  const std::pair<int, const QString*> tablas[] = {
+      {18, &g.gsSec411}, {19, &g.gsSec412}, {21, &g.gsSec421}, {22, &g.gsSec422}};
+  for (const auto& [i, aplica] : tablas) {
+    if (i >= n) continue;
+    if (ui::Label* rotulo = gMenu->lblSeccion(i)) rotulo->SetEnabled(!aplica->isEmpty());
+  }
+}
+
+void Centra_Forma(ui::Forma& forma) {
+  QScreen* pantalla = QGuiApplication::primaryScreen();
+  if (!pantalla) return;
+  const int anchoPantalla = ui::PixelesATwips(pantalla->geometry().width());
+  const int altoPantalla = ui::PixelesATwips(pantalla->geometry().height());
+  forma.Move((anchoPantalla - forma.Width()) / 2, (altoPantalla - forma.Height()) / 2);
+}
+
+}  // namespace zqv::core

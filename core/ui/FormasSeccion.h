@@ -1,0 +1,65 @@
+#pragma once
+// The look and life cycle the section forms share: placement beside the section menu inside the
+// main frame, the state colours, the standard button pictures, and the menu entries that are
+// disabled while a section form is open. The cell colours live in the global report state.
+#include <QWidget>
+
+#include "platform/ui/Forma.h"
+
+namespace zqv::ui {
+class FlexGrid;
+class Image;
+class Label;
+}  // namespace zqv::ui
+
+namespace zqv::core {
+
+// What these routines need of the section menu window. The menu registers itself when it loads
+// and withdraws when it unloads; while none is registered the menu counts as 0 twips wide and
+// Habilita_Secciones_Menu has nothing to set.
+class MenuSecciones {
+ public:
+  virtual ~MenuSecciones();
+  // The menu window's width, in twips.
+  virtual int Ancho_Menu() const = 0;
+  // The number of entries (pictures) of the menu.
+  virtual int Numero_Entradas() const = 0;
+  // Picture and caption of entry i; nullptr where the menu has none.
+  virtual ui::Image* imgSeccion(int i) = 0;
+  virtual ui::Label* lblSeccion(int i) = 0;
+};
+void Registra_Menu_Secciones(MenuSecciones* menu);
+MenuSecciones* Menu_Secciones();
+
+// The four cell colours back to their defaults, then, only when cfrg lies in the application
+// folder itself, each overridden by its [ADMINISTRADOR] key where that key gives a value.
+void Carga_Colores_Celdas();
+
+// Places a section form at the top of the main frame's area, just right of the section menu,
+// gives it the state colours when `bColores`, and shows it modeless.
+void Muestra_Forma_Seccion(ui::Forma& forma, bool bColores);
+
+// The state colours on every grid, text box, combo, list, check box and grid frame of a window.
+void Aplica_Colores_Forma(QWidget& forma);
+// The cfrg grid colours (only when cfrg lies in the application folder itself).
+void Aplica_Colores_Grid(ui::FlexGrid& grid);
+// Cell colours on every text box, combo box, list box and check box of a window.
+void Colorea_Controles_Forma(QWidget& forma);
+// Cell colours on one control (text box, combo, list, check box; any other widget's palette).
+void Colorea_Control(QWidget& control);
+
+// The form's icon from `iconoRecurso` (0 keeps it), and the standard command buttons, found by
+// name without regard to case, their pictures.
+void Configura_Botones_Forma(ui::Forma& forma, int iconoRecurso);
+// The bitmap resource of a standard button name, 0 for other names.
+int Recurso_Boton_Estandar(const QString& nombreBoton);
+
+// (true, -1) enables every menu entry without frame; (false, k) disables all but entry k, which
+// stays enabled and framed. Either way the captions of the Section IV tables follow whether
+// those tables apply to the open report.
+void Habilita_Secciones_Menu(bool bHabilita, int indice);
+
+// Centres a dialog or tool window on the screen.
+void Centra_Forma(ui::Forma& forma);
+
+}  // namespace zqv::core

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "core/Globales.h"
+#include "core/ui/EdicionGrid.h"
+#include "core/ui/RecursosImagen.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TextBox.h"
+#include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/ServicioUIGuionado.h"
+
+namespace {
+
+using zqv::core::G;
+namespace ui = zqv::ui;
+
+// A form-sized window holding a grid of 10 rows and 6 columns at (300, 450) twips.
+class EdicionGrid : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zqv::core::Reinicia_Globales();
+    ventana.resize(800, 600);
+    grid = new ui::FlexGrid(&ventana);
+    grid->Move(300, 450, 9000, 4500);
+    grid->setRows(10);
+    grid->setCols(6);
+    ventana.show();
+  }
+  void TearDown() override { zqv::core::Reinicia_Globales(); }
+
+  QWidget ventana;
+  ui::FlexGrid* grid = nullptr;
+};
+
+TEST_F(EdicionGrid, ConElEncabezadoActualNadaSeMarca) {
+  grid->setRow(0);
+  grid->setCol(2);
+  zqv::core::Marca_Renglon_Modificado(*grid, 2, 5);
+  EXPECT_EQ(grid->Row(), 0);
+  EXPECT_EQ(grid->Col(), 2);
+  grid->setRow(2);
+  grid->setCol(5);
+  EXPECT_EQ(grid->CellBackColor(), 0);
+  grid->setCol(0);
+  EXPECT_TRUE(grid->CellPicture().isNull());
+}
+
+TEST_F(EdicionGrid, MarcarOtraCeldaDejaLaFilaNuevaYLaColumnaAnterior) {
+  grid->setRow(1);
+  grid->setCol(3);
+  zqv::core::Marca_Renglon_Modificado(*grid, 2, 5);
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_EQ(grid->Col(), 3);
+  grid->setCol(5);
+  EXPECT_EQ(grid->CellBackColor(), 16703719);
+  EXPECT_EQ(grid->CellForeColor(), 2627031);
+  grid->setCol(0);
+  EXPECT_EQ(grid->CellPicture().toImage(), zqv::core::Bitmap_Recurso(119).toImage());
+  EXPECT_EQ(grid->CellPictureAlignment(), 4);
+  grid->setCol(3);
+  EXPECT_EQ(grid->CellBackColor(), 0);  // only the edited cell takes the colours
+  grid->setRow(1);
+  grid->setCol(0);
+  EXPECT_TRUE(grid->CellPicture().isNull());
+}
+
+TEST_F(EdicionGrid, EditorSobreLaCelda) {
+  auto* editor = new ui::TextBox(&ventana, QStringLiteral("txtEditor"));
+  editor->setVisible(false);
+  grid->setColWidth(2, 1500);
+  grid->setRowHeight(3, 450);
+  grid->setRow(3);
+  grid->setCol(2);
+  const int izquierda = grid->Left() + grid->CellLeft(), arriba = grid->Top() + grid->CellTop();
+
+  zqv::core::Ubica_Control_En_Celda(*grid, *editor, 3, 2);
+  EXPECT_EQ(editor->Left(), izquierda);
+  EXPECT_EQ(editor->Top(), arriba);
+  EXPECT_EQ(editor->Width(), 1500);
+  EXPECT_EQ(editor->Height(), 450);
+  EXPECT_TRUE(editor->Visible());
+  EXPECT_EQ(grid->Row(), 3);
+
+  // Edita_Celda_Grid moves the current cell first.
+  grid->setRow(1);
+  grid->setCol(1);
+  zqv::core::Edita_Celda_Grid(*grid, *editor, 3, 2);
+  EXPECT_EQ(grid->Row(), 3);
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(editor->Left(), izquierda);
+  EXPECT_EQ(editor->Top(), arriba);
+  EXPECT_EQ(editor->Width(), grid->CellWidth());
+}
+
+TEST_F(EdicionGrid, ListaBajoLaCeldaAlMenosTanAnchaComoLaColumna) {
+  struct Caso {
+    int anchoLista, esperado;
+  };
+  grid->setColWidth(2, 1200);
+  grid->setRow(1);
+  grid->setCol(2);
+  for (const Caso c : {Caso{795, 1200}, Caso{1995, 1995}}) {
+    ui::ListBox lista(&ventana, QStringLiteral("lstOpciones"));
+    lista.SetWidth(c.anchoLista);
+    zqv::core::Muestra_Lista_Bajo_Celda(*grid, lista, 1, 2);
+    EXPECT_EQ(lista.Width(), c.esperado);
+    EXPECT_EQ(lista.Left(), grid->Left() + grid->CellLeft());
+    EXPECT_EQ(lista.Top(), grid->Top() + grid->CellTop() + grid->CellHeight());
+    EXPECT_TRUE(lista.Visible());
+  }
+}
+
+TEST_F(EdicionGrid, ListaBajoUnRenglonQueSaleDelGridSeQuedaEnSuBorde) {
+  grid->setHeight(900);
+  for (int f = 1; f < grid->Rows(); ++f) grid->setRowHeight(f, 900);
+  grid->setRow(1);
+  grid->setCol(1);
+  ASSERT_GT(grid->CellTop() + grid->CellHeight(), grid->Height());
+  ui::ComboBox combo(&ventana, QStringLiteral("cboOpciones"));
+  zqv::core::Muestra_Lista_Bajo_Celda(*grid, combo, 1, 1);
+  EXPECT_EQ(combo.Top(), grid->Top() + grid->Height());
+}
+
+TEST_F(EdicionGrid, AltoDelRenglonComoElDelControl) {
+  ui::ComboBox combo(&ventana, QStringLiteral("cboOpciones"));
+  combo.SetHeight(330);
+  zqv::core::Ajusta_Alto_Renglon(*grid, 4, combo);
+  EXPECT_EQ(grid->RowHeight(4), 330);
+}
+
+TEST_F(EdicionGrid, CopiaAlPortapapelesPorModo) {
+  zqv::pruebas::ServicioUIGuionado servicio;
+  grid->setRows(5);
+  grid->setCols(4);
+  grid->setTextMatrix(3, 2, "a");
+  grid->setTextMatrix(3, 3, "b");
+  grid->setTextMatrix(4, 2, "c");
+  grid->setTextMatrix(4, 3, "d");
+  grid->setTextMatrix(3, 0, "x");
+  grid->setRow(4);
+  grid->setCol(3);
+  struct Caso {
+    int modo;
+    QString esperado;
+  };
+  const Caso casos[] = {
+      {0, "d"}, {1, "c\td"}, {2, "b\r\nd"}, {3, "a\tb\r\nc\td"}, {4, ""}, {-1, ""},
+  };
+  for (const auto& c : casos) {
+    servicio.SetPortapapeles(QStringLiteral("previo"));
+    zqv::core::Copia_Grid_Portapapeles(*grid, c.modo, 3, 2);
+    EXPECT_EQ(servicio.TextoPortapapeles(), c.esperado) << "modo " << c.modo;
+  }
+}
+
+class SustitucionClaves : public EdicionGrid {
+ protected:
+  void SetUp() override {
+    EdicionGrid::SetUp();
+    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
+    G().gdbBase = zqv::db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
+    G().gdbBase.Execute(QStringLiteral("CREATE TABLE PRUEBA_PERSONAS (num INTEGER, nombre TEXT(20), alias TEXT(20))"),
+                        zqv::db::dbFailOnError);
+    const QVariantList filas[] = {{1, QStringLiteral("O'Brien"), QStringLiteral("OB")},
+                                  {2, QStringLiteral("Smith"), QVariant()},
+                                  {3, QStringLiteral("smith"), QStringLiteral("segundo")}};
+    for (const auto& f : filas)
+      G().gdbBase.Execute(QStringLiteral("INSERT INTO PRUEBA_PERSONAS VALUES (?, ?, ?)"), f, zqv::db::dbFailOnError);
+  }
+  void TearDown() override {
+    G().gdbBase.Close();
+    EdicionGrid::TearDown();
+  }
+  zqv::pruebas::CarpetaAplicacionTemporal carpeta;
+};
+
+TEST_F(SustitucionClaves, ClaveDeTextoConApostrofoYPrimerRegistro) {
+  grid->setRows(5);
+  grid->setTextMatrix(0, 1, "Nombre");
+  grid->setTextMatrix(1, 1, "O'Brien");
+  grid->setTextMatrix(2, 1, "SMITH");  // the engine's comparison: first record, case ignored; Null is empty
+  grid->setTextMatrix(3, 1, "Jones");
+  zqv::core::Sustituye_Claves_Grid(*grid, 1, "SELECT nombre, alias FROM PRUEBA_PERSONAS", "nombre", "alias");
+  EXPECT_EQ(grid->TextMatrix(0, 1), "Nombre");
+  EXPECT_EQ(grid->TextMatrix(1, 1), "OB");
+  EXPECT_EQ(grid->TextMatrix(2, 1), "");
+  EXPECT_EQ(grid->TextMatrix(3, 1), "Jones");
+}
+
+TEST_F(SustitucionClaves, ClaveNumericaPorPosicionYCeldaVaciaTermina) {
+  grid->setRows(5);
+  grid->setTextMatrix(1, 2, "1");
+  grid->setTextMatrix(2, 2, "");
+  grid->setTextMatrix(3, 2, "3");
+  EXPECT_THROW(zqv::core::Sustituye_Claves_Grid(*grid, 2, "SELECT * FROM PRUEBA_PERSONAS WHERE num < ?", "0",
+                                                "nombre", {10}),
+               zqv::db::ErrorBD);
+  EXPECT_EQ(grid->TextMatrix(1, 2), "O'Brien");
+  EXPECT_EQ(grid->TextMatrix(3, 2), "3");
+}
+
+TEST_F(SustitucionClaves, UnidadesComoAbreviaturas) {
+  auto rs = G().gdbBase.OpenRecordset(QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"), {},
+                                      zqv::db::dbOpenSnapshot);
+  ASSERT_FALSE(rs.Eof());
+  const QString clave = rs.Fields(0).Value().toString(), abreviatura = rs.Fields(1).Value().toString();
+  rs.Close();
+  grid->setRows(3);
+  grid->setTextMatrix(1, 5, clave);
+  grid->setTextMatrix(2, 5, "sin unidad");
+  zqv::core::Sustituye_Claves_Grid(*grid, 5, "Select ctun_clve, ctun_abre From CATUNID", "ctun_clve", "ctun_abre");
+  EXPECT_EQ(grid->TextMatrix(1, 5), abreviatura);
+  EXPECT_EQ(grid->TextMatrix(2, 5), "sin unidad");
+}
+
+}  // namespace
