@@ -1,1 +1,0 @@
-// Placeholder until the scripted UI service and the application-folder fixture land.
