@@ -90,6 +90,12 @@ CFRG = [
         ("LBLTITULO2", "MANEJO, APROVECHAMIENTO Y DISPOSICIÓN FINAL DE RESIDUOS SÓLIDOS URBANOS Y DE "
                        "MANEJO ESPECIAL."),
     ]),
+    # Access codes of the clock window's maintenance mode: the first shows or hides its plain
+    # command buttons, the second wipes the database. An administrator changes them here.
+    ("[MANTENIMIENTO]", [
+        ("CODIGOBOTONES", "pelomu"),
+        ("CODIGOBORRADO", "torvexumbrado"),
+    ]),
 ]
 
 REP = [
