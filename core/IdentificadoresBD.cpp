@@ -54,6 +54,10 @@ QString Genera_Clave_Sistema(const QString& sufijo) {
   return Genera_Clave_Sistema(sufijo, Existe_Clave_Sistema_En(G().gdbBase));
 }
 
+QString Genera_Clave_Reporte(int anio) {
+  return Genera_Clave_Reporte(anio, Existe_Clave_Sistema_En(G().gdbBase));
+}
+
 QString Genera_NRA(const QString& rfc, const QString& entidad, const QString& municipio) {
   return Genera_NRA(rfc, entidad, municipio, Consultas_NRA_En(G().gdbBase));
 }

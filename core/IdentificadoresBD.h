@@ -21,6 +21,9 @@ ConsultasNRA Consultas_NRA_En(zqv::db::Database base);
 // Database errors pass to the caller.
 QString Genera_Clave_Sistema(const QString& sufijo);
 
+// On the open database: the system key of a new report of that year, held by no report header.
+QString Genera_Clave_Reporte(int anio);
+
 // On the open database: a provisional NRA that no establishment holds.
 QString Genera_NRA(const QString& rfc, const QString& entidad, const QString& municipio);
 

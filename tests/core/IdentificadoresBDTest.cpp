@@ -21,6 +21,7 @@ TEST_F(IdentificadoresBDTest, ClaveSistemaSeReconoceEnLosEncabezadosYLaNuevaEsLi
   ASSERT_EQ(nueva.size(), 10);
   EXPECT_TRUE(nueva.endsWith(u"0015"));
   EXPECT_FALSE(existe(nueva));
+  EXPECT_TRUE(Genera_Clave_Reporte(2012).endsWith(u"2012"));
 }
 
 TEST_F(IdentificadoresBDTest, NraProvisionalPorNombresDelCatalogoYSecuenciaLibre) {
