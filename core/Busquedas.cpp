@@ -38,8 +38,8 @@ QVariant Clave_Numerica(const QString& valor) {
 
 }  // namespace
 
-QString Busca_Valor(db::Database& base, const QString& sql, const QString& campoClave, const QString& valorClave,
-                    const QString& campoResultado, const QVariantList& valores) {
+QString Busca_Valor(db::Database& base, const QString& sql, const QString& campoClave,
+                    const QString& valorClave, const QString& campoResultado, const QVariantList& valores) {
   auto rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
   struct Cierra {
     db::Recordset& rs;
@@ -51,8 +51,8 @@ QString Busca_Valor(db::Database& base, const QString& sql, const QString& campo
     }
   } cierra{rs};
 
-  db::Field clave = Es_Numerico(campoClave) ? rs.Fields(int(campoClave.trimmed().toDouble()))
-                                             : rs.Fields(campoClave);
+  db::Field clave =
+      Es_Numerico(campoClave) ? rs.Fields(int(campoClave.trimmed().toDouble())) : rs.Fields(campoClave);
   const QString condicion = QStringLiteral("[%1] = ?").arg(clave.Name());
   const QVariant buscado =
       Es_Tipo_Numerico_Clave(clave.Type()) ? Clave_Numerica(valorClave) : QVariant(valorClave);

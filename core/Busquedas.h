@@ -22,8 +22,9 @@ QString Recorta_Blancos(const QString& texto);
 // column's position counted from 0. Under an Integer, Long or Double key column the value is
 // compared as a number (a value that is not one raises ErrorBD 3464); under any other it is
 // compared as text, ignoring case. The value is always bound, never written into the condition.
-QString Busca_Valor(db::Database& base, const QString& sql, const QString& campoClave, const QString& valorClave,
-                    const QString& campoResultado, const QVariantList& valores = {});
+QString Busca_Valor(db::Database& base, const QString& sql, const QString& campoClave,
+                    const QString& valorClave, const QString& campoResultado,
+                    const QVariantList& valores = {});
 
 // True when the establishment number is registered in ESTABLE for any report year.
 bool Existe_NRA(db::Database& base, const QString& nra);

@@ -20,9 +20,10 @@ bool Reporte_Tiene_Criterio(short criterio) {
 }
 
 void Actualiza_Columna(const QString& columna, short criterio, const QString& valor) {
-  G().gdbBase.Execute(QStringLiteral("UPDATE CRITREPORT SET %1 = ? WHERE ctre_clve_sis = ? AND crte_id_crit = ?")
-                          .arg(columna),
-                      {valor, G().gsReporte[0], int(criterio)});
+  G().gdbBase.Execute(
+      QStringLiteral("UPDATE CRITREPORT SET %1 = ? WHERE ctre_clve_sis = ? AND crte_id_crit = ?")
+          .arg(columna),
+      {valor, G().gsReporte[0], int(criterio)});
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ QString Registra_Resultado_Criterio(short criterio, const QString& resultado) {
     rs.Close();
   }
   if (!Reporte_Tiene_Criterio(criterio)) return QString();
-  if (!resultado.isEmpty()) Actualiza_Columna(QStringLiteral("ctre_ok"), criterio, Recorta_Blancos(resultado));
+  if (!resultado.isEmpty())
+    Actualiza_Columna(QStringLiteral("ctre_ok"), criterio, Recorta_Blancos(resultado));
   return mensaje + QLatin1Char('$') + presenta;
 }
 

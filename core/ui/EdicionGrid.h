@@ -31,7 +31,8 @@ void Muestra_Lista_Bajo_Celda(ui::FlexGrid& grid, QWidget& lista, int fila, int 
 
 // Shows a pick-list dialog modeless just below the current cell of a form's grid. `fila` and
 // `columna` play no part.
-void Muestra_Control_Bajo_Celda(ui::Forma& forma, ui::FlexGrid& grid, ui::Forma& dialogo, int fila, int columna);
+void Muestra_Control_Bajo_Celda(ui::Forma& forma, ui::FlexGrid& grid, ui::Forma& dialogo, int fila,
+                                int columna);
 
 // The row's height becomes the control's height.
 void Ajusta_Alto_Renglon(ui::FlexGrid& grid, int fila, QWidget& control);

@@ -111,7 +111,8 @@ void Colorea_Controles_Forma(QWidget& forma) {
 void Colorea_Control(QWidget& control) {
   const long fondo = std::lround(G().gdColorFondoCelda);
   const long letra = std::lround(G().gdColorLetraCelda);
-  if (Pinta_Si_Es<ui::TextBox>(control, fondo, letra) || Pinta_Si_Es<ui::TextBoxMultiLinea>(control, fondo, letra) ||
+  if (Pinta_Si_Es<ui::TextBox>(control, fondo, letra) ||
+      Pinta_Si_Es<ui::TextBoxMultiLinea>(control, fondo, letra) ||
       Pinta_Si_Es<ui::ComboBox>(control, fondo, letra) || Pinta_Si_Es<ui::ListBox>(control, fondo, letra) ||
       Pinta_Si_Es<ui::CheckBox>(control, fondo, letra))
     return;
@@ -128,8 +129,9 @@ int Recurso_Boton_Estandar(const QString& nombreBoton) {
     int recurso;
   };
   static const Par pares[] = {
-      {"cmdCancelar", 250}, {"cmdCerrar", 251},   {"cmdEliminar", 252}, {"cmdGuardar", 253},    {"cmdModificar", 254},
-      {"cmdNuevo", 255},    {"cmdAgregar", 255},  {"cmdInserta", 256},  {"cmdEliminaSub", 257},
+      {"cmdCancelar", 250}, {"cmdCerrar", 251},    {"cmdEliminar", 252},
+      {"cmdGuardar", 253},  {"cmdModificar", 254}, {"cmdNuevo", 255},
+      {"cmdAgregar", 255},  {"cmdInserta", 256},   {"cmdEliminaSub", 257},
   };
   for (const auto& p : pares)
     if (nombreBoton.compare(QLatin1String(p.nombre), Qt::CaseInsensitive) == 0) return p.recurso;

@@ -15,7 +15,9 @@ namespace zqv::core {
 // ControlLista
 
 void ControlLista::AddItem(const QString& texto) { lista_ ? lista_->AddItem(texto) : combo_->AddItem(texto); }
-void ControlLista::RemoveItem(int indice) { lista_ ? lista_->RemoveItem(indice) : combo_->RemoveItem(indice); }
+void ControlLista::RemoveItem(int indice) {
+  lista_ ? lista_->RemoveItem(indice) : combo_->RemoveItem(indice);
+}
 void ControlLista::Clear() { lista_ ? lista_->Clear() : combo_->Clear(); }
 int ControlLista::ListCount() const { return lista_ ? lista_->ListCount() : combo_->ListCount(); }
 QString ControlLista::List(int indice) const { return lista_ ? lista_->List(indice) : combo_->List(indice); }
@@ -68,8 +70,8 @@ void Llena_Lista_Campo(ControlLista lista, const QString& sql, int campo, const 
   }
 }
 
-void Llena_Combo_Clave_Descripcion(ControlLista lista, const QString& sql, int campoClave, int campoDescripcion,
-                                   const QVariantList& valores) {
+void Llena_Combo_Clave_Descripcion(ControlLista lista, const QString& sql, int campoClave,
+                                   int campoDescripcion, const QVariantList& valores) {
   Consulta q(sql, valores);
   lista.Clear();
   for (auto& rs = q.rs(); !rs.Eof(); rs.MoveNext())
@@ -126,8 +128,10 @@ void Quita_Elementos_De_Lista(ControlLista lista, const QString& valores, bool p
       const QString item = lista.List(i);
       const int blanco = item.indexOf(QLatin1Char(' '));
       QString comparado;
-      if (blanco < 0) comparado = Recorta_Blancos(item);
-      else comparado = Recorta_Blancos(porClave ? item.left(blanco) : item.mid(blanco + 1));
+      if (blanco < 0)
+        comparado = Recorta_Blancos(item);
+      else
+        comparado = Recorta_Blancos(porClave ? item.left(blanco) : item.mid(blanco + 1));
       if (comparado == valor) {
         lista.RemoveItem(i);
         break;

@@ -16,7 +16,7 @@ namespace zqv::core {
 // A list box or a combo box, through the operations the fillers use.
 class ControlLista {
  public:
-  ControlLista(ui::ListBox& lista) : lista_(&lista) {}  // NOLINT: both controls convert implicitly
+  ControlLista(ui::ListBox& lista) : lista_(&lista) {}   // NOLINT: both controls convert implicitly
   ControlLista(ui::ComboBox& combo) : combo_(&combo) {}  // NOLINT
 
   void AddItem(const QString& texto);
@@ -45,8 +45,8 @@ inline const QString kSeparadorCampos = QStringLiteral("     ");
 void Llena_Lista_Campo(ControlLista lista, const QString& sql, int campo, const QVariantList& valores = {});
 
 // Clears the list, then one item per row: key, five blanks, description.
-void Llena_Combo_Clave_Descripcion(ControlLista lista, const QString& sql, int campoClave, int campoDescripcion,
-                                   const QVariantList& valores = {});
+void Llena_Combo_Clave_Descripcion(ControlLista lista, const QString& sql, int campoClave,
+                                   int campoDescripcion, const QVariantList& valores = {});
 
 // One item per row with the text column; its item data receives the data column. A Null data
 // value (error 94) or one outside 32 bits (error 6) stops the filling after that row's item was

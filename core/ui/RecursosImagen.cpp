@@ -20,10 +20,10 @@ struct Recurso {
 };
 
 constexpr Recurso kRecursos[] = {
-    {119, "Marca_Modificado.png", ""},    {250, "Boton_Cancelar.png", "Cancelar"},
-    {251, "Boton_Cerrar.png", "Cerrar"},  {252, "Boton_Eliminar.png", "Eliminar"},
+    {119, "Marca_Modificado.png", ""},     {250, "Boton_Cancelar.png", "Cancelar"},
+    {251, "Boton_Cerrar.png", "Cerrar"},   {252, "Boton_Eliminar.png", "Eliminar"},
     {253, "Boton_Guardar.png", "Guardar"}, {254, "Boton_Modificar.png", "Modificar"},
-    {255, "Boton_Nuevo.png", "Nuevo"},    {256, "Boton_Inserta.png", ""},
+    {255, "Boton_Nuevo.png", "Nuevo"},     {256, "Boton_Inserta.png", ""},
     {257, "Boton_EliminaSub.png", ""},
 };
 
@@ -126,7 +126,8 @@ QPixmap Dibuja_Bitmap_Recurso(int numero) {
 
 QPixmap Bitmap_Recurso(int numero) {
   const Recurso* r = Busca(numero);
-  if (!r) throw ErrorSistema(326, QStringLiteral("No se encontró el recurso con identificador '%1'.").arg(numero));
+  if (!r)
+    throw ErrorSistema(326, QStringLiteral("No se encontró el recurso con identificador '%1'.").arg(numero));
   const QString relativa = QStringLiteral("\\Complementos\\") + QString::fromLatin1(r->archivo);
   if (sys::Existe_Archivo(relativa)) {
     QPixmap propia(sys::Ruta_Aplicacion(relativa));

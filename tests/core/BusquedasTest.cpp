@@ -26,7 +26,8 @@ class Busquedas : public ::testing::Test {
         {7, 7, 3.5, QStringLiteral("Nulo"), QVariant()},
     };
     for (const auto& f : filas)
-      b.Execute(QStringLiteral("INSERT INTO PRUEBA_CLAVES VALUES (?, ?, ?, ?, ?)"), f, zqv::db::dbFailOnError);
+      b.Execute(QStringLiteral("INSERT INTO PRUEBA_CLAVES VALUES (?, ?, ?, ?, ?)"), f,
+                zqv::db::dbFailOnError);
   }
   void TearDown() override {
     G().gdbBase.Close();
@@ -43,11 +44,15 @@ TEST_F(Busquedas, BuscaValorPorTipoDeColumnaClave) {
     const char* esperado;
   };
   const Caso casos[] = {
-      {"k_long", "5", "cinco"},       {"k_byte", "5", "cinco"},   {"k_single", "2.5", "cinco"},
-      {"k_texto", "O'Brien", "cinco"}, {"k_texto", "o'brien", "cinco"},  // the engine's comparison ignores case
-      {"3", "Smith", "uno"},           // a numeric text names the column by position
-      {"k_long", "7", ""},             // a Null result reads as no match
-      {"k_long", "9", ""},             {"k_texto", "x' OR '1'='1", ""},
+      {"k_long", "5", "cinco"},
+      {"k_byte", "5", "cinco"},
+      {"k_single", "2.5", "cinco"},
+      {"k_texto", "O'Brien", "cinco"},
+      {"k_texto", "o'brien", "cinco"},  // the engine's comparison ignores case
+      {"3", "Smith", "uno"},            // a numeric text names the column by position
+      {"k_long", "7", ""},              // a Null result reads as no match
+      {"k_long", "9", ""},
+      {"k_texto", "x' OR '1'='1", ""},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(Busca_Valor(G().gdbBase, "PRUEBA_CLAVES", c.campoClave, c.valor, "resultado"), c.esperado)
@@ -56,11 +61,11 @@ TEST_F(Busquedas, BuscaValorPorTipoDeColumnaClave) {
 }
 
 TEST_F(Busquedas, BuscaValorConConsultaYValoresEnlazados) {
-  EXPECT_EQ(Busca_Valor(G().gdbBase, "SELECT k_texto, resultado FROM PRUEBA_CLAVES WHERE k_long > ?", "0", "O'Brien",
-                        "resultado", {1}),
+  EXPECT_EQ(Busca_Valor(G().gdbBase, "SELECT k_texto, resultado FROM PRUEBA_CLAVES WHERE k_long > ?", "0",
+                        "O'Brien", "resultado", {1}),
             "cinco");
-  EXPECT_EQ(Busca_Valor(G().gdbBase, "SELECT k_texto, resultado FROM PRUEBA_CLAVES WHERE k_long > ?", "0", "Smith",
-                        "resultado", {1}),
+  EXPECT_EQ(Busca_Valor(G().gdbBase, "SELECT k_texto, resultado FROM PRUEBA_CLAVES WHERE k_long > ?", "0",
+                        "Smith", "resultado", {1}),
             "");
 }
 
@@ -99,13 +104,21 @@ TEST(FiltroAnio, CodigosExcluidosSegunElAnio) {
     bool excluido;
   };
   const Caso casos[] = {
-      {5, 2011, false}, {6, 2011, false}, {61, 2011, true},  {62, 2011, true}, {7, 2011, false},
-      {5, 2012, true},  {6, 2012, true},  {61, 2012, false}, {62, 2012, false}, {QVariant(), 2012, true},
+      {5, 2011, false},
+      {6, 2011, false},
+      {61, 2011, true},
+      {62, 2011, true},
+      {7, 2011, false},
+      {5, 2012, true},
+      {6, 2012, true},
+      {61, 2012, false},
+      {62, 2012, false},
+      {QVariant(), 2012, true},
       {QStringLiteral("61"), 2010, true},
   };
   for (const auto& c : casos)
-    EXPECT_EQ(zqv::core::Excluido_Por_Anio(c.codigo, c.anio, 2011), c.excluido) << c.codigo.toString().toStdString()
-                                                                                   << " " << c.anio;
+    EXPECT_EQ(zqv::core::Excluido_Por_Anio(c.codigo, c.anio, 2011), c.excluido)
+        << c.codigo.toString().toStdString() << " " << c.anio;
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ class Criterios : public ::testing::Test {
     G().gdbBase = zqv::db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
     G().gsReporte = {kClave, QStringLiteral("ABC01001111A")};
     auto& b = G().gdbBase;
-    b.Execute(QStringLiteral("INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (9001, ?, 'A')"),
-              {QStringLiteral("La capacidad debe ser >= producción.")}, zqv::db::dbFailOnError);
+    b.Execute(
+        QStringLiteral("INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (9001, ?, 'A')"),
+        {QStringLiteral("La capacidad debe ser >= producción.")}, zqv::db::dbFailOnError);
     // 9002 has a report row but no catalogue row; 9003 belongs to another report only.
     for (int n : {9001, 9002})
       b.Execute(QStringLiteral("INSERT INTO CRITREPORT VALUES (?, ?, '0', 'previo')"), {kClave, n},
@@ -38,13 +39,16 @@ class Criterios : public ::testing::Test {
   // ctre_ok and ctre_msj of a report's row, or "sin fila".
   QString Fila(const QString& clave, int n) {
     auto rs = G().gdbBase.OpenRecordset(
-        QStringLiteral("SELECT ctre_ok, ctre_msj FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?"),
+        QStringLiteral(
+            "SELECT ctre_ok, ctre_msj FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?"),
         {clave, n}, zqv::db::dbOpenSnapshot);
     if (rs.Eof()) return QStringLiteral("sin fila");
-    return rs[QStringLiteral("ctre_ok")].toString() + QLatin1Char('|') + rs[QStringLiteral("ctre_msj")].toString();
+    return rs[QStringLiteral("ctre_ok")].toString() + QLatin1Char('|') +
+           rs[QStringLiteral("ctre_msj")].toString();
   }
   int Filas() {
-    auto rs = G().gdbBase.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM CRITREPORT"), {}, zqv::db::dbOpenSnapshot);
+    auto rs = G().gdbBase.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM CRITREPORT"), {},
+                                        zqv::db::dbOpenSnapshot);
     return rs.Fields(0).Value().toInt();
   }
 

@@ -162,13 +162,15 @@ class SustitucionClaves : public EdicionGrid {
     EdicionGrid::SetUp();
     ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
     G().gdbBase = zqv::db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
-    G().gdbBase.Execute(QStringLiteral("CREATE TABLE PRUEBA_PERSONAS (num INTEGER, nombre TEXT(20), alias TEXT(20))"),
-                        zqv::db::dbFailOnError);
+    G().gdbBase.Execute(
+        QStringLiteral("CREATE TABLE PRUEBA_PERSONAS (num INTEGER, nombre TEXT(20), alias TEXT(20))"),
+        zqv::db::dbFailOnError);
     const QVariantList filas[] = {{1, QStringLiteral("O'Brien"), QStringLiteral("OB")},
                                   {2, QStringLiteral("Smith"), QVariant()},
                                   {3, QStringLiteral("smith"), QStringLiteral("segundo")}};
     for (const auto& f : filas)
-      G().gdbBase.Execute(QStringLiteral("INSERT INTO PRUEBA_PERSONAS VALUES (?, ?, ?)"), f, zqv::db::dbFailOnError);
+      G().gdbBase.Execute(QStringLiteral("INSERT INTO PRUEBA_PERSONAS VALUES (?, ?, ?)"), f,
+                          zqv::db::dbFailOnError);
   }
   void TearDown() override {
     G().gdbBase.Close();
@@ -211,7 +213,8 @@ TEST_F(SustitucionClaves, UnidadesComoAbreviaturas) {
   grid->setRows(3);
   grid->setTextMatrix(1, 5, clave);
   grid->setTextMatrix(2, 5, "sin unidad");
-  zqv::core::Sustituye_Claves_Grid(*grid, 5, "Select ctun_clve, ctun_abre From CATUNID", "ctun_clve", "ctun_abre");
+  zqv::core::Sustituye_Claves_Grid(*grid, 5, "Select ctun_clve, ctun_abre From CATUNID", "ctun_clve",
+                                   "ctun_abre");
   EXPECT_EQ(grid->TextMatrix(1, 5), abreviatura);
   EXPECT_EQ(grid->TextMatrix(2, 5), "sin unidad");
 }

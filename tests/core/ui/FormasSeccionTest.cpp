@@ -33,7 +33,8 @@ class FormasSeccion : public ::testing::Test {
 
   void Sin_Cfrg_En_Aplicacion() { ASSERT_TRUE(QFile::remove(carpeta.Ruta(QStringLiteral("cfrg")))); }
   std::vector<double> Colores() {
-    return {G().gdColorFondoModificado, G().gdColorLetraModificado, G().gdColorFondoCelda, G().gdColorLetraCelda};
+    return {G().gdColorFondoModificado, G().gdColorLetraModificado, G().gdColorFondoCelda,
+            G().gdColorLetraCelda};
   }
 
   zqv::pruebas::CarpetaAplicacionTemporal carpeta{false};
@@ -69,9 +70,10 @@ TEST_F(FormasSeccion, ConCfrgEnAplicacionSeLeenLasClavesDelEstado) {
 }
 
 TEST_F(FormasSeccion, PalabraSinCifrasEsNegroYValorVacioNoCambia) {
-  ASSERT_TRUE(carpeta.Escribe_Archivo(QStringLiteral("\\Estatal\\cfrg"),
-                                      QStringLiteral("[ADMINISTRADOR]\r\nCellBack=lavanda\r\nCellBackModified=\r\n"
-                                                     "ForeCol=\r\nForeColModified=255 rojo\r\nBACKCOLOR=azul\r\nGRIDCOLOR=\r\n")));
+  ASSERT_TRUE(carpeta.Escribe_Archivo(
+      QStringLiteral("\\Estatal\\cfrg"),
+      QStringLiteral("[ADMINISTRADOR]\r\nCellBack=lavanda\r\nCellBackModified=\r\n"
+                     "ForeCol=\r\nForeColModified=255 rojo\r\nBACKCOLOR=azul\r\nGRIDCOLOR=\r\n")));
   zqv::core::Carga_Colores_Celdas();
   EXPECT_EQ(Colores(), (std::vector<double>{16703719, 255, 0, 0}));
 

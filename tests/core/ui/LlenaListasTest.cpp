@@ -28,9 +28,10 @@ class LlenaListas : public ::testing::Test {
     zqv::core::Reinicia_Globales();
     G().gnAnioCambioCatalogo = 2011;
     G().gdbBase = zqv::db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
-    G().gdbBase.Execute(QStringLiteral("CREATE TABLE PRUEBA_CAT (clave TEXT(5), codigo INTEGER, nombre TEXT(40), "
-                                       "dato INTEGER)"),
-                        zqv::db::dbFailOnError);
+    G().gdbBase.Execute(
+        QStringLiteral("CREATE TABLE PRUEBA_CAT (clave TEXT(5), codigo INTEGER, nombre TEXT(40), "
+                       "dato INTEGER)"),
+        zqv::db::dbFailOnError);
     const QVariantList filas[] = {
         {QStringLiteral("05"), 5, QStringLiteral("Cinco"), 50},
         {QStringLiteral("06"), 6, QStringLiteral("O'Brien"), 60},
@@ -39,7 +40,8 @@ class LlenaListas : public ::testing::Test {
         {QStringLiteral("70"), QVariant(), QStringLiteral("Sin código"), 3000000000LL},
     };
     for (const auto& f : filas)
-      G().gdbBase.Execute(QStringLiteral("INSERT INTO PRUEBA_CAT VALUES (?, ?, ?, ?)"), f, zqv::db::dbFailOnError);
+      G().gdbBase.Execute(QStringLiteral("INSERT INTO PRUEBA_CAT VALUES (?, ?, ?, ?)"), f,
+                          zqv::db::dbFailOnError);
   }
   void TearDown() override {
     G().gdbBase.Close();
@@ -53,17 +55,18 @@ class LlenaListas : public ::testing::Test {
 
 TEST_F(LlenaListas, TresCamposUnidosPorCincoBlancos) {
   combo.AddItem("previo");
-  zqv::core::Llena_Combo_Tres_Campos(combo, "SELECT clave, nombre, codigo FROM PRUEBA_CAT WHERE clave IN ('05', '62')",
-                                     0, 1, 2);
+  zqv::core::Llena_Combo_Tres_Campos(
+      combo, "SELECT clave, nombre, codigo FROM PRUEBA_CAT WHERE clave IN ('05', '62')", 0, 1, 2);
   EXPECT_EQ(Elementos(combo), (QStringList{"previo", "05     Cinco     5", "62          62"}));
 }
 
 TEST_F(LlenaListas, ClaveDescripcionVaciaLaListaAunSinFilas) {
   combo.AddItem("previo");
-  zqv::core::Llena_Combo_Clave_Descripcion(combo, "SELECT clave, nombre FROM PRUEBA_CAT WHERE nombre = ?", 0, 1,
-                                           {QStringLiteral("O'Brien")});
+  zqv::core::Llena_Combo_Clave_Descripcion(combo, "SELECT clave, nombre FROM PRUEBA_CAT WHERE nombre = ?", 0,
+                                           1, {QStringLiteral("O'Brien")});
   EXPECT_EQ(Elementos(combo), QStringList{"06     O'Brien"});
-  zqv::core::Llena_Combo_Clave_Descripcion(combo, "SELECT clave, nombre FROM PRUEBA_CAT WHERE clave = 'zz'", 0, 1);
+  zqv::core::Llena_Combo_Clave_Descripcion(combo, "SELECT clave, nombre FROM PRUEBA_CAT WHERE clave = 'zz'",
+                                           0, 1);
   EXPECT_EQ(combo.ListCount(), 0);
 
   // The other fillers leave the list as it was on an empty query.
@@ -104,8 +107,9 @@ TEST_F(LlenaListas, ItemDataYFallaEnElDatoNulo) {
   EXPECT_EQ(combo.ItemData(3), 0);
 
   lista.Clear();
-  EXPECT_THROW(zqv::core::Llena_Combo_ItemData(lista, "SELECT nombre, dato FROM PRUEBA_CAT WHERE clave = '70'", 0, 1),
-               zqv::core::ErrorSistema);
+  EXPECT_THROW(
+      zqv::core::Llena_Combo_ItemData(lista, "SELECT nombre, dato FROM PRUEBA_CAT WHERE clave = '70'", 0, 1),
+      zqv::core::ErrorSistema);
   EXPECT_EQ(lista.ListCount(), 1);
 }
 
