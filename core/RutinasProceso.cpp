@@ -22,7 +22,7 @@ qint64 NumeroInicial(const QString& texto) {
   const bool negativo = i < t.size() && t.at(i) == u'-';
   if (negativo || (i < t.size() && t.at(i) == u'+')) ++i;
   qint64 valor = 0;
-  for (; i < t.size() && t.at(i).isDigit() && t.at(i) < u'\x80'; ++i)
+  for (; i < t.size() && t.at(i) >= u'0' && t.at(i) <= u'9'; ++i)
     valor = valor * 10 + (t.at(i).unicode() - u'0');
   return negativo ? -valor : valor;
 }
