@@ -1,0 +1,173 @@
+#include "catalogue/EliminaReporte.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include "core/Globales.h"
+#include "platform/db/Constantes.h"
+#include "platform/db/Database.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Recordset.h"
+#include "platform/sys/CarpetaAplicacion.h"
+
+namespace zqv::catalogo {
+
+using zqv::db::Database;
+
+namespace {
+
+// A report table and its system-key column.
+struct TablaReporte {
+  const char* tabla;
+  const char* columna;
+};
+
+// Observations, then Section V back to Section I.
+constexpr TablaReporte kAntesDeTabla43[] = {
+    {"OBACLASUG", "obco_clve_sis"},  {"RAZEMITRA", "rzem_clve_sis"}, {"TRADISUS", "tdis_clve_sis"},
+    {"METDITRASU", "medi_clve_sis"}, {"DIFINSUS", "difi_clve_sis"},  {"DISPSUST", "disu_clve_sis"},
+    {"PREVSUST", "prev_clve_sis"},   {"ACPRCTCN", "apcc_clve_sis"},  {"ECACCI", "eacc_clve_sis"},
+    {"EMITRANS", "emtr_clve_sis"},   {"MANESUST", "masu_clve_sis"},  {"IDENSUST", "idsu_clve_sis"},
+    {"INSUZOLP", "insu_clve_sis"},   {"TRATSUELO", "trat_clve_sis"}, {"INFOATRECO", "info_clve_sis"},
+};
+
+// Table 4.3 in its company-tree layout, present once the table 4.3 form has created it.
+constexpr TablaReporte kTabla43Arbol[] = {
+    {"EMARESPE", "emar_clve_sis"}, {"MANREPE", "marp_clve_sis"}, {"TRAEMAREP", "tram_clve_sis"},
+    {"EMPMANRP", "empr_clve_sis"}, {"MANRP", "manr_clve_sis"},
+};
+
+// Table 4.3 in the earliest layout.
+constexpr TablaReporte kTabla43Antigua[] = {
+    {"TRATREPE", "trep_clve_sis"},
+    {"EMPMRP", "emrp_clve_sis"},
+    {"EMPMANRP", "empr_clve_sis"},
+    {"MANRP", "manr_clve_sis"},
+};
+
+// Noise and vibration and the solid and special-handling waste tables: every report is worked on
+// under the state jurisdiction, so these hold report rows like any other section.
+constexpr TablaReporte kEstatales[] = {
+    {"GENEMRUVIBR", "gnrv_clve_sis"},    {"MANDESTRESOLUR", "mdesrs_clve_sis"},
+    {"MANTDRESOLUR", "mtrars_clve_sis"}, {"MANRESOLUR", "manrs_clve_sis"},
+    {"EMPMANRESOLUR", "emprs_clve_sis"}, {"DESTRESOLUR", "desrs_clve_sis"},
+    {"TRANRESOLUR", "trars_clve_sis"},   {"GEMARESOLUR", "gmrs_clve_sis"},
+    {"ESPRORE", "espr_clve_sis"},        {"RERESO", "rere_clve_sis"},
+    {"TRARESISOL", "trar_clve_sis"},     {"GEMATRARUM", "gema_clve_sis"},
+};
+
+// Section IV to Section I.
+constexpr TablaReporte kDespuesDeTabla43[] = {
+    {"FORALREPE", "farp_clve_sis"},    {"GENALREP", "garp_clve_sis"},  {"CARALMAC", "caal_clve_sis"},
+    {"TRANREPE", "trrp_clve_sis"},     {"GEMAREPE", "gmrp_clve_sis"},  {"ANIOGEN", "agen_clve_sis"},
+    {"TOTOTEMISA", "tooe_clve_sis"},   {"OPEMIAGUA", "opag_clve_sis"}, {"TOTEMISAGUA", "toea_clve_sis"},
+    {"EMIDESAGUA", "emag_clve_sis"},   {"TIPODESC", "tide_clve_sis"},  {"TRAAGURES", "tagr_clve_sis"},
+    {"DESAGRE", "dagr_clve_sis"},      {"FUENEXT", "fuex_clve_sis"},   {"CONAGUA", "cagu_clve_sis"},
+    {"OEMIATM", "eatm_clve_sis"},      {"EMIATM", "eatm_clve_sis"},    {"SISEQUIC", "sieq_clve_sis"},
+    {"CONTAPARMNOR", "copn_clve_sis"}, {"PGENER", "pgen_clve_sis"},    {"DUCTEMI", "duce_clve_sis"},
+    {"CONSCOMB", "comb_clve_sis"},     {"PROCOM", "prco_clve_sis"},    {"CONENER", "coen_clve_sis"},
+    {"ALMAPROD", "almp_clve_sis"},     {"PRODUCTO", "prod_clve_sis"},  {"FORALMIN", "fain_clve_sis"},
+    {"PCONSUM", "pcon_clve_sis"},      {"MATPRI", "mapri_clve_sis"},
+};
+
+// Criterion results, classification, web-service mark, then the diagram's tables.
+constexpr TablaReporte kDiagramaYControl[] = {
+    {"CRITREPORT", "ctre_clve_sis"}, {"MOVSCLASIFICA", "ctcd_clve_sis"}, {"CONTROLWSERV", "ctcd_clve_sis"},
+    {"NODOS", "nodo_clve_sis"},      {"LINKS", "link_clve_sis"},         {"DIAGRAMA", "diag_clve_sis"},
+    {"TRANSFEREN", "tran_clve_sis"}, {"DESCPRO", "depro_clve_sis"},
+};
+
+// The establishment's rows of the report year, found by NRA and year.
+struct TablaRegistro {
+  const char* tabla;
+  const char* columnaNRA;
+  const char* columnaAnio;
+};
+
+constexpr TablaRegistro kRegistro[] = {
+    {"TELEFONO", "ident_pgral", "ctcd_anio"},  {"CORREO_ELECTRONICO", "ident_pgral", "ctcd_anio"},
+    {"DIRECCION", "ident_pgral", "ctcd_anio"}, {"CONTROLWSERV", "ctrw_nra", "ctrw_anio"},
+    {"ESTABLE", "esta_nra", "esta_anio"},
+};
+
+template <std::size_t N>
+void Elimina_Por_Clave(Database& base, const TablaReporte (&tablas)[N], const QString& clave) {
+  for (const auto& t : tablas)
+    base.Execute(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(t.tabla), QLatin1String(t.columna)),
+        {clave}, zqv::db::dbFailOnError);
+}
+
+QStringList Imagenes_De_Diagramas(Database& base, const QString& clave) {
+  QStringList nombres;
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT diag_nom_arch FROM DIAGRAMA WHERE diag_clve_sis = ?"),
+                               {clave}, zqv::db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString nombre = rs[QStringLiteral("diag_nom_arch")].toString();
+    if (!nombre.isEmpty() && !nombres.contains(nombre, Qt::CaseInsensitive)) nombres << nombre;
+  }
+  rs.Close();
+  return nombres;
+}
+
+// A new period copies its diagrams with their picture names, so a picture can belong to several
+// reports; it goes only when no remaining diagram names it.
+void Elimina_Imagenes(Database& base, const QStringList& nombres) {
+  for (const QString& nombre : nombres) {
+    if (!Es_Nombre_Imagen_Diagrama(nombre)) continue;
+    auto rs = base.OpenRecordset(QStringLiteral("SELECT 1 FROM DIAGRAMA WHERE diag_nom_arch = ?"), {nombre},
+                                 zqv::db::dbOpenSnapshot);
+    const bool enUso = !rs.Eof();
+    rs.Close();
+    if (enUso) continue;
+    const QString relativa = QLatin1Char('\\') + nombre;
+    // A picture in use or read-only stays; the report is gone either way.
+    if (zqv::sys::Existe_Archivo(relativa)) QFile::remove(zqv::sys::Ruta_Aplicacion(relativa));
+  }
+}
+
+}  // namespace
+
+bool Es_Nombre_Imagen_Diagrama(const QString& nombre) {
+  static const QString prohibidos = QStringLiteral("\\/:*?\"<>|");
+  if (nombre.size() <= 4 || !nombre.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive)) return false;
+  if (nombre.trimmed() != nombre) return false;
+  for (const QChar c : nombre)
+    if (c.unicode() < 0x20 || prohibidos.contains(c)) return false;
+  return true;
+}
+
+void Elimina_Establecimiento_de_Base_De_Datos(Database& base, const QString& strClaveNRA,
+                                              const QString& strClaveZQV, int anio) {
+  const QString anioTexto = QString::number(anio);
+  QStringList imagenes;
+  {
+    zqv::db::Transaccion transaccion(base);
+    Elimina_Por_Clave(base, kAntesDeTabla43, strClaveZQV);
+    if (base.TableDefs().Contains(QStringLiteral("EMARESPE")))
+      Elimina_Por_Clave(base, kTabla43Arbol, strClaveZQV);
+    else
+      Elimina_Por_Clave(base, kTabla43Antigua, strClaveZQV);
+    Elimina_Por_Clave(base, kEstatales, strClaveZQV);
+    Elimina_Por_Clave(base, kDespuesDeTabla43, strClaveZQV);
+    imagenes = Imagenes_De_Diagramas(base, strClaveZQV);
+    Elimina_Por_Clave(base, kDiagramaYControl, strClaveZQV);
+    base.Execute(QStringLiteral("DELETE FROM CTTRACED WHERE ctcd_clve_sis = ? AND ctcd_anio = ?"),
+                 {strClaveZQV, anioTexto}, zqv::db::dbFailOnError);
+    for (const auto& t : kRegistro)
+      base.Execute(
+          QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
+              .arg(QLatin1String(t.tabla), QLatin1String(t.columnaNRA), QLatin1String(t.columnaAnio)),
+          {strClaveNRA, anioTexto}, zqv::db::dbFailOnError);
+    transaccion.Commit();
+  }
+  // Files cannot be rolled back: they go only once the rows that name them are gone for good.
+  Elimina_Imagenes(base, imagenes);
+}
+
+void Elimina_Establecimiento_de_Base_De_Datos(const QString& strClaveNRA, const QString& strClaveZQV) {
+  auto& g = zqv::core::G();
+  Elimina_Establecimiento_de_Base_De_Datos(g.gdbBase, strClaveNRA, strClaveZQV, g.gnAnioReporte);
+}
+
+}  // namespace zqv::catalogo
