@@ -89,6 +89,8 @@ void Muestra_Lista_Bajo_Celda(ui::FlexGrid& grid, QWidget& lista, int /*fila*/, 
 
 void Muestra_Control_Bajo_Celda(ui::Forma& forma, ui::FlexGrid& grid, ui::Forma& dialogo, int /*fila*/,
                                 int /*columna*/) {
+  // Loaded first, so a dialog that places itself when it loads ends up where it is put here.
+  Intenta([&] { dialogo.Load(); });
   Intenta([&] { dialogo.SetLeft(grid.Left() + forma.Left() + grid.CellLeft() + 50); });
   Intenta([&] {
     int arriba = grid.Top() + forma.Top() + grid.CellTop() + grid.CellHeight() + 400;

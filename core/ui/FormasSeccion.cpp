@@ -69,6 +69,8 @@ void Carga_Colores_Celdas() {
 }
 
 void Muestra_Forma_Seccion(ui::Forma& forma, bool bColores) {
+  // Loaded before it is placed: the form's own load must not undo the placement.
+  forma.Load();
   forma.SetTop(0);
   const int anchoMenu = gMenu ? gMenu->Ancho_Menu() : 0;
   const int izquierdaMarco = ui::MarcoMDI::Actual() ? ui::MarcoMDI::Actual()->Left() : 0;

@@ -2,6 +2,7 @@
 
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -217,6 +218,50 @@ TEST_F(SustitucionClaves, UnidadesComoAbreviaturas) {
                                    "ctun_abre");
   EXPECT_EQ(grid->TextMatrix(1, 5), abreviatura);
   EXPECT_EQ(grid->TextMatrix(2, 5), "sin unidad");
+}
+
+}  // namespace
+
+namespace {
+
+// A pick-list dialog that centres itself when it loads, as the dialogs do.
+class DialogoCentrado : public zqv::ui::Forma {
+ public:
+  DialogoCentrado() : Forma(QStringLiteral("frmListaPrueba")) {}
+
+ protected:
+  void Form_Load() override {
+    SetWidth(3000);
+    SetHeight(2000);
+    zqv::core::Centra_Forma(*this);
+  }
+};
+
+TEST(DialogoBajoCelda, JuntoALaCeldaYNoMasAbajoDelGrid) {
+  zqv::ui::Forma forma(QStringLiteral("frmSecPrueba"));
+  auto* grid = new zqv::ui::FlexGrid(&forma);
+  grid->Move(300, 450, 6000, 4500);
+  grid->setRows(6);
+  grid->setCols(4);
+  forma.Move(1500, 1200, 9000, 7000);
+  forma.Show();
+  grid->setRow(2);
+  grid->setCol(1);
+  struct Caso {
+    int altoGrid;
+    bool limitado;
+  };
+  for (const Caso c : {Caso{4500, false}, Caso{900, true}}) {
+    grid->setHeight(c.altoGrid);
+    DialogoCentrado dialogo;
+    zqv::core::Muestra_Control_Bajo_Celda(forma, *grid, dialogo, 2, 1);
+    EXPECT_EQ(dialogo.Left(), grid->Left() + forma.Left() + grid->CellLeft() + 50);
+    const int debajo = grid->Top() + forma.Top() + grid->CellTop() + grid->CellHeight() + 400;
+    EXPECT_EQ(dialogo.Top(), c.limitado ? grid->Top() + grid->Height() : debajo) << c.altoGrid;
+    EXPECT_TRUE(dialogo.Visible());
+    dialogo.Unload();
+  }
+  forma.Unload();
 }
 
 }  // namespace
