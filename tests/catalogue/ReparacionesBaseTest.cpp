@@ -1,6 +1,8 @@
 // The repairs and the criterion texts that every load of the catalogue runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "catalogue/ReparacionesBase.h"
 #include "catalogue/TextosCriterios.h"
 #include "platform/db/Esquema.h"
