@@ -147,6 +147,14 @@ TEST_F(Migracion43, ClientesNumeradosYTransportesUnaVezPorCliente) {
   EXPECT_EQ(Fuente("ES"), 0);
   EXPECT_EQ(Fuente("XX"), 1);  // another kind is neither migrated nor deleted
   EXPECT_EQ(Cuenta("TRATREPE"), 4);
+
+  // Nothing left to carry: a second run changes nothing.
+  const QStringList empresas = Empresas(), residuos = Residuos(), transportes = Transportes();
+  zqv::core::Recupera_Datos_Sec_4_3();
+  EXPECT_EQ(Empresas(), empresas);
+  EXPECT_EQ(Residuos(), residuos);
+  EXPECT_EQ(Transportes(), transportes);
+  EXPECT_EQ(Cuenta("EMPMRP"), 1);
 }
 
 TEST_F(Migracion43, ResiduosSinNumeroDeClienteFormanSuPropioCliente) {

@@ -433,6 +433,8 @@ TEST_F(BaseConstruida, TablasDeControlYDeLaTabla43) {
       {"TELEFONO", "tipo_telefono", dbText, 0},
       {"CORREO_ELECTRONICO", "tipo_correo_electronico", dbText, 0},
       {"MOVSCLASIFICA", "mcla_NRA", dbText, 13},
+      {"CONSCOMB", "comb_tecom", dbText, 10},
+      {"CATENEREL", "ctce_id", dbText, 0},
       {"EMARESPE", "emar_nra", dbText, 30},
       {"MANREPE", "marp_moda", dbText, 150},
       {"MANREPE", "marp_otro_res", dbText, 60},
