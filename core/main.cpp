@@ -1,11 +1,15 @@
 #include <QApplication>
-#include <QLabel>
+
+#include "core/ui/Inicio.h"
+#include "platform/ui/Forma.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ZQVE"));
-  QLabel w(QStringLiteral("ZQVE"));
-  w.resize(400, 200);
-  w.show();
+  // The program ends through its own shutdown (the main frame, the catalogue or the clock
+  // window), never because a window happened to be the last one closed.
+  QApplication::setQuitOnLastWindowClosed(false);
+  zqv::core::Main();
+  if (zqv::ui::Forms::Count() == 0) return 0;
   return app.exec();
 }

@@ -1,0 +1,135 @@
+#include "core/ui/Inicio.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#include "core/ActualizacionSQL.h"
+#include "core/Arranque.h"
+#include "core/ErrorSistema.h"
+#include "core/Globales.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/frmPresentacion.h"
+#include "platform/db/Database.h"
+#include "platform/sys/CarpetaAplicacion.h"
+#include "platform/sys/InstanciaUnica.h"
+#include "platform/ui/Forma.h"
+#include "platform/ui/ServicioUI.h"
+
+namespace zqv::core {
+
+namespace {
+
+using zqv::ui::MsgBox;
+
+std::function<bool()>& PruebaInstancia() {
+  static std::function<bool()> prueba;
+  return prueba;
+}
+
+const QString kTituloUbicacion = QStringLiteral("Ubicación del archivo incorrecta");
+const QString kNombreBase = QStringLiteral("Dbzolp.accdb");
+
+void Termina(int codigo) { zqv::ui::ServicioUI::Actual().Termina(codigo); }
+
+// Where the database lies when the program was started from the wrong folder; empty when at
+// none of the installation folders.
+QString Carpeta_Instalacion_Con_Base() {
+  for (const QString& carpeta : Carpetas_Instalacion())
+    if (QFileInfo(QDir::fromNativeSeparators(carpeta) + QLatin1Char('/') + kNombreBase).isFile())
+      return carpeta;
+  return QString();
+}
+
+// The splash, if its load failed half way, must not stay loaded behind the error message.
+void Descarga_Presentacion() {
+  try {
+    if (zqv::ui::Forma* f = zqv::ui::Forms::Busca(QStringLiteral("frmPresentacion"))) f->Unload();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+void Establece_Prueba_Instancia(std::function<bool()> prueba) { PruebaInstancia() = std::move(prueba); }
+
+void Main() {
+  Globales& g = G();
+  g.gnAnioCambioCatalogo = 2011;
+  try {
+    const bool otra = PruebaInstancia() ? PruebaInstancia()() : zqv::sys::Hay_Instancia_Previa();
+    if (otra) {
+      MsgBox(QStringLiteral("La aplicación ya esta en uso"), zqv::ui::vbInformation);
+      Termina(0);
+      return;
+    }
+
+    if (!zqv::sys::Existe_Archivo(QLatin1Char('\\') + kNombreBase)) {
+      const QString carpeta = Carpeta_Instalacion_Con_Base();
+      if (!carpeta.isEmpty()) {
+        MsgBox(QStringLiteral(
+                   "Coloque este archivo en la siguiente ubicación\n%1\nRealize la acción que se recomienda.")
+                   .arg(carpeta),
+               zqv::ui::vbCritical, kTituloUbicacion);
+      } else {
+        MsgBox(QStringLiteral("No se encuentra la base de datos"), zqv::ui::vbCritical, kTituloUbicacion);
+      }
+      Termina(1);
+      return;
+    }
+
+    g.gwsEspacio = &zqv::db::Workspace::Default();
+    g.gdbBase = g.gwsEspacio->OpenDatabase(zqv::sys::Ruta_Aplicacion(QLatin1Char('\\') + kNombreBase));
+
+    Ejecuta_Actualizacion_SQL();
+
+    g.gbEdicionEstatal = Verifica_Archivos_Estatales();
+    if (!g.gbEdicionEstatal) {
+      MsgBox(QStringLiteral("No se encontraron los archivos correspondientes al estado"), zqv::ui::vbOKOnly);
+      Termina(1);
+      return;
+    }
+
+    Carga_Colores_Celdas();
+
+    auto* splash = new frmPresentacion();
+    splash->SetLiberarAlDescargar(true);
+    splash->Show();
+  } catch (const std::exception& e) {
+    Descarga_Presentacion();
+    // A window unloaded while it was being shown has already said what it had to say.
+    if (Numero_Error(e) == 364) {
+      Termina(1);
+      return;
+    }
+    const QString descripcion = Descripcion_Error(e);
+    MsgBox(QStringLiteral("Error en sistema: \n") + descripcion, zqv::ui::vbInformation, descripcion);
+    Termina(1);
+  } catch (...) {
+    Descarga_Presentacion();
+    MsgBox(QStringLiteral("Error en sistema: \n"), zqv::ui::vbInformation);
+    Termina(1);
+  }
+}
+
+void Descarga_Formas() {
+  for (const QPointer<zqv::ui::Forma> f : zqv::ui::Forms::Todas()) {
+    try {
+      if (f && f->Cargada() && f->Name().toLower() != QLatin1String("mdizqv")) f->Unload();
+    } catch (...) {
+      // A window that refuses to close stays open; the walk goes on.
+    }
+  }
+}
+
+void Termina_Aplicacion() {
+  Descarga_Formas();
+  Globales& g = G();
+  g.gdbBase.Close();
+  g.gdbBase = zqv::db::Database();
+  if (g.gwsEspacio) g.gwsEspacio->Close();
+  g.gwsEspacio = nullptr;
+  Termina(0);
+}
+
+}  // namespace zqv::core

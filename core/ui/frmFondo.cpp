@@ -1,0 +1,53 @@
+#include "core/ui/frmFondo.h"
+
+#include <QLinearGradient>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+#include "core/Configuracion.h"
+#include "core/Globales.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/MarcoMDI.h"
+#include "platform/ui/Unidades.h"
+
+namespace zqv::core {
+
+frmFondo::frmFondo() : Forma(QStringLiteral("frmFondo"), true) {
+  resize(zqv::ui::TwipsAPixeles(9000), zqv::ui::TwipsAPixeles(6750));
+  imgLogo = new zqv::ui::Image(this, QStringLiteral("imgLogo"));
+  imgLogo->SetStretch(true);
+}
+
+QPixmap frmFondo::Imagen_Fondo_Propia() {
+  QPixmap imagen(600, 450);
+  QPainter pintor(&imagen);
+  QLinearGradient degradado(0, 0, 0, imagen.height());
+  degradado.setColorAt(0, QColor(236, 242, 248));
+  degradado.setColorAt(1, QColor(196, 214, 232));
+  pintor.fillRect(imagen.rect(), degradado);
+  QFont letra = pintor.font();
+  letra.setPointSize(48);
+  letra.setBold(true);
+  pintor.setFont(letra);
+  pintor.setPen(QColor(120, 150, 185));
+  pintor.drawText(imagen.rect(), Qt::AlignCenter, QStringLiteral("ZQVE"));
+  return imagen;
+}
+
+void frmFondo::Form_Load() {
+  // Centred in the frame's area, the screen of a child window.
+  if (zqv::ui::MarcoMDI* marco = zqv::ui::MarcoMDI::Actual()) {
+    const QSize area = marco->Area()->viewport()->size();
+    if (area.isValid() && !area.isEmpty())
+      move(std::max(0, (area.width() - width()) / 2), std::max(0, (area.height() - height()) / 2));
+  }
+  imgLogo->Move(0, 0, ScaleWidth(), ScaleHeight());
+  const bool estatal = G().gsJurisdiccion == QLatin1String("E") && G().gbEdicionEstatal;
+  imgLogo->SetPicture(estatal ? QPixmap(Ruta_Carpeta_Estatal(QStringLiteral("Logo_Edo.bmp")))
+                              : Imagen_Fondo_Propia());
+}
+
+void frmFondo::Form_Resize() { imgLogo->Move(0, 0, ScaleWidth(), ScaleHeight()); }
+
+}  // namespace zqv::core
