@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <utility>
+#include <vector>
 
 #include "core/ErrorSistema.h"
 #include "core/Globales.h"
@@ -19,7 +20,7 @@ using zqv::db::Transaccion;
 
 namespace {
 
-// Blanks only, as the restore's lines and the modality lists were always trimmed.
+// Trims blanks only: tabs and line breaks belong to the value.
 QString Recorta(const QString& texto) {
   qsizetype inicio = 0;
   qsizetype fin = texto.size();
@@ -244,12 +245,15 @@ bool Existe_Campo(Database db, const QString& tabla, const QString& campo) {
 
 QString Reemplaza_Valor_Entre_Apostrofos(const QString& texto, const QString& valorA, const QString& nuevoA,
                                          const QString& valorB, const QString& nuevoB) {
-  const QString apostrofo = QStringLiteral("'");
+  // The line is a statement that the restore runs: a value is written as a quoted literal, its
+  // own apostrophes doubled, so that a typed value cannot end the literal early.
+  auto Literal = [](QString valor) {
+    valor.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + valor + QLatin1Char('\'');
+  };
   QString resultado = texto;
-  if (!nuevoB.isEmpty())
-    Sustituye_Primero(resultado, apostrofo + valorB + apostrofo, apostrofo + nuevoB + apostrofo);
-  if (!nuevoA.isEmpty())
-    Sustituye_Primero(resultado, apostrofo + valorA + apostrofo, apostrofo + nuevoA + apostrofo);
+  if (!nuevoB.isEmpty()) Sustituye_Primero(resultado, Literal(valorB), Literal(nuevoB));
+  if (!nuevoA.isEmpty()) Sustituye_Primero(resultado, Literal(valorA), Literal(nuevoA));
   return resultado;
 }
 

@@ -28,7 +28,8 @@ void Cambia_Longitud_Campo(const QString& tabla, const QString& campo, short lon
 bool Existe_Campo(zqv::db::Database db, const QString& tabla, const QString& campo);
 
 // Puts nuevoB in place of the first 'valorB' and then nuevoA in place of the first 'valorA'
-// (each between apostrophes); a pair with an empty replacement is left alone.
+// (each a quoted literal, apostrophes inside doubled); a pair with an empty replacement is left
+// alone.
 QString Reemplaza_Valor_Entre_Apostrofos(const QString& texto, const QString& valorA, const QString& nuevoA,
                                          const QString& valorB, const QString& nuevoB);
 

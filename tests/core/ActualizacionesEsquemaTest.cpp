@@ -268,7 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoReemplazo{"Values(X, 'k1')", "X", "Y", "k1", "k2", "Values(X,'k2')"},  // X without apostrophes
         CasoReemplazo{"Values('X', 'X')", "X", "Y", "", "", "Values('Y', 'X')"},   // only the first
         CasoReemplazo{"Values('k1', 'X')", "Z", "Y", "k9", "k2", "Values('k1', 'X')"},  // nothing found
-        CasoReemplazo{"Values('K1')", "X", "", "k1", "k2", "Values('K1')"}));           // case-sensitive
+        CasoReemplazo{"Values('K1')", "X", "", "k1", "k2", "Values('K1')"},             // case-sensitive
+        CasoReemplazo{"Values('k1', 'X')", "X", "O'Y", "k1", "k2",
+                      "Values('k2','O''Y')"},  // an apostrophe stays inside the literal
+        CasoReemplazo{"Values('O''X', 1)", "O'X", "Z", "", "", "Values('Z', 1)"}));
 
 TEST(ConvierteFalsoVerdadero, SoloTrasUnaComa) {
   struct {
