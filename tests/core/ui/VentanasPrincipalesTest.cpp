@@ -130,6 +130,23 @@ TEST_F(Ventanas, MarcoConFondoSegunLaJurisdiccion) {
   }
 }
 
+TEST_F(Ventanas, IconoDelMarcoEnLaEdicionEstatal) {
+  G().gsJurisdiccion = "E";
+  ASSERT_TRUE(carpeta.Escribe_Archivo("Complementos/Logo.ico", ""));
+  // The marker without the icon it announces: the frame's load fails and says so.
+  auto* marco = new zqv::core::mdiZQV();
+  marco->SetLiberarAlDescargar(true);
+  EXPECT_ANY_THROW(marco->Show());
+  marco->Unload();
+
+  QFile::copy(carpeta.Ruta("Estatal/Logo_Edo1.bmp"), carpeta.Ruta("LogoZQVE.ico"));
+  marco = new zqv::core::mdiZQV();
+  marco->SetLiberarAlDescargar(true);
+  marco->Show();
+  EXPECT_FALSE(marco->windowIcon().isNull());
+  marco->Unload();
+}
+
 TEST(AjustaColumnas, SoloEnVistaDeDetalle) {
   QWidget ventana;
   auto* detalle = new QTreeWidget(&ventana);
