@@ -1,0 +1,70 @@
+#include "catalogue/NuevoPeriodo.h"
+
+#include "backup/CopiaDatos.h"
+#include "core/ErrorSistema.h"
+#include "core/Globales.h"
+#include "core/Identificadores.h"
+#include "core/IdentificadoresBD.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace zqv::catalogo {
+
+bool Existe_Reporte_Anio(db::Database& base, const QString& nra, int anio) {
+  auto rs = base.OpenRecordset(
+      QStringLiteral("SELECT ESTABLE.esta_nra FROM CTTRACED INNER JOIN ESTABLE ON CTTRACED.ctcd_nra = "
+                     "ESTABLE.esta_nra WHERE CTTRACED.ctcd_nra = ? AND ctcd_anio = ?"),
+      {nra, QString::number(anio)}, db::dbOpenSnapshot);
+  const bool existe = !rs.Eof();
+  rs.Close();
+  return existe;
+}
+
+QString Clave_Nuevo_Periodo(db::Database& base, const QString& claveOrigen, int anio) {
+  const QString codigo = core::Codigo_Anio_Clave(anio);
+  const core::ExisteClave existe = core::Existe_Clave_Sistema_En(base);
+  const QString propia = claveOrigen.left(6) + codigo;
+  if (!existe(propia)) return propia;
+  const QString nueva = core::Genera_Clave_Sistema(codigo, existe);
+  if (nueva.isEmpty())
+    throw core::ErrorSistema(5,
+                             QStringLiteral("No hay una clave del sistema libre para el año %1.").arg(anio));
+  return nueva;
+}
+
+void Purga_Nuevo_Periodo(db::Database& base, const QString& clave, int anio) {
+  QString normados;  // condition on CONTAPARMNOR
+  QString equipos;   // condition on SISEQUIC
+  if (anio <= 2011) {
+    normados = QStringLiteral("(copn_para_norm IN (61, 62, 63, 64, 65, 66, 67) OR copn_norm = 13)");
+    equipos = QStringLiteral("sieq_para_norm IN (61, 62, 63, 64, 65, 66, 67)");
+  } else if (anio == 2012) {
+    normados = QStringLiteral("copn_para_norm IN (61, 62)");
+    equipos = QStringLiteral("sieq_para_norm IN (61, 62)");
+  } else {
+    normados = QStringLiteral("(copn_para_norm IN (2, 3, 4, 5, 6, 61, 62) OR copn_norm = 1)");
+    equipos = QStringLiteral("sieq_para_norm IN (2, 3, 4, 5, 6, 61, 62)");
+  }
+  base.Execute(QStringLiteral("DELETE FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND ") + normados, {clave},
+               db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM SISEQUIC WHERE sieq_clve_sis = ? AND ") + equipos, {clave},
+               db::dbFailOnError);
+}
+
+void Crea_Nuevo_Periodo() {
+  core::Globales& g = core::G();
+  const QString nueva = Clave_Nuevo_Periodo(g.gdbBase, g.gsReporte[0], g.gnAnioReporte);
+  g.gsClaveMenu = nueva;
+  struct Bandera {
+    ~Bandera() { core::G().gbNuevoPeriodo = false; }
+  } bandera;
+  db::Transaccion transaccion(g.gdbBase);
+  g.gbNuevoPeriodo = true;
+  backup::Recupera_Datos();
+  g.gbNuevoPeriodo = false;
+  Purga_Nuevo_Periodo(g.gdbBase, nueva, g.gnAnioReporte);
+  transaccion.Commit();
+  g.gsReporte[0] = nueva;
+}
+
+}  // namespace zqv::catalogo

@@ -1,0 +1,293 @@
+#include "catalogue/NuevoPeriodo.h"
+#include "catalogue/frmMenu2.h"
+#include "core/ui/FormasSeccion.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/Graficos.h"
+#include "tests/catalogue/MenuPrueba.h"
+
+namespace zqv::pruebas {
+namespace {
+
+using catalogo::frmMenu2;
+
+QString Habilitados(frmMenu2& m) {
+  QString s;
+  for (int i = 0; i <= 7; ++i)
+    s += !m.cmdSeccion(i)->Visible()    ? QLatin1Char('-')
+         : m.cmdSeccion(i)->isEnabled() ? QLatin1Char('1')
+                                        : QLatin1Char('0');
+  return s;
+}
+
+class Menu : public MenuPrueba {};
+
+TEST_F(Menu, LoadsWithTheRegistrationGroupAndTheFirstEntrySelected) {
+  frmMenu2* m = Abre_Menu(kClave, QString());
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->Width(), 1875);
+  EXPECT_EQ(m->cmdSeccion(1)->Caption(), "Sección   I");
+  EXPECT_EQ(m->cmdSeccion(3)->Caption(), "Sección III");
+  EXPECT_FALSE(m->cmdSeccion(8)->Visible());
+  EXPECT_FALSE(m->cmdSeccion(6)->Visible());  // federal jurisdiction
+  EXPECT_EQ(m->lblSeccion(34)->Caption(), "Impresión y\r\nrespaldo\r\nde la ZQV");
+  EXPECT_EQ(m->lblSeccion(30)->Caption(), "#");
+  EXPECT_EQ(m->lblSeccion(40)->Caption(), "");
+  EXPECT_EQ(m->imgSeccion(12)->ToolTipText(), "12");
+  EXPECT_TRUE(m->imgSeccion(35)->Picture().isNull());  // the about box's picture is the state's
+  EXPECT_TRUE(m->Tag().isEmpty());
+  // Without classification only the registration group works.
+  EXPECT_EQ(Habilitados(*m), "100000-0");
+  for (int i = 0; i <= 2; ++i) EXPECT_TRUE(m->lblSeccion(i)->Visible()) << i;
+  EXPECT_FALSE(m->lblSeccion(4)->Visible());
+  EXPECT_EQ(m->lblSeccion(0)->BorderStyle(), 1);
+  EXPECT_FALSE(m->lblSeccion(1)->isEnabled());
+  // The clock window stands right under the menu.
+  ASSERT_NE(catalogo::frmReloj::Actual(), nullptr);
+  EXPECT_EQ(catalogo::frmReloj::Actual()->Top(), m->Top() + m->Height());
+  EXPECT_EQ(core::Menu_Secciones(), m);
+}
+
+// Headings enabled after a heading click, over classification results and permit answers.
+struct CasoHabilitacion {
+  const char* nombre;
+  QString clase;
+  std::map<QString, QString> respuestas;
+  bool permiso;
+  int encabezado;
+  QString esperado;  // headings 0 to 7
+};
+
+class HabilitacionMenu : public MenuPrueba, public ::testing::WithParamInterface<CasoHabilitacion> {};
+
+TEST_P(HabilitacionMenu, HeadingsFollowClassificationAndPermits) {
+  const CasoHabilitacion& c = GetParam();
+  if (!c.clase.isEmpty()) Clasifica(c.clase, c.respuestas);
+  frmMenu2* m = Abre_Menu(kClave, QString());
+  ASSERT_NE(m, nullptr);
+  m->booReporte = c.permiso;
+  m->Mueve_Boton(c.encabezado);
+  EXPECT_EQ(Habilitados(*m), c.esperado);
+}
+
+const std::map<QString, QString> kIndustria = {{"mcla_dentro_ar_seccarep", "sec3"},
+                                               {"mcla_Dentro_Rp10T_SeccArep", "sec421422"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, HabilitacionMenu,
+    ::testing::Values(CasoHabilitacion{"SinClasificacion", "", {}, true, 0, "100000-0"},
+                      // Headings above the chosen one keep what the permit gave them.
+                      CasoHabilitacion{"SinClasificacionEnSeccionIV", "", {}, true, 4, "111000-0"},
+                      CasoHabilitacion{"IndustriaFederal", "FFJF", kIndustria, true, 0, "111111-1"},
+                      CasoHabilitacion{"IndustriaSinPermiso", "FFJF", kIndustria, false, 0, "111111-1"},
+                      CasoHabilitacion{"DescargaSinPermiso", "DAR", {}, false, 0, "100101-1"},
+                      CasoHabilitacion{"DescargaConPermisoEnSeccionV", "DAR", {}, true, 5, "111101-1"},
+                      CasoHabilitacion{"DescargaSinPermisoEnSeccionV", "DAR", {}, false, 5, "100101-1"}),
+    [](const ::testing::TestParamInfo<CasoHabilitacion>& i) { return std::string(i.param.nombre); });
+
+TEST_F(Menu, SectionFourEntriesFollowTheirParts) {
+  Clasifica("FFJF", kIndustria);  // 4.2.1 and 4.2.2 apply, 4.1.1 and 4.1.2 do not
+  frmMenu2* m = Abre_Menu(kClave, QString());
+  m->Mueve_Boton(4);
+  for (int i = 17; i <= 22; ++i) EXPECT_TRUE(m->lblSeccion(i)->Visible()) << i;
+  EXPECT_FALSE(m->lblSeccion(18)->isEnabled());
+  EXPECT_FALSE(m->lblSeccion(19)->isEnabled());
+  EXPECT_TRUE(m->lblSeccion(21)->isEnabled());
+  EXPECT_TRUE(m->lblSeccion(22)->isEnabled());
+  // The shared re-enabling applies the same rule.
+  core::Habilita_Secciones_Menu(true, -1);
+  EXPECT_FALSE(m->lblSeccion(18)->isEnabled());
+  EXPECT_TRUE(m->lblSeccion(21)->isEnabled());
+}
+
+TEST_F(Menu, StateHeadingSixFollowsTheNoiseSetting) {
+  core::G().gsJurisdiccion = QStringLiteral("E");
+  Clasifica("FFJF", kIndustria);
+  frmMenu2* m = Abre_Menu(kClave, QString());
+  EXPECT_TRUE(m->cmdSeccion(6)->Visible());
+  m->Mueve_Boton(0);
+  EXPECT_TRUE(m->cmdSeccion(6)->isEnabled());  // the list ends "56segreg"
+  EXPECT_FALSE(m->imgSeccion(35)->Picture().isNull());
+  // The state caption of the main frame waits for an NRA.
+  EXPECT_TRUE(m->Titulo_Marco().isEmpty() || m->Titulo_Marco() == "Vormelia Estatal");
+}
+
+TEST_F(Menu, EntryOpensItsFormAndTheOthersWaitUntilItCloses) {
+  Registra_Seccion("frmSec1_2", "Sección 1.2 Insumos");
+  Registra_Seccion("frmSec1_3", "Sección 1.3 Productos");
+  Clasifica("FFJF", kIndustria);
+  frmMenu2* m = Abre_Menu(kClave, QString());
+  m->Mueve_Boton(1);
+  m->lblSeccion(6)->setEnabled(true);
+  m->lblSeccion_Click(6);
+  EXPECT_EQ(abiertas["frmSec1_2"], 1);
+  EXPECT_EQ(m->Tag(), "X");
+  EXPECT_EQ(m->lblSeccion(6)->BorderStyle(), 1);
+  EXPECT_FALSE(m->lblSeccion(7)->isEnabled());
+  // Clicking the selected entry again does nothing.
+  m->lblSeccion_Click(6);
+  EXPECT_EQ(abiertas["frmSec1_2"], 1);
+  // Another entry while the form is open: the user is told to close it first.
+  m->lblSeccion(7)->setEnabled(true);
+  m->imgSeccion(7)->setEnabled(true);
+  servicio.EsperaMensaje("Cierre la ventana activa 'Sección 1.2 Insumos'.\r\nEntonces podrá accesar");
+  m->lblSeccion_Click(7);
+  EXPECT_EQ(abiertas["frmSec1_3"], 0);
+  EXPECT_EQ(servicio.Mensajes().back().titulo, "Cerrar ventana activa");
+  // Once it closes the entries are enabled again and another opens.
+  ui::Forms::Busca("frmSec1_2")->Unload();
+  core::Habilita_Secciones_Menu(true, -1);
+  EXPECT_TRUE(m->lblSeccion(7)->isEnabled());
+  m->lblSeccion_Click(7);
+  EXPECT_EQ(abiertas["frmSec1_3"], 1);
+  EXPECT_EQ(servicio.Pendientes(), 0);
+}
+
+TEST_F(Menu, GroupCaptionsAndUnbuiltFormsOpenNothing) {
+  Clasifica("FFJF", kIndustria);
+  frmMenu2* m = Abre_Menu(kClave, QString());
+  m->Mueve_Boton(4);
+  m->lblSeccion_Click(17);
+  EXPECT_EQ(m->lblSeccion(17)->BorderStyle(), 0);
+  EXPECT_TRUE(m->Tag().isEmpty());
+  m->lblSeccion_Click(21);           // table 4.2.1 is not part of this program yet
+  EXPECT_EQ(ui::Forms::Count(), 2);  // the menu and the clock window
+}
+
+TEST_F(Menu, AboutBoxIsModalAndReEnablesTheMenu) {
+  Clasifica("FFJF", kIndustria);
+  frmMenu2* m = Abre_Menu(kClave, QString());
+  m->Mueve_Boton(7);
+  bool visto = false;
+  servicio.AlMostrarModal("frmAcercaDe", [&](ui::Forma& f) {
+    visto = true;
+    EXPECT_FALSE(m->lblSeccion(33)->isEnabled());
+    EXPECT_TRUE(f.Caption().startsWith(QString(80, ' ')));
+    f.findChild<ui::CommandButton*>("Command1")->click();
+  });
+  m->lblSeccion_Click(35);
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(ui::Forms::Busca("frmAcercaDe"), nullptr);
+  EXPECT_TRUE(m->lblSeccion(33)->isEnabled());
+  EXPECT_EQ(m->lblSeccion(35)->BorderStyle(), 0);
+}
+
+TEST_F(Menu, WebServiceCheckReadsOnlyAMarkedRow) {
+  frmMenu2* m = Abre_Menu(kClave, QString());
+  Ejecuta("INSERT INTO CONTROLWSERV VALUES (?, ?, '2012', ' S ')", {kClave, kNra});
+  EXPECT_TRUE(m->vsVerificaControlWservices(kNra + " ", kClave, "2012"));
+  EXPECT_FALSE(m->vsVerificaControlWservices(kNra, kClave, "2013"));
+  EXPECT_FALSE(m->vsVerificaControlWservices("' OR '1'='1", kClave, "2012"));
+}
+
+// ------------------------------------------------------------------------------ new period
+
+class NuevoPeriodo : public MenuPrueba {
+ protected:
+  void SetUp() override {
+    MenuPrueba::SetUp();
+    core::G().gnAnioReporte = 2013;
+    Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_norm, copn_para_norm) VALUES (?, 7, 2)", {kClave});
+    Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_norm, copn_para_norm) VALUES (?, 7, 10)",
+            {kClave});
+    Ejecuta("INSERT INTO SISEQUIC (sieq_clve_sis, sieq_para_norm) VALUES (?, 61)", {kClave});
+    Ejecuta("INSERT INTO SISEQUIC (sieq_clve_sis, sieq_para_norm) VALUES (?, 10)", {kClave});
+  }
+};
+
+TEST_F(NuevoPeriodo, AcceptedCarriesTheReportAndPurgesTheYear) {
+  servicio.EsperaMensaje("nuevo periodo de actividades a reportar para este establecimiento\n\r¿Es correcto?",
+                         ui::vbYes);
+  frmMenu2* m = Abre_Menu(kClave, kNra);
+  const QString nueva = core::G().gsReporte[0];
+  EXPECT_EQ(nueva, "abc1230013");
+  EXPECT_EQ(core::G().gsClaveMenu, nueva);
+  EXPECT_FALSE(core::G().gbNuevoPeriodo);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CTTRACED WHERE ctcd_clve_sis = ? AND ctcd_anio = '2013'", {nueva}),
+            1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = ?", {nueva}), 1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM SISEQUIC WHERE sieq_clve_sis = ?", {nueva}), 1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = ?", {kClave}), 2);
+  EXPECT_EQ(m->Titulo_Marco(), "  [Fundidora del Norte]  ");
+  EXPECT_EQ(servicio.Mensajes().at(0).titulo, "ZQV Inexistente");
+  EXPECT_EQ(servicio.Mensajes().at(0).botones(), ui::vbYesNo);
+}
+
+TEST_F(NuevoPeriodo, DeclinedLeavesEverythingDisabled) {
+  servicio.EsperaMensaje("nuevo periodo", ui::vbNo);
+  frmMenu2* m = Abre_Menu(kClave, kNra);
+  EXPECT_EQ(core::G().gsReporte[0], kClave);
+  EXPECT_EQ(Habilitados(*m), "000000-0");
+  for (int i = 0; i <= 2; ++i) EXPECT_FALSE(m->lblSeccion(i)->isEnabled()) << i;
+  EXPECT_EQ(m->lblSeccion(0)->BorderStyle(), 0);
+  EXPECT_TRUE(m->Titulo_Marco().isEmpty());
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CTTRACED"), 1);
+}
+
+TEST_F(NuevoPeriodo, AYearAlreadyReportedAsksNothing) {
+  core::G().gnAnioReporte = 2012;
+  frmMenu2* m = Abre_Menu(kClave, kNra);
+  EXPECT_TRUE(servicio.Mensajes().empty());
+  EXPECT_EQ(core::G().gsReporte[0], kClave);
+  EXPECT_EQ(m->Titulo_Marco(), "  [Fundidora del Norte]  ");
+}
+
+TEST_F(NuevoPeriodo, TheNewKeyIsOneNoReportHolds) {
+  Ejecuta("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES ('abc1230013', 'OTRO', '2013')");
+  servicio.EsperaMensaje("nuevo periodo", ui::vbYes);
+  Abre_Menu(kClave, kNra);
+  const QString nueva = core::G().gsReporte[0];
+  EXPECT_NE(nueva, "abc1230013");
+  EXPECT_TRUE(nueva.endsWith("0013"));
+  EXPECT_EQ(nueva.size(), 10);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CTTRACED WHERE ctcd_clve_sis = ?", {nueva}), 1);
+}
+
+TEST_F(NuevoPeriodo, AFailedCopyStoresNothingAndSaysSo) {
+  Ejecuta("DROP TABLE OBACLASUG");
+  servicio.EsperaMensaje("nuevo periodo", ui::vbYes);
+  servicio.EsperaMensaje("No fue posible crear el nuevo periodo de actividades");
+  frmMenu2* m = Abre_Menu(kClave, kNra);
+  EXPECT_EQ(core::G().gsReporte[0], kClave);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CTTRACED"), 1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM ESTABLE WHERE esta_anio = '2013'"), 0);
+  EXPECT_EQ(Habilitados(*m), "000000-0");
+  EXPECT_EQ(servicio.Pendientes(), 0);
+}
+
+TEST(ClaveNuevoPeriodo, YearCodesAndPurgeByYear) {
+  CarpetaAplicacionTemporal carpeta;
+  auto base = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
+  EXPECT_EQ(catalogo::Clave_Nuevo_Periodo(base, "kx7mpq2010", 2012), "kx7mpq2012");
+  EXPECT_EQ(catalogo::Clave_Nuevo_Periodo(base, "kx7mpq2012", 2014), "kx7mpq0014");
+  EXPECT_EQ(catalogo::Clave_Nuevo_Periodo(base, "kx7mpq2012", 2013), "kx7mpq0013");
+  struct Caso {
+    int anio;
+    int norma;
+    int parametro;
+    bool queda;
+  };
+  const Caso casos[] = {{2011, 13, 1, false}, {2011, 7, 65, false}, {2011, 7, 2, true},  {2012, 7, 65, true},
+                        {2012, 7, 62, false}, {2013, 1, 10, false}, {2013, 7, 3, false}, {2013, 7, 63, true}};
+  for (const Caso& c : casos) {
+    base.Execute("DELETE FROM CONTAPARMNOR");
+    base.Execute("DELETE FROM SISEQUIC");
+    base.Execute("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_norm, copn_para_norm) VALUES ('k', ?, ?)",
+                 {c.norma, c.parametro});
+    base.Execute("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_norm, copn_para_norm) VALUES ('otra', ?, ?)",
+                 {c.norma, c.parametro});
+    catalogo::Purga_Nuevo_Periodo(base, "k", c.anio);
+    auto rs =
+        base.OpenRecordset("SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = 'k'", db::dbOpenSnapshot);
+    EXPECT_EQ(rs.Fields(0).Value().toInt(), c.queda ? 1 : 0)
+        << c.anio << " " << c.norma << " " << c.parametro;
+    rs.Close();
+    auto otra = base.OpenRecordset("SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = 'otra'",
+                                   db::dbOpenSnapshot);
+    EXPECT_EQ(otra.Fields(0).Value().toInt(), 1);
+    otra.Close();
+  }
+  base.Close();
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
