@@ -267,21 +267,21 @@ void frmReloj::lblTiempo_DblClick() {
   const ui::RespuestaEntrada r =
       ui::ServicioUI::Actual().InputBox(QStringLiteral("   "), QStringLiteral("   "));
   if (r.cancelado || r.texto.isEmpty()) return;
-  // The codes are settings of the installation; one that is not set opens nothing.
-  const QString botones = core::Lee_Configuracion(kSeccionCodigos, kClaveCodigoBotones);
-  const QString borrado = core::Lee_Configuracion(kSeccionCodigos, kClaveCodigoBorrado);
-  if (!botones.isEmpty() && r.texto == botones) {
-    for (ui::CommandButton* b : cmdComando_) b->SetVisible(!b->Visible());
-  } else if (!borrado.isEmpty() && r.texto == borrado) {
-    try {
+  try {
+    // The codes are settings of the installation; one that is not set opens nothing.
+    const QString botones = core::Lee_Configuracion(kSeccionCodigos, kClaveCodigoBotones);
+    const QString borrado = core::Lee_Configuracion(kSeccionCodigos, kClaveCodigoBorrado);
+    if (!botones.isEmpty() && r.texto == botones) {
+      for (ui::CommandButton* b : cmdComando_) b->SetVisible(!b->Visible());
+    } else if (!borrado.isEmpty() && r.texto == borrado) {
       core::Borra_Datos(core::G().gdbBase, QString(), QString());
-    } catch (const std::exception& e) {
-      const QString descripcion = core::Descripcion_Error(e);
-      sys::Escribe_Bitacora(QStringLiteral("Borra_Datos\n") + descripcion);
-      ui::MsgBox(QStringLiteral("No fue posible limpiar la base de datos; no se borró ningún dato.") +
-                     kSalto + kSalto + descripcion,
-                 ui::vbExclamation, QStringLiteral("Borrado completo de la base de datos"));
     }
+  } catch (const std::exception& e) {
+    const QString descripcion = core::Descripcion_Error(e);
+    sys::Escribe_Bitacora(QStringLiteral("frmReloj lblTiempo_DblClick\n") + descripcion);
+    ui::MsgBox(QStringLiteral("No fue posible completar la operación; la base de datos queda como estaba.") +
+                   kSalto + kSalto + descripcion,
+               ui::vbExclamation, QStringLiteral("Borrado completo de la base de datos"));
   }
 }
 
