@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QImage>
 #include <QPointer>
 #include <QTest>
@@ -139,6 +140,7 @@ class VentanaCatalogo : public ::testing::Test {
 };
 
 TEST_F(VentanaCatalogo, CatalogoVacioSoloPermiteCrear) {
+  ASSERT_TRUE(QFile::remove(carpeta.Ruta(QStringLiteral("cfrg"))));
   frmPrincipal* f = Abre();
   ASSERT_NE(f, nullptr);
   for (int i : {0, 4}) {
@@ -153,6 +155,13 @@ TEST_F(VentanaCatalogo, CatalogoVacioSoloPermiteCrear) {
   EXPECT_EQ(f->CboAnioCaptura->List(0), QString::number(Anio_Actual()));
   EXPECT_EQ(f->CboAnioCaptura->List(anios - 1), QStringLiteral("2004"));
   EXPECT_EQ(f->CboAnioCaptura->Text(), QString::number(Anio_Actual()));
+  // Without a cfrg of its own in the application folder the check-list switch stays off.
+  EXPECT_TRUE(f->mshGrid->Tag().isEmpty());
+
+  auto* portal = f->findChild<ui::Label*>(QStringLiteral("Label3"));
+  ASSERT_NE(portal, nullptr);
+  emit portal->Click();
+  EXPECT_EQ(ui.DocumentosAbiertos(), QStringList{frmPrincipal::kPortalPorDefecto});
 
   // Clicking the hidden open button does nothing but move the focus.
   emit f->imgBoton(0)->Click();
@@ -198,6 +207,7 @@ TEST_F(VentanaCatalogo, ListaReportesPorEstablecimientoYAnio) {
   frmPrincipal* f = Abre();
   ASSERT_NE(f, nullptr);
   ui::FlexGrid* grid = f->mshGrid;
+  EXPECT_EQ(grid->Tag(), QStringLiteral("TRUE"));
 
   ASSERT_EQ(grid->Cols(), 17);
   const QStringList encabezados = {"Reporte de Criterios",
