@@ -54,16 +54,23 @@ void Purga_Nuevo_Periodo(db::Database& base, const QString& clave, int anio) {
 void Crea_Nuevo_Periodo() {
   core::Globales& g = core::G();
   const QString nueva = Clave_Nuevo_Periodo(g.gdbBase, g.gsReporte[0], g.gnAnioReporte);
+  // A period that could not be stored leaves no trace in the report state either.
+  struct Estado {
+    QString claveMenu = core::G().gsClaveMenu;
+    bool hecho = false;
+    ~Estado() {
+      core::G().gbNuevoPeriodo = false;
+      if (!hecho) core::G().gsClaveMenu = claveMenu;
+    }
+  } estado;
   g.gsClaveMenu = nueva;
-  struct Bandera {
-    ~Bandera() { core::G().gbNuevoPeriodo = false; }
-  } bandera;
   db::Transaccion transaccion(g.gdbBase);
   g.gbNuevoPeriodo = true;
   backup::Recupera_Datos();
   g.gbNuevoPeriodo = false;
   Purga_Nuevo_Periodo(g.gdbBase, nueva, g.gnAnioReporte);
   transaccion.Commit();
+  estado.hecho = true;
   g.gsReporte[0] = nueva;
 }
 

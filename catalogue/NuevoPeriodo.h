@@ -26,7 +26,8 @@ void Purga_Nuevo_Periodo(zqv::db::Database& base, const QString& clave, int anio
 // G().gsReporte[1] is copied into the year G().gnAnioReporte under a new key (kept in
 // G().gsClaveMenu), the year's purge runs, and the new key becomes the open report's. The copy
 // and the purge run in one transaction: when anything fails, nothing of the new period is
-// stored, the open report stays as it was and the error passes to the caller.
+// stored, the open report and G().gsClaveMenu stay as they were and the error passes to the
+// caller.
 void Crea_Nuevo_Periodo();
 
 }  // namespace zqv::catalogo

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 #include "catalogue/ImagenesMenu.h"
@@ -148,6 +149,11 @@ void frmReloj::Form_Load() {
     SetTop(menu->Top() + menu->Height());
   }
   Show();
+  // A tool window without title bar: its client area is all that shows.
+  if (QWidget* ventana = SubVentana()) {
+    ventana->setWindowFlags(ventana->windowFlags() | Qt::FramelessWindowHint);
+    ventana->show();
+  }
   for (int i = 0; i < 2; ++i) imgComando_[i]->SetPicture(imgListCmd_.Item(i + 1));
   ui::DoEvents();
 }

@@ -153,6 +153,27 @@ TEST_F(Menu, GroupCaptionsAndUnbuiltFormsOpenNothing) {
   EXPECT_EQ(ui::Forms::Count(), 2);  // the menu and the clock window
 }
 
+TEST_F(Menu, HoverFrameMarksOnlyEnabledUnselectedEntries) {
+  Clasifica("FFJF", kIndustria);
+  frmMenu2* m = Abre_Menu(kClave, QString());
+  auto marco = [&] { return m->Linea(0)->isVisibleTo(m) && m->Linea(3)->isVisibleTo(m); };
+  m->lblSeccion(0)->MouseMove(0, 0, 1, 1);  // the selected entry
+  EXPECT_FALSE(marco());
+  m->lblSeccion(1)->MouseMove(0, 0, 1, 1);  // disabled while entry 0 is open
+  EXPECT_FALSE(marco());
+  m->Habilita_BotonOpcion(true, -1);
+  m->lblSeccion(1)->MouseMove(0, 0, 1, 1);
+  EXPECT_TRUE(marco());
+  ui::Label* r = m->lblSeccion(1);
+  EXPECT_EQ(m->Linea(1)->Y1(), r->Top() + r->Height() + 10);
+  EXPECT_EQ(m->Linea(3)->X1(), r->Left() + r->Width());
+  m->cmdSeccion(0)->MouseMove(0, 0, 1, 1);
+  EXPECT_FALSE(marco());
+  m->Mueve_Boton(4);
+  m->lblSeccion(20)->MouseMove(0, 0, 1, 1);  // a group caption
+  EXPECT_FALSE(marco());
+}
+
 TEST_F(Menu, AboutBoxIsModalAndReEnablesTheMenu) {
   Clasifica("FFJF", kIndustria);
   frmMenu2* m = Abre_Menu(kClave, QString());
@@ -246,8 +267,11 @@ TEST_F(NuevoPeriodo, AFailedCopyStoresNothingAndSaysSo) {
   Ejecuta("DROP TABLE OBACLASUG");
   servicio.EsperaMensaje("nuevo periodo", ui::vbYes);
   servicio.EsperaMensaje("No fue posible crear el nuevo periodo de actividades");
+  core::G().gsClaveMenu = "antes";
   frmMenu2* m = Abre_Menu(kClave, kNra);
   EXPECT_EQ(core::G().gsReporte[0], kClave);
+  EXPECT_EQ(core::G().gsClaveMenu, "antes");
+  EXPECT_FALSE(core::G().gbNuevoPeriodo);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CTTRACED"), 1);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM ESTABLE WHERE esta_anio = '2013'"), 0);
   EXPECT_EQ(Habilitados(*m), "000000-0");
