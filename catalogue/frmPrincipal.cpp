@@ -202,9 +202,9 @@ void frmPrincipal::Crea_Controles() {
   connect(CboAnioCaptura, &ComboBox::Click, this, &frmPrincipal::CboAnioCaptura_Click);
 
   frmDatos = new Frame(this, QStringLiteral("frmDatos"), QStringLiteral("Datos Generales "));
-  frmDatos->Move(2160, 5880, 7920, 3660);
+  frmDatos->Move(2160, 5880, 8640, 3660);
   frmDomicilio = new Frame(this, QStringLiteral("frmDomicilio"), QStringLiteral("Domicilio "));
-  frmDomicilio->Move(10200, 5880, 5400, 2460);
+  frmDomicilio->Move(10920, 5880, 4680, 2460);
   // Boxes 2 to 7, 13 and 14 sit in the general data frame, 8 to 12 in the address frame.
   const auto contenedor = [this](int i) -> QWidget* {
     if ((i >= 2 && i <= 7) || i == 13 || i == 14) return frmDatos;
@@ -241,8 +241,8 @@ void frmPrincipal::Crea_Controles() {
   int fila = 0;
   for (const auto& [i, texto] : generales) {
     lblTitulos_[i]->SetCaption(QString::fromUtf8(texto));
-    lblTitulos_[i]->Move(120, 300 + 405 * fila, 3600, 360);
-    txtDatos_[i]->Move(3780, 300 + 405 * fila, 3960, 315);
+    lblTitulos_[i]->Move(120, 300 + 405 * fila, 4920, 360);
+    txtDatos_[i]->Move(5100, 300 + 405 * fila, 3420, 315);
     ++fila;
   }
 
@@ -253,12 +253,12 @@ void frmPrincipal::Crea_Controles() {
   for (const auto& [i, texto] : domicilio) {
     lblTitulos_[i]->SetCaption(QString::fromUtf8(texto));
     lblTitulos_[i]->Move(120, 300 + 405 * fila, 1560, 300);
-    txtDatos_[i]->Move(1740, 300 + 405 * fila, 3480, 315);
+    txtDatos_[i]->Move(1740, 300 + 405 * fila, 2820, 315);
     ++fila;
   }
 
   Label3 = new Label(this, QStringLiteral("Label3"), QStringLiteral("Portal KAMBIROT"));
-  Label3->Move(10200, 8700, 2400, 300);
+  Label3->Move(10920, 8700, 2400, 300);
   Label3->setCursor(Qt::PointingHandCursor);
   QFont enlace = Label3->font();
   enlace.setUnderline(true);
