@@ -393,6 +393,9 @@ void frmPrincipal::Form_Unload(int& /*Cancel*/) {
 }
 
 void frmPrincipal::Cierra_Aplicacion() {
+  // Unloading the window below comes back here through its unload; the program ends once.
+  if (cerrando_) return;
+  cerrando_ = true;
   core::Globales& g = G();
   try {
     zqv::ui::Forms::DescargaTodas(this);

@@ -139,6 +139,7 @@ class frmPrincipal : public zqv::ui::Forma {
   // Set while the load or the list fill runs: they let pending events run, and a selection or a
   // command meanwhile would move the report recordset under them.
   bool ocupado_ = false;
+  bool cerrando_ = false;
 };
 
 // Registers the catalogue's windows by name ("frmPrincipal") so that the start-up and the other
