@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "catalogue/frmMenu2.h"
+#include "catalogue/frmPrincipal.h"
 #include "core/ui/Inicio.h"
 #include "platform/ui/Forma.h"
 
@@ -9,6 +11,9 @@ int main(int argc, char** argv) {
   // The program ends through its own shutdown (the main frame, the catalogue or the clock
   // window), never because a window happened to be the last one closed.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The windows the start-up and the catalogue open by name.
+  zqv::catalogo::Registra_Formas_Catalogo();
+  zqv::catalogo::Registra_Formas_Menu();
   zqv::core::Main();
   if (zqv::ui::Forms::Count() == 0) return 0;
   return app.exec();
