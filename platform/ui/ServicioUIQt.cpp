@@ -168,6 +168,11 @@ void ServicioUIQt::LimpiaPortapapeles() { QGuiApplication::clipboard()->clear();
 
 bool ServicioUIQt::Opacidad(QWidget* ventana, int alfa) {
   if (!ventana) return false;
+  // Window systems without translucent windows (the offscreen one among them) take no opacity:
+  // the fades then run their steps on a window that simply stays opaque.
+  static const bool sinOpacidad = QGuiApplication::platformName() == QLatin1String("offscreen") ||
+                                   QGuiApplication::platformName() == QLatin1String("minimal");
+  if (sinOpacidad) return false;
   ventana->window()->setWindowOpacity(std::clamp(alfa, 0, 255) / 255.0);
   return true;
 }
