@@ -285,6 +285,7 @@ void frmPrincipal::Crea_Controles() {
 
 void frmPrincipal::Form_Load() {
   zqv::ui::GuardaReentrada guarda(ocupado_);
+  zqv::ui::GuardaReentrada cargando(cargando_);
   // A failing repair or read stops the load where it failed; the window stays, so the user is
   // told and can still leave the program.
   Atiende([this] { Carga_Forma(); });
@@ -431,6 +432,9 @@ bool frmPrincipal::Hay_Reportes() const { return rsReportes && rsReportes->Recor
 // Fades
 
 void frmPrincipal::Timer1_Timer() {
+  // The load lets events run while it repairs and fills the list; the window stays transparent
+  // until it has finished.
+  if (cargando_) return;
   if (transP < 255) {
     transP = core::Sube_Transparencia(transP, pasoTransparencia_);
     core::Transparencia_Ventana(this, transP);

@@ -12,6 +12,7 @@
 #include "catalogue/ImagenesCatalogo.h"
 #include "catalogue/frmPrincipal.h"
 #include "core/Arranque.h"
+#include "core/ErrorSistema.h"
 #include "core/Globales.h"
 #include "core/ui/Inicio.h"
 #include "core/ui/RegistroFormas.h"
@@ -491,6 +492,134 @@ TEST_F(VentanaCatalogo, AspectoEstatalDesdeCfrgYComplementos) {
     EXPECT_EQ(f->imgBotones().Item(k).size(), QSize(kAnchoCaraBoton, kAltoCaraBoton)) << k;
   ASSERT_EQ(f->imgEstatal().Count(), 1);
   EXPECT_FALSE(f->imgEstatal().Item(QStringLiteral("Federal1")).isNull());
+}
+
+// The year box after a sequence of choices on the first listed report (Alfa 2019; Alfa also
+// reported 2020): whether opening is refused and which year the report takes.
+TEST_F(VentanaCatalogo, AnioElegidoDecideSiSePuedeAbrir) {
+  struct Caso {
+    std::vector<const char*> anios;
+    bool rechazado;
+    int anioReporte;
+  };
+  const Caso casos[] = {
+      {{"2022"}, false, 2022},
+      {{"2020"}, true, 2019},
+      {{"2020", "2019"}, false, 2019},
+      // The report's own year lifts a refusal only while it is also the report year.
+      {{"2022", "2020", "2019"}, true, 2022},
+      {{"2020", "2022", "2019"}, false, 2019},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.anios.size());
+    Descarga_Todo();
+    SetUp();
+    if (Cuenta(QStringLiteral("SELECT COUNT(*) FROM CTTRACED")) == 0) Tres_Reportes();
+    ui.ToleraMensajes(true);
+    frmPrincipal* f = Abre();
+    ASSERT_NE(f, nullptr);
+    for (const char* anio : caso.anios) Elige_Anio(f, QString::fromLatin1(anio));
+    EXPECT_EQ(f->strBan, caso.rechazado ? QStringLiteral("S") : QString());
+    EXPECT_EQ(G().gnAnioReporte, caso.anioReporte);
+    ui.ToleraMensajes(false);
+    if (caso.rechazado) ui.EsperaMensaje(QStringLiteral("Ya existe"));
+    emit f->imgBoton(0)->Click();
+    EXPECT_EQ(f->Timer2()->Enabled(), !caso.rechazado);
+    EXPECT_EQ(ui.Pendientes(), 0);
+  }
+}
+
+TEST_F(VentanaCatalogo, MismoNombreSeOrdenaPorAnio) {
+  const QString nraGamma2 = QStringLiteral("GGG0000000009");
+  Agrega_Reporte(QStringLiteral("CLAVEG21"), kNraAlfa, 2021, QStringLiteral("Gamma"), false);
+  Agrega_Reporte(QStringLiteral("CLAVEG20"), nraGamma2, 2020, QStringLiteral("Gamma"), false);
+  Agrega_Reporte(QStringLiteral("CLAVEG19"), kNraAlfa, 2019, QStringLiteral("Gamma"), false);
+  frmPrincipal* f = Abre();
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->mshGrid->Rows(), 4);
+  const std::pair<QString, QString> esperadas[] = {
+      {kNraAlfa, "2019"}, {nraGamma2, "2020"}, {kNraAlfa, "2021"}};
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(f->mshGrid->TextMatrix(r, 2), esperadas[r - 1].first) << r;
+    EXPECT_EQ(f->mshGrid->TextMatrix(r, 3), esperadas[r - 1].second) << r;
+  }
+  Selecciona_Fila(f, 2);
+  EXPECT_EQ(G().gsReporte[0], QStringLiteral("CLAVEG20"));
+  EXPECT_EQ(G().gsReporte[1], nraGamma2);
+}
+
+TEST_F(VentanaCatalogo, RelecturaSinReportesConservaLaLista) {
+  Tres_Reportes();
+  frmPrincipal* f = Abre();
+  ASSERT_NE(f, nullptr);
+  Ejecuta(QStringLiteral("DELETE FROM CTTRACED"), {});
+  f->Llena_Forma_Inicio();
+  EXPECT_EQ(f->mshGrid->Rows(), 4);
+  EXPECT_EQ(f->mshGrid->TextMatrix(3, 1), QStringLiteral("Beta Industrial"));
+  for (int i : {0, 4}) {
+    EXPECT_FALSE(f->cmdComando(i)->Enabled()) << i;
+    EXPECT_FALSE(f->imgBoton(i)->Enabled()) << i;
+    EXPECT_FALSE(f->imgBoton(i)->Visible()) << i;
+  }
+  // With the open command disabled its picture hands the focus on and starts nothing.
+  emit f->imgBoton(0)->Click();
+  EXPECT_FALSE(f->Timer2()->Enabled());
+}
+
+TEST_F(VentanaCatalogo, CerrarLaVentanaTerminaElProgramaYElComando3NoHaceNada) {
+  frmPrincipal* f = Abre();
+  ASSERT_NE(f, nullptr);
+  emit f->cmdComando(3)->Click();
+  EXPECT_FALSE(f->Timer2()->Enabled());
+  EXPECT_FALSE(f->Timer3()->Enabled());
+  EXPECT_TRUE(f->Cargada());
+
+  QPointer<frmPrincipal> vivo(f);
+  f->close();
+  EXPECT_EQ(ui.CodigoDeTermino(), 0);
+  EXPECT_FALSE(G().gdbBase.IsOpen());
+  EXPECT_EQ(ui::MarcoMDI::Actual(), nullptr);
+}
+
+// The load lets events run while it repairs and fills a long list; the fade-in waits for it.
+TEST_F(VentanaCatalogo, CargaQuedaTransparenteHastaTerminar) {
+  G().gdbBase.BeginTrans();
+  for (int i = 0; i < 300; ++i)
+    Agrega_Reporte(QStringLiteral("CL%1").arg(i, 6, 10, QLatin1Char('0')),
+                   QStringLiteral("NRA%1").arg(i, 10, 10, QLatin1Char('0')), 2019,
+                   QStringLiteral("Empresa %1").arg(i), true);
+  G().gdbBase.CommitTrans();
+  frmPrincipal* f = Abre();
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->mshGrid->Rows(), 301);
+  for (int opacidad : ui.Opacidades(f)) EXPECT_EQ(opacidad, 0);
+  EXPECT_EQ(f->transP, 0);
+  ASSERT_TRUE(f->Timer1->Enabled());
+  Termina_Fundido(f->Timer1);
+  EXPECT_EQ(f->transP, 255);
+}
+
+// A second load (after a deletion) reads no jurisdiction picture again and empties the
+// jurisdiction again.
+TEST_F(VentanaCatalogo, SegundaCargaConservaLasImagenesDeJurisdiccion) {
+  Tres_Reportes();
+  QImage imagen(10, 8, QImage::Format_RGB32);
+  imagen.fill(Qt::blue);
+  ASSERT_TRUE(imagen.save(carpeta.Ruta(QStringLiteral("Complementos/Federal1.bmp")), "BMP"));
+  frmPrincipal* f = Abre();
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->imgEstatal().Count(), 1);
+
+  ASSERT_TRUE(imagen.save(carpeta.Ruta(QStringLiteral("Complementos/Estatal1.bmp")), "BMP"));
+  G().gsJurisdiccion = QStringLiteral("F");
+  Selecciona_Fila(f, 3);
+  ui.EsperaMensaje(QStringLiteral("¿Desea eliminar"), ui::vbYes);
+  ui.EsperaMensaje(QStringLiteral("No podrá recuperar"), ui::vbYes);
+  emit f->imgBoton(4)->Click();
+  ASSERT_EQ(f->mshGrid->Rows(), 3);
+  EXPECT_EQ(f->imgEstatal().Count(), 1);
+  EXPECT_TRUE(G().gsJurisdiccion.isEmpty());
+  EXPECT_EQ(f->imgBotones().Count(), 12);
 }
 
 TEST(ImagenesEstatales, NombresPorClaveDeEstado) {
