@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QStringView>
 
+#include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
 
 namespace zqv::core {
@@ -25,14 +26,25 @@ QString Mayusculas(const QString& texto) {
   return r;
 }
 
-// Value of the leading digits, 0 when the text starts with anything else.
+// Value of the leading number as the registration pages have always read it: blanks are skipped
+// wherever they stand, a sign may lead, and the first other character ends the number (0 when no
+// digit comes first).
 int ValorInicial(QStringView texto) {
   int valor = 0;
+  int signo = 1;
+  bool empezado = false;
   for (QChar c : texto) {
+    if (c == u' ' || c == u'\t' || c == u'\n') continue;
+    if (!empezado && (c == u'-' || c == u'+')) {
+      if (c == u'-') signo = -1;
+      empezado = true;
+      continue;
+    }
     if (c < u'0' || c > u'9') break;
+    empezado = true;
     valor = valor * 10 + (c.unicode() - u'0');
   }
-  return valor;
+  return signo * valor;
 }
 
 int DiasDelMes(QStringView mes, int anio) {
@@ -111,7 +123,8 @@ QString Genera_NRA(const QString& rfc, const QString& entidad, const QString& mu
     const QString candidata = base + secuencia;
     if (!consultas.existeNRA || !consultas.existeNRA(candidata)) return candidata;
   }
-  return {};
+  // An empty text would pass for a number and reach the registration page as one.
+  throw ErrorSistema(9, QStringLiteral("No queda un NRA provisional libre para %1.").arg(base));
 }
 
 QString Valida_NRA(const QString& nra) {

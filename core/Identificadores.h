@@ -37,7 +37,7 @@ struct ConsultasNRA {
 
 // Provisional NRA: the RFC's first three characters, the state code, the municipality code and the
 // first free four-character sequence (1111, 1112, ... 1119, 1110, 111A ... ZZZZ). entidad and
-// municipio are codes or names. Empty when every sequence value is taken.
+// municipio are codes or names. Raises ErrorSistema (9) when every sequence value is taken.
 QString Genera_NRA(const QString& rfc, const QString& entidad, const QString& municipio,
                    const ConsultasNRA& consultas);
 

@@ -24,7 +24,8 @@ QString Genera_Clave_Sistema(const QString& sufijo);
 // On the open database: the system key of a new report of that year, held by no report header.
 QString Genera_Clave_Reporte(int anio);
 
-// On the open database: a provisional NRA that no establishment holds.
+// On the open database: a provisional NRA that no establishment holds. Database errors, and the
+// ErrorSistema raised when every sequence value is taken, pass to the caller.
 QString Genera_NRA(const QString& rfc, const QString& entidad, const QString& municipio);
 
 }  // namespace zqv::core

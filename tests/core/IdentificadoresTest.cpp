@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "core/ErrorSistema.h"
 #include "core/Identificadores.h"
 
 using namespace zqv::core;
@@ -111,10 +112,21 @@ TEST_F(NRAProvisional, NombresDeEntidadYMunicipio) {
   EXPECT_EQ(entidadesConsultadas.last(), QStringLiteral("O'Higgins"));
 }
 
-TEST_F(NRAProvisional, TodasLasSecuenciasOcupadas) {
-  consultas.existeNRA = [](const QString&) { return true; };
-  EXPECT_EQ(Genera_NRA(QStringLiteral("ABC"), QStringLiteral("14"), QStringLiteral("120"), consultas),
-            QString());
+TEST_F(NRAProvisional, TodasLasSecuenciasOcupadasEsUnError) {
+  int consultadas = 0;
+  consultas.existeNRA = [&](const QString&) {
+    ++consultadas;
+    return true;
+  };
+  try {
+    Genera_NRA(QStringLiteral("ABC"), QStringLiteral("14"), QStringLiteral("120"), consultas);
+    ADD_FAILURE() << "no error raised";
+  } catch (const ErrorSistema& e) {
+    EXPECT_EQ(e.Number(), 9);
+    EXPECT_TRUE(e.Description().contains(QStringLiteral("ABC14120"))) << e.Description().toStdString();
+  }
+  // Every one of the 35^4 sequence values was tried before giving up.
+  EXPECT_EQ(consultadas, 1500625);
 }
 
 TEST(ValidaNRA, Forma) {
@@ -154,6 +166,11 @@ TEST(ValidaRFC, Forma) {
       {"A1CD850101XYZ", ""},
       {"ABC85011XYZ", ""},
       {"ABCD850101XYZ1", ""},
+      // A blank or a sign in the year counts as the number it leaves: " 1" and "-1" are no leap years.
+      {"ABC 10229XYZ", ""},
+      {"ABC-10229XYZ", ""},
+      {"ABC 40229XYZ", "ABC 40229XYZ"},
+      {"ABC8501 9XYZ", "ABC8501 9XYZ"},
       {"", ""}};
   for (const auto& [rfc, esperado] : casos)
     EXPECT_EQ(Valida_RFC(QString::fromUtf8(rfc)), QString::fromUtf8(esperado)) << rfc;
