@@ -1,6 +1,9 @@
 #include "core/ConversionUnidades.h"
 
 #include <QHash>
+#include <cmath>
+
+#include "core/ErrorSistema.h"
 
 namespace zqv::core {
 
@@ -100,16 +103,23 @@ const QHash<QString, double>& TablaBase() {
   return tabla;
 }
 
+// An infinite quantity would be stored as if it had been measured; the caller's handler shows it.
+double Multiplica(double cantidad, double factor) {
+  const double resultado = cantidad * factor;
+  if (std::isinf(resultado)) throw ErrorSistema(6, QStringLiteral("Desbordamiento"));
+  return resultado;
+}
+
 }  // namespace
 
 double Convierte_Unidades(double cantidad, const QString& unidadOrigen, const QString& unidadDestino) {
   // "|" is in no unit code, so the joined text names one pair only.
   if (unidadOrigen.contains(u'|') || unidadDestino.contains(u'|')) return 0;
-  return cantidad * TablaPares().value(unidadOrigen + u'|' + unidadDestino, 0.0);
+  return Multiplica(cantidad, TablaPares().value(unidadOrigen + u'|' + unidadDestino, 0.0));
 }
 
 double Convierte_A_Unidad_Base(double cantidad, const QString& unidad) {
-  return cantidad * TablaBase().value(unidad, 0.0);
+  return Multiplica(cantidad, TablaBase().value(unidad, 0.0));
 }
 
 }  // namespace zqv::core

@@ -2,6 +2,7 @@
 // Quantity conversion over the unit codes of the units catalogue (ctun_clve). Two fixed tables that
 // deliberately differ in some factors (barrel, gallon, pound, cubic foot); a unit or pair that a
 // table does not hold converts to 0. Codes and abbreviations are compared exactly: "02" is not "2".
+// A result beyond the double range raises ErrorSistema (6).
 #include <QString>
 
 namespace zqv::core {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ConversionUnidades.h"
+#include "core/ErrorSistema.h"
 
 using namespace zqv::core;
 
@@ -70,6 +71,14 @@ TEST(ConversionDeUnidades, LasDosTablasDifierenAdrede) {
             Convierte_Unidades(1, QStringLiteral("7"), QStringLiteral("8")));
   EXPECT_NE(Convierte_A_Unidad_Base(1, QStringLiteral("4")),
             Convierte_Unidades(1, QStringLiteral("4"), QStringLiteral("3")));
+}
+
+TEST(ConversionDeUnidades, UnResultadoFueraDeRangoEsUnError) {
+  EXPECT_THROW(Convierte_Unidades(1e300, QStringLiteral("36"), QStringLiteral("1")), ErrorSistema);
+  EXPECT_THROW(Convierte_A_Unidad_Base(1e305, QStringLiteral("km3")), ErrorSistema);
+  EXPECT_THROW(Convierte_A_Unidad_Base(-1e305, QStringLiteral("39")), ErrorSistema);
+  // Without a factor there is nothing to overflow.
+  EXPECT_DOUBLE_EQ(Convierte_Unidades(1e300, QStringLiteral("36"), QStringLiteral("8")), 0);
 }
 
 }  // namespace
