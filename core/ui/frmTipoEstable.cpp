@@ -1,5 +1,6 @@
 #include "core/ui/frmTipoEstable.h"
 
+#include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
@@ -109,7 +110,7 @@ frmTipoEstable::frmTipoEstable(QWidget* parent) : Forma(QStringLiteral("frmTipoE
 void frmTipoEstable::Form_Load() {
   SetIcon(Icono_Recurso(1));
   Move(Left(), Top(), kAnchoDiseno, kAltoDiseno);
-  CentraEnPantalla(*this);
+  Centra_Forma(*this);
   SetWidth(kAncho);
   SetHeight(kAlto);
   // A reload starts the questionnaire afresh, every kind of establishment offered again.
