@@ -94,7 +94,7 @@ short Anio_De_Texto(const QString& texto) {
 void Informa_Error(const std::exception& e) {
   const QString descripcion = core::Descripcion_Error(e);
   core::Escribe_Bitacora(descripcion);
-  MsgBox(QStringLiteral("Error en sistema: ") + descripcion, zqv::ui::vbCritical);
+  MsgBox(QStringLiteral("Error en sistema: \n") + descripcion, zqv::ui::vbInformation, descripcion);
 }
 
 }  // namespace
@@ -461,15 +461,16 @@ void frmPrincipal::Timer3_Timer() {
     return;
   }
   Timer3_->SetEnabled(false);
-  Atiende([this] {
+  bool mostrada = false;
+  Atiende([this, &mostrada] {
     if (core::Abre_Forma(QStringLiteral("frmRecuperaRespaldo"))) {
       Hide();
-      return;
+      mostrada = true;
     }
-    // Without a restore window to show, hiding the catalogue would leave the user no window at
-    // all: it fades back in instead.
-    Timer1->SetEnabled(true);
   });
+  // Without a restore window on screen (none registered, or its load failed), hiding the
+  // catalogue or leaving it transparent would leave the user no window at all: it fades back in.
+  if (!mostrada) Timer1->SetEnabled(true);
 }
 
 // ---------------------------------------------------------------------------------------------

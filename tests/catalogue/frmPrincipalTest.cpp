@@ -599,6 +599,25 @@ TEST_F(VentanaCatalogo, CargaQuedaTransparenteHastaTerminar) {
   EXPECT_EQ(f->transP, 255);
 }
 
+TEST_F(VentanaCatalogo, RespaldoQueNoCargaDevuelveElCatalogo) {
+  core::Registra_Forma(QStringLiteral("frmRecuperaRespaldo"), []() -> ui::Forma* {
+    throw core::ErrorSistema(53, QStringLiteral("No se encontró el archivo"));
+  });
+  frmPrincipal* f = Abre();
+  ASSERT_NE(f, nullptr);
+  Termina_Fundido(f->Timer1);
+  emit f->imgBoton(2)->Click();
+  ui.EsperaMensaje(QStringLiteral("Error en sistema: \nNo se encontró el archivo"));
+  Termina_Fundido(f->Timer3());
+  EXPECT_EQ(ui.Pendientes(), 0);
+  EXPECT_EQ(ui.Mensajes().back().titulo, QStringLiteral("No se encontró el archivo"));
+  EXPECT_TRUE(f->Visible());
+  EXPECT_EQ(f->transP, 0);
+  ASSERT_TRUE(f->Timer1->Enabled());
+  Termina_Fundido(f->Timer1);
+  EXPECT_EQ(f->transP, 255);
+}
+
 // A second load (after a deletion) reads no jurisdiction picture again and empties the
 // jurisdiction again.
 TEST_F(VentanaCatalogo, SegundaCargaConservaLasImagenesDeJurisdiccion) {
