@@ -46,8 +46,10 @@ QString Registra_Resultado_Criterio(short criterio, const QString& resultado) {
 }
 
 void Actualiza_Mensaje_Criterio(short criterio, const QString& mensaje) {
-  if (mensaje.isEmpty()) return;
-  if (!Reporte_Tiene_Criterio(criterio)) return;
+  // The report's row is looked up first, so a store the database cannot read fails alike
+  // whether or not a message was given.
+  const bool hay = Reporte_Tiene_Criterio(criterio);
+  if (mensaje.isEmpty() || !hay) return;
   // Bound as written: the details a user typed may hold apostrophes.
   Actualiza_Columna(QStringLiteral("ctre_msj"), criterio, Recorta_Blancos(mensaje));
 }
