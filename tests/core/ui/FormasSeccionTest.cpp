@@ -53,6 +53,14 @@ TEST_F(FormasSeccion, SinCfrgEnAplicacionLosColoresSonLosDeFabrica) {
   EXPECT_EQ(grid.BackColor(), fondo);
   EXPECT_EQ(grid.BackColorFixed(), fijo);
   EXPECT_EQ(grid.GridColor(), lineas);
+
+  // The grid frame takes its colour from the state folder's cfrg alone.
+  ui::Forma forma(QStringLiteral("frmPrueba"));
+  auto* marco = new ui::Shape(&forma, QStringLiteral("shpMarcoGrid"));
+  auto* enForma = new ui::FlexGrid(&forma);
+  zqv::core::Aplica_Colores_Forma(forma);
+  EXPECT_EQ(marco->BorderColor(), 3368448);
+  EXPECT_EQ(enForma->BackColor(), fondo);
 }
 
 TEST_F(FormasSeccion, ConCfrgEnAplicacionSeLeenLasClavesDelEstado) {
