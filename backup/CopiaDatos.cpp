@@ -39,6 +39,21 @@ QStringList Columnas(db::Database& base, const QString& tabla) {
   return nombres;
 }
 
+// Errors by which a table refuses one row (a repeated key, a missing related row, a required or
+// invalid value); any other error means the copy itself cannot go on.
+bool Es_Renglon_Rechazado(const db::ErrorBD& e) {
+  switch (e.Number()) {
+    case 3022:
+    case 3201:
+    case 3314:
+    case 3317:
+    case 3464:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool Existe_Tabla(db::Database& base, const QString& tabla) {
   try {
     auto rs = base.OpenRecordset(tabla, db::dbOpenSnapshot);
@@ -151,6 +166,8 @@ void CopiaDatos::Copia_Datos_De_Tablas(db::Database& dbBaseDest, db::Database& d
         alta.Execute(fila);
       } catch (const db::ErrorBD& e) {
         // A row the table refuses (a repeated key, a required value) is left out; the next goes on.
+        // A full disk or a failing file is no refusal: the copy stops and the caller undoes it.
+        if (!Es_Renglon_Rechazado(e)) throw;
         Rechazo(e.Description());
       }
     }
@@ -159,14 +176,15 @@ void CopiaDatos::Copia_Datos_De_Tablas(db::Database& dbBaseDest, db::Database& d
 
   if (strTabla.compare(QLatin1String("CONTROLWSERV"), Qt::CaseInsensitive) == 0) {
     // The new period counts as checked at the authority's service; a table that refuses the row
-    // simply goes without it.
+    // simply goes without it (any other error stops the copy, as for the copied rows).
     try {
       dbBaseDest.Execute(
           QStringLiteral("INSERT INTO CONTROLWSERV (ctrw_nra, ctcd_clve_sis, ctrw_anio, "
                          "ctrw_verificado) VALUES (?, ?, ?, ?)"),
           QVariantList{claves_.Clave_NRA_Nueva, claves_.Clave_Sis_Nueva, anioNuevo, QStringLiteral("S")},
           db::dbFailOnError);
-    } catch (const db::ErrorBD&) {
+    } catch (const db::ErrorBD& e) {
+      if (!Es_Renglon_Rechazado(e)) throw;
     }
   }
 }

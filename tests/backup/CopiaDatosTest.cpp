@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStringList>
 
 #include "backup/CopiaDatos.h"
@@ -138,8 +139,24 @@ TEST_F(CopiaDatosTest, ARefusedRowIsLoggedAndTheCopyGoesOn) {
   QStringList informe;
   Recupera_Datos([&](const QString& d) { informe << d; });
   EXPECT_EQ(informe.size(), 1);
+  QFile bitacora(carpeta.Ruta("bitades.log"));
+  ASSERT_TRUE(bitacora.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(bitacora.readAll().contains("Copia_Datos_De_Tablas " + informe.value(0).toLatin1()));
   EXPECT_EQ(Cuenta("DIAGRAMA", "diag_clve_sis", kNueva), 2);
   EXPECT_EQ(Cuenta("OBACLASUG", "obco_clve_sis", kNueva), 1);
+}
+
+TEST_F(CopiaDatosTest, AFailingRowThatIsNoRefusalLeavesNoPartOfThePeriod) {
+  // A row whose save fails for a reason of the database, not of the row, stops the copy.
+  Ejecuta(
+      "CREATE TRIGGER falla_diagrama AFTER INSERT ON DIAGRAMA WHEN NEW.diag_clve_sis = 'abc1230013' "
+      "BEGIN SELECT abs(-9223372036854775807 - 1); END");
+  QStringList informe;
+  EXPECT_THROW(Recupera_Datos([&](const QString& d) { informe << d; }), db::ErrorBD);
+  EXPECT_TRUE(informe.isEmpty());
+  EXPECT_EQ(Cuenta("CTTRACED", "ctcd_clve_sis", kNueva), 0);
+  EXPECT_EQ(Cuenta("DIAGRAMA", "diag_clve_sis", kNueva), 0);
+  EXPECT_EQ(Cuenta("DIAGRAMA", "diag_clve_sis", kOrigen), 2);
 }
 
 TEST_F(CopiaDatosTest, AFailingTableLeavesNoPartOfThePeriod) {
