@@ -1,14 +1,12 @@
 #include "core/ui/frmFondo.h"
 
 #include <QLinearGradient>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 
 #include "core/Configuracion.h"
 #include "core/Globales.h"
+#include "core/ui/FormasSeccion.h"
 #include "platform/ui/Graficos.h"
-#include "platform/ui/MarcoMDI.h"
 #include "platform/ui/Unidades.h"
 
 namespace zqv::core {
@@ -36,12 +34,7 @@ QPixmap frmFondo::Imagen_Fondo_Propia() {
 }
 
 void frmFondo::Form_Load() {
-  // Centred in the frame's area, the screen of a child window.
-  if (zqv::ui::MarcoMDI* marco = zqv::ui::MarcoMDI::Actual()) {
-    const QSize area = marco->Area()->viewport()->size();
-    if (area.isValid() && !area.isEmpty())
-      move(std::max(0, (area.width() - width()) / 2), std::max(0, (area.height() - height()) / 2));
-  }
+  Centra_Forma(*this);
   imgLogo->Move(0, 0, ScaleWidth(), ScaleHeight());
   const bool estatal = G().gsJurisdiccion == QLatin1String("E") && G().gbEdicionEstatal;
   imgLogo->SetPicture(estatal ? QPixmap(Ruta_Carpeta_Estatal(QStringLiteral("Logo_Edo.bmp")))

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHeaderView>
 #include <QListView>
 #include <QPointer>
@@ -15,6 +17,7 @@
 #include "core/ui/mdiZQV.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/Unidades.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
 
@@ -114,6 +117,10 @@ TEST_F(Ventanas, MarcoConFondoSegunLaJurisdiccion) {
     ui::Forma* fondo = ui::Forms::Busca("frmFondo");
     ASSERT_NE(fondo, nullptr);
     EXPECT_TRUE(fondo->Visible());
+    // Centred by the screen's size, as the dialogs are.
+    const QSize pantalla = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_NEAR(fondo->Left(), (ui::PixelesATwips(pantalla.width()) - fondo->Width()) / 2, 15);
+    EXPECT_NEAR(fondo->Top(), (ui::PixelesATwips(pantalla.height()) - fondo->Height()) / 2, 15);
     const QPixmap imagen = fondo->findChild<ui::Image*>("imgLogo")->Picture();
     const QPixmap logo(carpeta.Ruta("Estatal/Logo_Edo.bmp"));
     ASSERT_FALSE(logo.isNull());
