@@ -44,22 +44,23 @@ frmPresentacion::frmPresentacion() : Forma(QStringLiteral("frmPresentacion")) {
   resize(zqv::ui::TwipsAPixeles(kAncho), zqv::ui::TwipsAPixeles(kAlto));
 
   imgEscudo = new zqv::ui::Image(this, QStringLiteral("imgEscudo"));
-  imgEscudo->Move(360, 480, 2400, 2400);
+  // The headings start right of a logo up to 200 pixels wide, which the picture takes unscaled.
+  imgEscudo->Move(360, 900, 3000, 3000);
   Label1 = new zqv::ui::Label(this, QStringLiteral("Label1"));
-  Label1->Move(3000, 900, 5040, 1200);
+  Label1->Move(3600, 900, 4440, 1200);
   Label1->SetWordWrap(true);
   QFont negrita = Label1->font();
   negrita.setBold(true);
   negrita.setPointSize(11);
   Label1->setFont(negrita);
   Label2 = new zqv::ui::Label(this, QStringLiteral("Label2"));
-  Label2->Move(3000, 2280, 5040, 1200);
+  Label2->Move(3600, 2280, 4440, 1200);
   Label2->SetWordWrap(true);
   Line1 = new zqv::ui::Line(this, QStringLiteral("Line1"));
-  Line1->SetPuntos(3000, 2160, 8040, 2160);
+  Line1->SetPuntos(3600, 2160, 8040, 2160);
   Line1->SetBorderWidth(3);
   Line2 = new zqv::ui::Line(this, QStringLiteral("Line2"));
-  Line2->SetPuntos(3000, 3600, 8040, 3600);
+  Line2->SetPuntos(3600, 3600, 8040, 3600);
   Line1->SetBorderColor(kColorLinea1);
   Line2->SetBorderColor(kColorLinea2);
   Shape1 = new zqv::ui::Shape(this, QStringLiteral("Shape1"));
