@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QHeaderView>
 #include <QListView>
 #include <QPointer>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTreeWidget>
 
