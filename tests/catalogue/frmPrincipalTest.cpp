@@ -562,8 +562,11 @@ TEST_F(VentanaCatalogo, RelecturaSinReportesConservaLaLista) {
     EXPECT_FALSE(f->imgBoton(i)->Visible()) << i;
   }
   // With the open command disabled its picture hands the focus on and starts nothing.
+  f->cmdComando(5)->SetFocus();
   emit f->imgBoton(0)->Click();
   EXPECT_FALSE(f->Timer2()->Enabled());
+  EXPECT_TRUE(f->cmdComando(1)->hasFocus());
+  EXPECT_EQ(f->imgBoton(1)->Picture().cacheKey(), f->imgBotones().Item(8).cacheKey());
 }
 
 TEST_F(VentanaCatalogo, CerrarLaVentanaTerminaElProgramaYElComando3NoHaceNada) {
