@@ -33,8 +33,23 @@ constexpr TablaReporte kAntesDeTabla43[] = {
 
 // Table 4.3 in its company-tree layout, present once the table 4.3 form has created it.
 constexpr TablaReporte kTabla43Arbol[] = {
-    {"EMARESPE", "emar_clve_sis"}, {"MANREPE", "marp_clve_sis"}, {"TRAEMAREP", "tram_clve_sis"},
-    {"EMPMANRP", "empr_clve_sis"}, {"MANRP", "manr_clve_sis"},
+    {"EMARESPE", "emar_clve_sis"},
+    {"MANREPE", "marp_clve_sis"},
+    {"TRAEMAREP", "tram_clve_sis"},
+};
+
+// The earliest layout's rows that a database with the company tree may still hold for a report
+// (a restored older backup, a migration not yet run). Left behind, they would surface again in a
+// later report of the same key, and a new period builds its key from the previous report's.
+constexpr TablaReporte kTabla43AntiguaSiExiste[] = {
+    {"TRATREPE", "trep_clve_sis"},
+    {"EMPMRP", "emrp_clve_sis"},
+};
+
+// Table 4.3 by modality, in both variants.
+constexpr TablaReporte kTabla43Modalidad[] = {
+    {"EMPMANRP", "empr_clve_sis"},
+    {"MANRP", "manr_clve_sis"},
 };
 
 // Table 4.3 in the earliest layout.
@@ -90,12 +105,15 @@ constexpr TablaRegistro kRegistro[] = {
     {"ESTABLE", "esta_nra", "esta_anio"},
 };
 
+void Elimina_De_Tabla(Database& base, const TablaReporte& t, const QString& clave) {
+  base.Execute(
+      QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(t.tabla), QLatin1String(t.columna)),
+      {clave}, zqv::db::dbFailOnError);
+}
+
 template <std::size_t N>
 void Elimina_Por_Clave(Database& base, const TablaReporte (&tablas)[N], const QString& clave) {
-  for (const auto& t : tablas)
-    base.Execute(
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(t.tabla), QLatin1String(t.columna)),
-        {clave}, zqv::db::dbFailOnError);
+  for (const auto& t : tablas) Elimina_De_Tabla(base, t, clave);
 }
 
 QStringList Imagenes_De_Diagramas(Database& base, const QString& clave) {
@@ -144,10 +162,14 @@ void Elimina_Establecimiento_de_Base_De_Datos(Database& base, const QString& str
   {
     zqv::db::Transaccion transaccion(base);
     Elimina_Por_Clave(base, kAntesDeTabla43, strClaveZQV);
-    if (base.TableDefs().Contains(QStringLiteral("EMARESPE")))
+    if (base.TableDefs().Contains(QStringLiteral("EMARESPE"))) {
       Elimina_Por_Clave(base, kTabla43Arbol, strClaveZQV);
-    else
+      for (const auto& t : kTabla43AntiguaSiExiste)
+        if (base.TableDefs().Contains(QString::fromLatin1(t.tabla))) Elimina_De_Tabla(base, t, strClaveZQV);
+      Elimina_Por_Clave(base, kTabla43Modalidad, strClaveZQV);
+    } else {
       Elimina_Por_Clave(base, kTabla43Antigua, strClaveZQV);
+    }
     Elimina_Por_Clave(base, kEstatales, strClaveZQV);
     Elimina_Por_Clave(base, kDespuesDeTabla43, strClaveZQV);
     imagenes = Imagenes_De_Diagramas(base, strClaveZQV);

@@ -46,10 +46,9 @@ class EliminaUnoDeDos : public EliminaReporte, public ::testing::WithParamInterf
 
 TEST_P(EliminaUnoDeDos, TheOtherReportStaysRowForRow) {
   const bool conArbol = GetParam();
-  QSet<QString> excepto = kSeQuedan;
-  if (conArbol) {
-    excepto += {QStringLiteral("TRATREPE"), QStringLiteral("EMPMRP")};
-  } else {
+  const QSet<QString> excepto = kSeQuedan;
+  // With the company tree, rows of the earliest layout (a restored older backup) go as well.
+  if (!conArbol) {
     for (const char* t : {"TRAEMAREP", "MANREPE", "EMARESPE"})
       Base().TableDefs().Delete(QString::fromLatin1(t));
   }
