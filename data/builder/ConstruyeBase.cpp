@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "platform/db/Database.h"
@@ -109,6 +110,28 @@ QVariant Campo(const QString& texto, bool* valido) {
   return QVariant(r);
 }
 
+bool EsNumerico(int tipo) {
+  switch (tipo) {
+    case zqv::db::dbBoolean:
+    case zqv::db::dbByte:
+    case zqv::db::dbInteger:
+    case zqv::db::dbLong:
+    case zqv::db::dbCurrency:
+    case zqv::db::dbSingle:
+    case zqv::db::dbDouble:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The file keeps numbers in their plain C form; anything else in a numeric column would be stored
+// as text there, where every reader expects a number.
+bool EsNumero(const QString& texto) {
+  static const QRegularExpression numero(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$"));
+  return numero.match(texto).hasMatch();
+}
+
 void CargaCatalogos(zqv::db::Database& db, const QString& dirDatos) {
   QDir dir(dirDatos + QStringLiteral("/catalogos"));
   const QStringList archivos = dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
@@ -124,9 +147,11 @@ void CargaCatalogos(zqv::db::Database& db, const QString& dirDatos) {
       Falla(nombre, 1, QStringLiteral("falta la línea de columnas"));
     const QStringList columnas = lineas[0].split(QLatin1Char('\t'));
     QStringList citadas, marcas;
+    QVector<bool> numericas;
     for (const QString& c : columnas) {
       if (!campos.Contains(c))
         Falla(nombre, 1, QStringLiteral("la tabla %1 no tiene la columna \"%2\"").arg(tabla, c));
+      numericas << EsNumerico(campos[c].Type);
       citadas << QLatin1Char('"') + QString(c).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
                      QLatin1Char('"');
       marcas << QStringLiteral("?");
@@ -142,10 +167,15 @@ void CargaCatalogos(zqv::db::Database& db, const QString& dirDatos) {
         Falla(nombre, i + 1,
               QStringLiteral("se esperaban %1 campos y hay %2").arg(columnas.size()).arg(partes.size()));
       QVariantList valores;
-      for (const QString& p : partes) {
+      for (int k = 0; k < partes.size(); ++k) {
+        const QString& p = partes[k];
         bool valido = true;
         valores << Campo(p, &valido);
         if (!valido) Falla(nombre, i + 1, QStringLiteral("secuencia de escape no válida en \"%1\"").arg(p));
+        if (numericas[k] && !valores.back().isNull() && !EsNumero(valores.back().toString()))
+          Falla(nombre, i + 1,
+                QStringLiteral("la columna %1 es numérica y \"%2\" no es un número (\\N es Null)")
+                    .arg(columnas[k], p));
       }
       try {
         alta.Execute(valores);
