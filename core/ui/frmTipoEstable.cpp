@@ -6,7 +6,6 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
-#include "platform/ui/Ubicacion.h"
 
 namespace zqv::core {
 
