@@ -20,7 +20,7 @@ constexpr int kFinTexto = -2350;
 constexpr int kPasoTexto = 30;
 
 const QString kDepartamentos = QStringLiteral(
-    "Dirección General de Registro de Emisiones y Transferencia de Contaminantes\r\n"
+    "Dirección del Registro ZOLP\r\n"
     "\r\n"
     "Dirección de Calidad del Aire\r\n"
     "\r\n"
@@ -32,8 +32,7 @@ const QString kDepartamentos = QStringLiteral(
 
 }  // namespace
 
-const QString frmAcercaDe::kNombreAutoridad =
-    QStringLiteral("Autoridad Ambiental del Registro de Emisiones y Transferencia de Contaminantes");
+const QString frmAcercaDe::kNombreAutoridad = QStringLiteral("Autoridad Ambiental del Registro ZOLP");
 
 frmAcercaDe::frmAcercaDe() : Forma(QStringLiteral("frmAcercaDe")) {
   SetCaption(QStringLiteral("Acerca de..."));
@@ -59,8 +58,7 @@ frmAcercaDe::frmAcercaDe() : Forma(QStringLiteral("frmAcercaDe")) {
                               QStringLiteral("Desarrollado por: ") + kNombreAutoridad);
   Label2->SetWordWrap(true);
   Label2->Move(120, 1800, 1800, 900);
-  Label1 =
-      new zqv::ui::Label(this, QStringLiteral("Label1"), QStringLiteral("www.registro-emisiones.example"));
+  Label1 = new zqv::ui::Label(this, QStringLiteral("Label1"), QStringLiteral("www.registro-zolp.example"));
   Label1->Move(120, 2760, 1800, 255);
   lblURL = new zqv::ui::Label(this, QStringLiteral("lblURL"));
   lblURL->Move(120, 3060, 1800, 255);
