@@ -1,8 +1,12 @@
+#include <memory>
+
 #include "catalogue/NuevoPeriodo.h"
 #include "catalogue/frmMenu2.h"
+#include "core/Configuracion.h"
 #include "core/ui/FormasSeccion.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
+#include "platform/ui/MarcoMDI.h"
 #include "tests/catalogue/MenuPrueba.h"
 
 namespace zqv::pruebas {
@@ -140,6 +144,47 @@ TEST_F(Menu, EntryOpensItsFormAndTheOthersWaitUntilItCloses) {
   m->lblSeccion_Click(7);
   EXPECT_EQ(abiertas["frmSec1_3"], 1);
   EXPECT_EQ(servicio.Pendientes(), 0);
+}
+
+TEST_F(Menu, RegistrationPagesMoveWithoutTheOpenWindowCheck) {
+  Registra_Seccion("frm_reg1", "Datos de Registro");
+  Registra_Seccion("frm_reg2", "Dirección");
+  Registra_Seccion("frm_reg3", "Datos de operación");
+  frmMenu2* m = Abre_Menu(kClave, QString());
+  ASSERT_EQ(abiertas["frm_reg1"], 1);
+  // The first page is still loaded, but no entry has been clicked yet: the check stays off.
+  m->lblSeccion_Click(1);
+  EXPECT_TRUE(servicio.Mensajes().empty());
+  EXPECT_EQ(abiertas["frm_reg2"], 1);
+  EXPECT_EQ(m->Tag(), "X");
+  EXPECT_EQ(m->lblSeccion(1)->BorderStyle(), 1);
+  // A page asking for an entry of a group that is not shown opens nothing and leaves the rest
+  // disabled, until a heading shows a group again.
+  ui::Forms::Busca("frm_reg1")->Unload();
+  ui::Forms::Busca("frm_reg2")->Unload();
+  m->Mueve_Boton(7);
+  m->lblSeccion_Click(2);
+  EXPECT_EQ(abiertas["frm_reg3"], 0);
+  EXPECT_FALSE(m->lblSeccion(33)->isEnabled());
+  m->Mueve_Boton(0);
+  EXPECT_TRUE(m->lblSeccion(1)->isEnabled());
+}
+
+TEST_F(Menu, MainFrameCaptionNamesTheEstablishmentOnly) {
+  core::G().gsJurisdiccion = QStringLiteral("E");
+  auto marco = std::make_unique<ui::MarcoMDI>(QStringLiteral("mdiZQV"));
+  marco->Load();
+  marco->SetCaption(QStringLiteral("anterior"));
+  const QString estatal = core::Lee_Configuracion("[MENU2]", "MDIZQVCAPTION");
+  ASSERT_FALSE(estatal.isEmpty());
+  // A report being created has no NRA yet: the caption stays empty, also under the state.
+  frmMenu2* m = Abre_Menu(QString(), QString());
+  EXPECT_EQ(marco->Caption(), "");
+  m->Unload();
+  m = Abre_Menu(kClave, kNra);
+  EXPECT_EQ(marco->Caption(), estatal + "  [Fundidora del Norte]  ");
+  ui::Forms::DescargaTodas(marco.get());
+  marco->Unload();
 }
 
 TEST_F(Menu, GroupCaptionsAndUnbuiltFormsOpenNothing) {
