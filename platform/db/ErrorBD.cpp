@@ -83,6 +83,19 @@ QString Captura(const QString& mensaje, const char* patron) {
   return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// Whether an INSERT's syntax error lies inside its list of values (a stray apostrophe, a missing
+// comma): that is an error of an expression, not of the statement's shape.
+bool ErrorEnValores(sqlite3* db, const QString& sql) {
+  const int posicion = db ? sqlite3_error_offset(db) : -1;
+  if (posicion < 0) return false;
+  // SQLite gives the position in the statement's UTF-8 text.
+  const QByteArray texto = sql.toUtf8();
+  static const QRegularExpression valores(QStringLiteral("\\bVALUES\\s*\\("),
+                                          QRegularExpression::CaseInsensitiveOption);
+  const auto m = valores.match(QString::fromLatin1(texto));
+  return m.hasMatch() && posicion >= m.capturedEnd();
+}
+
 }  // namespace
 
 ErrorBD::ErrorBD(int numero, const QString& descripcion)
@@ -137,7 +150,7 @@ ErrorBD ErrorBD::DeSqlite(sqlite3* db, int rc, const QString& sql) {
   }
   if (msg.contains(QLatin1String("syntax error")) || msg.contains(QLatin1String("incomplete input")) ||
       msg.contains(QLatin1String("unrecognized token")) || msg.contains(QLatin1String("near \""))) {
-    if (sql.trimmed().startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive))
+    if (sql.trimmed().startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive) && !ErrorEnValores(db, sql))
       return ErrorBD::DeNumero(3134);
     return ErrorBD::DeNumero(3075, sql.simplified());
   }

@@ -71,6 +71,10 @@ TEST_F(Ejecucion, ErrorsCarryTheNumbersCallersTest) {
   const Caso casos[] = {
       {"UPDATE CATUNID SET ctun_desc = 'a' WHERE (ctun_clve = ", 3075},
       {"INSERT INTO CATUNID (ctun_clve, ctun_desc VALUES ('1', 'a')", 3134},
+      // A damaged value is an error of an expression, as a restore counts it.
+      {"INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('1', 'O'Brien')", 3075},
+      {"INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('1' 'a')", 3075},
+      {"INSERT INTO CATUNID ctun_clve, ctun_desc) VALUES ('1', 'a')", 3134},
       {"DELETE FROM NOEXISTE", 3078},
       {"UPDATE CATUNID SET ctun_desc = 'a' WHERE ctun_nada = 1", 3061},
       {"INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('1', 'a', 'b')", 3346},
