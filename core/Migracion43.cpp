@@ -125,7 +125,7 @@ QString Nombre_Cliente(const QVariant& numero) {
 }
 
 // The wastes managed for clients ("ES"): one company per client number, its wastes numbered
-// from 1, and the client's transport rows under each of its wastes.
+// from 1, and the client's transport rows under its first waste.
 void Migra_Clientes(Database& db, const QString& clave) {
   Transaccion transaccion(db);
   Recordset rs =
@@ -158,9 +158,9 @@ void Migra_Clientes(Database& db, const QString& clave) {
         numero = 0;
       }
       residuo.Execute(Valores({clave, cliente, ++numero}, rs, kColumnasResiduo));
-      // The earliest layout kept the transport rows per client, without saying which waste they
-      // carried: each waste of the client gets them all, for the user to sort out in the form.
-      if (!trp.isNull()) {
+      // The transport rows belong to the client, not to one of its wastes: copied once, under
+      // its first waste, so that no quantity is counted twice.
+      if (nuevo && !trp.isNull()) {
         Recordset tr =
             db.OpenRecordset(QStringLiteral("SELECT * FROM TRATREPE WHERE trep_clve_sis = ? AND trep_tipo = "
                                             "'ES' AND trep_clve_trp = ? ORDER BY _rowid_"),

@@ -123,7 +123,7 @@ TEST_F(Migracion43, LaFilaConElNraDelEstablecimientoPasaA99999) {
   EXPECT_EQ(Empresas(), QStringList{"99999 " + kNra});
 }
 
-TEST_F(Migracion43, ClientesNumeradosYTransportesEnCadaResiduo) {
+TEST_F(Migracion43, ClientesNumeradosYTransportesUnaVezPorCliente) {
   Residuo("ES", 9, "c9a");
   Residuo("ES", 7, "c7a");
   Residuo("ES", 7, "c7b");
@@ -137,13 +137,12 @@ TEST_F(Migracion43, ClientesNumeradosYTransportesEnCadaResiduo) {
 
   EXPECT_EQ(Empresas(), (QStringList{"1 Cliente 7", "2 Cliente 9"}));  // no establishment row
   EXPECT_EQ(Residuos(), (QStringList{"1/1 c7a", "1/2 c7b", "2/1 c9a"}));
-  // The client's transport rows name no waste: each of its wastes gets them all; client 9 has none.
-  EXPECT_EQ(Transportes(),
-            (QStringList{"1/1/1 t1", "1/1/2 t2", "1/1/3 t3", "1/2/1 t1", "1/2/2 t2", "1/2/3 t3"}));
+  // The client's transport rows are its own, not each waste's: copied once, so no quantity doubles.
+  EXPECT_EQ(Transportes(), (QStringList{"1/1/1 t1", "1/1/2 t2", "1/1/3 t3"}));
   const QVariantList transporte = Columna(
       "SELECT tram_cant || '|' || tram_unid || '|' || tram_num_tra || '|' || "
       "ifnull(tram_nom_emp, 'N') || '|' || tram_num_emp FROM TRAEMAREP "
-      "WHERE tram_clve_marp = 1 AND tram_clve_tran = 1");
+      "WHERE tram_clve_tran = 1");
   EXPECT_EQ(transporte, QVariantList{QStringLiteral("2.25|kg|T-1|N|")});
   EXPECT_EQ(Fuente("ES"), 0);
   EXPECT_EQ(Fuente("XX"), 1);  // another kind is neither migrated nor deleted
@@ -218,7 +217,7 @@ TEST_F(Migracion43, UnaMitadQueFallaSeDeshaceYConservaSusFilas) {
   zqv::core::Crea_Tablas_Sec_4_3();
   zqv::core::Recupera_Datos_Sec_4_3();
   EXPECT_EQ(Residuos(), (QStringList{"1/1 c7a", "1/2 c7b", "99999/1 td"}));
-  EXPECT_EQ(Transportes(), (QStringList{"1/1/1 t1", "1/1/2 falla", "1/2/1 t1", "1/2/2 falla"}));
+  EXPECT_EQ(Transportes(), (QStringList{"1/1/1 t1", "1/1/2 falla"}));
   EXPECT_EQ(Cuenta("EMPMRP"), 0);
 }
 
