@@ -115,6 +115,28 @@ TEST_F(Menu, StateHeadingSixFollowsTheNoiseSetting) {
   EXPECT_TRUE(m->Titulo_Marco().isEmpty() || m->Titulo_Marco() == "Vormelia Estatal");
 }
 
+TEST_F(Menu, HeadingSixIsHiddenOnlyByExactlyFalse) {
+  core::G().gsJurisdiccion = QStringLiteral("E");
+  struct Caso {
+    const char* cfrg;
+    bool visible;
+  };
+  const Caso casos[] = {{"[OTRA]\r\n", true},
+                        {"[RUIDOYVIBRACIONES]\r\nMOSTRAR=\r\n", true},
+                        {"[RUIDOYVIBRACIONES]\r\nMOSTRAR=FALSE\r\n", false},
+                        {"[RUIDOYVIBRACIONES]\r\nMOSTRAR=false\r\n", true},
+                        {"[RUIDOYVIBRACIONES]\r\nMOSTRAR=TRUE\r\n", true}};
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(carpeta.Escribe_Archivo("\\Estatal\\cfrg", QString::fromLatin1(c.cfrg)));
+    frmMenu2* m = Abre_Menu(kClave, QString());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->cmdSeccion(6)->Visible(), c.visible) << c.cfrg;
+    // Without classification the list never holds a 6.
+    if (c.visible) EXPECT_FALSE(m->cmdSeccion(6)->isEnabled()) << c.cfrg;
+    m->Unload();
+  }
+}
+
 TEST_F(Menu, EntryOpensItsFormAndTheOthersWaitUntilItCloses) {
   Registra_Seccion("frmSec1_2", "Sección 1.2 Insumos");
   Registra_Seccion("frmSec1_3", "Sección 1.3 Productos");
