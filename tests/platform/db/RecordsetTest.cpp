@@ -89,6 +89,34 @@ TEST_F(Recordsets, FindFirstWithApostrophesBoundAndQuoted) {
   EXPECT_EQ(NumeroDe([&] { rs.FindFirst("ctun_abre = = 'x'"); }), 3077);
 }
 
+TEST_F(Recordsets, FindFirstComparesQuotedValuesAsTheColumnsType) {
+  // Lookups quote the value for every column that is not a 16/32-bit integer or a double.
+  db.Execute("CREATE TABLE TIPOS (b TINYINT, f FLOAT, s SMALLINT, d DOUBLE, x BIT, fe DATETIME, c CURRENCY)",
+             dbFailOnError);
+  db.Execute("INSERT INTO TIPOS VALUES (5, 2.5, 7, 1.5, ?, '2020-01-02', 3.25)", {true}, dbFailOnError);
+  auto rs = db.OpenRecordset("TIPOS", dbOpenSnapshot);
+  const struct {
+    const char* criterio;
+    bool hallado;
+  } casos[] = {
+      {"b ='5'", true},
+      {"b ='05'", true},
+      {"b ='6'", false},
+      {"f ='2.5'", true},
+      {"s = 7", true},
+      {"d = 1.50", true},
+      {"x = -1", true},
+      {"x ='0'", false},
+      {"c ='3.25'", true},
+      {"fe ='2020-01-02'", true},
+      {"fe ='2020-01-03'", false},
+  };
+  for (const auto& c : casos) {
+    rs.FindFirst(QString::fromUtf8(c.criterio));
+    EXPECT_EQ(!rs.NoMatch(), c.hallado) << c.criterio;
+  }
+}
+
 TEST_F(Recordsets, DynasetEditAndAddNewWriteThrough) {
   auto rs = db.OpenRecordset(
       "SELECT ctun_clve, ctun_desc, ctun_factor FROM CATUNID WHERE ctun_factor IS NOT NULL "
