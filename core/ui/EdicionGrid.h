@@ -5,6 +5,7 @@
 // Positions are in twips: a grid's Left and Top in its form's client area, the cell's relative
 // to the grid, a form's Left and Top its outer position.
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QWidget>
 
@@ -36,6 +37,11 @@ void Muestra_Control_Bajo_Celda(ui::Forma& forma, ui::FlexGrid& grid, ui::Forma&
 
 // The row's height becomes the control's height.
 void Ajusta_Alto_Renglon(ui::FlexGrid& grid, int fila, QWidget& control);
+
+// The context-menu captions of the grids that offer copying; an entry's index is its copy mode.
+inline const QStringList kOpcionesCopiaGrid = {
+    QStringLiteral("Copiar celda"), QStringLiteral("Copiar renglón"), QStringLiteral("Copiar columna"),
+    QStringLiteral("Copiar cuadricula")};
 
 // Replaces the clipboard with text of the grid: mode 0 the current cell, 1 the current row from
 // `primeraColumna`, 2 the current column from `primeraFila`, 3 the block from (primeraFila,
