@@ -25,8 +25,6 @@ void Intenta(const std::function<void()>& paso) {
 }
 
 // Geometry of a plain widget in twips of its container.
-int Izquierda(const QWidget& w) { return ui::PixelesATwips(w.x()); }
-int Arriba(const QWidget& w) { return ui::PixelesATwips(w.y()); }
 int Ancho(const QWidget& w) { return ui::PixelesATwips(w.width()); }
 int Alto(const QWidget& w) { return ui::PixelesATwips(w.height()); }
 void Pon_Izquierda(QWidget& w, int twips) { w.move(ui::TwipsAPixeles(twips), w.y()); }
