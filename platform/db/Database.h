@@ -55,6 +55,7 @@ class Database {
   // lines): translated first; what cannot be translated is refused with ErrorBD.
   int ExecuteAccess(const QString& sql, OpcionesEjecucion opciones = dbSinOpciones);
 
+  // Unlike Execute, a prepared statement reports every refused row unless dbSinOpciones is given.
   Statement Prepare(const QString& sql, OpcionesEjecucion opciones = dbFailOnError);
 
   // A table name or a SELECT. Snapshots are read-only; dynasets and table recordsets of one
