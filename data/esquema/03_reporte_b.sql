@@ -503,22 +503,22 @@ CREATE TABLE GENEMRUVIBR (
 ------------------------------------------------------------------------------------------------------
 -- Table 4.3 in its company-tree layout: companies served, the wastes managed for each and their
 -- collectors and transporters. The schema upgrade creates these three tables with the same layout
--- when a database lacks them.
+-- when a database lacks them, every column of a primary index required (NOT NULL).
 ------------------------------------------------------------------------------------------------------
 
 -- emar_nra holds the client's RUPA or NRA (or its name). It follows the system key so that the
 -- database wipe, which acts on the first key column it finds, keys on emar_clve_sis.
 CREATE TABLE EMARESPE (
   emar_clve_sis TEXT(10) COLLATE NOCASE NOT NULL,
-  emar_clve_emp INTEGER,
+  emar_clve_emp INTEGER NOT NULL,
   emar_nra TEXT(30) COLLATE NOCASE,
   CONSTRAINT emar PRIMARY KEY (emar_clve_sis, emar_clve_emp)
 );
 
 CREATE TABLE MANREPE (
   marp_clve_sis TEXT(10) COLLATE NOCASE NOT NULL,
-  marp_clve_emp INTEGER,
-  marp_clve INTEGER,
+  marp_clve_emp INTEGER NOT NULL,
+  marp_clve INTEGER NOT NULL,
   marp_nom TEXT(15) COLLATE NOCASE,
   marp_clve_res TEXT(3) COLLATE NOCASE,
   marp_c TEXT(1) COLLATE NOCASE,
@@ -537,9 +537,9 @@ CREATE TABLE MANREPE (
 
 CREATE TABLE TRAEMAREP (
   tram_clve_sis TEXT(10) COLLATE NOCASE NOT NULL,
-  tram_clve_emp INTEGER,
-  tram_clve_marp INTEGER,
-  tram_clve_tran INTEGER,
+  tram_clve_emp INTEGER NOT NULL,
+  tram_clve_marp INTEGER NOT NULL,
+  tram_clve_tran INTEGER NOT NULL,
   tram_cant DOUBLE,
   tram_unid TEXT(4) COLLATE NOCASE,
   tram_nom_tra TEXT(40) COLLATE NOCASE,

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/db/Database.h"
+#include "platform/db/ErrorBD.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
@@ -468,6 +469,33 @@ TEST_F(BaseConstruida, TablasDeControlYDeLaTabla43) {
   EXPECT_EQ(primaria.join(','), "marp_clve_sis,marp_clve_emp,marp_clve");
   // Table 1.2 widens this column when it finds it narrower.
   EXPECT_GE(db.TableDefs()["MATPRI"].Fields()["mapri_nqui"].Size, 100);
+}
+
+// The company-tree tables of table 4.3 as their upgrade makes them: a primary index admits no Null
+// part, so a row without its full key is refused. Other report tables keep Null key parts that older
+// databases hold (a discharge without a number is renumbered by its form).
+TEST_F(BaseConstruida, LasLlavesDeLaTabla43NoAdmitenNulos) {
+  for (const char* t : {"EMARESPE", "MANREPE", "TRAEMAREP"}) {
+    SCOPED_TRACE(t);
+    const TableDef definicion = db.TableDefs()[QString::fromUtf8(t)];
+    const FieldDefs campos = definicion.Fields();
+    const IndexDefs indices = definicion.Indexes();
+    int primarias = 0;
+    for (int i = 0; i < indices.Count(); ++i) {
+      if (!indices[i].Primary) continue;
+      ++primarias;
+      for (const QString& columna : indices[i].Fields)
+        EXPECT_TRUE(campos[columna].Required) << columna.toStdString();
+    }
+    EXPECT_EQ(primarias, 1);
+  }
+  EXPECT_THROW(
+      db.Execute("INSERT INTO EMARESPE (emar_clve_sis, emar_nra) VALUES ('k0000a2012', 'N1')", dbFailOnError),
+      ErrorBD);
+  db.Execute("INSERT INTO MANREPE (marp_clve_sis, marp_clve_emp) VALUES ('k0000a2012', 99999)");
+  EXPECT_EQ(Cuenta("SELECT count(*) FROM MANREPE"), 0);
+  db.Execute("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des) VALUES ('k0000a2012', NULL)", dbFailOnError);
+  EXPECT_EQ(Cuenta("SELECT count(*) FROM DESAGRE"), 1);
 }
 
 TEST_F(BaseConstruida, TresRelacionesEnCascada) {
