@@ -19,6 +19,11 @@ MarcoMDI::MarcoMDI(const QString& nombre) : Forma(nombre, false), area_(new QMdi
   // Closing the frame ends the program; it is the one window that does.
   setAttribute(Qt::WA_QuitOnClose, true);
   g_marco = this;
+  // An unloaded frame may live on until its deferred deletion; it is no longer the frame then,
+  // so a child shown meanwhile does not load it again.
+  connect(this, &Forma::Descargada, this, [this] {
+    if (g_marco == this) g_marco = nullptr;
+  });
   connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
     if (!sub) return;
     if (auto* f = qobject_cast<Forma*>(sub->widget())) f->Activada();
