@@ -1,9 +1,12 @@
 #include "core/Configuracion.h"
 
 #include <QFile>
+#include <cmath>
+#include <limits>
 #include <exception>
 
 #include "core/ErrorSistema.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "platform/sys/Bitacora.h"
 #include "platform/sys/CarpetaAplicacion.h"
@@ -62,20 +65,10 @@ QString Lee_Configuracion(const QString& seccion, const QString& clave) {
 }
 
 long Valor_Color(const QString& texto) {
-  const QString t = texto.trimmed();
-  if (t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {
-    qsizetype n = 2;
-    while (n < t.size() && isxdigit(t.at(n).toLatin1())) ++n;
-    bool ok = false;
-    const long v = long(t.mid(2, n - 2).toLongLong(&ok, 16));
-    return ok ? v : 0;
-  }
-  qsizetype n = 0;
-  if (n < t.size() && (t.at(n) == QLatin1Char('-') || t.at(n) == QLatin1Char('+'))) ++n;
-  while (n < t.size() && t.at(n).isDigit()) ++n;
-  bool ok = false;
-  const long v = long(t.left(n).toLongLong(&ok));
-  return ok ? v : 0;
+  // A colour is a whole number: the leading number is rounded to the nearest one, ties to even.
+  const double v = std::nearbyint(Val(texto));
+  if (v < double(std::numeric_limits<qint32>::min()) || v > double(std::numeric_limits<qint32>::max())) return 0;
+  return long(v);
 }
 
 bool Hay_Cfrg_En_Aplicacion() { return zqv::sys::Existe_Archivo(QStringLiteral("\\cfrg")); }

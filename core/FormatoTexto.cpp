@@ -28,6 +28,44 @@ bool Es_Numerico(const QString& texto) {
   return ok && std::isfinite(valor);
 }
 
+double Val(const QString& texto) {
+  QString t;
+  t.reserve(texto.size());
+  for (QChar c : texto)
+    if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') t.append(c);
+  if (t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) ||
+      t.startsWith(QLatin1String("&O"), Qt::CaseInsensitive)) {
+    const int base = t.at(1).toUpper() == u'H' ? 16 : 8;
+    qsizetype n = 2;
+    while (n < t.size() && QStringLiteral("0123456789ABCDEF").left(base).contains(t.at(n).toUpper())) ++n;
+    bool ok = false;
+    const qint64 v = t.mid(2, n - 2).toLongLong(&ok, base);
+    if (!ok) return 0;
+    // Hexadecimal of up to eight digits reads as a signed 32-bit number, as the settings expect.
+    return n - 2 <= 8 && base == 16 ? double(qint32(quint32(v))) : double(v);
+  }
+  qsizetype n = 0;
+  if (n < t.size() && (t.at(n) == u'-' || t.at(n) == u'+')) ++n;
+  const qsizetype inicioDigitos = n;
+  while (n < t.size() && t.at(n).isDigit()) ++n;
+  if (n < t.size() && t.at(n) == u'.') {
+    ++n;
+    while (n < t.size() && t.at(n).isDigit()) ++n;
+  }
+  if (n == inicioDigitos || (n == inicioDigitos + 1 && t.at(inicioDigitos) == u'.')) return 0;
+  QString numero = t.left(n);
+  if (n < t.size() && (t.at(n).toUpper() == u'E' || t.at(n).toUpper() == u'D')) {
+    qsizetype m = n + 1;
+    if (m < t.size() && (t.at(m) == u'-' || t.at(m) == u'+')) ++m;
+    const qsizetype inicioExponente = m;
+    while (m < t.size() && t.at(m).isDigit()) ++m;
+    if (m > inicioExponente) numero += u'e' + t.mid(n + 1, m - n - 1);
+  }
+  bool ok = false;
+  const double v = numero.toDouble(&ok);
+  return ok && std::isfinite(v) ? v : 0;
+}
+
 QString Formatea_Numero(const QString& texto, int digitosEnteros, int decimales) {
   QString t = texto.trimmed();
   if (t.isEmpty() || !Es_Numerico(t)) return {};

@@ -9,6 +9,12 @@ namespace zqv::core {
 // at most one "." and an optional exponent (e or E, optional sign, digits); the value must be finite.
 bool Es_Numerico(const QString& texto);
 
+// The leading number of a text, read the way the program has always read numbers out of settings
+// and typed boxes: blanks, tabs and line feeds are skipped wherever they stand, a sign may lead,
+// digits with one "." and an exponent (E or D) follow, "&H" and "&O" introduce hexadecimal and octal;
+// the first other character ends the number. 0 when no number leads.
+double Val(const QString& texto);
+
 // Rewrites a numeric text as sign, integer digits, "." and decimals. A negative digitosEnteros sets
 // no limit (otherwise a longer integer part gives the empty text); a negative decimales keeps the
 // decimals as typed, 0 drops them, more pads or cuts them (never rounds). Exponent notation comes back

@@ -106,6 +106,10 @@ TEST(ValorColor, ComoLoLeenLosLectores) {
   EXPECT_EQ(zqv::core::Valor_Color("&HFF00"), 0xFF00);
   EXPECT_EQ(zqv::core::Valor_Color(" 12abc"), 12);
   EXPECT_EQ(zqv::core::Valor_Color("rojo"), 0);
+  EXPECT_EQ(zqv::core::Valor_Color("&H00FF00"), 0xFF00);
+  EXPECT_EQ(zqv::core::Valor_Color("255.7"), 256);
+  EXPECT_EQ(zqv::core::Valor_Color("2.5"), 2);
+  EXPECT_EQ(zqv::core::Valor_Color("255 0"), 2550);
   EXPECT_EQ(zqv::core::Valor_Color(""), 0);
 }
 
