@@ -132,7 +132,7 @@ TEST_F(Menu, HeadingSixIsHiddenOnlyByExactlyFalse) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->cmdSeccion(6)->Visible(), c.visible) << c.cfrg;
     // Without classification the list never holds a 6.
-    if (c.visible) EXPECT_FALSE(m->cmdSeccion(6)->isEnabled()) << c.cfrg;
+    if (c.visible) { EXPECT_FALSE(m->cmdSeccion(6)->isEnabled()) << c.cfrg; }
     m->Unload();
   }
 }

@@ -394,12 +394,14 @@ TEST_F(BaseConstruida, LosCatalogosTienenLasColumnasQueSeLeen) {
     for (const char* columna : c.columnas)
       EXPECT_TRUE(campos.Contains(QString::fromUtf8(columna))) << columna;
     for (const char* columna : c.codigosTexto) {
-      if (campos.Contains(QString::fromUtf8(columna)))
+      if (campos.Contains(QString::fromUtf8(columna))) {
         EXPECT_EQ(campos[QString::fromUtf8(columna)].Type, dbText) << columna;
+      }
     }
     for (const char* columna : c.numericas) {
-      if (campos.Contains(QString::fromUtf8(columna)))
+      if (campos.Contains(QString::fromUtf8(columna))) {
         EXPECT_TRUE(Es_Numerica(campos[QString::fromUtf8(columna)].Type)) << columna;
+      }
     }
   }
   for (const auto& [tabla, iniciales] : Columnas_Iniciales()) {
@@ -452,7 +454,7 @@ TEST_F(BaseConstruida, TablasDeControlYDeLaTabla43) {
     } else {
       EXPECT_TRUE(Es_Numerica(f.Type));
     }
-    if (c.tamano) EXPECT_EQ(f.Size, c.tamano);
+    if (c.tamano) { EXPECT_EQ(f.Size, c.tamano); }
   }
   // The company-tree tables of table 4.3 as their upgrade creates them, in column order.
   EXPECT_EQ(Columnas("EMARESPE").join(','), "emar_clve_sis,emar_clve_emp,emar_nra");
@@ -611,9 +613,10 @@ TEST_F(BaseConstruida, CadaArchivoDeCatalogoSeLeeTalComoSeEscribio) {
         const QVariant v = rs.Fields(i).Value();
         const FieldDef& campo = definiciones[i];
         // The engine refuses a text longer than its column.
-        if (campo.Type == dbText && campo.Size > 0 && !v.isNull())
+        if (campo.Type == dbText && campo.Size > 0 && !v.isNull()) {
           EXPECT_LE(v.toString().size(), campo.Size)
               << columnas[i].toStdString() << " = " << v.toString().toStdString();
+        }
         fila << Normaliza(i, Como_Campo(v));
       }
       deLaBase << fila.join(QLatin1Char('\t'));
