@@ -356,23 +356,25 @@ CREATE TABLE CATN5293 (
   PRIMARY KEY (ctne_clve)
 );
 
--- zone flags per municipality (yes/no): metropolitan area, critical zone, rest of the country
+-- zone flags per municipality: metropolitan area, critical zone, rest of the country. Texts: a flag
+-- holds "1" when the zone applies and Null when it does not (the NOM-085 checks count a flag as set
+-- when it is neither Null nor empty; the NOM-040/043 checks compare it with 1)
 CREATE TABLE CATNOMEM (
   ctnp_clve TEXT(5) COLLATE NOCASE,
-  ctnp_zmcm40 BIT,
-  ctnp_zmcm85 BIT,
-  ctnp_zmcm97 BIT,
-  ctnp_zc39 BIT,
-  ctnp_zc40 BIT,
-  ctnp_zc43 BIT,
-  ctnp_zc85 BIT,
-  ctnp_zc97 BIT,
-  ctnp_rp39 BIT,
-  ctnp_rp40 BIT,
-  ctnp_rp43 BIT,
-  ctnp_rp85 BIT,
-  ctnp_rp85nox BIT,
-  ctnp_rp97 BIT,
+  ctnp_zmcm40 TEXT(1) COLLATE NOCASE,
+  ctnp_zmcm85 TEXT(1) COLLATE NOCASE,
+  ctnp_zmcm97 TEXT(1) COLLATE NOCASE,
+  ctnp_zc39 TEXT(1) COLLATE NOCASE,
+  ctnp_zc40 TEXT(1) COLLATE NOCASE,
+  ctnp_zc43 TEXT(1) COLLATE NOCASE,
+  ctnp_zc85 TEXT(1) COLLATE NOCASE,
+  ctnp_zc97 TEXT(1) COLLATE NOCASE,
+  ctnp_rp39 TEXT(1) COLLATE NOCASE,
+  ctnp_rp40 TEXT(1) COLLATE NOCASE,
+  ctnp_rp43 TEXT(1) COLLATE NOCASE,
+  ctnp_rp85 TEXT(1) COLLATE NOCASE,
+  ctnp_rp85nox TEXT(1) COLLATE NOCASE,
+  ctnp_rp97 TEXT(1) COLLATE NOCASE,
   PRIMARY KEY (ctnp_clve)
 );
 

@@ -112,7 +112,8 @@ const std::vector<Catalogo>& Catalogos() {
        {"ctnp_clve", "ctnp_zmcm40", "ctnp_zmcm85", "ctnp_zmcm97", "ctnp_zc39", "ctnp_zc40", "ctnp_zc43",
         "ctnp_zc85", "ctnp_zc97", "ctnp_rp39", "ctnp_rp40", "ctnp_rp43", "ctnp_rp85", "ctnp_rp85nox",
         "ctnp_rp97"},
-       {"ctnp_clve"},
+       // The zone flags are texts: a flag counts as set when it is neither Null nor empty.
+       {"ctnp_clve", "ctnp_zmcm85", "ctnp_zc85", "ctnp_rp85", "ctnp_rp85nox", "ctnp_zc40", "ctnp_rp43"},
        {}},
       {"CATNOROF", {"ctno_clve", "ctno_desc", "ctno_equi"}, {}, {"ctno_clve"}},
       {"CATPARDESAG", {"ctpd_id", "ctpd_desc", "ctpd_cas"}, {}, {"ctpd_id"}},
