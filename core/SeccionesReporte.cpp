@@ -75,7 +75,7 @@ QString Secciones_Del_Reporte(const QString& claveSistema) {
     Marca(g.gsSec412, s41, "sec412");
     if (s41) codigos += u'4';
     if (r.Es("mcla_rmeomsu_Ar_SeccArep", "sec3")) codigos += u'3';
-    // This class says nothing of part 4.2.2, so its flag keeps what an earlier call left.
+    // This class says nothing of table 4.2.2, so its flag keeps what an earlier call left.
     const bool s421 = r.Es("mcla_rmeomsu_Rp10T_SeccArep", "sec421");
     Marca(g.gsSec421, s421, "sec421");
     if (s421) codigos += u'4';
