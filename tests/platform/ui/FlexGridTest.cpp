@@ -115,6 +115,7 @@ TEST_F(FlexGridTest, ElColorYLaImagenDeUnaCeldaSeQuedanEnEsaCelda) {
 
   // Formats travel with their row when a row is inserted above.
   grid->AddItem("", 1);
+  grid->setRowHeight(1, 300);  // a new row takes the text's height; keep the test's row grid
   img = Imagen();
   EXPECT_EQ(Pixel(img, Centro(2, 1)), QColor(Qt::red));
   EXPECT_EQ(Pixel(img, Centro(1, 1)), QColor(Qt::white));
