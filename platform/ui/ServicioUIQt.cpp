@@ -23,6 +23,27 @@ namespace zqv::ui {
 
 namespace {
 
+// The captions of a message box's buttons are the program's own, in Spanish, whatever the
+// desktop's language.
+QString TextoBoton(int respuesta) {
+  switch (respuesta) {
+    case vbOK:
+      return QStringLiteral("Aceptar");
+    case vbCancel:
+      return QStringLiteral("Cancelar");
+    case vbAbort:
+      return QStringLiteral("&Anular");
+    case vbRetry:
+      return QStringLiteral("&Reintentar");
+    case vbIgnore:
+      return QStringLiteral("&Omitir");
+    case vbYes:
+      return QStringLiteral("&Sí");
+    default:
+      return QStringLiteral("&No");
+  }
+}
+
 QMessageBox::StandardButton BotonQt(int respuesta) {
   switch (respuesta) {
     case vbOK:
@@ -81,7 +102,7 @@ QString FiltroElegido(const DialogoArchivo& d) {
 int ServicioUIQt::MsgBox(const QString& texto, int estilo, const QString& titulo) {
   QMessageBox caja(IconoQt(estilo), TituloMensaje(titulo), texto, QMessageBox::NoButton, VentanaActiva());
   const QList<int> respuestas = RespuestasDe(estilo);
-  for (int r : respuestas) caja.addButton(BotonQt(r));
+  for (int r : respuestas) caja.addButton(BotonQt(r))->setText(TextoBoton(r));
   caja.setDefaultButton(BotonQt(RespuestaPorDefecto(estilo)));
   if (const int esc = RespuestaDeEscape(estilo)) caja.setEscapeButton(BotonQt(esc));
   const int elegido = caja.exec();
