@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "core/Arranque.h"
 #include "core/ColumnaClave.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
@@ -51,16 +52,6 @@ bool Es_Renglon_Rechazado(const db::ErrorBD& e) {
       return true;
     default:
       return false;
-  }
-}
-
-bool Existe_Tabla(db::Database& base, const QString& tabla) {
-  try {
-    auto rs = base.OpenRecordset(tabla, db::dbOpenSnapshot);
-    rs.Close();
-    return true;
-  } catch (const db::ErrorBD&) {
-    return false;
   }
 }
 
@@ -217,7 +208,7 @@ std::vector<TablaCopia> Tablas_Copia_Reporte(db::Database& origen, const QString
   const bool estatal = jurisdiccion == QLatin1String("E");
   if (!estatal) {
     t.insert(t.end(), peligrosos.begin(), peligrosos.end());
-    if (Existe_Tabla(origen, QStringLiteral("EMARESPE"))) {
+    if (core::Existe_Tabla(origen, QStringLiteral("EMARESPE"))) {
       t.insert(t.end(),
                {{"EMARESPE", "emar_clve_sis"}, {"MANREPE", "marp_clve_sis"}, {"TRAEMAREP", "tram_clve_sis"}});
     } else {

@@ -20,12 +20,14 @@ bool Existe_En_Carpeta_Estatal(const QString& archivo) {
 
 }  // namespace
 
-bool Existe_Tabla(const QString& nombre) {
+bool Existe_Tabla(const QString& nombre) { return Existe_Tabla(G().gdbBase, nombre); }
+
+bool Existe_Tabla(zqv::db::Database& base, const QString& nombre) {
   // Restore passes names read from a backup file: in brackets the text stays a name and can never
   // become a statement of its own. No row is read, so a large table costs nothing to probe.
   if (nombre.isEmpty() || nombre.contains(QLatin1Char(']'))) return false;
   try {
-    zqv::db::Recordset rs = G().gdbBase.OpenRecordset(
+    zqv::db::Recordset rs = base.OpenRecordset(
         QStringLiteral("SELECT * FROM [%1] WHERE 1 = 0").arg(nombre), zqv::db::dbOpenSnapshot);
     rs.Close();
     return true;

@@ -4,11 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/db/Database.h"
+
 namespace zqv::core {
 
 // True when the table or query of G().gdbBase opens; the name is always taken as a name, never
 // as statement text. Never raises.
 bool Existe_Tabla(const QString& nombre);
+// The same probe on another open database (the restore's source, a copy's origin).
+bool Existe_Tabla(zqv::db::Database& base, const QString& nombre);
 
 // The state-file check: configuracion.ini (which sets G().gsCarpetaEstatal), the three logos,
 // cfrg, frzqve.rep or frzqve.docx in the state folder, and the table GEMATRARUM. Every item is

@@ -26,26 +26,8 @@ QString Mayusculas(const QString& texto) {
   return r;
 }
 
-// Value of the leading number as the registration pages have always read it: blanks are skipped
-// wherever they stand, a sign may lead, and the first other character ends the number (0 when no
-// digit comes first).
-int ValorInicial(QStringView texto) {
-  int valor = 0;
-  int signo = 1;
-  bool empezado = false;
-  for (QChar c : texto) {
-    if (c == u' ' || c == u'\t' || c == u'\n') continue;
-    if (!empezado && (c == u'-' || c == u'+')) {
-      if (c == u'-') signo = -1;
-      empezado = true;
-      continue;
-    }
-    if (c < u'0' || c > u'9') break;
-    empezado = true;
-    valor = valor * 10 + (c.unicode() - u'0');
-  }
-  return signo * valor;
-}
+// Value of a leading number of the date fields as the registration pages have always read it.
+int ValorInicial(QStringView texto) { return int(Val(texto.toString())); }
 
 int DiasDelMes(QStringView mes, int anio) {
   static constexpr QStringView meses31[] = {u"01", u"03", u"05", u"07", u"08", u"10", u"12"};
