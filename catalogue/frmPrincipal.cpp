@@ -17,6 +17,7 @@
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroFormas.h"
@@ -83,13 +84,7 @@ constexpr std::pair<int, int> kCajasGenerales[] = {{2, kColNombre},
 int Anio_Actual() { return QDate::currentDate().year(); }
 
 // A year held as text (a list cell, the year box) as the whole number the report state keeps.
-short Anio_De_Texto(const QString& texto) {
-  bool ok = false;
-  const int anio = core::Recorta_Blancos(texto).toInt(&ok);
-  if (!ok) throw core::ErrorSistema::TiposNoCoinciden();
-  if (anio < -32768 || anio > 32767) throw core::ErrorSistema(6, QStringLiteral("Desbordamiento"));
-  return short(anio);
-}
+short Anio_De_Texto(const QString& texto) { return core::Entero_Corto(core::Recorta_Blancos(texto)); }
 
 void Informa_Error(const std::exception& e) {
   const QString descripcion = core::Descripcion_Error(e);

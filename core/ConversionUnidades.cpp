@@ -106,7 +106,7 @@ const QHash<QString, double>& TablaBase() {
 // An infinite quantity would be stored as if it had been measured; the caller's handler shows it.
 double Multiplica(double cantidad, double factor) {
   const double resultado = cantidad * factor;
-  if (std::isinf(resultado)) throw ErrorSistema(6, QStringLiteral("Desbordamiento"));
+  if (std::isinf(resultado)) throw ErrorSistema::Desbordamiento();
   return resultado;
 }
 

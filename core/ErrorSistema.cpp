@@ -10,6 +10,7 @@ ErrorSistema::ErrorSistema(int numero, const QString& descripcion)
 ErrorSistema ErrorSistema::SubindiceFueraDeIntervalo() {
   return ErrorSistema(9, QStringLiteral("Subíndice fuera del intervalo"));
 }
+ErrorSistema ErrorSistema::Desbordamiento() { return ErrorSistema(6, QStringLiteral("Desbordamiento")); }
 ErrorSistema ErrorSistema::TiposNoCoinciden() {
   return ErrorSistema(13, QStringLiteral("No coinciden los tipos"));
 }

@@ -16,6 +16,7 @@ class ErrorSistema : public std::runtime_error {
 
   // The errors the routines raise, with their usual descriptions.
   static ErrorSistema SubindiceFueraDeIntervalo();                 // 9
+  static ErrorSistema Desbordamiento();                            // 6
   static ErrorSistema TiposNoCoinciden();                          // 13
   static ErrorSistema ArchivoNoEncontrado();                       // 53
   static ErrorSistema ErrorEntradaSalida(const QString& detalle);  // 57

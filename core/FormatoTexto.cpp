@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "core/ErrorSistema.h"
+
 namespace zqv::core {
 
 namespace {
@@ -64,6 +66,14 @@ double Val(const QString& texto) {
   bool ok = false;
   const double v = numero.toDouble(&ok);
   return ok && std::isfinite(v) ? v : 0;
+}
+
+short Entero_Corto(const QString& texto) {
+  bool ok = false;
+  const qlonglong valor = texto.toLongLong(&ok);
+  if (!ok) throw ErrorSistema::TiposNoCoinciden();
+  if (valor < -32768 || valor > 32767) throw ErrorSistema::Desbordamiento();
+  return short(valor);
 }
 
 QString Formatea_Numero(const QString& texto, int digitosEnteros, int decimales) {

@@ -15,6 +15,10 @@ bool Es_Numerico(const QString& texto);
 // the first other character ends the number. 0 when no number leads.
 double Val(const QString& texto);
 
+// A whole number held as text, as the 16-bit integers of the report state take it: a text that is
+// not a whole number raises ErrorSistema 13, one outside -32768..32767 raises 6. The caller trims.
+short Entero_Corto(const QString& texto);
+
 // Rewrites a numeric text as sign, integer digits, "." and decimals. A negative digitosEnteros sets
 // no limit (otherwise a longer integer part gives the empty text); a negative decimales keeps the
 // decimals as typed, 0 drops them, more pads or cuts them (never rounds). Exponent notation comes back

@@ -90,7 +90,7 @@ void Llena_Combo_ItemData(ControlLista lista, const QString& sql, int campoTexto
     if (!ok) throw ErrorSistema::TiposNoCoinciden();
     const double redondeado = std::nearbyint(n);
     if (redondeado < std::numeric_limits<qint32>::min() || redondeado > std::numeric_limits<qint32>::max())
-      throw ErrorSistema(6, QStringLiteral("Desbordamiento"));
+      throw ErrorSistema::Desbordamiento();
     lista.SetItemData(lista.NewIndex(), long(redondeado));
   }
 }

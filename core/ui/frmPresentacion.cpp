@@ -7,6 +7,7 @@
 
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
 #include "core/ui/Ventanas.h"
@@ -25,13 +26,7 @@ constexpr int kAncho = 8400;  // twips
 constexpr int kAlto = 4800;
 
 // The state's number as a 16-bit integer: anything but a whole number in range is refused.
-short Clave_Estado(const QString& texto) {
-  bool ok = false;
-  const qlonglong valor = texto.trimmed().toLongLong(&ok);
-  if (!ok) throw ErrorSistema::TiposNoCoinciden();
-  if (valor < -32768 || valor > 32767) throw ErrorSistema(6, QStringLiteral("Desbordamiento"));
-  return short(valor);
-}
+short Clave_Estado(const QString& texto) { return Entero_Corto(texto.trimmed()); }
 
 }  // namespace
 
