@@ -184,8 +184,8 @@ void frmPrincipal::Crea_Controles() {
   mshGrid = new FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
   mshGrid->Move(2160, 1560, 13380, 3660);
-  mshGrid->setSelectionMode(1);
-  mshGrid->setFocusRect(0);
+  mshGrid->SetSelectionMode(1);
+  mshGrid->SetFocusRect(0);
   connect(mshGrid, &FlexGrid::Click, this, &frmPrincipal::mshGrid_Click);
   connect(mshGrid, &FlexGrid::KeyPress, this, &frmPrincipal::mshGrid_KeyPress);
 
@@ -307,7 +307,7 @@ void frmPrincipal::Carga_Forma() {
   if (core::Hay_Cfrg_En_Aplicacion() &&
       core::Lee_Configuracion(kSeccionAdministrador, QStringLiteral("MOSTRARCHECKLIST")) ==
           QLatin1String("TRUE"))
-    mshGrid->setTag(QStringLiteral("TRUE"));
+    mshGrid->SetTag(QStringLiteral("TRUE"));
 
   Timer1->SetEnabled(true);
   transP = 0;
@@ -325,7 +325,7 @@ void frmPrincipal::Carga_Forma() {
     rsReportes->MoveFirst();
     Llena_Grid();
     Habilita_Comandos_Reporte(true);
-    mshGrid->setRow(1);
+    mshGrid->SetRow(1);
     Muestra_Datos_Reporte();
   } else {
     Habilita_Comandos_Reporte(false);
@@ -488,62 +488,62 @@ void frmPrincipal::Llena_Grid() {
 
   mshGrid->Clear();
   mshGrid->ClearStructure();
-  mshGrid->setFixedCols(0);
-  mshGrid->setCols(columnas);
+  mshGrid->SetFixedCols(0);
+  mshGrid->SetCols(columnas);
   // The rows are known from the start, so the grid is sized once instead of row by row.
-  mshGrid->setRows(std::max(2, registros + 1));
-  mshGrid->setFixedRows(1);
-  for (int c = 0; c < columnas; ++c) mshGrid->setTextMatrix(0, c, encabezados.at(c));
+  mshGrid->SetRows(std::max(2, registros + 1));
+  mshGrid->SetFixedRows(1);
+  for (int c = 0; c < columnas; ++c) mshGrid->SetTextMatrix(0, c, encabezados.at(c));
 
   // Painting waits for the end of the fill: a long list then costs one layout, not one per row.
-  mshGrid->setRedraw(false);
+  mshGrid->SetRedraw(false);
   const auto texto = [&rs](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
   if (registros > 0) rs.MoveFirst();
   int fila = 0;
   while (!rs.Eof()) {
     ++fila;
     const QString nra = texto("esta_nra");
-    mshGrid->setTextMatrix(fila, kColNra, nra);
-    mshGrid->setRow(fila);
-    mshGrid->setCol(kColCriterio);
-    mshGrid->setCellPicture(criterio);
-    mshGrid->setTextMatrix(fila, kColNombre, texto("esta_nomc"));
-    mshGrid->setTextMatrix(fila, kColActividad, texto("esta_apri"));
-    if (g.gbEdicionEstatal) mshGrid->setTextMatrix(fila, kColNraEstatal, texto("esta_nra_esta"));
+    mshGrid->SetTextMatrix(fila, kColNra, nra);
+    mshGrid->SetRow(fila);
+    mshGrid->SetCol(kColCriterio);
+    mshGrid->SetCellPicture(criterio);
+    mshGrid->SetTextMatrix(fila, kColNombre, texto("esta_nomc"));
+    mshGrid->SetTextMatrix(fila, kColActividad, texto("esta_apri"));
+    if (g.gbEdicionEstatal) mshGrid->SetTextMatrix(fila, kColNraEstatal, texto("esta_nra_esta"));
     const QString anio = texto("ctcd_anio");
     if (const auto domicilio = Busca_Domicilio_Reporte(g.gdbBase, nra, anio)) {
-      mshGrid->setTextMatrix(fila, kColCalle, domicilio->calle);
-      mshGrid->setTextMatrix(fila, kColNumeroExterior, domicilio->numeroExterior);
-      mshGrid->setTextMatrix(fila, kColNumeroInterior, domicilio->numeroInterior);
-      mshGrid->setTextMatrix(fila, kColEstado, domicilio->estado);
-      mshGrid->setTextMatrix(fila, kColMunicipio, domicilio->municipio);
+      mshGrid->SetTextMatrix(fila, kColCalle, domicilio->calle);
+      mshGrid->SetTextMatrix(fila, kColNumeroExterior, domicilio->numeroExterior);
+      mshGrid->SetTextMatrix(fila, kColNumeroInterior, domicilio->numeroInterior);
+      mshGrid->SetTextMatrix(fila, kColEstado, domicilio->estado);
+      mshGrid->SetTextMatrix(fila, kColMunicipio, domicilio->municipio);
     }
-    mshGrid->setTextMatrix(fila, kColAnio, anio);
-    mshGrid->setTextMatrix(fila, kColLicenciaAmbiental, texto("ctcd_lf_esta"));
-    mshGrid->setTextMatrix(fila, kColLicenciaFuncionamiento, texto("ctcd_lf"));
-    mshGrid->setTextMatrix(fila, kColTecnico, texto("ctcd_tec"));
-    if (g.gbEdicionEstatal) mshGrid->setTextMatrix(fila, kColLicenciaEstatal, texto("ctcd_lf_esta"));
+    mshGrid->SetTextMatrix(fila, kColAnio, anio);
+    mshGrid->SetTextMatrix(fila, kColLicenciaAmbiental, texto("ctcd_lf_esta"));
+    mshGrid->SetTextMatrix(fila, kColLicenciaFuncionamiento, texto("ctcd_lf"));
+    mshGrid->SetTextMatrix(fila, kColTecnico, texto("ctcd_tec"));
+    if (g.gbEdicionEstatal) mshGrid->SetTextMatrix(fila, kColLicenciaEstatal, texto("ctcd_lf_esta"));
     zqv::ui::DoEvents();
     rs.MoveNext();
   }
   if (registros > 0) rs.MoveFirst();
-  mshGrid->setRedraw(true);
+  mshGrid->SetRedraw(true);
   zqv::ui::DoEvents();
 
   const QFontMetrics medidas(font());
   for (int c = 0; c < columnas; ++c) {
     const QString& encabezado = encabezados.at(c);
-    mshGrid->setColWidth(
+    mshGrid->SetColWidth(
         c, encabezado.isEmpty()
                ? 0
                : zqv::ui::PixelesATwips(medidas.horizontalAdvance(encabezado)) + kMargenColumna);
-    mshGrid->setFixedAlignment(c, zqv::ui::FlexGrid::flexAlignCenterCenter);
+    mshGrid->SetFixedAlignment(c, zqv::ui::FlexGrid::flexAlignCenterCenter);
   }
-  mshGrid->setColWidth(kColCriterio, 0);
-  mshGrid->setColWidth(kColLicenciaFuncionamiento, 0);
+  mshGrid->SetColWidth(kColCriterio, 0);
+  mshGrid->SetColWidth(kColLicenciaFuncionamiento, 0);
   if (g.gbEdicionEstatal) {
-    mshGrid->setColWidth(kColLicenciaEstatal, 0);
-    mshGrid->setColWidth(kColNraEstatal, 0);
+    mshGrid->SetColWidth(kColLicenciaEstatal, 0);
+    mshGrid->SetColWidth(kColNraEstatal, 0);
   }
 }
 
@@ -557,7 +557,7 @@ void frmPrincipal::Llena_Forma_Inicio() {
   if (Hay_Reportes()) {
     rsReportes->MoveFirst();
     Llena_Grid();
-    mshGrid->setRow(1);
+    mshGrid->SetRow(1);
     Muestra_Datos_Reporte();
     Habilita_Comandos_Reporte(true);
   } else {
@@ -626,9 +626,9 @@ void frmPrincipal::CboAnioCaptura_Click() {
     if (mshGrid->Row() < 1 || !Hay_Reportes()) {
       strBan.clear();
     } else {
-      mshGrid->setCol(kColNra);
+      mshGrid->SetCol(kColNra);
       const QString nra = mshGrid->Text();
-      mshGrid->setCol(kColAnio);
+      mshGrid->SetCol(kColAnio);
       strAnioG = mshGrid->Text();
       if (Existe_Establecimiento_Periodo(g.gdbBase, nra, anio)) {
         if (anio != strAnioG) {
@@ -809,12 +809,12 @@ void frmPrincipal::Configura_Edicion_Estatal() {
     if (!valor.isEmpty()) aplica(core::Valor_Color(valor));
   };
   color("SHAPE1", [this](long c) { shpMarcoGrid->SetBorderColor(c); });
-  color("FORECOLOR", [this](long c) { mshGrid->setForeColor(c); });
-  color("FORECOLORFIXED", [this](long c) { mshGrid->setForeColorFixed(c); });
-  color("GRIDCOLORFIXED", [this](long c) { mshGrid->setGridColorFixed(c); });
-  color("GRIDCOLOR", [this](long c) { mshGrid->setGridColor(c); });
-  color("BACKCOLOR", [this](long c) { mshGrid->setBackColor(c); });
-  color("BACKCOLORFIXED", [this](long c) { mshGrid->setBackColorFixed(c); });
+  color("FORECOLOR", [this](long c) { mshGrid->SetForeColor(c); });
+  color("FORECOLORFIXED", [this](long c) { mshGrid->SetForeColorFixed(c); });
+  color("GRIDCOLORFIXED", [this](long c) { mshGrid->SetGridColorFixed(c); });
+  color("GRIDCOLOR", [this](long c) { mshGrid->SetGridColor(c); });
+  color("BACKCOLOR", [this](long c) { mshGrid->SetBackColor(c); });
+  color("BACKCOLORFIXED", [this](long c) { mshGrid->SetBackColorFixed(c); });
   const QString etiqueta =
       core::Lee_Configuracion(QStringLiteral("[DATOSGEN]"), QStringLiteral("ETIQUETANRA"));
   if (!etiqueta.isEmpty()) lblTitulos_[13]->SetCaption(etiqueta);
@@ -852,7 +852,7 @@ void frmPrincipal::Cambia_Jurisdiccion(bool estatal) {
     for (int c : {kColNraEstatal, kColLicenciaEstatal}) {
       const int ancho =
           zqv::ui::PixelesATwips(medidas.horizontalAdvance(mshGrid->TextMatrix(0, c))) + kMargenColumna;
-      mshGrid->setColWidth(c, estatal ? ancho : 0);
+      mshGrid->SetColWidth(c, estatal ? ancho : 0);
     }
   } catch (...) {
   }

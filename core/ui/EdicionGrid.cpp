@@ -45,14 +45,14 @@ void Muestra_Y_Enfoca(QWidget& w) {
 void Marca_Renglon_Modificado(ui::FlexGrid& grid, int fila, int columna) {
   if (grid.Row() == 0) return;
   const int columnaActual = grid.Col();
-  grid.setRow(fila);
-  grid.setCol(columna);
-  grid.setCellBackColor(std::lround(G().gdColorFondoModificado));
-  grid.setCellForeColor(std::lround(G().gdColorLetraModificado));
-  grid.setCol(0);
-  grid.setCellPicture(Bitmap_Recurso(119));
-  grid.setCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
-  grid.setCol(columnaActual);
+  grid.SetRow(fila);
+  grid.SetCol(columna);
+  grid.SetCellBackColor(std::lround(G().gdColorFondoModificado));
+  grid.SetCellForeColor(std::lround(G().gdColorLetraModificado));
+  grid.SetCol(0);
+  grid.SetCellPicture(Bitmap_Recurso(119));
+  grid.SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
+  grid.SetCol(columnaActual);
 }
 
 void Ubica_Control_En_Celda(ui::FlexGrid& grid, QWidget& editor, int fila, int columna) {
@@ -64,8 +64,8 @@ void Ubica_Control_En_Celda(ui::FlexGrid& grid, QWidget& editor, int fila, int c
 }
 
 void Edita_Celda_Grid(ui::FlexGrid& grid, QWidget& editor, int fila, int columna) {
-  Intenta([&] { grid.setRow(fila); });
-  Intenta([&] { grid.setCol(columna); });
+  Intenta([&] { grid.SetRow(fila); });
+  Intenta([&] { grid.SetCol(columna); });
   Intenta([&] { Pon_Izquierda(editor, grid.Left() + grid.CellLeft()); });
   Intenta([&] { Pon_Arriba(editor, grid.Top() + grid.CellTop()); });
   Intenta([&] { Pon_Ancho(editor, grid.CellWidth()); });
@@ -102,7 +102,7 @@ void Muestra_Control_Bajo_Celda(ui::Forma& forma, ui::FlexGrid& grid, ui::Forma&
 }
 
 void Ajusta_Alto_Renglon(ui::FlexGrid& grid, int fila, QWidget& control) {
-  grid.setRowHeight(fila, Alto(control));
+  grid.SetRowHeight(fila, Alto(control));
 }
 
 QString Texto_Copia_Grid(ui::FlexGrid& grid, int modo, int primeraFila, int primeraColumna) {
@@ -175,10 +175,10 @@ void Sustituye_Claves_Grid(ui::FlexGrid& grid, int columna, const QString& sql, 
       const double n = codigo.trimmed().toDouble(&ok);
       if (!ok) throw db::ErrorBD::DeNumero(3464);
       auto it = numeros.constFind(n);
-      if (it != numeros.cend()) grid.setTextMatrix(fila, columna, *it);
+      if (it != numeros.cend()) grid.SetTextMatrix(fila, columna, *it);
     } else {
       auto it = textos.constFind(codigo.toCaseFolded());
-      if (it != textos.cend()) grid.setTextMatrix(fila, columna, *it);
+      if (it != textos.cend()) grid.SetTextMatrix(fila, columna, *it);
     }
   }
 }

@@ -97,12 +97,12 @@ void Aplica_Colores_Forma(QWidget& forma) {
 void Aplica_Colores_Grid(ui::FlexGrid& grid) {
   if (!Hay_Cfrg_En_Aplicacion()) return;
   long color = 0;
-  if (Lee_Color(QStringLiteral("FORECOLOR"), &color)) grid.setForeColor(color);
-  if (Lee_Color(QStringLiteral("FORECOLORFIXED"), &color)) grid.setForeColorFixed(color);
-  if (Lee_Color(QStringLiteral("GRIDCOLORFIXED"), &color)) grid.setGridColorFixed(color);
-  if (Lee_Color(QStringLiteral("GRIDCOLOR"), &color)) grid.setGridColor(color);
-  if (Lee_Color(QStringLiteral("BACKCOLOR"), &color)) grid.setBackColor(color);
-  if (Lee_Color(QStringLiteral("BACKCOLORFIXED"), &color)) grid.setBackColorFixed(color);
+  if (Lee_Color(QStringLiteral("FORECOLOR"), &color)) grid.SetForeColor(color);
+  if (Lee_Color(QStringLiteral("FORECOLORFIXED"), &color)) grid.SetForeColorFixed(color);
+  if (Lee_Color(QStringLiteral("GRIDCOLORFIXED"), &color)) grid.SetGridColorFixed(color);
+  if (Lee_Color(QStringLiteral("GRIDCOLOR"), &color)) grid.SetGridColor(color);
+  if (Lee_Color(QStringLiteral("BACKCOLOR"), &color)) grid.SetBackColor(color);
+  if (Lee_Color(QStringLiteral("BACKCOLORFIXED"), &color)) grid.SetBackColorFixed(color);
 }
 
 void Colorea_Controles_Forma(QWidget& forma) {

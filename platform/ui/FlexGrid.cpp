@@ -948,7 +948,7 @@ FlexGrid::~FlexGrid() = default;
 
 int FlexGrid::Rows() const { return d->Filas(); }
 
-void FlexGrid::setRows(int filas) {
+void FlexGrid::SetRows(int filas) {
   if (filas < 0) throw ErrorGrid(30009, QStringLiteral("Valor de fila no válido"));
   int antes = d->Filas();
   if (filas == antes) return;
@@ -968,7 +968,7 @@ void FlexGrid::setRows(int filas) {
 
 int FlexGrid::Cols() const { return d->Cols(); }
 
-void FlexGrid::setCols(int columnas) {
+void FlexGrid::SetCols(int columnas) {
   if (columnas < 0) throw ErrorGrid(30010, QStringLiteral("Valor de columna no válido"));
   if (columnas == d->Cols()) return;
   d->columnas.resize(columnas);
@@ -983,7 +983,7 @@ void FlexGrid::setCols(int columnas) {
 
 int FlexGrid::FixedRows() const { return d->filasFijas; }
 
-void FlexGrid::setFixedRows(int filas) {
+void FlexGrid::SetFixedRows(int filas) {
   if (filas < 0 || filas > d->Filas()) throw ErrorGrid(30009, QStringLiteral("Valor de fila no válido"));
   d->filasFijas = filas;
   d->filaSuperior = std::max(d->filaSuperior, filas);
@@ -992,7 +992,7 @@ void FlexGrid::setFixedRows(int filas) {
 
 int FlexGrid::FixedCols() const { return d->columnasFijas; }
 
-void FlexGrid::setFixedCols(int columnas) {
+void FlexGrid::SetFixedCols(int columnas) {
   if (columnas < 0 || columnas > d->Cols())
     throw ErrorGrid(30010, QStringLiteral("Valor de columna no válido"));
   d->columnasFijas = columnas;
@@ -1005,7 +1005,7 @@ QString FlexGrid::TextMatrix(int fila, int col) const {
   return d->CeldaEn(fila, col).texto;
 }
 
-void FlexGrid::setTextMatrix(int fila, int col, const QString& texto) {
+void FlexGrid::SetTextMatrix(int fila, int col, const QString& texto) {
   d->CompruebaCelda(fila, col);
   d->CeldaEn(fila, col).texto = texto;
   d->Repinta();
@@ -1013,20 +1013,20 @@ void FlexGrid::setTextMatrix(int fila, int col, const QString& texto) {
 
 QString FlexGrid::Text() const { return TextMatrix(d->fila, d->col); }
 
-void FlexGrid::setText(const QString& texto) {
+void FlexGrid::SetText(const QString& texto) {
   d->ParaCeldas([&](int r, int c) { d->CeldaEn(r, c).texto = texto; });
 }
 
 QString FlexGrid::FormatString() const { return d->formatString; }
 
-void FlexGrid::setFormatString(const QString& formato) {
+void FlexGrid::SetFormatString(const QString& formato) {
   d->formatString = formato;
   QString columnas = formato.section(QLatin1Char(';'), 0, 0);
   bool conFilas = formato.contains(QLatin1Char(';'));
   QStringList cabeceras = columnas.split(QLatin1Char('|'));
   if (!columnas.isEmpty()) {
-    setCols(std::max(int(cabeceras.size()), d->columnasFijas));
-    if (d->Filas() == 0) setRows(1);
+    SetCols(std::max(int(cabeceras.size()), d->columnasFijas));
+    if (d->Filas() == 0) SetRows(1);
     for (int c = 0; c < cabeceras.size(); ++c) {
       QString texto = cabeceras[c];
       if (texto.startsWith(QLatin1Char('<')) || texto.startsWith(QLatin1Char('^')) ||
@@ -1044,8 +1044,8 @@ void FlexGrid::setFormatString(const QString& formato) {
     QStringList filas = formato.section(QLatin1Char(';'), 1).split(QLatin1Char('|'));
     // The first piece heads the fixed column over the row headings.
     int primera = columnas.isEmpty() ? 0 : 1;
-    if (d->Filas() < int(filas.size()) + primera) setRows(int(filas.size()) + primera);
-    if (d->Cols() == 0) setCols(1);
+    if (d->Filas() < int(filas.size()) + primera) SetRows(int(filas.size()) + primera);
+    if (d->Cols() == 0) SetCols(1);
     for (int i = 0; i < filas.size(); ++i) d->CeldaEn(i + primera, 0).texto = filas[i];
   }
   d->Relayout();
@@ -1111,7 +1111,7 @@ void FlexGrid::Refresh() {
 
 bool FlexGrid::Redraw() const { return d->redibuja; }
 
-void FlexGrid::setRedraw(bool redibuja) {
+void FlexGrid::SetRedraw(bool redibuja) {
   if (d->redibuja == redibuja) return;
   d->redibuja = redibuja;
   d->Relayout();
@@ -1121,21 +1121,21 @@ void FlexGrid::setRedraw(bool redibuja) {
 
 int FlexGrid::Row() const { return d->fila; }
 
-void FlexGrid::setRow(int fila) {
+void FlexGrid::SetRow(int fila) {
   if (fila < 0 || fila >= d->Filas()) throw ErrorGrid(30009, QStringLiteral("Valor de fila no válido"));
   d->MueveCelda(fila, d->col, false);
 }
 
 int FlexGrid::Col() const { return d->col; }
 
-void FlexGrid::setCol(int col) {
+void FlexGrid::SetCol(int col) {
   if (col < 0 || col >= d->Cols()) throw ErrorGrid(30010, QStringLiteral("Valor de columna no válido"));
   d->MueveCelda(d->fila, col, false);
 }
 
 int FlexGrid::RowSel() const { return d->filaSel; }
 
-void FlexGrid::setRowSel(int fila) {
+void FlexGrid::SetRowSel(int fila) {
   if (fila < 0 || fila >= d->Filas()) throw ErrorGrid(30009, QStringLiteral("Valor de fila no válido"));
   d->filaSel = fila;
   d->Repinta();
@@ -1143,7 +1143,7 @@ void FlexGrid::setRowSel(int fila) {
 
 int FlexGrid::ColSel() const { return d->colSel; }
 
-void FlexGrid::setColSel(int col) {
+void FlexGrid::SetColSel(int col) {
   if (col < 0 || col >= d->Cols()) throw ErrorGrid(30010, QStringLiteral("Valor de columna no válido"));
   d->colSel = col;
   d->Repinta();
@@ -1151,14 +1151,14 @@ void FlexGrid::setColSel(int col) {
 
 int FlexGrid::TopRow() const { return std::min(d->filaSuperior, std::max(0, d->Filas() - 1)); }
 
-void FlexGrid::setTopRow(int fila) {
+void FlexGrid::SetTopRow(int fila) {
   if (fila < 0 || fila >= d->Filas()) throw ErrorGrid(30009, QStringLiteral("Valor de fila no válido"));
   d->PonPosicion(fila, d->colIzquierda);
 }
 
 int FlexGrid::LeftCol() const { return std::min(d->colIzquierda, std::max(0, d->Cols() - 1)); }
 
-void FlexGrid::setLeftCol(int col) {
+void FlexGrid::SetLeftCol(int col) {
   if (col < 0 || col >= d->Cols()) throw ErrorGrid(30010, QStringLiteral("Valor de columna no válido"));
   d->PonPosicion(d->filaSuperior, col);
 }
@@ -1215,13 +1215,13 @@ int FlexGrid::CellHeight() {
 }
 
 int FlexGrid::Left() const { return PixelesATwips(x()); }
-void FlexGrid::setLeft(int twips) { move(TwipsAPixeles(twips), y()); }
+void FlexGrid::SetLeft(int twips) { move(TwipsAPixeles(twips), y()); }
 int FlexGrid::Top() const { return PixelesATwips(y()); }
-void FlexGrid::setTop(int twips) { move(x(), TwipsAPixeles(twips)); }
+void FlexGrid::SetTop(int twips) { move(x(), TwipsAPixeles(twips)); }
 int FlexGrid::Width() const { return PixelesATwips(width()); }
-void FlexGrid::setWidth(int twips) { resize(TwipsAPixeles(twips), height()); }
+void FlexGrid::SetWidth(int twips) { resize(TwipsAPixeles(twips), height()); }
 int FlexGrid::Height() const { return PixelesATwips(height()); }
-void FlexGrid::setHeight(int twips) { resize(width(), TwipsAPixeles(twips)); }
+void FlexGrid::SetHeight(int twips) { resize(width(), TwipsAPixeles(twips)); }
 
 void FlexGrid::Move(int left, int top, int width, int height) {
   int w = width < 0 ? this->width() : TwipsAPixeles(width);
@@ -1235,7 +1235,7 @@ int FlexGrid::ColWidth(int col) const {
   return ancho < 0 ? kAnchoPredeterminado : ancho;
 }
 
-void FlexGrid::setColWidth(int col, int twips) {
+void FlexGrid::SetColWidth(int col, int twips) {
   if (col < 0 || col >= d->Cols()) throw ErrorGrid(381, QStringLiteral("Subíndice fuera del intervalo"));
   d->columnas[col].ancho = twips < 0 ? -1 : twips;
   d->xSucia = true;
@@ -1248,7 +1248,7 @@ int FlexGrid::RowHeight(int fila) const {
   return alto < 0 ? PixelesATwips(d->AltoPredeterminadoPx()) : alto;
 }
 
-void FlexGrid::setRowHeight(int fila, int twips) {
+void FlexGrid::SetRowHeight(int fila, int twips) {
   if (fila < 0 || fila >= d->Filas()) throw ErrorGrid(381, QStringLiteral("Subíndice fuera del intervalo"));
   d->filas[fila].alto = twips < 0 ? -1 : twips;
   d->InvalidaFilas(fila);
@@ -1259,7 +1259,7 @@ void FlexGrid::setRowHeight(int fila, int twips) {
 
 #define ZQV_COLOR_GRID(Nombre, miembro)                \
   long FlexGrid::Nombre() const { return d->miembro; } \
-  void FlexGrid::set##Nombre(long color) {             \
+  void FlexGrid::Set##Nombre(long color) {             \
     d->miembro = color;                                \
     d->Repinta();                                      \
   }
@@ -1277,7 +1277,7 @@ ZQV_COLOR_GRID(BackColorBkg, backColorBkg)
 // --- Current cell ---
 
 int FlexGrid::FillStyle() const { return d->fillStyle; }
-void FlexGrid::setFillStyle(int estilo) { d->fillStyle = estilo == 1 ? 1 : 0; }
+void FlexGrid::SetFillStyle(int estilo) { d->fillStyle = estilo == 1 ? 1 : 0; }
 
 long FlexGrid::CellBackColor() const {
   d->CompruebaCelda(d->fila, d->col);
@@ -1285,7 +1285,7 @@ long FlexGrid::CellBackColor() const {
   return f ? f->fondo : kSinColor;
 }
 
-void FlexGrid::setCellBackColor(long color) {
+void FlexGrid::SetCellBackColor(long color) {
   d->ParaCeldas([&](int r, int c) { d->FormatoDe(r, c).fondo = color; });
 }
 
@@ -1295,7 +1295,7 @@ long FlexGrid::CellForeColor() const {
   return f ? f->letra : kSinColor;
 }
 
-void FlexGrid::setCellForeColor(long color) {
+void FlexGrid::SetCellForeColor(long color) {
   d->ParaCeldas([&](int r, int c) { d->FormatoDe(r, c).letra = color; });
 }
 
@@ -1305,7 +1305,7 @@ bool FlexGrid::CellFontBold() const {
   return f && f->negrita;
 }
 
-void FlexGrid::setCellFontBold(bool negrita) {
+void FlexGrid::SetCellFontBold(bool negrita) {
   d->ParaCeldas([&](int r, int c) { d->FormatoDe(r, c).negrita = negrita; });
 }
 
@@ -1315,7 +1315,7 @@ int FlexGrid::CellAlignment() const {
   return f ? f->alineacion : -1;
 }
 
-void FlexGrid::setCellAlignment(int alineacion) {
+void FlexGrid::SetCellAlignment(int alineacion) {
   d->ParaCeldas([&](int r, int c) { d->FormatoDe(r, c).alineacion = alineacion; });
 }
 
@@ -1325,7 +1325,7 @@ QPixmap FlexGrid::CellPicture() const {
   return f ? f->imagen : QPixmap();
 }
 
-void FlexGrid::setCellPicture(const QPixmap& imagen) {
+void FlexGrid::SetCellPicture(const QPixmap& imagen) {
   d->ParaCeldas([&](int r, int c) { d->FormatoDe(r, c).imagen = imagen; });
 }
 
@@ -1335,7 +1335,7 @@ int FlexGrid::CellPictureAlignment() const {
   return f ? f->alineacionImagen : int(flexAlignLeftTop);
 }
 
-void FlexGrid::setCellPictureAlignment(int alineacion) {
+void FlexGrid::SetCellPictureAlignment(int alineacion) {
   d->ParaCeldas([&](int r, int c) { d->FormatoDe(r, c).alineacionImagen = alineacion; });
 }
 
@@ -1343,7 +1343,7 @@ void FlexGrid::setCellPictureAlignment(int alineacion) {
 
 int FlexGrid::MergeCells() const { return d->modoCombinacion; }
 
-void FlexGrid::setMergeCells(int modo) {
+void FlexGrid::SetMergeCells(int modo) {
   d->modoCombinacion = modo;
   d->Repinta();
 }
@@ -1353,7 +1353,7 @@ bool FlexGrid::MergeRow(int fila) const {
   return d->filas[fila].combina;
 }
 
-void FlexGrid::setMergeRow(int fila, bool combina) {
+void FlexGrid::SetMergeRow(int fila, bool combina) {
   if (fila < 0 || fila >= d->Filas()) throw ErrorGrid(381, QStringLiteral("Subíndice fuera del intervalo"));
   d->filas[fila].combina = combina;
   d->Repinta();
@@ -1364,7 +1364,7 @@ bool FlexGrid::MergeCol(int col) const {
   return d->columnas[col].combina;
 }
 
-void FlexGrid::setMergeCol(int col, bool combina) {
+void FlexGrid::SetMergeCol(int col, bool combina) {
   if (col < 0 || col >= d->Cols()) throw ErrorGrid(381, QStringLiteral("Subíndice fuera del intervalo"));
   d->columnas[col].combina = combina;
   d->Repinta();
@@ -1375,7 +1375,7 @@ int FlexGrid::ColAlignment(int col) const {
   return d->columnas[col].alineacion;
 }
 
-void FlexGrid::setColAlignment(int col, int alineacion) {
+void FlexGrid::SetColAlignment(int col, int alineacion) {
   if (col < 0 || col >= d->Cols()) throw ErrorGrid(381, QStringLiteral("Subíndice fuera del intervalo"));
   d->columnas[col].alineacion = alineacion;
   d->Repinta();
@@ -1386,7 +1386,7 @@ int FlexGrid::FixedAlignment(int col) const {
   return d->columnas[col].alineacionFija;
 }
 
-void FlexGrid::setFixedAlignment(int col, int alineacion) {
+void FlexGrid::SetFixedAlignment(int col, int alineacion) {
   if (col < 0 || col >= d->Cols()) throw ErrorGrid(381, QStringLiteral("Subíndice fuera del intervalo"));
   d->columnas[col].alineacionFija = alineacion;
   d->Repinta();
@@ -1394,7 +1394,7 @@ void FlexGrid::setFixedAlignment(int col, int alineacion) {
 
 bool FlexGrid::WordWrap() const { return d->wordWrap; }
 
-void FlexGrid::setWordWrap(bool ajusta) {
+void FlexGrid::SetWordWrap(bool ajusta) {
   d->wordWrap = ajusta;
   d->Repinta();
 }
@@ -1402,41 +1402,41 @@ void FlexGrid::setWordWrap(bool ajusta) {
 // --- Look ---
 
 int FlexGrid::HighLight() const { return d->highLight; }
-void FlexGrid::setHighLight(int modo) {
+void FlexGrid::SetHighLight(int modo) {
   d->highLight = modo;
   d->Repinta();
 }
 int FlexGrid::FocusRect() const { return d->focusRect; }
-void FlexGrid::setFocusRect(int modo) {
+void FlexGrid::SetFocusRect(int modo) {
   d->focusRect = modo;
   d->Repinta();
 }
 int FlexGrid::SelectionMode() const { return d->selectionMode; }
-void FlexGrid::setSelectionMode(int modo) {
+void FlexGrid::SetSelectionMode(int modo) {
   d->selectionMode = modo;
   d->Repinta();
 }
 int FlexGrid::ScrollBars() const { return d->scrollBars; }
 
-void FlexGrid::setScrollBars(int modo) {
+void FlexGrid::SetScrollBars(int modo) {
   d->scrollBars = modo;
   setHorizontalScrollBarPolicy((modo & 1) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy((modo & 2) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 int FlexGrid::GridLines() const { return d->gridLines; }
-void FlexGrid::setGridLines(int modo) {
+void FlexGrid::SetGridLines(int modo) {
   d->gridLines = modo;
   d->Repinta();
 }
 int FlexGrid::GridLinesFixed() const { return d->gridLinesFixed; }
-void FlexGrid::setGridLinesFixed(int modo) {
+void FlexGrid::SetGridLinesFixed(int modo) {
   d->gridLinesFixed = modo;
   d->Repinta();
 }
 int FlexGrid::BorderStyle() const { return d->borderStyle; }
 
-void FlexGrid::setBorderStyle(int estilo) {
+void FlexGrid::SetBorderStyle(int estilo) {
   d->borderStyle = estilo == 0 ? 0 : 1;
   setFrameStyle(d->borderStyle ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
 }
@@ -1446,7 +1446,7 @@ void FlexGrid::setBorderStyle(int estilo) {
 bool FlexGrid::Visible() const { return !isHidden(); }
 bool FlexGrid::Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
 QString FlexGrid::Tag() const { return d->tag; }
-void FlexGrid::setTag(const QString& tag) { d->tag = tag; }
+void FlexGrid::SetTag(const QString& tag) { d->tag = tag; }
 void FlexGrid::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 // --- Events ---

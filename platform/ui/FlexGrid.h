@@ -4,8 +4,8 @@
 //
 // At this interface geometry is in twips and colours are Windows colour numbers (0x00BBGGRR;
 // numbers with the high bit set are the system colours, e.g. 0x8000000F the button face).
-// Properties are read with Name() and written with setName(value); indexed properties take the
-// index first: TextMatrix(r, c) / setTextMatrix(r, c, text), ColWidth(c) / setColWidth(c, twips).
+// Properties are read with Name() and written with SetName(value); indexed properties take the
+// index first: TextMatrix(r, c) / SetTextMatrix(r, c, text), ColWidth(c) / SetColWidth(c, twips).
 //
 // Events are signals named as the events. KeyPress, KeyDown and KeyUp carry the key by reference
 // so a handler may change it (or set it to 0); they must therefore be connected directly
@@ -69,22 +69,22 @@ class FlexGrid : public QAbstractScrollArea {
 
   // --- Size and content ---
   int Rows() const;
-  void setRows(int filas);  // fewer rows than fixed rows lowers FixedRows
+  void SetRows(int filas);  // fewer rows than fixed rows lowers FixedRows
   int Cols() const;
-  void setCols(int columnas);
+  void SetCols(int columnas);
   int FixedRows() const;
-  void setFixedRows(int filas);  // 30009 when more than Rows
+  void SetFixedRows(int filas);  // 30009 when more than Rows
   int FixedCols() const;
-  void setFixedCols(int columnas);
+  void SetFixedCols(int columnas);
   QString TextMatrix(int fila, int col) const;
-  void setTextMatrix(int fila, int col, const QString& texto);
+  void SetTextMatrix(int fila, int col, const QString& texto);
   // Text of the current cell; written into the whole selection when FillStyle is 1.
   QString Text() const;
-  void setText(const QString& texto);
+  void SetText(const QString& texto);
   // Column headings in one text, "Head 1|Head 2|..."; sets Cols and writes row 0. A leading
   // '<', '^' or '>' aligns the column left, centre or right.
   QString FormatString() const;
-  void setFormatString(const QString& formato);
+  void SetFormatString(const QString& formato);
   // A new row whose cells take the tab-separated pieces of texto from column 0 on; at the end
   // when indice is -1, else at indice (the rows from there move down). The current cell keeps
   // its row number.
@@ -97,21 +97,21 @@ class FlexGrid : public QAbstractScrollArea {
   void Refresh();
   bool Redraw() const;
   // Off: no painting and no layout work until it is on again, so bulk fills stay linear.
-  void setRedraw(bool redibuja);
+  void SetRedraw(bool redibuja);
 
   // --- Position ---
   int Row() const;
-  void setRow(int fila);  // LeaveCell then EnterCell when the current cell changes
+  void SetRow(int fila);  // LeaveCell then EnterCell when the current cell changes
   int Col() const;
-  void setCol(int col);
+  void SetCol(int col);
   int RowSel() const;
-  void setRowSel(int fila);
+  void SetRowSel(int fila);
   int ColSel() const;
-  void setColSel(int col);
+  void SetColSel(int col);
   int TopRow() const;
-  void setTopRow(int fila);  // raises Scroll when the position changes
+  void SetTopRow(int fila);  // raises Scroll when the position changes
   int LeftCol() const;
-  void setLeftCol(int col);
+  void SetLeftCol(int col);
   bool RowIsVisible(int fila) const;
   bool ColIsVisible(int col) const;
   // Left edge of a column and top edge of a row, in twips, as currently scrolled.
@@ -130,93 +130,93 @@ class FlexGrid : public QAbstractScrollArea {
   int CellHeight();
   // The grid in its container.
   int Left() const;
-  void setLeft(int twips);
+  void SetLeft(int twips);
   int Top() const;
-  void setTop(int twips);
+  void SetTop(int twips);
   int Width() const;
-  void setWidth(int twips);
+  void SetWidth(int twips);
   int Height() const;
-  void setHeight(int twips);
+  void SetHeight(int twips);
   void Move(int left, int top, int width = -1, int height = -1);
   // Widths and heights read back as they were set; 0 hides the column or row.
   int ColWidth(int col) const;
-  void setColWidth(int col, int twips);
+  void SetColWidth(int col, int twips);
   int RowHeight(int fila) const;
-  void setRowHeight(int fila, int twips);
+  void SetRowHeight(int fila, int twips);
 
   // --- Colours ---
   long ForeColor() const;
-  void setForeColor(long color);
+  void SetForeColor(long color);
   long BackColor() const;
-  void setBackColor(long color);
+  void SetBackColor(long color);
   long ForeColorFixed() const;
-  void setForeColorFixed(long color);
+  void SetForeColorFixed(long color);
   long BackColorFixed() const;
-  void setBackColorFixed(long color);
+  void SetBackColorFixed(long color);
   long GridColor() const;
-  void setGridColor(long color);
+  void SetGridColor(long color);
   long GridColorFixed() const;
-  void setGridColorFixed(long color);
+  void SetGridColorFixed(long color);
   long BackColorSel() const;
-  void setBackColorSel(long color);
+  void SetBackColorSel(long color);
   long ForeColorSel() const;
-  void setForeColorSel(long color);
+  void SetForeColorSel(long color);
   long BackColorBkg() const;  // the area beyond the last row and column
-  void setBackColorBkg(long color);
+  void SetBackColorBkg(long color);
 
   // --- Current cell (or the selection when FillStyle is 1) ---
   int FillStyle() const;
-  void setFillStyle(int estilo);  // 0 the current cell, 1 every selected cell
+  void SetFillStyle(int estilo);  // 0 the current cell, 1 every selected cell
   // The cell's own colour, 0 when it has none; writing 0 gives it back the grid's colour.
   long CellBackColor() const;
-  void setCellBackColor(long color);
+  void SetCellBackColor(long color);
   long CellForeColor() const;
-  void setCellForeColor(long color);
+  void SetCellForeColor(long color);
   bool CellFontBold() const;
-  void setCellFontBold(bool negrita);
+  void SetCellFontBold(bool negrita);
   int CellAlignment() const;  // -1 when the cell follows its column
-  void setCellAlignment(int alineacion);
+  void SetCellAlignment(int alineacion);
   QPixmap CellPicture() const;
-  void setCellPicture(const QPixmap& imagen);  // a null pixmap removes it
+  void SetCellPicture(const QPixmap& imagen);  // a null pixmap removes it
   int CellPictureAlignment() const;
-  void setCellPictureAlignment(int alineacion);
+  void SetCellPictureAlignment(int alineacion);
 
   // --- Merging and alignment ---
   int MergeCells() const;
-  void setMergeCells(int modo);
+  void SetMergeCells(int modo);
   bool MergeRow(int fila) const;
-  void setMergeRow(int fila, bool combina);
+  void SetMergeRow(int fila, bool combina);
   bool MergeCol(int col) const;
-  void setMergeCol(int col, bool combina);
+  void SetMergeCol(int col, bool combina);
   int ColAlignment(int col) const;
-  void setColAlignment(int col, int alineacion);
+  void SetColAlignment(int col, int alineacion);
   // Alignment of the column's fixed cells; -1 (the default) follows ColAlignment.
   int FixedAlignment(int col) const;
-  void setFixedAlignment(int col, int alineacion);
+  void SetFixedAlignment(int col, int alineacion);
   bool WordWrap() const;
-  void setWordWrap(bool ajusta);
+  void SetWordWrap(bool ajusta);
 
   // --- Look ---
   int HighLight() const;  // 0 never, 1 always (default), 2 while the grid has the focus
-  void setHighLight(int modo);
+  void SetHighLight(int modo);
   int FocusRect() const;  // 0 none, 1 light (default), 2 heavy
-  void setFocusRect(int modo);
+  void SetFocusRect(int modo);
   int SelectionMode() const;  // 0 free, 1 whole rows, 2 whole columns
-  void setSelectionMode(int modo);
+  void SetSelectionMode(int modo);
   int ScrollBars() const;  // 0 none, 1 horizontal, 2 vertical, 3 both (default)
-  void setScrollBars(int modo);
+  void SetScrollBars(int modo);
   int GridLines() const;  // 0 none, otherwise lines
-  void setGridLines(int modo);
+  void SetGridLines(int modo);
   int GridLinesFixed() const;
-  void setGridLinesFixed(int modo);
+  void SetGridLinesFixed(int modo);
   int BorderStyle() const;  // 0 none, 1 single
-  void setBorderStyle(int estilo);
+  void SetBorderStyle(int estilo);
 
   // --- Control ---
   bool Visible() const;
   bool Enabled() const;
   QString Tag() const;
-  void setTag(const QString& tag);
+  void SetTag(const QString& tag);
   void SetFocus();
 
  signals:

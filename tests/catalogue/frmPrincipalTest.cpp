@@ -123,8 +123,8 @@ class VentanaCatalogo : public ::testing::Test {
   }
 
   static void Selecciona_Fila(frmPrincipal* f, int fila) {
-    f->mshGrid->setRow(fila);
-    f->mshGrid->setCol(1);
+    f->mshGrid->SetRow(fila);
+    f->mshGrid->SetCol(1);
     emit f->mshGrid->Click();
   }
 
@@ -285,12 +285,12 @@ TEST_F(VentanaCatalogo, ListaReportesPorEstablecimientoYAnio) {
   EXPECT_EQ(g.gnAnioReporte, 2021);
 
   // Enter selects the current row; the heading row selects nothing.
-  grid->setRow(2);
+  grid->SetRow(2);
   int enter = 13;
   emit grid->KeyPress(enter);
   EXPECT_EQ(g.gsReporte[0], QStringLiteral("CLAVEA20"));
   EXPECT_TRUE(f->txtDatos(10)->Text().isEmpty());
-  grid->setRow(0);
+  grid->SetRow(0);
   emit grid->Click();
   emit grid->DblClick();
   EXPECT_EQ(g.gsReporte[0], QStringLiteral("CLAVEA20"));

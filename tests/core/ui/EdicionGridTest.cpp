@@ -26,8 +26,8 @@ class EdicionGrid : public ::testing::Test {
     ventana.resize(800, 600);
     grid = new ui::FlexGrid(&ventana);
     grid->Move(300, 450, 9000, 4500);
-    grid->setRows(10);
-    grid->setCols(6);
+    grid->SetRows(10);
+    grid->SetCols(6);
     ventana.show();
   }
   void TearDown() override { zqv::core::Reinicia_Globales(); }
@@ -37,44 +37,44 @@ class EdicionGrid : public ::testing::Test {
 };
 
 TEST_F(EdicionGrid, ConElEncabezadoActualNadaSeMarca) {
-  grid->setRow(0);
-  grid->setCol(2);
+  grid->SetRow(0);
+  grid->SetCol(2);
   zqv::core::Marca_Renglon_Modificado(*grid, 2, 5);
   EXPECT_EQ(grid->Row(), 0);
   EXPECT_EQ(grid->Col(), 2);
-  grid->setRow(2);
-  grid->setCol(5);
+  grid->SetRow(2);
+  grid->SetCol(5);
   EXPECT_EQ(grid->CellBackColor(), 0);
-  grid->setCol(0);
+  grid->SetCol(0);
   EXPECT_TRUE(grid->CellPicture().isNull());
 }
 
 TEST_F(EdicionGrid, MarcarOtraCeldaDejaLaFilaNuevaYLaColumnaAnterior) {
-  grid->setRow(1);
-  grid->setCol(3);
+  grid->SetRow(1);
+  grid->SetCol(3);
   zqv::core::Marca_Renglon_Modificado(*grid, 2, 5);
   EXPECT_EQ(grid->Row(), 2);
   EXPECT_EQ(grid->Col(), 3);
-  grid->setCol(5);
+  grid->SetCol(5);
   EXPECT_EQ(grid->CellBackColor(), 16703719);
   EXPECT_EQ(grid->CellForeColor(), 2627031);
-  grid->setCol(0);
+  grid->SetCol(0);
   EXPECT_EQ(grid->CellPicture().toImage(), zqv::core::Bitmap_Recurso(119).toImage());
   EXPECT_EQ(grid->CellPictureAlignment(), 4);
-  grid->setCol(3);
+  grid->SetCol(3);
   EXPECT_EQ(grid->CellBackColor(), 0);  // only the edited cell takes the colours
-  grid->setRow(1);
-  grid->setCol(0);
+  grid->SetRow(1);
+  grid->SetCol(0);
   EXPECT_TRUE(grid->CellPicture().isNull());
 }
 
 TEST_F(EdicionGrid, EditorSobreLaCelda) {
   auto* editor = new ui::TextBox(&ventana, QStringLiteral("txtEditor"));
   editor->setVisible(false);
-  grid->setColWidth(2, 1500);
-  grid->setRowHeight(3, 450);
-  grid->setRow(3);
-  grid->setCol(2);
+  grid->SetColWidth(2, 1500);
+  grid->SetRowHeight(3, 450);
+  grid->SetRow(3);
+  grid->SetCol(2);
   const int izquierda = grid->Left() + grid->CellLeft(), arriba = grid->Top() + grid->CellTop();
 
   zqv::core::Ubica_Control_En_Celda(*grid, *editor, 3, 2);
@@ -86,8 +86,8 @@ TEST_F(EdicionGrid, EditorSobreLaCelda) {
   EXPECT_EQ(grid->Row(), 3);
 
   // Edita_Celda_Grid moves the current cell first.
-  grid->setRow(1);
-  grid->setCol(1);
+  grid->SetRow(1);
+  grid->SetCol(1);
   zqv::core::Edita_Celda_Grid(*grid, *editor, 3, 2);
   EXPECT_EQ(grid->Row(), 3);
   EXPECT_EQ(grid->Col(), 2);
@@ -100,9 +100,9 @@ TEST_F(EdicionGrid, ListaBajoLaCeldaAlMenosTanAnchaComoLaColumna) {
   struct Caso {
     int anchoLista, esperado;
   };
-  grid->setColWidth(2, 1200);
-  grid->setRow(1);
-  grid->setCol(2);
+  grid->SetColWidth(2, 1200);
+  grid->SetRow(1);
+  grid->SetCol(2);
   for (const Caso c : {Caso{795, 1200}, Caso{1995, 1995}}) {
     ui::ListBox lista(&ventana, QStringLiteral("lstOpciones"));
     lista.SetWidth(c.anchoLista);
@@ -115,10 +115,10 @@ TEST_F(EdicionGrid, ListaBajoLaCeldaAlMenosTanAnchaComoLaColumna) {
 }
 
 TEST_F(EdicionGrid, ListaBajoUnRenglonQueSaleDelGridSeQuedaEnSuBorde) {
-  grid->setHeight(900);
-  for (int f = 1; f < grid->Rows(); ++f) grid->setRowHeight(f, 900);
-  grid->setRow(1);
-  grid->setCol(1);
+  grid->SetHeight(900);
+  for (int f = 1; f < grid->Rows(); ++f) grid->SetRowHeight(f, 900);
+  grid->SetRow(1);
+  grid->SetCol(1);
   ASSERT_GT(grid->CellTop() + grid->CellHeight(), grid->Height());
   ui::ComboBox combo(&ventana, QStringLiteral("cboOpciones"));
   zqv::core::Muestra_Lista_Bajo_Celda(*grid, combo, 1, 1);
@@ -134,15 +134,15 @@ TEST_F(EdicionGrid, AltoDelRenglonComoElDelControl) {
 
 TEST_F(EdicionGrid, CopiaAlPortapapelesPorModo) {
   zqv::pruebas::ServicioUIGuionado servicio;
-  grid->setRows(5);
-  grid->setCols(4);
-  grid->setTextMatrix(3, 2, "a");
-  grid->setTextMatrix(3, 3, "b");
-  grid->setTextMatrix(4, 2, "c");
-  grid->setTextMatrix(4, 3, "d");
-  grid->setTextMatrix(3, 0, "x");
-  grid->setRow(4);
-  grid->setCol(3);
+  grid->SetRows(5);
+  grid->SetCols(4);
+  grid->SetTextMatrix(3, 2, "a");
+  grid->SetTextMatrix(3, 3, "b");
+  grid->SetTextMatrix(4, 2, "c");
+  grid->SetTextMatrix(4, 3, "d");
+  grid->SetTextMatrix(3, 0, "x");
+  grid->SetRow(4);
+  grid->SetCol(3);
   struct Caso {
     int modo;
     QString esperado;
@@ -181,11 +181,11 @@ class SustitucionClaves : public EdicionGrid {
 };
 
 TEST_F(SustitucionClaves, ClaveDeTextoConApostrofoYPrimerRegistro) {
-  grid->setRows(5);
-  grid->setTextMatrix(0, 1, "Nombre");
-  grid->setTextMatrix(1, 1, "O'Brien");
-  grid->setTextMatrix(2, 1, "SMITH");  // the engine's comparison: first record, case ignored; Null is empty
-  grid->setTextMatrix(3, 1, "Jones");
+  grid->SetRows(5);
+  grid->SetTextMatrix(0, 1, "Nombre");
+  grid->SetTextMatrix(1, 1, "O'Brien");
+  grid->SetTextMatrix(2, 1, "SMITH");  // the engine's comparison: first record, case ignored; Null is empty
+  grid->SetTextMatrix(3, 1, "Jones");
   zqv::core::Sustituye_Claves_Grid(*grid, 1, "SELECT nombre, alias FROM PRUEBA_PERSONAS", "nombre", "alias");
   EXPECT_EQ(grid->TextMatrix(0, 1), "Nombre");
   EXPECT_EQ(grid->TextMatrix(1, 1), "OB");
@@ -194,10 +194,10 @@ TEST_F(SustitucionClaves, ClaveDeTextoConApostrofoYPrimerRegistro) {
 }
 
 TEST_F(SustitucionClaves, ClaveNumericaPorPosicionYCeldaVaciaTermina) {
-  grid->setRows(5);
-  grid->setTextMatrix(1, 2, "1");
-  grid->setTextMatrix(2, 2, "");
-  grid->setTextMatrix(3, 2, "3");
+  grid->SetRows(5);
+  grid->SetTextMatrix(1, 2, "1");
+  grid->SetTextMatrix(2, 2, "");
+  grid->SetTextMatrix(3, 2, "3");
   EXPECT_THROW(zqv::core::Sustituye_Claves_Grid(*grid, 2, "SELECT * FROM PRUEBA_PERSONAS WHERE num < ?", "0",
                                                 "nombre", {10}),
                zqv::db::ErrorBD);
@@ -211,9 +211,9 @@ TEST_F(SustitucionClaves, UnidadesComoAbreviaturas) {
   ASSERT_FALSE(rs.Eof());
   const QString clave = rs.Fields(0).Value().toString(), abreviatura = rs.Fields(1).Value().toString();
   rs.Close();
-  grid->setRows(3);
-  grid->setTextMatrix(1, 5, clave);
-  grid->setTextMatrix(2, 5, "sin unidad");
+  grid->SetRows(3);
+  grid->SetTextMatrix(1, 5, clave);
+  grid->SetTextMatrix(2, 5, "sin unidad");
   zqv::core::Sustituye_Claves_Grid(*grid, 5, "Select ctun_clve, ctun_abre From CATUNID", "ctun_clve",
                                    "ctun_abre");
   EXPECT_EQ(grid->TextMatrix(1, 5), abreviatura);
@@ -241,18 +241,18 @@ TEST(DialogoBajoCelda, JuntoALaCeldaYNoMasAbajoDelGrid) {
   zqv::ui::Forma forma(QStringLiteral("frmSecPrueba"));
   auto* grid = new zqv::ui::FlexGrid(&forma);
   grid->Move(300, 450, 6000, 4500);
-  grid->setRows(6);
-  grid->setCols(4);
+  grid->SetRows(6);
+  grid->SetCols(4);
   forma.Move(1500, 1200, 9000, 7000);
   forma.Show();
-  grid->setRow(2);
-  grid->setCol(1);
+  grid->SetRow(2);
+  grid->SetCol(1);
   struct Caso {
     int altoGrid;
     bool limitado;
   };
   for (const Caso c : {Caso{4500, false}, Caso{900, true}}) {
-    grid->setHeight(c.altoGrid);
+    grid->SetHeight(c.altoGrid);
     DialogoCentrado dialogo;
     zqv::core::Muestra_Control_Bajo_Celda(forma, *grid, dialogo, 2, 1);
     EXPECT_EQ(dialogo.Left(), grid->Left() + forma.Left() + grid->CellLeft() + 50);

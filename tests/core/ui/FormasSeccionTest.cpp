@@ -86,8 +86,8 @@ TEST_F(FormasSeccion, PalabraSinCifrasEsNegroYValorVacioNoCambia) {
   EXPECT_EQ(Colores(), (std::vector<double>{16703719, 255, 0, 0}));
 
   ui::FlexGrid grid;
-  grid.setBackColor(123);
-  grid.setGridColor(456);
+  grid.SetBackColor(123);
+  grid.SetGridColor(456);
   zqv::core::Aplica_Colores_Grid(grid);
   EXPECT_EQ(grid.BackColor(), 0);
   EXPECT_EQ(grid.GridColor(), 456);

@@ -32,13 +32,13 @@ class FlexGridTest : public ::testing::Test {
     ventana->resize(500, 300);
     grid = new FlexGrid(ventana.get());
     grid->setObjectName("mshGrid");
-    grid->setBorderStyle(0);
+    grid->SetBorderStyle(0);
     grid->Move(0, 0, 6000, 3000);
-    grid->setRows(6);
-    grid->setCols(4);
+    grid->SetRows(6);
+    grid->SetCols(4);
     const int anchos[] = {600, 1200, 900, 1500};
-    for (int c = 0; c < 4; ++c) grid->setColWidth(c, anchos[c]);
-    for (int r = 0; r < 6; ++r) grid->setRowHeight(r, 300);
+    for (int c = 0; c < 4; ++c) grid->SetColWidth(c, anchos[c]);
+    for (int r = 0; r < 6; ++r) grid->SetRowHeight(r, 300);
     ventana->show();
     QApplication::setActiveWindow(ventana.get());
     grid->SetFocus();
@@ -58,51 +58,51 @@ class FlexGridTest : public ::testing::Test {
 };
 
 TEST_F(FlexGridTest, LaGeometriaDeLaCeldaSigueARowYCol) {
-  grid->setRow(2);
-  grid->setCol(2);
+  grid->SetRow(2);
+  grid->SetCol(2);
   EXPECT_EQ(grid->CellLeft(), 600 + 1200);
   EXPECT_EQ(grid->CellTop(), 2 * 300);
   EXPECT_EQ(grid->CellWidth(), 900);
   EXPECT_EQ(grid->CellHeight(), 300);
 
   // A scrolled grid reports the cell where it is now drawn: below the fixed row.
-  grid->setRows(40);
-  for (int r = 6; r < 40; ++r) grid->setRowHeight(r, 300);
-  grid->setTopRow(10);
-  grid->setRow(12);
+  grid->SetRows(40);
+  for (int r = 6; r < 40; ++r) grid->SetRowHeight(r, 300);
+  grid->SetTopRow(10);
+  grid->SetRow(12);
   EXPECT_EQ(grid->TopRow(), 10);
   EXPECT_EQ(grid->CellTop(), 300 + 2 * 300);
 
   // Reading the geometry of a cell scrolled out of view brings it into view first.
   int desplazamientos = 0;
   QObject::connect(grid, &FlexGrid::Scroll, [&] { ++desplazamientos; });
-  grid->setRow(3);
+  grid->SetRow(3);
   EXPECT_EQ(grid->CellTop(), 300);
   EXPECT_EQ(grid->TopRow(), 3);
   EXPECT_EQ(desplazamientos, 1);
 
   // The border belongs to the grid: a cell lies one pixel further in.
-  grid->setBorderStyle(1);
+  grid->SetBorderStyle(1);
   EXPECT_EQ(grid->CellLeft(), 600 + 1200 + 15);
 }
 
 TEST_F(FlexGridTest, ElColorYLaImagenDeUnaCeldaSeQuedanEnEsaCelda) {
-  grid->setRow(1);
-  grid->setCol(1);
-  grid->setCellBackColor(kRojo);
-  grid->setCellForeColor(kAzul);
+  grid->SetRow(1);
+  grid->SetCol(1);
+  grid->SetCellBackColor(kRojo);
+  grid->SetCellForeColor(kAzul);
   QPixmap marca(8, 8);
   marca.fill(Qt::blue);
-  grid->setRow(2);
-  grid->setCol(0);
-  grid->setCellPicture(marca);
-  grid->setCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
+  grid->SetRow(2);
+  grid->SetCol(0);
+  grid->SetCellPicture(marca);
+  grid->SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
 
-  grid->setCol(2);
+  grid->SetCol(2);
   EXPECT_EQ(grid->CellBackColor(), 0);
   EXPECT_TRUE(grid->CellPicture().isNull());
-  grid->setRow(1);
-  grid->setCol(1);
+  grid->SetRow(1);
+  grid->SetCol(1);
   EXPECT_EQ(grid->CellBackColor(), kRojo);
   EXPECT_EQ(grid->CellForeColor(), kAzul);
 
@@ -115,29 +115,29 @@ TEST_F(FlexGridTest, ElColorYLaImagenDeUnaCeldaSeQuedanEnEsaCelda) {
 
   // Formats travel with their row when a row is inserted above.
   grid->AddItem("", 1);
-  grid->setRowHeight(1, 300);  // a new row takes the text's height; keep the test's row grid
+  grid->SetRowHeight(1, 300);  // a new row takes the text's height; keep the test's row grid
   img = Imagen();
   EXPECT_EQ(Pixel(img, Centro(2, 1)), QColor(Qt::red));
   EXPECT_EQ(Pixel(img, Centro(1, 1)), QColor(Qt::white));
   EXPECT_EQ(Pixel(img, Centro(3, 0)), QColor(Qt::blue));
 
   // Colour 0 gives the cell back the grid's colour.
-  grid->setRow(2);
-  grid->setCol(1);
-  grid->setCellBackColor(0);
+  grid->SetRow(2);
+  grid->SetCol(1);
+  grid->SetCellBackColor(0);
   EXPECT_EQ(Pixel(Imagen(), Centro(2, 1)), QColor(Qt::white));
 }
 
 TEST_F(FlexGridTest, FillStyleRepiteElFormatoEnLaSeleccion) {
-  grid->setRow(3);
-  grid->setCol(1);
-  grid->setColSel(3);
-  grid->setFillStyle(1);
-  grid->setCellBackColor(kRojo);
-  grid->setCellFontBold(true);
-  grid->setRow(4);  // moving the current cell ends the selection
-  grid->setCellBackColor(kAzul);
-  grid->setHighLight(0);
+  grid->SetRow(3);
+  grid->SetCol(1);
+  grid->SetColSel(3);
+  grid->SetFillStyle(1);
+  grid->SetCellBackColor(kRojo);
+  grid->SetCellFontBold(true);
+  grid->SetRow(4);  // moving the current cell ends the selection
+  grid->SetCellBackColor(kAzul);
+  grid->SetHighLight(0);
   QImage img = Imagen();
   for (int c = 1; c <= 3; ++c) EXPECT_EQ(Pixel(img, Centro(3, c)), QColor(Qt::red)) << c;
   EXPECT_EQ(Pixel(img, Centro(4, 1)), QColor(Qt::blue));
@@ -150,10 +150,10 @@ TEST_F(FlexGridTest, MoverLaCeldaDesdeCodigoLevantaLeaveCellYEnterCell) {
                    [&] { eventos << QString("L%1,%2").arg(grid->Row()).arg(grid->Col()); });
   QObject::connect(grid, &FlexGrid::EnterCell,
                    [&] { eventos << QString("E%1,%2").arg(grid->Row()).arg(grid->Col()); });
-  grid->setRow(3);
-  grid->setRow(3);
-  grid->setCol(2);
-  grid->setRow(0);  // code may make a fixed cell current
+  grid->SetRow(3);
+  grid->SetRow(3);
+  grid->SetCol(2);
+  grid->SetRow(0);  // code may make a fixed cell current
   EXPECT_EQ(eventos, QStringList({"L1,1", "E3,1", "L3,1", "E3,2", "L3,2", "E0,2"}));
 }
 
@@ -232,8 +232,8 @@ TEST_F(FlexGridTest, LasFlechasMuevenLaCeldaDespuesDeKeyDown) {
     if (bloquea) KeyCode = 0;
   });
   QObject::connect(grid, &FlexGrid::EnterCell, [&] { eventos << QString("E%1").arg(grid->Row()); });
-  grid->setRowHeight(3, 0);  // a separator row: drawn nowhere, skipped by the arrows
-  grid->setRow(2);
+  grid->SetRowHeight(3, 0);  // a separator row: drawn nowhere, skipped by the arrows
+  grid->SetRow(2);
   eventos.clear();
   QTest::keyClick(grid, Qt::Key_Down);
   EXPECT_EQ(eventos, QStringList({"D40@2", "E4"}));
@@ -257,7 +257,7 @@ TEST_F(FlexGridTest, LasFlechasMuevenLaCeldaDespuesDeKeyDown) {
 }
 
 TEST_F(FlexGridTest, LasTeclasDesplazanParaMantenerLaCeldaALaVista) {
-  grid->setRows(100);
+  grid->SetRows(100);
   int desplazamientos = 0;
   QObject::connect(grid, &FlexGrid::Scroll, [&] { ++desplazamientos; });
   for (int i = 0; i < 30; ++i) QTest::keyClick(grid, Qt::Key_Down);
@@ -307,14 +307,14 @@ TEST_F(FlexGridTest, ElRatonMueveLaCeldaYLevantaSusEventosEnOrden) {
 }
 
 TEST_F(FlexGridTest, SinFilasNiColumnasFijasTodaCeldaSePuedeElegir) {
-  grid->setFixedRows(0);
-  grid->setFixedCols(0);
-  grid->setRowHeight(0, 300);
+  grid->SetFixedRows(0);
+  grid->SetFixedCols(0);
+  grid->SetRowHeight(0, 300);
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, Centro(0, 0));
   EXPECT_EQ(grid->Row(), 0);
   EXPECT_EQ(grid->Col(), 0);
-  grid->setCellBackColor(kRojo);
-  grid->setHighLight(0);
+  grid->SetCellBackColor(kRojo);
+  grid->SetHighLight(0);
   EXPECT_EQ(Pixel(Imagen(), Centro(0, 0)), QColor(Qt::red));
   QTest::keyClick(grid, Qt::Key_Down);
   EXPECT_EQ(grid->Row(), 1);
@@ -327,8 +327,8 @@ struct CasoCombinacion {
 };
 
 TEST_F(FlexGridTest, CeldasIgualesDeUnaFilaDeDatosSeDibujanComoUna) {
-  grid->setGridColor(kRojo);
-  grid->setHighLight(0);
+  grid->SetGridColor(kRojo);
+  grid->SetHighLight(0);
   // Line between columns 1 and 2 lies on the last pixel of column 1.
   const int xLinea = 119;
   const CasoCombinacion casos[] = {
@@ -337,13 +337,13 @@ TEST_F(FlexGridTest, CeldasIgualesDeUnaFilaDeDatosSeDibujanComoUna) {
       {FlexGrid::flexMergeRestrictAll, true, true},
   };
   for (const auto& caso : casos) {
-    grid->setMergeCells(caso.modo);
-    grid->setMergeRow(1, caso.filaDeArribaCombina);
-    grid->setTextMatrix(1, 1, "B");
-    grid->setTextMatrix(1, 2, "B");
-    grid->setMergeRow(2, true);
-    grid->setTextMatrix(2, 1, "Equipo");
-    grid->setTextMatrix(2, 2, "Equipo");
+    grid->SetMergeCells(caso.modo);
+    grid->SetMergeRow(1, caso.filaDeArribaCombina);
+    grid->SetTextMatrix(1, 1, "B");
+    grid->SetTextMatrix(1, 2, "B");
+    grid->SetMergeRow(2, true);
+    grid->SetTextMatrix(2, 1, "Equipo");
+    grid->SetTextMatrix(2, 2, "Equipo");
     QImage img = Imagen();
     bool linea = Pixel(img, QPoint(xLinea, Centro(2, 1).y())) == QColor(Qt::red);
     EXPECT_EQ(!linea, caso.esperaCombinada) << "modo " << caso.modo;
@@ -351,14 +351,14 @@ TEST_F(FlexGridTest, CeldasIgualesDeUnaFilaDeDatosSeDibujanComoUna) {
   }
 
   // Down a column: equal texts of a merging column join, their neighbours keep the line.
-  grid->setMergeCells(FlexGrid::flexMergeFree);
-  grid->setMergeRow(1, false);
-  grid->setMergeRow(2, false);
-  grid->setMergeCol(1, true);
-  grid->setTextMatrix(4, 1, "Z");
-  grid->setTextMatrix(5, 1, "Z");
-  grid->setTextMatrix(4, 2, "Z");
-  grid->setTextMatrix(5, 2, "Z");
+  grid->SetMergeCells(FlexGrid::flexMergeFree);
+  grid->SetMergeRow(1, false);
+  grid->SetMergeRow(2, false);
+  grid->SetMergeCol(1, true);
+  grid->SetTextMatrix(4, 1, "Z");
+  grid->SetTextMatrix(5, 1, "Z");
+  grid->SetTextMatrix(4, 2, "Z");
+  grid->SetTextMatrix(5, 2, "Z");
   QImage img = Imagen();
   const int yLinea = 5 * 20 - 1;
   EXPECT_NE(Pixel(img, QPoint(Centro(4, 1).x() + 30, yLinea)), QColor(Qt::red));
@@ -366,8 +366,8 @@ TEST_F(FlexGridTest, CeldasIgualesDeUnaFilaDeDatosSeDibujanComoUna) {
 }
 
 TEST_F(FlexGridTest, AddItemRemoveItemYFormatString) {
-  grid->setRow(2);
-  grid->setTextMatrix(2, 1, "antes");
+  grid->SetRow(2);
+  grid->SetTextMatrix(2, 1, "antes");
   grid->AddItem("0\tuno\tdos\ttres\tsobra", 2);
   EXPECT_EQ(grid->Rows(), 7);
   EXPECT_EQ(grid->TextMatrix(2, 3), "tres");
@@ -378,7 +378,7 @@ TEST_F(FlexGridTest, AddItemRemoveItemYFormatString) {
   grid->RemoveItem(2);
   EXPECT_EQ(grid->TextMatrix(2, 1), "antes");
 
-  grid->setFormatString("ClaveSis|ClaveNra|^  Ok | # Verif.");
+  grid->SetFormatString("ClaveSis|ClaveNra|^  Ok | # Verif.");
   EXPECT_EQ(grid->Cols(), 4);
   EXPECT_EQ(grid->TextMatrix(0, 2), "  Ok ");
   EXPECT_EQ(grid->ColAlignment(2), FlexGrid::flexAlignCenterCenter);
@@ -395,15 +395,15 @@ TEST_F(FlexGridTest, LosIndicesFueraDeRangoDanElErrorDelGrid) {
     return 0;
   };
   EXPECT_EQ(numero([&] { grid->TextMatrix(6, 0); }), 381);
-  EXPECT_EQ(numero([&] { grid->setColWidth(4, 100); }), 381);
-  EXPECT_EQ(numero([&] { grid->setRow(6); }), 30009);
-  EXPECT_EQ(numero([&] { grid->setCol(-1); }), 30010);
-  grid->setRows(2);
+  EXPECT_EQ(numero([&] { grid->SetColWidth(4, 100); }), 381);
+  EXPECT_EQ(numero([&] { grid->SetRow(6); }), 30009);
+  EXPECT_EQ(numero([&] { grid->SetCol(-1); }), 30010);
+  grid->SetRows(2);
   EXPECT_EQ(numero([&] { grid->RemoveItem(1); }), 30015);
   EXPECT_EQ(grid->Rows(), 2);
   // Fewer rows than fixed rows lowers the fixed rows instead of failing.
-  grid->setFixedRows(2);
-  grid->setRows(1);
+  grid->SetFixedRows(2);
+  grid->SetRows(1);
   EXPECT_EQ(grid->FixedRows(), 1);
 }
 
@@ -424,14 +424,14 @@ TEST_F(FlexGridTest, SinRedrawUnLlenadoMasivoNoPintaYEsLineal) {
 
   QElapsedTimer reloj;
   reloj.start();
-  grid->setRedraw(false);
+  grid->SetRedraw(false);
   for (int i = 0; i < 50000; ++i) {
     grid->AddItem(QString("%1\tfila %1").arg(i));
-    grid->setRowHeight(grid->Rows() - 1, 300);
+    grid->SetRowHeight(grid->Rows() - 1, 300);
   }
   QApplication::processEvents();
   EXPECT_EQ(contador.pintados, 0);
-  grid->setRedraw(true);
+  grid->SetRedraw(true);
   QApplication::processEvents();
   EXPECT_GT(contador.pintados, 0);
   EXPECT_EQ(grid->Rows(), 50006);
@@ -439,7 +439,7 @@ TEST_F(FlexGridTest, SinRedrawUnLlenadoMasivoNoPintaYEsLineal) {
 
   // The same fill with drawing on stays linear too: each append redoes only its own row.
   for (int i = 0; i < 50000; ++i) grid->AddItem("x");
-  grid->setTopRow(grid->Rows() - 1);
+  grid->SetTopRow(grid->Rows() - 1);
   EXPECT_TRUE(grid->RowIsVisible(grid->Rows() - 1));
   EXPECT_LT(reloj.elapsed(), 10000);
 }
