@@ -1,0 +1,90 @@
+#include "sections/sec1/diagrama/ModeloDiagrama.h"
+
+#include <algorithm>
+
+#include "core/ErrorSistema.h"
+
+namespace zqv::diagrama {
+
+Nodo& Diagrama::Node(int indice) {
+  if (indice < 1 || indice > Count()) throw core::ErrorSistema::SubindiceFueraDeIntervalo();
+  return *nodos_[indice - 1];
+}
+
+const Nodo& Diagrama::Node(int indice) const {
+  if (indice < 1 || indice > Count()) throw core::ErrorSistema::SubindiceFueraDeIntervalo();
+  return *nodos_[indice - 1];
+}
+
+int Diagrama::Index(const Nodo* nodo) const {
+  for (int i = 0; i < Count(); ++i)
+    if (nodos_[i].get() == nodo) return i + 1;
+  return 0;
+}
+
+Nodo& Diagrama::AddNode(float left, float top, float width, float height) {
+  auto nodo = std::make_unique<Nodo>();
+  nodo->left = left;
+  nodo->top = top;
+  nodo->width = width;
+  nodo->height = height;
+  nodo->hidden = defaultHidden;
+  nodo->shape = defaultShape;
+  nodo->drawColor = defaultColor;
+  nodos_.push_back(std::move(nodo));
+  return *nodos_.back();
+}
+
+void Diagrama::QuitaEnlacesHacia(const Nodo* nodo) {
+  for (auto& otro : nodos_) {
+    auto& s = otro->salientes_;
+    s.erase(std::remove_if(s.begin(), s.end(), [nodo](const auto& e) { return e->destino == nodo; }),
+            s.end());
+  }
+}
+
+void Diagrama::RemoveNode(int indice) {
+  Nodo* nodo = &Node(indice);
+  QuitaEnlacesHacia(nodo);
+  if (actual_ == nodo) actual_ = nullptr;
+  nodos_.erase(nodos_.begin() + (indice - 1));
+}
+
+void Diagrama::DeleteSelection() {
+  for (int i = Count(); i >= 1; --i)
+    if (nodos_[i - 1]->selected) RemoveNode(i);
+}
+
+void Diagrama::Clear() {
+  nodos_.clear();
+  actual_ = nullptr;
+}
+
+Enlace& Diagrama::AddLink(Nodo& origen, Nodo& destino) {
+  auto e = std::make_unique<Enlace>();
+  e->origen = &origen;
+  e->destino = &destino;
+  e->hidden = defaultHidden;
+  e->drawColor = defaultColor;
+  e->arrowDst = defaultArrowDst;
+  // A link runs from the centre of its origin to the centre of its destination; a link from a
+  // node to itself leaves and comes back through two more points.
+  const Punto a{origen.left + origen.width / 2, origen.top + origen.height / 2};
+  const Punto b{destino.left + destino.width / 2, destino.top + destino.height / 2};
+  if (&origen == &destino)
+    e->puntos = {a, {a.x + origen.width, a.y}, {a.x + origen.width, a.y + origen.height}, b};
+  else
+    e->puntos = {a, b};
+  origen.salientes_.push_back(std::move(e));
+  return *origen.salientes_.back();
+}
+
+int Diagrama::LinkCount(const Nodo& nodo) const {
+  int n = int(nodo.salientes_.size());
+  for (const auto& otro : nodos_)
+    for (const auto& e : otro->salientes_)
+      if (e->destino == &nodo && e->origen != &nodo) ++n;
+  return n;
+}
+
+}  // namespace zqv::diagrama
