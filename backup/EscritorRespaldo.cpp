@@ -49,7 +49,8 @@ QString TextoNumero(const QVariant& v, int tipo) {
   if (EsEntero(v)) return QString::number(v.toLongLong());
   if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
   const int digitos = tipo == db::dbSingle ? 7 : 15;
-  if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return Numero_Plano(v.toDouble(), digitos);
+  if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+    return Numero_Plano(v.toDouble(), digitos);
   const QString t = v.toString().trimmed();
   if (!core::Es_Numerico(t)) return QStringLiteral("0");
   return Numero_Plano(t.toDouble(), digitos);
@@ -96,7 +97,9 @@ QString TextoEncabezado(const QVariant& v) {
   return t;
 }
 
-bool MismoNombre(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+bool MismoNombre(const QString& a, const char* b) {
+  return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace
 
@@ -198,8 +201,8 @@ void EscritorRespaldo::Linea(QIODevice& salida, const QString& texto) {
 
 bool EscritorRespaldo::Escribe_Encabezado_Respaldo(QIODevice& salida) {
   db::Recordset esta = base_.OpenRecordset(
-      QStringLiteral("SELECT esta_nra, esta_rupa, esta_nomc, esta_apri FROM ESTABLE WHERE esta_nra = ?"), {nra_},
-      db::dbOpenSnapshot);
+      QStringLiteral("SELECT esta_nra, esta_rupa, esta_nomc, esta_apri FROM ESTABLE WHERE esta_nra = ?"),
+      {nra_}, db::dbOpenSnapshot);
   Aviso(QStringLiteral("Insertando datos generales de establecimiento"));
   if (esta.Eof()) {
     Aviso(Mensaje_Sin_Establecimiento());
@@ -212,8 +215,8 @@ bool EscritorRespaldo::Escribe_Encabezado_Respaldo(QIODevice& salida) {
   esta.Close();
 
   Aviso(QStringLiteral("Insertando datos de cumplimiento"));
-  const QString fecha =
-      (momento_.isValid() ? momento_ : QDateTime::currentDateTime()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+  const QString fecha = (momento_.isValid() ? momento_ : QDateTime::currentDateTime())
+                            .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
   db::Recordset cabecera = base_.OpenRecordset(
       QStringLiteral("SELECT ctcd_clve_sis, ctcd_anio, ctcd_tec, ctcd_legal FROM CTTRACED "
                      "WHERE ctcd_clve_sis = ? AND ctcd_anio = ?"),
@@ -234,14 +237,16 @@ bool EscritorRespaldo::Escribe_Encabezado_Respaldo(QIODevice& salida) {
 
   Aviso(QStringLiteral("Insertando datos de ubicación"));
   db::Recordset dir = base_.OpenRecordset(
-      QStringLiteral("SELECT entidad_federativa, delegacion_municipio, calle, numero_exterior, numero_interior "
-                     "FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = 'M' AND ctcd_anio = ?"),
+      QStringLiteral(
+          "SELECT entidad_federativa, delegacion_municipio, calle, numero_exterior, numero_interior "
+          "FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = 'M' AND ctcd_anio = ?"),
       {nra_, anio_}, db::dbOpenSnapshot);
   const bool hay = !dir.Eof();
-  const char* const etiquetas[] = {"#Entidad Federativa: ", "#Municipio: ", "#Calle: ", "#Número exterior: ",
-                                   "#Número interior: "};
+  const char* const etiquetas[] = {
+      "#Entidad Federativa: ", "#Municipio: ", "#Calle: ", "#Número exterior: ", "#Número interior: "};
   for (int i = 0; i < 5; ++i)
-    Linea(salida, QString::fromUtf8(etiquetas[i]) + (hay ? TextoEncabezado(dir.Fields(i).Value()) : QString()));
+    Linea(salida,
+          QString::fromUtf8(etiquetas[i]) + (hay ? TextoEncabezado(dir.Fields(i).Value()) : QString()));
   dir.Close();
 
   const QString version = Linea_Version(clave_);
@@ -253,7 +258,8 @@ void EscritorRespaldo::Respalda_Tabla(QIODevice& salida, const EntradaRespaldo& 
   const QString valor = e.PorNra() ? nra_ : clave_;
   if (valor.isEmpty()) return;
   QString sql = QStringLiteral("SELECT ") + (e.columnas.isEmpty() ? QStringLiteral("*") : e.columnas) +
-                QStringLiteral(" FROM ") + e.tabla + QStringLiteral(" WHERE ") + e.campoClave + QStringLiteral(" = ?");
+                QStringLiteral(" FROM ") + e.tabla + QStringLiteral(" WHERE ") + e.campoClave +
+                QStringLiteral(" = ?");
   QVariantList valores{valor};
   if (e.PorNra()) {
     sql += QStringLiteral(" AND ") + e.campoAnio + QStringLiteral(" = ?");
@@ -273,7 +279,8 @@ void EscritorRespaldo::Respalda_Tabla(QIODevice& salida, const EntradaRespaldo& 
     if (cuenta > 0) Aviso(Separador_Respaldo());
     Aviso(lineaCuenta);
   } else if (cuenta > 0) {
-    Aviso(QStringLiteral("Respaldando ") + QString::number(cuenta) + QStringLiteral(" datos en tabla: ") + e.tabla);
+    Aviso(QStringLiteral("Respaldando ") + QString::number(cuenta) + QStringLiteral(" datos en tabla: ") +
+          e.tabla);
   }
   if (cuenta == 0) return;
 
@@ -314,7 +321,8 @@ void EscritorRespaldo::Respalda_Tabla(QIODevice& salida, const EntradaRespaldo& 
         columnas << nombres[int(k)];
         lista << Valor_Respaldo_Clasificacion(v, tipos[k]);
       }
-      linea = inicio + columnas.join(QLatin1Char(',')) + QStringLiteral(") Values(") + lista.join(QLatin1Char(','));
+      linea = inicio + columnas.join(QLatin1Char(',')) + QStringLiteral(") Values(") +
+              lista.join(QLatin1Char(','));
     }
     linea += QStringLiteral(");");
     Linea(salida, linea);
@@ -344,7 +352,8 @@ ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
     QFile::remove(ruta);
   };
   try {
-    if (!archivo.open(QIODevice::WriteOnly)) throw core::ErrorSistema::ErrorEntradaSalida(archivo.errorString());
+    if (!archivo.open(QIODevice::WriteOnly))
+      throw core::ErrorSistema::ErrorEntradaSalida(archivo.errorString());
     Aviso(QStringLiteral("Guardando datos generales de respaldo"));
     if (!Escribe_Encabezado_Respaldo(archivo)) {
       descarta();

@@ -40,9 +40,9 @@ std::vector<EntradaRespaldo> Lista_Respaldo(bool estatal);
 
 // The report's position on the three conditions.
 struct CondicionesReporte {
-  bool estatal = false;        // gsJurisdiccion "E" and gbEdicionEstatal
-  bool federal = true;         // gsJurisdiccion not "E"
-  bool seccionesIyII = true;   // gbEdicionEstatal false, or Tiene_Licencia_Ambiental
+  bool estatal = false;       // gsJurisdiccion "E" and gbEdicionEstatal
+  bool federal = true;        // gsJurisdiccion not "E"
+  bool seccionesIyII = true;  // gbEdicionEstatal false, or Tiene_Licencia_Ambiental
 };
 
 bool Aplica(CondicionRespaldo condicion, const CondicionesReporte& reporte);

@@ -28,14 +28,16 @@ constexpr int kIcono = 257;
 frmRespaldo::frmRespaldo() : Forma(QStringLiteral("frmRespaldo")) {
   SetCaption(QStringLiteral("Respaldo ZQV"));
   Move(0, 0, 7200, 5400);
-  lbltitulo = new ui::Label(this, QStringLiteral("lbltitulo"), QStringLiteral("Respaldo electrónico del formato de la ZQV"));
+  lbltitulo = new ui::Label(this, QStringLiteral("lbltitulo"),
+                            QStringLiteral("Respaldo electrónico del formato de la ZQV"));
   QFont grande = lbltitulo->font();
   grande.setBold(true);
   grande.setPointSizeF(grande.pointSizeF() * 1.5);
   lbltitulo->setFont(grande);
   lbltitulo->Move(120, 120, 6840, 420);
-  lblAviso = new ui::Label(this, QStringLiteral("lblAviso"),
-                           QStringLiteral("El software está generando su respaldo electrónico.  Espere un momento..."));
+  lblAviso = new ui::Label(
+      this, QStringLiteral("lblAviso"),
+      QStringLiteral("El software está generando su respaldo electrónico.  Espere un momento..."));
   lblAviso->Move(120, 600, 6840, 255);
   lblAccion = new ui::Label(this, QStringLiteral("lblAccion"));
   lblAccion->Move(120, 960, 6840, 255);
@@ -90,7 +92,8 @@ bool frmRespaldo::Borra_Archivo_Anterior(QString* error) const {
   const QString nombre = NombreArchivo.trimmed();
   // Only a file of the application folder itself, and never the database: the name comes from
   // what the user typed for the establishment or chose in a dialog.
-  if (nombre.contains(QLatin1Char('/')) || nombre.contains(QLatin1Char('\\')) || nombre == u"." || nombre == u"..")
+  if (nombre.contains(QLatin1Char('/')) || nombre.contains(QLatin1Char('\\')) || nombre == u"." ||
+      nombre == u"..")
     return true;
   const QString ruta = sys::Ruta_Aplicacion(nombre);
   if (ruta.isEmpty()) return true;
@@ -163,7 +166,8 @@ bool frmRespaldo::cmdGuardaZQV_Click() {
 
 void Registra_Formas_Respaldo() {
   core::Registra_Forma(QStringLiteral("frmRespaldo"), [] {
-    if (auto* cargada = qobject_cast<frmRespaldo*>(ui::Forms::Busca(QStringLiteral("frmRespaldo")))) return static_cast<ui::Forma*>(cargada);
+    if (auto* cargada = qobject_cast<frmRespaldo*>(ui::Forms::Busca(QStringLiteral("frmRespaldo"))))
+      return static_cast<ui::Forma*>(cargada);
     auto* forma = new frmRespaldo();
     forma->SetLiberarAlDescargar(true);
     return static_cast<ui::Forma*>(forma);

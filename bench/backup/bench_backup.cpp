@@ -171,7 +171,8 @@ int main(int argc, char** argv) {
       entradas.push_back(e);
     }
   const QSet<QString> unaFila = {QStringLiteral("ESTABLE"), QStringLiteral("CTTRACED")};
-  const int porTabla = std::max(1, int((objetivo - unaFila.size()) / (int(entradas.size()) - unaFila.size())));
+  const int porTabla =
+      std::max(1, int((objetivo - unaFila.size()) / (int(entradas.size()) - unaFila.size())));
 
   QElapsedTimer reloj;
   reloj.start();
@@ -219,7 +220,8 @@ int main(int argc, char** argv) {
            << QFile(zqv).size() / 1024 << " KiB)\n";
   Salida() << "Respaldo .zqv:  " << msRespaldo << " ms\n";
   Salida() << "sqlite3 .dump:  " << msVolcado << " ms (" << QFile(volcado).size() / 1024 << " KiB)\n";
-  Salida() << "Razón respaldo / .dump: " << QString::number(double(msRespaldo) / double(msVolcado), 'f', 2) << "\n";
+  Salida() << "Razón respaldo / .dump: " << QString::number(double(msRespaldo) / double(msVolcado), 'f', 2)
+           << "\n";
   Salida().flush();
 
   if (!copia.isEmpty()) {

@@ -69,7 +69,8 @@ TEST(ValorRespaldo, CadaClaseDeColumna) {
 }
 
 TEST(ValorRespaldo, ClasificacionEscribeLosTextosSinTocarlos) {
-  EXPECT_EQ(Valor_Respaldo_Clasificacion(QStringLiteral(" a'b\r\n"), db::dbText), QStringLiteral("' a''b\r\n'"));
+  EXPECT_EQ(Valor_Respaldo_Clasificacion(QStringLiteral(" a'b\r\n"), db::dbText),
+            QStringLiteral("' a''b\r\n'"));
   EXPECT_EQ(Valor_Respaldo_Clasificacion(QStringLiteral(""), db::dbText), QStringLiteral("''"));
   EXPECT_EQ(Valor_Respaldo_Clasificacion(QVariant(), db::dbLong), QStringLiteral("0"));
 }
@@ -130,38 +131,51 @@ class EscritorRespaldoTest : public ::testing::Test {
   // A small report that holds each case the encoding must get right.
   void Reporte() {
     Establecimiento();
-    Ejecuta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_tec, ctcd_legal, "
-                           "ctcd_lau, ctcd_volu_tota, ctcd_bita) VALUES (?, ?, '2012', 'Ana Pérez', 'Luis Ñúñez', "
-                           "'LAU-1', 0.0000001, '')"),
+    Ejecuta(QStringLiteral(
+                "INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_tec, ctcd_legal, "
+                "ctcd_lau, ctcd_volu_tota, ctcd_bita) VALUES (?, ?, '2012', 'Ana Pérez', 'Luis Ñúñez', "
+                "'LAU-1', 0.0000001, '')"),
             {kClave, kNra});
-    Ejecuta(QStringLiteral("INSERT INTO DIRECCION (ident_pgral, tipo_direccion, tipo_persona, calle, numero_exterior, "
-                           "numero_interior, delegacion_municipio, entidad_federativa, ctcd_anio) "
-                           "VALUES (?, '1', 'M', 'Av. Reforma', '12', '   ', '015', '09', '2012')"),
+    Ejecuta(QStringLiteral(
+                "INSERT INTO DIRECCION (ident_pgral, tipo_direccion, tipo_persona, calle, numero_exterior, "
+                "numero_interior, delegacion_municipio, entidad_federativa, ctcd_anio) "
+                "VALUES (?, '1', 'M', 'Av. Reforma', '12', '   ', '015', '09', '2012')"),
             {kNra});
-    Ejecuta(QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
-                           "VALUES (?, 'M', '1', '5555-0000', '2012')"),
-            {kNra});
-    Ejecuta(QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
-                           "VALUES (?, 'M', '1', '5555-2011', '2011')"),
-            {kNra});
-    Ejecuta(QStringLiteral("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb) VALUES (?, 1, 1, 'Planta')"),
+    Ejecuta(
+        QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
+                       "VALUES (?, 'M', '1', '5555-0000', '2012')"),
+        {kNra});
+    Ejecuta(
+        QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
+                       "VALUES (?, 'M', '1', '5555-2011', '2011')"),
+        {kNra});
+    Ejecuta(QStringLiteral("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb) VALUES (?, "
+                           "1, 1, 'Planta')"),
             {kClave});
-    Ejecuta(QStringLiteral("INSERT INTO NODOS (nodo_clve_sis, nodo_diag, nodo_Left, nodo_Logical, nodo_Hidden, "
-                           "nodo_FontSize, nodo_Text) VALUES (?, 1, 1234.5, -1, NULL, 8.25, 'Caldera')"),
-            {kClave});
+    Ejecuta(
+        QStringLiteral("INSERT INTO NODOS (nodo_clve_sis, nodo_diag, nodo_Left, nodo_Logical, nodo_Hidden, "
+                       "nodo_FontSize, nodo_Text) VALUES (?, 1, 1234.5, -1, NULL, 8.25, 'Caldera')"),
+        {kClave});
     Ejecuta(QStringLiteral("INSERT INTO RAZEMITRA (rzem_clve_sis, rzem_cas, rzem_just, rzem_com) "
                            "VALUES (?, '71-43-2', 'CNS', ?)"),
             {kClave, QStringLiteral("Primera línea\r\nsegunda línea")});
-    Ejecuta(QStringLiteral("INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla, obco_com_sug) VALUES (?, 'Sin cambios', NULL)"),
+    Ejecuta(QStringLiteral("INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla, obco_com_sug) VALUES (?, "
+                           "'Sin cambios', NULL)"),
             {kClave});
-    Ejecuta(QStringLiteral("INSERT INTO MOVSCLASIFICA (mcla_clas_clave, ctcd_Clve_Sis, mcla_NRA, clas_cuest_clave) "
-                           "VALUES (7, ?, ?, '')"),
+    Ejecuta(QStringLiteral(
+                "INSERT INTO MOVSCLASIFICA (mcla_clas_clave, ctcd_Clve_Sis, mcla_NRA, clas_cuest_clave) "
+                "VALUES (7, ?, ?, '')"),
             {kClave, kNra});
-    Ejecuta(QStringLiteral("INSERT INTO MOVSCLASIFICA (mcla_clas_clave, ctcd_Clve_Sis, csec_cve_sector, mcla_noindica) "
-                           "VALUES (8, ?, 3, ' x ')"),
+    Ejecuta(QStringLiteral(
+                "INSERT INTO MOVSCLASIFICA (mcla_clas_clave, ctcd_Clve_Sis, csec_cve_sector, mcla_noindica) "
+                "VALUES (8, ?, 3, ' x ')"),
             {kClave});
-    Ejecuta(QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, 12, 'No')"), {kClave});
-    Ejecuta(QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, 3, 'Si')"), {kClave});
+    Ejecuta(
+        QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, 12, 'No')"),
+        {kClave});
+    Ejecuta(
+        QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, 3, 'Si')"),
+        {kClave});
   }
 
   pruebas::CarpetaAplicacionTemporal carpeta;
@@ -194,9 +208,10 @@ TEST_F(EscritorRespaldoTest, SinCabeceraDelReporteLaFechaEsDeLlenado) {
   ASSERT_TRUE(Genera().Exito());
   const QStringList l = Lineas();
   ASSERT_GE(l.size(), 8);
-  EXPECT_EQ(l.mid(4, 4), (QStringList{QStringLiteral("#Fecha de llenado: 09/03/2013 08:05:07"),
-                                      QStringLiteral("#Año de reporte: "), QStringLiteral("#Técnico responsable: "),
-                                      QStringLiteral("#Representante legal: ")}));
+  EXPECT_EQ(l.mid(4, 4),
+            (QStringList{QStringLiteral("#Fecha de llenado: 09/03/2013 08:05:07"),
+                         QStringLiteral("#Año de reporte: "), QStringLiteral("#Técnico responsable: "),
+                         QStringLiteral("#Representante legal: ")}));
   EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("#Clave del sistema")));
 }
 
@@ -227,19 +242,25 @@ TEST_P(VariantesRespaldo, BloquesSegunJurisdiccionYLicencia) {
   g.gsJurisdiccion = QString::fromLatin1(c.jurisdiccion);
   g.gbEdicionEstatal = c.edicionEstatal;
   Establecimiento();
-  Ejecuta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_lau, ctcd_lf, ctcd_lf_esta) "
-                         "VALUES (?, ?, '2012', ?, NULL, ?)"),
+  Ejecuta(QStringLiteral(
+              "INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_lau, ctcd_lf, ctcd_lf_esta) "
+              "VALUES (?, ?, '2012', ?, NULL, ?)"),
           {kClave, kNra, QString::fromLatin1(c.lau), QString::fromLatin1(c.lfEstatal)});
-  Ejecuta(QStringLiteral("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num) VALUES (?, 1, 1)"), {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num) VALUES (?, 1, 1)"),
+          {kClave});
   Ejecuta(QStringLiteral("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve) VALUES (?, 1)"), {kClave});
   Ejecuta(QStringLiteral("INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve) VALUES (?, 1)"), {kClave});
   Ejecuta(QStringLiteral("INSERT INTO GENEMRUVIBR (gnrv_clve_sis, gnrv_clve) VALUES (?, 1)"), {kClave});
-  Ejecuta(QStringLiteral("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo) VALUES (?, 1, 'T')"), {kClave});
-  Ejecuta(QStringLiteral("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo) VALUES (?, 2, 'E')"), {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo) VALUES (?, 1, 'T')"),
+          {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo) VALUES (?, 2, 'E')"),
+          {kClave});
   ASSERT_TRUE(Genera().Exito());
   const QString texto = Lineas().join(u'\n');
-  for (const QString& p : c.presentes) EXPECT_TRUE(texto.contains(p)) << c.nombre << ": falta " << p.toStdString();
-  for (const QString& a : c.ausentes) EXPECT_FALSE(texto.contains(a)) << c.nombre << ": sobra " << a.toStdString();
+  for (const QString& p : c.presentes)
+    EXPECT_TRUE(texto.contains(p)) << c.nombre << ": falta " << p.toStdString();
+  for (const QString& a : c.ausentes)
+    EXPECT_FALSE(texto.contains(a)) << c.nombre << ": sobra " << a.toStdString();
 }
 
 const QString kGemarepe = QStringLiteral("Insert Into GEMAREPE(");
@@ -248,30 +269,52 @@ const QString kRuido = QStringLiteral("Insert Into GENEMRUVIBR(");
 const QString kDiagrama = QStringLiteral("Insert Into DIAGRAMA(");
 const QString kInsumos = QStringLiteral("Registros para 1.2 INSUMOS");
 const QString kDescargaE = QStringLiteral("Values('abc1232012',2,'E'");
-const QString kDesagreFederal = QStringLiteral("Insert Into DESAGRE(dagr_clve_sis,dagr_des,dagr_tipo,dagr_dest,dagr_nomdes,");
-const QString kDesagreEstatal = QStringLiteral("Insert Into DESAGRE(dagr_clve_sis,dagr_des,dagr_tipo,dagr_dest,dagr_volu,");
+const QString kDesagreFederal =
+    QStringLiteral("Insert Into DESAGRE(dagr_clve_sis,dagr_des,dagr_tipo,dagr_dest,dagr_nomdes,");
+const QString kDesagreEstatal =
+    QStringLiteral("Insert Into DESAGRE(dagr_clve_sis,dagr_des,dagr_tipo,dagr_dest,dagr_volu,");
 const QString kCabeceraCompleta = QStringLiteral("ctcd_volu_tota,ctcd_lf_esta");
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, VariantesRespaldo,
     ::testing::Values(
-        CasoVariante{"federal", "F", false, "", "",
-                     {kGemarepe, QStringLiteral("$1 Registros para 4.1 REGISTRO DE GENERACIÓN"), kDiagrama, kInsumos,
-                      kDescargaE, kDesagreFederal},
+        CasoVariante{"federal",
+                     "F",
+                     false,
+                     "",
+                     "",
+                     {kGemarepe, QStringLiteral("$1 Registros para 4.1 REGISTRO DE GENERACIÓN"), kDiagrama,
+                      kInsumos, kDescargaE, kDesagreFederal},
                      {kResolur, kRuido, kCabeceraCompleta, QStringLiteral("4.2.1 REGISTRO")}},
-        CasoVariante{"federal sin licencia en la edición estatal", "F", true, "", "",
+        CasoVariante{"federal sin licencia en la edición estatal",
+                     "F",
+                     true,
+                     "",
+                     "",
                      {kGemarepe},
                      {kDiagrama, kInsumos, QStringLiteral("Diagrama de Operación"), kResolur}},
-        CasoVariante{"estatal con licencia", "E", true, "", "LF-7",
+        CasoVariante{"estatal con licencia",
+                     "E",
+                     true,
+                     "",
+                     "LF-7",
                      {kResolur, kRuido, kDiagrama, kInsumos, kGemarepe, kDesagreEstatal, kCabeceraCompleta,
                       QStringLiteral("$1 Registros para 4.2.1 REGISTRO DE GENERACIÓN"),
                       QStringLiteral("$0 Registros para 4.2.2 ALMACENAMIENTO")},
                      {kDescargaE, kDesagreFederal, QStringLiteral("Registros para 4.1 REGISTRO"),
                       QStringLiteral("Registros para 4.2 ALMACENAMIENTO")}},
-        CasoVariante{"estatal sin licencia", "E", true, "", "NO APLICA",
+        CasoVariante{"estatal sin licencia",
+                     "E",
+                     true,
+                     "",
+                     "NO APLICA",
                      {kResolur, kGemarepe},
                      {kDiagrama, kInsumos, QStringLiteral("Registros para 2.3 EMISIONES ANUALES")}},
-        CasoVariante{"jurisdicción estatal fuera de la edición estatal", "E", false, "", "",
+        CasoVariante{"jurisdicción estatal fuera de la edición estatal",
+                     "E",
+                     false,
+                     "",
+                     "",
                      {kDiagrama, kInsumos},
                      {kGemarepe, kResolur, kRuido}}));
 

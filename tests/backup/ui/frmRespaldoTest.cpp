@@ -30,8 +30,11 @@ class frmRespaldoTest : public ::testing::Test {
     g.gsReporte = {kClave, kNra};
     g.gnAnioReporte = 2012;
     g.gsJurisdiccion = QStringLiteral("F");
-    Ejecuta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc) VALUES (?, '2012', 'Planta Norte')"), {kNra});
-    Ejecuta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, '2012')"), {kClave, kNra});
+    Ejecuta(QStringLiteral(
+                "INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc) VALUES (?, '2012', 'Planta Norte')"),
+            {kNra});
+    Ejecuta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, '2012')"),
+            {kClave, kNra});
     forma.Show();
   }
   void TearDown() override {
@@ -40,7 +43,9 @@ class frmRespaldoTest : public ::testing::Test {
     core::Reinicia_Globales();
   }
 
-  void Ejecuta(const QString& sql, const QVariantList& v = {}) { core::G().gdbBase.Execute(sql, v, db::dbFailOnError); }
+  void Ejecuta(const QString& sql, const QVariantList& v = {}) {
+    core::G().gdbBase.Execute(sql, v, db::dbFailOnError);
+  }
   QString Trabajo() const { return carpeta.Ruta(QStringLiteral("Respaldo.zqv")); }
   void Destino(const QString& nombre) {
     forma.NombreArchivo = nombre;
@@ -115,7 +120,8 @@ TEST_F(frmRespaldoTest, SinEstablecimientoAvisaYQuedaAbierta) {
   EXPECT_EQ(ui.Mensajes()[0].icono(), ui::vbCritical);
   EXPECT_TRUE(forma.Cargada());
   EXPECT_FALSE(QFile::exists(Trabajo()));
-  EXPECT_TRUE(forma.txtProblema->Text().endsWith(QStringLiteral("Problema al tratar de accesar a la base de datos.")));
+  EXPECT_TRUE(forma.txtProblema->Text().endsWith(
+      QStringLiteral("Problema al tratar de accesar a la base de datos.")));
 }
 
 TEST_F(frmRespaldoTest, UnaFallaSeInformaYNoDejaArchivoDeTrabajo) {
