@@ -1,6 +1,5 @@
 #include "backup/EscritorRespaldo.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
 #include <charconv>
@@ -68,7 +67,7 @@ bool Verdadero(const QVariant& v) {
 }
 
 // The text of a value of the quoted kinds (text, memo, date, currency).
-QString TextoValor(const QVariant& v, int tipo) {
+QString TextoValor(const QVariant& v) {
   if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
     return Numero_Plano(v.toDouble(), 15);
   if (EsEntero(v)) return QString::number(v.toLongLong());
@@ -92,7 +91,7 @@ QString EntreApostrofos(QString t) {
 // A header value: one line, whatever the stored text holds.
 QString TextoEncabezado(const QVariant& v) {
   if (v.isNull()) return {};
-  QString t = TextoValor(v, db::dbText);
+  QString t = TextoValor(v);
   t.remove(QLatin1Char('\r'));
   return t;
 }
@@ -137,7 +136,7 @@ QString Valor_Respaldo(const QVariant& valor, int tipo) {
     return !valor.isNull() && Verdadero(valor) ? QStringLiteral("True") : QStringLiteral("False");
   if (EsNumerico(tipo)) return valor.isNull() ? QStringLiteral("0") : TextoNumero(valor, tipo);
   if (valor.isNull()) return QStringLiteral("NULL");
-  QString t = TextoValor(valor, tipo);
+  QString t = TextoValor(valor);
   if (t.isEmpty()) return QStringLiteral("NULL");
   t.remove(QLatin1Char('\r'));
   return EntreApostrofos(QuitaBlancos(t));
@@ -146,7 +145,7 @@ QString Valor_Respaldo(const QVariant& valor, int tipo) {
 QString Valor_Respaldo_Clasificacion(const QVariant& valor, int tipo) {
   if (tipo == db::dbBoolean || EsNumerico(tipo)) return Valor_Respaldo(valor, tipo);
   if (valor.isNull()) return QStringLiteral("NULL");
-  return EntreApostrofos(TextoValor(valor, tipo));
+  return EntreApostrofos(TextoValor(valor));
 }
 
 QString Linea_Version(const QString& claveSistema) {
@@ -167,7 +166,7 @@ EscritorRespaldo::EscritorRespaldo(AvisosRespaldo avisos) : avisos_(std::move(av
   clave_ = g.gsReporte[0];
   nra_ = g.gsReporte[1];
   anio_ = QString::number(g.gnAnioReporte);
-  estatal_ = Condiciones().estatal;
+  reloj_.start();
 }
 
 CondicionesReporte EscritorRespaldo::Condiciones() {
@@ -175,7 +174,7 @@ CondicionesReporte EscritorRespaldo::Condiciones() {
   CondicionesReporte c;
   c.estatal = g.gsJurisdiccion == u"E" && g.gbEdicionEstatal;
   c.federal = g.gsJurisdiccion != u"E";
-  c.seccionesIyII = true;
+  c.seccionesIyII = !g.gbEdicionEstatal || core::Tiene_Licencia_Ambiental();
   return c;
 }
 
@@ -185,9 +184,7 @@ void EscritorRespaldo::Aviso(const QString& texto) {
 
 void EscritorRespaldo::Eventos() {
   if (!avisos_.eventos) return;
-  static QElapsedTimer reloj;
-  if (!reloj.isValid()) reloj.start();
-  const qint64 ahora = reloj.elapsed();
+  const qint64 ahora = reloj_.elapsed();
   if (ahora - ultimoEvento_ < kIntervaloEventosMs) return;
   ultimoEvento_ = ahora;
   avisos_.eventos();
@@ -332,9 +329,7 @@ void EscritorRespaldo::Respalda_Tabla(QIODevice& salida, const EntradaRespaldo& 
 }
 
 void EscritorRespaldo::Respalda_Tablas(QIODevice& salida) {
-  CondicionesReporte c = Condiciones();
-  // The licence is read only when the state edition can leave Sections I and II out.
-  if (core::G().gbEdicionEstatal) c.seccionesIyII = core::Tiene_Licencia_Ambiental();
+  const CondicionesReporte c = Condiciones();
   for (const EntradaRespaldo& e : Lista_Respaldo(c.estatal)) {
     if (!Aplica(e.condicion, c)) continue;
     if (!e.aviso.isEmpty()) Aviso(e.aviso);

@@ -3,6 +3,7 @@
 // insert statements per table of Lista_Respaldo, in Windows-1252 with CR LF line ends. Rows go
 // to the file one line at a time, never gathered in memory.
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QString>
 #include <QVariant>
@@ -41,8 +42,6 @@ struct ResultadoRespaldo {
 struct AvisosRespaldo {
   // A new line of the details.
   std::function<void(const QString&)> linea;
-  // Text added to the end of the details' last line.
-  std::function<void(const QString&)> agrega;
   // Lets pending window events run during a long run.
   std::function<void()> eventos;
 };
@@ -67,7 +66,8 @@ class EscritorRespaldo {
   // One block. Database errors and write errors pass to the caller.
   void Respalda_Tabla(QIODevice& salida, const EntradaRespaldo& entrada);
 
-  // The three conditions of the open report.
+  // The three conditions of the open report; the licence is read only in the state edition,
+  // the one case where it can leave Sections I and II out. Database errors pass to the caller.
   static CondicionesReporte Condiciones();
 
   static QString Mensaje_Sin_Establecimiento();
@@ -83,7 +83,7 @@ class EscritorRespaldo {
   QString clave_;
   QString nra_;
   QString anio_;
-  bool estatal_ = false;
+  QElapsedTimer reloj_;
   qint64 ultimoEvento_ = 0;
 };
 

@@ -145,7 +145,6 @@ bool frmRespaldo::cmdGuardaZQV_Click() {
 
   AvisosRespaldo avisos;
   avisos.linea = [this](const QString& t) { Agrega_Detalle(t); };
-  avisos.agrega = [this](const QString& t) { Agrega_Al_Final(t); };
   avisos.eventos = [] { ui::DoEvents(); };
   EscritorRespaldo escritor(std::move(avisos));
   const ResultadoRespaldo r = escritor.Genera(sys::Ruta_Aplicacion(kArchivoTrabajo));
