@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "backup/ui/frmRespaldo.h"
 #include "catalogue/frmMenu2.h"
 #include "catalogue/frmPrincipal.h"
 #include "core/ui/Inicio.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   // The windows the start-up and the catalogue open by name.
   zqv::catalogo::Registra_Formas_Catalogo();
   zqv::catalogo::Registra_Formas_Menu();
+  zqv::backup::Registra_Formas_Respaldo();
   zqv::core::Main();
   if (zqv::ui::Forms::Count() == 0) return 0;
   return app.exec();

@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QLocale>
+#include <clocale>
+
+#include "backup/EscritorRespaldo.h"
+#include "core/Globales.h"
+#include "platform/db/Recordset.h"
+#include "platform/sys/Texto1252.h"
+#include "tests/support/CarpetaAplicacionTemporal.h"
+
+namespace zqv::backup {
+namespace {
+
+const QString kClave = QStringLiteral("abc1232012");
+const QString kNra = QStringLiteral("NRA0000000001");
+const QDateTime kMomento(QDate(2013, 3, 9), QTime(8, 5, 7));
+
+QString Golden(const QString& nombre) {
+  return QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/") + nombre;
+}
+
+QByteArray Lee(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+// ------------------------------------------------------------------------------ value encoding
+
+struct CasoValor {
+  QVariant valor;
+  int tipo;
+  const char* esperado;
+};
+
+TEST(ValorRespaldo, CadaClaseDeColumna) {
+  const CasoValor casos[] = {
+      {QVariant(), db::dbBoolean, "False"},
+      {QVariant(true), db::dbBoolean, "True"},
+      {QVariant(-1), db::dbBoolean, "True"},
+      {QVariant(0), db::dbBoolean, "False"},
+      {QVariant(QStringLiteral("Verdadero")), db::dbBoolean, "True"},
+      {QVariant(), db::dbDouble, "0"},
+      {QVariant(), db::dbInteger, "0"},
+      {QVariant(0.0), db::dbDouble, "0"},
+      {QVariant(1e-7), db::dbDouble, "0.0000001"},
+      {QVariant(-1234.5), db::dbDouble, "-1234.5"},
+      {QVariant(1e20), db::dbDouble, "100000000000000000000"},
+      {QVariant(0.1 + 0.2), db::dbDouble, "0.3"},
+      {QVariant(double(0.1f)), db::dbSingle, "0.1"},
+      {QVariant(42), db::dbLong, "42"},
+      {QVariant(qlonglong(-9000000000LL)), db::dbLong, "-9000000000"},
+      {QVariant(QStringLiteral("1,5")), db::dbDouble, "0"},
+      {QVariant(), db::dbText, "NULL"},
+      {QVariant(QStringLiteral("")), db::dbText, "NULL"},
+      {QVariant(QStringLiteral("   ")), db::dbText, "''"},
+      {QVariant(QStringLiteral("Don't")), db::dbText, "'Don''t'"},
+      {QVariant(QStringLiteral("  uno\r\ndos \r\n")), db::dbMemo, "'uno\ndos \n'"},
+      {QVariant(QStringLiteral("\tfin")), db::dbText, "'\tfin'"},
+      {QVariant(8.25), db::dbCurrency, "'8.25'"},
+      {QVariant(QStringLiteral("2012-05-01")), db::dbDate, "'2012-05-01'"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(Valor_Respaldo(c.valor, c.tipo), QString::fromUtf8(c.esperado))
+        << c.valor.toString().toStdString() << " tipo " << c.tipo;
+}
+
+TEST(ValorRespaldo, ClasificacionEscribeLosTextosSinTocarlos) {
+  EXPECT_EQ(Valor_Respaldo_Clasificacion(QStringLiteral(" a'b\r\n"), db::dbText),
+            QStringLiteral("' a''b\r\n'"));
+  EXPECT_EQ(Valor_Respaldo_Clasificacion(QStringLiteral(""), db::dbText), QStringLiteral("''"));
+  EXPECT_EQ(Valor_Respaldo_Clasificacion(QVariant(), db::dbLong), QStringLiteral("0"));
+}
+
+TEST(ValorRespaldo, LineaDeVersionPorElFinDeLaClave) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"abc1232007", ""},         {"abc1232008", "#NVC:7D8"}, {"abc1232012", "#NVC:7DC"},
+      {"abc1232013", "#NVC:7DD"}, {"abc12320ab", ""},         {"", ""},
+  };
+  for (const auto& [clave, linea] : casos)
+    EXPECT_EQ(Linea_Version(QString::fromLatin1(clave)), QString::fromLatin1(linea)) << clave;
+}
+
+// ------------------------------------------------------------------------------- whole backups
+
+class EscritorRespaldoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
+    core::Reinicia_Globales();
+    auto& g = core::G();
+    g.gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
+    g.gsReporte = {kClave, kNra};
+    g.gnAnioReporte = 2012;
+    g.gsJurisdiccion = QStringLiteral("F");
+  }
+  void TearDown() override {
+    core::G().gdbBase.Close();
+    core::Reinicia_Globales();
+  }
+
+  void Ejecuta(const QString& sql, const QVariantList& v = {}) {
+    core::G().gdbBase.Execute(sql, v, db::dbFailOnError);
+  }
+
+  QString Ruta() const { return carpeta.Ruta(QStringLiteral("Respaldo.zqv")); }
+
+  ResultadoRespaldo Genera(QStringList* detalles = nullptr) {
+    AvisosRespaldo avisos;
+    if (detalles) avisos.linea = [detalles](const QString& t) { detalles->append(t); };
+    EscritorRespaldo escritor(std::move(avisos));
+    escritor.SetMomento(kMomento);
+    return escritor.Genera(Ruta());
+  }
+
+  QStringList Lineas() {
+    QStringList lineas;
+    EXPECT_TRUE(sys::Lee_Lineas_1252(Ruta(), &lineas));
+    return lineas;
+  }
+
+  void Establecimiento() {
+    Ejecuta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_rupa, esta_nomc, esta_apri) "
+                           "VALUES (?, '2012', 'RUPA-9', ?, 'Fundición')"),
+            {kNra, QStringLiteral("Fábrica O'Brien")});
+  }
+
+  // A small report that holds each case the encoding must get right.
+  void Reporte() {
+    Establecimiento();
+    Ejecuta(QStringLiteral(
+                "INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_tec, ctcd_legal, "
+                "ctcd_lau, ctcd_volu_tota, ctcd_bita) VALUES (?, ?, '2012', 'Ana Pérez', 'Luis Ñúñez', "
+                "'LAU-1', 0.0000001, '')"),
+            {kClave, kNra});
+    Ejecuta(QStringLiteral(
+                "INSERT INTO DIRECCION (ident_pgral, tipo_direccion, tipo_persona, calle, numero_exterior, "
+                "numero_interior, delegacion_municipio, entidad_federativa, ctcd_anio) "
+                "VALUES (?, '1', 'M', 'Av. Reforma', '12', '   ', '015', '09', '2012')"),
+            {kNra});
+    Ejecuta(
+        QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
+                       "VALUES (?, 'M', '1', '5555-0000', '2012')"),
+        {kNra});
+    Ejecuta(
+        QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
+                       "VALUES (?, 'M', '1', '5555-2011', '2011')"),
+        {kNra});
+    Ejecuta(QStringLiteral("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb) VALUES (?, "
+                           "1, 1, 'Planta')"),
+            {kClave});
+    Ejecuta(
+        QStringLiteral("INSERT INTO NODOS (nodo_clve_sis, nodo_diag, nodo_Left, nodo_Logical, nodo_Hidden, "
+                       "nodo_FontSize, nodo_Text) VALUES (?, 1, 1234.5, -1, NULL, 8.25, 'Caldera')"),
+        {kClave});
+    Ejecuta(QStringLiteral("INSERT INTO RAZEMITRA (rzem_clve_sis, rzem_cas, rzem_just, rzem_com) "
+                           "VALUES (?, '71-43-2', 'CNS', ?)"),
+            {kClave, QStringLiteral("Primera línea\r\nsegunda línea")});
+    Ejecuta(QStringLiteral("INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla, obco_com_sug) VALUES (?, "
+                           "'Sin cambios', NULL)"),
+            {kClave});
+    Ejecuta(QStringLiteral(
+                "INSERT INTO MOVSCLASIFICA (mcla_clas_clave, ctcd_Clve_Sis, mcla_NRA, clas_cuest_clave) "
+                "VALUES (7, ?, ?, '')"),
+            {kClave, kNra});
+    Ejecuta(QStringLiteral(
+                "INSERT INTO MOVSCLASIFICA (mcla_clas_clave, ctcd_Clve_Sis, csec_cve_sector, mcla_noindica) "
+                "VALUES (8, ?, 3, ' x ')"),
+            {kClave});
+    Ejecuta(
+        QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, 12, 'No')"),
+        {kClave});
+    Ejecuta(
+        QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, 3, 'Si')"),
+        {kClave});
+  }
+
+  pruebas::CarpetaAplicacionTemporal carpeta;
+};
+
+TEST_F(EscritorRespaldoTest, BytesDeUnReporteFederal) {
+  Reporte();
+  ASSERT_TRUE(Genera().Exito());
+  const QByteArray escrito = Lee(Ruta());
+  const QByteArray esperado = Lee(Golden(QStringLiteral("federal.zqv")));
+  ASSERT_FALSE(esperado.isEmpty());
+  EXPECT_EQ(escrito, esperado) << escrito.toStdString();
+}
+
+TEST_F(EscritorRespaldoTest, LosMismosBytesConComaDecimal) {
+  Reporte();
+  const QLocale anterior;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const std::string cLocale = std::setlocale(LC_ALL, nullptr);
+  std::setlocale(LC_ALL, "de_DE.UTF-8");
+  const bool exito = Genera().Exito();
+  std::setlocale(LC_ALL, cLocale.c_str());
+  QLocale::setDefault(anterior);
+  ASSERT_TRUE(exito);
+  EXPECT_EQ(Lee(Ruta()), Lee(Golden(QStringLiteral("federal.zqv"))));
+}
+
+TEST_F(EscritorRespaldoTest, SinCabeceraDelReporteLaFechaEsDeLlenado) {
+  Establecimiento();
+  ASSERT_TRUE(Genera().Exito());
+  const QStringList l = Lineas();
+  ASSERT_GE(l.size(), 8);
+  EXPECT_EQ(l.mid(4, 4),
+            (QStringList{QStringLiteral("#Fecha de llenado: 09/03/2013 08:05:07"),
+                         QStringLiteral("#Año de reporte: "), QStringLiteral("#Técnico responsable: "),
+                         QStringLiteral("#Representante legal: ")}));
+  EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("#Clave del sistema")));
+}
+
+TEST_F(EscritorRespaldoTest, UnaSegundaCorridaReemplazaElArchivo) {
+  Reporte();
+  ASSERT_TRUE(Genera().Exito());
+  const QByteArray primera = Lee(Ruta());
+  ASSERT_TRUE(Genera().Exito());
+  EXPECT_EQ(Lee(Ruta()), primera);
+}
+
+// Which blocks each kind of report carries.
+struct CasoVariante {
+  const char* nombre;
+  const char* jurisdiccion;
+  bool edicionEstatal;
+  const char* lau;
+  const char* lfEstatal;
+  QStringList presentes;
+  QStringList ausentes;
+};
+
+class VariantesRespaldo : public EscritorRespaldoTest, public ::testing::WithParamInterface<CasoVariante> {};
+
+TEST_P(VariantesRespaldo, BloquesSegunJurisdiccionYLicencia) {
+  const CasoVariante& c = GetParam();
+  auto& g = core::G();
+  g.gsJurisdiccion = QString::fromLatin1(c.jurisdiccion);
+  g.gbEdicionEstatal = c.edicionEstatal;
+  Establecimiento();
+  Ejecuta(QStringLiteral(
+              "INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_lau, ctcd_lf, ctcd_lf_esta) "
+              "VALUES (?, ?, '2012', ?, NULL, ?)"),
+          {kClave, kNra, QString::fromLatin1(c.lau), QString::fromLatin1(c.lfEstatal)});
+  Ejecuta(QStringLiteral("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num) VALUES (?, 1, 1)"),
+          {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve) VALUES (?, 1)"), {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve) VALUES (?, 1)"), {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO GENEMRUVIBR (gnrv_clve_sis, gnrv_clve) VALUES (?, 1)"), {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo) VALUES (?, 1, 'T')"),
+          {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo) VALUES (?, 2, 'E')"),
+          {kClave});
+  ASSERT_TRUE(Genera().Exito());
+  const QString texto = Lineas().join(u'\n');
+  for (const QString& p : c.presentes)
+    EXPECT_TRUE(texto.contains(p)) << c.nombre << ": falta " << p.toStdString();
+  for (const QString& a : c.ausentes)
+    EXPECT_FALSE(texto.contains(a)) << c.nombre << ": sobra " << a.toStdString();
+}
+
+const QString kGemarepe = QStringLiteral("Insert Into GEMAREPE(");
+const QString kResolur = QStringLiteral("Insert Into GEMARESOLUR(");
+const QString kRuido = QStringLiteral("Insert Into GENEMRUVIBR(");
+const QString kDiagrama = QStringLiteral("Insert Into DIAGRAMA(");
+const QString kInsumos = QStringLiteral("Registros para 1.2 INSUMOS");
+const QString kDescargaE = QStringLiteral("Values('abc1232012',2,'E'");
+const QString kDesagreFederal =
+    QStringLiteral("Insert Into DESAGRE(dagr_clve_sis,dagr_des,dagr_tipo,dagr_dest,dagr_nomdes,");
+const QString kDesagreEstatal =
+    QStringLiteral("Insert Into DESAGRE(dagr_clve_sis,dagr_des,dagr_tipo,dagr_dest,dagr_volu,");
+const QString kCabeceraCompleta = QStringLiteral("ctcd_volu_tota,ctcd_lf_esta");
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, VariantesRespaldo,
+    ::testing::Values(
+        CasoVariante{"federal",
+                     "F",
+                     false,
+                     "",
+                     "",
+                     {kGemarepe, QStringLiteral("$1 Registros para 4.1 REGISTRO DE GENERACIÓN"), kDiagrama,
+                      kInsumos, kDescargaE, kDesagreFederal},
+                     {kResolur, kRuido, kCabeceraCompleta, QStringLiteral("4.2.1 REGISTRO")}},
+        CasoVariante{"federal sin licencia en la edición estatal",
+                     "F",
+                     true,
+                     "",
+                     "",
+                     {kGemarepe},
+                     {kDiagrama, kInsumos, QStringLiteral("Diagrama de Operación"), kResolur}},
+        CasoVariante{"estatal con licencia",
+                     "E",
+                     true,
+                     "",
+                     "LF-7",
+                     {kResolur, kRuido, kDiagrama, kInsumos, kGemarepe, kDesagreEstatal, kCabeceraCompleta,
+                      QStringLiteral("$1 Registros para 4.2.1 REGISTRO DE GENERACIÓN"),
+                      QStringLiteral("$0 Registros para 4.2.2 ALMACENAMIENTO")},
+                     {kDescargaE, kDesagreFederal, QStringLiteral("Registros para 4.1 REGISTRO"),
+                      QStringLiteral("Registros para 4.2 ALMACENAMIENTO")}},
+        CasoVariante{"estatal sin licencia",
+                     "E",
+                     true,
+                     "",
+                     "NO APLICA",
+                     {kResolur, kGemarepe},
+                     {kDiagrama, kInsumos, QStringLiteral("Registros para 2.3 EMISIONES ANUALES")}},
+        CasoVariante{"jurisdicción estatal fuera de la edición estatal",
+                     "E",
+                     false,
+                     "",
+                     "",
+                     {kDiagrama, kInsumos},
+                     {kGemarepe, kResolur, kRuido}}));
+
+// ------------------------------------------------------------------------------------ failures
+
+TEST_F(EscritorRespaldoTest, SinEstablecimientoNoQuedaArchivo) {
+  ASSERT_TRUE(sys::Escribe_Archivo_1252(Ruta(), QStringLiteral("respaldo anterior\r\n")));
+  core::G().gsReporte = {QString(), QString()};
+  QStringList detalles;
+  const ResultadoRespaldo r = Genera(&detalles);
+  EXPECT_EQ(r.estado, ResultadoRespaldo::SinEstablecimiento);
+  EXPECT_EQ(r.descripcion, QStringLiteral("Problema al tratar de accesar a la base de datos."));
+  EXPECT_FALSE(QFile::exists(Ruta()));
+  EXPECT_TRUE(detalles.contains(r.descripcion));
+  EXPECT_FALSE(detalles.contains(QStringLiteral("Guardando base de datos")));
+}
+
+TEST_F(EscritorRespaldoTest, UnaTablaIlegibleEsUnaFallaNoUnBloqueVacio) {
+  Reporte();
+  ASSERT_TRUE(sys::Escribe_Archivo_1252(Ruta(), QStringLiteral("respaldo anterior\r\n")));
+  Ejecuta(QStringLiteral("DROP TABLE TRADISUS"));
+  const ResultadoRespaldo r = Genera();
+  EXPECT_EQ(r.estado, ResultadoRespaldo::Falla);
+  EXPECT_NE(r.numero, 0);
+  EXPECT_FALSE(r.descripcion.isEmpty());
+  EXPECT_FALSE(QFile::exists(Ruta()));
+}
+
+TEST_F(EscritorRespaldoTest, UnArchivoQueNoSePuedeCrearEsUnaFalla) {
+  Reporte();
+  EscritorRespaldo escritor;
+  const ResultadoRespaldo r = escritor.Genera(carpeta.Ruta(QStringLiteral("no-existe/Respaldo.zqv")));
+  EXPECT_EQ(r.estado, ResultadoRespaldo::Falla);
+  EXPECT_FALSE(r.descripcion.isEmpty());
+}
+
+TEST_F(EscritorRespaldoTest, CadaTablaDeLaListaSeLeeEnLaBaseNueva) {
+  // Every entry of both variants, against the schema the program builds.
+  Establecimiento();
+  for (bool estatal : {false, true}) {
+    EscritorRespaldo escritor;
+    for (const EntradaRespaldo& e : Lista_Respaldo(estatal)) {
+      QBuffer b;
+      b.open(QIODevice::WriteOnly);
+      EXPECT_NO_THROW(escritor.Respalda_Tabla(b, e)) << e.numero << " " << e.tabla.toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zqv::backup
