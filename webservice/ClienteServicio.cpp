@@ -79,7 +79,7 @@ st1rvicioZQV st2WebServC::execute(const QString& gxTp_Vnra, const QString& gxTp_
   int errorLector = 0;
   QString descripcionLector;
   if (const int n = http_->Codigo_Error(); n != 0) {
-    errCode_ = short(-10000 - n);
+    errCode_ = -10000 - n;
     errDescription_ = http_->Descripcion_Error() + QStringLiteral(" (HTTP Error: ") +
                       Numero_A_Texto_Local(http_->Codigo_Estado(), 10, 0).trimmed() + QLatin1Char(' ') +
                       http_->Texto_Estado() + QLatin1Char(')');
@@ -157,10 +157,10 @@ st1rvicioZQV st2WebServC::execute(const QString& gxTp_Vnra, const QString& gxTp_
 
   if (errCode_ == 0) {
     if (currentReadResult_ < 0) {
-      errCode_ = short(-currentReadResult_);
+      errCode_ = -currentReadResult_;
       errDescription_ = gsMensajeErrorSoap;
     } else if (errorLector > 0) {
-      errCode_ = short(-errorLector);
+      errCode_ = -errorLector;
       errDescription_ = descripcionLector;
     } else if (currentReadResult_ == 0) {
       errCode_ = 45535;

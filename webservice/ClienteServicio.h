@@ -37,7 +37,7 @@ class st2WebServC {
   std::unique_ptr<LectorXml> lector_;
   std::unique_ptr<EscritorXml> escritor_;
   short currentReadResult_ = 0;
-  short errCode_ = 0;
+  int errCode_ = 0;
   QString errDescription_;
   short isFault_ = 0;
   QString responseElementName_;

@@ -2,7 +2,7 @@
 
 namespace zqv::servicioweb {
 
-short gnErrorSoap = 0;
+int gnErrorSoap = 0;
 QString gsMensajeErrorSoap;
 
 }  // namespace zqv::servicioweb

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/webservice/ImprimeQString.h"
+
 #include <QLocale>
 
 #include "webservice/RutinasTexto.h"
