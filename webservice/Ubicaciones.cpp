@@ -67,16 +67,20 @@ std::shared_ptr<SOAPLocation> Ubicacion_Nueva(const QString& nombre) {
   return u;
 }
 
-// The number leading the text, as a 16-bit integer; none when it does not fit, so a wrong number in
-// the file leaves the setting as it was.
-std::optional<short> Numero(const QString& texto) {
+// The number leading the text, rounded; none when it is outside the field's range, so a wrong number
+// in the file leaves the setting as it was.
+std::optional<int> Numero(const QString& texto, int minimo, int maximo) {
   const double v = std::nearbyint(core::Val(texto));
-  if (!(v >= -32768 && v <= 32767)) return std::nullopt;
-  return short(v);
+  if (!(v >= minimo && v <= maximo)) return std::nullopt;
+  return int(v);
 }
 
 void Asigna(short& campo, const QString& texto) {
-  if (const auto n = Numero(texto)) campo = *n;
+  if (const auto n = Numero(texto, -32768, 32767)) campo = short(*n);
+}
+
+void Asigna_Puerto(int& campo, const QString& texto) {
+  if (const auto n = Numero(texto, -1, 65535)) campo = *n;
 }
 
 QString Clave(const QString& nombre) { return Sin_Blancos_Finales(nombre).toLower(); }
@@ -87,7 +91,7 @@ bool Aplica_Ajuste(SOAPLocation& u, const QString& nombre, const QString& texto)
   if (c == QLatin1String("host"))
     u.Host = texto;
   else if (c == QLatin1String("port"))
-    Asigna(u.Port, texto);
+    Asigna_Puerto(u.Port, texto);
   else if (c == QLatin1String("baseurl"))
     u.SetBaseURL(texto);
   else if (c == QLatin1String("secure"))

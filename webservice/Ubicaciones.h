@@ -13,7 +13,8 @@ class SOAPLocation {
  public:
   QString Name;
   QString Host;  // empty: not set
-  short Port = -1;
+  // A full TCP port: ports above 32767 are ordinary ones (ephemeral ports start at 32768).
+  int Port = -1;
   short Secure = -1;  // 0 plain HTTP, another value HTTPS, -1 not set
   short CancelOnError = 0;
   QString GroupLocation;

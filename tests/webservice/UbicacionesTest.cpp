@@ -84,7 +84,7 @@ TEST(Ubicaciones, SettingsAuthenticationAndRepeatedLocations) {
         <authenticationrealm>r</authenticationrealm><authenticationpassword>p</authenticationpassword></Authentication>
     </HTTP>
   </GXLocation>
-  <GXLocation name="Prueba"><c><host>dos.test</host><port>99999</port></c></GXLocation>
+  <GXLocation name="Prueba"><c><host>dos.test</host><port>99999</port><cancelonerror>40000</cancelonerror></c></GXLocation>
   <GXLocation name="Minusculas">
     <c><authentication><authenticationuser>nadie</authenticationuser></authentication><baseurl>/</baseurl></c>
   </GXLocation>
@@ -96,7 +96,7 @@ TEST(Ubicaciones, SettingsAuthenticationAndRepeatedLocations) {
   EXPECT_EQ(p->BaseURL(), "/ruta");
   EXPECT_EQ(p->Timeout, 12);
   EXPECT_EQ(p->Secure, 1);
-  EXPECT_EQ(p->CancelOnError, 3);
+  EXPECT_EQ(p->CancelOnError, 3) << "16 bits";
   EXPECT_EQ(p->AuthenticationMethod, 2);
   EXPECT_EQ(p->AuthenticationUser, "u");
   EXPECT_EQ(p->AuthenticationRealm, "r");

@@ -65,12 +65,16 @@ const servicio = {
                                   Mensaje: 'El NRA no está registrado para ese año.', CA: '' } };
           case 'VACIO':
             return { Vclavesis: {} };
-          default:
-            // Echoes what arrived, so a test can see the request as the service read it.
+          default: {
+            // Echoes what arrived, so a test can see the request as it travelled (the parsed
+            // arguments come trimmed, so the number is taken from the raw body).
+            const crudo = /<Vnra>([^<]*)<\/Vnra>/.exec(req.body.toString('utf8'));
             return { Vclavesis: {
               NRA: nra, ClaveSis: 'ABC1230012', Correcto: 'S',
-              Mensaje: `[${nra}|${anio}|${req.headers['soapaction']}|${req.headers['content-type']}|${req.url}]`,
+              Mensaje: `[${crudo ? crudo[1] : ''}|${anio}|${req.headers['soapaction']}|` +
+                       `${req.headers['content-type']}|${req.url}]`,
               CA: '01 ' } };
+          }
         }
       },
     },
@@ -97,5 +101,9 @@ const escucha = soap.listen(servidor, ruta, servicio, wsdl, () => {
     });
   });
   servidor.listen(puerto, '127.0.0.1', () => console.log(`listo ${puerto}`));
+  // The test holds our standard input open; when it ends, even by a crash, the service ends too.
+  process.stdin.on('end', () => process.exit(0));
+  process.stdin.on('error', () => process.exit(0));
+  process.stdin.resume();
 });
 void escucha;
