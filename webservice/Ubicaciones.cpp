@@ -17,7 +17,11 @@ namespace zqv::servicioweb {
 const QString kUbicacionServicio = QStringLiteral("ZQV_WebServZQV");
 const QString kSeccionServicioWeb = QStringLiteral("[SERVICIOWEB]");
 const QString kClaveHostServicio = QStringLiteral("HOST");
+const QString kClavePuertoServicio = QStringLiteral("PUERTO");
+const QString kClaveRutaServicio = QStringLiteral("RUTABASE");
 const QString kHostServicioPredeterminado = QStringLiteral("verificacion.kambirot.example");
+const QString kPuertoServicioPredeterminado = QStringLiteral("8080");
+const QString kRutaServicioPredeterminada = QStringLiteral("/ZqvWebPrueba/servlet/");
 
 namespace {
 
@@ -38,19 +42,33 @@ SOAPLocation* Agrega(std::shared_ptr<SOAPLocation> u) {
   return p;
 }
 
+// A setting of the service's section, or its default when missing (or its file unreadable).
+QString Ajuste(const QString& clave, const QString& predeterminado) {
+  QString valor;
+  try {
+    valor = core::Lee_Configuracion(kSeccionServicioWeb, clave);
+  } catch (...) {
+  }
+  return valor.isEmpty() ? predeterminado : valor;
+}
+
 std::shared_ptr<SOAPLocation> Ubicacion_Integrada() {
   auto u = std::make_shared<SOAPLocation>();
   const QString host = Host_Servidor_Verificacion();
+  QString puerto = Ajuste(kClavePuertoServicio, kPuertoServicioPredeterminado);
+  const int numero = int(std::nearbyint(core::Val(puerto)));
+  if (numero < 0 || numero > 65535) puerto = kPuertoServicioPredeterminado;
+  const QString ruta = Ajuste(kClaveRutaServicio, kRutaServicioPredeterminada);
   u->Name = kUbicacionServicio;
   u->Host = host;
-  u->Port = 8080;
-  u->SetBaseURL(QStringLiteral("/ZqvWebPrueba/servlet/"));
+  u->Port = int(std::nearbyint(core::Val(puerto)));
+  u->SetBaseURL(ruta);
   u->Secure = 0;
   u->Timeout = 0;
   u->CancelOnError = 0;
   u->Authentication = false;
   u->AuthenticationMethod = 0;
-  u->GroupLocation = QStringLiteral("LOC:") + host + QStringLiteral(":8080/ZqvWebPrueba/servlet/");
+  u->GroupLocation = QStringLiteral("LOC:") + host + QLatin1Char(':') + QString::number(u->Port) + ruta;
   return u;
 }
 
@@ -139,15 +157,7 @@ void SOAPLocation::SetBaseURL(const QString& valor) {
   baseURL_ = v;
 }
 
-QString Host_Servidor_Verificacion() {
-  QString host;
-  try {
-    host = core::Lee_Configuracion(kSeccionServicioWeb, kClaveHostServicio);
-  } catch (...) {
-    // An unreadable settings file leaves the default, as a missing one does.
-  }
-  return host.isEmpty() ? kHostServicioPredeterminado : host;
-}
+QString Host_Servidor_Verificacion() { return Ajuste(kClaveHostServicio, kHostServicioPredeterminado); }
 
 SOAPLocation* Obten_Ubicacion(const QString& nombre) {
   if (!gbUbicacionesCargadas) {

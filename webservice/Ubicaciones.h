@@ -35,10 +35,15 @@ class SOAPLocation {
 
 // The name of the location the verification request uses.
 extern const QString kUbicacionServicio;
-// The setting that names the verification server's host, and its value when the setting is missing.
+// The settings (state folder's cfrg, section [SERVICIOWEB]) that give the verification server's
+// host, port and base path to the built-in location, and their values when a setting is missing.
 extern const QString kSeccionServicioWeb;
 extern const QString kClaveHostServicio;
+extern const QString kClavePuertoServicio;
+extern const QString kClaveRutaServicio;
 extern const QString kHostServicioPredeterminado;
+extern const QString kPuertoServicioPredeterminado;
+extern const QString kRutaServicioPredeterminada;
 
 // The verification server's host: the setting, or its default.
 QString Host_Servidor_Verificacion();

@@ -42,16 +42,19 @@ TEST(Ubicaciones, WithoutAFileTheBuiltInLocationHoldsAndAnyCaseFindsIt) {
   EXPECT_EQ(gsMensajeErrorSoap, "Invalid location name.");
 }
 
-TEST(Ubicaciones, TheHostComesFromTheSettings) {
+TEST(Ubicaciones, TheBuiltInAddressComesFromTheSettings) {
   CarpetaAplicacionTemporal app(false);
   const QString anterior = core::G().gsCarpetaEstatal;
   core::G().gsCarpetaEstatal = "\\Estatal";
-  ASSERT_TRUE(app.Escribe_Archivo("\\Estatal\\cfrg", "[SERVICIOWEB]\r\nHOST=verifica.local.test\r\n"));
+  ASSERT_TRUE(app.Escribe_Archivo("\\Estatal\\cfrg",
+                                  "[SERVICIOWEB]\r\nHOST=verifica.local.test\r\nPUERTO=9090\r\nRUTABASE=/v/s/\r\n"));
   CarpetaUbicaciones carpeta;
   SOAPLocation* u = Obten_Ubicacion(kUbicacionServicio);
   ASSERT_NE(u, nullptr);
   EXPECT_EQ(u->Host, "verifica.local.test");
-  EXPECT_EQ(u->GroupLocation, "LOC:verifica.local.test:8080/ZqvWebPrueba/servlet/");
+  EXPECT_EQ(u->Port, 9090);
+  EXPECT_EQ(u->BaseURL(), "/v/s");
+  EXPECT_EQ(u->GroupLocation, "LOC:verifica.local.test:9090/v/s/");
   core::G().gsCarpetaEstatal = anterior;
 }
 
