@@ -86,9 +86,9 @@ void ClienteHttp::Ejecuta(const QString& metodo, const QString& servicio) {
     codigoError_ = QNetworkReply::TimeoutError;
     descripcionError_ = QStringLiteral("El servicio no respondió en el tiempo de espera");
   } else if (r->error() != QNetworkReply::NoError) {
-    const bool conXml =
-        estado_ > 0 && r->header(QNetworkRequest::ContentTypeHeader).toString().contains(
-                           QLatin1String("xml"), Qt::CaseInsensitive);
+    const bool conXml = estado_ > 0 && r->header(QNetworkRequest::ContentTypeHeader)
+                                           .toString()
+                                           .contains(QLatin1String("xml"), Qt::CaseInsensitive);
     // A server that answered with XML has spoken: its fault is read from the body.
     if (!conXml) {
       codigoError_ = r->error();

@@ -46,10 +46,13 @@ QString st2WebServC::Cuerpo_Peticion(const QString& nra, const QString& anio) {
   w.Abre_Texto();
   w.Inicia_Documento(QStringLiteral("utf-8"));
   w.Inicia_Elemento(QStringLiteral("SOAP-ENV:Envelope"));
-  w.Escribe_Atributo(QStringLiteral("xmlns:SOAP-ENV"), QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
+  w.Escribe_Atributo(QStringLiteral("xmlns:SOAP-ENV"),
+                     QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
   w.Escribe_Atributo(QStringLiteral("xmlns:xsd"), QStringLiteral("http://www.w3.org/2001/XMLSchema"));
-  w.Escribe_Atributo(QStringLiteral("xmlns:SOAP-ENC"), QStringLiteral("http://schemas.xmlsoap.org/soap/encoding/"));
-  w.Escribe_Atributo(QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
+  w.Escribe_Atributo(QStringLiteral("xmlns:SOAP-ENC"),
+                     QStringLiteral("http://schemas.xmlsoap.org/soap/encoding/"));
+  w.Escribe_Atributo(QStringLiteral("xmlns:xsi"),
+                     QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
   w.Inicia_Elemento(QStringLiteral("SOAP-ENV:Body"));
   w.Inicia_Elemento(QStringLiteral("WebServZQV.Execute"));
   w.Escribe_Atributo(QStringLiteral("xmlns"), kEspacioServicio);
@@ -134,7 +137,8 @@ st1rvicioZQV st2WebServC::execute(const QString& gxTp_Vnra, const QString& gxTp_
       while (currentReadResult_ > 0 && (Sin_Blancos_Finales(r.Nombre()) != responseElementName_ ||
                                         r.Tipo_Nodo() == LectorXml::kInicioElemento)) {
         readOk_ = 0;
-        if (Sin_Blancos_Finales(Quita_Prefijo_Espacio_Nombres(r.Nombre_Local())) == QLatin1String("Vclavesis")) {
+        if (Sin_Blancos_Finales(Quita_Prefijo_Espacio_Nombres(r.Nombre_Local())) ==
+            QLatin1String("Vclavesis")) {
           const QString espacio = Sin_Blancos_Finales(r.Espacio_Nombres());
           if (espacio.isEmpty() || espacio == kEspacioServicio) {
             // An empty answer element counts as read, with nothing in it.

@@ -80,8 +80,7 @@ short st1rvicioZQV::readxml(LectorXml& oReader) {
 }
 
 void st1rvicioZQV::writexml(EscritorXml& oWriter, const QString& sName, const QString& sNameSpace) const {
-  const QString nombre =
-      Sin_Blancos_Finales(sName).isEmpty() ? QStringLiteral("ServicioZQV") : sName;
+  const QString nombre = Sin_Blancos_Finales(sName).isEmpty() ? QStringLiteral("ServicioZQV") : sName;
   const QString espacio = Sin_Blancos_Finales(sNameSpace);
   if (espacio != kEspacioServicio && !espacio.isEmpty()) {
     oWriter.Inicia_Elemento(nombre + QStringLiteral("ns:") + nombre);

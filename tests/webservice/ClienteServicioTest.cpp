@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "tests/webservice/ImprimeQString.h"
-
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -10,6 +8,7 @@
 #include <memory>
 
 #include "tests/webservice/CarpetaUbicaciones.h"
+#include "tests/webservice/ImprimeQString.h"
 #include "webservice/ClienteServicio.h"
 #include "webservice/ConsultaRegistro.h"
 #include "webservice/EstadoSoap.h"
@@ -28,8 +27,9 @@ quint16 Puerto_Libre() {
 }
 
 QByteArray Ubicacion_Local(quint16 puerto) {
-  return QStringLiteral("<GXLocations><GXLocation name='ZQV_WebServZQV'><Common><host>127.0.0.1</host>"
-                        "<port>%1</port><timeout>20</timeout></Common></GXLocation></GXLocations>")
+  return QStringLiteral(
+             "<GXLocations><GXLocation name='ZQV_WebServZQV'><Common><host>127.0.0.1</host>"
+             "<port>%1</port><timeout>20</timeout></Common></GXLocation></GXLocations>")
       .arg(puerto)
       .toUtf8();
 }
@@ -53,7 +53,8 @@ class ServicioLocal : public ::testing::Test {
     QByteArray salida;
     QElapsedTimer reloj;
     reloj.start();
-    while (!salida.contains("listo") && reloj.elapsed() < 30000 && proceso_->state() != QProcess::NotRunning) {
+    while (!salida.contains("listo") && reloj.elapsed() < 30000 &&
+           proceso_->state() != QProcess::NotRunning) {
       proceso_->waitForReadyRead(500);
       salida += proceso_->readAllStandardOutput();
     }
@@ -96,24 +97,33 @@ TEST_F(ServicioLocal, AnswersFaultsAndBrokenAnswers) {
   const QString rn = "\r\n";
   const QStringList vacios = {"", "", "", "", ""};
   const Caso casos[] = {
-      {"SINCLAVE", 0, "No error.", false,
+      {"SINCLAVE",
+       0,
+       "No error.",
+       false,
        {"SINCLAVE", "", "N", "El NRA no está registrado para ese año.", ""}},
       {"VACIO", 0, "No error.", false, vacios},
       {"PREFIJO", 0, "No error.", false, {"PFX", "K", "", "", ""}},
-      {"FALLA", 45532, "Error in client request." + rn + "Message: NRA mal formado" + rn + "Detail: Vnra", false,
-       vacios},
-      {"FALLA500", 45531,
-       "Error in server execution." + rn + "Message: Base fuera de servicio" + rn + "Detail: intente más tarde",
+      {"FALLA", 45532, "Error in client request." + rn + "Message: NRA mal formado" + rn + "Detail: Vnra",
        false, vacios},
-      {"FALLAOTRA", 45530, "Unknown error: soap:Client" + rn + "Message: otro prefijo" + rn + "Detail: d", false,
+      {"FALLA500", 45531,
+       "Error in server execution." + rn + "Message: Base fuera de servicio" + rn +
+           "Detail: intente más tarde",
+       false, vacios},
+      {"FALLAOTRA", 45530, "Unknown error: soap:Client" + rn + "Message: otro prefijo" + rn + "Detail: d",
+       false, vacios},
+      {"ANIDADA1", 45531, "Error in server execution." + rn + "Message: uno" + rn + "Detail: ", false,
        vacios},
-      {"ANIDADA1", 45531, "Error in server execution." + rn + "Message: uno" + rn + "Detail: ", false, vacios},
       {"ANIDADA2", 1, "Error reading r" + rn, false, vacios},
       {"SINBODY", 45535, "Malformed SOAP message.", false, vacios},
       {"VACIA", 45535, "Malformed SOAP message.", false, vacios},
       {"AJENO", 1, "Error reading WebServZQV.ExecuteResponse" + rn, false, vacios},
       {"FORANEO", 1, "Error reading WebServZQV.ExecuteResponse" + rn, false, vacios},
-      {"SEGUNDO", 2, "Error reading WebServZQV.ExecuteResponse" + rn, false, {"N", "ABC1230012", "S", "M", "01"}},
+      {"SEGUNDO",
+       2,
+       "Error reading WebServZQV.ExecuteResponse" + rn,
+       false,
+       {"N", "ABC1230012", "S", "M", "01"}},
       {"NOXML", -LectorXml::kErrorFormato, "XML mal formado", true, vacios},
       {"HTML404", -10000 - 203, "", false, vacios},
   };
@@ -122,12 +132,16 @@ TEST_F(ServicioLocal, AnswersFaultsAndBrokenAnswers) {
     const st1rvicioZQV r = cliente.execute(c.nra, "2012");
     EXPECT_EQ(gnErrorSoap, c.codigo) << c.nra;
     if (c.codigo == -10203)
-      EXPECT_TRUE(gsMensajeErrorSoap.endsWith(" (HTTP Error: 404 Not Found)")) << gsMensajeErrorSoap.toStdString();
+      EXPECT_TRUE(gsMensajeErrorSoap.endsWith(" (HTTP Error: 404 Not Found)"))
+          << gsMensajeErrorSoap.toStdString();
     else if (c.inicio)
-      EXPECT_TRUE(gsMensajeErrorSoap.startsWith(c.texto)) << c.nra << ": " << gsMensajeErrorSoap.toStdString();
+      EXPECT_TRUE(gsMensajeErrorSoap.startsWith(c.texto))
+          << c.nra << ": " << gsMensajeErrorSoap.toStdString();
     else
       EXPECT_EQ(gsMensajeErrorSoap, c.texto) << c.nra;
-    if (!c.campos.isEmpty()) EXPECT_EQ(Campos(r), c.campos) << c.nra;
+    if (!c.campos.isEmpty()) {
+      EXPECT_EQ(Campos(r), c.campos) << c.nra;
+    }
   }
 }
 

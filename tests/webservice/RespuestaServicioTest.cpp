@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/webservice/ImprimeQString.h"
-
 #include "webservice/ClienteServicio.h"
 #include "webservice/EscritorXml.h"
 #include "webservice/EstadoSoap.h"
@@ -31,15 +30,24 @@ TEST(RespuestaServicio, ReadsItsElement) {
   const CasoLectura casos[] = {
       {"in any order, a field twice keeps the later text, a missing field stays empty",
        "<Vclavesis><CA>07</CA><ClaveSis>K1</ClaveSis><NRA>N1</NRA><ClaveSis>K2</ClaveSis></Vclavesis>",
-       1, {"N1", "K2", "", "", "07"}, ""},
+       1,
+       {"N1", "K2", "", "", "07"},
+       ""},
       {"prefixed fields in the service's namespace",
        "<z:Vclavesis xmlns:z='ZQV'><z:NRA>N</z:NRA><z:Mensaje> a &amp; b </z:Mensaje></z:Vclavesis>",
-       1, {"N", "", "", " a & b ", ""}, ""},
+       1,
+       {"N", "", "", " a & b ", ""},
+       ""},
       {"a field in another namespace is no field",
        "<Vclavesis><NRA>N</NRA><o:CA xmlns:o='otro'>1</o:CA></Vclavesis>",
-       -2, {"N", "", "", "", ""}, err},
-      {"a field name in lower case is no field", "<Vclavesis><nra>N</nra><CA>1</CA></Vclavesis>",
-       -1, {"", "", "", "", ""}, err},
+       -2,
+       {"N", "", "", "", ""},
+       err},
+      {"a field name in lower case is no field",
+       "<Vclavesis><nra>N</nra><CA>1</CA></Vclavesis>",
+       -1,
+       {"", "", "", "", ""},
+       err},
       {"input that ends first", "<Vclavesis><NRA>N</NRA><CA>1</CA>", 0, {"N", "", "", "", "1"}, ""},
   };
   for (const CasoLectura& c : casos) {
@@ -62,8 +70,9 @@ TEST(RespuestaServicio, WritesItselfAndReadsBackTrimmed) {
             "<ServicioZQV><NRA>NRA&lt;1&gt;</NRA><ClaveSis>ABC1230012</ClaveSis><Correcto>S</Correcto>"
             "<Mensaje>  leading stays</Mensaje><CA></CA></ServicioZQV>");
   EXPECT_TRUE(r.toxml("", "").startsWith("<ServicioZQV xmlns=\"ZQV\"><NRA>"));
-  EXPECT_TRUE(r.toxml("", "urn:otro").startsWith(
-      "<ServicioZQVns:ServicioZQV xmlns:ServicioZQVns=\"urn:otro\" xmlns=\"ZQV\"><NRA>"));
+  EXPECT_TRUE(
+      r.toxml("", "urn:otro")
+          .startsWith("<ServicioZQVns:ServicioZQV xmlns:ServicioZQVns=\"urn:otro\" xmlns=\"ZQV\"><NRA>"));
 
   for (const QString espacio : {"ZQV", "", "urn:otro"}) {
     st1rvicioZQV leido;

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/webservice/ImprimeQString.h"
-
 #include <QLocale>
 
+#include "tests/webservice/ImprimeQString.h"
 #include "webservice/RutinasTexto.h"
 
 namespace zqv::pruebas {
@@ -36,10 +35,10 @@ TEST(RutinasTexto, NumberToTextKeepsTheWidthAndCutsDecimalsThenDigits) {
       {404, 10, 0, true, "       404"},
       {3.14159, 6, 2, true, "  3.14"},
       {2.5, 1, 0, false, "3"},
-      {123456, 3, 0, false, "120"},          // rounded to ten-thousands, then cut
-      {3.14159, 4, 3, true, "3.14"},         // too wide for three decimals: two fit
-      {-2.5, 4, 0, false, "  -2"},           // halves go upward
-      {0.285, 6, 2, true, "  0.29"},         // as written, not as the double holds it
+      {123456, 3, 0, false, "120"},                       // rounded to ten-thousands, then cut
+      {3.14159, 4, 3, true, "3.14"},                      // too wide for three decimals: two fit
+      {-2.5, 4, 0, false, "  -2"},                        // halves go upward
+      {0.285, 6, 2, true, "  0.29"},                      // as written, not as the double holds it
       {QStringLiteral("  7,5 "), 10, 2, true, "  7,5 "},  // text comes back as it came
   };
   for (const QLocale& l : {kComa, kPunto}) {
@@ -49,7 +48,8 @@ TEST(RutinasTexto, NumberToTextKeepsTheWidthAndCutsDecimalsThenDigits) {
           << c.valor.toString().toStdString() << " in " << l.name().toStdString();
   }
   ConLocale coma(kComa);
-  EXPECT_EQ(Numero_A_Texto(3.14159, 6, 2, false), "  3,14") << "without localising the locale's separator stays";
+  EXPECT_EQ(Numero_A_Texto(3.14159, 6, 2, false), "  3,14")
+      << "without localising the locale's separator stays";
   EXPECT_EQ(Numero_A_Texto_Local(3.14159, 6, 2), "  3.14");
 }
 

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "tests/webservice/ImprimeQString.h"
-
 #include "core/Globales.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/webservice/CarpetaUbicaciones.h"
+#include "tests/webservice/ImprimeQString.h"
 #include "webservice/ClienteHttp.h"
 #include "webservice/EstadoSoap.h"
 #include "webservice/Ubicaciones.h"
@@ -46,8 +45,8 @@ TEST(Ubicaciones, TheBuiltInAddressComesFromTheSettings) {
   CarpetaAplicacionTemporal app(false);
   const QString anterior = core::G().gsCarpetaEstatal;
   core::G().gsCarpetaEstatal = "\\Estatal";
-  ASSERT_TRUE(app.Escribe_Archivo("\\Estatal\\cfrg",
-                                  "[SERVICIOWEB]\r\nHOST=verifica.local.test\r\nPUERTO=9090\r\nRUTABASE=/v/s/\r\n"));
+  ASSERT_TRUE(app.Escribe_Archivo(
+      "\\Estatal\\cfrg", "[SERVICIOWEB]\r\nHOST=verifica.local.test\r\nPUERTO=9090\r\nRUTABASE=/v/s/\r\n"));
   CarpetaUbicaciones carpeta;
   SOAPLocation* u = Obten_Ubicacion(kUbicacionServicio);
   ASSERT_NE(u, nullptr);
@@ -134,8 +133,12 @@ TEST(Ubicaciones, TheGroupSuppliesTheBuiltInLocationAtEveryLookup) {
 
 TEST(Ubicaciones, AnUnreadableOrBrokenFileLeavesTheBuiltInLocation) {
   CarpetaUbicaciones carpeta;
-  for (const QByteArray xml : {QByteArray("not xml at all"), QByteArray("<GXLocations><GXLocation name='ZQV_WebServZQV'><c><host>a</host>"),
-                               QByteArray("<GXLocations><GXLocation name='ZQV_WebServZQV'><c><port>1</c></GXLocation>")}) {
+  const QByteArray archivos[] = {
+      "not xml at all",
+      "<GXLocations><GXLocation name='ZQV_WebServZQV'><c><host>a</host>",  // ends inside an element
+      "<GXLocations><GXLocation name='ZQV_WebServZQV'><c><port>1</c></GXLocation>",
+  };
+  for (const QByteArray& xml : archivos) {
     carpeta.Escribe(xml);
     SOAPLocation* u = Obten_Ubicacion(kUbicacionServicio);
     ASSERT_NE(u, nullptr) << xml.toStdString();
