@@ -69,6 +69,8 @@ void LectorXml::Analiza(const QByteArray& texto) {
       fin.nombre = nodos_[a.indice].nombre;
       fin.local = nodos_[a.indice].local;
       fin.espacio = nodos_[a.indice].espacio;
+      // The end node tells the element's text too, so a scan that meets it keeps what the start gave.
+      fin.texto = nodos_[a.indice].texto;
       nodos_.push_back(std::move(fin));
     } else if (t == QXmlStreamReader::Characters) {
       const QString s = x.text().toString();

@@ -2,8 +2,8 @@
 // Reads an XML text node by node, as the service client scans its answers and location.xml.
 // An element that holds no child element (empty, or text only) is one node: a start element with its
 // text, and no end node follows it. An element with child elements gives a start node (its text is
-// all the text inside it), its children, and an end node. Text between elements that is only
-// blanks, comments, processing instructions and the declaration are passed over.
+// all the text inside it), its children, and an end node (with the same text). Text between elements that is
+// only blanks, comments, processing instructions and the declaration are passed over.
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamAttributes>

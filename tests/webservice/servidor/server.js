@@ -57,7 +57,7 @@ const servicio = {
           case 'FALLA':
             throw falla('SOAP-ENV:Client', 'NRA mal formado', 'Vnra', 200);
           case 'FALLA500':
-            throw falla('soap-env:SERVER', 'Base fuera de servicio', 'intente más tarde', 500);
+            throw falla('soap-env:SERVER', 'Base fuera de servicio', { causa: 'intente ', hora: 'más tarde' }, 500);
           case 'FALLAOTRA':
             throw falla('soap:Client', 'otro prefijo', 'd', 200);
           case 'SINCLAVE':
