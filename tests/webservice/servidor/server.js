@@ -1,0 +1,109 @@
+'use strict';
+// The verification service the client tests talk to, on 127.0.0.1 only. The registration
+// number sent (Vnra) picks the answer: most come from the service as the soap package writes
+// them; the answers no sound service would write come as raw text.
+// Usage: node server.js PORT   (prints "listo PORT" once it accepts requests)
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const soap = require('soap');
+
+const puerto = Number(process.argv[2]);
+if (!Number.isInteger(puerto) || puerto <= 0 || puerto > 65535) {
+  console.error('usage: node server.js PORT');
+  process.exit(2);
+}
+const ruta = '/ZqvWebPrueba/servlet/awebservzqv';
+const wsdl = fs.readFileSync(path.join(__dirname, 'servicio.wsdl'), 'utf8');
+
+const ENV = 'http://schemas.xmlsoap.org/soap/envelope/';
+const sobre = (cuerpo) =>
+  `<?xml version="1.0" encoding="utf-8"?><SOAP-ENV:Envelope xmlns:SOAP-ENV="${ENV}">${cuerpo}</SOAP-ENV:Envelope>`;
+const respuesta = (hijos) =>
+  sobre(`<SOAP-ENV:Body><WebServZQV.ExecuteResponse xmlns="ZQV">${hijos}</WebServZQV.ExecuteResponse></SOAP-ENV:Body>`);
+const clave = '<Vclavesis><NRA>N</NRA><ClaveSis>ABC1230012</ClaveSis><Correcto>S</Correcto>' +
+              '<Mensaje>M</Mensaje><CA>01</CA></Vclavesis>';
+
+// Answers written by hand: [status, content type, body].
+const crudas = {
+  SINBODY: [200, 'text/xml', sobre('<SOAP-ENV:Header/>')],
+  VACIA: [200, 'text/xml', ''],
+  AJENO: [200, 'text/xml', respuesta('<Otro>x</Otro>')],
+  SEGUNDO: [200, 'text/xml', respuesta(clave + '<Otro>x</Otro>')],
+  PREFIJO: [200, 'text/xml', respuesta(
+      '<z:Vclavesis xmlns:z="ZQV"><z:NRA>PFX</z:NRA><z:ClaveSis>K</z:ClaveSis></z:Vclavesis>')],
+  FORANEO: [200, 'text/xml', respuesta('<f:Vclavesis xmlns:f="otro"><NRA>X</NRA></f:Vclavesis>')],
+  ANIDADA1: [500, 'text/xml', sobre('<SOAP-ENV:Body><r><SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode>' +
+      '<faultstring>uno</faultstring></SOAP-ENV:Fault></r></SOAP-ENV:Body>')],
+  ANIDADA2: [500, 'text/xml', sobre('<SOAP-ENV:Body><r><s><SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode>' +
+      '</SOAP-ENV:Fault></s></r></SOAP-ENV:Body>')],
+  NOXML: [200, 'text/xml', sobre('<SOAP-ENV:Body><a></b></SOAP-ENV:Body>')],
+  HTML404: [404, 'text/html', '<html><body>not here</body></html>'],
+};
+
+function falla(codigo, texto, detalle, estado) {
+  const f = { Fault: { faultcode: codigo, faultstring: texto, detail: detalle } };
+  if (estado) f.Fault.statusCode = estado;
+  return f;
+}
+
+const servicio = {
+  WebServZQV: {
+    WebServZQVSoapPort: {
+      Execute(args, cb, headers, req) {
+        const nra = String(args.Vnra ?? '');
+        const anio = String(args.Vanio ?? '');
+        switch (nra) {
+          case 'FALLA':
+            throw falla('SOAP-ENV:Client', 'NRA mal formado', 'Vnra', 200);
+          case 'FALLA500':
+            throw falla('soap-env:SERVER', 'Base fuera de servicio', { causa: 'intente ', hora: 'más tarde' }, 500);
+          case 'FALLAOTRA':
+            throw falla('soap:Client', 'otro prefijo', 'd', 200);
+          case 'SINCLAVE':
+            return { Vclavesis: { NRA: nra, ClaveSis: '', Correcto: 'N',
+                                  Mensaje: 'El NRA no está registrado para ese año.', CA: '' } };
+          case 'VACIO':
+            return { Vclavesis: {} };
+          default: {
+            // Echoes what arrived, so a test can see the request as it travelled (the parsed
+            // arguments come trimmed, so the number is taken from the raw body).
+            const crudo = /<Vnra>([^<]*)<\/Vnra>/.exec(req.body.toString('utf8'));
+            return { Vclavesis: {
+              NRA: nra, ClaveSis: 'ABC1230012', Correcto: 'S',
+              Mensaje: `[${crudo ? crudo[1] : ''}|${anio}|${req.headers['soapaction']}|` +
+                       `${req.headers['content-type']}|${req.url}]`,
+              CA: '01 ' } };
+          }
+        }
+      },
+    },
+  },
+};
+
+const servidor = http.createServer();
+const escucha = soap.listen(servidor, ruta, servicio, wsdl, () => {
+  const delServicio = servidor.listeners('request').slice();
+  servidor.removeAllListeners('request');
+  servidor.on('request', (req, res) => {
+    const partes = [];
+    req.on('data', (d) => partes.push(d));
+    req.on('end', () => {
+      req.body = Buffer.concat(partes);
+      const m = /<Vnra>([^<]*)<\/Vnra>/.exec(req.body.toString('utf8'));
+      const cruda = req.method === 'POST' && m && crudas[m[1]];
+      if (cruda) {
+        res.writeHead(cruda[0], { 'Content-Type': cruda[1] });
+        res.end(cruda[2]);
+        return;
+      }
+      for (const l of delServicio) l.call(servidor, req, res);
+    });
+  });
+  servidor.listen(puerto, '127.0.0.1', () => console.log(`listo ${puerto}`));
+  // The test holds our standard input open; when it ends, even by a crash, the service ends too.
+  process.stdin.on('end', () => process.exit(0));
+  process.stdin.on('error', () => process.exit(0));
+  process.stdin.resume();
+});
+void escucha;

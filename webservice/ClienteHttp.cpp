@@ -1,0 +1,101 @@
+#include "webservice/ClienteHttp.h"
+
+#include <QAuthenticator>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace zqv::servicioweb {
+
+void ClienteHttp::Agrega_Autenticacion(int metodo, const QString& dominio, const QString& usuario,
+                                       const QString& contrasena) {
+  Q_UNUSED(metodo);  // the server's challenge chooses the scheme
+  autenticacion_ = true;
+  dominio_ = dominio;
+  usuario_ = usuario;
+  contrasena_ = contrasena;
+}
+
+void ClienteHttp::Agrega_Encabezado(const QString& nombre, const QString& valor) {
+  encabezados_.append({nombre.toLatin1(), valor.toUtf8()});
+}
+
+void ClienteHttp::Agrega_Texto(const QString& texto) { cuerpo_ += texto.toUtf8(); }
+
+QString ClienteHttp::Direccion(const QString& servicio) const {
+  QUrl url;
+  url.setScheme(seguro_ != 0 ? QStringLiteral("https") : QStringLiteral("http"));
+  url.setHost(host_);
+  if (puerto_ >= 0) url.setPort(puerto_);
+  QString ruta = rutaBase_;
+  if (!ruta.startsWith(QLatin1Char('/'))) ruta.prepend(QLatin1Char('/'));
+  if (!ruta.endsWith(QLatin1Char('/'))) ruta += QLatin1Char('/');
+  url.setPath(ruta + servicio);
+  return url.toString();
+}
+
+void ClienteHttp::Ejecuta(const QString& metodo, const QString& servicio) {
+  codigoError_ = 0;
+  descripcionError_.clear();
+  estado_ = 0;
+  textoEstado_.clear();
+  respuesta_.clear();
+
+  const QUrl url(Direccion(servicio), QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty()) {
+    codigoError_ = QNetworkReply::ProtocolUnknownError;
+    descripcionError_ = QStringLiteral("Dirección del servicio no válida: %1").arg(Direccion(servicio));
+    return;
+  }
+  QNetworkAccessManager red;
+  QNetworkRequest peticion(url);
+  for (const auto& [nombre, valor] : encabezados_) peticion.setRawHeader(nombre, valor);
+
+  bool credencialesDadas = false;
+  QObject::connect(&red, &QNetworkAccessManager::authenticationRequired,
+                   [&](QNetworkReply*, QAuthenticator* a) {
+                     // Once only, and never to a realm other than the one configured.
+                     if (!autenticacion_ || credencialesDadas) return;
+                     if (!dominio_.isEmpty() && a->realm() != dominio_) return;
+                     credencialesDadas = true;
+                     a->setUser(usuario_);
+                     a->setPassword(contrasena_);
+                   });
+
+  QNetworkReply* r = red.sendCustomRequest(peticion, metodo.toLatin1(), cuerpo_);
+  QEventLoop espera;
+  QTimer reloj;
+  reloj.setSingleShot(true);
+  bool vencido = false;
+  QObject::connect(r, &QNetworkReply::finished, &espera, &QEventLoop::quit);
+  QObject::connect(&reloj, &QTimer::timeout, &espera, [&] {
+    vencido = true;
+    r->abort();
+  });
+  reloj.start((espera_ > 0 ? espera_ : kEsperaPredeterminada) * 1000);
+  if (!r->isFinished()) espera.exec(QEventLoop::ExcludeUserInputEvents);
+  reloj.stop();
+
+  estado_ = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  textoEstado_ = r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+  respuesta_ = r->readAll();
+  if (vencido) {
+    codigoError_ = QNetworkReply::TimeoutError;
+    descripcionError_ = QStringLiteral("El servicio no respondió en el tiempo de espera");
+  } else if (r->error() != QNetworkReply::NoError) {
+    const bool conXml = estado_ > 0 && r->header(QNetworkRequest::ContentTypeHeader)
+                                           .toString()
+                                           .contains(QLatin1String("xml"), Qt::CaseInsensitive);
+    // A server that answered with XML has spoken: its fault is read from the body.
+    if (!conXml) {
+      codigoError_ = r->error();
+      descripcionError_ = r->errorString();
+    }
+  }
+  delete r;
+}
+
+}  // namespace zqv::servicioweb
