@@ -20,7 +20,6 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/ServicioUI.h"
-#include "webservice/ConsultaRegistro.h"
 
 namespace zqv::catalogo {
 
@@ -445,14 +444,7 @@ bool frmMenu2::vsVerificaControlWservices(const QString& pstrClaveNra, const QSt
   for (; !rs.Eof() && !verificado; rs.MoveNext())
     verificado = rs[QStringLiteral("ctrw_verificado")].toString().trimmed() == QLatin1String("S");
   rs.Close();
-  if (verificado) return true;
-  // Without a stored mark the authority's service is asked which report it holds for that number
-  // and year: the report counts as verified when the service names this very report.
-  const QString clave = pstrCveSist.trimmed();
-  if (clave.isEmpty() || pstrClaveNra.trimmed().isEmpty()) return false;
-  const servicioweb::RespuestaConsulta r =
-      servicioweb::Consulta_Registro().Consulta(pstrClaveNra.trimmed(), pstrAnio.trimmed());
-  return r.clave.compare(clave, Qt::CaseInsensitive) == 0;
+  return verificado;
 }
 
 void frmMenu2::Oculta_Marco() {

@@ -47,8 +47,7 @@ class frmMenu2 : public zqv::ui::Forma, public zqv::core::MenuSecciones {
   void Habilita_BotonOpcion(bool bHabilitar, int iExcepto);
   // The section code list of the report with that system key.
   QString vsValidaBotones(const QString& pstrCveCttRaced);
-  // Whether that report is verified: a stored mark of the authority's service, or else the service
-  // itself naming that report for the number and year.
+  // Whether the authority's service has marked that report checked.
   bool vsVerificaControlWservices(const QString& pstrClaveNra, const QString& pstrCveSist,
                                   const QString& pstrAnio);
 

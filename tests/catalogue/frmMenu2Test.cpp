@@ -8,7 +8,6 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/MarcoMDI.h"
 #include "tests/catalogue/MenuPrueba.h"
-#include "webservice/ConsultaRegistro.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -260,38 +259,12 @@ TEST_F(Menu, AboutBoxIsModalAndReEnablesTheMenu) {
   EXPECT_EQ(m->lblSeccion(35)->BorderStyle(), 0);
 }
 
-// The verification service as the menu sees it: answers a fixed key and records what it was asked.
-class ConsultaFija : public servicioweb::ConsultaRegistro {
- public:
-  ConsultaFija() { servicioweb::Usa_Consulta_Registro(this); }
-  ~ConsultaFija() override { servicioweb::Usa_Consulta_Registro(nullptr); }
-  servicioweb::RespuestaConsulta Consulta(const QString& nra, const QString& anio) override {
-    pedidas << nra + "|" + anio;
-    servicioweb::RespuestaConsulta r;
-    r.clave = clave;
-    r.mensaje = clave.isEmpty() ? QStringLiteral("Sin registro") : QString();
-    return r;
-  }
-  QString clave;
-  QStringList pedidas;
-};
-
-TEST_F(Menu, WebServiceCheckTakesAStoredMarkOrAsksTheService) {
-  ConsultaFija servicioWeb;
+TEST_F(Menu, WebServiceCheckReadsOnlyAMarkedRow) {
   frmMenu2* m = Abre_Menu(kClave, QString());
   Ejecuta("INSERT INTO CONTROLWSERV VALUES (?, ?, '2012', ' S ')", {kClave, kNra});
   EXPECT_TRUE(m->vsVerificaControlWservices(kNra + " ", kClave, "2012"));
-  EXPECT_TRUE(servicioWeb.pedidas.isEmpty()) << "a stored mark needs no request";
-
   EXPECT_FALSE(m->vsVerificaControlWservices(kNra, kClave, "2013"));
-  EXPECT_EQ(servicioWeb.pedidas, QStringList({kNra + "|2013"}));
   EXPECT_FALSE(m->vsVerificaControlWservices("' OR '1'='1", kClave, "2012"));
-
-  servicioWeb.clave = "otra000000";
-  EXPECT_FALSE(m->vsVerificaControlWservices(kNra, kClave, "2013")) << "the service names another report";
-  servicioWeb.clave = kClave.toUpper();
-  EXPECT_TRUE(m->vsVerificaControlWservices(kNra, kClave + " ", " 2013"));
-  EXPECT_EQ(servicioWeb.pedidas.last(), kNra + "|2013");
 }
 
 // ------------------------------------------------------------------------------ new period
