@@ -429,10 +429,10 @@ CREATE TABLE CATRGH (
   PRIMARY KEY (ctrh_cve)
 );
 
--- ctrp_cat: "1", "2" or "3", which of the texts names the waste
+-- ctrp_cat: "1", "2" or "3", which of the texts names the waste; ctrp_desc_rp: long text, as in CATRPN5205
 CREATE TABLE CATRP (
   ctrp_id_rp TEXT(15) COLLATE NOCASE,
-  ctrp_desc_rp TEXT(255) COLLATE NOCASE,
+  ctrp_desc_rp LONGTEXT COLLATE NOCASE,
   ctrp_cat TEXT(2) COLLATE NOCASE,
   ctrp_cate TEXT(255) COLLATE NOCASE,
   ctrp_tipo TEXT(255) COLLATE NOCASE,

@@ -151,6 +151,13 @@ TEST_F(ListasOficiales, ElNavegadorDeResiduosHallaCadaListado) {
                                {"Listado 5", "LODOS", "Beneficio de metales"}))
                   .contains(QStringLiteral("RP 4/04")));
 
+  // The waste tables show a chosen key only when the hazardous-waste catalogue names it.
+  EXPECT_EQ(Valor("SELECT count(*) FROM CATRPN5205 l WHERE NOT EXISTS (SELECT * FROM CATRP c "
+                  "WHERE c.ctrp_id_rp = l.ctrp_id_rp AND c.ctrp_cat = '1' AND c.ctrp_desc_rp = l.ctrp_desc_rp)",
+                  {})
+                .toInt(),
+            0);
+
   // Every hazard mark is one the browser turns into a column of the caller's row.
   const QSet<QString> marcas = {"c", "r", "e", "t", "te", "th", "tt", "i", "b"};
   Recordset rs = db.OpenRecordset("Select ctrp_id_rp, ctrp_cpr From CATRPN5205", dbOpenSnapshot);

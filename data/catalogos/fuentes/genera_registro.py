@@ -42,6 +42,21 @@ def campo(valor):
     return str(valor).replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n")
 
 
+def lee_campo(texto):
+    """The value of a field as the catalogue files write it (the inverse of campo)."""
+    if texto == "\\N":
+        return None
+    valor, i = [], 0
+    while i < len(texto):
+        if texto[i] == "\\" and i + 1 < len(texto):
+            valor.append({"t": "\t", "n": "\n", "\\": "\\"}[texto[i + 1]])
+            i += 2
+        else:
+            valor.append(texto[i])
+            i += 1
+    return "".join(valor)
+
+
 def escribe(destino, tabla, columnas, filas):
     with open(os.path.join(destino, tabla + ".tsv"), "w", encoding="utf-8", newline="") as f:
         f.write("\t".join(columnas) + "\n")
@@ -114,6 +129,19 @@ def listados(origen, destino):
     escribe(destino, "CATRPN5205",
             ["ctrp_id_rp", "ctrp_list", "ctrp_fesp", "ctrp_dfes", "ctrp_tipo_res", "ctrp_acti", "ctrp_cas",
              "ctrp_desc_rp", "ctrp_cpr"], filas)
+
+    # The waste tables show a waste only when the hazardous-waste catalogue holds its key, so every
+    # listing key goes there too, named by its description (kind 1). Its other rows (keys of the
+    # other waste lists) are kept as they are.
+    catrp = lee(os.path.join(destino, "CATRP.tsv"))
+    columnas = list(catrp[0].keys()) if catrp else [
+        "ctrp_id_rp", "ctrp_desc_rp", "ctrp_cat", "ctrp_cate", "ctrp_tipo", "ctrp_tipo_res"]
+    otras = [[lee_campo(r[c]) for c in columnas] for r in catrp if r["ctrp_id_rp"].upper() not in vistas]
+    propias = []
+    for clave, _, _, _, tipo, _, _, descripcion, _ in filas:
+        valores = {"ctrp_id_rp": clave, "ctrp_desc_rp": descripcion, "ctrp_cat": "1", "ctrp_tipo_res": tipo}
+        propias.append([valores.get(c) for c in columnas])
+    escribe(destino, "CATRP", columnas, otras + propias)
     return len(filas)
 
 
