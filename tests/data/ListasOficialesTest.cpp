@@ -63,11 +63,12 @@ TEST_F(ListasOficiales, SustanciasDelRegistroConSusNombres) {
   const struct {
     const char* clave;
     const char* nombre;
-  } casos[] = {{"71-43-2", "Benceno"}, {"Pb", "Compuestos de plomo"}, {"7439-92-1", "Plomo"},
-               {"PCDDs", "Dioxinas"}};
+  } casos[] = {
+      {"71-43-2", "Benceno"}, {"Pb", "Compuestos de plomo"}, {"7439-92-1", "Plomo"}, {"PCDDs", "Dioxinas"}};
   for (const auto& c : casos) {
-    EXPECT_EQ(Valor("Select ctsu_nsdc From CATSUS Where ctsu_cas = ?", {QString::fromUtf8(c.clave)}).toString(),
-              QString::fromUtf8(c.nombre))
+    EXPECT_EQ(
+        Valor("Select ctsu_nsdc From CATSUS Where ctsu_cas = ?", {QString::fromUtf8(c.clave)}).toString(),
+        QString::fromUtf8(c.nombre))
         << c.clave;
   }
   // The scans of the substance names count one match per row: each name stands there exactly once.
@@ -99,22 +100,22 @@ TEST_F(ListasOficiales, ElNavegadorDeResiduosHallaCadaListado) {
     EXPECT_EQ(fuentes.size(), c.fuentes);
     int residuos = 0;
     for (const QString& fuente : fuentes) {
-      const QStringList lista = Elementos("Select ctrp_id_rp, ctrp_desc_rp From CATRPN5205 " + enListado +
-                                              " And ctrp_fesp = ?",
-                                          {c.listado, Corte(fuente, 3)});
+      const QStringList lista =
+          Elementos("Select ctrp_id_rp, ctrp_desc_rp From CATRPN5205 " + enListado + " And ctrp_fesp = ?",
+                    {c.listado, Corte(fuente, 3)});
       EXPECT_FALSE(lista.isEmpty()) << fuente.toStdString();
       residuos += lista.size();
     }
     EXPECT_EQ(residuos, c.residuos);
   }
-  const QStringList giro1 =
-      Claves(Elementos("Select ctrp_id_rp, ctrp_desc_rp From CATRPN5205 Where ctrp_list = ? And ctrp_fesp = ?",
-                       {"Listado 1", Corte(QStringLiteral("Giro 1") + kSeparador + "Beneficio de metales", 3)}));
+  const QStringList giro1 = Claves(
+      Elementos("Select ctrp_id_rp, ctrp_desc_rp From CATRPN5205 Where ctrp_list = ? And ctrp_fesp = ?",
+                {"Listado 1", Corte(QStringLiteral("Giro 1") + kSeparador + "Beneficio de metales", 3)}));
   EXPECT_EQ(giro1, QStringList({"E1/01", "E1/02", "E1/03", "E1/04"}));
 
   // Listings 3 and 4 fill the list at once, with the CAS number.
-  const QStringList agudos = Elementos("Select ctrp_id_rp, ctrp_cas, ctrp_desc_rp From CATRPN5205 " + enListado,
-                                       {"Listado 3"});
+  const QStringList agudos =
+      Elementos("Select ctrp_id_rp, ctrp_cas, ctrp_desc_rp From CATRPN5205 " + enListado, {"Listado 3"});
   EXPECT_EQ(agudos.size(), 130);
   EXPECT_TRUE(agudos.contains(QStringLiteral("H026") + kSeparador + "5344-82-1" + kSeparador +
                               QString::fromUtf8("1-(o-Clorofenil)tiourea/2-Clorofeniltiourea")));
@@ -122,20 +123,22 @@ TEST_F(ListasOficiales, ElNavegadorDeResiduosHallaCadaListado) {
 
   // Listing 5: a type, then (but for three types) an activity.
   const QSet<QString> sinActividad = {"CATALIZADORES GASTADOS", "BATERIAS, CELDAS Y PILAS", "ESCORIAS"};
-  const QStringList tipos = Elementos("Select Distinct(ctrp_tipo_res) From CATRPN5205 " + enListado, {"Listado 5"});
+  const QStringList tipos =
+      Elementos("Select Distinct(ctrp_tipo_res) From CATRPN5205 " + enListado, {"Listado 5"});
   for (const QString& t : sinActividad) EXPECT_TRUE(tipos.contains(t)) << t.toStdString();
   int residuos = 0;
   for (const QString& tipo : tipos) {
     SCOPED_TRACE(tipo.toStdString());
     if (sinActividad.contains(tipo)) {
-      residuos += Elementos("Select ctrp_id_rp, ctrp_desc_rp From CATRPN5205 " + enListado +
-                                " And ctrp_tipo_res = ?",
-                            {"Listado 5", tipo})
-                      .size();
+      residuos +=
+          Elementos("Select ctrp_id_rp, ctrp_desc_rp From CATRPN5205 " + enListado + " And ctrp_tipo_res = ?",
+                    {"Listado 5", tipo})
+              .size();
       continue;
     }
-    const QStringList actividades = Elementos(
-        "Select distinct(ctrp_acti) From CATRPN5205 " + enListado + " And ctrp_tipo_res = ?", {"Listado 5", tipo});
+    const QStringList actividades =
+        Elementos("Select distinct(ctrp_acti) From CATRPN5205 " + enListado + " And ctrp_tipo_res = ?",
+                  {"Listado 5", tipo});
     EXPECT_FALSE(actividades.isEmpty());
     for (const QString& a : actividades) {
       EXPECT_FALSE(a.isEmpty());
@@ -152,11 +155,12 @@ TEST_F(ListasOficiales, ElNavegadorDeResiduosHallaCadaListado) {
                   .contains(QStringLiteral("RP 4/04")));
 
   // The waste tables show a chosen key only when the hazardous-waste catalogue names it.
-  EXPECT_EQ(Valor("SELECT count(*) FROM CATRPN5205 l WHERE NOT EXISTS (SELECT * FROM CATRP c "
-                  "WHERE c.ctrp_id_rp = l.ctrp_id_rp AND c.ctrp_cat = '1' AND c.ctrp_desc_rp = l.ctrp_desc_rp)",
-                  {})
-                .toInt(),
-            0);
+  EXPECT_EQ(
+      Valor("SELECT count(*) FROM CATRPN5205 l WHERE NOT EXISTS (SELECT * FROM CATRP c "
+            "WHERE c.ctrp_id_rp = l.ctrp_id_rp AND c.ctrp_cat = '1' AND c.ctrp_desc_rp = l.ctrp_desc_rp)",
+            {})
+          .toInt(),
+      0);
 
   // Every hazard mark is one the browser turns into a column of the caller's row.
   const QSet<QString> marcas = {"c", "r", "e", "t", "te", "th", "tt", "i", "b"};
@@ -175,9 +179,7 @@ TEST_F(ListasOficiales, ClavesLadaDeCadaEstado) {
     std::vector<const char*> con;
     std::vector<const char*> sin;
   } casos[] = {
-      {"19", {"81", "867"}, {"33"}},
-      {"09", {"55", "56"}, {"81"}},
-      {"14", {"33", "437"}, {"55"}},
+      {"19", {"81", "867"}, {"33"}}, {"09", {"55", "56"}, {"81"}}, {"14", {"33", "437"}, {"55"}},
       {"28", {"867"}, {}},  // a code that reaches into a neighbouring state is listed under both
       {"05", {"867", "872"}, {}},
   };
@@ -197,14 +199,13 @@ TEST_F(ListasOficiales, PoderesCalorificosDeLaListaNacional) {
   } casos[] = {
       {"GN", "ctpc_mjm3_comb", 39.083},    // MJ/m3, 20 °C and 100 kPa
       {"CBP", "ctpc_mjm3_comb", 41865.0},  // 6,656 MJ per barrel
-      {"DI", "ctpc_mjm3_comb", 38147.7},
-      {"CA", "ctpc_mjkg_comb", 19.432},
+      {"DI", "ctpc_mjm3_comb", 38147.7},  {"CA", "ctpc_mjkg_comb", 19.432},
       {"GN", "ctpc_mjkg_comb", 48.0},   // no MJ/kg in the national list: the IPCC default
       {"CBP", "ctpc_mjkg_comb", 40.4},  // the same
   };
   for (const auto& c : casos) {
-    const QVariant v = Valor(QStringLiteral("Select %1 From CATPODCAL Where ctpc_clve = ?").arg(c.columna),
-                             {c.combustible});
+    const QVariant v =
+        Valor(QStringLiteral("Select %1 From CATPODCAL Where ctpc_clve = ?").arg(c.columna), {c.combustible});
     EXPECT_NEAR(v.toDouble(), c.valor, c.valor * 0.01) << c.combustible << " " << c.columna;
   }
   // A heating value per cubic metre of a solid would need its density.
@@ -223,10 +224,11 @@ TEST_F(ListasOficiales, FactoresIpccEnToneladasPorUnidadDeCombustible) {
       {"GN", "ctipcc_m3", 56100 * mjm3 / 1e9},
   };
   for (const auto& c : casos) {
-    const double v = Valor(QStringLiteral("Select %1 From CATIPCC Where ctipcc_nombre = ? And ctipcc_combus = ?")
-                               .arg(c.columna),
-                           {QString::fromUtf8("Bióxido de carbono"), c.combustible})
-                         .toDouble();
+    const double v =
+        Valor(QStringLiteral("Select %1 From CATIPCC Where ctipcc_nombre = ? And ctipcc_combus = ?")
+                  .arg(c.columna),
+              {QString::fromUtf8("Bióxido de carbono"), c.combustible})
+            .toDouble();
     EXPECT_NEAR(v, c.esperado, c.esperado * 1e-5) << c.combustible;
   }
   EXPECT_NEAR(77400 * mjkg / 1e6, 3.127, 0.001);
@@ -249,13 +251,15 @@ Factor Factor_Listado(Database& db, const QString& contaminante, const QString& 
   Recordset ipcc = db.OpenRecordset("Select * From CATIPCC Where ctipcc_nombre = ? and ctipcc_combus = ?",
                                     {contaminante, combustible}, dbOpenSnapshot);
   if (!ipcc.Eof()) return {QStringLiteral("IPCC"), PorUnidad(ipcc, "ctipcc_ton", "ctipcc_m3", unidad)};
-  Recordset ap42 = db.OpenRecordset("Select * From CATAP42 Where ap42_contam_ZOLP_ZQV = ? and ap42_combus = ?",
-                                    {contaminante, combustible}, dbOpenSnapshot);
+  Recordset ap42 =
+      db.OpenRecordset("Select * From CATAP42 Where ap42_contam_ZOLP_ZQV = ? and ap42_combus = ?",
+                       {contaminante, combustible}, dbOpenSnapshot);
   if (ap42.Eof()) return {};
   return {QStringLiteral("AP-42"), PorUnidad(ap42, "ap42_ton", "ap42_m3", unidad)};
 }
 
-Factor Factor_Otro(Database& db, const QString& contaminante, const QString& combustible, const QString& unidad) {
+Factor Factor_Otro(Database& db, const QString& contaminante, const QString& combustible,
+                   const QString& unidad) {
   using zqv::core::Normaliza_Texto;
   const QString n = Normaliza_Texto(contaminante);
   Factor r;
@@ -273,7 +277,8 @@ Factor Factor_Otro(Database& db, const QString& contaminante, const QString& com
     if (ultimo > 0) r = {QStringLiteral("IPCC"), r.valor + ultimo};
   }
   if (hallado && ultimo != 0) return r;
-  Recordset ap42 = db.OpenRecordset("Select * From CATAP42 Where ap42_combus = ?", {combustible}, dbOpenSnapshot);
+  Recordset ap42 =
+      db.OpenRecordset("Select * From CATAP42 Where ap42_combus = ?", {combustible}, dbOpenSnapshot);
   for (; !ap42.Eof(); ap42.MoveNext()) {
     if (ap42["ap42_contam_ZOLP_ZQV"].isNull() || ap42["ap42_otroNomb"].isNull()) continue;
     if (Normaliza_Texto(ap42["ap42_contam_ZOLP_ZQV"].toString()).contains(n) ||
