@@ -41,7 +41,7 @@ CREATE TABLE CATALMSO (
   PRIMARY KEY (ctas_clve)
 );
 
--- ap42_ton, ap42_m3: factors per ton and per cubic metre; no key: searched by pollutant and fuel
+-- ap42_ton, ap42_m3: tonnes of pollutant per tonne and per cubic metre of fuel; no key: searched by pollutant and fuel
 CREATE TABLE CATAP42 (
   ap42_contam_ZOLP_ZQV TEXT(255) COLLATE NOCASE,
   ap42_combus TEXT(10) COLLATE NOCASE,
@@ -293,7 +293,7 @@ CREATE TABLE CATIMPACAMB (
   noCAS TEXT(20) COLLATE NOCASE
 );
 
--- no key: searched by pollutant and fuel
+-- no key: searched by pollutant and fuel; factors in tonnes of pollutant per tonne and per cubic metre of fuel
 CREATE TABLE CATIPCC (
   ctipcc_nombre TEXT(255) COLLATE NOCASE,
   ctipcc_combus TEXT(10) COLLATE NOCASE,
@@ -429,10 +429,10 @@ CREATE TABLE CATRGH (
   PRIMARY KEY (ctrh_cve)
 );
 
--- ctrp_cat: "1", "2" or "3", which of the texts names the waste
+-- ctrp_cat: "1", "2" or "3", which of the texts names the waste; ctrp_desc_rp: long text, as in CATRPN5205
 CREATE TABLE CATRP (
   ctrp_id_rp TEXT(15) COLLATE NOCASE,
-  ctrp_desc_rp TEXT(255) COLLATE NOCASE,
+  ctrp_desc_rp LONGTEXT COLLATE NOCASE,
   ctrp_cat TEXT(2) COLLATE NOCASE,
   ctrp_cate TEXT(255) COLLATE NOCASE,
   ctrp_tipo TEXT(255) COLLATE NOCASE,
@@ -440,7 +440,8 @@ CREATE TABLE CATRP (
   PRIMARY KEY (ctrp_id_rp)
 );
 
--- the listings of the current hazardous-waste norm
+-- the listings of the current hazardous-waste norm; ctrp_list "Listado 1" to "Listado 5";
+-- ctrp_desc_rp: long text, a few of the norm's descriptions run to several hundred characters
 CREATE TABLE CATRPN5205 (
   ctrp_id_rp TEXT(15) COLLATE NOCASE,
   ctrp_list TEXT(10) COLLATE NOCASE,
@@ -449,7 +450,7 @@ CREATE TABLE CATRPN5205 (
   ctrp_tipo_res TEXT(255) COLLATE NOCASE,
   ctrp_acti TEXT(255) COLLATE NOCASE,
   ctrp_cas TEXT(20) COLLATE NOCASE,
-  ctrp_desc_rp TEXT(255) COLLATE NOCASE,
+  ctrp_desc_rp LONGTEXT COLLATE NOCASE,
   ctrp_cpr TEXT(20) COLLATE NOCASE,
   PRIMARY KEY (ctrp_id_rp)
 );
