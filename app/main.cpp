@@ -6,6 +6,7 @@
 #include "platform/ui/Forma.h"
 #include "platform/ui/Idioma.h"
 #include "platform/ui/LetraPredeterminada.h"
+#include "registration/FormasRegistro.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   // The windows the start-up and the catalogue open by name.
   zqv::catalogo::Registra_Formas_Catalogo();
   zqv::catalogo::Registra_Formas_Menu();
+  zqv::registro::Registra_Formas_Registro();
   zqv::core::Main();
   if (zqv::ui::Forms::Count() == 0) return 0;
   return app.exec();
