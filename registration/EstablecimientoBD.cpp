@@ -30,30 +30,40 @@ bool Columna_De_Otro_Establecimiento(const QString& columna) {
   return kAjenas.contains(columna.trimmed().toLower());
 }
 
-QString Columna_NRA_Tabla(const db::TableDef& tabla) {
-  if (core::Tabla_Excluida(tabla.Name())) return {};
-  const db::FieldDefs campos = tabla.Fields();
+QString Columna_NRA_Tabla(db::Database& base, const QString& tabla) {
+  if (core::Tabla_Excluida(tabla)) return {};
+  // The column names come from an empty result: the table's definition is read once, whatever
+  // the number of its columns.
+  db::Recordset rs =
+      base.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(Cita(tabla)), db::dbOpenSnapshot);
+  const db::Fields campos = rs.Fields();
+  QString columna;
   for (int i = 0; i < campos.Count(); ++i) {
-    const QString nombre = campos[i].Name;
+    const QString nombre = campos[i].Name();
     if (core::Tipo_Parte_Clave(core::Parte_Clave_Columna(nombre)) != core::TipoColumnaClave::Nra) continue;
-    return Columna_De_Otro_Establecimiento(nombre) ? QString() : nombre;
+    if (!Columna_De_Otro_Establecimiento(nombre)) columna = nombre;
+    break;
   }
-  return {};
+  rs.Close();
+  return columna;
 }
 
 std::vector<ColumnaNRA> Columnas_NRA(db::Database& base) {
   std::vector<ColumnaNRA> columnas;
   db::TableDefs tablas = base.TableDefs();
-  for (int i = 0; i < tablas.Count(); ++i) {
-    const db::TableDef tabla = tablas[i];
-    const QString columna = Columna_NRA_Tabla(tabla);
-    if (!columna.isEmpty()) columnas.push_back({tabla.Name(), columna});
+  const int n = tablas.Count();
+  for (int i = 0; i < n; ++i) {
+    const QString tabla = tablas[i].Name();
+    const QString columna = Columna_NRA_Tabla(base, tabla);
+    if (!columna.isEmpty()) columnas.push_back({tabla, columna});
   }
   return columnas;
 }
 
-bool NRA_Con_Datos(db::Database& base, const QString& nra) {
-  for (const ColumnaNRA& c : Columnas_NRA(base))
+namespace {
+
+bool Hay_Datos(db::Database& base, const std::vector<ColumnaNRA>& columnas, const QString& nra) {
+  for (const ColumnaNRA& c : columnas)
     if (Hay_Filas(base,
                   QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(Cita(c.tabla), Cita(c.columna)),
                   {nra}))
@@ -61,13 +71,17 @@ bool NRA_Con_Datos(db::Database& base, const QString& nra) {
   return false;
 }
 
+}  // namespace
+
+bool NRA_Con_Datos(db::Database& base, const QString& nra) { return Hay_Datos(base, Columnas_NRA(base), nra); }
+
 CambioNRA Actualiza_NRA_En_Tablas(db::Database& base, const QString& anterior, const QString& nuevo) {
   if (nuevo.trimmed().isEmpty() || anterior.trimmed().isEmpty()) return CambioNRA::NRAVacio;
   if (nuevo == anterior) return CambioNRA::Hecho;
   const std::vector<ColumnaNRA> columnas = Columnas_NRA(base);
   // Half a change would split one establishment's years between two numbers.
   db::Transaccion transaccion(base);
-  if (nuevo.compare(anterior, Qt::CaseInsensitive) != 0 && NRA_Con_Datos(base, nuevo))
+  if (nuevo.compare(anterior, Qt::CaseInsensitive) != 0 && Hay_Datos(base, columnas, nuevo))
     return CambioNRA::NRAOcupado;
   for (const ColumnaNRA& c : columnas)
     base.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(Cita(c.tabla), Cita(c.columna)),

@@ -7,10 +7,6 @@
 
 #include "platform/db/Database.h"
 
-namespace zqv::db {
-class TableDef;
-}
-
 namespace zqv::registro {
 
 // Columns that the key-column rule reads as NRA columns but that hold other establishments'
@@ -21,7 +17,7 @@ bool Columna_De_Otro_Establecimiento(const QString& columna);
 // "pgral" or "nra". Empty when the table is skipped: the engine's own and the auxiliary tables, a
 // table without such a column, and one whose first such column holds other establishments'
 // numbers.
-QString Columna_NRA_Tabla(const db::TableDef& tabla);
+QString Columna_NRA_Tabla(db::Database& base, const QString& tabla);
 
 struct ColumnaNRA {
   QString tabla;
