@@ -20,7 +20,7 @@ namespace {
 using namespace zqv::ui;
 
 constexpr int kAncho = 6390;
-constexpr int kAlto = 2700;
+constexpr int kAlto = 2250;
 constexpr int kMargen = 120;
 constexpr int kAnchoMarco = 6030;
 constexpr int kAltoMarco = 1395;

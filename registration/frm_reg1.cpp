@@ -259,34 +259,33 @@ void frm_reg1::Crea_Controles() {
 
   // The state view's frame covers the federal number and licence rows, which it replaces.
   fmeEstatal = new Frame(f, QStringLiteral("fmeEstatal"));
-  fmeEstatal->Move(250, 1500, 10560, 1800);
+  fmeEstatal->Move(250, 1500, 10560, 1170);
   lblDatosReg_[21] =
-      Etiqueta(fmeEstatal, lbl, 21, QStringLiteral("3) NÚMERO DE IDENTIFICACIÓN ESTATAL O NRA"), 120, 120, 6000);
+      Etiqueta(fmeEstatal, lbl, 21, QStringLiteral("3) NÚMERO DE IDENTIFICACIÓN ESTATAL O NRA"), 120, 90, 6000);
   lblDatosReg_[22] = Etiqueta(
       fmeEstatal, lbl, 22,
       QStringLiteral("Es la clave, número de registro o de identificación asignado por la autoridad ambiental. O "
                      "el número de registro ambiental(NRA)."),
-      120, 390, 6000, 480);
+      120, 360, 10200, 420);
   for (int i = 0; i < 2; ++i) {
     auto* t = new TextBox(fmeEstatal, QStringLiteral("txtDato"));
     t->SetIndex(i);
     txtDato_[i] = t;
   }
   txtDato_[0]->SetMaxLength(13);
-  txtDato_[0]->Move(6360, 330, 2400, kAltoCaja);
+  txtDato_[0]->Move(6360, 60, 2400, kAltoCaja);
   lblDatosReg_[23] =
-      Etiqueta(fmeEstatal, lbl, 23, QStringLiteral("4) No. DE LICENCIA AMBIENTAL ESTATAL"), 120, 1020, 6000);
+      Etiqueta(fmeEstatal, lbl, 23, QStringLiteral("4) No. DE LICENCIA AMBIENTAL ESTATAL"), 120, 840, 3800);
   lblDatosReg_[24] =
-      Etiqueta(fmeEstatal, lbl, 24, QStringLiteral("Número de la licencia otorgada por la autoridad ambiental del estado."),
-               120, 1290, 6000);
-  txtDato_[1]->Move(6360, 1140, 4000, kAltoCaja);
+      Etiqueta(fmeEstatal, lbl, 24, QStringLiteral("(de la autoridad estatal)"), 3960, 840, 2300);
+  txtDato_[1]->Move(6360, 810, 4000, kAltoCaja);
   txtDato_[0]->SetVisible(false);
   txtDato_[1]->SetVisible(false);
 
   Line14 = new Line(f, QStringLiteral("Line14"));
   Line14->SetPuntos(120, 1440, 10920, 1440);
   Line17 = new Line(f, QStringLiteral("Line17"));
-  Line17->SetPuntos(120, 3360, 10920, 3360);
+  Line17->SetPuntos(120, 2670, 10920, 2670);
   Line18 = new Line(f, QStringLiteral("Line18"));
   Line18->SetPuntos(120, 6060, 10920, 6060);
 
