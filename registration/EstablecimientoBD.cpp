@@ -73,7 +73,9 @@ bool Hay_Datos(db::Database& base, const std::vector<ColumnaNRA>& columnas, cons
 
 }  // namespace
 
-bool NRA_Con_Datos(db::Database& base, const QString& nra) { return Hay_Datos(base, Columnas_NRA(base), nra); }
+bool NRA_Con_Datos(db::Database& base, const QString& nra) {
+  return Hay_Datos(base, Columnas_NRA(base), nra);
+}
 
 CambioNRA Actualiza_NRA_En_Tablas(db::Database& base, const QString& anterior, const QString& nuevo) {
   if (nuevo.trimmed().isEmpty() || anterior.trimmed().isEmpty()) return CambioNRA::NRAVacio;
@@ -105,8 +107,9 @@ void Inserta_Establecimiento(db::Database& base, const QString& nra) {
 
 DireccionEstablecimiento Lee_Direccion_Establecimiento(db::Database& base, const QString& nra) {
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT delegacion_municipio, entidad_federativa FROM DIRECCION WHERE ident_pgral = ? AND "
-                     "tipo_persona = ?"),
+      QStringLiteral(
+          "SELECT delegacion_municipio, entidad_federativa FROM DIRECCION WHERE ident_pgral = ? AND "
+          "tipo_persona = ?"),
       {nra, kPersonaEstablecimiento}, db::dbOpenSnapshot);
   DireccionEstablecimiento d;
   if (!rs.Eof()) {
@@ -119,9 +122,9 @@ DireccionEstablecimiento Lee_Direccion_Establecimiento(db::Database& base, const
 
 void Guarda_Direccion_Establecimiento(db::Database& base, const QString& nra, const QString& entidad,
                                       const QString& municipio) {
-  db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT * FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = ?"),
-      {nra, kPersonaEstablecimiento}, db::dbOpenDynaset);
+  db::Recordset rs =
+      base.OpenRecordset(QStringLiteral("SELECT * FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = ?"),
+                         {nra, kPersonaEstablecimiento}, db::dbOpenDynaset);
   if (rs.Eof())
     rs.AddNew();
   else

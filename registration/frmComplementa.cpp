@@ -70,7 +70,8 @@ frmComplementa::frmComplementa(QWidget* parent) : Forma(QStringLiteral("frmCompl
   for (int i = 0; i < 2; ++i) {
     auto* boton = new CommandButton(this, QStringLiteral("cmdComando"), QString::fromUtf8(titulos[i]));
     boton->SetIndex(i);
-    boton->Move(kAncho - 2 * (1335 + kMargen) - 60 + i * (1335 + kMargen), kMargen + kAltoMarco + 165, 1335, 420);
+    boton->Move(kAncho - 2 * (1335 + kMargen) - 60 + i * (1335 + kMargen), kMargen + kAltoMarco + 165, 1335,
+                420);
     cmdComando_[i] = boton;
     connect(boton, &CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
   }
@@ -89,8 +90,8 @@ void frmComplementa::Form_Load() {
   core::Centra_Forma(*this);
   SetIcon(core::Icono_Recurso(1));
   core::Llena_Combo_ItemData(*cboCATENFED,
-                             QStringLiteral("SELECT ctef_id, ctef_nomb FROM CATENFED WHERE id_pais = ?"), 1, 0,
-                             {QStringLiteral("MEXICO")});
+                             QStringLiteral("SELECT ctef_id, ctef_nomb FROM CATENFED WHERE id_pais = ?"), 1,
+                             0, {QStringLiteral("MEXICO")});
 }
 
 void frmComplementa::Inicio() {
@@ -188,10 +189,10 @@ void frmComplementa::Cerrar() {
   else if (ClaveMun.isEmpty())
     falta = 2;
   if (falta >= 0) {
-    const char* const textos[3] = {"Falta el Registro Federal de Contribuyentes", "Falta la Entidad Federativa",
-                                   "Falta el Municipio"};
-    if (MsgBox(QString::fromUtf8(textos[falta]), vbYesNo | vbInformation, QStringLiteral("¿Desea continuar?")) ==
-        vbNo) {
+    const char* const textos[3] = {"Falta el Registro Federal de Contribuyentes",
+                                   "Falta la Entidad Federativa", "Falta el Municipio"};
+    if (MsgBox(QString::fromUtf8(textos[falta]), vbYesNo | vbInformation,
+               QStringLiteral("¿Desea continuar?")) == vbNo) {
       Muestra_Dato(falta);
       return;
     }
@@ -203,8 +204,8 @@ void frmComplementa::Llena_Municipios() {
   cboCATDELMN->Clear();
   if (cboCATENFED->ListIndex() < 0) return;
   core::Llena_Combo_ItemData(*cboCATDELMN,
-                             QStringLiteral("SELECT ctdm_id, ctdm_nomb FROM CATDELMN WHERE ctdm_enfe = ?"), 1, 0,
-                             {Codigo_Estado(cboCATENFED->ListIndex())});
+                             QStringLiteral("SELECT ctdm_id, ctdm_nomb FROM CATDELMN WHERE ctdm_enfe = ?"), 1,
+                             0, {Codigo_Estado(cboCATENFED->ListIndex())});
 }
 
 void frmComplementa::cboCATENFED_Click() {

@@ -27,10 +27,10 @@ namespace zqv::registro {
 
 // What the save does for the establishment, settled before anything is written.
 struct PlanEstablecimiento {
-  QString nra;              // the NRA the page is saved under
-  QString anterior;         // the NRA whose rows move to `nra` (empty: none move)
-  bool inserta = false;     // a new establishment: its minimal row
-  bool direccion = false;   // and its address row with the dialog's state and municipality
+  QString nra;             // the NRA the page is saved under
+  QString anterior;        // the NRA whose rows move to `nra` (empty: none move)
+  bool inserta = false;    // a new establishment: its minimal row
+  bool direccion = false;  // and its address row with the dialog's state and municipality
   QString entidad, municipio;
 };
 
@@ -56,8 +56,8 @@ const QString kTexto111 = QStringLiteral(
 
 const QString kTituloVacio = QStringLiteral("El campo no debe ir vacio");
 const QString kTituloRegistro = QStringLiteral("Datos de Registro");
-const QString kMensajeCurp =
-    QStringLiteral("Especificar la CURP del representante legal, verificar que la nomenclatura sea correcta.");
+const QString kMensajeCurp = QStringLiteral(
+    "Especificar la CURP del representante legal, verificar que la nomenclatura sea correcta.");
 const QString kCriterioCorrecto = QStringLiteral("Criterio correcto");
 constexpr short kCriterioRFC = 7;
 constexpr short kCriterioCURP = 9;
@@ -117,10 +117,13 @@ std::pair<QString, QString> Dos_Palabras(const QString& texto) {
 }
 
 bool Es_Alojamiento(const QString& actividad) {
-  static const QStringList kAlojamientos = {
-      QStringLiteral("CASAS DE HUÉSPEDES"), QStringLiteral("HOTELES"),   QStringLiteral("CASAS DE HUESPEDES"),
-      QStringLiteral("HOSTALES"),           QStringLiteral("HOTELERÍA"), QStringLiteral("HOSPEDAJE"),
-      QStringLiteral("HOTEL")};
+  static const QStringList kAlojamientos = {QStringLiteral("CASAS DE HUÉSPEDES"),
+                                            QStringLiteral("HOTELES"),
+                                            QStringLiteral("CASAS DE HUESPEDES"),
+                                            QStringLiteral("HOSTALES"),
+                                            QStringLiteral("HOTELERÍA"),
+                                            QStringLiteral("HOSPEDAJE"),
+                                            QStringLiteral("HOTEL")};
   return kAlojamientos.contains(actividad);
 }
 
@@ -190,17 +193,19 @@ void frm_reg1::Crea_Controles() {
   txtRFC = Caja(f, QStringLiteral("txtRFC"), 14, 8070, 510, 2400);
 
   lblDatosReg_[2] = Etiqueta(f, lbl, 2, QString(), 120, 900, 10800);
-  lblDatosReg_[3] = Etiqueta(
-      f, lbl, 3,
-      QStringLiteral("(Quien aún no cuente con el NRA podrá capturar su RUPA, conforme al artículo transitorio "
-                     "del reglamento del registro)"),
-      120, kTopNota, 10800);
+  lblDatosReg_[3] =
+      Etiqueta(f, lbl, 3,
+               QStringLiteral(
+                   "(Quien aún no cuente con el NRA podrá capturar su RUPA, conforme al artículo transitorio "
+                   "del reglamento del registro)"),
+               120, kTopNota, 10800);
   lblDatosReg_[4] = Etiqueta(f, lbl, 4, QStringLiteral("RUPA"), 120, kTopNRA + 30, 1500);
   txtRUPA = Caja(f, QStringLiteral("txtRUPA"), 30, 1680, kTopNRA, 3600);
   lblDatosReg_[5] = Etiqueta(f, lbl, 5, QStringLiteral("NRA"), 5640, kTopNRA + 30, 480);
   txtNRA = Caja(f, QStringLiteral("txtNRA"), 13, 6180, kTopNRA, 2400);
 
-  lblDatosReg_[6] = Etiqueta(f, lbl, 6, QStringLiteral("3) No. DE LICENCIA AMBIENTAL ÚNICA"), 120, 1950, 4200);
+  lblDatosReg_[6] =
+      Etiqueta(f, lbl, 6, QStringLiteral("3) No. DE LICENCIA AMBIENTAL ÚNICA"), 120, 1950, 4200);
   lblDatosReg_[9] = Etiqueta(f, lbl, 9, QStringLiteral("L A U -"), 120, 2250, 660);
   txtNlau = Caja(f, QStringLiteral("txtNlau"), 2, 780, 2220, 450);
   lblDatosReg_[10] = Etiqueta(f, lbl, 10, QStringLiteral("/"), 1290, 2250, 150);
@@ -215,10 +220,11 @@ void frm_reg1::Crea_Controles() {
       Etiqueta(f, lbl, 8, QStringLiteral("4) No. DE LICENCIA DE FUNCIONAMIENTO"), 4500, 1950, 4500);
   txtNlfu = Caja(f, QStringLiteral("txtNlfu"), 25, 4500, 2220, 3600);
 
-  lblDatosReg_[12] = Etiqueta(f, lbl, 12, QStringLiteral("5) PRINCIPAL ACTIVIDAD PRODUCTIVA DEL ESTABLECIMIENTO"),
-                              120, 2700, 7800);
+  lblDatosReg_[12] = Etiqueta(
+      f, lbl, 12, QStringLiteral("5) PRINCIPAL ACTIVIDAD PRODUCTIVA DEL ESTABLECIMIENTO"), 120, 2700, 7800);
   txtPrincAct = Caja(f, QStringLiteral("txtPrincAct"), 90, 120, 2940, 8100);
-  lblNoHab = Etiqueta(f, QStringLiteral("lblNoHab"), -1, QStringLiteral("NO. HABITACIONES"), 8460, 2700, 1800);
+  lblNoHab =
+      Etiqueta(f, QStringLiteral("lblNoHab"), -1, QStringLiteral("NO. HABITACIONES"), 8460, 2700, 1800);
   txtNoAct = Caja(f, QStringLiteral("txtNoAct"), 0, 8460, 2940, 1200);
   txtNoAct->SetText(QStringLiteral("0"));
   txtNoAct->SetEnabled(false);
@@ -242,7 +248,8 @@ void frm_reg1::Crea_Controles() {
   txtlegal = Caja(f, QStringLiteral("txtlegal"), 60, 120, 4980, 8100);
   lblDatosReg_[16] = Etiqueta(
       f, lbl, 16,
-      QStringLiteral("9) CURP DEL REPRESENTANTE LEGAL O PERSONA FÍSICA OBLIGADA (escriba NA cuando no aplique)"),
+      QStringLiteral(
+          "9) CURP DEL REPRESENTANTE LEGAL O PERSONA FÍSICA OBLIGADA (escriba NA cuando no aplique)"),
       120, 5400, 10200);
   txtCurpLegal = Caja(f, QStringLiteral("txtCurpLegal"), 24, 120, 5640, 3600);
 
@@ -251,21 +258,23 @@ void frm_reg1::Crea_Controles() {
       QStringLiteral("BAJO PROTESTA DE DECIR VERDAD, el representante legal manifiesta que la información "
                      "contenida en este reporte es verídica."),
       120, 6150, 10800, 480);
-  lblDatosReg_[20] = Etiqueta(
-      f, lbl, 20,
-      QStringLiteral("A efecto de que la entrega de este reporte sea válida, deberá presentarse firmado por el "
-                     "representante legal o la persona física obligada."),
-      120, 6690, 10800, 480);
+  lblDatosReg_[20] =
+      Etiqueta(f, lbl, 20,
+               QStringLiteral(
+                   "A efecto de que la entrega de este reporte sea válida, deberá presentarse firmado por el "
+                   "representante legal o la persona física obligada."),
+               120, 6690, 10800, 480);
 
   // The state view's frame covers the federal number and licence rows, which it replaces.
   fmeEstatal = new Frame(f, QStringLiteral("fmeEstatal"));
   fmeEstatal->Move(250, 1500, 10560, 1170);
-  lblDatosReg_[21] =
-      Etiqueta(fmeEstatal, lbl, 21, QStringLiteral("3) NÚMERO DE IDENTIFICACIÓN ESTATAL O NRA"), 120, 90, 6000);
+  lblDatosReg_[21] = Etiqueta(fmeEstatal, lbl, 21,
+                              QStringLiteral("3) NÚMERO DE IDENTIFICACIÓN ESTATAL O NRA"), 120, 90, 6000);
   lblDatosReg_[22] = Etiqueta(
       fmeEstatal, lbl, 22,
-      QStringLiteral("Es la clave, número de registro o de identificación asignado por la autoridad ambiental. O "
-                     "el número de registro ambiental(NRA)."),
+      QStringLiteral(
+          "Es la clave, número de registro o de identificación asignado por la autoridad ambiental. O "
+          "el número de registro ambiental(NRA)."),
       120, 360, 10200, 420);
   for (int i = 0; i < 2; ++i) {
     auto* t = new TextBox(fmeEstatal, QStringLiteral("txtDato"));
@@ -289,19 +298,19 @@ void frm_reg1::Crea_Controles() {
   Line18 = new Line(f, QStringLiteral("Line18"));
   Line18->SetPuntos(120, 6060, 10920, 6060);
 
-  lblEtiqGuarda = Etiqueta(this, QStringLiteral("lblEtiqGuarda"), -1, QString(), 120, kTopMarco1 + kAltoMarco1 + 120,
-                           6480, 480);
+  lblEtiqGuarda = Etiqueta(this, QStringLiteral("lblEtiqGuarda"), -1, QString(), 120,
+                           kTopMarco1 + kAltoMarco1 + 120, 6480, 480);
   lblEtiqGuarda->SetForeColor(kRojo);
 
   const int topBotones = kTopMarco1 + kAltoMarco1 + 90;
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"));
-  cmdGuardar->Move(6930, topBotones, 1395, 555);
+  cmdGuardar->Move(6810, topBotones, 1395, 555);
   cmdGuardar->SetToolTipText(QStringLiteral("Guarda los datos capturados"));
   cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"));
-  cmdCerrar->Move(8385, topBotones, 1395, 555);
+  cmdCerrar->Move(8265, topBotones, 1395, 555);
   cmdCerrar->SetToolTipText(QStringLiteral("Guarda los datos y cierra la ventana"));
   cmdSiguiente = new CommandButton(this, QStringLiteral("cmdSiguiente"), QStringLiteral("Siguiente >>"));
-  cmdSiguiente->Move(9840, topBotones, 1395, 555);
+  cmdSiguiente->Move(9720, topBotones, 1395, 555);
   cmdSiguiente->SetToolTipText(
       QStringLiteral("Guarda los datos capturados y avanza a la sección de datos de dirección"));
 }
@@ -311,15 +320,24 @@ void frm_reg1::Conecta_Eventos() {
     TextBox* caja;
     int conjunto;
   };
-  const Filtro filtros[] = {
-      {txtNomEmp, kConjuntoNombre},         {txtRFC, kConjuntoClave},          {txtNRA, kConjuntoClave},
-      {txtRUPA, kConjuntoClaveGuiones},     {txtNlau, kConjuntoDigitos},       {txtLAU2, kConjuntoDigitos},
-      {txtLAU3, kConjuntoDigitos},          {txtNlfu, kConjuntoClaveGuiones},  {txtPrincAct, kConjuntoNombre},
-      {txtNoAct, kConjuntoDigitos},         {txtlegal, kConjuntoPersona},      {txtCurpLegal, kConjuntoClaveGuiones},
-      {txtDato_[0], kConjuntoClaveGuiones}, {txtDato_[1], kConjuntoClaveGuiones}};
+  const Filtro filtros[] = {{txtNomEmp, kConjuntoNombre},
+                            {txtRFC, kConjuntoClave},
+                            {txtNRA, kConjuntoClave},
+                            {txtRUPA, kConjuntoClaveGuiones},
+                            {txtNlau, kConjuntoDigitos},
+                            {txtLAU2, kConjuntoDigitos},
+                            {txtLAU3, kConjuntoDigitos},
+                            {txtNlfu, kConjuntoClaveGuiones},
+                            {txtPrincAct, kConjuntoNombre},
+                            {txtNoAct, kConjuntoDigitos},
+                            {txtlegal, kConjuntoPersona},
+                            {txtCurpLegal, kConjuntoClaveGuiones},
+                            {txtDato_[0], kConjuntoClaveGuiones},
+                            {txtDato_[1], kConjuntoClaveGuiones}};
   for (const Filtro& filtro : filtros) {
     const int conjunto = filtro.conjunto;
-    connect(filtro.caja, &TextBox::KeyPress, this, [this, conjunto](int& KeyAscii) { Filtra_Tecla(conjunto, KeyAscii); });
+    connect(filtro.caja, &TextBox::KeyPress, this,
+            [this, conjunto](int& KeyAscii) { Filtra_Tecla(conjunto, KeyAscii); });
   }
   connect(txtConsultor, &TextBox::KeyPress, this, &frm_reg1::txtConsultor_KeyPress);
   connect(txtRespTec, &TextBox::KeyPress, this, &frm_reg1::txtRespTec_KeyPress);
@@ -340,7 +358,8 @@ void frm_reg1::Conecta_Eventos() {
 
   for (int i = 0; i < 2; ++i) {
     connect(chkTipoTec_[i], &CheckBox::Click, this, [this, i] { chkTipoTec_Click(i); });
-    connect(chkTipoTec_[i], &CheckBox::KeyPress, this, [this, i](int& KeyAscii) { chkTipoTec_KeyPress(i, KeyAscii); });
+    connect(chkTipoTec_[i], &CheckBox::KeyPress, this,
+            [this, i](int& KeyAscii) { chkTipoTec_KeyPress(i, KeyAscii); });
   }
   connect(cmdGuardar, &CommandButton::Click, this, &frm_reg1::cmdGuardar_Click);
   connect(cmdCerrar, &CommandButton::Click, this, &frm_reg1::cmdCerrar_Click);
@@ -368,9 +387,10 @@ void frm_reg1::Form_Load() {
                        !rs[QStringLiteral("ctcd_cons")].toString().isEmpty();
     rs.Close();
     if (ambos)
-      g.gdbBase.Execute(QStringLiteral("UPDATE CTTRACED SET ctcd_tec = '', ctcd_tec_tipo = 'E' WHERE ctcd_nra = ? "
-                                       "AND ctcd_clve_sis = ?"),
-                        {g.gsReporte[1], g.gsReporte[0]});
+      g.gdbBase.Execute(
+          QStringLiteral("UPDATE CTTRACED SET ctcd_tec = '', ctcd_tec_tipo = 'E' WHERE ctcd_nra = ? "
+                         "AND ctcd_clve_sis = ?"),
+          {g.gsReporte[1], g.gsReporte[0]});
     Llena_Forma_Registro();
   }
 
@@ -379,8 +399,9 @@ void frm_reg1::Form_Load() {
       menu->cmdSeccion(kEncabezadoHerramientas)->SetEnabled(false);
 
   Bloquea_Campos_Registro();
-  lblEtiqGuarda->SetCaption(QStringLiteral(
-      "Guarde sus datos generados o capturados, *** Presione el botón Guardar (imagen de un disquette) ***."));
+  lblEtiqGuarda->SetCaption(
+      QStringLiteral("Guarde sus datos generados o capturados, *** Presione el botón Guardar (imagen de un "
+                     "disquette) ***."));
   SetFocus();
   if (txtNomEmp->Text().isEmpty()) txtNomEmp->SetFocus();
 }
@@ -434,7 +455,8 @@ void frm_reg1::Configura_Etiquetas_Estatales() {
     const QString etiquetaNRA = core::Lee_Configuracion(seccion, QStringLiteral("ETIQUETANRA"));
     if (!etiquetaNRA.isEmpty()) {
       lblDatosReg_[21]->SetCaption(QStringLiteral("3) ") + etiquetaNRA.toUpper());
-    } else if (core::Lee_Configuracion(seccion, QStringLiteral("OCULTAETIQUETANRA")) == QLatin1String("TRUE")) {
+    } else if (core::Lee_Configuracion(seccion, QStringLiteral("OCULTAETIQUETANRA")) ==
+               QLatin1String("TRUE")) {
       lblDatosReg_[21]->SetVisible(false);
       lblDatosReg_[22]->SetVisible(false);
       ocultaDato = true;
@@ -457,8 +479,9 @@ void frm_reg1::Configura_Etiquetas_Estatales() {
 }
 
 void frm_reg1::Limpia_Campos_Registro() {
-  for (TextBox* caja : {txtNomEmp, txtRFC, txtNRA, txtNlau, txtLAU2, txtLAU3, txtNlfu, txtDato_[0], txtDato_[1],
-                        txtPrincAct, txtRespTec, txtConsultor, txtlegal, txtRUPA, txtCurpLegal}) {
+  for (TextBox* caja :
+       {txtNomEmp, txtRFC, txtNRA, txtNlau, txtLAU2, txtLAU3, txtNlfu, txtDato_[0], txtDato_[1], txtPrincAct,
+        txtRespTec, txtConsultor, txtlegal, txtRUPA, txtCurpLegal}) {
     caja->SetText(QString());
     if (caja == txtNRA) txtNRA->SetTag(QString());
   }
@@ -484,8 +507,9 @@ void frm_reg1::Llena_Forma_Registro() {
   // An establishment holds one row per report year besides the bare row of its registration;
   // the open year's row is the one to show, else the latest year's.
   db::Recordset rs = g.gdbBase.OpenRecordset(
-      QStringLiteral("SELECT * FROM ESTABLE WHERE esta_nra = ? ORDER BY (esta_anio = ?) DESC, esta_anio IS NULL, "
-                     "esta_anio DESC"),
+      QStringLiteral(
+          "SELECT * FROM ESTABLE WHERE esta_nra = ? ORDER BY (esta_anio = ?) DESC, esta_anio IS NULL, "
+          "esta_anio DESC"),
       {nra, QString::number(g.gnAnioReporte)}, db::dbOpenSnapshot);
   if (!rs.Eof()) {
     auto texto = [&rs](const char* columna) { return rs[QString::fromLatin1(columna)].toString(); };
@@ -506,8 +530,9 @@ void frm_reg1::Llena_Forma_Registro() {
   }
   rs.Close();
 
-  rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT * FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_clve_sis = ?"),
-                               {nra, g.gsReporte[0]}, db::dbOpenSnapshot);
+  rs = g.gdbBase.OpenRecordset(
+      QStringLiteral("SELECT * FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_clve_sis = ?"),
+      {nra, g.gsReporte[0]}, db::dbOpenSnapshot);
   if (!rs.Eof()) {
     auto texto = [&rs](const char* columna) { return rs[QString::fromLatin1(columna)].toString(); };
     QString lau = texto("ctcd_lau");
@@ -556,7 +581,9 @@ void frm_reg1::Form_Unload(int& /*Cancel*/) {
 // ---------------------------------------------------------------------------------------------
 // Field rules
 
-void frm_reg1::Filtra_Tecla(int conjunto, int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, conjunto); }
+void frm_reg1::Filtra_Tecla(int conjunto, int& KeyAscii) {
+  KeyAscii = core::Valida_Caracter(KeyAscii, conjunto);
+}
 
 void frm_reg1::Regla_Mayusculas(TextBox* caja, bool soloVisible) {
   if (soloVisible && !caja->Visible()) return;
@@ -585,9 +612,9 @@ void frm_reg1::txtNRA_LostFocus() {
   // Characters 4 and 5 of a registration number are the establishment's activity class.
   const QString clase = Recorta(txtNRA->Text().mid(3, 2));
   if (clase.isEmpty()) return;
-  txtPrincAct->SetText(core::Busca_Valor(G().gdbBase,
-                                         QStringLiteral("SELECT ctti_ca, ctti_desc FROM CLASE WHERE ctti_ca = ?"),
-                                         QStringLiteral("ctti_ca"), clase, QStringLiteral("ctti_desc"), {clase}));
+  txtPrincAct->SetText(
+      core::Busca_Valor(G().gdbBase, QStringLiteral("SELECT ctti_ca, ctti_desc FROM CLASE WHERE ctti_ca = ?"),
+                        QStringLiteral("ctti_ca"), clase, QStringLiteral("ctti_desc"), {clase}));
 }
 
 void frm_reg1::txtPrincAct_LostFocus() {
@@ -595,7 +622,8 @@ void frm_reg1::txtPrincAct_LostFocus() {
   if (Es_Alojamiento(txtPrincAct->Text())) {
     txtNoAct->SetEnabled(true);
     txtNoAct->SetText(QString());
-    MsgBox(QStringLiteral("Favor de registrar el No. de Habitaciones del Hotel, casa de húespedes, etc."), vbOKOnly);
+    MsgBox(QStringLiteral("Favor de registrar el No. de Habitaciones del Hotel, casa de húespedes, etc."),
+           vbOKOnly);
   } else {
     txtNoAct->SetText(QStringLiteral("0"));
     txtNoAct->SetEnabled(false);
@@ -650,7 +678,8 @@ bool frm_reg1::Valida_Datos_Registro() {
   };
 
   if (Recorta(txtNomEmp->Text()).isEmpty()) {
-    MsgBox(QStringLiteral("Especifique el Nombre o razon social de la Empresa.") + kCr, vbInformation, kTituloVacio);
+    MsgBox(QStringLiteral("Especifique el Nombre o razon social de la Empresa.") + kCr, vbInformation,
+           kTituloVacio);
     txtNomEmp->SetEnabled(true);
     txtNomEmp->SetFocus();
     return false;
@@ -663,7 +692,8 @@ bool frm_reg1::Valida_Datos_Registro() {
     return false;
   }
   if (Recorta(txtNRA->Text()).isEmpty() && g.gsJurisdiccion != QLatin1String("E")) {
-    MsgBox(QStringLiteral("El Número de Registro Ambiental (NRA) debe ser capturado"), vbExclamation, kTituloVacio);
+    MsgBox(QStringLiteral("El Número de Registro Ambiental (NRA) debe ser capturado"), vbExclamation,
+           kTituloVacio);
     return false;
   }
   if (Recorta(txtYear->Text()).isEmpty()) {
@@ -674,12 +704,13 @@ bool frm_reg1::Valida_Datos_Registro() {
   if (!Recorta(txtDato_[0]->Text()).isEmpty() && g.gsJurisdiccion == QLatin1String("F") &&
       nra != Recorta(txtNRA->Tag())) {
     db::Database base = g.gdbBase;
-    const QString hallado = core::Busca_Valor(
-        base, QStringLiteral("SELECT esta_nra, esta_nra FROM ESTABLE WHERE esta_nra = ?"),
-        QStringLiteral("esta_nra"), nra, QStringLiteral("esta_nra"), {nra});
+    const QString hallado =
+        core::Busca_Valor(base, QStringLiteral("SELECT esta_nra, esta_nra FROM ESTABLE WHERE esta_nra = ?"),
+                          QStringLiteral("esta_nra"), nra, QStringLiteral("esta_nra"), {nra});
     if (!hallado.isEmpty()) {
-      MsgBox(QStringLiteral("Se detectó que el ") + kTexto104 + QStringLiteral(" ya ha sido utilizado previamente.") +
-                 kCrLf + QStringLiteral("Genere uno nuevo o deje este espacio en blanco."),
+      MsgBox(QStringLiteral("Se detectó que el ") + kTexto104 +
+                 QStringLiteral(" ya ha sido utilizado previamente.") + kCrLf +
+                 QStringLiteral("Genere uno nuevo o deje este espacio en blanco."),
              vbInformation);
       txtNRA->SetFocus();
       return false;
@@ -725,7 +756,8 @@ bool frm_reg1::Valida_Datos_Registro() {
   }
   const QString consultor = Recorta(txtConsultor->Text());
   const auto [con1, con2] = Dos_Palabras(consultor);
-  const bool union_ = con2.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0 || con2 == QLatin1String("&");
+  const bool union_ =
+      con2.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0 || con2 == QLatin1String("&");
   if ((consultor.isEmpty() && chkTipoTec_[0]->Value() == vbChecked) ||
       (!consultor.isEmpty() &&
        (!consultor.contains(QLatin1Char(' ')) || con1.size() < 2 || (con2.size() < 2 && !union_)))) {
@@ -744,7 +776,8 @@ bool frm_reg1::Valida_Datos_Registro() {
     txtCurpLegal->SetFocus();
     return false;
   }
-  if (curp.size() != 18 && !(curp.size() == 2 && curp.compare(QLatin1String("na"), Qt::CaseInsensitive) == 0)) {
+  if (curp.size() != 18 &&
+      !(curp.size() == 2 && curp.compare(QLatin1String("na"), Qt::CaseInsensitive) == 0)) {
     MsgBox(kMensajeCurp + kCr, vbInformation, QStringLiteral("Verificar CURP"));
     txtCurpLegal->SetFocus();
     return false;
@@ -755,8 +788,8 @@ bool frm_reg1::Valida_Datos_Registro() {
 // ---------------------------------------------------------------------------------------------
 // New establishment and NRA change
 
-QString frm_reg1::Pide_NRA_Provisional(const QString& entidad, const QString& municipio, QString* entidadElegida,
-                                       QString* municipioElegido) {
+QString frm_reg1::Pide_NRA_Provisional(const QString& entidad, const QString& municipio,
+                                       QString* entidadElegida, QString* municipioElegido) {
   frmComplementa dialogo;
   dialogo.Load();
   dialogo.txtRFC->SetText(txtRFC->Text());
@@ -773,8 +806,8 @@ QString frm_reg1::Pide_NRA_Provisional(const QString& entidad, const QString& mu
   // The page is never saved under an empty number: it would stand for every establishment
   // without one.
   if (!error.isEmpty())
-    MsgBox(QStringLiteral("No fue posible generar el ") + kTexto104 + QStringLiteral(" provisional:") + kCrLf +
-               error + kCrLf + QStringLiteral("Los datos no se guardaron."),
+    MsgBox(QStringLiteral("No fue posible generar el ") + kTexto104 + QStringLiteral(" provisional:") +
+               kCrLf + error + kCrLf + QStringLiteral("Los datos no se guardaron."),
            vbExclamation, kTituloRegistro);
   else if (clave.isEmpty())
     MsgBox(QStringLiteral("No se generó el ") + kTexto104 +
@@ -863,7 +896,8 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad) {
   db::Database& base = g.gdbBase;
   const bool estatal = g.gsJurisdiccion == QLatin1String("E");
   PlanEstablecimiento plan;
-  if (!(estatal ? Prepara_Alta_Establecimiento_Estatal(plan) : Prepara_Alta_Establecimiento(plan))) return false;
+  if (!(estatal ? Prepara_Alta_Establecimiento_Estatal(plan) : Prepara_Alta_Establecimiento(plan)))
+    return false;
 
   const QString nra = plan.nra;
   const QString anio = QString::number(g.gnAnioReporte);
@@ -883,7 +917,16 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad) {
       return false;
     }
 
-    if (g.gsReporte[0].isEmpty()) nuevaClave = core::Genera_Clave_Reporte(Recorta(txtYear->Text()).toInt());
+    if (g.gsReporte[0].isEmpty()) {
+      nuevaClave = core::Genera_Clave_Reporte(Recorta(txtYear->Text()).toInt());
+      // Without a key of its own the report would share the empty one.
+      if (nuevaClave.isEmpty()) {
+        MsgBox(QStringLiteral("No fue posible generar la clave del reporte. Los datos no se guardaron."),
+               vbExclamation, kTituloRegistro);
+        txtNRA->SetText(cajaAnterior);
+        return false;
+      }
+    }
     const QString claveReporte = nuevaClave.isEmpty() ? clave : nuevaClave;
 
     if (!Existe_Establecimiento_Anio(base, nra, anio))
@@ -895,22 +938,25 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad) {
 
     const bool federal = txtNRA->Visible();
     const QString habitaciones = Recorta(txtNoAct->Text());
-    base.Execute(QStringLiteral("UPDATE ESTABLE SET esta_nra = ?, %1 = ?, esta_ca = ?, esta_rupa = ?, esta_rfc = ?, "
-                                "esta_nomc = ?, esta_apri = ?, esta_nohab = ? WHERE esta_nra = ? AND esta_anio = ?")
-                     .arg(federal ? QStringLiteral("esta_nra_fede") : QStringLiteral("esta_nra_esta")),
-                 {Recorta(nra), Texto_O_Nulo(Recorta((federal ? txtNRA : txtDato_[0])->Text())), actividad,
-                  Recorta(txtRUPA->Text()), Recorta(txtRFC->Text()), Recorta(txtNomEmp->Text()),
-                  Recorta(txtPrincAct->Text()),
-                  habitaciones.isEmpty() ? QVariant() : QVariant(habitaciones.toLongLong()), nra, anio},
-                 db::dbFailOnError);
+    base.Execute(
+        QStringLiteral("UPDATE ESTABLE SET esta_nra = ?, %1 = ?, esta_ca = ?, esta_rupa = ?, esta_rfc = ?, "
+                       "esta_nomc = ?, esta_apri = ?, esta_nohab = ? WHERE esta_nra = ? AND esta_anio = ?")
+            .arg(federal ? QStringLiteral("esta_nra_fede") : QStringLiteral("esta_nra_esta")),
+        {Recorta(nra), Texto_O_Nulo(Recorta((federal ? txtNRA : txtDato_[0])->Text())), actividad,
+         Recorta(txtRUPA->Text()), Recorta(txtRFC->Text()), Recorta(txtNomEmp->Text()),
+         Recorta(txtPrincAct->Text()),
+         habitaciones.isEmpty() ? QVariant() : QVariant(habitaciones.toLongLong()), nra, anio},
+        db::dbFailOnError);
 
     QString licencias;
     QVariantList valores;
     if (txtNlau->Visible()) {
-      const QString partes[3] = {Recorta(txtNlau->Text()), Recorta(txtLAU2->Text()), Recorta(txtLAU3->Text())};
+      const QString partes[3] = {Recorta(txtNlau->Text()), Recorta(txtLAU2->Text()),
+                                 Recorta(txtLAU3->Text())};
       const bool completa = !partes[0].isEmpty() && !partes[1].isEmpty() && !partes[2].isEmpty();
       licencias = QStringLiteral("ctcd_lau = ?, ctcd_lf = ?, ");
-      valores << (completa ? QStringLiteral("LAU-%1/%2-%3").arg(partes[0], partes[1], partes[2]) : QStringLiteral(""))
+      valores << (completa ? QStringLiteral("LAU-%1/%2-%3").arg(partes[0], partes[1], partes[2])
+                           : QStringLiteral(""))
               << Recorta(txtNlfu->Text());
     } else {
       licencias = QStringLiteral("ctcd_lf_esta = ?, ");
@@ -921,19 +967,22 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad) {
       tipo = QStringLiteral("I");
     else if (chkTipoTec_[0]->Value() == vbChecked)
       tipo = QStringLiteral("E");
-    valores << Recorta(txtRespTec->Text()) << tipo << Recorta(txtConsultor->Text()) << Recorta(txtlegal->Text())
-            << Recorta(txtCurpLegal->Text()) << Recorta(txtYear->Text()) << nra << claveReporte << anio;
-    base.Execute(QStringLiteral("UPDATE CTTRACED SET ") + licencias +
-                     QStringLiteral("ctcd_tec = ?, ctcd_tec_tipo = ?, ctcd_cons = ?, ctcd_legal = ?, "
-                                    "ctcd_lega_curp = ?, ctcd_anio = ? WHERE ctcd_nra = ? AND ctcd_clve_sis = ? AND "
-                                    "ctcd_anio = ?"),
-                 valores, db::dbFailOnError);
+    valores << Recorta(txtRespTec->Text()) << tipo << Recorta(txtConsultor->Text())
+            << Recorta(txtlegal->Text()) << Recorta(txtCurpLegal->Text()) << Recorta(txtYear->Text()) << nra
+            << claveReporte << anio;
+    base.Execute(
+        QStringLiteral("UPDATE CTTRACED SET ") + licencias +
+            QStringLiteral("ctcd_tec = ?, ctcd_tec_tipo = ?, ctcd_cons = ?, ctcd_legal = ?, "
+                           "ctcd_lega_curp = ?, ctcd_anio = ? WHERE ctcd_nra = ? AND ctcd_clve_sis = ? AND "
+                           "ctcd_anio = ?"),
+        valores, db::dbFailOnError);
 
     const QString tecleado = Recorta(txtNRA->Text());
     if (!tecleado.isEmpty() && tecleado != nra)
       for (const char* tabla : {"DIRECCION", "CORREO_ELECTRONICO", "TELEFONO"})
-        base.Execute(QStringLiteral("UPDATE %1 SET ident_pgral = ? WHERE ident_pgral = ?").arg(QLatin1String(tabla)),
-                     {tecleado, nra}, db::dbFailOnError);
+        base.Execute(
+            QStringLiteral("UPDATE %1 SET ident_pgral = ? WHERE ident_pgral = ?").arg(QLatin1String(tabla)),
+            {tecleado, nra}, db::dbFailOnError);
     transaccion.Commit();
     guardado = true;
   } catch (...) {
@@ -957,9 +1006,10 @@ void frm_reg1::cmdGuardar_Click() {
   if (nraAbierto) g.gsReporte[1] = Recorta(txtNRA->Text());
   if (!Valida_Datos_Registro()) return;
   if (txtNomEmp->Enabled() &&
-      MsgBox(QStringLiteral("¿Son Correctos los datos?, una vez guardada la información no podrá modificar los "
-                            "datos del punto 1 al 5"),
-             vbYesNo | vbExclamation, kTituloRegistro) != vbYes)
+      MsgBox(
+          QStringLiteral("¿Son Correctos los datos?, una vez guardada la información no podrá modificar los "
+                         "datos del punto 1 al 5"),
+          vbYesNo | vbExclamation, kTituloRegistro) != vbYes)
     return;
   QString clave = g.gsReporte[0];
   if (!Guarda_Datos_Registro(clave, g.gsActividad)) return;
@@ -968,7 +1018,8 @@ void frm_reg1::cmdGuardar_Click() {
   core::Actualiza_Mensaje_Criterio(kCriterioRFC, kCriterioCorrecto);
   const QString criterioCurp = core::Registra_Resultado_Criterio(kCriterioCURP, QString());
   const QString curp = Recorta(txtCurpLegal->Text());
-  if (curp.size() == 18 || (curp.size() == 2 && curp.compare(QLatin1String("na"), Qt::CaseInsensitive) == 0)) {
+  if (curp.size() == 18 ||
+      (curp.size() == 2 && curp.compare(QLatin1String("na"), Qt::CaseInsensitive) == 0)) {
     core::Registra_Resultado_Criterio(kCriterioCURP, QStringLiteral("1"));
     core::Actualiza_Mensaje_Criterio(kCriterioCURP, kCriterioCorrecto);
   } else {

@@ -1,5 +1,4 @@
 #include "registration/EstablecimientoBD.h"
-
 #include "tests/registration/RegistroPrueba.h"
 
 namespace zqv::registro {
@@ -33,7 +32,8 @@ class CambioNRATest : public pruebas::RegistroPrueba {
   }
 
   int Filas(const char* tabla, const char* columna, const QString& nra) {
-    return Cuenta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(QLatin1String(tabla), QLatin1String(columna)),
+    return Cuenta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                      .arg(QLatin1String(tabla), QLatin1String(columna)),
                   {nra});
   }
 };

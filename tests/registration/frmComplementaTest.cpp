@@ -1,11 +1,10 @@
-#include "registration/frmComplementa.h"
-
 #include <QTest>
 
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
+#include "registration/frmComplementa.h"
 #include "tests/registration/RegistroPrueba.h"
 
 namespace zqv::registro {

@@ -1,12 +1,12 @@
-#include "registration/frm_reg1.h"
-
 #include <QTest>
 
+#include "core/ui/RegistroFormas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
 #include "registration/frmComplementa.h"
+#include "registration/frm_reg1.h"
 #include "tests/registration/RegistroPrueba.h"
 
 namespace zqv::registro {
@@ -153,11 +153,14 @@ TEST_F(frm_reg1Test, UnReporteNuevoSeGuardaConNRAProvisionalYSeVuelveACargar) {
   EXPECT_TRUE(g.gsReporte[0].endsWith(QStringLiteral("0023")));
   EXPECT_TRUE(g.gsSeleccion[2].isEmpty());
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM ESTABLE WHERE esta_nra = ?", {nra}), 2);
-  EXPECT_EQ(Valor("SELECT esta_nomc FROM ESTABLE WHERE esta_nra = ? AND esta_anio = '2023'", {nra}).toString(),
-            QStringLiteral("Fundidora del Norte"));
-  EXPECT_EQ(Valor("SELECT esta_nra_esta FROM ESTABLE WHERE esta_nra = ? AND esta_anio = '2023'", {nra}).toString(),
-            QStringLiteral("JAL-123"));
-  EXPECT_EQ(Valor("SELECT esta_nohab FROM ESTABLE WHERE esta_nra = ? AND esta_anio = '2023'", {nra}).toInt(), 0);
+  EXPECT_EQ(
+      Valor("SELECT esta_nomc FROM ESTABLE WHERE esta_nra = ? AND esta_anio = '2023'", {nra}).toString(),
+      QStringLiteral("Fundidora del Norte"));
+  EXPECT_EQ(
+      Valor("SELECT esta_nra_esta FROM ESTABLE WHERE esta_nra = ? AND esta_anio = '2023'", {nra}).toString(),
+      QStringLiteral("JAL-123"));
+  EXPECT_EQ(Valor("SELECT esta_nohab FROM ESTABLE WHERE esta_nra = ? AND esta_anio = '2023'", {nra}).toInt(),
+            0);
   EXPECT_EQ(Valor("SELECT ctcd_tec_tipo FROM CTTRACED WHERE ctcd_clve_sis = ?", {g.gsReporte[0]}).toString(),
             QStringLiteral("E"));
   EXPECT_EQ(Valor("SELECT ctcd_lf_esta FROM CTTRACED WHERE ctcd_clve_sis = ?", {g.gsReporte[0]}).toString(),
@@ -200,8 +203,9 @@ TEST_F(frm_reg1Test, FederalGuardaElNRAYLaLicenciaUnicaYSeparaSusPartes) {
             QStringLiteral("LAU-14/12345-2010"));
   EXPECT_EQ(Valor("SELECT ctcd_tec_tipo FROM CTTRACED WHERE ctcd_clve_sis = ?", {clave}).toString(),
             QStringLiteral("I"));
-  EXPECT_EQ(Valor("SELECT esta_nra_fede FROM ESTABLE WHERE esta_nra = ? AND esta_anio = '2023'", {nra}).toString(),
-            nra);
+  EXPECT_EQ(
+      Valor("SELECT esta_nra_fede FROM ESTABLE WHERE esta_nra = ? AND esta_anio = '2023'", {nra}).toString(),
+      nra);
   p->Unload();
 
   frm_reg1* otra = Abre();
@@ -237,13 +241,16 @@ class CambioNRAPaginaTest : public frm_reg1Test {
   void SetUp() override {
     frm_reg1Test::SetUp();
     Federal();
-    Ejecuta("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc, esta_rfc, esta_apri) VALUES (?, '2022', "
-            "'Fundidora del Norte', ?, 'FUNDICIÓN')",
-            {kAbierto, kRFC});
-    Ejecuta("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES ('abcdef0022', ?, '2022')", {kAbierto});
-    Ejecuta("INSERT INTO DIRECCION (ident_pgral, tipo_persona, entidad_federativa, delegacion_municipio) VALUES "
-            "(?, 'M', '14', '14039')",
+    Ejecuta(
+        "INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc, esta_rfc, esta_apri) VALUES (?, '2022', "
+        "'Fundidora del Norte', ?, 'FUNDICIÓN')",
+        {kAbierto, kRFC});
+    Ejecuta("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES ('abcdef0022', ?, '2022')",
             {kAbierto});
+    Ejecuta(
+        "INSERT INTO DIRECCION (ident_pgral, tipo_persona, entidad_federativa, delegacion_municipio) VALUES "
+        "(?, 'M', '14', '14039')",
+        {kAbierto});
     core::G().gsReporte = {QString(), kAbierto};
   }
   // Types a number and leaves through the close button, saving.
@@ -308,7 +315,8 @@ TEST_F(frm_reg1Test, LasRevisionesDetienenElGuardadoEnSuCaja) {
     p->txtCurpLegal->SetText(QString::fromUtf8(c.curp));
     const QString mensaje = QString::fromUtf8(c.mensaje);
     if (!mensaje.isEmpty()) servicio.EsperaMensaje(mensaje);
-    EXPECT_EQ(p->Valida_Datos_Registro(), mensaje.isEmpty()) << c.tecnico << "|" << c.consultor << "|" << c.curp;
+    EXPECT_EQ(p->Valida_Datos_Registro(), mensaje.isEmpty())
+        << c.tecnico << "|" << c.consultor << "|" << c.curp;
   }
   // Under the federal jurisdiction the NRA is required.
   Federal();
@@ -336,6 +344,33 @@ TEST_F(frm_reg1Test, SiguienteSinReportePideGuardarPrimero) {
   servicio.EsperaMensaje(QStringLiteral("Primero capture y/o guarde sus datos capturados"));
   p->cmdSiguiente->click();
   EXPECT_TRUE(p->Cargada());
+}
+
+}  // namespace
+}  // namespace zqv::registro
+
+namespace zqv::registro {
+namespace {
+
+TEST_F(frm_reg1Test, ElGuardadoAbreElCuestionarioMientrasNoHayClasificacion) {
+  int abiertos = 0;
+  core::Registra_Forma(QStringLiteral("frmCUE"), [&abiertos]() -> ui::Forma* {
+    ++abiertos;
+    auto* f = new ui::Forma(QStringLiteral("frmCUE"));
+    f->SetLiberarAlDescargar(true);
+    return f;
+  });
+  frm_reg1* p = Abre();
+  Llena(p);
+  servicio.EsperaMensaje(QStringLiteral("¿Son Correctos los datos?"), ui::vbYes);
+  Responde_Dialogo(QStringLiteral("JALISCO"), QStringLiteral("Zapopan"));
+  p->cmdGuardar->click();
+  EXPECT_EQ(abiertos, 1);
+  Ejecuta("INSERT INTO MOVSCLASIFICA (ctcd_clve_sis, clas_cuest_clave) VALUES (?, 'FFJF')",
+          {core::G().gsReporte[0]});
+  p->cmdGuardar->click();
+  EXPECT_EQ(abiertos, 1);
+  core::Registra_Forma(QStringLiteral("frmCUE"), {});
 }
 
 }  // namespace
