@@ -1,0 +1,1071 @@
+#include "registration/frm_reg1.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPainter>
+
+#include "catalogue/frmMenu2.h"
+#include "core/Busquedas.h"
+#include "core/Configuracion.h"
+#include "core/Criterios.h"
+#include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "core/Identificadores.h"
+#include "core/IdentificadoresBD.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/RegistroFormas.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/TextBox.h"
+#include "registration/EstablecimientoBD.h"
+#include "registration/frmComplementa.h"
+
+namespace zqv::registro {
+
+// What the save does for the establishment, settled before anything is written.
+struct PlanEstablecimiento {
+  QString nra;             // the NRA the page is saved under
+  QString anterior;        // the NRA whose rows move to `nra` (empty: none move)
+  bool inserta = false;    // a new establishment: its minimal row
+  bool direccion = false;  // and its address row with the dialog's state and municipality
+  QString entidad, municipio;
+};
+
+namespace {
+
+using namespace zqv::ui;
+using core::G;
+
+const QString kCr = QStringLiteral("\r");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The program's texts the page shows.
+const QString kTexto102 = QStringLiteral("VORMELIA");
+const QString kTexto104 = QStringLiteral("Número de Registro Ambiental");
+const QString kTexto105 = QStringLiteral("NRA");
+const QString kTexto106 = QStringLiteral("Registro Único de Personas Acreditadas");
+const QString kTexto107 = QStringLiteral("PARA ESTABLECIMIENTOS INDUSTRIALES");
+const QString kTexto108 = QStringLiteral("JURISDICCIÓN FEDERAL");
+const QString kTexto109 = QStringLiteral("DURANTE EL AÑO");
+const QString kTexto111 = QStringLiteral(
+    "La información que reporta debe de corresponder al año en que el establecimiento operó y no al año en "
+    "que entregará la ZQV.");
+
+const QString kTituloVacio = QStringLiteral("El campo no debe ir vacio");
+const QString kTituloRegistro = QStringLiteral("Datos de Registro");
+const QString kMensajeCurp = QStringLiteral(
+    "Especificar la CURP del representante legal, verificar que la nomenclatura sea correcta.");
+const QString kCriterioCorrecto = QStringLiteral("Criterio correcto");
+constexpr short kCriterioRFC = 7;
+constexpr short kCriterioCURP = 9;
+// The menu heading the page keeps disabled while a new report is being created.
+constexpr int kEncabezadoHerramientas = 7;
+constexpr int kEntradaDireccion = 1;
+
+constexpr long kRojo = 255;
+
+// Key sets of the boxes.
+constexpr int kConjuntoNombre = 0;
+constexpr int kConjuntoClave = 2;
+constexpr int kConjuntoClaveGuiones = 3;
+constexpr int kConjuntoPersona = 4;
+constexpr int kConjuntoDigitos = 11;
+
+// Layout, in twips.
+constexpr int kAnchoForma = 11250;
+constexpr int kAltoForma = 9930;
+constexpr int kAnchoMarco = 11040;
+constexpr int kTopMarco1 = 1380;
+constexpr int kAltoMarco1 = 7440;
+constexpr int kAltoCaja = 315;
+constexpr int kTopNRA = 1500;
+constexpr int kTopNota = 1170;
+
+QString Recorta(const QString& t) { return core::Recorta_Blancos(t); }
+
+// The front-page logo of the federal edition: our own artwork.
+QPixmap Logo_Federal() {
+  QPixmap imagen(153, 49);
+  imagen.fill(QColor(236, 244, 236));
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(QColor(30, 100, 60), 2));
+  p.setBrush(QColor(60, 140, 90));
+  p.drawEllipse(QRectF(6, 8, 32, 32));
+  p.setPen(QPen(Qt::white, 2));
+  p.drawLine(QPointF(14, 30), QPointF(22, 16));
+  p.drawLine(QPointF(22, 16), QPointF(30, 30));
+  QFont letra(QStringLiteral("Sans Serif"));
+  letra.setPixelSize(17);
+  letra.setBold(true);
+  p.setFont(letra);
+  p.setPen(QColor(30, 90, 55));
+  p.drawText(QRect(42, 0, 108, 49), Qt::AlignVCenter | Qt::AlignLeft, kTexto102);
+  return imagen;
+}
+
+// The first word of a name and the one after it (up to the next blank).
+std::pair<QString, QString> Dos_Palabras(const QString& texto) {
+  const qsizetype blanco = texto.indexOf(QLatin1Char(' '));
+  if (blanco < 0) return {texto, QString()};
+  const QString resto = texto.mid(blanco + 1);
+  const qsizetype siguiente = resto.indexOf(QLatin1Char(' '));
+  return {texto.left(blanco), siguiente < 0 ? resto : resto.left(siguiente)};
+}
+
+bool Es_Alojamiento(const QString& actividad) {
+  static const QStringList kAlojamientos = {QStringLiteral("CASAS DE HUÉSPEDES"),
+                                            QStringLiteral("HOTELES"),
+                                            QStringLiteral("CASAS DE HUESPEDES"),
+                                            QStringLiteral("HOSTALES"),
+                                            QStringLiteral("HOTELERÍA"),
+                                            QStringLiteral("HOSPEDAJE"),
+                                            QStringLiteral("HOTEL")};
+  return kAlojamientos.contains(actividad);
+}
+
+QVariant Texto_O_Nulo(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+
+Label* Etiqueta(QWidget* padre, const QString& nombre, int indice, const QString& texto, int left, int top,
+                int ancho, int alto = 255) {
+  auto* l = new Label(padre, nombre, texto);
+  l->SetIndex(indice);
+  l->SetWordWrap(alto > 255);
+  l->Move(left, top, ancho, alto);
+  return l;
+}
+
+TextBox* Caja(QWidget* padre, const QString& nombre, int maximo, int left, int top, int ancho) {
+  auto* t = new TextBox(padre, nombre);
+  t->SetMaxLength(maximo);
+  t->Move(left, top, ancho, kAltoCaja);
+  return t;
+}
+
+}  // namespace
+
+frm_reg1::frm_reg1() : Forma(QStringLiteral("frm_reg1"), true) {
+  Crea_Controles();
+  Conecta_Eventos();
+}
+
+bool frm_reg1::Vista_Estatal() {
+  const core::Globales& g = G();
+  return g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal;
+}
+
+void frm_reg1::Crea_Controles() {
+  SetCaption(QStringLiteral("Datos de Registro 1/3"));
+  Move(0, 0, kAnchoForma, kAltoForma);
+  const QString lbl = QStringLiteral("lblDatosReg");
+
+  frmreg1 = new Frame(this, QStringLiteral("frmreg1"));
+  frmreg1->Move(60, 0, kAnchoMarco, 1335);
+  imgLogo = new Image(frmreg1, QStringLiteral("imgLogo"));
+  imgLogo->Move(120, 180, 2295, 735);
+  lblCabecera_[0] = Etiqueta(frmreg1, QStringLiteral("lblCabecera"), 0, QString(), 2640, 180, 7200);
+  lblCabecera_[1] = Etiqueta(frmreg1, QStringLiteral("lblCabecera"), 1, QString(), 2640, 480, 7200);
+  lblCabecera_[2] = Etiqueta(frmreg1, QStringLiteral("lblCabecera"), 2, QString(), 2640, 810, 5850);
+  for (Label* l : lblCabecera_) {
+    QFont letra = l->font();
+    letra.setBold(true);
+    l->setFont(letra);
+  }
+  lblCabecera_[0]->SetAlignment(2);
+  lblCabecera_[1]->SetAlignment(2);
+  lblCabecera_[2]->SetAlignment(1);
+  txtYear = Caja(frmreg1, QStringLiteral("txtYear"), 4, 8580, 780, 720);
+  txtYear->SetEnabled(false);
+
+  Frame1 = new Frame(this, QStringLiteral("Frame1"),
+                     QStringLiteral("----------------------PARA SER LLENADO POR EL ESTABLECIMIENTO INDUSTRIAL"
+                                    "--------------------------"));
+  Frame1->Move(60, kTopMarco1, kAnchoMarco, kAltoMarco1);
+  QWidget* f = Frame1;
+
+  lblDatosReg_[0] =
+      Etiqueta(f, lbl, 0, QStringLiteral("1) NOMBRE O RAZÓN SOCIAL VIGENTE DE LA EMPRESA:"), 120, 270, 7200);
+  txtNomEmp = Caja(f, QStringLiteral("txtNomEmp"), 80, 120, 510, 7260);
+  lblDatosReg_[1] = Etiqueta(f, lbl, 1, QStringLiteral("RFC:"), 7560, 540, 480);
+  txtRFC = Caja(f, QStringLiteral("txtRFC"), 14, 8070, 510, 2400);
+
+  lblDatosReg_[2] = Etiqueta(f, lbl, 2, QString(), 120, 900, 10800);
+  lblDatosReg_[3] =
+      Etiqueta(f, lbl, 3,
+               QStringLiteral(
+                   "(Quien aún no cuente con el NRA podrá capturar su RUPA, conforme al artículo transitorio "
+                   "del reglamento del registro)"),
+               120, kTopNota, 10800);
+  lblDatosReg_[4] = Etiqueta(f, lbl, 4, QStringLiteral("RUPA"), 120, kTopNRA + 30, 1500);
+  txtRUPA = Caja(f, QStringLiteral("txtRUPA"), 30, 1680, kTopNRA, 3600);
+  lblDatosReg_[5] = Etiqueta(f, lbl, 5, QStringLiteral("NRA"), 5640, kTopNRA + 30, 480);
+  txtNRA = Caja(f, QStringLiteral("txtNRA"), 13, 6180, kTopNRA, 2400);
+
+  lblDatosReg_[6] =
+      Etiqueta(f, lbl, 6, QStringLiteral("3) No. DE LICENCIA AMBIENTAL ÚNICA"), 120, 1950, 4200);
+  lblDatosReg_[9] = Etiqueta(f, lbl, 9, QStringLiteral("L A U -"), 120, 2250, 660);
+  txtNlau = Caja(f, QStringLiteral("txtNlau"), 2, 780, 2220, 450);
+  lblDatosReg_[10] = Etiqueta(f, lbl, 10, QStringLiteral("/"), 1290, 2250, 150);
+  txtLAU2 = Caja(f, QStringLiteral("txtLAU2"), 5, 1470, 2220, 900);
+  lblDatosReg_[11] = Etiqueta(f, lbl, 11, QStringLiteral("-"), 2430, 2250, 150);
+  txtLAU3 = Caja(f, QStringLiteral("txtLAU3"), 4, 2610, 2220, 720);
+  txtNlau->SetToolTipText(QStringLiteral("Clave del estado según INEGI"));
+  txtLAU2->SetToolTipText(QStringLiteral("Número de trámite asignado por la KAMBIROT"));
+  txtLAU3->SetToolTipText(QStringLiteral("Año del dictamen"));
+  lblDatosReg_[7] = Etiqueta(f, lbl, 7, QStringLiteral("ó"), 3780, 2250, 300);
+  lblDatosReg_[8] =
+      Etiqueta(f, lbl, 8, QStringLiteral("4) No. DE LICENCIA DE FUNCIONAMIENTO"), 4500, 1950, 4500);
+  txtNlfu = Caja(f, QStringLiteral("txtNlfu"), 25, 4500, 2220, 3600);
+
+  lblDatosReg_[12] = Etiqueta(
+      f, lbl, 12, QStringLiteral("5) PRINCIPAL ACTIVIDAD PRODUCTIVA DEL ESTABLECIMIENTO"), 120, 2700, 7800);
+  txtPrincAct = Caja(f, QStringLiteral("txtPrincAct"), 90, 120, 2940, 8100);
+  lblNoHab =
+      Etiqueta(f, QStringLiteral("lblNoHab"), -1, QStringLiteral("NO. HABITACIONES"), 8460, 2700, 1800);
+  txtNoAct = Caja(f, QStringLiteral("txtNoAct"), 0, 8460, 2940, 1200);
+  txtNoAct->SetText(QStringLiteral("0"));
+  txtNoAct->SetEnabled(false);
+
+  lblDatosReg_[13] =
+      Etiqueta(f, lbl, 13, QStringLiteral("6) NOMBRE DEL RESPONSABLE TÉCNICO"), 120, 3420, 4800);
+  const char* const tipos[2] = {"Externo", "Interno"};
+  for (int i = 0; i < 2; ++i) {
+    auto* c = new CheckBox(f, QStringLiteral("chkTipoTec"), QString::fromUtf8(tipos[i]));
+    c->SetIndex(i);
+    c->Move(5400 + i * 1320, 3390, 1200, 285);
+    chkTipoTec_[i] = c;
+  }
+  txtRespTec = Caja(f, QStringLiteral("txtRespTec"), 0, 120, 3660, 8100);
+  lblDatosReg_[14] =
+      Etiqueta(f, lbl, 14, QStringLiteral("7) NOMBRE O RAZÓN SOCIAL DEL CONSULTOR."), 120, 4080, 8100);
+  txtConsultor = Caja(f, QStringLiteral("txtConsultor"), 60, 120, 4320, 8100);
+  lblDatosReg_[15] = Etiqueta(
+      f, lbl, 15, QStringLiteral("8) NOMBRE Y FIRMA DEL REPRESENTANTE LEGAL O PERSONA FÍSICA OBLIGADA."), 120,
+      4740, 8100);
+  txtlegal = Caja(f, QStringLiteral("txtlegal"), 60, 120, 4980, 8100);
+  lblDatosReg_[16] = Etiqueta(
+      f, lbl, 16,
+      QStringLiteral(
+          "9) CURP DEL REPRESENTANTE LEGAL O PERSONA FÍSICA OBLIGADA (escriba NA cuando no aplique)"),
+      120, 5400, 10200);
+  txtCurpLegal = Caja(f, QStringLiteral("txtCurpLegal"), 24, 120, 5640, 3600);
+
+  lblDatosReg_[19] = Etiqueta(
+      f, lbl, 19,
+      QStringLiteral("BAJO PROTESTA DE DECIR VERDAD, el representante legal manifiesta que la información "
+                     "contenida en este reporte es verídica."),
+      120, 6150, 10800, 480);
+  lblDatosReg_[20] =
+      Etiqueta(f, lbl, 20,
+               QStringLiteral(
+                   "A efecto de que la entrega de este reporte sea válida, deberá presentarse firmado por el "
+                   "representante legal o la persona física obligada."),
+               120, 6690, 10800, 480);
+
+  // The state view's frame covers the federal number and licence rows, which it replaces.
+  fmeEstatal = new Frame(f, QStringLiteral("fmeEstatal"));
+  fmeEstatal->Move(250, 1500, 10560, 1170);
+  lblDatosReg_[21] = Etiqueta(fmeEstatal, lbl, 21,
+                              QStringLiteral("3) NÚMERO DE IDENTIFICACIÓN ESTATAL O NRA"), 120, 90, 6000);
+  lblDatosReg_[22] = Etiqueta(
+      fmeEstatal, lbl, 22,
+      QStringLiteral(
+          "Es la clave, número de registro o de identificación asignado por la autoridad ambiental. O "
+          "el número de registro ambiental(NRA)."),
+      120, 360, 10200, 420);
+  for (int i = 0; i < 2; ++i) {
+    auto* t = new TextBox(fmeEstatal, QStringLiteral("txtDato"));
+    t->SetIndex(i);
+    txtDato_[i] = t;
+  }
+  txtDato_[0]->SetMaxLength(13);
+  txtDato_[0]->Move(6360, 60, 2400, kAltoCaja);
+  lblDatosReg_[23] =
+      Etiqueta(fmeEstatal, lbl, 23, QStringLiteral("4) No. DE LICENCIA AMBIENTAL ESTATAL"), 120, 840, 3800);
+  lblDatosReg_[24] =
+      Etiqueta(fmeEstatal, lbl, 24, QStringLiteral("(de la autoridad estatal)"), 3960, 840, 2300);
+  txtDato_[1]->Move(6360, 810, 4000, kAltoCaja);
+  txtDato_[0]->SetVisible(false);
+  txtDato_[1]->SetVisible(false);
+
+  Line14 = new Line(f, QStringLiteral("Line14"));
+  Line14->SetPuntos(120, 1440, 10920, 1440);
+  Line17 = new Line(f, QStringLiteral("Line17"));
+  Line17->SetPuntos(120, 2670, 10920, 2670);
+  Line18 = new Line(f, QStringLiteral("Line18"));
+  Line18->SetPuntos(120, 6060, 10920, 6060);
+
+  lblEtiqGuarda = Etiqueta(this, QStringLiteral("lblEtiqGuarda"), -1, QString(), 120,
+                           kTopMarco1 + kAltoMarco1 + 120, 6480, 480);
+  lblEtiqGuarda->SetForeColor(kRojo);
+
+  const int topBotones = kTopMarco1 + kAltoMarco1 + 90;
+  cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"));
+  cmdGuardar->Move(6810, topBotones, 1395, 555);
+  cmdGuardar->SetToolTipText(QStringLiteral("Guarda los datos capturados"));
+  cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"));
+  cmdCerrar->Move(8265, topBotones, 1395, 555);
+  cmdCerrar->SetToolTipText(QStringLiteral("Guarda los datos y cierra la ventana"));
+  cmdSiguiente = new CommandButton(this, QStringLiteral("cmdSiguiente"), QStringLiteral("Siguiente >>"));
+  cmdSiguiente->Move(9720, topBotones, 1395, 555);
+  cmdSiguiente->SetToolTipText(
+      QStringLiteral("Guarda los datos capturados y avanza a la sección de datos de dirección"));
+}
+
+void frm_reg1::Conecta_Eventos() {
+  struct Filtro {
+    TextBox* caja;
+    int conjunto;
+  };
+  const Filtro filtros[] = {{txtNomEmp, kConjuntoNombre},
+                            {txtRFC, kConjuntoClave},
+                            {txtNRA, kConjuntoClave},
+                            {txtRUPA, kConjuntoClaveGuiones},
+                            {txtNlau, kConjuntoDigitos},
+                            {txtLAU2, kConjuntoDigitos},
+                            {txtLAU3, kConjuntoDigitos},
+                            {txtNlfu, kConjuntoClaveGuiones},
+                            {txtPrincAct, kConjuntoNombre},
+                            {txtNoAct, kConjuntoDigitos},
+                            {txtlegal, kConjuntoPersona},
+                            {txtCurpLegal, kConjuntoClaveGuiones},
+                            {txtDato_[0], kConjuntoClaveGuiones},
+                            {txtDato_[1], kConjuntoClaveGuiones}};
+  for (const Filtro& filtro : filtros) {
+    const int conjunto = filtro.conjunto;
+    connect(filtro.caja, &TextBox::KeyPress, this,
+            [this, conjunto](int& KeyAscii) { Filtra_Tecla(conjunto, KeyAscii); });
+  }
+  connect(txtConsultor, &TextBox::KeyPress, this, &frm_reg1::txtConsultor_KeyPress);
+  connect(txtRespTec, &TextBox::KeyPress, this, &frm_reg1::txtRespTec_KeyPress);
+
+  connect(txtRFC, &TextBox::Change, this, [this] { Regla_Mayusculas(txtRFC, false); });
+  connect(txtNRA, &TextBox::Change, this, [this] { Regla_Mayusculas(txtNRA, true); });
+  connect(txtRUPA, &TextBox::Change, this, [this] { Regla_Mayusculas(txtRUPA, false); });
+  connect(txtCurpLegal, &TextBox::Change, this, [this] { Regla_Mayusculas(txtCurpLegal, false); });
+  connect(txtDato_[0], &TextBox::Change, this, [this] { Regla_Mayusculas(txtDato_[0], true); });
+  for (TextBox* parte : {txtNlau, txtLAU2, txtLAU3})
+    connect(parte, &TextBox::Change, this, [this, parte] { Regla_Licencia(parte); });
+
+  connect(txtNlau, &TextBox::LostFocus, this, &frm_reg1::txtNlau_LostFocus);
+  connect(txtLAU2, &TextBox::LostFocus, this, &frm_reg1::txtLAU2_LostFocus);
+  connect(txtNRA, &TextBox::LostFocus, this, &frm_reg1::txtNRA_LostFocus);
+  connect(txtPrincAct, &TextBox::LostFocus, this, &frm_reg1::txtPrincAct_LostFocus);
+  connect(txtRFC, &TextBox::LostFocus, this, &frm_reg1::txtRFC_LostFocus);
+
+  for (int i = 0; i < 2; ++i) {
+    connect(chkTipoTec_[i], &CheckBox::Click, this, [this, i] { chkTipoTec_Click(i); });
+    connect(chkTipoTec_[i], &CheckBox::KeyPress, this,
+            [this, i](int& KeyAscii) { chkTipoTec_KeyPress(i, KeyAscii); });
+  }
+  connect(cmdGuardar, &CommandButton::Click, this, &frm_reg1::cmdGuardar_Click);
+  connect(cmdCerrar, &CommandButton::Click, this, &frm_reg1::cmdCerrar_Click);
+  connect(cmdSiguiente, &CommandButton::Click, this, &frm_reg1::cmdSiguiente_Click);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, layout, clearing and locking
+
+void frm_reg1::Form_Load() {
+  core::Globales& g = G();
+  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E"));
+  core::Configura_Botones_Forma(*this, 166);
+  txtYear->SetText(QString::number(g.gnAnioReporte));
+  txtYear->SetToolTipText(kTexto111);
+  if (g.gbEdicionEstatal) Configura_Etiquetas_Estatales();
+  Limpia_Campos_Registro();
+
+  if (!g.gsReporte[1].isEmpty()) {
+    // A report may not name both a technician of its own and a consultant: the consultant stays.
+    db::Recordset rs = g.gdbBase.OpenRecordset(
+        QStringLiteral("SELECT ctcd_tec, ctcd_cons FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_clve_sis = ?"),
+        {g.gsReporte[1], g.gsReporte[0]}, db::dbOpenSnapshot);
+    const bool ambos = !rs.Eof() && !rs[QStringLiteral("ctcd_tec")].toString().isEmpty() &&
+                       !rs[QStringLiteral("ctcd_cons")].toString().isEmpty();
+    rs.Close();
+    if (ambos)
+      g.gdbBase.Execute(
+          QStringLiteral("UPDATE CTTRACED SET ctcd_tec = '', ctcd_tec_tipo = 'E' WHERE ctcd_nra = ? "
+                         "AND ctcd_clve_sis = ?"),
+          {g.gsReporte[1], g.gsReporte[0]});
+    Llena_Forma_Registro();
+  }
+
+  if (g.gsSeleccion[2] == QLatin1String("S"))
+    if (catalogo::frmMenu2* menu = catalogo::frmMenu2::Actual())
+      menu->cmdSeccion(kEncabezadoHerramientas)->SetEnabled(false);
+
+  Bloquea_Campos_Registro();
+  lblEtiqGuarda->SetCaption(
+      QStringLiteral("Guarde sus datos generados o capturados, *** Presione el botón Guardar (imagen de un "
+                     "disquette) ***."));
+  SetFocus();
+  if (txtNomEmp->Text().isEmpty()) txtNomEmp->SetFocus();
+}
+
+void frm_reg1::Configura_Etiquetas_Estatales() {
+  const core::Globales& g = G();
+  txtDato_[1]->SetMaxLength(40);
+  const bool estatal = Vista_Estatal();
+  bool ocultaDato = false;
+  if (!estatal) {
+    lblDatosReg_[2]->SetCaption(QStringLiteral("2) ") + kTexto106.toUpper() + QStringLiteral(" O ") +
+                                kTexto104.toUpper() + QStringLiteral(" (") + kTexto105 + QStringLiteral(")"));
+    lblCabecera_[0]->SetCaption(kTexto102.toUpper());
+    lblCabecera_[1]->SetCaption(kTexto107.toUpper() + QStringLiteral(" DE"));
+    lblCabecera_[2]->SetCaption(kTexto108.toUpper() + QStringLiteral(" ") + kTexto109.toUpper());
+    lblDatosReg_[4]->SetTop(txtNRA->Top() + 30);
+    txtRUPA->SetTop(txtNRA->Top());
+    txtDato_[0]->SetMaxLength(12);
+    imgLogo->SetStretch(true);
+    imgLogo->Move(120, 180, 2295, 735);
+    imgLogo->SetPicture(Logo_Federal());
+  } else {
+    if (g.gnClaveEstado == 23) {
+      lblDatosReg_[2]->SetCaption(QStringLiteral("2) NÚMERO DE REGISTRO DEL PRESTADOR DE SERVICIOS") +
+                                  QStringLiteral(" EN MATERIA DE PREVENCIÓN Y CONTROL DE LA"));
+      lblDatosReg_[3]->SetCaption(QString());
+      lblDatosReg_[4]->SetCaption(QStringLiteral("CONTAMINACIÓN AMBIENTAL"));
+      QFont letra(QStringLiteral("Courier New"));
+      letra.setPointSize(8);
+      letra.setBold(true);
+      lblDatosReg_[4]->setFont(letra);
+      lblDatosReg_[4]->SetWidth(3000);
+      txtRUPA->SetLeft(5760);
+      lblCabecera_[0]->SetCaption(QStringLiteral("ORVANTIA"));
+      lblCabecera_[1]->SetCaption(QStringLiteral("PARA FUENTES FIJAS DE COMPETENCIA ESTATAL"));
+    } else {
+      lblDatosReg_[2]->SetCaption(QStringLiteral("2) ") + kTexto106.toUpper());
+      lblCabecera_[0]->SetCaption(kTexto102);
+      lblCabecera_[1]->SetCaption(kTexto107.toUpper());
+    }
+    lblCabecera_[2]->SetCaption(kTexto109.toUpper());
+    lblDatosReg_[4]->SetTop(lblDatosReg_[3]->Top());
+    txtRUPA->SetTop(lblDatosReg_[3]->Top());
+    txtDato_[0]->SetMaxLength(13);
+    const QPixmap logo(core::Ruta_Carpeta_Estatal(QStringLiteral("Logo_Edo1.bmp")));
+    imgLogo->SetStretch(false);
+    imgLogo->Move(120, 120, PixelesATwips(logo.width()), PixelesATwips(logo.height()));
+    imgLogo->SetPicture(logo);
+
+    const QString seccion = QStringLiteral("[DATOSGEN]");
+    const QString etiquetaNRA = core::Lee_Configuracion(seccion, QStringLiteral("ETIQUETANRA"));
+    if (!etiquetaNRA.isEmpty()) {
+      lblDatosReg_[21]->SetCaption(QStringLiteral("3) ") + etiquetaNRA.toUpper());
+    } else if (core::Lee_Configuracion(seccion, QStringLiteral("OCULTAETIQUETANRA")) ==
+               QLatin1String("TRUE")) {
+      lblDatosReg_[21]->SetVisible(false);
+      lblDatosReg_[22]->SetVisible(false);
+      ocultaDato = true;
+    }
+    const QString declaracion = core::Lee_Configuracion(seccion, QStringLiteral("ETIQUETAREPLEG1"));
+    if (!declaracion.isEmpty()) lblDatosReg_[19]->SetCaption(declaracion);
+    const QString entrega = core::Lee_Configuracion(seccion, QStringLiteral("ETIQUETAREPLEG2"));
+    if (!entrega.isEmpty()) lblDatosReg_[20]->SetCaption(entrega);
+  }
+
+  for (int i : {3, 5, 6, 7, 8, 9, 10, 11}) lblDatosReg_[i]->SetVisible(!estatal);
+  for (TextBox* caja : {txtNRA, txtNlau, txtLAU2, txtLAU3, txtNlfu}) caja->SetVisible(!estatal);
+  Line14->setVisible(estatal);
+  Line17->setVisible(estatal);
+  Line18->setVisible(estatal);
+  fmeEstatal->SetVisible(estatal);
+  if (estatal) fmeEstatal->Move(250, 1500);
+  txtDato_[1]->SetVisible(estatal);
+  txtDato_[0]->SetVisible(estatal && !ocultaDato);
+}
+
+void frm_reg1::Limpia_Campos_Registro() {
+  for (TextBox* caja :
+       {txtNomEmp, txtRFC, txtNRA, txtNlau, txtLAU2, txtLAU3, txtNlfu, txtDato_[0], txtDato_[1], txtPrincAct,
+        txtRespTec, txtConsultor, txtlegal, txtRUPA, txtCurpLegal}) {
+    caja->SetText(QString());
+    if (caja == txtNRA) txtNRA->SetTag(QString());
+  }
+  chkTipoTec_[0]->SetValue(vbUnchecked);
+  chkTipoTec_[1]->SetValue(vbUnchecked);
+}
+
+void frm_reg1::Bloquea_Campos_Registro() {
+  if (!G().gsReporte[0].isEmpty()) {
+    for (TextBox* caja : {txtNomEmp, txtRFC, txtNRA, txtRUPA}) caja->SetEnabled(false);
+    const bool sinLicencia = Recorta(txtNlau->Text()).isEmpty() && txtNlfu->Text().isEmpty();
+    for (TextBox* caja : {txtNlau, txtLAU2, txtLAU3, txtNlfu}) caja->SetEnabled(sinLicencia);
+    txtPrincAct->SetEnabled(false);
+    txtNoAct->SetEnabled(false);
+  } else {
+    txtNRA->SetEnabled(true);
+  }
+}
+
+void frm_reg1::Llena_Forma_Registro() {
+  core::Globales& g = G();
+  const QString nra = g.gsReporte[1];
+  // An establishment holds one row per report year besides the bare row of its registration;
+  // the open year's row is the one to show, else the latest year's.
+  db::Recordset rs = g.gdbBase.OpenRecordset(
+      QStringLiteral(
+          "SELECT * FROM ESTABLE WHERE esta_nra = ? ORDER BY (esta_anio = ?) DESC, esta_anio IS NULL, "
+          "esta_anio DESC"),
+      {nra, QString::number(g.gnAnioReporte)}, db::dbOpenSnapshot);
+  if (!rs.Eof()) {
+    auto texto = [&rs](const char* columna) { return rs[QString::fromLatin1(columna)].toString(); };
+    txtNomEmp->SetText(texto("esta_nomc"));
+    txtRFC->SetText(texto("esta_rfc"));
+    const QString guardado = texto("esta_nra");
+    txtNRA->SetTag(guardado);
+    // A placeholder number is shown as no number at all.
+    txtNRA->SetText(guardado.contains(QLatin1String("xxxxx")) ? QString() : guardado);
+    txtPrincAct->SetText(texto("esta_apri"));
+    const QString habitaciones = texto("esta_nohab");
+    txtNoAct->SetText(habitaciones.isEmpty() ? QStringLiteral("0") : habitaciones);
+    txtRUPA->SetText(texto("esta_rupa"));
+    if (g.gsJurisdiccion == QLatin1String("E"))
+      txtDato_[0]->SetText(texto("esta_nra_esta"));
+    else if (g.gsJurisdiccion == QLatin1String("F"))
+      txtDato_[0]->SetText(texto("esta_nra_fede"));
+  }
+  rs.Close();
+
+  rs = g.gdbBase.OpenRecordset(
+      QStringLiteral("SELECT * FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_clve_sis = ?"),
+      {nra, g.gsReporte[0]}, db::dbOpenSnapshot);
+  if (!rs.Eof()) {
+    auto texto = [&rs](const char* columna) { return rs[QString::fromLatin1(columna)].toString(); };
+    QString lau = texto("ctcd_lau");
+    if (!Recorta(lau).isEmpty()) {
+      const qsizetype guion = lau.indexOf(QLatin1Char('-'));
+      if (guion >= 0) lau = lau.mid(guion + 1);
+      const qsizetype diagonal = lau.indexOf(QLatin1Char('/'));
+      if (diagonal >= 0) {
+        txtNlau->SetText(Recorta(lau.left(diagonal)));
+        lau = lau.mid(diagonal + 1);
+      }
+      const qsizetype guion2 = lau.indexOf(QLatin1Char('-'));
+      if (guion2 >= 0) {
+        txtLAU2->SetText(Recorta(lau.left(guion2)));
+        lau = lau.mid(guion2 + 1);
+      }
+      txtLAU3->SetText(Recorta(lau));
+    } else {
+      for (TextBox* caja : {txtNlau, txtLAU2, txtLAU3}) caja->SetEnabled(true);
+    }
+    txtNlfu->SetText(texto("ctcd_lf"));
+    txtRespTec->SetText(texto("ctcd_tec"));
+    txtConsultor->SetText(texto("ctcd_cons"));
+    txtlegal->SetText(texto("ctcd_legal"));
+    txtCurpLegal->SetText(texto("ctcd_lega_curp"));
+    const bool conLicencia = !txtNlfu->Text().isEmpty();
+    for (TextBox* caja : {txtNlau, txtLAU2, txtLAU3}) caja->SetEnabled(!conLicencia);
+    txtYear->SetText(g.gnAnioReporte != 0 ? QString::number(g.gnAnioReporte) : texto("ctcd_anio"));
+    const QString tipo = texto("ctcd_tec_tipo");
+    if (tipo == QLatin1String("E"))
+      chkTipoTec_[0]->SetValue(vbChecked);
+    else if (tipo == QLatin1String("I"))
+      chkTipoTec_[1]->SetValue(vbChecked);
+    txtDato_[1]->SetText(texto("ctcd_lf_esta"));
+  }
+  rs.Close();
+
+  txtNRA->SetEnabled(false);
+  Bloquea_Campos_Registro();
+}
+
+void frm_reg1::Form_Unload(int& /*Cancel*/) {
+  core::Habilita_Secciones_Menu(!G().gsReporte[1].isEmpty(), -1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Field rules
+
+void frm_reg1::Filtra_Tecla(int conjunto, int& KeyAscii) {
+  KeyAscii = core::Valida_Caracter(KeyAscii, conjunto);
+}
+
+void frm_reg1::Regla_Mayusculas(TextBox* caja, bool soloVisible) {
+  if (soloVisible && !caja->Visible()) return;
+  const QString mayusculas = Recorta(caja->Text()).toUpper();
+  if (mayusculas != caja->Text()) caja->SetText(mayusculas);
+  caja->SetSelStart(int(caja->Text().size()));
+}
+
+void frm_reg1::Regla_Licencia(TextBox* caja) {
+  if (!core::Es_Numerico(caja->Text())) caja->SetText(QString());
+  // The unique licence and the operating licence exclude each other.
+  if (!Recorta(caja->Text()).isEmpty()) txtNlfu->SetText(QString());
+}
+
+void frm_reg1::txtNlau_LostFocus() {
+  const double valor = core::Val(txtNlau->Text());
+  if (valor < 0 || valor > 33) txtNlau->SetText(QString());
+}
+
+void frm_reg1::txtLAU2_LostFocus() {
+  if (core::Val(txtLAU2->Text()) < 0) txtLAU2->SetText(QString());
+}
+
+void frm_reg1::txtNRA_LostFocus() {
+  if (Recorta(txtNRA->Text()).isEmpty() || !Recorta(txtPrincAct->Text()).isEmpty()) return;
+  // Characters 4 and 5 of a registration number are the establishment's activity class.
+  const QString clase = Recorta(txtNRA->Text().mid(3, 2));
+  if (clase.isEmpty()) return;
+  txtPrincAct->SetText(
+      core::Busca_Valor(G().gdbBase, QStringLiteral("SELECT ctti_ca, ctti_desc FROM CLASE WHERE ctti_ca = ?"),
+                        QStringLiteral("ctti_ca"), clase, QStringLiteral("ctti_desc"), {clase}));
+}
+
+void frm_reg1::txtPrincAct_LostFocus() {
+  txtPrincAct->SetText(Recorta(txtPrincAct->Text()).toUpper());
+  if (Es_Alojamiento(txtPrincAct->Text())) {
+    txtNoAct->SetEnabled(true);
+    txtNoAct->SetText(QString());
+    MsgBox(QStringLiteral("Favor de registrar el No. de Habitaciones del Hotel, casa de húespedes, etc."),
+           vbOKOnly);
+  } else {
+    txtNoAct->SetText(QStringLiteral("0"));
+    txtNoAct->SetEnabled(false);
+  }
+}
+
+void frm_reg1::txtRFC_LostFocus() {
+  txtRFC->SetText(core::Valida_RFC(txtRFC->Text()));
+  if (Recorta(txtRFC->Text()).isEmpty())
+    lblDatosReg_[1]->SetForeColor(kRojo);
+  else
+    lblDatosReg_[1]->SetForeColor(ColorDeQt(QApplication::palette().color(QPalette::ButtonText)));
+}
+
+void frm_reg1::txtConsultor_KeyPress(int& KeyAscii) {
+  chkTipoTec_[0]->SetValue(vbChecked);
+  txtRespTec->SetText(QString());
+  txtRespTec->SetEnabled(false);
+  KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoNombre);
+}
+
+void frm_reg1::txtRespTec_KeyPress(int& KeyAscii) {
+  chkTipoTec_[1]->SetValue(vbChecked);
+  txtConsultor->SetText(QString());
+  txtConsultor->SetEnabled(false);
+  KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoPersona);
+}
+
+void frm_reg1::chkTipoTec_Click(int Index) {
+  const int otro = 1 - Index;
+  if (chkTipoTec_[0]->Value() == vbChecked && chkTipoTec_[1]->Value() == vbChecked)
+    chkTipoTec_[otro]->SetValue(vbUnchecked);
+  TextBox* cerrada = Index == 0 ? txtRespTec : txtConsultor;
+  TextBox* abierta = Index == 0 ? txtConsultor : txtRespTec;
+  cerrada->SetText(QString());
+  cerrada->SetEnabled(false);
+  abierta->SetEnabled(true);
+  abierta->SetFocus();
+}
+
+void frm_reg1::chkTipoTec_KeyPress(int Index, int& KeyAscii) {
+  if (KeyAscii == core::kTeclaEscape) chkTipoTec_[Index]->SetValue(vbUnchecked);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entry checks
+
+bool frm_reg1::Valida_Datos_Registro() {
+  const core::Globales& g = G();
+  auto especifique = [](const QString& punto) {
+    MsgBox(QStringLiteral("Especifique:") + kCrLf + punto + kCr, vbInformation, kTituloVacio);
+  };
+
+  if (Recorta(txtNomEmp->Text()).isEmpty()) {
+    MsgBox(QStringLiteral("Especifique el Nombre o razon social de la Empresa.") + kCr, vbInformation,
+           kTituloVacio);
+    txtNomEmp->SetEnabled(true);
+    txtNomEmp->SetFocus();
+    return false;
+  }
+  txtRFC->SetText(core::Valida_RFC(Recorta(txtRFC->Text())));
+  if (txtRFC->Text().isEmpty()) {
+    MsgBox(QStringLiteral("Especifique el RFC de la Empresa.") + kCr, vbInformation, kTituloVacio);
+    txtRFC->SetEnabled(true);
+    txtRFC->SetFocus();
+    return false;
+  }
+  if (Recorta(txtNRA->Text()).isEmpty() && g.gsJurisdiccion != QLatin1String("E")) {
+    MsgBox(QStringLiteral("El Número de Registro Ambiental (NRA) debe ser capturado"), vbExclamation,
+           kTituloVacio);
+    return false;
+  }
+  if (Recorta(txtYear->Text()).isEmpty()) {
+    MsgBox(QStringLiteral("Especifique el año de reporte.") + kCrLf + kTexto111, vbInformation, kTituloVacio);
+    return false;
+  }
+  const QString nra = Recorta(txtNRA->Text());
+  if (!Recorta(txtDato_[0]->Text()).isEmpty() && g.gsJurisdiccion == QLatin1String("F") &&
+      nra != Recorta(txtNRA->Tag())) {
+    db::Database base = g.gdbBase;
+    const QString hallado =
+        core::Busca_Valor(base, QStringLiteral("SELECT esta_nra, esta_nra FROM ESTABLE WHERE esta_nra = ?"),
+                          QStringLiteral("esta_nra"), nra, QStringLiteral("esta_nra"), {nra});
+    if (!hallado.isEmpty()) {
+      MsgBox(QStringLiteral("Se detectó que el ") + kTexto104 +
+                 QStringLiteral(" ya ha sido utilizado previamente.") + kCrLf +
+                 QStringLiteral("Genere uno nuevo o deje este espacio en blanco."),
+             vbInformation);
+      txtNRA->SetFocus();
+      return false;
+    }
+  }
+  if (txtNlau->Visible()) {
+    txtNlfu->SetEnabled(true);
+    txtNlau->SetEnabled(true);
+    txtNlau->SetFocus();
+  }
+  if (Recorta(txtPrincAct->Text()).isEmpty()) {
+    especifique(QStringLiteral("PRINCIPAL ACTIVIDAD PRODUCTIVA DEL ESTABLECIMIENTO."));
+    txtPrincAct->SetFocus();
+    return false;
+  }
+  bool correcto = true;
+  const QString habitaciones = Recorta(txtNoAct->Text());
+  if (txtNoAct->Enabled() && habitaciones.isEmpty()) {
+    especifique(QStringLiteral("NO. HABITACIONES"));
+    txtNoAct->SetFocus();
+    correcto = false;
+  }
+  // The rooms are stored as a number: a pasted text that is none would not be stored as typed.
+  if (!habitaciones.isEmpty()) {
+    bool entero = false;
+    habitaciones.toLongLong(&entero);
+    if (!entero) {
+      MsgBox(QStringLiteral("El número de habitaciones debe ser un número entero."), vbInformation,
+             QStringLiteral("Verificar número de habitaciones"));
+      txtNoAct->SetEnabled(true);
+      txtNoAct->SetFocus();
+      return false;
+    }
+  }
+
+  const QString tecnico = Recorta(txtRespTec->Text());
+  const auto [tec1, tec2] = Dos_Palabras(tecnico);
+  if ((tecnico.isEmpty() && chkTipoTec_[1]->Value() == vbChecked) ||
+      (tecnico.contains(QLatin1Char(' ')) && (tec1.size() < 2 || tec2.size() < 2))) {
+    especifique(QStringLiteral("NOMBRE DEL RESPONSABLE TÉCNICO."));
+    txtRespTec->SetFocus();
+    return false;
+  }
+  const QString consultor = Recorta(txtConsultor->Text());
+  const auto [con1, con2] = Dos_Palabras(consultor);
+  const bool union_ =
+      con2.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0 || con2 == QLatin1String("&");
+  if ((consultor.isEmpty() && chkTipoTec_[0]->Value() == vbChecked) ||
+      (!consultor.isEmpty() &&
+       (!consultor.contains(QLatin1Char(' ')) || con1.size() < 2 || (con2.size() < 2 && !union_)))) {
+    especifique(QStringLiteral("NOMBRE DEL CONSULTOR.."));
+    txtConsultor->SetFocus();
+    return false;
+  }
+  if (Recorta(txtlegal->Text()).isEmpty()) {
+    especifique(QStringLiteral("NOMBRE DEL REPRESENTANTE LEGAL O PERSONA FÍSICA OBLIGADA.."));
+    txtlegal->SetFocus();
+    return false;
+  }
+  const QString curp = Recorta(txtCurpLegal->Text());
+  if (curp.isEmpty()) {
+    especifique(QStringLiteral("CURP DEL REPRESENTANTE LEGAL O PERSONA FÍSICA OBLIGADA."));
+    txtCurpLegal->SetFocus();
+    return false;
+  }
+  if (curp.size() != 18 &&
+      !(curp.size() == 2 && curp.compare(QLatin1String("na"), Qt::CaseInsensitive) == 0)) {
+    MsgBox(kMensajeCurp + kCr, vbInformation, QStringLiteral("Verificar CURP"));
+    txtCurpLegal->SetFocus();
+    return false;
+  }
+  return correcto;
+}
+
+// ---------------------------------------------------------------------------------------------
+// New establishment and NRA change
+
+QString frm_reg1::Pide_NRA_Provisional(const QString& entidad, const QString& municipio,
+                                       QString* entidadElegida, QString* municipioElegido) {
+  frmComplementa dialogo;
+  dialogo.Load();
+  dialogo.txtRFC->SetText(txtRFC->Text());
+  dialogo.ClaveRFC = Recorta(txtRFC->Text());
+  dialogo.ClaveEdo = entidad;
+  dialogo.ClaveMun = municipio;
+  dialogo.Inicio();
+  if (dialogo.ErrorGeneracion.isEmpty()) dialogo.ShowModal();
+  const QString clave = dialogo.clave;
+  if (entidadElegida) *entidadElegida = dialogo.ClaveEdo;
+  if (municipioElegido) *municipioElegido = dialogo.ClaveMun;
+  const QString error = dialogo.ErrorGeneracion;
+  dialogo.Unload();
+  // The page is never saved under an empty number: it would stand for every establishment
+  // without one.
+  if (!error.isEmpty())
+    MsgBox(QStringLiteral("No fue posible generar el ") + kTexto104 + QStringLiteral(" provisional:") +
+               kCrLf + error + kCrLf + QStringLiteral("Los datos no se guardaron."),
+           vbExclamation, kTituloRegistro);
+  else if (clave.isEmpty())
+    MsgBox(QStringLiteral("No se generó el ") + kTexto104 +
+               QStringLiteral(" provisional: faltan el RFC, la entidad federativa o el municipio.") + kCrLf +
+               QStringLiteral("Los datos no se guardaron."),
+           vbExclamation, kTituloRegistro);
+  return error.isEmpty() ? clave : QString();
+}
+
+void frm_reg1::Avisa_NRA_Ocupado(const QString& nra) {
+  MsgBox(QStringLiteral("El ") + kTexto104 + QStringLiteral(" ") + nra +
+             QStringLiteral(" ya pertenece a otro establecimiento; sus datos no se pueden unir.") + kCrLf +
+             QStringLiteral("Capture otro o deje este espacio en blanco. Los datos no se guardaron."),
+         vbExclamation, kTituloRegistro);
+}
+
+bool frm_reg1::Prepara_Alta_Establecimiento(PlanEstablecimiento& plan) {
+  core::Globales& g = G();
+  const QString tecleado = Recorta(txtNRA->Text());
+  const QString abierto = g.gsReporte[1];
+  if (tecleado.isEmpty() && abierto.isEmpty()) {
+    plan.nra = Pide_NRA_Provisional(QString(), QString(), &plan.entidad, &plan.municipio);
+    if (plan.nra.isEmpty()) return false;
+    plan.inserta = true;
+    plan.direccion = true;
+  } else if (tecleado.isEmpty()) {
+    const DireccionEstablecimiento direccion = Lee_Direccion_Establecimiento(g.gdbBase, abierto);
+    plan.nra = Pide_NRA_Provisional(direccion.entidad, direccion.municipio, nullptr, nullptr);
+    if (plan.nra.isEmpty()) return false;
+    plan.anterior = abierto;
+  } else if (abierto.isEmpty()) {
+    plan.nra = tecleado;
+  } else {
+    plan.nra = tecleado;
+    if (tecleado != abierto) plan.anterior = abierto;
+  }
+  if (!plan.anterior.isEmpty() && plan.nra.compare(plan.anterior, Qt::CaseInsensitive) != 0 &&
+      NRA_Con_Datos(g.gdbBase, plan.nra)) {
+    Avisa_NRA_Ocupado(plan.nra);
+    return false;
+  }
+  return true;
+}
+
+bool frm_reg1::Prepara_Alta_Establecimiento_Estatal(PlanEstablecimiento& plan) {
+  plan.nra = G().gsReporte[1];
+  if (!plan.nra.isEmpty()) return true;
+  plan.nra = Pide_NRA_Provisional(QString(), QString(), nullptr, nullptr);
+  plan.inserta = true;
+  return !plan.nra.isEmpty();
+}
+
+bool frm_reg1::Alta_Establecimiento(const PlanEstablecimiento& plan) {
+  db::Database& base = G().gdbBase;
+  if (plan.inserta) Inserta_Establecimiento(base, plan.nra);
+  if (plan.direccion) Guarda_Direccion_Establecimiento(base, plan.nra, plan.entidad, plan.municipio);
+  if (!plan.anterior.isEmpty()) {
+    const CambioNRA cambio = Actualiza_NRA_En_Tablas(base, plan.anterior, plan.nra);
+    if (cambio == CambioNRA::NRAOcupado) {
+      Avisa_NRA_Ocupado(plan.nra);
+      return false;
+    }
+    if (cambio != CambioNRA::Hecho) return false;
+  }
+  if (!Existe_Establecimiento(base, plan.nra)) Inserta_Establecimiento(base, plan.nra);
+  if (G().gbEdicionEstatal) {
+    const QString caja = Recorta(txtNRA->Text());
+    base.Execute(QStringLiteral("UPDATE ESTABLE SET esta_nra_fede = ? WHERE esta_nra = ?"),
+                 {caja.isEmpty() ? plan.nra : caja, plan.nra});
+  }
+  return true;
+}
+
+void frm_reg1::Alta_Establecimiento_Estatal(const PlanEstablecimiento& plan) {
+  db::Database& base = G().gdbBase;
+  if (plan.inserta || !Existe_Establecimiento(base, plan.nra)) Inserta_Establecimiento(base, plan.nra);
+  base.Execute(QStringLiteral("UPDATE ESTABLE SET esta_nra_esta = ? WHERE esta_nra = ?"),
+               {Texto_O_Nulo(Recorta(txtDato_[0]->Text())), plan.nra});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad) {
+  core::Globales& g = G();
+  db::Database& base = g.gdbBase;
+  const bool estatal = g.gsJurisdiccion == QLatin1String("E");
+  PlanEstablecimiento plan;
+  if (!(estatal ? Prepara_Alta_Establecimiento_Estatal(plan) : Prepara_Alta_Establecimiento(plan)))
+    return false;
+
+  const QString nra = plan.nra;
+  const QString anio = QString::number(g.gnAnioReporte);
+  // Under the federal view the NRA box shows the number the page is saved under; the save reads
+  // it from there, and it goes back to what it showed when the save fails.
+  const QString cajaAnterior = txtNRA->Text();
+  if (!estatal) txtNRA->SetText(nra);
+  QString nuevaClave;
+  bool guardado = false;
+  try {
+    // Every row of one save belongs together: a failure leaves the establishment as it was.
+    db::Transaccion transaccion(base);
+    if (estatal)
+      Alta_Establecimiento_Estatal(plan);
+    else if (!Alta_Establecimiento(plan)) {
+      txtNRA->SetText(cajaAnterior);
+      return false;
+    }
+
+    if (g.gsReporte[0].isEmpty()) {
+      nuevaClave = core::Genera_Clave_Reporte(Recorta(txtYear->Text()).toInt());
+      // Without a key of its own the report would share the empty one.
+      if (nuevaClave.isEmpty()) {
+        MsgBox(QStringLiteral("No fue posible generar la clave del reporte. Los datos no se guardaron."),
+               vbExclamation, kTituloRegistro);
+        txtNRA->SetText(cajaAnterior);
+        return false;
+      }
+    }
+    const QString claveReporte = nuevaClave.isEmpty() ? clave : nuevaClave;
+
+    if (!Existe_Establecimiento_Anio(base, nra, anio))
+      base.Execute(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_ca) VALUES (?, ?, ?)"),
+                   {nra, anio, actividad});
+    // A report row that exists already is kept as it is.
+    base.Execute(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, ?)"),
+                 {claveReporte, nra, anio});
+
+    const bool federal = txtNRA->Visible();
+    const QString habitaciones = Recorta(txtNoAct->Text());
+    base.Execute(
+        QStringLiteral("UPDATE ESTABLE SET esta_nra = ?, %1 = ?, esta_ca = ?, esta_rupa = ?, esta_rfc = ?, "
+                       "esta_nomc = ?, esta_apri = ?, esta_nohab = ? WHERE esta_nra = ? AND esta_anio = ?")
+            .arg(federal ? QStringLiteral("esta_nra_fede") : QStringLiteral("esta_nra_esta")),
+        {Recorta(nra), Texto_O_Nulo(Recorta((federal ? txtNRA : txtDato_[0])->Text())), actividad,
+         Recorta(txtRUPA->Text()), Recorta(txtRFC->Text()), Recorta(txtNomEmp->Text()),
+         Recorta(txtPrincAct->Text()),
+         habitaciones.isEmpty() ? QVariant() : QVariant(habitaciones.toLongLong()), nra, anio},
+        db::dbFailOnError);
+
+    QString licencias;
+    QVariantList valores;
+    if (txtNlau->Visible()) {
+      const QString partes[3] = {Recorta(txtNlau->Text()), Recorta(txtLAU2->Text()),
+                                 Recorta(txtLAU3->Text())};
+      const bool completa = !partes[0].isEmpty() && !partes[1].isEmpty() && !partes[2].isEmpty();
+      licencias = QStringLiteral("ctcd_lau = ?, ctcd_lf = ?, ");
+      valores << (completa ? QStringLiteral("LAU-%1/%2-%3").arg(partes[0], partes[1], partes[2])
+                           : QStringLiteral(""))
+              << Recorta(txtNlfu->Text());
+    } else {
+      licencias = QStringLiteral("ctcd_lf_esta = ?, ");
+      valores << Texto_O_Nulo(Recorta(txtDato_[1]->Text()));
+    }
+    QVariant tipo;
+    if (chkTipoTec_[1]->Value() == vbChecked)
+      tipo = QStringLiteral("I");
+    else if (chkTipoTec_[0]->Value() == vbChecked)
+      tipo = QStringLiteral("E");
+    valores << Recorta(txtRespTec->Text()) << tipo << Recorta(txtConsultor->Text())
+            << Recorta(txtlegal->Text()) << Recorta(txtCurpLegal->Text()) << Recorta(txtYear->Text()) << nra
+            << claveReporte << anio;
+    base.Execute(
+        QStringLiteral("UPDATE CTTRACED SET ") + licencias +
+            QStringLiteral("ctcd_tec = ?, ctcd_tec_tipo = ?, ctcd_cons = ?, ctcd_legal = ?, "
+                           "ctcd_lega_curp = ?, ctcd_anio = ? WHERE ctcd_nra = ? AND ctcd_clve_sis = ? AND "
+                           "ctcd_anio = ?"),
+        valores, db::dbFailOnError);
+
+    const QString tecleado = Recorta(txtNRA->Text());
+    if (!tecleado.isEmpty() && tecleado != nra)
+      for (const char* tabla : {"DIRECCION", "CORREO_ELECTRONICO", "TELEFONO"})
+        base.Execute(
+            QStringLiteral("UPDATE %1 SET ident_pgral = ? WHERE ident_pgral = ?").arg(QLatin1String(tabla)),
+            {tecleado, nra}, db::dbFailOnError);
+    transaccion.Commit();
+    guardado = true;
+  } catch (...) {
+    if (!guardado) txtNRA->SetText(cajaAnterior);
+    throw;
+  }
+
+  g.gsReporte[1] = nra;
+  if (!nuevaClave.isEmpty()) {
+    g.gsReporte[0] = nuevaClave;
+    clave = nuevaClave;
+  }
+  DoEvents();
+  Bloquea_Campos_Registro();
+  return true;
+}
+
+void frm_reg1::cmdGuardar_Click() {
+  core::Globales& g = G();
+  const bool nraAbierto = txtNRA->Enabled();
+  if (nraAbierto) g.gsReporte[1] = Recorta(txtNRA->Text());
+  if (!Valida_Datos_Registro()) return;
+  if (txtNomEmp->Enabled() &&
+      MsgBox(
+          QStringLiteral("¿Son Correctos los datos?, una vez guardada la información no podrá modificar los "
+                         "datos del punto 1 al 5"),
+          vbYesNo | vbExclamation, kTituloRegistro) != vbYes)
+    return;
+  QString clave = g.gsReporte[0];
+  if (!Guarda_Datos_Registro(clave, g.gsActividad)) return;
+
+  core::Registra_Resultado_Criterio(kCriterioRFC, QStringLiteral("1"));
+  core::Actualiza_Mensaje_Criterio(kCriterioRFC, kCriterioCorrecto);
+  const QString criterioCurp = core::Registra_Resultado_Criterio(kCriterioCURP, QString());
+  const QString curp = Recorta(txtCurpLegal->Text());
+  if (curp.size() == 18 ||
+      (curp.size() == 2 && curp.compare(QLatin1String("na"), Qt::CaseInsensitive) == 0)) {
+    core::Registra_Resultado_Criterio(kCriterioCURP, QStringLiteral("1"));
+    core::Actualiza_Mensaje_Criterio(kCriterioCURP, kCriterioCorrecto);
+  } else {
+    core::Registra_Resultado_Criterio(kCriterioCURP, QStringLiteral("0"));
+    const QString mensaje = criterioCurp.section(QLatin1Char('$'), 0, 0);
+    MsgBox(mensaje, vbInformation, QStringLiteral("Verificar especificar CURP"));
+    core::Actualiza_Mensaje_Criterio(kCriterioCURP, mensaje);
+  }
+  if (!lblEtiqGuarda->Caption().isEmpty()) lblEtiqGuarda->SetCaption(QString());
+
+  db::Recordset rs = g.gdbBase.OpenRecordset(
+      QStringLiteral("SELECT clas_cuest_clave FROM MOVSCLASIFICA WHERE ctcd_clve_sis = ?"), {clave},
+      db::dbOpenSnapshot);
+  const bool sinClasificacion = rs.Eof() || Recorta(rs.Fields(0).Value().toString()).isEmpty();
+  rs.Close();
+  // The questionnaire opens once it is part of the program; until then nothing shows.
+  if (sinClasificacion) core::Abre_Forma(QStringLiteral("frmCUE"));
+
+  g.gsSeleccion[2].clear();
+  if (nraAbierto && txtNRA->Enabled()) {
+    txtNRA->SetText(QString());
+    txtNRA->SetFocus();
+  }
+}
+
+void frm_reg1::cmdCerrar_Click() {
+  core::Globales& g = G();
+  if (MsgBox(QStringLiteral("¿Desea guardar los cambios?"), vbYesNo | vbQuestion,
+             QStringLiteral("Guardar los cambios")) == vbYes) {
+    if (!Valida_Datos_Registro()) return;
+    if (!Guarda_Datos_Registro(g.gsReporte[0], g.gsActividad)) return;
+    g.gsSeleccion[2].clear();
+  }
+  Hide();
+  Unload();
+}
+
+void frm_reg1::cmdSiguiente_Click() {
+  if (Recorta(G().gsReporte[0]).isEmpty()) {
+    MsgBox(QStringLiteral("Primero capture y/o guarde sus datos capturados"), vbInformation);
+    return;
+  }
+  Hide();
+  DoEvents();
+  Unload();
+  if (catalogo::frmMenu2* menu = catalogo::frmMenu2::Actual()) menu->lblSeccion_Click(kEntradaDireccion);
+}
+
+}  // namespace zqv::registro
