@@ -76,13 +76,13 @@ Form1::Form1(const std::string& carpeta, DatosFabricante fabricante, Servicios& 
   lblDisclaimer_ = new QLabel(this);
   lblDisclaimer_->setObjectName(QStringLiteral("lblDisclaimer"));
   lblDisclaimer_->setFont(Letra(9, true));
-  lblDisclaimer_->setGeometry(16, 84, 70, 18);
+  lblDisclaimer_->setGeometry(16, 84, 64, 18);
 
   label1_ = new QLabel(this);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setFont(Letra(9, false));
   label1_->setStyleSheet(QStringLiteral("color: rgb(0,0,255);"));
-  label1_->setGeometry(86, 84, 228, 18);
+  label1_->setGeometry(80, 84, 234, 18);
 
   pushButton22_ = new QPushButton(QStringLiteral("OK"), this);
   pushButton22_->setObjectName(QStringLiteral("PushButton22"));
@@ -170,8 +170,12 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* evento) {
-  modelo_.Form_MouseMove();
-  MuestraEstado();
+  // A move the link or the button did not take comes up here too; it is theirs, not the window's.
+  QWidget* bajo = childAt(evento->position().toPoint());
+  if (bajo != label1_ && bajo != pushButton22_) {
+    modelo_.Form_MouseMove();
+    MuestraEstado();
+  }
   QWidget::mouseMoveEvent(evento);
 }
 
