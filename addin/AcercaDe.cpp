@@ -72,8 +72,9 @@ void AcercaDe::PushButton22_Click() {
   } catch (const std::exception& e) {
     // The window stays open and the host goes on; the user is told whom to write to.
     if (acciones_.avisaError)
-      acciones_.avisaError(std::string(e.what()) + "\r\nin Ostrivale.Form1.PushButton22_Click at line 1\r\r"
-                                                   "Please email screenshot of this message to " +
+      acciones_.avisaError(std::string(e.what()) +
+                               "\r\nin Ostrivale.Form1.PushButton22_Click at line 1\r\r"
+                               "Please email screenshot of this message to " +
                                fabricante_.correo,
                            "Application Error");
   }

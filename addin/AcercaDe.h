@@ -26,8 +26,8 @@ class AcercaDe {
   enum Puntero { PunteroPredeterminado = 0, PunteroEspera = 11, PunteroPropio = 99 };
 
   struct Acciones {
-    std::function<void()> descarga;                      // closes the window
-    std::function<void(const std::string&)> abreUrl;     // hands an address to the desktop
+    std::function<void()> descarga;                   // closes the window
+    std::function<void(const std::string&)> abreUrl;  // hands an address to the desktop
     std::function<void(const std::string& texto, const std::string& titulo)> avisaError;
   };
 

@@ -51,21 +51,43 @@ void Connect::AddStandardToolbar() {
 
   BeginButtonGroupXml("");
   BeginMenuXml("", "CreateModule", "Insert", "");
-  AddMenuEntries({Sub("Tables"), C("CreateTable", "Table"), C("CreateTableTemplatesGallery", "Table Templates"),
+  AddMenuEntries({Sub("Tables"),
+                  C("CreateTable", "Table"),
+                  C("CreateTableTemplatesGallery", "Table Templates"),
                   C("CreateTableUsingSharePointListsGallery", "SharePoint Lists"),
-                  C("CreateTableInDesignView", "Table Design"), Fin(),
-                  Sub("Query"), C("CreateQueryFromWizard", "Query Wizard"),
-                  C("CreateQueryInDesignView", "Query Design"), Fin(),
-                  Sub("Forms"), C("CreateForm", "AutoForm"), Sep(), C("CreateFormSplitForm", "Split Form"),
-                  C("CreateFormWithMultipleItems", "Multiple Items"), C("CreateFormPivotChart", "Pivot Chart"),
-                  C("CreateFormBlankForm", "Blank Form"), C("CreateFormMoreFormsGallery", "More Forms"),
-                  C("CreateFormInDesignView", "Form Design"), Fin(),
-                  Sub("Reports"), C("CreateReport", "AutoReport"), Sep(), C("CreateLabels", "Labels"),
-                  C("CreateReportBlankReport", "Blank Report"), C("CreateReportFromWizard", "Report Wizard"),
-                  C("CreateReportInDesignView", "Report Design"), Fin(),
-                  C("CreateMacro", "Macro"), C("CreateModule", "Module"), C("CreateClassModule", "Class Module"),
-                  Sep(), C("GoToNewRecord", "New Record"), Sep(), C("QueryInsertColumn", "Insert Columns"),
-                  C("DatasheetColumnLookup", "LookUp Column"), Sep(),
+                  C("CreateTableInDesignView", "Table Design"),
+                  Fin(),
+                  Sub("Query"),
+                  C("CreateQueryFromWizard", "Query Wizard"),
+                  C("CreateQueryInDesignView", "Query Design"),
+                  Fin(),
+                  Sub("Forms"),
+                  C("CreateForm", "AutoForm"),
+                  Sep(),
+                  C("CreateFormSplitForm", "Split Form"),
+                  C("CreateFormWithMultipleItems", "Multiple Items"),
+                  C("CreateFormPivotChart", "Pivot Chart"),
+                  C("CreateFormBlankForm", "Blank Form"),
+                  C("CreateFormMoreFormsGallery", "More Forms"),
+                  C("CreateFormInDesignView", "Form Design"),
+                  Fin(),
+                  Sub("Reports"),
+                  C("CreateReport", "AutoReport"),
+                  Sep(),
+                  C("CreateLabels", "Labels"),
+                  C("CreateReportBlankReport", "Blank Report"),
+                  C("CreateReportFromWizard", "Report Wizard"),
+                  C("CreateReportInDesignView", "Report Design"),
+                  Fin(),
+                  C("CreateMacro", "Macro"),
+                  C("CreateModule", "Module"),
+                  C("CreateClassModule", "Class Module"),
+                  Sep(),
+                  C("GoToNewRecord", "New Record"),
+                  Sep(),
+                  C("QueryInsertColumn", "Insert Columns"),
+                  C("DatasheetColumnLookup", "LookUp Column"),
+                  Sep(),
                   C("RecordsInsertSubdatasheet", "Subdatasheet")});
   EndMenuXml(false);
   BeginMenuXml("", "ViewsDesignView", "View", "");
@@ -88,7 +110,8 @@ void Connect::AddFormattingToolbar() {
   // Each spacer carries the callback of the segment before it, so no gap stays behind when
   // that segment hides.
   const std::string formulario = "OnGetVisibleFormOrReport", texto = "OnGetVisibleText",
-                    tabla = "OnGetVisibleTable0", hoja = "OnGetVisibleDatasheet", consulta = "OnGetVisibleQuery0";
+                    tabla = "OnGetVisibleTable0", hoja = "OnGetVisibleDatasheet",
+                    consulta = "OnGetVisibleQuery0";
   ribbonXml_ += "<box id=\"boxNew3\" boxStyle=\"horizontal\">";
   AddIconGroup(formulario, {"AutoFormatGallery"});
   AddComboBoxXml("Font", texto);
@@ -116,7 +139,8 @@ void Connect::AddFormattingToolbar() {
                       "FormattingDecreaseDecimals"});
   AddSpacerButtonXml(" ", hoja);
   AddComboBoxXml("QueryReturnGallery", consulta);
-  AddIconGroup(consulta, {"TableRowsInsertWord", "TableRowsDelete", "QueryInsertColumns", "TableColumnsDelete"});
+  AddIconGroup(consulta,
+               {"TableRowsInsertWord", "TableRowsDelete", "QueryInsertColumns", "TableColumnsDelete"});
   AddSpacerButtonXml(" ", consulta);
 
   BeginButtonGroupXml(consulta);
@@ -124,7 +148,8 @@ void Connect::AddFormattingToolbar() {
   AddMenuEntries({C("QuerySelectQueryType", "Select"), C("QueryCrosstab", "Crosstab"),
                   C("QueryMakeTable", "Make Table"), C("QueryUpdate", "Update"), C("QueryAppend", "Append"),
                   C("QueryDelete", "Delete"), Sep(), C("QueryUnionQuery", "Union"),
-                  C("QuerySqlPassThroughQuery", "Pass-Through"), C("QueryDataDefinition", "Data Definition")});
+                  C("QuerySqlPassThroughQuery", "Pass-Through"),
+                  C("QueryDataDefinition", "Data Definition")});
   EndMenuXml(false);
   AddIconControlXml("QueryRunQuery", "", "", "", consulta);
   EndButtonGroupXml();
@@ -133,7 +158,8 @@ void Connect::AddFormattingToolbar() {
   ribbonXml_ += "</box>";
 }
 
-void Connect::AddToolboxRow(const char* idCaja, std::initializer_list<const char*> controles, const char* etiqueta) {
+void Connect::AddToolboxRow(const char* idCaja, std::initializer_list<const char*> controles,
+                            const char* etiqueta) {
   ribbonXml_ += std::string("<box id=\"") + idCaja + "\" boxStyle=\"horizontal\">";
   BeginButtonGroupXml("");
   bool primero = true;
@@ -164,8 +190,8 @@ void Connect::AddToolboxRow2() {
 
 void Connect::AddToolboxRow3() {
   AddToolboxRow("boxNew03",
-                {"FormControlButton", "ControlSubFormReport", "ControlBoundObjectFrame", "FormControlRadioButton",
-                 "ControlPage", "ControlImage", "ControlAttachment"},
+                {"FormControlButton", "ControlSubFormReport", "ControlBoundObjectFrame",
+                 "FormControlRadioButton", "ControlPage", "ControlImage", "ControlAttachment"},
                 "Button");
 }
 

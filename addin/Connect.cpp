@@ -74,13 +74,15 @@ std::string Connect::GetRibbonXML() {
   bool ocultaPestanas = TextoAEntero(Ajuste("Hide built-in Tabs", "0")) == 1;
   if (ocultaPestanas) {
     std::int32_t total = 0;
-    for (const auto& [clave, pestana] : kPestanasOcultables) total = RedondeaA32(total + TextoADoble(Ajuste(clave, "0")));
+    for (const auto& [clave, pestana] : kPestanasOcultables)
+      total = RedondeaA32(total + TextoADoble(Ajuste(clave, "0")));
     if (total == 4) {
       ribbonXml_ += "<ribbon startFromScratch=\"true\"><tabs>";
     } else {
       ribbonXml_ += "<ribbon><tabs>";
       for (const auto& [clave, pestana] : kPestanasOcultables)
-        if (TextoADoble(Ajuste(clave, "0")) == 1) ribbonXml_ += std::string("<tab idMso=") + Comillas(pestana) + " visible=\"false\"/>";
+        if (TextoADoble(Ajuste(clave, "0")) == 1)
+          ribbonXml_ += std::string("<tab idMso=") + Comillas(pestana) + " visible=\"false\"/>";
     }
   } else {
     ribbonXml_ += "<ribbon><tabs>";
@@ -122,7 +124,9 @@ void Connect::InvalidateRibbon() {
   if (com::Fallo(oRibbon_->Invalidate())) throw ErrorComplemento::AnfitrionRehusa("Invalidate", "");
 }
 
-std::int32_t Connect::TipoObjetoActual() { return EnteroDe(com::LeePropiedad(hostApp_.get(), "CurrentObjectType")); }
+std::int32_t Connect::TipoObjetoActual() {
+  return EnteroDe(com::LeePropiedad(hostApp_.get(), "CurrentObjectType"));
+}
 
 bool Connect::Pulsado(const std::string& idMso) {
   com::Variante barras = com::LeePropiedad(hostApp_.get(), "CommandBars");
@@ -166,8 +170,8 @@ void Connect::ShowAbout0(com::IRibbonControl*) { modulo_.servicios().MuestraAcer
 
 void Connect::Uninstall0(com::IRibbonControl*) {
   const std::string titulo = kTituloProducto;
-  modulo_.servicios().MsgBox("To uninstall, close Access and then go to\r\rStart > Program Files > " + titulo +
-                                 " > Uninstall " + titulo,
+  modulo_.servicios().MsgBox("To uninstall, close Access and then go to\r\rStart > Program Files > " +
+                                 titulo + " > Uninstall " + titulo,
                              titulo);
 }
 
@@ -184,15 +188,17 @@ void Connect::AddControlXml(const std::string& idMso, const std::string& label, 
                 Cerrado("onAction", onAction) + "/>";
 }
 
-void Connect::AddIconControlXml(const std::string& idMso, const std::string& screentip, const std::string& imageMso,
-                                const std::string& onAction, const std::string& getVisible) {
+void Connect::AddIconControlXml(const std::string& idMso, const std::string& screentip,
+                                const std::string& imageMso, const std::string& onAction,
+                                const std::string& getVisible) {
   ribbonXml_ += "<";
   if (idMso.empty())
     ribbonXml_ += "button id=" + Comillas("sep00" + std::to_string(Incrementa(spacerCount_)));
   else
     ribbonXml_ += "control idMso=" + Comillas(idMso);
-  ribbonXml_ += Cerrado("screentip", screentip) + Cerrado("imageMso", imageMso) + Cerrado("onAction", onAction) +
-                Espaciado("getVisible", getVisible) + " showLabel=\"false\"/>";
+  ribbonXml_ += Cerrado("screentip", screentip) + Cerrado("imageMso", imageMso) +
+                Cerrado("onAction", onAction) + Espaciado("getVisible", getVisible) +
+                " showLabel=\"false\"/>";
 }
 
 void Connect::AddComboBoxXml(const std::string& idMso, const std::string& getVisible) {
@@ -201,7 +207,8 @@ void Connect::AddComboBoxXml(const std::string& idMso, const std::string& getVis
 
 void Connect::BeginButtonGroupXml(const std::string& getVisible) {
   const std::int32_t n = Incrementa(buttonGroupCount_);
-  ribbonXml_ += "<buttonGroup id=" + Comillas("btnGr00" + std::to_string(n)) + Espaciado("getVisible", getVisible) + ">";
+  ribbonXml_ += "<buttonGroup id=" + Comillas("btnGr00" + std::to_string(n)) +
+                Espaciado("getVisible", getVisible) + ">";
 }
 
 void Connect::EndButtonGroupXml() { ribbonXml_ += "</buttonGroup>"; }
@@ -217,14 +224,16 @@ void Connect::AddMenuSeparatorXml() {
   ribbonXml_ += "<menuSeparator id=" + Comillas("msep00" + std::to_string(n) + "d") + "/>";
 }
 
-void Connect::BeginMenuXml(const std::string& label, const std::string& imageMso, const std::string& screentip,
-                           const std::string& getVisible) {
+void Connect::BeginMenuXml(const std::string& label, const std::string& imageMso,
+                           const std::string& screentip, const std::string& getVisible) {
   const std::string id = "BR3234" + std::to_string(Incrementa(menuCount_));
   ribbonXml_ += "<menu id=" + Comillas(id) + Cerrado("label", label) + Cerrado("imageMso", imageMso) +
-                Cerrado("screentip", screentip) + Espaciado("getVisible", getVisible) + " tag = " + Comillas(id) + ">";
+                Cerrado("screentip", screentip) + Espaciado("getVisible", getVisible) +
+                " tag = " + Comillas(id) + ">";
 }
 
-void Connect::AddDynamicMenuXml(const std::string& name, const std::string& imageMso, const std::string& screentip) {
+void Connect::AddDynamicMenuXml(const std::string& name, const std::string& imageMso,
+                                const std::string& screentip) {
   const std::string id = "Dyna" + name + std::to_string(Incrementa(menuCount_));
   ribbonXml_ += "<dynamicMenu id=" + Comillas(id) + Cerrado("label", name) + Cerrado("imageMso", imageMso) +
                 Cerrado("screentip", screentip) + " getContent = " + Comillas("OnGetContent" + name) +
@@ -241,10 +250,18 @@ void Connect::AddMenuEntries(std::initializer_list<EntradaMenu> entradas, unsign
   for (const EntradaMenu& e : entradas) {
     if ((e.casos & caso) == 0) continue;
     switch (e.tipo) {
-      case EntradaMenu::Comando: AddControlXml(e.idMso, e.etiqueta, "", "", ""); break;
-      case EntradaMenu::Separador: AddMenuSeparatorXml(); break;
-      case EntradaMenu::Submenu: BeginMenuXml(e.etiqueta, "", "", ""); break;
-      case EntradaMenu::FinSubmenu: EndMenuXml(false); break;
+      case EntradaMenu::Comando:
+        AddControlXml(e.idMso, e.etiqueta, "", "", "");
+        break;
+      case EntradaMenu::Separador:
+        AddMenuSeparatorXml();
+        break;
+      case EntradaMenu::Submenu:
+        BeginMenuXml(e.etiqueta, "", "", "");
+        break;
+      case EntradaMenu::FinSubmenu:
+        EndMenuXml(false);
+        break;
     }
   }
 }

@@ -15,7 +15,14 @@ namespace ostrivale {
 inline constexpr const char* kEspacioCustomUI = "http://schemas.microsoft.com/office/2006/01/customui";
 
 // The host's numbers for its current object.
-enum TipoObjeto : std::int32_t { Tabla = 0, Consulta = 1, Formulario = 2, Informe = 3, Macro = 4, Modulo_ = 5 };
+enum TipoObjeto : std::int32_t {
+  Tabla = 0,
+  Consulta = 1,
+  Formulario = 2,
+  Informe = 3,
+  Macro = 4,
+  Modulo_ = 5
+};
 
 // Bits of EntradaMenu::casos: one per object type, and one for any other value.
 inline constexpr unsigned kTabla = 1u << 0, kConsulta = 1u << 1, kFormulario = 1u << 2, kInforme = 1u << 3,
@@ -37,8 +44,8 @@ class Connect {
   explicit Connect(Modulo& modulo) : modulo_(modulo) {}
 
   // Connection events.
-  void AddinInstance_OnConnection(com::IDispatch* Application, std::int32_t ConnectMode, com::IDispatch* AddInInst,
-                                  void* custom);
+  void AddinInstance_OnConnection(com::IDispatch* Application, std::int32_t ConnectMode,
+                                  com::IDispatch* AddInInst, void* custom);
   void AddinInstance_OnDisconnection(std::int32_t RemoveMode, void* custom);
   void AddinInstance_OnAddInsUpdate(void*) {}
   void AddinInstance_OnStartupComplete(void*) {}

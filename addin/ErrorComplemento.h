@@ -13,9 +13,9 @@ class ErrorComplemento : public std::runtime_error {
       : std::runtime_error(descripcion), numero_(numero) {}
   std::int32_t Numero() const { return numero_; }
 
-  static ErrorComplemento Desbordamiento();        // a number beyond its type's range
-  static ErrorComplemento TiposIncompatibles();    // a text that is not a number
-  static ErrorComplemento ObjetoNoAsignado();      // a reference used before it was handed over
+  static ErrorComplemento Desbordamiento();      // a number beyond its type's range
+  static ErrorComplemento TiposIncompatibles();  // a text that is not a number
+  static ErrorComplemento ObjetoNoAsignado();    // a reference used before it was handed over
   static ErrorComplemento AnfitrionRehusa(const std::string& miembro, const std::string& causa);
 
  private:

@@ -37,7 +37,8 @@ QString RegistroArchivo::ArchivoDelUsuario() {
          QStringLiteral("/Ostrivale/RegistroUsuario.ini");
 }
 
-std::optional<std::string> RegistroArchivo::LeeTexto(const std::string& clave, const std::string& valor) const {
+std::optional<std::string> RegistroArchivo::LeeTexto(const std::string& clave,
+                                                     const std::string& valor) const {
   QSettings s(archivo_, QSettings::IniFormat);
   s.beginGroup(Grupo(clave));
   const QVariant v = s.value(NombreValor(valor));
@@ -48,7 +49,8 @@ std::optional<std::string> RegistroArchivo::LeeTexto(const std::string& clave, c
   return t.toStdString();
 }
 
-std::optional<std::uint32_t> RegistroArchivo::LeeDword(const std::string& clave, const std::string& valor) const {
+std::optional<std::uint32_t> RegistroArchivo::LeeDword(const std::string& clave,
+                                                       const std::string& valor) const {
   QSettings s(archivo_, QSettings::IniFormat);
   s.beginGroup(Grupo(clave));
   const QString t = s.value(NombreValor(valor)).toString();
@@ -59,7 +61,8 @@ std::optional<std::uint32_t> RegistroArchivo::LeeDword(const std::string& clave,
   return n;
 }
 
-void RegistroArchivo::EscribeTexto(const std::string& clave, const std::string& valor, const std::string& texto) {
+void RegistroArchivo::EscribeTexto(const std::string& clave, const std::string& valor,
+                                   const std::string& texto) {
   QSettings s(archivo_, QSettings::IniFormat);
   s.beginGroup(Grupo(clave));
   // A text that happens to begin like a number's mark keeps its own mark.
@@ -95,7 +98,8 @@ std::vector<std::string> RegistroArchivo::SubClaves(const std::string& clave) co
   QSettings s(archivo_, QSettings::IniFormat);
   s.beginGroup(Grupo(clave));
   std::vector<std::string> r;
-  for (QString g : s.childGroups()) r.push_back(g.replace(QStringLiteral("%2F"), QStringLiteral("/")).toStdString());
+  for (QString g : s.childGroups())
+    r.push_back(g.replace(QStringLiteral("%2F"), QStringLiteral("/")).toStdString());
   return r;
 }
 

@@ -65,7 +65,8 @@ HRESULT RegistraServidor(Registro& r, const std::string& rutaLibreria) {
 
 HRESULT DesregistraServidor(Registro& r) {
   try {
-    for (const std::string& clave : {ClaveAddin(), ClaveBiblioteca(), ClaveInterfaz(), ClaveClase(), ClaveProgId()})
+    for (const std::string& clave :
+         {ClaveAddin(), ClaveBiblioteca(), ClaveInterfaz(), ClaveClase(), ClaveProgId()})
       r.BorraClave(clave);
     return HR_OK;
   } catch (...) {
@@ -82,7 +83,8 @@ class ObjetoConnect::Extensibilidad final : public IDTExtensibility2 {
   ULONG AddRef() override { return o_.AddRef(); }
   ULONG Release() override { return o_.Release(); }
   HRESULT GetIDsOfNames(const std::string& n, DISPID* id) override { return o_.GetIDsOfNames(n, id); }
-  HRESULT Invoke(DISPID id, std::uint16_t m, const std::vector<Variante>& a, Variante* r, std::string* e) override {
+  HRESULT Invoke(DISPID id, std::uint16_t m, const std::vector<Variante>& a, Variante* r,
+                 std::string* e) override {
     return o_.Invoke(id, m, a, r, e);
   }
   HRESULT OnConnection(IDispatch* app, std::int32_t modo, IDispatch* inst, void* c) override {
@@ -91,11 +93,15 @@ class ObjetoConnect::Extensibilidad final : public IDTExtensibility2 {
   HRESULT OnDisconnection(std::int32_t modo, void* c) override {
     return Llama([&] { o_.connect_.AddinInstance_OnDisconnection(modo, c); });
   }
-  HRESULT OnAddInsUpdate(void* c) override { return Llama([&] { o_.connect_.AddinInstance_OnAddInsUpdate(c); }); }
+  HRESULT OnAddInsUpdate(void* c) override {
+    return Llama([&] { o_.connect_.AddinInstance_OnAddInsUpdate(c); });
+  }
   HRESULT OnStartupComplete(void* c) override {
     return Llama([&] { o_.connect_.AddinInstance_OnStartupComplete(c); });
   }
-  HRESULT OnBeginShutdown(void* c) override { return Llama([&] { o_.connect_.AddinInstance_OnBeginShutdown(c); }); }
+  HRESULT OnBeginShutdown(void* c) override {
+    return Llama([&] { o_.connect_.AddinInstance_OnBeginShutdown(c); });
+  }
 
  private:
   template <class F>
@@ -117,7 +123,8 @@ class ObjetoConnect::Cinta final : public IRibbonExtensibility {
   ULONG AddRef() override { return o_.AddRef(); }
   ULONG Release() override { return o_.Release(); }
   HRESULT GetIDsOfNames(const std::string& n, DISPID* id) override { return o_.GetIDsOfNames(n, id); }
-  HRESULT Invoke(DISPID id, std::uint16_t m, const std::vector<Variante>& a, Variante* r, std::string* e) override {
+  HRESULT Invoke(DISPID id, std::uint16_t m, const std::vector<Variante>& a, Variante* r,
+                 std::string* e) override {
     return o_.Invoke(id, m, a, r, e);
   }
   HRESULT GetCustomUI(const std::string& idRibbon, std::string* xml) override {

@@ -21,7 +21,9 @@ using namespace com;
 
 namespace {
 
-QString Hr(HRESULT hr) { return QStringLiteral("0x%1").arg(static_cast<quint32>(hr), 8, 16, QLatin1Char('0')); }
+QString Hr(HRESULT hr) {
+  return QStringLiteral("0x%1").arg(static_cast<quint32>(hr), 8, 16, QLatin1Char('0'));
+}
 
 void Espera(int ms) {
   QEventLoop bucle;
@@ -90,7 +92,8 @@ void LlamaCallbacks(IDispatch* despacho, const QString& xml, CintaFalsa* cinta, 
   QString error;
   const auto llamadas = LlamadasDe(xml, &error);
   if (!error.isEmpty()) inf.fallos << QStringLiteral("ribbon markup not well-formed: ") + error;
-  for (const QString& g : GemelosEstaticos(xml)) inf.fallos << QStringLiteral("static attribute with its callback: ") + g;
+  for (const QString& g : GemelosEstaticos(xml))
+    inf.fallos << QStringLiteral("static attribute with its callback: ") + g;
   for (const QString& id : IdsRepetidos(xml)) inf.fallos << QStringLiteral("id used twice: ") + id;
 
   std::set<QString> hechas;
@@ -102,12 +105,13 @@ void LlamaCallbacks(IDispatch* despacho, const QString& xml, CintaFalsa* cinta, 
       inf.fallos << QStringLiteral("callback not found: ") + l.nombre;
       continue;
     }
-    std::vector<Variante> args;
-    if (l.atributo == QLatin1String("onLoad"))
-      args.push_back(static_cast<IUnknown*>(static_cast<IRibbonUI*>(cinta)));
-    else
-      args.push_back(static_cast<IUnknown*>(
-          static_cast<IRibbonControl*>(new ControlFalso(l.idControl.toStdString(), l.tag.toStdString()))));
+    IUnknown* argumento =
+        l.atributo == QLatin1String("onLoad")
+            ? static_cast<IUnknown*>(static_cast<IRibbonUI*>(cinta))
+            : static_cast<IUnknown*>(
+                  static_cast<IRibbonControl*>(new ControlFalso(l.idControl.toStdString(), l.tag.toStdString())));
+    std::vector<Variante> args(1);
+    args[0].valor = Ref<IUnknown>(argumento);
     Variante r;
     std::string textoError;
     HRESULT hr;
@@ -117,14 +121,16 @@ void LlamaCallbacks(IDispatch* despacho, const QString& xml, CintaFalsa* cinta, 
       hr = despacho->Invoke(id, DISPATCH_METHOD, args, &r, &textoError);
     }
     if (Fallo(hr)) {
-      inf.fallos << QStringLiteral("callback %1 failed (%2): %3").arg(l.nombre, Hr(hr), QString::fromStdString(textoError));
+      inf.fallos << QStringLiteral("callback %1 failed (%2): %3")
+                        .arg(l.nombre, Hr(hr), QString::fromStdString(textoError));
       continue;
     }
     if (l.atributo == QLatin1String("getVisible")) {
       const bool* b = std::get_if<bool>(&r.valor);
       if (!b) inf.fallos << QStringLiteral("callback %1 gave no Boolean").arg(l.nombre);
       inf.visibles[l.nombre] = b && *b;
-      inf.bitacora << QStringLiteral("%1 -> %2").arg(l.nombre, b && *b ? QStringLiteral("true") : QStringLiteral("false"));
+      inf.bitacora << QStringLiteral("%1 -> %2")
+                          .arg(l.nombre, b && *b ? QStringLiteral("true") : QStringLiteral("false"));
     } else if (l.atributo == QLatin1String("getContent")) {
       const std::string* t = std::get_if<std::string>(&r.valor);
       if (!t) {
@@ -134,13 +140,15 @@ void LlamaCallbacks(IDispatch* despacho, const QString& xml, CintaFalsa* cinta, 
       const QString contenido = QString::fromStdString(*t);
       QString errorContenido;
       LlamadasDe(contenido, &errorContenido);
-      if (!errorContenido.isEmpty()) inf.fallos << QStringLiteral("content of %1 not well-formed").arg(l.nombre);
+      if (!errorContenido.isEmpty())
+        inf.fallos << QStringLiteral("content of %1 not well-formed").arg(l.nombre);
       inf.contenidos[l.nombre] = contenido;
       inf.bitacora << QStringLiteral("%1 -> %2 characters").arg(l.nombre).arg(contenido.size());
     } else if (l.nombre == QLatin1String("ShowAbout0")) {
       QWidget* acerca = Ventana(QStringLiteral("Form1"));
       inf.acercaDeMostrado = acerca != nullptr;
-      inf.bitacora << QStringLiteral("ShowAbout0 -> %1").arg(acerca ? acerca->windowTitle() : QStringLiteral("no window"));
+      inf.bitacora << QStringLiteral("ShowAbout0 -> %1")
+                          .arg(acerca ? acerca->windowTitle() : QStringLiteral("no window"));
       if (acerca) acerca->close();
     } else {
       inf.bitacora << l.nombre + QStringLiteral(" -> done");
@@ -202,7 +210,8 @@ void ConectaAddin(RegistroArchivo& registro, const std::string& progId, const Op
     if (!inf.xml.isEmpty()) {
       auto despacho = Pide<IDispatch>(extension.get(), IID_IDispatch);
       LlamaCallbacks(despacho.get(), inf.xml, cinta.get(), inf);
-      for (const auto& [nombre, contenido] : inf.contenidos) Escribe(op.salida, nombre + QStringLiteral(".xml"), contenido);
+      for (const auto& [nombre, contenido] : inf.contenidos)
+        Escribe(op.salida, nombre + QStringLiteral(".xml"), contenido);
     }
     if (op.esperaTimer) {
       Espera(2300);
@@ -211,7 +220,8 @@ void ConectaAddin(RegistroArchivo& registro, const std::string& progId, const Op
       inf.refrescoEnEsquina = refresco && refresco->pos() == QPoint(0, 0);
     }
     extension->OnBeginShutdown(nullptr);
-    if (Fallo(extension->OnDisconnection(kDesconexionAlCerrar, nullptr))) inf.fallos << QStringLiteral("OnDisconnection failed");
+    if (Fallo(extension->OnDisconnection(kDesconexionAlCerrar, nullptr)))
+      inf.fallos << QStringLiteral("OnDisconnection failed");
     if (op.esperaTimer) {
       const int antes = cinta->invalidaciones;
       Espera(2300);

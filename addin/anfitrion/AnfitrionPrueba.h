@@ -11,23 +11,23 @@
 namespace ostrivale::anfitrion {
 
 struct OpcionesAnfitrion {
-  QString libreria;        // the library to register first and unregister at the end
+  QString libreria;  // the library to register first and unregister at the end
   bool registra = false;
   bool desregistra = false;
   bool esperaTimer = false;  // watch the refresh timer while connected and after disconnecting
   std::string nombre = "Microsoft Office Access";
   std::int32_t tipoObjeto = 0;
   std::set<std::string> pulsados;
-  QString salida;          // folder for ribbon.xml and one file per dynamic menu's content
+  QString salida;  // folder for ribbon.xml and one file per dynamic menu's content
 };
 
 struct InformeAnfitrion {
   QStringList fallos;
-  QStringList bitacora;                      // one line per call, for the reader
+  QStringList bitacora;  // one line per call, for the reader
   QString xml;
-  std::map<QString, QString> contenidos;     // getContent callback → content
-  std::map<QString, bool> visibles;          // getVisible callback → answer
-  QStringList mensajes;                      // texts of the message boxes the add-in showed
+  std::map<QString, QString> contenidos;  // getContent callback → content
+  std::map<QString, bool> visibles;       // getVisible callback → answer
+  QStringList mensajes;                   // texts of the message boxes the add-in showed
   bool acercaDeMostrado = false;
   int invalidacionesConectado = 0;
   int invalidacionesDesconectado = 0;

@@ -9,14 +9,31 @@ namespace {
 
 // Callback attributes of the ribbon markup; a name that starts with "get" has a static twin.
 const QStringList kLlamadas = {
-    QStringLiteral("onLoad"), QStringLiteral("loadImage"), QStringLiteral("onAction"), QStringLiteral("onChange"),
-    QStringLiteral("getVisible"), QStringLiteral("getEnabled"), QStringLiteral("getLabel"),
-    QStringLiteral("getImage"), QStringLiteral("getScreentip"), QStringLiteral("getSupertip"),
-    QStringLiteral("getKeytip"), QStringLiteral("getShowLabel"), QStringLiteral("getShowImage"),
-    QStringLiteral("getSize"), QStringLiteral("getDescription"), QStringLiteral("getTitle"),
-    QStringLiteral("getContent"), QStringLiteral("getPressed"), QStringLiteral("getText"),
-    QStringLiteral("getItemCount"), QStringLiteral("getItemLabel"), QStringLiteral("getItemID"),
-    QStringLiteral("getSelectedItemID"), QStringLiteral("getSelectedItemIndex"), QStringLiteral("getHelperText"),
+    QStringLiteral("onLoad"),
+    QStringLiteral("loadImage"),
+    QStringLiteral("onAction"),
+    QStringLiteral("onChange"),
+    QStringLiteral("getVisible"),
+    QStringLiteral("getEnabled"),
+    QStringLiteral("getLabel"),
+    QStringLiteral("getImage"),
+    QStringLiteral("getScreentip"),
+    QStringLiteral("getSupertip"),
+    QStringLiteral("getKeytip"),
+    QStringLiteral("getShowLabel"),
+    QStringLiteral("getShowImage"),
+    QStringLiteral("getSize"),
+    QStringLiteral("getDescription"),
+    QStringLiteral("getTitle"),
+    QStringLiteral("getContent"),
+    QStringLiteral("getPressed"),
+    QStringLiteral("getText"),
+    QStringLiteral("getItemCount"),
+    QStringLiteral("getItemLabel"),
+    QStringLiteral("getItemID"),
+    QStringLiteral("getSelectedItemID"),
+    QStringLiteral("getSelectedItemIndex"),
+    QStringLiteral("getHelperText"),
 };
 
 // The static twin of a "getX" callback: "x", with "image" also standing for imageMso.
@@ -40,7 +57,8 @@ std::vector<LlamadaCinta> LlamadasDe(const QString& xml, QString* error) {
     if (id.isEmpty()) id = atributos.value(QLatin1String("idMso")).toString();
     const QString tag = atributos.value(QLatin1String("tag")).toString();
     for (const auto& a : atributos)
-      if (kLlamadas.contains(a.name().toString())) r.push_back({a.name().toString(), a.value().toString(), id, tag});
+      if (kLlamadas.contains(a.name().toString()))
+        r.push_back({a.name().toString(), a.value().toString(), id, tag});
   }
   if (lector.hasError() && error) *error = lector.errorString();
   return r;

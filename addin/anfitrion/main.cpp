@@ -17,8 +17,10 @@ int main(int argc, char** argv) {
   QCommandLineOption registra(QStringLiteral("registra"), QStringLiteral("Register this library first."),
                               QStringLiteral("library"));
   QCommandLineOption desregistra(QStringLiteral("desregistra"), QStringLiteral("Unregister it at the end."));
-  QCommandLineOption nombre(QStringLiteral("nombre"), QStringLiteral("The host's name."), QStringLiteral("name"));
-  QCommandLineOption tipo(QStringLiteral("tipo"), QStringLiteral("The current object's type."), QStringLiteral("n"));
+  QCommandLineOption nombre(QStringLiteral("nombre"), QStringLiteral("The host's name."),
+                            QStringLiteral("name"));
+  QCommandLineOption tipo(QStringLiteral("tipo"), QStringLiteral("The current object's type."),
+                          QStringLiteral("n"));
   QCommandLineOption pulsado(QStringLiteral("pulsado"), QStringLiteral("A view button that is down."),
                              QStringLiteral("idMso"));
   QCommandLineOption salida(QStringLiteral("salida"), QStringLiteral("Folder for the markup received."),
@@ -43,7 +45,8 @@ int main(int argc, char** argv) {
 
   const InformeAnfitrion inf = EjecutaAnfitrion(op);
   for (const QString& l : inf.bitacora) std::printf("%s\n", qPrintable(l));
-  for (const QString& m : inf.mensajes) std::printf("message: %s\n", qPrintable(QString(m).replace('\n', "\\n")));
+  for (const QString& m : inf.mensajes)
+    std::printf("message: %s\n", qPrintable(QString(m).replace('\n', "\\n")));
   if (op.esperaTimer)
     std::printf("invalidations while connected: %d, after disconnecting: %d\n", inf.invalidacionesConectado,
                 inf.invalidacionesDesconectado);

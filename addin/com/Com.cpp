@@ -11,7 +11,8 @@ namespace ostrivale::com {
 const GUID IID_IUnknown{0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 const GUID IID_IDispatch{0x00020400, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 const GUID IID_IClassFactory{0x00000001, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-const GUID IID_IDTExtensibility2{0xB65AD801, 0xABAF, 0x11D0, {0xBB, 0x8B, 0x00, 0xA0, 0xC9, 0x0F, 0x27, 0x44}};
+const GUID IID_IDTExtensibility2{
+    0xB65AD801, 0xABAF, 0x11D0, {0xBB, 0x8B, 0x00, 0xA0, 0xC9, 0x0F, 0x27, 0x44}};
 const GUID IID_IRibbonExtensibility{0x000C0396, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 const GUID IID_IRibbonUI{0x000C03A7, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 const GUID IID_IRibbonControl{0x000C0395, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
@@ -19,7 +20,8 @@ const GUID IID_IRibbonControl{0x000C0395, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 
 std::string TextoGuid(const GUID& g) {
   char b[40];
   std::snprintf(b, sizeof b, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.Data1, g.Data2, g.Data3,
-                g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6], g.Data4[7]);
+                g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6],
+                g.Data4[7]);
   return b;
 }
 
@@ -35,7 +37,9 @@ bool LeeGuid(const std::string& texto, GUID* g) {
     if (!std::isxdigit(static_cast<unsigned char>(t[i]))) return false;
     hex += t[i];
   }
-  auto parte = [&](std::size_t desde, std::size_t n) { return std::stoull(hex.substr(desde, n), nullptr, 16); };
+  auto parte = [&](std::size_t desde, std::size_t n) {
+    return std::stoull(hex.substr(desde, n), nullptr, 16);
+  };
   g->Data1 = static_cast<std::uint32_t>(parte(0, 8));
   g->Data2 = static_cast<std::uint16_t>(parte(8, 4));
   g->Data3 = static_cast<std::uint16_t>(parte(12, 4));
@@ -105,10 +109,12 @@ Variante Llama(IDispatch* objeto, const std::string& nombre, std::uint16_t modo,
                const std::vector<Variante>& argumentos) {
   if (!objeto) throw ErrorComplemento::ObjetoNoAsignado();
   DISPID id = 0;
-  if (Fallo(objeto->GetIDsOfNames(nombre, &id))) throw ErrorComplemento::AnfitrionRehusa(nombre, "no such member");
+  if (Fallo(objeto->GetIDsOfNames(nombre, &id)))
+    throw ErrorComplemento::AnfitrionRehusa(nombre, "no such member");
   Variante r;
   std::string error;
-  if (Fallo(objeto->Invoke(id, modo, argumentos, &r, &error))) throw ErrorComplemento::AnfitrionRehusa(nombre, error);
+  if (Fallo(objeto->Invoke(id, modo, argumentos, &r, &error)))
+    throw ErrorComplemento::AnfitrionRehusa(nombre, error);
   return r;
 }
 

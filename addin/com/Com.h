@@ -62,17 +62,28 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(T* p) : p_(p) { if (p_) p_->AddRef(); }
+  Ref(T* p) : p_(p) {
+    if (p_) p_->AddRef();
+  }
   Ref(const Ref& o) : Ref(o.p_) {}
   Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
   ~Ref() { Suelta(); }
-  Ref& operator=(Ref o) noexcept { std::swap(p_, o.p_); return *this; }
+  Ref& operator=(Ref o) noexcept {
+    std::swap(p_, o.p_);
+    return *this;
+  }
   // Takes over a reference the callee already counted (an interface handed back by QueryInterface).
-  static Ref Adopta(T* p) { Ref r; r.p_ = p; return r; }
+  static Ref Adopta(T* p) {
+    Ref r;
+    r.p_ = p;
+    return r;
+  }
   T* get() const { return p_; }
   T* operator->() const { return p_; }
   explicit operator bool() const { return p_ != nullptr; }
-  void Suelta() { if (p_) std::exchange(p_, nullptr)->Release(); }
+  void Suelta() {
+    if (p_) std::exchange(p_, nullptr)->Release();
+  }
 
  private:
   T* p_ = nullptr;
@@ -130,7 +141,8 @@ struct IClassFactory : IUnknown {
 
 // The connection events an add-in receives from its host.
 struct IDTExtensibility2 : IDispatch {
-  virtual HRESULT OnConnection(IDispatch* aplicacion, std::int32_t modo, IDispatch* instancia, void* adicional) = 0;
+  virtual HRESULT OnConnection(IDispatch* aplicacion, std::int32_t modo, IDispatch* instancia,
+                               void* adicional) = 0;
   virtual HRESULT OnDisconnection(std::int32_t modo, void* adicional) = 0;
   virtual HRESULT OnAddInsUpdate(void* adicional) = 0;
   virtual HRESULT OnStartupComplete(void* adicional) = 0;

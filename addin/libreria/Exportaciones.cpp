@@ -1,9 +1,10 @@
 // The library's four entry points: registration, the class factory and the unload question.
+#include "addin/Exportaciones.h"
+
 #include <dlfcn.h>
 
 #include <filesystem>
 
-#include "addin/Exportaciones.h"
 #include "addin/RegistroArchivo.h"
 #include "addin/Servidor.h"
 #include "addin/ui/ServiciosQt.h"

@@ -90,8 +90,8 @@ Form1::Form1(const std::string& carpeta, DatosFabricante fabricante, Servicios& 
   pushButton22_->setGeometry(224, 126, 90, 28);
   connect(pushButton22_, &QPushButton::clicked, this, [this] { modelo_.PushButton22_Click(); });
 
-  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(label1_),
-                     static_cast<QWidget*>(pushButton22_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(this), static_cast<QWidget*>(label1_), static_cast<QWidget*>(pushButton22_)})
     w->setMouseTracking(true);
   label1_->installEventFilter(this);
   pushButton22_->installEventFilter(this);
@@ -132,9 +132,9 @@ void Form1::Aplica_Piel() {
   const QString ruta = QString::fromStdString(modelo_.RutaPiel());
   if (ruta.isEmpty()) return;
   const QColor cara = palette().color(QPalette::Button);
-  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(lblTitle_),
-                     static_cast<QWidget*>(lblVersion_), static_cast<QWidget*>(lblDisclaimer_),
-                     static_cast<QWidget*>(label1_)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(this), static_cast<QWidget*>(lblTitle_), static_cast<QWidget*>(lblVersion_),
+        static_cast<QWidget*>(lblDisclaimer_), static_cast<QWidget*>(label1_)}) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, cara);
     w->setPalette(p);
@@ -151,9 +151,15 @@ void Form1::MuestraEstado() {
   f.setUnderline(modelo_.Label1Subrayado());
   label1_->setFont(f);
   switch (modelo_.MousePointer()) {
-    case AcercaDe::PunteroEspera: setCursor(Qt::WaitCursor); break;
-    case AcercaDe::PunteroPropio: setCursor(punteroPropio_); break;
-    default: unsetCursor(); break;
+    case AcercaDe::PunteroEspera:
+      setCursor(Qt::WaitCursor);
+      break;
+    case AcercaDe::PunteroPropio:
+      setCursor(punteroPropio_);
+      break;
+    default:
+      unsetCursor();
+      break;
   }
 }
 
@@ -164,7 +170,8 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
     MuestraEstado();
   } else if (evento->type() == QEvent::MouseButtonRelease && objeto == label1_) {
     auto* m = static_cast<QMouseEvent*>(evento);
-    if (m->button() == Qt::LeftButton && label1_->rect().contains(m->position().toPoint())) modelo_.Label1_Click();
+    if (m->button() == Qt::LeftButton && label1_->rect().contains(m->position().toPoint()))
+      modelo_.Label1_Click();
   }
   return QWidget::eventFilter(objeto, evento);
 }

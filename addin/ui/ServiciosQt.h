@@ -12,7 +12,8 @@ namespace ostrivale::ui {
 class ServiciosQt : public Servicios {
  public:
   // carpeta: the add-in's folder, where the about box looks for its optional files.
-  ServiciosQt(std::string carpeta, const Registro& registro) : carpeta_(std::move(carpeta)), registro_(registro) {}
+  ServiciosQt(std::string carpeta, const Registro& registro)
+      : carpeta_(std::move(carpeta)), registro_(registro) {}
 
   void MuestraRefresco(std::function<void()> alTick) override;
   void DescargaRefresco() override;

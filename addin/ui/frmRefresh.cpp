@@ -5,7 +5,8 @@
 namespace ostrivale::ui {
 
 frmRefresh::frmRefresh(std::function<void()> alTick)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus), alTick_(std::move(alTick)) {
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus),
+      alTick_(std::move(alTick)) {
   setObjectName(QStringLiteral("frmRefresh"));
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_ShowWithoutActivating);

@@ -1,10 +1,10 @@
 #pragma once
 // A connection object over a scratch registry, a stand-in host application and windows that
 // only take notes; and the schema check of markup with xmllint.
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <map>
 
 #include "addin/Ajustes.h"
@@ -27,8 +27,8 @@ class PruebaConnect {
                      const std::string& e) {
     c_.AddControlXml(a, b, c, d, e);
   }
-  void AddIconControlXml(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
-                         const std::string& e) {
+  void AddIconControlXml(const std::string& a, const std::string& b, const std::string& c,
+                         const std::string& d, const std::string& e) {
     c_.AddIconControlXml(a, b, c, d, e);
   }
   void AddComboBoxXml(const std::string& a, const std::string& b) { c_.AddComboBoxXml(a, b); }
@@ -73,7 +73,8 @@ class ServiciosNotas : public Servicios {
 
 class ConnectPrueba : public ::testing::Test {
  protected:
-  ConnectPrueba() : registro(dir.filePath(QStringLiteral("registro.ini"))), modulo(registro, servicios), connect(modulo) {
+  ConnectPrueba()
+      : registro(dir.filePath(QStringLiteral("registro.ini"))), modulo(registro, servicios), connect(modulo) {
     app = com::Crea<anfitrion::AplicacionFalsa>();
     connect.AddinInstance_OnConnection(app.get(), 1, nullptr, nullptr);
   }
@@ -104,8 +105,8 @@ inline std::string ErroresEsquema(const std::string& xml) {
   f.write(QByteArray::fromStdString(xml));
   f.close();
   QProcess p;
-  p.start(QStringLiteral("xmllint"),
-          {QStringLiteral("--noout"), QStringLiteral("--schema"), QStringLiteral(ZQV_ADDIN_ESQUEMA), archivo});
+  p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                                      QStringLiteral(ZQV_ADDIN_ESQUEMA), archivo});
   if (!p.waitForFinished(30000)) return "xmllint did not run";
   if (p.exitCode() == 0) return {};
   return p.readAllStandardError().toStdString();

@@ -29,12 +29,14 @@ TEST_F(ConnectPrueba, CadaEscritorEscribeSuElementoTalComoLoLeeElAnfitrion) {
       {"combo vacio", 1, [](PruebaConnect& p) { p.AddComboBoxXml("", ""); }, R"(<comboBox idMso=""/>)"},
       {"grupo", 1, [](PruebaConnect& p) { p.BeginButtonGroupXml("OnGetVisibleText"); },
        R"(<buttonGroup id="btnGr001" getVisible = "OnGetVisibleText">)"},
-      {"grupo sin callback", 1, [](PruebaConnect& p) { p.BeginButtonGroupXml(""); }, R"(<buttonGroup id="btnGr001">)"},
+      {"grupo sin callback", 1, [](PruebaConnect& p) { p.BeginButtonGroupXml(""); },
+       R"(<buttonGroup id="btnGr001">)"},
       {"espaciador", 1, [](PruebaConnect& p) { p.AddSpacerButtonXml(" ", "OnGetVisibleText"); },
        R"(<button id="sep001" label=" " getVisible = "OnGetVisibleText" enabled="false"/>)"},
       {"espaciador sin etiqueta", 1, [](PruebaConnect& p) { p.AddSpacerButtonXml("", ""); },
        R"(<button id="sep001" label="" enabled="false"/>)"},
-      {"separador", 1, [](PruebaConnect& p) { p.AddMenuSeparatorXml(); }, R"(<menuSeparator id="msep001d"/>)"},
+      {"separador", 1, [](PruebaConnect& p) { p.AddMenuSeparatorXml(); },
+       R"(<menuSeparator id="msep001d"/>)"},
       {"menu", 1, [](PruebaConnect& p) { p.BeginMenuXml("", "PageSetupDialog", "Page Layout", ""); },
        R"(<menu id="BR32341" imageMso="PageSetupDialog" screentip="Page Layout" tag = "BR32341">)"},
       {"menu dinamico en la barra", 1, [](PruebaConnect& p) { p.AddDynamicMenuXml("Edit", "", ""); },
@@ -82,18 +84,24 @@ const std::string kInicio =
 
 TEST_F(ConnectPrueba, SinAjustesElDocumentoTieneLaPestanaAntesDeInicioYElMenuAll) {
   const std::string xml = connect.GetRibbonXML();
-  EXPECT_EQ(xml.rfind(kInicio + R"(<ribbon><tabs><tab id="Menus" label="Classic" insertBeforeMso="TabHomeAccess">)"
-                                R"(<group id="ToolsPanel" label="Tools panel"><box id="boxNew1" boxStyle="horizontal">)"
-                                R"(<menu id="BR32341" label="All" tag = "BR32341">)",
-                      0),
-            0u);
+  EXPECT_EQ(
+      xml.rfind(kInicio +
+                    R"(<ribbon><tabs><tab id="Menus" label="Classic" insertBeforeMso="TabHomeAccess">)"
+                    R"(<group id="ToolsPanel" label="Tools panel"><box id="boxNew1" boxStyle="horizontal">)"
+                    R"(<menu id="BR32341" label="All" tag = "BR32341">)",
+                0),
+      0u);
   EXPECT_TRUE(xml.ends_with(R"(</box></group ></tab></tabs></ribbon></customUI>)"));
-  EXPECT_NE(xml.find(R"(<group id="Controls0" label="Controls" getVisible="OnGetVisibleFormOrReport"><box id="boxNew01")"),
-            std::string::npos);
+  EXPECT_NE(
+      xml.find(
+          R"(<group id="Controls0" label="Controls" getVisible="OnGetVisibleFormOrReport"><box id="boxNew01")"),
+      std::string::npos);
   EXPECT_EQ(xml.find('\n'), std::string::npos);
   // "All" closes without a spacer of its own, then the two-blank spacer.
-  EXPECT_NE(xml.find(R"(</menu></menu><button id="sep001" label="  " enabled="false"/><menu id="BR323425" label="File")"),
-            std::string::npos);
+  EXPECT_NE(
+      xml.find(
+          R"(</menu></menu><button id="sep001" label="  " enabled="false"/><menu id="BR323425" label="File")"),
+      std::string::npos);
   EXPECT_EQ(connect.GetRibbonXML(), xml) << "two builds with the same settings give the same text";
 }
 
@@ -115,15 +123,24 @@ TEST_F(ConnectPrueba, LosAjustesDecidenLaPestanaYLasPestanasOcultas) {
       {{}, "Microsoft Office ACCESS", ""},
       {{}, "Microsoft Office Excel", ""},
       {{{"Home", "palabra"}}, "Access", "<ribbon><tabs>" + pestana},  // never read without the switch
-      {{{"Hide built-in Tabs", "1"}, {"Home", "1"}, {"External Data", "1"}}, "Access",
+      {{{"Hide built-in Tabs", "1"}, {"Home", "1"}, {"External Data", "1"}},
+       "Access",
        "<ribbon><tabs>" + ocultaInicio + ocultaExternos + pestana},
-      {{{"Hide built-in Tabs", "1"}, {"Home", "1"}, {"Create", "1"}, {"External Data", "1"}, {"Database Tools", "1"}},
-       "Access", R"(<ribbon startFromScratch="true"><tabs>)" + pestana},
-      {{{"Hide built-in Tabs", "1"}, {"Home", "2"}, {"Create", "2"}}, "Access",
+      {{{"Hide built-in Tabs", "1"},
+        {"Home", "1"},
+        {"Create", "1"},
+        {"External Data", "1"},
+        {"Database Tools", "1"}},
+       "Access",
        R"(<ribbon startFromScratch="true"><tabs>)" + pestana},
-      {{{"Hide built-in Tabs", "1"}, {"Home", "1"}, {"Create", "1"}, {"External Data", "1"}}, "Access",
+      {{{"Hide built-in Tabs", "1"}, {"Home", "2"}, {"Create", "2"}},
+       "Access",
+       R"(<ribbon startFromScratch="true"><tabs>)" + pestana},
+      {{{"Hide built-in Tabs", "1"}, {"Home", "1"}, {"Create", "1"}, {"External Data", "1"}},
+       "Access",
        "<ribbon><tabs>" + ocultaInicio + ocultaCrear + ocultaExternos + pestana},
-      {{{"Hide built-in Tabs", "1"}, {"Database Tools", "1.0"}}, "Access",
+      {{{"Hide built-in Tabs", "1"}, {"Database Tools", "1.0"}},
+       "Access",
        "<ribbon><tabs>" + ocultaHerramientas + pestana},
       {{{"Hide built-in Tabs", "2"}, {"Home", "1"}}, "Access", "<ribbon><tabs>" + pestana},
       {{{"Left", "0"}}, "Access", R"(<ribbon><tabs><tab id="Menus" label="Classic">)"},
@@ -174,7 +191,8 @@ TEST_F(ConnectPrueba, SinMenuAllLaBarraEmpiezaEnFileYLosIdsSiguenLosContadores) 
   EXPECT_NE(xml.find(R"(<menu id="BR32341" label="File")"), std::string::npos);
   for (int i = 0; i < 6; ++i) {
     const char* nombres[] = {"Edit", "View", "Insert", "Format", "Query", "Records"};
-    EXPECT_NE(xml.find("id=\"Dyna" + std::string(nombres[i]) + std::to_string(7 + i) + "\""), std::string::npos);
+    EXPECT_NE(xml.find("id=\"Dyna" + std::string(nombres[i]) + std::to_string(7 + i) + "\""),
+              std::string::npos);
   }
 
   Ajusta({{"All", "1"}});
@@ -186,9 +204,12 @@ TEST_F(ConnectPrueba, SinMenuAllLaBarraEmpiezaEnFileYLosIdsSiguenLosContadores) 
   EXPECT_NE(xml.find(R"(id="DynaEdit31")"), std::string::npos);
   EXPECT_NE(xml.find(R"(id="DynaRecords36")"), std::string::npos);
   EXPECT_NE(xml.find(R"(<button id="Alld24224025")"), std::string::npos);
-  EXPECT_NE(xml.find(R"(<button id="d24224025" label="Uninstall Ostrivale" screentip="You can uninstall using this option." onAction="Uninstall0"/>)"),
+  EXPECT_NE(
+      xml.find(
+          R"(<button id="d24224025" label="Uninstall Ostrivale" screentip="You can uninstall using this option." onAction="Uninstall0"/>)"),
+      std::string::npos);
+  EXPECT_NE(xml.find(R"(<button id="d242242" label="About Ostrivale" onAction="ShowAbout0"/>)"),
             std::string::npos);
-  EXPECT_NE(xml.find(R"(<button id="d242242" label="About Ostrivale" onAction="ShowAbout0"/>)"), std::string::npos);
   EXPECT_NE(xml.find("Save As … Access 2002 - 2003 Database"), std::string::npos);
 }
 
@@ -205,7 +226,8 @@ TEST_F(ConnectPrueba, LaBarraDentroDeAllSoloDifiereEnEspaciadoresYEnLosIdsDeSusB
   // After "File", the six dynamic menus, "Tools" and "Windows"; none after "Help".
   EXPECT_EQ(Cuenta(arriba, "label=\" \""), 9);
   EXPECT_TRUE(arriba.ends_with("</menu>"));
-  const std::regex espaciador(R"x(<button id="sep00\d+" label=" "( getVisible = "[A-Za-z]+")? enabled="false"/>)x");
+  const std::regex espaciador(
+      R"x(<button id="sep00\d+" label=" "( getVisible = "[A-Za-z]+")? enabled="false"/>)x");
   std::string sinEspaciadores = std::regex_replace(arriba, espaciador, "");
   std::string sinPrefijo = std::regex_replace(dentro, std::regex(R"x(id="All(d\d+)")x"), R"(id="$1")");
   EXPECT_EQ(sinEspaciadores, sinPrefijo);
@@ -223,10 +245,14 @@ TEST_F(ConnectPrueba, LosSegmentosDeLasBarrasSiguenElObjetoYLaVista) {
     bool formulario, tabla, consulta, texto, hojaDatos;
   };
   const std::vector<Caso> casos = {
-      {Formulario, diseno, true, false, false, true, false}, {Informe, diseno, true, false, false, true, false},
-      {Formulario, {}, false, false, false, false, false},   {Tabla, diseno, false, true, false, false, false},
-      {Consulta, diseno, false, false, true, false, false},  {Tabla, hoja, false, false, false, true, true},
-      {Consulta, hoja, false, false, false, true, true},     {Macro, diseno, false, false, false, false, false},
+      {Formulario, diseno, true, false, false, true, false},
+      {Informe, diseno, true, false, false, true, false},
+      {Formulario, {}, false, false, false, false, false},
+      {Tabla, diseno, false, true, false, false, false},
+      {Consulta, diseno, false, false, true, false, false},
+      {Tabla, hoja, false, false, false, true, true},
+      {Consulta, hoja, false, false, false, true, true},
+      {Macro, diseno, false, false, false, false, false},
       {9, hoja, false, false, false, true, true},
   };
   for (const Caso& c : casos) {
@@ -338,7 +364,8 @@ TEST_F(ConnectPrueba, LasEntradasDeLosMenusDinamicosConservanSuOrdenYSusTextos) 
   EXPECT_EQ(view[5], "sep");
   EXPECT_EQ(view[6], "First10RecordsPreview|First 10 Records Preview");
   EXPECT_EQ(view[7], "sep");
-  EXPECT_NE(std::find(view.begin(), view.end(), "FormHeaderOrFooterShowHide|Report Header/Footer"), view.end());
+  EXPECT_NE(std::find(view.begin(), view.end(), "FormHeaderOrFooterShowHide|Report Header/Footer"),
+            view.end());
   Objeto(Formulario);
   view = Entradas(connect.OnGetContentView(nullptr));
   EXPECT_NE(std::find(view.begin(), view.end(), "FormHeaderOrFooterShowHide|Form Header/Footer"), view.end());
@@ -378,8 +405,9 @@ TEST_F(ConnectPrueba, LasAccionesMuestranElAcercaDeYLaIndicacionParaDesinstalar)
   connect.Uninstall0(nullptr);
   ASSERT_EQ(servicios.mensajes.size(), 1u);
   EXPECT_EQ(servicios.mensajes[0].first, "Ostrivale");
-  EXPECT_EQ(servicios.mensajes[0].second,
-            "To uninstall, close Access and then go to\r\rStart > Program Files > Ostrivale > Uninstall Ostrivale");
+  EXPECT_EQ(
+      servicios.mensajes[0].second,
+      "To uninstall, close Access and then go to\r\rStart > Program Files > Ostrivale > Uninstall Ostrivale");
 }
 
 TEST_F(ConnectPrueba, LaCintaCargadaArrancaElRelojQueLaInvalidaHastaDesconectar) {

@@ -16,8 +16,10 @@ TEST_P(EsquemaPrueba, ElDocumentoValidaNoLlevaGemelosYCadaCallbackResuelve) {
   ASSERT_FALSE(xml.empty());
   EXPECT_EQ(ErroresEsquema(xml), "");
   const QString texto = QString::fromStdString(xml);
-  EXPECT_TRUE(anfitrion::GemelosEstaticos(texto).isEmpty()) << anfitrion::GemelosEstaticos(texto).join(u'\n').toStdString();
-  EXPECT_TRUE(anfitrion::IdsRepetidos(texto).isEmpty()) << anfitrion::IdsRepetidos(texto).join(u' ').toStdString();
+  EXPECT_TRUE(anfitrion::GemelosEstaticos(texto).isEmpty())
+      << anfitrion::GemelosEstaticos(texto).join(u'\n').toStdString();
+  EXPECT_TRUE(anfitrion::IdsRepetidos(texto).isEmpty())
+      << anfitrion::IdsRepetidos(texto).join(u' ').toStdString();
 
   // The host binds every name by its spelling on the add-in's dispatch interface.
   auto objeto = com::Crea<ObjetoConnect>(modulo);
@@ -31,22 +33,29 @@ TEST_P(EsquemaPrueba, ElDocumentoValidaNoLlevaGemelosYCadaCallbackResuelve) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ajustes, EsquemaPrueba,
-    ::testing::Values(std::map<std::string, std::string>{},
-                      std::map<std::string, std::string>{{"All", "0"}},
-                      std::map<std::string, std::string>{{"Left", "0"}, {"All", "0"}},
-                      std::map<std::string, std::string>{{"Hide built-in Tabs", "1"}, {"Home", "1"}, {"External Data", "1"}},
-                      std::map<std::string, std::string>{{"Hide built-in Tabs", "1"}, {"Home", "1"}, {"Create", "1"},
-                                                         {"External Data", "1"}, {"Database Tools", "1"}},
-                      std::map<std::string, std::string>{{"Hide built-in Tabs", "1"}, {"Create", "1"},
-                                                         {"Database Tools", "1"}, {"Left", "0"}}));
+INSTANTIATE_TEST_SUITE_P(Ajustes, EsquemaPrueba,
+                         ::testing::Values(std::map<std::string, std::string>{},
+                                           std::map<std::string, std::string>{{"All", "0"}},
+                                           std::map<std::string, std::string>{{"Left", "0"}, {"All", "0"}},
+                                           std::map<std::string, std::string>{{"Hide built-in Tabs", "1"},
+                                                                              {"Home", "1"},
+                                                                              {"External Data", "1"}},
+                                           std::map<std::string, std::string>{{"Hide built-in Tabs", "1"},
+                                                                              {"Home", "1"},
+                                                                              {"Create", "1"},
+                                                                              {"External Data", "1"},
+                                                                              {"Database Tools", "1"}},
+                                           std::map<std::string, std::string>{{"Hide built-in Tabs", "1"},
+                                                                              {"Create", "1"},
+                                                                              {"Database Tools", "1"},
+                                                                              {"Left", "0"}}));
 
 TEST_F(ConnectPrueba, ElContenidoDeCadaMenuDinamicoValidaParaCadaTipoDeObjeto) {
   connect.GetRibbonXML();
   using Contenido = std::string (Connect::*)(com::IRibbonControl*);
-  const Contenido menus[] = {&Connect::OnGetContentEdit,   &Connect::OnGetContentView,  &Connect::OnGetContentInsert,
-                             &Connect::OnGetContentFormat, &Connect::OnGetContentQuery, &Connect::OnGetContentRecords};
+  const Contenido menus[] = {&Connect::OnGetContentEdit,   &Connect::OnGetContentView,
+                             &Connect::OnGetContentInsert, &Connect::OnGetContentFormat,
+                             &Connect::OnGetContentQuery,  &Connect::OnGetContentRecords};
   for (std::int32_t tipo : {0, 1, 2, 3, 4, 5, -1}) {
     Objeto(tipo);
     for (Contenido m : menus) {

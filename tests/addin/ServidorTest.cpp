@@ -16,7 +16,8 @@ TEST(Registracion, RegistrarYDesregistrarDejaSoloLoAjeno) {
   RegistroArchivo r(dir.filePath(QStringLiteral("r.ini")));
   // Entries of others that must survive.
   r.EscribeDword(std::string(kClaveAddinsAnfitrion) + "\\Otro.Connect", "LoadBehavior", 3);
-  r.EscribeTexto("Software\\Classes\\CLSID\\{00000000-1111-2222-3333-444444444444}\\InprocServer32", "", "/otro.so");
+  r.EscribeTexto("Software\\Classes\\CLSID\\{00000000-1111-2222-3333-444444444444}\\InprocServer32", "",
+                 "/otro.so");
   r.EscribeTexto(ClaveAjustes("Quelmaris", "Ostrivale"), "Classic", "1");
 
   ASSERT_EQ(RegistraServidor(r, "/opt/ostrivale/libOstrivaleAddin.so"), HR_OK);
@@ -39,8 +40,9 @@ TEST(Registracion, RegistrarYDesregistrarDejaSoloLoAjeno) {
   EXPECT_FALSE(r.ExisteClave("Software\\Classes\\Ostrivale.Connect"));
   EXPECT_FALSE(r.ExisteClave("Software\\Classes\\TypeLib\\" + TextoGuid(LIBID_Ostrivale)));
   EXPECT_EQ(r.LeeDword(std::string(kClaveAddinsAnfitrion) + "\\Otro.Connect", "LoadBehavior"), 3u);
-  EXPECT_EQ(r.LeeTexto("Software\\Classes\\CLSID\\{00000000-1111-2222-3333-444444444444}\\InprocServer32", ""),
-            "/otro.so");
+  EXPECT_EQ(
+      r.LeeTexto("Software\\Classes\\CLSID\\{00000000-1111-2222-3333-444444444444}\\InprocServer32", ""),
+      "/otro.so");
   EXPECT_EQ(r.LeeTexto(ClaveAjustes("Quelmaris", "Ostrivale"), "Classic"), "1");
   EXPECT_EQ(r.SubClaves(kClaveAddinsAnfitrion), std::vector<std::string>{"Otro.Connect"});
   // A second round trip and a second removal find nothing amiss.
@@ -75,9 +77,10 @@ TEST(Ajustes, LosTextosSeLeenComoNumerosONoSeLeen) {
     int error;
   };
   const std::vector<Caso> casos = {
-      {"1", 1, 0},     {" 2 ", 2, 0},   {"2.5", 2, 0},   {"3.5", 4, 0},    {"-0.5", 0, 0},  {"+1", 1, 0},
-      {"1e3", 1000, 0}, {".5", 0, 0},   {"1e-400", 0, 0}, {"", 0, 13},     {"  ", 0, 13},   {"abc", 0, 13},
-      {"1x", 0, 13},   {"inf", 0, 13},  {"nan", 0, 13},  {"0x10", 0, 13},  {"3000000000", 0, 6}, {"1e400", 0, 6},
+      {"1", 1, 0},     {" 2 ", 2, 0},        {"2.5", 2, 0},   {"3.5", 4, 0},    {"-0.5", 0, 0},
+      {"+1", 1, 0},    {"1e3", 1000, 0},     {".5", 0, 0},    {"1e-400", 0, 0}, {"", 0, 13},
+      {"  ", 0, 13},   {"abc", 0, 13},       {"1x", 0, 13},   {"inf", 0, 13},   {"nan", 0, 13},
+      {"0x10", 0, 13}, {"3000000000", 0, 6}, {"1e400", 0, 6},
   };
   for (const Caso& c : casos) {
     try {
@@ -94,8 +97,9 @@ TEST(Guid, SuTextoDeRegistroIdaYVuelta) {
   ASSERT_TRUE(LeeGuid(TextoGuid(CLSID_Connect), &g));
   EXPECT_EQ(g, CLSID_Connect);
   EXPECT_EQ(TextoGuid(IID_IDispatch), "{00020400-0000-0000-C000-000000000046}");
-  for (const char* malo : {"", "{}", "{D403D49E-9CC1-4634-B48C-FC9064D9738}", "{D403D49E-9CC1-4634-B48CZFC9064D9738C}",
-                           "{G403D49E-9CC1-4634-B48C-FC9064D9738C}"})
+  for (const char* malo :
+       {"", "{}", "{D403D49E-9CC1-4634-B48C-FC9064D9738}", "{D403D49E-9CC1-4634-B48CZFC9064D9738C}",
+        "{G403D49E-9CC1-4634-B48C-FC9064D9738C}"})
     EXPECT_FALSE(LeeGuid(malo, &g)) << malo;
 }
 

@@ -22,7 +22,8 @@ class VentanasPrueba : public ::testing::Test {
  protected:
   VentanasPrueba() : registro(dir.filePath(QStringLiteral("registro.ini"))) {
     registro.EscribeTexto(ClaveAjustes("Quelmaris", "Ostrivale"), "Website", "https://ostrivale.example/");
-    registro.EscribeTexto(ClaveAjustes("Quelmaris", "Ostrivale"), "Support E-mail", "soporte@ostrivale.example");
+    registro.EscribeTexto(ClaveAjustes("Quelmaris", "Ostrivale"), "Support E-mail",
+                          "soporte@ostrivale.example");
   }
   ~VentanasPrueba() override {
     if (servicios) {
@@ -141,9 +142,14 @@ TEST_F(VentanasPrueba, ConPielLaVentanaTomaElColorDeLosBotones) {
 }
 
 TEST(AcercaDe, ElEnlaceSoloAbrePaginasWebYUnFalloAlCerrarSeAvisa) {
-  for (const auto& [url, web] : std::vector<std::pair<std::string, bool>>{
-           {"https://ostrivale.example/", true}, {"HTTP://ostrivale.example", true}, {"http://", false},
-           {"", false}, {"file:///bin/sh", false}, {"/usr/bin/xterm", false}, {"javascript:alert(1)", false}}) {
+  for (const auto& [url, web] :
+       std::vector<std::pair<std::string, bool>>{{"https://ostrivale.example/", true},
+                                                 {"HTTP://ostrivale.example", true},
+                                                 {"http://", false},
+                                                 {"", false},
+                                                 {"file:///bin/sh", false},
+                                                 {"/usr/bin/xterm", false},
+                                                 {"javascript:alert(1)", false}}) {
     std::vector<std::string> abiertas;
     AcercaDe m("/nada", {url, ""}, {nullptr, [&](const std::string& u) { abiertas.push_back(u); }, nullptr});
     m.Form_Load();
@@ -154,7 +160,9 @@ TEST(AcercaDe, ElEnlaceSoloAbrePaginasWebYUnFalloAlCerrarSeAvisa) {
   std::vector<std::pair<std::string, std::string>> avisos;
   AcercaDe m("/nada", {"", "soporte@ostrivale.example"},
              {[] { throw std::runtime_error("Unload failed"); }, nullptr,
-              [&](const std::string& t, const std::string& titulo) { avisos.push_back({titulo, t}); }});
+              [&](const std::string& t, const std::string& titulo) {
+                avisos.push_back({titulo, t});
+              }});
   m.Form_Load();
   EXPECT_EQ(m.RutaPiel(), "");
   EXPECT_EQ(m.RutaPuntero(), "");
