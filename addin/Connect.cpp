@@ -52,7 +52,7 @@ std::string TextoDe(const com::Variante& v) {
 
 }  // namespace
 
-unsigned CasoDeTipo(std::int32_t tipo) { return tipo >= Tabla && tipo <= Modulo_ ? 1u << tipo : kOtro; }
+unsigned CasoDeTipo(std::int32_t tipo) { return tipo >= Tabla && tipo <= ModuloCodigo ? 1u << tipo : kOtro; }
 
 void Connect::AddinInstance_OnConnection(com::IDispatch* Application, std::int32_t, com::IDispatch*, void*) {
   hostApp_ = Application;

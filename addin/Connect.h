@@ -21,7 +21,7 @@ enum TipoObjeto : std::int32_t {
   Formulario = 2,
   Informe = 3,
   Macro = 4,
-  Modulo_ = 5
+  ModuloCodigo = 5
 };
 
 // Bits of EntradaMenu::casos: one per object type, and one for any other value.

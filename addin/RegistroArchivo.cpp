@@ -7,8 +7,8 @@ namespace ostrivale {
 
 namespace {
 
-// Registry paths use "\"; the INI file nests groups with "/". A "/" inside a part is kept
-// apart from the separator by QSettings' own escaping only when it is not one, so map it out.
+// Registry paths use "\"; the INI file nests groups with "/", so a "/" inside a key's own name
+// is written escaped lest it read as a separator.
 QString Grupo(const std::string& clave) {
   QString g = QString::fromStdString(clave);
   g.replace(QLatin1Char('/'), QStringLiteral("%2F"));

@@ -35,9 +35,11 @@ struct Global {
   Modulo modulo{registro, servicios};
 };
 
+Global* global = nullptr;
+
 Global& G() {
-  static Global* g = new Global;
-  return *g;
+  if (!global) global = new Global;
+  return *global;
 }
 
 }  // namespace
@@ -67,6 +69,5 @@ OSTRIVALE_EXPORTA HRESULT DllGetClassObject(const GUID* clsid, const GUID* iid, 
 OSTRIVALE_EXPORTA HRESULT DllCanUnloadNow() {
   if (ReferenciasServidor() != 0) return HR_FALSE;
   // Windows of this library still on screen would lose their code with it.
-  static_cast<void>(G());
-  return G().servicios.VentanasAbiertas() ? HR_FALSE : HR_OK;
+  return global && global->servicios.VentanasAbiertas() ? HR_FALSE : HR_OK;
 }

@@ -141,6 +141,30 @@ TEST_F(VentanasPrueba, ConPielLaVentanaTomaElColorDeLosBotones) {
   EXPECT_EQ(f->lblTitle()->palette().color(QPalette::Window), cara);
 }
 
+TEST_F(VentanasPrueba, ElPunteroPropioEsLaManoDelArchivoOLaFlechaSiFaltaOEstaDanado) {
+  for (const char* caso : {"mano", "danado", "sin archivo"}) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("HAND-M.CUR"));
+    if (std::string(caso) == "mano") {
+      QImage mano(32, 32, QImage::Format_ARGB32);
+      mano.fill(Qt::black);
+      ASSERT_TRUE(mano.save(ruta, "CUR"));
+    } else if (std::string(caso) == "danado") {
+      QFile f(ruta);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("not a cursor");
+    }
+    auto& s = Servicios(carpeta.path());
+    s.MuestraAcercaDe();
+    ui::Form1* f = s.acercaDe();
+    Mueve(f->Label1());
+    EXPECT_EQ(f->modelo().MousePointer(), AcercaDe::PunteroPropio) << caso;
+    EXPECT_EQ(f->cursor().shape(), std::string(caso) == "mano" ? Qt::BitmapCursor : Qt::ArrowCursor) << caso;
+    f->close();
+    Borra();
+  }
+}
+
 TEST(AcercaDe, ElEnlaceSoloAbrePaginasWebYUnFalloAlCerrarSeAvisa) {
   for (const auto& [url, web] :
        std::vector<std::pair<std::string, bool>>{{"https://ostrivale.example/", true},
