@@ -105,11 +105,10 @@ void LlamaCallbacks(IDispatch* despacho, const QString& xml, CintaFalsa* cinta, 
       inf.fallos << QStringLiteral("callback not found: ") + l.nombre;
       continue;
     }
-    IUnknown* argumento =
-        l.atributo == QLatin1String("onLoad")
-            ? static_cast<IUnknown*>(static_cast<IRibbonUI*>(cinta))
-            : static_cast<IUnknown*>(
-                  static_cast<IRibbonControl*>(new ControlFalso(l.idControl.toStdString(), l.tag.toStdString())));
+    IUnknown* argumento = l.atributo == QLatin1String("onLoad")
+                              ? static_cast<IUnknown*>(static_cast<IRibbonUI*>(cinta))
+                              : static_cast<IUnknown*>(static_cast<IRibbonControl*>(
+                                    new ControlFalso(l.idControl.toStdString(), l.tag.toStdString())));
     std::vector<Variante> args(1);
     args[0].valor = Ref<IUnknown>(argumento);
     Variante r;
