@@ -1,5 +1,6 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStringList>
 #include <QWheelEvent>
@@ -145,7 +146,17 @@ void FlexGrid::Datos::MueveCelda(int r, int c, bool alaVista) {
     Repinta();
     return;
   }
+  QPointer<FlexGrid> vivo(q);
   emit q->LeaveCell();
+  if (!vivo) return;
+  // The handler may have removed rows or columns (an empty row dropped as the user leaves it):
+  // the move ends on the nearest cell left, and nowhere once the grid has no cells.
+  if (Filas() == 0 || Cols() == 0) {
+    Repinta();
+    return;
+  }
+  r = std::clamp(r, 0, Filas() - 1);
+  c = std::clamp(c, 0, Cols() - 1);
   fila = r;
   col = c;
   filaSel = r;

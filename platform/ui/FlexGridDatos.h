@@ -127,7 +127,9 @@ struct FlexGrid::Datos {
   }
   // Row `desde` changed or moved: the edges below it are to be redone.
   void InvalidaFilas(int desde) const { yValidas = std::max(1, std::min(yValidas, desde + 1)); }
+  // Edges past the last row or column are the grid's end: callers ask for r + 1.
   int Y(int r) const {
+    r = std::clamp(r, 0, Filas());
     if (r >= yValidas) {
       yFila.resize(filas.size() + 1);
       for (int i = yValidas; i <= r; ++i) yFila[i] = yFila[i - 1] + AltoPx(i - 1);
@@ -141,7 +143,7 @@ struct FlexGrid::Datos {
       for (int i = 0; i < Cols(); ++i) xCol[i + 1] = xCol[i] + AnchoPx(i);
       xSucia = false;
     }
-    return xCol[c];
+    return xCol[std::clamp(c, 0, Cols())];
   }
   int AltoFijo() const { return Y(std::min(filasFijas, Filas())); }
   int AnchoFijo() const { return X(std::min(columnasFijas, Cols())); }
