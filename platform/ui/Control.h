@@ -3,10 +3,10 @@
 // its container, Windows colour numbers, Tag, Index within a control array, and the events
 // GotFocus, LostFocus, KeyDown, KeyPress, KeyUp, MouseDown, MouseUp, MouseMove and DblClick.
 //
-// Each control class derives from Control<itself, QtWidget> and declares those signals; the
-// template raises them (the CRTP keeps moc away from the template). KeyPress handlers may
-// rewrite KeyAscii or set it to 0 to discard the key; a KeyDown handler that sets KeyCode to 0
-// keeps the key from the control.
+// Each control class derives from Control<itself, QtWidget> and declares those signals with
+// ZQV_EVENTOS_CONTROL (platform/ui/EventosControl.h); the template raises them (the CRTP keeps
+// moc away from the template). KeyPress handlers may rewrite KeyAscii or set it to 0 to
+// discard the key; a KeyDown handler that sets KeyCode to 0 keeps the key from the control.
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <type_traits>
 
+#include "platform/ui/EventosControl.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/Unidades.h"
 
