@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/FlexGridDatos.h"
 #include "platform/ui/Unidades.h"
 
@@ -728,8 +729,10 @@ void FlexGrid::SetFocus() { setFocus(Qt::OtherFocusReason); }
 // --- Events ---
 
 void FlexGrid::resizeEvent(QResizeEvent* evento) {
-  QAbstractScrollArea::resizeEvent(evento);
-  d->ActualizaBarras();
+  Despacha_Evento(this, "Scroll", [&] {
+    QAbstractScrollArea::resizeEvent(evento);
+    d->ActualizaBarras();
+  });
 }
 
 void FlexGrid::changeEvent(QEvent* evento) {
@@ -741,83 +744,100 @@ void FlexGrid::changeEvent(QEvent* evento) {
 }
 
 void FlexGrid::scrollContentsBy(int, int) {
-  if (d->ajustandoBarras) return;
-  d->PonPosicion(verticalScrollBar()->value(), horizontalScrollBar()->value());
+  Despacha_Evento(this, "Scroll", [&] {
+    if (d->ajustandoBarras) return;
+    d->PonPosicion(verticalScrollBar()->value(), horizontalScrollBar()->value());
+  });
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* evento) {
-  QPoint pos = evento->position().toPoint();
-  d->mouseFila = d->FilaEn(pos.y());
-  d->mouseCol = d->ColEn(pos.x());
-  if (!hasFocus()) setFocus(Qt::MouseFocusReason);
-  emit MouseDown(Boton(evento->button()), EstadoShift(evento->modifiers()), d->XTwips(evento->position()),
-                 d->YTwips(evento->position()));
-  if (evento->button() == Qt::LeftButton) d->presionIzquierda = true;
-  int r = d->FilaEn(pos.y()), c = d->ColEn(pos.x());
-  if (evento->button() == Qt::LeftButton && r >= d->filasFijas && c >= d->columnasFijas && r >= 0 && c >= 0) {
-    if (evento->modifiers() & Qt::ShiftModifier) {
-      d->filaSel = r;
-      d->colSel = c;
-      d->Repinta();
-    } else {
-      d->MueveCelda(r, c, true);
+  Despacha_Evento(this, "MouseDown", [&] {
+    QPoint pos = evento->position().toPoint();
+    d->mouseFila = d->FilaEn(pos.y());
+    d->mouseCol = d->ColEn(pos.x());
+    if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+    emit MouseDown(Boton(evento->button()), EstadoShift(evento->modifiers()), d->XTwips(evento->position()),
+                   d->YTwips(evento->position()));
+    if (evento->button() == Qt::LeftButton) d->presionIzquierda = true;
+    int r = d->FilaEn(pos.y()), c = d->ColEn(pos.x());
+    if (evento->button() == Qt::LeftButton && r >= d->filasFijas && c >= d->columnasFijas && r >= 0 &&
+        c >= 0) {
+      if (evento->modifiers() & Qt::ShiftModifier) {
+        d->filaSel = r;
+        d->colSel = c;
+        d->Repinta();
+      } else {
+        d->MueveCelda(r, c, true);
+      }
+      d->arrastrando = true;
     }
-    d->arrastrando = true;
-  }
+  });
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* evento) {
-  QPoint pos = evento->position().toPoint();
-  d->mouseFila = d->FilaEn(pos.y());
-  d->mouseCol = d->ColEn(pos.x());
-  emit MouseMove(Botones(evento->buttons()), EstadoShift(evento->modifiers()), d->XTwips(evento->position()),
-                 d->YTwips(evento->position()));
-  if (d->arrastrando && (evento->buttons() & Qt::LeftButton)) {
-    int r = d->mouseFila, c = d->mouseCol;
-    if (r >= d->filasFijas && c >= d->columnasFijas && (r != d->filaSel || c != d->colSel)) {
-      d->filaSel = r;
-      d->colSel = c;
-      d->Repinta();
+  Despacha_Evento(this, "MouseMove", [&] {
+    QPoint pos = evento->position().toPoint();
+    d->mouseFila = d->FilaEn(pos.y());
+    d->mouseCol = d->ColEn(pos.x());
+    emit MouseMove(Botones(evento->buttons()), EstadoShift(evento->modifiers()),
+                   d->XTwips(evento->position()), d->YTwips(evento->position()));
+    if (d->arrastrando && (evento->buttons() & Qt::LeftButton)) {
+      int r = d->mouseFila, c = d->mouseCol;
+      if (r >= d->filasFijas && c >= d->columnasFijas && (r != d->filaSel || c != d->colSel)) {
+        d->filaSel = r;
+        d->colSel = c;
+        d->Repinta();
+      }
     }
-  }
+  });
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* evento) {
-  emit MouseUp(Boton(evento->button()), EstadoShift(evento->modifiers()), d->XTwips(evento->position()),
-               d->YTwips(evento->position()));
-  if (evento->button() == Qt::LeftButton) {
-    bool clic = d->presionIzquierda;
-    d->presionIzquierda = false;
-    d->arrastrando = false;
-    if (clic) emit Click();
-  }
+  Despacha_Evento(this, "MouseUp", [&] {
+    emit MouseUp(Boton(evento->button()), EstadoShift(evento->modifiers()), d->XTwips(evento->position()),
+                 d->YTwips(evento->position()));
+    if (evento->button() == Qt::LeftButton) {
+      bool clic = d->presionIzquierda;
+      d->presionIzquierda = false;
+      d->arrastrando = false;
+      if (clic) emit Click();
+    }
+  });
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* evento) {
-  // The second press of a double click raises DblClick in place of MouseDown, and its
-  // release no second Click.
-  if (evento->button() == Qt::LeftButton) {
-    d->presionIzquierda = false;
-    emit DblClick();
-  }
+  Despacha_Evento(this, "DblClick", [&] {
+    // The second press of a double click raises DblClick in place of MouseDown, and its
+    // release no second Click.
+    if (evento->button() == Qt::LeftButton) {
+      d->presionIzquierda = false;
+      emit DblClick();
+    }
+  });
 }
 
 void FlexGrid::wheelEvent(QWheelEvent* evento) {
-  int pasos = evento->angleDelta().y() / 120;
-  if (pasos != 0) d->PonPosicion(d->filaSuperior - 3 * pasos, d->colIzquierda);
-  evento->accept();
+  Despacha_Evento(this, "Scroll", [&] {
+    int pasos = evento->angleDelta().y() / 120;
+    if (pasos != 0) d->PonPosicion(d->filaSuperior - 3 * pasos, d->colIzquierda);
+    evento->accept();
+  });
 }
 
 void FlexGrid::focusInEvent(QFocusEvent* evento) {
-  QAbstractScrollArea::focusInEvent(evento);
-  d->Repinta();
-  emit GotFocus();
+  Despacha_Evento(this, "GotFocus", [&] {
+    QAbstractScrollArea::focusInEvent(evento);
+    d->Repinta();
+    emit GotFocus();
+  });
 }
 
 void FlexGrid::focusOutEvent(QFocusEvent* evento) {
-  QAbstractScrollArea::focusOutEvent(evento);
-  d->Repinta();
-  emit LostFocus();
+  Despacha_Evento(this, "LostFocus", [&] {
+    QAbstractScrollArea::focusOutEvent(evento);
+    d->Repinta();
+    emit LostFocus();
+  });
 }
 
 }  // namespace zqv::ui

@@ -1,6 +1,7 @@
 #include <QKeyEvent>
 
 #include "platform/sys/Texto1252.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/FlexGridDatos.h"
 
 namespace zqv::ui {
@@ -260,21 +261,25 @@ bool FlexGrid::Datos::Navega(int tecla, Qt::KeyboardModifiers mods) {
 // --- Key events ---
 
 void FlexGrid::keyPressEvent(QKeyEvent* evento) {
-  int codigo = CodigoTeclaWindows(evento->key(), evento->modifiers());
-  if (codigo != 0) {
-    emit KeyDown(codigo, EstadoShift(evento->modifiers()));
-    // A handler that sets the code to 0 keeps the grid from acting on the key.
-    if (codigo != 0) d->Navega(evento->key(), evento->modifiers());
-  }
-  int caracter = CodigoCaracter(evento);
-  if (caracter != 0) emit KeyPress(caracter);
-  evento->accept();
+  Despacha_Evento(this, "KeyDown", [&] {
+    int codigo = CodigoTeclaWindows(evento->key(), evento->modifiers());
+    if (codigo != 0) {
+      emit KeyDown(codigo, EstadoShift(evento->modifiers()));
+      // A handler that sets the code to 0 keeps the grid from acting on the key.
+      if (codigo != 0) d->Navega(evento->key(), evento->modifiers());
+    }
+    int caracter = CodigoCaracter(evento);
+    if (caracter != 0) emit KeyPress(caracter);
+    evento->accept();
+  });
 }
 
 void FlexGrid::keyReleaseEvent(QKeyEvent* evento) {
-  int codigo = CodigoTeclaWindows(evento->key(), evento->modifiers());
-  if (codigo != 0) emit KeyUp(codigo, EstadoShift(evento->modifiers()));
-  evento->accept();
+  Despacha_Evento(this, "KeyUp", [&] {
+    int codigo = CodigoTeclaWindows(evento->key(), evento->modifiers());
+    if (codigo != 0) emit KeyUp(codigo, EstadoShift(evento->modifiers()));
+    evento->accept();
+  });
 }
 
 }  // namespace zqv::ui
