@@ -17,6 +17,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/ServicioUI.h"
@@ -200,9 +201,7 @@ void frmMenu2::Form_Load() {
   try {
     Carga();
   } catch (const std::exception& e) {
-    const QString descripcion = core::Descripcion_Error(e);
-    sys::Escribe_Bitacora(QStringLiteral("frmMenu2 Form_Load\n") + descripcion);
-    ui::MsgBox(QStringLiteral("Error en sistema: \n") + descripcion, ui::vbInformation);
+    ui::Informa_Error_Sistema(e, QStringLiteral("frmMenu2 Form_Load"));
   }
 }
 

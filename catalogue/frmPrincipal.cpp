@@ -26,6 +26,7 @@
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/MarcoMDI.h"
@@ -86,21 +87,11 @@ int Anio_Actual() { return QDate::currentDate().year(); }
 // A year held as text (a list cell, the year box) as the whole number the report state keeps.
 short Anio_De_Texto(const QString& texto) { return core::Entero_Corto(core::Recorta_Blancos(texto)); }
 
-void Informa_Error(const std::exception& e) {
-  const QString descripcion = core::Descripcion_Error(e);
-  core::Escribe_Bitacora(descripcion);
-  MsgBox(QStringLiteral("Error en sistema: \n") + descripcion, zqv::ui::vbInformation, descripcion);
-}
-
 }  // namespace
 
 template <class F>
 void frmPrincipal::Atiende(F&& trabajo) {
-  try {
-    trabajo();
-  } catch (const std::exception& e) {
-    Informa_Error(e);
-  }
+  zqv::ui::Atiende_Error_Sistema(Name(), std::forward<F>(trabajo));
 }
 
 frmPrincipal::frmPrincipal() : Forma(kNombreForma) { Crea_Controles(); }
@@ -279,7 +270,9 @@ void frmPrincipal::Crea_Controles() {
 // Life cycle
 
 void frmPrincipal::Form_Load() {
-  zqv::ui::GuardaReentrada guarda(ocupado_);
+  // The load and the list fill let pending events run: a selection, a command or a close
+  // meanwhile would move or close the report recordset under them.
+  zqv::ui::FormaOcupada ocupada(*this);
   zqv::ui::GuardaReentrada cargando(cargando_);
   // A failing repair or read stops the load where it failed; the window stays, so the user is
   // told and can still leave the program.
@@ -478,11 +471,14 @@ void frmPrincipal::Limpia_Datos_Reporte() {
 }
 
 void frmPrincipal::Llena_Grid() {
-  zqv::ui::GuardaReentrada guarda(ocupado_);
+  // The load and the list fill let pending events run: a selection, a command or a close
+  // meanwhile would move or close the report recordset under them.
+  zqv::ui::FormaOcupada ocupada(*this);
   core::Globales& g = G();
   const int columnas = g.gbEdicionEstatal ? kColumnasEstatal : kColumnasFederal;
   const QStringList encabezados = Encabezados_Lista(columnas);
-  zqv::db::Recordset& rs = *rsReportes;
+  // A copy shares the open list: whatever the events let run meanwhile, this one stays valid.
+  zqv::db::Recordset rs = *rsReportes;
   const int registros = rs.RecordCount();
   const QPixmap criterio = Bitmap_Catalogo(354);
 
@@ -605,7 +601,7 @@ void frmPrincipal::Muestra_Datos_Reporte() {
 }
 
 void frmPrincipal::mshGrid_Click() {
-  if (ocupado_) return;
+  if (Ocupada()) return;
   if (mshGrid->Row() > 0) Atiende([this] { Muestra_Datos_Reporte(); });
 }
 
@@ -617,7 +613,7 @@ void frmPrincipal::mshGrid_KeyPress(int& KeyAscii) {
 // Year box
 
 void frmPrincipal::CboAnioCaptura_Click() {
-  if (ocupado_) return;
+  if (Ocupada()) return;
   Atiende([this] {
     core::Globales& g = G();
     const QString anio = CboAnioCaptura->Text();
@@ -650,7 +646,7 @@ void frmPrincipal::CboAnioCaptura_Click() {
 // Commands
 
 void frmPrincipal::cmdComando_Click(int Index) {
-  if (ocupado_) return;
+  if (Ocupada()) return;
   switch (Index) {
     case 0:
       Atiende([this] { Abre_Reporte(); });
@@ -760,7 +756,7 @@ void frmPrincipal::imgBoton_MouseMove(int Index) {
 }
 
 void frmPrincipal::imgBoton_Click(int Index) {
-  if (ocupado_) return;
+  if (Ocupada()) return;
   if (!cmdComando_[Index]->Enabled()) {
     if (Index + 1 < 6) cmdComando_[Index + 1]->SetFocus();
     return;

@@ -136,9 +136,6 @@ class frmPrincipal : public zqv::ui::Forma {
   int pasoTransparencia_ = 0;
   bool booAbreReporte = false;
   std::optional<zqv::db::Recordset> rsReportes;
-  // Set while the load or the list fill runs: they let pending events run, and a selection or a
-  // command meanwhile would move the report recordset under them.
-  bool ocupado_ = false;
   // Set while the load runs: the fade-in waits for its end.
   bool cargando_ = false;
   bool cerrando_ = false;

@@ -94,7 +94,7 @@ QString Secciones_Del_Reporte(const QString& claveSistema) {
     Marca(g.gsSec422, s42, "sec422");
     if (s42) codigos += u'4';
     if (r.Es("mcla_MPG_Dar_SeccArep", "sec3")) codigos += u'3';
-    // Parts 4.1.1 and 4.1.2 of this class are flagged for the section forms but add no digit.
+    // Tables 4.1.1 and 4.1.2 of this class are flagged for the section forms but add no digit.
     Marca(g.gsSec411, r.Es("mcla_MPG_RmeRsu_SeccArep", "sec411"), "sec411");
     Marca(g.gsSec412, r.Es("mcla_Aterceros_RmeRsu", "sec412"), "sec412");
     codigos += Final_Edicion_Estatal();

@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/sys/InstanciaUnica.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/ServicioUI.h"
 
@@ -102,12 +103,11 @@ void Main() {
       Termina(1);
       return;
     }
-    const QString descripcion = Descripcion_Error(e);
-    MsgBox(QStringLiteral("Error en sistema: \n") + descripcion, zqv::ui::vbInformation, descripcion);
+    zqv::ui::Informa_Error_Sistema(e, QStringLiteral("Main"));
     Termina(1);
   } catch (...) {
     Descarga_Presentacion();
-    MsgBox(QStringLiteral("Error en sistema: \n"), zqv::ui::vbInformation);
+    zqv::ui::Informa_Error_Desconocido(QStringLiteral("Main"));
     Termina(1);
   }
 }

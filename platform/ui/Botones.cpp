@@ -1,5 +1,7 @@
 #include "platform/ui/Botones.h"
 
+#include "platform/ui/ErrorEnSistema.h"
+
 namespace zqv::ui {
 
 CommandButton::CommandButton(QWidget* parent, const QString& nombre, const QString& caption)
@@ -7,7 +9,8 @@ CommandButton::CommandButton(QWidget* parent, const QString& nombre, const QStri
   setObjectName(nombre);
   setText(caption);
   setAutoDefault(false);
-  connect(this, &QAbstractButton::clicked, this, [this] { emit Click(); });
+  connect(this, &QAbstractButton::clicked, this,
+          [this] { Despacha_Evento(this, "Click", [this] { emit Click(); }); });
 }
 
 void CommandButton::SetPicture(const QPixmap& imagen) {
@@ -22,7 +25,8 @@ void CommandButton::SetValue(bool b) {
 OptionButton::OptionButton(QWidget* parent, const QString& nombre, const QString& caption) : Control(parent) {
   setObjectName(nombre);
   setText(caption);
-  connect(this, &QAbstractButton::clicked, this, [this] { emit Click(); });
+  connect(this, &QAbstractButton::clicked, this,
+          [this] { Despacha_Evento(this, "Click", [this] { emit Click(); }); });
 }
 
 void OptionButton::SetValue(bool b) {
@@ -41,7 +45,8 @@ void OptionButton::SetValue(bool b) {
 CheckBox::CheckBox(QWidget* parent, const QString& nombre, const QString& caption) : Control(parent) {
   setObjectName(nombre);
   setText(caption);
-  connect(this, &QAbstractButton::clicked, this, [this] { emit Click(); });
+  connect(this, &QAbstractButton::clicked, this,
+          [this] { Despacha_Evento(this, "Click", [this] { emit Click(); }); });
 }
 
 int CheckBox::Value() const {

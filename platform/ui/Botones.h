@@ -30,16 +30,7 @@ class CommandButton : public Control<CommandButton, QPushButton> {
   void SetCancel(bool b) { cancela_ = b; }
 
  signals:
-  void Click();
-  void DblClick();
-  void GotFocus();
-  void LostFocus();
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
+  ZQV_EVENTOS_CONTROL
 
  private:
   bool cancela_ = false;
@@ -57,16 +48,7 @@ class OptionButton : public Control<OptionButton, QRadioButton> {
   void SetValue(bool b);
 
  signals:
-  void Click();
-  void DblClick();
-  void GotFocus();
-  void LostFocus();
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
+  ZQV_EVENTOS_CONTROL
 };
 
 class CheckBox : public Control<CheckBox, QCheckBox> {
@@ -81,16 +63,7 @@ class CheckBox : public Control<CheckBox, QCheckBox> {
   void SetValue(int v);
 
  signals:
-  void Click();
-  void DblClick();
-  void GotFocus();
-  void LostFocus();
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
+  ZQV_EVENTOS_CONTROL
 };
 
 }  // namespace zqv::ui

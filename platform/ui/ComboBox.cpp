@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
+#include "platform/ui/ErrorEnSistema.h"
+
 namespace zqv::ui {
 
 ComboBox::ComboBox(QWidget* parent, const QString& nombre, int estilo) : Control(parent), estilo_(estilo) {
@@ -13,9 +15,11 @@ ComboBox::ComboBox(QWidget* parent, const QString& nombre, int estilo) : Control
   if (lineEdit()) {
     // Typing finds no item by itself: the forms decide what a typed text means.
     setCompleter(nullptr);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit Change(); });
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [this] { Despacha_Evento(this, "Change", [this] { emit Change(); }); });
   }
-  connect(this, &QComboBox::activated, this, [this] { emit Click(); });
+  connect(this, &QComboBox::activated, this,
+          [this] { Despacha_Evento(this, "Click", [this] { emit Click(); }); });
 }
 
 void ComboBox::AddItem(const QString& texto, int indice) {
@@ -108,18 +112,20 @@ void ComboBox::SetMaxLength(int n) {
 void ComboBox::showPopup() {
   if (bloqueada_) return;
   QPointer<QWidget> vivo(this);
-  emit DropDown();
-  if (vivo) QComboBox::showPopup();
+  if (Despacha_Evento(this, "DropDown", [this] { emit DropDown(); }) && vivo) QComboBox::showPopup();
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* e) {
   // A locked combo still raises its key events but its choice does not move.
   if (bloqueada_) {
-    int codigo = CodigoTecla(e->key(), e->modifiers());
-    if (codigo) emit KeyDown(codigo, MascaraShift(e->modifiers()));
-    int ascii = CodigoAsciiDeEvento(*e);
-    if (ascii) emit KeyPress(ascii);
     e->accept();
+    QPointer<QWidget> vivo(this);
+    int codigo = CodigoTecla(e->key(), e->modifiers());
+    if (codigo &&
+        !Despacha_Evento(this, "KeyDown", [&] { emit KeyDown(codigo, MascaraShift(e->modifiers())); }))
+      return;
+    int ascii = CodigoAsciiDeEvento(*e);
+    if (ascii && vivo) Despacha_Evento(this, "KeyPress", [&] { emit KeyPress(ascii); });
     return;
   }
   Control::keyPressEvent(e);

@@ -48,18 +48,9 @@ class ComboBox : public Control<ComboBox, QComboBox> {
   void SetMaxLength(int n);
 
  signals:
-  void Click();
+  ZQV_EVENTOS_CONTROL
   void Change();
   void DropDown();
-  void DblClick();
-  void GotFocus();
-  void LostFocus();
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
 
  public:
   void showPopup() override;

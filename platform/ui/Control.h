@@ -3,10 +3,12 @@
 // its container, Windows colour numbers, Tag, Index within a control array, and the events
 // GotFocus, LostFocus, KeyDown, KeyPress, KeyUp, MouseDown, MouseUp, MouseMove and DblClick.
 //
-// Each control class derives from Control<itself, QtWidget> and declares those signals; the
-// template raises them (the CRTP keeps moc away from the template). KeyPress handlers may
-// rewrite KeyAscii or set it to 0 to discard the key; a KeyDown handler that sets KeyCode to 0
-// keeps the key from the control.
+// Each control class derives from Control<itself, QtWidget> and declares those signals with
+// ZQV_EVENTOS_CONTROL (platform/ui/EventosControl.h); the template raises them (the CRTP keeps
+// moc away from the template). KeyPress handlers may rewrite KeyAscii or set it to 0 to
+// discard the key; a KeyDown handler that sets KeyCode to 0 keeps the key from the control.
+// An error a handler lets pass is reported through Informa_Error_Sistema and ends only that
+// event.
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -14,6 +16,8 @@
 #include <QWidget>
 #include <type_traits>
 
+#include "platform/ui/ErrorEnSistema.h"
+#include "platform/ui/EventosControl.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/Unidades.h"
 
@@ -134,21 +138,24 @@ class Control : public Base {
 
   void focusInEvent(QFocusEvent* e) override {
     Base::focusInEvent(e);
-    emit Yo()->GotFocus();
+    Despacha_Evento(this, "GotFocus", [this] { emit Yo()->GotFocus(); });
   }
   void focusOutEvent(QFocusEvent* e) override {
     Base::focusOutEvent(e);
     // A pop-up of the control itself (a combo's list, a context menu) is not leaving it.
-    if (e->reason() != Qt::PopupFocusReason) emit Yo()->LostFocus();
+    if (e->reason() != Qt::PopupFocusReason)
+      Despacha_Evento(this, "LostFocus", [this] { emit Yo()->LostFocus(); });
   }
 
   void keyPressEvent(QKeyEvent* e) override {
     QPointer<QWidget> vivo(this);
     int codigo = CodigoTecla(e->key(), e->modifiers());
     if (codigo != 0) {
-      emit Yo()->KeyDown(codigo, MascaraShift(e->modifiers()));
+      // A key whose handler failed goes no further.
+      const bool atendida =
+          Despacha_Evento(this, "KeyDown", [&] { emit Yo()->KeyDown(codigo, MascaraShift(e->modifiers())); });
       if (!vivo) return;
-      if (codigo == 0) {
+      if (!atendida || codigo == 0) {
         e->accept();
         return;
       }
@@ -156,9 +163,9 @@ class Control : public Base {
     int ascii = CodigoAsciiDeEvento(*e);
     if (ascii != 0 && TeclaEscribe(*e)) {
       const int original = ascii;
-      emit Yo()->KeyPress(ascii);
+      const bool atendida = Despacha_Evento(this, "KeyPress", [&] { emit Yo()->KeyPress(ascii); });
       if (!vivo) return;
-      if (ascii == 0) {
+      if (!atendida || ascii == 0) {
         e->accept();
         return;
       }
@@ -175,7 +182,7 @@ class Control : public Base {
     QPointer<QWidget> vivo(this);
     int codigo = CodigoTecla(e->key(), e->modifiers());
     if (codigo != 0 && !e->isAutoRepeat()) {
-      emit Yo()->KeyUp(codigo, MascaraShift(e->modifiers()));
+      Despacha_Evento(this, "KeyUp", [&] { emit Yo()->KeyUp(codigo, MascaraShift(e->modifiers())); });
       if (!vivo) return;
     }
     Base::keyReleaseEvent(e);
@@ -184,22 +191,32 @@ class Control : public Base {
   void mousePressEvent(QMouseEvent* e) override {
     QPointer<QWidget> vivo(this);
     Base::mousePressEvent(e);
-    if (vivo) emit Yo()->MouseDown(BotonRaton(e->button()), MascaraShift(e->modifiers()), X(e), Y(e));
+    if (vivo)
+      Despacha_Evento(this, "MouseDown", [&] {
+        emit Yo()->MouseDown(BotonRaton(e->button()), MascaraShift(e->modifiers()), X(e), Y(e));
+      });
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     QPointer<QWidget> vivo(this);
     Base::mouseReleaseEvent(e);
-    if (vivo) emit Yo()->MouseUp(BotonRaton(e->button()), MascaraShift(e->modifiers()), X(e), Y(e));
+    if (vivo)
+      Despacha_Evento(this, "MouseUp", [&] {
+        emit Yo()->MouseUp(BotonRaton(e->button()), MascaraShift(e->modifiers()), X(e), Y(e));
+      });
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     QPointer<QWidget> vivo(this);
     Base::mouseMoveEvent(e);
-    if (vivo) emit Yo()->MouseMove(BotonRaton(e->buttons()), MascaraShift(e->modifiers()), X(e), Y(e));
+    if (vivo)
+      Despacha_Evento(this, "MouseMove", [&] {
+        emit Yo()->MouseMove(BotonRaton(e->buttons()), MascaraShift(e->modifiers()), X(e), Y(e));
+      });
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     QPointer<QWidget> vivo(this);
     Base::mouseDoubleClickEvent(e);
-    if (vivo && e->button() == Qt::LeftButton) emit Yo()->DblClick();
+    if (vivo && e->button() == Qt::LeftButton)
+      Despacha_Evento(this, "DblClick", [this] { emit Yo()->DblClick(); });
   }
 
  private:

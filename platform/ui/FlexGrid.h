@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/ui/EventosControl.h"
+
 namespace zqv::ui {
 
 // An invalid row, column or operation on the grid, numbered as the grid control numbers it:
@@ -220,19 +222,10 @@ class FlexGrid : public QAbstractScrollArea {
   void SetFocus();
 
  signals:
-  void KeyPress(int& KeyAscii);
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyUp(int& KeyCode, int Shift);
-  void Click();
-  void DblClick();
+  ZQV_EVENTOS_CONTROL
   void EnterCell();
   void LeaveCell();
   void Scroll();
-  void GotFocus();
-  void LostFocus();
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
 
  protected:
   void paintEvent(QPaintEvent* evento) override;

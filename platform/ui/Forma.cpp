@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "platform/ui/Botones.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
@@ -197,9 +198,15 @@ bool Forma::Unload(int modo) {
   descargando_ = true;
   QPointer<Forma> vivo(this);
   int cancelar = 0;
-  Form_QueryUnload(cancelar, modo);
-  if (vivo && cancelar == 0 && !DescargaDependientes(modo)) cancelar = 1;
-  if (vivo && cancelar == 0) Form_Unload(cancelar);
+  try {
+    Form_QueryUnload(cancelar, modo);
+    if (vivo && cancelar == 0 && !DescargaDependientes(modo)) cancelar = 1;
+    if (vivo && cancelar == 0) Form_Unload(cancelar);
+  } catch (...) {
+    // A hook that failed leaves the form loaded and able to unload later.
+    if (vivo) descargando_ = false;
+    throw;
+  }
   if (!vivo) return true;
   descargando_ = false;
   if (cancelar != 0) return false;
@@ -226,7 +233,8 @@ void Forma::Activada() {
 }
 
 bool Forma::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !sub_ && cargada_) Activada();
+  if (e->type() == QEvent::WindowActivate && !sub_ && cargada_)
+    Despacha_Evento(this, "Form_Activate", [this] { Activada(); });
   if (keyPreview_ && (e->type() == QEvent::ShowToParent || e->type() == QEvent::Show))
     qApp->installEventFilter(this);
   return QWidget::event(e);
@@ -240,14 +248,15 @@ bool Forma::eventFilter(QObject* objeto, QEvent* e) {
   QPointer<Forma> vivo(this);
   int codigo = CodigoTecla(k->key(), k->modifiers());
   if (codigo) {
-    Form_KeyDown(codigo, MascaraShift(k->modifiers()));
-    if (!vivo || codigo == 0) return true;
+    const bool atendida =
+        Despacha_Evento(this, "Form_KeyDown", [&] { Form_KeyDown(codigo, MascaraShift(k->modifiers())); });
+    if (!vivo || !atendida || codigo == 0) return true;
   }
   int ascii = CodigoAsciiDeEvento(*k);
   if (ascii && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) {
     const int original = ascii;
-    Form_KeyPress(ascii);
-    if (!vivo || ascii == 0) return true;
+    const bool atendida = Despacha_Evento(this, "Form_KeyPress", [&] { Form_KeyPress(ascii); });
+    if (!vivo || !atendida || ascii == 0) return true;
     if (ascii != original) {
       auto otro = EventoConCodigoAscii(*k, ascii);
       QApplication::sendEvent(w, otro.get());
@@ -262,15 +271,45 @@ void Forma::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  if (Unload(vbFormControlMenu))
+  if (Ocupada()) {
+    cierrePendiente_ = true;
+    e->ignore();
+    return;
+  }
+  bool descargada = false;
+  Despacha_Evento(this, "Form_QueryUnload", [&] { descargada = Unload(vbFormControlMenu); });
+  if (descargada)
     e->accept();
   else
     e->ignore();
 }
 
+void Forma::TerminaOcupacion() {
+  if (--ocupada_ > 0 || !cierrePendiente_) return;
+  cierrePendiente_ = false;
+  // Carried out from the event loop, once the code that did the work has returned too.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!cargada_) return;
+        if (Ocupada()) {
+          cierrePendiente_ = true;
+          return;
+        }
+        Despacha_Evento(this, "Form_QueryUnload", [this] { Unload(vbFormControlMenu); });
+      },
+      Qt::QueuedConnection);
+}
+
+FormaOcupada::FormaOcupada(Forma& forma) : forma_(&forma) { ++forma.ocupada_; }
+
+FormaOcupada::~FormaOcupada() {
+  if (forma_) forma_->TerminaOcupacion();
+}
+
 void Forma::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (cargada_) Form_Resize();
+  if (cargada_) Despacha_Evento(this, "Form_Resize", [this] { Form_Resize(); });
 }
 
 void Forma::hideEvent(QHideEvent* e) {

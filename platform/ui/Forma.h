@@ -3,9 +3,12 @@
 // modally, hidden, and unloaded (Form_QueryUnload, then Form_Unload; a Cancel keeps it loaded).
 // Loaded forms are listed in Forms, in load order. Geometry is in twips: Left/Top/Width/Height
 // are the outer window (inside the main frame's area for its child windows), ScaleWidth and
-// ScaleHeight the client area.
+// ScaleHeight the client area. An error that a form hook run by a window event (Form_Activate,
+// Form_Resize, Form_KeyPress, an unload asked through the window) lets pass is reported
+// through Informa_Error_Sistema and ends only that event.
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/ui/Control.h"
@@ -79,6 +82,10 @@ class Forma : public QWidget {
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool b) { keyPreview_ = b; }
   bool EsModal() const { return modal_; }
+  // True while FormaOcupada marks work under way (a long fill that lets pending events run).
+  // A close asked through the window meanwhile waits and is carried out once the work ends,
+  // so the work never sees the form unloaded under it.
+  bool Ocupada() const { return ocupada_ > 0; }
 
   // The window that carries the form on screen: its sub-window in the main frame, or itself.
   QWidget* Ventana() const;
@@ -116,7 +123,9 @@ class Forma : public QWidget {
 
  private:
   friend class MarcoMDI;
+  friend class FormaOcupada;
   void Activada();
+  void TerminaOcupacion();
   void ColocaEnMarco();
   void QuitaDeMarco();
   QSize Bordes() const;
@@ -128,9 +137,24 @@ class Forma : public QWidget {
   bool modal_ = false;
   bool liberar_ = false;
   bool keyPreview_ = false;
+  int ocupada_ = 0;
+  bool cierrePendiente_ = false;
   QString tag_;
   QMdiSubWindow* sub_ = nullptr;
   TwipsRecordados left_, top_, width_, height_;
+};
+
+// Marks a form busy while it lives (see Forma::Ocupada); nests.
+//   ui::FormaOcupada ocupada(*this);
+class FormaOcupada {
+ public:
+  explicit FormaOcupada(Forma& forma);
+  ~FormaOcupada();
+  FormaOcupada(const FormaOcupada&) = delete;
+  FormaOcupada& operator=(const FormaOcupada&) = delete;
+
+ private:
+  QPointer<Forma> forma_;
 };
 
 // The loaded forms, in load order.

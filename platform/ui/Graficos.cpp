@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/ui/ErrorEnSistema.h"
+
 namespace zqv::ui {
 
 namespace {
@@ -57,7 +59,7 @@ void Label::SetAutoSize(bool b) {
 void Label::mouseReleaseEvent(QMouseEvent* e) {
   QPointer<QWidget> vivo(this);
   Control::mouseReleaseEvent(e);
-  if (vivo && ClicDentro(this, e)) emit Click();
+  if (vivo && ClicDentro(this, e)) Despacha_Evento(this, "Click", [this] { emit Click(); });
 }
 
 Image::Image(QWidget* parent, const QString& nombre) : Control(parent) {
@@ -94,7 +96,7 @@ void Image::resizeEvent(QResizeEvent* e) {
 void Image::mouseReleaseEvent(QMouseEvent* e) {
   QPointer<QWidget> vivo(this);
   Control::mouseReleaseEvent(e);
-  if (vivo && ClicDentro(this, e)) emit Click();
+  if (vivo && ClicDentro(this, e)) Despacha_Evento(this, "Click", [this] { emit Click(); });
 }
 
 PictureBox::PictureBox(QWidget* parent, const QString& nombre) : Control(parent) {
@@ -115,7 +117,7 @@ void PictureBox::SetAutoSize(bool b) {
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
   QPointer<QWidget> vivo(this);
   Control::mouseReleaseEvent(e);
-  if (vivo && ClicDentro(this, e)) emit Click();
+  if (vivo && ClicDentro(this, e)) Despacha_Evento(this, "Click", [this] { emit Click(); });
 }
 
 Frame::Frame(QWidget* parent, const QString& nombre, const QString& caption) : Control(parent) {
@@ -126,7 +128,7 @@ Frame::Frame(QWidget* parent, const QString& nombre, const QString& caption) : C
 void Frame::mouseReleaseEvent(QMouseEvent* e) {
   QPointer<QWidget> vivo(this);
   Control::mouseReleaseEvent(e);
-  if (vivo && ClicDentro(this, e)) emit Click();
+  if (vivo && ClicDentro(this, e)) Despacha_Evento(this, "Click", [this] { emit Click(); });
 }
 
 Shape::Shape(QWidget* parent, const QString& nombre) : QWidget(parent) {

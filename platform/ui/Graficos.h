@@ -28,16 +28,7 @@ class Label : public Control<Label, QLabel> {
   void SetWordWrap(bool b) { setWordWrap(b); }
 
  signals:
-  void Click();
-  void DblClick();
-  void GotFocus();
-  void LostFocus();
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
+  ZQV_EVENTOS_CONTROL
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -60,16 +51,7 @@ class Image : public Control<Image, QLabel> {
   void SetStretch(bool b);
 
  signals:
-  void Click();
-  void DblClick();
-  void GotFocus();
-  void LostFocus();
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
+  ZQV_EVENTOS_CONTROL
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -96,16 +78,7 @@ class PictureBox : public Control<PictureBox, QLabel> {
   int ScaleHeight() const { return PixelesATwips(contentsRect().height()); }
 
  signals:
-  void Click();
-  void DblClick();
-  void GotFocus();
-  void LostFocus();
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
+  ZQV_EVENTOS_CONTROL
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -125,16 +98,7 @@ class Frame : public Control<Frame, QGroupBox> {
   void SetBorderStyle(int b) { setFlat(b == 0); }
 
  signals:
-  void Click();
-  void DblClick();
-  void GotFocus();
-  void LostFocus();
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
+  ZQV_EVENTOS_CONTROL
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -205,16 +169,7 @@ class ProgressBar : public Control<ProgressBar, QProgressBar> {
   void SetValue(int v) { setValue(std::clamp(v, minimum(), maximum())); }
 
  signals:
-  void Click();
-  void DblClick();
-  void GotFocus();
-  void LostFocus();
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
+  ZQV_EVENTOS_CONTROL
 };
 
 }  // namespace zqv::ui

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
+#include "platform/ui/ErrorEnSistema.h"
+
 namespace zqv::ui {
 
 namespace {
@@ -14,8 +16,10 @@ ImageCombo::ImageCombo(QWidget* parent, const QString& nombre) : Control(parent)
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
-  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit Change(); });
-  connect(this, &QComboBox::activated, this, [this] { emit Click(); });
+  connect(lineEdit(), &QLineEdit::textEdited, this,
+          [this] { Despacha_Evento(this, "Change", [this] { emit Change(); }); });
+  connect(this, &QComboBox::activated, this,
+          [this] { Despacha_Evento(this, "Click", [this] { emit Click(); }); });
 }
 
 int ImageCombo::AgregaItem(int indice, const QString& clave, const QString& texto,
@@ -66,8 +70,7 @@ void ImageCombo::SetLocked(bool b) {
 void ImageCombo::showPopup() {
   if (bloqueada_) return;
   QPointer<QWidget> vivo(this);
-  emit DropDown();
-  if (vivo) QComboBox::showPopup();
+  if (Despacha_Evento(this, "DropDown", [this] { emit DropDown(); }) && vivo) QComboBox::showPopup();
 }
 
 void ImageCombo::wheelEvent(QWheelEvent* e) { e->ignore(); }

@@ -1,5 +1,7 @@
 #include "platform/ui/ListBox.h"
 
+#include "platform/ui/ErrorEnSistema.h"
+
 namespace zqv::ui {
 
 namespace {
@@ -21,10 +23,11 @@ ListBox::ListBox(QWidget* parent, const QString& nombre, int estilo, int multiSe
                                                           : QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(this, &QListWidget::currentRowChanged, this, [this] {
-    if (!silencio_) emit Click();
+    if (!silencio_) Despacha_Evento(this, "Click", [this] { emit Click(); });
   });
   connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
-    if (!silencio_ && estilo_ == vbListBoxCheckbox) emit ItemCheck(row(it));
+    if (!silencio_ && estilo_ == vbListBoxCheckbox)
+      Despacha_Evento(this, "ItemCheck", [&] { emit ItemCheck(row(it)); });
   });
 }
 

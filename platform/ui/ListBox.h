@@ -45,17 +45,8 @@ class ListBox : public Control<ListBox, QListWidget> {
   void SetTopIndex(int indice);
 
  signals:
-  void Click();
+  ZQV_EVENTOS_CONTROL
   void ItemCheck(int Item);
-  void DblClick();
-  void GotFocus();
-  void LostFocus();
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
 
  private:
   QListWidgetItem* NuevoItem(const QString& texto) const;

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+#include "platform/ui/ErrorEnSistema.h"
+
 namespace zqv::ui {
 
 namespace {
@@ -18,11 +20,15 @@ ListView::ListView(QWidget* parent, const QString& nombre) : Control(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   header()->setStretchLastSection(false);
   connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
-    emit ItemClick(indexOfTopLevelItem(it) + 1);
-    emit Click();
+    Despacha_Evento(this, "ItemClick", [&] {
+      QPointer<QWidget> vivo(this);
+      emit ItemClick(indexOfTopLevelItem(it) + 1);
+      if (vivo) emit Click();
+    });
   });
   connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it, int columna) {
-    if (!silencio_ && casillas_ && columna == 0) emit ItemCheck(indexOfTopLevelItem(it) + 1);
+    if (!silencio_ && casillas_ && columna == 0)
+      Despacha_Evento(this, "ItemCheck", [&] { emit ItemCheck(indexOfTopLevelItem(it) + 1); });
   });
 }
 

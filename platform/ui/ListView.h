@@ -60,18 +60,9 @@ class ListView : public Control<ListView, QTreeWidget> {
   void Clear();
 
  signals:
+  ZQV_EVENTOS_CONTROL
   void ItemClick(int Index);
   void ItemCheck(int Index);
-  void Click();
-  void DblClick();
-  void GotFocus();
-  void LostFocus();
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
 
  private:
   QTreeWidgetItem* Elemento(int i) const { return topLevelItem(i - 1); }

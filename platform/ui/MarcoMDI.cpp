@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "platform/ui/ErrorEnSistema.h"
+
 namespace zqv::ui {
 
 namespace {
@@ -26,7 +28,8 @@ MarcoMDI::MarcoMDI(const QString& nombre) : Forma(nombre, false), area_(new QMdi
   });
   connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
     if (!sub) return;
-    if (auto* f = qobject_cast<Forma*>(sub->widget())) f->Activada();
+    if (auto* f = qobject_cast<Forma*>(sub->widget()))
+      Despacha_Evento(f, "Form_Activate", [f] { f->Activada(); });
   });
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/TabStrip.h"
 
+#include "platform/ui/ErrorEnSistema.h"
+
 namespace zqv::ui {
 
 TabStrip::TabStrip(QWidget* parent, const QString& nombre) : Control(parent) {
@@ -8,7 +10,7 @@ TabStrip::TabStrip(QWidget* parent, const QString& nombre) : Control(parent) {
     const int previa = anterior_;
     anterior_ = actual;
     // The first tab of a new control is not a change.
-    if (previa >= 0 && actual >= 0) emit Click(previa);
+    if (previa >= 0 && actual >= 0) Despacha_Evento(this, "Click", [&] { emit Click(previa); });
   });
 }
 

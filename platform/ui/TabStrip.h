@@ -26,16 +26,8 @@ class TabStrip : public Control<TabStrip, QTabWidget> {
   void SetTabVisible(int i, bool b) { setTabVisible(i, b); }
 
  signals:
+  ZQV_EVENTOS_BASICOS
   void Click(int PreviousTab);
-  void DblClick();
-  void GotFocus();
-  void LostFocus();
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
 
  private:
   int anterior_ = -1;

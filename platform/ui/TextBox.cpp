@@ -3,12 +3,15 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "platform/ui/ErrorEnSistema.h"
+
 namespace zqv::ui {
 
 TextBox::TextBox(QWidget* parent, const QString& nombre) : Control(parent) {
   setObjectName(nombre);
   SetMaxLength(0);
-  connect(this, &QLineEdit::textChanged, this, [this] { emit Change(); });
+  connect(this, &QLineEdit::textChanged, this,
+          [this] { Despacha_Evento(this, "Change", [this] { emit Change(); }); });
 }
 
 void TextBox::SetText(const QString& t) {
@@ -46,12 +49,14 @@ void TextBox::SetAlignment(int a) {
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
   QPointer<QWidget> vivo(this);
   Control::mouseReleaseEvent(e);
-  if (vivo && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
+  if (vivo && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    Despacha_Evento(this, "Click", [this] { emit Click(); });
 }
 
 TextBoxMultiLinea::TextBoxMultiLinea(QWidget* parent, const QString& nombre) : Control(parent) {
   setObjectName(nombre);
-  connect(this, &QPlainTextEdit::textChanged, this, &TextBoxMultiLinea::AlCambiar);
+  connect(this, &QPlainTextEdit::textChanged, this,
+          [this] { Despacha_Evento(this, "Change", [this] { AlCambiar(); }); });
 }
 
 void TextBoxMultiLinea::SetText(const QString& t) {

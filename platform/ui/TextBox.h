@@ -35,17 +35,8 @@ class TextBox : public Control<TextBox, QLineEdit> {
   void SetPasswordChar(const QString& c) { setEchoMode(c.isEmpty() ? Normal : Password); }
 
  signals:
+  ZQV_EVENTOS_CONTROL
   void Change();
-  void Click();
-  void DblClick();
-  void GotFocus();
-  void LostFocus();
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -69,17 +60,8 @@ class TextBoxMultiLinea : public Control<TextBoxMultiLinea, QPlainTextEdit> {
   void SetLocked(bool b) { setReadOnly(b); }
 
  signals:
+  ZQV_EVENTOS_CONTROL
   void Change();
-  void Click();
-  void DblClick();
-  void GotFocus();
-  void LostFocus();
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
 
  private:
   void AlCambiar();

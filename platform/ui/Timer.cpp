@@ -1,5 +1,7 @@
 #include "platform/ui/Timer.h"
 
+#include "platform/ui/ErrorEnSistema.h"
+
 namespace zqv::ui {
 
 Timer::Timer(QObject* parent, const QString& nombre) : QObject(parent) {
@@ -7,7 +9,7 @@ Timer::Timer(QObject* parent, const QString& nombre) : QObject(parent) {
   reloj_.setTimerType(Qt::PreciseTimer);
   connect(&reloj_, &QTimer::timeout, this, [this] {
     // A tick whose handler switched the timer off is the last one.
-    if (habilitado_ && intervalo_ > 0) emit Tick();
+    if (habilitado_ && intervalo_ > 0) Despacha_Evento(this, "Timer", [this] { emit Tick(); });
   });
 }
 

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <algorithm>
 
+#include "platform/ui/ErrorEnSistema.h"
+
 namespace zqv::ui {
 
 namespace {
@@ -22,8 +24,11 @@ TreeView::TreeView(QWidget* parent, const QString& nombre) : Control(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
-    emit NodeClick(IndiceDe(it));
-    emit Click();
+    Despacha_Evento(this, "NodeClick", [&] {
+      QPointer<QWidget> vivo(this);
+      emit NodeClick(IndiceDe(it));
+      if (vivo) emit Click();
+    });
   });
 }
 

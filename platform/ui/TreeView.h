@@ -47,17 +47,8 @@ class TreeView : public Control<TreeView, QTreeWidget> {
   void Clear();
 
  signals:
+  ZQV_EVENTOS_CONTROL
   void NodeClick(int Index);
-  void Click();
-  void DblClick();
-  void GotFocus();
-  void LostFocus();
-  void KeyDown(int& KeyCode, int Shift);
-  void KeyPress(int& KeyAscii);
-  void KeyUp(int& KeyCode, int Shift);
-  void MouseDown(int Button, int Shift, float X, float Y);
-  void MouseUp(int Button, int Shift, float X, float Y);
-  void MouseMove(int Button, int Shift, float X, float Y);
 
  private:
   QTreeWidgetItem* Nodo(int i) const {

@@ -1,9 +1,12 @@
+#include <QFile>
+#include <QTest>
 #include <memory>
 
 #include "catalogue/NuevoPeriodo.h"
 #include "catalogue/frmMenu2.h"
 #include "core/Configuracion.h"
 #include "core/ui/FormasSeccion.h"
+#include "platform/db/ErrorBD.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/MarcoMDI.h"
@@ -132,7 +135,9 @@ TEST_F(Menu, HeadingSixIsHiddenOnlyByExactlyFalse) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->cmdSeccion(6)->Visible(), c.visible) << c.cfrg;
     // Without classification the list never holds a 6.
-    if (c.visible) { EXPECT_FALSE(m->cmdSeccion(6)->isEnabled()) << c.cfrg; }
+    if (c.visible) {
+      EXPECT_FALSE(m->cmdSeccion(6)->isEnabled()) << c.cfrg;
+    }
     m->Unload();
   }
 }
@@ -166,6 +171,36 @@ TEST_F(Menu, EntryOpensItsFormAndTheOthersWaitUntilItCloses) {
   m->lblSeccion_Click(7);
   EXPECT_EQ(abiertas["frmSec1_3"], 1);
   EXPECT_EQ(servicio.Pendientes(), 0);
+}
+
+// A section window that fails to open, clicked as the user does: the user gets the
+// system-error message and the log the failing handler, and the program goes on. The error
+// used to leave the event loop and end the program, so the case runs in a child process.
+TEST_F(Menu, AnEntryWhoseFormFailsToOpenReportsTheErrorAndTheProgramGoesOn) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  core::Registra_Forma(QStringLiteral("frmSec1_2"), []() -> ui::Forma* {
+    throw db::ErrorBD(3024, QStringLiteral("No se encontró el archivo de la sección"));
+  });
+  registradas << QStringLiteral("frmSec1_2");
+  Clasifica("FFJF", kIndustria);
+  EXPECT_EXIT(
+      {
+        servicio.ToleraMensajes(true);
+        frmMenu2* m = Abre_Menu(kClave, QString());
+        if (!m) std::exit(2);
+        m->Mueve_Boton(1);
+        m->lblSeccion(6)->setEnabled(true);
+        QTest::mouseClick(m->lblSeccion(6), Qt::LeftButton, {}, QPoint(2, 2));
+        QFile log(carpeta.Ruta(QStringLiteral("bitades.log")));
+        const bool registrada =
+            log.open(QIODevice::ReadOnly) && log.readAll().contains("frmMenu2 lblSeccion_Click");
+        const bool avisada =
+            !servicio.Mensajes().empty() &&
+            servicio.Mensajes().back().texto ==
+                QStringLiteral("Error en sistema: \nNo se encontró el archivo de la sección");
+        std::exit(registrada && avisada && m->Cargada() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Menu, RegistrationPagesMoveWithoutTheOpenWindowCheck) {

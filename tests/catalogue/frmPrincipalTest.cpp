@@ -1,6 +1,7 @@
 // The report catalogue window driven through its controls on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
@@ -453,6 +454,29 @@ TEST_F(VentanaCatalogo, RestaurarDejaLaVentanaOcultaTrasLaDeRespaldo) {
   EXPECT_TRUE(f->imgBoton(0)->Visible());
   Termina_Fundido(f->Timer1);
   EXPECT_EQ(f->transP, 255);
+}
+
+// A close that arrives while the list fills (the fill lets pending events run per row) waits for
+// the end of the fill; the window then closes as asked. It used to close the report list under
+// the fill, which went on reading a destroyed recordset: the case runs in a child process.
+TEST_F(VentanaCatalogo, CerrarDuranteElLlenadoDeLaListaEsperaASuFin) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Tres_Reportes();
+  EXPECT_EXIT(
+      {
+        ui.ToleraMensajes(true);
+        frmPrincipal* f = Abre();
+        if (!f) std::exit(2);
+        const int eventosAntes = ui.EventosPermitidos();
+        QCoreApplication::postEvent(f, new QCloseEvent);
+        f->Llena_Forma_Inicio();
+        const bool llena = ui.EventosPermitidos() > eventosAntes && f->Cargada() && f->mshGrid->Rows() == 4 &&
+                           f->mshGrid->TextMatrix(3, 1) == QStringLiteral("Beta Industrial");
+        QCoreApplication::processEvents();
+        const bool cerrada = !f->Cargada() && ui.CodigoDeTermino() == 0;
+        std::exit(llena && cerrada ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(VentanaCatalogo, CargaFallidaAvisaYDejaLaVentana) {

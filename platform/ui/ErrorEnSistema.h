@@ -1,0 +1,60 @@
+#pragma once
+// The one way an error that reaches a window's event handler is reported: the log gets where it
+// happened and the error's description, the user the system-error message ("Error en sistema: "
+// and the description). The controls and the forms' event hooks report through it whatever a
+// handler lets pass, so an error never ends the program; forms call it from their own catch
+// blocks rather than composing the message themselves.
+#include <QPointer>
+#include <QString>
+#include <exception>
+#include <utility>
+
+namespace zqv::ui {
+
+// The description of an error: the data layer's and the grid's own; for any other error its
+// text (the program's own routines carry their description as their text).
+QString Descripcion_Error_Sistema(const std::exception& e);
+
+// Logs `origen` (the handler, e.g. "frmMenu2 lblSeccion_Click") with the description, and shows
+// "Error en sistema: \n" and the description with the information icon, titled with the
+// description.
+void Informa_Error_Sistema(const std::exception& e, const QString& origen = {});
+// The same for an error of no known kind.
+void Informa_Error_Desconocido(const QString& origen = {});
+
+// Runs `trabajo`; an error it lets pass is reported as above and goes no further. False when
+// the work failed.
+template <class F>
+bool Atiende_Error_Sistema(const QString& origen, F&& trabajo) {
+  try {
+    std::forward<F>(trabajo)();
+    return true;
+  } catch (const std::exception& e) {
+    Informa_Error_Sistema(e, origen);
+  } catch (...) {
+    Informa_Error_Desconocido(origen);
+  }
+  return false;
+}
+
+// "<form> <control>_<evento>" for an event raised by `emisor` (a control, or the form itself).
+QString Origen_Evento(const QObject* emisor, const char* evento);
+
+// Atiende_Error_Sistema for the platform's own event dispatch: the place is only worked out
+// when the handler failed, so the many mouse and key events cost nothing more.
+template <class F>
+bool Despacha_Evento(QObject* emisor, const char* evento, F&& trabajo) {
+  // The handler may have destroyed the control (or its form) before it failed.
+  QPointer<QObject> vivo(emisor);
+  try {
+    std::forward<F>(trabajo)();
+    return true;
+  } catch (const std::exception& e) {
+    Informa_Error_Sistema(e, Origen_Evento(vivo.data(), evento));
+  } catch (...) {
+    Informa_Error_Desconocido(Origen_Evento(vivo.data(), evento));
+  }
+  return false;
+}
+
+}  // namespace zqv::ui
