@@ -136,14 +136,18 @@ class Control : public Base {
 
   Derivada* Yo() { return static_cast<Derivada*>(this); }
 
+  // The focus moves between controls only within a window: a window that loses or regains
+  // activation (a message box opening over it, another program) keeps its control's focus, so
+  // the leave-box rules of the forms do not run for it.
   void focusInEvent(QFocusEvent* e) override {
     Base::focusInEvent(e);
-    Despacha_Evento(this, "GotFocus", [this] { emit Yo()->GotFocus(); });
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+      Despacha_Evento(this, "GotFocus", [this] { emit Yo()->GotFocus(); });
   }
   void focusOutEvent(QFocusEvent* e) override {
     Base::focusOutEvent(e);
-    // A pop-up of the control itself (a combo's list, a context menu) is not leaving it.
-    if (e->reason() != Qt::PopupFocusReason)
+    // A pop-up of the control itself (a combo's list, a context menu) is not leaving it either.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
       Despacha_Evento(this, "LostFocus", [this] { emit Yo()->LostFocus(); });
   }
 

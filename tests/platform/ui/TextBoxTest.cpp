@@ -103,3 +103,24 @@ TEST(TextBoxMultiLinea, KeepsItsLimitForTypedTextAndRaisesChangeOnce) {
   EXPECT_EQ(txt.Text(), QStringLiteral("abcdx"));
   EXPECT_EQ(cambios.count(), 2);
 }
+
+TEST(TextBox, FocusEventsFollowMovesBetweenControlsNotWindowActivation) {
+  TextBox txt;
+  QSignalSpy entradas(&txt, &TextBox::GotFocus);
+  QSignalSpy salidas(&txt, &TextBox::LostFocus);
+  struct Caso {
+    Qt::FocusReason razon;
+    int esperadas;
+  } casos[] = {{Qt::TabFocusReason, 1}, {Qt::MouseFocusReason, 1}, {Qt::OtherFocusReason, 1},
+               {Qt::ActiveWindowFocusReason, 0}, {Qt::PopupFocusReason, 0}};
+  for (const Caso& c : casos) {
+    entradas.clear();
+    salidas.clear();
+    QFocusEvent dentro(QEvent::FocusIn, c.razon);
+    QFocusEvent fuera(QEvent::FocusOut, c.razon);
+    QCoreApplication::sendEvent(&txt, &dentro);
+    QCoreApplication::sendEvent(&txt, &fuera);
+    EXPECT_EQ(entradas.count(), c.esperadas) << c.razon;
+    EXPECT_EQ(salidas.count(), c.esperadas) << c.razon;
+  }
+}
