@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "platform/db/Citas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Esquema.h"
 
@@ -152,13 +153,12 @@ void CargaCatalogos(zqv::db::Database& db, const QString& dirDatos) {
       if (!campos.Contains(c))
         Falla(nombre, 1, QStringLiteral("la tabla %1 no tiene la columna \"%2\"").arg(tabla, c));
       numericas << EsNumerico(campos[c].Type);
-      citadas << QLatin1Char('"') + QString(c).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
-                     QLatin1Char('"');
+      citadas << zqv::db::Cita(c);
       marcas << QStringLiteral("?");
     }
     zqv::db::Statement alta =
-        db.Prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                       .arg(tabla, citadas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+        db.Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(zqv::db::Cita(tabla), citadas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
                    zqv::db::dbFailOnError);
     for (int i = 1; i < lineas.size(); ++i) {
       if (lineas[i].isEmpty()) continue;

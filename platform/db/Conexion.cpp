@@ -196,12 +196,6 @@ int ComparaTexto(const QString& a, const QString& b) {
   return c != 0 ? c : Signo(fa.compare(fb));
 }
 
-QString Cita(const QString& identificador) {
-  QString r = identificador;
-  r.replace(QLatin1Char('"'), QLatin1String("\"\""));
-  return QLatin1Char('"') + r + QLatin1Char('"');
-}
-
 QString TipoDeclaradoDe(int tipo, int tamano) {
   switch (tipo) {
     case dbText:

@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <memory>
 
+#include "platform/db/Citas.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -69,9 +71,6 @@ class Sentencia {
 // Compares two texts as the database does: case ignored (accented letters too), accents
 // ordered next to their base letter and ñ after n. Zero only when the case-folded texts match.
 int ComparaTexto(const QString& a, const QString& b);
-
-// Puts a name between double quotes for SQL, doubling any quote inside it.
-QString Cita(const QString& identificador);
 
 // Declared SQL type for a field of the engine's type and size.
 QString TipoDeclaradoDe(int tipo, int tamano);

@@ -33,6 +33,7 @@ const Descripcion kDescripciones[] = {
     {3044, "'%1' no es una ruta válida."},
     {3051, "No se puede abrir el archivo '%1' para escritura."},
     {3061, "Pocos parámetros. No se encuentra el campo '%1'."},
+    {3065, "No se puede ejecutar una consulta de selección."},
     {3075, "Error de sintaxis en la expresión de consulta '%1'."},
     {3077, "Error de sintaxis en la expresión '%1'."},
     {3078, "El motor de base de datos no puede encontrar la tabla o consulta de entrada '%1'."},

@@ -55,23 +55,6 @@ void PonPropiedad(Conexion& con, const QString& objeto, const QString& propiedad
 
 QString ObjetoCampo(const QString& tabla, const QString& campo) { return tabla + QLatin1Char('.') + campo; }
 
-QString Literal(const QVariant& v) {
-  if (v.isNull()) return QStringLiteral("NULL");
-  switch (v.typeId()) {
-    case QMetaType::Bool:
-      return v.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Double:
-      return v.toString();
-    default: {
-      QString s = v.toString();
-      s.replace(QLatin1Char('\''), QLatin1String("''"));
-      return QLatin1Char('\'') + s + QLatin1Char('\'');
-    }
-  }
-}
-
 QString DefinicionColumna(const FieldDef& f, bool requerido) {
   if (f.Attributes & dbAutoIncrField)
     return Cita(f.Name) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
@@ -96,12 +79,6 @@ QString ListaCitada(const QStringList& nombres) {
   return r.join(QStringLiteral(", "));
 }
 
-QString Cadena(const QString& s) {
-  QString r = s;
-  r.replace(QLatin1Char('\''), QLatin1String("''"));
-  return QLatin1Char('\'') + r + QLatin1Char('\'');
-}
-
 // The triggers that keep one relation, with their names.
 QList<QPair<QString, QString>> Disparadores(const Relation& r) {
   const QString p = Cita(r.Table), pk = Cita(r.Fields[0].Name);
@@ -112,9 +89,9 @@ QList<QPair<QString, QString>> Disparadores(const Relation& r) {
           "WHEN NEW.%1 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM %2 WHERE %2.%3 = NEW.%1) BEGIN "
           "SELECT RAISE(IGNORE) WHERE zqv_ignora(); SELECT RAISE(ABORT, %4); END")
           .arg(fk, p, pk,
-               Cadena(QStringLiteral("zqv:3201:") + ErrorBD::DeNumero(3201, r.Table).Description()));
+               Literal(QStringLiteral("zqv:3201:") + ErrorBD::DeNumero(3201, r.Table).Description()));
   const QString hayHijos =
-      Cadena(QStringLiteral(
+      Literal(QStringLiteral(
                  "zqv:3201:No se puede eliminar o cambiar el registro porque la tabla '%1' tiene registros "
                  "relacionados.")
                  .arg(r.ForeignTable));

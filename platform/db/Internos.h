@@ -18,7 +18,10 @@ struct DatosBase {
 
 struct DatosEspacio {
   std::vector<std::weak_ptr<DatosBase>> bases;
-  int profundidad = 0;
+  // The open connections of the workspace's databases.
+  std::vector<std::shared_ptr<Conexion>> Conexiones() const;
+  // Deepest transaction level among them: the level a file opened now joins.
+  int Profundidad() const;
 };
 
 struct ColumnaRecordset {
