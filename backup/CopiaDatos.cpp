@@ -40,7 +40,10 @@ QStringList Columnas(db::Database& base, const QString& tabla) {
 // invalid value); any other error means the copy itself cannot go on.
 bool Es_Renglon_Rechazado(const db::ErrorBD& e) {
   switch (e.Number()) {
+    case 6:
     case 3022:
+    case 3163:
+    case 3200:
     case 3201:
     case 3314:
     case 3317:

@@ -137,7 +137,13 @@ void FuncionLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 void FuncionIgnora(sqlite3_context* ctx, int, sqlite3_value**) {
   auto* con = static_cast<Conexion*>(sqlite3_user_data(ctx));
-  sqlite3_result_int(ctx, con->ignorarRechazos ? 1 : 0);
+  sqlite3_result_int(ctx, con->ignorarRechazos && con->cascada == 0 ? 1 : 0);
+}
+
+void FuncionCascada(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  auto* con = static_cast<Conexion*>(sqlite3_user_data(ctx));
+  con->cascada = qMax(0, con->cascada + sqlite3_value_int(argv[0]));
+  sqlite3_result_int(ctx, con->cascada);
 }
 
 // The functions below back the translation of statements written in the other dialect.
@@ -199,9 +205,9 @@ int ComparaTexto(const QString& a, const QString& b) {
 QString TipoDeclaradoDe(int tipo, int tamano) {
   switch (tipo) {
     case dbText:
-      return QStringLiteral("TEXT(%1) COLLATE NOCASE").arg(tamano > 0 ? tamano : 255);
+      return QStringLiteral("TEXT(%1) COLLATE %2").arg(tamano > 0 ? tamano : 255).arg(QLatin1String(kColacion));
     case dbMemo:
-      return QStringLiteral("LONGTEXT COLLATE NOCASE");
+      return QStringLiteral("LONGTEXT COLLATE ") + QLatin1String(kColacion);
     case dbLong:
       return QStringLiteral("INTEGER");
     case dbInteger:
@@ -272,13 +278,15 @@ Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).abso
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 5000);
-  // Registered for UTF-8, the file's encoding, so that it takes the place of SQLite's own NOCASE.
-  sqlite3_create_collation_v2(db_, "NOCASE", SQLITE_UTF8, nullptr, &CompararNocase, nullptr);
+  // Under a name of its own, so that a tool without it stops at the file's indexes instead of
+  // reading them with SQLite's NOCASE, which orders accented letters differently.
+  sqlite3_create_collation_v2(db_, kColacion, SQLITE_UTF8, nullptr, &CompararNocase, nullptr);
   Registra(db_, "like", 2, &FuncionLike);
   Registra(db_, "like", 3, &FuncionLike);
   Registra(db_, "upper", 1, &FuncionUpper);
   Registra(db_, "lower", 1, &FuncionLower);
   Registra(db_, "zqv_ignora", 0, &FuncionIgnora, this, 0);
+  Registra(db_, "zqv_cascada", 1, &FuncionCascada, this, 0);
   Registra(db_, "zqv_isnull", 1, &FuncionEsNulo);
   Registra(db_, "zqv_nz", 1, &FuncionNz);
   Registra(db_, "zqv_nz", 2, &FuncionNz);
@@ -294,6 +302,77 @@ Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).abso
     if (e.Number() == 3343) throw ErrorBD::DeNumero(3343, ruta_);
     throw;
   }
+  try {
+    RenombraColacion();
+  } catch (const ErrorBD&) {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    throw;
+  }
+}
+
+void Conexion::RenombraColacion() {
+  // Files written before the comparison had its own name declare SQLite's NOCASE while their
+  // indexes are ordered by ours: the declarations take the new name and the indexes are
+  // rebuilt, so that the program and other tools read the same order.
+  struct Objeto {
+    QString tipo, nombre, sql;
+  };
+  std::vector<Objeto> cambiados;
+  {
+    sqlite3_stmt* st = nullptr;
+    const char* consulta =
+        "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
+        "(instr(upper(sql), 'COLLATE NOCASE') > 0 OR instr(upper(sql), 'COLLATE \"NOCASE\"') > 0)";
+    if (sqlite3_prepare_v2(db_, consulta, -1, &st, nullptr) != SQLITE_OK) throw ErrorBD::DeSqlite(db_, SQLITE_ERROR);
+    static const QRegularExpression nocase(QStringLiteral("\\b(COLLATE\\s+)(\"?)NOCASE\\2(?![A-Za-z0-9_])"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      Objeto o{QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+               QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))),
+               QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)))};
+      const QString antes = o.sql;
+      o.sql.replace(nocase, QStringLiteral("\\1") + QLatin1String(kColacion));
+      if (o.sql != antes) cambiados.push_back(std::move(o));
+    }
+    sqlite3_finalize(st);
+  }
+  if (cambiados.empty()) return;
+
+  Ejecuta(QStringLiteral("SAVEPOINT zqv_colacion"));
+  try {
+    int version = 0;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &st, nullptr);
+    if (st && sqlite3_step(st) == SQLITE_ROW) version = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    Ejecuta(QStringLiteral("PRAGMA writable_schema = ON"));
+    st = nullptr;
+    sqlite3_prepare_v2(db_, "UPDATE sqlite_master SET sql = ?1 WHERE type = ?2 AND name = ?3", -1, &st, nullptr);
+    if (!st) throw ErrorBD::DeSqlite(db_, SQLITE_ERROR);
+    for (const auto& o : cambiados) {
+      sqlite3_bind_text16(st, 1, o.sql.utf16(), int(o.sql.size() * 2), SQLITE_TRANSIENT);
+      sqlite3_bind_text16(st, 2, o.tipo.utf16(), int(o.tipo.size() * 2), SQLITE_TRANSIENT);
+      sqlite3_bind_text16(st, 3, o.nombre.utf16(), int(o.nombre.size() * 2), SQLITE_TRANSIENT);
+      const int rc = sqlite3_step(st);
+      sqlite3_reset(st);
+      if (rc != SQLITE_DONE) {
+        ErrorBD e = ErrorBD::DeSqlite(db_, rc);
+        sqlite3_finalize(st);
+        throw e;
+      }
+    }
+    sqlite3_finalize(st);
+    Ejecuta(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+    Ejecuta(QStringLiteral("RELEASE zqv_colacion"));
+  } catch (const ErrorBD&) {
+    sqlite3_exec(db_, "ROLLBACK TO zqv_colacion; RELEASE zqv_colacion; PRAGMA writable_schema = RESET", nullptr,
+                 nullptr, nullptr);
+    throw;
+  }
+  // RESET also reads the schema again, so that the rebuild sees the new declarations.
+  Ejecuta(QStringLiteral("PRAGMA writable_schema = RESET"));
+  Ejecuta(QStringLiteral("REINDEX ") + QLatin1String(kColacion));
 }
 
 Conexion::~Conexion() { Cierra(); }

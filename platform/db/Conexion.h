@@ -10,8 +10,12 @@ struct sqlite3_stmt;
 
 namespace zqv::db {
 
+// Name of the program's text comparison (case and accents ignored, ñ after n), which text
+// columns declare with COLLATE.
+inline constexpr char kColacion[] = "ZQV_NOCASE";
+
 // Owns one sqlite3 connection and installs on it the comparison and functions the program's
-// SQL relies on: a Unicode, case-insensitive NOCASE and like(), upper()/lower(), and the
+// SQL relies on: the Unicode, case-insensitive ZQV_NOCASE and like(), upper()/lower(), and the
 // functions the relation triggers and translated statements call.
 class Conexion {
  public:
@@ -31,10 +35,13 @@ class Conexion {
 
   // While set, the relation triggers skip a refused row instead of failing the statement.
   bool ignorarRechazos = false;
+  // Depth of the cascades running inside the current statement; no row is skipped inside one.
+  int cascada = 0;
   // Depth of the savepoints opened by BeginTrans.
   int profundidad = 0;
 
  private:
+  void RenombraColacion();
   sqlite3* db_ = nullptr;
   QString ruta_;
 };

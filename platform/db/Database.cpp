@@ -30,8 +30,13 @@ class ModoEjecucion {
  public:
   ModoEjecucion(Conexion& con, OpcionesEjecucion opciones) : con_(con), antes_(con.ignorarRechazos) {
     con_.ignorarRechazos = (opciones & dbFailOnError) == 0;
+    // A cascade that a refusal aborted never counted itself out.
+    con_.cascada = 0;
   }
-  ~ModoEjecucion() { con_.ignorarRechazos = antes_; }
+  ~ModoEjecucion() {
+    con_.ignorarRechazos = antes_;
+    con_.cascada = 0;
+  }
 
  private:
   Conexion& con_;
@@ -333,6 +338,7 @@ int DatosEspacio::Profundidad() const {
 Database Workspace::Abre(const QString& ruta, bool crear) {
   auto datos = std::make_shared<DatosBase>();
   datos->con = std::make_shared<Conexion>(ruta, crear);
+  ActualizaDisparadores(*datos->con);
   datos->espacio = d_;
   // A file opened inside the workspace's transaction joins it.
   for (int i = 0, n = d_->Profundidad(); i < n; ++i) ComienzaEn(*datos->con);

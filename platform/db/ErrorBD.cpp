@@ -44,6 +44,7 @@ const Descripcion kDescripciones[] = {
     {3159, "No es un marcador válido."},
     {3167, "El registro se ha eliminado."},
     {3191, "No se puede definir el campo '%1' más de una vez."},
+    {3200, "No se puede eliminar o cambiar el registro porque la tabla '%1' tiene registros relacionados."},
     {3201,
      "No se puede agregar o cambiar el registro porque se necesita un registro relacionado en la tabla "
      "'%1'."},

@@ -91,19 +91,19 @@ QList<QPair<QString, QString>> Disparadores(const Relation& r) {
           .arg(fk, p, pk,
                Literal(QStringLiteral("zqv:3201:") + ErrorBD::DeNumero(3201, r.Table).Description()));
   const QString hayHijos =
-      Literal(QStringLiteral(
-                 "zqv:3201:No se puede eliminar o cambiar el registro porque la tabla '%1' tiene registros "
-                 "relacionados.")
-                 .arg(r.ForeignTable));
+      Literal(QStringLiteral("zqv:3200:") + ErrorBD::DeNumero(3200, r.ForeignTable).Description());
   QList<QPair<QString, QString>> t;
   t << qMakePair(base + QStringLiteral("ai"),
                  QStringLiteral("BEFORE INSERT ON %1 FOR EACH ROW ").arg(c) + faltaPadre);
   t << qMakePair(base + QStringLiteral("au"),
                  QStringLiteral("BEFORE UPDATE OF %1 ON %2 FOR EACH ROW ").arg(fk, c) + faltaPadre);
   if (r.Attributes & dbRelationDeleteCascade) {
-    t << qMakePair(base + QStringLiteral("pd"), QStringLiteral("AFTER DELETE ON %1 FOR EACH ROW BEGIN "
-                                                               "DELETE FROM %2 WHERE %3 = OLD.%4; END")
-                                                    .arg(p, c, fk, pk));
+    // While a cascade runs, a refusal further down fails the whole statement even when refused
+    // rows are being skipped: skipping a child alone would leave it without its parent.
+    t << qMakePair(base + QStringLiteral("pd"),
+                   QStringLiteral("AFTER DELETE ON %1 FOR EACH ROW BEGIN SELECT zqv_cascada(1); "
+                                  "DELETE FROM %2 WHERE %3 = OLD.%4; SELECT zqv_cascada(-1); END")
+                       .arg(p, c, fk, pk));
   } else {
     t << qMakePair(
         base + QStringLiteral("pd"),
@@ -115,7 +115,8 @@ QList<QPair<QString, QString>> Disparadores(const Relation& r) {
   if (r.Attributes & dbRelationUpdateCascade) {
     t << qMakePair(base + QStringLiteral("pu"),
                    QStringLiteral("AFTER UPDATE OF %1 ON %2 FOR EACH ROW WHEN OLD.%1 IS NOT NEW.%1 BEGIN "
-                                  "UPDATE %3 SET %4 = NEW.%1 WHERE %4 = OLD.%1; END")
+                                  "SELECT zqv_cascada(1); UPDATE %3 SET %4 = NEW.%1 WHERE %4 = OLD.%1; "
+                                  "SELECT zqv_cascada(-1); END")
                        .arg(pk, p, c, fk));
   } else {
     t << qMakePair(
@@ -237,25 +238,25 @@ QString RestriccionesDe(const QString& resto) {
 QString NombreTablaReal(Conexion& con, const QString& tabla) {
   const auto f = Filas(con,
                        QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND "
-                                      "name = ? COLLATE NOCASE"),
+                                      "name = ? COLLATE ZQV_NOCASE"),
                        {tabla});
   return f.isEmpty() ? QString() : f[0][0].toString();
 }
 
 QString NombreColumnaReal(Conexion& con, const QString& tabla, const QString& columna) {
   const auto f =
-      Filas(con, QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+      Filas(con, QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE name = ? COLLATE ZQV_NOCASE"),
             {tabla, columna});
   return f.isEmpty() ? QString() : f[0][0].toString();
 }
 
 void AseguraMetadatos(Conexion& con) {
   con.Ejecuta(QStringLiteral(
-      "CREATE TABLE IF NOT EXISTS MSysZqvPropiedades (objeto TEXT(255) COLLATE NOCASE NOT NULL, "
-      "propiedad TEXT(64) COLLATE NOCASE NOT NULL, valor, PRIMARY KEY (objeto, propiedad));"
-      "CREATE TABLE IF NOT EXISTS MSysZqvRelaciones (nombre TEXT(255) COLLATE NOCASE PRIMARY KEY, "
-      "tabla TEXT(255) COLLATE NOCASE NOT NULL, campo TEXT(255) COLLATE NOCASE NOT NULL, "
-      "tabla_foranea TEXT(255) COLLATE NOCASE NOT NULL, campo_foraneo TEXT(255) COLLATE NOCASE NOT NULL, "
+      "CREATE TABLE IF NOT EXISTS MSysZqvPropiedades (objeto TEXT(255) COLLATE ZQV_NOCASE NOT NULL, "
+      "propiedad TEXT(64) COLLATE ZQV_NOCASE NOT NULL, valor, PRIMARY KEY (objeto, propiedad));"
+      "CREATE TABLE IF NOT EXISTS MSysZqvRelaciones (nombre TEXT(255) COLLATE ZQV_NOCASE PRIMARY KEY, "
+      "tabla TEXT(255) COLLATE ZQV_NOCASE NOT NULL, campo TEXT(255) COLLATE ZQV_NOCASE NOT NULL, "
+      "tabla_foranea TEXT(255) COLLATE ZQV_NOCASE NOT NULL, campo_foraneo TEXT(255) COLLATE ZQV_NOCASE NOT NULL, "
       "atributos INTEGER NOT NULL)"));
 }
 
@@ -270,6 +271,25 @@ void CreaDisparadores(Conexion& con, const QString& tabla) {
     for (const auto& d : Disparadores(r))
       con.Ejecuta(QStringLiteral("CREATE TRIGGER IF NOT EXISTS ") + Cita(d.first) + QLatin1Char(' ') +
                   d.second);
+}
+
+void ActualizaDisparadores(Conexion& con) {
+  // Triggers written before a cascade could tell a refusal below it: made again from the
+  // relations the file keeps.
+  const auto viejos = Filas(con, QStringLiteral(
+                                     "SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND (name LIKE "
+                                     "'zqv\\_rel\\_%\\_pd' ESCAPE '\\' OR name LIKE 'zqv\\_rel\\_%\\_pu' "
+                                     "ESCAPE '\\') AND instr(sql, 'zqv_cascada') = 0 AND "
+                                     "instr(sql, 'zqv:3200:') = 0 LIMIT 1"));
+  if (viejos.isEmpty()) return;
+  PuntoGuardado punto(con);
+  for (const auto& r : LeeRelaciones(con)) {
+    for (const auto& d : Disparadores(r)) {
+      con.Ejecuta(QStringLiteral("DROP TRIGGER IF EXISTS ") + Cita(d.first));
+      con.Ejecuta(QStringLiteral("CREATE TRIGGER ") + Cita(d.first) + QLatin1Char(' ') + d.second);
+    }
+  }
+  punto.Confirma();
 }
 
 PuntoGuardado::PuntoGuardado(Conexion& con) : con_(con) {
@@ -582,7 +602,7 @@ QStringList TableDefs::Nombres() const {
   for (const auto& f :
        Filas(*base_.ConexionSql(),
              QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                            "'sqlite\\_%' ESCAPE '\\' ORDER BY name COLLATE NOCASE")))
+                            "'sqlite\\_%' ESCAPE '\\' ORDER BY name COLLATE ZQV_NOCASE")))
     r << f[0].toString();
   return r;
 }

@@ -71,6 +71,8 @@ QString NombreColumnaReal(Conexion& con, const QString& tabla, const QString& co
 void AseguraMetadatos(Conexion& con);
 // Drops and creates again the triggers of every relation that touches the table.
 void QuitaDisparadores(Conexion& con, const QString& tabla);
+// Makes again the relation triggers of a file written by an earlier version of the layer.
+void ActualizaDisparadores(Conexion& con);
 void CreaDisparadores(Conexion& con, const QString& tabla);
 // Rebuilds a table from its edited CREATE statement, keeping rows, indexes and relations.
 // `nuevaColumna` replaces the definition of `columna`, or is appended when `columna` is empty.

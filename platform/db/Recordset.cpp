@@ -46,7 +46,7 @@ QString Conversion(int tipo) {
   switch (tipo) {
     case dbText:
     case dbMemo:
-      return QStringLiteral("CAST(? AS TEXT) COLLATE NOCASE");
+      return QStringLiteral("CAST(? AS TEXT) COLLATE ZQV_NOCASE");
     case dbDate:
       return QStringLiteral("CAST(? AS TEXT)");
     default:

@@ -43,7 +43,7 @@ TEST_F(Ejecucion, PlainExecuteSkipsDuplicateAndFailOnErrorRaises3022) {
 }
 
 TEST_F(Ejecucion, MultiRowInsertSelectWithOneCollision) {
-  db.Execute("CREATE TABLE ORIGEN (c TEXT(3) COLLATE NOCASE, d TEXT(50) COLLATE NOCASE)");
+  db.Execute("CREATE TABLE ORIGEN (c TEXT(3) COLLATE ZQV_NOCASE, d TEXT(50) COLLATE ZQV_NOCASE)");
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'kilogramo')");
   Statement st = db.Prepare("INSERT INTO ORIGEN (c, d) VALUES (?, ?)");
   for (const char* c : {"1", "2", "3"})
@@ -266,4 +266,67 @@ TEST_F(Ejecucion, ExecuteRunsActionsAndDefinitionsOnly) {
   db.Rollback();
   EXPECT_EQ(Cuenta("CATUNID"), 2);
   EXPECT_EQ(NumeroDe([&] { db.Rollback(); }), 3034);
+}
+
+namespace {
+
+// What a tool without the program's functions answers to an integrity check of the file.
+QString ComprobacionAjena(const QString& ruta) {
+  sqlite3* h = nullptr;
+  sqlite3_open_v2(QFile::encodeName(ruta).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  QString r;
+  if (sqlite3_prepare_v2(h, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK)
+    r = QString::fromUtf8(sqlite3_errmsg(h));
+  else if (sqlite3_step(st) == SQLITE_ROW)
+    r = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  else
+    r = QString::fromUtf8(sqlite3_errmsg(h));
+  sqlite3_finalize(st);
+  sqlite3_close(h);
+  return r;
+}
+
+}  // namespace
+
+TEST_F(Ejecucion, OtherToolsStopAtTheProgramsComparisonInsteadOfMisreadingIndexes) {
+  Statement alta = db.Prepare("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES (?, ?)");
+  int n = 0;
+  for (const char* d : {"Árbol", "azul", "Ñandú", "nube", "ábaco", "Zorro"})
+    alta.Execute({QString::number(++n), QString::fromUtf8(d)});
+  db.Execute("CREATE INDEX ix_desc ON CATUNID (ctun_desc)", dbFailOnError);
+  espacio.Close();
+  const QString respuesta = ComprobacionAjena(Ruta("prueba.accdb"));
+  EXPECT_TRUE(respuesta.contains("no such collation sequence: ZQV_NOCASE")) << respuesta.toStdString();
+}
+
+TEST_F(Ejecucion, AFileDeclaringSqlitesNocaseTakesTheProgramsComparisonWhenOpened) {
+  espacio.Close();
+  // A file of an earlier version: SQLite's NOCASE declared, the index in the program's order.
+  const QString ruta = Ruta("anterior.accdb");
+  {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &h), SQLITE_OK);
+    const char* sql =
+        "CREATE TABLE T (c TEXT(10) COLLATE NOCASE PRIMARY KEY, d TEXT(20) collate \"nocase\", n DOUBLE);"
+        "CREATE INDEX ix_d ON T (d);"
+        "INSERT INTO T VALUES ('1', 'árbol', 1), ('2', 'Azul', 2), ('3', 'ñame', 3), ('4', 'Zorro', 4);";
+    ASSERT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(h);
+  }
+  Workspace otro;
+  Database base = otro.OpenDatabase(ruta);
+  auto esquema = base.OpenRecordset("SELECT group_concat(sql, ' ') AS s FROM sqlite_master", dbOpenSnapshot);
+  const QString texto = esquema["s"].toString();
+  EXPECT_EQ(texto.count("ZQV_NOCASE"), 2) << texto.toStdString();
+  EXPECT_FALSE(texto.contains("COLLATE NOCASE", Qt::CaseInsensitive));
+  EXPECT_EQ(base.OpenRecordset("PRAGMA integrity_check", dbOpenSnapshot).Fields(0).Value().toString(), "ok");
+  auto rs = base.OpenRecordset("SELECT c FROM T WHERE d = ?", {QString::fromUtf8("ÁRBOL")}, dbOpenSnapshot);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs["c"].toString(), "1");
+  otro.Close();
+  // Once is enough: the next open finds nothing to change.
+  Database deNuevo = otro.OpenDatabase(ruta);
+  EXPECT_EQ(deNuevo.Execute("INSERT INTO T VALUES ('5', 'ÁRBOL', 5)"), 1);
+  otro.Close();
 }

@@ -19,11 +19,11 @@ class Esquema : public BaseDePrueba {
   // A report header and a dependent table tied to it by a cascading relation.
   void CreaCabecera(int atributos) {
     db.Execute(
-        "CREATE TABLE CTTRACED (ctcd_clve_sis TEXT(10) COLLATE NOCASE NOT NULL, ctcd_anio TEXT(4) COLLATE "
-        "NOCASE, CONSTRAINT pk PRIMARY KEY (ctcd_clve_sis))",
+        "CREATE TABLE CTTRACED (ctcd_clve_sis TEXT(10) COLLATE ZQV_NOCASE NOT NULL, ctcd_anio TEXT(4) COLLATE "
+        "ZQV_NOCASE, CONSTRAINT pk PRIMARY KEY (ctcd_clve_sis))",
         dbFailOnError);
     db.Execute(
-        "CREATE TABLE CONTROLWSERV (ctcd_clve_sis TEXT(10) COLLATE NOCASE, ctrw_nra TEXT(10) COLLATE NOCASE)",
+        "CREATE TABLE CONTROLWSERV (ctcd_clve_sis TEXT(10) COLLATE ZQV_NOCASE, ctrw_nra TEXT(10) COLLATE ZQV_NOCASE)",
         dbFailOnError);
     db.Execute("INSERT INTO CTTRACED VALUES ('abc1230012', '2012')");
     db.Execute("INSERT INTO CONTROLWSERV VALUES ('abc1230012', 'NRA0001')");
@@ -147,11 +147,40 @@ TEST_F(Esquema, CascadesUpdateAndDelete) {
 
 TEST_F(Esquema, WithoutCascadeParentChangesAreRefused) {
   CreaCabecera(0);
-  EXPECT_EQ(NumeroDe([&] { db.Execute("DELETE FROM CTTRACED", dbFailOnError); }), 3201);
+  EXPECT_EQ(NumeroDe([&] { db.Execute("DELETE FROM CTTRACED", dbFailOnError); }), 3200);
   EXPECT_EQ(db.Execute("DELETE FROM CTTRACED"), 0);
-  EXPECT_EQ(NumeroDe([&] { db.Execute("UPDATE CTTRACED SET ctcd_clve_sis = 'x'", dbFailOnError); }), 3201);
+  EXPECT_EQ(NumeroDe([&] { db.Execute("UPDATE CTTRACED SET ctcd_clve_sis = 'x'", dbFailOnError); }), 3200);
   EXPECT_EQ(Cuenta("CTTRACED", "ctcd_clve_sis = 'abc1230012'"), 1);
   EXPECT_EQ(Cuenta("CONTROLWSERV"), 1);
+}
+
+TEST_F(Esquema, CascadeMeetingARestrictionFailsAsAWhole) {
+  CreaCabecera(dbRelationUpdateCascade | dbRelationDeleteCascade);
+  // Below the cascade, a detail table that refuses to lose its rows.
+  db.Execute("CREATE UNIQUE INDEX ix_nra ON CONTROLWSERV (ctrw_nra)", dbFailOnError);
+  db.Execute("CREATE TABLE DETALLE (det_nra TEXT(10) COLLATE ZQV_NOCASE)", dbFailOnError);
+  db.Execute("INSERT INTO DETALLE VALUES ('NRA0001')");
+  Relation r = db.CreateRelation("CONTROLWSERVDETALLE", "CONTROLWSERV", "DETALLE", 0);
+  r.Fields.append(RelationField{"ctrw_nra", "det_nra"});
+  db.Relations().Append(r);
+  db.Execute("INSERT INTO CTTRACED VALUES ('otra000012', '2012')");
+
+  for (auto opciones : {dbFailOnError, dbSinOpciones}) {
+    try {
+      db.Execute("DELETE FROM CTTRACED", opciones);
+      ADD_FAILURE() << "the delete went through with options " << opciones;
+    } catch (const ErrorBD& e) {
+      EXPECT_EQ(e.Number(), 3200);
+      EXPECT_TRUE(e.Description().contains("DETALLE")) << e.Description().toStdString();
+    }
+    EXPECT_EQ(Cuenta("CTTRACED"), 2) << "no header of the statement is gone";
+    EXPECT_EQ(Cuenta("CONTROLWSERV"), 1);
+    EXPECT_EQ(Cuenta("DETALLE"), 1);
+  }
+  // With the detail gone the same cascade goes through, and a plain delete skips nothing else.
+  db.Execute("DELETE FROM DETALLE");
+  EXPECT_EQ(db.Execute("DELETE FROM CTTRACED"), 2);
+  EXPECT_EQ(Cuenta("CONTROLWSERV"), 0);
 }
 
 TEST_F(Esquema, RelationsAreWalkedFoundReplacedAndChecked) {
@@ -175,7 +204,7 @@ TEST_F(Esquema, RelationsAreWalkedFoundReplacedAndChecked) {
   db.Execute("INSERT INTO CTTRACED VALUES ('abc1230012', '2012')");
   repetida.Attributes = dbRelationUpdateCascade;
   rels.Append(repetida);
-  EXPECT_EQ(NumeroDe([&] { db.Execute("DELETE FROM CTTRACED", dbFailOnError); }), 3201);
+  EXPECT_EQ(NumeroDe([&] { db.Execute("DELETE FROM CTTRACED", dbFailOnError); }), 3200);
 
   Relation mala = db.CreateRelation("MALA", "CTTRACED", "CONTROLWSERV", 4352);
   mala.Fields.append(RelationField{"ctcd_anio", "ctrw_nra"});

@@ -159,7 +159,7 @@ TEST_F(Recordsets, DynasetEditAndAddNewWriteThrough) {
 TEST_F(Recordsets, SnapshotsAndJoinsAreReadOnly) {
   auto snap = db.OpenRecordset("CATUNID", dbOpenSnapshot);
   EXPECT_EQ(NumeroDe([&] { snap.Edit(); }), 3027);
-  db.Execute("CREATE TABLE USO (uso_unid TEXT(3) COLLATE NOCASE)");
+  db.Execute("CREATE TABLE USO (uso_unid TEXT(3) COLLATE ZQV_NOCASE)");
   db.Execute("INSERT INTO USO VALUES ('2')");
   auto junta = db.OpenRecordset(
       "SELECT u.uso_unid, c.ctun_desc FROM USO u JOIN CATUNID c ON c.ctun_clve = u.uso_unid");
