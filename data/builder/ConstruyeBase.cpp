@@ -84,6 +84,21 @@ void CargaEsquema(zqv::db::Database& db, const QString& dirDatos) {
   }
 }
 
+// Every table refuses from here on what its declared types cannot hold, the catalogues below
+// included.
+void AplicaReglas(zqv::db::Database& db) {
+  auto tablas = db.TableDefs();
+  for (int i = 0, n = tablas.Count(); i < n; ++i) {
+    const QString nombre = tablas[i].Name();
+    if (nombre.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive)) continue;
+    try {
+      zqv::db::AplicaReglasDeTipo(db, nombre);
+    } catch (const ErrorBD& e) {
+      Falla(QStringLiteral("esquema"), 0, QStringLiteral("%1: %2").arg(nombre, e.Description()));
+    }
+  }
+}
+
 // One field of a catalogue line: \N is Null, and \t, \n and \\ stand for tab, newline and backslash.
 QVariant Campo(const QString& texto, bool* valido) {
   if (texto == QLatin1String("\\N")) return QVariant();
@@ -231,6 +246,7 @@ bool Construye_Base(const QString& dirDatos, const QString& rutaBase, QString* e
       zqv::db::Database db = espacio.CreateDatabase(temporal);
       db.BeginTrans();
       CargaEsquema(db, dirDatos);
+      AplicaReglas(db);
       CargaCatalogos(db, dirDatos);
       CargaRelaciones(db, dirDatos);
       db.CommitTrans();

@@ -52,6 +52,22 @@ QString ClaveBase(const QString& plegado) {
 
 int Signo(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
 
+// A date as the layer writes it: a day, a day and a time (blank or T between them, seconds
+// with or without a fraction), or a time of day.
+bool EsFechaIso(const QString& t) {
+  static const QRegularExpression forma(QStringLiteral(
+      "^(?:(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.\\d{1,9})?)?)?|(\\d{2}):(\\d{2})(?::(\\d{2}))?)$"));
+  const auto m = forma.match(t);
+  if (!m.hasMatch()) return false;
+  if (m.capturedStart(1) >= 0) {
+    if (!QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()).isValid()) return false;
+    if (m.capturedStart(4) >= 0 && !QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt()).isValid())
+      return false;
+    return true;
+  }
+  return QTime(m.captured(7).toInt(), m.captured(8).toInt(), m.captured(9).toInt()).isValid();
+}
+
 int CompararNocase(void*, int la, const void* a, int lb, const void* b) {
   // Most codes and names are plain ASCII: compare the bytes without building strings.
   const auto* x = static_cast<const unsigned char*>(a);
@@ -146,6 +162,76 @@ void FuncionCascada(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_int(ctx, con->cascada);
 }
 
+// Declared-type check of a row: pairs of a column's code and its new value. Codes: "T<n>" text
+// of at most n characters, "N" a number, "B" "I" "L" a number within the byte, 16-bit and 32-bit
+// ranges, "S" "C" within single and currency, "D" a date as ISO text; each followed by a blank
+// and the column's name. Returns 1 and keeps the refusal for zqv_rechazo() at the first value
+// its column refuses: 3163 a text too long, 3464 another type or no date, 6 out of range.
+void FuncionTipos(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  auto* con = static_cast<Conexion*>(sqlite3_user_data(ctx));
+  for (int i = 0; i + 1 < argc; i += 2) {
+    sqlite3_value* v = argv[i + 1];
+    const int clase = sqlite3_value_type(v);
+    if (clase == SQLITE_NULL) continue;
+    const char* codigo = reinterpret_cast<const char*>(sqlite3_value_text(argv[i]));
+    if (!codigo) continue;
+    int numero = 0;
+    const bool esNumero = clase == SQLITE_INTEGER || clase == SQLITE_FLOAT;
+    auto fuera = [&](double minimo, double maximo) {
+      if (!esNumero) return 3464;
+      const double x = sqlite3_value_double(v);
+      return (x < minimo || x > maximo) ? 6 : 0;
+    };
+    switch (codigo[0]) {
+      case 'T': {
+        const int maximo = atoi(codigo + 1);
+        // Characters, not bytes: the size is the one the column declares.
+        const int largo = clase == SQLITE_TEXT ? sqlite3_value_bytes16(v) / 2 : 0;
+        if (largo > maximo) {
+          // Counted again only when it may be too long: a surrogate pair is one character.
+          const QString texto = TextoDe(v);
+          if (texto.toUcs4().size() > maximo) numero = 3163;
+        }
+        break;
+      }
+      case 'N':
+        numero = esNumero ? 0 : 3464;
+        break;
+      case 'B':
+        numero = fuera(0, 255);
+        break;
+      case 'I':
+        numero = fuera(-32768, 32767);
+        break;
+      case 'L':
+        numero = fuera(-2147483648.0, 2147483647.0);
+        break;
+      case 'S':
+        numero = fuera(-3.402823466e38, 3.402823466e38);
+        break;
+      case 'C':
+        numero = fuera(-922337203685477.5808, 922337203685477.5807);
+        break;
+      case 'D':
+        numero = clase == SQLITE_TEXT && EsFechaIso(TextoDe(v)) ? 0 : 3464;
+        break;
+    }
+    if (numero != 0) {
+      const char* espacio = strchr(codigo, ' ');
+      con->rechazo = QByteArray("zqv:") + QByteArray::number(numero) + '@' + (espacio ? espacio + 1 : "");
+      sqlite3_result_int(ctx, 1);
+      return;
+    }
+  }
+  sqlite3_result_int(ctx, 0);
+}
+
+void FuncionRechazo(sqlite3_context* ctx, int, sqlite3_value**) {
+  auto* con = static_cast<Conexion*>(sqlite3_user_data(ctx));
+  sqlite3_result_error(ctx, con->rechazo.constData(), int(con->rechazo.size()));
+  sqlite3_result_error_code(ctx, SQLITE_CONSTRAINT_TRIGGER);
+}
+
 // The functions below back the translation of statements written in the other dialect.
 void FuncionEsNulo(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_int(ctx, sqlite3_value_type(argv[0]) == SQLITE_NULL ? -1 : 0);
@@ -229,7 +315,7 @@ QString TipoDeclaradoDe(int tipo, int tamano) {
   }
 }
 
-void TipoDesdeDeclarado(const QString& declarado, int* tipo, int* tamano) {
+bool TipoDesdeDeclarado(const QString& declarado, int* tipo, int* tamano) {
   static const QRegularExpression re(QStringLiteral("^\\s*([A-Za-z]+)\\s*(?:\\(\\s*(\\d+)[^)]*\\))?"));
   const auto m = re.match(declarado);
   const QString nombre = m.hasMatch() ? m.captured(1).toUpper() : QString();
@@ -255,11 +341,12 @@ void TipoDesdeDeclarado(const QString& declarado, int* tipo, int* tamano) {
     if (nombre == QLatin1String(p.nombre)) {
       *tipo = p.tipo;
       *tamano = (p.tipo == dbText && n > 0) ? n : p.tamano;
-      return;
+      return true;
     }
   }
   *tipo = dbText;
   *tamano = n > 0 ? n : 255;
+  return false;
 }
 
 Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).absoluteFilePath()) {
@@ -287,6 +374,8 @@ Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).abso
   Registra(db_, "lower", 1, &FuncionLower);
   Registra(db_, "zqv_ignora", 0, &FuncionIgnora, this, 0);
   Registra(db_, "zqv_cascada", 1, &FuncionCascada, this, 0);
+  Registra(db_, "zqv_tipos", -1, &FuncionTipos, this, 0);
+  Registra(db_, "zqv_rechazo", 0, &FuncionRechazo, this, 0);
   Registra(db_, "zqv_isnull", 1, &FuncionEsNulo);
   Registra(db_, "zqv_nz", 1, &FuncionNz);
   Registra(db_, "zqv_nz", 2, &FuncionNz);
@@ -322,8 +411,9 @@ void Conexion::RenombraColacion() {
   {
     sqlite3_stmt* st = nullptr;
     const char* consulta =
-        "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
-        "(instr(upper(sql), 'COLLATE NOCASE') > 0 OR instr(upper(sql), 'COLLATE \"NOCASE\"') > 0)";
+        "SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'index', 'view') AND "
+        "(sql GLOB '*[Cc][Oo][Ll][Ll][Aa][Tt][Ee] [Nn][Oo][Cc][Aa][Ss][Ee]*' OR "
+        "sql GLOB '*[Cc][Oo][Ll][Ll][Aa][Tt][Ee] \"[Nn][Oo][Cc][Aa][Ss][Ee]\"*')";
     if (sqlite3_prepare_v2(db_, consulta, -1, &st, nullptr) != SQLITE_OK) throw ErrorBD::DeSqlite(db_, SQLITE_ERROR);
     static const QRegularExpression nocase(QStringLiteral("\\b(COLLATE\\s+)(\"?)NOCASE\\2(?![A-Za-z0-9_])"),
                                            QRegularExpression::CaseInsensitiveOption);

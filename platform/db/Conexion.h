@@ -37,6 +37,8 @@ class Conexion {
   bool ignorarRechazos = false;
   // Depth of the cascades running inside the current statement; no row is skipped inside one.
   int cascada = 0;
+  // The refusal the type rules found in the row being written, as the triggers raise it.
+  QByteArray rechazo;
   // Depth of the savepoints opened by BeginTrans.
   int profundidad = 0;
 
@@ -81,7 +83,8 @@ int ComparaTexto(const QString& a, const QString& b);
 
 // Declared SQL type for a field of the engine's type and size.
 QString TipoDeclaradoDe(int tipo, int tamano);
-// Engine type and size read back from a declared SQL type. Unknown types read as text.
-void TipoDesdeDeclarado(const QString& declarado, int* tipo, int* tamano);
+// Engine type and size read back from a declared SQL type. Unknown types read as text, and
+// give false.
+bool TipoDesdeDeclarado(const QString& declarado, int* tipo, int* tamano);
 
 }  // namespace zqv::db

@@ -183,7 +183,20 @@ int Database::ExecuteAccess(const QString& sql, OpcionesEjecucion opciones) {
     d_->afectados = 0;
     return 0;
   }
-  return Execute(t.sql, opciones);
+  if (t.tabla.isEmpty()) return Execute(t.sql, opciones);
+  // A table this dialect defines gets the type rules of its declarations; one whose columns
+  // change keeps them (they are set aside first: SQLite drops no column a trigger names).
+  auto con = Viva(d_);
+  PuntoGuardado punto(*con);
+  const QString antes = t.creaTabla ? QString() : NombreTablaReal(*con, t.tabla);
+  const bool reglas = !antes.isEmpty() && TieneReglasDeTipo(*con, antes);
+  if (reglas) QuitaReglasDeTipo(*con, antes);
+  Execute(t.sql, opciones);
+  const QString real = NombreTablaReal(*con, t.tabla);
+  if (!real.isEmpty() && (t.creaTabla || reglas)) RenuevaReglasDeTipo(*con, real, true);
+  punto.Confirma();
+  d_->afectados = 0;
+  return 0;
 }
 
 Statement Database::Prepare(const QString& sql, OpcionesEjecucion opciones) {

@@ -273,13 +273,131 @@ void CreaDisparadores(Conexion& con, const QString& tabla) {
                   d.second);
 }
 
+namespace {
+
+const QString kPrefijoTipos = QStringLiteral("zqv_tipo_");
+
+// Code of the check a column's declared type asks for (see FuncionTipos), followed by the
+// column's name; empty when the type asks for none.
+QString CodigoDeTipo(const QString& declarado, const QString& columna) {
+  int tipo = 0, tamano = 0;
+  if (!TipoDesdeDeclarado(declarado, &tipo, &tamano)) return QString();
+  QString codigo;
+  switch (tipo) {
+    case dbText:
+      codigo = QStringLiteral("T%1").arg(tamano);
+      break;
+    case dbBoolean:
+    case dbDouble:
+      codigo = QStringLiteral("N");
+      break;
+    case dbByte:
+      codigo = QStringLiteral("B");
+      break;
+    case dbInteger:
+      codigo = QStringLiteral("I");
+      break;
+    case dbLong:
+      codigo = QStringLiteral("L");
+      break;
+    case dbSingle:
+      codigo = QStringLiteral("S");
+      break;
+    case dbCurrency:
+      codigo = QStringLiteral("C");
+      break;
+    case dbDate:
+      codigo = QStringLiteral("D");
+      break;
+    default:
+      return QString();
+  }
+  return codigo + QLatin1Char(' ') + columna;
+}
+
+}  // namespace
+
+bool TieneReglasDeTipo(Conexion& con, const QString& tabla) {
+  return !Filas(con,
+                QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? AND "
+                               "name LIKE 'zqv\\_tipo\\_%' ESCAPE '\\' LIMIT 1"),
+                {tabla})
+              .isEmpty();
+}
+
+void QuitaReglasDeTipo(Conexion& con, const QString& tabla) {
+  // Found by table rather than by name, so that a renamed table loses its old rules too.
+  for (const auto& f : Filas(con,
+                             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND "
+                                            "tbl_name = ? AND name LIKE 'zqv\\_tipo\\_%' ESCAPE '\\'"),
+                             {tabla}))
+    con.Ejecuta(QStringLiteral("DROP TRIGGER ") + Cita(f[0].toString()));
+}
+
+namespace {
+
+void CreaReglasDeTipo(Conexion& con, const QString& tabla) {
+  QuitaReglasDeTipo(con, tabla);
+  const auto columnas = Filas(
+      con,
+      QStringLiteral("SELECT name, type, pk, (SELECT count(*) FROM pragma_table_info(?1) WHERE pk > 0) "
+                     "FROM pragma_table_info(?1) ORDER BY cid"),
+      {tabla});
+  // The checks are made by the program's own function, called once per written row with each
+  // value beside its column's code: the file keeps one short call instead of an expression per
+  // column, and the first refused column is the one reported.
+  QStringList llamadas, argumentos;
+  int enLlamada = 0;
+  auto cierra = [&] {
+    if (!argumentos.isEmpty())
+      llamadas << QStringLiteral("zqv_tipos(%1)").arg(argumentos.join(QStringLiteral(", ")));
+    argumentos.clear();
+    enLlamada = 0;
+  };
+  for (const auto& c : columnas) {
+    // The rowid itself: SQLite already takes nothing but an integer there.
+    if (c[2].toInt() > 0 && c[3].toInt() == 1 &&
+        c[1].toString().trimmed().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+      continue;
+    const QString codigo = CodigoDeTipo(c[1].toString(), c[0].toString());
+    if (codigo.isEmpty()) continue;
+    argumentos << Literal(codigo) << QStringLiteral("NEW.") + Cita(c[0].toString());
+    // Well within SQLite's limit on a function's arguments.
+    if (++enLlamada == 50) cierra();
+  }
+  cierra();
+  if (llamadas.isEmpty()) return;
+  QString condicion = llamadas[0];
+  if (llamadas.size() > 1) {
+    // Tested in order, so that the first refused column is the one reported.
+    condicion = QStringLiteral("CASE");
+    for (const auto& l : llamadas) condicion += QStringLiteral(" WHEN %1 THEN 1").arg(l);
+    condicion += QStringLiteral(" ELSE 0 END");
+  }
+  const QString cuerpo = QStringLiteral(
+                             "FOR EACH ROW WHEN %1 BEGIN SELECT RAISE(IGNORE) WHERE zqv_ignora(); "
+                             "SELECT zqv_rechazo(); END")
+                             .arg(condicion);
+  con.Ejecuta(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 ")
+                  .arg(Cita(kPrefijoTipos + tabla + QStringLiteral("_ai")), Cita(tabla)) +
+              cuerpo);
+  con.Ejecuta(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON %2 ")
+                  .arg(Cita(kPrefijoTipos + tabla + QStringLiteral("_au")), Cita(tabla)) +
+              cuerpo);
+}
+
+}  // namespace
+
+void RenuevaReglasDeTipo(Conexion& con, const QString& tabla, bool crear) {
+  if (crear || TieneReglasDeTipo(con, tabla)) CreaReglasDeTipo(con, tabla);
+}
+
 void ActualizaDisparadores(Conexion& con) {
   // Triggers written before a cascade could tell a refusal below it: made again from the
   // relations the file keeps.
   const auto viejos = Filas(con, QStringLiteral(
-                                     "SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND (name LIKE "
-                                     "'zqv\\_rel\\_%\\_pd' ESCAPE '\\' OR name LIKE 'zqv\\_rel\\_%\\_pu' "
-                                     "ESCAPE '\\') AND instr(sql, 'zqv_cascada') = 0 AND "
+                                     "SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND (name GLOB 'zqv_rel_*_pd' OR "
+                                     "name GLOB 'zqv_rel_*_pu') AND instr(sql, 'zqv_cascada') = 0 AND "
                                      "instr(sql, 'zqv:3200:') = 0 LIMIT 1"));
   if (viejos.isEmpty()) return;
   PuntoGuardado punto(con);
@@ -351,9 +469,12 @@ void ReconstruyeTabla(Conexion& con, const QString& tabla, const QString& column
     indices << i[0].toString();
   for (const auto& t : Filas(con,
                              QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND "
-                                            "tbl_name = ? AND name NOT LIKE 'zqv\\_rel\\_%' ESCAPE '\\'"),
+                                            "tbl_name = ? AND name NOT LIKE 'zqv\\_rel\\_%' ESCAPE '\\' "
+                                            "AND name NOT LIKE 'zqv\\_tipo\\_%' ESCAPE '\\'"),
                              {tabla}))
     otrosDisparadores << t[0].toString();
+  // The type rules follow the new declarations.
+  const bool reglas = TieneReglasDeTipo(con, tabla);
 
   const QString temporal = QStringLiteral("zqv_nueva_") + tabla;
   PuntoGuardado punto(con);
@@ -377,6 +498,7 @@ void ReconstruyeTabla(Conexion& con, const QString& tabla, const QString& column
   for (const auto& i : indices) con.Ejecuta(i);
   for (const auto& t : otrosDisparadores) con.Ejecuta(t);
   CreaDisparadores(con, tabla);
+  if (reglas) CreaReglasDeTipo(con, tabla);
   punto.Confirma();
 }
 
@@ -483,6 +605,7 @@ void FieldDefs::Append(const FieldDef& campo) {
   } else {
     con.Ejecuta(
         QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Cita(tabla), DefinicionColumna(campo, false)));
+    RenuevaReglasDeTipo(con, tabla, false);
   }
   PonPropiedad(con, ObjetoCampo(tabla, campo.Name), QStringLiteral("AllowZeroLength"),
                campo.AllowZeroLength ? 1 : 0);
@@ -505,11 +628,15 @@ void FieldDefs::Delete(const QString& nombre) {
   const QString columna = NombreColumnaReal(con, tabla, nombre);
   if (columna.isEmpty()) throw ErrorBD::DeNumero(3265, nombre);
   PuntoGuardado punto(con);
+  // SQLite drops no column that a trigger names: the type rules go first and come back after.
+  const bool reglas = TieneReglasDeTipo(con, tabla);
+  QuitaReglasDeTipo(con, tabla);
   try {
     con.Ejecuta(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(Cita(tabla), Cita(columna)));
   } catch (const ErrorBD&) {
     throw ErrorBD::DeNumero(3280, columna);
   }
+  if (reglas) CreaReglasDeTipo(con, tabla);
   if (HayMetadatos(con, kPropiedades))
     Ejecuta(con, QStringLiteral("DELETE FROM MSysZqvPropiedades WHERE objeto = ?"),
             {ObjetoCampo(tabla, columna)});
@@ -658,6 +785,7 @@ void TableDefs::Append(const TableDef& tabla) {
                          Cita(NombreFisicoIndice(d.nombre, i.Name)), Cita(d.nombre), ListaCitada(i.Fields)));
   }
   if (primario) PonPropiedad(con, d.nombre, QStringLiteral("PrimaryName"), primario->Name);
+  CreaReglasDeTipo(con, d.nombre);
   for (const auto& f : d.campos)
     PonPropiedad(con, ObjetoCampo(d.nombre, f.Name), QStringLiteral("AllowZeroLength"),
                  f.AllowZeroLength ? 1 : 0);
@@ -681,6 +809,15 @@ void TableDefs::Delete(const QString& nombre) {
                            .replace(QLatin1Char('_'), QLatin1String("\\_"))
                            .replace(QLatin1Char('%'), QLatin1String("\\%")) +
                        QStringLiteral(".%")});
+  punto.Confirma();
+}
+
+void AplicaReglasDeTipo(const Database& base, const QString& tabla) {
+  Conexion& con = *base.ConexionSql();
+  const QString real = NombreTablaReal(con, tabla);
+  if (real.isEmpty()) throw ErrorBD::DeNumero(3078, tabla);
+  PuntoGuardado punto(con);
+  CreaReglasDeTipo(con, real);
   punto.Confirma();
 }
 

@@ -71,6 +71,11 @@ QString NombreColumnaReal(Conexion& con, const QString& tabla, const QString& co
 void AseguraMetadatos(Conexion& con);
 // Drops and creates again the triggers of every relation that touches the table.
 void QuitaDisparadores(Conexion& con, const QString& tabla);
+// Makes the table's type rules again after a change of its columns: always when `crear`, else
+// only when it had them.
+void RenuevaReglasDeTipo(Conexion& con, const QString& tabla, bool crear);
+bool TieneReglasDeTipo(Conexion& con, const QString& tabla);
+void QuitaReglasDeTipo(Conexion& con, const QString& tabla);
 // Makes again the relation triggers of a file written by an earlier version of the layer.
 void ActualizaDisparadores(Conexion& con);
 void CreaDisparadores(Conexion& con, const QString& tabla);

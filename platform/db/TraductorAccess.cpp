@@ -274,6 +274,7 @@ SqlTraducido TraduceSqlAccess(const QString& sql) {
     if (iTabla >= f.size()) Rechaza(sql, QStringLiteral("falta la tabla"));
     size_t accion = Siguiente(f, iTabla + 1);
     if (accion >= f.size()) Rechaza(sql, QStringLiteral("falta la acción"));
+    r.tabla = f[iTabla].texto;
     if (Es(f[accion], "ALTER")) {
       size_t c = Siguiente(f, accion + 1);
       if (c < f.size() && Es(f[c], "COLUMN")) c = Siguiente(f, c + 1);
@@ -309,6 +310,11 @@ SqlTraducido TraduceSqlAccess(const QString& sql) {
   if (Es(verbo, "CREATE")) {
     const size_t i = Siguiente(f, primero + 1);
     enCreateTabla = i < f.size() && Es(f[i], "TABLE");
+    const size_t nombre = enCreateTabla ? Siguiente(f, i + 1) : f.size();
+    if (nombre < f.size() && (f[nombre].clase == Clase::Nombre || f[nombre].clase == Clase::NombreCitado)) {
+      r.tabla = f[nombre].texto;
+      r.creaTabla = true;
+    }
   }
   bool esperaColumna = false;
   for (size_t i = primero; i < f.size(); ++i) {
