@@ -1,5 +1,7 @@
 #include "platform/db/Esquema.h"
 
+#include <sqlite3.h>
+
 #include <QRegularExpression>
 
 #include "platform/db/Conexion.h"
@@ -505,12 +507,40 @@ void ReconstruyeTabla(Conexion& con, const QString& tabla, const QString& column
 // ---------------------------------------------------------------------------------------------
 // Table definitions
 
+// The state of a file's definitions as one connection sees it: SQLite's schema version moves
+// with every change of tables and columns, and the connection's count of changed rows with every
+// write to the layer's property table. A list read under the same state is still the file's.
+struct EstadoEsquema {
+  qint64 version = -1;
+  qint64 cambios = -1;
+  bool operator==(const EstadoEsquema&) const = default;
+};
+
+EstadoEsquema EstadoDe(Conexion& con) {
+  EstadoEsquema e;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(con.Handle(), "PRAGMA schema_version", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    e.version = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  e.cambios = sqlite3_total_changes64(con.Handle());
+  return e;
+}
+
+struct ListaVigente {
+  EstadoEsquema estado;
+  QStringList nombres;
+};
+
 struct DatosTableDef {
   Database base;
   QString nombre;
   bool nueva = false;
   QList<FieldDef> campos;
   QList<IndexDef> indices;
+  // The fields of an existing table as last read, and the state they were read in.
+  EstadoEsquema estadoCampos;
+  QList<FieldDef> camposLeidos;
 
   Conexion& Con() const { return *base.ConexionSql(); }
 };
@@ -545,12 +575,21 @@ IndexDef TableDef::CreateIndex(const QString& nombre) const {
 QList<FieldDef> FieldDefs::Lista() const {
   if (d_->nueva) return d_->campos;
   Conexion& con = d_->Con();
+  // Walks ask for the count and then each field in turn: one read serves them all.
+  const EstadoEsquema estado = EstadoDe(con);
+  if (estado == d_->estadoCampos) return d_->camposLeidos;
   QList<FieldDef> r;
-  const auto filas =
-      Filas(con,
-            QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?) "
-                           "ORDER BY cid"),
-            {d_->nombre});
+  // Each column's stated property comes in the same read.
+  const QString propiedad =
+      HayMetadatos(con, kPropiedades)
+          ? QStringLiteral("(SELECT valor FROM MSysZqvPropiedades WHERE objeto = ?1 || '.' || name AND "
+                           "propiedad = 'AllowZeroLength')")
+          : QStringLiteral("NULL");
+  const auto filas = Filas(con,
+                           QStringLiteral("SELECT name, type, \"notnull\", dflt_value, %1 FROM "
+                                          "pragma_table_info(?1) ORDER BY cid")
+                               .arg(propiedad),
+                           {d_->nombre});
   for (int i = 0; i < filas.size(); ++i) {
     FieldDef f;
     f.Name = filas[i][0].toString();
@@ -559,11 +598,12 @@ QList<FieldDef> FieldDefs::Lista() const {
     f.OrdinalPosition = i;
     if (!filas[i][3].isNull()) f.DefaultValue = filas[i][3];
     // Columns made without a stated property accept the empty text.
-    const QVariant permite =
-        Propiedad(con, ObjetoCampo(d_->nombre, f.Name), QStringLiteral("AllowZeroLength"));
+    const QVariant& permite = filas[i][4];
     f.AllowZeroLength = permite.isNull() ? true : permite.toInt() != 0;
     r << f;
   }
+  d_->estadoCampos = estado;
+  d_->camposLeidos = r;
   return r;
 }
 
@@ -725,12 +765,16 @@ void IndexDefs::Append(const IndexDef& indice) {
 // TableDefs
 
 QStringList TableDefs::Nombres() const {
+  // A walk by position asks for the names at every step: one read serves the whole walk.
+  const EstadoEsquema estado = EstadoDe(*base_.ConexionSql());
+  if (nombres_ && nombres_->estado == estado) return nombres_->nombres;
   QStringList r;
   for (const auto& f :
        Filas(*base_.ConexionSql(),
              QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
                             "'sqlite\\_%' ESCAPE '\\' ORDER BY name COLLATE ZQV_NOCASE")))
     r << f[0].toString();
+  nombres_ = std::make_shared<ListaVigente>(ListaVigente{estado, r});
   return r;
 }
 

@@ -98,6 +98,8 @@ class TableDefs {
  private:
   QStringList Nombres() const;
   Database base_;
+  // The names as last read, and the state of the file they were read in.
+  mutable std::shared_ptr<struct ListaVigente> nombres_;
 };
 
 // Makes the table refuse what its columns' declared types cannot hold: a text longer than its

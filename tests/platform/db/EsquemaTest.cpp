@@ -1,4 +1,7 @@
 // Table definitions, column changes and relations kept by the layer.
+#include <sqlite3.h>
+
+#include "platform/db/Conexion.h"
 #include "tests/platform/db/BaseDePrueba.h"
 
 using namespace zqv::db;
@@ -213,4 +216,41 @@ TEST_F(Esquema, RelationsAreWalkedFoundReplacedAndChecked) {
   db.Execute("CREATE UNIQUE INDEX ix_anio ON CTTRACED (ctcd_anio)");
   EXPECT_EQ(NumeroDe([&] { rels.Append(mala); }), 3378) << "existing rows without their primary row";
   EXPECT_EQ(NumeroDe([&] { rels.Delete("NOEXISTE"); }), 3265);
+}
+
+TEST_F(Esquema, AWalkOverEveryTableAndFieldReadsTheDefinitionsOncePerTable) {
+  const int tablas = 30, campos = 12;
+  for (int t = 0; t < tablas; ++t) {
+    TableDef td = db.CreateTableDef(QStringLiteral("T%1").arg(t));
+    for (int c = 0; c < campos; ++c) td.Fields().Append(td.CreateField(QStringLiteral("c%1").arg(c), dbText, 20));
+    db.TableDefs().Append(td);
+  }
+  int sentencias = 0;
+  sqlite3_trace_v2(
+      db.ConexionSql()->Handle(), SQLITE_TRACE_STMT,
+      [](unsigned, void* n, void*, void*) {
+        ++*static_cast<int*>(n);
+        return 0;
+      },
+      &sentencias);
+  int vistos = 0;
+  TableDefs todas = db.TableDefs();
+  for (int i = 0; i < todas.Count(); ++i) {
+    const FieldDefs f = todas[i].Fields();
+    for (int j = 0; j < f.Count(); ++j) vistos += f[j].AllowZeroLength ? 0 : 1;
+  }
+  sqlite3_trace_v2(db.ConexionSql()->Handle(), 0, nullptr, nullptr);
+  EXPECT_EQ(vistos, tablas * campos) << "fields made without stating it refuse the empty text";
+  // A check of the file's state at each step and one read per table: linear, not per field
+  // nor per table already walked.
+  EXPECT_LT(sentencias, tablas * (2 * campos + 8)) << sentencias;
+
+  // A change is seen at once by the objects already in hand.
+  const FieldDefs f0 = db.TableDefs()["T0"].Fields();
+  EXPECT_EQ(f0.Count(), campos);
+  db.Execute("ALTER TABLE T0 ADD COLUMN otra INTEGER");
+  EXPECT_EQ(f0.Count(), campos + 1);
+  const int antes = todas.Count();
+  db.Execute("CREATE TABLE ZZ (a INTEGER)");
+  EXPECT_EQ(todas.Count(), antes + 1);
 }
