@@ -82,8 +82,8 @@ void CopiaDatos::Copia_Datos_De_Tablas(db::Database& dbBaseDest, db::Database& d
   const QString columnaAnio = porNra ? Columna_Anio(strTabla) : QString();
   if (!columnaAnio.isEmpty()) {
     auto rs = dbBaseOrig.OpenRecordset(
-        QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = ?").arg(db::Cita(columnaAnio), tabla, clave), valores,
-        db::dbOpenSnapshot);
+        QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = ?").arg(db::Cita(columnaAnio), tabla, clave),
+        valores, db::dbOpenSnapshot);
     const QVariant ultimo = rs.Eof() ? QVariant() : rs.Fields(0).Value();
     rs.Close();
     // The establishment's rows of the new year are there already when its latest year is the new

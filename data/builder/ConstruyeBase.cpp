@@ -171,10 +171,10 @@ void CargaCatalogos(zqv::db::Database& db, const QString& dirDatos) {
       citadas << zqv::db::Cita(c);
       marcas << QStringLiteral("?");
     }
-    zqv::db::Statement alta =
-        db.Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(zqv::db::Cita(tabla), citadas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                   zqv::db::dbFailOnError);
+    zqv::db::Statement alta = db.Prepare(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(zqv::db::Cita(tabla), citadas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+        zqv::db::dbFailOnError);
     for (int i = 1; i < lineas.size(); ++i) {
       if (lineas[i].isEmpty()) continue;
       const QStringList partes = lineas[i].split(QLatin1Char('\t'));

@@ -56,12 +56,14 @@ int Signo(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
 // with or without a fraction), or a time of day.
 bool EsFechaIso(const QString& t) {
   static const QRegularExpression forma(QStringLiteral(
-      "^(?:(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.\\d{1,9})?)?)?|(\\d{2}):(\\d{2})(?::(\\d{2}))?)$"));
+      "^(?:(\\d{4})-(\\d{2})-(\\d{2})(?:[ "
+      "T](\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.\\d{1,9})?)?)?|(\\d{2}):(\\d{2})(?::(\\d{2}))?)$"));
   const auto m = forma.match(t);
   if (!m.hasMatch()) return false;
   if (m.capturedStart(1) >= 0) {
     if (!QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()).isValid()) return false;
-    if (m.capturedStart(4) >= 0 && !QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt()).isValid())
+    if (m.capturedStart(4) >= 0 &&
+        !QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt()).isValid())
       return false;
     return true;
   }
@@ -291,7 +293,9 @@ int ComparaTexto(const QString& a, const QString& b) {
 QString TipoDeclaradoDe(int tipo, int tamano) {
   switch (tipo) {
     case dbText:
-      return QStringLiteral("TEXT(%1) COLLATE %2").arg(tamano > 0 ? tamano : 255).arg(QLatin1String(kColacion));
+      return QStringLiteral("TEXT(%1) COLLATE %2")
+          .arg(tamano > 0 ? tamano : 255)
+          .arg(QLatin1String(kColacion));
     case dbMemo:
       return QStringLiteral("LONGTEXT COLLATE ") + QLatin1String(kColacion);
     case dbLong:
@@ -414,7 +418,8 @@ void Conexion::RenombraColacion() {
         "SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'index', 'view') AND "
         "(sql GLOB '*[Cc][Oo][Ll][Ll][Aa][Tt][Ee] [Nn][Oo][Cc][Aa][Ss][Ee]*' OR "
         "sql GLOB '*[Cc][Oo][Ll][Ll][Aa][Tt][Ee] \"[Nn][Oo][Cc][Aa][Ss][Ee]\"*')";
-    if (sqlite3_prepare_v2(db_, consulta, -1, &st, nullptr) != SQLITE_OK) throw ErrorBD::DeSqlite(db_, SQLITE_ERROR);
+    if (sqlite3_prepare_v2(db_, consulta, -1, &st, nullptr) != SQLITE_OK)
+      throw ErrorBD::DeSqlite(db_, SQLITE_ERROR);
     static const QRegularExpression nocase(QStringLiteral("\\b(COLLATE\\s+)(\"?)NOCASE\\2(?![A-Za-z0-9_])"),
                                            QRegularExpression::CaseInsensitiveOption);
     while (sqlite3_step(st) == SQLITE_ROW) {
@@ -438,7 +443,8 @@ void Conexion::RenombraColacion() {
     sqlite3_finalize(st);
     Ejecuta(QStringLiteral("PRAGMA writable_schema = ON"));
     st = nullptr;
-    sqlite3_prepare_v2(db_, "UPDATE sqlite_master SET sql = ?1 WHERE type = ?2 AND name = ?3", -1, &st, nullptr);
+    sqlite3_prepare_v2(db_, "UPDATE sqlite_master SET sql = ?1 WHERE type = ?2 AND name = ?3", -1, &st,
+                       nullptr);
     if (!st) throw ErrorBD::DeSqlite(db_, SQLITE_ERROR);
     for (const auto& o : cambiados) {
       sqlite3_bind_text16(st, 1, o.sql.utf16(), int(o.sql.size() * 2), SQLITE_TRANSIENT);
@@ -456,8 +462,8 @@ void Conexion::RenombraColacion() {
     Ejecuta(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
     Ejecuta(QStringLiteral("RELEASE zqv_colacion"));
   } catch (const ErrorBD&) {
-    sqlite3_exec(db_, "ROLLBACK TO zqv_colacion; RELEASE zqv_colacion; PRAGMA writable_schema = RESET", nullptr,
-                 nullptr, nullptr);
+    sqlite3_exec(db_, "ROLLBACK TO zqv_colacion; RELEASE zqv_colacion; PRAGMA writable_schema = RESET",
+                 nullptr, nullptr, nullptr);
     throw;
   }
   // RESET also reads the schema again, so that the rebuild sees the new declarations.

@@ -47,17 +47,16 @@ enum class ClaseSentencia { Accion, Consulta, Transaccion, Otra };
 
 // First word of a statement, past blanks and comments, in capitals.
 QString Verbo(const QString& sql) {
-  static const QRegularExpression re(
-      QStringLiteral("^(?:\\s|--[^\\n]*(?:\\n|$)|/\\*.*?\\*/)*([A-Za-z]+)"),
-      QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression re(QStringLiteral("^(?:\\s|--[^\\n]*(?:\\n|$)|/\\*.*?\\*/)*([A-Za-z]+)"),
+                                     QRegularExpression::DotMatchesEverythingOption);
   const auto m = re.match(sql);
   return m.hasMatch() ? m.captured(1).toUpper() : QString();
 }
 
 ClaseSentencia Clasifica(const Sentencia& st) {
   const QString verbo = Verbo(st.Sql());
-  static const QStringList transaccion = {QStringLiteral("BEGIN"),    QStringLiteral("COMMIT"),
-                                          QStringLiteral("END"),      QStringLiteral("ROLLBACK"),
+  static const QStringList transaccion = {QStringLiteral("BEGIN"),     QStringLiteral("COMMIT"),
+                                          QStringLiteral("END"),       QStringLiteral("ROLLBACK"),
                                           QStringLiteral("SAVEPOINT"), QStringLiteral("RELEASE")};
   if (transaccion.contains(verbo)) return ClaseSentencia::Transaccion;
   if (verbo == QLatin1String("INSERT") || verbo == QLatin1String("UPDATE") ||
@@ -76,9 +75,10 @@ ClaseSentencia Admite(const Sentencia& st) {
   const ClaseSentencia clase = Clasifica(st);
   if (clase == ClaseSentencia::Consulta) throw ErrorBD::DeNumero(3065);
   if (clase == ClaseSentencia::Transaccion)
-    throw ErrorBD(3129, QStringLiteral("Instrucción SQL no válida: las transacciones se abren y se cierran con "
-                                       "BeginTrans, CommitTrans y Rollback (%1).")
-                            .arg(st.Sql().simplified()));
+    throw ErrorBD(3129,
+                  QStringLiteral("Instrucción SQL no válida: las transacciones se abren y se cierran con "
+                                 "BeginTrans, CommitTrans y Rollback (%1).")
+                      .arg(st.Sql().simplified()));
   return clase;
 }
 

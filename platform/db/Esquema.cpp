@@ -258,7 +258,8 @@ void AseguraMetadatos(Conexion& con) {
       "propiedad TEXT(64) COLLATE ZQV_NOCASE NOT NULL, valor, PRIMARY KEY (objeto, propiedad));"
       "CREATE TABLE IF NOT EXISTS MSysZqvRelaciones (nombre TEXT(255) COLLATE ZQV_NOCASE PRIMARY KEY, "
       "tabla TEXT(255) COLLATE ZQV_NOCASE NOT NULL, campo TEXT(255) COLLATE ZQV_NOCASE NOT NULL, "
-      "tabla_foranea TEXT(255) COLLATE ZQV_NOCASE NOT NULL, campo_foraneo TEXT(255) COLLATE ZQV_NOCASE NOT NULL, "
+      "tabla_foranea TEXT(255) COLLATE ZQV_NOCASE NOT NULL, campo_foraneo TEXT(255) COLLATE ZQV_NOCASE NOT "
+      "NULL, "
       "atributos INTEGER NOT NULL)"));
 }
 
@@ -340,11 +341,11 @@ namespace {
 
 void CreaReglasDeTipo(Conexion& con, const QString& tabla) {
   QuitaReglasDeTipo(con, tabla);
-  const auto columnas = Filas(
-      con,
-      QStringLiteral("SELECT name, type, pk, (SELECT count(*) FROM pragma_table_info(?1) WHERE pk > 0) "
-                     "FROM pragma_table_info(?1) ORDER BY cid"),
-      {tabla});
+  const auto columnas =
+      Filas(con,
+            QStringLiteral("SELECT name, type, pk, (SELECT count(*) FROM pragma_table_info(?1) WHERE pk > 0) "
+                           "FROM pragma_table_info(?1) ORDER BY cid"),
+            {tabla});
   // The checks are made by the program's own function, called once per written row with each
   // value beside its column's code: the file keeps one short call instead of an expression per
   // column, and the first refused column is the one reported.
@@ -397,10 +398,11 @@ void RenuevaReglasDeTipo(Conexion& con, const QString& tabla, bool crear) {
 void ActualizaDisparadores(Conexion& con) {
   // Triggers written before a cascade could tell a refusal below it: made again from the
   // relations the file keeps.
-  const auto viejos = Filas(con, QStringLiteral(
-                                     "SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND (name GLOB 'zqv_rel_*_pd' OR "
-                                     "name GLOB 'zqv_rel_*_pu') AND instr(sql, 'zqv_cascada') = 0 AND "
-                                     "instr(sql, 'zqv:3200:') = 0 LIMIT 1"));
+  const auto viejos = Filas(
+      con,
+      QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND (name GLOB 'zqv_rel_*_pd' OR "
+                     "name GLOB 'zqv_rel_*_pu') AND instr(sql, 'zqv_cascada') = 0 AND "
+                     "instr(sql, 'zqv:3200:') = 0 LIMIT 1"));
   if (viejos.isEmpty()) return;
   PuntoGuardado punto(con);
   for (const auto& r : LeeRelaciones(con)) {
@@ -582,8 +584,9 @@ QList<FieldDef> FieldDefs::Lista() const {
   // Each column's stated property comes in the same read.
   const QString propiedad =
       HayMetadatos(con, kPropiedades)
-          ? QStringLiteral("(SELECT valor FROM MSysZqvPropiedades WHERE objeto = ?1 || '.' || name AND "
-                           "propiedad = 'AllowZeroLength')")
+          ? QStringLiteral(
+                "(SELECT valor FROM MSysZqvPropiedades WHERE objeto = ?1 || '.' || name AND "
+                "propiedad = 'AllowZeroLength')")
           : QStringLiteral("NULL");
   const auto filas = Filas(con,
                            QStringLiteral("SELECT name, type, \"notnull\", dflt_value, %1 FROM "

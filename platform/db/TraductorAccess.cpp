@@ -35,8 +35,8 @@ QString Fecha(const QString& sql, const QString& texto) {
     const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(f));
     if (dt.isValid())
       return Literal(dt.time() == QTime(0, 0) && !t.contains(QLatin1Char(':'))
-                        ? dt.date().toString(Qt::ISODate)
-                        : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                         ? dt.date().toString(Qt::ISODate)
+                         : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
   }
   Rechaza(sql, QStringLiteral("fecha no reconocida #%1#").arg(texto));
 }

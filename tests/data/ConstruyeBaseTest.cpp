@@ -1,11 +1,11 @@
 // The default database built from schema and catalogue files.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <sqlite3.h>
 
 #include "data/builder/ConstruyeBase.h"
 #include "platform/db/Database.h"
@@ -114,7 +114,8 @@ TEST(ConstruyeBase, AFailureNamesFileAndLineAndLeavesNoFile) {
       {"esquema/relaciones.tsv", "cabecera\nR\tCATENEREL\tctce_desc\tCONSCOMB\tcomb_tecom\t4352\n",
        "esquema/relaciones.tsv, línea 2"},
       // A catalogue value longer than its column is refused like any value typed in.
-      {"catalogos/CATUNID.tsv", "ctun_clve\tctun_desc\n1\tuno\n1234\tcuatro\n", "catalogos/CATUNID.tsv, línea 3"},
+      {"catalogos/CATUNID.tsv", "ctun_clve\tctun_desc\n1\tuno\n1234\tcuatro\n",
+       "catalogos/CATUNID.tsv, línea 3"},
   };
   for (const auto& c : casos) {
     QTemporaryDir dir;
@@ -135,7 +136,8 @@ TEST(ConstruyeBase, OtherToolsStopAtTheProgramsComparison) {
   // A tool without the program's functions: the integrity check either passes or stops on the
   // missing comparison, never reports index rows as missing.
   sqlite3* h = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(ruta).constData(), &h, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(ruta).constData(), &h, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
   sqlite3_stmt* st = nullptr;
   const int rc = sqlite3_prepare_v2(h, "PRAGMA integrity_check", -1, &st, nullptr);
   const QString respuesta = rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW

@@ -4,7 +4,6 @@
 #include <QFile>
 
 #include "platform/db/Conexion.h"
-
 #include "tests/platform/db/BaseDePrueba.h"
 
 using namespace zqv::db;

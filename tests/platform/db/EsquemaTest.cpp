@@ -22,11 +22,13 @@ class Esquema : public BaseDePrueba {
   // A report header and a dependent table tied to it by a cascading relation.
   void CreaCabecera(int atributos) {
     db.Execute(
-        "CREATE TABLE CTTRACED (ctcd_clve_sis TEXT(10) COLLATE ZQV_NOCASE NOT NULL, ctcd_anio TEXT(4) COLLATE "
+        "CREATE TABLE CTTRACED (ctcd_clve_sis TEXT(10) COLLATE ZQV_NOCASE NOT NULL, ctcd_anio TEXT(4) "
+        "COLLATE "
         "ZQV_NOCASE, CONSTRAINT pk PRIMARY KEY (ctcd_clve_sis))",
         dbFailOnError);
     db.Execute(
-        "CREATE TABLE CONTROLWSERV (ctcd_clve_sis TEXT(10) COLLATE ZQV_NOCASE, ctrw_nra TEXT(10) COLLATE ZQV_NOCASE)",
+        "CREATE TABLE CONTROLWSERV (ctcd_clve_sis TEXT(10) COLLATE ZQV_NOCASE, ctrw_nra TEXT(10) COLLATE "
+        "ZQV_NOCASE)",
         dbFailOnError);
     db.Execute("INSERT INTO CTTRACED VALUES ('abc1230012', '2012')");
     db.Execute("INSERT INTO CONTROLWSERV VALUES ('abc1230012', 'NRA0001')");
@@ -222,7 +224,8 @@ TEST_F(Esquema, AWalkOverEveryTableAndFieldReadsTheDefinitionsOncePerTable) {
   const int tablas = 30, campos = 12;
   for (int t = 0; t < tablas; ++t) {
     TableDef td = db.CreateTableDef(QStringLiteral("T%1").arg(t));
-    for (int c = 0; c < campos; ++c) td.Fields().Append(td.CreateField(QStringLiteral("c%1").arg(c), dbText, 20));
+    for (int c = 0; c < campos; ++c)
+      td.Fields().Append(td.CreateField(QStringLiteral("c%1").arg(c), dbText, 20));
     db.TableDefs().Append(td);
   }
   int sentencias = 0;
@@ -253,4 +256,19 @@ TEST_F(Esquema, AWalkOverEveryTableAndFieldReadsTheDefinitionsOncePerTable) {
   const int antes = todas.Count();
   db.Execute("CREATE TABLE ZZ (a INTEGER)");
   EXPECT_EQ(todas.Count(), antes + 1);
+}
+
+TEST_F(Esquema, RelationTriggersOfAnOlderFileAreMadeAgainWhenOpened) {
+  CreaCabecera(0);
+  // The delete rule as files of an earlier version hold it: the wrong number.
+  db.Execute("DROP TRIGGER zqv_rel_CTTRACEDCONTROLWSERV_pd");
+  db.Execute(
+      "CREATE TRIGGER zqv_rel_CTTRACEDCONTROLWSERV_pd BEFORE DELETE ON CTTRACED FOR EACH ROW WHEN EXISTS "
+      "(SELECT 1 FROM CONTROLWSERV WHERE CONTROLWSERV.ctcd_clve_sis = OLD.ctcd_clve_sis) BEGIN SELECT "
+      "RAISE(IGNORE) WHERE zqv_ignora(); SELECT RAISE(ABORT, 'zqv:3201:No se puede eliminar'); END");
+  EXPECT_EQ(NumeroDe([&] { db.Execute("DELETE FROM CTTRACED", dbFailOnError); }), 3201);
+  espacio.Close();
+  db = espacio.OpenDatabase(Ruta("prueba.accdb"));
+  EXPECT_EQ(NumeroDe([&] { db.Execute("DELETE FROM CTTRACED", dbFailOnError); }), 3200);
+  EXPECT_EQ(Cuenta("CTTRACED"), 1);
 }

@@ -121,7 +121,8 @@ TEST_F(ReglasDeTipo, RulesFollowTheColumnsAsTheyChange) {
   db.AlterColumn("TIPOS", "texto", dbText, 30);
   EXPECT_EQ(db.Execute("INSERT INTO TIPOS (texto) VALUES ('veintiún caracteres..')", dbFailOnError), 1);
   EXPECT_EQ(NumeroDe([&] {
-              db.Execute("INSERT INTO TIPOS (texto) VALUES (?)", {QString(31, QLatin1Char('x'))}, dbFailOnError);
+              db.Execute("INSERT INTO TIPOS (texto) VALUES (?)", {QString(31, QLatin1Char('x'))},
+                         dbFailOnError);
             }),
             3163);
   EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO TIPOS (corto) VALUES (40000)", dbFailOnError); }), 6);
