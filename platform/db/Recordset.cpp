@@ -318,6 +318,7 @@ void Recordset::CancelUpdate() {
 void Recordset::Update() {
   auto& d = *d_;
   d.Abierto();
+  if (!d.actualizable) throw ErrorBD::DeNumero(3027);
   if (d.modo == DatosRecordset::Ninguno) throw ErrorBD::DeNumero(3020);
   if (!d.con->Handle()) throw ErrorBD::DeNumero(3420);
   QStringList nombres;

@@ -182,7 +182,7 @@ TEST_F(Recordsets, AQueryWithAComputedColumnIsReadOnly) {
     EXPECT_FALSE(rs.Updatable()) << sql;
     EXPECT_EQ(NumeroDe([&] { rs.Edit(); }), 3027) << sql;
     EXPECT_EQ(NumeroDe([&] { rs.AddNew(); }), 3027) << sql;
-    EXPECT_EQ(NumeroDe([&] { rs.Update(); }), 3020) << sql;
+    EXPECT_EQ(NumeroDe([&] { rs.Update(); }), 3027) << sql;
     EXPECT_EQ(NumeroDe([&] { rs.Delete(); }), 3027) << sql;
   }
   EXPECT_EQ(Cuenta("CATUNID"), 3);
