@@ -7,17 +7,13 @@
 #include "core/Arranque.h"
 #include "core/ColumnaClave.h"
 #include "core/Globales.h"
+#include "platform/db/Citas.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
 
 namespace zqv::backup {
 
 namespace {
-
-QString Cita(const QString& nombre) {
-  QString n = nombre;
-  return QLatin1Char('"') + n.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
 
 // The year column of the establishment tables whose rows are taken from their latest year.
 QString Columna_Anio(const QString& tabla) {
@@ -32,7 +28,7 @@ QString Columna_Anio(const QString& tabla) {
 // Column names of a table as the database holds them.
 QStringList Columnas(db::Database& base, const QString& tabla) {
   auto rs =
-      base.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE 0").arg(Cita(tabla)), db::dbOpenSnapshot);
+      base.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE 0").arg(db::Cita(tabla)), db::dbOpenSnapshot);
   QStringList nombres;
   const auto campos = rs.Fields();
   for (int i = 0; i < campos.Count(); ++i) nombres << campos[i].Name();
@@ -44,7 +40,10 @@ QStringList Columnas(db::Database& base, const QString& tabla) {
 // invalid value); any other error means the copy itself cannot go on.
 bool Es_Renglon_Rechazado(const db::ErrorBD& e) {
   switch (e.Number()) {
+    case 6:
     case 3022:
+    case 3163:
+    case 3200:
     case 3201:
     case 3314:
     case 3317:
@@ -73,8 +72,8 @@ void CopiaDatos::Copia_Datos_De_Tablas(db::Database& dbBaseDest, db::Database& d
   if (tipo == core::TipoColumnaClave::Ninguna) throw db::ErrorBD::DeNumero(3265, strCampoClave);
   const bool porNra = tipo == core::TipoColumnaClave::Nra;
   const QString anioNuevo = QString::number(claves_.anio);
-  const QString tabla = Cita(strTabla);
-  const QString clave = Cita(strCampoClave);
+  const QString tabla = db::Cita(strTabla);
+  const QString clave = db::Cita(strCampoClave);
 
   // Which source rows: the report's, or the establishment's (of its latest year where the table
   // keeps one row set per year).
@@ -83,8 +82,8 @@ void CopiaDatos::Copia_Datos_De_Tablas(db::Database& dbBaseDest, db::Database& d
   const QString columnaAnio = porNra ? Columna_Anio(strTabla) : QString();
   if (!columnaAnio.isEmpty()) {
     auto rs = dbBaseOrig.OpenRecordset(
-        QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = ?").arg(Cita(columnaAnio), tabla, clave), valores,
-        db::dbOpenSnapshot);
+        QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = ?").arg(db::Cita(columnaAnio), tabla, clave),
+        valores, db::dbOpenSnapshot);
     const QVariant ultimo = rs.Eof() ? QVariant() : rs.Fields(0).Value();
     rs.Close();
     // The establishment's rows of the new year are there already when its latest year is the new
@@ -93,7 +92,7 @@ void CopiaDatos::Copia_Datos_De_Tablas(db::Database& dbBaseDest, db::Database& d
     if (&dbBaseDest == &dbBaseOrig || dbBaseDest.Name() == dbBaseOrig.Name()) {
       if (ultimo.toString().trimmed() == anioNuevo) return;
     }
-    condicion += QStringLiteral(" AND %1 = ?").arg(Cita(columnaAnio));
+    condicion += QStringLiteral(" AND %1 = ?").arg(db::Cita(columnaAnio));
     valores << ultimo;
   }
 
@@ -138,7 +137,7 @@ void CopiaDatos::Copia_Datos_De_Tablas(db::Database& dbBaseDest, db::Database& d
     }
     posicionFija << j;
   }
-  for (const QString& n : nombres) columnas << Cita(n);
+  for (const QString& n : nombres) columnas << db::Cita(n);
   QStringList marcas;
   for (int k = 0; k < nombres.size(); ++k) marcas << QStringLiteral("?");
 

@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/ErrorSistema.h"
 #include "core/Globales.h"
+#include "platform/sys/Bitacora.h"
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/sys/Texto1252.h"
 
@@ -49,10 +51,16 @@ void Ejecuta_Actualizacion_SQL() {
     // removing it now would drop statements that never ran.
     if (!zqv::sys::Lee_Lineas_1252(script, &lineas)) return;
     for (const QString& sentencia : Sentencias_Script_Actualizacion(lineas)) {
+      // A statement the database rejects is skipped and the ones after it still run; the log
+      // keeps which one failed and why, since the script is gone after this start.
       try {
         G().gdbBase.ExecuteAccess(sentencia);
+      } catch (const std::exception& e) {
+        zqv::sys::Escribe_Bitacora(QStringLiteral("Ejecuta_Actualizacion_SQL: %1 (%2)")
+                                       .arg(Descripcion_Error(e), sentencia.simplified()));
       } catch (...) {
-        // A statement the database rejects is skipped; the ones after it still run.
+        zqv::sys::Escribe_Bitacora(
+            QStringLiteral("Ejecuta_Actualizacion_SQL: Error desconocido (%1)").arg(sentencia.simplified()));
       }
     }
     QFile::copy(script, copia);

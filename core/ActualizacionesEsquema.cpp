@@ -6,6 +6,7 @@
 
 #include "core/ErrorSistema.h"
 #include "core/Globales.h"
+#include "platform/db/Citas.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
@@ -36,12 +37,6 @@ bool Sustituye_Primero(QString& texto, const QString& buscado, const QString& nu
   if (pos < 0) return false;
   texto = Recorta(texto.left(pos)) + nuevo + Recorta(texto.mid(pos + buscado.size()));
   return true;
-}
-
-QString Identificador(const QString& nombre) {
-  QString citado = nombre;
-  citado.replace(QLatin1Char('"'), QLatin1String("\"\""));
-  return QLatin1Char('"') + citado + QLatin1Char('"');
 }
 
 struct ModalidadRetirada {
@@ -207,7 +202,7 @@ void Crea_Tablas_Sec_4_3() {
 void Cambia_Longitud_Campo(const QString& tabla, const QString& campo, short longitud) {
   Database db = G().gdbBase;
   const QString temporal = QStringLiteral("Temp");
-  const QString tablaSql = Identificador(tabla);
+  const QString tablaSql = zqv::db::Cita(tabla);
   // A failure half way would leave the table without the column while "Temp" holds its values.
   Transaccion transaccion(db);
 
@@ -215,7 +210,7 @@ void Cambia_Longitud_Campo(const QString& tabla, const QString& campo, short lon
   nuevo.AllowZeroLength = true;
   db.TableDefs()[tabla].Fields().Append(nuevo);
   db.Execute(QStringLiteral("UPDATE %1 SET %2 = trim(substr(ifnull(%3, ''), 1, ?), ' ')")
-                 .arg(tablaSql, Identificador(temporal), Identificador(campo)),
+                 .arg(tablaSql, zqv::db::Cita(temporal), zqv::db::Cita(campo)),
              {static_cast<int>(longitud)}, zqv::db::dbFailOnError);
   db.TableDefs()[tabla].Fields().Delete(campo);
 
@@ -223,7 +218,7 @@ void Cambia_Longitud_Campo(const QString& tabla, const QString& campo, short lon
   ancho.AllowZeroLength = true;
   db.TableDefs()[tabla].Fields().Append(ancho);
   db.Execute(QStringLiteral("UPDATE %1 SET %2 = ifnull(%3, '')")
-                 .arg(tablaSql, Identificador(campo), Identificador(temporal)),
+                 .arg(tablaSql, zqv::db::Cita(campo), zqv::db::Cita(temporal)),
              zqv::db::dbFailOnError);
   db.TableDefs()[tabla].Fields().Delete(temporal);
   transaccion.Commit();
@@ -247,13 +242,9 @@ QString Reemplaza_Valor_Entre_Apostrofos(const QString& texto, const QString& va
                                          const QString& valorB, const QString& nuevoB) {
   // The line is a statement that the restore runs: a value is written as a quoted literal, its
   // own apostrophes doubled, so that a typed value cannot end the literal early.
-  auto Literal = [](QString valor) {
-    valor.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + valor + QLatin1Char('\'');
-  };
   QString resultado = texto;
-  if (!nuevoB.isEmpty()) Sustituye_Primero(resultado, Literal(valorB), Literal(nuevoB));
-  if (!nuevoA.isEmpty()) Sustituye_Primero(resultado, Literal(valorA), Literal(nuevoA));
+  if (!nuevoB.isEmpty()) Sustituye_Primero(resultado, zqv::db::Literal(valorB), zqv::db::Literal(nuevoB));
+  if (!nuevoA.isEmpty()) Sustituye_Primero(resultado, zqv::db::Literal(valorA), zqv::db::Literal(nuevoA));
   return resultado;
 }
 

@@ -1,6 +1,7 @@
 #include "core/ui/BorraDatos.h"
 
 #include "core/ColumnaClave.h"
+#include "platform/db/Citas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Esquema.h"
 #include "platform/ui/ServicioUI.h"
@@ -14,11 +15,6 @@ bool Confirma_Borrado_Completo() {
              QStringLiteral("Esta acción limpiará la base de datos, ¿Realmente desea continuar? "),
              zqv::ui::vbQuestion | zqv::ui::vbYesNo,
              QStringLiteral("Borrado completo de la base de datos")) == zqv::ui::vbYes;
-}
-
-QString Cita(const QString& nombre) {
-  QString n = nombre;
-  return QLatin1Char('"') + n.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
 }  // namespace
@@ -39,9 +35,9 @@ void Borra_Datos(zqv::db::Database& base, const QString& nra, const QString& cla
     const ColumnaClave columna = Columna_Clave(tabla);
     if (columna.tipo == TipoColumnaClave::Ninguna) continue;
     const QString valor = columna.tipo == TipoColumnaClave::ClaveSistema ? claveSistema : nra;
-    Borrado b{QStringLiteral("DELETE FROM ") + Cita(tabla.Name()), {}};
+    Borrado b{QStringLiteral("DELETE FROM ") + zqv::db::Cita(tabla.Name()), {}};
     if (!valor.isEmpty()) {
-      b.sql += QStringLiteral(" WHERE ") + Cita(columna.nombre) + QStringLiteral(" = ?");
+      b.sql += QStringLiteral(" WHERE ") + zqv::db::Cita(columna.nombre) + QStringLiteral(" = ?");
       b.valores << valor;
     }
     borrados.push_back(std::move(b));

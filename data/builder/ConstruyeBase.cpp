@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "platform/db/Citas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Esquema.h"
 
@@ -83,6 +84,21 @@ void CargaEsquema(zqv::db::Database& db, const QString& dirDatos) {
   }
 }
 
+// Every table refuses from here on what its declared types cannot hold, the catalogues below
+// included.
+void AplicaReglas(zqv::db::Database& db) {
+  auto tablas = db.TableDefs();
+  for (int i = 0, n = tablas.Count(); i < n; ++i) {
+    const QString nombre = tablas[i].Name();
+    if (nombre.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive)) continue;
+    try {
+      zqv::db::AplicaReglasDeTipo(db, nombre);
+    } catch (const ErrorBD& e) {
+      Falla(QStringLiteral("esquema"), 0, QStringLiteral("%1: %2").arg(nombre, e.Description()));
+    }
+  }
+}
+
 // One field of a catalogue line: \N is Null, and \t, \n and \\ stand for tab, newline and backslash.
 QVariant Campo(const QString& texto, bool* valido) {
   if (texto == QLatin1String("\\N")) return QVariant();
@@ -152,14 +168,13 @@ void CargaCatalogos(zqv::db::Database& db, const QString& dirDatos) {
       if (!campos.Contains(c))
         Falla(nombre, 1, QStringLiteral("la tabla %1 no tiene la columna \"%2\"").arg(tabla, c));
       numericas << EsNumerico(campos[c].Type);
-      citadas << QLatin1Char('"') + QString(c).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
-                     QLatin1Char('"');
+      citadas << zqv::db::Cita(c);
       marcas << QStringLiteral("?");
     }
-    zqv::db::Statement alta =
-        db.Prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                       .arg(tabla, citadas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                   zqv::db::dbFailOnError);
+    zqv::db::Statement alta = db.Prepare(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(zqv::db::Cita(tabla), citadas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+        zqv::db::dbFailOnError);
     for (int i = 1; i < lineas.size(); ++i) {
       if (lineas[i].isEmpty()) continue;
       const QStringList partes = lineas[i].split(QLatin1Char('\t'));
@@ -231,6 +246,7 @@ bool Construye_Base(const QString& dirDatos, const QString& rutaBase, QString* e
       zqv::db::Database db = espacio.CreateDatabase(temporal);
       db.BeginTrans();
       CargaEsquema(db, dirDatos);
+      AplicaReglas(db);
       CargaCatalogos(db, dirDatos);
       CargaRelaciones(db, dirDatos);
       db.CommitTrans();

@@ -52,6 +52,24 @@ QString ClaveBase(const QString& plegado) {
 
 int Signo(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
 
+// A date as the layer writes it: a day, a day and a time (blank or T between them, seconds
+// with or without a fraction), or a time of day.
+bool EsFechaIso(const QString& t) {
+  static const QRegularExpression forma(QStringLiteral(
+      "^(?:(\\d{4})-(\\d{2})-(\\d{2})(?:[ "
+      "T](\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.\\d{1,9})?)?)?|(\\d{2}):(\\d{2})(?::(\\d{2}))?)$"));
+  const auto m = forma.match(t);
+  if (!m.hasMatch()) return false;
+  if (m.capturedStart(1) >= 0) {
+    if (!QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()).isValid()) return false;
+    if (m.capturedStart(4) >= 0 &&
+        !QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt()).isValid())
+      return false;
+    return true;
+  }
+  return QTime(m.captured(7).toInt(), m.captured(8).toInt(), m.captured(9).toInt()).isValid();
+}
+
 int CompararNocase(void*, int la, const void* a, int lb, const void* b) {
   // Most codes and names are plain ASCII: compare the bytes without building strings.
   const auto* x = static_cast<const unsigned char*>(a);
@@ -137,7 +155,83 @@ void FuncionLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 void FuncionIgnora(sqlite3_context* ctx, int, sqlite3_value**) {
   auto* con = static_cast<Conexion*>(sqlite3_user_data(ctx));
-  sqlite3_result_int(ctx, con->ignorarRechazos ? 1 : 0);
+  sqlite3_result_int(ctx, con->ignorarRechazos && con->cascada == 0 ? 1 : 0);
+}
+
+void FuncionCascada(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  auto* con = static_cast<Conexion*>(sqlite3_user_data(ctx));
+  con->cascada = qMax(0, con->cascada + sqlite3_value_int(argv[0]));
+  sqlite3_result_int(ctx, con->cascada);
+}
+
+// Declared-type check of a row: pairs of a column's code and its new value. Codes: "T<n>" text
+// of at most n characters, "N" a number, "B" "I" "L" a number within the byte, 16-bit and 32-bit
+// ranges, "S" "C" within single and currency, "D" a date as ISO text; each followed by a blank
+// and the column's name. Returns 1 and keeps the refusal for zqv_rechazo() at the first value
+// its column refuses: 3163 a text too long, 3464 another type or no date, 6 out of range.
+void FuncionTipos(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  auto* con = static_cast<Conexion*>(sqlite3_user_data(ctx));
+  for (int i = 0; i + 1 < argc; i += 2) {
+    sqlite3_value* v = argv[i + 1];
+    const int clase = sqlite3_value_type(v);
+    if (clase == SQLITE_NULL) continue;
+    const char* codigo = reinterpret_cast<const char*>(sqlite3_value_text(argv[i]));
+    if (!codigo) continue;
+    int numero = 0;
+    const bool esNumero = clase == SQLITE_INTEGER || clase == SQLITE_FLOAT;
+    auto fuera = [&](double minimo, double maximo) {
+      if (!esNumero) return 3464;
+      const double x = sqlite3_value_double(v);
+      return (x < minimo || x > maximo) ? 6 : 0;
+    };
+    switch (codigo[0]) {
+      case 'T': {
+        const int maximo = atoi(codigo + 1);
+        // Characters, not bytes: the size is the one the column declares.
+        const int largo = clase == SQLITE_TEXT ? sqlite3_value_bytes16(v) / 2 : 0;
+        if (largo > maximo) {
+          // Counted again only when it may be too long: a surrogate pair is one character.
+          const QString texto = TextoDe(v);
+          if (texto.toUcs4().size() > maximo) numero = 3163;
+        }
+        break;
+      }
+      case 'N':
+        numero = esNumero ? 0 : 3464;
+        break;
+      case 'B':
+        numero = fuera(0, 255);
+        break;
+      case 'I':
+        numero = fuera(-32768, 32767);
+        break;
+      case 'L':
+        numero = fuera(-2147483648.0, 2147483647.0);
+        break;
+      case 'S':
+        numero = fuera(-3.402823466e38, 3.402823466e38);
+        break;
+      case 'C':
+        numero = fuera(-922337203685477.5808, 922337203685477.5807);
+        break;
+      case 'D':
+        numero = clase == SQLITE_TEXT && EsFechaIso(TextoDe(v)) ? 0 : 3464;
+        break;
+    }
+    if (numero != 0) {
+      const char* espacio = strchr(codigo, ' ');
+      con->rechazo = QByteArray("zqv:") + QByteArray::number(numero) + '@' + (espacio ? espacio + 1 : "");
+      sqlite3_result_int(ctx, 1);
+      return;
+    }
+  }
+  sqlite3_result_int(ctx, 0);
+}
+
+void FuncionRechazo(sqlite3_context* ctx, int, sqlite3_value**) {
+  auto* con = static_cast<Conexion*>(sqlite3_user_data(ctx));
+  sqlite3_result_error(ctx, con->rechazo.constData(), int(con->rechazo.size()));
+  sqlite3_result_error_code(ctx, SQLITE_CONSTRAINT_TRIGGER);
 }
 
 // The functions below back the translation of statements written in the other dialect.
@@ -196,18 +290,14 @@ int ComparaTexto(const QString& a, const QString& b) {
   return c != 0 ? c : Signo(fa.compare(fb));
 }
 
-QString Cita(const QString& identificador) {
-  QString r = identificador;
-  r.replace(QLatin1Char('"'), QLatin1String("\"\""));
-  return QLatin1Char('"') + r + QLatin1Char('"');
-}
-
 QString TipoDeclaradoDe(int tipo, int tamano) {
   switch (tipo) {
     case dbText:
-      return QStringLiteral("TEXT(%1) COLLATE NOCASE").arg(tamano > 0 ? tamano : 255);
+      return QStringLiteral("TEXT(%1) COLLATE %2")
+          .arg(tamano > 0 ? tamano : 255)
+          .arg(QLatin1String(kColacion));
     case dbMemo:
-      return QStringLiteral("LONGTEXT COLLATE NOCASE");
+      return QStringLiteral("LONGTEXT COLLATE ") + QLatin1String(kColacion);
     case dbLong:
       return QStringLiteral("INTEGER");
     case dbInteger:
@@ -229,7 +319,7 @@ QString TipoDeclaradoDe(int tipo, int tamano) {
   }
 }
 
-void TipoDesdeDeclarado(const QString& declarado, int* tipo, int* tamano) {
+bool TipoDesdeDeclarado(const QString& declarado, int* tipo, int* tamano) {
   static const QRegularExpression re(QStringLiteral("^\\s*([A-Za-z]+)\\s*(?:\\(\\s*(\\d+)[^)]*\\))?"));
   const auto m = re.match(declarado);
   const QString nombre = m.hasMatch() ? m.captured(1).toUpper() : QString();
@@ -255,11 +345,12 @@ void TipoDesdeDeclarado(const QString& declarado, int* tipo, int* tamano) {
     if (nombre == QLatin1String(p.nombre)) {
       *tipo = p.tipo;
       *tamano = (p.tipo == dbText && n > 0) ? n : p.tamano;
-      return;
+      return true;
     }
   }
   *tipo = dbText;
   *tamano = n > 0 ? n : 255;
+  return false;
 }
 
 Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).absoluteFilePath()) {
@@ -278,13 +369,17 @@ Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).abso
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 5000);
-  // Registered for UTF-8, the file's encoding, so that it takes the place of SQLite's own NOCASE.
-  sqlite3_create_collation_v2(db_, "NOCASE", SQLITE_UTF8, nullptr, &CompararNocase, nullptr);
+  // Under a name of its own, so that a tool without it stops at the file's indexes instead of
+  // reading them with SQLite's NOCASE, which orders accented letters differently.
+  sqlite3_create_collation_v2(db_, kColacion, SQLITE_UTF8, nullptr, &CompararNocase, nullptr);
   Registra(db_, "like", 2, &FuncionLike);
   Registra(db_, "like", 3, &FuncionLike);
   Registra(db_, "upper", 1, &FuncionUpper);
   Registra(db_, "lower", 1, &FuncionLower);
   Registra(db_, "zqv_ignora", 0, &FuncionIgnora, this, 0);
+  Registra(db_, "zqv_cascada", 1, &FuncionCascada, this, 0);
+  Registra(db_, "zqv_tipos", -1, &FuncionTipos, this, 0);
+  Registra(db_, "zqv_rechazo", 0, &FuncionRechazo, this, 0);
   Registra(db_, "zqv_isnull", 1, &FuncionEsNulo);
   Registra(db_, "zqv_nz", 1, &FuncionNz);
   Registra(db_, "zqv_nz", 2, &FuncionNz);
@@ -300,6 +395,80 @@ Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).abso
     if (e.Number() == 3343) throw ErrorBD::DeNumero(3343, ruta_);
     throw;
   }
+  try {
+    RenombraColacion();
+  } catch (const ErrorBD&) {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    throw;
+  }
+}
+
+void Conexion::RenombraColacion() {
+  // Files written before the comparison had its own name declare SQLite's NOCASE while their
+  // indexes are ordered by ours: the declarations take the new name and the indexes are
+  // rebuilt, so that the program and other tools read the same order.
+  struct Objeto {
+    QString tipo, nombre, sql;
+  };
+  std::vector<Objeto> cambiados;
+  {
+    sqlite3_stmt* st = nullptr;
+    const char* consulta =
+        "SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'index', 'view') AND "
+        "(sql GLOB '*[Cc][Oo][Ll][Ll][Aa][Tt][Ee] [Nn][Oo][Cc][Aa][Ss][Ee]*' OR "
+        "sql GLOB '*[Cc][Oo][Ll][Ll][Aa][Tt][Ee] \"[Nn][Oo][Cc][Aa][Ss][Ee]\"*')";
+    if (sqlite3_prepare_v2(db_, consulta, -1, &st, nullptr) != SQLITE_OK)
+      throw ErrorBD::DeSqlite(db_, SQLITE_ERROR);
+    static const QRegularExpression nocase(QStringLiteral("\\b(COLLATE\\s+)(\"?)NOCASE\\2(?![A-Za-z0-9_])"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      Objeto o{QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+               QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))),
+               QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)))};
+      const QString antes = o.sql;
+      o.sql.replace(nocase, QStringLiteral("\\1") + QLatin1String(kColacion));
+      if (o.sql != antes) cambiados.push_back(std::move(o));
+    }
+    sqlite3_finalize(st);
+  }
+  if (cambiados.empty()) return;
+
+  Ejecuta(QStringLiteral("SAVEPOINT zqv_colacion"));
+  try {
+    int version = 0;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &st, nullptr);
+    if (st && sqlite3_step(st) == SQLITE_ROW) version = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    Ejecuta(QStringLiteral("PRAGMA writable_schema = ON"));
+    st = nullptr;
+    sqlite3_prepare_v2(db_, "UPDATE sqlite_master SET sql = ?1 WHERE type = ?2 AND name = ?3", -1, &st,
+                       nullptr);
+    if (!st) throw ErrorBD::DeSqlite(db_, SQLITE_ERROR);
+    for (const auto& o : cambiados) {
+      sqlite3_bind_text16(st, 1, o.sql.utf16(), int(o.sql.size() * 2), SQLITE_TRANSIENT);
+      sqlite3_bind_text16(st, 2, o.tipo.utf16(), int(o.tipo.size() * 2), SQLITE_TRANSIENT);
+      sqlite3_bind_text16(st, 3, o.nombre.utf16(), int(o.nombre.size() * 2), SQLITE_TRANSIENT);
+      const int rc = sqlite3_step(st);
+      sqlite3_reset(st);
+      if (rc != SQLITE_DONE) {
+        ErrorBD e = ErrorBD::DeSqlite(db_, rc);
+        sqlite3_finalize(st);
+        throw e;
+      }
+    }
+    sqlite3_finalize(st);
+    Ejecuta(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+    Ejecuta(QStringLiteral("RELEASE zqv_colacion"));
+  } catch (const ErrorBD&) {
+    sqlite3_exec(db_, "ROLLBACK TO zqv_colacion; RELEASE zqv_colacion; PRAGMA writable_schema = RESET",
+                 nullptr, nullptr, nullptr);
+    throw;
+  }
+  // RESET also reads the schema again, so that the rebuild sees the new declarations.
+  Ejecuta(QStringLiteral("PRAGMA writable_schema = RESET"));
+  Ejecuta(QStringLiteral("REINDEX ") + QLatin1String(kColacion));
 }
 
 Conexion::~Conexion() { Cierra(); }

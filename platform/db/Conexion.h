@@ -3,13 +3,19 @@
 #include <QVariant>
 #include <memory>
 
+#include "platform/db/Citas.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace zqv::db {
 
+// Name of the program's text comparison (case and accents ignored, ñ after n), which text
+// columns declare with COLLATE.
+inline constexpr char kColacion[] = "ZQV_NOCASE";
+
 // Owns one sqlite3 connection and installs on it the comparison and functions the program's
-// SQL relies on: a Unicode, case-insensitive NOCASE and like(), upper()/lower(), and the
+// SQL relies on: the Unicode, case-insensitive ZQV_NOCASE and like(), upper()/lower(), and the
 // functions the relation triggers and translated statements call.
 class Conexion {
  public:
@@ -29,10 +35,15 @@ class Conexion {
 
   // While set, the relation triggers skip a refused row instead of failing the statement.
   bool ignorarRechazos = false;
+  // Depth of the cascades running inside the current statement; no row is skipped inside one.
+  int cascada = 0;
+  // The refusal the type rules found in the row being written, as the triggers raise it.
+  QByteArray rechazo;
   // Depth of the savepoints opened by BeginTrans.
   int profundidad = 0;
 
  private:
+  void RenombraColacion();
   sqlite3* db_ = nullptr;
   QString ruta_;
 };
@@ -70,12 +81,10 @@ class Sentencia {
 // ordered next to their base letter and ñ after n. Zero only when the case-folded texts match.
 int ComparaTexto(const QString& a, const QString& b);
 
-// Puts a name between double quotes for SQL, doubling any quote inside it.
-QString Cita(const QString& identificador);
-
 // Declared SQL type for a field of the engine's type and size.
 QString TipoDeclaradoDe(int tipo, int tamano);
-// Engine type and size read back from a declared SQL type. Unknown types read as text.
-void TipoDesdeDeclarado(const QString& declarado, int* tipo, int* tamano);
+// Engine type and size read back from a declared SQL type. Unknown types read as text, and
+// give false.
+bool TipoDesdeDeclarado(const QString& declarado, int* tipo, int* tamano);
 
 }  // namespace zqv::db

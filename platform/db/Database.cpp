@@ -30,19 +30,65 @@ class ModoEjecucion {
  public:
   ModoEjecucion(Conexion& con, OpcionesEjecucion opciones) : con_(con), antes_(con.ignorarRechazos) {
     con_.ignorarRechazos = (opciones & dbFailOnError) == 0;
+    // A cascade that a refusal aborted never counted itself out.
+    con_.cascada = 0;
   }
-  ~ModoEjecucion() { con_.ignorarRechazos = antes_; }
+  ~ModoEjecucion() {
+    con_.ignorarRechazos = antes_;
+    con_.cascada = 0;
+  }
 
  private:
   Conexion& con_;
   bool antes_;
 };
 
-int Corre(Conexion& con, Sentencia& st, OpcionesEjecucion opciones) {
+enum class ClaseSentencia { Accion, Consulta, Transaccion, Otra };
+
+// First word of a statement, past blanks and comments, in capitals.
+QString Verbo(const QString& sql) {
+  static const QRegularExpression re(QStringLiteral("^(?:\\s|--[^\\n]*(?:\\n|$)|/\\*.*?\\*/)*([A-Za-z]+)"),
+                                     QRegularExpression::DotMatchesEverythingOption);
+  const auto m = re.match(sql);
+  return m.hasMatch() ? m.captured(1).toUpper() : QString();
+}
+
+ClaseSentencia Clasifica(const Sentencia& st) {
+  const QString verbo = Verbo(st.Sql());
+  static const QStringList transaccion = {QStringLiteral("BEGIN"),     QStringLiteral("COMMIT"),
+                                          QStringLiteral("END"),       QStringLiteral("ROLLBACK"),
+                                          QStringLiteral("SAVEPOINT"), QStringLiteral("RELEASE")};
+  if (transaccion.contains(verbo)) return ClaseSentencia::Transaccion;
+  if (verbo == QLatin1String("INSERT") || verbo == QLatin1String("UPDATE") ||
+      verbo == QLatin1String("DELETE") || verbo == QLatin1String("REPLACE"))
+    return ClaseSentencia::Accion;
+  const bool soloLee = sqlite3_stmt_readonly(st.Handle()) != 0;
+  if (verbo == QLatin1String("WITH")) return soloLee ? ClaseSentencia::Consulta : ClaseSentencia::Accion;
+  if (verbo == QLatin1String("SELECT") || verbo == QLatin1String("VALUES")) return ClaseSentencia::Consulta;
+  return ClaseSentencia::Otra;
+}
+
+// Execute runs action and definition statements only: a query has nothing to run, and a
+// transaction statement of its own would leave BeginTrans/CommitTrans counting levels that no
+// longer exist.
+ClaseSentencia Admite(const Sentencia& st) {
+  const ClaseSentencia clase = Clasifica(st);
+  if (clase == ClaseSentencia::Consulta) throw ErrorBD::DeNumero(3065);
+  if (clase == ClaseSentencia::Transaccion)
+    throw ErrorBD(3129,
+                  QStringLiteral("Instrucción SQL no válida: las transacciones se abren y se cierran con "
+                                 "BeginTrans, CommitTrans y Rollback (%1).")
+                      .arg(st.Sql().simplified()));
+  return clase;
+}
+
+// Rows changed by the statement: only an insert, update or delete changes rows; anything else
+// would report what the previous statement left behind.
+int Corre(Conexion& con, Sentencia& st, ClaseSentencia clase, OpcionesEjecucion opciones) {
   ModoEjecucion modo(con, opciones);
   while (st.Paso()) {
   }
-  return int(sqlite3_changes(con.Handle()));
+  return clase == ClaseSentencia::Accion ? int(sqlite3_changes(con.Handle())) : 0;
 }
 
 std::shared_ptr<Conexion> Viva(const std::shared_ptr<DatosBase>& d) {
@@ -57,13 +103,19 @@ void ComienzaEn(Conexion& con) {
 
 void ConfirmaEn(Conexion& con) {
   if (con.profundidad == 0) throw ErrorBD::DeNumero(3034);
+  // A commit that fails (the file busy) leaves the level open, for the caller to retry or undo.
   con.Ejecuta(QStringLiteral("RELEASE zqv_trans_%1").arg(con.profundidad));
   --con.profundidad;
 }
 
 void DeshaceEn(Conexion& con) {
   if (con.profundidad == 0) throw ErrorBD::DeNumero(3034);
-  con.Ejecuta(QStringLiteral("ROLLBACK TO zqv_trans_%1; RELEASE zqv_trans_%1").arg(con.profundidad));
+  // The outermost level ends the whole transaction: a plain ROLLBACK needs no lock and also
+  // drops any savepoint a failed operation left inside it.
+  if (con.profundidad == 1)
+    con.Ejecuta(QStringLiteral("ROLLBACK"));
+  else
+    con.Ejecuta(QStringLiteral("ROLLBACK TO zqv_trans_%1; RELEASE zqv_trans_%1").arg(con.profundidad));
   --con.profundidad;
 }
 
@@ -85,12 +137,13 @@ bool ConsultaSimple(const QString& sql) {
 Statement::Statement(std::shared_ptr<Conexion> con, const QString& sql, OpcionesEjecucion opciones)
     : con_(std::move(con)), opciones_(opciones) {
   st_ = std::make_shared<Sentencia>(con_, (opciones & dbFailOnError) ? sql : ConIgnorar(sql));
+  clase_ = static_cast<int>(Admite(*st_));
 }
 
 int Statement::Execute(const QVariantList& valores) {
   if (!con_->Handle()) throw ErrorBD::DeNumero(3420);
   st_->Enlaza(valores);
-  afectados_ = Corre(*con_, *st_, opciones_);
+  afectados_ = Corre(*con_, *st_, static_cast<ClaseSentencia>(clase_), opciones_);
   st_->Reinicia();
   return afectados_;
 }
@@ -114,9 +167,10 @@ int Database::Execute(const QString& sql, OpcionesEjecucion opciones) { return E
 int Database::Execute(const QString& sql, const QVariantList& valores, OpcionesEjecucion opciones) {
   auto con = Viva(d_);
   Sentencia st(con, (opciones & dbFailOnError) ? sql : ConIgnorar(sql));
-  st.Enlaza(valores);
   d_->afectados = 0;
-  d_->afectados = Corre(*con, st, opciones);
+  const ClaseSentencia clase = Admite(st);
+  st.Enlaza(valores);
+  d_->afectados = Corre(*con, st, clase, opciones);
   return d_->afectados;
 }
 
@@ -129,7 +183,20 @@ int Database::ExecuteAccess(const QString& sql, OpcionesEjecucion opciones) {
     d_->afectados = 0;
     return 0;
   }
-  return Execute(t.sql, opciones);
+  if (t.tabla.isEmpty()) return Execute(t.sql, opciones);
+  // A table this dialect defines gets the type rules of its declarations; one whose columns
+  // change keeps them (they are set aside first: SQLite drops no column a trigger names).
+  auto con = Viva(d_);
+  PuntoGuardado punto(*con);
+  const QString antes = t.creaTabla ? QString() : NombreTablaReal(*con, t.tabla);
+  const bool reglas = !antes.isEmpty() && TieneReglasDeTipo(*con, antes);
+  if (reglas) QuitaReglasDeTipo(*con, antes);
+  Execute(t.sql, opciones);
+  const QString real = NombreTablaReal(*con, t.tabla);
+  if (!real.isEmpty() && (t.creaTabla || reglas)) RenuevaReglasDeTipo(*con, real, true);
+  punto.Confirma();
+  d_->afectados = 0;
+  return 0;
 }
 
 Statement Database::Prepare(const QString& sql, OpcionesEjecucion opciones) {
@@ -164,12 +231,14 @@ Recordset Database::OpenRecordset(const QString& origen, const QVariantList& val
     c.columnaOrigen = st.ColumnaOrigen(i);
     const QString decl = st.TipoDeclarado(i);
     if (!decl.isEmpty()) TipoDesdeDeclarado(decl, &c.tipo, &c.tamano);
-    if (!c.tablaOrigen.isEmpty()) {
-      if (base.isEmpty())
-        base = c.tablaOrigen;
-      else if (base.compare(c.tablaOrigen, Qt::CaseInsensitive) != 0)
-        unaTabla = false;
-    }
+    // A column computed by the query (an aggregate, an expression) has no row to write back
+    // to: the recordset is read-only, or Update would rewrite whichever row the rowid names.
+    if (c.tablaOrigen.isEmpty() || c.columnaOrigen.isEmpty())
+      unaTabla = false;
+    else if (base.isEmpty())
+      base = c.tablaOrigen;
+    else if (base.compare(c.tablaOrigen, Qt::CaseInsensitive) != 0)
+      unaTabla = false;
     d->columnas.push_back(c);
     const QString clave = c.nombre.toCaseFolded();
     if (!d->porNombre.contains(clave)) d->porNombre.insert(clave, i);
@@ -266,12 +335,26 @@ Workspace& Workspace::Default() {
   return espacio;
 }
 
+std::vector<std::shared_ptr<Conexion>> DatosEspacio::Conexiones() const {
+  std::vector<std::shared_ptr<Conexion>> r;
+  for (const auto& b : bases)
+    if (auto d = b.lock(); d && d->con && d->con->Handle()) r.push_back(d->con);
+  return r;
+}
+
+int DatosEspacio::Profundidad() const {
+  int n = 0;
+  for (const auto& c : Conexiones()) n = std::max(n, c->profundidad);
+  return n;
+}
+
 Database Workspace::Abre(const QString& ruta, bool crear) {
   auto datos = std::make_shared<DatosBase>();
   datos->con = std::make_shared<Conexion>(ruta, crear);
+  ActualizaDisparadores(*datos->con);
   datos->espacio = d_;
   // A file opened inside the workspace's transaction joins it.
-  for (int i = 0; i < d_->profundidad; ++i) ComienzaEn(*datos->con);
+  for (int i = 0, n = d_->Profundidad(); i < n; ++i) ComienzaEn(*datos->con);
   std::erase_if(d_->bases, [](const std::weak_ptr<DatosBase>& b) { return b.expired(); });
   d_->bases.push_back(datos);
   return Database(datos);
@@ -284,24 +367,24 @@ Database Workspace::CreateDatabase(const QString& ruta) {
   return Abre(ruta, true);
 }
 
+// The nesting count lives on each connection, so that the workspace's calls and those of its
+// databases open and close the same levels.
 void Workspace::BeginTrans() {
-  for (auto& b : d_->bases)
-    if (auto d = b.lock(); d && d->con && d->con->Handle()) ComienzaEn(*d->con);
-  ++d_->profundidad;
+  for (const auto& c : d_->Conexiones()) ComienzaEn(*c);
 }
 
 void Workspace::CommitTrans() {
-  if (d_->profundidad == 0) throw ErrorBD::DeNumero(3034);
-  for (auto& b : d_->bases)
-    if (auto d = b.lock(); d && d->con && d->con->Handle() && d->con->profundidad > 0) ConfirmaEn(*d->con);
-  --d_->profundidad;
+  const auto conexiones = d_->Conexiones();
+  if (d_->Profundidad() == 0) throw ErrorBD::DeNumero(3034);
+  for (const auto& c : conexiones)
+    if (c->profundidad > 0) ConfirmaEn(*c);
 }
 
 void Workspace::Rollback() {
-  if (d_->profundidad == 0) throw ErrorBD::DeNumero(3034);
-  for (auto& b : d_->bases)
-    if (auto d = b.lock(); d && d->con && d->con->Handle() && d->con->profundidad > 0) DeshaceEn(*d->con);
-  --d_->profundidad;
+  const auto conexiones = d_->Conexiones();
+  if (d_->Profundidad() == 0) throw ErrorBD::DeNumero(3034);
+  for (const auto& c : conexiones)
+    if (c->profundidad > 0) DeshaceEn(*c);
 }
 
 void Workspace::Close() {
@@ -311,7 +394,6 @@ void Workspace::Close() {
       d->con.reset();
     }
   d_->bases.clear();
-  d_->profundidad = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -334,11 +416,25 @@ Transaccion::~Transaccion() {
 
 void Transaccion::Commit() {
   if (!abierta_) return;
+  try {
+    if (espacio_)
+      espacio_->CommitTrans();
+    else
+      base_.CommitTrans();
+  } catch (const ErrorBD&) {
+    // The writes were not kept: undo them now, or the connection would stay inside the
+    // transaction and lose every later write when the file closes.
+    abierta_ = false;
+    try {
+      if (espacio_)
+        espacio_->Rollback();
+      else
+        base_.Rollback();
+    } catch (const ErrorBD&) {
+    }
+    throw;
+  }
   abierta_ = false;
-  if (espacio_)
-    espacio_->CommitTrans();
-  else
-    base_.CommitTrans();
 }
 
 }  // namespace zqv::db

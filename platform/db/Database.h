@@ -32,6 +32,7 @@ class Statement {
   std::shared_ptr<Conexion> con_;
   std::shared_ptr<Sentencia> st_;
   OpcionesEjecucion opciones_;
+  int clase_ = 0;
   int afectados_ = 0;
 };
 
@@ -47,7 +48,9 @@ class Database {
 
   // One action statement. Without options a row that a unique key, a required value or a
   // relation refuses is skipped silently; with dbFailOnError the whole statement is undone and
-  // the error raised. Returns the rows changed, also kept in RecordsAffected().
+  // the error raised. Returns the rows changed, also kept in RecordsAffected(): 0 for anything
+  // but an insert, update or delete. A query is refused (3065), and so is a transaction
+  // statement (3129): BeginTrans, CommitTrans and Rollback keep the levels.
   int Execute(const QString& sql, OpcionesEjecucion opciones = dbSinOpciones);
   int Execute(const QString& sql, const QVariantList& valores, OpcionesEjecucion opciones = dbSinOpciones);
   int RecordsAffected() const;
@@ -64,7 +67,8 @@ class Database {
   Recordset OpenRecordset(const QString& origen, const QVariantList& valores,
                           TipoRecordset tipo = dbOpenDynaset);
 
-  // Transactions of this file alone; nested calls are savepoints.
+  // Transactions of this file; nested calls are savepoints. The nesting count is the
+  // connection's own, shared with the calls of the workspace that opened the file.
   void BeginTrans();
   void CommitTrans();
   void Rollback();

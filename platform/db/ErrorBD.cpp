@@ -16,7 +16,9 @@ struct Descripcion {
 
 // Every number the layer raises. %1 stands for the object or expression concerned.
 const Descripcion kDescripciones[] = {
+    // The first entry also stands for any number without one of its own.
     {3000, "Error reservado (%1); no hay ningún mensaje para este error."},
+    {6, "Desbordamiento: el valor no cabe en el campo '%1'."},
     {3001, "Argumento no válido."},
     {3010, "La tabla '%1' ya existe."},
     {3012, "El objeto '%1' ya existe."},
@@ -33,6 +35,7 @@ const Descripcion kDescripciones[] = {
     {3044, "'%1' no es una ruta válida."},
     {3051, "No se puede abrir el archivo '%1' para escritura."},
     {3061, "Pocos parámetros. No se encuentra el campo '%1'."},
+    {3065, "No se puede ejecutar una consulta de selección."},
     {3075, "Error de sintaxis en la expresión de consulta '%1'."},
     {3077, "Error de sintaxis en la expresión '%1'."},
     {3078, "El motor de base de datos no puede encontrar la tabla o consulta de entrada '%1'."},
@@ -41,8 +44,12 @@ const Descripcion kDescripciones[] = {
     {3134, "Error de sintaxis en la instrucción INSERT INTO."},
     {3142, "Se encontraron caracteres después del final de la instrucción SQL."},
     {3159, "No es un marcador válido."},
+    {3163,
+     "El campo '%1' es demasiado pequeño para aceptar la cantidad de datos que intentó agregar. Intente "
+     "insertar o pegar menos datos."},
     {3167, "El registro se ha eliminado."},
     {3191, "No se puede definir el campo '%1' más de una vez."},
+    {3200, "No se puede eliminar o cambiar el registro porque la tabla '%1' tiene registros relacionados."},
     {3201,
      "No se puede agregar o cambiar el registro porque se necesita un registro relacionado en la tabla "
      "'%1'."},
@@ -116,6 +123,14 @@ ErrorBD ErrorBD::DeSqlite(sqlite3* db, int rc, const QString& sql) {
     // Refusals raised by the relation triggers carry their own number and text.
     auto propio = QRegularExpression(QStringLiteral("^zqv:(\\d+):(.*)$")).match(msg);
     if (propio.hasMatch()) return ErrorBD(propio.captured(1).toInt(), propio.captured(2));
+    // The type rules name only the number and the field, to keep the file's schema short.
+    auto campo = QRegularExpression(QStringLiteral("^zqv:(\\d+)@(.*)$")).match(msg);
+    if (campo.hasMatch()) {
+      const int numero = campo.captured(1).toInt();
+      if (numero == 3464)
+        return ErrorBD(3464, Texto(3464) + QStringLiteral(" (campo '%1')").arg(campo.captured(2)));
+      return ErrorBD::DeNumero(numero, campo.captured(2));
+    }
     if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY ||
         ext == SQLITE_CONSTRAINT_ROWID)
       return ErrorBD::DeNumero(3022);

@@ -1,5 +1,7 @@
 #include "platform/db/Esquema.h"
 
+#include <sqlite3.h>
+
 #include <QRegularExpression>
 
 #include "platform/db/Conexion.h"
@@ -55,23 +57,6 @@ void PonPropiedad(Conexion& con, const QString& objeto, const QString& propiedad
 
 QString ObjetoCampo(const QString& tabla, const QString& campo) { return tabla + QLatin1Char('.') + campo; }
 
-QString Literal(const QVariant& v) {
-  if (v.isNull()) return QStringLiteral("NULL");
-  switch (v.typeId()) {
-    case QMetaType::Bool:
-      return v.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Double:
-      return v.toString();
-    default: {
-      QString s = v.toString();
-      s.replace(QLatin1Char('\''), QLatin1String("''"));
-      return QLatin1Char('\'') + s + QLatin1Char('\'');
-    }
-  }
-}
-
 QString DefinicionColumna(const FieldDef& f, bool requerido) {
   if (f.Attributes & dbAutoIncrField)
     return Cita(f.Name) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
@@ -96,12 +81,6 @@ QString ListaCitada(const QStringList& nombres) {
   return r.join(QStringLiteral(", "));
 }
 
-QString Cadena(const QString& s) {
-  QString r = s;
-  r.replace(QLatin1Char('\''), QLatin1String("''"));
-  return QLatin1Char('\'') + r + QLatin1Char('\'');
-}
-
 // The triggers that keep one relation, with their names.
 QList<QPair<QString, QString>> Disparadores(const Relation& r) {
   const QString p = Cita(r.Table), pk = Cita(r.Fields[0].Name);
@@ -112,21 +91,21 @@ QList<QPair<QString, QString>> Disparadores(const Relation& r) {
           "WHEN NEW.%1 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM %2 WHERE %2.%3 = NEW.%1) BEGIN "
           "SELECT RAISE(IGNORE) WHERE zqv_ignora(); SELECT RAISE(ABORT, %4); END")
           .arg(fk, p, pk,
-               Cadena(QStringLiteral("zqv:3201:") + ErrorBD::DeNumero(3201, r.Table).Description()));
+               Literal(QStringLiteral("zqv:3201:") + ErrorBD::DeNumero(3201, r.Table).Description()));
   const QString hayHijos =
-      Cadena(QStringLiteral(
-                 "zqv:3201:No se puede eliminar o cambiar el registro porque la tabla '%1' tiene registros "
-                 "relacionados.")
-                 .arg(r.ForeignTable));
+      Literal(QStringLiteral("zqv:3200:") + ErrorBD::DeNumero(3200, r.ForeignTable).Description());
   QList<QPair<QString, QString>> t;
   t << qMakePair(base + QStringLiteral("ai"),
                  QStringLiteral("BEFORE INSERT ON %1 FOR EACH ROW ").arg(c) + faltaPadre);
   t << qMakePair(base + QStringLiteral("au"),
                  QStringLiteral("BEFORE UPDATE OF %1 ON %2 FOR EACH ROW ").arg(fk, c) + faltaPadre);
   if (r.Attributes & dbRelationDeleteCascade) {
-    t << qMakePair(base + QStringLiteral("pd"), QStringLiteral("AFTER DELETE ON %1 FOR EACH ROW BEGIN "
-                                                               "DELETE FROM %2 WHERE %3 = OLD.%4; END")
-                                                    .arg(p, c, fk, pk));
+    // While a cascade runs, a refusal further down fails the whole statement even when refused
+    // rows are being skipped: skipping a child alone would leave it without its parent.
+    t << qMakePair(base + QStringLiteral("pd"),
+                   QStringLiteral("AFTER DELETE ON %1 FOR EACH ROW BEGIN SELECT zqv_cascada(1); "
+                                  "DELETE FROM %2 WHERE %3 = OLD.%4; SELECT zqv_cascada(-1); END")
+                       .arg(p, c, fk, pk));
   } else {
     t << qMakePair(
         base + QStringLiteral("pd"),
@@ -138,7 +117,8 @@ QList<QPair<QString, QString>> Disparadores(const Relation& r) {
   if (r.Attributes & dbRelationUpdateCascade) {
     t << qMakePair(base + QStringLiteral("pu"),
                    QStringLiteral("AFTER UPDATE OF %1 ON %2 FOR EACH ROW WHEN OLD.%1 IS NOT NEW.%1 BEGIN "
-                                  "UPDATE %3 SET %4 = NEW.%1 WHERE %4 = OLD.%1; END")
+                                  "SELECT zqv_cascada(1); UPDATE %3 SET %4 = NEW.%1 WHERE %4 = OLD.%1; "
+                                  "SELECT zqv_cascada(-1); END")
                        .arg(pk, p, c, fk));
   } else {
     t << qMakePair(
@@ -260,25 +240,26 @@ QString RestriccionesDe(const QString& resto) {
 QString NombreTablaReal(Conexion& con, const QString& tabla) {
   const auto f = Filas(con,
                        QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND "
-                                      "name = ? COLLATE NOCASE"),
+                                      "name = ? COLLATE ZQV_NOCASE"),
                        {tabla});
   return f.isEmpty() ? QString() : f[0][0].toString();
 }
 
 QString NombreColumnaReal(Conexion& con, const QString& tabla, const QString& columna) {
   const auto f =
-      Filas(con, QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+      Filas(con, QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE name = ? COLLATE ZQV_NOCASE"),
             {tabla, columna});
   return f.isEmpty() ? QString() : f[0][0].toString();
 }
 
 void AseguraMetadatos(Conexion& con) {
   con.Ejecuta(QStringLiteral(
-      "CREATE TABLE IF NOT EXISTS MSysZqvPropiedades (objeto TEXT(255) COLLATE NOCASE NOT NULL, "
-      "propiedad TEXT(64) COLLATE NOCASE NOT NULL, valor, PRIMARY KEY (objeto, propiedad));"
-      "CREATE TABLE IF NOT EXISTS MSysZqvRelaciones (nombre TEXT(255) COLLATE NOCASE PRIMARY KEY, "
-      "tabla TEXT(255) COLLATE NOCASE NOT NULL, campo TEXT(255) COLLATE NOCASE NOT NULL, "
-      "tabla_foranea TEXT(255) COLLATE NOCASE NOT NULL, campo_foraneo TEXT(255) COLLATE NOCASE NOT NULL, "
+      "CREATE TABLE IF NOT EXISTS MSysZqvPropiedades (objeto TEXT(255) COLLATE ZQV_NOCASE NOT NULL, "
+      "propiedad TEXT(64) COLLATE ZQV_NOCASE NOT NULL, valor, PRIMARY KEY (objeto, propiedad));"
+      "CREATE TABLE IF NOT EXISTS MSysZqvRelaciones (nombre TEXT(255) COLLATE ZQV_NOCASE PRIMARY KEY, "
+      "tabla TEXT(255) COLLATE ZQV_NOCASE NOT NULL, campo TEXT(255) COLLATE ZQV_NOCASE NOT NULL, "
+      "tabla_foranea TEXT(255) COLLATE ZQV_NOCASE NOT NULL, campo_foraneo TEXT(255) COLLATE ZQV_NOCASE NOT "
+      "NULL, "
       "atributos INTEGER NOT NULL)"));
 }
 
@@ -293,6 +274,144 @@ void CreaDisparadores(Conexion& con, const QString& tabla) {
     for (const auto& d : Disparadores(r))
       con.Ejecuta(QStringLiteral("CREATE TRIGGER IF NOT EXISTS ") + Cita(d.first) + QLatin1Char(' ') +
                   d.second);
+}
+
+namespace {
+
+const QString kPrefijoTipos = QStringLiteral("zqv_tipo_");
+
+// Code of the check a column's declared type asks for (see FuncionTipos), followed by the
+// column's name; empty when the type asks for none.
+QString CodigoDeTipo(const QString& declarado, const QString& columna) {
+  int tipo = 0, tamano = 0;
+  if (!TipoDesdeDeclarado(declarado, &tipo, &tamano)) return QString();
+  QString codigo;
+  switch (tipo) {
+    case dbText:
+      codigo = QStringLiteral("T%1").arg(tamano);
+      break;
+    case dbBoolean:
+    case dbDouble:
+      codigo = QStringLiteral("N");
+      break;
+    case dbByte:
+      codigo = QStringLiteral("B");
+      break;
+    case dbInteger:
+      codigo = QStringLiteral("I");
+      break;
+    case dbLong:
+      codigo = QStringLiteral("L");
+      break;
+    case dbSingle:
+      codigo = QStringLiteral("S");
+      break;
+    case dbCurrency:
+      codigo = QStringLiteral("C");
+      break;
+    case dbDate:
+      codigo = QStringLiteral("D");
+      break;
+    default:
+      return QString();
+  }
+  return codigo + QLatin1Char(' ') + columna;
+}
+
+}  // namespace
+
+bool TieneReglasDeTipo(Conexion& con, const QString& tabla) {
+  return !Filas(con,
+                QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? AND "
+                               "name LIKE 'zqv\\_tipo\\_%' ESCAPE '\\' LIMIT 1"),
+                {tabla})
+              .isEmpty();
+}
+
+void QuitaReglasDeTipo(Conexion& con, const QString& tabla) {
+  // Found by table rather than by name, so that a renamed table loses its old rules too.
+  for (const auto& f : Filas(con,
+                             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND "
+                                            "tbl_name = ? AND name LIKE 'zqv\\_tipo\\_%' ESCAPE '\\'"),
+                             {tabla}))
+    con.Ejecuta(QStringLiteral("DROP TRIGGER ") + Cita(f[0].toString()));
+}
+
+namespace {
+
+void CreaReglasDeTipo(Conexion& con, const QString& tabla) {
+  QuitaReglasDeTipo(con, tabla);
+  const auto columnas =
+      Filas(con,
+            QStringLiteral("SELECT name, type, pk, (SELECT count(*) FROM pragma_table_info(?1) WHERE pk > 0) "
+                           "FROM pragma_table_info(?1) ORDER BY cid"),
+            {tabla});
+  // The checks are made by the program's own function, called once per written row with each
+  // value beside its column's code: the file keeps one short call instead of an expression per
+  // column, and the first refused column is the one reported.
+  QStringList llamadas, argumentos;
+  int enLlamada = 0;
+  auto cierra = [&] {
+    if (!argumentos.isEmpty())
+      llamadas << QStringLiteral("zqv_tipos(%1)").arg(argumentos.join(QStringLiteral(", ")));
+    argumentos.clear();
+    enLlamada = 0;
+  };
+  for (const auto& c : columnas) {
+    // The rowid itself: SQLite already takes nothing but an integer there.
+    if (c[2].toInt() > 0 && c[3].toInt() == 1 &&
+        c[1].toString().trimmed().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+      continue;
+    const QString codigo = CodigoDeTipo(c[1].toString(), c[0].toString());
+    if (codigo.isEmpty()) continue;
+    argumentos << Literal(codigo) << QStringLiteral("NEW.") + Cita(c[0].toString());
+    // Well within SQLite's limit on a function's arguments.
+    if (++enLlamada == 50) cierra();
+  }
+  cierra();
+  if (llamadas.isEmpty()) return;
+  QString condicion = llamadas[0];
+  if (llamadas.size() > 1) {
+    // Tested in order, so that the first refused column is the one reported.
+    condicion = QStringLiteral("CASE");
+    for (const auto& l : llamadas) condicion += QStringLiteral(" WHEN %1 THEN 1").arg(l);
+    condicion += QStringLiteral(" ELSE 0 END");
+  }
+  const QString cuerpo = QStringLiteral(
+                             "FOR EACH ROW WHEN %1 BEGIN SELECT RAISE(IGNORE) WHERE zqv_ignora(); "
+                             "SELECT zqv_rechazo(); END")
+                             .arg(condicion);
+  con.Ejecuta(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 ")
+                  .arg(Cita(kPrefijoTipos + tabla + QStringLiteral("_ai")), Cita(tabla)) +
+              cuerpo);
+  con.Ejecuta(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON %2 ")
+                  .arg(Cita(kPrefijoTipos + tabla + QStringLiteral("_au")), Cita(tabla)) +
+              cuerpo);
+}
+
+}  // namespace
+
+void RenuevaReglasDeTipo(Conexion& con, const QString& tabla, bool crear) {
+  if (crear || TieneReglasDeTipo(con, tabla)) CreaReglasDeTipo(con, tabla);
+}
+
+void ActualizaDisparadores(Conexion& con) {
+  // Triggers written before a cascade could tell a refusal below it: made again from the
+  // relations the file keeps.
+  const auto viejos = Filas(
+      con,
+      QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND (name GLOB 'zqv_rel_*_pd' OR "
+                     "name GLOB 'zqv_rel_*_pu') AND instr(sql, 'zqv_cascada') = 0 AND "
+                     "instr(sql, 'zqv:3200:') = 0 LIMIT 1"));
+  if (viejos.isEmpty()) return;
+  PuntoGuardado punto(con);
+  for (const auto& r : LeeRelaciones(con)) {
+    for (const auto& d : Disparadores(r)) {
+      con.Ejecuta(QStringLiteral("DROP TRIGGER IF EXISTS ") + Cita(d.first));
+      con.Ejecuta(QStringLiteral("CREATE TRIGGER ") + Cita(d.first) + QLatin1Char(' ') + d.second);
+    }
+  }
+  punto.Confirma();
 }
 
 PuntoGuardado::PuntoGuardado(Conexion& con) : con_(con) {
@@ -354,9 +473,12 @@ void ReconstruyeTabla(Conexion& con, const QString& tabla, const QString& column
     indices << i[0].toString();
   for (const auto& t : Filas(con,
                              QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND "
-                                            "tbl_name = ? AND name NOT LIKE 'zqv\\_rel\\_%' ESCAPE '\\'"),
+                                            "tbl_name = ? AND name NOT LIKE 'zqv\\_rel\\_%' ESCAPE '\\' "
+                                            "AND name NOT LIKE 'zqv\\_tipo\\_%' ESCAPE '\\'"),
                              {tabla}))
     otrosDisparadores << t[0].toString();
+  // The type rules follow the new declarations.
+  const bool reglas = TieneReglasDeTipo(con, tabla);
 
   const QString temporal = QStringLiteral("zqv_nueva_") + tabla;
   PuntoGuardado punto(con);
@@ -380,11 +502,37 @@ void ReconstruyeTabla(Conexion& con, const QString& tabla, const QString& column
   for (const auto& i : indices) con.Ejecuta(i);
   for (const auto& t : otrosDisparadores) con.Ejecuta(t);
   CreaDisparadores(con, tabla);
+  if (reglas) CreaReglasDeTipo(con, tabla);
   punto.Confirma();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Table definitions
+
+// The state of a file's definitions as one connection sees it: SQLite's schema version moves
+// with every change of tables and columns, and the connection's count of changed rows with every
+// write to the layer's property table. A list read under the same state is still the file's.
+struct EstadoEsquema {
+  qint64 version = -1;
+  qint64 cambios = -1;
+  bool operator==(const EstadoEsquema&) const = default;
+};
+
+EstadoEsquema EstadoDe(Conexion& con) {
+  EstadoEsquema e;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(con.Handle(), "PRAGMA schema_version", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    e.version = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  e.cambios = sqlite3_total_changes64(con.Handle());
+  return e;
+}
+
+struct ListaVigente {
+  EstadoEsquema estado;
+  QStringList nombres;
+};
 
 struct DatosTableDef {
   Database base;
@@ -392,6 +540,9 @@ struct DatosTableDef {
   bool nueva = false;
   QList<FieldDef> campos;
   QList<IndexDef> indices;
+  // The fields of an existing table as last read, and the state they were read in.
+  EstadoEsquema estadoCampos;
+  QList<FieldDef> camposLeidos;
 
   Conexion& Con() const { return *base.ConexionSql(); }
 };
@@ -426,12 +577,22 @@ IndexDef TableDef::CreateIndex(const QString& nombre) const {
 QList<FieldDef> FieldDefs::Lista() const {
   if (d_->nueva) return d_->campos;
   Conexion& con = d_->Con();
+  // Walks ask for the count and then each field in turn: one read serves them all.
+  const EstadoEsquema estado = EstadoDe(con);
+  if (estado == d_->estadoCampos) return d_->camposLeidos;
   QList<FieldDef> r;
-  const auto filas =
-      Filas(con,
-            QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?) "
-                           "ORDER BY cid"),
-            {d_->nombre});
+  // Each column's stated property comes in the same read.
+  const QString propiedad =
+      HayMetadatos(con, kPropiedades)
+          ? QStringLiteral(
+                "(SELECT valor FROM MSysZqvPropiedades WHERE objeto = ?1 || '.' || name AND "
+                "propiedad = 'AllowZeroLength')")
+          : QStringLiteral("NULL");
+  const auto filas = Filas(con,
+                           QStringLiteral("SELECT name, type, \"notnull\", dflt_value, %1 FROM "
+                                          "pragma_table_info(?1) ORDER BY cid")
+                               .arg(propiedad),
+                           {d_->nombre});
   for (int i = 0; i < filas.size(); ++i) {
     FieldDef f;
     f.Name = filas[i][0].toString();
@@ -440,11 +601,12 @@ QList<FieldDef> FieldDefs::Lista() const {
     f.OrdinalPosition = i;
     if (!filas[i][3].isNull()) f.DefaultValue = filas[i][3];
     // Columns made without a stated property accept the empty text.
-    const QVariant permite =
-        Propiedad(con, ObjetoCampo(d_->nombre, f.Name), QStringLiteral("AllowZeroLength"));
+    const QVariant& permite = filas[i][4];
     f.AllowZeroLength = permite.isNull() ? true : permite.toInt() != 0;
     r << f;
   }
+  d_->estadoCampos = estado;
+  d_->camposLeidos = r;
   return r;
 }
 
@@ -486,6 +648,7 @@ void FieldDefs::Append(const FieldDef& campo) {
   } else {
     con.Ejecuta(
         QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Cita(tabla), DefinicionColumna(campo, false)));
+    RenuevaReglasDeTipo(con, tabla, false);
   }
   PonPropiedad(con, ObjetoCampo(tabla, campo.Name), QStringLiteral("AllowZeroLength"),
                campo.AllowZeroLength ? 1 : 0);
@@ -508,11 +671,15 @@ void FieldDefs::Delete(const QString& nombre) {
   const QString columna = NombreColumnaReal(con, tabla, nombre);
   if (columna.isEmpty()) throw ErrorBD::DeNumero(3265, nombre);
   PuntoGuardado punto(con);
+  // SQLite drops no column that a trigger names: the type rules go first and come back after.
+  const bool reglas = TieneReglasDeTipo(con, tabla);
+  QuitaReglasDeTipo(con, tabla);
   try {
     con.Ejecuta(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(Cita(tabla), Cita(columna)));
   } catch (const ErrorBD&) {
     throw ErrorBD::DeNumero(3280, columna);
   }
+  if (reglas) CreaReglasDeTipo(con, tabla);
   if (HayMetadatos(con, kPropiedades))
     Ejecuta(con, QStringLiteral("DELETE FROM MSysZqvPropiedades WHERE objeto = ?"),
             {ObjetoCampo(tabla, columna)});
@@ -601,12 +768,16 @@ void IndexDefs::Append(const IndexDef& indice) {
 // TableDefs
 
 QStringList TableDefs::Nombres() const {
+  // A walk by position asks for the names at every step: one read serves the whole walk.
+  const EstadoEsquema estado = EstadoDe(*base_.ConexionSql());
+  if (nombres_ && nombres_->estado == estado) return nombres_->nombres;
   QStringList r;
   for (const auto& f :
        Filas(*base_.ConexionSql(),
              QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                            "'sqlite\\_%' ESCAPE '\\' ORDER BY name COLLATE NOCASE")))
+                            "'sqlite\\_%' ESCAPE '\\' ORDER BY name COLLATE ZQV_NOCASE")))
     r << f[0].toString();
+  nombres_ = std::make_shared<ListaVigente>(ListaVigente{estado, r});
   return r;
 }
 
@@ -661,6 +832,7 @@ void TableDefs::Append(const TableDef& tabla) {
                          Cita(NombreFisicoIndice(d.nombre, i.Name)), Cita(d.nombre), ListaCitada(i.Fields)));
   }
   if (primario) PonPropiedad(con, d.nombre, QStringLiteral("PrimaryName"), primario->Name);
+  CreaReglasDeTipo(con, d.nombre);
   for (const auto& f : d.campos)
     PonPropiedad(con, ObjetoCampo(d.nombre, f.Name), QStringLiteral("AllowZeroLength"),
                  f.AllowZeroLength ? 1 : 0);
@@ -684,6 +856,15 @@ void TableDefs::Delete(const QString& nombre) {
                            .replace(QLatin1Char('_'), QLatin1String("\\_"))
                            .replace(QLatin1Char('%'), QLatin1String("\\%")) +
                        QStringLiteral(".%")});
+  punto.Confirma();
+}
+
+void AplicaReglasDeTipo(const Database& base, const QString& tabla) {
+  Conexion& con = *base.ConexionSql();
+  const QString real = NombreTablaReal(con, tabla);
+  if (real.isEmpty()) throw ErrorBD::DeNumero(3078, tabla);
+  PuntoGuardado punto(con);
+  CreaReglasDeTipo(con, real);
   punto.Confirma();
 }
 

@@ -98,7 +98,15 @@ class TableDefs {
  private:
   QStringList Nombres() const;
   Database base_;
+  // The names as last read, and the state of the file they were read in.
+  mutable std::shared_ptr<struct ListaVigente> nombres_;
 };
+
+// Makes the table refuse what its columns' declared types cannot hold: a text longer than its
+// size (3163), a value of another type or a text that is no date (3464), a number out of its
+// type's range (6). Tables made through TableDefs have these rules from the start; this gives
+// them to a table made by a CREATE TABLE statement. A plain Execute skips a refused row.
+void AplicaReglasDeTipo(const Database& base, const QString& tabla);
 
 struct RelationField {
   QString Name;

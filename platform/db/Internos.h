@@ -18,7 +18,10 @@ struct DatosBase {
 
 struct DatosEspacio {
   std::vector<std::weak_ptr<DatosBase>> bases;
-  int profundidad = 0;
+  // The open connections of the workspace's databases.
+  std::vector<std::shared_ptr<Conexion>> Conexiones() const;
+  // Deepest transaction level among them: the level a file opened now joins.
+  int Profundidad() const;
 };
 
 struct ColumnaRecordset {
@@ -68,6 +71,13 @@ QString NombreColumnaReal(Conexion& con, const QString& tabla, const QString& co
 void AseguraMetadatos(Conexion& con);
 // Drops and creates again the triggers of every relation that touches the table.
 void QuitaDisparadores(Conexion& con, const QString& tabla);
+// Makes the table's type rules again after a change of its columns: always when `crear`, else
+// only when it had them.
+void RenuevaReglasDeTipo(Conexion& con, const QString& tabla, bool crear);
+bool TieneReglasDeTipo(Conexion& con, const QString& tabla);
+void QuitaReglasDeTipo(Conexion& con, const QString& tabla);
+// Makes again the relation triggers of a file written by an earlier version of the layer.
+void ActualizaDisparadores(Conexion& con);
 void CreaDisparadores(Conexion& con, const QString& tabla);
 // Rebuilds a table from its edited CREATE statement, keeping rows, indexes and relations.
 // `nuevaColumna` replaces the definition of `columna`, or is appended when `columna` is empty.

@@ -46,7 +46,7 @@ QString Conversion(int tipo) {
   switch (tipo) {
     case dbText:
     case dbMemo:
-      return QStringLiteral("CAST(? AS TEXT) COLLATE NOCASE");
+      return QStringLiteral("CAST(? AS TEXT) COLLATE ZQV_NOCASE");
     case dbDate:
       return QStringLiteral("CAST(? AS TEXT)");
     default:
@@ -318,6 +318,7 @@ void Recordset::CancelUpdate() {
 void Recordset::Update() {
   auto& d = *d_;
   d.Abierto();
+  if (!d.actualizable) throw ErrorBD::DeNumero(3027);
   if (d.modo == DatosRecordset::Ninguno) throw ErrorBD::DeNumero(3020);
   if (!d.con->Handle()) throw ErrorBD::DeNumero(3420);
   QStringList nombres;

@@ -27,12 +27,6 @@ struct Ficha {
                           .arg(motivo, sql.simplified()));
 }
 
-QString Cadena(const QString& s) {
-  QString r = s;
-  r.replace(QLatin1Char('\''), QLatin1String("''"));
-  return QLatin1Char('\'') + r + QLatin1Char('\'');
-}
-
 QString Fecha(const QString& sql, const QString& texto) {
   const QString t = texto.trimmed();
   static const char* formatos[] = {"M/d/yyyy H:mm:ss", "M/d/yyyy H:mm",    "M/d/yyyy", "yyyy-M-d H:mm:ss",
@@ -40,9 +34,9 @@ QString Fecha(const QString& sql, const QString& texto) {
   for (const char* f : formatos) {
     const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(f));
     if (dt.isValid())
-      return Cadena(dt.time() == QTime(0, 0) && !t.contains(QLatin1Char(':'))
-                        ? dt.date().toString(Qt::ISODate)
-                        : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+      return Literal(dt.time() == QTime(0, 0) && !t.contains(QLatin1Char(':'))
+                         ? dt.date().toString(Qt::ISODate)
+                         : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
   }
   Rechaza(sql, QStringLiteral("fecha no reconocida #%1#").arg(texto));
 }
@@ -75,7 +69,7 @@ std::vector<Ficha> Fichas(const QString& sql) {
         valor += sql[i++];
       }
       if (!cerrada) Rechaza(sql, QStringLiteral("texto sin cerrar"));
-      r.push_back({Clase::Cadena, valor, Cadena(valor)});
+      r.push_back({Clase::Cadena, valor, Literal(valor)});
     } else if (c == QLatin1Char('[') || c == QLatin1Char('`')) {
       const QChar fin = c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('`');
       const int cierre = int(sql.indexOf(fin, i + 1));
@@ -280,6 +274,7 @@ SqlTraducido TraduceSqlAccess(const QString& sql) {
     if (iTabla >= f.size()) Rechaza(sql, QStringLiteral("falta la tabla"));
     size_t accion = Siguiente(f, iTabla + 1);
     if (accion >= f.size()) Rechaza(sql, QStringLiteral("falta la acción"));
+    r.tabla = f[iTabla].texto;
     if (Es(f[accion], "ALTER")) {
       size_t c = Siguiente(f, accion + 1);
       if (c < f.size() && Es(f[c], "COLUMN")) c = Siguiente(f, c + 1);
@@ -315,6 +310,11 @@ SqlTraducido TraduceSqlAccess(const QString& sql) {
   if (Es(verbo, "CREATE")) {
     const size_t i = Siguiente(f, primero + 1);
     enCreateTabla = i < f.size() && Es(f[i], "TABLE");
+    const size_t nombre = enCreateTabla ? Siguiente(f, i + 1) : f.size();
+    if (nombre < f.size() && (f[nombre].clase == Clase::Nombre || f[nombre].clase == Clase::NombreCitado)) {
+      r.tabla = f[nombre].texto;
+      r.creaTabla = true;
+    }
   }
   bool esperaColumna = false;
   for (size_t i = primero; i < f.size(); ++i) {
@@ -389,7 +389,7 @@ SqlTraducido TraduceSqlAccess(const QString& sql) {
         if (p < f.size() && f[p].clase == Clase::Cadena) {
           bool escapa = false;
           const QString patron = Patron(sql, f[p].texto, &escapa);
-          f[p].salida = Cadena(patron) + (escapa ? QStringLiteral(" ESCAPE '\\'") : QString());
+          f[p].salida = Literal(patron) + (escapa ? QStringLiteral(" ESCAPE '\\'") : QString());
         }
       }
     }

@@ -8,8 +8,10 @@ struct SqlTraducido {
   enum Clase { Sentencia, CambiaColumna };
   Clase clase = Sentencia;
   QString sql;  // for Sentencia
-  // For CambiaColumna (ALTER TABLE ... ALTER COLUMN), which SQLite has no statement for.
+  // For CambiaColumna (ALTER TABLE ... ALTER COLUMN), which SQLite has no statement for; for a
+  // Sentencia that creates a table or changes its columns, that table.
   QString tabla;
+  bool creaTabla = false;
   QString columna;
   int tipo = 0;
   int tamano = 0;

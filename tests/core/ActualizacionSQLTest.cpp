@@ -104,6 +104,16 @@ TEST_F(AplicaScript, TodoFallaYAunAsiNoVuelveACorrer) {
   EXPECT_EQ(Filas(), 3);
   EXPECT_FALSE(QFile::exists(carpeta.Ruta("Complementos/sqlupdate.txt")));
   EXPECT_TRUE(QFile::exists(carpeta.Ruta("Complementos/sqlactualiza.txt")));
+
+  // Each refused statement is in the log with the reason, as the script itself is gone.
+  QString bitacora;
+  ASSERT_TRUE(zqv::sys::Lee_Archivo_1252(carpeta.Ruta("bitades.log"), &bitacora));
+  const QStringList lineas = bitacora.split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(lineas.size(), 2) << bitacora.toStdString();
+  EXPECT_TRUE(lineas[0].contains("UPDATE NOEXISTE SET x = 1;")) << lineas[0].toStdString();
+  EXPECT_TRUE(lineas[0].contains("NOEXISTE") && lineas[0].contains("no puede encontrar la tabla"))
+      << lineas[0].toStdString();
+  EXPECT_TRUE(lineas[1].contains("BASURA;")) << lineas[1].toStdString();
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class ModalidadesManejo : public BaseEsquemaPrueba {
   void SetUp() override {
     BaseEsquemaPrueba::SetUp();
     Ejecuta(
-        "CREATE TABLE CATPMANRP (ctmd_clve TEXT(10) COLLATE NOCASE, ctmd_tipo TEXT(255), ctmd_oper "
+        "CREATE TABLE CATPMANRP (ctmd_clve TEXT(10) COLLATE ZQV_NOCASE, ctmd_tipo TEXT(255), ctmd_oper "
         "TEXT(255), "
         "ctmd_cate TEXT(255), PRIMARY KEY (ctmd_clve))");
     Ejecuta("INSERT INTO CATPMANRP VALUES ('TTT1', 'Incineración', 'Tratamiento térmico', 'Tratamiento')");

@@ -1,5 +1,6 @@
 // The default database built from schema and catalogue files.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
@@ -112,6 +113,9 @@ TEST(ConstruyeBase, AFailureNamesFileAndLineAndLeavesNoFile) {
        "esquema/03_mal.sql, línea 4"},
       {"esquema/relaciones.tsv", "cabecera\nR\tCATENEREL\tctce_desc\tCONSCOMB\tcomb_tecom\t4352\n",
        "esquema/relaciones.tsv, línea 2"},
+      // A catalogue value longer than its column is refused like any value typed in.
+      {"catalogos/CATUNID.tsv", "ctun_clve\tctun_desc\n1\tuno\n1234\tcuatro\n",
+       "catalogos/CATUNID.tsv, línea 3"},
   };
   for (const auto& c : casos) {
     QTemporaryDir dir;
@@ -123,4 +127,35 @@ TEST(ConstruyeBase, AFailureNamesFileAndLineAndLeavesNoFile) {
     EXPECT_FALSE(QFile::exists(ruta));
     EXPECT_FALSE(QFile::exists(ruta + QStringLiteral(".construyendo")));
   }
+}
+
+TEST(ConstruyeBase, OtherToolsStopAtTheProgramsComparison) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("Dbzolp.accdb"));
+  ASSERT_TRUE(Construye_Base(QStringLiteral(ZQV_DATA_DIR), ruta));
+  // A tool without the program's functions: the integrity check either passes or stops on the
+  // missing comparison, never reports index rows as missing.
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(ruta).constData(), &h, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  const int rc = sqlite3_prepare_v2(h, "PRAGMA integrity_check", -1, &st, nullptr);
+  const QString respuesta = rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW
+                                ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
+                                : QString::fromUtf8(sqlite3_errmsg(h));
+  sqlite3_finalize(st);
+  // Nor can it write a row past the rules the program keeps.
+  char* error = nullptr;
+  sqlite3_exec(h, "INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('zz', 'x')", nullptr, nullptr, &error);
+  const QString escritura = QString::fromUtf8(error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(h);
+  EXPECT_TRUE(respuesta == "ok" || respuesta.contains("no such collation sequence: ZQV_NOCASE"))
+      << respuesta.toStdString();
+  EXPECT_FALSE(escritura.isEmpty());
+
+  Workspace espacio;
+  Database db = espacio.OpenDatabase(ruta);
+  EXPECT_EQ(db.OpenRecordset("PRAGMA integrity_check", dbOpenSnapshot).Fields(0).Value().toString(), "ok");
+  espacio.Close();
 }

@@ -1,6 +1,9 @@
 // The engine's behaviour that callers rely on: execution modes, errors, transactions, text.
+#include <sqlite3.h>
+
 #include <QFile>
 
+#include "platform/db/Conexion.h"
 #include "tests/platform/db/BaseDePrueba.h"
 
 using namespace zqv::db;
@@ -39,7 +42,7 @@ TEST_F(Ejecucion, PlainExecuteSkipsDuplicateAndFailOnErrorRaises3022) {
 }
 
 TEST_F(Ejecucion, MultiRowInsertSelectWithOneCollision) {
-  db.Execute("CREATE TABLE ORIGEN (c TEXT(3) COLLATE NOCASE, d TEXT(50) COLLATE NOCASE)");
+  db.Execute("CREATE TABLE ORIGEN (c TEXT(3) COLLATE ZQV_NOCASE, d TEXT(50) COLLATE ZQV_NOCASE)");
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'kilogramo')");
   Statement st = db.Prepare("INSERT INTO ORIGEN (c, d) VALUES (?, ?)");
   for (const char* c : {"1", "2", "3"})
@@ -180,4 +183,149 @@ TEST_F(Ejecucion, OpeningFailuresAndClose) {
   EXPECT_EQ(NumeroDe([&] { copia.Execute("DELETE FROM CATUNID"); }), 3420);
   Database deNuevo = espacio.OpenDatabase(Ruta("prueba.accdb"));
   EXPECT_TRUE(deNuevo.TableDefs().Contains("CATUNID"));
+}
+
+TEST_F(Ejecucion, WorkspaceAndDatabaseShareOneNestingCount) {
+  // Two begins, from the workspace and from the file, take two commits from either side.
+  espacio.BeginTrans();
+  db.BeginTrans();
+  db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('1', 'anidada')");
+  espacio.CommitTrans();
+  espacio.CommitTrans();
+  EXPECT_EQ(NumeroDe([&] { db.CommitTrans(); }), 3034);
+  db.Close();
+  db = espacio.OpenDatabase(Ruta("prueba.accdb"));
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_clve = '1'"), 1) << "the write outlives closing the file";
+
+  db.BeginTrans();
+  espacio.BeginTrans();
+  db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'deshecha')");
+  db.Rollback();
+  espacio.Rollback();
+  EXPECT_EQ(Cuenta("CATUNID", "ctun_clve = '2'"), 0);
+  EXPECT_EQ(NumeroDe([&] { espacio.Rollback(); }), 3034);
+}
+
+TEST_F(Ejecucion, CommitThatFindsTheFileBusyRollsBackAndLeavesNoTransaction) {
+  sqlite3_busy_timeout(db.ConexionSql()->Handle(), 0);
+  Workspace otro;
+  Database lectora = otro.OpenDatabase(Ruta("prueba.accdb"));
+  sqlite3* l = lectora.ConexionSql()->Handle();
+  {
+    Transaccion t(db);
+    db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('1', 'pendiente')");
+    // A reader in the middle of its own transaction keeps the file from being written.
+    ASSERT_EQ(sqlite3_exec(l, "BEGIN; SELECT count(*) FROM CATUNID;", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(NumeroDe([&] { t.Commit(); }), 3260);
+    ASSERT_EQ(sqlite3_exec(l, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  EXPECT_EQ(NumeroDe([&] { db.CommitTrans(); }), 3034) << "the failed commit left no level open";
+  EXPECT_EQ(Cuenta("CATUNID"), 0);
+  db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'despues')");
+  // Written for good: another connection sees it at once.
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(l, "SELECT count(*) FROM CATUNID", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+  sqlite3_finalize(st);
+  otro.Close();
+}
+
+TEST_F(Ejecucion, ExecuteRunsActionsAndDefinitionsOnly) {
+  db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('1', 'a'), ('2', 'b'), ('3', 'c')");
+  EXPECT_EQ(db.RecordsAffected(), 3);
+  EXPECT_EQ(db.Execute("CREATE TABLE OTRA (a INTEGER)"), 0);
+  EXPECT_EQ(db.RecordsAffected(), 0) << "no count left over from the insert";
+  EXPECT_EQ(db.Execute("UPDATE CATUNID SET ctun_abre = 'x' WHERE ctun_clve <> '1'"), 2);
+  EXPECT_EQ(db.Execute("DROP TABLE OTRA"), 0);
+  EXPECT_EQ(db.Execute("/* nota */ DELETE FROM CATUNID WHERE ctun_clve = '3'"), 1);
+
+  struct Caso {
+    const char* sql;
+    int numero;
+  };
+  const Caso rechazadas[] = {
+      {"SELECT * FROM CATUNID", 3065},
+      {"  select count(*) from CATUNID", 3065},
+      {"WITH x AS (SELECT 1) SELECT * FROM x", 3065},
+      {"BEGIN", 3129},
+      {"COMMIT", 3129},
+      {"END TRANSACTION", 3129},
+      {"ROLLBACK", 3129},
+      {"-- nota\nSAVEPOINT s", 3129},
+      {"RELEASE zqv_trans_1", 3129},
+  };
+  db.BeginTrans();
+  db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('4', 'd')");
+  for (const auto& c : rechazadas) {
+    EXPECT_EQ(NumeroDe([&] { db.Execute(QString::fromUtf8(c.sql)); }), c.numero) << c.sql;
+    EXPECT_EQ(NumeroDe([&] { db.Prepare(QString::fromUtf8(c.sql)); }), c.numero) << c.sql;
+  }
+  // The transaction is still the one BeginTrans opened.
+  db.Rollback();
+  EXPECT_EQ(Cuenta("CATUNID"), 2);
+  EXPECT_EQ(NumeroDe([&] { db.Rollback(); }), 3034);
+}
+
+namespace {
+
+// What a tool without the program's functions answers to an integrity check of the file.
+QString ComprobacionAjena(const QString& ruta) {
+  sqlite3* h = nullptr;
+  sqlite3_open_v2(QFile::encodeName(ruta).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  QString r;
+  if (sqlite3_prepare_v2(h, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK)
+    r = QString::fromUtf8(sqlite3_errmsg(h));
+  else if (sqlite3_step(st) == SQLITE_ROW)
+    r = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  else
+    r = QString::fromUtf8(sqlite3_errmsg(h));
+  sqlite3_finalize(st);
+  sqlite3_close(h);
+  return r;
+}
+
+}  // namespace
+
+TEST_F(Ejecucion, OtherToolsStopAtTheProgramsComparisonInsteadOfMisreadingIndexes) {
+  Statement alta = db.Prepare("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES (?, ?)");
+  int n = 0;
+  for (const char* d : {"Árbol", "azul", "Ñandú", "nube", "ábaco", "Zorro"})
+    alta.Execute({QString::number(++n), QString::fromUtf8(d)});
+  db.Execute("CREATE INDEX ix_desc ON CATUNID (ctun_desc)", dbFailOnError);
+  espacio.Close();
+  const QString respuesta = ComprobacionAjena(Ruta("prueba.accdb"));
+  EXPECT_TRUE(respuesta.contains("no such collation sequence: ZQV_NOCASE")) << respuesta.toStdString();
+}
+
+TEST_F(Ejecucion, AFileDeclaringSqlitesNocaseTakesTheProgramsComparisonWhenOpened) {
+  espacio.Close();
+  // A file of an earlier version: SQLite's NOCASE declared, the index in the program's order.
+  const QString ruta = Ruta("anterior.accdb");
+  {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &h), SQLITE_OK);
+    const char* sql =
+        "CREATE TABLE T (c TEXT(10) COLLATE NOCASE PRIMARY KEY, d TEXT(20) collate \"nocase\", n DOUBLE);"
+        "CREATE INDEX ix_d ON T (d);"
+        "INSERT INTO T VALUES ('1', 'árbol', 1), ('2', 'Azul', 2), ('3', 'ñame', 3), ('4', 'Zorro', 4);";
+    ASSERT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(h);
+  }
+  Workspace otro;
+  Database base = otro.OpenDatabase(ruta);
+  auto esquema = base.OpenRecordset("SELECT group_concat(sql, ' ') AS s FROM sqlite_master", dbOpenSnapshot);
+  const QString texto = esquema["s"].toString();
+  EXPECT_EQ(texto.count("ZQV_NOCASE"), 2) << texto.toStdString();
+  EXPECT_FALSE(texto.contains("COLLATE NOCASE", Qt::CaseInsensitive));
+  EXPECT_EQ(base.OpenRecordset("PRAGMA integrity_check", dbOpenSnapshot).Fields(0).Value().toString(), "ok");
+  auto rs = base.OpenRecordset("SELECT c FROM T WHERE d = ?", {QString::fromUtf8("ÁRBOL")}, dbOpenSnapshot);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs["c"].toString(), "1");
+  otro.Close();
+  // Once is enough: the next open finds nothing to change.
+  Database deNuevo = otro.OpenDatabase(ruta);
+  EXPECT_EQ(deNuevo.Execute("INSERT INTO T VALUES ('5', 'ÁRBOL', 5)"), 1);
+  otro.Close();
 }

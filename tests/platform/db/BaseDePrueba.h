@@ -14,10 +14,11 @@ class BaseDePrueba : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     db = espacio.CreateDatabase(Ruta("prueba.accdb"));
-    db.Execute(QStringLiteral("CREATE TABLE CATUNID (ctun_clve TEXT(3) COLLATE NOCASE PRIMARY KEY, ctun_abre "
-                              "TEXT(10) COLLATE NOCASE, "
-                              "ctun_desc TEXT(50) COLLATE NOCASE NOT NULL, ctun_factor DOUBLE)"),
-               zqv::db::dbFailOnError);
+    db.Execute(
+        QStringLiteral("CREATE TABLE CATUNID (ctun_clve TEXT(3) COLLATE ZQV_NOCASE PRIMARY KEY, ctun_abre "
+                       "TEXT(10) COLLATE ZQV_NOCASE, "
+                       "ctun_desc TEXT(50) COLLATE ZQV_NOCASE NOT NULL, ctun_factor DOUBLE)"),
+        zqv::db::dbFailOnError);
   }
   void TearDown() override { espacio.Close(); }
 

@@ -1,4 +1,7 @@
 // Table definitions, column changes and relations kept by the layer.
+#include <sqlite3.h>
+
+#include "platform/db/Conexion.h"
 #include "tests/platform/db/BaseDePrueba.h"
 
 using namespace zqv::db;
@@ -19,11 +22,13 @@ class Esquema : public BaseDePrueba {
   // A report header and a dependent table tied to it by a cascading relation.
   void CreaCabecera(int atributos) {
     db.Execute(
-        "CREATE TABLE CTTRACED (ctcd_clve_sis TEXT(10) COLLATE NOCASE NOT NULL, ctcd_anio TEXT(4) COLLATE "
-        "NOCASE, CONSTRAINT pk PRIMARY KEY (ctcd_clve_sis))",
+        "CREATE TABLE CTTRACED (ctcd_clve_sis TEXT(10) COLLATE ZQV_NOCASE NOT NULL, ctcd_anio TEXT(4) "
+        "COLLATE "
+        "ZQV_NOCASE, CONSTRAINT pk PRIMARY KEY (ctcd_clve_sis))",
         dbFailOnError);
     db.Execute(
-        "CREATE TABLE CONTROLWSERV (ctcd_clve_sis TEXT(10) COLLATE NOCASE, ctrw_nra TEXT(10) COLLATE NOCASE)",
+        "CREATE TABLE CONTROLWSERV (ctcd_clve_sis TEXT(10) COLLATE ZQV_NOCASE, ctrw_nra TEXT(10) COLLATE "
+        "ZQV_NOCASE)",
         dbFailOnError);
     db.Execute("INSERT INTO CTTRACED VALUES ('abc1230012', '2012')");
     db.Execute("INSERT INTO CONTROLWSERV VALUES ('abc1230012', 'NRA0001')");
@@ -147,11 +152,40 @@ TEST_F(Esquema, CascadesUpdateAndDelete) {
 
 TEST_F(Esquema, WithoutCascadeParentChangesAreRefused) {
   CreaCabecera(0);
-  EXPECT_EQ(NumeroDe([&] { db.Execute("DELETE FROM CTTRACED", dbFailOnError); }), 3201);
+  EXPECT_EQ(NumeroDe([&] { db.Execute("DELETE FROM CTTRACED", dbFailOnError); }), 3200);
   EXPECT_EQ(db.Execute("DELETE FROM CTTRACED"), 0);
-  EXPECT_EQ(NumeroDe([&] { db.Execute("UPDATE CTTRACED SET ctcd_clve_sis = 'x'", dbFailOnError); }), 3201);
+  EXPECT_EQ(NumeroDe([&] { db.Execute("UPDATE CTTRACED SET ctcd_clve_sis = 'x'", dbFailOnError); }), 3200);
   EXPECT_EQ(Cuenta("CTTRACED", "ctcd_clve_sis = 'abc1230012'"), 1);
   EXPECT_EQ(Cuenta("CONTROLWSERV"), 1);
+}
+
+TEST_F(Esquema, CascadeMeetingARestrictionFailsAsAWhole) {
+  CreaCabecera(dbRelationUpdateCascade | dbRelationDeleteCascade);
+  // Below the cascade, a detail table that refuses to lose its rows.
+  db.Execute("CREATE UNIQUE INDEX ix_nra ON CONTROLWSERV (ctrw_nra)", dbFailOnError);
+  db.Execute("CREATE TABLE DETALLE (det_nra TEXT(10) COLLATE ZQV_NOCASE)", dbFailOnError);
+  db.Execute("INSERT INTO DETALLE VALUES ('NRA0001')");
+  Relation r = db.CreateRelation("CONTROLWSERVDETALLE", "CONTROLWSERV", "DETALLE", 0);
+  r.Fields.append(RelationField{"ctrw_nra", "det_nra"});
+  db.Relations().Append(r);
+  db.Execute("INSERT INTO CTTRACED VALUES ('otra000012', '2012')");
+
+  for (auto opciones : {dbFailOnError, dbSinOpciones}) {
+    try {
+      db.Execute("DELETE FROM CTTRACED", opciones);
+      ADD_FAILURE() << "the delete went through with options " << opciones;
+    } catch (const ErrorBD& e) {
+      EXPECT_EQ(e.Number(), 3200);
+      EXPECT_TRUE(e.Description().contains("DETALLE")) << e.Description().toStdString();
+    }
+    EXPECT_EQ(Cuenta("CTTRACED"), 2) << "no header of the statement is gone";
+    EXPECT_EQ(Cuenta("CONTROLWSERV"), 1);
+    EXPECT_EQ(Cuenta("DETALLE"), 1);
+  }
+  // With the detail gone the same cascade goes through, and a plain delete skips nothing else.
+  db.Execute("DELETE FROM DETALLE");
+  EXPECT_EQ(db.Execute("DELETE FROM CTTRACED"), 2);
+  EXPECT_EQ(Cuenta("CONTROLWSERV"), 0);
 }
 
 TEST_F(Esquema, RelationsAreWalkedFoundReplacedAndChecked) {
@@ -175,7 +209,7 @@ TEST_F(Esquema, RelationsAreWalkedFoundReplacedAndChecked) {
   db.Execute("INSERT INTO CTTRACED VALUES ('abc1230012', '2012')");
   repetida.Attributes = dbRelationUpdateCascade;
   rels.Append(repetida);
-  EXPECT_EQ(NumeroDe([&] { db.Execute("DELETE FROM CTTRACED", dbFailOnError); }), 3201);
+  EXPECT_EQ(NumeroDe([&] { db.Execute("DELETE FROM CTTRACED", dbFailOnError); }), 3200);
 
   Relation mala = db.CreateRelation("MALA", "CTTRACED", "CONTROLWSERV", 4352);
   mala.Fields.append(RelationField{"ctcd_anio", "ctrw_nra"});
@@ -184,4 +218,57 @@ TEST_F(Esquema, RelationsAreWalkedFoundReplacedAndChecked) {
   db.Execute("CREATE UNIQUE INDEX ix_anio ON CTTRACED (ctcd_anio)");
   EXPECT_EQ(NumeroDe([&] { rels.Append(mala); }), 3378) << "existing rows without their primary row";
   EXPECT_EQ(NumeroDe([&] { rels.Delete("NOEXISTE"); }), 3265);
+}
+
+TEST_F(Esquema, AWalkOverEveryTableAndFieldReadsTheDefinitionsOncePerTable) {
+  const int tablas = 30, campos = 12;
+  for (int t = 0; t < tablas; ++t) {
+    TableDef td = db.CreateTableDef(QStringLiteral("T%1").arg(t));
+    for (int c = 0; c < campos; ++c)
+      td.Fields().Append(td.CreateField(QStringLiteral("c%1").arg(c), dbText, 20));
+    db.TableDefs().Append(td);
+  }
+  int sentencias = 0;
+  sqlite3_trace_v2(
+      db.ConexionSql()->Handle(), SQLITE_TRACE_STMT,
+      [](unsigned, void* n, void*, void*) {
+        ++*static_cast<int*>(n);
+        return 0;
+      },
+      &sentencias);
+  int vistos = 0;
+  TableDefs todas = db.TableDefs();
+  for (int i = 0; i < todas.Count(); ++i) {
+    const FieldDefs f = todas[i].Fields();
+    for (int j = 0; j < f.Count(); ++j) vistos += f[j].AllowZeroLength ? 0 : 1;
+  }
+  sqlite3_trace_v2(db.ConexionSql()->Handle(), 0, nullptr, nullptr);
+  EXPECT_EQ(vistos, tablas * campos) << "fields made without stating it refuse the empty text";
+  // A check of the file's state at each step and one read per table: linear, not per field
+  // nor per table already walked.
+  EXPECT_LT(sentencias, tablas * (2 * campos + 8)) << sentencias;
+
+  // A change is seen at once by the objects already in hand.
+  const FieldDefs f0 = db.TableDefs()["T0"].Fields();
+  EXPECT_EQ(f0.Count(), campos);
+  db.Execute("ALTER TABLE T0 ADD COLUMN otra INTEGER");
+  EXPECT_EQ(f0.Count(), campos + 1);
+  const int antes = todas.Count();
+  db.Execute("CREATE TABLE ZZ (a INTEGER)");
+  EXPECT_EQ(todas.Count(), antes + 1);
+}
+
+TEST_F(Esquema, RelationTriggersOfAnOlderFileAreMadeAgainWhenOpened) {
+  CreaCabecera(0);
+  // The delete rule as files of an earlier version hold it: the wrong number.
+  db.Execute("DROP TRIGGER zqv_rel_CTTRACEDCONTROLWSERV_pd");
+  db.Execute(
+      "CREATE TRIGGER zqv_rel_CTTRACEDCONTROLWSERV_pd BEFORE DELETE ON CTTRACED FOR EACH ROW WHEN EXISTS "
+      "(SELECT 1 FROM CONTROLWSERV WHERE CONTROLWSERV.ctcd_clve_sis = OLD.ctcd_clve_sis) BEGIN SELECT "
+      "RAISE(IGNORE) WHERE zqv_ignora(); SELECT RAISE(ABORT, 'zqv:3201:No se puede eliminar'); END");
+  EXPECT_EQ(NumeroDe([&] { db.Execute("DELETE FROM CTTRACED", dbFailOnError); }), 3201);
+  espacio.Close();
+  db = espacio.OpenDatabase(Ruta("prueba.accdb"));
+  EXPECT_EQ(NumeroDe([&] { db.Execute("DELETE FROM CTTRACED", dbFailOnError); }), 3200);
+  EXPECT_EQ(Cuenta("CTTRACED"), 1);
 }

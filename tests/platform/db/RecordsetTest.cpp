@@ -159,7 +159,7 @@ TEST_F(Recordsets, DynasetEditAndAddNewWriteThrough) {
 TEST_F(Recordsets, SnapshotsAndJoinsAreReadOnly) {
   auto snap = db.OpenRecordset("CATUNID", dbOpenSnapshot);
   EXPECT_EQ(NumeroDe([&] { snap.Edit(); }), 3027);
-  db.Execute("CREATE TABLE USO (uso_unid TEXT(3) COLLATE NOCASE)");
+  db.Execute("CREATE TABLE USO (uso_unid TEXT(3) COLLATE ZQV_NOCASE)");
   db.Execute("INSERT INTO USO VALUES ('2')");
   auto junta = db.OpenRecordset(
       "SELECT u.uso_unid, c.ctun_desc FROM USO u JOIN CATUNID c ON c.ctun_clve = u.uso_unid");
@@ -169,4 +169,23 @@ TEST_F(Recordsets, SnapshotsAndJoinsAreReadOnly) {
   EXPECT_EQ(cuenta.Fields("n").Type(), dbLong);
   EXPECT_EQ(cuenta.Fields("m").Type(), dbDouble);
   EXPECT_FALSE(cuenta.Updatable());
+}
+
+TEST_F(Recordsets, AQueryWithAComputedColumnIsReadOnly) {
+  const char* consultas[] = {
+      "SELECT ctun_clve, max(ctun_factor) AS m FROM CATUNID",
+      "SELECT ctun_clve, ctun_desc || '!' AS d FROM CATUNID",
+      "SELECT ctun_clve, 1 AS uno FROM CATUNID",
+  };
+  for (const char* sql : consultas) {
+    auto rs = db.OpenRecordset(QString::fromUtf8(sql), dbOpenDynaset);
+    EXPECT_FALSE(rs.Updatable()) << sql;
+    EXPECT_EQ(NumeroDe([&] { rs.Edit(); }), 3027) << sql;
+    EXPECT_EQ(NumeroDe([&] { rs.AddNew(); }), 3027) << sql;
+    EXPECT_EQ(NumeroDe([&] { rs.Update(); }), 3027) << sql;
+    EXPECT_EQ(NumeroDe([&] { rs.Delete(); }), 3027) << sql;
+  }
+  EXPECT_EQ(Cuenta("CATUNID"), 3);
+  EXPECT_TRUE(db.OpenRecordset("SELECT ctun_clve AS c, ctun_desc FROM CATUNID").Updatable())
+      << "a renamed column still has its origin";
 }

@@ -28,10 +28,11 @@ TEST(TraductorAccess, TranslatesWhatScriptsUse) {
       {"INSERT INTO t VALUES ('O''Brien', \"dice \"\"hola\"\"\")",
        "INSERT INTO t VALUES ('O''Brien', 'dice \"hola\"')"},
       {"CREATE TABLE X (a TEXT(10), b LONG NOT NULL, c MEMO, d YESNO, e COUNTER PRIMARY KEY);",
-       "CREATE TABLE X (a TEXT(10) COLLATE NOCASE, b INTEGER NOT NULL, c LONGTEXT COLLATE NOCASE, d BIT, e "
+       "CREATE TABLE X (a TEXT(10) COLLATE ZQV_NOCASE, b INTEGER NOT NULL, c LONGTEXT COLLATE ZQV_NOCASE, d "
+       "BIT, e "
        "INTEGER "
        "PRIMARY KEY AUTOINCREMENT )"},
-      {"ALTER TABLE t ADD c1 CHAR(5)", "ALTER TABLE t ADD COLUMN c1 TEXT(5) COLLATE NOCASE"},
+      {"ALTER TABLE t ADD c1 CHAR(5)", "ALTER TABLE t ADD COLUMN c1 TEXT(5) COLLATE ZQV_NOCASE"},
       {"ALTER TABLE t DROP COLUMN c1", "ALTER TABLE t DROP COLUMN c1"},
   };
   for (const auto& c : casos) {
