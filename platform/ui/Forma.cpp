@@ -197,6 +197,8 @@ bool Forma::Unload(int modo) {
   descargando_ = true;
   QPointer<Forma> vivo(this);
   int cancelar = 0;
+  emit ConsultaDescarga(modo);
+  if (!vivo) return true;
   Form_QueryUnload(cancelar, modo);
   if (vivo && cancelar == 0 && !DescargaDependientes(modo)) cancelar = 1;
   if (vivo && cancelar == 0) Form_Unload(cancelar);
