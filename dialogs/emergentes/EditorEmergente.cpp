@@ -33,15 +33,29 @@ void EditorEmergente::Form_Load() {
 }
 
 bool EditorEmergente::Prepara(ui::Forma& origen, ui::FlexGrid& grid) {
+  if (!Adopta(origen, grid)) return false;
+  grid_ = &grid;
+  return true;
+}
+
+bool EditorEmergente::Prepara_Bajo_Control(ui::Forma& origen, QWidget& control) {
+  if (!Adopta(origen, control)) return false;
+  const QPoint esquina = control.mapTo(parentWidget(), QPoint(0, 0));
+  const int arriba = ui::PixelesATwips(esquina.y());
+  Move(Left(), Top(), ui::PixelesATwips(control.width()), Height());
+  Coloca(ui::PixelesATwips(esquina.x()), arriba + ui::PixelesATwips(control.height()), arriba);
+  return true;
+}
+
+bool EditorEmergente::Adopta(ui::Forma& origen, QWidget& dentro) {
   Load();
   focusChecker_.SetEnabled(false);
-  QWidget* ventana = grid.window();
-  if (!ventana || ventana == &grid) {
+  QWidget* ventana = dentro.window();
+  if (!ventana || ventana == &dentro) {
     Done();
     return false;
   }
   origen_ = &origen;
-  grid_ = &grid;
   if (conexionOrigen_) disconnect(conexionOrigen_);
   conexionOrigen_ = connect(&origen, &ui::Forma::ConsultaDescarga, this, &EditorEmergente::MyParentForm_QueryUnload);
   // An opener destroyed without unloading takes its editor's reason to exist with it.

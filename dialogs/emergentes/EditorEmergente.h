@@ -37,6 +37,9 @@ class EditorEmergente : public ui::Forma {
   // Loads the editor, turns the focus watch off, keeps the opener and its grid and moves the
   // editor into the grid's window. Returns false (and unloads) when the grid has no window.
   bool Prepara(ui::Forma& origen, ui::FlexGrid& grid);
+  // The same for an editor opened under a control rather than a cell: the opener is kept (no
+  // grid), and the editor goes under the control, as wide as it.
+  bool Prepara_Bajo_Control(ui::Forma& origen, QWidget& control);
 
   // The editor's top-left corner on the current cell's bottom-left corner, raised by `sube`
   // twips. An editor that would leave the opener's window is moved back inside it, above the
@@ -49,7 +52,8 @@ class EditorEmergente : public ui::Forma {
   void Muestra();
 
   // Unloads the editor; nothing is written. Safe to call at any point, also before Prepara.
-  void Done();
+  // Editors that must hide a panel first (so that emptying it writes nothing) do so and call this.
+  virtual void Done();
   // The close button's way out: hidden first, then unloaded.
   void Cierra();
 
@@ -78,6 +82,7 @@ class EditorEmergente : public ui::Forma {
 
  private:
   void MyParentForm_QueryUnload();
+  bool Adopta(ui::Forma& origen, QWidget& ventana);
   void Aplica_Alfa();
   void Coloca(int izquierda, int arriba, int arribaCelda);
 

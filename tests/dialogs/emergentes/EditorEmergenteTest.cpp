@@ -138,6 +138,18 @@ TEST_F(Marco, ColocacionBajoLaCelda) {
   (void)arriba;
 }
 
+TEST_F(Marco, ColocacionBajoUnControl) {
+  auto* e = new EditorEmergente(Q("frmEditor"), false);
+  e->Move(0, 0, 3000, 1500);
+  ASSERT_TRUE(e->Prepara_Bajo_Control(*origen, *grid));
+  EXPECT_EQ(e->MyParentForm(), origen.data());
+  EXPECT_EQ(e->MyParentGrid(), nullptr);
+  EXPECT_EQ(e->Width(), grid->Width());
+  EXPECT_EQ(e->Left(), 300);
+  EXPECT_EQ(e->Top(), 450 + grid->Height());
+  e->Done();
+}
+
 TEST_F(Marco, ColocacionEnLosBordesDeLaVentana) {
   // a cell low in the window: the editor goes over the cell instead of out of reach below it
   for (int f = 0; f < grid->Rows(); ++f) grid->SetRowHeight(f, 450);

@@ -64,6 +64,19 @@ TEST(PiezasCampo, EtiquetasExactasYRepetidas) {
   EXPECT_EQ(Valor_Campo(Q("[Nombre:Pegado]"), Q("Nombre:")), Q("Pegado"));
 }
 
+TEST(PiezasCampo, CeldaDeEmpresaConDomicilio) {
+  const QString celda = Pieza_Campo(kEtiquetaNombre, Q("Recicla: SA")) + Pieza_Campo(kEtiquetaNumero, Q("A-1")) +
+                        Pieza_Campo(kEtiquetaDomicilio, Q("Av. 5 [bis]")) + Pieza_Campo(kEtiquetaEstado, Q("Puebla")) +
+                        Pieza_Campo(kEtiquetaMunicipio, Q("")) + Pieza_Campo(kEtiquetaPais, Q("México"));
+  EXPECT_EQ(Piezas_Campo(celda), (QList<PiezaCampo>{{Q("Nombre:"), Q("Recicla: SA")},
+                                                    {Q("Número:"), Q("A-1")},
+                                                    {Q("Domicilio:"), Q("Av. 5 [bis")},
+                                                    {Q("Estado:"), Q("Puebla")},
+                                                    {Q("Municipio:"), Q("")},
+                                                    {Q("País:"), Q("México")}}));
+  EXPECT_EQ(Valor_Etiqueta_Celda(celda, Q("Domicilio")), Q("Av. 5 [bis"));
+}
+
 TEST(Listas, EscrituraYLectura) {
   EXPECT_EQ(Texto_Lista(kEtiquetaCantidad, {Q("5"), Q("7.5")}), Q("[Cant1:5] [Cant2:7.5] "));
   // a row without a value empties the whole list rather than shifting the others
