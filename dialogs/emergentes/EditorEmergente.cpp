@@ -9,7 +9,9 @@
 namespace zqv::emergentes {
 
 EditorEmergente::EditorEmergente(const QString& nombre, bool desvanece)
-    : ui::Forma(nombre), desvanece_(desvanece), focusChecker_(this, QStringLiteral("FocusChecker")),
+    : ui::Forma(nombre),
+      desvanece_(desvanece),
+      focusChecker_(this, QStringLiteral("FocusChecker")),
       timer1_(this, QStringLiteral("Timer1")) {
   Marca_Como_Emergente(*this);
   SetLiberarAlDescargar(true);
@@ -57,7 +59,8 @@ bool EditorEmergente::Adopta(ui::Forma& origen, QWidget& dentro) {
   }
   origen_ = &origen;
   if (conexionOrigen_) disconnect(conexionOrigen_);
-  conexionOrigen_ = connect(&origen, &ui::Forma::ConsultaDescarga, this, &EditorEmergente::MyParentForm_QueryUnload);
+  conexionOrigen_ =
+      connect(&origen, &ui::Forma::ConsultaDescarga, this, &EditorEmergente::MyParentForm_QueryUnload);
   // An opener destroyed without unloading takes its editor's reason to exist with it.
   connect(&origen, &QObject::destroyed, this, &EditorEmergente::Done, Qt::UniqueConnection);
   if (parentWidget() != ventana) setParent(ventana, Qt::Widget);

@@ -76,6 +76,7 @@ class EditorEmergente : public ui::Forma {
   void FocusChecker_Timer();
 
  protected:
+  // Arms the fade. Editors that load more of their own call this first.
   void Form_Load() override;
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;

@@ -51,8 +51,9 @@ QList<ElementoLista> Manejo_Fijo() {
                {"RES", "Disposición final a rellenos sanitarios"},
                {"TTS", "Tratamiento de suelos"},
                {"DAL", "Depósito al aire libre"},
-               {"EX", "Exportación (indicar el No. de autorización para la exportación de residuos y nombre de la "
-                      "entidad administrativa que lo otorgó)"},
+               {"EX",
+                "Exportación (indicar el No. de autorización para la exportación de residuos y nombre de la "
+                "entidad administrativa que lo otorgó)"},
                {"ND", "Se desconoce"},
                {"O", "Otros (especificando el manejo correspondiente)"}});
 }
@@ -86,9 +87,10 @@ QList<ElementoLista> Unidades_Masa(const QString& formaOrigen) {
   const bool kilosYToneladas = formaOrigen == QLatin1String("frmResSolid5") ||
                                formaOrigen == QLatin1String("frmResSolid6") ||
                                formaOrigen == QLatin1String("frmSec4_1A");
-  return Catalogo(kilosYToneladas ? QStringLiteral("Select ctun_abre, ctun_desc From CATUNID Where ctun_tipo = "
-                                                   "'masa' AND ctun_clve IN('2', '3')")
-                                  : QStringLiteral("Select ctun_abre, ctun_desc From CATUNID Where ctun_tipo = 'masa'"));
+  return Catalogo(kilosYToneladas
+                      ? QStringLiteral("Select ctun_abre, ctun_desc From CATUNID Where ctun_tipo = "
+                                       "'masa' AND ctun_clve IN('2', '3')")
+                      : QStringLiteral("Select ctun_abre, ctun_desc From CATUNID Where ctun_tipo = 'masa'"));
 }
 
 QList<ElementoLista> Modalidades_Destino() {
@@ -100,14 +102,16 @@ QList<ElementoLista> Subtipos_Por_Tipo(const QString& tipo) {
     return Catalogo(QStringLiteral(
         "Select ctsr_id, ctsr_desc From CATSUBRS Where ctsr_ctrs_id in('RO','RI') order by ctsr_id"));
   if (tipo == QLatin1String("RME"))
-    return Catalogo(QStringLiteral(
-        "Select ctsr_id, ctsr_desc From CATSUBRS Where ctsr_ctrs_id in ('DEM','RAC','RSE') order by ctsr_id"));
+    return Catalogo(
+        QStringLiteral("Select ctsr_id, ctsr_desc From CATSUBRS Where ctsr_ctrs_id in ('DEM','RAC','RSE') "
+                       "order by ctsr_id"));
   return {};
 }
 
 QList<ElementoLista> Subtipos_Por_Residuo(const QString& residuo) {
   return Catalogo(
-      QStringLiteral("Select ctsr_id, ctsr_desc From CATSUBRS Where ctsr_ctrs_id = ? order by ctsr_id"), {residuo});
+      QStringLiteral("Select ctsr_id, ctsr_desc From CATSUBRS Where ctsr_ctrs_id = ? order by ctsr_id"),
+      {residuo});
 }
 
 }  // namespace zqv::emergentes

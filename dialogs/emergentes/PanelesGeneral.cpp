@@ -34,7 +34,8 @@ ui::ImageList Imagenes_Panel() {
   return lista;
 }
 
-void Llena_Lista_Panel(ui::ListView& lista, const QList<ElementoLista>& elementos, const ui::ImageList* imagenes) {
+void Llena_Lista_Panel(ui::ListView& lista, const QList<ElementoLista>& elementos,
+                       const ui::ImageList* imagenes) {
   lista.Clear();
   lista.setFrameShape(QFrame::NoFrame);
   lista.SetView(ui::lvwReport);

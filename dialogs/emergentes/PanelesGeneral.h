@@ -21,7 +21,8 @@ ui::ImageList Imagenes_Panel();
 
 // Empties the list and fills it in report view, without border, with the columns
 // "Abreviatura" (the code) and "Descripción", the item picture, and columns sized to fit.
-void Llena_Lista_Panel(ui::ListView& lista, const QList<ElementoLista>& elementos, const ui::ImageList* imagenes);
+void Llena_Lista_Panel(ui::ListView& lista, const QList<ElementoLista>& elementos,
+                       const ui::ImageList* imagenes);
 
 // Code and selection of every item, in list order.
 QList<ElementoMarcado> Elementos_Marcados(const ui::ListView& lista);

@@ -46,14 +46,16 @@ QString Texto_Lista_Compacto(const QString& etiqueta, const QStringList& valores
 }
 
 QString Texto_Nombre_Con(const QString& nombre, const QString& etiquetaSegunda, const QString& segunda) {
-  return (Pieza_Campo_Si_Hay(kEtiquetaNombre, nombre) + Pieza_Campo_Si_Hay(etiquetaSegunda, segunda)).trimmed();
+  return (Pieza_Campo_Si_Hay(kEtiquetaNombre, nombre) + Pieza_Campo_Si_Hay(etiquetaSegunda, segunda))
+      .trimmed();
 }
 
 QString Texto_Domicilio(const Domicilio& d) {
   QStringList piezas;
   if (!d.pais.trimmed().isEmpty()) {
     piezas << Pieza_Campo(kEtiquetaCalle, d.calle) << Pieza_Campo(kEtiquetaNumeroExterior, d.numeroExterior)
-           << Pieza_Campo(kEtiquetaColonia, d.colonia) << Pieza_Campo(kEtiquetaNumeroInterior, d.numeroInterior);
+           << Pieza_Campo(kEtiquetaColonia, d.colonia)
+           << Pieza_Campo(kEtiquetaNumeroInterior, d.numeroInterior);
   }
   if (!d.estado.trimmed().isEmpty())
     piezas << Pieza_Campo(kEtiquetaEstado, d.estado) << Pieza_Campo(kEtiquetaMunicipio, d.municipio);
@@ -137,9 +139,9 @@ QString Valor_Etiqueta_Celda(const QString& texto, const QString& etiqueta) {
 
 Domicilio Lee_Domicilio(const QString& texto, Domicilio base) {
   const std::pair<const QString*, QString Domicilio::*> campos[] = {
-      {&kEtiquetaCalle, &Domicilio::calle},         {&kEtiquetaNumeroExterior, &Domicilio::numeroExterior},
-      {&kEtiquetaColonia, &Domicilio::colonia},     {&kEtiquetaNumeroInterior, &Domicilio::numeroInterior},
-      {&kEtiquetaEstado, &Domicilio::estado},       {&kEtiquetaMunicipio, &Domicilio::municipio},
+      {&kEtiquetaCalle, &Domicilio::calle},     {&kEtiquetaNumeroExterior, &Domicilio::numeroExterior},
+      {&kEtiquetaColonia, &Domicilio::colonia}, {&kEtiquetaNumeroInterior, &Domicilio::numeroInterior},
+      {&kEtiquetaEstado, &Domicilio::estado},   {&kEtiquetaMunicipio, &Domicilio::municipio},
       {&kEtiquetaPais, &Domicilio::pais}};
   for (const PiezaCampo& p : Piezas_Campo(texto))
     for (const auto& [etiqueta, campo] : campos)

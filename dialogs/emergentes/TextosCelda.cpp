@@ -35,7 +35,8 @@ QString Texto_Con_Otro(const QList<ElementoMarcado>& elementos, const QStringLis
 }  // namespace
 
 QString Texto_Generador(const QString& nombre, const QString& numero) {
-  return (Pieza_Campo_Si_Hay(kEtiquetaNombre, nombre) + Pieza_Campo_Si_Hay(kEtiquetaNumero, numero)).trimmed();
+  return (Pieza_Campo_Si_Hay(kEtiquetaNombre, nombre) + Pieza_Campo_Si_Hay(kEtiquetaNumero, numero))
+      .trimmed();
 }
 
 LecturaGenerador Lee_Texto_Generador(const QString& texto) {
@@ -104,13 +105,13 @@ QStringList Codigos_Otro_Manejo(const QString& formaOrigen) {
 
 QString Pieza_Otro_Manejo(const QString& formaOrigen, const QString& codigo, const QString& texto) {
   const QString pieza = codigo + QLatin1Char(':') + texto.trimmed();
-  const bool conCorchetes =
-      codigo == QLatin1String("O") &&
-      (formaOrigen == QLatin1String("frmResSolid1") || formaOrigen == QLatin1String("frmSec4_1BEsta"));
+  const bool conCorchetes = codigo == QLatin1String("O") && (formaOrigen == QLatin1String("frmResSolid1") ||
+                                                             formaOrigen == QLatin1String("frmSec4_1BEsta"));
   return conCorchetes ? Pieza_Campo(kEtiquetaManejo, pieza) : pieza;
 }
 
-QString Texto_Manejo(const QString& formaOrigen, const QList<ElementoMarcado>& elementos, const QString& otro) {
+QString Texto_Manejo(const QString& formaOrigen, const QList<ElementoMarcado>& elementos,
+                     const QString& otro) {
   return Texto_Con_Otro(elementos, Codigos_Otro_Manejo(formaOrigen), otro,
                         [&](const QString& codigo) { return Pieza_Otro_Manejo(formaOrigen, codigo, otro); });
 }

@@ -41,8 +41,8 @@ inline const QStringList kCodigosOtraArea = {QStringLiteral("OA"), QStringLitera
 QString Texto_Areas(const QList<ElementoMarcado>& elementos, const QString& otro);
 
 struct LecturaAreas {
-  QStringList codigos;           // to select, in the order met (empty pieces dropped)
-  std::optional<QString> otro;   // the text of the last "code:text" piece
+  QStringList codigos;          // to select, in the order met (empty pieces dropped)
+  std::optional<QString> otro;  // the text of the last "code:text" piece
 };
 LecturaAreas Lee_Texto_Areas(const QString& texto);
 
@@ -52,6 +52,7 @@ QStringList Codigos_Otro_Manejo(const QString& formaOrigen);
 QString Pieza_Otro_Manejo(const QString& formaOrigen, const QString& codigo, const QString& texto);
 // Selected codes in list order, the opener's other codes left out; then the other piece when the
 // last selected item is one of them and the other text is not blank.
-QString Texto_Manejo(const QString& formaOrigen, const QList<ElementoMarcado>& elementos, const QString& otro);
+QString Texto_Manejo(const QString& formaOrigen, const QList<ElementoMarcado>& elementos,
+                     const QString& otro);
 
 }  // namespace zqv::emergentes

@@ -55,7 +55,8 @@ class EditorAreas : public EditorEmergente {
     txtOtraAreaGen = new ui::TextBox(fmeCol16, QStringLiteral("txtOtraAreaGen"));
     txtOtraAreaGen->Move(60, 2520, 5100, 315);
     fmeCol16->setVisible(false);
-    connect(lvwArea, &ui::ListView::ItemClick, this, [this](int) { Escribe_Celda(Escribe_Areas(*lvwArea, *txtOtraAreaGen)); });
+    connect(lvwArea, &ui::ListView::ItemClick, this,
+            [this](int) { Escribe_Celda(Escribe_Areas(*lvwArea, *txtOtraAreaGen)); });
     connect(txtOtraAreaGen, &ui::TextBox::Change, this, [this] {
       if (fmeCol16->isVisible()) Escribe_Celda(Escribe_Areas(*lvwArea, *txtOtraAreaGen));
     });

@@ -19,8 +19,8 @@ TEST(ListasFijas, ContenidoYOrden) {
   const auto areas = Areas_Fijas();
   ASSERT_EQ(areas.size(), 9);
   EXPECT_EQ(areas[kPosicionAreaOtra - 1], (ElementoLista{Q("O"), Q("Otras (Especifique...)")}));
-  EXPECT_EQ(Codigos(Manejo_Fijo()),
-            (QStringList{Q("RU"), Q("RE"), Q("OE"), Q("AL"), Q("RES"), Q("TTS"), Q("DAL"), Q("EX"), Q("ND"), Q("O")}));
+  EXPECT_EQ(Codigos(Manejo_Fijo()), (QStringList{Q("RU"), Q("RE"), Q("OE"), Q("AL"), Q("RES"), Q("TTS"),
+                                                 Q("DAL"), Q("EX"), Q("ND"), Q("O")}));
   EXPECT_EQ(Codigos(Frecuencias()), (QStringList{Q("D"), Q("S"), Q("M"), Q("O"), Q("SF")}));
   EXPECT_EQ(Frecuencias().last().descripcion, Q("Sin frecuencia (número máximo de días)"));
   EXPECT_EQ(Codigos(Tipos_Residuo()), (QStringList{Q("RSU"), Q("RME")}));
@@ -47,7 +47,8 @@ TEST_F(ListasCatalogo, OrdenInversoDeLaConsulta) {
   for (const char* m : {"M1", "M3", "M2"}) Inserta(Q("INSERT INTO CATTMOMADF VALUES (?, ?)"), {Q(m), Q("x")});
   EXPECT_EQ(Codigos(Modalidades_Destino()), (QStringList{Q("M1"), Q("M2"), Q("M3")}));
 
-  for (const char* a : {"TAM", "TAN", "TA1"}) Inserta(Q("INSERT INTO CATALMAC VALUES (?, ?)"), {Q(a), Q("x")});
+  for (const char* a : {"TAM", "TAN", "TA1"})
+    Inserta(Q("INSERT INTO CATALMAC VALUES (?, ?)"), {Q(a), Q("x")});
   EXPECT_EQ(Codigos(Almacenamientos()), QStringList{Q("TA1")});
 }
 

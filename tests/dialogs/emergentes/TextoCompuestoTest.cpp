@@ -13,10 +13,10 @@ QString Q(const char* s) { return QString::fromUtf8(s); }
 struct CasoIdaVuelta {
   const char* nombre;
   const char* ubicacion;
-  const char* texto;          // as written
-  const char* nombreLeido;    // by the field piece scan
+  const char* texto;        // as written
+  const char* nombreLeido;  // by the field piece scan
   const char* ubicacionLeida;
-  const char* nombreCelda;    // by the whole-cell lookup
+  const char* nombreCelda;  // by the whole-cell lookup
 };
 
 class IdaVuelta : public ::testing::TestWithParam<CasoIdaVuelta> {};
@@ -32,21 +32,22 @@ TEST_P(IdaVuelta, EscritoYLeido) {
 
 INSTANTIATE_TEST_SUITE_P(
     Valores, IdaVuelta,
-    ::testing::Values(
-        CasoIdaVuelta{"Planta Sur", "Tula", "[Nombre: Planta Sur][Ubicación: Tula]", "Planta Sur", "Tula", "Planta Sur"},
-        // a colon in a value: the label ends at the first colon of the piece
-        CasoIdaVuelta{"Planta 2: Norte", "Km 3: Lote 4", "[Nombre: Planta 2: Norte][Ubicación: Km 3: Lote 4]",
-                      "Planta 2: Norte", "Km 3: Lote 4", "Planta 2: Norte"},
-        // an opening bracket survives the piece scan
-        CasoIdaVuelta{"A[1", "B", "[Nombre: A[1][Ubicación: B]", "A[1", "B", "A[1"},
-        // a closing bracket cuts the value; the next piece is still found
-        CasoIdaVuelta{"A]B", "Tula", "[Nombre: A]B][Ubicación: Tula]", "A", "Tula", "A"},
-        // outer blanks are lost, inner ones stay
-        CasoIdaVuelta{"  Dos  espacios ", " Tula ", "[Nombre: Dos  espacios][Ubicación: Tula]", "Dos  espacios", "Tula",
-                      "Dos  espacios"},
-        // a blank value leaves its piece out
-        CasoIdaVuelta{"   ", "Tula", "[Ubicación: Tula]", "<nada>", "Tula", ""},
-        CasoIdaVuelta{"", "", "", "<nada>", "<nada>", ""}));
+    ::testing::Values(CasoIdaVuelta{"Planta Sur", "Tula", "[Nombre: Planta Sur][Ubicación: Tula]",
+                                    "Planta Sur", "Tula", "Planta Sur"},
+                      // a colon in a value: the label ends at the first colon of the piece
+                      CasoIdaVuelta{"Planta 2: Norte", "Km 3: Lote 4",
+                                    "[Nombre: Planta 2: Norte][Ubicación: Km 3: Lote 4]", "Planta 2: Norte",
+                                    "Km 3: Lote 4", "Planta 2: Norte"},
+                      // an opening bracket survives the piece scan
+                      CasoIdaVuelta{"A[1", "B", "[Nombre: A[1][Ubicación: B]", "A[1", "B", "A[1"},
+                      // a closing bracket cuts the value; the next piece is still found
+                      CasoIdaVuelta{"A]B", "Tula", "[Nombre: A]B][Ubicación: Tula]", "A", "Tula", "A"},
+                      // outer blanks are lost, inner ones stay
+                      CasoIdaVuelta{"  Dos  espacios ", " Tula ", "[Nombre: Dos  espacios][Ubicación: Tula]",
+                                    "Dos  espacios", "Tula", "Dos  espacios"},
+                      // a blank value leaves its piece out
+                      CasoIdaVuelta{"   ", "Tula", "[Ubicación: Tula]", "<nada>", "Tula", ""},
+                      CasoIdaVuelta{"", "", "", "<nada>", "<nada>", ""}));
 
 TEST(PiezasCampo, EtiquetasExactasYRepetidas) {
   // lower case or a blank before the colon is another label
@@ -65,9 +66,10 @@ TEST(PiezasCampo, EtiquetasExactasYRepetidas) {
 }
 
 TEST(PiezasCampo, CeldaDeEmpresaConDomicilio) {
-  const QString celda = Pieza_Campo(kEtiquetaNombre, Q("Recicla: SA")) + Pieza_Campo(kEtiquetaNumero, Q("A-1")) +
-                        Pieza_Campo(kEtiquetaDomicilio, Q("Av. 5 [bis]")) + Pieza_Campo(kEtiquetaEstado, Q("Puebla")) +
-                        Pieza_Campo(kEtiquetaMunicipio, Q("")) + Pieza_Campo(kEtiquetaPais, Q("México"));
+  const QString celda =
+      Pieza_Campo(kEtiquetaNombre, Q("Recicla: SA")) + Pieza_Campo(kEtiquetaNumero, Q("A-1")) +
+      Pieza_Campo(kEtiquetaDomicilio, Q("Av. 5 [bis]")) + Pieza_Campo(kEtiquetaEstado, Q("Puebla")) +
+      Pieza_Campo(kEtiquetaMunicipio, Q("")) + Pieza_Campo(kEtiquetaPais, Q("México"));
   EXPECT_EQ(Piezas_Campo(celda), (QList<PiezaCampo>{{Q("Nombre:"), Q("Recicla: SA")},
                                                     {Q("Número:"), Q("A-1")},
                                                     {Q("Domicilio:"), Q("Av. 5 [bis")},
@@ -135,7 +137,8 @@ TEST(Domicilios, PiezasPorPaisYEstado) {
 
 TEST(OtrasFormas, CodigosYCorchetes) {
   EXPECT_EQ(Une_Codigos({Q("A"), Q(""), Q("B")}), Q("A,B"));
-  const QString gen = Pieza_Corchete(Q("No. Reg:"), Q("NRG-1")) + Pieza_Corchete(Q("Razón social:"), Q("Acme: SA"));
+  const QString gen =
+      Pieza_Corchete(Q("No. Reg:"), Q("NRG-1")) + Pieza_Corchete(Q("Razón social:"), Q("Acme: SA"));
   EXPECT_EQ(gen, Q("No. Reg:[NRG-1] Razón social:[Acme: SA] "));
   EXPECT_EQ(Valor_Pieza_Corchete(gen, Q("No. Reg:")), Q("NRG-1"));
   EXPECT_EQ(Valor_Pieza_Corchete(gen, Q("Razón social:")), Q("Acme: SA"));
@@ -177,8 +180,8 @@ TEST(CeldaAreas, LecturaYEscritura) {
   EXPECT_EQ(Lee_Texto_Areas(Q(" TI")).codigos, QStringList{Q(" TI")});
   EXPECT_EQ(Lee_Texto_Areas(Q("")).otro, std::nullopt);
 
-  const QList<ElementoMarcado> areas = {
-      {Q("TI"), true}, {Q("AMP"), false}, {Q("PP"), true}, {Q("OA"), true}, {Q("OF"), false}, {Q("O"), true}};
+  const QList<ElementoMarcado> areas = {{Q("TI"), true}, {Q("AMP"), false}, {Q("PP"), true},
+                                        {Q("OA"), true}, {Q("OF"), false},  {Q("O"), true}};
   EXPECT_EQ(Texto_Areas(areas, Q(" Patio ")), Q("TI,PP,O:Patio"));
   EXPECT_EQ(Texto_Areas(areas, Q("  ")), Q("TI,PP"));
   EXPECT_EQ(Texto_Areas({{Q("OA"), true}}, Q("")), Q(""));
