@@ -198,6 +198,9 @@ bool Forma::Unload(int modo) {
   descargando_ = true;
   QPointer<Forma> vivo(this);
   int cancelar = 0;
+  // Pop-up editors hear of the unload before the form's own hooks decide anything.
+  emit ConsultaDescarga(modo);
+  if (!vivo) return true;
   try {
     Form_QueryUnload(cancelar, modo);
     if (vivo && cancelar == 0 && !DescargaDependientes(modo)) cancelar = 1;

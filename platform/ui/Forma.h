@@ -96,6 +96,8 @@ class Forma : public QWidget {
   void TerminaModalInterno();
 
  signals:
+  // When an unload starts, before Form_QueryUnload: windows that depend on the form leave first.
+  void ConsultaDescarga(int modo);
   // After the form was unloaded.
   void Descargada();
   // When the form was hidden (by Hide, or its window closed).

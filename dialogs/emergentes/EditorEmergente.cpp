@@ -1,0 +1,173 @@
+#include "dialogs/emergentes/EditorEmergente.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+
+#include "dialogs/emergentes/VigiaActividad.h"
+#include "platform/ui/Unidades.h"
+
+namespace zqv::emergentes {
+
+EditorEmergente::EditorEmergente(const QString& nombre, bool desvanece)
+    : ui::Forma(nombre),
+      desvanece_(desvanece),
+      focusChecker_(this, QStringLiteral("FocusChecker")),
+      timer1_(this, QStringLiteral("Timer1")) {
+  Marca_Como_Emergente(*this);
+  SetLiberarAlDescargar(true);
+  setAutoFillBackground(true);
+  // The watch starts when the editor is shown: an editor still being opened is never active.
+  focusChecker_.SetEnabled(false);
+  focusChecker_.SetInterval(kIntervaloVigia);
+  timer1_.SetEnabled(false);
+  timer1_.SetInterval(kIntervaloFade);
+  connect(&focusChecker_, &ui::Timer::Tick, this, &EditorEmergente::FocusChecker_Timer);
+  connect(&timer1_, &ui::Timer::Tick, this, &EditorEmergente::Timer1_Timer);
+}
+
+EditorEmergente::~EditorEmergente() = default;
+
+void EditorEmergente::Form_Load() {
+  alfa_ = 0;
+  if (!desvanece_) return;
+  Aplica_Alfa();
+  timer1_.SetEnabled(true);
+}
+
+bool EditorEmergente::Prepara(ui::Forma& origen, ui::FlexGrid& grid) {
+  if (!Adopta(origen, grid)) return false;
+  grid_ = &grid;
+  return true;
+}
+
+bool EditorEmergente::Prepara_Bajo_Control(ui::Forma& origen, QWidget& control) {
+  if (!Adopta(origen, control)) return false;
+  const QPoint esquina = control.mapTo(parentWidget(), QPoint(0, 0));
+  const int arriba = ui::PixelesATwips(esquina.y());
+  Move(Left(), Top(), ui::PixelesATwips(control.width()), Height());
+  Coloca(ui::PixelesATwips(esquina.x()), arriba + ui::PixelesATwips(control.height()), arriba);
+  return true;
+}
+
+bool EditorEmergente::Adopta(ui::Forma& origen, QWidget& dentro) {
+  Load();
+  focusChecker_.SetEnabled(false);
+  QWidget* ventana = dentro.window();
+  if (!ventana || ventana == &dentro) {
+    Done();
+    return false;
+  }
+  origen_ = &origen;
+  if (conexionOrigen_) disconnect(conexionOrigen_);
+  conexionOrigen_ =
+      connect(&origen, &ui::Forma::ConsultaDescarga, this, &EditorEmergente::MyParentForm_QueryUnload);
+  // An opener destroyed without unloading takes its editor's reason to exist with it.
+  connect(&origen, &QObject::destroyed, this, &EditorEmergente::Done, Qt::UniqueConnection);
+  if (parentWidget() != ventana) setParent(ventana, Qt::Widget);
+  return true;
+}
+
+void EditorEmergente::Coloca_Bajo_Celda(int sube) {
+  if (!grid_ || !parentWidget()) return;
+  const QPoint origen = grid_->mapTo(parentWidget(), QPoint(0, 0));
+  const int x = ui::PixelesATwips(origen.x()), y = ui::PixelesATwips(origen.y());
+  const int arribaCelda = y + grid_->CellTop();
+  Coloca(x + grid_->CellLeft(), arribaCelda + grid_->CellHeight() - sube, arribaCelda);
+}
+
+void EditorEmergente::Coloca_Bajo_Celda_Derecha(int anchoColumna) {
+  if (!grid_ || !parentWidget()) return;
+  const QPoint origen = grid_->mapTo(parentWidget(), QPoint(0, 0));
+  const int x = ui::PixelesATwips(origen.x()), y = ui::PixelesATwips(origen.y());
+  const int arribaCelda = y + grid_->CellTop();
+  Coloca(x + grid_->CellLeft() + anchoColumna - Width(), arribaCelda + grid_->CellHeight(), arribaCelda);
+}
+
+void EditorEmergente::Coloca(int izquierda, int arriba, int arribaCelda) {
+  // A child is clipped by its window: what would fall outside could not be reached, so the
+  // editor is kept inside, over the cell rather than below it when the window ends there.
+  const int anchoVentana = ui::PixelesATwips(parentWidget()->width());
+  const int altoVentana = ui::PixelesATwips(parentWidget()->height());
+  if (izquierda + Width() > anchoVentana) izquierda = anchoVentana - Width();
+  if (izquierda < 0) izquierda = 0;
+  if (arriba + Height() > altoVentana) {
+    arriba = arribaCelda - Height() >= 0 ? arribaCelda - Height() : std::max(0, altoVentana - Height());
+  }
+  Move(izquierda, arriba);
+}
+
+void EditorEmergente::Muestra() {
+  if (!Cargada()) return;
+  Show();
+  raise();
+  // Taking the focus makes the editor the active window, as a newly shown window is.
+  setFocus(Qt::OtherFocusReason);
+  focusChecker_.SetEnabled(true);
+  ventanaActiva_ = VigiaActividad::Actual().VentanaActiva();
+}
+
+void EditorEmergente::Done() {
+  focusChecker_.SetEnabled(false);
+  timer1_.SetEnabled(false);
+  if (!Cargada()) {
+    deleteLater();
+    return;
+  }
+  Unload(ui::vbFormCode);
+}
+
+void EditorEmergente::Cierra() {
+  Hide();
+  Done();
+}
+
+QString EditorEmergente::Texto_Celda() const { return grid_ ? grid_->Text() : QString(); }
+
+void EditorEmergente::Escribe_Celda(const QString& texto) {
+  if (grid_) grid_->SetText(texto);
+}
+
+void EditorEmergente::Avanza_Columna() {
+  if (grid_ && grid_->Col() + 1 < grid_->Cols()) grid_->SetCol(grid_->Col() + 1);
+}
+
+void EditorEmergente::Timer1_Timer() {
+  if (alfa_ < kAlfaFinal) {
+    alfa_ = std::min(kAlfaFinal, alfa_ + kPasoAlfa);
+    Aplica_Alfa();
+  } else {
+    timer1_.SetEnabled(false);
+  }
+}
+
+void EditorEmergente::FocusChecker_Timer() {
+  if (VigiaActividad::Actual().VentanaActiva() != ventanaActiva_.data()) Done();
+}
+
+void EditorEmergente::MyParentForm_QueryUnload() { Done(); }
+
+void EditorEmergente::Aplica_Alfa() {
+  // A child has no window opacity of its own (the window's would fade the opener too), so the
+  // fade is drawn on the editor alone.
+  if (!efecto_) {
+    efecto_ = new QGraphicsOpacityEffect(this);
+    setGraphicsEffect(efecto_);
+  }
+  efecto_->setOpacity(alfa_ / 255.0);
+}
+
+bool EditorEmergente::event(QEvent* e) {
+  // The opener's window activating is not this editor being activated.
+  if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) && !isWindow())
+    return QWidget::event(e);
+  return ui::Forma::event(e);
+}
+
+void EditorEmergente::paintEvent(QPaintEvent* e) {
+  ui::Forma::paintEvent(e);
+  QPainter p(this);
+  p.setPen(palette().color(QPalette::Dark));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace zqv::emergentes
