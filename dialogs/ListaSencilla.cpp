@@ -10,7 +10,8 @@ namespace zqv::dialogos {
 
 namespace {
 constexpr int kAltoTexto = 285;
-constexpr int kAltoEtiqueta = 225;
+// Two lines: the longest captions wrap rather than lose their end.
+constexpr int kAltoEtiqueta = 450;
 }  // namespace
 
 ListaSencilla::ListaSencilla(const QString& nombre, OrigenLista& origen) : DialogoLista(nombre, origen) {
@@ -21,6 +22,7 @@ ListaSencilla::ListaSencilla(const QString& nombre, OrigenLista& origen) : Dialo
   Line2 = new ui::Line(this, QStringLiteral("Line2"));
   Line2->SetBorderColor(0xFFFFFF);
   Label1 = new ui::Label(this, QStringLiteral("Label1"), QStringLiteral("Especifique"));
+  Label1->SetWordWrap(true);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
   Text1->SetMaxLength(60);
   Acomoda(kAnchoInicial);
@@ -104,6 +106,7 @@ void ListaSencilla::List1_Click() {
   if (Es_Clave_Otro(codigo)) {
     Muestra_Captura_Otro(true);
     if (AltoLista() >= Height()) Ajusta_Alto(AltoTexto());
+    if (Vacia_Texto_Otro()) Text1->SetText(QString());
     valor = Valor_Otro_Elegido(codigo);
   } else {
     if (Height() >= Text1->Top() + Text1->Height() - 15) Ajusta_Alto(AltoLista());

@@ -41,6 +41,8 @@ class ListaSencilla : public DialogoLista {
   virtual void Refresca_Al_Desplegar() {}
   // What a pick of an "other" entry writes before any text is typed.
   virtual QString Valor_Otro_Elegido(const QString& codigo) const = 0;
+  // Whether picking an "other" entry also empties the text box.
+  virtual bool Vacia_Texto_Otro() const { return false; }
   // Writes a picked value (`porEleccion`) or a typed one into the caller.
   virtual void Escribe_Eleccion(const QString& valor, const QString& codigo, bool porEleccion) {
     Escribe_Valor(valor);

@@ -14,6 +14,7 @@ class frmLista2 : public ListaSencilla {
  protected:
   void Carga_Catalogo() override;
   QString Valor_Otro_Elegido(const QString&) const override { return QString(); }
+  bool Vacia_Texto_Otro() const override { return true; }
   void Escribe_Eleccion(const QString& valor, const QString& codigo, bool porEleccion) override;
   void Avanza(bool desdeTexto) override;
   int Filtra_Texto(int KeyAscii) const override;

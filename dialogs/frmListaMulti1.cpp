@@ -135,7 +135,7 @@ void frmListaMulti1::Despliega() {
   Lista_Claves_Marcadas();
   if (!sClaveOtroMarcada.isEmpty()) {
     Muestra_Captura_Otro(true);
-    SetHeight(Text1->Top() + Text1->Height());
+    SetHeight(Text1->Top() + Text1->Height() + 30);
   }
   if (List1->isVisible() && List1->isEnabled()) List1->SetFocus();
   bDesplegado = true;
@@ -201,7 +201,7 @@ void frmListaMulti1::List1_ItemCheck(int Item) {
   if (Es_Clave_Otro(codigo)) {
     if (List1->Selected(Item)) {
       Muestra_Captura_Otro(true);
-      if (List1->Top() + List1->Height() + 15 >= Height()) SetHeight(Text1->Top() + Text1->Height());
+      if (List1->Top() + List1->Height() + 15 >= Height()) SetHeight(Text1->Top() + Text1->Height() + 30);
     } else {
       if (Text1->Top() + Text1->Height() - 15 <= Height()) SetHeight(List1->Top() + List1->Height());
       Muestra_Captura_Otro(false);

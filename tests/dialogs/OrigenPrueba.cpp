@@ -3,7 +3,29 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "dialogs/DialogoLista.h"
+
 namespace zqv::pruebas {
+
+QStringList Claves(const ui::ListBox& lista) {
+  QStringList claves;
+  for (int i = 0; i < lista.ListCount(); ++i) claves << dialogos::DialogoLista::Clave_De_Entrada(lista.List(i));
+  return claves;
+}
+
+void Elige(ui::ListBox& lista, const QString& codigo) {
+  const int i = int(Claves(lista).indexOf(codigo));
+  ASSERT_GE(i, 0) << codigo.toStdString();
+  lista.SetListIndex(i);
+}
+
+void Marca(ui::ListBox& lista, const QString& codigo, bool marcada) {
+  const int i = int(Claves(lista).indexOf(codigo));
+  ASSERT_GE(i, 0) << codigo.toStdString();
+  // A user's click makes the entry current before its tick changes.
+  lista.SetListIndex(i);
+  lista.SetSelected(i, marcada);
+}
 
 void Teclea(QWidget* w, const QString& texto) {
   // Any character, accented ones included: the key carries the text as a keyboard would.

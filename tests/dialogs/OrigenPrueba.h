@@ -77,6 +77,12 @@ class Dialogos : public BaseAbierta {
   ServicioUIGuionado servicio;
 };
 
+// The codes of a list's entries, in list order.
+QStringList Claves(const ui::ListBox& lista);
+// Picks the entry of that code as a click would (in a check list: ticks or clears it).
+void Elige(ui::ListBox& lista, const QString& codigo);
+void Marca(ui::ListBox& lista, const QString& codigo, bool marcada);
+
 // Keys as a user types them into a control.
 void Teclea(QWidget* w, const QString& texto);
 void Pulsa(QWidget* w, Qt::Key tecla);

@@ -12,19 +12,6 @@ namespace {
 using dialogos::DialogoLista;
 using dialogos::frmLista1;
 
-QStringList Claves(const ui::ListBox& lista) {
-  QStringList claves;
-  for (int i = 0; i < lista.ListCount(); ++i) claves << DialogoLista::Clave_De_Entrada(lista.List(i));
-  return claves;
-}
-
-// Picks the entry of that code as a click would.
-void Elige(ui::ListBox& lista, const QString& codigo) {
-  const int i = int(Claves(lista).indexOf(codigo));
-  ASSERT_GE(i, 0) << codigo.toStdString();
-  lista.SetListIndex(i);
-}
-
 class Lista1 : public Dialogos {
  protected:
   void SetUp() override {
