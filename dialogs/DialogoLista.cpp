@@ -22,6 +22,11 @@ DialogoLista::DialogoLista(const QString& nombre, OrigenLista& origen)
   // Top-level only while no main frame exists (in tests); in the frame the sub-window loses its
   // title bar when first shown.
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  // A dialog unloaded while open (by itself) opens afresh when loaded again.
+  connect(this, &Forma::Descargada, this, [this] {
+    abierto_ = false;
+    bDesplegado = false;
+  });
 }
 
 DialogoLista::~DialogoLista() = default;
@@ -105,6 +110,7 @@ void DialogoLista::Cierra() {
     }
   }
   cerrando_ = false;
+  if (Descarga_Al_Cerrar()) Unload();
 }
 
 void DialogoLista::Escribe_Valor(const QString& valor) {
