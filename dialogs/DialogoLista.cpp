@@ -60,7 +60,7 @@ void DialogoLista::Form_Load() {
   sClavesOtro.clear();
   sFormaOrigen = core::G().gsSeleccion[1];
   // Without a caller there is nobody to write into.
-  if (sFormaOrigen.isEmpty()) {
+  if (sFormaOrigen.isEmpty() && Requiere_Origen()) {
     Unload();
     return;
   }

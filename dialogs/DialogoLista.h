@@ -56,6 +56,8 @@ class DialogoLista : public ui::Forma {
   virtual bool Devuelve_Foco() const { return true; }
   // Whether the form colours apply to the dialog.
   virtual bool Con_Colores() const { return true; }
+  // Whether a dialog loaded without a caller name unloads itself.
+  virtual bool Requiere_Origen() const { return true; }
   // Whether the dialog unloads itself once closed (loaded again by the next opening).
   virtual bool Descarga_Al_Cerrar() const { return false; }
 
