@@ -79,12 +79,12 @@ void DialogoLista::Form_Activate() {
 
 void DialogoLista::Abre() {
   abierto_ = true;
-  Quita_Marco();
+  Quita_Marco(*this);
   Despliega();
 }
 
-void DialogoLista::Quita_Marco() {
-  QMdiSubWindow* sub = SubVentana();
+void DialogoLista::Quita_Marco(ui::Forma& forma) {
+  QMdiSubWindow* sub = forma.SubVentana();
   if (!sub || sub->windowFlags().testFlag(Qt::FramelessWindowHint)) return;
   sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
   sub->show();
