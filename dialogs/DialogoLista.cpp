@@ -1,7 +1,5 @@
 #include "dialogs/DialogoLista.h"
 
-#include <QMdiSubWindow>
-
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
 #include "platform/ui/Teclado.h"
@@ -19,8 +17,7 @@ bool Es_Tecla_Apertura(int KeyAscii, bool conAcentos) {
 
 DialogoLista::DialogoLista(const QString& nombre, OrigenLista& origen)
     : Forma(nombre, true), origen_(origen) {
-  // Top-level only while no main frame exists (in tests); in the frame the sub-window loses its
-  // title bar when first shown.
+  // No title bar, inside the main frame or (without one) as a window of its own.
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   // A dialog unloaded while open (by itself) opens afresh when loaded again.
   connect(this, &Forma::Descargada, this, [this] {
@@ -79,15 +76,7 @@ void DialogoLista::Form_Activate() {
 
 void DialogoLista::Abre() {
   abierto_ = true;
-  Quita_Marco(*this);
   Despliega();
-}
-
-void DialogoLista::Quita_Marco(ui::Forma& forma) {
-  QMdiSubWindow* sub = forma.SubVentana();
-  if (!sub || sub->windowFlags().testFlag(Qt::FramelessWindowHint)) return;
-  sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
-  sub->show();
 }
 
 void DialogoLista::Form_Deactivate() { Cierra(); }

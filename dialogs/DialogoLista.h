@@ -39,8 +39,6 @@ class DialogoLista : public ui::Forma {
     QString texto;
   };
   static Pieza Separa_Pieza(const QString& pieza);
-  // Takes the title bar off a form shown inside the main frame.
-  static void Quita_Marco(ui::Forma& forma);
 
  protected:
   void Form_Load() final;

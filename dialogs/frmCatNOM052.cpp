@@ -4,7 +4,6 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
-#include "dialogs/DialogoLista.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -104,7 +103,6 @@ void frmCatNOM052::Iniciar_Ventana(ui::Forma& frmVentana, ui::FlexGrid& mshCuadr
   frmVentanaOrigen = &frmVentana;
   mshCuadriOrigen = &mshCuadri;
   Show();
-  DialogoLista::Quita_Marco(*this);
   booMarcasCPR = booCPR;
 }
 

@@ -2,6 +2,8 @@
 
 #include "dialogs/frmLista1.h"
 #include "platform/ui/Graficos.h"
+#include "platform/ui/MarcoMDI.h"
+#include <QMdiSubWindow>
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
 #include "tests/dialogs/OrigenPrueba.h"
@@ -308,6 +310,34 @@ TEST_F(Lista1, PlacedUnderTheCellAndNeverBelowTheGrid) {
   const int esperado = forma.Top() + forma.mshGrid->Top() + forma.mshGrid->CellTop() +
                        forma.mshGrid->CellHeight() + 400;
   EXPECT_EQ(d.Top(), std::min(esperado, forma.mshGrid->Top() + forma.mshGrid->Height()));
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
+
+namespace zqv::pruebas {
+namespace {
+
+TEST_F(Lista1, InsideTheMainFrameTheDialogHasNoTitleBarAndStandsUnderTheCell) {
+  ui::MarcoMDI marco(QStringLiteral("mdiZQV"));
+  marco.Show();
+  {
+    OrigenPrueba forma(QStringLiteral("frmsec1_4"));
+    ASSERT_NE(forma.SubVentana(), nullptr);
+    std::unique_ptr<frmLista1> dlg;
+    frmLista1& d = forma.Abre(dlg, 1, 1);
+    ASSERT_NE(d.SubVentana(), nullptr);
+    EXPECT_TRUE(d.SubVentana()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(d.Visible());
+    EXPECT_EQ(d.Left(), forma.Left() + forma.mshGrid->Left() + forma.mshGrid->CellLeft() + 50);
+    Elige(*d.List1, QStringLiteral("CA"));
+    // Activating the caller inside the frame closes the dialog.
+    forma.SetFocus();
+    EXPECT_FALSE(d.Visible());
+    EXPECT_EQ(forma.Celda(1, 1), "CA");
+    forma.Unload();
+  }
+  marco.Unload();
 }
 
 }  // namespace
