@@ -12,15 +12,14 @@ namespace {
 
 QPointer<FrmBuscar> gBuscar;
 
-const QStringList kOpciones = {
-    QStringLiteral("Número de Registro como Generador (NRG):"),
-    QStringLiteral("Número de Registro Ambiental (NRA):"),
-    QStringLiteral("Registro Único de Personas Acreditadas (RUPA):"),
-    QStringLiteral("Clave de Identificación del Residuo: "),
-    QStringLiteral("Nombre del Transportista:"),
-    QStringLiteral("Número de Autorización del Transportista:"),
-    QStringLiteral("Nombre de la empresa de destino final:"),
-    QStringLiteral("Número de Autorización de la empresa de destino final:")};
+const QStringList kOpciones = {QStringLiteral("Número de Registro como Generador (NRG):"),
+                               QStringLiteral("Número de Registro Ambiental (NRA):"),
+                               QStringLiteral("Registro Único de Personas Acreditadas (RUPA):"),
+                               QStringLiteral("Clave de Identificación del Residuo: "),
+                               QStringLiteral("Nombre del Transportista:"),
+                               QStringLiteral("Número de Autorización del Transportista:"),
+                               QStringLiteral("Nombre de la empresa de destino final:"),
+                               QStringLiteral("Número de Autorización de la empresa de destino final:")};
 
 const QStringList kEntradasOrden = {QStringLiteral("Nombre de Registro como Generador (NRG)"),
                                     QStringLiteral("Número de Registro Ambiental (NRA)"),
@@ -51,10 +50,10 @@ QString Patron_Like(const QString& texto) {
 }  // namespace
 
 const QStringList& Columnas_Busqueda_Tabla43() {
-  static const QStringList columnas = {
-      QStringLiteral("manr_nrg"),      QStringLiteral("manr_nra"),       QStringLiteral("manr_rupa"),
-      QStringLiteral("manr_id_rp"),    QStringLiteral("manr_nom_tran"),  QStringLiteral("manr_naut_tran"),
-      QStringLiteral("manr_nom_defi"), QStringLiteral("manr_naut_defi")};
+  static const QStringList columnas = {QStringLiteral("manr_nrg"),      QStringLiteral("manr_nra"),
+                                       QStringLiteral("manr_rupa"),     QStringLiteral("manr_id_rp"),
+                                       QStringLiteral("manr_nom_tran"), QStringLiteral("manr_naut_tran"),
+                                       QStringLiteral("manr_nom_defi"), QStringLiteral("manr_naut_defi")};
   return columnas;
 }
 
@@ -178,7 +177,9 @@ void FrmBuscar::CmdBuscar_Click(int Index) {
     if (primero >= 0) orden << columnas[primero];
     if (segundo >= 0) orden << columnas[segundo];
     g.gvCampoOrden = orden.join(QStringLiteral(", "));
-    g.gsCampoOrden = primero >= 0 ? CboOrden[0]->List(primero) : segundo >= 0 ? CboOrden[1]->List(segundo) : QString();
+    g.gsCampoOrden = primero >= 0   ? CboOrden[0]->List(primero)
+                     : segundo >= 0 ? CboOrden[1]->List(segundo)
+                                    : QString();
     tabla_.Llena_Forma(g.gnPestanaTabla);
   } else {
     tabla_.Recarga_Forma();

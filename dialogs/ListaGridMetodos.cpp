@@ -32,13 +32,14 @@ QPixmap Palomita() {
 }  // namespace
 
 const QStringList& ListaGridMetodos::Claves_Con_Descripcion() {
-  static const QStringList claves = {QStringLiteral("RE3"), QStringLiteral("RE4"), QStringLiteral("OMT1"),
-                                     QStringLiteral("OR1"), QStringLiteral("RM7"), QStringLiteral("RS5"),
+  static const QStringList claves = {QStringLiteral("RE3"), QStringLiteral("RE4"),  QStringLiteral("OMT1"),
+                                     QStringLiteral("OR1"), QStringLiteral("RM7"),  QStringLiteral("RS5"),
                                      QStringLiteral("OR1"), QStringLiteral("OMT1"), QStringLiteral("CP3")};
   return claves;
 }
 
-ListaGridMetodos::ListaGridMetodos(const QString& nombre, OrigenLista& origen) : DialogoLista(nombre, origen) {
+ListaGridMetodos::ListaGridMetodos(const QString& nombre, OrigenLista& origen)
+    : DialogoLista(nombre, origen) {
   mshCat = new ui::FlexGrid(this);
   mshCat->setObjectName(QStringLiteral("mshCat"));
   mshCat->Move(0, 0, kAnchoGrid, kAltoGrid);
@@ -212,7 +213,8 @@ void ListaGridMetodos::Escribe_Lista_En_Celda() {
         // typed stays in the editor and in the grid so the user can shorten it.
         if (!avisoLargo_) {
           avisoLargo_ = true;
-          ui::MsgBox(QStringLiteral("La lista no puede pasar de 150 caracteres: \"") + mshCat->TextMatrix(actual, 1) +
+          ui::MsgBox(QStringLiteral("La lista no puede pasar de 150 caracteres: \"") +
+                         mshCat->TextMatrix(actual, 1) +
                          QStringLiteral("\" no cabe en ella. Acorte las descripciones o quite otra clave."),
                      ui::vbExclamation);
         }

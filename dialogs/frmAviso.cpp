@@ -79,7 +79,8 @@ frmAviso::frmAviso() : Forma(QStringLiteral("frmAviso")) {
   connect(imgCerrar, &ui::Image::MouseDown, this, [this](int, int, float, float) {
     imgCerrar->SetPicture(Imagen_Boton(QStringLiteral("Cerrar"), QStringLiteral("Cerrar"), kClic));
   });
-  connect(Text1, &ui::TextBoxMultiLinea::MouseMove, this, [this](int, int, float, float) { Imagenes_Normales(); });
+  connect(Text1, &ui::TextBoxMultiLinea::MouseMove, this,
+          [this](int, int, float, float) { Imagenes_Normales(); });
   connect(Check1, &ui::CheckBox::Click, this, &frmAviso::Check1_Click);
 }
 
@@ -106,8 +107,8 @@ void frmAviso::Descarga() {
 
 QPixmap frmAviso::Imagen_Boton(const QString& nombre, const QString& leyenda, int estado) {
   static const char* const kSufijos[] = {"Normal", "Sobre", "Clic"};
-  const QString archivo =
-      QStringLiteral("\\Complementos\\") + nombre + QString::fromLatin1(kSufijos[estado]) + QStringLiteral(".bmp");
+  const QString archivo = QStringLiteral("\\Complementos\\") + nombre +
+                          QString::fromLatin1(kSufijos[estado]) + QStringLiteral(".bmp");
   if (sys::Existe_Archivo(archivo)) {
     QPixmap imagen(sys::Ruta_Aplicacion(archivo));
     if (!imagen.isNull()) return imagen;
@@ -117,8 +118,9 @@ QPixmap frmAviso::Imagen_Boton(const QString& nombre, const QString& leyenda, in
   imagen.fill(Qt::transparent);
   QPainter p(&imagen);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor fondo = estado == kClic ? QColor(128, 0, 128) : estado == kSobre ? QColor(208, 96, 208)
-                                                                                 : QColor(192, 0, 192);
+  const QColor fondo = estado == kClic    ? QColor(128, 0, 128)
+                       : estado == kSobre ? QColor(208, 96, 208)
+                                          : QColor(192, 0, 192);
   p.setBrush(fondo);
   p.setPen(Qt::NoPen);
   p.drawRoundedRect(imagen.rect().adjusted(1, 1, -1, -1), 6, 6);
@@ -165,7 +167,9 @@ void frmAviso::mouseMoveEvent(QMouseEvent* e) {
   Imagenes_Normales();
 }
 
-void frmAviso::Check1_Click() { SetTag(Check1->Value() == ui::vbChecked ? QStringLiteral("1") : QStringLiteral("0")); }
+void frmAviso::Check1_Click() {
+  SetTag(Check1->Value() == ui::vbChecked ? QStringLiteral("1") : QStringLiteral("0"));
+}
 
 void frmAviso::cmdAvanzar_Click() {
   Hide();

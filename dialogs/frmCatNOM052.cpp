@@ -21,13 +21,15 @@ const QString k49b = QStringLiteral("4.9b");
 const QString k49c = QStringLiteral("4.9c");
 const QStringList kCatalogos = {
     QStringLiteral("4.9a    Clasificación de Residuos Peligrosos NOM-052-KAMBIROT-2005"),
-    QStringLiteral("4.9b    Residuos peligrosos y productos usados, caducos, retirados del comercio o de desecho, "
-                   "sujetos a planes de manejo"),
+    QStringLiteral(
+        "4.9b    Residuos peligrosos y productos usados, caducos, retirados del comercio o de desecho, "
+        "sujetos a planes de manejo"),
     QStringLiteral("4.9c    Clave del tipo genérico para la identificación del residuo peligroso")};
 const QStringList kClavesGenericasOtro = {QStringLiteral("B3"), QStringLiteral("O4"), QStringLiteral("L7"),
                                           QStringLiteral("SO4"), QStringLiteral("O")};
 const QStringList kTiposSinActividad = {QStringLiteral("CATALIZADORES GASTADOS"),
-                                        QStringLiteral("BATERIAS, CELDAS Y PILAS"), QStringLiteral("ESCORIAS")};
+                                        QStringLiteral("BATERIAS, CELDAS Y PILAS"),
+                                        QStringLiteral("ESCORIAS")};
 
 // The text up to the first blank of an item plus `extra` characters, trimmed.
 QString Hasta_Blanco(const QString& texto, int extra) {
@@ -65,12 +67,14 @@ frmCatNOM052::frmCatNOM052() : Forma(QStringLiteral("frmCatNOM052"), true) {
     caja->Move(120, 300 + i * 600, kAncho - 240, 315);
     cboFiltro[i] = caja;
     connect(caja, &ui::ComboBox::Click, this, [this, i] { cboFiltro_Click(i); });
-    connect(caja, &ui::ComboBox::KeyPress, this, [this, i](int& KeyAscii) { cboFiltro_KeyPress(i, KeyAscii); });
+    connect(caja, &ui::ComboBox::KeyPress, this,
+            [this, i](int& KeyAscii) { cboFiltro_KeyPress(i, KeyAscii); });
   }
   lblNomLista[0]->SetCaption(QStringLiteral("Seleccione una lista de catálogos de residuos peligrosos"));
   lstListaRP = new ui::ListBox(this, QStringLiteral("lstListaRP"));
   lstListaRP->Move(120, 2520, kAncho - 240, 2280);
-  lblOtroResiduo = new ui::Label(this, QStringLiteral("lblOtroResiduo"), QStringLiteral("Otro residuo peligroso"));
+  lblOtroResiduo =
+      new ui::Label(this, QStringLiteral("lblOtroResiduo"), QStringLiteral("Otro residuo peligroso"));
   lblOtroResiduo->Move(120, 4860, kAncho - 240, 240);
   txtOtroResiduo = new ui::TextBox(this, QStringLiteral("txtOtroResiduo"));
   txtOtroResiduo->Move(120, 5100, kAncho - 240, 315);
@@ -98,8 +102,8 @@ frmCatNOM052* frmCatNOM052::Abre(ui::Forma& forma, ui::FlexGrid& grid, bool booC
   return browser;
 }
 
-void frmCatNOM052::Iniciar_Ventana(ui::Forma& frmVentana, ui::FlexGrid& mshCuadri, const QString& /*strCadena*/,
-                                   bool booCPR) {
+void frmCatNOM052::Iniciar_Ventana(ui::Forma& frmVentana, ui::FlexGrid& mshCuadri,
+                                   const QString& /*strCadena*/, bool booCPR) {
   frmVentanaOrigen = &frmVentana;
   mshCuadriOrigen = &mshCuadri;
   Show();
@@ -182,8 +186,8 @@ void frmCatNOM052::cboFiltro_Click(int Index) {
     lblNomLista[3]->SetCaption(QString());
     if (tag == k49a) {
       Vacia_Y_Deshabilita(1);
-      core::Llena_Combo_Clave_Descripcion(*cboFiltro[1], QStringLiteral("SELECT ctcl_id, ctcl_desc FROM CATCLN5205"),
-                                          0, 1);
+      core::Llena_Combo_Clave_Descripcion(*cboFiltro[1],
+                                          QStringLiteral("SELECT ctcl_id, ctcl_desc FROM CATCLN5205"), 0, 1);
       cboFiltro[1]->SetEnabled(true);
     } else if (tag == k49b) {
       Vacia_Y_Deshabilita(1);
@@ -217,14 +221,16 @@ void frmCatNOM052::cboFiltro_Click(int Index) {
         cboFiltro[2]->SetEnabled(false);
         cboFiltro[3]->SetEnabled(false);
       } else if (listado == QLatin1String("Listado 5")) {
-        core::Llena_Lista_Campo(*cboFiltro[2],
-                                QStringLiteral("SELECT DISTINCT ctrp_tipo_res FROM CATRPN5205 WHERE ctrp_list = ?"), 0,
-                                {listado});
+        core::Llena_Lista_Campo(
+            *cboFiltro[2],
+            QStringLiteral("SELECT DISTINCT ctrp_tipo_res FROM CATRPN5205 WHERE ctrp_list = ?"), 0,
+            {listado});
         cboFiltro[2]->SetEnabled(true);
       }
     } else if (catalogo == k49c) {
       Llena_Lista_Residuos(QStringLiteral("ctge_clve, ctge_tipo"),
-                           QStringLiteral("FROM CATCLTGRP WHERE ctge_cate = ?"), {cboFiltro[1]->Text().trimmed()}, 2);
+                           QStringLiteral("FROM CATCLTGRP WHERE ctge_cate = ?"),
+                           {cboFiltro[1]->Text().trimmed()}, 2);
       cboFiltro[2]->SetEnabled(false);
       cboFiltro[3]->SetEnabled(false);
     }
@@ -240,8 +246,8 @@ void frmCatNOM052::cboFiltro_Click(int Index) {
       const QString listado = Listado();
       if (listado == QLatin1String("Listado 1") || listado == QLatin1String("Listado 2")) {
         // Both listings filter by the source's key; the whole item text never matches a key.
-        const QString fuente = listado == QLatin1String("Listado 1") ? Hasta_Blanco(texto, 3)
-                                                                      : Clave_Antes_Separador(texto);
+        const QString fuente =
+            listado == QLatin1String("Listado 1") ? Hasta_Blanco(texto, 3) : Clave_Antes_Separador(texto);
         Llena_Lista_Residuos(QStringLiteral("ctrp_id_rp, ctrp_desc_rp"),
                              QStringLiteral("FROM CATRPN5205 WHERE ctrp_list = ? AND ctrp_fesp = ?"),
                              {listado, fuente}, 2);
@@ -257,7 +263,8 @@ void frmCatNOM052::cboFiltro_Click(int Index) {
           lblNomLista[3]->SetCaption(texto);
           core::Llena_Lista_Campo(
               *cboFiltro[3],
-              QStringLiteral("SELECT DISTINCT ctrp_acti FROM CATRPN5205 WHERE ctrp_list = ? AND ctrp_tipo_res = ?"),
+              QStringLiteral(
+                  "SELECT DISTINCT ctrp_acti FROM CATRPN5205 WHERE ctrp_list = ? AND ctrp_tipo_res = ?"),
               0, {listado, texto});
           cboFiltro[3]->SetEnabled(true);
         }
@@ -304,7 +311,8 @@ void frmCatNOM052::Revisa_Clave_Otro() {
 void frmCatNOM052::Escribe_Otro_Residuo() {
   if (!mshCuadriOrigen) return;
   const QString texto = txtOtroResiduo->Text();
-  mshCuadriOrigen->SetText(texto.trimmed().isEmpty() ? QString() : lstListaRP->Tag() + QLatin1Char(':') + texto);
+  mshCuadriOrigen->SetText(texto.trimmed().isEmpty() ? QString()
+                                                     : lstListaRP->Tag() + QLatin1Char(':') + texto);
 }
 
 void frmCatNOM052::txtOtroResiduo_Change() {

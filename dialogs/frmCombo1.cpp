@@ -205,7 +205,8 @@ void frmCombo1::Enter_En_Combo() {
 
 void frmCombo1::Escribe_Texto_Otro() {
   const QString texto = Text1->Text().trimmed();
-  origen_.Grid().SetText(texto.isEmpty() ? QStringLiteral(" ") : Clave_Seleccionada() + QLatin1Char(':') + texto);
+  origen_.Grid().SetText(texto.isEmpty() ? QStringLiteral(" ")
+                                         : Clave_Seleccionada() + QLatin1Char(':') + texto);
   origen_.Dibujo_De_Modificado();
 }
 

@@ -146,10 +146,12 @@ void frmLista1::Lista_Destinos() {
   if (List1->Tag() != tipo) {
     const QString sql =
         tipo == QLatin1String("E")
-            ? QStringLiteral("SELECT ctda_clve, ctda_desc FROM CATDEST WHERE ctda_clve <> 'AL' AND ctda_clve <> "
-                             "'DR' AND ctda_clve <> 'RI' AND ctda_clve <> 'VE' AND ctda_emitrans = 'T'")
-            : QStringLiteral("SELECT ctda_clve, ctda_desc FROM CATDEST WHERE ctda_clve <> 'CR' AND ctda_clve <> "
-                             "'RA' AND ctda_clve <> 'RV' AND ctda_emitrans = 'T'");
+            ? QStringLiteral(
+                  "SELECT ctda_clve, ctda_desc FROM CATDEST WHERE ctda_clve <> 'AL' AND ctda_clve <> "
+                  "'DR' AND ctda_clve <> 'RI' AND ctda_clve <> 'VE' AND ctda_emitrans = 'T'")
+            : QStringLiteral(
+                  "SELECT ctda_clve, ctda_desc FROM CATDEST WHERE ctda_clve <> 'CR' AND ctda_clve <> "
+                  "'RA' AND ctda_clve <> 'RV' AND ctda_emitrans = 'T'");
     List1->Clear();
     Llena(sql);
     List1->SetTag(tipo);
@@ -166,8 +168,8 @@ void frmLista1::Refresca_Al_Desplegar() {
 
 void frmLista1::Marca_Tipo_Descarga(const QString& codigo) {
   auto& grid = origen_.Grid();
-  auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT ctda_emitrans FROM CATDEST WHERE ctda_clve = ?"),
-                                            {codigo}, db::dbOpenSnapshot);
+  auto rs = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT ctda_emitrans FROM CATDEST WHERE ctda_clve = ?"), {codigo}, db::dbOpenSnapshot);
   const QString tipo = rs.Eof() ? QString() : core::Texto_Campo(rs.Fields(0).Value());
   const bool hay = !rs.Eof();
   rs.Close();
@@ -193,7 +195,8 @@ void frmLista1::Escribe_Eleccion(const QString& valor, const QString& codigo, bo
 void frmLista1::Avanza(bool desdeTexto) {
   auto& grid = origen_.Grid();
   const QString& f = sFormaOrigen;
-  if (f == QLatin1String("frmsec1_4") || f == QLatin1String("frmSec2_12") || f == QLatin1String("frmSec5_3")) {
+  if (f == QLatin1String("frmsec1_4") || f == QLatin1String("frmSec2_12") ||
+      f == QLatin1String("frmSec5_3")) {
     Avanza_Columna();
   } else if (f == QLatin1String("frmsec3_21")) {
     const bool estatal = core::G().gsJurisdiccion == QLatin1String("E") && core::G().gbEdicionEstatal;

@@ -9,8 +9,8 @@
 namespace zqv::dialogos {
 
 namespace {
-const QString kUnidadesMasaVolumen =
-    QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa' OR ctun_tipo = 'volúmen'");
+const QString kUnidadesMasaVolumen = QStringLiteral(
+    "SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa' OR ctun_tipo = 'volúmen'");
 }
 
 frmLista2::frmLista2(OrigenLista& origen) : ListaSencilla(QStringLiteral("frmLista2"), origen) {}
@@ -25,11 +25,12 @@ void frmLista2::Carga_Catalogo() {
         "SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2','3','8','10','46','49')");
   } else if (f == QLatin1String("frmSec2_2")) {
     if (col == 4) {
-      sql = core::G().gnAnioReporte <= 2011
-                ? QStringLiteral(
-                      "SELECT ctno_desc, ctno_equi FROM CATNOROF WHERE ctno_clve IN (1,2,99) ORDER BY ctno_clve")
-                : QStringLiteral(
-                      "SELECT ctno_desc, ctno_equi FROM CATNOROF WHERE ctno_clve IN (13,2,99) ORDER BY ctno_clve");
+      sql = core::G().gnAnioReporte <= 2011 ? QStringLiteral(
+                                                  "SELECT ctno_desc, ctno_equi FROM CATNOROF WHERE ctno_clve "
+                                                  "IN (1,2,99) ORDER BY ctno_clve")
+                                            : QStringLiteral(
+                                                  "SELECT ctno_desc, ctno_equi FROM CATNOROF WHERE ctno_clve "
+                                                  "IN (13,2,99) ORDER BY ctno_clve");
     } else if (col == 16) {
       sql = QStringLiteral("SELECT ctmc_clve, ctmc_desc FROM CATMCE");
       sClavesOtro = QStringLiteral("OC");

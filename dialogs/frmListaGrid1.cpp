@@ -9,7 +9,8 @@ namespace {
 bool Es_Tabla43(const QString& forma) { return forma == QLatin1String("frmSec4_3_Fix"); }
 }  // namespace
 
-frmListaGrid1::frmListaGrid1(OrigenLista& origen) : ListaGridMetodos(QStringLiteral("frmListaGrid1"), origen) {}
+frmListaGrid1::frmListaGrid1(OrigenLista& origen)
+    : ListaGridMetodos(QStringLiteral("frmListaGrid1"), origen) {}
 
 int frmListaGrid1::Filtra_Descripcion(int KeyAscii) const { return core::Valida_Caracter(KeyAscii, 4); }
 

@@ -231,10 +231,10 @@ void frmListaMulti1::Avanza() {
     }
     return;
   }
-  static const QStringList kConocidos = {
-      QStringLiteral("frmSec3_1"), QStringLiteral("frmSec2_12"), QStringLiteral("frmSec4_3P2"),
-      QStringLiteral("frmSec1_2"), QStringLiteral("frmSec1_3"),  QStringLiteral("frmSec5_2"),
-      QStringLiteral("frmResSolid5")};
+  static const QStringList kConocidos = {QStringLiteral("frmSec3_1"),   QStringLiteral("frmSec2_12"),
+                                         QStringLiteral("frmSec4_3P2"), QStringLiteral("frmSec1_2"),
+                                         QStringLiteral("frmSec1_3"),   QStringLiteral("frmSec5_2"),
+                                         QStringLiteral("frmResSolid5")};
   if (kConocidos.contains(f)) Avanza_Columna();
 }
 

@@ -80,9 +80,9 @@ void frmTextos1::Despliega() {
       Unload();
       return;
     }
-    lblTituloP->SetCaption(col == 3 ? QStringLiteral("Datos del recolector y transportista")
-                                    : QStringLiteral(
-                                          "Empresa prestadora de servicios para manejo de residuos peligrosos"));
+    lblTituloP->SetCaption(
+        col == 3 ? QStringLiteral("Datos del recolector y transportista")
+                 : QStringLiteral("Empresa prestadora de servicios para manejo de residuos peligrosos"));
     lblTitulo1->SetCaption(QStringLiteral("Nombre"));
     Text1->SetMaxLength(40);
     lblTitulo2->SetCaption(QStringLiteral("Número de autorización"));

@@ -98,7 +98,7 @@ TEST_F(ListaGrid1, HandedCellTicksItsCodesAndClosingClearsThem) {
 }
 
 TEST_F(ListaGrid1, ARowThatWouldOverfillTheCellIsRefusedWithAMessageAndKeepsItsText) {
-  const QString largo = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABC");  // 29 characters
+  const QString largo = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABC");           // 29 characters
   const QString celda = QStringLiteral("RE1:%1,RE3:%1,RE4:%1,RM1:%1").arg(largo);  // 135 characters
   frmListaGrid1& d = Abre(celda);
   Clic(d, "RM7");

@@ -9,7 +9,8 @@ namespace zqv::pruebas {
 
 QStringList Claves(const ui::ListBox& lista) {
   QStringList claves;
-  for (int i = 0; i < lista.ListCount(); ++i) claves << dialogos::DialogoLista::Clave_De_Entrada(lista.List(i));
+  for (int i = 0; i < lista.ListCount(); ++i)
+    claves << dialogos::DialogoLista::Clave_De_Entrada(lista.List(i));
   return claves;
 }
 

@@ -82,8 +82,8 @@ TEST_F(Aviso, CheckBoxOnlyRecordsItsChoiceAndPicturesFollowThePointer) {
                     Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(a->imgAvanzar, &mueve);
   EXPECT_NE(a->imgAvanzar->Picture().toImage(), normal);
-  QMouseEvent fondo(QEvent::MouseMove, QPointF(2, 2), a->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
-                    Qt::NoModifier);
+  QMouseEvent fondo(QEvent::MouseMove, QPointF(2, 2), a->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(a, &fondo);
   EXPECT_EQ(a->imgAvanzar->Picture().toImage(), normal);
 }

@@ -22,19 +22,21 @@ class CatNOM052 : public Dialogos {
                            "('Listado 1', 'Fuente específica'), ('Listado 2', 'Fuente no específica'), "
                            "('Listado 3', 'Tóxicos agudos'), ('Listado 5', 'Residuos de la industria')"),
             {});
-    Inserta(QStringLiteral(
-                "INSERT INTO CATRPN5205 (ctrp_id_rp, ctrp_list, ctrp_fesp, ctrp_dfes, ctrp_tipo_res, ctrp_acti, "
-                "ctrp_cas, ctrp_desc_rp, ctrp_cpr) VALUES "
-                "('RPE1', 'Listado 1', 'GAL', 'Galvanoplastia', NULL, NULL, NULL, 'Lodos de baños', '(C, T, Te)'), "
-                "('RPE2', 'Listado 1', 'PIN', 'Pinturas', NULL, NULL, NULL, 'Residuos de pintura', 'I'), "
-                "('RPN1', 'Listado 2', 'FNE', 'Fuente no específica', NULL, NULL, NULL, 'Solventes gastados', "
-                "'c,t,te'), "
-                "('RPN2', 'Listado 2', 'OTRA', 'Otra fuente', NULL, NULL, NULL, 'Otro residuo', 'R'), "
-                "('RPA1', 'Listado 3', NULL, NULL, NULL, NULL, '50-00-0', 'Formaldehído', 'Th'), "
-                "('RPI1', 'Listado 5', NULL, NULL, 'ESCORIAS', NULL, NULL, 'Escorias de fundición', 'T'), "
-                "('RPI2', 'Listado 5', NULL, NULL, 'LODOS', 'Curtiduría', NULL, 'Lodos de curtido', 'Tt,B'), "
-                "('RPI3', 'Listado 5', NULL, NULL, 'LODOS', 'Papelera', NULL, 'Lodos de papel', 'E')"),
-            {});
+    Inserta(
+        QStringLiteral(
+            "INSERT INTO CATRPN5205 (ctrp_id_rp, ctrp_list, ctrp_fesp, ctrp_dfes, ctrp_tipo_res, ctrp_acti, "
+            "ctrp_cas, ctrp_desc_rp, ctrp_cpr) VALUES "
+            "('RPE1', 'Listado 1', 'GAL', 'Galvanoplastia', NULL, NULL, NULL, 'Lodos de baños', '(C, T, "
+            "Te)'), "
+            "('RPE2', 'Listado 1', 'PIN', 'Pinturas', NULL, NULL, NULL, 'Residuos de pintura', 'I'), "
+            "('RPN1', 'Listado 2', 'FNE', 'Fuente no específica', NULL, NULL, NULL, 'Solventes gastados', "
+            "'c,t,te'), "
+            "('RPN2', 'Listado 2', 'OTRA', 'Otra fuente', NULL, NULL, NULL, 'Otro residuo', 'R'), "
+            "('RPA1', 'Listado 3', NULL, NULL, NULL, NULL, '50-00-0', 'Formaldehído', 'Th'), "
+            "('RPI1', 'Listado 5', NULL, NULL, 'ESCORIAS', NULL, NULL, 'Escorias de fundición', 'T'), "
+            "('RPI2', 'Listado 5', NULL, NULL, 'LODOS', 'Curtiduría', NULL, 'Lodos de curtido', 'Tt,B'), "
+            "('RPI3', 'Listado 5', NULL, NULL, 'LODOS', 'Papelera', NULL, 'Lodos de papel', 'E')"),
+        {});
     Inserta(QStringLiteral("INSERT INTO CATRPSPM (ctpm_id_rp, ctpm_desc, ctpm_cpr) VALUES "
                            "('PM1', 'Aceite usado', 'T,I'), ('PM2', 'Baterías', 'C')"),
             {});
@@ -83,7 +85,8 @@ class CatNOM052 : public Dialogos {
 
 TEST_F(CatNOM052, SourceListingsCascadeToTheWasteAndItsMarks) {
   frmCatNOM052* b = Abre();
-  EXPECT_EQ(b->Left(), forma.Left() + forma.mshGrid->Left() + forma.mshGrid->CellLeft() + forma.mshGrid->CellWidth());
+  EXPECT_EQ(b->Left(),
+            forma.Left() + forma.mshGrid->Left() + forma.mshGrid->CellLeft() + forma.mshGrid->CellWidth());
   EXPECT_EQ(b->cboFiltro[0]->ListCount(), 3);
   EXPECT_FALSE(b->cboFiltro[1]->isEnabled());
   Elige(b->cboFiltro[0], "4.9a");

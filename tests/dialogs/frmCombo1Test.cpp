@@ -23,8 +23,8 @@ TEST_F(Combo1, EachCallerListsItsCatalogue) {
     QString forma, codigo, titulo;
     int columna;
   };
-  for (const Caso& c : {Caso{"frmSec2_11", "028", "Otros (especificar):", 2}, Caso{"frmSec1_2", "74-82-8", "", 3},
-                        Caso{"frmSec4_3_Fix", "RP2.1/01", "", 1}}) {
+  for (const Caso& c : {Caso{"frmSec2_11", "028", "Otros (especificar):", 2},
+                        Caso{"frmSec1_2", "74-82-8", "", 3}, Caso{"frmSec4_3_Fix", "RP2.1/01", "", 1}}) {
     OrigenPrueba forma(c.forma);
     std::unique_ptr<frmCombo1> dlg;
     frmCombo1& d = forma.Abre(dlg, 1, c.columna);
@@ -46,8 +46,8 @@ TEST_F(Combo1, CasKeysSpellOnlyNaOrNdAndTypedCodesAreAcceptedAsTyped) {
     QString tecleado, queda;
   };
   const std::vector<Caso> casos = {
-      {"na", "na"},   {"nd", "nd"},         {"an", "n"},          {"nn", "n"},           {"d", ""},
-      {"7440-02-0x", "7440-02-0"}, {"12 3", "123"}, {"nA", "nA"}, {"1n", "1"},
+      {"na", "na"},    {"nd", "nd"}, {"an", "n"}, {"nn", "n"}, {"d", ""}, {"7440-02-0x", "7440-02-0"},
+      {"12 3", "123"}, {"nA", "nA"}, {"1n", "1"},
   };
   for (const Caso& c : casos) {
     d.Combo1->SetText(QString());

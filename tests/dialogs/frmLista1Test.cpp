@@ -1,10 +1,10 @@
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include "dialogs/frmLista1.h"
 #include "platform/ui/Graficos.h"
-#include "platform/ui/MarcoMDI.h"
-#include <QMdiSubWindow>
 #include "platform/ui/ListBox.h"
+#include "platform/ui/MarcoMDI.h"
 #include "platform/ui/TextBox.h"
 #include "tests/dialogs/OrigenPrueba.h"
 
@@ -20,12 +20,14 @@ class Lista1 : public Dialogos {
     Dialogos::SetUp();
     const QString clave = core::G().gsReporte[0];
     // Processes of the open report (two emit to air) and one of another report.
-    Inserta(QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_nomb, depro_aire) "
-                           "VALUES (?, 1, 'P1', 'Pintura', 'SI'), (?, 2, 'P2', 'Secado', 'SI'), "
-                           "(?, 3, 'P3', 'Corte', 'NO'), ('otroreport', 4, 'P9', 'Ajeno', 'SI')"),
-            {clave, clave, clave});
-    Inserta(QStringLiteral("INSERT INTO CATDEST (ctda_clve, ctda_desc, ctda_emitrans) VALUES ('O', 'Otro', 'T')"),
-            {});
+    Inserta(
+        QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_nomb, depro_aire) "
+                       "VALUES (?, 1, 'P1', 'Pintura', 'SI'), (?, 2, 'P2', 'Secado', 'SI'), "
+                       "(?, 3, 'P3', 'Corte', 'NO'), ('otroreport', 4, 'P9', 'Ajeno', 'SI')"),
+        {clave, clave, clave});
+    Inserta(
+        QStringLiteral("INSERT INTO CATDEST (ctda_clve, ctda_desc, ctda_emitrans) VALUES ('O', 'Otro', 'T')"),
+        {});
   }
 };
 
@@ -36,10 +38,18 @@ TEST(ClavesOtro, OnlyCodesBoundByCommasCount) {
     bool esperado;
   };
   const std::vector<Caso> casos = {
-      {metodos, "FE", true},      {metodos, "FE-AP42", true},       {metodos, "OM", true},
-      {metodos, "AP42", false},   {metodos, "WBCSD", false},        {metodos, "F", false},
-      {"O,B3,L7,O4,SO4,SO6", "O4", true}, {"O,B3,L7,O4,SO4,SO6", "O6", false}, {"OT,OR", "OR", true},
-      {"", "O", false},           {"RO", "", false},                {"340", "340", true},
+      {metodos, "FE", true},
+      {metodos, "FE-AP42", true},
+      {metodos, "OM", true},
+      {metodos, "AP42", false},
+      {metodos, "WBCSD", false},
+      {metodos, "F", false},
+      {"O,B3,L7,O4,SO4,SO6", "O4", true},
+      {"O,B3,L7,O4,SO4,SO6", "O6", false},
+      {"OT,OR", "OR", true},
+      {"", "O", false},
+      {"RO", "", false},
+      {"340", "340", true},
   };
   for (const auto& c : casos)
     EXPECT_EQ(DialogoLista::Es_Clave_En_Lista(c.claves, c.codigo), c.esperado)
@@ -86,23 +96,25 @@ TEST_P(Lista1PorLlamador, ListsItsCatalogueWritesThePickAndMovesOnEnter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Llamadores, Lista1PorLlamador,
-    ::testing::Values(CasoLista1{"frmsec1_4", 1, "", "CA", "EE", 2, "Especifique composición"},
-                      CasoLista1{"frmSec2_12", 2, "", "P1", "P3", 3, ""},
-                      CasoLista1{"frmSec2_3temp", 1, "", "P2", "P9", 2, ""},
-                      CasoLista1{"frmSec2_3temp", 2, "OT", "P1", "P3", 3, ""},
-                      CasoLista1{"frmSec2_3temp", 4, "", "MD", "", 5,
-                                 "Especifique método, versión y factor con unidades"},
-                      CasoLista1{"frmSec2_3temp", 5, "OT", "BM", "", 6, "Especifique el método, módelo o factor"},
-                      CasoLista1{"frmSec5_3", 6, "", "MD", "", 7, "Especifique método, versión y factor con unidades"},
-                      CasoLista1{"frmsec3_21", 4, "", "PT", "RI", 5, "Otro destino de la descarga"},
-                      CasoLista1{"frmSec4_3_Fix", 2, "", "A1", "", 3, "Especificar el residuo"},
-                      CasoLista1{"frmSec4_3_Fix", 9, "", "TDE", "", 10, ""},
-                      CasoLista1{"frmSec4_3_Fix", 12, "", "kg", "MJ", 13, ""},
-                      CasoLista1{"frmSec2_11", 3, "", "P3", "P9", 4, ""},
-                      CasoLista1{"frmSec2_11", 8, "", "MJ/h", "kg", 9, "Otra únidad de medida:"},
-                      CasoLista1{"frmSec2_11", 9, "", "331", "", 10, "Otro quemador (especifique):"},
-                      CasoLista1{"frmSec2_11", 10, "", "CA", "", 11, "Otros Combustibles (especifíque):"}),
-    [](const auto& info) { return std::string(info.param.forma) + "_" + std::to_string(info.param.columna); });
+    ::testing::Values(
+        CasoLista1{"frmsec1_4", 1, "", "CA", "EE", 2, "Especifique composición"},
+        CasoLista1{"frmSec2_12", 2, "", "P1", "P3", 3, ""},
+        CasoLista1{"frmSec2_3temp", 1, "", "P2", "P9", 2, ""},
+        CasoLista1{"frmSec2_3temp", 2, "OT", "P1", "P3", 3, ""},
+        CasoLista1{"frmSec2_3temp", 4, "", "MD", "", 5, "Especifique método, versión y factor con unidades"},
+        CasoLista1{"frmSec2_3temp", 5, "OT", "BM", "", 6, "Especifique el método, módelo o factor"},
+        CasoLista1{"frmSec5_3", 6, "", "MD", "", 7, "Especifique método, versión y factor con unidades"},
+        CasoLista1{"frmsec3_21", 4, "", "PT", "RI", 5, "Otro destino de la descarga"},
+        CasoLista1{"frmSec4_3_Fix", 2, "", "A1", "", 3, "Especificar el residuo"},
+        CasoLista1{"frmSec4_3_Fix", 9, "", "TDE", "", 10, ""},
+        CasoLista1{"frmSec4_3_Fix", 12, "", "kg", "MJ", 13, ""},
+        CasoLista1{"frmSec2_11", 3, "", "P3", "P9", 4, ""},
+        CasoLista1{"frmSec2_11", 8, "", "MJ/h", "kg", 9, "Otra únidad de medida:"},
+        CasoLista1{"frmSec2_11", 9, "", "331", "", 10, "Otro quemador (especifique):"},
+        CasoLista1{"frmSec2_11", 10, "", "CA", "", 11, "Otros Combustibles (especifíque):"}),
+    [](const auto& info) {
+      return std::string(info.param.forma) + "_" + std::to_string(info.param.columna);
+    });
 
 TEST_F(Lista1, WasteKindEntriesJoinCategoryAndType) {
   OrigenPrueba forma(QStringLiteral("frmSec4_3_Fix"));
@@ -261,7 +273,8 @@ TEST_F(Lista1, DischargeDestinationSetsTypeColumnsAndFollowsTheDischargeType) {
 }
 
 TEST_F(Lista1, EquipmentUnitListFollowsTheEquipmentCapacityKind) {
-  Inserta(QStringLiteral("INSERT INTO CATEQGEN (cteg_id, cteg_clve, cteg_capeq) VALUES (999, 'Q99', 'masa')"), {});
+  Inserta(QStringLiteral("INSERT INTO CATEQGEN (cteg_id, cteg_clve, cteg_capeq) VALUES (999, 'Q99', 'masa')"),
+          {});
   OrigenPrueba forma(QStringLiteral("frmSec2_11"));
   struct Caso {
     QString equipo;
@@ -307,8 +320,8 @@ TEST_F(Lista1, PlacedUnderTheCellAndNeverBelowTheGrid) {
   forma.mshGrid->SetRow(1);
   forma.mshGrid->SetCol(1);
   EXPECT_EQ(d.Left(), forma.Left() + forma.mshGrid->Left() + forma.mshGrid->CellLeft() + 50);
-  const int esperado = forma.Top() + forma.mshGrid->Top() + forma.mshGrid->CellTop() +
-                       forma.mshGrid->CellHeight() + 400;
+  const int esperado =
+      forma.Top() + forma.mshGrid->Top() + forma.mshGrid->CellTop() + forma.mshGrid->CellHeight() + 400;
   EXPECT_EQ(d.Top(), std::min(esperado, forma.mshGrid->Top() + forma.mshGrid->Height()));
 }
 

@@ -30,7 +30,8 @@ TEST_P(Lista2PorLlamador, ListsItsCatalogueAndWritesThePick) {
   frmLista2& d = forma.Abre(dlg, 1, c.columna);
   const QStringList claves = Claves(*d.List1);
   EXPECT_TRUE(claves.contains(QString::fromLatin1(c.elegido))) << claves.join(',').toStdString();
-  if (*c.ausente) EXPECT_FALSE(claves.contains(QString::fromLatin1(c.ausente))) << claves.join(',').toStdString();
+  if (*c.ausente)
+    EXPECT_FALSE(claves.contains(QString::fromLatin1(c.ausente))) << claves.join(',').toStdString();
   EXPECT_EQ(d.Label1->Caption(), QString::fromUtf8(c.titulo));
   Elige(*d.List1, QString::fromLatin1(c.elegido));
   EXPECT_EQ(forma.Celda(1, c.columna), QString::fromLatin1(c.elegido));
@@ -48,23 +49,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLista2{"frmRuidVib1", 6, 2015, "AA", "", "Otros tipos de control (especifíque)"},
                       CasoLista2{"frmRuidVib1", 7, 2015, "ZH", "", "Otro tipo de zona (especifíque)"},
                       CasoLista2{"frmSec4_3_Fix", 2, 2015, "ton", "MJ/h", ""}),
-    [](const auto& info) { return std::string(info.param.forma) + "_" + std::to_string(info.param.columna); });
+    [](const auto& info) {
+      return std::string(info.param.forma) + "_" + std::to_string(info.param.columna);
+    });
 
 TEST_F(Lista2, NormListDependsOnTheReportYearAndTheCallerFollowsThePick) {
-  for (const auto& [anio, esperadas] :
-       std::vector<std::pair<int, QList<int>>>{{2011, {1, 2, 99}}, {2012, {2, 13, 99}}, {2020, {2, 13, 99}}}) {
+  for (const auto& [anio, esperadas] : std::vector<std::pair<int, QList<int>>>{
+           {2011, {1, 2, 99}}, {2012, {2, 13, 99}}, {2020, {2, 13, 99}}}) {
     core::G().gnAnioReporte = short(anio);
     OrigenPrueba forma(QStringLiteral("frmSec2_2"), 20);
     // The caller's own norm list: description and equivalence of every norm, in key order.
-    auto rs = Base().OpenRecordset(QStringLiteral("SELECT ctno_clve, ctno_desc, ctno_equi FROM CATNOROF ORDER BY ctno_clve"),
-                                   {}, db::dbOpenSnapshot);
+    auto rs = Base().OpenRecordset(
+        QStringLiteral("SELECT ctno_clve, ctno_desc, ctno_equi FROM CATNOROF ORDER BY ctno_clve"), {},
+        db::dbOpenSnapshot);
     QStringList esperado;
     for (; !rs.Eof(); rs.MoveNext())
-      forma.normas->AddItem(rs.Fields(1).Value().toString() + QStringLiteral("     ") + rs.Fields(2).Value().toString());
+      forma.normas->AddItem(rs.Fields(1).Value().toString() + QStringLiteral("     ") +
+                            rs.Fields(2).Value().toString());
     rs.Close();
     for (int clave : esperadas) {
-      auto r = Base().OpenRecordset(QStringLiteral("SELECT ctno_desc FROM CATNOROF WHERE ctno_clve = ?"), {clave},
-                                    db::dbOpenSnapshot);
+      auto r = Base().OpenRecordset(QStringLiteral("SELECT ctno_desc FROM CATNOROF WHERE ctno_clve = ?"),
+                                    {clave}, db::dbOpenSnapshot);
       esperado << r.Fields(0).Value().toString().section(QLatin1Char(' '), 0, 0);
       r.Close();
     }

@@ -14,11 +14,13 @@ class ListaMulti : public Dialogos {
   void SetUp() override {
     Dialogos::SetUp();
     const QString clave = core::G().gsReporte[0];
-    Inserta(QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_nomb, depro_mapr) "
-                           "VALUES (?, 1, 'P2', 'Secado', 'SI'), (?, 2, 'P1', 'Pintura', 'SI'), "
-                           "(?, 3, 'P3', 'Corte', 'NO')"),
-            {clave, clave, clave});
-    Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_temis) VALUES (?, 1, 'C'), (?, 2, 'F')"),
+    Inserta(
+        QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_nomb, depro_mapr) "
+                       "VALUES (?, 1, 'P2', 'Secado', 'SI'), (?, 2, 'P1', 'Pintura', 'SI'), "
+                       "(?, 3, 'P3', 'Corte', 'NO')"),
+        {clave, clave, clave});
+    Inserta(QStringLiteral(
+                "INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_temis) VALUES (?, 1, 'C'), (?, 2, 'F')"),
             {clave, clave});
     // Storage catalogues with their "other" entries.
     Inserta(QStringLiteral("INSERT INTO CATALMLI (ctal_clve, ctal_desc) VALUES ('OF', 'Otra forma')"), {});
@@ -59,23 +61,27 @@ TEST_P(MultiPorLlamador, TicksAreWrittenInListOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Llamadores, MultiPorLlamador,
-    ::testing::Values(CasoMulti{"frmSec3_1", 1, "", "HU,RIB", "RIB,HU", "OF", "Otra fuente de Extracción:"},
-                      CasoMulti{"frmSec2_12", 3, "", "P2", "P2", "", ""},
-                      CasoMulti{"frmSec4_3P2", 4, "", "CON,TAM", "TAM,CON", "OF", "Otra forma de almacenamiento de RP"},
-                      CasoMulti{"frmSec1_2", 4, "", "P1,P2", "P1,P2", "", ""},
-                      CasoMulti{"frmSec1_2", 6, "GP", "TES,CIL", "CIL,TES", "OF", "Otra forma de almacenamiento"},
-                      CasoMulti{"frmSec1_2", 6, "LA", "GAR", "GAR", "OF", "Otra forma de almacenamiento"},
-                      CasoMulti{"frmSec1_3", 4, "S", "CAJ,COS", "COS,CAJ", "OF", "Otra forma de almacenamiento"},
-                      CasoMulti{"frmSec5_2", 4, "", "MA,PR", "PR,MA", "OA", "Otra área de generación"},
-                      CasoMulti{"frmResSolid5", 8, "", "CON", "CON", "OF", "Otra forma de almacenamiento"}),
-    [](const auto& info) { return std::string(info.param.forma) + "_" + std::to_string(info.param.columna) + "_" +
-                                  (info.param.estado[0] ? info.param.estado : "x"); });
+    ::testing::Values(
+        CasoMulti{"frmSec3_1", 1, "", "HU,RIB", "RIB,HU", "OF", "Otra fuente de Extracción:"},
+        CasoMulti{"frmSec2_12", 3, "", "P2", "P2", "", ""},
+        CasoMulti{"frmSec4_3P2", 4, "", "CON,TAM", "TAM,CON", "OF", "Otra forma de almacenamiento de RP"},
+        CasoMulti{"frmSec1_2", 4, "", "P1,P2", "P1,P2", "", ""},
+        CasoMulti{"frmSec1_2", 6, "GP", "TES,CIL", "CIL,TES", "OF", "Otra forma de almacenamiento"},
+        CasoMulti{"frmSec1_2", 6, "LA", "GAR", "GAR", "OF", "Otra forma de almacenamiento"},
+        CasoMulti{"frmSec1_3", 4, "S", "CAJ,COS", "COS,CAJ", "OF", "Otra forma de almacenamiento"},
+        CasoMulti{"frmSec5_2", 4, "", "MA,PR", "PR,MA", "OA", "Otra área de generación"},
+        CasoMulti{"frmResSolid5", 8, "", "CON", "CON", "OF", "Otra forma de almacenamiento"}),
+    [](const auto& info) {
+      return std::string(info.param.forma) + "_" + std::to_string(info.param.columna) + "_" +
+             (info.param.estado[0] ? info.param.estado : "x");
+    });
 
 TEST_F(ListaMulti, StorageListsFollowTheStateOfMatter) {
   struct Caso {
     QString estado, presente;
   };
-  for (const Caso& c : {Caso{"GP", "CIL"}, Caso{"LN", "GAR"}, Caso{"SS", "COS"}, Caso{"EE", "RE"}, Caso{"XX", ""}}) {
+  for (const Caso& c :
+       {Caso{"GP", "CIL"}, Caso{"LN", "GAR"}, Caso{"SS", "COS"}, Caso{"EE", "RE"}, Caso{"XX", ""}}) {
     OrigenPrueba forma(QStringLiteral("frmSec1_2"));
     forma.mshGrid->SetTextMatrix(1, 5, c.estado);
     std::unique_ptr<frmListaMulti1> dlg;

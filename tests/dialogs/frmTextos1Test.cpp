@@ -20,7 +20,8 @@ TEST_F(Textos1, CaptionsAndLengthsByCaller) {
   const std::vector<Caso> casos = {
       {"frmSec4_3P2", 6, "Prórroga para el almacenamiento de residuos peligrosos", "Número de oficio",
        "Fecha de expedición", 40, 60},
-      {"frmSec4_3_Fix", 3, "Datos del recolector y transportista", "Nombre", "Número de autorización", 40, 30},
+      {"frmSec4_3_Fix", 3, "Datos del recolector y transportista", "Nombre", "Número de autorización", 40,
+       30},
       {"frmSec4_3_Fix", 4, "Empresa prestadora de servicios para manejo de residuos peligrosos", "Nombre",
        "Número de autorización", 40, 30},
   };
