@@ -1,5 +1,7 @@
 #include "dialogs/DialogoLista.h"
 
+#include <QKeyEvent>
+
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
 #include "platform/ui/Teclado.h"
@@ -80,6 +82,15 @@ void DialogoLista::Abre() {
 }
 
 void DialogoLista::Form_Deactivate() { Cierra(); }
+
+void DialogoLista::keyPressEvent(QKeyEvent* e) {
+  // Escape that no control took (none holds the focus) closes the dialog too.
+  if (e->key() == Qt::Key_Escape) {
+    Cierra();
+    return;
+  }
+  Forma::keyPressEvent(e);
+}
 
 void DialogoLista::Cierra() {
   if (cerrando_ || !abierto_) return;

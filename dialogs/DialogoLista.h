@@ -45,6 +45,7 @@ class DialogoLista : public ui::Forma {
   void Form_Activate() override;
   void Form_Deactivate() override;
   void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
   // Chooses and fills the catalogue for sFormaOrigen and the caller's current column.
   virtual void Carga_Catalogo() = 0;

@@ -1,7 +1,5 @@
 #include "dialogs/frmTextos1.h"
 
-#include <QKeyEvent>
-
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "platform/ui/Graficos.h"
@@ -164,15 +162,6 @@ void frmTextos1::Avanza() {
       grid.SetRow(grid.Row() + 1);
     grid.SetCol(1);
   }
-}
-
-void frmTextos1::keyPressEvent(QKeyEvent* e) {
-  // Escape reaching the dialog itself (no box holding the focus) closes it too.
-  if (e->key() == Qt::Key_Escape) {
-    Cierra();
-    return;
-  }
-  DialogoLista::keyPressEvent(e);
 }
 
 void frmTextos1::Restablece() {

@@ -35,7 +35,6 @@ class frmTextos1 : public DialogoLista {
   void Restablece() override;
   bool Con_Colores() const override { return false; }
   bool Descarga_Al_Cerrar() const override { return true; }
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void Muestra_Textos(bool visible);

@@ -83,6 +83,11 @@ TEST_F(Textos1, EveryChangeWritesTheCellAndEscapeKeepsIt) {
   Pulsa(d.Text2, Qt::Key_Escape);
   EXPECT_FALSE(d.Cargada());
   EXPECT_EQ(forma.Celda(1, 3), "Fletes Norte");
+  // Escape reaching the dialog itself closes it as well.
+  forma.Abre(dlg, 1, 3);
+  ASSERT_TRUE(d.Visible());
+  Pulsa(&d, Qt::Key_Escape);
+  EXPECT_FALSE(d.Cargada());
 }
 
 TEST_F(Textos1, EnterInTheSecondTextMovesTheCallerOn) {
