@@ -186,7 +186,7 @@ void frmLista1::Marca_Tipo_Descarga(const QString& codigo) {
 }
 
 void frmLista1::Escribe_Eleccion(const QString& valor, const QString& codigo, bool porEleccion) {
-  // The equipment's unit cell is never left empty: its row reads a blank as "no unit yet".
+  // The equipment's unit cell holds a blank, never the empty text, while no unit is chosen.
   Escribe_Valor(valor.isEmpty() && Es_Unidad_Equipo() ? QStringLiteral(" ") : valor);
   if (porEleccion && sFormaOrigen == QLatin1String("frmsec3_21") && !origen_.Grid().Text().isEmpty())
     Marca_Tipo_Descarga(codigo);

@@ -10,7 +10,15 @@ namespace {
 using dialogos::DialogoLista;
 using dialogos::frmCombo1;
 
-class Combo1 : public Dialogos {};
+class Combo1 : public Dialogos {
+ protected:
+  void SetUp() override {
+    Dialogos::SetUp();
+    Inserta(QStringLiteral(
+                "INSERT OR REPLACE INTO CATN5293 (ctne_clve, ctne_desc) VALUES ('RZ2.1/01', 'Aceites')"),
+            {});
+  }
+};
 
 int Indice(const ui::ComboBox& combo, const QString& codigo) {
   for (int i = 0; i < combo.ListCount(); ++i)
@@ -24,7 +32,7 @@ TEST_F(Combo1, EachCallerListsItsCatalogue) {
     int columna;
   };
   for (const Caso& c : {Caso{"frmSec2_11", "028", "Otros (especificar):", 2},
-                        Caso{"frmSec1_2", "74-82-8", "", 3}, Caso{"frmSec4_3_Fix", "RP2.1/01", "", 1}}) {
+                        Caso{"frmSec1_2", "74-82-8", "", 3}, Caso{"frmSec4_3_Fix", "RZ2.1/01", "", 1}}) {
     OrigenPrueba forma(c.forma);
     std::unique_ptr<frmCombo1> dlg;
     frmCombo1& d = forma.Abre(dlg, 1, c.columna);
@@ -70,9 +78,9 @@ TEST_F(Combo1, TypedCatalogueCodeIsPickedOnEnter) {
   OrigenPrueba forma(QStringLiteral("frmSec4_3_Fix"));
   std::unique_ptr<frmCombo1> dlg;
   frmCombo1& d = forma.Abre(dlg, 1, 1);
-  Teclea(d.Combo1, QStringLiteral("rp2.1/01"));
+  Teclea(d.Combo1, QStringLiteral("rz2.1/01"));
   Pulsa(d.Combo1, Qt::Key_Return);
-  EXPECT_EQ(forma.Celda(1, 1), "RP2.1/01");
+  EXPECT_EQ(forma.Celda(1, 1), "RZ2.1/01");
   EXPECT_EQ(forma.mshGrid->Col(), 2);
 
   // A code that selects nothing, with nothing selected before, empties the cell.

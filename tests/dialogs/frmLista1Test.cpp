@@ -26,7 +26,8 @@ class Lista1 : public Dialogos {
                        "(?, 3, 'P3', 'Corte', 'NO'), ('otroreport', 4, 'P9', 'Ajeno', 'SI')"),
         {clave, clave, clave});
     Inserta(
-        QStringLiteral("INSERT INTO CATDEST (ctda_clve, ctda_desc, ctda_emitrans) VALUES ('O', 'Otro', 'T')"),
+        QStringLiteral(
+            "INSERT OR REPLACE INTO CATDEST (ctda_clve, ctda_desc, ctda_emitrans) VALUES ('O', 'Otro', 'T')"),
         {});
   }
 };
@@ -273,7 +274,8 @@ TEST_F(Lista1, DischargeDestinationSetsTypeColumnsAndFollowsTheDischargeType) {
 }
 
 TEST_F(Lista1, EquipmentUnitListFollowsTheEquipmentCapacityKind) {
-  Inserta(QStringLiteral("INSERT INTO CATEQGEN (cteg_id, cteg_clve, cteg_capeq) VALUES (999, 'Q99', 'masa')"),
+  Inserta(QStringLiteral(
+              "INSERT OR REPLACE INTO CATEQGEN (cteg_id, cteg_clve, cteg_capeq) VALUES (999, 'Q99', 'masa')"),
           {});
   OrigenPrueba forma(QStringLiteral("frmSec2_11"));
   struct Caso {

@@ -23,8 +23,12 @@ class ListaMulti : public Dialogos {
                 "INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_temis) VALUES (?, 1, 'C'), (?, 2, 'F')"),
             {clave, clave});
     // Storage catalogues with their "other" entries.
-    Inserta(QStringLiteral("INSERT INTO CATALMLI (ctal_clve, ctal_desc) VALUES ('OF', 'Otra forma')"), {});
-    Inserta(QStringLiteral("INSERT INTO CATALMEN (ctae_clve, ctae_desc) VALUES ('OF', 'Otra forma')"), {});
+    Inserta(
+        QStringLiteral("INSERT OR REPLACE INTO CATALMLI (ctal_clve, ctal_desc) VALUES ('OF', 'Otra forma')"),
+        {});
+    Inserta(
+        QStringLiteral("INSERT OR REPLACE INTO CATALMEN (ctae_clve, ctae_desc) VALUES ('OF', 'Otra forma')"),
+        {});
   }
 };
 
