@@ -93,7 +93,12 @@ void Forma::ColocaEnMarco() {
   if (!hijaMDI_ || modal_ || !marco || sub_) return;
   // The form's own geometry so far is the outer window it asked for.
   const QRect pedida = geometry();
-  sub_ = marco->Area()->addSubWindow(this);
+  // A form without a title bar keeps it off in the frame too; setting it later would hide the
+  // shown sub-window and hand the activation to another form.
+  const Qt::WindowFlags marcoSub = windowFlags().testFlag(Qt::FramelessWindowHint)
+                                       ? Qt::SubWindow | Qt::FramelessWindowHint
+                                       : Qt::WindowFlags();
+  sub_ = marco->Area()->addSubWindow(this, marcoSub);
   sub_->setAttribute(Qt::WA_DeleteOnClose, false);
   sub_->setGeometry(pedida);
   setGeometry(sub_->contentsRect());
@@ -236,8 +241,14 @@ void Forma::Activada() {
 }
 
 bool Forma::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !sub_ && cargada_)
-    Despacha_Evento(this, "Form_Activate", [this] { Activada(); });
+  if (e->type() == QEvent::WindowActivate && !sub_ && cargada_) {
+    // The main frame coming back to the front (after a message box, or from another program)
+    // gives the activation to its active child window, which never lost it within the program.
+    auto* marco = qobject_cast<MarcoMDI*>(this);
+    Forma* hija = marco ? marco->ActiveForm() : nullptr;
+    Forma* destino = hija && hija->cargada_ ? hija : this;
+    Despacha_Evento(destino, "Form_Activate", [destino] { destino->Activada(); });
+  }
   if (keyPreview_ && (e->type() == QEvent::ShowToParent || e->type() == QEvent::Show))
     qApp->installEventFilter(this);
   return QWidget::event(e);

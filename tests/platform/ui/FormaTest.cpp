@@ -113,6 +113,25 @@ TEST(Forma, ActivationMovesBetweenForms) {
   b.Unload();
 }
 
+TEST(Forma, FrameBroughtBackLeavesItsActiveChildActiveAndTitleBarsStayOff) {
+  MarcoMDI marco(QStringLiteral("mdiZQV"));
+  marco.Show();
+  FormaDePrueba hija(QStringLiteral("frmHija"), true);
+  hija.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  hija.Show();
+  ASSERT_NE(hija.SubVentana(), nullptr);
+  EXPECT_TRUE(hija.SubVentana()->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(Forms::Activa(), &hija);
+  hija.eventos.clear();
+  // The window system activating the frame again, as after a message box.
+  QEvent activa(QEvent::WindowActivate);
+  QApplication::sendEvent(&marco, &activa);
+  EXPECT_EQ(Forms::Activa(), &hija);
+  EXPECT_TRUE(hija.eventos.isEmpty());
+  hija.Unload();
+  marco.Unload();
+}
+
 TEST(Forma, GeometryIsTheOuterWindowInTwips) {
   FormaDePrueba f(QStringLiteral("frmLista1"));
   f.Move(1500, 750, 4500, 3000);

@@ -1,0 +1,135 @@
+#include "dialogs/DialogoLista.h"
+
+#include <QKeyEvent>
+
+#include "core/Globales.h"
+#include "core/ui/FormasSeccion.h"
+#include "platform/ui/Teclado.h"
+
+namespace zqv::dialogos {
+
+bool Es_Tecla_Apertura(int KeyAscii, bool conAcentos) {
+  static const QString kLetrasDigitos = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+  static const QString kAcentos = QStringLiteral("ÁÉÍÓÚÜ");
+  if (KeyAscii == 13) return true;
+  if (KeyAscii <= 0 || KeyAscii > 255) return false;
+  const QChar c = QChar(ushort(KeyAscii)).toUpper();
+  return kLetrasDigitos.contains(c) || (conAcentos && kAcentos.contains(c));
+}
+
+DialogoLista::DialogoLista(const QString& nombre, OrigenLista& origen)
+    : Forma(nombre, true), origen_(origen) {
+  // No title bar, inside the main frame or (without one) as a window of its own.
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  // A dialog unloaded while open (by itself) opens afresh when loaded again.
+  connect(this, &Forma::Descargada, this, [this] {
+    abierto_ = false;
+    bDesplegado = false;
+  });
+}
+
+DialogoLista::~DialogoLista() = default;
+
+bool DialogoLista::Es_Clave_En_Lista(const QString& claves, const QString& codigo) {
+  if (claves.isEmpty() || codigo.isEmpty()) return false;
+  const int p = claves.indexOf(codigo);
+  if (p < 0) return false;
+  const int n = int(codigo.size());
+  const QString pieza = claves.mid(p == 0 ? 0 : p - 1, n + 1).trimmed();
+  const QString coma = QStringLiteral(",");
+  return pieza == codigo + coma || pieza == coma + codigo || pieza == coma + codigo + coma || pieza == codigo;
+}
+
+QString DialogoLista::Clave_De_Entrada(const QString& entrada) {
+  const int blanco = entrada.indexOf(QLatin1Char(' '));
+  return blanco < 0 ? QString() : entrada.left(blanco).trimmed();
+}
+
+DialogoLista::Pieza DialogoLista::Separa_Pieza(const QString& pieza) {
+  const QString p = pieza.trimmed();
+  const int dosPuntos = p.indexOf(QLatin1Char(':'));
+  if (dosPuntos < 0) return {p, QString()};
+  return {p.left(dosPuntos).trimmed(), p.mid(dosPuntos + 1).trimmed()};
+}
+
+void DialogoLista::Form_Load() {
+  Hide();
+  Move(Left(), Top(), 0, 0);
+  if (Con_Colores()) core::Aplica_Colores_Forma(*this);
+  sClavesOtro.clear();
+  sFormaOrigen = core::G().gsSeleccion[1];
+  // Without a caller there is nobody to write into.
+  if (sFormaOrigen.isEmpty() && Requiere_Origen()) {
+    Unload();
+    return;
+  }
+  Carga_Catalogo();
+  Hide();
+}
+
+void DialogoLista::showEvent(QShowEvent* e) {
+  Forma::showEvent(e);
+  if (Cargada() && Visible() && !abierto_) Abre();
+}
+
+void DialogoLista::Form_Activate() {
+  if (Visible() && !abierto_) Abre();
+}
+
+void DialogoLista::Abre() {
+  abierto_ = true;
+  Despliega();
+}
+
+void DialogoLista::Form_Deactivate() { Cierra(); }
+
+void DialogoLista::keyPressEvent(QKeyEvent* e) {
+  // Escape that no control took (none holds the focus) closes the dialog too.
+  if (e->key() == Qt::Key_Escape) {
+    Cierra();
+    return;
+  }
+  Forma::keyPressEvent(e);
+}
+
+void DialogoLista::Cierra() {
+  if (cerrando_ || !abierto_) return;
+  cerrando_ = true;
+  abierto_ = false;
+  bDesplegado = false;
+  Hide();
+  SetWidth(0);
+  SetHeight(0);
+  // Hidden first, so the resets run past the write handlers.
+  Restablece();
+  if (Devuelve_Foco()) {
+    // A caller that cannot take the focus does not stop the closing.
+    try {
+      origen_.Forma_Origen().SetFocus();
+    } catch (...) {
+    }
+  }
+  cerrando_ = false;
+  if (Descarga_Al_Cerrar()) Unload();
+}
+
+void DialogoLista::Escribe_Valor(const QString& valor) {
+  origen_.Grid().SetText(valor);
+  origen_.Dibujo_De_Modificado();
+}
+
+void DialogoLista::Avanza_Con_Renglon(bool verifica, int columnaInicial) {
+  auto& grid = origen_.Grid();
+  if (!Ultima_Columna()) {
+    grid.SetCol(grid.Col() + 1);
+    return;
+  }
+  if (Ultimo_Renglon()) {
+    if (!verifica || !origen_.Verifica_Renglon_Repetido()) origen_.Agrega_Renglon_a_Grid();
+  } else {
+    grid.SetRow(grid.Row() + 1);
+  }
+  grid.SetCol(columnaInicial);
+}
+
+}  // namespace zqv::dialogos

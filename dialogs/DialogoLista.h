@@ -1,0 +1,87 @@
+#pragma once
+// The frame every pick-list dialog shares: the caller's name copied at load, the codes that ask
+// for a free text, writing into the caller's current cell, moving the caller's grid, and closing
+// (on Enter, Escape, or when another window of the program is activated) without undoing
+// anything already written. The dialog lives in the main frame like its caller, without a title
+// bar, so the caller's twips place it directly under the cell.
+#include <QString>
+
+#include "dialogs/OrigenLista.h"
+#include "platform/ui/Forma.h"
+
+namespace zqv::dialogos {
+
+class DialogoLista : public ui::Forma {
+  Q_OBJECT
+ public:
+  DialogoLista(const QString& nombre, OrigenLista& origen);
+  ~DialogoLista() override;
+
+  // The caller's form name as copied at load.
+  QString FormaOrigen() const { return sFormaOrigen; }
+  QString ClavesOtro() const { return sClavesOtro; }
+  bool Es_Clave_Otro(const QString& codigo) const { return Es_Clave_En_Lista(sClavesOtro, codigo); }
+  // True while the dialog is shown and working (between its activation and its closing).
+  bool Abierto() const { return abierto_; }
+
+  // Closes the dialog as a loss of activation does.
+  void Cierra();
+
+  // Whether `codigo` is one of the comma-separated `claves`. Only the first occurrence of the code
+  // in the list is looked at, and it counts only where commas (or the list's ends) bound it.
+  static bool Es_Clave_En_Lista(const QString& claves, const QString& codigo);
+  // The code of a list entry "code     description": the text up to its first blank, trimmed;
+  // the empty text when the entry holds no blank.
+  static QString Clave_De_Entrada(const QString& entrada);
+  // One piece of a handed cell text, "code" or "code:text", split at its first ":" and trimmed.
+  struct Pieza {
+    QString codigo;
+    QString texto;
+  };
+  static Pieza Separa_Pieza(const QString& pieza);
+
+ protected:
+  void Form_Load() final;
+  void Form_Activate() override;
+  void Form_Deactivate() override;
+  void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+  // Chooses and fills the catalogue for sFormaOrigen and the caller's current column.
+  virtual void Carga_Catalogo() = 0;
+  // Lays the dialog out, shows the handed entry and gives the pick control the focus.
+  virtual void Despliega() = 0;
+  // Clears the dialog while it is hidden; writes nothing into the caller.
+  virtual void Restablece() = 0;
+  // Whether closing gives the caller form the focus back.
+  virtual bool Devuelve_Foco() const { return true; }
+  // Whether the form colours apply to the dialog.
+  virtual bool Con_Colores() const { return true; }
+  // Whether a dialog loaded without a caller name unloads itself.
+  virtual bool Requiere_Origen() const { return true; }
+  // Whether the dialog unloads itself once closed (loaded again by the next opening).
+  virtual bool Descarga_Al_Cerrar() const { return false; }
+
+  // Writes into the caller's current cell and marks its row.
+  void Escribe_Valor(const QString& valor);
+  bool Ultima_Columna() { return origen_.Grid().Cols() == origen_.Grid().Col() + 1; }
+  bool Ultimo_Renglon() { return origen_.Grid().Rows() == origen_.Grid().Row() + 1; }
+  // On the last column: a new row (unless the caller reports repeated rows, when `verifica`) or
+  // the next row, then column `columnaInicial`; elsewhere the next column.
+  void Avanza_Con_Renglon(bool verifica, int columnaInicial);
+  void Avanza_Columna() { origen_.Grid().SetCol(origen_.Grid().Col() + 1); }
+
+  OrigenLista& origen_;
+  QString sFormaOrigen;
+  QString sClavesOtro;
+  bool bDesplegado = false;
+  int nAltoDesplegado = 0;
+
+ private:
+  void Abre();
+
+  bool abierto_ = false;
+  bool cerrando_ = false;
+};
+
+}  // namespace zqv::dialogos

@@ -1,0 +1,190 @@
+#include "dialogs/frmCatNOM052.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TextBox.h"
+#include "tests/dialogs/OrigenPrueba.h"
+
+namespace zqv::pruebas {
+namespace {
+
+using dialogos::frmCatNOM052;
+
+// Catalogue rows of the test's own, so the cases do not depend on the shipped contents.
+class CatNOM052 : public Dialogos {
+ protected:
+  void SetUp() override {
+    Dialogos::SetUp();
+    for (const char* tabla : {"CATCLN5205", "CATRPN5205", "CATRPSPM", "CATCLTGRP", "CATRP"})
+      Inserta(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)), {});
+    Inserta(QStringLiteral("INSERT INTO CATCLN5205 (ctcl_id, ctcl_desc) VALUES "
+                           "('Listado 1', 'Fuente específica'), ('Listado 2', 'Fuente no específica'), "
+                           "('Listado 3', 'Tóxicos agudos'), ('Listado 5', 'Residuos de la industria')"),
+            {});
+    Inserta(
+        QStringLiteral(
+            "INSERT INTO CATRPN5205 (ctrp_id_rp, ctrp_list, ctrp_fesp, ctrp_dfes, ctrp_tipo_res, ctrp_acti, "
+            "ctrp_cas, ctrp_desc_rp, ctrp_cpr) VALUES "
+            "('RPE1', 'Listado 1', 'GAL', 'Galvanoplastia', NULL, NULL, NULL, 'Lodos de baños', '(C, T, "
+            "Te)'), "
+            "('RPE2', 'Listado 1', 'PIN', 'Pinturas', NULL, NULL, NULL, 'Residuos de pintura', 'I'), "
+            "('RPN1', 'Listado 2', 'FNE', 'Fuente no específica', NULL, NULL, NULL, 'Solventes gastados', "
+            "'c,t,te'), "
+            "('RPN2', 'Listado 2', 'OTRA', 'Otra fuente', NULL, NULL, NULL, 'Otro residuo', 'R'), "
+            "('RPA1', 'Listado 3', NULL, NULL, NULL, NULL, '50-00-0', 'Formaldehído', 'Th'), "
+            "('RPI1', 'Listado 5', NULL, NULL, 'ESCORIAS', NULL, NULL, 'Escorias de fundición', 'T'), "
+            "('RPI2', 'Listado 5', NULL, NULL, 'LODOS', 'Curtiduría', NULL, 'Lodos de curtido', 'Tt,B'), "
+            "('RPI3', 'Listado 5', NULL, NULL, 'LODOS', 'Papelera', NULL, 'Lodos de papel', 'E')"),
+        {});
+    Inserta(QStringLiteral("INSERT INTO CATRPSPM (ctpm_id_rp, ctpm_desc, ctpm_cpr) VALUES "
+                           "('PM1', 'Aceite usado', 'T,I'), ('PM2', 'Baterías', 'C')"),
+            {});
+    Inserta(QStringLiteral("INSERT INTO CATCLTGRP (ctge_clve, ctge_tipo, ctge_cate) VALUES "
+                           "('A1', 'Aceites usados', 'Aceites'), ('O4', 'Otros aceites', 'Aceites'), "
+                           "('S1', 'Solventes', 'Solventes')"),
+            {});
+    Inserta(QStringLiteral("INSERT INTO CATRP (ctrp_id_rp, ctrp_desc_rp, ctrp_cat, ctrp_cate, ctrp_tipo, "
+                           "ctrp_tipo_res) VALUES "
+                           "('RPE1', 'Lodos de galvanoplastia', '1', NULL, NULL, NULL), "
+                           "('RPN1', NULL, '2', NULL, NULL, 'Solventes'), "
+                           "('A1', NULL, '3', 'Aceites', 'usados', NULL), "
+                           "('PM1', 'Aceite', '7', NULL, NULL, NULL)"),
+            {});
+  }
+
+  // The caller's grid with column 3 current and marks in columns 4 to 12.
+  OrigenPrueba forma{QStringLiteral("frmSec4_1A"), 18};
+  frmCatNOM052* Abre(bool marcas = true) {
+    forma.mshGrid->SetRow(1);
+    forma.mshGrid->SetCol(3);
+    return frmCatNOM052::Abre(forma, *forma.mshGrid, marcas);
+  }
+  static void Elige(ui::ComboBox* caja, const QString& inicio) {
+    for (int i = 0; i < caja->ListCount(); ++i)
+      if (caja->List(i).startsWith(inicio)) {
+        caja->SetListIndex(i);
+        return;
+      }
+    ADD_FAILURE() << "sin " << inicio.toStdString();
+  }
+  static void EligeResiduo(ui::ListBox* lista, const QString& clave) {
+    for (int i = 0; i < lista->ListCount(); ++i)
+      if (lista->List(i).startsWith(QLatin1Char('[') + clave + QLatin1Char(']'))) {
+        lista->SetListIndex(i);
+        return;
+      }
+    ADD_FAILURE() << "sin " << clave.toStdString();
+  }
+  QString Marcas() const {
+    QString s;
+    for (int c = 4; c <= 12; ++c) s += forma.Celda(1, c).isEmpty() ? QLatin1Char('-') : QLatin1Char('X');
+    return s;
+  }
+};
+
+TEST_F(CatNOM052, SourceListingsCascadeToTheWasteAndItsMarks) {
+  frmCatNOM052* b = Abre();
+  EXPECT_EQ(b->Left(),
+            forma.Left() + forma.mshGrid->Left() + forma.mshGrid->CellLeft() + forma.mshGrid->CellWidth());
+  EXPECT_EQ(b->cboFiltro[0]->ListCount(), 3);
+  EXPECT_FALSE(b->cboFiltro[1]->isEnabled());
+  Elige(b->cboFiltro[0], "4.9a");
+  EXPECT_TRUE(b->cboFiltro[1]->isEnabled());
+  Elige(b->cboFiltro[1], "Listado 1");
+  EXPECT_EQ(b->cboFiltro[2]->ListCount(), 2);
+  Elige(b->cboFiltro[2], "GAL");
+  ASSERT_EQ(b->lstListaRP->ListCount(), 1);
+  EXPECT_EQ(b->lstListaRP->List(0), "[RPE1]    Lodos de baños");
+  EligeResiduo(b->lstListaRP, "RPE1");
+  EXPECT_EQ(forma.Celda(1, 3), "RPE1: Lodos de galvanoplastia");
+  EXPECT_EQ(Marcas(), "X--XX----");  // C, T and Te
+  EXPECT_EQ(b->lblDescRP->Caption(), "RPE1   Lodos de baños");
+  EXPECT_EQ(forma.marcas, 0);  // the browser marks no row
+}
+
+TEST_F(CatNOM052, SecondListingFindsItsWastesBySourceKey) {
+  frmCatNOM052* b = Abre();
+  Elige(b->cboFiltro[0], "4.9a");
+  Elige(b->cboFiltro[1], "Listado 2");
+  Elige(b->cboFiltro[2], "FNE");
+  ASSERT_EQ(b->lstListaRP->ListCount(), 1);
+  EligeResiduo(b->lstListaRP, "RPN1");
+  EXPECT_EQ(forma.Celda(1, 3), "RPN1: Solventes");
+  EXPECT_EQ(Marcas(), "X--XX----");  // c,t,te in lower case and without parentheses
+}
+
+TEST_F(CatNOM052, ListingsThreeAndFiveAndTheHandledProductsCatalogue) {
+  frmCatNOM052* b = Abre(false);
+  Elige(b->cboFiltro[0], "4.9a");
+  Elige(b->cboFiltro[1], "Listado 3");
+  ASSERT_EQ(b->lstListaRP->ListCount(), 1);
+  EXPECT_EQ(b->lstListaRP->List(0), "[RPA1]    50-00-0    Formaldehído");
+  EXPECT_FALSE(b->cboFiltro[2]->isEnabled());
+
+  Elige(b->cboFiltro[1], "Listado 5");
+  Elige(b->cboFiltro[2], "ESCORIAS");
+  EXPECT_EQ(b->lstListaRP->ListCount(), 1);
+  EXPECT_FALSE(b->cboFiltro[3]->isEnabled());
+  Elige(b->cboFiltro[2], "LODOS");
+  EXPECT_TRUE(b->cboFiltro[3]->isEnabled());
+  EXPECT_EQ(b->lstListaRP->ListCount(), 0);
+  Elige(b->cboFiltro[3], "Papelera");
+  ASSERT_EQ(b->lstListaRP->ListCount(), 1);
+  EligeResiduo(b->lstListaRP, "RPI3");
+  // No row in the key catalogue: the cell is emptied; marks are off for this caller.
+  EXPECT_EQ(forma.Celda(1, 3), "");
+  EXPECT_EQ(Marcas(), "---------");
+
+  // Products under a handling plan fill the list at once; an unknown category writes nothing.
+  Elige(b->cboFiltro[0], "4.9b");
+  EXPECT_EQ(b->lstListaRP->ListCount(), 2);
+  for (int i = 1; i < 4; ++i) EXPECT_FALSE(b->cboFiltro[i]->isEnabled());
+  forma.mshGrid->SetText(QStringLiteral("viejo"));
+  EligeResiduo(b->lstListaRP, "PM1");
+  EXPECT_EQ(forma.Celda(1, 3), "");
+}
+
+TEST_F(CatNOM052, GenericKeysAndTheOtherText) {
+  frmCatNOM052* b = Abre();
+  Elige(b->cboFiltro[0], "4.9c");
+  Elige(b->cboFiltro[1], "Aceites");
+  EXPECT_EQ(b->lstListaRP->ListCount(), 2);
+  EligeResiduo(b->lstListaRP, "A1");
+  EXPECT_EQ(forma.Celda(1, 3), "A1: Aceites, usados");
+  EXPECT_EQ(Marcas(), "---------");
+  EligeResiduo(b->lstListaRP, "O4");
+  EXPECT_TRUE(b->txtOtroResiduo->isVisible());
+  EXPECT_EQ(forma.Celda(1, 3), "");
+  Teclea(b->txtOtroResiduo, QStringLiteral("Grasa' sucia"));
+  EXPECT_EQ(forma.Celda(1, 3), "O4:Grasa sucia");
+  b->txtOtroResiduo->SetText(QStringLiteral("  "));
+  EXPECT_EQ(forma.Celda(1, 3), "");
+  Teclea(b->txtOtroResiduo, QStringLiteral("x"));
+  Pulsa(b->txtOtroResiduo, Qt::Key_Return);
+  EXPECT_EQ(forma.mshGrid->Col(), 4);
+  EXPECT_FALSE(b->Cargada());
+  EXPECT_EQ(forma.Celda(1, 3), "O4:  x");
+}
+
+TEST_F(CatNOM052, EnterMovesTheCallerOnAndActivatingTheCallerClosesKeepingTheChoice) {
+  frmCatNOM052* b = Abre();
+  Elige(b->cboFiltro[0], "4.9a");
+  Elige(b->cboFiltro[1], "Listado 1");
+  Elige(b->cboFiltro[2], "GAL");
+  EligeResiduo(b->lstListaRP, "RPE1");
+  Pulsa(b->lstListaRP, Qt::Key_Return);
+  EXPECT_FALSE(b->Cargada());
+  EXPECT_EQ(forma.mshGrid->Col(), 4);
+
+  frmCatNOM052* c = Abre();
+  Elige(c->cboFiltro[0], "4.9b");
+  EligeResiduo(c->lstListaRP, "PM2");
+  forma.SetFocus();
+  EXPECT_FALSE(c->Cargada());
+  EXPECT_EQ(forma.mshGrid->Col(), 3);
+  EXPECT_EQ(Marcas(), "X--XX----");  // PM2's C added to the marks already set
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
