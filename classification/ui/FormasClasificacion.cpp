@@ -1,6 +1,8 @@
 #include "classification/ui/FormasClasificacion.h"
 
 #include "classification/ui/frmCUE.h"
+#include "classification/ui/frmChkCrit.h"
+#include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
 
 namespace zqv::clasificacion {
@@ -20,6 +22,12 @@ ui::Forma* Una_Forma(const QString& nombre) {
 
 void Registra_Formas_Clasificacion() {
   core::Registra_Forma(QStringLiteral("frmCUE"), [] { return Una_Forma<frmCUE>(QStringLiteral("frmCUE")); });
+  // The viewer of the open report: a loaded one only changes its NRA and comes forward.
+  core::Registra_Forma(QStringLiteral("frmChkCrit"), [] {
+    auto* visor = static_cast<frmChkCrit*>(Una_Forma<frmChkCrit>(QStringLiteral("frmChkCrit")));
+    visor->Clave_NRA = core::G().gsReporte[1];
+    return static_cast<ui::Forma*>(visor);
+  });
 }
 
 }  // namespace zqv::clasificacion
