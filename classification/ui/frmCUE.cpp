@@ -1,6 +1,7 @@
 #include "classification/ui/frmCUE.h"
 
 #include <QFont>
+#include <algorithm>
 
 #include "catalogue/frmMenu2.h"
 #include "classification/GuardaClasificacion.h"
@@ -21,8 +22,8 @@ namespace zqv::clasificacion {
 
 namespace {
 
-constexpr int kAnchoForma = 14900;
-constexpr int kAltoForma = 8500;
+constexpr int kAnchoForma = 13200;
+constexpr int kAltoForma = 8700;
 constexpr int kAnchoIzquierda = 5000;
 constexpr int kAnchoDerecha = 5000;
 
@@ -81,17 +82,17 @@ void frmCUE::Crea_Controles() {
     l->SetIndex(i);
     l->setFont(Negrita(11.25));
     l->SetAlignment(2);
-    l->Move(2600, 90 + i * 300, 7900, 300);
+    l->Move(2520, 90 + i * 300, 7080, 300);
     lblCabecera[i] = l;
   }
   txtYear = new ui::TextBox(this, QStringLiteral("txtYear"));
-  txtYear->Move(10560, 660, 720, 315);
+  txtYear->Move(9720, 660, 720, 315);
   txtYear->SetLocked(true);
   txtYear->setFont(Negrita(10));
   fmeCUEVal = new ui::Frame(this, QStringLiteral("fmeCUEVal"));
-  fmeCUEVal->Move(11520, 60, 3120, 960);
-  lblEtiq1 = Etiqueta(fmeCUEVal, "lblEtiq1", QStringLiteral("NRA de su establecimiento"), 120, 180, 2880, 270, true);
-  lblNra = Etiqueta(fmeCUEVal, "lblNra", QString(), 120, 500, 2880, 330);
+  fmeCUEVal->Move(10560, 60, 2520, 960);
+  lblEtiq1 = Etiqueta(fmeCUEVal, "lblEtiq1", QStringLiteral("NRA de su establecimiento"), 120, 180, 2300, 270, true);
+  lblNra = Etiqueta(fmeCUEVal, "lblNra", QString(), 120, 500, 2300, 330);
   lblNra->setFont(Negrita(10));
 
   // Activity: sector and activity lists, and the answer that the activity is not listed.
@@ -137,13 +138,13 @@ void frmCUE::Crea_Controles() {
   Crea_Respuesta(f4, 11, 1420, "lblEtiq11",
                  QStringLiteral("No. Genero una cantidad mayor a 10 toneladas de residuos."), 520);
 
-  ui::Frame* f5 = Crea_Marco(fmeCUE5, "fmeCUE5", 4000, 1200, "lblEtiq12",
-                             QStringLiteral("¿Genera menos de 10 toneladas de residuos peligrosos?"), 480);
-  Crea_Respuesta(f5, 12, 700, "lblEtiq20", QStringLiteral("Si."));
-  Crea_Respuesta(f5, 13, 700, "lblEtiq13", QStringLiteral("No."));
+  ui::Frame* f5 = Crea_Marco(fmeCUE5, "fmeCUE5", 2500, 1380, "lblEtiq12",
+                             QStringLiteral("¿Genera menos de 10 toneladas de residuos peligrosos?"), 660);
+  Crea_Respuesta(f5, 12, 960, "lblEtiq20", QStringLiteral("Si."));
+  Crea_Respuesta(f5, 13, 960, "lblEtiq13", QStringLiteral("No."));
   // The two answers of this question share a line.
-  optCUE[13]->SetLeft(2000);
-  if (auto* no = f5->findChild<ui::Label*>(QStringLiteral("lblEtiq13"))) no->Move(2320, 700, 1500, 300);
+  optCUE[13]->SetLeft(1320);
+  if (auto* no = f5->findChild<ui::Label*>(QStringLiteral("lblEtiq13"))) no->Move(1640, 960, 700, 300);
 
   ui::Frame* fd = Crea_Marco(fraDar, "fraDar", kAnchoDerecha, 1450, "lblEtiq17",
                              QStringLiteral("¿Tiene descarga final de aguas residuales que se transfieren al "
@@ -185,17 +186,17 @@ void frmCUE::Crea_Controles() {
 
   lblMensaje1 = Etiqueta(this, "lblMensaje1", QString(), 240, 4960, kAnchoIzquierda, 640);
   picEtiq = new ui::PictureBox(this, QStringLiteral("picEtiq"));
-  picEtiq->Move(240, 5700, 10000, 2400);
+  picEtiq->Move(240, 5700, 10000, 2200);
   picEtiq->SetBorderStyle(1);
   lblEtiq3 = Etiqueta(picEtiq, "lblEtiq3", QStringLiteral("Sección a reportar:"), 120, 90, 4000, 270, true);
   lblDatosReg = Etiqueta(picEtiq, "lblDatosReg", QStringLiteral(" Datos de Registro."), 240, 400, 4500, 270);
-  lblAcumulaSecc = Etiqueta(picEtiq, "lblAcumulaSecc", QString(), 240, 680, 4500, 1600);
+  lblAcumulaSecc = Etiqueta(picEtiq, "lblAcumulaSecc", QString(), 240, 680, 4500, 1440);
   lblSecRep = Etiqueta(picEtiq, "lblSecRep", QString(), 5000, 680, 4500, 600);
 
   btnGuardar = new ui::CommandButton(this, QStringLiteral("btnGuardar"), QStringLiteral("&Guardar"));
-  btnGuardar->Move(10560, 7560, 1800, 480);
+  btnGuardar->Move(10560, 6780, 2400, 480);
   cmdReiniciaC = new ui::CommandButton(this, QStringLiteral("cmdReiniciaC"), QStringLiteral("Reinicia Cuestionario"));
-  cmdReiniciaC->Move(12480, 7560, 2200, 480);
+  cmdReiniciaC->Move(10560, 7380, 2400, 480);
 
   connect(btnGuardar, &ui::CommandButton::Click, this, &frmCUE::btnGuardar_Click);
   connect(cmdReiniciaC, &ui::CommandButton::Click, this, &frmCUE::cmdReiniciaC_Click);
@@ -364,7 +365,9 @@ void frmCUE::Refleja() {
   lblMuestra->SetCaption(reglas.lblMuestra.Caption);
   lblMuestra->SetEnabled(reglas.lblMuestra.Enabled);
   lblMuestra->SetVisible(reglas.lblMuestra.Visible);
-  lblMuestra->Move(reglas.lblMuestraLeft, reglas.lblMuestraTop, reglas.lblMuestraWidth);
+  // The message keeps to the window, whatever width the rules ask for.
+  lblMuestra->Move(reglas.lblMuestraLeft, reglas.lblMuestraTop,
+                   std::min(reglas.lblMuestraWidth, ScaleWidth() - reglas.lblMuestraLeft - 120));
   if (reglas.lblMuestra.Visible) lblMuestra->raise();
   btnGuardar->SetEnabled(reglas.btnGuardar);
 }
