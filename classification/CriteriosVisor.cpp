@@ -51,7 +51,8 @@ std::vector<CriterioVisor> vsCargaCriterios(int pintSeccion, const QString& clav
   std::vector<CriterioVisor> criterios;
   if (grupo.isEmpty()) return criterios;
   // Part IV lists every key that merely contains its group, the others their own key alone.
-  const QString condicion = pintSeccion == 4 ? QStringLiteral("rpcr_sec_clve LIKE ?") : QStringLiteral("rpcr_sec_clve = ?");
+  const QString condicion =
+      pintSeccion == 4 ? QStringLiteral("rpcr_sec_clve LIKE ?") : QStringLiteral("rpcr_sec_clve = ?");
   const QString valor = pintSeccion == 4 ? QLatin1Char('%') + grupo + QLatin1Char('%') : grupo;
   auto rs = core::G().gdbBase.OpenRecordset(
       QStringLiteral("SELECT rpcr_id_crit, rpcr_desc, rpcr_msg, rpcr_sec_clve FROM REPERRTAB WHERE %1 AND "

@@ -15,10 +15,10 @@ struct Tabla {
 };
 
 constexpr Tabla kSeccionV[] = {
-    {"RAZEMITRA", "rzem_clve_sis"}, {"TRADISUS", "tdis_clve_sis"},  {"METDITRASU", "medi_clve_sis"},
-    {"DIFINSUS", "difi_clve_sis"},  {"DISPSUST", "disu_clve_sis"},  {"PREVSUST", "prev_clve_sis"},
-    {"ACPRCTCN", "apcc_clve_sis"},  {"ECACCI", "eacc_clve_sis"},    {"EMITRANS", "emtr_clve_sis"},
-    {"MANESUST", "masu_clve_sis"},  {"IDENSUST", "idsu_clve_sis"},  {"INSUZOLP", "insu_clve_sis"},
+    {"RAZEMITRA", "rzem_clve_sis"}, {"TRADISUS", "tdis_clve_sis"}, {"METDITRASU", "medi_clve_sis"},
+    {"DIFINSUS", "difi_clve_sis"},  {"DISPSUST", "disu_clve_sis"}, {"PREVSUST", "prev_clve_sis"},
+    {"ACPRCTCN", "apcc_clve_sis"},  {"ECACCI", "eacc_clve_sis"},   {"EMITRANS", "emtr_clve_sis"},
+    {"MANESUST", "masu_clve_sis"},  {"IDENSUST", "idsu_clve_sis"}, {"INSUZOLP", "insu_clve_sis"},
 };
 constexpr Tabla kTablas44y45[] = {{"TRATSUELO", "trat_clve_sis"}, {"INFOATRECO", "info_clve_sis"}};
 constexpr Tabla kTabla43Arbol[] = {
@@ -70,8 +70,9 @@ void Agrega(QStringList& nombres, const Tabla (&tablas)[N]) {
 template <std::size_t N>
 void Elimina(db::Database& base, const Tabla (&tablas)[N], const QString& clave) {
   for (const Tabla& t : tablas)
-    base.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(t.nombre), QLatin1String(t.clave)),
-                 {clave}, db::dbFailOnError);
+    base.Execute(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(t.nombre), QLatin1String(t.clave)),
+        {clave}, db::dbFailOnError);
 }
 
 }  // namespace
@@ -111,8 +112,8 @@ QStringList Tablas_De_Grupos(const GruposDepuracion& g, bool conEmarespe) {
   return nombres;
 }
 
-QStringList Elimina_secciones(db::Database& base, const QString& strClaveZQV, const QString& seccionesAplicables,
-                              const QString& seccionesObligadas) {
+QStringList Elimina_secciones(db::Database& base, const QString& strClaveZQV,
+                              const QString& seccionesAplicables, const QString& seccionesObligadas) {
   const GruposDepuracion g = Grupos_A_Depurar(seccionesAplicables, seccionesObligadas);
   QStringList imagenes;
   if (g.seccionV) Elimina(base, kSeccionV, strClaveZQV);

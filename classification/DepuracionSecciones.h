@@ -27,8 +27,8 @@ GruposDepuracion Grupos_A_Depurar(const QString& seccionesAplicables, const QStr
 // table order, with bound keys. Runs inside the caller's transaction and raises the engine's
 // error on a failing statement. Returns the diagram picture names of the report when Section I
 // went: the caller removes them once the transaction is committed.
-QStringList Elimina_secciones(db::Database& base, const QString& strClaveZQV, const QString& seccionesAplicables,
-                              const QString& seccionesObligadas);
+QStringList Elimina_secciones(db::Database& base, const QString& strClaveZQV,
+                              const QString& seccionesAplicables, const QString& seccionesObligadas);
 
 // The table names of each group in delete order (the first table 4.3 layout when `conEmaresp`).
 QStringList Tablas_De_Grupos(const GruposDepuracion& grupos, bool conEmarespe);

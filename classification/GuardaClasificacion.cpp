@@ -50,7 +50,8 @@ FilaClasificacion Construye_Fila(const ReglasCuestionario& r, int opcionDecisiva
                                  const QString& nra, bool ruido) {
   FilaClasificacion f;
   auto& c = f.columnas;
-  auto par = [&c](const QString& bandera, const char* columna, const char* columnaSeccion, const char* seccion) {
+  auto par = [&c](const QString& bandera, const char* columna, const char* columnaSeccion,
+                  const char* seccion) {
     if (bandera != kS) return;
     c.emplace_back(QString::fromLatin1(columna), bandera);
     c.emplace_back(QString::fromLatin1(columnaSeccion), QString::fromLatin1(seccion));
@@ -87,7 +88,8 @@ FilaClasificacion Construye_Fila(const ReglasCuestionario& r, int opcionDecisiva
       break;
   }
   c.emplace_back(QStringLiteral("mcla_ReportaS5_seccarep"), QStringLiteral("sec5"));
-  if (ruido && opcionDecisiva != 12) c.emplace_back(QStringLiteral("mcla_ReportaS6_SeccArep"), QStringLiteral("sec6"));
+  if (ruido && opcionDecisiva != 12)
+    c.emplace_back(QStringLiteral("mcla_ReportaS6_SeccArep"), QStringLiteral("sec6"));
   c.emplace_back(QStringLiteral("mcla_datosgral_seccarep"), QStringLiteral("secreg"));
   if ((opcionDecisiva == 0 && r.strFfjfRt == kS) || (opcionDecisiva == 10 && r.strGgrpRt == kS))
     c.emplace_back(QStringLiteral("mcla_Aterceros_RmeRsu"), QStringLiteral("sec412"));
@@ -99,7 +101,8 @@ QStringList Grupos_Criterios(const FilaClasificacion& fila) {
   QStringList grupos;
   for (const char* g : {"secreg", "sec12", "sec3"})
     if (s.contains(QLatin1String(g))) grupos << QString::fromLatin1(g);
-  if (s.contains(QLatin1String("sec421")) || s.contains(QLatin1String("sec421422"))) grupos << QStringLiteral("sec4142");
+  if (s.contains(QLatin1String("sec421")) || s.contains(QLatin1String("sec421422")))
+    grupos << QStringLiteral("sec4142");
   if (s.contains(QLatin1String("sec5"))) grupos << QStringLiteral("sec5");
   return grupos;
 }
@@ -109,7 +112,8 @@ QString Guarda_Clasificacion(db::Database& base, const DatosGuardado& d) {
   QString clave;
   {
     auto rs = base.OpenRecordset(
-        QStringLiteral("SELECT ctcd_clve_sis FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_anio = ? ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT ctcd_clve_sis FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_anio = ? ORDER BY rowid"),
         {d.nra.trimmed(), anio}, db::dbOpenSnapshot);
     if (rs.Eof()) throw db::ErrorBD::DeNumero(3021);
     clave = rs[QStringLiteral("ctcd_clve_sis")].toString();
@@ -119,7 +123,8 @@ QString Guarda_Clasificacion(db::Database& base, const DatosGuardado& d) {
   {
     db::Transaccion transaccion(base);
     // One classification per report: a report saved again keeps only its newest answers.
-    base.Execute(QStringLiteral("DELETE FROM MOVSCLASIFICA WHERE ctcd_clve_sis = ?"), {clave}, db::dbFailOnError);
+    base.Execute(QStringLiteral("DELETE FROM MOVSCLASIFICA WHERE ctcd_clve_sis = ?"), {clave},
+                 db::dbFailOnError);
     QStringList columnas{QStringLiteral("mcla_clas_clave"), QStringLiteral("ctcd_clve_sis")};
     QVariantList valores{1, clave};
     for (const auto& [c, v] : d.fila.columnas) {

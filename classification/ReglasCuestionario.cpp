@@ -17,7 +17,8 @@ QString Linea(const char* texto) { return QString::fromUtf8(texto) + kSalto; }
 bool Muestra_Seccion_Ruido() {
   const core::Globales& g = core::G();
   if (g.gsJurisdiccion != QLatin1String("E") || !g.gbEdicionEstatal) return false;
-  const QString mostrar = core::Lee_Configuracion(QStringLiteral("[RUIDOYVIBRACIONES]"), QStringLiteral("MOSTRAR"));
+  const QString mostrar =
+      core::Lee_Configuracion(QStringLiteral("[RUIDOYVIBRACIONES]"), QStringLiteral("MOSTRAR"));
   return !mostrar.isEmpty() && mostrar != QLatin1String("FALSE");
 }
 
@@ -76,14 +77,14 @@ void ReglasCuestionario::Borra_Resultado() {
 }
 
 void ReglasCuestionario::Refresca(const QString& categoria) {
-  lblAcumulaSecc.Caption = vsValidaOpciones(categoria, opcion_[4], opcion_[5], opcion_[6], opcion_[7], opcion_[14],
-                                            opcion_[15], opcion_[12], opcion_[13]);
+  lblAcumulaSecc.Caption = vsValidaOpciones(categoria, opcion_[4], opcion_[5], opcion_[6], opcion_[7],
+                                            opcion_[14], opcion_[15], opcion_[12], opcion_[13]);
   lblDatosReg.Caption = kDatosRegistro;
   lblSecRep.Caption = strSeccObligadas;
 }
 
-QString ReglasCuestionario::vsValidaOpciones(const QString& pstrSector1, bool pblnArSi, bool, bool pblnRpSi, bool,
-                                             bool pblnRtSi, bool, bool pblnRp10tSi, bool) {
+QString ReglasCuestionario::vsValidaOpciones(const QString& pstrSector1, bool pblnArSi, bool, bool pblnRpSi,
+                                             bool, bool pblnRtSi, bool, bool pblnRp10tSi, bool) {
   if (pstrSector1 == QLatin1String("FFJF")) {
     QString s = Linea("Sección I y II.");
     if (pblnArSi) s += Linea("Sección III.");
@@ -337,10 +338,11 @@ void ReglasCuestionario::optCUE_Click(int Index) {
       lblMuestraLeft = 5460;
       lblMuestraTop = 1140;
       lblMuestraWidth = 8795;
-      lblMuestra.Caption = QStringLiteral("Usted no está obligado a presentar la Vormelia Estatal (ZQVE). ") + kSalto +
-                           kSalto +
-                           QStringLiteral("Comuniquese con la Autoridad Estatal que le corresponda para aclaraciones "
-                                          "y dudas. ");
+      lblMuestra.Caption = QStringLiteral("Usted no está obligado a presentar la Vormelia Estatal (ZQVE). ") +
+                           kSalto + kSalto +
+                           QStringLiteral(
+                               "Comuniquese con la Autoridad Estatal que le corresponda para aclaraciones "
+                               "y dudas. ");
       break;
     case 12:
     case 13:
@@ -423,13 +425,15 @@ void ReglasCuestionario::optCUE_Click(int Index) {
         lblAcumulaSecc.Caption = QStringLiteral("Usted no esta obligado a reportar la ZQV.");
       else if (opcion_[12])
         lblAcumulaSecc.Caption = QStringLiteral(
-            "Verificar con la Delegación, ya que si es el 2º año que reporta más de 10 tons. deberá de reportarla "
+            "Verificar con la Delegación, ya que si es el 2º año que reporta más de 10 tons. deberá de "
+            "reportarla "
             "como un MPGRP.");
       btnGuardar = false;
       lblMuestra.Enabled = true;
       lblMuestra.Visible = true;
       lblMuestra.Caption = QStringLiteral(
-          "Comuniquese a la Delegación correspondiente en KAMBIROT, ya que no se identifica la obligación de presentar "
+          "Comuniquese a la Delegación correspondiente en KAMBIROT, ya que no se identifica la obligación de "
+          "presentar "
           "la ZQV.");
       break;
     default:  // 8 and 9 answer a question that is never asked

@@ -65,8 +65,8 @@ class ReglasCuestionario {
   std::function<bool()> MuestraRuido;
 
   // --- Procedures the rules and the window share ---
-  QString vsValidaOpciones(const QString& pstrSector1, bool pblnArSi, bool pblnArNo, bool pblnRpSi, bool pblnRpNo,
-                           bool pblnRtSi, bool pblnRtNo, bool pblnRp10tSi, bool pblnRp10tNo);
+  QString vsValidaOpciones(const QString& pstrSector1, bool pblnArSi, bool pblnArNo, bool pblnRpSi,
+                           bool pblnRpNo, bool pblnRtSi, bool pblnRtNo, bool pblnRp10tSi, bool pblnRp10tNo);
   void sDeshabilita();
   void sDeshabilitaOptionB();
   void sLimpiaOptionsB();

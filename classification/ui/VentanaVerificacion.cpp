@@ -33,10 +33,11 @@ ui::Label* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto,
 
 }  // namespace
 
-VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& nombreGrid, const QString& caption)
+VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& nombreGrid,
+                                         const QString& caption)
     : Forma(nombre) {
   SetCaption(caption);
-  Move(0, 0, 11760, 10560);
+  Move(0, 0, 11760, 10740);
   imgEscudo = new ui::Image(this, QStringLiteral("imgEscudo"));
   imgEscudo->Move(240, 120, 1560, 1665);
   lblTitulo1 = Etiqueta(this, QStringLiteral("lblTitulo1"), QString(), 1920, 120, 9360, 520);
@@ -46,30 +47,36 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
   lblTitulo2->setFont(Negrita(10));
   lblTitulo2->SetAlignment(2);
 
-  Label1 = Etiqueta(this, QStringLiteral("Label1"), QStringLiteral("PARA SER LLENADO POR EL ESTABLECIMIENTO INDUSTRIAL"),
-                    240, 1860, 11160, 280);
+  Label1 =
+      Etiqueta(this, QStringLiteral("Label1"),
+               QStringLiteral("PARA SER LLENADO POR EL ESTABLECIMIENTO INDUSTRIAL"), 240, 1860, 11160, 280);
   Label1->setFont(Negrita());
   Label1->SetAlignment(2);
   Frame2 = new ui::Frame(this, QStringLiteral("Frame2"));
-  Frame2->Move(240, 2160, 11160, 3480);
+  Frame2->Move(240, 2160, 11160, 3660);
   const char* informes[] = {
       "Indicar con una X la información que presenta a través de la Vormelia:",
       "Datos de registro (datos generales, datos de dirección y datos de operación)",
-      "Sección I. El establecimiento es de jurisdicción federal en materia de atmósfera (Ver listado del anexo A del "
+      "Sección I. El establecimiento es de jurisdicción federal en materia de atmósfera (Ver listado del "
+      "anexo A del "
       "Instructivo para la elaboración de la ZQV).",
-      "Sección II. El establecimiento es de jurisdicción federal en materia de atmósfera (Ver listado del anexo A del "
+      "Sección II. El establecimiento es de jurisdicción federal en materia de atmósfera (Ver listado del "
+      "anexo A del "
       "Instructivo para la elaboración de la ZQV).",
-      "Sección III. El establecimiento descarga aguas residuales en cuerpos receptores que son aguas o bienes "
+      "Sección III. El establecimiento descarga aguas residuales en cuerpos receptores que son aguas o "
+      "bienes "
       "nacionales.",
-      "Sección IV. El establecimiento es generador de residuos peligrosos o empresa de servicios que maneja residuos "
+      "Sección IV. El establecimiento es generador de residuos peligrosos o empresa de servicios que maneja "
+      "residuos "
       "peligrosos.",
-      "Sección V. En el establecimiento se utilizan, producen y/o comercializan sustancias ZOLP, y/o cumple con los "
+      "Sección V. En el establecimiento se utilizan, producen y/o comercializan sustancias ZOLP, y/o cumple "
+      "con los "
       "umbrales establecidos de reporte.",
   };
   for (int i = 0; i < 7; ++i) {
     const int top = i == 0 ? 180 : 240 + i * 480;
-    auto* l = Etiqueta(Frame2, QStringLiteral("lblInf"), QString::fromUtf8(informes[i]), i == 0 ? 120 : 600, top,
-                       i == 0 ? 10900 : 10440, 450);
+    auto* l = Etiqueta(Frame2, QStringLiteral("lblInf"), QString::fromUtf8(informes[i]), i == 0 ? 120 : 600,
+                       top, i == 0 ? 10900 : 10440, 450);
     l->SetIndex(i);
     if (i == 0) l->setFont(Negrita());
     lblInf[i] = l;
@@ -81,12 +88,12 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
     imgCheck[i - 1] = imagen;
   }
 
-  Label2 = Etiqueta(this, QStringLiteral("Label2"), QStringLiteral("PARA SER LLENADO POR KAMBIROT"), 240, 5760, 11160,
-                    280);
+  Label2 = Etiqueta(this, QStringLiteral("Label2"), QStringLiteral("PARA SER LLENADO POR KAMBIROT"), 240,
+                    5940, 11160, 280);
   Label2->setFont(Negrita());
   Label2->SetAlignment(2);
   Frame1 = new ui::Frame(this, QStringLiteral("Frame1"));
-  Frame1->Move(240, 6060, 11160, 2040);
+  Frame1->Move(240, 6240, 11160, 2040);
   const char* datos[] = {"No. DE REGISTRO DEL DRELVANTO (DRV):", "FECHA DE RECEPCIÓN:", "Nombre y firma"};
   const int topes[] = {240, 660, 1500};
   const int anchos[] = {2700, 1500, 4500};
@@ -104,7 +111,8 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
   }
   Etiqueta(Frame1, QStringLiteral("Label6"), QStringLiteral("Recibido por:"), 120, 1100, 3000, 300)
       ->setFont(Negrita());
-  auto* sello = Etiqueta(Frame1, QStringLiteral("Label7"), QStringLiteral("(Sello de recibido)"), 7800, 1560, 3000, 300);
+  auto* sello = Etiqueta(Frame1, QStringLiteral("Label7"), QStringLiteral("(Sello de recibido)"), 7800, 1560,
+                         3000, 300);
   sello->SetAlignment(2);
   auto* l1 = new ui::Line(Frame1, QStringLiteral("Line1"));
   l1->SetPuntos(1680, 1860, 6180, 1860);
@@ -113,18 +121,18 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
   auto* l3 = new ui::Line(Frame1, QStringLiteral("Line3"));
   l3->SetPuntos(7800, 300, 7800, 1500);
 
-  lblDisposiciones = Etiqueta(this, QStringLiteral("lblDisposiciones"), QString(), 240, 8220, 11160, 1620);
+  lblDisposiciones = Etiqueta(this, QStringLiteral("lblDisposiciones"), QString(), 240, 8400, 11160, 1620);
   QFont chica(QStringLiteral("Liberation Sans"));
   chica.setPointSizeF(7);
   lblDisposiciones->setFont(chica);
   imgIcono = new ui::Image(this, QStringLiteral("imgIcono"));
-  imgIcono->Move(240, 9990, 240, 240);
+  imgIcono->Move(240, 10170, 240, 240);
   cmdAceptar = new ui::CommandButton(this, QStringLiteral("cmdAceptar"), QStringLiteral("&Aceptar"));
-  cmdAceptar->Move(5880, 9900, 1680, 420);
+  cmdAceptar->Move(5880, 10080, 1680, 420);
   cmdRechazar = new ui::CommandButton(this, QStringLiteral("cmdRechazar"), QStringLiteral("&Rechazar"));
-  cmdRechazar->Move(7740, 9900, 1680, 420);
+  cmdRechazar->Move(7740, 10080, 1680, 420);
   cmdReporte = new ui::CommandButton(this, QStringLiteral("cmdReporte"), QStringLiteral("Impresión"));
-  cmdReporte->Move(9600, 9900, 1680, 420);
+  cmdReporte->Move(9600, 10080, 1680, 420);
 
   picFondo = new ui::PictureBox(this, QStringLiteral("picFondo"));
   picFondo->SetBorderStyle(1);
@@ -139,30 +147,36 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
 }
 
 QString VentanaVerificacion::Revisa_Datos_De_Tabla(const QString& strTabla, const QString& strCampo,
-                                                   const QString& strClaveZQV, const QString& strClaveNRA) const {
+                                                   const QString& strClaveZQV,
+                                                   const QString& strClaveNRA) const {
   return clasificacion::Revisa_Datos_De_Tabla(strTabla, strCampo, strClaveZQV, strClaveNRA);
 }
 
 void VentanaVerificacion::Escribe_Titulos(const QString& jurisdiccion, const QString& anio) {
-  lblTitulo1->SetCaption(QStringLiteral("FORMATO DE LA VORMELIA (ZQV)") + kSalto + QStringLiteral("TARNESCO"));
-  lblTitulo2->SetCaption(QStringLiteral("VORMELIA") + kSalto + QStringLiteral("PARA ESTABLECIMIENTOS INDUSTRIALES DE") +
-                         kSalto + QStringLiteral("JURISDICCIÓN ") + jurisdiccion + QStringLiteral(" DURANTE EL AÑO ") +
-                         anio);
+  lblTitulo1->SetCaption(QStringLiteral("FORMATO DE LA VORMELIA (ZQV)") + kSalto +
+                         QStringLiteral("TARNESCO"));
+  lblTitulo2->SetCaption(
+      QStringLiteral("VORMELIA") + kSalto + QStringLiteral("PARA ESTABLECIMIENTOS INDUSTRIALES DE") + kSalto +
+      QStringLiteral("JURISDICCIÓN ") + jurisdiccion + QStringLiteral(" DURANTE EL AÑO ") + anio);
 }
 
 void VentanaVerificacion::Escribe_Disposiciones() {
   const QString sangria(4, u' ');
   const QString lgeepa = QStringLiteral(
-      "- Ley General del Equilibrio Ecológico y la Protección al Ambiente (LGEEPA): Artículos 109 BIS y 159 BIS.");
+      "- Ley General del Equilibrio Ecológico y la Protección al Ambiente (LGEEPA): Artículos 109 BIS y 159 "
+      "BIS.");
   const QStringList lineas = {
       QStringLiteral("El fundamento jurídico de la Vormelia se contempla en el cumplimiento a la:"),
       lgeepa,
       sangria + lgeepa,
-      sangria + QStringLiteral("- Reglamento de la LGEEPA en Materia de Tarnesco: Artículos 4, 5, 6, 9, 10, 11, 12, 13, "
-                               "15, 16 y 21."),
-      sangria + QStringLiteral("- Reglamento de la LGEEPA en Materia de Prevención y Control de la Contaminación de la "
-                               "Atmósfera: Artículos 11, 17 frac. II, 17 BIS y 21."),
-      sangria + QStringLiteral("- Reglamento de la LGEEPA en Materia de Residuos Peligrosos: Artículo 8 frac. XI."),
+      sangria + QStringLiteral(
+                    "- Reglamento de la LGEEPA en Materia de Tarnesco: Artículos 4, 5, 6, 9, 10, 11, 12, 13, "
+                    "15, 16 y 21."),
+      sangria + QStringLiteral(
+                    "- Reglamento de la LGEEPA en Materia de Prevención y Control de la Contaminación de la "
+                    "Atmósfera: Artículos 11, 17 frac. II, 17 BIS y 21."),
+      sangria +
+          QStringLiteral("- Reglamento de la LGEEPA en Materia de Residuos Peligrosos: Artículo 8 frac. XI."),
       QStringLiteral("- Ley de Aguas Nacionales: Artículos 85, 87 y 88 BIS frac. V."),
       sangria + QStringLiteral("- Reglamento de la Ley de Aguas Nacionales: Artículos 133 y 136."),
       QStringLiteral("Ley General para la Prevención y Gestión Integral de Residuos:  Artículo 46"),
@@ -192,11 +206,12 @@ void VentanaVerificacion::Escribe_Titulo_Renglon(int fila, const QString& texto)
 }
 
 QString VentanaVerificacion::Busca_Clave_Sistema() const {
-  return core::Busca_Valor(core::G().gdbBase,
-                           QStringLiteral("SELECT ctcd_clve_sis, ctcd_nra FROM CTTRACED WHERE ctcd_nra = ? AND "
-                                          "ctcd_anio = ?"),
-                           QStringLiteral("ctcd_nra"), Clave_NRA, QStringLiteral("ctcd_clve_sis"),
-                           {Clave_NRA, QString::number(core::G().gnAnioReporte)});
+  return core::Busca_Valor(
+      core::G().gdbBase,
+      QStringLiteral("SELECT ctcd_clve_sis, ctcd_nra FROM CTTRACED WHERE ctcd_nra = ? AND "
+                     "ctcd_anio = ?"),
+      QStringLiteral("ctcd_nra"), Clave_NRA, QStringLiteral("ctcd_clve_sis"),
+      {Clave_NRA, QString::number(core::G().gnAnioReporte)});
 }
 
 }  // namespace zqv::clasificacion

@@ -34,8 +34,8 @@ QFont Negrita(double puntos = 8) {
   return f;
 }
 
-ui::Label* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int left, int top, int ancho, int alto,
-                    bool negrita = false) {
+ui::Label* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int left, int top, int ancho,
+                    int alto, bool negrita = false) {
   auto* l = new ui::Label(padre, QString::fromLatin1(nombre), texto);
   l->SetWordWrap(true);
   l->Move(left, top, ancho, alto);
@@ -51,8 +51,8 @@ frmCUE::frmCUE() : Forma(QStringLiteral("frmCUE"), true) {
   reglas.FijaSector = [this](int n) { cmbSector->SetListIndex(n); };
 }
 
-ui::Frame* frmCUE::Crea_Marco(MarcoPregunta m, const char* nombre, int ancho, int alto, const char* nombrePregunta,
-                              const QString& pregunta, int altoPregunta) {
+ui::Frame* frmCUE::Crea_Marco(MarcoPregunta m, const char* nombre, int ancho, int alto,
+                              const char* nombrePregunta, const QString& pregunta, int altoPregunta) {
   auto* f = new ui::Frame(this, QString::fromLatin1(nombre));
   const EstadoMarco& e = reglas.marcos[m];
   f->Move(e.Left, e.Top, ancho, alto);
@@ -62,8 +62,8 @@ ui::Frame* frmCUE::Crea_Marco(MarcoPregunta m, const char* nombre, int ancho, in
   return f;
 }
 
-void frmCUE::Crea_Respuesta(ui::Frame* f, int indice, int top, const char* nombreEtiqueta, const QString& texto,
-                            int alto) {
+void frmCUE::Crea_Respuesta(ui::Frame* f, int indice, int top, const char* nombreEtiqueta,
+                            const QString& texto, int alto) {
   auto* o = new ui::OptionButton(f, QStringLiteral("optCUE"));
   o->SetIndex(indice);
   o->Move(240, top, 255, 255);
@@ -76,7 +76,8 @@ void frmCUE::Crea_Controles() {
   Move(0, 0, kAnchoForma, kAltoForma);
   imgLogo = new ui::Image(this, QStringLiteral("imgLogo"));
   imgLogo->Move(120, 120, 2295, 735);
-  const char* cabeceras[] = {"VORMELIA", "PARA ESTABLECIMIENTOS INDUSTRIALES DE", "JURISDICCIÓN FEDERAL DURANTE EL AÑO"};
+  const char* cabeceras[] = {"VORMELIA", "PARA ESTABLECIMIENTOS INDUSTRIALES DE",
+                             "JURISDICCIÓN FEDERAL DURANTE EL AÑO"};
   for (int i = 0; i < 3; ++i) {
     auto* l = new ui::Label(this, QStringLiteral("lblCabecera"), QString::fromUtf8(cabeceras[i]));
     l->SetIndex(i);
@@ -91,14 +92,15 @@ void frmCUE::Crea_Controles() {
   txtYear->setFont(Negrita(10));
   fmeCUEVal = new ui::Frame(this, QStringLiteral("fmeCUEVal"));
   fmeCUEVal->Move(10560, 60, 2520, 960);
-  lblEtiq1 = Etiqueta(fmeCUEVal, "lblEtiq1", QStringLiteral("NRA de su establecimiento"), 120, 180, 2300, 270, true);
+  lblEtiq1 =
+      Etiqueta(fmeCUEVal, "lblEtiq1", QStringLiteral("NRA de su establecimiento"), 120, 180, 2300, 270, true);
   lblNra = Etiqueta(fmeCUEVal, "lblNra", QString(), 120, 500, 2300, 330);
   lblNra->setFont(Negrita(10));
 
   // Activity: sector and activity lists, and the answer that the activity is not listed.
-  ui::Frame* f1 = Crea_Marco(fmeCUE1, "fmeCUE1", kAnchoIzquierda, 3700, "lblPregunta1",
-                             QStringLiteral("¿La actividad del establecimiento se encuentra en el siguiente listado?"),
-                             480);
+  ui::Frame* f1 = Crea_Marco(
+      fmeCUE1, "fmeCUE1", kAnchoIzquierda, 3700, "lblPregunta1",
+      QStringLiteral("¿La actividad del establecimiento se encuentra en el siguiente listado?"), 480);
   Etiqueta(f1, "Label1", QStringLiteral("Sector"), 120, 720, 1500, 255, true);
   cmbSector = new ui::ComboBox(f1, QStringLiteral("cmbSector"), ui::vbComboDropdownList);
   cmbSector->Move(120, 990, kAnchoIzquierda - 240, 315);
@@ -113,28 +115,33 @@ void frmCUE::Crea_Controles() {
 
   ui::Frame* f2 = Crea_Marco(
       fmeCUE2, "fmeCUE2", kAnchoIzquierda, 1500, "Label5",
-      QStringLiteral("¿Es empresa manejadora de Residuos de Manejo Especial o Manejadora de Residuos Sólidos Urbanos?"),
+      QStringLiteral(
+          "¿Es empresa manejadora de Residuos de Manejo Especial o Manejadora de Residuos Sólidos Urbanos?"),
       600);
   Crea_Respuesta(f2, 2, 840, "lblEtiq6", QStringLiteral("Si."));
   Crea_Respuesta(f2, 3, 1140, "lblEtiq7", QStringLiteral("No."));
 
   ui::Frame* f3 = Crea_Marco(
       fmeCUE3, "fmeCUE3", kAnchoIzquierda, 2400, "lblPregunta3",
-      QStringLiteral("¿Tiene descargas de agua a ríos, barrancas, lagos, lagunas, subsuelo o pozos, etc. (bien "
-                     "nacional) y su categoría es como pequeño o micro generador?"),
+      QStringLiteral(
+          "¿Tiene descargas de agua a ríos, barrancas, lagos, lagunas, subsuelo o pozos, etc. (bien "
+          "nacional) y su categoría es como pequeño o micro generador?"),
       750);
-  Crea_Respuesta(f3, 8, 1000, "lblEtiq8",
-                 QStringLiteral("Sí. Tengo descargas a un bien nacional y mi categoria es como pequeño generador."),
-                 520);
-  Crea_Respuesta(f3, 9, 1650, "lblEtiq9",
-                 QStringLiteral("No. No tengo descargas a un bien nacional y mi categoria es como pequeño generador"),
-                 520);
+  Crea_Respuesta(
+      f3, 8, 1000, "lblEtiq8",
+      QStringLiteral("Sí. Tengo descargas a un bien nacional y mi categoria es como pequeño generador."),
+      520);
+  Crea_Respuesta(
+      f3, 9, 1650, "lblEtiq9",
+      QStringLiteral("No. No tengo descargas a un bien nacional y mi categoria es como pequeño generador"),
+      520);
 
   ui::Frame* f4 = Crea_Marco(
       fmeCUE4, "fmeCUE4", kAnchoIzquierda, 2100, "lblPregunta4",
       QStringLiteral("¿Está categorizado como micro o pequeño GRP (Generador de Residuos Peligrosos)?"), 500);
-  Crea_Respuesta(f4, 10, 800, "lblEtiq10",
-                 QStringLiteral("Sí, genero una cantidad menor a 10 toneladas de residuos peligrosos al año."), 520);
+  Crea_Respuesta(
+      f4, 10, 800, "lblEtiq10",
+      QStringLiteral("Sí, genero una cantidad menor a 10 toneladas de residuos peligrosos al año."), 520);
   Crea_Respuesta(f4, 11, 1420, "lblEtiq11",
                  QStringLiteral("No. Genero una cantidad mayor a 10 toneladas de residuos."), 520);
 
@@ -165,9 +172,10 @@ void frmCUE::Crea_Controles() {
 
   ui::Frame* fr = Crea_Marco(
       frmRter, "frmRter", kAnchoDerecha, 1700, "lblEtiq21",
-      QStringLiteral("¿Maneja sus propios RME/RSU y/o los RME/RSU de terceros? (manejo: Recolección-Acopio, "
-                     "Almacenamiento, Transporte, Separación, Estaciones de transferencia (sólidos urbanos), "
-                     "Reutilización, Reciclaje, Tratamiento,  Co-procesamiento y Disposición en rellenos sanitarios)?"),
+      QStringLiteral(
+          "¿Maneja sus propios RME/RSU y/o los RME/RSU de terceros? (manejo: Recolección-Acopio, "
+          "Almacenamiento, Transporte, Separación, Estaciones de transferencia (sólidos urbanos), "
+          "Reutilización, Reciclaje, Tratamiento,  Co-procesamiento y Disposición en rellenos sanitarios)?"),
       1150);
   Crea_Respuesta(fr, 14, 1340, "lblEtiq22", QStringLiteral("Si."));
   Crea_Respuesta(fr, 15, 1340, "lblEtiq23", QStringLiteral("No."));
@@ -195,7 +203,8 @@ void frmCUE::Crea_Controles() {
 
   btnGuardar = new ui::CommandButton(this, QStringLiteral("btnGuardar"), QStringLiteral("&Guardar"));
   btnGuardar->Move(10560, 6780, 2400, 480);
-  cmdReiniciaC = new ui::CommandButton(this, QStringLiteral("cmdReiniciaC"), QStringLiteral("Reinicia Cuestionario"));
+  cmdReiniciaC =
+      new ui::CommandButton(this, QStringLiteral("cmdReiniciaC"), QStringLiteral("Reinicia Cuestionario"));
   cmdReiniciaC->Move(10560, 7380, 2400, 480);
 
   connect(btnGuardar, &ui::CommandButton::Click, this, &frmCUE::btnGuardar_Click);
@@ -213,14 +222,16 @@ void frmCUE::Form_Load() {
   btnGuardar->SetEnabled(false);
   lblDatosReg->SetCaption(QString());
   reglas.lblDatosReg.Caption.clear();
-  reglas.strEnableSecRP = core::Lee_Configuracion(QStringLiteral("[RESIDUOSPELIGROSOS]"), QStringLiteral("ENABLE"));
+  reglas.strEnableSecRP =
+      core::Lee_Configuracion(QStringLiteral("[RESIDUOSPELIGROSOS]"), QStringLiteral("ENABLE"));
   core::Muestra_Forma_Seccion(*this, true);
   SetIcon(core::Icono_Recurso(166));
   imgLogo->SetStretch(false);
   imgLogo->SetPicture(Imagen_Clasificacion(332));
   txtYear->SetText(QString::number(g.gnAnioReporte));
-  txtYear->SetToolTipText(QStringLiteral("La información que reporta debe de corresponder al año en que el "
-                                         "establecimiento operó y no al año en que entregará la ZQV."));
+  txtYear->SetToolTipText(
+      QStringLiteral("La información que reporta debe de corresponder al año en que el "
+                     "establecimiento operó y no al año en que entregará la ZQV."));
   if (g.gbEdicionEstatal) Configura_Encabezado_Estatal();
   lblNra->SetCaption(g.gsReporte[1]);
   reglas.Prepara();
@@ -232,8 +243,8 @@ void frmCUE::Form_Load() {
   cmbSector->Clear();
   cmbSector->AddItem(QString());
   cmbSector->SetItemData(cmbSector->NewIndex(), 0);
-  auto rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT csec_cve_sector, csec_Denominacion FROM CATSECTOR"),
-                                    db::dbOpenSnapshot);
+  auto rs = g.gdbBase.OpenRecordset(
+      QStringLiteral("SELECT csec_cve_sector, csec_Denominacion FROM CATSECTOR"), db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString nombre = rs[QStringLiteral("csec_Denominacion")].toString();
     if (nombre.trimmed() == QLatin1String("Sin Sector")) continue;
@@ -295,15 +306,17 @@ void frmCUE::sCargaSsector(int pstrCveSector) {
   if (pstrCveSector != 0) {
     // The list position stands for the sector code.
     auto rs = core::G().gdbBase.OpenRecordset(
-        QStringLiteral("SELECT ctss_Ca_Clave, ctss_Descripcion FROM CATSUBSECTOR WHERE csec_Cve_Sector = ? ORDER BY "
-                       "ctss_Ca_Clave"),
+        QStringLiteral(
+            "SELECT ctss_Ca_Clave, ctss_Descripcion FROM CATSUBSECTOR WHERE csec_Cve_Sector = ? ORDER BY "
+            "ctss_Ca_Clave"),
         {pstrCveSector}, db::dbOpenSnapshot);
     int n = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
       const QString clave = rs[QStringLiteral("ctss_Ca_Clave")].toString();
       if (clave.trimmed() == QLatin1String("ZZ")) continue;
       // The blanks push the class out of view.
-      cboSsector->AddItem(rs[QStringLiteral("ctss_Descripcion")].toString() + QString(90, u' ') + u'|' + clave);
+      cboSsector->AddItem(rs[QStringLiteral("ctss_Descripcion")].toString() + QString(90, u' ') + u'|' +
+                          clave);
       cboSsector->SetItemData(cboSsector->NewIndex(), ++n);
     }
     rs.Close();
@@ -374,9 +387,10 @@ void frmCUE::Refleja() {
 
 void frmCUE::btnGuardar_Click() {
   core::Globales& g = core::G();
-  const int respuesta = ui::MsgBox(QStringLiteral("¿Son correctos los datos que proporciona?, una vez guardada la "
-                                                  "información no podrá modificar el cuestionario."),
-                                   ui::vbYesNo | ui::vbExclamation, QStringLiteral("Datos de Registro"));
+  const int respuesta =
+      ui::MsgBox(QStringLiteral("¿Son correctos los datos que proporciona?, una vez guardada la "
+                                "información no podrá modificar el cuestionario."),
+                 ui::vbYesNo | ui::vbExclamation, QStringLiteral("Datos de Registro"));
   if (respuesta != ui::vbYes) {
     ui::MsgBox(QStringLiteral("No guardo datos."), ui::vbInformation);
     Cierra();
@@ -384,7 +398,8 @@ void frmCUE::btnGuardar_Click() {
   }
   const int c = reglas.Opcion_Decisiva();
   if (c < 0) {
-    ui::MsgBox(QStringLiteral("No se cuenta con datos a guardar.  *** Capture la información que se le solicita ***"),
+    ui::MsgBox(QStringLiteral(
+                   "No se cuenta con datos a guardar.  *** Capture la información que se le solicita ***"),
                ui::vbOKOnly);
     return;
   }
@@ -392,9 +407,10 @@ void frmCUE::btnGuardar_Click() {
   if (ffjf) {
     intCveSector = cmbSector->ListIndex();
     if (intCveSector <= 0) {
-      ui::MsgBox(QStringLiteral("Falta que proporcione el Sector donde se realiza el Tipo de actividad que realiza "
-                                "su empresa"),
-                 ui::vbCritical);
+      ui::MsgBox(
+          QStringLiteral("Falta que proporcione el Sector donde se realiza el Tipo de actividad que realiza "
+                         "su empresa"),
+          ui::vbCritical);
       cmbSector->SetFocus();
       return;
     }
@@ -413,7 +429,8 @@ void frmCUE::btnGuardar_Click() {
     // Nothing of the classification was stored: the user can correct and save again.
     ui::MsgBox(QString::number(core::Numero_Error(e)) + QStringLiteral(".- ") + core::Descripcion_Error(e),
                ui::vbOKOnly);
-    ui::MsgBox(QStringLiteral("NO se grabaron los datos del cuestionario **** Verifique ****"), ui::vbInformation);
+    ui::MsgBox(QStringLiteral("NO se grabaron los datos del cuestionario **** Verifique ****"),
+               ui::vbInformation);
     return;
   }
   if (ffjf) g.gsActividad = d.claseActividad;

@@ -69,10 +69,10 @@ class frmCUE : public zqv::ui::Forma {
 
  private:
   void Crea_Controles();
-  zqv::ui::Frame* Crea_Marco(MarcoPregunta m, const char* nombre, int ancho, int alto, const char* nombrePregunta,
-                             const QString& pregunta, int altoPregunta);
-  void Crea_Respuesta(zqv::ui::Frame* f, int indice, int top, const char* nombreEtiqueta, const QString& texto,
-                      int alto = 300);
+  zqv::ui::Frame* Crea_Marco(MarcoPregunta m, const char* nombre, int ancho, int alto,
+                             const char* nombrePregunta, const QString& pregunta, int altoPregunta);
+  void Crea_Respuesta(zqv::ui::Frame* f, int indice, int top, const char* nombreEtiqueta,
+                      const QString& texto, int alto = 300);
   void Configura_Encabezado_Estatal();
   void cmbSector_Click();
   void cboSsector_Click();

@@ -29,9 +29,12 @@ struct Direccion {
   const char* columna;
 };
 constexpr Direccion kDireccion[] = {
-    {"Entidad Federativa", "entidad_federativa"}, {"Municipio", "delegacion_municipio"},
-    {"Calle", "calle"},                           {"Número exterior", "numero_exterior"},
-    {"Número interior", "numero_interior"},       {"Colonia", "colonia_barrio"},
+    {"Entidad Federativa", "entidad_federativa"},
+    {"Municipio", "delegacion_municipio"},
+    {"Calle", "calle"},
+    {"Número exterior", "numero_exterior"},
+    {"Número interior", "numero_interior"},
+    {"Colonia", "colonia_barrio"},
     {"Código Postal", "codigo_postal"},
 };
 
@@ -156,7 +159,9 @@ void frmCheckList::Marca_Segun_Valor(int fila) {
 void frmCheckList::Llena_Lista_Verificacion() {
   core::Globales& g = core::G();
   const QString anio = QString::number(g.gnAnioReporte);
-  auto caption = [this](int fila, const char* texto) { grid->SetTextMatrix(fila, 1, QString::fromUtf8(texto)); };
+  auto caption = [this](int fila, const char* texto) {
+    grid->SetTextMatrix(fila, 1, QString::fromUtf8(texto));
+  };
   auto valor = [this](int fila, const QString& texto, bool marca = true) {
     grid->SetTextMatrix(fila, 2, texto);
     if (marca) Marca_Segun_Valor(fila);
@@ -177,8 +182,9 @@ void frmCheckList::Llena_Lista_Verificacion() {
   caption(4, "Actividad productiva");
   caption(5, "R F C");
   bloque([&] {
-    auto rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT * FROM ESTABLE WHERE esta_nra = ? ORDER BY rowid"),
-                                      {Clave_NRA}, db::dbOpenSnapshot);
+    auto rs =
+        g.gdbBase.OpenRecordset(QStringLiteral("SELECT * FROM ESTABLE WHERE esta_nra = ? ORDER BY rowid"),
+                                {Clave_NRA}, db::dbOpenSnapshot);
     if (!rs.Eof()) {
       QString nra = rs[QStringLiteral("esta_nra")].toString();
       if (nra.left(5) == QLatin1String("xxxxx")) nra = QStringLiteral("Generar NRA");
@@ -258,8 +264,8 @@ void frmCheckList::Llena_Lista_Verificacion() {
   for (const auto& c : contactos) {
     caption(c.titulo + 1, c.texto);
     Escribe_Titulo_Renglon(c.titulo, QString::fromUtf8(c.encabezado));
-    const QString cuenta =
-        Revisa_Datos_De_Tabla(QString::fromLatin1(c.tabla), QStringLiteral("ident_pgral"), QString(), Clave_NRA);
+    const QString cuenta = Revisa_Datos_De_Tabla(QString::fromLatin1(c.tabla), QStringLiteral("ident_pgral"),
+                                                 QString(), Clave_NRA);
     grid->SetTextMatrix(c.titulo + 1, 2, cuenta);
     if (!cuenta.isEmpty()) Marca_Renglon_Correcto(c.titulo + 1);
   }
@@ -298,6 +304,7 @@ void frmCheckList::Muestra_Detalle_Seccion(int& indice) {
     for (int f = 0; f < grid->Rows(); ++f)
       grid->SetRowHeight(f, f >= primero && f <= ultimo ? imgIcono->Height() : 0);
   }
+  grid->SetTopRow(indice == 0 ? 0 : Primer_Renglon(indice));
   ui::Image* marca = imgCheck[indice];
   const int top = marca->Top() + Frame2->Top();
   const int left = marca->Left() + Frame2->Left();
@@ -319,8 +326,8 @@ void frmCheckList::txtDato_LostFocus(int Index) {
 void frmCheckList::cmdAceptar_Click() {
   for (int i = 0; i < 3; ++i) {
     if (txtDato[i]->Text().trimmed().isEmpty()) {
-      ui::MsgBox(QStringLiteral("No se encontro:") + kSalto + lblDato[i]->Caption(), ui::vbCritical | ui::vbOKOnly,
-                 QStringLiteral("Introduzca los datos faltantes"));
+      ui::MsgBox(QStringLiteral("No se encontro:") + kSalto + lblDato[i]->Caption(),
+                 ui::vbCritical | ui::vbOKOnly, QStringLiteral("Introduzca los datos faltantes"));
       txtDato[i]->SetBackColor(kColorVacio);
       return;
     }
@@ -338,7 +345,9 @@ void frmCheckList::Guarda_Datos_Bitacora() {
   Guarda_Datos_Recepcion(core::G().gdbBase, Clave_NRA, core::G().gnAnioReporte, d);
 }
 
-void frmCheckList::cmdRechazar_Click() { catalogo::Elimina_Establecimiento_de_Base_De_Datos(Clave_NRA, Clave_ZQV); }
+void frmCheckList::cmdRechazar_Click() {
+  catalogo::Elimina_Establecimiento_de_Base_De_Datos(Clave_NRA, Clave_ZQV);
+}
 
 void frmCheckList::cmdReporte_Click() {
   cmdReporte->SetVisible(false);

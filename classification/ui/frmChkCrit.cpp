@@ -20,7 +20,7 @@ frmChkCrit::frmChkCrit()
                           QStringLiteral("Reporte de Criterios")) {
   cmdReporte->SetCaption(QStringLiteral("&Impresión"));
   Combo1 = new ui::ComboBox(this, QStringLiteral("Combo1"));
-  Combo1->Move(240, 9900, 2400, 315);
+  Combo1->Move(240, 10080, 2400, 315);
   Combo1->setVisible(false);
   for (int i = 0; i < 6; ++i) connect(imgCheck[i], &ui::Image::Click, this, [this, i] { imgCheck_Click(i); });
   connect(optCierra, &ui::OptionButton::Click, this, [this] {
@@ -76,7 +76,8 @@ void frmChkCrit::imgCheck_Click(int Index) {
   grid->Move(60, 60, 10380, 3120);
   optCierra->Move(60, 3240, 1200, 285);
   if (vsCargaCriterios(Index) == 0)
-    ui::MsgBox(QStringLiteral("No se encontraron secciones activadas para este establecimiento"), ui::vbInformation);
+    ui::MsgBox(QStringLiteral("No se encontraron secciones activadas para este establecimiento"),
+               ui::vbInformation);
   grid->setVisible(true);
   picFondo->SetVisible(true);
   picFondo->raise();
@@ -90,7 +91,8 @@ void frmChkCrit::Configura_Grid_Criterios() {
   grid->SetCols(1);
   grid->SetRows(2);
   grid->SetFixedCols(0);
-  grid->SetFormatString(QStringLiteral("ClaveSis|ClaveNra|  Ok | # Verif.| Verificación  | Mensaje  |Sección"));
+  grid->SetFormatString(
+      QStringLiteral("ClaveSis|ClaveNra|  Ok | # Verif.| Verificación  | Mensaje  |Sección"));
   const int anchos[] = {0, 0, 500, 670, 4100, 4100, 970};
   for (int c = 0; c < 7; ++c) grid->SetColWidth(c, anchos[c]);
   grid->SetRow(0);

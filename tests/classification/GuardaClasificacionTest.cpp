@@ -40,7 +40,8 @@ class Clasificacion : public ::testing::Test {
     core::Reinicia_Globales();
     core::G().gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
     for (const auto& [clave, nra] : {std::pair{kA, kNraA}, std::pair{kB, kNraB}}) {
-      Ejecuta("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, '2012')", {clave, nra});
+      Ejecuta("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, '2012')",
+              {clave, nra});
       Ejecuta("INSERT INTO ESTABLE (esta_nra, esta_anio) VALUES (?, '2012')", {nra});
       for (const auto& [tabla, campo] : kMuestras)
         Ejecuta(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(tabla, campo), {clave});
@@ -62,7 +63,8 @@ class Clasificacion : public ::testing::Test {
   QStringList Quedan(const QString& clave) {
     QStringList t;
     for (const auto& [tabla, campo] : kMuestras)
-      if (Cuenta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tabla, campo), {clave}) > 0) t << tabla;
+      if (Cuenta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tabla, campo), {clave}) > 0)
+        t << tabla;
     return t;
   }
   int Criterios(const QString& clave, const QString& grupo) {
@@ -94,7 +96,8 @@ TEST_F(Clasificacion, DepuraSoloLasSeccionesQueNoAplicanDelReporteAbierto) {
       {"solo residuos de manejo especial", "Sección 4.1.1 y 4.1.2" + S, v},
       {"4.2.1 conserva todo el grupo peligroso", "Sección 4.1.1 y 4.1.2" + S + "Sección 4.2.1" + S,
        QStringList{"CARALMAC", "GEMAREPE", "INFOATRECO", "INSUZOLP", "MANRP", "TRATSUELO"}},
-      {"todo", "Sección I y II." + S + "Sección III." + S + "Sección 4.1.1" + S + "Sección 4.2.1 y 4.2.2" + S, todas},
+      {"todo", "Sección I y II." + S + "Sección III." + S + "Sección 4.1.1" + S + "Sección 4.2.1 y 4.2.2" + S,
+       todas},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -155,7 +158,9 @@ TEST_F(Clasificacion, UnaFilaPorReporteYCriteriosSinDuplicar) {
   d.seccionesAplicables = "Sección I y II." + S + "Sección III." + S;
   d.seccionesObligadas = QStringLiteral("Sección V");
   // An outcome recorded earlier stays as it was.
-  Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok, ctre_msj) VALUES (?, 7, '1', 'bien')", {kA});
+  Ejecuta(
+      "INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok, ctre_msj) VALUES (?, 7, '1', 'bien')",
+      {kA});
   Guarda_Clasificacion(Base(), d);
   Guarda_Clasificacion(Base(), d);
 
@@ -177,14 +182,16 @@ TEST_F(Clasificacion, UnaFilaPorReporteYCriteriosSinDuplicar) {
   for (const char* g : {"secreg", "sec12", "sec3", "sec5"})
     EXPECT_EQ(Criterios(kA, QString::fromLatin1(g)), CriteriosCatalogo(QString::fromLatin1(g))) << g;
   EXPECT_EQ(Criterios(kA, QStringLiteral("sec4142")), 0);
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = 7 AND ctre_ok = '1' "
-                   "AND ctre_msj = 'bien'",
-                   {kA}),
-            1);
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CRITREPORT WHERE ctre_clve_sis = ? AND ctre_ok = '0' AND ctre_msj IS NOT "
-                   "NULL",
-                   {kA}),
-            0);
+  EXPECT_EQ(
+      Cuenta("SELECT COUNT(*) FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = 7 AND ctre_ok = '1' "
+             "AND ctre_msj = 'bien'",
+             {kA}),
+      1);
+  EXPECT_EQ(
+      Cuenta("SELECT COUNT(*) FROM CRITREPORT WHERE ctre_clve_sis = ? AND ctre_ok = '0' AND ctre_msj IS NOT "
+             "NULL",
+             {kA}),
+      0);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CRITREPORT WHERE ctre_clve_sis = ?", {kB}), 0);
 }
 
@@ -226,7 +233,9 @@ TEST(FilaClasificacion, ColumnasPorCategoria) {
   EXPECT_EQ(columnas, (QStringList{"csec_cve_sector", "mcla_nra", "clas_cuest_clave", "mcla_noindica",
                                    "mcla_noindica_rp", "mcla_noindica_seccarep", "mcla_noindica_nota",
                                    "mcla_ReportaS5_seccarep", "mcla_datosgral_seccarep"}));
-  EXPECT_TRUE(nd.Valor("mcla_noindica_nota").toString().endsWith("determinar si su categoría es como grande generador."));
+  EXPECT_TRUE(nd.Valor("mcla_noindica_nota")
+                  .toString()
+                  .endsWith("determinar si su categoría es como grande generador."));
   EXPECT_EQ(Grupos_Criterios(nd), (QStringList{"secreg", "sec4142", "sec5"}));
 
   r.strCveClasif = QStringLiteral("MPGRP");

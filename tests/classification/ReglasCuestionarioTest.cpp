@@ -73,8 +73,13 @@ TEST(ReglasCuestionario, SecuenciasDeRespuestas) {
        true,
        2},
       {"MPGRP sin agua", "TRUE", {1, 3, 10, 5}, "MPGRP", "Sección 4.2.1 y 4.2.2" + S, true, 10},
-      {"MPGRP con agua y RME", "", {1, 3, 10, 4, 6}, "MPGRP",
-       "Sección III." + S + "Sección 4.1.1" + S + "Sección 4.2.1 y 4.2.2" + S, true, 10},
+      {"MPGRP con agua y RME",
+       "",
+       {1, 3, 10, 4, 6},
+       "MPGRP",
+       "Sección III." + S + "Sección 4.1.1" + S + "Sección 4.2.1 y 4.2.2" + S,
+       true,
+       10},
       {"no obligado", "TRUE", {1, 3, 11}, "ND", "", false, -1},
       {"sin actividad", "TRUE", {kActividad, 4, 1}, "", "", false, -1},
       {"reinicio", "TRUE", {kActividad, 4, kReinicia}, "FFJF", "", false, 0},
@@ -137,7 +142,8 @@ TEST(ReglasCuestionario, PreguntasQueSeMuestran) {
     EXPECT_TRUE(q.r.Opcion(3));
     EXPECT_FALSE(q.r.marcos[fmeCUE4].Visible);
     EXPECT_TRUE(q.r.lblMuestra.Visible);
-    EXPECT_TRUE(q.r.lblMuestra.Caption.startsWith("Usted no está obligado a presentar la Vormelia Estatal (ZQVE). "));
+    EXPECT_TRUE(
+        q.r.lblMuestra.Caption.startsWith("Usted no está obligado a presentar la Vormelia Estatal (ZQVE). "));
   }
   {  // Any other setting: "No." leads to the generator question.
     Cuestionario q(QStringLiteral("true"));
@@ -196,7 +202,8 @@ TEST(ReglasCuestionario, SeccionVIEnLaEdicionEstatal) {
     ReglasCuestionario r;
     // "ND" keeps the list it had, and still rewrites the required sections.
     r.strAcumulaSecc = QStringLiteral("antes");
-    EXPECT_EQ(r.vsValidaOpciones(QStringLiteral("ND"), true, false, true, false, true, false, true, false), "antes");
+    EXPECT_EQ(r.vsValidaOpciones(QStringLiteral("ND"), true, false, true, false, true, false, true, false),
+              "antes");
     EXPECT_EQ(r.strSeccObligadas, c.seccionVI ? "Sección V\r\nSección VI" : "Sección V") << c.cfrg;
   }
   core::Reinicia_Globales();

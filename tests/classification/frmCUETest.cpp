@@ -17,7 +17,9 @@ using clasificacion::frmCUE;
 QString Habilitados(catalogo::frmMenu2& m) {
   QString s;
   for (int i = 0; i <= 7; ++i)
-    s += !m.cmdSeccion(i)->Visible() ? QLatin1Char('-') : m.cmdSeccion(i)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    s += !m.cmdSeccion(i)->Visible()    ? QLatin1Char('-')
+         : m.cmdSeccion(i)->isEnabled() ? QLatin1Char('1')
+                                        : QLatin1Char('0');
   return s;
 }
 

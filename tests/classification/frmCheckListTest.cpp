@@ -26,14 +26,18 @@ class ListaVerificacion : public ::testing::Test {
     auto& g = core::G();
     g.gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
     g.gnAnioReporte = 2012;
-    Ejecuta("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_apri, esta_rfc) VALUES (?, '2012', 'Fundición', '  ')",
-            {kNra});
-    Ejecuta("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_lf, ctcd_bita) VALUES (?, ?, '2012', "
-            "'LF-9', ' R-1 ')",
-            {kClave, kNra});
-    Ejecuta("INSERT INTO DIRECCION (ident_pgral, tipo_persona, calle, codigo_postal) VALUES (?, 'M', 'Norte 1', "
-            "'64000')",
-            {kNra});
+    Ejecuta(
+        "INSERT INTO ESTABLE (esta_nra, esta_anio, esta_apri, esta_rfc) VALUES (?, '2012', 'Fundición', '  "
+        "')",
+        {kNra});
+    Ejecuta(
+        "INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_lf, ctcd_bita) VALUES (?, ?, '2012', "
+        "'LF-9', ' R-1 ')",
+        {kClave, kNra});
+    Ejecuta(
+        "INSERT INTO DIRECCION (ident_pgral, tipo_persona, calle, codigo_postal) VALUES (?, 'M', 'Norte 1', "
+        "'64000')",
+        {kNra});
     Ejecuta("INSERT INTO DIRECCION (ident_pgral, tipo_persona, calle) VALUES (?, 'F', 'Sur 2')", {kNra});
     for (int i = 0; i < 3; ++i) Ejecuta("INSERT INTO TELEFONO (ident_pgral) VALUES (?)", {kNra});
     Ejecuta("INSERT INTO MATPRI (mapri_clve_sis) VALUES (?)", {kClave});
@@ -66,7 +70,8 @@ TEST(RevisaDatosDeTabla, SoloTablasDeSuLista) {
   pruebas::CarpetaAplicacionTemporal carpeta;
   core::Reinicia_Globales();
   core::G().gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
-  core::G().gdbBase.Execute(QStringLiteral("INSERT INTO NODOS (nodo_clve_sis) VALUES ('k'), ('k'), ('otra')"));
+  core::G().gdbBase.Execute(
+      QStringLiteral("INSERT INTO NODOS (nodo_clve_sis) VALUES ('k'), ('k'), ('otra')"));
   EXPECT_EQ(Revisa_Datos_De_Tabla("NODOS", "nodo_clve_sis", "k", ""), "2 Registros contenidos");
   EXPECT_EQ(Revisa_Datos_De_Tabla("nodos", "NODO_CLVE_SIS", "", "otra"), "1 Registros contenidos");
   EXPECT_EQ(Revisa_Datos_De_Tabla("NODOS", "nodo_clve_sis", "", ""), "");
@@ -130,7 +135,8 @@ TEST_F(ListaVerificacion, RenglonesDelReporte) {
     const bool dentro = f >= frmCheckList::Primer_Renglon(2) && f <= frmCheckList::Ultimo_Renglon(2);
     EXPECT_EQ(forma->grid->RowHeight(f) > 0, dentro) << f;
   }
-  EXPECT_EQ(forma->picFondo->Top() + forma->picFondo->Height(), forma->imgCheck[2]->Top() + forma->Frame2->Top());
+  EXPECT_EQ(forma->picFondo->Top() + forma->picFondo->Height(),
+            forma->imgCheck[2]->Top() + forma->Frame2->Top());
   forma->optCierra->click();
   EXPECT_FALSE(forma->picFondo->isVisible());
 }
@@ -171,8 +177,8 @@ TEST_F(ListaVerificacion, RechazarBorraElReporteEImprimirOcultaDosBotones) {
   EXPECT_TRUE(forma->cmdReporte->isVisible());
   forma->cmdRechazar->click();
   EXPECT_TRUE(forma->Cargada());
-  auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM CTTRACED WHERE ctcd_clve_sis = ?"),
-                                            {kClave}, db::dbOpenSnapshot);
+  auto rs = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT COUNT(*) FROM CTTRACED WHERE ctcd_clve_sis = ?"), {kClave}, db::dbOpenSnapshot);
   EXPECT_EQ(rs.Fields(0).Value().toInt(), 0);
   rs.Close();
 }

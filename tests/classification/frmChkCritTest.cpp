@@ -28,7 +28,8 @@ class VisorCriterios : public ::testing::Test {
     g.gnAnioReporte = 2012;
     g.gsReporte = {kClave, kNra};
     g.gsJurisdiccion = QStringLiteral("F");
-    Ejecuta("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, '2012')", {kClave, kNra});
+    Ejecuta("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, '2012')",
+            {kClave, kNra});
     Registra_Formas_Clasificacion();
   }
   void TearDown() override {
@@ -43,11 +44,12 @@ class VisorCriterios : public ::testing::Test {
     core::G().gdbBase.Execute(sql, v, db::dbFailOnError);
   }
   void Clasifica(const QString& clase, const QString& columna, const QString& valor) {
-    Ejecuta(QStringLiteral("INSERT INTO MOVSCLASIFICA (ctcd_clve_sis, clas_cuest_clave, mcla_sector_seccarep, %1) "
-                           "VALUES (?, ?, ?, ?)")
+    Ejecuta(QStringLiteral(
+                "INSERT INTO MOVSCLASIFICA (ctcd_clve_sis, clas_cuest_clave, mcla_sector_seccarep, %1) "
+                "VALUES (?, ?, ?, ?)")
                 .arg(columna),
-            {kClave, clase, clase == QLatin1String("MPGRP") ? QStringLiteral("sec421422") : QStringLiteral("sec12"),
-             valor});
+            {kClave, clase,
+             clase == QLatin1String("MPGRP") ? QStringLiteral("sec421422") : QStringLiteral("sec12"), valor});
   }
   std::vector<bool> Pestanas(frmChkCrit* f) {
     std::vector<bool> p;
@@ -76,13 +78,16 @@ TEST_F(VisorCriterios, PestanasSegunLasSeccionesDelReporte) {
   EXPECT_FALSE(f->picFondo->isVisible());
 
   // Part IV: every shown criterion whose key contains "sec4142", with the report's outcomes.
-  Ejecuta("INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_desc, rpcr_sec_clve, rpcr_Presenta) VALUES (990, 'Largo', "
-          "'xsec4142y', 'A')");
-  Ejecuta("INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_desc, rpcr_sec_clve, rpcr_Presenta) VALUES (991, 'Oculto', "
-          "'sec4142', 'B')");
-  Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok, ctre_msj) VALUES (?, 137, '1', "
-          "' Criterio correcto ')",
-          {kClave});
+  Ejecuta(
+      "INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_desc, rpcr_sec_clve, rpcr_Presenta) VALUES (990, 'Largo', "
+      "'xsec4142y', 'A')");
+  Ejecuta(
+      "INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_desc, rpcr_sec_clve, rpcr_Presenta) VALUES (991, 'Oculto', "
+      "'sec4142', 'B')");
+  Ejecuta(
+      "INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok, ctre_msj) VALUES (?, 137, '1', "
+      "' Criterio correcto ')",
+      {kClave});
   Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, 144, '0')", {kClave});
   f->imgCheck_Click(4);
   ASSERT_EQ(f->grid->Rows(), 1 + 9);
@@ -119,7 +124,8 @@ TEST_F(VisorCriterios, SinEncabezadoNingunaPestana) {
   EXPECT_EQ(Pestanas(f), std::vector<bool>(6, false));
   EXPECT_EQ(Pestanas_Habilitadas(QStringLiteral("1235segreg")),
             (std::vector<bool>{true, true, true, true, false, true}));
-  EXPECT_EQ(Pestanas_Habilitadas(QStringLiteral("4segregx")), (std::vector<bool>{false, false, false, false, true, false}));
+  EXPECT_EQ(Pestanas_Habilitadas(QStringLiteral("4segregx")),
+            (std::vector<bool>{false, false, false, false, true, false}));
 }
 
 }  // namespace
