@@ -77,7 +77,7 @@ class ReglasCuestionario {
   // --- The window's own events that act on the answers ---
   // The load: every question hidden and cleared, the flags emptied, the activity question shown.
   void Prepara();
-  // An activity of the list was chosen; `claseActividad` is its class.
+  // An activity of the list was chosen; `claveActividad` is its activity class.
   void Actividad_Elegida(const QString& claveActividad);
   // The blank activity entry was chosen.
   void Actividad_En_Blanco();

@@ -1,6 +1,7 @@
 #include "classification/ui/frmCheckList.h"
 
 #include <QApplication>
+#include <functional>
 
 #include "catalogue/EliminaReporte.h"
 #include "classification/ResumenSecciones.h"
@@ -106,7 +107,6 @@ int frmCheckList::Ultimo_Renglon(int parte) {
 }
 
 void frmCheckList::Form_Load() {
-  const core::Globales& g = core::G();
   imgEscudo->SetStretch(false);
   imgEscudo->SetPicture(Imagen_Clasificacion(331));
   core::Centra_Forma(*this);
@@ -114,7 +114,6 @@ void frmCheckList::Form_Load() {
   Escribe_Disposiciones();
   imgIcono->SetPicture(Imagen_Clasificacion(181));
   if (Clave_ZQV.isEmpty()) Clave_ZQV = Busca_Clave_Sistema();
-  Q_UNUSED(g);
   Carga_Datos_Bitacora();
   Configura_Grid();
   Llena_Lista_Verificacion();
