@@ -3,6 +3,7 @@
 #include "backup/ui/frmRespaldo.h"
 #include "catalogue/frmMenu2.h"
 #include "catalogue/frmPrincipal.h"
+#include "classification/ui/FormasClasificacion.h"
 #include "core/ui/Inicio.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/Idioma.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   zqv::catalogo::Registra_Formas_Menu();
   zqv::backup::Registra_Formas_Respaldo();
   zqv::registro::Registra_Formas_Registro();
+  zqv::clasificacion::Registra_Formas_Clasificacion();
   zqv::core::Main();
   if (zqv::ui::Forms::Count() == 0) return 0;
   return app.exec();

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "core/Globales.h"
+#include "core/ImagenesDiagrama.h"
 #include "platform/db/Constantes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Esquema.h"
@@ -116,44 +117,9 @@ void Elimina_Por_Clave(Database& base, const TablaReporte (&tablas)[N], const QS
   for (const auto& t : tablas) Elimina_De_Tabla(base, t, clave);
 }
 
-QStringList Imagenes_De_Diagramas(Database& base, const QString& clave) {
-  QStringList nombres;
-  auto rs = base.OpenRecordset(QStringLiteral("SELECT diag_nom_arch FROM DIAGRAMA WHERE diag_clve_sis = ?"),
-                               {clave}, zqv::db::dbOpenSnapshot);
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const QString nombre = rs[QStringLiteral("diag_nom_arch")].toString();
-    if (!nombre.isEmpty() && !nombres.contains(nombre, Qt::CaseInsensitive)) nombres << nombre;
-  }
-  rs.Close();
-  return nombres;
-}
-
-// A new period copies its diagrams with their picture names, so a picture can belong to several
-// reports; it goes only when no remaining diagram names it.
-void Elimina_Imagenes(Database& base, const QStringList& nombres) {
-  for (const QString& nombre : nombres) {
-    if (!Es_Nombre_Imagen_Diagrama(nombre)) continue;
-    auto rs = base.OpenRecordset(QStringLiteral("SELECT 1 FROM DIAGRAMA WHERE diag_nom_arch = ?"), {nombre},
-                                 zqv::db::dbOpenSnapshot);
-    const bool enUso = !rs.Eof();
-    rs.Close();
-    if (enUso) continue;
-    const QString relativa = QLatin1Char('\\') + nombre;
-    // A picture in use or read-only stays; the report is gone either way.
-    if (zqv::sys::Existe_Archivo(relativa)) QFile::remove(zqv::sys::Ruta_Aplicacion(relativa));
-  }
-}
-
 }  // namespace
 
-bool Es_Nombre_Imagen_Diagrama(const QString& nombre) {
-  static const QString prohibidos = QStringLiteral("\\/:*?\"<>|");
-  if (nombre.size() <= 4 || !nombre.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive)) return false;
-  if (nombre.trimmed() != nombre) return false;
-  for (const QChar c : nombre)
-    if (c.unicode() < 0x20 || prohibidos.contains(c)) return false;
-  return true;
-}
+bool Es_Nombre_Imagen_Diagrama(const QString& nombre) { return zqv::core::Es_Nombre_Imagen_Diagrama(nombre); }
 
 void Elimina_Establecimiento_de_Base_De_Datos(Database& base, const QString& strClaveNRA,
                                               const QString& strClaveZQV, int anio) {
@@ -172,7 +138,7 @@ void Elimina_Establecimiento_de_Base_De_Datos(Database& base, const QString& str
     }
     Elimina_Por_Clave(base, kEstatales, strClaveZQV);
     Elimina_Por_Clave(base, kDespuesDeTabla43, strClaveZQV);
-    imagenes = Imagenes_De_Diagramas(base, strClaveZQV);
+    imagenes = zqv::core::Imagenes_De_Diagramas(base, strClaveZQV);
     Elimina_Por_Clave(base, kDiagramaYControl, strClaveZQV);
     base.Execute(QStringLiteral("DELETE FROM CTTRACED WHERE ctcd_clve_sis = ? AND ctcd_anio = ?"),
                  {strClaveZQV, anioTexto}, zqv::db::dbFailOnError);
@@ -184,7 +150,7 @@ void Elimina_Establecimiento_de_Base_De_Datos(Database& base, const QString& str
     transaccion.Commit();
   }
   // Files cannot be rolled back: they go only once the rows that name them are gone for good.
-  Elimina_Imagenes(base, imagenes);
+  zqv::core::Elimina_Imagenes_Sin_Uso(base, imagenes);
 }
 
 void Elimina_Establecimiento_de_Base_De_Datos(const QString& strClaveNRA, const QString& strClaveZQV) {

@@ -1,0 +1,44 @@
+#include "core/ImagenesDiagrama.h"
+
+#include <QFile>
+
+#include "platform/db/Recordset.h"
+#include "platform/sys/CarpetaAplicacion.h"
+
+namespace zqv::core {
+
+QStringList Imagenes_De_Diagramas(db::Database& base, const QString& claveSistema) {
+  QStringList nombres;
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT diag_nom_arch FROM DIAGRAMA WHERE diag_clve_sis = ?"),
+                               {claveSistema}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString nombre = rs[QStringLiteral("diag_nom_arch")].toString();
+    if (!nombre.isEmpty() && !nombres.contains(nombre, Qt::CaseInsensitive)) nombres << nombre;
+  }
+  rs.Close();
+  return nombres;
+}
+
+void Elimina_Imagenes_Sin_Uso(db::Database& base, const QStringList& nombres) {
+  for (const QString& nombre : nombres) {
+    if (!Es_Nombre_Imagen_Diagrama(nombre)) continue;
+    auto rs = base.OpenRecordset(QStringLiteral("SELECT 1 FROM DIAGRAMA WHERE diag_nom_arch = ?"), {nombre},
+                                 db::dbOpenSnapshot);
+    const bool enUso = !rs.Eof();
+    rs.Close();
+    if (enUso) continue;
+    const QString relativa = QLatin1Char('\\') + nombre;
+    if (sys::Existe_Archivo(relativa)) QFile::remove(sys::Ruta_Aplicacion(relativa));
+  }
+}
+
+bool Es_Nombre_Imagen_Diagrama(const QString& nombre) {
+  static const QString prohibidos = QStringLiteral("\\/:*?\"<>|");
+  if (nombre.size() <= 4 || !nombre.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive)) return false;
+  if (nombre.trimmed() != nombre) return false;
+  for (const QChar c : nombre)
+    if (c.unicode() < 0x20 || prohibidos.contains(c)) return false;
+  return true;
+}
+
+}  // namespace zqv::core

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/frmMenu2.h"
+#include "classification/ui/FormasClasificacion.h"
+#include "classification/ui/frmCUE.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Graficos.h"
+#include "tests/catalogue/MenuPrueba.h"
+
+namespace zqv::pruebas {
+namespace {
+
+using clasificacion::frmCUE;
+
+// Which headings of the menu are enabled: 1 enabled, 0 disabled, - hidden.
+QString Habilitados(catalogo::frmMenu2& m) {
+  QString s;
+  for (int i = 0; i <= 7; ++i)
+    s += !m.cmdSeccion(i)->Visible()    ? QLatin1Char('-')
+         : m.cmdSeccion(i)->isEnabled() ? QLatin1Char('1')
+                                        : QLatin1Char('0');
+  return s;
+}
+
+class Cuestionario : public MenuPrueba {
+ protected:
+  void SetUp() override {
+    MenuPrueba::SetUp();
+    clasificacion::Registra_Formas_Clasificacion();
+    registradas << QStringLiteral("frmCUE") << QStringLiteral("frmChkCrit");
+  }
+  frmCUE* Abre_Cuestionario() { return dynamic_cast<frmCUE*>(core::Abre_Forma(QStringLiteral("frmCUE"))); }
+  QString Clase() {
+    auto rs = core::G().gdbBase.OpenRecordset(
+        QStringLiteral("SELECT clas_cuest_clave FROM MOVSCLASIFICA WHERE ctcd_clve_sis = ?"), {kClave},
+        db::dbOpenSnapshot);
+    const QString c = rs.Eof() ? QStringLiteral("(ninguna)") : rs.Fields(0).Value().toString();
+    rs.Close();
+    return c;
+  }
+};
+
+TEST_F(Cuestionario, SusRespuestasHabilitanLasSeccionesDelMenu) {
+  catalogo::frmMenu2* menu = Abre_Menu(kClave, kNra);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Habilitados(*menu), "100000-0");
+  frmCUE* f = Abre_Cuestionario();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->Caption(), "Clasificación del establecimiento");
+  EXPECT_EQ(f->lblNra->Caption(), kNra);
+  EXPECT_EQ(f->Left(), menu->Width() + 70);
+  EXPECT_EQ(f->cmbSector->ListCount(), 8);  // a blank entry and the sectors but "Sin Sector"
+  EXPECT_FALSE(f->btnGuardar->isEnabled());
+
+  f->cmbSector->SetListIndex(1);
+  ASSERT_GT(f->cboSsector->ListCount(), 1);
+  f->cboSsector->SetListIndex(1);
+  EXPECT_EQ(f->intNumero, QString::number(f->cboSsector->List(1).indexOf(u'|') + 1));
+  EXPECT_TRUE(f->marco[clasificacion::fraDar]->isVisible());
+  f->optCUE[4]->click();  // discharges wastewater
+  f->optCUE[7]->click();  // no special-handling waste
+  EXPECT_TRUE(f->btnGuardar->isEnabled());
+  EXPECT_EQ(f->lblAcumulaSecc->Caption(), "Sección I y II.\r\nSección III.\r\n");
+  EXPECT_EQ(f->lblSecRep->Caption(), "Sección V");
+
+  servicio.EsperaMensaje(QStringLiteral("¿Son correctos los datos que proporciona?"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("Se han grabado sus datos correctamente."));
+  f->btnGuardar->click();
+  EXPECT_EQ(servicio.Pendientes(), 0);
+  EXPECT_EQ(ui::Forms::Busca(QStringLiteral("frmCUE")), nullptr);
+  EXPECT_EQ(Clase(), "FFJF");
+  EXPECT_EQ(core::G().gsActividad, "LQ");
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM ESTABLE WHERE esta_nra = ? AND esta_ca = 'LQ'", {kNra}), 1);
+  // Sections I, II, III and V now open; IV does not apply.
+  EXPECT_EQ(Habilitados(*menu), "111101-1");
+}
+
+TEST_F(Cuestionario, SinSectorNoGuardaYQuedaAbierto) {
+  Abre_Menu(kClave, kNra);
+  frmCUE* f = Abre_Cuestionario();
+  ASSERT_NE(f, nullptr);
+  // An answer makes the save available; going back to the blank sector keeps it so.
+  f->cmbSector->SetListIndex(1);
+  f->cboSsector->SetListIndex(1);
+  f->optCUE[5]->click();
+  f->cmbSector->SetListIndex(0);
+  ASSERT_TRUE(f->btnGuardar->isEnabled());
+  EXPECT_FALSE(f->marco[clasificacion::fraDar]->isVisible());
+  servicio.EsperaMensaje(QStringLiteral("¿Son correctos"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("Falta que proporcione el Sector"));
+  f->btnGuardar->click();
+  EXPECT_EQ(servicio.Mensajes().back().icono(), ui::vbCritical);
+  EXPECT_EQ(ui::Forms::Busca(QStringLiteral("frmCUE")), f);
+  EXPECT_EQ(Clase(), "(ninguna)");
+}
+
+TEST_F(Cuestionario, SinConfirmarSeCierraSinGuardar) {
+  catalogo::frmMenu2* menu = Abre_Menu(kClave, kNra);
+  frmCUE* f = Abre_Cuestionario();
+  for (int i : {1, 3, 10, 4}) f->optCUE[i]->click();
+  EXPECT_EQ(f->reglas.strCveClasif, "MPGRP");
+  servicio.EsperaMensaje(QStringLiteral("¿Son correctos"), ui::vbNo);
+  servicio.EsperaMensaje(QStringLiteral("No guardo datos."));
+  f->btnGuardar->click();
+  EXPECT_EQ(ui::Forms::Busca(QStringLiteral("frmCUE")), nullptr);
+  EXPECT_EQ(Clase(), "(ninguna)");
+  EXPECT_EQ(Habilitados(*menu), "100000-0");
+}
+
+TEST_F(Cuestionario, UnErrorAlGuardarLoDiceYDejaLaVentanaAbierta) {
+  Abre_Menu(kClave, kNra);
+  frmCUE* f = Abre_Cuestionario();
+  for (int i : {1, 2, 5}) f->optCUE[i]->click();
+  EXPECT_EQ(f->reglas.strCveClasif, "MRME_MRSU");
+  Ejecuta("DROP TABLE TOTOTEMISA");
+  servicio.EsperaMensaje(QStringLiteral("¿Son correctos"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral(".- "));
+  servicio.EsperaMensaje(QStringLiteral("NO se grabaron los datos del cuestionario **** Verifique ****"));
+  f->btnGuardar->click();
+  EXPECT_EQ(servicio.Pendientes(), 0);
+  EXPECT_EQ(ui::Forms::Busca(QStringLiteral("frmCUE")), f);
+  EXPECT_EQ(Clase(), "(ninguna)");
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CRITREPORT"), 0);
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
