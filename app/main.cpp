@@ -7,6 +7,7 @@
 #include "platform/ui/Forma.h"
 #include "platform/ui/Idioma.h"
 #include "platform/ui/LetraPredeterminada.h"
+#include "sections/sec1/frmSec1_1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   zqv::catalogo::Registra_Formas_Catalogo();
   zqv::catalogo::Registra_Formas_Menu();
   zqv::backup::Registra_Formas_Respaldo();
+  zqv::sec1::Registra_Formas_Seccion1();
   zqv::core::Main();
   if (zqv::ui::Forms::Count() == 0) return 0;
   return app.exec();
