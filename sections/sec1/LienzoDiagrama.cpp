@@ -268,7 +268,9 @@ void LienzoDiagrama::Refresca() {
 Nodo* LienzoDiagrama::NodeAt(float x, float y) const {
   for (int i = modelo_.Count(); i >= 1; --i) {
     Nodo& n = const_cast<diagrama::Diagrama&>(modelo_).Node(i);
-    if (!n.hidden && n.selectable && Rectangulo(n).contains(QPointF(x, y))) return &n;
+    // Inside only: the corner where a drag ends lies on the border of the node it drew.
+    const QRectF r = Rectangulo(n);
+    if (!n.hidden && n.selectable && x > r.left() && x < r.right() && y > r.top() && y < r.bottom()) return &n;
   }
   return nullptr;
 }
