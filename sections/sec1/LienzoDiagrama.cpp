@@ -103,7 +103,7 @@ class ItemNodo : public QGraphicsItem {
       g->setPen(ui::ColorWindows(n_.foreColor));
       QString t = n_.text;
       t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-      g->drawText(texto, int(Alineacion(n_.alignment)) | Qt::TextWordWrap, t);
+      g->drawText(texto, int(Alineacion(n_.alignment)) | Qt::TextWordWrap | Qt::TextDontClip, t);
     }
     if (n_.selected) Asas(g, r);
   }

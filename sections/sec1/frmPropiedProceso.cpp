@@ -1,6 +1,7 @@
 #include "sections/sec1/frmPropiedProceso.h"
 
 #include "core/FiltrosTeclado.h"
+#include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
@@ -35,9 +36,9 @@ frmPropiedProceso::frmPropiedProceso(LienzoDiagrama& lienzo, const ui::ImageList
       indicadores_(indicadores),
       transferencias_(transferencias) {
   SetCaption(QStringLiteral("Propiedades de la actividad"));
-  Move(0, 0, 6300, 5100);
+  Move(0, 0, 8700, 5100);
   SSTab1 = new ui::TabStrip(this, QStringLiteral("SSTab1"));
-  SSTab1->Move(120, 120, 5940, 3960);
+  SSTab1->Move(120, 120, 8340, 3960);
   QWidget* nombre = SSTab1->AgregaPestana(QStringLiteral("Nombre"));
   QWidget* entradas = SSTab1->AgregaPestana(QStringLiteral("Entradas"));
   QWidget* salidas = SSTab1->AgregaPestana(QStringLiteral("Salidas"));
@@ -48,7 +49,7 @@ frmPropiedProceso::frmPropiedProceso(LienzoDiagrama& lienzo, const ui::ImageList
   Label1 = new ui::Label(nombre, QStringLiteral("Label1"), QStringLiteral("Descripción de la actividad"));
   Label1->Move(240, 360, 5000, 255);
   txtNombre = new ui::TextBox(nombre, QStringLiteral("txtNombre"));
-  txtNombre->Move(240, 630, 5300, 315);
+  txtNombre->Move(240, 630, 6000, 315);
   txtNombre->SetMaxLength(40);
   Label2 = new ui::Label(nombre, QStringLiteral("Label2"), QStringLiteral("Número de proceso"));
   Label2->Move(240, 1140, 5000, 255);
@@ -73,7 +74,7 @@ frmPropiedProceso::frmPropiedProceso(LienzoDiagrama& lienzo, const ui::ImageList
     auto* caja = new ui::CheckBox(pagina, i < 3 ? QStringLiteral("chkEntrada") : QStringLiteral("chkSalidas"),
                                   QString::fromUtf8(i < 3 ? kEntradas[i] : kSalidas[i - 3]));
     caja->SetIndex(fila);
-    caja->Move(720, 330 + fila * 480, 4900, 300);
+    caja->Move(720, 330 + fila * 480, 7300, 300);
     if (i < 3)
       chkEntrada[size_t(i)] = caja;
     else
@@ -83,12 +84,12 @@ frmPropiedProceso::frmPropiedProceso(LienzoDiagrama& lienzo, const ui::ImageList
   static const char* const kMarcos[3] = {"Frame2", "Frame1", "Frame3"};
   for (int d = 0; d < 3; ++d) {
     marcos[size_t(d)] = new ui::Frame(paginas[size_t(d)], QString::fromLatin1(kMarcos[d]));
-    marcos[size_t(d)]->Move(120, 120, 5580, 3240);
+    marcos[size_t(d)]->Move(120, 120, 7980, 3240);
     for (int j = 0; j < 2; ++j) {
       const int k = d * 2 + j;
       optTransfer[size_t(k)] = new ui::OptionButton(marcos[size_t(d)], QStringLiteral("optTransfer"));
       optTransfer[size_t(k)]->SetIndex(k);
-      optTransfer[size_t(k)]->Move(240 + j * 2700, 300, 2500, 300);
+      optTransfer[size_t(k)]->Move(240 + j * 3900, 300, 3600, 300);
       connect(optTransfer[size_t(k)], &ui::OptionButton::KeyPress, this,
               [this, k](int& KeyAscii) { optTransfer_KeyPress(k, KeyAscii); });
     }
@@ -96,16 +97,16 @@ frmPropiedProceso::frmPropiedProceso(LienzoDiagrama& lienzo, const ui::ImageList
       const int k = d * 8 + t;
       chkTipo[size_t(k)] = new ui::CheckBox(marcos[size_t(d)], QStringLiteral("chkTipo"));
       chkTipo[size_t(k)]->SetIndex(k);
-      chkTipo[size_t(k)]->Move(240 + (t / 4) * 2700, 900 + (t % 4) * 480, 2500, 300);
+      chkTipo[size_t(k)]->Move(240 + (t / 4) * 3900, 900 + (t % 4) * 480, 3600, 300);
     }
   }
 
   cmdAceptar = new ui::CommandButton(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"));
-  cmdAceptar->Move(2160, 4230, 1200, 375);
+  cmdAceptar->Move(4560, 4230, 1200, 375);
   cmdAplicar = new ui::CommandButton(this, QStringLiteral("cmdAplicar"), QStringLiteral("&Aplicar"));
-  cmdAplicar->Move(3480, 4230, 1200, 375);
+  cmdAplicar->Move(5880, 4230, 1200, 375);
   cmdCancelar = new ui::CommandButton(this, QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"));
-  cmdCancelar->Move(4800, 4230, 1200, 375);
+  cmdCancelar->Move(7200, 4230, 1200, 375);
   cmdCancelar->SetCancel(true);
 
   connect(cmdAceptar, &ui::CommandButton::Click, this, &frmPropiedProceso::cmdAceptar_Click);
@@ -119,6 +120,7 @@ frmPropiedProceso::frmPropiedProceso(LienzoDiagrama& lienzo, const ui::ImageList
 
 void frmPropiedProceso::Form_Load() {
   SetIcon(core::Icono_Recurso(200));
+  core::Centra_Forma(*this);
   for (int i = 0; i < 9; ++i) imgIconos[size_t(i)]->SetPicture(indicadores_.Item(i + 1));
   Asigna_Etiquetas();
 }

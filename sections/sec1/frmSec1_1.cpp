@@ -182,7 +182,11 @@ void frmSec1_1::Construye_Controles() {
   for (int k = 0; k < 9; ++k) {
     auto* c = new ui::CheckBox(fmePropiedProces, QStringLiteral("chkEntSal"));
     c->SetIndex(k);
-    // The boxes show only their pictures; the caption is the tip.
+    // The boxes show only their pictures, pressed in while ticked; the caption is the tip.
+    c->setStyleSheet(QStringLiteral("QCheckBox { border: 1px outset #a0a0a0; padding: 2px; }"
+                                    "QCheckBox:checked { border: 2px inset #808080; background: #cfe3ff; }"
+                                    "QCheckBox::indicator { width: 0px; height: 0px; }"));
+    c->setIconSize(QSize(20, 20));
     c->setAccessibleName(QString::fromUtf8(kCasillas[k]));
     c->SetToolTipText(QString::fromUtf8(kCasillas[k]));
     c->Move(90 + (k % 3) * 400, 270 + (k / 3) * 420, 400, 390);
