@@ -36,9 +36,9 @@ frmPropiedProceso::frmPropiedProceso(LienzoDiagrama& lienzo, const ui::ImageList
       indicadores_(indicadores),
       transferencias_(transferencias) {
   SetCaption(QStringLiteral("Propiedades de la actividad"));
-  Move(0, 0, 8700, 5100);
+  Move(0, 0, 9600, 4950);
   SSTab1 = new ui::TabStrip(this, QStringLiteral("SSTab1"));
-  SSTab1->Move(120, 120, 8340, 3960);
+  SSTab1->Move(120, 120, 9240, 3960);
   QWidget* nombre = SSTab1->AgregaPestana(QStringLiteral("Nombre"));
   QWidget* entradas = SSTab1->AgregaPestana(QStringLiteral("Entradas"));
   QWidget* salidas = SSTab1->AgregaPestana(QStringLiteral("Salidas"));
@@ -84,7 +84,7 @@ frmPropiedProceso::frmPropiedProceso(LienzoDiagrama& lienzo, const ui::ImageList
   static const char* const kMarcos[3] = {"Frame2", "Frame1", "Frame3"};
   for (int d = 0; d < 3; ++d) {
     marcos[size_t(d)] = new ui::Frame(paginas[size_t(d)], QString::fromLatin1(kMarcos[d]));
-    marcos[size_t(d)]->Move(120, 120, 7980, 3240);
+    marcos[size_t(d)]->Move(120, 120, 8880, 3240);
     for (int j = 0; j < 2; ++j) {
       const int k = d * 2 + j;
       optTransfer[size_t(k)] = new ui::OptionButton(marcos[size_t(d)], QStringLiteral("optTransfer"));
@@ -102,11 +102,11 @@ frmPropiedProceso::frmPropiedProceso(LienzoDiagrama& lienzo, const ui::ImageList
   }
 
   cmdAceptar = new ui::CommandButton(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"));
-  cmdAceptar->Move(4560, 4230, 1200, 375);
+  cmdAceptar->Move(5460, 4230, 1200, 375);
   cmdAplicar = new ui::CommandButton(this, QStringLiteral("cmdAplicar"), QStringLiteral("&Aplicar"));
-  cmdAplicar->Move(5880, 4230, 1200, 375);
+  cmdAplicar->Move(6780, 4230, 1200, 375);
   cmdCancelar = new ui::CommandButton(this, QStringLiteral("cmdCancelar"), QStringLiteral("&Cancelar"));
-  cmdCancelar->Move(7200, 4230, 1200, 375);
+  cmdCancelar->Move(8100, 4230, 1200, 375);
   cmdCancelar->SetCancel(true);
 
   connect(cmdAceptar, &ui::CommandButton::Click, this, &frmPropiedProceso::cmdAceptar_Click);

@@ -303,12 +303,10 @@ void frmSec1_1::Form_Load() {
 
 void frmSec1_1::Form_Resize() {
   // A form too small for the margins (minimized) leaves the canvas as it was.
-  const int ancho = ScaleWidth() - kMargenAncho;
-  const int alto = ScaleHeight() - kMargenAlto + (Height() - ScaleHeight());
-  if (Width() >= kMargenAncho && ancho > 0)
-    AddFlow1->MoveTwips(kMargenAncho, kArribaLienzo, ancho, AddFlow1->HeightTwips());
-  if (Height() >= kMargenAlto && alto > 0)
-    AddFlow1->MoveTwips(kMargenAncho, kArribaLienzo, AddFlow1->WidthTwips(), alto);
+  const int ancho = Width() - kMargenAncho;
+  const int alto = Height() - kMargenAlto;
+  AddFlow1->MoveTwips(kMargenAncho, kArribaLienzo, ancho > 0 ? ancho : AddFlow1->WidthTwips(),
+                      alto > 0 ? alto : AddFlow1->HeightTwips());
   tbToolBar->setGeometry(0, 0, width(), ui::TwipsAPixeles(420));
 }
 
