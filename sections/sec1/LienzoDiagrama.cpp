@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QtMath>
 #include <cmath>
 
@@ -178,10 +179,24 @@ LienzoDiagrama::LienzoDiagrama(QWidget* parent, const QString& nombre)
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   modelo_.changed = false;
+  modelo_.alQuitar = [this] { Suelta(); };
   Refresca();
 }
 
-LienzoDiagrama::~LienzoDiagrama() = default;
+void LienzoDiagrama::Suelta() {
+  if (suelto_) return;
+  // The items paint the model's nodes and links in place; none may outlive what it paints.
+  suelto_ = true;
+  banda_ = nullptr;
+  linea_ = nullptr;
+  escena_->clear();
+  trazos_.clear();
+  QTimer::singleShot(0, this, [this] {
+    if (suelto_) Refresca();
+  });
+}
+
+LienzoDiagrama::~LienzoDiagrama() { modelo_.alQuitar = nullptr; }
 
 int LienzoDiagrama::Left() const { return ui::PixelesATwips(x()); }
 int LienzoDiagrama::Top() const { return ui::PixelesATwips(y()); }
@@ -238,6 +253,7 @@ QPolygonF LienzoDiagrama::Trazo(const Enlace& e) const {
 }
 
 void LienzoDiagrama::Refresca() {
+  suelto_ = false;
   banda_ = nullptr;
   linea_ = nullptr;
   escena_->clear();

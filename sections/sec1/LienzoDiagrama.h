@@ -80,7 +80,11 @@ class LienzoDiagrama : public QGraphicsView {
   // The node and the nodes that move with it (a process box carries its whole group).
   std::vector<diagrama::Nodo*> Grupo(diagrama::Nodo* n);
 
+  // Empties the scene at once when the model is about to lose an item, and draws again later.
+  void Suelta();
+
   diagrama::Diagrama modelo_;
+  bool suelto_ = false;
   QGraphicsScene* escena_;
   QHash<const diagrama::Enlace*, QPolygonF> trazos_;
   bool dibujaNodo_ = false;

@@ -51,6 +51,7 @@ void Diagrama::QuitaEnlacesHacia(const Nodo* nodo) {
 
 void Diagrama::RemoveNode(int indice) {
   Nodo* nodo = &Node(indice);
+  if (alQuitar) alQuitar();
   QuitaEnlacesHacia(nodo);
   if (actual_ == nodo) actual_ = nullptr;
   for (const auto& e : nodo->salientes_)
@@ -70,6 +71,7 @@ void Diagrama::DeleteSelection() {
 }
 
 void Diagrama::Clear() {
+  if (alQuitar) alQuitar();
   nodos_.clear();
   actual_ = nullptr;
   enlaceActual_ = nullptr;
@@ -82,6 +84,7 @@ void Diagrama::RemoveLink(const Enlace* enlace) {
     auto& s = n->salientes_;
     const auto it = std::find_if(s.begin(), s.end(), [&](const auto& e) { return e.get() == enlace; });
     if (it == s.end()) continue;
+    if (alQuitar) alQuitar();
     if (enlaceActual_ == enlace) enlaceActual_ = nullptr;
     s.erase(it);
     changed = true;

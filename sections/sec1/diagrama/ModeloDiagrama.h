@@ -4,6 +4,7 @@
 // repairs read and change it. Positions and sizes are in the drawing's own units; colours are
 // Windows colour numbers (0x00BBGGRR).
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -117,6 +118,9 @@ class Diagrama {
   // Raised by every node or link added or removed; an editor also raises it for the changes it
   // makes to an item's properties, and lowers it once the drawing is loaded or stored.
   bool changed = false;
+
+  // Runs before any node or link is removed, so that a view lets go of what it draws.
+  std::function<void()> alQuitar;
 
  private:
   void QuitaEnlacesHacia(const Nodo* nodo);
