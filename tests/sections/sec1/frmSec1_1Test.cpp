@@ -581,3 +581,58 @@ TEST_F(frmSec1_1Test, CerrarConCambiosPreguntaUnaVez) {
 
 }  // namespace
 }  // namespace zqv::sec1
+
+namespace zqv::sec1 {
+namespace {
+
+TEST_F(frmSec1_1Test, LaBarraPreguntaAntesDeDejarCambiosYLasCasillasSiguenAlProceso) {
+  Guarda(1, "1", "Uno", {"1"});
+  Guarda(2, "2", "Dos", {"2"});
+  Abre();
+  Diagrama& d = forma->AddFlow1->Modelo();
+  Nodo* caja = &d.Node(1);
+  Selecciona(caja);
+
+  // Ticking a box shows its indicator; with a connector or nothing current every box clears.
+  forma->chkEntSal[4]->SetValue(ui::vbChecked);
+  EXPECT_FALSE(d.Node(6).hidden);
+  EXPECT_TRUE(forma->AddFlow1->Changed());
+  d.SetCurrentNode(nullptr);
+  forma->chkEntSal[1]->SetValue(ui::vbChecked);
+  for (ui::CheckBox* c : forma->chkEntSal) EXPECT_EQ(c->Value(), ui::vbUnchecked);
+  EXPECT_TRUE(d.Node(3).hidden);
+
+  // "No" keeps the diagram and its change; "Yes" moves on and lowers the indicator.
+  ui.EsperaMensaje("Ha hecho cambios", ui::vbNo);
+  forma->Boton("Siguiente")->trigger();
+  EXPECT_EQ(forma->txtLineaProceso->Text(), "Uno");
+  EXPECT_FALSE(d.Node(6).hidden);
+  ui.EsperaMensaje("Ha hecho cambios", ui::vbYes);
+  forma->Boton("Siguiente")->trigger();
+  EXPECT_EQ(forma->txtLineaProceso->Text(), "Dos");
+  EXPECT_FALSE(forma->AddFlow1->Changed());
+  forma->Boton("Anterior")->trigger();
+  EXPECT_EQ(forma->txtLineaProceso->Text(), "Uno");
+  EXPECT_TRUE(d.Node(6).hidden);
+
+  // Escape on a tool leaves no tool chosen and the panel as it was.
+  forma->optControl[2]->SetValue(true);
+  EXPECT_TRUE(forma->AddFlow1->CanDrawNode());
+  EXPECT_EQ(d.defaultShape, 62);
+  forma->txtNombre->SetText("X");
+  QTest::keyClick(forma->optControl[2], Qt::Key_Escape);
+  EXPECT_FALSE(forma->optControl[2]->Value());
+  EXPECT_FALSE(forma->AddFlow1->CanDrawNode());
+  EXPECT_EQ(forma->txtNombre->Text(), "X");
+
+  // A new diagram is empty, counts as changed, and cannot be deleted as a stored one.
+  forma->Boton("New")->trigger();
+  EXPECT_TRUE(forma->bDiagramaNuevo);
+  EXPECT_TRUE(forma->AddFlow1->Changed());
+  EXPECT_EQ(d.Count(), 0);
+  EXPECT_FALSE(forma->Boton("Delete")->isEnabled());
+  EXPECT_FALSE(forma->Boton("Primero")->isEnabled());
+}
+
+}  // namespace
+}  // namespace zqv::sec1
