@@ -90,7 +90,8 @@ QPixmap Dibuja_Transferencia(bool total, const QString& destino) {
   f.setPixelSize(10);
   g.setFont(f);
   g.setPen(Qt::black);
-  g.drawText(QRectF(2, 6, 32, 18), Qt::AlignCenter, (total ? QStringLiteral("T ") : QStringLiteral("P ")) + destino);
+  g.drawText(QRectF(2, 6, 32, 18), Qt::AlignCenter,
+             (total ? QStringLiteral("T ") : QStringLiteral("P ")) + destino);
   return p;
 }
 
@@ -99,9 +100,11 @@ QPixmap Dibuja_Transferencia(bool total, const QString& destino) {
 QPixmap Imagen_Diagrama(const QString& clave) {
   for (const Indicador& ind : kIndicadores)
     if (clave == QLatin1String(ind.clave)) return Dibuja_Indicador(ind);
-  if (clave.startsWith(QLatin1String("Transfer")) && clave.size() == 12 && clave[10 - 1] == QLatin1Char('_')) {
+  if (clave.startsWith(QLatin1String("Transfer")) && clave.size() == 12 &&
+      clave[10 - 1] == QLatin1Char('_')) {
     const QChar tipo = clave[8];
-    if (tipo == QLatin1Char('T') || tipo == QLatin1Char('P')) return Dibuja_Transferencia(tipo == QLatin1Char('T'), clave.mid(10));
+    if (tipo == QLatin1Char('T') || tipo == QLatin1Char('P'))
+      return Dibuja_Transferencia(tipo == QLatin1Char('T'), clave.mid(10));
   }
   return QPixmap();
 }
@@ -145,7 +148,8 @@ QCursor Puntero_Herramienta(int herramienta) {
   g.setPen(QPen(Qt::black, 1));
   g.drawLine(8, 0, 8, 16);
   g.drawLine(0, 8, 16, 8);
-  g.drawPixmap(14, 14, Imagen_Herramienta(herramienta).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  g.drawPixmap(14, 14,
+               Imagen_Herramienta(herramienta).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   return QCursor(p, 8, 8);
 }
 

@@ -77,7 +77,9 @@ void Asas(QPainter* g, const QRectF& r) {
 class ItemNodo : public QGraphicsItem {
  public:
   explicit ItemNodo(const Nodo& n) : n_(n) {}
-  QRectF boundingRect() const override { return Rectangulo(n_).adjusted(-4 * kPixel, -4 * kPixel, 4 * kPixel, 4 * kPixel); }
+  QRectF boundingRect() const override {
+    return Rectangulo(n_).adjusted(-4 * kPixel, -4 * kPixel, 4 * kPixel, 4 * kPixel);
+  }
   void paint(QPainter* g, const QStyleOptionGraphicsItem*, QWidget*) override {
     const QRectF r = Rectangulo(n_);
     QPen pluma(ui::ColorWindows(n_.drawColor), std::max<qreal>(1, n_.drawWidth));
@@ -93,9 +95,12 @@ class ItemNodo : public QGraphicsItem {
       const QPixmap p = Imagen_Diagrama(n_.imagen);
       if (!p.isNull()) {
         // A node with a text keeps the picture at its left and the text beside it.
-        QRectF caja = n_.text.isEmpty() ? r : QRectF(r.left(), r.top(), std::min(r.width(), r.height() * 1.5), r.height());
+        QRectF caja = n_.text.isEmpty()
+                          ? r
+                          : QRectF(r.left(), r.top(), std::min(r.width(), r.height() * 1.5), r.height());
         QSizeF tam = QSizeF(p.size()).scaled(caja.size(), Qt::KeepAspectRatio);
-        g->drawPixmap(QRectF(caja.center() - QPointF(tam.width() / 2, tam.height() / 2), tam), p, QRectF(p.rect()));
+        g->drawPixmap(QRectF(caja.center() - QPointF(tam.width() / 2, tam.height() / 2), tam), p,
+                      QRectF(p.rect()));
         if (!n_.text.isEmpty()) texto.setLeft(caja.right() + kPixel);
       }
     }
@@ -140,7 +145,8 @@ class ItemEnlace : public QGraphicsItem {
     if (!e_.text.isEmpty()) {
       g->setPen(ui::ColorWindows(e_.foreColor));
       g->setFont(Letra(e_.fuente));
-      const QPointF m = (trazo_[trazo_.size() / 2 - (trazo_.size() % 2 ? 0 : 1)] + trazo_[trazo_.size() / 2]) / 2;
+      const QPointF m =
+          (trazo_[trazo_.size() / 2 - (trazo_.size() % 2 ? 0 : 1)] + trazo_[trazo_.size() / 2]) / 2;
       g->drawText(m + QPointF(kPixel * 2, -kPixel * 2), e_.text);
     }
   }
@@ -151,7 +157,8 @@ class ItemEnlace : public QGraphicsItem {
     const qreal largo = std::hypot(d.x(), d.y());
     if (largo <= 0) return;
     const QPointF u = d / largo, n(-u.y(), u.x());
-    g->drawPolygon(QPolygonF({hasta, hasta - u * kFlecha + n * kFlecha / 2.5, hasta - u * kFlecha - n * kFlecha / 2.5}));
+    g->drawPolygon(
+        QPolygonF({hasta, hasta - u * kFlecha + n * kFlecha / 2.5, hasta - u * kFlecha - n * kFlecha / 2.5}));
   }
   const Enlace& e_;
   QPolygonF trazo_;
@@ -286,7 +293,8 @@ Nodo* LienzoDiagrama::NodeAt(float x, float y) const {
     Nodo& n = const_cast<diagrama::Diagrama&>(modelo_).Node(i);
     // Inside only: the corner where a drag ends lies on the border of the node it drew.
     const QRectF r = Rectangulo(n);
-    if (!n.hidden && n.selectable && x > r.left() && x < r.right() && y > r.top() && y < r.bottom()) return &n;
+    if (!n.hidden && n.selectable && x > r.left() && x < r.right() && y > r.top() && y < r.bottom())
+      return &n;
   }
   return nullptr;
 }
@@ -307,7 +315,8 @@ std::vector<Nodo*> LienzoDiagrama::Grupo(Nodo* n) {
   std::vector<Nodo*> grupo{n};
   if (n->tag != QLatin1String("Proceso")) return grupo;
   const int b = modelo_.Index(n);
-  for (int i = b + 1; i < b + diagrama::kNodosPorProceso && i <= modelo_.Count(); ++i) grupo.push_back(&modelo_.Node(i));
+  for (int i = b + 1; i < b + diagrama::kNodosPorProceso && i <= modelo_.Count(); ++i)
+    grupo.push_back(&modelo_.Node(i));
   return grupo;
 }
 
@@ -366,7 +375,8 @@ void LienzoDiagrama::mouseMoveEvent(QMouseEvent* e) {
       break;
     case Arrastre::Mover: {
       const QPointF d = p - ultimo_;
-      if (!origen_ || (!movido_ && std::hypot(p.x() - pulsado_.x(), p.y() - pulsado_.y()) < 3 * kPixel)) break;
+      if (!origen_ || (!movido_ && std::hypot(p.x() - pulsado_.x(), p.y() - pulsado_.y()) < 3 * kPixel))
+        break;
       for (Nodo* n : Grupo(origen_)) {
         n->left += float(d.x());
         n->top += float(d.y());

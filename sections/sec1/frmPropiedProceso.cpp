@@ -21,8 +21,8 @@ namespace {
 constexpr int kFiltroNombre = 6;
 constexpr int kFiltroNumero = 10;
 
-const char* const kTratamientos[8] = {"REU  Reutilización",  "REC  Reciclado",        "COP  Coprocesamiento",
-                                      "TRA  Tratamiento",    "INC  Incineración",     "DIF  Disposición final",
+const char* const kTratamientos[8] = {"REU  Reutilización",  "REC  Reciclado",    "COP  Coprocesamiento",
+                                      "TRA  Tratamiento",    "INC  Incineración", "DIF  Disposición final",
                                       "ALC  Alcantarillado", "OTR  Otros"};
 
 const QString kSalto = QStringLiteral("\r\n");
@@ -136,7 +136,7 @@ void frmPropiedProceso::Asigna_Etiquetas() {
   for (int i = 0; i < 24; ++i) chkTipo[size_t(i)]->SetCaption(QString::fromUtf8(kTratamientos[i % 8]));
   for (int j = 0; j < 6; ++j)
     optTransfer[size_t(j)]->SetCaption(j % 2 == 0 ? QStringLiteral("Transferencia total")
-                                                   : QStringLiteral("Transferencia Parcial"));
+                                                  : QStringLiteral("Transferencia Parcial"));
 }
 
 void frmPropiedProceso::Limpia_Controles() {
@@ -153,7 +153,8 @@ void frmPropiedProceso::Carga_Propiedades_Proceso() {
   if (b < 1 || b + diagrama::kNodosPorProceso - 1 > d.Count()) return;
   txtNombre->SetText(d.Node(b).text);
   txtNumero->SetText(d.Node(b + diagrama::kDesplazamientoEtiqueta).text);
-  for (int i = 0; i < 9; ++i) Indicador(i)->SetValue(d.Node(b + 1 + i).hidden ? ui::vbUnchecked : ui::vbChecked);
+  for (int i = 0; i < 9; ++i)
+    Indicador(i)->SetValue(d.Node(b + 1 + i).hidden ? ui::vbUnchecked : ui::vbChecked);
   for (int t = 0; t < 3; ++t) {
     const Nodo& n = d.Node(b + diagrama::kDesplazamientoTransferencia + t);
     if (n.hidden) continue;
@@ -169,7 +170,8 @@ void frmPropiedProceso::Marca_Tratamientos(const QString& texto, int primero, in
   const QString t = texto.trimmed();
   for (int i = primero; i <= ultimo; ++i) {
     const QString codigo = chkTipo[size_t(i)]->Caption().left(3).trimmed();
-    if (!codigo.isEmpty() && t.contains(codigo, Qt::CaseSensitive)) chkTipo[size_t(i)]->SetValue(ui::vbChecked);
+    if (!codigo.isEmpty() && t.contains(codigo, Qt::CaseSensitive))
+      chkTipo[size_t(i)]->SetValue(ui::vbChecked);
   }
 }
 
@@ -242,8 +244,9 @@ void frmPropiedProceso::Aplica_Propiedades_Proceso() {
   d.changed = true;
   lienzo_.Refresca();
   if (errores > 0)
-    ui::MsgBox(QStringLiteral("Cuando reporte transferencias totales solo puede seleccionar un solo tratamiento"),
-               ui::vbOKOnly | ui::vbCritical, QStringLiteral("Verificar transferencias totales"));
+    ui::MsgBox(
+        QStringLiteral("Cuando reporte transferencias totales solo puede seleccionar un solo tratamiento"),
+        ui::vbOKOnly | ui::vbCritical, QStringLiteral("Verificar transferencias totales"));
 }
 
 void frmPropiedProceso::cmdAceptar_Click() {
@@ -259,9 +262,13 @@ void frmPropiedProceso::optTransfer_KeyPress(int Index, int& KeyAscii) {
   if (KeyAscii == core::kTeclaEscape) optTransfer[size_t(Index)]->SetValue(false);
 }
 
-void frmPropiedProceso::txtNombre_KeyPress(int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, kFiltroNombre); }
+void frmPropiedProceso::txtNombre_KeyPress(int& KeyAscii) {
+  KeyAscii = core::Valida_Caracter(KeyAscii, kFiltroNombre);
+}
 
-void frmPropiedProceso::txtNumero_KeyPress(int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, kFiltroNumero); }
+void frmPropiedProceso::txtNumero_KeyPress(int& KeyAscii) {
+  KeyAscii = core::Valida_Caracter(KeyAscii, kFiltroNumero);
+}
 
 void frmPropiedProceso::txtNumero_Change() {
   if (txtNumero->Text().trimmed().contains(QLatin1String(".."))) txtNumero->SetText(QString());

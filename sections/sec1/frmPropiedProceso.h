@@ -25,7 +25,8 @@ class LienzoDiagrama;
 class frmPropiedProceso : public ui::Forma {
   Q_OBJECT
  public:
-  frmPropiedProceso(LienzoDiagrama& lienzo, const ui::ImageList& indicadores, const ui::ImageList& transferencias);
+  frmPropiedProceso(LienzoDiagrama& lienzo, const ui::ImageList& indicadores,
+                    const ui::ImageList& transferencias);
 
   ui::TabStrip* SSTab1;
   ui::Label* Label1;

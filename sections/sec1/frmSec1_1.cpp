@@ -92,8 +92,13 @@ const char* const kCasillas[9] = {"Entrada de insumo",
                                   "Emisión al suelo de materiales y sustancias ZOLP en sitio",
                                   "Descarga de agua residual a cuerpos que sean aguas o bienes nacionales"};
 
-const char* const kTiposLinea[8] = {"3 Vertical-Horizontal", "4 Horizontal-Vertical", "5 Vertical-Horizontal-Vertical",
-                                    "6 Horizontal-Vertical-Horizontal", "7 V-H-V-H", "8 H-V-H-V", "9 V-H-V-H-V",
+const char* const kTiposLinea[8] = {"3 Vertical-Horizontal",
+                                    "4 Horizontal-Vertical",
+                                    "5 Vertical-Horizontal-Vertical",
+                                    "6 Horizontal-Vertical-Horizontal",
+                                    "7 V-H-V-H",
+                                    "8 H-V-H-V",
+                                    "9 V-H-V-H-V",
                                     "10 H-V-H-V-H"};
 
 // A picture file named in DIAGRAMA is removed only when the name is a bare picture name: a
@@ -143,7 +148,8 @@ void frmSec1_1::Construye_Controles() {
   txtNumProceso = new ui::TextBox(this, QStringLiteral("txtNumProceso"));
   txtNumProceso->Move(1320, 480, 600, 315);
   txtNumProceso->SetMaxLength(3);
-  lblLineaProceso = new ui::Label(this, QStringLiteral("lblLineaProceso"), QStringLiteral("Línea de proceso"));
+  lblLineaProceso =
+      new ui::Label(this, QStringLiteral("lblLineaProceso"), QStringLiteral("Línea de proceso"));
   lblLineaProceso->Move(2100, 510, 1300, 255);
   txtLineaProceso = new ui::TextBox(this, QStringLiteral("txtLineaProceso"));
   txtLineaProceso->Move(3420, 480, 6000, 315);
@@ -161,7 +167,8 @@ void frmSec1_1::Construye_Controles() {
     else
       optControl[size_t(k)]->SetCaption(QStringLiteral("Conector"));
     optControl[size_t(k)]->Move(90, 150 + k * 320, k < 2 ? 570 : 1150, 300);
-    lblControl[size_t(k)] = new ui::Label(fmeControles, QStringLiteral("lblControl"), QString::fromUtf8(kHerramientas[k]));
+    lblControl[size_t(k)] =
+        new ui::Label(fmeControles, QStringLiteral("lblControl"), QString::fromUtf8(kHerramientas[k]));
     lblControl[size_t(k)]->SetIndex(k);
     lblControl[size_t(k)]->Move(690, 180 + k * 320, 580, 255);
     lblControl[size_t(k)]->setMouseTracking(true);
@@ -169,11 +176,14 @@ void frmSec1_1::Construye_Controles() {
     connect(optControl[size_t(k)], &ui::OptionButton::Click, this, [this, k] { optControl_Click(k); });
     connect(optControl[size_t(k)], &ui::OptionButton::KeyPress, this,
             [this, k](int& KeyAscii) { optControl_KeyPress(k, KeyAscii); });
-    connect(lblControl[size_t(k)], &ui::Label::Click, this, [this, k] { optControl[size_t(k)]->SetValue(true); });
-    connect(lblControl[size_t(k)], &ui::Label::MouseMove, this, [this, k](int, int, float, float) { lblControl_MouseMove(k); });
+    connect(lblControl[size_t(k)], &ui::Label::Click, this,
+            [this, k] { optControl[size_t(k)]->SetValue(true); });
+    connect(lblControl[size_t(k)], &ui::Label::MouseMove, this,
+            [this, k](int, int, float, float) { lblControl_MouseMove(k); });
   }
   fmeControles->setMouseTracking(true);
-  connect(fmeControles, &ui::Frame::MouseMove, this, [this](int, int, float, float) { Restaura_Etiquetas(); });
+  connect(fmeControles, &ui::Frame::MouseMove, this,
+          [this](int, int, float, float) { Restaura_Etiquetas(); });
 
   fmePropiedProces = new ui::Frame(this, QStringLiteral("fmePropiedProces"), QStringLiteral("Propiedades"));
   fmePropiedProces->Move(60, 2100, 1300, 3000);
@@ -183,9 +193,10 @@ void frmSec1_1::Construye_Controles() {
     auto* c = new ui::CheckBox(fmePropiedProces, QStringLiteral("chkEntSal"));
     c->SetIndex(k);
     // The boxes show only their pictures, pressed in while ticked; the caption is the tip.
-    c->setStyleSheet(QStringLiteral("QCheckBox { border: 1px outset #a0a0a0; padding: 2px; }"
-                                    "QCheckBox:checked { border: 2px inset #808080; background: #cfe3ff; }"
-                                    "QCheckBox::indicator { width: 0px; height: 0px; }"));
+    c->setStyleSheet(
+        QStringLiteral("QCheckBox { border: 1px outset #a0a0a0; padding: 2px; }"
+                       "QCheckBox:checked { border: 2px inset #808080; background: #cfe3ff; }"
+                       "QCheckBox::indicator { width: 0px; height: 0px; }"));
     c->setIconSize(QSize(20, 20));
     c->setAccessibleName(QString::fromUtf8(kCasillas[k]));
     c->SetToolTipText(QString::fromUtf8(kCasillas[k]));
@@ -193,7 +204,8 @@ void frmSec1_1::Construye_Controles() {
     chkEntSal[size_t(k)] = c;
     connect(c, &ui::CheckBox::Click, this, [this, k] { chkEntSal_Click(k); });
   }
-  auto* lblNombre = new ui::Label(fmePropiedProces, QStringLiteral("lblNombre"), QStringLiteral("Descripción"));
+  auto* lblNombre =
+      new ui::Label(fmePropiedProces, QStringLiteral("lblNombre"), QStringLiteral("Descripción"));
   lblNombre->Move(90, 1590, 1150, 255);
   txtNombre = new ui::TextBox(fmePropiedProces, QStringLiteral("txtNombre"));
   txtNombre->Move(90, 1830, 1150, 315);
@@ -215,8 +227,8 @@ void frmSec1_1::Construye_Controles() {
   auto* lblDireccion = new ui::Label(fmeLineas, QStringLiteral("lblDireccion"), QStringLiteral("Dirección"));
   lblDireccion->Move(90, 660, 1100, 255);
   for (int i = 0; i < 2; ++i) {
-    optDirecFlecha[size_t(i)] =
-        new ui::OptionButton(fmeLineas, QStringLiteral("optDirecFlecha"), i == 0 ? QStringLiteral("<<") : QStringLiteral(">>"));
+    optDirecFlecha[size_t(i)] = new ui::OptionButton(fmeLineas, QStringLiteral("optDirecFlecha"),
+                                                     i == 0 ? QStringLiteral("<<") : QStringLiteral(">>"));
     optDirecFlecha[size_t(i)]->SetIndex(i);
     optDirecFlecha[size_t(i)]->Move(90 + i * 570, 900, 560, 300);
   }
@@ -289,7 +301,8 @@ void frmSec1_1::Form_Load() {
   propiedades_->Load();
 
   rsDiagramas.emplace(Base().OpenRecordset(
-      QStringLiteral("SELECT * FROM DIAGRAMA WHERE diag_clve_sis = ? ORDER BY diag_clve"), {Clave()}, db::dbOpenDynaset));
+      QStringLiteral("SELECT * FROM DIAGRAMA WHERE diag_clve_sis = ? ORDER BY diag_clve"), {Clave()},
+      db::dbOpenDynaset));
   if (rsDiagramas->RecordCount() > 0) {
     bDiagramaNuevo = false;
     Mueve_registro(0);
@@ -324,8 +337,8 @@ void frmSec1_1::Form_Unload(int& /*Cancel*/) {
 
 bool frmSec1_1::Confirma_Cambios() {
   if (!AddFlow1->Changed()) return true;
-  return ui::MsgBox(QStringLiteral("Ha hecho cambios, se recomienda que guarde primero los cambios") + kSalto +
-                        QStringLiteral("¿Desea continuar?"),
+  return ui::MsgBox(QStringLiteral("Ha hecho cambios, se recomienda que guarde primero los cambios") +
+                        kSalto + QStringLiteral("¿Desea continuar?"),
                     ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Desea continuar?")) == ui::vbYes;
 }
 
@@ -358,8 +371,9 @@ void frmSec1_1::tbToolBar_ButtonClick(const QString& clave) {
     AddFlow1->SetChanged(true);
   } else if (clave == QLatin1String("Delete")) {
     if (bDiagramaNuevo) {
-      ui::MsgBox(QStringLiteral("El diagrama no ha sido guardado, salve primero el diagrama o visualize alguno de los "
-                                "diagramas ya creados."),
+      ui::MsgBox(QStringLiteral(
+                     "El diagrama no ha sido guardado, salve primero el diagrama o visualize alguno de los "
+                     "diagramas ya creados."),
                  ui::vbInformation, QStringLiteral("No se puede eliminar diagrama"));
       return;
     }
@@ -419,7 +433,8 @@ void frmSec1_1::Muestra_Diagrama_Actual() {
 
   diagrama::Diagrama& d = AddFlow1->Modelo();
   const int clave = rs[QStringLiteral("diag_clve")].toInt();
-  const std::vector<diagrama::FilaBitacoraDiagrama> filas = diagrama::Carga_Diagrama_De_Base_De_Datos(d, clave);
+  const std::vector<diagrama::FilaBitacoraDiagrama> filas =
+      diagrama::Carga_Diagrama_De_Base_De_Datos(d, clave);
   // The load's repairs may remove repeated groups after it listed them, so each row finds its
   // box again by the process's database number.
   std::vector<Nodo*> usadas;
@@ -427,11 +442,13 @@ void frmSec1_1::Muestra_Diagrama_Actual() {
     Nodo* caja = nullptr;
     for (int b = 1; b + diagrama::kDesplazamientoEtiqueta <= d.Count() && !caja; ++b) {
       Nodo& n = d.Node(b);
-      if (n.tag != QLatin1String("Proceso") || std::find(usadas.begin(), usadas.end(), &n) != usadas.end()) continue;
+      if (n.tag != QLatin1String("Proceso") || std::find(usadas.begin(), usadas.end(), &n) != usadas.end())
+        continue;
       if (d.Node(b + diagrama::kDesplazamientoEtiqueta).tag == f.puntoEmision) caja = &n;
     }
     if (caja) usadas.push_back(caja);
-    Agrega_Renglon_Bitacora(caja, {QString(), f.indiceGuardado, f.numeroMostrado, f.numeroActual, f.estado, f.puntoEmision});
+    Agrega_Renglon_Bitacora(
+        caja, {QString(), f.indiceGuardado, f.numeroMostrado, f.numeroActual, f.estado, f.puntoEmision});
   }
   Actualiza_Posiciones_Bitacora();
   AddFlow1->Refresca();
@@ -467,7 +484,8 @@ void frmSec1_1::Elimina_Diagrama() {
                      QStringLiteral("    ") + nombre,
                  ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Desea continuar?")) != ui::vbYes)
     return;
-  if (ui::MsgBox(QStringLiteral("Esta acción también eliminará información relacionada de la sección 1.2 y sección 2") +
+  if (ui::MsgBox(QStringLiteral(
+                     "Esta acción también eliminará información relacionada de la sección 1.2 y sección 2") +
                      kSalto + QStringLiteral("por lo que no podrá recuperar esta información") + kSalto +
                      QStringLiteral("¿Desea continuar con la acción de eliminar?"),
                  ui::vbYesNo | ui::vbQuestion, QStringLiteral("Confirmar")) != ui::vbYes)
@@ -478,7 +496,8 @@ void frmSec1_1::Elimina_Diagrama() {
   rsDiagramas.reset();
   auto reabre = [this] {
     rsDiagramas.emplace(Base().OpenRecordset(
-        QStringLiteral("SELECT * FROM DIAGRAMA WHERE diag_clve_sis = ? ORDER BY diag_clve"), {Clave()}, db::dbOpenDynaset));
+        QStringLiteral("SELECT * FROM DIAGRAMA WHERE diag_clve_sis = ? ORDER BY diag_clve"), {Clave()},
+        db::dbOpenDynaset));
   };
 
   try {
@@ -489,22 +508,24 @@ void frmSec1_1::Elimina_Diagrama() {
     std::vector<int> procesos;
     {
       auto p = Base().OpenRecordset(
-          QStringLiteral("SELECT depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ?"), diagrama,
-          db::dbOpenSnapshot);
+          QStringLiteral("SELECT depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ?"),
+          diagrama, db::dbOpenSnapshot);
       for (; !p.Eof(); p.MoveNext()) {
         const QVariant v = p[QStringLiteral("depro_ptem")];
         procesos.push_back(v.isNull() ? 0 : int(core::Val(v.toString())));
       }
     }
     for (int proceso : procesos) diagrama::Elimina_Datos_De_Proceso(proceso);
-    Base().Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ?"), diagrama, db::dbFailOnError);
-    Base().Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ?"), diagrama,
+    Base().Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ?"), diagrama,
                    db::dbFailOnError);
-    Base().Execute(QStringLiteral("DELETE FROM LINKS WHERE link_clve_sis = ? AND link_diag = ?"), diagrama, db::dbFailOnError);
+    Base().Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ?"),
+                   diagrama, db::dbFailOnError);
+    Base().Execute(QStringLiteral("DELETE FROM LINKS WHERE link_clve_sis = ? AND link_diag = ?"), diagrama,
+                   db::dbFailOnError);
     Base().Execute(QStringLiteral("DELETE FROM DIAGRAMA WHERE diag_clve_sis = ? AND diag_clve = ?"), diagrama,
                    db::dbFailOnError);
-    Base().Execute(QStringLiteral("DELETE FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ?"), diagrama,
-                   db::dbFailOnError);
+    Base().Execute(QStringLiteral("DELETE FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ?"),
+                   diagrama, db::dbFailOnError);
     tx.Commit();
   } catch (...) {
     // Nothing was deleted; the editor goes on with the same diagram.
@@ -742,7 +763,8 @@ void frmSec1_1::AddFlow1_MouseUp(int Button, int /*Shift*/, float X, float Y) {
         if (actual->width > 50 && actual->height > 50) {
           const int b = diagrama::Agrega_Proceso(d, X, Y, false);
           const QString indice = QString::number(b);
-          Agrega_Renglon_Bitacora(&d.Node(b), {indice, indice, QString(), QString(), QStringLiteral("1"), QString()});
+          Agrega_Renglon_Bitacora(&d.Node(b),
+                                  {indice, indice, QString(), QString(), QStringLiteral("1"), QString()});
         } else {
           d.DeleteSelection();
         }
@@ -777,8 +799,9 @@ void frmSec1_1::AddFlow1_DblClick() {
     propiedades_->ShowModal();
     AddFlow1->Refresca();
   } else if (actual->tag == QLatin1String("Conector")) {
-    const ui::RespuestaEntrada r = ui::ServicioUI::Actual().InputBox(
-        QStringLiteral("Nombre de conector"), QStringLiteral("Introduzca el nombre del conector"), actual->text);
+    const ui::RespuestaEntrada r =
+        ui::ServicioUI::Actual().InputBox(QStringLiteral("Nombre de conector"),
+                                          QStringLiteral("Introduzca el nombre del conector"), actual->text);
     const QString nombre = r.texto.left(9).trimmed();
     if (nombre != actual->text) {
       actual->text = nombre;
@@ -826,9 +849,10 @@ QString frmSec1_1::Datos_De_Proceso(const QString& proceso) {
     // A table that cannot be read adds no line; the check goes on with the next.
     try {
       const QString p = QLatin1String(t.prefijo);
-      auto rs = Base().OpenRecordset(QStringLiteral("SELECT 1 FROM ") + QLatin1String(t.tabla) + QStringLiteral(" WHERE ") + p +
-                                         QStringLiteral("_clve_sis = ? AND ") + p + QStringLiteral("_ptem = ? LIMIT 1"),
-                                     {Clave(), numero}, db::dbOpenSnapshot);
+      auto rs = Base().OpenRecordset(
+          QStringLiteral("SELECT 1 FROM ") + QLatin1String(t.tabla) + QStringLiteral(" WHERE ") + p +
+              QStringLiteral("_clve_sis = ? AND ") + p + QStringLiteral("_ptem = ? LIMIT 1"),
+          {Clave(), numero}, db::dbOpenSnapshot);
       if (!rs.Eof()) lista += kSalto + QString::fromUtf8(t.linea);
     } catch (...) {
     }
@@ -868,8 +892,8 @@ void frmSec1_1::Elimina_Nodo_Actual() {
       const QString lista = Datos_De_Proceso(proceso);
       if (!lista.isEmpty()) {
         const int r = ui::MsgBox(
-            QStringLiteral("Si elimina este proceso, se eliminarán los datos relacionados a este proceso:") + kSalto + lista +
-                kSalto + QStringLiteral("¿Desea eliminar el proceso?"),
+            QStringLiteral("Si elimina este proceso, se eliminarán los datos relacionados a este proceso:") +
+                kSalto + lista + kSalto + QStringLiteral("¿Desea eliminar el proceso?"),
             ui::vbYesNo | ui::vbQuestion, QStringLiteral("¡Datos existentes!"));
         if (r != ui::vbYes) return;
       }
@@ -940,7 +964,8 @@ void frmSec1_1::txtAnchoLinea_Change() {
   if (!escribePanel_ || !AddFlow1->Modelo().CurrentLink()) return;
   const QString t = txtAnchoLinea->Text();
   // A width of nothing or less would draw no line at all, so the field keeps within (0, 3].
-  if (!core::Es_Numerico(t) || core::Val(t) <= 0 || core::Val(t) > 3) txtAnchoLinea->SetText(QStringLiteral("1"));
+  if (!core::Es_Numerico(t) || core::Val(t) <= 0 || core::Val(t) > 3)
+    txtAnchoLinea->SetText(QStringLiteral("1"));
 }
 
 void frmSec1_1::txtAnchoLinea_KeyPress(int& KeyAscii) {

@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "core/ErrorSistema.h"
@@ -42,10 +42,12 @@ class frmSec1_1Test : public pruebas::BaseAbierta {
 
   // Stores a diagram of the open report with one process per shown number; returns the database
   // numbers they received.
-  std::vector<int> Guarda(int clave, const QString& numero, const QString& nombre, const QStringList& procesos,
-                          const QString& archivo = {}) {
-    Inserta("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES (?, ?, ?, ?, ?)",
-            {G().gsReporte[0], clave, numero, nombre, archivo.isEmpty() ? QVariant() : QVariant(archivo)});
+  std::vector<int> Guarda(int clave, const QString& numero, const QString& nombre,
+                          const QStringList& procesos, const QString& archivo = {}) {
+    Inserta(
+        "INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES (?, ?, "
+        "?, ?, ?)",
+        {G().gsReporte[0], clave, numero, nombre, archivo.isEmpty() ? QVariant() : QVariant(archivo)});
     Diagrama d;
     std::vector<int> cajas;
     float x = 1000;
@@ -140,11 +142,12 @@ TEST_F(frmSec1_1Test, ConTresDiagramasMuestraElDeMenorClaveYNavegaSinSalirseDeLo
   struct Paso {
     int direccion;
     const char* titulo;
-  } pasos[] = {{1, "[30]  Primero"}, {2, "[10]  "}, {2, "[20]  Tercero"}, {2, "[20]  Tercero"},
+  } pasos[] = {{1, "[30]  Primero"}, {2, "[10]  "},        {2, "[20]  Tercero"}, {2, "[20]  Tercero"},
                {1, "[10]  "},        {3, "[20]  Tercero"}, {0, "[30]  Primero"}, {7, "[30]  Primero"}};
   for (const Paso& p : pasos) {
     forma->Mueve_registro(p.direccion);
-    EXPECT_EQ(forma->Caption(), "1.1 Operación y funcionamiento " + QString::fromUtf8(p.titulo)) << p.direccion;
+    EXPECT_EQ(forma->Caption(), "1.1 Operación y funcionamiento " + QString::fromUtf8(p.titulo))
+        << p.direccion;
     EXPECT_TRUE(forma->Boton("Primero")->isEnabled());
   }
   forma->Mueve_registro(2);
@@ -163,7 +166,8 @@ TEST_F(frmSec1_1Test, SuprimirAvisaPorCadaTablaConDatosDelProceso) {
       {"INSERT INTO PCONSUM (pcon_clve_sis, pcon_ptem) VALUES (?, ?)", "- 1.2 Materias primas"},
       {"INSERT INTO PROCOM (prco_clve_sis, prco_ptem) VALUES (?, ?)",
        "- 2.1.1 Maquinaria, equipo o actividad que genera contaminantes"},
-      {"INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem) VALUES (?, ?)", "- 2.1.2 Chimeneas y/o ductos de descarga"},
+      {"INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem) VALUES (?, ?)",
+       "- 2.1.2 Chimeneas y/o ductos de descarga"},
       {"INSERT INTO PGENER (pgen_clve_sis, pgen_ptem) VALUES (?, ?)",
        "- 2.1.2 Puntos de generación relacionados a las chimeneas y/o ductos de descarga"},
       {"INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem) VALUES (?, ?)",
@@ -174,7 +178,8 @@ TEST_F(frmSec1_1Test, SuprimirAvisaPorCadaTablaConDatosDelProceso) {
   };
   Abre();
   for (const Caso& c : casos) {
-    for (const char* t : {"PCONSUM", "PROCOM", "DUCTEMI", "PGENER", "CONTAPARMNOR", "EMIATM", "CONSCOMB", "OEMIATM"})
+    for (const char* t :
+         {"PCONSUM", "PROCOM", "DUCTEMI", "PGENER", "CONTAPARMNOR", "EMIATM", "CONSCOMB", "OEMIATM"})
       Inserta(QStringLiteral("DELETE FROM ") + t, {});
     Inserta(c.insercion, {G().gsReporte[0], n[1]});
     // The same number in another report counts for nothing.
@@ -187,9 +192,11 @@ TEST_F(frmSec1_1Test, SuprimirAvisaPorCadaTablaConDatosDelProceso) {
 
     Selecciona(Caja(n[1]));
     if (c.linea) {
-      ui.EsperaMensaje(QStringLiteral("Si elimina este proceso, se eliminarán los datos relacionados a este proceso:\r\n\r\n") +
-                           QString::fromUtf8(c.linea) + QStringLiteral("\r\n¿Desea eliminar el proceso?"),
-                       ui::vbNo);
+      ui.EsperaMensaje(
+          QStringLiteral(
+              "Si elimina este proceso, se eliminarán los datos relacionados a este proceso:\r\n\r\n") +
+              QString::fromUtf8(c.linea) + QStringLiteral("\r\n¿Desea eliminar el proceso?"),
+          ui::vbNo);
       Suprime();
       ASSERT_FALSE(ui.Mensajes().empty());
       EXPECT_EQ(ui.Mensajes().back().titulo, "¡Datos existentes!");
@@ -370,7 +377,8 @@ class PropiedadesTest : public frmSec1_1Test {
   }
   // Opens the dialog with a double click on the box and lets `llenar` work on it.
   void Edita(std::function<void(frmPropiedProceso&)> llenar) {
-    ui.AlMostrarModal("frmPropiedProceso", [llenar](ui::Forma& f) { llenar(static_cast<frmPropiedProceso&>(f)); });
+    ui.AlMostrarModal("frmPropiedProceso",
+                      [llenar](ui::Forma& f) { llenar(static_cast<frmPropiedProceso&>(f)); });
     emit forma->AddFlow1->DblClick();
   }
   Nodo& N(int desplazamiento) { return forma->AddFlow1->Modelo().Node(b + desplazamiento); }
@@ -384,11 +392,11 @@ TEST_F(PropiedadesTest, TransferenciasTotalesConUnSoloTratamientoYParcialesConVa
     EXPECT_EQ(p.txtNumero->Text(), "4");
     p.txtNombre->SetText(" Molienda ");
     p.chkSalidas[1]->SetValue(ui::vbChecked);
-    p.optTransfer[0]->SetValue(true);                // RP total
-    p.chkTipo[1]->SetValue(ui::vbChecked);           // REC
-    p.optTransfer[3]->SetValue(true);                // RS partial
+    p.optTransfer[0]->SetValue(true);                                             // RP total
+    p.chkTipo[1]->SetValue(ui::vbChecked);                                        // REC
+    p.optTransfer[3]->SetValue(true);                                             // RS partial
     for (int i : {8, 10, 12, 15}) p.chkTipo[size_t(i)]->SetValue(ui::vbChecked);  // REU COP INC OTR
-    p.chkTipo[16]->SetValue(ui::vbChecked);          // AG ticked without an option
+    p.chkTipo[16]->SetValue(ui::vbChecked);  // AG ticked without an option
     p.cmdAceptar->SetValue(true);
   });
   EXPECT_EQ(N(0).text, "Molienda");
@@ -485,11 +493,18 @@ class EliminaDiagramaTest : public frmSec1_1Test {
   // Rows of every table, for the report given and for the other one.
   std::vector<int> Filas() {
     std::vector<int> r;
-    for (const auto& [tabla, clave] : std::vector<std::pair<QString, QString>>{
-             {"PCONSUM", "pcon_clve_sis"}, {"CONSCOMB", "comb_clve_sis"}, {"PROCOM", "prco_clve_sis"},
-             {"PGENER", "pgen_clve_sis"}, {"DUCTEMI", "duce_clve_sis"}, {"CONTAPARMNOR", "copn_clve_sis"},
-             {"EMIATM", "eatm_clve_sis"}, {"OEMIATM", "eatm_clve_sis"}, {"NODOS", "nodo_clve_sis"},
-             {"DIAGRAMA", "diag_clve_sis"}, {"DESCPRO", "depro_clve_sis"}}) {
+    for (const auto& [tabla, clave] :
+         std::vector<std::pair<QString, QString>>{{"PCONSUM", "pcon_clve_sis"},
+                                                  {"CONSCOMB", "comb_clve_sis"},
+                                                  {"PROCOM", "prco_clve_sis"},
+                                                  {"PGENER", "pgen_clve_sis"},
+                                                  {"DUCTEMI", "duce_clve_sis"},
+                                                  {"CONTAPARMNOR", "copn_clve_sis"},
+                                                  {"EMIATM", "eatm_clve_sis"},
+                                                  {"OEMIATM", "eatm_clve_sis"},
+                                                  {"NODOS", "nodo_clve_sis"},
+                                                  {"DIAGRAMA", "diag_clve_sis"},
+                                                  {"DESCPRO", "depro_clve_sis"}}) {
       r.push_back(Cuenta("SELECT COUNT(*) FROM " + tabla + " WHERE " + clave + " = ?", {G().gsReporte[0]}));
       r.push_back(Cuenta("SELECT COUNT(*) FROM " + tabla + " WHERE " + clave + " = ?", {kOtroReporte}));
     }
@@ -498,9 +513,10 @@ class EliminaDiagramaTest : public frmSec1_1Test {
 
   void Confirma() {
     ui.EsperaMensaje("Desea eliminar el diagrama de operación y funcionamiento:  1    Uno", ui::vbYes);
-    ui.EsperaMensaje("Esta acción también eliminará información relacionada de la sección 1.2 y sección 2\r\n"
-                     "por lo que no podrá recuperar esta información\r\n¿Desea continuar con la acción de eliminar?",
-                     ui::vbYes);
+    ui.EsperaMensaje(
+        "Esta acción también eliminará información relacionada de la sección 1.2 y sección 2\r\n"
+        "por lo que no podrá recuperar esta información\r\n¿Desea continuar con la acción de eliminar?",
+        ui::vbYes);
   }
 
   std::vector<int> uno, dos;
@@ -518,7 +534,9 @@ TEST_F(EliminaDiagramaTest, QuitaSoloLasFilasDeSusProcesosYSuImagen) {
     EXPECT_EQ(despues[i + 1], antes[i + 1]) << "otro reporte, tabla " << i / 2;
     EXPECT_EQ(despues[i], esperado[i]) << "tabla " << i / 2;
   }
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?", {G().gsReporte[0], dos[0]}), 1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?",
+                   {G().gsReporte[0], dos[0]}),
+            1);
   EXPECT_FALSE(QFile::exists(carpeta.Ruta("abc123.emf")));
   EXPECT_TRUE(QFile::exists(carpeta.Ruta("def456.emf")));
   EXPECT_EQ(forma->Caption(), "1.1 Operación y funcionamiento [2]  Dos");
@@ -571,7 +589,8 @@ TEST_F(EliminaDiagramaTest, UnNombreDeImagenQueSaleDeLaCarpetaNoSeBorra) {
 TEST_F(frmSec1_1Test, CerrarConCambiosPreguntaUnaVez) {
   Abre();
   forma->AddFlow1->SetChanged(true);
-  ui.EsperaMensaje("Ha hecho cambios, se recomienda que guarde primero los cambios\r\n¿Desea continuar?", ui::vbNo);
+  ui.EsperaMensaje("Ha hecho cambios, se recomienda que guarde primero los cambios\r\n¿Desea continuar?",
+                   ui::vbNo);
   EXPECT_FALSE(forma->Unload());
   EXPECT_TRUE(forma->Cargada());
   G().gbRegeneraDiagramas = true;
