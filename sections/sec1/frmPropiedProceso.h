@@ -25,8 +25,9 @@ class LienzoDiagrama;
 class frmPropiedProceso : public ui::Forma {
   Q_OBJECT
  public:
-  frmPropiedProceso(LienzoDiagrama& lienzo, const ui::ImageList& indicadores,
-                    const ui::ImageList& transferencias);
+  // The pictures beside the indicator boxes come from the editor's list; a transfer node takes
+  // its picture by key.
+  frmPropiedProceso(LienzoDiagrama& lienzo, const ui::ImageList& indicadores);
 
   ui::TabStrip* SSTab1;
   ui::Label* Label1;
@@ -70,7 +71,6 @@ class frmPropiedProceso : public ui::Forma {
 
   LienzoDiagrama& lienzo_;
   const ui::ImageList& indicadores_;
-  const ui::ImageList& transferencias_;
 };
 
 }  // namespace zqv::sec1

@@ -251,7 +251,7 @@ void frmSec1_1::Construye_Controles() {
   mshGrid->SetHeight(2400);
   mshGrid->setVisible(false);
 
-  propiedades_ = new frmPropiedProceso(*AddFlow1, imgCheckBox, imgTransfer);
+  propiedades_ = new frmPropiedProceso(*AddFlow1, imgCheckBox);
 
   connect(AddFlow1, &LienzoDiagrama::MouseDown, this, &frmSec1_1::AddFlow1_MouseDown);
   connect(AddFlow1, &LienzoDiagrama::MouseUp, this, &frmSec1_1::AddFlow1_MouseUp);
