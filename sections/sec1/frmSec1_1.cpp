@@ -247,7 +247,7 @@ void frmSec1_1::Construye_Controles() {
 
   mshGrid = new ui::FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
-  mshGrid->SetWidth(9000);
+  mshGrid->SetWidth(10800);
   mshGrid->SetHeight(2400);
   mshGrid->setVisible(false);
 
@@ -564,7 +564,10 @@ void frmSec1_1::Dispone_Bitacora() {
   intenta([&] { mshGrid->SetCols(6); });
   intenta([&] { mshGrid->SetRows(1); });
   const QStringList encabezados = diagrama::Encabezados_Bitacora_Diagrama();
-  for (int c = 0; c < 6; ++c) intenta([&] { mshGrid->SetTextMatrix(0, c, encabezados[c]); });
+  for (int c = 0; c < 6; ++c) {
+    intenta([&] { mshGrid->SetTextMatrix(0, c, encabezados[c]); });
+    intenta([&] { mshGrid->SetColWidth(c, 2900); });
+  }
   intenta([&] { mshGrid->SetFixedCols(1); });
   intenta([&] { mshGrid->SetFixedRows(1); });
 }
