@@ -30,9 +30,7 @@ const QString kSalto = QStringLiteral("\r\n");
 }  // namespace
 
 frmPropiedProceso::frmPropiedProceso(LienzoDiagrama& lienzo, const ui::ImageList& indicadores)
-    : Forma(QStringLiteral("frmPropiedProceso")),
-      lienzo_(lienzo),
-      indicadores_(indicadores) {
+    : Forma(QStringLiteral("frmPropiedProceso")), lienzo_(lienzo), indicadores_(indicadores) {
   SetCaption(QStringLiteral("Propiedades de la actividad"));
   Move(0, 0, 9600, 4950);
   SSTab1 = new ui::TabStrip(this, QStringLiteral("SSTab1"));

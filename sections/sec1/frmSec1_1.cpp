@@ -714,9 +714,13 @@ void frmSec1_1::Llena_Panel_Linea() {
   txtNumero->SetText(QString());
   txtNombre->SetText(QString());
   escribePanel_ = true;
+  cboTipoLinea->SetListIndex(e->linkStyle >= 2 && e->linkStyle <= 9 ? e->linkStyle - 2 : -1);
   cmdColor->SetBackColor(e->drawColor);
   AddFlow1->Modelo().defaultColor = e->drawColor;
   txtAnchoLinea->SetText(QString::number(double(e->drawWidth)));
+  for (ui::OptionButton* o : optDirecFlecha) o->SetValue(false);
+  if (e->arrowOrg == 7) optDirecFlecha[1]->SetValue(true);
+  if (e->arrowDst == 7) optDirecFlecha[0]->SetValue(true);
 }
 
 // --- Canvas ---

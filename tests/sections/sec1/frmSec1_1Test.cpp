@@ -10,6 +10,7 @@
 #include "core/ErrorSistema.h"
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TextBox.h"
@@ -266,6 +267,10 @@ TEST_F(frmSec1_1Test, ElRatonDibujaProcesosConectoresYLineas) {
   EXPECT_EQ(enlace.arrowOrg, 0);
   EXPECT_GE(enlace.linkStyle, 2);
   EXPECT_LE(enlace.linkStyle, 9);
+  // The new link is the selection: the panel shows its width, style and arrow.
+  EXPECT_EQ(forma->txtAnchoLinea->Text(), "1");
+  EXPECT_EQ(forma->cboTipoLinea->ListIndex(), enlace.linkStyle - 2);
+  EXPECT_TRUE(forma->optDirecFlecha[0]->Value());
 
   // Escape leaves no tool and an empty panel.
   QTest::keyClick(forma->AddFlow1, Qt::Key_Escape);
