@@ -38,6 +38,8 @@ struct Globales {
   double gdColorFondoCelda = 15918830;
   double gdColorLetraCelda = 0;
   bool gbGenerandoReporte = false;
+  // Set while the delivery renews the diagram pictures through the diagram editor.
+  bool gbRegeneraDiagramas = false;
   QString gsNombreArchivosTramite;
 
   // Exchange between forms.

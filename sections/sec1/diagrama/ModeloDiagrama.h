@@ -4,6 +4,7 @@
 // repairs read and change it. Positions and sizes are in the drawing's own units; colours are
 // Windows colour numbers (0x00BBGGRR).
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct Enlace {
   Nodo* destino = nullptr;
   bool logical = true, selectable = true, hidden = false, rigid = false;
   bool adjustOrg = false, adjustDst = false, marked = false;
+  bool selected = false;
   int linkStyle = 0;
   int arrowOrg = 0, arrowDst = 0, arrowMid = 0;
   int drawStyle = 0;
@@ -84,29 +86,47 @@ class Diagrama {
   // Removes the node at an index with every link that starts or ends at it; later nodes move
   // down by one.
   void RemoveNode(int indice);
-  // Removes the selected nodes with their links.
+  // Removes the selected nodes with their links, and the selected links.
   void DeleteSelection();
   void Clear();
 
   // A link from origen to destino with the defaults for new items.
   Enlace& AddLink(Nodo& origen, Nodo& destino);
+  // Removes one link of this drawing; any other pointer is ignored.
+  void RemoveLink(const Enlace* enlace);
   // Every link that starts or ends at the node.
   int LinkCount(const Nodo& nodo) const;
+  // Clears the selected flag of every node and link.
+  void ClearSelection();
 
   // The node selected or just drawn; none after it is removed.
   Nodo* CurrentNode() const { return actual_; }
   void SetCurrentNode(Nodo* nodo) { actual_ = nodo; }
+  // The link selected or just drawn; none after it is removed.
+  Enlace* CurrentLink() const { return enlaceActual_; }
+  void SetCurrentLink(Enlace* enlace) { enlaceActual_ = enlace; }
 
   // Defaults given to the items created next.
   bool defaultHidden = false;
   int defaultShape = 1;
   long defaultColor = 0x8000;
   int defaultArrowDst = 7;
+  int defaultArrowOrg = 0;
+  // Style code of the links the user draws next.
+  int defaultLinkStyle = 5;
+
+  // Raised by every node or link added or removed; an editor also raises it for the changes it
+  // makes to an item's properties, and lowers it once the drawing is loaded or stored.
+  bool changed = false;
+
+  // Runs before any node or link is removed, so that a view lets go of what it draws.
+  std::function<void()> alQuitar;
 
  private:
   void QuitaEnlacesHacia(const Nodo* nodo);
   std::vector<std::unique_ptr<Nodo>> nodos_;
   Nodo* actual_ = nullptr;
+  Enlace* enlaceActual_ = nullptr;
 };
 
 }  // namespace zqv::diagrama

@@ -84,6 +84,39 @@ TEST(ProcesosRepetidos, UnaLineaPorCajaQueRepiteElNumeroMostrado) {
   EXPECT_EQ(Revisa_Procesos_Repetidos(*dibujo({{"A", " 2"}, {"B", "2"}, {"C", "2 "}})), "\r\n-2 A---2\r\n-2 B---2");
 }
 
+TEST(Seleccion, QuitarNodosOEnlacesSueltaLaSeleccionYAvisaAntes) {
+  Diagrama d;
+  Nodo& a = d.AddNode(0, 0, 100, 100);
+  Nodo& b = d.AddNode(500, 0, 100, 100);
+  Nodo& c = d.AddNode(1000, 0, 100, 100);
+  Enlace& ab = d.AddLink(a, b);
+  Enlace& bc = d.AddLink(b, c);
+  int avisos = 0;
+  d.alQuitar = [&] { ++avisos; };
+  d.changed = false;
+
+  ab.selected = true;
+  d.SetCurrentLink(&ab);
+  d.DeleteSelection();
+  EXPECT_EQ(d.Count(), 3);
+  EXPECT_EQ(d.LinkCount(a), 0);
+  EXPECT_EQ(d.CurrentLink(), nullptr);
+  EXPECT_TRUE(d.changed);
+  EXPECT_EQ(avisos, 1);
+
+  // A link into a removed node goes with it, and stops being current.
+  d.SetCurrentLink(&bc);
+  d.SetCurrentNode(&c);
+  d.RemoveNode(3);
+  EXPECT_EQ(d.CurrentLink(), nullptr);
+  EXPECT_EQ(d.CurrentNode(), nullptr);
+  EXPECT_EQ(d.LinkCount(b), 0);
+  EXPECT_EQ(avisos, 2);
+
+  d.RemoveLink(nullptr);
+  EXPECT_EQ(avisos, 2);
+}
+
 TEST(TextoTransferencia, SeReparteEnHastaTresLineas) {
   struct Caso {
     QStringList codigos;

@@ -1,0 +1,1014 @@
+#include "sections/sec1/frmSec1_1.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QStyle>
+#include <QToolBar>
+
+#include "core/ErrorSistema.h"
+#include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/RegistroFormas.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Bitacora.h"
+#include "platform/sys/CarpetaAplicacion.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/TabStrip.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec1/ImagenesDiagrama.h"
+#include "sections/sec1/LienzoDiagrama.h"
+#include "sections/sec1/diagrama/AlmacenDiagrama.h"
+#include "sections/sec1/diagrama/Diagrama.h"
+#include "sections/sec1/frmPropiedProceso.h"
+
+namespace zqv::sec1 {
+
+using diagrama::Enlace;
+using diagrama::Nodo;
+
+namespace {
+
+const QString kSalto = QStringLiteral("\r\n");
+constexpr int kFiltroLineaProceso = 4;
+constexpr int kFiltroNombre = 6;
+constexpr int kFiltroNumero = 10;
+constexpr int kFiltroDigitos = 11;
+constexpr long kColorEtiquetaActiva = 33023;
+// Canvas margins inside the form, in twips: the panel at the left, the toolbar and the
+// diagram's heading above.
+constexpr int kMargenAncho = 1400;
+constexpr int kMargenAlto = 1300;
+constexpr int kArribaLienzo = 900;
+
+const QString& Clave() { return core::G().gsReporte[0]; }
+db::Database& Base() { return core::G().gdbBase; }
+QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+struct BotonBarra {
+  const char* clave;
+  const char* tip;
+  QStyle::StandardPixmap icono;
+};
+
+// The toolbar's positions in order; an empty key is a separator.
+const BotonBarra kBarra[] = {
+    {"New", "Nuevo diagrama de procesos - Nueva línea de proceso", QStyle::SP_FileIcon},
+    {"", "", QStyle::SP_CustomBase},
+    {"Save", "Salvar diagrama de procesos", QStyle::SP_DialogSaveButton},
+    {"", "", QStyle::SP_CustomBase},
+    {"Print", "Exporta imagen de Diagrama de Operación y Funcionamiento", QStyle::SP_DriveFDIcon},
+    {"Preview", "Vista previa del diagrama de procesos", QStyle::SP_FileDialogContentsView},
+    {"Cut", "Cut", QStyle::SP_DialogDiscardButton},
+    {"Copy", "Copy", QStyle::SP_FileDialogNewFolder},
+    {"Paste", "Paste", QStyle::SP_DialogApplyButton},
+    {"Delete", "Eliminar diagrama de procesos - Elimina la línea de proceso", QStyle::SP_TrashIcon},
+    {"", "", QStyle::SP_CustomBase},
+    {"Zoom", "Acercar-alejar", QStyle::SP_FileDialogDetailedView},
+    {"", "", QStyle::SP_CustomBase},
+    {"Primero", "Mostrar el primer diagrama de procesos", QStyle::SP_MediaSkipBackward},
+    {"Anterior", "Mostrar el diagrama anterior", QStyle::SP_MediaSeekBackward},
+    {"Siguiente", "Mostra el siguiente diagrama", QStyle::SP_MediaSeekForward},
+    {"Ultimo", "Muestra el último diagrama de procesos", QStyle::SP_MediaSkipForward},
+    {"Tabla", "Tabla resumen", QStyle::SP_FileDialogListView},
+};
+
+const char* const kNavegacion[4] = {"Primero", "Anterior", "Siguiente", "Ultimo"};
+const char* const kSinDiagrama[7] = {"New", "Paste", "Delete", "Primero", "Anterior", "Siguiente", "Ultimo"};
+
+const char* const kCasillas[9] = {"Entrada de insumo",
+                                  "Consumo de combustible",
+                                  "Uso de agua",
+                                  "Pérdida de energía",
+                                  "Emisión de contaminantes a   la atmósfera",
+                                  "Generación de residuos peligrosos",
+                                  "Generación de residuos sólidos/Manejo Especial",
+                                  "Emisión al suelo de materiales y sustancias ZOLP en sitio",
+                                  "Descarga de agua residual a cuerpos que sean aguas o bienes nacionales"};
+
+const char* const kTiposLinea[8] = {"3 Vertical-Horizontal",
+                                    "4 Horizontal-Vertical",
+                                    "5 Vertical-Horizontal-Vertical",
+                                    "6 Horizontal-Vertical-Horizontal",
+                                    "7 V-H-V-H",
+                                    "8 H-V-H-V",
+                                    "9 V-H-V-H-V",
+                                    "10 H-V-H-V-H"};
+
+// A picture file named in DIAGRAMA is removed only when the name is a bare picture name: a
+// stored name must never reach a file outside the application folder.
+bool Es_Nombre_Imagen(const QString& nombre) {
+  if (nombre.size() <= 4 || !nombre.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive)) return false;
+  for (QChar c : nombre)
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QLatin1Char('*') ||
+        c == QLatin1Char('?') || c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>') ||
+        c == QLatin1Char('|') || c.unicode() < 32)
+      return false;
+  return nombre.trimmed() == nombre && !nombre.startsWith(QLatin1Char('.'));
+}
+
+}  // namespace
+
+frmSec1_1::frmSec1_1() : Forma(QStringLiteral("frmSec1_1"), true) {
+  SetCaption(QStringLiteral("1.1 Diagrama de Operación y funcionamiento"));
+  Move(0, 0, 12600, 8700);
+  Construye_Controles();
+}
+
+frmSec1_1::~frmSec1_1() {
+  if (propiedades_ && propiedades_->Cargada()) propiedades_->Unload();
+  delete propiedades_;
+}
+
+void frmSec1_1::Construye_Controles() {
+  tbToolBar = new QToolBar(this);
+  tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+  tbToolBar->setIconSize(QSize(16, 16));
+  tbToolBar->setGeometry(0, 0, 2000, ui::TwipsAPixeles(420));
+  for (const BotonBarra& b : kBarra) {
+    if (*b.clave == 0) {
+      tbToolBar->addSeparator();
+      continue;
+    }
+    QAction* a = tbToolBar->addAction(style()->standardIcon(b.icono), QString());
+    a->setObjectName(QLatin1String(b.clave));
+    a->setToolTip(QString::fromUtf8(b.tip));
+    const QString clave = QLatin1String(b.clave);
+    connect(a, &QAction::triggered, this, [this, clave] { tbToolBar_ButtonClick(clave); });
+  }
+
+  lblNumProceso = new ui::Label(this, QStringLiteral("lblNumProceso"), QStringLiteral("No. de Proceso"));
+  lblNumProceso->Move(120, 510, 1200, 255);
+  txtNumProceso = new ui::TextBox(this, QStringLiteral("txtNumProceso"));
+  txtNumProceso->Move(1320, 480, 600, 315);
+  txtNumProceso->SetMaxLength(3);
+  lblLineaProceso =
+      new ui::Label(this, QStringLiteral("lblLineaProceso"), QStringLiteral("Línea de proceso"));
+  lblLineaProceso->Move(2100, 510, 1300, 255);
+  txtLineaProceso = new ui::TextBox(this, QStringLiteral("txtLineaProceso"));
+  txtLineaProceso->Move(3420, 480, 6000, 315);
+  txtLineaProceso->SetMaxLength(60);
+
+  // The panel at the left of the canvas.
+  fmeControles = new ui::Frame(this, QStringLiteral("fmeControles"));
+  fmeControles->Move(60, kArribaLienzo, 1300, 1140);
+  static const char* const kHerramientas[3] = {"Bloque", "Línea", "Conector"};
+  for (int k = 0; k < 3; ++k) {
+    optControl[size_t(k)] = new ui::OptionButton(fmeControles, QStringLiteral("optControl"));
+    optControl[size_t(k)]->SetIndex(k);
+    if (k < 2)
+      optControl[size_t(k)]->setIcon(QIcon(Imagen_Herramienta(k)));
+    else
+      optControl[size_t(k)]->SetCaption(QStringLiteral("Conector"));
+    optControl[size_t(k)]->Move(90, 150 + k * 320, k < 2 ? 570 : 1150, 300);
+    lblControl[size_t(k)] =
+        new ui::Label(fmeControles, QStringLiteral("lblControl"), QString::fromUtf8(kHerramientas[k]));
+    lblControl[size_t(k)]->SetIndex(k);
+    lblControl[size_t(k)]->Move(690, 180 + k * 320, 580, 255);
+    lblControl[size_t(k)]->setMouseTracking(true);
+    if (k == 2) lblControl[size_t(k)]->SetVisible(false);
+    connect(optControl[size_t(k)], &ui::OptionButton::Click, this, [this, k] { optControl_Click(k); });
+    connect(optControl[size_t(k)], &ui::OptionButton::KeyPress, this,
+            [this, k](int& KeyAscii) { optControl_KeyPress(k, KeyAscii); });
+    connect(lblControl[size_t(k)], &ui::Label::Click, this,
+            [this, k] { optControl[size_t(k)]->SetValue(true); });
+    connect(lblControl[size_t(k)], &ui::Label::MouseMove, this,
+            [this, k](int, int, float, float) { lblControl_MouseMove(k); });
+  }
+  fmeControles->setMouseTracking(true);
+  connect(fmeControles, &ui::Frame::MouseMove, this,
+          [this](int, int, float, float) { Restaura_Etiquetas(); });
+
+  fmePropiedProces = new ui::Frame(this, QStringLiteral("fmePropiedProces"), QStringLiteral("Propiedades"));
+  fmePropiedProces->Move(60, 2100, 1300, 3000);
+  Llena_Imagenes_Indicadores(imgCheckBox);
+  Llena_Imagenes_Transferencia(imgTransfer);
+  for (int k = 0; k < 9; ++k) {
+    auto* c = new ui::CheckBox(fmePropiedProces, QStringLiteral("chkEntSal"));
+    c->SetIndex(k);
+    // The boxes show only their pictures, pressed in while ticked; the caption is the tip.
+    c->setStyleSheet(
+        QStringLiteral("QCheckBox { border: 1px outset #a0a0a0; padding: 2px; }"
+                       "QCheckBox:checked { border: 2px inset #808080; background: #cfe3ff; }"
+                       "QCheckBox::indicator { width: 0px; height: 0px; }"));
+    c->setIconSize(QSize(20, 20));
+    c->setAccessibleName(QString::fromUtf8(kCasillas[k]));
+    c->SetToolTipText(QString::fromUtf8(kCasillas[k]));
+    c->Move(90 + (k % 3) * 400, 270 + (k / 3) * 420, 400, 390);
+    chkEntSal[size_t(k)] = c;
+    connect(c, &ui::CheckBox::Click, this, [this, k] { chkEntSal_Click(k); });
+  }
+  auto* lblNombre =
+      new ui::Label(fmePropiedProces, QStringLiteral("lblNombre"), QStringLiteral("Descripción"));
+  lblNombre->Move(90, 1590, 1150, 255);
+  txtNombre = new ui::TextBox(fmePropiedProces, QStringLiteral("txtNombre"));
+  txtNombre->Move(90, 1830, 1150, 315);
+  txtNombre->SetMaxLength(40);
+  auto* lblNumero = new ui::Label(fmePropiedProces, QStringLiteral("lblNumero"), QStringLiteral("Número"));
+  lblNumero->Move(90, 2250, 1150, 255);
+  txtNumero = new ui::TextBox(fmePropiedProces, QStringLiteral("txtNumero"));
+  txtNumero->Move(90, 2490, 1150, 315);
+  txtNumero->SetMaxLength(15);
+
+  fmeLineas = new ui::Frame(this, QStringLiteral("fmeLineas"), QStringLiteral("Línea"));
+  fmeLineas->Move(60, 5160, 1300, 2280);
+  auto* lblAncho = new ui::Label(fmeLineas, QStringLiteral("lblAncho"), QStringLiteral("Ancho"));
+  lblAncho->Move(90, 300, 600, 255);
+  txtAnchoLinea = new ui::TextBox(fmeLineas, QStringLiteral("txtAnchoLinea"));
+  txtAnchoLinea->Move(720, 270, 450, 315);
+  txtAnchoLinea->SetMaxLength(2);
+  txtAnchoLinea->SetText(QStringLiteral("1"));
+  auto* lblDireccion = new ui::Label(fmeLineas, QStringLiteral("lblDireccion"), QStringLiteral("Dirección"));
+  lblDireccion->Move(90, 660, 1100, 255);
+  for (int i = 0; i < 2; ++i) {
+    optDirecFlecha[size_t(i)] = new ui::OptionButton(fmeLineas, QStringLiteral("optDirecFlecha"),
+                                                     i == 0 ? QStringLiteral("<<") : QStringLiteral(">>"));
+    optDirecFlecha[size_t(i)]->SetIndex(i);
+    optDirecFlecha[size_t(i)]->Move(90 + i * 570, 900, 560, 300);
+  }
+  auto* lblTipo = new ui::Label(fmeLineas, QStringLiteral("lblTipoLinea"), QStringLiteral("Tipo de linea"));
+  lblTipo->Move(90, 1260, 1100, 255);
+  cboTipoLinea = new ui::ComboBox(fmeLineas, QStringLiteral("cboTipoLinea"), ui::vbComboDropdownList);
+  cboTipoLinea->Move(90, 1500, 1150, 315);
+  lblColor = new ui::Label(fmeLineas, QStringLiteral("lblColor"), QStringLiteral("Color"));
+  lblColor->Move(90, 1920, 500, 255);
+  cmdColor = new ui::CommandButton(fmeLineas, QStringLiteral("cmdColor"));
+  cmdColor->Move(720, 1890, 450, 300);
+  cmdColor->SetBackColor(0x8000);
+
+  AddFlow1 = new LienzoDiagrama(this, QStringLiteral("AddFlow1"));
+  AddFlow1->MoveTwips(kMargenAncho, kArribaLienzo, Width() - kMargenAncho, Height() - kMargenAlto);
+
+  mshGrid = new ui::FlexGrid(this);
+  mshGrid->setObjectName(QStringLiteral("mshGrid"));
+  mshGrid->SetWidth(10800);
+  mshGrid->SetHeight(2400);
+  mshGrid->setVisible(false);
+
+  propiedades_ = new frmPropiedProceso(*AddFlow1, imgCheckBox);
+
+  connect(AddFlow1, &LienzoDiagrama::MouseDown, this, &frmSec1_1::AddFlow1_MouseDown);
+  connect(AddFlow1, &LienzoDiagrama::MouseUp, this, &frmSec1_1::AddFlow1_MouseUp);
+  connect(AddFlow1, &LienzoDiagrama::DblClick, this, &frmSec1_1::AddFlow1_DblClick);
+  connect(AddFlow1, &LienzoDiagrama::KeyDown, this, &frmSec1_1::AddFlow1_KeyDown);
+  connect(txtNombre, &ui::TextBox::KeyPress, this,
+          [](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, kFiltroNombre); });
+  connect(txtNombre, &ui::TextBox::Change, this, &frmSec1_1::txtNombre_Change);
+  connect(txtNumero, &ui::TextBox::KeyPress, this,
+          [](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, kFiltroNumero); });
+  connect(txtNumero, &ui::TextBox::Change, this, &frmSec1_1::txtNumero_Change);
+  connect(txtNumero, &ui::TextBox::LostFocus, this, &frmSec1_1::txtNumero_LostFocus);
+  connect(txtAnchoLinea, &ui::TextBox::Change, this, &frmSec1_1::txtAnchoLinea_Change);
+  connect(txtAnchoLinea, &ui::TextBox::KeyPress, this, &frmSec1_1::txtAnchoLinea_KeyPress);
+  connect(txtAnchoLinea, &ui::TextBox::LostFocus, this, &frmSec1_1::txtAnchoLinea_LostFocus);
+  connect(txtLineaProceso, &ui::TextBox::KeyPress, this,
+          [](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, kFiltroLineaProceso); });
+  connect(txtNumProceso, &ui::TextBox::KeyPress, this,
+          [](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, kFiltroDigitos); });
+  connect(txtNumProceso, &ui::TextBox::Change, this, &frmSec1_1::txtNumProceso_Change);
+  connect(lblNumProceso, &ui::Label::Click, this, &frmSec1_1::lblNumProceso_Click);
+  connect(mshGrid, &ui::FlexGrid::LostFocus, this, [this] { mshGrid->setVisible(false); });
+}
+
+QAction* frmSec1_1::Boton(const QString& clave) const {
+  for (QAction* a : tbToolBar->actions())
+    if (a->objectName() == clave) return a;
+  return nullptr;
+}
+
+// --- Start, size and closing ---
+
+void frmSec1_1::Form_Load() {
+  if (Clave().isEmpty()) return;
+  core::Muestra_Forma_Seccion(*this, false);
+
+  Modo_Puntero();
+  AddFlow1->Modelo().defaultArrowDst = 7;
+  AddFlow1->Modelo().defaultArrowOrg = 0;
+
+  for (int k = 0; k < 9; ++k) chkEntSal[size_t(k)]->setIcon(QIcon(imgCheckBox.Item(k + 1)));
+  cboTipoLinea->Clear();
+  for (const char* t : kTiposLinea) cboTipoLinea->AddItem(QString::fromLatin1(t));
+  Dispone_Bitacora();
+
+  diagrama::Depura_Procesos_Huerfanos();
+  propiedades_->Load();
+
+  rsDiagramas.emplace(Base().OpenRecordset(
+      QStringLiteral("SELECT * FROM DIAGRAMA WHERE diag_clve_sis = ? ORDER BY diag_clve"), {Clave()},
+      db::dbOpenDynaset));
+  if (rsDiagramas->RecordCount() > 0) {
+    bDiagramaNuevo = false;
+    Mueve_registro(0);
+    AddFlow1->SetChanged(false);
+  } else {
+    Habilita_Sin_Diagrama(false);
+    bDiagramaNuevo = true;
+    AddFlow1->SetChanged(false);
+  }
+}
+
+void frmSec1_1::Form_Resize() {
+  // A form too small for the margins (minimized) leaves the canvas as it was.
+  const int ancho = Width() - kMargenAncho;
+  const int alto = Height() - kMargenAlto;
+  AddFlow1->MoveTwips(kMargenAncho, kArribaLienzo, ancho > 0 ? ancho : AddFlow1->WidthTwips(),
+                      alto > 0 ? alto : AddFlow1->HeightTwips());
+  tbToolBar->setGeometry(0, 0, width(), ui::TwipsAPixeles(420));
+}
+
+void frmSec1_1::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (core::G().gbRegeneraDiagramas) return;
+  if (!Confirma_Cambios()) Cancel = 1;
+}
+
+void frmSec1_1::Form_Unload(int& /*Cancel*/) {
+  rsDiagramas.reset();
+  if (propiedades_ && propiedades_->Cargada()) propiedades_->Unload();
+  if (ui::Forma* dialogo = ui::Forms::Busca(QStringLiteral("frmSec1_1Pop2_11"))) dialogo->Unload();
+  core::Habilita_Secciones_Menu(true, -1);
+}
+
+bool frmSec1_1::Confirma_Cambios() {
+  if (!AddFlow1->Changed()) return true;
+  return ui::MsgBox(QStringLiteral("Ha hecho cambios, se recomienda que guarde primero los cambios") +
+                        kSalto + QStringLiteral("¿Desea continuar?"),
+                    ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Desea continuar?")) == ui::vbYes;
+}
+
+// --- Toolbar ---
+
+void frmSec1_1::Habilita_Navegacion(bool b) {
+  for (const char* clave : kNavegacion)
+    if (QAction* a = Boton(QLatin1String(clave))) a->setEnabled(b);
+}
+
+void frmSec1_1::Habilita_Sin_Diagrama(bool b) {
+  for (const char* clave : kSinDiagrama)
+    if (QAction* a = Boton(QLatin1String(clave))) a->setEnabled(b);
+}
+
+void frmSec1_1::tbToolBar_ButtonClick(const QString& clave) {
+  nModoGuardado = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (clave != QLatin1String(kNavegacion[i])) continue;
+    if (!Confirma_Cambios()) return;
+    Mueve_registro(i);
+    AddFlow1->SetChanged(false);
+    return;
+  }
+  if (clave == QLatin1String("New")) {
+    Limpia_Diagrama();
+    Habilita_Sin_Diagrama(false);
+    Modo_Puntero();
+    bDiagramaNuevo = true;
+    AddFlow1->SetChanged(true);
+  } else if (clave == QLatin1String("Delete")) {
+    if (bDiagramaNuevo) {
+      ui::MsgBox(QStringLiteral(
+                     "El diagrama no ha sido guardado, salve primero el diagrama o visualize alguno de los "
+                     "diagramas ya creados."),
+                 ui::vbInformation, QStringLiteral("No se puede eliminar diagrama"));
+      return;
+    }
+    QAction* boton = Boton(clave);
+    boton->setEnabled(false);
+    Elimina_Diagrama();
+    boton->setEnabled(true);
+    AddFlow1->SetChanged(false);
+  }
+  // Saving, the picture export, the summary table and the zoom are commands of the diagram save.
+}
+
+// --- Navigation, clearing and deletion ---
+
+void frmSec1_1::Modo_Puntero() {
+  AddFlow1->SetCanDrawLink(false);
+  AddFlow1->SetCanDrawNode(false);
+  AddFlow1->Modelo().defaultShape = 1;
+  AddFlow1->SetMousePointer(0);
+}
+
+void frmSec1_1::Mueve_registro(int iDireccion) {
+  if (!rsDiagramas || (rsDiagramas->Bof() && rsDiagramas->Eof()) || rsDiagramas->RecordCount() == 0) return;
+  db::Recordset& rs = *rsDiagramas;
+  switch (iDireccion) {
+    case 0:
+      rs.MoveFirst();
+      break;
+    case 1:
+      rs.MovePrevious();
+      if (rs.Bof()) rs.MoveFirst();
+      break;
+    case 2:
+      rs.MoveNext();
+      if (rs.Eof()) rs.MoveLast();
+      break;
+    case 3:
+      rs.MoveLast();
+      break;
+    default:
+      break;
+  }
+  Habilita_Navegacion(false);
+  Muestra_Diagrama_Actual();
+  Modo_Puntero();
+  Habilita_Navegacion(true);
+}
+
+void frmSec1_1::Muestra_Diagrama_Actual() {
+  Limpia_Diagrama();
+  db::Recordset& rs = *rsDiagramas;
+  const QString numero = Texto(rs[QStringLiteral("diag_num")]);
+  const QString nombre = Texto(rs[QStringLiteral("diag_nomb")]);
+  txtNumProceso->SetText(numero);
+  txtLineaProceso->SetText(nombre);
+  SetCaption(QStringLiteral("1.1 Operación y funcionamiento [") + numero + QStringLiteral("]  ") + nombre);
+
+  diagrama::Diagrama& d = AddFlow1->Modelo();
+  const int clave = rs[QStringLiteral("diag_clve")].toInt();
+  const std::vector<diagrama::FilaBitacoraDiagrama> filas =
+      diagrama::Carga_Diagrama_De_Base_De_Datos(d, clave);
+  // The load's repairs may remove repeated groups after it listed them, so each row finds its
+  // box again by the process's database number.
+  std::vector<Nodo*> usadas;
+  for (const auto& f : filas) {
+    Nodo* caja = nullptr;
+    for (int b = 1; b + diagrama::kDesplazamientoEtiqueta <= d.Count() && !caja; ++b) {
+      Nodo& n = d.Node(b);
+      if (n.tag != QLatin1String("Proceso") || std::find(usadas.begin(), usadas.end(), &n) != usadas.end())
+        continue;
+      if (d.Node(b + diagrama::kDesplazamientoEtiqueta).tag == f.puntoEmision) caja = &n;
+    }
+    if (caja) usadas.push_back(caja);
+    Agrega_Renglon_Bitacora(
+        caja, {QString(), f.indiceGuardado, f.numeroMostrado, f.numeroActual, f.estado, f.puntoEmision});
+  }
+  Actualiza_Posiciones_Bitacora();
+  AddFlow1->Refresca();
+}
+
+void frmSec1_1::Limpia_Diagrama() {
+  diagrama::Diagrama& d = AddFlow1->Modelo();
+  d.Clear();
+  AddFlow1->Refresca();
+  mshGrid->SetRows(1);
+  cajas_.clear();
+
+  escribePanel_ = false;
+  txtNombre->SetText(QString());
+  txtLineaProceso->SetText(QString());
+  txtNumProceso->SetText(QString());
+  txtNumero->SetText(QString());
+  escribePanel_ = true;
+  cboTipoLinea->SetListIndex(-1);
+  bLlenandoPanel = true;
+  for (ui::CheckBox* c : chkEntSal) c->SetValue(ui::vbUnchecked);
+  bLlenandoPanel = false;
+  for (ui::OptionButton* o : optControl) o->SetValue(false);
+  for (ui::OptionButton* o : optDirecFlecha) o->SetValue(false);
+}
+
+void frmSec1_1::Elimina_Diagrama() {
+  if (!rsDiagramas || rsDiagramas->Eof() || rsDiagramas->Bof()) return;
+  db::Recordset& rs = *rsDiagramas;
+  const QString numero = Texto(rs[QStringLiteral("diag_num")]);
+  const QString nombre = Texto(rs[QStringLiteral("diag_nomb")]);
+  if (ui::MsgBox(QStringLiteral("Desea eliminar el diagrama de operación y funcionamiento:  ") + numero +
+                     QStringLiteral("    ") + nombre,
+                 ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Desea continuar?")) != ui::vbYes)
+    return;
+  if (ui::MsgBox(QStringLiteral(
+                     "Esta acción también eliminará información relacionada de la sección 1.2 y sección 2") +
+                     kSalto + QStringLiteral("por lo que no podrá recuperar esta información") + kSalto +
+                     QStringLiteral("¿Desea continuar con la acción de eliminar?"),
+                 ui::vbYesNo | ui::vbQuestion, QStringLiteral("Confirmar")) != ui::vbYes)
+    return;
+
+  const int clave = rs[QStringLiteral("diag_clve")].toInt();
+  const QString archivo = Texto(rs[QStringLiteral("diag_nom_arch")]).trimmed();
+  rsDiagramas.reset();
+  auto reabre = [this] {
+    rsDiagramas.emplace(Base().OpenRecordset(
+        QStringLiteral("SELECT * FROM DIAGRAMA WHERE diag_clve_sis = ? ORDER BY diag_clve"), {Clave()},
+        db::dbOpenDynaset));
+  };
+
+  try {
+    // Half a deletion would leave rows of Sections I and II hanging on processes that no
+    // diagram holds any more.
+    db::Transaccion tx(Base());
+    const QVariantList diagrama{Clave(), clave};
+    std::vector<int> procesos;
+    {
+      auto p = Base().OpenRecordset(
+          QStringLiteral("SELECT depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ?"),
+          diagrama, db::dbOpenSnapshot);
+      for (; !p.Eof(); p.MoveNext()) {
+        const QVariant v = p[QStringLiteral("depro_ptem")];
+        procesos.push_back(v.isNull() ? 0 : int(core::Val(v.toString())));
+      }
+    }
+    for (int proceso : procesos) diagrama::Elimina_Datos_De_Proceso(proceso);
+    Base().Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ?"), diagrama,
+                   db::dbFailOnError);
+    Base().Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ?"),
+                   diagrama, db::dbFailOnError);
+    Base().Execute(QStringLiteral("DELETE FROM LINKS WHERE link_clve_sis = ? AND link_diag = ?"), diagrama,
+                   db::dbFailOnError);
+    Base().Execute(QStringLiteral("DELETE FROM DIAGRAMA WHERE diag_clve_sis = ? AND diag_clve = ?"), diagrama,
+                   db::dbFailOnError);
+    Base().Execute(QStringLiteral("DELETE FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ?"),
+                   diagrama, db::dbFailOnError);
+    tx.Commit();
+  } catch (...) {
+    // Nothing was deleted; the editor goes on with the same diagram.
+    reabre();
+    rsDiagramas->FindFirst(QStringLiteral("diag_clve = ?"), {clave});
+    if (rsDiagramas->NoMatch() && rsDiagramas->RecordCount() > 0) rsDiagramas->MoveFirst();
+    throw;
+  }
+
+  if (Es_Nombre_Imagen(archivo)) {
+    const QString ruta = sys::Ruta_Aplicacion(archivo);
+    if (QFileInfo(ruta).isFile()) QFile::remove(ruta);
+  }
+
+  Limpia_Diagrama();
+  reabre();
+  if (rsDiagramas->RecordCount() > 0) {
+    bDiagramaNuevo = false;
+    Mueve_registro(0);
+    AddFlow1->SetChanged(false);
+  } else {
+    bDiagramaNuevo = true;
+    AddFlow1->SetChanged(true);
+  }
+}
+
+// --- Bookkeeping grid ---
+
+void frmSec1_1::Dispone_Bitacora() {
+  auto intenta = [](auto&& paso) {
+    try {
+      paso();
+    } catch (...) {
+    }
+  };
+  intenta([&] { mshGrid->SetCols(6); });
+  intenta([&] { mshGrid->SetRows(1); });
+  const QStringList encabezados = diagrama::Encabezados_Bitacora_Diagrama();
+  for (int c = 0; c < 6; ++c) {
+    intenta([&] { mshGrid->SetTextMatrix(0, c, encabezados[c]); });
+    intenta([&] { mshGrid->SetColWidth(c, 2900); });
+  }
+  intenta([&] { mshGrid->SetFixedCols(1); });
+  intenta([&] { mshGrid->SetFixedRows(1); });
+}
+
+void frmSec1_1::Agrega_Renglon_Bitacora(Nodo* caja, const QStringList& columnas) {
+  const int fila = mshGrid->Rows();
+  mshGrid->SetRows(fila + 1);
+  for (int c = 0; c < columnas.size() && c < 6; ++c) mshGrid->SetTextMatrix(fila, c, columnas[c]);
+  cajas_.push_back(caja);
+}
+
+void frmSec1_1::Actualiza_Posiciones_Bitacora() {
+  const diagrama::Diagrama& d = AddFlow1->Modelo();
+  for (size_t i = 0; i < cajas_.size(); ++i) {
+    const int indice = d.Index(cajas_[i]);
+    if (indice == 0) cajas_[i] = nullptr;
+    // A row whose group is gone keeps its last position for reading; no box answers to it.
+    if (cajas_[i]) mshGrid->SetTextMatrix(int(i) + 1, 0, QString::number(indice));
+  }
+}
+
+Nodo* frmSec1_1::Caja_Bitacora(int fila) const {
+  if (fila < 1 || fila > int(cajas_.size())) return nullptr;
+  return cajas_[size_t(fila - 1)];
+}
+
+void frmSec1_1::lblNumProceso_Click() {
+  mshGrid->SetTop(lblNumProceso->Top() + lblNumProceso->Height());
+  mshGrid->SetLeft(lblNumProceso->Left());
+  mshGrid->setVisible(true);
+  mshGrid->raise();
+  mshGrid->setFocus(Qt::OtherFocusReason);
+}
+
+// --- Tools ---
+
+void frmSec1_1::optControl_Click(int Index) {
+  if (!optControl[size_t(Index)]->Value()) return;
+  diagrama::Diagrama& d = AddFlow1->Modelo();
+  AddFlow1->SetMouseIcon(Puntero_Herramienta(Index));
+  AddFlow1->SetMousePointer(99);
+  switch (Index) {
+    case 0:
+      d.defaultShape = 1;
+      AddFlow1->SetCanDrawNode(true);
+      AddFlow1->SetCanDrawLink(false);
+      break;
+    case 1:
+      d.defaultShape = 1;
+      AddFlow1->SetCanDrawNode(false);
+      AddFlow1->SetCanDrawLink(true);
+      d.defaultColor = cmdColor->BackColor();
+      d.defaultArrowDst = 7;
+      d.defaultArrowOrg = 0;
+      break;
+    default:
+      d.defaultShape = 62;
+      AddFlow1->SetCanDrawNode(true);
+      AddFlow1->SetCanDrawLink(false);
+      break;
+  }
+}
+
+void frmSec1_1::optControl_KeyPress(int /*Index*/, int& KeyAscii) {
+  if (KeyAscii != core::kTeclaEscape) return;
+  for (ui::OptionButton* o : optControl) o->SetValue(false);
+  ui::ServicioUI::Actual().SetPunteroRaton(ui::vbDefault);
+  AddFlow1->SetMousePointer(0);
+  AddFlow1->SetCanDrawNode(false);
+  AddFlow1->SetCanDrawLink(false);
+}
+
+void frmSec1_1::lblControl_MouseMove(int Index) {
+  for (int k = 0; k < 3; ++k) {
+    QFont f = lblControl[size_t(k)]->font();
+    f.setUnderline(k == Index);
+    lblControl[size_t(k)]->setFont(f);
+    if (k == Index)
+      lblControl[size_t(k)]->SetForeColor(kColorEtiquetaActiva);
+    else
+      lblControl[size_t(k)]->setPalette(QPalette());
+  }
+}
+
+void frmSec1_1::Restaura_Etiquetas() { lblControl_MouseMove(-1); }
+
+void frmSec1_1::chkEntSal_Click(int Index) {
+  if (bLlenandoPanel) return;
+  diagrama::Diagrama& d = AddFlow1->Modelo();
+  Nodo* actual = d.CurrentNode();
+  if (!actual || actual->tag == QLatin1String("Conector")) {
+    bLlenandoPanel = true;
+    for (ui::CheckBox* c : chkEntSal) c->SetValue(ui::vbUnchecked);
+    bLlenandoPanel = false;
+    return;
+  }
+  if (actual->tag != QLatin1String("Proceso")) return;
+  const int b = d.Index(actual);
+  Nodo& indicador = d.Node(b + Index + 1);
+  indicador.hidden = chkEntSal[size_t(Index)]->Value() != ui::vbChecked;
+  d.changed = true;
+  AddFlow1->Refresca();
+}
+
+// --- Panel ---
+
+void frmSec1_1::Limpia_Panel() {
+  bLlenandoPanel = true;
+  for (ui::CheckBox* c : chkEntSal) c->SetValue(ui::vbUnchecked);
+  bLlenandoPanel = false;
+  escribePanel_ = false;
+  txtNombre->SetText(QString());
+  txtNumero->SetText(QString());
+  txtAnchoLinea->SetText(QString());
+  escribePanel_ = true;
+  for (ui::OptionButton* o : optDirecFlecha) o->SetValue(false);
+  cboTipoLinea->SetListIndex(-1);
+}
+
+void frmSec1_1::Llena_Panel_Proceso(Nodo& caja) {
+  diagrama::Diagrama& d = AddFlow1->Modelo();
+  const int b = d.Index(&caja);
+  bLlenandoPanel = true;
+  for (int k = 0; k <= 8 && b + k + 1 <= d.Count(); ++k)
+    chkEntSal[size_t(k)]->SetValue(d.Node(b + k + 1).hidden ? ui::vbUnchecked : ui::vbChecked);
+  bLlenandoPanel = false;
+  txtNombre->SetText(caja.text);
+  if (b + diagrama::kDesplazamientoEtiqueta <= d.Count())
+    txtNumero->SetText(d.Node(b + diagrama::kDesplazamientoEtiqueta).text);
+  escribePanel_ = false;
+  txtAnchoLinea->SetText(QString());
+  escribePanel_ = true;
+  cboTipoLinea->SetListIndex(-1);
+  for (ui::OptionButton* o : optDirecFlecha) o->SetValue(false);
+}
+
+void frmSec1_1::Llena_Panel_Linea() {
+  Enlace* e = AddFlow1->Modelo().CurrentLink();
+  if (!e) return;
+  bLlenandoPanel = true;
+  for (ui::CheckBox* c : chkEntSal) c->SetValue(ui::vbUnchecked);
+  bLlenandoPanel = false;
+  escribePanel_ = false;
+  txtNumero->SetText(QString());
+  txtNombre->SetText(QString());
+  escribePanel_ = true;
+  cboTipoLinea->SetListIndex(e->linkStyle >= 2 && e->linkStyle <= 9 ? e->linkStyle - 2 : -1);
+  cmdColor->SetBackColor(e->drawColor);
+  AddFlow1->Modelo().defaultColor = e->drawColor;
+  txtAnchoLinea->SetText(QString::number(double(e->drawWidth)));
+  for (ui::OptionButton* o : optDirecFlecha) o->SetValue(false);
+  if (e->arrowOrg == 7) optDirecFlecha[1]->SetValue(true);
+  if (e->arrowDst == 7) optDirecFlecha[0]->SetValue(true);
+}
+
+// --- Canvas ---
+
+void frmSec1_1::AddFlow1_MouseDown(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  setFocus(Qt::MouseFocusReason);
+  AddFlow1->setFocus(Qt::MouseFocusReason);
+}
+
+void frmSec1_1::AddFlow1_MouseUp(int Button, int /*Shift*/, float X, float Y) {
+  diagrama::Diagrama& d = AddFlow1->Modelo();
+  try {
+    if (Button & ui::vbRightButton) {
+      Nodo* n = AddFlow1->NodeAt(X, Y);
+      const QString tag = n ? n->tag : QString();
+      static const QStringList kSeleccionables = {QStringLiteral("Proceso"), QStringLiteral("Conector"),
+                                                  QStringLiteral("SalEnergia"), QStringLiteral("SalRP"),
+                                                  QStringLiteral("SalAgua")};
+      if (n && kSeleccionables.contains(tag)) {
+        d.SetCurrentNode(n);
+      } else if (n && tag == QLatin1String("SalAire") && !n->hidden) {
+        d.SetCurrentNode(n);
+        core::G().gsSeleccion[0] = n->text;
+      } else {
+        d.SetCurrentNode(nullptr);
+      }
+    }
+    if (Button & ui::vbLeftButton) {
+      if (Nodo* n = AddFlow1->NodeAt(X, Y)) {
+        if (n->tag == QLatin1String("Proceso") || n->tag == QLatin1String("Conector"))
+          d.SetCurrentNode(n);
+        else
+          d.SetCurrentNode(nullptr);
+        if (Enlace* e = AddFlow1->LinkAt(X, Y)) d.SetCurrentLink(e);
+      }
+    }
+
+    Nodo* actual = d.CurrentNode();
+    const bool nodoSeleccionado = actual && !actual->tag.isEmpty();
+    const bool enlaceSeleccionado = d.CurrentLink() != nullptr;
+    if (enlaceSeleccionado) {
+      Llena_Panel_Linea();
+    } else if (nodoSeleccionado) {
+      if (actual->tag == QLatin1String("Proceso")) Llena_Panel_Proceso(*actual);
+    } else if (optControl[0]->Value()) {
+      if (actual) {
+        if (actual->width > 50 && actual->height > 50) {
+          const int b = diagrama::Agrega_Proceso(d, X, Y, false);
+          const QString indice = QString::number(b);
+          Agrega_Renglon_Bitacora(&d.Node(b),
+                                  {indice, indice, QString(), QString(), QStringLiteral("1"), QString()});
+        } else {
+          d.DeleteSelection();
+        }
+      }
+    } else if (optControl[2]->Value()) {
+      if (actual) diagrama::Agrega_Conector(d, X, Y, false);
+    } else {
+      bLlenandoPanel = true;
+      for (ui::CheckBox* c : chkEntSal) c->SetValue(ui::vbUnchecked);
+      bLlenandoPanel = false;
+    }
+    // The pop-up menus of the right button open here, with the format panel.
+  } catch (const std::exception& e) {
+    const QString descripcion = core::Descripcion_Error(e);
+    sys::Escribe_Bitacora(descripcion);
+    const int numero = core::Numero_Error(e);
+    if (numero == 1004 && d.CurrentNode()) {
+      d.DeleteSelection();
+    } else if (numero > 0) {
+      ui::MsgBox(QStringLiteral("Error:") + kSalto + descripcion, ui::vbCritical, descripcion);
+    }
+  }
+  AddFlow1->Refresca();
+}
+
+void frmSec1_1::AddFlow1_DblClick() {
+  Nodo* actual = AddFlow1->Modelo().CurrentNode();
+  if (!actual) return;
+  if (actual->tag == QLatin1String("Proceso")) {
+    propiedades_->SSTab1->SetTab(0);
+    propiedades_->Recarga();
+    propiedades_->ShowModal();
+    AddFlow1->Refresca();
+  } else if (actual->tag == QLatin1String("Conector")) {
+    const ui::RespuestaEntrada r =
+        ui::ServicioUI::Actual().InputBox(QStringLiteral("Nombre de conector"),
+                                          QStringLiteral("Introduzca el nombre del conector"), actual->text);
+    const QString nombre = r.texto.left(9).trimmed();
+    if (nombre != actual->text) {
+      actual->text = nombre;
+      AddFlow1->Modelo().changed = true;
+    }
+    AddFlow1->Refresca();
+  }
+}
+
+void frmSec1_1::AddFlow1_KeyDown(int& KeyCode, int /*Shift*/) {
+  diagrama::Diagrama& d = AddFlow1->Modelo();
+  if (KeyCode == ui::vbKeyEscape) {
+    for (ui::OptionButton* o : optControl) o->SetValue(false);
+    ui::ServicioUI::Actual().SetPunteroRaton(ui::vbDefault);
+    AddFlow1->SetMousePointer(0);
+    AddFlow1->SetCanDrawNode(false);
+    AddFlow1->SetCanDrawLink(false);
+    if (Nodo* n = d.CurrentNode()) n->selected = false;
+    if (Enlace* e = d.CurrentLink()) e->selected = false;
+    Limpia_Panel();
+    AddFlow1->Refresca();
+  } else if (KeyCode == ui::vbKeyDelete) {
+    Elimina_Nodo_Actual();
+    AddFlow1->Refresca();
+  }
+}
+
+QString frmSec1_1::Datos_De_Proceso(const QString& proceso) {
+  struct Tabla {
+    const char* tabla;
+    const char* prefijo;
+    const char* linea;
+  };
+  static const Tabla kTablas[] = {
+      {"PCONSUM", "pcon", "- 1.2 Materias primas"},
+      {"PROCOM", "prco", "- 2.1.1 Maquinaria, equipo o actividad que genera contaminantes"},
+      {"DUCTEMI", "duce", "- 2.1.2 Chimeneas y/o ductos de descarga"},
+      {"PGENER", "pgen", "- 2.1.2 Puntos de generación relacionados a las chimeneas y/o ductos de descarga"},
+      {"CONTAPARMNOR", "copn", "- 2.2 Emisiones de contaminantes de parámetros normados"},
+      {"EMIATM", "eatm", "- 2.3 Emisiones al aire"},
+  };
+  QString lista;
+  const double numero = core::Val(proceso);
+  for (const Tabla& t : kTablas) {
+    // A table that cannot be read adds no line; the check goes on with the next.
+    try {
+      const QString p = QLatin1String(t.prefijo);
+      auto rs = Base().OpenRecordset(
+          QStringLiteral("SELECT 1 FROM ") + QLatin1String(t.tabla) + QStringLiteral(" WHERE ") + p +
+              QStringLiteral("_clve_sis = ? AND ") + p + QStringLiteral("_ptem = ? LIMIT 1"),
+          {Clave(), numero}, db::dbOpenSnapshot);
+      if (!rs.Eof()) lista += kSalto + QString::fromUtf8(t.linea);
+    } catch (...) {
+    }
+  }
+  return lista;
+}
+
+void frmSec1_1::Elimina_Nodo_Actual() {
+  diagrama::Diagrama& d = AddFlow1->Modelo();
+  Nodo* actual = d.CurrentNode();
+  if (!actual) {
+    if (d.CurrentLink()) d.DeleteSelection();
+    return;
+  }
+  if (actual->tag == QLatin1String("SalAire")) {
+    actual->hidden = true;
+    actual->selected = false;
+    d.SetCurrentNode(nullptr);
+    d.changed = true;
+    return;
+  }
+  if (actual->tag != QLatin1String("Proceso")) {
+    d.DeleteSelection();
+    return;
+  }
+  // From here a step that fails is passed over: the box is removed in any case.
+  const auto fila = std::find(cajas_.begin(), cajas_.end(), actual);
+  if (fila != cajas_.end()) {
+    const int renglon = int(fila - cajas_.begin()) + 1;
+    QString proceso;
+    try {
+      mshGrid->SetTextMatrix(renglon, 4, QStringLiteral("0"));
+      proceso = mshGrid->TextMatrix(renglon, 5);
+    } catch (...) {
+    }
+    if (!proceso.isEmpty()) {
+      const QString lista = Datos_De_Proceso(proceso);
+      if (!lista.isEmpty()) {
+        const int r = ui::MsgBox(
+            QStringLiteral("Si elimina este proceso, se eliminarán los datos relacionados a este proceso:") +
+                kSalto + lista + kSalto + QStringLiteral("¿Desea eliminar el proceso?"),
+            ui::vbYesNo | ui::vbQuestion, QStringLiteral("¡Datos existentes!"));
+        if (r != ui::vbYes) return;
+      }
+    }
+  }
+  const int b = d.Index(actual);
+  for (int i = std::min(b + diagrama::kNodosPorProceso - 1, d.Count()); i >= b; --i) {
+    try {
+      d.RemoveNode(i);
+    } catch (...) {
+    }
+  }
+  Actualiza_Posiciones_Bitacora();
+}
+
+// --- Fields ---
+
+void frmSec1_1::txtNombre_Change() {
+  if (!escribePanel_) return;
+  Nodo* actual = AddFlow1->Modelo().CurrentNode();
+  if (!actual) return;
+  if (actual->tag != QLatin1String("Proceso")) {
+    txtNombre->SetText(QString());
+    return;
+  }
+  const QString texto = txtNombre->Text().trimmed();
+  if (actual->text != texto) {
+    actual->text = texto;
+    AddFlow1->Modelo().changed = true;
+    AddFlow1->Refresca();
+  }
+}
+
+void frmSec1_1::txtNumero_Change() {
+  if (!escribePanel_) return;
+  diagrama::Diagrama& d = AddFlow1->Modelo();
+  Nodo* actual = d.CurrentNode();
+  if (!actual) return;
+  if (txtNumero->Text().trimmed().contains(QLatin1String(".."))) txtNumero->SetText(QString());
+  if (txtNumero->Text().startsWith(QLatin1Char('.'))) txtNumero->SetText(QString());
+  // The field may have been emptied above, which ran these steps already; the node may be gone.
+  actual = d.CurrentNode();
+  if (!actual) return;
+  if (actual->tag != QLatin1String("Proceso")) {
+    txtNumero->SetText(QString());
+  } else {
+    const int b = d.Index(actual);
+    if (b + diagrama::kDesplazamientoEtiqueta <= d.Count()) {
+      Nodo& etiqueta = d.Node(b + diagrama::kDesplazamientoEtiqueta);
+      const QString texto = txtNumero->Text().trimmed();
+      if (etiqueta.text != texto) {
+        etiqueta.text = texto;
+        d.changed = true;
+        AddFlow1->Refresca();
+      }
+    }
+  }
+  if (txtNumero->Text().contains(QLatin1Char(' '))) txtNumero->SetText(QString());
+}
+
+void frmSec1_1::txtNumero_LostFocus() {
+  if (!AddFlow1->Modelo().CurrentNode()) return;
+  const QString t = txtNumero->Text().trimmed();
+  if (t.endsWith(QLatin1Char('.'))) txtNumero->SetText(t.left(t.size() - 1).trimmed());
+}
+
+void frmSec1_1::txtAnchoLinea_Change() {
+  if (!escribePanel_ || !AddFlow1->Modelo().CurrentLink()) return;
+  const QString t = txtAnchoLinea->Text();
+  // A width of nothing or less would draw no line at all, so the field keeps within (0, 3].
+  if (!core::Es_Numerico(t) || core::Val(t) <= 0 || core::Val(t) > 3)
+    txtAnchoLinea->SetText(QStringLiteral("1"));
+}
+
+void frmSec1_1::txtAnchoLinea_KeyPress(int& KeyAscii) {
+  Enlace* e = AddFlow1->Modelo().CurrentLink();
+  if (KeyAscii != core::kTeclaEnter || !e) return;
+  const float ancho = float(core::Val(txtAnchoLinea->Text()));
+  if (ancho > 0 && ancho <= 3 && e->drawWidth != ancho) {
+    e->drawWidth = ancho;
+    AddFlow1->Modelo().changed = true;
+    AddFlow1->Refresca();
+  }
+}
+
+void frmSec1_1::txtAnchoLinea_LostFocus() {
+  Enlace* e = AddFlow1->Modelo().CurrentLink();
+  if (txtAnchoLinea->Text().trimmed().isEmpty() || !e) return;
+  const float ancho = float(core::Val(txtAnchoLinea->Text()));
+  if (ancho > 0 && ancho <= 3 && ancho != e->drawWidth) {
+    e->drawWidth = ancho;
+    AddFlow1->Modelo().changed = true;
+    AddFlow1->Refresca();
+  }
+}
+
+void frmSec1_1::txtNumProceso_Change() {
+  if (!core::Es_Numerico(txtNumProceso->Text())) txtNumProceso->SetText(QString());
+}
+
+void Registra_Formas_Seccion1() {
+  core::Registra_Forma(QStringLiteral("frmSec1_1"), [] {
+    if (auto* cargada = qobject_cast<frmSec1_1*>(ui::Forms::Busca(QStringLiteral("frmSec1_1"))))
+      return static_cast<ui::Forma*>(cargada);
+    auto* forma = new frmSec1_1();
+    forma->SetLiberarAlDescargar(true);
+    return static_cast<ui::Forma*>(forma);
+  });
+}
+
+}  // namespace zqv::sec1

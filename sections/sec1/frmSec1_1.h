@@ -1,0 +1,148 @@
+#pragma once
+// The operation diagram editor: one diagram of the open report at a time on the canvas, the
+// drawing tools, the property panel of the selected process or link, the diagram's number and
+// name, and the hidden bookkeeping grid of the process boxes drawn since the canvas was cleared.
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/Forma.h"
+#include "platform/ui/ImageList.h"
+
+class QToolBar;
+class QAction;
+
+namespace zqv::diagrama {
+class Nodo;
+}
+
+namespace zqv::ui {
+class CheckBox;
+class ComboBox;
+class CommandButton;
+class FlexGrid;
+class Frame;
+class Label;
+class OptionButton;
+class TextBox;
+}  // namespace zqv::ui
+
+namespace zqv::sec1 {
+
+class LienzoDiagrama;
+class frmPropiedProceso;
+
+class frmSec1_1 : public ui::Forma {
+  Q_OBJECT
+ public:
+  frmSec1_1();
+  ~frmSec1_1() override;
+
+  // The canvas, reachable from outside so that the diagram shown can be pictured.
+  LienzoDiagrama* AddFlow1;
+  QToolBar* tbToolBar;
+
+  ui::Frame* fmeControles;
+  std::array<ui::OptionButton*, 3> optControl{};
+  std::array<ui::Label*, 3> lblControl{};
+
+  ui::Frame* fmePropiedProces;
+  std::array<ui::CheckBox*, 9> chkEntSal{};
+  ui::TextBox* txtNombre;
+  ui::TextBox* txtNumero;
+
+  ui::Frame* fmeLineas;
+  ui::TextBox* txtAnchoLinea;
+  std::array<ui::OptionButton*, 2> optDirecFlecha{};
+  ui::ComboBox* cboTipoLinea;
+  ui::CommandButton* cmdColor;
+  ui::Label* lblColor;
+
+  ui::Label* lblNumProceso;
+  ui::TextBox* txtNumProceso;
+  ui::Label* lblLineaProceso;
+  ui::TextBox* txtLineaProceso;
+  ui::FlexGrid* mshGrid;
+
+  ui::ImageList imgCheckBox;
+  ui::ImageList imgTransfer;
+
+  // The report's DIAGRAMA rows by diag_clve; the current row is the diagram on the canvas.
+  std::optional<db::Recordset> rsDiagramas;
+  int nDiagramaActual = 0;
+  int nModoGuardado = 0;
+  bool bDiagramaNuevo = false;
+  bool bLlenandoPanel = false;
+
+  // The toolbar button of a key ("Primero", "Delete"…); nullptr for an unknown key.
+  QAction* Boton(const QString& clave) const;
+  // The process properties dialog, loaded with the editor.
+  frmPropiedProceso* Propiedades() const { return propiedades_; }
+
+  // 0 first, 1 previous, 2 next, 3 last diagram; nothing when the report has none.
+  void Mueve_registro(int iDireccion);
+  void Limpia_Diagrama();
+  // Deletes the diagram on the canvas with every row of its processes, after two questions.
+  // A failure leaves every row in place and reaches the caller; the editor goes on with the
+  // report's diagrams as they are.
+  void Elimina_Diagrama();
+
+  // The box of the bookkeeping grid's row (from 1); nullptr once its group was removed.
+  diagrama::Nodo* Caja_Bitacora(int fila) const;
+
+ protected:
+  void Form_Load() override;
+  void Form_Resize() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+  void Form_Unload(int& Cancel) override;
+
+ private:
+  void Construye_Controles();
+  void Muestra_Diagrama_Actual();
+  void Dispone_Bitacora();
+  void Agrega_Renglon_Bitacora(diagrama::Nodo* caja, const QStringList& columnas);
+  void Actualiza_Posiciones_Bitacora();
+  void Modo_Puntero();
+  void Habilita_Navegacion(bool b);
+  void Habilita_Sin_Diagrama(bool b);
+  bool Confirma_Cambios();
+  // Empties the panel's fields without writing anything into the drawing.
+  void Limpia_Panel();
+  void Llena_Panel_Proceso(diagrama::Nodo& caja);
+  void Llena_Panel_Linea();
+  void Elimina_Nodo_Actual();
+  QString Datos_De_Proceso(const QString& proceso);
+
+  void tbToolBar_ButtonClick(const QString& clave);
+  void optControl_Click(int Index);
+  void optControl_KeyPress(int Index, int& KeyAscii);
+  void lblControl_MouseMove(int Index);
+  void Restaura_Etiquetas();
+  void chkEntSal_Click(int Index);
+  void AddFlow1_MouseDown(int Button, int Shift, float X, float Y);
+  void AddFlow1_MouseUp(int Button, int Shift, float X, float Y);
+  void AddFlow1_DblClick();
+  void AddFlow1_KeyDown(int& KeyCode, int Shift);
+  void txtNombre_Change();
+  void txtNumero_Change();
+  void txtNumero_LostFocus();
+  void txtAnchoLinea_Change();
+  void txtAnchoLinea_KeyPress(int& KeyAscii);
+  void txtAnchoLinea_LostFocus();
+  void txtNumProceso_Change();
+  void lblNumProceso_Click();
+
+  frmPropiedProceso* propiedades_ = nullptr;
+  // The box of each bookkeeping row, so that a removed group never points a row at another
+  // process.
+  std::vector<diagrama::Nodo*> cajas_;
+  // False while the editor itself empties the panel's fields.
+  bool escribePanel_ = true;
+};
+
+// Makes the Section I windows openable by name.
+void Registra_Formas_Seccion1();
+
+}  // namespace zqv::sec1
