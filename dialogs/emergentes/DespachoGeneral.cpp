@@ -15,7 +15,8 @@ const QString kEsta52 = QStringLiteral("frmSec4_1BEsta52");
 const QString kEsta6 = QStringLiteral("frmSec4_1BEsta6");
 const QString kEsta62 = QStringLiteral("frmSec4_1BEsta62");
 
-FilaDespacho Fila(QStringList formas, int columna, Panel panel, Vocabulario vocabulario, Lector lector, Foco foco) {
+FilaDespacho Fila(QStringList formas, int columna, Panel panel, Vocabulario vocabulario, Lector lector,
+                  Foco foco) {
   FilaDespacho f;
   f.formas = std::move(formas);
   f.columna = columna;
@@ -54,15 +55,17 @@ FilaDespacho Unidades(const QString& forma, int columna, Foco foco = Foco::lvwUn
       AjusteLista::Mas900);
 }
 FilaDespacho Areas(const QString& forma, int columna, Vocabulario vocabulario, const QString& leyenda = {}) {
-  return Con_Leyenda(Fila({forma}, columna, Panel::Areas, vocabulario, Lector::Areas, Foco::lvwArea), leyenda);
-}
-FilaDespacho Subtipos(const QString& forma, int columna, Vocabulario vocabulario, const QString& leyenda = {}) {
-  return Con_Leyenda(Fila({forma}, columna, Panel::Manejo, vocabulario, Lector::Unidad_Manejo, Foco::lvwManejo),
+  return Con_Leyenda(Fila({forma}, columna, Panel::Areas, vocabulario, Lector::Areas, Foco::lvwArea),
                      leyenda);
 }
+FilaDespacho Subtipos(const QString& forma, int columna, Vocabulario vocabulario,
+                      const QString& leyenda = {}) {
+  return Con_Leyenda(
+      Fila({forma}, columna, Panel::Manejo, vocabulario, Lector::Unidad_Manejo, Foco::lvwManejo), leyenda);
+}
 // The management panels of the pop-up grids lose 50 twips of height.
-FilaDespacho Manejo_Compuesto(QStringList formas, int columna, Vocabulario vocabulario, const QString& leyenda,
-                              AjusteLista ajuste) {
+FilaDespacho Manejo_Compuesto(QStringList formas, int columna, Vocabulario vocabulario,
+                              const QString& leyenda, AjusteLista ajuste) {
   return Con_Ajuste(Con_Leyenda(Fila(std::move(formas), columna, Panel::Manejo, vocabulario,
                                      Lector::Manejo_Compuesto, Foco::lvwManejo),
                                 leyenda),
@@ -83,9 +86,9 @@ QList<FilaDespacho> Construye_Tabla() {
   manejoEsta.muestraAntesDeLeer = true;
 
   FilaDespacho frecuenciasSolid6 = Con_Ajuste(
-      Con_Leyenda(Fila({kSolid6}, 9, Panel::Manejo, Vocabulario::Frecuencias, Lector::Unidad_Manejo,
-                       Foco::lvwManejo),
-                  maximoDias),
+      Con_Leyenda(
+          Fila({kSolid6}, 9, Panel::Manejo, Vocabulario::Frecuencias, Lector::Unidad_Manejo, Foco::lvwManejo),
+          maximoDias),
       AjusteLista::Ninguno, 0, -50);
 
   return {
@@ -99,7 +102,8 @@ QList<FilaDespacho> Construye_Tabla() {
       Residuos(kSolid1, 4, Foco::Primero),
       Subtipos(kSolid1, 5, Vocabulario::Subtipos_Por_Tipo, especifiqueResiduo),
       Unidades(kSolid1, 7),
-      Areas(kSolid1, 8, Vocabulario::Almacenamientos, QStringLiteral("Especifique la forma de almacenamiento")),
+      Areas(kSolid1, 8, Vocabulario::Almacenamientos,
+            QStringLiteral("Especifique la forma de almacenamiento")),
 
       Tipos(kSolid3, 2),
       Residuos(kSolid3, 3, Foco::Primero),
@@ -127,7 +131,8 @@ QList<FilaDespacho> Construye_Tabla() {
   };
 }
 
-const QStringList kCodigosRes = {QStringLiteral("RES-08"), QStringLiteral("RES-23"), QStringLiteral("RES-28")};
+const QStringList kCodigosRes = {QStringLiteral("RES-08"), QStringLiteral("RES-23"),
+                                 QStringLiteral("RES-28")};
 
 }  // namespace
 
@@ -149,7 +154,8 @@ QStringList Codigos_Otro_Clic(const QString& formaOrigen, int columna) {
   if (formaOrigen == kSolid6 && columna == 6) return kCodigosRes;
   if (formaOrigen == kSolid6 && (columna == 9 || columna == 15)) return {sf};
   if (formaOrigen == kEsta) return {o};
-  if ((formaOrigen == kEsta5 || formaOrigen == kEsta52 || formaOrigen == kEsta62) && columna == 2) return {o, sf};
+  if ((formaOrigen == kEsta5 || formaOrigen == kEsta52 || formaOrigen == kEsta62) && columna == 2)
+    return {o, sf};
   if (formaOrigen == kEsta6 && columna == 7) return {sf};
   return {};
 }
@@ -160,7 +166,8 @@ QList<int> Posiciones_Otro_Manejo(const QString& formaOrigen) {
   if (formaOrigen == kSolid5) return {4, 5, 1, 6};
   if (formaOrigen == kSolid6) return {4, 1, 6};
   if (formaOrigen == kEsta) return {10};
-  if (formaOrigen == kEsta5 || formaOrigen == kEsta52 || formaOrigen == kEsta6 || formaOrigen == kEsta62) return {4};
+  if (formaOrigen == kEsta5 || formaOrigen == kEsta52 || formaOrigen == kEsta6 || formaOrigen == kEsta62)
+    return {4};
   return {};
 }
 

@@ -81,8 +81,8 @@ bool Preselecciona_Manejo_Compuesto(const QString& formaOrigen, int columna);
 // One piece of a list cell as the preselection reads it.
 struct PiezaPreseleccion {
   QString codigo;
-  QString libre;            // the free text after the code's colon, trimmed
-  bool sinManejo = false;   // a bracketed piece without its "Manejo:" label: nothing to select
+  QString libre;           // the free text after the code's colon, trimmed
+  bool sinManejo = false;  // a bracketed piece without its "Manejo:" label: nothing to select
   bool operator==(const PiezaPreseleccion&) const = default;
 };
 // Splits a cell at its commas into codes with their free texts. With `desenvuelveManejo`, a

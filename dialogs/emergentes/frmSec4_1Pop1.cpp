@@ -42,7 +42,8 @@ frmSec4_1Pop1::frmSec4_1Pop1() : EditorEmergente(QStringLiteral("frmSec4_1Pop1")
   txtNRG1 = new ui::TextBox(fmeCol1, QStringLiteral("txtNRG1"));
   txtNRG1->Move(120, 420, 5055, 315);
   txtNRG1->SetMaxLength(60);
-  lblNRG2 = new ui::Label(fmeCol1, QStringLiteral("lblNRG2"), QStringLiteral("Número de registro del generador"));
+  lblNRG2 =
+      new ui::Label(fmeCol1, QStringLiteral("lblNRG2"), QStringLiteral("Número de registro del generador"));
   lblNRG2->Move(120, 900, 5055, 255);
   txtNRG2 = new ui::TextBox(fmeCol1, QStringLiteral("txtNRG2"));
   txtNRG2->Move(120, 1170, 5055, 315);
@@ -213,9 +214,11 @@ void frmSec4_1Pop1::Prepara_Panel(const FilaDespacho& fila, int iColumna) {
 
   // A catalogue that cannot be read is reported; the editor still opens, with an empty list,
   // and the cell stays as it was.
-  ui::Atiende_Error_Sistema(QStringLiteral("frmSec4_1Pop1 PopupGrid"), [&] { Llena_Lista(fila.vocabulario); });
+  ui::Atiende_Error_Sistema(QStringLiteral("frmSec4_1Pop1 PopupGrid"),
+                            [&] { Llena_Lista(fila.vocabulario); });
 
-  if (!fila.leyenda.isEmpty()) (fila.panel == Panel::Areas ? lblOtraArea : lblOtroManejo)->SetCaption(fila.leyenda);
+  if (!fila.leyenda.isEmpty())
+    (fila.panel == Panel::Areas ? lblOtraArea : lblOtroManejo)->SetCaption(fila.leyenda);
 
   if (fila.panel == Panel::Autorizacion)
     Coloca_Bajo_Celda_Derecha(MyParentGrid()->ColWidth(MyParentGrid()->Col()));
@@ -393,7 +396,8 @@ void frmSec4_1Pop1::lvwManejo_ItemClick(int Index) {
   } else {
     txtOtroManejo->SetEnabled(false);
   }
-  Escribe_Celda(formaOrigen_ == QLatin1String("frmSec4_1BEsta") ? Pieza_Campo(kEtiquetaManejo, codigo) : codigo);
+  Escribe_Celda(formaOrigen_ == QLatin1String("frmSec4_1BEsta") ? Pieza_Campo(kEtiquetaManejo, codigo)
+                                                                : codigo);
 }
 
 void frmSec4_1Pop1::txtOtraAreaGen_Change() {

@@ -52,7 +52,8 @@ TEST(DespachoGeneral, NombresExactosYFilasPropias) {
   EXPECT_EQ(Fila_Despacho(Q("frmSec4_1BEsta"), 2), nullptr);
   // no opener and column has two rows
   for (const FilaDespacho& f : Tabla_Despacho())
-    for (const QString& forma : f.formas) EXPECT_EQ(Fila_Despacho(forma, f.columna), &f) << forma.toStdString();
+    for (const QString& forma : f.formas)
+      EXPECT_EQ(Fila_Despacho(forma, f.columna), &f) << forma.toStdString();
 }
 
 }  // namespace

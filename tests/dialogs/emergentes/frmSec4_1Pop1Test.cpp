@@ -42,17 +42,19 @@ class EditorGeneral : public zqv::pruebas::BaseAbierta {
     int indice = 0;
     for (const char* a : {"PR", "MA", "AL", "OF", "CO", "LA", "SA", "OA"})
       Inserta(Q("INSERT INTO CATARGEN VALUES (?, ?, ?)"), {Q(a), Q("área"), ++indice});
-    for (const char* a : {"CON", "TAM", "BOL"}) Inserta(Q("INSERT INTO CATALMAC VALUES (?, ?)"), {Q(a), Q("x")});
+    for (const char* a : {"CON", "TAM", "BOL"})
+      Inserta(Q("INSERT INTO CATALMAC VALUES (?, ?)"), {Q(a), Q("x")});
     Inserta(Q("INSERT INTO CATRESO VALUES (?, ?, ?)"), {Q("RO"), Q("Orgánicos"), Q("RSU")});
     Inserta(Q("INSERT INTO CATRESO VALUES (?, ?, ?)"), {Q("RI"), Q("Inorgánicos"), Q("RSU")});
     Inserta(Q("INSERT INTO CATRESO VALUES (?, ?, ?)"), {Q("DEM"), Q("Demolición"), Q("RME")});
-    for (auto [id, residuo] : {std::pair{"RES-01", "RO"}, {"RES-08", "RO"}, {"RES-10", "RI"}, {"RES-23", "RI"},
-                               {"RES-24", "DEM"}})
+    for (auto [id, residuo] :
+         {std::pair{"RES-01", "RO"}, {"RES-08", "RO"}, {"RES-10", "RI"}, {"RES-23", "RI"}, {"RES-24", "DEM"}})
       Inserta(Q("INSERT INTO CATSUBRS VALUES (?, ?, ?)"), {Q(id), Q("subtipo"), Q(residuo)});
     Inserta(Q("INSERT INTO CATUNID VALUES (?, ?, ?, ?)"), {Q("1"), Q("mg"), Q("miligramo"), Q("masa")});
     Inserta(Q("INSERT INTO CATUNID VALUES (?, ?, ?, ?)"), {Q("2"), Q("kg"), Q("kilogramo"), Q("masa")});
     Inserta(Q("INSERT INTO CATUNID VALUES (?, ?, ?, ?)"), {Q("3"), Q("ton"), Q("tonelada"), Q("masa")});
-    for (const char* m : {"RS", "CO", "OM"}) Inserta(Q("INSERT INTO CATTMOMADF VALUES (?, ?)"), {Q(m), Q("x")});
+    for (const char* m : {"RS", "CO", "OM"})
+      Inserta(Q("INSERT INTO CATTMOMADF VALUES (?, ?)"), {Q(m), Q("x")});
 
     origen = new ui::Forma(Q("frmOrigen"));
     origen->resize(900, 700);
@@ -142,7 +144,8 @@ struct CasoDespacho {
 };
 
 TEST_F(EditorGeneral, DespachoPorFormaYColumna) {
-  const QStringList areasFijas = {Q("TI"), Q("AMP"), Q("PP"), Q("PR"), Q("TP"), Q("DES"), Q("SAX"), Q("MN"), Q("O")};
+  const QStringList areasFijas = {Q("TI"),  Q("AMP"), Q("PP"), Q("PR"), Q("TP"),
+                                  Q("DES"), Q("SAX"), Q("MN"), Q("O")};
   const QStringList areasCatalogo = {Q("PR"), Q("MA"), Q("AL"), Q("OF"), Q("CO"), Q("LA"), Q("SA"), Q("OA")};
   const QStringList tipos = {Q("RSU"), Q("RME")};
   const QStringList kgTon = {Q("ton"), Q("kg")};
@@ -157,43 +160,98 @@ TEST_F(EditorGeneral, DespachoPorFormaYColumna) {
       {"frmSec4_1A", 15, "lvwUnidad", 4095, 1875, "lvwUnidad", kgTon, "", "", "lvwUnidad"},
       {"frmSec4_1A", 16, "fmeCol16", 5295, 3015, "lvwArea", areasFijas, "lblOtraArea", diseno, "lvwArea"},
       {"frmSec4_1A", 19, "fmeCol19", 4695, 1455, "", {}, "", "", "txtCol19"},
-      {"frmResSolid1", 2, "fmeCol16", 5295, 3015, "lvwArea", areasCatalogo, "lblOtraArea", "Especifique el área",
-       "lvwArea"},
+      {"frmResSolid1", 2, "fmeCol16", 5295, 3015, "lvwArea", areasCatalogo, "lblOtraArea",
+       "Especifique el área", "lvwArea"},
       {"frmResSolid1", 3, "lvwUnidad", 4095, 975, "lvwUnidad", tipos, "", "", "lvwUnidad"},
-      {"frmResSolid1", 4, "lvwUnidad", 4095, 2800, "lvwUnidad", {Q("RI"), Q("RO")}, "", "", "lvwUnidad", "RSU"},
+      {"frmResSolid1",
+       4,
+       "lvwUnidad",
+       4095,
+       2800,
+       "lvwUnidad",
+       {Q("RI"), Q("RO")},
+       "",
+       "",
+       "lvwUnidad",
+       "RSU"},
       {"frmResSolid1", 5, "fmeManejo", 5295, 2655, "lvwManejo", subtiposRsu, "lblOtroManejo",
        "Especifique el tipo de residuo", "lvwManejo", "", "RSU"},
       {"frmResSolid1", 7, "lvwUnidad", 4095, 1875, "lvwUnidad", masa, "", "", "lvwUnidad"},
-      {"frmResSolid1", 8, "fmeCol16", 5295, 3015, "lvwArea", {Q("BOL"), Q("CON")}, "lblOtraArea",
-       "Especifique la forma de almacenamiento", "lvwArea"},
+      {"frmResSolid1",
+       8,
+       "fmeCol16",
+       5295,
+       3015,
+       "lvwArea",
+       {Q("BOL"), Q("CON")},
+       "lblOtraArea",
+       "Especifique la forma de almacenamiento",
+       "lvwArea"},
       {"frmResSolid3", 2, "lvwUnidad", 4095, 975, "lvwUnidad", tipos, "", "", "lvwUnidad"},
       {"frmResSolid3", 3, "lvwUnidad", 4095, 2800, "lvwUnidad", {Q("DEM")}, "", "", "lvwUnidad", "RME"},
-      {"frmResSolid3", 4, "fmeManejo", 5295, 2655, "lvwManejo", {Q("RES-23"), Q("RES-10")}, "lblOtroManejo",
-       "Especifique el tipo de residuo", "lvwManejo", "RI"},
+      {"frmResSolid3",
+       4,
+       "fmeManejo",
+       5295,
+       2655,
+       "lvwManejo",
+       {Q("RES-23"), Q("RES-10")},
+       "lblOtroManejo",
+       "Especifique el tipo de residuo",
+       "lvwManejo",
+       "RI"},
       {"frmResSolid3", 7, "lvwUnidad", 4095, 1875, "lvwUnidad", masa, "", "", "lvwUnidad"},
-      {"frmSec4_1BEsta", 5, "fmeManejo", 5295, 2655, "lvwManejo",
+      {"frmSec4_1BEsta",
+       5,
+       "fmeManejo",
+       5295,
+       2655,
+       "lvwManejo",
        {Q("RU"), Q("RE"), Q("OE"), Q("AL"), Q("RES"), Q("TTS"), Q("DAL"), Q("EX"), Q("ND"), Q("O")},
-       "lblOtroManejo", "Especifique otro manejo", "lvwManejo"},
+       "lblOtroManejo",
+       "Especifique otro manejo",
+       "lvwManejo"},
       {"frmResSolid5", 2, "fmeCol16", 5295, 3015, "lvwArea", areasCatalogo, "lblOtraArea", diseno, "lvwArea"},
       {"frmResSolid5", 3, "lvwUnidad", 4095, 975, "lvwUnidad", tipos, "", "", "lvwUnidad"},
-      {"frmResSolid5", 4, "lvwUnidad", 4095, 2800, "lvwUnidad", {Q("RI"), Q("RO")}, "", "", "lvwUnidad", "RSU"},
-      {"frmResSolid5", 5, "fmeManejo", 5295, 2655, "lvwManejo", {Q("RES-24")}, "lblOtroManejo", diseno,
-       "lvwManejo", "", "RME"},
+      {"frmResSolid5",
+       4,
+       "lvwUnidad",
+       4095,
+       2800,
+       "lvwUnidad",
+       {Q("RI"), Q("RO")},
+       "",
+       "",
+       "lvwUnidad",
+       "RSU"},
+      {"frmResSolid5",
+       5,
+       "fmeManejo",
+       5295,
+       2655,
+       "lvwManejo",
+       {Q("RES-24")},
+       "lblOtroManejo",
+       diseno,
+       "lvwManejo",
+       "",
+       "RME"},
       {"frmResSolid5", 7, "lvwUnidad", 4095, 1875, "lvwUnidad", kgTon, "", "", "lvwUnidad"},
       {"frmResSolid6", 4, "lvwUnidad", 4095, 975, "lvwUnidad", tipos, "", "", "lvwUnidad"},
       {"frmResSolid6", 5, "lvwUnidad", 4095, 2800, "lvwUnidad", {Q("DEM")}, "", "", "lvwUnidad", "RME"},
-      {"frmResSolid6", 6, "fmeManejo", 5295, 2655, "lvwManejo", subtiposRsu, "lblOtroManejo", diseno, "lvwManejo",
-       "", "RSU"},
+      {"frmResSolid6", 6, "fmeManejo", 5295, 2655, "lvwManejo", subtiposRsu, "lblOtroManejo", diseno,
+       "lvwManejo", "", "RSU"},
       {"frmResSolid6", 8, "lvwUnidad", 4095, 1875, "lvwUnidad", kgTon, "", "", "lvwUnidad"},
-      {"frmResSolid6", 9, "fmeManejo", 5295, 2605, "lvwManejo", frecuencias, "lblOtroManejo", dias, "lvwManejo"},
+      {"frmResSolid6", 9, "fmeManejo", 5295, 2605, "lvwManejo", frecuencias, "lblOtroManejo", dias,
+       "lvwManejo"},
       {"frmSec4_1BEsta5", 2, "fmeManejo", 5295, 2605, "lvwManejo", frecuencias, "lblOtroManejo", dias,
        "lvwManejo"},
       {"frmSec4_1BEsta6", 7, "fmeManejo", 5295, 2605, "lvwManejo", frecuencias, "lblOtroManejo", dias,
        "lvwManejo"},
-      {"frmSec4_1BEsta52", 2, "fmeManejo", 5295, 2605, "lvwManejo", modalidades, "lblOtroManejo", "Otro manejo",
-       "lvwManejo"},
-      {"frmSec4_1BEsta62", 2, "fmeManejo", 5295, 2605, "lvwManejo", modalidades, "lblOtroManejo", "Otro manejo",
-       "lvwManejo"},
+      {"frmSec4_1BEsta52", 2, "fmeManejo", 5295, 2605, "lvwManejo", modalidades, "lblOtroManejo",
+       "Otro manejo", "lvwManejo"},
+      {"frmSec4_1BEsta62", 2, "fmeManejo", 5295, 2605, "lvwManejo", modalidades, "lblOtroManejo",
+       "Otro manejo", "lvwManejo"},
   };
   const QStringList paneles = {Q("fmeCol1"), Q("fmeCol16"), Q("fmeManejo"), Q("lvwUnidad"), Q("fmeCol19")};
   for (const CasoDespacho& c : casos) {
@@ -261,6 +319,20 @@ TEST_F(EditorGeneral, AutorizacionBajoElBordeDerechoDeLaCelda) {
   EXPECT_EQ(grid->TextMatrix(2, 19), Q("AUT-7-b1"));
 }
 
+TEST_F(EditorGeneral, AbiertoBajoUnControlSinPanel) {
+  editor = new frmSec4_1Pop1;
+  vigia.activa = editor;
+  editor->PopupNow(*origen, *grid);
+  ASSERT_TRUE(Abierto());
+  EXPECT_TRUE(editor->Visible());
+  EXPECT_TRUE(editor->FocusChecker().Enabled());
+  EXPECT_EQ(editor->MyActiveWindow(), editor.data());
+  EXPECT_EQ(editor->Width(), grid->Width());
+  EXPECT_EQ(editor->Top(), 450 + grid->Height());
+  for (const char* p : {"fmeCol1", "fmeCol16", "fmeManejo", "lvwUnidad", "fmeCol19"})
+    EXPECT_TRUE(editor->findChild<QWidget*>(Q(p))->isHidden()) << p;
+}
+
 // ---- Clicks ----------------------------------------------------------------------------------
 
 TEST_F(EditorGeneral, ClicEnSubtiposAbreLaOtraCaja) {
@@ -309,14 +381,15 @@ TEST_F(EditorGeneral, QueCodigosAbrenLaOtraCajaSegunFormaYColumna) {
     bool abre;
   };
   const std::vector<Caso> casos = {
-      {"frmSec4_1BEsta6", 7, 7, "O", false},  {"frmSec4_1BEsta6", 7, 7, "SF", true},
-      {"frmSec4_1BEsta5", 2, 2, "O", true},   {"frmSec4_1BEsta5", 2, 2, "SF", true},
-      {"frmSec4_1BEsta5", 2, 2, "D", false},  {"frmSec4_1BEsta62", 2, 2, "OM", false},
-      {"frmResSolid6", 9, 9, "SF", true},     {"frmResSolid6", 9, 9, "O", false},
+      {"frmSec4_1BEsta6", 7, 7, "O", false}, {"frmSec4_1BEsta6", 7, 7, "SF", true},
+      {"frmSec4_1BEsta5", 2, 2, "O", true},  {"frmSec4_1BEsta5", 2, 2, "SF", true},
+      {"frmSec4_1BEsta5", 2, 2, "D", false}, {"frmSec4_1BEsta62", 2, 2, "OM", false},
+      {"frmResSolid6", 9, 9, "SF", true},    {"frmResSolid6", 9, 9, "O", false},
       {"frmResSolid6", 9, 15, "SF", true},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(Q(c.forma)).arg(c.columnaGrid).arg(Q(c.codigo)).toStdString());
+    SCOPED_TRACE(
+        QStringLiteral("%1 %2 %3").arg(Q(c.forma)).arg(c.columnaGrid).arg(Q(c.codigo)).toStdString());
     Abre(c.forma, c.columna, {}, c.columnaGrid);
     Clic(Lista("lvwManejo"), Q(c.codigo));
     EXPECT_EQ(Caja("txtOtroManejo")->Enabled(), c.abre);
@@ -366,8 +439,9 @@ TEST_F(EditorGeneral, ClicEnListaSimpleYGenerador) {
   EXPECT_EQ(Celda(), Q("RSU"));
   editor->Done();
 
-  Abre("frmSec4_1A", 2, Q("[Nombre: Acme][Número: N1]"));
-  EXPECT_EQ(Celda(), Q("[Nombre: Acme][Número: N1]"));  // reading wrote nothing
+  // written by a loader without the blanks: reading it writes nothing back
+  Abre("frmSec4_1A", 2, Q("[Nombre:Acme][Número:N1]"));
+  EXPECT_EQ(Celda(), Q("[Nombre:Acme][Número:N1]"));
   ui::TextBox* nombre = Caja("txtNRG1");
   ui::TextBox* numero = Caja("txtNRG2");
   EXPECT_EQ(Enfocado(), Q("txtNRG1"));
@@ -459,9 +533,12 @@ TEST_F(EditorGeneral, EnterYEscEnLasListas) {
     int columnaFinal;
   };
   const std::vector<Caso> casos = {
-      {"frmSec4_1A", 16, "lvwArea", Qt::Key_Return, 17},  {"frmSec4_1A", 16, "lvwArea", Qt::Key_Escape, 16},
-      {"frmResSolid1", 3, "lvwUnidad", Qt::Key_Return, 4}, {"frmResSolid1", 3, "lvwUnidad", Qt::Key_Escape, 3},
-      {"frmSec4_1BEsta", 5, "lvwManejo", Qt::Key_Enter, 6}, {"frmSec4_1BEsta", 5, "lvwManejo", Qt::Key_Escape, 5},
+      {"frmSec4_1A", 16, "lvwArea", Qt::Key_Return, 17},
+      {"frmSec4_1A", 16, "lvwArea", Qt::Key_Escape, 16},
+      {"frmResSolid1", 3, "lvwUnidad", Qt::Key_Return, 4},
+      {"frmResSolid1", 3, "lvwUnidad", Qt::Key_Escape, 3},
+      {"frmSec4_1BEsta", 5, "lvwManejo", Qt::Key_Enter, 6},
+      {"frmSec4_1BEsta", 5, "lvwManejo", Qt::Key_Escape, 5},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(QStringLiteral("%1 %2").arg(Q(c.lista)).arg(c.tecla).toStdString());
@@ -588,14 +665,15 @@ TEST_F(EditorGeneral, VistaDeLosPaneles) {
     const char* texto;
     const char* archivo;
   };
-  for (const Vista& v : {Vista{"frmSec4_1A", 2, "[Nombre: Química del Norte][Número: NRG-0912]", "generador"},
-                         Vista{"frmSec4_1A", 16, "TI,PP,O:Patio", "areas"},
-                         Vista{"frmSec4_1BEsta5", 2, "SF:15", "frecuencias"},
-                         Vista{"frmSec4_1A", 15, "kg", "unidades"},
-                         Vista{"frmSec4_1A", 19, "AUT-1", "autorizacion"}}) {
+  for (const Vista& v :
+       {Vista{"frmSec4_1A", 2, "[Nombre: Química del Norte][Número: NRG-0912]", "generador"},
+        Vista{"frmSec4_1A", 16, "TI,PP,O:Patio", "areas"},
+        Vista{"frmSec4_1BEsta5", 2, "SF:15", "frecuencias"}, Vista{"frmSec4_1A", 15, "kg", "unidades"},
+        Vista{"frmSec4_1A", 19, "AUT-1", "autorizacion"}}) {
     Abre(v.forma, v.columna, Q(v.texto));
     while (editor->Timer1().Enabled()) editor->Timer1_Timer();
-    EXPECT_TRUE(origen->grab().save(QDir::temp().filePath(QStringLiteral("frmSec4_1Pop1_%1.png").arg(Q(v.archivo)))));
+    EXPECT_TRUE(
+        origen->grab().save(QDir::temp().filePath(QStringLiteral("frmSec4_1Pop1_%1.png").arg(Q(v.archivo)))));
     editor->Done();
   }
 }
