@@ -452,6 +452,17 @@ TEST_F(EditorGeneral, ClicEnListaSimpleYGenerador) {
   EXPECT_EQ(Celda(), Q(""));
 }
 
+TEST_F(EditorGeneral, GeneradorSinNombreAvisaYAbreConLoLeido) {
+  servicio.EsperaMensaje(kMensajeSinDatos);
+  Abre("frmSec4_1A", 2, Q("[Número: N1]"));
+  EXPECT_EQ(servicio.Pendientes(), 0);
+  ASSERT_TRUE(Abierto());
+  EXPECT_TRUE(editor->Visible());
+  EXPECT_EQ(Caja("txtNRG1")->Text(), Q(""));
+  EXPECT_EQ(Caja("txtNRG2")->Text(), Q("N1"));
+  EXPECT_EQ(Celda(), Q("[Número: N1]"));
+}
+
 // ---- Preselection ----------------------------------------------------------------------------
 
 TEST_F(EditorGeneral, PreseleccionReescribeElOtroResiduo) {
