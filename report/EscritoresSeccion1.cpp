@@ -40,7 +40,8 @@ void Escribe_Paginas_Diagramas(ContextoReporte& ctx) {
     if (!archivo.isEmpty() && sys::Existe_Archivo(ruta)) {
       doc.Linea(QStringLiteral("<p align='center'><strong>") + Html(rs["diag_num"]) + QLatin1Char(' ') + Html(rs["diag_nomb"]));
       doc.Linea(QStringLiteral("</strong></p>"));
-      doc.Linea(QStringLiteral("<p align='center'><img src='") + Url_Aplicacion(ruta) + QStringLiteral("'></p>"));
+      doc.Linea(QStringLiteral("<p align='center'><img alt='Diagrama ") + Html(rs["diag_num"]) + QStringLiteral("' src='") +
+                Url_Aplicacion(ruta) + QStringLiteral("'></p>"));
     }
     doc.Linea(Salto_Pagina());
   }

@@ -93,7 +93,7 @@ void frmReporteWord2009::Escribe_Portada(DocumentoReporte& doc, bool estatal) {
   const QString anio = QString::number(g.gnAnioReporte);
   for (int i = 0; i < 3; ++i) doc.Linea(QStringLiteral("<p>&nbsp;</p>"));
   const QString logo = estatal ? g.gsCarpetaEstatal + QStringLiteral("\\Logo_Edo.bmp") : QStringLiteral("\\logokambirot.jpg");
-  doc.Linea(QStringLiteral("<p align='center'><img src='") + Url_Aplicacion(logo) + QStringLiteral("'></p>"));
+  doc.Linea(QStringLiteral("<p align='center'><img alt='Logotipo' src='") + Url_Aplicacion(logo) + QStringLiteral("'></p>"));
   doc.Linea(QStringLiteral("<p align='center'>&nbsp;</p>"));
   doc.Linea(QStringLiteral("<p align='center'>&nbsp;</p>"));
   const QString titulo = QStringLiteral("<p align='center' class='Titulo'><strong>%1</strong></p>");
@@ -153,7 +153,7 @@ void frmReporteWord2009::Escribe_Portada(DocumentoReporte& doc, bool estatal) {
   doc.Linea(QStringLiteral("<p align='center'>&nbsp; </p>"));
   doc.Linea(QStringLiteral("<p align='center'><strong>PARA SER LLENADO POR EL ESTABLECIMIENTO INDUSTRIAL </strong></p>"));
   doc.Linea(QStringLiteral("<p><strong>&nbsp; </strong></p></td>"));
-  doc.Linea(QStringLiteral("<td width='1005' valign='top'><p>Se indica con una <img width='29' height='26' src='") + palomita +
+  doc.Linea(QStringLiteral("<td width='1005' valign='top'><p>Se indica con una <img alt='S&iacute;' width='29' height='26' src='") + palomita +
             QStringLiteral("'> la informaci&oacute;n que presenta a trav&eacute;s de la Vormelia: </p>"));
   const std::pair<bool (*)(db::Database&, const QString&), const char*> secciones[] = {
       {Tiene_Datos_Secciones_I_II,
@@ -167,7 +167,9 @@ void frmReporteWord2009::Escribe_Portada(DocumentoReporte& doc, bool estatal) {
       {Tiene_Datos_Seccion_VI, "'> Secci&oacute;n VI. El establecimientoes generador de ruido o vibraciones. </p>"},
   };
   for (const auto& [prueba, texto] : secciones) {
-    doc.Linea(QStringLiteral("<p><img width='29' height='26' src='") + (prueba(base, clave) ? palomita : vacio) +
+    const bool marca = prueba(base, clave);
+    doc.Linea(QStringLiteral("<p><img alt='%1' width='29' height='26' src='").arg(marca ? QStringLiteral("S&iacute;") : QStringLiteral("No")) +
+              (marca ? palomita : vacio) +
               QString::fromUtf8(texto));
   }
   doc.Linea(QStringLiteral("<p>&nbsp; </p></td>"));

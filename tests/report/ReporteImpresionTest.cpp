@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <optional>
 
 #include "platform/sys/Texto1252.h"
 #include "report/DocumentoReporte.h"
@@ -49,6 +50,28 @@ QString Revisa_Con_Xmllint(const QString& ruta) {
   p.start(xmllint, {QStringLiteral("--html"), QStringLiteral("--noout"), ruta});
   p.waitForFinished(60000);
   return QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+}
+
+// The W3C validator's errors, less those the printed form's fixed markup brings: no doctype, the
+// legacy charset (and the bytes it reads wrongly without it), the unused page-break style of the
+// head, the form's empty action and the column spans of its fixed layout.
+// Null when the validator or Java is not installed.
+std::optional<QStringList> Errores_Validador(const QString& ruta) {
+  const QString jar = QStringLiteral(ZQV_SOURCE_DIR "/tests/report/validador/node_modules/vnu-jar/build/dist/vnu.jar");
+  const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
+  if (!QFile::exists(jar) || java.isEmpty()) return std::nullopt;
+  QProcess p;
+  p.start(java, {QStringLiteral("-jar"), jar, QStringLiteral("--errors-only"), ruta});
+  p.waitForFinished(180000);
+  QStringList errores;
+  const QStringList lineas = QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+  static const QRegularExpression admitidos(QStringLiteral(
+      "doctype|charset|encoding|Malformed byte sequence|CSS: “Page”: Parse Error|"
+      "attribute “action” on element “form”|Table column \\d+ established by element “td” has no cells"));
+  for (const QString& l : lineas) {
+    if (!admitidos.match(l).hasMatch()) errores << l;
+  }
+  return errores;
 }
 
 class ReporteImpresion : public BaseAbierta {
@@ -250,6 +273,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasoVariante{"E", true, 23, true, "<strong>ORVANTIA</strong></p>\r\n<p align='center' class='Titulo'><strong>XKT</strong>",
                      "PRESTADOR DE SERVICIOS", "Especifique zona u otros: Parque Sur"}));
 
+TEST_F(ReporteImpresion, ValidatorFindsNothingButTheFixedHead) {
+  for (const bool estatal : {false, true}) {
+    G().gsJurisdiccion = estatal ? "E" : "F";
+    G().gbEdicionEstatal = true;
+    if (estatal) Establecimiento();
+    Genera();
+    const auto errores = Errores_Validador(report::Ruta_Pagina());
+    if (!errores) GTEST_SKIP() << "vnu.jar or Java is not installed (scripts/dependencias installs them)";
+    EXPECT_TRUE(errores->isEmpty()) << errores->join('\n').toStdString();
+  }
+}
+
 TEST_F(ReporteImpresion, StateTitleReadsTheAuthorityNameFromTheStateSettings) {
   G().gsJurisdiccion = "E";
   G().gbEdicionEstatal = true;
@@ -270,7 +305,7 @@ TEST_F(ReporteImpresion, MissingPictureKeepsItsPageBreak) {
   const int desde = html.indexOf("1.1 OPERACI");
   const int hasta = html.indexOf("<table width='100%' height='604'");
   const QString paginas = html.mid(desde, hasta - desde);
-  EXPECT_EQ(paginas.count("<img src="), 2);
+  EXPECT_EQ(paginas.count("<img alt="), 2);
   EXPECT_EQ(paginas.count(report::Salto_Pagina()), 4);
   EXPECT_TRUE(paginas.contains("uno.svg'></p>\r\n" + report::Salto_Pagina() + "\r\n" + report::Salto_Pagina() +
                                "\r\n<p align='center'><strong>3 D"));
