@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QUrl>
 #include <optional>
 
 #include "platform/sys/Texto1252.h"
@@ -123,6 +124,39 @@ class ReporteImpresion : public BaseAbierta {
             {G().gsReporte[1], "F", "2015", "Calle Aviso", "14039", "14"});
   }
 
+  // A report with a row in every table the writers read, and a picture for its diagram.
+  void Llena_Reporte_Completo() {
+    Establecimiento();
+    Inserta("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES (?,?,?,?,?)",
+            {G().gsReporte[0], 1, 1, "Fundición", "abc123.svg"});
+    ASSERT_TRUE(carpeta.Escribe_Archivo("abc123.svg", "<svg xmlns='http://www.w3.org/2000/svg'/>"));
+    Inserta("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, depro_mapr, depro_comb) "
+            "VALUES (?,?,?,?,?,?,?)",
+            {G().gsReporte[0], 1, 7, "2", "Horno", "NO", "si"});
+    Inserta("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) VALUES (?,?,?,?,?)",
+            {G().gsReporte[0], 1, 8, "5", "Molino"});
+    for (const char* tipo : {"PT", "PT", "PT"})
+      Inserta("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, mapri_cant, mapri_unid) VALUES (?,?,?,?,?,?)",
+              {G().gsReporte[0], QString::number(Cuenta("SELECT COUNT(*) FROM MATPRI") + 1), tipo, "Arena", 2.5, "2"});
+    Inserta("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?,?,?,?)", {G().gsReporte[0], "1", "PT", 7});
+    Inserta("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?,?,?,?)", {G().gsReporte[0], "1", "PT", 8});
+    Inserta("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?,?,?,?)", {G().gsReporte[0], "1", "PT", 99});
+    Inserta("INSERT INTO FORALMIN (fain_clve_sis, fain_clve_mapri, fain_clve_tipo, fain_falm, fain_otra) VALUES (?,?,?,?,?)",
+            {G().gsReporte[0], "1", "PT", "GT", QVariant()});
+    Inserta("INSERT INTO FORALMIN (fain_clve_sis, fain_clve_mapri, fain_clve_tipo, fain_falm, fain_otra) VALUES (?,?,?,?,?)",
+            {G().gsReporte[0], "1", "PT", "OF", "silo"});
+    Inserta("INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_cant, prod_unid) VALUES (?,?,?,?,?)",
+            {G().gsReporte[0], 1, "Lingote", 1000.25, "3"});
+    Inserta("INSERT INTO ALMAPROD (almp_clve_sis, almp_clve_prod, almp_clve, almp_otro) VALUES (?,?,?,?)", {G().gsReporte[0], 1, "GT", ""});
+    Inserta("INSERT INTO ALMAPROD (almp_clve_sis, almp_clve_prod, almp_clve, almp_otro) VALUES (?,?,?,?)", {G().gsReporte[0], 1, "OF", "patio"});
+    Inserta("INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_tsum, coen_cant, coen_unid, coen_otro_cf) VALUES (?,?,?,?,?,?)",
+            {G().gsReporte[0], "PP", "GN", 3.0, "2", "x"});
+    Inserta("INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_tsum, coen_cant, coen_unid) VALUES (?,?,?,?,?)",
+            {G().gsReporte[0], "PP", "LP", 4.0, "2"});
+    Inserta("INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_cant, coen_unid) VALUES (?,?,?,?)", {G().gsReporte[0], "SE", 500.0, "zz"});
+
+  }
+
   static core::Globales& G() { return core::G(); }
 
   QString ultimoError, avance;
@@ -148,34 +182,7 @@ TEST_F(ReporteImpresion, EmptyReportIsCompleteWithEveryHeadingAndNoMarks) {
 }
 
 TEST_F(ReporteImpresion, FullReportPrintsRegistrationAndSectionOne) {
-  Establecimiento();
-  Inserta("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES (?,?,?,?,?)",
-          {G().gsReporte[0], 1, 1, "Fundición", "abc123.svg"});
-  ASSERT_TRUE(carpeta.Escribe_Archivo("abc123.svg", "<svg xmlns='http://www.w3.org/2000/svg'/>"));
-  Inserta("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, depro_mapr, depro_comb) "
-          "VALUES (?,?,?,?,?,?,?)",
-          {G().gsReporte[0], 1, 7, "2", "Horno", "NO", "si"});
-  Inserta("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) VALUES (?,?,?,?,?)",
-          {G().gsReporte[0], 1, 8, "5", "Molino"});
-  for (const char* tipo : {"PT", "PT", "PT"})
-    Inserta("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, mapri_cant, mapri_unid) VALUES (?,?,?,?,?,?)",
-            {G().gsReporte[0], QString::number(Cuenta("SELECT COUNT(*) FROM MATPRI") + 1), tipo, "Arena", 2.5, "2"});
-  Inserta("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?,?,?,?)", {G().gsReporte[0], "1", "PT", 7});
-  Inserta("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?,?,?,?)", {G().gsReporte[0], "1", "PT", 8});
-  Inserta("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?,?,?,?)", {G().gsReporte[0], "1", "PT", 99});
-  Inserta("INSERT INTO FORALMIN (fain_clve_sis, fain_clve_mapri, fain_clve_tipo, fain_falm, fain_otra) VALUES (?,?,?,?,?)",
-          {G().gsReporte[0], "1", "PT", "GT", QVariant()});
-  Inserta("INSERT INTO FORALMIN (fain_clve_sis, fain_clve_mapri, fain_clve_tipo, fain_falm, fain_otra) VALUES (?,?,?,?,?)",
-          {G().gsReporte[0], "1", "PT", "OF", "silo"});
-  Inserta("INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_cant, prod_unid) VALUES (?,?,?,?,?)",
-          {G().gsReporte[0], 1, "Lingote", 1000.25, "3"});
-  Inserta("INSERT INTO ALMAPROD (almp_clve_sis, almp_clve_prod, almp_clve, almp_otro) VALUES (?,?,?,?)", {G().gsReporte[0], 1, "GT", ""});
-  Inserta("INSERT INTO ALMAPROD (almp_clve_sis, almp_clve_prod, almp_clve, almp_otro) VALUES (?,?,?,?)", {G().gsReporte[0], 1, "OF", "patio"});
-  Inserta("INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_tsum, coen_cant, coen_unid, coen_otro_cf) VALUES (?,?,?,?,?,?)",
-          {G().gsReporte[0], "PP", "GN", 3.0, "2", "x"});
-  Inserta("INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_tsum, coen_cant, coen_unid) VALUES (?,?,?,?,?)",
-          {G().gsReporte[0], "PP", "LP", 4.0, "2"});
-  Inserta("INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_cant, coen_unid) VALUES (?,?,?,?)", {G().gsReporte[0], "SE", 500.0, "zz"});
+  Llena_Reporte_Completo();
 
   // Numbers print with a point whatever the user's locale.
   const QLocale antes;
@@ -272,6 +279,33 @@ INSTANTIATE_TEST_SUITE_P(
                      "Especifique parque o puerto industrial u otros: Parque Sur"},
         CasoVariante{"E", true, 23, true, "<strong>ORVANTIA</strong></p>\r\n<p align='center' class='Titulo'><strong>XKT</strong>",
                      "PRESTADOR DE SERVICIOS", "Especifique zona u otros: Parque Sur"}));
+
+// The whole document of an empty and of a full report, line for line, against the stored
+// copies (the application folder's URL replaced by @CARPETA@). ZQV_ACTUALIZA_ESPERADOS=1
+// rewrites the copies after a deliberate change of the layout.
+TEST_F(ReporteImpresion, WholeDocumentMatchesTheStoredCopy) {
+  for (const bool completo : {false, true}) {
+    if (completo) Llena_Reporte_Completo();
+    Genera();
+    QByteArray obtenido = bytes;
+    const QByteArray url = QUrl::fromLocalFile(carpeta.Ruta()).toString(QUrl::FullyEncoded).toUtf8();
+    obtenido.replace(url, "@CARPETA@");
+    const QString ruta = QStringLiteral(ZQV_SOURCE_DIR "/tests/report/esperado/") +
+                         (completo ? QStringLiteral("completo.htm") : QStringLiteral("vacio.htm"));
+    QFile f(ruta);
+    if (qEnvironmentVariableIntValue("ZQV_ACTUALIZA_ESPERADOS") == 1) {
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(obtenido);
+      continue;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
+    const QStringList esperadas = sys::Decodifica_1252(f.readAll()).split("\r\n");
+    const QStringList lineas = sys::Decodifica_1252(obtenido).split("\r\n");
+    for (int i = 0; i < std::min(esperadas.size(), lineas.size()); ++i)
+      ASSERT_EQ(lineas[i], esperadas[i]) << (completo ? "completo" : "vacio") << ", line " << i + 1;
+    EXPECT_EQ(lineas.size(), esperadas.size());
+  }
+}
 
 TEST_F(ReporteImpresion, ValidatorFindsNothingButTheFixedHead) {
   for (const bool estatal : {false, true}) {
