@@ -6,7 +6,8 @@
 namespace zqv::report {
 
 Unidades::Unidades(db::Database& base) {
-  auto rs = base.OpenRecordset(QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"), db::dbOpenSnapshot);
+  auto rs =
+      base.OpenRecordset(QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"), db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString clave = Texto_Valor(rs["ctun_clve"]).toCaseFolded();
     if (!mAbreviaturas.contains(clave)) mAbreviaturas.insert(clave, Texto_Valor(rs["ctun_abre"]));

@@ -5,7 +5,8 @@
 
 namespace zqv::report {
 
-void Ejecuta_Atrapado(ContextoReporte& ctx, const QString& etiqueta, bool alCuadro, const Escritor& escritor) {
+void Ejecuta_Atrapado(ContextoReporte& ctx, const QString& etiqueta, bool alCuadro,
+                      const Escritor& escritor) {
   const int profundidad = ctx.doc.Profundidad();
   try {
     escritor(ctx);
@@ -14,7 +15,8 @@ void Ejecuta_Atrapado(ContextoReporte& ctx, const QString& etiqueta, bool alCuad
     // What the writer had written stays; its open elements are closed so the pages that follow
     // are not swallowed by an unfinished table.
     ctx.doc.Cierra_Hasta(profundidad);
-    core::Escribe_Bitacora(etiqueta.isEmpty() ? descripcion : etiqueta + QStringLiteral("\r\n") + descripcion);
+    core::Escribe_Bitacora(etiqueta.isEmpty() ? descripcion
+                                              : etiqueta + QStringLiteral("\r\n") + descripcion);
     if (alCuadro) ctx.Agrega_Avance(descripcion);
   }
 }

@@ -17,7 +17,7 @@ struct ContextoReporte {
   QString anio;          // the report year as the text year columns hold it
   bool estatal = false;  // the state variant of the document
   int claveEstado = 0;
-  QString& txtError;     // progress and error texts, one per line
+  QString& txtError;  // progress and error texts, one per line
 
   // Appends a line to the progress box.
   void Agrega_Avance(const QString& texto) {

@@ -23,7 +23,9 @@ bool Alguna_Tiene_Datos(db::Database& base, const Tablas& tablas, const QString&
 // A row of the report's energy consumption in one of the given areas.
 bool Consumo_En_Areas(db::Database& base, const QString& clave, const QString& areas) {
   auto rs = base.OpenRecordset(
-      QStringLiteral("SELECT coen_clve_sis FROM CONENER WHERE coen_clve_sis = ? AND coen_arco IN (%1) LIMIT 1").arg(areas),
+      QStringLiteral(
+          "SELECT coen_clve_sis FROM CONENER WHERE coen_clve_sis = ? AND coen_arco IN (%1) LIMIT 1")
+          .arg(areas),
       {clave}, db::dbOpenSnapshot);
   const bool hay = !rs.Eof();
   rs.Close();
@@ -36,8 +38,8 @@ bool Tabla_Tiene_Datos(db::Database& base, const QString& tabla, const QString& 
   if (clave.isEmpty()) return false;
   try {
     // The table and column names are the program's own constants; only the key is a value.
-    auto rs = base.OpenRecordset(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(tabla, campo), {clave},
-                                 db::dbOpenSnapshot);
+    auto rs = base.OpenRecordset(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(tabla, campo),
+                                 {clave}, db::dbOpenSnapshot);
     const bool hay = !rs.Eof();
     rs.Close();
     return hay;

@@ -15,7 +15,7 @@ namespace {
 // Elements that have no end tag.
 bool Es_Vacio(const QString& nombre) {
   static const QStringList vacios = {QStringLiteral("img"), QStringLiteral("input"), QStringLiteral("meta"),
-                                     QStringLiteral("br"), QStringLiteral("hr"), QStringLiteral("link")};
+                                     QStringLiteral("br"),  QStringLiteral("hr"),    QStringLiteral("link")};
   return vacios.contains(nombre);
 }
 
@@ -55,7 +55,8 @@ bool DocumentoReporte::Abre(const QString& ruta, QString* error) {
   mFalla.clear();
   mArchivo.setFileName(ruta);
   if (!mArchivo.open(QIODevice::WriteOnly)) {
-    if (error) *error = QStringLiteral("No se puede crear el documento %1: %2").arg(ruta, mArchivo.errorString());
+    if (error)
+      *error = QStringLiteral("No se puede crear el documento %1: %2").arg(ruta, mArchivo.errorString());
     return false;
   }
   return true;
@@ -86,7 +87,8 @@ void DocumentoReporte::Sigue_Etiquetas(const QString& html) {
     } else if (!mAbiertos.isEmpty() && mAbiertos.last() == nombre) {
       mAbiertos.removeLast();
     } else if (mFalla.isEmpty()) {
-      mFalla = QStringLiteral("</%1> sin su elemento (abiertos: %2)").arg(nombre, mAbiertos.join(QLatin1Char(' ')));
+      mFalla = QStringLiteral("</%1> sin su elemento (abiertos: %2)")
+                   .arg(nombre, mAbiertos.join(QLatin1Char(' ')));
     }
   }
 }
@@ -102,13 +104,16 @@ void DocumentoReporte::Cierra_Hasta(int profundidad) {
 
 QString DocumentoReporte::Falla_Estructura() const {
   if (!mFalla.isEmpty()) return mFalla;
-  if (!mAbiertos.isEmpty()) return QStringLiteral("elementos sin cerrar: %1").arg(mAbiertos.join(QLatin1Char(' ')));
+  if (!mAbiertos.isEmpty())
+    return QStringLiteral("elementos sin cerrar: %1").arg(mAbiertos.join(QLatin1Char(' ')));
   return QString();
 }
 
 bool DocumentoReporte::Termina(QString* error) {
   if (!mArchivo.commit()) {
-    if (error) *error = QStringLiteral("No se pudo escribir el documento %1: %2").arg(mArchivo.fileName(), mArchivo.errorString());
+    if (error)
+      *error = QStringLiteral("No se pudo escribir el documento %1: %2")
+                   .arg(mArchivo.fileName(), mArchivo.errorString());
     return false;
   }
   return true;
@@ -124,12 +129,23 @@ QString Escapa_Html(const QString& texto) {
   r.reserve(texto.size());
   for (QChar c : texto) {
     switch (c.unicode()) {
-      case '&': r += QStringLiteral("&amp;"); break;
-      case '<': r += QStringLiteral("&lt;"); break;
-      case '>': r += QStringLiteral("&gt;"); break;
-      case '"': r += QStringLiteral("&quot;"); break;
-      case '\'': r += QStringLiteral("&#39;"); break;
-      default: r += c;
+      case '&':
+        r += QStringLiteral("&amp;");
+        break;
+      case '<':
+        r += QStringLiteral("&lt;");
+        break;
+      case '>':
+        r += QStringLiteral("&gt;");
+        break;
+      case '"':
+        r += QStringLiteral("&quot;");
+        break;
+      case '\'':
+        r += QStringLiteral("&#39;");
+        break;
+      default:
+        r += c;
     }
   }
   return r;
@@ -152,9 +168,7 @@ QString Texto_Valor(const QVariant& valor) {
 
 QString Html(const QVariant& valor) { return Escapa_Html(Texto_Valor(valor)); }
 
-QString Html_O_Nbsp(const QVariant& valor) {
-  return valor.isNull() ? QStringLiteral("&nbsp;") : Html(valor);
-}
+QString Html_O_Nbsp(const QVariant& valor) { return valor.isNull() ? QStringLiteral("&nbsp;") : Html(valor); }
 
 QString Url_Aplicacion(const QString& rutaAplicacion) {
   QString ruta = sys::Ruta_Aplicacion(rutaAplicacion);

@@ -92,8 +92,10 @@ void frmReporteWord2009::Escribe_Portada(DocumentoReporte& doc, bool estatal) {
   auto& g = core::G();
   const QString anio = QString::number(g.gnAnioReporte);
   for (int i = 0; i < 3; ++i) doc.Linea(QStringLiteral("<p>&nbsp;</p>"));
-  const QString logo = estatal ? g.gsCarpetaEstatal + QStringLiteral("\\Logo_Edo.bmp") : QStringLiteral("\\logokambirot.jpg");
-  doc.Linea(QStringLiteral("<p align='center'><img alt='Logotipo' src='") + Url_Aplicacion(logo) + QStringLiteral("'></p>"));
+  const QString logo =
+      estatal ? g.gsCarpetaEstatal + QStringLiteral("\\Logo_Edo.bmp") : QStringLiteral("\\logokambirot.jpg");
+  doc.Linea(QStringLiteral("<p align='center'><img alt='Logotipo' src='") + Url_Aplicacion(logo) +
+            QStringLiteral("'></p>"));
   doc.Linea(QStringLiteral("<p align='center'>&nbsp;</p>"));
   doc.Linea(QStringLiteral("<p align='center'>&nbsp;</p>"));
   const QString titulo = QStringLiteral("<p align='center' class='Titulo'><strong>%1</strong></p>");
@@ -104,38 +106,44 @@ void frmReporteWord2009::Escribe_Portada(DocumentoReporte& doc, bool estatal) {
     doc.Linea(titulo.arg(QStringLiteral("ORVANTIA")));
     doc.Linea(titulo.arg(QStringLiteral("XKT")));
   } else {
-    doc.Linea(titulo.arg(Escapa_Html(core::Lee_Configuracion(QStringLiteral("[PRESENTACION]"), QStringLiteral("PRINCIPAL1")))));
+    doc.Linea(titulo.arg(Escapa_Html(
+        core::Lee_Configuracion(QStringLiteral("[PRESENTACION]"), QStringLiteral("PRINCIPAL1")))));
     doc.Linea(titulo.arg(QStringLiteral("FORMATO DE LA VORMELIA ESTATAL")));
     doc.Linea(titulo.arg(QStringLiteral("ZQVE")));
   }
   doc.Linea(Salto_Pagina());
   if (!estatal) {
-    doc.Linea(QStringLiteral("<p align='right'><em>VORMELIA ") + anio + QStringLiteral(" </em><strong></strong></p>"));
+    doc.Linea(QStringLiteral("<p align='right'><em>VORMELIA ") + anio +
+              QStringLiteral(" </em><strong></strong></p>"));
     doc.Linea(QStringLiteral("<p align='center'><strong>FORMATO DE LA VORMELIA ZQV </strong><em></em></p>"));
     doc.Linea(QStringLiteral("<p align='center'><strong>TARNESCO </strong></p>"));
     doc.Linea(QStringLiteral("<p align='center'><strong>VORMELIA </strong></p>"));
-    doc.Linea(QStringLiteral("<p align='center'><strong>PARA ESTABLECIMIENTOS INDUSTRIALES DE </strong></p>"));
-    doc.Linea(QStringLiteral("<p align='center'><strong>JURISDICCI&Oacute;N FEDERAL DURANTE EL A&Ntilde;O ") + anio +
-              QStringLiteral(" </strong></p>"));
+    doc.Linea(
+        QStringLiteral("<p align='center'><strong>PARA ESTABLECIMIENTOS INDUSTRIALES DE </strong></p>"));
+    doc.Linea(QStringLiteral("<p align='center'><strong>JURISDICCI&Oacute;N FEDERAL DURANTE EL A&Ntilde;O ") +
+              anio + QStringLiteral(" </strong></p>"));
   }
 
   // Reception box.
-  for (const char* l : {"<table width='100%' border='1'>", "<tr>",
-                        "<td colspan='3'><div align='center'>Para ser llenado por el Estado </div></td>", "</tr>", "<tr>",
-                        "<td width='291'>Fecha de Recepci&oacute;n: </td>", "</tr>", "<tr>",
-                        "<td width='422'><p>Recibido por:</p>", "<p align='center'>&nbsp;</p>",
-                        "<p align='center'>__________________________________ </p>", "<p align='center'>Nombre y Firma </p></td>",
-                        "<td colspan='2'><p>&nbsp;</p>", "<p>&nbsp;</p>",
-                        "<p>&nbsp;</p>    <div align='center'>(Sello de Recibido)</div></td>", "</tr>", "</table>"})
+  for (const char* l :
+       {"<table width='100%' border='1'>", "<tr>",
+        "<td colspan='3'><div align='center'>Para ser llenado por el Estado </div></td>", "</tr>", "<tr>",
+        "<td width='291'>Fecha de Recepci&oacute;n: </td>", "</tr>", "<tr>",
+        "<td width='422'><p>Recibido por:</p>", "<p align='center'>&nbsp;</p>",
+        "<p align='center'>__________________________________ </p>",
+        "<p align='center'>Nombre y Firma </p></td>", "<td colspan='2'><p>&nbsp;</p>", "<p>&nbsp;</p>",
+        "<p>&nbsp;</p>    <div align='center'>(Sello de Recibido)</div></td>", "</tr>", "</table>"})
     doc.Linea(QString::fromUtf8(l));
 
   // Legal basis.
   doc.Linea(QStringLiteral("<ul  style='margin:0'>"));
-  for (const char* h :
-       {"<h4 style='margin:0'>El fundamento jur&iacute;dico de la Vormelia se contempla en el cumplimiento a la: </h4>",
-        "<h4 style='margin:0'>Ley General del Equilibrio Ecol&oacute;gico y la Protecci&oacute;n al Ambiente (LGEEPA): art&iacute;culos 109 Bis y 159 Bis. </h4>",
-        "<h4 style='margin:0'>Ley Ambinetal del Gobierno del Estado y sus Reglamentos. </h4>",
-        "<h4 style='margin:0'>Ley General para la Prevenci&oacute;n y Gesti&oacute;n Integral de Residuos</h4>"}) {
+  for (const char* h : {"<h4 style='margin:0'>El fundamento jur&iacute;dico de la Vormelia se contempla en "
+                        "el cumplimiento a la: </h4>",
+                        "<h4 style='margin:0'>Ley General del Equilibrio Ecol&oacute;gico y la "
+                        "Protecci&oacute;n al Ambiente (LGEEPA): art&iacute;culos 109 Bis y 159 Bis. </h4>",
+                        "<h4 style='margin:0'>Ley Ambinetal del Gobierno del Estado y sus Reglamentos. </h4>",
+                        "<h4 style='margin:0'>Ley General para la Prevenci&oacute;n y Gesti&oacute;n "
+                        "Integral de Residuos</h4>"}) {
     doc.Linea(QStringLiteral("<li>"));
     doc.Linea(QString::fromUtf8(h));
     doc.Linea(QStringLiteral("</li>"));
@@ -151,26 +159,35 @@ void frmReporteWord2009::Escribe_Portada(DocumentoReporte& doc, bool estatal) {
   doc.Linea(QStringLiteral("<tr>"));
   doc.Linea(QStringLiteral("<td width='169' valign='top'><p>&nbsp; </p>"));
   doc.Linea(QStringLiteral("<p align='center'>&nbsp; </p>"));
-  doc.Linea(QStringLiteral("<p align='center'><strong>PARA SER LLENADO POR EL ESTABLECIMIENTO INDUSTRIAL </strong></p>"));
+  doc.Linea(QStringLiteral(
+      "<p align='center'><strong>PARA SER LLENADO POR EL ESTABLECIMIENTO INDUSTRIAL </strong></p>"));
   doc.Linea(QStringLiteral("<p><strong>&nbsp; </strong></p></td>"));
-  doc.Linea(QStringLiteral("<td width='1005' valign='top'><p>Se indica con una <img alt='S&iacute;' width='29' height='26' src='") + palomita +
+  doc.Linea(QStringLiteral("<td width='1005' valign='top'><p>Se indica con una <img alt='S&iacute;' "
+                           "width='29' height='26' src='") +
+            palomita +
             QStringLiteral("'> la informaci&oacute;n que presenta a trav&eacute;s de la Vormelia: </p>"));
   const std::pair<bool (*)(db::Database&, const QString&), const char*> secciones[] = {
       {Tiene_Datos_Secciones_I_II,
-       "'>&nbsp; Secci&oacute;n I y II. El establecimiento es de jurisdicci&oacute;n federal en materia de atm&oacute;sfera (Ver listado del anexo A del Instructivo para la elaboraci&oacute;n de la ZQV). </p>"},
+       "'>&nbsp; Secci&oacute;n I y II. El establecimiento es de jurisdicci&oacute;n federal en materia de "
+       "atm&oacute;sfera (Ver listado del anexo A del Instructivo para la elaboraci&oacute;n de la ZQV). "
+       "</p>"},
       {Tiene_Datos_Seccion_III,
-       "'>&nbsp; Secci&oacute;n III. El establecimiento descarga aguas residuales en cuerpos receptores que son aguas o bienes nacionales.</p>"},
+       "'>&nbsp; Secci&oacute;n III. El establecimiento descarga aguas residuales en cuerpos receptores que "
+       "son aguas o bienes nacionales.</p>"},
       {Tiene_Datos_Seccion_IV,
-       "'>&nbsp; Secci&oacute;n IV. El establecimiento es generador de residuos y/o prestadores de servicios que manejen residuos. </p>"},
+       "'>&nbsp; Secci&oacute;n IV. El establecimiento es generador de residuos y/o prestadores de servicios "
+       "que manejen residuos. </p>"},
       {Tiene_Datos_Seccion_V,
-       "'> Secci&oacute;n V. El establecimiento utiliza, produce, comercializa, emite y/o transfiere sustancias sujetas a reporte para el ZOLP. </p>"},
-      {Tiene_Datos_Seccion_VI, "'> Secci&oacute;n VI. El establecimientoes generador de ruido o vibraciones. </p>"},
+       "'> Secci&oacute;n V. El establecimiento utiliza, produce, comercializa, emite y/o transfiere "
+       "sustancias sujetas a reporte para el ZOLP. </p>"},
+      {Tiene_Datos_Seccion_VI,
+       "'> Secci&oacute;n VI. El establecimientoes generador de ruido o vibraciones. </p>"},
   };
   for (const auto& [prueba, texto] : secciones) {
     const bool marca = prueba(base, clave);
-    doc.Linea(QStringLiteral("<p><img alt='%1' width='29' height='26' src='").arg(marca ? QStringLiteral("S&iacute;") : QStringLiteral("No")) +
-              (marca ? palomita : vacio) +
-              QString::fromUtf8(texto));
+    doc.Linea(QStringLiteral("<p><img alt='%1' width='29' height='26' src='")
+                  .arg(marca ? QStringLiteral("S&iacute;") : QStringLiteral("No")) +
+              (marca ? palomita : vacio) + QString::fromUtf8(texto));
   }
   doc.Linea(QStringLiteral("<p>&nbsp; </p></td>"));
   doc.Linea(QStringLiteral("</tr>"));
@@ -181,7 +198,8 @@ void frmReporteWord2009::Escribe_Portada(DocumentoReporte& doc, bool estatal) {
 bool frmReporteWord2009::cmdReporte_Click() {
   auto& g = core::G();
   mError.clear();
-  mLabel2 = QStringLiteral("El reporte se está generando (Este proceso puede tomar algunos minutos para finalizar)...");
+  mLabel2 = QStringLiteral(
+      "El reporte se está generando (Este proceso puede tomar algunos minutos para finalizar)...");
   mTxtError = QStringLiteral("Generando el documento en HTML, espere un momento...\r\n") + mLabel2;
 
   const QString ruta = Ruta_Pagina();
@@ -190,8 +208,14 @@ bool frmReporteWord2009::cmdReporte_Click() {
 
   DocumentoReporte doc;
   QString error;
-  ContextoReporte ctx{doc, g.gdbBase, g.gsReporte[0], g.gsReporte[1], QString::number(g.gnAnioReporte),
-                      g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal, g.gnClaveEstado, mTxtError};
+  ContextoReporte ctx{doc,
+                      g.gdbBase,
+                      g.gsReporte[0],
+                      g.gsReporte[1],
+                      QString::number(g.gnAnioReporte),
+                      g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal,
+                      g.gnClaveEstado,
+                      mTxtError};
   try {
     if (!doc.Abre(ruta, &error)) throw core::ErrorSistema(75, error);
     for (const char* l : kCabecera) doc.Linea(QString::fromLatin1(l));
@@ -201,8 +225,8 @@ bool frmReporteWord2009::cmdReporte_Click() {
       if (e.cuando == Variante::Federal && ctx.estatal) continue;
       if (e.cuando == Variante::Estatal && !ctx.estatal) continue;
       if (e.cuando == Variante::EstatalConRuido &&
-          (!ctx.estatal ||
-           core::Lee_Configuracion(QStringLiteral("[RUIDOYVIBRACIONES]"), QStringLiteral("MOSTRAR")) == QLatin1String("FALSE")))
+          (!ctx.estatal || core::Lee_Configuracion(QStringLiteral("[RUIDOYVIBRACIONES]"),
+                                                   QStringLiteral("MOSTRAR")) == QLatin1String("FALSE")))
         continue;
       if (e.atrapa) {
         Ejecuta_Atrapado(ctx, QString::fromUtf8(e.etiqueta), e.alCuadro, e.escribe);
@@ -224,7 +248,8 @@ bool frmReporteWord2009::cmdReporte_Click() {
   ctx.Agrega_Avance(QStringLiteral("Finalización de generación de reporte"));
   mLabel2 = QStringLiteral("REPORTE GENERADO, se procede a colocarlo en su destino.");
   if (QFile::exists(ruta)) {
-    ctx.Agrega_Avance(QStringLiteral("Documento de reporte generado en ") + sys::Carpeta_Aplicacion() + QStringLiteral("\\pagina.htm"));
+    ctx.Agrega_Avance(QStringLiteral("Documento de reporte generado en ") + sys::Carpeta_Aplicacion() +
+                      QStringLiteral("\\pagina.htm"));
     ctx.Agrega_Avance(QStringLiteral("Se procede a colocarlo en su destino."));
   }
   return true;

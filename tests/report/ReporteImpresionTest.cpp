@@ -58,7 +58,8 @@ QString Revisa_Con_Xmllint(const QString& ruta) {
 // head, the form's empty action and the column spans of its fixed layout.
 // Null when the validator or Java is not installed.
 std::optional<QStringList> Errores_Validador(const QString& ruta) {
-  const QString jar = QStringLiteral(ZQV_SOURCE_DIR "/tests/report/validador/node_modules/vnu-jar/build/dist/vnu.jar");
+  const QString jar =
+      QStringLiteral(ZQV_SOURCE_DIR "/tests/report/validador/node_modules/vnu-jar/build/dist/vnu.jar");
   const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
   if (!QFile::exists(jar) || java.isEmpty()) return std::nullopt;
   QProcess p;
@@ -95,66 +96,100 @@ class ReporteImpresion : public BaseAbierta {
     return html;
   }
 
-  void Establecimiento(const QString& estado = QStringLiteral("14"), const QString& municipio = QStringLiteral("14039")) {
-    Inserta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_lau, ctcd_lf, ctcd_lf_esta, "
-                           "ctcd_tec, ctcd_tec_tipo, ctcd_legal, ctcd_nemp, ctcd_farz) VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
-            {G().gsReporte[0], G().gsReporte[1], "2015", "LAU-1", "LF-1", "LFE-1", "Ana <&> Ruiz", "E", "Luis", "12",
-             "31/12/2014"});
-    Inserta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc, esta_rfc, esta_rupa, esta_nra_esta, "
-                           "esta_ind, esta_npin, esta_pcap, esta_fiop, esta_cama, esta_ncam, esta_nohab) "
-                           "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-            {G().gsReporte[1], "2015", "Fundición \"<Ñandú>\" & Cía", "RFC010101", "RUPA-7", "EST-9", "PI", "Parque Sur",
-             "MN", "5/3/1998", "CANACINTRA", "123", 40});
-    Inserta(QStringLiteral("INSERT INTO DIRECCION (ident_pgral, tipo_persona, ctcd_anio, calle, entre_calle1, entre_calle2, "
-                           "numero_exterior, numero_interior, colonia_barrio, codigo_postal, localidad_poblacion, "
-                           "delegacion_municipio, entidad_federativa) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-            {G().gsReporte[1], "M", "2015", "Av. Uno", "", "Calle Dos", "10", "B", "Centro", "44100", "Guadalajara",
-             municipio, estado});
-    Inserta(QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, ctcd_anio, tipo_telefono, codigo_area, numero, "
-                           "extension_clave) VALUES (?,?,?,?,?,?,?)"),
-            {G().gsReporte[1], "M", "2015", "01", "55", "123", "9"});
-    Inserta(QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, ctcd_anio, tipo_telefono, codigo_area, numero, "
-                           "extension_clave) VALUES (?,?,?,?,?,?,?)"),
-            {G().gsReporte[1], "M", "2015", "04", "55", "999", ""});
-    Inserta(QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, ctcd_anio, tipo_telefono, codigo_area, numero, "
-                           "extension_clave) VALUES (?,?,?,?,?,?,?)"),
-            {G().gsReporte[1], "F", "2015", "01", "55", "123", "9"});
-    Inserta(QStringLiteral("INSERT INTO DIRECCION (ident_pgral, tipo_persona, ctcd_anio, calle, delegacion_municipio, "
-                           "entidad_federativa) VALUES (?,?,?,?,?,?)"),
+  void Establecimiento(const QString& estado = QStringLiteral("14"),
+                       const QString& municipio = QStringLiteral("14039")) {
+    Inserta(QStringLiteral(
+                "INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_lau, ctcd_lf, ctcd_lf_esta, "
+                "ctcd_tec, ctcd_tec_tipo, ctcd_legal, ctcd_nemp, ctcd_farz) VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
+            {G().gsReporte[0], G().gsReporte[1], "2015", "LAU-1", "LF-1", "LFE-1", "Ana <&> Ruiz", "E",
+             "Luis", "12", "31/12/2014"});
+    Inserta(QStringLiteral(
+                "INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc, esta_rfc, esta_rupa, esta_nra_esta, "
+                "esta_ind, esta_npin, esta_pcap, esta_fiop, esta_cama, esta_ncam, esta_nohab) "
+                "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            {G().gsReporte[1], "2015", "Fundición \"<Ñandú>\" & Cía", "RFC010101", "RUPA-7", "EST-9", "PI",
+             "Parque Sur", "MN", "5/3/1998", "CANACINTRA", "123", 40});
+    Inserta(
+        QStringLiteral(
+            "INSERT INTO DIRECCION (ident_pgral, tipo_persona, ctcd_anio, calle, entre_calle1, entre_calle2, "
+            "numero_exterior, numero_interior, colonia_barrio, codigo_postal, localidad_poblacion, "
+            "delegacion_municipio, entidad_federativa) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+        {G().gsReporte[1], "M", "2015", "Av. Uno", "", "Calle Dos", "10", "B", "Centro", "44100",
+         "Guadalajara", municipio, estado});
+    Inserta(
+        QStringLiteral(
+            "INSERT INTO TELEFONO (ident_pgral, tipo_persona, ctcd_anio, tipo_telefono, codigo_area, numero, "
+            "extension_clave) VALUES (?,?,?,?,?,?,?)"),
+        {G().gsReporte[1], "M", "2015", "01", "55", "123", "9"});
+    Inserta(
+        QStringLiteral(
+            "INSERT INTO TELEFONO (ident_pgral, tipo_persona, ctcd_anio, tipo_telefono, codigo_area, numero, "
+            "extension_clave) VALUES (?,?,?,?,?,?,?)"),
+        {G().gsReporte[1], "M", "2015", "04", "55", "999", ""});
+    Inserta(
+        QStringLiteral(
+            "INSERT INTO TELEFONO (ident_pgral, tipo_persona, ctcd_anio, tipo_telefono, codigo_area, numero, "
+            "extension_clave) VALUES (?,?,?,?,?,?,?)"),
+        {G().gsReporte[1], "F", "2015", "01", "55", "123", "9"});
+    Inserta(QStringLiteral(
+                "INSERT INTO DIRECCION (ident_pgral, tipo_persona, ctcd_anio, calle, delegacion_municipio, "
+                "entidad_federativa) VALUES (?,?,?,?,?,?)"),
             {G().gsReporte[1], "F", "2015", "Calle Aviso", "14039", "14"});
   }
 
   // A report with a row in every table the writers read, and a picture for its diagram.
   void Llena_Reporte_Completo() {
     Establecimiento();
-    Inserta("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES (?,?,?,?,?)",
-            {G().gsReporte[0], 1, 1, "Fundición", "abc123.svg"});
+    Inserta(
+        "INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES "
+        "(?,?,?,?,?)",
+        {G().gsReporte[0], 1, 1, "Fundición", "abc123.svg"});
     ASSERT_TRUE(carpeta.Escribe_Archivo("abc123.svg", "<svg xmlns='http://www.w3.org/2000/svg'/>"));
-    Inserta("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, depro_mapr, depro_comb) "
-            "VALUES (?,?,?,?,?,?,?)",
-            {G().gsReporte[0], 1, 7, "2", "Horno", "NO", "si"});
-    Inserta("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) VALUES (?,?,?,?,?)",
-            {G().gsReporte[0], 1, 8, "5", "Molino"});
+    Inserta(
+        "INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, depro_mapr, "
+        "depro_comb) "
+        "VALUES (?,?,?,?,?,?,?)",
+        {G().gsReporte[0], 1, 7, "2", "Horno", "NO", "si"});
+    Inserta(
+        "INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) VALUES "
+        "(?,?,?,?,?)",
+        {G().gsReporte[0], 1, 8, "5", "Molino"});
     for (const char* tipo : {"PT", "PT", "PT"})
-      Inserta("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, mapri_cant, mapri_unid) VALUES (?,?,?,?,?,?)",
-              {G().gsReporte[0], QString::number(Cuenta("SELECT COUNT(*) FROM MATPRI") + 1), tipo, "Arena", 2.5, "2"});
-    Inserta("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?,?,?,?)", {G().gsReporte[0], "1", "PT", 7});
-    Inserta("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?,?,?,?)", {G().gsReporte[0], "1", "PT", 8});
-    Inserta("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?,?,?,?)", {G().gsReporte[0], "1", "PT", 99});
-    Inserta("INSERT INTO FORALMIN (fain_clve_sis, fain_clve_mapri, fain_clve_tipo, fain_falm, fain_otra) VALUES (?,?,?,?,?)",
-            {G().gsReporte[0], "1", "PT", "GT", QVariant()});
-    Inserta("INSERT INTO FORALMIN (fain_clve_sis, fain_clve_mapri, fain_clve_tipo, fain_falm, fain_otra) VALUES (?,?,?,?,?)",
-            {G().gsReporte[0], "1", "PT", "OF", "silo"});
-    Inserta("INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_cant, prod_unid) VALUES (?,?,?,?,?)",
-            {G().gsReporte[0], 1, "Lingote", 1000.25, "3"});
-    Inserta("INSERT INTO ALMAPROD (almp_clve_sis, almp_clve_prod, almp_clve, almp_otro) VALUES (?,?,?,?)", {G().gsReporte[0], 1, "GT", ""});
-    Inserta("INSERT INTO ALMAPROD (almp_clve_sis, almp_clve_prod, almp_clve, almp_otro) VALUES (?,?,?,?)", {G().gsReporte[0], 1, "OF", "patio"});
-    Inserta("INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_tsum, coen_cant, coen_unid, coen_otro_cf) VALUES (?,?,?,?,?,?)",
-            {G().gsReporte[0], "PP", "GN", 3.0, "2", "x"});
-    Inserta("INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_tsum, coen_cant, coen_unid) VALUES (?,?,?,?,?)",
-            {G().gsReporte[0], "PP", "LP", 4.0, "2"});
-    Inserta("INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_cant, coen_unid) VALUES (?,?,?,?)", {G().gsReporte[0], "SE", 500.0, "zz"});
-
+      Inserta(
+          "INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, mapri_cant, mapri_unid) "
+          "VALUES (?,?,?,?,?,?)",
+          {G().gsReporte[0], QString::number(Cuenta("SELECT COUNT(*) FROM MATPRI") + 1), tipo, "Arena", 2.5,
+           "2"});
+    Inserta("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?,?,?,?)",
+            {G().gsReporte[0], "1", "PT", 7});
+    Inserta("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?,?,?,?)",
+            {G().gsReporte[0], "1", "PT", 8});
+    Inserta("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?,?,?,?)",
+            {G().gsReporte[0], "1", "PT", 99});
+    Inserta(
+        "INSERT INTO FORALMIN (fain_clve_sis, fain_clve_mapri, fain_clve_tipo, fain_falm, fain_otra) VALUES "
+        "(?,?,?,?,?)",
+        {G().gsReporte[0], "1", "PT", "GT", QVariant()});
+    Inserta(
+        "INSERT INTO FORALMIN (fain_clve_sis, fain_clve_mapri, fain_clve_tipo, fain_falm, fain_otra) VALUES "
+        "(?,?,?,?,?)",
+        {G().gsReporte[0], "1", "PT", "OF", "silo"});
+    Inserta(
+        "INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_cant, prod_unid) VALUES (?,?,?,?,?)",
+        {G().gsReporte[0], 1, "Lingote", 1000.25, "3"});
+    Inserta("INSERT INTO ALMAPROD (almp_clve_sis, almp_clve_prod, almp_clve, almp_otro) VALUES (?,?,?,?)",
+            {G().gsReporte[0], 1, "GT", ""});
+    Inserta("INSERT INTO ALMAPROD (almp_clve_sis, almp_clve_prod, almp_clve, almp_otro) VALUES (?,?,?,?)",
+            {G().gsReporte[0], 1, "OF", "patio"});
+    Inserta(
+        "INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_tsum, coen_cant, coen_unid, coen_otro_cf) "
+        "VALUES (?,?,?,?,?,?)",
+        {G().gsReporte[0], "PP", "GN", 3.0, "2", "x"});
+    Inserta(
+        "INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_tsum, coen_cant, coen_unid) VALUES (?,?,?,?,?)",
+        {G().gsReporte[0], "PP", "LP", 4.0, "2"});
+    Inserta("INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_cant, coen_unid) VALUES (?,?,?,?)",
+            {G().gsReporte[0], "SE", 500.0, "zz"});
   }
 
   static core::Globales& G() { return core::G(); }
@@ -217,22 +252,29 @@ TEST_F(ReporteImpresion, FullReportPrintsRegistrationAndSectionOne) {
   EXPECT_TRUE(html.contains("abc123.svg'></p>"));
   EXPECT_TRUE(html.contains("<strong>1  .-  Fundición</strong>"));
   EXPECT_LT(html.indexOf("<td height='23'>2</td>"), html.indexOf("<td height='23'>5</td>"));
-  EXPECT_TRUE(html.contains("<td>Horno</td>\r\n<td><div align='center'>&nbsp;</div></td>\r\n<td><div align='center'>X</div></td>"));
+  EXPECT_TRUE(html.contains(
+      "<td>Horno</td>\r\n<td><div align='center'>&nbsp;</div></td>\r\n<td><div align='center'>X</div></td>"));
   // Table 1.2: the group spans its three inputs; consumption points and storage forms.
   EXPECT_TRUE(html.contains("<tr><td rowspan='3'><div align='center'> Proceso </div></td>"));
   EXPECT_TRUE(html.contains("<td><div align='center'>2, 5</div></td>"));
   EXPECT_TRUE(html.contains("<td><div align='center'>GT,OF:silo</div></td>"));
-  EXPECT_TRUE(html.contains("<td><div align='right'>2.5</div></td>\r\n<td><div align='center'>kg</div></td></tr>"));
+  EXPECT_TRUE(
+      html.contains("<td><div align='right'>2.5</div></td>\r\n<td><div align='center'>kg</div></td></tr>"));
   // Table 1.3.
   EXPECT_TRUE(html.contains("<p align='center'>GT, OF:patio</p>"));
   EXPECT_TRUE(html.contains("<p align='center'>1000.25</p>"));
   EXPECT_TRUE(html.contains("<p align='center'>ton</p>"));
   // Tables 1.4.1 and 1.4.2.
-  EXPECT_TRUE(html.contains("<p align='center'>Proceso Productivo</p></td>\r\n<td width='100' valign='top'><p align='center'>GN:x</p>"));
-  EXPECT_TRUE(html.contains("<td width='267'><p align='center'></p></td>\r\n<td width='100' valign='top'><p align='center'>LP</p>"));
+  EXPECT_TRUE(
+      html.contains("<p align='center'>Proceso Productivo</p></td>\r\n<td width='100' valign='top'><p "
+                    "align='center'>GN:x</p>"));
+  EXPECT_TRUE(
+      html.contains("<td width='267'><p align='center'></p></td>\r\n<td width='100' valign='top'><p "
+                    "align='center'>LP</p>"));
   EXPECT_TRUE(bytes.contains("Autogeneraci\xf3n") == false);  // AE has no rows
-  EXPECT_TRUE(html.contains("Suministro Externo</p></td>\r\n<td width='86' valign='top'><p align='center'>500</p></td>\r\n"
-                            "<td width='127' valign='top'><p align='center'></p></td>"));
+  EXPECT_TRUE(html.contains(
+      "Suministro Externo</p></td>\r\n<td width='86' valign='top'><p align='center'>500</p></td>\r\n"
+      "<td width='127' valign='top'><p align='center'></p></td>"));
   // Order: cover, registration, Section I.
   EXPECT_LT(html.indexOf("Sello de Recibido"), html.indexOf("DATOS DE REGISTRO"));
   EXPECT_LT(html.indexOf("DATOS DE REGISTRO"), html.indexOf("SECCI&Oacute;N I."));
@@ -271,13 +313,16 @@ TEST_P(VariantesReporte, TitleLogoAndRegistrationFollowTheVariant) {
 INSTANTIATE_TEST_SUITE_P(
     Matriz, VariantesReporte,
     ::testing::Values(
-        CasoVariante{"F", true, 14, false, "<strong>Formato de la Vormelia</strong>", "(NRA)", "Parque o Puerto Industrial(X)"},
+        CasoVariante{"F", true, 14, false, "<strong>Formato de la Vormelia</strong>", "(NRA)",
+                     "Parque o Puerto Industrial(X)"},
         CasoVariante{"", true, 23, false, "<strong>ZQV</strong>", "(NRA)", "Zona hotelera(X)"},
-        CasoVariante{"e", true, 14, false, "<strong>Formato de la Vormelia</strong>", "(NRA)", "Centro Poblado ()"},
+        CasoVariante{"e", true, 14, false, "<strong>Formato de la Vormelia</strong>", "(NRA)",
+                     "Centro Poblado ()"},
         CasoVariante{"E", false, 14, false, "<strong>Formato de la Vormelia</strong>", "(NRA)", "Otros ()"},
         CasoVariante{"E", true, 14, true, "<strong>FORMATO DE LA VORMELIA ESTATAL</strong>", "(RUPA)",
                      "Especifique parque o puerto industrial u otros: Parque Sur"},
-        CasoVariante{"E", true, 23, true, "<strong>ORVANTIA</strong></p>\r\n<p align='center' class='Titulo'><strong>XKT</strong>",
+        CasoVariante{"E", true, 23, true,
+                     "<strong>ORVANTIA</strong></p>\r\n<p align='center' class='Titulo'><strong>XKT</strong>",
                      "PRESTADOR DE SERVICIOS", "Especifique zona u otros: Parque Sur"}));
 
 // The whole document of an empty and of a full report, line for line, against the stored
@@ -323,16 +368,21 @@ TEST_F(ReporteImpresion, StateTitleReadsTheAuthorityNameFromTheStateSettings) {
   G().gsJurisdiccion = "E";
   G().gbEdicionEstatal = true;
   const QString html = Genera();
-  EXPECT_TRUE(html.contains("<strong>SECRETAR\u00cdA DE PROTECCI\u00d3N AMBIENTAL DEL GOBIERNO DEL ESTADO DE JALISCO</strong>"));
+  EXPECT_TRUE(html.contains(
+      "<strong>SECRETAR\u00cdA DE PROTECCI\u00d3N AMBIENTAL DEL GOBIERNO DEL ESTADO DE JALISCO</strong>"));
 }
 
 TEST_F(ReporteImpresion, MissingPictureKeepsItsPageBreak) {
   const char* nombres[] = {"uno.svg", "falta.svg", "tres.svg"};
   for (int i = 0; i < 3; ++i)
-    Inserta("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES (?,?,?,?,?)",
-            {G().gsReporte[0], i + 1, i + 1, "D", nombres[i]});
-  Inserta("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES (?,?,?,?,?)",
-          {G().gsReporte[0], 4, 4, "fuera", "../../etc/passwd"});
+    Inserta(
+        "INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES "
+        "(?,?,?,?,?)",
+        {G().gsReporte[0], i + 1, i + 1, "D", nombres[i]});
+  Inserta(
+      "INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES "
+      "(?,?,?,?,?)",
+      {G().gsReporte[0], 4, 4, "fuera", "../../etc/passwd"});
   ASSERT_TRUE(carpeta.Escribe_Archivo("uno.svg", "<svg/>"));
   ASSERT_TRUE(carpeta.Escribe_Archivo("tres.svg", "<svg/>"));
   const QString html = Genera();
@@ -341,8 +391,8 @@ TEST_F(ReporteImpresion, MissingPictureKeepsItsPageBreak) {
   const QString paginas = html.mid(desde, hasta - desde);
   EXPECT_EQ(paginas.count("<img alt="), 2);
   EXPECT_EQ(paginas.count(report::Salto_Pagina()), 4);
-  EXPECT_TRUE(paginas.contains("uno.svg'></p>\r\n" + report::Salto_Pagina() + "\r\n" + report::Salto_Pagina() +
-                               "\r\n<p align='center'><strong>3 D"));
+  EXPECT_TRUE(paginas.contains("uno.svg'></p>\r\n" + report::Salto_Pagina() + "\r\n" +
+                               report::Salto_Pagina() + "\r\n<p align='center'><strong>3 D"));
   EXPECT_FALSE(paginas.contains("passwd"));
 }
 
@@ -366,7 +416,10 @@ TEST_F(ReporteImpresion, DatesReadTheSameOnEveryLocale) {
   struct Caso {
     const char* texto;
     int dia, mes, anio;
-  } casos[] = {{"5/3/1998", 5, 3, 1998}, {"05/03/1998", 5, 3, 1998}, {"1998-03-05", 5, 3, 1998}, {"31/12/99", 31, 12, 1999}};
+  } casos[] = {{"5/3/1998", 5, 3, 1998},
+               {"05/03/1998", 5, 3, 1998},
+               {"1998-03-05", 5, 3, 1998},
+               {"31/12/99", 31, 12, 1999}};
   for (const auto& c : casos) {
     const QDate d = report::Lee_Fecha(c.texto);
     EXPECT_EQ(d, QDate(c.anio, c.mes, c.dia)) << c.texto;
@@ -425,7 +478,8 @@ TEST(DocumentoReporte, ValuesEscapeAndCharactersOutsideTheCodePageSurvive) {
   ASSERT_TRUE(doc.Termina(nullptr));
   QFile f(ruta);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), QByteArray("<p>&#321;\xf3" "d&#378; \x80</p>\r\n<table><tr><td>\r\n</td></tr>\r\n</table>\r\n"));
+  EXPECT_EQ(f.readAll(), QByteArray("<p>&#321;\xf3"
+                                    "d&#378; \x80</p>\r\n<table><tr><td>\r\n</td></tr>\r\n</table>\r\n"));
 }
 
 }  // namespace
