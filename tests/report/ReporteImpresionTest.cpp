@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/sys/Texto1252.h"
+#include "report/DatosSecciones.h"
 #include "report/DocumentoReporte.h"
 #include "report/EscritorDatosRegistro.h"
 #include "report/frmReporteWord2009.h"
@@ -481,6 +482,80 @@ TEST(DocumentoReporte, ValuesEscapeAndCharactersOutsideTheCodePageSurvive) {
   EXPECT_EQ(f.readAll(), QByteArray("<p>&#321;\xf3"
                                     "d&#378; \x80</p>\r\n<table><tr><td>\r\n</td></tr>\r\n</table>\r\n"));
 }
+
+}  // namespace
+}  // namespace zqv::pruebas
+
+namespace zqv::pruebas {
+namespace {
+
+// Every table a cover mark asks, with its key column: one row of the report in it marks its
+// section, and a row of another report does not.
+struct CasoMarca {
+  const char* tabla;
+  const char* campo;
+  int seccion;  // 0 for I and II, then 3 to 6
+  const char* area = nullptr;
+  const char* requeridas = nullptr;  // whole-number columns the table cannot leave empty
+};
+
+class MarcasPortada : public BaseAbierta, public ::testing::WithParamInterface<CasoMarca> {};
+
+TEST_P(MarcasPortada, OneRowOfTheReportMarksItsSection) {
+  const CasoMarca& c = GetParam();
+  const QString tabla = QString::fromLatin1(c.tabla);
+  const QString campo = QString::fromLatin1(c.campo);
+  bool (*const pruebas[])(db::Database&, const QString&) = {
+      report::Tiene_Datos_Secciones_I_II, report::Tiene_Datos_Seccion_III, report::Tiene_Datos_Seccion_IV,
+      report::Tiene_Datos_Seccion_V, report::Tiene_Datos_Seccion_VI};
+  auto prueba = pruebas[c.seccion == 0 ? 0 : c.seccion - 2];
+  const QString clave = core::G().gsReporte[0];
+  auto fila = [&](const QString& deReporte) {
+    if (c.area) {
+      Inserta(QStringLiteral("INSERT INTO CONENER (coen_clve_sis, coen_arco) VALUES (?, ?)"),
+              {deReporte, c.area});
+    } else if (c.requeridas) {
+      const QStringList columnas = QString::fromLatin1(c.requeridas).split(',');
+      Inserta(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?%4)")
+                  .arg(tabla, campo, columnas.join(", "), QStringLiteral(", 1").repeated(columnas.size())),
+              {deReporte});
+    } else {
+      Inserta(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(tabla, campo), {deReporte});
+    }
+  };
+  fila(QStringLiteral("otro000015"));
+  EXPECT_FALSE(prueba(Base(), clave));
+  fila(clave);
+  EXPECT_TRUE(prueba(Base(), clave));
+  for (auto otra : pruebas)
+    if (otra != prueba) EXPECT_FALSE(otra(Base(), clave));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablas, MarcasPortada,
+    ::testing::Values(
+        CasoMarca{"DIAGRAMA", "diag_clve_sis", 0}, CasoMarca{"NODOS", "nodo_clve_sis", 0},
+        CasoMarca{"DESCPRO", "depro_clve_sis", 0}, CasoMarca{"MATPRI", "mapri_clve_sis", 0},
+        CasoMarca{"PRODUCTO", "prod_clve_sis", 0}, CasoMarca{"CONENER", "coen_clve_sis", 0, "AE"},
+        CasoMarca{"CONENER", "coen_clve_sis", 0, "SE"}, CasoMarca{"PROCOM", "prco_clve_sis", 0},
+        CasoMarca{"CONSCOMB", "comb_clve_sis", 0}, CasoMarca{"DUCTEMI", "duce_clve_sis", 0},
+        CasoMarca{"CONTAPARMNOR", "copn_clve_sis", 0}, CasoMarca{"EMIATM", "eatm_clve_sis", 0},
+        CasoMarca{"OEMIATM", "eatm_clve_sis", 0}, CasoMarca{"CONAGUA", "cagu_clve_sis", 3},
+        CasoMarca{"DESAGRE", "dagr_clve_sis", 3}, CasoMarca{"EMIDESAGUA", "emag_clve_sis", 3},
+        CasoMarca{"TOTEMISAGUA", "toea_clve_sis", 3}, CasoMarca{"GEMAREPE", "gmrp_clve_sis", 4},
+        CasoMarca{"TRANREPE", "trrp_clve_sis", 4}, CasoMarca{"CARALMAC", "caal_clve_sis", 4},
+        CasoMarca{"GENALREP", "garp_clve_sis", 4}, CasoMarca{"EMPMRP", "emrp_clve_sis", 4},
+        CasoMarca{"INFOATRECO", "info_clve_sis", 4}, CasoMarca{"TRATSUELO", "trat_clve_sis", 4},
+        CasoMarca{"EMARESPE", "emar_clve_sis", 4, nullptr, "emar_clve_emp"},
+        CasoMarca{"MANREPE", "marp_clve_sis", 4, nullptr, "marp_clve_emp,marp_clve"},
+        CasoMarca{"TRAEMAREP", "tram_clve_sis", 4, nullptr, "tram_clve_emp,tram_clve_marp,tram_clve_tran"},
+        CasoMarca{"EMPMANRP", "empr_clve_sis", 4}, CasoMarca{"MANRP", "manr_clve_sis", 4},
+        CasoMarca{"TRATREPE", "trep_clve_sis", 4}, CasoMarca{"INSUZOLP", "insu_clve_sis", 5},
+        CasoMarca{"IDENSUST", "idsu_clve_sis", 5}, CasoMarca{"EMITRANS", "emtr_clve_sis", 5},
+        CasoMarca{"ECACCI", "eacc_clve_sis", 5}, CasoMarca{"ACPRCTCN", "apcc_clve_sis", 5},
+        CasoMarca{"PREVSUST", "prev_clve_sis", 5}, CasoMarca{"DISPSUST", "disu_clve_sis", 5},
+        CasoMarca{"DIFINSUS", "difi_clve_sis", 5}, CasoMarca{"TRADISUS", "tdis_clve_sis", 5},
+        CasoMarca{"RAZEMITRA", "rzem_clve_sis", 5}, CasoMarca{"GENEMRUVIBR", "gnrv_clve_sis", 6}));
 
 }  // namespace
 }  // namespace zqv::pruebas
