@@ -3,6 +3,8 @@
 // NRA, year and variant, and the run's progress box.
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "report/DocumentoReporte.h"
@@ -18,6 +20,8 @@ struct ContextoReporte {
   bool estatal = false;  // the state variant of the document
   int claveEstado = 0;
   QString& txtError;  // progress and error texts, one per line
+  // Messages for the user that the caller shows once the run is over: title and text.
+  std::vector<std::pair<QString, QString>>& avisos;
 
   // Appends a line to the progress box.
   void Agrega_Avance(const QString& texto) {

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "core/Configuracion.h"
+#include "core/ErrorSistema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/CarpetaAplicacion.h"
 #include "report/Catalogos.h"
@@ -78,7 +80,18 @@ void Escribe_Tabla1_1(ContextoReporte& ctx) {
                      "la atm&oacute;sfera, las descargas de agua, la generaci&oacute;n de residuos "
                      "peligrosos, la p&eacute;rdida de "
                      "energ&iacute;a y las transferencias de aguas residuales y de residuos.</p>"));
-  Ejecuta_Atrapado(ctx, QString(), true, Escribe_Paginas_Diagramas);
+  const int profundidad = doc.Profundidad();
+  try {
+    Escribe_Paginas_Diagramas(ctx);
+  } catch (const std::exception& e) {
+    // Pages already written stay, closed; the table follows them.
+    const QString descripcion = core::Descripcion_Error(e);
+    doc.Cierra_Hasta(profundidad);
+    ctx.avisos.emplace_back(QStringLiteral("Archivos no encontrados"),
+                            QString::number(core::Numero_Error(e)) + QStringLiteral("\n\r") + descripcion);
+    ctx.Agrega_Avance(descripcion);
+    core::Escribe_Bitacora(descripcion);
+  }
 
   doc.Texto(QStringLiteral("<p>&nbsp;</p>"));
   doc.Linea(QStringLiteral("<table width='100%' height='604' border='1'>"));

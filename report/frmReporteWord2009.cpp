@@ -198,6 +198,7 @@ void frmReporteWord2009::Escribe_Portada(DocumentoReporte& doc, bool estatal) {
 bool frmReporteWord2009::cmdReporte_Click() {
   auto& g = core::G();
   mError.clear();
+  mAvisos.clear();
   mLabel2 = QStringLiteral(
       "El reporte se está generando (Este proceso puede tomar algunos minutos para finalizar)...");
   mTxtError = QStringLiteral("Generando el documento en HTML, espere un momento...\r\n") + mLabel2;
@@ -215,7 +216,8 @@ bool frmReporteWord2009::cmdReporte_Click() {
                       QString::number(g.gnAnioReporte),
                       g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal,
                       g.gnClaveEstado,
-                      mTxtError};
+                      mTxtError,
+                      mAvisos};
   try {
     if (!doc.Abre(ruta, &error)) throw core::ErrorSistema(75, error);
     for (const char* l : kCabecera) doc.Linea(QString::fromLatin1(l));

@@ -3,6 +3,8 @@
 // registration pages and section tables. No window: the delivery form runs it and shows the
 // progress texts and the error it leaves.
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace zqv::report {
 
@@ -21,6 +23,8 @@ class frmReporteWord2009 {
   QString txtError() const { return mTxtError; }
   // The error that ended the last run; empty after a complete one.
   QString Descripcion_Error() const { return mError; }
+  // Messages for the user a writer met on the way (title, text), for the caller to show.
+  const std::vector<std::pair<QString, QString>>& Avisos() const { return mAvisos; }
 
   // The open report's system key when the form was made.
   QString Clve_Sistema;
@@ -31,6 +35,7 @@ class frmReporteWord2009 {
   QString mLabel2 = QStringLiteral("Detalles de la generación del reporte de la Vormelia");
   QString mTxtError;
   QString mError;
+  std::vector<std::pair<QString, QString>> mAvisos;
 };
 
 // The document's path in the application folder.

@@ -397,6 +397,20 @@ TEST_F(ReporteImpresion, MissingPictureKeepsItsPageBreak) {
   EXPECT_FALSE(paginas.contains("passwd"));
 }
 
+TEST_F(ReporteImpresion, DiagramPagesThatFailLeaveAMessageAndTheTableFollows) {
+  Inserta("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb) VALUES (?,?,?,?)",
+          {G().gsReporte[0], 1, 1, "D"});
+  Base().Execute("ALTER TABLE DIAGRAMA RENAME COLUMN diag_nom_arch TO diag_otro");
+  frmReporteWord2009 forma;
+  ASSERT_TRUE(forma.cmdReporte_Click()) << forma.Descripcion_Error().toStdString();
+  ASSERT_EQ(forma.Avisos().size(), 1u);
+  EXPECT_EQ(forma.Avisos()[0].first, "Archivos no encontrados");
+  QString html;
+  ASSERT_TRUE(sys::Lee_Archivo_1252(report::Ruta_Pagina(), &html));
+  EXPECT_TRUE(html.contains("<strong>1  .-  D</strong>"));
+  EXPECT_EQ(Revisa_Estructura(html), QString());
+}
+
 TEST_F(ReporteImpresion, UnknownStateCodeStillPrintsTheRegistrationPages) {
   Establecimiento(QStringLiteral("99"), QStringLiteral("99999"));
   const QString html = Genera();
