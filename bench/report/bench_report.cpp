@@ -1,0 +1,182 @@
+// Writes the printable report of a generated establishment whose every table the writers know
+// holds rows, at the base size and at ten times its rows, and prints the two times and their
+// ratio (a report linear in its rows stays near 10).
+//
+//   bench_report [--filas N] [--out CARPETA]
+//
+// --out keeps the larger run's pagina.htm and its diagram pictures in CARPETA.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+
+#include "core/Globales.h"
+#include "data/builder/ConstruyeBase.h"
+#include "platform/db/Database.h"
+#include "platform/sys/CarpetaAplicacion.h"
+#include "report/frmReporteWord2009.h"
+
+namespace {
+
+using namespace zqv;
+
+const QString kClave = QStringLiteral("bch1232015");
+const QString kNra = QStringLiteral("NRA9000000001");
+const QString kAnio = QStringLiteral("2015");
+
+void Ejecuta(db::Database& base, const QString& sql, const QVariantList& valores) {
+  base.Execute(sql, valores, db::dbFailOnError);
+}
+
+// One establishment with `filas` inputs, products, processes and energy rows, spread over
+// diagrams of twenty processes each.
+void Llena(db::Database& base, const QString& carpeta, int filas) {
+  db::Transaccion t(base);
+  Ejecuta(base,
+          QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_tec, ctcd_farz) "
+                         "VALUES (?,?,?,?,?)"),
+          {kClave, kNra, kAnio, QStringLiteral("Técnico <A&B>"), QStringLiteral("1/2/2010")});
+  Ejecuta(base,
+          QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc, esta_ind, esta_pcap, "
+                         "esta_fiop) VALUES (?,?,?,?,?,?)"),
+          {kNra, kAnio, QStringLiteral("Compañía Generada"), QStringLiteral("PI"), QStringLiteral("SN"),
+           QStringLiteral("3/4/1990")});
+  for (const char* tipo : {"M", "F"}) {
+    Ejecuta(base,
+            QStringLiteral("INSERT INTO DIRECCION (ident_pgral, tipo_persona, ctcd_anio, calle, "
+                           "delegacion_municipio, entidad_federativa) VALUES (?,?,?,?,?,?)"),
+            {kNra, QString::fromLatin1(tipo), kAnio, QStringLiteral("Calle Uno"), QStringLiteral("14039"),
+             QStringLiteral("14")});
+    for (int i = 0; i < 3; ++i)
+      Ejecuta(base,
+              QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, ctcd_anio, tipo_telefono, "
+                             "codigo_area, numero) VALUES (?,?,?,?,?,?)"),
+              {kNra, QString::fromLatin1(tipo), kAnio, QStringLiteral("01"), QStringLiteral("33"),
+               QString::number(3000000 + i)});
+  }
+  auto diagrama =
+      base.Prepare(QStringLiteral("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, "
+                                  "diag_nom_arch) VALUES (?,?,?,?,?)"));
+  auto proceso =
+      base.Prepare(QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, "
+                                  "depro_nomb, depro_mapr, depro_agua) VALUES (?,?,?,?,?,?,?)"));
+  const int diagramas = std::max(1, filas / 20);
+  for (int d = 1; d <= diagramas; ++d) {
+    const QString archivo = QStringLiteral("d%1.svg").arg(d, 5, 10, QLatin1Char('0'));
+    diagrama.Execute({kClave, d, d, QStringLiteral("Diagrama %1").arg(d), archivo});
+    QFile f(carpeta + QLatin1Char('/') + archivo);
+    if (f.open(QIODevice::WriteOnly))
+      f.write(QStringLiteral(
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='120'><rect x='5' y='5' "
+                  "width='390' "
+                  "height='110' fill='none' stroke='black'/><text x='20' y='65'>Diagrama %1</text></svg>")
+                  .arg(d)
+                  .toUtf8());
+  }
+  for (int i = 1; i <= filas; ++i)
+    proceso.Execute({kClave, (i - 1) % diagramas + 1, i, QString::number(i),
+                     QStringLiteral("Proceso %1").arg(i), i % 2 ? QStringLiteral("SI") : QStringLiteral("NO"),
+                     QStringLiteral("SI")});
+  auto insumo =
+      base.Prepare(QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, "
+                                  "mapri_cas, mapri_cant, mapri_unid) VALUES (?,?,?,?,?,?,?)"));
+  auto consumo = base.Prepare(QStringLiteral(
+      "INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?,?,?,?)"));
+  auto forma =
+      base.Prepare(QStringLiteral("INSERT INTO FORALMIN (fain_clve_sis, fain_clve_mapri, fain_clve_tipo, "
+                                  "fain_falm, fain_otra) VALUES (?,?,?,?,?)"));
+  auto producto = base.Prepare(QStringLiteral(
+      "INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_cant, prod_unid) VALUES (?,?,?,?,?)"));
+  auto almacen = base.Prepare(QStringLiteral(
+      "INSERT INTO ALMAPROD (almp_clve_sis, almp_clve_prod, almp_clve, almp_otro) VALUES (?,?,?,?)"));
+  auto energia = base.Prepare(QStringLiteral(
+      "INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_tsum, coen_cant, coen_unid) VALUES (?,?,?,?,?)"));
+  const QString areas[] = {QStringLiteral("PP"), QStringLiteral("SA"), QStringLiteral("AE"),
+                           QStringLiteral("SE")};
+  for (int i = 1; i <= filas; ++i) {
+    const QString tipo = i % 3 ? QStringLiteral("PT") : QStringLiteral("SS");
+    const QString clave = QString::number(i);
+    insumo.Execute({kClave, clave, tipo, QStringLiteral("Insumo %1 & cía").arg(i),
+                    QStringLiteral("7732-18-5"), i * 0.5, QStringLiteral("2")});
+    consumo.Execute({kClave, clave, tipo, i});
+    consumo.Execute({kClave, clave, tipo, (i % filas) + 1});
+    forma.Execute({kClave, clave, tipo, QStringLiteral("GT"), QVariant()});
+    forma.Execute({kClave, clave, tipo, QStringLiteral("OF"), QStringLiteral("silo")});
+    producto.Execute({kClave, i, QStringLiteral("Producto %1").arg(i), i * 1.25, QStringLiteral("3")});
+    almacen.Execute({kClave, i, QStringLiteral("CM"), QString()});
+    energia.Execute({kClave, areas[i % 4], QStringLiteral("GN"), i * 2.0, QStringLiteral("2")});
+  }
+  t.Commit();
+}
+
+// Builds a fresh application folder with the report, writes the document and returns its time
+// in milliseconds, or -1 on failure.
+qint64 Mide(int filas, const QString& copia) {
+  QTemporaryDir dir;
+  const QString carpeta = dir.path();
+  QString error;
+  if (!datos::Construye_Base(QStringLiteral(ZQV_DATA_DIR), carpeta + QStringLiteral("/Dbzolp.accdb"),
+                             &error)) {
+    std::fprintf(stderr, "No se pudo construir la base: %s\n", qPrintable(error));
+    return -1;
+  }
+  sys::Establece_Carpeta_Aplicacion(carpeta);
+  auto& g = core::G();
+  g.gdbBase = db::Workspace::Default().OpenDatabase(carpeta + QStringLiteral("/Dbzolp.accdb"));
+  g.gsReporte = {kClave, kNra};
+  g.gnAnioReporte = short(kAnio.toInt());
+  g.gsJurisdiccion = QStringLiteral("F");
+  Llena(g.gdbBase, carpeta, filas);
+
+  QElapsedTimer reloj;
+  reloj.start();
+  report::frmReporteWord2009 forma;
+  const bool ok = forma.cmdReporte_Click();
+  const qint64 ms = reloj.elapsed();
+  if (!ok) {
+    std::fprintf(stderr, "El reporte falló: %s\n", qPrintable(forma.Descripcion_Error()));
+    return -1;
+  }
+  const qint64 tamano = QFile(report::Ruta_Pagina()).size();
+  QTextStream(stdout) << filas << " filas por tabla: " << ms << " ms, " << tamano << " bytes\n";
+  if (!copia.isEmpty()) {
+    QDir().mkpath(copia);
+    for (const QString& nombre : QDir(carpeta).entryList(
+             {QStringLiteral("pagina.htm"), QStringLiteral("*.svg"), QStringLiteral("*.jpg")})) {
+      QFile::remove(copia + QLatin1Char('/') + nombre);
+      QFile::copy(carpeta + QLatin1Char('/') + nombre, copia + QLatin1Char('/') + nombre);
+    }
+  }
+  g.gdbBase.Close();
+  sys::Establece_Carpeta_Aplicacion(QString());
+  return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  int filas = 2000;
+  QString copia;
+  const QStringList args = app.arguments();
+  for (int i = 1; i < args.size(); ++i) {
+    if (args[i] == u"--out" && i + 1 < args.size()) {
+      copia = args[++i];
+    } else if (args[i] == u"--filas" && i + 1 < args.size()) {
+      filas = args[++i].toInt();
+    } else {
+      std::fprintf(stderr, "uso: bench_report [--filas N] [--out CARPETA]\n");
+      return 2;
+    }
+  }
+  const qint64 uno = Mide(filas, QString());
+  const qint64 diez = Mide(filas * 10, copia);
+  if (uno < 0 || diez < 0) return 1;
+  QTextStream(stdout) << "Proporción 10x / 1x: "
+                      << QString::number(double(diez) / std::max<qint64>(uno, 1), 'f', 2)
+                      << " (meta: 12 o menos)\n";
+  return 0;
+}

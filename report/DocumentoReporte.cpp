@@ -1,0 +1,181 @@
+#include "report/DocumentoReporte.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+#include <cmath>
+
+#include "platform/sys/CarpetaAplicacion.h"
+#include "platform/sys/Texto1252.h"
+
+namespace zqv::report {
+
+namespace {
+
+// Elements that have no end tag.
+bool Es_Vacio(const QString& nombre) {
+  static const QStringList vacios = {QStringLiteral("img"), QStringLiteral("input"), QStringLiteral("meta"),
+                                     QStringLiteral("br"),  QStringLiteral("hr"),    QStringLiteral("link")};
+  return vacios.contains(nombre);
+}
+
+// Text in the code page; a character it cannot hold becomes a character reference, so no
+// letter of a name is lost on the way.
+QByteArray Codifica(const QString& texto) {
+  QByteArray bytes;
+  bytes.reserve(texto.size() + 2);
+  bool ascii = true;
+  for (QChar c : texto) {
+    if (c.unicode() >= 0x80) {
+      ascii = false;
+      break;
+    }
+  }
+  if (ascii) return texto.toLatin1();
+  for (char32_t c : texto.toUcs4()) {
+    if (c < 0x80) {
+      bytes.append(char(c));
+      continue;
+    }
+    const QString uno = QString::fromUcs4(&c, 1);
+    const QByteArray b = sys::Codifica_1252(uno);
+    if (b.size() == 1 && b[0] != '?') {
+      bytes.append(b);
+    } else {
+      bytes.append("&#" + QByteArray::number(uint(c)) + ';');
+    }
+  }
+  return bytes;
+}
+
+}  // namespace
+
+bool DocumentoReporte::Abre(const QString& ruta, QString* error) {
+  mAbiertos.clear();
+  mFalla.clear();
+  mArchivo.setFileName(ruta);
+  if (!mArchivo.open(QIODevice::WriteOnly)) {
+    if (error)
+      *error = QStringLiteral("No se puede crear el documento %1: %2").arg(ruta, mArchivo.errorString());
+    return false;
+  }
+  return true;
+}
+
+void DocumentoReporte::Escribe(const QString& texto) { mArchivo.write(Codifica(texto)); }
+
+void DocumentoReporte::Linea(const QString& html) {
+  Sigue_Etiquetas(html);
+  Escribe(html);
+  mArchivo.write("\r\n", 2);
+}
+
+void DocumentoReporte::Texto(const QString& html) {
+  Sigue_Etiquetas(html);
+  Escribe(html);
+}
+
+void DocumentoReporte::Sigue_Etiquetas(const QString& html) {
+  static const QRegularExpression etiqueta(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)[^>]*>"));
+  auto it = etiqueta.globalMatch(html);
+  while (it.hasNext()) {
+    const auto m = it.next();
+    const QString nombre = m.captured(2).toLower();
+    if (Es_Vacio(nombre)) continue;
+    if (m.captured(1).isEmpty()) {
+      mAbiertos.append(nombre);
+    } else if (!mAbiertos.isEmpty() && mAbiertos.last() == nombre) {
+      mAbiertos.removeLast();
+    } else if (mFalla.isEmpty()) {
+      mFalla = QStringLiteral("</%1> sin su elemento (abiertos: %2)")
+                   .arg(nombre, mAbiertos.join(QLatin1Char(' ')));
+    }
+  }
+}
+
+void DocumentoReporte::Cierra_Hasta(int profundidad) {
+  QString cierre;
+  while (mAbiertos.size() > profundidad) cierre += QStringLiteral("</%1>").arg(mAbiertos.takeLast());
+  if (!cierre.isEmpty()) {
+    Escribe(cierre);
+    mArchivo.write("\r\n", 2);
+  }
+}
+
+QString DocumentoReporte::Falla_Estructura() const {
+  if (!mFalla.isEmpty()) return mFalla;
+  if (!mAbiertos.isEmpty())
+    return QStringLiteral("elementos sin cerrar: %1").arg(mAbiertos.join(QLatin1Char(' ')));
+  return QString();
+}
+
+bool DocumentoReporte::Termina(QString* error) {
+  if (!mArchivo.commit()) {
+    if (error)
+      *error = QStringLiteral("No se pudo escribir el documento %1: %2")
+                   .arg(mArchivo.fileName(), mArchivo.errorString());
+    return false;
+  }
+  return true;
+}
+
+void DocumentoReporte::Descarta() {
+  if (mArchivo.isOpen()) mArchivo.cancelWriting();
+  if (mArchivo.isOpen()) mArchivo.commit();  // cancelled: commit only drops the side file
+}
+
+QString Escapa_Html(const QString& texto) {
+  QString r;
+  r.reserve(texto.size());
+  for (QChar c : texto) {
+    switch (c.unicode()) {
+      case '&':
+        r += QStringLiteral("&amp;");
+        break;
+      case '<':
+        r += QStringLiteral("&lt;");
+        break;
+      case '>':
+        r += QStringLiteral("&gt;");
+        break;
+      case '"':
+        r += QStringLiteral("&quot;");
+        break;
+      case '\'':
+        r += QStringLiteral("&#39;");
+        break;
+      default:
+        r += c;
+    }
+  }
+  return r;
+}
+
+QString Texto_Valor(const QVariant& valor) {
+  if (valor.isNull()) return QString();
+  switch (valor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+      const double d = valor.toDouble();
+      if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) return QString::number(qint64(d));
+      // Fifteen significant digits, as a double is shown, with the point whatever the locale.
+      return QString::number(d, 'g', 15);
+    }
+    default:
+      return valor.toString();
+  }
+}
+
+QString Html(const QVariant& valor) { return Escapa_Html(Texto_Valor(valor)); }
+
+QString Html_O_Nbsp(const QVariant& valor) { return valor.isNull() ? QStringLiteral("&nbsp;") : Html(valor); }
+
+QString Url_Aplicacion(const QString& rutaAplicacion) {
+  QString ruta = sys::Ruta_Aplicacion(rutaAplicacion);
+  if (ruta.isEmpty()) ruta = sys::Carpeta_Aplicacion() + QLatin1Char('/');
+  return Escapa_Html(QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath()).toString(QUrl::FullyEncoded));
+}
+
+QString Salto_Pagina() { return QStringLiteral("<div style='page-break-before:always'></div>"); }
+
+}  // namespace zqv::report
