@@ -9,6 +9,7 @@
 #include "platform/ui/Idioma.h"
 #include "platform/ui/LetraPredeterminada.h"
 #include "registration/FormasRegistro.h"
+#include "sections/sec1/energia/FormasEnergia.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   zqv::backup::Registra_Formas_Respaldo();
   zqv::registro::Registra_Formas_Registro();
   zqv::clasificacion::Registra_Formas_Clasificacion();
+  zqv::seccion1::Registra_Formas_Energia_Seccion1();
   zqv::core::Main();
   if (zqv::ui::Forms::Count() == 0) return 0;
   return app.exec();
