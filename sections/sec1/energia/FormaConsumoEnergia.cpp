@@ -347,6 +347,12 @@ void FormaConsumoEnergia::cmdCancelar_Click() {
 
 void FormaConsumoEnergia::cmdCerrar_Click() { Unload(); }
 
+void FormaConsumoEnergia::Form_Activate() {
+  // Back from the fuel list (or another window) the keys go to the grid again, so typing
+  // carries on in the cell the list moved to.
+  if (!Text1->isVisible() && !List1->isVisible()) mshGrid->SetFocus();
+}
+
 void FormaConsumoEnergia::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
   if (!bModificado) return;
   const int respuesta = Pregunta_Guardar();

@@ -32,7 +32,7 @@ constexpr int kAnchoColumna = 1800;
 constexpr int kConjuntoCantidad = 4;
 
 // Layout, in twips.
-constexpr int kAncho = 6600;
+constexpr int kAncho = 7300;
 constexpr int kAlto = 4800;
 
 std::vector<FormaConsumoEnergia::Opcion> Opciones() {
