@@ -34,6 +34,9 @@ FormaConsumoEnergia::FormaConsumoEnergia(const QString& nombre, std::vector<Opci
   mshGrid = new ui::FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
   mshGrid->SetWordWrap(true);
+  // The form given the focus (back from the fuel list, or brought forward) hands it to the grid,
+  // so typing carries on in the current cell.
+  setFocusProxy(mshGrid);
   for (std::size_t i = 0; i < defs_.size(); ++i) {
     auto* opcion = new ui::OptionButton(this, QStringLiteral("optTipoConsumo"), defs_[i].caption);
     opcion->SetIndex(int(i));
@@ -346,12 +349,6 @@ void FormaConsumoEnergia::cmdCancelar_Click() {
 }
 
 void FormaConsumoEnergia::cmdCerrar_Click() { Unload(); }
-
-void FormaConsumoEnergia::Form_Activate() {
-  // Back from the fuel list (or another window) the keys go to the grid again, so typing
-  // carries on in the cell the list moved to.
-  if (!Text1->isVisible() && !List1->isVisible()) mshGrid->SetFocus();
-}
 
 void FormaConsumoEnergia::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
   if (!bModificado) return;

@@ -68,7 +68,6 @@ class FormaConsumoEnergia : public ui::Forma {
     QString unidad;       // the unit's abbreviation
   };
 
-  void Form_Activate() override;
   void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
