@@ -1,0 +1,415 @@
+#include "sections/sec1/energia/frmsec1_4.h"
+
+#include <QFont>
+#include <QFontMetrics>
+
+#include "core/Busquedas.h"
+#include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "core/ui/EdicionGrid.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenaListas.h"
+#include "dialogs/frmLista1.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
+#include "sections/sec1/energia/CriteriosEnergia.h"
+
+namespace zqv::seccion1 {
+
+namespace {
+
+using core::G;
+
+const QString kCr = QStringLiteral("\r");
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kTeclasEditor = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+constexpr int kAltoEncabezado = 576;
+constexpr int kAltoRenglon = 288;
+constexpr int kConjuntoCantidad = 10;
+
+// Layout, in twips.
+constexpr int kAncho = 7900;
+constexpr int kAlto = 6900;
+
+std::vector<FormaConsumoEnergia::Opcion> Opciones() {
+  return {{QStringLiteral("Proceso Productivo"), QStringLiteral("PP"), 0x00FF0000, true},
+          {QStringLiteral("Servicios Auxiliares"), QStringLiteral("SA"), 0x000080FF, true},
+          {QStringLiteral("Autogeneración de Energía Eléctrica"), QStringLiteral("AE"), 0x000000FF, true}};
+}
+
+ui::Label* Titulo(QWidget* padre, const QString& nombre, const QString& texto, int top) {
+  auto* l = new ui::Label(padre, nombre, texto);
+  QFont letra = l->font();
+  letra.setBold(true);
+  l->setFont(letra);
+  l->Move(120, top, kAncho - 360, 300);
+  l->SetAlignment(2);
+  return l;
+}
+
+}  // namespace
+
+frmsec1_4::frmsec1_4() : FormaConsumoEnergia(QStringLiteral("frmsec1_4"), Opciones()) {
+  Crea_Controles();
+  connect(cmdAgregar, &ui::CommandButton::Click, this, &frmsec1_4::cmdAgregar_Click);
+  connect(mshGrid, &ui::FlexGrid::KeyPress, this, &frmsec1_4::mshGrid_KeyPress);
+  connect(mshGrid, &ui::FlexGrid::DblClick, this, &frmsec1_4::mshGrid_DblClick);
+  connect(Text1, &ui::TextBox::GotFocus, this, &frmsec1_4::Text1_GotFocus);
+  connect(Text1, &ui::TextBox::KeyPress, this, &frmsec1_4::Text1_KeyPress);
+  connect(Text1, &ui::TextBox::Change, this, &frmsec1_4::Text1_Change);
+  connect(Text1, &ui::TextBox::LostFocus, this, &frmsec1_4::Text1_LostFocus);
+  connect(List1, &ui::ListBox::GotFocus, this, &frmsec1_4::List1_GotFocus);
+  connect(List1, &ui::ListBox::KeyPress, this, &frmsec1_4::List1_KeyPress);
+  connect(List1, &ui::ListBox::DblClick, this, &frmsec1_4::List1_DblClick);
+  connect(List1, &ui::ListBox::LostFocus, this, &frmsec1_4::List1_LostFocus);
+}
+
+frmsec1_4::~frmsec1_4() = default;
+
+void frmsec1_4::Crea_Controles() {
+  SetCaption(QStringLiteral("1.4 Consumo energético"));
+  Move(0, 0, kAncho, kAlto);
+  lblTituloprincipal =
+      Titulo(this, QStringLiteral("lblTituloprincipal"), QStringLiteral("1.4 Consumo energético"), 60);
+  lblTitulo1 = Titulo(this, QStringLiteral("lblTitulo1"),
+                      QStringLiteral("1.4.1 Consumo anual de combustibles para uso energético"), 390);
+  Label1->SetCaption(QStringLiteral("Área de Consumo"));
+  Label1->Move(240, 810, 2400, 255);
+  Shape1->Move(120, 750, kAncho - 360, 720);
+  optTipoConsumo(0)->Move(240, 1095, 2000, 300);
+  optTipoConsumo(1)->Move(2280, 1095, 2160, 300);
+  optTipoConsumo(2)->Move(4440, 1095, 3240, 300);
+  Line1->SetPuntos(120, 1545, kAncho - 240, 1545);
+  Shape2->Move(120, 1620, kAncho - 360, 3180);
+  mshGrid->Move(240, 1710, kAncho - 600, 3000);
+  Shape3->Move(120, 4875, kAncho - 360, 720);
+  int izquierda = 240;
+  for (ui::CommandButton* b : {cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar}) {
+    b->Move(izquierda, 4950, 1290, 570);
+    izquierda += 1470;
+  }
+  lblMensajeAdj = new ui::Label(this, QStringLiteral("lblMensajeAdj"));
+  lblMensajeAdj->SetWordWrap(true);
+  lblMensajeAdj->Move(120, 5700, kAncho - 360, 900);
+  Text1->SetMaxLength(20);
+  List1->Move(0, 0, 2000, 840);
+}
+
+void frmsec1_4::Form_Load() {
+  auto& g = G();
+  if (g.gsReporte[0].isEmpty()) return;
+  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Configura_Botones_Forma(*this, 230);
+  lblMensajeAdj->SetCaption(
+      QStringLiteral("Adjuntar documentos escaneados de las autorizaciones correspondientes") + kCrLf +
+      QStringLiteral(
+          "*    Adjuntar Autorización-KAMBIROT de  la empresa formuladora o nombre (archivo escaneado).") +
+      kCrLf +
+      QStringLiteral("**  Adjuntar Autorización-KAMBIROT para reciclaje energético (archivo escaneado)."));
+  bModificado = false;
+  core::Llena_Combo_Clave_Descripcion(
+      *List1,
+      QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2','3','5','8','12')"), 0,
+      1);
+  Abre_Area(0);
+  // Rows of an area code no longer offered are dropped whenever the table is opened.
+  g.gdbBase.Execute(QStringLiteral("DELETE FROM CONENER WHERE coen_clve_sis = ? AND coen_arco = 'PS'"),
+                    {g.gsReporte[0]}, db::dbFailOnError);
+}
+
+void frmsec1_4::Al_Descargar() {
+  if (!lista_) return;
+  try {
+    lista_->Unload();
+  } catch (...) {
+  }
+}
+
+// --- Grid ---
+
+void frmsec1_4::Configura_Grid() {
+  const bool dibujando = bDibujando;
+  bDibujando = false;
+  mshGrid->SetRows(2);
+  mshGrid->SetCols(4);
+  mshGrid->SetFixedRows(1);
+  mshGrid->SetFixedCols(1);
+  mshGrid->Clear();
+  mshGrid->SetColWidth(0, 280);
+  const QStringList encabezados = {QStringLiteral("Tipo de Combustible"),
+                                   QStringLiteral("Cantidad de Consumo Anual"),
+                                   QStringLiteral("Unidad de Consumo Anual")};
+  const QFontMetrics medida(font());
+  for (int c = 1; c <= 3; ++c) {
+    const QString& h = encabezados[c - 1];
+    mshGrid->SetTextMatrix(0, c, h);
+    mshGrid->SetFixedAlignment(c, ui::FlexGrid::flexAlignCenterCenter);
+    mshGrid->SetColWidth(c, ui::PixelesATwips(medida.horizontalAdvance(h)) / 2 + 500);
+  }
+  mshGrid->SetRowHeight(0, kAltoEncabezado);
+  mshGrid->SetRowHeight(1, kAltoRenglon);
+  mshGrid->SetRow(1);
+  mshGrid->SetCol(1);
+  bDibujando = dibujando;
+}
+
+void frmsec1_4::Muestra_Renglon(int fila, const Consumo& c) {
+  QString combustible = c.combustible;
+  if (!c.especifica.isEmpty()) combustible += QLatin1Char(':') + c.especifica;
+  mshGrid->SetTextMatrix(fila, 1, combustible);
+  mshGrid->SetTextMatrix(fila, 2, core::Texto_Campo(c.cantidad));
+  mshGrid->SetTextMatrix(fila, 3, c.unidad);
+}
+
+bool frmsec1_4::Marca_Celdas_Vacias(int fila) {
+  bool vacia = false;
+  for (int col : {1, 3}) {
+    if (!Celda_Vacia(fila, col)) continue;
+    Colorea_Celda(fila, col, kColorIncompleto);
+    vacia = true;
+  }
+  return vacia;
+}
+
+bool frmsec1_4::Lee_Renglon(int fila, Consumo& c) {
+  if (Marca_Celdas_Vacias(fila)) return false;
+  const QString combustible = mshGrid->TextMatrix(fila, 1);
+  const int dosPuntos = combustible.indexOf(QLatin1Char(':'));
+  c.combustible = (dosPuntos < 0 ? combustible : combustible.left(dosPuntos)).trimmed();
+  c.especifica = dosPuntos < 0 ? QString() : combustible.mid(dosPuntos + 1).trimmed();
+  c.cantidad = core::Val(mshGrid->TextMatrix(fila, 2));
+  c.unidad = mshGrid->TextMatrix(fila, 3).trimmed();
+  return true;
+}
+
+void frmsec1_4::Agrega_Renglon() {
+  mshGrid->SetRows(mshGrid->Rows() + 1);
+  for (int r = 1; r < mshGrid->Rows(); ++r) mshGrid->SetRowHeight(r, kAltoRenglon);
+  const int nueva = mshGrid->Rows() - 1;
+  mshGrid->SetRow(nueva);
+  Marca_Modificado();
+  bModificado = true;
+  mshGrid->SetCol(1);
+  mshGrid->SetTextMatrix(nueva, 0, QString());
+  mshGrid->SetFocus();
+}
+
+void frmsec1_4::cmdAgregar_Click() { Agrega_Renglon(); }
+
+void frmsec1_4::mshGrid_DblClick() {
+  int tecla = core::kTeclaEnter;
+  mshGrid_KeyPress(tecla);
+}
+
+void frmsec1_4::mshGrid_KeyPress(int& KeyAscii) {
+  const bool enter = KeyAscii == core::kTeclaEnter;
+  if (!enter && !kTeclasEditor.contains(QChar(core::Mayuscula_Ansi(KeyAscii)))) return;
+  const int tecla = KeyAscii;
+  KeyAscii = 0;
+  const int fila = mshGrid->Row();
+  const int col = mshGrid->Col();
+  if (fila < 1) return;
+  switch (col) {
+    case 1:
+      Fija_Celda_Editor(fila, col);
+      dialogos::Abre_Dialogo_Lista(*this, lista_);
+      break;
+    case 2:
+      Ubica_Texto_En_Celda(fila, col);
+      if (Text1->isVisible() && Text1->isEnabled()) {
+        QString texto = mshGrid->Text();
+        if (QStringLiteral("1234567890.").contains(QChar(tecla))) texto = QChar(tecla);
+        Text1->SetText(texto);
+        Text1->SetSelStart(int(Text1->Text().size()));
+      }
+      break;
+    case 3:
+      if (!mshGrid->Text().isEmpty()) core::Selecciona_Elemento_Lista(*List1, mshGrid->Text(), true);
+      Ubica_Lista_Bajo_Celda(fila, col);
+      break;
+    default:
+      return;
+  }
+  Marca_Modificado();
+  bModificado = true;
+}
+
+void frmsec1_4::Ubica_Texto_En_Celda(int fila, int col) {
+  Fija_Celda_Editor(fila, col);
+  core::Ubica_Control_En_Celda(*mshGrid, *Text1, fila, col);
+}
+
+void frmsec1_4::Ubica_Lista_Bajo_Celda(int fila, int col) {
+  Fija_Celda_Editor(fila, col);
+  List1->Move(mshGrid->Left() + mshGrid->CellLeft(),
+              mshGrid->Top() + mshGrid->CellTop() + mshGrid->CellHeight(), 2 * mshGrid->ColWidth(col), 840);
+  List1->SetVisible(true);
+  List1->raise();
+  if (List1->isVisible() && List1->isEnabled()) List1->SetFocus();
+}
+
+void frmsec1_4::Avanza() {
+  if (mshGrid->Col() == mshGrid->Cols() - 1) {
+    if (mshGrid->Row() < mshGrid->Rows() - 1) mshGrid->SetRow(mshGrid->Row() + 1);
+    mshGrid->SetCol(1);
+  } else {
+    mshGrid->SetCol(mshGrid->Col() + 1);
+  }
+}
+
+// --- Quantity box ---
+
+void frmsec1_4::Text1_GotFocus() { Fija_Celda_Editor(mshGrid->Row(), mshGrid->Col()); }
+
+void frmsec1_4::Text1_KeyPress(int& KeyAscii) {
+  switch (KeyAscii) {
+    case core::kTeclaEscape:
+      KeyAscii = 0;
+      Text1->SetVisible(false);
+      Regla_Celda();
+      mshGrid->SetFocus();
+      return;
+    case core::kTeclaEnter:
+      KeyAscii = 0;
+      mshGrid->SetText(Text1->Text().trimmed());
+      Marca_Modificado();
+      Avanza();
+      Text1->SetVisible(false);
+      Regla_Celda();
+      mshGrid->SetFocus();
+      return;
+    default:
+      KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoCantidad);
+  }
+}
+
+void frmsec1_4::Text1_Change() {
+  if (mshGrid->Col() == 2 && core::Val(Text1->Text()) < 0) Text1->SetText(QString());
+}
+
+void frmsec1_4::Text1_LostFocus() {
+  if (!Text1->Visible()) return;
+  mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Text1->Text());
+  Marca_Modificado();
+  Text1->SetVisible(false);
+  Text1->SetText(QString());
+}
+
+// --- Unit list ---
+
+QString frmsec1_4::Valor_Lista() const {
+  if (List1->ListIndex() < 0) return QString();
+  const QString texto = List1->List(List1->ListIndex());
+  const int blanco = texto.indexOf(QLatin1Char(' '));
+  return (blanco < 0 ? texto : texto.left(blanco)).trimmed();
+}
+
+void frmsec1_4::List1_GotFocus() {
+  Fija_Celda_Editor(mshGrid->Row(), mshGrid->Col());
+  if (!mshGrid->Text().isEmpty()) core::Selecciona_Elemento_Lista(*List1, mshGrid->Text(), true);
+}
+
+void frmsec1_4::Confirma_Lista(bool agregaRenglon) {
+  mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Valor_Lista());
+  Marca_Modificado();
+  // Hidden before the grid moves, so its loss of focus commits nothing twice.
+  List1->SetVisible(false);
+  const bool ultimaCelda = mshGrid->Col() == mshGrid->Cols() - 1 && mshGrid->Row() == mshGrid->Rows() - 1;
+  if (agregaRenglon && ultimaCelda)
+    Agrega_Renglon();
+  else
+    Avanza();
+  Regla_Celda();
+  mshGrid->SetFocus();
+}
+
+void frmsec1_4::List1_KeyPress(int& KeyAscii) {
+  if (KeyAscii == core::kTeclaEnter) {
+    KeyAscii = 0;
+    Confirma_Lista(true);
+  } else if (KeyAscii == core::kTeclaEscape) {
+    KeyAscii = 0;
+    List1->SetVisible(false);
+    Regla_Celda();
+    mshGrid->SetFocus();
+  }
+}
+
+void frmsec1_4::List1_DblClick() { Confirma_Lista(false); }
+
+void frmsec1_4::List1_LostFocus() {
+  if (!List1->Visible()) return;
+  mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Valor_Lista());
+  Marca_Modificado();
+  List1->SetVisible(false);
+  List1->SetListIndex(-1);
+}
+
+// --- Save ---
+
+void frmsec1_4::Guarda() {
+  auto& g = G();
+  core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
+  if (Renglones_Datos() == 1) {
+    bool conTexto = false;
+    for (int c = 1; c <= 3; ++c) conTexto = conTexto || !mshGrid->TextMatrix(1, c).isEmpty();
+    if (conTexto) {
+      if (Revisa_Renglones()) {
+        mshGrid->SetFocus();
+        return;
+      }
+    } else if (ui::MsgBox(
+                   QStringLiteral("Esta acción implica borrar toda la información relacionada a esta tabla") +
+                       kCrLf + QStringLiteral("¿Desea continuar?"),
+                   ui::vbInformation | ui::vbYesNo, QStringLiteral("Confirme")) == ui::vbNo) {
+      return;
+    }
+  }
+  Guarda_Consumos();
+  Llena_Consumos();
+  if (Revisa_Renglones()) {
+    mshGrid->SetFocus();
+    return;
+  }
+  Registra_Criterio(49, Cumple_Criterio_49(g.gsReporte[0]),
+                    QStringLiteral("Verificar relación entre Tablas"));
+}
+
+bool frmsec1_4::Revisa_Renglones() {
+  const QString mensajes[] = {QStringLiteral("Especifique el Tipo de Combustible. ") + kCr +
+                                  QStringLiteral("En caso de no aplicar escribir NA."),
+                              QStringLiteral("Especifique la cantidad."),
+                              QStringLiteral("Especifique la Unidad")};
+  for (int fila = 1; fila < mshGrid->Rows(); ++fila)
+    for (int col = 1; col <= 3; ++col) {
+      if (!Celda_Vacia(fila, col)) continue;
+      Resalta_Celda(fila, col, kColorAtencion);
+      ui::MsgBox(mensajes[col - 1], ui::vbInformation, QStringLiteral("El campo no debe ir vacio"));
+      return true;
+    }
+  return Verifica_Combustible_Repetido();
+}
+
+bool frmsec1_4::Verifica_Combustible_Repetido() {
+  const int filas = mshGrid->Rows();
+  for (int i = 1; i < filas; ++i)
+    for (int j = 1; j < filas; ++j) {
+      if (i == j) continue;
+      if (mshGrid->TextMatrix(i, 1).compare(mshGrid->TextMatrix(j, 1), Qt::CaseInsensitive) != 0) continue;
+      Resalta_Celda(std::max(i, j), 1, kColorAtencion);
+      if (ui::MsgBox(QStringLiteral("Este producto ya existe ") + kCr +
+                         QStringLiteral("¿Desea eliminar el renglon? "),
+                     ui::vbExclamation | ui::vbYesNo, QStringLiteral("Nombre existente.")) == ui::vbYes)
+        Elimina_Renglon();
+      return true;
+    }
+  return false;
+}
+
+}  // namespace zqv::seccion1

@@ -1,0 +1,318 @@
+#include "sections/sec1/energia/frmsec1_42.h"
+
+#include <QFont>
+
+#include "core/Busquedas.h"
+#include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "core/ui/EdicionGrid.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenaListas.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec1/energia/CriteriosEnergia.h"
+
+namespace zqv::seccion1 {
+
+namespace {
+
+using core::G;
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kTeclasEditor = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+constexpr int kAltoEncabezado = 576;
+constexpr int kAltoRenglon = 288;
+constexpr int kAnchoColumna = 1800;
+// Blank, digits, capitals with their accents, "&" and ".".
+constexpr int kConjuntoCantidad = 4;
+
+// Layout, in twips.
+constexpr int kAncho = 7300;
+constexpr int kAlto = 4800;
+
+std::vector<FormaConsumoEnergia::Opcion> Opciones() {
+  return {{QStringLiteral("Suministro Externo"), QStringLiteral("SE"), 0x00596235, true},
+          {QStringLiteral("Autogeneración"), QString(), 0x00000080, false}};
+}
+
+ui::Label* Titulo(QWidget* padre, const QString& nombre, const QString& texto, int top) {
+  auto* l = new ui::Label(padre, nombre, texto);
+  QFont letra = l->font();
+  letra.setBold(true);
+  l->setFont(letra);
+  l->Move(120, top, kAncho - 360, 300);
+  l->SetAlignment(2);
+  return l;
+}
+
+}  // namespace
+
+frmsec1_42::frmsec1_42() : FormaConsumoEnergia(QStringLiteral("frmsec1_42"), Opciones()) {
+  Crea_Controles();
+  connect(mshGrid, &ui::FlexGrid::KeyPress, this, &frmsec1_42::mshGrid_KeyPress);
+  connect(mshGrid, &ui::FlexGrid::DblClick, this, &frmsec1_42::mshGrid_DblClick);
+  connect(Text1, &ui::TextBox::GotFocus, this, &frmsec1_42::Text1_GotFocus);
+  connect(Text1, &ui::TextBox::KeyPress, this, &frmsec1_42::Text1_KeyPress);
+  connect(Text1, &ui::TextBox::Change, this, &frmsec1_42::Text1_Change);
+  connect(Text1, &ui::TextBox::LostFocus, this, &frmsec1_42::Text1_LostFocus);
+  connect(List1, &ui::ListBox::GotFocus, this, &frmsec1_42::List1_GotFocus);
+  connect(List1, &ui::ListBox::KeyPress, this, &frmsec1_42::List1_KeyPress);
+  connect(List1, &ui::ListBox::DblClick, this, &frmsec1_42::List1_DblClick);
+  connect(List1, &ui::ListBox::LostFocus, this, &frmsec1_42::List1_LostFocus);
+}
+
+void frmsec1_42::Crea_Controles() {
+  SetCaption(QStringLiteral("1.4.2 Consumo anual, autogeneración y transferencia de energía eléctrica."));
+  Move(0, 0, kAncho, kAlto);
+  lblTitulo1 = Titulo(this, QStringLiteral("lblTitulo1"), QStringLiteral("1.4 Consumo energético"), 60);
+  lblTitulo2 = Titulo(this, QStringLiteral("lblTitulo2"),
+                      QStringLiteral("1.4.2 Consumo anual, de energía eléctrica"), 390);
+  Shape1->Move(120, 780, 2280, 1500);
+  optTipoConsumo(0)->Move(240, 1080, 2040, 300);
+  optTipoConsumo(1)->Move(240, 1500, 2040, 300);
+  Label1->SetCaption(QStringLiteral("Consumo Anual"));
+  Label1->Move(2640, 810, 3720, 255);
+  Line1->SetPuntos(2520, 1095, kAncho - 240, 1095);
+  Shape2->Move(2520, 780, kAncho - 2760, 2220);
+  mshGrid->Move(2640, 1200, 280 + 2 * kAnchoColumna + 120, 1680);
+  Shape3->Move(120, 3150, kAncho - 360, 720);
+  int izquierda = 240;
+  for (ui::CommandButton* b : {cmdGuardar, cmdEliminar, cmdCancelar, cmdCerrar}) {
+    b->Move(izquierda, 3225, 1290, 570);
+    izquierda += 1530;
+  }
+  cmdAgregar->Move(240, 3225, 1290, 570);
+  cmdAgregar->SetVisible(false);
+  Text1->SetMaxLength(13);
+  List1->Move(0, 0, kAnchoColumna, 840);
+}
+
+void frmsec1_42::Form_Load() {
+  auto& g = G();
+  if (g.gsReporte[0].isEmpty()) return;
+  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Configura_Botones_Forma(*this, 231);
+  bModificado = false;
+  core::Llena_Combo_Clave_Descripcion(
+      *List1, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('14')"), 0, 1);
+  core::Quita_Elementos_De_Lista(*List1, QStringLiteral("Mj,j"), true);
+  Abre_Area(0);
+}
+
+void frmsec1_42::Al_Cambiar_Area() { cmdAgregar->SetVisible(false); }
+
+// --- Grid ---
+
+void frmsec1_42::Configura_Grid() {
+  const bool dibujando = bDibujando;
+  bDibujando = false;
+  mshGrid->SetRows(2);
+  mshGrid->SetCols(3);
+  mshGrid->SetFixedRows(1);
+  mshGrid->SetFixedCols(1);
+  mshGrid->Clear();
+  mshGrid->SetColWidth(0, 280);
+  mshGrid->SetTextMatrix(0, 1, QStringLiteral("Cantidad"));
+  mshGrid->SetTextMatrix(0, 2, QStringLiteral("Unidad"));
+  for (int c = 1; c <= 2; ++c) {
+    mshGrid->SetColWidth(c, kAnchoColumna);
+    mshGrid->SetFixedAlignment(c, ui::FlexGrid::flexAlignCenterCenter);
+  }
+  mshGrid->SetRowHeight(0, kAltoEncabezado);
+  mshGrid->SetRowHeight(1, kAltoRenglon);
+  mshGrid->SetRow(1);
+  mshGrid->SetCol(1);
+  bDibujando = dibujando;
+}
+
+void frmsec1_42::Muestra_Renglon(int fila, const Consumo& c) {
+  mshGrid->SetTextMatrix(fila, 1, core::Texto_Campo(c.cantidad));
+  mshGrid->SetTextMatrix(fila, 2, c.unidad);
+}
+
+bool frmsec1_42::Renglon_Incompleto(int fila) const { return Celda_Vacia(fila, 1) || Celda_Vacia(fila, 2); }
+
+bool frmsec1_42::Lee_Renglon(int fila, Consumo& c) {
+  if (Renglon_Incompleto(fila)) return false;
+  // The area stands in the fuel column; the quantity column holds a number, whatever the cell
+  // was typed as.
+  c.combustible = sArea;
+  c.cantidad = core::Val(mshGrid->TextMatrix(fila, 1));
+  c.unidad = mshGrid->TextMatrix(fila, 2).trimmed();
+  return true;
+}
+
+void frmsec1_42::mshGrid_DblClick() {
+  int tecla = core::kTeclaEnter;
+  mshGrid_KeyPress(tecla);
+}
+
+void frmsec1_42::mshGrid_KeyPress(int& KeyAscii) {
+  const bool enter = KeyAscii == core::kTeclaEnter;
+  if (!enter && !kTeclasEditor.contains(QChar(core::Mayuscula_Ansi(KeyAscii)))) return;
+  const int tecla = KeyAscii;
+  KeyAscii = 0;
+  const int fila = mshGrid->Row();
+  const int col = mshGrid->Col();
+  if (fila < 1) return;
+  if (col == 1) {
+    Fija_Celda_Editor(fila, col);
+    core::Ubica_Control_En_Celda(*mshGrid, *Text1, fila, col);
+    if (Text1->isVisible() && Text1->isEnabled()) {
+      Text1->SetText(enter ? mshGrid->Text() : QString(QChar(tecla)));
+      Text1->SetSelStart(int(Text1->Text().size()));
+    }
+  } else if (col == 2) {
+    Fija_Celda_Editor(fila, col);
+    core::Muestra_Lista_Bajo_Celda(*mshGrid, *List1, fila, col);
+  } else {
+    return;
+  }
+  Marca_Modificado();
+  bModificado = true;
+}
+
+// --- Quantity box ---
+
+void frmsec1_42::Text1_GotFocus() { Fija_Celda_Editor(mshGrid->Row(), mshGrid->Col()); }
+
+void frmsec1_42::Text1_KeyPress(int& KeyAscii) {
+  switch (KeyAscii) {
+    case core::kTeclaEscape:
+      KeyAscii = 0;
+      Text1->SetVisible(false);
+      mshGrid->SetFocus();
+      return;
+    case core::kTeclaEnter:
+      KeyAscii = 0;
+      mshGrid->SetText(Text1->Text().trimmed());
+      Marca_Modificado();
+      mshGrid->SetCol(2);
+      Text1->SetVisible(false);
+      Regla_Celda();
+      mshGrid->SetFocus();
+      return;
+    default:
+      KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoCantidad);
+  }
+}
+
+void frmsec1_42::Text1_Change() {
+  if (!Text1->Visible()) return;
+  // A quantity is a number other than zero; anything else leaves the box a single blank.
+  const QString texto = Text1->Text();
+  if (!core::Es_Numerico(texto) || core::Val(texto) == 0.0) Text1->SetText(QStringLiteral(" "));
+  mshGrid->SetText(Text1->Text().trimmed());
+  Marca_Modificado();
+}
+
+void frmsec1_42::Text1_LostFocus() {
+  if (!Text1->Visible()) return;
+  mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Text1->Text());
+  Marca_Modificado();
+  Text1->SetVisible(false);
+  Text1->SetText(QString());
+}
+
+// --- Unit list ---
+
+QString frmsec1_42::Valor_Lista() const {
+  if (List1->ListIndex() < 0) return QString();
+  const QString texto = List1->List(List1->ListIndex());
+  const int blanco = texto.indexOf(QLatin1Char(' '));
+  return (blanco < 0 ? texto : texto.left(blanco)).trimmed();
+}
+
+void frmsec1_42::List1_GotFocus() {
+  Fija_Celda_Editor(mshGrid->Row(), mshGrid->Col());
+  if (!mshGrid->Text().isEmpty()) core::Selecciona_Elemento_Lista(*List1, mshGrid->Text(), true);
+}
+
+void frmsec1_42::List1_KeyPress(int& KeyAscii) {
+  if (KeyAscii == core::kTeclaEnter) {
+    KeyAscii = 0;
+    mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Valor_Lista());
+    Marca_Modificado();
+    List1->SetVisible(false);
+    Regla_Celda();
+    mshGrid->SetFocus();
+  } else if (KeyAscii == core::kTeclaEscape) {
+    KeyAscii = 0;
+    List1->SetVisible(false);
+    Regla_Celda();
+    mshGrid->SetFocus();
+  }
+}
+
+void frmsec1_42::List1_DblClick() {
+  mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Valor_Lista());
+  Marca_Modificado();
+  List1->SetVisible(false);
+  if (mshGrid->Row() < mshGrid->Rows() - 1) mshGrid->SetRow(mshGrid->Row() + 1);
+  mshGrid->SetCol(1);
+  Regla_Celda();
+  mshGrid->SetFocus();
+}
+
+void frmsec1_42::List1_LostFocus() {
+  if (!List1->Visible()) return;
+  mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Valor_Lista());
+  Marca_Modificado();
+  List1->SetVisible(false);
+  List1->SetListIndex(-1);
+}
+
+// --- Save ---
+
+void frmsec1_42::Guarda() {
+  if (Busca_Celda_Vacia()) {
+    if (ui::MsgBox(
+            QStringLiteral("Se detectaron datos faltantes, se eliminarán los renglones que no tengan la "
+                           "información mínima") +
+                kCrLf + QStringLiteral("¿Desea continuar y eliminar los registros?"),
+            ui::vbQuestion | ui::vbYesNo, QStringLiteral("Datos faltantes")) == ui::vbNo)
+      return;
+    mshGrid->SetFocus();
+  }
+  if (Verifica_Cantidad_Repetida()) {
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos") + kCrLf + QStringLiteral("Verifique"),
+               ui::vbOKOnly);
+    return;
+  }
+  Guarda_Consumos();
+  Llena_Consumos();
+  Registra_Criterio(53, Cumple_Criterio_53(G().gsReporte[0]), QStringLiteral("Verificar consumo de energía"));
+}
+
+bool frmsec1_42::Busca_Celda_Vacia() {
+  // A cell left holding a blank is as empty as one never filled: the write leaves its row out,
+  // so the user is asked first.
+  for (int fila = 1; fila < mshGrid->Rows(); ++fila)
+    for (int col = 1; col <= 2; ++col) {
+      if (!Celda_Vacia(fila, col)) continue;
+      Resalta_Celda(fila, col, kColorAtencion);
+      return true;
+    }
+  return false;
+}
+
+bool frmsec1_42::Verifica_Cantidad_Repetida() {
+  bool repetida = false;
+  const int filas = mshGrid->Rows();
+  for (int i = 1; i < filas; ++i)
+    for (int j = 1; j < filas; ++j) {
+      if (i == j) continue;
+      if (mshGrid->TextMatrix(i, 1).compare(mshGrid->TextMatrix(j, 1), Qt::CaseInsensitive) != 0) continue;
+      Colorea_Celda(j, 1, kColorAtencion);
+      Colorea_Celda(i, 1, kColorRepetido);
+      repetida = true;
+    }
+  return repetida;
+}
+
+}  // namespace zqv::seccion1

@@ -1,0 +1,150 @@
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "tests/sections/sec1/energia/EnergiaPrueba.h"
+
+namespace zqv::pruebas {
+namespace {
+
+using seccion1::frmsec1_42;
+
+const QString kFaltantes = QStringLiteral("Se detectaron datos faltantes");
+
+TEST_F(Energia, ElectricityShowsOnlyExternalSupply) {
+  Consumo("SE", "1", "SE", 1500.0, "14");
+  Consumo("PP", "1", "CA", 1.0, "2");
+  frmsec1_42* f = Abre42();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->Area(), "SE");
+  EXPECT_TRUE(f->optTipoConsumo(0)->Value());
+  EXPECT_TRUE(f->optTipoConsumo(1)->isHidden());
+  EXPECT_TRUE(f->cmdAgregar->isHidden());
+  EXPECT_EQ(f->mshGrid->Cols(), 3);
+  EXPECT_EQ(f->mshGrid->TextMatrix(1, 1), "1500");
+  EXPECT_EQ(f->mshGrid->TextMatrix(1, 2), "kWh");
+  EXPECT_EQ(f->List1->ListCount(), 1);
+}
+
+// What the quantity box lets through: a number other than zero, at most 13 characters.
+TEST_F(Energia, QuantityBoxKeepsOnlyNumbersOtherThanZero) {
+  struct Caso {
+    const char* teclas;
+    const char* caja;
+    const char* celda;
+  };
+  const Caso casos[] = {
+      {"0", " ", ""},        {"A", " ", ""},
+      {"250", "250", "250"}, {"12345678901234", "1234567890123", "1234567890123"},
+      {"2.5", "2.5", "2.5"},
+  };
+  frmsec1_42* f = Abre42();
+  auto* g = f->mshGrid;
+  for (const Caso& c : casos) {
+    Celda(g, 1, 1);
+    const QString teclas = QString::fromLatin1(c.teclas);
+    Teclea(g, teclas.left(1));
+    ASSERT_TRUE(f->Text1->isVisible());
+    Teclea(f->Text1, teclas.mid(1));
+    EXPECT_EQ(f->Text1->Text(), c.caja) << c.teclas;
+    EXPECT_EQ(g->TextMatrix(1, 1), c.celda) << c.teclas;
+    Pulsa(f->Text1, Qt::Key_Escape);
+    EXPECT_FALSE(f->Text1->isVisible());
+  }
+  EXPECT_TRUE(f->Modificado());
+}
+
+// The quantity is stored as a number; the area code stands as the fuel.
+TEST_F(Energia, ElectricityIsStoredAsANumberAndReloaded) {
+  Criterio(53);
+  frmsec1_42* f = Abre42();
+  auto* g = f->mshGrid;
+  Celda(g, 1, 1);
+  Teclea(g, QStringLiteral("3"));
+  Teclea(f->Text1, QStringLiteral("500.25"));
+  Pulsa(f->Text1, Qt::Key_Return);
+  EXPECT_EQ(g->Col(), 2);
+  Pulsa(g, Qt::Key_Return);
+  ASSERT_TRUE(f->List1->isVisible());
+  Elige(f->List1, QStringLiteral("kWh"));
+  Pulsa(f->List1, Qt::Key_Return);
+  EXPECT_EQ(g->TextMatrix(1, 2), "kWh");
+  EXPECT_EQ(g->Col(), 2);
+  f->cmdGuardar->click();
+  EXPECT_EQ(Filas("SE"), QStringList{"1|SE|3500.25|14|<null>|<null>|real"});
+  EXPECT_EQ(Resultado(53, "ctre_ok"), "1");
+  EXPECT_EQ(Resultado(53, "ctre_msj"), "Criterio correcto");
+  f->Unload();
+  f = Abre42();
+  EXPECT_EQ(f->mshGrid->TextMatrix(1, 1), "3500.25");
+  EXPECT_FALSE(f->Modificado());
+}
+
+// A cell left holding a blank is reported like an empty one before its row is dropped.
+TEST_F(Energia, ABlankQuantityIsReportedBeforeItsRowIsDropped) {
+  Consumo("SE", "1", "SE", 800.0, "14");
+  frmsec1_42* f = Abre42();
+  f->mshGrid->SetTextMatrix(1, 1, QStringLiteral(" "));
+  ui.EsperaMensaje(kFaltantes, ui::vbNo);
+  f->cmdGuardar->click();
+  EXPECT_EQ(ui.Mensajes().back().titulo, "Datos faltantes");
+  EXPECT_EQ(Filas("SE").size(), 1);
+  ui.EsperaMensaje(kFaltantes, ui::vbYes);
+  f->cmdGuardar->click();
+  EXPECT_TRUE(Filas("SE").isEmpty());
+  EXPECT_EQ(f->mshGrid->Rows(), 2);
+  EXPECT_EQ(f->mshGrid->TextMatrix(1, 1), "");
+}
+
+TEST_F(Energia, RepeatedQuantitiesWriteNothing) {
+  Consumo("SE", "1", "SE", 800.0, "14");
+  Consumo("SE", "2", "SE", 800.0, "14");
+  frmsec1_42* f = Abre42();
+  ASSERT_EQ(f->mshGrid->Rows(), 3);
+  f->mshGrid->SetTextMatrix(2, 2, QString());
+  ui.EsperaMensaje(kFaltantes, ui::vbYes);
+  ui.EsperaMensaje(QStringLiteral("Se detectaron datos repetidos"));
+  f->cmdGuardar->click();
+  EXPECT_EQ(ui.Mensajes().back().botones(), ui::vbOKOnly);
+  EXPECT_EQ(Filas("SE").size(), 2);
+  Celda(f->mshGrid, 1, 1);
+  f->cmdEliminar->click();
+  EXPECT_EQ(f->mshGrid->Row(), 1);
+  EXPECT_EQ(f->mshGrid->Rows(), 2);
+}
+
+TEST_F(Energia, Criterion53FailsOnAZeroSupply) {
+  Criterio(53);
+  Consumo("SE", "1", "SE", 0.0, "14");
+  frmsec1_42* f = Abre42();
+  ui.EsperaMensaje(QStringLiteral("Reportar en la Tabla 1.4.2"));
+  f->cmdGuardar->click();
+  EXPECT_EQ(ui.Mensajes().back().titulo, "Verificar consumo de energía");
+  EXPECT_EQ(Resultado(53, "ctre_ok"), "0");
+  EXPECT_EQ(Resultado(53, "ctre_msj"),
+            "Reportar en la Tabla 1.4.2, la cantidad de energía eléctrica consumida.");
+}
+
+TEST_F(Energia, ElectricityQuestionOnLeaving) {
+  Consumo("SE", "1", "SE", 800.0, "14");
+  frmsec1_42* f = Abre42();
+  Celda(f->mshGrid, 1, 1);
+  Pulsa(f->mshGrid, Qt::Key_Delete);
+  EXPECT_TRUE(f->Modificado());
+  // The save stops at the missing-data question; the form stays with its edit.
+  ui.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbYes);
+  ui.EsperaMensaje(kFaltantes, ui::vbNo);
+  f->cmdCerrar->click();
+  EXPECT_TRUE(Abierta("frmsec1_42"));
+  // The option clicked again with the same answers keeps the edit too.
+  ui.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbYes);
+  ui.EsperaMensaje(kFaltantes, ui::vbNo);
+  f->optTipoConsumo(0)->click();
+  EXPECT_EQ(f->mshGrid->TextMatrix(1, 1), "");
+  EXPECT_TRUE(f->Modificado());
+  ui.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbNo);
+  f->cmdCerrar->click();
+  EXPECT_FALSE(Abierta("frmsec1_42"));
+  EXPECT_EQ(Filas("SE").size(), 1);
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
