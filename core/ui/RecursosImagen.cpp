@@ -20,10 +20,15 @@ struct Recurso {
 };
 
 constexpr Recurso kRecursos[] = {
-    {119, "Marca_Modificado.png", ""},     {250, "Boton_Cancelar.png", "Cancelar"},
-    {251, "Boton_Cerrar.png", "Cerrar"},   {252, "Boton_Eliminar.png", "Eliminar"},
-    {253, "Boton_Guardar.png", "Guardar"}, {254, "Boton_Modificar.png", "Modificar"},
-    {255, "Boton_Nuevo.png", "Nuevo"},     {256, "Boton_Inserta.png", ""},
+    {119, "Marca_Modificado.png", ""},
+    {120, "Marca_Guardado.png", ""},
+    {250, "Boton_Cancelar.png", "Cancelar"},
+    {251, "Boton_Cerrar.png", "Cerrar"},
+    {252, "Boton_Eliminar.png", "Eliminar"},
+    {253, "Boton_Guardar.png", "Guardar"},
+    {254, "Boton_Modificar.png", "Modificar"},
+    {255, "Boton_Nuevo.png", "Nuevo"},
+    {256, "Boton_Inserta.png", ""},
     {257, "Boton_EliminaSub.png", ""},
 };
 
@@ -102,6 +107,20 @@ QPixmap Marca_Modificado() {
   return imagen;
 }
 
+// A page with a tick: the mark of a row as it was saved.
+QPixmap Marca_Guardado() {
+  QPixmap imagen(16, 15);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.setPen(QColor(90, 90, 90));
+  p.setBrush(Qt::white);
+  p.drawRect(1, 1, 10, 12);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(QColor(20, 130, 40), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({QPointF(4, 8), QPointF(7, 11.5), QPointF(14, 3)}));
+  return imagen;
+}
+
 }  // namespace
 
 QString Archivo_Bitmap_Recurso(int numero) {
@@ -115,6 +134,8 @@ QPixmap Dibuja_Bitmap_Recurso(int numero) {
   switch (numero) {
     case 119:
       return Marca_Modificado();
+    case 120:
+      return Marca_Guardado();
     case 256:
       return Simbolo_Lista(true);
     case 257:
