@@ -221,7 +221,8 @@ void frmSec2_2::Form_Load() {
   Encabezados_De_Grid();
   const QString clave = g.gsReporte[0];
   if (clave.isEmpty()) return;
-  core::Configura_Botones_Forma(*this, 1);
+  // The table's buttons keep their captions: only the icon is set.
+  SetIcon(core::Icono_Recurso(1));
   Asegura_Norma_Sistemas(g.gdbBase);
   Depura_Normados_Anio(g.gdbBase, clave, g.gnAnioReporte);
 
@@ -622,7 +623,7 @@ void frmSec2_2::lstCATNOROF_Click() {
 }
 
 void frmSec2_2::lstDESCPRO_Click() {
-  if (!lstDESCPRO->Visible() || lstDESCPRO->ListIndex() < 0) return;
+  if (bIgnoraPunto_ || !lstDESCPRO->Visible() || lstDESCPRO->ListIndex() < 0) return;
   const QString codigo = Codigo_De_Elemento(lstDESCPRO->List(lstDESCPRO->ListIndex()));
   FlexGrid& g = *mshGrid;
   g.SetTextMatrix(g.Row(), kColPunto, O_Blanco(codigo));
@@ -751,7 +752,13 @@ void frmSec2_2::mshGrid_KeyPress(int& KeyAscii) {
       core::Muestra_Lista_Bajo_Celda(g, *lstDESCPRO, fila, col);
       if (lstDESCPRO->Visible() && lstDESCPRO->Enabled()) {
         core::Selecciona_Elemento_Lista(*lstDESCPRO, Recorta_Blancos(texto), true);
+        // A list that gets the focus makes its first item current by itself: that is no choice
+        // of the user's and must not write a point into the cell.
+        const bool sinEleccion = lstDESCPRO->ListIndex() < 0;
+        bIgnoraPunto_ = true;
         lstDESCPRO->SetFocus();
+        bIgnoraPunto_ = false;
+        if (sinEleccion && lstDESCPRO->ListIndex() >= 0) lstDESCPRO->SetListIndex(-1);
       }
       break;
     case kColEquipo:

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -370,6 +371,29 @@ TEST_F(Tabla22Prueba, OperacionesDeRenglones) {
     EXPECT_EQ(g.TextMatrix(r, sec2::kColPromedio), "2");
   }
   EXPECT_EQ(g.TextMatrix(3, sec2::kColParametro), "a1");
+}
+
+TEST_F(Tabla22Prueba, ListaDePuntosEscribeSoloLoQueSeElige) {
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  ASSERT_EQ(f->lstDESCPRO->ListCount(), 2);
+  g.SetRow(3);
+  g.SetCol(2);
+  int tecla = core::kTeclaEnter;
+  emit g.KeyPress(tecla);
+  ASSERT_TRUE(f->lstDESCPRO->Visible());
+  EXPECT_EQ(g.TextMatrix(3, 2), " ");
+  f->lstDESCPRO->SetListIndex(1);
+  EXPECT_EQ(g.TextMatrix(3, 2), "P2");
+  tecla = core::kTeclaEnter;
+  emit f->lstDESCPRO->KeyPress(tecla);
+  EXPECT_FALSE(f->lstDESCPRO->Visible());
+  EXPECT_EQ(g.Col(), 3);
+  // Opened again on a filled cell, the list shows the cell's point.
+  g.SetCol(2);
+  tecla = core::kTeclaEnter;
+  emit g.KeyPress(tecla);
+  EXPECT_EQ(f->lstDESCPRO->ListIndex(), 1);
 }
 
 TEST_F(Tabla22Prueba, EditoresDeValores) {
