@@ -195,6 +195,8 @@ void frmSec2_2::Conecta_Eventos() {
   connect(cmdEliminaSub, &CommandButton::Click, this, &frmSec2_2::cmdEliminaSub_Click);
   connect(lstCATNOROF, &ListBox::Click, this, &frmSec2_2::lstCATNOROF_Click);
   connect(lstDESCPRO, &ListBox::Click, this, &frmSec2_2::lstDESCPRO_Click);
+  // A click on the item that is already current changes the selection only.
+  connect(lstDESCPRO, &QListWidget::itemSelectionChanged, this, &frmSec2_2::lstDESCPRO_Click);
   connect(lstDESCPRO, &ListBox::KeyPress, this, &frmSec2_2::lstDESCPRO_KeyPress);
   connect(lstDESCPRO, &ListBox::DblClick, this, &frmSec2_2::lstDESCPRO_DblClick);
   connect(lstDESCPRO, &ListBox::LostFocus, this, &frmSec2_2::lstDESCPRO_LostFocus);
@@ -623,8 +625,11 @@ void frmSec2_2::lstCATNOROF_Click() {
 }
 
 void frmSec2_2::lstDESCPRO_Click() {
-  if (bIgnoraPunto_ || !lstDESCPRO->Visible() || lstDESCPRO->ListIndex() < 0) return;
-  const QString codigo = Codigo_De_Elemento(lstDESCPRO->List(lstDESCPRO->ListIndex()));
+  // A list that gets the focus makes its first item current without selecting it: only a
+  // selected item is the user's choice.
+  const int indice = lstDESCPRO->ListIndex();
+  if (!lstDESCPRO->Visible() || indice < 0 || !lstDESCPRO->Selected(indice)) return;
+  const QString codigo = Codigo_De_Elemento(lstDESCPRO->List(indice));
   FlexGrid& g = *mshGrid;
   g.SetTextMatrix(g.Row(), kColPunto, O_Blanco(codigo));
   g.SetTextMatrix(g.Row(), kColEquipo, O_Blanco(core::Lista_Equipos_Del_Proceso(codigo, QString())));
@@ -752,13 +757,7 @@ void frmSec2_2::mshGrid_KeyPress(int& KeyAscii) {
       core::Muestra_Lista_Bajo_Celda(g, *lstDESCPRO, fila, col);
       if (lstDESCPRO->Visible() && lstDESCPRO->Enabled()) {
         core::Selecciona_Elemento_Lista(*lstDESCPRO, Recorta_Blancos(texto), true);
-        // A list that gets the focus makes its first item current by itself: that is no choice
-        // of the user's and must not write a point into the cell.
-        const bool sinEleccion = lstDESCPRO->ListIndex() < 0;
-        bIgnoraPunto_ = true;
         lstDESCPRO->SetFocus();
-        bIgnoraPunto_ = false;
-        if (sinEleccion && lstDESCPRO->ListIndex() >= 0) lstDESCPRO->SetListIndex(-1);
       }
       break;
     case kColEquipo:

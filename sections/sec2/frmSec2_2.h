@@ -124,7 +124,6 @@ class frmSec2_2 : public zqv::ui::Forma {
   // separators. Code that walks the grid switches it off meanwhile.
   bool bAjustaCelda_ = false;
   bool enCelda_ = false;
-  bool bIgnoraPunto_ = false;
   QPointer<zqv::ui::Forma> frmNorma_;
   QPointer<zqv::ui::Forma> frmMetodo_;
   QPointer<zqv::ui::Forma> frmPop1_;
