@@ -143,6 +143,34 @@ TEST_F(Tabla22Prueba, PurgaDelAnioBorraLoQueElAnioNoAdmite) {
   }
 }
 
+TEST_F(Tabla22Prueba, LaCargaDependeDelAnioYDelReporteAbierto) {
+  struct Caso {
+    int anio;
+    QString primera, ultima;  // norm keys of the list
+    int normas;
+  };
+  const std::vector<Caso> casos = {{2011, "1", "99", 13}, {2012, "1", "99", 14}, {2013, "2", "99", 13}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.anio);
+    core::G().gnAnioReporte = short(c.anio);
+    auto* f = Abre();
+    EXPECT_EQ(f->List1->ListCount(), c.normas);
+    EXPECT_EQ(f->lstCATNOROF->ListCount(), c.normas);
+    EXPECT_EQ(f->List1->List(0), c.primera);
+    EXPECT_EQ(f->List1->List(c.normas - 1), c.ultima);
+    EXPECT_EQ(f->lstCATNOROF->List(0).section(' ', 0, 0),
+              c.anio == 2013 ? "NOM-043-KAMBIROT-1993" : "NOM-085-KAMBIROT-1994");
+    f->Unload();
+  }
+  // Without an open report nothing is read or purged.
+  Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_norm, copn_para_norm) VALUES (?, 1, 2)", {kClave});
+  core::G().gsReporte[0].clear();
+  auto* f = Abre();
+  EXPECT_EQ(f->mshGrid->Rows(), 4);
+  EXPECT_EQ(f->lstDESCPRO->ListCount(), 0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR"), 1);
+}
+
 TEST(Tabla22Division, SistemasSeDividenPorComaYDosPuntos) {
   using Items = std::vector<std::pair<QString, QString>>;
   const std::vector<std::pair<QString, Items>> casos = {
@@ -325,9 +353,12 @@ TEST_F(Tabla22Prueba, OperacionesDeRenglones) {
   EXPECT_EQ(g.Row(), 8);
   EXPECT_EQ(g.Col(), 2);
   EXPECT_EQ(Puntos(), "a1||b1|b2||c1");
-  // Entering a group column on a later row of a group lands on its first row.
+  // Entering a group column on a later row of a group lands on its first row; the cursor never
+  // rests on a separator.
   En(6, 4);
   EXPECT_EQ(g.Row(), 5);
+  En(7, 6);
+  EXPECT_EQ(g.Row(), 8);
   // Deleting the first group's only row: the next group starts at row 3, no separator left.
   En(3, 6);
   f->cmdEliminaSub->Click();
