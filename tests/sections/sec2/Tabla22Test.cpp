@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 
+#include "backup/EscritorRespaldo.h"
+#include "backup/ListaRespaldo.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
@@ -250,6 +253,23 @@ TEST_F(Tabla22Prueba, UnParametroBajoDosNormasNoDuplicaSusSistemas) {
   Ejecuta("UPDATE SISEQUIC SET sieq_norm = NULL");
   f->cmdCancelar->Click();
   EXPECT_EQ(g.TextMatrix(3, sec2::kColSistemas), "A,B,C");
+}
+
+TEST_F(Tabla22Prueba, ElRespaldoDeLosSistemasConservaSuListaDeColumnas) {
+  Ejecuta(
+      "INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi, sieq_norm) "
+      "VALUES (?, 1, 8, 'NA', 3)",
+      {kClave});
+  backup::EscritorRespaldo escritor;
+  QBuffer salida;
+  salida.open(QIODevice::WriteOnly);
+  for (const backup::EntradaRespaldo& e : backup::Lista_Respaldo(false))
+    if (e.tabla == "SISEQUIC") escritor.Respalda_Tabla(salida, e);
+  const QString linea = QString::fromLatin1(salida.data()).trimmed();
+  EXPECT_TRUE(linea.startsWith(
+      "Insert Into SISEQUIC(sieq_clve_sis,sieq_ptem,sieq_para_norm,sieq_equi,sieq_otro) Values('K1',"))
+      << linea.toStdString();
+  EXPECT_FALSE(linea.contains("sieq_norm"));
 }
 
 TEST_F(Tabla22Prueba, UnaFallaAMitadDelGuardadoConservaLasFilasAnteriores) {
