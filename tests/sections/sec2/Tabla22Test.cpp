@@ -239,6 +239,8 @@ TEST_F(Tabla22Prueba, GuardarYRecargarConservaTextosYOrden) {
 }
 
 TEST_F(Tabla22Prueba, UnParametroBajoDosNormasNoDuplicaSusSistemas) {
+  // A database made before the systems kept their norm gets the column when the form loads.
+  Ejecuta("ALTER TABLE SISEQUIC DROP COLUMN sieq_norm");
   auto* f = Abre();
   ui::FlexGrid& g = *f->mshGrid;
   Llena(g, 3, "P1", "OTRA", "99", "Otro:x", "A,B");
