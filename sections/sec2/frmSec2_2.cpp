@@ -1,10 +1,11 @@
 #include "sections/sec2/frmSec2_2.h"
 
 #include <QFont>
+#include <QRegularExpression>
+#include <initializer_list>
 
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
-#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/RutinasProceso.h"
 #include "core/ui/EdicionGrid.h"
