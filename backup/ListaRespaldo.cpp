@@ -30,6 +30,10 @@ const char* const kCttraced =
 const char* const kConener =
     "coen_clve_sis,coen_clve,coen_arco,coen_tsum,coen_cant,coen_unid,coen_otro_ee,"
     "coen_otro_cf,coen_cazu";
+// The control systems keep the column list older programs restore; the norm that newer
+// databases add to a row is left out and the restored rows belong to every norm of their
+// parameter at their point.
+const char* const kSisequic = "sieq_clve_sis,sieq_ptem,sieq_para_norm,sieq_equi,sieq_otro";
 const char* const kDesagreEstatal =
     "dagr_clve_sis,dagr_des,dagr_tipo,dagr_dest,dagr_volu,dagr_cant,dagr_unid,dagr_otro_dest";
 const char* const kDesagre =
@@ -145,7 +149,7 @@ std::vector<EntradaRespaldo> Lista_Respaldo(bool estatal) {
       {20, "PGENER", "pgen_clve_sis", "", "", "", "", "", C::SeccionesIyII},
       {21, "CONTAPARMNOR", "copn_clve_sis", "", "", "2.2 CONTAMINANTES ATMOSFÉRICOS NORMADOS",
        "2.2 CONTAMINANTES ATMOSFÉRICOS NORMADOS", "", C::SeccionesIyII},
-      {22, "SISEQUIC", "sieq_clve_sis", "", "", "", "", "", C::SeccionesIyII},
+      {22, "SISEQUIC", "sieq_clve_sis", "", kSisequic, "", "", "", C::SeccionesIyII},
       {23, "EMIATM", "eatm_clve_sis", "", "", "2.3 EMISIONES ANUALES", "2.3 EMISIONES ANUALES", "",
        C::SeccionesIyII},
       {24, "OEMIATM", "eatm_clve_sis", "", "", "", "", "", C::SeccionesIyII},

@@ -7,6 +7,7 @@
 #include "core/IdentificadoresBD.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "sections/sec2/datos/Tabla22.h"
 
 namespace zqv::catalogo {
 
@@ -33,22 +34,8 @@ QString Clave_Nuevo_Periodo(db::Database& base, const QString& claveOrigen, int 
 }
 
 void Purga_Nuevo_Periodo(db::Database& base, const QString& clave, int anio) {
-  QString normados;  // condition on CONTAPARMNOR
-  QString equipos;   // condition on SISEQUIC
-  if (anio <= 2011) {
-    normados = QStringLiteral("(copn_para_norm IN (61, 62, 63, 64, 65, 66, 67) OR copn_norm = 13)");
-    equipos = QStringLiteral("sieq_para_norm IN (61, 62, 63, 64, 65, 66, 67)");
-  } else if (anio == 2012) {
-    normados = QStringLiteral("copn_para_norm IN (61, 62)");
-    equipos = QStringLiteral("sieq_para_norm IN (61, 62)");
-  } else {
-    normados = QStringLiteral("(copn_para_norm IN (2, 3, 4, 5, 6, 61, 62) OR copn_norm = 1)");
-    equipos = QStringLiteral("sieq_para_norm IN (2, 3, 4, 5, 6, 61, 62)");
-  }
-  base.Execute(QStringLiteral("DELETE FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND ") + normados, {clave},
-               db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM SISEQUIC WHERE sieq_clve_sis = ? AND ") + equipos, {clave},
-               db::dbFailOnError);
+  // The table 2.2 form runs the same purge each time it loads.
+  sec2::Depura_Normados_Anio(base, clave, anio);
 }
 
 void Crea_Nuevo_Periodo() {

@@ -446,13 +446,16 @@ CREATE TABLE CONTAPARMNOR (
 );
 CREATE INDEX CONTAPARMNOR_ptem ON CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_para_norm);
 
--- Control systems of a normed parameter (an item may carry an empty code).
+-- Control systems of a normed parameter (an item may carry an empty code). The norm of the
+-- parameter row keeps apart the systems of one parameter at one point under two norms; rows
+-- without it belong to every norm of the parameter there.
 CREATE TABLE SISEQUIC (
   sieq_clve_sis TEXT(10) COLLATE ZQV_NOCASE,
   sieq_ptem INTEGER,
   sieq_para_norm INTEGER,
   sieq_equi TEXT(255) COLLATE ZQV_NOCASE,
-  sieq_otro TEXT(255) COLLATE ZQV_NOCASE
+  sieq_otro TEXT(255) COLLATE ZQV_NOCASE,
+  sieq_norm INTEGER
 );
 CREATE INDEX SISEQUIC_ptem ON SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm);
 

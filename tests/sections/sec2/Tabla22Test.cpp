@@ -1,0 +1,480 @@
+// Table 2.2: the year purge, the writer and reader of its records, the row checks and the grid's
+// row operations, driven through the form on a fresh database.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+
+#include "backup/EscritorRespaldo.h"
+#include "backup/ListaRespaldo.h"
+#include "core/FiltrosTeclado.h"
+#include "core/Globales.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Forma.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec2/datos/Tabla22.h"
+#include "sections/sec2/frmSec2_2.h"
+#include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/ServicioUIGuionado.h"
+
+namespace zqv::pruebas {
+namespace {
+
+using sec2::Renglon22;
+
+const QString kClave = QStringLiteral("K1");
+
+class Tabla22Prueba : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
+    core::Reinicia_Globales();
+    auto& g = core::G();
+    g.gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
+    g.gsReporte[0] = kClave;
+    g.gsReporte[1] = QStringLiteral("NRA1");
+    g.gnAnioReporte = 2013;
+    g.gsJurisdiccion = QStringLiteral("F");
+    // Two emission points with stacks.
+    for (int p : {1, 2}) {
+      Ejecuta("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_nomb) VALUES (?, ?, ?, ?)",
+              {kClave, p, QStringLiteral("P%1").arg(p), QStringLiteral("Proceso %1").arg(p)});
+      Ejecuta("INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem) VALUES (?, ?)", {kClave, p});
+    }
+  }
+
+  void TearDown() override {
+    servicio.ToleraMensajes(true);
+    ui::Forms::DescargaTodas();
+    EXPECT_EQ(servicio.Pendientes(), 0);
+    core::G().gdbBase.Close();
+    core::Reinicia_Globales();
+  }
+
+  void Ejecuta(const QString& sql, const QVariantList& v = {}) {
+    core::G().gdbBase.Execute(sql, v, db::dbFailOnError);
+  }
+  int Cuenta(const QString& sql, const QVariantList& v = {}) {
+    auto rs = core::G().gdbBase.OpenRecordset(sql, v, db::dbOpenSnapshot);
+    const int n = rs.Eof() ? 0 : rs.Fields(0).Value().toInt();
+    rs.Close();
+    return n;
+  }
+  // Every row of the table, in stored order, as text.
+  QStringList Filas(const QString& tabla) {
+    auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla + " ORDER BY rowid",
+                                              db::dbOpenSnapshot);
+    QStringList filas;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      QStringList valores;
+      for (int i = 0; i < rs.Fields().Count(); ++i) {
+        const QVariant v = rs.Fields(i).Value();
+        valores << (v.isNull() ? QStringLiteral("<nulo>") : v.toString());
+      }
+      filas << valores.join(u'|');
+    }
+    rs.Close();
+    return filas;
+  }
+
+  sec2::frmSec2_2* Abre() {
+    auto* f = new sec2::frmSec2_2();
+    f->SetLiberarAlDescargar(true);
+    f->Show();
+    return f;
+  }
+
+  // A complete row of point `punto`, norm key `norma` (code `codigo`) and parameter `parametro`.
+  static void Llena(ui::FlexGrid& g, int fila, const QString& punto, const QString& codigo,
+                    const QString& norma, const QString& parametro,
+                    const QString& sistemas = QStringLiteral("NA")) {
+    const QStringList valores = {" ", " ", punto, " ", codigo, parametro, "100", "mg", "1.5",
+                                 "",  "3", "",    "2", "mg",   sistemas,  "90",  "MD", norma};
+    for (int c = 0; c < sec2::kColumnas22; ++c)
+      if (c != sec2::kColTipo) g.SetTextMatrix(fila, c, valores[c]);
+  }
+
+  CarpetaAplicacionTemporal carpeta;
+  ServicioUIGuionado servicio;
+};
+
+TEST_F(Tabla22Prueba, PurgaDelAnioBorraLoQueElAnioNoAdmite) {
+  struct Caso {
+    int anio;
+    QStringList quedan;  // "norma/parametro" of the rows left, in stored order
+  };
+  const std::vector<Caso> casos = {
+      {2011, {"1/2", "3/7", "2/6"}},
+      {2012, {"13/2", "1/2", "3/7", "3/63", "13/63", "2/6"}},
+      {2013, {"3/7", "3/63", "13/63"}},
+  };
+  const std::vector<std::pair<int, int>> filas = {{13, 2}, {1, 2},   {3, 7}, {3, 61},
+                                                  {3, 63}, {13, 63}, {2, 6}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.anio);
+    Ejecuta("DELETE FROM CONTAPARMNOR");
+    Ejecuta("DELETE FROM SISEQUIC");
+    for (const auto& [norma, parametro] : filas) {
+      Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_norm, copn_para_norm) VALUES (?, ?, ?)",
+              {kClave, norma, parametro});
+      Ejecuta("INSERT INTO SISEQUIC (sieq_clve_sis, sieq_para_norm, sieq_equi) VALUES (?, ?, 'NA')",
+              {kClave, parametro});
+    }
+    // Another report keeps everything.
+    Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_norm, copn_para_norm) VALUES ('OTRO', 13, 2)");
+    sec2::Depura_Normados_Anio(core::G().gdbBase, kClave, c.anio);
+    QStringList quedan;
+    auto rs = core::G().gdbBase.OpenRecordset(
+        "SELECT copn_norm, copn_para_norm FROM CONTAPARMNOR WHERE copn_clve_sis = ? ORDER BY rowid", {kClave},
+        db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext())
+      quedan << rs.Fields(0).Value().toString() + "/" + rs.Fields(1).Value().toString();
+    rs.Close();
+    EXPECT_EQ(quedan, c.quedan);
+    QStringList parametros;
+    for (const QString& q : c.quedan) parametros << q.section('/', 1);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM SISEQUIC WHERE sieq_clve_sis = ?", {kClave}),
+              int(std::count_if(filas.begin(), filas.end(), [&](const auto& f) {
+                return parametros.contains(QString::number(f.second));
+              })));
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = 'OTRO'"), 1);
+    Ejecuta("DELETE FROM CONTAPARMNOR WHERE copn_clve_sis = 'OTRO'");
+  }
+}
+
+TEST_F(Tabla22Prueba, LaCargaDependeDelAnioYDelReporteAbierto) {
+  struct Caso {
+    int anio;
+    QString primera, ultima;  // norm keys of the list
+    int normas;
+  };
+  const std::vector<Caso> casos = {{2011, "1", "99", 13}, {2012, "1", "99", 14}, {2013, "2", "99", 13}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.anio);
+    core::G().gnAnioReporte = short(c.anio);
+    auto* f = Abre();
+    EXPECT_EQ(f->List1->ListCount(), c.normas);
+    EXPECT_EQ(f->lstCATNOROF->ListCount(), c.normas);
+    EXPECT_EQ(f->List1->List(0), c.primera);
+    EXPECT_EQ(f->List1->List(c.normas - 1), c.ultima);
+    EXPECT_EQ(f->lstCATNOROF->List(0).section(' ', 0, 0),
+              c.anio == 2013 ? "NOM-043-KAMBIROT-1993" : "NOM-085-KAMBIROT-1994");
+    f->Unload();
+  }
+  // Without an open report nothing is read or purged.
+  Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_norm, copn_para_norm) VALUES (?, 1, 2)", {kClave});
+  core::G().gsReporte[0].clear();
+  auto* f = Abre();
+  EXPECT_EQ(f->mshGrid->Rows(), 4);
+  EXPECT_EQ(f->lstDESCPRO->ListCount(), 0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR"), 1);
+}
+
+TEST(Tabla22Division, SistemasSeDividenPorComaYDosPuntos) {
+  using Items = std::vector<std::pair<QString, QString>>;
+  const std::vector<std::pair<QString, Items>> casos = {
+      {"NA", {{"NA", ""}}},
+      {"A,OC1:d", {{"A", ""}, {"OC1", "d"}}},
+      {" OC1 : filtro húmedo ", {{"OC1", "filtro húmedo"}}},
+      {"A,", {{"A", ""}}},
+      {",,", {{"", ""}, {"", ""}}},
+      {",A", {{"", ""}, {"A", ""}}},
+      {"A,,B", {{"A", ""}, {"", ""}, {"B", ""}}},
+      {"", {}},
+  };
+  for (const auto& [celda, esperado] : casos)
+    EXPECT_EQ(sec2::Divide_Sistemas(celda), esperado) << celda.toStdString();
+}
+
+TEST_F(Tabla22Prueba, GuardarYRecargarConservaTextosYOrden) {
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  ASSERT_EQ(g.Rows(), 4);
+  // One group of three parameters at P1 under NOM-040 and a second group at P2.
+  Llena(g, 3, "P1", "NOM-040-KAMBIROT-2002", "3", "Otro:x", "A,OC1:d");
+  g.SetTextMatrix(3, sec2::kColMetodo, "OC:x");
+  g.SetRow(3);
+  g.SetCol(6);
+  f->cmdInserta->Click();
+  Llena(g, 3, "P1", "NOM-040-KAMBIROT-2002", "3", "CO");
+  f->cmdInserta->Click();
+  Llena(g, 3, "P1", "NOM-040-KAMBIROT-2002", "3", "Particulas");
+  f->cmdAgregar->Click();
+  Llena(g, g.Rows() - 1, "P2", "NOM-039-KAMBIROT-1993", "6", "SO2", "ND");
+  servicio.ToleraMensajes(true);
+  f->cmdGuardar->Click();
+  servicio.ToleraMensajes(false);
+
+  ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = ?", {kClave}), 4);
+  EXPECT_EQ(Cuenta("SELECT copn_para_norm FROM CONTAPARMNOR WHERE copn_otro_para = 'x'"), 1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_mce = 'OC' AND copn_otro_mce = 'x'"), 1);
+  EXPECT_EQ(
+      Cuenta("SELECT COUNT(*) FROM SISEQUIC WHERE sieq_equi = 'OC1' AND sieq_otro = 'd' AND sieq_norm = 3"),
+      1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_cant_mon2 IS NULL AND copn_cant_mon3 = 3"),
+            4);
+
+  // Grid order after the reload: the rows as they were in the grid, groups as they were stored.
+  const QStringList esperado = {"Particulas", "CO", "Otro:x", "", "SO2"};
+  QStringList vistos;
+  for (int r = 3; r < g.Rows(); ++r) vistos << g.TextMatrix(r, sec2::kColParametro);
+  EXPECT_EQ(vistos, esperado);
+  EXPECT_EQ(g.TextMatrix(5, sec2::kColSistemas), "A,OC1:d");
+  EXPECT_EQ(g.TextMatrix(5, sec2::kColMetodo), "OC:x");
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColNorma), "NOM-040-KAMBIROT-2002");
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColMonitoreo1 + 1), "");
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColVmpCant), "100");
+  EXPECT_TRUE(sec2::Es_Separador(f->Renglon(6)));
+
+  const QStringList parametros = Filas("CONTAPARMNOR");
+  const QStringList sistemas = Filas("SISEQUIC");
+  servicio.ToleraMensajes(true);
+  f->cmdGuardar->Click();
+  EXPECT_EQ(Filas("CONTAPARMNOR"), parametros);
+  EXPECT_EQ(Filas("SISEQUIC"), sistemas);
+}
+
+TEST_F(Tabla22Prueba, UnParametroBajoDosNormasNoDuplicaSusSistemas) {
+  // A database made before the systems kept their norm gets the column when the form loads.
+  Ejecuta("ALTER TABLE SISEQUIC DROP COLUMN sieq_norm");
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  Llena(g, 3, "P1", "OTRA", "99", "Otro:x", "A,B");
+  f->cmdAgregar->Click();
+  Llena(g, g.Rows() - 1, "P1", "NOM-040-KAMBIROT-2002", "3", "Otro:y", "C");
+  servicio.ToleraMensajes(true);
+  for (int vez = 0; vez < 3; ++vez) f->cmdGuardar->Click();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM SISEQUIC WHERE sieq_clve_sis = ?", {kClave}), 3);
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColSistemas), "A,B");
+  EXPECT_EQ(g.TextMatrix(5, sec2::kColSistemas), "C");
+  // Rows restored from a backup carry no norm: they belong to both.
+  Ejecuta("UPDATE SISEQUIC SET sieq_norm = NULL");
+  f->cmdCancelar->Click();
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColSistemas), "A,B,C");
+}
+
+TEST_F(Tabla22Prueba, ElRespaldoDeLosSistemasConservaSuListaDeColumnas) {
+  Ejecuta(
+      "INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi, sieq_norm) "
+      "VALUES (?, 1, 8, 'NA', 3)",
+      {kClave});
+  backup::EscritorRespaldo escritor;
+  QBuffer salida;
+  salida.open(QIODevice::WriteOnly);
+  for (const backup::EntradaRespaldo& e : backup::Lista_Respaldo(false))
+    if (e.tabla == "SISEQUIC") escritor.Respalda_Tabla(salida, e);
+  const QString linea = QString::fromLatin1(salida.data()).trimmed();
+  EXPECT_TRUE(linea.startsWith(
+      "Insert Into SISEQUIC(sieq_clve_sis,sieq_ptem,sieq_para_norm,sieq_equi,sieq_otro) Values('K1',"))
+      << linea.toStdString();
+  EXPECT_FALSE(linea.contains("sieq_norm"));
+}
+
+TEST_F(Tabla22Prueba, UnaFallaAMitadDelGuardadoConservaLasFilasAnteriores) {
+  Ejecuta(
+      "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm) VALUES (?, 1, 3, 8)",
+      {kClave});
+  Ejecuta("INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi) VALUES (?, 1, 8, 'NA')",
+          {kClave});
+  Ejecuta(
+      "CREATE TRIGGER falla BEFORE INSERT ON SISEQUIC WHEN NEW.sieq_equi = 'FALLA' "
+      "BEGIN SELECT RAISE(ABORT, 'falla'); END");
+  Renglon22 r;
+  const QStringList valores = {" ", " ", "P1", " ", "N",  "CO",      "1", "mg", "",
+                               "",  "",  "",   "1", "mg", "A,FALLA", "",  "",   "3"};
+  for (int c = 0; c < sec2::kColumnas22; ++c) r[c] = valores[c];
+  EXPECT_ANY_THROW(sec2::Guarda_Parametros_Normados(core::G().gdbBase, kClave, {r, r}));
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = ?", {kClave}), 1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM SISEQUIC WHERE sieq_clve_sis = ? AND sieq_equi = 'NA'", {kClave}),
+            1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM SISEQUIC WHERE sieq_clve_sis = ?", {kClave}), 1);
+}
+
+TEST_F(Tabla22Prueba, CodigosTecleadosLleganComoValores) {
+  Renglon22 r;
+  const QStringList valores = {" ", " ",   "P1' OR '1'='1",
+                               " ", "N",   "CO'; DROP TABLE CATUNID; --",
+                               "1", "m'g", "",
+                               "",  "",    "",
+                               "1", "mg",  "NA",
+                               "",  "",    "3"};
+  for (int c = 0; c < sec2::kColumnas22; ++c) r[c] = valores[c];
+  sec2::Guarda_Parametros_Normados(core::G().gdbBase, kClave, {r});
+  EXPECT_EQ(Cuenta("SELECT copn_ptem FROM CONTAPARMNOR WHERE copn_clve_sis = ?", {kClave}), 0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_para_norm IS NULL"), 1);
+  EXPECT_GT(Cuenta("SELECT COUNT(*) FROM CATUNID"), 0);
+}
+
+TEST_F(Tabla22Prueba, ComprobacionesDelGuardado) {
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  // Incomplete first row: "No" writes nothing.
+  Llena(g, 3, "P1", "NOM-040-KAMBIROT-2002", "3", "CO");
+  g.SetTextMatrix(3, sec2::kColPromedio, " ");
+  servicio.EsperaMensaje("Se detectaron renglones incompletos", ui::vbNo);
+  f->cmdGuardar->Click();
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColPromedio), " ");
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR"), 0);
+  // Repeated rows (same point, norm and parameter name, any case) are refused.
+  Llena(g, 3, "P1", "NOM-040-KAMBIROT-2002", "3", "Otro:a");
+  g.SetRow(3);
+  g.SetCol(6);
+  f->cmdInserta->Click();
+  Llena(g, 3, "P1", "NOM-040-KAMBIROT-2002", "3", "otro:b");
+  servicio.EsperaMensaje("Se detectaron datos repetidos");
+  f->cmdGuardar->Click();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR"), 0);
+  // Only the current row's monitorings are looked at; the reminder does not stop the save.
+  g.SetTextMatrix(3, sec2::kColParametro, "CO");
+  for (int c = 8; c <= 11; ++c) g.SetTextMatrix(4, c, "");
+  g.SetRow(4);
+  g.SetCol(6);
+  servicio.EsperaMensaje("los valores de los monitoreos");
+  f->cmdGuardar->Click();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR"), 2);
+}
+
+// The grid's row operations: new group, inserted parameter row, deleted parameter row and
+// deleted group, each from a known layout.
+TEST_F(Tabla22Prueba, OperacionesDeRenglones) {
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  auto Tipos = [&] {
+    QString s;
+    for (int r = 3; r < g.Rows(); ++r) s += sec2::Es_Separador(f->Renglon(r)) ? u'-' : u'd';
+    return s;
+  };
+  auto Puntos = [&] {
+    QStringList s;
+    for (int r = 3; r < g.Rows(); ++r) s << g.TextMatrix(r, sec2::kColParametro);
+    return s.join(u'|');
+  };
+  // Groups A (one row), B (two rows), C (one row).
+  auto Prepara = [&] {
+    f->cmdCancelar->Click();
+    Llena(g, 3, "P1", "N", "3", "a1");
+    f->cmdAgregar->Click();
+    Llena(g, g.Rows() - 1, "P2", "N", "3", "b2");
+    g.SetCol(6);
+    f->cmdInserta->Click();
+    Llena(g, g.Row(), "P2", "N", "3", "b1");
+    f->cmdAgregar->Click();
+    Llena(g, g.Rows() - 1, "P1", "N", "6", "c1");
+    ASSERT_EQ(Tipos(), "d-dd-d");
+  };
+  auto En = [&](int fila, int col) {
+    g.SetRow(fila);
+    g.SetCol(col);
+  };
+
+  Prepara();
+  EXPECT_EQ(g.Row(), 8);
+  EXPECT_EQ(g.Col(), 2);
+  EXPECT_EQ(Puntos(), "a1||b1|b2||c1");
+  // Entering a group column on a later row of a group lands on its first row; the cursor never
+  // rests on a separator.
+  En(6, 4);
+  EXPECT_EQ(g.Row(), 5);
+  En(7, 6);
+  EXPECT_EQ(g.Row(), 8);
+  // Deleting the first group's only row: the next group starts at row 3, no separator left.
+  En(3, 6);
+  f->cmdEliminaSub->Click();
+  EXPECT_EQ(Tipos(), "dd-d");
+  EXPECT_EQ(Puntos(), "b1|b2||c1");
+  // The only row of a later group stays, emptied.
+  En(6, 6);
+  f->cmdEliminaSub->Click();
+  EXPECT_EQ(Tipos(), "dd-d");
+  EXPECT_EQ(g.TextMatrix(6, sec2::kColParametro), " ");
+  EXPECT_EQ(g.TextMatrix(6, sec2::kColNorma), "");
+
+  // Group deletion: middle, first, last, and the only one.
+  Prepara();
+  En(6, 6);
+  f->cmdEliminar->Click();
+  EXPECT_EQ(Puntos(), "a1||c1");
+  Prepara();
+  En(3, 6);
+  f->cmdEliminar->Click();
+  EXPECT_EQ(Puntos(), "b1|b2||c1");
+  Prepara();
+  En(8, 6);
+  f->cmdEliminar->Click();
+  EXPECT_EQ(Puntos(), "a1||b1|b2");
+  f->cmdCancelar->Click();
+  En(3, 6);
+  f->cmdEliminar->Click();
+  EXPECT_EQ(g.Rows(), 4);
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColTipo), "x");
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColClaveNorma), "");
+
+  // A norm chosen for a group empties the parameter and units of its rows only.
+  Prepara();
+  En(5, 4);
+  f->lstCATNOROF->SetListIndex(0);
+  for (int r : {5, 6}) {
+    EXPECT_EQ(g.TextMatrix(r, sec2::kColClaveNorma), f->List1->List(0));
+    EXPECT_EQ(g.TextMatrix(r, sec2::kColParametro), "");
+    EXPECT_EQ(g.TextMatrix(r, sec2::kColUnidProm), "");
+    EXPECT_EQ(g.TextMatrix(r, sec2::kColPromedio), "2");
+  }
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColParametro), "a1");
+}
+
+TEST_F(Tabla22Prueba, ListaDePuntosEscribeSoloLoQueSeElige) {
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  ASSERT_EQ(f->lstDESCPRO->ListCount(), 2);
+  g.SetRow(3);
+  g.SetCol(2);
+  int tecla = core::kTeclaEnter;
+  emit g.KeyPress(tecla);
+  ASSERT_TRUE(f->lstDESCPRO->Visible());
+  EXPECT_EQ(g.TextMatrix(3, 2), " ");
+  f->lstDESCPRO->SetListIndex(1);
+  EXPECT_EQ(g.TextMatrix(3, 2), "P2");
+  tecla = core::kTeclaEnter;
+  emit f->lstDESCPRO->KeyPress(tecla);
+  EXPECT_FALSE(f->lstDESCPRO->Visible());
+  EXPECT_EQ(g.Col(), 3);
+  // Opened again on a filled cell, the list shows the cell's point.
+  g.SetCol(2);
+  tecla = core::kTeclaEnter;
+  emit g.KeyPress(tecla);
+  EXPECT_EQ(f->lstDESCPRO->ListIndex(), 1);
+}
+
+TEST_F(Tabla22Prueba, EditoresDeValores) {
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  g.SetRow(3);
+  g.SetCol(8);
+  int tecla = '7';
+  emit g.KeyPress(tecla);
+  ASSERT_TRUE(f->txtCantidad->Visible());
+  EXPECT_EQ(f->txtCantidad->Text(), "7");
+  f->txtCantidad->SetText("1.5");
+  EXPECT_EQ(g.TextMatrix(3, 8), "1.5");
+  f->txtCantidad->SetText("1.5.");
+  EXPECT_EQ(g.TextMatrix(3, 8), " ");
+
+  g.SetCol(15);
+  tecla = 'n';
+  emit g.KeyPress(tecla);
+  ASSERT_TRUE(f->txtMaterial->Visible());
+  EXPECT_EQ(g.TextMatrix(3, 15), "N");
+  const std::vector<std::pair<QString, QString>> eficiencias = {
+      {"101", "0"}, {"100", "100"}, {"na", "NA"}, {"NN", ""}, {"A", ""}};
+  for (const auto& [tecleado, celda] : eficiencias) {
+    f->txtMaterial->SetText(tecleado);
+    EXPECT_EQ(g.TextMatrix(3, 15), celda) << tecleado.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
