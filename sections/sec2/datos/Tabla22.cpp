@@ -6,6 +6,7 @@
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/RutinasProceso.h"
+#include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::sec2 {
@@ -85,7 +86,9 @@ void Depura_Normados_Anio(db::Database& base, const QString& clave, int anio) {
 
 void Asegura_Norma_Sistemas(db::Database& base) {
   if (core::Existe_Campo(base, QStringLiteral("SISEQUIC"), QStringLiteral("sieq_norm"))) return;
-  base.Execute(QStringLiteral("ALTER TABLE SISEQUIC ADD COLUMN sieq_norm INTEGER"), db::dbFailOnError);
+  // Through the table definition, so the column gets the type rules of the table's other columns.
+  auto definicion = base.TableDefs()[QStringLiteral("SISEQUIC")];
+  definicion.Fields().Append(definicion.CreateField(QStringLiteral("sieq_norm"), db::dbLong, 0));
 }
 
 std::pair<QString, QString> Divide_En(const QString& texto, QChar separador) {

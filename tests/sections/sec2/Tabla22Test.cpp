@@ -9,6 +9,7 @@
 #include "backup/ListaRespaldo.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
+#include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
@@ -240,7 +241,10 @@ TEST_F(Tabla22Prueba, GuardarYRecargarConservaTextosYOrden) {
 
 TEST_F(Tabla22Prueba, UnParametroBajoDosNormasNoDuplicaSusSistemas) {
   // A database made before the systems kept their norm gets the column when the form loads.
-  Ejecuta("ALTER TABLE SISEQUIC DROP COLUMN sieq_norm");
+  {
+    auto definicion = core::G().gdbBase.TableDefs()["SISEQUIC"];
+    definicion.Fields().Delete("sieq_norm");
+  }
   auto* f = Abre();
   ui::FlexGrid& g = *f->mshGrid;
   Llena(g, 3, "P1", "OTRA", "99", "Otro:x", "A,B");
