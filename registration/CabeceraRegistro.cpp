@@ -35,7 +35,8 @@ QPixmap Logo_Federal() {
   return imagen;
 }
 
-void Muestra_Cabecera_Registro(const std::array<ui::Label*, 3>& cabecera, ui::Image* logo, bool titulosPropios) {
+void Muestra_Cabecera_Registro(const std::array<ui::Label*, 3>& cabecera, ui::Image* logo,
+                               bool titulosPropios) {
   if (!frm_reg1::Vista_Estatal()) {
     cabecera[0]->SetCaption(kTextoVormelia);
     cabecera[1]->SetCaption(kTextoEstablecimientos + QStringLiteral(" DE"));

@@ -13,10 +13,10 @@ class Label;
 namespace zqv::registro {
 
 // The program's texts of the headings.
-extern const QString kTextoVormelia;        // "VORMELIA"
+extern const QString kTextoVormelia;          // "VORMELIA"
 extern const QString kTextoEstablecimientos;  // "PARA ESTABLECIMIENTOS INDUSTRIALES"
-extern const QString kTextoFederal;         // "JURISDICCIÓN FEDERAL"
-extern const QString kTextoAnio;            // "DURANTE EL AÑO"
+extern const QString kTextoFederal;           // "JURISDICCIÓN FEDERAL"
+extern const QString kTextoAnio;              // "DURANTE EL AÑO"
 
 // The logo of the federal edition: our own artwork.
 QPixmap Logo_Federal();

@@ -25,9 +25,10 @@ bool Hay_Filas(db::Database& base, const QString& sql, const QVariantList& valor
 
 QStringList Entradas_Telefonos(db::Database& base, const DuenoContactos& d, bool faxes) {
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT t.id_tipo_telefono, t.desc_tipo_telefono, f.codigo_area, f.numero, f.extension_clave "
-                     "FROM TELEFONO f INNER JOIN TIPO_TELEFONO t ON t.id_tipo_telefono = f.tipo_telefono "
-                     "WHERE f.ident_pgral = ? AND f.tipo_persona = ? AND f.ctcd_anio = ? AND ") +
+      QStringLiteral(
+          "SELECT t.id_tipo_telefono, t.desc_tipo_telefono, f.codigo_area, f.numero, f.extension_clave "
+          "FROM TELEFONO f INNER JOIN TIPO_TELEFONO t ON t.id_tipo_telefono = f.tipo_telefono "
+          "WHERE f.ident_pgral = ? AND f.tipo_persona = ? AND f.ctcd_anio = ? AND ") +
           Filtro_Tipo(faxes, QStringLiteral("f.tipo_telefono")),
       {d.nra, d.persona, d.anio}, db::dbOpenSnapshot);
   QStringList entradas;
@@ -46,23 +47,25 @@ QStringList Entradas_Telefonos(db::Database& base, const DuenoContactos& d, bool
 bool Existe_Telefono(db::Database& base, const DuenoContactos& d, const QString& numero,
                      const QString& extension, const QString& tipo) {
   // An entry without extension matches only rows that have none.
-  const QString ext = extension.isEmpty() ? QStringLiteral("extension_clave IS NULL")
-                                          : QStringLiteral("extension_clave = ?");
+  const QString ext =
+      extension.isEmpty() ? QStringLiteral("extension_clave IS NULL") : QStringLiteral("extension_clave = ?");
   QVariantList valores{d.nra.trimmed(), d.persona, d.anio, numero};
   if (!extension.isEmpty()) valores << extension;
   valores << tipo;
-  return Hay_Filas(base,
-                   QStringLiteral("SELECT numero FROM TELEFONO WHERE trim(ident_pgral) = ? AND tipo_persona = ? AND "
-                                  "ctcd_anio = ? AND numero = ? AND ") +
-                       ext + QStringLiteral(" AND tipo_telefono = ?"),
-                   valores);
+  return Hay_Filas(
+      base,
+      QStringLiteral("SELECT numero FROM TELEFONO WHERE trim(ident_pgral) = ? AND tipo_persona = ? AND "
+                     "ctcd_anio = ? AND numero = ? AND ") +
+          ext + QStringLiteral(" AND tipo_telefono = ?"),
+      valores);
 }
 
 bool Existe_Correo(db::Database& base, const DuenoContactos& d, const QString& direccion) {
-  return Hay_Filas(base,
-                   QStringLiteral("SELECT direccion_correo FROM CORREO_ELECTRONICO WHERE trim(ident_pgral) = ? AND "
-                                  "tipo_persona = ? AND ctcd_anio = ? AND direccion_correo = ?"),
-                   {d.nra.trimmed(), d.persona, d.anio, direccion});
+  return Hay_Filas(
+      base,
+      QStringLiteral("SELECT direccion_correo FROM CORREO_ELECTRONICO WHERE trim(ident_pgral) = ? AND "
+                     "tipo_persona = ? AND ctcd_anio = ? AND direccion_correo = ?"),
+      {d.nra.trimmed(), d.persona, d.anio, direccion});
 }
 
 QStringList Ladas_De_Estado(db::Database& base, const QString& entidad) {
@@ -80,10 +83,11 @@ void Guarda_Lista_Telefonos(db::Database& base, const DuenoContactos& d, bool fa
                             const std::vector<EntradaTelefono>& entradas) {
   // The list is replaced whole: a failure half way would leave the person without telephones.
   db::Transaccion transaccion(base);
-  base.Execute(QStringLiteral("DELETE FROM TELEFONO WHERE ident_pgral = ? AND tipo_persona = ? AND ctcd_anio = ? "
-                              "AND ") +
-                   Filtro_Tipo(faxes, QStringLiteral("tipo_telefono")),
-               {d.nra, d.persona, d.anio}, db::dbFailOnError);
+  base.Execute(
+      QStringLiteral("DELETE FROM TELEFONO WHERE ident_pgral = ? AND tipo_persona = ? AND ctcd_anio = ? "
+                     "AND ") +
+          Filtro_Tipo(faxes, QStringLiteral("tipo_telefono")),
+      {d.nra, d.persona, d.anio}, db::dbFailOnError);
   db::Statement inserta = base.Prepare(
       QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, codigo_area, numero, "
                      "extension_clave, ctcd_anio) VALUES (?, ?, ?, ?, ?, ?, ?)"));
@@ -93,7 +97,8 @@ void Guarda_Lista_Telefonos(db::Database& base, const DuenoContactos& d, bool fa
   transaccion.Commit();
 }
 
-void Guarda_Lista_Correos(db::Database& base, const DuenoContactos& d, const std::vector<EntradaCorreo>& entradas) {
+void Guarda_Lista_Correos(db::Database& base, const DuenoContactos& d,
+                          const std::vector<EntradaCorreo>& entradas) {
   db::Transaccion transaccion(base);
   base.Execute(QStringLiteral("DELETE FROM CORREO_ELECTRONICO WHERE ident_pgral = ? AND tipo_persona = ? AND "
                               "ctcd_anio = ?"),

@@ -32,6 +32,7 @@ QStringList Ladas_De_Estado(db::Database& base, const QString& entidad);
 void Guarda_Lista_Telefonos(db::Database& base, const DuenoContactos& d, bool faxes,
                             const std::vector<EntradaTelefono>& entradas);
 // Replaces the stored e-mail addresses by the entries.
-void Guarda_Lista_Correos(db::Database& base, const DuenoContactos& d, const std::vector<EntradaCorreo>& entradas);
+void Guarda_Lista_Correos(db::Database& base, const DuenoContactos& d,
+                          const std::vector<EntradaCorreo>& entradas);
 
 }  // namespace zqv::registro

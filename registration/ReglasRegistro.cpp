@@ -42,15 +42,19 @@ bool Es_Entero(const QString& t) {
 }  // namespace
 
 QString EmailValide(const QString& sMailVal) {
-  if (sMailVal.size() < 7) return QStringLiteral("La dirección de correo debe tener un mínimo de siete carácteres.");
-  if (!sMailVal.contains(QLatin1Char('@'))) return QStringLiteral("La dirección de correo debe contener el símbolo @.");
-  if (!sMailVal.contains(QLatin1Char('.'))) return QStringLiteral("La dirección de correo debe contener un punto.");
-  if (sMailVal.contains(QLatin1Char(' '))) return QStringLiteral("La dirección de correo no debe contener espacios.");
+  if (sMailVal.size() < 7)
+    return QStringLiteral("La dirección de correo debe tener un mínimo de siete carácteres.");
+  if (!sMailVal.contains(QLatin1Char('@')))
+    return QStringLiteral("La dirección de correo debe contener el símbolo @.");
+  if (!sMailVal.contains(QLatin1Char('.')))
+    return QStringLiteral("La dirección de correo debe contener un punto.");
+  if (sMailVal.contains(QLatin1Char(' ')))
+    return QStringLiteral("La dirección de correo no debe contener espacios.");
   const QString final_ = sMailVal.mid(sMailVal.lastIndexOf(QLatin1Char('.')) + 1).toLower();
   static const QStringList kDominios = {
-      QStringLiteral("net"),  QStringLiteral("com"),  QStringLiteral("org"),  QStringLiteral("edu"),
-      QStringLiteral("int"),  QStringLiteral("mil"),  QStringLiteral("gov"),  QStringLiteral("biz"),
-      QStringLiteral("pro"),  QStringLiteral("aero"), QStringLiteral("arpa"), QStringLiteral("name"),
+      QStringLiteral("net"),  QStringLiteral("com"),  QStringLiteral("org"),   QStringLiteral("edu"),
+      QStringLiteral("int"),  QStringLiteral("mil"),  QStringLiteral("gov"),   QStringLiteral("biz"),
+      QStringLiteral("pro"),  QStringLiteral("aero"), QStringLiteral("arpa"),  QStringLiteral("name"),
       QStringLiteral("coop"), QStringLiteral("info"), QStringLiteral("museo"), QStringLiteral("museum")};
   if (final_.size() != 2 && !kDominios.contains(final_))
     return QStringLiteral("La dirección de correo no tiene un dominio valido.");
@@ -106,7 +110,8 @@ bool Mismo_Domicilio(const DomicilioComparable& a, const DomicilioComparable& b)
 long Clave_Coordenada(const QString& grados, const QString& minutos) {
   const long g = std::lround(core::Val(grados));
   const long m = std::lround(core::Val(minutos));
-  return (QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')) + QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')))
+  return (QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')) +
+          QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')))
       .toLong();
 }
 

@@ -104,20 +104,25 @@ void frm_ObCo::Guarda1() {
   db::Database& base = G().gdbBase;
   const QString clave = G().gsReporte[0];
   db::Transaccion transaccion(base);
-  db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT obco_clve_sis FROM OBACLASUG WHERE obco_clve_sis = ?"), {clave}, db::dbOpenSnapshot);
+  db::Recordset rs =
+      base.OpenRecordset(QStringLiteral("SELECT obco_clve_sis FROM OBACLASUG WHERE obco_clve_sis = ?"),
+                         {clave}, db::dbOpenSnapshot);
   const bool existe = !rs.Eof();
   rs.Close();
   if (!existe)
-    base.Execute(QStringLiteral("INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla, obco_com_sug) VALUES (?, ' ', ' ')"),
-                 {clave}, db::dbFailOnError);
-  base.Execute(QStringLiteral("UPDATE OBACLASUG SET obco_obs_acla = ?, obco_com_sug = ? WHERE obco_clve_sis = ?"),
-               {txtObserv->Text(), txtComent->Text(), clave}, db::dbFailOnError);
+    base.Execute(
+        QStringLiteral(
+            "INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla, obco_com_sug) VALUES (?, ' ', ' ')"),
+        {clave}, db::dbFailOnError);
+  base.Execute(
+      QStringLiteral("UPDATE OBACLASUG SET obco_obs_acla = ?, obco_com_sug = ? WHERE obco_clve_sis = ?"),
+      {txtObserv->Text(), txtComent->Text(), clave}, db::dbFailOnError);
   transaccion.Commit();
 }
 
 void frm_ObCo::Texto_KeyPress(int& KeyAscii) {
-  if (KeyAscii == core::kTeclaRetroceso || KeyAscii == core::kTeclaEnter || KeyAscii == core::kTeclaEscape) return;
+  if (KeyAscii == core::kTeclaRetroceso || KeyAscii == core::kTeclaEnter || KeyAscii == core::kTeclaEscape)
+    return;
   static const QString kValidos = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜÖ.,");
   if (!kValidos.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) KeyAscii = 0;
 }

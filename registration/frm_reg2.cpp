@@ -51,16 +51,17 @@ constexpr int kAnchoForma = 11250;
 constexpr int kAnchoMarco = 11040;
 constexpr int kAltoCaja = 315;
 constexpr int kTopMarco2 = 1380;
-constexpr int kAltoMarco2 = 4560;
+constexpr int kAltoMarco2 = 4380;
 constexpr int kTopMarco3 = kTopMarco2 + kAltoMarco2 + 60;
-constexpr int kAltoMarco3 = 3720;
-constexpr int kTopBotones = kTopMarco3 + kAltoMarco3 + 90;
-constexpr int kAltoForma = kTopBotones + 1000;
+constexpr int kAltoMarco3 = 3600;
+constexpr int kTopBotones = kTopMarco3 + kAltoMarco3 + 60;
+constexpr int kAltoForma = kTopBotones + 960;
 
 QString Recorta(const QString& t) { return core::Recorta_Blancos(t); }
 bool Vacio(const QString& t) { return Recorta(t).isEmpty(); }
 
-Label* Etiqueta(QWidget* padre, const QString& texto, int left, int top, int ancho, const QString& nombre = {}) {
+Label* Etiqueta(QWidget* padre, const QString& texto, int left, int top, int ancho,
+                const QString& nombre = {}) {
   auto* l = new Label(padre, nombre, texto);
   l->Move(left, top + 30, ancho, 255);
   return l;
@@ -150,22 +151,24 @@ void frm_reg2::Crea_Controles() {
   TxtCP = Caja(f, QStringLiteral("TxtCP"), 5, 7860, 2670, 1200);
   lblLocalidad_[0] = Etiqueta(f, QStringLiteral("Localidad (excepto D.F.):"), 120, 3060, 2400);
   TxtLocalidad = Caja(f, QStringLiteral("TxtLocalidad"), 80, 2580, 3060, 8340);
-  lblEntFed = Etiqueta(f, QStringLiteral("Entidad Federativa:"), 120, 3450, 4800, QStringLiteral("lblEntFed"));
+  lblEntFed =
+      Etiqueta(f, QStringLiteral("Entidad Federativa:"), 120, 3450, 4800, QStringLiteral("lblEntFed"));
   lblEntFed->setMinimumHeight(0);
   CboEntFed = Lista(f, QStringLiteral("CboEntFed"), 1980, 3450, 3600);
   Etiqueta(f, QStringLiteral("Municipio o Delegación:"), 5760, 3450, 2200);
   CboMunDel = Lista(f, QStringLiteral("CboMunDel"), 7980, 3450, 2940);
-  Etiqueta(f, QStringLiteral("Teléfonos (incluir clave de larga distancia)"), 120, 3960, 4000);
-  txtTelefono = Caja(f, QStringLiteral("txtTelefono"), 15, 4140, 3960, 1500);
-  Etiqueta(f, QStringLiteral("Correo electrónico:"), 6240, 3960, 1800);
-  txtCorreoElectronico = Caja(f, QStringLiteral("txtCorreoElectronico"), 50, 8040, 3960, 2280);
-  txtFax = Caja(f, QStringLiteral("txtFax"), 15, 4140, 4320, 1500);
+  Etiqueta(f, QStringLiteral("Teléfonos (incluir clave de larga distancia)"), 120, 3900, 4000);
+  txtTelefono = Caja(f, QStringLiteral("txtTelefono"), 15, 4140, 3900, 1500);
+  Etiqueta(f, QStringLiteral("Correo electrónico:"), 6240, 3900, 1800);
+  txtCorreoElectronico = Caja(f, QStringLiteral("txtCorreoElectronico"), 50, 8040, 3900, 2280);
+  txtFax = Caja(f, QStringLiteral("txtFax"), 15, 4140, 3900, 1500);
 
   // Point 11: the address for notifications.
   Frame3 = new Frame(this, QStringLiteral("Frame3"));
   Frame3->Move(60, kTopMarco3, kAnchoMarco, kAltoMarco3);
   f = Frame3;
-  auto* titulo3 = Etiqueta(f, QStringLiteral("11) DOMICILIO PARA OIR Y RECIBIR NOTIFICACIONES"), 120, 150, 5400);
+  auto* titulo3 =
+      Etiqueta(f, QStringLiteral("11) DOMICILIO PARA OIR Y RECIBIR NOTIFICACIONES"), 120, 150, 5400);
   titulo3->setFont(negrita);
   Etiqueta(f, QStringLiteral("(Sólo en caso de ser diferente al del establecimiento):"), 5580, 150, 5300);
   Etiqueta(f, kCalle, 120, 480, 7000);
@@ -191,14 +194,14 @@ void frm_reg2::Crea_Controles() {
   txtTelefonoNot = Caja(f, QStringLiteral("txtTelefonoNot"), 15, 4140, 3180, 1500);
   Etiqueta(f, QStringLiteral("Correo electrónico:"), 6240, 3180, 1800);
   txtMailNot = Caja(f, QStringLiteral("txtMailNot"), 50, 8040, 3180, 2280);
-  txtFaxNot = Caja(f, QStringLiteral("txtFaxNot"), 15, 4140, 3540, 1500);
+  txtFaxNot = Caja(f, QStringLiteral("txtFaxNot"), 15, 4140, 3180, 1500);
 
   // The contact buttons beside their markers; the fax ones are never offered.
   const struct {
     QWidget* padre;
     int left, top;
-  } botones[6] = {{Frame2, 5700, 3960}, {Frame2, 10380, 3960}, {Frame2, 5700, 4320},
-                  {Frame3, 5700, 3180}, {Frame3, 10380, 3180}, {Frame3, 5700, 3540}};
+  } botones[6] = {{Frame2, 5700, 3900}, {Frame2, 10380, 3900}, {Frame2, 5700, 3900},
+                  {Frame3, 5700, 3180}, {Frame3, 10380, 3180}, {Frame3, 5700, 3180}};
   for (int i = 0; i < 6; ++i) {
     auto* b = new CommandButton(botones[i].padre, QStringLiteral("cmdAgTel"), QStringLiteral("..."));
     b->SetIndex(i);
@@ -232,23 +235,31 @@ void frm_reg2::Crea_Controles() {
 
 void frm_reg2::Conecta_Eventos() {
   const std::pair<TextBox*, int> filtros[] = {
-      {TxtCalle, kConjuntoCalle},         {txtEntCalle2, kConjuntoCalle},    {TxtParque, kConjuntoCalle},
-      {txtEntCalle1, kConjuntoTexto},     {TxtNumeros, kConjuntoTexto},      {txtNoInterior, kConjuntoTexto},
-      {TxtColonia, kConjuntoTexto},       {TxtLocalidad, kConjuntoTexto},    {TxtCalleNot, kConjuntoTexto},
-      {txtEntCalle1Not, kConjuntoTexto},  {txtEntCalle2Not, kConjuntoTexto}, {TxtNumerosNot, kConjuntoTexto},
-      {txtNoInteriorNot, kConjuntoTexto}, {TxtColoniaNot, kConjuntoTexto},   {TxtLocalidadNot, kConjuntoTexto},
-      {TxtCP, kConjuntoDigitos},          {TxtCPNot, kConjuntoDigitos},      {txtTelefono, kConjuntoTelefono},
-      {txtFax, kConjuntoTelefono},        {txtTelefonoNot, kConjuntoTelefono}, {txtFaxNot, kConjuntoTelefono}};
+      {TxtCalle, kConjuntoCalle},         {txtEntCalle2, kConjuntoCalle},
+      {TxtParque, kConjuntoCalle},        {txtEntCalle1, kConjuntoTexto},
+      {TxtNumeros, kConjuntoTexto},       {txtNoInterior, kConjuntoTexto},
+      {TxtColonia, kConjuntoTexto},       {TxtLocalidad, kConjuntoTexto},
+      {TxtCalleNot, kConjuntoTexto},      {txtEntCalle1Not, kConjuntoTexto},
+      {txtEntCalle2Not, kConjuntoTexto},  {TxtNumerosNot, kConjuntoTexto},
+      {txtNoInteriorNot, kConjuntoTexto}, {TxtColoniaNot, kConjuntoTexto},
+      {TxtLocalidadNot, kConjuntoTexto},  {TxtCP, kConjuntoDigitos},
+      {TxtCPNot, kConjuntoDigitos},       {txtTelefono, kConjuntoTelefono},
+      {txtFax, kConjuntoTelefono},        {txtTelefonoNot, kConjuntoTelefono},
+      {txtFaxNot, kConjuntoTelefono}};
   for (const auto& [caja, conjunto] : filtros) {
     const int c = conjunto;
-    connect(caja, &TextBox::KeyPress, this, [c](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, c); });
+    connect(caja, &TextBox::KeyPress, this,
+            [c](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, c); });
   }
   for (ComboBox* lista : {CboEntFed, CboMunDel, CboEntFedNot, CboMunDelNot})
     connect(lista, &ComboBox::KeyPress, this, &frm_reg2::Lista_KeyPress);
   connect(CboEntFed, &ComboBox::Click, this, [this] { Llena_Municipios(CboEntFed, CboMunDel, false); });
-  connect(CboEntFedNot, &ComboBox::Click, this, [this] { Llena_Municipios(CboEntFedNot, CboMunDelNot, true); });
-  for (int i = 0; i < 3; ++i) connect(OptReg3_[i], &OptionButton::Click, this, [this, i] { OptReg3_Click(i); });
-  for (int i = 0; i < 6; ++i) connect(cmdAgTel_[i], &CommandButton::Click, this, [this, i] { cmdAgTel_Click(i); });
+  connect(CboEntFedNot, &ComboBox::Click, this,
+          [this] { Llena_Municipios(CboEntFedNot, CboMunDelNot, true); });
+  for (int i = 0; i < 3; ++i)
+    connect(OptReg3_[i], &OptionButton::Click, this, [this, i] { OptReg3_Click(i); });
+  for (int i = 0; i < 6; ++i)
+    connect(cmdAgTel_[i], &CommandButton::Click, this, [this, i] { cmdAgTel_Click(i); });
   connect(cmdGuardar, &CommandButton::Click, this, &frm_reg2::cmdGuardar_Click);
   connect(cmdCerrar, &CommandButton::Click, this, &frm_reg2::cmdCerrar_Click);
   connect(cmdAnterior, &CommandButton::Click, this, &frm_reg2::cmdAnterior_Click);
@@ -335,17 +346,19 @@ void frm_reg2::Llena_Municipios(ComboBox* estados, ComboBox* municipios, bool or
 
 bool frm_reg2::Muestra_Direccion(const QString& persona, bool establecimiento) {
   core::Globales& g = G();
-  const Cajas c = establecimiento
-                      ? Cajas{TxtCalle,   txtEntCalle1, txtEntCalle2, TxtNumeros, txtNoInterior,
-                              TxtColonia, TxtLocalidad, TxtCP,        CboEntFed,  CboMunDel}
-                      : Cajas{TxtCalleNot,   txtEntCalle1Not, txtEntCalle2Not, TxtNumerosNot, txtNoInteriorNot,
-                              TxtColoniaNot, TxtLocalidadNot, TxtCPNot,        CboEntFedNot,  CboMunDelNot};
+  const Cajas c = establecimiento ? Cajas{TxtCalle,   txtEntCalle1, txtEntCalle2, TxtNumeros, txtNoInterior,
+                                          TxtColonia, TxtLocalidad, TxtCP,        CboEntFed,  CboMunDel}
+                                  : Cajas{TxtCalleNot,      txtEntCalle1Not, txtEntCalle2Not, TxtNumerosNot,
+                                          txtNoInteriorNot, TxtColoniaNot,   TxtLocalidadNot, TxtCPNot,
+                                          CboEntFedNot,     CboMunDelNot};
   // The year's row; for the establishment, else the row without a year that the first page
   // writes with the state and municipality of a provisional number.
   db::Recordset rs = g.gdbBase.OpenRecordset(
-      QStringLiteral("SELECT * FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = ? AND (ctcd_anio = ? OR "
-                     "(? AND (ctcd_anio IS NULL OR ctcd_anio = ''))) ORDER BY ctcd_anio IS NULL OR ctcd_anio = ''"),
-      {g.gsReporte[1], persona, QString::number(g.gnAnioReporte), establecimiento ? 1 : 0}, db::dbOpenSnapshot);
+      QStringLiteral(
+          "SELECT * FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = ? AND (ctcd_anio = ? OR "
+          "(? AND (ctcd_anio IS NULL OR ctcd_anio = ''))) ORDER BY ctcd_anio IS NULL OR ctcd_anio = ''"),
+      {g.gsReporte[1], persona, QString::number(g.gnAnioReporte), establecimiento ? 1 : 0},
+      db::dbOpenSnapshot);
   if (rs.Eof()) {
     rs.Close();
     return false;
@@ -373,14 +386,16 @@ void frm_reg2::Llena_Forma2() {
   const QString nra = g.gsReporte[1];
   const QString anio = QString::number(g.gnAnioReporte);
   if (frm_reg1::Vista_Estatal()) {
-    const QString clave = core::Lee_Configuracion(QStringLiteral("[PRESENTACION]"), QStringLiteral("CLAVEEDO"));
+    const QString clave =
+        core::Lee_Configuracion(QStringLiteral("[PRESENTACION]"), QStringLiteral("CLAVEEDO"));
     if (!clave.isEmpty()) {
       core::Selecciona_Elemento_Lista(*CboEntFed, clave, true);
       if (CboEntFed->ListIndex() >= 0) {
         CboEntFed->SetLocked(true);
         CboEntFed->SetVisible(false);
-        lblEntFed->SetCaption(QStringLiteral("Entidad Federativa: ") +
-                              core::Lee_Configuracion(QStringLiteral("[PRESENTACION]"), QStringLiteral("ESTADO")));
+        lblEntFed->SetCaption(
+            QStringLiteral("Entidad Federativa: ") +
+            core::Lee_Configuracion(QStringLiteral("[PRESENTACION]"), QStringLiteral("ESTADO")));
       }
     }
   }
@@ -388,8 +403,9 @@ void frm_reg2::Llena_Forma2() {
 
   // The setting of the open year; an establishment's first row holds only its number.
   db::Recordset rs = g.gdbBase.OpenRecordset(
-      QStringLiteral("SELECT esta_ind, esta_npin FROM ESTABLE WHERE esta_nra = ? ORDER BY (esta_anio = ?) DESC, "
-                     "esta_anio IS NULL, esta_anio DESC"),
+      QStringLiteral(
+          "SELECT esta_ind, esta_npin FROM ESTABLE WHERE esta_nra = ? ORDER BY (esta_anio = ?) DESC, "
+          "esta_anio IS NULL, esta_anio DESC"),
       {nra, anio}, db::dbOpenSnapshot);
   if (!rs.Eof()) {
     const QString ambito = rs[QStringLiteral("esta_ind")].toString();
@@ -403,7 +419,8 @@ void frm_reg2::Llena_Forma2() {
   Muestra_Direccion(kNotificaciones, false);
 
   rs = g.gdbBase.OpenRecordset(
-      QStringLiteral("SELECT tipo_persona, tipo_telefono FROM TELEFONO WHERE ident_pgral = ? AND ctcd_anio = ?"),
+      QStringLiteral(
+          "SELECT tipo_persona, tipo_telefono FROM TELEFONO WHERE ident_pgral = ? AND ctcd_anio = ?"),
       {nra, anio}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const bool fax = rs[QStringLiteral("tipo_telefono")].toString() == QLatin1String("04") ||
@@ -430,8 +447,8 @@ void frm_reg2::Bloquea_Domicilio() {
     for (OptionButton* o : OptReg3_) o->SetEnabled(false);
     if (option_sarvidena_1) option_sarvidena_1->SetEnabled(false);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{TxtCalle, TxtParque, TxtNumeros, txtNoInterior, TxtColonia, TxtCP,
-                                                    TxtLocalidad, CboEntFed, CboMunDel})
+  for (QWidget* w : std::initializer_list<QWidget*>{TxtCalle, TxtParque, TxtNumeros, txtNoInterior,
+                                                    TxtColonia, TxtCP, TxtLocalidad, CboEntFed, CboMunDel})
     w->setEnabled(false);
   txtEntCalle1->SetEnabled(true);
   txtEntCalle2->SetEnabled(true);
@@ -450,7 +467,8 @@ bool frm_reg2::Valida_Direcciones() {
     return false;
   };
   const QString entreCalles = QStringLiteral("Especifique entre qué calles se encuentra su establecimiento.");
-  if (OptReg3_[2]->Value() && Vacio(TxtParque->Text())) return falla(QStringLiteral("Especifique Otros."), TxtParque);
+  if (OptReg3_[2]->Value() && Vacio(TxtParque->Text()))
+    return falla(QStringLiteral("Especifique Otros."), TxtParque);
   if (!OptReg3_[2]->Value() && !OptReg3_[0]->Value() && !OptReg3_[1]->Value())
     return falla(QStringLiteral("Especifique el parque o puerto industrial."), nullptr);
   if (Vacio(TxtCalle->Text())) return falla(QStringLiteral("Especifique el Nombre de la calle."), TxtCalle);
@@ -465,19 +483,21 @@ bool frm_reg2::Valida_Direcciones() {
     CboEntFed->SetVisible(true);
     return falla(QStringLiteral("Especifique la Entidad Federativa."), CboEntFed);
   }
-  if (Vacio(CboMunDel->Text())) return falla(QStringLiteral("Especifique el Municipio o Delegación."), CboMunDel);
+  if (Vacio(CboMunDel->Text()))
+    return falla(QStringLiteral("Especifique el Municipio o Delegación."), CboMunDel);
   if (Vacio(txtTelefono->Text()) && OptReg3_[0]->Value())
     return falla(QStringLiteral("Especifique el teléfono."), txtTelefono);
 
   bool notificacion = false;
-  for (TextBox* c : {TxtCalleNot, txtEntCalle1Not, txtEntCalle2Not, TxtNumerosNot, txtNoInteriorNot, TxtColoniaNot,
-                     TxtCPNot, TxtLocalidadNot})
+  for (TextBox* c : {TxtCalleNot, txtEntCalle1Not, txtEntCalle2Not, TxtNumerosNot, txtNoInteriorNot,
+                     TxtColoniaNot, TxtCPNot, TxtLocalidadNot})
     notificacion = notificacion || !Vacio(c->Text());
   notificacion = notificacion || !Vacio(CboEntFedNot->Text()) || !Vacio(CboMunDelNot->Text());
   if (notificacion) {
     const QString entreNot =
         QStringLiteral("Especifique entre qué calles se encuentra el domicilio para notificaciones.");
-    if (Vacio(TxtCalleNot->Text())) return falla(QStringLiteral("Especifique el Nombre de la calle."), TxtCalleNot);
+    if (Vacio(TxtCalleNot->Text()))
+      return falla(QStringLiteral("Especifique el Nombre de la calle."), TxtCalleNot);
     if (Vacio(txtEntCalle1Not->Text())) return falla(entreNot, txtEntCalle1Not);
     if (Vacio(txtEntCalle2Not->Text())) return falla(entreNot, txtEntCalle2Not);
     if (Vacio(TxtNumerosNot->Text())) return falla(QStringLiteral("Especifique el Número."), TxtNumerosNot);
@@ -486,8 +506,9 @@ bool frm_reg2::Valida_Direcciones() {
       return falla(QStringLiteral("Especifique la Entidad Federativa."), CboEntFedNot);
     if (Vacio(CboMunDelNot->Text()))
       return falla(QStringLiteral("Especifique el Municipio o Delegación."), CboMunDelNot);
-    if (Mismo_Domicilio({TxtCalle->Text(), TxtNumeros->Text(), TxtCP->Text(), txtNoInterior->Text()},
-                        {TxtCalleNot->Text(), TxtNumerosNot->Text(), TxtCPNot->Text(), txtNoInteriorNot->Text()}))
+    if (Mismo_Domicilio(
+            {TxtCalle->Text(), TxtNumeros->Text(), TxtCP->Text(), txtNoInterior->Text()},
+            {TxtCalleNot->Text(), TxtNumerosNot->Text(), TxtCPNot->Text(), txtNoInteriorNot->Text()}))
       return falla(QStringLiteral("Las direcciones no pueden ser las mismas."), TxtCalleNot,
                    QStringLiteral("Direcciones repetidas"));
   }
@@ -498,10 +519,12 @@ bool frm_reg2::Criterios_Direccion() {
   const QString nra = G().gsReporte[1];
   QString entidad = QStringLiteral("1");
   if (!Vacio(CboEntFed->Text()) && Estado_De_NRA(nra) != Codigo(CboEntFed, 2)) entidad = QStringLiteral("0");
-  if (!Vacio(CboMunDel->Text()) && Municipio_De_NRA(nra) != Codigo(CboMunDel, 5)) entidad = QStringLiteral("0");
+  if (!Vacio(CboMunDel->Text()) && Municipio_De_NRA(nra) != Codigo(CboMunDel, 5))
+    entidad = QStringLiteral("0");
   const QString telefono = Vacio(txtTelefono->Text()) ? QStringLiteral("0") : QStringLiteral("1");
 
-  for (const auto& [criterio, valor] : {std::pair{kCriterioEntidad, entidad}, std::pair{kCriterioTelefono, telefono}}) {
+  for (const auto& [criterio, valor] :
+       {std::pair{kCriterioEntidad, entidad}, std::pair{kCriterioTelefono, telefono}}) {
     const QString texto = core::Registra_Resultado_Criterio(criterio, valor);
     if (texto.isEmpty()) continue;
     const qsizetype pesos = texto.indexOf(QLatin1Char('$'));
@@ -529,24 +552,30 @@ bool frm_reg2::Criterios_Direccion() {
 void frm_reg2::Escribe_Direccion(const QString& persona, bool establecimiento) {
   core::Globales& g = G();
   db::Database& base = g.gdbBase;
-  const Cajas c = establecimiento
-                      ? Cajas{TxtCalle,   txtEntCalle1, txtEntCalle2, TxtNumeros, txtNoInterior,
-                              TxtColonia, TxtLocalidad, TxtCP,        CboEntFed,  CboMunDel}
-                      : Cajas{TxtCalleNot,   txtEntCalle1Not, txtEntCalle2Not, TxtNumerosNot, txtNoInteriorNot,
-                              TxtColoniaNot, TxtLocalidadNot, TxtCPNot,        CboEntFedNot,  CboMunDelNot};
+  const Cajas c = establecimiento ? Cajas{TxtCalle,   txtEntCalle1, txtEntCalle2, TxtNumeros, txtNoInterior,
+                                          TxtColonia, TxtLocalidad, TxtCP,        CboEntFed,  CboMunDel}
+                                  : Cajas{TxtCalleNot,      txtEntCalle1Not, txtEntCalle2Not, TxtNumerosNot,
+                                          txtNoInteriorNot, TxtColoniaNot,   TxtLocalidadNot, TxtCPNot,
+                                          CboEntFedNot,     CboMunDelNot};
   const QString nra = g.gsReporte[1];
   const QString anio = txtYear->Text();
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT rowid FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = ? AND (ctcd_anio = ? OR "
-                     "(? AND (ctcd_anio IS NULL OR ctcd_anio = ''))) ORDER BY ctcd_anio IS NULL OR ctcd_anio = ''"),
+      QStringLiteral(
+          "SELECT rowid FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = ? AND (ctcd_anio = ? OR "
+          "(? AND (ctcd_anio IS NULL OR ctcd_anio = ''))) ORDER BY ctcd_anio IS NULL OR ctcd_anio = ''"),
       {nra, persona, anio, establecimiento ? 1 : 0}, db::dbOpenSnapshot);
   const QVariant fila = rs.Eof() ? QVariant() : rs.Fields(0).Value();
   rs.Close();
-  QStringList columnas = {QStringLiteral("ident_pgral"),         QStringLiteral("tipo_persona"),
-                          QStringLiteral("calle"),               QStringLiteral("numero_exterior"),
-                          QStringLiteral("numero_interior"),     QStringLiteral("colonia_barrio"),
-                          QStringLiteral("localidad_poblacion"), QStringLiteral("codigo_postal"),
-                          QStringLiteral("entre_calle1"),        QStringLiteral("entre_calle2"),
+  QStringList columnas = {QStringLiteral("ident_pgral"),
+                          QStringLiteral("tipo_persona"),
+                          QStringLiteral("calle"),
+                          QStringLiteral("numero_exterior"),
+                          QStringLiteral("numero_interior"),
+                          QStringLiteral("colonia_barrio"),
+                          QStringLiteral("localidad_poblacion"),
+                          QStringLiteral("codigo_postal"),
+                          QStringLiteral("entre_calle1"),
+                          QStringLiteral("entre_calle2"),
                           QStringLiteral("ctcd_anio")};
   QVariantList valores{nra,
                        persona,
@@ -571,8 +600,8 @@ void frm_reg2::Escribe_Direccion(const QString& persona, bool establecimiento) {
   QString sql;
   if (fila.isNull()) {
     sql = QStringLiteral("INSERT INTO DIRECCION (") + columnas.join(QStringLiteral(", ")) +
-          QStringLiteral(") VALUES (") + QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-          QStringLiteral(")");
+          QStringLiteral(") VALUES (") +
+          QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral(")");
   } else {
     sql = QStringLiteral("UPDATE DIRECCION SET ") + columnas.join(QStringLiteral(" = ?, ")) +
           QStringLiteral(" = ? WHERE rowid = ?");
@@ -605,8 +634,9 @@ void frm_reg2::Guarda_Direcciones() {
       ambito = OptReg3_[1]->Value() ? QStringLiteral("PI") : QStringLiteral("OT");
       nombre = Recorta(TxtParque->Text());
     }
-    base.Execute(QStringLiteral("UPDATE ESTABLE SET esta_ind = ?, esta_npin = ? WHERE esta_nra = ? AND esta_anio = ?"),
-                 {ambito, nombre, nra, anio}, db::dbFailOnError);
+    base.Execute(
+        QStringLiteral("UPDATE ESTABLE SET esta_ind = ?, esta_npin = ? WHERE esta_nra = ? AND esta_anio = ?"),
+        {ambito, nombre, nra, anio}, db::dbFailOnError);
     if (!Vacio(TxtCalleNot->Text())) Escribe_Direccion(kNotificaciones, false);
     transaccion.Commit();
   }
@@ -618,9 +648,10 @@ void frm_reg2::Guarda_Direcciones() {
 
 bool frm_reg2::Confirma_Domicilio() {
   if (!TxtCalle->Enabled()) return true;
-  return MsgBox(QStringLiteral("¿Son Correctos los datos?, una vez guardada la información no podrá modificar "
-                               "algunos datos del punto 10"),
-                vbYesNo | vbQuestion, QStringLiteral("Datos de Registro")) == vbYes;
+  return MsgBox(
+             QStringLiteral("¿Son Correctos los datos?, una vez guardada la información no podrá modificar "
+                            "algunos datos del punto 10"),
+             vbYesNo | vbQuestion, QStringLiteral("Datos de Registro")) == vbYes;
 }
 
 void frm_reg2::Sale_A(int entrada) {
@@ -674,7 +705,8 @@ void frm_reg2::cmdAgTel_Click(int Index) {
 void frm_reg2::OptReg3_Click(int Index) { TxtParque->SetEnabled(Index != 0); }
 
 void frm_reg2::Lista_KeyPress(int& KeyAscii) {
-  if (KeyAscii == core::kTeclaRetroceso || KeyAscii == core::kTeclaEnter || KeyAscii == core::kTeclaEscape) return;
+  if (KeyAscii == core::kTeclaRetroceso || KeyAscii == core::kTeclaEnter || KeyAscii == core::kTeclaEscape)
+    return;
   static const QString kValidos = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZ&");
   const QChar c(ushort(core::Mayuscula_Ansi(KeyAscii)));
   if (!kValidos.contains(c)) KeyAscii = 0;

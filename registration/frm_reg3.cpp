@@ -92,7 +92,7 @@ frm_reg3::frm_reg3() : Forma(QStringLiteral("frm_reg3"), true) {
 
 void frm_reg3::Crea_Controles() {
   SetCaption(QStringLiteral("Datos de registro 3/3"));
-  Move(0, 0, kAnchoForma, 10200);
+  Move(0, 0, kAnchoForma, 10560);
 
   frmreg1 = new Frame(this, QStringLiteral("frmreg1"));
   frmreg1->Move(60, 0, kAnchoMarco, 1335);
@@ -132,7 +132,8 @@ void frm_reg3::Crea_Controles() {
   const char* const unidades[3] = {"grados", "minutos", "segundos"};
   for (int fila = 0; fila < 2; ++fila) {
     const int top = 480 + fila * 390;
-    Etiqueta(f, fila == 0 ? QStringLiteral("Latitud Norte:") : QStringLiteral("Longitud Oeste:"), 120, top, 1500);
+    Etiqueta(f, fila == 0 ? QStringLiteral("Latitud Norte:") : QStringLiteral("Longitud Oeste:"), 120, top,
+             1500);
     for (int j = 0; j < 3; ++j) {
       const int i = fila * 3 + j + 1;
       auto* t = Caja(f, QStringLiteral("Text1"), j == 0 ? 5 : 0, 1680 + j * 1740, top, 720);
@@ -181,10 +182,12 @@ void frm_reg3::Crea_Controles() {
   auto* capital = new Frame(f, QStringLiteral("fraCapital"));
   capital->SetBorderStyle(0);
   capital->Move(3120, 3300, 7800, 420);
-  const char* const opciones[4] = {"Mayoría extranjero", "Sólo extranjero", "Mayoría nacional", "Sólo nacional"};
+  const char* const opciones[4] = {"Mayoría extranjero", "Sólo extranjero", "Mayoría nacional",
+                                   "Sólo nacional"};
   OptionButton** botones[4] = {&Option3, &Option4, &Option5, &Option6};
   for (int i = 0; i < 4; ++i) {
-    *botones[i] = new OptionButton(capital, QStringLiteral("Option%1").arg(i + 3), QString::fromUtf8(opciones[i]));
+    *botones[i] =
+        new OptionButton(capital, QStringLiteral("Option%1").arg(i + 3), QString::fromUtf8(opciones[i]));
     (*botones[i])->Move(60 + i * 1920, 60, 1900, 285);
   }
 
@@ -203,8 +206,8 @@ void frm_reg3::Crea_Controles() {
 
   // 18) Chamber, 19) parent company, 20) Dun and Bradstreet.
   Etiqueta(f, QStringLiteral("18) CÁMARA A LA QUE PERTENECE:"), 120, 5070, 3200, true);
-  txtNomCamara = Caja(f, QStringLiteral("txtNomCamara"), 50, 3360, 5070, 3960);
-  Etiqueta(f, QStringLiteral("NÚMERO DE REGISTRO:"), 7440, 5070, 1900);
+  txtNomCamara = Caja(f, QStringLiteral("txtNomCamara"), 50, 3360, 5070, 3600);
+  Etiqueta(f, QStringLiteral("NÚMERO DE REGISTRO:"), 7080, 5070, 2200);
   txtNumRegCamara = Caja(f, QStringLiteral("txtNumRegCamara"), 12, 9360, 5070, 1500);
   Etiqueta(f, QStringLiteral("19) DATOS DE LA COMPAÑIA MATRIZ O CORPORATIVO"), 120, 5520, 6000, true);
   Etiqueta(f, QStringLiteral("Nombre:"), 120, 5880, 900);
@@ -216,7 +219,8 @@ void frm_reg3::Crea_Controles() {
   Etiqueta(f, QStringLiteral("Número Dun and Brand Street:"), 6300, 6270, 2700);
   txtDNBCorp = Caja(f, QStringLiteral("txtDNBCorp"), 25, 9060, 6270, 1800);
   const QString ayudaDuns = QStringLiteral(
-      "(para mayor información consultar  el capítulo 4 (apartado 4.2) del Instructivo de llenado de la ZQV)");
+      "(para mayor información consultar  el capítulo 4 (apartado 4.2) del Instructivo de llenado de la "
+      "ZQV)");
   Label* duns =
       Etiqueta(f, QStringLiteral("20) NÚMERO DUN AND BRADSTREET DEL ESTABLECIMIENTO"), 120, 6780, 5400, true);
   duns->SetToolTipText(ayudaDuns);
@@ -228,7 +232,7 @@ void frm_reg3::Crea_Controles() {
   lblAviso1->Move(120, 9120, 5100, 480);
   Label7 = new Label(this, QStringLiteral("Label7"), QStringLiteral("Vormelia Estatal 2014 Vers. 1.0"));
   Label7->SetWordWrap(true);
-  Label7->Move(120, 9600, 5100, 255);
+  Label7->Move(120, 9630, 5100, 480);
 
   const int topBotones = 9180;
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"));
@@ -236,7 +240,8 @@ void frm_reg3::Crea_Controles() {
   cmdGuardar->SetToolTipText(QStringLiteral("Guardar los datos"));
   cmdAnterior = new CommandButton(this, QStringLiteral("cmdAnterior"), QStringLiteral("<< Anterior"));
   cmdAnterior->Move(6810, topBotones, 1395, 555);
-  cmdAnterior->SetToolTipText(QStringLiteral("Guarda los datos y regresa a la sección de datos de dirección"));
+  cmdAnterior->SetToolTipText(
+      QStringLiteral("Guarda los datos y regresa a la sección de datos de dirección"));
   cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"));
   cmdCerrar->Move(8265, topBotones, 1395, 555);
   cmdCerrar->SetToolTipText(QStringLiteral("Cerrar ventana"));
@@ -247,20 +252,25 @@ void frm_reg3::Crea_Controles() {
 
 void frm_reg3::Conecta_Eventos() {
   std::vector<std::pair<TextBox*, int>> filtros = {
-      {txtEmp, kConjuntoDecimal},          {txtObre, kConjuntoDecimal},         {txtHorasLunVie, kConjuntoDecimal},
-      {txtHorasSab, kConjuntoDecimal},     {txtHorasDom, kConjuntoDecimal},     {txtSemanas, kConjuntoDecimal},
-      {txtDia, kConjuntoDigitos},          {txtMes, kConjuntoDigitos},          {txtAnioFIOP, kConjuntoDigitos},
-      {txtDiaAnterior, kConjuntoDigitos},  {txtMesAnterior, kConjuntoDigitos},  {txtYearAnterior, kConjuntoDigitos},
-      {NombreAnterior, kConjuntoTexto},    {txtNraant, kConjuntoClaveGuiones},  {txtNomCamara, kConjuntoTexto},
-      {txtNumRegCamara, kConjuntoTexto},   {TxtCorpor, kConjuntoTexto},         {txtPais, kConjuntoTexto},
-      {txtEstado, kConjuntoTexto},         {txtDNBCorp, kConjuntoTexto},        {txtDUN_BRANDSREET, kConjuntoClave},
-      {Text1_[0], kConjuntoSigno}};
+      {txtEmp, kConjuntoDecimal},          {txtObre, kConjuntoDecimal},
+      {txtHorasLunVie, kConjuntoDecimal},  {txtHorasSab, kConjuntoDecimal},
+      {txtHorasDom, kConjuntoDecimal},     {txtSemanas, kConjuntoDecimal},
+      {txtDia, kConjuntoDigitos},          {txtMes, kConjuntoDigitos},
+      {txtAnioFIOP, kConjuntoDigitos},     {txtDiaAnterior, kConjuntoDigitos},
+      {txtMesAnterior, kConjuntoDigitos},  {txtYearAnterior, kConjuntoDigitos},
+      {NombreAnterior, kConjuntoTexto},    {txtNraant, kConjuntoClaveGuiones},
+      {txtNomCamara, kConjuntoTexto},      {txtNumRegCamara, kConjuntoTexto},
+      {TxtCorpor, kConjuntoTexto},         {txtPais, kConjuntoTexto},
+      {txtEstado, kConjuntoTexto},         {txtDNBCorp, kConjuntoTexto},
+      {txtDUN_BRANDSREET, kConjuntoClave}, {Text1_[0], kConjuntoSigno}};
   for (int i = 1; i <= 6; ++i) filtros.emplace_back(Text1_[i], kConjuntoDigitos);
   for (const auto& [caja, conjunto] : filtros) {
     const int c = conjunto;
-    connect(caja, &TextBox::KeyPress, this, [c](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, c); });
+    connect(caja, &TextBox::KeyPress, this,
+            [c](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, c); });
   }
-  for (int i : {2, 3, 5, 6}) connect(Text1_[i], &TextBox::LostFocus, this, [this, i] { Minutos_LostFocus(i); });
+  for (int i : {2, 3, 5, 6})
+    connect(Text1_[i], &TextBox::LostFocus, this, [this, i] { Minutos_LostFocus(i); });
   connect(txtDia, &TextBox::Change, this, [this] { Dia_Change(txtDia, 31); });
   connect(txtDiaAnterior, &TextBox::Change, this, [this] { Dia_Change(txtDiaAnterior, 31); });
   connect(txtMes, &TextBox::Change, this, [this] { Dia_Change(txtMes, 12); });
@@ -311,13 +321,15 @@ void frm_reg3::Llena_Forma_Registro3() {
 
   // The state of the establishment's own address, the open year's first.
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT e.* FROM DIRECCION d INNER JOIN CATENFED e ON d.entidad_federativa = e.ctef_id WHERE "
-                     "d.ident_pgral = ? AND d.tipo_persona = 'M' ORDER BY (d.ctcd_anio = ?) DESC"),
+      QStringLiteral(
+          "SELECT e.* FROM DIRECCION d INNER JOIN CATENFED e ON d.entidad_federativa = e.ctef_id WHERE "
+          "d.ident_pgral = ? AND d.tipo_persona = 'M' ORDER BY (d.ctcd_anio = ?) DESC"),
       {nra, anio}, db::dbOpenSnapshot);
   rango_.reset();
   if (!rs.Eof()) {
     auto cota = [&rs](const char* grados, const char* minutos) {
-      return (rs[QString::fromLatin1(grados)].toString() + rs[QString::fromLatin1(minutos)].toString()).toLong();
+      return (rs[QString::fromLatin1(grados)].toString() + rs[QString::fromLatin1(minutos)].toString())
+          .toLong();
     };
     RangoEstatal r;
     r.latitudMin = cota("Lat_Norte_Max_Norte_Grados", "Lat_Norte_Max_Norte_Min");
@@ -328,8 +340,8 @@ void frm_reg3::Llena_Forma_Registro3() {
   }
   rs.Close();
 
-  rs = base.OpenRecordset(QStringLiteral("SELECT * FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"), {nra, anio},
-                          db::dbOpenSnapshot);
+  rs = base.OpenRecordset(QStringLiteral("SELECT * FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
+                          {nra, anio}, db::dbOpenSnapshot);
   if (!rs.Eof()) {
     auto texto = [&rs](const char* columna) { return rs[QString::fromLatin1(columna)].toString(); };
     const char* const coordenadas[7] = {"esta_asnm", "esta_lngr", "esta_lnmi", "esta_lnse",
@@ -357,8 +369,8 @@ void frm_reg3::Llena_Forma_Registro3() {
   }
   rs.Close();
 
-  rs = base.OpenRecordset(QStringLiteral("SELECT * FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_anio = ?"), {nra, anio},
-                          db::dbOpenSnapshot);
+  rs = base.OpenRecordset(QStringLiteral("SELECT * FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_anio = ?"),
+                          {nra, anio}, db::dbOpenSnapshot);
   if (!rs.Eof()) {
     auto numero = [&rs](const char* columna) {
       const QVariant v = rs[QString::fromLatin1(columna)];
@@ -393,9 +405,11 @@ void frm_reg3::Minutos_LostFocus(int Index) {
 }
 
 void frm_reg3::Dia_Change(TextBox* caja, int limite) {
-  const QString texto = caja == txtDiaAnterior || caja == txtMesAnterior ? Recorta(caja->Text()) : caja->Text();
+  const QString texto =
+      caja == txtDiaAnterior || caja == txtMesAnterior ? Recorta(caja->Text()) : caja->Text();
   if (texto.isEmpty()) return;
-  if (!core::Es_Numerico(texto) || core::Val(texto) <= 0 || core::Val(texto) > limite) caja->SetText(QString());
+  if (!core::Es_Numerico(texto) || core::Val(texto) <= 0 || core::Val(texto) > limite)
+    caja->SetText(QString());
 }
 
 void frm_reg3::Anio_Change(TextBox* caja) {
@@ -411,7 +425,8 @@ void frm_reg3::Rango_LostFocus(TextBox* caja, double minimo, double maximo) {
 }
 
 double frm_reg3::Max_Horas_Anio() const {
-  return (core::Val(txtHorasDom->Text()) + core::Val(txtHorasLunVie->Text()) + core::Val(txtHorasSab->Text())) *
+  return (core::Val(txtHorasDom->Text()) + core::Val(txtHorasLunVie->Text()) +
+          core::Val(txtHorasSab->Text())) *
          core::Val(txtSemanas->Text());
 }
 
@@ -440,8 +455,9 @@ bool frm_reg3::Valida_Datos_Registro3() {
   const long latitud = Clave_Coordenada(Text1_[1]->Text(), Text1_[2]->Text());
   const long longitud = Clave_Coordenada(Text1_[4]->Text(), Text1_[5]->Text());
   db::Recordset rs = G().gdbBase.OpenRecordset(
-      QStringLiteral("SELECT entidad_federativa FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = 'M' ORDER BY "
-                     "(ctcd_anio = ?) DESC"),
+      QStringLiteral(
+          "SELECT entidad_federativa FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = 'M' ORDER BY "
+          "(ctcd_anio = ?) DESC"),
       {G().gsReporte[1], QString::number(G().gnAnioReporte)}, db::dbOpenSnapshot);
   const QString entidad = rs.Eof() ? QString() : rs.Fields(0).Value().toString();
   rs.Close();
@@ -449,13 +465,15 @@ bool frm_reg3::Valida_Datos_Registro3() {
     case ResultadoRango::Dentro:
       break;
     case ResultadoRango::Fuera:
-      return falla(QStringLiteral("Las coordenadas geográficas del establecimiento están fuera del rango de la entidad"),
+      return falla(QStringLiteral(
+                       "Las coordenadas geográficas del establecimiento están fuera del rango de la entidad"),
                    vbInformation, kTituloCoordenadas, Text1_[1]);
     case ResultadoRango::SinRango:
       // Without the state of the establishment's address there is no range to test against.
-      return falla(QStringLiteral("Capture y guarde primero el domicilio del establecimiento (Datos de Registro "
-                                  "2/3): las coordenadas geográficas se verifican con el rango de su entidad."),
-                   vbInformation, kTituloCoordenadas, Text1_[1]);
+      return falla(
+          QStringLiteral("Capture y guarde primero el domicilio del establecimiento (Datos de Registro "
+                         "2/3): las coordenadas geográficas se verifican con el rango de su entidad."),
+          vbInformation, kTituloCoordenadas, Text1_[1]);
   }
 
   const struct {
@@ -464,10 +482,12 @@ bool frm_reg3::Valida_Datos_Registro3() {
   } vacios1[2] = {{txtEmp, "Especifique Número de Empleados Administrativos."},
                   {txtObre, "Especifique Número de Obreros en la planta."}};
   for (const auto& v : vacios1)
-    if (Vacio(v.caja->Text())) return falla(QString::fromUtf8(v.texto) + kCr, vbInformation, kTituloVacio, v.caja);
+    if (Vacio(v.caja->Text()))
+      return falla(QString::fromUtf8(v.texto) + kCr, vbInformation, kTituloVacio, v.caja);
   if (core::Val(txtObre->Text()) == 0 && core::Val(txtEmp->Text()) == 0)
-    return falla(QStringLiteral("Reportar en Datos de Registro, el número de empleados administrativos y/u obreros, ya "
-                                "que registran con un valor de cero.") +
+    return falla(QStringLiteral(
+                     "Reportar en Datos de Registro, el número de empleados administrativos y/u obreros, ya "
+                     "que registran con un valor de cero.") +
                      kCr,
                  vbInformation, QStringLiteral("Número de trabajadores incorrecto"), txtObre);
   const struct {
@@ -480,17 +500,19 @@ bool frm_reg3::Valida_Datos_Registro3() {
                   {txtMes, "Especifique el Mes de inicio de operación de la planta."},
                   {txtAnioFIOP, "Especifique el Año de inicio de operación de la planta."}};
   for (const auto& v : vacios2)
-    if (Vacio(v.caja->Text())) return falla(QString::fromUtf8(v.texto) + kCr, vbInformation, kTituloVacio, v.caja);
+    if (Vacio(v.caja->Text()))
+      return falla(QString::fromUtf8(v.texto) + kCr, vbInformation, kTituloVacio, v.caja);
   if (core::Val(txtAnioFIOP->Text()) > G().gnAnioReporte)
-    return falla(QStringLiteral("Verificar en Datos de Registro, la fecha de inicio de operación del establecimiento, "
-                                "ésta debe ser anterior al período de reporte de la ZQV.") +
-                     kCr,
-                 vbInformation, QStringLiteral("Fecha de inicio incorrecta"), txtAnioFIOP);
+    return falla(
+        QStringLiteral("Verificar en Datos de Registro, la fecha de inicio de operación del establecimiento, "
+                       "ésta debe ser anterior al período de reporte de la ZQV.") +
+            kCr,
+        vbInformation, QStringLiteral("Fecha de inicio incorrecta"), txtAnioFIOP);
   if (!Fecha_Valida(txtDia->Text(), txtMes->Text(), txtAnioFIOP->Text()))
     return falla(kFechaIncorrecta + kCr, vbInformation, kTituloFecha, txtDia);
   if (!Option3->Value() && !Option4->Value() && !Option5->Value() && !Option6->Value())
-    return falla(QStringLiteral("Especifique una Participacion de Capital.") + kCr, vbInformation, kTituloVacio,
-                 Option3);
+    return falla(QStringLiteral("Especifique una Participacion de Capital.") + kCr, vbInformation,
+                 kTituloVacio, Option3);
   const QString anterior = Recorta(txtDiaAnterior->Text() + QStringLiteral("/") + txtMesAnterior->Text() +
                                    QStringLiteral("/") + txtYearAnterior->Text());
   if (anterior != QLatin1String("//") &&
@@ -530,13 +552,15 @@ bool frm_reg3::Guarda_Datos_Registro3() {
       base.Execute(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio) VALUES (?, ?)"), {nra, anio},
                    db::dbFailOnError);
     rs = base.OpenRecordset(
-        QStringLiteral("SELECT ctcd_nra FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_clve_sis = ? AND ctcd_anio = ?"),
+        QStringLiteral(
+            "SELECT ctcd_nra FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_clve_sis = ? AND ctcd_anio = ?"),
         {nra, clave, anio}, db::dbOpenSnapshot);
     const bool reporte = !rs.Eof();
     rs.Close();
     if (!reporte)
-      base.Execute(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, ?)"),
-                   {clave, nra, anio}, db::dbFailOnError);
+      base.Execute(
+          QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, ?)"),
+          {clave, nra, anio}, db::dbFailOnError);
 
     QVariant capital;
     if (Option3->Value()) capital = QStringLiteral("ME");
@@ -544,27 +568,30 @@ bool frm_reg3::Guarda_Datos_Registro3() {
     if (Option5->Value()) capital = QStringLiteral("MN");
     if (Option6->Value()) capital = QStringLiteral("SN");
     base.Execute(
-        QStringLiteral("UPDATE ESTABLE SET esta_lngr = ?, esta_lnmi = ?, esta_lnse = ?, esta_lwgr = ?, esta_lwmi = ?, "
-                       "esta_lwse = ?, esta_asnm = ?, esta_fiop = ?, esta_pcap = ?, esta_cama = ?, esta_ncam = ?, "
-                       "esta_dnb = ?, esta_ncor = ?, esta_pcor = ?, esta_ecor = ?, esta_dnb_corp = ? WHERE esta_nra = "
-                       "? AND esta_anio = ?"),
-        {Recorta(Text1_[1]->Text()), Recorta(Text1_[2]->Text()), Recorta(Text1_[3]->Text()), Text1_[4]->Text(),
-         Recorta(Text1_[5]->Text()), Text1_[6]->Text(), Recorta(Text1_[0]->Text()),
-         txtDia->Text() + QStringLiteral("/") + txtMes->Text() + QStringLiteral("/") + txtAnioFIOP->Text(), capital,
-         Recorta(txtNomCamara->Text()), Recorta(txtNumRegCamara->Text()), txtDUN_BRANDSREET->Text(),
-         Recorta(TxtCorpor->Text()), txtPais->Text(), txtEstado->Text(), Recorta(txtDNBCorp->Text()), nra, anio},
+        QStringLiteral(
+            "UPDATE ESTABLE SET esta_lngr = ?, esta_lnmi = ?, esta_lnse = ?, esta_lwgr = ?, esta_lwmi = ?, "
+            "esta_lwse = ?, esta_asnm = ?, esta_fiop = ?, esta_pcap = ?, esta_cama = ?, esta_ncam = ?, "
+            "esta_dnb = ?, esta_ncor = ?, esta_pcor = ?, esta_ecor = ?, esta_dnb_corp = ? WHERE esta_nra = "
+            "? AND esta_anio = ?"),
+        {Recorta(Text1_[1]->Text()), Recorta(Text1_[2]->Text()), Recorta(Text1_[3]->Text()),
+         Text1_[4]->Text(), Recorta(Text1_[5]->Text()), Text1_[6]->Text(), Recorta(Text1_[0]->Text()),
+         txtDia->Text() + QStringLiteral("/") + txtMes->Text() + QStringLiteral("/") + txtAnioFIOP->Text(),
+         capital, Recorta(txtNomCamara->Text()), Recorta(txtNumRegCamara->Text()), txtDUN_BRANDSREET->Text(),
+         Recorta(TxtCorpor->Text()), txtPais->Text(), txtEstado->Text(), Recorta(txtDNBCorp->Text()), nra,
+         anio},
         db::dbFailOnError);
 
     const QString dia = Recorta(txtDiaAnterior->Text()), mes = Recorta(txtMesAnterior->Text()),
                   anioCambio = Recorta(txtYearAnterior->Text());
-    const QString cambio = !dia.isEmpty() && !mes.isEmpty() && !anioCambio.isEmpty() &&
-                                   Fecha_Valida(dia, mes, anioCambio)
-                               ? dia + QStringLiteral("/") + mes + QStringLiteral("/") + anioCambio
-                               : QString(QLatin1String(""));
+    const QString cambio =
+        !dia.isEmpty() && !mes.isEmpty() && !anioCambio.isEmpty() && Fecha_Valida(dia, mes, anioCambio)
+            ? dia + QStringLiteral("/") + mes + QStringLiteral("/") + anioCambio
+            : QString(QLatin1String(""));
     base.Execute(
-        QStringLiteral("UPDATE CTTRACED SET ctcd_nemp = ?, ctcd_nobr = ?, ctcd_lvh = ?, ctcd_sh = ?, ctcd_dh = ?, "
-                       "ctcd_sema = ?, ctcd_farz = ?, ctcd_noma = ?, ctcd_anra = ? WHERE ctcd_nra = ? AND "
-                       "ctcd_clve_sis = ?"),
+        QStringLiteral(
+            "UPDATE CTTRACED SET ctcd_nemp = ?, ctcd_nobr = ?, ctcd_lvh = ?, ctcd_sh = ?, ctcd_dh = ?, "
+            "ctcd_sema = ?, ctcd_farz = ?, ctcd_noma = ?, ctcd_anra = ? WHERE ctcd_nra = ? AND "
+            "ctcd_clve_sis = ?"),
         {txtEmp->Text(), txtObre->Text(), txtHorasLunVie->Text(), txtHorasSab->Text(), txtHorasDom->Text(),
          txtSemanas->Text(), cambio, Recorta(NombreAnterior->Text()), Recorta(txtNraant->Text()), nra, clave},
         db::dbFailOnError);
@@ -582,10 +609,9 @@ bool frm_reg3::Guarda_Datos_Registro3() {
 }
 
 void frm_reg3::Registra_Criterios() {
-  const bool pasa[3] = {Criterio12(txtYear->Text(), txtAnioFIOP->Text()),
-                        Criterio15(txtEmp->Text(), txtObre->Text()),
-                        Criterio16(txtHorasLunVie->Text(), txtHorasSab->Text(), txtHorasDom->Text(),
-                                   txtSemanas->Text())};
+  const bool pasa[3] = {
+      Criterio12(txtYear->Text(), txtAnioFIOP->Text()), Criterio15(txtEmp->Text(), txtObre->Text()),
+      Criterio16(txtHorasLunVie->Text(), txtHorasSab->Text(), txtHorasDom->Text(), txtSemanas->Text())};
   const short criterios[3] = {12, 15, 16};
   for (int i = 0; i < 3; ++i) {
     const QString texto = core::Registra_Resultado_Criterio(criterios[i], QString());

@@ -103,28 +103,30 @@ void frm_telMail::Form_Load() {
   if (tipoLista_ == QLatin1String("T")) {
     core::Llena_Combo_ItemData(
         *CmbTipo,
-        QStringLiteral("SELECT * FROM TIPO_TELEFONO WHERE id_tipo_telefono IN ('01', '06', '07', '12')"), 1, 0);
-    lblInstruccion->SetCaption(
-        QStringLiteral("1.- Seleccione el tipo de teléfono 2.- Capture el número telefónico 3.- Pulse el botón de "
-                       "Agregar 4.- Al final pulse el botón de Guardar."));
+        QStringLiteral("SELECT * FROM TIPO_TELEFONO WHERE id_tipo_telefono IN ('01', '06', '07', '12')"), 1,
+        0);
+    lblInstruccion->SetCaption(QStringLiteral(
+        "1.- Seleccione el tipo de teléfono 2.- Capture el número telefónico 3.- Pulse el botón de "
+        "Agregar 4.- Al final pulse el botón de Guardar."));
     SetCaption(QStringLiteral("Captura de teléfonos"));
     Muestra_Controles_Telefono(true);
   } else if (Es_Fax()) {
     core::Llena_Combo_ItemData(
         *CmbTipo, QStringLiteral("SELECT * FROM TIPO_TELEFONO WHERE id_tipo_telefono IN ('04', '05')"), 1, 0);
-    lblInstruccion->SetCaption(
-        QStringLiteral("1.- Seleccione el tipo de fax 2.- capture el número de fax 3.- Pulse el botón de Agregar "
-                       "4.- Al finalizar la captura, pulse el botón de Guardar."));
+    lblInstruccion->SetCaption(QStringLiteral(
+        "1.- Seleccione el tipo de fax 2.- capture el número de fax 3.- Pulse el botón de Agregar "
+        "4.- Al finalizar la captura, pulse el botón de Guardar."));
     SetCaption(QStringLiteral("Captura de fax"));
     Muestra_Controles_Telefono(true);
   } else if (Es_Correo()) {
     core::Llena_Combo_ItemData(
         *CmbTipo,
-        QStringLiteral("SELECT id_correo, desc_correo FROM TIPO_CORREO_ELECTRONICO WHERE id_correo IN ('01', '03')"),
+        QStringLiteral(
+            "SELECT id_correo, desc_correo FROM TIPO_CORREO_ELECTRONICO WHERE id_correo IN ('01', '03')"),
         1, 0);
-    lblInstruccion->SetCaption(
-        QStringLiteral("1.- Seleccione el tipo de correo electrónico 2.- Capture el correo electrónico 3.- Pulse "
-                       "el botón de agregar 4.- Cuando haya finalizado la captura pulse Guardar."));
+    lblInstruccion->SetCaption(QStringLiteral(
+        "1.- Seleccione el tipo de correo electrónico 2.- Capture el correo electrónico 3.- Pulse "
+        "el botón de agregar 4.- Cuando haya finalizado la captura pulse Guardar."));
     SetCaption(QStringLiteral("Captura de correos electrónicos"));
     Muestra_Controles_Telefono(false);
   }
@@ -132,9 +134,10 @@ void frm_telMail::Form_Load() {
     const DuenoContactos d = Dueno(strTipoPersona);
     core::Llena_Combo_Tres_Campos(
         *lstDat,
-        QStringLiteral("SELECT t.id_correo, t.desc_correo, c.direccion_correo FROM CORREO_ELECTRONICO c INNER "
-                       "JOIN TIPO_CORREO_ELECTRONICO t ON t.id_correo = c.tipo_correo_electronico WHERE "
-                       "c.ident_pgral = ? AND c.ctcd_anio = ? AND c.tipo_persona = ?"),
+        QStringLiteral(
+            "SELECT t.id_correo, t.desc_correo, c.direccion_correo FROM CORREO_ELECTRONICO c INNER "
+            "JOIN TIPO_CORREO_ELECTRONICO t ON t.id_correo = c.tipo_correo_electronico WHERE "
+            "c.ident_pgral = ? AND c.ctcd_anio = ? AND c.tipo_persona = ?"),
         0, 1, 2, {d.nra, d.anio, d.persona});
     if (lstDat->ListCount() > 0) lstDat->SetListIndex(0);
   } else {
@@ -164,7 +167,8 @@ QString frm_telMail::TelFaxValide(const QString& TelFaxVal) const {
   QString resultado = TelFaxVal;
   if (txtTelefono->Text().size() < 8)
     resultado = QStringLiteral("El número de teléfono debe tener un mínimo de ocho dígitos.");
-  if (txtArea->Text().size() < 2) resultado = QStringLiteral("El número de area debe tener un mínimo de dos dígitos.");
+  if (txtArea->Text().size() < 2)
+    resultado = QStringLiteral("El número de area debe tener un mínimo de dos dígitos.");
   return resultado;
 }
 
@@ -197,15 +201,15 @@ void frm_telMail::cmdAgre_Click() {
   if (tipo.isEmpty()) return;
   const QString numero = Recorta(txtTelefono->Text());
   if (Existe_Telefono(base, d, numero, txtExtension->Text(), tipo)) {
-    MsgBox(QStringLiteral("Ya existe un registro en la lista con este número. Verifíque ") + kCr, vbInformation,
-           QStringLiteral("Registro duplicado"));
+    MsgBox(QStringLiteral("Ya existe un registro en la lista con este número. Verifíque ") + kCr,
+           vbInformation, QStringLiteral("Registro duplicado"));
     txtTelefono->SetFocus();
     Guarda();
     return;
   }
   if (numero.isEmpty()) return;
-  lstDat->AddItem(Texto_Entrada_Telefono(
-      {tipo, Recorta(txtArea->Text()), numero, Recorta(txtExtension->Text())}));
+  lstDat->AddItem(
+      Texto_Entrada_Telefono({tipo, Recorta(txtArea->Text()), numero, Recorta(txtExtension->Text())}));
   Guarda();
 }
 
@@ -220,8 +224,9 @@ void frm_telMail::Agrega_Correo() {
 }
 
 void frm_telMail::cmdElim_Click() {
-  if (MsgBox(QStringLiteral("Advertencia.") + kCr + QStringLiteral("Se eliminará el registro seleccionado permanentemente") +
-                 kCr + QStringLiteral("y no podrá ser recuperado.") + kCr +
+  if (MsgBox(QStringLiteral("Advertencia.") + kCr +
+                 QStringLiteral("Se eliminará el registro seleccionado permanentemente") + kCr +
+                 QStringLiteral("y no podrá ser recuperado.") + kCr +
                  QStringLiteral("¿Desea continuar y eliminar los registros?"),
              vbYesNo | vbQuestion, QStringLiteral("Eliminar registro")) != vbYes)
     return;

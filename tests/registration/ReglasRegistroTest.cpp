@@ -15,10 +15,20 @@ TEST(ReglasRegistro, EmailValide) {
     const char* direccion;
     QString resultado;  // empty: the address passes
   } casos[] = {
-      {"a@b.mx", largo},          {"ab@c.mx", {}},           {"ana.perez.mx", arroba}, {"ana@perez", punto},
-      {"ana @perez.com", espacio}, {"ana@perez.zz", {}},      {"ana@perez.MUSEUM", {}}, {"ana@perez.travel", dominio},
-      {"ana@perez.com.", dominio}, {"ana@perez.info", {}},    {"ana@perez.museo", {}},  {"ana@perez.c", dominio},
-      {"ana@perez.online", dominio}, {"ana@perez.coop", {}},
+      {"a@b.mx", largo},
+      {"ab@c.mx", {}},
+      {"ana.perez.mx", arroba},
+      {"ana@perez", punto},
+      {"ana @perez.com", espacio},
+      {"ana@perez.zz", {}},
+      {"ana@perez.MUSEUM", {}},
+      {"ana@perez.travel", dominio},
+      {"ana@perez.com.", dominio},
+      {"ana@perez.info", {}},
+      {"ana@perez.museo", {}},
+      {"ana@perez.c", dominio},
+      {"ana@perez.online", dominio},
+      {"ana@perez.coop", {}},
   };
   for (const auto& c : casos) {
     const QString d = QString::fromUtf8(c.direccion);
@@ -40,9 +50,8 @@ TEST(ReglasRegistro, EntradasDeLaListaSeLeenComoSeEscriben) {
   EXPECT_EQ(sola.numero, QStringLiteral("5551234"));
   EXPECT_TRUE(sola.extension.isEmpty());
 
-  const EntradaCorreo correo =
-      Lee_Entrada_Correo(Texto_Entrada_Correo(QStringLiteral("03"), QStringLiteral("Correo del establecimiento"),
-                                              QStringLiteral("ana@perez.mx")));
+  const EntradaCorreo correo = Lee_Entrada_Correo(Texto_Entrada_Correo(
+      QStringLiteral("03"), QStringLiteral("Correo del establecimiento"), QStringLiteral("ana@perez.mx")));
   EXPECT_EQ(correo.tipo, QStringLiteral("03"));
   EXPECT_EQ(correo.direccion, QStringLiteral("ana@perez.mx"));
 }
@@ -56,10 +65,10 @@ TEST(ReglasRegistro, ElEstadoDelNRASegunSuLargo) {
 }
 
 TEST(ReglasRegistro, MismoDomicilioSinPuntosComasNiMayusculas) {
-  const DomicilioComparable a{QStringLiteral("Av. Juárez, Norte"), QStringLiteral("12"), QStringLiteral("23400"),
-                              QString()};
-  EXPECT_TRUE(Mismo_Domicilio(a, {QStringLiteral(" av juárez norte "), QStringLiteral("12."), QStringLiteral("23400"),
-                                  QStringLiteral(" ")}));
+  const DomicilioComparable a{QStringLiteral("Av. Juárez, Norte"), QStringLiteral("12"),
+                              QStringLiteral("23400"), QString()};
+  EXPECT_TRUE(Mismo_Domicilio(a, {QStringLiteral(" av juárez norte "), QStringLiteral("12."),
+                                  QStringLiteral("23400"), QStringLiteral(" ")}));
   EXPECT_FALSE(Mismo_Domicilio(a, {QStringLiteral("Av. Juárez, Norte"), QStringLiteral("12"),
                                    QStringLiteral("23400"), QStringLiteral("B")}));
 }
@@ -107,9 +116,9 @@ TEST(ReglasRegistro, CriteriosConValoresRedondeados) {
     bool pasa;
   };
   const Caso casos[] = {
-      {"0", "0", "0", "0", true},        {"8", "0", "0", "0", false},      {"0", "0", "0", "40", false},
-      {"0", "4", "0", "52.15", true},    {"8", "0", "0", "52.5", true},    {"8", "0", "0", "52.51", false},
-      {"0.4", "0", "0", "10", false},    {"0", "0", "0.6", "0.6", true},   {"8", "", "", "0.4", false},
+      {"0", "0", "0", "0", true},     {"8", "0", "0", "0", false},    {"0", "0", "0", "40", false},
+      {"0", "4", "0", "52.15", true}, {"8", "0", "0", "52.5", true},  {"8", "0", "0", "52.51", false},
+      {"0.4", "0", "0", "10", false}, {"0", "0", "0.6", "0.6", true}, {"8", "", "", "0.4", false},
       {"0.5", "0", "0", "0.5", true},
   };
   for (const Caso& c : casos)

@@ -16,17 +16,20 @@ class ReporteAbierto : public RegistroPrueba {
     auto& g = core::G();
     g.gsReporte = {kClave, kNRA};
     g.gsSeleccion[2].clear();
-    Ejecuta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_ca) VALUES (?, '2023', 'LQ')"), {kNRA});
+    Ejecuta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_ca) VALUES (?, '2023', 'LQ')"),
+            {kNRA});
     Ejecuta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, '2023')"),
             {kClave, kNRA});
     for (int criterio : {10, 11, 12, 15, 16})
-      Ejecuta(QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, ?, '0')"),
-              {kClave, criterio});
+      Ejecuta(
+          QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, ?, '0')"),
+          {kClave, criterio});
   }
 
   QString Criterio(int criterio) {
-    return Valor(QStringLiteral("SELECT ctre_ok FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?"),
-                 {kClave, criterio})
+    return Valor(
+               QStringLiteral("SELECT ctre_ok FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?"),
+               {kClave, criterio})
         .toString();
   }
 };

@@ -25,7 +25,8 @@ TEST_F(frm_ObCoTest, LosTextosSeGuardanEnUnaFilaPorReporte) {
   p->txtObserv->SetText(QStringLiteral("Segunda\nlínea"));
   p->cmdGuardar->click();
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM OBACLASUG WHERE obco_clve_sis = ?"), {kClave}), 1);
-  EXPECT_EQ(Valor(QStringLiteral("SELECT obco_obs_acla FROM OBACLASUG")).toString(), QStringLiteral("Segunda\nlínea"));
+  EXPECT_EQ(Valor(QStringLiteral("SELECT obco_obs_acla FROM OBACLASUG")).toString(),
+            QStringLiteral("Segunda\nlínea"));
   EXPECT_EQ(Valor(QStringLiteral("SELECT obco_com_sug FROM OBACLASUG")).toString(), QString());
   p->Unload();
 

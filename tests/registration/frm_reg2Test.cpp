@@ -40,8 +40,9 @@ class frm_reg2Test : public pruebas::ReporteAbierto {
 TEST_F(frm_reg2Test, LasDireccionesGuardanElCodigoDelMunicipioYVuelvenAMostrarse) {
   // The first page left the state and municipality of the provisional number in a row of its
   // own; the page takes it over instead of adding a second address.
-  Ejecuta(QStringLiteral("INSERT INTO DIRECCION (ident_pgral, tipo_persona, entidad_federativa, delegacion_municipio) "
-                         "VALUES (?, 'M', '03', '03009')"),
+  Ejecuta(QStringLiteral(
+              "INSERT INTO DIRECCION (ident_pgral, tipo_persona, entidad_federativa, delegacion_municipio) "
+              "VALUES (?, 'M', '03', '03009')"),
           {kNRA});
   frm_reg2* p = Abre();
   EXPECT_EQ(p->CboEntFed->Text(), QStringLiteral("BAJA CALIFORNIA SUR"));
@@ -63,8 +64,10 @@ TEST_F(frm_reg2Test, LasDireccionesGuardanElCodigoDelMunicipioYVuelvenAMostrarse
   p->cmdGuardar->click();
   EXPECT_EQ(servicio.Pendientes(), 0);
 
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = 'M'"), {kNRA}),
-            1);
+  EXPECT_EQ(
+      Cuenta(QStringLiteral("SELECT count(*) FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = 'M'"),
+             {kNRA}),
+      1);
   auto campo = [&](const char* columna, const char* persona) {
     return Valor(QStringLiteral("SELECT %1 FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = ?")
                      .arg(QLatin1String(columna)),
@@ -78,8 +81,9 @@ TEST_F(frm_reg2Test, LasDireccionesGuardanElCodigoDelMunicipioYVuelvenAMostrarse
   EXPECT_EQ(campo("colonia_barrio", "M"), QString());
   EXPECT_EQ(campo("delegacion_municipio", "F"), tuxtla);
   EXPECT_EQ(campo("entidad_federativa", "F"), QStringLiteral("07"));
-  EXPECT_EQ(Valor(QStringLiteral("SELECT esta_ind || '/' || esta_npin FROM ESTABLE WHERE esta_nra = ? AND esta_anio = "
-                                 "'2023'"),
+  EXPECT_EQ(Valor(QStringLiteral(
+                      "SELECT esta_ind || '/' || esta_npin FROM ESTABLE WHERE esta_nra = ? AND esta_anio = "
+                      "'2023'"),
                   {kNRA})
                 .toString(),
             QStringLiteral("PI/Parque Industrial del Cabo"));
@@ -137,8 +141,9 @@ TEST_F(frm_reg2Test, ComprobacionesEnOrdenYDireccionRepetida) {
   Elige(p->CboMunDel, QStringLiteral("La Paz"));
   EXPECT_TRUE(p->Valida_Direcciones());
   EXPECT_EQ(Criterio(10), QStringLiteral("0"));
-  EXPECT_TRUE(Valor(QStringLiteral("SELECT ctre_msj FROM CRITREPORT WHERE crte_id_crit = 10")).toString().startsWith(
-      QStringLiteral("Verificar que la entidad")));
+  EXPECT_TRUE(Valor(QStringLiteral("SELECT ctre_msj FROM CRITREPORT WHERE crte_id_crit = 10"))
+                  .toString()
+                  .startsWith(QStringLiteral("Verificar que la entidad")));
 }
 
 TEST_F(frm_reg2Test, ElMenuAbreLasPaginasPorSuNombre) {
@@ -164,8 +169,9 @@ TEST_F(frm_reg2Test, LosBotonesDeContactoAbrenElDialogoYSusMarcadoresSeEscriben)
   });
   p->cmdAgTel(1)->click();
   EXPECT_EQ(p->txtCorreoElectronico->Text(), QStringLiteral("Capturado"));
-  EXPECT_EQ(Valor(QStringLiteral("SELECT tipo_correo_electronico || ' ' || direccion_correo FROM CORREO_ELECTRONICO "
-                                 "WHERE ident_pgral = ? AND tipo_persona = 'M' AND ctcd_anio = '2023'"),
+  EXPECT_EQ(Valor(QStringLiteral(
+                      "SELECT tipo_correo_electronico || ' ' || direccion_correo FROM CORREO_ELECTRONICO "
+                      "WHERE ident_pgral = ? AND tipo_persona = 'M' AND ctcd_anio = '2023'"),
                   {kNRA})
                 .toString(),
             QStringLiteral("03 planta@cabo.com.mx"));

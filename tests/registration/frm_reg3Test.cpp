@@ -134,12 +134,16 @@ TEST_F(frm_reg3Test, GuardaRegistraCriteriosYVuelveAMostrarse) {
   EXPECT_EQ(Criterio(12), QStringLiteral("1"));
   EXPECT_EQ(Criterio(15), QStringLiteral("1"));
   EXPECT_EQ(Criterio(16), QStringLiteral("0"));
-  EXPECT_EQ(Valor(QStringLiteral("SELECT esta_fiop || ' ' || esta_pcap || ' ' || esta_lwgr FROM ESTABLE WHERE esta_nra = ? AND "
-                                 "esta_anio = '2023'"),
-                  {kNRA})
-                .toString(),
-            QStringLiteral("5/3/1998 MN 109"));
-  EXPECT_EQ(Valor(QStringLiteral("SELECT ctcd_sema || ' ' || ctcd_farz || '.' FROM CTTRACED WHERE ctcd_clve_sis = ?"),
+  EXPECT_EQ(
+      Valor(
+          QStringLiteral(
+              "SELECT esta_fiop || ' ' || esta_pcap || ' ' || esta_lwgr FROM ESTABLE WHERE esta_nra = ? AND "
+              "esta_anio = '2023'"),
+          {kNRA})
+          .toString(),
+      QStringLiteral("5/3/1998 MN 109"));
+  EXPECT_EQ(Valor(QStringLiteral(
+                      "SELECT ctcd_sema || ' ' || ctcd_farz || '.' FROM CTTRACED WHERE ctcd_clve_sis = ?"),
                   {kClave})
                 .toString(),
             QStringLiteral("40 ."));
@@ -158,8 +162,9 @@ TEST_F(frm_reg3Test, GuardaRegistraCriteriosYVuelveAMostrarse) {
 }
 
 TEST_F(frm_reg3Test, UnGuardadoFallidoDejaLaPaginaAbiertaConLoTecleado) {
-  Ejecuta(QStringLiteral("CREATE TRIGGER sin_lugar BEFORE UPDATE ON CTTRACED BEGIN SELECT RAISE(ABORT, 'disco "
-                         "lleno'); END"));
+  Ejecuta(
+      QStringLiteral("CREATE TRIGGER sin_lugar BEFORE UPDATE ON CTTRACED BEGIN SELECT RAISE(ABORT, 'disco "
+                     "lleno'); END"));
   frm_reg3* p = Abre();
   Llena(p);
   servicio.EsperaMensaje(QStringLiteral("¿Desea guardar los cambios?"), ui::vbYes);
@@ -181,8 +186,9 @@ TEST_F(frm_reg3Test, UnGuardadoFallidoDejaLaPaginaAbiertaConLoTecleado) {
   Ejecuta(QStringLiteral("DROP TRIGGER sin_lugar"));
   servicio.EsperaMensaje(QStringLiteral("¿Desea guardar los cambios?"), ui::vbYes);
   p->cmdCerrar->click();
-  EXPECT_EQ(Valor(QStringLiteral("SELECT ctcd_noma FROM CTTRACED WHERE ctcd_clve_sis = ?"), {kClave}).toString(),
-            QStringLiteral("Cabo Metales"));
+  EXPECT_EQ(
+      Valor(QStringLiteral("SELECT ctcd_noma FROM CTTRACED WHERE ctcd_clve_sis = ?"), {kClave}).toString(),
+      QStringLiteral("Cabo Metales"));
 }
 
 TEST_F(frm_reg3Test, ElEnlaceAbreElVisorDeMapasDelServidorConfigurado) {
@@ -194,7 +200,8 @@ TEST_F(frm_reg3Test, ElEnlaceAbreElVisorDeMapasDelServidorConfigurado) {
   ASSERT_TRUE(carpeta.Escribe_Archivo(QStringLiteral("\\Estatal\\cfrg"),
                                       QStringLiteral("[MAPAS]\r\nSERVIDOR=https://mapas.estado.test/\r\n")));
   emit p->Label3->Click();
-  EXPECT_EQ(servicio.DocumentosAbiertos()[1], QStringLiteral("https://mapas.estado.test/website/Zolp/zolp/viewer.htm"));
+  EXPECT_EQ(servicio.DocumentosAbiertos()[1],
+            QStringLiteral("https://mapas.estado.test/website/Zolp/zolp/viewer.htm"));
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ class frm_telMailTest : public pruebas::ReporteAbierto {
     for (int i = 0; i < d->CmbTipo->ListCount(); ++i)
       if (d->CmbTipo->ItemData(i) == QString::fromLatin1(codigo).toLong()) d->CmbTipo->SetListIndex(i);
   }
-  static void Telefono(frm_telMail* d, const char* tipo, const char* area, const char* numero, const char* ext = "") {
+  static void Telefono(frm_telMail* d, const char* tipo, const char* area, const char* numero,
+                       const char* ext = "") {
     Tipo(d, tipo);
     d->txtArea->SetText(QString::fromLatin1(area));
     d->txtTelefono->SetText(QString::fromLatin1(numero));
@@ -36,8 +37,9 @@ class frm_telMailTest : public pruebas::ReporteAbierto {
   QStringList Guardados(const char* persona) {
     QStringList filas;
     auto rs = core::G().gdbBase.OpenRecordset(
-        QStringLiteral("SELECT tipo_telefono, coalesce(codigo_area, '-'), numero, coalesce(extension_clave, '-') FROM "
-                       "TELEFONO WHERE ident_pgral = ? AND tipo_persona = ? AND ctcd_anio = '2023' ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT tipo_telefono, coalesce(codigo_area, '-'), numero, coalesce(extension_clave, '-') FROM "
+            "TELEFONO WHERE ident_pgral = ? AND tipo_persona = ? AND ctcd_anio = '2023' ORDER BY rowid"),
         {kNRA, QString::fromLatin1(persona)}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
       filas << QStringLiteral("%1 %2 %3 %4")
@@ -61,13 +63,16 @@ TEST_F(frm_telMailTest, LadasDelEstadoDelNRAYDuplicados) {
     bool guardado;
   };
   // Baja California Sur's codes include 612 and 624; the fixed and mobile types are not checked.
-  const Caso casos[] = {{"06", "612", "1111111", true}, {"07", "624", "2222222", true}, {"06", "33", "3333333", false},
-                        {"07", "55", "4444444", false}, {"01", "33", "5555555", true},  {"12", "", "6666666", true},
+  const Caso casos[] = {{"06", "612", "1111111", true}, {"07", "624", "2222222", true},
+                        {"06", "33", "3333333", false}, {"07", "55", "4444444", false},
+                        {"01", "33", "5555555", true},  {"12", "", "6666666", true},
                         {"06", "", "7777777", true}};
   for (const Caso& c : casos) {
-    if (!c.guardado) servicio.EsperaMensaje(QStringLiteral("Lada incorrecta, favor de verificarlo: '%1'").arg(c.area));
+    if (!c.guardado)
+      servicio.EsperaMensaje(QStringLiteral("Lada incorrecta, favor de verificarlo: '%1'").arg(c.area));
     Telefono(d, c.tipo, c.area, c.numero);
-    EXPECT_EQ(Guardados("M").join(QLatin1Char('|')).contains(QLatin1String(c.numero)), c.guardado) << c.numero;
+    EXPECT_EQ(Guardados("M").join(QLatin1Char('|')).contains(QLatin1String(c.numero)), c.guardado)
+        << c.numero;
     // The establishment's boxes are emptied by each save.
     EXPECT_TRUE(d->txtTelefono->Text().isEmpty());
   }
@@ -116,14 +121,17 @@ TEST_F(frm_telMailTest, CorreosValidosYRepetidos) {
   Tipo(d, "01");
   servicio.EsperaMensaje(QStringLiteral("Ya existe un registro en la lista con la dirección de correo."));
   d->cmdAgre->click();
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM CORREO_ELECTRONICO WHERE ident_pgral = ?"), {kNRA}), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM CORREO_ELECTRONICO WHERE ident_pgral = ?"), {kNRA}),
+            1);
   // Enter adds to the list only; the next save stores it.
   d->txtNew->SetText(QStringLiteral("avisos@cabo.mx"));
   Teclea(d->txtNew, QStringLiteral("\r"));
   EXPECT_EQ(d->lstDat->ListCount(), 2);
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM CORREO_ELECTRONICO WHERE ident_pgral = ?"), {kNRA}), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM CORREO_ELECTRONICO WHERE ident_pgral = ?"), {kNRA}),
+            1);
   d->cmdGuardar->click();
-  EXPECT_EQ(Valor(QStringLiteral("SELECT tipo_correo_electronico FROM CORREO_ELECTRONICO WHERE direccion_correo = ?"),
+  EXPECT_EQ(Valor(QStringLiteral(
+                      "SELECT tipo_correo_electronico FROM CORREO_ELECTRONICO WHERE direccion_correo = ?"),
                   {QStringLiteral("avisos@cabo.mx")})
                 .toString(),
             QStringLiteral("01"));
@@ -138,12 +146,15 @@ TEST_F(frm_telMailTest, UnaListaQueNoSePuedeGuardarDejaLaAnteriorEntera) {
   Guarda_Lista_Telefonos(core::G().gdbBase, dueno, false,
                          {{QStringLiteral("01"), QString(), QStringLiteral("1111111"), QString()},
                           {QStringLiteral("12"), QString(), QStringLiteral("2222222"), QString()}});
-  Ejecuta(QStringLiteral("CREATE TRIGGER sin_lugar BEFORE INSERT ON TELEFONO WHEN NEW.numero = '9999999' BEGIN "
-                         "SELECT RAISE(ABORT, 'sin lugar'); END"));
-  EXPECT_ANY_THROW(Guarda_Lista_Telefonos(core::G().gdbBase, dueno, false,
-                                          {{QStringLiteral("01"), QString(), QStringLiteral("3333333"), QString()},
-                                           {QStringLiteral("01"), QString(), QStringLiteral("9999999"), QString()}}));
-  EXPECT_EQ(Guardados("M"), (QStringList{QStringLiteral("01 - 1111111 -"), QStringLiteral("12 - 2222222 -")}));
+  Ejecuta(
+      QStringLiteral("CREATE TRIGGER sin_lugar BEFORE INSERT ON TELEFONO WHEN NEW.numero = '9999999' BEGIN "
+                     "SELECT RAISE(ABORT, 'sin lugar'); END"));
+  EXPECT_ANY_THROW(
+      Guarda_Lista_Telefonos(core::G().gdbBase, dueno, false,
+                             {{QStringLiteral("01"), QString(), QStringLiteral("3333333"), QString()},
+                              {QStringLiteral("01"), QString(), QStringLiteral("9999999"), QString()}}));
+  EXPECT_EQ(Guardados("M"),
+            (QStringList{QStringLiteral("01 - 1111111 -"), QStringLiteral("12 - 2222222 -")}));
 }
 
 }  // namespace
