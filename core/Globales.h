@@ -45,6 +45,8 @@ struct Globales {
   // Exchange between forms.
   std::array<QString, 6> gsSeleccion;
   QVariant gvTipoPersona;
+  // The contact list the contact dialog edits: "T" telephones, "F" faxes, "M" e-mail addresses.
+  QVariant gvTipoLista;
   QString gsClaveRespaldo;
   bool gbBusquedaActiva = false;
   QVariant gvCampoBusqueda, gvTextoBusqueda, gvCampoOrden;

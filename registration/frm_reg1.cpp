@@ -20,6 +20,7 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
+#include "registration/CabeceraRegistro.h"
 #include "registration/EstablecimientoBD.h"
 #include "registration/frmComplementa.h"
 
@@ -85,27 +86,6 @@ constexpr int kTopNRA = 1500;
 constexpr int kTopNota = 1170;
 
 QString Recorta(const QString& t) { return core::Recorta_Blancos(t); }
-
-// The front-page logo of the federal edition: our own artwork.
-QPixmap Logo_Federal() {
-  QPixmap imagen(153, 49);
-  imagen.fill(QColor(236, 244, 236));
-  QPainter p(&imagen);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(QColor(30, 100, 60), 2));
-  p.setBrush(QColor(60, 140, 90));
-  p.drawEllipse(QRectF(6, 8, 32, 32));
-  p.setPen(QPen(Qt::white, 2));
-  p.drawLine(QPointF(14, 30), QPointF(22, 16));
-  p.drawLine(QPointF(22, 16), QPointF(30, 30));
-  QFont letra(QStringLiteral("Sans Serif"));
-  letra.setPixelSize(17);
-  letra.setBold(true);
-  p.setFont(letra);
-  p.setPen(QColor(30, 90, 55));
-  p.drawText(QRect(42, 0, 108, 49), Qt::AlignVCenter | Qt::AlignLeft, kTexto102);
-  return imagen;
-}
 
 // The first word of a name and the one after it (up to the next blank).
 std::pair<QString, QString> Dos_Palabras(const QString& texto) {

@@ -1,0 +1,717 @@
+#include "registration/frm_reg2.h"
+
+#include <QFont>
+
+#include "catalogue/frmMenu2.h"
+#include "core/Busquedas.h"
+#include "core/Configuracion.h"
+#include "core/Criterios.h"
+#include "core/FiltrosTeclado.h"
+#include "core/Globales.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenaListas.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/TextBox.h"
+#include "registration/CabeceraRegistro.h"
+#include "registration/ReglasRegistro.h"
+#include "registration/frm_reg1.h"
+#include "registration/frm_telMail.h"
+
+namespace zqv::registro {
+
+namespace {
+
+using namespace zqv::ui;
+using core::G;
+
+const QString kCr = QStringLiteral("\r");
+const QString kCapturado = QStringLiteral("Capturado");
+const QString kTituloVacio = QStringLiteral("El campo no debe ir vacio");
+const QString kCriterioCorrecto = QStringLiteral("Criterio correcto");
+const QString kEstablecimiento = QStringLiteral("M");
+const QString kNotificaciones = QStringLiteral("F");
+const QString kCalle = QStringLiteral("Calle (además indicar entre qué calles o punto de referencia):");
+constexpr short kCriterioEntidad = 10;
+constexpr short kCriterioTelefono = 11;
+constexpr int kEntradaRegistro1 = 0;
+constexpr int kEntradaRegistro3 = 2;
+
+// Key sets of the boxes.
+constexpr int kConjuntoCalle = 0;
+constexpr int kConjuntoTexto = 4;
+constexpr int kConjuntoDigitos = 11;
+constexpr int kConjuntoTelefono = 13;
+
+// Layout, in twips.
+constexpr int kAnchoForma = 11250;
+constexpr int kAnchoMarco = 11040;
+constexpr int kAltoCaja = 315;
+constexpr int kTopMarco2 = 1380;
+constexpr int kAltoMarco2 = 4380;
+constexpr int kTopMarco3 = kTopMarco2 + kAltoMarco2 + 60;
+constexpr int kAltoMarco3 = 3600;
+constexpr int kTopBotones = kTopMarco3 + kAltoMarco3 + 60;
+constexpr int kAltoForma = kTopBotones + 960;
+
+QString Recorta(const QString& t) { return core::Recorta_Blancos(t); }
+bool Vacio(const QString& t) { return Recorta(t).isEmpty(); }
+
+Label* Etiqueta(QWidget* padre, const QString& texto, int left, int top, int ancho,
+                const QString& nombre = {}) {
+  auto* l = new Label(padre, nombre, texto);
+  l->Move(left, top + 30, ancho, 255);
+  return l;
+}
+
+TextBox* Caja(QWidget* padre, const QString& nombre, int maximo, int left, int top, int ancho) {
+  auto* t = new TextBox(padre, nombre);
+  t->SetMaxLength(maximo);
+  t->Move(left, top, ancho, kAltoCaja);
+  return t;
+}
+
+ComboBox* Lista(QWidget* padre, const QString& nombre, int left, int top, int ancho) {
+  auto* c = new ComboBox(padre, nombre, vbComboDropdownList);
+  c->Move(left, top, ancho, kAltoCaja);
+  return c;
+}
+
+// The boxes of one address, establishment's or for notifications.
+struct Cajas {
+  TextBox *calle, *entre1, *entre2, *numeros, *interior, *colonia, *localidad, *cp;
+  ComboBox *estado, *municipio;
+};
+
+}  // namespace
+
+frm_reg2::frm_reg2() : Forma(QStringLiteral("frm_reg2"), true) {
+  Crea_Controles();
+  Conecta_Eventos();
+}
+
+void frm_reg2::Crea_Controles() {
+  SetCaption(QStringLiteral("Datos de Registro 2/3"));
+  Move(0, 0, kAnchoForma, kAltoForma);
+
+  Frame1 = new Frame(this, QStringLiteral("Frame1"));
+  Frame1->Move(60, 0, kAnchoMarco, 1335);
+  Image1 = new Image(Frame1, QStringLiteral("Image1"));
+  Image1->Move(120, 180, 2295, 735);
+  const int izquierdas[3] = {2640, 2640, 2640};
+  const int tops[3] = {180, 480, 810};
+  for (int i = 0; i < 3; ++i) {
+    auto* l = new Label(Frame1, QStringLiteral("lblCabecera"));
+    l->SetIndex(i);
+    l->Move(izquierdas[i], tops[i], i == 2 ? 5850 : 7200, 255);
+    QFont letra = l->font();
+    letra.setBold(true);
+    l->setFont(letra);
+    l->SetAlignment(i == 2 ? 1 : 2);
+    lblCabecera_[i] = l;
+  }
+  txtYear = Caja(Frame1, QStringLiteral("txtYear"), 4, 8580, 780, 720);
+  txtYear->SetLocked(true);
+  txtYear->SetEnabled(false);
+
+  // Point 10: the establishment's address.
+  Frame2 = new Frame(this, QStringLiteral("Frame2"));
+  Frame2->Move(60, kTopMarco2, kAnchoMarco, kAltoMarco2);
+  QWidget* f = Frame2;
+  auto* titulo2 = Etiqueta(f, QStringLiteral("10) DOMICILIO DEL ESTABLECIMIENTO"), 120, 150, 6000);
+  QFont negrita = titulo2->font();
+  negrita.setBold(true);
+  titulo2->setFont(negrita);
+  const char* const ambitos[3] = {"Centro Poblado", "Parque o Puerto Industrial", "Otros"};
+  const int leftAmbito[3] = {120, 2160, 5040};
+  const int anchoAmbito[3] = {1900, 2760, 1200};
+  for (int i = 0; i < 3; ++i) {
+    auto* o = new OptionButton(f, QStringLiteral("OptReg3"), QString::fromUtf8(ambitos[i]));
+    o->SetIndex(i);
+    o->Move(leftAmbito[i], 480, anchoAmbito[i], 285);
+    OptReg3_[i] = o;
+  }
+  lblParque_ = Etiqueta(f, QStringLiteral("Especifique parque o puerto industrial u otros:"), 120, 840, 4200);
+  TxtParque = Caja(f, QStringLiteral("TxtParque"), 60, 4380, 840, 6540);
+  Etiqueta(f, kCalle, 120, 1230, 7000);
+  TxtCalle = Caja(f, QStringLiteral("TxtCalle"), 40, 120, 1500, 10800);
+  Etiqueta(f, QStringLiteral("Entre las calles:"), 120, 1890, 1500);
+  txtEntCalle1 = Caja(f, QStringLiteral("txtEntCalle1"), 40, 1680, 1890, 4380);
+  Etiqueta(f, QStringLiteral("y"), 6180, 1890, 240);
+  txtEntCalle2 = Caja(f, QStringLiteral("txtEntCalle2"), 40, 6480, 1890, 4440);
+  Etiqueta(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 2280, 4800);
+  TxtNumeros = Caja(f, QStringLiteral("TxtNumeros"), 20, 4980, 2280, 2100);
+  txtNoInterior = Caja(f, QStringLiteral("txtNoInterior"), 20, 7200, 2280, 2100);
+  Etiqueta(f, QStringLiteral("Colonia:"), 120, 2670, 900);
+  TxtColonia = Caja(f, QStringLiteral("TxtColonia"), 40, 1080, 2670, 5100);
+  Etiqueta(f, QStringLiteral("Código Postal:"), 6420, 2670, 1400);
+  TxtCP = Caja(f, QStringLiteral("TxtCP"), 5, 7860, 2670, 1200);
+  lblLocalidad_[0] = Etiqueta(f, QStringLiteral("Localidad (excepto D.F.):"), 120, 3060, 2400);
+  TxtLocalidad = Caja(f, QStringLiteral("TxtLocalidad"), 80, 2580, 3060, 8340);
+  lblEntFed =
+      Etiqueta(f, QStringLiteral("Entidad Federativa:"), 120, 3450, 4800, QStringLiteral("lblEntFed"));
+  lblEntFed->setMinimumHeight(0);
+  CboEntFed = Lista(f, QStringLiteral("CboEntFed"), 1980, 3450, 3600);
+  Etiqueta(f, QStringLiteral("Municipio o Delegación:"), 5760, 3450, 2200);
+  CboMunDel = Lista(f, QStringLiteral("CboMunDel"), 7980, 3450, 2940);
+  Etiqueta(f, QStringLiteral("Teléfonos (incluir clave de larga distancia)"), 120, 3900, 4000);
+  txtTelefono = Caja(f, QStringLiteral("txtTelefono"), 15, 4140, 3900, 1500);
+  Etiqueta(f, QStringLiteral("Correo electrónico:"), 6240, 3900, 1800);
+  txtCorreoElectronico = Caja(f, QStringLiteral("txtCorreoElectronico"), 50, 8040, 3900, 2280);
+  txtFax = Caja(f, QStringLiteral("txtFax"), 15, 4140, 3900, 1500);
+
+  // Point 11: the address for notifications.
+  Frame3 = new Frame(this, QStringLiteral("Frame3"));
+  Frame3->Move(60, kTopMarco3, kAnchoMarco, kAltoMarco3);
+  f = Frame3;
+  auto* titulo3 =
+      Etiqueta(f, QStringLiteral("11) DOMICILIO PARA OIR Y RECIBIR NOTIFICACIONES"), 120, 150, 5400);
+  titulo3->setFont(negrita);
+  Etiqueta(f, QStringLiteral("(Sólo en caso de ser diferente al del establecimiento):"), 5580, 150, 5300);
+  Etiqueta(f, kCalle, 120, 480, 7000);
+  TxtCalleNot = Caja(f, QStringLiteral("TxtCalleNot"), 40, 120, 750, 10800);
+  Etiqueta(f, QStringLiteral("Entre las calles:"), 120, 1140, 1500);
+  txtEntCalle1Not = Caja(f, QStringLiteral("txtEntCalle1Not"), 40, 1680, 1140, 4380);
+  Etiqueta(f, QStringLiteral("y"), 6180, 1140, 240);
+  txtEntCalle2Not = Caja(f, QStringLiteral("txtEntCalle2Not"), 40, 6480, 1140, 4440);
+  Etiqueta(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 1530, 4800);
+  TxtNumerosNot = Caja(f, QStringLiteral("TxtNumerosNot"), 20, 4980, 1530, 2100);
+  txtNoInteriorNot = Caja(f, QStringLiteral("txtNoInteriorNot"), 20, 7200, 1530, 2100);
+  Etiqueta(f, QStringLiteral("Colonia:"), 120, 1920, 900);
+  TxtColoniaNot = Caja(f, QStringLiteral("TxtColoniaNot"), 40, 1080, 1920, 5100);
+  Etiqueta(f, QStringLiteral("Código Postal:"), 6420, 1920, 1400);
+  TxtCPNot = Caja(f, QStringLiteral("TxtCPNot"), 5, 7860, 1920, 1200);
+  lblLocalidad_[1] = Etiqueta(f, QStringLiteral("Localidad (excepto D.F.):"), 120, 2310, 2400);
+  TxtLocalidadNot = Caja(f, QStringLiteral("TxtLocalidadNot"), 80, 2580, 2310, 8340);
+  Etiqueta(f, QStringLiteral("Entidad Federativa:"), 120, 2700, 1800);
+  CboEntFedNot = Lista(f, QStringLiteral("CboEntFedNot"), 1980, 2700, 3600);
+  Etiqueta(f, QStringLiteral("Municipio o Delegación:"), 5760, 2700, 2200);
+  CboMunDelNot = Lista(f, QStringLiteral("CboMunDelNot"), 7980, 2700, 2940);
+  Etiqueta(f, QStringLiteral("Teléfonos (incluir clave de larga distancia)"), 120, 3180, 4000);
+  txtTelefonoNot = Caja(f, QStringLiteral("txtTelefonoNot"), 15, 4140, 3180, 1500);
+  Etiqueta(f, QStringLiteral("Correo electrónico:"), 6240, 3180, 1800);
+  txtMailNot = Caja(f, QStringLiteral("txtMailNot"), 50, 8040, 3180, 2280);
+  txtFaxNot = Caja(f, QStringLiteral("txtFaxNot"), 15, 4140, 3180, 1500);
+
+  // The contact buttons beside their markers; the fax ones are never offered.
+  const struct {
+    QWidget* padre;
+    int left, top;
+  } botones[6] = {{Frame2, 5700, 3900}, {Frame2, 10380, 3900}, {Frame2, 5700, 3900},
+                  {Frame3, 5700, 3180}, {Frame3, 10380, 3180}, {Frame3, 5700, 3180}};
+  for (int i = 0; i < 6; ++i) {
+    auto* b = new CommandButton(botones[i].padre, QStringLiteral("cmdAgTel"), QStringLiteral("..."));
+    b->SetIndex(i);
+    b->Move(botones[i].left, botones[i].top, 480, kAltoCaja);
+    b->SetToolTipText(i % 3 == 1 ? QStringLiteral("Capturar correos electrónicos")
+                                 : QStringLiteral("Capturar teléfonos"));
+    cmdAgTel_[i] = b;
+  }
+  for (TextBox* marcador : {txtTelefono, txtCorreoElectronico, txtFax, txtTelefonoNot, txtMailNot, txtFaxNot})
+    marcador->SetLocked(true);
+  for (QWidget* fax : {static_cast<QWidget*>(txtFax), static_cast<QWidget*>(txtFaxNot),
+                       static_cast<QWidget*>(cmdAgTel_[2]), static_cast<QWidget*>(cmdAgTel_[5])})
+    fax->setVisible(false);
+
+  txtBanderaTel = new TextBox(this, QStringLiteral("txtBanderaTel"));
+  txtBanderaTel->SetVisible(false);
+
+  cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"));
+  cmdGuardar->Move(5355, kTopBotones, 1395, 555);
+  cmdGuardar->SetToolTipText(QStringLiteral("Guarda los datos"));
+  cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"));
+  cmdCerrar->Move(6810, kTopBotones, 1395, 555);
+  cmdCerrar->SetToolTipText(QStringLiteral("Guarda los datos y cierra la ventana"));
+  cmdAnterior = new CommandButton(this, QStringLiteral("cmdAnterior"), QStringLiteral("<< Anterior"));
+  cmdAnterior->Move(8265, kTopBotones, 1395, 555);
+  cmdAnterior->SetToolTipText(QStringLiteral("Guarda y regresa a la primera sección de captura"));
+  cmdSiguiente = new CommandButton(this, QStringLiteral("cmdSiguiente"), QStringLiteral("Siguiente >>"));
+  cmdSiguiente->Move(9720, kTopBotones, 1395, 555);
+  cmdSiguiente->SetToolTipText(QStringLiteral("Guarda y avanza a la sección de Ubicación Geográfica"));
+}
+
+void frm_reg2::Conecta_Eventos() {
+  const std::pair<TextBox*, int> filtros[] = {
+      {TxtCalle, kConjuntoCalle},         {txtEntCalle2, kConjuntoCalle},
+      {TxtParque, kConjuntoCalle},        {txtEntCalle1, kConjuntoTexto},
+      {TxtNumeros, kConjuntoTexto},       {txtNoInterior, kConjuntoTexto},
+      {TxtColonia, kConjuntoTexto},       {TxtLocalidad, kConjuntoTexto},
+      {TxtCalleNot, kConjuntoTexto},      {txtEntCalle1Not, kConjuntoTexto},
+      {txtEntCalle2Not, kConjuntoTexto},  {TxtNumerosNot, kConjuntoTexto},
+      {txtNoInteriorNot, kConjuntoTexto}, {TxtColoniaNot, kConjuntoTexto},
+      {TxtLocalidadNot, kConjuntoTexto},  {TxtCP, kConjuntoDigitos},
+      {TxtCPNot, kConjuntoDigitos},       {txtTelefono, kConjuntoTelefono},
+      {txtFax, kConjuntoTelefono},        {txtTelefonoNot, kConjuntoTelefono},
+      {txtFaxNot, kConjuntoTelefono}};
+  for (const auto& [caja, conjunto] : filtros) {
+    const int c = conjunto;
+    connect(caja, &TextBox::KeyPress, this,
+            [c](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, c); });
+  }
+  for (ComboBox* lista : {CboEntFed, CboMunDel, CboEntFedNot, CboMunDelNot})
+    connect(lista, &ComboBox::KeyPress, this, &frm_reg2::Lista_KeyPress);
+  connect(CboEntFed, &ComboBox::Click, this, [this] { Llena_Municipios(CboEntFed, CboMunDel, false); });
+  connect(CboEntFedNot, &ComboBox::Click, this,
+          [this] { Llena_Municipios(CboEntFedNot, CboMunDelNot, true); });
+  for (int i = 0; i < 3; ++i)
+    connect(OptReg3_[i], &OptionButton::Click, this, [this, i] { OptReg3_Click(i); });
+  for (int i = 0; i < 6; ++i)
+    connect(cmdAgTel_[i], &CommandButton::Click, this, [this, i] { cmdAgTel_Click(i); });
+  connect(cmdGuardar, &CommandButton::Click, this, &frm_reg2::cmdGuardar_Click);
+  connect(cmdCerrar, &CommandButton::Click, this, &frm_reg2::cmdCerrar_Click);
+  connect(cmdAnterior, &CommandButton::Click, this, &frm_reg2::cmdAnterior_Click);
+  connect(cmdSiguiente, &CommandButton::Click, this, &frm_reg2::cmdSiguiente_Click);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load and fill
+
+void frm_reg2::Form_Load() {
+  core::Globales& g = G();
+  const bool estatal = frm_reg1::Vista_Estatal();
+  core::Muestra_Forma_Seccion(*this, estatal);
+  core::Configura_Botones_Forma(*this, 166);
+  Muestra_Cabecera_Registro(lblCabecera_, Image1, true);
+  if (!estatal) {
+    core::Colorea_Controles_Forma(*this);
+  } else {
+    for (Label* l : lblLocalidad_) l->SetCaption(QStringLiteral("Localidad:"));
+    if (g.gnClaveEstado == 23) {
+      // The zones of that state: the added option sits between the hotel zone and "Otros", and
+      // is stored nowhere.
+      OptReg3_[0]->SetCaption(QStringLiteral("Z. centro"));
+      OptReg3_[1]->SetCaption(QStringLiteral("Z. hotelera"));
+      OptReg3_[0]->SetWidth(1500);
+      OptReg3_[1]->Move(1680, 480, 1500, 285);
+      option_sarvidena_1 = new OptionButton(Frame2, QStringLiteral("option_sarvidena_1"));
+      option_sarvidena_1->Move(3240, 480, 240, 285);
+      lblNewLabel = new Label(Frame2, QStringLiteral("lblNewLabel"), QStringLiteral("Z. carr. federal"));
+      lblNewLabel->Move(3500, 510, 1500, 255);
+      OptReg3_[2]->Move(5040, 480, 1200, 285);
+      option_sarvidena_1->SetVisible(true);
+      lblNewLabel->SetVisible(true);
+      lblParque_->SetCaption(QStringLiteral("Especifique zona u otros"));
+    }
+  }
+  Limpia_Forma2();
+  core::Llena_Combo_ItemData(*CboEntFed,
+                             QStringLiteral("SELECT ctef_id, ctef_nomb FROM CATENFED WHERE ctef_id <> ? AND "
+                                            "id_pais = ?"),
+                             1, 0, {QStringLiteral("33"), QStringLiteral("MEXICO")});
+  core::Llena_Combo_ItemData(*CboEntFedNot,
+                             QStringLiteral("SELECT ctef_id, ctef_nomb FROM CATENFED WHERE ctef_id <> ? AND "
+                                            "id_pais = ?"),
+                             1, 0, {QStringLiteral("33"), QStringLiteral("MEXICO")});
+  Llena_Forma2();
+}
+
+void frm_reg2::Limpia_Forma2() {
+  for (TextBox* caja : findChildren<TextBox*>()) caja->SetText(QString());
+  CboEntFed->SetListIndex(-1);
+  CboMunDel->SetListIndex(-1);
+  for (OptionButton* o : OptReg3_) o->SetValue(false);
+  TxtParque->SetEnabled(false);
+}
+
+QString frm_reg2::Codigo(const ComboBox* lista, int cifras) {
+  if (lista->ListIndex() < 0) return QString();
+  return QStringLiteral("%1").arg(lista->ItemData(lista->ListIndex()), cifras, 10, QLatin1Char('0'));
+}
+
+bool frm_reg2::Selecciona_Codigo(ComboBox* lista, const QString& codigo, int cifras) {
+  bool numero = false;
+  const long valor = Recorta(codigo).toLong(&numero);
+  if (!numero) return false;
+  for (int i = 0; i < lista->ListCount(); ++i)
+    if (lista->ItemData(i) == valor && Recorta(codigo).size() <= cifras) {
+      lista->SetListIndex(i);
+      return true;
+    }
+  return false;
+}
+
+void frm_reg2::Llena_Municipios(ComboBox* estados, ComboBox* municipios, bool ordenados) {
+  if (Vacio(estados->Text())) return;
+  municipios->Clear();
+  // The chosen state's own code selects its municipalities: its place in the list need not be
+  // its code.
+  core::Llena_Combo_ItemData(*municipios,
+                             QStringLiteral("SELECT CTDM_ID, CTDM_NOMB FROM CATDELMN WHERE CTDM_ENFE = ?") +
+                                 (ordenados ? QStringLiteral(" ORDER BY CTDM_NOMB") : QString()),
+                             1, 0, {Codigo(estados, 2)});
+}
+
+bool frm_reg2::Muestra_Direccion(const QString& persona, bool establecimiento) {
+  core::Globales& g = G();
+  const Cajas c = establecimiento ? Cajas{TxtCalle,   txtEntCalle1, txtEntCalle2, TxtNumeros, txtNoInterior,
+                                          TxtColonia, TxtLocalidad, TxtCP,        CboEntFed,  CboMunDel}
+                                  : Cajas{TxtCalleNot,      txtEntCalle1Not, txtEntCalle2Not, TxtNumerosNot,
+                                          txtNoInteriorNot, TxtColoniaNot,   TxtLocalidadNot, TxtCPNot,
+                                          CboEntFedNot,     CboMunDelNot};
+  // The year's row; for the establishment, else the row without a year that the first page
+  // writes with the state and municipality of a provisional number.
+  db::Recordset rs = g.gdbBase.OpenRecordset(
+      QStringLiteral(
+          "SELECT * FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = ? AND (ctcd_anio = ? OR "
+          "(? AND (ctcd_anio IS NULL OR ctcd_anio = ''))) ORDER BY ctcd_anio IS NULL OR ctcd_anio = ''"),
+      {g.gsReporte[1], persona, QString::number(g.gnAnioReporte), establecimiento ? 1 : 0},
+      db::dbOpenSnapshot);
+  if (rs.Eof()) {
+    rs.Close();
+    return false;
+  }
+  auto texto = [&rs](const char* columna) { return rs[QString::fromLatin1(columna)].toString(); };
+  c.calle->SetText(texto("calle"));
+  c.entre1->SetText(texto("entre_calle1"));
+  c.entre2->SetText(texto("entre_calle2"));
+  c.numeros->SetText(texto("numero_exterior"));
+  c.interior->SetText(texto("numero_interior"));
+  c.colonia->SetText(texto("colonia_barrio"));
+  c.localidad->SetText(texto("localidad_poblacion"));
+  c.cp->SetText(texto("codigo_postal"));
+  const QString estado = texto("entidad_federativa");
+  const QString municipio = texto("delegacion_municipio");
+  rs.Close();
+  // By code: names repeat between states, and a state fixed by the settings stays as it is.
+  if (!c.estado->Locked()) Selecciona_Codigo(c.estado, estado, 2);
+  Selecciona_Codigo(c.municipio, municipio, 5);
+  return true;
+}
+
+void frm_reg2::Llena_Forma2() {
+  core::Globales& g = G();
+  const QString nra = g.gsReporte[1];
+  const QString anio = QString::number(g.gnAnioReporte);
+  if (frm_reg1::Vista_Estatal()) {
+    const QString clave =
+        core::Lee_Configuracion(QStringLiteral("[PRESENTACION]"), QStringLiteral("CLAVEEDO"));
+    if (!clave.isEmpty()) {
+      core::Selecciona_Elemento_Lista(*CboEntFed, clave, true);
+      if (CboEntFed->ListIndex() >= 0) {
+        CboEntFed->SetLocked(true);
+        CboEntFed->SetVisible(false);
+        lblEntFed->SetCaption(
+            QStringLiteral("Entidad Federativa: ") +
+            core::Lee_Configuracion(QStringLiteral("[PRESENTACION]"), QStringLiteral("ESTADO")));
+      }
+    }
+  }
+  Muestra_Direccion(kEstablecimiento, true);
+
+  // The setting of the open year; an establishment's first row holds only its number.
+  db::Recordset rs = g.gdbBase.OpenRecordset(
+      QStringLiteral(
+          "SELECT esta_ind, esta_npin FROM ESTABLE WHERE esta_nra = ? ORDER BY (esta_anio = ?) DESC, "
+          "esta_anio IS NULL, esta_anio DESC"),
+      {nra, anio}, db::dbOpenSnapshot);
+  if (!rs.Eof()) {
+    const QString ambito = rs[QStringLiteral("esta_ind")].toString();
+    const QStringList codigos = {QStringLiteral("CP"), QStringLiteral("PI"), QStringLiteral("OT")};
+    const int i = int(codigos.indexOf(ambito));
+    if (i >= 0) OptReg3_[i]->SetValue(true);
+    TxtParque->SetText(rs[QStringLiteral("esta_npin")].toString());
+  }
+  rs.Close();
+  txtYear->SetText(anio);
+  Muestra_Direccion(kNotificaciones, false);
+
+  rs = g.gdbBase.OpenRecordset(
+      QStringLiteral(
+          "SELECT tipo_persona, tipo_telefono FROM TELEFONO WHERE ident_pgral = ? AND ctcd_anio = ?"),
+      {nra, anio}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const bool fax = rs[QStringLiteral("tipo_telefono")].toString() == QLatin1String("04") ||
+                     rs[QStringLiteral("tipo_telefono")].toString() == QLatin1String("05");
+    const bool propio = rs[QStringLiteral("tipo_persona")].toString() == kEstablecimiento;
+    (propio ? (fax ? txtFax : txtTelefono) : (fax ? txtFaxNot : txtTelefonoNot))->SetText(kCapturado);
+  }
+  rs.Close();
+  rs = g.gdbBase.OpenRecordset(
+      QStringLiteral("SELECT tipo_persona FROM CORREO_ELECTRONICO WHERE ident_pgral = ? AND ctcd_anio = ?"),
+      {nra, anio}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext())
+    (rs[QStringLiteral("tipo_persona")].toString() == kEstablecimiento ? txtCorreoElectronico : txtMailNot)
+        ->SetText(kCapturado);
+  rs.Close();
+  Bloquea_Domicilio();
+}
+
+void frm_reg2::Bloquea_Domicilio() {
+  if (TxtCalle->Text().isEmpty()) return;
+  const bool elegida = OptReg3_[0]->Value() || OptReg3_[1]->Value() || OptReg3_[2]->Value();
+  const bool zona = option_sarvidena_1 && option_sarvidena_1->Value();
+  if (elegida || zona) {
+    for (OptionButton* o : OptReg3_) o->SetEnabled(false);
+    if (option_sarvidena_1) option_sarvidena_1->SetEnabled(false);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{TxtCalle, TxtParque, TxtNumeros, txtNoInterior,
+                                                    TxtColonia, TxtCP, TxtLocalidad, CboEntFed, CboMunDel})
+    w->setEnabled(false);
+  txtEntCalle1->SetEnabled(true);
+  txtEntCalle2->SetEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checks and criteria
+
+bool frm_reg2::Valida_Direcciones() {
+  auto falla = [](const QString& frase, QWidget* foco, const QString& titulo = kTituloVacio) {
+    MsgBox(frase + kCr, vbInformation, titulo);
+    if (foco) {
+      foco->setEnabled(true);
+      foco->setFocus();
+    }
+    return false;
+  };
+  const QString entreCalles = QStringLiteral("Especifique entre qué calles se encuentra su establecimiento.");
+  if (OptReg3_[2]->Value() && Vacio(TxtParque->Text()))
+    return falla(QStringLiteral("Especifique Otros."), TxtParque);
+  if (!OptReg3_[2]->Value() && !OptReg3_[0]->Value() && !OptReg3_[1]->Value())
+    return falla(QStringLiteral("Especifique el parque o puerto industrial."), nullptr);
+  if (Vacio(TxtCalle->Text())) return falla(QStringLiteral("Especifique el Nombre de la calle."), TxtCalle);
+  if (Vacio(txtEntCalle1->Text())) return falla(entreCalles, txtEntCalle1);
+  if (Vacio(txtEntCalle2->Text())) return falla(entreCalles, txtEntCalle2);
+  if (Vacio(TxtNumeros->Text())) return falla(QStringLiteral("Especifique el Número."), TxtNumeros);
+  if (Vacio(TxtColonia->Text()) && OptReg3_[0]->Value())
+    return falla(QStringLiteral("Especifique la colonia."), TxtColonia);
+  if (Vacio(TxtCP->Text())) return falla(QStringLiteral("Especifique el código postal."), TxtCP);
+  if (Vacio(CboEntFed->Text())) {
+    // A state fixed by the settings cannot be missing; the list is shown again all the same.
+    CboEntFed->SetVisible(true);
+    return falla(QStringLiteral("Especifique la Entidad Federativa."), CboEntFed);
+  }
+  if (Vacio(CboMunDel->Text()))
+    return falla(QStringLiteral("Especifique el Municipio o Delegación."), CboMunDel);
+  if (Vacio(txtTelefono->Text()) && OptReg3_[0]->Value())
+    return falla(QStringLiteral("Especifique el teléfono."), txtTelefono);
+
+  bool notificacion = false;
+  for (TextBox* c : {TxtCalleNot, txtEntCalle1Not, txtEntCalle2Not, TxtNumerosNot, txtNoInteriorNot,
+                     TxtColoniaNot, TxtCPNot, TxtLocalidadNot})
+    notificacion = notificacion || !Vacio(c->Text());
+  notificacion = notificacion || !Vacio(CboEntFedNot->Text()) || !Vacio(CboMunDelNot->Text());
+  if (notificacion) {
+    const QString entreNot =
+        QStringLiteral("Especifique entre qué calles se encuentra el domicilio para notificaciones.");
+    if (Vacio(TxtCalleNot->Text()))
+      return falla(QStringLiteral("Especifique el Nombre de la calle."), TxtCalleNot);
+    if (Vacio(txtEntCalle1Not->Text())) return falla(entreNot, txtEntCalle1Not);
+    if (Vacio(txtEntCalle2Not->Text())) return falla(entreNot, txtEntCalle2Not);
+    if (Vacio(TxtNumerosNot->Text())) return falla(QStringLiteral("Especifique el Número."), TxtNumerosNot);
+    if (Vacio(TxtCPNot->Text())) return falla(QStringLiteral("Especifique el código postal."), TxtCPNot);
+    if (Vacio(CboEntFedNot->Text()))
+      return falla(QStringLiteral("Especifique la Entidad Federativa."), CboEntFedNot);
+    if (Vacio(CboMunDelNot->Text()))
+      return falla(QStringLiteral("Especifique el Municipio o Delegación."), CboMunDelNot);
+    if (Mismo_Domicilio(
+            {TxtCalle->Text(), TxtNumeros->Text(), TxtCP->Text(), txtNoInterior->Text()},
+            {TxtCalleNot->Text(), TxtNumerosNot->Text(), TxtCPNot->Text(), txtNoInteriorNot->Text()}))
+      return falla(QStringLiteral("Las direcciones no pueden ser las mismas."), TxtCalleNot,
+                   QStringLiteral("Direcciones repetidas"));
+  }
+  return Criterios_Direccion();
+}
+
+bool frm_reg2::Criterios_Direccion() {
+  const QString nra = G().gsReporte[1];
+  QString entidad = QStringLiteral("1");
+  if (!Vacio(CboEntFed->Text()) && Estado_De_NRA(nra) != Codigo(CboEntFed, 2)) entidad = QStringLiteral("0");
+  if (!Vacio(CboMunDel->Text()) && Municipio_De_NRA(nra) != Codigo(CboMunDel, 5))
+    entidad = QStringLiteral("0");
+  const QString telefono = Vacio(txtTelefono->Text()) ? QStringLiteral("0") : QStringLiteral("1");
+
+  for (const auto& [criterio, valor] :
+       {std::pair{kCriterioEntidad, entidad}, std::pair{kCriterioTelefono, telefono}}) {
+    const QString texto = core::Registra_Resultado_Criterio(criterio, valor);
+    if (texto.isEmpty()) continue;
+    const qsizetype pesos = texto.indexOf(QLatin1Char('$'));
+    const QString mensaje = texto.left(pesos);
+    const QString presenta = texto.mid(pesos + 1, 1);
+    if (valor == QLatin1String("0")) {
+      if (presenta == QLatin1String("O")) {
+        MsgBox(mensaje, vbInformation, QStringLiteral("Atención"));
+        return false;
+      }
+      if (presenta == QLatin1String("W")) MsgBox(mensaje, vbInformation, QStringLiteral("Atención"));
+      core::Registra_Resultado_Criterio(criterio, valor);
+      core::Actualiza_Mensaje_Criterio(criterio, mensaje);
+    } else {
+      core::Registra_Resultado_Criterio(criterio, valor);
+      core::Actualiza_Mensaje_Criterio(criterio, kCriterioCorrecto);
+    }
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+void frm_reg2::Escribe_Direccion(const QString& persona, bool establecimiento) {
+  core::Globales& g = G();
+  db::Database& base = g.gdbBase;
+  const Cajas c = establecimiento ? Cajas{TxtCalle,   txtEntCalle1, txtEntCalle2, TxtNumeros, txtNoInterior,
+                                          TxtColonia, TxtLocalidad, TxtCP,        CboEntFed,  CboMunDel}
+                                  : Cajas{TxtCalleNot,      txtEntCalle1Not, txtEntCalle2Not, TxtNumerosNot,
+                                          txtNoInteriorNot, TxtColoniaNot,   TxtLocalidadNot, TxtCPNot,
+                                          CboEntFedNot,     CboMunDelNot};
+  const QString nra = g.gsReporte[1];
+  const QString anio = txtYear->Text();
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral(
+          "SELECT rowid FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = ? AND (ctcd_anio = ? OR "
+          "(? AND (ctcd_anio IS NULL OR ctcd_anio = ''))) ORDER BY ctcd_anio IS NULL OR ctcd_anio = ''"),
+      {nra, persona, anio, establecimiento ? 1 : 0}, db::dbOpenSnapshot);
+  const QVariant fila = rs.Eof() ? QVariant() : rs.Fields(0).Value();
+  rs.Close();
+  QStringList columnas = {QStringLiteral("ident_pgral"),
+                          QStringLiteral("tipo_persona"),
+                          QStringLiteral("calle"),
+                          QStringLiteral("numero_exterior"),
+                          QStringLiteral("numero_interior"),
+                          QStringLiteral("colonia_barrio"),
+                          QStringLiteral("localidad_poblacion"),
+                          QStringLiteral("codigo_postal"),
+                          QStringLiteral("entre_calle1"),
+                          QStringLiteral("entre_calle2"),
+                          QStringLiteral("ctcd_anio")};
+  QVariantList valores{nra,
+                       persona,
+                       Recorta(c.calle->Text()),
+                       Recorta(c.numeros->Text()),
+                       Recorta(c.interior->Text()),
+                       Recorta(c.colonia->Text()),
+                       Recorta(c.localidad->Text()),
+                       Recorta(c.cp->Text()),
+                       Recorta(c.entre1->Text()),
+                       Recorta(c.entre2->Text()),
+                       anio};
+  // A list without a choice keeps the stored code.
+  if (c.estado->ListIndex() >= 0) {
+    columnas << QStringLiteral("entidad_federativa");
+    valores << Codigo(c.estado, 2);
+  }
+  if (c.municipio->ListIndex() >= 0) {
+    columnas << QStringLiteral("delegacion_municipio");
+    valores << Codigo(c.municipio, 5);
+  }
+  QString sql;
+  if (fila.isNull()) {
+    sql = QStringLiteral("INSERT INTO DIRECCION (") + columnas.join(QStringLiteral(", ")) +
+          QStringLiteral(") VALUES (") +
+          QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral(")");
+  } else {
+    sql = QStringLiteral("UPDATE DIRECCION SET ") + columnas.join(QStringLiteral(" = ?, ")) +
+          QStringLiteral(" = ? WHERE rowid = ?");
+    valores << fila;
+  }
+  base.Execute(sql, valores, db::dbFailOnError);
+}
+
+void frm_reg2::Guarda_Direcciones() {
+  core::Globales& g = G();
+  db::Database& base = g.gdbBase;
+  const QString nra = g.gsReporte[1];
+  const QString anio = txtYear->Text();
+  {
+    // The page's rows belong together: a failure leaves the stored address as it was.
+    db::Transaccion transaccion(base);
+    Escribe_Direccion(kEstablecimiento, true);
+    db::Recordset rs = base.OpenRecordset(
+        QStringLiteral("SELECT esta_nra FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"), {nra, anio},
+        db::dbOpenSnapshot);
+    const bool existe = !rs.Eof();
+    rs.Close();
+    if (!existe)
+      base.Execute(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio) VALUES (?, ?)"), {nra, anio},
+                   db::dbFailOnError);
+    QVariant ambito, nombre;
+    if (OptReg3_[0]->Value()) {
+      ambito = QStringLiteral("CP");
+    } else if (OptReg3_[1]->Value() || OptReg3_[2]->Value()) {
+      ambito = OptReg3_[1]->Value() ? QStringLiteral("PI") : QStringLiteral("OT");
+      nombre = Recorta(TxtParque->Text());
+    }
+    base.Execute(
+        QStringLiteral("UPDATE ESTABLE SET esta_ind = ?, esta_npin = ? WHERE esta_nra = ? AND esta_anio = ?"),
+        {ambito, nombre, nra, anio}, db::dbFailOnError);
+    if (!Vacio(TxtCalleNot->Text())) Escribe_Direccion(kNotificaciones, false);
+    transaccion.Commit();
+  }
+  Bloquea_Domicilio();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons and rules
+
+bool frm_reg2::Confirma_Domicilio() {
+  if (!TxtCalle->Enabled()) return true;
+  return MsgBox(
+             QStringLiteral("¿Son Correctos los datos?, una vez guardada la información no podrá modificar "
+                            "algunos datos del punto 10"),
+             vbYesNo | vbQuestion, QStringLiteral("Datos de Registro")) == vbYes;
+}
+
+void frm_reg2::Sale_A(int entrada) {
+  Hide();
+  DoEvents();
+  Unload();
+  if (catalogo::frmMenu2* menu = catalogo::frmMenu2::Actual()) menu->lblSeccion_Click(entrada);
+}
+
+void frm_reg2::cmdGuardar_Click() {
+  if (!Confirma_Domicilio()) return;
+  core::Carga_Actividad_Establecimiento(Recorta(G().gsReporte[1]));
+  if (Valida_Direcciones()) Guarda_Direcciones();
+}
+
+void frm_reg2::cmdAnterior_Click() {
+  if (!Confirma_Domicilio()) return;
+  if (!Valida_Direcciones()) return;
+  Guarda_Direcciones();
+  Sale_A(kEntradaRegistro1);
+}
+
+void frm_reg2::cmdSiguiente_Click() {
+  if (!Valida_Direcciones()) return;
+  Sale_A(kEntradaRegistro3);
+}
+
+void frm_reg2::cmdCerrar_Click() {
+  if (MsgBox(QStringLiteral("¿Desea guardar los cambios?"), vbYesNo | vbQuestion,
+             QStringLiteral("Guardar los cambios")) == vbYes) {
+    if (!Valida_Direcciones()) return;
+    Guarda_Direcciones();
+  }
+  Unload();
+}
+
+void frm_reg2::cmdAgTel_Click(int Index) {
+  core::Globales& g = G();
+  txtBanderaTel->SetText(QString());
+  static const char* const kListas[6] = {"T", "M", "F", "T", "M", "F"};
+  g.gvTipoLista = QString::fromLatin1(kListas[Index]);
+  g.gsSeleccion[0] = Index < 3 ? kEstablecimiento : kNotificaciones;
+  if (Index == 0) txtBanderaTel->SetText(QStringLiteral("1"));
+  if (Index == 3) txtBanderaTel->SetText(QStringLiteral("2"));
+  frm_telMail dialogo;
+  dialogo.Load();
+  dialogo.ShowModal();
+  if (dialogo.Cargada()) dialogo.Unload();
+}
+
+void frm_reg2::OptReg3_Click(int Index) { TxtParque->SetEnabled(Index != 0); }
+
+void frm_reg2::Lista_KeyPress(int& KeyAscii) {
+  if (KeyAscii == core::kTeclaRetroceso || KeyAscii == core::kTeclaEnter || KeyAscii == core::kTeclaEscape)
+    return;
+  static const QString kValidos = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZ&");
+  const QChar c(ushort(core::Mayuscula_Ansi(KeyAscii)));
+  if (!kValidos.contains(c)) KeyAscii = 0;
+}
+
+void frm_reg2::Form_Unload(int& /*Cancel*/) { core::Habilita_Secciones_Menu(true, -1); }
+
+}  // namespace zqv::registro

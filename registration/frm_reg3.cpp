@@ -1,0 +1,679 @@
+#include "registration/frm_reg3.h"
+
+#include <QDate>
+#include <QFont>
+
+#include "catalogue/frmMenu2.h"
+#include "core/Busquedas.h"
+#include "core/Configuracion.h"
+#include "core/Criterios.h"
+#include "core/ErrorSistema.h"
+#include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "core/Identificadores.h"
+#include "core/ui/FormasSeccion.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/TextBox.h"
+#include "registration/CabeceraRegistro.h"
+#include "registration/frm_reg1.h"
+
+namespace zqv::registro {
+
+namespace {
+
+using namespace zqv::ui;
+using core::G;
+
+const QString kCr = QStringLiteral("\r");
+const QString kTituloVacio = QStringLiteral("El campo no debe ir vacio");
+const QString kTituloCoordenadas = QStringLiteral("Coordenadas Geográficas");
+const QString kTituloFecha = QStringLiteral("Verifique la fecha");
+const QString kFechaIncorrecta = QStringLiteral("La fecha ingresada no es correcta.");
+const QString kCriterioCorrecto = QStringLiteral("Criterio correcto");
+const QString kPaginaMapa = QStringLiteral("/website/Zolp/zolp/viewer.htm");
+const QString kServidorMapaPredeterminado = QStringLiteral("http://mapas.kambirot.example");
+constexpr int kEntradaRegistro2 = 1;
+
+// Key sets of the boxes.
+constexpr int kConjuntoClave = 1;
+constexpr int kConjuntoClaveGuiones = 3;
+constexpr int kConjuntoTexto = 4;
+constexpr int kConjuntoDecimal = 10;
+constexpr int kConjuntoDigitos = 11;
+constexpr int kConjuntoSigno = 14;
+
+constexpr int kAnchoForma = 11250;
+constexpr int kAnchoMarco = 11040;
+constexpr int kAltoCaja = 315;
+
+QString Recorta(const QString& t) { return core::Recorta_Blancos(t); }
+bool Vacio(const QString& t) { return Recorta(t).isEmpty(); }
+
+Label* Etiqueta(QWidget* padre, const QString& texto, int left, int top, int ancho, bool negrita = false) {
+  auto* l = new Label(padre, QString(), texto);
+  l->Move(left, top + 30, ancho, 255);
+  if (negrita) {
+    QFont letra = l->font();
+    letra.setBold(true);
+    l->setFont(letra);
+  }
+  return l;
+}
+
+TextBox* Caja(QWidget* padre, const QString& nombre, int maximo, int left, int top, int ancho) {
+  auto* t = new TextBox(padre, nombre);
+  t->SetMaxLength(maximo);
+  t->Move(left, top, ancho, kAltoCaja);
+  return t;
+}
+
+// A stored date read as day, month and year (numbers without leading zeros); empty parts when it
+// reads as no date.
+struct Partes {
+  QString dia, mes, anio;
+};
+Partes Lee_Fecha(const QString& texto) {
+  const QStringList partes = Recorta(texto).split(QLatin1Char('/'));
+  if (partes.size() != 3 || !Fecha_Valida(partes[0], partes[1], partes[2])) return {};
+  return {QString::number(partes[0].trimmed().toInt()), QString::number(partes[1].trimmed().toInt()),
+          QString::number(partes[2].trimmed().toInt())};
+}
+
+}  // namespace
+
+frm_reg3::frm_reg3() : Forma(QStringLiteral("frm_reg3"), true) {
+  Crea_Controles();
+  Conecta_Eventos();
+}
+
+void frm_reg3::Crea_Controles() {
+  SetCaption(QStringLiteral("Datos de registro 3/3"));
+  Move(0, 0, kAnchoForma, 10560);
+
+  frmreg1 = new Frame(this, QStringLiteral("frmreg1"));
+  frmreg1->Move(60, 0, kAnchoMarco, 1335);
+  Image1 = new Image(frmreg1, QStringLiteral("Image1"));
+  Image1->Move(120, 180, 2295, 735);
+  const int tops[3] = {180, 480, 810};
+  for (int i = 0; i < 3; ++i) {
+    auto* l = new Label(frmreg1, QStringLiteral("lblCabecera"));
+    l->SetIndex(i);
+    l->Move(2640, tops[i], i == 2 ? 5850 : 7200, 255);
+    QFont letra = l->font();
+    letra.setBold(true);
+    l->setFont(letra);
+    l->SetAlignment(i == 2 ? 1 : 2);
+    lblCabecera_[i] = l;
+  }
+  txtYear = Caja(frmreg1, QStringLiteral("txtYear"), 4, 8580, 780, 720);
+  txtYear->SetEnabled(false);
+
+  auto* cuerpo = new Frame(this, QStringLiteral("Frame1"));
+  cuerpo->Move(60, 1380, kAnchoMarco, 7680);
+  QWidget* f = cuerpo;
+
+  // 12) Location.
+  Etiqueta(f, QStringLiteral("12) UBICACION GEOGRÁFICA"), 120, 120, 3600, true);
+  Etiqueta(f, QStringLiteral("Coordenadas Geográficas:"), 3840, 120, 2400);
+  Etiqueta(f, QStringLiteral("Para ubicar sus coordenadas geográficas,"), 6240, 120, 3300);
+  Label3 = new Label(f, QStringLiteral("Label3"), QStringLiteral(" presione este link "));
+  Label3->Move(9540, 150, 1440, 255);
+  Label3->SetForeColor(0xFF0000);
+  {
+    QFont letra = Label3->font();
+    letra.setUnderline(true);
+    Label3->setFont(letra);
+  }
+  Label3->setCursor(Qt::PointingHandCursor);
+  const char* const unidades[3] = {"grados", "minutos", "segundos"};
+  for (int fila = 0; fila < 2; ++fila) {
+    const int top = 480 + fila * 390;
+    Etiqueta(f, fila == 0 ? QStringLiteral("Latitud Norte:") : QStringLiteral("Longitud Oeste:"), 120, top,
+             1500);
+    for (int j = 0; j < 3; ++j) {
+      const int i = fila * 3 + j + 1;
+      auto* t = Caja(f, QStringLiteral("Text1"), j == 0 ? 5 : 0, 1680 + j * 1740, top, 720);
+      t->SetIndex(i);
+      Text1_[i] = t;
+      Etiqueta(f, QString::fromLatin1(unidades[j]), 2460 + j * 1740, top, 900);
+    }
+  }
+  Etiqueta(f, QStringLiteral("ALTITUD"), 7080, 480, 900);
+  Text1_[0] = Caja(f, QStringLiteral("Text1"), 4, 8040, 480, 900);
+  Text1_[0]->SetIndex(0);
+  Etiqueta(f, QStringLiteral("Metros sobre el nivel del mar"), 7080, 870, 3600);
+
+  // 13) Staff and 14) hours.
+  Etiqueta(f, QStringLiteral("13) PERSONAL"), 120, 1350, 3000, true);
+  Etiqueta(f, QStringLiteral("N° total de empleados administrativos:"), 120, 1680, 3600);
+  txtEmp = Caja(f, QStringLiteral("txtEmp"), 10, 3720, 1680, 1200);
+  Etiqueta(f, QStringLiteral("N° total de obreros en la planta:"), 120, 2070, 3600);
+  txtObre = Caja(f, QStringLiteral("txtObre"), 10, 3720, 2070, 1200);
+  Etiqueta(f, QStringLiteral("14) HORAS Y SEMANAS DE TRABAJO EN LA PLANTA"), 5400, 1350, 5500, true);
+  const struct {
+    const char* texto;
+    TextBox** caja;
+    const char* nombre;
+  } horas[3] = {{"Lunes a Viernes:", &txtHorasLunVie, "txtHorasLunVie"},
+                {"Sábado:", &txtHorasSab, "txtHorasSab"},
+                {"Domingo:", &txtHorasDom, "txtHorasDom"}};
+  for (int i = 0; i < 3; ++i) {
+    const int top = 1680 + i * 390;
+    Etiqueta(f, QString::fromUtf8(horas[i].texto), 5400, top, 1600);
+    *horas[i].caja = Caja(f, QString::fromLatin1(horas[i].nombre), 5, 7020, top, 720);
+    Etiqueta(f, QStringLiteral("horas/día"), 7800, top, 900);
+  }
+  Etiqueta(f, QStringLiteral("Semanas / año:"), 8820, 1680, 1300);
+  txtSemanas = Caja(f, QStringLiteral("txtSemanas"), 5, 10140, 1680, 720);
+
+  // 15) Start of operations and 16) capital.
+  Etiqueta(f, QStringLiteral("15) FECHA DE INICIO DE OPERACION DE LA PLANTA:"), 120, 2940, 4600, true);
+  Etiqueta(f, QStringLiteral("Día"), 4800, 2940, 360);
+  txtDia = Caja(f, QStringLiteral("txtDia"), 2, 5160, 2940, 480);
+  Etiqueta(f, QStringLiteral("Mes"), 5760, 2940, 420);
+  txtMes = Caja(f, QStringLiteral("txtMes"), 2, 6180, 2940, 480);
+  Etiqueta(f, QStringLiteral("Año"), 6780, 2940, 420);
+  txtAnioFIOP = Caja(f, QStringLiteral("txtAnioFIOP"), 4, 7200, 2940, 720);
+  Etiqueta(f, QStringLiteral("16) PARTICIPACIÓN DE CAPITAL:"), 120, 3360, 3000, true);
+  auto* capital = new Frame(f, QStringLiteral("fraCapital"));
+  capital->SetBorderStyle(0);
+  capital->Move(3120, 3300, 7800, 420);
+  const char* const opciones[4] = {"Mayoría extranjero", "Sólo extranjero", "Mayoría nacional",
+                                   "Sólo nacional"};
+  OptionButton** botones[4] = {&Option3, &Option4, &Option5, &Option6};
+  for (int i = 0; i < 4; ++i) {
+    *botones[i] =
+        new OptionButton(capital, QStringLiteral("Option%1").arg(i + 3), QString::fromUtf8(opciones[i]));
+    (*botones[i])->Move(60 + i * 1920, 60, 1900, 285);
+  }
+
+  // 17) Last change of name.
+  Etiqueta(f, QStringLiteral("17) DATOS DEL ÚLTIMO CAMBIO DE NOMBRE O RAZÓN SOCIAL"), 120, 3840, 6000, true);
+  Etiqueta(f, QStringLiteral("Nombre anterior:"), 120, 4200, 1600);
+  NombreAnterior = Caja(f, QStringLiteral("NombreAnterior"), 80, 1740, 4200, 9120);
+  Etiqueta(f, QStringLiteral("Día"), 120, 4590, 360);
+  txtDiaAnterior = Caja(f, QStringLiteral("txtDiaAnterior"), 2, 540, 4590, 480);
+  Etiqueta(f, QStringLiteral("Mes"), 1140, 4590, 420);
+  txtMesAnterior = Caja(f, QStringLiteral("txtMesAnterior"), 2, 1560, 4590, 480);
+  Etiqueta(f, QStringLiteral("Año"), 2160, 4590, 420);
+  txtYearAnterior = Caja(f, QStringLiteral("txtYearAnterior"), 4, 2580, 4590, 720);
+  Etiqueta(f, QStringLiteral("RUPA o NRA Anterior:"), 3600, 4590, 2000);
+  txtNraant = Caja(f, QStringLiteral("txtNraant"), 25, 5640, 4590, 3000);
+
+  // 18) Chamber, 19) parent company, 20) Dun and Bradstreet.
+  Etiqueta(f, QStringLiteral("18) CÁMARA A LA QUE PERTENECE:"), 120, 5070, 3200, true);
+  txtNomCamara = Caja(f, QStringLiteral("txtNomCamara"), 50, 3360, 5070, 3600);
+  Etiqueta(f, QStringLiteral("NÚMERO DE REGISTRO:"), 7080, 5070, 2200);
+  txtNumRegCamara = Caja(f, QStringLiteral("txtNumRegCamara"), 12, 9360, 5070, 1500);
+  Etiqueta(f, QStringLiteral("19) DATOS DE LA COMPAÑIA MATRIZ O CORPORATIVO"), 120, 5520, 6000, true);
+  Etiqueta(f, QStringLiteral("Nombre:"), 120, 5880, 900);
+  TxtCorpor = Caja(f, QStringLiteral("TxtCorpor"), 50, 1080, 5880, 5040);
+  Etiqueta(f, QStringLiteral("País:"), 6300, 5880, 600);
+  txtPais = Caja(f, QStringLiteral("txtPais"), 30, 6960, 5880, 3900);
+  Etiqueta(f, QStringLiteral("Estado o provincia:"), 120, 6270, 1800);
+  txtEstado = Caja(f, QStringLiteral("txtEstado"), 30, 1980, 6270, 4140);
+  Etiqueta(f, QStringLiteral("Número Dun and Brand Street:"), 6300, 6270, 2700);
+  txtDNBCorp = Caja(f, QStringLiteral("txtDNBCorp"), 25, 9060, 6270, 1800);
+  const QString ayudaDuns = QStringLiteral(
+      "(para mayor información consultar  el capítulo 4 (apartado 4.2) del Instructivo de llenado de la "
+      "ZQV)");
+  Label* duns =
+      Etiqueta(f, QStringLiteral("20) NÚMERO DUN AND BRADSTREET DEL ESTABLECIMIENTO"), 120, 6780, 5400, true);
+  duns->SetToolTipText(ayudaDuns);
+  txtDUN_BRANDSREET = Caja(f, QStringLiteral("txtDUN_BRANDSREET"), 25, 5580, 6780, 3000);
+  txtDUN_BRANDSREET->SetToolTipText(ayudaDuns);
+
+  lblAviso1 = new Label(this, QStringLiteral("lblAviso1"));
+  lblAviso1->SetWordWrap(true);
+  lblAviso1->Move(120, 9120, 5100, 480);
+  Label7 = new Label(this, QStringLiteral("Label7"), QStringLiteral("Vormelia Estatal 2014 Vers. 1.0"));
+  Label7->SetWordWrap(true);
+  Label7->Move(120, 9630, 5100, 480);
+
+  const int topBotones = 9180;
+  cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"));
+  cmdGuardar->Move(5355, topBotones, 1395, 555);
+  cmdGuardar->SetToolTipText(QStringLiteral("Guardar los datos"));
+  cmdAnterior = new CommandButton(this, QStringLiteral("cmdAnterior"), QStringLiteral("<< Anterior"));
+  cmdAnterior->Move(6810, topBotones, 1395, 555);
+  cmdAnterior->SetToolTipText(
+      QStringLiteral("Guarda los datos y regresa a la sección de datos de dirección"));
+  cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"));
+  cmdCerrar->Move(8265, topBotones, 1395, 555);
+  cmdCerrar->SetToolTipText(QStringLiteral("Cerrar ventana"));
+  cmdSiguiente = new CommandButton(this, QStringLiteral("cmdSiguiente"), QStringLiteral("Siguiente >>"));
+  cmdSiguiente->Move(9720, topBotones, 1395, 555);
+  cmdSiguiente->SetToolTipText(QStringLiteral("Siguiente sección de datos de registro"));
+}
+
+void frm_reg3::Conecta_Eventos() {
+  std::vector<std::pair<TextBox*, int>> filtros = {
+      {txtEmp, kConjuntoDecimal},          {txtObre, kConjuntoDecimal},
+      {txtHorasLunVie, kConjuntoDecimal},  {txtHorasSab, kConjuntoDecimal},
+      {txtHorasDom, kConjuntoDecimal},     {txtSemanas, kConjuntoDecimal},
+      {txtDia, kConjuntoDigitos},          {txtMes, kConjuntoDigitos},
+      {txtAnioFIOP, kConjuntoDigitos},     {txtDiaAnterior, kConjuntoDigitos},
+      {txtMesAnterior, kConjuntoDigitos},  {txtYearAnterior, kConjuntoDigitos},
+      {NombreAnterior, kConjuntoTexto},    {txtNraant, kConjuntoClaveGuiones},
+      {txtNomCamara, kConjuntoTexto},      {txtNumRegCamara, kConjuntoTexto},
+      {TxtCorpor, kConjuntoTexto},         {txtPais, kConjuntoTexto},
+      {txtEstado, kConjuntoTexto},         {txtDNBCorp, kConjuntoTexto},
+      {txtDUN_BRANDSREET, kConjuntoClave}, {Text1_[0], kConjuntoSigno}};
+  for (int i = 1; i <= 6; ++i) filtros.emplace_back(Text1_[i], kConjuntoDigitos);
+  for (const auto& [caja, conjunto] : filtros) {
+    const int c = conjunto;
+    connect(caja, &TextBox::KeyPress, this,
+            [c](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, c); });
+  }
+  for (int i : {2, 3, 5, 6})
+    connect(Text1_[i], &TextBox::LostFocus, this, [this, i] { Minutos_LostFocus(i); });
+  connect(txtDia, &TextBox::Change, this, [this] { Dia_Change(txtDia, 31); });
+  connect(txtDiaAnterior, &TextBox::Change, this, [this] { Dia_Change(txtDiaAnterior, 31); });
+  connect(txtMes, &TextBox::Change, this, [this] { Dia_Change(txtMes, 12); });
+  connect(txtMesAnterior, &TextBox::Change, this, [this] { Dia_Change(txtMesAnterior, 12); });
+  connect(txtAnioFIOP, &TextBox::Change, this, [this] { Anio_Change(txtAnioFIOP); });
+  connect(txtYearAnterior, &TextBox::Change, this, [this] { Anio_Change(txtYearAnterior); });
+  connect(txtAnioFIOP, &TextBox::LostFocus, this, [this] { Rango_LostFocus(txtAnioFIOP, 1801, 1e300); });
+  for (TextBox* horas : {txtHorasLunVie, txtHorasSab, txtHorasDom})
+    connect(horas, &TextBox::LostFocus, this, [this, horas] { Rango_LostFocus(horas, 0, 24); });
+  connect(txtSemanas, &TextBox::LostFocus, this, [this] { Rango_LostFocus(txtSemanas, 0, 52.15); });
+  connect(Label3, &Label::Click, this, &frm_reg3::Label3_Click);
+  connect(cmdGuardar, &CommandButton::Click, this, &frm_reg3::cmdGuardar_Click);
+  connect(cmdAnterior, &CommandButton::Click, this, &frm_reg3::cmdAnterior_Click);
+  connect(cmdCerrar, &CommandButton::Click, this, &frm_reg3::cmdCerrar_Click);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void frm_reg3::Form_Load() {
+  core::Muestra_Forma_Seccion(*this, true);
+  core::Configura_Botones_Forma(*this, 166);
+  Muestra_Cabecera_Registro(lblCabecera_, Image1, false);
+  if (!frm_reg1::Vista_Estatal()) {
+    core::Colorea_Controles_Forma(*this);
+  } else {
+    const QString seccion = QStringLiteral("[DATOSGEN]");
+    const QString aviso = core::Lee_Configuracion(seccion, QStringLiteral("ETIQUETAPIEPAG1"));
+    if (!aviso.isEmpty()) lblAviso1->SetCaption(aviso);
+    const QString pie = core::Lee_Configuracion(seccion, QStringLiteral("ETIQUETAPIEPAG2"));
+    if (!pie.isEmpty()) Label7->SetCaption(pie);
+  }
+  Limpia_Forma_Registro3();
+  Llena_Forma_Registro3();
+}
+
+void frm_reg3::Limpia_Forma_Registro3() {
+  for (TextBox* caja : findChildren<TextBox*>())
+    if (caja != txtYear) caja->SetText(QString());
+  for (OptionButton* o : {Option3, Option4, Option5, Option6}) o->SetValue(false);
+}
+
+void frm_reg3::Llena_Forma_Registro3() {
+  core::Globales& g = G();
+  db::Database& base = g.gdbBase;
+  const QString nra = g.gsReporte[1];
+  const QString anio = QString::number(g.gnAnioReporte);
+
+  // The state of the establishment's own address, the open year's first.
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral(
+          "SELECT e.* FROM DIRECCION d INNER JOIN CATENFED e ON d.entidad_federativa = e.ctef_id WHERE "
+          "d.ident_pgral = ? AND d.tipo_persona = 'M' ORDER BY (d.ctcd_anio = ?) DESC"),
+      {nra, anio}, db::dbOpenSnapshot);
+  rango_.reset();
+  if (!rs.Eof()) {
+    auto cota = [&rs](const char* grados, const char* minutos) {
+      return (rs[QString::fromLatin1(grados)].toString() + rs[QString::fromLatin1(minutos)].toString())
+          .toLong();
+    };
+    RangoEstatal r;
+    r.latitudMin = cota("Lat_Norte_Max_Norte_Grados", "Lat_Norte_Max_Norte_Min");
+    r.latitudMax = cota("Long_Oeste_Min_Este_Grados", "Long_Oeste_Min_Este_Min");
+    r.longitudMin = cota("Lat_Norte_Min_Sur_Grados", "Lat_Norte_Min_Sur_Min");
+    r.longitudMax = cota("Long_Oeste_Max_Oeste_Grados", "Long_Oeste_Max_Oeste_Min");
+    rango_ = r;
+  }
+  rs.Close();
+
+  rs = base.OpenRecordset(QStringLiteral("SELECT * FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
+                          {nra, anio}, db::dbOpenSnapshot);
+  if (!rs.Eof()) {
+    auto texto = [&rs](const char* columna) { return rs[QString::fromLatin1(columna)].toString(); };
+    const char* const coordenadas[7] = {"esta_asnm", "esta_lngr", "esta_lnmi", "esta_lnse",
+                                        "esta_lwgr", "esta_lwmi", "esta_lwse"};
+    for (int i = 0; i < 7; ++i) {
+      const QString valor = texto(coordenadas[i]);
+      Text1_[i]->SetText(valor == QLatin1String("0") ? QStringLiteral("00") : valor);
+    }
+    const Partes inicio = Lee_Fecha(texto("esta_fiop"));
+    txtDia->SetText(inicio.dia);
+    txtMes->SetText(inicio.mes);
+    txtAnioFIOP->SetText(inicio.anio);
+    const QString capital = Recorta(texto("esta_pcap"));
+    if (capital == QLatin1String("SN")) Option6->SetValue(true);
+    if (capital == QLatin1String("SE")) Option4->SetValue(true);
+    if (capital == QLatin1String("MN")) Option5->SetValue(true);
+    if (capital == QLatin1String("ME")) Option3->SetValue(true);
+    txtNomCamara->SetText(texto("esta_cama"));
+    txtNumRegCamara->SetText(texto("esta_ncam"));
+    TxtCorpor->SetText(texto("esta_ncor"));
+    txtPais->SetText(texto("esta_pcor"));
+    txtEstado->SetText(texto("esta_ecor"));
+    txtDNBCorp->SetText(texto("esta_dnb_corp"));
+    txtDUN_BRANDSREET->SetText(texto("esta_dnb"));
+  }
+  rs.Close();
+
+  rs = base.OpenRecordset(QStringLiteral("SELECT * FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_anio = ?"),
+                          {nra, anio}, db::dbOpenSnapshot);
+  if (!rs.Eof()) {
+    auto numero = [&rs](const char* columna) {
+      const QVariant v = rs[QString::fromLatin1(columna)];
+      return v.isNull() ? QStringLiteral("0") : v.toString();
+    };
+    txtYear->SetText(rs[QStringLiteral("ctcd_anio")].toString());
+    txtEmp->SetText(numero("ctcd_nemp"));
+    txtObre->SetText(numero("ctcd_nobr"));
+    txtHorasLunVie->SetText(numero("ctcd_lvh"));
+    txtHorasSab->SetText(numero("ctcd_sh"));
+    txtHorasDom->SetText(numero("ctcd_dh"));
+    txtSemanas->SetText(numero("ctcd_sema"));
+    const Partes cambio = Lee_Fecha(rs[QStringLiteral("ctcd_farz")].toString());
+    txtDiaAnterior->SetText(cambio.dia);
+    txtMesAnterior->SetText(cambio.mes);
+    txtYearAnterior->SetText(cambio.anio);
+    auto blanco = [&rs](const char* columna) {
+      const QVariant v = rs[QString::fromLatin1(columna)];
+      return v.isNull() ? QStringLiteral(" ") : v.toString();
+    };
+    NombreAnterior->SetText(blanco("ctcd_noma"));
+    txtNraant->SetText(blanco("ctcd_anra"));
+  }
+  rs.Close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Typing rules
+
+void frm_reg3::Minutos_LostFocus(int Index) {
+  if (core::Val(Text1_[Index]->Text()) > 59) Text1_[Index]->SetText(QStringLiteral("59"));
+}
+
+void frm_reg3::Dia_Change(TextBox* caja, int limite) {
+  const QString texto =
+      caja == txtDiaAnterior || caja == txtMesAnterior ? Recorta(caja->Text()) : caja->Text();
+  if (texto.isEmpty()) return;
+  if (!core::Es_Numerico(texto) || core::Val(texto) <= 0 || core::Val(texto) > limite)
+    caja->SetText(QString());
+}
+
+void frm_reg3::Anio_Change(TextBox* caja) {
+  const QString texto = caja == txtYearAnterior ? Recorta(caja->Text()) : caja->Text();
+  if (!texto.isEmpty() && !core::Es_Numerico(texto)) caja->SetText(QString());
+}
+
+void frm_reg3::Rango_LostFocus(TextBox* caja, double minimo, double maximo) {
+  const QString texto = caja->Text();
+  if (texto.isEmpty()) return;
+  const double valor = core::Val(texto);
+  if (!core::Es_Numerico(texto) || valor < minimo || valor > maximo) caja->SetText(QString());
+}
+
+double frm_reg3::Max_Horas_Anio() const {
+  return (core::Val(txtHorasDom->Text()) + core::Val(txtHorasLunVie->Text()) +
+          core::Val(txtHorasSab->Text())) *
+         core::Val(txtSemanas->Text());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checks
+
+bool frm_reg3::Valida_Datos_Registro3() {
+  auto falla = [](const QString& texto, int estilo, const QString& titulo, QWidget* foco) {
+    MsgBox(texto, estilo, titulo);
+    if (foco) {
+      foco->setEnabled(true);
+      foco->setFocus();
+    }
+    return false;
+  };
+  const char* const coordenadas[6] = {"Los Grados de Latitud Norte no pueden quedar en blanco",
+                                      "Los Minutos de Latitud Norte no puede quedar en blanco",
+                                      "Los Segundos de Latitud Norte no puede quedar en blanco",
+                                      "Los Grados de Longitud Oeste no puede quedar en blanco",
+                                      "Los Minutos de Longitud Oeste no puede quedar en blanco",
+                                      "Los Segundos de Longitud Oeste no puede quedar en blanco"};
+  for (int i = 1; i <= 6; ++i)
+    if (Text1_[i]->Text().isEmpty())
+      return falla(QString::fromUtf8(coordenadas[i - 1]), vbExclamation, kTituloCoordenadas, Text1_[i]);
+
+  const long latitud = Clave_Coordenada(Text1_[1]->Text(), Text1_[2]->Text());
+  const long longitud = Clave_Coordenada(Text1_[4]->Text(), Text1_[5]->Text());
+  db::Recordset rs = G().gdbBase.OpenRecordset(
+      QStringLiteral(
+          "SELECT entidad_federativa FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = 'M' ORDER BY "
+          "(ctcd_anio = ?) DESC"),
+      {G().gsReporte[1], QString::number(G().gnAnioReporte)}, db::dbOpenSnapshot);
+  const QString entidad = rs.Eof() ? QString() : rs.Fields(0).Value().toString();
+  rs.Close();
+  switch (Coordenadas_En_Rango(latitud, longitud, G().gsActividad, entidad, rango_)) {
+    case ResultadoRango::Dentro:
+      break;
+    case ResultadoRango::Fuera:
+      return falla(QStringLiteral(
+                       "Las coordenadas geográficas del establecimiento están fuera del rango de la entidad"),
+                   vbInformation, kTituloCoordenadas, Text1_[1]);
+    case ResultadoRango::SinRango:
+      // Without the state of the establishment's address there is no range to test against.
+      return falla(
+          QStringLiteral("Capture y guarde primero el domicilio del establecimiento (Datos de Registro "
+                         "2/3): las coordenadas geográficas se verifican con el rango de su entidad."),
+          vbInformation, kTituloCoordenadas, Text1_[1]);
+  }
+
+  const struct {
+    TextBox* caja;
+    const char* texto;
+  } vacios1[2] = {{txtEmp, "Especifique Número de Empleados Administrativos."},
+                  {txtObre, "Especifique Número de Obreros en la planta."}};
+  for (const auto& v : vacios1)
+    if (Vacio(v.caja->Text()))
+      return falla(QString::fromUtf8(v.texto) + kCr, vbInformation, kTituloVacio, v.caja);
+  if (core::Val(txtObre->Text()) == 0 && core::Val(txtEmp->Text()) == 0)
+    return falla(QStringLiteral(
+                     "Reportar en Datos de Registro, el número de empleados administrativos y/u obreros, ya "
+                     "que registran con un valor de cero.") +
+                     kCr,
+                 vbInformation, QStringLiteral("Número de trabajadores incorrecto"), txtObre);
+  const struct {
+    TextBox* caja;
+    const char* texto;
+  } vacios2[6] = {{txtHorasLunVie, "Especifique Número Horas de Lunes a Viernes."},
+                  {txtHorasSab, "Especifique Número Horas de Sabado."},
+                  {txtHorasDom, "Especifique Número Horas de Domingo."},
+                  {txtDia, "Especifique el Día de inicio de operación de la planta."},
+                  {txtMes, "Especifique el Mes de inicio de operación de la planta."},
+                  {txtAnioFIOP, "Especifique el Año de inicio de operación de la planta."}};
+  for (const auto& v : vacios2)
+    if (Vacio(v.caja->Text()))
+      return falla(QString::fromUtf8(v.texto) + kCr, vbInformation, kTituloVacio, v.caja);
+  if (core::Val(txtAnioFIOP->Text()) > G().gnAnioReporte)
+    return falla(
+        QStringLiteral("Verificar en Datos de Registro, la fecha de inicio de operación del establecimiento, "
+                       "ésta debe ser anterior al período de reporte de la ZQV.") +
+            kCr,
+        vbInformation, QStringLiteral("Fecha de inicio incorrecta"), txtAnioFIOP);
+  if (!Fecha_Valida(txtDia->Text(), txtMes->Text(), txtAnioFIOP->Text()))
+    return falla(kFechaIncorrecta + kCr, vbInformation, kTituloFecha, txtDia);
+  if (!Option3->Value() && !Option4->Value() && !Option5->Value() && !Option6->Value())
+    return falla(QStringLiteral("Especifique una Participacion de Capital.") + kCr, vbInformation,
+                 kTituloVacio, Option3);
+  const QString anterior = Recorta(txtDiaAnterior->Text() + QStringLiteral("/") + txtMesAnterior->Text() +
+                                   QStringLiteral("/") + txtYearAnterior->Text());
+  if (anterior != QLatin1String("//") &&
+      !Fecha_Valida(txtDiaAnterior->Text(), txtMesAnterior->Text(), txtYearAnterior->Text()))
+    return falla(kFechaIncorrecta + kCr, vbInformation, kTituloFecha, txtDiaAnterior);
+  for (TextBox* duns : {txtDNBCorp, txtDUN_BRANDSREET}) {
+    const QString texto = duns->Text();
+    if (!texto.isEmpty() && texto != QLatin1String("NA") && !core::Valida_DUNS(texto)) {
+      MsgBox(QStringLiteral("El formato Dun and BradStreet no es correcto"), vbOKOnly);
+      duns->SetText(QStringLiteral("NA"));
+      duns->SetEnabled(true);
+      duns->SetFocus();
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+bool frm_reg3::Guarda_Datos_Registro3() {
+  core::Globales& g = G();
+  db::Database& base = g.gdbBase;
+  const QString nra = g.gsReporte[1];
+  const QString clave = g.gsReporte[0];
+  const QString anio = QString::number(g.gnAnioReporte);
+  try {
+    // Both rows of one save belong together.
+    db::Transaccion transaccion(base);
+    db::Recordset rs = base.OpenRecordset(
+        QStringLiteral("SELECT esta_nra FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"), {nra, anio},
+        db::dbOpenSnapshot);
+    const bool establecimiento = !rs.Eof();
+    rs.Close();
+    if (!establecimiento)
+      base.Execute(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio) VALUES (?, ?)"), {nra, anio},
+                   db::dbFailOnError);
+    rs = base.OpenRecordset(
+        QStringLiteral(
+            "SELECT ctcd_nra FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_clve_sis = ? AND ctcd_anio = ?"),
+        {nra, clave, anio}, db::dbOpenSnapshot);
+    const bool reporte = !rs.Eof();
+    rs.Close();
+    if (!reporte)
+      base.Execute(
+          QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, ?)"),
+          {clave, nra, anio}, db::dbFailOnError);
+
+    QVariant capital;
+    if (Option3->Value()) capital = QStringLiteral("ME");
+    if (Option4->Value()) capital = QStringLiteral("SE");
+    if (Option5->Value()) capital = QStringLiteral("MN");
+    if (Option6->Value()) capital = QStringLiteral("SN");
+    base.Execute(
+        QStringLiteral(
+            "UPDATE ESTABLE SET esta_lngr = ?, esta_lnmi = ?, esta_lnse = ?, esta_lwgr = ?, esta_lwmi = ?, "
+            "esta_lwse = ?, esta_asnm = ?, esta_fiop = ?, esta_pcap = ?, esta_cama = ?, esta_ncam = ?, "
+            "esta_dnb = ?, esta_ncor = ?, esta_pcor = ?, esta_ecor = ?, esta_dnb_corp = ? WHERE esta_nra = "
+            "? AND esta_anio = ?"),
+        {Recorta(Text1_[1]->Text()), Recorta(Text1_[2]->Text()), Recorta(Text1_[3]->Text()),
+         Text1_[4]->Text(), Recorta(Text1_[5]->Text()), Text1_[6]->Text(), Recorta(Text1_[0]->Text()),
+         txtDia->Text() + QStringLiteral("/") + txtMes->Text() + QStringLiteral("/") + txtAnioFIOP->Text(),
+         capital, Recorta(txtNomCamara->Text()), Recorta(txtNumRegCamara->Text()), txtDUN_BRANDSREET->Text(),
+         Recorta(TxtCorpor->Text()), txtPais->Text(), txtEstado->Text(), Recorta(txtDNBCorp->Text()), nra,
+         anio},
+        db::dbFailOnError);
+
+    const QString dia = Recorta(txtDiaAnterior->Text()), mes = Recorta(txtMesAnterior->Text()),
+                  anioCambio = Recorta(txtYearAnterior->Text());
+    const QString cambio =
+        !dia.isEmpty() && !mes.isEmpty() && !anioCambio.isEmpty() && Fecha_Valida(dia, mes, anioCambio)
+            ? dia + QStringLiteral("/") + mes + QStringLiteral("/") + anioCambio
+            : QString(QLatin1String(""));
+    base.Execute(
+        QStringLiteral(
+            "UPDATE CTTRACED SET ctcd_nemp = ?, ctcd_nobr = ?, ctcd_lvh = ?, ctcd_sh = ?, ctcd_dh = ?, "
+            "ctcd_sema = ?, ctcd_farz = ?, ctcd_noma = ?, ctcd_anra = ? WHERE ctcd_nra = ? AND "
+            "ctcd_clve_sis = ?"),
+        {txtEmp->Text(), txtObre->Text(), txtHorasLunVie->Text(), txtHorasSab->Text(), txtHorasDom->Text(),
+         txtSemanas->Text(), cambio, Recorta(NombreAnterior->Text()), Recorta(txtNraant->Text()), nra, clave},
+        db::dbFailOnError);
+    transaccion.Commit();
+  } catch (const std::exception& e) {
+    // Nothing of the save stays written; the page keeps what was typed so that it can be saved
+    // again.
+    const QString descripcion = core::Descripcion_Error(e);
+    MsgBox(QString::number(core::Numero_Error(e)) + QStringLiteral("\n\r") + descripcion, vbOKOnly,
+           QStringLiteral("Guarda Datos de Registro 3/3"));
+    core::Escribe_Bitacora(descripcion);
+    return false;
+  }
+  return true;
+}
+
+void frm_reg3::Registra_Criterios() {
+  const bool pasa[3] = {
+      Criterio12(txtYear->Text(), txtAnioFIOP->Text()), Criterio15(txtEmp->Text(), txtObre->Text()),
+      Criterio16(txtHorasLunVie->Text(), txtHorasSab->Text(), txtHorasDom->Text(), txtSemanas->Text())};
+  const short criterios[3] = {12, 15, 16};
+  for (int i = 0; i < 3; ++i) {
+    const QString texto = core::Registra_Resultado_Criterio(criterios[i], QString());
+    if (texto.isEmpty()) continue;
+    const QString mensaje = texto.left(texto.indexOf(QLatin1Char('$')));
+    if (pasa[i]) {
+      core::Registra_Resultado_Criterio(criterios[i], QStringLiteral("1"));
+      core::Actualiza_Mensaje_Criterio(criterios[i], kCriterioCorrecto);
+      continue;
+    }
+    core::Registra_Resultado_Criterio(criterios[i], QStringLiteral("0"));
+    core::Actualiza_Mensaje_Criterio(criterios[i], mensaje);
+    if (criterios[i] != 12 || texto.right(1) == QLatin1String("A"))
+      MsgBox(mensaje, vbInformation, QStringLiteral("Verificar reportar en Datos de Registro"));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+void frm_reg3::cmdGuardar_Click() {
+  core::Carga_Actividad_Establecimiento(Recorta(G().gsReporte[1]));
+  if (!Valida_Datos_Registro3()) return;
+  if (!Guarda_Datos_Registro3()) return;
+  Registra_Criterios();
+}
+
+void frm_reg3::cmdAnterior_Click() {
+  if (!Valida_Datos_Registro3() || !Guarda_Datos_Registro3()) return;
+  Hide();
+  DoEvents();
+  Unload();
+  if (catalogo::frmMenu2* menu = catalogo::frmMenu2::Actual()) menu->lblSeccion_Click(kEntradaRegistro2);
+}
+
+void frm_reg3::cmdCerrar_Click() {
+  if (MsgBox(QStringLiteral("¿Desea guardar los cambios?"), vbYesNo | vbQuestion,
+             QStringLiteral("Guardar los cambios")) == vbYes) {
+    if (!Valida_Datos_Registro3() || !Guarda_Datos_Registro3()) return;
+  }
+  Hide();
+  DoEvents();
+  Unload();
+}
+
+QString frm_reg3::Direccion_Mapa() {
+  QString servidor;
+  try {
+    servidor = core::Lee_Configuracion(QStringLiteral("[MAPAS]"), QStringLiteral("SERVIDOR"));
+  } catch (...) {
+    // An unreadable settings file leaves the default, as a missing one does.
+  }
+  if (servidor.isEmpty()) servidor = kServidorMapaPredeterminado;
+  while (servidor.endsWith(QLatin1Char('/'))) servidor.chop(1);
+  return servidor + kPaginaMapa;
+}
+
+void frm_reg3::Label3_Click() {
+  if (!ServicioUI::Actual().AbreDocumento(Direccion_Mapa()))
+    MsgBox(QStringLiteral("No fue posible abrir el visor de mapas: ") + Direccion_Mapa(), vbInformation);
+}
+
+void frm_reg3::Form_Unload(int& /*Cancel*/) { core::Habilita_Secciones_Menu(true, -1); }
+
+}  // namespace zqv::registro

@@ -1,0 +1,208 @@
+#include "platform/ui/Botones.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/TextBox.h"
+#include "registration/frm_reg3.h"
+#include "tests/registration/ReporteAbierto.h"
+
+namespace zqv::registro {
+namespace {
+
+class frm_reg3Test : public pruebas::ReporteAbierto {
+ protected:
+  void SetUp() override {
+    ReporteAbierto::SetUp();
+    // The establishment lies in Baja California Sur: latitude 22°00' to 28°00', longitude 109°00'
+    // to 116°00'.
+    Ejecuta(QStringLiteral("INSERT INTO DIRECCION (ident_pgral, tipo_persona, entidad_federativa, "
+                           "delegacion_municipio, ctcd_anio) VALUES (?, 'M', '03', '03008', '2023')"),
+            {kNRA});
+  }
+  frm_reg3* Abre() {
+    auto* p = new frm_reg3();
+    p->SetLiberarAlDescargar(true);
+    p->Show();
+    return p;
+  }
+  void Llena(frm_reg3* p) {
+    const char* coordenadas[7] = {"15", "23", "3", "30", "109", "54", "10"};
+    for (int i = 0; i < 7; ++i) p->Text1(i)->SetText(QString::fromLatin1(coordenadas[i]));
+    p->txtEmp->SetText(QStringLiteral("4"));
+    p->txtObre->SetText(QStringLiteral("20"));
+    p->txtHorasLunVie->SetText(QStringLiteral("8"));
+    p->txtHorasSab->SetText(QStringLiteral("4"));
+    p->txtHorasDom->SetText(QStringLiteral("0"));
+    p->txtSemanas->SetText(QStringLiteral("52.15"));
+    p->txtDia->SetText(QStringLiteral("5"));
+    p->txtMes->SetText(QStringLiteral("3"));
+    p->txtAnioFIOP->SetText(QStringLiteral("1998"));
+    p->Option5->SetValue(true);
+    p->NombreAnterior->SetText(QStringLiteral("Cabo Metales"));
+    p->TxtCorpor->SetText(QStringLiteral("Grupo Cabo"));
+    p->txtDUN_BRANDSREET->SetText(QStringLiteral("123456789"));
+  }
+};
+
+TEST_F(frm_reg3Test, CoordenadasEnElBordeYFueraDelRangoDeLaEntidad) {
+  frm_reg3* p = Abre();
+  Llena(p);
+  struct Caso {
+    const char *latGrados, *latMin, *lonGrados, *lonMin;
+    bool dentro;
+  };
+  const Caso casos[] = {{"22", "0", "109", "0", true},   {"28", "00", "116", "00", true},
+                        {"21", "59", "110", "0", false}, {"28", "1", "110", "0", false},
+                        {"25", "0", "108", "59", false}, {"25", "0", "116", "1", false}};
+  for (const Caso& c : casos) {
+    p->Text1(1)->SetText(QString::fromLatin1(c.latGrados));
+    p->Text1(2)->SetText(QString::fromLatin1(c.latMin));
+    p->Text1(4)->SetText(QString::fromLatin1(c.lonGrados));
+    p->Text1(5)->SetText(QString::fromLatin1(c.lonMin));
+    if (!c.dentro) servicio.EsperaMensaje(QStringLiteral("fuera del rango de la entidad"));
+    EXPECT_EQ(p->Valida_Datos_Registro3(), c.dentro) << c.latGrados << " " << c.latMin << " " << c.lonGrados;
+  }
+  EXPECT_EQ(servicio.Pendientes(), 0);
+}
+
+TEST_F(frm_reg3Test, SinDomicilioNoHayRangoYSePideElDomicilio) {
+  Ejecuta(QStringLiteral("DELETE FROM DIRECCION"));
+  frm_reg3* p = Abre();
+  Llena(p);
+  servicio.EsperaMensaje(QStringLiteral("Capture y guarde primero el domicilio del establecimiento"));
+  EXPECT_FALSE(p->Valida_Datos_Registro3());
+}
+
+TEST_F(frm_reg3Test, ReglasDeTecleoYComprobaciones) {
+  frm_reg3* p = Abre();
+  p->Text1(2)->SetText(QStringLiteral("75"));
+  emit p->Text1(2)->LostFocus();
+  EXPECT_EQ(p->Text1(2)->Text(), QStringLiteral("59"));
+  p->Text1(1)->SetText(QStringLiteral("75"));
+  EXPECT_EQ(p->Text1(1)->Text(), QStringLiteral("75"));
+  p->txtDia->SetText(QStringLiteral("32"));
+  EXPECT_TRUE(p->txtDia->Text().isEmpty());
+  p->txtMes->SetText(QStringLiteral("13"));
+  EXPECT_TRUE(p->txtMes->Text().isEmpty());
+  struct Caso {
+    ui::TextBox* caja;
+    const char* valor;
+    bool queda;
+  };
+  const Caso casos[] = {{p->txtSemanas, "52.15", true}, {p->txtSemanas, "52.16", false},
+                        {p->txtHorasSab, "24", true},   {p->txtHorasSab, "24.5", false},
+                        {p->txtAnioFIOP, "1801", true}, {p->txtAnioFIOP, "1800", false}};
+  for (const Caso& c : casos) {
+    c.caja->SetText(QString::fromLatin1(c.valor));
+    emit c.caja->LostFocus();
+    EXPECT_EQ(c.caja->Text().isEmpty(), !c.queda) << c.valor;
+  }
+
+  Llena(p);
+  p->txtAnioFIOP->SetText(QStringLiteral("2024"));
+  servicio.EsperaMensaje(QStringLiteral("debe ser anterior al período de reporte"));
+  EXPECT_FALSE(p->Valida_Datos_Registro3());
+  p->txtAnioFIOP->SetText(QStringLiteral("2023"));
+  p->txtDia->SetText(QStringLiteral("31"));
+  p->txtMes->SetText(QStringLiteral("2"));
+  servicio.EsperaMensaje(QStringLiteral("La fecha ingresada no es correcta."));
+  EXPECT_FALSE(p->Valida_Datos_Registro3());
+  p->txtMes->SetText(QStringLiteral("1"));
+  p->txtEmp->SetText(QStringLiteral("0"));
+  p->txtObre->SetText(QStringLiteral("0"));
+  servicio.EsperaMensaje(QStringLiteral("registran con un valor de cero"));
+  EXPECT_FALSE(p->Valida_Datos_Registro3());
+  p->txtObre->SetText(QStringLiteral("3"));
+  p->txtDiaAnterior->SetText(QStringLiteral("4"));
+  servicio.EsperaMensaje(QStringLiteral("La fecha ingresada no es correcta."));
+  EXPECT_FALSE(p->Valida_Datos_Registro3());
+  p->txtDiaAnterior->SetText(QString());
+  p->txtDNBCorp->SetText(QStringLiteral("12345678"));
+  servicio.EsperaMensaje(QStringLiteral("El formato Dun and BradStreet no es correcto"));
+  EXPECT_FALSE(p->Valida_Datos_Registro3());
+  EXPECT_EQ(p->txtDNBCorp->Text(), QStringLiteral("NA"));
+  EXPECT_TRUE(p->Valida_Datos_Registro3());
+}
+
+TEST_F(frm_reg3Test, GuardaRegistraCriteriosYVuelveAMostrarse) {
+  frm_reg3* p = Abre();
+  Llena(p);
+  p->txtHorasLunVie->SetText(QStringLiteral("0"));
+  p->txtHorasSab->SetText(QStringLiteral("0.4"));
+  p->txtSemanas->SetText(QStringLiteral("40"));
+  // No hours once rounded, yet forty weeks: criterion 16 fails and says so.
+  servicio.EsperaMensaje(QStringLiteral("verificar las horas y semanas de trabajo"));
+  p->cmdGuardar->click();
+  EXPECT_EQ(Criterio(12), QStringLiteral("1"));
+  EXPECT_EQ(Criterio(15), QStringLiteral("1"));
+  EXPECT_EQ(Criterio(16), QStringLiteral("0"));
+  EXPECT_EQ(
+      Valor(
+          QStringLiteral(
+              "SELECT esta_fiop || ' ' || esta_pcap || ' ' || esta_lwgr FROM ESTABLE WHERE esta_nra = ? AND "
+              "esta_anio = '2023'"),
+          {kNRA})
+          .toString(),
+      QStringLiteral("5/3/1998 MN 109"));
+  EXPECT_EQ(Valor(QStringLiteral(
+                      "SELECT ctcd_sema || ' ' || ctcd_farz || '.' FROM CTTRACED WHERE ctcd_clve_sis = ?"),
+                  {kClave})
+                .toString(),
+            QStringLiteral("40 ."));
+  p->Unload();
+
+  frm_reg3* otra = Abre();
+  EXPECT_EQ(otra->Text1(1)->Text(), QStringLiteral("23"));
+  EXPECT_EQ(otra->Text1(0)->Text(), QStringLiteral("15"));
+  EXPECT_EQ(otra->txtDia->Text(), QStringLiteral("5"));
+  EXPECT_EQ(otra->txtAnioFIOP->Text(), QStringLiteral("1998"));
+  EXPECT_TRUE(otra->Option5->Value());
+  EXPECT_EQ(otra->txtSemanas->Text(), QStringLiteral("40"));
+  EXPECT_EQ(otra->txtYear->Text(), QStringLiteral("2023"));
+  EXPECT_EQ(otra->NombreAnterior->Text(), QStringLiteral("Cabo Metales"));
+  EXPECT_EQ(otra->txtDUN_BRANDSREET->Text(), QStringLiteral("123456789"));
+}
+
+TEST_F(frm_reg3Test, UnGuardadoFallidoDejaLaPaginaAbiertaConLoTecleado) {
+  Ejecuta(
+      QStringLiteral("CREATE TRIGGER sin_lugar BEFORE UPDATE ON CTTRACED BEGIN SELECT RAISE(ABORT, 'disco "
+                     "lleno'); END"));
+  frm_reg3* p = Abre();
+  Llena(p);
+  servicio.EsperaMensaje(QStringLiteral("¿Desea guardar los cambios?"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("disco lleno"));
+  p->cmdCerrar->click();
+  EXPECT_EQ(servicio.Mensajes().back().titulo, QStringLiteral("Guarda Datos de Registro 3/3"));
+  EXPECT_TRUE(p->Cargada());
+  EXPECT_TRUE(p->Visible());
+  EXPECT_EQ(p->TxtCorpor->Text(), QStringLiteral("Grupo Cabo"));
+  EXPECT_EQ(p->Text1(4)->Text(), QStringLiteral("109"));
+  // Nothing of the save stayed written, and no criterion was recorded.
+  EXPECT_TRUE(Valor(QStringLiteral("SELECT esta_lngr FROM ESTABLE WHERE esta_nra = ?"), {kNRA}).isNull());
+  servicio.EsperaMensaje(QStringLiteral("disco lleno"));
+  p->cmdGuardar->click();
+  EXPECT_EQ(Criterio(15), QStringLiteral("0"));
+  EXPECT_TRUE(p->Cargada());
+
+  // Once the cause is gone the same text is saved.
+  Ejecuta(QStringLiteral("DROP TRIGGER sin_lugar"));
+  servicio.EsperaMensaje(QStringLiteral("¿Desea guardar los cambios?"), ui::vbYes);
+  p->cmdCerrar->click();
+  EXPECT_EQ(
+      Valor(QStringLiteral("SELECT ctcd_noma FROM CTTRACED WHERE ctcd_clve_sis = ?"), {kClave}).toString(),
+      QStringLiteral("Cabo Metales"));
+}
+
+TEST_F(frm_reg3Test, ElEnlaceAbreElVisorDeMapasDelServidorConfigurado) {
+  frm_reg3* p = Abre();
+  emit p->Label3->Click();
+  ASSERT_EQ(servicio.DocumentosAbiertos().size(), 1);
+  EXPECT_EQ(servicio.DocumentosAbiertos()[0],
+            QStringLiteral("http://mapas.kambirot.example/website/Zolp/zolp/viewer.htm"));
+  ASSERT_TRUE(carpeta.Escribe_Archivo(QStringLiteral("\\Estatal\\cfrg"),
+                                      QStringLiteral("[MAPAS]\r\nSERVIDOR=https://mapas.estado.test/\r\n")));
+  emit p->Label3->Click();
+  EXPECT_EQ(servicio.DocumentosAbiertos()[1],
+            QStringLiteral("https://mapas.estado.test/website/Zolp/zolp/viewer.htm"));
+}
+
+}  // namespace
+}  // namespace zqv::registro
