@@ -743,6 +743,7 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
     if (!parte.isEmpty()) x.claveRespaldo = QString(enc.claveSistema).replace(parte, QStringLiteral("00"));
   }
 
+  x.r.claveSistema = x.claveRespaldo;
   QFile archivo(ruta);
   if (!archivo.open(QIODevice::ReadOnly)) {
     x.r.mensaje = QStringLiteral("No se pudo leer el archivo de respaldo: %1").arg(archivo.errorString());

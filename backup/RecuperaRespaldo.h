@@ -86,6 +86,7 @@ struct AvisosRecuperacion {
 
 struct ResultadoRecuperacion {
   bool completo = false;    // false: the file was refused and nothing was written
+  QString claveSistema;     // the key the restored rows carry
   QString mensaje;          // why it was refused
   int lineaRechazo = 0;     // line number of the refused line, from 1
   int renglones = 0;        // rows inserted
