@@ -9,6 +9,7 @@
 #include "core/Configuracion.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/sys/CarpetaAplicacion.h"
@@ -42,12 +43,12 @@ const QString kNoSeContinua = QStringLiteral("No se continuará con la recuperac
 
 frmRecuperaRespaldo::frmRecuperaRespaldo() : Forma(QStringLiteral("frmRecuperaRespaldo")) {
   SetCaption(QStringLiteral("Recuperación de respaldo de base de datos de la versión actual"));
-  Move(0, 0, 10200, 8400);
+  Move(0, 0, 12180, 8400);
   lblRuta = new ui::Label(this, QStringLiteral("lblRuta"),
                           QStringLiteral("Seleccione la ruta del archivo que se desea recuperar"));
   lblRuta->Move(120, 120, 6000, 255);
   txtRutaArchivo = new ui::TextBox(this, QStringLiteral("txtRutaArchivo"));
-  txtRutaArchivo->Move(120, 400, 7200, 315);
+  txtRutaArchivo->Move(120, 400, 8400, 315);
   txtRutaArchivo->SetLocked(true);
 
   const char* const textos[5] = {"Buscar respaldo", "Recupera Respaldo", "NRA", "Cerrar", "CheckList"};
@@ -57,46 +58,50 @@ frmRecuperaRespaldo::frmRecuperaRespaldo() : Forma(QStringLiteral("frmRecuperaRe
     cmdComando[size_t(i)]->setObjectName(QStringLiteral("cmdComando_%1").arg(i));
     connect(cmdComando[size_t(i)], &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
   }
-  cmdComando[0]->Move(7440, 300, 1260, 495);
-  cmdComando[1]->Move(8760, 300, 1260, 495);
-  cmdComando[2]->Move(7440, 840, 1260, 495);
-  cmdComando[3]->Move(8760, 840, 1260, 495);
-  cmdComando[4]->Move(8760, 1380, 1260, 375);
+  cmdComando[0]->Move(8760, 300, 1560, 495);
+  cmdComando[1]->Move(10440, 300, 1560, 495);
+  cmdComando[2]->Move(8760, 840, 1560, 495);
+  cmdComando[3]->Move(10440, 840, 1560, 495);
+  cmdComando[4]->Move(10440, 1380, 1560, 375);
 
   for (int i = 0; i < 12; ++i) {
     const int fila = i / 2, columna = i % 2;
     lblDatos[size_t(i)] = new ui::Label(this, QStringLiteral("lblDatos_%1").arg(i), QString::fromUtf8(kEtiquetas[i]));
-    lblDatos[size_t(i)]->Move(120 + columna * 3660, 900 + fila * 600, 3540, 255);
+    lblDatos[size_t(i)]->Move(120 + columna * 4320, 900 + fila * 600, 4200, 255);
     txtDato[size_t(i)] = new ui::TextBox(this, QStringLiteral("txtDato_%1").arg(i));
     txtDato[size_t(i)]->SetIndex(i);
-    txtDato[size_t(i)]->Move(120 + columna * 3660, 1140 + fila * 600, 3540, 315);
+    txtDato[size_t(i)]->Move(120 + columna * 4320, 1140 + fila * 600, 4200, 315);
     txtDato[size_t(i)]->SetLocked(i != 2);
     connect(txtDato[size_t(i)], &ui::TextBox::Change, this, [this, i] { txtDato_Change(i); });
     connect(txtDato[size_t(i)], &ui::TextBox::KeyPress, this, [this, i](int& k) { txtDato_KeyPress(i, k); });
   }
 
   lblError = new ui::Label(this, QStringLiteral("lblError"));
-  lblError->Move(120, 4560, 7200, 255);
+  lblError->Move(120, 4560, 8400, 255);
   lblError->SetVisible(false);
   txtReporte = new ui::TextBoxMultiLinea(this, QStringLiteral("txtReporte"));
-  txtReporte->Move(120, 4860, 9900, 3060);
+  txtReporte->Move(120, 4860, 11880, 3060);
   txtReporte->SetLocked(true);
 
   picConfReg = new ui::Frame(this, QStringLiteral("picConfReg"));
-  picConfReg->Move(7440, 1860, 2580, 2580);
+  picConfReg->Move(8760, 1860, 3240, 2580);
   lblMensajeConfReg = new ui::Label(picConfReg, QStringLiteral("lblMensajeConfReg"));
-  lblMensajeConfReg->Move(60, 120, 2460, 1680);
+  lblMensajeConfReg->Move(60, 120, 3120, 1680);
   lblMensajeConfReg->setWordWrap(true);
   btnConfReg = new ui::CommandButton(picConfReg, QStringLiteral("btnConfReg"),
                                      QStringLiteral("Configuración Regional"));
-  btnConfReg->Move(60, 1920, 2460, 495);
+  btnConfReg->Move(60, 1920, 3120, 495);
   picConfReg->SetVisible(false);
 }
 
 void frmRecuperaRespaldo::Form_Load() {
   SetIcon(core::Icono_Recurso(257));
+  core::Centra_Forma(*this);
   cmdComando[1]->SetEnabled(false);
   cmdComando[2]->SetEnabled(false);
+  // The NRA command belongs to the restore from a database file, which no command of this window
+  // starts.
+  cmdComando[2]->SetVisible(false);
   cmdComando[4]->SetVisible(false);
   if (core::Hay_Cfrg_En_Aplicacion() &&
       core::Lee_Configuracion(QStringLiteral("ADMINISTRADOR"), QStringLiteral("MOSTRARCHECKLIST")) == u"TRUE")
