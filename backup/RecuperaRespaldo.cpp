@@ -82,7 +82,8 @@ int LineaInsert::Columna(const QString& nombre) const {
   return -1;
 }
 
-bool Analiza_Linea_Insert(const QString& linea, LineaInsert* r, QString* error) {
+bool Analiza_Linea_Insert(const QString& linea, LineaInsert* r, QString* error, bool* textoAbierto) {
+  if (textoAbierto) *textoAbierto = false;
   auto falla = [&](const QString& motivo) {
     if (error) *error = motivo;
     return false;
@@ -122,7 +123,10 @@ bool Analiza_Linea_Insert(const QString& linea, LineaInsert* r, QString* error) 
         }
         t += ch;
       }
-      if (!cerrada) return falla(QStringLiteral("un texto entre apóstrofos no se cierra"));
+      if (!cerrada) {
+        if (textoAbierto) *textoAbierto = true;
+        return falla(QStringLiteral("un texto entre apóstrofos no se cierra"));
+      }
       v = ValorLinea::DeTexto(t);
     } else {
       const qsizetype inicio = c.i;
@@ -391,6 +395,10 @@ ClaseError Clase_De_Error(int numero) {
 // Replay
 
 namespace {
+
+// The most lines one text may span: a quote that never closes is found within them instead of
+// at the end of a large file.
+constexpr int kLineasPorTexto = 1000;
 
 // The line the restore refuses whole.
 struct LineaRechazada {
@@ -766,13 +774,17 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
     qsizetype pos = 0;
     int numero = 0;
     int paso = 0;
-    while (pos < texto.size()) {
+    auto siguiente = [&] {
       qsizetype fin = texto.indexOf(u'\r', pos);
       if (fin < 0) fin = texto.size();
       QString linea = texto.mid(pos, fin - pos);
       pos = fin + 1;
       if (pos < texto.size() && texto.at(pos) == u'\n') ++pos;
       ++numero;
+      return linea;
+    };
+    while (pos < texto.size()) {
+      QString linea = siguiente();
       if (++paso == 500) {
         paso = 0;
         if (avisos_.eventos) avisos_.eventos();
@@ -802,8 +814,15 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
       } else if (clase == u'I') {
         LineaInsert l;
         QString motivo;
-        if (!Analiza_Linea_Insert(linea, &l, &motivo)) throw LineaRechazada{numero, motivo};
-        x.cuentaBloque += x.Pipeline(l, numero);
+        bool abierta = false;
+        const int inicio = numero;
+        // A text with a line break goes on over the next lines until its quote closes.
+        while (!Analiza_Linea_Insert(linea, &l, &motivo, &abierta)) {
+          if (!abierta || pos >= texto.size() || numero - inicio >= kLineasPorTexto)
+            throw LineaRechazada{inicio, motivo};
+          linea += QStringLiteral("\r\n") + siguiente();
+        }
+        x.cuentaBloque += x.Pipeline(l, inicio);
       } else if (clase == u'%') {
         enBloque = true;
         pendiente = linea.mid(1).trimmed();

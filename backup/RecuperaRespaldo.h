@@ -39,7 +39,10 @@ struct LineaInsert {
 // Parses "Insert Into T(c1,c2) Values(v1,v2);" where each value is NULL, a number, True/False
 // (or Falso/Verdadero) or a quoted text with '' for an apostrophe. Nothing may follow the ";".
 // False with a description in `error` for anything else.
-bool Analiza_Linea_Insert(const QString& linea, LineaInsert* resultado, QString* error);
+// `textoAbierto`, when given, tells a line that ends inside a quoted text (a text holding a line
+// break, which the classification rows keep) from any other fault.
+bool Analiza_Linea_Insert(const QString& linea, LineaInsert* resultado, QString* error,
+                          bool* textoAbierto = nullptr);
 
 // What the header of a backup says.
 struct EncabezadoRespaldo {
