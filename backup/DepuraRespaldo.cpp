@@ -31,7 +31,8 @@ double Ddmm(const QString& grados, const QString& minutos) {
 }
 
 void Coordenadas(db::Database& base, const QString& nra, const QString& anio) {
-  static const char* const campos[] = {"esta_lngr", "esta_lnmi", "esta_lnse", "esta_lwgr", "esta_lwmi", "esta_lwse"};
+  static const char* const campos[] = {"esta_lngr", "esta_lnmi", "esta_lnse",
+                                       "esta_lwgr", "esta_lwmi", "esta_lwse"};
   auto lee = [&] {
     QStringList v;
     db::Recordset rs = base.OpenRecordset(
@@ -50,9 +51,10 @@ void Coordenadas(db::Database& base, const QString& nra, const QString& anio) {
     QVariantList valores;
     for (const QString& t : v) valores << TextoNumero(std::fabs(core::Val(t)));
     valores << nra << anio;
-    base.Execute(QStringLiteral("UPDATE ESTABLE SET esta_lngr = ?, esta_lnmi = ?, esta_lnse = ?, esta_lwgr = ?, "
-                                "esta_lwmi = ?, esta_lwse = ? WHERE esta_nra = ? AND esta_anio = ?"),
-                 valores, F);
+    base.Execute(
+        QStringLiteral("UPDATE ESTABLE SET esta_lngr = ?, esta_lnmi = ?, esta_lnse = ?, esta_lwgr = ?, "
+                       "esta_lwmi = ?, esta_lwse = ? WHERE esta_nra = ? AND esta_anio = ?"),
+        valores, F);
   }
   for (int i : {1, 2, 4, 5}) {
     v = lee();
@@ -64,10 +66,11 @@ void Coordenadas(db::Database& base, const QString& nra, const QString& anio) {
   // Latitude and longitude stored the wrong way round: the stored longitude lies in the state's
   // latitude range and the stored latitude in its longitude range.
   db::Recordset estado = base.OpenRecordset(
-      QStringLiteral("SELECT C.Lat_Norte_Max_Norte_Grados, C.Lat_Norte_Max_Norte_Min, C.Long_Oeste_Min_Este_Grados, "
-                     "C.Long_Oeste_Min_Este_Min, C.Lat_Norte_Min_Sur_Grados, C.Lat_Norte_Min_Sur_Min, "
-                     "C.Long_Oeste_Max_Oeste_Grados, C.Long_Oeste_Max_Oeste_Min FROM DIRECCION D INNER JOIN "
-                     "CATENFED C ON D.entidad_federativa = C.CTEF_ID WHERE D.ident_pgral = ? AND D.tipo_persona = 'M'"),
+      QStringLiteral(
+          "SELECT C.Lat_Norte_Max_Norte_Grados, C.Lat_Norte_Max_Norte_Min, C.Long_Oeste_Min_Este_Grados, "
+          "C.Long_Oeste_Min_Este_Min, C.Lat_Norte_Min_Sur_Grados, C.Lat_Norte_Min_Sur_Min, "
+          "C.Long_Oeste_Max_Oeste_Grados, C.Long_Oeste_Max_Oeste_Min FROM DIRECCION D INNER JOIN "
+          "CATENFED C ON D.entidad_federativa = C.CTEF_ID WHERE D.ident_pgral = ? AND D.tipo_persona = 'M'"),
       {nra}, db::dbOpenSnapshot);
   if (estado.Eof()) return;
   QStringList b;
@@ -77,9 +80,10 @@ void Coordenadas(db::Database& base, const QString& nra, const QString& anio) {
   v = lee();
   const double W = Ddmm(v[3], v[4]), N = Ddmm(v[0], v[1]);
   if (P < W && W < Q && R < N && N < S)
-    base.Execute(QStringLiteral("UPDATE ESTABLE SET esta_lngr = ?, esta_lnmi = ?, esta_lnse = ?, esta_lwgr = ?, "
-                                "esta_lwmi = ?, esta_lwse = ? WHERE esta_nra = ? AND esta_anio = ?"),
-                 {v[3], v[4], v[5], v[0], v[1], v[2], nra, anio}, F);
+    base.Execute(
+        QStringLiteral("UPDATE ESTABLE SET esta_lngr = ?, esta_lnmi = ?, esta_lnse = ?, esta_lwgr = ?, "
+                       "esta_lwmi = ?, esta_lwse = ? WHERE esta_nra = ? AND esta_anio = ?"),
+        {v[3], v[4], v[5], v[0], v[1], v[2], nra, anio}, F);
 }
 
 void Descargas(db::Database& base, const QString& clave) {
@@ -98,22 +102,26 @@ void Descargas(db::Database& base, const QString& clave) {
   }
   for (const Fila& f : filas) {
     QString nuevo;
-    if (f.tipo == u"E" && QStringList{"AL", "DR", "VE", "RI"}.contains(f.dest)) nuevo = QStringLiteral("T");
-    else if (f.tipo == u"T" && QStringList{"CR", "RA", "RV"}.contains(f.dest)) nuevo = QStringLiteral("E");
+    if (f.tipo == u"E" && QStringList{"AL", "DR", "VE", "RI"}.contains(f.dest))
+      nuevo = QStringLiteral("T");
+    else if (f.tipo == u"T" && QStringList{"CR", "RA", "RV"}.contains(f.dest))
+      nuevo = QStringLiteral("E");
     if (nuevo.isEmpty()) continue;
     base.Execute(QStringLiteral("UPDATE DESAGRE SET dagr_tipo = ? WHERE dagr_clve_sis = ? AND dagr_des = ?"),
                  {nuevo, clave, f.des}, F);
-    base.Execute(QStringLiteral("UPDATE TRAAGURES SET tagr_dagr_tipo = ? WHERE tagr_clve_sis = ? AND tagr_des = ?"),
-                 {nuevo, clave, f.des}, F);
-    base.Execute(QStringLiteral("UPDATE TIPODESC SET tide_dagr_tipo = ? WHERE tide_clve_sis = ? AND tide_des_dagr = ?"),
+    base.Execute(
+        QStringLiteral("UPDATE TRAAGURES SET tagr_dagr_tipo = ? WHERE tagr_clve_sis = ? AND tagr_des = ?"),
+        {nuevo, clave, f.des}, F);
+    base.Execute(QStringLiteral(
+                     "UPDATE TIPODESC SET tide_dagr_tipo = ? WHERE tide_clve_sis = ? AND tide_des_dagr = ?"),
                  {nuevo, clave, f.des}, F);
   }
 }
 
 // Materials without any substance of their number (and category) go.
 void MaterialesSinSustancias(db::Database& base, const QString& clave, const char* tabla, const char* sis,
-                             const char* numero, const char* categoria, const char* tablaSust, const char* sisSust,
-                             const char* numeroSust, const char* categoriaSust) {
+                             const char* numero, const char* categoria, const char* tablaSust,
+                             const char* sisSust, const char* numeroSust, const char* categoriaSust) {
   const bool conCategoria = categoria != nullptr;
   struct Fila {
     double numero;
@@ -121,13 +129,14 @@ void MaterialesSinSustancias(db::Database& base, const QString& clave, const cha
   };
   std::vector<Fila> filas;
   {
-    db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
-                                              .arg(QLatin1String(numero),
-                                                   QLatin1String(conCategoria ? categoria : numero),
-                                                   QLatin1String(tabla), QLatin1String(sis)),
-                                          {clave}, db::dbOpenSnapshot);
+    db::Recordset rs =
+        base.OpenRecordset(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
+                               .arg(QLatin1String(numero), QLatin1String(conCategoria ? categoria : numero),
+                                    QLatin1String(tabla), QLatin1String(sis)),
+                           {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
-      filas.push_back({core::Val(Texto(rs.Fields(0).Value())), conCategoria ? Texto(rs.Fields(1).Value()) : QString()});
+      filas.push_back(
+          {core::Val(Texto(rs.Fields(0).Value())), conCategoria ? Texto(rs.Fields(1).Value()) : QString()});
   }
   for (const Fila& f : filas) {
     QString cond = QStringLiteral("%1 = ? AND %2 = ?").arg(QLatin1String(sisSust), QLatin1String(numeroSust));
@@ -136,9 +145,9 @@ void MaterialesSinSustancias(db::Database& base, const QString& clave, const cha
       cond += QStringLiteral(" AND COALESCE(%1, '') = ?").arg(QLatin1String(categoriaSust));
       valores << f.categoria;
     }
-    db::Recordset rs = base.OpenRecordset(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(QLatin1String(sisSust), QLatin1String(tablaSust), cond),
-        valores, db::dbOpenSnapshot);
+    db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                              .arg(QLatin1String(sisSust), QLatin1String(tablaSust), cond),
+                                          valores, db::dbOpenSnapshot);
     if (!rs.Eof()) continue;
     rs.Close();
     QString borra = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
@@ -156,9 +165,10 @@ void Depura_Datos_Recuperados(db::Database& base, const QString& clave, const QS
   base.Execute(QStringLiteral("DELETE FROM DIRECCION WHERE ident_pgral = ? AND ctcd_anio = ? AND "
                               "entidad_federativa = '33'"),
                {nra, anio}, F);
-  base.Execute(QStringLiteral("DELETE FROM DIRECCION WHERE ident_pgral = ? AND ctcd_anio = ? AND (codigo_postal "
-                              "IS NULL OR calle IS NULL OR numero_exterior IS NULL)"),
-               {nra, anio}, F);
+  base.Execute(
+      QStringLiteral("DELETE FROM DIRECCION WHERE ident_pgral = ? AND ctcd_anio = ? AND (codigo_postal "
+                     "IS NULL OR calle IS NULL OR numero_exterior IS NULL)"),
+      {nra, anio}, F);
   // 2. D&B numbers.
   {
     db::Recordset rs = base.OpenRecordset(
@@ -168,24 +178,29 @@ void Depura_Datos_Recuperados(db::Database& base, const QString& clave, const QS
       const QString dnb = Texto(rs.Fields(0).Value()), corp = Texto(rs.Fields(1).Value());
       rs.Close();
       if (dnb != u"NA" && !core::Valida_DUNS(dnb))
-        base.Execute(QStringLiteral("UPDATE ESTABLE SET esta_dnb = 'NA' WHERE esta_nra = ? AND esta_anio = ?"),
-                     {nra, anio}, F);
+        base.Execute(
+            QStringLiteral("UPDATE ESTABLE SET esta_dnb = 'NA' WHERE esta_nra = ? AND esta_anio = ?"),
+            {nra, anio}, F);
       if (corp != u"NA" && !core::Valida_DUNS(corp))
-        base.Execute(QStringLiteral("UPDATE ESTABLE SET esta_dnb_corp = 'NA' WHERE esta_nra = ? AND esta_anio = ?"),
-                     {nra, anio}, F);
+        base.Execute(
+            QStringLiteral("UPDATE ESTABLE SET esta_dnb_corp = 'NA' WHERE esta_nra = ? AND esta_anio = ?"),
+            {nra, anio}, F);
     }
   }
   // 3 and 4. Coordinates.
   Coordenadas(base, nra, anio);
   // 5. Kinds and units the current lists no longer hold, in this report's rows.
-  base.Execute(QStringLiteral("DELETE FROM TELEFONO WHERE ident_pgral = ? AND ctcd_anio = ? AND tipo_telefono "
-                              "NOT IN ('01','04','05','06','07','12')"),
-               {nra, anio}, F);
+  base.Execute(
+      QStringLiteral("DELETE FROM TELEFONO WHERE ident_pgral = ? AND ctcd_anio = ? AND tipo_telefono "
+                     "NOT IN ('01','04','05','06','07','12')"),
+      {nra, anio}, F);
   base.Execute(QStringLiteral("DELETE FROM CORREO_ELECTRONICO WHERE ident_pgral = ? AND ctcd_anio = ? AND "
                               "tipo_correo_electronico NOT IN ('01','03')"),
                {nra, anio}, F);
-  base.Execute(QStringLiteral("DELETE FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_unid = '50'"), {clave}, F);
-  base.Execute(QStringLiteral("DELETE FROM PRODUCTO WHERE prod_clve_sis = ? AND prod_unid = '50'"), {clave}, F);
+  base.Execute(QStringLiteral("DELETE FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_unid = '50'"), {clave},
+               F);
+  base.Execute(QStringLiteral("DELETE FROM PRODUCTO WHERE prod_clve_sis = ? AND prod_unid = '50'"), {clave},
+               F);
   // 6. Consumption areas.
   if (anioNumero > 2008)
     base.Execute(QStringLiteral("DELETE FROM CONENER WHERE coen_clve_sis = ? AND coen_arco NOT IN "
@@ -203,7 +218,8 @@ void Depura_Datos_Recuperados(db::Database& base, const QString& clave, const QS
     copn = QStringLiteral("copn_para_norm IN (2,3,4,5,6,61,62) OR copn_norm = 1");
     sieq = QStringLiteral("sieq_para_norm IN (2,3,4,5,6,61,62)");
   }
-  base.Execute(QStringLiteral("DELETE FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND (%1)").arg(copn), {clave}, F);
+  base.Execute(QStringLiteral("DELETE FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND (%1)").arg(copn), {clave},
+               F);
   base.Execute(QStringLiteral("DELETE FROM SISEQUIC WHERE sieq_clve_sis = ? AND (%1)").arg(sieq), {clave}, F);
   // 8. Kind of wastewater discharges by their destination.
   Descargas(base, clave);
@@ -215,9 +231,10 @@ void Depura_Datos_Recuperados(db::Database& base, const QString& clave, const QS
   MaterialesSinSustancias(base, clave, "DISPSUST", "disu_clve_sis", "disu_clve", "disu_tipo", "DIFINSUS",
                           "difi_clve_sis", "difi_clve_disu", "difi_tipo_disu");
   // 12. Observations longer than the form accepts.
-  base.Execute(QStringLiteral("DELETE FROM OBACLASUG WHERE obco_clve_sis = ? AND (LENGTH(obco_obs_acla) > 1500 OR "
-                              "LENGTH(obco_com_sug) > 1500)"),
-               {clave}, F);
+  base.Execute(
+      QStringLiteral("DELETE FROM OBACLASUG WHERE obco_clve_sis = ? AND (LENGTH(obco_obs_acla) > 1500 OR "
+                     "LENGTH(obco_com_sug) > 1500)"),
+      {clave}, F);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -250,40 +267,139 @@ struct Miembro {
 };
 
 std::vector<Miembro> Miembros() {
-  const std::vector<Conversion> m1{{kMasaA2, "2"}, {kVolumenA8, "8"}, {{"32", "37", "41"}, "10"}, {{"51", "52"}, "50"}};
+  const std::vector<Conversion> m1{
+      {kMasaA2, "2"}, {kVolumenA8, "8"}, {{"32", "37", "41"}, "10"}, {{"51", "52"}, "50"}};
   std::vector<Conversion> m2 = m1;
   m2.push_back({{"11", "12", "13", "15"}, "14"});
   const std::vector<Conversion> m3{{kMasaA3, "3"}, {kVolumenTodoA8, "8"}, {kEnergiaA12, "12"}};
   const std::vector<Conversion> m6{{kMasa6, "2"}};
   return {
-      {"MATPRI", "mapri_clve_sis", {"mapri_cant"}, "mapri_unid", {"2", "8", "10", "50", "46", "49"}, m1, {},
+      {"MATPRI",
+       "mapri_clve_sis",
+       {"mapri_cant"},
+       "mapri_unid",
+       {"2", "8", "10", "50", "46", "49"},
+       m1,
+       {},
        {"mapri_clve", "mapri_tipo"}},
-      {"PRODUCTO", "prod_clve_sis", {"prod_cant", "prod_capp"}, "prod_unid", {"2", "8", "10", "14", "50", "46", "49"},
-       m2, {}, {"prod_clve"}},
-      {"CONENER", "coen_clve_sis", {"coen_cant"}, "coen_unid", {"3", "8", "12"}, m3, {}, {"coen_clve", "coen_arco"},
+      {"PRODUCTO",
+       "prod_clve_sis",
+       {"prod_cant", "prod_capp"},
+       "prod_unid",
+       {"2", "8", "10", "14", "50", "46", "49"},
+       m2,
+       {},
+       {"prod_clve"}},
+      {"CONENER",
+       "coen_clve_sis",
+       {"coen_cant"},
+       "coen_unid",
+       {"3", "8", "12"},
+       m3,
+       {},
+       {"coen_clve", "coen_arco"},
        "coen_arco IN ('PP','SA','AE')"},
-      {"CONENER", "coen_clve_sis", {"coen_cant"}, "coen_unid", {"14"}, {{{"11", "12", "13", "15"}, "14"}}, {},
-       {"coen_clve", "coen_arco"}, "coen_arco = 'SE'"},
-      {"CONSCOMB", "comb_clve_sis", {"comb_conc"}, "comb_conu", {"3", "8", "12"}, m3, {}, {"comb_ptem", "comb_tecom"}},
-      {"EMIATM", "eatm_clve_sis", {"eatm_cant"}, "eatm_unid", {"2", "3", "31"}, m6, {}, {"eatm_ptem", "eatm_tcon_cas"}},
-      {"OEMIATM", "eatm_clve_sis", {"eatm_cant"}, "eatm_unid", {"2", "3", "31"}, m6, {}, {"eatm_ptem", "eatm_nombre"}},
+      {"CONENER",
+       "coen_clve_sis",
+       {"coen_cant"},
+       "coen_unid",
+       {"14"},
+       {{{"11", "12", "13", "15"}, "14"}},
+       {},
+       {"coen_clve", "coen_arco"},
+       "coen_arco = 'SE'"},
+      {"CONSCOMB",
+       "comb_clve_sis",
+       {"comb_conc"},
+       "comb_conu",
+       {"3", "8", "12"},
+       m3,
+       {},
+       {"comb_ptem", "comb_tecom"}},
+      {"EMIATM",
+       "eatm_clve_sis",
+       {"eatm_cant"},
+       "eatm_unid",
+       {"2", "3", "31"},
+       m6,
+       {},
+       {"eatm_ptem", "eatm_tcon_cas"}},
+      {"OEMIATM",
+       "eatm_clve_sis",
+       {"eatm_cant"},
+       "eatm_unid",
+       {"2", "3", "31"},
+       m6,
+       {},
+       {"eatm_ptem", "eatm_nombre"}},
       {"CONAGUA", "cagu_clve_sis", {"cagu_cant"}, "cagu_unid", {"8"}, {}, "8", {"cagu_clve"}},
       {"DESAGRE", "dagr_clve_sis", {"dagr_cant"}, "dagr_unid", {"8"}, {}, "8", {"dagr_des"}},
       {"TOTEMISAGUA", "toea_clve_sis", {"toea_emis"}, "toea_unid", {"1"}, {}, "1", {"toea_para"}},
       {"TOTOTEMISA", "tooe_clve_sis", {"tooe_emis"}, "tooe_unid", {"1"}, {}, "1", {"tooe_nopa"}},
-      {"GENALREP", "garp_clve_sis", {"garp_cant"}, "garp_unid", {"2", "3", "8"},
-       {{{"1", "4", "31", "35", "36"}, "2"}, {kVolumenTodoA8, "8"}}, {}, {"garp_clve", "garp_nalm"}},
-      {"MANRP", "manr_clve_sis", {"manr_cant"}, "manr_unid", {"2", "3"}, {{{"1", "4", "31", "35", "36"}, "2"}}, {},
+      {"GENALREP",
+       "garp_clve_sis",
+       {"garp_cant"},
+       "garp_unid",
+       {"2", "3", "8"},
+       {{{"1", "4", "31", "35", "36"}, "2"}, {kVolumenTodoA8, "8"}},
+       {},
+       {"garp_clve", "garp_nalm"}},
+      {"MANRP",
+       "manr_clve_sis",
+       {"manr_cant"},
+       "manr_unid",
+       {"2", "3"},
+       {{{"1", "4", "31", "35", "36"}, "2"}},
+       {},
        {"manr_clve", "manr_empr_moma"}},
-      {"TRATSUELO", "trat_clve_sis", {"trat_tcant"}, "trat_tunid", {"3", "8"}, {{kMasaA3, "3"}, {kVolumenTodoA8, "8"}},
-       {}, {"trat_clve"}},
-      {"IDENSUST", "idsu_clve_sis", {"idsu_cant"}, "idsu_unid", {"2", "3", "31"}, m6, {},
+      {"TRATSUELO",
+       "trat_clve_sis",
+       {"trat_tcant"},
+       "trat_tunid",
+       {"3", "8"},
+       {{kMasaA3, "3"}, {kVolumenTodoA8, "8"}},
+       {},
+       {"trat_clve"}},
+      {"IDENSUST",
+       "idsu_clve_sis",
+       {"idsu_cant"},
+       "idsu_unid",
+       {"2", "3", "31"},
+       m6,
+       {},
        {"idsu_clve_insu", "idsu_clve_tima", "idsu_cas"}},
-      {"EMITRANS", "emtr_clve_sis", {"emtr_cant"}, "emtr_unid", {"2", "3", "31"}, m6, {}, {"emtr_clve", "emtr_tipo"}},
-      {"ECACCI", "eacc_clve_sis", {"eacc_emic"}, "eacc_emiu", {"2", "3", "31"}, m6, {}, {"eacc_clve", "eacc_tipo"}},
-      {"DIFINSUS", "difi_clve_sis", {"difi_cant"}, "difi_unid", {"2", "3", "8", "31"},
-       {{kMasa6, "2"}, {kVolumenTodoA8, "8"}}, {}, {"difi_clve_disu", "difi_tipo_disu", "difi_cas"}},
-      {"TRADISUS", "tdis_clve_sis", {"tdis_cant"}, "tdis_unid", {"2", "3", "31"}, m6, {}, {"tdis_clve", "tdis_cont"}},
+      {"EMITRANS",
+       "emtr_clve_sis",
+       {"emtr_cant"},
+       "emtr_unid",
+       {"2", "3", "31"},
+       m6,
+       {},
+       {"emtr_clve", "emtr_tipo"}},
+      {"ECACCI",
+       "eacc_clve_sis",
+       {"eacc_emic"},
+       "eacc_emiu",
+       {"2", "3", "31"},
+       m6,
+       {},
+       {"eacc_clve", "eacc_tipo"}},
+      {"DIFINSUS",
+       "difi_clve_sis",
+       {"difi_cant"},
+       "difi_unid",
+       {"2", "3", "8", "31"},
+       {{kMasa6, "2"}, {kVolumenTodoA8, "8"}},
+       {},
+       {"difi_clve_disu", "difi_tipo_disu", "difi_cas"}},
+      {"TRADISUS",
+       "tdis_clve_sis",
+       {"tdis_cant"},
+       "tdis_unid",
+       {"2", "3", "31"},
+       m6,
+       {},
+       {"tdis_clve", "tdis_cont"}},
   };
 }
 
@@ -327,7 +443,8 @@ void Normaliza(db::Database& base, const Miembro& m, const QString& clave) {
   }
   QString update = QStringLiteral("UPDATE %1 SET ").arg(QLatin1String(m.tabla));
   for (const QString& c : m.cantidades) update += c + QStringLiteral(" = ?, ");
-  update += QLatin1String(m.unidad) + QStringLiteral(" = ? WHERE ") + QLatin1String(m.sis) + QStringLiteral(" = ?");
+  update +=
+      QLatin1String(m.unidad) + QStringLiteral(" = ? WHERE ") + QLatin1String(m.sis) + QStringLiteral(" = ?");
   for (const QString& c : m.claves) update += QStringLiteral(" AND ") + c + QStringLiteral(" = ?");
   for (const Cambio& c : cambios) {
     QVariantList valores;

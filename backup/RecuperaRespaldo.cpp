@@ -110,18 +110,22 @@ bool Analiza_Linea_Insert(const QString& linea, LineaInsert* r, QString* error, 
       QString t;
       ++c.i;
       bool cerrada = false;
+      // Whole runs between quotes at a time: a large restore spends its time here.
       while (c.i < linea.size()) {
-        const QChar ch = linea.at(c.i++);
-        if (ch == u'\'') {
-          if (c.i < linea.size() && linea.at(c.i) == u'\'') {
-            t += u'\'';
-            ++c.i;
-            continue;
-          }
-          cerrada = true;
+        const qsizetype q = linea.indexOf(u'\'', c.i);
+        if (q < 0) {
+          c.i = linea.size();
           break;
         }
-        t += ch;
+        t += QStringView(linea).mid(c.i, q - c.i);
+        c.i = q + 1;
+        if (c.i < linea.size() && linea.at(c.i) == u'\'') {
+          t += u'\'';
+          ++c.i;
+          continue;
+        }
+        cerrada = true;
+        break;
       }
       if (!cerrada) {
         if (textoAbierto) *textoAbierto = true;
@@ -148,7 +152,8 @@ bool Analiza_Linea_Insert(const QString& linea, LineaInsert* r, QString* error, 
     }
     r->valores.push_back(v);
   } while (c.Toma(u','));
-  if (!c.Toma(u')') || !c.Toma(u';')) return falla(QStringLiteral("la lista de valores no termina en \");\""));
+  if (!c.Toma(u')') || !c.Toma(u';'))
+    return falla(QStringLiteral("la lista de valores no termina en \");\""));
   c.Blancos();
   if (c.i != linea.size()) return falla(QStringLiteral("hay texto después de la instrucción"));
   if (r->valores.size() != size_t(r->columnas.size()))
@@ -159,8 +164,9 @@ bool Analiza_Linea_Insert(const QString& linea, LineaInsert* r, QString* error, 
 }
 
 QString Mensaje_Linea_Invalida(int numero, const QString& motivo) {
-  return QStringLiteral("El respaldo no se recuperó: la línea %1 del archivo no es válida (%2). "
-                        "No se modificó la base de datos.")
+  return QStringLiteral(
+             "El respaldo no se recuperó: la línea %1 del archivo no es válida (%2). "
+             "No se modificó la base de datos.")
       .arg(numero)
       .arg(motivo);
 }
@@ -191,22 +197,35 @@ bool Lee_Encabezado_Respaldo(const QString& ruta, EncabezadoRespaldo* e, QString
     if (dos < 0) continue;
     const QString etiqueta = linea.mid(1, dos - 1).trimmed();
     const QString valor = linea.mid(dos + 1).trimmed();
-    if (etiqueta == u"Clave del sistema") e->claveSistema = valor;
-    else if (etiqueta == u"NRA") e->nra = valor;
-    else if (etiqueta == u"RUPA") e->rupa = valor;
+    if (etiqueta == u"Clave del sistema")
+      e->claveSistema = valor;
+    else if (etiqueta == u"NRA")
+      e->nra = valor;
+    else if (etiqueta == u"RUPA")
+      e->rupa = valor;
     else if (etiqueta == u"Año de reporte") {
       e->anioTexto = valor;
       e->anio = int(core::Val(valor));
-    } else if (etiqueta == u"Entidad Federativa") e->entidad = valor;
-    else if (etiqueta == u"Municipio") e->municipio = valor;
-    else if (etiqueta == u"Nombre común") e->nombre = valor;
-    else if (etiqueta == u"Fecha de llenado") e->fechaLlenado = valor;
-    else if (etiqueta == u"Actividad productiva") e->actividad = valor;
-    else if (etiqueta == u"Técnico responsable") e->tecnico = valor;
-    else if (etiqueta == u"Representante legal") e->representante = valor;
-    else if (etiqueta == u"Calle") e->calle = valor;
-    else if (etiqueta == u"Número exterior") e->numeroExterior = valor;
-    else if (etiqueta == u"Número interior") e->numeroInterior = valor;
+    } else if (etiqueta == u"Entidad Federativa")
+      e->entidad = valor;
+    else if (etiqueta == u"Municipio")
+      e->municipio = valor;
+    else if (etiqueta == u"Nombre común")
+      e->nombre = valor;
+    else if (etiqueta == u"Fecha de llenado")
+      e->fechaLlenado = valor;
+    else if (etiqueta == u"Actividad productiva")
+      e->actividad = valor;
+    else if (etiqueta == u"Técnico responsable")
+      e->tecnico = valor;
+    else if (etiqueta == u"Representante legal")
+      e->representante = valor;
+    else if (etiqueta == u"Calle")
+      e->calle = valor;
+    else if (etiqueta == u"Número exterior")
+      e->numeroExterior = valor;
+    else if (etiqueta == u"Número interior")
+      e->numeroInterior = valor;
   }
   return true;
 }
@@ -274,8 +293,10 @@ ValorLinea* ValorDePieza(LineaInsert& l, int pieza) {
 void TresDigitos(ValorLinea* v) {
   if (!v || v->clase != ValorLinea::Texto) return;
   const QString c = v->texto.trimmed();
-  if (c.size() == 1) v->texto = QStringLiteral("00") + c;
-  else if (c.size() == 2) v->texto = QStringLiteral("0") + c;
+  if (c.size() == 1)
+    v->texto = QStringLiteral("00") + c;
+  else if (c.size() == 2)
+    v->texto = QStringLiteral("0") + c;
 }
 
 }  // namespace
@@ -295,8 +316,10 @@ void Convierte_Claves_Manejo(LineaInsert& l) {
   ValorLinea& v = l.valores[size_t(l.Columna(columna))];
   if (v.clase != ValorLinea::Texto) return;
   const QVariant nueva = core::Lista_Modalidades_Actualizada(v.texto);
-  if (nueva.isNull()) v = ValorLinea();
-  else v.texto = nueva.toString();
+  if (nueva.isNull())
+    v = ValorLinea();
+  else
+    v.texto = nueva.toString();
 }
 
 void Corrige_Linea(LineaInsert& l, int digito) {
@@ -324,8 +347,8 @@ void Corrige_Linea(LineaInsert& l, int digito) {
   }
   if (Mismo(t, "EMIDESAGUA") || Mismo(t, "TOTEMISAGUA")) {
     ValorLinea* v = ValorDePieza(l, Mismo(t, "EMIDESAGUA") ? 6 : 4);
-    static const char* const letras[][2] = {{"A", "1"},  {"B", "2"},  {"C", "3"},  {"D", "4"},  {"E", "5"},
-                                            {"F", "6"},  {"G", "8"},  {"H", "9"},  {"I", "10"}, {"J", "11"},
+    static const char* const letras[][2] = {{"A", "1"},  {"B", "2"},  {"C", "3"}, {"D", "4"},  {"E", "5"},
+                                            {"F", "6"},  {"G", "8"},  {"H", "9"}, {"I", "10"}, {"J", "11"},
                                             {"K", "12"}, {"L", "13"}, {"M", "14"}};
     if (v)
       for (const auto& par : letras)
@@ -347,9 +370,10 @@ void Corrige_Linea(LineaInsert& l, int digito) {
   }
   if (Mismo(t, "MANRP")) {
     const int moma = l.Columna(QStringLiteral("manr_empr_moma"));
-    if (moma >= 0 && l.valores[size_t(moma)].EsTexto("CP2")) l.valores[size_t(moma)].texto = QStringLiteral("COP");
+    if (moma >= 0 && l.valores[size_t(moma)].EsTexto("CP2"))
+      l.valores[size_t(moma)].texto = QStringLiteral("COP");
   }
-  static const char* const sustancias[] = {"IDENSUST", "EMITRANS", "ECACCI", "PREVSUST",
+  static const char* const sustancias[] = {"IDENSUST", "EMITRANS", "ECACCI",   "PREVSUST",
                                            "DIFINSUS", "TRADISUS", "RAZEMITRA"};
   for (const char* s : sustancias) {
     if (!Mismo(t, s)) continue;
@@ -449,7 +473,9 @@ QVariant ValorEnlazado(const ValorLinea& v, int tipo) {
 
 QString Firma(const LineaInsert& l) {
   QString f = l.tabla + u'(' + l.columnas.join(u',') + u')';
-  for (const ValorLinea& v : l.valores) f += QChar(u'\x1f') + QString::number(int(v.clase)) + v.texto + (v.logico ? QStringLiteral("1") : QStringLiteral("0"));
+  for (const ValorLinea& v : l.valores)
+    f += QChar(u'\x1f') + QString::number(int(v.clase)) + v.texto +
+         (v.logico ? QStringLiteral("1") : QStringLiteral("0"));
   return f;
 }
 
@@ -471,6 +497,7 @@ struct RecuperaRespaldo::Impl {
   QSet<QString> tablasPermitidas;
   QHash<QString, EntradaRespaldo> entradas;  // upper-case table -> its entry
   QHash<QString, Esquema> esquemas;
+  QSet<QString> listasValidas;
   std::map<QString, std::unique_ptr<db::Statement>> sentencias;
   QString claveRespaldo;  // the key the rows must carry
   int cuentaBloque = 0;
@@ -489,7 +516,8 @@ struct RecuperaRespaldo::Impl {
     if (avisos.linea) avisos.linea(t);
   }
 
-  Impl(db::Database b, const AvisosRecuperacion& a, const EncabezadoRespaldo& e) : base(b), avisos(a), enc(e) {
+  Impl(db::Database b, const AvisosRecuperacion& a, const EncabezadoRespaldo& e)
+      : base(b), avisos(a), enc(e) {
     for (bool estatal : {false, true})
       for (const EntradaRespaldo& x : Lista_Respaldo(estatal)) {
         tablasPermitidas.insert(x.tabla.toUpper());
@@ -525,14 +553,20 @@ struct RecuperaRespaldo::Impl {
     if (!tablasPermitidas.contains(t))
       throw LineaRechazada{numero, QStringLiteral("la tabla %1 no forma parte del respaldo").arg(l.tabla)};
     const Esquema& e = EsquemaDe(l.tabla, numero);
-    QSet<QString> vistas;
-    for (const QString& c : l.columnas) {
-      const QString k = c.toCaseFolded();
-      if (!e.tipos.contains(k))
-        throw LineaRechazada{numero, QStringLiteral("la columna %1 no existe en la tabla %2").arg(c, l.tabla)};
-      if (vistas.contains(k))
-        throw LineaRechazada{numero, QStringLiteral("la columna %1 aparece dos veces").arg(c)};
-      vistas.insert(k);
+    // A column list is checked once; the lines after it that repeat it only need their key.
+    const QString firma = t + u'(' + l.columnas.join(u',') + u')';
+    if (!listasValidas.contains(firma)) {
+      QSet<QString> vistas;
+      for (const QString& c : l.columnas) {
+        const QString k = c.toCaseFolded();
+        if (!e.tipos.contains(k))
+          throw LineaRechazada{numero,
+                               QStringLiteral("la columna %1 no existe en la tabla %2").arg(c, l.tabla)};
+        if (vistas.contains(k))
+          throw LineaRechazada{numero, QStringLiteral("la columna %1 aparece dos veces").arg(c)};
+        vistas.insert(k);
+      }
+      listasValidas.insert(firma);
     }
     const EntradaRespaldo& entrada = entradas[t];
     const int k = l.Columna(entrada.campoClave);
@@ -557,7 +591,8 @@ struct RecuperaRespaldo::Impl {
                     QStringLiteral(") VALUES(");
       for (int i = 0; i < l.columnas.size(); ++i) sql += i ? QStringLiteral(",?") : QStringLiteral("?");
       sql += u')';
-      it = sentencias.emplace(firma, std::make_unique<db::Statement>(base.Prepare(sql, db::dbFailOnError))).first;
+      it = sentencias.emplace(firma, std::make_unique<db::Statement>(base.Prepare(sql, db::dbFailOnError)))
+               .first;
     }
     QVariantList valores;
     valores.reserve(l.columnas.size());
@@ -583,8 +618,8 @@ struct RecuperaRespaldo::Impl {
     const int k = l.Columna(QStringLiteral("crte_id_crit"));
     const QVariant n = k >= 0 ? QVariant(core::Val(l.valores[size_t(k)].texto)) : QVariant(1);
     if (k < 0) return true;
-    db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT rpcr_id_crit FROM REPERRTAB WHERE rpcr_id_crit = ?"),
-                                          {n}, db::dbOpenSnapshot);
+    db::Recordset rs = base.OpenRecordset(
+        QStringLiteral("SELECT rpcr_id_crit FROM REPERRTAB WHERE rpcr_id_crit = ?"), {n}, db::dbOpenSnapshot);
     return !rs.Eof();
   }
 
@@ -643,9 +678,9 @@ struct RecuperaRespaldo::Impl {
         return k < 0 ? QVariant() : ValorEnlazado(l.valores[size_t(k)], db::dbDouble);
       };
       const int ku = l.Columna(QStringLiteral("agen_unid"));
-      anios.push_back({QVariant(claveRespaldo), val("agen_clve_gmrp"), val("agen_clve_trrp"), val("agen_anio"),
-                       val("agen_cant").toDouble(), ku < 0 ? QString() : l.valores[size_t(ku)].texto.trimmed(),
-                       numero});
+      anios.push_back({QVariant(claveRespaldo), val("agen_clve_gmrp"), val("agen_clve_trrp"),
+                       val("agen_anio"), val("agen_cant").toDouble(),
+                       ku < 0 ? QString() : l.valores[size_t(ku)].texto.trimmed(), numero});
       return 0;
     }
     if (t == u"IDENSUST" || t == u"EMITRANS" || t == u"ECACCI" || t == u"PREVSUST" || t == u"DIFINSUS" ||
@@ -682,7 +717,8 @@ struct RecuperaRespaldo::Impl {
     r.renglones += cuentaBloque;
     cuentaBloque = 0;
     int agregados = 0;
-    for (auto it = transferencias.rbegin(); it != transferencias.rend(); ++it) agregados += Inserta(it->linea, it->numero);
+    for (auto it = transferencias.rbegin(); it != transferencias.rend(); ++it)
+      agregados += Inserta(it->linea, it->numero);
     for (Retenida& a : almacenes) {
       for (const char* c : {"CO", "GP", "ENC", "baj", "bot", "cub"}) ReemplazaCodigo(a.linea, c, "OF");
       agregados += Inserta(a.linea, a.numero);
@@ -701,8 +737,8 @@ struct RecuperaRespaldo::Impl {
         a.cant = core::Convierte_Unidades(a.cant, a.unid, QStringLiteral("2"));
         a.unid = QStringLiteral("2");
       }
-      const QString clave = a.sis.toString() + u'\x1f' + a.gmrp.toString() + u'\x1f' + a.trrp.toString() + u'\x1f' +
-                            a.anio.toString() + u'\x1f' + a.unid;
+      const QString clave = a.sis.toString() + u'\x1f' + a.gmrp.toString() + u'\x1f' + a.trrp.toString() +
+                            u'\x1f' + a.anio.toString() + u'\x1f' + a.unid;
       const QString igual = clave + u'\x1f' + QString::number(a.cant, 'g', 17);
       if (iguales.contains(igual) || a.anio.toDouble() == 0) continue;
       iguales.insert(igual);
@@ -717,13 +753,18 @@ struct RecuperaRespaldo::Impl {
     for (const Suma& s : sumas) {
       LineaInsert l;
       l.tabla = QStringLiteral("ANIOGEN");
-      l.columnas = QStringList{QStringLiteral("agen_clve_sis"), QStringLiteral("agen_clve_gmrp"),
+      l.columnas = QStringList{QStringLiteral("agen_clve_sis"),  QStringLiteral("agen_clve_gmrp"),
                                QStringLiteral("agen_clve_trrp"), QStringLiteral("agen_anio"),
-                               QStringLiteral("agen_cant"), QStringLiteral("agen_unid")};
+                               QStringLiteral("agen_cant"),      QStringLiteral("agen_unid")};
       auto num = [](const QVariant& v) {
-        return v.isNull() ? ValorLinea() : ValorLinea{ValorLinea::Numero, core::Formatea_Numero(v.toString(), -1, -1), false};
+        return v.isNull()
+                   ? ValorLinea()
+                   : ValorLinea{ValorLinea::Numero, core::Formatea_Numero(v.toString(), -1, -1), false};
       };
-      l.valores = {ValorLinea::DeTexto(s.a.sis.toString()), num(s.a.gmrp), num(s.a.trrp), num(s.a.anio),
+      l.valores = {ValorLinea::DeTexto(s.a.sis.toString()),
+                   num(s.a.gmrp),
+                   num(s.a.trrp),
+                   num(s.a.anio),
                    ValorLinea{ValorLinea::Numero, QString::number(s.a.cant, 'g', 15), false},
                    ValorLinea::DeTexto(s.a.unid)};
       // A second year of the same waste and transfer under another unit is refused by the
@@ -739,8 +780,10 @@ struct RecuperaRespaldo::Impl {
 RecuperaRespaldo::RecuperaRespaldo(db::Database base, AvisosRecuperacion avisos)
     : base_(std::move(base)), avisos_(std::move(avisos)) {}
 
-ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& ruta, const EncabezadoRespaldo& enc,
-                                                               int digitoClasificacion, const QString& claveActual) {
+ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& ruta,
+                                                                const EncabezadoRespaldo& enc,
+                                                                int digitoClasificacion,
+                                                                const QString& claveActual) {
   Impl x(base_, avisos_, enc);
   x.digito = digitoClasificacion;
   x.claveActual = claveActual;
@@ -761,8 +804,9 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
   archivo.close();
 
   if (enc.claveSistema.isEmpty() || enc.nra.isEmpty()) {
-    x.r.mensaje = QStringLiteral("El encabezado del respaldo no indica la clave del sistema y el NRA del reporte. "
-                                 "No se modificó la base de datos.");
+    x.r.mensaje = QStringLiteral(
+        "El encabezado del respaldo no indica la clave del sistema y el NRA del reporte. "
+        "No se modificó la base de datos.");
     return x.r;
   }
 
@@ -793,9 +837,12 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
         linea.replace(QLatin1String("%Insert Into RAZEMITRA"), QLatin1String("Insert Into RAZEMITRA"));
       const QChar clase = linea.isEmpty() ? QChar() : linea.at(0);
       if (enBloque) {
-        if (clase == u'\'' && linea.mid(1, 4).trimmed() == u"----") enBloque = false;
-        else if (clase == u'%') enBloque = false;
-        else if (clase == u'I' && linea.left(6) == u"Insert") enBloque = false;
+        if (clase == u'\'' && linea.mid(1, 4).trimmed() == u"----")
+          enBloque = false;
+        else if (clase == u'%')
+          enBloque = false;
+        else if (clase == u'I' && linea.left(6) == u"Insert")
+          enBloque = false;
         else if (clase != u'$') {
           pendiente += QStringLiteral("\r\n") + linea;
           continue;
@@ -834,7 +881,8 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
       }
     }
     if (enBloque && !pendiente.isEmpty()) x.Pendiente(pendiente, lineaPendiente);
-    if (x.cuentaBloque != 0) x.Aviso(QStringLiteral("Se recuperaron %1 registros del respaldo").arg(x.cuentaBloque));
+    if (x.cuentaBloque != 0)
+      x.Aviso(QStringLiteral("Se recuperaron %1 registros del respaldo").arg(x.cuentaBloque));
     x.Final();
 
     // An establishment row restored without its report header does not stay.
@@ -858,10 +906,12 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
   x.r.completo = true;
 
   const auto& e = x.r.errores;
-  const char* const titulos[] = {"Errores por referencia: ",          "Errores por duplicidad: ",
-                                 "Errores por sintaxis: ",            "Errores por falta de información: ",
-                                 "Errores por tipo de dato: ",        "Otros errores: "};
-  auto bitacora = [](const QString& t) { sys::Escribe_Bitacora(QStringLiteral("\r\n") + t + QStringLiteral("\r\n")); };
+  const char* const titulos[] = {
+      "Errores por referencia: ",           "Errores por duplicidad: ",   "Errores por sintaxis: ",
+      "Errores por falta de información: ", "Errores por tipo de dato: ", "Otros errores: "};
+  auto bitacora = [](const QString& t) {
+    sys::Escribe_Bitacora(QStringLiteral("\r\n") + t + QStringLiteral("\r\n"));
+  };
   bitacora(QStringLiteral("Resumen de la recuperación de Archivo ZQV: "));
   for (int i = 0; i < 6; ++i) bitacora(QString::fromUtf8(titulos[i]) + QString::number(e[size_t(i)]));
   bitacora(QStringLiteral("Fin de la recuperación de Archivo ZQV: "));

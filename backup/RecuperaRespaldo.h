@@ -88,11 +88,11 @@ struct AvisosRecuperacion {
 };
 
 struct ResultadoRecuperacion {
-  bool completo = false;    // false: the file was refused and nothing was written
-  QString claveSistema;     // the key the restored rows carry
-  QString mensaje;          // why it was refused
-  int lineaRechazo = 0;     // line number of the refused line, from 1
-  int renglones = 0;        // rows inserted
+  bool completo = false;         // false: the file was refused and nothing was written
+  QString claveSistema;          // the key the restored rows carry
+  QString mensaje;               // why it was refused
+  int lineaRechazo = 0;          // line number of the refused line, from 1
+  int renglones = 0;             // rows inserted
   std::array<int, 6> errores{};  // refused rows by ClaseError
   int totalErrores = 0;
 };

@@ -53,7 +53,8 @@ frmRecuperaRespaldo::frmRecuperaRespaldo() : Forma(QStringLiteral("frmRecuperaRe
 
   const char* const textos[5] = {"Buscar respaldo", "Recupera Respaldo", "NRA", "Cerrar", "CheckList"};
   for (int i = 0; i < 5; ++i) {
-    cmdComando[size_t(i)] = new ui::CommandButton(this, QStringLiteral("cmdComando"), QString::fromUtf8(textos[i]));
+    cmdComando[size_t(i)] =
+        new ui::CommandButton(this, QStringLiteral("cmdComando"), QString::fromUtf8(textos[i]));
     cmdComando[size_t(i)]->SetIndex(i);
     cmdComando[size_t(i)]->setObjectName(QStringLiteral("cmdComando_%1").arg(i));
     connect(cmdComando[size_t(i)], &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
@@ -66,7 +67,8 @@ frmRecuperaRespaldo::frmRecuperaRespaldo() : Forma(QStringLiteral("frmRecuperaRe
 
   for (int i = 0; i < 12; ++i) {
     const int fila = i / 2, columna = i % 2;
-    lblDatos[size_t(i)] = new ui::Label(this, QStringLiteral("lblDatos_%1").arg(i), QString::fromUtf8(kEtiquetas[i]));
+    lblDatos[size_t(i)] =
+        new ui::Label(this, QStringLiteral("lblDatos_%1").arg(i), QString::fromUtf8(kEtiquetas[i]));
     lblDatos[size_t(i)]->Move(120 + columna * 4320, 900 + fila * 600, 4200, 255);
     txtDato[size_t(i)] = new ui::TextBox(this, QStringLiteral("txtDato_%1").arg(i));
     txtDato[size_t(i)]->SetIndex(i);
@@ -137,7 +139,8 @@ void frmRecuperaRespaldo::cmdComando_Click(int Index) {
       break;
     case 3:
       Unload();
-      if (catalogo::frmPrincipal* principal = catalogo::frmPrincipal::Actual()) principal->Llena_Forma_Inicio();
+      if (catalogo::frmPrincipal* principal = catalogo::frmPrincipal::Actual())
+        principal->Llena_Forma_Inicio();
       break;
     case 4:
       Muestra_CheckList();
@@ -249,14 +252,18 @@ void frmRecuperaRespaldo::Lee_Encabezado_Respaldo(const QString& ruta) {
   txtDato[4]->SetText(e.actividad);
   txtDato[5]->SetText(e.tecnico);
   txtDato[6]->SetText(e.representante);
-  txtDato[7]->SetText(e.entidad.isEmpty() ? QString()
-                                          : core::Busca_Valor(g.gdbBase, QStringLiteral("SELECT ctef_id, ctef_nomb FROM CATENFED WHERE ctef_id = ?"),
-                                                              QStringLiteral("ctef_id"), e.entidad,
-                                                              QStringLiteral("ctef_nomb"), {e.entidad}));
-  txtDato[8]->SetText(e.municipio.isEmpty() ? QString()
-                                            : core::Busca_Valor(g.gdbBase, QStringLiteral("SELECT ctdm_id, ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"),
-                                                                QStringLiteral("ctdm_id"), e.municipio,
-                                                                QStringLiteral("ctdm_nomb"), {e.municipio}));
+  txtDato[7]->SetText(
+      e.entidad.isEmpty()
+          ? QString()
+          : core::Busca_Valor(
+                g.gdbBase, QStringLiteral("SELECT ctef_id, ctef_nomb FROM CATENFED WHERE ctef_id = ?"),
+                QStringLiteral("ctef_id"), e.entidad, QStringLiteral("ctef_nomb"), {e.entidad}));
+  txtDato[8]->SetText(
+      e.municipio.isEmpty()
+          ? QString()
+          : core::Busca_Valor(
+                g.gdbBase, QStringLiteral("SELECT ctdm_id, ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"),
+                QStringLiteral("ctdm_id"), e.municipio, QStringLiteral("ctdm_nomb"), {e.municipio}));
   txtDato[9]->SetText(e.calle);
   txtDato[10]->SetText(e.numeroExterior);
   txtDato[11]->SetText(e.numeroInterior);
@@ -289,7 +296,8 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
   };
   avisos.eventos = [] { ui::DoEvents(); };
   RecuperaRespaldo replay(g.gdbBase, avisos);
-  const ResultadoRecuperacion r = replay.Recupera_Respaldo_Texto(copia, encabezado_, 0, gsClaveReporteAnterior);
+  const ResultadoRecuperacion r =
+      replay.Recupera_Respaldo_Texto(copia, encabezado_, 0, gsClaveReporteAnterior);
   if (!r.completo) {
     // A refused file changed nothing; the clean-ups have nothing of it to work on.
     Agrega_Reporte(r.mensaje);
@@ -328,7 +336,8 @@ void frmRecuperaRespaldo::txtDato_KeyPress(int Index, int& KeyAscii) {
 
 void Registra_Formas_Recuperacion() {
   core::Registra_Forma(QStringLiteral("frmRecuperaRespaldo"), [] {
-    if (auto* cargada = qobject_cast<frmRecuperaRespaldo*>(ui::Forms::Busca(QStringLiteral("frmRecuperaRespaldo"))))
+    if (auto* cargada =
+            qobject_cast<frmRecuperaRespaldo*>(ui::Forms::Busca(QStringLiteral("frmRecuperaRespaldo"))))
       return static_cast<ui::Forma*>(cargada);
     auto* forma = new frmRecuperaRespaldo();
     forma->SetLiberarAlDescargar(true);

@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
   QTemporaryDir dir;
   if (archivo.isEmpty()) {
     archivo = dir.filePath(QStringLiteral("Respaldo.zqv"));
-    const QString escritor = QDir(app.applicationDirPath()).filePath(QStringLiteral("../backup/bench_backup"));
+    const QString escritor =
+        QDir(app.applicationDirPath()).filePath(QStringLiteral("../backup/bench_backup"));
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
     p.start(escritor, {QStringLiteral("--out"), archivo});
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
   Salida() << "Renglones recuperados: " << r.renglones << " (rechazados " << r.totalErrores << ")\n";
   Salida() << "Recuperación .zqv: " << msRestaura << " ms\n";
   Salida() << "sqlite3 (mismas inserciones): " << msShell << " ms\n";
-  Salida() << "Razón recuperación / sqlite3: " << QString::number(double(msRestaura) / double(msShell), 'f', 2)
-           << "\n";
+  Salida() << "Razón recuperación / sqlite3: "
+           << QString::number(double(msRestaura) / double(msShell), 'f', 2) << "\n";
   return 0;
 }

@@ -36,14 +36,22 @@ QString Texto(const LineaInsert& l) {
   QStringList v;
   for (const ValorLinea& x : l.valores) {
     switch (x.clase) {
-      case ValorLinea::Nulo: v << QStringLiteral("NULL"); break;
-      case ValorLinea::Numero: v << x.texto; break;
-      case ValorLinea::Logico: v << (x.logico ? QStringLiteral("True") : QStringLiteral("False")); break;
-      case ValorLinea::Texto: v << QLatin1Char('\'') + QString(x.texto).replace(u'\'', QStringLiteral("''")) + u'\''; break;
+      case ValorLinea::Nulo:
+        v << QStringLiteral("NULL");
+        break;
+      case ValorLinea::Numero:
+        v << x.texto;
+        break;
+      case ValorLinea::Logico:
+        v << (x.logico ? QStringLiteral("True") : QStringLiteral("False"));
+        break;
+      case ValorLinea::Texto:
+        v << QLatin1Char('\'') + QString(x.texto).replace(u'\'', QStringLiteral("''")) + u'\'';
+        break;
     }
   }
-  return QStringLiteral("Insert Into ") + l.tabla + u'(' + l.columnas.join(u',') + QStringLiteral(") Values(") +
-         v.join(u',') + QStringLiteral(");");
+  return QStringLiteral("Insert Into ") + l.tabla + u'(' + l.columnas.join(u',') +
+         QStringLiteral(") Values(") + v.join(u',') + QStringLiteral(");");
 }
 
 // ---------------------------------------------------------------------------------- the parser
@@ -52,8 +60,8 @@ TEST(AnalizaLinea, LeeLoQueEscribeElEscritor) {
   LineaInsert l;
   QString error;
   ASSERT_TRUE(Analiza_Linea_Insert(
-      QStringLiteral("Insert Into T(a,b,c,d,e,f) Values('O''Brien, S.A.\nfin',NULL,-1.5e3,True,Falso,'');"), &l,
-      &error))
+      QStringLiteral("Insert Into T(a,b,c,d,e,f) Values('O''Brien, S.A.\nfin',NULL,-1.5e3,True,Falso,'');"),
+      &l, &error))
       << error.toStdString();
   EXPECT_EQ(l.tabla, u"T");
   ASSERT_EQ(l.valores.size(), 6u);
@@ -68,14 +76,10 @@ TEST(AnalizaLinea, LeeLoQueEscribeElEscritor) {
 
 TEST(AnalizaLinea, RechazaLoQueNoEsUnaInsercionSimple) {
   const char* const casos[] = {
-      "DELETE FROM ESTABLE;",
-      "Insert Into T(a) Values(1); DELETE FROM ESTABLE;",
-      "Insert Into T(a) Values('abc);",
-      "Insert Into T(a,b) Values(1);",
-      "Insert Into T(a) Values(1)",
-      "Insert Into T(a) Values(abs(1));",
-      "Insert Into T(a) Select 1;",
-      "Insert Into T(a) Values((SELECT 1));",
+      "DELETE FROM ESTABLE;",           "Insert Into T(a) Values(1); DELETE FROM ESTABLE;",
+      "Insert Into T(a) Values('abc);", "Insert Into T(a,b) Values(1);",
+      "Insert Into T(a) Values(1)",     "Insert Into T(a) Values(abs(1));",
+      "Insert Into T(a) Select 1;",     "Insert Into T(a) Values((SELECT 1));",
       "Insert Into T(a;b) Values(1);",
   };
   for (const char* c : casos) {
@@ -91,8 +95,10 @@ TEST(CorrigeLinea, TablaDeLineas) {
       {"Insert Into MATPRI(mapri_clve_sis,mapri_tipo,mapri_noin) Values('k','CP','ND');",
        "Insert Into MATPRI(mapri_clve_sis,mapri_tipo,mapri_noin) Values('k','LA','S');"},
       // Free text is not a code.
-      {"Insert Into DESAGRE(dagr_clve_sis,dagr_dest,dagr_nomdes,dagr_otro_dest) Values('k','AL','CANAL',NULL);",
-       "Insert Into DESAGRE(dagr_clve_sis,dagr_dest,dagr_nomdes,dagr_otro_dest) Values('k','TAL','CANAL',NULL);"},
+      {"Insert Into DESAGRE(dagr_clve_sis,dagr_dest,dagr_nomdes,dagr_otro_dest) "
+       "Values('k','AL','CANAL',NULL);",
+       "Insert Into DESAGRE(dagr_clve_sis,dagr_dest,dagr_nomdes,dagr_otro_dest) "
+       "Values('k','TAL','CANAL',NULL);"},
       {"Insert Into DESAGRE(dagr_clve_sis,dagr_dest,dagr_tipo,x) Values('k','AL','RI',NULL);",
        "Insert Into DESAGRE(dagr_clve_sis,dagr_dest,dagr_tipo,x) Values('k','AL','RI',NULL);"},
       {"Insert Into FUENEXT(a,b,c) Values('ST','ST,FS',NULL);",
@@ -151,7 +157,8 @@ class RecuperaRespaldoTest : public ::testing::Test {
     return n;
   }
 
-  ResultadoRecuperacion Recupera(const QString& ruta, QStringList* log = nullptr, AvisosRecuperacion avisos = {}) {
+  ResultadoRecuperacion Recupera(const QString& ruta, QStringList* log = nullptr,
+                                 AvisosRecuperacion avisos = {}) {
     EncabezadoRespaldo e;
     EXPECT_TRUE(Lee_Encabezado_Respaldo(ruta, &e));
     if (log) avisos.linea = [log](const QString& t) { log->append(t); };
@@ -173,8 +180,10 @@ class RecuperaRespaldoTest : public ::testing::Test {
   // The golden backup with line `numero` (from 1) replaced, or added before it.
   QString Variante(int numero, const QString& linea, bool agrega = false) {
     QStringList lineas = sys::Decodifica_1252(Lee(Golden())).split(QStringLiteral("\r\n"));
-    if (agrega) lineas.insert(numero - 1, linea);
-    else lineas[numero - 1] = linea;
+    if (agrega)
+      lineas.insert(numero - 1, linea);
+    else
+      lineas[numero - 1] = linea;
     const QString ruta = carpeta.Ruta(QStringLiteral("Variante.zqv"));
     Escribe(ruta, sys::Codifica_1252(lineas.join(QStringLiteral("\r\n"))));
     return ruta;
@@ -221,12 +230,15 @@ TEST_F(RecuperaRespaldoTest, IdaYVueltaDaElMismoRespaldo) {
 TEST_F(RecuperaRespaldoTest, IdaYVueltaConValoresDeTodaClase) {
   ASSERT_TRUE(Recupera(Golden()).completo);
   // Texts with commas, apostrophes and line feeds, doubles, quoted currency and waste years.
-  Ejecuta(QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, mapri_cant, "
-                         "mapri_unid) VALUES (?, 'M1', 'LA', ?, 0.000123, '2')"),
-          {kClave, QStringLiteral("Ácido, 'puro'\nlínea dos")});
-  Ejecuta(QStringLiteral("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_nom) VALUES (?, 1, 'Lodo')"), {kClave});
-  Ejecuta(QStringLiteral("INSERT INTO ANIOGEN (agen_clve_sis, agen_clve_gmrp, agen_clve_trrp, agen_anio, agen_cant, "
-                         "agen_unid) VALUES (?, 1, 0, 2011, 12.5, '2')"),
+  Ejecuta(
+      QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, mapri_cant, "
+                     "mapri_unid) VALUES (?, 'M1', 'LA', ?, 0.000123, '2')"),
+      {kClave, QStringLiteral("Ácido, 'puro'\nlínea dos")});
+  Ejecuta(QStringLiteral("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_nom) VALUES (?, 1, 'Lodo')"),
+          {kClave});
+  Ejecuta(QStringLiteral(
+              "INSERT INTO ANIOGEN (agen_clve_sis, agen_clve_gmrp, agen_clve_trrp, agen_anio, agen_cant, "
+              "agen_unid) VALUES (?, 1, 0, 2011, 12.5, '2')"),
           {kClave});
   const QByteArray primero = Respalda();
   const QString ruta = carpeta.Ruta(QStringLiteral("Primero.zqv"));
@@ -250,7 +262,8 @@ TEST_F(RecuperaRespaldoTest, LineasHostilesNoEscribenNada) {
   const Caso casos[] = {
       {18, "%DELETE FROM CATUNID", true},
       {18, "DELETE FROM CATUNID;", true},
-      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001','M'); DELETE FROM CATUNID;", false},
+      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001','M'); DELETE FROM CATUNID;",
+       false},
       {24, "Insert Into TELEFONO(ident_pgral,tipo_persona,zzz) Values('NRA0000000001','M','1');", false},
       {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001,'M');", false},
       {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000009','M');", false},
@@ -273,9 +286,10 @@ TEST_F(RecuperaRespaldoTest, RenglonesRechazadosSeCuentanYLaRecuperacionSigue) {
   ASSERT_TRUE(Recupera(Golden()).completo);
   Ejecuta(QStringLiteral("DELETE FROM ESTABLE"));
   QStringList log;
-  const QString ruta =
-      Variante(33, QStringLiteral("Insert Into DIAGRAMA(diag_clve_sis,diag_clve,diag_num) Values('abc1232012','x',2);"),
-               true);
+  const QString ruta = Variante(
+      33,
+      QStringLiteral("Insert Into DIAGRAMA(diag_clve_sis,diag_clve,diag_num) Values('abc1232012','x',2);"),
+      true);
   const ResultadoRecuperacion r = Recupera(ruta, &log);
   ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
   EXPECT_GE(r.errores[ErrDuplicidad], 1);
@@ -307,7 +321,7 @@ TEST_F(RecuperaRespaldoTest, AniosDeGeneracionSeSumanEnKilogramos) {
   lineas.insert(34, base.arg(2010).arg(500).arg(2));  // identical rows count once
   lineas.insert(35, base.arg(0).arg(7).arg(2));       // year 0 goes
   lineas.insert(36, base.arg(2009).arg(3).arg(8));
-  lineas.insert(37, base.arg(2009).arg(4).arg(2));    // same year, another unit: refused by the key
+  lineas.insert(37, base.arg(2009).arg(4).arg(2));  // same year, another unit: refused by the key
   Escribe(ruta, sys::Codifica_1252(lineas.join(QStringLiteral("\r\n"))));
   const ResultadoRecuperacion r = Recupera(ruta);
   ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
@@ -325,15 +339,18 @@ TEST_F(RecuperaRespaldoTest, AniosDeGeneracionSeSumanEnKilogramos) {
 TEST_F(RecuperaRespaldoTest, LimpiezasYUnidadesSoloTocanElReporteRecuperado) {
   const QString otra = QStringLiteral("zzz9992012"), otroNra = QStringLiteral("NRA0000000009");
   for (const QString& c : {kClave, otra}) {
-    Ejecuta(QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_cant, mapri_unid) "
-                           "VALUES (?, 'A', 'LA', 1.5, '3')"),
-            {c});
-    Ejecuta(QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_cant, mapri_unid) "
-                           "VALUES (?, 'B', 'LA', 9, '31')"),
-            {c});
-    Ejecuta(QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_cant, mapri_unid) "
-                           "VALUES (?, 'C', 'LA', 5, '50')"),
-            {c});
+    Ejecuta(
+        QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_cant, mapri_unid) "
+                       "VALUES (?, 'A', 'LA', 1.5, '3')"),
+        {c});
+    Ejecuta(
+        QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_cant, mapri_unid) "
+                       "VALUES (?, 'B', 'LA', 9, '31')"),
+        {c});
+    Ejecuta(
+        QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_cant, mapri_unid) "
+                       "VALUES (?, 'C', 'LA', 5, '50')"),
+        {c});
     Ejecuta(QStringLiteral("INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla) VALUES (?, ?)"),
             {c, QString(1501, u'x')});
     Ejecuta(QStringLiteral("INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_cant, coen_unid) "
@@ -341,15 +358,17 @@ TEST_F(RecuperaRespaldoTest, LimpiezasYUnidadesSoloTocanElReporteRecuperado) {
             {c});
   }
   for (const QString& n : {kNra, otroNra})
-    Ejecuta(QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
-                           "VALUES (?, 'M', '02', '1', '2012')"),
-            {n});
+    Ejecuta(
+        QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
+                       "VALUES (?, 'M', '02', '1', '2012')"),
+        {n});
   Depura_Datos_Recuperados(Base(), kClave, kNra, 2012);
   Normaliza_Unidades_Reporte(Base(), kClave);
 
   auto cantidad = [&](const QString& c, const char* clave) {
     db::Recordset rs = Base().OpenRecordset(
-        QStringLiteral("SELECT mapri_cant, mapri_unid FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_clve = ?"),
+        QStringLiteral(
+            "SELECT mapri_cant, mapri_unid FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_clve = ?"),
         {c, QString::fromLatin1(clave)}, db::dbOpenSnapshot);
     return rs.Eof() ? QString() : rs.Fields(0).Value().toString() + u' ' + rs.Fields(1).Value().toString();
   };
@@ -358,19 +377,21 @@ TEST_F(RecuperaRespaldoTest, LimpiezasYUnidadesSoloTocanElReporteRecuperado) {
   EXPECT_EQ(cantidad(kClave, "C"), QString());
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM OBACLASUG WHERE obco_clve_sis = ?"), {kClave}), 0);
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM TELEFONO WHERE ident_pgral = ?"), {kNra}), 0);
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_unid = '8' AND "
-                                  "coen_cant = 2000000"),
-                   {kClave}),
-            1);
+  EXPECT_EQ(
+      Cuenta(QStringLiteral("SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_unid = '8' AND "
+                            "coen_cant = 2000000"),
+             {kClave}),
+      1);
   // The other report keeps everything as it was.
   EXPECT_EQ(cantidad(otra, "A"), u"1.5 3");
   EXPECT_EQ(cantidad(otra, "B"), u"9 31");
   EXPECT_EQ(cantidad(otra, "C"), u"5 50");
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM OBACLASUG WHERE obco_clve_sis = ?"), {otra}), 1);
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM TELEFONO WHERE ident_pgral = ?"), {otroNra}), 1);
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_unid = '46'"),
-                   {otra}),
-            1);
+  EXPECT_EQ(
+      Cuenta(QStringLiteral("SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_unid = '46'"),
+             {otra}),
+      1);
 }
 
 }  // namespace

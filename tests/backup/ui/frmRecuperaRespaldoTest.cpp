@@ -36,8 +36,8 @@ class frmRecuperaRespaldoTest : public ::testing::Test {
   }
 
   int Cuenta(const char* tabla) {
-    db::Recordset rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabla),
-                                                       db::dbOpenSnapshot);
+    db::Recordset rs = core::G().gdbBase.OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabla), db::dbOpenSnapshot);
     return rs.Fields(0).Value().toInt();
   }
   void Elige(const QString& ruta) {
@@ -77,7 +77,8 @@ TEST_F(frmRecuperaRespaldoTest, UnArchivoHostilNoCambiaNada) {
                          QFile f(Golden());
                          f.open(QIODevice::ReadOnly);
                          return f.readAll();
-                       }()).split(QStringLiteral("\r\n"));
+                       }())
+                           .split(QStringLiteral("\r\n"));
   lineas.insert(20, QStringLiteral("Insert Into ESTABLE(esta_nra) Values('x'); DROP TABLE CATUNID;"));
   const QString ruta = carpeta.Ruta(QStringLiteral("hostil.zqv"));
   QFile f(ruta);
@@ -97,7 +98,8 @@ TEST_F(frmRecuperaRespaldoTest, UnArchivoHostilNoCambiaNada) {
 TEST_F(frmRecuperaRespaldoTest, EleccionesQueNoSiguen) {
   Elige(QString());
   EXPECT_TRUE(forma.txtReporte->Text().contains(QStringLiteral("Ningún archivo seleccionado.")));
-  EXPECT_TRUE(forma.txtReporte->Text().contains(QStringLiteral("No se continuará con la recuperación de información")));
+  EXPECT_TRUE(forma.txtReporte->Text().contains(
+      QStringLiteral("No se continuará con la recuperación de información")));
   EXPECT_FALSE(forma.cmdComando[1]->Enabled());
 
   Elige(carpeta.Ruta_Base());
