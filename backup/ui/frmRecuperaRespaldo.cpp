@@ -1,17 +1,22 @@
 #include "backup/ui/frmRecuperaRespaldo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "backup/ArchivoZip.h"
 #include "backup/DepuraRespaldo.h"
+#include "backup/RecuperaBase.h"
 #include "catalogue/frmPrincipal.h"
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/IdentificadoresBD.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroFormas.h"
+#include "platform/db/Recordset.h"
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/sys/CarpetaTemporal.h"
 #include "platform/ui/Botones.h"
@@ -111,6 +116,7 @@ void frmRecuperaRespaldo::Form_Load() {
 }
 
 void frmRecuperaRespaldo::Form_Unload(int&) {
+  Cierra_Base_Origen();
   sys::Borra_Carpeta_Temporal();
   Hide();
   if (catalogo::frmPrincipal* principal = catalogo::frmPrincipal::Actual()) {
@@ -137,6 +143,9 @@ void frmRecuperaRespaldo::cmdComando_Click(int Index) {
     case 1:
       Recupera_Respaldo();
       break;
+    case 2:
+      cmdNRA();
+      break;
     case 3:
       Unload();
       if (catalogo::frmPrincipal* principal = catalogo::frmPrincipal::Actual())
@@ -160,6 +169,7 @@ void frmRecuperaRespaldo::Limpia_Datos_Respaldo() {
 void frmRecuperaRespaldo::Elige_Respaldo() {
   lblMensajeConfReg->SetCaption(QString());
   picConfReg->SetVisible(false);
+  Cierra_Base_Origen();
   sys::Borra_Carpeta_Temporal();
   Limpia_Datos_Respaldo();
   cmdComando[2]->SetVisible(false);
@@ -332,6 +342,175 @@ void frmRecuperaRespaldo::txtDato_Change(int Index) {
 void frmRecuperaRespaldo::txtDato_KeyPress(int Index, int& KeyAscii) {
   if (Index != 2) return;
   if (!QStringLiteral("1234567890").contains(QChar(KeyAscii))) KeyAscii = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Restore from a database file
+
+void frmRecuperaRespaldo::Cierra_Base_Origen() {
+  if (dbOrigen.IsOpen()) dbOrigen.Close();
+  dbOrigen = db::Database();
+}
+
+bool frmRecuperaRespaldo::Descomprime_Respaldo_Anterior() {
+  bool resultado = true;
+  QString error;
+  if (!sys::Crea_Carpeta_Temporal(&error)) {
+    Agrega_Reporte(error);
+    return false;
+  }
+  const QString zip = sys::Ruta_Aplicacion(QStringLiteral("Temporal/Dbzolp.zip"));
+  if (!QFile::copy(txtRutaArchivo->Text(), zip)) {
+    Agrega_Reporte(QStringLiteral("No se pudo copiar el archivo %1").arg(txtRutaArchivo->Text()));
+    resultado = false;
+  } else if (!Descomprime_Zip(zip, sys::Ruta_Aplicacion(QStringLiteral("Temporal")), &error)) {
+    Agrega_Reporte(error);
+    resultado = false;
+  }
+  ui::DoEvents();
+  return resultado;
+}
+
+QString frmRecuperaRespaldo::Ruta_Base_Temporal() {
+  const QDir carpeta(sys::Ruta_Aplicacion(QStringLiteral("Temporal")));
+  const QStringList bases = carpeta.entryList({QStringLiteral("*.accdb")}, QDir::Files, QDir::Name);
+  return bases.isEmpty() ? QString() : carpeta.filePath(bases.first());
+}
+
+bool frmRecuperaRespaldo::Abre_Base_Origen(const QString& ruta) {
+  try {
+    dbOrigen = db::Workspace::Default().OpenDatabase(ruta);
+    db::Recordset prueba =
+        dbOrigen.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM ESTABLE"), db::dbOpenSnapshot);
+    Agrega_Reporte(QStringLiteral("Verificación de archivo de base de datos satisfactoria"));
+    return true;
+  } catch (const std::exception& e) {
+    Agrega_Reporte(QStringLiteral("Se presentó el siguiente error:"));
+    Agrega_Reporte(QString::fromUtf8(e.what()));
+    Agrega_Reporte(QStringLiteral("No se continuará con la recuperación de datos."));
+    Cierra_Base_Origen();
+    return false;
+  }
+}
+
+void frmRecuperaRespaldo::Verifica_Base_Origen(const QString& ruta) {
+  const QString noEsPosible = QStringLiteral("No es posible continuar con la recuperación de datos");
+  Cierra_Base_Origen();
+  Agrega_Reporte(QStringLiteral("Verificando archivo..."));
+  if (!QFileInfo::exists(ruta)) {
+    Agrega_Reporte(QStringLiteral("No es posible continuar con la recuperación de datos."));
+    Agrega_Reporte(QStringLiteral("No se encontró el archivo"));
+    Agrega_Reporte(QStringLiteral("Se cancela la recuperación de datos."));
+    ui::MsgBox(noEsPosible);
+    return;
+  }
+  Agrega_Reporte(QStringLiteral("Verificando compatibilidad con base de datos de microsoft access 97"));
+  if (!Abre_Base_Origen(ruta)) {
+    Agrega_Reporte(QStringLiteral("Finalizando la recuperación de datos."));
+    ui::MsgBox(noEsPosible);
+    return;
+  }
+  Agrega_Reporte(QStringLiteral("Verificando base de datos compatible con la versión actual."));
+  const VerificacionTablas v = Verifica_Tablas_Origen(dbOrigen, core::G().gdbBase);
+  for (const QString& l : v.lineas) Agrega_Reporte(l);
+  if (!v.valida) {
+    Agrega_Reporte(QStringLiteral("Problemas con la base de datos, Recuperación de datos cancelada."));
+    ui::MsgBox(noEsPosible);
+    Cierra_Base_Origen();
+    return;
+  }
+  Agrega_Reporte(QStringLiteral("Leyendo y mostrando datos principales."));
+  db::Recordset esta = dbOrigen.OpenRecordset(QStringLiteral("ESTABLE"), db::dbOpenSnapshot);
+  if (esta.Eof()) {
+    const QString vacia = QStringLiteral("Base de datos vacia, no se realizará ninguna recupéración.");
+    ui::MsgBox(vacia, ui::vbCritical, QStringLiteral("Cancelando recuperación."));
+    Agrega_Reporte(vacia);
+    esta.Close();
+    Cierra_Base_Origen();
+    return;
+  }
+  esta.Close();
+  Muestra_Datos_Principales();
+  cmdComando[1]->SetEnabled(true);
+  cmdComando[2]->SetEnabled(true);
+  Agrega_Reporte(QStringLiteral("Listo para iniciar la recuperación de respaldo."));
+}
+
+void frmRecuperaRespaldo::Muestra_Datos_Principales() {
+  Limpia_Datos_Respaldo();
+  strNraRespaldo.clear();
+  strClaveSisRespaldo.clear();
+  auto texto = [](const db::Recordset& rs, const char* campo) {
+    return core::Texto_Campo(rs[QLatin1String(campo)]);
+  };
+  db::Recordset esta = dbOrigen.OpenRecordset(QStringLiteral("ESTABLE"), db::dbOpenSnapshot);
+  if (!esta.Eof()) {
+    txtDato[0]->SetText(texto(esta, "esta_nomc"));
+    strNraRespaldo = texto(esta, "esta_nra");
+    const QString rupa = texto(esta, "esta_rupa");
+    if (!rupa.isEmpty())
+      txtDato[1]->SetText(rupa);
+    else if (!strNraRespaldo.left(5).remove(u' ').startsWith(QLatin1String("xxxxx")))
+      txtDato[1]->SetText(strNraRespaldo);
+    txtDato[4]->SetText(texto(esta, "esta_apri"));
+  }
+  esta.Close();
+  db::Recordset cab = dbOrigen.OpenRecordset(QStringLiteral("CTTRACED"), db::dbOpenSnapshot);
+  if (!cab.Eof()) {
+    strClaveSisRespaldo = texto(cab, "ctcd_clve_sis");
+    txtDato[0]->SetTag(strClaveSisRespaldo);
+    txtDato[3]->SetText(texto(cab, "ctcd_flle"));
+    txtDato[2]->SetText(texto(cab, "ctcd_anio"));
+    txtDato[5]->SetText(texto(cab, "ctcd_tec"));
+    txtDato[6]->SetText(texto(cab, "ctcd_legal"));
+  }
+  cab.Close();
+  db::Recordset dir = dbOrigen.OpenRecordset(
+      QStringLiteral(
+          "SELECT entidad_federativa, delegacion_municipio, calle, numero_exterior, numero_interior "
+          "FROM DIRECCION WHERE tipo_persona = 'M'"),
+      db::dbOpenSnapshot);
+  if (!dir.Eof()) {
+    db::Database& base = core::G().gdbBase;
+    const QString entidad = core::Texto_Campo(dir.Fields(0).Value());
+    const QString municipio = core::Texto_Campo(dir.Fields(1).Value());
+    if (!entidad.isEmpty())
+      txtDato[7]->SetText(
+          core::Busca_Valor(base, QStringLiteral("SELECT ctef_id, ctef_nomb FROM CATENFED WHERE ctef_id = ?"),
+                            QStringLiteral("ctef_id"), entidad, QStringLiteral("ctef_nomb"), {entidad}));
+    if (!municipio.isEmpty())
+      txtDato[8]->SetText(
+          core::Busca_Valor(base, QStringLiteral("SELECT ctdm_id, ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"),
+                            QStringLiteral("ctdm_id"), municipio, QStringLiteral("ctdm_nomb"), {municipio}));
+    txtDato[9]->SetText(core::Texto_Campo(dir.Fields(2).Value()));
+    txtDato[10]->SetText(core::Texto_Campo(dir.Fields(3).Value()));
+    txtDato[11]->SetText(core::Texto_Campo(dir.Fields(4).Value()));
+  }
+}
+
+bool frmRecuperaRespaldo::Busca_Establecimiento_Existente(const QString& nra, const QString& claveSistema,
+                                                          const QString& anio) {
+  return backup::Busca_Establecimiento_Existente(core::G().gdbBase, nra, claveSistema, anio, strNraRespaldo);
+}
+
+void frmRecuperaRespaldo::Cambia_Anio_Reporte() {
+  auto& g = core::G();
+  // The file choice leaves the report year at 0; the year box then says which year to create.
+  const int anio = g.gnAnioReporte != 0 ? g.gnAnioReporte : int(core::Val(txtDato[2]->Text()));
+  strClaveSisNueva = core::Genera_Clave_Sistema(QString::number(anio));
+  if (strClaveSisNueva.isEmpty()) strClaveSisNueva = strClaveSisRespaldo;
+  if (Clave_NRA_Nueva.isEmpty()) Clave_NRA_Nueva = strNraRespaldo;
+  backup::Cambia_Anio_Reporte(dbOrigen, g.gdbBase, strClaveSisRespaldo, strNraRespaldo,
+                              ClavesCopia{strClaveSisRespaldo, strClaveSisNueva, Clave_NRA_Nueva, anio},
+                              [this](const QString& d) { Agrega_Reporte(d); });
+}
+
+void frmRecuperaRespaldo::cmdNRA() {
+  Hide();
+  auto& g = core::G();
+  g.gsSeleccion[0] =
+      strNraRespaldo.left(5).remove(u' ').startsWith(QLatin1String("xxxxx")) ? QString() : strNraRespaldo;
+  g.gsSeleccion[1] = QStringLiteral("frmRecuperaRespaldo");
 }
 
 void Registra_Formas_Recuperacion() {

@@ -44,6 +44,23 @@ class frmRecuperaRespaldo : public zqv::ui::Forma {
   void Lee_Encabezado_Respaldo(const QString& ruta);
   void Limpia_Datos_Respaldo();
 
+  // The restore from a database file of an earlier version, or from an older zipped backup; no
+  // command of the window starts it. Unpacks the archive named by txtRutaArchivo into the working
+  // folder; false when a step failed (each failure is in the log).
+  bool Descomprime_Respaldo_Anterior();
+  // Checks the source database at `ruta` and shows its main data; on success the restore and NRA
+  // commands are enabled and the source stays open.
+  void Verifica_Base_Origen(const QString& ruta);
+  // The database file the working folder holds; empty when there is none.
+  static QString Ruta_Base_Temporal();
+  bool Existe_Base_Temporal() const { return !Ruta_Base_Temporal().isEmpty(); }
+  // Copies the source report into the open database under a new key and the year of the year box
+  // (or of the report state when it holds one).
+  void Cambia_Anio_Reporte();
+  bool Busca_Establecimiento_Existente(const QString& nra, const QString& claveSistema, const QString& anio);
+  const QString& Clave_Sis_Nueva() const { return strClaveSisNueva; }
+  bool Base_Origen_Abierta() const { return dbOrigen.IsOpen(); }
+
   const EncabezadoRespaldo& Encabezado() const { return encabezado_; }
   bool Restaurando() const { return restaurando_; }
 
@@ -57,6 +74,10 @@ class frmRecuperaRespaldo : public zqv::ui::Forma {
   void Recupera_Respaldo();
   void Muestra_CheckList();
   void Agrega_Reporte(const QString& texto);
+  bool Abre_Base_Origen(const QString& ruta);
+  void Muestra_Datos_Principales();
+  void Cierra_Base_Origen();
+  void cmdNRA();
   // The restore reads numbers the same way under every regional setting; false would mean a
   // build in which that no longer holds.
   static bool Lectura_Independiente_De_Configuracion();
@@ -69,6 +90,7 @@ class frmRecuperaRespaldo : public zqv::ui::Forma {
   QString strClaveSisNueva;
   QString gsClaveReporteAnterior;
   bool restaurando_ = false;
+  db::Database dbOrigen;
 };
 
 // Makes the backup and restore windows openable by name ("frmRespaldo", "frmRecuperaRespaldo").

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
+#include "backup/ArchivoZip.h"
 #include "backup/DepuraRespaldo.h"
 #include "backup/EscritorRespaldo.h"
 #include "backup/RecuperaRespaldo.h"
@@ -392,6 +395,43 @@ TEST_F(RecuperaRespaldoTest, LimpiezasYUnidadesSoloTocanElReporteRecuperado) {
       Cuenta(QStringLiteral("SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_unid = '46'"),
              {otra}),
       1);
+}
+
+}  // namespace
+}  // namespace zqv::backup
+
+namespace zqv::backup {
+namespace {
+
+TEST(DescomprimeZip, ExtraeDentroDeLaCarpetaYRechazaRutasDeFuera) {
+  QTemporaryDir dir;
+  const QString carpeta = dir.filePath(QStringLiteral("Temporal"));
+  QDir().mkpath(carpeta);
+  QString error;
+  ASSERT_TRUE(
+      Descomprime_Zip(QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/anterior.zip"), carpeta, &error))
+      << error.toStdString();
+  QFile base(carpeta + QStringLiteral("/Dbzolp.accdb"));
+  ASSERT_TRUE(base.open(QIODevice::ReadOnly));
+  EXPECT_EQ(base.readAll(), QByteArray("contenido de prueba ").repeated(50));
+  EXPECT_TRUE(QFile::exists(carpeta + QStringLiteral("/sub/nota.txt")));
+
+  EXPECT_FALSE(
+      Descomprime_Zip(QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/escapa.zip"), carpeta, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("../fuera.txt"))) << error.toStdString();
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("fuera.txt"))));
+
+  // A file that is no archive, and one cut short.
+  QFile roto(dir.filePath(QStringLiteral("roto.zip")));
+  ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
+  QFile bueno(QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/anterior.zip"));
+  ASSERT_TRUE(bueno.open(QIODevice::ReadOnly));
+  QByteArray bytes = bueno.readAll();
+  bytes[50] = char(bytes[50] ^ 0x55);
+  roto.write(bytes);
+  roto.close();
+  EXPECT_FALSE(Descomprime_Zip(roto.fileName(), carpeta, &error));
+  EXPECT_FALSE(Descomprime_Zip(Golden(), carpeta, &error));
 }
 
 }  // namespace

@@ -116,3 +116,62 @@ TEST_F(frmRecuperaRespaldoTest, ElAnioSoloTomaCifrasDesde2000) {
 
 }  // namespace
 }  // namespace zqv::backup
+
+namespace zqv::backup {
+namespace {
+
+TEST_F(frmRecuperaRespaldoTest, CopiaUnaBaseAnteriorConClaveYAnioNuevos) {
+  // An earlier database with one report, placed in the working folder as an unpacked archive.
+  const QString viejo = carpeta.Ruta(QStringLiteral("Temporal/Viejo.accdb"));
+  ASSERT_TRUE(QDir().mkpath(carpeta.Ruta(QStringLiteral("Temporal"))));
+  ASSERT_TRUE(QFile::copy(carpeta.Ruta_Base(), viejo));
+  {
+    db::Database origen = db::Workspace::Default().OpenDatabase(viejo);
+    origen.Execute(
+        QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc) VALUES ('NRA0000000007', "
+                       "'2010', 'Taller Viejo')"),
+        db::dbFailOnError);
+    origen.Execute(
+        QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES ('vie1232010', "
+                       "'NRA0000000007', '2010')"),
+        db::dbFailOnError);
+    origen.Execute(
+        QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo) VALUES ('vie1232010', "
+                       "'A', 'LA')"),
+        db::dbFailOnError);
+    origen.Close();
+  }
+  ASSERT_TRUE(forma.Existe_Base_Temporal());
+
+  forma.Verifica_Base_Origen(frmRecuperaRespaldo::Ruta_Base_Temporal());
+  EXPECT_TRUE(forma.Base_Origen_Abierta());
+  EXPECT_TRUE(forma.cmdComando[1]->Enabled());
+  EXPECT_EQ(forma.txtDato[0]->Text(), QStringLiteral("Taller Viejo"));
+  EXPECT_EQ(forma.txtDato[1]->Text(), QStringLiteral("NRA0000000007"));
+  EXPECT_FALSE(forma.Busca_Establecimiento_Existente(QStringLiteral("NRA0000000007"),
+                                                     QStringLiteral("vie1232010"), QStringLiteral("2010")));
+
+  core::G().gnAnioReporte = 2012;
+  forma.Cambia_Anio_Reporte();
+  const QString nueva = forma.Clave_Sis_Nueva();
+  EXPECT_TRUE(nueva.endsWith(QStringLiteral("2012"))) << nueva.toStdString();
+  db::Recordset rs = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT ctcd_anio FROM CTTRACED WHERE ctcd_clve_sis = ?"), {nueva}, db::dbOpenSnapshot);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs.Fields(0).Value().toString(), QStringLiteral("2012"));
+  EXPECT_EQ(Cuenta("MATPRI"), 1);
+}
+
+TEST_F(frmRecuperaRespaldoTest, UnaBaseVaciaOAusenteNoSeCopia) {
+  forma.Verifica_Base_Origen(carpeta.Ruta(QStringLiteral("Temporal/No.accdb")));
+  EXPECT_FALSE(forma.Base_Origen_Abierta());
+  const QString vacia = carpeta.Ruta(QStringLiteral("Vacia.accdb"));
+  ASSERT_TRUE(QFile::copy(carpeta.Ruta_Base(), vacia));
+  forma.Verifica_Base_Origen(vacia);
+  EXPECT_FALSE(forma.Base_Origen_Abierta());
+  EXPECT_TRUE(forma.txtReporte->Text().contains(QStringLiteral("Base de datos vacia")));
+  EXPECT_FALSE(forma.cmdComando[1]->Enabled());
+}
+
+}  // namespace
+}  // namespace zqv::backup
