@@ -4,6 +4,7 @@
 #include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "platform/db/Esquema.h"
+#include "platform/db/Recordset.h"
 
 namespace zqv::backup {
 
@@ -63,6 +64,15 @@ void Cambia_Anio_Reporte(db::Database& origen, db::Database& destino, const QStr
   destino.Execute(QStringLiteral("UPDATE CTTRACED SET ctcd_anio = ? WHERE ctcd_clve_sis = ?"),
                   {QString::number(nuevas.anio), nuevas.Clave_Sis_Nueva}, db::dbFailOnError);
   transaccion.Commit();
+}
+
+bool vsVerificaControlWservices(db::Database& base, const QString& nra, const QString& claveSistema,
+                                const QString& anio) {
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT ctrw_verificado FROM CONTROLWSERV WHERE TRIM(ctcd_clve_sis) = ? AND ctrw_nra = ? AND "
+                     "ctrw_anio = ?"),
+      {claveSistema.trimmed(), nra, anio}, db::dbOpenSnapshot);
+  return !rs.Eof() && core::Texto_Campo(rs.Fields(0).Value()).trimmed() == u"S";
 }
 
 }  // namespace zqv::backup

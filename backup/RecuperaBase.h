@@ -31,4 +31,8 @@ void Cambia_Anio_Reporte(db::Database& origen, db::Database& destino, const QStr
                          const QString& nraOrigen, const ClavesCopia& nuevas,
                          const InformeCopia& informe = {});
 
+// True when the authority's service has marked the report (system key, NRA, year) as checked.
+bool vsVerificaControlWservices(db::Database& base, const QString& nra, const QString& claveSistema,
+                                const QString& anio);
+
 }  // namespace zqv::backup

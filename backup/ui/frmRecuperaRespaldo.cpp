@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "backup/ArchivoZip.h"
 #include "backup/DepuraRespaldo.h"
@@ -127,8 +129,10 @@ void frmRecuperaRespaldo::Form_Unload(int&) {
 }
 
 void frmRecuperaRespaldo::Agrega_Reporte(const QString& texto) {
-  txtReporte->SetText(txtReporte->Text() + QStringLiteral("\n") + texto);
-  txtReporte->SetSelStart(int(txtReporte->Text().size()));
+  // Appended, not rewritten: a restore with many refused rows must not copy the whole log per line.
+  if (txtReporte->document()->isEmpty()) txtReporte->SetText(QStringLiteral("\n") + texto);
+  else txtReporte->appendPlainText(texto);
+  txtReporte->moveCursor(QTextCursor::End);
   ui::DoEvents();
 }
 

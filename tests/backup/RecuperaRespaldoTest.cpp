@@ -7,6 +7,7 @@
 #include "backup/ArchivoZip.h"
 #include "backup/DepuraRespaldo.h"
 #include "backup/EscritorRespaldo.h"
+#include "backup/RecuperaBase.h"
 #include "backup/RecuperaRespaldo.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
@@ -254,6 +255,33 @@ TEST_F(RecuperaRespaldoTest, IdaYVueltaConValoresDeTodaClase) {
   ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
   EXPECT_EQ(r.totalErrores, 0);
   EXPECT_EQ(Respalda(), primero);
+}
+
+TEST_F(RecuperaRespaldoTest, RespaldoAntiguoSoloTraeSusOchoTablasConLaClaveActual) {
+  // Without its version line the backup counts as written by an older version.
+  const QString ruta = Variante(15, QStringLiteral("#Fecha de llenado: 01/01/2007"));
+  EncabezadoRespaldo e;
+  ASSERT_TRUE(Lee_Encabezado_Respaldo(ruta, &e));
+  EXPECT_EQ(e.marcaVersion, 1);
+  const ResultadoRecuperacion r = Recupera(ruta);
+  ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
+  EXPECT_EQ(r.claveSistema, QStringLiteral("abc1230012"));
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CTTRACED WHERE ctcd_clve_sis = 'abc1230012'")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM DIAGRAMA WHERE diag_clve_sis = 'abc1230012'")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM OBACLASUG")), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CRITREPORT")), 0);
+}
+
+TEST_F(RecuperaRespaldoTest, ControlDelServicioPorClaveNraYAnio) {
+  Ejecuta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, '2012')"),
+          {kClave, kNra});
+  Ejecuta(QStringLiteral("INSERT INTO CONTROLWSERV (ctcd_clve_sis, ctrw_nra, ctrw_anio, ctrw_verificado) VALUES "
+                         "(?, ?, '2012', ' S ')"),
+          {kClave, kNra});
+  EXPECT_TRUE(vsVerificaControlWservices(Base(), kNra, QStringLiteral(" abc1232012 "), QStringLiteral("2012")));
+  EXPECT_FALSE(vsVerificaControlWservices(Base(), kNra, kClave, QStringLiteral("2011")));
+  Ejecuta(QStringLiteral("UPDATE CONTROLWSERV SET ctrw_verificado = 'N'"));
+  EXPECT_FALSE(vsVerificaControlWservices(Base(), kNra, kClave, QStringLiteral("2012")));
 }
 
 TEST_F(RecuperaRespaldoTest, LineasHostilesNoEscribenNada) {
