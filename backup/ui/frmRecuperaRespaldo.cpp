@@ -117,6 +117,11 @@ void frmRecuperaRespaldo::Form_Load() {
     cmdComando[4]->SetTag(QStringLiteral("TRUE"));
 }
 
+void frmRecuperaRespaldo::Form_QueryUnload(int& Cancel, int) {
+  // Closing while a restore works would take the working copy and the state from under it.
+  if (restaurando_) Cancel = 1;
+}
+
 void frmRecuperaRespaldo::Form_Unload(int&) {
   Cierra_Base_Origen();
   sys::Borra_Carpeta_Temporal();

@@ -297,6 +297,7 @@ TEST_F(RecuperaRespaldoTest, LineasHostilesNoEscribenNada) {
        false},
       {24, "Insert Into TELEFONO(ident_pgral,tipo_persona,zzz) Values('NRA0000000001','M','1');", false},
       {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001,'M');", false},
+      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001','M);", false},
       {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000009','M');", false},
       {24, "Insert Into CATUNID(ctun_clve,ctun_desc) Values('99','x');", false},
       {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001');", false},
