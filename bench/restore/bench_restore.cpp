@@ -75,7 +75,11 @@ int main(int argc, char** argv) {
     }
   }
   if (rutaBase.isEmpty()) rutaBase = dir.filePath(QStringLiteral("Dbzolp.accdb"));
-  QFile::remove(rutaBase);
+  // A database already there is someone's data: the benchmark never writes over it.
+  if (QFile::exists(rutaBase)) {
+    std::fprintf(stderr, "Ya existe %s; indique otra ruta con --db\n", qPrintable(rutaBase));
+    return 2;
+  }
   QString error;
   if (!datos::Construye_Base(QStringLiteral(ZQV_DATA_DIR), rutaBase, &error)) {
     std::fprintf(stderr, "No se pudo construir la base: %s\n", qPrintable(error));
