@@ -175,3 +175,25 @@ TEST_F(frmRecuperaRespaldoTest, UnaBaseVaciaOAusenteNoSeCopia) {
 
 }  // namespace
 }  // namespace zqv::backup
+
+namespace zqv::backup {
+namespace {
+
+TEST_F(frmRecuperaRespaldoTest, EncabezadoConNraProvisionalYSinRupa) {
+  const QString ruta = carpeta.Ruta(QStringLiteral("provisional.zqv"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(
+      sys::Codifica_1252(QStringLiteral("#NRA: xxxxx00000001\r\n#RUPA: \r\n#Clave del sistema: abc1232012\r\n"
+                                        "#Año de reporte: 1999\r\n#nra: otro\r\n'----\r\n")));
+  f.close();
+  forma.Lee_Encabezado_Respaldo(ruta);
+  EXPECT_EQ(forma.txtDato[1]->Text(), QString());
+  EXPECT_EQ(forma.txtDato[1]->Tag(), QStringLiteral("xxxxx00000001"));
+  EXPECT_EQ(forma.txtDato[2]->Text(), QString());
+  EXPECT_EQ(core::G().gnAnioReporte, 1999);
+  EXPECT_EQ(forma.Encabezado().marcaVersion, 1);
+}
+
+}  // namespace
+}  // namespace zqv::backup
