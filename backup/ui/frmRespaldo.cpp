@@ -5,6 +5,7 @@
 #include <QFont>
 
 #include "backup/EscritorRespaldo.h"
+#include "backup/ui/frmRecuperaRespaldo.h"
 #include "core/ErrorSistema.h"
 #include "core/Globales.h"
 #include "core/ui/RecursosImagen.h"
@@ -164,6 +165,7 @@ bool frmRespaldo::cmdGuardaZQV_Click() {
 }
 
 void Registra_Formas_Respaldo() {
+  Registra_Formas_Recuperacion();
   core::Registra_Forma(QStringLiteral("frmRespaldo"), [] {
     if (auto* cargada = qobject_cast<frmRespaldo*>(ui::Forms::Busca(QStringLiteral("frmRespaldo"))))
       return static_cast<ui::Forma*>(cargada);

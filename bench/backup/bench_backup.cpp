@@ -104,6 +104,8 @@ int Llena_Tabla(db::Database& base, const backup::EntradaRespaldo& e, int filas)
         valores << (e.PorNra() ? kNra : kClave);
       else if (e.PorNra() && f.Name.compare(e.campoAnio, Qt::CaseInsensitive) == 0)
         valores << kAnio;
+      else if (f.Name.compare(QLatin1String("ctcd_anio"), Qt::CaseInsensitive) == 0)
+        valores << kAnio;  // the report header of the backup's own year, so that a restore finds it
       else if (f.Name.compare(QLatin1String("tipo_persona"), Qt::CaseInsensitive) == 0)
         valores << QStringLiteral("M");
       else

@@ -1,0 +1,921 @@
+#include "backup/RecuperaRespaldo.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <map>
+#include <memory>
+
+#include "backup/ListaRespaldo.h"
+#include "core/ActualizacionesEsquema.h"
+#include "core/ConversionUnidades.h"
+#include "core/FormatoTexto.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Recordset.h"
+#include "platform/sys/Bitacora.h"
+#include "platform/sys/Texto1252.h"
+
+namespace zqv::backup {
+
+namespace {
+
+bool Mismo(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+bool EsLetraNombre(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+// A cursor over one line for the parser.
+struct Cursor {
+  const QString& s;
+  qsizetype i = 0;
+  void Blancos() {
+    while (i < s.size() && (s.at(i) == u' ' || s.at(i) == u'\t')) ++i;
+  }
+  bool Toma(QChar c) {
+    Blancos();
+    if (i < s.size() && s.at(i) == c) {
+      ++i;
+      return true;
+    }
+    return false;
+  }
+  bool TomaPalabra(const char* palabra) {
+    Blancos();
+    const QLatin1String p(palabra);
+    if (s.mid(i, p.size()).compare(p, Qt::CaseInsensitive) != 0) return false;
+    if (i + p.size() < s.size() && EsLetraNombre(s.at(i + p.size()))) return false;
+    i += p.size();
+    return true;
+  }
+  QString Nombre() {
+    Blancos();
+    const qsizetype inicio = i;
+    while (i < s.size() && EsLetraNombre(s.at(i))) ++i;
+    return s.mid(inicio, i - inicio);
+  }
+};
+
+bool EsNumeroLiteral(const QString& t) {
+  qsizetype i = 0;
+  if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+')) ++i;
+  qsizetype cifras = 0;
+  while (i < t.size() && t.at(i).isDigit()) ++i, ++cifras;
+  if (i < t.size() && t.at(i) == u'.') {
+    ++i;
+    while (i < t.size() && t.at(i).isDigit()) ++i, ++cifras;
+  }
+  if (cifras == 0) return false;
+  if (i < t.size() && (t.at(i) == u'e' || t.at(i) == u'E')) {
+    ++i;
+    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+')) ++i;
+    qsizetype exp = 0;
+    while (i < t.size() && t.at(i).isDigit()) ++i, ++exp;
+    if (exp == 0) return false;
+  }
+  return i == t.size();
+}
+
+}  // namespace
+
+int LineaInsert::Columna(const QString& nombre) const {
+  for (int k = 0; k < columnas.size(); ++k)
+    if (columnas[k].compare(nombre, Qt::CaseInsensitive) == 0) return k;
+  return -1;
+}
+
+bool Analiza_Linea_Insert(const QString& linea, LineaInsert* r, QString* error, bool* textoAbierto) {
+  if (textoAbierto) *textoAbierto = false;
+  auto falla = [&](const QString& motivo) {
+    if (error) *error = motivo;
+    return false;
+  };
+  *r = LineaInsert();
+  Cursor c{linea};
+  if (!c.TomaPalabra("Insert") || !c.TomaPalabra("Into"))
+    return falla(QStringLiteral("no es una instrucción de inserción"));
+  r->tabla = c.Nombre();
+  if (r->tabla.isEmpty()) return falla(QStringLiteral("falta el nombre de la tabla"));
+  if (!c.Toma(u'(')) return falla(QStringLiteral("falta la lista de columnas"));
+  do {
+    const QString col = c.Nombre();
+    if (col.isEmpty()) return falla(QStringLiteral("lista de columnas mal formada"));
+    r->columnas << col;
+  } while (c.Toma(u','));
+  if (!c.Toma(u')')) return falla(QStringLiteral("lista de columnas mal formada"));
+  if (!c.TomaPalabra("Values") || !c.Toma(u'(')) return falla(QStringLiteral("falta la lista de valores"));
+  do {
+    c.Blancos();
+    if (c.i >= linea.size()) return falla(QStringLiteral("la lista de valores no termina"));
+    ValorLinea v;
+    if (linea.at(c.i) == u'\'') {
+      QString t;
+      ++c.i;
+      bool cerrada = false;
+      // Whole runs between quotes at a time: a large restore spends its time here.
+      while (c.i < linea.size()) {
+        const qsizetype q = linea.indexOf(u'\'', c.i);
+        if (q < 0) {
+          c.i = linea.size();
+          break;
+        }
+        t += QStringView(linea).mid(c.i, q - c.i);
+        c.i = q + 1;
+        if (c.i < linea.size() && linea.at(c.i) == u'\'') {
+          t += u'\'';
+          ++c.i;
+          continue;
+        }
+        cerrada = true;
+        break;
+      }
+      if (!cerrada) {
+        if (textoAbierto) *textoAbierto = true;
+        return falla(QStringLiteral("un texto entre apóstrofos no se cierra"));
+      }
+      v = ValorLinea::DeTexto(t);
+    } else {
+      const qsizetype inicio = c.i;
+      while (c.i < linea.size() && linea.at(c.i) != u',' && linea.at(c.i) != u')') ++c.i;
+      const QString t = linea.mid(inicio, c.i - inicio).trimmed();
+      if (Mismo(t, "NULL")) {
+        v.clase = ValorLinea::Nulo;
+      } else if (Mismo(t, "True") || Mismo(t, "Verdadero")) {
+        v.clase = ValorLinea::Logico;
+        v.logico = true;
+      } else if (Mismo(t, "False") || Mismo(t, "Falso")) {
+        v.clase = ValorLinea::Logico;
+      } else if (EsNumeroLiteral(t)) {
+        v.clase = ValorLinea::Numero;
+        v.texto = t;
+      } else {
+        return falla(QStringLiteral("valor no reconocido: %1").arg(t.left(40)));
+      }
+    }
+    r->valores.push_back(v);
+  } while (c.Toma(u','));
+  if (!c.Toma(u')') || !c.Toma(u';'))
+    return falla(QStringLiteral("la lista de valores no termina en \");\""));
+  c.Blancos();
+  if (c.i != linea.size()) return falla(QStringLiteral("hay texto después de la instrucción"));
+  if (r->valores.size() != size_t(r->columnas.size()))
+    return falla(QStringLiteral("el número de valores (%1) no coincide con el de columnas (%2)")
+                     .arg(r->valores.size())
+                     .arg(r->columnas.size()));
+  return true;
+}
+
+QString Mensaje_Linea_Invalida(int numero, const QString& motivo) {
+  return QStringLiteral(
+             "El respaldo no se recuperó: la línea %1 del archivo no es válida (%2). "
+             "No se modificó la base de datos.")
+      .arg(numero)
+      .arg(motivo);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Header
+
+bool Lee_Encabezado_Respaldo(const QString& ruta, EncabezadoRespaldo* e, QString* error) {
+  *e = EncabezadoRespaldo();
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (error) *error = f.errorString();
+    return false;
+  }
+  // Fifteen lines are a few hundred bytes; a generous slice is enough.
+  const QString texto = sys::Decodifica_1252(f.read(64 * 1024));
+  qsizetype pos = 0;
+  for (int n = 0; n < 15 && pos < texto.size(); ++n) {
+    qsizetype fin = texto.indexOf(u'\r', pos);
+    if (fin < 0) fin = texto.size();
+    const QString linea = texto.mid(pos, fin - pos);
+    pos = fin + 1;
+    if (pos < texto.size() && texto.at(pos) == u'\n') ++pos;
+    e->marcaVersion = linea.startsWith(QLatin1String("#NVC:")) ? 0 : 1;
+    if (linea.startsWith(u'\'')) break;
+    if (!linea.startsWith(u'#')) continue;
+    const qsizetype dos = linea.indexOf(u':');
+    if (dos < 0) continue;
+    const QString etiqueta = linea.mid(1, dos - 1).trimmed();
+    const QString valor = linea.mid(dos + 1).trimmed();
+    if (etiqueta == u"Clave del sistema")
+      e->claveSistema = valor;
+    else if (etiqueta == u"NRA")
+      e->nra = valor;
+    else if (etiqueta == u"RUPA")
+      e->rupa = valor;
+    else if (etiqueta == u"Año de reporte") {
+      e->anioTexto = valor;
+      e->anio = int(core::Val(valor));
+    } else if (etiqueta == u"Entidad Federativa")
+      e->entidad = valor;
+    else if (etiqueta == u"Municipio")
+      e->municipio = valor;
+    else if (etiqueta == u"Nombre común")
+      e->nombre = valor;
+    else if (etiqueta == u"Fecha de llenado")
+      e->fechaLlenado = valor;
+    else if (etiqueta == u"Actividad productiva")
+      e->actividad = valor;
+    else if (etiqueta == u"Técnico responsable")
+      e->tecnico = valor;
+    else if (etiqueta == u"Representante legal")
+      e->representante = valor;
+    else if (etiqueta == u"Calle")
+      e->calle = valor;
+    else if (etiqueta == u"Número exterior")
+      e->numeroExterior = valor;
+    else if (etiqueta == u"Número interior")
+      e->numeroInterior = valor;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Corrections
+
+namespace {
+
+bool AlgunTexto(const LineaInsert& l, const char* parte) {
+  for (const ValorLinea& v : l.valores)
+    if (v.clase == ValorLinea::Texto && v.texto.contains(QLatin1String(parte))) return true;
+  return false;
+}
+
+bool AlgunNulo(const LineaInsert& l) {
+  for (const ValorLinea& v : l.valores)
+    if (v.clase == ValorLinea::Nulo) return true;
+  return false;
+}
+
+// The older code lists: a value is one code or codes joined by ",". Only whole codes count, so
+// a free text that merely contains the letters of a code is left alone.
+bool AlgunCodigo(const LineaInsert& l, const char* codigo) {
+  for (const ValorLinea& v : l.valores)
+    if (v.clase == ValorLinea::Texto)
+      for (const QString& item : v.texto.split(u','))
+        if (item.trimmed() == QLatin1String(codigo)) return true;
+  return false;
+}
+
+void ReemplazaCodigoEnListas(LineaInsert& l, const char* de, const char* a) {
+  for (ValorLinea& v : l.valores) {
+    if (v.clase != ValorLinea::Texto) continue;
+    QStringList items = v.texto.split(u',');
+    bool cambio = false;
+    for (QString& item : items)
+      if (item.trimmed() == QLatin1String(de)) {
+        item = QString::fromLatin1(a);
+        cambio = true;
+      }
+    if (cambio) v.texto = items.join(u',');
+  }
+}
+
+void CorrigeCodigos(LineaInsert& l, std::initializer_list<std::pair<const char*, const char*>> pares) {
+  for (const auto& [de, a] : pares)
+    if (!AlgunCodigo(l, a)) ReemplazaCodigoEnListas(l, de, a);
+}
+
+// A whole coded value replaced by another (the quoted codes of the older lists).
+void ReemplazaCodigo(LineaInsert& l, const char* de, const char* a) {
+  for (ValorLinea& v : l.valores)
+    if (v.EsTexto(de)) v.texto = QString::fromUtf8(a);
+}
+
+// The value at piece `pieza` of the line as the older versions counted it: the j-th value of a
+// table of k columns is piece k - 2 + j.
+ValorLinea* ValorDePieza(LineaInsert& l, int pieza) {
+  const int indice = pieza - int(l.columnas.size()) + 1;
+  if (indice < 1 || indice >= int(l.valores.size())) return nullptr;
+  return &l.valores[size_t(indice)];
+}
+
+void TresDigitos(ValorLinea* v) {
+  if (!v || v->clase != ValorLinea::Texto) return;
+  const QString c = v->texto.trimmed();
+  if (c.size() == 1)
+    v->texto = QStringLiteral("00") + c;
+  else if (c.size() == 2)
+    v->texto = QStringLiteral("0") + c;
+}
+
+}  // namespace
+
+void Convierte_Claves_Manejo(LineaInsert& l) {
+  // Only the older layout listed the modality column right before the other one.
+  QString columna;
+  if (Mismo(l.tabla, "GEMAREPE")) {
+    const int mm = l.Columna(QStringLiteral("gmrp_mm"));
+    if (mm >= 0 && mm + 1 < l.columnas.size() && l.columnas[mm + 1] == u"gmrp_pm") columna = l.columnas[mm];
+  } else if (Mismo(l.tabla, "MANRP")) {
+    const int nt = l.Columna(QStringLiteral("manr_naut_tran"));
+    if (nt >= 0 && nt + 1 < l.columnas.size() && l.columnas[nt + 1] == u"manr_moda")
+      columna = l.columnas[nt + 1];
+  }
+  if (columna.isEmpty()) return;
+  ValorLinea& v = l.valores[size_t(l.Columna(columna))];
+  if (v.clase != ValorLinea::Texto) return;
+  const QVariant nueva = core::Lista_Modalidades_Actualizada(v.texto);
+  if (nueva.isNull())
+    v = ValorLinea();
+  else
+    v.texto = nueva.toString();
+}
+
+void Corrige_Linea(LineaInsert& l, int digito) {
+  const QString& t = l.tabla;
+  if (Mismo(t, "FUENEXT") && AlgunNulo(l)) CorrigeCodigos(l, {{"ST", "ST1"}, {"FS", "FS1"}, {"TR", "TR1"}});
+  if ((Mismo(t, "CONSCOMB") || Mismo(t, "CONENER")) && AlgunNulo(l))
+    CorrigeCodigos(l, {{"RC", "RC1"}, {"CL", "RS1"}, {"MA", "RS2"}});
+  if (Mismo(t, "DESAGRE") && AlgunNulo(l) && !AlgunCodigo(l, "RI"))
+    CorrigeCodigos(l, {{"CR", "CR1"}, {"AL", "TAL"}, {"DR", "TDR"}, {"VE", "TVE"}});
+  if (Mismo(t, "MATPRI")) {
+    ReemplazaCodigo(l, "CP", "LA");
+    ReemplazaCodigo(l, "ND", "S");
+  }
+  if (Mismo(t, "ALMAPROD") || Mismo(t, "FORALMIN")) ReemplazaCodigo(l, "CAJ", "CC");
+  if (Mismo(t, "PROCOM")) {
+    ValorLinea* v = ValorDePieza(l, 14);
+    TresDigitos(v);
+    if (v && v->clase == ValorLinea::Nulo) *v = ValorLinea{ValorLinea::Numero, QStringLiteral("326"), false};
+    ValorLinea* w = ValorDePieza(l, 19);
+    if (w && w->EsTexto("0")) w->texto = QStringLiteral("340");
+  }
+  if (Mismo(t, "CONTAPARMNOR")) {
+    ValorLinea* v = ValorDePieza(l, 19);
+    if (v && v->EsTexto("13")) *v = ValorLinea{ValorLinea::Numero, QStringLiteral("99"), false};
+  }
+  if (Mismo(t, "EMIDESAGUA") || Mismo(t, "TOTEMISAGUA")) {
+    ValorLinea* v = ValorDePieza(l, Mismo(t, "EMIDESAGUA") ? 6 : 4);
+    static const char* const letras[][2] = {{"A", "1"},  {"B", "2"},  {"C", "3"}, {"D", "4"},  {"E", "5"},
+                                            {"F", "6"},  {"G", "8"},  {"H", "9"}, {"I", "10"}, {"J", "11"},
+                                            {"K", "12"}, {"L", "13"}, {"M", "14"}};
+    if (v)
+      for (const auto& par : letras)
+        if (v->EsTexto(par[0])) v->texto = QString::fromLatin1(par[1]);
+  }
+  auto residuos = [&] {
+    ReemplazaCodigo(l, "L1/L2", "L7");
+    ReemplazaCodigo(l, "L2/L1", "L7");
+    ReemplazaCodigo(l, "B12", "BI2");
+    ReemplazaCodigo(l, "B14", "BI4");
+    ReemplazaCodigo(l, "RPM-04", "RPM/04");
+  };
+  if (Mismo(t, "GEMAREPE")) residuos();
+  if (Mismo(t, "GENALREP")) {
+    const int id = l.Columna(QStringLiteral("garp_id_rp"));
+    if (id >= 0 && l.valores[size_t(id)].clase == ValorLinea::Nulo)
+      l.valores[size_t(id)] = ValorLinea::DeTexto(QStringLiteral("O"));
+    residuos();
+  }
+  if (Mismo(t, "MANRP")) {
+    const int moma = l.Columna(QStringLiteral("manr_empr_moma"));
+    if (moma >= 0 && l.valores[size_t(moma)].EsTexto("CP2"))
+      l.valores[size_t(moma)].texto = QStringLiteral("COP");
+  }
+  static const char* const sustancias[] = {"IDENSUST", "EMITRANS", "ECACCI",   "PREVSUST",
+                                           "DIFINSUS", "TRADISUS", "RAZEMITRA"};
+  for (const char* s : sustancias) {
+    if (!Mismo(t, s)) continue;
+    ReemplazaCodigo(l, "7440-47-3", "S/C3");
+    ReemplazaCodigo(l, "7440-02-0", "S/C5");
+    ReemplazaCodigo(l, "1333-82-0", "S/C3");
+    ReemplazaCodigo(l, "71432-2", "71-43-2");
+    ReemplazaCodigo(l, "0124-38-9", "124-38-9");
+    ReemplazaCodigo(l, "080-56-4", "57-12-5");
+    ReemplazaCodigo(l, "335-32-6", "S/C6");
+    ReemplazaCodigo(l, "1317-36-8", "S/C6");
+    ReemplazaCodigo(l, "7758-95-4", "S/C6");
+  }
+  if (Mismo(t, "MOVSCLASIFICA") && !l.valores.empty()) {
+    // The classification digit leads the first value.
+    ValorLinea& v = l.valores[0];
+    if ((v.clase == ValorLinea::Numero || v.clase == ValorLinea::Texto) && !v.texto.isEmpty())
+      v.texto.replace(0, 1, QString::number(digito));
+  }
+}
+
+ClaseError Clase_De_Error(int numero) {
+  switch (numero) {
+    case 3201:
+      return ErrReferencia;
+    case 3022:
+      return ErrDuplicidad;
+    case 3075:
+      return ErrSintaxis;
+    case 3314:
+      return ErrFaltaInformacion;
+    // A value that its column's declared type or size cannot hold.
+    case 3464:
+    case 3163:
+    case 6:
+      return ErrTipoDato;
+    default:
+      return ErrOtro;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Replay
+
+namespace {
+
+// The most lines one text may span: a quote that never closes is found within them instead of
+// at the end of a large file.
+constexpr int kLineasPorTexto = 1000;
+
+// The line the restore refuses whole.
+struct LineaRechazada {
+  int numero;
+  QString motivo;
+};
+
+struct Esquema {
+  QHash<QString, int> tipos;  // column (case-folded) -> declared type
+};
+
+bool EsNumericoTipo(int tipo) {
+  return tipo == db::dbByte || tipo == db::dbInteger || tipo == db::dbLong || tipo == db::dbSingle ||
+         tipo == db::dbDouble || tipo == db::dbCurrency || tipo == db::dbBoolean;
+}
+
+QVariant Numero(const QString& t) {
+  bool ok = false;
+  const qlonglong n = t.toLongLong(&ok);
+  if (ok) return n;
+  return t.toDouble();
+}
+
+// A literal as its column stores it. Texts that spell a number go into numeric columns as
+// numbers (the writer quotes currency values); anything the column cannot hold is left for the
+// data layer to refuse, so the row is counted as a type error.
+QVariant ValorEnlazado(const ValorLinea& v, int tipo) {
+  switch (v.clase) {
+    case ValorLinea::Nulo:
+      return QVariant();
+    case ValorLinea::Logico:
+      return v.logico ? -1 : 0;
+    case ValorLinea::Numero:
+      return EsNumericoTipo(tipo) ? Numero(v.texto) : QVariant(v.texto);
+    case ValorLinea::Texto:
+      if (EsNumericoTipo(tipo)) {
+        const QString t = v.texto.trimmed();
+        if (EsNumeroLiteral(t)) return Numero(t);
+        if (tipo == db::dbBoolean) {
+          if (Mismo(t, "True") || Mismo(t, "Verdadero")) return -1;
+          if (Mismo(t, "False") || Mismo(t, "Falso")) return 0;
+        }
+      }
+      return v.texto;
+  }
+  return QVariant();
+}
+
+QString Firma(const LineaInsert& l) {
+  QString f = l.tabla + u'(' + l.columnas.join(u',') + u')';
+  for (const ValorLinea& v : l.valores)
+    f += QChar(u'\x1f') + QString::number(int(v.clase)) + v.texto +
+         (v.logico ? QStringLiteral("1") : QStringLiteral("0"));
+  return f;
+}
+
+struct Retenida {
+  LineaInsert linea;
+  int numero;
+};
+
+}  // namespace
+
+struct RecuperaRespaldo::Impl {
+  db::Database base;
+  const AvisosRecuperacion& avisos;
+  const EncabezadoRespaldo& enc;
+  int digito = 0;
+  QString claveActual;
+  ResultadoRecuperacion r;
+
+  QSet<QString> tablasPermitidas;
+  QHash<QString, EntradaRespaldo> entradas;  // upper-case table -> its entry
+  QHash<QString, Esquema> esquemas;
+  QSet<QString> listasValidas;
+  std::map<QString, std::unique_ptr<db::Statement>> sentencias;
+  QString claveRespaldo;  // the key the rows must carry
+  int cuentaBloque = 0;
+  bool hayGenalrep = false;
+  QSet<QString> telefonos;
+  std::vector<Retenida> transferencias, almacenes, foralrepe;
+  struct Anio {
+    QVariant sis, gmrp, trrp, anio;
+    double cant;
+    QString unid;
+    int numero;
+  };
+  std::vector<Anio> anios;
+
+  void Aviso(const QString& t) {
+    if (avisos.linea) avisos.linea(t);
+  }
+
+  Impl(db::Database b, const AvisosRecuperacion& a, const EncabezadoRespaldo& e)
+      : base(b), avisos(a), enc(e) {
+    for (bool estatal : {false, true})
+      for (const EntradaRespaldo& x : Lista_Respaldo(estatal)) {
+        tablasPermitidas.insert(x.tabla.toUpper());
+        entradas.insert(x.tabla.toUpper(), x);
+      }
+  }
+
+  const Esquema& EsquemaDe(const QString& tabla, int numero) {
+    const QString k = tabla.toUpper();
+    auto it = esquemas.find(k);
+    if (it != esquemas.end()) return *it;
+    db::TableDefs defs(base);
+    if (!defs.Contains(tabla))
+      throw LineaRechazada{numero, QStringLiteral("la tabla %1 no existe en la base de datos").arg(tabla)};
+    Esquema e;
+    const db::FieldDefs campos = defs[tabla].Fields();
+    for (int i = 0; i < campos.Count(); ++i) {
+      const db::FieldDef f = campos[i];
+      e.tipos.insert(f.Name.toCaseFolded(), f.Type);
+    }
+    return *esquemas.insert(k, e);
+  }
+
+  void AgregaColumna(LineaInsert& l, int posicion, const char* columna, const QString& valor) {
+    l.columnas.insert(posicion, QString::fromLatin1(columna));
+    l.valores.insert(l.valores.begin() + posicion, ValorLinea::DeTexto(valor));
+  }
+
+  // The checks that make a parsed line safe to insert: a table of the backup list, columns the
+  // schema has, and the report the header names.
+  void Valida(const LineaInsert& l, int numero) {
+    const QString t = l.tabla.toUpper();
+    if (!tablasPermitidas.contains(t))
+      throw LineaRechazada{numero, QStringLiteral("la tabla %1 no forma parte del respaldo").arg(l.tabla)};
+    const Esquema& e = EsquemaDe(l.tabla, numero);
+    // A column list is checked once; the lines after it that repeat it only need their key.
+    const QString firma = t + u'(' + l.columnas.join(u',') + u')';
+    if (!listasValidas.contains(firma)) {
+      QSet<QString> vistas;
+      for (const QString& c : l.columnas) {
+        const QString k = c.toCaseFolded();
+        if (!e.tipos.contains(k))
+          throw LineaRechazada{numero,
+                               QStringLiteral("la columna %1 no existe en la tabla %2").arg(c, l.tabla)};
+        if (vistas.contains(k))
+          throw LineaRechazada{numero, QStringLiteral("la columna %1 aparece dos veces").arg(c)};
+        vistas.insert(k);
+      }
+      listasValidas.insert(firma);
+    }
+    const EntradaRespaldo& entrada = entradas[t];
+    const int k = l.Columna(entrada.campoClave);
+    const QString esperado = entrada.PorNra() ? enc.nra : claveRespaldo;
+    if (k < 0 || l.valores[size_t(k)].clase == ValorLinea::Nulo ||
+        l.valores[size_t(k)].texto.trimmed().compare(esperado.trimmed(), Qt::CaseInsensitive) != 0)
+      throw LineaRechazada{numero, QStringLiteral("el renglón no pertenece al reporte del encabezado")};
+    if (entrada.PorNra()) {
+      const int a = l.Columna(entrada.campoAnio);
+      if (a >= 0 && core::Val(l.valores[size_t(a)].texto) != enc.anio)
+        throw LineaRechazada{numero, QStringLiteral("el renglón es de otro año de reporte")};
+    }
+  }
+
+  // Inserts one row; a row the database refuses is counted, logged and left out.
+  int Inserta(const LineaInsert& l, int numero) {
+    const Esquema& e = EsquemaDe(l.tabla, numero);
+    const QString firma = l.tabla.toUpper() + u'(' + l.columnas.join(u',') + u')';
+    auto it = sentencias.find(firma);
+    if (it == sentencias.end()) {
+      QString sql = QStringLiteral("INSERT INTO ") + l.tabla + u'(' + l.columnas.join(u',') +
+                    QStringLiteral(") VALUES(");
+      for (int i = 0; i < l.columnas.size(); ++i) sql += i ? QStringLiteral(",?") : QStringLiteral("?");
+      sql += u')';
+      it = sentencias.emplace(firma, std::make_unique<db::Statement>(base.Prepare(sql, db::dbFailOnError)))
+               .first;
+    }
+    QVariantList valores;
+    valores.reserve(l.columnas.size());
+    for (int i = 0; i < l.columnas.size(); ++i)
+      valores << ValorEnlazado(l.valores[size_t(i)], e.tipos.value(l.columnas[i].toCaseFolded(), db::dbText));
+    try {
+      return it->second->Execute(valores);
+    } catch (const db::ErrorBD& err) {
+      Rechazo(err.Number(), err.Description(), numero);
+      return 0;
+    }
+  }
+
+  void Rechazo(int numeroError, const QString& descripcion, int linea) {
+    r.errores[size_t(Clase_De_Error(numeroError))]++;
+    r.totalErrores++;
+    const QString texto = QStringLiteral("Línea %1: %2").arg(linea).arg(descripcion);
+    sys::Escribe_Bitacora(QStringLiteral("Recupera Archivo ZQV\r\n") + texto);
+    Aviso(texto);
+  }
+
+  bool ExisteCriterio(const LineaInsert& l) {
+    const int k = l.Columna(QStringLiteral("crte_id_crit"));
+    const QVariant n = k >= 0 ? QVariant(core::Val(l.valores[size_t(k)].texto)) : QVariant(1);
+    if (k < 0) return true;
+    db::Recordset rs = base.OpenRecordset(
+        QStringLiteral("SELECT rpcr_id_crit FROM REPERRTAB WHERE rpcr_id_crit = ?"), {n}, db::dbOpenSnapshot);
+    return !rs.Eof();
+  }
+
+  // The pipeline of one insert line; returns the rows it added.
+  int Pipeline(LineaInsert& l, int numero) {
+    const QString t = l.tabla.toUpper();
+    if (!tablasPermitidas.contains(t))
+      throw LineaRechazada{numero, QStringLiteral("la tabla %1 no forma parte del respaldo").arg(l.tabla)};
+    if (enc.marcaVersion == 1) {
+      static const QSet<QString> antiguas{QStringLiteral("ESTABLE"),  QStringLiteral("DIRECCION"),
+                                          QStringLiteral("CTTRACED"), QStringLiteral("DIAGRAMA"),
+                                          QStringLiteral("DESCPRO"),  QStringLiteral("LINKS"),
+                                          QStringLiteral("NODOS"),    QStringLiteral("TRANSFEREN")};
+      if (!antiguas.contains(t)) return 0;
+      for (ValorLinea& v : l.valores)
+        if (v.clase == ValorLinea::Texto && !enc.claveSistema.isEmpty() && v.texto == enc.claveSistema)
+          v.texto = claveRespaldo;
+    }
+    if (enc.anio >= 2006) {
+      const QString anio = QString::number(enc.anio);
+      if (t == u"ESTABLE" && l.Columna(QStringLiteral("esta_anio")) < 0) {
+        const int nra = l.Columna(QStringLiteral("esta_nra"));
+        AgregaColumna(l, nra >= 0 ? nra + 1 : 0, "esta_anio", anio);
+      } else if ((t == u"DIRECCION" || t == u"TELEFONO" || t == u"CORREO_ELECTRONICO") &&
+                 l.Columna(QStringLiteral("ctcd_anio")) < 0) {
+        AgregaColumna(l, int(l.columnas.size()), "ctcd_anio", anio);
+      }
+    }
+    Corrige_Linea(l, digito);
+    Convierte_Claves_Manejo(l);
+    Valida(l, numero);
+
+    if (t == u"TELEFONO") {
+      const QString f = Firma(l);
+      if (telefonos.contains(f)) return 0;
+      telefonos.insert(f);
+    }
+    if (t == u"CORREO_ELECTRONICO" && !AlgunTexto(l, "@")) return 0;
+    if (t == u"TRANSFEREN") {
+      transferencias.push_back({l, numero});
+      return 0;
+    }
+    if (t == u"ALMAPROD" || t == u"FORALMIN") {
+      for (const char* c : {"CO", "GP", "ENC", "baj", "bot", "cub"}) {
+        bool tiene = false;
+        for (const ValorLinea& v : l.valores) tiene = tiene || v.EsTexto(c);
+        if (tiene) {
+          almacenes.push_back({l, numero});
+          return 0;
+        }
+      }
+    }
+    if (t == u"ANIOGEN") {
+      auto val = [&](const char* c) {
+        const int k = l.Columna(QString::fromLatin1(c));
+        return k < 0 ? QVariant() : ValorEnlazado(l.valores[size_t(k)], db::dbDouble);
+      };
+      const int ku = l.Columna(QStringLiteral("agen_unid"));
+      anios.push_back({QVariant(claveRespaldo), val("agen_clve_gmrp"), val("agen_clve_trrp"),
+                       val("agen_anio"), val("agen_cant").toDouble(),
+                       ku < 0 ? QString() : l.valores[size_t(ku)].texto.trimmed(), numero});
+      return 0;
+    }
+    if (t == u"IDENSUST" || t == u"EMITRANS" || t == u"ECACCI" || t == u"PREVSUST" || t == u"DIFINSUS" ||
+        t == u"TRADISUS" || t == u"RAZEMITRA")
+      for (const char* s : {"25085-34-1", "10102-43-9", "002-91-9"})
+        for (const ValorLinea& v : l.valores)
+          if (v.EsTexto(s)) return 0;
+    if (t == u"FORALREPE" && !hayGenalrep) {
+      foralrepe.push_back({l, numero});
+      return 0;
+    }
+    if (t == u"GENALREP") hayGenalrep = true;
+    if (t == u"CRITREPORT" && !ExisteCriterio(l)) return 0;
+    if (t == u"CONTROLWSERV" && !claveActual.isEmpty()) return 0;
+    return Inserta(l, numero);
+  }
+
+  void Pendiente(const QString& sentencia, int numero) {
+    LineaInsert l;
+    QString motivo;
+    if (!Analiza_Linea_Insert(sentencia, &l, &motivo)) throw LineaRechazada{numero, motivo};
+    cuentaBloque += Pipeline(l, numero);
+  }
+
+  void Separador(const QString& linea) {
+    Aviso(linea);
+    if (cuentaBloque != 0)
+      Aviso(QStringLiteral("Se recuperaron %1 registros del respaldo").arg(cuentaBloque));
+    r.renglones += cuentaBloque;
+    cuentaBloque = 0;
+  }
+
+  void Final() {
+    r.renglones += cuentaBloque;
+    cuentaBloque = 0;
+    int agregados = 0;
+    for (auto it = transferencias.rbegin(); it != transferencias.rend(); ++it)
+      agregados += Inserta(it->linea, it->numero);
+    for (Retenida& a : almacenes) {
+      for (const char* c : {"CO", "GP", "ENC", "baj", "bot", "cub"}) ReemplazaCodigo(a.linea, c, "OF");
+      agregados += Inserta(a.linea, a.numero);
+    }
+    // Generation years: tons into kilograms, identical rows once, year 0 dropped, and the
+    // quantities of one waste, transfer, year and unit summed into one row.
+    struct Suma {
+      Anio a;
+    };
+    QSet<QString> iguales;
+    std::vector<Suma> sumas;
+    QHash<QString, size_t> porClave;
+    for (Anio a : anios) {
+      // A unit without a conversion to kilograms keeps its quantity: a zero would lose it.
+      if (a.unid == u"3") {
+        a.cant = core::Convierte_Unidades(a.cant, a.unid, QStringLiteral("2"));
+        a.unid = QStringLiteral("2");
+      }
+      const QString clave = a.sis.toString() + u'\x1f' + a.gmrp.toString() + u'\x1f' + a.trrp.toString() +
+                            u'\x1f' + a.anio.toString() + u'\x1f' + a.unid;
+      const QString igual = clave + u'\x1f' + QString::number(a.cant, 'g', 17);
+      if (iguales.contains(igual) || a.anio.toDouble() == 0) continue;
+      iguales.insert(igual);
+      auto p = porClave.find(clave);
+      if (p == porClave.end()) {
+        porClave.insert(clave, sumas.size());
+        sumas.push_back({a});
+      } else {
+        sumas[*p].a.cant += a.cant;
+      }
+    }
+    for (const Suma& s : sumas) {
+      LineaInsert l;
+      l.tabla = QStringLiteral("ANIOGEN");
+      l.columnas = QStringList{QStringLiteral("agen_clve_sis"),  QStringLiteral("agen_clve_gmrp"),
+                               QStringLiteral("agen_clve_trrp"), QStringLiteral("agen_anio"),
+                               QStringLiteral("agen_cant"),      QStringLiteral("agen_unid")};
+      auto num = [](const QVariant& v) {
+        return v.isNull()
+                   ? ValorLinea()
+                   : ValorLinea{ValorLinea::Numero, core::Formatea_Numero(v.toString(), -1, -1), false};
+      };
+      l.valores = {ValorLinea::DeTexto(s.a.sis.toString()),
+                   num(s.a.gmrp),
+                   num(s.a.trrp),
+                   num(s.a.anio),
+                   ValorLinea{ValorLinea::Numero, QString::number(s.a.cant, 'g', 15), false},
+                   ValorLinea::DeTexto(s.a.unid)};
+      // A second year of the same waste and transfer under another unit is refused by the
+      // table's key: it is counted and left out like any other refused row.
+      agregados += Inserta(l, s.a.numero);
+    }
+    if (hayGenalrep)
+      for (Retenida& f : foralrepe) agregados += Inserta(f.linea, f.numero);
+    r.renglones += agregados;
+  }
+};
+
+RecuperaRespaldo::RecuperaRespaldo(db::Database base, AvisosRecuperacion avisos)
+    : base_(std::move(base)), avisos_(std::move(avisos)) {}
+
+ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& ruta,
+                                                                const EncabezadoRespaldo& enc,
+                                                                int digitoClasificacion,
+                                                                const QString& claveActual) {
+  Impl x(base_, avisos_, enc);
+  x.digito = digitoClasificacion;
+  x.claveActual = claveActual;
+  // An older backup's key carries its year, which the current key form writes as "00".
+  x.claveRespaldo = enc.claveSistema;
+  if (enc.marcaVersion == 1 && enc.claveSistema.size() >= 8) {
+    const QString parte = enc.claveSistema.mid(enc.claveSistema.size() - 4, enc.claveSistema.size() - 8);
+    if (!parte.isEmpty()) x.claveRespaldo = QString(enc.claveSistema).replace(parte, QStringLiteral("00"));
+  }
+
+  x.r.claveSistema = x.claveRespaldo;
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::ReadOnly)) {
+    x.r.mensaje = QStringLiteral("No se pudo leer el archivo de respaldo: %1").arg(archivo.errorString());
+    return x.r;
+  }
+  const QString texto = sys::Decodifica_1252(archivo.readAll());
+  archivo.close();
+
+  if (enc.claveSistema.isEmpty() || enc.nra.isEmpty()) {
+    x.r.mensaje = QStringLiteral(
+        "El encabezado del respaldo no indica la clave del sistema y el NRA del reporte. "
+        "No se modificó la base de datos.");
+    return x.r;
+  }
+
+  db::Transaccion transaccion(x.base);
+  try {
+    bool enBloque = false;
+    QString pendiente;
+    int lineaPendiente = 0;
+    qsizetype pos = 0;
+    int numero = 0;
+    int paso = 0;
+    auto siguiente = [&] {
+      qsizetype fin = texto.indexOf(u'\r', pos);
+      if (fin < 0) fin = texto.size();
+      QString linea = texto.mid(pos, fin - pos);
+      pos = fin + 1;
+      if (pos < texto.size() && texto.at(pos) == u'\n') ++pos;
+      ++numero;
+      return linea;
+    };
+    while (pos < texto.size()) {
+      QString linea = siguiente();
+      if (++paso == 500) {
+        paso = 0;
+        if (avisos_.eventos) avisos_.eventos();
+      }
+      if (linea.contains(QLatin1String("RAZEMITRA")))
+        linea.replace(QLatin1String("%Insert Into RAZEMITRA"), QLatin1String("Insert Into RAZEMITRA"));
+      const QChar clase = linea.isEmpty() ? QChar() : linea.at(0);
+      if (enBloque) {
+        if (clase == u'\'' && linea.mid(1, 4).trimmed() == u"----")
+          enBloque = false;
+        else if (clase == u'%')
+          enBloque = false;
+        else if (clase == u'I' && linea.left(6) == u"Insert")
+          enBloque = false;
+        else if (clase != u'$') {
+          pendiente += QStringLiteral("\r\n") + linea;
+          continue;
+        } else {
+          continue;
+        }
+        x.Pendiente(pendiente, lineaPendiente);
+        pendiente.clear();
+      }
+      if (clase == u'\'') {
+        x.Separador(linea);
+      } else if (clase == u'$') {
+        x.Aviso(QStringLiteral("Insertando ") + linea.mid(1).trimmed());
+        x.r.renglones += x.cuentaBloque;
+        x.cuentaBloque = 0;
+      } else if (clase == u'I') {
+        LineaInsert l;
+        QString motivo;
+        bool abierta = false;
+        const int inicio = numero;
+        // A text with a line break goes on over the next lines until its quote closes.
+        while (!Analiza_Linea_Insert(linea, &l, &motivo, &abierta)) {
+          if (!abierta || pos >= texto.size() || numero - inicio >= kLineasPorTexto)
+            throw LineaRechazada{inicio, motivo};
+          linea += QStringLiteral("\r\n") + siguiente();
+        }
+        x.cuentaBloque += x.Pipeline(l, inicio);
+      } else if (clase == u'%') {
+        enBloque = true;
+        pendiente = linea.mid(1).trimmed();
+        lineaPendiente = numero;
+      } else if (clase == u'#' || linea.trimmed().isEmpty()) {
+        // Header lines were read before; blank lines carry nothing.
+      } else {
+        throw LineaRechazada{numero, QStringLiteral("no es una línea de respaldo")};
+      }
+    }
+    if (enBloque && !pendiente.isEmpty()) x.Pendiente(pendiente, lineaPendiente);
+    if (x.cuentaBloque != 0)
+      x.Aviso(QStringLiteral("Se recuperaron %1 registros del respaldo").arg(x.cuentaBloque));
+    x.Final();
+
+    // An establishment row restored without its report header does not stay.
+    db::Recordset rs = x.base.OpenRecordset(
+        QStringLiteral("SELECT ctcd_nra FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_anio = ?"),
+        {enc.nra.trimmed(), QString::number(enc.anio)}, db::dbOpenSnapshot);
+    const bool hayCabecera = !rs.Eof();
+    rs.Close();
+    if (!hayCabecera)
+      x.base.Execute(QStringLiteral("DELETE FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
+                     {enc.nra.trimmed(), QString::number(enc.anio)}, db::dbFailOnError);
+    transaccion.Commit();
+  } catch (const LineaRechazada& rechazo) {
+    // The transaction rolls back as it goes out of scope: nothing of the file stays.
+    x.r.lineaRechazo = rechazo.numero;
+    x.r.mensaje = Mensaje_Linea_Invalida(rechazo.numero, rechazo.motivo);
+    x.r.renglones = 0;
+    sys::Escribe_Bitacora(QStringLiteral("Recupera Archivo ZQV\r\n") + x.r.mensaje);
+    return x.r;
+  }
+  x.r.completo = true;
+
+  const auto& e = x.r.errores;
+  const char* const titulos[] = {
+      "Errores por referencia: ",           "Errores por duplicidad: ",   "Errores por sintaxis: ",
+      "Errores por falta de información: ", "Errores por tipo de dato: ", "Otros errores: "};
+  auto bitacora = [](const QString& t) {
+    sys::Escribe_Bitacora(QStringLiteral("\r\n") + t + QStringLiteral("\r\n"));
+  };
+  bitacora(QStringLiteral("Resumen de la recuperación de Archivo ZQV: "));
+  for (int i = 0; i < 6; ++i) bitacora(QString::fromUtf8(titulos[i]) + QString::number(e[size_t(i)]));
+  bitacora(QStringLiteral("Fin de la recuperación de Archivo ZQV: "));
+  return x.r;
+}
+
+}  // namespace zqv::backup

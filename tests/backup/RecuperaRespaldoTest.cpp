@@ -1,0 +1,467 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "backup/ArchivoZip.h"
+#include "backup/DepuraRespaldo.h"
+#include "backup/EscritorRespaldo.h"
+#include "backup/RecuperaBase.h"
+#include "backup/RecuperaRespaldo.h"
+#include "core/Globales.h"
+#include "platform/db/Recordset.h"
+#include "platform/sys/Texto1252.h"
+#include "tests/support/CarpetaAplicacionTemporal.h"
+
+namespace zqv::backup {
+namespace {
+
+const QString kClave = QStringLiteral("abc1232012");
+const QString kNra = QStringLiteral("NRA0000000001");
+const QDateTime kMomento(QDate(2013, 3, 9), QTime(8, 5, 7));
+
+QString Golden() { return QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/federal.zqv"); }
+
+QByteArray Lee(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void Escribe(const QString& ruta, const QByteArray& bytes) {
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// A parsed line written back, for comparing corrections.
+QString Texto(const LineaInsert& l) {
+  QStringList v;
+  for (const ValorLinea& x : l.valores) {
+    switch (x.clase) {
+      case ValorLinea::Nulo:
+        v << QStringLiteral("NULL");
+        break;
+      case ValorLinea::Numero:
+        v << x.texto;
+        break;
+      case ValorLinea::Logico:
+        v << (x.logico ? QStringLiteral("True") : QStringLiteral("False"));
+        break;
+      case ValorLinea::Texto:
+        v << QLatin1Char('\'') + QString(x.texto).replace(u'\'', QStringLiteral("''")) + u'\'';
+        break;
+    }
+  }
+  return QStringLiteral("Insert Into ") + l.tabla + u'(' + l.columnas.join(u',') +
+         QStringLiteral(") Values(") + v.join(u',') + QStringLiteral(");");
+}
+
+// ---------------------------------------------------------------------------------- the parser
+
+TEST(AnalizaLinea, LeeLoQueEscribeElEscritor) {
+  LineaInsert l;
+  QString error;
+  ASSERT_TRUE(Analiza_Linea_Insert(
+      QStringLiteral("Insert Into T(a,b,c,d,e,f) Values('O''Brien, S.A.\nfin',NULL,-1.5e3,True,Falso,'');"),
+      &l, &error))
+      << error.toStdString();
+  EXPECT_EQ(l.tabla, u"T");
+  ASSERT_EQ(l.valores.size(), 6u);
+  EXPECT_EQ(l.valores[0].texto, QStringLiteral("O'Brien, S.A.\nfin"));
+  EXPECT_EQ(l.valores[1].clase, ValorLinea::Nulo);
+  EXPECT_EQ(l.valores[2].texto, u"-1.5e3");
+  EXPECT_TRUE(l.valores[3].logico);
+  EXPECT_EQ(l.valores[4].clase, ValorLinea::Logico);
+  EXPECT_FALSE(l.valores[4].logico);
+  EXPECT_EQ(l.valores[5].clase, ValorLinea::Texto);
+}
+
+TEST(AnalizaLinea, RechazaLoQueNoEsUnaInsercionSimple) {
+  const char* const casos[] = {
+      "DELETE FROM ESTABLE;",           "Insert Into T(a) Values(1); DELETE FROM ESTABLE;",
+      "Insert Into T(a) Values('abc);", "Insert Into T(a,b) Values(1);",
+      "Insert Into T(a) Values(1)",     "Insert Into T(a) Values(abs(1));",
+      "Insert Into T(a) Select 1;",     "Insert Into T(a) Values((SELECT 1));",
+      "Insert Into T(a;b) Values(1);",
+  };
+  for (const char* c : casos) {
+    LineaInsert l;
+    EXPECT_FALSE(Analiza_Linea_Insert(QString::fromUtf8(c), &l, nullptr)) << c;
+  }
+}
+
+// ------------------------------------------------------------------------------- corrections
+
+TEST(CorrigeLinea, TablaDeLineas) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"Insert Into MATPRI(mapri_clve_sis,mapri_tipo,mapri_noin) Values('k','CP','ND');",
+       "Insert Into MATPRI(mapri_clve_sis,mapri_tipo,mapri_noin) Values('k','LA','S');"},
+      // Free text is not a code.
+      {"Insert Into DESAGRE(dagr_clve_sis,dagr_dest,dagr_nomdes,dagr_otro_dest) "
+       "Values('k','AL','CANAL',NULL);",
+       "Insert Into DESAGRE(dagr_clve_sis,dagr_dest,dagr_nomdes,dagr_otro_dest) "
+       "Values('k','TAL','CANAL',NULL);"},
+      {"Insert Into DESAGRE(dagr_clve_sis,dagr_dest,dagr_tipo,x) Values('k','AL','RI',NULL);",
+       "Insert Into DESAGRE(dagr_clve_sis,dagr_dest,dagr_tipo,x) Values('k','AL','RI',NULL);"},
+      {"Insert Into FUENEXT(a,b,c) Values('ST','ST,FS',NULL);",
+       "Insert Into FUENEXT(a,b,c) Values('ST1','ST1,FS1',NULL);"},
+      {"Insert Into ALMAPROD(a,b) Values('k','CAJ');", "Insert Into ALMAPROD(a,b) Values('k','CC');"},
+      {"Insert Into GEMAREPE(a,b) Values('k','L1/L2');", "Insert Into GEMAREPE(a,b) Values('k','L7');"},
+      {"Insert Into GENALREP(garp_clve_sis,garp_id_rp) Values('k',NULL);",
+       "Insert Into GENALREP(garp_clve_sis,garp_id_rp) Values('k','O');"},
+      {"Insert Into MANRP(manr_clve_sis,manr_empr_moma) Values('k','CP2');",
+       "Insert Into MANRP(manr_clve_sis,manr_empr_moma) Values('k','COP');"},
+      {"Insert Into IDENSUST(a,b) Values('k','7440-47-3');", "Insert Into IDENSUST(a,b) Values('k','S/C3');"},
+      {"Insert Into MOVSCLASIFICA(mcla_clas_clave,ctcd_Clve_Sis) Values(7,'k');",
+       "Insert Into MOVSCLASIFICA(mcla_clas_clave,ctcd_Clve_Sis) Values(0,'k');"},
+      // The older column order of the waste lists, and the current one left alone.
+      {"Insert Into GEMAREPE(gmrp_clve_sis,gmrp_mm,gmrp_pm) Values('k','TTT1,TTT3,XYZ','A');",
+       "Insert Into GEMAREPE(gmrp_clve_sis,gmrp_mm,gmrp_pm) Values('k','OMT1:Incineración,TTT2,XYZ','A');"},
+      {"Insert Into GEMAREPE(gmrp_clve_sis,gmrp_pm,gmrp_mm) Values('k','A','TTT1');",
+       "Insert Into GEMAREPE(gmrp_clve_sis,gmrp_pm,gmrp_mm) Values('k','A','TTT1');"},
+  };
+  for (const auto& [entra, sale] : casos) {
+    LineaInsert l;
+    ASSERT_TRUE(Analiza_Linea_Insert(QString::fromUtf8(entra), &l, nullptr)) << entra;
+    Corrige_Linea(l, 0);
+    Convierte_Claves_Manejo(l);
+    EXPECT_EQ(Texto(l), QString::fromUtf8(sale)) << entra;
+  }
+}
+
+// ----------------------------------------------------------------------------- whole restores
+
+class RecuperaRespaldoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
+    core::Reinicia_Globales();
+    auto& g = core::G();
+    g.gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
+    g.gsJurisdiccion = QStringLiteral("F");
+  }
+  void TearDown() override {
+    core::G().gdbBase.Close();
+    core::Reinicia_Globales();
+  }
+
+  db::Database& Base() { return core::G().gdbBase; }
+  void Ejecuta(const QString& sql, const QVariantList& v = {}) { Base().Execute(sql, v, db::dbFailOnError); }
+  int Cuenta(const QString& sql, const QVariantList& v = {}) {
+    db::Recordset rs = Base().OpenRecordset(sql, v, db::dbOpenSnapshot);
+    return rs.Fields(0).Value().toInt();
+  }
+  int Renglones() {
+    int n = 0;
+    for (const char* t : {"ESTABLE", "DIRECCION", "TELEFONO", "CTTRACED", "DIAGRAMA", "NODOS", "RAZEMITRA",
+                          "OBACLASUG", "MOVSCLASIFICA", "CRITREPORT", "MATPRI", "ANIOGEN"})
+      n += Cuenta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t));
+    return n;
+  }
+
+  ResultadoRecuperacion Recupera(const QString& ruta, QStringList* log = nullptr,
+                                 AvisosRecuperacion avisos = {}) {
+    EncabezadoRespaldo e;
+    EXPECT_TRUE(Lee_Encabezado_Respaldo(ruta, &e));
+    if (log) avisos.linea = [log](const QString& t) { log->append(t); };
+    RecuperaRespaldo r(Base(), avisos);
+    return r.Recupera_Respaldo_Texto(ruta, e, 0, QString());
+  }
+
+  QByteArray Respalda() {
+    auto& g = core::G();
+    g.gsReporte = {kClave, kNra};
+    g.gnAnioReporte = 2012;
+    EscritorRespaldo escritor;
+    escritor.SetMomento(kMomento);
+    const QString ruta = carpeta.Ruta(QStringLiteral("Otra.zqv"));
+    EXPECT_TRUE(escritor.Genera(ruta).Exito());
+    return Lee(ruta);
+  }
+
+  // The golden backup with line `numero` (from 1) replaced, or added before it.
+  QString Variante(int numero, const QString& linea, bool agrega = false) {
+    QStringList lineas = sys::Decodifica_1252(Lee(Golden())).split(QStringLiteral("\r\n"));
+    if (agrega)
+      lineas.insert(numero - 1, linea);
+    else
+      lineas[numero - 1] = linea;
+    const QString ruta = carpeta.Ruta(QStringLiteral("Variante.zqv"));
+    Escribe(ruta, sys::Codifica_1252(lineas.join(QStringLiteral("\r\n"))));
+    return ruta;
+  }
+
+  pruebas::CarpetaAplicacionTemporal carpeta;
+};
+
+TEST_F(RecuperaRespaldoTest, EncabezadoDelRespaldoActual) {
+  EncabezadoRespaldo e;
+  ASSERT_TRUE(Lee_Encabezado_Respaldo(Golden(), &e));
+  EXPECT_EQ(e.claveSistema, kClave);
+  EXPECT_EQ(e.nra, kNra);
+  EXPECT_EQ(e.anio, 2012);
+  EXPECT_EQ(e.nombre, QStringLiteral("Fábrica O'Brien"));
+  EXPECT_EQ(e.marcaVersion, 0);
+}
+
+TEST_F(RecuperaRespaldoTest, IdaYVueltaDaElMismoRespaldo) {
+  QStringList log;
+  const ResultadoRecuperacion r = Recupera(Golden(), &log);
+  ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
+  EXPECT_EQ(r.totalErrores, 0) << log.join(u'\n').toStdString();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ESTABLE WHERE esta_anio = '2012'")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM DIRECCION WHERE ctcd_anio = '2012'")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM OBACLASUG WHERE obco_obs_acla = 'Sin cambios'")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MOVSCLASIFICA WHERE mcla_clas_clave = 0")), 2);
+  // A criterion the database does not know is not restored.
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CRITREPORT")),
+            Cuenta(QStringLiteral("SELECT COUNT(*) FROM REPERRTAB WHERE rpcr_id_crit IN (3, 12)")));
+  EXPECT_TRUE(log.contains(QStringLiteral("Se recuperaron 1 registros del respaldo")));
+
+  // What the restore brought in is written again as it came.
+  const QByteArray primero = Respalda();
+  const QString ruta = carpeta.Ruta(QStringLiteral("Primero.zqv"));
+  Escribe(ruta, primero);
+  pruebas::CarpetaAplicacionTemporal otra;
+  core::G().gdbBase.Close();
+  core::G().gdbBase = db::Workspace::Default().OpenDatabase(otra.Ruta_Base());
+  ASSERT_TRUE(Recupera(ruta).completo);
+  EXPECT_EQ(Respalda(), primero);
+}
+
+TEST_F(RecuperaRespaldoTest, IdaYVueltaConValoresDeTodaClase) {
+  ASSERT_TRUE(Recupera(Golden()).completo);
+  // Texts with commas, apostrophes and line feeds, doubles, quoted currency and waste years.
+  Ejecuta(
+      QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, mapri_cant, "
+                     "mapri_unid) VALUES (?, 'M1', 'LA', ?, 0.000123, '2')"),
+      {kClave, QStringLiteral("Ácido, 'puro'\nlínea dos")});
+  Ejecuta(QStringLiteral("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_nom) VALUES (?, 1, 'Lodo')"),
+          {kClave});
+  Ejecuta(QStringLiteral(
+              "INSERT INTO ANIOGEN (agen_clve_sis, agen_clve_gmrp, agen_clve_trrp, agen_anio, agen_cant, "
+              "agen_unid) VALUES (?, 1, 0, 2011, 12.5, '2')"),
+          {kClave});
+  const QByteArray primero = Respalda();
+  const QString ruta = carpeta.Ruta(QStringLiteral("Primero.zqv"));
+  Escribe(ruta, primero);
+
+  pruebas::CarpetaAplicacionTemporal otra;
+  core::G().gdbBase.Close();
+  core::G().gdbBase = db::Workspace::Default().OpenDatabase(otra.Ruta_Base());
+  const ResultadoRecuperacion r = Recupera(ruta);
+  ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
+  EXPECT_EQ(r.totalErrores, 0);
+  EXPECT_EQ(Respalda(), primero);
+}
+
+TEST_F(RecuperaRespaldoTest, RespaldoAntiguoSoloTraeSusOchoTablasConLaClaveActual) {
+  // Without its version line the backup counts as written by an older version.
+  const QString ruta = Variante(15, QStringLiteral("#Fecha de llenado: 01/01/2007"));
+  EncabezadoRespaldo e;
+  ASSERT_TRUE(Lee_Encabezado_Respaldo(ruta, &e));
+  EXPECT_EQ(e.marcaVersion, 1);
+  const ResultadoRecuperacion r = Recupera(ruta);
+  ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
+  EXPECT_EQ(r.claveSistema, QStringLiteral("abc1230012"));
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CTTRACED WHERE ctcd_clve_sis = 'abc1230012'")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM DIAGRAMA WHERE diag_clve_sis = 'abc1230012'")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM OBACLASUG")), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CRITREPORT")), 0);
+}
+
+TEST_F(RecuperaRespaldoTest, ControlDelServicioPorClaveNraYAnio) {
+  Ejecuta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, '2012')"),
+          {kClave, kNra});
+  Ejecuta(QStringLiteral("INSERT INTO CONTROLWSERV (ctcd_clve_sis, ctrw_nra, ctrw_anio, ctrw_verificado) VALUES "
+                         "(?, ?, '2012', ' S ')"),
+          {kClave, kNra});
+  EXPECT_TRUE(vsVerificaControlWservices(Base(), kNra, QStringLiteral(" abc1232012 "), QStringLiteral("2012")));
+  EXPECT_FALSE(vsVerificaControlWservices(Base(), kNra, kClave, QStringLiteral("2011")));
+  Ejecuta(QStringLiteral("UPDATE CONTROLWSERV SET ctrw_verificado = 'N'"));
+  EXPECT_FALSE(vsVerificaControlWservices(Base(), kNra, kClave, QStringLiteral("2012")));
+}
+
+TEST_F(RecuperaRespaldoTest, LineasHostilesNoEscribenNada) {
+  struct Caso {
+    int linea;
+    const char* texto;
+    bool agrega;
+  };
+  const Caso casos[] = {
+      {18, "%DELETE FROM CATUNID", true},
+      {18, "DELETE FROM CATUNID;", true},
+      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001','M'); DELETE FROM CATUNID;",
+       false},
+      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona,zzz) Values('NRA0000000001','M','1');", false},
+      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001,'M');", false},
+      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001','M);", false},
+      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000009','M');", false},
+      {24, "Insert Into CATUNID(ctun_clve,ctun_desc) Values('99','x');", false},
+      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001');", false},
+  };
+  const int unidades = Cuenta(QStringLiteral("SELECT COUNT(*) FROM CATUNID"));
+  for (const Caso& c : casos) {
+    const ResultadoRecuperacion r = Recupera(Variante(c.linea, QString::fromUtf8(c.texto), c.agrega));
+    EXPECT_FALSE(r.completo) << c.texto;
+    EXPECT_EQ(r.lineaRechazo, c.linea) << c.texto;
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("línea %1").arg(c.linea))) << r.mensaje.toStdString();
+    EXPECT_EQ(Renglones(), 0) << c.texto;
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CATUNID")), unidades) << c.texto;
+  }
+}
+
+TEST_F(RecuperaRespaldoTest, RenglonesRechazadosSeCuentanYLaRecuperacionSigue) {
+  // A duplicate of an existing row and a text where the column wants a number.
+  ASSERT_TRUE(Recupera(Golden()).completo);
+  Ejecuta(QStringLiteral("DELETE FROM ESTABLE"));
+  QStringList log;
+  const QString ruta = Variante(
+      33,
+      QStringLiteral("Insert Into DIAGRAMA(diag_clve_sis,diag_clve,diag_num) Values('abc1232012','x',2);"),
+      true);
+  const ResultadoRecuperacion r = Recupera(ruta, &log);
+  ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
+  EXPECT_GE(r.errores[ErrDuplicidad], 1);
+  EXPECT_EQ(r.errores[ErrTipoDato], 1);
+  EXPECT_TRUE(log.filter(QStringLiteral("Línea 33:")).size() == 1) << log.join(u'\n').toStdString();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ESTABLE")), 1);
+}
+
+TEST_F(RecuperaRespaldoTest, UnaRecuperacionInterrumpidaNoDejaNada) {
+  AvisosRecuperacion avisos;
+  int vistos = 0;
+  avisos.linea = [&](const QString& t) {
+    if (t.startsWith(QStringLiteral("Insertando")) && ++vistos == 5) throw std::runtime_error("interrumpida");
+  };
+  EncabezadoRespaldo e;
+  ASSERT_TRUE(Lee_Encabezado_Respaldo(Golden(), &e));
+  RecuperaRespaldo r(Base(), avisos);
+  EXPECT_THROW(r.Recupera_Respaldo_Texto(Golden(), e, 0, QString()), std::runtime_error);
+  EXPECT_EQ(Renglones(), 0);
+}
+
+TEST_F(RecuperaRespaldoTest, AniosDeGeneracionSeSumanEnKilogramos) {
+  const QString base = QStringLiteral(
+      "Insert Into ANIOGEN(agen_clve_sis,agen_clve_gmrp,agen_clve_trrp,agen_anio,agen_cant,agen_unid) "
+      "Values('abc1232012',1,0,%1,%2,'%3');");
+  QString ruta = Variante(33, base.arg(2010).arg(QStringLiteral("1.5")).arg(3), true);
+  QStringList lineas = sys::Decodifica_1252(Lee(ruta)).split(QStringLiteral("\r\n"));
+  lineas.insert(33, base.arg(2010).arg(500).arg(2));
+  lineas.insert(34, base.arg(2010).arg(500).arg(2));  // identical rows count once
+  lineas.insert(35, base.arg(0).arg(7).arg(2));       // year 0 goes
+  lineas.insert(36, base.arg(2009).arg(3).arg(8));
+  lineas.insert(37, base.arg(2009).arg(4).arg(2));  // same year, another unit: refused by the key
+  Escribe(ruta, sys::Codifica_1252(lineas.join(QStringLiteral("\r\n"))));
+  const ResultadoRecuperacion r = Recupera(ruta);
+  ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ANIOGEN")), 2);
+  db::Recordset rs = Base().OpenRecordset(
+      QStringLiteral("SELECT agen_cant, agen_unid FROM ANIOGEN WHERE agen_anio = 2010"), db::dbOpenSnapshot);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_DOUBLE_EQ(rs.Fields(0).Value().toDouble(), 2000);
+  EXPECT_EQ(rs.Fields(1).Value().toString(), u"2");
+  EXPECT_EQ(r.errores[ErrDuplicidad], 1);
+}
+
+// ------------------------------------------------------------------- clean-ups and units
+
+TEST_F(RecuperaRespaldoTest, LimpiezasYUnidadesSoloTocanElReporteRecuperado) {
+  const QString otra = QStringLiteral("zzz9992012"), otroNra = QStringLiteral("NRA0000000009");
+  for (const QString& c : {kClave, otra}) {
+    Ejecuta(
+        QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_cant, mapri_unid) "
+                       "VALUES (?, 'A', 'LA', 1.5, '3')"),
+        {c});
+    Ejecuta(
+        QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_cant, mapri_unid) "
+                       "VALUES (?, 'B', 'LA', 9, '31')"),
+        {c});
+    Ejecuta(
+        QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_cant, mapri_unid) "
+                       "VALUES (?, 'C', 'LA', 5, '50')"),
+        {c});
+    Ejecuta(QStringLiteral("INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla) VALUES (?, ?)"),
+            {c, QString(1501, u'x')});
+    Ejecuta(QStringLiteral("INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_cant, coen_unid) "
+                           "VALUES (?, 'G', 'PP', 2, '46')"),
+            {c});
+  }
+  for (const QString& n : {kNra, otroNra})
+    Ejecuta(
+        QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
+                       "VALUES (?, 'M', '02', '1', '2012')"),
+        {n});
+  Depura_Datos_Recuperados(Base(), kClave, kNra, 2012);
+  Normaliza_Unidades_Reporte(Base(), kClave);
+
+  auto cantidad = [&](const QString& c, const char* clave) {
+    db::Recordset rs = Base().OpenRecordset(
+        QStringLiteral(
+            "SELECT mapri_cant, mapri_unid FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_clve = ?"),
+        {c, QString::fromLatin1(clave)}, db::dbOpenSnapshot);
+    return rs.Eof() ? QString() : rs.Fields(0).Value().toString() + u' ' + rs.Fields(1).Value().toString();
+  };
+  EXPECT_EQ(cantidad(kClave, "A"), u"1500 2");
+  EXPECT_EQ(cantidad(kClave, "B"), u"0.009 2");
+  EXPECT_EQ(cantidad(kClave, "C"), QString());
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM OBACLASUG WHERE obco_clve_sis = ?"), {kClave}), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM TELEFONO WHERE ident_pgral = ?"), {kNra}), 0);
+  EXPECT_EQ(
+      Cuenta(QStringLiteral("SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_unid = '8' AND "
+                            "coen_cant = 2000000"),
+             {kClave}),
+      1);
+  // The other report keeps everything as it was.
+  EXPECT_EQ(cantidad(otra, "A"), u"1.5 3");
+  EXPECT_EQ(cantidad(otra, "B"), u"9 31");
+  EXPECT_EQ(cantidad(otra, "C"), u"5 50");
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM OBACLASUG WHERE obco_clve_sis = ?"), {otra}), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM TELEFONO WHERE ident_pgral = ?"), {otroNra}), 1);
+  EXPECT_EQ(
+      Cuenta(QStringLiteral("SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_unid = '46'"),
+             {otra}),
+      1);
+}
+
+}  // namespace
+}  // namespace zqv::backup
+
+namespace zqv::backup {
+namespace {
+
+TEST(DescomprimeZip, ExtraeDentroDeLaCarpetaYRechazaRutasDeFuera) {
+  QTemporaryDir dir;
+  const QString carpeta = dir.filePath(QStringLiteral("Temporal"));
+  QDir().mkpath(carpeta);
+  QString error;
+  ASSERT_TRUE(
+      Descomprime_Zip(QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/anterior.zip"), carpeta, &error))
+      << error.toStdString();
+  QFile base(carpeta + QStringLiteral("/Dbzolp.accdb"));
+  ASSERT_TRUE(base.open(QIODevice::ReadOnly));
+  EXPECT_EQ(base.readAll(), QByteArray("contenido de prueba ").repeated(50));
+  EXPECT_TRUE(QFile::exists(carpeta + QStringLiteral("/sub/nota.txt")));
+
+  EXPECT_FALSE(
+      Descomprime_Zip(QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/escapa.zip"), carpeta, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("../fuera.txt"))) << error.toStdString();
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("fuera.txt"))));
+
+  // A file that is no archive, and one cut short.
+  QFile roto(dir.filePath(QStringLiteral("roto.zip")));
+  ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
+  QFile bueno(QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/anterior.zip"));
+  ASSERT_TRUE(bueno.open(QIODevice::ReadOnly));
+  QByteArray bytes = bueno.readAll();
+  bytes[50] = char(bytes[50] ^ 0x55);
+  roto.write(bytes);
+  roto.close();
+  EXPECT_FALSE(Descomprime_Zip(roto.fileName(), carpeta, &error));
+  EXPECT_FALSE(Descomprime_Zip(Golden(), carpeta, &error));
+}
+
+}  // namespace
+}  // namespace zqv::backup

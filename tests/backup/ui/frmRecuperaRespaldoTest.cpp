@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "backup/ui/frmRecuperaRespaldo.h"
+#include "core/Globales.h"
+#include "platform/db/Recordset.h"
+#include "platform/sys/Texto1252.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/TextBox.h"
+#include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/ServicioUIGuionado.h"
+
+namespace zqv::backup {
+namespace {
+
+QString Golden() { return QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/federal.zqv"); }
+
+class frmRecuperaRespaldoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
+    core::Reinicia_Globales();
+    auto& g = core::G();
+    g.gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
+    g.gsJurisdiccion = QStringLiteral("F");
+    ui.ToleraMensajes(true);
+    forma.Show();
+  }
+  void TearDown() override {
+    if (forma.Cargada()) forma.Unload();
+    core::G().gdbBase.Close();
+    core::Reinicia_Globales();
+  }
+
+  int Cuenta(const char* tabla) {
+    db::Recordset rs = core::G().gdbBase.OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabla), db::dbOpenSnapshot);
+    return rs.Fields(0).Value().toInt();
+  }
+  void Elige(const QString& ruta) {
+    ui.EsperaRuta(ruta);
+    forma.cmdComando[0]->click();
+  }
+
+  pruebas::CarpetaAplicacionTemporal carpeta;
+  pruebas::ServicioUIGuionado ui;
+  frmRecuperaRespaldo forma;
+};
+
+TEST_F(frmRecuperaRespaldoTest, RecuperaUnRespaldoDeInicioAFin) {
+  EXPECT_FALSE(forma.cmdComando[1]->Enabled());
+  EXPECT_FALSE(forma.cmdComando[4]->isVisible());
+  Elige(Golden());
+  EXPECT_TRUE(forma.cmdComando[1]->Enabled());
+  EXPECT_EQ(forma.txtRutaArchivo->Tag(), carpeta.Ruta(QStringLiteral("Temporal/Dbzolp.zqv")));
+  EXPECT_TRUE(forma.txtReporte->Text().contains(QStringLiteral("Archivo ZQV")));
+
+  forma.cmdComando[1]->click();
+  EXPECT_FALSE(forma.cmdComando[1]->Enabled());
+  EXPECT_EQ(forma.txtDato[0]->Text(), QStringLiteral("Fábrica O'Brien"));
+  EXPECT_EQ(forma.txtDato[1]->Text(), QStringLiteral("RUPA-9"));
+  EXPECT_EQ(forma.txtDato[1]->Tag(), QStringLiteral("NRA0000000001"));
+  EXPECT_EQ(forma.txtDato[2]->Text(), QStringLiteral("2012"));
+  EXPECT_EQ(core::G().gnAnioReporte, 2012);
+  EXPECT_TRUE(forma.txtReporte->Text().contains(QStringLiteral("Finalizada la recuperación de datos.")))
+      << forma.txtReporte->Text().toStdString();
+  EXPECT_EQ(Cuenta("CTTRACED"), 1);
+  EXPECT_EQ(Cuenta("ESTABLE"), 1);
+  EXPECT_FALSE(QDir(carpeta.Ruta(QStringLiteral("Temporal"))).exists());
+}
+
+TEST_F(frmRecuperaRespaldoTest, UnArchivoHostilNoCambiaNada) {
+  QStringList lineas = sys::Decodifica_1252([] {
+                         QFile f(Golden());
+                         f.open(QIODevice::ReadOnly);
+                         return f.readAll();
+                       }())
+                           .split(QStringLiteral("\r\n"));
+  lineas.insert(20, QStringLiteral("Insert Into ESTABLE(esta_nra) Values('x'); DROP TABLE CATUNID;"));
+  const QString ruta = carpeta.Ruta(QStringLiteral("hostil.zqv"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(sys::Codifica_1252(lineas.join(QStringLiteral("\r\n"))));
+  f.close();
+
+  Elige(ruta);
+  forma.cmdComando[1]->click();
+  EXPECT_TRUE(ui.TextosDeMensajes().join(u'\n').contains(QStringLiteral("la línea 21")))
+      << ui.TextosDeMensajes().join(u'\n').toStdString();
+  EXPECT_TRUE(forma.lblError->isVisible());
+  EXPECT_EQ(Cuenta("ESTABLE"), 0);
+  EXPECT_GT(Cuenta("CATUNID"), 0);
+}
+
+TEST_F(frmRecuperaRespaldoTest, EleccionesQueNoSiguen) {
+  Elige(QString());
+  EXPECT_TRUE(forma.txtReporte->Text().contains(QStringLiteral("Ningún archivo seleccionado.")));
+  EXPECT_TRUE(forma.txtReporte->Text().contains(
+      QStringLiteral("No se continuará con la recuperación de información")));
+  EXPECT_FALSE(forma.cmdComando[1]->Enabled());
+
+  Elige(carpeta.Ruta_Base());
+  EXPECT_TRUE(forma.txtReporte->Text().contains(QStringLiteral("Extensión de archivo no valida")));
+  EXPECT_FALSE(forma.cmdComando[1]->Enabled());
+}
+
+TEST_F(frmRecuperaRespaldoTest, ElAnioSoloTomaCifrasDesde2000) {
+  forma.txtDato[2]->SetText(QStringLiteral("1999"));
+  EXPECT_EQ(forma.txtDato[2]->Text(), QString());
+  forma.txtDato[2]->SetText(QStringLiteral("2012"));
+  EXPECT_EQ(forma.txtDato[2]->Text(), QStringLiteral("2012"));
+}
+
+}  // namespace
+}  // namespace zqv::backup
+
+namespace zqv::backup {
+namespace {
+
+TEST_F(frmRecuperaRespaldoTest, CopiaUnaBaseAnteriorConClaveYAnioNuevos) {
+  // An earlier database with one report, placed in the working folder as an unpacked archive.
+  const QString viejo = carpeta.Ruta(QStringLiteral("Temporal/Viejo.accdb"));
+  ASSERT_TRUE(QDir().mkpath(carpeta.Ruta(QStringLiteral("Temporal"))));
+  ASSERT_TRUE(QFile::copy(carpeta.Ruta_Base(), viejo));
+  {
+    db::Database origen = db::Workspace::Default().OpenDatabase(viejo);
+    origen.Execute(
+        QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc) VALUES ('NRA0000000007', "
+                       "'2010', 'Taller Viejo')"),
+        db::dbFailOnError);
+    origen.Execute(
+        QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES ('vie1232010', "
+                       "'NRA0000000007', '2010')"),
+        db::dbFailOnError);
+    origen.Execute(
+        QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo) VALUES ('vie1232010', "
+                       "'A', 'LA')"),
+        db::dbFailOnError);
+    origen.Close();
+  }
+  ASSERT_TRUE(forma.Existe_Base_Temporal());
+
+  forma.Verifica_Base_Origen(frmRecuperaRespaldo::Ruta_Base_Temporal());
+  EXPECT_TRUE(forma.Base_Origen_Abierta());
+  EXPECT_TRUE(forma.cmdComando[1]->Enabled());
+  EXPECT_EQ(forma.txtDato[0]->Text(), QStringLiteral("Taller Viejo"));
+  EXPECT_EQ(forma.txtDato[1]->Text(), QStringLiteral("NRA0000000007"));
+  EXPECT_FALSE(forma.Busca_Establecimiento_Existente(QStringLiteral("NRA0000000007"),
+                                                     QStringLiteral("vie1232010"), QStringLiteral("2010")));
+
+  core::G().gnAnioReporte = 2012;
+  forma.Cambia_Anio_Reporte();
+  const QString nueva = forma.Clave_Sis_Nueva();
+  EXPECT_TRUE(nueva.endsWith(QStringLiteral("2012"))) << nueva.toStdString();
+  db::Recordset rs = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT ctcd_anio FROM CTTRACED WHERE ctcd_clve_sis = ?"), {nueva}, db::dbOpenSnapshot);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs.Fields(0).Value().toString(), QStringLiteral("2012"));
+  EXPECT_EQ(Cuenta("MATPRI"), 1);
+}
+
+TEST_F(frmRecuperaRespaldoTest, UnaBaseVaciaOAusenteNoSeCopia) {
+  forma.Verifica_Base_Origen(carpeta.Ruta(QStringLiteral("Temporal/No.accdb")));
+  EXPECT_FALSE(forma.Base_Origen_Abierta());
+  const QString vacia = carpeta.Ruta(QStringLiteral("Vacia.accdb"));
+  ASSERT_TRUE(QFile::copy(carpeta.Ruta_Base(), vacia));
+  forma.Verifica_Base_Origen(vacia);
+  EXPECT_FALSE(forma.Base_Origen_Abierta());
+  EXPECT_TRUE(forma.txtReporte->Text().contains(QStringLiteral("Base de datos vacia")));
+  EXPECT_FALSE(forma.cmdComando[1]->Enabled());
+}
+
+}  // namespace
+}  // namespace zqv::backup
+
+namespace zqv::backup {
+namespace {
+
+TEST_F(frmRecuperaRespaldoTest, EncabezadoConNraProvisionalYSinRupa) {
+  const QString ruta = carpeta.Ruta(QStringLiteral("provisional.zqv"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(
+      sys::Codifica_1252(QStringLiteral("#NRA: xxxxx00000001\r\n#RUPA: \r\n#Clave del sistema: abc1232012\r\n"
+                                        "#Año de reporte: 1999\r\n#nra: otro\r\n'----\r\n")));
+  f.close();
+  forma.Lee_Encabezado_Respaldo(ruta);
+  EXPECT_EQ(forma.txtDato[1]->Text(), QString());
+  EXPECT_EQ(forma.txtDato[1]->Tag(), QStringLiteral("xxxxx00000001"));
+  EXPECT_EQ(forma.txtDato[2]->Text(), QString());
+  EXPECT_EQ(core::G().gnAnioReporte, 1999);
+  EXPECT_EQ(forma.Encabezado().marcaVersion, 1);
+}
+
+}  // namespace
+}  // namespace zqv::backup
