@@ -8,6 +8,7 @@
 #include "platform/ui/Idioma.h"
 #include "platform/ui/LetraPredeterminada.h"
 #include "registration/FormasRegistro.h"
+#include "sections/sec1/tablas/FormasTablasSeccion1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   zqv::catalogo::Registra_Formas_Menu();
   zqv::backup::Registra_Formas_Respaldo();
   zqv::registro::Registra_Formas_Registro();
+  zqv::sec1::Registra_Formas_Tablas_Seccion1();
   zqv::core::Main();
   if (zqv::ui::Forms::Count() == 0) return 0;
   return app.exec();
