@@ -20,7 +20,8 @@ struct Recurso {
 };
 
 constexpr Recurso kRecursos[] = {
-    {119, "Marca_Modificado.png", ""},     {250, "Boton_Cancelar.png", "Cancelar"},
+    {119, "Marca_Modificado.png", ""},     {120, "Marca_Guardado.png", ""},
+    {250, "Boton_Cancelar.png", "Cancelar"},
     {251, "Boton_Cerrar.png", "Cerrar"},   {252, "Boton_Eliminar.png", "Eliminar"},
     {253, "Boton_Guardar.png", "Guardar"}, {254, "Boton_Modificar.png", "Modificar"},
     {255, "Boton_Nuevo.png", "Nuevo"},     {256, "Boton_Inserta.png", ""},
@@ -84,6 +85,20 @@ QPixmap Simbolo_Lista(bool hacia) {
 }
 
 // A pencil laid over a form: the mark of a modified row.
+// A stored row: a small database drum.
+QPixmap Marca_Guardado() {
+  QPixmap imagen(16, 15);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QColor(40, 80, 140));
+  p.setBrush(QColor(170, 200, 235));
+  p.drawRect(QRectF(3.5, 3.5, 9, 8));
+  p.drawEllipse(QRectF(3.5, 1.5, 9, 4));
+  p.drawArc(QRectF(3.5, 9.5, 9, 4), 180 * 16, 180 * 16);
+  return imagen;
+}
+
 QPixmap Marca_Modificado() {
   QPixmap imagen(16, 15);
   imagen.fill(Qt::transparent);
@@ -115,6 +130,8 @@ QPixmap Dibuja_Bitmap_Recurso(int numero) {
   switch (numero) {
     case 119:
       return Marca_Modificado();
+    case 120:
+      return Marca_Guardado();
     case 256:
       return Simbolo_Lista(true);
     case 257:

@@ -1,6 +1,6 @@
 #pragma once
 // The program's own pictures, by the resource numbers the forms use: the modified-row mark
-// (119), the standard button faces (250 to 255), the insert and remove symbols (256, 257), and
+// (119), the stored-row mark (120), the standard button faces (250 to 255), the insert and remove symbols (256, 257), and
 // the form icons. A picture of the same name in \Complementos (Marca_Modificado.png,
 // Boton_Guardar.png...) takes the place of the built-in artwork, so an edition can restyle them.
 #include <QIcon>
