@@ -1,5 +1,6 @@
 #include "sections/sec1/tablas/frmSec1_2.h"
 
+#include <QApplication>
 #include <QSet>
 
 #include "core/ActualizacionesEsquema.h"
@@ -86,7 +87,7 @@ frmSec1_2::frmSec1_2() : Forma(QStringLiteral("frmSec1_2"), true) {
   for (int i = 0; i < 5; ++i) {
     cmd[i] = new ui::CommandButton(this, QString::fromLatin1(botones[i]));
     cmd[i]->setToolTip(QString::fromUtf8(tips[i]));
-    cmd[i]->Move(120 + i * 600, 6060, 540, 480);
+    cmd[i]->Move(120 + i * 1380, 6060, 1300, 480);
   }
   cmdAgregar = cmd[0];
   cmdGuardar = cmd[1];
@@ -294,7 +295,11 @@ void frmSec1_2::Limpia_Editores() {
 }
 
 void frmSec1_2::Dibujo_De_Modificado() {
+  // The marker goes into column 0, which the cell-entry rule would otherwise leave at once.
+  const bool dibujando = bDibujando_;
+  bDibujando_ = false;
   core::Marca_Renglon_Modificado(*mshGrid, mshGrid->Row(), mshGrid->Col());
+  bDibujando_ = dibujando;
   Habilita_Opciones(false);
 }
 
@@ -471,6 +476,8 @@ void frmSec1_2::Combo1_KeyPress(int& KeyAscii) {
 }
 
 void frmSec1_2::Combo1_LostFocus() {
+  // Its own drop-down list takes the focus while open; the box stays.
+  if (QApplication::activePopupWidget()) return;
   if (Combo1->isVisible()) {
     Combo1->SetVisible(false);
     Combo1->SetListIndex(-1);

@@ -1,5 +1,7 @@
 #include "sections/sec1/tablas/frmSec1_3.h"
 
+#include <QApplication>
+
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
@@ -72,7 +74,7 @@ frmSec1_3::frmSec1_3() : Forma(QStringLiteral("frmSec1_3"), true) {
   for (int i = 0; i < 5; ++i) {
     cmd[i] = new ui::CommandButton(this, QString::fromLatin1(botones[i]));
     cmd[i]->setToolTip(QString::fromUtf8(tips[i]));
-    cmd[i]->Move(120 + i * 600, 6080, 540, 480);
+    cmd[i]->Move(120 + i * 1380, 6080, 1300, 480);
   }
   cmdAgregar = cmd[0];
   cmdGuardar = cmd[1];
@@ -479,6 +481,8 @@ void frmSec1_3::Combo1_KeyPress(int& KeyAscii) {
 }
 
 void frmSec1_3::Combo1_LostFocus() {
+  // Its own drop-down list takes the focus while open; the box stays.
+  if (QApplication::activePopupWidget()) return;
   if (Combo1->isVisible()) {
     mshGrid->SetTextMatrix(filaEditor_, colEditor_, Codigo_De_Elemento(Combo1->Text()));
     Dibujo_De_Modificado();
