@@ -20,12 +20,11 @@ struct Recurso {
 };
 
 constexpr Recurso kRecursos[] = {
-    {119, "Marca_Modificado.png", ""},     {120, "Marca_Guardado.png", ""},
-    {250, "Boton_Cancelar.png", "Cancelar"},
+    {119, "Marca_Modificado.png", ""},     {250, "Boton_Cancelar.png", "Cancelar"},
     {251, "Boton_Cerrar.png", "Cerrar"},   {252, "Boton_Eliminar.png", "Eliminar"},
     {253, "Boton_Guardar.png", "Guardar"}, {254, "Boton_Modificar.png", "Modificar"},
     {255, "Boton_Nuevo.png", "Nuevo"},     {256, "Boton_Inserta.png", ""},
-    {257, "Boton_EliminaSub.png", ""},
+    {257, "Boton_EliminaSub.png", ""},     {120, "Marca_Guardado.png", ""},
 };
 
 const Recurso* Busca(int numero) {
@@ -84,7 +83,6 @@ QPixmap Simbolo_Lista(bool hacia) {
   return imagen;
 }
 
-// A pencil laid over a form: the mark of a modified row.
 // A stored row: a small database drum.
 QPixmap Marca_Guardado() {
   QPixmap imagen(16, 15);
@@ -99,6 +97,7 @@ QPixmap Marca_Guardado() {
   return imagen;
 }
 
+// A pencil laid over a form: the mark of a modified row.
 QPixmap Marca_Modificado() {
   QPixmap imagen(16, 15);
   imagen.fill(Qt::transparent);

@@ -18,7 +18,8 @@ const QString kCriterioCorrecto = QStringLiteral("Criterio correcto");
 
 // The declared size of a text column; 255 when the engine gives none.
 int Tamano_Campo(db::Database& base, const QString& tabla, const QString& campo) {
-  auto rs = base.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(campo, tabla), db::dbOpenSnapshot);
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(campo, tabla),
+                               db::dbOpenSnapshot);
   const int tamano = rs.Fields(0).Size();
   rs.Close();
   return tamano > 0 ? tamano : 255;
@@ -27,7 +28,8 @@ int Tamano_Campo(db::Database& base, const QString& tabla, const QString& campo)
 // Unit abbreviation -> unit key; the first catalogue row wins, compared without regard to case.
 QHash<QString, QString> Claves_Unidades(db::Database& base) {
   QHash<QString, QString> claves;
-  auto rs = base.OpenRecordset(QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"), db::dbOpenSnapshot);
+  auto rs =
+      base.OpenRecordset(QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"), db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString abre = core::Texto_Campo(rs.Fields(0).Value()).toUpper();
     if (!claves.contains(abre)) claves.insert(abre, core::Texto_Campo(rs.Fields(1).Value()));
@@ -97,20 +99,22 @@ void Guarda_Insumos_Base(const QString& tipo, const std::vector<RenglonInsumo>& 
   }
 
   db::Transaccion transaccion(base);
-  base.Execute(QStringLiteral("DELETE FROM FORALMIN WHERE fain_clve_sis = ? AND fain_clve_tipo = ?"), {clave, tipo},
-               db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM FORALMIN WHERE fain_clve_sis = ? AND fain_clve_tipo = ?"),
+               {clave, tipo}, db::dbFailOnError);
   base.Execute(QStringLiteral("DELETE FROM PCONSUM WHERE pcon_clve_sis = ? AND pcon_tipo = ?"), {clave, tipo},
                db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM MATPRI WHERE mapri_tipo = ? AND mapri_clve_sis = ?"), {tipo, clave},
-               db::dbFailOnError);
-  auto insumo = base.Prepare(QStringLiteral(
-      "INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, mapri_nqui, mapri_cas, mapri_fis, "
-      "mapri_cant, mapri_unid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  base.Execute(QStringLiteral("DELETE FROM MATPRI WHERE mapri_tipo = ? AND mapri_clve_sis = ?"),
+               {tipo, clave}, db::dbFailOnError);
+  auto insumo =
+      base.Prepare(QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, "
+                                  "mapri_nqui, mapri_cas, mapri_fis, "
+                                  "mapri_cant, mapri_unid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   auto punto = base.Prepare(QStringLiteral(
       "INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?, ?, ?, ?)"));
-  auto forma = base.Prepare(QStringLiteral(
-      "INSERT INTO FORALMIN (fain_clve_sis, fain_clve_mapri, fain_clve_tipo, fain_clve, fain_falm, fain_otra, "
-      "fain_ccap, fain_ucap) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+  auto forma =
+      base.Prepare(QStringLiteral("INSERT INTO FORALMIN (fain_clve_sis, fain_clve_mapri, fain_clve_tipo, "
+                                  "fain_clve, fain_falm, fain_otra, "
+                                  "fain_ccap, fain_ucap) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
   int numero = 0;
   for (const RenglonInsumo& r : renglones) {
     const QString mapri = QString::number(++numero);
@@ -142,11 +146,12 @@ void Guarda_Productos_Base(const std::vector<RenglonProducto>& renglones) {
   db::Transaccion transaccion(base);
   base.Execute(QStringLiteral("DELETE FROM PRODUCTO WHERE prod_clve_sis = ?"), {clave}, db::dbFailOnError);
   base.Execute(QStringLiteral("DELETE FROM ALMAPROD WHERE almp_clve_sis = ?"), {clave}, db::dbFailOnError);
-  auto producto = base.Prepare(QStringLiteral(
-      "INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_nqui, prod_esfi, prod_capp, prod_cant, "
-      "prod_unid) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-  auto forma = base.Prepare(
-      QStringLiteral("INSERT INTO ALMAPROD (almp_clve_sis, almp_clve_prod, almp_clve, almp_otro) VALUES (?, ?, ?, ?)"));
+  auto producto =
+      base.Prepare(QStringLiteral("INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_nqui, "
+                                  "prod_esfi, prod_capp, prod_cant, "
+                                  "prod_unid) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+  auto forma = base.Prepare(QStringLiteral(
+      "INSERT INTO ALMAPROD (almp_clve_sis, almp_clve_prod, almp_clve, almp_otro) VALUES (?, ?, ?, ?)"));
   for (const RenglonProducto& r : renglones) {
     producto.Execute({clave, r.numero, r.nomb, r.nqui, r.esfi, core::Val(r.capp), core::Val(r.cant),
                       unidades.value(r.unid.trimmed().toUpper())});
@@ -178,16 +183,16 @@ bool Es_Insumo_Agua(const QString& ncom, const QString& nqui) {
            t.contains(QLatin1String("h2o"), Qt::CaseInsensitive);
   };
   const QString quimico = nqui.toLower();
-  return contiene(ncom) || (quimico != QLatin1String("nd") && quimico != QLatin1String("na") && contiene(nqui));
+  return contiene(ncom) ||
+         (quimico != QLatin1String("nd") && quimico != QLatin1String("na") && contiene(nqui));
 }
 
 bool Actividad_Permite_Combustibles(const QString& actividad) {
-  static const QStringList kLista = {QStringLiteral("67"), QStringLiteral("10"), QStringLiteral("5G"),
-                                     QStringLiteral("LQ"), QStringLiteral("MH"), QStringLiteral("MI"),
-                                     QStringLiteral("M9"), QStringLiteral("N4"), QStringLiteral("N8"),
-                                     QStringLiteral("9G"), QStringLiteral("9Q"), QStringLiteral("55"),
-                                     QStringLiteral("56"), QStringLiteral("57"), QStringLiteral("N2"),
-                                     QStringLiteral("N3")};
+  static const QStringList kLista = {
+      QStringLiteral("67"), QStringLiteral("10"), QStringLiteral("5G"), QStringLiteral("LQ"),
+      QStringLiteral("MH"), QStringLiteral("MI"), QStringLiteral("M9"), QStringLiteral("N4"),
+      QStringLiteral("N8"), QStringLiteral("9G"), QStringLiteral("9Q"), QStringLiteral("55"),
+      QStringLiteral("56"), QStringLiteral("57"), QStringLiteral("N2"), QStringLiteral("N3")};
   return kLista.contains(actividad);
 }
 
@@ -207,15 +212,15 @@ bool Actividad_Exceptuada_Productos(const QString& actividad) {
 }
 
 QString Jurisdiccion_Actividad(const QString& actividad) {
-  auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT ctca_juris FROM CATCLAMB WHERE ctca_clve = ?"),
-                                            {actividad}, db::dbOpenSnapshot);
+  auto rs = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT ctca_juris FROM CATCLAMB WHERE ctca_clve = ?"), {actividad}, db::dbOpenSnapshot);
   const QString juris = rs.Eof() ? QString() : core::Texto_Campo(rs.Fields(0).Value()).trimmed();
   rs.Close();
   return juris;
 }
 
-void Registra_Criterio(short n, bool paso, const QString& titulo, const std::function<QString(QString)>& completa,
-                       bool soloConBandera) {
+void Registra_Criterio(short n, bool paso, const QString& titulo,
+                       const std::function<QString(QString)>& completa, bool soloConBandera) {
   const QString sonda = core::Registra_Resultado_Criterio(n, QString());
   if (sonda.isEmpty()) return;
   if (paso) {

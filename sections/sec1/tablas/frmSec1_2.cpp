@@ -20,8 +20,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/FlexGrid.h"
 #include "platform/ui/ErrorEnSistema.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
@@ -60,9 +60,10 @@ frmSec1_2::frmSec1_2() : Forma(QStringLiteral("frmSec1_2"), true) {
   negrita.setBold(true);
   negrita.setPointSize(negrita.pointSize() + 2);
   Label1->setFont(negrita);
-  Label2 = new ui::Label(this, QStringLiteral("Label2"),
-                         QStringLiteral("Incluyen todos los involucrados en el proceso y servicios auxiliares. No se "
-                                        "considera en esta tabla el consumo anual de combustibles para uso energético."));
+  Label2 = new ui::Label(
+      this, QStringLiteral("Label2"),
+      QStringLiteral("Incluyen todos los involucrados en el proceso y servicios auxiliares. No se "
+                     "considera en esta tabla el consumo anual de combustibles para uso energético."));
   Label2->setWordWrap(true);
   Label2->Move(120, 400, 12400, 480);
   OptTipoProceso[0] = new ui::OptionButton(this, QStringLiteral("OptTipoProceso"), QStringLiteral("Proceso"));
@@ -129,10 +130,12 @@ void frmSec1_2::Form_Load() {
   auto& g = core::G();
   if (g.gsReporte[0].isEmpty()) return;
   {
-    auto rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT mapri_nqui FROM MATPRI WHERE 1 = 0"), db::dbOpenSnapshot);
+    auto rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT mapri_nqui FROM MATPRI WHERE 1 = 0"),
+                                      db::dbOpenSnapshot);
     const int tamano = rs.Fields(0).Size();
     rs.Close();
-    if (tamano > 0 && tamano < 100) core::Cambia_Longitud_Campo(QStringLiteral("MATPRI"), QStringLiteral("mapri_nqui"), 100);
+    if (tamano > 0 && tamano < 100)
+      core::Cambia_Longitud_Campo(QStringLiteral("MATPRI"), QStringLiteral("mapri_nqui"), 100);
   }
   core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
   Oculta_Editores();
@@ -201,6 +204,8 @@ void frmSec1_2::Llena_Insumos() {
   if (rs.Eof()) {
     rs.Close();
     Configura_Grid();
+    // Nothing on screen is unsaved any more: the other type may be chosen.
+    Habilita_Opciones(true);
     return;
   }
   Oculta_Editores();
@@ -211,9 +216,10 @@ void frmSec1_2::Llena_Insumos() {
     const QString mapri = core::Texto_Campo(rs[QStringLiteral("mapri_clve")]);
     QStringList puntos;
     auto rp = g.gdbBase.OpenRecordset(
-        QStringLiteral("SELECT d.depro_subn FROM PCONSUM p JOIN DESCPRO d ON d.depro_clve_sis = p.pcon_clve_sis "
-                       "AND d.depro_ptem = COALESCE(p.pcon_ptem, 0) WHERE p.pcon_clve_sis = ? AND p.pcon_tipo = ? "
-                       "AND p.pcon_clve_mapri = ? ORDER BY p.rowid"),
+        QStringLiteral(
+            "SELECT d.depro_subn FROM PCONSUM p JOIN DESCPRO d ON d.depro_clve_sis = p.pcon_clve_sis "
+            "AND d.depro_ptem = COALESCE(p.pcon_ptem, 0) WHERE p.pcon_clve_sis = ? AND p.pcon_tipo = ? "
+            "AND p.pcon_clve_mapri = ? ORDER BY p.rowid"),
         {clave, tipo, mapri}, db::dbOpenSnapshot);
     for (; !rp.Eof(); rp.MoveNext()) {
       const QString subn = core::Texto_Campo(rp.Fields(0).Value());
@@ -222,8 +228,9 @@ void frmSec1_2::Llena_Insumos() {
     rp.Close();
     QStringList formas;
     auto rf = g.gdbBase.OpenRecordset(
-        QStringLiteral("SELECT fain_falm, fain_otra FROM FORALMIN WHERE fain_clve_sis = ? AND fain_clve_tipo = ? AND "
-                       "fain_clve_mapri = ? ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT fain_falm, fain_otra FROM FORALMIN WHERE fain_clve_sis = ? AND fain_clve_tipo = ? AND "
+            "fain_clve_mapri = ? ORDER BY rowid"),
         {clave, tipo, mapri}, db::dbOpenSnapshot);
     for (; !rf.Eof(); rf.MoveNext()) {
       QString item = core::Texto_Campo(rf.Fields(0).Value());
@@ -234,10 +241,10 @@ void frmSec1_2::Llena_Insumos() {
       if (!item.isEmpty()) formas << item;
     }
     rf.Close();
-    const QString unidad =
-        core::Busca_Valor(g.gdbBase, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
-                          QStringLiteral("ctun_clve"), core::Texto_Campo(rs[QStringLiteral("mapri_unid")]),
-                          QStringLiteral("ctun_abre"), {core::Texto_Campo(rs[QStringLiteral("mapri_unid")])});
+    const QString unidad = core::Busca_Valor(
+        g.gdbBase, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
+        QStringLiteral("ctun_clve"), core::Texto_Campo(rs[QStringLiteral("mapri_unid")]),
+        QStringLiteral("ctun_abre"), {core::Texto_Campo(rs[QStringLiteral("mapri_unid")])});
     const QStringList celdas = {QString(),
                                 core::Texto_Campo(rs[QStringLiteral("mapri_ncom")]),
                                 core::Texto_Campo(rs[QStringLiteral("mapri_nqui")]),
@@ -328,7 +335,8 @@ bool frmSec1_2::Verifica_Renglon_Repetido() {
   const int filas = mshGrid->Rows();
   auto iguales = [&](int i, int j) {
     for (int c = 1; c <= 4; ++c)
-      if (mshGrid->TextMatrix(i, c).compare(mshGrid->TextMatrix(j, c), Qt::CaseInsensitive) != 0) return false;
+      if (mshGrid->TextMatrix(i, c).compare(mshGrid->TextMatrix(j, c), Qt::CaseInsensitive) != 0)
+        return false;
     return true;
   };
   for (int i = 1; i < filas; ++i)
@@ -502,7 +510,8 @@ bool frmSec1_2::Revisa_NoCas() {
   for (int f = 1; f < mshGrid->Rows(); ++f) {
     if (mshGrid->TextMatrix(f, 1).isEmpty()) continue;
     const QString quimico = mshGrid->TextMatrix(f, 2);
-    if (!quimico.isEmpty() && quimico.toLower() != QLatin1String("na") && mshGrid->TextMatrix(f, 3).isEmpty()) {
+    if (!quimico.isEmpty() && quimico.toLower() != QLatin1String("na") &&
+        mshGrid->TextMatrix(f, 3).isEmpty()) {
       falla = true;
       Colorea_Celda(*mshGrid, f, 3, kColorIncompleto, true);
     }
@@ -542,9 +551,10 @@ bool frmSec1_2::Guarda_Insumos() {
     Guarda_Insumos_Base(Tipo_Insumo(), renglones);
   } catch (const std::exception& e) {
     // The rows on screen stay as typed so that nothing is lost; the stored ones never changed.
-    ui::MsgBox(QStringLiteral("No se pudieron guardar los insumos; los datos guardados no se modificaron.\r\n") +
-                   ui::Descripcion_Error_Sistema(e),
-               ui::vbExclamation, QStringLiteral("Error al guardar"));
+    ui::MsgBox(
+        QStringLiteral("No se pudieron guardar los insumos; los datos guardados no se modificaron.\r\n") +
+            ui::Descripcion_Error_Sistema(e),
+        ui::vbExclamation, QStringLiteral("Error al guardar"));
     return false;
   }
   return true;
@@ -561,14 +571,15 @@ void frmSec1_2::Evalua_Criterios() {
   // 30: every diagram process marked as taking inputs must be some input's consumption point.
   {
     QSet<int> cubiertos;
-    auto rp = base.OpenRecordset(QStringLiteral("SELECT pcon_ptem FROM PCONSUM WHERE pcon_clve_sis = ?"), {clave},
-                                 db::dbOpenSnapshot);
+    auto rp = base.OpenRecordset(QStringLiteral("SELECT pcon_ptem FROM PCONSUM WHERE pcon_clve_sis = ?"),
+                                 {clave}, db::dbOpenSnapshot);
     for (; !rp.Eof(); rp.MoveNext()) cubiertos.insert(rp.Fields(0).Value().toInt());
     rp.Close();
     QString listaTodos, listaCubiertos;
     short nTodos = 0, nCubiertos = 0;
     auto rd = base.OpenRecordset(
-        QStringLiteral("SELECT depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND depro_mapr = 'SI' ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND depro_mapr = 'SI' ORDER BY rowid"),
         {clave}, db::dbOpenSnapshot);
     for (; !rd.Eof(); rd.MoveNext()) {
       const int ptem = rd.Fields(0).Value().toInt();
@@ -581,14 +592,15 @@ void frmSec1_2::Evalua_Criterios() {
     }
     rd.Close();
     const QString faltantes = core::Lista_Procesos_Faltantes(listaCubiertos, listaTodos, nCubiertos, nTodos);
-    Registra_Criterio(30, faltantes.isEmpty(), QStringLiteral("Verificar relación entre Tablas"),
-                      [&](QString m) { return m.replace(QStringLiteral("x, y y z"), faltantes, Qt::CaseInsensitive); });
+    Registra_Criterio(
+        30, faltantes.isEmpty(), QStringLiteral("Verificar relación entre Tablas"),
+        [&](QString m) { return m.replace(QStringLiteral("x, y y z"), faltantes, Qt::CaseInsensitive); });
   }
 
   // 31 only concerns establishments of federal jurisdiction; elsewhere it keeps its result.
   if (Jurisdiccion_Actividad(g.gsActividad) == QLatin1String("F")) {
-    auto rs = base.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM PCONSUM WHERE pcon_clve_sis = ?"), {clave},
-                                 db::dbOpenSnapshot);
+    auto rs = base.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM PCONSUM WHERE pcon_clve_sis = ?"),
+                                 {clave}, db::dbOpenSnapshot);
     const int puntos = rs.Fields(0).Value().toInt();
     rs.Close();
     Registra_Criterio(31, puntos > 0, QStringLiteral("Verificar relación de tablas"));
@@ -600,8 +612,9 @@ void frmSec1_2::Evalua_Criterios() {
     for (; !rk.Eof(); rk.MoveNext()) palabras << core::Texto_Campo(rk.Fields(0).Value());
     rk.Close();
     bool combustible = false, agua = false;
-    auto rm = base.OpenRecordset(QStringLiteral("SELECT mapri_ncom, mapri_nqui FROM MATPRI WHERE mapri_clve_sis = ?"),
-                                 {clave}, db::dbOpenSnapshot);
+    auto rm = base.OpenRecordset(
+        QStringLiteral("SELECT mapri_ncom, mapri_nqui FROM MATPRI WHERE mapri_clve_sis = ?"), {clave},
+        db::dbOpenSnapshot);
     for (; !rm.Eof(); rm.MoveNext()) {
       const QString ncom = core::Texto_Campo(rm.Fields(0).Value());
       const QString nqui = core::Texto_Campo(rm.Fields(1).Value());
@@ -612,7 +625,8 @@ void frmSec1_2::Evalua_Criterios() {
     rm.Close();
     Registra_Criterio(35, !(combustible && !Actividad_Permite_Combustibles(g.gsActividad)),
                       QStringLiteral("Insumo incorrectos"));
-    Registra_Criterio(34, !(agua && !Actividad_Permite_Agua(g.gsActividad)), QStringLiteral("Insumo incorrectos"));
+    Registra_Criterio(34, !(agua && !Actividad_Permite_Agua(g.gsActividad)),
+                      QStringLiteral("Insumo incorrectos"));
   }
 
   bool sinEstado = false, sinAlmacen = false;

@@ -45,15 +45,17 @@ constexpr int kAnchos[kColumnas] = {285, 1425, 1155, 1155, 1425, 1245, 1245, 142
 frmSec1_3::frmSec1_3() : Forma(QStringLiteral("frmSec1_3"), true) {
   SetCaption(QStringLiteral("1.3 Productos y subproductos"));
   Move(0, 0, 10400, 6900);
-  lblTitulo1 = new ui::Label(this, QStringLiteral("lblTitulo1"), QStringLiteral("1.3 Productos y subproductos"));
+  lblTitulo1 =
+      new ui::Label(this, QStringLiteral("lblTitulo1"), QStringLiteral("1.3 Productos y subproductos"));
   lblTitulo1->Move(120, 60, 8000, 300);
   QFont negrita = lblTitulo1->font();
   negrita.setBold(true);
   negrita.setPointSize(negrita.pointSize() + 2);
   lblTitulo1->setFont(negrita);
-  Label2 = new ui::Label(this, QStringLiteral("Label2"),
-                         QStringLiteral("(No incluye subproductos y combustibles alternos que se produjeron y se "
-                                        "consumieron en la misma planta)"));
+  Label2 =
+      new ui::Label(this, QStringLiteral("Label2"),
+                    QStringLiteral("(No incluye subproductos y combustibles alternos que se produjeron y se "
+                                   "consumieron en la misma planta)"));
   Label2->setWordWrap(true);
   Label2->Move(120, 420, 10000, 480);
   mshGrid = new ui::FlexGrid(this);
@@ -99,7 +101,8 @@ frmSec1_3::frmSec1_3() : Forma(QStringLiteral("frmSec1_3"), true) {
   connect(mshGrid, &ui::FlexGrid::Scroll, this, &frmSec1_3::mshGrid_Scroll);
   for (ui::TextBox* caja : {Text1, Text2}) {
     connect(caja, &ui::TextBox::GotFocus, this, &frmSec1_3::Texto_GotFocus);
-    connect(caja, &ui::TextBox::KeyPress, this, [this, caja](int& KeyAscii) { Texto_KeyPress(*caja, KeyAscii); });
+    connect(caja, &ui::TextBox::KeyPress, this,
+            [this, caja](int& KeyAscii) { Texto_KeyPress(*caja, KeyAscii); });
     connect(caja, &ui::TextBox::LostFocus, this, [this, caja] { Texto_LostFocus(*caja); });
   }
   connect(Text2, &ui::TextBox::Change, this, &frmSec1_3::Text2_Change);
@@ -121,18 +124,22 @@ void frmSec1_3::Form_Load() {
   if (g.gsReporte[0].isEmpty()) return;
   const bool estatal = g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal;
   core::Muestra_Forma_Seccion(*this, estatal);
-  if (estatal && g.gnClaveEstado == 23) lblTitulo1->SetCaption(QStringLiteral("1.3 Productos, subproductos y servicios"));
+  if (estatal && g.gnClaveEstado == 23)
+    lblTitulo1->SetCaption(QStringLiteral("1.3 Productos, subproductos y servicios"));
   core::Configura_Botones_Forma(*this, 229);
   Oculta_Editores();
   // The electric-energy state is offered only to the activities that produce energy.
   core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
   core::Llena_Combo_Clave_Descripcion(
       *Combo1,
-      QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2','3','8','10','14','46','49')"), 0,
-      1);
+      QStringLiteral(
+          "SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2','3','8','10','14','46','49')"),
+      0, 1);
   const bool energia = g.gsActividad == QLatin1String("LS") || g.gsActividad == QLatin1String("AD");
   core::Llena_Combo_Clave_Descripcion(
-      *List1, energia ? QStringLiteral("CATEFS") : QStringLiteral("SELECT * FROM CATEFS WHERE ctef_clave NOT IN ('EE')"),
+      *List1,
+      energia ? QStringLiteral("CATEFS")
+              : QStringLiteral("SELECT * FROM CATEFS WHERE ctef_clave NOT IN ('EE')"),
       0, 1);
   Configura_Grid_Productos();
   bDibujando_ = true;
@@ -179,8 +186,9 @@ void frmSec1_3::Llena_Productos() {
   const QString clave = g.gsReporte[0];
   Oculta_Editores();
   Configura_Grid_Productos();
-  auto rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT * FROM PRODUCTO WHERE prod_clve_sis = ? ORDER BY rowid"),
-                                    {clave}, db::dbOpenSnapshot);
+  auto rs =
+      g.gdbBase.OpenRecordset(QStringLiteral("SELECT * FROM PRODUCTO WHERE prod_clve_sis = ? ORDER BY rowid"),
+                              {clave}, db::dbOpenSnapshot);
   if (rs.Eof()) {
     rs.Close();
     return;
@@ -192,13 +200,15 @@ void frmSec1_3::Llena_Productos() {
   for (; !rs.Eof(); rs.MoveNext()) {
     QStringList formas;
     auto ra = g.gdbBase.OpenRecordset(
-        QStringLiteral("SELECT almp_clve, almp_otro FROM ALMAPROD WHERE almp_clve_sis = ? AND almp_clve_prod = ? "
-                       "ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT almp_clve, almp_otro FROM ALMAPROD WHERE almp_clve_sis = ? AND almp_clve_prod = ? "
+            "ORDER BY rowid"),
         {clave, rs[QStringLiteral("prod_clve")]}, db::dbOpenSnapshot);
     for (; !ra.Eof(); ra.MoveNext()) {
       const QString codigo = core::Texto_Campo(ra.Fields(0).Value());
-      formas << (codigo == QLatin1String("OF") ? codigo + QLatin1Char(':') + core::Texto_Campo(ra.Fields(1).Value())
-                                                : codigo);
+      formas << (codigo == QLatin1String("OF")
+                     ? codigo + QLatin1Char(':') + core::Texto_Campo(ra.Fields(1).Value())
+                     : codigo);
     }
     ra.Close();
     const QStringList celdas = {QString(),
@@ -352,7 +362,8 @@ void frmSec1_3::mshGrid_LeaveCell() {
   if (capacidad.isEmpty() || produccion.isEmpty()) return;
   if (core::Val(produccion) > core::Val(capacidad))
     ui::MsgBox(
-        QStringLiteral("La cantidad de producción instalada no puede ser inferior a la cantidad de producción anual"),
+        QStringLiteral(
+            "La cantidad de producción instalada no puede ser inferior a la cantidad de producción anual"),
         ui::vbCritical, QStringLiteral("Problemas en los valores"));
 }
 
@@ -509,8 +520,9 @@ bool frmSec1_3::Verifica_Producto_Repetido() {
       if (i == j || mshGrid->TextMatrix(i, 1).toUpper() != mshGrid->TextMatrix(j, 1).toUpper()) continue;
       Colorea_Celda(*mshGrid, i, 1, kColorRepetido);
       Colorea_Celda(*mshGrid, j, 1, kColorRepetido, true);
-      ui::MsgBox(QStringLiteral("El producto ") + mshGrid->TextMatrix(i, 1) + QStringLiteral(" del renglón ") +
-                     QString::number(i) + QStringLiteral(" se reportó en el renglón ") + QString::number(j),
+      ui::MsgBox(QStringLiteral("El producto ") + mshGrid->TextMatrix(i, 1) +
+                     QStringLiteral(" del renglón ") + QString::number(i) +
+                     QStringLiteral(" se reportó en el renglón ") + QString::number(j),
                  ui::vbExclamation, QStringLiteral("Nombre existente."));
       return true;
     }
@@ -536,8 +548,8 @@ void frmSec1_3::cmdGuardar_Click() {
   const bool repetido = Verifica_Producto_Repetido();
   bDibujando_ = true;
   if (repetido) {
-    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"), ui::vbInformation,
-               QStringLiteral("Verifique información"));
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"),
+               ui::vbInformation, QStringLiteral("Verifique información"));
     return;
   }
   std::vector<RenglonProducto> renglones;
@@ -552,9 +564,10 @@ void frmSec1_3::cmdGuardar_Click() {
     Guarda_Productos_Base(renglones);
   } catch (const std::exception& e) {
     // The rows on screen stay as typed so that nothing is lost; the stored ones never changed.
-    ui::MsgBox(QStringLiteral("No se pudieron guardar los productos; los datos guardados no se modificaron.\r\n") +
-                   ui::Descripcion_Error_Sistema(e),
-               ui::vbExclamation, QStringLiteral("Error al guardar"));
+    ui::MsgBox(
+        QStringLiteral("No se pudieron guardar los productos; los datos guardados no se modificaron.\r\n") +
+            ui::Descripcion_Error_Sistema(e),
+        ui::vbExclamation, QStringLiteral("Error al guardar"));
     return;
   }
   Llena_Productos();
@@ -565,15 +578,16 @@ void frmSec1_3::Evalua_Criterios() {
   auto& g = core::G();
   auto& base = g.gdbBase;
   const QString clave = g.gsReporte[0];
-  auto rs = base.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM PRODUCTO WHERE prod_clve_sis = ?"), {clave},
-                               db::dbOpenSnapshot);
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM PRODUCTO WHERE prod_clve_sis = ?"),
+                               {clave}, db::dbOpenSnapshot);
   const int productos = rs.Fields(0).Value().toInt();
   rs.Close();
   const bool federal = Jurisdiccion_Actividad(g.gsActividad) == QLatin1String("F");
   const bool exceptuado = federal && Actividad_Exceptuada_Productos(g.gsActividad);
 
   // 32 speaks only of federal establishments; elsewhere it keeps its former result.
-  if (federal) Registra_Criterio(32, exceptuado || productos >= 1, QStringLiteral("Verificar relación entre Tablas"));
+  if (federal)
+    Registra_Criterio(32, exceptuado || productos >= 1, QStringLiteral("Verificar relación entre Tablas"));
 
   const int filas = mshGrid->Rows();
   if (exceptuado) {
@@ -605,8 +619,10 @@ void frmSec1_3::Evalua_Criterios() {
     const QString nombre = mshGrid->TextMatrix(f, 1);
     if (capacidad == 0) ++capacidadCero;
     if (produccion == 0) {
-      if (!nombre.isEmpty()) sinProduccion << nombre;
-      else sinProduccion << QString();
+      if (!nombre.isEmpty())
+        sinProduccion << nombre;
+      else
+        sinProduccion << QString();
     } else if (capacidad < produccion) {
       excedidos << nombre;
     }
@@ -620,8 +636,9 @@ void frmSec1_3::Evalua_Criterios() {
     return m.replace(QStringLiteral("\"nombre de productos\""), sinProduccion.join(QStringLiteral(", ")));
   });
   Registra_Criterio(48, nExcedidos == 0, QStringLiteral("Verificar producción anual"), [&](QString m) {
-    auto rt = base.OpenRecordset(QStringLiteral("SELECT ctcd_lau, ctcd_lf_esta FROM CTTRACED WHERE ctcd_clve_sis = ?"),
-                                 {clave}, db::dbOpenSnapshot);
+    auto rt = base.OpenRecordset(
+        QStringLiteral("SELECT ctcd_lau, ctcd_lf_esta FROM CTTRACED WHERE ctcd_clve_sis = ?"), {clave},
+        db::dbOpenSnapshot);
     const QString lau = rt.Eof() ? QString() : core::Texto_Campo(rt.Fields(0).Value());
     const QString lfEsta = rt.Eof() ? QString() : core::Texto_Campo(rt.Fields(1).Value());
     rt.Close();

@@ -49,7 +49,8 @@ TEST(InsumosEspeciales, CombustibleSoloPorNombreCompletoYAguaPorContenido) {
   EXPECT_TRUE(sec1::Es_Insumo_Agua(QStringLiteral("Aguarrás"), QString()));
   EXPECT_TRUE(sec1::Es_Insumo_Agua(QStringLiteral("X"), QStringLiteral("H2O destilada")));
   // "nd" and "na" name no chemical.
-  EXPECT_FALSE(sec1::Es_Insumo_Combustible(QStringLiteral("X"), QStringLiteral("NA"), {QStringLiteral("na")}));
+  EXPECT_FALSE(
+      sec1::Es_Insumo_Combustible(QStringLiteral("X"), QStringLiteral("NA"), {QStringLiteral("na")}));
 }
 
 }  // namespace

@@ -11,12 +11,6 @@
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
 
-// Texts in failure messages as text, not as bytes.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" / ")).toStdString() << ']'; }
-QT_END_NAMESPACE
-
 namespace zqv::pruebas {
 
 class Tablas : public BaseAbierta {
@@ -31,12 +25,14 @@ class Tablas : public BaseAbierta {
 
   // One criterion row of the open report, so that the save records that criterion.
   void Criterio(int n) {
-    Inserta(QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, ?, '0')"),
-            {Clave(), n});
+    Inserta(
+        QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, ?, '0')"),
+        {Clave(), n});
   }
   QString Resultado(int n) {
     auto rs = Base().OpenRecordset(
-        QStringLiteral("SELECT ctre_ok, ctre_msj FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?"),
+        QStringLiteral(
+            "SELECT ctre_ok, ctre_msj FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?"),
         {Clave(), n}, db::dbOpenSnapshot);
     const QString r = rs.Fields(0).Value().toString();
     rs.Close();

@@ -1,9 +1,8 @@
-#include "sections/sec1/tablas/frmSec1_2.h"
-
 #include <memory>
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec1/tablas/frmSec1_2.h"
 #include "tests/sections/sec1/tablas/TablasPrueba.h"
 
 namespace zqv::pruebas {
@@ -16,10 +15,11 @@ class Insumos : public Tablas {
   void SetUp() override {
     Tablas::SetUp();
     // Three processes that take inputs, shown as 3, 5 and 7.
-    Inserta(QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, "
-                           "depro_mapr) VALUES (?, 1, 10, '3', 'Mezcla', 'SI'), (?, 1, 11, '5', 'Secado', 'SI'), "
-                           "(?, 1, 12, '7', 'Corte', 'SI')"),
-            {Clave(), Clave(), Clave()});
+    Inserta(
+        QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, "
+                       "depro_mapr) VALUES (?, 1, 10, '3', 'Mezcla', 'SI'), (?, 1, 11, '5', 'Secado', 'SI'), "
+                       "(?, 1, 12, '7', 'Corte', 'SI')"),
+        {Clave(), Clave(), Clave()});
   }
   void TearDown() override {
     if (forma && forma->Cargada()) forma->Unload();
@@ -33,8 +33,9 @@ class Insumos : public Tablas {
   }
   void Guarda() { forma->cmdGuardar->click(); }
   void Insumo(const QString& tipo, const QString& numero, const QString& nombre) {
-    Inserta(QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, mapri_nqui, "
-                           "mapri_cas, mapri_fis, mapri_cant, mapri_unid) VALUES (?, ?, ?, ?, 'NA', '', 'S', 4, '2')"),
+    Inserta(QStringLiteral(
+                "INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, mapri_nqui, "
+                "mapri_cas, mapri_fis, mapri_cant, mapri_unid) VALUES (?, ?, ?, ?, 'NA', '', 'S', 4, '2')"),
             {Clave(), numero, tipo, nombre});
     Inserta(QStringLiteral("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) "
                            "VALUES (?, ?, ?, 11)"),
@@ -44,9 +45,10 @@ class Insumos : public Tablas {
             {Clave(), numero, tipo});
   }
   QStringList Tipo(const QString& tipo) {
-    return Filas(QStringLiteral("SELECT mapri_clve, mapri_ncom, mapri_nqui, mapri_cas, mapri_fis, mapri_cant, "
-                                "mapri_unid FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = ? ORDER BY rowid"),
-                 {Clave(), tipo});
+    return Filas(
+        QStringLiteral("SELECT mapri_clve, mapri_ncom, mapri_nqui, mapri_cas, mapri_fis, mapri_cant, "
+                       "mapri_unid FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = ? ORDER BY rowid"),
+        {Clave(), tipo});
   }
 
   std::unique_ptr<frmSec1_2> forma;
@@ -71,25 +73,25 @@ TEST_F(Insumos, SavingOneTypeRewritesItAloneNumberedFromOne) {
   const QStringList ss = Tipo(QStringLiteral("SS"));
   frmSec1_2& f = Abre();
   Llena(*f.mshGrid, {QStringLiteral("Resina|Estireno|100-42-5|3,5|LN|TAN,OF:Silo|12.5|kg"),
-                     QStringLiteral("Incompleto||||S|COS|1|"),
-                     QStringLiteral("Etiquetas|||7|S|CAJ|300|pza"),
+                     QStringLiteral("Incompleto||||S|COS|1|"), QStringLiteral("Etiquetas|||7|S|CAJ|300|pza"),
                      QStringLiteral("Cloro|Cloro|7782-50-5|3|GP|CIL[20 m3]|2|ton")});
   servicio.EsperaMensaje(QStringLiteral("renglones incompletos"), ui::vbYes);
   Guarda();
-  EXPECT_EQ(Tipo(QStringLiteral("PT")),
-            (QStringList{QStringLiteral("1|Resina|Estireno|100-42-5|LN|12.5|2"),
-                         QStringLiteral("2|Etiquetas|NA||S|300|10"), QStringLiteral("3|Cloro|Cloro|7782-50-5|GP|2|3")}));
+  EXPECT_EQ(Tipo(QStringLiteral("PT")), (QStringList{QStringLiteral("1|Resina|Estireno|100-42-5|LN|12.5|2"),
+                                                     QStringLiteral("2|Etiquetas|NA||S|300|10"),
+                                                     QStringLiteral("3|Cloro|Cloro|7782-50-5|GP|2|3")}));
   EXPECT_EQ(Tipo(QStringLiteral("SS")), ss);
   EXPECT_EQ(Filas(QStringLiteral("SELECT pcon_clve_mapri, pcon_ptem FROM PCONSUM WHERE pcon_clve_sis = ? AND "
                                  "pcon_tipo = 'PT' ORDER BY rowid"),
                   {Clave()}),
             (QStringList{QStringLiteral("1|10"), QStringLiteral("1|11"), QStringLiteral("2|12"),
                          QStringLiteral("3|10")}));
-  EXPECT_EQ(Filas(QStringLiteral("SELECT fain_clve_mapri, fain_clve, fain_falm, fain_otra, fain_ccap, fain_ucap "
-                                 "FROM FORALMIN WHERE fain_clve_sis = ? AND fain_clve_tipo = 'PT' ORDER BY rowid"),
-                  {Clave()}),
-            (QStringList{QStringLiteral("1|1|TAN|~|0|~"), QStringLiteral("1|2|OF|Silo|0|~"),
-                         QStringLiteral("2|1|CAJ|~|0|~"), QStringLiteral("3|1|CIL|~|20|m3")}));
+  EXPECT_EQ(
+      Filas(QStringLiteral("SELECT fain_clve_mapri, fain_clve, fain_falm, fain_otra, fain_ccap, fain_ucap "
+                           "FROM FORALMIN WHERE fain_clve_sis = ? AND fain_clve_tipo = 'PT' ORDER BY rowid"),
+            {Clave()}),
+      (QStringList{QStringLiteral("1|1|TAN|~|0|~"), QStringLiteral("1|2|OF|Silo|0|~"),
+                   QStringLiteral("2|1|CAJ|~|0|~"), QStringLiteral("3|1|CIL|~|20|m3")}));
   EXPECT_EQ(Filas(QStringLiteral("SELECT COUNT(*) FROM PCONSUM WHERE pcon_clve_sis = ? AND pcon_tipo = 'SS'"),
                   {Clave()}),
             QStringList{QStringLiteral("1")});
@@ -108,6 +110,21 @@ TEST_F(Insumos, AnsweringNoWritesNothing) {
   Guarda();
   EXPECT_EQ(Tipo(QStringLiteral("PT")).size(), 1);
   EXPECT_EQ(f.mshGrid->TextMatrix(1, 1), QStringLiteral("Nuevo"));
+}
+
+TEST_F(Insumos, SavingOnlyIncompleteRowsEmptiesTheTypeAndFreesTheOptions) {
+  Insumo(QStringLiteral("PT"), QStringLiteral("1"), QStringLiteral("Viejo"));
+  frmSec1_2& f = Abre();
+  f.mshGrid->SetRow(1);
+  f.mshGrid->SetCol(1);
+  f.Dibujo_De_Modificado();
+  EXPECT_FALSE(f.OptTipoProceso[1]->isEnabled());
+  f.mshGrid->SetTextMatrix(1, 8, QString());
+  servicio.EsperaMensaje(QStringLiteral("renglones incompletos"), ui::vbYes);
+  Guarda();
+  EXPECT_TRUE(Tipo(QStringLiteral("PT")).isEmpty());
+  EXPECT_EQ(Contenido(*f.mshGrid), QStringList{QStringLiteral("|||||||")});
+  EXPECT_TRUE(f.OptTipoProceso[1]->isEnabled());
 }
 
 struct CasoRepetido {
@@ -137,9 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Insumos, AFailingInsertKeepsTheStoredRowsAndTheGrid) {
   Insumo(QStringLiteral("PT"), QStringLiteral("1"), QStringLiteral("Viejo"));
   const QStringList antes = Tipo(QStringLiteral("PT"));
-  Base().Execute(QStringLiteral("CREATE TRIGGER falla_forma BEFORE INSERT ON FORALMIN WHEN NEW.fain_falm = 'ROTO' "
-                                "BEGIN SELECT RAISE(ABORT, 'forma rechazada'); END"),
-                 db::dbFailOnError);
+  Base().Execute(
+      QStringLiteral("CREATE TRIGGER falla_forma BEFORE INSERT ON FORALMIN WHEN NEW.fain_falm = 'ROTO' "
+                     "BEGIN SELECT RAISE(ABORT, 'forma rechazada'); END"),
+      db::dbFailOnError);
   frmSec1_2& f = Abre();
   const QStringList filas = {QStringLiteral("Bueno|||3|S|COS|1|kg"), QStringLiteral("Malo|||5|S|ROTO|1|kg")};
   Llena(*f.mshGrid, filas);
@@ -170,8 +188,10 @@ TEST_P(CriteriosInsumos, SeRegistranTrasGuardar) {
   if (*c.mensaje) servicio.EsperaMensaje(QString::fromUtf8(c.mensaje));
   Guarda();
   EXPECT_EQ(Resultado(c.criterio), QString::fromLatin1(c.resultado));
-  if (!*c.mensaje) EXPECT_EQ(Mensaje(c.criterio), QStringLiteral("Criterio correcto"));
-  else EXPECT_TRUE(Mensaje(c.criterio).contains(QString::fromUtf8(c.mensaje)));
+  if (!*c.mensaje)
+    EXPECT_EQ(Mensaje(c.criterio), QStringLiteral("Criterio correcto"));
+  else
+    EXPECT_TRUE(Mensaje(c.criterio).contains(QString::fromUtf8(c.mensaje)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

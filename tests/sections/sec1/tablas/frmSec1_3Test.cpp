@@ -1,9 +1,8 @@
-#include "sections/sec1/tablas/frmSec1_3.h"
-
 #include <memory>
 
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec1/tablas/frmSec1_3.h"
 #include "tests/sections/sec1/tablas/TablasPrueba.h"
 
 namespace zqv::pruebas {
@@ -25,14 +24,16 @@ class Productos : public Tablas {
   }
   void Guarda() { forma->cmdGuardar->click(); }
   QStringList Guardados() {
-    return Filas(QStringLiteral("SELECT prod_clve, prod_nomb, prod_nqui, prod_esfi, prod_capp, prod_cant, prod_unid "
-                                "FROM PRODUCTO WHERE prod_clve_sis = ? ORDER BY prod_clve"),
-                 {Clave()});
+    return Filas(
+        QStringLiteral("SELECT prod_clve, prod_nomb, prod_nqui, prod_esfi, prod_capp, prod_cant, prod_unid "
+                       "FROM PRODUCTO WHERE prod_clve_sis = ? ORDER BY prod_clve"),
+        {Clave()});
   }
   QStringList Almacenes() {
-    return Filas(QStringLiteral("SELECT almp_clve_prod, almp_clve, almp_otro FROM ALMAPROD WHERE almp_clve_sis = ? "
-                                "ORDER BY rowid"),
-                 {Clave()});
+    return Filas(
+        QStringLiteral("SELECT almp_clve_prod, almp_clve, almp_otro FROM ALMAPROD WHERE almp_clve_sis = ? "
+                       "ORDER BY rowid"),
+        {Clave()});
   }
 
   std::unique_ptr<frmSec1_3> forma;
@@ -41,8 +42,9 @@ class Productos : public Tablas {
 TEST_F(Productos, SkippedRowsLeaveGapsAndStorageItemsBecomeRows) {
   frmSec1_3& f = Abre();
   EXPECT_EQ(f.Caption(), QStringLiteral("1.3 Productos y subproductos"));
-  Llena(*f.mshGrid, {QStringLiteral("Azúcar|Sacarosa|S|COS,OF:Bolsa|100|80|ton"),
-                     QStringLiteral("Melaza|ND|LA||10|5|m3"), QStringLiteral("Energía|NA|EE|OF:na|50|40|kWh")});
+  Llena(*f.mshGrid,
+        {QStringLiteral("Azúcar|Sacarosa|S|COS,OF:Bolsa|100|80|ton"), QStringLiteral("Melaza|ND|LA||10|5|m3"),
+         QStringLiteral("Energía|NA|EE|OF:na|50|40|kWh")});
   servicio.EsperaMensaje(QStringLiteral("renglones incompletos"), ui::vbYes);
   Guarda();
   EXPECT_EQ(Guardados(), (QStringList{QStringLiteral("1|Azúcar|Sacarosa|S|100|80|3"),
@@ -63,12 +65,14 @@ TEST_F(Productos, RepeatedNamesDifferOnlyInCaseIncludingÑ) {
 }
 
 TEST_F(Productos, AFailingInsertKeepsTheStoredRows) {
-  Inserta(QStringLiteral("INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_nqui, prod_esfi, prod_capp, "
-                         "prod_cant, prod_unid) VALUES (?, 1, 'Viejo', 'NA', 'S', 5, 5, '3')"),
+  Inserta(QStringLiteral(
+              "INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_nqui, prod_esfi, prod_capp, "
+              "prod_cant, prod_unid) VALUES (?, 1, 'Viejo', 'NA', 'S', 5, 5, '3')"),
           {Clave()});
-  Base().Execute(QStringLiteral("CREATE TRIGGER falla_almacen BEFORE INSERT ON ALMAPROD WHEN NEW.almp_clve = 'ROTO' "
-                                "BEGIN SELECT RAISE(ABORT, 'forma rechazada'); END"),
-                 db::dbFailOnError);
+  Base().Execute(
+      QStringLiteral("CREATE TRIGGER falla_almacen BEFORE INSERT ON ALMAPROD WHEN NEW.almp_clve = 'ROTO' "
+                     "BEGIN SELECT RAISE(ABORT, 'forma rechazada'); END"),
+      db::dbFailOnError);
   frmSec1_3& f = Abre();
   EXPECT_EQ(Contenido(*f.mshGrid), QStringList{QStringLiteral("Viejo|NA|S||5|5|ton")});
   Llena(*f.mshGrid, {QStringLiteral("Nuevo|x|S|ROTO|1|1|ton")});
@@ -97,13 +101,14 @@ TEST_P(Criterio48, ProduccionMayorQueCapacidadNombraLaLicencia) {
   Inserta(QStringLiteral("UPDATE CTTRACED SET ctcd_lau = ?, ctcd_lf_esta = ? WHERE ctcd_clve_sis = ?"),
           {valor(c.lau), valor(c.lfEsta), Clave()});
   frmSec1_3& f = Abre();
-  Llena(*f.mshGrid, {QStringLiteral("Resina|x|S|COS|%1|%2|ton").arg(QString::fromLatin1(c.capacidad),
-                                                                      QString::fromLatin1(c.produccion)),
+  Llena(*f.mshGrid, {QStringLiteral("Resina|x|S|COS|%1|%2|ton")
+                         .arg(QString::fromLatin1(c.capacidad), QString::fromLatin1(c.produccion)),
                      QStringLiteral("Barniz|x|LN|TAN|10|10|ton")});
   if (*c.mensaje) servicio.EsperaMensaje(QString::fromUtf8(c.mensaje));
   Guarda();
   EXPECT_EQ(Resultado(48), QString::fromLatin1(c.resultado));
-  EXPECT_TRUE(Mensaje(48).contains(*c.mensaje ? QString::fromUtf8(c.mensaje) : QStringLiteral("Criterio correcto")));
+  EXPECT_TRUE(
+      Mensaje(48).contains(*c.mensaje ? QString::fromUtf8(c.mensaje) : QStringLiteral("Criterio correcto")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Productos, ExceptedFederalActivityPassesThirtyTwoAndSkipsTheRest) {
   for (int n : {32, 44, 45, 46, 47, 48}) Criterio(n);
   core::G().gsActividad = QStringLiteral("M1");
-  Inserta(QStringLiteral("INSERT OR REPLACE INTO CATCLAMB (ctca_clve, ctca_desc, ctca_juris) VALUES ('M1', 'x', 'F')"),
+  Inserta(QStringLiteral(
+              "INSERT OR REPLACE INTO CATCLAMB (ctca_clve, ctca_desc, ctca_juris) VALUES ('M1', 'x', 'F')"),
           {});
   frmSec1_3& f = Abre();
   Llena(*f.mshGrid, {QStringLiteral("Resina|x|S|COS|1|0|ton")});
