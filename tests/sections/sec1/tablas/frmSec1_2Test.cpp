@@ -65,6 +65,9 @@ TEST_F(Insumos, OpensWithTheStoredProcessInputsAndTheirPointsAndStorage) {
   EXPECT_EQ(f.Caption(), QStringLiteral("1.2 INSUMOS"));
   EXPECT_EQ(Contenido(*f.mshGrid), QStringList{QStringLiteral("Harina|NA||5|S|COS|4|kg")});
   EXPECT_TRUE(f.OptTipoProceso[1]->isEnabled());
+  f.OptTipoProceso[1]->click();
+  EXPECT_EQ(f.Tipo_Insumo(), QStringLiteral("SS"));
+  EXPECT_EQ(Contenido(*f.mshGrid), QStringList{QStringLiteral("Vapor|NA||5|S|COS|4|kg")});
 }
 
 TEST_F(Insumos, SavingOneTypeRewritesItAloneNumberedFromOne) {
