@@ -12,6 +12,7 @@
 #include "sections/sec1/frmSec1_1.h"
 #include "sections/sec1/energia/FormasEnergia.h"
 #include "sections/sec2/FormasSeccion2.h"
+#include "sections/sec1/tablas/FormasTablasSeccion1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   zqv::sec1::Registra_Formas_Seccion1();
   zqv::seccion1::Registra_Formas_Energia_Seccion1();
   zqv::sec2::Registra_Formas_Seccion2();
+  zqv::sec1::Registra_Formas_Tablas_Seccion1();
   zqv::core::Main();
   if (zqv::ui::Forms::Count() == 0) return 0;
   return app.exec();

@@ -1,0 +1,245 @@
+#include "sections/sec1/tablas/DatosTablas.h"
+
+#include <QHash>
+
+#include "core/Busquedas.h"
+#include "core/Criterios.h"
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ServicioUI.h"
+
+namespace zqv::sec1 {
+
+namespace {
+
+const QString kCriterioCorrecto = QStringLiteral("Criterio correcto");
+
+// The declared size of a text column; 255 when the engine gives none.
+int Tamano_Campo(db::Database& base, const QString& tabla, const QString& campo) {
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(campo, tabla),
+                               db::dbOpenSnapshot);
+  const int tamano = rs.Fields(0).Size();
+  rs.Close();
+  return tamano > 0 ? tamano : 255;
+}
+
+// Unit abbreviation -> unit key; the first catalogue row wins, compared without regard to case.
+QHash<QString, QString> Claves_Unidades(db::Database& base) {
+  QHash<QString, QString> claves;
+  auto rs =
+      base.OpenRecordset(QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"), db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString abre = core::Texto_Campo(rs.Fields(0).Value()).toUpper();
+    if (!claves.contains(abre)) claves.insert(abre, core::Texto_Campo(rs.Fields(1).Value()));
+  }
+  rs.Close();
+  return claves;
+}
+
+QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+
+}  // namespace
+
+QStringList Separa_Elementos(const QString& celda) {
+  QStringList elementos;
+  for (const QString& parte : celda.split(QLatin1Char(','))) {
+    const QString item = parte.trimmed();
+    if (!item.isEmpty()) elementos << item;
+  }
+  return elementos;
+}
+
+FormaAlmacenamiento Separa_Forma_Almacenamiento(const QString& item) {
+  FormaAlmacenamiento forma;
+  forma.codigo = item.trimmed();
+  const int corchete = forma.codigo.indexOf(QLatin1Char('['));
+  if (corchete >= 0) {
+    QString dentro = forma.codigo.mid(corchete + 1);
+    if (dentro.endsWith(QLatin1Char(']'))) dentro.chop(1);
+    dentro = dentro.trimmed();
+    const int blanco = dentro.indexOf(QLatin1Char(' '));
+    if (blanco >= 0) {
+      forma.capacidad = dentro.left(blanco).trimmed();
+      forma.unidad = dentro.mid(blanco + 1).trimmed();
+    } else {
+      forma.unidad = dentro;
+    }
+    forma.codigo = forma.codigo.left(corchete).trimmed();
+  }
+  const int dosPuntos = forma.codigo.indexOf(QLatin1Char(':'));
+  if (dosPuntos >= 0) {
+    forma.otra = forma.codigo.mid(dosPuntos + 1).trimmed();
+    forma.codigo = forma.codigo.left(dosPuntos).trimmed();
+    forma.capacidad.clear();
+    forma.unidad.clear();
+  }
+  return forma;
+}
+
+void Guarda_Insumos_Base(const QString& tipo, const std::vector<RenglonInsumo>& renglones) {
+  auto& base = core::G().gdbBase;
+  const QString clave = core::G().gsReporte[0];
+  const int largoNcom = Tamano_Campo(base, QStringLiteral("MATPRI"), QStringLiteral("mapri_ncom"));
+  const int largoNqui = Tamano_Campo(base, QStringLiteral("MATPRI"), QStringLiteral("mapri_nqui"));
+  const QHash<QString, QString> unidades = Claves_Unidades(base);
+  // Shown process number -> database number; the first process of the report's diagrams wins.
+  QHash<QString, int> procesos;
+  {
+    auto rs = base.OpenRecordset(
+        QStringLiteral("SELECT depro_subn, depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"),
+        {clave}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QString subn = core::Texto_Campo(rs.Fields(0).Value()).trimmed().toUpper();
+      if (!procesos.contains(subn) && !rs.Fields(1).Value().isNull())
+        procesos.insert(subn, rs.Fields(1).Value().toInt());
+    }
+    rs.Close();
+  }
+
+  db::Transaccion transaccion(base);
+  base.Execute(QStringLiteral("DELETE FROM FORALMIN WHERE fain_clve_sis = ? AND fain_clve_tipo = ?"),
+               {clave, tipo}, db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM PCONSUM WHERE pcon_clve_sis = ? AND pcon_tipo = ?"), {clave, tipo},
+               db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM MATPRI WHERE mapri_tipo = ? AND mapri_clve_sis = ?"),
+               {tipo, clave}, db::dbFailOnError);
+  auto insumo =
+      base.Prepare(QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, "
+                                  "mapri_nqui, mapri_cas, mapri_fis, "
+                                  "mapri_cant, mapri_unid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  auto punto = base.Prepare(QStringLiteral(
+      "INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?, ?, ?, ?)"));
+  auto forma =
+      base.Prepare(QStringLiteral("INSERT INTO FORALMIN (fain_clve_sis, fain_clve_mapri, fain_clve_tipo, "
+                                  "fain_clve, fain_falm, fain_otra, "
+                                  "fain_ccap, fain_ucap) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+  int numero = 0;
+  for (const RenglonInsumo& r : renglones) {
+    const QString mapri = QString::number(++numero);
+    QString nqui = r.nqui.left(largoNqui).trimmed();
+    QString cas = r.cas.trimmed();
+    if (nqui.isEmpty() && cas.isEmpty()) nqui = QStringLiteral("NA");
+    insumo.Execute({clave, mapri, tipo, r.ncom.left(largoNcom).trimmed(), nqui, cas, r.fis.trimmed(),
+                    core::Val(r.cant), unidades.value(r.unid.trimmed().toUpper())});
+    for (const QString& item : Separa_Elementos(r.puntos)) {
+      const auto encontrado = procesos.constFind(item.toUpper());
+      punto.Execute({clave, mapri, tipo, encontrado == procesos.cend() ? QVariant() : QVariant(*encontrado)});
+    }
+    int orden = 0;
+    for (const QString& item : Separa_Elementos(r.almacen)) {
+      const FormaAlmacenamiento f = Separa_Forma_Almacenamiento(item);
+      forma.Execute({clave, mapri, tipo, ++orden, f.codigo, Nulo_Si_Vacio(f.otra),
+                     f.capacidad.isEmpty() ? QStringLiteral("0") : f.capacidad, Nulo_Si_Vacio(f.unidad)});
+    }
+  }
+  transaccion.Commit();
+}
+
+void Guarda_Productos_Base(const std::vector<RenglonProducto>& renglones) {
+  auto& base = core::G().gdbBase;
+  const QString clave = core::G().gsReporte[0];
+  const int largoCodigo = Tamano_Campo(base, QStringLiteral("ALMAPROD"), QStringLiteral("almp_clve"));
+  const QHash<QString, QString> unidades = Claves_Unidades(base);
+
+  db::Transaccion transaccion(base);
+  base.Execute(QStringLiteral("DELETE FROM PRODUCTO WHERE prod_clve_sis = ?"), {clave}, db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM ALMAPROD WHERE almp_clve_sis = ?"), {clave}, db::dbFailOnError);
+  auto producto =
+      base.Prepare(QStringLiteral("INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_nqui, "
+                                  "prod_esfi, prod_capp, prod_cant, "
+                                  "prod_unid) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+  auto forma = base.Prepare(QStringLiteral(
+      "INSERT INTO ALMAPROD (almp_clve_sis, almp_clve_prod, almp_clve, almp_otro) VALUES (?, ?, ?, ?)"));
+  for (const RenglonProducto& r : renglones) {
+    producto.Execute({clave, r.numero, r.nomb, r.nqui, r.esfi, core::Val(r.capp), core::Val(r.cant),
+                      unidades.value(r.unid.trimmed().toUpper())});
+    for (const QString& item : Separa_Elementos(r.almacen)) {
+      const int dosPuntos = item.indexOf(QLatin1Char(':'));
+      const QString codigo = dosPuntos >= 0 ? item.left(dosPuntos).trimmed() : item;
+      const QVariant otro = dosPuntos >= 0 ? QVariant(item.mid(dosPuntos + 1).trimmed()) : QVariant();
+      forma.Execute({clave, r.numero, codigo.left(largoCodigo), otro});
+    }
+  }
+  transaccion.Commit();
+}
+
+bool Es_Insumo_Combustible(const QString& ncom, const QString& nqui, const QStringList& palabrasClave) {
+  const QString comercial = ncom.toLower();
+  const QString quimico = nqui.toLower();
+  const bool quimicoCuenta = quimico != QLatin1String("nd") && quimico != QLatin1String("na");
+  for (const QString& palabra : palabrasClave) {
+    if (palabra.isEmpty()) continue;
+    if (comercial.compare(palabra, Qt::CaseInsensitive) == 0) return true;
+    if (quimicoCuenta && quimico.compare(palabra, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+bool Es_Insumo_Agua(const QString& ncom, const QString& nqui) {
+  auto contiene = [](const QString& t) {
+    return t.contains(QLatin1String("agua"), Qt::CaseInsensitive) ||
+           t.contains(QLatin1String("h2o"), Qt::CaseInsensitive);
+  };
+  const QString quimico = nqui.toLower();
+  return contiene(ncom) ||
+         (quimico != QLatin1String("nd") && quimico != QLatin1String("na") && contiene(nqui));
+}
+
+bool Actividad_Permite_Combustibles(const QString& actividad) {
+  static const QStringList kLista = {
+      QStringLiteral("67"), QStringLiteral("10"), QStringLiteral("5G"), QStringLiteral("LQ"),
+      QStringLiteral("MH"), QStringLiteral("MI"), QStringLiteral("M9"), QStringLiteral("N4"),
+      QStringLiteral("N8"), QStringLiteral("9G"), QStringLiteral("9Q"), QStringLiteral("55"),
+      QStringLiteral("56"), QStringLiteral("57"), QStringLiteral("N2"), QStringLiteral("N3")};
+  return kLista.contains(actividad);
+}
+
+bool Actividad_Permite_Agua(const QString& actividad) {
+  static const QStringList kLista = {QStringLiteral("5T"), QStringLiteral("5M"), QStringLiteral("5V"),
+                                     QStringLiteral("5I"), QStringLiteral("5H"), QStringLiteral("QV"),
+                                     QStringLiteral("MB"), QStringLiteral("55"), QStringLiteral("56"),
+                                     QStringLiteral("57"), QStringLiteral("N2"), QStringLiteral("N3")};
+  return kLista.contains(actividad);
+}
+
+bool Actividad_Exceptuada_Productos(const QString& actividad) {
+  static const QStringList kLista = {QStringLiteral("LU"), QStringLiteral("LT"), QStringLiteral("LV"),
+                                     QStringLiteral("LW"), QStringLiteral("LX"), QStringLiteral("MO"),
+                                     QStringLiteral("M6"), QStringLiteral("M1")};
+  return kLista.contains(actividad);
+}
+
+QString Jurisdiccion_Actividad(const QString& actividad) {
+  auto rs = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT ctca_juris FROM CATCLAMB WHERE ctca_clve = ?"), {actividad}, db::dbOpenSnapshot);
+  const QString juris = rs.Eof() ? QString() : core::Texto_Campo(rs.Fields(0).Value()).trimmed();
+  rs.Close();
+  return juris;
+}
+
+void Registra_Criterio(short n, bool paso, const QString& titulo,
+                       const std::function<QString(QString)>& completa, bool soloConBandera) {
+  const QString sonda = core::Registra_Resultado_Criterio(n, QString());
+  if (sonda.isEmpty()) return;
+  if (paso) {
+    core::Registra_Resultado_Criterio(n, QStringLiteral("1"));
+    core::Actualiza_Mensaje_Criterio(n, kCriterioCorrecto);
+    return;
+  }
+  const int dolar = sonda.indexOf(QLatin1Char('$'));
+  QString mensaje = dolar >= 0 ? sonda.left(dolar) : sonda;
+  const QString bandera = dolar >= 0 ? sonda.mid(dolar + 1).trimmed() : QString();
+  if (completa) mensaje = completa(mensaje);
+  core::Registra_Resultado_Criterio(n, QStringLiteral("0"));
+  if (!soloConBandera || bandera == QLatin1String("A")) ui::MsgBox(mensaje, ui::vbInformation, titulo);
+  core::Actualiza_Mensaje_Criterio(n, mensaje);
+}
+
+void Registra_Criterio_No_Aplicable(short n) {
+  core::Registra_Resultado_Criterio(n, QStringLiteral("0"));
+  core::Actualiza_Mensaje_Criterio(n, QStringLiteral("Critreio no aplicable a este establecimiento"));
+}
+
+}  // namespace zqv::sec1

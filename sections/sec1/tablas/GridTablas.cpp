@@ -1,0 +1,51 @@
+#include "sections/sec1/tablas/GridTablas.h"
+
+#include "core/ui/RecursosImagen.h"
+#include "platform/ui/FlexGrid.h"
+
+namespace zqv::sec1 {
+
+int Grupo_Almacenamiento(const QString& estado) {
+  if (estado == QLatin1String("GP")) return 0;
+  if (estado == QLatin1String("LN") || estado == QLatin1String("LA")) return 1;
+  if (estado == QLatin1String("S") || estado == QLatin1String("SS")) return 2;
+  if (estado == QLatin1String("EE")) return 3;
+  return -1;
+}
+
+QString Codigo_De_Elemento(const QString& texto) {
+  const QString t = texto.trimmed();
+  const int blanco = t.indexOf(QLatin1Char(' '));
+  return blanco >= 0 ? t.left(blanco).trimmed() : t;
+}
+
+void Colorea_Celda(ui::FlexGrid& grid, int fila, int columna, long color, bool quedaEnCelda) {
+  const int filaActual = grid.Row();
+  const int colActual = grid.Col();
+  grid.SetRow(fila);
+  grid.SetCol(columna);
+  grid.SetCellBackColor(color);
+  if (quedaEnCelda) return;
+  grid.SetRow(filaActual);
+  grid.SetCol(colActual);
+}
+
+void Marca_Guardado(ui::FlexGrid& grid, int fila) {
+  const int filaActual = grid.Row();
+  const int colActual = grid.Col();
+  grid.SetRow(fila);
+  grid.SetCol(0);
+  grid.SetCellPicture(core::Bitmap_Recurso(120));
+  grid.SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
+  grid.SetRow(filaActual);
+  grid.SetCol(colActual);
+}
+
+void Ignora_Errores(const std::function<void()>& paso) {
+  try {
+    paso();
+  } catch (...) {
+  }
+}
+
+}  // namespace zqv::sec1

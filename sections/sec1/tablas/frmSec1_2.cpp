@@ -1,0 +1,641 @@
+#include "sections/sec1/tablas/frmSec1_2.h"
+
+#include <QApplication>
+#include <QSet>
+
+#include "core/ActualizacionesEsquema.h"
+#include "core/Busquedas.h"
+#include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "core/RutinasProceso.h"
+#include "core/ui/EdicionGrid.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenaListas.h"
+#include "dialogs/frmCombo1.h"
+#include "dialogs/frmLista2.h"
+#include "dialogs/frmListaMulti1.h"
+#include "platform/db/Database.h"
+#include "platform/db/ErrorBD.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ErrorEnSistema.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec1/tablas/DatosTablas.h"
+#include "sections/sec1/tablas/GridTablas.h"
+
+namespace zqv::sec1 {
+
+namespace {
+
+constexpr int kColumnas = 9;
+constexpr long kColorIncompleto = 12640511;
+constexpr long kColorRepetidoA = 0x80000018L;
+constexpr long kColorRepetidoB = 0x80000005L;
+constexpr long kColorProceso = 0x00800080L;
+constexpr long kColorServicios = 0x000000C0L;
+const char* const kEncabezados[kColumnas] = {"",
+                                             "Comercial",
+                                             "Químico",
+                                             "Número CAS",
+                                             "Punto de Consumo",
+                                             "Estado Físico",
+                                             "Forma de Almacenamiento",
+                                             "Cantidad de Consumo Anual",
+                                             "Unidad de Consumo"};
+constexpr int kAnchos[kColumnas] = {285, 1380, 1560, 1560, 1215, 1440, 1590, 1560, 1380};
+
+}  // namespace
+
+frmSec1_2::frmSec1_2() : Forma(QStringLiteral("frmSec1_2"), true) {
+  SetCaption(QStringLiteral("1.2 INSUMOS"));
+  Move(0, 0, 12800, 6900);
+  Label1 = new ui::Label(this, QStringLiteral("Label1"), QStringLiteral("1.2 Insumos"));
+  Label1->Move(120, 60, 6000, 300);
+  QFont negrita = Label1->font();
+  negrita.setBold(true);
+  negrita.setPointSize(negrita.pointSize() + 2);
+  Label1->setFont(negrita);
+  Label2 = new ui::Label(
+      this, QStringLiteral("Label2"),
+      QStringLiteral("Incluyen todos los involucrados en el proceso y servicios auxiliares. No se "
+                     "considera en esta tabla el consumo anual de combustibles para uso energético."));
+  Label2->setWordWrap(true);
+  Label2->Move(120, 400, 12400, 480);
+  OptTipoProceso[0] = new ui::OptionButton(this, QStringLiteral("OptTipoProceso"), QStringLiteral("Proceso"));
+  OptTipoProceso[1] =
+      new ui::OptionButton(this, QStringLiteral("OptTipoProceso"), QStringLiteral("Servicios Auxiliares"));
+  for (int i = 0; i < 2; ++i) {
+    OptTipoProceso[i]->SetIndex(i);
+    OptTipoProceso[i]->Move(240 + i * 2000, 960, 1900, 300);
+    connect(OptTipoProceso[i], &ui::OptionButton::Click, this, [this, i] { OptTipoProceso_Click(i); });
+  }
+  OptTipoProceso[0]->setStyleSheet(QStringLiteral("color: #800080"));
+  OptTipoProceso[1]->setStyleSheet(QStringLiteral("color: #C00000"));
+  mshGrid = new ui::FlexGrid(this);
+  mshGrid->setObjectName(QStringLiteral("mshGrid"));
+  mshGrid->Move(120, 1320, 12500, 4600);
+  Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
+  Combo1 = new ui::ComboBox(this, QStringLiteral("Combo1"), ui::vbComboDropdownList);
+  Combo1->SetHeight(315);
+  const char* const botones[] = {"cmdAgregar", "cmdGuardar", "cmdCancelar", "cmdEliminar", "cmdCerrar"};
+  const char* const tips[] = {"Agregar renglón", "Guardar", "Cancelar cambios", "Eliminar renglón", "Cerrar"};
+  std::array<ui::CommandButton*, 5> cmd{};
+  for (int i = 0; i < 5; ++i) {
+    cmd[i] = new ui::CommandButton(this, QString::fromLatin1(botones[i]));
+    cmd[i]->setToolTip(QString::fromUtf8(tips[i]));
+    cmd[i]->Move(120 + i * 1380, 6060, 1300, 480);
+  }
+  cmdAgregar = cmd[0];
+  cmdGuardar = cmd[1];
+  cmdCancelar = cmd[2];
+  cmdEliminar = cmd[3];
+  cmdCerrar = cmd[4];
+
+  connect(cmdAgregar, &ui::CommandButton::Click, this, &frmSec1_2::Agrega_Renglon_a_Grid);
+  connect(cmdEliminar, &ui::CommandButton::Click, this, &frmSec1_2::cmdEliminar_Click);
+  connect(cmdGuardar, &ui::CommandButton::Click, this, &frmSec1_2::cmdGuardar_Click);
+  connect(cmdCancelar, &ui::CommandButton::Click, this, &frmSec1_2::Llena_Insumos);
+  connect(cmdCerrar, &ui::CommandButton::Click, this, [this] { Unload(); });
+  connect(mshGrid, &ui::FlexGrid::KeyPress, this, &frmSec1_2::mshGrid_KeyPress);
+  connect(mshGrid, &ui::FlexGrid::DblClick, this, [this] {
+    int enter = 13;
+    mshGrid_KeyPress(enter);
+  });
+  connect(mshGrid, &ui::FlexGrid::KeyDown, this, &frmSec1_2::mshGrid_KeyDown);
+  connect(mshGrid, &ui::FlexGrid::EnterCell, this, &frmSec1_2::mshGrid_EnterCell);
+  connect(mshGrid, &ui::FlexGrid::Scroll, this, &frmSec1_2::mshGrid_Scroll);
+  connect(Text1, &ui::TextBox::KeyPress, this, &frmSec1_2::Text1_KeyPress);
+  connect(Text1, &ui::TextBox::Change, this, &frmSec1_2::Text1_Change);
+  connect(Text1, &ui::TextBox::LostFocus, this, &frmSec1_2::Text1_LostFocus);
+  connect(Combo1, &ui::ComboBox::Click, this, &frmSec1_2::Combo1_Click);
+  connect(Combo1, &ui::ComboBox::KeyPress, this, &frmSec1_2::Combo1_KeyPress);
+  connect(Combo1, &ui::ComboBox::LostFocus, this, &frmSec1_2::Combo1_LostFocus);
+  connect(Combo1, &ui::ComboBox::DropDown, this, &frmSec1_2::Combo1_DropDown);
+}
+
+frmSec1_2::~frmSec1_2() = default;
+
+QString frmSec1_2::Tipo_Insumo() const {
+  if (OptTipoProceso[0]->Value()) return QStringLiteral("PT");
+  if (OptTipoProceso[1]->Value()) return QStringLiteral("SS");
+  return {};
+}
+
+void frmSec1_2::Form_Load() {
+  auto& g = core::G();
+  if (g.gsReporte[0].isEmpty()) return;
+  {
+    auto rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT mapri_nqui FROM MATPRI WHERE 1 = 0"),
+                                      db::dbOpenSnapshot);
+    const int tamano = rs.Fields(0).Size();
+    rs.Close();
+    if (tamano > 0 && tamano < 100)
+      core::Cambia_Longitud_Campo(QStringLiteral("MATPRI"), QStringLiteral("mapri_nqui"), 100);
+  }
+  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  Oculta_Editores();
+  core::Configura_Botones_Forma(*this, 228);
+  Configura_Grid();
+  OptTipoProceso[0]->SetValue(true);
+  OptTipoProceso_Click(0);
+  core::Llena_Combo_Clave_Descripcion(*Combo1, QStringLiteral("CATEFS"), 0, 1);
+}
+
+void frmSec1_2::Form_Unload(int&) {
+  for (auto* dialogo : std::initializer_list<ui::Forma*>{dlgCas_.get(), dlgPuntos_.get(), dlgUnidad_.get(),
+                                                         dlgAlmacen_[0].get(), dlgAlmacen_[1].get(),
+                                                         dlgAlmacen_[2].get(), dlgAlmacen_[3].get()})
+    if (dialogo && dialogo->Cargada()) Ignora_Errores([&] { dialogo->Unload(); });
+  Ignora_Errores([] { core::Habilita_Secciones_Menu(true, -1); });
+}
+
+void frmSec1_2::OptTipoProceso_Click(int Index) {
+  if (bCambiandoTipo_) return;
+  bCambiandoTipo_ = true;
+  mshGrid->Clear();
+  Configura_Grid();
+  Llena_Insumos();
+  bCambiandoTipo_ = false;
+  Colorea_Marco(Index == 0 ? kColorProceso : kColorServicios);
+}
+
+void frmSec1_2::Colorea_Marco(long color) {
+  if (color <= 0) color = 0;
+  mshGrid->SetGridColor(color);
+  mshGrid->SetGridColorFixed(color);
+}
+
+void frmSec1_2::Configura_Grid() {
+  Ignora_Errores([&] {
+    bDibujando_ = false;
+    mshGrid->Clear();
+    mshGrid->SetCols(kColumnas);
+    mshGrid->SetRows(2);
+    mshGrid->SetFixedRows(1);
+    mshGrid->SetFixedCols(1);
+    for (int c = 0; c < kColumnas; ++c) {
+      mshGrid->SetTextMatrix(0, c, QString::fromUtf8(kEncabezados[c]));
+      mshGrid->SetColWidth(c, kAnchos[c]);
+    }
+    mshGrid->SetWordWrap(true);
+    mshGrid->SetRowHeight(0, Combo1->Height() * 2);
+    mshGrid->SetRowHeight(1, Combo1->Height());
+    mshGrid->SetRow(1);
+    mshGrid->SetCol(1);
+    Marca_Guardado(*mshGrid, 1);
+    bDibujando_ = true;
+  });
+  bDibujando_ = true;
+}
+
+void frmSec1_2::Llena_Insumos() {
+  const QString tipo = Tipo_Insumo();
+  if (tipo.isEmpty()) return;
+  auto& g = core::G();
+  const QString clave = g.gsReporte[0];
+  auto rs = g.gdbBase.OpenRecordset(
+      QStringLiteral("SELECT * FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = ?"), {clave, tipo},
+      db::dbOpenSnapshot);
+  if (rs.Eof()) {
+    rs.Close();
+    Configura_Grid();
+    // Nothing on screen is unsaved any more: the other type may be chosen.
+    Habilita_Opciones(true);
+    return;
+  }
+  Oculta_Editores();
+  mshGrid->SetRows(1);
+  mshGrid->SetRedraw(false);
+  int leidos = 0;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString mapri = core::Texto_Campo(rs[QStringLiteral("mapri_clve")]);
+    QStringList puntos;
+    auto rp = g.gdbBase.OpenRecordset(
+        QStringLiteral(
+            "SELECT d.depro_subn FROM PCONSUM p JOIN DESCPRO d ON d.depro_clve_sis = p.pcon_clve_sis "
+            "AND d.depro_ptem = COALESCE(p.pcon_ptem, 0) WHERE p.pcon_clve_sis = ? AND p.pcon_tipo = ? "
+            "AND p.pcon_clve_mapri = ? ORDER BY p.rowid"),
+        {clave, tipo, mapri}, db::dbOpenSnapshot);
+    for (; !rp.Eof(); rp.MoveNext()) {
+      const QString subn = core::Texto_Campo(rp.Fields(0).Value());
+      if (!subn.isEmpty()) puntos << subn;
+    }
+    rp.Close();
+    QStringList formas;
+    auto rf = g.gdbBase.OpenRecordset(
+        QStringLiteral(
+            "SELECT fain_falm, fain_otra FROM FORALMIN WHERE fain_clve_sis = ? AND fain_clve_tipo = ? AND "
+            "fain_clve_mapri = ? ORDER BY rowid"),
+        {clave, tipo, mapri}, db::dbOpenSnapshot);
+    for (; !rf.Eof(); rf.MoveNext()) {
+      QString item = core::Texto_Campo(rf.Fields(0).Value());
+      if (item == QLatin1String("OF")) {
+        const QString otra = core::Texto_Campo(rf.Fields(1).Value()).trimmed();
+        item = otra.isEmpty() ? QString() : QStringLiteral("OF:") + otra;
+      }
+      if (!item.isEmpty()) formas << item;
+    }
+    rf.Close();
+    const QString unidad = core::Busca_Valor(
+        g.gdbBase, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
+        QStringLiteral("ctun_clve"), core::Texto_Campo(rs[QStringLiteral("mapri_unid")]),
+        QStringLiteral("ctun_abre"), {core::Texto_Campo(rs[QStringLiteral("mapri_unid")])});
+    const QStringList celdas = {QString(),
+                                core::Texto_Campo(rs[QStringLiteral("mapri_ncom")]),
+                                core::Texto_Campo(rs[QStringLiteral("mapri_nqui")]),
+                                core::Texto_Campo(rs[QStringLiteral("mapri_cas")]),
+                                puntos.join(QLatin1Char(',')),
+                                core::Texto_Campo(rs[QStringLiteral("mapri_fis")]),
+                                formas.join(QLatin1Char(',')),
+                                core::Texto_Campo(rs[QStringLiteral("mapri_cant")]),
+                                unidad};
+    mshGrid->AddItem(celdas.join(QLatin1Char('\t')));
+    Marca_Renglon_Guardado(mshGrid->Rows() - 1);
+    if (++leidos % 100 == 0) {
+      mshGrid->SetRedraw(true);
+      mshGrid->SetTopRow(mshGrid->Rows() - 1);
+      mshGrid->Refresh();
+      mshGrid->SetRedraw(false);
+    }
+  }
+  rs.Close();
+  mshGrid->SetRedraw(true);
+  mshGrid->Refresh();
+  Ignora_Errores([&] {
+    mshGrid->SetFixedRows(1);
+    mshGrid->SetFixedCols(1);
+    mshGrid->SetRowHeight(0, Combo1->Height() * 2);
+    for (int f = 1; f < mshGrid->Rows(); ++f) mshGrid->SetRowHeight(f, Combo1->Height());
+    bDibujando_ = false;
+    mshGrid->SetRow(1);
+    mshGrid->SetCol(1);
+    bDibujando_ = true;
+  });
+  bDibujando_ = true;
+}
+
+void frmSec1_2::Marca_Renglon_Guardado(int fila) {
+  bDibujando_ = false;
+  Marca_Guardado(*mshGrid, fila);
+  Habilita_Opciones(true);
+  bDibujando_ = true;
+}
+
+void frmSec1_2::Habilita_Opciones(bool b) {
+  OptTipoProceso[0]->SetEnabled(b);
+  OptTipoProceso[1]->SetEnabled(b);
+}
+
+void frmSec1_2::Oculta_Editores() {
+  Text1->SetVisible(false);
+  Combo1->SetVisible(false);
+}
+
+void frmSec1_2::Limpia_Editores() {
+  Text1->SetText(QString());
+  Combo1->SetListIndex(-1);
+}
+
+void frmSec1_2::Dibujo_De_Modificado() {
+  // The marker goes into column 0, which the cell-entry rule would otherwise leave at once.
+  const bool dibujando = bDibujando_;
+  bDibujando_ = false;
+  core::Marca_Renglon_Modificado(*mshGrid, mshGrid->Row(), mshGrid->Col());
+  bDibujando_ = dibujando;
+  Habilita_Opciones(false);
+}
+
+void frmSec1_2::Agrega_Renglon_a_Grid() {
+  mshGrid->SetRows(mshGrid->Rows() + 1);
+  mshGrid->SetRow(mshGrid->Rows() - 1);
+  Dibujo_De_Modificado();
+  mshGrid->SetCol(1);
+  core::Ajusta_Alto_Renglon(*mshGrid, mshGrid->Row(), *Combo1);
+  mshGrid->SetTextMatrix(mshGrid->Row(), 0, QString());
+}
+
+void frmSec1_2::cmdEliminar_Click() {
+  const int fila = mshGrid->Row();
+  if (fila == 0) return;
+  if (mshGrid->Rows() == 2) {
+    for (int c = 1; c < kColumnas; ++c) mshGrid->SetTextMatrix(1, c, QString());
+    return;
+  }
+  mshGrid->RemoveItem(fila);
+  mshGrid->SetRow(std::max(1, fila - 1));
+}
+
+bool frmSec1_2::Verifica_Renglon_Repetido() {
+  bool repetido = false;
+  const int filas = mshGrid->Rows();
+  auto iguales = [&](int i, int j) {
+    for (int c = 1; c <= 4; ++c)
+      if (mshGrid->TextMatrix(i, c).compare(mshGrid->TextMatrix(j, c), Qt::CaseInsensitive) != 0)
+        return false;
+    return true;
+  };
+  for (int i = 1; i < filas; ++i)
+    for (int j = 1; j < filas; ++j) {
+      if (i == j || !iguales(i, j)) continue;
+      repetido = true;
+      Colorea_Celda(*mshGrid, j, 1, kColorRepetidoA);
+      Colorea_Celda(*mshGrid, i, 1, kColorRepetidoB);
+      mshGrid->SetRow(i);
+    }
+  return repetido;
+}
+
+void frmSec1_2::mshGrid_KeyPress(int& KeyAscii) {
+  if (!dialogos::Es_Tecla_Apertura(KeyAscii, false)) return;
+  const int fila = mshGrid->Row();
+  const int col = mshGrid->Col();
+  if (fila < 1) return;
+  switch (col) {
+    case 1:
+    case 2:
+    case 7: {
+      core::Ubica_Control_En_Celda(*mshGrid, *Text1, fila, col);
+      if (Text1->isVisible() && Text1->isEnabled()) {
+        Text1->SetMaxLength(0);
+        Text1->SetText(mshGrid->Text());
+        if (KeyAscii != 13) Text1->SetText(QString(QChar(ushort(KeyAscii))));
+        Text1->SetMaxLength(col == 1 ? 60 : col == 2 ? 100 : 0);
+        Text1->SetSelStart(Text1->Text().size());
+      }
+      break;
+    }
+    case 3:
+      dialogos::Abre_Dialogo_Lista(*this, dlgCas_);
+      break;
+    case 4:
+      dialogos::Abre_Dialogo_Lista(*this, dlgPuntos_);
+      break;
+    case 5:
+      sEstadoAnterior_ = Codigo_De_Elemento(mshGrid->Text());
+      core::Selecciona_Elemento_Lista(*Combo1, sEstadoAnterior_, true);
+      core::Ubica_Control_En_Celda(*mshGrid, *Combo1, fila, col);
+      break;
+    case 6: {
+      const int grupo = Grupo_Almacenamiento(mshGrid->TextMatrix(fila, 5).trimmed());
+      if (grupo >= 0) dialogos::Abre_Dialogo_Lista(*this, dlgAlmacen_[grupo]);
+      break;
+    }
+    case 8:
+      dialogos::Abre_Dialogo_Lista(*this, dlgUnidad_);
+      break;
+    default:
+      break;
+  }
+}
+
+void frmSec1_2::mshGrid_KeyDown(int& KeyCode, int) {
+  if (KeyCode == 46 && mshGrid->Row() > 0 && mshGrid->Col() > 0) mshGrid->SetText(QString());
+}
+
+void frmSec1_2::mshGrid_EnterCell() {
+  if (!bDibujando_) return;
+  if (mshGrid->Row() == 0 && mshGrid->Rows() > 1) mshGrid->SetRow(1);
+  if (mshGrid->Col() == 0 && mshGrid->Cols() > 1) mshGrid->SetCol(1);
+}
+
+void frmSec1_2::mshGrid_Scroll() {
+  Oculta_Editores();
+  Limpia_Editores();
+}
+
+void frmSec1_2::Avanza_Celda() {
+  const int col = mshGrid->Col();
+  if (col < kColumnas - 1) {
+    mshGrid->SetCol(col + 1);
+    return;
+  }
+  if (mshGrid->Row() < mshGrid->Rows() - 1) {
+    mshGrid->SetRow(mshGrid->Row() + 1);
+  } else if (!Verifica_Renglon_Repetido()) {
+    Agrega_Renglon_a_Grid();
+  }
+  mshGrid->SetCol(1);
+}
+
+void frmSec1_2::Text1_KeyPress(int& KeyAscii) {
+  switch (KeyAscii) {
+    case 27:
+      Text1->SetVisible(false);
+      mshGrid_EnterCell();
+      mshGrid->setFocus();
+      KeyAscii = 0;
+      return;
+    case 13:
+      Text1->SetVisible(false);
+      Text1->SetText(QString());
+      Avanza_Celda();
+      mshGrid->setFocus();
+      KeyAscii = 0;
+      return;
+    case 8:
+      return;
+    default:
+      KeyAscii = core::Valida_Caracter(KeyAscii, mshGrid->Col() == 7 ? 10 : 0);
+  }
+}
+
+void frmSec1_2::Text1_Change() {
+  if (!Text1->isVisible()) return;
+  if (mshGrid->Col() == 7 && !Text1->Text().isEmpty() && !core::Es_Numerico(Text1->Text())) {
+    // Emptying raises the change again, which writes the empty cell.
+    Text1->SetText(QString());
+    return;
+  }
+  mshGrid->SetText(Text1->Text().trimmed());
+  Dibujo_De_Modificado();
+}
+
+void frmSec1_2::Text1_LostFocus() {
+  if (!Text1->isVisible()) return;
+  Text1->SetVisible(false);
+  Text1->SetText(QString());
+}
+
+void frmSec1_2::Combo1_Click() {
+  if (!Combo1->isVisible() || Combo1->ListIndex() < 0) return;
+  const QString codigo = Codigo_De_Elemento(Combo1->Text());
+  mshGrid->SetText(codigo);
+  if (codigo != sEstadoAnterior_) mshGrid->SetTextMatrix(mshGrid->Row(), 6, QString());
+  Combo1->SetWidth(mshGrid->ColWidth(5));
+  Dibujo_De_Modificado();
+}
+
+void frmSec1_2::Combo1_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 27) {
+    Combo1->SetVisible(false);
+    mshGrid->setFocus();
+    KeyAscii = 0;
+  } else if (KeyAscii == 13) {
+    Combo1->SetVisible(false);
+    if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
+    mshGrid->setFocus();
+    KeyAscii = 0;
+  }
+}
+
+void frmSec1_2::Combo1_LostFocus() {
+  // Its own drop-down list takes the focus while open; the box stays.
+  if (QApplication::activePopupWidget()) return;
+  if (Combo1->isVisible()) {
+    Combo1->SetVisible(false);
+    Combo1->SetListIndex(-1);
+  }
+  Combo1->SetWidth(mshGrid->ColWidth(5));
+}
+
+void frmSec1_2::Combo1_DropDown() { Combo1->SetWidth(4800); }
+
+bool frmSec1_2::Marca_Celdas_Vacias(int fila) {
+  bool incompleto = false;
+  for (int c : {1, 4, 5, 6, 7, 8}) {
+    if (!mshGrid->TextMatrix(fila, c).trimmed().isEmpty()) continue;
+    incompleto = true;
+    Colorea_Celda(*mshGrid, fila, c, kColorIncompleto, true);
+  }
+  return incompleto;
+}
+
+bool frmSec1_2::Revisa_NoCas() {
+  bool falla = false;
+  for (int f = 1; f < mshGrid->Rows(); ++f) {
+    if (mshGrid->TextMatrix(f, 1).isEmpty()) continue;
+    const QString quimico = mshGrid->TextMatrix(f, 2);
+    if (!quimico.isEmpty() && quimico.toLower() != QLatin1String("na") &&
+        mshGrid->TextMatrix(f, 3).isEmpty()) {
+      falla = true;
+      Colorea_Celda(*mshGrid, f, 3, kColorIncompleto, true);
+    }
+  }
+  return falla;
+}
+
+void frmSec1_2::cmdGuardar_Click() {
+  ui::FormaOcupada ocupada(*this);
+  Oculta_Editores();
+  core::Carga_Actividad_Establecimiento(core::G().gsReporte[1].trimmed());
+  bool hayIncompletos = false;
+  for (int f = 1; f < mshGrid->Rows(); ++f) hayIncompletos |= Marca_Celdas_Vacias(f);
+  if (hayIncompletos &&
+      ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se "
+                                "eliminarán.\r\n¿Desea eliminarlas?"),
+                 ui::vbYesNo, QStringLiteral("¿Continuar?")) != ui::vbYes)
+    return;
+  if (Verifica_Renglon_Repetido()) {
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos"), ui::vbInformation,
+               QStringLiteral("Verifique su información"));
+    return;
+  }
+  if (!Guarda_Insumos()) return;
+  Llena_Insumos();
+  Evalua_Criterios();
+}
+
+bool frmSec1_2::Guarda_Insumos() {
+  std::vector<RenglonInsumo> renglones;
+  for (int f = 1; f < mshGrid->Rows(); ++f) {
+    if (Marca_Celdas_Vacias(f)) continue;
+    auto celda = [&](int c) { return mshGrid->TextMatrix(f, c); };
+    renglones.push_back({celda(1), celda(2), celda(3), celda(4), celda(5), celda(6), celda(7), celda(8)});
+  }
+  try {
+    Guarda_Insumos_Base(Tipo_Insumo(), renglones);
+  } catch (const std::exception& e) {
+    // The rows on screen stay as typed so that nothing is lost; the stored ones never changed.
+    ui::MsgBox(
+        QStringLiteral("No se pudieron guardar los insumos; los datos guardados no se modificaron.\r\n") +
+            ui::Descripcion_Error_Sistema(e),
+        ui::vbExclamation, QStringLiteral("Error al guardar"));
+    return false;
+  }
+  return true;
+}
+
+void frmSec1_2::Evalua_Criterios() {
+  auto& g = core::G();
+  auto& base = g.gdbBase;
+  const QString clave = g.gsReporte[0];
+
+  const bool casFalla = Revisa_NoCas();
+  Registra_Criterio(37, !casFalla, QStringLiteral("No. CAS incorrecto"), {}, true);
+
+  // 30: every diagram process marked as taking inputs must be some input's consumption point.
+  {
+    QSet<int> cubiertos;
+    auto rp = base.OpenRecordset(QStringLiteral("SELECT pcon_ptem FROM PCONSUM WHERE pcon_clve_sis = ?"),
+                                 {clave}, db::dbOpenSnapshot);
+    for (; !rp.Eof(); rp.MoveNext()) cubiertos.insert(rp.Fields(0).Value().toInt());
+    rp.Close();
+    QString listaTodos, listaCubiertos;
+    short nTodos = 0, nCubiertos = 0;
+    auto rd = base.OpenRecordset(
+        QStringLiteral(
+            "SELECT depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND depro_mapr = 'SI' ORDER BY rowid"),
+        {clave}, db::dbOpenSnapshot);
+    for (; !rd.Eof(); rd.MoveNext()) {
+      const int ptem = rd.Fields(0).Value().toInt();
+      listaTodos += QString::number(ptem) + QStringLiteral(", ");
+      ++nTodos;
+      if (cubiertos.contains(ptem)) {
+        listaCubiertos += QString::number(ptem) + QStringLiteral(", ");
+        ++nCubiertos;
+      }
+    }
+    rd.Close();
+    const QString faltantes = core::Lista_Procesos_Faltantes(listaCubiertos, listaTodos, nCubiertos, nTodos);
+    Registra_Criterio(
+        30, faltantes.isEmpty(), QStringLiteral("Verificar relación entre Tablas"),
+        [&](QString m) { return m.replace(QStringLiteral("x, y y z"), faltantes, Qt::CaseInsensitive); });
+  }
+
+  // 31 only concerns establishments of federal jurisdiction; elsewhere it keeps its result.
+  if (Jurisdiccion_Actividad(g.gsActividad) == QLatin1String("F")) {
+    auto rs = base.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM PCONSUM WHERE pcon_clve_sis = ?"),
+                                 {clave}, db::dbOpenSnapshot);
+    const int puntos = rs.Fields(0).Value().toInt();
+    rs.Close();
+    Registra_Criterio(31, puntos > 0, QStringLiteral("Verificar relación de tablas"));
+  }
+
+  {
+    QStringList palabras;
+    auto rk = base.OpenRecordset(QStringLiteral("SELECT ctce_pal_clve FROM CATPCINSUMO"), db::dbOpenSnapshot);
+    for (; !rk.Eof(); rk.MoveNext()) palabras << core::Texto_Campo(rk.Fields(0).Value());
+    rk.Close();
+    bool combustible = false, agua = false;
+    auto rm = base.OpenRecordset(
+        QStringLiteral("SELECT mapri_ncom, mapri_nqui FROM MATPRI WHERE mapri_clve_sis = ?"), {clave},
+        db::dbOpenSnapshot);
+    for (; !rm.Eof(); rm.MoveNext()) {
+      const QString ncom = core::Texto_Campo(rm.Fields(0).Value());
+      const QString nqui = core::Texto_Campo(rm.Fields(1).Value());
+      if (ncom.isEmpty() && nqui.isEmpty()) continue;
+      combustible |= Es_Insumo_Combustible(ncom, nqui, palabras);
+      agua |= Es_Insumo_Agua(ncom, nqui);
+    }
+    rm.Close();
+    Registra_Criterio(35, !(combustible && !Actividad_Permite_Combustibles(g.gsActividad)),
+                      QStringLiteral("Insumo incorrectos"));
+    Registra_Criterio(34, !(agua && !Actividad_Permite_Agua(g.gsActividad)),
+                      QStringLiteral("Insumo incorrectos"));
+  }
+
+  bool sinEstado = false, sinAlmacen = false;
+  for (int f = 1; f < mshGrid->Rows(); ++f) {
+    sinEstado |= mshGrid->TextMatrix(f, 5).isEmpty();
+    sinAlmacen |= mshGrid->TextMatrix(f, 6).isEmpty();
+  }
+  Registra_Criterio(38, !sinEstado, QStringLiteral("Verificar estado físico"));
+  Registra_Criterio(39, !sinAlmacen, QStringLiteral("Verificar forma de almacenamiento"));
+}
+
+}  // namespace zqv::sec1

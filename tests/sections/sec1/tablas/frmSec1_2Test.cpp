@@ -1,0 +1,234 @@
+#include <memory>
+
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec1/tablas/frmSec1_2.h"
+#include "tests/sections/sec1/tablas/TablasPrueba.h"
+
+namespace zqv::pruebas {
+namespace {
+
+using sec1::frmSec1_2;
+
+class Insumos : public Tablas {
+ protected:
+  void SetUp() override {
+    Tablas::SetUp();
+    // Three processes that take inputs, shown as 3, 5 and 7.
+    Inserta(
+        QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, "
+                       "depro_mapr) VALUES (?, 1, 10, '3', 'Mezcla', 'SI'), (?, 1, 11, '5', 'Secado', 'SI'), "
+                       "(?, 1, 12, '7', 'Corte', 'SI')"),
+        {Clave(), Clave(), Clave()});
+  }
+  void TearDown() override {
+    if (forma && forma->Cargada()) forma->Unload();
+    forma.reset();
+    Tablas::TearDown();
+  }
+  frmSec1_2& Abre() {
+    forma = std::make_unique<frmSec1_2>();
+    forma->Show();
+    return *forma;
+  }
+  void Guarda() { forma->cmdGuardar->click(); }
+  void Insumo(const QString& tipo, const QString& numero, const QString& nombre) {
+    Inserta(QStringLiteral(
+                "INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, mapri_nqui, "
+                "mapri_cas, mapri_fis, mapri_cant, mapri_unid) VALUES (?, ?, ?, ?, 'NA', '', 'S', 4, '2')"),
+            {Clave(), numero, tipo, nombre});
+    Inserta(QStringLiteral("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) "
+                           "VALUES (?, ?, ?, 11)"),
+            {Clave(), numero, tipo});
+    Inserta(QStringLiteral("INSERT INTO FORALMIN (fain_clve_sis, fain_clve_mapri, fain_clve_tipo, fain_clve, "
+                           "fain_falm, fain_ccap) VALUES (?, ?, ?, 1, 'COS', '0')"),
+            {Clave(), numero, tipo});
+  }
+  QStringList Tipo(const QString& tipo) {
+    return Filas(
+        QStringLiteral("SELECT mapri_clve, mapri_ncom, mapri_nqui, mapri_cas, mapri_fis, mapri_cant, "
+                       "mapri_unid FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = ? ORDER BY rowid"),
+        {Clave(), tipo});
+  }
+
+  std::unique_ptr<frmSec1_2> forma;
+};
+
+TEST_F(Insumos, OpensWithTheStoredProcessInputsAndTheirPointsAndStorage) {
+  Insumo(QStringLiteral("PT"), QStringLiteral("1"), QStringLiteral("Harina"));
+  Insumo(QStringLiteral("SS"), QStringLiteral("1"), QStringLiteral("Vapor"));
+  // A point whose process was deleted from the diagram no longer shows.
+  Inserta(QStringLiteral("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) "
+                         "VALUES (?, '1', 'PT', 99)"),
+          {Clave()});
+  frmSec1_2& f = Abre();
+  EXPECT_EQ(f.Caption(), QStringLiteral("1.2 INSUMOS"));
+  EXPECT_EQ(Contenido(*f.mshGrid), QStringList{QStringLiteral("Harina|NA||5|S|COS|4|kg")});
+  EXPECT_TRUE(f.OptTipoProceso[1]->isEnabled());
+  f.OptTipoProceso[1]->click();
+  EXPECT_EQ(f.Tipo_Insumo(), QStringLiteral("SS"));
+  EXPECT_EQ(Contenido(*f.mshGrid), QStringList{QStringLiteral("Vapor|NA||5|S|COS|4|kg")});
+}
+
+TEST_F(Insumos, SavingOneTypeRewritesItAloneNumberedFromOne) {
+  Insumo(QStringLiteral("PT"), QStringLiteral("1"), QStringLiteral("Viejo"));
+  Insumo(QStringLiteral("SS"), QStringLiteral("1"), QStringLiteral("Vapor"));
+  const QStringList ss = Tipo(QStringLiteral("SS"));
+  frmSec1_2& f = Abre();
+  Llena(*f.mshGrid, {QStringLiteral("Resina|Estireno|100-42-5|3,5|LN|TAN,OF:Silo|12.5|kg"),
+                     QStringLiteral("Incompleto||||S|COS|1|"), QStringLiteral("Etiquetas|||7|S|CAJ|300|pza"),
+                     QStringLiteral("Cloro|Cloro|7782-50-5|3|GP|CIL[20 m3]|2|ton")});
+  servicio.EsperaMensaje(QStringLiteral("renglones incompletos"), ui::vbYes);
+  Guarda();
+  EXPECT_EQ(Tipo(QStringLiteral("PT")), (QStringList{QStringLiteral("1|Resina|Estireno|100-42-5|LN|12.5|2"),
+                                                     QStringLiteral("2|Etiquetas|NA||S|300|10"),
+                                                     QStringLiteral("3|Cloro|Cloro|7782-50-5|GP|2|3")}));
+  EXPECT_EQ(Tipo(QStringLiteral("SS")), ss);
+  EXPECT_EQ(Filas(QStringLiteral("SELECT pcon_clve_mapri, pcon_ptem FROM PCONSUM WHERE pcon_clve_sis = ? AND "
+                                 "pcon_tipo = 'PT' ORDER BY rowid"),
+                  {Clave()}),
+            (QStringList{QStringLiteral("1|10"), QStringLiteral("1|11"), QStringLiteral("2|12"),
+                         QStringLiteral("3|10")}));
+  EXPECT_EQ(
+      Filas(QStringLiteral("SELECT fain_clve_mapri, fain_clve, fain_falm, fain_otra, fain_ccap, fain_ucap "
+                           "FROM FORALMIN WHERE fain_clve_sis = ? AND fain_clve_tipo = 'PT' ORDER BY rowid"),
+            {Clave()}),
+      (QStringList{QStringLiteral("1|1|TAN|~|0|~"), QStringLiteral("1|2|OF|Silo|0|~"),
+                   QStringLiteral("2|1|CAJ|~|0|~"), QStringLiteral("3|1|CIL|~|20|m3")}));
+  EXPECT_EQ(Filas(QStringLiteral("SELECT COUNT(*) FROM PCONSUM WHERE pcon_clve_sis = ? AND pcon_tipo = 'SS'"),
+                  {Clave()}),
+            QStringList{QStringLiteral("1")});
+  // The reload shows the stored rows, the empty chemical name as "NA".
+  EXPECT_EQ(Contenido(*f.mshGrid),
+            (QStringList{QStringLiteral("Resina|Estireno|100-42-5|3,5|LN|TAN,OF:Silo|12.5|kg"),
+                         QStringLiteral("Etiquetas|NA||7|S|CAJ|300|pza"),
+                         QStringLiteral("Cloro|Cloro|7782-50-5|3|GP|CIL|2|ton")}));
+}
+
+TEST_F(Insumos, AnsweringNoWritesNothing) {
+  Insumo(QStringLiteral("PT"), QStringLiteral("1"), QStringLiteral("Viejo"));
+  frmSec1_2& f = Abre();
+  Llena(*f.mshGrid, {QStringLiteral("Nuevo||||S|COS|1|kg")});
+  servicio.EsperaMensaje(QStringLiteral("renglones incompletos"), ui::vbNo);
+  Guarda();
+  EXPECT_EQ(Tipo(QStringLiteral("PT")).size(), 1);
+  EXPECT_EQ(f.mshGrid->TextMatrix(1, 1), QStringLiteral("Nuevo"));
+}
+
+TEST_F(Insumos, SavingOnlyIncompleteRowsEmptiesTheTypeAndFreesTheOptions) {
+  Insumo(QStringLiteral("PT"), QStringLiteral("1"), QStringLiteral("Viejo"));
+  frmSec1_2& f = Abre();
+  f.mshGrid->SetRow(1);
+  f.mshGrid->SetCol(1);
+  f.Dibujo_De_Modificado();
+  EXPECT_FALSE(f.OptTipoProceso[1]->isEnabled());
+  f.mshGrid->SetTextMatrix(1, 8, QString());
+  servicio.EsperaMensaje(QStringLiteral("renglones incompletos"), ui::vbYes);
+  Guarda();
+  EXPECT_TRUE(Tipo(QStringLiteral("PT")).isEmpty());
+  EXPECT_EQ(Contenido(*f.mshGrid), QStringList{QStringLiteral("|||||||")});
+  EXPECT_TRUE(f.OptTipoProceso[1]->isEnabled());
+}
+
+struct CasoRepetido {
+  const char* fila1;
+  const char* fila2;
+  bool repetido;
+};
+
+class InsumosRepetidos : public Insumos, public ::testing::WithParamInterface<CasoRepetido> {};
+
+TEST_P(InsumosRepetidos, MaterialAndPointsDecideWithoutRegardToCase) {
+  const CasoRepetido c = GetParam();
+  frmSec1_2& f = Abre();
+  Llena(*f.mshGrid, {QString::fromUtf8(c.fila1), QString::fromUtf8(c.fila2)});
+  if (c.repetido) servicio.EsperaMensaje(QStringLiteral("Se detectaron datos repetidos"));
+  Guarda();
+  EXPECT_EQ(Tipo(QStringLiteral("PT")).size(), c.repetido ? 0 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, InsumosRepetidos,
+    ::testing::Values(CasoRepetido{"AÑIL|ÓXIDO|1-1-1|3|S|COS|1|kg", "añil|óxido|1-1-1|3|LA|TAN|9|ton", true},
+                      CasoRepetido{"Añil|x|1-1-1|3,5|S|COS|1|kg", "AÑIL|X|1-1-1|5,3|S|COS|1|kg", false},
+                      CasoRepetido{"Piña|x|1-1-1|3|S|COS|1|kg", "Pina|x|1-1-1|3|S|COS|1|kg", false},
+                      CasoRepetido{"Sal|x|1-1-1|3|S|COS|1|kg", "Sal |x|1-1-1|3|S|COS|1|kg", false}));
+
+TEST_F(Insumos, AFailingInsertKeepsTheStoredRowsAndTheGrid) {
+  Insumo(QStringLiteral("PT"), QStringLiteral("1"), QStringLiteral("Viejo"));
+  const QStringList antes = Tipo(QStringLiteral("PT"));
+  Base().Execute(
+      QStringLiteral("CREATE TRIGGER falla_forma BEFORE INSERT ON FORALMIN WHEN NEW.fain_falm = 'ROTO' "
+                     "BEGIN SELECT RAISE(ABORT, 'forma rechazada'); END"),
+      db::dbFailOnError);
+  frmSec1_2& f = Abre();
+  const QStringList filas = {QStringLiteral("Bueno|||3|S|COS|1|kg"), QStringLiteral("Malo|||5|S|ROTO|1|kg")};
+  Llena(*f.mshGrid, filas);
+  servicio.EsperaMensaje(QStringLiteral("No se pudieron guardar los insumos"));
+  Guarda();
+  EXPECT_EQ(Tipo(QStringLiteral("PT")), antes);
+  EXPECT_EQ(Filas(QStringLiteral("SELECT COUNT(*) FROM FORALMIN WHERE fain_clve_sis = ?"), {Clave()}),
+            QStringList{QStringLiteral("1")});
+  EXPECT_EQ(Contenido(*f.mshGrid), filas);
+}
+
+struct CasoCriterio {
+  int criterio;
+  const char* actividad;
+  const char* fila;
+  const char* resultado;
+  const char* mensaje;  // part of the message shown on failure
+};
+
+class CriteriosInsumos : public Insumos, public ::testing::WithParamInterface<CasoCriterio> {};
+
+TEST_P(CriteriosInsumos, SeRegistranTrasGuardar) {
+  const CasoCriterio c = GetParam();
+  Criterio(c.criterio);
+  core::G().gsActividad = QString::fromLatin1(c.actividad);
+  frmSec1_2& f = Abre();
+  Llena(*f.mshGrid, {QString::fromUtf8(c.fila)});
+  if (*c.mensaje) servicio.EsperaMensaje(QString::fromUtf8(c.mensaje));
+  Guarda();
+  EXPECT_EQ(Resultado(c.criterio), QString::fromLatin1(c.resultado));
+  if (!*c.mensaje)
+    EXPECT_EQ(Mensaje(c.criterio), QStringLiteral("Criterio correcto"));
+  else
+    EXPECT_TRUE(Mensaje(c.criterio).contains(QString::fromUtf8(c.mensaje)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CriteriosInsumos,
+    ::testing::Values(CasoCriterio{37, "XX", "Solvente|Tolueno||3|LN|TAN|1|kg", "0", "el No. CAS"},
+                      CasoCriterio{37, "XX", "Solvente|na||3|LN|TAN|1|kg", "1", ""},
+                      CasoCriterio{37, "XX", "Solvente||108-88-3|3|LN|TAN|1|kg", "1", ""},
+                      CasoCriterio{35, "XX", "diesel|||3|LN|TAN|1|kg", "0", "consumo de los combustibles"},
+                      CasoCriterio{35, "LQ", "DIESEL|||3|LN|TAN|1|kg", "1", ""},
+                      CasoCriterio{35, "XX", "diesel ligero|||3|LN|TAN|1|kg", "1", ""},
+                      CasoCriterio{34, "XX", "Aguarrás|||3|LN|TAN|1|kg", "0", "el consumo de agua"},
+                      CasoCriterio{34, "5T", "Agua|||3|LA|TAN|1|kg", "1", ""},
+                      CasoCriterio{34, "XX", "Sosa|nd||3|LA|TAN|1|kg", "1", ""}));
+
+TEST_F(Insumos, TypingOpensTheTextEditorAndLocksTheTypeUntilSaved) {
+  frmSec1_2& f = Abre();
+  f.mshGrid->SetRow(1);
+  f.mshGrid->SetCol(1);
+  int tecla = 'r';
+  emit f.mshGrid->KeyPress(tecla);
+  EXPECT_TRUE(f.Text1->isVisible());
+  EXPECT_EQ(f.Text1->Text(), QStringLiteral("r"));
+  Teclea(f.Text1, QStringLiteral("esina'"));
+  EXPECT_EQ(f.mshGrid->TextMatrix(1, 1), QStringLiteral("resina"));
+  EXPECT_FALSE(f.OptTipoProceso[1]->isEnabled());
+  // The quantity column keeps only numbers.
+  f.mshGrid->SetCol(7);
+  tecla = 13;
+  emit f.mshGrid->KeyPress(tecla);
+  f.Text1->SetText(QStringLiteral("doce"));
+  EXPECT_EQ(f.mshGrid->TextMatrix(1, 7), QString());
+  f.Text1->SetText(QStringLiteral("12"));
+  EXPECT_EQ(f.mshGrid->TextMatrix(1, 7), QStringLiteral("12"));
+}
+
+}  // namespace
+}  // namespace zqv::pruebas

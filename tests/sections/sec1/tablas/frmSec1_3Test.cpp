@@ -1,0 +1,166 @@
+#include <memory>
+
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec1/tablas/frmSec1_3.h"
+#include "tests/sections/sec1/tablas/TablasPrueba.h"
+
+namespace zqv::pruebas {
+namespace {
+
+using sec1::frmSec1_3;
+
+class Productos : public Tablas {
+ protected:
+  void TearDown() override {
+    if (forma && forma->Cargada()) forma->Unload();
+    forma.reset();
+    Tablas::TearDown();
+  }
+  frmSec1_3& Abre() {
+    forma = std::make_unique<frmSec1_3>();
+    forma->Show();
+    return *forma;
+  }
+  void Guarda() { forma->cmdGuardar->click(); }
+  QStringList Guardados() {
+    return Filas(
+        QStringLiteral("SELECT prod_clve, prod_nomb, prod_nqui, prod_esfi, prod_capp, prod_cant, prod_unid "
+                       "FROM PRODUCTO WHERE prod_clve_sis = ? ORDER BY prod_clve"),
+        {Clave()});
+  }
+  QStringList Almacenes() {
+    return Filas(
+        QStringLiteral("SELECT almp_clve_prod, almp_clve, almp_otro FROM ALMAPROD WHERE almp_clve_sis = ? "
+                       "ORDER BY rowid"),
+        {Clave()});
+  }
+
+  std::unique_ptr<frmSec1_3> forma;
+};
+
+TEST_F(Productos, SkippedRowsLeaveGapsAndStorageItemsBecomeRows) {
+  frmSec1_3& f = Abre();
+  EXPECT_EQ(f.Caption(), QStringLiteral("1.3 Productos y subproductos"));
+  Llena(*f.mshGrid,
+        {QStringLiteral("Azúcar|Sacarosa|S|COS,OF:Bolsa|100|80|ton"), QStringLiteral("Melaza|ND|LA||10|5|m3"),
+         QStringLiteral("Energía|NA|EE|OF:na|50|40|kWh")});
+  servicio.EsperaMensaje(QStringLiteral("renglones incompletos"), ui::vbYes);
+  Guarda();
+  EXPECT_EQ(Guardados(), (QStringList{QStringLiteral("1|Azúcar|Sacarosa|S|100|80|3"),
+                                      QStringLiteral("3|Energía|NA|EE|50|40|14")}));
+  EXPECT_EQ(Almacenes(), (QStringList{QStringLiteral("1|COS|~"), QStringLiteral("1|OF|Bolsa"),
+                                      QStringLiteral("3|OF|na")}));
+  EXPECT_EQ(Contenido(*f.mshGrid), (QStringList{QStringLiteral("Azúcar|Sacarosa|S|COS,OF:Bolsa|100|80|ton"),
+                                                QStringLiteral("Energía|NA|EE|OF:na|50|40|kWh")}));
+}
+
+TEST_F(Productos, RepeatedNamesDifferOnlyInCaseIncludingÑ) {
+  frmSec1_3& f = Abre();
+  Llena(*f.mshGrid, {QStringLiteral("Piña|x|S|COS|1|1|ton"), QStringLiteral("PIÑA|y|S|CAJ|2|2|ton")});
+  servicio.EsperaMensaje(QStringLiteral("El producto Piña del renglón 1 se reportó en el renglón 2"));
+  servicio.EsperaMensaje(QStringLiteral("Se detectaron datos repetidos"));
+  Guarda();
+  EXPECT_TRUE(Guardados().isEmpty());
+}
+
+TEST_F(Productos, AFailingInsertKeepsTheStoredRows) {
+  Inserta(QStringLiteral(
+              "INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_nqui, prod_esfi, prod_capp, "
+              "prod_cant, prod_unid) VALUES (?, 1, 'Viejo', 'NA', 'S', 5, 5, '3')"),
+          {Clave()});
+  Base().Execute(
+      QStringLiteral("CREATE TRIGGER falla_almacen BEFORE INSERT ON ALMAPROD WHEN NEW.almp_clve = 'ROTO' "
+                     "BEGIN SELECT RAISE(ABORT, 'forma rechazada'); END"),
+      db::dbFailOnError);
+  frmSec1_3& f = Abre();
+  EXPECT_EQ(Contenido(*f.mshGrid), QStringList{QStringLiteral("Viejo|NA|S||5|5|ton")});
+  Llena(*f.mshGrid, {QStringLiteral("Nuevo|x|S|ROTO|1|1|ton")});
+  servicio.EsperaMensaje(QStringLiteral("No se pudieron guardar los productos"));
+  Guarda();
+  EXPECT_EQ(Guardados(), QStringList{QStringLiteral("1|Viejo|NA|S|5|5|3")});
+  EXPECT_EQ(f.mshGrid->TextMatrix(1, 1), QStringLiteral("Nuevo"));
+}
+
+struct Caso48 {
+  const char* capacidad;
+  const char* produccion;
+  const char* lau;
+  const char* lfEsta;
+  const char* resultado;
+  const char* mensaje;
+};
+
+class Criterio48 : public Productos, public ::testing::WithParamInterface<Caso48> {};
+
+TEST_P(Criterio48, ProduccionMayorQueCapacidadNombraLaLicencia) {
+  const Caso48 c = GetParam();
+  Criterio(48);
+  core::G().gsActividad = QStringLiteral("LQ");
+  auto valor = [](const char* t) { return *t ? QVariant(QString::fromLatin1(t)) : QVariant(); };
+  Inserta(QStringLiteral("UPDATE CTTRACED SET ctcd_lau = ?, ctcd_lf_esta = ? WHERE ctcd_clve_sis = ?"),
+          {valor(c.lau), valor(c.lfEsta), Clave()});
+  frmSec1_3& f = Abre();
+  Llena(*f.mshGrid, {QStringLiteral("Resina|x|S|COS|%1|%2|ton")
+                         .arg(QString::fromLatin1(c.capacidad), QString::fromLatin1(c.produccion)),
+                     QStringLiteral("Barniz|x|LN|TAN|10|10|ton")});
+  if (*c.mensaje) servicio.EsperaMensaje(QString::fromUtf8(c.mensaje));
+  Guarda();
+  EXPECT_EQ(Resultado(48), QString::fromLatin1(c.resultado));
+  EXPECT_TRUE(
+      Mensaje(48).contains(*c.mensaje ? QString::fromUtf8(c.mensaje) : QStringLiteral("Criterio correcto")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Criterio48,
+    ::testing::Values(Caso48{"100", "100", "", "", "1", ""},
+                      Caso48{"100", "100.5", "LAU-1", "EST-9", "0", "productos: Resina, ya que"},
+                      Caso48{"100", "100.5", "LAU-1", "EST-9", "0", "licencia No. LAU-1,"},
+                      Caso48{"100", "100.5", "", "EST-9", "0", "licencia No. EST-9,"},
+                      Caso48{"0", "5", "", "", "0", "licencia No.___,"}));
+
+TEST_F(Productos, ExceptedFederalActivityPassesThirtyTwoAndSkipsTheRest) {
+  for (int n : {32, 44, 45, 46, 47, 48}) Criterio(n);
+  core::G().gsActividad = QStringLiteral("M1");
+  Inserta(QStringLiteral(
+              "INSERT OR REPLACE INTO CATCLAMB (ctca_clve, ctca_desc, ctca_juris) VALUES ('M1', 'x', 'F')"),
+          {});
+  frmSec1_3& f = Abre();
+  Llena(*f.mshGrid, {QStringLiteral("Resina|x|S|COS|1|0|ton")});
+  Guarda();
+  EXPECT_EQ(Resultado(32), QStringLiteral("1"));
+  for (int n : {44, 45, 46, 47, 48}) {
+    EXPECT_EQ(Resultado(n), QStringLiteral("0")) << n;
+    EXPECT_EQ(Mensaje(n), QStringLiteral("Critreio no aplicable a este establecimiento")) << n;
+  }
+}
+
+TEST_F(Productos, ZeroProductionNamesTheProductsInCriterion47) {
+  Criterio(47);
+  core::G().gsActividad = QStringLiteral("LQ");
+  frmSec1_3& f = Abre();
+  Llena(*f.mshGrid, {QStringLiteral("Resina|x|S|COS|1|0|ton"), QStringLiteral("Barniz|x|S|COS|1|0|ton")});
+  servicio.EsperaMensaje(QStringLiteral("productos: Resina, Barniz sea correcta"));
+  Guarda();
+  EXPECT_EQ(Resultado(47), QStringLiteral("0"));
+}
+
+TEST_F(Productos, ElectricEnergyRowsKeepOtherStorageAfterAnyEdit) {
+  core::G().gsActividad = QStringLiteral("LS");
+  frmSec1_3& f = Abre();
+  f.mshGrid->SetTextMatrix(1, 3, QStringLiteral("EE"));
+  f.mshGrid->SetTextMatrix(1, 4, QStringLiteral("COS"));
+  f.mshGrid->SetRow(1);
+  f.mshGrid->SetCol(1);
+  int tecla = 'e';
+  emit f.mshGrid->KeyPress(tecla);
+  ASSERT_TRUE(f.Text1->isVisible());
+  tecla = 13;
+  emit f.Text1->KeyPress(tecla);
+  EXPECT_EQ(f.mshGrid->TextMatrix(1, 1), QStringLiteral("e"));
+  EXPECT_EQ(f.mshGrid->TextMatrix(1, 4), QStringLiteral("OF:na"));
+  EXPECT_EQ(f.mshGrid->Col(), 2);
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
