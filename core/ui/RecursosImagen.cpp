@@ -30,11 +30,6 @@ constexpr Recurso kRecursos[] = {
     {255, "Boton_Nuevo.png", "Nuevo"},
     {256, "Boton_Inserta.png", ""},
     {257, "Boton_EliminaSub.png", ""},
-    {119, "Marca_Modificado.png", ""},     {250, "Boton_Cancelar.png", "Cancelar"},
-    {251, "Boton_Cerrar.png", "Cerrar"},   {252, "Boton_Eliminar.png", "Eliminar"},
-    {253, "Boton_Guardar.png", "Guardar"}, {254, "Boton_Modificar.png", "Modificar"},
-    {255, "Boton_Nuevo.png", "Nuevo"},     {256, "Boton_Inserta.png", ""},
-    {257, "Boton_EliminaSub.png", ""},     {120, "Marca_Guardado.png", ""},
 };
 
 const Recurso* Busca(int numero) {
@@ -90,20 +85,6 @@ QPixmap Simbolo_Lista(bool hacia) {
   QPolygon punta = hacia ? QPolygon({QPoint(4, 4), QPoint(8, 8), QPoint(4, 12)})
                          : QPolygon({QPoint(5, 4), QPoint(1, 8), QPoint(5, 12)});
   p.drawPolygon(punta);
-  return imagen;
-}
-
-// A stored row: a small database drum.
-QPixmap Marca_Guardado() {
-  QPixmap imagen(16, 15);
-  imagen.fill(Qt::transparent);
-  QPainter p(&imagen);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QColor(40, 80, 140));
-  p.setBrush(QColor(170, 200, 235));
-  p.drawRect(QRectF(3.5, 3.5, 9, 8));
-  p.drawEllipse(QRectF(3.5, 1.5, 9, 4));
-  p.drawArc(QRectF(3.5, 9.5, 9, 4), 180 * 16, 180 * 16);
   return imagen;
 }
 

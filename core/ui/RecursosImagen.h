@@ -4,9 +4,6 @@
 // remove symbols (256, 257), and the form icons. A picture of the same name in \Complementos
 // (Marca_Modificado.png, Boton_Guardar.png...) takes the place of the built-in artwork, so an
 // edition can restyle them.
-// (119), the stored-row mark (120), the standard button faces (250 to 255), the insert and remove symbols (256, 257), and
-// the form icons. A picture of the same name in \Complementos (Marca_Modificado.png,
-// Boton_Guardar.png...) takes the place of the built-in artwork, so an edition can restyle them.
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
