@@ -34,6 +34,7 @@
 #include "sections/sec1/diagrama/ChequeosDiagrama.h"
 #include "sections/sec1/diagrama/Diagrama.h"
 #include "sections/sec1/frmPropiedProceso.h"
+#include "sections/sec1/frmTablaResumen.h"
 
 namespace zqv::sec1 {
 
@@ -1412,6 +1413,13 @@ void Registra_Formas_Seccion1() {
     if (auto* cargada = qobject_cast<frmSec1_1*>(ui::Forms::Busca(QStringLiteral("frmSec1_1"))))
       return static_cast<ui::Forma*>(cargada);
     auto* forma = new frmSec1_1();
+    forma->SetLiberarAlDescargar(true);
+    return static_cast<ui::Forma*>(forma);
+  });
+  core::Registra_Forma(QStringLiteral("frmTablaResumen"), [] {
+    if (auto* cargada = qobject_cast<frmTablaResumen*>(ui::Forms::Busca(QStringLiteral("frmTablaResumen"))))
+      return static_cast<ui::Forma*>(cargada);
+    auto* forma = new frmTablaResumen();
     forma->SetLiberarAlDescargar(true);
     return static_cast<ui::Forma*>(forma);
   });
