@@ -481,16 +481,24 @@ int frmSec1_1::Salvar_Diagrama(bool bDiagrama, int /*opcion*/, int numDiag) {
   bool agrega = false;
   if (nModoGuardado == 1 && rsRecorrido && !rsRecorrido->Eof() && !rsRecorrido->Bof()) {
     clave = (*rsRecorrido)[QStringLiteral("diag_clve")].toInt();
-    anterior = Texto((*rsRecorrido)[QStringLiteral("diag_nom_arch")]).trimmed();
   } else if (!bDiagramaNuevo && hayActual) {
     clave = (*rsDiagramas)[QStringLiteral("diag_clve")].toInt();
-    anterior = Texto((*rsDiagramas)[QStringLiteral("diag_nom_arch")]).trimmed();
   } else {
     auto rs = Base().OpenRecordset(
         QStringLiteral("SELECT COALESCE(MAX(diag_clve), 0) + 1 FROM DIAGRAMA WHERE diag_clve_sis = ?"), {Clave()},
         db::dbOpenSnapshot);
     clave = rs.Fields(0).Value().toInt();
     agrega = true;
+  }
+  if (!agrega) {
+    // The stored name, not the record set's copy: the walk saves a diagram Save has just renewed.
+    auto rs = Base().OpenRecordset(
+        QStringLiteral("SELECT diag_nom_arch FROM DIAGRAMA WHERE diag_clve_sis = ? AND diag_clve = ?"),
+        {Clave(), clave}, db::dbOpenSnapshot);
+    if (rs.Eof())
+      agrega = true;
+    else
+      anterior = Texto(rs[QStringLiteral("diag_nom_arch")]).trimmed();
   }
 
   // The picture is written under a name no file of the folder has, before any row names it.
@@ -648,14 +656,18 @@ void frmSec1_1::cboTipoLinea_Click() {
   Enlace* e = AddFlow1->Modelo().CurrentLink();
   const int j = cboTipoLinea->ListIndex();
   if (!e || j < 0) return;
+  const Enlace antes = *e;
   e->linkStyle = j + 2;
   if (j <= 1) {
     if (e->arrowDst == 7) e->adjustOrg = e->adjustDst = true;
   } else {
     e->adjustOrg = e->adjustDst = false;
   }
-  AddFlow1->Modelo().changed = true;
-  AddFlow1->Refresca();
+  // Showing a link fills the list too; only a real change marks the drawing as changed.
+  if (antes.linkStyle != e->linkStyle || antes.adjustOrg != e->adjustOrg || antes.adjustDst != e->adjustDst) {
+    AddFlow1->Modelo().changed = true;
+    AddFlow1->Refresca();
+  }
 }
 
 void frmSec1_1::Tipo_De_Linea(int estilo) {
