@@ -44,7 +44,7 @@ QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString();
 
 frmTablaResumen::frmTablaResumen() : Forma(QStringLiteral("frmTablaResumen"), true) {
   SetCaption(QStringLiteral("1.1 Operación y funcionamiento        -Tabla resumen -"));
-  Move(0, 0, 11400, 7200);
+  Move(0, 0, 13200, 7200);
   lblTitulo = new ui::Label(this, QStringLiteral("lblTitulo"), QStringLiteral("Tabla resumen"));
   QFont f = lblTitulo->font();
   f.setBold(true);

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/ui/RegistroFormas.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ServicioUI.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TextBox.h"
@@ -389,6 +391,48 @@ TEST_F(GuardadoTest, TablaResumenAgrupaPorDiagramaEnOrdenDeTexto) {
   vacia.Load();
   EXPECT_EQ(vacia.mshGrid->Rows(), 3);
   vacia.Unload();
+}
+
+
+TEST_F(GuardadoTest, UnFalloAlGuardarLoDiceYNoDejaNiFilaNiImagen) {
+  Abre();
+  Dibuja("3", "Pintura", {"1"});
+  // The drawing's links cannot be stored: the diagram's row goes with them.
+  Inserta("DROP TABLE LINKS", {});
+  ui.EsperaMensaje("No se pudo guardar el diagrama:");
+  forma->Boton("Save")->trigger();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DIAGRAMA"), 0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESCPRO"), 0);
+  EXPECT_TRUE(Imagenes().isEmpty());
+  EXPECT_TRUE(forma->bDiagramaNuevo);
+  EXPECT_TRUE(forma->AddFlow1->Changed());
+  EXPECT_TRUE(forma->Boton("Save")->isEnabled());
+  EXPECT_EQ(ui.Pendientes(), 0);
+}
+
+TEST_F(GuardadoTest, LaSeccion211NoSeAbreConCambiosSinGuardar) {
+  Guarda(1, "1", "Uno", {"1"});
+  Abre();
+  Diagrama& d = forma->AddFlow1->Modelo();
+  d.Node(6).hidden = false;
+  d.SetCurrentNode(&d.Node(6));
+  forma->AddFlow1->SetChanged(true);
+  ui.EsperaMenu(0);
+  bool abierta = false;
+  core::Registra_Forma("frmSec1_1Pop2_11", [&abierta]() -> ui::Forma* {
+    abierta = true;
+    return nullptr;
+  });
+  forma->AddFlow1->Refresca();
+  const QPointF centro(d.Node(6).left + 100, d.Node(6).top + 100);
+  emit forma->AddFlow1->MouseUp(ui::vbRightButton, 0, float(centro.x()), float(centro.y()));
+  EXPECT_FALSE(abierta);
+  forma->AddFlow1->SetChanged(false);
+  ui.EsperaMenu(0);
+  emit forma->AddFlow1->MouseUp(ui::vbRightButton, 0, float(centro.x()), float(centro.y()));
+  EXPECT_TRUE(abierta);
+  EXPECT_TRUE(G().gsSeleccion[0].isEmpty());
+  core::Registra_Forma("frmSec1_1Pop2_11", {});
 }
 
 }  // namespace
