@@ -1,9 +1,6 @@
 #include "sections/sec1/LienzoDiagrama.h"
 
 #include <QFileInfo>
-#include <QPainter>
-#include <QSvgGenerator>
-
 #include <QGraphicsItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -11,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QSvgGenerator>
 #include <QTimer>
 #include <QtMath>
 #include <cmath>

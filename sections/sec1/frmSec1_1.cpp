@@ -2,20 +2,20 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QMenu>
-#include <QToolButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "core/Busquedas.h"
 #include "core/ErrorSistema.h"
-#include "core/Identificadores.h"
-#include "core/ImagenesDiagrama.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/Identificadores.h"
+#include "core/ImagenesDiagrama.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Database.h"
@@ -114,8 +114,9 @@ struct EntradaZoom {
   const char* clave;
   int porciento;
 };
-const EntradaZoom kZoom[] = {{"50", "Cincuenta", 50},     {"75", "Setentaycinco", 75}, {"85", "Ochentaycinco", 85},
-                             {"90", "Noventa", 90},       {"100", "Cien", 100},        {"110", "CientoDiez", 110}};
+const EntradaZoom kZoom[] = {{"50", "Cincuenta", 50},     {"75", "Setentaycinco", 75},
+                             {"85", "Ochentaycinco", 85}, {"90", "Noventa", 90},
+                             {"100", "Cien", 100},        {"110", "CientoDiez", 110}};
 
 }  // namespace
 
@@ -293,7 +294,8 @@ void frmSec1_1::Construye_Controles() {
   connect(cboTipoLinea, &ui::ComboBox::Click, this, &frmSec1_1::cboTipoLinea_Click);
   connect(cmdColor, &ui::CommandButton::Click, this, &frmSec1_1::cmdColor_Click);
   for (int i = 0; i < 2; ++i) {
-    connect(optDirecFlecha[size_t(i)], &ui::OptionButton::Click, this, [this, i] { optDirecFlecha_Click(i); });
+    connect(optDirecFlecha[size_t(i)], &ui::OptionButton::Click, this,
+            [this, i] { optDirecFlecha_Click(i); });
     connect(optDirecFlecha[size_t(i)], &ui::OptionButton::KeyPress, this,
             [this, i](int& KeyAscii) { optDirecFlecha_KeyPress(i, KeyAscii); });
   }
@@ -456,7 +458,8 @@ int frmSec1_1::Salvar_Diagrama(bool bDiagrama, int /*opcion*/, int numDiag) {
   const QString repetidos = diagrama::Revisa_Procesos_Repetidos(d);
   if (!repetidos.isEmpty()) {
     ui::MsgBox(QStringLiteral("Se detectó que en el diagrama existen procesos numerados de forma identica:") +
-                   kSalto + repetidos + kSalto + kSalto + QStringLiteral("Para continuar re-enumere los procesos"),
+                   kSalto + repetidos + kSalto + kSalto +
+                   QStringLiteral("Para continuar re-enumere los procesos"),
                ui::vbInformation, titulo);
     return 0;
   }
@@ -468,8 +471,8 @@ int frmSec1_1::Salvar_Diagrama(bool bDiagrama, int /*opcion*/, int numDiag) {
     excluido = (*rsDiagramas)[QStringLiteral("diag_clve")].toInt();
   const QString otros = diagrama::Revisa_Numeros_Otros_Diagramas(d, excluido);
   if (!otros.isEmpty()) {
-    ui::MsgBox(QStringLiteral("Se detectó en la base de datos procesos numerados de forma identica:") + kSalto +
-                   otros + kSalto + QStringLiteral("Para continuar re-enumere los procesos"),
+    ui::MsgBox(QStringLiteral("Se detectó en la base de datos procesos numerados de forma identica:") +
+                   kSalto + otros + kSalto + QStringLiteral("Para continuar re-enumere los procesos"),
                ui::vbInformation, titulo);
     return 0;
   }
@@ -485,8 +488,8 @@ int frmSec1_1::Salvar_Diagrama(bool bDiagrama, int /*opcion*/, int numDiag) {
     clave = (*rsDiagramas)[QStringLiteral("diag_clve")].toInt();
   } else {
     auto rs = Base().OpenRecordset(
-        QStringLiteral("SELECT COALESCE(MAX(diag_clve), 0) + 1 FROM DIAGRAMA WHERE diag_clve_sis = ?"), {Clave()},
-        db::dbOpenSnapshot);
+        QStringLiteral("SELECT COALESCE(MAX(diag_clve), 0) + 1 FROM DIAGRAMA WHERE diag_clve_sis = ?"),
+        {Clave()}, db::dbOpenSnapshot);
     clave = rs.Fields(0).Value().toInt();
     agrega = true;
   }
@@ -722,7 +725,7 @@ void frmSec1_1::Menu_Proceso() {
   Nodo* actual = d.CurrentNode();
   if (!actual || actual->tag != QLatin1String("Proceso")) return;
   const int b = d.Index(actual);
-  static const char* const kEntradas[9] = {"Entrada de insumo", "Entrada combustible", "Entrada agua",
+  static const char* const kEntradas[9] = {"Entrada de insumo",  "Entrada combustible", "Entrada agua",
                                            "Liberación energía", "Salida aire",         "Salida RP",
                                            "Salida RS",          "Salida suelo",        "Salida agua"};
   QStringList opciones;
@@ -754,9 +757,13 @@ void frmSec1_1::Menu_Proceso() {
 void frmSec1_1::Menu_Linea() {
   Enlace* e = AddFlow1->Modelo().CurrentLink();
   if (!e) return;
-  static const char* const kTipos[8] = {"Vertical-Horizontal", "Horizontal-Vertical",
-                                        "Vertical-Horizontal-Vertical", "Horizontal-Vertical-Horizontal",
-                                        "V - H - V - H", "H - V - H - V", "V - H - V - H - V",
+  static const char* const kTipos[8] = {"Vertical-Horizontal",
+                                        "Horizontal-Vertical",
+                                        "Vertical-Horizontal-Vertical",
+                                        "Horizontal-Vertical-Horizontal",
+                                        "V - H - V - H",
+                                        "H - V - H - V",
+                                        "V - H - V - H - V",
                                         "H - V - H - V - H"};
   QStringList opciones;
   for (int i = 0; i < 8; ++i)

@@ -17,7 +17,7 @@ class QAction;
 namespace zqv::diagrama {
 class Nodo;
 struct Aviso;
-}
+}  // namespace zqv::diagrama
 
 namespace zqv::ui {
 class CheckBox;

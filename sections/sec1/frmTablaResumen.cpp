@@ -98,8 +98,8 @@ void frmTablaResumen::Llena_Tabla_Resumen() {
   db::Database& base = core::G().gdbBase;
   const QString clave = core::G().gsReporte[0];
   auto rs = base.OpenRecordset(
-      QStringLiteral("SELECT * FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY depro_diag, depro_subn"), {clave},
-      db::dbOpenSnapshot);
+      QStringLiteral("SELECT * FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY depro_diag, depro_subn"),
+      {clave}, db::dbOpenSnapshot);
   mshGrid->SetMergeCells(ui::FlexGrid::flexMergeRestrictRows);
   bool primero = true;
   QVariant diagramaAnterior;
@@ -109,15 +109,16 @@ void frmTablaResumen::Llena_Tabla_Resumen() {
     primero = false;
     const QVariant diagrama = rs[QStringLiteral("depro_diag")];
     if (!hayAnterior || diagrama != diagramaAnterior) {
-      const QString sql = QStringLiteral("SELECT diag_clve, diag_num, diag_nomb FROM DIAGRAMA WHERE diag_clve_sis = ?");
+      const QString sql =
+          QStringLiteral("SELECT diag_clve, diag_num, diag_nomb FROM DIAGRAMA WHERE diag_clve_sis = ?");
       const QString valor = Texto(diagrama);
       // A process without a diagram gets a group row of its own with nothing to name it.
       const QString nombre = valor.isEmpty() ? QString()
-                                             : core::Busca_Valor(base, sql, QStringLiteral("diag_clve"), valor,
-                                                                 QStringLiteral("diag_nomb"), {clave});
+                                             : core::Busca_Valor(base, sql, QStringLiteral("diag_clve"),
+                                                                 valor, QStringLiteral("diag_nomb"), {clave});
       const QString numero = valor.isEmpty() ? QString()
-                                             : core::Busca_Valor(base, sql, QStringLiteral("diag_clve"), valor,
-                                                                 QStringLiteral("diag_num"), {clave});
+                                             : core::Busca_Valor(base, sql, QStringLiteral("diag_clve"),
+                                                                 valor, QStringLiteral("diag_num"), {clave});
       const int fila = mshGrid->Rows() - 1;
       for (int c = 1; c < 12; ++c) mshGrid->SetTextMatrix(fila, c, numero + QStringLiteral(" -- ") + nombre);
       mshGrid->SetMergeRow(fila, true);
@@ -134,8 +135,9 @@ void frmTablaResumen::Llena_Tabla_Resumen() {
     mshGrid->SetTextMatrix(fila, 1, Texto(rs[QStringLiteral("depro_nomb")]));
     for (int c = 2; c < 12; ++c)
       mshGrid->SetTextMatrix(fila, c,
-                             Texto(rs[QLatin1String(kColumnas[c].campo)]) == QLatin1String("SI") ? QStringLiteral("X")
-                                                                                                 : QString());
+                             Texto(rs[QLatin1String(kColumnas[c].campo)]) == QLatin1String("SI")
+                                 ? QStringLiteral("X")
+                                 : QString());
   }
   for (int c = 2; c < 12; ++c) mshGrid->SetColAlignment(c, kCentrado);
   for (int c = 0; c < 12; ++c)

@@ -117,7 +117,8 @@ std::vector<Aviso> Evalua_Criterios_Recorrido(const ConteoDiagramas& c, int ulti
       }
     }
   } else {
-    Registra(23, QStringLiteral("1"), QStringLiteral("No existen generaciones y transferencias de RP en diagrama(s)"));
+    Registra(23, QStringLiteral("1"),
+             QStringLiteral("No existen generaciones y transferencias de RP en diagrama(s)"));
   }
 
   // Criterion 27: water used is discharged or transferred, unless the activity consumes it.
@@ -141,7 +142,8 @@ std::vector<Aviso> Evalua_Criterios_Recorrido(const ConteoDiagramas& c, int ulti
   // Inputs drawn call for table 1.2; the box repeats what was said about table 4.1.
   if (c.insumos > 0 &&
       !Hay_Renglones(QStringLiteral("SELECT 1 FROM MATPRI WHERE mapri_clve_sis = ?"), reporte)) {
-    aviso += QStringLiteral("Se han detectado símbolo(s) de Entrada de insumo, reportar en tabla 1.2") + kSalto;
+    aviso +=
+        QStringLiteral("Se han detectado símbolo(s) de Entrada de insumo, reportar en tabla 1.2") + kSalto;
     avisos.push_back({aviso, kTitulo});
   }
   // Fuel drawn calls for table 1.4.1 (areas other than external electricity).

@@ -2,15 +2,15 @@
 
 #include <QAction>
 #include <QDir>
-#include <QMenu>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include "core/ui/RegistroFormas.h"
 #include "platform/ui/Botones.h"
-#include "platform/ui/ServicioUI.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec1/LienzoDiagrama.h"
 #include "sections/sec1/diagrama/AlmacenDiagrama.h"
@@ -50,9 +50,10 @@ class GuardadoTest : public pruebas::BaseAbierta {
   // Stores a diagram of the open report with one process per shown number.
   void Guarda(int clave, const QString& numero, const QString& nombre, const QStringList& procesos,
               const QVariant& archivo = {}) {
-    Inserta("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES (?, ?, "
-            "?, ?, ?)",
-            {G().gsReporte[0], clave, numero, nombre, archivo});
+    Inserta(
+        "INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES (?, ?, "
+        "?, ?, ?)",
+        {G().gsReporte[0], clave, numero, nombre, archivo});
     Diagrama d;
     float x = 1000;
     for (const QString& p : procesos) {
@@ -81,15 +82,17 @@ class GuardadoTest : public pruebas::BaseAbierta {
 
   QStringList Imagenes() { return QDir(carpeta.Ruta()).entryList({"*.svg"}, QDir::Files); }
   QString ImagenGuardada(int clave) {
-    auto rs = Base().OpenRecordset("SELECT diag_nom_arch FROM DIAGRAMA WHERE diag_clve_sis = ? AND diag_clve = ?",
-                                   {G().gsReporte[0], clave}, db::dbOpenSnapshot);
+    auto rs =
+        Base().OpenRecordset("SELECT diag_nom_arch FROM DIAGRAMA WHERE diag_clve_sis = ? AND diag_clve = ?",
+                             {G().gsReporte[0], clave}, db::dbOpenSnapshot);
     return rs.Eof() ? QString() : rs[QStringLiteral("diag_nom_arch")].toString();
   }
 
   // The report is subject to the criterion, whose message is `mensaje`.
   void Criterio(int id, const QString& mensaje) {
     Inserta("DELETE FROM REPERRTAB WHERE rpcr_id_crit = ?", {id});
-    Inserta("INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (?, ?, '1')", {id, mensaje});
+    Inserta("INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (?, ?, '1')",
+            {id, mensaje});
     Inserta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, ?, '0')",
             {G().gsReporte[0], id});
   }
@@ -118,9 +121,15 @@ TEST_F(GuardadoTest, LasRevisionesRechazanSinEscribirNada) {
       {"2", " ", {"1"}, false, "Asigne el nombre a la línea de proceso"},
       {"2", "Linea", {""}, false, "Se detectó que uno de los nodos no cuenta con la información completa"},
       {"2", "Linea", {"1"}, true, "Se detectó que uno de los nodos no cuenta con la información completa"},
-      {"2", "Linea", {"3", "3"}, false,
+      {"2",
+       "Linea",
+       {"3", "3"},
+       false,
        "Se detectó que en el diagrama existen procesos numerados de forma identica:"},
-      {"2", "Linea", {"1", "5"}, false,
+      {"2",
+       "Linea",
+       {"1", "5"},
+       false,
        "Se detectó en la base de datos procesos numerados de forma identica:\r\n\r\n-5\r\n"
        "Para continuar re-enumere los procesos"},
   };
@@ -260,7 +269,13 @@ TEST_F(CriteriosTest, TablaDeCriteriosSobreDiagramasPequenos) {
   } casos[] = {
       {"flecha en uno solo", {kFlecha, 0}, "", true, "0", "1", "1", 1},
       {"flechas en todos", {kFlecha, kFlecha}, "", true, "1", "1", "1", 0},
-      {"RP y su transferencia en diagramas distintos", {kFlecha | kRP, kFlecha | kTransRP}, "", true, "1", "1", "1",
+      {"RP y su transferencia en diagramas distintos",
+       {kFlecha | kRP, kFlecha | kTransRP},
+       "",
+       true,
+       "1",
+       "1",
+       "1",
        0},
       {"almacenamiento sin transferencia", {kFlecha | kAlmacen}, "", false, "1", "0", "1", 1},
       {"agua con actividad que la consume", {kFlecha | kAgua}, "QV", true, "1", "1", "1", 0},
@@ -274,7 +289,8 @@ TEST_F(CriteriosTest, TablaDeCriteriosSobreDiagramasPequenos) {
     int n = 0;
     for (int marcas : c.diagramas) {
       Diagrama d;
-      const int b = Proceso(d, 1000, marcas & kAlmacen ? "Almacenamiento de residuos peligrosos" : "Horno", "1");
+      const int b =
+          Proceso(d, 1000, marcas & kAlmacen ? "Almacenamiento de residuos peligrosos" : "Horno", "1");
       if (marcas & kFlecha) d.AddLink(d.Node(b), d.Node(diagrama::Agrega_Conector(d, 6000, 1000, true)));
       d.Node(b + 6).hidden = !(marcas & kRP);
       d.Node(b + 11).hidden = !(marcas & kTransRP);
@@ -304,7 +320,8 @@ TEST_F(CriteriosTest, AvisosDeTablasYCriterioDeServicios) {
   EXPECT_TRUE(avisos[0].texto.endsWith("Residuos sin transferencia"));
   EXPECT_TRUE(avisos[1].texto.startsWith("Se han detectado símbolo(s) de Generación"));
   EXPECT_TRUE(avisos[1].texto.endsWith("reportar en tabla 1.2\r\n"));
-  EXPECT_EQ(avisos[2].texto, "Se han detectado símbolo(s) de Consumo de combustible, reportar en tabla 1.4.1\r\n");
+  EXPECT_EQ(avisos[2].texto,
+            "Se han detectado símbolo(s) de Consumo de combustible, reportar en tabla 1.4.1\r\n");
 
   Criterio(24, "Falta el diagrama de servicios");
   Guarda(1, "1", "Servicios Auxiliares", {"1"});
@@ -366,8 +383,10 @@ TEST_F(GuardadoTest, TablaResumenAgrupaPorDiagramaEnOrdenDeTexto) {
   Guarda(2, "20", "Servicios", {"4"});
   Guarda(1, "10", "Pintura", {"1", "2", "10"});
   Inserta("UPDATE DESCPRO SET depro_trap = 'SI', depro_trat = 'NO' WHERE depro_subn = '4'", {});
-  Inserta("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_nomb) VALUES (?, 99, '9', 'Suelto')",
-          {G().gsReporte[0]});
+  Inserta(
+      "INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_nomb) VALUES (?, 99, '9', "
+      "'Suelto')",
+      {G().gsReporte[0]});
   frmTablaResumen t;
   t.Load();
   ui::FlexGrid& g = *t.mshGrid;
@@ -392,7 +411,6 @@ TEST_F(GuardadoTest, TablaResumenAgrupaPorDiagramaEnOrdenDeTexto) {
   EXPECT_EQ(vacia.mshGrid->Rows(), 3);
   vacia.Unload();
 }
-
 
 TEST_F(GuardadoTest, UnFalloAlGuardarLoDiceYNoDejaNiFilaNiImagen) {
   Abre();
