@@ -453,5 +453,15 @@ TEST_F(GuardadoTest, LaSeccion211NoSeAbreConCambiosSinGuardar) {
   core::Registra_Forma("frmSec1_1Pop2_11", {});
 }
 
+
+TEST_F(GuardadoTest, GuardarSinDiagramasNiCambiosNoHaceNada) {
+  Criterio(24, "Falta el diagrama de servicios");
+  Abre();
+  forma->Boton("Save")->trigger();
+  EXPECT_TRUE(ui.Mensajes().empty());
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DIAGRAMA"), 0);
+  EXPECT_TRUE(Resultado(24).second.isEmpty());
+}
+
 }  // namespace
 }  // namespace zqv::sec1
