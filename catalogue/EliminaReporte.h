@@ -22,7 +22,7 @@ void Elimina_Establecimiento_de_Base_De_Datos(zqv::db::Database& base, const QSt
 void Elimina_Establecimiento_de_Base_De_Datos(const QString& strClaveNRA, const QString& strClaveZQV);
 
 // Whether a diagram picture name read from the database may be removed from the application
-// folder: a bare ".emf" file name, without drive, folder or wildcard characters.
+// folder: a bare ".svg" or ".emf" file name, without drive, folder or wildcard characters.
 bool Es_Nombre_Imagen_Diagrama(const QString& nombre);
 
 }  // namespace zqv::catalogo

@@ -34,7 +34,9 @@ void Elimina_Imagenes_Sin_Uso(db::Database& base, const QStringList& nombres) {
 
 bool Es_Nombre_Imagen_Diagrama(const QString& nombre) {
   static const QString prohibidos = QStringLiteral("\\/:*?\"<>|");
-  if (nombre.size() <= 4 || !nombre.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive)) return false;
+  if (nombre.size() <= 4 || !(nombre.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive) ||
+                              nombre.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)))
+    return false;
   if (nombre.trimmed() != nombre) return false;
   for (const QChar c : nombre)
     if (c.unicode() < 0x20 || prohibidos.contains(c)) return false;

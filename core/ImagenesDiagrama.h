@@ -13,12 +13,13 @@ namespace zqv::core {
 QStringList Imagenes_De_Diagramas(db::Database& base, const QString& claveSistema);
 
 // Removes from the application folder each named picture that no DIAGRAMA row names any more
-// (a new period copies its diagrams with their picture names) and whose name is a bare ".emf"
+// (a new period copies its diagrams with their picture names) and whose name is a bare picture
 // file name. A missing, read-only or busy file is left alone.
 void Elimina_Imagenes_Sin_Uso(db::Database& base, const QStringList& nombres);
 
 // Whether a picture name read from the database may be removed from the application folder: a
-// bare ".emf" file name, without drive, folder or wildcard characters.
+// bare ".svg" file name (or ".emf", as older reports and restored backups name theirs), without
+// drive, folder or wildcard characters.
 bool Es_Nombre_Imagen_Diagrama(const QString& nombre);
 
 }  // namespace zqv::core

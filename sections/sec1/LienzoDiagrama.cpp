@@ -1,5 +1,6 @@
 #include "sections/sec1/LienzoDiagrama.h"
 
+#include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -7,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QSvgGenerator>
 #include <QTimer>
 #include <QtMath>
 #include <cmath>
@@ -286,6 +288,49 @@ void LienzoDiagrama::Refresca() {
   }
   escena_->setSceneRect(todo);
   viewport()->update();
+}
+
+void LienzoDiagrama::SetZoom(int porciento) {
+  if (porciento <= 0) return;
+  zoom_ = porciento;
+  const double escala = porciento / 100.0 / kPixel;
+  setTransform(QTransform::fromScale(escala, escala));
+}
+
+bool LienzoDiagrama::Guarda_Imagen(const QString& ruta) {
+  // The picture shows the drawing as stored, without the marks of the current selection.
+  std::vector<std::pair<bool*, bool>> marcas;
+  for (int i = 1; i <= modelo_.Count(); ++i) {
+    Nodo& n = modelo_.Node(i);
+    marcas.emplace_back(&n.selected, n.selected);
+    n.selected = false;
+    for (const auto& e : n.Salientes()) {
+      marcas.emplace_back(&e->selected, e->selected);
+      e->selected = false;
+    }
+  }
+  Refresca();
+  QRectF area = escena_->itemsBoundingRect();
+  if (area.isEmpty()) area = QRectF(0, 0, 1500, 1000);
+  area.adjust(-100, -100, 100, 100);
+  const QSize tam = (area.size() / kPixel).toSize().expandedTo(QSize(1, 1));
+  QSvgGenerator svg;
+  svg.setFileName(ruta);
+  svg.setSize(tam);
+  svg.setViewBox(QRect(QPoint(0, 0), tam));
+  svg.setTitle(QStringLiteral("Diagrama de operación y funcionamiento"));
+  bool bien = false;
+  {
+    QPainter p;
+    if (p.begin(&svg)) {
+      p.fillRect(QRect(QPoint(0, 0), tam), Qt::white);
+      escena_->render(&p, QRectF(QPointF(0, 0), QSizeF(tam)), area);
+      bien = p.end();
+    }
+  }
+  for (auto& [marca, valor] : marcas) *marca = valor;
+  Refresca();
+  return bien && QFileInfo(ruta).isFile() && QFileInfo(ruta).size() > 0;
 }
 
 Nodo* LienzoDiagrama::NodeAt(float x, float y) const {

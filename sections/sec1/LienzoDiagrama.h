@@ -50,6 +50,12 @@ class LienzoDiagrama : public QGraphicsView {
 
   // The whole drawing, for a picture of it.
   QGraphicsScene* Escena() const { return escena_; }
+  // Writes the whole drawing as an SVG picture; false when the file could not be written.
+  bool Guarda_Imagen(const QString& ruta);
+
+  // Zoom of the view, in whole percent of the drawing's size.
+  int Zoom() const { return zoom_; }
+  void SetZoom(int porciento);
 
   // Width and height in twips, as the editor places it.
   int Left() const;
@@ -90,6 +96,7 @@ class LienzoDiagrama : public QGraphicsView {
   bool dibujaNodo_ = false;
   bool dibujaEnlace_ = false;
   int puntero_ = 0;
+  int zoom_ = 100;
   QCursor icono_;
   Arrastre arrastre_ = Arrastre::Nada;
   QPointF pulsado_, ultimo_;

@@ -1,15 +1,21 @@
 #include "sections/sec1/frmSec1_1.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
+#include "core/Busquedas.h"
 #include "core/ErrorSistema.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/Identificadores.h"
+#include "core/ImagenesDiagrama.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Database.h"
@@ -25,8 +31,10 @@
 #include "sections/sec1/ImagenesDiagrama.h"
 #include "sections/sec1/LienzoDiagrama.h"
 #include "sections/sec1/diagrama/AlmacenDiagrama.h"
+#include "sections/sec1/diagrama/ChequeosDiagrama.h"
 #include "sections/sec1/diagrama/Diagrama.h"
 #include "sections/sec1/frmPropiedProceso.h"
+#include "sections/sec1/frmTablaResumen.h"
 
 namespace zqv::sec1 {
 
@@ -101,17 +109,14 @@ const char* const kTiposLinea[8] = {"3 Vertical-Horizontal",
                                     "9 V-H-V-H-V",
                                     "10 H-V-H-V-H"};
 
-// A picture file named in DIAGRAMA is removed only when the name is a bare picture name: a
-// stored name must never reach a file outside the application folder.
-bool Es_Nombre_Imagen(const QString& nombre) {
-  if (nombre.size() <= 4 || !nombre.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive)) return false;
-  for (QChar c : nombre)
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QLatin1Char('*') ||
-        c == QLatin1Char('?') || c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>') ||
-        c == QLatin1Char('|') || c.unicode() < 32)
-      return false;
-  return nombre.trimmed() == nombre && !nombre.startsWith(QLatin1Char('.'));
-}
+struct EntradaZoom {
+  const char* texto;
+  const char* clave;
+  int porciento;
+};
+const EntradaZoom kZoom[] = {{"50", "Cincuenta", 50},     {"75", "Setentaycinco", 75},
+                             {"85", "Ochentaycinco", 85}, {"90", "Noventa", 90},
+                             {"100", "Cien", 100},        {"110", "CientoDiez", 110}};
 
 }  // namespace
 
@@ -141,6 +146,18 @@ void frmSec1_1::Construye_Controles() {
     a->setToolTip(QString::fromUtf8(b.tip));
     const QString clave = QLatin1String(b.clave);
     connect(a, &QAction::triggered, this, [this, clave] { tbToolBar_ButtonClick(clave); });
+    if (clave == QLatin1String("Zoom")) {
+      auto* menu = new QMenu(this);
+      for (const EntradaZoom& z : kZoom) {
+        QAction* m = menu->addAction(QLatin1String(z.texto));
+        m->setObjectName(QLatin1String(z.clave));
+        const QString claveZoom = QLatin1String(z.clave);
+        connect(m, &QAction::triggered, this, [this, claveZoom] { tbToolBar_ButtonMenuClick(claveZoom); });
+      }
+      a->setMenu(menu);
+      if (auto* boton = qobject_cast<QToolButton*>(tbToolBar->widgetForAction(a)))
+        boton->setPopupMode(QToolButton::MenuButtonPopup);
+    }
   }
 
   lblNumProceso = new ui::Label(this, QStringLiteral("lblNumProceso"), QStringLiteral("No. de Proceso"));
@@ -274,6 +291,14 @@ void frmSec1_1::Construye_Controles() {
   connect(txtNumProceso, &ui::TextBox::Change, this, &frmSec1_1::txtNumProceso_Change);
   connect(lblNumProceso, &ui::Label::Click, this, &frmSec1_1::lblNumProceso_Click);
   connect(mshGrid, &ui::FlexGrid::LostFocus, this, [this] { mshGrid->setVisible(false); });
+  connect(cboTipoLinea, &ui::ComboBox::Click, this, &frmSec1_1::cboTipoLinea_Click);
+  connect(cmdColor, &ui::CommandButton::Click, this, &frmSec1_1::cmdColor_Click);
+  for (int i = 0; i < 2; ++i) {
+    connect(optDirecFlecha[size_t(i)], &ui::OptionButton::Click, this,
+            [this, i] { optDirecFlecha_Click(i); });
+    connect(optDirecFlecha[size_t(i)], &ui::OptionButton::KeyPress, this,
+            [this, i](int& KeyAscii) { optDirecFlecha_KeyPress(i, KeyAscii); });
+  }
 }
 
 QAction* frmSec1_1::Boton(const QString& clave) const {
@@ -355,6 +380,7 @@ void frmSec1_1::Habilita_Sin_Diagrama(bool b) {
 }
 
 void frmSec1_1::tbToolBar_ButtonClick(const QString& clave) {
+  core::Carga_Actividad_Establecimiento(core::G().gsReporte[1].trimmed());
   nModoGuardado = 0;
   for (int i = 0; i < 4; ++i) {
     if (clave != QLatin1String(kNavegacion[i])) continue;
@@ -382,8 +408,398 @@ void frmSec1_1::tbToolBar_ButtonClick(const QString& clave) {
     Elimina_Diagrama();
     boton->setEnabled(true);
     AddFlow1->SetChanged(false);
+  } else if (clave == QLatin1String("Save")) {
+    Guarda_Diagramas();
+  } else if (clave == QLatin1String("Print")) {
+    Exporta_Imagen();
+  } else if (clave == QLatin1String("Tabla")) {
+    Muestra_Tabla_Resumen();
   }
-  // Saving, the picture export, the summary table and the zoom are commands of the diagram save.
+}
+
+void frmSec1_1::tbToolBar_ButtonMenuClick(const QString& clave) {
+  for (const EntradaZoom& z : kZoom)
+    if (clave == QLatin1String(z.clave)) AddFlow1->SetZoom(z.porciento);
+}
+
+// --- Save ---
+
+void frmSec1_1::Muestra_Avisos(const std::vector<diagrama::Aviso>& avisos) {
+  for (const diagrama::Aviso& a : avisos) ui::MsgBox(a.texto, ui::vbInformation, a.titulo);
+}
+
+void frmSec1_1::Reabre_Diagramas(int clave) {
+  rsDiagramas.emplace(Base().OpenRecordset(
+      QStringLiteral("SELECT * FROM DIAGRAMA WHERE diag_clve_sis = ? ORDER BY diag_clve"), {Clave()},
+      db::dbOpenDynaset));
+  if (rsDiagramas->RecordCount() == 0) return;
+  rsDiagramas->FindFirst(QStringLiteral("diag_clve = ?"), {clave});
+  if (rsDiagramas->NoMatch()) rsDiagramas->MoveFirst();
+}
+
+int frmSec1_1::Salvar_Diagrama(bool bDiagrama, int /*opcion*/, int numDiag) {
+  diagrama::Diagrama& d = AddFlow1->Modelo();
+  const QString titulo = QStringLiteral("Verifique datos");
+  if (txtNumProceso->Text().trimmed().isEmpty()) {
+    ui::MsgBox(QStringLiteral("Asigne un número a la línea de proceso"), ui::vbOKOnly);
+    txtNumProceso->setFocus(Qt::OtherFocusReason);
+    return 0;
+  }
+  if (txtLineaProceso->Text().trimmed().isEmpty()) {
+    ui::MsgBox(QStringLiteral("Asigne el nombre a la línea de proceso"), ui::vbOKOnly);
+    txtLineaProceso->setFocus(Qt::OtherFocusReason);
+    return 0;
+  }
+  if (diagrama::Revisa_Nodos_Incompletos(d)) {
+    ui::MsgBox(QStringLiteral("Se detectó que uno de los nodos no cuenta con la información completa"),
+               ui::vbInformation, titulo);
+    return 0;
+  }
+  const QString repetidos = diagrama::Revisa_Procesos_Repetidos(d);
+  if (!repetidos.isEmpty()) {
+    ui::MsgBox(QStringLiteral("Se detectó que en el diagrama existen procesos numerados de forma identica:") +
+                   kSalto + repetidos + kSalto + kSalto +
+                   QStringLiteral("Para continuar re-enumere los procesos"),
+               ui::vbInformation, titulo);
+    return 0;
+  }
+  const bool hayActual = rsDiagramas && !rsDiagramas->Eof() && !rsDiagramas->Bof();
+  std::optional<int> excluido;
+  if (numDiag != 0)
+    excluido = numDiag;
+  else if (!bDiagramaNuevo && hayActual)
+    excluido = (*rsDiagramas)[QStringLiteral("diag_clve")].toInt();
+  const QString otros = diagrama::Revisa_Numeros_Otros_Diagramas(d, excluido);
+  if (!otros.isEmpty()) {
+    ui::MsgBox(QStringLiteral("Se detectó en la base de datos procesos numerados de forma identica:") +
+                   kSalto + otros + kSalto + QStringLiteral("Para continuar re-enumere los procesos"),
+               ui::vbInformation, titulo);
+    return 0;
+  }
+
+  QAction* guardar = Boton(QStringLiteral("Save"));
+  guardar->setEnabled(false);
+  int clave = 0;
+  QString anterior;
+  bool agrega = false;
+  if (nModoGuardado == 1 && rsRecorrido && !rsRecorrido->Eof() && !rsRecorrido->Bof()) {
+    clave = (*rsRecorrido)[QStringLiteral("diag_clve")].toInt();
+  } else if (!bDiagramaNuevo && hayActual) {
+    clave = (*rsDiagramas)[QStringLiteral("diag_clve")].toInt();
+  } else {
+    auto rs = Base().OpenRecordset(
+        QStringLiteral("SELECT COALESCE(MAX(diag_clve), 0) + 1 FROM DIAGRAMA WHERE diag_clve_sis = ?"),
+        {Clave()}, db::dbOpenSnapshot);
+    clave = rs.Fields(0).Value().toInt();
+    agrega = true;
+  }
+  if (!agrega) {
+    // The stored name, not the record set's copy: the walk saves a diagram Save has just renewed.
+    auto rs = Base().OpenRecordset(
+        QStringLiteral("SELECT diag_nom_arch FROM DIAGRAMA WHERE diag_clve_sis = ? AND diag_clve = ?"),
+        {Clave(), clave}, db::dbOpenSnapshot);
+    if (rs.Eof())
+      agrega = true;
+    else
+      anterior = Texto(rs[QStringLiteral("diag_nom_arch")]).trimmed();
+  }
+
+  // The picture is written under a name no file of the folder has, before any row names it.
+  QString nombre, ruta;
+  do {
+    nombre = core::Genera_Cadena_Aleatoria() + QStringLiteral(".svg");
+    ruta = sys::Ruta_Aplicacion(nombre);
+  } while (QFileInfo::exists(ruta));
+  if (!AddFlow1->Guarda_Imagen(ruta)) {
+    QFile::remove(ruta);
+    sys::Escribe_Bitacora(QStringLiteral("No se pudo escribir la imagen del diagrama ") + ruta);
+    guardar->setEnabled(true);
+    ui::MsgBox(QStringLiteral("No se pudo escribir la imagen del diagrama en la carpeta de la aplicación; "
+                              "el diagrama no se guardó."),
+               ui::vbExclamation, QStringLiteral("Diagrama no guardado"));
+    return 0;
+  }
+
+  try {
+    // The diagram's row and its drawing are one save: a failure keeps both as they were.
+    db::Transaccion tx(Base());
+    const int numero = int(core::Val(txtNumProceso->Text().trimmed()));
+    const QString linea = txtLineaProceso->Text().trimmed();
+    if (agrega)
+      Base().Execute(QStringLiteral("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, "
+                                    "diag_nom_arch) VALUES (?, ?, ?, ?, ?)"),
+                     {Clave(), clave, numero, linea, nombre}, db::dbFailOnError);
+    else
+      Base().Execute(QStringLiteral("UPDATE DIAGRAMA SET diag_num = ?, diag_nomb = ?, diag_nom_arch = ? "
+                                    "WHERE diag_clve_sis = ? AND diag_clve = ?"),
+                     {numero, linea, nombre, Clave(), clave}, db::dbFailOnError);
+    diagrama::Guarda_Diagrama_En_Base_De_Datos(d, clave);
+    tx.Commit();
+  } catch (const std::exception& e) {
+    QFile::remove(ruta);
+    const QString descripcion = core::Descripcion_Error(e);
+    sys::Escribe_Bitacora(descripcion);
+    guardar->setEnabled(true);
+    ui::MsgBox(QStringLiteral("No se pudo guardar el diagrama:") + kSalto + descripcion, ui::vbExclamation,
+               QStringLiteral("Diagrama no guardado"));
+    return 0;
+  }
+
+  // Only now that the row names the new picture may the previous one go.
+  if (!bDiagrama && core::Es_Nombre_Imagen_Diagrama(anterior) &&
+      anterior.compare(nombre, Qt::CaseInsensitive) != 0) {
+    const QString viejo = sys::Ruta_Aplicacion(anterior);
+    if (!viejo.isEmpty() && QFileInfo(viejo).isFile() && !QFile::remove(viejo))
+      sys::Escribe_Bitacora(QStringLiteral("No se pudo eliminar la imagen ") + viejo);
+  }
+
+  nDiagramaActual = clave;
+  if (nModoGuardado == 0) Reabre_Diagramas(clave);
+  // New processes received their database numbers: the bookkeeping rows follow.
+  for (size_t i = 0; i < cajas_.size(); ++i) {
+    const int b = d.Index(cajas_[i]);
+    if (b == 0 || b + diagrama::kDesplazamientoEtiqueta > d.Count()) continue;
+    mshGrid->SetTextMatrix(int(i) + 1, 5, d.Node(b + diagrama::kDesplazamientoEtiqueta).tag);
+  }
+  bDiagramaNuevo = false;
+  Habilita_Sin_Diagrama(true);
+  guardar->setEnabled(true);
+  AddFlow1->SetChanged(false);
+  return 1;
+}
+
+void frmSec1_1::Guarda_Diagramas() {
+  rsRecorrido.emplace(Base().OpenRecordset(
+      QStringLiteral("SELECT * FROM DIAGRAMA WHERE diag_clve_sis = ? ORDER BY diag_clve"), {Clave()},
+      db::dbOpenSnapshot));
+  const bool hayGuardados = rsRecorrido->RecordCount() > 0;
+  if (!hayGuardados && !AddFlow1->Changed()) return;
+  if (bDiagramaNuevo || !hayGuardados) {
+    if (Salvar_Diagrama(false, bDiagramaNuevo ? 1 : 0, 0) == 0) return;
+    AddFlow1->SetChanged(false);
+  } else if (Salvar_Diagrama(false, 1, 0) == 0) {
+    // The walk redraws every stored diagram: going on would throw the refused edits away.
+    return;
+  }
+  if (hayGuardados) Recorre_Diagramas();
+  AddFlow1->SetChanged(false);
+  Muestra_Avisos(diagrama::Evalua_Criterio_24());
+}
+
+void frmSec1_1::Recorre_Diagramas() {
+  diagrama::ConteoDiagramas conteo;
+  int ultimo = 0;
+  bool primero = true;
+  db::Recordset& rs = *rsRecorrido;
+  auto muestra = [&] {
+    Limpia_Diagrama();
+    const QString numero = Texto(rs[QStringLiteral("diag_num")]);
+    const QString nombre = Texto(rs[QStringLiteral("diag_nomb")]);
+    txtNumProceso->SetText(numero);
+    txtLineaProceso->SetText(nombre);
+    SetCaption(QStringLiteral("1.1 Operación y funcionamiento [") + numero + QStringLiteral("]  ") + nombre);
+    Dibuja_Diagrama(rs[QStringLiteral("diag_clve")].toInt());
+  };
+  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+    nModoGuardado = 1;
+    muestra();
+    diagrama::Cuenta_Simbolos(AddFlow1->Modelo(), txtNumProceso->Text(), conteo);
+    ultimo = Salvar_Diagrama(false, primero ? 0 : 1, rs[QStringLiteral("diag_clve")].toInt());
+    primero = false;
+  }
+  rs.MoveFirst();
+  const int clave = rs[QStringLiteral("diag_clve")].toInt();
+  muestra();
+  Reabre_Diagramas(clave);
+  nDiagramaActual = clave;
+  bDiagramaNuevo = false;
+  Muestra_Avisos(diagrama::Evalua_Criterios_Recorrido(conteo, ultimo, core::G().gsActividad));
+}
+
+// --- Picture export and summary table ---
+
+void frmSec1_1::Exporta_Imagen() {
+  QAction* boton = Boton(QStringLiteral("Print"));
+  boton->setEnabled(false);
+  // Any failure ends the export quietly; the button comes back in every case.
+  try {
+    ui::DialogoArchivo dialogo;
+    dialogo.titulo = QStringLiteral("Salvar diagrama como:");
+    dialogo.filtro = QStringLiteral("Archivo de imagen - Scalable Vector Graphics(*.svg)|*.svg");
+    dialogo.nombreArchivo = QStringLiteral("Diagrama.svg");
+    dialogo.extensionPorDefecto = QStringLiteral("svg");
+    dialogo.confirmaSobrescribir = false;
+    const QString archivo = ui::ServicioUI::Actual().GuardaArchivo(dialogo);
+    if (!archivo.isEmpty()) {
+      bool sigue = true;
+      if (QFileInfo::exists(archivo)) {
+        sigue = ui::MsgBox(QStringLiteral("Ya existe un archivo con este mismo nombre, desea sustituirlo"),
+                           ui::vbYesNo | ui::vbQuestion, QStringLiteral("Archivo existente")) == ui::vbYes;
+        if (sigue) sigue = QFile::remove(archivo);
+      }
+      if (sigue) AddFlow1->Guarda_Imagen(archivo);
+    }
+  } catch (...) {
+  }
+  boton->setEnabled(true);
+}
+
+void frmSec1_1::Muestra_Tabla_Resumen() {
+  if (!Confirma_Cambios()) return;
+  Hide();
+  core::Abre_Forma(QStringLiteral("frmTablaResumen"));
+  // Unloading may free this form; nothing of it is used afterwards.
+  Unload();
+  core::Habilita_Secciones_Menu(false, 5);
+}
+
+// --- Line panel and pop-up menus ---
+
+void frmSec1_1::cboTipoLinea_Click() {
+  Enlace* e = AddFlow1->Modelo().CurrentLink();
+  const int j = cboTipoLinea->ListIndex();
+  if (!e || j < 0) return;
+  const Enlace antes = *e;
+  e->linkStyle = j + 2;
+  if (j <= 1) {
+    if (e->arrowDst == 7) e->adjustOrg = e->adjustDst = true;
+  } else {
+    e->adjustOrg = e->adjustDst = false;
+  }
+  // Showing a link fills the list too; only a real change marks the drawing as changed.
+  if (antes.linkStyle != e->linkStyle || antes.adjustOrg != e->adjustOrg || antes.adjustDst != e->adjustDst) {
+    AddFlow1->Modelo().changed = true;
+    AddFlow1->Refresca();
+  }
+}
+
+void frmSec1_1::Tipo_De_Linea(int estilo) {
+  Enlace* e = AddFlow1->Modelo().CurrentLink();
+  if (!e) return;
+  e->linkStyle = estilo;
+  AddFlow1->Modelo().changed = true;
+  cboTipoLinea->SetListIndex(estilo - 2);
+  AddFlow1->Refresca();
+}
+
+void frmSec1_1::cmdColor_Click() {
+  Enlace* e = AddFlow1->Modelo().CurrentLink();
+  if (!e) return;
+  long color = e->drawColor;
+  if (!ui::ServicioUI::Actual().EligeColor(e->drawColor, color)) return;
+  cmdColor->SetBackColor(color);
+  if (e->drawColor != color) {
+    e->drawColor = color;
+    AddFlow1->Modelo().changed = true;
+  }
+  AddFlow1->Refresca();
+}
+
+void frmSec1_1::optDirecFlecha_Click(int Index) {
+  Enlace* e = AddFlow1->Modelo().CurrentLink();
+  if (!e || !optDirecFlecha[size_t(Index)]->Value()) return;
+  const int destino = Index == 0 ? 7 : 0;
+  const int origen = Index == 0 ? 0 : 7;
+  if (e->arrowDst != destino || e->arrowOrg != origen) AddFlow1->Modelo().changed = true;
+  e->arrowDst = destino;
+  e->arrowOrg = origen;
+  if (e->linkStyle == 1) {
+    e->adjustDst = Index == 0;
+    e->adjustOrg = Index == 1;
+  }
+  AddFlow1->Refresca();
+}
+
+void frmSec1_1::optDirecFlecha_KeyPress(int /*Index*/, int& KeyAscii) {
+  Enlace* e = AddFlow1->Modelo().CurrentLink();
+  if (KeyAscii != core::kTeclaEscape || !e) return;
+  e->arrowDst = 0;
+  e->arrowOrg = 0;
+  AddFlow1->Modelo().changed = true;
+  for (ui::OptionButton* o : optDirecFlecha) o->SetValue(false);
+  AddFlow1->Refresca();
+}
+
+void frmSec1_1::Menu_Proceso() {
+  diagrama::Diagrama& d = AddFlow1->Modelo();
+  Nodo* actual = d.CurrentNode();
+  if (!actual || actual->tag != QLatin1String("Proceso")) return;
+  const int b = d.Index(actual);
+  static const char* const kEntradas[9] = {"Entrada de insumo",  "Entrada combustible", "Entrada agua",
+                                           "Liberación energía", "Salida aire",         "Salida RP",
+                                           "Salida RS",          "Salida suelo",        "Salida agua"};
+  QStringList opciones;
+  for (int i = 0; i < 9; ++i) {
+    const bool visible = b + i + 1 <= d.Count() && !d.Node(b + i + 1).hidden;
+    // The ticked entries are the indicators the process shows.
+    opciones << (visible ? QStringLiteral("✓ ") : QStringLiteral("    ")) + QString::fromUtf8(kEntradas[i]);
+  }
+  opciones << QStringLiteral("Eliminar bloque");
+  bLlenandoPanel = true;
+  const int elegida = ui::ServicioUI::Actual().MenuEmergente(opciones, QCursor::pos());
+  bLlenandoPanel = false;
+  if (elegida < 0) return;
+  if (elegida == 9) {
+    int tecla = ui::vbKeyDelete;
+    AddFlow1_KeyDown(tecla, 0);
+    return;
+  }
+  if (b + elegida + 1 > d.Count()) return;
+  Nodo& indicador = d.Node(b + elegida + 1);
+  indicador.hidden = !indicador.hidden;
+  d.changed = true;
+  bLlenandoPanel = true;
+  chkEntSal[size_t(elegida)]->SetValue(indicador.hidden ? ui::vbUnchecked : ui::vbChecked);
+  bLlenandoPanel = false;
+  AddFlow1->Refresca();
+}
+
+void frmSec1_1::Menu_Linea() {
+  Enlace* e = AddFlow1->Modelo().CurrentLink();
+  if (!e) return;
+  static const char* const kTipos[8] = {"Vertical-Horizontal",
+                                        "Horizontal-Vertical",
+                                        "Vertical-Horizontal-Vertical",
+                                        "Horizontal-Vertical-Horizontal",
+                                        "V - H - V - H",
+                                        "H - V - H - V",
+                                        "V - H - V - H - V",
+                                        "H - V - H - V - H"};
+  QStringList opciones;
+  for (int i = 0; i < 8; ++i)
+    opciones << (e->linkStyle == i + 2 ? QStringLiteral("✓ ") : QStringLiteral("    ")) +
+                    QString::fromUtf8(kTipos[i]);
+  opciones << QStringLiteral("Flecha") << QStringLiteral("Invertir flecha");
+  const int elegida = ui::ServicioUI::Actual().MenuEmergente(opciones, QCursor::pos());
+  e = AddFlow1->Modelo().CurrentLink();
+  if (elegida < 0 || !e) return;
+  if (elegida < 8) {
+    Tipo_De_Linea(elegida + 2);
+    return;
+  }
+  e->arrowDst = elegida == 8 ? 7 : 0;
+  e->arrowOrg = elegida == 8 ? 0 : 7;
+  AddFlow1->Modelo().changed = true;
+  AddFlow1->Refresca();
+}
+
+void frmSec1_1::Menu_Seccion_II() {
+  const int elegida = ui::ServicioUI::Actual().MenuEmergente(
+      {QStringLiteral("Sección 2.1.1"), QStringLiteral("Sección 2.1.2")}, QCursor::pos());
+  if (elegida != 0) return;
+  diagrama::Diagrama& d = AddFlow1->Modelo();
+  // A process must be stored before its table 2.1.1 rows can hang on it.
+  if (AddFlow1->Changed()) return;
+  Nodo* actual = d.CurrentNode();
+  if (!actual) return;
+  const int i = d.Index(actual) + 5;
+  if (i > d.Count() || d.Node(i).tag.isEmpty()) return;
+  core::G().gsSeleccion[0] = d.Node(i).text;
+  try {
+    core::Abre_Forma(QStringLiteral("frmSec1_1Pop2_11"));
+  } catch (...) {
+  }
+  core::G().gsSeleccion[0].clear();
 }
 
 // --- Navigation, clearing and deletion ---
@@ -431,8 +847,11 @@ void frmSec1_1::Muestra_Diagrama_Actual() {
   txtLineaProceso->SetText(nombre);
   SetCaption(QStringLiteral("1.1 Operación y funcionamiento [") + numero + QStringLiteral("]  ") + nombre);
 
+  Dibuja_Diagrama(rs[QStringLiteral("diag_clve")].toInt());
+}
+
+void frmSec1_1::Dibuja_Diagrama(int clave) {
   diagrama::Diagrama& d = AddFlow1->Modelo();
-  const int clave = rs[QStringLiteral("diag_clve")].toInt();
   const std::vector<diagrama::FilaBitacoraDiagrama> filas =
       diagrama::Carga_Diagrama_De_Base_De_Datos(d, clave);
   // The load's repairs may remove repeated groups after it listed them, so each row finds its
@@ -535,7 +954,7 @@ void frmSec1_1::Elimina_Diagrama() {
     throw;
   }
 
-  if (Es_Nombre_Imagen(archivo)) {
+  if (core::Es_Nombre_Imagen_Diagrama(archivo)) {
     const QString ruta = sys::Ruta_Aplicacion(archivo);
     if (QFileInfo(ruta).isFile()) QFile::remove(ruta);
   }
@@ -744,6 +1163,7 @@ void frmSec1_1::AddFlow1_MouseUp(int Button, int /*Shift*/, float X, float Y) {
       } else if (n && tag == QLatin1String("SalAire") && !n->hidden) {
         d.SetCurrentNode(n);
         core::G().gsSeleccion[0] = n->text;
+        Menu_Seccion_II();
       } else {
         d.SetCurrentNode(nullptr);
       }
@@ -783,7 +1203,13 @@ void frmSec1_1::AddFlow1_MouseUp(int Button, int /*Shift*/, float X, float Y) {
       for (ui::CheckBox* c : chkEntSal) c->SetValue(ui::vbUnchecked);
       bLlenandoPanel = false;
     }
-    // The pop-up menus of the right button open here, with the format panel.
+    if (Button & ui::vbRightButton) {
+      if (nodoSeleccionado) {
+        if (actual->tag == QLatin1String("Proceso")) Menu_Proceso();
+      } else if (enlaceSeleccionado) {
+        Menu_Linea();
+      }
+    }
   } catch (const std::exception& e) {
     const QString descripcion = core::Descripcion_Error(e);
     sys::Escribe_Bitacora(descripcion);
@@ -1006,6 +1432,13 @@ void Registra_Formas_Seccion1() {
     if (auto* cargada = qobject_cast<frmSec1_1*>(ui::Forms::Busca(QStringLiteral("frmSec1_1"))))
       return static_cast<ui::Forma*>(cargada);
     auto* forma = new frmSec1_1();
+    forma->SetLiberarAlDescargar(true);
+    return static_cast<ui::Forma*>(forma);
+  });
+  core::Registra_Forma(QStringLiteral("frmTablaResumen"), [] {
+    if (auto* cargada = qobject_cast<frmTablaResumen*>(ui::Forms::Busca(QStringLiteral("frmTablaResumen"))))
+      return static_cast<ui::Forma*>(cargada);
+    auto* forma = new frmTablaResumen();
     forma->SetLiberarAlDescargar(true);
     return static_cast<ui::Forma*>(forma);
   });

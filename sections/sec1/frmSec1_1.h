@@ -16,7 +16,8 @@ class QAction;
 
 namespace zqv::diagrama {
 class Nodo;
-}
+struct Aviso;
+}  // namespace zqv::diagrama
 
 namespace zqv::ui {
 class CheckBox;
@@ -71,6 +72,8 @@ class frmSec1_1 : public ui::Forma {
 
   // The report's DIAGRAMA rows by diag_clve; the current row is the diagram on the canvas.
   std::optional<db::Recordset> rsDiagramas;
+  // The report's DIAGRAMA rows by diag_clve as Save found them; the save walks them.
+  std::optional<db::Recordset> rsRecorrido;
   int nDiagramaActual = 0;
   int nModoGuardado = 0;
   bool bDiagramaNuevo = false;
@@ -80,6 +83,18 @@ class frmSec1_1 : public ui::Forma {
   QAction* Boton(const QString& clave) const;
   // The process properties dialog, loaded with the editor.
   frmPropiedProceso* Propiedades() const { return propiedades_; }
+
+  // Stores the drawing on the canvas as the current diagram (nModoGuardado 0: the current row of
+  // rsDiagramas, or a new row while bDiagramaNuevo; 1: the walk's row) with a new picture. 1 when
+  // stored; 0 when a check refused it or the row or the picture could not be written, which the
+  // user is told and which leaves the stored diagram and its picture as they were. numDiag is the
+  // diagram left out of the cross-diagram number check (0: the one being saved). With bDiagrama
+  // the previous picture stays on disk.
+  int Salvar_Diagrama(bool bDiagrama, int opcion, int numDiag);
+
+  // The toolbar: a button press by its key, and a choice of the zoom menu by its key.
+  void tbToolBar_ButtonClick(const QString& clave);
+  void tbToolBar_ButtonMenuClick(const QString& clave);
 
   // 0 first, 1 previous, 2 next, 3 last diagram; nothing when the report has none.
   void Mueve_registro(int iDireccion);
@@ -115,7 +130,21 @@ class frmSec1_1 : public ui::Forma {
   void Elimina_Nodo_Actual();
   QString Datos_De_Proceso(const QString& proceso);
 
-  void tbToolBar_ButtonClick(const QString& clave);
+  void Guarda_Diagramas();
+  void Recorre_Diagramas();
+  void Exporta_Imagen();
+  void Muestra_Tabla_Resumen();
+  void Muestra_Avisos(const std::vector<diagrama::Aviso>& avisos);
+  void Reabre_Diagramas(int clave);
+  void Dibuja_Diagrama(int clave);
+  void cboTipoLinea_Click();
+  void cmdColor_Click();
+  void optDirecFlecha_Click(int Index);
+  void optDirecFlecha_KeyPress(int Index, int& KeyAscii);
+  void Menu_Proceso();
+  void Menu_Linea();
+  void Menu_Seccion_II();
+  void Tipo_De_Linea(int estilo);
   void optControl_Click(int Index);
   void optControl_KeyPress(int Index, int& KeyAscii);
   void lblControl_MouseMove(int Index);

@@ -106,6 +106,7 @@ TEST(NombreImagenDiagrama, OnlyABarePictureNameOfTheFolder) {
       {".emf", false},           {"Dbzolp.accdb", false}, {"..\\k3x9ab.emf", false},
       {"sub/k3x9ab.emf", false}, {"C:k3x9ab.emf", false}, {"*.emf", false},
       {"k3x9ab?.emf", false},    {" k3x9ab.emf", false},
+      {"k3x9ab.svg", true},      {"../k3x9ab.svg", false}, {"k3x9ab.png", false},
   };
   for (const auto& [nombre, valido] : casos)
     EXPECT_EQ(Es_Nombre_Imagen_Diagrama(QString::fromLatin1(nombre)), valido) << nombre;
