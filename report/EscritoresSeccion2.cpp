@@ -219,6 +219,7 @@ void Escribe_Tabla2_1_2(ContextoReporte& ctx) {
   for (; !rs.Eof(); rs.MoveNext()) {
     qint64 ptem = 0;
     const QVariant punto = rs["duce_ptem"];
+    // A Null point counts as point 0; one that is no number matches no process and no point.
     if (!punto.isNull() && !Lee_Entero(punto, &ptem)) ptem = -1;
     const auto celda = [&](const char* apertura, const QString& valor) {
       doc.Linea(QString::fromUtf8(apertura) + valor + QStringLiteral("</p></td>"));

@@ -100,6 +100,7 @@ void Escribe_Tabla3_1(ContextoReporte& ctx) {
     for (; !rs.Eof(); rs.MoveNext()) {
       qint64 derecho = 0;
       const QVariant clave = rs["cagu_clve"];
+      // A Null right counts as right 0; one that is no number has no sources.
       if (!clave.isNull() && !Lee_Entero(clave, &derecho)) derecho = -1;
       const auto celda = [&](const char* ancho, const QString& valor) {
         doc.Linea(QStringLiteral("<td width='%1' valign='top'><p align='center'>").arg(QLatin1String(ancho)) +
