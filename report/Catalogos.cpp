@@ -1,5 +1,7 @@
 #include "report/Catalogos.h"
 
+#include <cmath>
+
 #include "platform/db/Recordset.h"
 #include "report/DocumentoReporte.h"
 
@@ -17,6 +19,34 @@ Unidades::Unidades(db::Database& base) {
 
 QString Unidades::Abreviatura(const QVariant& clave) const {
   return mAbreviaturas.value(Texto_Valor(clave).toCaseFolded());
+}
+
+NumerosProceso::NumerosProceso(db::Database& base, const QString& clave) {
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE "
+                                              "depro_clve_sis = ? ORDER BY rowid"),
+                               {clave}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    qint64 ptem = 0;
+    // The first process of a number is the one the diagram shows.
+    if (Lee_Entero(rs["depro_ptem"], &ptem) && !mNumeros.contains(ptem))
+      mNumeros.insert(ptem, Texto_Valor(rs["depro_subn"]));
+  }
+  rs.Close();
+}
+
+QString NumerosProceso::Numero(const QVariant& punto) const {
+  qint64 ptem = 0;
+  return Lee_Entero(punto, &ptem) ? mNumeros.value(ptem) : QString();
+}
+
+bool Lee_Entero(const QVariant& valor, qint64* entero) {
+  if (valor.isNull()) return false;
+  bool ok = false;
+  const double d =
+      valor.typeId() == QMetaType::QString ? valor.toString().trimmed().toDouble(&ok) : valor.toDouble(&ok);
+  if (!ok || !std::isfinite(d) || d != std::trunc(d) || std::fabs(d) > 9e15) return false;
+  *entero = qint64(d);
+  return true;
 }
 
 }  // namespace zqv::report

@@ -18,4 +18,20 @@ class Unidades {
   QHash<QString, QString> mAbreviaturas;
 };
 
+// The number the diagram shows for each process of the report, as the tables print a point.
+class NumerosProceso {
+ public:
+  NumerosProceso(db::Database& base, const QString& clave);
+  // The shown number of the process (compared as a number); empty when the point is Null, is
+  // not a whole number or has no process.
+  QString Numero(const QVariant& punto) const;
+
+ private:
+  QHash<qint64, QString> mNumeros;
+};
+
+// A stored number as a whole number for the comparisons of the tables: false when Null or not
+// a whole number.
+bool Lee_Entero(const QVariant& valor, qint64* entero);
+
 }  // namespace zqv::report

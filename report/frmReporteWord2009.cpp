@@ -11,6 +11,8 @@
 #include "report/DocumentoReporte.h"
 #include "report/EscritorDatosRegistro.h"
 #include "report/EscritoresSeccion1.h"
+#include "report/EscritoresSeccion2.h"
+#include "report/EscritoresSeccion3.h"
 
 namespace zqv::report {
 
@@ -38,13 +40,15 @@ const EntradaEscritor kEscritores[] = {
     {"Escribe_Tabla1_3", Variante::Siempre, true, "Sección 1.3", true, Escribe_Tabla1_3},
     {"Escribe_Tabla1_4_1", Variante::Siempre, false, "", false, Escribe_Tabla1_4_1},
     {"Escribe_Tabla1_4_2", Variante::Siempre, false, "", false, Escribe_Tabla1_4_2},
-    {"Escribe_Tabla2_1_1", Variante::Siempre, true, "", false, nullptr},
-    {"Escribe_Tabla2_1_2", Variante::Siempre, true, "", false, nullptr},
-    {"Escribe_Tabla2_2", Variante::Siempre, true, "", false, nullptr},
-    {"Escribe_Tabla2_3", Variante::Siempre, true, "", false, nullptr},
-    {"Escribe_Tabla3_1", Variante::Siempre, true, "", false, nullptr},
-    {"Escribe_Tabla3_2_1", Variante::Siempre, true, "", false, nullptr},
-    {"Escribe_Tablas3_2_2_y_3_2_3", Variante::Siempre, true, "", false, nullptr},
+    {"Escribe_Tabla2_1_1", Variante::Siempre, true, "Sección II", false, Escribe_Tabla2_1_1},
+    {"Escribe_Tabla2_1_2", Variante::Siempre, true, "Sección II.1.2", true, Escribe_Tabla2_1_2},
+    {"Escribe_Tabla2_2", Variante::Siempre, true, "Sección 2.2", false, Escribe_Tabla2_2},
+    // Traps the errors of its rows itself; those of its headings end the run.
+    {"Escribe_Tabla2_3", Variante::Siempre, false, "", false, Escribe_Tabla2_3},
+    {"Escribe_Tabla3_1", Variante::Siempre, true, "Sección 3.1", false, Escribe_Tabla3_1},
+    {"Escribe_Tabla3_2_1", Variante::Siempre, true, "Sección 3.2", false, Escribe_Tabla3_2_1},
+    {"Escribe_Tablas3_2_2_y_3_2_3", Variante::Siempre, true, "Sección 3.2.2", true,
+     Escribe_Tablas3_2_2_y_3_2_3},
     {"Escribe_Tabla4_1_1", Variante::Estatal, false, "", false, nullptr},
     {"Escribe_Tabla4_1_2", Variante::Estatal, false, "", false, nullptr},
     {"Escribe_Tabla4_2_1", Variante::Siempre, true, "", false, nullptr},

@@ -31,6 +31,70 @@ void Ejecuta(db::Database& base, const QString& sql, const QVariantList& valores
   base.Execute(sql, valores, db::dbFailOnError);
 }
 
+// Sections II and III: `filas` equipment with two fuels each, stacks, monitoring rows and
+// emissions, water rights, and the transfer matrix of ten discharges with every catalogue
+// parameter and `filas` named ones.
+void Llena_Secciones_II_III(db::Database& base, int filas) {
+  auto equipo =
+      base.Prepare(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, "
+                                  "prco_temis, prco_cecc, prco_cecu) "
+                                  "VALUES (?,?,?,?,?,?,?)"));
+  auto combustible =
+      base.Prepare(QStringLiteral("INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom, comb_conc, "
+                                  "comb_conu) VALUES (?,?,?,?,?)"));
+  auto ducto = base.Prepare(QStringLiteral(
+      "INSERT INTO DUCTEMI (duce_clve_sis, duce_ndch, duce_ptem, duce_altu) VALUES (?,?,?,?)"));
+  auto generacion =
+      base.Prepare(QStringLiteral("INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) VALUES (?,?,?)"));
+  auto monitoreo = base.Prepare(QStringLiteral(
+      "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_vmp_cant, "
+      "copn_vmp_unid, copn_cant_mon1, copn_cant_prom) VALUES (?,?,?,?,?,?,?,?)"));
+  auto control = base.Prepare(QStringLiteral(
+      "INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi) VALUES (?,?,?,?)"));
+  auto emision = base.Prepare(QStringLiteral(
+      "INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, eatm_mest) "
+      "VALUES (?,?,?,?,?,?)"));
+  auto otra = base.Prepare(QStringLiteral(
+      "INSERT INTO OEMIATM (eatm_clve_sis, eatm_nombre, eatm_ptem, eatm_cant, eatm_unid, eatm_mest) "
+      "VALUES (?,?,?,?,?,?)"));
+  auto derecho = base.Prepare(QStringLiteral(
+      "INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_ntas, cagu_cant, cagu_unid) VALUES (?,?,?,?,?)"));
+  auto fuente = base.Prepare(
+      QStringLiteral("INSERT INTO FUENEXT (fuex_clve_sis, fuex_clve_cagu, fuex_clve) VALUES (?,?,?)"));
+  auto nombrado = base.Prepare(QStringLiteral(
+      "INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_conc, opag_emis) VALUES (?,?,?,?,?)"));
+  const char* contaminantes[] = {"BA", "NO", "PS", "MC", "BO", "PT", "HC", "CO"};
+  for (int i = 1; i <= filas; ++i) {
+    equipo.Execute(
+        {kClave, i, QStringLiteral("028"), 8760.0, QStringLiteral("C"), i * 0.5, QStringLiteral("2")});
+    combustible.Execute({kClave, i, QStringLiteral("GN"), i * 1.5, QStringLiteral("2")});
+    combustible.Execute({kClave, i, QStringLiteral("DI"), i * 0.25, QStringLiteral("3")});
+    ducto.Execute({kClave, QStringLiteral("Chimenea %1").arg(i), i, 12.5});
+    generacion.Execute({kClave, i, i});
+    generacion.Execute({kClave, i, (i % filas) + 1});
+    monitoreo.Execute({kClave, i, 1, 2, 350.0, QStringLiteral("16"), i * 0.1, i * 0.1});
+    control.Execute({kClave, i, 2, QStringLiteral("CC")});
+    emision.Execute({kClave, QString::fromLatin1(contaminantes[i % 8]), i, i * 0.01, QStringLiteral("3"),
+                     QStringLiteral("FE")});
+    otra.Execute(
+        {kClave, QStringLiteral("Otro %1").arg(i), i, i * 0.02, QStringLiteral("3"), QStringLiteral("BM")});
+    derecho.Execute({kClave, i, QStringLiteral("NA"), i * 10.0, QStringLiteral("8")});
+    fuente.Execute({kClave, i, QStringLiteral("AB")});
+    nombrado.Execute({kClave, i % 10 + 1, QStringLiteral("Parámetro %1").arg(i, 6, 10, QLatin1Char('0')),
+                      QStringLiteral("0.5"), QString::number(i)});
+  }
+  auto descarga = base.Prepare(QStringLiteral(
+      "INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_dest, dagr_volu) VALUES (?,?,?,?,?)"));
+  auto valor =
+      base.Prepare(QStringLiteral("INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc, "
+                                  "emag_emis) VALUES (?,?,?,?,?)"));
+  for (int d = 1; d <= 10; ++d) {
+    descarga.Execute({kClave, d, QStringLiteral("T"), QStringLiteral("AL"), d * 1000.0});
+    for (int p = 1; p <= 17; ++p)
+      valor.Execute({kClave, d, p, QStringLiteral("1.5"), QString::number(d * p)});
+  }
+}
+
 // One establishment with `filas` inputs, products, processes and energy rows, spread over
 // diagrams of twenty processes each.
 void Llena(db::Database& base, const QString& carpeta, int filas) {
@@ -109,6 +173,7 @@ void Llena(db::Database& base, const QString& carpeta, int filas) {
     almacen.Execute({kClave, i, QStringLiteral("CM"), QString()});
     energia.Execute({kClave, areas[i % 4], QStringLiteral("GN"), i * 2.0, QStringLiteral("2")});
   }
+  Llena_Secciones_II_III(base, filas);
   t.Commit();
 }
 

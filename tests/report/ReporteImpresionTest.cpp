@@ -18,64 +18,13 @@
 #include "report/EscritorDatosRegistro.h"
 #include "report/frmReporteWord2009.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/report/FilasSeccionesIIyIII.h"
+#include "tests/report/RevisionHtml.h"
 
 namespace zqv::pruebas {
 namespace {
 
 using report::frmReporteWord2009;
-
-// Element balance, independent of the writer's own bookkeeping: every end tag closes the
-// innermost open element and nothing stays open.
-QString Revisa_Estructura(const QString& html) {
-  static const QRegularExpression etiqueta(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)[^>]*>"));
-  static const QStringList vacios = {"img", "input", "meta", "br", "hr", "link"};
-  QStringList pila;
-  auto it = etiqueta.globalMatch(html);
-  while (it.hasNext()) {
-    const auto m = it.next();
-    const QString nombre = m.captured(2).toLower();
-    if (vacios.contains(nombre)) continue;
-    if (m.captured(1).isEmpty()) {
-      pila.append(nombre);
-    } else if (pila.isEmpty() || pila.takeLast() != nombre) {
-      return QStringLiteral("</%1> fuera de lugar en la posición %2").arg(nombre).arg(m.capturedStart());
-    }
-  }
-  return pila.isEmpty() ? QString() : QStringLiteral("sin cerrar: ") + pila.join(' ');
-}
-
-// A second opinion from libxml2's HTML parser, when the machine has it.
-QString Revisa_Con_Xmllint(const QString& ruta) {
-  const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-  if (xmllint.isEmpty()) return QString();
-  QProcess p;
-  p.start(xmllint, {QStringLiteral("--html"), QStringLiteral("--noout"), ruta});
-  p.waitForFinished(60000);
-  return QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
-}
-
-// The W3C validator's errors, less those the printed form's fixed markup brings: no doctype, the
-// legacy charset (and the bytes it reads wrongly without it), the unused page-break style of the
-// head, the form's empty action and the column spans of its fixed layout.
-// Null when the validator or Java is not installed.
-std::optional<QStringList> Errores_Validador(const QString& ruta) {
-  const QString jar =
-      QStringLiteral(ZQV_SOURCE_DIR "/tests/report/validador/node_modules/vnu-jar/build/dist/vnu.jar");
-  const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
-  if (!QFile::exists(jar) || java.isEmpty()) return std::nullopt;
-  QProcess p;
-  p.start(java, {QStringLiteral("-jar"), jar, QStringLiteral("--errors-only"), ruta});
-  p.waitForFinished(180000);
-  QStringList errores;
-  const QStringList lineas = QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
-  static const QRegularExpression admitidos(QStringLiteral(
-      "doctype|charset|encoding|Malformed byte sequence|CSS: “Page”: Parse Error|"
-      "attribute “action” on element “form”|Table column \\d+ established by element “td” has no cells"));
-  for (const QString& l : lineas) {
-    if (!admitidos.match(l).hasMatch()) errores << l;
-  }
-  return errores;
-}
 
 class ReporteImpresion : public BaseAbierta {
  protected:
@@ -191,6 +140,7 @@ class ReporteImpresion : public BaseAbierta {
         {G().gsReporte[0], "PP", "LP", 4.0, "2"});
     Inserta("INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_cant, coen_unid) VALUES (?,?,?,?)",
             {G().gsReporte[0], "SE", 500.0, "zz"});
+    Llena_Secciones_II_III(Base(), G().gsReporte[0]);
   }
 
   static core::Globales& G() { return core::G(); }
@@ -226,9 +176,10 @@ TEST_F(ReporteImpresion, FullReportPrintsRegistrationAndSectionOne) {
   const QString html = Genera();
   QLocale::setDefault(antes);
 
-  // Cover: Sections I and II hold data, the others not.
-  EXPECT_EQ(html.count("null.jpg'>"), 4);
+  // Cover: Sections I to III hold data, the others not.
+  EXPECT_EQ(html.count("null.jpg'>"), 3);
   EXPECT_TRUE(html.contains(QRegularExpression("palomita\\.jpg'>&nbsp; Secci&oacute;n I y II")));
+  EXPECT_TRUE(html.contains(QRegularExpression("palomita\\.jpg'>&nbsp; Secci&oacute;n III\\.")));
   EXPECT_TRUE(html.contains("src='file:///")) << "pictures are linked as file URLs";
   // Registration: escaped values, variant labels, telephones without the fax line, the date.
   EXPECT_TRUE(html.contains("EMPRESA: Fundición &quot;&lt;Ñandú&gt;&quot; &amp; Cía</p>"));

@@ -1,0 +1,66 @@
+#pragma once
+// Checks of a written report that do not trust the writer's own bookkeeping: element balance,
+// libxml2's HTML parser and the W3C validator.
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+#include <optional>
+
+namespace zqv::pruebas {
+
+// Element balance, independent of the writer's own bookkeeping: every end tag closes the
+// innermost open element and nothing stays open.
+inline QString Revisa_Estructura(const QString& html) {
+  static const QRegularExpression etiqueta(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)[^>]*>"));
+  static const QStringList vacios = {"img", "input", "meta", "br", "hr", "link"};
+  QStringList pila;
+  auto it = etiqueta.globalMatch(html);
+  while (it.hasNext()) {
+    const auto m = it.next();
+    const QString nombre = m.captured(2).toLower();
+    if (vacios.contains(nombre)) continue;
+    if (m.captured(1).isEmpty()) {
+      pila.append(nombre);
+    } else if (pila.isEmpty() || pila.takeLast() != nombre) {
+      return QStringLiteral("</%1> fuera de lugar en la posición %2").arg(nombre).arg(m.capturedStart());
+    }
+  }
+  return pila.isEmpty() ? QString() : QStringLiteral("sin cerrar: ") + pila.join(' ');
+}
+
+// A second opinion from libxml2's HTML parser, when the machine has it.
+inline QString Revisa_Con_Xmllint(const QString& ruta) {
+  const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+  if (xmllint.isEmpty()) return QString();
+  QProcess p;
+  p.start(xmllint, {QStringLiteral("--html"), QStringLiteral("--noout"), ruta});
+  p.waitForFinished(60000);
+  return QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+}
+
+// The W3C validator's errors, less those the printed form's fixed markup brings: no doctype, the
+// legacy charset (and the bytes it reads wrongly without it), the unused page-break style of the
+// head, the form's empty action and the column spans of its fixed layout.
+// Null when the validator or Java is not installed.
+inline std::optional<QStringList> Errores_Validador(const QString& ruta) {
+  const QString jar =
+      QStringLiteral(ZQV_SOURCE_DIR "/tests/report/validador/node_modules/vnu-jar/build/dist/vnu.jar");
+  const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
+  if (!QFile::exists(jar) || java.isEmpty()) return std::nullopt;
+  QProcess p;
+  p.start(java, {QStringLiteral("-jar"), jar, QStringLiteral("--errors-only"), ruta});
+  p.waitForFinished(180000);
+  QStringList errores;
+  const QStringList lineas = QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+  static const QRegularExpression admitidos(QStringLiteral(
+      "doctype|charset|encoding|Malformed byte sequence|CSS: “Page”: Parse Error|"
+      "attribute “action” on element “form”|Table column \\d+ established by element “td” has no cells"));
+  for (const QString& l : lineas) {
+    if (!admitidos.match(l).hasMatch()) errores << l;
+  }
+  return errores;
+}
+
+}  // namespace zqv::pruebas
