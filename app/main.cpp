@@ -10,6 +10,7 @@
 #include "platform/ui/LetraPredeterminada.h"
 #include "registration/FormasRegistro.h"
 #include "sections/sec1/frmSec1_1.h"
+#include "sections/sec4/frmSec4_1A.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   zqv::registro::Registra_Formas_Registro();
   zqv::clasificacion::Registra_Formas_Clasificacion();
   zqv::sec1::Registra_Formas_Seccion1();
+  zqv::sec4::Registra_Formas_Seccion4();
   zqv::core::Main();
   if (zqv::ui::Forms::Count() == 0) return 0;
   return app.exec();
