@@ -104,6 +104,17 @@ EdicionResiduos::EdicionResiduos(ui::Forma& forma, ui::FlexGrid& grid, GridResid
   connect(&grid, &ui::FlexGrid::LostFocus, this, &EdicionResiduos::mshGrid_LostFocus);
 }
 
+QString EdicionResiduos::Buffer(int fila, int columna) const {
+  // The buffer follows the grid's layout only from its first preparation on.
+  if (fila >= mshCopiarPegar->Rows() || columna >= mshCopiarPegar->Cols()) return {};
+  return mshCopiarPegar->TextMatrix(fila, columna);
+}
+
+void EdicionResiduos::Pon_Buffer(int fila, int columna, const QString& texto) {
+  if (fila < mshCopiarPegar->Rows() && columna < mshCopiarPegar->Cols())
+    mshCopiarPegar->SetTextMatrix(fila, columna, texto);
+}
+
 int EdicionResiduos::Primera_Fila() const { return Tabla() ? 2 : 3; }
 
 int EdicionResiduos::Ultima_Columna_Copia() const { return Tabla() ? grid_->Cols() - 2 : grid_->Cols() - 1; }
@@ -135,23 +146,23 @@ void EdicionResiduos::Color_Renglon(const QString& palabra) {
     if (palabra == QLatin1String("Copiar")) {
       // A cell in another state keeps it, so a copied row still shows what the checks found.
       if (grid_->CellBackColor() == fondo || grid_->CellBackColor() == 0) Pinta(copia);
-      mshCopiarPegar->SetTextMatrix(2, c, grid_->Text());
+      Pon_Buffer(2, c, grid_->Text());
     } else if (palabra == QLatin1String("Limpiar")) {
       if (grid_->CellBackColor() == copia) Pinta(fondo);
-      mshCopiarPegar->SetTextMatrix(2, c, QString());
+      Pon_Buffer(2, c, QString());
     } else {
       Pinta(color);
     }
   }
   if (Tabla() && (palabra == QLatin1String("Copiar") || palabra == QLatin1String("Limpiar")))
-    mshCopiarPegar->SetTextMatrix(2, mshCopiarPegar->Cols() - 1, QString());
+    Pon_Buffer(2, mshCopiarPegar->Cols() - 1, QString());
   grid_->SetCol(columna);
 }
 
 void EdicionResiduos::Copia_Pega_Celda(const QString& accion) {
   const int c = grid_->Col();
   if (accion == QLatin1String("Copiar")) {
-    if (const auto marca = Lee_Marcador(mshCopiarPegar->TextMatrix(0, c))) {
+    if (const auto marca = Lee_Marcador(Buffer(0, c))) {
       const int fila = grid_->Row();
       // A marked row deleted since leaves nothing to unmark.
       if (marca->first < grid_->Rows() && marca->second < grid_->Cols()) {
@@ -163,11 +174,11 @@ void EdicionResiduos::Copia_Pega_Celda(const QString& accion) {
       }
     }
     Color_Celda(QStringLiteral("Copiar"));
-    mshCopiarPegar->SetTextMatrix(0, c, Texto_Marcador(grid_->Row(), c));
-    mshCopiarPegar->SetTextMatrix(1, c, grid_->Text());
+    Pon_Buffer(0, c, Texto_Marcador(grid_->Row(), c));
+    Pon_Buffer(1, c, grid_->Text());
     for (int i = 0; i < 3; ++i) imgTool[i]->SetVisible(true);
   } else if (accion == QLatin1String("Pegar")) {
-    if (!mshCopiarPegar->TextMatrix(0, c).isEmpty()) grid_->SetText(mshCopiarPegar->TextMatrix(1, c));
+    if (!Buffer(0, c).isEmpty()) grid_->SetText(Buffer(1, c));
   } else if (accion == QLatin1String("Limpiar")) {
     Color_Celda(QStringLiteral("Limpiar"));
     imgTool[1]->SetVisible(false);
@@ -179,25 +190,25 @@ void EdicionResiduos::Copia_Pega_Celda(const QString& accion) {
 
 void EdicionResiduos::Copia_Pega_Renglon(const QString& accion) {
   if (accion == QLatin1String("Copiar")) {
-    if (const auto marca = Lee_Marcador(mshCopiarPegar->TextMatrix(2, 0))) {
+    if (const auto marca = Lee_Marcador(Buffer(2, 0))) {
       const int fila = grid_->Row(), col = grid_->Col();
       if (marca->first < grid_->Rows() && marca->second < grid_->Cols()) {
         grid_->SetRow(marca->first);
         grid_->SetCol(marca->second);
         Color_Renglon(QStringLiteral("Limpiar"));
       }
-      mshCopiarPegar->SetTextMatrix(2, 0, QString());
+      Pon_Buffer(2, 0, QString());
       grid_->SetRow(fila);
       grid_->SetCol(col);
     }
     Color_Renglon(QStringLiteral("Copiar"));
-    mshCopiarPegar->SetTextMatrix(2, 0, Texto_Marcador(grid_->Row(), grid_->Col()));
+    Pon_Buffer(2, 0, Texto_Marcador(grid_->Row(), grid_->Col()));
     for (int i = 3; i < 6; ++i) imgTool[i]->SetVisible(true);
   } else if (accion == QLatin1String("Pegar")) {
-    if (mshCopiarPegar->TextMatrix(2, 0).isEmpty()) return;
+    if (Buffer(2, 0).isEmpty()) return;
     const int fila = grid_->Row();
     const int ultima = Tabla() ? mshCopiarPegar->Cols() - 2 : mshCopiarPegar->Cols() - 1;
-    for (int c = 2; c <= ultima; ++c) grid_->SetTextMatrix(fila, c, mshCopiarPegar->TextMatrix(2, c));
+    for (int c = 2; c <= ultima; ++c) grid_->SetTextMatrix(fila, c, Buffer(2, c));
   } else if (accion == QLatin1String("Limpiar")) {
     Color_Renglon(QStringLiteral("Limpiar"));
     imgTool[4]->SetVisible(false);
@@ -263,7 +274,7 @@ void EdicionResiduos::mshGrid_MouseUp(int Button, int Shift, float, float) {
 }
 
 void EdicionResiduos::mshGrid_EnterCell() {
-  if (!mshCopiarPegar->TextMatrix(0, grid_->Col()).isEmpty()) {
+  if (!Buffer(0, grid_->Col()).isEmpty()) {
     for (int i = 0; i < 3; ++i) imgTool[i]->SetVisible(true);
   } else {
     imgTool[1]->SetVisible(false);
@@ -273,10 +284,10 @@ void EdicionResiduos::mshGrid_EnterCell() {
 
 void EdicionResiduos::mshGrid_LeaveCell() {
   const int c = grid_->Col();
-  const QString marcador = mshCopiarPegar->TextMatrix(0, c);
+  const QString marcador = Buffer(0, c);
   if (marcador.isEmpty() || !marcador.contains(QLatin1Char(','))) return;
   if (marcador != Texto_Marcador(grid_->Row(), c)) return;
-  if (mshCopiarPegar->TextMatrix(1, c) != grid_->Text()) Copia_Pega_Celda(QStringLiteral("CambioEnCelda"));
+  if (Buffer(1, c) != grid_->Text()) Copia_Pega_Celda(QStringLiteral("CambioEnCelda"));
 }
 
 void EdicionResiduos::mshGrid_GotFocus() {

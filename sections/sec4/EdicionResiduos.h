@@ -74,6 +74,8 @@ class EdicionResiduos : public QObject {
  private:
   bool Tabla() const { return tipo_ == GridResiduos::Tabla; }
   void Pinta(long color);
+  QString Buffer(int fila, int columna) const;
+  void Pon_Buffer(int fila, int columna, const QString& texto);
   void Escribe_Celda(const QString& texto);
 
   void mshGrid_Tecla(int& KeyCode, int Shift);

@@ -566,7 +566,7 @@ bool frmSec4_1A::Guarda_Renglones_Residuos() {
                                "gmrp_clve_sis, gmrp_clve");
     db::Statement update = g.gdbBase.Prepare(actualiza);
     db::Statement insert = g.gdbBase.Prepare(QStringLiteral("INSERT INTO GEMAREPE (") + columnas +
-                                             QStringLiteral(") VALUES (") + QString(QStringLiteral("?, ")).repeated(19) +
+                                             QStringLiteral(") VALUES (") + QString(QStringLiteral("?, ")).repeated(21) +
                                              QStringLiteral("?)"));
     for (fila = 2; fila < mshGrid->Rows(); ++fila) {
       if (Verifica_Renglon_Incompleto(fila)) continue;
