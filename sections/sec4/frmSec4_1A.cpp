@@ -198,11 +198,19 @@ void frmSec4_1A::Configura_Grid() {
   mshGrid->SetMergeRow(0, true);
   mshGrid->SetRowHeight(0, 1500);
   mshGrid->SetRowHeight(1, 45);
-  mshGrid->SetRow(0);
-  mshGrid->SetCol(2);
-  mshGrid->SetCellPicture(Dibuja_Encabezado());
-  mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignLeftCenter);
   for (int c = 0; c < kColumnas; ++c) mshGrid->SetColWidth(c, kAnchos[c]);
+  // A picture belongs to its own cell even inside a merged block, so each heading column
+  // carries its own slice of the drawn heading.
+  const QPixmap encabezado = Dibuja_Encabezado();
+  int x = 0;
+  mshGrid->SetRow(0);
+  for (int c = 2; c < kUltimaColumna; ++c) {
+    const int ancho = ui::TwipsAPixeles(kAnchos[c]);
+    mshGrid->SetCol(c);
+    mshGrid->SetCellPicture(encabezado.copy(x, 0, ancho, encabezado.height()));
+    mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignLeftCenter);
+    x += ancho;
+  }
   for (int c = 4; c <= 12; ++c) mshGrid->SetColAlignment(c, FlexGrid::flexAlignCenterCenter);
   Pon_Camion(2);
   mshGrid->SetTextMatrix(2, 1, QStringLiteral("1"));
