@@ -13,7 +13,9 @@ namespace {
 
 const QString kSalto = QStringLiteral("\r\n");
 
-QString Texto(const db::Recordset& rs, const char* campo) { return core::Texto_Campo(rs[QLatin1String(campo)]); }
+QString Texto(const db::Recordset& rs, const char* campo) {
+  return core::Texto_Campo(rs[QLatin1String(campo)]);
+}
 
 // Records one criterion; a failure is added to `avisos`. Nothing happens when the report has
 // no row for it.
@@ -42,7 +44,8 @@ void Criterio137(std::vector<AvisoCriterio>& avisos) {
   auto& g = core::G();
   const QString clave = g.gsReporte[0];
   db::Recordset rs = g.gdbBase.OpenRecordset(
-      QStringLiteral("SELECT clas_Cuest_Clave FROM MOVSCLASIFICA WHERE ctcd_Clve_Sis = ?"), {clave}, db::dbOpenSnapshot);
+      QStringLiteral("SELECT clas_Cuest_Clave FROM MOVSCLASIFICA WHERE ctcd_Clve_Sis = ?"), {clave},
+      db::dbOpenSnapshot);
   const QString clasificacion = rs.Eof() ? QString() : Texto(rs, "clas_Cuest_Clave");
   rs.Close();
   if (clasificacion != QLatin1String("FFJF")) {
@@ -50,17 +53,17 @@ void Criterio137(std::vector<AvisoCriterio>& avisos) {
     core::Actualiza_Mensaje_Criterio(137, QStringLiteral("Criterio no aplicable a este establecimiento"));
     return;
   }
-  rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT ctca_juris FROM CATCLAMB WHERE ctca_clve = ?"), {g.gsActividad},
-                               db::dbOpenSnapshot);
+  rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT ctca_juris FROM CATCLAMB WHERE ctca_clve = ?"),
+                               {g.gsActividad}, db::dbOpenSnapshot);
   const QString jurisdiccion = rs.Eof() ? QString() : Texto(rs, "ctca_juris");
   rs.Close();
   rs = g.gdbBase.OpenRecordset(
-      QStringLiteral("SELECT depro_rpel FROM DESCPRO WHERE depro_clve_sis = ? AND depro_rpel = 'SI'"), {clave},
-      db::dbOpenSnapshot);
+      QStringLiteral("SELECT depro_rpel FROM DESCPRO WHERE depro_clve_sis = ? AND depro_rpel = 'SI'"),
+      {clave}, db::dbOpenSnapshot);
   const bool hayProceso = !rs.Eof();
   rs.Close();
-  rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT gmrp_clve FROM GEMAREPE WHERE gmrp_clve_sis = ?"), {clave},
-                               db::dbOpenSnapshot);
+  rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT gmrp_clve FROM GEMAREPE WHERE gmrp_clve_sis = ?"),
+                               {clave}, db::dbOpenSnapshot);
   const bool hayResiduo = !rs.Eof();
   rs.Close();
   Decide(137, jurisdiccion == QLatin1String("F") && hayProceso && hayResiduo,
@@ -83,13 +86,14 @@ void Criterio144(std::vector<AvisoCriterio>& avisos) {
     if (!falta) continue;
     ++cuenta;
     db::Recordset residuo = g.gdbBase.OpenRecordset(
-        QStringLiteral("SELECT gmrp_id_rp, gmrp_otro_cvre, ctrp_cat, ctrp_desc_rp, ctrp_tipo_res, ctrp_cate, ctrp_tipo "
-                       "FROM GEMAREPE INNER JOIN CATRP ON gmrp_id_rp = ctrp_id_rp "
-                       "WHERE gmrp_clve_sis = ? AND gmrp_clve = ?"),
+        QStringLiteral(
+            "SELECT gmrp_id_rp, gmrp_otro_cvre, ctrp_cat, ctrp_desc_rp, ctrp_tipo_res, ctrp_cate, ctrp_tipo "
+            "FROM GEMAREPE INNER JOIN CATRP ON gmrp_id_rp = ctrp_id_rp "
+            "WHERE gmrp_clve_sis = ? AND gmrp_clve = ?"),
         {clave, rs[QStringLiteral("trrp_clve_gmrp")]}, db::dbOpenSnapshot);
     if (!residuo.Eof()) {
-      const auto texto =
-          Texto_Residuo(Texto(residuo, "gmrp_id_rp"), Texto(residuo, "gmrp_otro_cvre"), Fila_Catalogo(residuo));
+      const auto texto = Texto_Residuo(Texto(residuo, "gmrp_id_rp"), Texto(residuo, "gmrp_otro_cvre"),
+                                       Fila_Catalogo(residuo));
       if (!lista.isEmpty()) lista += QStringLiteral(", ");
       lista += texto.value_or(QString());
     }
@@ -97,7 +101,9 @@ void Criterio144(std::vector<AvisoCriterio>& avisos) {
   }
   rs.Close();
   Decide(144, cuenta == 0, QStringLiteral("Verificar datos de empresa prestadora de servicios"), avisos,
-         [&](QString m) { return m.replace(QStringLiteral("Peligrosos"), QStringLiteral("Peligrosos: ") + lista); });
+         [&](QString m) {
+           return m.replace(QStringLiteral("Peligrosos"), QStringLiteral("Peligrosos: ") + lista);
+         });
 }
 
 void Criterios147a150(std::vector<AvisoCriterio>& avisos) {

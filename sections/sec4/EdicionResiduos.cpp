@@ -17,9 +17,9 @@ namespace zqv::sec4 {
 namespace {
 
 const QStringList kAyudaTools = {
-    QStringLiteral("Marcar celda para copiar"), QStringLiteral("Pegar celda copiada"),
+    QStringLiteral("Marcar celda para copiar"),     QStringLiteral("Pegar celda copiada"),
     QStringLiteral("Desmarcar celda seleccionada"), QStringLiteral("Marcar renglón para copiar"),
-    QStringLiteral("Pegar renglón copiado"), QStringLiteral("Desmarcar renglón seleccionado")};
+    QStringLiteral("Pegar renglón copiado"),        QStringLiteral("Desmarcar renglón seleccionado")};
 const QStringList kAtajos = {QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+V"), QStringLiteral("Ctrl+L"),
                              QStringLiteral("Ctrl+R"), QStringLiteral("Ctrl+W"), QStringLiteral("Ctrl+I")};
 // The shortcut letters, by tool.
@@ -58,7 +58,8 @@ QPixmap Dibujo_Tool(int i) {
 
 }  // namespace
 
-EdicionResiduos::EdicionResiduos(ui::Forma& forma, ui::FlexGrid& grid, GridResiduos tipo, int izquierda, int arriba)
+EdicionResiduos::EdicionResiduos(ui::Forma& forma, ui::FlexGrid& grid, GridResiduos tipo, int izquierda,
+                                 int arriba)
     : QObject(&forma), forma_(&forma), grid_(&grid), tipo_(tipo) {
   QWidget* contenedor = grid.parentWidget() ? grid.parentWidget() : &forma;
   mshCopiarPegar = new ui::FlexGrid(contenedor);
@@ -74,8 +75,10 @@ EdicionResiduos::EdicionResiduos(ui::Forma& forma, ui::FlexGrid& grid, GridResid
     auto* img = new ui::Image(fmeTools, QStringLiteral("imgTool"));
     img->SetIndex(i);
     img->SetPicture(Dibujo_Tool(i));
-    img->SetToolTipText(i == 5 && !Tabla() ? QStringLiteral("Desmarcar renglón seleleccionado") : kAyudaTools.at(i));
-    img->Move(horizontal ? 30 + i * kLadoTool : 30, horizontal ? 30 : 30 + i * kLadoTool, kLadoTool, kLadoTool);
+    img->SetToolTipText(i == 5 && !Tabla() ? QStringLiteral("Desmarcar renglón seleleccionado")
+                                           : kAyudaTools.at(i));
+    img->Move(horizontal ? 30 + i * kLadoTool : 30, horizontal ? 30 : 30 + i * kLadoTool, kLadoTool,
+              kLadoTool);
     img->SetVisible(i == 0 || i == 3);
     imgTool[i] = img;
     connect(img, &ui::Image::Click, this, [this, i] { imgTool_Click(i); });
@@ -232,7 +235,8 @@ void EdicionResiduos::imgTool_Click(int Index) {
   if (Index < 0 || Index > 5) return;
   if (Tabla() && (grid_->Col() == grid_->Cols() - 1 || fmeTools->isHidden())) return;
   if (imgTool[Index]->isHidden()) return;
-  static const QStringList kAcciones = {QStringLiteral("Copiar"), QStringLiteral("Pegar"), QStringLiteral("Limpiar")};
+  static const QStringList kAcciones = {QStringLiteral("Copiar"), QStringLiteral("Pegar"),
+                                        QStringLiteral("Limpiar")};
   if (Index < 3)
     Copia_Pega_Celda(kAcciones.at(Index));
   else

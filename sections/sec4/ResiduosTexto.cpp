@@ -6,7 +6,8 @@ namespace zqv::sec4 {
 
 bool Es_Codigo_Otro(const QString& codigo) { return kCodigosOtroResiduo.contains(codigo); }
 
-std::optional<QString> Texto_Residuo(const QString& codigo, const QString& otro, const FilaCatalogoResiduo& fila) {
+std::optional<QString> Texto_Residuo(const QString& codigo, const QString& otro,
+                                     const FilaCatalogoResiduo& fila) {
   const QString separador = QStringLiteral(": ");
   if (!otro.isEmpty()) {
     if (codigo.isEmpty()) return std::nullopt;
@@ -26,9 +27,7 @@ std::optional<QString> Texto_Residuo(const QString& codigo, const QString& otro,
   }
 }
 
-QString Texto_Marcador(int fila, int columna) {
-  return QStringLiteral("[%1,%2]").arg(fila).arg(columna);
-}
+QString Texto_Marcador(int fila, int columna) { return QStringLiteral("[%1,%2]").arg(fila).arg(columna); }
 
 std::optional<std::pair<int, int>> Lee_Marcador(const QString& texto) {
   const int coma = texto.indexOf(QLatin1Char(','));
@@ -79,7 +78,9 @@ QString Extrae_Valor_Etiqueta(const QString& texto, const QString& etiqueta) {
 }
 
 ValoresResiduo Valores_Renglon(const QStringList& columnas) {
-  auto celda = [&](int col) { return col - 2 < columnas.size() ? columnas.at(col - 2).trimmed() : QString(); };
+  auto celda = [&](int col) {
+    return col - 2 < columnas.size() ? columnas.at(col - 2).trimmed() : QString();
+  };
   ValoresResiduo v;
   const QString generador = celda(2);
   if (!generador.isEmpty()) {

@@ -12,8 +12,9 @@
 namespace zqv::sec4 {
 
 // The waste codes under which the user writes the waste's own description.
-inline const QStringList kCodigosOtroResiduo = {QStringLiteral("O4"), QStringLiteral("B3"), QStringLiteral("L7"),
-                                                QStringLiteral("O"), QStringLiteral("SO4")};
+inline const QStringList kCodigosOtroResiduo = {QStringLiteral("O4"), QStringLiteral("B3"),
+                                                QStringLiteral("L7"), QStringLiteral("O"),
+                                                QStringLiteral("SO4")};
 bool Es_Codigo_Otro(const QString& codigo);
 
 // The waste as a cell or caption shows it. With an own text: "code: text", or nothing (the cell
@@ -23,7 +24,8 @@ struct FilaCatalogoResiduo {
   QVariant cat;
   QString descripcion, tipoResiduo, categoria, tipo;
 };
-std::optional<QString> Texto_Residuo(const QString& codigo, const QString& otro, const FilaCatalogoResiduo& fila);
+std::optional<QString> Texto_Residuo(const QString& codigo, const QString& otro,
+                                     const FilaCatalogoResiduo& fila);
 
 // "[row,col]", the copy marker of a cell.
 QString Texto_Marcador(int fila, int columna);

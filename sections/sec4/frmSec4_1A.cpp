@@ -6,8 +6,8 @@
 
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
-#include "core/ConversionUnidades.h"
 #include "core/Configuracion.h"
+#include "core/ConversionUnidades.h"
 #include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
@@ -37,19 +37,36 @@ const QString kSalto = QStringLiteral("\r\n");
 constexpr int kColumnas = 21;
 constexpr int kUltimaColumna = 20;
 constexpr int kAltoRenglon = 375;  // the height of the unit combo the rows were sized to
-constexpr std::array<int, kColumnas> kAnchos = {0,    30,   1500, 2350, 250,  250,  250,  250,  250,  250, 250,
-                                                250,  250,  400,  1160, 1160, 1080, 1070, 1000, 1300, 400};
+constexpr std::array<int, kColumnas> kAnchos = {0,   30,  1500, 2350, 250,  250,  250,  250,  250,  250, 250,
+                                                250, 250, 400,  1160, 1160, 1080, 1070, 1000, 1300, 400};
 const QStringList kEncabezados = {
-    QString(), QString(), QStringLiteral("Nombre y Número de Registro como Generador (NRG)"),
-    QStringLiteral("Clave del residuo"), QStringLiteral("C"), QStringLiteral("R"), QStringLiteral("E"),
-    QStringLiteral("T"), QStringLiteral("Te"), QStringLiteral("Th"), QStringLiteral("Tt"), QStringLiteral("I"),
-    QStringLiteral("B"), QStringLiteral("M"), QStringLiteral("Cantidad"), QStringLiteral("Unidad"),
-    QStringLiteral("Área de generación"), QStringLiteral("Modalidad de manejo"), QStringLiteral("Plan de manejo"),
+    QString(),
+    QString(),
+    QStringLiteral("Nombre y Número de Registro como Generador (NRG)"),
+    QStringLiteral("Clave del residuo"),
+    QStringLiteral("C"),
+    QStringLiteral("R"),
+    QStringLiteral("E"),
+    QStringLiteral("T"),
+    QStringLiteral("Te"),
+    QStringLiteral("Th"),
+    QStringLiteral("Tt"),
+    QStringLiteral("I"),
+    QStringLiteral("B"),
+    QStringLiteral("M"),
+    QStringLiteral("Cantidad"),
+    QStringLiteral("Unidad"),
+    QStringLiteral("Área de generación"),
+    QStringLiteral("Modalidad de manejo"),
+    QStringLiteral("Plan de manejo"),
     QStringLiteral("No. de autorización y actividades de las Condiciones Particulares de Manejo")};
-const std::array<const char*, 9> kColumnasMarca = {"gmrp_corr", "gmrp_reac", "gmrp_expl", "gmrp_toxi", "gmrp_te",
-                                                   "gmrp_th",   "gmrp_tt",   "gmrp_infl", "gmrp_biol"};
+const std::array<const char*, 9> kColumnasMarca = {"gmrp_corr", "gmrp_reac", "gmrp_expl",
+                                                   "gmrp_toxi", "gmrp_te",   "gmrp_th",
+                                                   "gmrp_tt",   "gmrp_infl", "gmrp_biol"};
 
-QString Campo(const db::Recordset& rs, const char* nombre) { return core::Texto_Campo(rs[QLatin1String(nombre)]); }
+QString Campo(const db::Recordset& rs, const char* nombre) {
+  return core::Texto_Campo(rs[QLatin1String(nombre)]);
+}
 QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
 
 // The heading of row 0 drawn over columns 2 to 19: the group captions above, each column's
@@ -123,11 +140,14 @@ void frmSec4_1A::Construye_Controles() {
   Line1->SetPuntos(120, 360, 14640, 360);
   lblTitulo4 = new ui::Label(this, QStringLiteral("lblTitulo4"));
   lblTitulo4->SetWordWrap(true);
-  lblTitulo4->SetCaption(QStringLiteral(
-      "Esta Tabla deberá ser llenada por el establecimiento que genera residuos peligrosos (incluye empresas de "
-      "servicio de tratamiento que generan residuos peligrosos). El generador deberá contratar exclusivamente los "
-      "servicios de empresas autorizadas para el manejo de residuos peligrosos (Art. 151 BIS de la LGEEPA y Art.10 "
-      "del Reglamento de la LGEEPA en Materia de Residuos Peligrosos)."));
+  lblTitulo4->SetCaption(
+      QStringLiteral("Esta Tabla deberá ser llenada por el establecimiento que genera residuos peligrosos "
+                     "(incluye empresas de "
+                     "servicio de tratamiento que generan residuos peligrosos). El generador deberá "
+                     "contratar exclusivamente los "
+                     "servicios de empresas autorizadas para el manejo de residuos peligrosos (Art. 151 BIS "
+                     "de la LGEEPA y Art.10 "
+                     "del Reglamento de la LGEEPA en Materia de Residuos Peligrosos)."));
   lblTitulo4->Move(120, 420, 14500, 480);
 
   mshGrid = new FlexGrid(this);
@@ -164,8 +184,8 @@ void frmSec4_1A::Form_Load() {
     core::Actualiza_Modalidades_Manejo();
   Show();
   // The marks of the transfers window's yearly quantities start clear at every opening.
-  g.gdbBase.Execute(QStringLiteral("UPDATE ANIOGEN SET agen_clve = NULL WHERE agen_clve_sis = ?"), {g.gsReporte[0]},
-                    db::dbFailOnError);
+  g.gdbBase.Execute(QStringLiteral("UPDATE ANIOGEN SET agen_clve = NULL WHERE agen_clve_sis = ?"),
+                    {g.gsReporte[0]}, db::dbFailOnError);
   Llena_Forma();
 }
 
@@ -232,7 +252,8 @@ void frmSec4_1A::Pon_Camion(int fila) {
 
 void frmSec4_1A::Agrega_Renglon_Vacio() {
   int numero = 0;
-  for (int r = 2; r < mshGrid->Rows(); ++r) numero = std::max(numero, int(core::Val(mshGrid->TextMatrix(r, 1))));
+  for (int r = 2; r < mshGrid->Rows(); ++r)
+    numero = std::max(numero, int(core::Val(mshGrid->TextMatrix(r, 1))));
   numero = std::max(numero + 1, 1);
   mshGrid->SetRows(mshGrid->Rows() + 1);
   const int fila = mshGrid->Rows() - 1;
@@ -253,8 +274,8 @@ void frmSec4_1A::Llena_Forma() {
   auto& g = core::G();
   QHash<QString, QString> abreviaturas;
   {
-    db::Recordset unidades =
-        g.gdbBase.OpenRecordset(QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"), db::dbOpenSnapshot);
+    db::Recordset unidades = g.gdbBase.OpenRecordset(
+        QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"), db::dbOpenSnapshot);
     for (; !unidades.Eof(); unidades.MoveNext())
       abreviaturas.insert(Campo(unidades, "ctun_clve"), Campo(unidades, "ctun_abre"));
   }
@@ -276,10 +297,11 @@ void frmSec4_1A::Llena_Forma() {
     }
     mshGrid->SetTextMatrix(fila, 1, Campo(rs, "gmrp_clve"));
     mshGrid->SetTextMatrix(fila, 2,
-                           QStringLiteral("[Nombre: ") + Campo(rs, "gmrp_nrg_nomb") + QStringLiteral("][Número: ") +
-                               Campo(rs, "gmrp_nrg_num") + QLatin1Char(']'));
+                           QStringLiteral("[Nombre: ") + Campo(rs, "gmrp_nrg_nomb") +
+                               QStringLiteral("][Número: ") + Campo(rs, "gmrp_nrg_num") + QLatin1Char(']'));
     const FilaCatalogoResiduo catalogo{rs[QStringLiteral("ctrp_cat")], Campo(rs, "ctrp_desc_rp"),
-                                       Campo(rs, "ctrp_tipo_res"), Campo(rs, "ctrp_cate"), Campo(rs, "ctrp_tipo")};
+                                       Campo(rs, "ctrp_tipo_res"), Campo(rs, "ctrp_cate"),
+                                       Campo(rs, "ctrp_tipo")};
     if (const auto texto = Texto_Residuo(Campo(rs, "gmrp_id_rp"), Campo(rs, "gmrp_otro_cvre"), catalogo))
       mshGrid->SetTextMatrix(fila, 3, *texto);
     for (int i = 0; i < 9; ++i) mshGrid->SetTextMatrix(fila, 4 + i, Campo(rs, kColumnasMarca[i]));
@@ -350,9 +372,10 @@ void frmSec4_1A::Cierra_Transferencias(const QString& numero) {
 void frmSec4_1A::Eliminar_Renglon_A_Grid() {
   const int fila = mshGrid->Row();
   if (fila < 2) return;
-  if (ui::MsgBox(QStringLiteral("Una vez eliminado el residuo no podrá recuperar la información del mismo ni de sus "
-                                "respectivas transferencias, ¿Desea continuar?"),
-                 ui::vbYesNo, QStringLiteral("Aviso")) != ui::vbYes)
+  if (ui::MsgBox(
+          QStringLiteral("Una vez eliminado el residuo no podrá recuperar la información del mismo ni de sus "
+                         "respectivas transferencias, ¿Desea continuar?"),
+          ui::vbYesNo, QStringLiteral("Aviso")) != ui::vbYes)
     return;
   auto& g = core::G();
   const int numero = int(core::Val(mshGrid->TextMatrix(fila, 1)));
@@ -568,14 +591,16 @@ bool frmSec4_1A::Guarda_Renglones_Residuos() {
       columnas += QLatin1String(marca) + QStringLiteral(", ");
     }
     actualiza += QStringLiteral(
-        "gmrp_mezc = ?, gmrp_cagc = ?, gmrp_cagu = ?, gmrp_areas = ?, gmrp_mm = ?, gmrp_pm = ?, gmrp_naut = ? "
+        "gmrp_mezc = ?, gmrp_cagc = ?, gmrp_cagu = ?, gmrp_areas = ?, gmrp_mm = ?, gmrp_pm = ?, gmrp_naut = "
+        "? "
         "WHERE gmrp_clve_sis = ? AND gmrp_clve = ?");
-    columnas += QStringLiteral("gmrp_mezc, gmrp_cagc, gmrp_cagu, gmrp_areas, gmrp_mm, gmrp_pm, gmrp_naut, "
-                               "gmrp_clve_sis, gmrp_clve");
+    columnas += QStringLiteral(
+        "gmrp_mezc, gmrp_cagc, gmrp_cagu, gmrp_areas, gmrp_mm, gmrp_pm, gmrp_naut, "
+        "gmrp_clve_sis, gmrp_clve");
     db::Statement update = g.gdbBase.Prepare(actualiza);
-    db::Statement insert = g.gdbBase.Prepare(QStringLiteral("INSERT INTO GEMAREPE (") + columnas +
-                                             QStringLiteral(") VALUES (") + QString(QStringLiteral("?, ")).repeated(21) +
-                                             QStringLiteral("?)"));
+    db::Statement insert =
+        g.gdbBase.Prepare(QStringLiteral("INSERT INTO GEMAREPE (") + columnas + QStringLiteral(") VALUES (") +
+                          QString(QStringLiteral("?, ")).repeated(21) + QStringLiteral("?)"));
     for (fila = 2; fila < mshGrid->Rows(); ++fila) {
       if (Verifica_Renglon_Incompleto(fila)) continue;
       QStringList celdas;
@@ -588,8 +613,9 @@ bool frmSec4_1A::Guarda_Renglones_Residuos() {
       valores << (v.mezcla ? QVariant(QStringLiteral("M")) : QVariant());
       QString unidad;
       if (v.cantidad)
-        unidad = core::Busca_Valor(g.gdbBase, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
-                                   QStringLiteral("ctun_abre"), v.abreviaturaUnidad, QStringLiteral("ctun_clve"));
+        unidad =
+            core::Busca_Valor(g.gdbBase, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
+                              QStringLiteral("ctun_abre"), v.abreviaturaUnidad, QStringLiteral("ctun_clve"));
       valores << (v.cantidad ? QVariant(*v.cantidad) : QVariant()) << Nulo_Si_Vacio(unidad)
               << Nulo_Si_Vacio(v.areas) << Nulo_Si_Vacio(v.modalidades) << Nulo_Si_Vacio(v.plan)
               << Nulo_Si_Vacio(v.autorizacion);
@@ -600,8 +626,9 @@ bool frmSec4_1A::Guarda_Renglones_Residuos() {
     transaccion.Commit();
     return true;
   } catch (const std::exception& e) {
-    core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") + core::Descripcion_Error(e) +
-                           QStringLiteral(". Renglón: ") + mshGrid->TextMatrix(fila, 1));
+    core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
+                           core::Descripcion_Error(e) + QStringLiteral(". Renglón: ") +
+                           mshGrid->TextMatrix(fila, 1));
     if (fila >= 2 && fila < mshGrid->Rows()) {
       mshGrid->SetRow(fila);
       mshGrid->SetTopRow(fila);
@@ -612,9 +639,10 @@ bool frmSec4_1A::Guarda_Renglones_Residuos() {
 
 void frmSec4_1A::Guarda_Datos_de_Grid() {
   if (Verifica_Renglones_Incompletos() &&
-      ui::MsgBox(QStringLiteral("Datos faltantes en la BD") + kSalto + QStringLiteral("Se eliminarán los renglones vacios."),
-                 ui::vbYesNo | ui::vbInformation, QStringLiteral("Informacijón incompleta. ¿Eliminar renglones?")) !=
-          ui::vbYes)
+      ui::MsgBox(QStringLiteral("Datos faltantes en la BD") + kSalto +
+                     QStringLiteral("Se eliminarán los renglones vacios."),
+                 ui::vbYesNo | ui::vbInformation,
+                 QStringLiteral("Informacijón incompleta. ¿Eliminar renglones?")) != ui::vbYes)
     return;
   if (Verifica_Renglones_Repetidos()) {
     ui::MsgBox(QStringLiteral("Renglones con datos repetidos.") + kSalto +
@@ -623,10 +651,11 @@ void frmSec4_1A::Guarda_Datos_de_Grid() {
     return;
   }
   if (!Guarda_Renglones_Residuos()) {
-    ui::MsgBox(QStringLiteral("Se detectaron problemas en las líneas del proceso de guardado, verifique la línea "
-                              "marcada.") +
-                   kSalto + QStringLiteral("Verifique los renglones que han sido marcados."),
-               ui::vbOKOnly | ui::vbCritical, QStringLiteral("Información duplicada."));
+    ui::MsgBox(
+        QStringLiteral("Se detectaron problemas en las líneas del proceso de guardado, verifique la línea "
+                       "marcada.") +
+            kSalto + QStringLiteral("Verifique los renglones que han sido marcados."),
+        ui::vbOKOnly | ui::vbCritical, QStringLiteral("Información duplicada."));
     return;
   }
   Configura_Grid();

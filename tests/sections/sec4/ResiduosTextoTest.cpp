@@ -33,7 +33,8 @@ TEST(ResiduosTexto, MarcadoresYEtiquetas) {
   const QString g = QStringLiteral("[Nombre: Planta Norte][Número: 12345]");
   EXPECT_EQ(Extrae_Valor_Etiqueta(g, QStringLiteral("Nombre")), QStringLiteral("Planta Norte"));
   EXPECT_EQ(Extrae_Valor_Etiqueta(g, QStringLiteral("Número")), QStringLiteral("12345"));
-  EXPECT_EQ(Extrae_Valor_Etiqueta(QStringLiteral("[Nombre: sin cierre"), QStringLiteral("Nombre")), QString());
+  EXPECT_EQ(Extrae_Valor_Etiqueta(QStringLiteral("[Nombre: sin cierre"), QStringLiteral("Nombre")),
+            QString());
   EXPECT_EQ(Extrae_Valor_Etiqueta(QStringLiteral("Planta"), QStringLiteral("Número")), QString());
 }
 

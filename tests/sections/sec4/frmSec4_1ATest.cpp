@@ -23,12 +23,13 @@ class frmSec4_1ATest : public pruebas::BaseAbierta {
   void SetUp() override {
     BaseAbierta::SetUp();
     Inserta("DELETE FROM CATRP", {});
-    Inserta("INSERT INTO CATRP (ctrp_id_rp, ctrp_desc_rp, ctrp_cat, ctrp_cate, ctrp_tipo, ctrp_tipo_res) VALUES "
-            "('RP1', 'Lodos', '1', NULL, NULL, NULL), ('RP2', NULL, '2', NULL, NULL, 'Solventes'), "
-            "('RP3', NULL, '3', 'Aceites', 'usados', NULL), ('RP4', 'Cuatro', '4', NULL, NULL, NULL), "
-            "('RP5', 'Nulo', NULL, NULL, NULL, NULL), ('O4', 'Otros', '1', NULL, NULL, NULL), "
-            "('O1', 'Otros uno', '1', NULL, NULL, NULL)",
-            {});
+    Inserta(
+        "INSERT INTO CATRP (ctrp_id_rp, ctrp_desc_rp, ctrp_cat, ctrp_cate, ctrp_tipo, ctrp_tipo_res) VALUES "
+        "('RP1', 'Lodos', '1', NULL, NULL, NULL), ('RP2', NULL, '2', NULL, NULL, 'Solventes'), "
+        "('RP3', NULL, '3', 'Aceites', 'usados', NULL), ('RP4', 'Cuatro', '4', NULL, NULL, NULL), "
+        "('RP5', 'Nulo', NULL, NULL, NULL, NULL), ('O4', 'Otros', '1', NULL, NULL, NULL), "
+        "('O1', 'Otros uno', '1', NULL, NULL, NULL)",
+        {});
   }
   void TearDown() override {
     if (forma) forma->Unload();
@@ -39,10 +40,11 @@ class frmSec4_1ATest : public pruebas::BaseAbierta {
 
   void Residuo(int clave, const QString& codigo, const QVariant& cantidad = 1, const QString& unidad = "2",
                const QVariant& otro = {}, const QString& areas = "TI") {
-    Inserta("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_nrg_nomb, gmrp_nrg_num, gmrp_id_rp, "
-            "gmrp_otro_cvre, gmrp_corr, gmrp_cagc, gmrp_cagu, gmrp_areas, gmrp_pm) "
-            "VALUES (?, ?, 'Planta', '12345', ?, ?, 'X', ?, ?, ?, 'Plan')",
-            {G().gsReporte[0], clave, codigo, otro, cantidad, unidad, areas});
+    Inserta(
+        "INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_nrg_nomb, gmrp_nrg_num, gmrp_id_rp, "
+        "gmrp_otro_cvre, gmrp_corr, gmrp_cagc, gmrp_cagu, gmrp_areas, gmrp_pm) "
+        "VALUES (?, ?, 'Planta', '12345', ?, ?, 'X', ?, ?, ?, 'Plan')",
+        {G().gsReporte[0], clave, codigo, otro, cantidad, unidad, areas});
   }
   void Abre() {
     forma = new frmSec4_1A();
@@ -60,11 +62,14 @@ class frmSec4_1ATest : public pruebas::BaseAbierta {
     grid->SetTextMatrix(r, 16, areas);
   }
   QVariant Valor(const QString& columna, int clave) {
-    auto rs = Base().OpenRecordset("SELECT " + columna + " FROM GEMAREPE WHERE gmrp_clve_sis = ? AND gmrp_clve = ?",
-                                   {G().gsReporte[0], clave}, db::dbOpenSnapshot);
+    auto rs =
+        Base().OpenRecordset("SELECT " + columna + " FROM GEMAREPE WHERE gmrp_clve_sis = ? AND gmrp_clve = ?",
+                             {G().gsReporte[0], clave}, db::dbOpenSnapshot);
     return rs.Eof() ? QVariant(QStringLiteral("<sin renglón>")) : rs.Fields(0).Value();
   }
-  int Residuos() { return Cuenta("SELECT COUNT(*) FROM GEMAREPE WHERE gmrp_clve_sis = ?", {G().gsReporte[0]}); }
+  int Residuos() {
+    return Cuenta("SELECT COUNT(*) FROM GEMAREPE WHERE gmrp_clve_sis = ?", {G().gsReporte[0]});
+  }
 
   pruebas::ServicioUIGuionado ui_;
   QPointer<frmSec4_1A> forma;
@@ -82,8 +87,9 @@ TEST_F(frmSec4_1ATest, CargaTextosDelCatalogoYToneladas) {
   Residuo(8, "RP1", QVariant(), "1");
   Abre();
   ASSERT_EQ(grid->Rows(), 2 + 7);  // the waste missing from the catalogue is not shown
-  const QStringList esperados = {"RP1: Lodos", "RP2: Solventes", "RP3: Aceites, usados", "RP4", "RP5",
-                                 "O4: Aceite de corte", "RP1: Lodos"};
+  const QStringList esperados = {
+      "RP1: Lodos",          "RP2: Solventes", "RP3: Aceites, usados", "RP4", "RP5",
+      "O4: Aceite de corte", "RP1: Lodos"};
   for (int i = 0; i < esperados.size(); ++i) EXPECT_EQ(Celda(2 + i, 3), esperados[i]) << i;
   EXPECT_EQ(Celda(2, 2), "[Nombre: Planta][Número: 12345]");
   EXPECT_EQ(Celda(2, 14), "1");
@@ -175,15 +181,16 @@ TEST_F(frmSec4_1ATest, UnaFallaDeshaceTodoElGuardado) {
   Llena(3, "RP3: Aceites, usados");
   forma->cmdComando_Click(1);
   Llena(4, "RP4");
-  Inserta("CREATE TRIGGER falla BEFORE INSERT ON GEMAREPE WHEN NEW.gmrp_clve = 3 "
-          "BEGIN SELECT RAISE(ABORT, 'falla de prueba'); END",
-          {});
+  Inserta(
+      "CREATE TRIGGER falla BEFORE INSERT ON GEMAREPE WHEN NEW.gmrp_clve = 3 "
+      "BEGIN SELECT RAISE(ABORT, 'falla de prueba'); END",
+      {});
   ui_.EsperaMensaje("Se detectaron problemas en las líneas del proceso de guardado");
   forma->cmdComando_Click(0);
   EXPECT_EQ(Residuos(), 1);
   EXPECT_EQ(Valor("gmrp_id_rp", 1).toString(), "RP1");  // the update of row 1 is undone too
-  EXPECT_EQ(grid->Row(), 4);                           // the failing row is shown
-  EXPECT_EQ(Celda(4, 3), "RP4");                       // and nothing the user typed is lost
+  EXPECT_EQ(grid->Row(), 4);                            // the failing row is shown
+  EXPECT_EQ(Celda(4, 3), "RP4");                        // and nothing the user typed is lost
 }
 
 TEST_F(frmSec4_1ATest, CeldasVaciadasSeVacianEnLaBase) {
@@ -205,9 +212,11 @@ TEST_F(frmSec4_1ATest, CeldasVaciadasSeVacianEnLaBase) {
 TEST_F(frmSec4_1ATest, EliminarBorraTransferenciasYCierraSuVentana) {
   Residuo(1, "RP1");
   Residuo(2, "RP2");
-  Inserta("INSERT INTO TRANREPE (trrp_clve_sis, trrp_clve_gmrp, trrp_clve) VALUES (?, 2, 1)", {G().gsReporte[0]});
-  Inserta("INSERT INTO ANIOGEN (agen_clve_sis, agen_clve_gmrp, agen_clve_trrp, agen_anio) VALUES (?, 2, 1, 2015)",
+  Inserta("INSERT INTO TRANREPE (trrp_clve_sis, trrp_clve_gmrp, trrp_clve) VALUES (?, 2, 1)",
           {G().gsReporte[0]});
+  Inserta(
+      "INSERT INTO ANIOGEN (agen_clve_sis, agen_clve_gmrp, agen_clve_trrp, agen_anio) VALUES (?, 2, 1, 2015)",
+      {G().gsReporte[0]});
   core::Registra_Forma(frmSec4_1A::kFormaTransferencias, [] {
     auto* f = new ui::Forma(frmSec4_1A::kFormaTransferencias);
     f->SetLiberarAlDescargar(true);
@@ -311,7 +320,8 @@ TEST_F(frmSec4_1ATest, CopiaYPegaCeldasYRenglones) {
   // Tools do nothing on the transfers column.
   grid->SetCol(20);
   e.imgTool_Click(3);
-  EXPECT_TRUE(e.mshCopiarPegar->TextMatrix(2, 0) == "[2,18]" || e.mshCopiarPegar->TextMatrix(2, 0) == "[2,19]");
+  EXPECT_TRUE(e.mshCopiarPegar->TextMatrix(2, 0) == "[2,18]" ||
+              e.mshCopiarPegar->TextMatrix(2, 0) == "[2,19]");
 }
 
 TEST_F(frmSec4_1ATest, CopiasAlPortapapelesIncluyenElPrimerRenglon) {
