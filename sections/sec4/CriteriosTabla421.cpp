@@ -1,0 +1,154 @@
+#include "sections/sec4/CriteriosTabla421.h"
+
+#include <functional>
+
+#include "core/Busquedas.h"
+#include "core/Criterios.h"
+#include "core/Globales.h"
+#include "platform/db/Recordset.h"
+#include "sections/sec4/ResiduosTexto.h"
+
+namespace zqv::sec4 {
+namespace {
+
+const QString kSalto = QStringLiteral("\r\n");
+
+QString Texto(const db::Recordset& rs, const char* campo) {
+  return core::Texto_Campo(rs[QLatin1String(campo)]);
+}
+
+// Records one criterion; a failure is added to `avisos`. Nothing happens when the report has
+// no row for it.
+void Decide(short criterio, bool correcto, const QString& titulo, std::vector<AvisoCriterio>& avisos,
+            const std::function<QString(QString)>& sustituye = {}) {
+  const QString respuesta = core::Registra_Resultado_Criterio(criterio, QString());
+  if (respuesta.isEmpty()) return;
+  QString mensaje = respuesta.left(respuesta.indexOf(QLatin1Char('$'))) + kSalto;
+  if (correcto) {
+    core::Registra_Resultado_Criterio(criterio, QStringLiteral("1"));
+    core::Actualiza_Mensaje_Criterio(criterio, QStringLiteral("Criterio correcto"));
+    return;
+  }
+  core::Registra_Resultado_Criterio(criterio, QStringLiteral("0"));
+  if (sustituye) mensaje = sustituye(mensaje);
+  avisos.push_back({criterio, titulo, mensaje});
+  core::Actualiza_Mensaje_Criterio(criterio, mensaje);
+}
+
+FilaCatalogoResiduo Fila_Catalogo(const db::Recordset& rs) {
+  return {rs[QStringLiteral("ctrp_cat")], Texto(rs, "ctrp_desc_rp"), Texto(rs, "ctrp_tipo_res"),
+          Texto(rs, "ctrp_cate"), Texto(rs, "ctrp_tipo")};
+}
+
+void Criterio137(std::vector<AvisoCriterio>& avisos) {
+  auto& g = core::G();
+  const QString clave = g.gsReporte[0];
+  db::Recordset rs = g.gdbBase.OpenRecordset(
+      QStringLiteral("SELECT clas_Cuest_Clave FROM MOVSCLASIFICA WHERE ctcd_Clve_Sis = ?"), {clave},
+      db::dbOpenSnapshot);
+  const QString clasificacion = rs.Eof() ? QString() : Texto(rs, "clas_Cuest_Clave");
+  rs.Close();
+  if (clasificacion != QLatin1String("FFJF")) {
+    core::Registra_Resultado_Criterio(137, QStringLiteral("1"));
+    core::Actualiza_Mensaje_Criterio(137, QStringLiteral("Criterio no aplicable a este establecimiento"));
+    return;
+  }
+  rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT ctca_juris FROM CATCLAMB WHERE ctca_clve = ?"),
+                               {g.gsActividad}, db::dbOpenSnapshot);
+  const QString jurisdiccion = rs.Eof() ? QString() : Texto(rs, "ctca_juris");
+  rs.Close();
+  rs = g.gdbBase.OpenRecordset(
+      QStringLiteral("SELECT depro_rpel FROM DESCPRO WHERE depro_clve_sis = ? AND depro_rpel = 'SI'"),
+      {clave}, db::dbOpenSnapshot);
+  const bool hayProceso = !rs.Eof();
+  rs.Close();
+  rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT gmrp_clve FROM GEMAREPE WHERE gmrp_clve_sis = ?"),
+                               {clave}, db::dbOpenSnapshot);
+  const bool hayResiduo = !rs.Eof();
+  rs.Close();
+  Decide(137, jurisdiccion == QLatin1String("F") && hayProceso && hayResiduo,
+         QStringLiteral("Verificar relación de tablas"), avisos);
+}
+
+void Criterio144(std::vector<AvisoCriterio>& avisos) {
+  auto& g = core::G();
+  const QString clave = g.gsReporte[0];
+  int cuenta = 0;
+  QString lista;
+  db::Recordset rs = g.gdbBase.OpenRecordset(
+      QStringLiteral("SELECT trrp_clve_gmrp, trrp_nom_trat, trrp_naut_trat, trrp_pais, trrp_enfe, trrp_domi, "
+                     "trrp_dlmn FROM TRANREPE WHERE trrp_clve_sis = ?"),
+      {clave}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const bool falta = Texto(rs, "trrp_nom_trat").size() < 5 || Texto(rs, "trrp_naut_trat").size() < 5 ||
+                       Texto(rs, "trrp_pais").size() < 2 || Texto(rs, "trrp_enfe").size() != 2 ||
+                       Texto(rs, "trrp_domi").size() < 5 || Texto(rs, "trrp_dlmn").size() != 5;
+    if (!falta) continue;
+    ++cuenta;
+    db::Recordset residuo = g.gdbBase.OpenRecordset(
+        QStringLiteral(
+            "SELECT gmrp_id_rp, gmrp_otro_cvre, ctrp_cat, ctrp_desc_rp, ctrp_tipo_res, ctrp_cate, ctrp_tipo "
+            "FROM GEMAREPE INNER JOIN CATRP ON gmrp_id_rp = ctrp_id_rp "
+            "WHERE gmrp_clve_sis = ? AND gmrp_clve = ?"),
+        {clave, rs[QStringLiteral("trrp_clve_gmrp")]}, db::dbOpenSnapshot);
+    if (!residuo.Eof()) {
+      const auto texto = Texto_Residuo(Texto(residuo, "gmrp_id_rp"), Texto(residuo, "gmrp_otro_cvre"),
+                                       Fila_Catalogo(residuo));
+      if (!lista.isEmpty()) lista += QStringLiteral(", ");
+      lista += texto.value_or(QString());
+    }
+    residuo.Close();
+  }
+  rs.Close();
+  Decide(144, cuenta == 0, QStringLiteral("Verificar datos de empresa prestadora de servicios"), avisos,
+         [&](QString m) {
+           return m.replace(QStringLiteral("Peligrosos"), QStringLiteral("Peligrosos: ") + lista);
+         });
+}
+
+void Criterios147a150(std::vector<AvisoCriterio>& avisos) {
+  auto& g = core::G();
+  int sinGenerador = 0, otros = 0, aceites = 0;
+  QStringList textosOtros, textosAceites;
+  db::Recordset rs = g.gdbBase.OpenRecordset(
+      QStringLiteral("SELECT gmrp_nrg_nomb, gmrp_nrg_num, gmrp_id_rp, gmrp_otro_cvre FROM GEMAREPE "
+                     "WHERE gmrp_clve_sis = ? ORDER BY gmrp_clve"),
+      {g.gsReporte[0]}, db::dbOpenSnapshot);
+  static const QStringList kOtros = {QStringLiteral("O1"), QStringLiteral("O"),  QStringLiteral("O4"),
+                                     QStringLiteral("B3"), QStringLiteral("L7"), QStringLiteral("SO4")};
+  for (; !rs.Eof(); rs.MoveNext()) {
+    if (Texto(rs, "gmrp_nrg_nomb").size() < 5 && Texto(rs, "gmrp_nrg_num").size() < 5) ++sinGenerador;
+    // The stored code is compared exactly: the column's collation would fold its case.
+    const QString codigo = Texto(rs, "gmrp_id_rp");
+    const QString otro = Texto(rs, "gmrp_otro_cvre");
+    if (kOtros.contains(codigo)) {
+      ++otros;
+      if (!otro.isEmpty()) textosOtros << otro;
+    }
+    if ((codigo == QLatin1String("O4") || codigo == QLatin1String("O")) &&
+        otro.toLower().contains(QLatin1String("aceite"))) {
+      ++aceites;
+      textosAceites << otro;
+    }
+  }
+  rs.Close();
+  Decide(147, sinGenerador == 0, QStringLiteral("Verificar datos de Generador"), avisos);
+  const QString listaOtros = Lista_Criterio(textosOtros);
+  Decide(149, otros == 0, QStringLiteral("Verificar otros residuos"), avisos,
+         [&](QString m) { return m.replace(QStringLiteral("X, Y y Z"), listaOtros); });
+  const QString listaAceites = Lista_Criterio(textosAceites);
+  Decide(150, aceites == 0, QStringLiteral("Verificar otros residuos"), avisos,
+         [&](QString m) { return m.replace(QStringLiteral("X"), listaAceites); });
+}
+
+}  // namespace
+
+std::vector<AvisoCriterio> Evalua_Criterios_Tabla421() {
+  std::vector<AvisoCriterio> avisos;
+  Criterio137(avisos);
+  Criterio144(avisos);
+  Criterios147a150(avisos);
+  return avisos;
+}
+
+}  // namespace zqv::sec4

@@ -1,0 +1,100 @@
+#pragma once
+// The editing layer of the hazardous-waste grids: cell and row states shown as colours, a copy
+// and paste of one cell per column and of one row held in a hidden buffer grid, the six copy
+// tools with their shortcuts and right-click menu, the in-cell text editor with its key filter
+// by column kind and, for the table grid, the hazard-mark check box. A form builds one over its
+// grid and keeps its own row checks and save; the layer never touches the database.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "sections/sec4/ResiduosTexto.h"
+
+namespace zqv::ui {
+class CheckBox;
+class FlexGrid;
+class Forma;
+class Frame;
+class Image;
+class TextBox;
+}  // namespace zqv::ui
+
+namespace zqv::sec4 {
+
+class EdicionResiduos : public QObject {
+  Q_OBJECT
+ public:
+  // Builds the buffer grid, the tool strip, the editor and (table grid) the check box on the
+  // grid's form, hidden, and wires the grid's events. The tool strip is laid at (izquierda,
+  // arriba) in twips: horizontal in the table grid, vertical in the pop-up grid.
+  EdicionResiduos(ui::Forma& forma, ui::FlexGrid& grid, GridResiduos tipo, int izquierda, int arriba);
+
+  ui::FlexGrid* mshCopiarPegar;
+  ui::Frame* fmeTools;
+  std::array<ui::Image*, 6> imgTool{};
+  ui::TextBox* txtDato;
+  ui::CheckBox* chkX = nullptr;  // table grid only
+
+  // In the pop-up grid some columns hold composite texts: given the column and the editor's
+  // text, the text the cell gets. Unset, the cell takes the editor's text as it stands.
+  std::function<QString(int columna, const QString& texto)> Texto_Para_Celda;
+
+  // Empties the buffer and sizes it to the grid (3 rows, the grid's columns and widths); every
+  // mark is forgotten. Call after each layout of the grid.
+  void Prepara_Copia();
+
+  void Color_Celda(const QString& palabra);
+  void Color_Renglon(const QString& palabra);
+  // "Copiar", "Pegar", "Limpiar" or "CambioEnCelda".
+  void Copia_Pega_Celda(const QString& accion);
+  // "Copiar", "Pegar" or "Limpiar".
+  void Copia_Pega_Renglon(const QString& accion);
+  // Table grid: the row's last cell shows whether the row's transfers are open.
+  void Marca_Renglon_Captura(int fila, bool marca, const QString& palabra);
+
+  // Lays the editor over the current cell with the cell's text selected; `tipo` is the kind
+  // letter ("X", "M", "C", "E", "T", "A" or empty) that filters the keys.
+  void Abre_Editor(const QString& tipo, int maxLength);
+  // Table grid: the check box over the current cell, ticked when the cell holds text.
+  void Abre_Casilla();
+
+  // The tools: 0 mark cell, 1 paste cell, 2 unmark cell, 3 mark row, 4 paste row, 5 unmark row.
+  void imgTool_Click(int Index);
+  // The clipboard copies of the right-click menu: 0 cell, 1 row, 2 column, 3 whole grid.
+  void mnuCopiar_Click(int Index);
+  // Shows the right-click menu (marks and clipboard copies) and runs the chosen entry.
+  void Muestra_Menu(const QPoint& posicionGlobal);
+
+  // The grid's first data row and the last column the row copy covers.
+  int Primera_Fila() const;
+  int Ultima_Columna_Copia() const;
+
+ private:
+  bool Tabla() const { return tipo_ == GridResiduos::Tabla; }
+  void Pinta(long color);
+  QString Buffer(int fila, int columna) const;
+  void Pon_Buffer(int fila, int columna, const QString& texto);
+  void Escribe_Celda(const QString& texto);
+
+  void mshGrid_Tecla(int& KeyCode, int Shift);
+  void mshGrid_MouseUp(int Button, int Shift, float X, float Y);
+  void mshGrid_EnterCell();
+  void mshGrid_LeaveCell();
+  void mshGrid_GotFocus();
+  void mshGrid_LostFocus();
+  void txtDato_Change();
+  void txtDato_KeyPress(int& KeyAscii);
+  void txtDato_LostFocus();
+  void chkX_Click();
+  void chkX_KeyPress(int& KeyAscii);
+  void chkX_LostFocus();
+  void Cierra_Casilla();
+
+  QPointer<ui::Forma> forma_;
+  QPointer<ui::FlexGrid> grid_;
+  GridResiduos tipo_;
+};
+
+}  // namespace zqv::sec4
