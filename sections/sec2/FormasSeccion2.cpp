@@ -3,11 +3,20 @@
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
+#include "platform/ui/ServicioUI.h"
 #include "sections/sec2/frmSec2_2.h"
+#include "sections/sec2/normas/CumplimientoNormativo.h"
 
 namespace zqv::sec2 {
 
 void Registra_Formas_Seccion2() {
+  // A save of table 2.2 ends with the norm-compliance check.
+  Registra_Criterios_Tabla22({}, [](frmSec2_2&) {
+    const ResultadoCumplimiento r = Evalua_Cumplimiento_Normativo(core::G().gdbBase, EstadoReporte::De_Globales());
+    Registra_Criterios_Cumplimiento(r, [](const QString& texto, const QString& titulo) {
+      ui::MsgBox(texto, ui::vbInformation, titulo);
+    });
+  });
   core::Registra_Forma(QStringLiteral("frmSec2_2"), []() -> ui::Forma* {
     // One table window at a time: an open one is shown again rather than doubled.
     if (ui::Forma* abierta = ui::Forms::Busca(QStringLiteral("frmSec2_2"))) return abierta;
