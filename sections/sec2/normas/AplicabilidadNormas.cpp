@@ -270,7 +270,7 @@ QString AplicabilidadNormas::Estado_Combustible(int proceso) {
       QStringLiteral("SELECT CONSCOMB.comb_tecom, CONSCOMB.comb_conc, CATCOMBUS.ctcb_esfi1 "
                      "FROM CONSCOMB, CATCOMBUS WHERE CONSCOMB.comb_clve_sis = ? "
                      "AND CONSCOMB.comb_tecom IN ('CA','CBL','CBP','CCA','CPE','DI','GN','GO','LP') "
-                     "AND CONSCOMB.comb_ptem = ? AND CATCOMBUS.ctcb_id = CONSCOMB.comb_tecom"),
+                     "AND CONSCOMB.comb_ptem = ? AND CATCOMBUS.ctcb_id = CONSCOMB.comb_tecom ORDER BY CONSCOMB.rowid"),
       {reporte_.clave, proceso}, db::dbOpenSnapshot);
   QString estado;
   if (perfil_ == PerfilNormas::Emisiones) {

@@ -1,0 +1,726 @@
+// The norm applicability engine on a fresh database whose norm catalogues hold only the rows
+// each case writes: gates, capacity brackets, fuel states, start dates, parameter names, the
+// differences between the table 2.2 and table 2.3 rules, and the check a table 2.2 save runs.
+#include <gtest/gtest.h>
+
+#include "core/Globales.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/Forma.h"
+#include "platform/ui/ServicioUI.h"
+#include "sections/sec2/FormasSeccion2.h"
+#include "sections/sec2/frmSec2_2.h"
+#include "sections/sec2/normas/AplicabilidadNormas.h"
+#include "sections/sec2/normas/CumplimientoNormativo.h"
+#include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/ServicioUIGuionado.h"
+
+namespace zqv::pruebas {
+namespace {
+
+using sec2::AplicabilidadNormas;
+using sec2::Desenlace;
+using sec2::EquipoPunto;
+using sec2::PerfilNormas;
+
+// Apostrophes in the keys: every value reaches the database bound.
+const QString kClave = QStringLiteral("K'1");
+const QString kNRA = QStringLiteral("N'1");
+constexpr auto C = PerfilNormas::Cumplimiento;
+constexpr auto E = PerfilNormas::Emisiones;
+
+const char* Nombre(Desenlace d) {
+  switch (d) {
+    case Desenlace::NoAplica: return "NoAplica";
+    case Desenlace::SinParametros: return "SinParametros";
+    case Desenlace::Completo: return "Completo";
+    case Desenlace::Incompleto: return "Incompleto";
+  }
+  return "?";
+}
+
+class Normas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
+    core::Reinicia_Globales();
+    auto& g = core::G();
+    g.gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
+    g.gsReporte[0] = kClave;
+    g.gsReporte[1] = kNRA;
+    g.gnAnioReporte = 2013;
+    g.gsActividad = QStringLiteral("QV");
+    for (const char* t : {"CATEQGEN", "CATUNID", "CATCOMBUS", "CATEQNORMA", "CATNOROF", "CATNOMEM", "NOM39",
+                          "NOM40", "NOM43", "NOM46", "NOM97", "NOM105", "NOM121", "NOM137", "NOM98_ANTESDE2005",
+                          "NOM98_DESPUESDE2005", "NOM85EXIST", "NOM85NUEVO"})
+      Ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    int u = 0;
+    for (const char* abre : {"cc", "GJ/h", "MJ/h", "Kcal/h", "Otra unidad", "lb/h"})
+      Ejecuta("INSERT INTO CATUNID (ctun_clve, ctun_abre) VALUES (?, ?)", {QString::number(++u), abre});
+    for (auto [id, estado] : {std::pair{"GN", "Gaseosos"}, {"DI", "Líquidos"}, {"CA", "Sólidos"},
+                              {"GO", "Sólidos, Líquidos"}, {"LP", "NA"}})
+      Ejecuta("INSERT INTO CATCOMBUS (ctcb_id, ctcb_esfi1) VALUES (?, ?)", {id, estado});
+    Ejecuta("INSERT INTO CATNOROF (ctno_clve, ctno_desc) VALUES (13, 'NOM-085-KAMBIROT-2011')");
+    Ejecuta("INSERT INTO CATNOROF (ctno_clve, ctno_desc) VALUES (2, 'NOM-043-KAMBIROT-1993')");
+    int p = 0;
+    for (const char* param : {"Partículas", "SO2", "Nieblas de SO2", "NOx", "CO", "Benceno", "Otro"})
+      Ejecuta("INSERT INTO CATEQNORMA (eqno_clve, eqno_normp, eqno_param) VALUES (?, 0, ?)",
+              {++p + 1, param});  // 2 Partículas, 3 SO2, 4 Nieblas de SO2, 5 NOx, 6 CO, 7 Benceno, 8 Otro
+    Ejecuta("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_fiop) VALUES (?, '2013', '15/06/2000')", {kNRA});
+    for (int punto : {1, 2, 3})
+      Ejecuta("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn) VALUES (?, ?, ?)",
+              {kClave, punto, QStringLiteral("P%1").arg(punto)});
+  }
+
+  void TearDown() override {
+    servicio.ToleraMensajes(true);
+    ui::Forms::DescargaTodas();
+    core::G().gdbBase.Close();
+    core::Reinicia_Globales();
+  }
+
+  void Ejecuta(const QString& sql, const QVariantList& v = {}) {
+    core::G().gdbBase.Execute(sql, v, db::dbFailOnError);
+  }
+  QString Valor(const QString& sql, const QVariantList& v = {}) {
+    auto rs = core::G().gdbBase.OpenRecordset(sql, v, db::dbOpenSnapshot);
+    const QString t = rs.Eof() ? QStringLiteral("<ninguno>") : rs.Fields(0).Value().toString();
+    rs.Close();
+    return t;
+  }
+
+  void Tipo(const QString& clave, const QString& nomap, const QString& subsectores = QStringLiteral("QV,73,5H")) {
+    Ejecuta("INSERT INTO CATEQGEN (cteg_id, cteg_clve, cteg_nomap, cteg_subsector) VALUES (?, ?, ?, ?)",
+            {++tipos_, clave, nomap.isNull() ? QVariant() : QVariant(nomap), subsectores});
+  }
+  // Equipment of type `clave` on generation process `proceso`, related to emission point `punto`.
+  void Equipo(int punto, int proceso, const QString& clave, double capacidad = 100, int unidad = 1) {
+    Ejecuta("INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) VALUES (?, ?, ?)", {kClave, punto, proceso});
+    Ejecuta("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_ccde, prco_cecu) VALUES (?, ?, ?, ?, ?)",
+            {kClave, proceso, clave, capacidad, QString::number(unidad)});
+  }
+  void Combustible(int proceso, const QString& tipo, double cantidad = 10) {
+    Ejecuta("INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom, comb_conc) VALUES (?, ?, ?, ?)",
+            {kClave, proceso, tipo, cantidad});
+  }
+  void Reporta(int punto, int norma, int parametro) {
+    Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm) VALUES (?, ?, ?, ?)",
+            {kClave, punto, norma, parametro});
+  }
+  void Inicio(const QVariant& fecha) { Ejecuta("UPDATE ESTABLE SET esta_fiop = ?", {fecha}); }
+  void Fila85(const QString& tabla, QVariant ccMin, QVariant ccMax, QVariant gjMin, QVariant gjMax,
+              const QString& estado, const QString& parametro) {
+    Ejecuta(QStringLiteral("INSERT INTO %1 (nom85_capEqCCMin, nom85_capEqCCMax, nom85_capEqGjhMin, "
+                           "nom85_capEqGjhMax, nom85_edoFisComb, nom85_parametro) VALUES (?, ?, ?, ?, ?, ?)")
+                .arg(tabla),
+            {ccMin, ccMax, gjMin, gjMax, estado, parametro});
+  }
+
+  AplicabilidadNormas Motor(PerfilNormas perfil) {
+    return AplicabilidadNormas(core::G().gdbBase, sec2::EstadoReporte::De_Globales(), perfil);
+  }
+  // The first equipment row of the point, as the engine reads it.
+  EquipoPunto Primero(int punto, PerfilNormas perfil = C) {
+    auto equipos = Motor(perfil).Equipos_Del_Punto(punto);
+    return equipos.empty() ? EquipoPunto{} : equipos.front();
+  }
+
+  CarpetaAplicacionTemporal carpeta;
+  ServicioUIGuionado servicio;
+  int tipos_ = 0;
+};
+
+// ----------------------------------------------------------------------------- pure rules
+
+TEST(NormasFechas, DiaPrimeroYMesPrimeroCuandoElMedioNoEsMes) {
+  const struct {
+    const char* texto;
+    QDate esperada;
+  } casos[] = {
+      {"02/12/1995", QDate(1995, 12, 2)}, {"03/13/1995", QDate(1995, 3, 13)}, {"01/04/2012", QDate(2012, 4, 1)},
+      {"02/04/2012", QDate(2012, 4, 2)},  {"2/4/2012 00:00:00", QDate(2012, 4, 2)}, {"", QDate()},
+      {"31/02/2010", QDate()},            {"abc", QDate()},                     {"1/1/95", QDate()},
+  };
+  for (const auto& c : casos) EXPECT_EQ(sec2::Lee_Fecha_Inicio(QString::fromUtf8(c.texto)), c.esperada) << c.texto;
+}
+
+TEST(NormasCapacidad, ConversionAEscalaDeRangos) {
+  const struct {
+    qint64 capacidad;
+    const char* unidad;
+    qint64 esperada;
+  } casos[] = {
+      {15, "cc", 15},          {530, "GJ/h", 530},        {5600, "MJ/h", 6},    {300, "MJ/h", 0},
+      {2500000, "Kcal/h", 10}, {1000000, "Kcal/h", 4},    {1000, "lb/h", 1},    {0, "GJ/h", -1},
+      {-3, "cc", -1},          {100, "", -1},             {100, "Otra unidad", -1}, {100, "gj/h", -1},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(sec2::Capacidad_Normalizada(c.capacidad, QString::fromUtf8(c.unidad)), c.esperada)
+        << c.capacidad << " " << c.unidad;
+}
+
+TEST(NormasCapacidad, RangosDeFuentesExistentesYNuevas) {
+  // Bracket number, and whether the rows come from an open-ended set, per capacity.
+  const struct {
+    bool cc;
+    qint64 c;
+    int existente, nueva;
+    double minExist, maxExist, minNueva, maxNueva;
+    bool abiertoExist, abiertoNueva, fusion;
+  } casos[] = {
+      {true, 14, 1, 1, 0, 0, 0, 0, false, false, false},
+      {true, 15, 2, 2, 15, 150, 15, 150, false, false, false},
+      {true, 150, 2, 2, 15, 150, 15, 150, false, false, false},
+      {true, 151, 3, 3, 150, 1200, 150, 1200, false, false, false},
+      {true, 15000, 5, 5, 3000, 15000, 3000, 15000, false, false, true},
+      {true, 15001, 6, 6, 0, 15000, 0, 15000, true, true, true},
+      {false, 0, 1, 1, 0, 0, 0, 0, false, false, false},
+      {false, 1, 2, 2, 0.53, 5.3, 0.53, 5.3, false, false, false},
+      {false, 5, 2, 2, 0.53, 5.3, 0.53, 5.3, false, false, false},
+      {false, 6, 3, 3, 5.3, 42.4, 5.3, 42.4, false, false, false},
+      {false, 530, 5, 5, 106, 530, 106, 530, false, false, true},
+      {false, 531, 6, 6, 0, 530, 106, 530, true, false, true},
+      {false, 1000, 6, 6, 0, 530, 106, 530, true, false, true},
+      {false, 1001, 6, 7, 0, 530, 0, 1000, true, true, true},
+  };
+  for (const auto& k : casos) {
+    const auto ex = sec2::Rango_Capacidad_NOM085(false, k.cc, k.c);
+    const auto nu = sec2::Rango_Capacidad_NOM085(true, k.cc, k.c);
+    SCOPED_TRACE(::testing::Message() << (k.cc ? "cc " : "GJ/h ") << k.c);
+    EXPECT_EQ(ex.numero, k.existente);
+    EXPECT_EQ(nu.numero, k.nueva);
+    if (k.existente > 1) {
+      EXPECT_EQ(ex.abierto, k.abiertoExist);
+      EXPECT_EQ(nu.abierto, k.abiertoNueva);
+      if (!ex.abierto) EXPECT_DOUBLE_EQ(ex.minimo, k.minExist);
+      if (!nu.abierto) EXPECT_DOUBLE_EQ(nu.minimo, k.minNueva);
+      EXPECT_DOUBLE_EQ(ex.maximo, k.maxExist);
+      EXPECT_DOUBLE_EQ(nu.maximo, k.maxNueva);
+      EXPECT_EQ(ex.fusion, k.fusion);
+      EXPECT_FALSE(nu.fusion);  // new sources keep their own fuel state
+    }
+  }
+}
+
+// ----------------------------------------------------------------------------- gates
+
+// One reported parameter ("Partículas") and, per norm table, one row that requires it for
+// equipment "263" under activity "QV": a gate that opens gives Completo, one that stays shut
+// NoAplica (NoAplica and SinParametros both stop the point's walk).
+TEST_F(Normas, PuertaDeCadaNormaEnLosDosPerfiles) {
+  Ejecuta("INSERT INTO NOM43 (nom043_parametro) VALUES ('Partículas sólidas')");
+  Ejecuta("INSERT INTO NOM40 (id, nom40_clveEquipo, nom40_parametro) VALUES (1, '263', 'Partículas')");
+  Ejecuta("INSERT INTO NOM97 (id, non097_equiAct, non097_GiroAct, non097_parametro) VALUES (1, '263', 'QV', 'Partículas')");
+  Ejecuta("INSERT INTO NOM39 (id, nom39_parametro) VALUES (1, 'SO2')");
+  Ejecuta("INSERT INTO NOM46 (nom046_parametro) VALUES ('SO2')");
+  Ejecuta("INSERT INTO NOM105 (nom105_clveEqui, nom105_cvlGiroAct, nom105_parametro) VALUES ('263', 'QV', 'PST')");
+  Ejecuta("INSERT INTO NOM121 (nom121_clveEquipo, nom121_clveCA, nom121_parametro) VALUES ('263', 'QV', 'Partículas')");
+  Ejecuta("INSERT INTO NOM137 (nom137_clveEquipo, nom137_clveCA, nom137_parametro) VALUES ('263', 'QV', 'Partículas')");
+  Ejecuta("INSERT INTO NOM98_ANTESDE2005 (nom98_clveEq, nom98_clveCA, nom98_parametro) VALUES ('263', 'QV', 'Partículas')");
+  Reporta(1, 2, 2);
+  Reporta(1, 2, 4);  // Nieblas de SO2
+
+  const struct {
+    long norma;
+    const char* actividad;
+    const char* nomap;
+    bool producto;
+    Desenlace cumplimiento, emisiones;
+  } casos[] = {
+      {2, "QV", "85", false, Desenlace::Completo, Desenlace::Completo},  // not a "43" type: nothing required
+      {2, "QV", "43", false, Desenlace::Completo, Desenlace::Completo},
+      {3, "QV", "40", false, Desenlace::NoAplica, Desenlace::NoAplica},  // only activity "73"
+      {4, "73", "40", false, Desenlace::Completo, Desenlace::Completo},
+      {3, "73", "43", false, Desenlace::NoAplica, Desenlace::NoAplica},
+      {5, "QV", "97", false, Desenlace::Completo, Desenlace::Completo},
+      {5, "QV", "85", false, Desenlace::NoAplica, Desenlace::NoAplica},
+      {5, "5N", "97", false, Desenlace::Completo, Desenlace::Completo},  // activity not listed: rows don't apply
+      {6, "QV", "NE", false, Desenlace::NoAplica, Desenlace::NoAplica},  // no sulphuric-acid product
+      {6, "QV", "NE", true, Desenlace::Completo, Desenlace::Completo},
+      {6, "73", "NE", true, Desenlace::NoAplica, Desenlace::NoAplica},
+      {7, "5H", "46", true, Desenlace::Completo, Desenlace::Completo},
+      {7, "5N", "46", true, Desenlace::NoAplica, Desenlace::NoAplica},
+      {8, "QV", "105", false, Desenlace::Completo, Desenlace::Completo},  // PST satisfied by Partículas
+      {8, "QV", "121", false, Desenlace::NoAplica, Desenlace::NoAplica},
+      {9, "QV", "121", false, Desenlace::Completo, Desenlace::Completo},
+      // Table 2.2 reads, for this norm, only parameters of its own norm or reported without one.
+      {11, "QV", "137", false, Desenlace::SinParametros, Desenlace::Completo},
+      {11, "QV", "98", false, Desenlace::NoAplica, Desenlace::NoAplica},
+      {12, "QV", "98", false, Desenlace::Completo, Desenlace::Completo},
+      {10, "QV", "NE", false, Desenlace::Completo, Desenlace::Completo},  // a norm without table
+  };
+  for (const auto& k : casos) {
+    Ejecuta("DELETE FROM PRODUCTO");
+    if (k.producto) {
+      for (const char* nombre : {"Ácido Sulfúrico", "Dodecilbenceno"})
+        Ejecuta("INSERT INTO PRODUCTO (prod_clve_sis, prod_nomb) VALUES (?, ?)", {kClave, nombre});
+    }
+    core::G().gsActividad = QString::fromLatin1(k.actividad);
+    EquipoPunto e;
+    e.clave = QStringLiteral("263");
+    e.normaAplicable = QString::fromLatin1(k.nomap);
+    SCOPED_TRACE(::testing::Message() << "norma " << k.norma << " actividad " << k.actividad << " nomap " << k.nomap);
+    EXPECT_STREQ(Nombre(Motor(C).Evalua_Equipo(1, k.norma, e).desenlace), Nombre(k.cumplimiento));
+    EXPECT_STREQ(Nombre(Motor(E).Evalua_Equipo(1, k.norma, e).desenlace), Nombre(k.emisiones));
+  }
+}
+
+TEST_F(Normas, RecorridoDelPunto) {
+  // Point 1: "100" outside the activity, "101" NE ends the walk before "102".
+  Tipo("100", "43", "5N");
+  Tipo("101", "NE");
+  Tipo("102", "43");
+  Equipo(1, 11, "100");
+  Equipo(1, 12, "101");
+  Equipo(1, 13, "102");
+  // Point 2: two equipment that both pass under a norm without table.
+  Tipo("200", "43");
+  Tipo("201", "43");
+  Equipo(2, 21, "200");
+  Equipo(2, 22, "201");
+  Reporta(2, 2, 2);
+  for (PerfilNormas perfil : {C, E}) {
+    auto motor = Motor(perfil);
+    const auto uno = motor.Examina_Punto(1, 2);
+    EXPECT_EQ(uno.completos, 0);
+    EXPECT_TRUE(uno.evaluados.empty());
+    EXPECT_EQ(uno.ultimoEquipo.clave, QStringLiteral("101"));
+    const auto dos = motor.Examina_Punto(2, 2);
+    EXPECT_EQ(dos.completos, 2);  // one pass per equipment
+    const auto skip = motor.Examina_Punto(2, 1);
+    EXPECT_TRUE(skip.evaluados.empty());
+    EXPECT_EQ(skip.ultimoEquipo.clave, QString());  // key 1 reads nothing
+  }
+}
+
+TEST_F(Normas, NombresDeParametros) {
+  Tipo("029", "85");
+  Equipo(1, 11, "029", 100, 1);
+  Combustible(11, "GN");
+  Fila85("NOM85EXIST", 15, 150, {}, {}, "Gaseosos", "PST");
+  Fila85("NOM85EXIST", 15, 150, {}, {}, "Gaseosos", "Monóxido de Carbono");
+  const struct {
+    const char* reportado;
+    Desenlace desenlace;
+    const char* faltantes;
+  } casos[] = {
+      {"Partículas", Desenlace::Incompleto, "Monóxido de Carbono"},
+      {"PARTICULAS", Desenlace::Incompleto, "Monóxido de Carbono"},
+      {"particulas", Desenlace::Incompleto, "Monóxido de Carbono"},
+      {"PST", Desenlace::Incompleto, "Partículas, Monóxido de Carbono"},
+      {"MONOXIDO DE CARBONO", Desenlace::Incompleto, "Partículas"},
+      {"Monoxido (de Carbono)", Desenlace::Incompleto, "Partículas, Monóxido de Carbono"},
+  };
+  for (const auto& k : casos) {
+    Ejecuta("DELETE FROM CONTAPARMNOR");
+    Ejecuta("UPDATE CATEQNORMA SET eqno_param = ? WHERE eqno_clve = 7", {QString::fromUtf8(k.reportado)});
+    Reporta(1, 13, 7);
+    const auto ev = Motor(C).Evalua_Equipo(1, 13, Primero(1));
+    EXPECT_STREQ(Nombre(ev.desenlace), Nombre(k.desenlace)) << k.reportado;
+    EXPECT_EQ(ev.faltantes, QString::fromUtf8(k.faltantes)) << k.reportado;
+  }
+  // A parameter reported under another norm counts; with both reported the equipment is complete.
+  Ejecuta("DELETE FROM CONTAPARMNOR");
+  Ejecuta("UPDATE CATEQNORMA SET eqno_param = 'CO (monóxido)' WHERE eqno_clve = 7");
+  Ejecuta("UPDATE CATEQNORMA SET eqno_param = 'Monóxido de carbono' WHERE eqno_clve = 6");
+  Reporta(1, 2, 2);
+  Reporta(1, 5, 6);
+  EXPECT_EQ(Motor(C).Evalua_Equipo(1, 13, Primero(1)).desenlace, Desenlace::Completo);
+  // A point that reports nothing stops the walk.
+  Ejecuta("DELETE FROM CONTAPARMNOR");
+  EXPECT_EQ(Motor(E).Evalua_Equipo(1, 13, Primero(1)).desenlace, Desenlace::SinParametros);
+}
+
+// ----------------------------------------------------------------------------- NOM-085
+
+TEST_F(Normas, FechaDeCorteDeFuentesNuevas) {
+  Tipo("029", "85");
+  Equipo(1, 11, "029", 100, 1);
+  Combustible(11, "GN");
+  Reporta(1, 13, 2);
+  Fila85("NOM85EXIST", 15, 150, {}, {}, "Gaseosos", "Existente");
+  Fila85("NOM85NUEVO", 15, 150, {}, {}, "Gaseosos", "Nueva");
+  const struct {
+    QVariant fecha;
+    Desenlace desenlace;
+    const char* faltantes;
+    bool aviso;
+  } casos[] = {
+      {QStringLiteral("01/04/2012"), Desenlace::Incompleto, "Existente", false},
+      {QStringLiteral("02/04/2012"), Desenlace::Incompleto, "Nueva", false},
+      {QStringLiteral("03/13/2012"), Desenlace::Incompleto, "Existente", false},  // 13 March
+      // No date to decide by: a failing outcome that says why, never an aborted check.
+      {QVariant(), Desenlace::Incompleto, "", true},
+      {QStringLiteral(""), Desenlace::Incompleto, "", true},
+      {QStringLiteral("31/31/2012"), Desenlace::Incompleto, "", true},
+  };
+  for (const auto& k : casos) {
+    Inicio(k.fecha);
+    for (PerfilNormas perfil : {C, E}) {
+      const auto ev = Motor(perfil).Evalua_Equipo(1, 13, Primero(1));
+      SCOPED_TRACE(k.fecha.toString().toStdString());
+      EXPECT_EQ(ev.desenlace, k.desenlace);
+      EXPECT_EQ(ev.faltantes, QString::fromUtf8(k.faltantes));
+      EXPECT_EQ(!ev.aviso.isEmpty(), k.aviso) << ev.aviso.toStdString();
+    }
+  }
+  Ejecuta("DELETE FROM ESTABLE");
+  EXPECT_TRUE(Motor(C).Evalua_Equipo(1, 13, Primero(1)).aviso.contains(QStringLiteral("no tiene fecha")));
+}
+
+TEST_F(Normas, BracketYEstadoFisico) {
+  Tipo("029", "85");
+  Tipo("317", "85");
+  Reporta(1, 13, 2);
+  Fila85("NOM85EXIST", 3000, 15000, {}, {}, "Sólidos y Líquidos", "SL");
+  Fila85("NOM85EXIST", 3000, 15000, {}, {}, "Líquidos", "L");
+  Fila85("NOM85NUEVO", 3000, 15000, {}, {}, "Sólidos y Líquidos", "SL");
+  Fila85("NOM85NUEVO", 3000, 15000, {}, {}, "Líquidos", "L");
+  Fila85("NOM85NUEVO", {}, 3000, {}, {}, "Líquidos", "Abierta317");
+  Fila85("NOM85EXIST", {}, {}, 106, 530, "Sólidos y Líquidos", "G106");
+  Fila85("NOM85NUEVO", {}, {}, 106, 530, "Líquidos", "G106");
+  Fila85("NOM85EXIST", {}, {}, {}, 530, "Sólidos y Líquidos", "GAbiertaExist");
+  Fila85("NOM85NUEVO", {}, {}, {}, 1000, "Líquidos", "GAbiertaNueva");
+  const struct {
+    const char* clave;
+    double capacidad;
+    int unidad;
+    const char* inicio;
+    Desenlace desenlace;
+    const char* faltantes;
+    const char* estado;
+    const char* rangos;
+  } casos[] = {
+      {"029", 4000, 1, "01/01/2000", Desenlace::Incompleto, "SL", "Sólidos y Líquidos", "5,"},
+      {"029", 4000, 1, "01/01/2020", Desenlace::Incompleto, "SL, L", "Líquidos", "5,"},
+      {"029", 14, 1, "01/01/2000", Desenlace::NoAplica, "", "Líquidos", "1,"},
+      {"029", 700, 2, "01/01/2020", Desenlace::Incompleto, "G106", "Líquidos", "6,"},
+      {"029", 700, 2, "01/01/2000", Desenlace::Incompleto, "GAbiertaExist", "Sólidos y Líquidos", "6,"},
+      {"029", 1001, 2, "01/01/2020", Desenlace::Incompleto, "GAbiertaNueva", "Líquidos", "7,"},
+      {"029", 300000, 3, "01/01/2000", Desenlace::Incompleto, "G106", "Sólidos y Líquidos", "5,"},  // 300 GJ/h
+      {"029", 300, 3, "01/01/2000", Desenlace::NoAplica, "", "Líquidos", "1,"},  // 0.3 GJ/h reads 0
+      {"029", 4000, 5, "01/01/2000", Desenlace::NoAplica, "", "Líquidos", ""},   // "Otra" unit
+      {"317", 4000, 1, "01/01/2000", Desenlace::Completo, "", "Líquidos", ""},   // existing: nothing required
+      {"317", 4000, 1, "01/01/2020", Desenlace::Incompleto, "Abierta317", "Líquidos", "8,"},
+      {"317", 2000, 1, "01/01/2020", Desenlace::Completo, "", "Líquidos", ""},
+  };
+  for (const auto& k : casos) {
+    Ejecuta("DELETE FROM PGENER");
+    Ejecuta("DELETE FROM PROCOM");
+    Ejecuta("DELETE FROM CONSCOMB");
+    Equipo(1, 11, QString::fromLatin1(k.clave), k.capacidad, k.unidad);
+    Combustible(11, "DI");
+    Inicio(QString::fromLatin1(k.inicio));
+    SCOPED_TRACE(::testing::Message() << k.clave << " " << k.capacidad << " unidad " << k.unidad << " " << k.inicio);
+    for (PerfilNormas perfil : {C, E}) {
+      auto motor = Motor(perfil);
+      const auto ev = motor.Evalua_Equipo(1, 13, Primero(1));
+      EXPECT_STREQ(Nombre(ev.desenlace), Nombre(k.desenlace));
+      EXPECT_EQ(ev.faltantes, QString::fromUtf8(k.faltantes));
+      EXPECT_EQ(motor.NOM085().estado, QString::fromUtf8(k.estado));
+      EXPECT_EQ(motor.NOM085().rangos, QString::fromLatin1(k.rangos));
+    }
+  }
+  // Without the 2011 edition, or on another type, the norm does not apply.
+  Ejecuta("UPDATE CATNOROF SET ctno_desc = 'NOM-085-KAMBIROT-1994' WHERE ctno_clve = 13");
+  EXPECT_EQ(Motor(C).Evalua_Equipo(1, 13, Primero(1)).desenlace, Desenlace::NoAplica);
+}
+
+// Each equipment row is judged on its own values: an earlier row's fuel state, capacity or unit
+// never decides a later one.
+TEST_F(Normas, UnRenglonNoDependeDelAnterior) {
+  Tipo("028", "85");
+  Tipo("029", "85");
+  Reporta(1, 13, 2);
+  Inicio(QStringLiteral("01/01/2000"));
+  Fila85("NOM85EXIST", 15, 150, {}, {}, "Gaseosos", "X");
+  const struct {
+    double capA;
+    int unidadA;
+    bool combustibleB;
+    double capB;
+    int unidadB;
+  } casos[] = {
+      {100, 1, false, 100, 1},  // B burns nothing listed: no state of its own
+      {100, 1, true, 0, 1},     // B has no capacity
+      {100, 1, true, 100, 4 + 2},  // B's unit cannot be converted ("lb/h" 100 reads 0)
+      {100, 5, true, 100, 1},   // A's "Otra" unit says nothing of B
+  };
+  for (const auto& k : casos) {
+    for (PerfilNormas perfil : {C, E}) {
+      Ejecuta("DELETE FROM PGENER");
+      Ejecuta("DELETE FROM PROCOM");
+      Ejecuta("DELETE FROM CONSCOMB");
+      Equipo(1, 12, "029", k.capB, k.unidadB);
+      if (k.combustibleB) Combustible(12, "GN");
+      const auto solo = Motor(perfil).Examina_Punto(1, 13);
+      Equipo(1, 11, "028", k.capA, k.unidadA);
+      Combustible(11, "GN");
+      auto motor = Motor(perfil);
+      const auto equipos = motor.Equipos_Del_Punto(1);
+      ASSERT_EQ(equipos.size(), 2u);
+      motor.Evalua_Equipo(1, 13, equipos[0]);
+      const auto despues = motor.Evalua_Equipo(1, 13, equipos[1]);
+      ASSERT_EQ(solo.evaluados.size(), 1u);
+      EXPECT_STREQ(Nombre(despues.desenlace), Nombre(solo.evaluados[0].second.desenlace))
+          << "caso " << (&k - casos) << (perfil == C ? " 2.2" : " 2.3");
+    }
+  }
+}
+
+// ----------------------------------------------------------------------------- sulphuric acid
+
+TEST_F(Normas, NieblasSegunFechaDeInicio) {
+  Ejecuta("INSERT INTO PRODUCTO (prod_clve_sis, prod_nomb) VALUES (?, 'Ácido sulfúrico')", {kClave});
+  Ejecuta("INSERT INTO NOM39 (id, nom39_parametro) VALUES (5, 'SO2')");
+  Ejecuta("INSERT INTO NOM39 (id, nom39_parametro) VALUES (6, 'Neblinas de SO3 y H2SO4')");
+  Reporta(1, 6, 4);  // Nieblas de SO2
+  const struct {
+    const char* inicio;
+    Desenlace desenlace;
+  } casos[] = {
+      {"01/01/1990", Desenlace::Incompleto},  // all rows: the acid mists are missing
+      {"12/03/1995", Desenlace::Incompleto},  // 12 March 1995
+      {"03/13/1995", Desenlace::Completo},    // 13 March 1995: row 6 no longer applies
+      {"02/12/1995", Desenlace::Completo},    // 2 December 1995
+  };
+  for (const auto& k : casos) {
+    Inicio(QString::fromLatin1(k.inicio));
+    for (PerfilNormas perfil : {C, E}) {
+      const auto ev = Motor(perfil).Evalua_Equipo(1, 6, EquipoPunto{});
+      EXPECT_STREQ(Nombre(ev.desenlace), Nombre(k.desenlace)) << k.inicio;
+      if (k.desenlace == Desenlace::Incompleto) EXPECT_EQ(ev.faltantes, QStringLiteral("Nieblas H2SO4/SO3"));
+    }
+  }
+  Inicio(QStringLiteral(""));
+  EXPECT_FALSE(Motor(C).Evalua_Equipo(1, 6, EquipoPunto{}).aviso.isEmpty());
+}
+
+// ----------------------------------------------------------------------------- the two profiles
+
+// Where the rules of the two tables part, case by case.
+TEST_F(Normas, DiferenciasEntrePerfiles) {
+  Inicio(QStringLiteral("01/01/2000"));
+  struct Caso {
+    const char* que;
+    std::function<void()> prepara;
+    std::function<QString(PerfilNormas)> mide;
+    const char* tabla22;
+    const char* tabla23;
+  };
+  auto limpia = [&] {
+    for (const char* t : {"PGENER", "PROCOM", "CONSCOMB", "CONTAPARMNOR", "CATEQGEN", "NOM97", "NOM39", "NOM40",
+                          "NOM137", "NOM85EXIST", "PRODUCTO"})
+      Ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+  };
+  auto estado = [&](PerfilNormas p) {
+    auto m = Motor(p);
+    m.Evalua_Equipo(1, 13, Primero(1, p));
+    return m.NOM085().estado;
+  };
+  auto examen = [&](long norma) {
+    return [&, norma](PerfilNormas p) {
+      const auto ex = Motor(p).Examina_Punto(1, norma);
+      QStringList partes;
+      for (const auto& [e, ev] : ex.evaluados) partes << e.clave + u':' + Nombre(ev.desenlace) + u':' + ev.faltantes;
+      return partes.join(u' ');
+    };
+  };
+  auto combustion = [&](std::initializer_list<std::pair<const char*, double>> fuels) {
+    Tipo("029", "85");
+    Equipo(1, 11, "029");
+    for (auto [tipo, cantidad] : fuels) Combustible(11, tipo, cantidad);
+    Reporta(1, 13, 2);
+  };
+  const Caso casos[] = {
+      {"fuels 40 and 40: states counted vs the first largest",
+       [&] { combustion({{"GN", 40}, {"DI", 40}}); }, estado, "Líquidos", "Gaseosos"},
+      {"fuels 40 and 41", [&] { combustion({{"DI", 40}, {"GN", 41}}); }, estado, "Líquidos", "Gaseosos"},
+      {"fuels 10.4 and 10.2: the larger stays", [&] { combustion({{"GN", 10.4}, {"DI", 10.2}}); }, estado,
+       "Líquidos", "Gaseosos"},
+      {"solids and gases", [&] { combustion({{"CA", 5}, {"GN", 50}}); }, estado, "Sólidos", "Gaseosos"},
+      {"a \"NA\" type ends the walk only where it is seen",
+       [&] {
+         Tipo("100", "NA");
+         Tipo("200", "43");
+         Equipo(1, 11, "100");
+         Equipo(1, 12, "200");
+         Reporta(1, 2, 2);
+       },
+       examen(2), "", "200:Completo:"},
+      {"equipment 130 under NOM-043 without the activity",
+       [&] {
+         Tipo("130", "43", "5N");
+         Equipo(1, 11, "130");
+         Reporta(1, 2, 2);
+       },
+       examen(2), "130:Completo:", ""},
+      {"NOM-137 reads parameters reported without norm",
+       [&] {
+         Tipo("500", "137");
+         Equipo(1, 11, "500");
+         Ejecuta("INSERT INTO CATEQNORMA (eqno_clve, eqno_normp, eqno_param) VALUES (50, 11, 'Tolueno')");
+         Ejecuta("INSERT INTO NOM137 (nom137_clveEquipo, nom137_clveCA, nom137_parametro) VALUES ('500', 'QV', 'Tolueno')");
+         Reporta(1, 0, 50);
+         Reporta(1, 11, 2);
+       },
+       examen(11), "500:Completo:", "500:Incompleto:Tolueno"},
+      {"NOM-097 lists nothing after \"Nox\"",
+       [&] {
+         Tipo("600", "97");
+         Equipo(1, 11, "600");
+         Ejecuta("INSERT INTO NOM97 (id, non097_equiAct, non097_GiroAct, non097_parametro) VALUES "
+                 "(1, '600', 'QV', 'Nox'), (2, '600', 'QV', 'SO2'), (3, '600', 'QV', 'CO')");
+         Reporta(1, 5, 2);
+       },
+       examen(5), "600:Incompleto:Nox", "600:Incompleto:Nox, SO2, CO"},
+      {"NOM-039 names the mists once",
+       [&] {
+         Ejecuta("INSERT INTO PRODUCTO (prod_clve_sis, prod_nomb) VALUES (?, 'H2SO4')", {kClave});
+         Ejecuta("INSERT INTO NOM39 (id, nom39_parametro) VALUES (1, 'SO2'), (2, 'SO2'), (3, 'Neblinas de SO3 y H2SO4')");
+         Reporta(1, 6, 2);
+       },
+       examen(6), ":Incompleto:Nieblas de SO2, Nieblas H2SO4/SO3",
+       ":Incompleto:Nieblas de SO2, Nieblas de SO2, Nieblas H2SO4/SO3"},
+      {"NOM-040 judges equipment 161 as the point's own 033",
+       [&] {
+         core::G().gsActividad = QStringLiteral("73");
+         Tipo("161", "40");
+         Tipo("033", "NE");
+         Equipo(1, 1, "033");  // the point's own process
+         Equipo(1, 11, "161");
+         Ejecuta("INSERT INTO NOM40 (id, nom40_clveEquipo, nom40_parametro) VALUES (1, '033', 'CO')");
+         Reporta(1, 3, 2);
+       },
+       [&](PerfilNormas p) {
+         auto m = Motor(p);
+         for (const auto& e : m.Equipos_Del_Punto(1))
+           if (e.clave == QLatin1String("161")) {
+             const auto ev = m.Evalua_Equipo(1, 3, e);
+             return ev.claveEquipo + u':' + Nombre(ev.desenlace) + u':' + ev.faltantes;
+           }
+         return QString();
+       },
+       "033:Incompleto:CO", "161:Completo:"},
+  };
+  for (const Caso& k : casos) {
+    limpia();
+    core::G().gsActividad = QStringLiteral("QV");
+    k.prepara();
+    EXPECT_EQ(k.mide(C), QString::fromUtf8(k.tabla22)) << k.que;
+    EXPECT_EQ(k.mide(E), QString::fromUtf8(k.tabla23)) << k.que;
+  }
+}
+
+TEST_F(Normas, AtajoDeAcidoSulfurico) {
+  Ejecuta("INSERT INTO PRODUCTO (prod_clve_sis, prod_nomb) VALUES (?, 'Acido sulfurico')", {kClave});
+  Ejecuta("INSERT INTO NOM39 (id, nom39_parametro) VALUES (1, 'SO2')");
+  Reporta(1, 6, 4);
+  for (const char* c : {"100", "101", "102"}) {
+    Tipo(c, "39");
+    Equipo(1, QString::fromLatin1(c).toInt(), QString::fromLatin1(c));
+  }
+  for (PerfilNormas perfil : {C, E}) {
+    const auto ex = Motor(perfil).Examina_Punto(1, 6);
+    // Once for the point, then the second and third rows: the first is not judged on its own.
+    ASSERT_EQ(ex.evaluados.size(), 3u);
+    EXPECT_EQ(ex.evaluados[0].first.clave, QString());
+    EXPECT_EQ(ex.evaluados[1].first.clave, QStringLiteral("101"));
+    EXPECT_EQ(ex.completos, 3);
+  }
+  // Without equipment the point is still judged once.
+  EXPECT_EQ(Motor(C).Examina_Punto(2, 6).evaluados.size(), 1u);
+}
+
+// ----------------------------------------------------------------------------- table 2.2 check
+
+class Cumplimiento : public Normas {
+ protected:
+  void SetUp() override {
+    Normas::SetUp();
+    Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, 85, NULL)", {kClave});
+    Ejecuta("UPDATE REPERRTAB SET rpcr_msg = ? WHERE rpcr_id_crit = 85",
+            {QStringLiteral("Reportar en la Tabla 2.2, los parámetros A, B y C (Referencia: NOM-XXX-KAMBIROT-XXXX, "
+                            "respectivamente o en caso de condiciones particulares indicarlo en observaciones).")});
+    Tipo("029", "85");
+    Fila85("NOM85EXIST", 15, 150, {}, {}, "Gaseosos", "PST");
+    Fila85("NOM85EXIST", 15, 150, {}, {}, "Gaseosos", "NOx");
+  }
+  QString Resultado85() {
+    return Valor("SELECT ctre_ok FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = 85", {kClave});
+  }
+  QString Mensaje85() {
+    return Valor("SELECT ctre_msj FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = 85", {kClave});
+  }
+  QStringList avisos;
+  sec2::AvisoCumplimiento Avisa() {
+    return [this](const QString& t, const QString& titulo) { avisos << titulo + u'|' + t; };
+  }
+};
+
+TEST_F(Cumplimiento, CriterioDeParametrosFaltantes) {
+  // Point 1: two incomplete equipment; point 2: complete; point 3: an unreadable start date only
+  // fails its own equipment, the check goes on.
+  Equipo(1, 11, "029");
+  Combustible(11, "GN");
+  Equipo(1, 12, "029");
+  Combustible(12, "GN");
+  Reporta(1, 13, 5);  // NOx
+  Equipo(2, 21, "029");
+  Combustible(21, "GN");
+  Reporta(2, 13, 2);
+  Reporta(2, 13, 5);
+  Reporta(3, 1, 2);  // norm key 1 is never judged
+  const auto r = sec2::Evalua_Cumplimiento_Normativo(core::G().gdbBase, sec2::EstadoReporte::De_Globales());
+  EXPECT_EQ(r.procesosRevision, QStringLiteral("P2, "));
+  EXPECT_EQ(r.puntosRevision, QStringLiteral("2,"));
+  EXPECT_EQ(r.cuentaRevision, 1);
+  const QString uno = QStringLiteral(
+      "Reportar en la Tabla 2.2 para el punto de emisión P1, los parámetros Partículas (Referencia: "
+      "NOM-085-KAMBIROT-2011, respectivamente o en caso de condiciones particulares indicarlo en observaciones).");
+  EXPECT_EQ(r.mensaje85, uno + u' ' + uno);
+  const QString frase = QStringLiteral("Reportar en la Tabla 2.2. para el punto de emisión P1, los parámetros Partículas .");
+  EXPECT_EQ(r.caja85, frase + u' ' + frase);
+
+  sec2::Registra_Criterios_Cumplimiento(r, Avisa());
+  EXPECT_EQ(avisos, QStringList({QStringLiteral("CUMPLIMIENTO NORMATIVO|Puntos que se revisarán automáticamente: P2."),
+                                 QStringLiteral("Verificar parámetros|") + frase + u' ' + frase}));
+  EXPECT_EQ(Resultado85(), QStringLiteral("0"));
+  EXPECT_EQ(Mensaje85(), uno + u' ' + uno);
+
+  // A bad start date becomes the finding, and the later points are still judged.
+  Inicio(QStringLiteral("99/99/2000"));
+  const auto malo = sec2::Evalua_Cumplimiento_Normativo(core::G().gdbBase, sec2::EstadoReporte::De_Globales());
+  EXPECT_TRUE(malo.mensaje85.contains(QStringLiteral("99/99/2000")));
+  EXPECT_EQ(malo.pares.size(), 2u);  // points 1 and 2; the key-1 pair is left out
+  EXPECT_EQ(malo.cuentaRevision, 0);
+}
+
+TEST_F(Cumplimiento, ZonaDelMunicipio) {
+  Ejecuta("INSERT INTO DIRECCION (ident_pgral, delegacion_municipio) VALUES (?, '09015')", {kNRA});
+  Ejecuta("INSERT INTO CATNOMEM (ctnp_clve, ctnp_zc85, ctnp_rp85, ctnp_zmcm40) VALUES ('09015', '1', '', NULL)");
+  const auto zona = sec2::Busca_Zona_Municipio(core::G().gdbBase, kNRA);
+  EXPECT_TRUE(zona.existe);
+  EXPECT_TRUE(zona.Bandera(QStringLiteral("ctnp_zc85")));
+  EXPECT_FALSE(zona.Bandera(QStringLiteral("ctnp_rp85")));
+  EXPECT_FALSE(zona.Bandera(QStringLiteral("ctnp_zmcm40")));
+  EXPECT_FALSE(sec2::Busca_Zona_Municipio(core::G().gdbBase, QStringLiteral("otro")).existe);
+}
+
+// A save of table 2.2 runs the check: with every parameter the norm asks for, criterion 85 passes.
+TEST_F(Cumplimiento, UnGuardadoDeLaTablaCorreElCriterio) {
+  Ejecuta("UPDATE CRITREPORT SET ctre_ok = '0', ctre_msj = 'antes' WHERE crte_id_crit = 85");
+  sec2::Registra_Formas_Seccion2();
+  auto* f = new sec2::frmSec2_2();
+  f->SetLiberarAlDescargar(true);
+  f->Show();
+  servicio.EsperaMensaje(QStringLiteral("Se detectaron renglones incompletos"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("los valores de los monitoreos"));
+  f->cmdGuardar->Click();
+  EXPECT_EQ(Resultado85(), QStringLiteral("1"));
+  EXPECT_EQ(Mensaje85(), QStringLiteral("Criterio correcto"));
+  EXPECT_EQ(servicio.Pendientes(), 0);
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
