@@ -6,9 +6,11 @@
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/ServicioUI.h"
 #include "sections/sec2/FormasSeccion2.h"
+#include "sections/sec2/datos/Tabla22.h"
 #include "sections/sec2/frmSec2_2.h"
 #include "sections/sec2/normas/AplicabilidadNormas.h"
 #include "sections/sec2/normas/CumplimientoNormativo.h"
@@ -720,6 +722,34 @@ TEST_F(Cumplimiento, UnGuardadoDeLaTablaCorreElCriterio) {
   EXPECT_EQ(Resultado85(), QStringLiteral("1"));
   EXPECT_EQ(Mensaje85(), QStringLiteral("Criterio correcto"));
   EXPECT_EQ(servicio.Pendientes(), 0);
+}
+
+// The same through a grid row typed by the user: the point reports NOx only, so the combustion
+// norm's particles are missing.
+TEST_F(Cumplimiento, UnGuardadoConParametroFaltante) {
+  Ejecuta("INSERT INTO CATEQNORMA (eqno_clve, eqno_normp, eqno_param) VALUES (70, 13, 'NOx')");
+  Ejecuta("INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem) VALUES (?, 1)", {kClave});
+  Equipo(1, 11, "029");
+  Combustible(11, "GN");
+  sec2::Registra_Formas_Seccion2();
+  auto* f = new sec2::frmSec2_2();
+  f->SetLiberarAlDescargar(true);
+  f->Show();
+  ui::FlexGrid& g = *f->mshGrid;
+  const QStringList valores = {" ", " ", "P1", " ", "NOM-085-KAMBIROT-2011", "NOx", "100", "mg", "1.5",
+                               "2", "3", "4", "2", "mg", "NA", "90", "MD", "13"};
+  for (int c = 0; c < sec2::kColumnas22; ++c)
+    if (c != sec2::kColTipo) g.SetTextMatrix(3, c, valores[c]);
+  servicio.ToleraMensajes(true);
+  f->cmdGuardar->Click();
+  ASSERT_EQ(Valor("SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND copn_para_norm = 70", {kClave}),
+            QStringLiteral("1"));
+  EXPECT_EQ(Resultado85(), QStringLiteral("0"));
+  EXPECT_TRUE(Mensaje85().contains(QStringLiteral("punto de emisión P1, los parámetros Partículas")))
+      << Mensaje85().toStdString();
+  EXPECT_TRUE(servicio.TextosDeMensajes().contains(
+      QStringLiteral("Reportar en la Tabla 2.2. para el punto de emisión P1, los parámetros Partículas .")))
+      << servicio.TextosDeMensajes().join(u'\n').toStdString();
 }
 
 }  // namespace
