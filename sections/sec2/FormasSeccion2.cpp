@@ -12,10 +12,10 @@ namespace zqv::sec2 {
 void Registra_Formas_Seccion2() {
   // A save of table 2.2 ends with the norm-compliance check.
   Registra_Criterios_Tabla22({}, [](frmSec2_2&) {
-    const ResultadoCumplimiento r = Evalua_Cumplimiento_Normativo(core::G().gdbBase, EstadoReporte::De_Globales());
-    Registra_Criterios_Cumplimiento(r, [](const QString& texto, const QString& titulo) {
-      ui::MsgBox(texto, ui::vbInformation, titulo);
-    });
+    const ResultadoCumplimiento r =
+        Evalua_Cumplimiento_Normativo(core::G().gdbBase, EstadoReporte::De_Globales());
+    Registra_Criterios_Cumplimiento(
+        r, [](const QString& texto, const QString& titulo) { ui::MsgBox(texto, ui::vbInformation, titulo); });
   });
   core::Registra_Forma(QStringLiteral("frmSec2_2"), []() -> ui::Forma* {
     // One table window at a time: an open one is shown again rather than doubled.

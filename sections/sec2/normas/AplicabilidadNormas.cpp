@@ -51,10 +51,11 @@ QString Texto(const db::Recordset& rs, const QString& campo) {
 }
 
 QString Aviso_Fecha(int punto, const QString& fecha) {
-  const QString motivo = fecha.trimmed().isEmpty()
-                             ? QStringLiteral("no tiene fecha de inicio de operación")
-                             : QStringLiteral("tiene una fecha de inicio de operación que no es válida (\"%1\")")
-                                   .arg(fecha.trimmed());
+  const QString motivo =
+      fecha.trimmed().isEmpty()
+          ? QStringLiteral("no tiene fecha de inicio de operación")
+          : QStringLiteral("tiene una fecha de inicio de operación que no es válida (\"%1\")")
+                .arg(fecha.trimmed());
   return QStringLiteral(
              "No se pudieron determinar los parámetros que exige la norma al punto de emisión %1: el "
              "establecimiento %2 en los datos de registro.")
@@ -208,16 +209,17 @@ EvaluacionEquipo AplicabilidadNormas::Evalua_Equipo(int punto, long norma, const
 
 // The parameters the point reports, under any of its norms, as compared names.
 QStringList AplicabilidadNormas::Parametros_Reportados(int punto, bool varianteNOM137) {
-  const QString condicion = varianteNOM137
-                                ? QStringLiteral("(CONTAPARMNOR.copn_norm = CATEQNORMA.eqno_normp "
+  const QString condicion = varianteNOM137 ? QStringLiteral(
+                                                 "(CONTAPARMNOR.copn_norm = CATEQNORMA.eqno_normp "
                                                  "OR CONTAPARMNOR.copn_norm = 0)")
-                                : QStringLiteral("(CONTAPARMNOR.copn_norm = CATEQNORMA.eqno_normp "
+                                           : QStringLiteral(
+                                                 "(CONTAPARMNOR.copn_norm = CATEQNORMA.eqno_normp "
                                                  "OR CATEQNORMA.eqno_normp = 0)");
-  const QString sql =
-      QStringLiteral("SELECT CATEQNORMA.eqno_param, CONTAPARMNOR.copn_para_norm "
-                     "FROM CONTAPARMNOR, CATEQNORMA WHERE CONTAPARMNOR.copn_clve_sis = ? "
-                     "AND CONTAPARMNOR.copn_ptem = ? AND ") +
-      condicion + QStringLiteral(" AND CONTAPARMNOR.copn_para_norm = CATEQNORMA.eqno_clve");
+  const QString sql = QStringLiteral(
+                          "SELECT CATEQNORMA.eqno_param, CONTAPARMNOR.copn_para_norm "
+                          "FROM CONTAPARMNOR, CATEQNORMA WHERE CONTAPARMNOR.copn_clve_sis = ? "
+                          "AND CONTAPARMNOR.copn_ptem = ? AND ") +
+                      condicion + QStringLiteral(" AND CONTAPARMNOR.copn_para_norm = CATEQNORMA.eqno_clve");
   QStringList nombres;
   auto rs = base_.OpenRecordset(sql, {reporte_.clave, punto}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -267,10 +269,11 @@ QString AplicabilidadNormas::Equipo_Propio_Del_Punto(int punto) {
 // table 2.3 takes the state of the fuel burnt in the largest quantity. Empty when none counts.
 QString AplicabilidadNormas::Estado_Combustible(int proceso) {
   auto rs = base_.OpenRecordset(
-      QStringLiteral("SELECT CONSCOMB.comb_tecom, CONSCOMB.comb_conc, CATCOMBUS.ctcb_esfi1 "
-                     "FROM CONSCOMB, CATCOMBUS WHERE CONSCOMB.comb_clve_sis = ? "
-                     "AND CONSCOMB.comb_tecom IN ('CA','CBL','CBP','CCA','CPE','DI','GN','GO','LP') "
-                     "AND CONSCOMB.comb_ptem = ? AND CATCOMBUS.ctcb_id = CONSCOMB.comb_tecom ORDER BY CONSCOMB.rowid"),
+      QStringLiteral(
+          "SELECT CONSCOMB.comb_tecom, CONSCOMB.comb_conc, CATCOMBUS.ctcb_esfi1 "
+          "FROM CONSCOMB, CATCOMBUS WHERE CONSCOMB.comb_clve_sis = ? "
+          "AND CONSCOMB.comb_tecom IN ('CA','CBL','CBP','CCA','CPE','DI','GN','GO','LP') "
+          "AND CONSCOMB.comb_ptem = ? AND CATCOMBUS.ctcb_id = CONSCOMB.comb_tecom ORDER BY CONSCOMB.rowid"),
       {reporte_.clave, proceso}, db::dbOpenSnapshot);
   QString estado;
   if (perfil_ == PerfilNormas::Emisiones) {
@@ -288,14 +291,20 @@ QString AplicabilidadNormas::Estado_Combustible(int proceso) {
     int s = 0, l = 0, g = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
       const QString e = Texto(rs, QStringLiteral("ctcb_esfi1"));
-      if (e == kSolidos) ++s;
-      else if (e == kLiquidos) ++l;
-      else if (e == kGaseosos) ++g;
+      if (e == kSolidos)
+        ++s;
+      else if (e == kLiquidos)
+        ++l;
+      else if (e == kGaseosos)
+        ++g;
     }
     // Liquids prevail over the rest, solids over gases.
-    if (l > 0) estado = kLiquidos;
-    else if (s > 0) estado = kSolidos;
-    else if (g > 0) estado = kGaseosos;
+    if (l > 0)
+      estado = kLiquidos;
+    else if (s > 0)
+      estado = kSolidos;
+    else if (g > 0)
+      estado = kGaseosos;
   }
   rs.Close();
   return estado;
@@ -487,7 +496,8 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_NOM085(int punto, long norma, const
 
   auto rsNorma = base_.OpenRecordset(QStringLiteral("SELECT ctno_desc FROM CATNOROF WHERE ctno_clve = ?"),
                                      {static_cast<qlonglong>(norma)}, db::dbOpenSnapshot);
-  nom085_.edicion2011 = !rsNorma.Eof() && Texto(rsNorma, QStringLiteral("ctno_desc")).contains(QLatin1String("2011"));
+  nom085_.edicion2011 =
+      !rsNorma.Eof() && Texto(rsNorma, QStringLiteral("ctno_desc")).contains(QLatin1String("2011"));
   rsNorma.Close();
   if (equipo.normaAplicable != QLatin1String("85") || !nom085_.edicion2011) return ev;
   nom085_.rangos.clear();
@@ -549,11 +559,13 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_NOM085(int punto, long norma, const
   QString sql;
   QVariantList valores;
   if (rango.abierto) {
-    sql = QStringLiteral("SELECT * FROM %1 WHERE %2 IS NULL AND %3 = ? ORDER BY rowid").arg(tabla, minimo, maximo);
+    sql = QStringLiteral("SELECT * FROM %1 WHERE %2 IS NULL AND %3 = ? ORDER BY rowid")
+              .arg(tabla, minimo, maximo);
     valores = {rango.maximo};
   } else {
-    sql = QStringLiteral("SELECT * FROM %1 WHERE %2 IS NOT NULL AND %3 IS NOT NULL AND %2 = ? AND %3 = ? "
-                         "ORDER BY rowid")
+    sql = QStringLiteral(
+              "SELECT * FROM %1 WHERE %2 IS NOT NULL AND %3 IS NOT NULL AND %2 = ? AND %3 = ? "
+              "ORDER BY rowid")
               .arg(tabla, minimo, maximo);
     valores = {rango.minimo, rango.maximo};
   }

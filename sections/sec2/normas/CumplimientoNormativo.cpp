@@ -19,16 +19,17 @@ void Agrega_Con_Blanco(QString& texto, const QString& entrada) {
 QString Descripcion_Norma(db::Database& base, long norma) {
   auto rs = base.OpenRecordset(QStringLiteral("SELECT ctno_desc FROM CATNOROF WHERE ctno_clve = ?"),
                                {static_cast<qlonglong>(norma)}, db::dbOpenSnapshot);
-  const QString d = rs.Eof() || rs[QStringLiteral("ctno_desc")].isNull() ? QString()
-                                                                          : rs[QStringLiteral("ctno_desc")].toString();
+  const QString d = rs.Eof() || rs[QStringLiteral("ctno_desc")].isNull()
+                        ? QString()
+                        : rs[QStringLiteral("ctno_desc")].toString();
   rs.Close();
   return d;
 }
 
 // Criterion 85 names every incomplete equipment: its own message completed with the point and the
 // missing names, and one sentence for the message box.
-void Agrega_Mensaje_Faltantes(db::Database& base, ResultadoCumplimiento& r, long norma, const QString& proceso,
-                              const EvaluacionEquipo& ev) {
+void Agrega_Mensaje_Faltantes(db::Database& base, ResultadoCumplimiento& r, long norma,
+                              const QString& proceso, const EvaluacionEquipo& ev) {
   const QString respuesta = core::Registra_Resultado_Criterio(kCriterioParametros, QString());
   if (respuesta.isEmpty()) return;  // the report is not subject to the criterion
   if (!ev.aviso.isEmpty()) {
@@ -41,16 +42,18 @@ void Agrega_Mensaje_Faltantes(db::Database& base, ResultadoCumplimiento& r, long
   mensaje.replace(QStringLiteral("A, B y C"), ev.faltantes);
   mensaje.replace(QStringLiteral("NOM-XXX-KAMBIROT-XXXX"), Descripcion_Norma(base, norma));
   Agrega_Con_Blanco(r.mensaje85, mensaje);
-  Agrega_Con_Blanco(r.caja85, QStringLiteral("Reportar en la Tabla 2.2. para el punto de emisión ") + proceso +
-                                  QStringLiteral(", los parámetros ") + ev.faltantes + QStringLiteral(" ."));
+  Agrega_Con_Blanco(r.caja85, QStringLiteral("Reportar en la Tabla 2.2. para el punto de emisión ") +
+                                  proceso + QStringLiteral(", los parámetros ") + ev.faltantes +
+                                  QStringLiteral(" ."));
 }
 
 }  // namespace
 
 ZonaMunicipio Busca_Zona_Municipio(db::Database& base, const QString& nra) {
   ZonaMunicipio zona;
-  auto dir = base.OpenRecordset(QStringLiteral("SELECT delegacion_municipio FROM DIRECCION WHERE ident_pgral = ?"),
-                                {nra}, db::dbOpenSnapshot);
+  auto dir =
+      base.OpenRecordset(QStringLiteral("SELECT delegacion_municipio FROM DIRECCION WHERE ident_pgral = ?"),
+                         {nra}, db::dbOpenSnapshot);
   if (dir.Eof()) return zona;
   const QVariant m = dir[QStringLiteral("delegacion_municipio")];
   const QString municipio = m.isNull() ? QString() : m.toString();
@@ -85,8 +88,11 @@ ResultadoCumplimiento Evalua_Cumplimiento_Normativo(db::Database& base, const Es
     if (norma == 1) continue;
     ParCumplimiento par;
     par.proceso = core::Busca_Valor(
-        base, QStringLiteral("SELECT depro_subn, depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"),
-        QStringLiteral("depro_ptem"), QString::number(punto), QStringLiteral("depro_subn"), {reporte.clave, punto});
+        base,
+        QStringLiteral(
+            "SELECT depro_subn, depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"),
+        QStringLiteral("depro_ptem"), QString::number(punto), QStringLiteral("depro_subn"),
+        {reporte.clave, punto});
     par.examen = motor.Examina_Punto(punto, norma);
     for (const auto& [equipo, ev] : par.examen.evaluados) {
       if (ev.desenlace == Desenlace::Completo) {

@@ -33,10 +33,14 @@ constexpr auto E = PerfilNormas::Emisiones;
 
 const char* Nombre(Desenlace d) {
   switch (d) {
-    case Desenlace::NoAplica: return "NoAplica";
-    case Desenlace::SinParametros: return "SinParametros";
-    case Desenlace::Completo: return "Completo";
-    case Desenlace::Incompleto: return "Incompleto";
+    case Desenlace::NoAplica:
+      return "NoAplica";
+    case Desenlace::SinParametros:
+      return "SinParametros";
+    case Desenlace::Completo:
+      return "Completo";
+    case Desenlace::Incompleto:
+      return "Incompleto";
   }
   return "?";
 }
@@ -53,14 +57,17 @@ class Normas : public ::testing::Test {
     g.gnAnioReporte = 2013;
     g.gsActividad = QStringLiteral("QV");
     for (const char* t : {"CATEQGEN", "CATUNID", "CATCOMBUS", "CATEQNORMA", "CATNOROF", "CATNOMEM", "NOM39",
-                          "NOM40", "NOM43", "NOM46", "NOM97", "NOM105", "NOM121", "NOM137", "NOM98_ANTESDE2005",
-                          "NOM98_DESPUESDE2005", "NOM85EXIST", "NOM85NUEVO"})
+                          "NOM40", "NOM43", "NOM46", "NOM97", "NOM105", "NOM121", "NOM137",
+                          "NOM98_ANTESDE2005", "NOM98_DESPUESDE2005", "NOM85EXIST", "NOM85NUEVO"})
       Ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(t));
     int u = 0;
     for (const char* abre : {"cc", "GJ/h", "MJ/h", "Kcal/h", "Otra unidad", "lb/h"})
       Ejecuta("INSERT INTO CATUNID (ctun_clve, ctun_abre) VALUES (?, ?)", {QString::number(++u), abre});
-    for (auto [id, estado] : {std::pair{"GN", "Gaseosos"}, {"DI", "Líquidos"}, {"CA", "Sólidos"},
-                              {"GO", "Sólidos, Líquidos"}, {"LP", "NA"}})
+    for (auto [id, estado] : {std::pair{"GN", "Gaseosos"},
+                              {"DI", "Líquidos"},
+                              {"CA", "Sólidos"},
+                              {"GO", "Sólidos, Líquidos"},
+                              {"LP", "NA"}})
       Ejecuta("INSERT INTO CATCOMBUS (ctcb_id, ctcb_esfi1) VALUES (?, ?)", {id, estado});
     Ejecuta("INSERT INTO CATNOROF (ctno_clve, ctno_desc) VALUES (13, 'NOM-085-KAMBIROT-2011')");
     Ejecuta("INSERT INTO CATNOROF (ctno_clve, ctno_desc) VALUES (2, 'NOM-043-KAMBIROT-1993')");
@@ -91,23 +98,28 @@ class Normas : public ::testing::Test {
     return t;
   }
 
-  void Tipo(const QString& clave, const QString& nomap, const QString& subsectores = QStringLiteral("QV,73,5H")) {
+  void Tipo(const QString& clave, const QString& nomap,
+            const QString& subsectores = QStringLiteral("QV,73,5H")) {
     Ejecuta("INSERT INTO CATEQGEN (cteg_id, cteg_clve, cteg_nomap, cteg_subsector) VALUES (?, ?, ?, ?)",
             {++tipos_, clave, nomap.isNull() ? QVariant() : QVariant(nomap), subsectores});
   }
   // Equipment of type `clave` on generation process `proceso`, related to emission point `punto`.
   void Equipo(int punto, int proceso, const QString& clave, double capacidad = 100, int unidad = 1) {
-    Ejecuta("INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) VALUES (?, ?, ?)", {kClave, punto, proceso});
-    Ejecuta("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_ccde, prco_cecu) VALUES (?, ?, ?, ?, ?)",
-            {kClave, proceso, clave, capacidad, QString::number(unidad)});
+    Ejecuta("INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) VALUES (?, ?, ?)",
+            {kClave, punto, proceso});
+    Ejecuta(
+        "INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_ccde, prco_cecu) VALUES (?, ?, ?, ?, "
+        "?)",
+        {kClave, proceso, clave, capacidad, QString::number(unidad)});
   }
   void Combustible(int proceso, const QString& tipo, double cantidad = 10) {
     Ejecuta("INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom, comb_conc) VALUES (?, ?, ?, ?)",
             {kClave, proceso, tipo, cantidad});
   }
   void Reporta(int punto, int norma, int parametro) {
-    Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm) VALUES (?, ?, ?, ?)",
-            {kClave, punto, norma, parametro});
+    Ejecuta(
+        "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm) VALUES (?, ?, ?, ?)",
+        {kClave, punto, norma, parametro});
   }
   void Inicio(const QVariant& fecha) { Ejecuta("UPDATE ESTABLE SET esta_fiop = ?", {fecha}); }
   void Fila85(const QString& tabla, QVariant ccMin, QVariant ccMax, QVariant gjMin, QVariant gjMax,
@@ -139,11 +151,18 @@ TEST(NormasFechas, DiaPrimeroYMesPrimeroCuandoElMedioNoEsMes) {
     const char* texto;
     QDate esperada;
   } casos[] = {
-      {"02/12/1995", QDate(1995, 12, 2)}, {"03/13/1995", QDate(1995, 3, 13)}, {"01/04/2012", QDate(2012, 4, 1)},
-      {"02/04/2012", QDate(2012, 4, 2)},  {"2/4/2012 00:00:00", QDate(2012, 4, 2)}, {"", QDate()},
-      {"31/02/2010", QDate()},            {"abc", QDate()},                     {"1/1/95", QDate()},
+      {"02/12/1995", QDate(1995, 12, 2)},
+      {"03/13/1995", QDate(1995, 3, 13)},
+      {"01/04/2012", QDate(2012, 4, 1)},
+      {"02/04/2012", QDate(2012, 4, 2)},
+      {"2/4/2012 00:00:00", QDate(2012, 4, 2)},
+      {"", QDate()},
+      {"31/02/2010", QDate()},
+      {"abc", QDate()},
+      {"1/1/95", QDate()},
   };
-  for (const auto& c : casos) EXPECT_EQ(sec2::Lee_Fecha_Inicio(QString::fromUtf8(c.texto)), c.esperada) << c.texto;
+  for (const auto& c : casos)
+    EXPECT_EQ(sec2::Lee_Fecha_Inicio(QString::fromUtf8(c.texto)), c.esperada) << c.texto;
 }
 
 TEST(NormasCapacidad, ConversionAEscalaDeRangos) {
@@ -152,9 +171,9 @@ TEST(NormasCapacidad, ConversionAEscalaDeRangos) {
     const char* unidad;
     qint64 esperada;
   } casos[] = {
-      {15, "cc", 15},          {530, "GJ/h", 530},        {5600, "MJ/h", 6},    {300, "MJ/h", 0},
-      {2500000, "Kcal/h", 10}, {1000000, "Kcal/h", 4},    {1000, "lb/h", 1},    {0, "GJ/h", -1},
-      {-3, "cc", -1},          {100, "", -1},             {100, "Otra unidad", -1}, {100, "gj/h", -1},
+      {15, "cc", 15},          {530, "GJ/h", 530},     {5600, "MJ/h", 6},        {300, "MJ/h", 0},
+      {2500000, "Kcal/h", 10}, {1000000, "Kcal/h", 4}, {1000, "lb/h", 1},        {0, "GJ/h", -1},
+      {-3, "cc", -1},          {100, "", -1},          {100, "Otra unidad", -1}, {100, "gj/h", -1},
   };
   for (const auto& c : casos)
     EXPECT_EQ(sec2::Capacidad_Normalizada(c.capacidad, QString::fromUtf8(c.unidad)), c.esperada)
@@ -212,13 +231,23 @@ TEST(NormasCapacidad, RangosDeFuentesExistentesYNuevas) {
 TEST_F(Normas, PuertaDeCadaNormaEnLosDosPerfiles) {
   Ejecuta("INSERT INTO NOM43 (nom043_parametro) VALUES ('Partículas sólidas')");
   Ejecuta("INSERT INTO NOM40 (id, nom40_clveEquipo, nom40_parametro) VALUES (1, '263', 'Partículas')");
-  Ejecuta("INSERT INTO NOM97 (id, non097_equiAct, non097_GiroAct, non097_parametro) VALUES (1, '263', 'QV', 'Partículas')");
+  Ejecuta(
+      "INSERT INTO NOM97 (id, non097_equiAct, non097_GiroAct, non097_parametro) VALUES (1, '263', 'QV', "
+      "'Partículas')");
   Ejecuta("INSERT INTO NOM39 (id, nom39_parametro) VALUES (1, 'SO2')");
   Ejecuta("INSERT INTO NOM46 (nom046_parametro) VALUES ('SO2')");
-  Ejecuta("INSERT INTO NOM105 (nom105_clveEqui, nom105_cvlGiroAct, nom105_parametro) VALUES ('263', 'QV', 'PST')");
-  Ejecuta("INSERT INTO NOM121 (nom121_clveEquipo, nom121_clveCA, nom121_parametro) VALUES ('263', 'QV', 'Partículas')");
-  Ejecuta("INSERT INTO NOM137 (nom137_clveEquipo, nom137_clveCA, nom137_parametro) VALUES ('263', 'QV', 'Partículas')");
-  Ejecuta("INSERT INTO NOM98_ANTESDE2005 (nom98_clveEq, nom98_clveCA, nom98_parametro) VALUES ('263', 'QV', 'Partículas')");
+  Ejecuta(
+      "INSERT INTO NOM105 (nom105_clveEqui, nom105_cvlGiroAct, nom105_parametro) VALUES ('263', 'QV', "
+      "'PST')");
+  Ejecuta(
+      "INSERT INTO NOM121 (nom121_clveEquipo, nom121_clveCA, nom121_parametro) VALUES ('263', 'QV', "
+      "'Partículas')");
+  Ejecuta(
+      "INSERT INTO NOM137 (nom137_clveEquipo, nom137_clveCA, nom137_parametro) VALUES ('263', 'QV', "
+      "'Partículas')");
+  Ejecuta(
+      "INSERT INTO NOM98_ANTESDE2005 (nom98_clveEq, nom98_clveCA, nom98_parametro) VALUES ('263', 'QV', "
+      "'Partículas')");
   Reporta(1, 2, 2);
   Reporta(1, 2, 4);  // Nieblas de SO2
 
@@ -236,7 +265,8 @@ TEST_F(Normas, PuertaDeCadaNormaEnLosDosPerfiles) {
       {3, "73", "43", false, Desenlace::NoAplica, Desenlace::NoAplica},
       {5, "QV", "97", false, Desenlace::Completo, Desenlace::Completo},
       {5, "QV", "85", false, Desenlace::NoAplica, Desenlace::NoAplica},
-      {5, "5N", "97", false, Desenlace::Completo, Desenlace::Completo},  // activity not listed: rows don't apply
+      {5, "5N", "97", false, Desenlace::Completo,
+       Desenlace::Completo},  // activity not listed: rows don't apply
       {6, "QV", "NE", false, Desenlace::NoAplica, Desenlace::NoAplica},  // no sulphuric-acid product
       {6, "QV", "NE", true, Desenlace::Completo, Desenlace::Completo},
       {6, "73", "NE", true, Desenlace::NoAplica, Desenlace::NoAplica},
@@ -261,7 +291,8 @@ TEST_F(Normas, PuertaDeCadaNormaEnLosDosPerfiles) {
     EquipoPunto e;
     e.clave = QStringLiteral("263");
     e.normaAplicable = QString::fromLatin1(k.nomap);
-    SCOPED_TRACE(::testing::Message() << "norma " << k.norma << " actividad " << k.actividad << " nomap " << k.nomap);
+    SCOPED_TRACE(::testing::Message()
+                 << "norma " << k.norma << " actividad " << k.actividad << " nomap " << k.nomap);
     EXPECT_STREQ(Nombre(Motor(C).Evalua_Equipo(1, k.norma, e).desenlace), Nombre(k.cumplimiento));
     EXPECT_STREQ(Nombre(Motor(E).Evalua_Equipo(1, k.norma, e).desenlace), Nombre(k.emisiones));
   }
@@ -399,7 +430,8 @@ TEST_F(Normas, BracketYEstadoFisico) {
       {"029", 700, 2, "01/01/2020", Desenlace::Incompleto, "G106", "Líquidos", "6,"},
       {"029", 700, 2, "01/01/2000", Desenlace::Incompleto, "GAbiertaExist", "Sólidos y Líquidos", "6,"},
       {"029", 1001, 2, "01/01/2020", Desenlace::Incompleto, "GAbiertaNueva", "Líquidos", "7,"},
-      {"029", 300000, 3, "01/01/2000", Desenlace::Incompleto, "G106", "Sólidos y Líquidos", "5,"},  // 300 GJ/h
+      {"029", 300000, 3, "01/01/2000", Desenlace::Incompleto, "G106", "Sólidos y Líquidos",
+       "5,"},                                                                    // 300 GJ/h
       {"029", 300, 3, "01/01/2000", Desenlace::NoAplica, "", "Líquidos", "1,"},  // 0.3 GJ/h reads 0
       {"029", 4000, 5, "01/01/2000", Desenlace::NoAplica, "", "Líquidos", ""},   // "Otra" unit
       {"317", 4000, 1, "01/01/2000", Desenlace::Completo, "", "Líquidos", ""},   // existing: nothing required
@@ -413,7 +445,8 @@ TEST_F(Normas, BracketYEstadoFisico) {
     Equipo(1, 11, QString::fromLatin1(k.clave), k.capacidad, k.unidad);
     Combustible(11, "DI");
     Inicio(QString::fromLatin1(k.inicio));
-    SCOPED_TRACE(::testing::Message() << k.clave << " " << k.capacidad << " unidad " << k.unidad << " " << k.inicio);
+    SCOPED_TRACE(::testing::Message()
+                 << k.clave << " " << k.capacidad << " unidad " << k.unidad << " " << k.inicio);
     for (PerfilNormas perfil : {C, E}) {
       auto motor = Motor(perfil);
       const auto ev = motor.Evalua_Equipo(1, 13, Primero(1));
@@ -443,10 +476,10 @@ TEST_F(Normas, UnRenglonNoDependeDelAnterior) {
     double capB;
     int unidadB;
   } casos[] = {
-      {100, 1, false, 100, 1},  // B burns nothing listed: no state of its own
-      {100, 1, true, 0, 1},     // B has no capacity
+      {100, 1, false, 100, 1},     // B burns nothing listed: no state of its own
+      {100, 1, true, 0, 1},        // B has no capacity
       {100, 1, true, 100, 4 + 2},  // B's unit cannot be converted ("lb/h" 100 reads 0)
-      {100, 5, true, 100, 1},   // A's "Otra" unit says nothing of B
+      {100, 5, true, 100, 1},      // A's "Otra" unit says nothing of B
   };
   for (const auto& k : casos) {
     for (PerfilNormas perfil : {C, E}) {
@@ -511,8 +544,8 @@ TEST_F(Normas, DiferenciasEntrePerfiles) {
     const char* tabla23;
   };
   auto limpia = [&] {
-    for (const char* t : {"PGENER", "PROCOM", "CONSCOMB", "CONTAPARMNOR", "CATEQGEN", "NOM97", "NOM39", "NOM40",
-                          "NOM137", "NOM85EXIST", "PRODUCTO"})
+    for (const char* t : {"PGENER", "PROCOM", "CONSCOMB", "CONTAPARMNOR", "CATEQGEN", "NOM97", "NOM39",
+                          "NOM40", "NOM137", "NOM85EXIST", "PRODUCTO"})
       Ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(t));
   };
   auto estado = [&](PerfilNormas p) {
@@ -524,7 +557,8 @@ TEST_F(Normas, DiferenciasEntrePerfiles) {
     return [&, norma](PerfilNormas p) {
       const auto ex = Motor(p).Examina_Punto(1, norma);
       QStringList partes;
-      for (const auto& [e, ev] : ex.evaluados) partes << e.clave + u':' + Nombre(ev.desenlace) + u':' + ev.faltantes;
+      for (const auto& [e, ev] : ex.evaluados)
+        partes << e.clave + u':' + Nombre(ev.desenlace) + u':' + ev.faltantes;
       return partes.join(u' ');
     };
   };
@@ -536,11 +570,25 @@ TEST_F(Normas, DiferenciasEntrePerfiles) {
   };
   const Caso casos[] = {
       {"fuels 40 and 40: states counted vs the first largest",
-       [&] { combustion({{"GN", 40}, {"DI", 40}}); }, estado, "Líquidos", "Gaseosos"},
-      {"fuels 40 and 41", [&] { combustion({{"DI", 40}, {"GN", 41}}); }, estado, "Líquidos", "Gaseosos"},
-      {"fuels 10.4 and 10.2: the larger stays", [&] { combustion({{"GN", 10.4}, {"DI", 10.2}}); }, estado,
-       "Líquidos", "Gaseosos"},
-      {"solids and gases", [&] { combustion({{"CA", 5}, {"GN", 50}}); }, estado, "Sólidos", "Gaseosos"},
+       [&] {
+         combustion({{"GN", 40}, {"DI", 40}});
+       },
+       estado, "Líquidos", "Gaseosos"},
+      {"fuels 40 and 41",
+       [&] {
+         combustion({{"DI", 40}, {"GN", 41}});
+       },
+       estado, "Líquidos", "Gaseosos"},
+      {"fuels 10.4 and 10.2: the larger stays",
+       [&] {
+         combustion({{"GN", 10.4}, {"DI", 10.2}});
+       },
+       estado, "Líquidos", "Gaseosos"},
+      {"solids and gases",
+       [&] {
+         combustion({{"CA", 5}, {"GN", 50}});
+       },
+       estado, "Sólidos", "Gaseosos"},
       {"a \"NA\" type ends the walk only where it is seen",
        [&] {
          Tipo("100", "NA");
@@ -562,7 +610,9 @@ TEST_F(Normas, DiferenciasEntrePerfiles) {
          Tipo("500", "137");
          Equipo(1, 11, "500");
          Ejecuta("INSERT INTO CATEQNORMA (eqno_clve, eqno_normp, eqno_param) VALUES (50, 11, 'Tolueno')");
-         Ejecuta("INSERT INTO NOM137 (nom137_clveEquipo, nom137_clveCA, nom137_parametro) VALUES ('500', 'QV', 'Tolueno')");
+         Ejecuta(
+             "INSERT INTO NOM137 (nom137_clveEquipo, nom137_clveCA, nom137_parametro) VALUES ('500', 'QV', "
+             "'Tolueno')");
          Reporta(1, 0, 50);
          Reporta(1, 11, 2);
        },
@@ -571,15 +621,18 @@ TEST_F(Normas, DiferenciasEntrePerfiles) {
        [&] {
          Tipo("600", "97");
          Equipo(1, 11, "600");
-         Ejecuta("INSERT INTO NOM97 (id, non097_equiAct, non097_GiroAct, non097_parametro) VALUES "
-                 "(1, '600', 'QV', 'Nox'), (2, '600', 'QV', 'SO2'), (3, '600', 'QV', 'CO')");
+         Ejecuta(
+             "INSERT INTO NOM97 (id, non097_equiAct, non097_GiroAct, non097_parametro) VALUES "
+             "(1, '600', 'QV', 'Nox'), (2, '600', 'QV', 'SO2'), (3, '600', 'QV', 'CO')");
          Reporta(1, 5, 2);
        },
        examen(5), "600:Incompleto:Nox", "600:Incompleto:Nox, SO2, CO"},
       {"NOM-039 names the mists once",
        [&] {
          Ejecuta("INSERT INTO PRODUCTO (prod_clve_sis, prod_nomb) VALUES (?, 'H2SO4')", {kClave});
-         Ejecuta("INSERT INTO NOM39 (id, nom39_parametro) VALUES (1, 'SO2'), (2, 'SO2'), (3, 'Neblinas de SO3 y H2SO4')");
+         Ejecuta(
+             "INSERT INTO NOM39 (id, nom39_parametro) VALUES (1, 'SO2'), (2, 'SO2'), (3, 'Neblinas de SO3 y "
+             "H2SO4')");
          Reporta(1, 6, 2);
        },
        examen(6), ":Incompleto:Nieblas de SO2, Nieblas H2SO4/SO3",
@@ -642,8 +695,9 @@ class Cumplimiento : public Normas {
     Normas::SetUp();
     Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, 85, NULL)", {kClave});
     Ejecuta("UPDATE REPERRTAB SET rpcr_msg = ? WHERE rpcr_id_crit = 85",
-            {QStringLiteral("Reportar en la Tabla 2.2, los parámetros A, B y C (Referencia: NOM-XXX-KAMBIROT-XXXX, "
-                            "respectivamente o en caso de condiciones particulares indicarlo en observaciones).")});
+            {QStringLiteral(
+                "Reportar en la Tabla 2.2, los parámetros A, B y C (Referencia: NOM-XXX-KAMBIROT-XXXX, "
+                "respectivamente o en caso de condiciones particulares indicarlo en observaciones).")});
     Tipo("029", "85");
     Fila85("NOM85EXIST", 15, 150, {}, {}, "Gaseosos", "PST");
     Fila85("NOM85EXIST", 15, 150, {}, {}, "Gaseosos", "NOx");
@@ -679,20 +733,25 @@ TEST_F(Cumplimiento, CriterioDeParametrosFaltantes) {
   EXPECT_EQ(r.cuentaRevision, 1);
   const QString uno = QStringLiteral(
       "Reportar en la Tabla 2.2 para el punto de emisión P1, los parámetros Partículas (Referencia: "
-      "NOM-085-KAMBIROT-2011, respectivamente o en caso de condiciones particulares indicarlo en observaciones).");
+      "NOM-085-KAMBIROT-2011, respectivamente o en caso de condiciones particulares indicarlo en "
+      "observaciones).");
   EXPECT_EQ(r.mensaje85, uno + u' ' + uno);
-  const QString frase = QStringLiteral("Reportar en la Tabla 2.2. para el punto de emisión P1, los parámetros Partículas .");
+  const QString frase =
+      QStringLiteral("Reportar en la Tabla 2.2. para el punto de emisión P1, los parámetros Partículas .");
   EXPECT_EQ(r.caja85, frase + u' ' + frase);
 
   sec2::Registra_Criterios_Cumplimiento(r, Avisa());
-  EXPECT_EQ(avisos, QStringList({QStringLiteral("CUMPLIMIENTO NORMATIVO|Puntos que se revisarán automáticamente: P2."),
-                                 QStringLiteral("Verificar parámetros|") + frase + u' ' + frase}));
+  EXPECT_EQ(
+      avisos,
+      QStringList({QStringLiteral("CUMPLIMIENTO NORMATIVO|Puntos que se revisarán automáticamente: P2."),
+                   QStringLiteral("Verificar parámetros|") + frase + u' ' + frase}));
   EXPECT_EQ(Resultado85(), QStringLiteral("0"));
   EXPECT_EQ(Mensaje85(), uno + u' ' + uno);
 
   // A bad start date becomes the finding, and the later points are still judged.
   Inicio(QStringLiteral("99/99/2000"));
-  const auto malo = sec2::Evalua_Cumplimiento_Normativo(core::G().gdbBase, sec2::EstadoReporte::De_Globales());
+  const auto malo =
+      sec2::Evalua_Cumplimiento_Normativo(core::G().gdbBase, sec2::EstadoReporte::De_Globales());
   EXPECT_TRUE(malo.mensaje85.contains(QStringLiteral("99/99/2000")));
   EXPECT_EQ(malo.pares.size(), 2u);  // points 1 and 2; the key-1 pair is left out
   EXPECT_EQ(malo.cuentaRevision, 0);
@@ -700,7 +759,8 @@ TEST_F(Cumplimiento, CriterioDeParametrosFaltantes) {
 
 TEST_F(Cumplimiento, ZonaDelMunicipio) {
   Ejecuta("INSERT INTO DIRECCION (ident_pgral, delegacion_municipio) VALUES (?, '09015')", {kNRA});
-  Ejecuta("INSERT INTO CATNOMEM (ctnp_clve, ctnp_zc85, ctnp_rp85, ctnp_zmcm40) VALUES ('09015', '1', '', NULL)");
+  Ejecuta(
+      "INSERT INTO CATNOMEM (ctnp_clve, ctnp_zc85, ctnp_rp85, ctnp_zmcm40) VALUES ('09015', '1', '', NULL)");
   const auto zona = sec2::Busca_Zona_Municipio(core::G().gdbBase, kNRA);
   EXPECT_TRUE(zona.existe);
   EXPECT_TRUE(zona.Bandera(QStringLiteral("ctnp_zc85")));
@@ -736,14 +796,16 @@ TEST_F(Cumplimiento, UnGuardadoConParametroFaltante) {
   f->SetLiberarAlDescargar(true);
   f->Show();
   ui::FlexGrid& g = *f->mshGrid;
-  const QStringList valores = {" ", " ", "P1", " ", "NOM-085-KAMBIROT-2011", "NOx", "100", "mg", "1.5",
-                               "2", "3", "4", "2", "mg", "NA", "90", "MD", "13"};
+  const QStringList valores = {
+      " ",  " ",  "P1", " ", "NOM-085-KAMBIROT-2011", "NOx", "100", "mg", "1.5", "2", "3", "4", "2", "mg",
+      "NA", "90", "MD", "13"};
   for (int c = 0; c < sec2::kColumnas22; ++c)
     if (c != sec2::kColTipo) g.SetTextMatrix(3, c, valores[c]);
   servicio.ToleraMensajes(true);
   f->cmdGuardar->Click();
-  ASSERT_EQ(Valor("SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND copn_para_norm = 70", {kClave}),
-            QStringLiteral("1"));
+  ASSERT_EQ(
+      Valor("SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND copn_para_norm = 70", {kClave}),
+      QStringLiteral("1"));
   EXPECT_EQ(Resultado85(), QStringLiteral("0"));
   EXPECT_TRUE(Mensaje85().contains(QStringLiteral("punto de emisión P1, los parámetros Partículas")))
       << Mensaje85().toStdString();
