@@ -260,7 +260,7 @@ TEST_F(Recalculo23, ElGuardadoEsTodoONadaYLosValoresVanLigados) {
   Inserta("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_aire) VALUES (?, 7, ?, 'SI')",
           {Clave(), QStringLiteral("P'7")});
   sec2::Guarda_Emisiones(Base(), Clave(), QStringLiteral("NO"),
-                         {Emision23{{}, "P1", "1.5", "t", "FE-AP42:AP-42 1.4"}, Emision23{{}, "P'7", "2", "kg", "MD"}});
+                         {Emision23{{}, "P1", "1.5", "ton", "FE-AP42:AP-42 1.4"}, Emision23{{}, "P'7", "2", "kg", "MD"}});
   auto filas = sec2::Lee_Emisiones(Base(), Clave(), QStringLiteral("NO"));
   ASSERT_EQ(filas.size(), 2u);
   EXPECT_EQ(filas[0].punto, "P1");
@@ -270,7 +270,7 @@ TEST_F(Recalculo23, ElGuardadoEsTodoONadaYLosValoresVanLigados) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM EMIATM WHERE eatm_ptem = 7 AND eatm_otro_om IS NULL AND eatm_unid = '2'"), 1);
 
   // A quantity that is no number writes nothing: the stored rows stay.
-  EXPECT_THROW(sec2::Guarda_Emisiones(Base(), Clave(), QStringLiteral("NO"), {Emision23{{}, "P1", "x", "t", "MD"}}),
+  EXPECT_THROW(sec2::Guarda_Emisiones(Base(), Clave(), QStringLiteral("NO"), {Emision23{{}, "P1", "x", "ton", "MD"}}),
                core::ErrorSistema);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM EMIATM"), 2);
 
