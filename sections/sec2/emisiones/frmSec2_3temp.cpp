@@ -94,7 +94,8 @@ void frmSec2_3temp::Crea_Controles() {
   fmeTipoCont = new Frame(this, QStringLiteral("fmeTipoCont"));
   fmeTipoCont->Move(120, 60, 9000, 600);
   for (int i = 0; i < 9; ++i) {
-    auto* b = new CommandButton(fmeTipoCont, QStringLiteral("imgBoton"), QString::fromUtf8(kContaminantes[i].boton));
+    auto* b = new CommandButton(fmeTipoCont, QStringLiteral("imgBoton"),
+                                QString::fromUtf8(kContaminantes[i].boton));
     b->SetIndex(i);
     b->SetToolTipText(QString::fromUtf8(kContaminantes[i].titulo));
     b->Move(90 + i * 975, 150, 915, 375);
@@ -111,14 +112,16 @@ void frmSec2_3temp::Crea_Controles() {
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
   mshGrid->Move(120, 1140, 9000, 4320);
 
-  Label2 = new Label(this, QStringLiteral("Label2"),
-                     QStringLiteral("Para los contaminantes normados, deberá utilizar metodologías de estimación "
-                                    "especificadas  en las Normas Oficiales Mexicanas"));
+  Label2 =
+      new Label(this, QStringLiteral("Label2"),
+                QStringLiteral("Para los contaminantes normados, deberá utilizar metodologías de estimación "
+                               "especificadas  en las Normas Oficiales Mexicanas"));
   Label2->SetWordWrap(true);
   Label2->Move(120, 5550, 9000, 435);
-  lblNota = new Label(this, QStringLiteral("lblNota"),
-                      QStringLiteral("Es importante mencionar que esta tabla no debe de incluir información que se "
-                                     "reportará en la sección V"));
+  lblNota =
+      new Label(this, QStringLiteral("lblNota"),
+                QStringLiteral("Es importante mencionar que esta tabla no debe de incluir información que se "
+                               "reportará en la sección V"));
   lblNota->SetWordWrap(true);
   lblNota->Move(120, 6000, 9000, 435);
 
@@ -145,7 +148,8 @@ void frmSec2_3temp::Conecta_Eventos() {
   using ui::ComboBox;
   using ui::CommandButton;
   using ui::TextBox;
-  for (int i = 0; i < 9; ++i) connect(imgBoton[i], &CommandButton::Click, this, [this, i] { imgBoton_Click(i); });
+  for (int i = 0; i < 9; ++i)
+    connect(imgBoton[i], &CommandButton::Click, this, [this, i] { imgBoton_Click(i); });
   connect(cmdGuardar, &CommandButton::Click, this, &frmSec2_3temp::cmdGuardar_Click);
   connect(cmdAgregar, &CommandButton::Click, this, &frmSec2_3temp::Agrega_Renglon_a_Grid);
   connect(cmdEliminar, &CommandButton::Click, this, &frmSec2_3temp::cmdEliminar_Click);
@@ -182,8 +186,8 @@ void frmSec2_3temp::Form_Load() {
   lblTitulo2->SetCaption(QString());
   Encabezados_De_Grid();
   core::Llena_Combo_Clave_Descripcion(
-      *cboCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2','3','31')"), 0,
-      1);
+      *cboCATUNID,
+      QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2','3','31')"), 0, 1);
   imgBoton_Click(0);
 }
 
@@ -406,7 +410,8 @@ bool frmSec2_3temp::Guarda_Emisiones() {
 void frmSec2_3temp::cmdGuardar_Click() {
   core::Carga_Actividad_Establecimiento(G().gsReporte[1].trimmed());
   bool incompletos = false;
-  for (int r = kPrimerRenglon; r < mshGrid->Rows(); ++r) incompletos = Revisa_Renglon_Completo(r) || incompletos;
+  for (int r = kPrimerRenglon; r < mshGrid->Rows(); ++r)
+    incompletos = Revisa_Renglon_Completo(r) || incompletos;
   if (incompletos &&
       ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se "
                                 "eliminarán.\r\n¿Desea eliminarlas?"),
@@ -426,7 +431,8 @@ void frmSec2_3temp::Registra_Criterios(const Hallazgos23& h) {
   // Probes the criterion; a report without it is skipped. On a failure the catalogue message
   // gets its placeholders filled and is shown and stored.
   auto aplica = [](short id, bool falla, const std::function<QString(QString)>& rellena,
-                   const std::function<QString(const QString&)>& aviso, const QString& titulo, bool completo = false) {
+                   const std::function<QString(const QString&)>& aviso, const QString& titulo,
+                   bool completo = false) {
     const QString sonda = core::Registra_Resultado_Criterio(id, QString());
     if (sonda.isEmpty()) return;
     if (!falla) {
@@ -450,29 +456,36 @@ void frmSec2_3temp::Registra_Criterios(const Hallazgos23& h) {
   aplica(
       202, !h.sListaSinEmision.isEmpty(),
       [&](QString m) {
-        return m.replace(QStringLiteral("1,2,3..."), h.sListaSinEmision).replace(QStringLiteral("X, Y, Z..."), QString());
+        return m.replace(QStringLiteral("1,2,3..."), h.sListaSinEmision)
+            .replace(QStringLiteral("X, Y, Z..."), QString());
       },
       mismo, QStringLiteral("Verificar relacion de tablas"));
   aplica(
       97, !h.sListaMetodoNoMD.isEmpty(),
-      [&](QString m) { return m.replace(QStringLiteral("NOx,  PST,  etc"), h.sListaMetodoNoMD, Qt::CaseInsensitive); },
+      [&](QString m) {
+        return m.replace(QStringLiteral("NOx,  PST,  etc"), h.sListaMetodoNoMD, Qt::CaseInsensitive);
+      },
       mismo, QStringLiteral("Verificar método de estimación"));
   const QString fuera = conNOx(h.sListaContaminantesFuera);
   aplica(
       96, !h.sListaContaminantesFuera.isEmpty(),
       [&](QString m) {
-        return m.replace(QStringLiteral("contaminantes"), QStringLiteral("contaminantes ") + fuera + QStringLiteral(", "))
+        return m
+            .replace(QStringLiteral("contaminantes"),
+                     QStringLiteral("contaminantes ") + fuera + QStringLiteral(", "))
             .replace(QStringLiteral("equipos"), QStringLiteral("equipos ") + h.sListaEquiposFuera);
       },
       [&](const QString&) {
-        return QStringLiteral("Se recomienda que verifique sus cálculos de estimación de emisión anual de los "
-                              "contaminantes ") +
+        return QStringLiteral(
+                   "Se recomienda que verifique sus cálculos de estimación de emisión anual de los "
+                   "contaminantes ") +
                fuera + QStringLiteral(", de los equipos ") + h.sListaEquiposFuera +
                QStringLiteral(", considerando los datos de la sección II.");
       },
       QStringLiteral("Verificar cálculos de estimación de emisiones anuales"));
   aplica(
-      99, false, [](QString m) { return m.replace(QStringLiteral("contaminantes y"), QStringLiteral(" y ")); }, mismo,
+      99, false,
+      [](QString m) { return m.replace(QStringLiteral("contaminantes y"), QStringLiteral(" y ")); }, mismo,
       QStringLiteral("Verificar reporten datos para cada punto de emisión de tabla 2.2"));
   aplica(100, !h.sValorIgual.isEmpty(), igual, mismo,
          QStringLiteral("Verificar valores de emisión anual reportados en la Tabla 2.3"));
@@ -493,8 +506,9 @@ void frmSec2_3temp::Registra_Criterios(const Hallazgos23& h) {
       [&](const QString&) {
         return QStringLiteral("Se recomienda revisar la  emisión anual de los contaminantes en los puntos ") +
                factores +
-               QStringLiteral(", estimados por factores de emisión (puede tomar como referencia Factores de Emisión "
-                              "IPCC y/o AP-42).");
+               QStringLiteral(
+                   ", estimados por factores de emisión (puede tomar como referencia Factores de Emisión "
+                   "IPCC y/o AP-42).");
       },
       QStringLiteral("Verificar cálculo por Factor de Emisión"), true);
 }

@@ -89,7 +89,8 @@ void Guarda_Emisiones(db::Database& base, const QString& clave, const QString& c
     db::Statement alta = base.Prepare(QStringLiteral(
         "INSERT INTO OEMIATM (eatm_clve_sis, eatm_nombre, eatm_ptem, eatm_cant, eatm_unid, eatm_mest, "
         "eatm_otro_om) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    for (const Registro& r : registros) alta.Execute({clave, r.nombre, r.ptem, r.cant, r.unid, r.mest, r.otro});
+    for (const Registro& r : registros)
+      alta.Execute({clave, r.nombre, r.ptem, r.cant, r.unid, r.mest, r.otro});
   } else {
     base.Execute(QStringLiteral("DELETE FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = ?"),
                  {clave, codigo}, db::dbFailOnError);

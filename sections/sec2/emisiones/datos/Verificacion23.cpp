@@ -23,8 +23,9 @@ constexpr double kToleranciaFactores = 0.5;
 // A quantity typed in decimal on a band edge must not fall outside by binary rounding alone.
 constexpr double kHolgura = 1e-9;
 
-const QString kMetodosFactores[] = {QStringLiteral("FE"),      QStringLiteral("FE-AP42"), QStringLiteral("FE-GFB"),
-                                    QStringLiteral("FE-IPCC"), QStringLiteral("FE-NPI"),  QStringLiteral("FE-WRAP"),
+const QString kMetodosFactores[] = {QStringLiteral("FE"),          QStringLiteral("FE-AP42"),
+                                    QStringLiteral("FE-GFB"),      QStringLiteral("FE-IPCC"),
+                                    QStringLiteral("FE-NPI"),      QStringLiteral("FE-WRAP"),
                                     QStringLiteral("FE-WRI/WBCSD")};
 
 EvaluaNormaPunto& Evalua_Norma() {
@@ -54,10 +55,9 @@ bool Hay_Renglon(db::Database& base, const QString& sql, const QVariantList& val
 }
 
 QString Numero_Proceso(db::Database& base, const QString& clave, int punto) {
-  return core::Busca_Valor(base,
-                           QStringLiteral("SELECT depro_subn, depro_ptem FROM DESCPRO WHERE depro_clve_sis = ?"),
-                           QStringLiteral("depro_ptem"), QString::number(punto), QStringLiteral("depro_subn"),
-                           {clave});
+  return core::Busca_Valor(
+      base, QStringLiteral("SELECT depro_subn, depro_ptem FROM DESCPRO WHERE depro_clve_sis = ?"),
+      QStringLiteral("depro_ptem"), QString::number(punto), QStringLiteral("depro_subn"), {clave});
 }
 
 // The table 2.3 code of a measured parameter, or the empty text for other pollutants.
@@ -80,8 +80,9 @@ QString Codigo_Listado(const QString& nombre) {
 // Production in kilograms and in tonnes; both 0 when any product is in another unit or none.
 void Totales_Produccion(db::Database& base, const QString& clave, double& kg, double& t) {
   kg = t = 0;
-  db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT prod_unid, prod_cant FROM PRODUCTO WHERE prod_clve_sis = ?"),
-                                        {clave}, db::dbOpenSnapshot);
+  db::Recordset rs =
+      base.OpenRecordset(QStringLiteral("SELECT prod_unid, prod_cant FROM PRODUCTO WHERE prod_clve_sis = ?"),
+                         {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString unidad = Texto_Campo(rs["prod_unid"]).trimmed();
     const double cantidad = Numero(rs["prod_cant"]);
@@ -162,8 +163,9 @@ double Aporte_Listado(db::Database& base, const QString& clave, const QString& c
   double s = 0;
   if (azufre) {
     db::Recordset e = base.OpenRecordset(
-        QStringLiteral("SELECT coen_cazu FROM CONENER WHERE coen_clve_sis = ? AND coen_arco IN ('SA','AE','PP') "
-                       "AND coen_tsum = ?"),
+        QStringLiteral(
+            "SELECT coen_cazu FROM CONENER WHERE coen_clve_sis = ? AND coen_arco IN ('SA','AE','PP') "
+            "AND coen_tsum = ?"),
         {clave, f.clave}, db::dbOpenSnapshot);
     if (!e.Eof()) s = Numero(e["coen_cazu"]);
     e.Close();
@@ -182,7 +184,8 @@ double Aporte_Listado(db::Database& base, const QString& clave, const QString& c
 
 // An other pollutant, matched by name or formula: every matching IPCC row adds; AP-42's first
 // match stands in when no IPCC row gave a factor.
-double Aporte_Otro(db::Database& base, const QString& clave, const QString& contaminante, const Combustible& f) {
+double Aporte_Otro(db::Database& base, const QString& clave, const QString& contaminante,
+                   const Combustible& f) {
   const QString n = core::Normaliza_Texto(contaminante);
   double suma = 0;
   bool hallado = false;
@@ -205,8 +208,9 @@ double Aporte_Otro(db::Database& base, const QString& clave, const QString& cont
   double s = 0;
   if (azufre) {
     db::Recordset e = base.OpenRecordset(
-        QStringLiteral("SELECT coen_cazu FROM CONENER WHERE coen_clve_sis = ? AND coen_arco IN ('SA','AE','PP') "
-                       "AND coen_tsum = ?"),
+        QStringLiteral(
+            "SELECT coen_cazu FROM CONENER WHERE coen_clve_sis = ? AND coen_arco IN ('SA','AE','PP') "
+            "AND coen_tsum = ?"),
         {clave, f.clave}, db::dbOpenSnapshot);
     for (; !e.Eof(); e.MoveNext()) s += Numero(e["coen_cazu"]);
     e.Close();
@@ -251,7 +255,8 @@ std::optional<double> Emision_Por_Formula(const QString& calculo, const QString&
     if (!d.listado && u == QLatin1String("mg/m3")) return d.C / 1000000 * flujoHora * d.H;
     return std::nullopt;
   }
-  if (calculo == QLatin1String("EMISION ANUAL NOx") && u == QLatin1String("ppm")) return porVolumenMolar(46.0055);
+  if (calculo == QLatin1String("EMISION ANUAL NOx") && u == QLatin1String("ppm"))
+    return porVolumenMolar(46.0055);
   if (calculo == QLatin1String("EMISION ANUAL SO2") && u == QLatin1String("ppm")) return porVolumenMolar(64);
   if (calculo == QLatin1String("EMISION ANUAL PST y OTROS") && u == QLatin1String("mg/m3"))
     return d.C / 1000000 * flujoHora * d.H;
@@ -272,11 +277,15 @@ std::optional<double> Emision_Por_Formula(const QString& calculo, const QString&
 
 std::optional<bool> Dentro_Banda_Medicion(double E, bool enGramos, double A, int U) {
   if (enGramos) {
-    if (U == 2) E /= 1000;
-    else if (U == 3) E /= 1000000;
+    if (U == 2)
+      E /= 1000;
+    else if (U == 3)
+      E /= 1000000;
   } else {
-    if (U == 31) E *= 1000;
-    else if (U == 3) E /= 1000;
+    if (U == 31)
+      E *= 1000;
+    else if (U == 3)
+      E /= 1000;
   }
   const double d = E * kToleranciaMedicion;
   const double superior = E + d;
@@ -287,8 +296,10 @@ std::optional<bool> Dentro_Banda_Medicion(double E, bool enGramos, double A, int
 
 bool Dentro_Banda_Factores(double R, double A, const QString& U) {
   double T = A;
-  if (U == QLatin1String("31")) T = A * 0.000001;
-  else if (U == QLatin1String("2")) T = A * 0.001;
+  if (U == QLatin1String("31"))
+    T = A * 0.000001;
+  else if (U == QLatin1String("2"))
+    T = A * 0.001;
   const double mitad = R * kToleranciaFactores;
   return T > 0 && Entre(T, R - mitad, R + mitad);
 }
@@ -297,8 +308,8 @@ QString Revisa_Dioxinas_Furanos(db::Database& base, const QString& clave) {
   static const QStringList kPalabras =
       QStringLiteral("dioxina,furano,TCDD,PeCDD,HxCDD,HpCDD,OCDD,TCDF,PeCDF,HxCDF,HpCDF").split(u',');
   QString excede = QStringLiteral("0");
-  db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT * FROM OEMIATM WHERE eatm_clve_sis = ?"), {clave},
-                                        db::dbOpenSnapshot);
+  db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT * FROM OEMIATM WHERE eatm_clve_sis = ?"),
+                                        {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString nombre = Texto_Campo(rs["eatm_nombre"]).toLower();
     if (nombre.isEmpty()) continue;
@@ -319,15 +330,17 @@ QString Revisa_Dioxinas_Furanos(db::Database& base, const QString& clave) {
 void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int punto, long norma,
                                 long& normaFormula, Hallazgos23& h) {
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT * FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND copn_ptem = ? AND copn_norm = ?"),
+      QStringLiteral(
+          "SELECT * FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND copn_ptem = ? AND copn_norm = ?"),
       {clave, punto, qlonglong(norma)}, db::dbOpenSnapshot);
   QString faltantes;
   const QString proceso = Numero_Proceso(base, clave, punto);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QVariant parametro = rs["copn_para_norm"];
     if (parametro.isNull()) continue;
-    db::Recordset cat = base.OpenRecordset(QStringLiteral("SELECT eqno_param FROM CATEQNORMA WHERE eqno_clve = ?"),
-                                           {parametro}, db::dbOpenSnapshot);
+    db::Recordset cat =
+        base.OpenRecordset(QStringLiteral("SELECT eqno_param FROM CATEQNORMA WHERE eqno_clve = ?"),
+                           {parametro}, db::dbOpenSnapshot);
     if (cat.Eof()) {
       cat.Close();
       continue;
@@ -336,21 +349,24 @@ void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int pu
     cat.Close();
     const double C = Numero(rs["copn_cant_prom"]);
     const QString unidadPromedio = Texto_Campo(rs["copn_unid_prom"]).trimmed();
-    const QString u = unidadPromedio.isEmpty()
-                          ? QString()
-                          : Primer_Texto(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
-                                         {unidadPromedio}, "ctun_abre");
+    const QString u =
+        unidadPromedio.isEmpty()
+            ? QString()
+            : Primer_Texto(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
+                           {unidadPromedio}, "ctun_abre");
     if (nombre == QLatin1String("Humo") || nombre == QLatin1String("SO2")) continue;
 
     const QString codigo = Codigo_Listado(nombre);
     const bool listado = !codigo.isEmpty();
     db::Recordset rep =
-        listado ? base.OpenRecordset(QStringLiteral("SELECT * FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_ptem = ? "
-                                                    "AND eatm_tcon_cas = ?"),
-                                     {clave, punto, codigo}, db::dbOpenSnapshot)
-                : base.OpenRecordset(QStringLiteral("SELECT * FROM OEMIATM WHERE eatm_clve_sis = ? AND eatm_ptem = ? "
-                                                    "AND eatm_nombre = ?"),
-                                     {clave, punto, nombre}, db::dbOpenSnapshot);
+        listado ? base.OpenRecordset(
+                      QStringLiteral("SELECT * FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_ptem = ? "
+                                     "AND eatm_tcon_cas = ?"),
+                      {clave, punto, codigo}, db::dbOpenSnapshot)
+                : base.OpenRecordset(
+                      QStringLiteral("SELECT * FROM OEMIATM WHERE eatm_clve_sis = ? AND eatm_ptem = ? "
+                                     "AND eatm_nombre = ?"),
+                      {clave, punto, nombre}, db::dbOpenSnapshot);
     if (rep.Eof()) {
       rep.Close();
       Agrega_A_Lista(faltantes, nombre);
@@ -393,7 +409,8 @@ void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int pu
     QString equipo;
     {
       db::Recordset eq = base.OpenRecordset(
-          QStringLiteral("SELECT prco_tieop, prco_nomb FROM PROCOM WHERE prco_clve_sis = ? AND prco_ptem = ?"),
+          QStringLiteral(
+              "SELECT prco_tieop, prco_nomb FROM PROCOM WHERE prco_clve_sis = ? AND prco_ptem = ?"),
           {clave, generacion}, db::dbOpenSnapshot);
       if (!eq.Eof()) {
         d.H = Numero(eq["prco_tieop"]);
@@ -403,7 +420,8 @@ void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int pu
     }
     {
       db::Recordset ducto = base.OpenRecordset(
-          QStringLiteral("SELECT duce_gavo, duce_tms, duce_pdg FROM DUCTEMI WHERE duce_clve_sis = ? AND duce_ptem = ?"),
+          QStringLiteral(
+              "SELECT duce_gavo, duce_tms, duce_pdg FROM DUCTEMI WHERE duce_clve_sis = ? AND duce_ptem = ?"),
           {clave, punto}, db::dbOpenSnapshot);
       if (!ducto.Eof()) {
         d.Q = Numero(ducto["duce_gavo"]);
@@ -425,23 +443,27 @@ void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int pu
     Agrega_A_Lista(h.sListaEquiposFuera, proceso + QLatin1Char('-') + equipo);
   }
   rs.Close();
-  if (!faltantes.isEmpty()) Agrega_A_Lista(h.sListaSinEmision, proceso + QLatin1Char('(') + faltantes + QLatin1Char(')'));
+  if (!faltantes.isEmpty())
+    Agrega_A_Lista(h.sListaSinEmision, proceso + QLatin1Char('(') + faltantes + QLatin1Char(')'));
 }
 
 QString Revisa_Procesos_Sin_Emision(db::Database& base, const QString& clave) {
   QString lista;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_aire = 'SI'"),
+      QStringLiteral(
+          "SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_aire = 'SI'"),
       {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QVariant ptem = rs["depro_ptem"];
     const QVariantList valores{clave, ptem};
     const double horas = Val(Primer_Texto(
-        base, QStringLiteral("SELECT prco_tieop FROM PROCOM WHERE prco_clve_sis = ? AND prco_ptem = ?"), valores,
-        "prco_tieop"));
+        base, QStringLiteral("SELECT prco_tieop FROM PROCOM WHERE prco_clve_sis = ? AND prco_ptem = ?"),
+        valores, "prco_tieop"));
     if (horas == 0) continue;
-    if (Hay_Renglon(base, QStringLiteral("SELECT 1 FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_ptem = ?"), valores) ||
-        Hay_Renglon(base, QStringLiteral("SELECT 1 FROM OEMIATM WHERE eatm_clve_sis = ? AND eatm_ptem = ?"), valores))
+    if (Hay_Renglon(base, QStringLiteral("SELECT 1 FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_ptem = ?"),
+                    valores) ||
+        Hay_Renglon(base, QStringLiteral("SELECT 1 FROM OEMIATM WHERE eatm_clve_sis = ? AND eatm_ptem = ?"),
+                    valores))
       continue;
     Agrega_A_Lista(lista, Texto_Campo(rs["depro_subn"]));
   }
@@ -453,17 +475,20 @@ QString Recalcula_Factores_Emision(db::Database& base, const QString& clave, con
   QString lista;
   for (const bool otros : {false, true}) {
     const QString sql =
-        otros ? QStringLiteral("SELECT OEMIATM.eatm_unid, OEMIATM.eatm_cant, OEMIATM.eatm_ptem, OEMIATM.eatm_nombre "
-                               "FROM OEMIATM WHERE OEMIATM.eatm_clve_sis = ? AND ") +
+        otros ? QStringLiteral(
+                    "SELECT OEMIATM.eatm_unid, OEMIATM.eatm_cant, OEMIATM.eatm_ptem, OEMIATM.eatm_nombre "
+                    "FROM OEMIATM WHERE OEMIATM.eatm_clve_sis = ? AND ") +
                     Condicion_Metodos(QStringLiteral("OEMIATM"))
-              : QStringLiteral("SELECT EMIATM.eatm_unid, EMIATM.eatm_cant, EMIATM.eatm_ptem, CATCCRI.ctcc_desc FROM "
-                               "EMIATM, CATCCRI WHERE EMIATM.eatm_clve_sis = ? AND ") +
+              : QStringLiteral(
+                    "SELECT EMIATM.eatm_unid, EMIATM.eatm_cant, EMIATM.eatm_ptem, CATCCRI.ctcc_desc FROM "
+                    "EMIATM, CATCCRI WHERE EMIATM.eatm_clve_sis = ? AND ") +
                     Condicion_Metodos(QStringLiteral("EMIATM")) +
                     QStringLiteral(" AND EMIATM.eatm_tcon_cas = CATCCRI.ctcc_clve");
     db::Recordset rs = base.OpenRecordset(sql, Con_Metodos({clave}), db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       const int punto = int(Numero(rs["eatm_ptem"]));
-      const QString contaminante = Texto_Campo(rs[otros ? QStringLiteral("eatm_nombre") : QStringLiteral("ctcc_desc")]);
+      const QString contaminante =
+          Texto_Campo(rs[otros ? QStringLiteral("eatm_nombre") : QStringLiteral("ctcc_desc")]);
       const double A = Numero(rs["eatm_cant"]);
       const QString U = Texto_Campo(rs["eatm_unid"]).trimmed();
       double R = 0;
@@ -474,13 +499,15 @@ QString Recalcula_Factores_Emision(db::Database& base, const QString& clave, con
           c = Aporte_Otro(base, clave, contaminante, f);
         } else {
           if (f.clave.isEmpty()) continue;
-          if (actividad == QLatin1String("73") && contaminante == QStringLiteral("Bióxido de carbono")) continue;
+          if (actividad == QLatin1String("73") && contaminante == QStringLiteral("Bióxido de carbono"))
+            continue;
           c = Aporte_Listado(base, clave, contaminante, f);
         }
         if (c > 0) R += c;
       }
       if (R > 0 && !Dentro_Banda_Factores(R, A, U))
-        Agrega_A_Lista(lista, Numero_Proceso(base, clave, punto) + QLatin1Char('(') + contaminante + QLatin1Char(')'));
+        Agrega_A_Lista(
+            lista, Numero_Proceso(base, clave, punto) + QLatin1Char('(') + contaminante + QLatin1Char(')'));
     }
     rs.Close();
   }
@@ -493,13 +520,14 @@ Hallazgos23 Verifica_Emisiones(db::Database& base, const QString& clave, const Q
   Hallazgos23 h;
   h.sDioxinasExceden = Revisa_Dioxinas_Furanos(base, clave);
   db::Recordset pares = base.OpenRecordset(
-      QStringLiteral("SELECT DISTINCT copn_ptem, copn_norm FROM CONTAPARMNOR WHERE copn_clve_sis = ?"), {clave},
-      db::dbOpenSnapshot);
+      QStringLiteral("SELECT DISTINCT copn_ptem, copn_norm FROM CONTAPARMNOR WHERE copn_clve_sis = ?"),
+      {clave}, db::dbOpenSnapshot);
   for (; !pares.Eof(); pares.MoveNext()) {
     const int punto = int(Numero(pares["copn_ptem"]));
     const long norma = long(Numero(pares["copn_norm"]));
     if (norma == 1) continue;
-    const std::vector<int> medicion = Evalua_Norma() ? Evalua_Norma()(base, clave, punto, norma) : std::vector<int>{};
+    const std::vector<int> medicion =
+        Evalua_Norma() ? Evalua_Norma()(base, clave, punto, norma) : std::vector<int>{};
     long normaFormula = norma;
     for (int p : medicion) Recalcula_Medicion_Directa(base, clave, p, norma, normaFormula, h);
   }

@@ -56,8 +56,8 @@ QString Revisa_Dioxinas_Furanos(db::Database& base, const QString& clave);
 // The recomputation of one emission point and norm from table 2.2. `norma` is the pair's
 // norm key as stored; `normaFormula` starts as it and a listed pollutant turns key 4 into 3 for
 // the rest of the pair.
-void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int punto, long norma, long& normaFormula,
-                                Hallazgos23& h);
+void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int punto, long norma,
+                                long& normaFormula, Hallazgos23& h);
 
 // The numbers of the air-emitting processes that operate but report no annual emission.
 QString Revisa_Procesos_Sin_Emision(db::Database& base, const QString& clave);
@@ -69,7 +69,8 @@ QString Recalcula_Factores_Emision(db::Database& base, const QString& clave, con
 // The applicable-norm stage: for one emission point and norm of table 2.2, the list of points to
 // recompute by direct measurement (the point once for every norm check that passed). Until one
 // is registered no pair is recomputed.
-using EvaluaNormaPunto = std::vector<int> (*)(db::Database& base, const QString& clave, int punto, long norma);
+using EvaluaNormaPunto = std::vector<int> (*)(db::Database& base, const QString& clave, int punto,
+                                              long norma);
 void Registra_Evalua_Norma_Punto(EvaluaNormaPunto evalua);
 
 // The whole pass of a save: dioxins, the walk over the pairs of table 2.2, the processes

@@ -62,15 +62,18 @@ TEST(FormulasMedicion, CadaFormulaDaLaEmisionAnualYLasDePpmPidenTemperaturaYPres
     sin.listado = false;
     EXPECT_NEAR(*sec2::Emision_Por_Formula(QStringLiteral("EMISION ANUAL NOx"), QStringLiteral("ppm"), sin),
                 100 * 1e-6 / 0.978519648 * 3000 * 8000, 1e-6);
-    EXPECT_FALSE(sec2::Emision_Por_Formula(QStringLiteral("EMISIÓN ANUAL DE CO"), QStringLiteral("ppm"), sin));
-    EXPECT_NEAR(*sec2::Emision_Por_Formula(QStringLiteral("EMISIÓN ANUAL DE CO"), QStringLiteral("mg/m3"), sin),
-                100 / 1e6 * 3000 * 8000, 1e-6);
+    EXPECT_FALSE(
+        sec2::Emision_Por_Formula(QStringLiteral("EMISIÓN ANUAL DE CO"), QStringLiteral("ppm"), sin));
+    EXPECT_NEAR(
+        *sec2::Emision_Por_Formula(QStringLiteral("EMISIÓN ANUAL DE CO"), QStringLiteral("mg/m3"), sin),
+        100 / 1e6 * 3000 * 8000, 1e-6);
   }
   // Production in tonnes alone still feeds the production formulas; none at all disables them.
   DatosMedicion toneladas = d;
   toneladas.totalKg = 0;
-  EXPECT_DOUBLE_EQ(*sec2::Emision_Por_Formula(QStringLiteral("SO2 y Neblinas-046"), QStringLiteral("g/kg"), toneladas),
-                   100 * 3000.0);
+  EXPECT_DOUBLE_EQ(
+      *sec2::Emision_Por_Formula(QStringLiteral("SO2 y Neblinas-046"), QStringLiteral("g/kg"), toneladas),
+      100 * 3000.0);
   toneladas.totalT = 0;
   EXPECT_FALSE(sec2::Emision_Por_Formula(QStringLiteral("NOX -Vidrio"), QStringLiteral("kg/t"), toneladas));
 }
@@ -83,9 +86,9 @@ TEST(BandaMedicion, LosBordesDel25PorCientoPasanEnGramosKilosYToneladas) {
     bool pasa;
   };
   const Caso casos[] = {
-      {75, 2, true},        {125, 2, true},       {74.9, 2, false},      {125.1, 2, false},
-      {0.075, 3, true},     {0.125, 3, true},     {0.0749, 3, false},    {0.1251, 3, false},
-      {75000, 31, true},    {125000, 31, true},   {74999, 31, false},    {125001, 31, false},
+      {75, 2, true},     {125, 2, true},     {74.9, 2, false},   {125.1, 2, false},
+      {0.075, 3, true},  {0.125, 3, true},   {0.0749, 3, false}, {0.1251, 3, false},
+      {75000, 31, true}, {125000, 31, true}, {74999, 31, false}, {125001, 31, false},
   };
   for (const Caso& c : casos) {
     const auto r = sec2::Dentro_Banda_Medicion(100, false, c.A, c.U);
@@ -118,27 +121,33 @@ class Recalculo23 : public BaseAbierta {
   QString Clave() const { return core::G().gsReporte[0]; }
   // Process `ptem` shown as "P<ptem>", emitting to air, its own generation point with `horas`.
   void Proceso(int ptem, double horas) {
-    Inserta("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_nomb, depro_aire) "
-            "VALUES (?, ?, ?, ?, 'SI')",
-            {Clave(), ptem, QStringLiteral("P%1").arg(ptem), QStringLiteral("Proceso %1").arg(ptem)});
+    Inserta(
+        "INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_nomb, depro_aire) "
+        "VALUES (?, ?, ?, ?, 'SI')",
+        {Clave(), ptem, QStringLiteral("P%1").arg(ptem), QStringLiteral("Proceso %1").arg(ptem)});
     Inserta("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop) VALUES (?, ?, '028', ?)",
             {Clave(), ptem, horas});
-    Inserta("INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) VALUES (?, ?, ?)", {Clave(), ptem, ptem});
+    Inserta("INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) VALUES (?, ?, ?)",
+            {Clave(), ptem, ptem});
   }
   void Combustible(int ptem, const char* clave, double cantidad, const char* unidad) {
-    Inserta("INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom, comb_conc, comb_conu) VALUES (?, ?, ?, ?, ?)",
-            {Clave(), ptem, QString::fromLatin1(clave), cantidad, QString::fromLatin1(unidad)});
+    Inserta(
+        "INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom, comb_conc, comb_conu) VALUES (?, ?, ?, "
+        "?, ?)",
+        {Clave(), ptem, QString::fromLatin1(clave), cantidad, QString::fromLatin1(unidad)});
   }
   void Emision(const char* codigo, int ptem, double cantidad, const char* unidad, const char* metodo) {
-    Inserta("INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, eatm_mest) "
-            "VALUES (?, ?, ?, ?, ?, ?)",
-            {Clave(), QString::fromLatin1(codigo), ptem, cantidad, QString::fromLatin1(unidad),
-             QString::fromLatin1(metodo)});
+    Inserta(
+        "INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, eatm_mest) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {Clave(), QString::fromLatin1(codigo), ptem, cantidad, QString::fromLatin1(unidad),
+         QString::fromLatin1(metodo)});
   }
   void Otra(const QString& nombre, int ptem, double cantidad, const char* unidad, const char* metodo) {
-    Inserta("INSERT INTO OEMIATM (eatm_clve_sis, eatm_nombre, eatm_ptem, eatm_cant, eatm_unid, eatm_mest) "
-            "VALUES (?, ?, ?, ?, ?, ?)",
-            {Clave(), nombre, ptem, cantidad, QString::fromLatin1(unidad), QString::fromLatin1(metodo)});
+    Inserta(
+        "INSERT INTO OEMIATM (eatm_clve_sis, eatm_nombre, eatm_ptem, eatm_cant, eatm_unid, eatm_mest) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {Clave(), nombre, ptem, cantidad, QString::fromLatin1(unidad), QString::fromLatin1(metodo)});
   }
   QString Factores(const QString& actividad = {}) {
     return sec2::Recalcula_Factores_Emision(Base(), Clave(), actividad);
@@ -179,15 +188,17 @@ TEST_F(Recalculo23, ElFactorIpccVaAntesQueElAp42YElAzufreSoloMultiplicaAlSo2DeAc
   Base().Execute("DELETE FROM CONSCOMB", db::dbFailOnError);
   Combustible(1, "DI", 1000, "8");
   const double factor = [&] {
-    auto rs = Base().OpenRecordset("SELECT ap42_m3 FROM CATAP42 WHERE ap42_contam_ZOLP_ZQV = 'Bioxido de azufre' "
-                                   "AND ap42_combus = 'DI'",
-                                   db::dbOpenSnapshot);
+    auto rs = Base().OpenRecordset(
+        "SELECT ap42_m3 FROM CATAP42 WHERE ap42_contam_ZOLP_ZQV = 'Bioxido de azufre' "
+        "AND ap42_combus = 'DI'",
+        db::dbOpenSnapshot);
     return rs.Fields(0).Value().toDouble();
   }();
   ASSERT_GT(factor, 0);
   Emision("BA", 1, factor * 1000, "3", "FE");  // right without sulphur content (taken as 1)
   EXPECT_EQ(Factores(), "");
-  Inserta("INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_tsum, coen_cazu) VALUES (?, 'SA', 'DI', 3)", {Clave()});
+  Inserta("INSERT INTO CONENER (coen_clve_sis, coen_arco, coen_tsum, coen_cazu) VALUES (?, 'SA', 'DI', 3)",
+          {Clave()});
   EXPECT_EQ(Factores(), QStringLiteral("P1(Bioxido de azufre)")) << "now three times as much is expected";
   Base().Execute("UPDATE EMIATM SET eatm_cant = eatm_cant * 3", db::dbFailOnError);
   EXPECT_EQ(Factores(), "");
@@ -207,8 +218,8 @@ TEST_F(Recalculo23, LasDioxinasPasanConUnGramoYFallanConMasDeUnGramo) {
 
 TEST_F(Recalculo23, UnProcesoQueOperaSinEmisionesSeListaAunSinTabla22) {
   Proceso(1, 8000);
-  Proceso(2, 0);      // does not operate
-  Proceso(3, 4000);   // reports only another pollutant
+  Proceso(2, 0);     // does not operate
+  Proceso(3, 4000);  // reports only another pollutant
   Otra(QStringLiteral("Amoniaco"), 3, 2, "3", "MM");
   const sec2::Hallazgos23 h = sec2::Verifica_Emisiones(Base(), Clave(), {});
   EXPECT_EQ(h.sListaProcesosSinEmision, "P1");
@@ -218,20 +229,27 @@ TEST_F(Recalculo23, UnProcesoQueOperaSinEmisionesSeListaAunSinTabla22) {
 
 TEST_F(Recalculo23, LaMedicionDirectaCompruebaLoReportadoYAnotaLoQueFalta) {
   Proceso(1, 8000);
-  Inserta("INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_gavo, duce_tms, duce_pdg) VALUES (?, 1, '50', '150', 585)",
-          {Clave()});
+  Inserta(
+      "INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_gavo, duce_tms, duce_pdg) VALUES (?, 1, '50', "
+      "'150', 585)",
+      {Clave()});
   // Norm 13 with a measured "Nox" in ppm and a parameter outside the pollutant table.
-  Inserta("INSERT INTO CATFORMMD (nomClve, contam, unidad, calculo) VALUES (99, 'Nox', 'ppm', 'EMISION ANUAL NOx')", {});
+  Inserta(
+      "INSERT INTO CATFORMMD (nomClve, contam, unidad, calculo) VALUES (99, 'Nox', 'ppm', 'EMISION ANUAL "
+      "NOx')",
+      {});
   Inserta("INSERT INTO CATEQNORMA (eqno_clve, eqno_normp, eqno_param) VALUES (9001, 99, 'Nox')", {});
   Inserta("INSERT INTO CATEQNORMA (eqno_clve, eqno_normp, eqno_param) VALUES (9002, 99, 'Plomo')", {});
   const QString ppm = [&] {
-    auto rs = Base().OpenRecordset("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = 'ppm'", db::dbOpenSnapshot);
+    auto rs =
+        Base().OpenRecordset("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = 'ppm'", db::dbOpenSnapshot);
     return rs.Fields(0).Value().toString();
   }();
   for (int parametro : {9001, 9002})
-    Inserta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_cant_prom, "
-            "copn_unid_prom) VALUES (?, 1, 99, ?, 100, ?)",
-            {Clave(), parametro, ppm});
+    Inserta(
+        "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_cant_prom, "
+        "copn_unid_prom) VALUES (?, 1, 99, ?, 100, ?)",
+        {Clave(), parametro, ppm});
   const double vm = (150 + 273.15) * 0.082057833 / ((585.0 / 760) * 46.0055);
   const double kg = 100 * 1e-6 / vm * 3000 * 8000;
   Emision("NO", 1, kg / 1000 * 1.25, "3", "MD");  // the upper edge, in tonnes
@@ -259,23 +277,28 @@ TEST_F(Recalculo23, ElGuardadoEsTodoONadaYLosValoresVanLigados) {
   Proceso(1, 8000);
   Inserta("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_aire) VALUES (?, 7, ?, 'SI')",
           {Clave(), QStringLiteral("P'7")});
-  sec2::Guarda_Emisiones(Base(), Clave(), QStringLiteral("NO"),
-                         {Emision23{{}, "P1", "1.5", "ton", "FE-AP42:AP-42 1.4"}, Emision23{{}, "P'7", "2", "kg", "MD"}});
+  sec2::Guarda_Emisiones(
+      Base(), Clave(), QStringLiteral("NO"),
+      {Emision23{{}, "P1", "1.5", "ton", "FE-AP42:AP-42 1.4"}, Emision23{{}, "P'7", "2", "kg", "MD"}});
   auto filas = sec2::Lee_Emisiones(Base(), Clave(), QStringLiteral("NO"));
   ASSERT_EQ(filas.size(), 2u);
   EXPECT_EQ(filas[0].punto, "P1");
   EXPECT_EQ(filas[0].metodo, "FE-AP42:AP-42 1.4");
   EXPECT_EQ(filas[1].punto, "P'7");
   EXPECT_EQ(filas[1].unidad, "kg");
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM EMIATM WHERE eatm_ptem = 7 AND eatm_otro_om IS NULL AND eatm_unid = '2'"), 1);
+  EXPECT_EQ(
+      Cuenta("SELECT COUNT(*) FROM EMIATM WHERE eatm_ptem = 7 AND eatm_otro_om IS NULL AND eatm_unid = '2'"),
+      1);
 
   // A quantity that is no number writes nothing: the stored rows stay.
-  EXPECT_THROW(sec2::Guarda_Emisiones(Base(), Clave(), QStringLiteral("NO"), {Emision23{{}, "P1", "x", "ton", "MD"}}),
-               core::ErrorSistema);
+  EXPECT_THROW(
+      sec2::Guarda_Emisiones(Base(), Clave(), QStringLiteral("NO"), {Emision23{{}, "P1", "x", "ton", "MD"}}),
+      core::ErrorSistema);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM EMIATM"), 2);
 
   // Other pollutants keep their name; another pollutant's rows are untouched by the rewrite.
-  sec2::Guarda_Emisiones(Base(), Clave(), sec2::kCodigoOtros, {Emision23{"Benceno'", "P1", "3", "g", "MM:balance"}});
+  sec2::Guarda_Emisiones(Base(), Clave(), sec2::kCodigoOtros,
+                         {Emision23{"Benceno'", "P1", "3", "g", "MM:balance"}});
   sec2::Guarda_Emisiones(Base(), Clave(), QStringLiteral("NO"), {});
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM EMIATM"), 0);
   filas = sec2::Lee_Emisiones(Base(), Clave(), sec2::kCodigoOtros);

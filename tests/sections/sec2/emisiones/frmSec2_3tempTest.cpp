@@ -20,10 +20,12 @@ class FormaEmisiones : public BaseAbierta {
     BaseAbierta::SetUp();
     const QString clave = core::G().gsReporte[0];
     for (int p : {1, 2})
-      Inserta("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_nomb, depro_aire) "
-              "VALUES (?, ?, ?, ?, 'SI')",
-              {clave, p, QStringLiteral("P%1").arg(p), QStringLiteral("Proceso %1").arg(p)});
-    Inserta("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop) VALUES (?, 2, '028', 8000)", {clave});
+      Inserta(
+          "INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_nomb, depro_aire) "
+          "VALUES (?, ?, ?, ?, 'SI')",
+          {clave, p, QStringLiteral("P%1").arg(p), QStringLiteral("Proceso %1").arg(p)});
+    Inserta("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop) VALUES (?, 2, '028', 8000)",
+            {clave});
     Inserta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, 101)", {clave});
   }
   void TearDown() override {
