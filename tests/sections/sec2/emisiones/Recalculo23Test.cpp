@@ -273,6 +273,32 @@ TEST_F(Recalculo23, LaMedicionDirectaCompruebaLoReportadoYAnotaLoQueFalta) {
   EXPECT_EQ(otra.sListaContaminantesFuera, "");
 }
 
+// Stands in for the applicable-norm stage: every pair passes its norm check once.
+std::vector<std::pair<int, long>> gParesEvaluados;
+std::vector<int> NormaSiempreAplica(db::Database&, const QString&, int punto, long norma) {
+  gParesEvaluados.emplace_back(punto, norma);
+  return {punto};
+}
+
+TEST_F(Recalculo23, ElRecorridoDeLaTabla22SaltaLaNorma1YRecalculaLoQueLaNormaDevuelve) {
+  Proceso(1, 8000);
+  Inserta("INSERT INTO CATEQNORMA (eqno_clve, eqno_normp, eqno_param) VALUES (9001, 99, 'Nox')", {});
+  for (int norma : {1, 99})
+    Inserta(
+        "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_cant_prom) "
+        "VALUES (?, 1, ?, 9001, 10)",
+        {Clave(), norma});
+  // Until a norm stage is registered no pair is recomputed.
+  EXPECT_EQ(sec2::Verifica_Emisiones(Base(), Clave(), {}).sListaSinEmision, "");
+  gParesEvaluados.clear();
+  sec2::Registra_Evalua_Norma_Punto(&NormaSiempreAplica);
+  const sec2::Hallazgos23 h = sec2::Verifica_Emisiones(Base(), Clave(), {});
+  sec2::Registra_Evalua_Norma_Punto(nullptr);
+  ASSERT_EQ(gParesEvaluados.size(), 1u);
+  EXPECT_EQ(gParesEvaluados[0], (std::pair<int, long>{1, 99}));
+  EXPECT_EQ(h.sListaSinEmision, "P1(Nox)");
+}
+
 TEST_F(Recalculo23, ElGuardadoEsTodoONadaYLosValoresVanLigados) {
   Proceso(1, 8000);
   Inserta("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_aire) VALUES (?, 7, ?, 'SI')",

@@ -90,6 +90,30 @@ TEST_F(FormaEmisiones, GuardaRecargaYCambiarDeContaminanteConservaLosDemas) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CRITREPORT WHERE crte_id_crit = 101 AND ctre_ok = '0'"), 1);
 }
 
+TEST_F(FormaEmisiones, ElGuardadoAvisaDeLasEmisionesLejosDelFactor) {
+  const QString clave = core::G().gsReporte[0];
+  Inserta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, 98)", {clave});
+  // The boiler of P2 burns a million cubic metres of natural gas: about 1.6 t of NOx.
+  Inserta("INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) VALUES (?, 2, 2)", {clave});
+  Inserta(
+      "INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom, comb_conc, comb_conu) "
+      "VALUES (?, 2, 'GN', 1000000, '8')",
+      {clave});
+  auto* f = Abre();
+  f->imgBoton_Click(1);
+  Fila(*f->mshGrid, 2, {"P2", "1.6", "ton", "FE"});
+  f->cmdGuardar->Click();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CRITREPORT WHERE crte_id_crit = 98 AND ctre_ok = '1'"), 1);
+
+  Fila(*f->mshGrid, 2, {"P2", "16", "ton", "FE"});
+  servicio.EsperaMensaje(QStringLiteral("en los puntos P2(Óxidos de nitrógeno), estimados"));
+  f->cmdGuardar->Click();
+  EXPECT_EQ(
+      Cuenta("SELECT COUNT(*) FROM CRITREPORT WHERE crte_id_crit = 98 AND ctre_ok = '0' AND ctre_msj LIKE "
+             "'%P2(Óxidos de nitrógeno)%'"),
+      1);
+}
+
 TEST_F(FormaEmisiones, IncompletosYRepetidosDetienenElGuardado) {
   auto* f = Abre();
   ui::FlexGrid& g = *f->mshGrid;
