@@ -1,0 +1,105 @@
+#include "sections/sec2/emisiones/datos/Tabla23.h"
+
+#include "core/Busquedas.h"
+#include "core/ErrorSistema.h"
+#include "core/FormatoTexto.h"
+#include "platform/db/Recordset.h"
+
+namespace zqv::sec2 {
+
+namespace {
+
+bool Es_Otros(const QString& codigo) { return codigo == kCodigoOtros; }
+
+}  // namespace
+
+Metodo23 Separa_Metodo(const QString& celda) {
+  const QString t = celda.trimmed();
+  const qsizetype dos = t.indexOf(u':');
+  if (dos < 0) return {t, {}};
+  return {t.left(dos).trimmed(), t.mid(dos + 1).trimmed()};
+}
+
+std::vector<Emision23> Lee_Emisiones(db::Database& base, const QString& clave, const QString& codigo) {
+  const bool otros = Es_Otros(codigo);
+  db::Recordset rs =
+      otros ? base.OpenRecordset(QStringLiteral("SELECT * FROM OEMIATM WHERE eatm_clve_sis = ?"), {clave},
+                                 db::dbOpenSnapshot)
+            : base.OpenRecordset(
+                  QStringLiteral("SELECT * FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = ?"),
+                  {clave, codigo}, db::dbOpenSnapshot);
+  std::vector<Emision23> filas;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    Emision23 e;
+    if (otros) e.nombre = core::Texto_Campo(rs["eatm_nombre"]);
+    const QVariant ptem = rs["eatm_ptem"];
+    if (!ptem.isNull())
+      e.punto = core::Busca_Valor(base, QStringLiteral("SELECT * FROM DESCPRO WHERE depro_clve_sis = ?"),
+                                  QStringLiteral("depro_ptem"), ptem.toString(), QStringLiteral("depro_subn"),
+                                  {clave})
+                    .trimmed();
+    e.cantidad = core::Texto_Campo(rs["eatm_cant"]).trimmed();
+    const QString unidad = core::Texto_Campo(rs["eatm_unid"]).trimmed();
+    if (!unidad.isEmpty())
+      e.unidad = core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
+                                   QStringLiteral("ctun_clve"), unidad, QStringLiteral("ctun_abre"))
+                     .trimmed();
+    e.metodo = core::Texto_Campo(rs["eatm_mest"]).trimmed();
+    const QString otro = core::Texto_Campo(rs["eatm_otro_om"]).trimmed();
+    if (!otro.isEmpty()) e.metodo += QLatin1Char(':') + otro;
+    filas.push_back(e);
+  }
+  rs.Close();
+  return filas;
+}
+
+void Guarda_Emisiones(db::Database& base, const QString& clave, const QString& codigo,
+                      const std::vector<Emision23>& filas) {
+  const bool otros = Es_Otros(codigo);
+  // Everything is looked up and checked before the old rows go, so a bad row loses nothing.
+  struct Registro {
+    QVariant ptem, cant, unid, mest, otro, nombre;
+  };
+  std::vector<Registro> registros;
+  registros.reserve(filas.size());
+  for (const Emision23& e : filas) {
+    Registro r;
+    const QString ptem = core::Busca_Valor(
+        base, QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ?"),
+        QStringLiteral("depro_subn"), e.punto.trimmed(), QStringLiteral("depro_ptem"), {clave});
+    r.ptem = ptem.isEmpty() ? 0 : int(core::Entero_Corto(QString::number(qRound(core::Val(ptem)))));
+    if (!core::Es_Numerico(e.cantidad))
+      throw core::ErrorSistema(13, QStringLiteral("La cantidad \"%1\" del punto %2 no es un número.")
+                                       .arg(e.cantidad.trimmed(), e.punto.trimmed()));
+    r.cant = e.cantidad.trimmed().toDouble();
+    QString abreviatura = e.unidad.trimmed();
+    if (const qsizetype b = abreviatura.indexOf(u' '); b >= 0) abreviatura = abreviatura.left(b).trimmed();
+    r.unid = core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
+                               QStringLiteral("ctun_abre"), abreviatura, QStringLiteral("ctun_clve"));
+    const Metodo23 m = Separa_Metodo(e.metodo);
+    r.mest = m.codigo;
+    r.otro = m.especificacion.isEmpty() ? QVariant() : QVariant(m.especificacion);
+    r.nombre = e.nombre.trimmed();
+    registros.push_back(r);
+  }
+
+  db::Transaccion tx(base);
+  if (otros) {
+    base.Execute(QStringLiteral("DELETE FROM OEMIATM WHERE eatm_clve_sis = ?"), {clave}, db::dbFailOnError);
+    db::Statement alta = base.Prepare(QStringLiteral(
+        "INSERT INTO OEMIATM (eatm_clve_sis, eatm_nombre, eatm_ptem, eatm_cant, eatm_unid, eatm_mest, "
+        "eatm_otro_om) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (const Registro& r : registros)
+      alta.Execute({clave, r.nombre, r.ptem, r.cant, r.unid, r.mest, r.otro});
+  } else {
+    base.Execute(QStringLiteral("DELETE FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = ?"),
+                 {clave, codigo}, db::dbFailOnError);
+    db::Statement alta = base.Prepare(QStringLiteral(
+        "INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, eatm_mest, "
+        "eatm_otro_om) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (const Registro& r : registros) alta.Execute({clave, codigo, r.ptem, r.cant, r.unid, r.mest, r.otro});
+  }
+  tx.Commit();
+}
+
+}  // namespace zqv::sec2
