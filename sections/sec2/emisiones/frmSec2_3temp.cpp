@@ -1,5 +1,7 @@
 #include "sections/sec2/emisiones/frmSec2_3temp.h"
 
+#include "sections/sec2/emisiones/datos/NormaEmisiones.h"
+
 #include <QFont>
 #include <QRegularExpression>
 
@@ -669,6 +671,8 @@ void frmSec2_3temp::cboCATUNID_LostFocus() {
 // ----------------------------------------------------------------------------- registration
 
 void Registra_Formas_Emisiones_Seccion2() {
+  // A save recomputes by direct measurement the points whose norm the engine finds complete.
+  Registra_Evalua_Norma_Punto(&Evalua_Norma_Punto_Emisiones);
   core::Registra_Forma(kNombre, []() -> ui::Forma* {
     // One table window at a time: an open one is shown again rather than doubled.
     if (ui::Forma* abierta = ui::Forms::Busca(kNombre)) return abierta;
