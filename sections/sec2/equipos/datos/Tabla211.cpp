@@ -219,10 +219,14 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
     const Renglon211& r = bloque.front();
     if (!Faltantes_Equipo(base, r).empty()) continue;
     const int ptem = Proceso_De_Punto(base, clave, r[kColPunto211]);
-    if (ptem < 0)
+    if (ptem < 0) {
+      const QString punto = r[kColPunto211].trimmed();
       throw ErrorGuardado211(
-          int(b), QStringLiteral("El punto de generación \"%1\" no corresponde a ningún proceso del diagrama.")
-                      .arg(r[kColPunto211].trimmed()));
+          int(b), punto.isEmpty()
+                      ? QStringLiteral("Indique el punto de generación del equipo \"%1\".").arg(r[kColEquipo211].trimmed())
+                      : QStringLiteral("El punto de generación \"%1\" no corresponde a ningún proceso del diagrama.")
+                            .arg(punto));
+    }
 
     const auto [equipo, otroEquipo] = Divide(r[kColEquipo211]);
     const QString capacidadTexto = r[kColCapacidad211].trimmed();

@@ -335,3 +335,46 @@ TEST_F(Tabla211, CriteriosDeCombustiblesCapacidadQuemadorYProcesos) {
 
 }  // namespace
 }  // namespace zqv::pruebas
+
+namespace zqv::pruebas {
+namespace {
+
+TEST_F(Tabla211, ElSelectorDeTipoDeEmisionEscribeEnLaCelda) {
+  sec2::frmSec2_11* f = Abre();
+  ASSERT_NE(f, nullptr);
+  f->show();
+  ui::FlexGrid& g = *f->mshGrid;
+  g.SetRow(3);
+  g.SetCol(sec2::kColEmision211);
+  g.setFocus();
+  // A typed C or F goes straight in, upper case.
+  QTest::keyClick(&g, Qt::Key_F);
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColEmision211), "F");
+  EXPECT_EQ(f->Selector_Tipo_Emision(), nullptr);
+  // Enter opens the picker on the cell's letter; Enter on "A Cielo Abierto" writes A and moves on.
+  QTest::keyClick(&g, Qt::Key_Return);
+  sec2::frmSec2_11Pop1* pop = f->Selector_Tipo_Emision();
+  ASSERT_NE(pop, nullptr);
+  ASSERT_TRUE(pop->Visible());
+  QTest::qWait(20);
+  EXPECT_TRUE(pop->optTipo[1]->Value());
+  EXPECT_TRUE(core::G().gsSeleccion[0].isEmpty());
+  QTest::keyClick(pop->optTipo[2], Qt::Key_Return);
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColEmision211), "A");
+  EXPECT_EQ(g.Col(), sec2::kColEmision211 + 1);
+  EXPECT_FALSE(pop->Visible());
+}
+
+TEST_F(Tabla211, UnaTablaVaciaPreguntaYNoGuardaNada) {
+  Criterio(62);
+  sec2::frmSec2_11* f = Abre();
+  ASSERT_NE(f, nullptr);
+  ui.EsperaMensaje(QStringLiteral("Se detectaron renglones incompletos"), ui::vbYes);
+  ui.EsperaMensaje(QStringLiteral("los puntos: P3, declarados"));
+  f->cmdGuardar->Click();
+  EXPECT_TRUE(Procom().isEmpty());
+  EXPECT_EQ(f->mshGrid->Rows(), 4);
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
