@@ -137,13 +137,14 @@ void frmSec2_11::Crea_Controles() {
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
   mshGrid->Move(120, 840, 11655, 6855);
 
-  cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"));
-  cmdAgregar = new CommandButton(this, QStringLiteral("cmdAgregar"), QStringLiteral("Agregar"));
-  cmdCancelar = new CommandButton(this, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));
-  cmdEliminar = new CommandButton(this, QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"));
-  cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"), QStringLiteral("Cerrar"));
+  cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"));
+  cmdAgregar = new CommandButton(this, QStringLiteral("cmdAgregar"));
+  cmdCancelar = new CommandButton(this, QStringLiteral("cmdCancelar"));
+  cmdEliminar = new CommandButton(this, QStringLiteral("cmdEliminar"));
+  cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"));
   const int izquierdas[5] = {960, 2760, 4680, 6600, 8520};
   int i = 0;
+  // The button pictures carry their words.
   for (CommandButton* b : {cmdGuardar, cmdAgregar, cmdCancelar, cmdEliminar, cmdCerrar})
     b->Move(izquierdas[i++], 7920, 1455, 495);
   cmdInserta = new CommandButton(this, QStringLiteral("cmdInserta"));
@@ -644,7 +645,8 @@ void frmSec2_11::mshGrid_MouseDown(int Button, int /*Shift*/, float /*X*/, float
 // ----------------------------------------------------------------------------- grid events
 
 void frmSec2_11::mshGrid_EnterCell() {
-  if (enCelda_) return;
+  // The form's own cell moves (markers, highlights, walks) are not the user's.
+  if (!bCelda_ || enCelda_) return;
   FlexGrid& g = *mshGrid;
   enCelda_ = true;
   for (int paso = 0; paso < 3; ++paso) {
@@ -660,7 +662,7 @@ void frmSec2_11::mshGrid_EnterCell() {
       const int primero = Primer_Renglon_Bloque(g.Row());
       if (primero != g.Row()) g.SetRow(primero);
     }
-    if (bCelda_ && Es_Separador(g.Row()) && g.Row() < g.Rows() - 1) g.SetRow(g.Row() + 1);
+    if (Es_Separador(g.Row()) && g.Row() < g.Rows() - 1) g.SetRow(g.Row() + 1);
   }
   enCelda_ = false;
 }
