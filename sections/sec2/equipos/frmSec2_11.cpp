@@ -742,8 +742,10 @@ void frmSec2_11::mshGrid_KeyPress(int& KeyAscii) {
       const int largo = col == kColHoras211 ? 8 : col == kColCantidad211 ? 17 : 13;
       Text2->SetMaxLength(0);
       QString texto = g.Text().trimmed();
-      if (!enter && QStringLiteral("1234567890.").contains(caracter)) texto = QString(caracter);
+      // The quantity pattern tidies a stored value; applied to a first typed digit it would put
+      // the point right after it and turn a typed 10 into 1.0.
       if (col == kColCantidad211) texto = Mascara_Cantidad(texto);
+      if (!enter && QStringLiteral("1234567890.").contains(caracter)) texto = QString(caracter);
       Text2->SetText(texto);
       Text2->SetMaxLength(largo);
       Text2->SetSelStart(int(Text2->Text().size()));

@@ -260,11 +260,18 @@ TEST_F(Tabla211, LaCantidadDeCombustibleSeEscribeConSuMascara) {
   g.SetRow(3);
   g.SetCol(sec2::kColCantidad211);
   g.setFocus();
+  // Typed digits stay as typed: 7 then 5 is 75, not 7.5.
   QTest::keyClick(&g, Qt::Key_7);
   ASSERT_TRUE(f->Text2->isVisible());
-  EXPECT_EQ(f->Text2->Text(), "7.");
+  EXPECT_EQ(f->Text2->Text(), "7");
   QTest::keyClick(f->Text2, Qt::Key_5);
-  EXPECT_EQ(g.TextMatrix(3, sec2::kColCantidad211), "7.5");
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColCantidad211), "75");
+  QTest::keyClick(f->Text2, Qt::Key_Escape);
+  // Opened on a whole stored value, the pattern keeps the point.
+  g.SetTextMatrix(3, sec2::kColCantidad211, QStringLiteral("7"));
+  g.setFocus();
+  QTest::keyClick(&g, Qt::Key_Return);
+  EXPECT_EQ(f->Text2->Text(), "7.");
   QTest::keyClick(f->Text2, Qt::Key_Escape);
 
   g.SetTextMatrix(3, sec2::kColCantidad211, QStringLiteral("2.34567"));
