@@ -1,9 +1,9 @@
 #include "sections/sec2/equipos/frmSec2_11.h"
 
 #include <QCursor>
-#include <cmath>
 #include <QFont>
 #include <QRegularExpression>
+#include <cmath>
 #include <initializer_list>
 
 #include "core/Busquedas.h"
@@ -120,16 +120,18 @@ void frmSec2_11::Crea_Controles() {
   using namespace zqv::ui;
   SetCaption(QStringLiteral("2.1.1 Generación de contaminantes a la atmósfera"));
   Move(0, 0, 12075 + 120, 8535 + 400);
-  Label3 = new Label(this, QStringLiteral("Label3"),
-                     QStringLiteral("2.1 GENERACIÓN DE CONTAMINANTES A LA ATMÓSFERA (gases y/o partículas sólidas "
-                                    "o líquidas) "));
+  Label3 =
+      new Label(this, QStringLiteral("Label3"),
+                QStringLiteral("2.1 GENERACIÓN DE CONTAMINANTES A LA ATMÓSFERA (gases y/o partículas sólidas "
+                               "o líquidas) "));
   QFont letra = Label3->font();
   letra.setBold(true);
   Label3->setFont(letra);
   Label3->Move(240, 120, 11500, 300);
-  Label2 = new Label(
-      this, QStringLiteral("Label2"),
-      QStringLiteral("2.1.1  Características de la  maquinaria, equipo o actividad que genera contaminantes"));
+  Label2 =
+      new Label(this, QStringLiteral("Label2"),
+                QStringLiteral(
+                    "2.1.1  Características de la  maquinaria, equipo o actividad que genera contaminantes"));
   Label2->setFont(letra);
   Label2->Move(240, 480, 11500, 300);
 
@@ -197,7 +199,8 @@ void frmSec2_11::Form_Load() {
   if (g.gsReporte[0].isEmpty()) return;
   core::Configura_Botones_Forma(*this, 0);
   core::Llena_Combo_Clave_Descripcion(
-      *cboCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('3','8','12')"), 0, 1);
+      *cboCATUNID,
+      QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('3','8','12')"), 0, 1);
   Limpia_Editores();
   bCelda_ = true;
   Llena_Equipos();
@@ -427,7 +430,9 @@ void frmSec2_11::Elimina_Equipo() {
     while (g.Rows() > kPrimerRenglon211 + 1) g.RemoveItem(g.Rows() - 1);
     for (int c = 0; c < kColumnas211; ++c)
       g.SetTextMatrix(kPrimerRenglon211, c,
-                      c == kColTipo211 ? QStringLiteral("x") : c <= kColUnidadCap211 ? kBlanco : QString());
+                      c == kColTipo211        ? QStringLiteral("x")
+                      : c <= kColUnidadCap211 ? kBlanco
+                                              : QString());
     g.SetRow(kPrimerRenglon211);
     g.SetCol(kColEquipo211);
     Dibujo_De_Modificado();
@@ -524,6 +529,10 @@ bool frmSec2_11::Verifica_Combustible_Repetido(int primero, int ultimo) {
       repetido = true;
     }
   return repetido;
+}
+
+bool frmSec2_11::Es_Equipo_De_Control(int fila) {
+  return sec2::Es_Equipo_De_Control(mshGrid->TextMatrix(fila, kColEquipo211), G().gsSeleccion[1]);
 }
 
 bool frmSec2_11::Verifica_Combustibles_Repetidos() {
@@ -634,11 +643,20 @@ void frmSec2_11::mshGrid_MouseDown(int Button, int /*Shift*/, float /*X*/, float
        QStringLiteral("Eliminar equipo"), QStringLiteral("Eliminar combustible")},
       QCursor::pos());
   switch (eleccion) {
-    case 0: cmdAgregar_Click(); break;
-    case 1: cmdInserta_Click(); break;
-    case 3: cmdEliminar_Click(); break;
-    case 4: cmdEliminaSub_Click(); break;
-    default: break;
+    case 0:
+      cmdAgregar_Click();
+      break;
+    case 1:
+      cmdInserta_Click();
+      break;
+    case 3:
+      cmdEliminar_Click();
+      break;
+    case 4:
+      cmdEliminaSub_Click();
+      break;
+    default:
+      break;
   }
 }
 

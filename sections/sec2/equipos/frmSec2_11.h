@@ -76,6 +76,8 @@ class frmSec2_11 : public ui::Forma, public dialogos::OrigenLista {
   void Elimina_Equipo();
   bool Verifica_Punto_Repetido();
   bool Verifica_Combustible_Repetido(int primero, int ultimo);
+  // Whether the row's equipment is a control device; collects it in G().gsSeleccion[1].
+  bool Es_Equipo_De_Control(int fila);
 
  protected:
   void Form_Load() override;

@@ -15,7 +15,8 @@ constexpr int kAlto = 1605;
 const char* const kLetras[3] = {"C", "F", "A"};
 }  // namespace
 
-frmSec2_11Pop1::frmSec2_11Pop1(frmSec2_11& tabla) : Forma(QStringLiteral("frmSec2_11Pop1"), true), tabla_(tabla) {
+frmSec2_11Pop1::frmSec2_11Pop1(frmSec2_11& tabla)
+    : Forma(QStringLiteral("frmSec2_11Pop1"), true), tabla_(tabla) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   auto* Shape2 = new ui::Shape(this, QStringLiteral("Shape2"));
   Shape2->Move(0, 0, kAncho, kAlto);

@@ -43,13 +43,13 @@ QString Numero_Mostrado(db::Database& base, const QString& clave, const QVariant
 
 QString Abreviatura_Unidad(db::Database& base, const QVariant& clave) {
   if (clave.isNull()) return QString();
-  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"), QStringLiteral("ctun_clve"),
-                           Texto_Campo(clave), QStringLiteral("ctun_abre"));
+  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
+                           QStringLiteral("ctun_clve"), Texto_Campo(clave), QStringLiteral("ctun_abre"));
 }
 
 QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
-  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"), QStringLiteral("ctun_abre"),
-                           abreviatura, QStringLiteral("ctun_clve"));
+  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
+                           QStringLiteral("ctun_abre"), abreviatura, QStringLiteral("ctun_clve"));
 }
 
 QStringList Codigos_Combustible(db::Database& base, const QString& sql, const QString& clave) {
@@ -85,9 +85,9 @@ QString Numero_A_Texto(double valor) {
 
 bool Es_Emisor_Combustion(db::Database& base, const QString& claveEquipo) {
   if (claveEquipo.isEmpty()) return false;
-  auto rs = base.OpenRecordset(
-      QStringLiteral("SELECT cteg_genemi, cteg_eqcomb FROM CATEQGEN WHERE cteg_clve = ?"), {claveEquipo},
-      db::dbOpenSnapshot);
+  auto rs =
+      base.OpenRecordset(QStringLiteral("SELECT cteg_genemi, cteg_eqcomb FROM CATEQGEN WHERE cteg_clve = ?"),
+                         {claveEquipo}, db::dbOpenSnapshot);
   bool emisor = false;
   for (; !rs.Eof() && !emisor; rs.MoveNext())
     emisor = Texto_Campo(rs.Fields(0).Value()) == QLatin1String("SI") &&
@@ -100,8 +100,10 @@ std::vector<int> Faltantes_Equipo(db::Database& base, const Renglon211& r) {
   std::vector<int> faltan;
   bool conDosPuntos = false;
   const auto [clave, otro] = Divide(r[kColEquipo211], &conDosPuntos);
-  if (clave.isEmpty() && !conDosPuntos) faltan.push_back(kColEquipo211);
-  else if (conDosPuntos && otro.isEmpty()) faltan.push_back(kColEquipo211);
+  if (clave.isEmpty() && !conDosPuntos)
+    faltan.push_back(kColEquipo211);
+  else if (conDosPuntos && otro.isEmpty())
+    faltan.push_back(kColEquipo211);
   const bool combustion = Es_Emisor_Combustion(base, r[kColEquipo211]);
   if (!combustion)
     for (int c : {kColPunto211, kColHoras211, kColEmision211})
@@ -121,6 +123,22 @@ std::vector<int> Faltantes_Combustible(db::Database& base, const Renglon211& r) 
   return faltan;
 }
 
+bool Es_Equipo_De_Control(const QString& celdaEquipo, QString& lista) {
+  const QString n = core::Normaliza_Texto(celdaEquipo);
+  static const char* const kPartes[] = {"ciclon",
+                                        "colector",
+                                        "colectordepolvos",
+                                        "filtro",
+                                        "precipitadorelectrostatico",
+                                        "precipitadordeparticulas",
+                                        "camaradesedimentacion",
+                                        "lavadorhumedo"};
+  bool control = n == QLatin1String("049");
+  for (const char* parte : kPartes) control = control || n.contains(QLatin1String(parte));
+  if (control) lista = lista.isEmpty() ? n : lista + QStringLiteral(", ") + n;
+  return control;
+}
+
 QString Codigo_Combustible(const QString& celda) {
   const qsizetype n = celda.indexOf(u':');
   return n < 0 ? celda.trimmed() : celda.left(n).trimmed();
@@ -128,8 +146,9 @@ QString Codigo_Combustible(const QString& celda) {
 
 std::vector<Bloque211> Lee_Equipos(db::Database& base, const QString& clave) {
   std::vector<Bloque211> bloques;
-  auto equipos = base.OpenRecordset(QStringLiteral("SELECT * FROM PROCOM WHERE prco_clve_sis = ? ORDER BY rowid"),
-                                    {clave}, db::dbOpenSnapshot);
+  auto equipos =
+      base.OpenRecordset(QStringLiteral("SELECT * FROM PROCOM WHERE prco_clve_sis = ? ORDER BY rowid"),
+                         {clave}, db::dbOpenSnapshot);
   int posicion = 0;
   for (; !equipos.Eof(); equipos.MoveNext(), ++posicion) {
     Renglon211 r;
@@ -146,8 +165,8 @@ std::vector<Bloque211> Lee_Equipos(db::Database& base, const QString& clave) {
     r[kColEmision211] = O_Blanco(Texto_Campo(equipos[QStringLiteral("prco_temis")]).trimmed());
     r[kColOculta211] = kBlanco;
     const QVariant capacidad = equipos[QStringLiteral("prco_cecc")];
-    r[kColCapacidad211] =
-        O_Blanco(capacidad.isNull() || capacidad.toDouble() == 0.0 ? QString() : Numero_A_Texto(capacidad.toDouble()));
+    r[kColCapacidad211] = O_Blanco(
+        capacidad.isNull() || capacidad.toDouble() == 0.0 ? QString() : Numero_A_Texto(capacidad.toDouble()));
     QString unidad = Abreviatura_Unidad(base, equipos[QStringLiteral("prco_cecu")]);
     const QString otraUnidad = Texto_Campo(equipos[QStringLiteral("prco_otra_cecu")]);
     if (!otraUnidad.isEmpty()) unidad += QLatin1Char(':') + otraUnidad;
@@ -209,8 +228,9 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"));
   // A fuel the catalogue lacks is refused by the relation and simply not kept.
   db::Statement combustible = base.Prepare(
-      QStringLiteral("INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom, comb_otro, comb_conc, comb_conu) "
-                     "VALUES (?, ?, ?, ?, ?, ?)"),
+      QStringLiteral(
+          "INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom, comb_otro, comb_conc, comb_conu) "
+          "VALUES (?, ?, ?, ?, ?, ?)"),
       db::dbSinOpciones);
 
   for (size_t b = 0; b < bloques.size(); ++b) {
@@ -222,10 +242,12 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
     if (ptem < 0) {
       const QString punto = r[kColPunto211].trimmed();
       throw ErrorGuardado211(
-          int(b), punto.isEmpty()
-                      ? QStringLiteral("Indique el punto de generación del equipo \"%1\".").arg(r[kColEquipo211].trimmed())
-                      : QStringLiteral("El punto de generación \"%1\" no corresponde a ningún proceso del diagrama.")
-                            .arg(punto));
+          int(b),
+          punto.isEmpty()
+              ? QStringLiteral("Indique el punto de generación del equipo \"%1\".")
+                    .arg(r[kColEquipo211].trimmed())
+              : QStringLiteral("El punto de generación \"%1\" no corresponde a ningún proceso del diagrama.")
+                    .arg(punto));
     }
 
     const auto [equipo, otroEquipo] = Divide(r[kColEquipo211]);
@@ -255,13 +277,16 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
     try {
       if (actualiza.Execute(valores) == 0) agrega.Execute(valores);
     } catch (const db::ErrorBD& e) {
-      throw ErrorGuardado211(int(b), QStringLiteral("No se pudo guardar el equipo \"%1\" del punto %2: %3")
-                                         .arg(r[kColEquipo211].trimmed(), r[kColPunto211].trimmed(), e.Description()));
+      throw ErrorGuardado211(
+          int(b), QStringLiteral("No se pudo guardar el equipo \"%1\" del punto %2: %3")
+                      .arg(r[kColEquipo211].trimmed(), r[kColPunto211].trimmed(), e.Description()));
     }
 
     for (const Renglon211& f : bloque) {
       if (!Faltantes_Combustible(base, f).empty()) continue;
       const QString celda = f[kColCombustible211];
+      // A row without a fuel carries nothing to store.
+      if (celda.trimmed().isEmpty()) continue;
       QString tipo = celda;
       QVariant otro;
       if (celda.contains(u':')) {
@@ -271,14 +296,17 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
       }
       const QString unidadComb = f[kColUnidadComb211].trimmed();
       const QString claveUnidad = unidadComb.isEmpty() ? QString() : Clave_Unidad(base, unidadComb);
-      combustible.Execute({clave, ptem, tipo, otro, core::Val(f[kColCantidad211]), Texto_O_Nulo(claveUnidad)});
+      combustible.Execute(
+          {clave, ptem, tipo, otro, core::Val(f[kColCantidad211]), Texto_O_Nulo(claveUnidad)});
     }
   }
   base.Execute(QStringLiteral("DELETE FROM PROCOM WHERE prco_clve_sis = ? AND (prco_db_estatus IN (0) OR "
                               "prco_db_estatus IS NULL)"),
                {clave}, db::dbFailOnError);
-  base.Execute(QStringLiteral("UPDATE PROCOM SET prco_db_estatus = 0 WHERE prco_clve_sis = ? AND prco_db_estatus IN (1)"),
-               {clave}, db::dbFailOnError);
+  base.Execute(
+      QStringLiteral(
+          "UPDATE PROCOM SET prco_db_estatus = 0 WHERE prco_clve_sis = ? AND prco_db_estatus IN (1)"),
+      {clave}, db::dbFailOnError);
   transaccion.Commit();
 }
 
@@ -287,12 +315,14 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
 QStringList Combustibles_Sin_Equipo(db::Database& base, const QString& clave) {
   const QStringList tabla211 = Codigos_Combustible(
       base,
-      QStringLiteral("SELECT comb_tecom FROM CONSCOMB WHERE comb_clve_sis = ? GROUP BY comb_tecom ORDER BY comb_tecom"),
+      QStringLiteral(
+          "SELECT comb_tecom FROM CONSCOMB WHERE comb_clve_sis = ? GROUP BY comb_tecom ORDER BY comb_tecom"),
       clave);
   const QStringList tabla141 = Codigos_Combustible(
       base,
-      QStringLiteral("SELECT coen_tsum FROM CONENER WHERE coen_clve_sis = ? AND coen_arco IN ('PP','SA','AE') "
-                     "GROUP BY coen_tsum ORDER BY coen_tsum"),
+      QStringLiteral(
+          "SELECT coen_tsum FROM CONENER WHERE coen_clve_sis = ? AND coen_arco IN ('PP','SA','AE') "
+          "GROUP BY coen_tsum ORDER BY coen_tsum"),
       clave);
   return Faltan_En(tabla141, tabla211);
 }
@@ -300,20 +330,22 @@ QStringList Combustibles_Sin_Equipo(db::Database& base, const QString& clave) {
 QStringList Combustibles_No_Declarados(db::Database& base, const QString& clave) {
   const QStringList tabla211 = Codigos_Combustible(
       base,
-      QStringLiteral("SELECT comb_tecom FROM CONSCOMB WHERE comb_clve_sis = ? GROUP BY comb_tecom ORDER BY comb_tecom"),
+      QStringLiteral(
+          "SELECT comb_tecom FROM CONSCOMB WHERE comb_clve_sis = ? GROUP BY comb_tecom ORDER BY comb_tecom"),
       clave);
   const QStringList tabla141 = Codigos_Combustible(
       base,
-      QStringLiteral("SELECT coen_tsum FROM CONENER WHERE coen_clve_sis = ? AND coen_arco IN ('PP','SA','AE') "
-                     "GROUP BY coen_tsum ORDER BY coen_tsum"),
+      QStringLiteral(
+          "SELECT coen_tsum FROM CONENER WHERE coen_clve_sis = ? AND coen_arco IN ('PP','SA','AE') "
+          "GROUP BY coen_tsum ORDER BY coen_tsum"),
       clave);
   return Faltan_En(tabla211, tabla141);
 }
 
 double Horas_Anuales_Establecimiento(db::Database& base, const QString& clave, int anioReporte) {
   auto rs = base.OpenRecordset(
-      QStringLiteral("SELECT ctcd_lvh, ctcd_sh, ctcd_dh, ctcd_sema FROM CTTRACED WHERE ctcd_clve_sis = ?"), {clave},
-      db::dbOpenSnapshot);
+      QStringLiteral("SELECT ctcd_lvh, ctcd_sh, ctcd_dh, ctcd_sema FROM CTTRACED WHERE ctcd_clve_sis = ?"),
+      {clave}, db::dbOpenSnapshot);
   if (rs.Eof()) {
     rs.Close();
     return 0.0;
@@ -332,8 +364,8 @@ QStringList Equipos_Con_Exceso_Horas(db::Database& base, const QString& clave, i
   const double anuales = Horas_Anuales_Establecimiento(base, clave, anioReporte);
   QStringList lista;
   auto rs = base.OpenRecordset(
-      QStringLiteral("SELECT prco_ptem, prco_tieop FROM PROCOM WHERE prco_clve_sis = ? ORDER BY rowid"), {clave},
-      db::dbOpenSnapshot);
+      QStringLiteral("SELECT prco_ptem, prco_tieop FROM PROCOM WHERE prco_clve_sis = ? ORDER BY rowid"),
+      {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const double horas = rs.Fields(1).Value().isNull() ? 0.0 : rs.Fields(1).Value().toDouble();
     // Compared in hundredths so that 52.15 weeks times whole hours is not lost to rounding.
@@ -347,8 +379,9 @@ QStringList Equipos_Con_Exceso_Horas(db::Database& base, const QString& clave, i
 }
 
 bool Capacidades_Completas(db::Database& base, const QString& clave) {
-  auto rs = base.OpenRecordset(QStringLiteral("SELECT prco_ccde, prco_cecc FROM PROCOM WHERE prco_clve_sis = ?"),
-                               {clave}, db::dbOpenSnapshot);
+  auto rs =
+      base.OpenRecordset(QStringLiteral("SELECT prco_ccde, prco_cecc FROM PROCOM WHERE prco_clve_sis = ?"),
+                         {clave}, db::dbOpenSnapshot);
   bool completas = true;
   for (; !rs.Eof() && completas; rs.MoveNext())
     completas = rs.Fields(0).Value().toDouble() != 0.0 && rs.Fields(1).Value().toDouble() != 0.0;
@@ -357,8 +390,9 @@ bool Capacidades_Completas(db::Database& base, const QString& clave) {
 }
 
 bool Quemadores_Completos(db::Database& base, const QString& clave) {
-  auto rs = base.OpenRecordset(QStringLiteral("SELECT prco_nomb, prco_tque FROM PROCOM WHERE prco_clve_sis = ?"),
-                               {clave}, db::dbOpenSnapshot);
+  auto rs =
+      base.OpenRecordset(QStringLiteral("SELECT prco_nomb, prco_tque FROM PROCOM WHERE prco_clve_sis = ?"),
+                         {clave}, db::dbOpenSnapshot);
   bool completos = true;
   for (; !rs.Eof() && completos; rs.MoveNext()) {
     const QString equipo = Texto_Campo(rs.Fields(0).Value());
@@ -371,14 +405,15 @@ bool Quemadores_Completos(db::Database& base, const QString& clave) {
 QStringList Procesos_Combustion_Sin_Equipo(db::Database& base, const QString& clave) {
   std::set<int> conEquipo;
   auto equipos = base.OpenRecordset(
-      QStringLiteral("SELECT prco_ptem FROM PROCOM WHERE prco_clve_sis = ? AND prco_ptem IS NOT NULL"), {clave},
-      db::dbOpenSnapshot);
+      QStringLiteral("SELECT prco_ptem FROM PROCOM WHERE prco_clve_sis = ? AND prco_ptem IS NOT NULL"),
+      {clave}, db::dbOpenSnapshot);
   for (; !equipos.Eof(); equipos.MoveNext()) conEquipo.insert(equipos.Fields(0).Value().toInt());
   equipos.Close();
   QStringList lista;
   auto procesos = base.OpenRecordset(
-      QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_comb = 'SI' "
-                     "ORDER BY rowid"),
+      QStringLiteral(
+          "SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_comb = 'SI' "
+          "ORDER BY rowid"),
       {clave}, db::dbOpenSnapshot);
   for (; !procesos.Eof(); procesos.MoveNext()) {
     const QVariant ptem = procesos.Fields(0).Value();

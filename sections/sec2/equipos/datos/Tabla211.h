@@ -46,6 +46,11 @@ bool Es_Emisor_Combustion(db::Database& base, const QString& claveEquipo);
 std::vector<int> Faltantes_Equipo(db::Database& base, const Renglon211& r);
 std::vector<int> Faltantes_Combustible(db::Database& base, const Renglon211& r);
 
+// True when the equipment cell names a control device (a cyclone, a filter, a dust collector, an
+// electrostatic precipitator, a settling chamber, a wet scrubber or the code "049"); its
+// normalised text is then added to `lista`, ", " between items.
+bool Es_Equipo_De_Control(const QString& celdaEquipo, QString& lista);
+
 // The fuel code of a fuel cell: its text before the first ":", trimmed.
 QString Codigo_Combustible(const QString& celda);
 
@@ -78,13 +83,13 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
 
 // The criteria on the stored rows: the offending items (fuel codes or shown process numbers),
 // or whether the criterion passes.
-QStringList Combustibles_Sin_Equipo(db::Database& base, const QString& clave);      // 52
+QStringList Combustibles_Sin_Equipo(db::Database& base, const QString& clave);     // 52
 QStringList Combustibles_No_Declarados(db::Database& base, const QString& clave);  // 209
 // The establishment's annual working hours for a report year (its leap status sets the weeks).
 double Horas_Anuales_Establecimiento(db::Database& base, const QString& clave, int anioReporte);
 QStringList Equipos_Con_Exceso_Horas(db::Database& base, const QString& clave, int anioReporte);  // 55
-bool Capacidades_Completas(db::Database& base, const QString& clave);                               // 57
-bool Quemadores_Completos(db::Database& base, const QString& clave);                                // 60
-QStringList Procesos_Combustion_Sin_Equipo(db::Database& base, const QString& clave);              // 62
+bool Capacidades_Completas(db::Database& base, const QString& clave);                             // 57
+bool Quemadores_Completos(db::Database& base, const QString& clave);                              // 60
+QStringList Procesos_Combustion_Sin_Equipo(db::Database& base, const QString& clave);             // 62
 
 }  // namespace zqv::sec2

@@ -24,7 +24,7 @@ namespace {
 using sec2::Bloque211;
 using sec2::Renglon211;
 
-const QString kCaldera = QStringLiteral("028");      // emits and burns fuel
+const QString kCaldera = QStringLiteral("028");       // emits and burns fuel
 const QString kNoCombustion = QStringLiteral("162");  // emits, burns nothing
 
 class Tabla211 : public BaseAbierta {
@@ -33,8 +33,9 @@ class Tabla211 : public BaseAbierta {
     BaseAbierta::SetUp();
     sec2::Registra_Formas_Equipos_Seccion2();
     for (int p : {1, 2, 3})
-      Inserta(QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, "
-                             "depro_comb) VALUES (?, 1, ?, ?, ?, ?)"),
+      Inserta(QStringLiteral(
+                  "INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, "
+                  "depro_comb) VALUES (?, 1, ?, ?, ?, ?)"),
               {Clave(), p, QStringLiteral("P%1").arg(p), QStringLiteral("Proceso %1").arg(p),
                p == 3 ? QStringLiteral("SI") : QStringLiteral("NO")});
   }
@@ -49,10 +50,13 @@ class Tabla211 : public BaseAbierta {
   QString Clave() const { return core::G().gsReporte[0]; }
 
   // An equipment row: key, point, hours, emission, capacity, unit, burner; fuel, quantity, unit.
-  static Renglon211 Fila(const QString& equipo, const QString& punto, const QString& horas = QStringLiteral("100"),
-                         const QString& emision = QStringLiteral("C"), const QString& capacidad = QStringLiteral("5"),
-                         const QString& quemador = QStringLiteral("1"), const QString& combustible = QString(),
-                         const QString& cantidad = QString(), const QString& unidad = QString()) {
+  static Renglon211 Fila(const QString& equipo, const QString& punto,
+                         const QString& horas = QStringLiteral("100"),
+                         const QString& emision = QStringLiteral("C"),
+                         const QString& capacidad = QStringLiteral("5"),
+                         const QString& quemador = QStringLiteral("1"),
+                         const QString& combustible = QString(), const QString& cantidad = QString(),
+                         const QString& unidad = QString()) {
     Renglon211 r;
     r.fill(QStringLiteral(" "));
     r[sec2::kColEquipo211] = equipo;
@@ -67,7 +71,8 @@ class Tabla211 : public BaseAbierta {
     r[sec2::kColUnidadComb211] = unidad;
     return r;
   }
-  static Renglon211 Combustible(Renglon211 r, const QString& tipo, const QString& cantidad, const QString& unidad) {
+  static Renglon211 Combustible(Renglon211 r, const QString& tipo, const QString& cantidad,
+                                const QString& unidad) {
     r[sec2::kColCombustible211] = tipo;
     r[sec2::kColCantidad211] = cantidad;
     r[sec2::kColUnidadComb211] = unidad;
@@ -76,13 +81,15 @@ class Tabla211 : public BaseAbierta {
 
   QStringList Procom() {
     auto rs = Base().OpenRecordset(
-        QStringLiteral("SELECT prco_ptem, prco_nomb, prco_o_eqac, prco_tieop, prco_temis, prco_cecc, prco_cecu, "
-                       "prco_db_estatus FROM PROCOM WHERE prco_clve_sis = ? ORDER BY prco_ptem"),
+        QStringLiteral(
+            "SELECT prco_ptem, prco_nomb, prco_o_eqac, prco_tieop, prco_temis, prco_cecc, prco_cecu, "
+            "prco_db_estatus FROM PROCOM WHERE prco_clve_sis = ? ORDER BY prco_ptem"),
         {Clave()}, db::dbOpenSnapshot);
     QStringList filas;
     for (; !rs.Eof(); rs.MoveNext()) {
       QStringList c;
-      for (int i = 0; i < 8; ++i) c << (rs.Fields(i).Value().isNull() ? QStringLiteral("<null>") : rs.Fields(i).Value().toString());
+      for (int i = 0; i < 8; ++i)
+        c << (rs.Fields(i).Value().isNull() ? QStringLiteral("<null>") : rs.Fields(i).Value().toString());
       filas << c.join(u'|');
     }
     rs.Close();
@@ -96,7 +103,8 @@ class Tabla211 : public BaseAbierta {
     QStringList filas;
     for (; !rs.Eof(); rs.MoveNext()) {
       QStringList c;
-      for (int i = 0; i < 5; ++i) c << (rs.Fields(i).Value().isNull() ? QStringLiteral("<null>") : rs.Fields(i).Value().toString());
+      for (int i = 0; i < 5; ++i)
+        c << (rs.Fields(i).Value().isNull() ? QStringLiteral("<null>") : rs.Fields(i).Value().toString());
       filas << c.join(u'|');
     }
     rs.Close();
@@ -104,13 +112,15 @@ class Tabla211 : public BaseAbierta {
   }
 
   void Criterio(int numero) {
-    Inserta(QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, ?, '0')"),
-            {Clave(), numero});
+    Inserta(
+        QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, ?, '0')"),
+        {Clave(), numero});
   }
   QString Resultado(int numero, const char* columna) {
-    auto rs = Base().OpenRecordset(QStringLiteral("SELECT %1 FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?")
-                                       .arg(QLatin1String(columna)),
-                                   {Clave(), numero}, db::dbOpenSnapshot);
+    auto rs = Base().OpenRecordset(
+        QStringLiteral("SELECT %1 FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?")
+            .arg(QLatin1String(columna)),
+        {Clave(), numero}, db::dbOpenSnapshot);
     const QString v = rs.Eof() ? QString() : rs.Fields(0).Value().toString();
     rs.Close();
     return v;
@@ -138,12 +148,16 @@ TEST_F(Tabla211, BloquesVanYVuelvenConSuEstadoEnCeroYNumerosConPunto) {
       {Fila(QStringLiteral("326:Mi equipo: con dos puntos"), QStringLiteral("P2"), QStringLiteral("40"),
             QStringLiteral("F"), QStringLiteral(" "), QStringLiteral(" "))}};
   // A row left at an earlier status and one added elsewhere without status: both replaced.
-  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_db_estatus) VALUES (?, 1, 'x', 0)"),
+  Inserta(
+      QStringLiteral(
+          "INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_db_estatus) VALUES (?, 1, 'x', 0)"),
+      {Clave()});
+  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb) VALUES (?, 3, 'y')"),
           {Clave()});
-  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb) VALUES (?, 3, 'y')"), {Clave()});
 
   sec2::Guarda_Equipos(Base(), Clave(), bloques);
-  EXPECT_EQ(Procom().join(u'\n').toStdString(), "1|028||1500.5|C|2.25|27|0\n2|326|Mi equipo: con dos puntos|40|F|<null>|27|0");
+  EXPECT_EQ(Procom().join(u'\n').toStdString(),
+            "1|028||1500.5|C|2.25|27|0\n2|326|Mi equipo: con dos puntos|40|F|<null>|27|0");
   EXPECT_EQ(Conscomb(), QStringList({"1|GN|<null>|10.5|8", "1|RO|Aserrín|3|3"}));
 
   const auto leidos = sec2::Lee_Equipos(Base(), Clave());
@@ -161,7 +175,8 @@ TEST_F(Tabla211, BloquesVanYVuelvenConSuEstadoEnCeroYNumerosConPunto) {
 
 TEST_F(Tabla211, UnBloqueRechazadoDejaIntactoLoGuardado) {
   const Renglon211 caldera = Fila(kCaldera, QStringLiteral("P1"));
-  sec2::Guarda_Equipos(Base(), Clave(), {{Combustible(caldera, QStringLiteral("GN"), QStringLiteral("1"), QString())}});
+  sec2::Guarda_Equipos(Base(), Clave(),
+                       {{Combustible(caldera, QStringLiteral("GN"), QStringLiteral("1"), QString())}});
   const QStringList antes = Procom();
   const QStringList combustiblesAntes = Conscomb();
 
@@ -192,14 +207,25 @@ TEST_F(Tabla211, CeldasFaltantesSegunElTipoDeEquipo) {
   };
   using namespace sec2;
   const Caso casos[] = {
-      {"todo vacío", Fila(" ", " ", " ", " ", " ", " "), {kColEquipo211, kColPunto211, kColHoras211, kColEmision211}, {}},
+      {"todo vacío",
+       Fila(" ", " ", " ", " ", " ", " "),
+       {kColEquipo211, kColPunto211, kColHoras211, kColEmision211},
+       {}},
       {"caldera sin punto, horas ni tipo", Fila(kCaldera, " ", " ", " ", "5", "1", "GN", "1"), {}, {}},
       {"caldera sin capacidad", Fila(kCaldera, "P1", "1", "C", " ", "1", "GN", "1"), {kColCapacidad211}, {}},
-      {"caldera sin quemador ni combustible", Fila(kCaldera, "P1", "1", "C", "5", " "),
-       {}, {kColQuemador211, kColCombustible211, kColCantidad211}},
-      {"quemador otro sin texto", Fila(kCaldera, "P1", "1", "C", "5", "340:", "GN", "1"), {}, {kColQuemador211}},
+      {"caldera sin quemador ni combustible",
+       Fila(kCaldera, "P1", "1", "C", "5", " "),
+       {},
+       {kColQuemador211, kColCombustible211, kColCantidad211}},
+      {"quemador otro sin texto",
+       Fila(kCaldera, "P1", "1", "C", "5", "340:", "GN", "1"),
+       {},
+       {kColQuemador211}},
       {"clave con dos puntos sin texto", Fila("326:", "P1", "1", "C"), {kColEquipo211}, {}},
-      {"equipo propio: no es de combustión", Fila("028:Caldera propia", " ", "1", "C", " "), {kColPunto211}, {}},
+      {"equipo propio: no es de combustión",
+       Fila("028:Caldera propia", " ", "1", "C", " "),
+       {kColPunto211},
+       {}},
       {"sin combustión completo", Fila(kNoCombustion, "P1", "1", "A", " ", " "), {}, {}},
   };
   for (const Caso& c : casos) {
@@ -301,10 +327,12 @@ TEST_F(Tabla211, HorasAnualesPorSemanasYAnioBisiestoDelReporte) {
     SCOPED_TRACE(std::string(c.semanas) + " " + std::to_string(c.anio) + " " + std::to_string(c.horas));
     Base().Execute(QStringLiteral("DELETE FROM CTTRACED"), db::dbFailOnError);
     Base().Execute(QStringLiteral("DELETE FROM PROCOM"), db::dbFailOnError);
-    Inserta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_lvh, ctcd_sh, ctcd_dh, ctcd_sema) VALUES (?, ?, ?, ?, ?)"),
+    Inserta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_lvh, ctcd_sh, ctcd_dh, ctcd_sema) "
+                           "VALUES (?, ?, ?, ?, ?)"),
             {Clave(), QString::number(c.lunesViernes), QString::number(c.sabado), QString::number(c.domingo),
              QString::fromLatin1(c.semanas)});
-    Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_tieop) VALUES (?, 2, ?)"), {Clave(), c.horas});
+    Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_tieop) VALUES (?, 2, ?)"),
+            {Clave(), c.horas});
     EXPECT_NEAR(sec2::Horas_Anuales_Establecimiento(Base(), Clave(), c.anio), c.esperadas, 1e-6);
     EXPECT_EQ(sec2::Equipos_Con_Exceso_Horas(Base(), Clave(), c.anio),
               c.excede ? QStringList{QStringLiteral("P2")} : QStringList{});
@@ -312,18 +340,25 @@ TEST_F(Tabla211, HorasAnualesPorSemanasYAnioBisiestoDelReporte) {
 }
 
 TEST_F(Tabla211, CriteriosDeCombustiblesCapacidadQuemadorYProcesos) {
-  Inserta(QStringLiteral("INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum) VALUES (?, 1, 'PP', 'GN')"),
-          {Clave()});
-  Inserta(QStringLiteral("INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum) VALUES (?, 2, 'SA', 'LP')"),
-          {Clave()});
-  Inserta(QStringLiteral("INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum) VALUES (?, 3, 'SE', 'DI')"),
-          {Clave()});
+  Inserta(
+      QStringLiteral(
+          "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum) VALUES (?, 1, 'PP', 'GN')"),
+      {Clave()});
+  Inserta(
+      QStringLiteral(
+          "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum) VALUES (?, 2, 'SA', 'LP')"),
+      {Clave()});
+  Inserta(
+      QStringLiteral(
+          "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum) VALUES (?, 3, 'SE', 'DI')"),
+      {Clave()});
   for (int id : {52, 209, 55, 57, 60, 62}) Criterio(id);
   sec2::frmSec2_11* f = Abre();
   ASSERT_NE(f, nullptr);
   ui::FlexGrid& g = *f->mshGrid;
-  Escribe(g, 3, Fila(kCaldera, QStringLiteral("P1"), QStringLiteral("10"), QStringLiteral("C"), QStringLiteral("5"),
-                     QStringLiteral("1"), QStringLiteral("GN"), QStringLiteral("1"), QStringLiteral("m3")));
+  Escribe(g, 3,
+          Fila(kCaldera, QStringLiteral("P1"), QStringLiteral("10"), QStringLiteral("C"), QStringLiteral("5"),
+               QStringLiteral("1"), QStringLiteral("GN"), QStringLiteral("1"), QStringLiteral("m3")));
   f->Inserta_Renglon_Combustible();
   g.SetTextMatrix(3, sec2::kColCombustible211, QStringLiteral("DI"));
   g.SetTextMatrix(3, sec2::kColCantidad211, QStringLiteral("2"));
@@ -381,6 +416,26 @@ TEST_F(Tabla211, UnaTablaVaciaPreguntaYNoGuardaNada) {
   f->cmdGuardar->Click();
   EXPECT_TRUE(Procom().isEmpty());
   EXPECT_EQ(f->mshGrid->Rows(), 4);
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
+
+namespace zqv::pruebas {
+namespace {
+
+TEST(EquipoDeControl, ReconoceClavesYTextosPropios) {
+  struct Caso {
+    const char* celda;
+    bool control;
+  };
+  const Caso casos[] = {
+      {"049", true},  {"326:Ciclón", true},  {"326:Filtro de mangas", true}, {"326:Lavador húmedo", true},
+      {"028", false}, {"326:Caldera", false}};
+  QString lista;
+  for (const Caso& c : casos)
+    EXPECT_EQ(sec2::Es_Equipo_De_Control(QString::fromUtf8(c.celda), lista), c.control) << c.celda;
+  EXPECT_EQ(lista, "049, 326:ciclon, 326:filtrodemangas, 326:lavadorhumedo");
 }
 
 }  // namespace
