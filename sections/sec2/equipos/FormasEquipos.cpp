@@ -1,0 +1,22 @@
+#include "sections/sec2/equipos/FormasEquipos.h"
+
+#include "core/Globales.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/RegistroFormas.h"
+#include "sections/sec2/equipos/frmSec2_11.h"
+
+namespace zqv::sec2 {
+
+void Registra_Formas_Equipos_Seccion2() {
+  core::Registra_Forma(QStringLiteral("frmSec2_11"), []() -> ui::Forma* {
+    // One table window at a time: an open one is shown again rather than doubled.
+    if (ui::Forma* abierta = ui::Forms::Busca(QStringLiteral("frmSec2_11"))) return abierta;
+    auto* forma = new frmSec2_11();
+    forma->SetLiberarAlDescargar(true);
+    const core::Globales& g = core::G();
+    core::Muestra_Forma_Seccion(*forma, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+    return forma;
+  });
+}
+
+}  // namespace zqv::sec2
