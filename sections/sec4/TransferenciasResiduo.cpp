@@ -138,18 +138,6 @@ QList<Transferencia> Lee_Transferencias(db::Database& base, const QString& repor
   return lista;
 }
 
-QString Extrae_Valor_Etiqueta(const QString& texto, const QString& etiqueta) {
-  const int donde = texto.indexOf(etiqueta);
-  if (donde < 0 || etiqueta.isEmpty()) return {};
-  const QString desde = texto.mid(donde).trimmed();
-  const int dosPuntos = desde.indexOf(QLatin1Char(':'));
-  if (dosPuntos < 0) return {};
-  const QString valor = desde.mid(dosPuntos + 1).trimmed();
-  const int cierre = valor.indexOf(QLatin1Char(']'));
-  if (cierre < 0) return {};
-  return valor.left(cierre).trimmed();
-}
-
 EntradasAnio Entradas_Anio(const QString& cantidades, const QString& unidades, const QString& anios) {
   int cuentaC = 0, cuentaU = 0, cuentaA = 0;
   const QMap<int, QString> c = Piezas_Numeradas(cantidades, 4, cuentaC);

@@ -29,10 +29,6 @@ std::optional<QString> Texto_Residuo_Guardado(db::Database& base, const QString&
 // The stored transfers of the waste in number order, their cells composed as the grid shows them.
 QList<Transferencia> Lee_Transferencias(db::Database& base, const QString& reporte, int residuo);
 
-// The value of the first piece with the label: after the first colon that follows it, up to the
-// next "]", trimmed; empty when the label, colon or bracket is missing. Case counts.
-QString Extrae_Valor_Etiqueta(const QString& texto, const QString& etiqueta);
-
 // One year of a transfer as the three cells give it, paired by piece number.
 struct EntradaAnio {
   int numero = 0;
