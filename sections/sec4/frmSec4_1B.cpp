@@ -362,6 +362,8 @@ void frmSec4_1B::mshGrid_KeyPress(int& KeyAscii) {
       Abre_Editor_Transferencia();
       return;
     }
+    // Chosen while hidden, so that preselecting writes nothing into the cell.
+    Cierra_Lista();
     if (!texto.isEmpty()) core::Selecciona_Elemento_Lista(*lstCATUNID, Valor_Unico(texto), true);
     core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATUNID, mshGrid->Row(), c);
     if (lstCATUNID->isVisible() && lstCATUNID->isEnabled()) lstCATUNID->SetFocus();
