@@ -255,6 +255,8 @@ void frmSec4_1Pop2::Lee_Transferencia() {
       if (valores[n - 1]) mshTra->SetTextMatrix(n, c - 2, *valores[n - 1]);
     }
   }
+  mshTra->SetRow(1);
+  mshTra->SetCol(0);
 }
 
 void frmSec4_1Pop2::Oculta_Editores_Transferencia() {

@@ -96,7 +96,7 @@ frmSec4_1B::~frmSec4_1B() = default;
 
 void frmSec4_1B::Construye_Controles() {
   SetCaption(QStringLiteral("Transferencia de residuos peligrosos"));
-  resize(ui::TwipsAPixeles(13200), ui::TwipsAPixeles(5200));
+  resize(ui::TwipsAPixeles(13200), ui::TwipsAPixeles(5400));
   lblAviso = new ui::Label(this, QStringLiteral("lblAviso"),
                            QStringLiteral("Transferencia de residuos peligrosos generados por el establecimiento"));
   QFont negrita = lblAviso->font();
@@ -140,7 +140,7 @@ void frmSec4_1B::Construye_Controles() {
     auto* boton = new ui::CommandButton(this, QStringLiteral("cmdComando"));
     boton->SetIndex(i);
     boton->SetCaption(kCaptions.at(i));
-    boton->Move(120 + i * 1500, 4560, 1400, 420);
+    boton->Move(120 + i * 1500, 4500, 1400, 420);
     cmdComando[i] = boton;
     connect(boton, &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
   }
