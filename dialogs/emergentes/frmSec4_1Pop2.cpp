@@ -39,7 +39,8 @@ frmSec4_1Pop2::frmSec4_1Pop2() : EditorEmergente(QStringLiteral("frmSec4_1Pop2")
 
 void frmSec4_1Pop2::Construye_Controles() {
   // ---- Yearly quantities
-  fmeTransfer = new ui::Frame(this, QStringLiteral("fmeTransfer"), QStringLiteral("Transferencia anual de residuos"));
+  fmeTransfer =
+      new ui::Frame(this, QStringLiteral("fmeTransfer"), QStringLiteral("Transferencia anual de residuos"));
   fmeTransfer->Move(0, 0, 4380, 1900);
   mshTra = new ui::FlexGrid(fmeTransfer);
   mshTra->setObjectName(QStringLiteral("mshTra"));
@@ -76,8 +77,8 @@ void frmSec4_1Pop2::Construye_Controles() {
   static const QStringList kAyudas = {QStringLiteral("Agregar renglón a cuadricula"),
                                       QStringLiteral("Eliminar renglón a cuadricula")};
   for (int i = 0; i < 2; ++i) {
-    cmdComando[i] =
-        new ui::CommandButton(fmeTransfer, QStringLiteral("cmdComando"), i == 0 ? QStringLiteral("+") : QStringLiteral("-"));
+    cmdComando[i] = new ui::CommandButton(fmeTransfer, QStringLiteral("cmdComando"),
+                                          i == 0 ? QStringLiteral("+") : QStringLiteral("-"));
     cmdComando[i]->SetIndex(i);
     cmdComando[i]->SetToolTipText(kAyudas.at(i));
     cmdComando[i]->Move(3940, 240 + i * 420, 360, 360);
@@ -120,8 +121,9 @@ void frmSec4_1Pop2::Construye_Controles() {
   fmeEmpresa->Move(0, 0, 5295, 4740);
   lblCaption = new ui::Label(
       fmeEmpresa, QStringLiteral("lblCaption"),
-      QStringLiteral("Nombre y número de autorización de la empresa prestadora de servicios para manejo de "
-                     "residuos peligrosos o de la empresa exportadora. (Domicilio, Municipio, Estado y País)"));
+      QStringLiteral(
+          "Nombre y número de autorización de la empresa prestadora de servicios para manejo de "
+          "residuos peligrosos o de la empresa exportadora. (Domicilio, Municipio, Estado y País)"));
   lblCaption->SetWordWrap(true);
   lblCaption->Move(120, 60, 4700, 660);
   btnCierra = new ui::CommandButton(fmeEmpresa, QStringLiteral("btnCierra"), QStringLiteral("X"));
@@ -130,12 +132,13 @@ void frmSec4_1Pop2::Construye_Controles() {
     fmeEmpresa->hide();
     EditorEmergente::Done();
   });
-  static const QStringList kCampos = {QStringLiteral("Nombre de la empresa prestadora de servicios"),
-                                      QStringLiteral("Número de autorización de la empresa prestadora de servicios"),
-                                      QStringLiteral("Domicilio"),
-                                      QStringLiteral("Estado"),
-                                      QStringLiteral("Municipio"),
-                                      QStringLiteral("País")};
+  static const QStringList kCampos = {
+      QStringLiteral("Nombre de la empresa prestadora de servicios"),
+      QStringLiteral("Número de autorización de la empresa prestadora de servicios"),
+      QStringLiteral("Domicilio"),
+      QStringLiteral("Estado"),
+      QStringLiteral("Municipio"),
+      QStringLiteral("País")};
   static constexpr std::array<int, 4> kLimites = {60, 30, 100, 30};
   for (int i = 0; i < 6; ++i) {
     const int arriba = 780 + i * 630;

@@ -47,8 +47,7 @@ QMap<int, QString> Piezas_Numeradas(QString resto, int inicioNumero, int& cuenta
     const QString numero = pieza.mid(inicioNumero, dosPuntos - inicioNumero).trimmed();
     if (numero.isEmpty() || !core::Es_Numerico(numero)) continue;
     const double n = core::Val(numero);
-    if (n < 1 || n > kMaximoEntradas || n != int(n))
-      throw PiezasInvalidas("piece numbered outside 1 to 17");
+    if (n < 1 || n > kMaximoEntradas || n != int(n)) throw PiezasInvalidas("piece numbered outside 1 to 17");
     valores.insert(int(n), pieza.mid(dosPuntos + 1).trimmed());
   }
   return valores;
@@ -60,8 +59,8 @@ void Guarda_Anios(db::Database& base, const QString& reporte, int residuo, int n
   if (entradas.piezas == 0) return;
   const QVariantList clave{reporte, residuo, numero};
   for (const EntradaAnio& e : entradas.completas) {
-    const QString unidad = Consulta_Uno(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
-                                        {e.unidad});
+    const QString unidad =
+        Consulta_Uno(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {e.unidad});
     if (unidad.isEmpty()) continue;
     const QVariantList valores{core::Val(e.cantidad), unidad, reporte, residuo, numero, e.anio};
     if (base.Execute(QStringLiteral("UPDATE ANIOGEN SET agen_cant = ?, agen_unid = ?, agen_clve = 1 "
@@ -76,9 +75,10 @@ void Guarda_Anios(db::Database& base, const QString& reporte, int residuo, int n
   base.Execute(QStringLiteral("DELETE FROM ANIOGEN WHERE agen_clve_sis = ? AND agen_clve_gmrp = ? AND "
                               "agen_clve_trrp = ? AND (agen_clve = 0 OR agen_clve IS NULL)"),
                clave, db::dbFailOnError);
-  base.Execute(QStringLiteral("UPDATE ANIOGEN SET agen_clve = 0 WHERE agen_clve_sis = ? AND agen_clve_gmrp = ? "
-                              "AND agen_clve_trrp = ?"),
-               clave, db::dbFailOnError);
+  base.Execute(
+      QStringLiteral("UPDATE ANIOGEN SET agen_clve = 0 WHERE agen_clve_sis = ? AND agen_clve_gmrp = ? "
+                     "AND agen_clve_trrp = ?"),
+      clave, db::dbFailOnError);
 }
 
 }  // namespace
@@ -98,7 +98,8 @@ std::optional<QString> Texto_Residuo_Guardado(db::Database& base, const QString&
 QList<Transferencia> Lee_Transferencias(db::Database& base, const QString& reporte, int residuo) {
   QList<Transferencia> lista;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT * FROM TRANREPE WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? ORDER BY trrp_clve"),
+      QStringLiteral(
+          "SELECT * FROM TRANREPE WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? ORDER BY trrp_clve"),
       {reporte, residuo}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     Transferencia t;
@@ -115,22 +116,28 @@ QList<Transferencia> Lee_Transferencias(db::Database& base, const QString& repor
       const QString abreviatura =
           unidad.isEmpty()
               ? QString()
-              : Consulta_Uno(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {unidad});
-      t.celdas[2] += QStringLiteral("[Cant") + numero + QLatin1Char(':') + Campo(anios, "agen_cant") + QLatin1Char(']');
+              : Consulta_Uno(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
+                             {unidad});
+      t.celdas[2] +=
+          QStringLiteral("[Cant") + numero + QLatin1Char(':') + Campo(anios, "agen_cant") + QLatin1Char(']');
       t.celdas[3] += QStringLiteral("[Unid") + numero + QLatin1Char(':') + abreviatura + QLatin1Char(']');
-      t.celdas[4] += QStringLiteral("[Año") + numero + QLatin1Char(':') + Campo(anios, "agen_anio") + QLatin1Char(']');
+      t.celdas[4] +=
+          QStringLiteral("[Año") + numero + QLatin1Char(':') + Campo(anios, "agen_anio") + QLatin1Char(']');
     }
     t.celdas[5] = Pieza("Número", Campo(rs, "trrp_naut_tran")) + Pieza("Nombre", Campo(rs, "trrp_nom_tran"));
     t.celdas[6] = Pieza("Número", Campo(rs, "trrp_naut_acop")) + Pieza("Nombre", Campo(rs, "trrp_nom_acop"));
-    t.celdas[7] = Pieza("Número", Campo(rs, "trrp_naut_tran2")) + Pieza("Nombre", Campo(rs, "trrp_nom_tran2"));
-    QString empresa = Pieza("Nombre", Campo(rs, "trrp_nom_trat")) + Pieza("Número", Campo(rs, "trrp_naut_trat")) +
+    t.celdas[7] =
+        Pieza("Número", Campo(rs, "trrp_naut_tran2")) + Pieza("Nombre", Campo(rs, "trrp_nom_tran2"));
+    QString empresa = Pieza("Nombre", Campo(rs, "trrp_nom_trat")) +
+                      Pieza("Número", Campo(rs, "trrp_naut_trat")) +
                       Pieza("Domicilio", Campo(rs, "trrp_domi")) + Pieza("País", Campo(rs, "trrp_pais"));
-    const QString estado = Consulta_Uno(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"),
-                                        {Campo(rs, "trrp_enfe")});
+    const QString estado = Consulta_Uno(
+        base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"), {Campo(rs, "trrp_enfe")});
     if (!estado.isEmpty()) {
       empresa += Pieza("Estado", estado);
-      empresa += Pieza("Municipio", Consulta_Uno(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"),
-                                                 {Campo(rs, "trrp_dlmn")}));
+      empresa += Pieza("Municipio",
+                       Consulta_Uno(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"),
+                                    {Campo(rs, "trrp_dlmn")}));
     }
     t.celdas[8] = empresa;
     lista << t;
@@ -159,20 +166,23 @@ EntradasAnio Entradas_Anio(const QString& cantidades, const QString& unidades, c
 void Guarda_Transferencias(db::Database& base, const QString& reporte, int residuo,
                            const QList<Transferencia>& renglones) {
   db::Transaccion transaccion(base);
-  if (Consulta_Uno(base, QStringLiteral("SELECT gmrp_clve FROM GEMAREPE WHERE gmrp_clve_sis = ? AND gmrp_clve = ?"),
+  if (Consulta_Uno(base,
+                   QStringLiteral("SELECT gmrp_clve FROM GEMAREPE WHERE gmrp_clve_sis = ? AND gmrp_clve = ?"),
                    {reporte, residuo})
           .isEmpty())
     throw ResiduoInexistente("the waste is no longer stored");
   for (const Transferencia& t : renglones) {
     const QVariantList clave{reporte, residuo, t.numero};
     const auto& c = t.celdas;
-    if (Consulta_Uno(base,
-                     QStringLiteral("SELECT trrp_clve FROM TRANREPE WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? "
-                                    "AND trrp_clve = ?"),
-                     clave)
+    if (Consulta_Uno(
+            base,
+            QStringLiteral("SELECT trrp_clve FROM TRANREPE WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? "
+                           "AND trrp_clve = ?"),
+            clave)
             .isEmpty())
-      base.Execute(QStringLiteral("INSERT INTO TRANREPE (trrp_clve_sis, trrp_clve_gmrp, trrp_clve) VALUES (?, ?, ?)"),
-                   clave, db::dbFailOnError);
+      base.Execute(
+          QStringLiteral("INSERT INTO TRANREPE (trrp_clve_sis, trrp_clve_gmrp, trrp_clve) VALUES (?, ?, ?)"),
+          clave, db::dbFailOnError);
     const QString donde = QStringLiteral(" WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? AND trrp_clve = ?");
     auto actualiza = [&](const QString& asignaciones, QVariantList valores) {
       valores << clave;
@@ -189,20 +199,22 @@ void Guarda_Transferencias(db::Database& base, const QString& reporte, int resid
                   {Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[col], QStringLiteral("Número"))),
                    Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[col], QStringLiteral("Nombre")))});
     if (!c[8].isEmpty()) {
-      const QString estado = Consulta_Uno(
-          base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"),
-          {Extrae_Valor_Etiqueta(c[8], QStringLiteral("Estado"))});
-      actualiza(QStringLiteral("trrp_nom_trat = ?, trrp_naut_trat = ?, trrp_domi = ?, trrp_pais = ?, trrp_enfe = ?"),
+      const QString estado =
+          Consulta_Uno(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"),
+                       {Extrae_Valor_Etiqueta(c[8], QStringLiteral("Estado"))});
+      actualiza(QStringLiteral(
+                    "trrp_nom_trat = ?, trrp_naut_trat = ?, trrp_domi = ?, trrp_pais = ?, trrp_enfe = ?"),
                 {Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[8], QStringLiteral("Nombre"))),
                  Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[8], QStringLiteral("Número"))),
                  Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[8], QStringLiteral("Domicilio"))),
                  Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[8], QStringLiteral("País"))), Nulo_Si_Vacio(estado)});
       const QString municipio = Extrae_Valor_Etiqueta(c[8], QStringLiteral("Municipio"));
       if (!estado.isEmpty() && !municipio.isEmpty())
-        actualiza(QStringLiteral("trrp_dlmn = ?"),
-                  {Nulo_Si_Vacio(Consulta_Uno(
-                      base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
-                      {municipio, estado}))});
+        actualiza(
+            QStringLiteral("trrp_dlmn = ?"),
+            {Nulo_Si_Vacio(Consulta_Uno(
+                base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
+                {municipio, estado}))});
     }
     Guarda_Anios(base, reporte, residuo, t.numero, c);
   }
@@ -218,7 +230,8 @@ void Elimina_Transferencia(db::Database& base, const QString& reporte, int resid
   // Yearly quantities of a deleted transfer would surface again under a new transfer that takes
   // its number.
   base.Execute(
-      QStringLiteral("DELETE FROM ANIOGEN WHERE agen_clve_sis = ? AND agen_clve_gmrp = ? AND agen_clve_trrp = ?"),
+      QStringLiteral(
+          "DELETE FROM ANIOGEN WHERE agen_clve_sis = ? AND agen_clve_gmrp = ? AND agen_clve_trrp = ?"),
       clave, db::dbFailOnError);
   transaccion.Commit();
 }

@@ -68,8 +68,9 @@ QPixmap Dibuja_Encabezado(int& ancho) {
       QStringLiteral("Nombre y No. de autorización del transportista 1"),
       QStringLiteral("Nombre y No. de autorización del centro de acopio"),
       QStringLiteral("Nombre y No. de autorización del transportista 2"),
-      QStringLiteral("Nombre y No. de autorización de la empresa prestadora de servicios para manejo de "
-                     "residuos peligrosos o de la empresa exportadora. (Domicilio, Municipio, Estado y País)")};
+      QStringLiteral(
+          "Nombre y No. de autorización de la empresa prestadora de servicios para manejo de "
+          "residuos peligrosos o de la empresa exportadora. (Domicilio, Municipio, Estado y País)")};
   for (int c = 2; c < kColumnas; ++c) caja(c, c, c <= 4 ? 2 * banda : banda, alto - 1, titulos.at(c - 2));
   return p;
 }
@@ -97,8 +98,9 @@ frmSec4_1B::~frmSec4_1B() = default;
 void frmSec4_1B::Construye_Controles() {
   SetCaption(QStringLiteral("Transferencia de residuos peligrosos"));
   resize(ui::TwipsAPixeles(13200), ui::TwipsAPixeles(5400));
-  lblAviso = new ui::Label(this, QStringLiteral("lblAviso"),
-                           QStringLiteral("Transferencia de residuos peligrosos generados por el establecimiento"));
+  lblAviso =
+      new ui::Label(this, QStringLiteral("lblAviso"),
+                    QStringLiteral("Transferencia de residuos peligrosos generados por el establecimiento"));
   QFont negrita = lblAviso->font();
   negrita.setBold(true);
   lblAviso->setFont(negrita);
@@ -162,7 +164,8 @@ void frmSec4_1B::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, int id,
   mlClaveResiduo = id;
   SetTag(QString::number(id));
   auto& g = core::G();
-  if (const auto texto = Texto_Residuo_Guardado(g.gdbBase, g.gsReporte[0], id)) lblResiduo->SetCaption(*texto);
+  if (const auto texto = Texto_Residuo_Guardado(g.gdbBase, g.gsReporte[0], id))
+    lblResiduo->SetCaption(*texto);
   Show();
   // Laid over the opener's grid, in the coordinates of the area the windows share.
   QWidget* area = SubVentana() ? SubVentana()->parentWidget() : nullptr;
@@ -190,7 +193,8 @@ void frmSec4_1B::Configura_Grid() {
     for (int c = 0; c < kColumnas; ++c) {
       mshGrid->SetRow(r);
       mshGrid->SetCol(c);
-      mshGrid->SetCellBackColor(r == 1 ? 16777215 : (r < 3 ? mshGrid->BackColorFixed() : mshGrid->BackColor()));
+      mshGrid->SetCellBackColor(r == 1 ? 16777215
+                                       : (r < 3 ? mshGrid->BackColorFixed() : mshGrid->BackColor()));
       mshGrid->SetCellPicture(QPixmap());
     }
   mshGrid->SetRowHeight(0, 0);
@@ -332,7 +336,8 @@ void frmSec4_1B::Eliminar_Renglon_A_Grid() {
                  ui::vbYesNo, QStringLiteral("Aviso")) == ui::vbNo)
     return;
   auto& g = core::G();
-  Elimina_Transferencia(g.gdbBase, g.gsReporte[0], mlClaveResiduo, int(core::Val(mshGrid->TextMatrix(fila, 1))));
+  Elimina_Transferencia(g.gdbBase, g.gsReporte[0], mlClaveResiduo,
+                        int(core::Val(mshGrid->TextMatrix(fila, 1))));
   if (mshGrid->Rows() == kPrimeraFila + 1) {
     for (int c = 2; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
   } else {
@@ -355,8 +360,8 @@ void frmSec4_1B::mshGrid_KeyPress(int& KeyAscii) {
       Abre_Editor_Transferencia();
       return;
     }
-    Edicion->Abre_Editor(c == 2 ? QStringLiteral("C") : QStringLiteral("E"), c == 4 && texto.isEmpty() ? 4 : 30,
-                         Valor_Unico(texto));
+    Edicion->Abre_Editor(c == 2 ? QStringLiteral("C") : QStringLiteral("E"),
+                         c == 4 && texto.isEmpty() ? 4 : 30, Valor_Unico(texto));
   } else if (c == 3) {
     if (varias) {
       Abre_Editor_Transferencia();

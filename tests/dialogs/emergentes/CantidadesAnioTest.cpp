@@ -54,7 +54,8 @@ TEST(CantidadesRenumeradas, HastaElPrimerVacioSinBlancoFinal) {
 TEST(RevisaAnio, RangoDeUnReporte2012) {
   EXPECT_EQ(Revisa_Anio("2006", 2012), AnioTecleado::FueraDeRango);
   EXPECT_EQ(Revisa_Anio("2007", 2012), AnioTecleado::FueraDeRango);
-  for (const char* anio : {"2008", "2010", "2012"}) EXPECT_EQ(Revisa_Anio(anio, 2012), AnioTecleado::Aceptado) << anio;
+  for (const char* anio : {"2008", "2010", "2012"})
+    EXPECT_EQ(Revisa_Anio(anio, 2012), AnioTecleado::Aceptado) << anio;
   EXPECT_EQ(Revisa_Anio("2013", 2012), AnioTecleado::FueraDeRango);
   // Still being typed, or too long for a year: no range test.
   EXPECT_EQ(Revisa_Anio("20", 2012), AnioTecleado::Aceptado);

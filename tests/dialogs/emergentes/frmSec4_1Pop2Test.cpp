@@ -166,9 +166,10 @@ TEST_F(EditorTransferencia, NombreYNumeroDelTransportista) {
 }
 
 TEST_F(EditorTransferencia, EmpresaConEstadoYMunicipio) {
-  grid->SetTextMatrix(3, 8,
-                      Q("[Nombre: Recicla][Número: E-9][Domicilio: Calle 1][País: MEXICO][Estado: AGUASCALIENTES]"
-                        "[Municipio: Aguascalientes]"));
+  grid->SetTextMatrix(
+      3, 8,
+      Q("[Nombre: Recicla][Número: E-9][Domicilio: Calle 1][País: MEXICO][Estado: AGUASCALIENTES]"
+        "[Municipio: Aguascalientes]"));
   Abre(8);
   ASSERT_FALSE(editor->fmeEmpresa->isHidden());
   EXPECT_EQ(editor->cboEmpresa[0]->Text(), "AGUASCALIENTES");

@@ -67,9 +67,12 @@ class frmSec4_1BTest : public pruebas::BaseAbierta {
     ventana->lstCATUNID->SetListIndex(1);  // kg
     grid->SetTextMatrix(fila, 4, Q("[Año1:2014]"));
     grid->SetTextMatrix(fila, 5, Q("[Nombre: Fletes][Número: T-7]"));
-    grid->SetTextMatrix(fila, 8, Q("[Nombre: Recicla] [Número: E-9] [Estado: AGUASCALIENTES] [País: MEXICO]"));
+    grid->SetTextMatrix(fila, 8,
+                        Q("[Nombre: Recicla] [Número: E-9] [Estado: AGUASCALIENTES] [País: MEXICO]"));
   }
-  int Anios() { return Cuenta(Q("SELECT COUNT(*) FROM ANIOGEN WHERE agen_clve_sis = ?"), {G().gsReporte[0]}); }
+  int Anios() {
+    return Cuenta(Q("SELECT COUNT(*) FROM ANIOGEN WHERE agen_clve_sis = ?"), {G().gsReporte[0]});
+  }
 
   pruebas::ServicioUIGuionado ui_;
   QPointer<frmSec4_1A> tabla;
@@ -108,7 +111,8 @@ TEST_F(frmSec4_1BTest, SeCapturaGuardaRecargaYElimina) {
   EXPECT_EQ(grid->TextMatrix(3, 3), Q("[Unid1:kg]"));
   EXPECT_EQ(grid->TextMatrix(4, 4), Q("[Año1:2013]"));
   EXPECT_EQ(grid->TextMatrix(3, 5), Q("[Número: T-7][Nombre: Fletes]"));
-  EXPECT_EQ(grid->TextMatrix(3, 8), Q("[Nombre: Recicla][Número: E-9][País: MEXICO][Estado: AGUASCALIENTES]"));
+  EXPECT_EQ(grid->TextMatrix(3, 8),
+            Q("[Nombre: Recicla][Número: E-9][País: MEXICO][Estado: AGUASCALIENTES]"));
 
   // A transfer goes with its yearly quantities.
   grid->SetRow(3);
