@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "sections/sec4/ResiduosTexto.h"
 
@@ -55,8 +56,9 @@ class EdicionResiduos : public QObject {
   void Marca_Renglon_Captura(int fila, bool marca, const QString& palabra);
 
   // Lays the editor over the current cell with the cell's text selected; `tipo` is the kind
-  // letter ("X", "M", "C", "E", "T", "A" or empty) that filters the keys.
-  void Abre_Editor(const QString& tipo, int maxLength);
+  // letter ("X", "M", "C", "E", "T", "A" or empty) that filters the keys. `texto`, when given,
+  // replaces the cell's text as the editor's starting value (one value of a composite cell).
+  void Abre_Editor(const QString& tipo, int maxLength, const std::optional<QString>& texto = std::nullopt);
   // Table grid: the check box over the current cell, ticked when the cell holds text.
   void Abre_Casilla();
 

@@ -27,6 +27,7 @@
 #include "sections/sec4/CriteriosTabla421.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/ResiduosTexto.h"
+#include "sections/sec4/frmSec4_1B.h"
 
 namespace zqv::sec4 {
 namespace {
@@ -673,6 +674,7 @@ void Registra_Formas_Seccion4() {
     forma->SetLiberarAlDescargar(true);
     return static_cast<ui::Forma*>(forma);
   });
+  Registra_Forma_Transferencias();
 }
 
 }  // namespace zqv::sec4

@@ -1,0 +1,68 @@
+#include "dialogs/emergentes/CantidadesAnio.h"
+
+#include <QSet>
+
+#include "core/FormatoTexto.h"
+#include "dialogs/emergentes/TextoCompuesto.h"
+
+namespace zqv::emergentes {
+
+QString Etiqueta_Cantidades(int columna) {
+  switch (columna) {
+    case 0:
+      return kEtiquetaCantidad;
+    case 1:
+      return kEtiquetaUnidad;
+    default:
+      return kEtiquetaAnio;
+  }
+}
+
+QString Texto_Columna_Cantidades(int columna, QStringList& valores) {
+  const QString etiqueta = Etiqueta_Cantidades(columna);
+  const bool anios = columna == 2;
+  bool repetido = false;
+  if (anios) {
+    QSet<QString> vistos;
+    for (const QString& v : valores) {
+      if (v.isEmpty()) continue;
+      if (vistos.contains(v)) repetido = true;
+      vistos.insert(v);
+    }
+  }
+  bool hueco = false;
+  QString texto;
+  for (int i = 0; i < valores.size(); ++i) {
+    if (valores[i].isEmpty()) {
+      hueco = true;
+      continue;
+    }
+    if (anios && core::Val(valores[i]) < kAnioMinimoGeneracion) {
+      valores[i].clear();
+      continue;
+    }
+    texto += Pieza_Lista(etiqueta, i + 1, valores[i]);
+  }
+  if (hueco || repetido) return {};
+  return texto;
+}
+
+QString Texto_Cantidades_Renumeradas(int columna, const QStringList& valores) {
+  const QString etiqueta = Etiqueta_Cantidades(columna);
+  QString texto;
+  for (int i = 0; i < valores.size() && !valores[i].isEmpty(); ++i)
+    texto += QStringLiteral(" [") + etiqueta + QString::number(i + 1) + QLatin1Char(':') + valores[i] +
+             QLatin1Char(']');
+  return texto.trimmed();
+}
+
+AnioTecleado Revisa_Anio(const QString& texto, int anioReporte) {
+  if (!core::Es_Numerico(texto)) return AnioTecleado::NoEsNumero;
+  if (texto.size() == 4) {
+    const double anio = core::Val(texto);
+    if (anio < anioReporte - 4 || anio > anioReporte) return AnioTecleado::FueraDeRango;
+  }
+  return AnioTecleado::Aceptado;
+}
+
+}  // namespace zqv::emergentes

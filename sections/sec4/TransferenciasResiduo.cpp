@@ -1,0 +1,239 @@
+#include "sections/sec4/TransferenciasResiduo.h"
+
+#include <QMap>
+
+#include "core/Busquedas.h"
+#include "core/FormatoTexto.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "sections/sec4/ResiduosTexto.h"
+
+namespace zqv::sec4 {
+namespace {
+
+// The editors never number more yearly entries than this.
+constexpr int kMaximoEntradas = 17;
+
+QString Campo(const db::Recordset& rs, const char* nombre) {
+  return core::Texto_Campo(rs[QLatin1String(nombre)]);
+}
+QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+
+QString Pieza(const char* etiqueta, const QString& valor) {
+  if (valor.isEmpty()) return {};
+  return QStringLiteral("[") + QString::fromUtf8(etiqueta) + QStringLiteral(": ") + valor + QLatin1Char(']');
+}
+
+QString Consulta_Uno(db::Database& base, const QString& sql, const QVariantList& valores) {
+  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  return rs.Eof() ? QString() : core::Texto_Campo(rs.Fields(0).Value());
+}
+
+// The pieces of one list cell by their number; `inicioNumero` is where the number starts inside a
+// piece without its "[" (after "Cant" or "Unid", after "Año").
+QMap<int, QString> Piezas_Numeradas(QString resto, int inicioNumero, int& cuenta) {
+  QMap<int, QString> valores;
+  cuenta = 0;
+  resto = resto.trimmed();
+  while (!resto.isEmpty()) {
+    const int cierre = resto.indexOf(QLatin1Char(']'));
+    if (cierre < 0) break;
+    QString pieza = resto.left(cierre).trimmed();
+    resto = resto.mid(cierre + 1).trimmed();
+    pieza = pieza.mid(1).trimmed();
+    ++cuenta;
+    const int dosPuntos = pieza.indexOf(QLatin1Char(':'));
+    if (dosPuntos < 0) continue;
+    const QString numero = pieza.mid(inicioNumero, dosPuntos - inicioNumero).trimmed();
+    if (numero.isEmpty() || !core::Es_Numerico(numero)) continue;
+    const double n = core::Val(numero);
+    if (n < 1 || n > kMaximoEntradas || n != int(n)) throw PiezasInvalidas("piece numbered outside 1 to 17");
+    valores.insert(int(n), pieza.mid(dosPuntos + 1).trimmed());
+  }
+  return valores;
+}
+
+void Guarda_Anios(db::Database& base, const QString& reporte, int residuo, int numero,
+                  const CeldasTransferencia& c) {
+  const EntradasAnio entradas = Entradas_Anio(c[2], c[3], c[4]);
+  if (entradas.piezas == 0) return;
+  const QVariantList clave{reporte, residuo, numero};
+  for (const EntradaAnio& e : entradas.completas) {
+    const QString unidad =
+        Consulta_Uno(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {e.unidad});
+    if (unidad.isEmpty()) continue;
+    const QVariantList valores{core::Val(e.cantidad), unidad, reporte, residuo, numero, e.anio};
+    if (base.Execute(QStringLiteral("UPDATE ANIOGEN SET agen_cant = ?, agen_unid = ?, agen_clve = 1 "
+                                    "WHERE agen_clve_sis = ? AND agen_clve_gmrp = ? AND agen_clve_trrp = ? "
+                                    "AND agen_anio = ?"),
+                     valores, db::dbFailOnError) == 0)
+      base.Execute(QStringLiteral("INSERT INTO ANIOGEN (agen_cant, agen_unid, agen_clve, agen_clve_sis, "
+                                  "agen_clve_gmrp, agen_clve_trrp, agen_anio) VALUES (?, ?, 1, ?, ?, ?, ?)"),
+                   valores, db::dbFailOnError);
+  }
+  // Years the save did not write are gone from the cells: sweep them, then clear the marks.
+  base.Execute(QStringLiteral("DELETE FROM ANIOGEN WHERE agen_clve_sis = ? AND agen_clve_gmrp = ? AND "
+                              "agen_clve_trrp = ? AND (agen_clve = 0 OR agen_clve IS NULL)"),
+               clave, db::dbFailOnError);
+  base.Execute(
+      QStringLiteral("UPDATE ANIOGEN SET agen_clve = 0 WHERE agen_clve_sis = ? AND agen_clve_gmrp = ? "
+                     "AND agen_clve_trrp = ?"),
+      clave, db::dbFailOnError);
+}
+
+}  // namespace
+
+std::optional<QString> Texto_Residuo_Guardado(db::Database& base, const QString& reporte, int residuo) {
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT gmrp_id_rp, gmrp_otro_cvre, ctrp_cat, ctrp_desc_rp, ctrp_tipo_res, ctrp_cate, "
+                     "ctrp_tipo FROM GEMAREPE INNER JOIN CATRP ON gmrp_id_rp = ctrp_id_rp "
+                     "WHERE gmrp_clve_sis = ? AND gmrp_clve = ? ORDER BY gmrp_clve"),
+      {reporte, residuo}, db::dbOpenSnapshot);
+  if (rs.Eof()) return std::nullopt;
+  const FilaCatalogoResiduo fila{rs[QStringLiteral("ctrp_cat")], Campo(rs, "ctrp_desc_rp"),
+                                 Campo(rs, "ctrp_tipo_res"), Campo(rs, "ctrp_cate"), Campo(rs, "ctrp_tipo")};
+  return Texto_Residuo(Campo(rs, "gmrp_id_rp"), Campo(rs, "gmrp_otro_cvre"), fila);
+}
+
+QList<Transferencia> Lee_Transferencias(db::Database& base, const QString& reporte, int residuo) {
+  QList<Transferencia> lista;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral(
+          "SELECT * FROM TRANREPE WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? ORDER BY trrp_clve"),
+      {reporte, residuo}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    Transferencia t;
+    t.numero = int(core::Val(Campo(rs, "trrp_clve")));
+    t.celdas[1] = QString::number(t.numero);
+    db::Recordset anios = base.OpenRecordset(
+        QStringLiteral("SELECT agen_cant, agen_unid, agen_anio FROM ANIOGEN WHERE agen_clve_sis = ? AND "
+                       "agen_clve_gmrp = ? AND agen_clve_trrp = ? ORDER BY agen_anio"),
+        {reporte, residuo, t.numero}, db::dbOpenSnapshot);
+    int n = 0;
+    for (; !anios.Eof(); anios.MoveNext()) {
+      const QString numero = QString::number(++n);
+      const QString unidad = Campo(anios, "agen_unid");
+      const QString abreviatura =
+          unidad.isEmpty()
+              ? QString()
+              : Consulta_Uno(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
+                             {unidad});
+      t.celdas[2] +=
+          QStringLiteral("[Cant") + numero + QLatin1Char(':') + Campo(anios, "agen_cant") + QLatin1Char(']');
+      t.celdas[3] += QStringLiteral("[Unid") + numero + QLatin1Char(':') + abreviatura + QLatin1Char(']');
+      t.celdas[4] +=
+          QStringLiteral("[Año") + numero + QLatin1Char(':') + Campo(anios, "agen_anio") + QLatin1Char(']');
+    }
+    t.celdas[5] = Pieza("Número", Campo(rs, "trrp_naut_tran")) + Pieza("Nombre", Campo(rs, "trrp_nom_tran"));
+    t.celdas[6] = Pieza("Número", Campo(rs, "trrp_naut_acop")) + Pieza("Nombre", Campo(rs, "trrp_nom_acop"));
+    t.celdas[7] =
+        Pieza("Número", Campo(rs, "trrp_naut_tran2")) + Pieza("Nombre", Campo(rs, "trrp_nom_tran2"));
+    QString empresa = Pieza("Nombre", Campo(rs, "trrp_nom_trat")) +
+                      Pieza("Número", Campo(rs, "trrp_naut_trat")) +
+                      Pieza("Domicilio", Campo(rs, "trrp_domi")) + Pieza("País", Campo(rs, "trrp_pais"));
+    const QString estado = Consulta_Uno(
+        base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"), {Campo(rs, "trrp_enfe")});
+    if (!estado.isEmpty()) {
+      empresa += Pieza("Estado", estado);
+      empresa += Pieza("Municipio",
+                       Consulta_Uno(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"),
+                                    {Campo(rs, "trrp_dlmn")}));
+    }
+    t.celdas[8] = empresa;
+    lista << t;
+  }
+  return lista;
+}
+
+EntradasAnio Entradas_Anio(const QString& cantidades, const QString& unidades, const QString& anios) {
+  int cuentaC = 0, cuentaU = 0, cuentaA = 0;
+  const QMap<int, QString> c = Piezas_Numeradas(cantidades, 4, cuentaC);
+  const QMap<int, QString> u = Piezas_Numeradas(unidades, 4, cuentaU);
+  const QMap<int, QString> a = Piezas_Numeradas(anios, 3, cuentaA);
+  EntradasAnio r;
+  r.piezas = std::max({cuentaC, cuentaU, cuentaA});
+  for (int n = 1; n <= std::min(r.piezas + 1, kMaximoEntradas); ++n) {
+    const QString cantidad = core::Formatea_Numero(c.value(n), -1, -1);
+    const QString unidad = u.value(n);
+    const QString anio = a.value(n);
+    // An empty year is no year: it would be stored as year 0.
+    if (cantidad.isEmpty() || unidad.isEmpty() || anio.isEmpty() || !core::Es_Numerico(anio)) continue;
+    r.completas << EntradaAnio{n, cantidad, unidad, int(core::Val(anio))};
+  }
+  return r;
+}
+
+void Guarda_Transferencias(db::Database& base, const QString& reporte, int residuo,
+                           const QList<Transferencia>& renglones) {
+  db::Transaccion transaccion(base);
+  if (Consulta_Uno(base,
+                   QStringLiteral("SELECT gmrp_clve FROM GEMAREPE WHERE gmrp_clve_sis = ? AND gmrp_clve = ?"),
+                   {reporte, residuo})
+          .isEmpty())
+    throw ResiduoInexistente("the waste is no longer stored");
+  for (const Transferencia& t : renglones) {
+    const QVariantList clave{reporte, residuo, t.numero};
+    const auto& c = t.celdas;
+    if (Consulta_Uno(
+            base,
+            QStringLiteral("SELECT trrp_clve FROM TRANREPE WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? "
+                           "AND trrp_clve = ?"),
+            clave)
+            .isEmpty())
+      base.Execute(
+          QStringLiteral("INSERT INTO TRANREPE (trrp_clve_sis, trrp_clve_gmrp, trrp_clve) VALUES (?, ?, ?)"),
+          clave, db::dbFailOnError);
+    const QString donde = QStringLiteral(" WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? AND trrp_clve = ?");
+    auto actualiza = [&](const QString& asignaciones, QVariantList valores) {
+      valores << clave;
+      base.Execute(QStringLiteral("UPDATE TRANREPE SET ") + asignaciones + donde, valores, db::dbFailOnError);
+    };
+    // An empty optional cell keeps what is stored for it.
+    const std::array<std::pair<int, const char*>, 3> personas = {
+        std::pair{5, "trrp_naut_tran = ?, trrp_nom_tran = ?"},
+        std::pair{6, "trrp_naut_acop = ?, trrp_nom_acop = ?"},
+        std::pair{7, "trrp_naut_tran2 = ?, trrp_nom_tran2 = ?"}};
+    for (const auto& [col, asignaciones] : personas)
+      if (!c[col].isEmpty())
+        actualiza(QString::fromLatin1(asignaciones),
+                  {Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[col], QStringLiteral("Número"))),
+                   Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[col], QStringLiteral("Nombre")))});
+    if (!c[8].isEmpty()) {
+      const QString estado =
+          Consulta_Uno(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"),
+                       {Extrae_Valor_Etiqueta(c[8], QStringLiteral("Estado"))});
+      actualiza(QStringLiteral(
+                    "trrp_nom_trat = ?, trrp_naut_trat = ?, trrp_domi = ?, trrp_pais = ?, trrp_enfe = ?"),
+                {Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[8], QStringLiteral("Nombre"))),
+                 Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[8], QStringLiteral("Número"))),
+                 Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[8], QStringLiteral("Domicilio"))),
+                 Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[8], QStringLiteral("País"))), Nulo_Si_Vacio(estado)});
+      const QString municipio = Extrae_Valor_Etiqueta(c[8], QStringLiteral("Municipio"));
+      if (!estado.isEmpty() && !municipio.isEmpty())
+        actualiza(
+            QStringLiteral("trrp_dlmn = ?"),
+            {Nulo_Si_Vacio(Consulta_Uno(
+                base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
+                {municipio, estado}))});
+    }
+    Guarda_Anios(base, reporte, residuo, t.numero, c);
+  }
+  transaccion.Commit();
+}
+
+void Elimina_Transferencia(db::Database& base, const QString& reporte, int residuo, int numero) {
+  db::Transaccion transaccion(base);
+  const QVariantList clave{reporte, residuo, numero};
+  base.Execute(
+      QStringLiteral("DELETE FROM TRANREPE WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? AND trrp_clve = ?"),
+      clave, db::dbFailOnError);
+  // Yearly quantities of a deleted transfer would surface again under a new transfer that takes
+  // its number.
+  base.Execute(
+      QStringLiteral(
+          "DELETE FROM ANIOGEN WHERE agen_clve_sis = ? AND agen_clve_gmrp = ? AND agen_clve_trrp = ?"),
+      clave, db::dbFailOnError);
+  transaccion.Commit();
+}
+
+}  // namespace zqv::sec4

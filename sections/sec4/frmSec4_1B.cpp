@@ -1,0 +1,441 @@
+#include "sections/sec4/frmSec4_1B.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+#include "core/Busquedas.h"
+#include "core/Configuracion.h"
+#include "core/ErrorSistema.h"
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "core/ui/EdicionGrid.h"
+#include "core/ui/LlenaListas.h"
+#include "core/ui/RegistroFormas.h"
+#include "dialogs/emergentes/frmSec4_1Pop2.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
+#include "sections/sec4/EdicionResiduos.h"
+#include "sections/sec4/TransferenciasResiduo.h"
+
+namespace zqv::sec4 {
+namespace {
+
+using ui::FlexGrid;
+
+constexpr int kColumnas = 9;
+constexpr int kPrimeraFila = 3;
+constexpr int kAltoRenglon = 375;
+constexpr std::array<int, kColumnas> kAnchos = {0, 30, 1395, 1185, 990, 1460, 1500, 1380, 2340};
+const QString kNombre = QStringLiteral("frmSec4_1B");
+
+// The column titles drawn over columns 2 to 8, each at its column's width.
+QPixmap Dibuja_Encabezado(int& ancho) {
+  std::array<int, kColumnas> x{};
+  ancho = 0;
+  for (int c = 2; c < kColumnas; ++c) {
+    x[c] = ancho;
+    ancho += ui::TwipsAPixeles(kAnchos[c]);
+  }
+  const int alto = ui::TwipsAPixeles(1710) - 1;
+  QPixmap p(ancho, alto);
+  p.fill(Qt::white);
+  QPainter g(&p);
+  QFont letra = QApplication::font();
+  letra.setPointSizeF(7);
+  letra.setBold(true);
+  g.setFont(letra);
+  g.setPen(QColor(80, 80, 80));
+  const int banda = alto / 5;
+  auto caja = [&](int c1, int c2, int arriba, int abajo, const QString& texto) {
+    const QRect r(x[c1], arriba, x[c2] + ui::TwipsAPixeles(kAnchos[c2]) - x[c1] - 1, abajo - arriba);
+    g.drawRect(r);
+    g.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, texto);
+  };
+  caja(2, 8, 0, banda, QStringLiteral("Transferencia de residuos peligrosos generados"));
+  caja(2, 4, banda, 2 * banda, QStringLiteral("Transferencia anual de residuos"));
+  const QStringList titulos = {
+      QStringLiteral("Cantidad"),
+      QStringLiteral("Unidad"),
+      QStringLiteral("Año de generación"),
+      QStringLiteral("Nombre y No. de autorización del transportista 1"),
+      QStringLiteral("Nombre y No. de autorización del centro de acopio"),
+      QStringLiteral("Nombre y No. de autorización del transportista 2"),
+      QStringLiteral(
+          "Nombre y No. de autorización de la empresa prestadora de servicios para manejo de "
+          "residuos peligrosos o de la empresa exportadora. (Domicilio, Municipio, Estado y País)")};
+  for (int c = 2; c < kColumnas; ++c) caja(c, c, c <= 4 ? 2 * banda : banda, alto - 1, titulos.at(c - 2));
+  return p;
+}
+
+// What follows the first piece of a cell: a cell with more than one entry, or a text that is
+// no piece at all, goes to the transfer-cell editor.
+QString Resto_Celda(const QString& texto) {
+  const int cierre = texto.indexOf(QLatin1Char(']'));
+  return cierre < 0 ? texto.trimmed() : texto.mid(cierre + 1).trimmed();
+}
+
+QString Valor_Unico(const QString& texto) {
+  const int dosPuntos = texto.indexOf(QLatin1Char(':'));
+  if (dosPuntos < 0) return {};
+  const int cierre = texto.indexOf(QLatin1Char(']'), dosPuntos);
+  return (cierre < 0 ? texto.mid(dosPuntos + 1) : texto.mid(dosPuntos + 1, cierre - dosPuntos - 1)).trimmed();
+}
+
+}  // namespace
+
+frmSec4_1B::frmSec4_1B() : Forma(kNombre, true) { Construye_Controles(); }
+
+frmSec4_1B::~frmSec4_1B() = default;
+
+void frmSec4_1B::Construye_Controles() {
+  SetCaption(QStringLiteral("Transferencia de residuos peligrosos"));
+  resize(ui::TwipsAPixeles(13200), ui::TwipsAPixeles(5400));
+  lblAviso =
+      new ui::Label(this, QStringLiteral("lblAviso"),
+                    QStringLiteral("Transferencia de residuos peligrosos generados por el establecimiento"));
+  QFont negrita = lblAviso->font();
+  negrita.setBold(true);
+  lblAviso->setFont(negrita);
+  lblAviso->Move(120, 60, 12000, 285);
+  Label1 = new ui::Label(this, QStringLiteral("Label1"), QStringLiteral("CLAVE DEL RESIDUO:"));
+  Label1->setFont(negrita);
+  Label1->Move(120, 420, 2000, 255);
+  lblResiduo = new ui::Label(this, QStringLiteral("lblResiduo"), QStringLiteral("#"));
+  lblResiduo->Move(2160, 420, 10000, 255);
+
+  mshGrid = new FlexGrid(this);
+  mshGrid->setObjectName(QStringLiteral("mshGrid"));
+  mshGrid->Move(120, 780, 12750, 3600);
+  connect(mshGrid, &FlexGrid::KeyPress, this, &frmSec4_1B::mshGrid_KeyPress);
+  connect(mshGrid, &FlexGrid::DblClick, this, &frmSec4_1B::mshGrid_DblClick);
+
+  Edicion = new EdicionResiduos(*this, *mshGrid, GridResiduos::Emergente, 12870, 780);
+  Edicion->Texto_Para_Celda = [](int columna, const QString& texto) {
+    if (columna == 2) return QStringLiteral("[Cant1:") + texto + QLatin1Char(']');
+    if (columna == 4) return QStringLiteral("[Año1:") + texto + QLatin1Char(']');
+    return texto;
+  };
+
+  lstCATUNID = new ui::ListBox(this, QStringLiteral("lstCATUNID"));
+  lstCATUNID->Move(0, 0, 2400, 900);
+  lstCATUNID->hide();
+  connect(lstCATUNID, &ui::ListBox::Click, this, &frmSec4_1B::lstCATUNID_Click);
+  connect(lstCATUNID, &ui::ListBox::KeyPress, this, &frmSec4_1B::lstCATUNID_KeyPress);
+  connect(lstCATUNID, &ui::ListBox::DblClick, this, [this] {
+    int tecla = ui::vbKeyReturn;
+    lstCATUNID_KeyPress(tecla);
+  });
+  connect(lstCATUNID, &ui::ListBox::LostFocus, this, &frmSec4_1B::lstCATUNID_LostFocus);
+
+  static const QStringList kCaptions = {QStringLiteral("Guardar"), QStringLiteral("Nuevo"),
+                                        QStringLiteral("Eliminar"), QStringLiteral("Cancelar"),
+                                        QStringLiteral("Cerrar")};
+  for (int i = 0; i < 5; ++i) {
+    auto* boton = new ui::CommandButton(this, QStringLiteral("cmdComando"));
+    boton->SetIndex(i);
+    boton->SetCaption(kCaptions.at(i));
+    boton->Move(120 + i * 1500, 4500, 1400, 420);
+    cmdComando[i] = boton;
+    connect(boton, &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
+  }
+}
+
+void frmSec4_1B::Form_Load() {
+  Configura_Grid();
+  core::Llena_Combo_Clave_Descripcion(
+      *lstCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa'"), 0, 1);
+}
+
+void frmSec4_1B::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, int id, int lRen) {
+  MyParentForm = &ParentForm;
+  // The window belongs to its opener: it goes when the opener goes, never because it lost focus.
+  connect(&ParentForm, &ui::Forma::ConsultaDescarga, this, &frmSec4_1B::Done, Qt::UniqueConnection);
+  connect(&ParentForm, &QObject::destroyed, this, &frmSec4_1B::Done, Qt::UniqueConnection);
+  Load();
+  mlRenglonPadre = lRen;
+  mlClaveResiduo = id;
+  SetTag(QString::number(id));
+  auto& g = core::G();
+  if (const auto texto = Texto_Residuo_Guardado(g.gdbBase, g.gsReporte[0], id))
+    lblResiduo->SetCaption(*texto);
+  Show();
+  // Laid over the opener's grid, in the coordinates of the area the windows share.
+  QWidget* area = SubVentana() ? SubVentana()->parentWidget() : nullptr;
+  if (ParentControl && area && area->isAncestorOf(ParentControl)) {
+    const QPoint esquina = ParentControl->mapTo(area, QPoint(0, 0));
+    Move(ui::PixelesATwips(esquina.x()), ui::PixelesATwips(esquina.y()));
+  }
+  Llena_Transferencias();
+}
+
+void frmSec4_1B::Done() {
+  if (Cargada()) Unload();
+}
+
+void frmSec4_1B::Configura_Grid() {
+  mshGrid->Clear();
+  mshGrid->SetMergeCells(FlexGrid::flexMergeRestrictRows);
+  mshGrid->SetRows(1);
+  mshGrid->SetCols(1);
+  mshGrid->SetRows(4);
+  mshGrid->SetCols(kColumnas);
+  mshGrid->SetFixedCols(2);
+  mshGrid->SetFixedRows(3);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < kColumnas; ++c) {
+      mshGrid->SetRow(r);
+      mshGrid->SetCol(c);
+      mshGrid->SetCellBackColor(r == 1 ? 16777215
+                                       : (r < 3 ? mshGrid->BackColorFixed() : mshGrid->BackColor()));
+      mshGrid->SetCellPicture(QPixmap());
+    }
+  mshGrid->SetRowHeight(0, 0);
+  mshGrid->SetRowHeight(1, 1710);
+  mshGrid->SetRowHeight(2, 100);
+  for (int c = 2; c < kColumnas; ++c) mshGrid->SetTextMatrix(1, c, QStringLiteral(" "));
+  mshGrid->SetMergeRow(1, true);
+  for (int c = 0; c < kColumnas; ++c) mshGrid->SetColWidth(c, kAnchos[c]);
+  // A picture belongs to its own cell even inside a merged block: each column shows its slice.
+  int ancho = 0;
+  const QPixmap encabezado = Dibuja_Encabezado(ancho);
+  int x = 0;
+  mshGrid->SetRow(1);
+  for (int c = 2; c < kColumnas; ++c) {
+    const int w = ui::TwipsAPixeles(kAnchos[c]);
+    mshGrid->SetCol(c);
+    mshGrid->SetCellPicture(encabezado.copy(x, 0, w, encabezado.height()));
+    mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignLeftCenter);
+    x += w;
+  }
+  mshGrid->SetRowHeight(kPrimeraFila, kAltoRenglon);
+  Edicion->Prepara_Copia();
+  mshGrid->SetRow(kPrimeraFila);
+  mshGrid->SetCol(2);
+  mshGrid->SetTextMatrix(kPrimeraFila, 1, QStringLiteral("1"));
+}
+
+void frmSec4_1B::Llena_Transferencias() {
+  auto& g = core::G();
+  int fila = kPrimeraFila;
+  bool primera = true;
+  for (const Transferencia& t : Lee_Transferencias(g.gdbBase, g.gsReporte[0], mlClaveResiduo)) {
+    if (!primera) {
+      Agrega_Renglon_Vacio();
+      fila = mshGrid->Rows() - 1;
+    }
+    primera = false;
+    for (int c = 1; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, t.celdas[c]);
+  }
+  mshGrid->SetRow(kPrimeraFila);
+  mshGrid->SetCol(2);
+}
+
+void frmSec4_1B::Recarga_Transferencias() {
+  Configura_Grid();
+  Llena_Transferencias();
+}
+
+void frmSec4_1B::Agrega_Renglon_Vacio() {
+  int n = 1;
+  for (int r = 2; r < mshGrid->Rows(); ++r) {
+    const int valor = int(core::Val(mshGrid->TextMatrix(r, 1)));
+    if (valor >= n) n = valor + 1;
+  }
+  mshGrid->SetRows(mshGrid->Rows() + 1);
+  const int fila = mshGrid->Rows() - 1;
+  mshGrid->SetRowHeight(fila, kAltoRenglon);
+  mshGrid->SetRow(fila);
+  mshGrid->SetCol(2);
+  mshGrid->SetTextMatrix(fila, 1, QString::number(n));
+}
+
+void frmSec4_1B::cmdComando_Click(int Index) {
+  switch (Index) {
+    case 0:
+      core::Carga_Actividad_Establecimiento(core::G().gsReporte[1].trimmed());
+      mshGrid->SetFocus();
+      Guarda_Transferencias(mlClaveResiduo);
+      break;
+    case 1:
+      Agrega_Renglon_Vacio();
+      break;
+    case 2:
+      Eliminar_Renglon_A_Grid();
+      break;
+    case 3:
+      Recarga_Transferencias();
+      break;
+    case 4:
+      Unload();
+      break;
+    default:
+      break;
+  }
+}
+
+bool frmSec4_1B::Guarda_Transferencias(int residuo) {
+  QList<Transferencia> completas;
+  bool omitida = false;
+  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
+    mshGrid->SetRow(r);
+    Edicion->Color_Renglon(QStringLiteral("Blanco"));
+    Transferencia t;
+    t.numero = int(core::Val(mshGrid->TextMatrix(r, 1)));
+    bool falta = false, vacia = true;
+    for (int c = 2; c < kColumnas; ++c) {
+      mshGrid->SetCol(c);
+      t.celdas[c] = mshGrid->Text();
+      if (!t.celdas[c].isEmpty()) vacia = false;
+      if (t.celdas[c].isEmpty() && (c <= 5 || c == 8)) {
+        Edicion->Color_Celda(QStringLiteral("FaltaDato"));
+        falta = true;
+      }
+    }
+    if (vacia) Edicion->Color_Renglon(QStringLiteral("Problema"));
+    if (vacia || falta) {
+      omitida = true;
+      continue;
+    }
+    completas << t;
+  }
+  auto& g = core::G();
+  try {
+    sec4::Guarda_Transferencias(g.gdbBase, g.gsReporte[0], residuo, completas);
+  } catch (const ResiduoInexistente&) {
+    ui::MsgBox(QStringLiteral("El residuo de estas transferencias ya no está guardado en la tabla 4.2.1; "
+                              "no se guardó la información."),
+               ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se guardó la información"));
+    return false;
+  } catch (const std::exception& e) {
+    core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
+                           core::Descripcion_Error(e) + QStringLiteral(". Transferencias del residuo ") +
+                           QString::number(residuo));
+    ui::MsgBox(QStringLiteral("Verificar los datos de cantidades de transferencia de residuos."),
+               ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se guardó la información"));
+    return false;
+  }
+  if (omitida)
+    ui::MsgBox(QStringLiteral("No se guardó la información de las filas marcadas por falta de información"),
+               ui::vbOKOnly);
+  return true;
+}
+
+void frmSec4_1B::Eliminar_Renglon_A_Grid() {
+  const int fila = mshGrid->Row();
+  if (fila < kPrimeraFila) return;
+  if (ui::MsgBox(QStringLiteral("Una vez eliminada la transferencia no podrá recuperar la información de la "
+                                "misma, ¿Desea continuar?"),
+                 ui::vbYesNo, QStringLiteral("Aviso")) == ui::vbNo)
+    return;
+  auto& g = core::G();
+  Elimina_Transferencia(g.gdbBase, g.gsReporte[0], mlClaveResiduo,
+                        int(core::Val(mshGrid->TextMatrix(fila, 1))));
+  if (mshGrid->Rows() == kPrimeraFila + 1) {
+    for (int c = 2; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
+  } else {
+    mshGrid->RemoveItem(fila);
+  }
+}
+
+void frmSec4_1B::Abre_Editor_Transferencia() {
+  auto* editor = new emergentes::frmSec4_1Pop2();
+  editor->PopupNow(*this, *mshGrid, 0);
+}
+
+void frmSec4_1B::mshGrid_KeyPress(int& KeyAscii) {
+  if (KeyAscii == ui::vbKeyEscape || mshGrid->Row() < kPrimeraFila) return;
+  const int c = mshGrid->Col();
+  const QString texto = mshGrid->Text();
+  const bool varias = !Resto_Celda(texto).isEmpty();
+  if (c == 2 || c == 4) {
+    if (varias) {
+      Abre_Editor_Transferencia();
+      return;
+    }
+    Edicion->Abre_Editor(c == 2 ? QStringLiteral("C") : QStringLiteral("E"),
+                         c == 4 && texto.isEmpty() ? 4 : 30, Valor_Unico(texto));
+  } else if (c == 3) {
+    if (varias) {
+      Abre_Editor_Transferencia();
+      return;
+    }
+    // Chosen while hidden, so that preselecting writes nothing into the cell.
+    Cierra_Lista();
+    if (!texto.isEmpty()) core::Selecciona_Elemento_Lista(*lstCATUNID, Valor_Unico(texto), true);
+    core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATUNID, mshGrid->Row(), c);
+    if (lstCATUNID->isVisible() && lstCATUNID->isEnabled()) lstCATUNID->SetFocus();
+  } else if (c >= 5 && c <= 8) {
+    Abre_Editor_Transferencia();
+  }
+}
+
+void frmSec4_1B::mshGrid_DblClick() {
+  if (mshGrid->Row() < kPrimeraFila) return;
+  if (mshGrid->Col() >= 2 && mshGrid->Col() <= 8) Abre_Editor_Transferencia();
+}
+
+void frmSec4_1B::lstCATUNID_Click() {
+  if (lstCATUNID->isHidden()) return;
+  if (lstCATUNID->ListIndex() < 0) {
+    mshGrid->SetText(QString());
+    return;
+  }
+  const QString texto = lstCATUNID->Text();
+  const int blanco = texto.indexOf(QLatin1Char(' '));
+  const QString abreviatura = (blanco < 0 ? texto : texto.left(blanco)).trimmed();
+  mshGrid->SetText(QStringLiteral("[Unid1:") + abreviatura + QStringLiteral("] "));
+}
+
+void frmSec4_1B::Cierra_Lista() {
+  // Hidden first, so that clearing the choice does not empty the cell.
+  lstCATUNID->hide();
+  lstCATUNID->SetListIndex(-1);
+}
+
+void frmSec4_1B::lstCATUNID_KeyPress(int& KeyAscii) {
+  if (KeyAscii == ui::vbKeyEscape) {
+    Cierra_Lista();
+    mshGrid->SetFocus();
+    KeyAscii = 0;
+  } else if (KeyAscii == ui::vbKeyReturn) {
+    Cierra_Lista();
+    mshGrid->SetFocus();
+    if (mshGrid->Col() == kColumnas - 1) {
+      if (mshGrid->Row() == mshGrid->Rows() - 1) Agrega_Renglon_Vacio();
+      mshGrid->SetRow(mshGrid->Row() + 1 < mshGrid->Rows() ? mshGrid->Row() + 1 : mshGrid->Row());
+      mshGrid->SetCol(2);
+    } else {
+      mshGrid->SetCol(mshGrid->Col() + 1);
+    }
+    KeyAscii = 0;
+  }
+}
+
+void frmSec4_1B::lstCATUNID_LostFocus() {
+  if (!lstCATUNID->isHidden()) Cierra_Lista();
+}
+
+void Registra_Forma_Transferencias() {
+  core::Registra_Forma(kNombre, []() -> ui::Forma* {
+    auto& g = core::G();
+    ui::Forma* opener = ui::Forms::Busca(g.gsSeleccion[1]);
+    bool ok = false;
+    const int residuo = g.gsSeleccion[0].toInt(&ok);
+    if (!opener || !ok) return nullptr;
+    auto* forma = new frmSec4_1B();
+    forma->SetLiberarAlDescargar(true);
+    forma->PopupNow(*opener, opener->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid")), residuo,
+                    g.gsSeleccion[2].toInt());
+    return forma;
+  });
+}
+
+}  // namespace zqv::sec4
