@@ -17,6 +17,8 @@ class OficioEntregaTest : public pruebas::BaseAbierta {
     Inserta(QStringLiteral("UPDATE CTTRACED SET ctcd_legal = 'José Pérez & Hijos', ctcd_lega_curp = 'pexj800101' "
                            "WHERE ctcd_clve_sis = ?"),
             {Clave()});
+    // A row without year or name ahead of the report year's, as registration leaves one.
+    Inserta(QStringLiteral("INSERT INTO ESTABLE (esta_nra) VALUES (?)"), {Nra()});
     Inserta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc, esta_rfc) "
                            "VALUES (?, '2015', 'Fundición <Norte> \"La Peña\"', 'FNO010101AAA')"),
             {Nra()});
