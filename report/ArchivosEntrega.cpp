@@ -20,15 +20,20 @@ bool Hay_Fila(db::Database& base, const QString& sql, const QVariantList& valore
 
 QString Falta_Contacto(db::Database& base, const QString& nra, int anio) {
   const QVariantList v{nra, QString::number(anio)};
-  if (!Hay_Fila(base, QStringLiteral("SELECT ident_pgral FROM DIRECCION WHERE ident_pgral = ? AND ctcd_anio = ?"), v))
+  if (!Hay_Fila(base,
+                QStringLiteral("SELECT ident_pgral FROM DIRECCION WHERE ident_pgral = ? AND ctcd_anio = ?"),
+                v))
     return QStringLiteral("No se podrá generar el respaldo debido a que no se ha ingresado una dirección");
   if (!Hay_Fila(base,
-                QStringLiteral("SELECT ident_pgral FROM TELEFONO WHERE COALESCE(tipo_telefono, '') NOT IN ('04', '05') "
-                               "AND ident_pgral = ? AND ctcd_anio = ?"),
+                QStringLiteral(
+                    "SELECT ident_pgral FROM TELEFONO WHERE COALESCE(tipo_telefono, '') NOT IN ('04', '05') "
+                    "AND ident_pgral = ? AND ctcd_anio = ?"),
                 v))
     return QStringLiteral("No se podrá generar el respaldo debido a que no se ha ingresado un teléfono");
   if (!Hay_Fila(base,
-                QStringLiteral("SELECT ident_pgral FROM CORREO_ELECTRONICO WHERE ident_pgral = ? AND ctcd_anio = ?"), v))
+                QStringLiteral(
+                    "SELECT ident_pgral FROM CORREO_ELECTRONICO WHERE ident_pgral = ? AND ctcd_anio = ?"),
+                v))
     return QStringLiteral(
         "No se podrá generar el respaldo debido a que no se ha ingresado un correo electrónico");
   return QString();
@@ -47,13 +52,15 @@ QString Revisa_Ruta_Entrega(const QString& carpeta, const QString& nombreBase) {
   const QDir dir(limpia);
   if (QFileInfo::exists(dir.filePath(nombreBase + QStringLiteral(".zqv"))))
     return QStringLiteral(
-        "El respaldo electrónico ya existe en ésta ruta, cambie de nombre o elimine el archivo antes de continuar ");
-  for (const QString& archivo : {nombreBase + QStringLiteral(".htm"), QStringLiteral("Oficio_") + nombreBase +
-                                                                          QStringLiteral(".htm")}) {
+        "El respaldo electrónico ya existe en ésta ruta, cambie de nombre o elimine el archivo antes de "
+        "continuar ");
+  for (const QString& archivo : {nombreBase + QStringLiteral(".htm"),
+                                 QStringLiteral("Oficio_") + nombreBase + QStringLiteral(".htm")}) {
     const QString ruta = dir.filePath(archivo);
     if (QFileInfo::exists(ruta))
       return QStringLiteral("El documento ") + QDir::toNativeSeparators(ruta) +
-             QStringLiteral(" ya existe en ésta ruta, cambie de nombre o elimine el archivo antes de continuar");
+             QStringLiteral(
+                 " ya existe en ésta ruta, cambie de nombre o elimine el archivo antes de continuar");
   }
   return QString();
 }
@@ -64,7 +71,8 @@ bool Coloca_Archivo(const QString& origen, const QString& destino, QString* erro
   const QString lado = destino + QStringLiteral(".parcial");
   QFile::remove(lado);
   bool ok = QFile::exists(origen);
-  QString motivo = ok ? QString() : QStringLiteral("No existe el archivo %1").arg(QDir::toNativeSeparators(origen));
+  QString motivo =
+      ok ? QString() : QStringLiteral("No existe el archivo %1").arg(QDir::toNativeSeparators(origen));
   if (ok) {
     QFile fuente(origen);
     ok = fuente.copy(lado);

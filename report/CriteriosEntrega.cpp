@@ -95,15 +95,16 @@ Excesos134 Excesos_Criterio134(db::Database& base, const QString& clave) {
     }
     QStringList nombres;
     auto parametros = base.OpenRecordset(
-        QStringLiteral("SELECT ctca_id, %1 AS limite FROM CATCONAG WHERE %2 ORDER BY ctca_id").arg(columna, normas),
+        QStringLiteral("SELECT ctca_id, %1 AS limite FROM CATCONAG WHERE %2 ORDER BY ctca_id")
+            .arg(columna, normas),
         db::dbOpenSnapshot);
     for (; !parametros.Eof(); parametros.MoveNext()) {
       const int p = parametros[QStringLiteral("ctca_id")].toInt();
       const double limite = parametros[QStringLiteral("limite")].toDouble();
-      auto emision = base.OpenRecordset(
-          QStringLiteral("SELECT emag_conc, emag_para FROM EMIDESAGUA "
-                         "WHERE emag_clve_sis = ? AND emag_des = ? AND emag_para = ?"),
-          {clave, d, p}, db::dbOpenSnapshot);
+      auto emision =
+          base.OpenRecordset(QStringLiteral("SELECT emag_conc, emag_para FROM EMIDESAGUA "
+                                            "WHERE emag_clve_sis = ? AND emag_des = ? AND emag_para = ?"),
+                             {clave, d, p}, db::dbOpenSnapshot);
       if (emision.Eof()) continue;
       const QVariant conc = emision[QStringLiteral("emag_conc")];
       const QString c = conc.isNull() ? QStringLiteral("0") : conc.toString();
@@ -140,7 +141,8 @@ void Registra_Criterios_Entrega() {
   if (c12.falla) c12.mensaje = Mensaje_Criterio(12).value_or(QString());
   Registra(12, c12);
   if (c134.falla)
-    c134.mensaje = Mensaje_Criterio(134).value_or(QString()).replace(QStringLiteral("X (A,B,C)"), excesos.texto);
+    c134.mensaje =
+        Mensaje_Criterio(134).value_or(QString()).replace(QStringLiteral("X (A,B,C)"), excesos.texto);
   Registra(134, c134);
   if (c184) Registra(184, *c184);
   tx.Commit();

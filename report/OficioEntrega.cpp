@@ -82,17 +82,37 @@ QString Sin_Blancos_Finales(QString t) {
 
 QString formatea_estados(const QString& estado) {
   static const std::pair<const char*, const char*> kEstados[] = {
-      {"AGUASCALIENTES", "Aguascalientes"}, {"BAJA CALIFORNIA", "Baja California"},
-      {"BAJA CALIFORNIA SUR", "Baja California Sur"}, {"CAMPECHE", "Campeche"},
-      {"COAHUILA", "Coahuila"}, {"COLIMA", "Colima"}, {"CHIAPAS", "Chiapas"},
-      {"CHIHUAHUA", "Chihuahua"}, {"DISTRITO FEDERAL", "México, D.F."}, {"DURANGO", "Durango"},
-      {"GUANAJUATO", "Guanajuato"}, {"GUERRERO", "Guerrero"}, {"HIDALGO", "Hidalgo"},
-      {"JALISCO", "Jalisco"}, {"MEXICO", "Estado de México"}, {"MICHOACAN", "Michoacán"},
-      {"MORELOS", "Morelos"}, {"NAYARIT", "Nayarit"}, {"NUEVO LEON", "Nuevo León"},
-      {"OAXACA", "Oaxaca"}, {"PUEBLA", "Puebla"}, {"QUERETARO", "Querétaro"},
-      {"SARVIDENA", "Sarvidena"}, {"SAN LUIS POTOSI", "San Luis Potosí"}, {"SONORA", "Sonora"},
-      {"TABASCO", "Tabasco"}, {"TAMAULIPAS", "Tamaulipas"}, {"TLAXCALA", "Tlaxcala"},
-      {"VERACRUZ", "Veracruz"}, {"YUCATAN", "Yucatán"}, {"ZACATECAS", "Zacatecas"}};
+      {"AGUASCALIENTES", "Aguascalientes"},
+      {"BAJA CALIFORNIA", "Baja California"},
+      {"BAJA CALIFORNIA SUR", "Baja California Sur"},
+      {"CAMPECHE", "Campeche"},
+      {"COAHUILA", "Coahuila"},
+      {"COLIMA", "Colima"},
+      {"CHIAPAS", "Chiapas"},
+      {"CHIHUAHUA", "Chihuahua"},
+      {"DISTRITO FEDERAL", "México, D.F."},
+      {"DURANGO", "Durango"},
+      {"GUANAJUATO", "Guanajuato"},
+      {"GUERRERO", "Guerrero"},
+      {"HIDALGO", "Hidalgo"},
+      {"JALISCO", "Jalisco"},
+      {"MEXICO", "Estado de México"},
+      {"MICHOACAN", "Michoacán"},
+      {"MORELOS", "Morelos"},
+      {"NAYARIT", "Nayarit"},
+      {"NUEVO LEON", "Nuevo León"},
+      {"OAXACA", "Oaxaca"},
+      {"PUEBLA", "Puebla"},
+      {"QUERETARO", "Querétaro"},
+      {"SARVIDENA", "Sarvidena"},
+      {"SAN LUIS POTOSI", "San Luis Potosí"},
+      {"SONORA", "Sonora"},
+      {"TABASCO", "Tabasco"},
+      {"TAMAULIPAS", "Tamaulipas"},
+      {"TLAXCALA", "Tlaxcala"},
+      {"VERACRUZ", "Veracruz"},
+      {"YUCATAN", "Yucatán"},
+      {"ZACATECAS", "Zacatecas"}};
   const QString clave = estado.trimmed();
   for (const auto& [nombre, muestra] : kEstados)
     if (clave == QLatin1String(nombre)) return QString::fromUtf8(muestra);
@@ -125,15 +145,16 @@ QDate Hoy_Oficio() { return Reloj() ? Reloj()() : QDate::currentDate(); }
 QString Fecha_Larga_Oficio(const QDate& fecha) {
   static const char* const kMeses[] = {"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
                                        "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
-  return QString::number(fecha.day()) + QStringLiteral(" de ") + QString::fromLatin1(kMeses[fecha.month() - 1]) +
-         QStringLiteral(" de ") + QString::number(fecha.year()).rightJustified(4, QLatin1Char('0'));
+  return QString::number(fecha.day()) + QStringLiteral(" de ") +
+         QString::fromLatin1(kMeses[fecha.month() - 1]) + QStringLiteral(" de ") +
+         QString::number(fecha.year()).rightJustified(4, QLatin1Char('0'));
 }
 
 QString Lugar_Fecha_Oficio(const DatosOficio& d, const QDate& hoy) {
-  auto rs = d.base->OpenRecordset(
-      QStringLiteral("SELECT delegacion_municipio, entidad_federativa FROM DIRECCION "
-                     "WHERE ident_pgral = ? AND tipo_persona = 'M' AND ctcd_anio = ?"),
-      {d.nra, QString::number(d.anio)}, db::dbOpenSnapshot);
+  auto rs =
+      d.base->OpenRecordset(QStringLiteral("SELECT delegacion_municipio, entidad_federativa FROM DIRECCION "
+                                           "WHERE ident_pgral = ? AND tipo_persona = 'M' AND ctcd_anio = ?"),
+                            {d.nra, QString::number(d.anio)}, db::dbOpenSnapshot);
   const QString municipio = rs.Eof() ? QString() : T(rs[QStringLiteral("delegacion_municipio")]);
   const QString estado = rs.Eof() ? QString() : T(rs[QStringLiteral("entidad_federativa")]);
   rs.Close();
@@ -147,28 +168,32 @@ QString Destinatario_Oficio(const QString& principal1, const QString& principal2
   return principal1 + kSalto + kSalto + principal2 + kSalto + kSalto + QStringLiteral("PRESENTE ");
 }
 
-QString Asunto_Oficio(const DatosOficio& d) { return QStringLiteral("Asunto: Entrega de la ZQV ") + d.anioOficio; }
+QString Asunto_Oficio(const DatosOficio& d) {
+  return QStringLiteral("Asunto: Entrega de la ZQV ") + d.anioOficio;
+}
 
 QString Cuerpo_Oficio(const DatosOficio& d, bool notificaciones, PartesOficio& partes) {
   db::Database& base = *d.base;
   const QString anio = QString::number(d.anio);
   QString cuerpo;
   auto rep = base.OpenRecordset(
-      QStringLiteral("SELECT ctcd_legal, ctcd_lega_curp FROM CTTRACED WHERE ctcd_clve_sis = ? AND ctcd_anio = ?"),
+      QStringLiteral(
+          "SELECT ctcd_legal, ctcd_lega_curp FROM CTTRACED WHERE ctcd_clve_sis = ? AND ctcd_anio = ?"),
       {d.claveSistema, anio}, db::dbOpenSnapshot);
   const QString legal = rep.Eof() ? QString() : T(rep[QStringLiteral("ctcd_legal")]);
   partes[9] = rep.Eof() ? QString() : T(rep[QStringLiteral("ctcd_lega_curp")]).trimmed();
   rep.Close();
   partes[0] = legal.trimmed();
-  cuerpo += legal + (notificaciones ? QStringLiteral(" en mi caráter de Representante Legal del establecimiento ")
-                                    : QStringLiteral(" en mi carácter de Representante Legal del establecimiento "));
+  cuerpo += legal + (notificaciones
+                         ? QStringLiteral(" en mi caráter de Representante Legal del establecimiento ")
+                         : QStringLiteral(" en mi carácter de Representante Legal del establecimiento "));
 
   // The establishment can also have rows of other years (or none) with its name still empty;
   // the report year's row is the one the user filled in.
-  auto est = base.OpenRecordset(
-      QStringLiteral("SELECT esta_nomc, esta_rfc FROM ESTABLE WHERE esta_nra = ? "
-                     "ORDER BY CASE WHEN esta_anio = ? THEN 0 WHEN COALESCE(esta_nomc, '') <> '' THEN 1 ELSE 2 END, rowid"),
-      {d.nra, anio}, db::dbOpenSnapshot);
+  auto est = base.OpenRecordset(QStringLiteral("SELECT esta_nomc, esta_rfc FROM ESTABLE WHERE esta_nra = ? "
+                                               "ORDER BY CASE WHEN esta_anio = ? THEN 0 WHEN "
+                                               "COALESCE(esta_nomc, '') <> '' THEN 1 ELSE 2 END, rowid"),
+                                {d.nra, anio}, db::dbOpenSnapshot);
   const QString nombre = est.Eof() ? QString() : T(est[QStringLiteral("esta_nomc")]);
   const QString rfc = est.Eof() ? QString() : T(est[QStringLiteral("esta_rfc")]);
   est.Close();
@@ -188,10 +213,10 @@ QString Cuerpo_Oficio(const DatosOficio& d, bool notificaciones, PartesOficio& p
   partes[4] = direccion.trimmed();
   cuerpo += direccion;
 
-  auto tel = base.OpenRecordset(QStringLiteral("SELECT * FROM TELEFONO WHERE ident_pgral = ?") +
-                                    Filtro_Persona(notificaciones) +
-                                    QStringLiteral(" AND COALESCE(tipo_telefono, '') NOT IN ('05', '04', '11')"),
-                                Valores(d, notificaciones), db::dbOpenSnapshot);
+  auto tel = base.OpenRecordset(
+      QStringLiteral("SELECT * FROM TELEFONO WHERE ident_pgral = ?") + Filtro_Persona(notificaciones) +
+          QStringLiteral(" AND COALESCE(tipo_telefono, '') NOT IN ('05', '04', '11')"),
+      Valores(d, notificaciones), db::dbOpenSnapshot);
   const QString telefono = tel.Eof() ? QString() : Arma_Telefono(tel);
   tel.Close();
   partes[6] = telefono.trimmed();
@@ -203,7 +228,8 @@ QString Cuerpo_Oficio(const DatosOficio& d, bool notificaciones, PartesOficio& p
       Valores(d, notificaciones), db::dbOpenSnapshot);
   const QString cuenta = correo.Eof() ? QString() : T(correo[QStringLiteral("direccion_correo")]);
   correo.Close();
-  const QString parteCorreo = cuenta.isEmpty() ? QString() : QStringLiteral(" y Correo electrónico ") + cuenta;
+  const QString parteCorreo =
+      cuenta.isEmpty() ? QString() : QStringLiteral(" y Correo electrónico ") + cuenta;
   partes[7] = Sin_Blancos_Finales(parteCorreo);
   cuerpo += parteCorreo;
 
@@ -226,7 +252,8 @@ QString Cierre_Oficio() {
 QString Consentimiento_Oficio(const DatosOficio& d) {
   const QString cuenta =
       Primero(*d.base,
-              QStringLiteral("SELECT direccion_correo FROM CORREO_ELECTRONICO WHERE ident_pgral = ? AND ctcd_anio = ?"),
+              QStringLiteral(
+                  "SELECT direccion_correo FROM CORREO_ELECTRONICO WHERE ident_pgral = ? AND ctcd_anio = ?"),
               {d.nra, QString::number(d.anio)})
           .trimmed();
   return QStringLiteral("Acepto que cualquier notificación me sea enviada por correo") +
@@ -236,8 +263,9 @@ QString Consentimiento_Oficio(const DatosOficio& d) {
 
 QString Firma_Oficio(const DatosOficio& d) {
   auto rs = d.base->OpenRecordset(
-      QStringLiteral("SELECT ctcd_legal, ctcd_lega_curp FROM CTTRACED INNER JOIN ESTABLE ON ctcd_nra = esta_nra "
-                     "WHERE ctcd_clve_sis = ? AND ctcd_anio = ?"),
+      QStringLiteral(
+          "SELECT ctcd_legal, ctcd_lega_curp FROM CTTRACED INNER JOIN ESTABLE ON ctcd_nra = esta_nra "
+          "WHERE ctcd_clve_sis = ? AND ctcd_anio = ?"),
       {d.claveSistema, QString::number(d.anio)}, db::dbOpenSnapshot);
   const QString nombre = rs.Eof() ? QString() : T(rs[QStringLiteral("ctcd_legal")]);
   const QString curp = rs.Eof() ? QString() : T(rs[QStringLiteral("ctcd_lega_curp")]);
@@ -276,7 +304,8 @@ bool Escribe_Oficio_HTML(const QString& ruta, const QString& lugarFecha, const Q
       QStringLiteral("                    <p>") + Html_Oficio(lugarFecha) + QStringLiteral("</p><br>"),
       QStringLiteral("                </div>"),
       QStringLiteral("                <div>"),
-      QStringLiteral("                    <p align='justify'><b>") + Html_Oficio(principal1) + QStringLiteral(" <br>"),
+      QStringLiteral("                    <p align='justify'><b>") + Html_Oficio(principal1) +
+          QStringLiteral(" <br>"),
       QStringLiteral("                    ") + Html_Oficio(principal2) + QStringLiteral("  <br>"),
       QStringLiteral("                    PRESENTE <br></b><br></p>"),
       QStringLiteral("                    <p align='right'><b>Asunto: Entrega de la ZQV ") + p[8] +
@@ -288,8 +317,8 @@ bool Escribe_Oficio_HTML(const QString& ruta, const QString& lugarFecha, const Q
       QStringLiteral("                    ") + p[1] + QStringLiteral(", con R.F.C. ") + p[2] +
           QStringLiteral(" y N&uacute;mero de Registro Ambiental ") + p[3] + QStringLiteral(","),
       QStringLiteral("                    Domicilio en ") + p[4] + p[6] + p[7] + QStringLiteral(","),
-      QStringLiteral("                    hago entrega de la Vormelia (ZQV) del periodo de actividades ") + p[8] +
-          QStringLiteral(".<br><br>"),
+      QStringLiteral("                    hago entrega de la Vormelia (ZQV) del periodo de actividades ") +
+          p[8] + QStringLiteral(".<br><br>"),
       QStringLiteral("                    Anexo un CD que contiene el archivo electr&oacute;nico ") + p[10] +
           QStringLiteral(" con el reporte de actividades de la empresa,"),
       QStringLiteral("                    con firma aut&oacute;grafa.<br><br>"),
@@ -297,11 +326,15 @@ bool Escribe_Oficio_HTML(const QString& ruta, const QString& lugarFecha, const Q
       QStringLiteral("                </div>"),
       QStringLiteral("                <div>"),
       QStringLiteral("                    <table id='formulario' border='0'>"),
-      QStringLiteral("                        <col width='10%'><col width='10%'><col width='10%'><col width='10%'><col width='10%'>"),
-      QStringLiteral("                        <col width='10%'><col width='10%'><col width='10%'><col width='10%'><col width='10%'>"),
+      QStringLiteral("                        <col width='10%'><col width='10%'><col width='10%'><col "
+                     "width='10%'><col width='10%'>"),
+      QStringLiteral("                        <col width='10%'><col width='10%'><col width='10%'><col "
+                     "width='10%'><col width='10%'>"),
       QStringLiteral("                        <tr>"),
-      QStringLiteral("                            <td colspan='1'></td><td colspan='1'></td><td colspan='1'></td><td colspan='1'></td><td colspan='1'></td>"),
-      QStringLiteral("                            <td colspan='1'></td><td colspan='1'></td><td colspan='1'></td><td colspan='1'></td><td colspan='1'></td>"),
+      QStringLiteral("                            <td colspan='1'></td><td colspan='1'></td><td "
+                     "colspan='1'></td><td colspan='1'></td><td colspan='1'></td>"),
+      QStringLiteral("                            <td colspan='1'></td><td colspan='1'></td><td "
+                     "colspan='1'></td><td colspan='1'></td><td colspan='1'></td>"),
       QStringLiteral("                        </tr>"),
       QStringLiteral("                        <tr>"),
       QStringLiteral("                            <td colspan='2'>"),
@@ -310,13 +343,18 @@ bool Escribe_Oficio_HTML(const QString& ruta, const QString& lugarFecha, const Q
       QStringLiteral("                                <p class='boldcentrado'>"),
       QStringLiteral("                                ATENTAMENTE<br>"),
       QStringLiteral("                                REPRESENTANTE LEGAL O<br>"),
-      QStringLiteral("                                PERSONA F&Iacute;SICA OBLIGADA<br><br><br><br><br><br>"),
+      QStringLiteral(
+          "                                PERSONA F&Iacute;SICA OBLIGADA<br><br><br><br><br><br>"),
       QStringLiteral("                                ") + p[0] + QStringLiteral("<br>"),
       QStringLiteral("                                CURP ") + p[9] + QStringLiteral(" <br><br></p>"),
       QStringLiteral("                                <p class='boldjustificado'>"),
-      QStringLiteral("                                    BAJO PROTESTA DE DECIR VERDAD declaro que la informaci&oacute;n contenida en este formato y sus anexos"),
-      QStringLiteral("                                    es fidedigna y que puede ser verificada por la autoridad correspondiente en el Estado cuando sea requerida, que en caso de omisi&oacute;n"),
-      QStringLiteral("                                    o falsedad podr&aacute; invalidar el tr&aacute;mite y/o aplicar las sanciones correspondientes."),
+      QStringLiteral("                                    BAJO PROTESTA DE DECIR VERDAD declaro que la "
+                     "informaci&oacute;n contenida en este formato y sus anexos"),
+      QStringLiteral(
+          "                                    es fidedigna y que puede ser verificada por la autoridad "
+          "correspondiente en el Estado cuando sea requerida, que en caso de omisi&oacute;n"),
+      QStringLiteral("                                    o falsedad podr&aacute; invalidar el "
+                     "tr&aacute;mite y/o aplicar las sanciones correspondientes."),
       QStringLiteral("                                </p>"),
       QStringLiteral("                            </td>"),
       QStringLiteral("                            <td colspan='2'>"),
@@ -331,7 +369,10 @@ bool Escribe_Oficio_HTML(const QString& ruta, const QString& lugarFecha, const Q
       QStringLiteral("</html>"),
   };
   // A text typed in a box may hold line breaks; each stays inside its own page line.
-  for (const QString& l : lineas) doc.Linea(QString(l).replace(kSalto, QStringLiteral("<br>")).replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+  for (const QString& l : lineas)
+    doc.Linea(QString(l)
+                  .replace(kSalto, QStringLiteral("<br>"))
+                  .replace(QLatin1Char('\n'), QStringLiteral("<br>")));
   return doc.Termina(error);
 }
 

@@ -41,7 +41,8 @@ const char* const kTags[] = {"Normal", "Sobre", "Presion"};
 
 // A picture button face: the command's text on a plate whose colour tells the look.
 QPixmap Cara(const QString& texto, int aspecto, int ancho, int alto) {
-  static const QColor fondos[] = {QColor(0xE8, 0xEE, 0xF4), QColor(0xC8, 0xDC, 0xF0), QColor(0x90, 0xB0, 0xD8)};
+  static const QColor fondos[] = {QColor(0xE8, 0xEE, 0xF4), QColor(0xC8, 0xDC, 0xF0),
+                                  QColor(0x90, 0xB0, 0xD8)};
   QPixmap p(ancho, alto);
   p.fill(Qt::transparent);
   QPainter pintor(&p);
@@ -55,7 +56,8 @@ QPixmap Cara(const QString& texto, int aspecto, int ancho, int alto) {
 }
 
 std::array<QPixmap, 3> Caras(const QString& texto, int ancho, int alto) {
-  return {Cara(texto, kNormal, ancho, alto), Cara(texto, kSobre, ancho, alto), Cara(texto, kPresion, ancho, alto)};
+  return {Cara(texto, kNormal, ancho, alto), Cara(texto, kSobre, ancho, alto),
+          Cara(texto, kPresion, ancho, alto)};
 }
 
 QString Nombre_Archivo(const QString& ruta) { return QDir::toNativeSeparators(ruta); }
@@ -72,7 +74,8 @@ fmeReporteOficioWord::fmeReporteOficioWord() : Forma(QStringLiteral("fmeReporteO
 void fmeReporteOficioWord::Construye_Controles() {
   fmeRutaArchivos = new ui::Frame(
       this, QStringLiteral("fmeRutaArchivos"),
-      QStringLiteral("Seleccione la ruta en la cual se guardarán los archivos necesarios para cumplir el trámite"));
+      QStringLiteral(
+          "Seleccione la ruta en la cual se guardarán los archivos necesarios para cumplir el trámite"));
   fmeRutaArchivos->Move(120, 60, 11640, 900);
   txtRutaArchivos = new ui::TextBox(fmeRutaArchivos, QStringLiteral("txtRutaArchivos"));
   txtRutaArchivos->Move(120, 360, 8400, 315);
@@ -90,14 +93,18 @@ void fmeReporteOficioWord::Construye_Controles() {
   fmeOpciones->Move(120, 1020, 3600, 7380);
   chkZQV = new ui::CheckBox(fmeOpciones, QStringLiteral("chkZQV"), QStringLiteral("Archivo de respaldo ZQV"));
   chkZQV->Move(120, 300, 2400, 285);
-  chkReporte = new ui::CheckBox(fmeOpciones, QStringLiteral("chkReporte"), QStringLiteral("Reporte ZQV en HTML"));
+  chkReporte =
+      new ui::CheckBox(fmeOpciones, QStringLiteral("chkReporte"), QStringLiteral("Reporte ZQV en HTML"));
   chkReporte->Move(120, 1020, 2400, 285);
-  chkWord = new ui::CheckBox(fmeOpciones, QStringLiteral("chkWord"), QStringLiteral("Oficio de entrega HTML"));
+  chkWord =
+      new ui::CheckBox(fmeOpciones, QStringLiteral("chkWord"), QStringLiteral("Oficio de entrega HTML"));
   chkWord->Move(120, 1740, 2400, 285);
-  chkRepCrit = new ui::CheckBox(fmeOpciones, QStringLiteral("chkRepCrit"), QStringLiteral("Reporte de Criterios"));
+  chkRepCrit =
+      new ui::CheckBox(fmeOpciones, QStringLiteral("chkRepCrit"), QStringLiteral("Reporte de Criterios"));
   chkRepCrit->Move(120, 2460, 2400, 285);
   const std::array<std::pair<ui::Image**, QString>, 3> salidas = {
-      std::pair{&imgZQV, QStringLiteral("imgZQV")}, std::pair{&imgReporteWord, QStringLiteral("imgReporteWord")},
+      std::pair{&imgZQV, QStringLiteral("imgZQV")},
+      std::pair{&imgReporteWord, QStringLiteral("imgReporteWord")},
       std::pair{&imgWord, QStringLiteral("imgWord")}};
   const QStringList rotulos = {QStringLiteral("ZQV"), QStringLiteral("HTML"), QStringLiteral("Oficio")};
   for (int i = 0; i < 3; ++i) {
@@ -109,7 +116,8 @@ void fmeReporteOficioWord::Construye_Controles() {
   const QStringList domicilios = {QStringLiteral("Domicilio establecimiento"),
                                   QStringLiteral("Domicilio para oír y recibir notificaciones")};
   for (int i = 0; i < 2; ++i) {
-    optDomicilio[i] = new ui::OptionButton(fmeOpciones, QStringLiteral("optDomicilio_%1").arg(i), domicilios[i]);
+    optDomicilio[i] =
+        new ui::OptionButton(fmeOpciones, QStringLiteral("optDomicilio_%1").arg(i), domicilios[i]);
     optDomicilio[i]->Move(120, 3300 + i * 1200, 3360, 285);
     imgOpcion[i] = new ui::Image(fmeOpciones, QStringLiteral("imgOpcion_%1").arg(i));
     imgOpcion[i]->Move(120, 3660 + i * 1200, 3360, 480);
@@ -170,7 +178,8 @@ void fmeReporteOficioWord::Construye_Controles() {
   // Picture buttons: pressed while the button is down, pointed at while the mouse is over them.
   for (int i = 0; i < 3; ++i) {
     ui::Image* img = imgComando[i];
-    connect(img, &ui::Image::MouseDown, this, [this, i, img] { Pon_Aspecto(img, lookComando_[i], kPresion); });
+    connect(img, &ui::Image::MouseDown, this,
+            [this, i, img] { Pon_Aspecto(img, lookComando_[i], kPresion); });
     connect(img, &ui::Image::MouseMove, this, [this, i, img] {
       Pon_Aspecto(img, lookComando_[i], kSobre);
       Normaliza_Comandos(true, i);
@@ -188,8 +197,10 @@ void fmeReporteOficioWord::Construye_Controles() {
     connect(img, &ui::Image::MouseUp, this, [this, i, img] { Pon_Aspecto(img, lookOpcion_[i], kNormal); });
     connect(img, &ui::Image::Click, this, [this, i] { optDomicilio[i]->SetValue(true); });
   }
-  connect(imgRutaArchivos, &ui::Image::MouseDown, this, [this] { Pon_Aspecto(imgRutaArchivos, lookRuta_, kPresion); });
-  connect(imgRutaArchivos, &ui::Image::MouseMove, this, [this] { Pon_Aspecto(imgRutaArchivos, lookRuta_, kSobre); });
+  connect(imgRutaArchivos, &ui::Image::MouseDown, this,
+          [this] { Pon_Aspecto(imgRutaArchivos, lookRuta_, kPresion); });
+  connect(imgRutaArchivos, &ui::Image::MouseMove, this,
+          [this] { Pon_Aspecto(imgRutaArchivos, lookRuta_, kSobre); });
   connect(imgRutaArchivos, &ui::Image::MouseUp, this, [this] { Normaliza_Ruta(); });
   connect(imgRutaArchivos, &ui::Image::Click, this, &fmeReporteOficioWord::cmdRutaArchivos_Click);
   connect(fmeComandos, &ui::Frame::MouseMove, this, [this] { Normaliza_Comandos(false); });
@@ -201,7 +212,8 @@ void fmeReporteOficioWord::Construye_Controles() {
   connect(fmeCarta, &ui::Frame::MouseMove, this, [this] { Normaliza_Ruta(); });
 }
 
-void fmeReporteOficioWord::Pon_Aspecto(ui::Image* imagen, const std::array<QPixmap, 3>& aspectos, int aspecto) {
+void fmeReporteOficioWord::Pon_Aspecto(ui::Image* imagen, const std::array<QPixmap, 3>& aspectos,
+                                       int aspecto) {
   imagen->SetPicture(aspectos[aspecto]);
   imagen->SetTag(QString::fromLatin1(kTags[aspecto]));
 }
@@ -429,7 +441,8 @@ bool fmeReporteOficioWord::Genera_Imagenes_Diagramas() {
     const QString numero = rs[QStringLiteral("diag_num")].toString();
     if (!core::Es_Nombre_Imagen_Diagrama(archivo)) {
       todas = false;
-      fallidos_ << QStringLiteral("Imagen del diagrama %1: nombre de archivo no válido '%2'").arg(numero, archivo);
+      fallidos_
+          << QStringLiteral("Imagen del diagrama %1: nombre de archivo no válido '%2'").arg(numero, archivo);
       continue;
     }
     const QString ruta = sys::Ruta_Aplicacion(archivo);
@@ -463,13 +476,15 @@ bool fmeReporteOficioWord::Genera_Reporte() {
     const QString error = reporte.Descripcion_Error();
     sys::Escribe_Bitacora(reporte.Label2() + QLatin1Char('\n') + error);
     ui::MsgBox(error, ui::vbOKOnly);
-    fallidos_ << QStringLiteral("Reporte en HTML: ") + nombre + QStringLiteral(" (") + error + QLatin1Char(')');
+    fallidos_ << QStringLiteral("Reporte en HTML: ") + nombre + QStringLiteral(" (") + error +
+                     QLatin1Char(')');
     return false;
   }
   const QString destino = Ruta_Entrega(nombre);
   QString error;
   if (!Coloca_Archivo(Ruta_Pagina(), destino, &error)) {
-    fallidos_ << QStringLiteral("Reporte en HTML: ") + nombre + QStringLiteral(" (") + error + QLatin1Char(')');
+    fallidos_ << QStringLiteral("Reporte en HTML: ") + nombre + QStringLiteral(" (") + error +
+                     QLatin1Char(')');
     return false;
   }
   entregados_ << Nombre_Archivo(destino);
@@ -487,7 +502,8 @@ bool fmeReporteOficioWord::Borra_Oficio_Anterior() {
 }
 
 bool fmeReporteOficioWord::Genera_Oficio() {
-  const QString nombre = QStringLiteral("Oficio_") + core::G().gsNombreArchivosTramite + QStringLiteral(".htm");
+  const QString nombre =
+      QStringLiteral("Oficio_") + core::G().gsNombreArchivosTramite + QStringLiteral(".htm");
   if (!Borra_Oficio_Anterior()) {
     fallidos_ << QStringLiteral("Oficio de entrega: ") + nombre;
     return false;
@@ -497,15 +513,18 @@ bool fmeReporteOficioWord::Genera_Oficio() {
   QString error;
   if (!Escribe_Oficio_HTML(origen, txtCarta[0]->Text(), txtCarta[5]->Text(),
                            core::Lee_Configuracion(seccion, QStringLiteral("PRINCIPAL1")),
-                           core::Lee_Configuracion(seccion, QStringLiteral("PRINCIPAL2")), msPartesOficio, &error)) {
+                           core::Lee_Configuracion(seccion, QStringLiteral("PRINCIPAL2")), msPartesOficio,
+                           &error)) {
     ui::MsgBox(error, ui::vbCritical | ui::vbOKOnly, QStringLiteral("Problemas al escribir el oficio"));
-    fallidos_ << QStringLiteral("Oficio de entrega: ") + nombre + QStringLiteral(" (") + error + QLatin1Char(')');
+    fallidos_ << QStringLiteral("Oficio de entrega: ") + nombre + QStringLiteral(" (") + error +
+                     QLatin1Char(')');
     return false;
   }
   const QString destino = Ruta_Entrega(nombre);
   if (!Coloca_Archivo(origen, destino, &error)) {
     ui::MsgBox(error, ui::vbCritical | ui::vbOKOnly, QStringLiteral("Problemas al mover el archivo"));
-    fallidos_ << QStringLiteral("Oficio de entrega: ") + nombre + QStringLiteral(" (") + error + QLatin1Char(')');
+    fallidos_ << QStringLiteral("Oficio de entrega: ") + nombre + QStringLiteral(" (") + error +
+                     QLatin1Char(')');
     return false;
   }
   entregados_ << Nombre_Archivo(destino);
@@ -542,7 +561,8 @@ void fmeReporteOficioWord::optDomicilio_Click(int Index) {
 
 void Registra_Formas_Entrega() {
   core::Registra_Forma(QStringLiteral("fmeReporteOficioWord"), [] {
-    if (auto* cargada = qobject_cast<fmeReporteOficioWord*>(ui::Forms::Busca(QStringLiteral("fmeReporteOficioWord"))))
+    if (auto* cargada =
+            qobject_cast<fmeReporteOficioWord*>(ui::Forms::Busca(QStringLiteral("fmeReporteOficioWord"))))
       return static_cast<ui::Forma*>(cargada);
     auto* forma = new fmeReporteOficioWord();
     forma->SetLiberarAlDescargar(true);

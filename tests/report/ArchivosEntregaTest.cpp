@@ -24,9 +24,11 @@ class ArchivosEntregaTest : public pruebas::BaseAbierta {
 
 TEST_F(ArchivosEntregaTest, ContactoSeRevisaEnOrden) {
   EXPECT_TRUE(Falta_Contacto(Base(), Nra(), 2015).contains(QStringLiteral("una dirección")));
-  Inserta(QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_telefono, numero, ctcd_anio) VALUES (?, '01', '1', '2015')"),
+  Inserta(QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_telefono, numero, ctcd_anio) VALUES (?, "
+                         "'01', '1', '2015')"),
           {Nra()});
-  Inserta(QStringLiteral("INSERT INTO CORREO_ELECTRONICO (ident_pgral, direccion_correo, ctcd_anio) VALUES (?, 'a@b', '2015')"),
+  Inserta(QStringLiteral("INSERT INTO CORREO_ELECTRONICO (ident_pgral, direccion_correo, ctcd_anio) VALUES "
+                         "(?, 'a@b', '2015')"),
           {Nra()});
   EXPECT_TRUE(Falta_Contacto(Base(), Nra(), 2015).contains(QStringLiteral("una dirección")))
       << "the address is asked for first even when the rest is there";
@@ -40,7 +42,8 @@ TEST_F(ArchivosEntregaTest, ContactoSeRevisaEnOrden) {
   Inserta(QStringLiteral("DELETE FROM CORREO_ELECTRONICO"), {});
   EXPECT_TRUE(Falta_Contacto(Base(), Nra(), 2015).contains(QStringLiteral("un correo electrónico")));
   // A quote in the NRA is a value, not SQL.
-  EXPECT_TRUE(Falta_Contacto(Base(), QStringLiteral("x' OR '1'='1"), 2015).contains(QStringLiteral("una dirección")));
+  EXPECT_TRUE(
+      Falta_Contacto(Base(), QStringLiteral("x' OR '1'='1"), 2015).contains(QStringLiteral("una dirección")));
 }
 
 TEST_F(ArchivosEntregaTest, CarpetaRechazadaPorElPrimerMotivo) {
@@ -53,12 +56,14 @@ TEST_F(ArchivosEntregaTest, CarpetaRechazadaPorElPrimerMotivo) {
             QStringLiteral("Seleccione otra ruta para sus archivos"));
   EXPECT_TRUE(Revisa_Ruta_Entrega(dir.path(), base).isEmpty());
   Escribe(dir.filePath(QStringLiteral("Oficio_NRA_2015.htm")));
-  EXPECT_TRUE(Revisa_Ruta_Entrega(dir.path(), base).contains(QStringLiteral("Oficio_NRA_2015.htm ya existe")));
+  EXPECT_TRUE(
+      Revisa_Ruta_Entrega(dir.path(), base).contains(QStringLiteral("Oficio_NRA_2015.htm ya existe")));
   Escribe(dir.filePath(QStringLiteral("NRA_2015.htm")));
   EXPECT_TRUE(Revisa_Ruta_Entrega(dir.path(), base).contains(QStringLiteral("NRA_2015.htm ya existe")));
   EXPECT_FALSE(Revisa_Ruta_Entrega(dir.path(), base).contains(QStringLiteral("Oficio_")));
   Escribe(dir.filePath(QStringLiteral("NRA_2015.zqv")));
-  EXPECT_TRUE(Revisa_Ruta_Entrega(dir.path(), base).startsWith(QStringLiteral("El respaldo electrónico ya existe")));
+  EXPECT_TRUE(
+      Revisa_Ruta_Entrega(dir.path(), base).startsWith(QStringLiteral("El respaldo electrónico ya existe")));
 
   EXPECT_FALSE(Es_Nombre_Base_Valido(QStringLiteral("../x_2015")));
   EXPECT_FALSE(Es_Nombre_Base_Valido(QString()));

@@ -15,8 +15,9 @@ class CriteriosEntregaTest : public pruebas::BaseAbierta {
     Encabezado();
     for (int id : {12, 134, 184}) {
       Inserta(QStringLiteral("DELETE FROM REPERRTAB WHERE rpcr_id_crit = ?"), {id});
-      Inserta(QStringLiteral("INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (?, ?, '1')"),
-              {id, QStringLiteral("Mensaje %1: X (A,B,C) fuera").arg(id)});
+      Inserta(
+          QStringLiteral("INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (?, ?, '1')"),
+          {id, QStringLiteral("Mensaje %1: X (A,B,C) fuera").arg(id)});
     }
   }
   void TearDown() override {
@@ -25,13 +26,15 @@ class CriteriosEntregaTest : public pruebas::BaseAbierta {
   }
   void Filas_Criterios() {
     for (int id : {12, 134, 184})
-      Inserta(QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, ?)"), {Clave(), id});
+      Inserta(QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, ?)"),
+              {Clave(), id});
   }
   QString Clave() const { return core::G().gsReporte[0]; }
   QString Nra() const { return core::G().gsReporte[1]; }
   std::pair<QString, QString> Resultado(int id) {
     auto rs = Base().OpenRecordset(
-        QStringLiteral("SELECT ctre_ok, ctre_msj FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?"),
+        QStringLiteral(
+            "SELECT ctre_ok, ctre_msj FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?"),
         {Clave(), id}, db::dbOpenSnapshot);
     return {rs[QStringLiteral("ctre_ok")].toString(), rs[QStringLiteral("ctre_msj")].toString()};
   }
@@ -41,13 +44,15 @@ class CriteriosEntregaTest : public pruebas::BaseAbierta {
   }
   void Parametro(int id, const QString& norma, QVariant limEmi, QVariant limTrans, const QString& nombre) {
     Inserta(QStringLiteral("DELETE FROM CATCONAG WHERE ctca_id = ?"), {id});
-    Inserta(QStringLiteral("INSERT INTO CATCONAG (ctca_id, ctca_nom, ctca_lmp_emi, ctca_lmp_trans) VALUES (?, ?, ?, ?)"),
+    Inserta(QStringLiteral(
+                "INSERT INTO CATCONAG (ctca_id, ctca_nom, ctca_lmp_emi, ctca_lmp_trans) VALUES (?, ?, ?, ?)"),
             {id, norma, limEmi, limTrans});
     Inserta(QStringLiteral("DELETE FROM CATPARDESAG WHERE ctpd_id = ?"), {id});
     Inserta(QStringLiteral("INSERT INTO CATPARDESAG (ctpd_id, ctpd_desc) VALUES (?, ?)"), {id, nombre});
   }
   void Emision(int d, int p, const QVariant& conc) {
-    Inserta(QStringLiteral("INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc) VALUES (?, ?, ?, ?)"),
+    Inserta(QStringLiteral(
+                "INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc) VALUES (?, ?, ?, ?)"),
             {Clave(), d, p, conc});
   }
 };
@@ -57,9 +62,12 @@ TEST_F(CriteriosEntregaTest, InicioDeOperacionContraAnioDelReporte) {
     QVariant fiop;
     bool falla;
   };
-  const Caso casos[] = {{QStringLiteral("21/03/2015"), false}, {QStringLiteral("1/1/2016"), true},
-                        {QVariant(), false},                   {QStringLiteral("2016"), false},
-                        {QStringLiteral("1/1/abcd"), false},   {QStringLiteral("31/12/2014"), false}};
+  const Caso casos[] = {{QStringLiteral("21/03/2015"), false},
+                        {QStringLiteral("1/1/2016"), true},
+                        {QVariant(), false},
+                        {QStringLiteral("2016"), false},
+                        {QStringLiteral("1/1/abcd"), false},
+                        {QStringLiteral("31/12/2014"), false}};
   for (const Caso& c : casos) {
     Inserta(QStringLiteral("DELETE FROM ESTABLE"), {});
     Inserta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_fiop) VALUES (?, '2015', ?)"),
@@ -93,7 +101,8 @@ TEST_F(CriteriosEntregaTest, ConcentracionesSobreElLimiteDeSuNorma) {
 
   Filas_Criterios();
   Registra_Criterios_Entrega();
-  EXPECT_EQ(Resultado(134), std::make_pair(QStringLiteral("0"), QStringLiteral("Mensaje 134: 2(Grasas, Plomo), 3(Plomo) fuera")));
+  EXPECT_EQ(Resultado(134), std::make_pair(QStringLiteral("0"),
+                                           QStringLiteral("Mensaje 134: 2(Grasas, Plomo), 3(Plomo) fuera")));
   EXPECT_EQ(Resultado(12), std::make_pair(QStringLiteral("1"), QStringLiteral("Criterio correcto")));
 }
 
@@ -109,8 +118,9 @@ TEST_F(CriteriosEntregaTest, El184SeRegistraSoloConSuEvaluador) {
 }
 
 TEST_F(CriteriosEntregaTest, SinFilasDeCriteriosNoCambiaNada) {
-  Inserta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_fiop) VALUES (?, '2015', '1/1/2020')"),
-          {Nra()});
+  Inserta(
+      QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_fiop) VALUES (?, '2015', '1/1/2020')"),
+      {Nra()});
   Instala_Evaluador_Criterio184([](db::Database&, const QString&) {
     return std::optional<ResultadoCriterio>(ResultadoCriterio{true, QStringLiteral("x")});
   });

@@ -14,22 +14,26 @@ class OficioEntregaTest : public pruebas::BaseAbierta {
   void SetUp() override {
     BaseAbierta::SetUp();
     Encabezado();
-    Inserta(QStringLiteral("UPDATE CTTRACED SET ctcd_legal = 'José Pérez & Hijos', ctcd_lega_curp = 'pexj800101' "
-                           "WHERE ctcd_clve_sis = ?"),
-            {Clave()});
+    Inserta(
+        QStringLiteral("UPDATE CTTRACED SET ctcd_legal = 'José Pérez & Hijos', ctcd_lega_curp = 'pexj800101' "
+                       "WHERE ctcd_clve_sis = ?"),
+        {Clave()});
     // A row without year or name ahead of the report year's, as registration leaves one.
     Inserta(QStringLiteral("INSERT INTO ESTABLE (esta_nra) VALUES (?)"), {Nra()});
     Inserta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc, esta_rfc) "
                            "VALUES (?, '2015', 'Fundición <Norte> \"La Peña\"', 'FNO010101AAA')"),
             {Nra()});
-    Inserta(QStringLiteral("INSERT OR REPLACE INTO CATENFED (ctef_id, ctef_nomb) VALUES ('98', 'MEXICO')"), {});
-    Inserta(QStringLiteral("INSERT OR REPLACE INTO CATDELMN (ctdm_id, ctdm_nomb) VALUES ('98001', 'Toluca')"), {});
+    Inserta(QStringLiteral("INSERT OR REPLACE INTO CATENFED (ctef_id, ctef_nomb) VALUES ('98', 'MEXICO')"),
+            {});
+    Inserta(QStringLiteral("INSERT OR REPLACE INTO CATDELMN (ctdm_id, ctdm_nomb) VALUES ('98001', 'Toluca')"),
+            {});
   }
   void Direccion(const QString& persona, const QString& anio) {
-    Inserta(QStringLiteral("INSERT INTO DIRECCION (ident_pgral, tipo_persona, calle, numero_exterior, numero_interior, "
-                           "colonia_barrio, localidad_poblacion, delegacion_municipio, entidad_federativa, "
-                           "codigo_postal, ctcd_anio) VALUES (?, ?, 'Av. Juárez', '10', '', '', 'San Pablo', "
-                           "'98001', '98', '50000', ?)"),
+    Inserta(QStringLiteral(
+                "INSERT INTO DIRECCION (ident_pgral, tipo_persona, calle, numero_exterior, numero_interior, "
+                "colonia_barrio, localidad_poblacion, delegacion_municipio, entidad_federativa, "
+                "codigo_postal, ctcd_anio) VALUES (?, ?, 'Av. Juárez', '10', '', '', 'San Pablo', "
+                "'98001', '98', '50000', ?)"),
             {Nra(), persona, anio});
   }
   QString Clave() const { return core::G().gsReporte[0]; }
@@ -48,7 +52,8 @@ TEST(FormatoOficio, EstadosEntidadesYFechas) {
   const QString texto = QStringLiteral("Ñandú \"árbol\" & <ó> ü");
   EXPECT_EQ(Convierte_A_HTML(texto), QStringLiteral("&Ntilde;and&uacute; '&aacute;rbol' & <&oacute;> ü"));
   EXPECT_EQ(Convierte_A_HTML(Convierte_A_HTML(texto)), Convierte_A_HTML(texto));
-  EXPECT_EQ(Html_Oficio(texto), QStringLiteral("&Ntilde;and&uacute; &#39;&aacute;rbol&#39; &amp; &lt;&oacute;&gt; ü"));
+  EXPECT_EQ(Html_Oficio(texto),
+            QStringLiteral("&Ntilde;and&uacute; &#39;&aacute;rbol&#39; &amp; &lt;&oacute;&gt; ü"));
 
   EXPECT_EQ(Fecha_Larga_Oficio(QDate(2015, 3, 5)), QStringLiteral("5 de marzo de 2015"));
   EXPECT_EQ(Fecha_Larga_Oficio(QDate(2016, 12, 31)), QStringLiteral("31 de diciembre de 2016"));
@@ -72,12 +77,14 @@ TEST_F(OficioEntregaTest, SinDireccionElLugarLlevaSusMarcas) {
 TEST_F(OficioEntregaTest, CuerpoConDireccionTelefonoYCorreo) {
   Direccion(QStringLiteral("M"), QStringLiteral("2015"));
   Direccion(QStringLiteral("F"), QStringLiteral("2009"));
-  Inserta(QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, codigo_area, "
-                         "extension_clave, ctcd_anio) VALUES (?, 'M', '11', '999', '', '', '2015'), "
-                         "(?, 'M', '01', '2345678', '', '12', '2015')"),
-          {Nra(), Nra()});
-  Inserta(QStringLiteral("INSERT INTO CORREO_ELECTRONICO (ident_pgral, tipo_persona, direccion_correo, ctcd_anio) "
-                         "VALUES (?, 'M', 'planta@ejemplo.mx  ', '2015')"),
+  Inserta(
+      QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, codigo_area, "
+                     "extension_clave, ctcd_anio) VALUES (?, 'M', '11', '999', '', '', '2015'), "
+                     "(?, 'M', '01', '2345678', '', '12', '2015')"),
+      {Nra(), Nra()});
+  Inserta(QStringLiteral(
+              "INSERT INTO CORREO_ELECTRONICO (ident_pgral, tipo_persona, direccion_correo, ctcd_anio) "
+              "VALUES (?, 'M', 'planta@ejemplo.mx  ', '2015')"),
           {Nra()});
   EXPECT_EQ(Lugar_Fecha_Oficio(Datos(), QDate(2015, 3, 5)),
             QStringLiteral("Toluca, Estado de México, a 5 de marzo de 2015"));
@@ -96,17 +103,18 @@ TEST_F(OficioEntregaTest, CuerpoConDireccionTelefonoYCorreo) {
 
 TEST_F(OficioEntregaTest, ElOficioCoincideConElEsperado) {
   Direccion(QStringLiteral("M"), QStringLiteral("2015"));
-  Inserta(QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, codigo_area, "
-                         "ctcd_anio) VALUES (?, 'M', '01', '2345678', '722', '2015')"),
-          {Nra()});
+  Inserta(
+      QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, codigo_area, "
+                     "ctcd_anio) VALUES (?, 'M', '01', '2345678', '722', '2015')"),
+      {Nra()});
   PartesOficio partes;
   Cuerpo_Oficio(Datos(), false, partes);
   Anexo_Oficio(Datos(), partes);
   const QString ruta = carpeta.Ruta(QStringLiteral("Oficio.htm"));
   QString error;
-  ASSERT_TRUE(Escribe_Oficio_HTML(ruta, Lugar_Fecha_Oficio(Datos(), QDate(2015, 3, 5)) + QStringLiteral(" <b>&"),
-                                  Cierre_Oficio(), QStringLiteral("Lic. Ana Ruiz"),
-                                  QStringLiteral("Dirección General"), partes, &error))
+  ASSERT_TRUE(Escribe_Oficio_HTML(
+      ruta, Lugar_Fecha_Oficio(Datos(), QDate(2015, 3, 5)) + QStringLiteral(" <b>&"), Cierre_Oficio(),
+      QStringLiteral("Lic. Ana Ruiz"), QStringLiteral("Dirección General"), partes, &error))
       << error.toStdString();
   QFile hecho(ruta), esperado(QStringLiteral(ZQV_SOURCE_DIR "/tests/report/esperado/Oficio.htm"));
   ASSERT_TRUE(hecho.open(QIODevice::ReadOnly));

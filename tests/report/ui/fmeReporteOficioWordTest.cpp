@@ -38,18 +38,26 @@ class fmeReporteOficioWordTest : public ::testing::Test {
     g.gnAnioReporte = 2015;
     g.gsJurisdiccion = QStringLiteral("F");
     Fija_Reloj_Oficio([] { return QDate(2015, 3, 5); });
-    Ejecuta("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_legal) VALUES (?, ?, '2015', 'Ana Ruiz')",
-            {kClave, kNra});
-    Ejecuta("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc, esta_fiop) VALUES (?, '2015', 'Planta', '1/1/2016')",
-            {kNra});
-    Ejecuta("INSERT INTO DIRECCION (ident_pgral, tipo_persona, calle, ctcd_anio) VALUES (?, 'M', 'Juárez', '2015')",
-            {kNra});
-    Ejecuta("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
-            "VALUES (?, 'M', '01', '555', '2015')",
-            {kNra});
-    Ejecuta("INSERT INTO CORREO_ELECTRONICO (ident_pgral, tipo_persona, direccion_correo, ctcd_anio) "
-            "VALUES (?, 'M', 'a@b.mx', '2015')",
-            {kNra});
+    Ejecuta(
+        "INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_legal) VALUES (?, ?, '2015', 'Ana "
+        "Ruiz')",
+        {kClave, kNra});
+    Ejecuta(
+        "INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc, esta_fiop) VALUES (?, '2015', 'Planta', "
+        "'1/1/2016')",
+        {kNra});
+    Ejecuta(
+        "INSERT INTO DIRECCION (ident_pgral, tipo_persona, calle, ctcd_anio) VALUES (?, 'M', 'Juárez', "
+        "'2015')",
+        {kNra});
+    Ejecuta(
+        "INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
+        "VALUES (?, 'M', '01', '555', '2015')",
+        {kNra});
+    Ejecuta(
+        "INSERT INTO CORREO_ELECTRONICO (ident_pgral, tipo_persona, direccion_correo, ctcd_anio) "
+        "VALUES (?, 'M', 'a@b.mx', '2015')",
+        {kNra});
     Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, 12)", {kClave});
     ui.ToleraMensajes(true);
     forma = new fmeReporteOficioWord();
@@ -67,12 +75,15 @@ class fmeReporteOficioWordTest : public ::testing::Test {
     core::G().gdbBase.Execute(QString::fromUtf8(sql), v, db::dbFailOnError);
   }
   void Diagrama(int clave, int numero, const QString& archivo) {
-    Ejecuta("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES (?, ?, ?, ?, ?)",
-            {kClave, clave, numero, QStringLiteral("Diagrama %1").arg(numero), archivo});
+    Ejecuta(
+        "INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES (?, ?, "
+        "?, ?, ?)",
+        {kClave, clave, numero, QStringLiteral("Diagrama %1").arg(numero), archivo});
     // A connector whose text tells the pictures apart (the editor drops diagrams with nothing).
-    Ejecuta("INSERT INTO NODOS (nodo_clve_sis, nodo_diag, nodo_tag, nodo_Text, nodo_Left, nodo_Top, nodo_Width, "
-            "nodo_Height, nodo_Hidden) VALUES (?, ?, 'Conector', ?, 500, 500, 2000, 800, 0)",
-            {kClave, clave, QStringLiteral("Marca%1").arg(numero)});
+    Ejecuta(
+        "INSERT INTO NODOS (nodo_clve_sis, nodo_diag, nodo_tag, nodo_Text, nodo_Left, nodo_Top, nodo_Width, "
+        "nodo_Height, nodo_Hidden) VALUES (?, ?, 'Conector', ?, 500, 500, 2000, 800, 0)",
+        {kClave, clave, QStringLiteral("Marca%1").arg(numero)});
   }
   QByteArray Lee(const QString& ruta) const {
     QFile f(ruta);
@@ -155,14 +166,15 @@ TEST_F(fmeReporteOficioWordTest, EntregaCompletaQueSeRecuperaIgual) {
   backup::RecuperaRespaldo r(vaciaBase);
   const backup::ResultadoRecuperacion res = r.Recupera_Respaldo_Texto(zqv, e, 0, QString());
   EXPECT_EQ(res.totalErrores, 0);
-  for (const char* t : {"CTTRACED", "ESTABLE", "DIRECCION", "TELEFONO", "CORREO_ELECTRONICO", "DIAGRAMA", "CRITREPORT"}) {
+  for (const char* t :
+       {"CTTRACED", "ESTABLE", "DIRECCION", "TELEFONO", "CORREO_ELECTRONICO", "DIAGRAMA", "CRITREPORT"}) {
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t);
     auto a = core::G().gdbBase.OpenRecordset(sql, db::dbOpenSnapshot);
     auto b = vaciaBase.OpenRecordset(sql, db::dbOpenSnapshot);
     EXPECT_EQ(a.Fields(0).Value().toInt(), b.Fields(0).Value().toInt()) << t;
   }
-  auto crit = vaciaBase.OpenRecordset(QStringLiteral("SELECT ctre_ok FROM CRITREPORT WHERE crte_id_crit = 12"),
-                                      db::dbOpenSnapshot);
+  auto crit = vaciaBase.OpenRecordset(
+      QStringLiteral("SELECT ctre_ok FROM CRITREPORT WHERE crte_id_crit = 12"), db::dbOpenSnapshot);
   ASSERT_FALSE(crit.Eof());
   EXPECT_EQ(crit.Fields(0).Value().toString(), QStringLiteral("0"));
   vaciaBase.Close();
@@ -182,7 +194,8 @@ TEST_F(fmeReporteOficioWordTest, UnPasoFallidoNoEntregaNadaDeEsePaso) {
   EXPECT_TRUE(fallas.contains(QStringLiteral("Oficio de entrega"))) << fallas.toStdString();
   EXPECT_TRUE(Textos().join('\n').contains(QStringLiteral("No se pudieron generar")));
   bool tituloBorrado = false;
-  for (const auto& m : ui.Mensajes()) tituloBorrado |= m.titulo == QStringLiteral("Error al abrir la plantilla de oficio");
+  for (const auto& m : ui.Mensajes())
+    tituloBorrado |= m.titulo == QStringLiteral("Error al abrir la plantilla de oficio");
   EXPECT_TRUE(tituloBorrado);
 }
 
