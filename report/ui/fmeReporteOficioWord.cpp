@@ -423,8 +423,18 @@ bool fmeReporteOficioWord::Genera_Imagenes_Diagramas() {
   auto* editor = new sec1::frmSec1_1();
   editor->SetLiberarAlDescargar(true);
   QPointer<sec1::frmSec1_1> vivo(editor);
-  editor->Show();
   g.gbRegeneraDiagramas = true;
+  // Whatever stops the walk, the editor goes away without its question and the flag drops.
+  struct Cierre {
+    QPointer<sec1::frmSec1_1>& editor;
+    ~Cierre() {
+      if (editor && editor->Cargada()) editor->Unload();
+      core::G().gbRegeneraDiagramas = false;
+    }
+  } cierre{vivo};
+  editor->Show();
+  // The editor's own load may have dropped diagrams that hold nothing; walk what it holds.
+  if (vivo && vivo->rsDiagramas) diagramas = vivo->rsDiagramas->RecordCount();
   bool todas = true;
   // Each picture is named after the diagram the editor shows at that moment, so the pairing
   // holds whatever order the editor walks its diagrams in.
@@ -459,7 +469,6 @@ bool fmeReporteOficioWord::Genera_Imagenes_Diagramas() {
   if (vivo) vivo->Unload();
   ui::DoEvents();
   if (ui::MarcoMDI* marco = ui::MarcoMDI::Actual()) marco->Hide();
-  g.gbRegeneraDiagramas = false;
   return todas;
 }
 
