@@ -41,9 +41,9 @@ QString Lugar_Fecha_Oficio(const DatosOficio& d, const QDate& hoy);
 QString Destinatario_Oficio(const QString& principal1, const QString& principal2);
 QString Asunto_Oficio(const DatosOficio& d);
 // The body for the establishment's address (notificaciones false) or the one for notifications;
-// fills parts 0 to 4 and 6 to 9.
+// fills partes 0 to 4 and 6 to 9.
 QString Cuerpo_Oficio(const DatosOficio& d, bool notificaciones, PartesOficio& partes);
-// Fills part 10.
+// Fills partes[10], the backup file name.
 QString Anexo_Oficio(const DatosOficio& d, PartesOficio& partes);
 QString Cierre_Oficio();
 QString Consentimiento_Oficio(const DatosOficio& d);
