@@ -15,7 +15,8 @@ namespace {
 // Elements that have no end tag.
 bool Es_Vacio(const QString& nombre) {
   static const QStringList vacios = {QStringLiteral("img"), QStringLiteral("input"), QStringLiteral("meta"),
-                                     QStringLiteral("br"),  QStringLiteral("hr"),    QStringLiteral("link")};
+                                     QStringLiteral("br"),  QStringLiteral("hr"),    QStringLiteral("link"),
+                                     QStringLiteral("col")};
   return vacios.contains(nombre);
 }
 

@@ -1,0 +1,97 @@
+#include "report/ArchivosEntrega.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/db/Recordset.h"
+#include "platform/sys/CarpetaAplicacion.h"
+
+namespace zqv::report {
+
+namespace {
+
+bool Hay_Fila(db::Database& base, const QString& sql, const QVariantList& valores) {
+  auto rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  return !rs.Eof();
+}
+
+}  // namespace
+
+QString Falta_Contacto(db::Database& base, const QString& nra, int anio) {
+  const QVariantList v{nra, QString::number(anio)};
+  if (!Hay_Fila(base,
+                QStringLiteral("SELECT ident_pgral FROM DIRECCION WHERE ident_pgral = ? AND ctcd_anio = ?"),
+                v))
+    return QStringLiteral("No se podrá generar el respaldo debido a que no se ha ingresado una dirección");
+  if (!Hay_Fila(base,
+                QStringLiteral(
+                    "SELECT ident_pgral FROM TELEFONO WHERE COALESCE(tipo_telefono, '') NOT IN ('04', '05') "
+                    "AND ident_pgral = ? AND ctcd_anio = ?"),
+                v))
+    return QStringLiteral("No se podrá generar el respaldo debido a que no se ha ingresado un teléfono");
+  if (!Hay_Fila(base,
+                QStringLiteral(
+                    "SELECT ident_pgral FROM CORREO_ELECTRONICO WHERE ident_pgral = ? AND ctcd_anio = ?"),
+                v))
+    return QStringLiteral(
+        "No se podrá generar el respaldo debido a que no se ha ingresado un correo electrónico");
+  return QString();
+}
+
+bool Es_Nombre_Base_Valido(const QString& nombreBase) {
+  const QString n = nombreBase.trimmed();
+  return !n.isEmpty() && !n.contains(QLatin1Char('/')) && !n.contains(QLatin1Char('\\')) &&
+         n != QLatin1String("..") && n != QLatin1String(".");
+}
+
+QString Revisa_Ruta_Entrega(const QString& carpeta, const QString& nombreBase) {
+  const QString limpia = QDir::cleanPath(carpeta);
+  if (limpia.compare(QDir::cleanPath(sys::Carpeta_Aplicacion()), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("Seleccione otra ruta para sus archivos");
+  const QDir dir(limpia);
+  if (QFileInfo::exists(dir.filePath(nombreBase + QStringLiteral(".zqv"))))
+    return QStringLiteral(
+        "El respaldo electrónico ya existe en ésta ruta, cambie de nombre o elimine el archivo antes de "
+        "continuar ");
+  for (const QString& archivo : {nombreBase + QStringLiteral(".htm"),
+                                 QStringLiteral("Oficio_") + nombreBase + QStringLiteral(".htm")}) {
+    const QString ruta = dir.filePath(archivo);
+    if (QFileInfo::exists(ruta))
+      return QStringLiteral("El documento ") + QDir::toNativeSeparators(ruta) +
+             QStringLiteral(
+                 " ya existe en ésta ruta, cambie de nombre o elimine el archivo antes de continuar");
+  }
+  return QString();
+}
+
+bool Coloca_Archivo(const QString& origen, const QString& destino, QString* error) {
+  // The copy is made beside the destination and renamed over it, so the folder never holds half
+  // a file under the delivered name.
+  const QString lado = destino + QStringLiteral(".parcial");
+  QFile::remove(lado);
+  bool ok = QFile::exists(origen);
+  QString motivo =
+      ok ? QString() : QStringLiteral("No existe el archivo %1").arg(QDir::toNativeSeparators(origen));
+  if (ok) {
+    QFile fuente(origen);
+    ok = fuente.copy(lado);
+    if (!ok) motivo = fuente.errorString();
+  }
+  if (ok && QFile::exists(destino) && !QFile::remove(destino)) {
+    ok = false;
+    motivo = QStringLiteral("No se puede reemplazar %1").arg(QDir::toNativeSeparators(destino));
+  }
+  if (ok && !QFile::rename(lado, destino)) {
+    ok = false;
+    motivo = QStringLiteral("No se puede escribir %1").arg(QDir::toNativeSeparators(destino));
+  }
+  if (!ok) {
+    QFile::remove(lado);
+    if (error) *error = motivo;
+  }
+  QFile::remove(origen);
+  return ok;
+}
+
+}  // namespace zqv::report

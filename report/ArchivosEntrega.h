@@ -1,0 +1,26 @@
+#pragma once
+// The files of a delivery: the checks before anything is written, and putting a file composed
+// in the application folder into the delivery folder.
+#include <QString>
+
+#include "platform/db/Database.h"
+
+namespace zqv::report {
+
+// The message for the first contact datum the establishment lacks for the year (address,
+// telephone other than types 04 and 05, e-mail address); empty when it has all three.
+QString Falta_Contacto(db::Database& base, const QString& nra, int anio);
+
+// The folder of a name picked in the save dialog checked for a delivery under `nombreBase`: the
+// message that refuses it, or empty when it can take the files.
+QString Revisa_Ruta_Entrega(const QString& carpeta, const QString& nombreBase);
+
+// Whether a base name can name files inside the chosen folder (no folder separators or "..").
+bool Es_Nombre_Base_Valido(const QString& nombreBase);
+
+// Copies `origen` to `destino` whole, replacing a file there, then removes `origen` (a failure
+// of that removal is ignored). On false nothing new is at `destino`, `origen` is removed too, and
+// *error says why.
+bool Coloca_Archivo(const QString& origen, const QString& destino, QString* error);
+
+}  // namespace zqv::report

@@ -1,0 +1,582 @@
+#include "report/ui/fmeReporteOficioWord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include "backup/ui/frmRespaldo.h"
+#include "classification/ui/frmChkCrit.h"
+#include "core/Configuracion.h"
+#include "core/Globales.h"
+#include "core/ImagenesDiagrama.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/RecursosImagen.h"
+#include "core/ui/RegistroFormas.h"
+#include "platform/db/Recordset.h"
+#include "platform/sys/Bitacora.h"
+#include "platform/sys/CarpetaAplicacion.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/MarcoMDI.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/TextBox.h"
+#include "report/ArchivosEntrega.h"
+#include "report/CriteriosEntrega.h"
+#include "report/frmReporteWord2009.h"
+#include "sections/sec1/LienzoDiagrama.h"
+#include "sections/sec1/frmSec1_1.h"
+
+namespace zqv::report {
+
+namespace {
+
+const QString kSinRuta = QStringLiteral("Seleccione una ruta válida...");
+const QString kTituloResumen = QStringLiteral("Archivos para el trámite");
+constexpr int kIcono = 106;
+enum Aspecto { kNormal = 0, kSobre = 1, kPresion = 2 };
+const char* const kTags[] = {"Normal", "Sobre", "Presion"};
+
+// A picture button face: the command's text on a plate whose colour tells the look.
+QPixmap Cara(const QString& texto, int aspecto, int ancho, int alto) {
+  static const QColor fondos[] = {QColor(0xE8, 0xEE, 0xF4), QColor(0xC8, 0xDC, 0xF0),
+                                  QColor(0x90, 0xB0, 0xD8)};
+  QPixmap p(ancho, alto);
+  p.fill(Qt::transparent);
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  pintor.setPen(QColor(0x40, 0x60, 0x90));
+  pintor.setBrush(fondos[aspecto]);
+  pintor.drawRoundedRect(QRectF(0.5, 0.5, ancho - 1, alto - 1), 6, 6);
+  pintor.setPen(Qt::black);
+  pintor.drawText(QRect(2, 2, ancho - 4, alto - 4), Qt::AlignCenter | Qt::TextWordWrap, texto);
+  return p;
+}
+
+std::array<QPixmap, 3> Caras(const QString& texto, int ancho, int alto) {
+  return {Cara(texto, kNormal, ancho, alto), Cara(texto, kSobre, ancho, alto),
+          Cara(texto, kPresion, ancho, alto)};
+}
+
+QString Nombre_Archivo(const QString& ruta) { return QDir::toNativeSeparators(ruta); }
+
+}  // namespace
+
+fmeReporteOficioWord::fmeReporteOficioWord() : Forma(QStringLiteral("fmeReporteOficioWord")) {
+  SetCaption(QStringLiteral("Generar archivos para cumplimiento del trámite"));
+  Move(0, 0, 12000, 9600);
+  Construye_Controles();
+  setMouseTracking(true);
+}
+
+void fmeReporteOficioWord::Construye_Controles() {
+  fmeRutaArchivos = new ui::Frame(
+      this, QStringLiteral("fmeRutaArchivos"),
+      QStringLiteral(
+          "Seleccione la ruta en la cual se guardarán los archivos necesarios para cumplir el trámite"));
+  fmeRutaArchivos->Move(120, 60, 11640, 900);
+  txtRutaArchivos = new ui::TextBox(fmeRutaArchivos, QStringLiteral("txtRutaArchivos"));
+  txtRutaArchivos->Move(120, 360, 8400, 315);
+  txtRutaArchivos->SetLocked(true);
+  txtRutaArchivos->SetText(QStringLiteral(
+      "Seleccione una ruta en la cual se guardarán los archivos necesarios para cumplir con el trámite"));
+  cmdRutaArchivos = new ui::CommandButton(fmeRutaArchivos, QStringLiteral("cmdRutaArchivos"),
+                                          QStringLiteral("Ruta de archivos"));
+  cmdRutaArchivos->Move(8640, 330, 1500, 375);
+  imgRutaArchivos = new ui::Image(fmeRutaArchivos, QStringLiteral("imgRutaArchivos"));
+  imgRutaArchivos->Move(10260, 300, 1260, 450);
+  lookRuta_ = Caras(QStringLiteral("Carpeta..."), ui::TwipsAPixeles(1260), ui::TwipsAPixeles(450));
+
+  fmeOpciones = new ui::Frame(this, QStringLiteral("fmeOpciones"), QStringLiteral("Archivos a generar"));
+  fmeOpciones->Move(120, 1020, 3600, 7380);
+  chkZQV = new ui::CheckBox(fmeOpciones, QStringLiteral("chkZQV"), QStringLiteral("Archivo de respaldo ZQV"));
+  chkZQV->Move(120, 300, 2400, 285);
+  chkReporte =
+      new ui::CheckBox(fmeOpciones, QStringLiteral("chkReporte"), QStringLiteral("Reporte ZQV en HTML"));
+  chkReporte->Move(120, 1020, 2400, 285);
+  chkWord =
+      new ui::CheckBox(fmeOpciones, QStringLiteral("chkWord"), QStringLiteral("Oficio de entrega HTML"));
+  chkWord->Move(120, 1740, 2400, 285);
+  chkRepCrit =
+      new ui::CheckBox(fmeOpciones, QStringLiteral("chkRepCrit"), QStringLiteral("Reporte de Criterios"));
+  chkRepCrit->Move(120, 2460, 2400, 285);
+  const std::array<std::pair<ui::Image**, QString>, 3> salidas = {
+      std::pair{&imgZQV, QStringLiteral("imgZQV")},
+      std::pair{&imgReporteWord, QStringLiteral("imgReporteWord")},
+      std::pair{&imgWord, QStringLiteral("imgWord")}};
+  const QStringList rotulos = {QStringLiteral("ZQV"), QStringLiteral("HTML"), QStringLiteral("Oficio")};
+  for (int i = 0; i < 3; ++i) {
+    ui::Image* img = new ui::Image(fmeOpciones, salidas[i].second);
+    img->Move(2640, 240 + i * 720, 780, 540);
+    img->SetPicture(Cara(rotulos[i], kNormal, ui::TwipsAPixeles(780), ui::TwipsAPixeles(540)));
+    *salidas[i].first = img;
+  }
+  const QStringList domicilios = {QStringLiteral("Domicilio establecimiento"),
+                                  QStringLiteral("Domicilio para oír y recibir notificaciones")};
+  for (int i = 0; i < 2; ++i) {
+    optDomicilio[i] =
+        new ui::OptionButton(fmeOpciones, QStringLiteral("optDomicilio_%1").arg(i), domicilios[i]);
+    optDomicilio[i]->Move(120, 3300 + i * 1200, 3360, 285);
+    imgOpcion[i] = new ui::Image(fmeOpciones, QStringLiteral("imgOpcion_%1").arg(i));
+    imgOpcion[i]->Move(120, 3660 + i * 1200, 3360, 480);
+    lookOpcion_[i] = Caras(domicilios[i], ui::TwipsAPixeles(3360), ui::TwipsAPixeles(480));
+  }
+  optDomicilio[0]->SetValue(true);
+  chkZQV->SetValue(1);
+  chkReporte->SetValue(1);
+  chkWord->SetValue(1);
+
+  fmeCarta = new ui::Frame(this, QStringLiteral("fmeCarta"), QStringLiteral("Oficio de entrega"));
+  fmeCarta->Move(3840, 1020, 7920, 7380);
+  struct Caja {
+    int top, alto;
+  };
+  const Caja cajas[8] = {{300, 480},  {840, 900},  {1800, 360}, {2220, 1500},
+                         {3780, 600}, {4440, 360}, {6300, 900}, {4860, 900}};
+  for (int i = 0; i < 8; ++i) {
+    txtCarta[i] = new ui::TextBoxMultiLinea(fmeCarta, QStringLiteral("txtCarta_%1").arg(i));
+    const int izquierda = i == 0 ? 3600 : (i == 6 ? 1800 : 120);
+    const int ancho = i == 0 ? 4200 : (i == 6 ? 4320 : 7680);
+    txtCarta[i]->Move(izquierda, cajas[i].top, ancho, cajas[i].alto);
+  }
+  lblAtte = new ui::Label(fmeCarta, QStringLiteral("lblAtte"), QStringLiteral("Atentamente"));
+  lblAtte->Move(3360, 5880, 1200, 285);
+
+  fmeComandos = new ui::Frame(this, QStringLiteral("fmeComandos"), QString());
+  fmeComandos->Move(120, 8460, 11640, 900);
+  const QStringList comandos = {QStringLiteral("Llenar oficio"), QStringLiteral("Generar archivos"),
+                                QStringLiteral("Cerrar")};
+  for (int i = 0; i < 3; ++i) {
+    imgComando[i] = new ui::Image(fmeComandos, QStringLiteral("imgComando_%1").arg(i));
+    imgComando[i]->Move(5040 + i * 2220, 180, 2100, 600);
+    lookComando_[i] = Caras(comandos[i], ui::TwipsAPixeles(2100), ui::TwipsAPixeles(600));
+  }
+
+  connect(cmdRutaArchivos, &ui::CommandButton::Click, this, &fmeReporteOficioWord::cmdRutaArchivos_Click);
+  connect(chkZQV, &ui::CheckBox::Click, this, &fmeReporteOficioWord::chkZQV_Click);
+  connect(chkReporte, &ui::CheckBox::Click, this, &fmeReporteOficioWord::chkReporte_Click);
+  connect(chkWord, &ui::CheckBox::Click, this, &fmeReporteOficioWord::chkWord_Click);
+  connect(chkRepCrit, &ui::CheckBox::Click, this, &fmeReporteOficioWord::chkRepCrit_Click);
+  // The output pictures can only switch their output off.
+  connect(imgZQV, &ui::Image::Click, this, [this] {
+    imgZQV->SetVisible(false);
+    chkZQV->SetValue(0);
+  });
+  connect(imgReporteWord, &ui::Image::Click, this, [this] {
+    chkReporte->SetValue(0);
+    imgReporteWord->SetVisible(false);
+  });
+  connect(imgWord, &ui::Image::Click, this, [this] {
+    chkWord->SetValue(0);
+    imgWord->SetVisible(false);
+  });
+  for (int i = 0; i < 2; ++i)
+    connect(optDomicilio[i], &ui::OptionButton::Click, this, [this, i] { optDomicilio_Click(i); });
+
+  // Picture buttons: pressed while the button is down, pointed at while the mouse is over them.
+  for (int i = 0; i < 3; ++i) {
+    ui::Image* img = imgComando[i];
+    connect(img, &ui::Image::MouseDown, this,
+            [this, i, img] { Pon_Aspecto(img, lookComando_[i], kPresion); });
+    connect(img, &ui::Image::MouseMove, this, [this, i, img] {
+      Pon_Aspecto(img, lookComando_[i], kSobre);
+      Normaliza_Comandos(true, i);
+    });
+    connect(img, &ui::Image::MouseUp, this, [this, i, img] { Pon_Aspecto(img, lookComando_[i], kNormal); });
+    connect(img, &ui::Image::Click, this, [this, i] { Ejecuta_Comando_Oficio(i); });
+  }
+  for (int i = 0; i < 2; ++i) {
+    ui::Image* img = imgOpcion[i];
+    connect(img, &ui::Image::MouseDown, this, [this, i, img] { Pon_Aspecto(img, lookOpcion_[i], kPresion); });
+    connect(img, &ui::Image::MouseMove, this, [this, i, img] {
+      Pon_Aspecto(img, lookOpcion_[i], kSobre);
+      Normaliza_Opciones(true, i);
+    });
+    connect(img, &ui::Image::MouseUp, this, [this, i, img] { Pon_Aspecto(img, lookOpcion_[i], kNormal); });
+    connect(img, &ui::Image::Click, this, [this, i] { optDomicilio[i]->SetValue(true); });
+  }
+  connect(imgRutaArchivos, &ui::Image::MouseDown, this,
+          [this] { Pon_Aspecto(imgRutaArchivos, lookRuta_, kPresion); });
+  connect(imgRutaArchivos, &ui::Image::MouseMove, this,
+          [this] { Pon_Aspecto(imgRutaArchivos, lookRuta_, kSobre); });
+  connect(imgRutaArchivos, &ui::Image::MouseUp, this, [this] { Normaliza_Ruta(); });
+  connect(imgRutaArchivos, &ui::Image::Click, this, &fmeReporteOficioWord::cmdRutaArchivos_Click);
+  connect(fmeComandos, &ui::Frame::MouseMove, this, [this] { Normaliza_Comandos(false); });
+  connect(fmeOpciones, &ui::Frame::MouseMove, this, [this] {
+    Normaliza_Opciones(false);
+    Normaliza_Ruta();
+  });
+  connect(fmeRutaArchivos, &ui::Frame::MouseMove, this, [this] { Normaliza_Ruta(); });
+  connect(fmeCarta, &ui::Frame::MouseMove, this, [this] { Normaliza_Ruta(); });
+}
+
+void fmeReporteOficioWord::Pon_Aspecto(ui::Image* imagen, const std::array<QPixmap, 3>& aspectos,
+                                       int aspecto) {
+  imagen->SetPicture(aspectos[aspecto]);
+  imagen->SetTag(QString::fromLatin1(kTags[aspecto]));
+}
+
+void fmeReporteOficioWord::Normaliza_Comandos(bool soloSobre, int excepto) {
+  for (int i = 0; i < 3; ++i) {
+    if (i == excepto) continue;
+    const QString tag = imgComando[i]->Tag();
+    if (soloSobre ? tag == QLatin1String("Sobre") : tag != QLatin1String("Normal"))
+      Pon_Aspecto(imgComando[i], lookComando_[i], kNormal);
+  }
+}
+
+void fmeReporteOficioWord::Normaliza_Opciones(bool soloSobre, int excepto) {
+  for (int i = 0; i < 2; ++i) {
+    if (i == excepto) continue;
+    const QString tag = imgOpcion[i]->Tag();
+    if (soloSobre ? tag == QLatin1String("Sobre") : tag != QLatin1String("Normal"))
+      Pon_Aspecto(imgOpcion[i], lookOpcion_[i], kNormal);
+  }
+}
+
+void fmeReporteOficioWord::Normaliza_Ruta() { Pon_Aspecto(imgRutaArchivos, lookRuta_, kNormal); }
+
+void fmeReporteOficioWord::mouseMoveEvent(QMouseEvent* e) {
+  Normaliza_Opciones(false);
+  Forma::mouseMoveEvent(e);
+}
+
+void fmeReporteOficioWord::Form_Load() {
+  core::Globales& g = core::G();
+  auto rs = g.gdbBase.OpenRecordset(
+      QStringLiteral("SELECT ctcd_anio FROM CTTRACED WHERE ctcd_clve_sis = ? AND ctcd_anio = ?"),
+      {g.gsReporte[0], QString::number(g.gnAnioReporte)}, db::dbOpenSnapshot);
+  msAnioOficio = rs.Eof() ? QString() : rs[QStringLiteral("ctcd_anio")].toString();
+  rs.Close();
+  SetIcon(core::Icono_Recurso(kIcono));
+  for (int i = 0; i < 2; ++i) imgOpcion[i]->SetPicture(lookOpcion_[i][kNormal]);
+  ui::DoEvents();
+  for (int i = 0; i < 3; ++i) Pon_Aspecto(imgComando[i], lookComando_[i], kNormal);
+  Normaliza_Ruta();
+  Llena_Campos_Oficio();
+  mbRutaValida = false;
+}
+
+void fmeReporteOficioWord::Form_Unload(int& /*Cancel*/) {
+  core::Habilita_Secciones_Menu(true, -1);
+  Hide();
+  if (respaldo_ && respaldo_->Cargada()) respaldo_->Unload();
+  respaldo_ = nullptr;
+  if (ui::MarcoMDI* marco = ui::MarcoMDI::Actual()) marco->Show();
+}
+
+void fmeReporteOficioWord::Ejecuta_Comando_Oficio(int indice) {
+  switch (indice) {
+    case 0:
+      Llena_Campos_Oficio();
+      break;
+    case 1:
+      Genera_Archivos_Tramite();
+      break;
+    case 2:
+      Unload();
+      break;
+    default:
+      break;
+  }
+}
+
+void fmeReporteOficioWord::cmdRutaArchivos_Click() { Selecciona_Ruta_Archivos(); }
+
+void fmeReporteOficioWord::chkZQV_Click() { imgZQV->SetVisible(chkZQV->Value() != 0); }
+void fmeReporteOficioWord::chkReporte_Click() { imgReporteWord->SetVisible(chkReporte->Value() != 0); }
+void fmeReporteOficioWord::chkWord_Click() { imgWord->SetVisible(chkWord->Value() != 0); }
+
+void fmeReporteOficioWord::chkRepCrit_Click() {
+  if (chkRepCrit->Value() == 1) clasificacion::frmChkCrit::Muestra(core::G().gsReporte[1]);
+}
+
+bool fmeReporteOficioWord::Selecciona_Ruta_Archivos() {
+  core::Globales& g = core::G();
+  msAnioOficio = QString::number(g.gnAnioReporte);
+  g.gsNombreArchivosTramite = g.gsReporte[1] + QLatin1Char('_') + msAnioOficio;
+  mbRutaValida = false;
+  if (!Es_Nombre_Base_Valido(g.gsNombreArchivosTramite)) {
+    txtRutaArchivos->SetText(kSinRuta);
+    return false;
+  }
+  for (;;) {
+    ui::DialogoArchivo d;
+    d.filtro = QStringLiteral("Reporte ZQV (*.zqv,*.doc)|*.zqv;*.doc");
+    d.nombreArchivo = g.gsNombreArchivosTramite;
+    d.confirmaSobrescribir = false;
+    const QString elegido = ui::ServicioUI::Actual().GuardaArchivo(d);
+    if (elegido.trimmed().isEmpty()) {
+      txtRutaArchivos->SetText(kSinRuta);
+      return false;
+    }
+    txtRutaArchivos->SetText(elegido);
+    const QString carpeta = QFileInfo(elegido).absolutePath().trimmed();
+    txtRutaArchivos->SetTag(carpeta);
+    const QString rechazo = Revisa_Ruta_Entrega(carpeta, g.gsNombreArchivosTramite);
+    if (rechazo.isEmpty()) {
+      mbRutaValida = true;
+      txtRutaArchivos->SetText(QDir::toNativeSeparators(QDir::cleanPath(carpeta)));
+      return true;
+    }
+    ui::MsgBox(rechazo, ui::vbInformation, QStringLiteral("Ruta no valida"));
+  }
+}
+
+QString fmeReporteOficioWord::Ruta_Entrega(const QString& archivo) const {
+  return QDir(QDir::fromNativeSeparators(txtRutaArchivos->Text())).filePath(archivo);
+}
+
+bool fmeReporteOficioWord::Genera_Archivos_Tramite() {
+  core::Globales& g = core::G();
+  const QString falta = Falta_Contacto(g.gdbBase, g.gsReporte[1], g.gnAnioReporte);
+  if (!falta.isEmpty()) {
+    ui::MsgBox(falta, ui::vbOKOnly);
+    return false;
+  }
+  if (!mbRutaValida) {
+    ui::MsgBox(QStringLiteral("Elija una ruta valida para los archivos."), ui::vbCritical,
+               QStringLiteral("Para continuar seleccione una ruta"));
+    return false;
+  }
+  if (g.gsNombreArchivosTramite.isEmpty()) return false;
+  imgComando[1]->SetEnabled(false);
+  entregados_.clear();
+  fallidos_.clear();
+
+  // The outcomes only go with the backup; a failure to record them does not stop the delivery.
+  try {
+    Registra_Criterios_Entrega();
+  } catch (const std::exception& e) {
+    sys::Escribe_Bitacora(QStringLiteral("Criterios de entrega: ") + QString::fromUtf8(e.what()));
+    fallidos_ << QStringLiteral("Criterios de verificación: ") + QString::fromUtf8(e.what());
+  }
+
+  Genera_Respaldo_Tramite();
+  if (chkReporte->Value() == 1) {
+    // A report whose pictures could not be renewed would show other diagrams than its own.
+    const bool imagenes = Genera_Imagenes_Diagramas();
+    if (imagenes)
+      Genera_Reporte();
+    else
+      fallidos_ << QStringLiteral("Reporte en HTML: no se generó porque faltan imágenes de diagramas");
+  }
+  if (chkWord->Value() == 1) Genera_Oficio();
+
+  const QString carpeta = txtRutaArchivos->Text();
+  QString resumen;
+  if (!entregados_.isEmpty())
+    resumen += QStringLiteral("Archivos generados en ") + carpeta + QStringLiteral(":\n") +
+               entregados_.join(QLatin1Char('\n'));
+  if (!fallidos_.isEmpty()) {
+    if (!resumen.isEmpty()) resumen += QStringLiteral("\n\n");
+    resumen += QStringLiteral("No se pudieron generar:\n") + fallidos_.join(QLatin1Char('\n'));
+  }
+  ui::MsgBox(resumen, fallidos_.isEmpty() ? ui::vbInformation : ui::vbExclamation, kTituloResumen);
+  ui::ServicioUI::Actual().AbreDocumento(QDir::fromNativeSeparators(carpeta));
+  imgComando[1]->SetEnabled(false);
+  return fallidos_.isEmpty();
+}
+
+bool fmeReporteOficioWord::Genera_Respaldo_Tramite() {
+  const QString nombre = core::G().gsNombreArchivosTramite.trimmed() + QStringLiteral(".zqv");
+  const QString destino = Ruta_Entrega(nombre);
+  Hide();
+  if (!respaldo_) {
+    respaldo_ = new backup::frmRespaldo();
+    respaldo_->SetLiberarAlDescargar(true);
+  }
+  respaldo_->Show();
+  respaldo_->NombreArchivo = nombre;
+  respaldo_->RutaArchivo = destino;
+  respaldo_->txtRutaZQV->SetText(destino);
+  const bool escrito = respaldo_->cmdGuardaZQV_Click();
+  Show();
+  const QString trabajo = sys::Ruta_Aplicacion(QStringLiteral("Respaldo.zqv"));
+  if (!escrito) {
+    // The writer has told the user why; a half-written backup must not be delivered.
+    QFile::remove(trabajo);
+    fallidos_ << QStringLiteral("Respaldo ZQV: ") + nombre;
+    return false;
+  }
+  QString error;
+  if (!Coloca_Archivo(trabajo, destino, &error)) {
+    fallidos_ << QStringLiteral("Respaldo ZQV: ") + nombre + QStringLiteral(" (") + error + QLatin1Char(')');
+    return false;
+  }
+  entregados_ << Nombre_Archivo(destino);
+  return true;
+}
+
+bool fmeReporteOficioWord::Genera_Imagenes_Diagramas() {
+  core::Globales& g = core::G();
+  int diagramas = 0;
+  {
+    auto rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM DIAGRAMA WHERE diag_clve_sis = ?"),
+                                      {g.gsReporte[0]}, db::dbOpenSnapshot);
+    diagramas = rs.Fields(0).Value().toInt();
+  }
+  if (diagramas == 0) return true;
+
+  auto* editor = new sec1::frmSec1_1();
+  editor->SetLiberarAlDescargar(true);
+  QPointer<sec1::frmSec1_1> vivo(editor);
+  g.gbRegeneraDiagramas = true;
+  // Whatever stops the walk, the editor goes away without its question and the flag drops.
+  struct Cierre {
+    QPointer<sec1::frmSec1_1>& editor;
+    ~Cierre() {
+      if (editor && editor->Cargada()) editor->Unload();
+      core::G().gbRegeneraDiagramas = false;
+    }
+  } cierre{vivo};
+  editor->Show();
+  // The editor's own load may have dropped diagrams that hold nothing; walk what it holds.
+  if (vivo && vivo->rsDiagramas) diagramas = vivo->rsDiagramas->RecordCount();
+  bool todas = true;
+  // Each picture is named after the diagram the editor shows at that moment, so the pairing
+  // holds whatever order the editor walks its diagrams in.
+  for (int i = 0; i < diagramas && vivo && vivo->rsDiagramas; ++i) {
+    if (i == 0)
+      vivo->Mueve_registro(0);
+    else
+      vivo->Mueve_registro(2);
+    ui::DoEvents();
+    if (!vivo || !vivo->rsDiagramas || vivo->rsDiagramas->Eof()) break;
+    const db::Recordset& rs = *vivo->rsDiagramas;
+    const QVariant valor = rs[QStringLiteral("diag_nom_arch")];
+    const QString archivo = valor.isNull() ? QString() : valor.toString().trimmed();
+    const QString numero = rs[QStringLiteral("diag_num")].toString();
+    if (!core::Es_Nombre_Imagen_Diagrama(archivo)) {
+      todas = false;
+      fallidos_
+          << QStringLiteral("Imagen del diagrama %1: nombre de archivo no válido '%2'").arg(numero, archivo);
+      continue;
+    }
+    const QString ruta = sys::Ruta_Aplicacion(archivo);
+    const QString lado = ruta + QStringLiteral(".parcial");
+    QFile::remove(lado);
+    const bool ok = vivo->AddFlow1->Guarda_Imagen(lado) && (!QFile::exists(ruta) || QFile::remove(ruta)) &&
+                    QFile::rename(lado, ruta);
+    if (!ok) {
+      QFile::remove(lado);
+      todas = false;
+      fallidos_ << QStringLiteral("Imagen del diagrama %1: %2").arg(numero, Nombre_Archivo(ruta));
+    }
+  }
+  if (vivo) vivo->Unload();
+  ui::DoEvents();
+  if (ui::MarcoMDI* marco = ui::MarcoMDI::Actual()) marco->Hide();
+  return todas;
+}
+
+bool fmeReporteOficioWord::Genera_Reporte() {
+  const QString nombre = core::G().gsNombreArchivosTramite + QStringLiteral(".htm");
+  frmReporteWord2009 reporte;
+  ui::DoEvents();
+  ui::DoEvents();
+  SetEnabled(false);
+  const bool escrito = reporte.cmdReporte_Click();
+  SetEnabled(true);
+  for (const auto& [titulo, texto] : reporte.Avisos()) ui::MsgBox(texto, ui::vbInformation, titulo);
+  if (!escrito) {
+    const QString error = reporte.Descripcion_Error();
+    sys::Escribe_Bitacora(reporte.Label2() + QLatin1Char('\n') + error);
+    ui::MsgBox(error, ui::vbOKOnly);
+    fallidos_ << QStringLiteral("Reporte en HTML: ") + nombre + QStringLiteral(" (") + error +
+                     QLatin1Char(')');
+    return false;
+  }
+  const QString destino = Ruta_Entrega(nombre);
+  QString error;
+  if (!Coloca_Archivo(Ruta_Pagina(), destino, &error)) {
+    fallidos_ << QStringLiteral("Reporte en HTML: ") + nombre + QStringLiteral(" (") + error +
+                     QLatin1Char(')');
+    return false;
+  }
+  entregados_ << Nombre_Archivo(destino);
+  return true;
+}
+
+bool fmeReporteOficioWord::Borra_Oficio_Anterior() {
+  const QString ruta = sys::Ruta_Aplicacion(QStringLiteral("Oficio.htm"));
+  if (!QFileInfo::exists(ruta) && !QFileInfo(ruta).isSymLink()) return true;
+  QFile archivo(ruta);
+  if (archivo.remove()) return true;
+  ui::MsgBox(QStringLiteral("%1: %2").arg(int(archivo.error())).arg(archivo.errorString()),
+             ui::vbCritical | ui::vbOKOnly, QStringLiteral("Error al abrir la plantilla de oficio"));
+  return false;
+}
+
+bool fmeReporteOficioWord::Genera_Oficio() {
+  const QString nombre =
+      QStringLiteral("Oficio_") + core::G().gsNombreArchivosTramite + QStringLiteral(".htm");
+  if (!Borra_Oficio_Anterior()) {
+    fallidos_ << QStringLiteral("Oficio de entrega: ") + nombre;
+    return false;
+  }
+  const QString origen = sys::Ruta_Aplicacion(QStringLiteral("Oficio.htm"));
+  const QString seccion = QStringLiteral("[PRESENTACION]");
+  QString error;
+  if (!Escribe_Oficio_HTML(origen, txtCarta[0]->Text(), txtCarta[5]->Text(),
+                           core::Lee_Configuracion(seccion, QStringLiteral("PRINCIPAL1")),
+                           core::Lee_Configuracion(seccion, QStringLiteral("PRINCIPAL2")), msPartesOficio,
+                           &error)) {
+    ui::MsgBox(error, ui::vbCritical | ui::vbOKOnly, QStringLiteral("Problemas al escribir el oficio"));
+    fallidos_ << QStringLiteral("Oficio de entrega: ") + nombre + QStringLiteral(" (") + error +
+                     QLatin1Char(')');
+    return false;
+  }
+  const QString destino = Ruta_Entrega(nombre);
+  if (!Coloca_Archivo(origen, destino, &error)) {
+    ui::MsgBox(error, ui::vbCritical | ui::vbOKOnly, QStringLiteral("Problemas al mover el archivo"));
+    fallidos_ << QStringLiteral("Oficio de entrega: ") + nombre + QStringLiteral(" (") + error +
+                     QLatin1Char(')');
+    return false;
+  }
+  entregados_ << Nombre_Archivo(destino);
+  return true;
+}
+
+DatosOficio fmeReporteOficioWord::Datos() const {
+  const core::Globales& g = core::G();
+  return DatosOficio{&core::G().gdbBase, g.gsReporte[1], g.gsReporte[0], g.gnAnioReporte, msAnioOficio};
+}
+
+void fmeReporteOficioWord::Llena_Campos_Oficio() {
+  for (auto* caja : txtCarta) caja->SetText(QString());
+  msPartesOficio = PartesOficio{};
+  const DatosOficio d = Datos();
+  txtCarta[0]->document()->setDefaultTextOption(QTextOption(Qt::AlignRight));
+  txtCarta[0]->SetText(Lugar_Fecha_Oficio(d, Hoy_Oficio()));
+  const QString seccion = QStringLiteral("[PRESENTACION]");
+  txtCarta[1]->SetText(Destinatario_Oficio(core::Lee_Configuracion(seccion, QStringLiteral("PRINCIPAL1")),
+                                           core::Lee_Configuracion(seccion, QStringLiteral("PRINCIPAL2"))));
+  txtCarta[2]->SetText(Asunto_Oficio(d));
+  txtCarta[3]->SetText(Cuerpo_Oficio(d, false, msPartesOficio));
+  txtCarta[4]->SetText(Anexo_Oficio(d, msPartesOficio));
+  txtCarta[5]->SetText(Cierre_Oficio());
+  txtCarta[7]->SetText(Consentimiento_Oficio(d));
+  txtCarta[6]->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+  txtCarta[6]->SetText(Firma_Oficio(d));
+}
+
+void fmeReporteOficioWord::optDomicilio_Click(int Index) {
+  if (Index != 0 && Index != 1) return;
+  txtCarta[3]->SetText(Cuerpo_Oficio(Datos(), Index == 1, msPartesOficio));
+}
+
+void Registra_Formas_Entrega() {
+  core::Registra_Forma(QStringLiteral("fmeReporteOficioWord"), [] {
+    if (auto* cargada =
+            qobject_cast<fmeReporteOficioWord*>(ui::Forms::Busca(QStringLiteral("fmeReporteOficioWord"))))
+      return static_cast<ui::Forma*>(cargada);
+    auto* forma = new fmeReporteOficioWord();
+    forma->SetLiberarAlDescargar(true);
+    return static_cast<ui::Forma*>(forma);
+  });
+}
+
+}  // namespace zqv::report

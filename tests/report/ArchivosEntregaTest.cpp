@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/Globales.h"
+#include "platform/sys/CarpetaAplicacion.h"
+#include "report/ArchivosEntrega.h"
+#include "tests/core/BaseAbierta.h"
+
+namespace zqv::report {
+namespace {
+
+class ArchivosEntregaTest : public pruebas::BaseAbierta {
+ protected:
+  QString Nra() const { return core::G().gsReporte[1]; }
+  void Escribe(const QString& ruta, const QByteArray& datos = "x") {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(datos);
+  }
+};
+
+TEST_F(ArchivosEntregaTest, ContactoSeRevisaEnOrden) {
+  EXPECT_TRUE(Falta_Contacto(Base(), Nra(), 2015).contains(QStringLiteral("una dirección")));
+  Inserta(QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_telefono, numero, ctcd_anio) VALUES (?, "
+                         "'01', '1', '2015')"),
+          {Nra()});
+  Inserta(QStringLiteral("INSERT INTO CORREO_ELECTRONICO (ident_pgral, direccion_correo, ctcd_anio) VALUES "
+                         "(?, 'a@b', '2015')"),
+          {Nra()});
+  EXPECT_TRUE(Falta_Contacto(Base(), Nra(), 2015).contains(QStringLiteral("una dirección")))
+      << "the address is asked for first even when the rest is there";
+  Inserta(QStringLiteral("INSERT INTO DIRECCION (ident_pgral, ctcd_anio) VALUES (?, '2014')"), {Nra()});
+  EXPECT_TRUE(Falta_Contacto(Base(), Nra(), 2015).contains(QStringLiteral("una dirección")));
+  Inserta(QStringLiteral("INSERT INTO DIRECCION (ident_pgral, ctcd_anio) VALUES (?, '2015')"), {Nra()});
+  EXPECT_TRUE(Falta_Contacto(Base(), Nra(), 2015).isEmpty());
+  Inserta(QStringLiteral("UPDATE TELEFONO SET tipo_telefono = '04'"), {});
+  EXPECT_TRUE(Falta_Contacto(Base(), Nra(), 2015).contains(QStringLiteral("un teléfono")));
+  Inserta(QStringLiteral("UPDATE TELEFONO SET tipo_telefono = '02'"), {});
+  Inserta(QStringLiteral("DELETE FROM CORREO_ELECTRONICO"), {});
+  EXPECT_TRUE(Falta_Contacto(Base(), Nra(), 2015).contains(QStringLiteral("un correo electrónico")));
+  // A quote in the NRA is a value, not SQL.
+  EXPECT_TRUE(
+      Falta_Contacto(Base(), QStringLiteral("x' OR '1'='1"), 2015).contains(QStringLiteral("una dirección")));
+}
+
+TEST_F(ArchivosEntregaTest, CarpetaRechazadaPorElPrimerMotivo) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString base = QStringLiteral("NRA_2015");
+  EXPECT_EQ(Revisa_Ruta_Entrega(sys::Carpeta_Aplicacion().toUpper(), base),
+            QStringLiteral("Seleccione otra ruta para sus archivos"));
+  EXPECT_EQ(Revisa_Ruta_Entrega(sys::Carpeta_Aplicacion() + QStringLiteral("/"), base),
+            QStringLiteral("Seleccione otra ruta para sus archivos"));
+  EXPECT_TRUE(Revisa_Ruta_Entrega(dir.path(), base).isEmpty());
+  Escribe(dir.filePath(QStringLiteral("Oficio_NRA_2015.htm")));
+  EXPECT_TRUE(
+      Revisa_Ruta_Entrega(dir.path(), base).contains(QStringLiteral("Oficio_NRA_2015.htm ya existe")));
+  Escribe(dir.filePath(QStringLiteral("NRA_2015.htm")));
+  EXPECT_TRUE(Revisa_Ruta_Entrega(dir.path(), base).contains(QStringLiteral("NRA_2015.htm ya existe")));
+  EXPECT_FALSE(Revisa_Ruta_Entrega(dir.path(), base).contains(QStringLiteral("Oficio_")));
+  Escribe(dir.filePath(QStringLiteral("NRA_2015.zqv")));
+  EXPECT_TRUE(
+      Revisa_Ruta_Entrega(dir.path(), base).startsWith(QStringLiteral("El respaldo electrónico ya existe")));
+
+  EXPECT_FALSE(Es_Nombre_Base_Valido(QStringLiteral("../x_2015")));
+  EXPECT_FALSE(Es_Nombre_Base_Valido(QString()));
+  EXPECT_TRUE(Es_Nombre_Base_Valido(base));
+}
+
+TEST_F(ArchivosEntregaTest, ColocarUnArchivoEsTodoONada) {
+  QTemporaryDir dir;
+  const QString origen = carpeta.Ruta(QStringLiteral("pagina.htm"));
+  Escribe(origen, "contenido");
+  const QString destino = dir.filePath(QStringLiteral("NRA_2015.htm"));
+  QString error;
+  ASSERT_TRUE(Coloca_Archivo(origen, destino, &error)) << error.toStdString();
+  EXPECT_FALSE(QFile::exists(origen));
+  QFile f(destino);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "contenido");
+
+  // A missing source or a folder that cannot take the file leaves nothing behind.
+  EXPECT_FALSE(Coloca_Archivo(origen, dir.filePath(QStringLiteral("otro.htm")), &error));
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("otro.htm"))));
+  Escribe(origen, "nuevo");
+  const QString sinCarpeta = dir.filePath(QStringLiteral("falta/NRA_2015.htm"));
+  EXPECT_FALSE(Coloca_Archivo(origen, sinCarpeta, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(QFile::exists(sinCarpeta));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("NRA_2015.htm")});
+}
+
+}  // namespace
+}  // namespace zqv::report

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "backup/RecuperaRespaldo.h"
+#include "core/Globales.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/TextBox.h"
+#include "report/CriteriosEntrega.h"
+#include "report/OficioEntrega.h"
+#include "report/ui/fmeReporteOficioWord.h"
+#include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/ServicioUIGuionado.h"
+
+namespace zqv::report {
+namespace {
+
+const QString kClave = QStringLiteral("abcdef0015");
+const QString kNra = QStringLiteral("ABC01001111A");
+const QString kBase = kNra + QStringLiteral("_2015");
+
+class fmeReporteOficioWordTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
+    ASSERT_TRUE(destino.isValid());
+    // An untouched copy of the default database, for restoring the delivered backup into.
+    vacia = carpeta.Ruta(QStringLiteral("Vacia.accdb"));
+    ASSERT_TRUE(QFile::copy(carpeta.Ruta_Base(), vacia));
+    core::Reinicia_Globales();
+    auto& g = core::G();
+    g.gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
+    g.gsReporte = {kClave, kNra};
+    g.gnAnioReporte = 2015;
+    g.gsJurisdiccion = QStringLiteral("F");
+    Fija_Reloj_Oficio([] { return QDate(2015, 3, 5); });
+    Ejecuta(
+        "INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_legal) VALUES (?, ?, '2015', 'Ana "
+        "Ruiz')",
+        {kClave, kNra});
+    Ejecuta(
+        "INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc, esta_fiop) VALUES (?, '2015', 'Planta', "
+        "'1/1/2016')",
+        {kNra});
+    Ejecuta(
+        "INSERT INTO DIRECCION (ident_pgral, tipo_persona, calle, ctcd_anio) VALUES (?, 'M', 'Juárez', "
+        "'2015')",
+        {kNra});
+    Ejecuta(
+        "INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
+        "VALUES (?, 'M', '01', '555', '2015')",
+        {kNra});
+    Ejecuta(
+        "INSERT INTO CORREO_ELECTRONICO (ident_pgral, tipo_persona, direccion_correo, ctcd_anio) "
+        "VALUES (?, 'M', 'a@b.mx', '2015')",
+        {kNra});
+    Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, 12)", {kClave});
+    ui.ToleraMensajes(true);
+    forma = new fmeReporteOficioWord();
+    forma->Show();
+  }
+  void TearDown() override {
+    if (forma && forma->Cargada()) forma->Unload();
+    delete forma.data();
+    Fija_Reloj_Oficio({});
+    core::G().gdbBase.Close();
+    core::Reinicia_Globales();
+  }
+
+  void Ejecuta(const char* sql, const QVariantList& v = {}) {
+    core::G().gdbBase.Execute(QString::fromUtf8(sql), v, db::dbFailOnError);
+  }
+  void Diagrama(int clave, int numero, const QString& archivo) {
+    Ejecuta(
+        "INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES (?, ?, "
+        "?, ?, ?)",
+        {kClave, clave, numero, QStringLiteral("Diagrama %1").arg(numero), archivo});
+    // A connector whose text tells the pictures apart (the editor drops diagrams with nothing).
+    Ejecuta(
+        "INSERT INTO NODOS (nodo_clve_sis, nodo_diag, nodo_tag, nodo_Text, nodo_Left, nodo_Top, nodo_Width, "
+        "nodo_Height, nodo_Hidden) VALUES (?, ?, 'Conector', ?, 500, 500, 2000, 800, 0)",
+        {kClave, clave, QStringLiteral("Marca%1").arg(numero)});
+  }
+  QByteArray Lee(const QString& ruta) const {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void Elige_Carpeta() {
+    ui.EsperaRuta(QDir(destino.path()).filePath(kBase + QStringLiteral(".zqv")));
+    ASSERT_TRUE(forma->Selecciona_Ruta_Archivos());
+  }
+  QStringList Entregados() const { return QDir(destino.path()).entryList(QDir::Files, QDir::Name); }
+  QStringList Textos() const { return ui.TextosDeMensajes(); }
+
+  pruebas::CarpetaAplicacionTemporal carpeta;
+  pruebas::ServicioUIGuionado ui;
+  QTemporaryDir destino;
+  QString vacia;
+  QPointer<fmeReporteOficioWord> forma;
+};
+
+TEST_F(fmeReporteOficioWordTest, SinRutaNiContactoNoSeGeneraNada) {
+  EXPECT_FALSE(forma->Genera_Archivos_Tramite());
+  EXPECT_EQ(ui.Mensajes().back().titulo, QStringLiteral("Para continuar seleccione una ruta"));
+  Ejecuta("DELETE FROM CORREO_ELECTRONICO");
+  Elige_Carpeta();
+  EXPECT_FALSE(forma->Genera_Archivos_Tramite());
+  EXPECT_TRUE(ui.Mensajes().back().texto.contains(QStringLiteral("correo electrónico")));
+  EXPECT_TRUE(forma->imgComando[1]->isEnabled());
+  EXPECT_TRUE(Entregados().isEmpty());
+}
+
+TEST_F(fmeReporteOficioWordTest, LaCarpetaDeLaAplicacionSeRechazaYElDialogoVuelve) {
+  ui.EsperaRuta(carpeta.Ruta(kBase + QStringLiteral(".zqv")));
+  ui.EsperaRuta(QString());
+  EXPECT_FALSE(forma->Selecciona_Ruta_Archivos());
+  EXPECT_EQ(ui.Mensajes().back().texto, QStringLiteral("Seleccione otra ruta para sus archivos"));
+  EXPECT_EQ(ui.Mensajes().back().titulo, QStringLiteral("Ruta no valida"));
+  EXPECT_EQ(forma->txtRutaArchivos->Text(), QStringLiteral("Seleccione una ruta válida..."));
+  EXPECT_FALSE(forma->RutaValida());
+  Elige_Carpeta();
+  EXPECT_EQ(forma->txtRutaArchivos->Text(), QDir::toNativeSeparators(destino.path()));
+  EXPECT_EQ(core::G().gsNombreArchivosTramite, kBase);
+}
+
+TEST_F(fmeReporteOficioWordTest, SinCasillasSoloElRespaldo) {
+  forma->imgReporteWord->Click();
+  forma->imgWord->Click();
+  EXPECT_EQ(forma->chkReporte->Value(), 0);
+  EXPECT_FALSE(forma->imgWord->isVisible());
+  forma->chkZQV->SetValue(0);
+  Elige_Carpeta();
+  EXPECT_TRUE(forma->Genera_Archivos_Tramite()) << forma->Fallidos().join('\n').toStdString();
+  EXPECT_EQ(Entregados(), QStringList{kBase + QStringLiteral(".zqv")});
+  EXPECT_EQ(ui.DocumentosAbiertos().back(), destino.path());
+  EXPECT_FALSE(forma->imgComando[1]->isEnabled());
+  EXPECT_FALSE(QFile::exists(carpeta.Ruta(QStringLiteral("Respaldo.zqv"))));
+}
+
+TEST_F(fmeReporteOficioWordTest, EntregaCompletaQueSeRecuperaIgual) {
+  // The editor walks its diagrams by key, which here is the reverse of their numbers.
+  Diagrama(1, 2, QStringLiteral("segundo.svg"));
+  Diagrama(2, 1, QStringLiteral("primero.svg"));
+  Elige_Carpeta();
+  EXPECT_TRUE(forma->Genera_Archivos_Tramite()) << forma->Fallidos().join('\n').toStdString();
+  EXPECT_EQ(Entregados(), QStringList({kBase + QStringLiteral(".htm"), kBase + QStringLiteral(".zqv"),
+                                       QStringLiteral("Oficio_") + kBase + QStringLiteral(".htm")}));
+  const QByteArray primero = Lee(carpeta.Ruta(QStringLiteral("primero.svg")));
+  const QByteArray segundo = Lee(carpeta.Ruta(QStringLiteral("segundo.svg")));
+  EXPECT_TRUE(primero.contains("Marca1") && !primero.contains("Marca2"));
+  EXPECT_TRUE(segundo.contains("Marca2") && !segundo.contains("Marca1"));
+  EXPECT_FALSE(QFile::exists(carpeta.Ruta(QStringLiteral("pagina.htm"))));
+  EXPECT_FALSE(QFile::exists(carpeta.Ruta(QStringLiteral("Oficio.htm"))));
+  EXPECT_FALSE(core::G().gbRegeneraDiagramas);
+  EXPECT_EQ(ui.Mensajes().back().titulo, QStringLiteral("Archivos para el trámite"));
+
+  // Criterion 12 fails (operation starts after the report year) and the backup carries it.
+  db::Database vaciaBase = db::Workspace::Default().OpenDatabase(vacia);
+  const QString zqv = QDir(destino.path()).filePath(kBase + QStringLiteral(".zqv"));
+  backup::EncabezadoRespaldo e;
+  ASSERT_TRUE(backup::Lee_Encabezado_Respaldo(zqv, &e));
+  backup::RecuperaRespaldo r(vaciaBase);
+  const backup::ResultadoRecuperacion res = r.Recupera_Respaldo_Texto(zqv, e, 0, QString());
+  EXPECT_EQ(res.totalErrores, 0);
+  for (const char* t :
+       {"CTTRACED", "ESTABLE", "DIRECCION", "TELEFONO", "CORREO_ELECTRONICO", "DIAGRAMA", "CRITREPORT"}) {
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t);
+    auto a = core::G().gdbBase.OpenRecordset(sql, db::dbOpenSnapshot);
+    auto b = vaciaBase.OpenRecordset(sql, db::dbOpenSnapshot);
+    EXPECT_EQ(a.Fields(0).Value().toInt(), b.Fields(0).Value().toInt()) << t;
+  }
+  auto crit = vaciaBase.OpenRecordset(
+      QStringLiteral("SELECT ctre_ok FROM CRITREPORT WHERE crte_id_crit = 12"), db::dbOpenSnapshot);
+  ASSERT_FALSE(crit.Eof());
+  EXPECT_EQ(crit.Fields(0).Value().toString(), QStringLiteral("0"));
+  vaciaBase.Close();
+}
+
+TEST_F(fmeReporteOficioWordTest, UnPasoFallidoNoEntregaNadaDeEsePaso) {
+  // A picture that cannot be named in the application folder keeps the report back; a letter
+  // left behind that cannot be removed keeps the letter back. The backup still goes.
+  Diagrama(1, 1, QStringLiteral("../fuera.svg"));
+  ASSERT_TRUE(QDir().mkpath(carpeta.Ruta(QStringLiteral("Oficio.htm/atorado"))));
+  Elige_Carpeta();
+  EXPECT_FALSE(forma->Genera_Archivos_Tramite());
+  EXPECT_EQ(Entregados(), QStringList{kBase + QStringLiteral(".zqv")});
+  EXPECT_FALSE(QFile::exists(carpeta.Ruta(QStringLiteral("pagina.htm"))));
+  const QString fallas = forma->Fallidos().join('\n');
+  EXPECT_TRUE(fallas.contains(QStringLiteral("Reporte en HTML"))) << fallas.toStdString();
+  EXPECT_TRUE(fallas.contains(QStringLiteral("Oficio de entrega"))) << fallas.toStdString();
+  EXPECT_TRUE(Textos().join('\n').contains(QStringLiteral("No se pudieron generar")));
+  bool tituloBorrado = false;
+  for (const auto& m : ui.Mensajes())
+    tituloBorrado |= m.titulo == QStringLiteral("Error al abrir la plantilla de oficio");
+  EXPECT_TRUE(tituloBorrado);
+}
+
+TEST_F(fmeReporteOficioWordTest, UnRespaldoFallidoNoLlegaALaCarpeta) {
+  ASSERT_TRUE(QDir().mkpath(carpeta.Ruta(QStringLiteral("Respaldo.zqv/atorado"))));
+  forma->chkReporte->SetValue(0);
+  forma->chkWord->SetValue(0);
+  Elige_Carpeta();
+  EXPECT_FALSE(forma->Genera_Archivos_Tramite());
+  EXPECT_TRUE(Entregados().isEmpty());
+  EXPECT_TRUE(forma->Fallidos().join('\n').contains(QStringLiteral("Respaldo ZQV")));
+}
+
+TEST_F(fmeReporteOficioWordTest, BotonesDeImagenCambianDeAspecto) {
+  auto* cmd0 = forma->imgComando[0];
+  auto* cmd1 = forma->imgComando[1];
+  EXPECT_EQ(cmd0->Tag(), QStringLiteral("Normal"));
+  emit cmd0->MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(cmd0->Tag(), QStringLiteral("Sobre"));
+  emit cmd1->MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(cmd0->Tag(), QStringLiteral("Normal"));
+  emit cmd1->MouseDown(1, 0, 1, 1);
+  EXPECT_EQ(cmd1->Tag(), QStringLiteral("Presion"));
+  emit cmd1->MouseUp(1, 0, 1, 1);
+  EXPECT_EQ(cmd1->Tag(), QStringLiteral("Normal"));
+  emit cmd1->MouseMove(0, 0, 1, 1);
+  emit forma->fmeComandos->MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(cmd1->Tag(), QStringLiteral("Normal"));
+
+  forma->txtCarta[2]->SetText(QStringLiteral("editado"));
+  emit cmd0->Click();
+  EXPECT_EQ(forma->txtCarta[2]->Text(), QStringLiteral("Asunto: Entrega de la ZQV 2015"));
+  EXPECT_TRUE(forma->txtCarta[0]->Text().endsWith(QStringLiteral("a 5 de marzo de 2015")));
+  emit forma->imgOpcion[1]->Click();
+  EXPECT_TRUE(forma->txtCarta[3]->Text().contains(QStringLiteral("recibir notificaciones")));
+}
+
+}  // namespace
+}  // namespace zqv::report
