@@ -13,6 +13,8 @@
 #include "report/EscritoresSeccion1.h"
 #include "report/EscritoresSeccion2.h"
 #include "report/EscritoresSeccion3.h"
+#include "report/EscritoresSeccion4.h"
+#include "report/EscritoresFinales.h"
 
 namespace zqv::report {
 
@@ -51,8 +53,8 @@ const EntradaEscritor kEscritores[] = {
      Escribe_Tablas3_2_2_y_3_2_3},
     {"Escribe_Tabla4_1_1", Variante::Estatal, false, "", false, nullptr},
     {"Escribe_Tabla4_1_2", Variante::Estatal, false, "", false, nullptr},
-    {"Escribe_Tabla4_2_1", Variante::Siempre, true, "", false, nullptr},
-    {"Escribe_Tabla4_2_2", Variante::Siempre, true, "", false, nullptr},
+    {"Escribe_Tabla4_2_1", Variante::Siempre, true, "Sección 4.1", false, Escribe_Tabla4_2_1},
+    {"Escribe_Tabla4_2_2", Variante::Siempre, true, "Sección 4.2", false, Escribe_Tabla4_2_2},
     {"Escribe_Tabla4_3", Variante::Federal, true, "", false, nullptr},
     {"Escribe_Tabla4_4", Variante::Federal, false, "", false, nullptr},
     {"Escribe_Tabla4_5", Variante::Federal, false, "", false, nullptr},
@@ -64,8 +66,8 @@ const EntradaEscritor kEscritores[] = {
     {"Escribe_Tabla5_5", Variante::Siempre, false, "", false, nullptr},
     {"Escribe_Tabla5_6", Variante::Siempre, false, "", false, nullptr},
     {"Escribe_Tabla6_1", Variante::EstatalConRuido, false, "", false, nullptr},
-    {"Escribe_Observaciones", Variante::Siempre, false, "", false, nullptr},
-    {"Escribe_Comentarios", Variante::Siempre, false, "", false, nullptr},
+    {"Escribe_Observaciones", Variante::Siempre, false, "", false, Escribe_Observaciones},
+    {"Escribe_Comentarios", Variante::Siempre, false, "", false, Escribe_Comentarios},
 };
 
 const char* const kCabecera[] = {
