@@ -417,4 +417,352 @@ void Escribe_Tabla4_2_2(ContextoReporte& ctx) {
   });
 }
 
+namespace {
+
+// "Nombre: name; " and "Número: number." with "&nbsp;" for the part that is missing.
+QString Nombre_Punto_Numero(const QVariant& nombre, const QVariant& numero) {
+  return (nombre.isNull() ? QStringLiteral("&nbsp;") : QStringLiteral("Nombre: ") + Html(nombre) + QStringLiteral("; ")) +
+         (numero.isNull() ? QStringLiteral("&nbsp;") : QStringLiteral("Número: ") + Html(numero) + QLatin1Char('.'));
+}
+
+// "[label: value]" when the value is neither Null nor empty.
+QString Corchete(const char* rotulo, const QString& valor) {
+  return valor.isEmpty() ? QString() : QLatin1Char('[') + QString::fromUtf8(rotulo) + QStringLiteral(": ") + Escapa_Html(valor) + QLatin1Char(']');
+}
+
+struct ResiduoManejado {
+  QString residuo;
+  QStringList marcas;
+  QString generador;
+  QString transporte, modalidad, cantidad, unidad, destino;
+};
+
+}  // namespace
+
+void Escribe_Tabla4_3(ContextoReporte& ctx) {
+  Con_Aviso(ctx, QString(), [&] {
+    DocumentoReporte& doc = ctx.doc;
+    doc.Linea(QStringLiteral(
+        "<p align='justify'><strong>4.3 MANEJO DE RESIDUOS PELIGROSOS. </strong>Esta tabla deber&aacute; ser "
+        "elaborada solamente por empresas subcontratadas (prestadoras de servicios) a las que se les "
+        "transfirieron residuos peligrosos para su recolecci&oacute;n y transporte, acopio, re&uacute;so, "
+        "co-procesamiento, reciclaje, tratamiento (incluyendo la inyecci&oacute;n a pozo profundo), "
+        "incineraci&oacute;n o disposici&oacute;n final.</p>"));
+
+    struct Modalidad {
+      QVariant clave;
+      QString actividad;
+    };
+    std::vector<Modalidad> modalidades;
+    QVariant primeraClave, primeraAut;
+    {
+      auto rs = ctx.base.OpenRecordset(
+          QStringLiteral("SELECT e.empr_moma, e.empr_naut, c.ctmm_desc FROM EMPMANRP e LEFT JOIN CATTMOMA c ON "
+                         "c.ctmm_clve = e.empr_moma WHERE e.empr_clve_sis = ? ORDER BY e.rowid"),
+          {ctx.clave}, db::dbOpenSnapshot);
+      for (; !rs.Eof(); rs.MoveNext()) {
+        if (modalidades.empty()) {
+          primeraClave = rs["empr_moma"];
+          primeraAut = rs["empr_naut"];
+        }
+        modalidades.push_back({rs["empr_moma"], T(rs["ctmm_desc"])});
+      }
+      rs.Close();
+    }
+    doc.Linea(QStringLiteral("<div align='center'>"));
+    doc.Linea(QStringLiteral("<table cellspacing='0' cellpadding='0'>"));
+    doc.Linea(QStringLiteral("<tr>"));
+    doc.Linea(QStringLiteral("<td valign='bottom'><p>Modalidad de manejo: </p>      </td>"));
+    const QString etiquetaAut = QStringLiteral("<td valign='bottom'><p>No. de autorizaci&oacute;n:   </p>      </td>");
+    if (!modalidades.empty()) {
+      doc.Linea(QStringLiteral("<td width='140' valign='bottom'><p><strong>") + Html(primeraClave) +
+                QStringLiteral("</strong></p></td>"));
+      doc.Linea(etiquetaAut);
+      doc.Linea(QStringLiteral("<td width='207' valign='bottom'><p><strong>") + Html(primeraAut) +
+                QStringLiteral("</strong></p></td>"));
+    } else {
+      doc.Linea(QStringLiteral("<td width='140' valign='bottom'>&nbsp;</td>"));
+      doc.Linea(etiquetaAut);
+      doc.Linea(QStringLiteral("<td width='207' valign='bottom'>&nbsp;</td>"));
+    }
+    doc.Linea(QStringLiteral("</tr>"));
+    doc.Linea(QStringLiteral("</table>"));
+    doc.Linea(QStringLiteral("<p>&nbsp;</p>"));
+    doc.Linea(QStringLiteral("</div>"));
+
+    // The wastes of every modality in one read, grouped by the modality key as the database
+    // compares it.
+    const Unidades unidades(ctx.base);
+    QHash<QString, std::vector<ResiduoManejado>> porModalidad;
+    {
+      auto rs = ctx.base.OpenRecordset(
+          QStringLiteral("SELECT * FROM MANRP WHERE manr_clve_sis = ? ORDER BY rowid"), {ctx.clave},
+          db::dbOpenSnapshot);
+      for (; !rs.Eof(); rs.MoveNext()) {
+        if (rs["manr_empr_moma"].isNull()) continue;
+        ResiduoManejado r;
+        if (!rs["manr_nrg"].isNull()) r.generador += QStringLiteral("NRG: ") + Html(rs["manr_nrg"]);
+        if (!rs["manr_nra"].isNull()) r.generador += QStringLiteral("NRA: ") + Html(rs["manr_nra"]);
+        if (!rs["manr_rupa"].isNull()) r.generador += QStringLiteral("RUPA: ") + Html(rs["manr_rupa"]);
+        r.residuo = Html_O_Nbsp(rs["manr_id_rp"]);
+        if (!rs["manr_otro_res"].isNull()) r.residuo += QLatin1Char(':') + Html(rs["manr_otro_res"]);
+        for (const char* m : {"manr_c", "manr_r", "manr_e", "manr_t", "manr_te", "manr_th", "manr_tt", "manr_i",
+                              "manr_b", "manr_mezc"})
+          r.marcas << Html_O_Nbsp(rs[m]);
+        r.transporte = Nombre_Punto_Numero(rs["manr_nom_tran"], rs["manr_naut_tran"]);
+        r.modalidad = Html_O_Nbsp(rs["manr_moda"]);
+        r.cantidad = Html_O_Nbsp(rs["manr_cant"]);
+        r.unidad = Escapa_Html(unidades.Abreviatura(rs["manr_unid"]));
+        r.destino = Nombre_Punto_Numero(rs["manr_nom_defi"], rs["manr_naut_defi"]);
+        porModalidad[T(rs["manr_empr_moma"]).toCaseFolded()].push_back(r);
+      }
+      rs.Close();
+    }
+    const std::vector<ResiduoManejado> ninguno;
+    const auto residuosDe = [&](const Modalidad& m) -> const std::vector<ResiduoManejado>& {
+      if (m.clave.isNull()) return ninguno;
+      const auto it = porModalidad.constFind(T(m.clave).toCaseFolded());
+      return it == porModalidad.constEnd() ? ninguno : *it;
+    };
+
+    const char* const kCeldaClave =
+        "<td width='152' rowspan='2'> <div align='center'>Clave de identificaci&oacute;n del residuo <span "
+        "class='Estilo3'>2</span></div></td>";
+    doc.Linea(QStringLiteral("<table width='100%' border='1'><tr>"));
+    doc.Linea(QStringLiteral(
+        "<td width='87' rowspan='3'> <div align='center'>Actividad <span class='Estilo3'>0</span> </div></td>"));
+    doc.Linea(QStringLiteral(
+        "<td width='110' rowspan='3'> <div align='center'>NRG o NRA o RUPA <span class='Estilo3'>1 "
+        "</span></div></td>"));
+    doc.Linea(QStringLiteral("<td colspan='11'> <div align='center'>Identificaci&oacute;n del residuo</div></td>"));
+    doc.Linea(QStringLiteral("</tr>"));
+    Escribe_Fila(doc, {kCeldaClave,
+                       "<td colspan='9'><div align='center'>C&oacute;digo de Peligrosidad de los residuos "
+                       "(CPR)<span class='Estilo3'>3a </span></div></td>",
+                       "<td width='29' rowspan='2'> <div align='center'>M <span class='Estilo3'>3b "
+                       "</span></div></td>"});
+    doc.Linea(QStringLiteral("<tr>"));
+    for (const auto& [letra, ancho] : std::vector<std::pair<const char*, int>>{
+             {"C", 14}, {"R", 13}, {"E", 11}, {"T", 14}, {"Te", 16}, {"Th", 16}, {"Tt", 17}, {"I", 16}, {"B", 21}})
+      doc.Linea(QStringLiteral("<td width='%1'><div align='center'>%2</div></td>").arg(ancho).arg(QLatin1String(letra)));
+    doc.Linea(QStringLiteral("</tr>"));
+    for (const Modalidad& m : modalidades) {
+      const auto& residuos = residuosDe(m);
+      doc.Linea(QStringLiteral("<tr>"));
+      doc.Linea(QStringLiteral("<td width='207' valign='center' rowspan='%1'>")
+                    .arg(residuos.empty() ? qsizetype(1) : qsizetype(residuos.size())) +
+                Escapa_Html(m.actividad) + QStringLiteral("</td>"));
+      for (size_t i = 0; i < residuos.size(); ++i) {
+        if (i > 0) doc.Linea(QStringLiteral("<tr>"));
+        doc.Linea(Celda(residuos[i].generador));
+        doc.Linea(Celda(residuos[i].residuo));
+        for (const QString& marca : residuos[i].marcas) doc.Linea(Celda(marca));
+        if (i + 1 < residuos.size()) doc.Linea(QStringLiteral("</tr>"));
+      }
+      doc.Linea(QStringLiteral("</tr>"));
+    }
+    doc.Linea(QStringLiteral("</table>"));
+    doc.Linea(QStringLiteral("<p> </p>"));
+
+    doc.Linea(QStringLiteral("<table width='100%' border='1'><tr>"));
+    doc.Linea(QLatin1String(kCeldaClave));
+    doc.Linea(QStringLiteral("<td width='183' rowspan='2'> <div align='center'>Nombre y No. de autorizaci&oacute;n "
+                             "del transpotista <span class='Estilo3'>4</span></div></td>"));
+    doc.Linea(QStringLiteral("<td width='147' rowspan='2'> <div align='center'>Modalidad de manejo <span "
+                             "class='Estilo3'>5 </span></div></td>"));
+    doc.Linea(QStringLiteral(
+        "<td width='117' colspan='2' rowspan='1'> <div align='center'>Total manejado</div></td>"));
+    doc.Linea(QStringLiteral("<td width='159' rowspan='2'> <div align='center'>Nombre y No. de autorizaci&oacute;n "
+                             "de la empresa de destino final <span class='Estilo3'>8 </span></div></td>"));
+    doc.Linea(QStringLiteral("</tr>"));
+    Escribe_Fila(doc, {"<td width='57'>Cantidad Anual<span class='Estilo3'>6</span> </td>",
+                       "<td width='58'>Unidad<span class='Estilo3'>7</span> </td>"});
+    for (const Modalidad& m : modalidades) {
+      for (const ResiduoManejado& r : residuosDe(m)) {
+        doc.Linea(QStringLiteral("<tr>"));
+        for (const QString& c : {r.residuo, r.transporte, r.modalidad, r.cantidad, r.unidad}) doc.Linea(Celda(c));
+        doc.Linea(QStringLiteral("<td>") + r.destino + QStringLiteral("</td></tr>"));
+      }
+    }
+    doc.Linea(QStringLiteral("</table>"));
+    if (!modalidades.empty()) {
+      doc.Linea(QStringLiteral("<table width='1226'><tr><td>"));
+      Escribe_Notas(
+          doc, kNotaJustificada,
+          {"0 Deber&aacute; especificar la actividad que realiza. ",
+           "1 Indicar el NRG (N&uacute;mero de Registro como Generador), el NRA o el RUPA de la empresa generadora "
+           "o importadora a la que se le presta el servicio de manejo.",
+           "2 Anotar la clave de identificaci&oacute;n del residuo peligroso de acuerdo a la Tabla 4.9 a y Tabla "
+           "4.9 b del cat&aacute;logo de claves del instructivo. Si el residuo no est&aacute; listado en ellas, "
+           "anotar su nombre gen&eacute;rico y la clave de la Tabla 4.9 c.",
+           "3a Cuando el residuo est&eacute; incluido solamente en la Tabla 4.9 c, indicar con una X bajo la "
+           "inicial de cada caracter&iacute;stica de peligrosidad: corrosivo (C), reactivo (R), explosivo (E), "
+           "t&oacute;xico (T), t&oacute;xico ambiental (Te), t&oacute;xico agudo (Th), t&oacute;xico "
+           "cr&oacute;nico (Tt), inflamable (I), biol&oacute;gico-infeccioso (B).",
+           "3b Cuando se trate de una mezcla de residuos peligrosos de los listados 3 y 4 de la NOM-052, se "
+           "tomar&aacute; la caracter&iacute;stica del residuo de mayor volumen y a su c&oacute;digo de "
+           "peligrosidad se le agregar&aacute; la letra M.",
+           "4 Si el prestador de servicios que reporta es un centro de acopio, anote el transportista por medio "
+           "del cual recibe el residuo; si es un destino final, el transportista del que lo recibi&oacute;.",
+           "5 Anote la clave de la Tabla 4.10 del instructivo para la elaboraci&oacute;n de la ZQV correspondiente "
+           "a la modalidad de manejo. ",
+           "6 La cantidad manejada durante un a&ntilde;o se reportar&aacute; en unidades de masa por a&ntilde;o: "
+           "kg/a&ntilde;o o ton/a&ntilde;o.",
+           "7 Anote el nombre y N&uacute;mero de autorizaci&oacute;n del prestador del servicio de destino final. "},
+          "</p>");
+      doc.Linea(QStringLiteral("</td></tr></table>"));
+      doc.Linea(QStringLiteral("<p class='Estilo2'>&nbsp;</p>"));
+    }
+    doc.Linea(QStringLiteral("<p align='justify'>&nbsp;</p>"));
+  });
+}
+
+void Escribe_Tabla4_4(ContextoReporte& ctx) {
+  DocumentoReporte& doc = ctx.doc;
+  doc.Linea(QStringLiteral(
+      "<p align='justify'> <strong>4.4 INFORME DE ATENCION A RECOMENDACIONES REALIZADAS A PLANES DE MANEJO DE "
+      "RESIDUOS PELIGROSOS. </strong> Esta tabla deber&aacute; ser elaborada por los generadores de residuos "
+      "peligrosos que cuenten con un registro de plan de manejo de sus residuos peligrosos </p>"));
+  doc.Linea(QStringLiteral("<table  width='100%' border='1'>"));
+  Escribe_Fila(doc, {"<td width='200'><p align='center'>Recomendaciones <span class='Estilo3'>1 </span></p></td>",
+                     "<td width='166'><p align='center'>Metas <span class='Estilo3'>2 </span></p></td>",
+                     "<td width='158'><p align='center'>Indicador<span class='Estilo3'> 3 </span></p></td>",
+                     "<td width='123'><p align='center'>Avance de metas <span class='Estilo3'>4</span> </p></td>",
+                     "<td width='80'><p align='center'>Atendida <span class='Estilo3'>5 </span></p></td>",
+                     "<td width='227'><p align='center'>Justificaci&oacute;n <span class='Estilo3'>6 "
+                     "</span></p></td>"});
+  auto rs = ctx.base.OpenRecordset(
+      QStringLiteral("SELECT * FROM INFOATRECO WHERE info_clve_sis = ? ORDER BY info_clve, rowid"), {ctx.clave},
+      db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    doc.Linea(QStringLiteral("<tr>"));
+    const std::vector<std::pair<int, const char*>> columnas = {{200, "info_reco"}, {166, "info_meta"},
+                                                               {158, "info_indi"}, {123, "info_avan"},
+                                                               {80, "info_aten"},  {227, "info_just"}};
+    for (size_t i = 0; i < columnas.size(); ++i)
+      doc.Linea(QStringLiteral("<td width='%1'><p>").arg(columnas[i].first) + Html_O_Nbsp(rs[columnas[i].second]) +
+                (i + 1 < columnas.size() ? QStringLiteral("</p></td>") : QStringLiteral("</p></td></tr>")));
+  }
+  rs.Close();
+  doc.Linea(QStringLiteral("</table>"));
+  doc.Linea(QStringLiteral("<table width='993'><tr><td>"));
+  Escribe_Notas(
+      doc, kNotaJustificada,
+      {"1. Se refiere a las recomendaciones realizadas para la puesta en marcha del Plan de Manejo por la "
+       "autoridad, las cuales pueden o no convertirse en metas del plan. Ejemplo: Reducir el uso de envases.",
+       "2. Son las metas que el generador se ha propuesto para minimizar la generaci&oacute;n de sus residuos o "
+       "maximizar su aprovechamiento. Ejemplo: Reducir en un 10% los envases generados.",
+       "3. Es un indicador establecido para conocer el avance en el logro de las metas propuestas. Ejemplo: "
+       "N&uacute;mero de envases generados en el a&ntilde;o.",
+       "4. Grado de avance (% o en cantidad) del cumplimiento de las metas, establecidos por el particular "
+       "(generador) en su Plan de Manejo de Residuos Peligrosos.",
+       "5. Indicar &quot;SI&quot; cuando la observaci&oacute;n fue atendida en el periodo establecido en el Plan "
+       "de Manejo de Residuos Peligrosos, caso contrario indicar &quot;NO&quot;.",
+       "6. Esta columna debe ser requisitada &uacute;nicamente cuando las acciones realizadas sean diferentes a "
+       "las recomendaciones establecidas por la autoridad. "},
+      "</p>");
+  doc.Linea(QStringLiteral("</td></tr></table>"));
+}
+
+void Escribe_Tabla4_5(ContextoReporte& ctx) {
+  DocumentoReporte& doc = ctx.doc;
+  doc.Linea(QStringLiteral(
+      "<p align='justify'><strong>4.5 TRATAMIENTO DE SUELOS CONTAMINADOS. </strong>Esta tabla deber&aacute; ser "
+      "elaborada por empresas prestadoras de servicio que realicen el tratamiento o la disposici&oacute;n final "
+      "de suelos contaminados (S) y materiales semejantes a suelos (MSS).</p>"));
+  doc.Linea(QStringLiteral("<table width='100%' border='1'>"));
+  Escribe_Fila(doc,
+               {"<td width='77' rowspan='2'> <div align='center'>NRG, NRA, RUPA U Otro <span class='Estilo3'>1</span> "
+                "</div></td>",
+                "<td width='220' rowspan='2'> <div align='center'>Estado y Municipio del Sitio Contaminado / "
+                "Modalidad de Tratamiento <span class='Estilo3'>2 </span></div></td>",
+                "<td width='116' rowspan='2'> <div align='center'>Clave del suelo a tratar <span "
+                "class='Estilo3'>3</span></div></td>",
+                "<td colspan='8'> <div align='center'>Tipo de tratamiento <span class='Estilo3'>4</span></div></td>",
+                "<td colspan='2'> <div align='center'>Total de tratamiento</div></td>",
+                "<td width='147' rowspan='2'> <div align='center'>Nombre y No. de autorizaci&oacute;n del "
+                "transportista <span class='Estilo3'>6</span></div></td>",
+                "<td width='149' rowspan='2'> <div align='center'>Nombre y No. de autorizaci&oacute;n del destino "
+                "final <span class='Estilo3'>7</span></div></td>"});
+  doc.Linea(QStringLiteral("<tr>"));
+  for (const auto& [letra, ancho] : std::vector<std::pair<const char*, int>>{
+           {"B", 25}, {"Q", 24}, {"QB", 28}, {"FQB", 31}, {"F", 26}, {"FB", 24}, {"T", 27}, {"O", 23}})
+    doc.Linea(QStringLiteral("<td width='%1'><div align='center'>%2</div></td>").arg(ancho).arg(QLatin1String(letra)));
+  doc.Linea(QStringLiteral("<td width='109'> <div align='center'>Cantidad anual <span class='Estilo3'>5</span></div></td>"));
+  doc.Linea(QStringLiteral("<td width='106'> <div align='center'>Unidad <span class='Estilo3'>5 </span></div></td>"));
+  doc.Linea(QStringLiteral("</tr>"));
+
+  const Unidades unidades(ctx.base);
+  auto rs = ctx.base.OpenRecordset(
+      QStringLiteral("SELECT t.*, e.ctef_nomb, m.ctdm_nomb FROM TRATSUELO t LEFT JOIN CATENFED e ON e.ctef_id = "
+                     "t.trat_edo LEFT JOIN CATDELMN m ON m.ctdm_id = t.trat_mun WHERE t.trat_clve_sis = ? "
+                     "ORDER BY t.trat_clve, t.rowid"),
+      {ctx.clave}, db::dbOpenSnapshot);
+  const auto centrada = [](const QString& v) {
+    return QStringLiteral("<td><div align='center'>") + v + QStringLiteral("</div></td>");
+  };
+  for (; !rs.Eof(); rs.MoveNext()) {
+    doc.Linea(QStringLiteral("<tr>"));
+    doc.Linea(centrada(Corchete("NRG", T(rs["trat_nrg"])) + Corchete("NRA", T(rs["trat_nra"])) +
+                       Corchete("RUPA", T(rs["trat_rupa"])) + Corchete("Otro", T(rs["trat_otro"]))));
+    QString sitio;
+    if (!T(rs["trat_edo"]).isEmpty())
+      sitio += QStringLiteral("[Estado: ") + Html(rs["ctef_nomb"]) + QLatin1Char(']');
+    if (!T(rs["trat_mun"]).isEmpty())
+      sitio += QStringLiteral("[Municipio: ") + Html(rs["ctdm_nomb"]) + QLatin1Char(']');
+    const QString motr = T(rs["trat_motr"]);
+    if (!motr.isEmpty()) {
+      const QString m = motr.toUpper();
+      sitio += QStringLiteral("[Modalidad: ") +
+               (m == QLatin1String("ES")   ? QStringLiteral("En el sitio")
+                : m == QLatin1String("LS") ? QStringLiteral("A un lado del sitio")
+                : m == QLatin1String("FS") ? QStringLiteral("Fuera del sitio")
+                                           : QString()) +
+               QLatin1Char(']');
+    }
+    doc.Linea(centrada(sitio.isEmpty() ? QStringLiteral("&nbsp;") : sitio));
+    QString suelo = Html_O_Nbsp(rs["trat_clve_sue"]);
+    if (!rs["trat_otros"].isNull()) suelo += QLatin1Char(':') + Html(rs["trat_otros"]);
+    doc.Linea(centrada(suelo));
+    for (const char* marca : {"trat_b", "trat_q", "trat_qb", "trat_fqb", "trat_f", "trat_fb", "trat_t", "trat_o"})
+      doc.Linea(centrada(Html_O_Nbsp(rs[marca])));
+    doc.Linea(Celda(Html_O_Nbsp(rs["trat_tcant"])));
+    doc.Linea(Celda(Escapa_Html(unidades.Abreviatura(rs["trat_tunid"]))));
+    doc.Linea(Celda(Corchete("Nombre", T(rs["trat_tnom"])) + Corchete("Número", T(rs["trat_tnum"]))));
+    doc.Linea(QStringLiteral("<td>") + Corchete("Nombre", T(rs["trat_dnom"])) + Corchete("Número", T(rs["trat_dnum"])) +
+              QStringLiteral("</td></tr>"));
+  }
+  rs.Close();
+  doc.Linea(QStringLiteral("</table>"));
+  doc.Linea(QStringLiteral("<table width='1225'><tr><td>"));
+  Escribe_Notas(
+      doc, kNotaJustificada,
+      {"1. Se proporcionar&aacute;n los datos o referencias del responsable de la contaminaci&oacute;n del sitio o "
+       "del generador de los materiales semejantes a suelos: NRG, NRA, RUPA u otro identificador (RFC o cualquier "
+       "n&uacute;mero que identifique plenamente a la persona).",
+       "2. Especifique el Estado y el Municipio donde se ubica el sitio contaminado y la modalidad de tratamiento "
+       "elegida de acuerdo con lo siguiente:",
+       "Tratamiento en el sitio contaminado: el que se realiza en el lugar donde se encuentra el suelo, sin "
+       "transferirlo ni removerlo.",
+       "Tratamiento a un lado del sitio contaminado: el que se realiza despu&eacute;s de remover el suelo, en un "
+       "&aacute;rea contigua al sitio o en un &aacute;rea protegida dentro del mismo.",
+       "Tratamiento fuera del sitio contaminado: el que se realiza despu&eacute;s de remover el suelo, fuera del "
+       "sitio, en instalaciones fijas autorizadas o en un confinamiento controlado.",
+       "3. Anotar la clave de identificaci&oacute;n del suelo o material semejante a suelo de acuerdo a la Tabla "
+       "4.11 del cat&aacute;logo de claves del instructivo.",
+       "4. Indicar el tipo de tratamiento de acuerdo a la Tabla 4.12 del cat&aacute;logo de claves del "
+       "instructivo: B: Biol&oacute;gicos, Q: Qu&iacute;micos, QB: Qu&iacute;mico-Biol&oacute;gicos, FQB: "
+       "F&iacute;sicos-Qu&iacute;micos-Biol&oacute;gicos, F: F&iacute;sico, FB: F&iacute;sico Biol&oacute;gico, "
+       "T: T&eacute;rmicos, O: Otros. ",
+       "5. La cantidad anual tratada, se reportar&aacute; en unidades de volumen (m3/a&ntilde;o). ",
+       "6. Si el prestador de servicios que reporta es una planta de tratamiento fija, anote el transportista que "
+       "le llev&oacute; el suelo; si es un confinamiento, anote tambi&eacute;n el transportista que lo "
+       "llev&oacute; all&iacute;.",
+       "7. Si el destino final del suelo contaminado es un confinamiento, anote su nombre y n&uacute;mero de "
+       "autorizaci&oacute;n."},
+      "</p>");
+  doc.Linea(QStringLiteral("</td></tr></table>"));
+  doc.Linea(Salto_Pagina());
+}
+
 }  // namespace zqv::report

@@ -9,5 +9,9 @@ namespace zqv::report {
 void Escribe_Tabla4_2_1(ContextoReporte& ctx);
 // On an error it leaves a message for the user, then lets the error pass.
 void Escribe_Tabla4_2_2(ContextoReporte& ctx);
+// On an error it leaves a message for the user, then lets the error pass.
+void Escribe_Tabla4_3(ContextoReporte& ctx);
+void Escribe_Tabla4_4(ContextoReporte& ctx);
+void Escribe_Tabla4_5(ContextoReporte& ctx);
 
 }  // namespace zqv::report

@@ -71,6 +71,32 @@ inline void Llena_Residuos_Peligrosos(db::Database& base, const QString& clave) 
                  {"farp_otro", otro}});
 }
 
+// Service provider: two modalities (two wastes, then one) and one without wastes; a
+// recommendation; two soil treatments, one with every identifier and one with none.
+inline void Llena_Servicios_Residuos(db::Database& base, const QString& clave) {
+  for (const auto& [moma, naut] : std::vector<std::pair<const char*, const char*>>{
+           {"ACO", "AUT-1"}, {"RET", "AUT-2"}, {"INC", "AUT-3"}})
+    Agrega_Fila(base, "EMPMANRP", {{"empr_clve_sis", clave}, {"empr_moma", moma}, {"empr_naut", naut}});
+  Agrega_Fila(base, "MANRP",
+              {{"manr_clve_sis", clave}, {"manr_empr_moma", "ACO"}, {"manr_clve", 1}, {"manr_nrg", "G1"},
+               {"manr_nra", "N1"}, {"manr_id_rp", "A1"}, {"manr_c", "X"}, {"manr_nom_tran", "Fletes"},
+               {"manr_moda", "AC,OT:caja"}, {"manr_cant", 4.5}, {"manr_unid", "3"}, {"manr_naut_defi", "D-9"}});
+  Agrega_Fila(base, "MANRP",
+              {{"manr_clve_sis", clave}, {"manr_empr_moma", "RET"}, {"manr_clve", 2}, {"manr_rupa", "R<1>"},
+               {"manr_otro_res", "Lodo"}, {"manr_naut_tran", "T-3"}, {"manr_unid", "99"}});
+  Agrega_Fila(base, "MANRP",
+              {{"manr_clve_sis", clave}, {"manr_empr_moma", "ACO"}, {"manr_clve", 3}, {"manr_id_rp", "L1"},
+               {"manr_mezc", "M"}});
+  Agrega_Fila(base, "INFOATRECO",
+              {{"info_clve_sis", clave}, {"info_clve", 1}, {"info_reco", "Reducir & reusar"}, {"info_aten", "SI"}});
+  Agrega_Fila(base, "TRATSUELO",
+              {{"trat_clve_sis", clave}, {"trat_clve", 1}, {"trat_nrg", "G1"}, {"trat_rupa", ""},
+               {"trat_otro", "RFC"}, {"trat_edo", "01"}, {"trat_mun", "01001"}, {"trat_motr", "LS"},
+               {"trat_clve_sue", "S1"}, {"trat_otros", "arcilla"}, {"trat_b", "X"}, {"trat_tcant", 12.5},
+               {"trat_tunid", "2"}, {"trat_tnom", "Camión"}, {"trat_dnum", "D-1"}});
+  Agrega_Fila(base, "TRATSUELO", {{"trat_clve_sis", clave}, {"trat_clve", 2}, {"trat_motr", "ZZ"}});
+}
+
 inline void Llena_Observaciones(db::Database& base, const QString& clave) {
   Agrega_Fila(base, "OBACLASUG",
               {{"obco_clve_sis", clave}, {"obco_obs_acla", "Línea uno\r\nLínea <dos> & tres"},

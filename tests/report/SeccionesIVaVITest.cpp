@@ -56,6 +56,7 @@ QString Lineas(std::initializer_list<const char*> lineas) {
 TEST_F(SeccionesIVaVI, DISABLED_Dump) {
   Encabezado();
   Llena_Residuos_Peligrosos(B(), Clave());
+  Llena_Servicios_Residuos(B(), Clave());
   Llena_Observaciones(B(), Clave());
   QFile f("/tmp/r3/dump.htm");
   f.open(QIODevice::WriteOnly);
