@@ -14,6 +14,7 @@
 #include "report/EscritoresSeccion2.h"
 #include "report/EscritoresSeccion3.h"
 #include "report/EscritoresSeccion4.h"
+#include "report/EscritoresSeccion5.h"
 #include "report/EscritoresFinales.h"
 
 namespace zqv::report {
@@ -58,14 +59,14 @@ const EntradaEscritor kEscritores[] = {
     {"Escribe_Tabla4_3", Variante::Federal, true, "Tabla 4.3", false, Escribe_Tabla4_3},
     {"Escribe_Tabla4_4", Variante::Federal, false, "", false, Escribe_Tabla4_4},
     {"Escribe_Tabla4_5", Variante::Federal, false, "", false, Escribe_Tabla4_5},
-    {"Escribe_Tabla5_1", Variante::Siempre, true, "", false, nullptr},
-    {"Escribe_Tabla5_2", Variante::Siempre, true, "", false, nullptr},
-    {"Escribe_Tabla5_3", Variante::Siempre, false, "", false, nullptr},
-    {"Escribe_Tabla5_4_1", Variante::Siempre, false, "", false, nullptr},
-    {"Escribe_Tabla5_4_2", Variante::Siempre, false, "", false, nullptr},
-    {"Escribe_Tabla5_5", Variante::Siempre, false, "", false, nullptr},
-    {"Escribe_Tabla5_6", Variante::Siempre, false, "", false, nullptr},
-    {"Escribe_Tabla6_1", Variante::EstatalConRuido, false, "", false, nullptr},
+    {"Escribe_Tabla5_1", Variante::Siempre, true, "Tabla 5.1", true, Escribe_Tabla5_1},
+    {"Escribe_Tabla5_2", Variante::Siempre, true, "Sección 5.2", true, Escribe_Tabla5_2},
+    {"Escribe_Tabla5_3", Variante::Siempre, false, "", false, Escribe_Tabla5_3},
+    {"Escribe_Tabla5_4_1", Variante::Siempre, false, "", false, Escribe_Tabla5_4_1},
+    {"Escribe_Tabla5_4_2", Variante::Siempre, false, "", false, Escribe_Tabla5_4_2},
+    {"Escribe_Tabla5_5", Variante::Siempre, false, "", false, Escribe_Tabla5_5},
+    {"Escribe_Tabla5_6", Variante::Siempre, false, "", false, Escribe_Tabla5_6},
+    {"Escribe_Tabla6_1", Variante::EstatalConRuido, false, "", false, Escribe_Tabla6_1},
     {"Escribe_Observaciones", Variante::Siempre, false, "", false, Escribe_Observaciones},
     {"Escribe_Comentarios", Variante::Siempre, false, "", false, Escribe_Comentarios},
 };
