@@ -13,6 +13,7 @@
 #include "report/EscritoresSeccion1.h"
 #include "report/EscritoresSeccion2.h"
 #include "report/EscritoresSeccion3.h"
+#include "report/EscritoresEstatales.h"
 #include "report/EscritoresSeccion4.h"
 #include "report/EscritoresSeccion5.h"
 #include "report/EscritoresFinales.h"
@@ -52,8 +53,8 @@ const EntradaEscritor kEscritores[] = {
     {"Escribe_Tabla3_2_1", Variante::Siempre, true, "Sección 3.2", false, Escribe_Tabla3_2_1},
     {"Escribe_Tablas3_2_2_y_3_2_3", Variante::Siempre, true, "Sección 3.2.2", true,
      Escribe_Tablas3_2_2_y_3_2_3},
-    {"Escribe_Tabla4_1_1", Variante::Estatal, false, "", false, nullptr},
-    {"Escribe_Tabla4_1_2", Variante::Estatal, false, "", false, nullptr},
+    {"Escribe_Tabla4_1_1", Variante::Estatal, false, "", false, Escribe_Tabla4_1_1},
+    {"Escribe_Tabla4_1_2", Variante::Estatal, false, "", false, Escribe_Tabla4_1_2},
     {"Escribe_Tabla4_2_1", Variante::Siempre, true, "Sección 4.1", false, Escribe_Tabla4_2_1},
     {"Escribe_Tabla4_2_2", Variante::Siempre, true, "Sección 4.2", false, Escribe_Tabla4_2_2},
     {"Escribe_Tabla4_3", Variante::Federal, true, "Tabla 4.3", false, Escribe_Tabla4_3},
