@@ -97,6 +97,104 @@ inline void Llena_Servicios_Residuos(db::Database& base, const QString& clave) {
   Agrega_Fila(base, "TRATSUELO", {{"trat_clve_sis", clave}, {"trat_clve", 2}, {"trat_motr", "ZZ"}});
 }
 
+// Section V: materials of three categories, emissions and transfers under the stored category
+// and separation codes, accident rows without a category, prevention and treatment materials
+// with and without substances, received substances of one kind only, reasons for change. A
+// substance key the catalogue lacks ("9999-X") shows in each.
+inline void Llena_Seccion_V(db::Database& base, const QString& clave) {
+  const char* cas = "4685-14-7";
+  // Table 5.1: a direct-use material with three substances, an indirect one with none, a
+  // produced one with one.
+  Agrega_Fila(base, "INSUZOLP", {{"insu_clve_sis", clave}, {"insu_tima", "UD"}, {"insu_clve", 1}, {"insu_noin", "Solvente <A>"}});
+  Agrega_Fila(base, "INSUZOLP", {{"insu_clve_sis", clave}, {"insu_tima", "UI"}, {"insu_clve", 1}, {"insu_noin", "Grasa"}});
+  Agrega_Fila(base, "INSUZOLP", {{"insu_clve_sis", clave}, {"insu_tima", "UI"}, {"insu_clve", 2}, {"insu_noin", "Aceite"}});
+  Agrega_Fila(base, "INSUZOLP", {{"insu_clve_sis", clave}, {"insu_tima", "SP"}, {"insu_clve", 1}, {"insu_noin", "Pintura"}});
+  for (const auto& [abre, otro] : std::vector<std::pair<const char*, const char*>>{{"MP", ""}, {"OT", "lavado"}, {"", ""}})
+    Agrega_Fila(base, "MANESUST", {{"masu_clve_sis", clave}, {"masu_clve_tima", "UD"}, {"masu_clve_insu", 1},
+                                   {"masu_abre", abre}, {"masu_otro", otro}});
+  for (const auto& [tima, cas_, peso] : std::vector<std::tuple<const char*, const char*, double>>{
+           {"UD", cas, 10.5}, {"UD", "9999-X", 2.0}, {"UD", cas, 1.0}, {"SP", cas, 50.0}})
+    Agrega_Fila(base, "IDENSUST", {{"idsu_clve_sis", clave}, {"idsu_clve_tima", tima}, {"idsu_clve_insu", 1},
+                                   {"idsu_cas", cas_}, {"idsu_peso", peso}, {"idsu_cant", 3.5}, {"idsu_unid", "2"}});
+  // Table 5.2: two water emissions as the capture form stores them, one air emission under the
+  // earlier category, a separation under RME, a row of no known destination.
+  for (const auto& [tipoET, tipo, noma] : std::vector<std::tuple<const char*, const char*, const char*>>{
+           {"E", "B", "Agua uno"}, {"E", "B", "Agua dos"}, {"EMI", "A", "Aire viejo"}, {"RME", "PP", "Separado"},
+           {"RP", "Z", "Perdido"}})
+    Agrega_Fila(base, "EMITRANS",
+                {{"emtr_clve_sis", clave}, {"emtr_clve", noma[5] == 'd' ? 2 : 1}, {"emtr_tipoET", tipoET}, {"emtr_tipo", tipo},
+                 {"emtr_noma", noma}, {"emtr_cas", "9999-X"}, {"emtr_cant", 1.25}, {"emtr_unid", "2"},
+                 {"emtr_otro_om", "AP42"}, {"emtr_tnum", "A-1"}, {"emtr_pais", "  México "}, {"emtr_domi", " "}});
+  // Table 5.3: rows without a category, placed by their destination code.
+  Agrega_Fila(base, "ECACCI",
+              {{"eacc_clve_sis", clave}, {"eacc_clve", 1}, {"eacc_tipo", "D"}, {"eacc_noma", "Fuga & derrame"},
+               {"eacc_cas", cas}, {"eacc_mest", "FE"}, {"eacc_otro_om", ""}, {"eacc_tnom", "Planta"}});
+  Agrega_Fila(base, "ECACCI",
+              {{"eacc_clve_sis", clave}, {"eacc_clve", 1}, {"eacc_tipo", "PP"}, {"eacc_noma", "Separación"}});
+  // Tables 5.4.1 and 5.4.2.
+  Agrega_Fila(base, "ACPRCTCN", {{"apcc_clve_sis", clave}, {"apcc_clve", 2}, {"apcc_noin", "Tinta"}, {"apcc_efis", "LN"},
+                                 {"apcc_acti", "BOC"}, {"apcc_area", "PP"}});
+  Agrega_Fila(base, "ACPRCTCN", {{"apcc_clve_sis", clave}, {"apcc_clve", 1}, {"apcc_noin", "Resina"}, {"apcc_efis", "S"}});
+  for (const char* c : {cas, "9999-X"})
+    Agrega_Fila(base, "PREVSUST", {{"prev_clve_sis", clave}, {"prev_clve_apcc", 1}, {"prev_cas", c}});
+  Agrega_Fila(base, "DISPSUST", {{"disu_clve_sis", clave}, {"disu_tipo", "DP"}, {"disu_clve", 1}, {"disu_noin", "Lodos"}});
+  Agrega_Fila(base, "DISPSUST", {{"disu_clve_sis", clave}, {"disu_tipo", "RE"}, {"disu_clve", 1}, {"disu_noin", "Tambores"}});
+  Agrega_Fila(base, "DIFINSUS", {{"difi_clve_sis", clave}, {"difi_tipo_disu", "DP"}, {"difi_clve_disu", 1},
+                                 {"difi_cas", cas}, {"difi_cant", 7.0}, {"difi_unid", "3"}, {"difi_efic", 95.5}});
+  for (const auto& [met, otro] : std::vector<std::pair<const char*, const char*>>{{"DF1", ""}, {"DF2", "celda"}})
+    Agrega_Fila(base, "METDITRASU", {{"medi_clve_sis", clave}, {"medi_tipo_disu", "DP"}, {"medi_clve_disu", 1},
+                                     {"medi_cas", cas}, {"medi_met", met}, {"medi_otro", otro}});
+  // Table 5.5: wastewater only, and a kind this table does not print.
+  Agrega_Fila(base, "TRADISUS", {{"tdis_clve_sis", clave}, {"tdis_clve", 1}, {"tdis_cont", "A"}, {"tdis_nure", "NR-1"},
+                                 {"tdis_enfe", "01"}, {"tdis_muni", "01001"}, {"tdis_cas", "9999-X"},
+                                 {"tdis_cant", 8.0}, {"tdis_unid", "2"}});
+  Agrega_Fila(base, "TRADISUS", {{"tdis_clve_sis", clave}, {"tdis_clve", 2}, {"tdis_cont", "RME"}, {"tdis_naut", "NO"}});
+  Agrega_Fila(base, "RAZEMITRA", {{"rzem_clve_sis", clave}, {"rzem_cas", cas}, {"rzem_just", "CNP,CME"}});
+  // Table 6.1: a noise source and one of unknown kind.
+  Agrega_Fila(base, "GENEMRUVIBR", {{"gnrv_clve_sis", clave}, {"gnrv_clve", 1}, {"gnrv_nomb", "Compresor"},
+                                    {"gnrv_ruvi", "R"}, {"gnrv_limp_sono", 68.5}});
+  Agrega_Fila(base, "GENEMRUVIBR", {{"gnrv_clve_sis", clave}, {"gnrv_clve", 2}, {"gnrv_ruvi", "Q"}});
+}
+
+// State tables: two generated wastes (several area codes; a transport without destination in
+// movement 2), and a provider's two modalities with wastes whose transports are numbered with a
+// gap.
+inline void Llena_Estatales(db::Database& base, const QString& clave) {
+  Agrega_Fila(base, "GEMARESOLUR",
+              {{"gmrs_clve_sis", clave}, {"gmrs_clve", 1}, {"gmrs_area", "PR,MA"}, {"gmrs_tire", "RME"},
+               {"gmrs_resi", "R1"}, {"gmrs_cant", 2.5}, {"gmrs_unid", "3"}, {"gmrs_alma", "TAM, TAN"},
+               {"gmrs_otro_alma", "patio"}});
+  Agrega_Fila(base, "GEMARESOLUR", {{"gmrs_clve_sis", clave}, {"gmrs_clve", 2}, {"gmrs_area", "XX"},
+                                    {"gmrs_otra_area", "Comedor <1>"}});
+  Agrega_Fila(base, "TRANRESOLUR",
+              {{"trars_clve_sis", clave}, {"trars_clve_gmrs", 1}, {"trars_clve", 1}, {"trars_frec", "D"},
+               {"trars_cant", 2.0}, {"trars_unid", "7x"}, {"trars_nom", "Fletes"}, {"trars_enfe", "77"},
+               {"trars_dlmn", "01001"}, {"trars_col", "Centro"}});
+  Agrega_Fila(base, "DESTRESOLUR",
+              {{"desrs_clve_sis", clave}, {"desrs_clve_gmrs", 1}, {"desrs_clve_trars", 1},
+               {"desrs_tipoDestino", "RE"}, {"desrs_cant", 150}, {"desrs_momadf", "RS"}, {"desrs_nom", "Relleno"},
+               {"desrs_calle", "Av 1"}, {"desrs_enfe", "01"}, {"desrs_dlmn", "01001"}});
+  Agrega_Fila(base, "TRANRESOLUR", {{"trars_clve_sis", clave}, {"trars_clve_gmrs", 2}, {"trars_clve", 2},
+                                    {"trars_nom", "Segundo"}});
+  Agrega_Fila(base, "EMPMANRESOLUR", {{"emprs_clve_sis", clave}, {"emprs_moma", "ACO"}, {"emprs_naut", "A-1"}});
+  Agrega_Fila(base, "EMPMANRESOLUR", {{"emprs_clve_sis", clave}, {"emprs_moma", "RET"}});
+  for (int n : {1, 2})
+    Agrega_Fila(base, "MANRESOLUR", {{"manrs_clve_sis", clave}, {"manrs_moma", "ACO"}, {"manrs_clve", n},
+                                     {"manrs_nom", n == 1 ? "Gen & Cía" : "Otro"}, {"manrs_cant", 1.5}});
+  // Transports 2 and 3 of waste 1 (transport 1 deleted); transport 2 has two destinations.
+  for (int t : {2, 3})
+    Agrega_Fila(base, "MANTDRESOLUR", {{"mtrars_clve_sis", clave}, {"mtrars_clve_manrs", 1}, {"mtrars_moma", "ACO"},
+                                       {"mtrars_clve", t}, {"mtrars_nom", t == 2 ? "Flete dos" : "Flete tres"},
+                                       {"mtrars_frec", "S"}, {"mtrars_dias_frec", "lunes"}});
+  for (int d : {1, 2})
+    Agrega_Fila(base, "MANDESTRESOLUR", {{"mdesrs_clve_sis", clave}, {"mdesrs_clve_manrs", 1}, {"mdesrs_clve_mtrars", 2},
+                                         {"mdesrs_moma", "ACO"}, {"mdesrs_clve", d}, {"mdesrs_momadf", "RC"},
+                                         {"mdesrs_nom", d == 1 ? "Recicla" : "Otra"}});
+  // Same numbers under another modality: not this transport's destination.
+  Agrega_Fila(base, "MANDESTRESOLUR", {{"mdesrs_clve_sis", clave}, {"mdesrs_clve_manrs", 1}, {"mdesrs_clve_mtrars", 2},
+                                       {"mdesrs_moma", "RET"}, {"mdesrs_clve", 1}, {"mdesrs_nom", "Ajena"}});
+}
+
 inline void Llena_Observaciones(db::Database& base, const QString& clave) {
   Agrega_Fila(base, "OBACLASUG",
               {{"obco_clve_sis", clave}, {"obco_obs_acla", "Línea uno\r\nLínea <dos> & tres"},
