@@ -1,5 +1,6 @@
 #include "report/Catalogos.h"
 
+#include <QStringList>
 #include <cmath>
 
 #include "platform/db/Recordset.h"
@@ -19,6 +20,29 @@ Unidades::Unidades(db::Database& base) {
 
 QString Unidades::Abreviatura(const QVariant& clave) const {
   return mAbreviaturas.value(Texto_Valor(clave).toCaseFolded());
+}
+
+Catalogo::Catalogo(db::Database& base, const QString& sql) {
+  auto rs = base.OpenRecordset(sql, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString clave = Texto_Valor(rs.Fields(0).Value()).trimmed().toCaseFolded();
+    if (!mTextos.contains(clave)) mTextos.insert(clave, Texto_Valor(rs.Fields(1).Value()));
+  }
+  rs.Close();
+}
+
+QString Catalogo::Texto(const QVariant& codigo) const {
+  const QString clave = Texto_Valor(codigo).trimmed().toCaseFolded();
+  return clave.isEmpty() ? QString() : mTextos.value(clave);
+}
+
+QString Catalogo::Textos(const QVariant& codigos) const {
+  QStringList textos;
+  for (const QString& c : Texto_Valor(codigos).split(QLatin1Char(','))) {
+    const QString t = Texto(c);
+    if (!t.isEmpty()) textos << t;
+  }
+  return textos.join(QStringLiteral(", "));
 }
 
 NumerosProceso::NumerosProceso(db::Database& base, const QString& clave) {

@@ -18,6 +18,21 @@ class Unidades {
   QHash<QString, QString> mAbreviaturas;
 };
 
+// A code catalogue read whole: code to text, the code compared as text ignoring case and
+// surrounding blanks. `sql` selects the code first and the text second.
+class Catalogo {
+ public:
+  Catalogo(db::Database& base, const QString& sql);
+  // The code's text; empty when the code is empty or unknown.
+  QString Texto(const QVariant& codigo) const;
+  // The texts of several codes joined by "," in one value, each looked up alone and joined with
+  // ", "; unknown codes are left out.
+  QString Textos(const QVariant& codigos) const;
+
+ private:
+  QHash<QString, QString> mTextos;
+};
+
 // The number the diagram shows for each process of the report, as the tables print a point.
 class NumerosProceso {
  public:

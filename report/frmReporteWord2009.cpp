@@ -13,6 +13,10 @@
 #include "report/EscritoresSeccion1.h"
 #include "report/EscritoresSeccion2.h"
 #include "report/EscritoresSeccion3.h"
+#include "report/EscritoresEstatales.h"
+#include "report/EscritoresSeccion4.h"
+#include "report/EscritoresSeccion5.h"
+#include "report/EscritoresFinales.h"
 
 namespace zqv::report {
 
@@ -49,23 +53,23 @@ const EntradaEscritor kEscritores[] = {
     {"Escribe_Tabla3_2_1", Variante::Siempre, true, "Sección 3.2", false, Escribe_Tabla3_2_1},
     {"Escribe_Tablas3_2_2_y_3_2_3", Variante::Siempre, true, "Sección 3.2.2", true,
      Escribe_Tablas3_2_2_y_3_2_3},
-    {"Escribe_Tabla4_1_1", Variante::Estatal, false, "", false, nullptr},
-    {"Escribe_Tabla4_1_2", Variante::Estatal, false, "", false, nullptr},
-    {"Escribe_Tabla4_2_1", Variante::Siempre, true, "", false, nullptr},
-    {"Escribe_Tabla4_2_2", Variante::Siempre, true, "", false, nullptr},
-    {"Escribe_Tabla4_3", Variante::Federal, true, "", false, nullptr},
-    {"Escribe_Tabla4_4", Variante::Federal, false, "", false, nullptr},
-    {"Escribe_Tabla4_5", Variante::Federal, false, "", false, nullptr},
-    {"Escribe_Tabla5_1", Variante::Siempre, true, "", false, nullptr},
-    {"Escribe_Tabla5_2", Variante::Siempre, true, "", false, nullptr},
-    {"Escribe_Tabla5_3", Variante::Siempre, false, "", false, nullptr},
-    {"Escribe_Tabla5_4_1", Variante::Siempre, false, "", false, nullptr},
-    {"Escribe_Tabla5_4_2", Variante::Siempre, false, "", false, nullptr},
-    {"Escribe_Tabla5_5", Variante::Siempre, false, "", false, nullptr},
-    {"Escribe_Tabla5_6", Variante::Siempre, false, "", false, nullptr},
-    {"Escribe_Tabla6_1", Variante::EstatalConRuido, false, "", false, nullptr},
-    {"Escribe_Observaciones", Variante::Siempre, false, "", false, nullptr},
-    {"Escribe_Comentarios", Variante::Siempre, false, "", false, nullptr},
+    {"Escribe_Tabla4_1_1", Variante::Estatal, false, "", false, Escribe_Tabla4_1_1},
+    {"Escribe_Tabla4_1_2", Variante::Estatal, false, "", false, Escribe_Tabla4_1_2},
+    {"Escribe_Tabla4_2_1", Variante::Siempre, true, "Sección 4.1", false, Escribe_Tabla4_2_1},
+    {"Escribe_Tabla4_2_2", Variante::Siempre, true, "Sección 4.2", false, Escribe_Tabla4_2_2},
+    {"Escribe_Tabla4_3", Variante::Federal, true, "Tabla 4.3", false, Escribe_Tabla4_3},
+    {"Escribe_Tabla4_4", Variante::Federal, false, "", false, Escribe_Tabla4_4},
+    {"Escribe_Tabla4_5", Variante::Federal, false, "", false, Escribe_Tabla4_5},
+    {"Escribe_Tabla5_1", Variante::Siempre, true, "Tabla 5.1", true, Escribe_Tabla5_1},
+    {"Escribe_Tabla5_2", Variante::Siempre, true, "Sección 5.2", true, Escribe_Tabla5_2},
+    {"Escribe_Tabla5_3", Variante::Siempre, false, "", false, Escribe_Tabla5_3},
+    {"Escribe_Tabla5_4_1", Variante::Siempre, false, "", false, Escribe_Tabla5_4_1},
+    {"Escribe_Tabla5_4_2", Variante::Siempre, false, "", false, Escribe_Tabla5_4_2},
+    {"Escribe_Tabla5_5", Variante::Siempre, false, "", false, Escribe_Tabla5_5},
+    {"Escribe_Tabla5_6", Variante::Siempre, false, "", false, Escribe_Tabla5_6},
+    {"Escribe_Tabla6_1", Variante::EstatalConRuido, false, "", false, Escribe_Tabla6_1},
+    {"Escribe_Observaciones", Variante::Siempre, false, "", false, Escribe_Observaciones},
+    {"Escribe_Comentarios", Variante::Siempre, false, "", false, Escribe_Comentarios},
 };
 
 const char* const kCabecera[] = {
