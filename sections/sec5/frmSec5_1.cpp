@@ -104,50 +104,51 @@ frmSec5_1::~frmSec5_1() = default;
 void frmSec5_1::Crea_Controles() {
   using namespace zqv::ui;
   SetCaption(kTitulo);
-  Move(0, 0, 13680, 7620);
+  Move(0, 0, 13260, 7800);
 
   auto* Label3 = new Label(this, QStringLiteral("Label3"), kTitulo);
   QFont letra = Label3->font();
   letra.setBold(true);
   letra.setPointSize(letra.pointSize() + 1);
   Label3->setFont(letra);
-  Label3->Move(120, 90, 13200, 330);
+  Label3->Move(120, 90, 12960, 330);
   auto* Label2 = new Label(
       this, QStringLiteral("Label2"),
       QStringLiteral("Esta tabla será llenada por los establecimientos que utilicen, produzcan o comercialicen "
                      "sustancias sujetas a reporte para el Tarnesco"));
-  Label2->Move(120, 450, 13200, 255);
+  Label2->Move(120, 450, 12960, 255);
 
   // Category panel at the left of the grid.
   shapes_[1] = new Shape(this, QStringLiteral("Shape2"));
-  shapes_[1]->Move(120, 840, 2520, 2460);
+  shapes_[1]->Move(60, 840, 2340, 2460);
   auto* Label1 = new Label(this, QStringLiteral("Label1"), QStringLiteral("Actividad sustantiva"));
   Label1->setAlignment(Qt::AlignCenter);
-  Label1->Move(180, 900, 2400, 255);
+  Label1->Move(90, 900, 2280, 255);
   cmdSustPro = new CommandButton(this, QStringLiteral("cmdSustPro"), QStringLiteral("Sustancias usadas en proceso"));
-  cmdSustPro->setStyleSheet(QStringLiteral("text-align:center;"));
-  cmdSustPro->Move(180, 1260, 1140, 1215);
+  // A tall, narrow button: its caption goes on three lines.
+  cmdSustPro->setText(QStringLiteral("Sustancias\nusadas en\nproceso"));
+  cmdSustPro->Move(90, 1230, 900, 1230);
   for (int i = 0; i < 4; ++i) {
     optTratam[size_t(i)] = new OptionButton(this, QStringLiteral("optTratam"), QString::fromUtf8(kCategorias[i].titulo));
     optTratam[size_t(i)]->SetIndex(i);
   }
-  optTratam[0]->Move(1380, 1260, 1200, 555);
-  optTratam[1]->Move(1380, 1920, 1200, 555);
-  optTratam[2]->Move(240, 2580, 2340, 300);
-  optTratam[3]->Move(240, 2940, 2340, 300);
+  optTratam[0]->Move(1020, 1260, 1350, 555);
+  optTratam[1]->Move(1020, 1920, 1350, 555);
+  optTratam[2]->Move(150, 2580, 2220, 300);
+  optTratam[3]->Move(150, 2940, 2220, 300);
   for (int i = 0; i < 4; ++i) lineas_[size_t(i)] = new Line(this, QStringLiteral("Line%1").arg(i + 1));
-  lineas_[0]->SetPuntos(120, 1200, 2640, 1200);
-  lineas_[1]->SetPuntos(1350, 1200, 1350, 2520);
-  lineas_[2]->SetPuntos(120, 2520, 2640, 2520);
-  lineas_[3]->SetPuntos(120, 2880, 2640, 2880);
+  lineas_[0]->SetPuntos(60, 1200, 2400, 1200);
+  lineas_[1]->SetPuntos(990, 1200, 990, 2520);
+  lineas_[2]->SetPuntos(60, 2520, 2400, 2520);
+  lineas_[3]->SetPuntos(60, 2880, 2400, 2880);
 
   shapes_[0] = new Shape(this, QStringLiteral("Shape1"));
-  shapes_[0]->Move(2700, 840, 10860, 5880);
+  shapes_[0]->Move(2430, 840, 10680, 5880);
   mshGrid = new FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
-  mshGrid->Move(2760, 900, 10740, 5760);
+  mshGrid->Move(2460, 870, 10620, 5820);
 
-  const int arribaBotones = 6840;
+  const int arribaBotones = 6780;
   cmdInserta = new CommandButton(this, QStringLiteral("cmdInserta"), QStringLiteral("Insertar sustancia"));
   cmdEliminaSub = new CommandButton(this, QStringLiteral("cmdEliminaSub"), QStringLiteral("Eliminar sustancia"));
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"));
@@ -155,10 +156,10 @@ void frmSec5_1::Crea_Controles() {
   cmdEliminar = new CommandButton(this, QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"));
   cmdCancelar = new CommandButton(this, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));
   cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"), QStringLiteral("Cerrar"));
-  int izquierda = 2760;
+  int izquierda = 2460;
   for (CommandButton* b : {cmdInserta, cmdEliminaSub, cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar}) {
-    b->Move(izquierda, arribaBotones, 1425, 435);
-    izquierda += 1530;
+    b->Move(izquierda, arribaBotones, 1425, 405);
+    izquierda += 1500;
   }
 
   const long fondoEditor = 248 + 256 * 245 + 65536 * 252;
@@ -235,7 +236,8 @@ void frmSec5_1::Form_Load() {
   Formato_Grid();
   if (g.gsReporte[0].isEmpty()) return;
   g.gsSeleccion[1].clear();
-  core::Configura_Botones_Forma(*this, 258);
+  // The buttons keep their captions: only the icon is set.
+  SetIcon(core::Icono_Recurso(258));
   core::Llena_Combo_Clave_Descripcion(
       *lstCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2','3','31')"), 0, 1);
   core::Llena_Lista_Campo(*cboCATSUSN[1], QStringLiteral("SELECT * FROM CATSUS ORDER BY rowid"), 1);
