@@ -12,6 +12,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec5/datos/Criterio184.h"
 #include "sections/sec5/datos/Tabla51.h"
 #include "sections/sec5/frmSec5_1.h"
 #include "sections/sec5/frmSec5_1Pop1.h"
@@ -250,9 +251,15 @@ TEST_F(Tabla51Prueba, CriteriosDePorcentajeYCantidad) {
     for (const auto& r : resultados) {
       orden.push_back(r.criterio);
       const auto esperado = c.cumple.find(r.criterio);
-      if (esperado != c.cumple.end()) EXPECT_EQ(r.cumple, esperado->second) << r.criterio;
-      if (r.criterio == 170 && !c.nombresFallidos170.isEmpty()) EXPECT_TRUE(r.mensaje.contains(c.nombresFallidos170));
-      if (r.criterio == 169) EXPECT_EQ(r.mensaje, "Criterio no aplicabe a este establecimiento");
+      if (esperado != c.cumple.end()) {
+        EXPECT_EQ(r.cumple, esperado->second) << r.criterio;
+      }
+      if (r.criterio == 170 && !c.nombresFallidos170.isEmpty()) {
+        EXPECT_TRUE(r.mensaje.contains(c.nombresFallidos170));
+      }
+      if (r.criterio == 169) {
+        EXPECT_EQ(r.mensaje, "Criterio no aplicabe a este establecimiento");
+      }
     }
     EXPECT_EQ(orden, (std::vector<short>{167, 204, 168, 169, 170, 205, 171}));
   }
@@ -385,6 +392,62 @@ TEST_F(Tabla51Prueba, ListaDeModalidadesEscribeLaCelda) {
   pop->List1->SetSelected(mp, false);
   pop->List1->SetSelected(re, false);
   EXPECT_EQ(g.TextMatrix(2, sec5::kColModalidad), " ");
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
+
+namespace zqv::pruebas {
+namespace {
+
+class Criterio184Prueba : public Tabla51Prueba {
+ protected:
+  void Rango(const char* tabla, const QString& sustancia, const QVariant& asociados, QVariant min, QVariant max) {
+    Ejecuta(QStringLiteral("INSERT INTO ") + tabla +
+                " (sus_ZOLP, CA_Asociados, rango_minimo_Interna_Kg_año, rango_maximo_Interna_Kg_año) VALUES (?, ?, ?, ?)",
+            {sustancia, asociados, min, max});
+  }
+};
+
+TEST_F(Criterio184Prueba, RangosPorMedioYMensaje) {
+  for (const char* t : {"CAT_INTERN_TRI_NPRI_AIRE", "CAT_INTERN_TRI_NPRI_AGUA", "CAT_INTERN_TRI_NPRI_SUELO"})
+    Ejecuta(QStringLiteral("DELETE FROM ") + t);
+  // Carbon dioxide of two points: 1000 kg and 2 t make one entry of 3000 kg.
+  Ejecuta("INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid) VALUES (?, 'BO', 1, 1000, '2')", {kClave});
+  Ejecuta("INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid) VALUES (?, 'BO', 2, 2, '3')", {kClave});
+  Rango("CAT_INTERN_TRI_NPRI_AIRE", "Bióxido de Carbono", "XX QU YY", 1, 2999);
+  // Soil row of the emissions table at 0 kg: outside a range with a minimum.
+  Ejecuta("INSERT INTO EMITRANS (emtr_clve_sis, emtr_clve, emtr_tipo, emtr_cas, emtr_cant, emtr_unid) VALUES (?, 1, 'C', ?, 0, '2')",
+          {kClave, kCas1});
+  const QString nombre1 = Filas("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?", {kCas1}).value(0);
+  Rango("CAT_INTERN_TRI_NPRI_SUELO", nombre1, "QU", 5, 10);
+  // A row whose activities do not include ours never applies.
+  Rango("CAT_INTERN_TRI_NPRI_SUELO", nombre1, QVariant(), 5, 10);
+
+  auto r = sec5::Evalua_Criterio_184(Base(), kClave, "QU");
+  ASSERT_EQ(r.entradas[sec5::kAire].size(), 1u);
+  EXPECT_DOUBLE_EQ(r.entradas[sec5::kAire][0].kilos, 3000);
+  EXPECT_EQ(r.hallazgos[sec5::kInternacional][sec5::kAire], "Bióxido de Carbono");
+  EXPECT_EQ(r.hallazgos[sec5::kInternacional][sec5::kSuelo], nombre1);
+  EXPECT_FALSE(r.cumple());
+  const QString mensaje = sec5::Mensaje_Criterio_184(
+      r, "Internacional Agua: X. Aire: Y. Suelo: Z. NPRI Agua: A. Aire: B. Suelo: C. TRI Agua: I. Aire: J. Suelo: K.");
+  EXPECT_EQ(mensaje, "Internacional   Aire: Bióxido de Carbono. Suelo: " + nombre1 +
+                         ". NPRI Agua: A. Aire: B. Suelo: C. TRI Agua: I. Aire: J. Suelo: K.");
+
+  // A bound equal to the amount is inside; another activity has no applicable row.
+  Ejecuta("UPDATE CAT_INTERN_TRI_NPRI_AIRE SET rango_maximo_Interna_Kg_año = 3000");
+  r = sec5::Evalua_Criterio_184(Base(), kClave, "QU");
+  EXPECT_TRUE(r.hallazgos[sec5::kInternacional][sec5::kAire].isEmpty());
+  EXPECT_TRUE(sec5::Evalua_Criterio_184(Base(), kClave, "ZZ").cumple());
+}
+
+TEST(Criterio184, RepetidosSeSumanEnElPrimero) {
+  std::vector<sec5::EntradaCriterio184> e = {{"Plomo", 1}, {"otro", 2}, {" plomo ", 3}, {"PLOMO", 4}};
+  sec5::Elimina_Repetidos(e);
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].nombre, "Plomo");
+  EXPECT_DOUBLE_EQ(e[0].kilos, 8);
 }
 
 }  // namespace
