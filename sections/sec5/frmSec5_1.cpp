@@ -415,8 +415,19 @@ void frmSec5_1::Dibujo_De_Guardado(int& iRenglon) {
   mbEventosGrid = true;
 }
 
+void frmSec5_1::Propaga_Material() {
+  FlexGrid& g = *mshGrid;
+  const int fila = g.Row();
+  const int col = g.Col();
+  if (fila < kPrimerRenglon51 || (col != kColMaterial && col != kColModalidad)) return;
+  if (Primer_Renglon_Bloque(fila) != fila) return;
+  const QString texto = g.TextMatrix(fila, col);
+  for (int r = fila + 1; r < g.Rows() && !Es_Separador_Grid(r); ++r) g.SetTextMatrix(r, col, texto);
+}
+
 void frmSec5_1::Dibujo_De_Modificado() {
   FlexGrid& g = *mshGrid;
+  Propaga_Material();
   if (g.CellBackColor() == kColorModificado) return;
   if (g.Row() > 1) g.SetCellBackColor(kColorModificado);
   mbEventosGrid = false;

@@ -41,6 +41,9 @@ class frmSec5_1 : public zqv::ui::Forma, public dialogos::OrigenLista {
   void Dibujo_De_Guardado(int& iRenglon);
   void Agrega_Renglon_a_Grid() override;
   bool Verifica_Renglon_Repetido() override { return false; }
+  // The material's name or handling modes written on its first row, copied to its other rows so
+  // the merged cell shows one value.
+  void Propaga_Material();
   zqv::ui::Forma& Forma_Origen() override { return *this; }
   zqv::ui::FlexGrid& Grid() override { return *mshGrid; }
   // The handling-mode pick list while it is loaded.

@@ -7,6 +7,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec5/datos/Tabla51.h"
+#include "sections/sec5/frmSec5_1.h"
 
 namespace zqv::sec5 {
 
@@ -144,6 +145,7 @@ void frmSec5_1Pop1::Text1_Change() {
             return c;
           }(),
           Text1->Text()));
+  if (auto* tabla = dynamic_cast<frmSec5_1*>(&origen_.Forma_Origen())) tabla->Propaga_Material();
 }
 
 void frmSec5_1Pop1::List1_KeyPress(int& KeyAscii) {

@@ -373,6 +373,10 @@ TEST_F(Tabla51Prueba, ListaDeModalidadesEscribeLaCelda) {
   g.SetRow(2);
   g.SetCol(sec5::kColModalidad);
   g.SetTextMatrix(2, sec5::kColModalidad, "re");
+  g.SetCol(sec5::kColCas);
+  f->cmdInserta->Click();
+  g.SetRow(2);
+  g.SetCol(sec5::kColModalidad);
   int tecla = 'A';
   emit g.KeyPress(tecla);
   sec5::frmSec5_1Pop1* pop = f->Lista_Modalidades();
@@ -389,6 +393,8 @@ TEST_F(Tabla51Prueba, ListaDeModalidadesEscribeLaCelda) {
   EXPECT_TRUE(pop->List1->Selected(re));
   pop->List1->SetSelected(mp, true);
   EXPECT_EQ(g.TextMatrix(2, sec5::kColModalidad), "MP,RE");
+  // The material's other rows show the same modes.
+  EXPECT_EQ(g.TextMatrix(3, sec5::kColModalidad), "MP,RE");
   pop->List1->SetSelected(mp, false);
   pop->List1->SetSelected(re, false);
   EXPECT_EQ(g.TextMatrix(2, sec5::kColModalidad), " ");
