@@ -651,17 +651,17 @@ void frmSec5_1::cmdEliminar_Click() {
 // ----------------------------------------------------------------------------- grid events
 
 void frmSec5_1::mshGrid_EnterCell() {
-  if (enCelda_) return;
+  // The row marks move the cursor to column 0 and back: snapping to the material's first row
+  // then would leave a substance row's editor writing into the material row.
+  if (enCelda_ || !mbEventosGrid) return;
   FlexGrid& g = *mshGrid;
   if (g.Row() < kPrimerRenglon51) return;
   enCelda_ = true;
   int fila = g.Row();
   int col = g.Col();
   if (col <= kColModalidad) fila = std::min(Primer_Renglon_Bloque(fila), g.Rows() - 1);
-  if (mbEventosGrid) {
-    if (col < kColMaterial) col = kColMaterial;
-    if (Es_Separador_Grid(fila) && fila < g.Rows() - 1) ++fila;
-  }
+  if (col < kColMaterial) col = kColMaterial;
+  if (Es_Separador_Grid(fila) && fila < g.Rows() - 1) ++fila;
   if (fila != g.Row()) g.SetRow(fila);
   if (col != g.Col()) g.SetCol(col);
   enCelda_ = false;

@@ -367,6 +367,23 @@ TEST_F(Tabla51Prueba, TeclasDeCantidadYPorcentaje) {
   }
 }
 
+TEST_F(Tabla51Prueba, EdicionEnUnaSustanciaSeQuedaEnSuRenglon) {
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  g.SetRow(2);
+  g.SetCol(sec5::kColCas);
+  f->cmdInserta->Click();
+  // The second row of the material: each keystroke lands on it, not on the material's first row.
+  g.SetRow(3);
+  g.SetCol(sec5::kColPorcentaje);
+  int tecla = '2';
+  emit g.KeyPress(tecla);
+  QTest::keyClicks(f->txtPorcent, QStringLiteral("5"));
+  EXPECT_EQ(g.TextMatrix(3, sec5::kColPorcentaje), "25");
+  EXPECT_EQ(g.TextMatrix(2, sec5::kColPorcentaje), QString());
+  QTest::keyClick(f->txtPorcent, Qt::Key_Escape);
+}
+
 TEST_F(Tabla51Prueba, ListaDeModalidadesEscribeLaCelda) {
   auto* f = Abre();
   ui::FlexGrid& g = *f->mshGrid;
