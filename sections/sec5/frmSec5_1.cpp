@@ -29,7 +29,8 @@ using core::G;
 using core::Recorta_Blancos;
 using ui::FlexGrid;
 
-const QString kTitulo = QStringLiteral("5.1 USO, PRODUCCIÓN Y/O COMERCIALIZACIÓN DE SUSTANCIAS ZOLP EN EL ESTABLECIMIENTO");
+const QString kTitulo =
+    QStringLiteral("5.1 USO, PRODUCCIÓN Y/O COMERCIALIZACIÓN DE SUSTANCIAS ZOLP EN EL ESTABLECIMIENTO");
 const QString kBlanco = QStringLiteral(" ");
 const QString kSeparador = QStringLiteral("-");
 
@@ -114,8 +115,9 @@ void frmSec5_1::Crea_Controles() {
   Label3->Move(120, 90, 12960, 330);
   auto* Label2 = new Label(
       this, QStringLiteral("Label2"),
-      QStringLiteral("Esta tabla será llenada por los establecimientos que utilicen, produzcan o comercialicen "
-                     "sustancias sujetas a reporte para el Tarnesco"));
+      QStringLiteral(
+          "Esta tabla será llenada por los establecimientos que utilicen, produzcan o comercialicen "
+          "sustancias sujetas a reporte para el Tarnesco"));
   Label2->Move(120, 450, 12960, 255);
 
   // Category panel at the left of the grid.
@@ -124,12 +126,14 @@ void frmSec5_1::Crea_Controles() {
   auto* Label1 = new Label(this, QStringLiteral("Label1"), QStringLiteral("Actividad sustantiva"));
   Label1->setAlignment(Qt::AlignCenter);
   Label1->Move(90, 900, 2280, 255);
-  cmdSustPro = new CommandButton(this, QStringLiteral("cmdSustPro"), QStringLiteral("Sustancias usadas en proceso"));
+  cmdSustPro =
+      new CommandButton(this, QStringLiteral("cmdSustPro"), QStringLiteral("Sustancias usadas en proceso"));
   // A tall, narrow button: its caption goes on three lines.
   cmdSustPro->setText(QStringLiteral("Sustancias\nusadas en\nproceso"));
   cmdSustPro->Move(90, 1230, 900, 1230);
   for (int i = 0; i < 4; ++i) {
-    optTratam[size_t(i)] = new OptionButton(this, QStringLiteral("optTratam"), QString::fromUtf8(kCategorias[i].titulo));
+    optTratam[size_t(i)] =
+        new OptionButton(this, QStringLiteral("optTratam"), QString::fromUtf8(kCategorias[i].titulo));
     optTratam[size_t(i)]->SetIndex(i);
   }
   optTratam[0]->Move(1020, 1260, 1350, 555);
@@ -150,14 +154,16 @@ void frmSec5_1::Crea_Controles() {
 
   const int arribaBotones = 6780;
   cmdInserta = new CommandButton(this, QStringLiteral("cmdInserta"), QStringLiteral("Insertar sustancia"));
-  cmdEliminaSub = new CommandButton(this, QStringLiteral("cmdEliminaSub"), QStringLiteral("Eliminar sustancia"));
+  cmdEliminaSub =
+      new CommandButton(this, QStringLiteral("cmdEliminaSub"), QStringLiteral("Eliminar sustancia"));
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"));
   cmdAgregar = new CommandButton(this, QStringLiteral("cmdAgregar"), QStringLiteral("Agregar"));
   cmdEliminar = new CommandButton(this, QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"));
   cmdCancelar = new CommandButton(this, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));
   cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"), QStringLiteral("Cerrar"));
   int izquierda = 2460;
-  for (CommandButton* b : {cmdInserta, cmdEliminaSub, cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar}) {
+  for (CommandButton* b :
+       {cmdInserta, cmdEliminaSub, cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar}) {
     b->Move(izquierda, arribaBotones, 1425, 405);
     izquierda += 1500;
   }
@@ -219,7 +225,8 @@ void frmSec5_1::Conecta_Eventos() {
   connect(txtCantidad, &TextBox::LostFocus, this, &frmSec5_1::txtCantidad_LostFocus);
   for (int i = 0; i < 2; ++i) {
     connect(cboCATSUSN[size_t(i)], &ComboBox::Click, this, [this, i] { cboCATSUSN_Click(i); });
-    connect(cboCATSUSN[size_t(i)], &ComboBox::KeyPress, this, [this, i](int& k) { cboCATSUSN_KeyPress(i, k); });
+    connect(cboCATSUSN[size_t(i)], &ComboBox::KeyPress, this,
+            [this, i](int& k) { cboCATSUSN_KeyPress(i, k); });
     connect(cboCATSUSN[size_t(i)], &ComboBox::LostFocus, this, [this, i] { cboCATSUSN_LostFocus(i); });
   }
   connect(lstCATUNID, &ListBox::Click, this, &frmSec5_1::lstCATUNID_Click);
@@ -239,7 +246,8 @@ void frmSec5_1::Form_Load() {
   // The buttons keep their captions: only the icon is set.
   SetIcon(core::Icono_Recurso(258));
   core::Llena_Combo_Clave_Descripcion(
-      *lstCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2','3','31')"), 0, 1);
+      *lstCATUNID,
+      QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2','3','31')"), 0, 1);
   core::Llena_Lista_Campo(*cboCATSUSN[1], QStringLiteral("SELECT * FROM CATSUS ORDER BY rowid"), 1);
   core::Llena_Lista_Campo(*cboCATSUSN[0], QStringLiteral("SELECT * FROM CATSUS ORDER BY rowid"), 0);
   Limpia_Controles();
@@ -352,7 +360,9 @@ void frmSec5_1::Mezcla_Columnas() {
   for (int c = 0; c <= kColModalidad; ++c) mshGrid->SetMergeCol(c, true);
 }
 
-bool frmSec5_1::Es_Separador_Grid(int fila) const { return mshGrid->TextMatrix(fila, kColTipo) == kSeparador; }
+bool frmSec5_1::Es_Separador_Grid(int fila) const {
+  return mshGrid->TextMatrix(fila, kColTipo) == kSeparador;
+}
 
 int frmSec5_1::Primer_Renglon_Bloque(int fila) const {
   for (int r = fila; r >= kPrimerRenglon51; --r)
@@ -566,8 +576,8 @@ void frmSec5_1::cmdGuardar_Click() {
     if (respuesta != ui::vbYes) return;
   }
   if (Verifica_Renglones_Repetidos()) {
-    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, no se continuara con el guardado"), ui::vbInformation,
-               QStringLiteral("Verifique la información"));
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, no se continuara con el guardado"),
+               ui::vbInformation, QStringLiteral("Verifique la información"));
     return;
   }
   Guarda_Insumos();
@@ -808,7 +818,8 @@ void frmSec5_1::txtMaterial_KeyPress(int& KeyAscii) {
     Cierra_Editor_Texto(*txtMaterial, -1);
   } else if (KeyAscii == core::kTeclaEnter) {
     Cierra_Editor_Texto(*txtMaterial, kColModalidad);
-  } else if (KeyAscii != core::kTeclaRetroceso && !kAcepta.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) {
+  } else if (KeyAscii != core::kTeclaRetroceso &&
+             !kAcepta.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) {
     KeyAscii = 0;
   }
 }
@@ -833,9 +844,11 @@ void frmSec5_1::txtPorcent_KeyPress(int& KeyAscii) {
   } else if (KeyAscii == '.') {
     // One decimal point: a second would leave a text that no longer reads as the number shown.
     const QString t = txtPorcent->Text();
-    const QString sinSeleccion = t.left(txtPorcent->SelStart()) + t.mid(txtPorcent->SelStart() + txtPorcent->SelLength());
+    const QString sinSeleccion =
+        t.left(txtPorcent->SelStart()) + t.mid(txtPorcent->SelStart() + txtPorcent->SelLength());
     if (sinSeleccion.contains(u'.')) KeyAscii = 0;
-  } else if (KeyAscii != core::kTeclaRetroceso && !QStringLiteral("1234567890").contains(QChar(ushort(KeyAscii)))) {
+  } else if (KeyAscii != core::kTeclaRetroceso &&
+             !QStringLiteral("1234567890").contains(QChar(ushort(KeyAscii)))) {
     KeyAscii = 0;
   }
 }
@@ -869,7 +882,8 @@ void frmSec5_1::txtCantidad_KeyPress(int& KeyAscii) {
 
 void frmSec5_1::txtCantidad_Change() {
   if (!txtCantidad->Visible()) return;
-  if (!txtCantidad->Text().isEmpty() && !Cantidad_Valida(txtCantidad->Text())) txtCantidad->SetText(QString());
+  if (!txtCantidad->Text().isEmpty() && !Cantidad_Valida(txtCantidad->Text()))
+    txtCantidad->SetText(QString());
   mshGrid->SetText(Recorta_Blancos(txtCantidad->Text()));
   Dibujo_De_Modificado();
 }

@@ -5,9 +5,9 @@
 // separator row between blocks). An empty category is proposed from the Section I inputs and
 // products; a save checks the rows, rewrites the category, reloads it and runs the table's
 // criteria over the whole report.
-#include <memory>
 #include <QString>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "dialogs/OrigenLista.h"

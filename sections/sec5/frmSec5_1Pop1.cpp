@@ -50,8 +50,8 @@ void frmSec5_1Pop1::Carga_Catalogo() {
   core::G().gsSeleccion[1].clear();
   if (categoria.isEmpty()) return;
   core::Llena_Combo_Clave_Descripcion(
-      *List1, QStringLiteral("SELECT ctms_id, ctms_desc FROM CATMASUS WHERE ctms_cate = ? ORDER BY rowid"), 0, 1,
-      {categoria});
+      *List1, QStringLiteral("SELECT ctms_id, ctms_desc FROM CATMASUS WHERE ctms_cate = ? ORDER BY rowid"), 0,
+      1, {categoria});
 }
 
 void frmSec5_1Pop1::Muestra_Texto_Otro(bool visible) {
@@ -136,15 +136,14 @@ void frmSec5_1Pop1::Text1_Change() {
   if (!Text1->Visible() || !Abierto()) return;
   const QString celda = origen_.Grid().Text();
   if (celda == QLatin1String("ND") || celda == QLatin1String("NA")) return;
-  origen_.Grid().SetText(
-      Compone_Modalidades(
-          [&] {
-            std::vector<QString> c;
-            for (int i = 0; i < List1->ListCount(); ++i)
-              if (List1->Selected(i)) c.push_back(Codigo(List1->List(i)));
-            return c;
-          }(),
-          Text1->Text()));
+  origen_.Grid().SetText(Compone_Modalidades(
+      [&] {
+        std::vector<QString> c;
+        for (int i = 0; i < List1->ListCount(); ++i)
+          if (List1->Selected(i)) c.push_back(Codigo(List1->List(i)));
+        return c;
+      }(),
+      Text1->Text()));
   if (auto* tabla = dynamic_cast<frmSec5_1*>(&origen_.Forma_Origen())) tabla->Propaga_Material();
 }
 

@@ -57,8 +57,8 @@ int Cuenta_Lista_Zolp(db::Database& base, const QString& nombre) {
   return n;
 }
 
-void Destino(std::array<std::vector<EntradaCriterio184>, 3>& e, const QString& modalidad, const QString& nombre,
-             double kilos) {
+void Destino(std::array<std::vector<EntradaCriterio184>, 3>& e, const QString& modalidad,
+             const QString& nombre, double kilos) {
   if (modalidad == QLatin1String("suelo")) Agrega(e[kSuelo], nombre, kilos);
   if (modalidad == QLatin1String("agua")) Agrega(e[kAgua], nombre, kilos);
 }
@@ -93,13 +93,15 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
   // Carbon dioxide, one entry per emission point.
   {
     db::Recordset rs = base.OpenRecordset(
-        QStringLiteral("SELECT eatm_cant, eatm_unid FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = 'BO' "
-                       "ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT eatm_cant, eatm_unid FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = 'BO' "
+            "ORDER BY rowid"),
         {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       const double cant = Numero(rs.Fields(0).Value());
       const QString unidad = Texto_Campo(rs.Fields(1).Value());
-      if (cant > 0 && !unidad.isEmpty()) Agrega(e[kAire], QStringLiteral("Bióxido de Carbono"), cant * Factor_Kilos(unidad));
+      if (cant > 0 && !unidad.isEmpty())
+        Agrega(e[kAire], QStringLiteral("Bióxido de Carbono"), cant * Factor_Kilos(unidad));
     }
     rs.Close();
   }
@@ -107,27 +109,31 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
   // catalogue column's collation).
   {
     db::Recordset rs = base.OpenRecordset(
-        QStringLiteral("SELECT eatm_nombre, eatm_cant, eatm_unid FROM OEMIATM WHERE eatm_clve_sis = ? ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT eatm_nombre, eatm_cant, eatm_unid FROM OEMIATM WHERE eatm_clve_sis = ? ORDER BY rowid"),
         {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       const QString nombre = Texto_Campo(rs.Fields(0).Value());
       const double cant = Numero(rs.Fields(1).Value());
       const QString unidad = Texto_Campo(rs.Fields(2).Value());
       if (cant <= 0 || unidad.isEmpty()) continue;
-      for (int k = Cuenta_Lista_Zolp(base, nombre); k > 0; --k) Agrega(e[kAire], nombre, cant * Factor_Kilos(unidad));
+      for (int k = Cuenta_Lista_Zolp(base, nombre); k > 0; --k)
+        Agrega(e[kAire], nombre, cant * Factor_Kilos(unidad));
     }
     rs.Close();
   }
   // Catalogue parameters of the discharges to soil or water, with the report's annual total.
   {
     db::Recordset rs = base.OpenRecordset(
-        QStringLiteral("SELECT c.ctda_mod, p.ctca_param, t.toea_emis, t.toea_unid, t.rowid FROM DESAGRE d "
-                       "JOIN EMIDESAGUA m ON m.emag_des = d.dagr_des AND m.emag_clve_sis = d.dagr_clve_sis "
-                       "JOIN CATDEST c ON c.ctda_clve = d.dagr_dest JOIN CATCONAG p ON p.ctca_id = m.emag_para "
-                       "LEFT JOIN TOTEMISAGUA t ON t.toea_clve_sis = d.dagr_clve_sis AND t.toea_para = m.emag_para "
-                       "WHERE d.dagr_clve_sis = ? AND LOWER(c.ctda_mod) IN ('suelo', 'agua') AND "
-                       "p.ctca_cas_zolp IS NOT NULL AND (COALESCE(m.emag_conc, 0) <> 0 OR COALESCE(m.emag_emis, 0) <> 0) "
-                       "ORDER BY d.rowid, m.rowid"),
+        QStringLiteral(
+            "SELECT c.ctda_mod, p.ctca_param, t.toea_emis, t.toea_unid, t.rowid FROM DESAGRE d "
+            "JOIN EMIDESAGUA m ON m.emag_des = d.dagr_des AND m.emag_clve_sis = d.dagr_clve_sis "
+            "JOIN CATDEST c ON c.ctda_clve = d.dagr_dest JOIN CATCONAG p ON p.ctca_id = m.emag_para "
+            "LEFT JOIN TOTEMISAGUA t ON t.toea_clve_sis = d.dagr_clve_sis AND t.toea_para = m.emag_para "
+            "WHERE d.dagr_clve_sis = ? AND LOWER(c.ctda_mod) IN ('suelo', 'agua') AND "
+            "p.ctca_cas_zolp IS NOT NULL AND (COALESCE(m.emag_conc, 0) <> 0 OR COALESCE(m.emag_emis, 0) <> "
+            "0) "
+            "ORDER BY d.rowid, m.rowid"),
         {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       if (rs.Fields(4).Value().isNull()) continue;
@@ -142,12 +148,13 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
   // Other discharge parameters on the register list.
   {
     db::Recordset rs = base.OpenRecordset(
-        QStringLiteral("SELECT c.ctda_mod, o.opag_nopa, t.tooe_emis, t.tooe_unid, t.rowid FROM DESAGRE d "
-                       "JOIN OPEMIAGUA o ON o.opag_des = d.dagr_des AND o.opag_clve_sis = d.dagr_clve_sis "
-                       "JOIN CATDEST c ON c.ctda_clve = d.dagr_dest "
-                       "LEFT JOIN TOTOTEMISA t ON t.tooe_clve_sis = d.dagr_clve_sis AND t.tooe_nopa = o.opag_nopa "
-                       "WHERE d.dagr_clve_sis = ? AND LOWER(c.ctda_mod) IN ('suelo', 'agua') AND "
-                       "(COALESCE(o.opag_conc, 0) <> 0 OR COALESCE(o.opag_emis, 0) <> 0) ORDER BY d.rowid, o.rowid"),
+        QStringLiteral(
+            "SELECT c.ctda_mod, o.opag_nopa, t.tooe_emis, t.tooe_unid, t.rowid FROM DESAGRE d "
+            "JOIN OPEMIAGUA o ON o.opag_des = d.dagr_des AND o.opag_clve_sis = d.dagr_clve_sis "
+            "JOIN CATDEST c ON c.ctda_clve = d.dagr_dest "
+            "LEFT JOIN TOTOTEMISA t ON t.tooe_clve_sis = d.dagr_clve_sis AND t.tooe_nopa = o.opag_nopa "
+            "WHERE d.dagr_clve_sis = ? AND LOWER(c.ctda_mod) IN ('suelo', 'agua') AND "
+            "(COALESCE(o.opag_conc, 0) <> 0 OR COALESCE(o.opag_emis, 0) <> 0) ORDER BY d.rowid, o.rowid"),
         {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       if (rs.Fields(4).Value().isNull()) continue;
@@ -182,10 +189,10 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
     Elimina_Repetidos(lista);
     for (const EntradaCriterio184& entrada : lista) {
       const QString nombre = Nombre_Busqueda(entrada.nombre);
-      db::Recordset rs = base.OpenRecordset(
-          QStringLiteral("SELECT * FROM ") + QString::fromLatin1(kCatalogos[medio]) +
-              QStringLiteral(" WHERE sus_ZOLP = ? ORDER BY rowid"),
-          {nombre}, db::dbOpenSnapshot);
+      db::Recordset rs =
+          base.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(kCatalogos[medio]) +
+                                 QStringLiteral(" WHERE sus_ZOLP = ? ORDER BY rowid"),
+                             {nombre}, db::dbOpenSnapshot);
       for (; !rs.Eof(); rs.MoveNext()) {
         const QVariant asociados = rs.Fields(1).Value();
         if (asociados.isNull() || !asociados.toString().contains(actividad, Qt::CaseSensitive)) continue;
@@ -205,8 +212,9 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
 
 QString Mensaje_Criterio_184(const ResultadoCriterio184& r, const QString& mensajeCatalogo) {
   // Placeholders per family, in the order soil, air, water.
-  static const char* const kMarcas[3][3] = {
-      {"Suelo: Z.", "Aire: Y.", "Agua: X."}, {"Suelo: C.", "Aire: B.", "Agua: A."}, {"Suelo: K.", "Aire: J.", "Agua: I."}};
+  static const char* const kMarcas[3][3] = {{"Suelo: Z.", "Aire: Y.", "Agua: X."},
+                                            {"Suelo: C.", "Aire: B.", "Agua: A."},
+                                            {"Suelo: K.", "Aire: J.", "Agua: I."}};
   static const char* const kEtiquetas[3] = {"Suelo: ", "Aire: ", "Agua: "};
   static constexpr int kMedios[3] = {kSuelo, kAire, kAgua};
   QString mensaje = mensajeCatalogo;
@@ -215,8 +223,9 @@ QString Mensaje_Criterio_184(const ResultadoCriterio184& r, const QString& mensa
     if (listas[0].isEmpty() && listas[1].isEmpty() && listas[2].isEmpty()) continue;
     for (int k = 0; k < 3; ++k) {
       const QString& lista = listas[size_t(kMedios[k])];
-      mensaje.replace(QString::fromLatin1(kMarcas[familia][k]),
-                      lista.isEmpty() ? QStringLiteral(" ") : QString::fromLatin1(kEtiquetas[k]) + lista + u'.');
+      mensaje.replace(
+          QString::fromLatin1(kMarcas[familia][k]),
+          lista.isEmpty() ? QStringLiteral(" ") : QString::fromLatin1(kEtiquetas[k]) + lista + u'.');
     }
   }
   return mensaje;

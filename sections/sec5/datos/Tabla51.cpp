@@ -40,8 +40,8 @@ QString Abreviatura_Unidad(db::Database& base, const QString& clave) {
 }
 
 QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
-  return Recorta_Blancos(Texto_Campo(
-      Primer_Valor(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {abreviatura})));
+  return Recorta_Blancos(Texto_Campo(Primer_Valor(
+      base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {abreviatura})));
 }
 
 // The CAS cell as compared for repetitions.
@@ -141,8 +141,8 @@ void Guarda_Insumos(db::Database& base, const QString& clave, const QString& cat
                {clave, categoria}, db::dbFailOnError);
   base.Execute(QStringLiteral("DELETE FROM IDENSUST WHERE idsu_clve_sis = ? AND idsu_clve_tima = ?"),
                {clave, categoria}, db::dbFailOnError);
-  db::Statement material = base.Prepare(
-      QStringLiteral("INSERT INTO INSUZOLP (insu_clve_sis, insu_clve, insu_tima, insu_noin) VALUES (?, ?, ?, ?)"));
+  db::Statement material = base.Prepare(QStringLiteral(
+      "INSERT INTO INSUZOLP (insu_clve_sis, insu_clve, insu_tima, insu_noin) VALUES (?, ?, ?, ?)"));
   db::Statement modo = base.Prepare(QStringLiteral(
       "INSERT INTO MANESUST (masu_clve_sis, masu_clve_insu, masu_clve_tima, masu_abre, masu_otro) "
       "VALUES (?, ?, ?, ?, ?)"));
@@ -172,7 +172,8 @@ void Guarda_Insumos(db::Database& base, const QString& clave, const QString& cat
 }
 
 bool Hay_Insumos(db::Database& base, const QString& clave, const QString& categoria) {
-  return !Primer_Valor(base, QStringLiteral("SELECT 1 FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = ?"),
+  return !Primer_Valor(base,
+                       QStringLiteral("SELECT 1 FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = ?"),
                        {clave, categoria})
               .isNull();
 }
@@ -191,8 +192,9 @@ std::vector<Bloque51> Lee_Insumos(db::Database& base, const QString& clave, cons
     material[kColMaterial] = O_Blanco(Texto_Campo(rs.Fields(1).Value()));
     QStringList entradas;
     db::Recordset modos = base.OpenRecordset(
-        QStringLiteral("SELECT masu_abre, masu_otro FROM MANESUST WHERE masu_clve_sis = ? AND masu_clve_insu = ? "
-                       "AND masu_clve_tima = ? ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT masu_abre, masu_otro FROM MANESUST WHERE masu_clve_sis = ? AND masu_clve_insu = ? "
+            "AND masu_clve_tima = ? ORDER BY rowid"),
         {clave, numero, categoria}, db::dbOpenSnapshot);
     for (; !modos.Eof(); modos.MoveNext()) {
       QString entrada = Texto_Campo(modos.Fields(0).Value());
@@ -205,8 +207,9 @@ std::vector<Bloque51> Lee_Insumos(db::Database& base, const QString& clave, cons
 
     Bloque51 bloque;
     db::Recordset sust = base.OpenRecordset(
-        QStringLiteral("SELECT idsu_cas, idsu_peso, idsu_cant, idsu_unid FROM IDENSUST WHERE idsu_clve_sis = ? "
-                       "AND idsu_clve_insu = ? AND idsu_clve_tima = ? ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT idsu_cas, idsu_peso, idsu_cant, idsu_unid FROM IDENSUST WHERE idsu_clve_sis = ? "
+            "AND idsu_clve_insu = ? AND idsu_clve_tima = ? ORDER BY rowid"),
         {clave, numero, categoria}, db::dbOpenSnapshot);
     for (; !sust.Eof(); sust.MoveNext()) {
       Renglon51 r = material;
@@ -232,9 +235,11 @@ std::vector<Renglon51> Precarga_Insumos(db::Database& base, const QString& clave
   QString sql;
   QVariantList valores{clave};
   if (productos) {
-    sql = QStringLiteral("SELECT prod_nomb, prod_nqui, prod_unid FROM PRODUCTO WHERE prod_clve_sis = ? ORDER BY rowid");
+    sql = QStringLiteral(
+        "SELECT prod_nomb, prod_nqui, prod_unid FROM PRODUCTO WHERE prod_clve_sis = ? ORDER BY rowid");
   } else {
-    sql = QStringLiteral("SELECT mapri_ncom, mapri_nqui, mapri_unid, mapri_cas FROM MATPRI WHERE mapri_clve_sis = ?");
+    sql = QStringLiteral(
+        "SELECT mapri_ncom, mapri_nqui, mapri_unid, mapri_cas FROM MATPRI WHERE mapri_clve_sis = ?");
     if (categoria == QLatin1String("UD") || categoria == QLatin1String("UI")) {
       sql += QStringLiteral(" AND mapri_tipo = ?");
       valores << (categoria == QLatin1String("UD") ? QStringLiteral("PT") : QStringLiteral("SS"));
@@ -311,7 +316,8 @@ std::vector<Material51> Lee_Materiales(db::Database& base, const QString& clave)
         {clave, numero, m.categoria}, db::dbOpenSnapshot);
     for (; !sust.Eof(); sust.MoveNext())
       m.sustancias.push_back({core::Val(Texto_Campo(sust.Fields(0).Value())),
-                              core::Val(Texto_Campo(sust.Fields(1).Value())), Texto_Campo(sust.Fields(2).Value())});
+                              core::Val(Texto_Campo(sust.Fields(1).Value())),
+                              Texto_Campo(sust.Fields(2).Value())});
     sust.Close();
     materiales.push_back(std::move(m));
   }
@@ -320,15 +326,16 @@ std::vector<Material51> Lee_Materiales(db::Database& base, const QString& clave)
 }
 
 QString Mensaje_Catalogo(db::Database& base, short criterio) {
-  return Texto_Campo(
-      Primer_Valor(base, QStringLiteral("SELECT rpcr_msg FROM REPERRTAB WHERE rpcr_id_crit = ?"), {criterio}));
+  return Texto_Campo(Primer_Valor(
+      base, QStringLiteral("SELECT rpcr_msg FROM REPERRTAB WHERE rpcr_id_crit = ?"), {criterio}));
 }
 
 // Names of the Section I rows, in stored order; blank and empty names left out.
 QStringList Lista_Insumos(db::Database& base, const QString& clave) {
   QStringList nombres;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT mapri_ncom, mapri_nqui, mapri_cas FROM MATPRI WHERE mapri_clve_sis = ? ORDER BY rowid"),
+      QStringLiteral(
+          "SELECT mapri_ncom, mapri_nqui, mapri_cas FROM MATPRI WHERE mapri_clve_sis = ? ORDER BY rowid"),
       {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     if (Nombre_Sustancia(base, Texto_Campo(rs.Fields(2).Value())).isEmpty()) continue;
@@ -342,8 +349,8 @@ QStringList Lista_Insumos(db::Database& base, const QString& clave) {
 QStringList Lista_Productos(db::Database& base, const QString& clave) {
   QStringList nombres;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT prod_nomb, prod_nqui FROM PRODUCTO WHERE prod_clve_sis = ? ORDER BY rowid"), {clave},
-      db::dbOpenSnapshot);
+      QStringLiteral("SELECT prod_nomb, prod_nqui FROM PRODUCTO WHERE prod_clve_sis = ? ORDER BY rowid"),
+      {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString n = Nombre_O_Quimico(rs.Fields(0).Value(), rs.Fields(1).Value());
     if (!n.isEmpty()) nombres << n;
@@ -366,7 +373,8 @@ void Camina_En_Paso(const QStringList& lista, const QStringList& nombresFilas, A
 QStringList Nombres_Union(db::Database& base, const QString& clave, bool conCatalogo) {
   QString sql = QStringLiteral(
       "SELECT i.insu_noin FROM INSUZOLP i JOIN IDENSUST s ON s.idsu_clve_sis = i.insu_clve_sis AND "
-      "s.idsu_clve_insu = i.insu_clve AND s.idsu_clve_tima = i.insu_tima JOIN MANESUST m ON m.masu_clve_sis = "
+      "s.idsu_clve_insu = i.insu_clve AND s.idsu_clve_tima = i.insu_tima JOIN MANESUST m ON m.masu_clve_sis "
+      "= "
       "i.insu_clve_sis AND m.masu_clve_insu = i.insu_clve AND m.masu_clve_tima = i.insu_tima ");
   if (conCatalogo) sql += QStringLiteral("JOIN CATSUS c ON c.ctsu_cas = s.idsu_cas ");
   sql += QStringLiteral("WHERE i.insu_clve_sis = ? ORDER BY i.insu_tima, i.insu_clve, s.rowid, m.rowid");
@@ -424,11 +432,13 @@ QString Materiales_Con_Cantidad_Erronea(db::Database& base, const QString& clave
       }
     }
     if (!(q > 0 && u > 0)) return;
-    const QString sql =
-        insumos ? QStringLiteral("SELECT mapri_cant, mapri_unid FROM MATPRI WHERE mapri_clve_sis = ? AND "
-                                 "(mapri_ncom = ? OR mapri_nqui = ?) ORDER BY rowid")
-                : QStringLiteral("SELECT prod_cant, prod_unid FROM PRODUCTO WHERE prod_clve_sis = ? AND "
-                                 "(prod_nomb = ? OR prod_nqui = ?) ORDER BY rowid");
+    const QString sql = insumos
+                            ? QStringLiteral(
+                                  "SELECT mapri_cant, mapri_unid FROM MATPRI WHERE mapri_clve_sis = ? AND "
+                                  "(mapri_ncom = ? OR mapri_nqui = ?) ORDER BY rowid")
+                            : QStringLiteral(
+                                  "SELECT prod_cant, prod_unid FROM PRODUCTO WHERE prod_clve_sis = ? AND "
+                                  "(prod_nomb = ? OR prod_nqui = ?) ORDER BY rowid");
     db::Recordset rs = base.OpenRecordset(sql, {clave, m.nombre, m.nombre}, db::dbOpenSnapshot);
     double e = 0;
     if (!rs.Eof()) {
@@ -483,7 +493,8 @@ std::vector<ResultadoCriterio51> Evalua_Criterios_Tabla51(db::Database& base, co
   // Section I rows taken up by the table.
   {
     const QString clase = Texto_Campo(Primer_Valor(
-        base, QStringLiteral("SELECT clas_Cuest_Clave FROM MOVSCLASIFICA WHERE ctcd_Clve_Sis = ? ORDER BY rowid"),
+        base,
+        QStringLiteral("SELECT clas_Cuest_Clave FROM MOVSCLASIFICA WHERE ctcd_Clve_Sis = ? ORDER BY rowid"),
         {clave}));
     ResultadoCriterio51 r;
     r.criterio = 169;
@@ -500,7 +511,8 @@ std::vector<ResultadoCriterio51> Evalua_Criterios_Tabla51(db::Database& base, co
       } else {
         r.mensaje = QStringLiteral("Se deben de registrar por lo menos 1 fila del total de las precargados");
         r.textoCaja = QStringLiteral(
-            "En base a la composición de los insumos y productos, revise que en la Tabla 5.1 se registren las "
+            "En base a la composición de los insumos y productos, revise que en la Tabla 5.1 se registren "
+            "las "
             "sustancias ZOLP o el contenido de éstas cuando aplique.");
       }
     }
@@ -520,7 +532,8 @@ std::vector<ResultadoCriterio51> Evalua_Criterios_Tabla51(db::Database& base, co
   for (const Material51& m : materiales) {
     if (m.categoria != QLatin1String("SP")) continue;
     const QString minusculas = m.nombre.toLower();
-    if (!minusculas.contains(QLatin1String("combusti")) && !minusculas.contains(QLatin1String("gases"))) continue;
+    if (!minusculas.contains(QLatin1String("combusti")) && !minusculas.contains(QLatin1String("gases")))
+      continue;
     if (Primer_Valor(base, QStringLiteral("SELECT 1 FROM PRODUCTO WHERE prod_clve_sis = ? AND prod_nqui = ?"),
                      {clave, m.nombre})
             .isNull())
@@ -531,7 +544,8 @@ std::vector<ResultadoCriterio51> Evalua_Criterios_Tabla51(db::Database& base, co
   return resultados;
 }
 
-std::vector<ResultadoCriterio51> Registra_Criterios_Tabla51(const std::vector<ResultadoCriterio51>& resultados) {
+std::vector<ResultadoCriterio51> Registra_Criterios_Tabla51(
+    const std::vector<ResultadoCriterio51>& resultados) {
   std::vector<ResultadoCriterio51> cajas;
   for (const ResultadoCriterio51& r : resultados) {
     if (r.criterio != 169 && core::Registra_Resultado_Criterio(r.criterio, QString()).isEmpty()) continue;

@@ -89,6 +89,7 @@ std::vector<ResultadoCriterio51> Evalua_Criterios_Tabla51(db::Database& base, co
 
 // Records the results for the open report (CRITREPORT) and returns the failure boxes to show, in
 // order. A criterion the report has no row for is not recorded and shows nothing, but 169.
-std::vector<ResultadoCriterio51> Registra_Criterios_Tabla51(const std::vector<ResultadoCriterio51>& resultados);
+std::vector<ResultadoCriterio51> Registra_Criterios_Tabla51(
+    const std::vector<ResultadoCriterio51>& resultados);
 
 }  // namespace zqv::sec5

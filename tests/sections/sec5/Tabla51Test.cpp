@@ -33,7 +33,8 @@ const QString kCas3 = QStringLiteral("4685-14-7");
 
 Renglon51 Fila(const QString& material, const QString& modos, const QString& cas, const QString& peso,
                const QString& cantidad, const QString& unidad = QStringLiteral("kg")) {
-  return {" ", "0", material, modos, cas.isEmpty() ? QString() : QStringLiteral("nombre"), cas, peso, cantidad, unidad};
+  return {" ", "0",  material, modos, cas.isEmpty() ? QString() : QStringLiteral("nombre"),
+          cas, peso, cantidad, unidad};
 }
 
 class Tabla51Prueba : public ::testing::Test {
@@ -75,16 +76,18 @@ class Tabla51Prueba : public ::testing::Test {
   void Insumo(const QVariant& tipo, const QVariant& ncom, const QVariant& nqui, const QVariant& cas,
               const QVariant& cant = 0, const QVariant& unid = QStringLiteral("2")) {
     static int n = 0;
-    Ejecuta("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, mapri_nqui, mapri_cas, "
-            "mapri_cant, mapri_unid) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-            {kClave, ++n, tipo, ncom, nqui, cas, cant, unid});
+    Ejecuta(
+        "INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, mapri_nqui, mapri_cas, "
+        "mapri_cant, mapri_unid) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {kClave, ++n, tipo, ncom, nqui, cas, cant, unid});
   }
   void Producto(const QVariant& nomb, const QVariant& nqui, const QVariant& cant = 0,
                 const QVariant& unid = QStringLiteral("2")) {
     static int n = 0;
-    Ejecuta("INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_nqui, prod_cant, prod_unid) VALUES "
-            "(?, ?, ?, ?, ?, ?)",
-            {kClave, ++n, nomb, nqui, cant, unid});
+    Ejecuta(
+        "INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_nqui, prod_cant, prod_unid) VALUES "
+        "(?, ?, ?, ?, ?, ?)",
+        {kClave, ++n, nomb, nqui, cant, unid});
   }
 
   sec5::frmSec5_1* Abre() {
@@ -99,9 +102,11 @@ class Tabla51Prueba : public ::testing::Test {
 };
 
 TEST_F(Tabla51Prueba, DosMaterialesVanYVuelvenSinTocarOtrasCategorias) {
-  Ejecuta("INSERT INTO INSUZOLP (insu_clve_sis, insu_clve, insu_tima, insu_noin) VALUES (?, 1, 'UI', 'Otro')", {kClave});
-  Ejecuta("INSERT INTO IDENSUST (idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cas) VALUES (?, 1, 'UI', ?)",
-          {kClave, kCas1});
+  Ejecuta("INSERT INTO INSUZOLP (insu_clve_sis, insu_clve, insu_tima, insu_noin) VALUES (?, 1, 'UI', 'Otro')",
+          {kClave});
+  Ejecuta(
+      "INSERT INTO IDENSUST (idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cas) VALUES (?, 1, 'UI', ?)",
+      {kClave, kCas1});
   const std::vector<Bloque51> bloques = {
       {Fila("Pintura", "MP,OT:x", kCas1, "10", "1,5"), Fila("Pintura", "MP,OT:x", kCas2, "20", "2"),
        Fila("Pintura", "MP,OT:x", kCas3, "", "3", "ton")},
@@ -110,7 +115,8 @@ TEST_F(Tabla51Prueba, DosMaterialesVanYVuelvenSinTocarOtrasCategorias) {
   sec5::Guarda_Insumos(Base(), kClave, "UD", bloques);
   EXPECT_EQ(Filas("SELECT insu_clve, insu_noin FROM INSUZOLP WHERE insu_tima = 'UD' ORDER BY insu_clve"),
             QStringList({"1|Pintura", "2|Solvente"}));
-  EXPECT_EQ(Filas("SELECT masu_clve_insu, masu_abre, masu_otro FROM MANESUST WHERE masu_clve_tima = 'UD' ORDER BY rowid"),
+  EXPECT_EQ(Filas("SELECT masu_clve_insu, masu_abre, masu_otro FROM MANESUST WHERE masu_clve_tima = 'UD' "
+                  "ORDER BY rowid"),
             QStringList({"1|MP|<nulo>", "1|OT|x", "2|RE|<nulo>"}));
   // "1,5" is one and a half, not one; an empty percentage stays empty.
   EXPECT_EQ(Filas("SELECT idsu_clve_insu, idsu_cas, idsu_peso, idsu_cant, idsu_unid FROM IDENSUST WHERE "
@@ -138,7 +144,8 @@ TEST_F(Tabla51Prueba, BloqueIncompletoSeDescartaYSeRenumera) {
       {Fila("Otro", "RE", kCas3, "3", "4")},
   };
   sec5::Guarda_Insumos(Base(), kClave, "OU", bloques);
-  EXPECT_EQ(Filas("SELECT insu_clve, insu_noin FROM INSUZOLP ORDER BY insu_clve"), QStringList({"1|Bueno", "2|Otro"}));
+  EXPECT_EQ(Filas("SELECT insu_clve, insu_noin FROM INSUZOLP ORDER BY insu_clve"),
+            QStringList({"1|Bueno", "2|Otro"}));
   // The substance without a quantity is dropped, the rest of its material kept.
   EXPECT_EQ(Filas("SELECT idsu_clve_insu, idsu_cas FROM IDENSUST ORDER BY rowid"),
             QStringList({"1|" + kCas1, "2|" + kCas3}));
@@ -146,9 +153,12 @@ TEST_F(Tabla51Prueba, BloqueIncompletoSeDescartaYSeRenumera) {
 
 TEST_F(Tabla51Prueba, FalloAMitadDejaLaCategoriaComoEstaba) {
   sec5::Guarda_Insumos(Base(), kClave, "UD", {{Fila("Antes", "MP", kCas1, "100", "1")}});
-  Ejecuta("CREATE TRIGGER falla BEFORE INSERT ON IDENSUST WHEN NEW.idsu_cas = 'FALLA' BEGIN SELECT RAISE(ABORT, 'x'); END");
-  EXPECT_ANY_THROW(sec5::Guarda_Insumos(Base(), kClave, "UD",
-                                        {{Fila("Nuevo", "MP", kCas1, "100", "1")}, {Fila("Roto", "MP", "FALLA", "1", "1")}}));
+  Ejecuta(
+      "CREATE TRIGGER falla BEFORE INSERT ON IDENSUST WHEN NEW.idsu_cas = 'FALLA' BEGIN SELECT RAISE(ABORT, "
+      "'x'); END");
+  EXPECT_ANY_THROW(sec5::Guarda_Insumos(
+      Base(), kClave, "UD",
+      {{Fila("Nuevo", "MP", kCas1, "100", "1")}, {Fila("Roto", "MP", "FALLA", "1", "1")}}));
   EXPECT_EQ(Filas("SELECT insu_noin FROM INSUZOLP"), QStringList({"Antes"}));
   EXPECT_EQ(Filas("SELECT COUNT(*) FROM IDENSUST"), QStringList({"1"}));
 }
@@ -229,7 +239,8 @@ TEST_F(Tabla51Prueba, CriteriosDePorcentajeYCantidad) {
        {{204, false}, {168, false}},
        ""},
       {"cantidad dentro del 10 % pasa; fuera falla",
-       {{"UD", {Fila("Resina", "RE", kCas1, "10", "90")}}, {"UI", {Fila("Barniz", "RE", kCas2, "10", "250")}}},
+       {{"UD", {Fila("Resina", "RE", kCas1, "10", "90")}},
+        {"UI", {Fila("Barniz", "RE", kCas2, "10", "250")}}},
        {{170, false}},
        "Barniz"},
       {"gases de combustión sin producto de ese nombre químico",
@@ -304,10 +315,12 @@ TEST_F(Tabla51Prueba, LaFormaPrecargaCapturaGuardaYRecarga) {
   g.SetRow(fila);
   g.SetCol(sec5::kColCas);
   f->cmdInserta->Click();
-  for (const auto& [c, t] : std::vector<std::pair<int, QString>>{{4, "m"}, {5, kCas3}, {6, "20"}, {7, "1"}, {8, "g"}})
+  for (const auto& [c, t] :
+       std::vector<std::pair<int, QString>>{{4, "m"}, {5, kCas3}, {6, "20"}, {7, "1"}, {8, "g"}})
     g.SetTextMatrix(fila, c, t);
   f->cmdGuardar->Click();
-  EXPECT_EQ(Filas("SELECT insu_clve, insu_noin FROM INSUZOLP ORDER BY insu_clve"), QStringList({"1|Resina", "2|Barniz"}));
+  EXPECT_EQ(Filas("SELECT insu_clve, insu_noin FROM INSUZOLP ORDER BY insu_clve"),
+            QStringList({"1|Resina", "2|Barniz"}));
   EXPECT_EQ(Filas("SELECT COUNT(*) FROM IDENSUST WHERE idsu_clve_insu = 2"), QStringList({"2"}));
   // Reloaded with the catalogue names.
   EXPECT_EQ(g.TextMatrix(2, sec5::kColMaterial), "Resina");
@@ -324,7 +337,8 @@ TEST_F(Tabla51Prueba, LaFormaPrecargaCapturaGuardaYRecarga) {
 TEST_F(Tabla51Prueba, GuardadoPreguntaPorIncompletosYSeDetieneEnRepetidos) {
   auto* f = Abre();
   ui::FlexGrid& g = *f->mshGrid;
-  for (int c = 2; c < 9; ++c) g.SetTextMatrix(2, c, QStringList({"", "", "Resina", "MP", "n", kCas1, "", "1", "kg"})[c]);
+  for (int c = 2; c < 9; ++c)
+    g.SetTextMatrix(2, c, QStringList({"", "", "Resina", "MP", "n", kCas1, "", "1", "kg"})[c]);
   g.SetRow(2);
   g.SetCol(sec5::kColCas);
   f->cmdInserta->Click();
@@ -345,8 +359,9 @@ TEST_F(Tabla51Prueba, TeclasDeCantidadYPorcentaje) {
     QString celda;
   };
   const std::vector<Caso> casos = {
-      {sec5::kColCantidad, "12.5", "12.5"}, {sec5::kColCantidad, "1,5", "1,5"}, {sec5::kColCantidad, "12a", ""},
-      {sec5::kColCantidad, "-", ""},        {sec5::kColPorcentaje, "15", "15"}, {sec5::kColPorcentaje, "150", ""},
+      {sec5::kColCantidad, "12.5", "12.5"}, {sec5::kColCantidad, "1,5", "1,5"},
+      {sec5::kColCantidad, "12a", ""},      {sec5::kColCantidad, "-", ""},
+      {sec5::kColPorcentaje, "15", "15"},   {sec5::kColPorcentaje, "150", ""},
       {sec5::kColPorcentaje, "100", "100"}, {sec5::kColPorcentaje, "12.5.3", "12.53"},
       {sec5::kColPorcentaje, "1a-2", "12"},
   };
@@ -409,7 +424,8 @@ TEST_F(Tabla51Prueba, EliminarMaterialYFlechaAbajo) {
   EXPECT_EQ(g.TextMatrix(3, sec5::kColTipo), "-");
   EXPECT_EQ(g.TextMatrix(4, sec5::kColMaterial), "C");
   f->cmdGuardar->Click();
-  EXPECT_EQ(Filas("SELECT insu_clve, insu_noin FROM INSUZOLP ORDER BY insu_clve"), QStringList({"1|A", "2|C"}));
+  EXPECT_EQ(Filas("SELECT insu_clve, insu_noin FROM INSUZOLP ORDER BY insu_clve"),
+            QStringList({"1|A", "2|C"}));
   // Deleting the only row left of a material empties its substance, the material stays.
   g.SetRow(4);
   g.SetCol(sec5::kColCas);
@@ -459,9 +475,11 @@ namespace {
 
 class Criterio184Prueba : public Tabla51Prueba {
  protected:
-  void Rango(const char* tabla, const QString& sustancia, const QVariant& asociados, QVariant min, QVariant max) {
+  void Rango(const char* tabla, const QString& sustancia, const QVariant& asociados, QVariant min,
+             QVariant max) {
     Ejecuta(QStringLiteral("INSERT INTO ") + tabla +
-                " (sus_ZOLP, CA_Asociados, rango_minimo_Interna_Kg_año, rango_maximo_Interna_Kg_año) VALUES (?, ?, ?, ?)",
+                " (sus_ZOLP, CA_Asociados, rango_minimo_Interna_Kg_año, rango_maximo_Interna_Kg_año) VALUES "
+                "(?, ?, ?, ?)",
             {sustancia, asociados, min, max});
   }
 };
@@ -470,12 +488,20 @@ TEST_F(Criterio184Prueba, RangosPorMedioYMensaje) {
   for (const char* t : {"CAT_INTERN_TRI_NPRI_AIRE", "CAT_INTERN_TRI_NPRI_AGUA", "CAT_INTERN_TRI_NPRI_SUELO"})
     Ejecuta(QStringLiteral("DELETE FROM ") + t);
   // Carbon dioxide of two points: 1000 kg and 2 t make one entry of 3000 kg.
-  Ejecuta("INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid) VALUES (?, 'BO', 1, 1000, '2')", {kClave});
-  Ejecuta("INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid) VALUES (?, 'BO', 2, 2, '3')", {kClave});
+  Ejecuta(
+      "INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid) VALUES (?, 'BO', "
+      "1, 1000, '2')",
+      {kClave});
+  Ejecuta(
+      "INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid) VALUES (?, 'BO', "
+      "2, 2, '3')",
+      {kClave});
   Rango("CAT_INTERN_TRI_NPRI_AIRE", "Bióxido de Carbono", "XX QU YY", 1, 2999);
   // Soil row of the emissions table at 0 kg: outside a range with a minimum.
-  Ejecuta("INSERT INTO EMITRANS (emtr_clve_sis, emtr_clve, emtr_tipo, emtr_cas, emtr_cant, emtr_unid) VALUES (?, 1, 'C', ?, 0, '2')",
-          {kClave, kCas1});
+  Ejecuta(
+      "INSERT INTO EMITRANS (emtr_clve_sis, emtr_clve, emtr_tipo, emtr_cas, emtr_cant, emtr_unid) VALUES (?, "
+      "1, 'C', ?, 0, '2')",
+      {kClave, kCas1});
   const QString nombre1 = Filas("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?", {kCas1}).value(0);
   Rango("CAT_INTERN_TRI_NPRI_SUELO", nombre1, "QU", 5, 10);
   // A row whose activities do not include ours never applies.
@@ -487,8 +513,9 @@ TEST_F(Criterio184Prueba, RangosPorMedioYMensaje) {
   EXPECT_EQ(r.hallazgos[sec5::kInternacional][sec5::kAire], "Bióxido de Carbono");
   EXPECT_EQ(r.hallazgos[sec5::kInternacional][sec5::kSuelo], nombre1);
   EXPECT_FALSE(r.cumple());
-  const QString mensaje = sec5::Mensaje_Criterio_184(
-      r, "Internacional Agua: X. Aire: Y. Suelo: Z. NPRI Agua: A. Aire: B. Suelo: C. TRI Agua: I. Aire: J. Suelo: K.");
+  const QString mensaje = sec5::Mensaje_Criterio_184(r,
+                                                     "Internacional Agua: X. Aire: Y. Suelo: Z. NPRI Agua: "
+                                                     "A. Aire: B. Suelo: C. TRI Agua: I. Aire: J. Suelo: K.");
   EXPECT_EQ(mensaje, "Internacional   Aire: Bióxido de Carbono. Suelo: " + nombre1 +
                          ". NPRI Agua: A. Aire: B. Suelo: C. TRI Agua: I. Aire: J. Suelo: K.");
 
