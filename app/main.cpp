@@ -17,6 +17,7 @@
 #include "sections/sec1/tablas/FormasTablasSeccion1.h"
 #include "sections/sec4/frmSec4_1A.h"
 #include "report/ui/fmeReporteOficioWord.h"
+#include "sections/sec5/FormasSeccion5.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   zqv::sec1::Registra_Formas_Tablas_Seccion1();
   zqv::sec4::Registra_Formas_Seccion4();
   zqv::report::Registra_Formas_Entrega();
+  zqv::sec5::Registra_Formas_Seccion5();
   zqv::core::Main();
   if (zqv::ui::Forms::Count() == 0) return 0;
   return app.exec();

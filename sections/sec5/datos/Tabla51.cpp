@@ -1,0 +1,559 @@
+#include "sections/sec5/datos/Tabla51.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+
+#include "core/Busquedas.h"
+#include "core/Criterios.h"
+#include "core/FormatoTexto.h"
+#include "platform/db/Recordset.h"
+
+namespace zqv::sec5 {
+
+namespace {
+
+using core::Recorta_Blancos;
+using core::Texto_Campo;
+
+const QString kBlanco = QStringLiteral(" ");
+
+bool Blanco(const QString& t) { return Recorta_Blancos(t).isEmpty(); }
+QString O_Blanco(const QString& t) { return t.isEmpty() ? kBlanco : t; }
+
+QVariant Primer_Valor(db::Database& base, const QString& sql, const QVariantList& valores) {
+  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  QVariant valor;
+  if (!rs.Eof()) valor = rs.Fields(0).Value();
+  rs.Close();
+  return valor;
+}
+
+QString Nombre_Sustancia(db::Database& base, const QString& cas) {
+  return Texto_Campo(
+      Primer_Valor(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {cas}));
+}
+
+QString Abreviatura_Unidad(db::Database& base, const QString& clave) {
+  return Recorta_Blancos(Texto_Campo(
+      Primer_Valor(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {clave})));
+}
+
+QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
+  return Recorta_Blancos(Texto_Campo(Primer_Valor(
+      base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {abreviatura})));
+}
+
+// The CAS cell as compared for repetitions.
+QString Cas_Comparable(const QString& celda) {
+  const qsizetype dos = celda.indexOf(u':');
+  return dos < 0 ? celda : Recorta_Blancos(celda.left(dos));
+}
+
+// The first text of the pair, or the second when the first is stored empty; a missing value reads
+// as one blank, so a name never given is never matched.
+QString Nombre_O_Quimico(const QVariant& nombre, const QVariant& quimico) {
+  QString t = nombre.isNull() ? kBlanco : nombre.toString();
+  if (t.isEmpty()) t = quimico.isNull() ? kBlanco : quimico.toString();
+  return t;
+}
+
+}  // namespace
+
+bool Es_Separador(const Renglon51& r) { return r[kColTipo] == QLatin1String("-"); }
+
+std::vector<std::pair<QString, QString>> Divide_Modalidades(const QString& celda) {
+  std::vector<std::pair<QString, QString>> entradas;
+  for (const QString& pieza : celda.split(u',')) {
+    const QString entrada = Recorta_Blancos(pieza);
+    if (entrada.isEmpty()) continue;
+    const qsizetype dos = entrada.indexOf(u':');
+    if (dos < 0)
+      entradas.emplace_back(entrada, QString());
+    else
+      entradas.emplace_back(Recorta_Blancos(entrada.left(dos)), Recorta_Blancos(entrada.mid(dos + 1)));
+  }
+  return entradas;
+}
+
+QString Limpia_Texto_Otro(const QString& texto) {
+  QString t = texto;
+  t.replace(u',', u' ').replace(u':', u' ');
+  return Recorta_Blancos(t);
+}
+
+QString Compone_Modalidades(const std::vector<QString>& codigosMarcados, const QString& textoOtro) {
+  QStringList codigos;
+  for (const QString& c : codigosMarcados) {
+    if (c == QLatin1String("OT")) continue;
+    if (c == QLatin1String("ND") || c == QLatin1String("NA")) {
+      codigos = QStringList{c};
+      break;
+    }
+    codigos << c;
+  }
+  QString celda = codigos.join(u',');
+  const QString otro = Limpia_Texto_Otro(textoOtro);
+  if (!otro.isEmpty()) celda += (celda.isEmpty() ? QStringLiteral("OT:") : QStringLiteral(",OT:")) + otro;
+  return O_Blanco(celda);
+}
+
+double Numero_Capturado(const QString& texto, bool* ok) {
+  static const QRegularExpression kNumero(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+  const QString t = texto.trimmed();
+  const bool valido = kNumero.match(t).hasMatch();
+  if (ok) *ok = valido;
+  if (!valido) return 0;
+  QString punto = t;
+  punto.replace(u',', u'.');
+  return punto.toDouble();
+}
+
+std::vector<int> Celdas_Material_Vacias(const Renglon51& r) {
+  std::vector<int> vacias;
+  for (int c : {kColMaterial, kColModalidad})
+    if (Blanco(r[c])) vacias.push_back(c);
+  return vacias;
+}
+
+std::vector<int> Celdas_Sustancia_Vacias(const Renglon51& r) {
+  std::vector<int> vacias;
+  for (int c : {kColSustancia, kColCas, kColCantidad, kColUnidad})
+    if (Blanco(r[c])) vacias.push_back(c);
+  return vacias;
+}
+
+std::vector<std::pair<int, int>> Sustancias_Repetidas(const Bloque51& bloque) {
+  std::vector<std::pair<int, int>> pares;
+  for (size_t i = 0; i < bloque.size(); ++i)
+    for (size_t j = i + 1; j < bloque.size(); ++j)
+      if (Cas_Comparable(bloque[i][kColCas]) == Cas_Comparable(bloque[j][kColCas]))
+        pares.emplace_back(int(i), int(j));
+  return pares;
+}
+
+void Guarda_Insumos(db::Database& base, const QString& clave, const QString& categoria,
+                    const std::vector<Bloque51>& bloques) {
+  db::Transaccion transaccion(base);
+  base.Execute(QStringLiteral("DELETE FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = ?"),
+               {clave, categoria}, db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM MANESUST WHERE masu_clve_sis = ? AND masu_clve_tima = ?"),
+               {clave, categoria}, db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM IDENSUST WHERE idsu_clve_sis = ? AND idsu_clve_tima = ?"),
+               {clave, categoria}, db::dbFailOnError);
+  db::Statement material = base.Prepare(QStringLiteral(
+      "INSERT INTO INSUZOLP (insu_clve_sis, insu_clve, insu_tima, insu_noin) VALUES (?, ?, ?, ?)"));
+  db::Statement modo = base.Prepare(QStringLiteral(
+      "INSERT INTO MANESUST (masu_clve_sis, masu_clve_insu, masu_clve_tima, masu_abre, masu_otro) "
+      "VALUES (?, ?, ?, ?, ?)"));
+  db::Statement sustancia = base.Prepare(QStringLiteral(
+      "INSERT INTO IDENSUST (idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cas, idsu_peso, idsu_cant, "
+      "idsu_unid) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+  int numero = 0;
+  for (const Bloque51& bloque : bloques) {
+    if (bloque.empty() || !Celdas_Material_Vacias(bloque.front()).empty()) continue;
+    ++numero;
+    const Renglon51& primero = bloque.front();
+    material.Execute({clave, numero, categoria, Recorta_Blancos(primero[kColMaterial])});
+    for (const auto& [codigo, otro] : Divide_Modalidades(primero[kColModalidad]))
+      modo.Execute({clave, numero, categoria, codigo, otro.isEmpty() ? QVariant() : QVariant(otro)});
+    for (const Renglon51& r : bloque) {
+      if (!Celdas_Sustancia_Vacias(r).empty()) continue;
+      bool ok = false;
+      const double peso = Numero_Capturado(r[kColPorcentaje], &ok);
+      const QVariant vPeso = ok ? QVariant(peso) : QVariant();
+      const double cantidad = Numero_Capturado(r[kColCantidad], &ok);
+      const QVariant vCantidad = ok ? QVariant(cantidad) : QVariant();
+      sustancia.Execute({clave, numero, categoria, Recorta_Blancos(r[kColCas]), vPeso, vCantidad,
+                         Clave_Unidad(base, Recorta_Blancos(r[kColUnidad]))});
+    }
+  }
+  transaccion.Commit();
+}
+
+bool Hay_Insumos(db::Database& base, const QString& clave, const QString& categoria) {
+  return !Primer_Valor(base,
+                       QStringLiteral("SELECT 1 FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = ?"),
+                       {clave, categoria})
+              .isNull();
+}
+
+std::vector<Bloque51> Lee_Insumos(db::Database& base, const QString& clave, const QString& categoria) {
+  std::vector<Bloque51> bloques;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT insu_clve, insu_noin FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = ? "
+                     "ORDER BY insu_clve, rowid"),
+      {clave, categoria}, db::dbOpenSnapshot);
+  for (int posicion = 0; !rs.Eof(); rs.MoveNext(), ++posicion) {
+    const QVariant numero = rs.Fields(0).Value().isNull() ? QVariant(0) : rs.Fields(0).Value();
+    Renglon51 material;
+    material[kColMarca] = kBlanco;
+    material[kColTipo] = QString::number(posicion);
+    material[kColMaterial] = O_Blanco(Texto_Campo(rs.Fields(1).Value()));
+    QStringList entradas;
+    db::Recordset modos = base.OpenRecordset(
+        QStringLiteral(
+            "SELECT masu_abre, masu_otro FROM MANESUST WHERE masu_clve_sis = ? AND masu_clve_insu = ? "
+            "AND masu_clve_tima = ? ORDER BY rowid"),
+        {clave, numero, categoria}, db::dbOpenSnapshot);
+    for (; !modos.Eof(); modos.MoveNext()) {
+      QString entrada = Texto_Campo(modos.Fields(0).Value());
+      const QString otro = Texto_Campo(modos.Fields(1).Value());
+      if (!otro.isEmpty()) entrada += u':' + otro;
+      entradas << entrada;
+    }
+    modos.Close();
+    material[kColModalidad] = O_Blanco(Recorta_Blancos(entradas.join(u',')));
+
+    Bloque51 bloque;
+    db::Recordset sust = base.OpenRecordset(
+        QStringLiteral(
+            "SELECT idsu_cas, idsu_peso, idsu_cant, idsu_unid FROM IDENSUST WHERE idsu_clve_sis = ? "
+            "AND idsu_clve_insu = ? AND idsu_clve_tima = ? ORDER BY rowid"),
+        {clave, numero, categoria}, db::dbOpenSnapshot);
+    for (; !sust.Eof(); sust.MoveNext()) {
+      Renglon51 r = material;
+      const QVariant cas = sust.Fields(0).Value();
+      r[kColCas] = cas.isNull() ? kBlanco : cas.toString();
+      r[kColSustancia] = Nombre_Sustancia(base, r[kColCas]);
+      r[kColPorcentaje] = Texto_Campo(sust.Fields(1).Value());
+      r[kColCantidad] = Texto_Campo(sust.Fields(2).Value());
+      r[kColUnidad] = Abreviatura_Unidad(base, Texto_Campo(sust.Fields(3).Value()));
+      bloque.push_back(r);
+    }
+    sust.Close();
+    if (bloque.empty()) bloque.push_back(material);
+    bloques.push_back(std::move(bloque));
+  }
+  rs.Close();
+  return bloques;
+}
+
+std::vector<Renglon51> Precarga_Insumos(db::Database& base, const QString& clave, const QString& categoria) {
+  std::vector<Renglon51> renglones;
+  const bool productos = categoria == QLatin1String("SP");
+  QString sql;
+  QVariantList valores{clave};
+  if (productos) {
+    sql = QStringLiteral(
+        "SELECT prod_nomb, prod_nqui, prod_unid FROM PRODUCTO WHERE prod_clve_sis = ? ORDER BY rowid");
+  } else {
+    sql = QStringLiteral(
+        "SELECT mapri_ncom, mapri_nqui, mapri_unid, mapri_cas FROM MATPRI WHERE mapri_clve_sis = ?");
+    if (categoria == QLatin1String("UD") || categoria == QLatin1String("UI")) {
+      sql += QStringLiteral(" AND mapri_tipo = ?");
+      valores << (categoria == QLatin1String("UD") ? QStringLiteral("PT") : QStringLiteral("SS"));
+    }
+    sql += QStringLiteral(" ORDER BY rowid");
+  }
+  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  for (int posicion = 0; !rs.Eof(); rs.MoveNext(), ++posicion) {
+    Renglon51 r;
+    if (!productos) {
+      const QVariant cas = rs.Fields(3).Value();
+      const QString nombre = Nombre_Sustancia(base, Texto_Campo(cas));
+      if (nombre.isEmpty()) continue;
+      r[kColCas] = cas.isNull() ? kBlanco : cas.toString();
+      r[kColSustancia] = nombre;
+    }
+    r[kColMarca] = kBlanco;
+    r[kColTipo] = QString::number(posicion);
+    r[kColMaterial] = Nombre_O_Quimico(rs.Fields(0).Value(), rs.Fields(1).Value());
+    r[kColModalidad] = kBlanco;
+    const QVariant unidad = rs.Fields(2).Value();
+    const QString claveUnidad = unidad.isNull() ? QStringLiteral("0") : unidad.toString();
+    if (core::Val(claveUnidad) == 2) r[kColUnidad] = Abreviatura_Unidad(base, claveUnidad);
+    renglones.push_back(r);
+  }
+  rs.Close();
+  return renglones;
+}
+
+// ---------------------------------------------------------------------------- criteria
+
+namespace {
+
+struct Sustancia51 {
+  double peso = 0;
+  double cantidad = 0;
+  QString unidad;
+};
+
+struct Material51 {
+  QString categoria;
+  QString nombre;
+  bool conModos = false;
+  QString modo;  // the first handling code
+  std::vector<Sustancia51> sustancias;
+};
+
+// Sums of percentages are compared with their round values: typed decimals do not add up exactly.
+bool Igual(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
+
+std::vector<Material51> Lee_Materiales(db::Database& base, const QString& clave) {
+  std::vector<Material51> materiales;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT insu_clve, insu_tima, insu_noin FROM INSUZOLP WHERE insu_clve_sis = ? "
+                     "ORDER BY insu_tima, insu_clve, rowid"),
+      {clave}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    Material51 m;
+    const QVariant numero = rs.Fields(0).Value().isNull() ? QVariant(0) : rs.Fields(0).Value();
+    m.categoria = Texto_Campo(rs.Fields(1).Value());
+    m.nombre = Texto_Campo(rs.Fields(2).Value());
+    db::Recordset modos = base.OpenRecordset(
+        QStringLiteral("SELECT masu_abre FROM MANESUST WHERE masu_clve_sis = ? AND masu_clve_insu = ? AND "
+                       "masu_clve_tima = ? ORDER BY rowid"),
+        {clave, numero, m.categoria}, db::dbOpenSnapshot);
+    if (!modos.Eof()) {
+      m.conModos = true;
+      m.modo = Texto_Campo(modos.Fields(0).Value());
+    }
+    modos.Close();
+    db::Recordset sust = base.OpenRecordset(
+        QStringLiteral("SELECT idsu_peso, idsu_cant, idsu_unid FROM IDENSUST WHERE idsu_clve_sis = ? AND "
+                       "idsu_clve_insu = ? AND idsu_clve_tima = ? ORDER BY rowid"),
+        {clave, numero, m.categoria}, db::dbOpenSnapshot);
+    for (; !sust.Eof(); sust.MoveNext())
+      m.sustancias.push_back({core::Val(Texto_Campo(sust.Fields(0).Value())),
+                              core::Val(Texto_Campo(sust.Fields(1).Value())),
+                              Texto_Campo(sust.Fields(2).Value())});
+    sust.Close();
+    materiales.push_back(std::move(m));
+  }
+  rs.Close();
+  return materiales;
+}
+
+QString Mensaje_Catalogo(db::Database& base, short criterio) {
+  return Texto_Campo(Primer_Valor(
+      base, QStringLiteral("SELECT rpcr_msg FROM REPERRTAB WHERE rpcr_id_crit = ?"), {criterio}));
+}
+
+// Names of the Section I rows, in stored order; blank and empty names left out.
+QStringList Lista_Insumos(db::Database& base, const QString& clave) {
+  QStringList nombres;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral(
+          "SELECT mapri_ncom, mapri_nqui, mapri_cas FROM MATPRI WHERE mapri_clve_sis = ? ORDER BY rowid"),
+      {clave}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    if (Nombre_Sustancia(base, Texto_Campo(rs.Fields(2).Value())).isEmpty()) continue;
+    const QString n = Nombre_O_Quimico(rs.Fields(0).Value(), rs.Fields(1).Value());
+    if (!n.isEmpty()) nombres << n;
+  }
+  rs.Close();
+  return nombres;
+}
+
+QStringList Lista_Productos(db::Database& base, const QString& clave) {
+  QStringList nombres;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT prod_nomb, prod_nqui FROM PRODUCTO WHERE prod_clve_sis = ? ORDER BY rowid"),
+      {clave}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString n = Nombre_O_Quimico(rs.Fields(0).Value(), rs.Fields(1).Value());
+    if (!n.isEmpty()) nombres << n;
+  }
+  rs.Close();
+  return nombres;
+}
+
+// Walks the list in step with the rows: a row matches the name at the current position only.
+template <typename Accion>
+void Camina_En_Paso(const QStringList& lista, const QStringList& nombresFilas, Accion accion) {
+  int posicion = 0;
+  for (int i = 0; i < nombresFilas.size() && posicion < lista.size(); ++i) {
+    if (nombresFilas[i].isEmpty() || nombresFilas[i] != lista[posicion]) continue;
+    accion(i, lista[posicion]);
+    ++posicion;
+  }
+}
+
+QStringList Nombres_Union(db::Database& base, const QString& clave, bool conCatalogo) {
+  QString sql = QStringLiteral(
+      "SELECT i.insu_noin FROM INSUZOLP i JOIN IDENSUST s ON s.idsu_clve_sis = i.insu_clve_sis AND "
+      "s.idsu_clve_insu = i.insu_clve AND s.idsu_clve_tima = i.insu_tima JOIN MANESUST m ON m.masu_clve_sis "
+      "= "
+      "i.insu_clve_sis AND m.masu_clve_insu = i.insu_clve AND m.masu_clve_tima = i.insu_tima ");
+  if (conCatalogo) sql += QStringLiteral("JOIN CATSUS c ON c.ctsu_cas = s.idsu_cas ");
+  sql += QStringLiteral("WHERE i.insu_clve_sis = ? ORDER BY i.insu_tima, i.insu_clve, s.rowid, m.rowid");
+  QStringList nombres;
+  db::Recordset rs = base.OpenRecordset(sql, {clave}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) nombres << Texto_Campo(rs.Fields(0).Value());
+  rs.Close();
+  return nombres;
+}
+
+ResultadoCriterio51 Resultado(short criterio, bool cumple, const QString& mensaje, const QString& titulo) {
+  ResultadoCriterio51 r;
+  r.criterio = criterio;
+  r.cumple = cumple;
+  r.mensaje = cumple ? QStringLiteral("Criterio correcto") : mensaje;
+  r.tituloCaja = titulo;
+  r.textoCaja = cumple ? QString() : mensaje;
+  return r;
+}
+
+// Failing names of one quantity walk: 170 against the inputs, 205 against the products.
+QString Materiales_Con_Cantidad_Erronea(db::Database& base, const QString& clave,
+                                        const std::vector<Material51>& materiales, const QStringList& lista,
+                                        bool insumos) {
+  QStringList fallidos;
+  if (lista.isEmpty()) return {};
+  QStringList nombres;
+  for (const Material51& m : materiales) nombres << m.nombre;
+  Camina_En_Paso(lista, nombres, [&](int i, const QString& nombre) {
+    const Material51& m = materiales[size_t(i)];
+    if (!m.conModos) return;
+    double s = 0, q = 0;
+    int u = 0;
+    bool primero = true;
+    for (const Sustancia51& x : m.sustancias) {
+      const int unidad = int(core::Val(x.unidad));
+      if (primero) {
+        s = x.peso;
+        q = x.cantidad;
+        u = unidad;
+        primero = false;
+      } else if (unidad == u) {
+        s += x.peso;
+        q += x.cantidad;
+      } else if (insumos && u == 2 && unidad == 3) {
+        s += x.peso;
+        q += x.cantidad * 1000;
+      } else if (insumos && u == 3 && unidad == 2) {
+        s += x.peso;
+        q += x.cantidad * 0.001;
+      } else if (!insumos) {
+        q = 0;
+        u = 0;
+        break;
+      }
+    }
+    if (!(q > 0 && u > 0)) return;
+    const QString sql = insumos
+                            ? QStringLiteral(
+                                  "SELECT mapri_cant, mapri_unid FROM MATPRI WHERE mapri_clve_sis = ? AND "
+                                  "(mapri_ncom = ? OR mapri_nqui = ?) ORDER BY rowid")
+                            : QStringLiteral(
+                                  "SELECT prod_cant, prod_unid FROM PRODUCTO WHERE prod_clve_sis = ? AND "
+                                  "(prod_nomb = ? OR prod_nqui = ?) ORDER BY rowid");
+    db::Recordset rs = base.OpenRecordset(sql, {clave, m.nombre, m.nombre}, db::dbOpenSnapshot);
+    double e = 0;
+    if (!rs.Eof()) {
+      const double cant = core::Val(Texto_Campo(rs.Fields(0).Value()));
+      const QString unidad = Recorta_Blancos(Texto_Campo(rs.Fields(1).Value()));
+      double factor = 0;
+      if (unidad == QLatin1String("2")) factor = u == 2 ? 1 : u == 3 ? 0.001 : u == 31 ? 1000 : 0;
+      if (unidad == QLatin1String("3")) factor = u == 2 ? 1000 : u == 3 ? 1 : u == 31 ? 1000000 : 0;
+      e = s / 100 * cant * factor;
+    }
+    rs.Close();
+    if (!(e > 0)) return;
+    const double t = 0.1 * e;
+    const bool falla = m.modo == QLatin1String("MP") ? (!Igual(s, 100) || !Igual(q, e))
+                                                     : (s <= 0 || s >= 100 || q < e - t || q > e + t);
+    if (falla) fallidos << nombre;
+  });
+  return fallidos.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+std::vector<ResultadoCriterio51> Evalua_Criterios_Tabla51(db::Database& base, const QString& clave) {
+  std::vector<ResultadoCriterio51> resultados;
+  const std::vector<Material51> materiales = Lee_Materiales(base, clave);
+
+  // Percentages.
+  int c167 = 0, c204 = 0, c168 = 0;
+  for (const Material51& m : materiales) {
+    if (!m.conModos || m.sustancias.empty() || m.modo.isEmpty()) continue;
+    double s = 0;
+    for (const Sustancia51& x : m.sustancias) s += x.peso;
+    const size_t n = m.sustancias.size();
+    if (m.modo == QLatin1String("MP")) {
+      if (!Igual(s, 100)) {
+        ++c167;
+        if (n >= 2) ++c168;
+      }
+    } else if (s <= 0 || s >= 100 || Igual(s, 100)) {
+      ++c204;
+      if (n >= 2) ++c168;
+    }
+  }
+  const QString tituloPeso = QStringLiteral("Verificar el % en peso de sustancias ZOLP reportadas");
+  resultados.push_back(Resultado(167, c167 == 0, Mensaje_Catalogo(base, 167), tituloPeso));
+  resultados.push_back(Resultado(204, c204 == 0, Mensaje_Catalogo(base, 204), tituloPeso));
+  resultados.push_back(Resultado(168, c168 == 0, Mensaje_Catalogo(base, 168), tituloPeso));
+
+  const QStringList insumos = Lista_Insumos(base, clave);
+  const QStringList productos = Lista_Productos(base, clave);
+
+  // Section I rows taken up by the table.
+  {
+    const QString clase = Texto_Campo(Primer_Valor(
+        base,
+        QStringLiteral("SELECT clas_Cuest_Clave FROM MOVSCLASIFICA WHERE ctcd_Clve_Sis = ? ORDER BY rowid"),
+        {clave}));
+    ResultadoCriterio51 r;
+    r.criterio = 169;
+    r.tituloCaja = QStringLiteral("Precarga de tabla 5.1");
+    if (clase != QLatin1String("FFJF")) {
+      r.mensaje = QStringLiteral("Criterio no aplicabe a este establecimiento");
+    } else {
+      int cuenta = 0;
+      Camina_En_Paso(insumos, Nombres_Union(base, clave, true), [&](int, const QString&) { ++cuenta; });
+      Camina_En_Paso(productos, Nombres_Union(base, clave, false), [&](int, const QString&) { ++cuenta; });
+      r.cumple = cuenta > 0;
+      if (r.cumple) {
+        r.mensaje = QStringLiteral("Criterio correcto");
+      } else {
+        r.mensaje = QStringLiteral("Se deben de registrar por lo menos 1 fila del total de las precargados");
+        r.textoCaja = QStringLiteral(
+            "En base a la composición de los insumos y productos, revise que en la Tabla 5.1 se registren "
+            "las "
+            "sustancias ZOLP o el contenido de éstas cuando aplique.");
+      }
+    }
+    resultados.push_back(r);
+  }
+
+  // Quantities against Section I.
+  const QString f170 = Materiales_Con_Cantidad_Erronea(base, clave, materiales, insumos, true);
+  const QString f205 = Materiales_Con_Cantidad_Erronea(base, clave, materiales, productos, false);
+  resultados.push_back(Resultado(170, f170.isEmpty(), Mensaje_Catalogo(base, 170).replace(u'X', f170),
+                                 QStringLiteral("Verificar cantidad de la sustancia ZOLP(insumos)")));
+  resultados.push_back(Resultado(205, f205.isEmpty(), Mensaje_Catalogo(base, 205).replace(u'X', f205),
+                                 QStringLiteral("Verificar cantidad de la sustancia ZOLP(productos)")));
+
+  // Combustion gases.
+  int c171 = 0;
+  for (const Material51& m : materiales) {
+    if (m.categoria != QLatin1String("SP")) continue;
+    const QString minusculas = m.nombre.toLower();
+    if (!minusculas.contains(QLatin1String("combusti")) && !minusculas.contains(QLatin1String("gases")))
+      continue;
+    if (Primer_Valor(base, QStringLiteral("SELECT 1 FROM PRODUCTO WHERE prod_clve_sis = ? AND prod_nqui = ?"),
+                     {clave, m.nombre})
+            .isNull())
+      ++c171;
+  }
+  resultados.push_back(Resultado(171, c171 == 0, Mensaje_Catalogo(base, 171),
+                                 QStringLiteral("Verificar registro de sustancias CO2 y/o NO2")));
+  return resultados;
+}
+
+std::vector<ResultadoCriterio51> Registra_Criterios_Tabla51(
+    const std::vector<ResultadoCriterio51>& resultados) {
+  std::vector<ResultadoCriterio51> cajas;
+  for (const ResultadoCriterio51& r : resultados) {
+    if (r.criterio != 169 && core::Registra_Resultado_Criterio(r.criterio, QString()).isEmpty()) continue;
+    if (!r.textoCaja.isEmpty()) cajas.push_back(r);
+    core::Registra_Resultado_Criterio(r.criterio, r.cumple ? QStringLiteral("1") : QStringLiteral("0"));
+    core::Actualiza_Mensaje_Criterio(r.criterio, r.mensaje);
+  }
+  return cajas;
+}
+
+}  // namespace zqv::sec5
