@@ -10,6 +10,7 @@
 #include "backup/ui/frmRespaldo.h"
 #include "classification/ui/frmChkCrit.h"
 #include "core/Configuracion.h"
+#include "core/Criterios.h"
 #include "core/Globales.h"
 #include "core/ImagenesDiagrama.h"
 #include "core/ui/FormasSeccion.h"
@@ -20,6 +21,8 @@
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
+#include "report/CriteriosEntrega.h"
+#include "sections/sec5/datos/Criterio184.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
@@ -569,6 +572,17 @@ void fmeReporteOficioWord::optDomicilio_Click(int Index) {
 }
 
 void Registra_Formas_Entrega() {
+  // Criterion 184 is judged at delivery by table 5.2's emission-range routine.
+  Instala_Evaluador_Criterio184([](db::Database& base, const QString& clave) -> std::optional<ResultadoCriterio> {
+    const sec5::ResultadoCriterio184 r = sec5::Evalua_Criterio_184(base, clave, core::G().gsActividad);
+    ResultadoCriterio resultado;
+    resultado.falla = !r.cumple();
+    if (resultado.falla) {
+      const QString catalogo = core::Registra_Resultado_Criterio(184, QString()).section(u'$', 0, 0);
+      resultado.mensaje = sec5::Mensaje_Criterio_184(r, catalogo);
+    }
+    return resultado;
+  });
   core::Registra_Forma(QStringLiteral("fmeReporteOficioWord"), [] {
     if (auto* cargada =
             qobject_cast<fmeReporteOficioWord*>(ui::Forms::Busca(QStringLiteral("fmeReporteOficioWord"))))

@@ -235,3 +235,20 @@ TEST_F(fmeReporteOficioWordTest, BotonesDeImagenCambianDeAspecto) {
 
 }  // namespace
 }  // namespace zqv::report
+
+namespace zqv::report {
+namespace {
+
+TEST_F(fmeReporteOficioWordTest, LaEntregaJuzgaElCriterio184ConLaRutinaDeLaTabla52) {
+  Registra_Formas_Entrega();
+  Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, 184)", {kClave});
+  Registra_Criterios_Entrega();
+  auto rs = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT ctre_ok FROM CRITREPORT WHERE crte_id_crit = 184"), db::dbOpenSnapshot);
+  ASSERT_FALSE(rs.Eof());
+  // A report that emits nothing stays within every range.
+  EXPECT_EQ(rs.Fields(0).Value().toString(), QStringLiteral("1"));
+}
+
+}  // namespace
+}  // namespace zqv::report
