@@ -79,6 +79,9 @@ class FormaConsumoEnergia : public ui::Forma {
   virtual bool Lee_Renglon(int fila, Consumo& c) = 0;
   // The save command of the table.
   virtual void Guarda() = 0;
+  // A key typed on the grid (a double click counts as Enter): opens the editor of the current
+  // cell.
+  virtual void mshGrid_KeyPress(int& KeyAscii) = 0;
   // Extra steps of an area change and of the form's unload.
   virtual void Al_Cambiar_Area() {}
   virtual void Al_Descargar() {}
@@ -111,6 +114,10 @@ class FormaConsumoEnergia : public ui::Forma {
   int Renglones_Datos() const;
   // The first layout and load, on opening.
   void Abre_Area(int indice);
+  // A bold centred heading line across the form, `ancho` twips wide less the margins.
+  ui::Label* Crea_Titulo(const QString& nombre, const QString& texto, int top, int ancho);
+  // The unit list's choice: the abbreviation before the first blank of the item.
+  QString Valor_Lista() const;
 
   QString sArea;
   bool bModificado = false;
@@ -130,6 +137,13 @@ class FormaConsumoEnergia : public ui::Forma {
   void mshGrid_EnterCell();
   void mshGrid_GotFocus();
   void mshGrid_Scroll();
+  void mshGrid_DblClick();
+  // The editors' focus: entering one makes its cell the editor cell; leaving a visible one
+  // commits its value there and hides it.
+  void Text1_GotFocus();
+  void Text1_LostFocus();
+  void List1_GotFocus();
+  void List1_LostFocus();
   // Selects the option of the area on display again without running the area change.
   void Restablece_Opcion();
 

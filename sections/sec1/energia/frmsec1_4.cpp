@@ -43,31 +43,15 @@ std::vector<FormaConsumoEnergia::Opcion> Opciones() {
           {QStringLiteral("Autogeneración de Energía Eléctrica"), QStringLiteral("AE"), 0x000000FF, true}};
 }
 
-ui::Label* Titulo(QWidget* padre, const QString& nombre, const QString& texto, int top) {
-  auto* l = new ui::Label(padre, nombre, texto);
-  QFont letra = l->font();
-  letra.setBold(true);
-  l->setFont(letra);
-  l->Move(120, top, kAncho - 360, 300);
-  l->SetAlignment(2);
-  return l;
-}
-
 }  // namespace
 
 frmsec1_4::frmsec1_4() : FormaConsumoEnergia(QStringLiteral("frmsec1_4"), Opciones()) {
   Crea_Controles();
   connect(cmdAgregar, &ui::CommandButton::Click, this, &frmsec1_4::cmdAgregar_Click);
-  connect(mshGrid, &ui::FlexGrid::KeyPress, this, &frmsec1_4::mshGrid_KeyPress);
-  connect(mshGrid, &ui::FlexGrid::DblClick, this, &frmsec1_4::mshGrid_DblClick);
-  connect(Text1, &ui::TextBox::GotFocus, this, &frmsec1_4::Text1_GotFocus);
   connect(Text1, &ui::TextBox::KeyPress, this, &frmsec1_4::Text1_KeyPress);
   connect(Text1, &ui::TextBox::Change, this, &frmsec1_4::Text1_Change);
-  connect(Text1, &ui::TextBox::LostFocus, this, &frmsec1_4::Text1_LostFocus);
-  connect(List1, &ui::ListBox::GotFocus, this, &frmsec1_4::List1_GotFocus);
   connect(List1, &ui::ListBox::KeyPress, this, &frmsec1_4::List1_KeyPress);
   connect(List1, &ui::ListBox::DblClick, this, &frmsec1_4::List1_DblClick);
-  connect(List1, &ui::ListBox::LostFocus, this, &frmsec1_4::List1_LostFocus);
 }
 
 frmsec1_4::~frmsec1_4() = default;
@@ -76,9 +60,10 @@ void frmsec1_4::Crea_Controles() {
   SetCaption(QStringLiteral("1.4 Consumo energético"));
   Move(0, 0, kAncho, kAlto);
   lblTituloprincipal =
-      Titulo(this, QStringLiteral("lblTituloprincipal"), QStringLiteral("1.4 Consumo energético"), 60);
-  lblTitulo1 = Titulo(this, QStringLiteral("lblTitulo1"),
-                      QStringLiteral("1.4.1 Consumo anual de combustibles para uso energético"), 390);
+      Crea_Titulo(QStringLiteral("lblTituloprincipal"), QStringLiteral("1.4 Consumo energético"), 60, kAncho);
+  lblTitulo1 =
+      Crea_Titulo(QStringLiteral("lblTitulo1"),
+                  QStringLiteral("1.4.1 Consumo anual de combustibles para uso energético"), 390, kAncho);
   Label1->SetCaption(QStringLiteral("Área de Consumo"));
   Label1->Move(240, 810, 2400, 255);
   Shape1->Move(120, 750, kAncho - 360, 720);
@@ -202,11 +187,6 @@ void frmsec1_4::Agrega_Renglon() {
 
 void frmsec1_4::cmdAgregar_Click() { Agrega_Renglon(); }
 
-void frmsec1_4::mshGrid_DblClick() {
-  int tecla = core::kTeclaEnter;
-  mshGrid_KeyPress(tecla);
-}
-
 void frmsec1_4::mshGrid_KeyPress(int& KeyAscii) {
   const bool enter = KeyAscii == core::kTeclaEnter;
   if (!enter && !kTeclasEditor.contains(QChar(core::Mayuscula_Ansi(KeyAscii)))) return;
@@ -265,8 +245,6 @@ void frmsec1_4::Avanza() {
 
 // --- Quantity box ---
 
-void frmsec1_4::Text1_GotFocus() { Fija_Celda_Editor(mshGrid->Row(), mshGrid->Col()); }
-
 void frmsec1_4::Text1_KeyPress(int& KeyAscii) {
   switch (KeyAscii) {
     case core::kTeclaEscape:
@@ -293,27 +271,7 @@ void frmsec1_4::Text1_Change() {
   if (mshGrid->Col() == 2 && core::Val(Text1->Text()) < 0) Text1->SetText(QString());
 }
 
-void frmsec1_4::Text1_LostFocus() {
-  if (!Text1->Visible()) return;
-  mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Text1->Text());
-  Marca_Modificado();
-  Text1->SetVisible(false);
-  Text1->SetText(QString());
-}
-
 // --- Unit list ---
-
-QString frmsec1_4::Valor_Lista() const {
-  if (List1->ListIndex() < 0) return QString();
-  const QString texto = List1->List(List1->ListIndex());
-  const int blanco = texto.indexOf(QLatin1Char(' '));
-  return (blanco < 0 ? texto : texto.left(blanco)).trimmed();
-}
-
-void frmsec1_4::List1_GotFocus() {
-  Fija_Celda_Editor(mshGrid->Row(), mshGrid->Col());
-  if (!mshGrid->Text().isEmpty()) core::Selecciona_Elemento_Lista(*List1, mshGrid->Text(), true);
-}
 
 void frmsec1_4::Confirma_Lista(bool agregaRenglon) {
   mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Valor_Lista());
@@ -342,14 +300,6 @@ void frmsec1_4::List1_KeyPress(int& KeyAscii) {
 }
 
 void frmsec1_4::List1_DblClick() { Confirma_Lista(false); }
-
-void frmsec1_4::List1_LostFocus() {
-  if (!List1->Visible()) return;
-  mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Valor_Lista());
-  Marca_Modificado();
-  List1->SetVisible(false);
-  List1->SetListIndex(-1);
-}
 
 // --- Save ---
 
