@@ -427,18 +427,4 @@ void FormaConsumoEnergia::Form_Unload(int& /*Cancel*/) {
 
 // --- Criteria ---
 
-void FormaConsumoEnergia::Registra_Criterio(short criterio, bool cumple, const QString& titulo) {
-  const QString sonda = core::Registra_Resultado_Criterio(criterio, QString());
-  if (sonda.isEmpty()) return;
-  const QString mensaje = sonda.section(QLatin1Char('$'), 0, 0);
-  if (cumple) {
-    core::Registra_Resultado_Criterio(criterio, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(criterio, QStringLiteral("Criterio correcto"));
-  } else {
-    core::Registra_Resultado_Criterio(criterio, QStringLiteral("0"));
-    ui::MsgBox(mensaje, ui::vbInformation, titulo);
-    core::Actualiza_Mensaje_Criterio(criterio, mensaje);
-  }
-}
-
 }  // namespace zqv::seccion1

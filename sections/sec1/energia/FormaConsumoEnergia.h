@@ -106,9 +106,6 @@ class FormaConsumoEnergia : public ui::Forma {
   void Fija_Celda_Editor(int fila, int col);
   // "¿Desea Guardar los Cambios?": vbYes, vbNo or vbCancel.
   int Pregunta_Guardar();
-  // Probes the criterion; when the report has a row for it, records the outcome and its message,
-  // showing the message under `titulo` when it failed.
-  void Registra_Criterio(short criterio, bool cumple, const QString& titulo);
   // The grid's text, trimmed of blanks: a cell holding only blanks counts as empty.
   bool Celda_Vacia(int fila, int col) const;
   int Renglones_Datos() const;

@@ -10,6 +10,7 @@
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/RegistroCriterios.h"
 #include "dialogs/frmLista1.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
@@ -327,8 +328,8 @@ void frmsec1_4::Guarda() {
     mshGrid->SetFocus();
     return;
   }
-  Registra_Criterio(49, Cumple_Criterio_49(g.gsReporte[0]),
-                    QStringLiteral("Verificar relación entre Tablas"));
+  core::Registra_Criterio(49, Cumple_Criterio_49(g.gsReporte[0]),
+                          QStringLiteral("Verificar relación entre Tablas"));
 }
 
 bool frmsec1_4::Revisa_Renglones() {

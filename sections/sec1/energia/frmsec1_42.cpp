@@ -9,6 +9,7 @@
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/RegistroCriterios.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
@@ -236,7 +237,8 @@ void frmsec1_42::Guarda() {
   }
   Guarda_Consumos();
   Llena_Consumos();
-  Registra_Criterio(53, Cumple_Criterio_53(G().gsReporte[0]), QStringLiteral("Verificar consumo de energía"));
+  core::Registra_Criterio(53, Cumple_Criterio_53(G().gsReporte[0]),
+                          QStringLiteral("Verificar consumo de energía"));
 }
 
 bool frmsec1_42::Busca_Celda_Vacia() {
