@@ -19,6 +19,12 @@ zqv::ui::TextBox* Caja_Registro(QWidget* padre, const QString& nombre, int maxim
   return t;
 }
 
+bool Quiere_Guardar_Cambios() {
+  return zqv::ui::MsgBox(QStringLiteral("¿Desea guardar los cambios?"),
+                         zqv::ui::vbYesNo | zqv::ui::vbQuestion,
+                         QStringLiteral("Guardar los cambios")) == zqv::ui::vbYes;
+}
+
 void Pasa_A_Entrada_Menu(zqv::ui::Forma& pagina, int entrada) {
   pagina.Hide();
   zqv::ui::DoEvents();

@@ -16,6 +16,9 @@ namespace zqv::registro {
 zqv::ui::TextBox* Caja_Registro(QWidget* padre, const QString& nombre, int maximo, int left, int top,
                                 int ancho);
 
+// Asks, as a page closes, whether its changes are to be saved; true for yes.
+bool Quiere_Guardar_Cambios();
+
 // Closes the page and opens the section menu's entry `entrada` (the pages are entries 0 to 2);
 // the page is hidden first so that the next one does not open over it.
 void Pasa_A_Entrada_Menu(zqv::ui::Forma& pagina, int entrada);

@@ -1010,8 +1010,7 @@ void frm_reg1::cmdGuardar_Click() {
 
 void frm_reg1::cmdCerrar_Click() {
   core::Globales& g = G();
-  if (MsgBox(QStringLiteral("¿Desea guardar los cambios?"), vbYesNo | vbQuestion,
-             QStringLiteral("Guardar los cambios")) == vbYes) {
+  if (Quiere_Guardar_Cambios()) {
     if (!Valida_Datos_Registro()) return;
     if (!Guarda_Datos_Registro(g.gsReporte[0], g.gsActividad)) return;
     g.gsSeleccion[2].clear();

@@ -654,8 +654,7 @@ void frm_reg2::cmdSiguiente_Click() {
 }
 
 void frm_reg2::cmdCerrar_Click() {
-  if (MsgBox(QStringLiteral("¿Desea guardar los cambios?"), vbYesNo | vbQuestion,
-             QStringLiteral("Guardar los cambios")) == vbYes) {
+  if (Quiere_Guardar_Cambios()) {
     if (!Valida_Direcciones()) return;
     Guarda_Direcciones();
   }

@@ -626,8 +626,7 @@ void frm_reg3::cmdAnterior_Click() {
 }
 
 void frm_reg3::cmdCerrar_Click() {
-  if (MsgBox(QStringLiteral("¿Desea guardar los cambios?"), vbYesNo | vbQuestion,
-             QStringLiteral("Guardar los cambios")) == vbYes) {
+  if (Quiere_Guardar_Cambios()) {
     if (!Valida_Datos_Registro3() || !Guarda_Datos_Registro3()) return;
   }
   Hide();
