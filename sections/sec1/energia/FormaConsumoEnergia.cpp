@@ -23,6 +23,7 @@ namespace zqv::seccion1 {
 namespace {
 
 constexpr int kTeclaSuprimir = 46;
+constexpr int kAltoEncabezado = 576;
 constexpr int kAltoRenglon = 288;
 const QString kCr = QStringLiteral("\r");
 
@@ -94,6 +95,28 @@ ui::Label* FormaConsumoEnergia::Crea_Titulo(const QString& nombre, const QString
   l->Move(120, top, ancho - 360, 300);
   l->SetAlignment(2);
   return l;
+}
+
+void FormaConsumoEnergia::Arma_Grid(const QStringList& encabezados,
+                                    const std::function<int(const QString&)>& ancho) {
+  const bool dibujando = bDibujando;
+  bDibujando = false;
+  mshGrid->SetRows(2);
+  mshGrid->SetCols(int(encabezados.size()) + 1);
+  mshGrid->SetFixedRows(1);
+  mshGrid->SetFixedCols(1);
+  mshGrid->Clear();
+  mshGrid->SetColWidth(0, 280);
+  for (int c = 1; c <= encabezados.size(); ++c) {
+    mshGrid->SetTextMatrix(0, c, encabezados[c - 1]);
+    mshGrid->SetFixedAlignment(c, ui::FlexGrid::flexAlignCenterCenter);
+    mshGrid->SetColWidth(c, ancho(encabezados[c - 1]));
+  }
+  mshGrid->SetRowHeight(0, kAltoEncabezado);
+  mshGrid->SetRowHeight(1, kAltoRenglon);
+  mshGrid->SetRow(1);
+  mshGrid->SetCol(1);
+  bDibujando = dibujando;
 }
 
 // --- Editors ---

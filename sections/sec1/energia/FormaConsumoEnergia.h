@@ -4,7 +4,9 @@
 // it; the stored and changed row marks; adding and deleting rows; the write of the area's rows;
 // and the three-answer question before unsaved changes would be lost.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 #include "platform/ui/Forma.h"
@@ -111,6 +113,9 @@ class FormaConsumoEnergia : public ui::Forma {
   int Renglones_Datos() const;
   // The first layout and load, on opening.
   void Abre_Area(int indice);
+  // Lays the grid out anew for Configura_Grid: the headings over one empty row, each column as
+  // wide as `ancho` gives for its heading, the fixed column narrow; the current cell is (1, 1).
+  void Arma_Grid(const QStringList& encabezados, const std::function<int(const QString&)>& ancho);
   // A bold centred heading line across the form, `ancho` twips wide less the margins.
   ui::Label* Crea_Titulo(const QString& nombre, const QString& texto, int top, int ancho);
   // The unit list's choice: the abbreviation before the first blank of the item.

@@ -30,7 +30,6 @@ using core::G;
 const QString kCr = QStringLiteral("\r");
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTeclasEditor = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
-constexpr int kAltoEncabezado = 576;
 constexpr int kAltoRenglon = 288;
 constexpr int kConjuntoCantidad = 10;
 
@@ -120,29 +119,10 @@ void frmsec1_4::Al_Descargar() {
 // --- Grid ---
 
 void frmsec1_4::Configura_Grid() {
-  const bool dibujando = bDibujando;
-  bDibujando = false;
-  mshGrid->SetRows(2);
-  mshGrid->SetCols(4);
-  mshGrid->SetFixedRows(1);
-  mshGrid->SetFixedCols(1);
-  mshGrid->Clear();
-  mshGrid->SetColWidth(0, 280);
-  const QStringList encabezados = {QStringLiteral("Tipo de Combustible"),
-                                   QStringLiteral("Cantidad de Consumo Anual"),
-                                   QStringLiteral("Unidad de Consumo Anual")};
   const QFontMetrics medida(font());
-  for (int c = 1; c <= 3; ++c) {
-    const QString& h = encabezados[c - 1];
-    mshGrid->SetTextMatrix(0, c, h);
-    mshGrid->SetFixedAlignment(c, ui::FlexGrid::flexAlignCenterCenter);
-    mshGrid->SetColWidth(c, ui::PixelesATwips(medida.horizontalAdvance(h)) / 2 + 500);
-  }
-  mshGrid->SetRowHeight(0, kAltoEncabezado);
-  mshGrid->SetRowHeight(1, kAltoRenglon);
-  mshGrid->SetRow(1);
-  mshGrid->SetCol(1);
-  bDibujando = dibujando;
+  Arma_Grid({QStringLiteral("Tipo de Combustible"), QStringLiteral("Cantidad de Consumo Anual"),
+             QStringLiteral("Unidad de Consumo Anual")},
+            [&](const QString& h) { return ui::PixelesATwips(medida.horizontalAdvance(h)) / 2 + 500; });
 }
 
 void frmsec1_4::Muestra_Renglon(int fila, const Consumo& c) {

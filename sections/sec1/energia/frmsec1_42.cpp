@@ -26,8 +26,6 @@ using core::G;
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTeclasEditor = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
-constexpr int kAltoEncabezado = 576;
-constexpr int kAltoRenglon = 288;
 constexpr int kAnchoColumna = 1800;
 // Blank, digits, capitals with their accents, "&" and ".".
 constexpr int kConjuntoCantidad = 4;
@@ -95,25 +93,8 @@ void frmsec1_42::Al_Cambiar_Area() { cmdAgregar->SetVisible(false); }
 // --- Grid ---
 
 void frmsec1_42::Configura_Grid() {
-  const bool dibujando = bDibujando;
-  bDibujando = false;
-  mshGrid->SetRows(2);
-  mshGrid->SetCols(3);
-  mshGrid->SetFixedRows(1);
-  mshGrid->SetFixedCols(1);
-  mshGrid->Clear();
-  mshGrid->SetColWidth(0, 280);
-  mshGrid->SetTextMatrix(0, 1, QStringLiteral("Cantidad"));
-  mshGrid->SetTextMatrix(0, 2, QStringLiteral("Unidad"));
-  for (int c = 1; c <= 2; ++c) {
-    mshGrid->SetColWidth(c, kAnchoColumna);
-    mshGrid->SetFixedAlignment(c, ui::FlexGrid::flexAlignCenterCenter);
-  }
-  mshGrid->SetRowHeight(0, kAltoEncabezado);
-  mshGrid->SetRowHeight(1, kAltoRenglon);
-  mshGrid->SetRow(1);
-  mshGrid->SetCol(1);
-  bDibujando = dibujando;
+  Arma_Grid({QStringLiteral("Cantidad"), QStringLiteral("Unidad")},
+            [](const QString&) { return kAnchoColumna; });
 }
 
 void frmsec1_42::Muestra_Renglon(int fila, const Consumo& c) {
