@@ -6,6 +6,8 @@
 #include "core/Configuracion.h"
 #include "core/Globales.h"
 #include "platform/ui/Graficos.h"
+#include "platform/ui/TextBox.h"
+#include "registration/PaginaRegistro.h"
 #include "registration/frm_reg1.h"
 
 namespace zqv::registro {
@@ -14,6 +16,26 @@ const QString kTextoVormelia = QStringLiteral("VORMELIA");
 const QString kTextoEstablecimientos = QStringLiteral("PARA ESTABLECIMIENTOS INDUSTRIALES");
 const QString kTextoFederal = QStringLiteral("JURISDICCIÓN FEDERAL");
 const QString kTextoAnio = QStringLiteral("DURANTE EL AÑO");
+
+ControlesCabecera Crea_Cabecera_Registro(zqv::ui::Frame* marco, const QString& nombreLogo) {
+  ControlesCabecera c{};
+  c.logo = new zqv::ui::Image(marco, nombreLogo);
+  c.logo->Move(120, 180, 2295, 735);
+  const int tops[3] = {180, 480, 810};
+  for (int i = 0; i < 3; ++i) {
+    auto* l = new zqv::ui::Label(marco, QStringLiteral("lblCabecera"));
+    l->SetIndex(i);
+    l->Move(2640, tops[i], i == 2 ? 5850 : 7200, 255);
+    QFont letra = l->font();
+    letra.setBold(true);
+    l->setFont(letra);
+    l->SetAlignment(i == 2 ? 1 : 2);
+    c.lineas[i] = l;
+  }
+  c.anio = Caja_Registro(marco, QStringLiteral("txtYear"), 4, 8580, 780, 720);
+  c.anio->SetEnabled(false);
+  return c;
+}
 
 QPixmap Logo_Federal() {
   QPixmap imagen(153, 49);

@@ -22,6 +22,7 @@
 #include "platform/ui/TextBox.h"
 #include "registration/CabeceraRegistro.h"
 #include "registration/EstablecimientoBD.h"
+#include "registration/PaginaRegistro.h"
 #include "registration/frmComplementa.h"
 
 namespace zqv::registro {
@@ -118,13 +119,6 @@ Label* Etiqueta(QWidget* padre, const QString& nombre, int indice, const QString
   return l;
 }
 
-TextBox* Caja(QWidget* padre, const QString& nombre, int maximo, int left, int top, int ancho) {
-  auto* t = new TextBox(padre, nombre);
-  t->SetMaxLength(maximo);
-  t->Move(left, top, ancho, kAltoCaja);
-  return t;
-}
-
 }  // namespace
 
 frm_reg1::frm_reg1() : Forma(QStringLiteral("frm_reg1"), true) {
@@ -144,21 +138,10 @@ void frm_reg1::Crea_Controles() {
 
   frmreg1 = new Frame(this, QStringLiteral("frmreg1"));
   frmreg1->Move(60, 0, kAnchoMarco, 1335);
-  imgLogo = new Image(frmreg1, QStringLiteral("imgLogo"));
-  imgLogo->Move(120, 180, 2295, 735);
-  lblCabecera_[0] = Etiqueta(frmreg1, QStringLiteral("lblCabecera"), 0, QString(), 2640, 180, 7200);
-  lblCabecera_[1] = Etiqueta(frmreg1, QStringLiteral("lblCabecera"), 1, QString(), 2640, 480, 7200);
-  lblCabecera_[2] = Etiqueta(frmreg1, QStringLiteral("lblCabecera"), 2, QString(), 2640, 810, 5850);
-  for (Label* l : lblCabecera_) {
-    QFont letra = l->font();
-    letra.setBold(true);
-    l->setFont(letra);
-  }
-  lblCabecera_[0]->SetAlignment(2);
-  lblCabecera_[1]->SetAlignment(2);
-  lblCabecera_[2]->SetAlignment(1);
-  txtYear = Caja(frmreg1, QStringLiteral("txtYear"), 4, 8580, 780, 720);
-  txtYear->SetEnabled(false);
+  const ControlesCabecera cabecera = Crea_Cabecera_Registro(frmreg1, QStringLiteral("imgLogo"));
+  imgLogo = cabecera.logo;
+  lblCabecera_ = cabecera.lineas;
+  txtYear = cabecera.anio;
 
   Frame1 = new Frame(this, QStringLiteral("Frame1"),
                      QStringLiteral("----------------------PARA SER LLENADO POR EL ESTABLECIMIENTO INDUSTRIAL"
@@ -168,9 +151,9 @@ void frm_reg1::Crea_Controles() {
 
   lblDatosReg_[0] =
       Etiqueta(f, lbl, 0, QStringLiteral("1) NOMBRE O RAZÓN SOCIAL VIGENTE DE LA EMPRESA:"), 120, 270, 7200);
-  txtNomEmp = Caja(f, QStringLiteral("txtNomEmp"), 80, 120, 510, 7260);
+  txtNomEmp = Caja_Registro(f, QStringLiteral("txtNomEmp"), 80, 120, 510, 7260);
   lblDatosReg_[1] = Etiqueta(f, lbl, 1, QStringLiteral("RFC:"), 7560, 540, 480);
-  txtRFC = Caja(f, QStringLiteral("txtRFC"), 14, 8070, 510, 2400);
+  txtRFC = Caja_Registro(f, QStringLiteral("txtRFC"), 14, 8070, 510, 2400);
 
   lblDatosReg_[2] = Etiqueta(f, lbl, 2, QString(), 120, 900, 10800);
   lblDatosReg_[3] =
@@ -180,32 +163,32 @@ void frm_reg1::Crea_Controles() {
                    "del reglamento del registro)"),
                120, kTopNota, 10800);
   lblDatosReg_[4] = Etiqueta(f, lbl, 4, QStringLiteral("RUPA"), 120, kTopNRA + 30, 1500);
-  txtRUPA = Caja(f, QStringLiteral("txtRUPA"), 30, 1680, kTopNRA, 3600);
+  txtRUPA = Caja_Registro(f, QStringLiteral("txtRUPA"), 30, 1680, kTopNRA, 3600);
   lblDatosReg_[5] = Etiqueta(f, lbl, 5, QStringLiteral("NRA"), 5640, kTopNRA + 30, 480);
-  txtNRA = Caja(f, QStringLiteral("txtNRA"), 13, 6180, kTopNRA, 2400);
+  txtNRA = Caja_Registro(f, QStringLiteral("txtNRA"), 13, 6180, kTopNRA, 2400);
 
   lblDatosReg_[6] =
       Etiqueta(f, lbl, 6, QStringLiteral("3) No. DE LICENCIA AMBIENTAL ÚNICA"), 120, 1950, 4200);
   lblDatosReg_[9] = Etiqueta(f, lbl, 9, QStringLiteral("L A U -"), 120, 2250, 660);
-  txtNlau = Caja(f, QStringLiteral("txtNlau"), 2, 780, 2220, 450);
+  txtNlau = Caja_Registro(f, QStringLiteral("txtNlau"), 2, 780, 2220, 450);
   lblDatosReg_[10] = Etiqueta(f, lbl, 10, QStringLiteral("/"), 1290, 2250, 150);
-  txtLAU2 = Caja(f, QStringLiteral("txtLAU2"), 5, 1470, 2220, 900);
+  txtLAU2 = Caja_Registro(f, QStringLiteral("txtLAU2"), 5, 1470, 2220, 900);
   lblDatosReg_[11] = Etiqueta(f, lbl, 11, QStringLiteral("-"), 2430, 2250, 150);
-  txtLAU3 = Caja(f, QStringLiteral("txtLAU3"), 4, 2610, 2220, 720);
+  txtLAU3 = Caja_Registro(f, QStringLiteral("txtLAU3"), 4, 2610, 2220, 720);
   txtNlau->SetToolTipText(QStringLiteral("Clave del estado según INEGI"));
   txtLAU2->SetToolTipText(QStringLiteral("Número de trámite asignado por la KAMBIROT"));
   txtLAU3->SetToolTipText(QStringLiteral("Año del dictamen"));
   lblDatosReg_[7] = Etiqueta(f, lbl, 7, QStringLiteral("ó"), 3780, 2250, 300);
   lblDatosReg_[8] =
       Etiqueta(f, lbl, 8, QStringLiteral("4) No. DE LICENCIA DE FUNCIONAMIENTO"), 4500, 1950, 4500);
-  txtNlfu = Caja(f, QStringLiteral("txtNlfu"), 25, 4500, 2220, 3600);
+  txtNlfu = Caja_Registro(f, QStringLiteral("txtNlfu"), 25, 4500, 2220, 3600);
 
   lblDatosReg_[12] = Etiqueta(
       f, lbl, 12, QStringLiteral("5) PRINCIPAL ACTIVIDAD PRODUCTIVA DEL ESTABLECIMIENTO"), 120, 2700, 7800);
-  txtPrincAct = Caja(f, QStringLiteral("txtPrincAct"), 90, 120, 2940, 8100);
+  txtPrincAct = Caja_Registro(f, QStringLiteral("txtPrincAct"), 90, 120, 2940, 8100);
   lblNoHab =
       Etiqueta(f, QStringLiteral("lblNoHab"), -1, QStringLiteral("NO. HABITACIONES"), 8460, 2700, 1800);
-  txtNoAct = Caja(f, QStringLiteral("txtNoAct"), 0, 8460, 2940, 1200);
+  txtNoAct = Caja_Registro(f, QStringLiteral("txtNoAct"), 0, 8460, 2940, 1200);
   txtNoAct->SetText(QStringLiteral("0"));
   txtNoAct->SetEnabled(false);
 
@@ -218,20 +201,20 @@ void frm_reg1::Crea_Controles() {
     c->Move(5400 + i * 1320, 3390, 1200, 285);
     chkTipoTec_[i] = c;
   }
-  txtRespTec = Caja(f, QStringLiteral("txtRespTec"), 0, 120, 3660, 8100);
+  txtRespTec = Caja_Registro(f, QStringLiteral("txtRespTec"), 0, 120, 3660, 8100);
   lblDatosReg_[14] =
       Etiqueta(f, lbl, 14, QStringLiteral("7) NOMBRE O RAZÓN SOCIAL DEL CONSULTOR."), 120, 4080, 8100);
-  txtConsultor = Caja(f, QStringLiteral("txtConsultor"), 60, 120, 4320, 8100);
+  txtConsultor = Caja_Registro(f, QStringLiteral("txtConsultor"), 60, 120, 4320, 8100);
   lblDatosReg_[15] = Etiqueta(
       f, lbl, 15, QStringLiteral("8) NOMBRE Y FIRMA DEL REPRESENTANTE LEGAL O PERSONA FÍSICA OBLIGADA."), 120,
       4740, 8100);
-  txtlegal = Caja(f, QStringLiteral("txtlegal"), 60, 120, 4980, 8100);
+  txtlegal = Caja_Registro(f, QStringLiteral("txtlegal"), 60, 120, 4980, 8100);
   lblDatosReg_[16] = Etiqueta(
       f, lbl, 16,
       QStringLiteral(
           "9) CURP DEL REPRESENTANTE LEGAL O PERSONA FÍSICA OBLIGADA (escriba NA cuando no aplique)"),
       120, 5400, 10200);
-  txtCurpLegal = Caja(f, QStringLiteral("txtCurpLegal"), 24, 120, 5640, 3600);
+  txtCurpLegal = Caja_Registro(f, QStringLiteral("txtCurpLegal"), 24, 120, 5640, 3600);
 
   lblDatosReg_[19] = Etiqueta(
       f, lbl, 19,
@@ -1027,8 +1010,7 @@ void frm_reg1::cmdGuardar_Click() {
 
 void frm_reg1::cmdCerrar_Click() {
   core::Globales& g = G();
-  if (MsgBox(QStringLiteral("¿Desea guardar los cambios?"), vbYesNo | vbQuestion,
-             QStringLiteral("Guardar los cambios")) == vbYes) {
+  if (Quiere_Guardar_Cambios()) {
     if (!Valida_Datos_Registro()) return;
     if (!Guarda_Datos_Registro(g.gsReporte[0], g.gsActividad)) return;
     g.gsSeleccion[2].clear();
@@ -1042,10 +1024,7 @@ void frm_reg1::cmdSiguiente_Click() {
     MsgBox(QStringLiteral("Primero capture y/o guarde sus datos capturados"), vbInformation);
     return;
   }
-  Hide();
-  DoEvents();
-  Unload();
-  if (catalogo::frmMenu2* menu = catalogo::frmMenu2::Actual()) menu->lblSeccion_Click(kEntradaDireccion);
+  Pasa_A_Entrada_Menu(*this, kEntradaDireccion);
 }
 
 }  // namespace zqv::registro

@@ -2,7 +2,6 @@
 
 #include <QFont>
 
-#include "catalogue/frmMenu2.h"
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
 #include "core/Criterios.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "registration/CabeceraRegistro.h"
+#include "registration/PaginaRegistro.h"
 #include "registration/ReglasRegistro.h"
 #include "registration/frm_reg1.h"
 #include "registration/frm_telMail.h"
@@ -67,13 +67,6 @@ Label* Etiqueta(QWidget* padre, const QString& texto, int left, int top, int anc
   return l;
 }
 
-TextBox* Caja(QWidget* padre, const QString& nombre, int maximo, int left, int top, int ancho) {
-  auto* t = new TextBox(padre, nombre);
-  t->SetMaxLength(maximo);
-  t->Move(left, top, ancho, kAltoCaja);
-  return t;
-}
-
 ComboBox* Lista(QWidget* padre, const QString& nombre, int left, int top, int ancho) {
   auto* c = new ComboBox(padre, nombre, vbComboDropdownList);
   c->Move(left, top, ancho, kAltoCaja);
@@ -99,23 +92,11 @@ void frm_reg2::Crea_Controles() {
 
   Frame1 = new Frame(this, QStringLiteral("Frame1"));
   Frame1->Move(60, 0, kAnchoMarco, 1335);
-  Image1 = new Image(Frame1, QStringLiteral("Image1"));
-  Image1->Move(120, 180, 2295, 735);
-  const int izquierdas[3] = {2640, 2640, 2640};
-  const int tops[3] = {180, 480, 810};
-  for (int i = 0; i < 3; ++i) {
-    auto* l = new Label(Frame1, QStringLiteral("lblCabecera"));
-    l->SetIndex(i);
-    l->Move(izquierdas[i], tops[i], i == 2 ? 5850 : 7200, 255);
-    QFont letra = l->font();
-    letra.setBold(true);
-    l->setFont(letra);
-    l->SetAlignment(i == 2 ? 1 : 2);
-    lblCabecera_[i] = l;
-  }
-  txtYear = Caja(Frame1, QStringLiteral("txtYear"), 4, 8580, 780, 720);
+  const ControlesCabecera cabecera = Crea_Cabecera_Registro(Frame1, QStringLiteral("Image1"));
+  Image1 = cabecera.logo;
+  lblCabecera_ = cabecera.lineas;
+  txtYear = cabecera.anio;
   txtYear->SetLocked(true);
-  txtYear->SetEnabled(false);
 
   // Point 10: the establishment's address.
   Frame2 = new Frame(this, QStringLiteral("Frame2"));
@@ -135,22 +116,22 @@ void frm_reg2::Crea_Controles() {
     OptReg3_[i] = o;
   }
   lblParque_ = Etiqueta(f, QStringLiteral("Especifique parque o puerto industrial u otros:"), 120, 840, 4200);
-  TxtParque = Caja(f, QStringLiteral("TxtParque"), 60, 4380, 840, 6540);
+  TxtParque = Caja_Registro(f, QStringLiteral("TxtParque"), 60, 4380, 840, 6540);
   Etiqueta(f, kCalle, 120, 1230, 7000);
-  TxtCalle = Caja(f, QStringLiteral("TxtCalle"), 40, 120, 1500, 10800);
+  TxtCalle = Caja_Registro(f, QStringLiteral("TxtCalle"), 40, 120, 1500, 10800);
   Etiqueta(f, QStringLiteral("Entre las calles:"), 120, 1890, 1500);
-  txtEntCalle1 = Caja(f, QStringLiteral("txtEntCalle1"), 40, 1680, 1890, 4380);
+  txtEntCalle1 = Caja_Registro(f, QStringLiteral("txtEntCalle1"), 40, 1680, 1890, 4380);
   Etiqueta(f, QStringLiteral("y"), 6180, 1890, 240);
-  txtEntCalle2 = Caja(f, QStringLiteral("txtEntCalle2"), 40, 6480, 1890, 4440);
+  txtEntCalle2 = Caja_Registro(f, QStringLiteral("txtEntCalle2"), 40, 6480, 1890, 4440);
   Etiqueta(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 2280, 4800);
-  TxtNumeros = Caja(f, QStringLiteral("TxtNumeros"), 20, 4980, 2280, 2100);
-  txtNoInterior = Caja(f, QStringLiteral("txtNoInterior"), 20, 7200, 2280, 2100);
+  TxtNumeros = Caja_Registro(f, QStringLiteral("TxtNumeros"), 20, 4980, 2280, 2100);
+  txtNoInterior = Caja_Registro(f, QStringLiteral("txtNoInterior"), 20, 7200, 2280, 2100);
   Etiqueta(f, QStringLiteral("Colonia:"), 120, 2670, 900);
-  TxtColonia = Caja(f, QStringLiteral("TxtColonia"), 40, 1080, 2670, 5100);
+  TxtColonia = Caja_Registro(f, QStringLiteral("TxtColonia"), 40, 1080, 2670, 5100);
   Etiqueta(f, QStringLiteral("Código Postal:"), 6420, 2670, 1400);
-  TxtCP = Caja(f, QStringLiteral("TxtCP"), 5, 7860, 2670, 1200);
+  TxtCP = Caja_Registro(f, QStringLiteral("TxtCP"), 5, 7860, 2670, 1200);
   lblLocalidad_[0] = Etiqueta(f, QStringLiteral("Localidad (excepto D.F.):"), 120, 3060, 2400);
-  TxtLocalidad = Caja(f, QStringLiteral("TxtLocalidad"), 80, 2580, 3060, 8340);
+  TxtLocalidad = Caja_Registro(f, QStringLiteral("TxtLocalidad"), 80, 2580, 3060, 8340);
   lblEntFed =
       Etiqueta(f, QStringLiteral("Entidad Federativa:"), 120, 3450, 4800, QStringLiteral("lblEntFed"));
   lblEntFed->setMinimumHeight(0);
@@ -158,10 +139,10 @@ void frm_reg2::Crea_Controles() {
   Etiqueta(f, QStringLiteral("Municipio o Delegación:"), 5760, 3450, 2200);
   CboMunDel = Lista(f, QStringLiteral("CboMunDel"), 7980, 3450, 2940);
   Etiqueta(f, QStringLiteral("Teléfonos (incluir clave de larga distancia)"), 120, 3900, 4000);
-  txtTelefono = Caja(f, QStringLiteral("txtTelefono"), 15, 4140, 3900, 1500);
+  txtTelefono = Caja_Registro(f, QStringLiteral("txtTelefono"), 15, 4140, 3900, 1500);
   Etiqueta(f, QStringLiteral("Correo electrónico:"), 6240, 3900, 1800);
-  txtCorreoElectronico = Caja(f, QStringLiteral("txtCorreoElectronico"), 50, 8040, 3900, 2280);
-  txtFax = Caja(f, QStringLiteral("txtFax"), 15, 4140, 3900, 1500);
+  txtCorreoElectronico = Caja_Registro(f, QStringLiteral("txtCorreoElectronico"), 50, 8040, 3900, 2280);
+  txtFax = Caja_Registro(f, QStringLiteral("txtFax"), 15, 4140, 3900, 1500);
 
   // Point 11: the address for notifications.
   Frame3 = new Frame(this, QStringLiteral("Frame3"));
@@ -172,29 +153,29 @@ void frm_reg2::Crea_Controles() {
   titulo3->setFont(negrita);
   Etiqueta(f, QStringLiteral("(Sólo en caso de ser diferente al del establecimiento):"), 5580, 150, 5300);
   Etiqueta(f, kCalle, 120, 480, 7000);
-  TxtCalleNot = Caja(f, QStringLiteral("TxtCalleNot"), 40, 120, 750, 10800);
+  TxtCalleNot = Caja_Registro(f, QStringLiteral("TxtCalleNot"), 40, 120, 750, 10800);
   Etiqueta(f, QStringLiteral("Entre las calles:"), 120, 1140, 1500);
-  txtEntCalle1Not = Caja(f, QStringLiteral("txtEntCalle1Not"), 40, 1680, 1140, 4380);
+  txtEntCalle1Not = Caja_Registro(f, QStringLiteral("txtEntCalle1Not"), 40, 1680, 1140, 4380);
   Etiqueta(f, QStringLiteral("y"), 6180, 1140, 240);
-  txtEntCalle2Not = Caja(f, QStringLiteral("txtEntCalle2Not"), 40, 6480, 1140, 4440);
+  txtEntCalle2Not = Caja_Registro(f, QStringLiteral("txtEntCalle2Not"), 40, 6480, 1140, 4440);
   Etiqueta(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 1530, 4800);
-  TxtNumerosNot = Caja(f, QStringLiteral("TxtNumerosNot"), 20, 4980, 1530, 2100);
-  txtNoInteriorNot = Caja(f, QStringLiteral("txtNoInteriorNot"), 20, 7200, 1530, 2100);
+  TxtNumerosNot = Caja_Registro(f, QStringLiteral("TxtNumerosNot"), 20, 4980, 1530, 2100);
+  txtNoInteriorNot = Caja_Registro(f, QStringLiteral("txtNoInteriorNot"), 20, 7200, 1530, 2100);
   Etiqueta(f, QStringLiteral("Colonia:"), 120, 1920, 900);
-  TxtColoniaNot = Caja(f, QStringLiteral("TxtColoniaNot"), 40, 1080, 1920, 5100);
+  TxtColoniaNot = Caja_Registro(f, QStringLiteral("TxtColoniaNot"), 40, 1080, 1920, 5100);
   Etiqueta(f, QStringLiteral("Código Postal:"), 6420, 1920, 1400);
-  TxtCPNot = Caja(f, QStringLiteral("TxtCPNot"), 5, 7860, 1920, 1200);
+  TxtCPNot = Caja_Registro(f, QStringLiteral("TxtCPNot"), 5, 7860, 1920, 1200);
   lblLocalidad_[1] = Etiqueta(f, QStringLiteral("Localidad (excepto D.F.):"), 120, 2310, 2400);
-  TxtLocalidadNot = Caja(f, QStringLiteral("TxtLocalidadNot"), 80, 2580, 2310, 8340);
+  TxtLocalidadNot = Caja_Registro(f, QStringLiteral("TxtLocalidadNot"), 80, 2580, 2310, 8340);
   Etiqueta(f, QStringLiteral("Entidad Federativa:"), 120, 2700, 1800);
   CboEntFedNot = Lista(f, QStringLiteral("CboEntFedNot"), 1980, 2700, 3600);
   Etiqueta(f, QStringLiteral("Municipio o Delegación:"), 5760, 2700, 2200);
   CboMunDelNot = Lista(f, QStringLiteral("CboMunDelNot"), 7980, 2700, 2940);
   Etiqueta(f, QStringLiteral("Teléfonos (incluir clave de larga distancia)"), 120, 3180, 4000);
-  txtTelefonoNot = Caja(f, QStringLiteral("txtTelefonoNot"), 15, 4140, 3180, 1500);
+  txtTelefonoNot = Caja_Registro(f, QStringLiteral("txtTelefonoNot"), 15, 4140, 3180, 1500);
   Etiqueta(f, QStringLiteral("Correo electrónico:"), 6240, 3180, 1800);
-  txtMailNot = Caja(f, QStringLiteral("txtMailNot"), 50, 8040, 3180, 2280);
-  txtFaxNot = Caja(f, QStringLiteral("txtFaxNot"), 15, 4140, 3180, 1500);
+  txtMailNot = Caja_Registro(f, QStringLiteral("txtMailNot"), 50, 8040, 3180, 2280);
+  txtFaxNot = Caja_Registro(f, QStringLiteral("txtFaxNot"), 15, 4140, 3180, 1500);
 
   // The contact buttons beside their markers; the fax ones are never offered.
   const struct {
@@ -654,13 +635,6 @@ bool frm_reg2::Confirma_Domicilio() {
              vbYesNo | vbQuestion, QStringLiteral("Datos de Registro")) == vbYes;
 }
 
-void frm_reg2::Sale_A(int entrada) {
-  Hide();
-  DoEvents();
-  Unload();
-  if (catalogo::frmMenu2* menu = catalogo::frmMenu2::Actual()) menu->lblSeccion_Click(entrada);
-}
-
 void frm_reg2::cmdGuardar_Click() {
   if (!Confirma_Domicilio()) return;
   core::Carga_Actividad_Establecimiento(Recorta(G().gsReporte[1]));
@@ -671,17 +645,16 @@ void frm_reg2::cmdAnterior_Click() {
   if (!Confirma_Domicilio()) return;
   if (!Valida_Direcciones()) return;
   Guarda_Direcciones();
-  Sale_A(kEntradaRegistro1);
+  Pasa_A_Entrada_Menu(*this, kEntradaRegistro1);
 }
 
 void frm_reg2::cmdSiguiente_Click() {
   if (!Valida_Direcciones()) return;
-  Sale_A(kEntradaRegistro3);
+  Pasa_A_Entrada_Menu(*this, kEntradaRegistro3);
 }
 
 void frm_reg2::cmdCerrar_Click() {
-  if (MsgBox(QStringLiteral("¿Desea guardar los cambios?"), vbYesNo | vbQuestion,
-             QStringLiteral("Guardar los cambios")) == vbYes) {
+  if (Quiere_Guardar_Cambios()) {
     if (!Valida_Direcciones()) return;
     Guarda_Direcciones();
   }

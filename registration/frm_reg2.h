@@ -108,7 +108,6 @@ class frm_reg2 : public zqv::ui::Forma {
   void Lista_KeyPress(int& KeyAscii);
   // Asks the point-10 confirmation while the establishment's address is still open.
   bool Confirma_Domicilio();
-  void Sale_A(int entrada);
 
   std::array<zqv::ui::Label*, 3> lblCabecera_{};
   std::array<zqv::ui::OptionButton*, 3> OptReg3_{};

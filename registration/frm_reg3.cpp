@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QFont>
 
-#include "catalogue/frmMenu2.h"
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
 #include "core/Criterios.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "registration/CabeceraRegistro.h"
+#include "registration/PaginaRegistro.h"
 #include "registration/frm_reg1.h"
 
 namespace zqv::registro {
@@ -48,7 +48,6 @@ constexpr int kConjuntoSigno = 14;
 
 constexpr int kAnchoForma = 11250;
 constexpr int kAnchoMarco = 11040;
-constexpr int kAltoCaja = 315;
 
 QString Recorta(const QString& t) { return core::Recorta_Blancos(t); }
 bool Vacio(const QString& t) { return Recorta(t).isEmpty(); }
@@ -62,13 +61,6 @@ Label* Etiqueta(QWidget* padre, const QString& texto, int left, int top, int anc
     l->setFont(letra);
   }
   return l;
-}
-
-TextBox* Caja(QWidget* padre, const QString& nombre, int maximo, int left, int top, int ancho) {
-  auto* t = new TextBox(padre, nombre);
-  t->SetMaxLength(maximo);
-  t->Move(left, top, ancho, kAltoCaja);
-  return t;
 }
 
 // A stored date read as day, month and year (numbers without leading zeros); empty parts when it
@@ -96,21 +88,10 @@ void frm_reg3::Crea_Controles() {
 
   frmreg1 = new Frame(this, QStringLiteral("frmreg1"));
   frmreg1->Move(60, 0, kAnchoMarco, 1335);
-  Image1 = new Image(frmreg1, QStringLiteral("Image1"));
-  Image1->Move(120, 180, 2295, 735);
-  const int tops[3] = {180, 480, 810};
-  for (int i = 0; i < 3; ++i) {
-    auto* l = new Label(frmreg1, QStringLiteral("lblCabecera"));
-    l->SetIndex(i);
-    l->Move(2640, tops[i], i == 2 ? 5850 : 7200, 255);
-    QFont letra = l->font();
-    letra.setBold(true);
-    l->setFont(letra);
-    l->SetAlignment(i == 2 ? 1 : 2);
-    lblCabecera_[i] = l;
-  }
-  txtYear = Caja(frmreg1, QStringLiteral("txtYear"), 4, 8580, 780, 720);
-  txtYear->SetEnabled(false);
+  const ControlesCabecera cabecera = Crea_Cabecera_Registro(frmreg1, QStringLiteral("Image1"));
+  Image1 = cabecera.logo;
+  lblCabecera_ = cabecera.lineas;
+  txtYear = cabecera.anio;
 
   auto* cuerpo = new Frame(this, QStringLiteral("Frame1"));
   cuerpo->Move(60, 1380, kAnchoMarco, 7680);
@@ -136,23 +117,23 @@ void frm_reg3::Crea_Controles() {
              1500);
     for (int j = 0; j < 3; ++j) {
       const int i = fila * 3 + j + 1;
-      auto* t = Caja(f, QStringLiteral("Text1"), j == 0 ? 5 : 0, 1680 + j * 1740, top, 720);
+      auto* t = Caja_Registro(f, QStringLiteral("Text1"), j == 0 ? 5 : 0, 1680 + j * 1740, top, 720);
       t->SetIndex(i);
       Text1_[i] = t;
       Etiqueta(f, QString::fromLatin1(unidades[j]), 2460 + j * 1740, top, 900);
     }
   }
   Etiqueta(f, QStringLiteral("ALTITUD"), 7080, 480, 900);
-  Text1_[0] = Caja(f, QStringLiteral("Text1"), 4, 8040, 480, 900);
+  Text1_[0] = Caja_Registro(f, QStringLiteral("Text1"), 4, 8040, 480, 900);
   Text1_[0]->SetIndex(0);
   Etiqueta(f, QStringLiteral("Metros sobre el nivel del mar"), 7080, 870, 3600);
 
   // 13) Staff and 14) hours.
   Etiqueta(f, QStringLiteral("13) PERSONAL"), 120, 1350, 3000, true);
   Etiqueta(f, QStringLiteral("N° total de empleados administrativos:"), 120, 1680, 3600);
-  txtEmp = Caja(f, QStringLiteral("txtEmp"), 10, 3720, 1680, 1200);
+  txtEmp = Caja_Registro(f, QStringLiteral("txtEmp"), 10, 3720, 1680, 1200);
   Etiqueta(f, QStringLiteral("N° total de obreros en la planta:"), 120, 2070, 3600);
-  txtObre = Caja(f, QStringLiteral("txtObre"), 10, 3720, 2070, 1200);
+  txtObre = Caja_Registro(f, QStringLiteral("txtObre"), 10, 3720, 2070, 1200);
   Etiqueta(f, QStringLiteral("14) HORAS Y SEMANAS DE TRABAJO EN LA PLANTA"), 5400, 1350, 5500, true);
   const struct {
     const char* texto;
@@ -164,20 +145,20 @@ void frm_reg3::Crea_Controles() {
   for (int i = 0; i < 3; ++i) {
     const int top = 1680 + i * 390;
     Etiqueta(f, QString::fromUtf8(horas[i].texto), 5400, top, 1600);
-    *horas[i].caja = Caja(f, QString::fromLatin1(horas[i].nombre), 5, 7020, top, 720);
+    *horas[i].caja = Caja_Registro(f, QString::fromLatin1(horas[i].nombre), 5, 7020, top, 720);
     Etiqueta(f, QStringLiteral("horas/día"), 7800, top, 900);
   }
   Etiqueta(f, QStringLiteral("Semanas / año:"), 8820, 1680, 1300);
-  txtSemanas = Caja(f, QStringLiteral("txtSemanas"), 5, 10140, 1680, 720);
+  txtSemanas = Caja_Registro(f, QStringLiteral("txtSemanas"), 5, 10140, 1680, 720);
 
   // 15) Start of operations and 16) capital.
   Etiqueta(f, QStringLiteral("15) FECHA DE INICIO DE OPERACION DE LA PLANTA:"), 120, 2940, 4600, true);
   Etiqueta(f, QStringLiteral("Día"), 4800, 2940, 360);
-  txtDia = Caja(f, QStringLiteral("txtDia"), 2, 5160, 2940, 480);
+  txtDia = Caja_Registro(f, QStringLiteral("txtDia"), 2, 5160, 2940, 480);
   Etiqueta(f, QStringLiteral("Mes"), 5760, 2940, 420);
-  txtMes = Caja(f, QStringLiteral("txtMes"), 2, 6180, 2940, 480);
+  txtMes = Caja_Registro(f, QStringLiteral("txtMes"), 2, 6180, 2940, 480);
   Etiqueta(f, QStringLiteral("Año"), 6780, 2940, 420);
-  txtAnioFIOP = Caja(f, QStringLiteral("txtAnioFIOP"), 4, 7200, 2940, 720);
+  txtAnioFIOP = Caja_Registro(f, QStringLiteral("txtAnioFIOP"), 4, 7200, 2940, 720);
   Etiqueta(f, QStringLiteral("16) PARTICIPACIÓN DE CAPITAL:"), 120, 3360, 3000, true);
   auto* capital = new Frame(f, QStringLiteral("fraCapital"));
   capital->SetBorderStyle(0);
@@ -194,37 +175,37 @@ void frm_reg3::Crea_Controles() {
   // 17) Last change of name.
   Etiqueta(f, QStringLiteral("17) DATOS DEL ÚLTIMO CAMBIO DE NOMBRE O RAZÓN SOCIAL"), 120, 3840, 6000, true);
   Etiqueta(f, QStringLiteral("Nombre anterior:"), 120, 4200, 1600);
-  NombreAnterior = Caja(f, QStringLiteral("NombreAnterior"), 80, 1740, 4200, 9120);
+  NombreAnterior = Caja_Registro(f, QStringLiteral("NombreAnterior"), 80, 1740, 4200, 9120);
   Etiqueta(f, QStringLiteral("Día"), 120, 4590, 360);
-  txtDiaAnterior = Caja(f, QStringLiteral("txtDiaAnterior"), 2, 540, 4590, 480);
+  txtDiaAnterior = Caja_Registro(f, QStringLiteral("txtDiaAnterior"), 2, 540, 4590, 480);
   Etiqueta(f, QStringLiteral("Mes"), 1140, 4590, 420);
-  txtMesAnterior = Caja(f, QStringLiteral("txtMesAnterior"), 2, 1560, 4590, 480);
+  txtMesAnterior = Caja_Registro(f, QStringLiteral("txtMesAnterior"), 2, 1560, 4590, 480);
   Etiqueta(f, QStringLiteral("Año"), 2160, 4590, 420);
-  txtYearAnterior = Caja(f, QStringLiteral("txtYearAnterior"), 4, 2580, 4590, 720);
+  txtYearAnterior = Caja_Registro(f, QStringLiteral("txtYearAnterior"), 4, 2580, 4590, 720);
   Etiqueta(f, QStringLiteral("RUPA o NRA Anterior:"), 3600, 4590, 2000);
-  txtNraant = Caja(f, QStringLiteral("txtNraant"), 25, 5640, 4590, 3000);
+  txtNraant = Caja_Registro(f, QStringLiteral("txtNraant"), 25, 5640, 4590, 3000);
 
   // 18) Chamber, 19) parent company, 20) Dun and Bradstreet.
   Etiqueta(f, QStringLiteral("18) CÁMARA A LA QUE PERTENECE:"), 120, 5070, 3200, true);
-  txtNomCamara = Caja(f, QStringLiteral("txtNomCamara"), 50, 3360, 5070, 3600);
+  txtNomCamara = Caja_Registro(f, QStringLiteral("txtNomCamara"), 50, 3360, 5070, 3600);
   Etiqueta(f, QStringLiteral("NÚMERO DE REGISTRO:"), 7080, 5070, 2200);
-  txtNumRegCamara = Caja(f, QStringLiteral("txtNumRegCamara"), 12, 9360, 5070, 1500);
+  txtNumRegCamara = Caja_Registro(f, QStringLiteral("txtNumRegCamara"), 12, 9360, 5070, 1500);
   Etiqueta(f, QStringLiteral("19) DATOS DE LA COMPAÑIA MATRIZ O CORPORATIVO"), 120, 5520, 6000, true);
   Etiqueta(f, QStringLiteral("Nombre:"), 120, 5880, 900);
-  TxtCorpor = Caja(f, QStringLiteral("TxtCorpor"), 50, 1080, 5880, 5040);
+  TxtCorpor = Caja_Registro(f, QStringLiteral("TxtCorpor"), 50, 1080, 5880, 5040);
   Etiqueta(f, QStringLiteral("País:"), 6300, 5880, 600);
-  txtPais = Caja(f, QStringLiteral("txtPais"), 30, 6960, 5880, 3900);
+  txtPais = Caja_Registro(f, QStringLiteral("txtPais"), 30, 6960, 5880, 3900);
   Etiqueta(f, QStringLiteral("Estado o provincia:"), 120, 6270, 1800);
-  txtEstado = Caja(f, QStringLiteral("txtEstado"), 30, 1980, 6270, 4140);
+  txtEstado = Caja_Registro(f, QStringLiteral("txtEstado"), 30, 1980, 6270, 4140);
   Etiqueta(f, QStringLiteral("Número Dun and Brand Street:"), 6300, 6270, 2700);
-  txtDNBCorp = Caja(f, QStringLiteral("txtDNBCorp"), 25, 9060, 6270, 1800);
+  txtDNBCorp = Caja_Registro(f, QStringLiteral("txtDNBCorp"), 25, 9060, 6270, 1800);
   const QString ayudaDuns = QStringLiteral(
       "(para mayor información consultar  el capítulo 4 (apartado 4.2) del Instructivo de llenado de la "
       "ZQV)");
   Label* duns =
       Etiqueta(f, QStringLiteral("20) NÚMERO DUN AND BRADSTREET DEL ESTABLECIMIENTO"), 120, 6780, 5400, true);
   duns->SetToolTipText(ayudaDuns);
-  txtDUN_BRANDSREET = Caja(f, QStringLiteral("txtDUN_BRANDSREET"), 25, 5580, 6780, 3000);
+  txtDUN_BRANDSREET = Caja_Registro(f, QStringLiteral("txtDUN_BRANDSREET"), 25, 5580, 6780, 3000);
   txtDUN_BRANDSREET->SetToolTipText(ayudaDuns);
 
   lblAviso1 = new Label(this, QStringLiteral("lblAviso1"));
@@ -641,15 +622,11 @@ void frm_reg3::cmdGuardar_Click() {
 
 void frm_reg3::cmdAnterior_Click() {
   if (!Valida_Datos_Registro3() || !Guarda_Datos_Registro3()) return;
-  Hide();
-  DoEvents();
-  Unload();
-  if (catalogo::frmMenu2* menu = catalogo::frmMenu2::Actual()) menu->lblSeccion_Click(kEntradaRegistro2);
+  Pasa_A_Entrada_Menu(*this, kEntradaRegistro2);
 }
 
 void frm_reg3::cmdCerrar_Click() {
-  if (MsgBox(QStringLiteral("¿Desea guardar los cambios?"), vbYesNo | vbQuestion,
-             QStringLiteral("Guardar los cambios")) == vbYes) {
+  if (Quiere_Guardar_Cambios()) {
     if (!Valida_Datos_Registro3() || !Guarda_Datos_Registro3()) return;
   }
   Hide();

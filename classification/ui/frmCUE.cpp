@@ -72,6 +72,16 @@ void frmCUE::Crea_Respuesta(ui::Frame* f, int indice, int top, const char* nombr
   Etiqueta(f, nombreEtiqueta, texto, 560, top, f->Width() - 680, alto);
 }
 
+void frmCUE::Crea_Si_No(ui::Frame* f, int indice, int top, const char* etiquetaSi, const char* etiquetaNo,
+                        int izquierdaNo, int anchoNo) {
+  Crea_Respuesta(f, indice, top, etiquetaSi, QStringLiteral("Si."));
+  Crea_Respuesta(f, indice + 1, top, etiquetaNo, QStringLiteral("No."));
+  // The two answers share a line.
+  optCUE[indice + 1]->SetLeft(izquierdaNo);
+  if (auto* no = f->findChild<ui::Label*>(QString::fromLatin1(etiquetaNo)))
+    no->Move(izquierdaNo + 320, top, anchoNo, 300);
+}
+
 void frmCUE::Crea_Controles() {
   Move(0, 0, kAnchoForma, kAltoForma);
   imgLogo = new ui::Image(this, QStringLiteral("imgLogo"));
@@ -147,28 +157,18 @@ void frmCUE::Crea_Controles() {
 
   ui::Frame* f5 = Crea_Marco(fmeCUE5, "fmeCUE5", 2500, 1380, "lblEtiq12",
                              QStringLiteral("¿Genera menos de 10 toneladas de residuos peligrosos?"), 660);
-  Crea_Respuesta(f5, 12, 960, "lblEtiq20", QStringLiteral("Si."));
-  Crea_Respuesta(f5, 13, 960, "lblEtiq13", QStringLiteral("No."));
-  // The two answers of this question share a line.
-  optCUE[13]->SetLeft(1320);
-  if (auto* no = f5->findChild<ui::Label*>(QStringLiteral("lblEtiq13"))) no->Move(1640, 960, 700, 300);
+  Crea_Si_No(f5, 12, 960, "lblEtiq20", "lblEtiq13", 1320, 700);
 
   ui::Frame* fd = Crea_Marco(fraDar, "fraDar", kAnchoDerecha, 1450, "lblEtiq17",
                              QStringLiteral("¿Tiene descarga final de aguas residuales que se transfieren al "
                                             "alcantarillado o a una empresa tratadora?"),
                              750);
-  Crea_Respuesta(fd, 4, 1020, "lblEtiq18", QStringLiteral("Si."));
-  Crea_Respuesta(fd, 5, 1020, "lblEtiq19", QStringLiteral("No."));
-  optCUE[5]->SetLeft(2000);
-  if (auto* no = fd->findChild<ui::Label*>(QStringLiteral("lblEtiq19"))) no->Move(2320, 1020, 1500, 300);
+  Crea_Si_No(fd, 4, 1020, "lblEtiq18", "lblEtiq19");
 
   ui::Frame* fg = Crea_Marco(
       fraGrp, "fraGrp", kAnchoDerecha, 1100, "lblEtiq14",
       QStringLiteral("¿Genera Residuos de Manejo Especial (RME) o Residuos Sólidos Urbanos (RSU)?"), 500);
-  Crea_Respuesta(fg, 6, 720, "lblEtiq15", QStringLiteral("Si."));
-  Crea_Respuesta(fg, 7, 720, "lblEtiq16", QStringLiteral("No."));
-  optCUE[7]->SetLeft(2000);
-  if (auto* no = fg->findChild<ui::Label*>(QStringLiteral("lblEtiq16"))) no->Move(2320, 720, 1500, 300);
+  Crea_Si_No(fg, 6, 720, "lblEtiq15", "lblEtiq16");
 
   ui::Frame* fr = Crea_Marco(
       frmRter, "frmRter", kAnchoDerecha, 1700, "lblEtiq21",
@@ -177,17 +177,11 @@ void frmCUE::Crea_Controles() {
           "Almacenamiento, Transporte, Separación, Estaciones de transferencia (sólidos urbanos), "
           "Reutilización, Reciclaje, Tratamiento,  Co-procesamiento y Disposición en rellenos sanitarios)?"),
       1150);
-  Crea_Respuesta(fr, 14, 1340, "lblEtiq22", QStringLiteral("Si."));
-  Crea_Respuesta(fr, 15, 1340, "lblEtiq23", QStringLiteral("No."));
-  optCUE[15]->SetLeft(2000);
-  if (auto* no = fr->findChild<ui::Label*>(QStringLiteral("lblEtiq23"))) no->Move(2320, 1340, 1500, 300);
+  Crea_Si_No(fr, 14, 1340, "lblEtiq22", "lblEtiq23");
 
   ui::Frame* fl = Crea_Marco(fraLau, "fraLau", 4000, 1100, "lblEtiq24",
                              QStringLiteral("¿Cuenta con LAU o LF otorgado por KAMBIROT?"), 480);
-  Crea_Respuesta(fl, 16, 700, "lblEtiq25", QStringLiteral("Si."));
-  Crea_Respuesta(fl, 17, 700, "lblEtiq26", QStringLiteral("No."));
-  optCUE[17]->SetLeft(2000);
-  if (auto* no = fl->findChild<ui::Label*>(QStringLiteral("lblEtiq26"))) no->Move(2320, 700, 1500, 300);
+  Crea_Si_No(fl, 16, 700, "lblEtiq25", "lblEtiq26");
 
   lblMuestra = Etiqueta(this, "lblMuestra", QString(), 5460, 1140, 8795, 900, true);
   lblMuestra->setVisible(false);

@@ -73,6 +73,9 @@ class frmCUE : public zqv::ui::Forma {
                              const char* nombrePregunta, const QString& pregunta, int altoPregunta);
   void Crea_Respuesta(zqv::ui::Frame* f, int indice, int top, const char* nombreEtiqueta,
                       const QString& texto, int alto = 300);
+  // A "Si." and "No." answer pair on one line; the "No." starts at `izquierdaNo`.
+  void Crea_Si_No(zqv::ui::Frame* f, int indice, int top, const char* etiquetaSi, const char* etiquetaNo,
+                  int izquierdaNo = 2000, int anchoNo = 1500);
   void Configura_Encabezado_Estatal();
   void cmbSector_Click();
   void cboSsector_Click();

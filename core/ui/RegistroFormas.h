@@ -4,9 +4,7 @@
 #include <QString>
 #include <functional>
 
-namespace zqv::ui {
-class Forma;
-}
+#include "platform/ui/Forma.h"
 
 namespace zqv::core {
 
@@ -20,5 +18,15 @@ bool Hay_Forma_Registrada(const QString& nombre);
 // Shows the form registered under the name modeless; nullptr when none is registered or its
 // maker gave none. Names are compared without regard to case.
 zqv::ui::Forma* Abre_Forma(const QString& nombre);
+
+// A maker's usual body for a window of which one at a time is open: a loaded one is shown again
+// rather than doubled; a new one frees itself when it is unloaded.
+template <class F>
+zqv::ui::Forma* Una_Forma(const QString& nombre) {
+  if (zqv::ui::Forma* cargada = zqv::ui::Forms::Busca(nombre)) return cargada;
+  auto* forma = new F();
+  forma->SetLiberarAlDescargar(true);
+  return forma;
+}
 
 }  // namespace zqv::core

@@ -8,8 +8,8 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
+#include "tests/classification/VentanaClasificacionPrueba.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
-#include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::clasificacion {
 namespace {
@@ -18,14 +18,11 @@ const QString kClave = QStringLiteral("abc1232012");
 const QString kOtra = QStringLiteral("zzz1232012");
 const QString kNra = QStringLiteral("xxxxx00000001");
 
-class ListaVerificacion : public ::testing::Test {
+class ListaVerificacion : public pruebas::VentanaClasificacionPrueba {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
-    core::Reinicia_Globales();
-    auto& g = core::G();
-    g.gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
-    g.gnAnioReporte = 2012;
+    VentanaClasificacionPrueba::SetUp();
+    if (HasFatalFailure()) return;
     Ejecuta(
         "INSERT INTO ESTABLE (esta_nra, esta_anio, esta_apri, esta_rfc) VALUES (?, '2012', 'Fundición', '  "
         "')",
@@ -45,15 +42,6 @@ class ListaVerificacion : public ::testing::Test {
     Ejecuta("INSERT INTO CONENER (coen_clve_sis, coen_arco) VALUES (?, 'PP')", {kOtra});
     Ejecuta("INSERT INTO INSUZOLP (insu_clve_sis) VALUES (?)", {kClave});
   }
-  void TearDown() override {
-    ui.ToleraMensajes(true);
-    ui::Forms::DescargaTodas();
-    core::G().gdbBase.Close();
-    core::Reinicia_Globales();
-  }
-  void Ejecuta(const QString& sql, const QVariantList& v = {}) {
-    core::G().gdbBase.Execute(sql, v, db::dbFailOnError);
-  }
   QString Celda(int fila, int col) { return forma->grid->TextMatrix(fila, col); }
   bool Marca(int fila) {
     forma->grid->SetRow(fila);
@@ -61,8 +49,6 @@ class ListaVerificacion : public ::testing::Test {
     return !forma->grid->CellPicture().isNull();
   }
 
-  pruebas::CarpetaAplicacionTemporal carpeta;
-  pruebas::ServicioUIGuionado ui;
   frmCheckList* forma = nullptr;
 };
 

@@ -9,8 +9,7 @@
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
-#include "tests/support/CarpetaAplicacionTemporal.h"
-#include "tests/support/ServicioUIGuionado.h"
+#include "tests/classification/VentanaClasificacionPrueba.h"
 
 namespace zqv::clasificacion {
 namespace {
@@ -18,14 +17,12 @@ namespace {
 const QString kClave = QStringLiteral("abc1232012");
 const QString kNra = QStringLiteral("NRA0000000001");
 
-class VisorCriterios : public ::testing::Test {
+class VisorCriterios : public pruebas::VentanaClasificacionPrueba {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
-    core::Reinicia_Globales();
+    VentanaClasificacionPrueba::SetUp();
+    if (HasFatalFailure()) return;
     auto& g = core::G();
-    g.gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
-    g.gnAnioReporte = 2012;
     g.gsReporte = {kClave, kNra};
     g.gsJurisdiccion = QStringLiteral("F");
     Ejecuta("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, '2012')",
@@ -33,15 +30,9 @@ class VisorCriterios : public ::testing::Test {
     Registra_Formas_Clasificacion();
   }
   void TearDown() override {
-    ui.ToleraMensajes(true);
-    ui::Forms::DescargaTodas();
+    VentanaClasificacionPrueba::TearDown();
     core::Registra_Forma(QStringLiteral("frmCUE"), {});
     core::Registra_Forma(QStringLiteral("frmChkCrit"), {});
-    core::G().gdbBase.Close();
-    core::Reinicia_Globales();
-  }
-  void Ejecuta(const QString& sql, const QVariantList& v = {}) {
-    core::G().gdbBase.Execute(sql, v, db::dbFailOnError);
   }
   void Clasifica(const QString& clase, const QString& columna, const QString& valor) {
     Ejecuta(QStringLiteral(
@@ -57,9 +48,6 @@ class VisorCriterios : public ::testing::Test {
     return p;
   }
   int Numero(frmChkCrit* f, int fila) { return f->grid->TextMatrix(fila, 3).toInt(); }
-
-  pruebas::CarpetaAplicacionTemporal carpeta;
-  pruebas::ServicioUIGuionado ui;
 };
 
 TEST_F(VisorCriterios, PestanasSegunLasSeccionesDelReporte) {

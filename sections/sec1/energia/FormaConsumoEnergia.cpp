@@ -1,10 +1,14 @@
 #include "sections/sec1/energia/FormaConsumoEnergia.h"
 
+#include <QFont>
+
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
+#include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -19,6 +23,7 @@ namespace zqv::seccion1 {
 namespace {
 
 constexpr int kTeclaSuprimir = 46;
+constexpr int kAltoEncabezado = 576;
 constexpr int kAltoRenglon = 288;
 const QString kCr = QStringLiteral("\r");
 
@@ -74,6 +79,81 @@ FormaConsumoEnergia::FormaConsumoEnergia(const QString& nombre, std::vector<Opci
   connect(mshGrid, &ui::FlexGrid::EnterCell, this, &FormaConsumoEnergia::mshGrid_EnterCell);
   connect(mshGrid, &ui::FlexGrid::GotFocus, this, &FormaConsumoEnergia::mshGrid_GotFocus);
   connect(mshGrid, &ui::FlexGrid::Scroll, this, &FormaConsumoEnergia::mshGrid_Scroll);
+  connect(mshGrid, &ui::FlexGrid::KeyPress, this, &FormaConsumoEnergia::mshGrid_KeyPress);
+  connect(mshGrid, &ui::FlexGrid::DblClick, this, &FormaConsumoEnergia::mshGrid_DblClick);
+  connect(Text1, &ui::TextBox::GotFocus, this, &FormaConsumoEnergia::Text1_GotFocus);
+  connect(Text1, &ui::TextBox::LostFocus, this, &FormaConsumoEnergia::Text1_LostFocus);
+  connect(List1, &ui::ListBox::GotFocus, this, &FormaConsumoEnergia::List1_GotFocus);
+  connect(List1, &ui::ListBox::LostFocus, this, &FormaConsumoEnergia::List1_LostFocus);
+}
+
+ui::Label* FormaConsumoEnergia::Crea_Titulo(const QString& nombre, const QString& texto, int top, int ancho) {
+  auto* l = new ui::Label(this, nombre, texto);
+  QFont letra = l->font();
+  letra.setBold(true);
+  l->setFont(letra);
+  l->Move(120, top, ancho - 360, 300);
+  l->SetAlignment(2);
+  return l;
+}
+
+void FormaConsumoEnergia::Arma_Grid(const QStringList& encabezados,
+                                    const std::function<int(const QString&)>& ancho) {
+  const bool dibujando = bDibujando;
+  bDibujando = false;
+  mshGrid->SetRows(2);
+  mshGrid->SetCols(int(encabezados.size()) + 1);
+  mshGrid->SetFixedRows(1);
+  mshGrid->SetFixedCols(1);
+  mshGrid->Clear();
+  mshGrid->SetColWidth(0, 280);
+  for (int c = 1; c <= encabezados.size(); ++c) {
+    mshGrid->SetTextMatrix(0, c, encabezados[c - 1]);
+    mshGrid->SetFixedAlignment(c, ui::FlexGrid::flexAlignCenterCenter);
+    mshGrid->SetColWidth(c, ancho(encabezados[c - 1]));
+  }
+  mshGrid->SetRowHeight(0, kAltoEncabezado);
+  mshGrid->SetRowHeight(1, kAltoRenglon);
+  mshGrid->SetRow(1);
+  mshGrid->SetCol(1);
+  bDibujando = dibujando;
+}
+
+// --- Editors ---
+
+void FormaConsumoEnergia::mshGrid_DblClick() {
+  int tecla = core::kTeclaEnter;
+  mshGrid_KeyPress(tecla);
+}
+
+void FormaConsumoEnergia::Text1_GotFocus() { Fija_Celda_Editor(mshGrid->Row(), mshGrid->Col()); }
+
+void FormaConsumoEnergia::Text1_LostFocus() {
+  if (!Text1->Visible()) return;
+  mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Text1->Text());
+  Marca_Modificado();
+  Text1->SetVisible(false);
+  Text1->SetText(QString());
+}
+
+QString FormaConsumoEnergia::Valor_Lista() const {
+  if (List1->ListIndex() < 0) return QString();
+  const QString texto = List1->List(List1->ListIndex());
+  const int blanco = texto.indexOf(QLatin1Char(' '));
+  return (blanco < 0 ? texto : texto.left(blanco)).trimmed();
+}
+
+void FormaConsumoEnergia::List1_GotFocus() {
+  Fija_Celda_Editor(mshGrid->Row(), mshGrid->Col());
+  if (!mshGrid->Text().isEmpty()) core::Selecciona_Elemento_Lista(*List1, mshGrid->Text(), true);
+}
+
+void FormaConsumoEnergia::List1_LostFocus() {
+  if (!List1->Visible()) return;
+  mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Valor_Lista());
+  Marca_Modificado();
+  List1->SetVisible(false);
+  List1->SetListIndex(-1);
 }
 
 void FormaConsumoEnergia::Abre_Area(int indice) {
@@ -369,19 +449,5 @@ void FormaConsumoEnergia::Form_Unload(int& /*Cancel*/) {
 }
 
 // --- Criteria ---
-
-void FormaConsumoEnergia::Registra_Criterio(short criterio, bool cumple, const QString& titulo) {
-  const QString sonda = core::Registra_Resultado_Criterio(criterio, QString());
-  if (sonda.isEmpty()) return;
-  const QString mensaje = sonda.section(QLatin1Char('$'), 0, 0);
-  if (cumple) {
-    core::Registra_Resultado_Criterio(criterio, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(criterio, QStringLiteral("Criterio correcto"));
-  } else {
-    core::Registra_Resultado_Criterio(criterio, QStringLiteral("0"));
-    ui::MsgBox(mensaje, ui::vbInformation, titulo);
-    core::Actualiza_Mensaje_Criterio(criterio, mensaje);
-  }
-}
 
 }  // namespace zqv::seccion1

@@ -4,7 +4,9 @@
 // it; the stored and changed row marks; adding and deleting rows; the write of the area's rows;
 // and the three-answer question before unsaved changes would be lost.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 #include "platform/ui/Forma.h"
@@ -79,6 +81,9 @@ class FormaConsumoEnergia : public ui::Forma {
   virtual bool Lee_Renglon(int fila, Consumo& c) = 0;
   // The save command of the table.
   virtual void Guarda() = 0;
+  // A key typed on the grid (a double click counts as Enter): opens the editor of the current
+  // cell.
+  virtual void mshGrid_KeyPress(int& KeyAscii) = 0;
   // Extra steps of an area change and of the form's unload.
   virtual void Al_Cambiar_Area() {}
   virtual void Al_Descargar() {}
@@ -103,14 +108,18 @@ class FormaConsumoEnergia : public ui::Forma {
   void Fija_Celda_Editor(int fila, int col);
   // "¿Desea Guardar los Cambios?": vbYes, vbNo or vbCancel.
   int Pregunta_Guardar();
-  // Probes the criterion; when the report has a row for it, records the outcome and its message,
-  // showing the message under `titulo` when it failed.
-  void Registra_Criterio(short criterio, bool cumple, const QString& titulo);
   // The grid's text, trimmed of blanks: a cell holding only blanks counts as empty.
   bool Celda_Vacia(int fila, int col) const;
   int Renglones_Datos() const;
   // The first layout and load, on opening.
   void Abre_Area(int indice);
+  // Lays the grid out anew for Configura_Grid: the headings over one empty row, each column as
+  // wide as `ancho` gives for its heading, the fixed column narrow; the current cell is (1, 1).
+  void Arma_Grid(const QStringList& encabezados, const std::function<int(const QString&)>& ancho);
+  // A bold centred heading line across the form, `ancho` twips wide less the margins.
+  ui::Label* Crea_Titulo(const QString& nombre, const QString& texto, int top, int ancho);
+  // The unit list's choice: the abbreviation before the first blank of the item.
+  QString Valor_Lista() const;
 
   QString sArea;
   bool bModificado = false;
@@ -130,6 +139,13 @@ class FormaConsumoEnergia : public ui::Forma {
   void mshGrid_EnterCell();
   void mshGrid_GotFocus();
   void mshGrid_Scroll();
+  void mshGrid_DblClick();
+  // The editors' focus: entering one makes its cell the editor cell; leaving a visible one
+  // commits its value there and hides it.
+  void Text1_GotFocus();
+  void Text1_LostFocus();
+  void List1_GotFocus();
+  void List1_LostFocus();
   // Selects the option of the area on display again without running the area change.
   void Restablece_Opcion();
 

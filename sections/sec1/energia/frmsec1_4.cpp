@@ -10,6 +10,7 @@
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/RegistroCriterios.h"
 #include "dialogs/frmLista1.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
@@ -29,7 +30,6 @@ using core::G;
 const QString kCr = QStringLiteral("\r");
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTeclasEditor = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
-constexpr int kAltoEncabezado = 576;
 constexpr int kAltoRenglon = 288;
 constexpr int kConjuntoCantidad = 10;
 
@@ -43,31 +43,15 @@ std::vector<FormaConsumoEnergia::Opcion> Opciones() {
           {QStringLiteral("Autogeneración de Energía Eléctrica"), QStringLiteral("AE"), 0x000000FF, true}};
 }
 
-ui::Label* Titulo(QWidget* padre, const QString& nombre, const QString& texto, int top) {
-  auto* l = new ui::Label(padre, nombre, texto);
-  QFont letra = l->font();
-  letra.setBold(true);
-  l->setFont(letra);
-  l->Move(120, top, kAncho - 360, 300);
-  l->SetAlignment(2);
-  return l;
-}
-
 }  // namespace
 
 frmsec1_4::frmsec1_4() : FormaConsumoEnergia(QStringLiteral("frmsec1_4"), Opciones()) {
   Crea_Controles();
   connect(cmdAgregar, &ui::CommandButton::Click, this, &frmsec1_4::cmdAgregar_Click);
-  connect(mshGrid, &ui::FlexGrid::KeyPress, this, &frmsec1_4::mshGrid_KeyPress);
-  connect(mshGrid, &ui::FlexGrid::DblClick, this, &frmsec1_4::mshGrid_DblClick);
-  connect(Text1, &ui::TextBox::GotFocus, this, &frmsec1_4::Text1_GotFocus);
   connect(Text1, &ui::TextBox::KeyPress, this, &frmsec1_4::Text1_KeyPress);
   connect(Text1, &ui::TextBox::Change, this, &frmsec1_4::Text1_Change);
-  connect(Text1, &ui::TextBox::LostFocus, this, &frmsec1_4::Text1_LostFocus);
-  connect(List1, &ui::ListBox::GotFocus, this, &frmsec1_4::List1_GotFocus);
   connect(List1, &ui::ListBox::KeyPress, this, &frmsec1_4::List1_KeyPress);
   connect(List1, &ui::ListBox::DblClick, this, &frmsec1_4::List1_DblClick);
-  connect(List1, &ui::ListBox::LostFocus, this, &frmsec1_4::List1_LostFocus);
 }
 
 frmsec1_4::~frmsec1_4() = default;
@@ -76,9 +60,10 @@ void frmsec1_4::Crea_Controles() {
   SetCaption(QStringLiteral("1.4 Consumo energético"));
   Move(0, 0, kAncho, kAlto);
   lblTituloprincipal =
-      Titulo(this, QStringLiteral("lblTituloprincipal"), QStringLiteral("1.4 Consumo energético"), 60);
-  lblTitulo1 = Titulo(this, QStringLiteral("lblTitulo1"),
-                      QStringLiteral("1.4.1 Consumo anual de combustibles para uso energético"), 390);
+      Crea_Titulo(QStringLiteral("lblTituloprincipal"), QStringLiteral("1.4 Consumo energético"), 60, kAncho);
+  lblTitulo1 =
+      Crea_Titulo(QStringLiteral("lblTitulo1"),
+                  QStringLiteral("1.4.1 Consumo anual de combustibles para uso energético"), 390, kAncho);
   Label1->SetCaption(QStringLiteral("Área de Consumo"));
   Label1->Move(240, 810, 2400, 255);
   Shape1->Move(120, 750, kAncho - 360, 720);
@@ -134,29 +119,10 @@ void frmsec1_4::Al_Descargar() {
 // --- Grid ---
 
 void frmsec1_4::Configura_Grid() {
-  const bool dibujando = bDibujando;
-  bDibujando = false;
-  mshGrid->SetRows(2);
-  mshGrid->SetCols(4);
-  mshGrid->SetFixedRows(1);
-  mshGrid->SetFixedCols(1);
-  mshGrid->Clear();
-  mshGrid->SetColWidth(0, 280);
-  const QStringList encabezados = {QStringLiteral("Tipo de Combustible"),
-                                   QStringLiteral("Cantidad de Consumo Anual"),
-                                   QStringLiteral("Unidad de Consumo Anual")};
   const QFontMetrics medida(font());
-  for (int c = 1; c <= 3; ++c) {
-    const QString& h = encabezados[c - 1];
-    mshGrid->SetTextMatrix(0, c, h);
-    mshGrid->SetFixedAlignment(c, ui::FlexGrid::flexAlignCenterCenter);
-    mshGrid->SetColWidth(c, ui::PixelesATwips(medida.horizontalAdvance(h)) / 2 + 500);
-  }
-  mshGrid->SetRowHeight(0, kAltoEncabezado);
-  mshGrid->SetRowHeight(1, kAltoRenglon);
-  mshGrid->SetRow(1);
-  mshGrid->SetCol(1);
-  bDibujando = dibujando;
+  Arma_Grid({QStringLiteral("Tipo de Combustible"), QStringLiteral("Cantidad de Consumo Anual"),
+             QStringLiteral("Unidad de Consumo Anual")},
+            [&](const QString& h) { return ui::PixelesATwips(medida.horizontalAdvance(h)) / 2 + 500; });
 }
 
 void frmsec1_4::Muestra_Renglon(int fila, const Consumo& c) {
@@ -201,11 +167,6 @@ void frmsec1_4::Agrega_Renglon() {
 }
 
 void frmsec1_4::cmdAgregar_Click() { Agrega_Renglon(); }
-
-void frmsec1_4::mshGrid_DblClick() {
-  int tecla = core::kTeclaEnter;
-  mshGrid_KeyPress(tecla);
-}
 
 void frmsec1_4::mshGrid_KeyPress(int& KeyAscii) {
   const bool enter = KeyAscii == core::kTeclaEnter;
@@ -265,8 +226,6 @@ void frmsec1_4::Avanza() {
 
 // --- Quantity box ---
 
-void frmsec1_4::Text1_GotFocus() { Fija_Celda_Editor(mshGrid->Row(), mshGrid->Col()); }
-
 void frmsec1_4::Text1_KeyPress(int& KeyAscii) {
   switch (KeyAscii) {
     case core::kTeclaEscape:
@@ -293,27 +252,7 @@ void frmsec1_4::Text1_Change() {
   if (mshGrid->Col() == 2 && core::Val(Text1->Text()) < 0) Text1->SetText(QString());
 }
 
-void frmsec1_4::Text1_LostFocus() {
-  if (!Text1->Visible()) return;
-  mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Text1->Text());
-  Marca_Modificado();
-  Text1->SetVisible(false);
-  Text1->SetText(QString());
-}
-
 // --- Unit list ---
-
-QString frmsec1_4::Valor_Lista() const {
-  if (List1->ListIndex() < 0) return QString();
-  const QString texto = List1->List(List1->ListIndex());
-  const int blanco = texto.indexOf(QLatin1Char(' '));
-  return (blanco < 0 ? texto : texto.left(blanco)).trimmed();
-}
-
-void frmsec1_4::List1_GotFocus() {
-  Fija_Celda_Editor(mshGrid->Row(), mshGrid->Col());
-  if (!mshGrid->Text().isEmpty()) core::Selecciona_Elemento_Lista(*List1, mshGrid->Text(), true);
-}
 
 void frmsec1_4::Confirma_Lista(bool agregaRenglon) {
   mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Valor_Lista());
@@ -343,14 +282,6 @@ void frmsec1_4::List1_KeyPress(int& KeyAscii) {
 
 void frmsec1_4::List1_DblClick() { Confirma_Lista(false); }
 
-void frmsec1_4::List1_LostFocus() {
-  if (!List1->Visible()) return;
-  mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Valor_Lista());
-  Marca_Modificado();
-  List1->SetVisible(false);
-  List1->SetListIndex(-1);
-}
-
 // --- Save ---
 
 void frmsec1_4::Guarda() {
@@ -377,8 +308,8 @@ void frmsec1_4::Guarda() {
     mshGrid->SetFocus();
     return;
   }
-  Registra_Criterio(49, Cumple_Criterio_49(g.gsReporte[0]),
-                    QStringLiteral("Verificar relación entre Tablas"));
+  core::Registra_Criterio(49, Cumple_Criterio_49(g.gsReporte[0]),
+                          QStringLiteral("Verificar relación entre Tablas"));
 }
 
 bool frmsec1_4::Revisa_Renglones() {

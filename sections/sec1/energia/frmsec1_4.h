@@ -51,19 +51,13 @@ class frmsec1_4 : public FormaConsumoEnergia, public dialogos::OrigenLista {
   void Avanza();
   void Ubica_Texto_En_Celda(int fila, int col);
   void Ubica_Lista_Bajo_Celda(int fila, int col);
-  QString Valor_Lista() const;
 
   void cmdAgregar_Click();
-  void mshGrid_KeyPress(int& KeyAscii);
-  void mshGrid_DblClick();
-  void Text1_GotFocus();
+  void mshGrid_KeyPress(int& KeyAscii) override;
   void Text1_KeyPress(int& KeyAscii);
   void Text1_Change();
-  void Text1_LostFocus();
-  void List1_GotFocus();
   void List1_KeyPress(int& KeyAscii);
   void List1_DblClick();
-  void List1_LostFocus();
   // Enter or a double click on the unit list; only Enter grows the grid from its last cell.
   void Confirma_Lista(bool agregaRenglon);
 

@@ -9,6 +9,7 @@
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/RegistroCriterios.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
@@ -25,8 +26,6 @@ using core::G;
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTeclasEditor = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
-constexpr int kAltoEncabezado = 576;
-constexpr int kAltoRenglon = 288;
 constexpr int kAnchoColumna = 1800;
 // Blank, digits, capitals with their accents, "&" and ".".
 constexpr int kConjuntoCantidad = 4;
@@ -40,38 +39,23 @@ std::vector<FormaConsumoEnergia::Opcion> Opciones() {
           {QStringLiteral("Autogeneración"), QString(), 0x00000080, false}};
 }
 
-ui::Label* Titulo(QWidget* padre, const QString& nombre, const QString& texto, int top) {
-  auto* l = new ui::Label(padre, nombre, texto);
-  QFont letra = l->font();
-  letra.setBold(true);
-  l->setFont(letra);
-  l->Move(120, top, kAncho - 360, 300);
-  l->SetAlignment(2);
-  return l;
-}
-
 }  // namespace
 
 frmsec1_42::frmsec1_42() : FormaConsumoEnergia(QStringLiteral("frmsec1_42"), Opciones()) {
   Crea_Controles();
-  connect(mshGrid, &ui::FlexGrid::KeyPress, this, &frmsec1_42::mshGrid_KeyPress);
-  connect(mshGrid, &ui::FlexGrid::DblClick, this, &frmsec1_42::mshGrid_DblClick);
-  connect(Text1, &ui::TextBox::GotFocus, this, &frmsec1_42::Text1_GotFocus);
   connect(Text1, &ui::TextBox::KeyPress, this, &frmsec1_42::Text1_KeyPress);
   connect(Text1, &ui::TextBox::Change, this, &frmsec1_42::Text1_Change);
-  connect(Text1, &ui::TextBox::LostFocus, this, &frmsec1_42::Text1_LostFocus);
-  connect(List1, &ui::ListBox::GotFocus, this, &frmsec1_42::List1_GotFocus);
   connect(List1, &ui::ListBox::KeyPress, this, &frmsec1_42::List1_KeyPress);
   connect(List1, &ui::ListBox::DblClick, this, &frmsec1_42::List1_DblClick);
-  connect(List1, &ui::ListBox::LostFocus, this, &frmsec1_42::List1_LostFocus);
 }
 
 void frmsec1_42::Crea_Controles() {
   SetCaption(QStringLiteral("1.4.2 Consumo anual, autogeneración y transferencia de energía eléctrica."));
   Move(0, 0, kAncho, kAlto);
-  lblTitulo1 = Titulo(this, QStringLiteral("lblTitulo1"), QStringLiteral("1.4 Consumo energético"), 60);
-  lblTitulo2 = Titulo(this, QStringLiteral("lblTitulo2"),
-                      QStringLiteral("1.4.2 Consumo anual, de energía eléctrica"), 390);
+  lblTitulo1 =
+      Crea_Titulo(QStringLiteral("lblTitulo1"), QStringLiteral("1.4 Consumo energético"), 60, kAncho);
+  lblTitulo2 = Crea_Titulo(QStringLiteral("lblTitulo2"),
+                           QStringLiteral("1.4.2 Consumo anual, de energía eléctrica"), 390, kAncho);
   Shape1->Move(120, 780, 2280, 1500);
   optTipoConsumo(0)->Move(240, 1080, 2040, 300);
   optTipoConsumo(1)->Move(240, 1500, 2040, 300);
@@ -109,25 +93,8 @@ void frmsec1_42::Al_Cambiar_Area() { cmdAgregar->SetVisible(false); }
 // --- Grid ---
 
 void frmsec1_42::Configura_Grid() {
-  const bool dibujando = bDibujando;
-  bDibujando = false;
-  mshGrid->SetRows(2);
-  mshGrid->SetCols(3);
-  mshGrid->SetFixedRows(1);
-  mshGrid->SetFixedCols(1);
-  mshGrid->Clear();
-  mshGrid->SetColWidth(0, 280);
-  mshGrid->SetTextMatrix(0, 1, QStringLiteral("Cantidad"));
-  mshGrid->SetTextMatrix(0, 2, QStringLiteral("Unidad"));
-  for (int c = 1; c <= 2; ++c) {
-    mshGrid->SetColWidth(c, kAnchoColumna);
-    mshGrid->SetFixedAlignment(c, ui::FlexGrid::flexAlignCenterCenter);
-  }
-  mshGrid->SetRowHeight(0, kAltoEncabezado);
-  mshGrid->SetRowHeight(1, kAltoRenglon);
-  mshGrid->SetRow(1);
-  mshGrid->SetCol(1);
-  bDibujando = dibujando;
+  Arma_Grid({QStringLiteral("Cantidad"), QStringLiteral("Unidad")},
+            [](const QString&) { return kAnchoColumna; });
 }
 
 void frmsec1_42::Muestra_Renglon(int fila, const Consumo& c) {
@@ -145,11 +112,6 @@ bool frmsec1_42::Lee_Renglon(int fila, Consumo& c) {
   c.cantidad = core::Val(mshGrid->TextMatrix(fila, 1));
   c.unidad = mshGrid->TextMatrix(fila, 2).trimmed();
   return true;
-}
-
-void frmsec1_42::mshGrid_DblClick() {
-  int tecla = core::kTeclaEnter;
-  mshGrid_KeyPress(tecla);
 }
 
 void frmsec1_42::mshGrid_KeyPress(int& KeyAscii) {
@@ -178,8 +140,6 @@ void frmsec1_42::mshGrid_KeyPress(int& KeyAscii) {
 }
 
 // --- Quantity box ---
-
-void frmsec1_42::Text1_GotFocus() { Fija_Celda_Editor(mshGrid->Row(), mshGrid->Col()); }
 
 void frmsec1_42::Text1_KeyPress(int& KeyAscii) {
   switch (KeyAscii) {
@@ -211,27 +171,7 @@ void frmsec1_42::Text1_Change() {
   Marca_Modificado();
 }
 
-void frmsec1_42::Text1_LostFocus() {
-  if (!Text1->Visible()) return;
-  mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Text1->Text());
-  Marca_Modificado();
-  Text1->SetVisible(false);
-  Text1->SetText(QString());
-}
-
 // --- Unit list ---
-
-QString frmsec1_42::Valor_Lista() const {
-  if (List1->ListIndex() < 0) return QString();
-  const QString texto = List1->List(List1->ListIndex());
-  const int blanco = texto.indexOf(QLatin1Char(' '));
-  return (blanco < 0 ? texto : texto.left(blanco)).trimmed();
-}
-
-void frmsec1_42::List1_GotFocus() {
-  Fija_Celda_Editor(mshGrid->Row(), mshGrid->Col());
-  if (!mshGrid->Text().isEmpty()) core::Selecciona_Elemento_Lista(*List1, mshGrid->Text(), true);
-}
 
 void frmsec1_42::List1_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaEnter) {
@@ -259,14 +199,6 @@ void frmsec1_42::List1_DblClick() {
   mshGrid->SetFocus();
 }
 
-void frmsec1_42::List1_LostFocus() {
-  if (!List1->Visible()) return;
-  mshGrid->SetTextMatrix(nFilaEditor, nColEditor, Valor_Lista());
-  Marca_Modificado();
-  List1->SetVisible(false);
-  List1->SetListIndex(-1);
-}
-
 // --- Save ---
 
 void frmsec1_42::Guarda() {
@@ -286,7 +218,8 @@ void frmsec1_42::Guarda() {
   }
   Guarda_Consumos();
   Llena_Consumos();
-  Registra_Criterio(53, Cumple_Criterio_53(G().gsReporte[0]), QStringLiteral("Verificar consumo de energía"));
+  core::Registra_Criterio(53, Cumple_Criterio_53(G().gsReporte[0]),
+                          QStringLiteral("Verificar consumo de energía"));
 }
 
 bool frmsec1_42::Busca_Celda_Vacia() {

@@ -29,18 +29,12 @@ class frmsec1_42 : public FormaConsumoEnergia {
   bool Renglon_Incompleto(int fila) const;
   bool Busca_Celda_Vacia();
   bool Verifica_Cantidad_Repetida();
-  QString Valor_Lista() const;
 
-  void mshGrid_KeyPress(int& KeyAscii);
-  void mshGrid_DblClick();
-  void Text1_GotFocus();
+  void mshGrid_KeyPress(int& KeyAscii) override;
   void Text1_KeyPress(int& KeyAscii);
   void Text1_Change();
-  void Text1_LostFocus();
-  void List1_GotFocus();
   void List1_KeyPress(int& KeyAscii);
   void List1_DblClick();
-  void List1_LostFocus();
 };
 
 }  // namespace zqv::seccion1

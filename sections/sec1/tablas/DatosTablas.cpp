@@ -14,8 +14,6 @@ namespace zqv::sec1 {
 
 namespace {
 
-const QString kCriterioCorrecto = QStringLiteral("Criterio correcto");
-
 // The declared size of a text column; 255 when the engine gives none.
 int Tamano_Campo(db::Database& base, const QString& tabla, const QString& campo) {
   auto rs = base.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(campo, tabla),
@@ -217,24 +215,6 @@ QString Jurisdiccion_Actividad(const QString& actividad) {
   const QString juris = rs.Eof() ? QString() : core::Texto_Campo(rs.Fields(0).Value()).trimmed();
   rs.Close();
   return juris;
-}
-
-void Registra_Criterio(short n, bool paso, const QString& titulo,
-                       const std::function<QString(QString)>& completa, bool soloConBandera) {
-  const QString sonda = core::Registra_Resultado_Criterio(n, QString());
-  if (sonda.isEmpty()) return;
-  if (paso) {
-    core::Registra_Resultado_Criterio(n, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(n, kCriterioCorrecto);
-    return;
-  }
-  const int dolar = sonda.indexOf(QLatin1Char('$'));
-  QString mensaje = dolar >= 0 ? sonda.left(dolar) : sonda;
-  const QString bandera = dolar >= 0 ? sonda.mid(dolar + 1).trimmed() : QString();
-  if (completa) mensaje = completa(mensaje);
-  core::Registra_Resultado_Criterio(n, QStringLiteral("0"));
-  if (!soloConBandera || bandera == QLatin1String("A")) ui::MsgBox(mensaje, ui::vbInformation, titulo);
-  core::Actualiza_Mensaje_Criterio(n, mensaje);
 }
 
 void Registra_Criterio_No_Aplicable(short n) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/ui/RegistroCriterios.h"
+
 namespace zqv::sec1 {
 
 // One storage item of a cell: a catalogue code, "OF:" and a free text, optionally followed by a
@@ -54,12 +56,8 @@ bool Actividad_Exceptuada_Productos(const QString& actividad);
 // The jurisdiction of the establishment's activity ("F" federal), empty when unknown.
 QString Jurisdiccion_Actividad(const QString& actividad);
 
-// Records criterion `n` for the open report. Nothing happens when the report has no row for it.
-// A pass stores "1" and "Criterio correcto"; a failure stores "0" and the criterion's message,
-// rewritten by `completa` when given, and shows it under `titulo` unless `soloConBandera` and
-// the criterion's presentation flag is not "A".
-void Registra_Criterio(short n, bool paso, const QString& titulo,
-                       const std::function<QString(QString)>& completa = {}, bool soloConBandera = false);
+// The criterion recording both save commands share.
+using core::Registra_Criterio;
 // Records criterion `n` as not applying to the establishment, without a message box.
 void Registra_Criterio_No_Aplicable(short n);
 

@@ -1,6 +1,7 @@
 #include "sections/sec1/tablas/GridTablas.h"
 
 #include "core/ui/RecursosImagen.h"
+#include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace zqv::sec1 {
@@ -46,6 +47,18 @@ void Ignora_Errores(const std::function<void()>& paso) {
     paso();
   } catch (...) {
   }
+}
+
+BotonesTabla Crea_Botones_Tabla(QWidget* forma, int top) {
+  const char* const nombres[] = {"cmdAgregar", "cmdGuardar", "cmdCancelar", "cmdEliminar", "cmdCerrar"};
+  const char* const tips[] = {"Agregar renglón", "Guardar", "Cancelar cambios", "Eliminar renglón", "Cerrar"};
+  ui::CommandButton* cmd[5];
+  for (int i = 0; i < 5; ++i) {
+    cmd[i] = new ui::CommandButton(forma, QString::fromLatin1(nombres[i]));
+    cmd[i]->setToolTip(QString::fromUtf8(tips[i]));
+    cmd[i]->Move(120 + i * 1380, top, 1300, 480);
+  }
+  return {cmd[0], cmd[1], cmd[2], cmd[3], cmd[4]};
 }
 
 }  // namespace zqv::sec1

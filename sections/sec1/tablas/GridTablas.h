@@ -3,9 +3,12 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace zqv::ui {
+class CommandButton;
 class FlexGrid;
-}
+}  // namespace zqv::ui
 
 namespace zqv::sec1 {
 
@@ -21,6 +24,16 @@ void Colorea_Celda(ui::FlexGrid& grid, int fila, int columna, long color, bool q
 
 // Puts the stored-row marker into column 0 of the row; the current cell comes back.
 void Marca_Guardado(ui::FlexGrid& grid, int fila);
+
+// The row of command buttons under a table's grid, left to right in this order, at `top` twips.
+struct BotonesTabla {
+  ui::CommandButton* agregar;
+  ui::CommandButton* guardar;
+  ui::CommandButton* cancelar;
+  ui::CommandButton* eliminar;
+  ui::CommandButton* cerrar;
+};
+BotonesTabla Crea_Botones_Tabla(QWidget* forma, int top);
 
 // Runs a step whose failure must not stop what follows (layout and closing steps).
 void Ignora_Errores(const std::function<void()>& paso);

@@ -70,19 +70,12 @@ frmSec1_3::frmSec1_3() : Forma(QStringLiteral("frmSec1_3"), true) {
   List1->SetHeight(1500);
   Combo1 = new ui::ComboBox(this, QStringLiteral("Combo1"), ui::vbComboDropdownList);
   Combo1->SetHeight(315);
-  const char* const botones[] = {"cmdAgregar", "cmdGuardar", "cmdCancelar", "cmdEliminar", "cmdCerrar"};
-  const char* const tips[] = {"Agregar renglón", "Guardar", "Cancelar cambios", "Eliminar renglón", "Cerrar"};
-  std::array<ui::CommandButton*, 5> cmd{};
-  for (int i = 0; i < 5; ++i) {
-    cmd[i] = new ui::CommandButton(this, QString::fromLatin1(botones[i]));
-    cmd[i]->setToolTip(QString::fromUtf8(tips[i]));
-    cmd[i]->Move(120 + i * 1380, 6080, 1300, 480);
-  }
-  cmdAgregar = cmd[0];
-  cmdGuardar = cmd[1];
-  cmdCancelar = cmd[2];
-  cmdEliminar = cmd[3];
-  cmdCerrar = cmd[4];
+  const BotonesTabla cmd = Crea_Botones_Tabla(this, 6080);
+  cmdAgregar = cmd.agregar;
+  cmdGuardar = cmd.guardar;
+  cmdCancelar = cmd.cancelar;
+  cmdEliminar = cmd.eliminar;
+  cmdCerrar = cmd.cerrar;
 
   connect(cmdAgregar, &ui::CommandButton::Click, this, &frmSec1_3::Agrega_Producto);
   connect(cmdEliminar, &ui::CommandButton::Click, this, &frmSec1_3::Elimina_Producto);
