@@ -35,12 +35,13 @@ bool Lee_Configuracion_Envio(const QString& ruta, ConfiguracionEnvio* config, QS
   if (!info.exists()) return true;
   // The password is in this file: one that others may read has let it out, and one that others
   // may write could swap the programs it names.
-  const auto ajenos = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
-                      QFileDevice::WriteOther;
+  const auto ajenos =
+      QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther;
   if (info.permissions() & ajenos) {
     *error = QStringLiteral("La configuración de envío '") + ruta +
-             QStringLiteral("' puede ser leída o modificada por otros usuarios; permita su acceso "
-                            "sólo a su propietario (chmod 600).");
+             QStringLiteral(
+                 "' puede ser leída o modificada por otros usuarios; permita su acceso "
+                 "sólo a su propietario (chmod 600).");
     return false;
   }
   QSettings s(ruta, QSettings::IniFormat);
@@ -50,8 +51,12 @@ bool Lee_Configuracion_Envio(const QString& ruta, ConfiguracionEnvio* config, QS
   }
   config->java = s.value(QStringLiteral("encriptador/java")).toString().trimmed();
   if (config->java.isEmpty()) config->java = QStringLiteral("java");
-  config->encriptador = Ruta_En_Aplicacion(s.value(QStringLiteral("encriptador/programa")).toString().trimmed());
-  config->clave = s.value(QStringLiteral("encriptador/clave")).toString();
+  config->encriptador =
+      Ruta_En_Aplicacion(s.value(QStringLiteral("encriptador/programa")).toString().trimmed());
+  // The ini reader splits an unquoted value at its commas; a password may hold them.
+  const QVariant clave = s.value(QStringLiteral("encriptador/clave"));
+  config->clave = clave.typeId() == QMetaType::QStringList ? clave.toStringList().join(QLatin1Char(','))
+                                                           : clave.toString();
   config->firma = Ruta_En_Aplicacion(s.value(QStringLiteral("firma/programa")).toString().trimmed());
   if (s.contains(QStringLiteral("firma/argumentos")))
     config->argumentosFirma = s.value(QStringLiteral("firma/argumentos")).toStringList();
@@ -106,7 +111,8 @@ bool Encripta_Respaldo(const ConfiguracionEnvio& config, const QString& entrada,
     *error = QStringLiteral("El programa de encripción terminó con el código ") + QString::number(codigo) +
              QStringLiteral(".");
   else
-    *error = QStringLiteral("El programa de encripción no generó el archivo '") + salida + QStringLiteral("'.");
+    *error =
+        QStringLiteral("El programa de encripción no generó el archivo '") + salida + QStringLiteral("'.");
   return false;
 }
 

@@ -48,8 +48,9 @@ Comando Comando_Firma(const ConfiguracionEnvio& config, const QString& archivo, 
 // output file.
 bool Encripcion_Correcta(int codigoSalida, const QString& salida);
 
-// Runs the encryption and waits. A tool or password left unconfigured fails at once. On failure a partial output the tool left is removed, so no
-// one delivers it, and `*error` says what went wrong (never with the password).
+// Runs the encryption and waits. A tool or password left unconfigured fails at once. On failure a partial
+// output the tool left is removed, so no one delivers it, and `*error` says what went wrong (never with the
+// password).
 bool Encripta_Respaldo(const ConfiguracionEnvio& config, const QString& entrada, const QString& salida,
                        QString* error);
 

@@ -50,7 +50,8 @@ const Instruccion kInstrucciones[11] = {
      "importante que verifique que haya concluido con el llenado de las secciones que debe llenar para "
      "cumplir con el trámite."},
     {0, 1440, 255, "Requisitos para entregar la ZQV por Internet:"},
-    {0, 1740, 420, "La persona que firmará electrónicamente la ZQV es el representante legal del establecimiento."},
+    {0, 1740, 420,
+     "La persona que firmará electrónicamente la ZQV es el representante legal del establecimiento."},
     {0, 2190, 420,
      "El representante legal deberá contar con la llave privada y el certificado de la Firma Electrónica "
      "Avanzada que le proporcionó la Secretaría de Hacienda y Crédito Público."},
@@ -95,7 +96,8 @@ frmAsistenteR2::frmAsistenteR2() : Forma(QStringLiteral("frmAsistenteR2")) {
     cmdAtras[p] = new ui::CommandButton(frmPaso[p], QStringLiteral("cmdAtras"), QStringLiteral("Regresar"));
     cmdAtras[p]->SetIndex(p);
     cmdAtras[p]->Move(4320, 3960, 1500, 375);
-    cmdSiguiente[p] = new ui::CommandButton(frmPaso[p], QStringLiteral("cmdSiguiente"), QStringLiteral("Siguiente"));
+    cmdSiguiente[p] =
+        new ui::CommandButton(frmPaso[p], QStringLiteral("cmdSiguiente"), QStringLiteral("Siguiente"));
     cmdSiguiente[p]->SetIndex(p);
     cmdSiguiente[p]->Move(5940, 3960, 1500, 375);
     connect(cmdAtras[p], &ui::CommandButton::Click, this, [this, p] { cmdAtras_Click(p); });
@@ -106,14 +108,16 @@ frmAsistenteR2::frmAsistenteR2() : Forma(QStringLiteral("frmAsistenteR2")) {
     lblInstruc[i] = new ui::Label(frmPaso[d.paso], QStringLiteral("lblInstruc"), QString::fromUtf8(d.texto));
     lblInstruc[i]->SetIndex(i);
     lblInstruc[i]->SetWordWrap(true);
-    lblInstruc[i]->Move(d.paso == 0 && i >= 2 ? 480 : 240, d.top, d.paso == 0 && i >= 2 ? 7080 : 7320, d.alto);
+    lblInstruc[i]->Move(d.paso == 0 && i >= 2 ? 480 : 240, d.top, d.paso == 0 && i >= 2 ? 7080 : 7320,
+                        d.alto);
   }
   cmdRutaArchivo = new ui::CommandButton(frmPaso[1], QStringLiteral("cmdRutaArchivo"),
                                          QStringLiteral("&Ruta de archivos"));
   cmdRutaArchivo->Move(240, 2040, 1800, 375);
   connect(cmdRutaArchivo, &ui::CommandButton::Click, this, &frmAsistenteR2::cmdRutaArchivo_Click);
   for (int i = 0; i < 3; ++i) {
-    lblTipoArchivo[i] = new ui::Label(frmPaso[1], QStringLiteral("lblTipoArchivo"), QString::fromUtf8(kTiposArchivo[i]));
+    lblTipoArchivo[i] =
+        new ui::Label(frmPaso[1], QStringLiteral("lblTipoArchivo"), QString::fromUtf8(kTiposArchivo[i]));
     lblTipoArchivo[i]->SetIndex(i);
     lblTipoArchivo[i]->Move(240, 2580 + i * 420, 2000, 255);
     txtRuta[i] = new ui::TextBox(frmPaso[1], QStringLiteral("txtRuta"));

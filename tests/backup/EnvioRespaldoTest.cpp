@@ -95,9 +95,8 @@ TEST_F(EnvioRespaldoTest, LaConfiguracionSoloSeLeeSiNadieMasPuedeLeerla) {
   EXPECT_TRUE(c.firma.isEmpty());
   EXPECT_EQ(c.java, QStringLiteral("java"));
 
-  const QString texto = QStringLiteral(
-                            "[encriptador]\nprograma=Encripta.jar\nclave=") +
-                        kClave + QStringLiteral("\n[firma]\nprograma=/usr/local/bin/firma zqv\n");
+  const QString texto = QStringLiteral("[encriptador]\nprograma=Encripta.jar\nclave=") + kClave +
+                        QStringLiteral("\n[firma]\nprograma=/usr/local/bin/firma zqv\n");
   ASSERT_TRUE(pruebas::Escribe_Configuracion(ruta, texto, true));
   EXPECT_FALSE(Lee_Configuracion_Envio(ruta, &c, &error));
   EXPECT_TRUE(error.contains(QStringLiteral("otros usuarios")));
@@ -108,6 +107,11 @@ TEST_F(EnvioRespaldoTest, LaConfiguracionSoloSeLeeSiNadieMasPuedeLeerla) {
   ASSERT_TRUE(Lee_Configuracion_Envio(ruta, &c, &error)) << error.toStdString();
   EXPECT_EQ(c.encriptador, sys::Ruta_Aplicacion(QStringLiteral("Encripta.jar")));
   EXPECT_EQ(c.clave, kClave);
+  ASSERT_TRUE(pruebas::Escribe_Configuracion(ruta, QStringLiteral("[encriptador]\nclave=ab,cd,ef\n")));
+  ASSERT_TRUE(Lee_Configuracion_Envio(ruta, &c, &error));
+  EXPECT_EQ(c.clave, QStringLiteral("ab,cd,ef"));
+  ASSERT_TRUE(pruebas::Escribe_Configuracion(ruta, texto));
+  ASSERT_TRUE(Lee_Configuracion_Envio(ruta, &c, &error));
   EXPECT_EQ(c.firma, QStringLiteral("/usr/local/bin/firma zqv"));
   const Comando f = Comando_Firma(c, QStringLiteral("/a b/N_2012.zqv"), QStringLiteral("09"));
   EXPECT_EQ(f.programa, c.firma);
@@ -118,10 +122,11 @@ TEST_F(EnvioRespaldoTest, ElComandoDeFirmaTomaSusArgumentosDeLaConfiguracion) {
   ConfiguracionEnvio c;
   EXPECT_TRUE(Comando_Firma(c, QStringLiteral("x.zqv"), QStringLiteral("09")).programa.isEmpty());
   c.firma = QStringLiteral("/opt/firma");
-  c.argumentosFirma = {QStringLiteral("--archivo={archivo}"), QStringLiteral("--entidad"), QStringLiteral("{entidad}")};
+  c.argumentosFirma = {QStringLiteral("--archivo={archivo}"), QStringLiteral("--entidad"),
+                       QStringLiteral("{entidad}")};
   const Comando f = Comando_Firma(c, QStringLiteral("/a b/x; rm -rf ~.zqv"), QStringLiteral("09"));
-  EXPECT_EQ(f.argumentos, (QStringList{QStringLiteral("--archivo=/a b/x; rm -rf ~.zqv"), QStringLiteral("--entidad"),
-                                       QStringLiteral("09")}));
+  EXPECT_EQ(f.argumentos, (QStringList{QStringLiteral("--archivo=/a b/x; rm -rf ~.zqv"),
+                                       QStringLiteral("--entidad"), QStringLiteral("09")}));
 }
 
 TEST(NombreRespaldoTest, ElAnioSaleDelEncabezadoODeLaClave) {
@@ -131,11 +136,9 @@ TEST(NombreRespaldoTest, ElAnioSaleDelEncabezadoODeLaClave) {
     const char* anio;
   };
   const Caso casos[] = {
-      {"2012", "abc1232012", "2012"},
-      {"", "abc1232011", "2011"},
+      {"2012", "abc1232012", "2012"}, {"", "abc1232011", "2011"},
       {"", "abc1230013", "0013"},  // newer keys end in 00 and two digits, kept as they are
-      {"", "abc123xx13", ""},
-      {"", "", ""},
+      {"", "abc123xx13", ""},         {"", "", ""},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(Anio_Nombre_Respaldo(QString::fromUtf8(c.encabezado), QString::fromUtf8(c.clave)),
@@ -147,13 +150,16 @@ TEST_F(EnvioRespaldoTest, UnDestinoInvalidoDiceElPrimerMotivo) {
   ASSERT_TRUE(QFile(entrada).copy(QDir(destino).filePath(QStringLiteral("N_2012.zqv"))));
   ASSERT_TRUE(QFile(entrada).copy(QDir(destino).filePath(QStringLiteral("N_2011.doc"))));
   const QString app = sys::Carpeta_Aplicacion();
-  EXPECT_EQ(Motivo_Destino_Invalido(app, QStringLiteral("N_2012")), QStringLiteral("Seleccione otra ruta para sus archivos"));
+  EXPECT_EQ(Motivo_Destino_Invalido(app, QStringLiteral("N_2012")),
+            QStringLiteral("Seleccione otra ruta para sus archivos"));
   EXPECT_EQ(Motivo_Destino_Invalido(app.toUpper(), QStringLiteral("N_2012")),
             QStringLiteral("Seleccione otra ruta para sus archivos"));
   EXPECT_EQ(Motivo_Destino_Invalido(QStringLiteral("A:"), QStringLiteral("N_2012")),
             QStringLiteral("Seleccione una ruta en su disco duro"));
-  EXPECT_TRUE(Motivo_Destino_Invalido(destino, QStringLiteral("N_2012")).startsWith(QStringLiteral("El respaldo electrónico ya existe")));
-  EXPECT_TRUE(Motivo_Destino_Invalido(destino, QStringLiteral("N_2011")).startsWith(QStringLiteral("El documento ya existe")));
+  EXPECT_TRUE(Motivo_Destino_Invalido(destino, QStringLiteral("N_2012"))
+                  .startsWith(QStringLiteral("El respaldo electrónico ya existe")));
+  EXPECT_TRUE(Motivo_Destino_Invalido(destino, QStringLiteral("N_2011"))
+                  .startsWith(QStringLiteral("El documento ya existe")));
   EXPECT_TRUE(Motivo_Destino_Invalido(destino, QStringLiteral("N_2013")).isEmpty());
 }
 

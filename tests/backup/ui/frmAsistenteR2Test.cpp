@@ -50,8 +50,9 @@ class frmAsistenteR2Test : public ::testing::Test {
     const QString clave = QStringLiteral("abc123") + QString::number(anio);
     core::G().gsReporte = {clave, kNra};
     core::G().gnAnioReporte = short(anio);
-    Ejecuta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc) VALUES (?, ?, 'Planta Norte')"),
-            {kNra, QString::number(anio)});
+    Ejecuta(
+        QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc) VALUES (?, ?, 'Planta Norte')"),
+        {kNra, QString::number(anio)});
     Ejecuta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, ?)"),
             {clave, kNra, QString::number(anio)});
   }
@@ -61,7 +62,8 @@ class frmAsistenteR2Test : public ::testing::Test {
     QString texto = QStringLiteral("[encriptador]\njava=\"") + Herramienta(QStringLiteral("java")) +
                     QStringLiteral("\"\nprograma=\"") + Herramienta(QStringLiteral("Encripta.jar")) +
                     QStringLiteral("\"\nclave=0123456789\n");
-    if (!firma.isEmpty()) texto += QStringLiteral("[firma]\nprograma=\"") + Herramienta(firma) + QStringLiteral("\"\n");
+    if (!firma.isEmpty())
+      texto += QStringLiteral("[firma]\nprograma=\"") + Herramienta(firma) + QStringLiteral("\"\n");
     ASSERT_TRUE(pruebas::Escribe_Configuracion(carpeta.Ruta(QStringLiteral("envio.ini")), texto));
   }
   QString Herramienta(const QString& n) const { return QDir(herramientas).filePath(n); }
@@ -187,14 +189,16 @@ TEST_F(frmAsistenteR2Test, UnaFallaEnCadaPasoSeInformaYConservaElRespaldo) {
     bool cargada;  // the wizard stays on its last step
   };
   const Caso casos[] = {
-      {"herramienta falla", "falla", QStringLiteral("firma"), false, QStringLiteral("código 1"), true, false, true},
-      {"herramienta sin salida", "nada", QStringLiteral("firma"), false, QStringLiteral("no generó"), true, false, true},
-      {"configuración abierta", "copia", QStringLiteral("firma"), true, QStringLiteral("otros usuarios"), false,
+      {"herramienta falla", "falla", QStringLiteral("firma"), false, QStringLiteral("código 1"), true, false,
+       true},
+      {"herramienta sin salida", "nada", QStringLiteral("firma"), false, QStringLiteral("no generó"), true,
        false, true},
+      {"configuración abierta", "copia", QStringLiteral("firma"), true, QStringLiteral("otros usuarios"),
+       false, false, true},
       {"firma inexistente", "copia", QStringLiteral("no hay"), false,
        QStringLiteral("No se pudo iniciar el programa de firma"), true, true, false},
-      {"sin firma", "copia", QString(), false, QStringLiteral("No está configurado el programa de firma"), false,
-       true, false},
+      {"sin firma", "copia", QString(), false, QStringLiteral("No está configurado el programa de firma"),
+       false, true, false},
   };
   Reporte(2012);
   for (const Caso& c : casos) {
@@ -215,8 +219,12 @@ TEST_F(frmAsistenteR2Test, UnaFallaEnCadaPasoSeInformaYConservaElRespaldo) {
     EXPECT_EQ(QFile::exists(Entrega(2012)), c.entrega);
     EXPECT_FALSE(QFile::exists(Herramienta(QStringLiteral("firma.txt"))));
     EXPECT_EQ(forma->Cargada(), c.cargada);
-    if (c.cargada) EXPECT_TRUE(forma->cmdSiguiente[2]->Enabled());
-    if (c.firma.isEmpty()) EXPECT_EQ(ui.DocumentosAbiertos().value(0), destino);
+    if (c.cargada) {
+      EXPECT_TRUE(forma->cmdSiguiente[2]->Enabled());
+    }
+    if (c.firma.isEmpty()) {
+      EXPECT_EQ(ui.DocumentosAbiertos().value(0), destino);
+    }
     delete forma;
     forma = nullptr;
   }
