@@ -5,6 +5,7 @@
 #include <QFont>
 
 #include "backup/EscritorRespaldo.h"
+#include "backup/ui/frmAsistenteR2.h"
 #include "backup/ui/frmRecuperaRespaldo.h"
 #include "core/ErrorSistema.h"
 #include "core/Globales.h"
@@ -166,6 +167,7 @@ bool frmRespaldo::cmdGuardaZQV_Click() {
 
 void Registra_Formas_Respaldo() {
   Registra_Formas_Recuperacion();
+  Registra_Forma_Asistente();
   core::Registra_Forma(QStringLiteral("frmRespaldo"), [] {
     if (auto* cargada = qobject_cast<frmRespaldo*>(ui::Forms::Busca(QStringLiteral("frmRespaldo"))))
       return static_cast<ui::Forma*>(cargada);
