@@ -90,12 +90,12 @@ auto Reemplaza(const QString& marcador, const QString& por) {
 // The cursor guard off while the form itself moves the current cell.
 class SinGuardaCelda {
  public:
-  explicit SinGuardaCelda(frmSec2_12& f) : f_(f), antes_(f.bCelda_) { f.bCelda_ = false; }
+  explicit SinGuardaCelda(frmSec2_12& f) : f_(f) { f.bCelda_ = false; }
+  // On from the first marker painted, as the user's moves need it.
   ~SinGuardaCelda() { f_.bCelda_ = true; }
 
  private:
   frmSec2_12& f_;
-  bool antes_;
 };
 
 frmSec2_12::frmSec2_12() : Forma(kNombre, true) {
@@ -152,7 +152,7 @@ void frmSec2_12::Conecta_Eventos() {
 
 void frmSec2_12::Form_Load() {
   if (G().gsReporte[0].isEmpty()) return;
-  core::Configura_Botones_Forma(*this, 0);
+  core::Configura_Botones_Forma(*this, 233);
   Encabezados_De_Grid();
   Llena_Chimeneas();
 }
@@ -212,19 +212,17 @@ void frmSec2_12::Encabezados_De_Grid() {
 void frmSec2_12::Llena_Chimeneas() {
   core::Globales& glob = G();
   const auto filas = Lee_Chimeneas(glob.gdbBase, glob.gsReporte[0]);
-  // With nothing stored the grid keeps what the user has in it.
-  if (filas.empty()) return;
+  // With nothing stored the grid starts over: keeping the rows on screen would show stacks that
+  // are not stored (after a save that dropped them) or edits a reload was asked to drop.
+  if (filas.empty()) {
+    Encabezados_De_Grid();
+    return;
+  }
   FlexGrid& g = *mshGrid;
   {
     SinGuardaCelda sin(*this);
     g.SetRows(1);
     g.SetRows(1 + int(filas.size()));
-    for (int c = 0; c < kColumnas212; ++c)
-      for (int r = 1; r < g.Rows(); ++r) {
-        g.SetRow(r);
-        g.SetCol(c);
-        g.SetCellBackColor(kColorVentana);
-      }
     for (size_t i = 0; i < filas.size(); ++i) {
       const int r = int(i) + 1;
       for (int c = 1; c < kColumnas212; ++c) g.SetTextMatrix(r, c, filas[i][c]);

@@ -65,6 +65,17 @@ class Tabla212 : public BaseAbierta {
             {Clave(), ptem, pgen});
   }
 
+  void Criterio(int numero) {
+    Inserta(QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, ?, '0')"),
+            {Clave(), numero});
+  }
+  QString Resultado(int numero, const char* columna) {
+    auto rs = Base().OpenRecordset(
+        QStringLiteral("SELECT %1 FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?").arg(QLatin1String(columna)),
+        {Clave(), numero}, db::dbOpenSnapshot);
+    return rs.Eof() ? QString() : rs.Fields(0).Value().toString();
+  }
+
   ServicioUIGuionado ui;
 };
 
@@ -171,6 +182,59 @@ TEST_F(Tabla212, LaFormaGuardaYRecargaSusChimeneas) {
   EXPECT_EQ(g.Rows(), 2);
   EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("21"));
   EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("1"));
+}
+
+// Two stacks with no velocity, no temperature and low heights: one at process 1 ("1") and one at
+// process 2 ("11"), both fed by the small boiler of process 1. Process 3 ("31") has neither.
+TEST_F(Tabla212, LaGuardaRegistraLosCriteriosSobreLoGuardado) {
+  Base().Execute(QStringLiteral("UPDATE DESCPRO SET depro_subn = '11' WHERE depro_ptem = 2"), {}, db::dbFailOnError);
+  Equipo(1, QStringLiteral("028"), 10.0, QStringLiteral("26"));
+  for (int id : {61, 71, 210, 72, 73, 74, 75, 208, 76, 81}) Criterio(id);
+  ui.ToleraMensajes(true);
+  auto* forma = dynamic_cast<sec2::frmSec2_12*>(core::Abre_Forma(QStringLiteral("frmSec2_12")));
+  ASSERT_NE(forma, nullptr);
+  ui::FlexGrid& g = *forma->mshGrid;
+  forma->cmdAgregar->Click();
+  for (int r : {1, 2}) {
+    Renglon212 f = Fila(QStringLiteral("Ducto %1").arg(r), r == 1 ? QStringLiteral("1") : QStringLiteral("11"),
+                        QStringLiteral("1"));
+    f[4] = QStringLiteral("4");
+    f[5] = QStringLiteral("5");
+    f[6] = QStringLiteral("0.05");
+    f[7] = QStringLiteral("0");
+    f[10] = QStringLiteral("0");
+    f[11] = QStringLiteral("ND");
+    for (int c = 1; c < sec2::kColumnas212; ++c) g.SetTextMatrix(r, c, f[c]);
+  }
+  forma->cmdGuardar->Click();
+  ASSERT_EQ(sec2::Lee_Chimeneas(Base(), Clave()).size(), 2u);
+  EXPECT_EQ(Resultado(61, "ctre_ok"), "0");
+  EXPECT_TRUE(Resultado(61, "ctre_msj").contains(QStringLiteral("emisión: 31,"))) << Resultado(61, "ctre_msj").toStdString();
+  EXPECT_EQ(Resultado(71, "ctre_ok"), "0");
+  EXPECT_TRUE(Resultado(71, "ctre_msj").contains(QStringLiteral("emisión 1, 11 de")));
+  EXPECT_EQ(Resultado(210, "ctre_ok"), "1");  // both stacks exempt
+  EXPECT_EQ(Resultado(72, "ctre_ok"), "0");
+  // The exempt point "1" leaves the lists of 73, 74 and 208; "11" stays.
+  EXPECT_EQ(Resultado(73, "ctre_ok"), "0");
+  EXPECT_TRUE(Resultado(73, "ctre_msj").contains(QStringLiteral("puntos: 11.")));
+  EXPECT_FALSE(Resultado(73, "ctre_msj").contains(QStringLiteral("1, 11")));
+  EXPECT_EQ(Resultado(74, "ctre_ok"), "0");
+  EXPECT_TRUE(Resultado(74, "ctre_msj").contains(QStringLiteral("puntos: 11.")));
+  EXPECT_EQ(Resultado(75, "ctre_ok"), "1");
+  EXPECT_EQ(Resultado(208, "ctre_ok"), "0");
+  EXPECT_EQ(Resultado(76, "ctre_ok"), "0");
+  EXPECT_TRUE(Resultado(76, "ctre_msj").contains(QStringLiteral("emisión: 31")));
+  EXPECT_EQ(Resultado(81, "ctre_ok"), "1");
+}
+
+TEST_F(Tabla212, UnaTemperaturaEnElCeroAbsolutoFallaElCriterioDelGasto) {
+  Inserta(QStringLiteral("INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_ndch, duce_altu, duce_altu_pert, "
+                         "duce_dint, duce_vfg, duce_pdg, duce_fse, duce_gavo, duce_tms) "
+                         "VALUES (?, 3, 'Horno', 20, 10, 1, '1', 760, 1, '0', '-273')"),
+          {Clave()});
+  const auto c = sec2::Evalua_Criterios_Chimeneas(Base(), Clave(), QString());
+  EXPECT_FALSE(c.cumple81);
+  EXPECT_EQ(c.gasto81, QStringList{QStringLiteral("31")});
 }
 
 }  // namespace
