@@ -3,12 +3,15 @@
 // rule and the form opened by name, saved and reloaded.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
+#include "platform/ui/TextBox.h"
 #include "sections/sec2/chimeneas/FormasChimeneas.h"
 #include "sections/sec2/chimeneas/datos/Tabla212.h"
 #include "sections/sec2/chimeneas/frmSec2_12.h"
@@ -182,6 +185,36 @@ TEST_F(Tabla212, LaFormaGuardaYRecargaSusChimeneas) {
   EXPECT_EQ(g.Rows(), 2);
   EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("21"));
   EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("1"));
+  if (qEnvironmentVariableIsSet("ZQV_CAPTURA")) forma->grab().save(qEnvironmentVariable("ZQV_CAPTURA"));
+}
+
+// Typing into the velocity cell: "n" and "nd" stay as typed, a number stays, a leading "D" or a
+// third letter empties the cell; the height cell takes digits and a point only.
+TEST_F(Tabla212, ElEditorDeVelocidadAceptaNumerosNyND) {
+  auto* forma = dynamic_cast<sec2::frmSec2_12*>(core::Abre_Forma(QStringLiteral("frmSec2_12")));
+  ASSERT_NE(forma, nullptr);
+  forma->show();
+  ui::FlexGrid& g = *forma->mshGrid;
+  auto escribe = [&](int col, const char* teclas) {
+    g.SetTextMatrix(1, col, QString());
+    g.SetRow(1);
+    g.SetCol(col);
+    g.setFocus();
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_TRUE(forma->Text1->Visible());
+    QTest::keyClicks(forma->Text1, QString::fromLatin1(teclas));
+    const QString celda = g.TextMatrix(1, col);
+    QTest::keyClick(forma->Text1, Qt::Key_Escape);
+    return celda;
+  };
+  EXPECT_EQ(escribe(sec2::kColVelocidad212, "n"), "n");
+  EXPECT_EQ(escribe(sec2::kColVelocidad212, "nd"), "nd");
+  EXPECT_EQ(escribe(sec2::kColVelocidad212, "12.5"), "12.5");
+  EXPECT_EQ(escribe(sec2::kColVelocidad212, "d"), "");
+  EXPECT_EQ(escribe(sec2::kColVelocidad212, "ndn"), "");
+  EXPECT_EQ(escribe(sec2::kColTemperatura212, "ND"), "ND");
+  EXPECT_EQ(escribe(sec2::kColAltura1_212, "1a2.5"), "12.5");
+  EXPECT_EQ(escribe(sec2::kColAltura1_212, "n"), "");
 }
 
 // Two stacks with no velocity, no temperature and low heights: one at process 1 ("1") and one at
