@@ -185,7 +185,6 @@ TEST_F(Tabla212, LaFormaGuardaYRecargaSusChimeneas) {
   EXPECT_EQ(g.Rows(), 2);
   EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("21"));
   EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("1"));
-  if (qEnvironmentVariableIsSet("ZQV_CAPTURA")) forma->grab().save(qEnvironmentVariable("ZQV_CAPTURA"));
 }
 
 // Typing into the velocity cell: "n" and "nd" stay as typed, a number stays, a leading "D" or a
