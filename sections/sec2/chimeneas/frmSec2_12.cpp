@@ -359,7 +359,7 @@ void frmSec2_12::Criterios() {
   if (!c.aplica72)
     No_Aplicable(72);
   else
-    Registra(72, c.diametro72.isEmpty(),
+    Registra(72, c.fallas72 == 0,
              Reemplaza(QStringLiteral("metros."), QStringLiteral("metros. En punto(s): ") + c.diametro72.join(sep)),
              QStringLiteral("Verificar diámetro interior"));
 

@@ -329,6 +329,7 @@ Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave
   if (c.aplica72)
     for (const Chimenea& h : chimeneas)
       if (!(h.dint >= 0.1 && h.dint <= 10)) {
+        ++c.fallas72;
         const QString numero = Mostrado(base, clave, h.ptem);
         if (!numero.isEmpty()) c.diametro72 << numero;
       }

@@ -61,6 +61,7 @@ struct Criterios212 {
   QStringList alturas71;
   QStringList alturaDiametro210;
   bool aplica72 = true;
+  int fallas72 = 0;
   QStringList diametro72;
   bool aplica73 = false;
   QString velocidadCero73;

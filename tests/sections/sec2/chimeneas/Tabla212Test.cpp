@@ -269,5 +269,21 @@ TEST_F(Tabla212, UnaTemperaturaEnElCeroAbsolutoFallaElCriterioDelGasto) {
   EXPECT_EQ(c.gasto81, QStringList{QStringLiteral("31")});
 }
 
+TEST_F(Tabla212, DiametroEntreDecimoYDiezMetrosSalvoActividadesExentas) {
+  const char* sql =
+      "INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_ndch, duce_altu, duce_altu_pert, duce_dint) "
+      "VALUES (?, ?, 'D', 20, 10, ?)";
+  Inserta(QString::fromLatin1(sql), {Clave(), 1, 0.1});
+  Inserta(QString::fromLatin1(sql), {Clave(), 2, 10.0});
+  Inserta(QString::fromLatin1(sql), {Clave(), 3, 0.09});
+  auto c = sec2::Evalua_Criterios_Chimeneas(Base(), Clave(), QStringLiteral("QU"));
+  EXPECT_TRUE(c.aplica72);
+  EXPECT_EQ(c.fallas72, 1);
+  EXPECT_EQ(c.diametro72, QStringList{QStringLiteral("31")});
+  c = sec2::Evalua_Criterios_Chimeneas(Base(), Clave(), QStringLiteral("LQ"));
+  EXPECT_FALSE(c.aplica72);
+  EXPECT_EQ(c.fallas72, 0);
+}
+
 }  // namespace
 }  // namespace zqv::pruebas
