@@ -14,6 +14,7 @@
 #include "sections/sec2/FormasSeccion2.h"
 #include "sections/sec2/emisiones/frmSec2_3temp.h"
 #include "sections/sec2/equipos/FormasEquipos.h"
+#include "sections/sec2/chimeneas/FormasChimeneas.h"
 #include "sections/sec1/tablas/FormasTablasSeccion1.h"
 #include "sections/sec4/frmSec4_1A.h"
 #include "report/ui/fmeReporteOficioWord.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   zqv::sec2::Registra_Formas_Seccion2();
   zqv::sec2::Registra_Formas_Emisiones_Seccion2();
   zqv::sec2::Registra_Formas_Equipos_Seccion2();
+  zqv::sec2::Registra_Formas_Chimeneas_Seccion2();
   zqv::sec1::Registra_Formas_Tablas_Seccion1();
   zqv::sec4::Registra_Formas_Seccion4();
   zqv::report::Registra_Formas_Entrega();

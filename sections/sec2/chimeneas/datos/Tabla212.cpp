@@ -1,0 +1,414 @@
+#include "sections/sec2/chimeneas/datos/Tabla212.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "core/Busquedas.h"
+#include "core/FormatoTexto.h"
+#include "platform/db/Recordset.h"
+
+namespace zqv::sec2 {
+
+namespace {
+
+using core::Texto_Campo;
+
+const QString kSI = QStringLiteral("SI");
+
+QString Numero_Texto(const QVariant& v) {
+  if (v.isNull()) return QString();
+  return QString::number(v.toDouble(), 'g', 15);
+}
+
+double Numero(const QVariant& v) { return v.isNull() ? 0.0 : core::Val(Texto_Campo(v)); }
+
+QString Mostrado(db::Database& base, const QString& clave, int ptem) {
+  auto rs = base.OpenRecordset(
+      QStringLiteral("SELECT depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"), {clave, ptem},
+      db::dbOpenSnapshot);
+  return rs.Eof() ? QString() : Texto_Campo(rs.Fields(0).Value()).trimmed();
+}
+
+int Proceso(db::Database& base, const QString& clave, const QString& mostrado) {
+  if (mostrado.isEmpty()) return 0;
+  auto rs = base.OpenRecordset(
+      QStringLiteral("SELECT depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND depro_subn = ?"),
+      {clave, mostrado}, db::dbOpenSnapshot);
+  return rs.Eof() ? 0 : rs.Fields(0).Value().toInt();
+}
+
+void Agrega(QString& lista, const QString& item) {
+  if (item.isEmpty()) return;
+  if (!lista.isEmpty()) lista += QStringLiteral(", ");
+  lista += item;
+}
+
+bool Es_Numero(const QString& t) {
+  static const QRegularExpression kNumero(QStringLiteral("^\\s*(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+  return kNumero.match(t).hasMatch();
+}
+
+// Counts the report's listed fuels of a point by physical state.
+QString Estado_Combustibles_Punto(db::Database& base, const QString& clave, int ptem) {
+  auto rs = base.OpenRecordset(
+      QStringLiteral("SELECT ctcb_esfi1 FROM CONSCOMB INNER JOIN CATCOMBUS ON ctcb_id = comb_tecom "
+                     "WHERE comb_clve_sis = ? AND comb_ptem = ? AND comb_tecom IN "
+                     "('CA','CBL','CBP','CCA','CPE','DI','GN','GO','LP')"),
+      {clave, ptem}, db::dbOpenSnapshot);
+  int s = 0, l = 0, g = 0;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString e = Texto_Campo(rs.Fields(0).Value());
+    if (e.isEmpty() || e == QLatin1String("NA") || e.contains(u',')) continue;
+    if (e == QStringLiteral("Sólidos")) ++s;
+    else if (e == QStringLiteral("Líquidos")) ++l;
+    else if (e == QStringLiteral("Gaseosos")) ++g;
+  }
+  return Estado_Fisico_Combustibles(s, l, g);
+}
+
+// The shared exemption rule: small equipment, else only gaseous fuels at `ptemCombustibles`.
+bool Exenta(db::Database& base, const QString& clave, const QString& equipo, double capacidad,
+            const QString& unidad, const QStringList& claves, int ptemCombustibles) {
+  if (!claves.contains(equipo) || capacidad <= 0 || unidad.isEmpty()) return false;
+  const double c = Capacidad_Convertida(capacidad, unidad);
+  if (unidad == QLatin1String("26") ? c <= 15 : c <= 0.53) return true;
+  return Estado_Combustibles_Punto(base, clave, ptemCombustibles) == QStringLiteral("Gaseosos");
+}
+
+struct Punto {
+  int pgen = 0;
+  QString equipo;
+  double capacidad = 0;
+  QString unidad;
+};
+
+// The stack's generation points whose table 2.1.1 equipment has conducted emission.
+std::vector<Punto> Puntos_Conducidos(db::Database& base, const QString& clave, int ptem) {
+  auto rs = base.OpenRecordset(
+      QStringLiteral("SELECT pgen_pgen, prco_nomb, prco_ccde, prco_cecu FROM PGENER INNER JOIN PROCOM "
+                     "ON prco_clve_sis = pgen_clve_sis AND prco_ptem = pgen_pgen "
+                     "WHERE pgen_clve_sis = ? AND pgen_ptem = ? AND prco_temis = 'C' ORDER BY PGENER.rowid"),
+      {clave, ptem}, db::dbOpenSnapshot);
+  std::vector<Punto> puntos;
+  for (; !rs.Eof(); rs.MoveNext())
+    puntos.push_back({rs.Fields(0).Value().toInt(), Texto_Campo(rs.Fields(1).Value()).trimmed(),
+                      Numero(rs.Fields(2).Value()), Texto_Campo(rs.Fields(3).Value()).trimmed()});
+  return puntos;
+}
+
+bool Es_Incinerador_Combustion(db::Database& base, const QString& equipo) {
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT cteg_clve, cteg_eqcomb FROM CATEQGEN WHERE cteg_clve = ?"),
+                               {equipo}, db::dbOpenSnapshot);
+  if (rs.Eof()) return false;
+  const QString k = Texto_Campo(rs.Fields(0).Value());
+  return Texto_Campo(rs.Fields(1).Value()) == QStringLiteral("Combustión") &&
+         (k == QLatin1String("163") || k == QLatin1String("164"));
+}
+
+}  // namespace
+
+std::vector<Renglon212> Lee_Chimeneas(db::Database& base, const QString& clave) {
+  std::vector<Renglon212> filas;
+  auto rs = base.OpenRecordset(
+      QStringLiteral("SELECT duce_ptem, duce_ndch, duce_altu, duce_altu_pert, duce_dint, duce_vfg, duce_pdg, "
+                     "duce_fse, duce_gavo, duce_tms FROM DUCTEMI WHERE duce_clve_sis = ? ORDER BY rowid"),
+      {clave.trimmed()}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    Renglon212 r;
+    const int ptem = rs.Fields(0).Value().toInt();
+    r[kColNombre212] = Texto_Campo(rs.Fields(1).Value());
+    r[kColPunto212] = Mostrado(base, clave, ptem);
+    auto gen = base.OpenRecordset(
+        QStringLiteral("SELECT pgen_pgen FROM PGENER WHERE pgen_clve_sis = ? AND pgen_ptem = ? ORDER BY rowid"),
+        {clave, ptem}, db::dbOpenSnapshot);
+    QString puntos;
+    for (; !gen.Eof(); gen.MoveNext()) {
+      const int p = gen.Fields(0).Value().toInt();
+      if (p == 0) continue;
+      const QString m = Mostrado(base, clave, p);
+      if (!puntos.isEmpty()) puntos += u',';
+      puntos += m;
+    }
+    r[kColGeneracion212] = puntos;
+    r[4] = Numero_Texto(rs.Fields(2).Value());
+    r[5] = Numero_Texto(rs.Fields(3).Value());
+    r[6] = Numero_Texto(rs.Fields(4).Value());
+    r[7] = Texto_Campo(rs.Fields(5).Value());
+    r[8] = Numero_Texto(rs.Fields(6).Value());
+    r[9] = Numero_Texto(rs.Fields(7).Value());
+    r[10] = Texto_Campo(rs.Fields(8).Value());
+    r[11] = Texto_Campo(rs.Fields(9).Value());
+    filas.push_back(r);
+  }
+  return filas;
+}
+
+std::vector<int> Faltantes_Chimenea(const Renglon212& r) {
+  std::vector<int> faltan;
+  for (int c = kColNombre212; c <= kColDiametro212; ++c)
+    if (r[c].trimmed().isEmpty()) faltan.push_back(c);
+  return faltan;
+}
+
+void Guarda_Chimeneas(db::Database& base, const QString& clave, const std::vector<Renglon212>& renglones) {
+  // One transaction: a failing row leaves the stored table as it was, instead of half written
+  // with its marks and PGENER rows out of step.
+  db::Transaccion transaccion(base);
+  base.Execute(QStringLiteral("DELETE FROM PGENER WHERE pgen_clve_sis = ?"), {clave}, db::dbFailOnError);
+  db::Statement actualiza = base.Prepare(QStringLiteral(
+      "UPDATE DUCTEMI SET duce_ndch = ?, duce_altu = ?, duce_altu_pert = ?, duce_dint = ?, duce_vfg = ?, "
+      "duce_pdg = ?, duce_fse = ?, duce_gavo = ?, duce_tms = ?, duce_db_estatus = 1 "
+      "WHERE duce_clve_sis = ? AND duce_ptem = ?"));
+  db::Statement agrega = base.Prepare(QStringLiteral(
+      "INSERT INTO DUCTEMI (duce_ndch, duce_altu, duce_altu_pert, duce_dint, duce_vfg, duce_pdg, duce_fse, "
+      "duce_gavo, duce_tms, duce_db_estatus, duce_clve_sis, duce_ptem) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"));
+  db::Statement punto =
+      base.Prepare(QStringLiteral("INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) VALUES (?, ?, ?)"));
+  auto numero = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(core::Val(t.trimmed())); };
+  auto texto = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); };
+  for (const Renglon212& r : renglones) {
+    if (!Faltantes_Chimenea(r).empty()) continue;
+    const int ptem = Proceso(base, clave, r[kColPunto212].trimmed());
+    const QVariant nombre = r[kColNombre212].isEmpty() ? QVariant() : QVariant(r[kColNombre212]);
+    const QVariantList valores = {nombre,   numero(r[4]), numero(r[5]), numero(r[6]), texto(r[7]), numero(r[8]),
+                                  numero(r[9]), texto(r[10]), texto(r[11]), clave,        ptem};
+    if (actualiza.Execute(valores) == 0) agrega.Execute(valores);
+    for (const QString& pieza : r[kColGeneracion212].split(u',')) {
+      const QString p = pieza.trimmed();
+      if (p.isEmpty()) continue;
+      punto.Execute({clave, ptem, Proceso(base, clave, p)});
+    }
+  }
+  base.Execute(QStringLiteral("DELETE FROM DUCTEMI WHERE duce_clve_sis = ? AND (duce_db_estatus IN (0) OR "
+                              "duce_db_estatus IS NULL)"),
+               {clave}, db::dbFailOnError);
+  base.Execute(QStringLiteral("UPDATE DUCTEMI SET duce_db_estatus = 0 WHERE duce_clve_sis = ? AND "
+                              "duce_db_estatus IN (1)"),
+               {clave}, db::dbFailOnError);
+  transaccion.Commit();
+}
+
+bool Texto_Valido_Tipo_E(const QString& texto) {
+  if (Es_Numero(texto)) return true;
+  const QString t = texto.trimmed().toUpper();
+  return t == QLatin1String("N") || t == QLatin1String("ND");
+}
+
+QString Estado_Fisico_Combustibles(int solidos, int liquidos, int gaseosos) {
+  if (liquidos > 0) return QStringLiteral("Líquidos");
+  if (solidos > 0) return QStringLiteral("Sólidos");
+  if (gaseosos > 0) return QStringLiteral("Gaseosos");
+  return QString();
+}
+
+double Capacidad_Convertida(double capacidad, const QString& unidad) {
+  if (unidad == QLatin1String("26") || unidad == QLatin1String("53")) return capacidad;
+  if (unidad == QLatin1String("27")) return capacidad * 0.001;
+  if (unidad == QLatin1String("28")) return capacidad * 0.000004184;
+  if (unidad == QLatin1String("29")) return capacidad * 0.000001054;
+  if (unidad == QLatin1String("30")) return capacidad * 0.001017772;
+  return 0.0;
+}
+
+bool Chimenea_Exenta(db::Database& base, const QString& clave, int ptem) {
+  auto rs = base.OpenRecordset(
+      QStringLiteral("SELECT prco_nomb, prco_ccde, prco_cecu FROM PGENER "
+                     "INNER JOIN PROCOM ON prco_clve_sis = pgen_clve_sis AND prco_ptem = pgen_pgen "
+                     "INNER JOIN CATEQGEN ON cteg_clve = prco_nomb "
+                     "WHERE pgen_clve_sis = ? AND pgen_ptem = ? ORDER BY prco_nomb"),
+      {clave, ptem}, db::dbOpenSnapshot);
+  if (rs.Eof()) return false;
+  static const QStringList kClaves = {QStringLiteral("028"), QStringLiteral("029"), QStringLiteral("121"),
+                                      QStringLiteral("316"), QStringLiteral("317")};
+  return Exenta(base, clave, Texto_Campo(rs.Fields(0).Value()).trimmed(), Numero(rs.Fields(1).Value()),
+                Texto_Campo(rs.Fields(2).Value()).trimmed(), kClaves, ptem);
+}
+
+QString Quita_Exentos(const QString& lista, const QStringList& exentos, int* quitados) {
+  if (lista.isEmpty()) return lista;
+  QStringList quedan;
+  for (const QString& item : lista.split(QStringLiteral(","))) {
+    const QString t = item.trimmed();
+    if (exentos.contains(t)) {
+      if (quitados) ++*quitados;
+      continue;
+    }
+    quedan << t;
+  }
+  return quedan.join(QStringLiteral(", "));
+}
+
+bool Gasto_Congruente(double diametro, double velocidad, double temperatura, double presion, double fraccion,
+                      double gasto) {
+  if (temperatura + 273 == 0) return false;
+  const double q = diametro * 38.17035074 * diametro * 15 * velocidad;
+  const double n = (298 / (temperatura + 273)) * (presion / 760) * q * fraccion;
+  const double t = n * 0.1;
+  return gasto >= n - t && gasto <= n + t;
+}
+
+Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave, const QString& actividad) {
+  Criterios212 c;
+
+  auto aire = base.OpenRecordset(
+      QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_aire = ? "
+                     "ORDER BY rowid"),
+      {clave, kSI}, db::dbOpenSnapshot);
+  struct Proc {
+    int ptem;
+    QString subn;
+  };
+  std::vector<Proc> procesos;
+  for (; !aire.Eof(); aire.MoveNext())
+    procesos.push_back({aire.Fields(0).Value().toInt(), Texto_Campo(aire.Fields(1).Value()).trimmed()});
+  aire.Close();
+  auto existe = [&](const QString& sql, int ptem) {
+    auto rs = base.OpenRecordset(sql, {clave, ptem}, db::dbOpenSnapshot);
+    return !rs.Eof();
+  };
+  const QString enProcom = QStringLiteral("SELECT 1 FROM PROCOM WHERE prco_clve_sis = ? AND prco_ptem = ?");
+  const QString enDuctemi = QStringLiteral("SELECT 1 FROM DUCTEMI WHERE duce_clve_sis = ? AND duce_ptem = ?");
+
+  // 61: every air-emitting process in one of the two tables.
+  for (const Proc& p : procesos) {
+    if (p.ptem == 0) continue;
+    if (!existe(enProcom, p.ptem) && !existe(enDuctemi, p.ptem) && !p.subn.isEmpty()) c.sinRelacion61 << p.subn;
+  }
+
+  struct Chimenea {
+    int ptem;
+    QString nombre;
+    double altu, pert, dint, pdg, fse, vfg, gavo, tms;
+  };
+  std::vector<Chimenea> chimeneas;
+  {
+    auto rs = base.OpenRecordset(
+        QStringLiteral("SELECT duce_ptem, duce_ndch, duce_altu, duce_altu_pert, duce_dint, duce_pdg, duce_fse, "
+                       "duce_vfg, duce_gavo, duce_tms FROM DUCTEMI WHERE duce_clve_sis = ? ORDER BY rowid"),
+        {clave}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      Chimenea h;
+      h.ptem = rs.Fields(0).Value().toInt();
+      h.nombre = Texto_Campo(rs.Fields(1).Value()).trimmed();
+      h.altu = Numero(rs.Fields(2).Value());
+      h.pert = Numero(rs.Fields(3).Value());
+      h.dint = Numero(rs.Fields(4).Value());
+      h.pdg = Numero(rs.Fields(5).Value());
+      h.fse = Numero(rs.Fields(6).Value());
+      h.vfg = Numero(rs.Fields(7).Value());
+      h.gavo = Numero(rs.Fields(8).Value());
+      h.tms = Numero(rs.Fields(9).Value());
+      chimeneas.push_back(h);
+    }
+  }
+
+  // First pass: heights (71), height against diameter (210), velocity (73), temperature (74).
+  for (const Chimenea& h : chimeneas) {
+    c.aplica71 = c.aplica73 = true;
+    const QString numero = Mostrado(base, clave, h.ptem);
+    if (h.altu <= 0 || h.pert <= 0 || h.altu < h.pert) {
+      ++c.fallas71;
+      if (!numero.isEmpty()) c.alturas71 << numero;
+    }
+    if (!Chimenea_Exenta(base, clave, h.ptem) && h.dint > 0 && h.pert > 0 && h.pert < 10 * h.dint &&
+        !h.nombre.isEmpty())
+      c.alturaDiametro210 << h.nombre;
+    if (h.vfg == 0) Agrega(c.velocidadCero73, numero);
+    if (!(h.vfg > 0) || h.vfg >= 60) Agrega(c.velocidadRango73, numero);
+    if (!(h.tms > 0)) {
+      ++c.temperaturas74;
+      Agrega(c.temperatura74, numero);
+    }
+  }
+
+  // 72: inner diameter, except for the activities it does not concern.
+  static const QStringList kActividades = {QStringLiteral("5G"), QStringLiteral("67"), QStringLiteral("LQ"),
+                                           QStringLiteral("11"), QStringLiteral("AD"), QStringLiteral("LS"),
+                                           QStringLiteral("73")};
+  c.aplica72 = !kActividades.contains(actividad);
+  if (c.aplica72)
+    for (const Chimenea& h : chimeneas)
+      if (!(h.dint >= 0.1 && h.dint <= 10)) {
+        ++c.fallas72;
+        const QString numero = Mostrado(base, clave, h.ptem);
+        if (!numero.isEmpty()) c.diametro72 << numero;
+      }
+
+  // Second pass: exempt points, missing data (208) and incinerator temperatures (75).
+  static const QStringList kClaves = {QStringLiteral("028"), QStringLiteral("029"), QStringLiteral("121"),
+                                      QStringLiteral("316")};
+  QString exentos;
+  for (const Chimenea& h : chimeneas) {
+    const auto puntos = Puntos_Conducidos(base, clave, h.ptem);
+    if (puntos.empty()) continue;
+    const Punto& primero = puntos.front();
+    if (Exenta(base, clave, primero.equipo, primero.capacidad, primero.unidad, kClaves, primero.pgen))
+      Agrega(exentos, Mostrado(base, clave, primero.pgen));
+    auto rs = base.OpenRecordset(
+        QStringLiteral("SELECT depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_aire = ? AND "
+                       "depro_ptem = ? ORDER BY rowid"),
+        {clave, kSI, h.ptem}, db::dbOpenSnapshot);
+    const QString numero = rs.Eof() ? QString() : Texto_Campo(rs.Fields(0).Value()).trimmed();
+    rs.Close();
+    if (h.dint == 0 || h.gavo == 0 || h.vfg == 0 || h.tms == 0) {
+      Agrega(c.faltantes208, numero);
+      continue;
+    }
+    if (!(h.vfg > 0 && h.vfg < 60)) continue;
+    for (const Punto& p : puntos)
+      if (Es_Incinerador_Combustion(base, p.equipo) && !(h.tms > 0 && h.tms < 250)) {
+        ++c.incineradores75;
+        Agrega(c.incinerador75, numero);
+      }
+  }
+  if (!exentos.isEmpty()) {
+    QStringList lista;
+    for (const QString& e : exentos.split(u',')) lista << e.trimmed();
+    c.velocidadCero73 = Quita_Exentos(c.velocidadCero73, lista);
+    c.velocidadRango73 = Quita_Exentos(c.velocidadRango73, lista);
+    int quitados = 0;
+    c.temperatura74 = Quita_Exentos(c.temperatura74, lista, &quitados);
+    c.temperaturas74 -= quitados;
+    c.faltantes208 = Quita_Exentos(c.faltantes208, lista);
+  }
+
+  // 76: every air-emitting process has a stack unless its equipment needs none.
+  static const QStringList kSinChimenea = {QStringLiteral("022"), QStringLiteral("023"), QStringLiteral("024"),
+                                           QStringLiteral("056"), QStringLiteral("177"), QStringLiteral("198"),
+                                           QStringLiteral("199")};
+  int pasan = 0;
+  for (const Proc& p : procesos) {
+    bool pasa = existe(enDuctemi, p.ptem);
+    if (!pasa) {
+      auto rs = base.OpenRecordset(
+          QStringLiteral("SELECT prco_tieop, prco_nomb, prco_temis FROM PROCOM WHERE prco_clve_sis = ? AND "
+                         "prco_ptem = ? ORDER BY rowid"),
+          {clave, p.ptem}, db::dbOpenSnapshot);
+      if (!rs.Eof()) {
+        const QString tipo = Texto_Campo(rs.Fields(2).Value()).trimmed();
+        pasa = Numero(rs.Fields(0).Value()) == 0 || kSinChimenea.contains(Texto_Campo(rs.Fields(1).Value()).trimmed()) ||
+               tipo == QLatin1String("F") || tipo == QLatin1String("A");
+      }
+    }
+    if (pasa) ++pasan;
+    else if (!p.subn.isEmpty()) c.sinChimenea76 << p.subn;
+  }
+  c.registra76 = !c.sinChimenea76.isEmpty() || pasan == int(procesos.size());
+
+  // 81: the reported flow against the stack's data.
+  int examinadas = 0, congruentes = 0;
+  for (const Chimenea& h : chimeneas) {
+    if (Chimenea_Exenta(base, clave, h.ptem)) continue;
+    ++examinadas;
+    if (Gasto_Congruente(h.dint, h.vfg, h.tms, h.pdg, h.fse, h.gavo)) {
+      ++congruentes;
+    } else {
+      const QString numero = Mostrado(base, clave, h.ptem);
+      if (!numero.isEmpty()) c.gasto81 << numero;
+    }
+  }
+  c.cumple81 = c.gasto81.isEmpty() && congruentes == examinadas;
+  return c;
+}
+
+}  // namespace zqv::sec2

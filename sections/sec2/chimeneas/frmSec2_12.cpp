@@ -1,0 +1,602 @@
+#include "sections/sec2/chimeneas/frmSec2_12.h"
+
+#include "core/Busquedas.h"
+#include "core/Criterios.h"
+#include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "core/ui/EdicionGrid.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/RecursosImagen.h"
+#include "dialogs/frmLista1.h"
+#include "dialogs/frmListaMulti1.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/TextBox.h"
+
+namespace zqv::sec2 {
+
+namespace {
+
+using core::G;
+using ui::FlexGrid;
+
+const QString kNombre = QStringLiteral("frmSec2_12");
+const QString kCaption = QStringLiteral(
+    "2.1.2 Características de las chimeneas y ductos de descarga de las emisiones conducidas en la Tabla "
+    "anterior 2.1.1");
+constexpr long kColorModificado = 16703719;
+constexpr long kColorFaltante = 12640511;
+constexpr long kColorTooltip = 0x80000018L;
+constexpr long kColorVentana = 0x80000005L;
+constexpr int kTeclaSupr = 46;
+constexpr int kAltoRenglon = 315;
+const QString kNoAplicable = QStringLiteral("Criterio no aplicable a este establecimiento");
+
+struct Columna {
+  int ancho;
+  const char* titulo;
+};
+const Columna kColumnas[kColumnas212] = {
+    {285, ""},
+    {1500, "Ducto o Chimenea"},
+    {930, "Punto de emisión"},
+    {1500, "Punto(s) de generación relacionados"},
+    {700, "Altura 1 (m)"},
+    {700, "Altura 2 (m)"},
+    {1500, "Diámetro interior o diámetro equivalente (m)"},
+    {1175, "Velocidad de flujo de gases (m/s)"},
+    {0, "Presión de Gases (mm Hg)"},
+    {0, "Fracción Seca (%)"},
+    {1000, "Gasto volumetrico (m³/min)"},
+    {1000, "Temperatura de gases de salida (°C)"},
+};
+
+bool Es_Numero(const QString& t) { return core::Es_Numerico(t) && !t.contains(u'e', Qt::CaseInsensitive); }
+
+// One criterion: the probe, then passed, or failed with the message built from the catalogue
+// text and a box showing either that message or the criterion's own wording.
+void Registra(short criterio, bool cumple, const std::function<QString(const QString&)>& mensaje,
+              const QString& titulo, const std::function<QString(const QString&)>& caja = {}) {
+  const QString sonda = core::Registra_Resultado_Criterio(criterio, QString());
+  if (sonda.isEmpty()) return;
+  if (cumple) {
+    core::Registra_Resultado_Criterio(criterio, QStringLiteral("1"));
+    core::Actualiza_Mensaje_Criterio(criterio, QStringLiteral("Criterio correcto"));
+    return;
+  }
+  const QString plantilla = sonda.section(QLatin1Char('$'), 0, 0);
+  const QString m = mensaje(plantilla);
+  core::Registra_Resultado_Criterio(criterio, QStringLiteral("0"));
+  ui::MsgBox(caja ? caja(m) : m, ui::vbInformation, titulo);
+  core::Actualiza_Mensaje_Criterio(criterio, m);
+}
+
+void No_Aplicable(short criterio) {
+  core::Registra_Resultado_Criterio(criterio, QStringLiteral("1"));
+  core::Actualiza_Mensaje_Criterio(criterio, kNoAplicable);
+}
+
+auto Reemplaza(const QString& marcador, const QString& por) {
+  return [marcador, por](const QString& t) { return QString(t).replace(marcador, por); };
+}
+
+}  // namespace
+
+// The cursor guard off while the form itself moves the current cell.
+class SinGuardaCelda {
+ public:
+  explicit SinGuardaCelda(frmSec2_12& f) : f_(f) { f.bCelda_ = false; }
+  // On from the first marker painted, as the user's moves need it.
+  ~SinGuardaCelda() { f_.bCelda_ = true; }
+
+ private:
+  frmSec2_12& f_;
+};
+
+frmSec2_12::frmSec2_12() : Forma(kNombre, true) {
+  Crea_Controles();
+  Conecta_Eventos();
+}
+
+frmSec2_12::~frmSec2_12() = default;
+
+void frmSec2_12::Crea_Controles() {
+  using namespace zqv::ui;
+  SetCaption(kCaption);
+  Move(0, 0, 12990 + 120, 7065 + 400);
+  Label1 = new Label(this, QStringLiteral("Label1"), kCaption + QStringLiteral("."));
+  Label1->Move(120, 120, 11175, 255);
+  mshGrid = new FlexGrid(this);
+  mshGrid->setObjectName(QStringLiteral("mshGrid"));
+  mshGrid->Move(120, 480, 10343, 5535);
+  cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"));
+  cmdAgregar = new CommandButton(this, QStringLiteral("cmdAgregar"));
+  cmdEliminar = new CommandButton(this, QStringLiteral("cmdEliminar"));
+  cmdCancelar = new CommandButton(this, QStringLiteral("cmdCancelar"));
+  cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"));
+  const int izquierdas[5] = {720, 2520, 4320, 6120, 7920};
+  int i = 0;
+  for (CommandButton* b : {cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar})
+    b->Move(izquierdas[i++], 6240, 1455, 495);
+  Text1 = new TextBox(this, QStringLiteral("Text1"));
+  Text1->Move(0, 8000, 960, kAltoRenglon);
+  Text1->setVisible(false);
+  Combo1 = new ComboBox(this, QStringLiteral("Combo1"), vbComboDropdownList);
+  Combo1->Move(0, 8000, 960, kAltoRenglon);
+  Combo1->setVisible(false);
+}
+
+void frmSec2_12::Conecta_Eventos() {
+  using ui::CommandButton;
+  connect(cmdGuardar, &CommandButton::Click, this, &frmSec2_12::cmdGuardar_Click);
+  connect(cmdAgregar, &CommandButton::Click, this, &frmSec2_12::cmdAgregar_Click);
+  connect(cmdEliminar, &CommandButton::Click, this, &frmSec2_12::cmdEliminar_Click);
+  connect(cmdCancelar, &CommandButton::Click, this, &frmSec2_12::cmdCancelar_Click);
+  connect(cmdCerrar, &CommandButton::Click, this, &frmSec2_12::cmdCerrar_Click);
+  connect(mshGrid, &FlexGrid::KeyPress, this, &frmSec2_12::mshGrid_KeyPress);
+  connect(mshGrid, &FlexGrid::DblClick, this, &frmSec2_12::mshGrid_DblClick);
+  connect(mshGrid, &FlexGrid::KeyDown, this, &frmSec2_12::mshGrid_KeyDown);
+  connect(mshGrid, &FlexGrid::EnterCell, this, &frmSec2_12::mshGrid_EnterCell);
+  connect(mshGrid, &FlexGrid::Scroll, this, &frmSec2_12::mshGrid_Scroll);
+  connect(Text1, &ui::TextBox::Change, this, &frmSec2_12::Text1_Change);
+  connect(Text1, &ui::TextBox::KeyPress, this, &frmSec2_12::Text1_KeyPress);
+  connect(Text1, &ui::TextBox::LostFocus, this, &frmSec2_12::Text1_LostFocus);
+}
+
+// ----------------------------------------------------------------------------- load and unload
+
+void frmSec2_12::Form_Load() {
+  if (G().gsReporte[0].isEmpty()) return;
+  core::Configura_Botones_Forma(*this, 233);
+  Encabezados_De_Grid();
+  Llena_Chimeneas();
+}
+
+void frmSec2_12::Form_Unload(int& /*Cancel*/) {
+  auto descarga = [](ui::Forma* f) {
+    try {
+      if (f && f->Cargada()) f->Unload();
+    } catch (...) {
+    }
+  };
+  descarga(lista_.get());
+  descarga(multi_.get());
+  lista_.reset();
+  multi_.reset();
+  core::Habilita_Secciones_Menu(true, -1);
+}
+
+void frmSec2_12::Oculta_Controles() {
+  Text1->SetVisible(false);
+  Combo1->SetVisible(false);
+}
+
+void frmSec2_12::Limpia_Controles() {
+  Text1->SetText(QString());
+  Combo1->SetListIndex(-1);
+}
+
+// ----------------------------------------------------------------------------- grid
+
+void frmSec2_12::Encabezados_De_Grid() {
+  FlexGrid& g = *mshGrid;
+  g.Clear();
+  g.SetCols(kColumnas212);
+  g.SetRows(2);
+  g.SetFixedRows(1);
+  g.SetFixedCols(1);
+  g.SetWordWrap(true);
+  {
+    SinGuardaCelda sin(*this);
+    g.SetRow(1);
+    g.SetCol(0);
+  }
+  Dibujo_De_Modificado();
+  for (int c = 0; c < kColumnas212; ++c) {
+    g.SetTextMatrix(0, c, QString::fromUtf8(kColumnas[c].titulo));
+    g.SetColWidth(c, kColumnas[c].ancho);
+    g.SetFixedAlignment(c, FlexGrid::flexAlignCenterTop);
+  }
+  g.SetRowHeight(0, 2 * kAltoRenglon);
+  g.SetRowHeight(1, kAltoRenglon);
+  SinGuardaCelda sin(*this);
+  g.SetRow(1);
+  g.SetCol(1);
+}
+
+void frmSec2_12::Llena_Chimeneas() {
+  core::Globales& glob = G();
+  const auto filas = Lee_Chimeneas(glob.gdbBase, glob.gsReporte[0]);
+  // With nothing stored the grid starts over: keeping the rows on screen would show stacks that
+  // are not stored (after a save that dropped them) or edits a reload was asked to drop.
+  if (filas.empty()) {
+    Encabezados_De_Grid();
+    return;
+  }
+  FlexGrid& g = *mshGrid;
+  {
+    SinGuardaCelda sin(*this);
+    g.SetRows(1);
+    g.SetRows(1 + int(filas.size()));
+    for (size_t i = 0; i < filas.size(); ++i) {
+      const int r = int(i) + 1;
+      for (int c = 1; c < kColumnas212; ++c) g.SetTextMatrix(r, c, filas[i][c]);
+      g.SetRowHeight(r, kAltoRenglon);
+      Marca_Renglon_Guardado(r);
+    }
+    g.SetFixedRows(1);
+    g.SetFixedCols(1);
+    g.SetRowHeight(0, 2 * kAltoRenglon);
+    g.SetRow(1);
+    g.SetCol(1);
+  }
+}
+
+void frmSec2_12::Marca_Renglon_Guardado(int fila) {
+  SinGuardaCelda sin(*this);
+  mshGrid->SetRow(fila);
+  mshGrid->SetCol(0);
+  mshGrid->SetCellPicture(core::Bitmap_Recurso(120));
+  mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
+}
+
+void frmSec2_12::Dibujo_De_Modificado() {
+  FlexGrid& g = *mshGrid;
+  if (g.Row() != 0 && g.CellBackColor() == kColorModificado) return;
+  SinGuardaCelda sin(*this);
+  core::Marca_Renglon_Modificado(g, g.Row(), g.Col());
+  if (g.Row() != 0 && g.Col() != 0) g.SetCellBackColor(kColorModificado);
+}
+
+void frmSec2_12::Agrega_Renglon_a_Grid() {
+  FlexGrid& g = *mshGrid;
+  {
+    SinGuardaCelda sin(*this);
+    g.SetRows(g.Rows() + 1);
+    g.SetRow(g.Rows() - 1);
+  }
+  Dibujo_De_Modificado();
+  SinGuardaCelda sin(*this);
+  g.SetCol(1);
+  g.SetRowHeight(g.Rows() - 1, kAltoRenglon);
+  g.SetTopRow(g.Rows() - 1);
+}
+
+std::vector<Renglon212> frmSec2_12::Renglones() const {
+  std::vector<Renglon212> filas;
+  for (int r = 1; r < mshGrid->Rows(); ++r) {
+    Renglon212 f;
+    for (int c = 0; c < kColumnas212; ++c) f[c] = mshGrid->TextMatrix(r, c);
+    filas.push_back(f);
+  }
+  return filas;
+}
+
+void frmSec2_12::Pinta_Celda(int fila, int columna, long color) {
+  SinGuardaCelda sin(*this);
+  mshGrid->SetRow(fila);
+  mshGrid->SetCol(columna);
+  mshGrid->SetCellBackColor(color);
+}
+
+bool frmSec2_12::Verifica_Renglon_Incompleto(int fila) {
+  Renglon212 f;
+  for (int c = 0; c < kColumnas212; ++c) f[c] = mshGrid->TextMatrix(fila, c);
+  const auto faltan = Faltantes_Chimenea(f);
+  for (int c : faltan) Pinta_Celda(fila, c, kColorFaltante);
+  return !faltan.empty();
+}
+
+bool frmSec2_12::Verifica_Renglon_Repetido() {
+  bool repetido = false;
+  FlexGrid& g = *mshGrid;
+  for (int i = 1; i < g.Rows(); ++i)
+    for (int j = 1; j < g.Rows(); ++j) {
+      if (i == j) continue;
+      if (g.TextMatrix(i, kColPunto212).trimmed().compare(g.TextMatrix(j, kColPunto212).trimmed(),
+                                                           Qt::CaseInsensitive) != 0)
+        continue;
+      repetido = true;
+      Pinta_Celda(i, kColPunto212, kColorTooltip);
+      Pinta_Celda(j, kColPunto212, kColorVentana);
+    }
+  return repetido;
+}
+
+// ----------------------------------------------------------------------------- save
+
+bool frmSec2_12::Guarda_Chimeneas() {
+  core::Globales& g = G();
+  sec2::Guarda_Chimeneas(g.gdbBase, g.gsReporte[0], Renglones());
+  return true;
+}
+
+void frmSec2_12::cmdGuardar_Click() {
+  core::Globales& g = G();
+  if (g.gsReporte[0].isEmpty()) return;
+  Oculta_Controles();
+  core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
+  bool incompleto = false;
+  for (int r = 1; r < mshGrid->Rows(); ++r)
+    if (Verifica_Renglon_Incompleto(r)) incompleto = true;
+  if (incompleto && ui::MsgBox(QStringLiteral("Se detectó que falta información"), ui::vbYesNo | ui::vbQuestion,
+                               QStringLiteral("¿Continuar?")) != ui::vbYes)
+    return;
+  if (Verifica_Renglon_Repetido()) {
+    ui::MsgBox(QStringLiteral("Se detectó información repetida\r\nVerifique los datos"), ui::vbInformation,
+               QStringLiteral("Datos repetidos"));
+    return;
+  }
+  if (!Guarda_Chimeneas()) return;
+  Llena_Chimeneas();
+  Criterios();
+}
+
+void frmSec2_12::Criterios() {
+  core::Globales& g = G();
+  const Criterios212 c = Evalua_Criterios_Chimeneas(g.gdbBase, g.gsReporte[0], g.gsActividad);
+  const QString relacion = QStringLiteral("Verificar relación entre Tablas");
+  const QString sep = QStringLiteral(", ");
+
+  Registra(61, c.sinRelacion61.isEmpty(), Reemplaza(QStringLiteral("x,y,x"), c.sinRelacion61.join(sep)), relacion);
+  if (!c.aplica71)
+    No_Aplicable(71);
+  else
+    Registra(71, c.fallas71 == 0, Reemplaza(QStringLiteral("xxxx,xxxx,xxxxx"), c.alturas71.join(sep)),
+             QStringLiteral("Verificar alturas"));
+  const QString lista210 = c.alturaDiametro210.join(sep);
+  Registra(210, c.alturaDiametro210.isEmpty(), Reemplaza(QStringLiteral("x, y, z"), QStringLiteral(": ") + lista210),
+           QStringLiteral("Verificar altura(s)"), [&](const QString&) {
+             return QStringLiteral("Revisar que la información de los reportes de monitoreo sea consistente con "
+                                   "las características y parámetros de sus chimeneas: ") +
+                    lista210 + QStringLiteral(".");
+           });
+  if (!c.aplica72)
+    No_Aplicable(72);
+  else
+    Registra(72, c.fallas72 == 0,
+             Reemplaza(QStringLiteral("metros."), QStringLiteral("metros. En punto(s): ") + c.diametro72.join(sep)),
+             QStringLiteral("Verificar diámetro interior"));
+
+  // 73: each non-empty list has its own box; the stored message is the last one built.
+  if (!c.aplica73) {
+    No_Aplicable(73);
+  } else {
+    const QString sonda = core::Registra_Resultado_Criterio(73, QString());
+    if (!sonda.isEmpty()) {
+      if (c.velocidadCero73.isEmpty() && c.velocidadRango73.isEmpty()) {
+        core::Registra_Resultado_Criterio(73, QStringLiteral("1"));
+        core::Actualiza_Mensaje_Criterio(73, QStringLiteral("Criterio correcto"));
+      } else {
+        const QString t = sonda.section(QLatin1Char('$'), 0, 0);
+        const QString titulo = QStringLiteral("Verificar velocidad de flujo de gases");
+        core::Registra_Resultado_Criterio(73, QStringLiteral("0"));
+        QString m;
+        if (!c.velocidadCero73.isEmpty()) {
+          m = QString(t)
+                  .remove(QStringLiteral("Revisar la congruencia con las unidades de reporte para los puntos: X."))
+                  .replace(QStringLiteral("X"), c.velocidadCero73);
+          ui::MsgBox(QStringLiteral("Revisar en la Tabla 2.1.2, la velocidad de flujo de gases para las chimeneas "
+                                    "siguientes: ") +
+                         c.velocidadCero73 + QStringLiteral("."),
+                     ui::vbInformation, titulo);
+        }
+        if (!c.velocidadRango73.isEmpty()) {
+          m = QString(t)
+                  .remove(QStringLiteral("Revisar en la Tabla 2.1.2, la velocidad de flujo de gases para las "
+                                         "chimeneas siguientes: X."))
+                  .replace(QStringLiteral("X"), c.velocidadRango73);
+          ui::MsgBox(QStringLiteral("Revisar la congruencia con las unidades de reporte para los puntos: ") +
+                         c.velocidadRango73 + QStringLiteral("."),
+                     ui::vbInformation, titulo);
+        }
+        core::Actualiza_Mensaje_Criterio(73, m);
+      }
+    }
+  }
+  Registra(74, c.temperaturas74 <= 0, Reemplaza(QStringLiteral("X"), c.temperatura74),
+           QStringLiteral("Verificar temperaturas"));
+  Registra(75, c.incineradores75 <= 0,
+           Reemplaza(QStringLiteral(" 1, 2, 3…"), QStringLiteral(": ") + c.incinerador75),
+           QStringLiteral("Verificar velocidad de gases y/o la temperatura"));
+  Registra(208, c.faltantes208.isEmpty(), Reemplaza(QStringLiteral("1, 2, 3…"), c.faltantes208),
+           QStringLiteral("Verificar datos"));
+  if (c.registra76)
+    Registra(76, c.sinChimenea76.isEmpty(),
+             Reemplaza(QStringLiteral("emisión"), QStringLiteral("emisión: ") + c.sinChimenea76.join(sep)), relacion);
+  const QString lista81 = c.gasto81.join(sep);
+  Registra(81, c.cumple81, Reemplaza(QStringLiteral("1, 2, 3, 4"), lista81), QStringLiteral("Verificar gasto volumétrico"),
+           [&](const QString&) {
+             return QStringLiteral("Revisar el gasto volumétrico para los puntos: ") + lista81 +
+                    QStringLiteral(". Si desea que KAMBIROT verifique mayor información, proporcione el reporte "
+                                   "final de resultados o el estudio de monitoreo.");
+           });
+}
+
+bool frmSec2_12::Temperatura_incorrecta() {
+  core::Globales& glob = G();
+  db::Database& base = glob.gdbBase;
+  const QString clave = glob.gsReporte[0];
+  bool incorrecta = false;
+  for (int r = 1; r < mshGrid->Rows(); ++r) {
+    const QString ptem = core::Busca_Valor(
+        base, QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ?"),
+        QStringLiteral("depro_subn"), mshGrid->TextMatrix(r, kColGeneracion212).trimmed(),
+        QStringLiteral("depro_ptem"), {clave});
+    if (ptem.isEmpty()) continue;
+    auto equipo = base.OpenRecordset(
+        QStringLiteral("SELECT prco_nomb, prco_ptem FROM PROCOM WHERE prco_clve_sis = ? AND prco_ptem = ?"),
+        {clave, ptem.toInt()}, db::dbOpenSnapshot);
+    if (equipo.Eof()) continue;
+    const QString k = core::Texto_Campo(equipo.Fields(0).Value()).trimmed();
+    auto comb = base.OpenRecordset(
+        QStringLiteral("SELECT ctcb_esfi1 FROM CONSCOMB LEFT JOIN CATCOMBUS ON ctcb_id = comb_tecom "
+                       "WHERE comb_clve_sis = ? AND comb_ptem = ? ORDER BY CONSCOMB.rowid"),
+        {clave, ptem.toInt()}, db::dbOpenSnapshot);
+    if (comb.Eof()) continue;
+    const QString estado = core::Texto_Campo(comb.Fields(0).Value());
+    auto cat = base.OpenRecordset(
+        QStringLiteral("SELECT 1 FROM CATEQGEN WHERE cteg_clve = ? AND cteg_eqcomb = ?"),
+        {k, QStringLiteral("Combustión")}, db::dbOpenSnapshot);
+    const bool combustion = !cat.Eof();
+    const double t = core::Val(mshGrid->TextMatrix(r, kColTemperatura212));
+    static const QStringList kIncineradores = {QStringLiteral("161"), QStringLiteral("162"), QStringLiteral("032"),
+                                               QStringLiteral("163"), QStringLiteral("154"), QStringLiteral("164")};
+    bool fuera = kIncineradores.contains(k) && !(t > 0 && t < 250);
+    if (combustion) {
+      if (estado == QStringLiteral("Gaseosos"))
+        fuera = fuera || !(t > 100 && t < 180);
+      else if (estado == QStringLiteral("Sólidos") || estado == QStringLiteral("Líquidos"))
+        fuera = fuera || !(t > 180 && t < 300);
+    }
+    if (fuera) {
+      incorrecta = true;
+      Pinta_Celda(r, kColTemperatura212, kColorFaltante);
+    }
+  }
+  return incorrecta;
+}
+
+// ----------------------------------------------------------------------------- buttons
+
+void frmSec2_12::cmdAgregar_Click() { Agrega_Renglon_a_Grid(); }
+void frmSec2_12::cmdCancelar_Click() { Llena_Chimeneas(); }
+void frmSec2_12::cmdCerrar_Click() { Unload(); }
+
+void frmSec2_12::cmdEliminar_Click() {
+  FlexGrid& g = *mshGrid;
+  if (g.Row() == 0) return;
+  if (g.Rows() == 2) {
+    for (int c = 1; c < kColumnas212; ++c) g.SetTextMatrix(1, c, QString());
+    {
+      SinGuardaCelda sin(*this);
+      g.SetRow(1);
+      g.SetCol(1);
+    }
+    Dibujo_De_Modificado();
+    return;
+  }
+  const int fila = g.Row();
+  g.RemoveItem(fila);
+  g.SetRow(std::max(1, fila - 1));
+}
+
+// ----------------------------------------------------------------------------- grid events
+
+void frmSec2_12::mshGrid_EnterCell() {
+  if (!bCelda_ || enCelda_) return;
+  enCelda_ = true;
+  if (mshGrid->Row() == 0 && mshGrid->Rows() > 1) mshGrid->SetRow(1);
+  if (mshGrid->Col() == 0) mshGrid->SetCol(1);
+  enCelda_ = false;
+}
+
+void frmSec2_12::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
+  if (KeyCode == kTeclaSupr && mshGrid->Row() > 0) mshGrid->SetText(QString());
+}
+
+void frmSec2_12::mshGrid_DblClick() {
+  int tecla = core::kTeclaEnter;
+  mshGrid_KeyPress(tecla);
+}
+
+void frmSec2_12::mshGrid_KeyPress(int& KeyAscii) {
+  if (!dialogos::Es_Tecla_Apertura(KeyAscii, true)) return;
+  KeyAscii = 0;
+  FlexGrid& g = *mshGrid;
+  if (g.Row() == 0) return;
+  const int col = g.Col();
+  if (col == kColPunto212) {
+    dialogos::Abre_Dialogo_Lista(*this, lista_);
+    return;
+  }
+  if (col == kColGeneracion212) {
+    dialogos::Abre_Dialogo_Lista(*this, multi_);
+    return;
+  }
+  if (col < 1) return;
+  core::Ubica_Control_En_Celda(g, *Text1, g.Row(), col);
+  if (!Text1->Visible() || !Text1->Enabled()) return;
+  Text1->SetFocus();
+  tipo_ = col == kColNombre212 ? QStringLiteral("C") : col >= kColVelocidad212 && col != 8 && col != 9
+                                                          ? QStringLiteral("E")
+                                                          : QStringLiteral("N");
+  Text1->SetTag(tipo_);
+  Text1->SetMaxLength(col == kColNombre212 ? 30 : col == 10 || col == 11 ? 7 : 6);
+  Text1->SetText(g.Text());
+  Text1->SetSelStart(int(Text1->Text().size()));
+}
+
+void frmSec2_12::mshGrid_Scroll() {
+  Oculta_Controles();
+  Limpia_Controles();
+}
+
+// ----------------------------------------------------------------------------- editor
+
+void frmSec2_12::Text1_KeyPress(int& KeyAscii) {
+  FlexGrid& g = *mshGrid;
+  if (KeyAscii == core::kTeclaEscape) {
+    KeyAscii = 0;
+    Text1->SetVisible(false);
+    g.SetFocus();
+    return;
+  }
+  if (KeyAscii == core::kTeclaEnter) {
+    KeyAscii = 0;
+    if (g.Col() == kColumnas212 - 1) {
+      if (g.Row() == g.Rows() - 1) {
+        if (!Verifica_Renglon_Repetido()) Agrega_Renglon_a_Grid();
+      } else {
+        g.SetRow(g.Row() + 1);
+      }
+      g.SetCol(1);
+    } else {
+      g.SetCol(g.Col() + 1);
+    }
+    Text1->SetVisible(false);
+    Text1->SetText(QString());
+    g.SetFocus();
+    return;
+  }
+  if (KeyAscii == core::kTeclaRetroceso) return;
+  const QChar caracter(ushort(core::Mayuscula_Ansi(KeyAscii)));
+  static const QString kNombre212 = QStringLiteral(" ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ-1234567890");
+  static const QString kNumero = QStringLiteral("1234567890.");
+  static const QString kTipoE = QStringLiteral("ND1234567890.");
+  bool acepta = false;
+  if (tipo_ == QLatin1String("N"))
+    acepta = kNumero.contains(QChar(ushort(KeyAscii)));
+  else if (tipo_ == QLatin1String("E"))
+    acepta = kTipoE.contains(caracter);
+  else
+    acepta = kNombre212.contains(caracter);
+  if (!acepta) KeyAscii = 0;
+}
+
+void frmSec2_12::Text1_Change() {
+  if (!Text1->Visible()) return;
+  const QString t = Text1->Text();
+  const QString blanco = QStringLiteral(" ");
+  if (t != blanco) {
+    if ((tipo_ == QLatin1String("N") && !Es_Numero(t)) || (tipo_ == QLatin1String("E") && !Texto_Valido_Tipo_E(t))) {
+      Text1->SetText(blanco);
+      return;  // the change that follows writes the cell
+    }
+  }
+  mshGrid->SetText(t.trimmed());
+  Dibujo_De_Modificado();
+}
+
+void frmSec2_12::Text1_LostFocus() {
+  if (!Text1->Visible()) return;
+  Text1->SetVisible(false);
+  Text1->SetText(QString());
+}
+
+}  // namespace zqv::sec2

@@ -1,0 +1,289 @@
+// Table 2.1.2: stacks stored and read back with the sweep of replaced rows, the exemption of
+// small or gas-burning equipment, the flow check, the exempt-point removal, the velocity cell
+// rule and the form opened by name, saved and reloaded.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/Globales.h"
+#include "core/ui/RegistroFormas.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Forma.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec2/chimeneas/FormasChimeneas.h"
+#include "sections/sec2/chimeneas/datos/Tabla212.h"
+#include "sections/sec2/chimeneas/frmSec2_12.h"
+#include "tests/core/BaseAbierta.h"
+#include "tests/support/ServicioUIGuionado.h"
+
+namespace zqv::pruebas {
+namespace {
+
+using sec2::Renglon212;
+
+class Tabla212 : public BaseAbierta {
+ protected:
+  void SetUp() override {
+    BaseAbierta::SetUp();
+    sec2::Registra_Formas_Chimeneas_Seccion2();
+    for (int p : {1, 2, 3})
+      Inserta(QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, "
+                             "depro_aire) VALUES (?, 1, ?, ?, ?, 'SI')"),
+              {Clave(), p, QString::number(p * 10 + (p == 1 ? -9 : 1)), QStringLiteral("Proceso %1").arg(p)});
+  }
+  void TearDown() override {
+    ui.ToleraMensajes(true);
+    ui::Forms::DescargaTodas();
+    core::Registra_Forma(QStringLiteral("frmSec2_12"), {});
+    BaseAbierta::TearDown();
+  }
+  QString Clave() const { return core::G().gsReporte[0]; }
+  // Shown numbers: process 1 is "1", 2 is "21", 3 is "31".
+  static Renglon212 Fila(const QString& nombre, const QString& punto, const QString& generacion) {
+    Renglon212 r;
+    r[1] = nombre;
+    r[2] = punto;
+    r[3] = generacion;
+    r[4] = QStringLiteral("10");
+    r[5] = QStringLiteral("8");
+    r[6] = QStringLiteral("0.5");
+    r[7] = QStringLiteral("ND");
+    r[10] = QStringLiteral("12.5");
+    r[11] = QStringLiteral("150");
+    return r;
+  }
+  void Equipo(int ptem, const QString& clave, const QVariant& capacidad, const QString& unidad) {
+    Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_ccde, prco_cecu, "
+                           "prco_temis, prco_tieop) VALUES (?, ?, ?, ?, ?, 'C', 100)"),
+            {Clave(), ptem, clave, capacidad, unidad});
+  }
+  void Combustible(int ptem, const QString& codigo) {
+    Inserta(QStringLiteral("INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom) VALUES (?, ?, ?)"),
+            {Clave(), ptem, codigo});
+  }
+  void Relaciona(int ptem, int pgen) {
+    Inserta(QStringLiteral("INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) VALUES (?, ?, ?)"),
+            {Clave(), ptem, pgen});
+  }
+
+  void Criterio(int numero) {
+    Inserta(QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, ?, '0')"),
+            {Clave(), numero});
+  }
+  QString Resultado(int numero, const char* columna) {
+    auto rs = Base().OpenRecordset(
+        QStringLiteral("SELECT %1 FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?").arg(QLatin1String(columna)),
+        {Clave(), numero}, db::dbOpenSnapshot);
+    return rs.Eof() ? QString() : rs.Fields(0).Value().toString();
+  }
+
+  ServicioUIGuionado ui;
+};
+
+TEST_F(Tabla212, CambiarElPuntoDeEmisionBarreElRenglonAnterior) {
+  sec2::Guarda_Chimeneas(Base(), Clave(), {Fila(QStringLiteral("Chimenea a"), QStringLiteral("1"), QStringLiteral("21,31"))});
+  auto filas = sec2::Lee_Chimeneas(Base(), Clave());
+  ASSERT_EQ(filas.size(), 1u);
+  EXPECT_EQ(filas[0][3], QStringLiteral("21,31"));
+  EXPECT_EQ(filas[0][6], QStringLiteral("0.5"));
+  EXPECT_EQ(filas[0][7], QStringLiteral("ND"));
+
+  Renglon212 cambiada = Fila(QStringLiteral("Chimenea a"), QStringLiteral("31"), QStringLiteral("21"));
+  Renglon212 incompleta = Fila(QStringLiteral("sin altura"), QStringLiteral("21"), QStringLiteral("1"));
+  incompleta[4].clear();
+  sec2::Guarda_Chimeneas(Base(), Clave(), {cambiada, incompleta});
+  auto rs = Base().OpenRecordset(QStringLiteral("SELECT duce_ptem, duce_db_estatus FROM DUCTEMI WHERE duce_clve_sis = ?"),
+                                 {Clave()}, db::dbOpenSnapshot);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs.Fields(0).Value().toInt(), 3);
+  EXPECT_EQ(rs.Fields(1).Value().toInt(), 0);
+  rs.MoveNext();
+  EXPECT_TRUE(rs.Eof());
+  auto gen = Base().OpenRecordset(QStringLiteral("SELECT pgen_ptem, pgen_pgen FROM PGENER WHERE pgen_clve_sis = ?"),
+                                  {Clave()}, db::dbOpenSnapshot);
+  ASSERT_FALSE(gen.Eof());
+  EXPECT_EQ(gen.Fields(0).Value().toInt(), 3);
+  EXPECT_EQ(gen.Fields(1).Value().toInt(), 2);
+}
+
+TEST_F(Tabla212, ExencionPorCapacidadYPorCombustibleGaseoso) {
+  struct Caso {
+    const char* equipo;
+    QVariant capacidad;
+    const char* unidad;
+    const char* combustible;
+    bool exenta;
+  };
+  const Caso casos[] = {
+      {"028", 15.0, "26", "", true},       {"028", 16.0, "26", "", false},   {"028", 0.53, "53", "", true},
+      {"028", 0.54, "53", "", false},      {"121", 600.0, "27", "", false},  {"121", 530.0, "27", "", true},
+      {"028", 0.0, "53", "", false},       {"028", 5.0, "", "", false},      {"028", 5.0, "99", "", true},
+      {"028", 16.0, "26", "GN", true},     {"163", 0.1, "53", "", false},
+  };
+  for (const Caso& c : casos) {
+    Base().Execute(QStringLiteral("DELETE FROM PROCOM"), {}, db::dbFailOnError);
+    Base().Execute(QStringLiteral("DELETE FROM CONSCOMB"), {}, db::dbFailOnError);
+    Base().Execute(QStringLiteral("DELETE FROM PGENER"), {}, db::dbFailOnError);
+    Equipo(2, QString::fromLatin1(c.equipo), c.capacidad, QString::fromLatin1(c.unidad));
+    Relaciona(1, 2);
+    if (*c.combustible) Combustible(1, QString::fromLatin1(c.combustible));
+    EXPECT_EQ(sec2::Chimenea_Exenta(Base(), Clave(), 1), c.exenta)
+        << c.equipo << " " << c.capacidad.toDouble() << " " << c.unidad << " " << c.combustible;
+  }
+  // A gas and a liquid resolve to liquid: not exempt.
+  Combustible(1, QStringLiteral("DI"));
+  Base().Execute(QStringLiteral("UPDATE PROCOM SET prco_nomb = '028', prco_ccde = 16, prco_cecu = '26'"), {},
+                 db::dbFailOnError);
+  Combustible(1, QStringLiteral("GN"));
+  EXPECT_FALSE(sec2::Chimenea_Exenta(Base(), Clave(), 1));
+  EXPECT_EQ(sec2::Estado_Fisico_Combustibles(1, 0, 3), QStringLiteral("Sólidos"));
+  EXPECT_EQ(sec2::Estado_Fisico_Combustibles(0, 0, 0), QString());
+}
+
+TEST(Criterio81, GastoDentroDeDiezPorCiento) {
+  for (double gasto : {515.3, 572.6, 629.8}) EXPECT_TRUE(sec2::Gasto_Congruente(1, 1, 25, 760, 1, gasto)) << gasto;
+  for (double gasto : {500.0, 650.0}) EXPECT_FALSE(sec2::Gasto_Congruente(1, 1, 25, 760, 1, gasto)) << gasto;
+  // Absolute zero gives no flow to compare with: the stack fails instead of dividing by zero.
+  EXPECT_FALSE(sec2::Gasto_Congruente(1, 1, -273, 760, 1, 0));
+}
+
+TEST(Criterio73, QuitaSoloElPuntoExentoIgual) {
+  int quitados = 0;
+  EXPECT_EQ(sec2::Quita_Exentos(QStringLiteral("1, 11, 3"), {QStringLiteral("1")}, &quitados),
+            QStringLiteral("11, 3"));
+  EXPECT_EQ(quitados, 1);
+  EXPECT_EQ(sec2::Quita_Exentos(QStringLiteral("11, 1"), {QStringLiteral("1")}), QStringLiteral("11"));
+}
+
+TEST(EditorTipoE, AceptaNumerosNyND) {
+  struct Caso {
+    const char* texto;
+    bool valido;
+  };
+  for (const Caso& c : {Caso{"N", true}, Caso{"nd", true}, Caso{" ND ", true}, Caso{"12.5", true}, Caso{"3.", true},
+                        Caso{"D", false}, Caso{"NDX", false}, Caso{".", false}, Caso{"", false}, Caso{"N1", false}})
+    EXPECT_EQ(sec2::Texto_Valido_Tipo_E(QString::fromLatin1(c.texto)), c.valido) << c.texto;
+}
+
+TEST_F(Tabla212, LaFormaGuardaYRecargaSusChimeneas) {
+  ui.ToleraMensajes(true);
+  auto* forma = dynamic_cast<sec2::frmSec2_12*>(core::Abre_Forma(QStringLiteral("frmSec2_12")));
+  ASSERT_NE(forma, nullptr);
+  ui::FlexGrid& g = *forma->mshGrid;
+  ASSERT_EQ(g.Rows(), 2);
+  const Renglon212 f = Fila(QStringLiteral("Caldera"), QStringLiteral("21"), QStringLiteral("1"));
+  for (int c = 1; c < sec2::kColumnas212; ++c) g.SetTextMatrix(1, c, f[c]);
+  forma->cmdGuardar->Click();
+  auto filas = sec2::Lee_Chimeneas(Base(), Clave());
+  ASSERT_EQ(filas.size(), 1u);
+  EXPECT_EQ(filas[0][1], QStringLiteral("Caldera"));
+  forma->cmdAgregar->Click();
+  EXPECT_EQ(g.Rows(), 3);
+  forma->cmdCancelar->Click();
+  EXPECT_EQ(g.Rows(), 2);
+  EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("21"));
+  EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("1"));
+}
+
+// Typing into the velocity cell: "n" and "nd" stay as typed, a number stays, a leading "D" or a
+// third letter empties the cell; the height cell takes digits and a point only.
+TEST_F(Tabla212, ElEditorDeVelocidadAceptaNumerosNyND) {
+  auto* forma = dynamic_cast<sec2::frmSec2_12*>(core::Abre_Forma(QStringLiteral("frmSec2_12")));
+  ASSERT_NE(forma, nullptr);
+  forma->show();
+  ui::FlexGrid& g = *forma->mshGrid;
+  auto escribe = [&](int col, const char* teclas) {
+    g.SetTextMatrix(1, col, QString());
+    g.SetRow(1);
+    g.SetCol(col);
+    g.setFocus();
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_TRUE(forma->Text1->Visible());
+    QTest::keyClicks(forma->Text1, QString::fromLatin1(teclas));
+    const QString celda = g.TextMatrix(1, col);
+    QTest::keyClick(forma->Text1, Qt::Key_Escape);
+    return celda;
+  };
+  EXPECT_EQ(escribe(sec2::kColVelocidad212, "n"), "n");
+  EXPECT_EQ(escribe(sec2::kColVelocidad212, "nd"), "nd");
+  EXPECT_EQ(escribe(sec2::kColVelocidad212, "12.5"), "12.5");
+  EXPECT_EQ(escribe(sec2::kColVelocidad212, "d"), "");
+  EXPECT_EQ(escribe(sec2::kColVelocidad212, "ndn"), "");
+  EXPECT_EQ(escribe(sec2::kColTemperatura212, "ND"), "ND");
+  EXPECT_EQ(escribe(sec2::kColAltura1_212, "1a2.5"), "12.5");
+  EXPECT_EQ(escribe(sec2::kColAltura1_212, "n"), "");
+}
+
+// Two stacks with no velocity, no temperature and low heights: one at process 1 ("1") and one at
+// process 2 ("11"), both fed by the small boiler of process 1. Process 3 ("31") has neither.
+TEST_F(Tabla212, LaGuardaRegistraLosCriteriosSobreLoGuardado) {
+  Base().Execute(QStringLiteral("UPDATE DESCPRO SET depro_subn = '11' WHERE depro_ptem = 2"), {}, db::dbFailOnError);
+  Equipo(1, QStringLiteral("028"), 10.0, QStringLiteral("26"));
+  for (int id : {61, 71, 210, 72, 73, 74, 75, 208, 76, 81}) Criterio(id);
+  ui.ToleraMensajes(true);
+  auto* forma = dynamic_cast<sec2::frmSec2_12*>(core::Abre_Forma(QStringLiteral("frmSec2_12")));
+  ASSERT_NE(forma, nullptr);
+  ui::FlexGrid& g = *forma->mshGrid;
+  forma->cmdAgregar->Click();
+  for (int r : {1, 2}) {
+    Renglon212 f = Fila(QStringLiteral("Ducto %1").arg(r), r == 1 ? QStringLiteral("1") : QStringLiteral("11"),
+                        QStringLiteral("1"));
+    f[4] = QStringLiteral("4");
+    f[5] = QStringLiteral("5");
+    f[6] = QStringLiteral("0.05");
+    f[7] = QStringLiteral("0");
+    f[10] = QStringLiteral("0");
+    f[11] = QStringLiteral("ND");
+    for (int c = 1; c < sec2::kColumnas212; ++c) g.SetTextMatrix(r, c, f[c]);
+  }
+  forma->cmdGuardar->Click();
+  ASSERT_EQ(sec2::Lee_Chimeneas(Base(), Clave()).size(), 2u);
+  EXPECT_EQ(Resultado(61, "ctre_ok"), "0");
+  EXPECT_TRUE(Resultado(61, "ctre_msj").contains(QStringLiteral("emisión: 31,"))) << Resultado(61, "ctre_msj").toStdString();
+  EXPECT_EQ(Resultado(71, "ctre_ok"), "0");
+  EXPECT_TRUE(Resultado(71, "ctre_msj").contains(QStringLiteral("emisión 1, 11 de")));
+  EXPECT_EQ(Resultado(210, "ctre_ok"), "1");  // both stacks exempt
+  EXPECT_EQ(Resultado(72, "ctre_ok"), "0");
+  // The exempt point "1" leaves the lists of 73, 74 and 208; "11" stays.
+  EXPECT_EQ(Resultado(73, "ctre_ok"), "0");
+  EXPECT_TRUE(Resultado(73, "ctre_msj").contains(QStringLiteral("puntos: 11.")));
+  EXPECT_FALSE(Resultado(73, "ctre_msj").contains(QStringLiteral("1, 11")));
+  EXPECT_EQ(Resultado(74, "ctre_ok"), "0");
+  EXPECT_TRUE(Resultado(74, "ctre_msj").contains(QStringLiteral("puntos: 11.")));
+  EXPECT_EQ(Resultado(75, "ctre_ok"), "1");
+  EXPECT_EQ(Resultado(208, "ctre_ok"), "0");
+  EXPECT_EQ(Resultado(76, "ctre_ok"), "0");
+  EXPECT_TRUE(Resultado(76, "ctre_msj").contains(QStringLiteral("emisión: 31")));
+  EXPECT_EQ(Resultado(81, "ctre_ok"), "1");
+}
+
+TEST_F(Tabla212, UnaTemperaturaEnElCeroAbsolutoFallaElCriterioDelGasto) {
+  Inserta(QStringLiteral("INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_ndch, duce_altu, duce_altu_pert, "
+                         "duce_dint, duce_vfg, duce_pdg, duce_fse, duce_gavo, duce_tms) "
+                         "VALUES (?, 3, 'Horno', 20, 10, 1, '1', 760, 1, '0', '-273')"),
+          {Clave()});
+  const auto c = sec2::Evalua_Criterios_Chimeneas(Base(), Clave(), QString());
+  EXPECT_FALSE(c.cumple81);
+  EXPECT_EQ(c.gasto81, QStringList{QStringLiteral("31")});
+}
+
+TEST_F(Tabla212, DiametroEntreDecimoYDiezMetrosSalvoActividadesExentas) {
+  const char* sql =
+      "INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_ndch, duce_altu, duce_altu_pert, duce_dint) "
+      "VALUES (?, ?, 'D', 20, 10, ?)";
+  Inserta(QString::fromLatin1(sql), {Clave(), 1, 0.1});
+  Inserta(QString::fromLatin1(sql), {Clave(), 2, 10.0});
+  Inserta(QString::fromLatin1(sql), {Clave(), 3, 0.09});
+  auto c = sec2::Evalua_Criterios_Chimeneas(Base(), Clave(), QStringLiteral("QU"));
+  EXPECT_TRUE(c.aplica72);
+  EXPECT_EQ(c.fallas72, 1);
+  EXPECT_EQ(c.diametro72, QStringList{QStringLiteral("31")});
+  c = sec2::Evalua_Criterios_Chimeneas(Base(), Clave(), QStringLiteral("LQ"));
+  EXPECT_FALSE(c.aplica72);
+  EXPECT_EQ(c.fallas72, 0);
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
