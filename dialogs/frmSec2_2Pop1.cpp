@@ -1,6 +1,7 @@
 #include "dialogs/frmSec2_2Pop1.h"
 
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
@@ -64,8 +65,13 @@ void frmSec2_2Pop1::Despliega() {
     Cierra();
     return;
   }
-  List1->Clear();
-  for (const QString& nombre : Parametros_De_Norma(g.gsSeleccion[1].trimmed())) List1->AddItem(nombre);
+  {
+    // Refilling is no choice of the user: the list's own current-row changes must not write.
+    const QSignalBlocker bloqueo(List1);
+    List1->Clear();
+    for (const QString& nombre : Parametros_De_Norma(g.gsSeleccion[1].trimmed())) List1->AddItem(nombre);
+    List1->SetListIndex(-1);
+  }
   ListaSencilla::Despliega();
   g.gsSeleccion[1].clear();
 }

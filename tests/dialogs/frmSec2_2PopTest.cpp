@@ -1,3 +1,5 @@
+#include <QFocusEvent>
+
 #include "core/ui/EdicionGrid.h"
 #include "dialogs/frmSec2_2Pop1.h"
 #include "dialogs/frmSec2_2Pop2.h"
@@ -94,6 +96,18 @@ TEST_F(Emergentes22, ParameterPickerWritesTheNameOrTheOtherParameter) {
   // Without a norm it does not stay open.
   Abre(forma, dlg, 5, QString(), QString());
   EXPECT_FALSE(dlg->Visible());
+  // An empty cell opens on the list alone.
+  Abre(forma, dlg, 5, QString(), QStringLiteral("13"));
+  EXPECT_TRUE(dlg->Visible());
+  EXPECT_FALSE(dlg->Text1->isVisible());
+  // Getting the focus chooses nothing: the first entry ("Otro") would empty the cell.
+  forma.mshGrid->SetTextMatrix(1, 5, QStringLiteral("Sin elegir"));
+  QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(dlg->List1, &foco);
+  EXPECT_EQ(dlg->List1->ListIndex(), -1);
+  EXPECT_FALSE(dlg->Text1->isVisible());
+  EXPECT_EQ(forma.Celda(1, 5), QStringLiteral("Sin elegir"));
+  Pulsa(dlg->List1, Qt::Key_Escape);
 
   // A name in another letter case is taken as listed; the key is used up.
   frmSec2_2Pop1& d = Abre(forma, dlg, 5, QStringLiteral("opacidad del humo"), QStringLiteral("12"));
