@@ -85,7 +85,7 @@ void ListaSencilla::Selecciona_Valor_Inicial() {
     const Pieza pieza = Separa_Pieza(parte);
     const QString buscado = pieza.codigo.toUpper();
     for (int i = 0; i < List1->ListCount(); ++i) {
-      if (Clave_De_Entrada(List1->List(i)).toUpper() == buscado) {
+      if (Clave_De_Elemento(List1->List(i)).toUpper() == buscado) {
         List1->SetListIndex(i);
         break;
       }
@@ -96,7 +96,7 @@ void ListaSencilla::Selecciona_Valor_Inicial() {
 
 QString ListaSencilla::Clave_Seleccionada() const {
   const int i = List1->ListIndex();
-  return i < 0 ? QString() : Clave_De_Entrada(List1->List(i));
+  return i < 0 ? QString() : Clave_De_Elemento(List1->List(i));
 }
 
 void ListaSencilla::List1_Click() {

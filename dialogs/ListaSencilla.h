@@ -52,6 +52,9 @@ class ListaSencilla : public DialogoLista {
   // The key filter of the text box (Enter and Escape are handled before it).
   virtual int Filtra_Texto(int KeyAscii) const = 0;
 
+  // The value an entry stands for: its code, or for lists of bare names the whole name.
+  virtual QString Clave_De_Elemento(const QString& entrada) const { return Clave_De_Entrada(entrada); }
+
   void Muestra_Captura_Otro(bool visible);
   void Selecciona_Valor_Inicial();
   // The code of the selected entry; empty when none is selected.

@@ -1,5 +1,7 @@
 #include "dialogs/frmListaMulti1.h"
 
+#include "dialogs/MarcasLista.h"
+
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
@@ -182,12 +184,12 @@ QString frmListaMulti1::Lista_Claves_Marcadas() {
 }
 
 QString frmListaMulti1::Valor_Celda() {
-  const QString lista = Lista_Claves_Marcadas();
-  const QString texto = sClaveOtroMarcada.isEmpty() ? QString() : Text1->Text().trimmed();
-  const QString otro = sClaveOtroMarcada + QLatin1Char(':') + texto;
-  if (!lista.isEmpty() && !texto.isEmpty()) return lista + QLatin1Char(',') + otro;
-  if (!texto.isEmpty()) return otro;
-  return lista;
+  Lista_Claves_Marcadas();
+  QStringList marcadas;
+  for (int i = 0; i < List1->ListCount(); ++i)
+    if (List1->Selected(i)) marcadas << Clave_De_Entrada(List1->List(i));
+  const QString texto = sClaveOtroMarcada.isEmpty() ? QString() : Text1->Text();
+  return Arma_Texto_Marcas(marcadas, sClaveOtroMarcada, texto, false);
 }
 
 void frmListaMulti1::Escribe() {

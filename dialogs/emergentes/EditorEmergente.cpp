@@ -1,6 +1,5 @@
 #include "dialogs/emergentes/EditorEmergente.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QPainter>
 
 #include "dialogs/emergentes/VigiaActividad.h"
@@ -30,7 +29,6 @@ EditorEmergente::~EditorEmergente() = default;
 void EditorEmergente::Form_Load() {
   alfa_ = 0;
   if (!desvanece_) return;
-  Aplica_Alfa();
   timer1_.SetEnabled(true);
 }
 
@@ -134,7 +132,6 @@ void EditorEmergente::Avanza_Columna() {
 void EditorEmergente::Timer1_Timer() {
   if (alfa_ < kAlfaFinal) {
     alfa_ = std::min(kAlfaFinal, alfa_ + kPasoAlfa);
-    Aplica_Alfa();
   } else {
     timer1_.SetEnabled(false);
   }
@@ -145,16 +142,6 @@ void EditorEmergente::FocusChecker_Timer() {
 }
 
 void EditorEmergente::MyParentForm_QueryUnload() { Done(); }
-
-void EditorEmergente::Aplica_Alfa() {
-  // A child has no window opacity of its own (the window's would fade the opener too), so the
-  // fade is drawn on the editor alone.
-  if (!efecto_) {
-    efecto_ = new QGraphicsOpacityEffect(this);
-    setGraphicsEffect(efecto_);
-  }
-  efecto_->setOpacity(alfa_ / 255.0);
-}
 
 bool EditorEmergente::event(QEvent* e) {
   // The opener's window activating is not this editor being activated.

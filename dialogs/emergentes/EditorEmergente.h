@@ -15,14 +15,14 @@
 #include "platform/ui/Forma.h"
 #include "platform/ui/Timer.h"
 
-class QGraphicsOpacityEffect;
-
 namespace zqv::emergentes {
 
 class EditorEmergente : public ui::Forma {
   Q_OBJECT
  public:
-  // Opacity where the fade-in stops (of 255): the finished editor stays slightly translucent.
+  // The fade-in's steps (of 255) are counted but not drawn: an editor is a child of the opener's
+  // window, which has no opacity of its own to give it, and an opacity effect on it leaves it,
+  // with its lists, undrawn on a real display.
   static constexpr int kAlfaFinal = 225;
   static constexpr int kPasoAlfa = 6;
   static constexpr int kIntervaloFade = 5;
@@ -84,7 +84,6 @@ class EditorEmergente : public ui::Forma {
  private:
   void MyParentForm_QueryUnload();
   bool Adopta(ui::Forma& origen, QWidget& ventana);
-  void Aplica_Alfa();
   void Coloca(int izquierda, int arriba, int arribaCelda);
 
   bool desvanece_;
@@ -94,7 +93,6 @@ class EditorEmergente : public ui::Forma {
   int alfa_ = 0;
   ui::Timer focusChecker_;
   ui::Timer timer1_;
-  QGraphicsOpacityEffect* efecto_ = nullptr;
   QMetaObject::Connection conexionOrigen_;
 };
 

@@ -147,4 +147,15 @@ void ListBox::SetTopIndex(int indice) {
   if (QListWidgetItem* it = item(indice)) scrollToItem(it, QAbstractItemView::PositionAtTop);
 }
 
+void ListBox::focusInEvent(QFocusEvent* e) {
+  // Qt makes the first entry current when a list without one gets the focus; here only the
+  // user's click or key chooses, so an opened pick list writes nothing by itself.
+  const bool sinActual = currentRow() < 0;
+  {
+    Silencio s(silencio_);
+    Control::focusInEvent(e);
+    if (sinActual && currentRow() >= 0) selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+}
+
 }  // namespace zqv::ui

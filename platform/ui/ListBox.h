@@ -48,6 +48,9 @@ class ListBox : public Control<ListBox, QListWidget> {
   ZQV_EVENTOS_CONTROL
   void ItemCheck(int Item);
 
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+
  private:
   QListWidgetItem* NuevoItem(const QString& texto) const;
 

@@ -272,8 +272,10 @@ TEST_F(Marco, DesvanecidoDeEntradaHasta225) {
   EXPECT_EQ(pasos[0], 6);
   EXPECT_EQ(pasos[36], 222);
   EXPECT_EQ(pasos[37], 225);
-  // the opener's window keeps its own opacity: only the editor is faded
+  // the opener's window keeps its own opacity, and the editor carries no opacity effect: on a
+  // real display one left the editor and its lists undrawn
   EXPECT_TRUE(servicio.Opacidades(origen).empty());
+  EXPECT_EQ(e->graphicsEffect(), nullptr);
 
   EditorEmergente* sinFade = Nuevo(false);
   EXPECT_FALSE(sinFade->Timer1().Enabled());

@@ -18,6 +18,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec2/datos/Tabla22.h"
+#include "sections/sec2/FormasSeccion2.h"
 #include "sections/sec2/frmSec2_2.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
@@ -478,6 +479,65 @@ TEST_F(Tabla22Prueba, EditoresDeValores) {
     f->txtMaterial->SetText(tecleado);
     EXPECT_EQ(g.TextMatrix(3, 15), celda) << tecleado.toStdString();
   }
+}
+
+TEST_F(Tabla22Prueba, LasEmergentesSeAbrenPorNombreYEscribenLaFila) {
+  sec2::Registra_Formas_Seccion2();
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  Llena(g, 3, QStringLiteral("P1"), QStringLiteral("NOM-043"), QStringLiteral("2"), QStringLiteral("PST"),
+        QStringLiteral("CC"));
+  auto abre = [&](int columna) -> ui::Forma* {
+    g.SetRow(3);
+    g.SetCol(columna);
+    int tecla = core::kTeclaEnter;
+    emit g.KeyPress(tecla);
+    return ui::Forms::Busca(columna == 4 ? QStringLiteral("frmLista2")
+                                         : QStringLiteral("frmSec2_2Pop%1").arg(columna == 5 ? 1 : columna == 14 ? 3 : 2));
+  };
+  // Escape on its list closes a pop-up, as the user does before opening the next one.
+  auto cierra = [](ui::ListBox& lista) {
+    int tecla = core::kTeclaEscape;
+    emit lista.KeyPress(tecla);
+  };
+  auto fila = [](ui::ListBox& lista, const QString& inicio) {
+    for (int i = 0; i < lista.ListCount(); ++i)
+      if (lista.List(i).startsWith(inicio)) return i;
+    return -1;
+  };
+
+  ui::Forma* sistemas = abre(14);
+  ASSERT_NE(sistemas, nullptr);
+  EXPECT_TRUE(sistemas->Visible());
+  auto* marcas = sistemas->findChild<ui::ListBox*>(QStringLiteral("List1"));
+  const int fm = fila(*marcas, QStringLiteral("FM "));
+  ASSERT_GE(fm, 0);
+  marcas->SetListIndex(fm);
+  marcas->SetSelected(fm, true);
+  EXPECT_EQ(g.TextMatrix(3, 14), QStringLiteral("CC,FM"));
+  cierra(*marcas);
+  EXPECT_FALSE(sistemas->Visible());
+
+  ui::Forma* unidades = abre(13);
+  ASSERT_NE(unidades, nullptr);
+  auto* lista = unidades->findChild<ui::ListBox*>(QStringLiteral("List1"));
+  lista->SetListIndex(fila(*lista, QStringLiteral("ppm ")));
+  EXPECT_EQ(g.TextMatrix(3, 13), QStringLiteral("ppm"));
+  EXPECT_EQ(g.TextMatrix(3, 7), QStringLiteral("ppm"));
+  cierra(*lista);
+
+  ui::Forma* parametros = abre(5);
+  ASSERT_NE(parametros, nullptr);
+  lista = parametros->findChild<ui::ListBox*>(QStringLiteral("List1"));
+  EXPECT_TRUE(parametros->Visible());
+  EXPECT_GE(fila(*lista, QStringLiteral("Otro")), 0);
+  lista->SetListIndex(fila(*lista, QStringLiteral("Opacidad del humo")));
+  EXPECT_EQ(g.TextMatrix(3, 5), QStringLiteral("Opacidad del humo"));
+  cierra(*lista);
+
+  ui::Forma* normas = abre(4);
+  ASSERT_NE(normas, nullptr);
+  EXPECT_TRUE(normas->Visible());
 }
 
 }  // namespace
