@@ -69,7 +69,6 @@ void Registra_Formas_Seccion2() {
     Registra_Criterios_Cumplimiento(
         r, [](const QString& texto, const QString& titulo) { ui::MsgBox(texto, ui::vbInformation, titulo); });
   });
-  core::Registra_Forma(QStringLiteral("frmSec2_2"), []() -> ui::Forma* {
   core::Registra_Forma(kTabla22, []() -> ui::Forma* {
     // One table window at a time: an open one is shown again rather than doubled.
     if (ui::Forma* abierta = ui::Forms::Busca(kTabla22)) return abierta;
