@@ -50,7 +50,7 @@ frmSec4_3::~frmSec4_3() = default;
 
 void frmSec4_3::Construye_Controles() {
   SetCaption(QStringLiteral("4.2.2 ALMACENAMIENTO DE RESIDUOS PELIGROSOS DENTRO DEL ESTABLECIMIENTO.  (1)"));
-  resize(ui::TwipsAPixeles(10200), ui::TwipsAPixeles(6000));
+  resize(ui::TwipsAPixeles(11000), ui::TwipsAPixeles(6000));
   Label2 = new ui::Label(this, QStringLiteral("Label2"),
                          QStringLiteral("4.2.2 ALMACENAMIENTO DE RESIDUOS PELIGROSOS DENTRO DEL ESTABLECIMIENTO. "));
   QFont negrita = Label2->font();
@@ -60,7 +60,8 @@ void frmSec4_3::Construye_Controles() {
   Label1 = new ui::Label(this, QStringLiteral("Label1"),
                          QStringLiteral("Registro de las características del almacenamiento, las cantidades de "
                                         "residuos peligrosos almacenados y su tiempo de almacenamiento."));
-  Label1->Move(120, 360, 9800, 285);
+  Label1->SetWordWrap(true);
+  Label1->Move(120, 330, 10600, 360);
 
   mshGrid = new FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
@@ -120,7 +121,8 @@ void frmSec4_3::Construye_Controles() {
   for (int i = 0; i < 5; ++i) {
     auto* boton = new ui::CommandButton(this, QString::fromLatin1(botones[i].second));
     boton->SetToolTipText(kTextos.at(i));
-    boton->Move(120 + i * 720, 5040, 660, 540);
+    // The standard buttons show their pictures only.
+    boton->Move(120 + i * 1560, 5040, 1500, 450);
     *botones[i].first = boton;
   }
   connect(cmdGuardar, &ui::CommandButton::Click, this, &frmSec4_3::cmdGuardar_Click);
@@ -161,6 +163,7 @@ void frmSec4_3::Configura_Grid() {
   const bool corrige = mbCorrigeCelda;
   mbCorrigeCelda = false;
   mshGrid->Clear();
+  mshGrid->SetWordWrap(true);
   mshGrid->SetRows(3);
   mshGrid->SetCols(kColumnas);
   for (int r = 0; r < 3; ++r)
@@ -191,7 +194,7 @@ void frmSec4_3::Configura_Grid() {
   mshGrid->SetMergeCells(FlexGrid::flexMergeRestrictRows);
   mshGrid->SetMergeRow(0, true);
   mshGrid->SetRowHeight(0, 630);
-  mshGrid->SetRowHeight(1, 315);
+  mshGrid->SetRowHeight(1, 315);  // the type and feature heads fit one line
   mshGrid->SetRowHeight(2, 315);
   mshGrid->SetTextMatrix(2, 1, QStringLiteral("1"));
   mshGrid->SetRow(2);

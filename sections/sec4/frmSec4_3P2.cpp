@@ -68,7 +68,8 @@ void frmSec4_3P2::Construye_Controles() {
   Label2->Move(120, 60, 9600, 285);
   Label1 = new ui::Label(this, QStringLiteral("Label1"),
                          QStringLiteral("Registro de las características del almacenamiento de residuos peligrosos"));
-  Label1->Move(120, 360, 9600, 285);
+  Label1->SetWordWrap(true);
+  Label1->Move(120, 360, 9600, 330);
 
   mshGrid = new FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
@@ -131,7 +132,8 @@ void frmSec4_3P2::Construye_Controles() {
   for (int i = 0; i < 5; ++i) {
     auto* boton = new ui::CommandButton(this, QString::fromLatin1(botones[i].second));
     boton->SetToolTipText(kTextos.at(i));
-    boton->Move(120 + i * 720, 5040, 660, 540);
+    // The standard buttons show their pictures only.
+    boton->Move(120 + i * 1560, 5040, 1500, 450);
     *botones[i].first = boton;
   }
   connect(cmdGuardar, &ui::CommandButton::Click, this, &frmSec4_3P2::cmdGuardar_Click);
@@ -208,6 +210,7 @@ void frmSec4_3P2::Configura_Grid() {
   mbCorrigeCelda = false;
   const bool actual = Formato_Actual(core::G().gnAnioReporte);
   mshGrid->Clear();
+  mshGrid->SetWordWrap(true);
   mshGrid->SetRows(3);
   mshGrid->SetCols(kColumnas);
   for (int r = 0; r < 3; ++r)
