@@ -17,10 +17,10 @@ QString Texto(const db::Recordset& rs, const char* campo) {
   return core::Texto_Campo(rs[QLatin1String(campo)]);
 }
 
-// Records one criterion; a failure is added to `avisos`. Nothing happens when the report has
-// no row for it.
-void Decide(short criterio, bool correcto, const QString& titulo, std::vector<AvisoCriterio>& avisos,
-            const std::function<QString(QString)>& sustituye = {}) {
+}  // namespace
+
+void Registra_Criterio(short criterio, bool correcto, const QString& titulo, std::vector<AvisoCriterio>& avisos,
+                       const std::function<QString(QString)>& sustituye) {
   const QString respuesta = core::Registra_Resultado_Criterio(criterio, QString());
   if (respuesta.isEmpty()) return;
   QString mensaje = respuesta.left(respuesta.indexOf(QLatin1Char('$'))) + kSalto;
@@ -33,6 +33,13 @@ void Decide(short criterio, bool correcto, const QString& titulo, std::vector<Av
   if (sustituye) mensaje = sustituye(mensaje);
   avisos.push_back({criterio, titulo, mensaje});
   core::Actualiza_Mensaje_Criterio(criterio, mensaje);
+}
+
+namespace {
+
+void Decide(short criterio, bool correcto, const QString& titulo, std::vector<AvisoCriterio>& avisos,
+            const std::function<QString(QString)>& sustituye = {}) {
+  Registra_Criterio(criterio, correcto, titulo, avisos, sustituye);
 }
 
 FilaCatalogoResiduo Fila_Catalogo(const db::Recordset& rs) {

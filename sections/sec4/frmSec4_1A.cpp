@@ -28,6 +28,8 @@
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/ResiduosTexto.h"
 #include "sections/sec4/frmSec4_1B.h"
+#include "sections/sec4/frmSec4_3.h"
+#include "sections/sec4/frmSec4_3P2.h"
 
 namespace zqv::sec4 {
 namespace {
@@ -675,6 +677,8 @@ void Registra_Formas_Seccion4() {
     return static_cast<ui::Forma*>(forma);
   });
   Registra_Forma_Transferencias();
+  Registra_Forma_Almacenes();
+  Registra_Forma_Residuos_Almacen();
 }
 
 }  // namespace zqv::sec4

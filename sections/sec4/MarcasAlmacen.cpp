@@ -1,0 +1,56 @@
+#include "sections/sec4/MarcasAlmacen.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include "core/ui/RecursosImagen.h"
+#include "platform/ui/FlexGrid.h"
+
+namespace zqv::sec4 {
+namespace {
+
+long Color_Ayuda() {
+  const QColor c = QApplication::palette().color(QPalette::ToolTipBase);
+  return long(c.red()) | (long(c.green()) << 8) | (long(c.blue()) << 16);
+}
+
+}  // namespace
+
+void Marca_Celda_Modificada(ui::FlexGrid& grid) {
+  if (grid.Row() == 0 || grid.CellBackColor() == kColorCeldaModificada) return;
+  grid.SetCellBackColor(kColorCeldaModificada);
+  const int columna = grid.Col();
+  grid.SetCol(0);
+  grid.SetCellPicture(core::Bitmap_Recurso(119));
+  grid.SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
+  grid.SetCol(columna);
+}
+
+void Marca_Renglon_Guardado(ui::FlexGrid& grid, int fila) {
+  const int columna = grid.Col();
+  grid.SetRow(fila);
+  grid.SetCol(0);
+  grid.SetCellPicture(core::Bitmap_Recurso(120));
+  grid.SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
+  grid.SetCol(columna);
+}
+
+void Pinta_Celda(ui::FlexGrid& grid, int fila, int col, long color) {
+  grid.SetCol(col);
+  grid.SetRow(fila);
+  grid.SetCellBackColor(color);
+}
+
+bool Pinta_Renglones_Repetidos(ui::FlexGrid& grid, const std::function<QString(int)>& clave) {
+  bool repetido = false;
+  for (int i = kPrimerRenglonAlmacen; i < grid.Rows(); ++i)
+    for (int j = kPrimerRenglonAlmacen; j < grid.Rows(); ++j) {
+      if (i == j || clave(i).compare(clave(j), Qt::CaseInsensitive) != 0) continue;
+      Pinta_Celda(grid, i, 1, kColorRepetido);
+      Pinta_Celda(grid, j, 1, Color_Ayuda());
+      repetido = true;
+    }
+  return repetido;
+}
+
+}  // namespace zqv::sec4

@@ -1,0 +1,72 @@
+#pragma once
+// Table 4.2.2: the establishment's hazardous-waste warehouses, one grid row per warehouse with
+// its number, whether it is roofed or in the open air, and its location, ventilation and
+// lighting. The "RP" button of a saved row hides this window and opens the wastes stored in
+// that warehouse.
+#include <array>
+
+#include "platform/ui/Forma.h"
+
+namespace zqv::ui {
+class ComboBox;
+class CommandButton;
+class FlexGrid;
+class Label;
+class ListBox;
+}  // namespace zqv::ui
+
+namespace zqv::sec4 {
+
+class frmSec4_3 : public ui::Forma {
+  Q_OBJECT
+ public:
+  frmSec4_3();
+  ~frmSec4_3() override;
+
+  ui::Label* Label1;
+  ui::Label* Label2;
+  ui::FlexGrid* mshGrid;
+  ui::ComboBox* cboLocal;
+  ui::ListBox* List1;
+  ui::ListBox* List2;
+  ui::CommandButton* cmdRP;
+  ui::CommandButton* cmdGuardar;
+  ui::CommandButton* cmdAgregar;
+  ui::CommandButton* cmdEliminar;
+  ui::CommandButton* cmdCancelar;
+  ui::CommandButton* cmdCerrar;
+
+  bool Modificado() const { return mbModificado; }
+
+  void cmdGuardar_Click();
+  void cmdAgregar_Click();
+  void cmdEliminar_Click();
+  void cmdCancelar_Click();
+  void cmdRP_Click();
+  void mshGrid_KeyPress(int& KeyAscii);
+  void mshGrid_KeyDown(int& KeyCode, int Shift);
+
+ protected:
+  void Form_Load() override;
+  void Form_Unload(int& Cancel) override;
+
+ private:
+  void Construye_Controles();
+  void Configura_Grid();
+  void Carga_Almacenes();
+  void Agrega_Almacen();
+  void Oculta_Controles_Edicion();
+  bool Verifica_Renglon_Incompleto(int fila);
+  bool Verifica_Renglones_Repetidos();
+  void Guarda_Almacenes();
+  void Lista_Elegida(ui::ListBox& lista);
+  void Lista_Tecla(ui::ListBox& lista, int& KeyAscii);
+  void mshGrid_EnterCell();
+
+  bool mbModificado = false;
+  bool mbCorrigeCelda = false;
+};
+
+void Registra_Forma_Almacenes();
+
+}  // namespace zqv::sec4

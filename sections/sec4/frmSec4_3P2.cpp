@@ -1,0 +1,468 @@
+#include "sections/sec4/frmSec4_3P2.h"
+
+#include "core/Busquedas.h"
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "core/ui/EdicionGrid.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenaListas.h"
+#include "core/ui/RegistroFormas.h"
+#include "dialogs/frmCatNOM052.h"
+#include "dialogs/frmListaMulti1.h"
+#include "dialogs/frmTextos1.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/Unidades.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec4/AlmacenesResiduos.h"
+#include "sections/sec4/MarcasAlmacen.h"
+
+namespace zqv::sec4 {
+namespace {
+
+using ui::FlexGrid;
+
+constexpr int kColumnas = 7;
+const QString kNombre = QStringLiteral("frmSec4_3P2");
+const QString kSalto = QStringLiteral("\r\n");
+
+// What edits a cell; the layout of reports before 2008 keeps the waste's name and code in
+// columns 1 and 2 and everything else one column further.
+enum class Editor { Residuo, Texto, Cantidad, Unidad, Formas, Tiempo, Oficio };
+
+Editor Editor_Columna(int col, bool actual) {
+  static const std::array<Editor, kColumnas> kActual = {Editor::Texto,  Editor::Residuo, Editor::Cantidad,
+                                                        Editor::Unidad, Editor::Formas,  Editor::Tiempo,
+                                                        Editor::Oficio};
+  static const std::array<Editor, kColumnas> kAnterior = {Editor::Texto,    Editor::Texto,  Editor::Texto,
+                                                          Editor::Cantidad, Editor::Unidad, Editor::Formas,
+                                                          Editor::Tiempo};
+  return (actual ? kActual : kAnterior).at(col);
+}
+
+bool Tecla_Aceptada(int KeyAscii) {
+  if (KeyAscii == ui::vbKeyReturn) return true;
+  const QString c = QString(QChar(KeyAscii)).toUpper();
+  return !c.isEmpty() && QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890").contains(c);
+}
+
+}  // namespace
+
+frmSec4_3P2::frmSec4_3P2() : Forma(kNombre, true) { Construye_Controles(); }
+
+frmSec4_3P2::~frmSec4_3P2() = default;
+
+void frmSec4_3P2::Construye_Controles() {
+  SetCaption(QStringLiteral("4.22. ALMACENAMIENTO DE RESIDUOS PELIGROSOS DENTRO DEL ESTABLECIMIENTO."));
+  resize(ui::TwipsAPixeles(9900), ui::TwipsAPixeles(6000));
+  Label2 = new ui::Label(this, QStringLiteral("Label2"),
+                         QStringLiteral("4.2.2 ALMACENAMIENTO DE RESIDUOS PELIGROSOS DENTRO DEL ESTABLECIMIENTO."));
+  QFont negrita = Label2->font();
+  negrita.setBold(true);
+  Label2->setFont(negrita);
+  Label2->Move(120, 60, 9600, 285);
+  Label1 = new ui::Label(this, QStringLiteral("Label1"),
+                         QStringLiteral("Registro de las características del almacenamiento de residuos peligrosos"));
+  Label1->SetWordWrap(true);
+  Label1->Move(120, 360, 9600, 330);
+
+  mshGrid = new FlexGrid(this);
+  mshGrid->setObjectName(QStringLiteral("mshGrid"));
+  mshGrid->Move(120, 720, 9600, 4200);
+  connect(mshGrid, &FlexGrid::KeyPress, this, &frmSec4_3P2::mshGrid_KeyPress);
+  connect(mshGrid, &FlexGrid::DblClick, this, [this] {
+    int tecla = ui::vbKeyReturn;
+    mshGrid_KeyPress(tecla);
+  });
+  connect(mshGrid, &FlexGrid::KeyDown, this, [this](int& KeyCode, int) {
+    if (KeyCode == ui::vbKeyDelete && mshGrid->Row() >= 2) mshGrid->SetText(QString());
+  });
+  connect(mshGrid, &FlexGrid::EnterCell, this, [this] {
+    if (!mbCorrigeCelda) return;
+    if (mshGrid->Row() < 2 && mshGrid->Rows() > 2)
+      mshGrid->SetRow(2);
+    else if (mshGrid->Col() == 0)
+      mshGrid->SetCol(1);
+  });
+  connect(mshGrid, &FlexGrid::Scroll, this, &frmSec4_3P2::Oculta_Controles);
+
+  Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
+  Text1->hide();
+  connect(Text1, &ui::TextBox::Change, this, [this] {
+    if (!Text1->isVisible()) return;
+    mshGrid->SetText(Text1->Text().trimmed());
+    Dibujo_De_Modificado();
+  });
+  connect(Text1, &ui::TextBox::KeyPress, this, &frmSec4_3P2::Text1_KeyPress);
+  connect(Text1, &ui::TextBox::LostFocus, this, [this] {
+    if (Text1->isVisible()) {
+      Text1->hide();
+      Text1->SetText(QString());
+    }
+  });
+
+  cboCATUNID = new ui::ComboBox(this, QStringLiteral("cboCATUNID"), ui::vbComboDropdownList);
+  cboCATUNID->hide();
+  connect(cboCATUNID, &ui::ComboBox::Click, this, [this] {
+    if (!cboCATUNID->isVisible() || cboCATUNID->ListIndex() < 0) return;
+    const QString texto = cboCATUNID->Text();
+    const int blanco = texto.indexOf(QLatin1Char(' '));
+    mshGrid->SetText((blanco < 0 ? texto : texto.left(blanco)).trimmed());
+    Dibujo_De_Modificado();
+  });
+  connect(cboCATUNID, &ui::ComboBox::KeyPress, this, [this](int& KeyAscii) {
+    if (KeyAscii == ui::vbKeyEscape || KeyAscii == ui::vbKeyReturn) {
+      cboCATUNID->hide();
+      if (KeyAscii == ui::vbKeyReturn && mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
+      mshGrid->SetFocus();
+    }
+  });
+
+  const std::array<std::pair<ui::CommandButton**, const char*>, 5> botones = {
+      {{&cmdGuardar, "cmdGuardar"}, {&cmdAgregar, "cmdAgregar"}, {&cmdEliminar, "cmdEliminar"},
+       {&cmdCancelar, "cmdCancelar"}, {&cmdCerrar, "cmdCerrar"}}};
+  static const QStringList kTextos = {QStringLiteral("Guardar"), QStringLiteral("Agregar"),
+                                      QStringLiteral("Eliminar"), QStringLiteral("Cancelar"),
+                                      QStringLiteral("Cerrar")};
+  for (int i = 0; i < 5; ++i) {
+    auto* boton = new ui::CommandButton(this, QString::fromLatin1(botones[i].second));
+    boton->SetToolTipText(kTextos.at(i));
+    // The standard buttons show their pictures only.
+    boton->Move(120 + i * 1560, 5040, 1500, 450);
+    *botones[i].first = boton;
+  }
+  connect(cmdGuardar, &ui::CommandButton::Click, this, &frmSec4_3P2::cmdGuardar_Click);
+  connect(cmdAgregar, &ui::CommandButton::Click, this, &frmSec4_3P2::Agrega_Renglon_a_Grid);
+  connect(cmdEliminar, &ui::CommandButton::Click, this, &frmSec4_3P2::cmdEliminar_Click);
+  connect(cmdCancelar, &ui::CommandButton::Click, this, &frmSec4_3P2::cmdCancelar_Click);
+  connect(cmdCerrar, &ui::CommandButton::Click, this, &frmSec4_3P2::cmdCerrar_Click);
+}
+
+void frmSec4_3P2::Cierra_Con_Error(const QString& texto, const QString& titulo) {
+  ui::MsgBox(texto, ui::vbOKOnly, titulo);
+  mbRegresaAlmacenes = false;
+  mbAbierta = false;
+}
+
+void frmSec4_3P2::Form_Load() {
+  auto& g = core::G();
+  mbAbierta = false;
+  bool ok = false;
+  const double numero = g.gsSeleccion[0].trimmed().toDouble(&ok);
+  if (g.gsSeleccion[0].trimmed().isEmpty() || !ok) {
+    Cierra_Con_Error(QStringLiteral("No se detectó el número del almacen."),
+                     QStringLiteral("Número de almacen faltante o incorrecto"));
+    return;
+  }
+  mbRegresaAlmacenes = false;
+  mnAlmacen = int(numero);
+  g.gsSeleccion[0].clear();
+  if (mnAlmacen == 0) {
+    Cierra_Con_Error(QStringLiteral("No puede numerar un almacen con el número cero."),
+                     QStringLiteral("Número de almacen faltante o incorrecto"));
+    return;
+  }
+  if (g.gsReporte[0].isEmpty()) {
+    Cierra_Con_Error(QStringLiteral("No se detectó la clave principal."),
+                     QStringLiteral("Número de clave de sistema en ceros."));
+    return;
+  }
+  mbAbierta = true;
+  Label2->SetCaption(QStringLiteral("Residuos peligrosos almacenados en almacen No. ") + QString::number(mnAlmacen));
+  Configura_Grid();
+  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Configura_Botones_Forma(*this, 241);
+  mbCorrigeCelda = true;
+  core::Llena_Combo_Clave_Descripcion(
+      *cboCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2', '3', '8')"), 0,
+      1);
+  if (Cuenta_Residuos_Almacen(g.gdbBase, g.gsReporte[0], mnAlmacen) == 0)
+    Precarga_Residuos_Generados();
+  else
+    Llena_Residuos_Almacenados();
+}
+
+void frmSec4_3P2::Form_Unload(int& /*Cancel*/) {
+  Hide();
+  if (mfrmTextos) mfrmTextos->Unload();
+  mfrmTextos.reset();
+  if (mfrmListaMulti) mfrmListaMulti->Unload();
+  mfrmListaMulti.reset();
+  ui::Forma* almacenes = ui::Forms::Busca(QStringLiteral("frmSec4_3"));
+  if (mbRegresaAlmacenes && almacenes) {
+    almacenes->Show();
+    return;
+  }
+  try {
+    core::Habilita_Secciones_Menu(true, -1);
+  } catch (...) {
+  }
+  if (almacenes) almacenes->Unload();
+}
+
+void frmSec4_3P2::Configura_Grid() {
+  const bool corrige = mbCorrigeCelda;
+  mbCorrigeCelda = false;
+  const bool actual = Formato_Actual(core::G().gnAnioReporte);
+  mshGrid->Clear();
+  mshGrid->SetWordWrap(true);
+  mshGrid->SetRows(3);
+  mshGrid->SetCols(kColumnas);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < kColumnas; ++c) {
+      mshGrid->SetRow(r);
+      mshGrid->SetCol(c);
+      mshGrid->SetCellBackColor(r < 2 || c == 0 ? mshGrid->BackColorFixed() : mshGrid->BackColor());
+      mshGrid->SetCellPicture(QPixmap());
+    }
+  mshGrid->SetFixedRows(2);
+  mshGrid->SetFixedCols(1);
+  static const QStringList kActual = {QString(),
+                                      QStringLiteral("Identificación del residuo"),
+                                      QStringLiteral("Cantidad anual"),
+                                      QStringLiteral("Unidad"),
+                                      QStringLiteral("Forma de almacenamiento"),
+                                      QStringLiteral("Tiempo máximo de almacenamiento"),
+                                      QStringLiteral("Oficio y fecha de prórroga")};
+  static const QStringList kAnterior = {QString(),
+                                        QStringLiteral("Nombre del residuo"),
+                                        QStringLiteral("Clave del residuo"),
+                                        QStringLiteral("Cantidad anual"),
+                                        QStringLiteral("Unidad"),
+                                        QStringLiteral("Forma de almacenamiento"),
+                                        QStringLiteral("Tiempo máximo de almacenamiento")};
+  static const std::array<int, kColumnas> kAnchos = {285, 2390, 1310, 1345, 1345, 1530, 1310};
+  for (int c = 0; c < kColumnas; ++c) {
+    if (c > 0) mshGrid->SetTextMatrix(0, c, QStringLiteral("Residuos peligrosos almacenados"));
+    mshGrid->SetTextMatrix(1, c, (actual ? kActual : kAnterior).at(c));
+    mshGrid->SetColWidth(c, kAnchos[c]);
+    mshGrid->SetFixedAlignment(c, FlexGrid::flexAlignCenterCenter);
+  }
+  mshGrid->SetMergeCells(FlexGrid::flexMergeRestrictRows);
+  mshGrid->SetMergeRow(0, true);
+  mshGrid->SetRowHeight(0, 375);
+  mshGrid->SetRowHeight(1, 750);
+  mshGrid->SetRowHeight(2, 375);
+  mshGrid->SetRow(2);
+  mshGrid->SetCol(2);
+  mbCorrigeCelda = corrige;
+}
+
+void frmSec4_3P2::Llena_Renglones(const QList<CeldasAlmacenado>& filas) {
+  Configura_Grid();
+  const bool corrige = mbCorrigeCelda;
+  mbCorrigeCelda = false;
+  for (int i = 0; i < filas.size(); ++i) {
+    int fila = 2;
+    if (i > 0) {
+      mshGrid->SetRows(mshGrid->Rows() + 1);
+      fila = mshGrid->Rows() - 1;
+      core::Ajusta_Alto_Renglon(*mshGrid, fila, *cboCATUNID);
+    }
+    for (int c = 1; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, filas.at(i)[c]);
+    Marca_Renglon_Guardado(*mshGrid, fila);
+  }
+  mshGrid->SetRow(2);
+  mshGrid->SetCol(1);
+  mbCorrigeCelda = corrige;
+}
+
+void frmSec4_3P2::Llena_Residuos_Almacenados() {
+  auto& g = core::G();
+  Oculta_Controles();
+  Llena_Renglones(Lee_Residuos_Almacenados(g.gdbBase, g.gsReporte[0], mnAlmacen, g.gnAnioReporte));
+}
+
+void frmSec4_3P2::Precarga_Residuos_Generados() {
+  auto& g = core::G();
+  Llena_Renglones(sec4::Precarga_Residuos_Generados(g.gdbBase, g.gsReporte[0], g.gnAnioReporte));
+}
+
+void frmSec4_3P2::Oculta_Controles() {
+  Text1->hide();
+  cboCATUNID->hide();
+}
+
+void frmSec4_3P2::Dibujo_De_Modificado() {
+  const bool corrige = mbCorrigeCelda;
+  mbCorrigeCelda = false;
+  Marca_Celda_Modificada(*mshGrid);
+  mbCorrigeCelda = corrige;
+}
+
+void frmSec4_3P2::Agrega_Renglon_a_Grid() {
+  mshGrid->SetRows(mshGrid->Rows() + 1);
+  const int fila = mshGrid->Rows() - 1;
+  mshGrid->SetRow(fila);
+  mshGrid->SetCol(1);
+  core::Ajusta_Alto_Renglon(*mshGrid, fila, *cboCATUNID);
+  Dibujo_De_Modificado();
+  if (mshGrid->isEnabled() && mshGrid->isVisible()) mshGrid->SetFocus();
+}
+
+void frmSec4_3P2::mshGrid_KeyPress(int& KeyAscii) {
+  if (!Tecla_Aceptada(KeyAscii) || mshGrid->Row() < 2) return;
+  const int fila = mshGrid->Row(), col = mshGrid->Col();
+  const bool actual = Formato_Actual(core::G().gnAnioReporte);
+  switch (Editor_Columna(col, actual)) {
+    case Editor::Residuo:
+      dialogos::frmCatNOM052::Abre(*this, *mshGrid, false);
+      break;
+    case Editor::Texto:
+    case Editor::Cantidad:
+    case Editor::Tiempo: {
+      const Editor editor = Editor_Columna(col, actual);
+      Text1->hide();
+      Text1->SetMaxLength(editor == Editor::Cantidad ? 13 : editor == Editor::Tiempo ? 6 : 255);
+      Text1->SetText(mshGrid->Text().trimmed());
+      core::Ubica_Control_En_Celda(*mshGrid, *Text1, fila, col);
+      const QChar tecla(KeyAscii);
+      if (editor != Editor::Texto && tecla.isDigit()) Text1->SetText(QString(tecla));
+      else if (editor == Editor::Texto && KeyAscii != ui::vbKeyReturn) Text1->SetText(Text1->Text() + tecla);
+      if (KeyAscii != ui::vbKeyReturn) Text1->SetSelStart(Text1->Text().size());
+      if (editor != Editor::Tiempo) Dibujo_De_Modificado();
+      break;
+    }
+    case Editor::Unidad: {
+      cboCATUNID->hide();
+      core::Selecciona_Elemento_Lista(*cboCATUNID, mshGrid->Text().trimmed(), true);
+      core::Ubica_Control_En_Celda(*mshGrid, *cboCATUNID, fila, col);
+      Dibujo_De_Modificado();
+      break;
+    }
+    case Editor::Formas:
+      dialogos::Abre_Dialogo_Lista(*this, mfrmListaMulti);
+      break;
+    case Editor::Oficio:
+      dialogos::Abre_Dialogo_Lista(*this, mfrmTextos);
+      Dibujo_De_Modificado();
+      break;
+  }
+  KeyAscii = 0;
+}
+
+void frmSec4_3P2::Text1_KeyPress(int& KeyAscii) {
+  const bool libre = Editor_Columna(mshGrid->Col(), Formato_Actual(core::G().gnAnioReporte)) == Editor::Texto;
+  if (KeyAscii == ui::vbKeyEscape) {
+    Text1->hide();
+    mshGrid->SetFocus();
+    KeyAscii = 0;
+  } else if (KeyAscii == ui::vbKeyReturn) {
+    mshGrid->SetText(Text1->Text().trimmed());
+    Dibujo_De_Modificado();
+    Text1->hide();
+    if (mshGrid->Col() < kColumnas - 1) {
+      mshGrid->SetCol(mshGrid->Col() + 1);
+    } else {
+      if (mshGrid->Row() == mshGrid->Rows() - 1) Agrega_Renglon_a_Grid();
+      else mshGrid->SetRow(mshGrid->Row() + 1);
+      mshGrid->SetCol(1);
+    }
+    mshGrid->SetFocus();
+    KeyAscii = 0;
+  } else if (KeyAscii != ui::vbKeyBack && !libre && !QStringLiteral("1234567890.").contains(QChar(KeyAscii))) {
+    KeyAscii = 0;
+  }
+}
+
+void frmSec4_3P2::cmdEliminar_Click() {
+  const int fila = mshGrid->Row();
+  if (fila < 2) return;
+  Oculta_Controles();
+  if (mshGrid->Rows() == 3) {
+    for (int c = 0; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
+  } else {
+    mshGrid->RemoveItem(fila);
+    mshGrid->SetRow(std::max(2, fila - 1));
+    mshGrid->SetFocus();
+  }
+}
+
+void frmSec4_3P2::cmdCancelar_Click() { Llena_Residuos_Almacenados(); }
+
+void frmSec4_3P2::cmdCerrar_Click() {
+  mbRegresaAlmacenes = true;
+  Unload();
+}
+
+bool frmSec4_3P2::Verifica_Renglon_Incompleto(int fila) {
+  // Before 2008 every column after the name and code sits one place further.
+  const int d = Formato_Actual(core::G().gnAnioReporte) ? 0 : 1;
+  bool incompleto = false;
+  if (mshGrid->TextMatrix(fila, 2 + d).isEmpty() && mshGrid->TextMatrix(fila, 3 + d).isEmpty()) {
+    Pinta_Celda(*mshGrid, fila, 2 + d, kColorFaltaDato);
+    Pinta_Celda(*mshGrid, fila, 3 + d, kColorFaltaDato);
+    incompleto = true;
+  }
+  for (int c : {4 + d, 5 + d})
+    if (mshGrid->TextMatrix(fila, c).isEmpty()) {
+      Pinta_Celda(*mshGrid, fila, c, kColorFaltaDato);
+      incompleto = true;
+    }
+  return incompleto;
+}
+
+bool frmSec4_3P2::Verifica_Renglones_Repetidos() {
+  return Pinta_Renglones_Repetidos(*mshGrid, [this](int r) {
+    return mshGrid->TextMatrix(r, 1).trimmed() + mshGrid->TextMatrix(r, 2).trimmed();
+  });
+}
+
+void frmSec4_3P2::Guarda_Residuos_Almacen() {
+  QList<CeldasAlmacenado> renglones;
+  for (int r = 2; r < mshGrid->Rows(); ++r) {
+    if (Verifica_Renglon_Incompleto(r)) continue;
+    CeldasAlmacenado celdas;
+    for (int c = 1; c < kColumnas; ++c) celdas[c] = mshGrid->TextMatrix(r, c);
+    renglones << celdas;
+  }
+  auto& g = core::G();
+  sec4::Guarda_Residuos_Almacen(g.gdbBase, g.gsReporte[0], mnAlmacen, g.gnAnioReporte, renglones);
+}
+
+void frmSec4_3P2::cmdGuardar_Click() {
+  auto& g = core::G();
+  core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
+  Oculta_Controles();
+  const bool corrige = mbCorrigeCelda;
+  mbCorrigeCelda = false;
+  bool incompleto = false;
+  for (int r = 2; r < mshGrid->Rows(); ++r) incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
+  mbCorrigeCelda = corrige;
+  if (incompleto &&
+      ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.") +
+                     kSalto + QStringLiteral("¿Desea eliminarlas?"),
+                 ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) == ui::vbNo)
+    return;
+  if (Verifica_Renglones_Repetidos()) {
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"),
+               ui::vbOKOnly | ui::vbInformation, QStringLiteral("Verifique información"));
+    return;
+  }
+  Guarda_Residuos_Almacen();
+  Llena_Residuos_Almacenados();
+  for (const AvisoCriterio& aviso : Evalua_Criterios_Almacenes())
+    ui::MsgBox(aviso.mensaje, ui::vbOKOnly | ui::vbInformation, aviso.titulo);
+}
+
+void Registra_Forma_Residuos_Almacen() {
+  core::Registra_Forma(kNombre, []() -> ui::Forma* {
+    if (auto* cargada = qobject_cast<frmSec4_3P2*>(ui::Forms::Busca(kNombre))) return cargada;
+    auto* forma = new frmSec4_3P2();
+    forma->SetLiberarAlDescargar(true);
+    forma->Load();
+    // A refused opening has told the user why; the window leaves as if closed.
+    if (!forma->Abierta()) {
+      forma->Unload();
+      return nullptr;
+    }
+    return forma;
+  });
+}
+
+}  // namespace zqv::sec4
