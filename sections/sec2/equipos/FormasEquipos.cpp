@@ -3,11 +3,13 @@
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
+#include "sections/sec2/equipos/CriteriosTabla211.h"
 #include "sections/sec2/equipos/frmSec2_11.h"
 
 namespace zqv::sec2 {
 
 void Registra_Formas_Equipos_Seccion2() {
+  Registra_Criterios_Equipos_Tabla211();
   core::Registra_Forma(QStringLiteral("frmSec2_11"), []() -> ui::Forma* {
     // One table window at a time: an open one is shown again rather than doubled.
     if (ui::Forma* abierta = ui::Forms::Busca(QStringLiteral("frmSec2_11"))) return abierta;
