@@ -4,6 +4,7 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
 #include "sections/sec2/equipos/CriteriosTabla211.h"
+#include "sections/sec2/equipos/frmSec1_1Pop2_11.h"
 #include "sections/sec2/equipos/frmSec2_11.h"
 
 namespace zqv::sec2 {
@@ -18,6 +19,14 @@ void Registra_Formas_Equipos_Seccion2() {
     const core::Globales& g = core::G();
     core::Muestra_Forma_Seccion(*forma, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
     return forma;
+  });
+  core::Registra_Forma(QStringLiteral("frmSec1_1Pop2_11"), []() -> ui::Forma* {
+    // While open it keeps the process it was opened for; a new request only brings it forward.
+    if (ui::Forma* abierta = ui::Forms::Busca(QStringLiteral("frmSec1_1Pop2_11"))) return abierta;
+    auto* dialogo = new frmSec1_1Pop2_11();
+    dialogo->SetLiberarAlDescargar(true);
+    dialogo->Load();
+    return dialogo->Cargada() ? dialogo : nullptr;
   });
 }
 
