@@ -1,6 +1,8 @@
 // The Section II dialogs of one diagram process: what they load, check and store.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RegistroFormas.h"
@@ -13,6 +15,9 @@
 #include "sections/sec2/equipos/FormasEquipos.h"
 #include "sections/sec2/equipos/datos/EquipoProceso.h"
 #include "sections/sec2/equipos/frmSec1_1Pop2_11.h"
+#include "sections/sec2/equipos/frmSec1_1Pop2_12.h"
+#include "sections/sec2/equipos/frmSec1_1Pop2_3.h"
+#include "platform/ui/ListBox.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
 
@@ -31,7 +36,7 @@ class DialogosDiagrama : public BaseAbierta {
   void TearDown() override {
     ui.ToleraMensajes(true);
     ui::Forms::DescargaTodas();
-    for (const char* n : {"frmSec2_11", "frmSec1_1Pop2_11"}) core::Registra_Forma(QLatin1String(n), {});
+    for (const char* n : {"frmSec2_11", "frmSec1_1Pop2_11", "frmSec1_1Pop2_12", "frmSec1_1Pop2_3"}) core::Registra_Forma(QLatin1String(n), {});
     BaseAbierta::TearDown();
   }
   QString Clave() const { return core::G().gsReporte[0]; }
@@ -131,6 +136,82 @@ TEST_F(DialogosDiagrama, Tabla211SinProcesoGuardadoNoAbreYUnaSegundaPeticionCons
   EXPECT_EQ(Abre(QStringLiteral("5")), d);
   EXPECT_EQ(d->Proceso(), "7");
   EXPECT_EQ(d->txtPunto->Text(), "3");
+}
+
+TEST_F(DialogosDiagrama, ChimeneaIdaYVueltaConPuntosDesconocidos) {
+  Inserta(QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) "
+                         "VALUES (?, 1, 9, '5', 'Horno')"),
+          {Clave()});
+  for (int p : {7, 9})
+    Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_temis) VALUES (?, ?, '028', 'C')"),
+            {Clave(), p});
+  core::G().gsSeleccion[0] = QStringLiteral("3");
+  auto* d = dynamic_cast<sec2::frmSec1_1Pop2_12*>(core::Abre_Forma(QStringLiteral("frmSec1_1Pop2_12")));
+  ASSERT_NE(d, nullptr);
+  for (auto* t : d->txtDato) EXPECT_TRUE(t->Text().isEmpty());
+  d->txtDato[6]->SetText(QStringLiteral("N"));
+  d->txtDato[6]->SetText(QStringLiteral("ND"));
+  EXPECT_EQ(d->txtDato[6]->Text(), "ND");
+  d->txtDato[2]->SetText(QStringLiteral("abc"));
+  EXPECT_EQ(d->txtDato[2]->Text(), "");
+  d->txtDato[0]->SetText(QStringLiteral("Chimenea 1"));
+  d->txtDato[1]->SetText(QStringLiteral("3,5"));
+  d->txtDato[2]->SetText(QStringLiteral("12,5"));
+  d->Guarda_Datos_Chimenea();
+  d->txtDato[1]->SetText(QStringLiteral("3,7"));
+  d->Guarda_Datos_Chimenea();
+  EXPECT_EQ(Filas(QStringLiteral("SELECT duce_ptem, duce_ndch, duce_altu, duce_gavo FROM DUCTEMI WHERE duce_clve_sis = ?")),
+            QStringList{"7|Chimenea 1|12.5|ND"});
+  EXPECT_EQ(Filas(QStringLiteral("SELECT pgen_ptem, pgen_pgen FROM PGENER WHERE pgen_clve_sis = ?")),
+            QStringList({"7|7", "7|0"}));
+  d->Unload();
+
+  // Reopened: the stored stack, its known points, and those points marked in the list.
+  core::G().gsSeleccion[0] = QStringLiteral("3");
+  d = dynamic_cast<sec2::frmSec1_1Pop2_12*>(core::Abre_Forma(QStringLiteral("frmSec1_1Pop2_12")));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->txtDato[0]->Text(), "Chimenea 1");
+  EXPECT_EQ(d->txtDato[1]->Text(), "3");
+  d->txtDato[1]->SetText(QStringLiteral("3,5"));
+  d->txtDato[1]->setFocus();
+  QApplication::processEvents();
+  d->txtDato[1]->GotFocus();
+  ASSERT_EQ(d->lstPGENER->ListCount(), 2);
+  EXPECT_TRUE(d->lstPGENER->Selected(0));
+  EXPECT_TRUE(d->lstPGENER->Selected(1));
+}
+
+TEST_F(DialogosDiagrama, EmisionPorContaminanteConMetodoYOtroContaminante) {
+  core::G().gsSeleccion[0] = QStringLiteral("3");
+  core::G().gsSeleccion[1] = QStringLiteral("7");
+  auto* d = dynamic_cast<sec2::frmSec1_1Pop2_3*>(core::Abre_Forma(QStringLiteral("frmSec1_1Pop2_3")));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Caption(), "Compuestos Organicos Volatiles");
+  EXPECT_EQ(d->Contaminante(), "CO");
+  d->txtCantidad->SetText(QStringLiteral("12,5"));
+  core::Selecciona_Elemento_Lista(*d->cboCATUNID, QStringLiteral("kg"), true);
+  core::Selecciona_Elemento_Lista(*d->cboCATMES, QStringLiteral("FE-AP42"), true);
+  EXPECT_FALSE(d->txtOtroMetodo->isHidden());
+  ui.EsperaMensaje(QStringLiteral("\r\n\r\n-Especificación del método de medición\r\nComplete la información."));
+  d->cmdGuardar->Click();
+  d->txtOtroMetodo->SetText(QStringLiteral("Tabla 1.4"));
+  d->cmdGuardar->Click();
+  d->txtCantidad->SetText(QStringLiteral("13"));
+  d->cmdGuardar->Click();
+  EXPECT_EQ(Filas(QStringLiteral("SELECT eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, eatm_mest, eatm_otro_om FROM EMIATM "
+                                 "WHERE eatm_clve_sis = ?")),
+            QStringList{"CO|7|13|2|FE-AP42|Tabla 1.4"});
+  EXPECT_EQ(d->txtOtroMetodo->Text(), "Tabla 1.4");
+  d->Unload();
+
+  core::G().gsSeleccion[0] = QStringLiteral("3");
+  core::G().gsSeleccion[1] = QStringLiteral("8");
+  d = dynamic_cast<sec2::frmSec1_1Pop2_3*>(core::Abre_Forma(QStringLiteral("frmSec1_1Pop2_3")));
+  ASSERT_NE(d, nullptr);
+  ui.EsperaMensaje(QStringLiteral("-Nombre del contaminante\r\n-Cantidad de las emisiones contaminantes\r\n"
+                                  "-Unidad de la emisión\r\n-Método de medición\r\nComplete"));
+  d->cmdGuardar->Click();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM OEMIATM")), 0);
 }
 
 }  // namespace
