@@ -59,10 +59,11 @@ frmSec1_1Pop2_12::frmSec1_1Pop2_12() : Forma(QStringLiteral("frmSec1_1Pop2_12"),
   lstPGENER = new ListBox(this, QStringLiteral("lstPGENER"), vbListBoxStandard, 2);
   lstPGENER->Move(120, 960, 3480, 1800);
   lstPGENER->hide();
-  cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"), QStringLiteral("&Guardar"));
-  cmdGuardar->Move(720, 3600, 1095, 375);
-  cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"), QStringLiteral("&Cerrar"));
-  cmdCerrar->Move(1920, 3600, 1095, 375);
+  // The button pictures carry their words.
+  cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"));
+  cmdGuardar->Move(300, 3540, 1455, 495);
+  cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"));
+  cmdCerrar->Move(1980, 3540, 1455, 495);
   connect(cmdGuardar, &CommandButton::Click, this, &frmSec1_1Pop2_12::Guarda_Datos_Chimenea);
   connect(cmdCerrar, &CommandButton::Click, this, [this] { Unload(); });
   connect(lstPGENER, &ListBox::Click, this, &frmSec1_1Pop2_12::lstPGENER_Click);
