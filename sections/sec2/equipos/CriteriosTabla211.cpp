@@ -17,8 +17,9 @@ const QString kSeparador = QStringLiteral(", ");
 
 // Records one criterion like the table's own, with the two twists some of these need: a
 // placeholder matched in either case, and a message box that words the failure its own way.
-void Registra(short criterio, bool cumple, const QStringList& lista, const QString& marcador, const QString& titulo,
-              Qt::CaseSensitivity mayusculas = Qt::CaseSensitive, const QString& textoCaja = QString()) {
+void Registra(short criterio, bool cumple, const QStringList& lista, const QString& marcador,
+              const QString& titulo, Qt::CaseSensitivity mayusculas = Qt::CaseSensitive,
+              const QString& textoCaja = QString()) {
   const QString sonda = core::Registra_Resultado_Criterio(criterio, QString());
   if (sonda.isEmpty()) return;
   if (cumple) {
@@ -79,13 +80,14 @@ void Criterios_Tipo_Equipo(frmSec2_11& forma) {
   db::Database& base = g.gdbBase;
   const QString clave = g.gsReporte[0];
 
-  Registra(64, Cabinas_Sin_Equipo(base, clave).isEmpty(), Cabinas_Sin_Equipo(base, clave), QStringLiteral("X"),
-           QStringLiteral("Reportar caseta de pintura o cabina de pintura"));
+  Registra(64, Cabinas_Sin_Equipo(base, clave).isEmpty(), Cabinas_Sin_Equipo(base, clave),
+           QStringLiteral("X"), QStringLiteral("Reportar caseta de pintura o cabina de pintura"));
 
   const Fundicion211 f = Etapas_Fundicion(base, clave, g.gsActividad);
   const QString incorrecto = QStringLiteral("Maquinaria o equipos incorrecto");
   if (f.metalurgico)
-    Registra(200, f.sinEquipo.isEmpty(), f.sinEquipo, QStringLiteral("(1,2,3)"), QStringLiteral("Etapa(s) de Fundición"));
+    Registra(200, f.sinEquipo.isEmpty(), f.sinEquipo, QStringLiteral("(1,2,3)"),
+             QStringLiteral("Etapa(s) de Fundición"));
   else
     No_Aplicable(200);
   if (f.metalurgico && f.etapaReportada) {

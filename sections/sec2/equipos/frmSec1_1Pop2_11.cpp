@@ -24,14 +24,15 @@ using core::G;
 constexpr int kAncho = 4935;
 constexpr int kAlto = 6690;
 const char* const kEmisiones[3] = {"C", "F", "A"};
-const QString kTipEquipo =
-    QStringLiteral("Equipo (proceso, maquinaria o actividad), en la cual se generan contaminantes atmosféricos");
+const QString kTipEquipo = QStringLiteral(
+    "Equipo (proceso, maquinaria o actividad), en la cual se generan contaminantes atmosféricos");
 const QString kTipTiempo =
     QStringLiteral("Tiempo de operación del equipo o tiempo de duración de la actividad contaminante");
-const QString kTipCapacidad =
-    QStringLiteral("Capacidad térmica nominal del equpo de combustión tal como es definida por el fabricante");
+const QString kTipCapacidad = QStringLiteral(
+    "Capacidad térmica nominal del equpo de combustión tal como es definida por el fabricante");
 
-ui::Label* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w, int h = 225) {
+ui::Label* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w,
+                    int h = 225) {
   auto* l = new ui::Label(padre, nombre, texto);
   l->Move(x, y, w, h);
   return l;
@@ -39,9 +40,7 @@ ui::Label* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto,
 
 }  // namespace
 
-frmSec1_1Pop2_11::frmSec1_1Pop2_11() : Forma(QStringLiteral("frmSec1_1Pop2_11"), true) {
-  Crea_Controles();
-}
+frmSec1_1Pop2_11::frmSec1_1Pop2_11() : Forma(QStringLiteral("frmSec1_1Pop2_11"), true) { Crea_Controles(); }
 
 void frmSec1_1Pop2_11::Crea_Controles() {
   using namespace zqv::ui;
@@ -52,14 +51,16 @@ void frmSec1_1Pop2_11::Crea_Controles() {
   auto* titulo = Etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Sección 2.1.1"), 120, 60, 4500);
   titulo->setFont(negrita);
   Etiqueta(this, QStringLiteral("Label2"),
-           QStringLiteral("Equipo de combustión y/o actividad que genera emisiones a la atmósfera"), 120, 300, 4600, 400)
+           QStringLiteral("Equipo de combustión y/o actividad que genera emisiones a la atmósfera"), 120, 300,
+           4600, 400)
       ->setWordWrap(true);
   Etiqueta(this, QStringLiteral("Label3"), QStringLiteral("Punto de generación"), 120, 740, 1800);
   txtPunto = new TextBox(this, QStringLiteral("txtPunto"));
   txtPunto->Move(1980, 700, 900, 285);
   txtPunto->SetLocked(true);
-  auto* lblEquipo = Etiqueta(this, QStringLiteral("Label4"),
-                             QStringLiteral("Nombre de la maq., equipo o act. que genera contaminantes"), 120, 1040, 4600);
+  auto* lblEquipo =
+      Etiqueta(this, QStringLiteral("Label4"),
+               QStringLiteral("Nombre de la maq., equipo o act. que genera contaminantes"), 120, 1040, 4600);
   lblEquipo->SetToolTipText(kTipEquipo);
   cboCATEQUIPO = new ComboBox(this, QStringLiteral("cboCATEQUIPO"), vbComboDropdownList);
   cboCATEQUIPO->Move(120, 1290, 4600, 315);
@@ -68,8 +69,8 @@ void frmSec1_1Pop2_11::Crea_Controles() {
   txtOtros = new TextBox(this, QStringLiteral("txtOtros"));
   txtOtros->Move(1140, 1640, 3580, 285);
   txtOtros->SetToolTipText(kTipEquipo);
-  auto* lblTiempo = Etiqueta(this, QStringLiteral("Label5"), QStringLiteral("Tiempo de operación (Horas/Año)."), 120,
-                             2040, 3000);
+  auto* lblTiempo = Etiqueta(this, QStringLiteral("Label5"),
+                             QStringLiteral("Tiempo de operación (Horas/Año)."), 120, 2040, 3000);
   lblTiempo->SetToolTipText(kTipTiempo);
   TxtTmeOper = new TextBox(this, QStringLiteral("TxtTmeOper"));
   TxtTmeOper->Move(3180, 2000, 1540, 285);
@@ -82,7 +83,8 @@ void frmSec1_1Pop2_11::Crea_Controles() {
     OptTipoEmis[i]->SetIndex(i);
     OptTipoEmis[i]->Move(120 + i * 1500, 240, 1440, 255);
   }
-  auto* lblCapacidad = Etiqueta(this, QStringLiteral("Label6"), QStringLiteral("Capacidad del equipo"), 120, 3020, 1800);
+  auto* lblCapacidad =
+      Etiqueta(this, QStringLiteral("Label6"), QStringLiteral("Capacidad del equipo"), 120, 3020, 1800);
   lblCapacidad->SetToolTipText(kTipCapacidad);
   TxtCanEq = new TextBox(this, QStringLiteral("TxtCanEq"));
   TxtCanEq->Move(1980, 2980, 1200, 285);
@@ -92,10 +94,12 @@ void frmSec1_1Pop2_11::Crea_Controles() {
   Etiqueta(this, QStringLiteral("Label7"), QStringLiteral("Tipo de quemador"), 120, 3420, 1800);
   cboCATTIQUE = new ComboBox(this, QStringLiteral("cboCATTIQUE"), vbComboDropdownList);
   cboCATTIQUE->Move(1980, 3380, 2740, 315);
-  lblTipoQuemador = Etiqueta(this, QStringLiteral("lblTipoQuemador"), QStringLiteral("Especifique"), 120, 3800, 1800);
+  lblTipoQuemador =
+      Etiqueta(this, QStringLiteral("lblTipoQuemador"), QStringLiteral("Especifique"), 120, 3800, 1800);
   txtTipoQuemador = new TextBox(this, QStringLiteral("txtTipoQuemador"));
   txtTipoQuemador->Move(1980, 3760, 2740, 285);
-  Etiqueta(this, QStringLiteral("Label8"), QStringLiteral("Consumo anual de combustible(s)"), 120, 4140, 4600);
+  Etiqueta(this, QStringLiteral("Label8"), QStringLiteral("Consumo anual de combustible(s)"), 120, 4140,
+           4600);
   msfGrid = new FlexGrid(this);
   msfGrid->setObjectName(QStringLiteral("msfGrid"));
   msfGrid->Move(120, 4400, 4600, 1380);
@@ -104,7 +108,8 @@ void frmSec1_1Pop2_11::Crea_Controles() {
   List1 = new ListBox(this, QStringLiteral("List1"));
   List2 = new ListBox(this, QStringLiteral("List2"));
   TxtCapCom = new TextBox(this, QStringLiteral("TxtCapCom"));
-  for (QWidget* w : {static_cast<QWidget*>(List1), static_cast<QWidget*>(List2), static_cast<QWidget*>(TxtCapCom)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(List1), static_cast<QWidget*>(List2), static_cast<QWidget*>(TxtCapCom)})
     w->hide();
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"), QStringLiteral("&Guardar"));
   cmdGuardar->Move(1320, 5880, 1095, 375);
@@ -122,7 +127,8 @@ void frmSec1_1Pop2_11::Crea_Controles() {
     if (!TxtCanEq->Text().isEmpty()) TxtCanEq->SetText(core::Formatea_Numero(TxtCanEq->Text(), 12, 4));
   });
   connect(TxtTmeOper, &TextBox::LostFocus, this, [this] {
-    if (!TxtTmeOper->Text().trimmed().isEmpty()) TxtTmeOper->SetText(core::Formatea_Numero(TxtTmeOper->Text(), 5, 2));
+    if (!TxtTmeOper->Text().trimmed().isEmpty())
+      TxtTmeOper->SetText(core::Formatea_Numero(TxtTmeOper->Text(), 5, 2));
   });
   connect(msfGrid, &FlexGrid::KeyPress, this, &frmSec1_1Pop2_11::msfGrid_KeyPress);
   connect(msfGrid, &FlexGrid::DblClick, this, &frmSec1_1Pop2_11::Abre_Editor);
@@ -146,7 +152,8 @@ void frmSec1_1Pop2_11::Crea_Controles() {
 
 void frmSec1_1Pop2_11::Form_Load() {
   core::Globales& g = G();
-  const QString aviso = QStringLiteral("Salve las actuales modificaciones del diagrama de operación y funcionamiento");
+  const QString aviso =
+      QStringLiteral("Salve las actuales modificaciones del diagrama de operación y funcionamiento");
   const QString titulo = QStringLiteral("Salvar el diagrama antes de continuar");
   const QString numero = g.gsSeleccion[0].trimmed();
   if (numero.isEmpty()) {
@@ -168,10 +175,13 @@ void frmSec1_1Pop2_11::Form_Load() {
   txtTipoQuemador->hide();
   lblTipoQuemador->hide();
   core::Llena_Combo_Clave_Descripcion(*cboCATEQUIPO, QStringLiteral("CATEQUIPO"), 0, 1);
-  core::Llena_Combo_Clave_Descripcion(*CboUniEq, QStringLiteral("SELECT * FROM CATUNID WHERE ctun_tipo = 'potencia'"), 1, 2);
   core::Llena_Combo_Clave_Descripcion(
-      *List1, QStringLiteral("SELECT * FROM CATUNID WHERE ctun_tipo = 'masa' OR ctun_tipo = 'volúmen'"), 1, 2);
-  core::Llena_Combo_Clave_Descripcion(*List2, QStringLiteral("SELECT * FROM CATENEREL WHERE ctce_te = 'CF'"), 0, 1);
+      *CboUniEq, QStringLiteral("SELECT * FROM CATUNID WHERE ctun_tipo = 'potencia'"), 1, 2);
+  core::Llena_Combo_Clave_Descripcion(
+      *List1, QStringLiteral("SELECT * FROM CATUNID WHERE ctun_tipo = 'masa' OR ctun_tipo = 'volúmen'"), 1,
+      2);
+  core::Llena_Combo_Clave_Descripcion(*List2, QStringLiteral("SELECT * FROM CATENEREL WHERE ctce_te = 'CF'"),
+                                      0, 1);
   core::Llena_Combo_Clave_Descripcion(*cboCATTIQUE, QStringLiteral("CATTIQUE"), 0, 1);
   nuevo_ = !Lee_Equipo_Proceso(g.gdbBase, g.gsReporte[0], proceso_.toInt()).has_value();
   Muestra_Datos_Equipo();
@@ -260,29 +270,33 @@ EquipoProceso frmSec1_1Pop2_11::Datos_Capturados() const {
   e.otroQuemador = txtTipoQuemador->Text().trimmed();
   const ui::FlexGrid& g = *msfGrid;
   for (int fila = 1; fila < g.Rows(); ++fila)
-    e.combustibles.push_back(
-        {g.TextMatrix(fila, 1).trimmed(), g.TextMatrix(fila, 2).trimmed(), Codigo_Elemento(g.TextMatrix(fila, 3))});
+    e.combustibles.push_back({g.TextMatrix(fila, 1).trimmed(), g.TextMatrix(fila, 2).trimmed(),
+                              Codigo_Elemento(g.TextMatrix(fila, 3))});
   return e;
 }
 
 void frmSec1_1Pop2_11::cmdGuardar_Click() {
   Oculta_Editores();
   QString faltan;
-  if (cboCATEQUIPO->Text().trimmed().isEmpty()) faltan += QStringLiteral("Nombre de la maquinaria o actividad. \r\n");
-  if (txtOtros->Visible() && txtOtros->Text().trimmed().isEmpty()) faltan += QStringLiteral("Especificar tipo de equipo. \r\n");
-  if (TxtTmeOper->Text().trimmed().isEmpty()) faltan += QStringLiteral("Tiempo de operación del equipo. \r\n");
+  if (cboCATEQUIPO->Text().trimmed().isEmpty())
+    faltan += QStringLiteral("Nombre de la maquinaria o actividad. \r\n");
+  if (txtOtros->Visible() && txtOtros->Text().trimmed().isEmpty())
+    faltan += QStringLiteral("Especificar tipo de equipo. \r\n");
+  if (TxtTmeOper->Text().trimmed().isEmpty())
+    faltan += QStringLiteral("Tiempo de operación del equipo. \r\n");
   if (!OptTipoEmis[0]->Value() && !OptTipoEmis[1]->Value() && !OptTipoEmis[2]->Value())
     faltan += QStringLiteral("Tipo de emisión. \r\n");
   if (!faltan.isEmpty()) {
-    ui::MsgBox(QStringLiteral("Faltan datos:\r\n") + faltan, ui::vbCritical, QStringLiteral("¡Faltan datos obligatorios!"));
+    ui::MsgBox(QStringLiteral("Faltan datos:\r\n") + faltan, ui::vbCritical,
+               QStringLiteral("¡Faltan datos obligatorios!"));
     return;
   }
   core::Globales& g = G();
   try {
     Guarda_Equipo_Proceso(g.gdbBase, g.gsReporte[0], proceso_.toInt(), Datos_Capturados());
   } catch (const std::invalid_argument& e) {
-    ui::MsgBox(QString::fromStdString(e.what()) + QStringLiteral("\r\nNo se guardó ningún cambio."), ui::vbExclamation,
-               QStringLiteral("Verifique la información"));
+    ui::MsgBox(QString::fromStdString(e.what()) + QStringLiteral("\r\nNo se guardó ningún cambio."),
+               ui::vbExclamation, QStringLiteral("Verifique la información"));
     return;
   }
   nuevo_ = false;
@@ -331,13 +345,18 @@ void frmSec1_1Pop2_11::Abre_Editor() {
   ui::FlexGrid& g = *msfGrid;
   if (g.Row() < 1) return;
   switch (g.Col()) {
-    case 1: core::Muestra_Lista_Bajo_Celda(g, *List2, g.Row(), 1); break;
+    case 1:
+      core::Muestra_Lista_Bajo_Celda(g, *List2, g.Row(), 1);
+      break;
     case 2:
       TxtCapCom->SetText(g.TextMatrix(g.Row(), 2));
       core::Ubica_Control_En_Celda(g, *TxtCapCom, g.Row(), 2);
       break;
-    case 3: core::Muestra_Lista_Bajo_Celda(g, *List1, g.Row(), 3); break;
-    default: break;
+    case 3:
+      core::Muestra_Lista_Bajo_Celda(g, *List1, g.Row(), 3);
+      break;
+    default:
+      break;
   }
 }
 

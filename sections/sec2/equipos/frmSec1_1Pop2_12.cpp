@@ -90,9 +90,10 @@ void frmSec1_1Pop2_12::Form_Load() {
   Coloca_Junto_Al_Diagrama(*this, 3810, 4545);
   core::Llena_Combo_Clave_Descripcion(
       *lstPGENER,
-      QStringLiteral("SELECT DESCPRO.depro_subn, PROCOM.prco_ptem, DESCPRO.depro_nomb FROM DESCPRO, PROCOM WHERE "
-                     "DESCPRO.depro_ptem = PROCOM.prco_ptem AND PROCOM.prco_temis = 'C' AND DESCPRO.depro_clve_sis = ? "
-                     "AND PROCOM.prco_clve_sis = DESCPRO.depro_clve_sis"),
+      QStringLiteral(
+          "SELECT DESCPRO.depro_subn, PROCOM.prco_ptem, DESCPRO.depro_nomb FROM DESCPRO, PROCOM WHERE "
+          "DESCPRO.depro_ptem = PROCOM.prco_ptem AND PROCOM.prco_temis = 'C' AND DESCPRO.depro_clve_sis = ? "
+          "AND PROCOM.prco_clve_sis = DESCPRO.depro_clve_sis"),
       0, 2, {g.gsReporte[0].trimmed()});
   Muestra_Datos_Chimenea();
 }
@@ -108,8 +109,8 @@ void frmSec1_1Pop2_12::Muestra_Datos_Chimenea() {
   core::Globales& g = G();
   const auto c = Lee_Chimenea_Proceso(g.gdbBase, g.gsReporte[0], proceso_.toInt());
   if (!c) return;
-  const QString valores[8] = {c->nombre, c->puntos.join(u','), c->altura, c->alturaPert,
-                              c->diametro, c->velocidad, c->gasto, c->temperatura};
+  const QString valores[8] = {c->nombre,   c->puntos.join(u','), c->altura, c->alturaPert,
+                              c->diametro, c->velocidad,         c->gasto,  c->temperatura};
   for (int i = 0; i < 8; ++i) txtDato[i]->SetText(valores[i]);
 }
 
@@ -127,8 +128,8 @@ void frmSec1_1Pop2_12::Guarda_Datos_Chimenea() {
   try {
     Guarda_Chimenea_Proceso(g.gdbBase, g.gsReporte[0], proceso_.toInt(), c);
   } catch (const std::invalid_argument& e) {
-    ui::MsgBox(QString::fromStdString(e.what()) + QStringLiteral("\r\nNo se guardó ningún cambio."), ui::vbExclamation,
-               QStringLiteral("Verifique la información"));
+    ui::MsgBox(QString::fromStdString(e.what()) + QStringLiteral("\r\nNo se guardó ningún cambio."),
+               ui::vbExclamation, QStringLiteral("Verifique la información"));
   }
 }
 

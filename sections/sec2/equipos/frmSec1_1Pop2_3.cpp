@@ -25,9 +25,11 @@ struct Contaminante {
   const char* titulo;
 };
 constexpr Contaminante kContaminantes[9] = {
-    {"BA", "Bioxido de azufre"},     {"NO", "Oxido de nitrogeno"},   {"PS", "Particulas suspendidas"},
-    {"MC", "Monoxido de carbono"},   {"BO", "Bioxido de carbono"},   {"PT", "Particulas totales"},
-    {"HC", "Hidrocarburos Totales"}, {"CO", "Compuestos Organicos Volatiles"}, {"OT", "Otros contaminantes"}};
+    {"BA", "Bioxido de azufre"},      {"NO", "Oxido de nitrogeno"},
+    {"PS", "Particulas suspendidas"}, {"MC", "Monoxido de carbono"},
+    {"BO", "Bioxido de carbono"},     {"PT", "Particulas totales"},
+    {"HC", "Hidrocarburos Totales"},  {"CO", "Compuestos Organicos Volatiles"},
+    {"OT", "Otros contaminantes"}};
 
 bool Tecla_De_Control(int k) { return k == 8 || k == 13 || k == 27 || k == 9; }
 
@@ -48,7 +50,8 @@ frmSec1_1Pop2_3::frmSec1_1Pop2_3() : Forma(QStringLiteral("frmSec1_1Pop2_3"), tr
   (new Label(fmeDatos, QStringLiteral("Label2"), QStringLiteral("Unidad")))->Move(1440, 120, 1800, 225);
   cboCATUNID = new ComboBox(fmeDatos, QStringLiteral("cboCATUNID"), vbComboDropdownList);
   cboCATUNID->Move(1440, 360, 1800, 315);
-  (new Label(fmeDatos, QStringLiteral("Label3"), QStringLiteral("Método de estimación")))->Move(3360, 120, 3600, 225);
+  (new Label(fmeDatos, QStringLiteral("Label3"), QStringLiteral("Método de estimación")))
+      ->Move(3360, 120, 3600, 225);
   cboCATMES = new ComboBox(fmeDatos, QStringLiteral("cboCATMES"), vbComboDropdownList);
   cboCATMES->Move(3360, 360, 3600, 315);
   lblOtroMetodo = new Label(fmeDatos, QStringLiteral("lblOtroMetodo"));
@@ -92,7 +95,8 @@ void frmSec1_1Pop2_3::Form_Load() {
     Unload();
     return;
   }
-  core::Llena_Combo_Clave_Descripcion(*cboCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa'"), 0, 1);
+  core::Llena_Combo_Clave_Descripcion(
+      *cboCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa'"), 0, 1);
   core::Llena_Combo_Clave_Descripcion(*cboCATMES, QStringLiteral("SELECT * FROM CATMES"), 0, 1);
   const bool otro = codigo_ == QLatin1String("OT");
   Muestra_Otro_Contaminante(otro);
@@ -183,7 +187,8 @@ void frmSec1_1Pop2_3::cmdGuardar_Click() {
   QString faltan;
   if (codigo_ == QLatin1String("OT") && txtOtroCont->Text().trimmed().isEmpty())
     faltan += QStringLiteral("\r\n-Nombre del contaminante");
-  if (txtCantidad->Text().trimmed().isEmpty()) faltan += QStringLiteral("\r\n-Cantidad de las emisiones contaminantes");
+  if (txtCantidad->Text().trimmed().isEmpty())
+    faltan += QStringLiteral("\r\n-Cantidad de las emisiones contaminantes");
   if (cboCATUNID->ListIndex() < 0) faltan += QStringLiteral("\r\n-Unidad de la emisión");
   if (cboCATMES->ListIndex() < 0) faltan += QStringLiteral("\r\n-Método de medición");
   if (!txtOtroMetodo->isHidden() && txtOtroMetodo->Text().trimmed().isEmpty())

@@ -10,10 +10,10 @@
 namespace zqv::sec2 {
 
 struct ChimeneaProceso {
-  QString nombre;                 // duce_ndch
-  QString altura, alturaPert, diametro;  // typed numbers
+  QString nombre;                         // duce_ndch
+  QString altura, alturaPert, diametro;   // typed numbers
   QString velocidad, gasto, temperatura;  // kept as typed: a number or N, NA, ND
-  QStringList puntos;             // shown numbers of the related generation points
+  QStringList puntos;                     // shown numbers of the related generation points
 };
 
 std::optional<ChimeneaProceso> Lee_Chimenea_Proceso(db::Database& base, const QString& clave, int proceso);

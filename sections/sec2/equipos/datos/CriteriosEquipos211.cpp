@@ -25,7 +25,7 @@ struct FactorCombustible {
   double factor;
 };
 constexpr FactorCombustible kCombustibles[] = {{"DF", 0.816}, {"DI", 0.824}, {"GO", 0.895}, {"CBP", 0.995},
-                                               {"CBL", 0.99},  {"LP", 0.56},   {"GN", 0.61}};
+                                               {"CBL", 0.99}, {"LP", 0.56},  {"GN", 0.61}};
 
 double Numero(const QVariant& v) { return v.isNull() ? 0.0 : core::Val(Texto_Campo(v)); }
 
@@ -35,8 +35,9 @@ QString Agrega(QStringList& lista, const QString& item) {
 }
 
 double Poder_Calorifico(db::Database& base, const QString& combustible, const char* campo) {
-  auto rs = base.OpenRecordset(QStringLiteral("SELECT %1 FROM CATPODCAL WHERE ctpc_clve = ?").arg(QLatin1String(campo)),
-                               {combustible}, db::dbOpenSnapshot);
+  auto rs = base.OpenRecordset(
+      QStringLiteral("SELECT %1 FROM CATPODCAL WHERE ctpc_clve = ?").arg(QLatin1String(campo)), {combustible},
+      db::dbOpenSnapshot);
   const double v = rs.Eof() ? 0.0 : Numero(rs.Fields(0).Value());
   rs.Close();
   return v;
@@ -51,7 +52,8 @@ bool Hay_Poder_Calorifico(db::Database& base, const QString& combustible) {
 }
 
 // Adds each row's quantity, in unit "3", to its fuel's total.
-void Suma_Consumos(db::Database& base, const QString& sql, const QString& clave, std::map<QString, double>& totales) {
+void Suma_Consumos(db::Database& base, const QString& sql, const QString& clave,
+                   std::map<QString, double>& totales) {
   auto rs = base.OpenRecordset(sql, {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString codigo = Texto_Campo(rs.Fields(0).Value()).trimmed();
@@ -87,8 +89,9 @@ QString Numero_Mostrado(db::Database& base, const QString& clave, const QVariant
 
 // The PROCOM equipment key of a process, or no value when the process has no row.
 std::optional<QString> Equipo_De_Proceso(db::Database& base, const QString& clave, const QVariant& ptem) {
-  auto rs = base.OpenRecordset(QStringLiteral("SELECT prco_nomb FROM PROCOM WHERE prco_clve_sis = ? AND prco_ptem = ?"),
-                               {clave, ptem.isNull() ? 0 : ptem.toInt()}, db::dbOpenSnapshot);
+  auto rs = base.OpenRecordset(
+      QStringLiteral("SELECT prco_nomb FROM PROCOM WHERE prco_clve_sis = ? AND prco_ptem = ?"),
+      {clave, ptem.isNull() ? 0 : ptem.toInt()}, db::dbOpenSnapshot);
   std::optional<QString> equipo;
   if (!rs.Eof()) equipo = Texto_Campo(rs.Fields(0).Value()).trimmed();
   rs.Close();
@@ -106,12 +109,18 @@ bool Es_Clave_Horno(const QString& k) {
 // Design capacity unit key to MJ/h.
 double Factor_Capacidad(int unidad) {
   switch (unidad) {
-    case 26: return 35.3;
-    case 27: return 1.0;
-    case 28: return 0.0041841;
-    case 29: return 0.001054393;
-    case 30: return 1.0;
-    default: return 0.0;
+    case 26:
+      return 35.3;
+    case 27:
+      return 1.0;
+    case 28:
+      return 0.0041841;
+    case 29:
+      return 0.001054393;
+    case 30:
+      return 1.0;
+    default:
+      return 0.0;
   }
 }
 
@@ -125,10 +134,11 @@ BalanceCombustible Balance_Combustible(db::Database& base, const QString& clave)
                 QStringLiteral("SELECT coen_tsum, coen_unid, coen_cant FROM CONENER WHERE coen_clve_sis = ? "
                                "AND coen_arco IN ('SA','AE','PP') AND coen_otro_cf IS NULL"),
                 clave, t141);
-  Suma_Consumos(base,
-                QStringLiteral("SELECT comb_tecom, comb_conu, comb_conc FROM CONSCOMB WHERE comb_clve_sis = ? "
-                               "AND comb_otro IS NULL"),
-                clave, t211);
+  Suma_Consumos(
+      base,
+      QStringLiteral("SELECT comb_tecom, comb_conu, comb_conc FROM CONSCOMB WHERE comb_clve_sis = ? "
+                     "AND comb_otro IS NULL"),
+      clave, t211);
   BalanceCombustible r;
   const QLocale agrupado(QLocale::English, QLocale::UnitedStates);
   for (const auto& c : kCombustibles) {
@@ -152,7 +162,8 @@ QStringList Cabinas_Sin_Equipo(db::Database& base, const QString& clave) {
                                        QStringLiteral("cuartodepintura")};
   QStringList lista;
   auto rs = base.OpenRecordset(
-      QStringLiteral("SELECT depro_ptem, depro_subn, depro_nomb FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"),
+      QStringLiteral(
+          "SELECT depro_ptem, depro_subn, depro_nomb FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"),
       {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString nombre = Texto_Campo(rs.Fields(2).Value());
@@ -166,10 +177,10 @@ QStringList Cabinas_Sin_Equipo(db::Database& base, const QString& clave) {
 
 bool Es_Etapa_Fundicion(const QString& nombreProceso) {
   static const char* const kExcluye[] = {
-      "lavador", "colector", "almacen", "disposici", "vaciado", "estampa", "agua", "equipo",
-      "sanita", "oficina", "subproducto", "alimenta", "traslad", "translad", "carga", "calidad",
-      "chimenea", "ducto", "envi", "aux", "escoria", "esperar", "extrac", "filtro",
-      "labora", "mantenim", "maquinado", "prima", "recibo", "registro", "preparac", "sanitario"};
+      "lavador",  "colector", "almacen",     "disposici", "vaciado", "estampa",  "agua",     "equipo",
+      "sanita",   "oficina",  "subproducto", "alimenta",  "traslad", "translad", "carga",    "calidad",
+      "chimenea", "ducto",    "envi",        "aux",       "escoria", "esperar",  "extrac",   "filtro",
+      "labora",   "mantenim", "maquinado",   "prima",     "recibo",  "registro", "preparac", "sanitario"};
   // Accents and case are folded first, so "FUNDICIÓN" and "fundicion" are the same stage name.
   const QString n = core::Normaliza_Texto(nombreProceso);
   if (!n.contains(QLatin1String("fundici"))) return false;
@@ -181,9 +192,8 @@ bool Es_Etapa_Fundicion(const QString& nombreProceso) {
 Fundicion211 Etapas_Fundicion(db::Database& base, const QString& clave, const QString& actividad) {
   Fundicion211 r;
   if (!actividad.isEmpty()) {
-    auto rs = base.OpenRecordset(
-        QStringLiteral("SELECT ctca_clve FROM CATCLAMB WHERE ctca_sector LIKE ?"),
-        {QStringLiteral("%Metalúrgica%")}, db::dbOpenSnapshot);
+    auto rs = base.OpenRecordset(QStringLiteral("SELECT ctca_clve FROM CATCLAMB WHERE ctca_sector LIKE ?"),
+                                 {QStringLiteral("%Metalúrgica%")}, db::dbOpenSnapshot);
     for (; !rs.Eof() && !r.metalurgico; rs.MoveNext()) {
       const QVariant v = rs.Fields(0).Value();
       r.metalurgico = !v.isNull() && v.toString() == actividad;
@@ -192,7 +202,8 @@ Fundicion211 Etapas_Fundicion(db::Database& base, const QString& clave, const QS
   }
   if (!r.metalurgico) return r;
   auto rs = base.OpenRecordset(
-      QStringLiteral("SELECT depro_ptem, depro_subn, depro_nomb FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"),
+      QStringLiteral(
+          "SELECT depro_ptem, depro_subn, depro_nomb FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"),
       {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     if (!Es_Etapa_Fundicion(Texto_Campo(rs.Fields(2).Value()))) continue;
@@ -218,8 +229,8 @@ Fundicion211 Etapas_Fundicion(db::Database& base, const QString& clave, const QS
 
 double Horas_Operacion_Establecimiento(db::Database& base, const QString& clave, const QString& nra) {
   auto rs = base.OpenRecordset(
-      QStringLiteral("SELECT ctcd_lvh, ctcd_sh, ctcd_dh, ctcd_sema FROM CTTRACED WHERE ctcd_clve_sis = ?"), {clave},
-      db::dbOpenSnapshot);
+      QStringLiteral("SELECT ctcd_lvh, ctcd_sh, ctcd_dh, ctcd_sema FROM CTTRACED WHERE ctcd_clve_sis = ?"),
+      {clave}, db::dbOpenSnapshot);
   if (rs.Eof()) {
     rs.Close();
     return 0.0;
@@ -231,8 +242,9 @@ double Horas_Operacion_Establecimiento(db::Database& base, const QString& clave,
   rs.Close();
   if (semanas == 52.0) {
     bool bisiesto = false;
-    auto est = base.OpenRecordset(QStringLiteral("SELECT esta_fiop FROM ESTABLE WHERE esta_nra = ? ORDER BY rowid"),
-                                  {nra}, db::dbOpenSnapshot);
+    auto est =
+        base.OpenRecordset(QStringLiteral("SELECT esta_fiop FROM ESTABLE WHERE esta_nra = ? ORDER BY rowid"),
+                           {nra}, db::dbOpenSnapshot);
     if (!est.Eof()) {
       static const QRegularExpression kAnio(QStringLiteral("(\\d{4})"));
       const auto m = kAnio.match(Texto_Campo(est.Fields(0).Value()));
@@ -269,12 +281,13 @@ EquiposCombustion211 Revisa_Equipos_Combustion(db::Database& base, const QString
     };
     std::vector<Fila> filas;
     auto cc = base.OpenRecordset(
-        QStringLiteral("SELECT comb_tecom, comb_conu, comb_conc FROM CONSCOMB WHERE comb_clve_sis = ? AND comb_ptem = ? "
-                       "ORDER BY rowid"),
+        QStringLiteral(
+            "SELECT comb_tecom, comb_conu, comb_conc FROM CONSCOMB WHERE comb_clve_sis = ? AND comb_ptem = ? "
+            "ORDER BY rowid"),
         {clave, ptem.isNull() ? 0 : ptem.toInt()}, db::dbOpenSnapshot);
     for (; !cc.Eof(); cc.MoveNext())
       filas.push_back(Fila{Texto_Campo(cc.Fields(0).Value()).trimmed(), int(Numero(cc.Fields(1).Value())),
-                       Numero(cc.Fields(2).Value())});
+                           Numero(cc.Fields(2).Value())});
     cc.Close();
     // With several fuels the equipment's fuel is what all its own rows add up to.
     double q1 = 0.0;

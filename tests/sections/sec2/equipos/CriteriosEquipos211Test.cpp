@@ -27,9 +27,10 @@ class CriteriosEquipos211 : public BaseAbierta {
   }
   QString Clave() const { return core::G().gsReporte[0]; }
   void Proceso(int ptem, const QString& nombre) {
-    Inserta(QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) "
-                           "VALUES (?, 1, ?, ?, ?)"),
-            {Clave(), ptem, QString::number(ptem), nombre});
+    Inserta(
+        QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) "
+                       "VALUES (?, 1, ?, ?, ?)"),
+        {Clave(), ptem, QString::number(ptem), nombre});
   }
   void Equipo(int ptem, const QString& clave) {
     Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_temis) "
@@ -38,14 +39,17 @@ class CriteriosEquipos211 : public BaseAbierta {
   }
   void Declarado(const QString& comb, double cantidad) {
     static int n = 0;
-    Inserta(QStringLiteral("INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum, coen_unid, coen_cant) "
-                           "VALUES (?, ?, 'PP', ?, '3', ?)"),
+    Inserta(QStringLiteral(
+                "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum, coen_unid, coen_cant) "
+                "VALUES (?, ?, 'PP', ?, '3', ?)"),
             {Clave(), ++n, comb, cantidad});
   }
-  void Consumido(int ptem, const QString& comb, double cantidad, const QString& unidad = QStringLiteral("3")) {
-    Inserta(QStringLiteral("INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom, comb_conc, comb_conu) "
-                           "VALUES (?, ?, ?, ?, ?)"),
-            {Clave(), ptem, comb, cantidad, unidad});
+  void Consumido(int ptem, const QString& comb, double cantidad,
+                 const QString& unidad = QStringLiteral("3")) {
+    Inserta(
+        QStringLiteral("INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom, comb_conc, comb_conu) "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        {Clave(), ptem, comb, cantidad, unidad});
   }
   ServicioUIGuionado ui;
 };
@@ -103,6 +107,32 @@ TEST_F(CriteriosEquipos211, EtapasDeFundicionConAcentosYExclusiones) {
   EXPECT_FALSE(sec2::Etapas_Fundicion(Base(), Clave(), QStringLiteral("ZZZ")).metalurgico);
 }
 
+TEST_F(CriteriosEquipos211, CabinasDePinturaYEquiposDeCombustion) {
+  Proceso(1, QStringLiteral("Cabina de Pintura"));
+  Proceso(2, QStringLiteral("Cabina de pintura 2"));
+  EXPECT_EQ(sec2::Cabinas_Sin_Equipo(Base(), Clave()), QStringList{QStringLiteral("1")});
+
+  // 8 h Monday to Friday and 4 on Saturday over 52 weeks: 44 x 52.15 hours.
+  Inserta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_lvh, ctcd_sh, ctcd_dh, ctcd_sema) VALUES (?, 8, 4, 0, 52)"),
+          {Clave()});
+  EXPECT_NEAR(sec2::Horas_Operacion_Establecimiento(Base(), Clave(), core::G().gsReporte[1]), 2294.6, 1e-9);
+  for (int p : {3, 4, 5}) Proceso(p, QStringLiteral("Caldera %1").arg(p));
+  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_cecc) VALUES (?, 3, '028', 0, 5)"),
+          {Clave()});  // fuel, no hours: 66 only
+  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_cecc) VALUES (?, 4, '028', 3000, 5)"),
+          {Clave()});  // no fuel, too many hours: 203 and 67
+  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_cecc) VALUES (?, 5, '162', 10, 5)"),
+          {Clave()});  // not a combustion equipment: never listed
+  Consumido(3, QStringLiteral("DF"), 2);
+  const auto e = sec2::Revisa_Equipos_Combustion(Base(), Clave(), core::G().gsReporte[1]);
+  EXPECT_TRUE(e.hayCombustion);
+  EXPECT_EQ(e.sinHorasOCapacidad, QStringList{QStringLiteral("\"028-3-0\"")});
+  EXPECT_EQ(e.excesoHoras, QStringList{QStringLiteral("\"028-4\"")});
+  EXPECT_EQ(e.sinCombustible, QStringList{QStringLiteral("\"028-4:3000\"")});
+  // No design capacity, one fuel with a heating value: more fuel than the equipment can burn.
+  EXPECT_EQ(e.excesoCombustible, QStringList{QStringLiteral("\"028-3\"")});
+}
+
 TEST_F(CriteriosEquipos211, EquiposDeControlSeVacianDelGridTrasElMensaje) {
   sec2::Registra_Formas_Equipos_Seccion2();
   Proceso(1, QStringLiteral("Proceso 1"));
@@ -116,8 +146,8 @@ TEST_F(CriteriosEquipos211, EquiposDeControlSeVacianDelGridTrasElMensaje) {
   ui.ToleraMensajes(true);
   f->cmdGuardar->Click();
   auto rs = Base().OpenRecordset(
-      QStringLiteral("SELECT ctre_ok FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = 69"), {Clave()},
-      db::dbOpenSnapshot);
+      QStringLiteral("SELECT ctre_ok FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = 69"),
+      {Clave()}, db::dbOpenSnapshot);
   EXPECT_EQ(rs.Fields(0).Value().toString(), "0");
   rs.Close();
   EXPECT_EQ(g.TextMatrix(3, sec2::kColEquipo211), "");

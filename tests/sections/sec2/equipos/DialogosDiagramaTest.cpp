@@ -11,13 +11,13 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec2/equipos/FormasEquipos.h"
 #include "sections/sec2/equipos/datos/EquipoProceso.h"
 #include "sections/sec2/equipos/frmSec1_1Pop2_11.h"
 #include "sections/sec2/equipos/frmSec1_1Pop2_12.h"
 #include "sections/sec2/equipos/frmSec1_1Pop2_3.h"
-#include "platform/ui/ListBox.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
 
@@ -29,14 +29,16 @@ class DialogosDiagrama : public BaseAbierta {
   void SetUp() override {
     BaseAbierta::SetUp();
     sec2::Registra_Formas_Equipos_Seccion2();
-    Inserta(QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) "
-                           "VALUES (?, 1, 7, '3', 'Caldera')"),
-            {Clave()});
+    Inserta(
+        QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) "
+                       "VALUES (?, 1, 7, '3', 'Caldera')"),
+        {Clave()});
   }
   void TearDown() override {
     ui.ToleraMensajes(true);
     ui::Forms::DescargaTodas();
-    for (const char* n : {"frmSec2_11", "frmSec1_1Pop2_11", "frmSec1_1Pop2_12", "frmSec1_1Pop2_3"}) core::Registra_Forma(QLatin1String(n), {});
+    for (const char* n : {"frmSec2_11", "frmSec1_1Pop2_11", "frmSec1_1Pop2_12", "frmSec1_1Pop2_3"})
+      core::Registra_Forma(QLatin1String(n), {});
     BaseAbierta::TearDown();
   }
   QString Clave() const { return core::G().gsReporte[0]; }
@@ -90,10 +92,11 @@ TEST_F(DialogosDiagrama, Tabla211IdaYVueltaConYSinQuemador) {
   d->cmdGuardar->Click();
   EXPECT_TRUE(ui.TextosDeMensajes().isEmpty()) << ui.TextosDeMensajes().join(u'\n').toStdString();
   const QString procom = QStringLiteral(
-      "SELECT prco_ptem, prco_nomb, prco_tieop, prco_temis, prco_cecc, prco_cecu, prco_tque FROM PROCOM WHERE "
+      "SELECT prco_ptem, prco_nomb, prco_tieop, prco_temis, prco_cecc, prco_cecu, prco_tque FROM PROCOM "
+      "WHERE "
       "prco_clve_sis = ?");
-  const QString conscomb =
-      QStringLiteral("SELECT comb_ptem, comb_tecom, comb_conc, comb_conu FROM CONSCOMB WHERE comb_clve_sis = ?");
+  const QString conscomb = QStringLiteral(
+      "SELECT comb_ptem, comb_tecom, comb_conc, comb_conu FROM CONSCOMB WHERE comb_clve_sis = ?");
   EXPECT_EQ(Filas(procom), QStringList{"7|028|12.5|C|5|26|331"});
   EXPECT_EQ(Filas(conscomb), QStringList{"7|GN|10.5|8"});
   EXPECT_EQ(g.Rows(), 2);
@@ -117,8 +120,9 @@ TEST_F(DialogosDiagrama, Tabla211FaltantesYNumeroIlegibleNoEscribenNada) {
   ASSERT_NE(d, nullptr);
   core::Selecciona_Elemento_Lista(*d->cboCATEQUIPO, QStringLiteral("326"), true);
   EXPECT_TRUE(d->txtOtros->Visible());
-  ui.EsperaMensaje(QStringLiteral("Faltan datos:\r\nEspecificar tipo de equipo. \r\nTiempo de operación del equipo. "
-                                  "\r\nTipo de emisión. \r\n"));
+  ui.EsperaMensaje(
+      QStringLiteral("Faltan datos:\r\nEspecificar tipo de equipo. \r\nTiempo de operación del equipo. "
+                     "\r\nTipo de emisión. \r\n"));
   d->cmdGuardar->Click();
   d->txtOtros->SetText(QStringLiteral("Horno propio"));
   d->TxtTmeOper->SetText(QStringLiteral("1,2,3"));
@@ -139,12 +143,15 @@ TEST_F(DialogosDiagrama, Tabla211SinProcesoGuardadoNoAbreYUnaSegundaPeticionCons
 }
 
 TEST_F(DialogosDiagrama, ChimeneaIdaYVueltaConPuntosDesconocidos) {
-  Inserta(QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) "
-                         "VALUES (?, 1, 9, '5', 'Horno')"),
-          {Clave()});
+  Inserta(
+      QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) "
+                     "VALUES (?, 1, 9, '5', 'Horno')"),
+      {Clave()});
   for (int p : {7, 9})
-    Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_temis) VALUES (?, ?, '028', 'C')"),
-            {Clave(), p});
+    Inserta(
+        QStringLiteral(
+            "INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_temis) VALUES (?, ?, '028', 'C')"),
+        {Clave(), p});
   core::G().gsSeleccion[0] = QStringLiteral("3");
   auto* d = dynamic_cast<sec2::frmSec1_1Pop2_12*>(core::Abre_Forma(QStringLiteral("frmSec1_1Pop2_12")));
   ASSERT_NE(d, nullptr);
@@ -160,7 +167,8 @@ TEST_F(DialogosDiagrama, ChimeneaIdaYVueltaConPuntosDesconocidos) {
   d->Guarda_Datos_Chimenea();
   d->txtDato[1]->SetText(QStringLiteral("3,7"));
   d->Guarda_Datos_Chimenea();
-  EXPECT_EQ(Filas(QStringLiteral("SELECT duce_ptem, duce_ndch, duce_altu, duce_gavo FROM DUCTEMI WHERE duce_clve_sis = ?")),
+  EXPECT_EQ(Filas(QStringLiteral(
+                "SELECT duce_ptem, duce_ndch, duce_altu, duce_gavo FROM DUCTEMI WHERE duce_clve_sis = ?")),
             QStringList{"7|Chimenea 1|12.5|ND"});
   EXPECT_EQ(Filas(QStringLiteral("SELECT pgen_ptem, pgen_pgen FROM PGENER WHERE pgen_clve_sis = ?")),
             QStringList({"7|7", "7|0"}));
@@ -192,14 +200,16 @@ TEST_F(DialogosDiagrama, EmisionPorContaminanteConMetodoYOtroContaminante) {
   core::Selecciona_Elemento_Lista(*d->cboCATUNID, QStringLiteral("kg"), true);
   core::Selecciona_Elemento_Lista(*d->cboCATMES, QStringLiteral("FE-AP42"), true);
   EXPECT_FALSE(d->txtOtroMetodo->isHidden());
-  ui.EsperaMensaje(QStringLiteral("\r\n\r\n-Especificación del método de medición\r\nComplete la información."));
+  ui.EsperaMensaje(
+      QStringLiteral("\r\n\r\n-Especificación del método de medición\r\nComplete la información."));
   d->cmdGuardar->Click();
   d->txtOtroMetodo->SetText(QStringLiteral("Tabla 1.4"));
   d->cmdGuardar->Click();
   d->txtCantidad->SetText(QStringLiteral("13"));
   d->cmdGuardar->Click();
-  EXPECT_EQ(Filas(QStringLiteral("SELECT eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, eatm_mest, eatm_otro_om FROM EMIATM "
-                                 "WHERE eatm_clve_sis = ?")),
+  EXPECT_EQ(Filas(QStringLiteral(
+                "SELECT eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, eatm_mest, eatm_otro_om FROM EMIATM "
+                "WHERE eatm_clve_sis = ?")),
             QStringList{"CO|7|13|2|FE-AP42|Tabla 1.4"});
   EXPECT_EQ(d->txtOtroMetodo->Text(), "Tabla 1.4");
   d->Unload();
@@ -208,8 +218,9 @@ TEST_F(DialogosDiagrama, EmisionPorContaminanteConMetodoYOtroContaminante) {
   core::G().gsSeleccion[1] = QStringLiteral("8");
   d = dynamic_cast<sec2::frmSec1_1Pop2_3*>(core::Abre_Forma(QStringLiteral("frmSec1_1Pop2_3")));
   ASSERT_NE(d, nullptr);
-  ui.EsperaMensaje(QStringLiteral("-Nombre del contaminante\r\n-Cantidad de las emisiones contaminantes\r\n"
-                                  "-Unidad de la emisión\r\n-Método de medición\r\nComplete"));
+  ui.EsperaMensaje(
+      QStringLiteral("-Nombre del contaminante\r\n-Cantidad de las emisiones contaminantes\r\n"
+                     "-Unidad de la emisión\r\n-Método de medición\r\nComplete"));
   d->cmdGuardar->Click();
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM OEMIATM")), 0);
 }
