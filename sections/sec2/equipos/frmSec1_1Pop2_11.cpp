@@ -38,6 +38,13 @@ ui::Label* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto,
   return l;
 }
 
+// A decimal comma is read as the user meant it; a text that is no number stays as typed so the
+// save can say so instead of the box silently losing it.
+void Formatea_Tecleado(ui::TextBox& caja, int enteros, int decimales) {
+  const QString formateado = core::Formatea_Numero(Numero_Con_Punto(caja.Text()), enteros, decimales);
+  if (!formateado.isEmpty()) caja.SetText(formateado);
+}
+
 }  // namespace
 
 frmSec1_1Pop2_11::frmSec1_1Pop2_11() : Forma(QStringLiteral("frmSec1_1Pop2_11"), true) { Crea_Controles(); }
@@ -124,11 +131,10 @@ void frmSec1_1Pop2_11::Crea_Controles() {
   connect(TxtCanEq, &TextBox::KeyPress, this, [this](int& k) { Filtra_Numero(k, true); });
   connect(txtOtros, &TextBox::KeyPress, this, &frmSec1_1Pop2_11::txtOtros_KeyPress);
   connect(TxtCanEq, &TextBox::LostFocus, this, [this] {
-    if (!TxtCanEq->Text().isEmpty()) TxtCanEq->SetText(core::Formatea_Numero(TxtCanEq->Text(), 12, 4));
+    if (!TxtCanEq->Text().isEmpty()) Formatea_Tecleado(*TxtCanEq, 12, 4);
   });
   connect(TxtTmeOper, &TextBox::LostFocus, this, [this] {
-    if (!TxtTmeOper->Text().trimmed().isEmpty())
-      TxtTmeOper->SetText(core::Formatea_Numero(TxtTmeOper->Text(), 5, 2));
+    if (!TxtTmeOper->Text().trimmed().isEmpty()) Formatea_Tecleado(*TxtTmeOper, 5, 2);
   });
   connect(msfGrid, &FlexGrid::KeyPress, this, &frmSec1_1Pop2_11::msfGrid_KeyPress);
   connect(msfGrid, &FlexGrid::DblClick, this, &frmSec1_1Pop2_11::Abre_Editor);

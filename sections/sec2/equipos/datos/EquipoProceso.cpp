@@ -49,6 +49,16 @@ std::optional<double> Lee_Numero_Tecleado(const QString& texto) {
   return t.toDouble();
 }
 
+QString Numero_Con_Punto(const QString& texto) {
+  if (!Lee_Numero_Tecleado(texto)) return texto;
+  QString t = texto.trimmed();
+  if (t.contains(u'.'))
+    t.remove(u',');
+  else
+    t.replace(u',', u'.');
+  return t;
+}
+
 QString Proceso_De_Numero(db::Database& base, const QString& clave, const QString& numero) {
   auto rs = base.OpenRecordset(QStringLiteral("SELECT depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND "
                                               "depro_subn = ? AND depro_ptem IS NOT NULL"),

@@ -31,6 +31,10 @@ struct EquipoProceso {
 // before a "." as thousands grouping. Empty text reads as 0; anything else gives no value.
 std::optional<double> Lee_Numero_Tecleado(const QString& texto);
 
+// The typed number written with "." as its only mark ("12,5" gives "12.5"); a text that
+// Lee_Numero_Tecleado cannot read comes back unchanged.
+QString Numero_Con_Punto(const QString& texto);
+
 // The process number of a shown number of the report's diagram; empty when none shows it.
 QString Proceso_De_Numero(db::Database& base, const QString& clave, const QString& numero);
 

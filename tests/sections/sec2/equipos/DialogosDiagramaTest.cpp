@@ -68,6 +68,8 @@ TEST(LeeNumeroTecleado, ComaDecimalYAgrupacion) {
   EXPECT_DOUBLE_EQ(*sec2::Lee_Numero_Tecleado(QString()), 0.0);
   EXPECT_FALSE(sec2::Lee_Numero_Tecleado(QStringLiteral("1,2,3")).has_value());
   EXPECT_FALSE(sec2::Lee_Numero_Tecleado(QStringLiteral("12.5.1")).has_value());
+  EXPECT_EQ(sec2::Numero_Con_Punto(QStringLiteral(" 12,5")), "12.5");
+  EXPECT_EQ(sec2::Numero_Con_Punto(QStringLiteral("1,2,3")), "1,2,3");
 }
 
 TEST_F(DialogosDiagrama, Tabla211IdaYVueltaConYSinQuemador) {
@@ -78,6 +80,8 @@ TEST_F(DialogosDiagrama, Tabla211IdaYVueltaConYSinQuemador) {
   EXPECT_EQ(d->msfGrid->Rows(), 2);
   core::Selecciona_Elemento_Lista(*d->cboCATEQUIPO, QStringLiteral("028"), true);
   d->TxtTmeOper->SetText(QStringLiteral("12,5"));
+  emit d->TxtTmeOper->LostFocus();
+  EXPECT_EQ(d->TxtTmeOper->Text(), "12.50");
   d->OptTipoEmis[0]->SetValue(true);
   d->TxtCanEq->SetText(QStringLiteral("5"));
   core::Selecciona_Elemento_Lista(*d->CboUniEq, QStringLiteral("cc"), true);
