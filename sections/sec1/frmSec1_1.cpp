@@ -356,7 +356,8 @@ void frmSec1_1::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 void frmSec1_1::Form_Unload(int& /*Cancel*/) {
   rsDiagramas.reset();
   if (propiedades_ && propiedades_->Cargada()) propiedades_->Unload();
-  if (ui::Forma* dialogo = ui::Forms::Busca(QStringLiteral("frmSec1_1Pop2_11"))) dialogo->Unload();
+  for (const char* nombre : {"frmSec1_1Pop2_11", "frmSec1_1Pop2_12", "frmSec1_1Pop2_3"})
+    if (ui::Forma* dialogo = ui::Forms::Busca(QLatin1String(nombre))) dialogo->Unload();
   core::Habilita_Secciones_Menu(true, -1);
 }
 

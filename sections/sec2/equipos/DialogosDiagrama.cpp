@@ -1,0 +1,25 @@
+#include "sections/sec2/equipos/DialogosDiagrama.h"
+
+#include <algorithm>
+
+#include "platform/ui/Forma.h"
+
+namespace zqv::sec2 {
+
+void Coloca_Junto_Al_Diagrama(ui::Forma& dialogo, int ancho, int alto) {
+  int izquierda = 0;
+  int arriba = 0;
+  if (ui::Forma* diagrama = ui::Forms::Busca(QStringLiteral("frmSec1_1"))) {
+    izquierda = std::max(0, diagrama->Left() + diagrama->Width() - ancho);
+    arriba = std::max(0, diagrama->Top() + diagrama->Height() - alto);
+  }
+  dialogo.Move(izquierda, arriba, ancho, alto);
+}
+
+QString Codigo_Elemento(const QString& texto) {
+  const QString t = texto.trimmed();
+  const qsizetype blanco = t.indexOf(u' ');
+  return blanco < 0 ? t : t.left(blanco).trimmed();
+}
+
+}  // namespace zqv::sec2

@@ -1,0 +1,160 @@
+#include "sections/sec2/equipos/datos/EquipoProceso.h"
+
+#include <QRegularExpression>
+#include <stdexcept>
+
+#include "core/Busquedas.h"
+#include "core/FormatoTexto.h"
+#include "platform/db/Recordset.h"
+#include "sections/sec2/equipos/datos/Tabla211.h"
+
+namespace zqv::sec2 {
+
+namespace {
+
+using core::Texto_Campo;
+
+QVariant Texto_O_Nulo(const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); }
+
+double Numero_O_Error(const QString& texto, const QString& campo) {
+  const auto v = Lee_Numero_Tecleado(texto);
+  if (!v)
+    throw std::invalid_argument(
+        QStringLiteral("%1: \"%2\" no es un número válido.").arg(campo, texto.trimmed()).toStdString());
+  return *v;
+}
+
+QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
+  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
+                           QStringLiteral("ctun_abre"), abreviatura, QStringLiteral("ctun_clve"));
+}
+
+QString Abreviatura_Unidad(db::Database& base, const QString& clave) {
+  if (clave.isEmpty()) return QString();
+  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
+                           QStringLiteral("ctun_clve"), clave, QStringLiteral("ctun_abre"));
+}
+
+}  // namespace
+
+std::optional<double> Lee_Numero_Tecleado(const QString& texto) {
+  QString t = texto.trimmed();
+  if (t.isEmpty()) return 0.0;
+  if (t.contains(u'.'))
+    t.remove(u',');
+  else if (t.count(u',') == 1)
+    t.replace(u',', u'.');
+  static const QRegularExpression kNumero(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
+  if (!kNumero.match(t).hasMatch()) return std::nullopt;
+  return t.toDouble();
+}
+
+QString Numero_Con_Punto(const QString& texto) {
+  if (!Lee_Numero_Tecleado(texto)) return texto;
+  QString t = texto.trimmed();
+  if (t.contains(u'.'))
+    t.remove(u',');
+  else
+    t.replace(u',', u'.');
+  return t;
+}
+
+QString Proceso_De_Numero(db::Database& base, const QString& clave, const QString& numero) {
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND "
+                                              "depro_subn = ? AND depro_ptem IS NOT NULL"),
+                               {clave, numero}, db::dbOpenSnapshot);
+  const QString p = rs.Eof() ? QString() : Texto_Campo(rs.Fields(0).Value()).trimmed();
+  rs.Close();
+  return p;
+}
+
+std::optional<EquipoProceso> Lee_Equipo_Proceso(db::Database& base, const QString& clave, int proceso) {
+  auto rs = base.OpenRecordset(
+      QStringLiteral("SELECT * FROM PROCOM WHERE prco_clve_sis = ? AND prco_ptem = ? ORDER BY rowid"),
+      {clave, proceso}, db::dbOpenSnapshot);
+  if (rs.Eof()) {
+    rs.Close();
+    return std::nullopt;
+  }
+  EquipoProceso e;
+  e.equipo = Texto_Campo(rs[QStringLiteral("prco_nomb")]);
+  e.otroEquipo = Texto_Campo(rs[QStringLiteral("prco_o_eqac")]);
+  const QVariant horas = rs[QStringLiteral("prco_tieop")];
+  e.horas = horas.isNull() ? QString() : Numero_A_Texto(horas.toDouble());
+  e.emision = Texto_Campo(rs[QStringLiteral("prco_temis")]).trimmed();
+  const QVariant capacidad = rs[QStringLiteral("prco_cecc")];
+  e.capacidad = capacidad.isNull() ? QString() : Numero_A_Texto(capacidad.toDouble());
+  e.unidad = Abreviatura_Unidad(base, Texto_Campo(rs[QStringLiteral("prco_cecu")]));
+  e.quemador = Texto_Campo(rs[QStringLiteral("prco_tque")]);
+  e.otroQuemador = Texto_Campo(rs[QStringLiteral("prco_otro_tque")]);
+  rs.Close();
+  auto cc = base.OpenRecordset(
+      QStringLiteral(
+          "SELECT comb_tecom, comb_conc, comb_conu FROM CONSCOMB WHERE comb_ptem = ? AND comb_clve_sis = ? "
+          "ORDER BY comb_tecom"),
+      {proceso, clave}, db::dbOpenSnapshot);
+  for (; !cc.Eof(); cc.MoveNext()) {
+    const QVariant cantidad = cc.Fields(1).Value();
+    e.combustibles.push_back({Texto_Campo(cc.Fields(0).Value()),
+                              cantidad.isNull() ? QString() : Numero_A_Texto(cantidad.toDouble()),
+                              Abreviatura_Unidad(base, Texto_Campo(cc.Fields(2).Value()))});
+  }
+  cc.Close();
+  return e;
+}
+
+void Guarda_Equipo_Proceso(db::Database& base, const QString& clave, int proceso, const EquipoProceso& e) {
+  // Every number is read before anything is written, so a mistyped one leaves the rows intact.
+  const double horas = Numero_O_Error(e.horas, QStringLiteral("Tiempo de operación"));
+  const bool conCapacidad = !e.capacidad.trimmed().isEmpty() && !e.unidad.trimmed().isEmpty();
+  const double capacidad =
+      conCapacidad ? Numero_O_Error(e.capacidad, QStringLiteral("Capacidad del equipo")) : 0.0;
+  std::vector<double> cantidades;
+  for (const CombustibleProceso& c : e.combustibles)
+    cantidades.push_back(c.tipo.trimmed().isEmpty() || c.cantidad.trimmed().isEmpty() ||
+                                 c.unidad.trimmed().isEmpty()
+                             ? 0.0
+                             : Numero_O_Error(c.cantidad, QStringLiteral("Cantidad de combustible")));
+
+  db::Transaccion transaccion(base);
+  QVariant unidad;
+  if (conCapacidad) unidad = Texto_O_Nulo(Clave_Unidad(base, e.unidad.trimmed()));
+  const QVariantList valores = {Texto_O_Nulo(e.equipo),
+                                Texto_O_Nulo(e.otroEquipo),
+                                horas,
+                                Texto_O_Nulo(e.emision),
+                                capacidad,
+                                unidad,
+                                Texto_O_Nulo(e.quemador),
+                                Texto_O_Nulo(e.otroQuemador),
+                                clave,
+                                proceso};
+  const int cambiados = base.Execute(
+      QStringLiteral(
+          "UPDATE PROCOM SET prco_nomb = ?, prco_o_eqac = ?, prco_tieop = ?, prco_temis = ?, prco_cecc = ?, "
+          "prco_cecu = ?, prco_tque = ?, prco_otro_tque = ? WHERE rowid = (SELECT MIN(rowid) FROM PROCOM "
+          "WHERE prco_clve_sis = ? AND prco_ptem = ?)"),
+      valores, db::dbFailOnError);
+  if (cambiados == 0)
+    base.Execute(
+        QStringLiteral(
+            "INSERT INTO PROCOM (prco_nomb, prco_o_eqac, prco_tieop, prco_temis, prco_cecc, prco_cecu, "
+            "prco_tque, prco_otro_tque, prco_clve_sis, prco_ptem) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        valores, db::dbFailOnError);
+  // The fuels follow the grid whether or not a burner type was chosen: a process keeps the
+  // fuels its user entered.
+  base.Execute(QStringLiteral("DELETE FROM CONSCOMB WHERE comb_ptem = ? AND comb_clve_sis = ?"),
+               {proceso, clave}, db::dbFailOnError);
+  db::Statement agrega =
+      base.Prepare(QStringLiteral("INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom, comb_conc, "
+                                  "comb_conu) VALUES (?, ?, ?, ?, ?)"));
+  for (size_t i = 0; i < e.combustibles.size(); ++i) {
+    const CombustibleProceso& c = e.combustibles[i];
+    if (c.tipo.trimmed().isEmpty() || c.cantidad.trimmed().isEmpty() || c.unidad.trimmed().isEmpty())
+      continue;
+    agrega.Execute({clave, proceso, c.tipo.trimmed(), cantidades[i], Clave_Unidad(base, c.unidad.trimmed())});
+  }
+  transaccion.Commit();
+}
+
+}  // namespace zqv::sec2

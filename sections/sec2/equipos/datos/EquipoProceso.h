@@ -1,0 +1,49 @@
+#pragma once
+// The table 2.1.1 data of one diagram process, as the diagram's dialog edits it: its one
+// equipment row and the fuels it burns.
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/db/Database.h"
+
+namespace zqv::sec2 {
+
+struct CombustibleProceso {
+  QString tipo;      // fuel code
+  QString cantidad;  // as typed
+  QString unidad;    // unit abbreviation
+};
+
+struct EquipoProceso {
+  QString equipo;        // equipment code
+  QString otroEquipo;    // name of an equipment the catalogue lacks
+  QString horas;         // as typed
+  QString emision;       // "C", "F", "A" or empty
+  QString capacidad;     // as typed
+  QString unidad;        // capacity unit abbreviation
+  QString quemador;      // burner code
+  QString otroQuemador;  // name of a burner type the catalogue lacks
+  std::vector<CombustibleProceso> combustibles;
+};
+
+// A typed number: "." or a lone "," as the decimal point ("12,5" is twelve and a half), ","
+// before a "." as thousands grouping. Empty text reads as 0; anything else gives no value.
+std::optional<double> Lee_Numero_Tecleado(const QString& texto);
+
+// The typed number written with "." as its only mark ("12,5" gives "12.5"); a text that
+// Lee_Numero_Tecleado cannot read comes back unchanged.
+QString Numero_Con_Punto(const QString& texto);
+
+// The process number of a shown number of the report's diagram; empty when none shows it.
+QString Proceso_De_Numero(db::Database& base, const QString& clave, const QString& numero);
+
+// The process's equipment row and fuels; no value when it has no equipment row yet.
+std::optional<EquipoProceso> Lee_Equipo_Proceso(db::Database& base, const QString& clave, int proceso);
+
+// Writes the process's equipment row (added or edited) and replaces its fuels with the complete
+// rows of `e`, all in one transaction. Capacity and unit are stored only together. Throws
+// std::invalid_argument (nothing written) when a typed number cannot be read.
+void Guarda_Equipo_Proceso(db::Database& base, const QString& clave, int proceso, const EquipoProceso& e);
+
+}  // namespace zqv::sec2

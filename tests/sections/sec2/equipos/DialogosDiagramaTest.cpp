@@ -1,0 +1,233 @@
+// The Section II dialogs of one diagram process: what they load, check and store.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "core/Globales.h"
+#include "core/ui/LlenaListas.h"
+#include "core/ui/RegistroFormas.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Forma.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec2/equipos/FormasEquipos.h"
+#include "sections/sec2/equipos/datos/EquipoProceso.h"
+#include "sections/sec2/equipos/frmSec1_1Pop2_11.h"
+#include "sections/sec2/equipos/frmSec1_1Pop2_12.h"
+#include "sections/sec2/equipos/frmSec1_1Pop2_3.h"
+#include "tests/core/BaseAbierta.h"
+#include "tests/support/ServicioUIGuionado.h"
+
+namespace zqv::pruebas {
+namespace {
+
+class DialogosDiagrama : public BaseAbierta {
+ protected:
+  void SetUp() override {
+    BaseAbierta::SetUp();
+    sec2::Registra_Formas_Equipos_Seccion2();
+    Inserta(
+        QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) "
+                       "VALUES (?, 1, 7, '3', 'Caldera')"),
+        {Clave()});
+  }
+  void TearDown() override {
+    ui.ToleraMensajes(true);
+    ui::Forms::DescargaTodas();
+    for (const char* n : {"frmSec2_11", "frmSec1_1Pop2_11", "frmSec1_1Pop2_12", "frmSec1_1Pop2_3"})
+      core::Registra_Forma(QLatin1String(n), {});
+    BaseAbierta::TearDown();
+  }
+  QString Clave() const { return core::G().gsReporte[0]; }
+  sec2::frmSec1_1Pop2_11* Abre(const QString& numero) {
+    core::G().gsSeleccion[0] = numero;
+    return dynamic_cast<sec2::frmSec1_1Pop2_11*>(core::Abre_Forma(QStringLiteral("frmSec1_1Pop2_11")));
+  }
+  QStringList Filas(const QString& sql) {
+    auto rs = Base().OpenRecordset(sql, {Clave()}, db::dbOpenSnapshot);
+    QStringList filas;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      QStringList c;
+      for (int i = 0; i < rs.Fields().Count(); ++i)
+        c << (rs.Fields(i).Value().isNull() ? QStringLiteral("<null>") : rs.Fields(i).Value().toString());
+      filas << c.join(u'|');
+    }
+    rs.Close();
+    return filas;
+  }
+  ServicioUIGuionado ui;
+};
+
+TEST(LeeNumeroTecleado, ComaDecimalYAgrupacion) {
+  EXPECT_DOUBLE_EQ(*sec2::Lee_Numero_Tecleado(QStringLiteral("12,5")), 12.5);
+  EXPECT_DOUBLE_EQ(*sec2::Lee_Numero_Tecleado(QStringLiteral("12.5")), 12.5);
+  EXPECT_DOUBLE_EQ(*sec2::Lee_Numero_Tecleado(QStringLiteral("1,234.5")), 1234.5);
+  EXPECT_DOUBLE_EQ(*sec2::Lee_Numero_Tecleado(QString()), 0.0);
+  EXPECT_FALSE(sec2::Lee_Numero_Tecleado(QStringLiteral("1,2,3")).has_value());
+  EXPECT_FALSE(sec2::Lee_Numero_Tecleado(QStringLiteral("12.5.1")).has_value());
+  EXPECT_EQ(sec2::Numero_Con_Punto(QStringLiteral(" 12,5")), "12.5");
+  EXPECT_EQ(sec2::Numero_Con_Punto(QStringLiteral("1,2,3")), "1,2,3");
+}
+
+TEST_F(DialogosDiagrama, Tabla211IdaYVueltaConYSinQuemador) {
+  auto* d = Abre(QStringLiteral("3"));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Proceso(), "7");
+  EXPECT_TRUE(core::G().gsSeleccion[0].isEmpty());
+  EXPECT_EQ(d->msfGrid->Rows(), 2);
+  core::Selecciona_Elemento_Lista(*d->cboCATEQUIPO, QStringLiteral("028"), true);
+  d->TxtTmeOper->SetText(QStringLiteral("12,5"));
+  emit d->TxtTmeOper->LostFocus();
+  EXPECT_EQ(d->TxtTmeOper->Text(), "12.50");
+  d->OptTipoEmis[0]->SetValue(true);
+  d->TxtCanEq->SetText(QStringLiteral("5"));
+  core::Selecciona_Elemento_Lista(*d->CboUniEq, QStringLiteral("cc"), true);
+  core::Selecciona_Elemento_Lista(*d->cboCATTIQUE, QStringLiteral("331"), true);
+  ui::FlexGrid& g = *d->msfGrid;
+  g.SetTextMatrix(1, 1, QStringLiteral("GN"));
+  g.SetTextMatrix(1, 2, QStringLiteral("10,5"));
+  g.SetTextMatrix(1, 3, QStringLiteral("m3"));
+  d->Agrega_Renglon_a_Grid();
+  g.SetTextMatrix(2, 1, QStringLiteral("DF"));  // no quantity: skipped
+  g.SetTextMatrix(2, 3, QStringLiteral("ton"));
+  d->cmdGuardar->Click();
+  EXPECT_TRUE(ui.TextosDeMensajes().isEmpty()) << ui.TextosDeMensajes().join(u'\n').toStdString();
+  const QString procom = QStringLiteral(
+      "SELECT prco_ptem, prco_nomb, prco_tieop, prco_temis, prco_cecc, prco_cecu, prco_tque FROM PROCOM "
+      "WHERE "
+      "prco_clve_sis = ?");
+  const QString conscomb = QStringLiteral(
+      "SELECT comb_ptem, comb_tecom, comb_conc, comb_conu FROM CONSCOMB WHERE comb_clve_sis = ?");
+  EXPECT_EQ(Filas(procom), QStringList{"7|028|12.5|C|5|26|331"});
+  EXPECT_EQ(Filas(conscomb), QStringList{"7|GN|10.5|8"});
+  EXPECT_EQ(g.Rows(), 2);
+  EXPECT_TRUE(g.TextMatrix(1, 3).startsWith(QStringLiteral("m3  ")));
+
+  // No burner type: the second save edits the same row and keeps the process's fuels.
+  d->cboCATTIQUE->SetListIndex(-1);
+  d->cmdGuardar->Click();
+  EXPECT_EQ(Filas(procom), QStringList{"7|028|12.5|C|5|26|<null>"});
+  EXPECT_EQ(Filas(conscomb), QStringList{"7|GN|10.5|8"});
+
+  // A capacity without a unit is stored as 0 with no unit.
+  d->CboUniEq->SetListIndex(-1);
+  d->cmdGuardar->Click();
+  EXPECT_EQ(Filas(procom), QStringList{"7|028|12.5|C|0|<null>|<null>"});
+  EXPECT_EQ(d->TxtCanEq->Text(), "0");
+}
+
+TEST_F(DialogosDiagrama, Tabla211FaltantesYNumeroIlegibleNoEscribenNada) {
+  auto* d = Abre(QStringLiteral("3"));
+  ASSERT_NE(d, nullptr);
+  core::Selecciona_Elemento_Lista(*d->cboCATEQUIPO, QStringLiteral("326"), true);
+  EXPECT_TRUE(d->txtOtros->Visible());
+  ui.EsperaMensaje(
+      QStringLiteral("Faltan datos:\r\nEspecificar tipo de equipo. \r\nTiempo de operación del equipo. "
+                     "\r\nTipo de emisión. \r\n"));
+  d->cmdGuardar->Click();
+  d->txtOtros->SetText(QStringLiteral("Horno propio"));
+  d->TxtTmeOper->SetText(QStringLiteral("1,2,3"));
+  d->OptTipoEmis[1]->SetValue(true);
+  ui.EsperaMensaje(QStringLiteral("no es un número válido"));
+  d->cmdGuardar->Click();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM PROCOM")), 0);
+}
+
+TEST_F(DialogosDiagrama, Tabla211SinProcesoGuardadoNoAbreYUnaSegundaPeticionConservaElProceso) {
+  ui.EsperaMensaje(QStringLiteral("Salve las actuales modificaciones"));
+  EXPECT_EQ(Abre(QStringLiteral("99")), nullptr);
+  auto* d = Abre(QStringLiteral("3"));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Abre(QStringLiteral("5")), d);
+  EXPECT_EQ(d->Proceso(), "7");
+  EXPECT_EQ(d->txtPunto->Text(), "3");
+}
+
+TEST_F(DialogosDiagrama, ChimeneaIdaYVueltaConPuntosDesconocidos) {
+  Inserta(
+      QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) "
+                     "VALUES (?, 1, 9, '5', 'Horno')"),
+      {Clave()});
+  for (int p : {7, 9})
+    Inserta(
+        QStringLiteral(
+            "INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_temis) VALUES (?, ?, '028', 'C')"),
+        {Clave(), p});
+  core::G().gsSeleccion[0] = QStringLiteral("3");
+  auto* d = dynamic_cast<sec2::frmSec1_1Pop2_12*>(core::Abre_Forma(QStringLiteral("frmSec1_1Pop2_12")));
+  ASSERT_NE(d, nullptr);
+  for (auto* t : d->txtDato) EXPECT_TRUE(t->Text().isEmpty());
+  d->txtDato[6]->SetText(QStringLiteral("N"));
+  d->txtDato[6]->SetText(QStringLiteral("ND"));
+  EXPECT_EQ(d->txtDato[6]->Text(), "ND");
+  d->txtDato[2]->SetText(QStringLiteral("abc"));
+  EXPECT_EQ(d->txtDato[2]->Text(), "");
+  d->txtDato[0]->SetText(QStringLiteral("Chimenea 1"));
+  d->txtDato[1]->SetText(QStringLiteral("3,5"));
+  d->txtDato[2]->SetText(QStringLiteral("12,5"));
+  d->Guarda_Datos_Chimenea();
+  d->txtDato[1]->SetText(QStringLiteral("3,7"));
+  d->Guarda_Datos_Chimenea();
+  EXPECT_EQ(Filas(QStringLiteral(
+                "SELECT duce_ptem, duce_ndch, duce_altu, duce_gavo FROM DUCTEMI WHERE duce_clve_sis = ?")),
+            QStringList{"7|Chimenea 1|12.5|ND"});
+  EXPECT_EQ(Filas(QStringLiteral("SELECT pgen_ptem, pgen_pgen FROM PGENER WHERE pgen_clve_sis = ?")),
+            QStringList({"7|7", "7|0"}));
+  d->Unload();
+
+  // Reopened: the stored stack, its known points, and those points marked in the list.
+  core::G().gsSeleccion[0] = QStringLiteral("3");
+  d = dynamic_cast<sec2::frmSec1_1Pop2_12*>(core::Abre_Forma(QStringLiteral("frmSec1_1Pop2_12")));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->txtDato[0]->Text(), "Chimenea 1");
+  EXPECT_EQ(d->txtDato[1]->Text(), "3");
+  d->txtDato[1]->SetText(QStringLiteral("3,5"));
+  d->txtDato[1]->setFocus();
+  QApplication::processEvents();
+  d->txtDato[1]->GotFocus();
+  ASSERT_EQ(d->lstPGENER->ListCount(), 2);
+  EXPECT_TRUE(d->lstPGENER->Selected(0));
+  EXPECT_TRUE(d->lstPGENER->Selected(1));
+}
+
+TEST_F(DialogosDiagrama, EmisionPorContaminanteConMetodoYOtroContaminante) {
+  core::G().gsSeleccion[0] = QStringLiteral("3");
+  core::G().gsSeleccion[1] = QStringLiteral("7");
+  auto* d = dynamic_cast<sec2::frmSec1_1Pop2_3*>(core::Abre_Forma(QStringLiteral("frmSec1_1Pop2_3")));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Caption(), "Compuestos Organicos Volatiles");
+  EXPECT_EQ(d->Contaminante(), "CO");
+  d->txtCantidad->SetText(QStringLiteral("12,5"));
+  core::Selecciona_Elemento_Lista(*d->cboCATUNID, QStringLiteral("kg"), true);
+  core::Selecciona_Elemento_Lista(*d->cboCATMES, QStringLiteral("FE-AP42"), true);
+  EXPECT_FALSE(d->txtOtroMetodo->isHidden());
+  ui.EsperaMensaje(
+      QStringLiteral("\r\n\r\n-Especificación del método de medición\r\nComplete la información."));
+  d->cmdGuardar->Click();
+  d->txtOtroMetodo->SetText(QStringLiteral("Tabla 1.4"));
+  d->cmdGuardar->Click();
+  d->txtCantidad->SetText(QStringLiteral("13"));
+  d->cmdGuardar->Click();
+  EXPECT_EQ(Filas(QStringLiteral(
+                "SELECT eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, eatm_mest, eatm_otro_om FROM EMIATM "
+                "WHERE eatm_clve_sis = ?")),
+            QStringList{"CO|7|13|2|FE-AP42|Tabla 1.4"});
+  EXPECT_EQ(d->txtOtroMetodo->Text(), "Tabla 1.4");
+  d->Unload();
+
+  core::G().gsSeleccion[0] = QStringLiteral("3");
+  core::G().gsSeleccion[1] = QStringLiteral("8");
+  d = dynamic_cast<sec2::frmSec1_1Pop2_3*>(core::Abre_Forma(QStringLiteral("frmSec1_1Pop2_3")));
+  ASSERT_NE(d, nullptr);
+  ui.EsperaMensaje(
+      QStringLiteral("-Nombre del contaminante\r\n-Cantidad de las emisiones contaminantes\r\n"
+                     "-Unidad de la emisión\r\n-Método de medición\r\nComplete"));
+  d->cmdGuardar->Click();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM OEMIATM")), 0);
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
