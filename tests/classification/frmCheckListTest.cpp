@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "classification/ResumenSecciones.h"
+#include "classification/ui/FormasClasificacion.h"
 #include "classification/ui/frmCheckList.h"
+#include "core/ui/RegistroFormas.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -125,6 +127,15 @@ TEST_F(ListaVerificacion, RenglonesDelReporte) {
             forma->imgCheck[2]->Top() + forma->Frame2->Top());
   forma->optCierra->click();
   EXPECT_FALSE(forma->picFondo->isVisible());
+}
+
+TEST_F(ListaVerificacion, LaRestauracionLaAbrePorNombreConElNraDelBuzon) {
+  clasificacion::Registra_Formas_Clasificacion();
+  core::G().gsSeleccion[0] = kNra;
+  forma = dynamic_cast<frmCheckList*>(core::Abre_Forma(QStringLiteral("frmCheckList")));
+  ASSERT_NE(forma, nullptr);
+  EXPECT_EQ(forma->Clave_NRA, kNra);
+  EXPECT_EQ(forma->Clave_ZQV, kClave);
 }
 
 TEST_F(ListaVerificacion, AceptarPideLosTresDatosYLosGuarda) {
