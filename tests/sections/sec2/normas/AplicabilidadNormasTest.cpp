@@ -14,6 +14,7 @@
 #include "sections/sec2/frmSec2_2.h"
 #include "sections/sec2/normas/AplicabilidadNormas.h"
 #include "sections/sec2/normas/CumplimientoNormativo.h"
+#include "sections/sec2/normas/ValoresNormados.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
 
@@ -812,6 +813,109 @@ TEST_F(Cumplimiento, UnGuardadoConParametroFaltante) {
   EXPECT_TRUE(servicio.TextosDeMensajes().contains(
       QStringLiteral("Reportar en la Tabla 2.2. para el punto de emisión P1, los parámetros Partículas .")))
       << servicio.TextosDeMensajes().join(u'\n').toStdString();
+}
+
+// Every criterion of a table 2.2 save from one evaluation: the findings of averages, limits,
+// control equipment and efficiency, and an unreported normed point.
+class CriteriosGuardado : public Cumplimiento {
+ protected:
+  void SetUp() override {
+    Cumplimiento::SetUp();
+    for (int id : {82, 83, 84, 86, 87, 89, 90, 94}) {
+      Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok, ctre_msj) VALUES (?, ?, '0', 'antes')",
+              {kClave, id});
+      Ejecuta("DELETE FROM REPERRTAB WHERE rpcr_id_crit = ?", {id});
+    }
+    const std::pair<int, const char*> textos[] = {
+        {82, "Valores idénticos.$A"},
+        {84, "Puntos 1,2,3… sujetos a NOM-XXX-KAMBIROT-XXXX.$A"},
+        {86, "Límites de la norma aplicable (NOM).$A"},
+        {87, "Unidades de la norma.$A"},
+        {89, "Promedio mayor en 1, 2, 3, … de NOM-XXX-KAMBIROT-XXX.$A"},
+        {90, "Promedio de X (con el parámetro X) y Y (con el parámetro Y) fuera.$A"},
+        {94, "Punto 1, sin embargo este equipo no controla las emisiones del contaminante A.$A"},
+        {83, "Eficiencia fuera del rango declarado.$A"}};
+    for (auto [id, texto] : textos)
+      Ejecuta("INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (?, ?, 'A')",
+              {id, QString::fromUtf8(texto)});
+    Ejecuta("UPDATE CATEQNORMA SET eqno_normp = 13 WHERE eqno_clve IN (2, 5)");
+    Ejecuta("INSERT INTO CATEQNORMA (eqno_clve, eqno_normp, eqno_param) VALUES (71, 13, 'Nox')");
+    // Point 2 is complete for its combustion equipment; point 4 has a stack and a normed
+    // equipment but no row in the table.
+    Equipo(2, 21, "029");
+    Combustible(21, "GN");
+    Equipo(4, 41, "029");
+    Ejecuta("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn) VALUES (?, 41, 'P41')", {kClave});
+    Ejecuta("INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem) VALUES (?, 4)", {kClave});
+    Fila(2, 10, 16.6, "75 %");  // Partículas: average off and above the limit, efficiency too low
+    Fila(5, 100, 15, "90");     // NOx: consistent, but its control system does not treat it
+    Fila(71, 100, 15, "90");    // Nox: treated by a system whose keyword says NOX
+    Control(2, "EQ1");
+    Control(5, "EQ2");
+    Control(71, "EQ3");
+    Ejecuta("INSERT INTO CATTCCGASE (tccg_clveEqui, tccg_palabrClve, tccg_procenEficiMin, tccg_procenEficiMax, "
+            "tccg_procenEficiIgual) VALUES ('EQ1', 'Partículas', 80, 0, 0), ('EQ2', 'SO2', 0, 0, 0), "
+            "('EQ3', 'NOX, SO2', 80, 0, 0)");
+  }
+  void Fila(int parametro, double limite, double promedio, const QString& eficiencia) {
+    Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_vmp_cant, "
+            "copn_cant_mon1, copn_cant_mon2, copn_cant_prom, copn_efic) VALUES (?, 2, 13, ?, ?, 10, 20, ?, ?)",
+            {kClave, parametro, limite, promedio, eficiencia});
+  }
+  void Control(int parametro, const QString& sistema) {
+    Ejecuta("INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi) VALUES (?, 2, ?, ?)",
+            {kClave, parametro, sistema});
+  }
+  QString Ok(int id) {
+    return Valor("SELECT ctre_ok FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?", {kClave, id});
+  }
+  QString Msj(int id) {
+    return Valor("SELECT ctre_msj FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?", {kClave, id});
+  }
+  void Guarda() {
+    auto& base = core::G().gdbBase;
+    sec2::Registra_Resultado_Tabla22(base, sec2::Evalua_Criterios_Tabla22(base, sec2::EstadoReporte::De_Globales()),
+                                     Avisa());
+  }
+};
+
+TEST_F(CriteriosGuardado, CadaCriterioRegistraSuHallazgo) {
+  Guarda();
+  EXPECT_EQ(Ok(84), "0");
+  EXPECT_EQ(Msj(84), QStringLiteral("Puntos P41 sujetos a NOM-085-KAMBIROT-2011."));
+  EXPECT_EQ(Ok(82), "1");
+  EXPECT_EQ(Resultado85(), "1");
+  EXPECT_EQ(Ok(86), "1");
+  EXPECT_EQ(Ok(87), "1");
+  EXPECT_EQ(Ok(89), "0");
+  EXPECT_EQ(Msj(89), QStringLiteral("Promedio mayor en P2(Partículas) de NOM-085-KAMBIROT-2011."));
+  EXPECT_EQ(Ok(90), "0");
+  EXPECT_EQ(Msj(90), QStringLiteral("Promedio de P2(con el parámetro(s): Partículas) fuera."));
+  EXPECT_EQ(Ok(94), "0");
+  EXPECT_EQ(Msj(94), QStringLiteral("Punto P2, sin embargo este equipo no controla las emisiones del contaminante NOx."));
+  EXPECT_EQ(Ok(83), "0");
+  EXPECT_EQ(Msj(83), QStringLiteral("Eficiencia fuera del rango declarado. Puntos: P2"));
+  // The boxes come after the writes, in the order of the criteria.
+  ASSERT_EQ(avisos.size(), 6);
+  EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("Verificar relación entre Tablas|")));
+  EXPECT_EQ(avisos[1], QStringLiteral("CUMPLIMIENTO NORMATIVO|Puntos que se revisarán automáticamente: P2."));
+  EXPECT_TRUE(avisos[5].startsWith(QStringLiteral("Verificar eficiencia de equipos de control|")));
+}
+
+TEST_F(CriteriosGuardado, UnaFallaNoDejaCriteriosAMedias) {
+  Ejecuta("DROP TABLE CATTCCGASE");
+  auto& base = core::G().gdbBase;
+  EXPECT_ANY_THROW(sec2::Evalua_Criterios_Tabla22(base, sec2::EstadoReporte::De_Globales()));
+  for (int id : {82, 84, 89, 90}) EXPECT_EQ(Msj(id), QStringLiteral("antes")) << id;
+}
+
+// Without rows to examine the average criterion is judged again rather than keeping an old failure.
+TEST_F(CriteriosGuardado, SinMonitoreosElPromedioQuedaCorrecto) {
+  Ejecuta("DELETE FROM CONTAPARMNOR");
+  Guarda();
+  EXPECT_EQ(Ok(89), "1");
+  EXPECT_EQ(Msj(89), QStringLiteral("Criterio correcto"));
+  for (int id : {82, 83, 86, 87, 90, 94}) EXPECT_EQ(Ok(id), "1") << id;
 }
 
 }  // namespace
