@@ -105,6 +105,8 @@ struct Pase {
   long norma;
   QString proceso;
   QString claveEquipo;
+  const DatosNOM085& nom085;
+  int indice;  // which pass of the pair: picks its capacity bracket
 
   void Limite(const QString& parametro) {
     Agrega(r.limites, proceso + u':' + parametro + u':' + Descripcion_Norma(base, norma));
@@ -249,6 +251,85 @@ struct Pase {
     });
     for (const QString& n : h.limites) Limite(n);
     for (const QString& u : h.unidades) Agrega(r.unidades, proceso + u'-' + u);
+  }
+
+  void NOM085() {
+    if (!nom085.edicion2011 || !zona.existe) return;
+    const QStringList rangos = nom085.rangos.split(u',');
+    const QString rango = indice < rangos.size() ? rangos[indice] : QString();
+    const QString fiop =
+        Primero(base, QStringLiteral("SELECT esta_fiop FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
+                {reporte.nra, QString::number(reporte.anio)}, QStringLiteral("esta_fiop"));
+    const QDate inicio = fiop.isEmpty() ? QDate() : Lee_Fecha_Inicio(fiop);
+    // A source that cannot be placed as existing or new has no table to be compared with.
+    if (!inicio.isValid()) return;
+    const bool nueva = inicio >= QDate(2012, 4, 2);
+    QString sql;
+    QVariantList cotas;
+    static const QHash<QString, std::pair<double, double>> kExist{
+        {"2", {15, 150}}, {"3", {150, 1200}}, {"4", {1200, 3000}}, {"5", {3000, 15000}}};
+    static const QHash<QString, std::pair<double, double>> kNuevo{
+        {"2", {0.53, 5.3}}, {"3", {5.3, 42.4}}, {"4", {42.4, 106}}, {"5", {106, 530}}, {"6", {106, 530}}};
+    const auto& acotados = nueva ? kNuevo : kExist;
+    const QString tabla = nueva ? QStringLiteral("NOM85NUEVO") : QStringLiteral("NOM85EXIST");
+    const QString sufijo = nueva ? QStringLiteral("Gjh") : QStringLiteral("CC");
+    if (acotados.contains(rango)) {
+      sql = QStringLiteral("SELECT * FROM %1 WHERE nom85_capEq%2Min IS NOT NULL AND nom85_capEq%2Max IS NOT NULL "
+                           "AND nom85_capEq%2Min = ? AND nom85_capEq%2Max = ?")
+                .arg(tabla, sufijo);
+      cotas << acotados.value(rango).first << acotados.value(rango).second;
+    } else if (!nueva && rango == QLatin1String("6")) {
+      sql = QStringLiteral("SELECT * FROM NOM85EXIST WHERE nom85_capEqCCMin IS NULL AND nom85_capEqCCMax = 15000");
+    } else if (nueva && (rango == QLatin1String("7") || rango == QLatin1String("8"))) {
+      sql = QStringLiteral("SELECT * FROM NOM85NUEVO WHERE nom85_capEqGjhMin IS NULL AND nom85_capEqGjhMax = ?");
+      cotas << (rango == QLatin1String("7") ? 1000.0 : 106.0);
+    } else {
+      return;
+    }
+    sql += QStringLiteral(" AND nom85_parametro = ? AND nom85_edoFisComb = ?");
+    for (const RenglonReporte& x : Renglones(base, reporte.clave, punto, static_cast<qlonglong>(norma))) {
+      const Parametro p = Parametro_De(base, x.parametro);
+      if (p.comun) continue;
+      const QString unidad = Abreviatura_Unidad(base, x.unidadLimite);
+      const bool nox = p.nombre == QLatin1String("Nox");
+      const bool modoNox = nox && zona.Bandera(QStringLiteral("ctnp_rp85nox"));
+      const bool zmcm = !modoNox && zona.Bandera(QStringLiteral("ctnp_zmcm85"));
+      const bool zc = !modoNox && zona.Bandera(QStringLiteral("ctnp_zc85"));
+      const bool rp = modoNox || zona.Bandera(QStringLiteral("ctnp_rp85"));
+      const QString busca = p.nombre == QLatin1String("Particulas") ? QStringLiteral("PST") : p.nombre;
+      const QString nombre = busca == QLatin1String("PST") ? QStringLiteral("Partículas") : busca;
+      QVariantList valores = cotas;
+      valores << busca << nom085.estado;
+      auto rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+      bool idValido = false;
+      if (!rs.Eof()) rs[QStringLiteral("nom85_id")].toString().toDouble(&idValido);
+      if (!idValido) {
+        rs.Close();
+        continue;
+      }
+      double limite = 0;
+      QString unidadNorma;
+      bool tomada = false;
+      const auto toma = [&](const char* columna) {
+        limite = Numero(rs[QLatin1String(columna)]);
+        tomada = true;
+      };
+      if (nueva && nox) {
+        if (rp) toma("nom85_RP");
+      } else {
+        if (zmcm) toma("nom85_ZMCM");
+        if (zc) toma("nom85_ZC");
+        if (rp) toma("nom85_RP");
+      }
+      if (tomada) unidadNorma = Texto(rs[QStringLiteral("nom85_unidades")]);
+      rs.Close();
+      const QVariant& v = x.valorLimite;
+      const double valor = v.isNull() ? 0.0 : v.toDouble();
+      const bool bien = !v.isNull() && (nueva && rango == QLatin1String("7") ? valor > 0 && valor <= limite
+                                                                                 : valor == limite);
+      if (!bien) Limite(nombre);
+      if (!unidadNorma.isEmpty() && !unidad.isEmpty() && unidadNorma != unidad) Unidad(nombre, unidad);
+    }
   }
 
   void Promedios() {
@@ -593,10 +674,11 @@ ResultadoTabla22 Evalua_Criterios_Tabla22(db::Database& base, const EstadoReport
     const ExamenPunto& e = par.examen;
     for (int i = 0; i < e.completos; ++i) {
       Pase pase{base, reporte, r.cumplimiento.zona, r, e.punto, e.norma,
-                Proceso_Del_Punto(base, reporte.clave, e.punto), e.ultimoEquipo.clave};
+                Proceso_Del_Punto(base, reporte.clave, e.punto), e.ultimoEquipo.clave, e.nom085, i};
       if (e.norma == 3 || e.norma == 4) pase.NOM040();
       if (e.norma == 2) pase.NOM043();
       if (e.norma == 12) pase.NOM098();
+      if (e.norma == 13) pase.NOM085();
       pase.Promedios();
       pase.Equipo_Control();
     }

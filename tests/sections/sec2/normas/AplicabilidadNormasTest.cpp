@@ -918,5 +918,28 @@ TEST_F(CriteriosGuardado, SinMonitoreosElPromedioQuedaCorrecto) {
   for (int id : {82, 83, 86, 87, 90, 94}) EXPECT_EQ(Ok(id), "1") << id;
 }
 
+// The combustion norm's limit by zone for the equipment's bracket, fuel and source age.
+TEST_F(CriteriosGuardado, LimiteDeCombustionPorZona) {
+  Ejecuta("INSERT INTO DIRECCION (ident_pgral, delegacion_municipio) VALUES (?, '09015')", {kNRA});
+  Ejecuta("INSERT INTO CATNOMEM (ctnp_clve, ctnp_zc85, ctnp_rp85) VALUES ('09015', '1', '')");
+  Ejecuta("UPDATE NOM85EXIST SET nom85_ZC = '100', nom85_RP = '300', nom85_unidades = 'mg/m3' "
+          "WHERE nom85_parametro = 'NOx'");
+  auto& base = core::G().gdbBase;
+  auto r = sec2::Evalua_Criterios_Tabla22(base, sec2::EstadoReporte::De_Globales());
+  EXPECT_EQ(r.limites, QString());
+  EXPECT_EQ(r.unidades, QString());
+
+  Ejecuta("UPDATE CONTAPARMNOR SET copn_vmp_cant = 90, copn_vmp_unid = '2' WHERE copn_para_norm = 5");
+  r = sec2::Evalua_Criterios_Tabla22(base, sec2::EstadoReporte::De_Globales());
+  EXPECT_EQ(r.limites, QStringLiteral("P2:NOx:NOM-085-KAMBIROT-2011"));
+  EXPECT_EQ(r.unidades, QStringLiteral("P2-NOx-unid:GJ/h"));
+
+  // The rest-of-country flag wins over the critical zone.
+  Ejecuta("UPDATE CATNOMEM SET ctnp_rp85 = '1'");
+  Ejecuta("UPDATE CONTAPARMNOR SET copn_vmp_cant = 300, copn_vmp_unid = NULL WHERE copn_para_norm IN (5, 71)");
+  r = sec2::Evalua_Criterios_Tabla22(base, sec2::EstadoReporte::De_Globales());
+  EXPECT_EQ(r.limites, QString());
+}
+
 }  // namespace
 }  // namespace zqv::pruebas
