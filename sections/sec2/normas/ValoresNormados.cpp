@@ -455,7 +455,12 @@ void Evalua_82(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
     if (!equipos.contains(pt)) equipos.insert(pt, core::Lista_Equipos_Del_Proceso(QString(), pt));
     f.equipo = equipos.value(pt);
   }
-  auto capacidades = [&](const QVariant& punto) {
+  // Every pair of rows is compared, so each point's capacities and rows are read once.
+  QHash<int, QVariantList> capacidadesPorPunto;
+  auto capacidades = [&](const QVariant& punto) -> const QVariantList& {
+    const int clave = punto.toInt();
+    auto it = capacidadesPorPunto.find(clave);
+    if (it != capacidadesPorPunto.end()) return *it;
     QVariantList c;
     auto rs = base.OpenRecordset(
         QStringLiteral("SELECT PROCOM.prco_cecc FROM PGENER, PROCOM WHERE PGENER.pgen_clve_sis = ? AND PGENER.pgen_ptem = ? "
@@ -463,7 +468,14 @@ void Evalua_82(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
         {rep.clave, punto}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) c << rs[QStringLiteral("prco_cecc")];
     rs.Close();
-    return c;
+    return *capacidadesPorPunto.insert(clave, c);
+  };
+  QHash<int, std::vector<RenglonReporte>> renglonesPorPunto;
+  auto renglones = [&](const QVariant& punto) -> const std::vector<RenglonReporte>& {
+    const int clave = punto.toInt();
+    auto it = renglonesPorPunto.find(clave);
+    if (it != renglonesPorPunto.end()) return *it;
+    return *renglonesPorPunto.insert(clave, Renglones(base, rep.clave, clave, QVariant()));
   };
   for (size_t a = 0; a < filas.size() && !r.identicos82; ++a) {
     for (size_t b = 0; b < filas.size() && !r.identicos82; ++b) {
@@ -472,7 +484,8 @@ void Evalua_82(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
       if (A.equipo.contains(u',') || B.equipo.contains(u',') || A.equipo != B.equipo ||
           A.combinacion == B.combinacion)
         continue;
-      const QVariantList ca = capacidades(A.punto), cb = capacidades(B.punto);
+      const QVariantList ca = capacidades(A.punto);
+      const QVariantList cb = capacidades(B.punto);
       bool todas = true;
       for (const QVariant& x : ca) {
         bool hay = false;
@@ -481,8 +494,8 @@ void Evalua_82(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
         if (!hay) todas = false;
       }
       if (todas) continue;
-      const auto ra = Renglones(base, rep.clave, A.punto.toInt(), QVariant());
-      const auto rb = Renglones(base, rep.clave, B.punto.toInt(), QVariant());
+      const auto ra = renglones(A.punto);
+      const auto rb = renglones(B.punto);
       for (const auto& x : ra)
         for (const auto& y : rb) {
           if (x.parametro.isNull() || y.parametro.isNull() || x.parametro.toString() != y.parametro.toString()) continue;

@@ -941,5 +941,30 @@ TEST_F(CriteriosGuardado, LimiteDeCombustionPorZona) {
   EXPECT_EQ(r.limites, QString());
 }
 
+// Two points with the same single equipment: identical monitorings matter only when their
+// capacities differ and the same monitoring number repeats a positive value.
+TEST_F(CriteriosGuardado, MonitoreosIdenticosDeDosEquipos) {
+  Ejecuta("DELETE FROM CONTAPARMNOR");
+  Ejecuta("DELETE FROM PGENER");
+  Ejecuta("DELETE FROM PROCOM");
+  Equipo(1, 11, "029");
+  Equipo(2, 21, "029");
+  Ejecuta("UPDATE PROCOM SET prco_cecc = prco_ptem");  // different operating capacities
+  for (int punto : {1, 2})
+    Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_cant_mon1, "
+            "copn_cant_mon2) VALUES (?, ?, 13, 5, 7, ?)",
+            {kClave, punto, punto == 1 ? 3 : 0});
+  auto& base = core::G().gdbBase;
+  const auto estado = sec2::EstadoReporte::De_Globales();
+  EXPECT_TRUE(sec2::Evalua_Criterios_Tabla22(base, estado).identicos82);
+
+  Ejecuta("UPDATE CONTAPARMNOR SET copn_cant_mon1 = copn_ptem");  // only monitoring 2 could match: 3 vs 0
+  EXPECT_FALSE(sec2::Evalua_Criterios_Tabla22(base, estado).identicos82);
+
+  Ejecuta("UPDATE CONTAPARMNOR SET copn_cant_mon1 = 7");
+  Ejecuta("UPDATE PROCOM SET prco_cecc = 5");  // the same capacity: the same equipment
+  EXPECT_FALSE(sec2::Evalua_Criterios_Tabla22(base, estado).identicos82);
+}
+
 }  // namespace
 }  // namespace zqv::pruebas
