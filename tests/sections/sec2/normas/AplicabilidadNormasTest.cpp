@@ -966,5 +966,45 @@ TEST_F(CriteriosGuardado, MonitoreosIdenticosDeDosEquipos) {
   EXPECT_FALSE(sec2::Evalua_Criterios_Tabla22(base, estado).identicos82);
 }
 
+// The combustion-gas norm: the flow picks a table row or, outside the table, the formula.
+TEST_F(CriteriosGuardado, LimiteDeGasesPorGasto) {
+  Tipo("500", "85");  // nothing required under this norm: the equipment passes straight on
+  Equipo(3, 31, "500");
+  Ejecuta("INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_gavo) VALUES (?, 3, '60000')", {kClave});
+  Ejecuta("INSERT INTO DIRECCION (ident_pgral, delegacion_municipio) VALUES (?, '09015')", {kNRA});
+  Ejecuta("INSERT INTO CATNOMEM (ctnp_clve, ctnp_zc43, ctnp_rp43) VALUES ('09015', '1', '')");
+  Ejecuta("DELETE FROM NOM43_LMS WHERE id = 19");
+  Ejecuta("INSERT INTO NOM43_LMS (id, nom43LMS_ZC, nom43LMS_RP, nom43LMS_unidadesZCyRP) VALUES (19, '50', '80', 'mg/m3')");
+  Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_vmp_cant) "
+          "VALUES (?, 3, 2, 5, 31.2)",
+          {kClave});
+  auto& base = core::G().gdbBase;
+  const auto estado = sec2::EstadoReporte::De_Globales();
+  const auto del3 = [](const QString& lista) {
+    QStringList l = lista.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    l.removeIf([](const QString& x) { return !x.startsWith(QStringLiteral("P3")); });
+    return l;
+  };
+  auto r = sec2::Evalua_Criterios_Tabla22(base, estado);
+  EXPECT_EQ(del3(r.limites), QStringList());
+  EXPECT_EQ(del3(r.unidades), QStringList{"P3-NOx-unid:"});  // a correct value without its unit
+
+  Ejecuta("UPDATE CONTAPARMNOR SET copn_vmp_cant = 31.3 WHERE copn_ptem = 3");
+  r = sec2::Evalua_Criterios_Tabla22(base, estado);
+  EXPECT_EQ(del3(r.limites), QStringList{"P3:NOx:NOM-043-KAMBIROT-1993"});
+  EXPECT_EQ(del3(r.unidades), QStringList());
+
+  // A flow of 30000 reads its row; the table value must be met exactly.
+  Ejecuta("UPDATE DUCTEMI SET duce_gavo = '30000 m3/min' WHERE duce_ptem = 3");
+  Ejecuta("UPDATE CONTAPARMNOR SET copn_vmp_cant = 50, copn_vmp_unid = '2' WHERE copn_ptem = 3");
+  Ejecuta("UPDATE CATUNID SET ctun_abre = 'mg/m3' WHERE ctun_clve = '2'");
+  r = sec2::Evalua_Criterios_Tabla22(base, estado);
+  EXPECT_EQ(del3(r.limites), QStringList());
+  EXPECT_EQ(del3(r.unidades), QStringList());
+  Ejecuta("UPDATE CONTAPARMNOR SET copn_vmp_cant = 49.9 WHERE copn_ptem = 3");
+  r = sec2::Evalua_Criterios_Tabla22(base, estado);
+  EXPECT_EQ(del3(r.limites), QStringList{"P3:NOx:NOM-043-KAMBIROT-1993"});
+}
+
 }  // namespace
 }  // namespace zqv::pruebas
