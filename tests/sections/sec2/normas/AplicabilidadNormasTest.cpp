@@ -1006,5 +1006,31 @@ TEST_F(CriteriosGuardado, LimiteDeGasesPorGasto) {
   EXPECT_EQ(del3(r.limites), QStringList{"P3:NOx:NOM-043-KAMBIROT-1993"});
 }
 
+// Unreported points whose equipment needs a norm: type "130" under the combustion-gas norm needs
+// it only outside its own activities; equipment outside the catalogue never does.
+TEST_F(CriteriosGuardado, PuntosNormadosSinReportar) {
+  Ejecuta("DELETE FROM DUCTEMI");
+  Ejecuta("INSERT INTO CATNOROF (ctno_clve, ctno_desc) VALUES (4, 'NOM-040-KAMBIROT-2002')");
+  Tipo("130", "43", "73");
+  Tipo("400", "40");
+  const auto punto = [&](int p, const QString& tipo, const QString& otro = QString()) {
+    Equipo(p, p * 10 + 1, tipo);
+    if (!otro.isEmpty()) Ejecuta("UPDATE PROCOM SET prco_o_eqac = ? WHERE prco_ptem = ?", {otro, p * 10 + 1});
+    Ejecuta("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn) VALUES (?, ?, ?)",
+            {kClave, p * 10 + 1, QStringLiteral("G%1").arg(p)});
+    Ejecuta("INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem) VALUES (?, ?)", {kClave, p});
+  };
+  punto(5, "130");
+  punto(6, "400");
+  punto(7, "400", QStringLiteral("horno propio"));
+  auto r = sec2::Evalua_Criterios_Tabla22(core::G().gdbBase, sec2::EstadoReporte::De_Globales());
+  EXPECT_EQ(r.puntos84, QStringLiteral("G5, G6"));
+  EXPECT_EQ(r.normas84, QStringLiteral("NOM-043-KAMBIROT-1993, NOM-040-KAMBIROT-2002"));
+
+  core::G().gsActividad = QStringLiteral("73");  // now "130" is within its own activity
+  r = sec2::Evalua_Criterios_Tabla22(core::G().gdbBase, sec2::EstadoReporte::De_Globales());
+  EXPECT_EQ(r.puntos84, QStringLiteral("G6"));
+}
+
 }  // namespace
 }  // namespace zqv::pruebas
