@@ -38,14 +38,16 @@ QString Descripcion_Norma(db::Database& base, long norma) {
 
 QString Proceso_Del_Punto(db::Database& base, const QString& clave, int punto) {
   return core::Busca_Valor(
-      base, QStringLiteral("SELECT depro_subn, depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"),
+      base,
+      QStringLiteral(
+          "SELECT depro_subn, depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"),
       QStringLiteral("depro_ptem"), QString::number(punto), QStringLiteral("depro_subn"), {clave, punto});
 }
 
 QString Abreviatura_Unidad(db::Database& base, const QVariant& unidad) {
   if (unidad.isNull()) return {};
-  return Primero(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {unidad.toString()},
-                 QStringLiteral("ctun_abre"));
+  return Primero(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
+                 {unidad.toString()}, QStringLiteral("ctun_abre"));
 }
 
 // The catalogue parameter of a row: nullopt-like flag `comun` for the parameters no norm owns.
@@ -56,10 +58,12 @@ struct Parametro {
 Parametro Parametro_De(db::Database& base, const QVariant& clave) {
   Parametro p;
   if (clave.isNull()) return p;
-  auto rs = base.OpenRecordset(QStringLiteral("SELECT eqno_normp, eqno_param FROM CATEQNORMA WHERE eqno_clve = ?"),
-                               {clave}, db::dbOpenSnapshot);
+  auto rs =
+      base.OpenRecordset(QStringLiteral("SELECT eqno_normp, eqno_param FROM CATEQNORMA WHERE eqno_clve = ?"),
+                         {clave}, db::dbOpenSnapshot);
   if (!rs.Eof()) {
-    p.comun = !rs[QStringLiteral("eqno_normp")].isNull() && rs[QStringLiteral("eqno_normp")].toLongLong() == 0;
+    p.comun =
+        !rs[QStringLiteral("eqno_normp")].isNull() && rs[QStringLiteral("eqno_normp")].toLongLong() == 0;
     p.nombre = Texto(rs[QStringLiteral("eqno_param")]);
   }
   rs.Close();
@@ -72,7 +76,8 @@ struct RenglonReporte {
   double monitoreos[4] = {0, 0, 0, 0};
 };
 
-std::vector<RenglonReporte> Renglones(db::Database& base, const QString& clave, int punto, const QVariant& norma) {
+std::vector<RenglonReporte> Renglones(db::Database& base, const QString& clave, int punto,
+                                      const QVariant& norma) {
   std::vector<RenglonReporte> r;
   QString sql = QStringLiteral("SELECT * FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND copn_ptem = ?");
   QVariantList valores{clave, punto};
@@ -140,9 +145,9 @@ struct Pase {
         Particulas_Materia_Prima(x, p.nombre, l.unidad, unidad);
         continue;
       }
-      const VeredictoNOM040 v =
-          Evalua_NOM040(l, zona.Bandera(QStringLiteral("ctnp_zmcm40")), zona.Bandera(QStringLiteral("ctnp_zc40")),
-                        zona.Bandera(QStringLiteral("ctnp_rp40")), x.valorLimite, unidad);
+      const VeredictoNOM040 v = Evalua_NOM040(
+          l, zona.Bandera(QStringLiteral("ctnp_zmcm40")), zona.Bandera(QStringLiteral("ctnp_zc40")),
+          zona.Bandera(QStringLiteral("ctnp_rp40")), x.valorLimite, unidad);
       for (int i = 0; i < v.unidades; ++i) Unidad(p.nombre, unidad);
       if (v.limite) Limite(p.nombre);
     }
@@ -153,17 +158,19 @@ struct Pase {
     double horas = 0;
     {
       auto rs = base.OpenRecordset(
-          QStringLiteral("SELECT PROCOM.prco_tieop FROM PGENER, PROCOM, CATUNID WHERE PGENER.pgen_clve_sis = ? "
-                         "AND PGENER.pgen_clve_sis = PROCOM.prco_clve_sis AND PGENER.pgen_ptem = ? "
-                         "AND PGENER.pgen_pgen = PROCOM.prco_ptem AND PROCOM.prco_cecu = CATUNID.ctun_clve"),
+          QStringLiteral(
+              "SELECT PROCOM.prco_tieop FROM PGENER, PROCOM, CATUNID WHERE PGENER.pgen_clve_sis = ? "
+              "AND PGENER.pgen_clve_sis = PROCOM.prco_clve_sis AND PGENER.pgen_ptem = ? "
+              "AND PGENER.pgen_pgen = PROCOM.prco_ptem AND PROCOM.prco_cecu = CATUNID.ctun_clve"),
           {reporte.clave, punto}, db::dbOpenSnapshot);
       for (; !rs.Eof(); rs.MoveNext()) horas += Numero(rs[QStringLiteral("prco_tieop")]);
       rs.Close();
     }
     if (horas <= 0) return;
     double kg = 0, t = 0;
-    auto rs = base.OpenRecordset(QStringLiteral("SELECT mapri_unid, mapri_cant FROM MATPRI WHERE mapri_clve_sis = ?"),
-                                 {reporte.clave}, db::dbOpenSnapshot);
+    auto rs = base.OpenRecordset(
+        QStringLiteral("SELECT mapri_unid, mapri_cant FROM MATPRI WHERE mapri_clve_sis = ?"), {reporte.clave},
+        db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       const QString u = Texto(rs[QStringLiteral("mapri_unid")]);
       if (u == QLatin1String("2")) kg += Numero(rs[QStringLiteral("mapri_cant")]);
@@ -224,8 +231,9 @@ struct Pase {
   }
 
   void NOM098() {
-    const QString fiop = Primero(base, QStringLiteral("SELECT esta_fiop FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
-                                 {reporte.nra, QString::number(reporte.anio)}, QStringLiteral("esta_fiop"));
+    const QString fiop =
+        Primero(base, QStringLiteral("SELECT esta_fiop FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
+                {reporte.nra, QString::number(reporte.anio)}, QStringLiteral("esta_fiop"));
     const QDate inicio = fiop.isEmpty() ? QDate() : Lee_Fecha_Inicio(fiop);
     const QString tabla = inicio.isValid() && inicio.year() >= 2005 ? QStringLiteral("NOM98_DESPUESDE2005")
                                                                     : QStringLiteral("NOM98_ANTESDE2005");
@@ -274,14 +282,17 @@ struct Pase {
     const QString tabla = nueva ? QStringLiteral("NOM85NUEVO") : QStringLiteral("NOM85EXIST");
     const QString sufijo = nueva ? QStringLiteral("Gjh") : QStringLiteral("CC");
     if (acotados.contains(rango)) {
-      sql = QStringLiteral("SELECT * FROM %1 WHERE nom85_capEq%2Min IS NOT NULL AND nom85_capEq%2Max IS NOT NULL "
-                           "AND nom85_capEq%2Min = ? AND nom85_capEq%2Max = ?")
+      sql = QStringLiteral(
+                "SELECT * FROM %1 WHERE nom85_capEq%2Min IS NOT NULL AND nom85_capEq%2Max IS NOT NULL "
+                "AND nom85_capEq%2Min = ? AND nom85_capEq%2Max = ?")
                 .arg(tabla, sufijo);
       cotas << acotados.value(rango).first << acotados.value(rango).second;
     } else if (!nueva && rango == QLatin1String("6")) {
-      sql = QStringLiteral("SELECT * FROM NOM85EXIST WHERE nom85_capEqCCMin IS NULL AND nom85_capEqCCMax = 15000");
+      sql = QStringLiteral(
+          "SELECT * FROM NOM85EXIST WHERE nom85_capEqCCMin IS NULL AND nom85_capEqCCMax = 15000");
     } else if (nueva && (rango == QLatin1String("7") || rango == QLatin1String("8"))) {
-      sql = QStringLiteral("SELECT * FROM NOM85NUEVO WHERE nom85_capEqGjhMin IS NULL AND nom85_capEqGjhMax = ?");
+      sql = QStringLiteral(
+          "SELECT * FROM NOM85NUEVO WHERE nom85_capEqGjhMin IS NULL AND nom85_capEqGjhMax = ?");
       cotas << (rango == QLatin1String("7") ? 1000.0 : 106.0);
     } else {
       return;
@@ -326,7 +337,7 @@ struct Pase {
       const QVariant& v = x.valorLimite;
       const double valor = v.isNull() ? 0.0 : v.toDouble();
       const bool bien = !v.isNull() && (nueva && rango == QLatin1String("7") ? valor > 0 && valor <= limite
-                                                                                 : valor == limite);
+                                                                             : valor == limite);
       if (!bien) Limite(nombre);
       if (!unidadNorma.isEmpty() && !unidad.isEmpty() && unidadNorma != unidad) Unidad(nombre, unidad);
     }
@@ -347,17 +358,18 @@ struct Pase {
   void Equipo_Control() {
     for (const RenglonReporte& x : Renglones(base, reporte.clave, punto, static_cast<qlonglong>(norma))) {
       const qlonglong clave = x.parametro.isNull() ? 0 : x.parametro.toLongLong();
-      const QString sistema = Primero(
-          base, QStringLiteral("SELECT sieq_equi FROM SISEQUIC WHERE sieq_clve_sis = ? AND sieq_ptem = ? AND sieq_para_norm = ?"),
-          {reporte.clave, punto, clave}, QStringLiteral("sieq_equi"));
+      const QString sistema = Primero(base,
+                                      QStringLiteral("SELECT sieq_equi FROM SISEQUIC WHERE sieq_clve_sis = ? "
+                                                     "AND sieq_ptem = ? AND sieq_para_norm = ?"),
+                                      {reporte.clave, punto, clave}, QStringLiteral("sieq_equi"));
       if (sistema.isEmpty() || clave <= 0 || sistema == QLatin1String("OC1")) continue;
       const Parametro p = Parametro_De(base, x.parametro);
       if (p.comun) continue;
       const QString nombre = p.nombre == QLatin1String("Nox") ? QStringLiteral("NOX") : p.nombre;
       int fallas = 0;
       bool encontrado = false;
-      auto rs = base.OpenRecordset(QStringLiteral("SELECT * FROM CATTCCGASE WHERE tccg_clveEqui = ?"), {sistema},
-                                   db::dbOpenSnapshot);
+      auto rs = base.OpenRecordset(QStringLiteral("SELECT * FROM CATTCCGASE WHERE tccg_clveEqui = ?"),
+                                   {sistema}, db::dbOpenSnapshot);
       for (; !rs.Eof(); rs.MoveNext()) {
         const QString clave = Texto(rs[QStringLiteral("tccg_palabrClve")]);
         if (clave.isEmpty()) continue;
@@ -378,7 +390,9 @@ struct Pase {
       rs.Close();
       if (!encontrado && fallas > 0)
         Agrega(r.control,
-               proceso + QStringLiteral(", sin embargo este equipo no controla las emisiones del contaminante ") + nombre);
+               proceso +
+                   QStringLiteral(", sin embargo este equipo no controla las emisiones del contaminante ") +
+                   nombre);
     }
   }
 };
@@ -386,23 +400,27 @@ struct Pase {
 // Criterion 84: every emission point whose equipment is subject to a norm is reported.
 void Evalua_84(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r) {
   auto rs = base.OpenRecordset(
-      QStringLiteral("SELECT PGENER.pgen_ptem, DESCPRO.depro_subn, PROCOM.prco_nomb, PROCOM.prco_o_eqac "
-                     "FROM PGENER, PROCOM, DESCPRO, DUCTEMI WHERE PGENER.pgen_clve_sis = ? "
-                     "AND PROCOM.prco_clve_sis = PGENER.pgen_clve_sis AND PROCOM.prco_ptem = PGENER.pgen_pgen "
-                     "AND DESCPRO.depro_clve_sis = PGENER.pgen_clve_sis AND DESCPRO.depro_ptem = PGENER.pgen_pgen "
-                     "AND DUCTEMI.duce_clve_sis = PGENER.pgen_clve_sis AND DUCTEMI.duce_ptem = PGENER.pgen_ptem"),
+      QStringLiteral(
+          "SELECT PGENER.pgen_ptem, DESCPRO.depro_subn, PROCOM.prco_nomb, PROCOM.prco_o_eqac "
+          "FROM PGENER, PROCOM, DESCPRO, DUCTEMI WHERE PGENER.pgen_clve_sis = ? "
+          "AND PROCOM.prco_clve_sis = PGENER.pgen_clve_sis AND PROCOM.prco_ptem = PGENER.pgen_pgen "
+          "AND DESCPRO.depro_clve_sis = PGENER.pgen_clve_sis AND DESCPRO.depro_ptem = PGENER.pgen_pgen "
+          "AND DUCTEMI.duce_clve_sis = PGENER.pgen_clve_sis AND DUCTEMI.duce_ptem = PGENER.pgen_ptem"),
       {rep.clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QVariant ptem = rs[QStringLiteral("pgen_ptem")];
     if (!ptem.isNull() &&
-        !Primero(base, QStringLiteral("SELECT copn_ptem FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND copn_ptem = ?"),
-                 {rep.clave, ptem}, QStringLiteral("copn_ptem"))
+        !Primero(
+             base,
+             QStringLiteral("SELECT copn_ptem FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND copn_ptem = ?"),
+             {rep.clave, ptem}, QStringLiteral("copn_ptem"))
              .isEmpty())
       continue;
     if (!Texto(rs[QStringLiteral("prco_o_eqac")]).isEmpty()) continue;
     const QString equipo = Texto(rs[QStringLiteral("prco_nomb")]);
     auto eq = base.OpenRecordset(
-        QStringLiteral("SELECT cteg_nomap, cteg_subsector FROM CATEQGEN WHERE cteg_clve = ? AND cteg_nomap <> 'NA'"),
+        QStringLiteral(
+            "SELECT cteg_nomap, cteg_subsector FROM CATEQGEN WHERE cteg_clve = ? AND cteg_nomap <> 'NA'"),
         {equipo}, db::dbOpenSnapshot);
     if (eq.Eof()) {
       eq.Close();
@@ -419,7 +437,7 @@ void Evalua_84(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
     } else if (nomap == QLatin1String("43")) {
       if (equipo == QLatin1String("130") ? !actividad : actividad) norma = 2;
     } else if (actividad) {
-      static const QHash<QString, long> kNormas{{"40", 4}, {"97", 5},  {"39", 6},   {"46", 7},  {"105", 8},
+      static const QHash<QString, long> kNormas{{"40", 4},  {"97", 5},  {"39", 6},   {"46", 7}, {"105", 8},
                                                 {"121", 9}, {"75", 10}, {"137", 11}, {"98", 12}};
       norma = kNormas.value(nomap, 0);
     }
@@ -439,9 +457,9 @@ void Evalua_82(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
   };
   std::vector<Fila> filas;
   {
-    auto rs = base.OpenRecordset(
-        QStringLiteral("SELECT copn_ptem, copn_norm FROM CONTAPARMNOR WHERE copn_clve_sis = ? ORDER BY copn_norm, copn_ptem"),
-        {rep.clave}, db::dbOpenSnapshot);
+    auto rs = base.OpenRecordset(QStringLiteral("SELECT copn_ptem, copn_norm FROM CONTAPARMNOR WHERE "
+                                                "copn_clve_sis = ? ORDER BY copn_norm, copn_ptem"),
+                                 {rep.clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       const QVariant p = rs[QStringLiteral("copn_ptem")], n = rs[QStringLiteral("copn_norm")];
       const QString pt = p.isNull() ? QStringLiteral("0") : p.toString();
@@ -463,8 +481,10 @@ void Evalua_82(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
     if (it != capacidadesPorPunto.end()) return *it;
     QVariantList c;
     auto rs = base.OpenRecordset(
-        QStringLiteral("SELECT PROCOM.prco_cecc FROM PGENER, PROCOM WHERE PGENER.pgen_clve_sis = ? AND PGENER.pgen_ptem = ? "
-                       "AND PROCOM.prco_clve_sis = PGENER.pgen_clve_sis AND PROCOM.prco_ptem = PGENER.pgen_pgen"),
+        QStringLiteral(
+            "SELECT PROCOM.prco_cecc FROM PGENER, PROCOM WHERE PGENER.pgen_clve_sis = ? AND PGENER.pgen_ptem "
+            "= ? "
+            "AND PROCOM.prco_clve_sis = PGENER.pgen_clve_sis AND PROCOM.prco_ptem = PGENER.pgen_pgen"),
         {rep.clave, punto}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) c << rs[QStringLiteral("prco_cecc")];
     rs.Close();
@@ -498,7 +518,9 @@ void Evalua_82(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
       const auto rb = renglones(B.punto);
       for (const auto& x : ra)
         for (const auto& y : rb) {
-          if (x.parametro.isNull() || y.parametro.isNull() || x.parametro.toString() != y.parametro.toString()) continue;
+          if (x.parametro.isNull() || y.parametro.isNull() ||
+              x.parametro.toString() != y.parametro.toString())
+            continue;
           for (int k = 0; k < 4; ++k)
             if (x.monitoreos[k] > 0 && x.monitoreos[k] == y.monitoreos[k]) r.identicos82 = true;
         }
@@ -513,17 +535,22 @@ void Evalua_89(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
     const int punto = static_cast<int>(Lee_Numero_Inicial(entrada));
     QString parametros, normaTexto, proceso;
     auto rs = base.OpenRecordset(
-        QStringLiteral("SELECT copn_ptem, copn_norm, copn_para_norm, copn_vmp_cant, copn_cant_prom FROM CONTAPARMNOR "
-                       "WHERE copn_clve_sis = ? AND copn_ptem = ?"),
+        QStringLiteral(
+            "SELECT copn_ptem, copn_norm, copn_para_norm, copn_vmp_cant, copn_cant_prom FROM CONTAPARMNOR "
+            "WHERE copn_clve_sis = ? AND copn_ptem = ?"),
         {rep.clave, punto}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-      if (!(Numero(rs[QStringLiteral("copn_cant_prom")]) > Numero(rs[QStringLiteral("copn_vmp_cant")]))) continue;
+      if (!(Numero(rs[QStringLiteral("copn_cant_prom")]) > Numero(rs[QStringLiteral("copn_vmp_cant")])))
+        continue;
       proceso = Proceso_Del_Punto(base, rep.clave, rs[QStringLiteral("copn_ptem")].toInt());
       const QVariant par = rs[QStringLiteral("copn_para_norm")];
-      Agrega(parametros, par.isNull() ? QString()
-                                      : Primero(base, QStringLiteral("SELECT eqno_param FROM CATEQNORMA WHERE eqno_clve = ?"),
-                                                {par}, QStringLiteral("eqno_param")));
-      const QString n = Descripcion_Norma(base, static_cast<long>(rs[QStringLiteral("copn_norm")].toLongLong()));
+      Agrega(parametros,
+             par.isNull()
+                 ? QString()
+                 : Primero(base, QStringLiteral("SELECT eqno_param FROM CATEQNORMA WHERE eqno_clve = ?"),
+                           {par}, QStringLiteral("eqno_param")));
+      const QString n =
+          Descripcion_Norma(base, static_cast<long>(rs[QStringLiteral("copn_norm")].toLongLong()));
       normaTexto = n;
     }
     rs.Close();
@@ -537,7 +564,8 @@ struct Caja {
 };
 
 // Probes the criterion; records the outcome and returns the text to show, if any.
-bool Registra(short id, bool falla, const std::function<QString(const QString&)>& mensaje, QString* probe = nullptr) {
+bool Registra(short id, bool falla, const std::function<QString(const QString&)>& mensaje,
+              QString* probe = nullptr) {
   const QString respuesta = core::Registra_Resultado_Criterio(id, QString());
   if (probe) *probe = respuesta;
   if (respuesta.isEmpty()) return false;
@@ -561,7 +589,8 @@ double Lee_Numero_Inicial(const QString& texto) {
 
 int Renglon_NOM43_Por_Gasto(double q) {
   if (q > 0 && q < 5) return 1;
-  static const double kTopes[] = {10, 20, 30, 40, 50, 60, 80, 100, 200, 500, 800, 1000, 3000, 5000, 8000, 10000, 20000, 30000, 50000};
+  static const double kTopes[] = {10,  20,   30,   40,   50,   60,    80,    100,   200,  500,
+                                  800, 1000, 3000, 5000, 8000, 10000, 20000, 30000, 50000};
   double inferior = 5;
   for (int i = 0; i < 19; ++i) {
     if (q > inferior && q <= kTopes[i]) return i + 2;
@@ -626,10 +655,11 @@ VeredictoNOM040 Evalua_NOM040(const LimitesNOM040& n, bool zmcm, bool zc, bool r
 }
 
 HallazgosNOM098 Evalua_NOM098(const std::vector<RenglonNOM098>& renglones, const BuscaLimiteNOM098& busca) {
-  static const QStringList kGrupoA{QStringLiteral("Selenio"),   QStringLiteral("Arsenico"), QStringLiteral("Cobalto"),
-                                   QStringLiteral("Niquel"),    QStringLiteral("Manganeso"), QStringLiteral("Estaño")};
-  static const QStringList kGrupoB{QStringLiteral("Cromo total"), QStringLiteral("Plomo"), QStringLiteral("Cobre"),
-                                   QStringLiteral("Zinc")};
+  static const QStringList kGrupoA{QStringLiteral("Selenio"),   QStringLiteral("Arsenico"),
+                                   QStringLiteral("Cobalto"),   QStringLiteral("Niquel"),
+                                   QStringLiteral("Manganeso"), QStringLiteral("Estaño")};
+  static const QStringList kGrupoB{QStringLiteral("Cromo total"), QStringLiteral("Plomo"),
+                                   QStringLiteral("Cobre"), QStringLiteral("Zinc")};
   static const QStringList kSolos{QStringLiteral("CO"),
                                   QStringLiteral("HCL"),
                                   QStringLiteral("Nox"),
@@ -686,8 +716,16 @@ ResultadoTabla22 Evalua_Criterios_Tabla22(db::Database& base, const EstadoReport
   for (const ParCumplimiento& par : r.cumplimiento.pares) {
     const ExamenPunto& e = par.examen;
     for (int i = 0; i < e.completos; ++i) {
-      Pase pase{base, reporte, r.cumplimiento.zona, r, e.punto, e.norma,
-                Proceso_Del_Punto(base, reporte.clave, e.punto), e.ultimoEquipo.clave, e.nom085, i};
+      Pase pase{base,
+                reporte,
+                r.cumplimiento.zona,
+                r,
+                e.punto,
+                e.norma,
+                Proceso_Del_Punto(base, reporte.clave, e.punto),
+                e.ultimoEquipo.clave,
+                e.nom085,
+                i};
       if (e.norma == 3 || e.norma == 4) pase.NOM040();
       if (e.norma == 2) pase.NOM043();
       if (e.norma == 12) pase.NOM098();
@@ -700,7 +738,8 @@ ResultadoTabla22 Evalua_Criterios_Tabla22(db::Database& base, const EstadoReport
   return r;
 }
 
-void Registra_Resultado_Tabla22(db::Database& base, const ResultadoTabla22& c, const AvisoCumplimiento& avisa) {
+void Registra_Resultado_Tabla22(db::Database& base, const ResultadoTabla22& c,
+                                const AvisoCumplimiento& avisa) {
   std::vector<Caja> cajas;
   {
     db::Transaccion t(base);
@@ -709,17 +748,19 @@ void Registra_Resultado_Tabla22(db::Database& base, const ResultadoTabla22& c, c
           m.replace(QStringLiteral("1,2,3…"), c.puntos84);
           return m.replace(QStringLiteral("NOM-XXX-KAMBIROT-XXXX"), c.normas84);
         }))
-      cajas.push_back({QStringLiteral("Reportar en la Tabla 2.2. los puntos de generación relacionados: ") +
-                           c.puntos84 +
-                           QStringLiteral(" referidos en la  Tabla 2.1.2; ya que pueden ser equipos normados."),
-                       QStringLiteral("Verificar relación entre Tablas")});
+      cajas.push_back(
+          {QStringLiteral("Reportar en la Tabla 2.2. los puntos de generación relacionados: ") + c.puntos84 +
+               QStringLiteral(" referidos en la  Tabla 2.1.2; ya que pueden ser equipos normados."),
+           QStringLiteral("Verificar relación entre Tablas")});
     if (Registra(82, c.identicos82, [](const QString& m) { return m; }))
-      cajas.push_back({QStringLiteral("Revisar que no se incluyan valores idénticos para dos equipos. Se recomienda "
-                                      "incluir escaneado el reporte de resultados de los monitoreos realizados."),
-                       QStringLiteral("Verificar valores de los monitoreos")});
+      cajas.push_back(
+          {QStringLiteral("Revisar que no se incluyan valores idénticos para dos equipos. Se recomienda "
+                          "incluir escaneado el reporte de resultados de los monitoreos realizados."),
+           QStringLiteral("Verificar valores de los monitoreos")});
     const ResultadoCumplimiento& cu = c.cumplimiento;
     if (!cu.procesosRevision.isEmpty())
-      cajas.push_back({QStringLiteral("Puntos que se revisarán automáticamente: ") + cu.procesosRevision.chopped(2) + u'.',
+      cajas.push_back({QStringLiteral("Puntos que se revisarán automáticamente: ") +
+                           cu.procesosRevision.chopped(2) + u'.',
                        QStringLiteral("CUMPLIMIENTO NORMATIVO")});
     if (cu.mensaje85.isEmpty()) {
       core::Registra_Resultado_Criterio(85, QStringLiteral("1"));
@@ -730,37 +771,45 @@ void Registra_Resultado_Tabla22(db::Database& base, const ResultadoTabla22& c, c
       cajas.push_back({cu.caja85, QStringLiteral("Verificar parámetros")});
     }
     // The stored text names no place for the list, so it goes after the criterion's sentence.
-    if (Registra(86, !c.limites.isEmpty(), [&](const QString& m) { return m + QStringLiteral(" Límites: ") + c.limites; }))
-      cajas.push_back({QStringLiteral("Revise que los valores máximos permisibles que incorpora correspondan a lo "
-                                      "establecido en la norma aplicable."),
-                       QStringLiteral("Verificar valores de límites máximos permisibles")});
-    if (Registra(87, !c.unidades.isEmpty(),
-                 [&](const QString& m) { return QStringLiteral("mal unidades: ") + c.unidades + QStringLiteral(". ") + m; }))
-      cajas.push_back({QStringLiteral("Revise que las unidades que incorpora, correspondan a lo establecido en la norma "
-                                      "aplicable."),
-                       QStringLiteral("Verificar unidades de parámetros normados")});
+    if (Registra(86, !c.limites.isEmpty(),
+                 [&](const QString& m) { return m + QStringLiteral(" Límites: ") + c.limites; }))
+      cajas.push_back(
+          {QStringLiteral("Revise que los valores máximos permisibles que incorpora correspondan a lo "
+                          "establecido en la norma aplicable."),
+           QStringLiteral("Verificar valores de límites máximos permisibles")});
+    if (Registra(87, !c.unidades.isEmpty(), [&](const QString& m) {
+          return QStringLiteral("mal unidades: ") + c.unidades + QStringLiteral(". ") + m;
+        }))
+      cajas.push_back(
+          {QStringLiteral("Revise que las unidades que incorpora, correspondan a lo establecido en la norma "
+                          "aplicable."),
+           QStringLiteral("Verificar unidades de parámetros normados")});
     QString m89;
-    if (Registra(89, !c.puntos89.isEmpty(),
-                 [&](QString m) {
-                   m.replace(QStringLiteral("1, 2, 3, …"), c.puntos89);
-                   m89 = m.replace(QStringLiteral("NOM-XXX-KAMBIROT-XXX"), c.normas89);
-                   return m89;
-                 },
-                 &probe) &&
+    if (Registra(
+            89, !c.puntos89.isEmpty(),
+            [&](QString m) {
+              m.replace(QStringLiteral("1, 2, 3, …"), c.puntos89);
+              m89 = m.replace(QStringLiteral("NOM-XXX-KAMBIROT-XXX"), c.normas89);
+              return m89;
+            },
+            &probe) &&
         probe.endsWith(u'A'))
       cajas.push_back({m89, QStringLiteral("Verificar valor promedio")});
     QString m;
     if (Registra(90, !c.promedios.isEmpty(), [&](QString t) {
-          return m = t.replace(QStringLiteral("X (con el parámetro X) y Y (con el parámetro Y)"), c.promedios);
+          return m = t.replace(QStringLiteral("X (con el parámetro X) y Y (con el parámetro Y)"),
+                               c.promedios);
         }))
       cajas.push_back({m, QStringLiteral("Verificar valor promedio de parámetros normados")});
     if (Registra(94, !c.control.isEmpty(), [&](QString t) {
-          return m = t.replace(QStringLiteral("1, sin embargo este equipo no controla las emisiones del contaminante A"),
+          return m = t.replace(QStringLiteral(
+                                   "1, sin embargo este equipo no controla las emisiones del contaminante A"),
                                c.control);
         }))
       cajas.push_back({m, QStringLiteral("Verificar equipo de control")});
     if (Registra(83, c.eficiencia, [&](QString t) {
-          return m = t.replace(QStringLiteral("declarado."), QStringLiteral("declarado. Puntos: ") + c.puntosEficiencia);
+          return m = t.replace(QStringLiteral("declarado."),
+                               QStringLiteral("declarado. Puntos: ") + c.puntosEficiencia);
         }))
       cajas.push_back({m, QStringLiteral("Verificar eficiencia de equipos de control")});
     t.Commit();

@@ -81,6 +81,7 @@ ResultadoTabla22 Evalua_Criterios_Tabla22(db::Database& base, const EstadoReport
 
 // Records 84, 82, 85, 86, 87, 89, 90, 94 and 83 in one transaction, then shows the boxes of the
 // failed ones in that order.
-void Registra_Resultado_Tabla22(db::Database& base, const ResultadoTabla22& c, const AvisoCumplimiento& avisa);
+void Registra_Resultado_Tabla22(db::Database& base, const ResultadoTabla22& c,
+                                const AvisoCumplimiento& avisa);
 
 }  // namespace zqv::sec2

@@ -13,9 +13,8 @@ namespace {
 using namespace sec2;
 
 TEST(ValoresNormados, RenglonPorGastoYFormula) {
-  const std::pair<double, int> casos[] = {{0, 0},      {4.99, 1},   {5, 0},      {7.5, 2},
-                                          {10, 2},     {10.01, 3},  {30000, 19}, {40000, 20},
-                                          {50000, 20}, {60000, 0}};
+  const std::pair<double, int> casos[] = {{0, 0},     {4.99, 1},   {5, 0},      {7.5, 2},    {10, 2},
+                                          {10.01, 3}, {30000, 19}, {40000, 20}, {50000, 20}, {60000, 0}};
   for (auto [gasto, id] : casos) EXPECT_EQ(Renglon_NOM43_Por_Gasto(gasto), id) << gasto;
   EXPECT_NEAR(Limite_NOM43_Formula(5, false), 1536.17, 0.005);
   EXPECT_NEAR(Limite_NOM43_Formula(5, true), 2304.10, 0.005);
@@ -88,8 +87,8 @@ TEST(ValoresNormados, GruposDeMetales) {
   EXPECT_TRUE(h.limites.isEmpty() && h.unidades.isEmpty());
 
   // Single parameters: exact value, wrong unit, missing value, a parameter of no group.
-  h = Evalua_NOM098({{"CO", 63.0, "mg/m3"}, {"CO", 62.0, "ppm"}, {"CO", QVariant(), "mg/m3"}, {"Otro", 1.0, ""}},
-                    tabla);
+  h = Evalua_NOM098(
+      {{"CO", 63.0, "mg/m3"}, {"CO", 62.0, "ppm"}, {"CO", QVariant(), "mg/m3"}, {"Otro", 1.0, ""}}, tabla);
   EXPECT_EQ(h.limites, QStringList({"CO", "CO"}));
   EXPECT_EQ(h.unidades, QStringList{"CO-unid:ppm"});
 }
@@ -99,10 +98,10 @@ TEST(ValoresNormados, EficienciaYPromedios) {
     double minimo, maximo, igual, e;
     bool acepta;
   };
-  const Caso casos[] = {{80, 0, 0, 80, false},  {80, 0, 0, 80.5, true}, {0, 99, 0, 99, false},
-                        {0, 99, 0, 98, true},   {60, 90, 0, 60, false}, {60, 90, 0, 90, false},
-                        {60, 90, 0, 75, true},  {0, 0, 95, 95, true},   {0, 0, 95, 94, false},
-                        {50, 0, 50, 0, true},   {0, 0, 0, 0, true},     {80, 0, 0, 0, false}};
+  const Caso casos[] = {{80, 0, 0, 80, false}, {80, 0, 0, 80.5, true}, {0, 99, 0, 99, false},
+                        {0, 99, 0, 98, true},  {60, 90, 0, 60, false}, {60, 90, 0, 90, false},
+                        {60, 90, 0, 75, true}, {0, 0, 95, 95, true},   {0, 0, 95, 94, false},
+                        {50, 0, 50, 0, true},  {0, 0, 0, 0, true},     {80, 0, 0, 0, false}};
   for (const Caso& c : casos)
     EXPECT_EQ(Eficiencia_Aceptable(c.minimo, c.maximo, c.igual, c.e), c.acepta)
         << c.minimo << " " << c.maximo << " " << c.igual << " " << c.e;
