@@ -822,8 +822,10 @@ class CriteriosGuardado : public Cumplimiento {
   void SetUp() override {
     Cumplimiento::SetUp();
     for (int id : {82, 83, 84, 86, 87, 89, 90, 94}) {
-      Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok, ctre_msj) VALUES (?, ?, '0', 'antes')",
-              {kClave, id});
+      Ejecuta(
+          "INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok, ctre_msj) VALUES (?, ?, '0', "
+          "'antes')",
+          {kClave, id});
       Ejecuta("DELETE FROM REPERRTAB WHERE rpcr_id_crit = ?", {id});
     }
     const std::pair<int, const char*> textos[] = {
@@ -853,14 +855,16 @@ class CriteriosGuardado : public Cumplimiento {
     Control(2, "EQ1");
     Control(5, "EQ2");
     Control(71, "EQ3");
-    Ejecuta("INSERT INTO CATTCCGASE (tccg_clveEqui, tccg_palabrClve, tccg_procenEficiMin, tccg_procenEficiMax, "
-            "tccg_procenEficiIgual) VALUES ('EQ1', 'Partículas', 80, 0, 0), ('EQ2', 'SO2', 0, 0, 0), "
-            "('EQ3', 'NOX, SO2', 80, 0, 0)");
+    Ejecuta(
+        "INSERT INTO CATTCCGASE (tccg_clveEqui, tccg_palabrClve, tccg_procenEficiMin, tccg_procenEficiMax, "
+        "tccg_procenEficiIgual) VALUES ('EQ1', 'Partículas', 80, 0, 0), ('EQ2', 'SO2', 0, 0, 0), "
+        "('EQ3', 'NOX, SO2', 80, 0, 0)");
   }
   void Fila(int parametro, double limite, double promedio, const QString& eficiencia) {
-    Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_vmp_cant, "
-            "copn_cant_mon1, copn_cant_mon2, copn_cant_prom, copn_efic) VALUES (?, 2, 13, ?, ?, 10, 20, ?, ?)",
-            {kClave, parametro, limite, promedio, eficiencia});
+    Ejecuta(
+        "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_vmp_cant, "
+        "copn_cant_mon1, copn_cant_mon2, copn_cant_prom, copn_efic) VALUES (?, 2, 13, ?, ?, 10, 20, ?, ?)",
+        {kClave, parametro, limite, promedio, eficiencia});
   }
   void Control(int parametro, const QString& sistema) {
     Ejecuta("INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi) VALUES (?, 2, ?, ?)",
@@ -870,12 +874,13 @@ class CriteriosGuardado : public Cumplimiento {
     return Valor("SELECT ctre_ok FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?", {kClave, id});
   }
   QString Msj(int id) {
-    return Valor("SELECT ctre_msj FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?", {kClave, id});
+    return Valor("SELECT ctre_msj FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?",
+                 {kClave, id});
   }
   void Guarda() {
     auto& base = core::G().gdbBase;
-    sec2::Registra_Resultado_Tabla22(base, sec2::Evalua_Criterios_Tabla22(base, sec2::EstadoReporte::De_Globales()),
-                                     Avisa());
+    sec2::Registra_Resultado_Tabla22(
+        base, sec2::Evalua_Criterios_Tabla22(base, sec2::EstadoReporte::De_Globales()), Avisa());
   }
 };
 
@@ -892,7 +897,9 @@ TEST_F(CriteriosGuardado, CadaCriterioRegistraSuHallazgo) {
   EXPECT_EQ(Ok(90), "0");
   EXPECT_EQ(Msj(90), QStringLiteral("Promedio de P2(con el parámetro(s): Partículas) fuera."));
   EXPECT_EQ(Ok(94), "0");
-  EXPECT_EQ(Msj(94), QStringLiteral("Punto P2, sin embargo este equipo no controla las emisiones del contaminante NOx."));
+  EXPECT_EQ(
+      Msj(94),
+      QStringLiteral("Punto P2, sin embargo este equipo no controla las emisiones del contaminante NOx."));
   EXPECT_EQ(Ok(83), "0");
   EXPECT_EQ(Msj(83), QStringLiteral("Eficiencia fuera del rango declarado. Puntos: P2"));
   // The boxes come after the writes, in the order of the criteria.
@@ -922,8 +929,9 @@ TEST_F(CriteriosGuardado, SinMonitoreosElPromedioQuedaCorrecto) {
 TEST_F(CriteriosGuardado, LimiteDeCombustionPorZona) {
   Ejecuta("INSERT INTO DIRECCION (ident_pgral, delegacion_municipio) VALUES (?, '09015')", {kNRA});
   Ejecuta("INSERT INTO CATNOMEM (ctnp_clve, ctnp_zc85, ctnp_rp85) VALUES ('09015', '1', '')");
-  Ejecuta("UPDATE NOM85EXIST SET nom85_ZC = '100', nom85_RP = '300', nom85_unidades = 'mg/m3' "
-          "WHERE nom85_parametro = 'NOx'");
+  Ejecuta(
+      "UPDATE NOM85EXIST SET nom85_ZC = '100', nom85_RP = '300', nom85_unidades = 'mg/m3' "
+      "WHERE nom85_parametro = 'NOx'");
   auto& base = core::G().gdbBase;
   auto r = sec2::Evalua_Criterios_Tabla22(base, sec2::EstadoReporte::De_Globales());
   EXPECT_EQ(r.limites, QString());
@@ -936,7 +944,8 @@ TEST_F(CriteriosGuardado, LimiteDeCombustionPorZona) {
 
   // The rest-of-country flag wins over the critical zone.
   Ejecuta("UPDATE CATNOMEM SET ctnp_rp85 = '1'");
-  Ejecuta("UPDATE CONTAPARMNOR SET copn_vmp_cant = 300, copn_vmp_unid = NULL WHERE copn_para_norm IN (5, 71)");
+  Ejecuta(
+      "UPDATE CONTAPARMNOR SET copn_vmp_cant = 300, copn_vmp_unid = NULL WHERE copn_para_norm IN (5, 71)");
   r = sec2::Evalua_Criterios_Tabla22(base, sec2::EstadoReporte::De_Globales());
   EXPECT_EQ(r.limites, QString());
 }
@@ -951,9 +960,10 @@ TEST_F(CriteriosGuardado, MonitoreosIdenticosDeDosEquipos) {
   Equipo(2, 21, "029");
   Ejecuta("UPDATE PROCOM SET prco_cecc = prco_ptem");  // different operating capacities
   for (int punto : {1, 2})
-    Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_cant_mon1, "
-            "copn_cant_mon2) VALUES (?, ?, 13, 5, 7, ?)",
-            {kClave, punto, punto == 1 ? 3 : 0});
+    Ejecuta(
+        "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_cant_mon1, "
+        "copn_cant_mon2) VALUES (?, ?, 13, 5, 7, ?)",
+        {kClave, punto, punto == 1 ? 3 : 0});
   auto& base = core::G().gdbBase;
   const auto estado = sec2::EstadoReporte::De_Globales();
   EXPECT_TRUE(sec2::Evalua_Criterios_Tabla22(base, estado).identicos82);
@@ -974,10 +984,13 @@ TEST_F(CriteriosGuardado, LimiteDeGasesPorGasto) {
   Ejecuta("INSERT INTO DIRECCION (ident_pgral, delegacion_municipio) VALUES (?, '09015')", {kNRA});
   Ejecuta("INSERT INTO CATNOMEM (ctnp_clve, ctnp_zc43, ctnp_rp43) VALUES ('09015', '1', '')");
   Ejecuta("DELETE FROM NOM43_LMS WHERE id = 19");
-  Ejecuta("INSERT INTO NOM43_LMS (id, nom43LMS_ZC, nom43LMS_RP, nom43LMS_unidadesZCyRP) VALUES (19, '50', '80', 'mg/m3')");
-  Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_vmp_cant) "
-          "VALUES (?, 3, 2, 5, 31.2)",
-          {kClave});
+  Ejecuta(
+      "INSERT INTO NOM43_LMS (id, nom43LMS_ZC, nom43LMS_RP, nom43LMS_unidadesZCyRP) VALUES (19, '50', '80', "
+      "'mg/m3')");
+  Ejecuta(
+      "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_vmp_cant) "
+      "VALUES (?, 3, 2, 5, 31.2)",
+      {kClave});
   auto& base = core::G().gdbBase;
   const auto estado = sec2::EstadoReporte::De_Globales();
   const auto del3 = [](const QString& lista) {
