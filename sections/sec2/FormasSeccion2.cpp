@@ -11,6 +11,7 @@
 #include "dialogs/frmSec2_2Pop3.h"
 #include "sections/sec2/frmSec2_2.h"
 #include "sections/sec2/normas/CumplimientoNormativo.h"
+#include "sections/sec2/normas/ValoresNormados.h"
 
 namespace zqv::sec2 {
 
@@ -62,13 +63,17 @@ void Registra_Dialogo_Tabla22(const QString& nombre, bool soloConNombre) {
 }  // namespace
 
 void Registra_Formas_Seccion2() {
-  // A save of table 2.2 ends with the norm-compliance check.
-  Registra_Criterios_Tabla22({}, [](frmSec2_2&) {
-    const ResultadoCumplimiento r =
-        Evalua_Cumplimiento_Normativo(core::G().gdbBase, EstadoReporte::De_Globales());
-    Registra_Criterios_Cumplimiento(
-        r, [](const QString& texto, const QString& titulo) { ui::MsgBox(texto, ui::vbInformation, titulo); });
-  });
+  // A save of table 2.2 ends with its criteria: every outcome is computed before the first is
+  // recorded, so a failing query leaves all of them as they were.
+  Registra_Criterios_Tabla22(
+      [](frmSec2_2&) {
+        db::Database& base = core::G().gdbBase;
+        const ResultadoTabla22 r = Evalua_Criterios_Tabla22(base, EstadoReporte::De_Globales());
+        Registra_Resultado_Tabla22(base, r, [](const QString& texto, const QString& titulo) {
+          ui::MsgBox(texto, ui::vbInformation, titulo);
+        });
+      },
+      {});
   core::Registra_Forma(kTabla22, []() -> ui::Forma* {
     // One table window at a time: an open one is shown again rather than doubled.
     if (ui::Forma* abierta = ui::Forms::Busca(kTabla22)) return abierta;

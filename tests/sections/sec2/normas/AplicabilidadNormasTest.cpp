@@ -14,6 +14,7 @@
 #include "sections/sec2/frmSec2_2.h"
 #include "sections/sec2/normas/AplicabilidadNormas.h"
 #include "sections/sec2/normas/CumplimientoNormativo.h"
+#include "sections/sec2/normas/ValoresNormados.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
 
@@ -812,6 +813,236 @@ TEST_F(Cumplimiento, UnGuardadoConParametroFaltante) {
   EXPECT_TRUE(servicio.TextosDeMensajes().contains(
       QStringLiteral("Reportar en la Tabla 2.2. para el punto de emisión P1, los parámetros Partículas .")))
       << servicio.TextosDeMensajes().join(u'\n').toStdString();
+}
+
+// Every criterion of a table 2.2 save from one evaluation: the findings of averages, limits,
+// control equipment and efficiency, and an unreported normed point.
+class CriteriosGuardado : public Cumplimiento {
+ protected:
+  void SetUp() override {
+    Cumplimiento::SetUp();
+    for (int id : {82, 83, 84, 86, 87, 89, 90, 94}) {
+      Ejecuta(
+          "INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok, ctre_msj) VALUES (?, ?, '0', "
+          "'antes')",
+          {kClave, id});
+      Ejecuta("DELETE FROM REPERRTAB WHERE rpcr_id_crit = ?", {id});
+    }
+    const std::pair<int, const char*> textos[] = {
+        {82, "Valores idénticos.$A"},
+        {84, "Puntos 1,2,3… sujetos a NOM-XXX-KAMBIROT-XXXX.$A"},
+        {86, "Límites de la norma aplicable (NOM).$A"},
+        {87, "Unidades de la norma.$A"},
+        {89, "Promedio mayor en 1, 2, 3, … de NOM-XXX-KAMBIROT-XXX.$A"},
+        {90, "Promedio de X (con el parámetro X) y Y (con el parámetro Y) fuera.$A"},
+        {94, "Punto 1, sin embargo este equipo no controla las emisiones del contaminante A.$A"},
+        {83, "Eficiencia fuera del rango declarado.$A"}};
+    for (auto [id, texto] : textos)
+      Ejecuta("INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (?, ?, 'A')",
+              {id, QString::fromUtf8(texto)});
+    Ejecuta("UPDATE CATEQNORMA SET eqno_normp = 13 WHERE eqno_clve IN (2, 5)");
+    Ejecuta("INSERT INTO CATEQNORMA (eqno_clve, eqno_normp, eqno_param) VALUES (71, 13, 'Nox')");
+    // Point 2 is complete for its combustion equipment; point 4 has a stack and a normed
+    // equipment but no row in the table.
+    Equipo(2, 21, "029");
+    Combustible(21, "GN");
+    Equipo(4, 41, "029");
+    Ejecuta("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn) VALUES (?, 41, 'P41')", {kClave});
+    Ejecuta("INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem) VALUES (?, 4)", {kClave});
+    Fila(2, 10, 16.6, "75 %");  // Partículas: average off and above the limit, efficiency too low
+    Fila(5, 100, 15, "90");     // NOx: consistent, but its control system does not treat it
+    Fila(71, 100, 15, "90");    // Nox: treated by a system whose keyword says NOX
+    Control(2, "EQ1");
+    Control(5, "EQ2");
+    Control(71, "EQ3");
+    Ejecuta(
+        "INSERT INTO CATTCCGASE (tccg_clveEqui, tccg_palabrClve, tccg_procenEficiMin, tccg_procenEficiMax, "
+        "tccg_procenEficiIgual) VALUES ('EQ1', 'Partículas', 80, 0, 0), ('EQ2', 'SO2', 0, 0, 0), "
+        "('EQ3', 'NOX, SO2', 80, 0, 0)");
+  }
+  void Fila(int parametro, double limite, double promedio, const QString& eficiencia) {
+    Ejecuta(
+        "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_vmp_cant, "
+        "copn_cant_mon1, copn_cant_mon2, copn_cant_prom, copn_efic) VALUES (?, 2, 13, ?, ?, 10, 20, ?, ?)",
+        {kClave, parametro, limite, promedio, eficiencia});
+  }
+  void Control(int parametro, const QString& sistema) {
+    Ejecuta("INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi) VALUES (?, 2, ?, ?)",
+            {kClave, parametro, sistema});
+  }
+  QString Ok(int id) {
+    return Valor("SELECT ctre_ok FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?", {kClave, id});
+  }
+  QString Msj(int id) {
+    return Valor("SELECT ctre_msj FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = ?",
+                 {kClave, id});
+  }
+  void Guarda() {
+    auto& base = core::G().gdbBase;
+    sec2::Registra_Resultado_Tabla22(
+        base, sec2::Evalua_Criterios_Tabla22(base, sec2::EstadoReporte::De_Globales()), Avisa());
+  }
+};
+
+TEST_F(CriteriosGuardado, CadaCriterioRegistraSuHallazgo) {
+  Guarda();
+  EXPECT_EQ(Ok(84), "0");
+  EXPECT_EQ(Msj(84), QStringLiteral("Puntos P41 sujetos a NOM-085-KAMBIROT-2011."));
+  EXPECT_EQ(Ok(82), "1");
+  EXPECT_EQ(Resultado85(), "1");
+  EXPECT_EQ(Ok(86), "1");
+  EXPECT_EQ(Ok(87), "1");
+  EXPECT_EQ(Ok(89), "0");
+  EXPECT_EQ(Msj(89), QStringLiteral("Promedio mayor en P2(Partículas) de NOM-085-KAMBIROT-2011."));
+  EXPECT_EQ(Ok(90), "0");
+  EXPECT_EQ(Msj(90), QStringLiteral("Promedio de P2(con el parámetro(s): Partículas) fuera."));
+  EXPECT_EQ(Ok(94), "0");
+  EXPECT_EQ(
+      Msj(94),
+      QStringLiteral("Punto P2, sin embargo este equipo no controla las emisiones del contaminante NOx."));
+  EXPECT_EQ(Ok(83), "0");
+  EXPECT_EQ(Msj(83), QStringLiteral("Eficiencia fuera del rango declarado. Puntos: P2"));
+  // The boxes come after the writes, in the order of the criteria.
+  ASSERT_EQ(avisos.size(), 6);
+  EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("Verificar relación entre Tablas|")));
+  EXPECT_EQ(avisos[1], QStringLiteral("CUMPLIMIENTO NORMATIVO|Puntos que se revisarán automáticamente: P2."));
+  EXPECT_TRUE(avisos[5].startsWith(QStringLiteral("Verificar eficiencia de equipos de control|")));
+}
+
+TEST_F(CriteriosGuardado, UnaFallaNoDejaCriteriosAMedias) {
+  Ejecuta("DROP TABLE CATTCCGASE");
+  auto& base = core::G().gdbBase;
+  EXPECT_ANY_THROW(sec2::Evalua_Criterios_Tabla22(base, sec2::EstadoReporte::De_Globales()));
+  for (int id : {82, 84, 89, 90}) EXPECT_EQ(Msj(id), QStringLiteral("antes")) << id;
+}
+
+// Without rows to examine the average criterion is judged again rather than keeping an old failure.
+TEST_F(CriteriosGuardado, SinMonitoreosElPromedioQuedaCorrecto) {
+  Ejecuta("DELETE FROM CONTAPARMNOR");
+  Guarda();
+  EXPECT_EQ(Ok(89), "1");
+  EXPECT_EQ(Msj(89), QStringLiteral("Criterio correcto"));
+  for (int id : {82, 83, 86, 87, 90, 94}) EXPECT_EQ(Ok(id), "1") << id;
+}
+
+// The combustion norm's limit by zone for the equipment's bracket, fuel and source age.
+TEST_F(CriteriosGuardado, LimiteDeCombustionPorZona) {
+  Ejecuta("INSERT INTO DIRECCION (ident_pgral, delegacion_municipio) VALUES (?, '09015')", {kNRA});
+  Ejecuta("INSERT INTO CATNOMEM (ctnp_clve, ctnp_zc85, ctnp_rp85) VALUES ('09015', '1', '')");
+  Ejecuta(
+      "UPDATE NOM85EXIST SET nom85_ZC = '100', nom85_RP = '300', nom85_unidades = 'mg/m3' "
+      "WHERE nom85_parametro = 'NOx'");
+  auto& base = core::G().gdbBase;
+  auto r = sec2::Evalua_Criterios_Tabla22(base, sec2::EstadoReporte::De_Globales());
+  EXPECT_EQ(r.limites, QString());
+  EXPECT_EQ(r.unidades, QString());
+
+  Ejecuta("UPDATE CONTAPARMNOR SET copn_vmp_cant = 90, copn_vmp_unid = '2' WHERE copn_para_norm = 5");
+  r = sec2::Evalua_Criterios_Tabla22(base, sec2::EstadoReporte::De_Globales());
+  EXPECT_EQ(r.limites, QStringLiteral("P2:NOx:NOM-085-KAMBIROT-2011"));
+  EXPECT_EQ(r.unidades, QStringLiteral("P2-NOx-unid:GJ/h"));
+
+  // The rest-of-country flag wins over the critical zone.
+  Ejecuta("UPDATE CATNOMEM SET ctnp_rp85 = '1'");
+  Ejecuta(
+      "UPDATE CONTAPARMNOR SET copn_vmp_cant = 300, copn_vmp_unid = NULL WHERE copn_para_norm IN (5, 71)");
+  r = sec2::Evalua_Criterios_Tabla22(base, sec2::EstadoReporte::De_Globales());
+  EXPECT_EQ(r.limites, QString());
+}
+
+// Two points with the same single equipment: identical monitorings matter only when their
+// capacities differ and the same monitoring number repeats a positive value.
+TEST_F(CriteriosGuardado, MonitoreosIdenticosDeDosEquipos) {
+  Ejecuta("DELETE FROM CONTAPARMNOR");
+  Ejecuta("DELETE FROM PGENER");
+  Ejecuta("DELETE FROM PROCOM");
+  Equipo(1, 11, "029");
+  Equipo(2, 21, "029");
+  Ejecuta("UPDATE PROCOM SET prco_cecc = prco_ptem");  // different operating capacities
+  for (int punto : {1, 2})
+    Ejecuta(
+        "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_cant_mon1, "
+        "copn_cant_mon2) VALUES (?, ?, 13, 5, 7, ?)",
+        {kClave, punto, punto == 1 ? 3 : 0});
+  auto& base = core::G().gdbBase;
+  const auto estado = sec2::EstadoReporte::De_Globales();
+  EXPECT_TRUE(sec2::Evalua_Criterios_Tabla22(base, estado).identicos82);
+
+  Ejecuta("UPDATE CONTAPARMNOR SET copn_cant_mon1 = copn_ptem");  // only monitoring 2 could match: 3 vs 0
+  EXPECT_FALSE(sec2::Evalua_Criterios_Tabla22(base, estado).identicos82);
+
+  Ejecuta("UPDATE CONTAPARMNOR SET copn_cant_mon1 = 7");
+  Ejecuta("UPDATE PROCOM SET prco_cecc = 5");  // the same capacity: the same equipment
+  EXPECT_FALSE(sec2::Evalua_Criterios_Tabla22(base, estado).identicos82);
+}
+
+// The combustion-gas norm: the flow picks a table row or, outside the table, the formula.
+TEST_F(CriteriosGuardado, LimiteDeGasesPorGasto) {
+  Tipo("500", "85");  // nothing required under this norm: the equipment passes straight on
+  Equipo(3, 31, "500");
+  Ejecuta("INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_gavo) VALUES (?, 3, '60000')", {kClave});
+  Ejecuta("INSERT INTO DIRECCION (ident_pgral, delegacion_municipio) VALUES (?, '09015')", {kNRA});
+  Ejecuta("INSERT INTO CATNOMEM (ctnp_clve, ctnp_zc43, ctnp_rp43) VALUES ('09015', '1', '')");
+  Ejecuta("DELETE FROM NOM43_LMS WHERE id = 19");
+  Ejecuta(
+      "INSERT INTO NOM43_LMS (id, nom43LMS_ZC, nom43LMS_RP, nom43LMS_unidadesZCyRP) VALUES (19, '50', '80', "
+      "'mg/m3')");
+  Ejecuta(
+      "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_vmp_cant) "
+      "VALUES (?, 3, 2, 5, 31.2)",
+      {kClave});
+  auto& base = core::G().gdbBase;
+  const auto estado = sec2::EstadoReporte::De_Globales();
+  const auto del3 = [](const QString& lista) {
+    QStringList l = lista.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    l.removeIf([](const QString& x) { return !x.startsWith(QStringLiteral("P3")); });
+    return l;
+  };
+  auto r = sec2::Evalua_Criterios_Tabla22(base, estado);
+  EXPECT_EQ(del3(r.limites), QStringList());
+  EXPECT_EQ(del3(r.unidades), QStringList{"P3-NOx-unid:"});  // a correct value without its unit
+
+  Ejecuta("UPDATE CONTAPARMNOR SET copn_vmp_cant = 31.3 WHERE copn_ptem = 3");
+  r = sec2::Evalua_Criterios_Tabla22(base, estado);
+  EXPECT_EQ(del3(r.limites), QStringList{"P3:NOx:NOM-043-KAMBIROT-1993"});
+  EXPECT_EQ(del3(r.unidades), QStringList());
+
+  // A flow of 30000 reads its row; the table value must be met exactly.
+  Ejecuta("UPDATE DUCTEMI SET duce_gavo = '30000 m3/min' WHERE duce_ptem = 3");
+  Ejecuta("UPDATE CONTAPARMNOR SET copn_vmp_cant = 50, copn_vmp_unid = '2' WHERE copn_ptem = 3");
+  Ejecuta("UPDATE CATUNID SET ctun_abre = 'mg/m3' WHERE ctun_clve = '2'");
+  r = sec2::Evalua_Criterios_Tabla22(base, estado);
+  EXPECT_EQ(del3(r.limites), QStringList());
+  EXPECT_EQ(del3(r.unidades), QStringList());
+  Ejecuta("UPDATE CONTAPARMNOR SET copn_vmp_cant = 49.9 WHERE copn_ptem = 3");
+  r = sec2::Evalua_Criterios_Tabla22(base, estado);
+  EXPECT_EQ(del3(r.limites), QStringList{"P3:NOx:NOM-043-KAMBIROT-1993"});
+}
+
+// Unreported points whose equipment needs a norm: type "130" under the combustion-gas norm needs
+// it only outside its own activities; equipment outside the catalogue never does.
+TEST_F(CriteriosGuardado, PuntosNormadosSinReportar) {
+  Ejecuta("DELETE FROM DUCTEMI");
+  Ejecuta("INSERT INTO CATNOROF (ctno_clve, ctno_desc) VALUES (4, 'NOM-040-KAMBIROT-2002')");
+  Tipo("130", "43", "73");
+  Tipo("400", "40");
+  const auto punto = [&](int p, const QString& tipo, const QString& otro = QString()) {
+    Equipo(p, p * 10 + 1, tipo);
+    if (!otro.isEmpty()) Ejecuta("UPDATE PROCOM SET prco_o_eqac = ? WHERE prco_ptem = ?", {otro, p * 10 + 1});
+    Ejecuta("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn) VALUES (?, ?, ?)",
+            {kClave, p * 10 + 1, QStringLiteral("G%1").arg(p)});
+    Ejecuta("INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem) VALUES (?, ?)", {kClave, p});
+  };
+  punto(5, "130");
+  punto(6, "400");
+  punto(7, "400", QStringLiteral("horno propio"));
+  auto r = sec2::Evalua_Criterios_Tabla22(core::G().gdbBase, sec2::EstadoReporte::De_Globales());
+  EXPECT_EQ(r.puntos84, QStringLiteral("G5, G6"));
+  EXPECT_EQ(r.normas84, QStringLiteral("NOM-043-KAMBIROT-1993, NOM-040-KAMBIROT-2002"));
+
+  core::G().gsActividad = QStringLiteral("73");  // now "130" is within its own activity
+  r = sec2::Evalua_Criterios_Tabla22(core::G().gdbBase, sec2::EstadoReporte::De_Globales());
+  EXPECT_EQ(r.puntos84, QStringLiteral("G6"));
 }
 
 }  // namespace
