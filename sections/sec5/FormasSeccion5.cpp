@@ -5,6 +5,7 @@
 #include "core/ui/RegistroFormas.h"
 #include "sections/sec5/frmSec5_1.h"
 #include "sections/sec5/frmSec5_41.h"
+#include "sections/sec5/frmSec5_42.h"
 
 namespace zqv::sec5 {
 
@@ -28,6 +29,7 @@ void Registra_Tabla(const QString& nombre) {
 void Registra_Formas_Seccion5() {
   Registra_Tabla<frmSec5_1>(QStringLiteral("frmSec5_1"));
   Registra_Tabla<frmSec5_41>(QStringLiteral("frmSec5_41"));
+  Registra_Tabla<frmSec5_42>(QStringLiteral("frmSec5_42"));
 }
 
 }  // namespace zqv::sec5
