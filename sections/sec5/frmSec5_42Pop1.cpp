@@ -1,10 +1,11 @@
 #include "sections/sec5/frmSec5_42Pop1.h"
 
+#include <QPainter>
+
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
-#include "core/ui/RecursosImagen.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TextBox.h"
@@ -17,6 +18,20 @@ constexpr long kColorDescrito = 13748706;
 constexpr long kBlancoColor = 16777215;
 constexpr int kAltoRenglon = 285;
 constexpr int kColMarca = 0, kColClave = 1, kColDescripcion = 2, kColCatalogo = 4;
+
+// A small purple tick on white, drawn once: the program's picture set has none of this size.
+const QPixmap& Palomita() {
+  static const QPixmap imagen = [] {
+    QPixmap p(7, 7);
+    p.fill(Qt::white);
+    QPainter pintor(&p);
+    pintor.setPen(QColor(128, 0, 128));
+    pintor.drawLine(0, 3, 2, 5);
+    pintor.drawLine(2, 5, 6, 1);
+    return p;
+  }();
+  return imagen;
+}
 }  // namespace
 
 frmSec5_42Pop1::frmSec5_42Pop1(dialogos::OrigenLista& origen) : DialogoLista(QStringLiteral("frmSec5_42Pop1"), origen) {
@@ -120,7 +135,7 @@ void frmSec5_42Pop1::Marca_Renglon(int fila) {
   mshCat->SetRow(fila);
   mshCat->SetCol(kColMarca);
   mshCat->SetText(QStringLiteral("."));
-  mshCat->SetCellPicture(core::Bitmap_Recurso(300));
+  mshCat->SetCellPicture(Palomita());
 }
 
 void frmSec5_42Pop1::Desmarca_Renglon(int fila) {

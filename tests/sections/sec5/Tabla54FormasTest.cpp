@@ -173,7 +173,7 @@ TEST_F(Tabla54FormasPrueba, TratamientoPorTipoConSelectorDeMetodos) {
   int filaComun = -1;
   for (int r = 0; r < cat.Rows(); ++r) {
     const QString clave = cat.TextMatrix(r, 1);
-    if (clave == "OC1" && filaOtra < 0) filaOtra = r;
+    if (clave == "OMT1" && filaOtra < 0) filaOtra = r;
     if (!sec5::frmSec5_42Pop1::Es_Clave_Otro(clave) && filaComun < 0) filaComun = r;
   }
   ASSERT_GE(filaOtra, 0);
@@ -187,13 +187,13 @@ TEST_F(Tabla54FormasPrueba, TratamientoPorTipoConSelectorDeMetodos) {
   selector->Alterna_Renglon();
   ASSERT_TRUE(selector->Text1->isVisible());
   QTest::keyClicks(selector->Text1, QStringLiteral("Lavado"));
-  const QString esperado = filaComun < filaOtra ? comun + ",OC1:Lavado" : "OC1:Lavado," + comun;
+  const QString esperado = filaComun < filaOtra ? comun + ",OMT1:Lavado" : "OMT1:Lavado," + comun;
   EXPECT_EQ(g.TextMatrix(2, 7), esperado);
   selector->Cierra();
 
   f->cmdGuardar->Click();
   EXPECT_EQ(Filas("SELECT medi_met, medi_otro FROM METDITRASU WHERE medi_tipo_disu = 'TR' ORDER BY medi_otro"),
-            QStringList({comun + "|<nulo>", "OC1|Lavado"}));
+            QStringList({comun + "|<nulo>", "OMT1|Lavado"}));
   EXPECT_EQ(Filas("SELECT difi_cant, difi_efic FROM DIFINSUS WHERE difi_tipo_disu = 'TR'"), QStringList({"1.5|90"}));
   EXPECT_EQ(Filas("SELECT disu_noin FROM DISPSUST WHERE disu_tipo = 'RE'"), QStringList({"Lodos"}));
   EXPECT_EQ(g.TextMatrix(2, 7), esperado);  // reloaded
