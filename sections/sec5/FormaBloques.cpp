@@ -73,11 +73,7 @@ void FormaBloques::Crea_Controles(const QString& titulo, const QString& subtitul
   cmdEliminar = new CommandButton(this, QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"));
   cmdCancelar = new CommandButton(this, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));
   cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"), QStringLiteral("Cerrar"));
-  int izquierda = 2460;
-  for (CommandButton* b : {cmdInserta, cmdEliminaSub, cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar}) {
-    b->Move(izquierda, 6780, 1425, 405);
-    izquierda += 1500;
-  }
+  Coloca_Grid(120);
   const long fondoEditor = 248 + 256 * 245 + 65536 * 252;
   txtMaterial = new TextBox(this, QStringLiteral("txtMaterial"));
   txtMaterial->SetMaxLength(60);
@@ -117,6 +113,14 @@ void FormaBloques::Conecta_Eventos() {
     connect(cboCATSUSN[size_t(i)], &ComboBox::Click, this, [this, i] { cboCATSUSN_Click(i); });
     connect(cboCATSUSN[size_t(i)], &ComboBox::KeyPress, this, [this, i](int& k) { cboCATSUSN_KeyPress(i, k); });
     connect(cboCATSUSN[size_t(i)], &ComboBox::LostFocus, this, [this, i] { cboCATSUSN_LostFocus(i); });
+  }
+}
+
+void FormaBloques::Coloca_Grid(int izquierda) {
+  mshGrid->Move(izquierda, 870, Width() - 180 - izquierda, 5820);
+  for (ui::CommandButton* b : {cmdInserta, cmdEliminaSub, cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar}) {
+    b->Move(izquierda, 6780, 1425, 405);
+    izquierda += 1500;
   }
 }
 

@@ -79,6 +79,8 @@ class FormaBloques : public zqv::ui::Forma, public dialogos::OrigenLista {
   virtual void Da_Formato_Renglon(int /*fila*/) {}
   virtual QString Mensaje_Repetidos() const = 0;
 
+  // Places the grid and the buttons under it from `izquierda` to the window's right margin.
+  void Coloca_Grid(int izquierda);
   void Formato_Grid();
   void Muestra_Bloques(const std::vector<Bloque54>& bloques);
   void Muestra_Materiales(const QStringList& nombres);

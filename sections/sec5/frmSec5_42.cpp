@@ -53,14 +53,17 @@ frmSec5_42::frmSec5_42()
                    Columnas(), 2) {
   using namespace zqv::ui;
   shapes_[0] = new Shape(this, QStringLiteral("Shape1"));
-  shapes_[0]->Move(2430, 840, 10680, 5880);
+  // The type panel sits beside the grid: the window is wider than the prevention table's.
+  SetWidth(14460);
+  shapes_[0]->Move(3630, 840, 10680, 5880);
   shapes_[1] = new Shape(this, QStringLiteral("Shape2"));
-  shapes_[1]->Move(60, 840, 2340, 4020);
+  shapes_[1]->Move(60, 840, 3480, 4020);
+  Coloca_Grid(3660);
   const auto& tipos = Tipos_Tratamiento();
   for (int i = 0; i < 8; ++i) {
     optTratam[size_t(i)] = new OptionButton(this, QStringLiteral("optTratam"), QString::fromUtf8(tipos[i].titulo));
     optTratam[size_t(i)]->SetIndex(i);
-    optTratam[size_t(i)]->Move(120, 900 + i * 480, 2220, 450);
+    optTratam[size_t(i)]->Move(120, 900 + i * 480, 3360, 450);
     QPalette paleta = optTratam[size_t(i)]->palette();
     const unsigned c = tipos[i].color;
     paleta.setColor(QPalette::WindowText, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
