@@ -39,6 +39,12 @@ constexpr int kTeclaSupr = 46;
 
 QString FormaBloques::O_Blanco(const QString& t) { return t.isEmpty() ? kBlanco : t; }
 
+QString FormaBloques::Clave_De_Elemento(const QString& item) {
+  const QString t = item.trimmed();
+  const qsizetype blanco = t.indexOf(u' ');
+  return blanco < 0 ? t : t.left(blanco).trimmed();
+}
+
 FormaBloques::FormaBloques(const QString& nombre, const QString& titulo, const QString& subtitulo,
                            std::vector<ColumnaBloques> columnas, int primerRenglon)
     : Forma(nombre, true), columnas_(std::move(columnas)), primerRenglon_(primerRenglon) {

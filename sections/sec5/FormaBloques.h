@@ -94,6 +94,8 @@ class FormaBloques : public zqv::ui::Forma, public dialogos::OrigenLista {
   void Siguiente_Celda();
   void Cierra_Editor_Texto(zqv::ui::TextBox& editor, int mueve);
   static QString O_Blanco(const QString& t);
+  // The key of a list entry "key     description": the text up to its first blank.
+  static QString Clave_De_Elemento(const QString& item);
 
   std::vector<ColumnaBloques> columnas_;
   bool mbEventosGrid = false;

@@ -31,12 +31,6 @@ std::vector<ColumnaBloques> Columnas() {
   };
 }
 
-QString Clave_De_Elemento(const QString& item) {
-  const QString t = item.trimmed();
-  const qsizetype blanco = t.indexOf(u' ');
-  return blanco < 0 ? t : t.left(blanco).trimmed();
-}
-
 }  // namespace
 
 frmSec5_41::frmSec5_41()

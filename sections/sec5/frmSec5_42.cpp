@@ -32,12 +32,6 @@ std::vector<ColumnaBloques> Columnas() {
   };
 }
 
-QString Clave_De_Elemento(const QString& item) {
-  const QString t = item.trimmed();
-  const qsizetype blanco = t.indexOf(u' ');
-  return blanco < 0 ? t : t.left(blanco).trimmed();
-}
-
 // A number while it is typed: digits with at most one decimal point.
 bool Numero_Parcial(const QString& t) {
   static const QRegularExpression kNumero(QStringLiteral("^\\d*\\.?\\d*$"));
