@@ -16,6 +16,7 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec5/RejillaBloques.h"
 
 namespace zqv::sec5 {
 
@@ -26,9 +27,7 @@ using core::Recorta_Blancos;
 using ui::FlexGrid;
 
 const QString kBlanco = QStringLiteral(" ");
-const QString kSeparador = QStringLiteral("-");
 
-constexpr long kColorModificado = 16703719;
 constexpr long kColorMaterialIncompleto = 12640511;
 constexpr long kColorSustanciaIncompleta = 10735588;
 constexpr long kColorRepetido = 14154201;
@@ -205,12 +204,10 @@ void FormaBloques::Mezcla_Columnas() {
   for (int c = 0; c < int(columnas_.size()); ++c) mshGrid->SetMergeCol(c, columnas_[c].deMaterial);
 }
 
-bool FormaBloques::Es_Separador_Grid(int fila) const { return mshGrid->TextMatrix(fila, kCol54Tipo) == kSeparador; }
+bool FormaBloques::Es_Separador_Grid(int fila) const { return Es_Separador_Rejilla(*mshGrid, fila); }
 
 int FormaBloques::Primer_Renglon_Bloque(int fila) const {
-  for (int r = fila; r >= primerRenglon_; --r)
-    if (Es_Separador_Grid(r)) return std::min(r + 1, mshGrid->Rows() - 1);
-  return primerRenglon_;
+  return Primer_Renglon_De_Bloque(*mshGrid, fila, primerRenglon_);
 }
 
 Renglon54 FormaBloques::Renglon(int fila) const {
@@ -245,10 +242,7 @@ void FormaBloques::Pinta_Celda(int fila, int columna, long color) {
 
 void FormaBloques::Dibujo_De_Guardado(int& iRenglon) {
   mbEventosGrid = false;
-  mshGrid->SetCol(kCol54Marca);
-  mshGrid->SetRow(iRenglon);
-  mshGrid->SetCellPicture(core::Bitmap_Recurso(120));
-  mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
+  Marca_Renglon_Guardado(*mshGrid, iRenglon);
   mbEventosGrid = true;
 }
 
@@ -266,15 +260,9 @@ void FormaBloques::Propaga_Material() {
 }
 
 void FormaBloques::Dibujo_De_Modificado() {
-  FlexGrid& g = *mshGrid;
   Propaga_Material();
-  if (g.CellBackColor() == kColorModificado) return;
-  if (g.Row() > 1) g.SetCellBackColor(kColorModificado);
   mbEventosGrid = false;
-  const int col = g.Col();
-  g.SetCol(kCol54Marca);
-  g.SetCellPicture(core::Bitmap_Recurso(119));
-  g.SetCol(col);
+  Marca_Celda_Modificada(*mshGrid);
   mbEventosGrid = true;
 }
 
@@ -449,38 +437,20 @@ void FormaBloques::cmdEliminar_Click() {
   FlexGrid& g = *mshGrid;
   const int fila = g.Row();
   if (fila < primerRenglon_ || Es_Separador_Grid(fila)) return;
-  int p = -1;
-  for (int r = fila; r >= primerRenglon_; --r)
-    if (Es_Separador_Grid(r)) {
-      p = r;
-      break;
-    }
-  int n = -1;
-  for (int r = fila; r < g.Rows(); ++r)
-    if (Es_Separador_Grid(r)) {
-      n = r;
-      break;
-    }
   const bool antes = mbEventosGrid;
   mbEventosGrid = false;
-  if (p < 0 && n < 0) {
+  bool vaciado = false;
+  Elimina_Bloque(g, fila, primerRenglon_, [&] {
     while (g.Rows() > primerRenglon_ + 1) g.RemoveItem(primerRenglon_);
     for (int c = 0; c < int(columnas_.size()); ++c)
       g.SetTextMatrix(primerRenglon_, c,
                       c == kCol54Tipo ? QStringLiteral("x") : columnas_[c].deMaterial ? kBlanco : QString());
     g.SetRow(primerRenglon_);
     g.SetCol(kCol54Material);
-    mbEventosGrid = antes;
-    Dibujo_De_Modificado();
-    g.Refresh();
-    return;
-  }
-  const int desde = p >= 0 ? p : primerRenglon_;
-  const int cuantos = p >= 0 ? (n >= 0 ? n - p : g.Rows() - p) : n - primerRenglon_ + 1;
-  g.SetRow(desde);
-  for (int k = 0; k < cuantos; ++k) g.RemoveItem(desde);
-  g.SetRow(std::min(desde, g.Rows() - 1));
+    vaciado = true;
+  });
   mbEventosGrid = antes;
+  if (vaciado) Dibujo_De_Modificado();
   g.Refresh();
 }
 
