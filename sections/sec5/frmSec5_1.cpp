@@ -33,9 +33,7 @@ using ui::FlexGrid;
 const QString kTitulo =
     QStringLiteral("5.1 USO, PRODUCCIÓN Y/O COMERCIALIZACIÓN DE SUSTANCIAS ZOLP EN EL ESTABLECIMIENTO");
 const QString kBlanco = QStringLiteral(" ");
-const QString kSeparador = QStringLiteral("-");
 
-constexpr long kColorModificado = 16703719;
 constexpr long kColorMaterialIncompleto = 12640511;
 constexpr long kColorSustanciaIncompleta = 10735588;
 constexpr long kColorRepetido = 14154201;
