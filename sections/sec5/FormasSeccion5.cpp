@@ -4,19 +4,32 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
 #include "sections/sec5/frmSec5_1.h"
+#include "sections/sec5/frmSec5_41.h"
+#include "sections/sec5/frmSec5_42.h"
 
 namespace zqv::sec5 {
 
-void Registra_Formas_Seccion5() {
-  core::Registra_Forma(QStringLiteral("frmSec5_1"), []() -> ui::Forma* {
+namespace {
+
+template <typename Tabla>
+void Registra_Tabla(const QString& nombre) {
+  core::Registra_Forma(nombre, [nombre]() -> ui::Forma* {
     // One table window at a time: an open one is shown again rather than doubled.
-    if (ui::Forma* abierta = ui::Forms::Busca(QStringLiteral("frmSec5_1"))) return abierta;
-    auto* forma = new frmSec5_1();
+    if (ui::Forma* abierta = ui::Forms::Busca(nombre)) return abierta;
+    auto* forma = new Tabla();
     forma->SetLiberarAlDescargar(true);
     const core::Globales& g = core::G();
     core::Muestra_Forma_Seccion(*forma, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
     return forma;
   });
+}
+
+}  // namespace
+
+void Registra_Formas_Seccion5() {
+  Registra_Tabla<frmSec5_1>(QStringLiteral("frmSec5_1"));
+  Registra_Tabla<frmSec5_41>(QStringLiteral("frmSec5_41"));
+  Registra_Tabla<frmSec5_42>(QStringLiteral("frmSec5_42"));
 }
 
 }  // namespace zqv::sec5

@@ -19,6 +19,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec5/RejillaBloques.h"
 #include "sections/sec5/frmSec5_1Pop1.h"
 
 namespace zqv::sec5 {
@@ -32,9 +33,7 @@ using ui::FlexGrid;
 const QString kTitulo =
     QStringLiteral("5.1 USO, PRODUCCIÓN Y/O COMERCIALIZACIÓN DE SUSTANCIAS ZOLP EN EL ESTABLECIMIENTO");
 const QString kBlanco = QStringLiteral(" ");
-const QString kSeparador = QStringLiteral("-");
 
-constexpr long kColorModificado = 16703719;
 constexpr long kColorMaterialIncompleto = 12640511;
 constexpr long kColorSustanciaIncompleta = 10735588;
 constexpr long kColorRepetido = 14154201;
@@ -360,14 +359,10 @@ void frmSec5_1::Mezcla_Columnas() {
   for (int c = 0; c <= kColModalidad; ++c) mshGrid->SetMergeCol(c, true);
 }
 
-bool frmSec5_1::Es_Separador_Grid(int fila) const {
-  return mshGrid->TextMatrix(fila, kColTipo) == kSeparador;
-}
+bool frmSec5_1::Es_Separador_Grid(int fila) const { return Es_Separador_Rejilla(*mshGrid, fila); }
 
 int frmSec5_1::Primer_Renglon_Bloque(int fila) const {
-  for (int r = fila; r >= kPrimerRenglon51; --r)
-    if (Es_Separador_Grid(r)) return std::min(r + 1, mshGrid->Rows() - 1);
-  return kPrimerRenglon51;
+  return Primer_Renglon_De_Bloque(*mshGrid, fila, kPrimerRenglon51);
 }
 
 int frmSec5_1::Cuenta_Abajo(int fila) const {
@@ -418,10 +413,7 @@ void frmSec5_1::Pinta_Celda(int fila, int columna, long color) {
 
 void frmSec5_1::Dibujo_De_Guardado(int& iRenglon) {
   mbEventosGrid = false;
-  mshGrid->SetCol(kColMarca);
-  mshGrid->SetRow(iRenglon);
-  mshGrid->SetCellPicture(core::Bitmap_Recurso(120));
-  mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
+  Marca_Renglon_Guardado(*mshGrid, iRenglon);
   mbEventosGrid = true;
 }
 
@@ -436,15 +428,9 @@ void frmSec5_1::Propaga_Material() {
 }
 
 void frmSec5_1::Dibujo_De_Modificado() {
-  FlexGrid& g = *mshGrid;
   Propaga_Material();
-  if (g.CellBackColor() == kColorModificado) return;
-  if (g.Row() > 1) g.SetCellBackColor(kColorModificado);
   mbEventosGrid = false;
-  const int col = g.Col();
-  g.SetCol(kColMarca);
-  g.SetCellPicture(core::Bitmap_Recurso(119));
-  g.SetCol(col);
+  Marca_Celda_Modificada(*mshGrid);
   mbEventosGrid = true;
 }
 
@@ -620,21 +606,10 @@ void frmSec5_1::cmdEliminar_Click() {
   FlexGrid& g = *mshGrid;
   const int fila = g.Row();
   if (g.Col() < kColMaterial || fila < kPrimerRenglon51 || Es_Separador_Grid(fila)) return;
-  int p = -1;
-  for (int r = fila; r >= kPrimerRenglon51; --r)
-    if (Es_Separador_Grid(r)) {
-      p = r;
-      break;
-    }
-  int n = -1;
-  for (int r = fila; r < g.Rows(); ++r)
-    if (Es_Separador_Grid(r)) {
-      n = r;
-      break;
-    }
   const bool antes = mbEventosGrid;
   mbEventosGrid = false;
-  if (p < 0 && n < 0) {
+  bool vaciado = false;
+  Elimina_Bloque(g, fila, kPrimerRenglon51, [&] {
     while (g.Rows() > kPrimerRenglon51 + 1) g.RemoveItem(kPrimerRenglon51);
     const int f = kPrimerRenglon51;
     for (int c = 0; c < kColumnas51; ++c)
@@ -642,19 +617,10 @@ void frmSec5_1::cmdEliminar_Click() {
     core::Ajusta_Alto_Renglon(g, f, *cboCATTTRA);
     g.SetRow(f);
     g.SetCol(kColMaterial);
-    mbEventosGrid = antes;
-    Dibujo_De_Modificado();
-    g.Refresh();
-    return;
-  }
-  // The rows go at one index: the block and the separator above it (or, for the first block,
-  // the separator below it).
-  const int desde = p >= 0 ? p : kPrimerRenglon51;
-  const int cuantos = p >= 0 ? (n >= 0 ? n - p : g.Rows() - p) : n - kPrimerRenglon51 + 1;
-  g.SetRow(desde);
-  for (int k = 0; k < cuantos; ++k) g.RemoveItem(desde);
-  g.SetRow(std::min(desde, g.Rows() - 1));
+    vaciado = true;
+  });
   mbEventosGrid = antes;
+  if (vaciado) Dibujo_De_Modificado();
   g.Refresh();
 }
 

@@ -1,0 +1,295 @@
+#include "sections/sec5/datos/Tabla54.h"
+
+#include "core/Busquedas.h"
+#include "core/Criterios.h"
+#include "core/FormatoTexto.h"
+#include "platform/db/Recordset.h"
+
+namespace zqv::sec5 {
+
+namespace {
+
+using core::Texto_Campo;
+
+const QString kBlanco = QStringLiteral(" ");
+
+QString O_Blanco(const QString& t) { return t.isEmpty() ? kBlanco : t; }
+QVariant O_Nulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+
+QVariant Primer_Valor(db::Database& base, const QString& sql, const QVariantList& valores) {
+  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  QVariant valor;
+  if (!rs.Eof()) valor = rs.Fields(0).Value();
+  rs.Close();
+  return valor;
+}
+
+QString Nombre_Sustancia(db::Database& base, const QString& cas) {
+  return Texto_Campo(Primer_Valor(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {cas}));
+}
+
+Renglon54 Renglon_Vacio(int columnas) {
+  // Unfilled: a blank in the material columns, empty substance cells.
+  Renglon54 r(columnas);
+  r[kCol54Marca] = kBlanco;
+  r[kCol54Tipo] = kBlanco;
+  r[kCol54Material] = kBlanco;
+  return r;
+}
+
+}  // namespace
+
+bool Es_Separador54(const Renglon54& r) { return r.size() > kCol54Tipo && r[kCol54Tipo] == QLatin1String("-"); }
+
+bool Sin_Llenar(const QString& celda) { return celda.trimmed().isEmpty(); }
+
+std::vector<std::pair<int, int>> Renglones_Repetidos54(const std::vector<Renglon54>& renglones) {
+  std::vector<std::pair<int, int>> pares;
+  std::vector<std::pair<int, QString>> llaves;
+  for (int i = 0; i < static_cast<int>(renglones.size()); ++i) {
+    const Renglon54& r = renglones[i];
+    if (Es_Separador54(r) || r.size() <= kCol54Cas) continue;
+    llaves.emplace_back(i, (r[kCol54Material] + r[kCol54Cas]).toCaseFolded());
+  }
+  for (size_t a = 0; a < llaves.size(); ++a)
+    for (size_t b = a + 1; b < llaves.size(); ++b)
+      if (llaves[a].second == llaves[b].second) pares.emplace_back(llaves[a].first, llaves[b].first);
+  return pares;
+}
+
+std::vector<ParClaveTexto> Divide_Lista_Claves(const QString& celda) {
+  std::vector<ParClaveTexto> entradas;
+  for (const QString& pieza : celda.split(QLatin1Char(','))) {
+    if (pieza.trimmed().isEmpty()) continue;
+    entradas.push_back(Divide_Clave_Texto(pieza));
+  }
+  return entradas;
+}
+
+QString Compone_Lista_Claves(const std::vector<ParClaveTexto>& entradas) {
+  QStringList piezas;
+  for (const ParClaveTexto& e : entradas) {
+    const QString pieza = Compone_Clave_Texto(e.clave, e.texto);
+    if (!pieza.isEmpty()) piezas << pieza;
+  }
+  return piezas.join(QLatin1Char(','));
+}
+
+// ------------------------------------------------------------------- prevention
+
+std::vector<int> Celdas_Material_Vacias541(const Renglon54& r) {
+  std::vector<int> vacias;
+  for (int c = kCol54Material; c <= kCol541Area; ++c)
+    if (c >= static_cast<int>(r.size()) || Sin_Llenar(r[c])) vacias.push_back(c);
+  return vacias;
+}
+
+void Guarda_Prevencion(db::Database& base, const QString& clave, const std::vector<Bloque54>& bloques) {
+  db::Transaccion transaccion(base);
+  base.Execute(QStringLiteral("DELETE FROM ACPRCTCN WHERE apcc_clve_sis = ?"), {clave}, db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM PREVSUST WHERE prev_clve_sis = ?"), {clave}, db::dbFailOnError);
+  db::Statement material = base.Prepare(QStringLiteral(
+      "INSERT INTO ACPRCTCN (apcc_clve_sis, apcc_clve, apcc_noin, apcc_efis, apcc_acti, apcc_area) "
+      "VALUES (?, ?, ?, ?, ?, ?)"));
+  db::Statement sustancia =
+      base.Prepare(QStringLiteral("INSERT INTO PREVSUST (prev_clve_sis, prev_clve_apcc, prev_cas) VALUES (?, ?, ?)"));
+  int numero = 0;
+  for (const Bloque54& bloque : bloques) {
+    if (bloque.empty() || !Celdas_Material_Vacias541(bloque.front()).empty()) continue;
+    ++numero;
+    const Renglon54& r = bloque.front();
+    material.Execute({clave, numero, O_Nulo(r[kCol54Material].trimmed()), O_Nulo(r[kCol541Estado].trimmed()),
+                      O_Nulo(r[kCol541Actividad].trimmed()), O_Nulo(r[kCol541Area].trimmed())});
+    for (const Renglon54& s : bloque) {
+      if (Sin_Llenar(s[kCol54Cas])) continue;
+      sustancia.Execute({clave, numero, s[kCol54Cas].trimmed()});
+    }
+  }
+  transaccion.Commit();
+}
+
+bool Hay_Prevencion(db::Database& base, const QString& clave) {
+  return !Primer_Valor(base, QStringLiteral("SELECT 1 FROM ACPRCTCN WHERE apcc_clve_sis = ?"), {clave}).isNull();
+}
+
+std::vector<Bloque54> Lee_Prevencion(db::Database& base, const QString& clave) {
+  std::vector<Bloque54> bloques;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT apcc_clve, apcc_noin, apcc_efis, apcc_acti, apcc_area FROM ACPRCTCN "
+                     "WHERE apcc_clve_sis = ? ORDER BY apcc_clve, rowid"),
+      {clave}, db::dbOpenSnapshot);
+  for (int posicion = 0; !rs.Eof(); rs.MoveNext(), ++posicion) {
+    Renglon54 material(kColumnas541);
+    material[kCol54Marca] = kBlanco;
+    material[kCol54Tipo] = QString::number(posicion);
+    material[kCol54Material] = O_Blanco(Texto_Campo(rs.Fields(1).Value()));
+    material[kCol541Estado] = O_Blanco(Texto_Campo(rs.Fields(2).Value()));
+    material[kCol541Actividad] = O_Blanco(Texto_Campo(rs.Fields(3).Value()));
+    material[kCol541Area] = O_Blanco(Texto_Campo(rs.Fields(4).Value()));
+    const QVariant numero = rs.Fields(0).Value().isNull() ? QVariant(0) : rs.Fields(0).Value();
+    Bloque54 bloque;
+    db::Recordset sus = base.OpenRecordset(
+        QStringLiteral("SELECT prev_cas FROM PREVSUST WHERE prev_clve_sis = ? AND prev_clve_apcc = ? ORDER BY rowid"),
+        {clave, numero}, db::dbOpenSnapshot);
+    for (; !sus.Eof(); sus.MoveNext()) {
+      Renglon54 r = material;
+      r[kCol54Cas] = Texto_Campo(sus.Fields(0).Value());
+      r[kCol54Nombre] = Nombre_Sustancia(base, r[kCol54Cas]);
+      bloque.insert(bloque.begin(), r);  // the last read shows on top
+    }
+    sus.Close();
+    if (bloque.empty()) bloque.push_back(material);
+    bloques.push_back(std::move(bloque));
+  }
+  rs.Close();
+  return bloques;
+}
+
+QStringList Lista_Materiales_Reporte(db::Database& base, const QString& clave) {
+  QStringList lista;
+  const QString consultas[] = {
+      QStringLiteral("SELECT DISTINCT insu_noin FROM INSUZOLP WHERE insu_clve_sis = ?"),
+      QStringLiteral("SELECT DISTINCT emtr_noma FROM EMITRANS WHERE emtr_clve_sis = ? "
+                     "AND emtr_tipo IN ('A', 'B', 'C', 'D', 'E')"),
+      QStringLiteral("SELECT DISTINCT eacc_noma FROM ECACCI WHERE eacc_clve_sis = ? "
+                     "AND eacc_tipo IN ('A', 'B', 'C', 'D', 'E')"),
+  };
+  for (const QString& sql : consultas) {
+    db::Recordset rs = base.OpenRecordset(sql, {clave}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QString nombre = Texto_Campo(rs.Fields(0).Value());
+      if (!nombre.isEmpty()) lista << nombre;
+    }
+    rs.Close();
+  }
+  return lista;
+}
+
+ResultadoCriterio195 Verifica_Criterio_195(db::Database& base, const QString& clave) {
+  ResultadoCriterio195 resultado;
+  const QStringList lista = Lista_Materiales_Reporte(base, clave);
+  if (lista.isEmpty()) return resultado;
+  for (const QString& nombre : lista) {
+    const QVariant hay = Primer_Valor(
+        base, QStringLiteral("SELECT 1 FROM ACPRCTCN WHERE apcc_clve_sis = ? AND apcc_noin = ?"), {clave, nombre});
+    if (hay.isNull()) resultado.cumple = false;
+  }
+  const QString prueba = core::Registra_Resultado_Criterio(195, QString());
+  if (prueba.isEmpty()) return resultado;
+  resultado.evaluado = true;
+  if (!resultado.cumple) {
+    resultado.mensaje = prueba.section(QLatin1Char('$'), 0, 0);
+    core::Registra_Resultado_Criterio(195, QStringLiteral("0"));
+    core::Actualiza_Mensaje_Criterio(195, resultado.mensaje);
+  } else {
+    core::Registra_Resultado_Criterio(195, QStringLiteral("1"));
+    core::Actualiza_Mensaje_Criterio(195, QStringLiteral("Criterio correcto"));
+  }
+  return resultado;
+}
+
+// -------------------------------------------------------------------- treatment
+
+const std::array<TipoTratamiento, 8>& Tipos_Tratamiento() {
+  static const std::array<TipoTratamiento, 8> tipos = {{
+      {"Reutilización", "RE", 14495665},
+      {"Reciclado", "RC", 9858358},
+      {"Co-procesamiento", "OR", 1153452},
+      {"Control de emisiones atmosféricas", "CA", 2434520},
+      {"Tratamiento de aguas residuales", "TR", 7284794},
+      {"Tratamiento de residuos peligrosos", "TP", 12632064},
+      {"Incineración", "IN", 255},
+      {"Disposición final", "DP", 192},
+  }};
+  return tipos;
+}
+
+std::vector<int> Celdas_Sustancia_Vacias542(const Renglon54& r) {
+  std::vector<int> vacias;
+  for (int c = kCol54Nombre; c <= kCol542Unidad; ++c)
+    if (c >= static_cast<int>(r.size()) || Sin_Llenar(r[c])) vacias.push_back(c);
+  return vacias;
+}
+
+void Guarda_Tratamientos(db::Database& base, const QString& clave, const QString& tipo,
+                         const std::vector<Bloque54>& bloques) {
+  db::Transaccion transaccion(base);
+  base.Execute(QStringLiteral("DELETE FROM DISPSUST WHERE disu_clve_sis = ? AND disu_tipo = ?"), {clave, tipo},
+               db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM DIFINSUS WHERE difi_clve_sis = ? AND difi_tipo_disu = ?"),
+               {clave, tipo}, db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM METDITRASU WHERE medi_clve_sis = ? AND medi_tipo_disu = ?"),
+               {clave, tipo}, db::dbFailOnError);
+  db::Statement material = base.Prepare(
+      QStringLiteral("INSERT INTO DISPSUST (disu_clve_sis, disu_clve, disu_tipo, disu_noin) VALUES (?, ?, ?, ?)"));
+  db::Statement sustancia = base.Prepare(QStringLiteral(
+      "INSERT INTO DIFINSUS (difi_clve_sis, difi_clve_disu, difi_tipo_disu, difi_cas, difi_cant, difi_unid, "
+      "difi_efic) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+  db::Statement metodo = base.Prepare(QStringLiteral(
+      "INSERT INTO METDITRASU (medi_clve_sis, medi_clve_disu, medi_tipo_disu, medi_cas, medi_met, medi_otro) "
+      "VALUES (?, ?, ?, ?, ?, ?)"));
+  int numero = 0;
+  for (const Bloque54& bloque : bloques) {
+    if (bloque.empty() || Sin_Llenar(bloque.front()[kCol54Material])) continue;
+    ++numero;
+    material.Execute({clave, numero, tipo, bloque.front()[kCol54Material].trimmed()});
+    for (const Renglon54& r : bloque) {
+      if (!Celdas_Sustancia_Vacias542(r).empty()) continue;
+      const QString cas = r[kCol54Cas].trimmed();
+      const QVariant unidad = Primer_Valor(
+          base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {r[kCol542Unidad].trimmed()});
+      sustancia.Execute({clave, numero, tipo, cas, core::Val(r[kCol542Cantidad]), unidad,
+                         O_Nulo(r[kCol542Eficiencia].trimmed())});
+      for (const ParClaveTexto& e : Divide_Lista_Claves(r[kCol542Metodo]))
+        metodo.Execute({clave, numero, tipo, cas, O_Nulo(e.clave), O_Nulo(e.texto)});
+    }
+  }
+  transaccion.Commit();
+}
+
+std::vector<Bloque54> Lee_Tratamientos(db::Database& base, const QString& clave, const QString& tipo) {
+  std::vector<Bloque54> bloques;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT disu_clve, disu_noin FROM DISPSUST WHERE disu_clve_sis = ? AND disu_tipo = ? "
+                     "ORDER BY disu_clve, rowid"),
+      {clave, tipo}, db::dbOpenSnapshot);
+  for (int posicion = 0; !rs.Eof(); rs.MoveNext(), ++posicion) {
+    Renglon54 material = Renglon_Vacio(kColumnas542);
+    material[kCol54Tipo] = QString::number(posicion);
+    material[kCol54Material] = O_Blanco(Texto_Campo(rs.Fields(1).Value()));
+    const QVariant numero = rs.Fields(0).Value().isNull() ? QVariant(0) : rs.Fields(0).Value();
+    Bloque54 bloque;
+    db::Recordset sus = base.OpenRecordset(
+        QStringLiteral("SELECT difi_cas, difi_cant, difi_unid, difi_efic FROM DIFINSUS WHERE difi_clve_sis = ? "
+                       "AND difi_tipo_disu = ? AND difi_clve_disu = ? ORDER BY rowid"),
+        {clave, tipo, numero}, db::dbOpenSnapshot);
+    for (; !sus.Eof(); sus.MoveNext()) {
+      Renglon54 r = material;
+      const QVariant cas = sus.Fields(0).Value();
+      r[kCol54Cas] = cas.isNull() ? kBlanco : Texto_Campo(cas);
+      r[kCol54Nombre] = Nombre_Sustancia(base, Texto_Campo(cas));
+      const QVariant cantidad = sus.Fields(1).Value();
+      r[kCol542Cantidad] = cantidad.isNull() ? QString() : QString::number(cantidad.toDouble(), 'g', 15);
+      r[kCol542Unidad] = core::Recorta_Blancos(Texto_Campo(Primer_Valor(
+          base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {Texto_Campo(sus.Fields(2).Value())})));
+      r[kCol542Eficiencia] = Texto_Campo(sus.Fields(3).Value());
+      std::vector<ParClaveTexto> metodos;
+      db::Recordset met = base.OpenRecordset(
+          QStringLiteral("SELECT medi_met, medi_otro FROM METDITRASU WHERE medi_clve_sis = ? AND medi_tipo_disu = ? "
+                         "AND medi_clve_disu = ? AND medi_cas = ? ORDER BY rowid"),
+          {clave, tipo, numero, cas}, db::dbOpenSnapshot);
+      for (; !met.Eof(); met.MoveNext())
+        metodos.push_back({Texto_Campo(met.Fields(0).Value()), Texto_Campo(met.Fields(1).Value())});
+      met.Close();
+      r[kCol542Metodo] = Compone_Lista_Claves(metodos).trimmed();
+      bloque.insert(bloque.begin(), r);
+    }
+    sus.Close();
+    if (bloque.empty()) bloque.push_back(material);
+    bloques.push_back(std::move(bloque));
+  }
+  rs.Close();
+  return bloques;
+}
+
+}  // namespace zqv::sec5
