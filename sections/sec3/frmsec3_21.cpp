@@ -1,5 +1,6 @@
 #include "sections/sec3/frmsec3_21.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -61,6 +62,24 @@ QString Antes_Del_Blanco(const QString& texto) {
 // The checklists of this table are single windows of the program, found by name.
 void Descarga_Lista(const QString& nombre) {
   if (auto* w = ui::Forms::Busca(nombre)) Ignora_Errores([&] { w->Unload(); });
+}
+
+// The transfer picture: a pipe pouring into the sewer; the chosen state gets a darker frame.
+QPixmap Imagen_Transferencia(bool elegida) {
+  QPixmap p(61, 81);
+  p.fill(QColor(235, 240, 248));
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(QPen(elegida ? QColor(40, 60, 140) : QColor(150, 150, 150), elegida ? 4 : 2));
+  g.drawRect(1, 1, 58, 78);
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(110, 110, 110));
+  g.drawRect(8, 14, 34, 10);
+  g.setBrush(QColor(60, 120, 200));
+  g.drawRect(36, 24, 6, 30);
+  g.setBrush(QColor(90, 90, 90));
+  g.drawRect(10, 58, 42, 12);
+  return p;
 }
 
 }  // namespace
@@ -152,7 +171,7 @@ void frmsec3_21::Form_Load() {
   if (g.gsReporte[0].isEmpty()) return;
   core::Configura_Botones_Forma(*this, 237);
   core::Muestra_Forma_Seccion(*this, Modo_Estatal());
-  imgTipo->SetPicture(core::Bitmap_Recurso(215));
+  imgTipo->SetPicture(Imagen_Transferencia(false));
   Limpia_Descargas_Huerfanas(g.gdbBase, g.gsReporte[0]);
   auto rs = g.gdbBase.OpenRecordset(
       QStringLiteral("SELECT DISTINCT r.ctrh_nomb, r.ctrh_cve FROM DIRECCION d "
@@ -173,7 +192,7 @@ void frmsec3_21::Form_Load() {
 }
 
 void frmsec3_21::imgTipo_Click() {
-  imgTipo->SetPicture(core::Bitmap_Recurso(217));
+  imgTipo->SetPicture(Imagen_Transferencia(true));
   imgTipo->SetTag(QStringLiteral("217"));
   fmeTipo->SetTag(QStringLiteral("0"));
   lblEmiTrans->SetCaption(QStringLiteral("Transferencia"));
