@@ -173,3 +173,22 @@ TEST_F(Descargas, CriteriaOfEmissionDischarges) {
 
 }  // namespace
 }  // namespace zqv::pruebas
+
+#include "core/ui/RegistroFormas.h"
+#include "sections/sec3/FormasSeccion3.h"
+
+namespace zqv::pruebas {
+namespace {
+
+TEST_F(Descargas, BothTablesOpenByTheNamesTheSectionMenuUses) {
+  sec3::Registra_Formas_Seccion3();
+  for (const char* nombre : {"frmSec3_1", "frmsec3_21"}) {
+    ui::Forma* w = core::Abre_Forma(QString::fromLatin1(nombre));
+    ASSERT_NE(w, nullptr) << nombre;
+    EXPECT_TRUE(w->Cargada());
+    w->Unload();
+  }
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
