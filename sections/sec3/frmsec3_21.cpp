@@ -597,13 +597,22 @@ void frmsec3_21::cmdGuardar_Click() {
                                               "eliminarán.\r\n¿Desea eliminarlas?"),
                                ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) != ui::vbYes)
     return;
-  // A declined balance or a failed write keeps the grid as typed, so nothing is lost.
-  if (!Guarda_Descargas()) return;
-  Llena_Descargas();
-  Evalua_Criterios();
+  // A declined balance or a failed write keeps the grid as typed, so nothing is lost; the
+  // stored discharges are still judged after a declined balance.
+  switch (Guarda_Descargas()) {
+    case ResultadoGuardado::Escrito:
+      Llena_Descargas();
+      Evalua_Criterios();
+      break;
+    case ResultadoGuardado::Declinado:
+      Evalua_Criterios();
+      break;
+    case ResultadoGuardado::Fallido:
+      break;
+  }
 }
 
-bool frmsec3_21::Guarda_Descargas() {
+frmsec3_21::ResultadoGuardado frmsec3_21::Guarda_Descargas() {
   auto& g = core::G();
   auto& base = g.gdbBase;
   const QString clave = g.gsReporte[0];
@@ -644,17 +653,17 @@ bool frmsec3_21::Guarda_Descargas() {
                                                               "\"Aprovechamiento anual\" (sección 3.1, ") +
                      QString::number(extraido) + QStringLiteral(" m3), ¿Desea continuar?"),
                  ui::vbYesNo, QStringLiteral("Tratamiento de Agua")) != ui::vbYes)
-    return false;
+    return ResultadoGuardado::Declinado;
   try {
     Guarda_Descargas_Base(base, clave, renglones);
   } catch (const std::exception& e) {
     ui::MsgBox(QStringLiteral("No se pudieron guardar las descargas; los datos guardados no se modificaron.\r\n") +
                    ui::Descripcion_Error_Sistema(e),
                ui::vbExclamation, QStringLiteral("Error al guardar"));
-    return false;
+    return ResultadoGuardado::Fallido;
   }
   bModificado = false;
-  return true;
+  return ResultadoGuardado::Escrito;
 }
 
 void frmsec3_21::Evalua_Criterios() {

@@ -85,7 +85,8 @@ class frmsec3_21 : public ui::Forma, public dialogos::OrigenLista {
   void Limpia_Controles_Captura();
   void Abre_Editor_Texto(int KeyAscii, bool numerico);
   bool Revisa_Renglon_Completo(int fila);
-  bool Guarda_Descargas();
+  enum class ResultadoGuardado { Escrito, Declinado, Fallido };
+  ResultadoGuardado Guarda_Descargas();
   void Evalua_Criterios();
   bool Modo_Estatal() const;
   int Pregunta_Guardar();
