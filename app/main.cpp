@@ -16,6 +16,7 @@
 #include "sections/sec2/equipos/FormasEquipos.h"
 #include "sections/sec2/chimeneas/FormasChimeneas.h"
 #include "sections/sec1/tablas/FormasTablasSeccion1.h"
+#include "sections/sec3/FormasSeccion3.h"
 #include "sections/sec4/frmSec4_1A.h"
 #include "report/ui/fmeReporteOficioWord.h"
 #include "sections/sec5/FormasSeccion5.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   zqv::sec2::Registra_Formas_Equipos_Seccion2();
   zqv::sec2::Registra_Formas_Chimeneas_Seccion2();
   zqv::sec1::Registra_Formas_Tablas_Seccion1();
+  zqv::sec3::Registra_Formas_Seccion3();
   zqv::sec4::Registra_Formas_Seccion4();
   zqv::report::Registra_Formas_Entrega();
   zqv::sec5::Registra_Formas_Seccion5();

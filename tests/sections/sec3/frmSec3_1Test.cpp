@@ -1,0 +1,176 @@
+#include <memory>
+
+#include "platform/ui/TextBox.h"
+#include "sections/sec3/datos/Aprovechamiento.h"
+#include "sections/sec3/frmSec3_1.h"
+#include "tests/sections/sec1/tablas/TablasPrueba.h"
+
+namespace zqv::pruebas {
+namespace {
+
+using sec3::frmSec3_1;
+
+class Aprovechamiento : public Tablas {
+ protected:
+  void SetUp() override {
+    Tablas::SetUp();
+    Inserta(QStringLiteral("INSERT OR REPLACE INTO CATRGH (ctrh_cve, ctrh_nomb) VALUES (901, 'Lerma')"), {});
+    // The establishment's municipality lies in that region, so the region list offers it.
+    Inserta(QStringLiteral("INSERT OR REPLACE INTO CATDELMNRGH (ctdmh_ctdm_id, ctdmh_ctrh_cve) VALUES ('Z901', '901')"),
+            {});
+    Inserta(QStringLiteral("INSERT INTO DIRECCION (ident_pgral, tipo_persona, delegacion_municipio) VALUES (?, 'M', 'Z901')"),
+            {core::G().gsReporte[1]});
+  }
+  void TearDown() override {
+    if (forma && forma->Cargada()) forma->Unload();
+    forma.reset();
+    Tablas::TearDown();
+  }
+  frmSec3_1& Abre() {
+    forma = std::make_unique<frmSec3_1>();
+    forma->Show();
+    return *forma;
+  }
+  // Rows from the first data row on (below the two heading rows); cells separated by "|".
+  static void LlenaDatos(ui::FlexGrid& grid, const QStringList& filas) {
+    grid.SetRows(int(filas.size()) + 2);
+    for (int f = 0; f < filas.size(); ++f) {
+      const QStringList celdas = filas[f].split(QLatin1Char('|'));
+      for (int c = 0; c < celdas.size(); ++c) grid.SetTextMatrix(f + 2, c + 1, celdas[c]);
+    }
+  }
+  static QStringList Datos(ui::FlexGrid& grid) {
+    QStringList filas;
+    for (int f = 2; f < grid.Rows(); ++f) {
+      QStringList celdas;
+      for (int c = 1; c < grid.Cols(); ++c) celdas << grid.TextMatrix(f, c);
+      filas << celdas.join(QLatin1Char('|'));
+    }
+    return filas;
+  }
+  QStringList Derechos() {
+    return Filas(QStringLiteral("SELECT cagu_clve, cagu_ntas, cagu_regh, cagu_cant, cagu_unid FROM CONAGUA "
+                                "WHERE cagu_clve_sis = ? ORDER BY cagu_clve"),
+                 {Clave()});
+  }
+  QStringList Fuentes() {
+    return Filas(QStringLiteral("SELECT fuex_clve_cagu, fuex_clve, fuex_otro FROM FUENEXT WHERE fuex_clve_sis = ? "
+                                "ORDER BY fuex_clve_cagu, fuex_clve"),
+                 {Clave()});
+  }
+  void Guarda() { forma->cmdGuardar->click(); }
+
+  std::unique_ptr<frmSec3_1> forma;
+};
+
+TEST(FuentesDeExtraccion, SplitsCodesAndOtherText) {
+  const auto f = sec3::Divide_Fuentes(QStringLiteral(" RIB , OF: pozo viejo ,NA"));
+  ASSERT_EQ(f.size(), 3);
+  EXPECT_EQ(f[0].codigo, QStringLiteral("RIB"));
+  EXPECT_TRUE(f[0].otro.isEmpty());
+  EXPECT_EQ(f[1].codigo, QStringLiteral("OF"));
+  EXPECT_EQ(f[1].otro, QStringLiteral("pozo viejo"));
+  EXPECT_EQ(f[2].codigo, QStringLiteral("NA"));
+  EXPECT_TRUE(sec3::Fuente_Requiere_Titulo(QStringLiteral("PO")));
+  EXPECT_FALSE(sec3::Fuente_Requiere_Titulo(QStringLiteral("PO,RIB")));
+}
+
+TEST_F(Aprovechamiento, SavesRenumbersAndReloadsRegionsSourcesAndUnits) {
+  Inserta(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_ntas, cagu_regh, cagu_cant, cagu_unid) "
+                         "VALUES (?, 7, 'T-1', '901', 3, '8')"),
+          {Clave()});
+  frmSec3_1& f = Abre();
+  LlenaDatos(*f.mshGrid, {QStringLiteral("RIB,OF:pozo|ABC12|No aplica|12.5|m3"),
+                          QStringLiteral("PO,RIB||Lerma|4|m3"), QStringLiteral("ST|||1|m3")});
+  servicio.EsperaMensaje(QStringLiteral("renglones incompletos"), ui::vbYes);
+  Guarda();
+  const QStringList derechos = Derechos();
+  ASSERT_EQ(derechos.size(), 2);
+  EXPECT_TRUE(derechos[0].startsWith(QStringLiteral("1|ABC12|NA|12.5|")));
+  EXPECT_TRUE(derechos[1].startsWith(QStringLiteral("2||901|4|")));
+  EXPECT_EQ(Fuentes(), (QStringList{QStringLiteral("1|OF|pozo"), QStringLiteral("1|RIB|~"),
+                                    QStringLiteral("2|PO|~"), QStringLiteral("2|RIB|~")}));
+  const QStringList grid = Datos(*f.mshGrid);
+  ASSERT_EQ(grid.size(), 2);
+  EXPECT_EQ(grid[0], QStringLiteral("RIB,OF:pozo|ABC12|No aplica|12.5|m3"));
+  EXPECT_EQ(grid[1], QStringLiteral("PO,RIB||Lerma|4|m3"));
+}
+
+TEST_F(Aprovechamiento, ASingleSourceWithoutTitleStopsTheSaveBeforeAnyWrite) {
+  Inserta(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_cant) VALUES (?, 1, 3)"), {Clave()});
+  const QStringList antes = Derechos();
+  frmSec3_1& f = Abre();
+  LlenaDatos(*f.mshGrid, {QStringLiteral("PO||Lerma|4|m3")});
+  servicio.EsperaMensaje(QStringLiteral("para todas las fuentes subterraneas"));
+  Guarda();
+  EXPECT_EQ(Derechos(), antes);
+}
+
+TEST_F(Aprovechamiento, AFailingSourceKeepsTheStoredRightsAndTheGrid) {
+  Inserta(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_ntas, cagu_cant) VALUES (?, 1, 'X', 3)"),
+          {Clave()});
+  Inserta(QStringLiteral("INSERT INTO FUENEXT (fuex_clve_sis, fuex_clve_cagu, fuex_clve) VALUES (?, 1, 'RIB')"),
+          {Clave()});
+  const QStringList antes = Derechos();
+  const QStringList fuentesAntes = Fuentes();
+  Base().Execute(QStringLiteral("CREATE TRIGGER falla_fuente BEFORE INSERT ON FUENEXT WHEN NEW.fuex_clve = 'ROTO' "
+                                "BEGIN SELECT RAISE(ABORT, 'fuente rechazada'); END"),
+                 db::dbFailOnError);
+  frmSec3_1& f = Abre();
+  const QStringList filas = {QStringLiteral("RIB|T1|Lerma|4|m3"), QStringLiteral("ROTO|T2|Lerma|5|m3")};
+  LlenaDatos(*f.mshGrid, filas);
+  servicio.EsperaMensaje(QStringLiteral("No se pudo guardar el aprovechamiento"));
+  Guarda();
+  EXPECT_EQ(Derechos(), antes);
+  EXPECT_EQ(Fuentes(), fuentesAntes);
+  EXPECT_EQ(Datos(*f.mshGrid), filas);
+}
+
+TEST_F(Aprovechamiento, TitleEditorTakesLettersIncludingWAndQuantityOnlyDigits) {
+  frmSec3_1& f = Abre();
+  f.mshGrid->SetRow(2);
+  f.mshGrid->SetCol(2);
+  int a = 'a';
+  emit f.mshGrid->KeyPress(a);
+  ASSERT_TRUE(f.Text1->isVisible());
+  Teclea(f.Text1, QStringLiteral("Wb,1"));
+  EXPECT_EQ(f.mshGrid->TextMatrix(2, 2), QStringLiteral("aWb1"));
+  int enter = 13;
+  emit f.Text1->KeyPress(enter);
+  f.mshGrid->SetCol(4);
+  int cinco = '5';
+  emit f.mshGrid->KeyPress(cinco);
+  Teclea(f.Text1, QStringLiteral(",x.5"));
+  EXPECT_EQ(f.mshGrid->TextMatrix(2, 4), QStringLiteral("5.5"));
+}
+
+TEST_F(Aprovechamiento, Criterion110FailsForAShortTitleOnASingleWellSource) {
+  Criterio(110);
+  frmSec3_1& f = Abre();
+  LlenaDatos(*f.mshGrid, {QStringLiteral("RIB,PO|x|Lerma|4|m3"), QStringLiteral("ST|abc|Lerma|4|m3")});
+  servicio.EsperaMensaje(QStringLiteral("número de título"));
+  Guarda();
+  EXPECT_EQ(Resultado(110), QStringLiteral("0"));
+  LlenaDatos(*f.mshGrid, {QStringLiteral("FS|abcde|Lerma|4|m3")});
+  Guarda();
+  EXPECT_EQ(Resultado(110), QStringLiteral("1"));
+}
+
+TEST_F(Aprovechamiento, Criterion104AppliesToFederalReportsWithWastewaterOnly) {
+  auto& base = Base();
+  Inserta(QStringLiteral("INSERT OR REPLACE INTO CATCLAMB (ctca_clve, ctca_juris) VALUES ('ZF1', 'F'), ('ZE1', 'E')"),
+          {});
+  Inserta(QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_ares) "
+                         "VALUES (?, 1, 1, 'SI')"),
+          {Clave()});
+  EXPECT_TRUE(sec3::Criterio104_Aplica(base, Clave(), QStringLiteral("ZF1")));
+  EXPECT_FALSE(sec3::Criterio104_Aplica(base, Clave(), QStringLiteral("ZE1")));
+  EXPECT_FALSE(sec3::Criterio104_Pasa(base, Clave()));
+  Inserta(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_cant) VALUES (?, 1, 3)"), {Clave()});
+  EXPECT_TRUE(sec3::Criterio104_Pasa(base, Clave()));
+  Inserta(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_cant) VALUES (?, 2, NULL)"), {Clave()});
+  EXPECT_FALSE(sec3::Criterio104_Pasa(base, Clave()));
+}
+
+}  // namespace
+}  // namespace zqv::pruebas

@@ -1,0 +1,194 @@
+#include <memory>
+
+#include "platform/ui/Graficos.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec3/datos/Descargas.h"
+#include "sections/sec3/frmsec3_21.h"
+#include "tests/sections/sec1/tablas/TablasPrueba.h"
+
+namespace zqv::pruebas {
+namespace {
+
+using sec3::frmsec3_21;
+
+class Descargas : public Tablas {
+ protected:
+  void TearDown() override {
+    if (forma && forma->Cargada()) {
+      servicio.ToleraMensajes(true);
+      forma->Unload();
+    }
+    forma.reset();
+    Tablas::TearDown();
+  }
+  frmsec3_21& Abre() {
+    forma = std::make_unique<frmsec3_21>();
+    forma->Show();
+    emit forma->imgTipo->Click();
+    return *forma;
+  }
+  void Descarga(const QVariant& numero, const QString& tipo = QStringLiteral("T"), double cant = 0) {
+    Inserta(QStringLiteral("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_dest, dagr_cant, dagr_volu) "
+                           "VALUES (?, ?, ?, 'AL', ?, 77)"),
+            {Clave(), numero, tipo, cant});
+  }
+  QStringList Guardadas() {
+    return Filas(QStringLiteral("SELECT dagr_des, dagr_tipo, dagr_dest, dagr_cant, dagr_volu, dagr_db_estatus FROM "
+                                "DESAGRE WHERE dagr_clve_sis = ? ORDER BY dagr_des"),
+                 {Clave()});
+  }
+  static void LlenaDatos(ui::FlexGrid& grid, const QStringList& filas) {
+    grid.SetRows(int(filas.size()) + 1);
+    for (int f = 0; f < filas.size(); ++f) {
+      const QStringList celdas = filas[f].split(QLatin1Char('|'));
+      for (int c = 0; c < celdas.size(); ++c) grid.SetTextMatrix(f + 1, c + 1, celdas[c]);
+    }
+  }
+  void Guarda() { forma->cmdGuardar->click(); }
+
+  std::unique_ptr<frmsec3_21> forma;
+};
+
+TEST_F(Descargas, NewRowsFollowTheHighestNumberStoredOrOnScreen) {
+  for (int n : {1, 2, 7}) Descarga(n);
+  frmsec3_21& f = Abre();
+  ASSERT_EQ(f.mshGrid->Rows(), 4);
+  f.cmdAgregar->click();
+  f.cmdAgregar->click();
+  EXPECT_EQ(f.mshGrid->TextMatrix(4, 1), QStringLiteral("8"));
+  EXPECT_EQ(f.mshGrid->TextMatrix(5, 1), QStringLiteral("9"));
+}
+
+TEST_F(Descargas, DischargesWithoutNumberAreNumberedFrom1001) {
+  Descarga(QVariant());
+  Descarga(QVariant());
+  EXPECT_EQ(sec3::Siguiente_Numero_Descarga(Base(), Clave(), {}), 1003);
+  EXPECT_EQ(Filas(QStringLiteral("SELECT dagr_des FROM DESAGRE WHERE dagr_clve_sis = ? ORDER BY dagr_des"), {Clave()}),
+            (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
+}
+
+TEST_F(Descargas, OpeningRemovesOriginsAndTreatmentsOfMissingDischarges) {
+  Descarga(1);
+  Inserta(QStringLiteral("INSERT INTO TRAAGURES (tagr_clve_sis, tagr_des, tagr_dagr_tipo, tagr_trag) VALUES "
+                         "(?, 1, 'T', 'A'), (?, 5, 'T', 'B')"),
+          {Clave(), Clave()});
+  Inserta(QStringLiteral("INSERT INTO TIPODESC (tide_clve_sis, tide_des_dagr, tide_dagr_tipo, tide_clve) VALUES "
+                         "(?, 5, 'T', 'X')"),
+          {Clave()});
+  Abre();
+  EXPECT_EQ(Filas(QStringLiteral("SELECT tagr_des FROM TRAAGURES WHERE tagr_clve_sis = ?"), {Clave()}),
+            QStringList{QStringLiteral("1")});
+  EXPECT_TRUE(Filas(QStringLiteral("SELECT * FROM TIPODESC WHERE tide_clve_sis = ?"), {Clave()}).isEmpty());
+}
+
+TEST_F(Descargas, SaveUpdatesKeepsVolumeAddsRemovesAndSplitsCodes) {
+  Descarga(1);
+  Descarga(2);
+  frmsec3_21& f = Abre();
+  LlenaDatos(*f.mshGrid, {QStringLiteral("1|TRA|PR,OD:patio|O:pozo||No aplica|A|3|m3"),
+                          QStringLiteral("3|TRA|PR|AL||No aplica|||")});
+  servicio.EsperaMensaje(QStringLiteral("3 m3) debe ser menor"), ui::vbYes);
+  Guarda();
+  const QStringList filas = Guardadas();
+  ASSERT_EQ(filas.size(), 2);
+  EXPECT_EQ(filas[0], QStringLiteral("1|T|O|3|77|0"));
+  EXPECT_TRUE(filas[1].startsWith(QStringLiteral("3|T|AL|0|~|0")));
+  EXPECT_EQ(Filas(QStringLiteral("SELECT tide_des_dagr, tide_clve, tide_otro FROM TIPODESC WHERE tide_clve_sis = ? "
+                                 "ORDER BY tide_des_dagr, tide_clve"),
+                  {Clave()}),
+            (QStringList{QStringLiteral("1|OD|patio"), QStringLiteral("1|PR|~"), QStringLiteral("3|PR|~")}));
+  EXPECT_EQ(f.mshGrid->TextMatrix(1, 4), QStringLiteral("O:pozo"));
+  EXPECT_FALSE(f.Modificado());
+}
+
+TEST_F(Descargas, AFailingRowKeepsEveryStoredDischargeAndTheGrid) {
+  Descarga(1);
+  Descarga(2);
+  const QStringList antes = Guardadas();
+  Base().Execute(QStringLiteral("CREATE TRIGGER falla_origen BEFORE INSERT ON TIPODESC WHEN NEW.tide_clve = 'ROTO' "
+                                "BEGIN SELECT RAISE(ABORT, 'origen rechazado'); END"),
+                 db::dbFailOnError);
+  frmsec3_21& f = Abre();
+  LlenaDatos(*f.mshGrid, {QStringLiteral("1|TRA|ROTO|AL||No aplica|||"), QStringLiteral("2|TRA|PR|AL||No aplica|||")});
+  servicio.EsperaMensaje(QStringLiteral("No se pudieron guardar las descargas"));
+  Guarda();
+  EXPECT_EQ(Guardadas(), antes);
+  EXPECT_EQ(f.mshGrid->TextMatrix(1, 3), QStringLiteral("ROTO"));
+}
+
+TEST_F(Descargas, BalanceUsesTheGridTotalAndNoKeepsTheEdits) {
+  Inserta(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_cant, cagu_unid) VALUES (?, 1, 10, '8')"),
+          {Clave()});
+  frmsec3_21& f = Abre();
+  LlenaDatos(*f.mshGrid, {QStringLiteral("1|TRA|PR|AL||No aplica|A|50|m3")});
+  servicio.EsperaMensaje(QStringLiteral("50 m3) debe ser menor"), ui::vbNo);
+  Guarda();
+  EXPECT_TRUE(Guardadas().isEmpty());
+  EXPECT_EQ(f.mshGrid->TextMatrix(1, 8), QStringLiteral("50"));
+}
+
+TEST_F(Descargas, DeletingARowIsAChangeThatClosingAsksAbout) {
+  Descarga(1);
+  Descarga(2);
+  frmsec3_21& f = Abre();
+  f.mshGrid->SetRow(2);
+  f.cmdEliminar->click();
+  EXPECT_TRUE(f.Modificado());
+  servicio.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbCancel);
+  f.cmdCerrar->click();
+  EXPECT_TRUE(f.Cargada());
+}
+
+TEST_F(Descargas, QuantityEditorOpensOnTheCellValue) {
+  Descarga(1, QStringLiteral("T"), 12.5);
+  frmsec3_21& f = Abre();
+  f.mshGrid->SetRow(1);
+  f.mshGrid->SetCol(8);
+  int enter = 13;
+  emit f.mshGrid->KeyPress(enter);
+  ASSERT_TRUE(f.Text1->isVisible());
+  EXPECT_EQ(f.Text1->Text(), QStringLiteral("12.5"));
+  EXPECT_EQ(f.mshGrid->TextMatrix(1, 8), QStringLiteral("12.5"));
+}
+
+TEST_F(Descargas, CriteriaOfEmissionDischarges) {
+  for (int n : {111, 116, 123}) Criterio(n);
+  Inserta(QStringLiteral("UPDATE CRITREPORT SET ctre_ok = 'x' WHERE ctre_clve_sis = ? AND crte_id_crit = 111"), {Clave()});
+  frmsec3_21& f = Abre();
+  // An emission without treatment and with a four-letter receiving body.
+  LlenaDatos(*f.mshGrid, {QStringLiteral("1|EMI|PR|RI|Lago||||")});
+  servicio.EsperaMensaje(QStringLiteral("tipo de tratamiento"));
+  servicio.EsperaMensaje(QStringLiteral("cuerpo receptor"));
+  Guarda();
+  EXPECT_EQ(Resultado(116), QStringLiteral("0"));
+  EXPECT_EQ(Resultado(123), QStringLiteral("0"));
+  // Not federal and no wastewater process: the stored outcome of 111 stays.
+  EXPECT_EQ(Resultado(111), QStringLiteral("x"));
+  LlenaDatos(*f.mshGrid, {QStringLiteral("1|EMI|PR|RI|Lago Azul||A|4|m3")});
+  servicio.EsperaMensaje(QStringLiteral("4 m3) debe ser menor"), ui::vbYes);
+  Guarda();
+  EXPECT_EQ(Resultado(116), QStringLiteral("1"));
+  EXPECT_EQ(Resultado(123), QStringLiteral("1"));
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
+
+#include "core/ui/RegistroFormas.h"
+#include "sections/sec3/FormasSeccion3.h"
+
+namespace zqv::pruebas {
+namespace {
+
+TEST_F(Descargas, BothTablesOpenByTheNamesTheSectionMenuUses) {
+  sec3::Registra_Formas_Seccion3();
+  for (const char* nombre : {"frmSec3_1", "frmsec3_21"}) {
+    ui::Forma* w = core::Abre_Forma(QString::fromLatin1(nombre));
+    ASSERT_NE(w, nullptr) << nombre;
+    EXPECT_TRUE(w->Cargada());
+    w->Unload();
+  }
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
