@@ -1,6 +1,7 @@
 #include "sections/sec3/FormasSeccion3.h"
 
 #include "core/ui/RegistroFormas.h"
+#include "dialogs/frmSec3_21Pop4.h"
 #include "sections/sec3/frmSec3_1.h"
 #include "sections/sec3/frmsec3_21.h"
 
@@ -11,6 +12,14 @@ void Registra_Formas_Seccion3() {
                        [] { return core::Una_Forma<frmSec3_1>(QStringLiteral("frmSec3_1")); });
   core::Registra_Forma(QStringLiteral("frmsec3_21"),
                        [] { return core::Una_Forma<frmsec3_21>(QStringLiteral("frmsec3_21")); });
+  // The discharge-origin checklist belongs to the open discharges table, which it writes into.
+  core::Registra_Forma(QStringLiteral("frmSec3_21Pop4"), []() -> ui::Forma* {
+    auto* tabla = dynamic_cast<frmsec3_21*>(ui::Forms::Busca(QStringLiteral("frmsec3_21")));
+    if (!tabla) return nullptr;
+    auto* lista = new dialogos::frmSec3_21Pop4(*tabla);
+    lista->SetLiberarAlDescargar(true);
+    return lista;
+  });
 }
 
 }  // namespace zqv::sec3

@@ -190,5 +190,17 @@ TEST_F(Descargas, BothTablesOpenByTheNamesTheSectionMenuUses) {
   }
 }
 
+TEST_F(Descargas, TheOriginChecklistOpensByNameOnlyOverTheDischargesTable) {
+  sec3::Registra_Formas_Seccion3();
+  EXPECT_EQ(core::Abre_Forma(QStringLiteral("frmSec3_21Pop4")), nullptr);
+  ui::Forma* tabla = core::Abre_Forma(QStringLiteral("frmsec3_21"));
+  ASSERT_NE(tabla, nullptr);
+  ui::Forma* lista = core::Abre_Forma(QStringLiteral("frmSec3_21Pop4"));
+  ASSERT_NE(lista, nullptr);
+  EXPECT_TRUE(lista->Cargada());
+  lista->Unload();
+  tabla->Unload();
+}
+
 }  // namespace
 }  // namespace zqv::pruebas
