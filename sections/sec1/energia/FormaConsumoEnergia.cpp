@@ -233,7 +233,7 @@ void FormaConsumoEnergia::Llena_Consumos() {
     c.unidad = core::Busca_Valor(
         base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
         QStringLiteral("ctun_clve"), unidad, QStringLiteral("ctun_abre"), {unidad});
-    // Only one of the two specification columns is filled for an area; both show when present.
+    // Only one of the two detail-text columns is filled for an area; both show when present.
     const QString ee = core::Texto_Campo(rs.Fields(3).Value());
     const QString cf = core::Texto_Campo(rs.Fields(4).Value());
     c.especifica = ee;
@@ -265,7 +265,7 @@ void FormaConsumoEnergia::Guarda_Consumos() {
   auto inserta = g.gdbBase.Prepare(QStringLiteral(
       "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum, coen_cant, coen_unid, "
       "coen_otro_ee, coen_otro_cf) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-  // The specification text of self-generation fuels has a column of its own.
+  // The detail text of self-generation fuels has a column of its own.
   const bool autogeneracion = sArea == QLatin1String("AE");
   for (int fila = 1; fila < mshGrid->Rows(); ++fila) {
     Consumo c;

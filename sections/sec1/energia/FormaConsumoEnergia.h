@@ -65,7 +65,7 @@ class FormaConsumoEnergia : public ui::Forma {
   // One stored row as the grid shows it and the write stores it.
   struct Consumo {
     QString combustible;  // coen_tsum
-    QString especifica;   // the fuel's specification text, empty when none
+    QString especifica;   // the text detailing an "other" fuel, empty when none
     QVariant cantidad;    // coen_cant as read; as written, a number
     QString unidad;       // the unit's abbreviation
   };

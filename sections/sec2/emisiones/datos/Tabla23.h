@@ -13,7 +13,7 @@ namespace zqv::sec2 {
 inline const QString kCodigoOtros = QStringLiteral("OT");
 
 // One row as the grid shows it: the point number the user sees, the quantity as typed, the unit
-// abbreviation and the method cell ("code" or "code:specification").
+// abbreviation and the method cell ("code" or "code:detail").
 struct Emision23 {
   QString nombre;  // other pollutants only
   QString punto;
@@ -22,7 +22,7 @@ struct Emision23 {
   QString metodo;
 };
 
-// The method cell split into the stored code and specification (empty when there is none).
+// The method cell split into the stored code and its detail text (empty when there is none).
 struct Metodo23 {
   QString codigo;
   QString especificacion;

@@ -27,7 +27,7 @@ struct EmisionProceso {
   QString cantidad;    // typed
   QString unidad;      // unit abbreviation
   QString metodo;      // method code
-  QString otroMetodo;  // method specification
+  QString otroMetodo;  // the text that details an "other" method
 };
 
 // `codigo` "OT" is another pollutant (OEMIATM, the process's first row), any other a listed one.

@@ -30,8 +30,8 @@ TEST_F(Energia, OpeningShowsTheProductiveProcessAndDropsFormerAreaRows) {
   EXPECT_EQ(f->List1->ListCount(), 5);
 }
 
-// The fuel's specification text goes to the column of its area and comes back on reload.
-TEST_F(Energia, SpecificationTextGoesToTheColumnOfItsArea) {
+// The text detailing an "other" fuel goes to the column of its area and comes back on reload.
+TEST_F(Energia, OtherFuelTextGoesToTheColumnOfItsArea) {
   struct Caso {
     int opcion;
     const char* area;
