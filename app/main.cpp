@@ -16,6 +16,7 @@
 #include "sections/sec2/equipos/FormasEquipos.h"
 #include "sections/sec1/tablas/FormasTablasSeccion1.h"
 #include "sections/sec4/frmSec4_1A.h"
+#include "sections/sec4/tabla43/RegistroTabla43.h"
 #include "report/ui/fmeReporteOficioWord.h"
 #include "sections/sec5/FormasSeccion5.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   zqv::sec2::Registra_Formas_Equipos_Seccion2();
   zqv::sec1::Registra_Formas_Tablas_Seccion1();
   zqv::sec4::Registra_Formas_Seccion4();
+  zqv::sec4::Registra_Formas_Tabla43();
   zqv::report::Registra_Formas_Entrega();
   zqv::sec5::Registra_Formas_Seccion5();
   zqv::core::Main();
