@@ -108,6 +108,9 @@ void frmTabla4_3::Construye_Controles() {
     b->SetIndex(i);
     b->SetCaption(pestanas.at(i));
     b->Move(120 + i * 1800, 720, 1695, 615);
+    QFont letra = b->font();
+    letra.setPointSizeF(letra.pointSizeF() * 0.85);  // the longest caption fits the tab whole
+    b->setFont(letra);
     connect(b, &ui::CommandButton::Click, this, [this, i] { imgTab_Click(i); });
     imgTab[i] = b;
   }
