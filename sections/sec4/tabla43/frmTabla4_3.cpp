@@ -23,6 +23,7 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "sections/sec4/tabla43/EditorCelda.h"
 #include "sections/sec4/tabla43/ManejoModalidad.h"
 
 namespace zqv::sec4 {
@@ -145,6 +146,8 @@ void frmTabla4_3::Construye_Controles() {
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
   mshGrid->Move(120, 1860, 11630, 5900);
   connect(mshGrid, &FlexGrid::KeyPress, this, &frmTabla4_3::mshGrid_KeyPress);
+  Editor = new EditorCelda(*this, *mshGrid);
+  Editor->Escrito = [this] { core::Marca_Renglon_Modificado(*mshGrid, mshGrid->Row(), mshGrid->Col()); };
 
   auto boton = [this](const char* nombre, const char* texto, int i, void (frmTabla4_3::*accion)()) {
     auto* b = new ui::CommandButton(this, QString::fromLatin1(nombre));
@@ -470,9 +473,13 @@ void frmTabla4_3::txtNumAuto_KeyPress(int& KeyAscii) {
 }
 
 void frmTabla4_3::mshGrid_KeyPress(int& KeyAscii) {
-  // A hazard or mixture mark switches with any key.
   const int c = mshGrid->Col();
-  if (mshGrid->Row() < kPrimeraFila || c < 4 || c > 13 || KeyAscii == ui::vbKeyEscape) return;
+  if (mshGrid->Row() < kPrimeraFila || c < 2 || c > 18 || KeyAscii == ui::vbKeyEscape) return;
+  if (c < 4 || c > 13) {
+    if (c != 15 || nPestana == 2) Editor->Abre(KeyAscii, c == 16);
+    return;
+  }
+  // A hazard or mixture mark switches with any key.
   const QString marca = c == 13 ? QStringLiteral("M") : QStringLiteral("X");
   mshGrid->SetText(mshGrid->Text().trimmed().isEmpty() ? marca : QString());
   Restablece_Color_Celda();

@@ -18,6 +18,8 @@ class TextBox;
 
 namespace zqv::sec4 {
 
+class EditorCelda;
+
 class frmTabla4_3 : public ui::Forma, public dialogos::TablaBusqueda {
   Q_OBJECT
  public:
@@ -36,6 +38,7 @@ class frmTabla4_3 : public ui::Forma, public dialogos::TablaBusqueda {
   ui::CommandButton* CmdBuscar;
   ui::CommandButton* CmdRegresar;
   ui::FlexGrid* mshGrid;
+  EditorCelda* Editor;
   ui::CommandButton* cmdGuardar;
   ui::CommandButton* cmdAgregar;
   ui::CommandButton* cmdEliminar;

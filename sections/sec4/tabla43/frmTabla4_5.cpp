@@ -18,6 +18,7 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "sections/sec4/tabla43/EditorCelda.h"
 #include "sections/sec4/tabla43/TratamientosSuelo.h"
 
 namespace zqv::sec4 {
@@ -108,10 +109,8 @@ void frmTabla4_5::Construye_Controles() {
   mshGrid->Move(120, 900, 11630, 5500);
   connect(mshGrid, &FlexGrid::KeyPress, this, &frmTabla4_5::mshGrid_KeyPress);
 
-  txtDato = new ui::TextBox(this, QStringLiteral("txtDato"));
-  txtDato->hide();
-  connect(txtDato, &ui::TextBox::KeyPress, this, &frmTabla4_5::txtDato_KeyPress);
-  connect(txtDato, &ui::TextBox::LostFocus, this, &frmTabla4_5::Cierra_Dato);
+  Editor = new EditorCelda(*this, *mshGrid);
+  Editor->Escrito = [this] { core::Marca_Renglon_Modificado(*mshGrid, mshGrid->Row(), mshGrid->Col()); };
 
   cboCATUNID = new ui::ListBox(this, QStringLiteral("cboCATUNID"));
   cboCATUNID->Move(0, 0, 2400, 600);
@@ -363,26 +362,6 @@ void frmTabla4_5::cboCATUNID_KeyPress(int& KeyAscii) {
   }
 }
 
-void frmTabla4_5::Cierra_Dato() {
-  if (txtDato->isHidden()) return;
-  txtDato->hide();
-  mshGrid->SetText(txtDato->Text().trimmed());
-}
-
-void frmTabla4_5::txtDato_KeyPress(int& KeyAscii) {
-  if (KeyAscii == ui::vbKeyReturn) {
-    Cierra_Dato();
-    mshGrid->SetFocus();
-    KeyAscii = 0;
-  } else if (KeyAscii == ui::vbKeyEscape) {
-    txtDato->hide();
-    mshGrid->SetFocus();
-    KeyAscii = 0;
-  } else if (KeyAscii >= 32 && !(QChar(KeyAscii).isDigit() || KeyAscii == '.')) {
-    KeyAscii = 0;  // a quantity takes digits and one decimal point only
-  }
-}
-
 void frmTabla4_5::mshGrid_KeyPress(int& KeyAscii) {
   if (mshGrid->Row() < kPrimeraFila || KeyAscii == ui::vbKeyEscape) return;
   const int c = mshGrid->Col();
@@ -396,12 +375,11 @@ void frmTabla4_5::mshGrid_KeyPress(int& KeyAscii) {
     core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATTITS, mshGrid->Row(), c);
     lstCATTITS->resize(ui::TwipsAPixeles(5700), lstCATTITS->height());
     if (lstCATTITS->isVisible()) lstCATTITS->SetFocus();
-  } else if (c == 13) {
-    txtDato->SetText(QChar(KeyAscii).isDigit() || KeyAscii == '.' ? QString(QChar(KeyAscii)) : mshGrid->Text());
-    core::Ubica_Control_En_Celda(*mshGrid, *txtDato, mshGrid->Row(), c);
   } else if (c == 14) {
     core::Muestra_Lista_Bajo_Celda(*mshGrid, *cboCATUNID, mshGrid->Row(), c);
     if (cboCATUNID->isVisible()) cboCATUNID->SetFocus();
+  } else {
+    Editor->Abre(KeyAscii, c == 13);
   }
 }
 

@@ -15,6 +15,8 @@ class TextBox;
 
 namespace zqv::sec4 {
 
+class EditorCelda;
+
 class frmTabla4_5 : public ui::Forma {
   Q_OBJECT
  public:
@@ -24,7 +26,7 @@ class frmTabla4_5 : public ui::Forma {
   ui::Label* Label2;
   ui::Label* lbltitulo;
   ui::FlexGrid* mshGrid;
-  ui::TextBox* txtDato;
+  EditorCelda* Editor;
   ui::ListBox* cboCATUNID;
   ui::ListBox* lstCATTITS;
   ui::CommandButton* cmdGuardar;
@@ -54,8 +56,6 @@ class frmTabla4_5 : public ui::Forma {
   void Restablece_Color_Celda();
   void Selecciona_Tratamientos_Lista();
   void mshGrid_KeyPress(int& KeyAscii);
-  void txtDato_KeyPress(int& KeyAscii);
-  void Cierra_Dato();
   void lstCATTITS_Click();
   void lstCATTITS_KeyPress(int& KeyAscii);
   void cboCATUNID_KeyPress(int& KeyAscii);

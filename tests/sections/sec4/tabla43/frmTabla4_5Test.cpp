@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
 
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
@@ -8,6 +9,9 @@
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec4/tabla43/EditorCelda.h"
 #include "sections/sec4/tabla43/RegistroTabla43.h"
 #include "sections/sec4/tabla43/TratamientosSuelo.h"
 #include "sections/sec4/tabla43/frmTabla4_5.h"
@@ -167,6 +171,19 @@ TEST_F(frmTabla4_5Test, RenglonesRepetidosOIncompletosNoSeGuardan) {
   forma->cmdGuardar->Click();
   EXPECT_EQ(Filas(), 1);
   EXPECT_EQ(grid->Rows(), 5);
+}
+
+TEST_F(frmTabla4_5Test, LaCantidadSoloAceptaNumeros) {
+  grid->SetRow(3);
+  grid->SetCol(13);
+  int tecla = '1';
+  emit grid->KeyPress(tecla);
+  ui::TextBox* caja = forma->Editor->txtDato;
+  ASSERT_TRUE(caja->isVisible());
+  QTest::keyClicks(caja, Q("2a.5"));
+  QTest::keyClick(caja, Qt::Key_Return);
+  EXPECT_EQ(grid->TextMatrix(3, 13), Q("12.5"));
+  EXPECT_FALSE(caja->isVisible());
 }
 
 TEST_F(frmTabla4_5Test, EliminarVaciaElUnicoRenglon) {
