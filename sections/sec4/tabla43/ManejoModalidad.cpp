@@ -11,7 +11,8 @@ namespace zqv::sec4::manejo {
 namespace {
 
 QString Pieza(const QString& etiqueta, const QString& valor) {
-  return valor.isEmpty() ? QString() : QLatin1Char('[') + etiqueta + QStringLiteral(": ") + valor + QLatin1Char(']');
+  return valor.isEmpty() ? QString()
+                         : QLatin1Char('[') + etiqueta + QStringLiteral(": ") + valor + QLatin1Char(']');
 }
 
 QVariant Nulo(const QString& s) {
@@ -21,7 +22,7 @@ QVariant Nulo(const QString& s) {
 
 bool Lleno(const QString& s) { return !s.trimmed().isEmpty(); }
 
-const std::array<const char*, 9> kMarcas = {"manr_c", "manr_r", "manr_e", "manr_t", "manr_te",
+const std::array<const char*, 9> kMarcas = {"manr_c",  "manr_r",  "manr_e", "manr_t", "manr_te",
                                             "manr_th", "manr_tt", "manr_i", "manr_b"};
 const QStringList kResiduosPropios = {"B3", "O4", "L7", "O", "SO4"};
 
@@ -39,7 +40,8 @@ bool Lee_Autorizacion(db::Database& base, const QString& reporte, const QString&
 QList<Celdas> Lee_Manejo(db::Database& base, const QString& reporte, const QString& modalidad,
                          const Consulta& consulta) {
   QString sql = QStringLiteral(
-      "SELECT * FROM MANRP, CATRP WHERE manr_id_rp = ctrp_id_rp AND manr_clve_sis = ? AND manr_empr_moma = ?");
+      "SELECT * FROM MANRP, CATRP WHERE manr_id_rp = ctrp_id_rp AND manr_clve_sis = ? AND manr_empr_moma = "
+      "?");
   QVariantList valores{reporte, modalidad};
   if (!consulta.condicion.isEmpty()) {
     sql += QStringLiteral(" AND ") + consulta.condicion;
@@ -67,14 +69,16 @@ QList<Celdas> Lee_Manejo(db::Database& base, const QString& reporte, const QStri
       c[3] = clave;
     for (int i = 0; i < 9; ++i) c[4 + i] = v(kMarcas[i]);
     c[13] = v("manr_mezc");
-    c[14] = Pieza(QStringLiteral("Nombre"), v("manr_nom_tran")) + Pieza(QString::fromUtf8("Número"), v("manr_naut_tran"));
+    c[14] = Pieza(QStringLiteral("Nombre"), v("manr_nom_tran")) +
+            Pieza(QString::fromUtf8("Número"), v("manr_naut_tran"));
     c[15] = v("manr_moda");
     const QVariant cantidad = rs[QStringLiteral("manr_cant")];
     if (!cantidad.isNull()) c[16] = QString::number(cantidad.toDouble(), 'g', 15);
     if (!v("manr_unid").isEmpty())
       c[17] = core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
                                 QStringLiteral("ctun_clve"), v("manr_unid"), QStringLiteral("ctun_abre"));
-    c[18] = Pieza(QStringLiteral("Nombre"), v("manr_nom_defi")) + Pieza(QString::fromUtf8("Número"), v("manr_naut_defi"));
+    c[18] = Pieza(QStringLiteral("Nombre"), v("manr_nom_defi")) +
+            Pieza(QString::fromUtf8("Número"), v("manr_naut_defi"));
     c[19] = v("manr_clve");
     filas << c;
   }
@@ -104,16 +108,18 @@ QString Clave_Renglon(const Celdas& c, const QString& modalidad) {
   return clave.toUpper();
 }
 
-void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& modalidad, const QString& numero,
-                   QList<Celdas>& renglones) {
+void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& modalidad,
+                   const QString& numero, QList<Celdas>& renglones) {
   db::Transaccion transaccion(base);
   QString guardado;
   if (!Lee_Autorizacion(base, reporte, modalidad, guardado))
-    base.Execute(QStringLiteral("INSERT INTO EMPMANRP (empr_clve_sis, empr_moma, empr_naut) VALUES (?, ?, ?)"),
-                 {reporte, modalidad, numero.trimmed()}, db::dbFailOnError);
+    base.Execute(
+        QStringLiteral("INSERT INTO EMPMANRP (empr_clve_sis, empr_moma, empr_naut) VALUES (?, ?, ?)"),
+        {reporte, modalidad, numero.trimmed()}, db::dbFailOnError);
   else if (guardado != numero.trimmed())
-    base.Execute(QStringLiteral("UPDATE EMPMANRP SET empr_naut = ? WHERE empr_clve_sis = ? AND empr_moma = ?"),
-                 {numero.trimmed(), reporte, modalidad}, db::dbFailOnError);
+    base.Execute(
+        QStringLiteral("UPDATE EMPMANRP SET empr_naut = ? WHERE empr_clve_sis = ? AND empr_moma = ?"),
+        {numero.trimmed(), reporte, modalidad}, db::dbFailOnError);
 
   // New rows number on from the greatest key anywhere, pasted keys included.
   int siguiente = 1;
@@ -136,11 +142,12 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
       c[kColumnaClave] = QString::number(clave);
     }
     const QVariantList llave{reporte, modalidad, clave};
-    db::Recordset existe = base.OpenRecordset(QStringLiteral("SELECT manr_clve FROM MANRP") + donde, llave,
-                                              db::dbOpenSnapshot);
+    db::Recordset existe =
+        base.OpenRecordset(QStringLiteral("SELECT manr_clve FROM MANRP") + donde, llave, db::dbOpenSnapshot);
     if (existe.Eof())
-      base.Execute(QStringLiteral("INSERT INTO MANRP (manr_clve_sis, manr_empr_moma, manr_clve) VALUES (?, ?, ?)"),
-                   llave, db::dbFailOnError);
+      base.Execute(
+          QStringLiteral("INSERT INTO MANRP (manr_clve_sis, manr_empr_moma, manr_clve) VALUES (?, ?, ?)"),
+          llave, db::dbFailOnError);
     QStringList asignaciones;
     QVariantList valores;
     auto pon = [&](const char* campo, const QVariant& valor) {
@@ -167,31 +174,34 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
     if (Lleno(c[15])) pon("manr_moda", c[15].trimmed());
     if (Lleno(c[16]) && Lleno(c[17])) {
       pon("manr_cant", core::Val(c[16].trimmed()));
-      pon("manr_unid", core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
-                                         QStringLiteral("ctun_abre"), c[17].trimmed(), QStringLiteral("ctun_clve")));
+      pon("manr_unid",
+          core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
+                            QStringLiteral("ctun_abre"), c[17].trimmed(), QStringLiteral("ctun_clve")));
     }
     if (Lleno(c[18])) {
       pon("manr_nom_defi", Nulo(Extrae_Valor_Etiqueta(c[18], QStringLiteral("Nombre"))));
       pon("manr_naut_defi", Nulo(Extrae_Valor_Etiqueta(c[18], QString::fromUtf8("Número"))));
     }
     valores << llave;
-    base.Execute(QStringLiteral("UPDATE MANRP SET ") + asignaciones.join(QStringLiteral(", ")) + donde, valores,
-                 db::dbFailOnError);
+    base.Execute(QStringLiteral("UPDATE MANRP SET ") + asignaciones.join(QStringLiteral(", ")) + donde,
+                 valores, db::dbFailOnError);
   }
   transaccion.Commit();
 }
 
-void Elimina_Renglon(db::Database& base, const QString& reporte, const QString& modalidad, const QString& clave) {
+void Elimina_Renglon(db::Database& base, const QString& reporte, const QString& modalidad,
+                     const QString& clave) {
   db::Transaccion transaccion(base);
   if (Lleno(clave))
-    base.Execute(QStringLiteral("DELETE FROM MANRP WHERE manr_clve_sis = ? AND manr_empr_moma = ? AND manr_clve = ?"),
-                 {reporte, modalidad, int(core::Val(clave))}, db::dbFailOnError);
+    base.Execute(
+        QStringLiteral("DELETE FROM MANRP WHERE manr_clve_sis = ? AND manr_empr_moma = ? AND manr_clve = ?"),
+        {reporte, modalidad, int(core::Val(clave))}, db::dbFailOnError);
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT COUNT(*) FROM MANRP WHERE manr_clve_sis = ? AND manr_empr_moma = ?"), {reporte, modalidad},
-      db::dbOpenSnapshot);
+      QStringLiteral("SELECT COUNT(*) FROM MANRP WHERE manr_clve_sis = ? AND manr_empr_moma = ?"),
+      {reporte, modalidad}, db::dbOpenSnapshot);
   if (rs.Fields(0).Value().toInt() == 0)
-    base.Execute(QStringLiteral("DELETE FROM EMPMANRP WHERE empr_clve_sis = ? AND empr_moma = ?"), {reporte, modalidad},
-                 db::dbFailOnError);
+    base.Execute(QStringLiteral("DELETE FROM EMPMANRP WHERE empr_clve_sis = ? AND empr_moma = ?"),
+                 {reporte, modalidad}, db::dbFailOnError);
   transaccion.Commit();
 }
 

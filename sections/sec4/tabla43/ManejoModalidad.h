@@ -37,11 +37,12 @@ QString Clave_Renglon(const Celdas& c, const QString& modalidad);
 // Writes the authorisation number and the complete rows in one transaction. A row without a key
 // takes one past the greatest key stored or present in `renglones` (never below 2), so a pasted
 // key is never given twice; the keys given are written back into column 19.
-void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& modalidad, const QString& numero,
-                   QList<Celdas>& renglones);
+void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& modalidad,
+                   const QString& numero, QList<Celdas>& renglones);
 
 // Deletes the stored row `clave` (when any) and, when the modality keeps no row, its number.
-void Elimina_Renglon(db::Database& base, const QString& reporte, const QString& modalidad, const QString& clave);
+void Elimina_Renglon(db::Database& base, const QString& reporte, const QString& modalidad,
+                     const QString& clave);
 
 // Criterion 161 after a save: the message to show, empty when there is none.
 QString Evalua_Criterio_161(db::Database& base, const QString& reporte, const QString& actividad);

@@ -15,14 +15,16 @@ QString Uno(db::Database& base, const QString& sql, const QString& valor) {
 }
 
 QString Pieza(const QString& etiqueta, const QString& valor) {
-  return valor.isEmpty() ? QString() : QLatin1Char('[') + etiqueta + QStringLiteral(": ") + valor + QLatin1Char(']');
+  return valor.isEmpty() ? QString()
+                         : QLatin1Char('[') + etiqueta + QStringLiteral(": ") + valor + QLatin1Char(']');
 }
 
 const std::array<std::pair<const char*, const char*>, 3> kModalidades = {
-    std::pair{"ES", "En el sitio"}, std::pair{"LS", "A un lado del sitio"}, std::pair{"FS", "Fuera del sitio"}};
+    std::pair{"ES", "En el sitio"}, std::pair{"LS", "A un lado del sitio"},
+    std::pair{"FS", "Fuera del sitio"}};
 
-const std::array<const char*, 8> kMarcas = {"trat_b", "trat_q", "trat_qb", "trat_fqb",
-                                            "trat_f", "trat_fb", "trat_t", "trat_o"};
+const std::array<const char*, 8> kMarcas = {"trat_b", "trat_q",  "trat_qb", "trat_fqb",
+                                            "trat_f", "trat_fb", "trat_t",  "trat_o"};
 
 QVariant Nulo(const QString& s) {
   const QString t = s.trimmed();
@@ -33,9 +35,9 @@ QVariant Nulo(const QString& s) {
 
 QList<Celdas> Lee_Tratamientos(db::Database& base, const QString& reporte) {
   QList<Celdas> filas;
-  db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT * FROM TRATSUELO WHERE trat_clve_sis = ? ORDER BY trat_clve"), {reporte},
-      db::dbOpenSnapshot);
+  db::Recordset rs =
+      base.OpenRecordset(QStringLiteral("SELECT * FROM TRATSUELO WHERE trat_clve_sis = ? ORDER BY trat_clve"),
+                         {reporte}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     auto v = [&](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
     Celdas c;
@@ -63,8 +65,10 @@ QList<Celdas> Lee_Tratamientos(db::Database& base, const QString& reporte) {
     if (!cantidad.isNull()) c[13] = QString::number(cantidad.toDouble(), 'g', 15);
     if (!v("trat_tunid").isEmpty())
       c[14] = Uno(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), v("trat_tunid"));
-    c[15] = Pieza(QStringLiteral("Nombre"), v("trat_tnom")) + Pieza(QString::fromUtf8("Número"), v("trat_tnum"));
-    c[16] = Pieza(QStringLiteral("Nombre"), v("trat_dnom")) + Pieza(QString::fromUtf8("Número"), v("trat_dnum"));
+    c[15] =
+        Pieza(QStringLiteral("Nombre"), v("trat_tnom")) + Pieza(QString::fromUtf8("Número"), v("trat_tnum"));
+    c[16] =
+        Pieza(QStringLiteral("Nombre"), v("trat_dnom")) + Pieza(QString::fromUtf8("Número"), v("trat_dnum"));
     filas << c;
   }
   return filas;
@@ -87,7 +91,9 @@ QList<int> Celdas_Faltantes(const Celdas& c) {
   return faltan;
 }
 
-QString Clave_Renglon(const Celdas& c) { return (c[2].trimmed() + c[3].trimmed() + c[4].trimmed()).toUpper(); }
+QString Clave_Renglon(const Celdas& c) {
+  return (c[2].trimmed() + c[3].trimmed() + c[4].trimmed()).toUpper();
+}
 
 Suelo Separa_Suelo(const QString& celda) {
   const int dos = celda.indexOf(QLatin1Char(':'));
@@ -127,7 +133,8 @@ void Guarda_Tratamientos(db::Database& base, const QString& reporte, const QList
     QVariant cantidad, unidad;
     if (!c[13].isEmpty() && !c[14].isEmpty()) {
       cantidad = core::Val(c[13].trimmed());
-      unidad = Uno(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), c[14].trimmed());
+      unidad =
+          Uno(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), c[14].trimmed());
     }
     QVariantList v{reporte, ++numero};
     if (c[2].isEmpty())

@@ -34,8 +34,8 @@ using ui::FlexGrid;
 
 constexpr int kPrimeraFila = 3;
 constexpr int kAltoRenglon = 375;
-constexpr std::array<int, kColumnas> kAnchos = {0,   285, 1500, 1350, 250,  250,  250,  250,  250, 250,
-                                                 250, 250, 250,  400,  1160, 1160, 1080, 1070, 1000, 1000};
+constexpr std::array<int, kColumnas> kAnchos = {0,   285, 1500, 1350, 250,  250,  250,  250,  250,  250,
+                                                250, 250, 250,  400,  1160, 1160, 1080, 1070, 1000, 1000};
 constexpr long kColorFalta = ui::RGB(228, 207, 163);
 constexpr long kColorRepetido = ui::RGB(217, 249, 215);
 constexpr long kColorRepetidoOtro = ui::RGB(255, 255, 225);
@@ -97,9 +97,10 @@ void frmTabla4_3::Construye_Controles() {
   negrita.setBold(true);
   Label2->setFont(negrita);
   Label2->Move(120, 60, 11630, 285);
-  lbltitulo = new ui::Label(this, QStringLiteral("lbltitulo"),
-                            QString::fromUtf8("Esta tabla deberá ser elaborada por empresas prestadoras de servicio "
-                                              "para el manejo de residuos peligrosos"));
+  lbltitulo =
+      new ui::Label(this, QStringLiteral("lbltitulo"),
+                    QString::fromUtf8("Esta tabla deberá ser elaborada por empresas prestadoras de servicio "
+                                      "para el manejo de residuos peligrosos"));
   lbltitulo->setWordWrap(true);
   lbltitulo->Move(120, 360, 11630, 300);
   const QStringList pestanas = {QString::fromUtf8("Recolección y Transporte"), QStringLiteral("Acopio"),
@@ -139,8 +140,7 @@ void frmTabla4_3::Construye_Controles() {
   CmdRegresar = new ui::CommandButton(this, QStringLiteral("CmdRegresar"));
   CmdRegresar->SetCaption(QStringLiteral("Refrescar"));
   CmdRegresar->Move(10950, 1380, 900, 375);
-  connect(CmdRegresar, &ui::CommandButton::Click, this,
-          [this] { imgTab_Click(core::G().gnPestanaTabla); });
+  connect(CmdRegresar, &ui::CommandButton::Click, this, [this] { imgTab_Click(core::G().gnPestanaTabla); });
 
   mshGrid = new FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
@@ -167,7 +167,8 @@ void frmTabla4_3::Form_Load() {
   auto& g = core::G();
   if (g.gsReporte[0].isEmpty()) return;
   core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
-  if (core::Busca_Valor(g.gdbBase, QStringLiteral("SELECT ctmd_clve, ctmd_clve FROM CATPMANRP WHERE ctmd_clve = 'TF9'"),
+  if (core::Busca_Valor(g.gdbBase,
+                        QStringLiteral("SELECT ctmd_clve, ctmd_clve FROM CATPMANRP WHERE ctmd_clve = 'TF9'"),
                         QStringLiteral("ctmd_clve"), QStringLiteral("TF9"), QStringLiteral("ctmd_clve"))
           .isEmpty())
     core::Actualiza_Modalidades_Manejo();
@@ -212,7 +213,8 @@ void frmTabla4_3::imgTab_Click(int Index) {
     Prepara_Controles_Modalidad(false);
     sModalidad = Index == 0 ? QStringLiteral("RET") : QStringLiteral("ACO");
     txtNumAuto->SetTag(sModalidad);
-    txtModalidad->SetText(Index == 0 ? QString::fromUtf8("Recolección y transporte") : QStringLiteral("Acopio"));
+    txtModalidad->SetText(Index == 0 ? QString::fromUtf8("Recolección y transporte")
+                                     : QStringLiteral("Acopio"));
   } else {
     Prepara_Controles_Modalidad(true);
     sModalidad.clear();
@@ -260,7 +262,8 @@ void frmTabla4_3::Configura_Grid() {
   mshGrid->SetRowHeight(kPrimeraFila, kAltoRenglon);
   for (int c = 0; c < kColumnas; ++c) {
     mshGrid->SetColWidth(c, kAnchos[c]);
-    mshGrid->SetColAlignment(c, c >= 4 && c <= 12 ? FlexGrid::flexAlignCenterCenter : FlexGrid::flexAlignLeftCenter);
+    mshGrid->SetColAlignment(
+        c, c >= 4 && c <= 12 ? FlexGrid::flexAlignCenterCenter : FlexGrid::flexAlignLeftCenter);
   }
   const QPixmap encabezado = Dibuja_Encabezado();
   int x = 0;
@@ -285,7 +288,9 @@ void frmTabla4_3::Configura_Grid() {
 void frmTabla4_3::Llena_Forma(int Index) {
   auto& g = core::G();
   Configura_Grid();
-  QString modalidad = Index == 0 ? QStringLiteral("RET") : Index == 1 ? QStringLiteral("ACO") : txtNumAuto->Tag();
+  QString modalidad = Index == 0   ? QStringLiteral("RET")
+                      : Index == 1 ? QStringLiteral("ACO")
+                                   : txtNumAuto->Tag();
   if (Index == 2 && modalidad.isEmpty()) {
     // The first of the other modalities that has a row of its own.
     db::Recordset rs = g.gdbBase.OpenRecordset(
@@ -392,7 +397,8 @@ void frmTabla4_3::cmdGuardar_Click() {
     --ultima;
   }
   if (txtNumAuto->Tag().trimmed().isEmpty() && cboMOMA->isVisible()) {
-    ui::MsgBox(QStringLiteral("Seleccione una modalidad de manejo"), ui::vbOKOnly | ui::vbCritical, kImportante);
+    ui::MsgBox(QStringLiteral("Seleccione una modalidad de manejo"), ui::vbOKOnly | ui::vbCritical,
+               kImportante);
     cboMOMA->SetFocus();
     return;
   }
@@ -405,8 +411,9 @@ void frmTabla4_3::cmdGuardar_Click() {
   bool incompleto = false;
   for (int r = kPrimeraFila; r <= ultima; ++r) incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
   if (incompleto &&
-      ui::MsgBox(QString::fromUtf8("Se detectó que faltan renglones con datos,\r\nes posible que no se guarden todos "
-                                   "los renglones\r\n¿Desea continuar?"),
+      ui::MsgBox(QString::fromUtf8(
+                     "Se detectó que faltan renglones con datos,\r\nes posible que no se guarden todos "
+                     "los renglones\r\n¿Desea continuar?"),
                  ui::vbYesNo | ui::vbQuestion, QString::fromUtf8("¿Continuar?")) == ui::vbNo)
     return;
   if (Verifica_Datos_Repetidos()) {
@@ -426,8 +433,10 @@ void frmTabla4_3::cmdGuardar_Click() {
   } catch (const std::exception& e) {
     // Nothing was written: the grid keeps the user's rows so that they can be saved again.
     core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
-                           core::Descripcion_Error(e) + QStringLiteral(". Tabla de manejo, modalidad ") + sModalidad);
-    ui::MsgBox(QString::fromUtf8("No se pudo guardar la modalidad de manejo; la información guardada antes no cambió."),
+                           core::Descripcion_Error(e) + QStringLiteral(". Tabla de manejo, modalidad ") +
+                           sModalidad);
+    ui::MsgBox(QString::fromUtf8(
+                   "No se pudo guardar la modalidad de manejo; la información guardada antes no cambió."),
                ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
     return;
   }
@@ -450,7 +459,8 @@ void frmTabla4_3::cmdEliminar_Click() {
   const int fila = mshGrid->Row();
   if (fila < kPrimeraFila) return;
   auto& g = core::G();
-  manejo::Elimina_Renglon(g.gdbBase, g.gsReporte[0], sModalidad, mshGrid->TextMatrix(fila, manejo::kColumnaClave));
+  manejo::Elimina_Renglon(g.gdbBase, g.gsReporte[0], sModalidad,
+                          mshGrid->TextMatrix(fila, manejo::kColumnaClave));
   if (mshGrid->Rows() > kPrimeraFila + 1)
     mshGrid->RemoveItem(fila);
   else

@@ -4,12 +4,12 @@
 #include <QPainter>
 
 #include "core/Busquedas.h"
+#include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
-#include "core/Configuracion.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
@@ -24,13 +24,13 @@
 namespace zqv::sec4 {
 namespace {
 
-using ui::FlexGrid;
 using suelos::kColumnas;
+using ui::FlexGrid;
 
 constexpr int kPrimeraFila = 3;
 constexpr int kAltoRenglon = 375;
-constexpr std::array<int, kColumnas> kAnchos = {0,   285, 1290, 1275, 1080, 420, 420, 420, 420,
-                                                 420, 420, 420,  420,  945,  915, 1080, 1080};
+constexpr std::array<int, kColumnas> kAnchos = {0,   285, 1290, 1275, 1080, 420, 420,  420, 420,
+                                                420, 420, 420,  420,  945,  915, 1080, 1080};
 constexpr std::array<const char*, 8> kClases = {"BL", "QU", "QB", "FQ", "FI", "FB", "TE", "OT"};
 constexpr long kColorFalta = ui::RGB(228, 207, 163);
 constexpr long kColorRepetido = ui::RGB(217, 249, 215);
@@ -98,9 +98,10 @@ void frmTabla4_5::Construye_Controles() {
   Label2->Move(120, 60, 11630, 285);
   lbltitulo = new ui::Label(
       this, QStringLiteral("lbltitulo"),
-      QString::fromUtf8("Esta tabla deberá ser elaborada por empresas prestadoras de servicio para el "
-                        "tratamiento o disposición final de suelos contaminados (S) y materiales semejantes a "
-                        "suelos contaminados"));
+      QString::fromUtf8(
+          "Esta tabla deberá ser elaborada por empresas prestadoras de servicio para el "
+          "tratamiento o disposición final de suelos contaminados (S) y materiales semejantes a "
+          "suelos contaminados"));
   lbltitulo->setWordWrap(true);
   lbltitulo->Move(120, 360, 11630, 480);
 
@@ -121,7 +122,8 @@ void frmTabla4_5::Construye_Controles() {
     cboCATUNID_KeyPress(tecla);
   });
 
-  lstCATTITS = new ui::ListBox(this, QStringLiteral("lstCATTITS"), ui::vbListBoxStandard, ui::vbMultiSelectSimple);
+  lstCATTITS =
+      new ui::ListBox(this, QStringLiteral("lstCATTITS"), ui::vbListBoxStandard, ui::vbMultiSelectSimple);
   lstCATTITS->Move(0, 0, 5700, 1500);
   lstCATTITS->hide();
   connect(lstCATTITS, &ui::ListBox::Click, this, &frmTabla4_5::lstCATTITS_Click);
@@ -151,7 +153,8 @@ void frmTabla4_5::Form_Load() {
   if (core::G().gsReporte[0].isEmpty()) return;
   core::Muestra_Forma_Seccion(*this, false);
   core::Llena_Combo_Clave_Descripcion(
-      *cboCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('3','8')"), 0, 1);
+      *cboCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('3','8')"), 0,
+      1);
   Llena_Tratamientos_Suelo();
   Show();
 }
@@ -272,7 +275,8 @@ void frmTabla4_5::cmdGuardar_Click() {
   auto& g = core::G();
   core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
   bool incompleto = false;
-  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
+  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r)
+    incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
   if (incompleto &&
       ui::MsgBox(QString::fromUtf8("Se detectaron renglones incompletos, en caso de no ser completados se "
                                    "eliminarán.\r\n¿Desea eliminarlas?"),
@@ -296,9 +300,10 @@ void frmTabla4_5::cmdGuardar_Click() {
     // Nothing was changed: the grid keeps the user's rows so that they can be saved again.
     core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
                            core::Descripcion_Error(e) + QStringLiteral(". Tratamiento de suelos"));
-    ui::MsgBox(QString::fromUtf8("No se pudo guardar la tabla de tratamiento de suelos; la información guardada "
-                                 "antes no cambió."),
-               ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
+    ui::MsgBox(
+        QString::fromUtf8("No se pudo guardar la tabla de tratamiento de suelos; la información guardada "
+                          "antes no cambió."),
+        ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
     return;
   }
   Llena_Tratamientos_Suelo();
@@ -368,9 +373,9 @@ void frmTabla4_5::mshGrid_KeyPress(int& KeyAscii) {
   if (c >= 5 && c <= 12) {
     lstCATTITS->hide();
     lstCATTITS->Clear();
-    core::Llena_Combo_Clave_Descripcion(*lstCATTITS,
-                                        QStringLiteral("SELECT ctts_clve, ctts_desc FROM CATTITS WHERE ctts_clas = ?"),
-                                        0, 1, {QString::fromLatin1(kClases[c - 5])});
+    core::Llena_Combo_Clave_Descripcion(
+        *lstCATTITS, QStringLiteral("SELECT ctts_clve, ctts_desc FROM CATTITS WHERE ctts_clas = ?"), 0, 1,
+        {QString::fromLatin1(kClases[c - 5])});
     Selecciona_Tratamientos_Lista();
     core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATTITS, mshGrid->Row(), c);
     lstCATTITS->resize(ui::TwipsAPixeles(5700), lstCATTITS->height());

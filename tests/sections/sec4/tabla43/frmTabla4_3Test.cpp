@@ -40,7 +40,8 @@ class ManejoTest : public pruebas::BaseAbierta {
  protected:
   void SetUp() override {
     BaseAbierta::SetUp();
-    Inserta(Q("INSERT OR REPLACE INTO CATRP (ctrp_id_rp, ctrp_desc_rp, ctrp_cat) VALUES ('O', 'Otros', '1')"), {});
+    Inserta(Q("INSERT OR REPLACE INTO CATRP (ctrp_id_rp, ctrp_desc_rp, ctrp_cat) VALUES ('O', 'Otros', '1')"),
+            {});
   }
   QList<int> Claves(const QString& modalidad = Q("RET")) {
     QList<int> claves;
@@ -69,11 +70,12 @@ TEST_F(ManejoTest, LasClavesNuevasSiguenALaMayorYNuncaSeRepiten) {
 }
 
 TEST_F(ManejoTest, ElCriterio161DependeDeLaActividad) {
-  Inserta(Q("INSERT OR REPLACE INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, 161)"), {G().gsReporte[0]});
+  Inserta(Q("INSERT OR REPLACE INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, 161)"),
+          {G().gsReporte[0]});
   auto resultado = [&] {
     db::Recordset rs = G().gdbBase.OpenRecordset(
-        Q("SELECT ctre_ok FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = 161"), {G().gsReporte[0]},
-        db::dbOpenSnapshot);
+        Q("SELECT ctre_ok FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = 161"),
+        {G().gsReporte[0]}, db::dbOpenSnapshot);
     return rs.Fields(0).Value().toString();
   };
   EXPECT_TRUE(manejo::Evalua_Criterio_161(G().gdbBase, G().gsReporte[0], Q("ZZ")).isEmpty());

@@ -45,7 +45,9 @@ class TratamientosSueloTest : public pruebas::BaseAbierta {
         {G().gsReporte[0], clave}, db::dbOpenSnapshot);
     return rs.Eof() ? QVariant() : rs.Fields(0).Value();
   }
-  int Filas() { return Cuenta(Q("SELECT COUNT(*) FROM TRATSUELO WHERE trat_clve_sis = ?"), {G().gsReporte[0]}); }
+  int Filas() {
+    return Cuenta(Q("SELECT COUNT(*) FROM TRATSUELO WHERE trat_clve_sis = ?"), {G().gsReporte[0]});
+  }
 };
 
 TEST_F(TratamientosSueloTest, GuardaYLeeLasCeldasCompuestas) {
@@ -159,7 +161,8 @@ TEST_F(frmTabla4_5Test, RenglonesRepetidosOIncompletosNoSeGuardan) {
   for (int r : {3, 4}) {
     Celdas c;
     for (int k = 2; k < suelos::kColumnas; ++k) c[k] = grid->TextMatrix(r, k);
-    EXPECT_TRUE(suelos::Celdas_Faltantes(c).isEmpty()) << r << " " << c[3].toStdString() << c[14].toStdString();
+    EXPECT_TRUE(suelos::Celdas_Faltantes(c).isEmpty())
+        << r << " " << c[3].toStdString() << c[14].toStdString();
   }
   ui_.EsperaMensaje(Q("datos repetidos"));
   forma->cmdGuardar->Click();
