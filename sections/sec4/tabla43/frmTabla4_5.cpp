@@ -126,7 +126,8 @@ void frmTabla4_5::Construye_Controles() {
       new ui::ListBox(this, QStringLiteral("lstCATTITS"), ui::vbListBoxStandard, ui::vbMultiSelectSimple);
   lstCATTITS->Move(0, 0, 5700, 1500);
   lstCATTITS->hide();
-  connect(lstCATTITS, &ui::ListBox::Click, this, &frmTabla4_5::lstCATTITS_Click);
+  // Every change of the choice counts, also unticking the entry that is already current.
+  connect(lstCATTITS, &QListWidget::itemSelectionChanged, this, &frmTabla4_5::lstCATTITS_Click);
   connect(lstCATTITS, &ui::ListBox::KeyPress, this, &frmTabla4_5::lstCATTITS_KeyPress);
   connect(lstCATTITS, &ui::ListBox::LostFocus, this, [this] {
     if (lstCATTITS->isVisible()) {

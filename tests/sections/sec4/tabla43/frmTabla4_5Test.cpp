@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
@@ -187,6 +188,24 @@ TEST_F(frmTabla4_5Test, LaCantidadSoloAceptaNumeros) {
   QTest::keyClick(caja, Qt::Key_Return);
   EXPECT_EQ(grid->TextMatrix(3, 13), Q("12.5"));
   EXPECT_FALSE(caja->isVisible());
+}
+
+TEST_F(frmTabla4_5Test, LaListaDeTratamientosMarcaYEscribeLasClaves) {
+  grid->SetTextMatrix(3, 5, Q("B2, ZZ"));
+  grid->SetRow(3);
+  grid->SetCol(5);
+  int tecla = ui::vbKeyReturn;
+  emit grid->KeyPress(tecla);
+  ui::ListBox* lista = forma->lstCATTITS;
+  ASSERT_TRUE(lista->isVisible());
+  ASSERT_GE(lista->ListCount(), 2);
+  EXPECT_FALSE(lista->Selected(0));  // B1
+  EXPECT_TRUE(lista->Selected(1));   // B2
+  lista->SetSelected(0, true);
+  EXPECT_EQ(grid->TextMatrix(3, 5), Q("B1,B2"));
+  lista->SetSelected(0, false);
+  lista->SetSelected(1, false);
+  EXPECT_TRUE(grid->TextMatrix(3, 5).isEmpty());
 }
 
 TEST_F(frmTabla4_5Test, EliminarVaciaElUnicoRenglon) {
