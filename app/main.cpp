@@ -18,6 +18,7 @@
 #include "sections/sec1/tablas/FormasTablasSeccion1.h"
 #include "sections/sec3/FormasSeccion3.h"
 #include "sections/sec4/frmSec4_1A.h"
+#include "sections/sec4/tabla43/RegistroTabla43.h"
 #include "report/ui/fmeReporteOficioWord.h"
 #include "sections/sec5/FormasSeccion5.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   zqv::sec1::Registra_Formas_Tablas_Seccion1();
   zqv::sec3::Registra_Formas_Seccion3();
   zqv::sec4::Registra_Formas_Seccion4();
+  zqv::sec4::Registra_Formas_Tabla43();
   zqv::report::Registra_Formas_Entrega();
   zqv::sec5::Registra_Formas_Seccion5();
   zqv::core::Main();

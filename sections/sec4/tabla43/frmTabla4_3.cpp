@@ -1,0 +1,499 @@
+#include "sections/sec4/tabla43/frmTabla4_3.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include "core/ActualizacionesEsquema.h"
+#include "core/Busquedas.h"
+#include "core/Configuracion.h"
+#include "core/ErrorSistema.h"
+#include "core/FiltrosTeclado.h"
+#include "core/Globales.h"
+#include "core/ui/EdicionGrid.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenaListas.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
+#include "sections/sec4/tabla43/EditorCelda.h"
+#include "sections/sec4/tabla43/ManejoModalidad.h"
+
+namespace zqv::sec4 {
+namespace {
+
+using manejo::kColumnas;
+using ui::FlexGrid;
+
+constexpr int kPrimeraFila = 3;
+constexpr int kAltoRenglon = 375;
+constexpr std::array<int, kColumnas> kAnchos = {0,   285, 1500, 1350, 250,  250,  250,  250,  250,  250,
+                                                250, 250, 250,  400,  1160, 1160, 1080, 1070, 1000, 1000};
+constexpr long kColorFalta = ui::RGB(228, 207, 163);
+constexpr long kColorRepetido = ui::RGB(217, 249, 215);
+constexpr long kColorRepetidoOtro = ui::RGB(255, 255, 225);
+constexpr long kBlanco = ui::RGB(255, 255, 255);
+const QString kImportante = QString::fromUtf8("¡Dato importante!");
+
+QPixmap Dibuja_Encabezado() {
+  std::array<int, kColumnas + 1> x{};
+  int ancho = 0;
+  for (int c = 2; c < kColumnas - 1; ++c) {
+    x[c] = ancho;
+    ancho += ui::TwipsAPixeles(kAnchos[c]);
+  }
+  x[kColumnas - 1] = ancho;
+  const int alto = ui::TwipsAPixeles(1500) - 1;
+  QPixmap p(ancho, alto);
+  p.fill(Qt::white);
+  QPainter g(&p);
+  QFont letra = QApplication::font();
+  letra.setPointSizeF(6.5);
+  letra.setBold(true);
+  g.setFont(letra);
+  g.setPen(QColor(80, 80, 80));
+  auto caja = [&](int c1, int c2, int arriba, int abajo, const QString& texto) {
+    const QRect r(x[c1], arriba, x[c2 + 1] - x[c1] - 1, abajo - arriba);
+    g.drawRect(r);
+    g.drawText(r.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextWordWrap, texto);
+  };
+  const int t = alto / 3;
+  caja(2, 2, 0, alto - 1, QStringLiteral("Nombre y Número de Registro como Generador (NRG)"));
+  caja(3, 13, 0, t, QString::fromUtf8("Identificación del residuo"));
+  caja(3, 3, t, alto - 1, QStringLiteral("Clave del residuo"));
+  caja(4, 12, t, 2 * t, QStringLiteral("Código de peligrosidad"));
+  const QStringList letras = {"C", "R", "E", "T", "Te", "Th", "Tt", "I", "B"};
+  for (int i = 0; i < 9; ++i) caja(4 + i, 4 + i, 2 * t, alto - 1, letras.at(i));
+  caja(13, 13, t, alto - 1, QStringLiteral("M"));
+  caja(14, 14, 0, alto - 1, QString::fromUtf8("Nombre y número de autorización del transportista"));
+  caja(15, 15, 0, alto - 1, QStringLiteral("Modalidad de manejo"));
+  caja(16, 17, 0, t, QStringLiteral("Total manejado"));
+  caja(16, 16, t, alto - 1, QStringLiteral("Cantidad"));
+  caja(17, 17, t, alto - 1, QStringLiteral("Unidad"));
+  caja(18, 18, 0, alto - 1,
+       QString::fromUtf8("Nombre y número de autorización de la empresa de destino final"));
+  return p;
+}
+
+}  // namespace
+
+frmTabla4_3::frmTabla4_3() : Forma(QStringLiteral("frmTabla4_3"), true) { Construye_Controles(); }
+
+frmTabla4_3::~frmTabla4_3() = default;
+
+void frmTabla4_3::Construye_Controles() {
+  const QString titulo = QStringLiteral("4.3 MANEJO DE RESIDUOS PELIGROSOS");
+  SetCaption(titulo);
+  resize(ui::TwipsAPixeles(12000), ui::TwipsAPixeles(8600));
+  Label2 = new ui::Label(this, QStringLiteral("Label2"), titulo);
+  QFont negrita = Label2->font();
+  negrita.setBold(true);
+  Label2->setFont(negrita);
+  Label2->Move(120, 60, 11630, 285);
+  lbltitulo =
+      new ui::Label(this, QStringLiteral("lbltitulo"),
+                    QString::fromUtf8("Esta tabla deberá ser elaborada por empresas prestadoras de servicio "
+                                      "para el manejo de residuos peligrosos"));
+  lbltitulo->setWordWrap(true);
+  lbltitulo->Move(120, 360, 11630, 300);
+  const QStringList pestanas = {QString::fromUtf8("Recolección y Transporte"), QStringLiteral("Acopio"),
+                                QStringLiteral("Manejo")};
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new ui::CommandButton(this, QStringLiteral("imgTab"));
+    b->SetIndex(i);
+    b->SetCaption(pestanas.at(i));
+    b->Move(120 + i * 1800, 720, 1695, 615);
+    QFont letra = b->font();
+    letra.setPointSizeF(letra.pointSizeF() * 0.85);  // the longest caption fits the tab whole
+    b->setFont(letra);
+    connect(b, &ui::CommandButton::Click, this, [this, i] { imgTab_Click(i); });
+    imgTab[i] = b;
+  }
+  lblModalidad = new ui::Label(this, QStringLiteral("lblModalidad"), QStringLiteral("Modalidad de manejo"));
+  lblModalidad->Move(120, 1440, 1800, 255);
+  txtModalidad = new ui::TextBox(this, QStringLiteral("txtModalidad"));
+  txtModalidad->Move(1980, 1410, 3600, 315);
+  txtModalidad->SetEnabled(false);
+  cboMOMA = new ui::ComboBox(this, QStringLiteral("cboMOMA"), ui::vbComboDropdownList);
+  cboMOMA->Move(1980, 1410, 3600, 315);
+  cboMOMA->hide();
+  connect(cboMOMA, &ui::ComboBox::Click, this, &frmTabla4_3::cboMOMA_Click);
+  lstMOMA = new ui::ListBox(this, QStringLiteral("lstMOMA"));
+  lstMOMA->hide();
+  lblNumAuto = new ui::Label(this, QStringLiteral("lblNumAuto"), QStringLiteral("No. de autorización"));
+  lblNumAuto->Move(5760, 1440, 1700, 255);
+  txtNumAuto = new ui::TextBox(this, QStringLiteral("txtNumAuto"));
+  txtNumAuto->Move(7500, 1410, 2400, 315);
+  txtNumAuto->SetMaxLength(30);
+  connect(txtNumAuto, &ui::TextBox::KeyPress, this, &frmTabla4_3::txtNumAuto_KeyPress);
+  CmdBuscar = new ui::CommandButton(this, QStringLiteral("CmdBuscar"));
+  CmdBuscar->SetCaption(QStringLiteral("Buscar"));
+  CmdBuscar->Move(10000, 1380, 900, 375);
+  connect(CmdBuscar, &ui::CommandButton::Click, this, &frmTabla4_3::CmdBuscar_Click);
+  CmdRegresar = new ui::CommandButton(this, QStringLiteral("CmdRegresar"));
+  CmdRegresar->SetCaption(QStringLiteral("Refrescar"));
+  CmdRegresar->Move(10950, 1380, 900, 375);
+  connect(CmdRegresar, &ui::CommandButton::Click, this, [this] { imgTab_Click(core::G().gnPestanaTabla); });
+
+  mshGrid = new FlexGrid(this);
+  mshGrid->setObjectName(QStringLiteral("mshGrid"));
+  mshGrid->Move(120, 1860, 11630, 5900);
+  connect(mshGrid, &FlexGrid::KeyPress, this, &frmTabla4_3::mshGrid_KeyPress);
+  Editor = new EditorCelda(*this, *mshGrid);
+  Editor->Escrito = [this] { core::Marca_Renglon_Modificado(*mshGrid, mshGrid->Row(), mshGrid->Col()); };
+
+  auto boton = [this](const char* nombre, const char* texto, int i, void (frmTabla4_3::*accion)()) {
+    auto* b = new ui::CommandButton(this, QString::fromLatin1(nombre));
+    b->SetCaption(QString::fromUtf8(texto));
+    b->Move(120 + i * 1500, 7900, 1400, 420);
+    connect(b, &ui::CommandButton::Click, this, accion);
+    return b;
+  };
+  cmdGuardar = boton("cmdGuardar", "Guardar", 0, &frmTabla4_3::cmdGuardar_Click);
+  cmdAgregar = boton("cmdAgregar", "Nuevo", 1, &frmTabla4_3::cmdAgregar_Click);
+  cmdEliminar = boton("cmdEliminar", "Eliminar", 2, &frmTabla4_3::cmdEliminar_Click);
+  cmdCancelar = boton("cmdCancelar", "Cancelar", 3, &frmTabla4_3::cmdCancelar_Click);
+  cmdCerrar = boton("cmdCerrar", "Cerrar", 4, &frmTabla4_3::cmdCerrar_Click);
+}
+
+void frmTabla4_3::Form_Load() {
+  auto& g = core::G();
+  if (g.gsReporte[0].isEmpty()) return;
+  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  if (core::Busca_Valor(g.gdbBase,
+                        QStringLiteral("SELECT ctmd_clve, ctmd_clve FROM CATPMANRP WHERE ctmd_clve = 'TF9'"),
+                        QStringLiteral("ctmd_clve"), QStringLiteral("TF9"), QStringLiteral("ctmd_clve"))
+          .isEmpty())
+    core::Actualiza_Modalidades_Manejo();
+  const QString sql = QStringLiteral(
+      "SELECT ctmm_clve, ctmm_desc FROM CATTMOMA WHERE ctmm_clve IN ('REU','COP','REC','TRA','INC','DIF')");
+  lstMOMA->Clear();
+  cboMOMA->Clear();
+  core::Llena_Lista_Campo(*lstMOMA, sql, 0);
+  core::Llena_Lista_Campo(*cboMOMA, sql, 1);
+  imgTab_Click(0);
+  Show();
+}
+
+void frmTabla4_3::Recarga_Forma() { Form_Load(); }
+
+void frmTabla4_3::Form_Unload(int&) {
+  try {
+    core::Habilita_Secciones_Menu(true, -1);
+  } catch (...) {
+    // The menu may already be gone when the program closes.
+  }
+}
+
+void frmTabla4_3::Prepara_Controles_Modalidad(bool bOtras) {
+  cboMOMA->setVisible(bOtras);
+  txtModalidad->setVisible(!bOtras);
+  txtModalidad->SetText(QString());
+  txtModalidad->SetTag(QString());
+  txtNumAuto->SetText(QString());
+  txtNumAuto->SetTag(QString());
+  const bool visible = cboMOMA->isVisible();
+  cboMOMA->hide();
+  cboMOMA->SetListIndex(-1);
+  cboMOMA->setVisible(visible);
+}
+
+void frmTabla4_3::imgTab_Click(int Index) {
+  auto& g = core::G();
+  static const std::array<long, 3> kColores = {255, 65535, 16777215};
+  for (auto* b : imgTab) b->SetForeColor(kColores[Index]);
+  if (Index < 2) {
+    Prepara_Controles_Modalidad(false);
+    sModalidad = Index == 0 ? QStringLiteral("RET") : QStringLiteral("ACO");
+    txtNumAuto->SetTag(sModalidad);
+    txtModalidad->SetText(Index == 0 ? QString::fromUtf8("Recolección y transporte")
+                                     : QStringLiteral("Acopio"));
+  } else {
+    Prepara_Controles_Modalidad(true);
+    sModalidad.clear();
+    txtNumAuto->SetTag(QString());
+  }
+  g.gnPestanaTabla = short(Index);
+  CmdBuscar->show();
+  CmdRegresar->show();
+  nPestana = Index;
+  Llena_Forma(nPestana);
+}
+
+void frmTabla4_3::cboMOMA_Click() {
+  if (!cboMOMA->isVisible() || cboMOMA->ListIndex() < 0) return;
+  txtNumAuto->SetText(QString());
+  txtNumAuto->SetTag(QString());
+  lstMOMA->SetListIndex(cboMOMA->ListIndex());
+  sModalidad = lstMOMA->List(cboMOMA->ListIndex());
+  txtNumAuto->SetTag(sModalidad);
+  Llena_Forma(nPestana);
+}
+
+void frmTabla4_3::Configura_Grid() {
+  mshGrid->SetRedraw(false);
+  mshGrid->Clear();
+  mshGrid->SetMergeCells(FlexGrid::flexMergeRestrictRows);
+  mshGrid->SetRows(1);
+  mshGrid->SetCols(1);
+  mshGrid->SetRows(4);
+  mshGrid->SetCols(kColumnas);
+  mshGrid->SetFixedRows(3);
+  mshGrid->SetFixedCols(2);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < kColumnas; ++c) {
+      mshGrid->SetRow(r);
+      mshGrid->SetCol(c);
+      mshGrid->SetCellBackColor(r < 3 || c < 2 ? kBlanco : mshGrid->BackColor());
+      mshGrid->SetCellPicture(QPixmap());
+    }
+  for (int c = 2; c < kColumnas; ++c) mshGrid->SetTextMatrix(1, c, QStringLiteral(" "));
+  mshGrid->SetMergeRow(1, true);
+  mshGrid->SetRowHeight(0, 0);
+  mshGrid->SetRowHeight(1, 1500);
+  mshGrid->SetRowHeight(2, 45);
+  mshGrid->SetRowHeight(kPrimeraFila, kAltoRenglon);
+  for (int c = 0; c < kColumnas; ++c) {
+    mshGrid->SetColWidth(c, kAnchos[c]);
+    mshGrid->SetColAlignment(
+        c, c >= 4 && c <= 12 ? FlexGrid::flexAlignCenterCenter : FlexGrid::flexAlignLeftCenter);
+  }
+  const QPixmap encabezado = Dibuja_Encabezado();
+  int x = 0;
+  mshGrid->SetRow(1);
+  for (int c = 2; c < kColumnas - 1; ++c) {
+    const int w = ui::TwipsAPixeles(kAnchos[c]);
+    mshGrid->SetCol(c);
+    mshGrid->SetCellPicture(encabezado.copy(x, 0, w, encabezado.height()));
+    mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignLeftCenter);
+    x += w;
+  }
+  if (nPestana != 2) {
+    mshGrid->SetRow(kPrimeraFila);
+    mshGrid->SetCol(15);
+    mshGrid->SetCellBackColor(0);
+  }
+  mshGrid->SetRow(kPrimeraFila);
+  mshGrid->SetCol(2);
+  mshGrid->SetRedraw(true);
+}
+
+void frmTabla4_3::Llena_Forma(int Index) {
+  auto& g = core::G();
+  Configura_Grid();
+  QString modalidad = Index == 0   ? QStringLiteral("RET")
+                      : Index == 1 ? QStringLiteral("ACO")
+                                   : txtNumAuto->Tag();
+  if (Index == 2 && modalidad.isEmpty()) {
+    // The first of the other modalities that has a row of its own.
+    db::Recordset rs = g.gdbBase.OpenRecordset(
+        QStringLiteral("SELECT empr_moma FROM EMPMANRP WHERE empr_clve_sis = ? AND empr_moma IN "
+                       "('REU','COP','REC','TRA','INC','DIF')"),
+        {g.gsReporte[0]}, db::dbOpenSnapshot);
+    if (rs.Eof()) return;
+    modalidad = core::Texto_Campo(rs.Fields(0).Value());
+  }
+  QString numero;
+  if (!manejo::Lee_Autorizacion(g.gdbBase, g.gsReporte[0], modalidad, numero)) return;
+  if (Index == 2) {
+    const bool visible = cboMOMA->isVisible();
+    cboMOMA->hide();
+    core::Selecciona_Elemento_Lista(*lstMOMA, modalidad, true);
+    cboMOMA->SetListIndex(lstMOMA->ListIndex());
+    cboMOMA->setVisible(visible);
+    sModalidad = modalidad;
+  }
+  txtNumAuto->SetText(numero);
+  txtNumAuto->SetTag(modalidad);
+  manejo::Consulta consulta;
+  if (g.gbBusquedaActiva) {
+    const dialogos::FiltroBusqueda filtro = dialogos::Filtro_Busqueda_Tabla43();
+    consulta.condicion = filtro.condicion;
+    consulta.valores = filtro.valores;
+    consulta.orden = filtro.orden;
+    g.gbBusquedaActiva = false;
+  }
+  mshGrid->SetRedraw(false);
+  bool primera = true;
+  for (const manejo::Celdas& c : manejo::Lee_Manejo(g.gdbBase, g.gsReporte[0], modalidad, consulta)) {
+    if (!primera) Agrega_Renglon();
+    primera = false;
+    const int fila = mshGrid->Rows() - 1;
+    for (int k = 2; k < kColumnas; ++k) mshGrid->SetTextMatrix(fila, k, c[k]);
+  }
+  mshGrid->SetRedraw(true);
+  mshGrid->SetRow(kPrimeraFila);
+  mshGrid->SetCol(2);
+}
+
+void frmTabla4_3::Agrega_Renglon() {
+  mshGrid->SetRows(mshGrid->Rows() + 1);
+  const int fila = mshGrid->Rows() - 1;
+  mshGrid->SetRow(fila);
+  if (nPestana != 2) {
+    mshGrid->SetCol(15);
+    mshGrid->SetCellBackColor(0);
+  }
+  mshGrid->SetCol(1);
+  mshGrid->SetRowHeight(fila, kAltoRenglon);
+  Restablece_Color_Celda();
+  mshGrid->SetTopRow(fila);
+}
+
+void frmTabla4_3::Restablece_Color_Celda() {
+  if (mshGrid->CellBackColor() == kBlanco) return;
+  if (mshGrid->Row() != 0) mshGrid->SetCellBackColor(kBlanco);
+  core::Marca_Renglon_Modificado(*mshGrid, mshGrid->Row(), mshGrid->Col());
+}
+
+bool frmTabla4_3::Verifica_Renglon_Incompleto(int fila) {
+  manejo::Celdas c;
+  for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(fila, k);
+  mshGrid->SetRow(fila);
+  const QList<int> faltan = manejo::Celdas_Faltantes(c, nPestana);
+  for (int k : faltan) {
+    mshGrid->SetCol(k);
+    mshGrid->SetCellBackColor(kColorFalta);
+  }
+  return !faltan.isEmpty();
+}
+
+bool frmTabla4_3::Verifica_Datos_Repetidos() {
+  QStringList claves;
+  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
+    manejo::Celdas c;
+    for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
+    claves << manejo::Clave_Renglon(c, sModalidad);
+  }
+  bool repetidos = false;
+  for (int i = 0; i < claves.size(); ++i)
+    for (int j = 0; j < claves.size(); ++j) {
+      if (i == j || claves[i] != claves[j]) continue;
+      mshGrid->SetCol(1);
+      mshGrid->SetRow(kPrimeraFila + i);
+      mshGrid->SetCellBackColor(kColorRepetido);
+      mshGrid->SetRow(kPrimeraFila + j);
+      mshGrid->SetCellBackColor(kColorRepetidoOtro);
+      repetidos = true;
+    }
+  return repetidos;
+}
+
+void frmTabla4_3::cmdGuardar_Click() {
+  auto& g = core::G();
+  // An empty last row (a row just added) takes no part in the save; the other rows' edits stay.
+  int ultima = mshGrid->Rows() - 1;
+  bool vacia = ultima > kPrimeraFila;
+  for (int k = 1; k < kColumnas && vacia; ++k) vacia = mshGrid->TextMatrix(ultima, k).isEmpty();
+  if (vacia) {
+    mshGrid->RemoveItem(ultima);
+    --ultima;
+  }
+  if (txtNumAuto->Tag().trimmed().isEmpty() && cboMOMA->isVisible()) {
+    ui::MsgBox(QStringLiteral("Seleccione una modalidad de manejo"), ui::vbOKOnly | ui::vbCritical,
+               kImportante);
+    cboMOMA->SetFocus();
+    return;
+  }
+  if (txtNumAuto->Text().trimmed().isEmpty()) {
+    ui::MsgBox(QString::fromUtf8("Proporcione el Número de Autorización para esta modalidad de manejo"),
+               ui::vbOKOnly | ui::vbCritical, kImportante);
+    txtNumAuto->SetFocus();
+    return;
+  }
+  bool incompleto = false;
+  for (int r = kPrimeraFila; r <= ultima; ++r) incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
+  if (incompleto &&
+      ui::MsgBox(QString::fromUtf8(
+                     "Se detectó que faltan renglones con datos,\r\nes posible que no se guarden todos "
+                     "los renglones\r\n¿Desea continuar?"),
+                 ui::vbYesNo | ui::vbQuestion, QString::fromUtf8("¿Continuar?")) == ui::vbNo)
+    return;
+  if (Verifica_Datos_Repetidos()) {
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"),
+               ui::vbOKOnly | ui::vbInformation, QString::fromUtf8("Verifique información"));
+    return;
+  }
+  QList<manejo::Celdas> completos;
+  for (int r = kPrimeraFila; r <= ultima; ++r) {
+    if (Verifica_Renglon_Incompleto(r)) continue;
+    manejo::Celdas c;
+    for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
+    completos << c;
+  }
+  try {
+    manejo::Guarda_Manejo(g.gdbBase, g.gsReporte[0], sModalidad, txtNumAuto->Text(), completos);
+  } catch (const std::exception& e) {
+    // Nothing was written: the grid keeps the user's rows so that they can be saved again.
+    core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
+                           core::Descripcion_Error(e) + QStringLiteral(". Tabla de manejo, modalidad ") +
+                           sModalidad);
+    ui::MsgBox(QString::fromUtf8(
+                   "No se pudo guardar la modalidad de manejo; la información guardada antes no cambió."),
+               ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
+    return;
+  }
+  const bool visible = cboMOMA->isVisible();
+  cboMOMA->hide();
+  Llena_Forma(nPestana);
+  cboMOMA->setVisible(visible);
+  Evalua_Criterio();
+}
+
+void frmTabla4_3::Evalua_Criterio() {
+  auto& g = core::G();
+  core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
+  const QString mensaje = manejo::Evalua_Criterio_161(g.gdbBase, g.gsReporte[0], g.gsActividad);
+  if (!mensaje.isEmpty())
+    ui::MsgBox(mensaje, ui::vbOKOnly | ui::vbInformation, QStringLiteral("Verificar reportar tabla 4.3"));
+}
+
+void frmTabla4_3::cmdEliminar_Click() {
+  const int fila = mshGrid->Row();
+  if (fila < kPrimeraFila) return;
+  auto& g = core::G();
+  manejo::Elimina_Renglon(g.gdbBase, g.gsReporte[0], sModalidad,
+                          mshGrid->TextMatrix(fila, manejo::kColumnaClave));
+  if (mshGrid->Rows() > kPrimeraFila + 1)
+    mshGrid->RemoveItem(fila);
+  else
+    for (int c = 0; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
+  if (mshGrid->isVisible()) mshGrid->SetFocus();
+  mshGrid->SetRow(mshGrid->Rows() - 1);
+  mshGrid->SetCol(2);
+}
+
+void frmTabla4_3::cmdAgregar_Click() { Agrega_Renglon(); }
+
+void frmTabla4_3::cmdCancelar_Click() { Llena_Forma(nPestana); }
+
+void frmTabla4_3::cmdCerrar_Click() { Unload(); }
+
+void frmTabla4_3::CmdBuscar_Click() { dialogos::FrmBuscar::Muestra(*this); }
+
+void frmTabla4_3::txtNumAuto_KeyPress(int& KeyAscii) {
+  if (KeyAscii != ui::vbKeyReturn) KeyAscii = core::Valida_Caracter(KeyAscii, 3);
+}
+
+void frmTabla4_3::mshGrid_KeyPress(int& KeyAscii) {
+  const int c = mshGrid->Col();
+  if (mshGrid->Row() < kPrimeraFila || c < 2 || c > 18 || KeyAscii == ui::vbKeyEscape) return;
+  if (c < 4 || c > 13) {
+    if (c != 15 || nPestana == 2) Editor->Abre(KeyAscii, c == 16);
+    return;
+  }
+  // A hazard or mixture mark switches with any key.
+  const QString marca = c == 13 ? QStringLiteral("M") : QStringLiteral("X");
+  mshGrid->SetText(mshGrid->Text().trimmed().isEmpty() ? marca : QString());
+  Restablece_Color_Celda();
+  KeyAscii = 0;
+}
+
+}  // namespace zqv::sec4

@@ -1,0 +1,392 @@
+#include "sections/sec4/tabla43/frmTabla4_5.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include "core/Busquedas.h"
+#include "core/Configuracion.h"
+#include "core/ErrorSistema.h"
+#include "core/Globales.h"
+#include "core/ui/EdicionGrid.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenaListas.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
+#include "sections/sec4/tabla43/EditorCelda.h"
+#include "sections/sec4/tabla43/TratamientosSuelo.h"
+
+namespace zqv::sec4 {
+namespace {
+
+using suelos::kColumnas;
+using ui::FlexGrid;
+
+constexpr int kPrimeraFila = 3;
+constexpr int kAltoRenglon = 375;
+constexpr std::array<int, kColumnas> kAnchos = {0,   285, 1290, 1275, 1080, 420, 420,  420, 420,
+                                                420, 420, 420,  420,  945,  915, 1080, 1080};
+constexpr std::array<const char*, 8> kClases = {"BL", "QU", "QB", "FQ", "FI", "FB", "TE", "OT"};
+constexpr long kColorFalta = ui::RGB(228, 207, 163);
+constexpr long kColorRepetido = ui::RGB(217, 249, 215);
+constexpr long kColorRepetidoOtro = ui::RGB(255, 255, 225);
+constexpr long kBlanco = ui::RGB(255, 255, 255);
+
+QPixmap Dibuja_Encabezado() {
+  std::array<int, kColumnas + 1> x{};
+  int ancho = 0;
+  for (int c = 2; c < kColumnas; ++c) {
+    x[c] = ancho;
+    ancho += ui::TwipsAPixeles(kAnchos[c]);
+  }
+  x[kColumnas] = ancho;
+  const int alto = ui::TwipsAPixeles(1500) - 1;
+  QPixmap p(ancho, alto);
+  p.fill(Qt::white);
+  QPainter g(&p);
+  QFont letra = QApplication::font();
+  letra.setPointSizeF(6.5);
+  letra.setBold(true);
+  g.setFont(letra);
+  g.setPen(QColor(80, 80, 80));
+  auto caja = [&](int c1, int c2, int arriba, int abajo, const QString& texto) {
+    const QRect r(x[c1], arriba, x[c2 + 1] - x[c1] - 1, abajo - arriba);
+    g.drawRect(r);
+    g.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, texto);
+  };
+  const int mitad = alto / 2;
+  caja(2, 2, 0, alto - 1, QStringLiteral("NRG, NRA, RUPA U OTRO"));
+  caja(3, 3, 0, alto - 1,
+       QStringLiteral("Estado y Municipio del Sitio Contaminado / Modalidad de tratamiento"));
+  caja(4, 4, 0, alto - 1, QStringLiteral("Clave del suelo a tratar"));
+  caja(5, 12, 0, mitad, QStringLiteral("Tipo de tratamiento"));
+  const QStringList letras = {"B", "Q", "QB", "FQB", "F", "FB", "T", "O"};
+  for (int i = 0; i < 8; ++i) caja(5 + i, 5 + i, mitad, alto - 1, letras.at(i));
+  caja(13, 14, 0, mitad, QStringLiteral("Total de tratamiento"));
+  caja(13, 13, mitad, alto - 1, QStringLiteral("Cantidad anual"));
+  caja(14, 14, mitad, alto - 1, QStringLiteral("Unidad"));
+  caja(15, 15, 0, alto - 1, QString::fromUtf8("Nombre y No. de autorización del transportista"));
+  caja(16, 16, 0, alto - 1, QString::fromUtf8("Nombre y No. de autorización de destino final"));
+  return p;
+}
+
+// The key of a list entry: its text up to the first blank; an entry without one has none.
+QString Clave_Entrada(const QString& texto) {
+  const int blanco = texto.indexOf(QLatin1Char(' '));
+  return blanco < 0 ? QString() : texto.left(blanco).trimmed();
+}
+
+}  // namespace
+
+frmTabla4_5::frmTabla4_5() : Forma(QStringLiteral("frmTabla4_5"), true) { Construye_Controles(); }
+
+frmTabla4_5::~frmTabla4_5() = default;
+
+void frmTabla4_5::Construye_Controles() {
+  const QString titulo = QStringLiteral("4.5 TRATAMIENTO DE SUELOS CONTAMINADOS");
+  SetCaption(titulo);
+  resize(ui::TwipsAPixeles(12000), ui::TwipsAPixeles(7400));
+  Label2 = new ui::Label(this, QStringLiteral("Label2"), titulo);
+  QFont negrita = Label2->font();
+  negrita.setBold(true);
+  Label2->setFont(negrita);
+  Label2->Move(120, 60, 11630, 285);
+  lbltitulo = new ui::Label(
+      this, QStringLiteral("lbltitulo"),
+      QString::fromUtf8(
+          "Esta tabla deberá ser elaborada por empresas prestadoras de servicio para el "
+          "tratamiento o disposición final de suelos contaminados (S) y materiales semejantes a "
+          "suelos contaminados"));
+  lbltitulo->setWordWrap(true);
+  lbltitulo->Move(120, 360, 11630, 480);
+
+  mshGrid = new FlexGrid(this);
+  mshGrid->setObjectName(QStringLiteral("mshGrid"));
+  mshGrid->Move(120, 900, 11630, 5500);
+  connect(mshGrid, &FlexGrid::KeyPress, this, &frmTabla4_5::mshGrid_KeyPress);
+
+  Editor = new EditorCelda(*this, *mshGrid);
+  Editor->Escrito = [this] { core::Marca_Renglon_Modificado(*mshGrid, mshGrid->Row(), mshGrid->Col()); };
+
+  cboCATUNID = new ui::ListBox(this, QStringLiteral("cboCATUNID"));
+  cboCATUNID->Move(0, 0, 2400, 600);
+  cboCATUNID->hide();
+  connect(cboCATUNID, &ui::ListBox::KeyPress, this, &frmTabla4_5::cboCATUNID_KeyPress);
+  connect(cboCATUNID, &ui::ListBox::DblClick, this, [this] {
+    int tecla = ui::vbKeyReturn;
+    cboCATUNID_KeyPress(tecla);
+  });
+
+  lstCATTITS =
+      new ui::ListBox(this, QStringLiteral("lstCATTITS"), ui::vbListBoxStandard, ui::vbMultiSelectSimple);
+  lstCATTITS->Move(0, 0, 5700, 1500);
+  lstCATTITS->hide();
+  // Every change of the choice counts, also unticking the entry that is already current.
+  connect(lstCATTITS, &QListWidget::itemSelectionChanged, this, &frmTabla4_5::lstCATTITS_Click);
+  connect(lstCATTITS, &ui::ListBox::KeyPress, this, &frmTabla4_5::lstCATTITS_KeyPress);
+  connect(lstCATTITS, &ui::ListBox::LostFocus, this, [this] {
+    if (lstCATTITS->isVisible()) {
+      lstCATTITS->hide();
+      lstCATTITS->Clear();
+    }
+  });
+
+  auto boton = [this](const char* nombre, const char* texto, int i, void (frmTabla4_5::*accion)()) {
+    auto* b = new ui::CommandButton(this, QString::fromLatin1(nombre));
+    b->SetCaption(QString::fromUtf8(texto));
+    b->Move(120 + i * 1500, 6550, 1400, 420);
+    connect(b, &ui::CommandButton::Click, this, accion);
+    return b;
+  };
+  cmdGuardar = boton("cmdGuardar", "Guardar", 0, &frmTabla4_5::cmdGuardar_Click);
+  cmdAgregar = boton("cmdAgregar", "Nuevo", 1, &frmTabla4_5::cmdAgregar_Click);
+  cmdEliminar = boton("cmdEliminar", "Eliminar", 2, &frmTabla4_5::cmdEliminar_Click);
+  cmdCancelar = boton("cmdCancelar", "Cancelar", 3, &frmTabla4_5::cmdCancelar_Click);
+  cmdCerrar = boton("cmdCerrar", "Cerrar", 4, &frmTabla4_5::cmdCerrar_Click);
+}
+
+void frmTabla4_5::Form_Load() {
+  if (core::G().gsReporte[0].isEmpty()) return;
+  core::Muestra_Forma_Seccion(*this, false);
+  core::Llena_Combo_Clave_Descripcion(
+      *cboCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('3','8')"), 0,
+      1);
+  Llena_Tratamientos_Suelo();
+  Show();
+}
+
+void frmTabla4_5::Form_Unload(int&) {
+  try {
+    core::Habilita_Secciones_Menu(true, -1);
+  } catch (...) {
+    // The menu may already be gone when the program closes.
+  }
+}
+
+void frmTabla4_5::Configura_Grid() {
+  mshGrid->Clear();
+  mshGrid->SetMergeCells(FlexGrid::flexMergeRestrictRows);
+  mshGrid->SetRows(1);
+  mshGrid->SetCols(1);
+  mshGrid->SetRows(4);
+  mshGrid->SetCols(kColumnas);
+  mshGrid->SetFixedRows(3);
+  mshGrid->SetFixedCols(2);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < kColumnas; ++c) {
+      mshGrid->SetRow(r);
+      mshGrid->SetCol(c);
+      mshGrid->SetCellBackColor(r < 3 || c < 2 ? kBlanco : mshGrid->BackColor());
+      mshGrid->SetCellPicture(QPixmap());
+    }
+  for (int c = 2; c < kColumnas; ++c) mshGrid->SetTextMatrix(1, c, QStringLiteral(" "));
+  mshGrid->SetMergeRow(1, true);
+  mshGrid->SetRowHeight(0, 0);
+  mshGrid->SetRowHeight(1, 1500);
+  mshGrid->SetRowHeight(2, 45);
+  mshGrid->SetRowHeight(kPrimeraFila, kAltoRenglon);
+  for (int c = 0; c < kColumnas; ++c) {
+    mshGrid->SetColWidth(c, kAnchos[c]);
+    mshGrid->SetColAlignment(c, FlexGrid::flexAlignLeftCenter);
+  }
+  // Each column of the merged heading shows its own slice of the heading picture.
+  const QPixmap encabezado = Dibuja_Encabezado();
+  int x = 0;
+  mshGrid->SetRow(1);
+  for (int c = 2; c < kColumnas; ++c) {
+    const int w = ui::TwipsAPixeles(kAnchos[c]);
+    mshGrid->SetCol(c);
+    mshGrid->SetCellPicture(encabezado.copy(x, 0, w, encabezado.height()));
+    mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignLeftCenter);
+    x += w;
+  }
+  mshGrid->SetRow(kPrimeraFila);
+  mshGrid->SetCol(2);
+}
+
+void frmTabla4_5::Llena_Tratamientos_Suelo() {
+  Configura_Grid();
+  auto& g = core::G();
+  bool primera = true;
+  for (const suelos::Celdas& c : suelos::Lee_Tratamientos(g.gdbBase, g.gsReporte[0])) {
+    if (!primera) Agrega_Renglon();
+    primera = false;
+    const int fila = mshGrid->Rows() - 1;
+    for (int k = 2; k < kColumnas; ++k) mshGrid->SetTextMatrix(fila, k, c[k]);
+  }
+  mshGrid->SetRow(kPrimeraFila);
+  mshGrid->SetCol(2);
+}
+
+void frmTabla4_5::Agrega_Renglon() {
+  mshGrid->SetRows(mshGrid->Rows() + 1);
+  const int fila = mshGrid->Rows() - 1;
+  mshGrid->SetRow(fila);
+  mshGrid->SetCol(1);
+  mshGrid->SetRowHeight(fila, kAltoRenglon);
+  Restablece_Color_Celda();
+  if (mshGrid->isEnabled() && mshGrid->isVisible()) mshGrid->SetFocus();
+}
+
+void frmTabla4_5::Restablece_Color_Celda() {
+  if (mshGrid->CellBackColor() != kBlanco) mshGrid->SetCellBackColor(kBlanco);
+  core::Marca_Renglon_Modificado(*mshGrid, mshGrid->Row(), mshGrid->Col());
+}
+
+bool frmTabla4_5::Verifica_Renglon_Incompleto(int fila) {
+  suelos::Celdas c;
+  for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(fila, k);
+  mshGrid->SetRow(fila);
+  const QList<int> faltan = suelos::Celdas_Faltantes(c);
+  for (int k : faltan) {
+    mshGrid->SetCol(k);
+    mshGrid->SetCellBackColor(kColorFalta);
+  }
+  return !faltan.isEmpty();
+}
+
+bool frmTabla4_5::Verifica_Datos_Repetidos() {
+  QStringList claves;
+  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
+    suelos::Celdas c;
+    for (int k = 2; k <= 4; ++k) c[k] = mshGrid->TextMatrix(r, k);
+    claves << suelos::Clave_Renglon(c);
+  }
+  // In a group of equal rows the last keeps the repeated colour and the others the second one.
+  bool repetidos = false;
+  for (int i = 0; i < claves.size(); ++i)
+    for (int j = 0; j < claves.size(); ++j) {
+      if (i == j || claves[i] != claves[j]) continue;
+      mshGrid->SetRow(kPrimeraFila + i);
+      mshGrid->SetCol(1);
+      mshGrid->SetCellBackColor(kColorRepetido);
+      mshGrid->SetRow(kPrimeraFila + j);
+      mshGrid->SetCellBackColor(kColorRepetidoOtro);
+      repetidos = true;
+    }
+  return repetidos;
+}
+
+void frmTabla4_5::cmdGuardar_Click() {
+  auto& g = core::G();
+  core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
+  bool incompleto = false;
+  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r)
+    incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
+  if (incompleto &&
+      ui::MsgBox(QString::fromUtf8("Se detectaron renglones incompletos, en caso de no ser completados se "
+                                   "eliminarán.\r\n¿Desea eliminarlas?"),
+                 ui::vbQuestion | ui::vbYesNo, QString::fromUtf8("¿Continuar?")) == ui::vbNo)
+    return;
+  if (Verifica_Datos_Repetidos()) {
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"),
+               ui::vbInformation | ui::vbOKOnly, QString::fromUtf8("Verifique información"));
+    return;
+  }
+  QList<suelos::Celdas> completos;
+  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
+    if (Verifica_Renglon_Incompleto(r)) continue;
+    suelos::Celdas c;
+    for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
+    completos << c;
+  }
+  try {
+    suelos::Guarda_Tratamientos(g.gdbBase, g.gsReporte[0], completos);
+  } catch (const std::exception& e) {
+    // Nothing was changed: the grid keeps the user's rows so that they can be saved again.
+    core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
+                           core::Descripcion_Error(e) + QStringLiteral(". Tratamiento de suelos"));
+    ui::MsgBox(
+        QString::fromUtf8("No se pudo guardar la tabla de tratamiento de suelos; la información guardada "
+                          "antes no cambió."),
+        ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
+    return;
+  }
+  Llena_Tratamientos_Suelo();
+}
+
+void frmTabla4_5::cmdEliminar_Click() {
+  const int fila = mshGrid->Row();
+  if (fila < kPrimeraFila) return;
+  if (mshGrid->Rows() == kPrimeraFila + 1) {
+    for (int c = 0; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
+    return;
+  }
+  mshGrid->RemoveItem(fila);
+  if (fila != kPrimeraFila) mshGrid->SetRow(fila - 1);
+  if (mshGrid->isVisible()) mshGrid->SetFocus();
+}
+
+void frmTabla4_5::cmdAgregar_Click() { Agrega_Renglon(); }
+
+void frmTabla4_5::cmdCancelar_Click() { Llena_Tratamientos_Suelo(); }
+
+void frmTabla4_5::cmdCerrar_Click() { Unload(); }
+
+void frmTabla4_5::Selecciona_Tratamientos_Lista() {
+  const QString texto = mshGrid->Text();
+  if (texto.isEmpty()) return;
+  for (const QString& pieza : texto.split(QLatin1Char(','))) {
+    const QString clave = pieza.trimmed();
+    for (int i = 0; i < lstCATTITS->ListCount(); ++i)
+      if (!clave.isEmpty() && Clave_Entrada(lstCATTITS->List(i)) == clave) lstCATTITS->SetSelected(i, true);
+  }
+}
+
+void frmTabla4_5::lstCATTITS_Click() {
+  if (!lstCATTITS->isVisible()) return;
+  QStringList claves;
+  for (int i = 0; i < lstCATTITS->ListCount(); ++i)
+    if (lstCATTITS->Selected(i)) claves << Clave_Entrada(lstCATTITS->List(i));
+  mshGrid->SetText(claves.join(QLatin1Char(',')));
+}
+
+void frmTabla4_5::lstCATTITS_KeyPress(int& KeyAscii) {
+  if (KeyAscii == ui::vbKeyReturn) {
+    mshGrid->SetFocus();
+    if (mshGrid->Col() + 1 < kColumnas) mshGrid->SetCol(mshGrid->Col() + 1);
+  } else if (KeyAscii == ui::vbKeyEscape) {
+    mshGrid->SetFocus();
+  }
+}
+
+void frmTabla4_5::cboCATUNID_KeyPress(int& KeyAscii) {
+  if (KeyAscii == ui::vbKeyReturn && cboCATUNID->ListIndex() >= 0) {
+    const QString texto = cboCATUNID->Text();
+    const int blanco = texto.indexOf(QLatin1Char(' '));
+    mshGrid->SetText((blanco < 0 ? texto : texto.left(blanco)).trimmed());
+    Restablece_Color_Celda();
+  }
+  if (KeyAscii == ui::vbKeyReturn || KeyAscii == ui::vbKeyEscape) {
+    cboCATUNID->hide();
+    mshGrid->SetFocus();
+  }
+}
+
+void frmTabla4_5::mshGrid_KeyPress(int& KeyAscii) {
+  if (mshGrid->Row() < kPrimeraFila || KeyAscii == ui::vbKeyEscape) return;
+  const int c = mshGrid->Col();
+  if (c >= 5 && c <= 12) {
+    lstCATTITS->hide();
+    lstCATTITS->Clear();
+    core::Llena_Combo_Clave_Descripcion(
+        *lstCATTITS, QStringLiteral("SELECT ctts_clve, ctts_desc FROM CATTITS WHERE ctts_clas = ?"), 0, 1,
+        {QString::fromLatin1(kClases[c - 5])});
+    Selecciona_Tratamientos_Lista();
+    core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATTITS, mshGrid->Row(), c);
+    lstCATTITS->resize(ui::TwipsAPixeles(5700), lstCATTITS->height());
+    if (lstCATTITS->isVisible()) lstCATTITS->SetFocus();
+  } else if (c == 14) {
+    core::Muestra_Lista_Bajo_Celda(*mshGrid, *cboCATUNID, mshGrid->Row(), c);
+    if (cboCATUNID->isVisible()) cboCATUNID->SetFocus();
+  } else {
+    Editor->Abre(KeyAscii, c == 13);
+  }
+}
+
+}  // namespace zqv::sec4

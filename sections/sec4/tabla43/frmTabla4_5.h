@@ -1,0 +1,64 @@
+#pragma once
+// Table 4.5: treatment of contaminated soil and soil-like materials, one grid row per treatment.
+// Edits live in the grid until the save, which rewrites the report's rows and reloads them.
+#include <array>
+
+#include "platform/ui/Forma.h"
+
+namespace zqv::ui {
+class CommandButton;
+class FlexGrid;
+class Label;
+class ListBox;
+class TextBox;
+}  // namespace zqv::ui
+
+namespace zqv::sec4 {
+
+class EditorCelda;
+
+class frmTabla4_5 : public ui::Forma {
+  Q_OBJECT
+ public:
+  frmTabla4_5();
+  ~frmTabla4_5() override;
+
+  ui::Label* Label2;
+  ui::Label* lbltitulo;
+  ui::FlexGrid* mshGrid;
+  EditorCelda* Editor;
+  ui::ListBox* cboCATUNID;
+  ui::ListBox* lstCATTITS;
+  ui::CommandButton* cmdGuardar;
+  ui::CommandButton* cmdAgregar;
+  ui::CommandButton* cmdEliminar;
+  ui::CommandButton* cmdCancelar;
+  ui::CommandButton* cmdCerrar;
+
+  void cmdGuardar_Click();
+  void cmdAgregar_Click();
+  void cmdEliminar_Click();
+  void cmdCancelar_Click();
+  void cmdCerrar_Click();
+
+  void Configura_Grid();
+  void Llena_Tratamientos_Suelo();
+  void Agrega_Renglon();
+  bool Verifica_Renglon_Incompleto(int fila);
+  bool Verifica_Datos_Repetidos();
+
+ protected:
+  void Form_Load() override;
+  void Form_Unload(int& Cancel) override;
+
+ private:
+  void Construye_Controles();
+  void Restablece_Color_Celda();
+  void Selecciona_Tratamientos_Lista();
+  void mshGrid_KeyPress(int& KeyAscii);
+  void lstCATTITS_Click();
+  void lstCATTITS_KeyPress(int& KeyAscii);
+  void cboCATUNID_KeyPress(int& KeyAscii);
+};
+
+}  // namespace zqv::sec4
