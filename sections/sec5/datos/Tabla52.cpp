@@ -1,0 +1,148 @@
+#include "sections/sec5/datos/Tabla52.h"
+
+#include "core/Busquedas.h"
+#include "core/FormatoTexto.h"
+#include "platform/db/Recordset.h"
+#include "sections/sec5/datos/CeldasSeccion5.h"
+
+namespace zqv::sec5 {
+
+namespace {
+
+using core::Texto_Campo;
+
+QVariant O_Nulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+
+QVariant Primer_Valor(db::Database& base, const QString& sql, const QVariantList& valores) {
+  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  QVariant valor;
+  if (!rs.Eof()) valor = rs.Fields(0).Value();
+  rs.Close();
+  return valor;
+}
+
+}  // namespace
+
+bool Es_Transferencia52(const QString& categoria) { return categoria.compare(QStringLiteral("E"), Qt::CaseInsensitive) != 0; }
+
+int Columnas52(const QString& categoria, const QString& destino) {
+  if (!Es_Transferencia52(categoria)) return 8;
+  return destino.compare(QStringLiteral("J"), Qt::CaseInsensitive) == 0 ? 12 : 11;
+}
+
+QString Celda52(const Renglon52& r, int columna) {
+  return columna >= 0 && columna < static_cast<int>(r.size()) ? r[columna] : QString();
+}
+
+std::vector<int> Celdas_Vacias52(const Renglon52& r, const QString& categoria, const QString& destino) {
+  std::vector<int> vacias;
+  int ultima = kCol52Metodo;
+  const QString d = destino.toUpper();
+  if (categoria.compare(QStringLiteral("RP"), Qt::CaseInsensitive) == 0 && d != QStringLiteral("D") &&
+      d != QStringLiteral("E") && d != QStringLiteral("I"))
+    ultima = kCol52Domicilio;
+  for (int c = kCol52Material; c <= ultima; ++c)
+    if (Celda52(r, c).trimmed().isEmpty()) vacias.push_back(c);
+  return vacias;
+}
+
+std::vector<std::pair<int, int>> Renglones_Repetidos52(const std::vector<Renglon52>& renglones, bool conDomicilio) {
+  std::vector<QString> llaves;
+  llaves.reserve(renglones.size());
+  for (const Renglon52& r : renglones) {
+    QString llave = Celda52(r, kCol52Material) + Celda52(r, kCol52Cas);
+    if (conDomicilio) llave += Celda52(r, kCol52Domicilio);
+    llaves.push_back(llave.toUpper());
+  }
+  std::vector<std::pair<int, int>> pares;
+  for (int i = 0; i < static_cast<int>(llaves.size()); ++i)
+    for (int j = i + 1; j < static_cast<int>(llaves.size()); ++j)
+      if (llaves[i] == llaves[j]) pares.emplace_back(i, j);
+  return pares;
+}
+
+void Guarda_Emisiones_Transferencias(db::Database& base, const QString& clave, const QString& categoria,
+                                     const QString& destino, const std::vector<Renglon52>& renglones) {
+  const bool transferencia = Es_Transferencia52(categoria);
+  const bool otra = destino.compare(QStringLiteral("J"), Qt::CaseInsensitive) == 0;
+  // The slice is replaced as a whole or not at all: a refused row must not leave it half written.
+  db::Transaccion transaccion(base);
+  base.Execute(QStringLiteral("DELETE FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo = ? AND emtr_tipoET = ?"),
+               {clave, destino, categoria}, db::dbFailOnError);
+  db::Statement inserta = base.Prepare(QStringLiteral(
+      "INSERT INTO EMITRANS (emtr_clve_sis, emtr_clve, emtr_tipo, emtr_tipoET, emtr_noma, emtr_cas, emtr_area, "
+      "emtr_cant, emtr_unid, emtr_mest, emtr_otro_om, emtr_tnom, emtr_tnum, emtr_moma, emtr_domi, emtr_enfe, "
+      "emtr_pais, emtr_otra_tra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  int numero = 0;
+  for (const Renglon52& r : renglones) {
+    if (Renglon_Incompleto52(r, categoria, destino)) continue;
+    ++numero;
+    const QString unidad = core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
+                                             QStringLiteral("ctun_abre"), Celda52(r, kCol52Unidad).trimmed(),
+                                             QStringLiteral("ctun_clve"));
+    const ParClaveTexto metodo = Divide_Clave_Texto(Celda52(r, kCol52Metodo));
+    QVariant tnom, tnum, moma, domi, enfe, pais, otraTra;
+    if (transferencia) {
+      const ParClaveTexto proveedor = Divide_Clave_Texto(Celda52(r, kCol52Proveedor));
+      tnom = O_Nulo(proveedor.clave);
+      tnum = O_Nulo(proveedor.texto);
+      moma = O_Nulo(Texto_Completo_Para_Guardar(Celda52(r, kCol52Modalidad)));
+      const Domicilio d = Divide_Domicilio(Celda52(r, kCol52Domicilio));
+      if (d.domicilio) domi = O_Nulo(d.domicilio->trimmed());
+      if (d.estado) enfe = O_Nulo(d.estado->trimmed());
+      if (d.pais) pais = O_Nulo(d.pais->trimmed());
+      if (otra) otraTra = O_Nulo(Celda52(r, kCol52OtraTransferencia).trimmed());
+    }
+    inserta.Execute({clave, numero, destino, categoria, Celda52(r, kCol52Material).trimmed(),
+                     Celda52(r, kCol52Cas).trimmed(), Celda52(r, kCol52Area).trimmed(),
+                     core::Val(Celda52(r, kCol52Cantidad)), unidad, metodo.clave, O_Nulo(metodo.texto), tnom, tnum,
+                     moma, domi, enfe, pais, otraTra});
+  }
+  transaccion.Commit();
+}
+
+std::vector<Renglon52> Lee_Emisiones_Transferencias(db::Database& base, const QString& clave,
+                                                    const QString& categoria, const QString& destino) {
+  const int columnas = Columnas52(categoria, destino);
+  std::vector<Renglon52> renglones;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT emtr_noma, emtr_cas, emtr_area, emtr_cant, emtr_unid, emtr_mest, emtr_otro_om, "
+                     "emtr_tnom, emtr_tnum, emtr_moma, emtr_domi, emtr_enfe, emtr_pais, emtr_otra_tra FROM EMITRANS "
+                     "WHERE emtr_clve_sis = ? AND emtr_tipo = ? AND emtr_tipoET = ? ORDER BY emtr_clve"),
+      {clave, destino, categoria}, db::dbOpenSnapshot);
+  while (!rs.Eof()) {
+    auto campo = [&rs](int i) { return Texto_Campo(rs.Fields(i).Value()); };
+    Renglon52 r(columnas);
+    r[kCol52Material] = campo(0);
+    r[kCol52Cas] = campo(1);
+    r[kCol52Nombre] = Texto_Campo(
+        Primer_Valor(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {r[kCol52Cas]}));
+    r[kCol52Area] = campo(2);
+    const QVariant cantidad = rs.Fields(3).Value();
+    r[kCol52Cantidad] = cantidad.isNull() ? QString() : QString::number(cantidad.toDouble(), 'g', 15);
+    r[kCol52Unidad] = Texto_Campo(
+        Primer_Valor(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {campo(4)}));
+    r[kCol52Metodo] = Compone_Clave_Texto(campo(5), campo(6));
+    if (columnas > 8) {
+      r[kCol52Proveedor] = Compone_Clave_Texto(campo(7), campo(8));
+      r[kCol52Modalidad] = campo(9);
+      r[kCol52Domicilio] = Compone_Domicilio(campo(10), campo(11), campo(12));
+    }
+    if (columnas > 11) r[kCol52OtraTransferencia] = campo(13);
+    renglones.push_back(std::move(r));
+    rs.MoveNext();
+  }
+  rs.Close();
+  return renglones;
+}
+
+int Cuenta_Emisiones_Transferencias(db::Database& base, const QString& clave, const QString& categoria,
+                                    const QString& destino) {
+  return Primer_Valor(base,
+                      QStringLiteral("SELECT COUNT(*) FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo = ? "
+                                     "AND emtr_tipoET = ?"),
+                      {clave, destino, categoria})
+      .toInt();
+}
+
+}  // namespace zqv::sec5
