@@ -1,0 +1,433 @@
+#include "sections/sec5/frmSec5_6.h"
+
+#include <QFont>
+#include <initializer_list>
+
+#include "core/FiltrosTeclado.h"
+#include "core/Globales.h"
+#include "core/ui/EdicionGrid.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenaListas.h"
+#include "core/ui/RecursosImagen.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec5/frmSec5_6Pop1.h"
+
+namespace zqv::sec5 {
+
+namespace {
+
+using ui::FlexGrid;
+
+constexpr long kColorModificado = 16703719;
+constexpr long kColorIncompleto = 12640511;
+constexpr long kColorRepetido = 0x80000018;  // the system's tooltip background
+constexpr int kTeclaSupr = 46;
+
+struct Columna {
+  int ancho;
+  const char* titulo;
+  int alineacion;
+};
+const Columna kColumnas[kColumnas56] = {
+    {285, "", -1},
+    {1545, "Nombre de la sustancia o contaminante", FlexGrid::flexAlignLeftCenter},
+    {1305, "Clave o No. CAS", -1},
+    {1215, "Justificación", FlexGrid::flexAlignLeftCenter},
+    {1365, "Programa de Manejo de Sustancias Químicas", FlexGrid::flexAlignRightCenter},
+    {3810, "Comentarios", FlexGrid::flexAlignRightCenter},
+};
+
+}  // namespace
+
+frmSec5_6::frmSec5_6() : Forma(QStringLiteral("frmSec5_6"), true) {
+  using namespace zqv::ui;
+  const QString titulo = QStringLiteral("5.6 RAZONES DE LOS CAMBIOS EN EMISIONES Y/O TRANSFERENCIA DE SUSTANCIAS");
+  SetCaption(titulo);
+  Move(0, 0, 10245, 5985);
+  auto* lblTitulo = new Label(this, QStringLiteral("lblTitulo"), titulo);
+  QFont letra = lblTitulo->font();
+  letra.setBold(true);
+  lblTitulo->setFont(letra);
+  lblTitulo->Move(120, 120, 9960, 240);
+  auto* lblNota = new Label(
+      this, QStringLiteral("lblNota"),
+      QStringLiteral("Para el caso de que en esta sección se haya dejado de reportar alguna sustancia debido a que ya "
+                     "no se utiliza, produce o genera como resultado de su actividad productiva, deberá indicarlo en "
+                     "esta tabla y/o reportarlo en la sección de comentarios y sugerencias generales."));
+  lblNota->setWordWrap(true);
+  lblNota->Move(120, 360, 9960, 600);
+  mshGrid = new FlexGrid(this);
+  mshGrid->setObjectName(QStringLiteral("mshGrid"));
+  mshGrid->Move(240, 1080, 9615, 3615);
+  int izquierda = 1080;
+  for (auto [boton, nombre, texto] : {std::tuple{&cmdGuardar, "cmdGuardar", "Guardar"},
+                                      std::tuple{&cmdAgregar, "cmdAgregar", "Agregar"},
+                                      std::tuple{&cmdEliminar, "cmdEliminar", "Eliminar"},
+                                      std::tuple{&cmdCancelar, "cmdCancelar", "Cancelar"},
+                                      std::tuple{&cmdCerrar, "cmdCerrar", "Cerrar"}}) {
+    *boton = new CommandButton(this, QString::fromLatin1(nombre), QString::fromUtf8(texto));
+    (*boton)->Move(izquierda, 4920, 1455, 495);
+    izquierda += 1680;
+  }
+  Text1 = new TextBox(this, QStringLiteral("Text1"));
+  cboCATSUSN = new ComboBox(this, QStringLiteral("cboCATSUSN"), vbComboSimple);
+  cboCATSUSN->Move(0, 0, 4500, 1860);
+  cboCATSUSC = new ComboBox(this, QStringLiteral("cboCATSUSC"), vbComboSimple);
+  cboCATSUSC->Move(0, 0, 2000, 1860);
+  cboCATUNID = new ComboBox(this, QStringLiteral("cboCATUNID"));
+  cboCATUNID->Move(0, 0, 1200, 315);
+  listas_ = {cboCATSUSN, cboCATSUSC};
+  for (QWidget* w : std::initializer_list<QWidget*>{Text1, cboCATSUSN, cboCATSUSC, cboCATUNID}) w->setVisible(false);
+
+  connect(cmdGuardar, &CommandButton::Click, this, &frmSec5_6::cmdGuardar_Click);
+  connect(cmdAgregar, &CommandButton::Click, this, &frmSec5_6::cmdAgregar_Click);
+  connect(cmdEliminar, &CommandButton::Click, this, &frmSec5_6::cmdEliminar_Click);
+  connect(cmdCancelar, &CommandButton::Click, this, &frmSec5_6::cmdCancelar_Click);
+  connect(cmdCerrar, &CommandButton::Click, this, &frmSec5_6::cmdCerrar_Click);
+  connect(mshGrid, &FlexGrid::EnterCell, this, &frmSec5_6::mshGrid_EnterCell);
+  connect(mshGrid, &FlexGrid::KeyDown, this, &frmSec5_6::mshGrid_KeyDown);
+  connect(mshGrid, &FlexGrid::KeyPress, this, &frmSec5_6::mshGrid_KeyPress);
+  connect(mshGrid, &FlexGrid::DblClick, this, &frmSec5_6::mshGrid_DblClick);
+  connect(mshGrid, &FlexGrid::Scroll, this, &frmSec5_6::mshGrid_Scroll);
+  connect(mshGrid, &FlexGrid::GotFocus, this, &frmSec5_6::Oculta_Controles);
+  connect(Text1, &TextBox::Change, this, &frmSec5_6::Text1_Change);
+  connect(Text1, &TextBox::KeyPress, this, &frmSec5_6::Text1_KeyPress);
+  connect(Text1, &TextBox::LostFocus, this, &frmSec5_6::Text1_LostFocus);
+  for (int i = 0; i < 2; ++i) {
+    connect(listas_[size_t(i)], &ComboBox::Click, this, [this, i] { Lista_Click(i); });
+    connect(listas_[size_t(i)], &ComboBox::KeyPress, this, [this, i](int& k) { Lista_KeyPress(i, k); });
+    connect(listas_[size_t(i)], &ComboBox::LostFocus, this, [this, i] { Lista_LostFocus(i); });
+  }
+}
+
+frmSec5_6::~frmSec5_6() = default;
+
+// ----------------------------------------------------------------------------- load and unload
+
+void frmSec5_6::Form_Load() {
+  core::Globales& g = core::G();
+  if (g.gsReporte[0].isEmpty()) return;
+  SetIcon(core::Icono_Recurso(258));
+  const QString sql = QStringLiteral("SELECT ctsu_nsdc, ctsu_cas FROM CATSUS ORDER BY rowid");
+  // Both lists from one query in one order: entry i of each names the same substance.
+  core::Llena_Lista_Campo(*cboCATSUSN, sql, 0);
+  core::Llena_Lista_Campo(*cboCATSUSC, sql, 1);
+  Llena_Razones();
+}
+
+void frmSec5_6::Form_Unload(int& /*Cancel*/) {
+  try {
+    core::Habilita_Secciones_Menu(true, -1);
+    if (frmPop1_ && frmPop1_->Cargada()) frmPop1_->Unload();
+  } catch (...) {
+    // Nothing here may keep the table from closing.
+  }
+  frmPop1_.reset();
+}
+
+// ----------------------------------------------------------------------------- grid
+
+void frmSec5_6::Formato_Grid() {
+  FlexGrid& g = *mshGrid;
+  const bool antes = mbMarca;
+  mbMarca = false;
+  g.Clear();
+  g.ClearStructure();
+  g.SetCols(kColumnas56);
+  g.SetRows(2);
+  g.SetFixedRows(1);
+  g.SetFixedCols(1);
+  g.SetWordWrap(true);
+  for (int c = 0; c < kColumnas56; ++c) {
+    g.SetColWidth(c, kColumnas[c].ancho);
+    g.SetTextMatrix(0, c, QString::fromUtf8(kColumnas[c].titulo));
+    g.SetFixedAlignment(c, FlexGrid::flexAlignCenterTop);
+    if (kColumnas[c].alineacion >= 0) g.SetColAlignment(c, kColumnas[c].alineacion);
+  }
+  g.SetRowHeight(0, 3 * cboCATUNID->Height());
+  g.SetRowHeight(1, cboCATUNID->Height());
+  g.SetRow(1);
+  g.SetCol(1);
+  mbMarca = antes;
+}
+
+void frmSec5_6::Llena_Razones() {
+  Formato_Grid();
+  FlexGrid& g = *mshGrid;
+  mbMarca = false;
+  bool primero = true;
+  for (const Renglon56& r : Lee_Razones(core::G().gdbBase, core::G().gsReporte[0])) {
+    if (!primero) Agrega_Renglon_a_Grid();
+    primero = false;
+    const int fila = g.Rows() - 1;
+    for (int c = kCol56Nombre; c < kColumnas56; ++c) g.SetTextMatrix(fila, c, r[size_t(c)]);
+    g.SetRow(fila);
+    g.SetCol(0);
+    g.SetCellPicture(core::Bitmap_Recurso(120));
+    g.SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
+  }
+  g.SetRow(1);
+  g.SetCol(1);
+  mbMarca = true;
+  g.Refresh();
+}
+
+void frmSec5_6::Agrega_Renglon_a_Grid() {
+  FlexGrid& g = *mshGrid;
+  g.AddItem(QString());
+  g.SetRow(g.Rows() - 1);
+  g.SetCol(1);
+  g.SetRowHeight(g.Rows() - 1, cboCATUNID->Height());
+}
+
+std::vector<Renglon56> frmSec5_6::Renglones() const {
+  std::vector<Renglon56> renglones;
+  for (int r = 1; r < mshGrid->Rows(); ++r) {
+    Renglon56 renglon(kColumnas56);
+    for (int c = 0; c < kColumnas56; ++c) renglon[size_t(c)] = mshGrid->TextMatrix(r, c);
+    renglones.push_back(std::move(renglon));
+  }
+  return renglones;
+}
+
+void frmSec5_6::Pinta_Celda(int fila, int col, long color) {
+  const bool antes = mbMarca;
+  mbMarca = false;
+  mshGrid->SetRow(fila);
+  mshGrid->SetCol(col);
+  mshGrid->SetCellBackColor(color);
+  mbMarca = antes;
+}
+
+void frmSec5_6::Dibujo_De_Modificado() {
+  FlexGrid& g = *mshGrid;
+  if (g.CellBackColor() == kColorModificado) return;
+  if (g.Row() != 0) g.SetCellBackColor(kColorModificado);
+  const int col = g.Col();
+  mbMarca = false;
+  g.SetCol(0);
+  g.SetCellPicture(core::Bitmap_Recurso(119));
+  mbMarca = true;
+  g.SetCol(col);
+}
+
+bool frmSec5_6::Revisa_Renglones_Incompletos() {
+  bool incompletos = false;
+  const auto renglones = Renglones();
+  for (size_t i = 0; i < renglones.size(); ++i) {
+    for (int c : Celdas_Vacias56(renglones[i])) {
+      Pinta_Celda(int(i) + 1, c, kColorIncompleto);
+      incompletos = true;
+    }
+  }
+  return incompletos;
+}
+
+bool frmSec5_6::Revisa_Sustancias_Repetidas() {
+  const auto repetidos = Renglones_Nombre_Repetido56(Renglones());
+  for (int i : repetidos) Pinta_Celda(i + 1, kCol56Nombre, kColorRepetido);
+  return !repetidos.empty();
+}
+
+void frmSec5_6::Oculta_Controles() {
+  Text1->SetVisible(false);
+  Text1->SetText(QString());
+  cboCATUNID->SetVisible(false);
+  for (ui::ComboBox* c : listas_) {
+    c->SetVisible(false);
+    c->SetListIndex(-1);
+    c->setEditText(QString());
+  }
+}
+
+// ----------------------------------------------------------------------------- buttons
+
+void frmSec5_6::cmdGuardar_Click() {
+  Oculta_Controles();
+  if (Revisa_Renglones_Incompletos()) {
+    const int respuesta = ui::MsgBox(
+        QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
+                       "¿Desea eliminarlas?"),
+        ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?"));
+    if (respuesta != ui::vbYes) return;
+  }
+  if (Revisa_Sustancias_Repetidas()) {
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"), ui::vbInformation,
+               QStringLiteral("Verifique información"));
+    return;
+  }
+  Guarda_Razones(core::G().gdbBase, core::G().gsReporte[0], Renglones());
+  Llena_Razones();
+}
+
+void frmSec5_6::cmdAgregar_Click() {
+  Agrega_Renglon_a_Grid();
+  mshGrid->SetFocus();
+}
+
+void frmSec5_6::cmdEliminar_Click() {
+  FlexGrid& g = *mshGrid;
+  if (g.Rows() < 3) {
+    g.SetRow(1);
+    for (int c = 1; c < kColumnas56; ++c) g.SetTextMatrix(1, c, QString());
+    Dibujo_De_Modificado();
+  } else if (g.Row() >= 1) {
+    g.RemoveItem(g.Row());
+  }
+  g.SetFocus();
+}
+
+void frmSec5_6::cmdCancelar_Click() { Llena_Razones(); }
+void frmSec5_6::cmdCerrar_Click() { Unload(); }
+
+// ----------------------------------------------------------------------------- grid events
+
+void frmSec5_6::mshGrid_EnterCell() {
+  if (enCelda_ || !mbMarca) return;
+  enCelda_ = true;
+  if (mshGrid->Row() == 0 && mshGrid->Rows() > 1) mshGrid->SetRow(1);
+  if (mshGrid->Col() == 0) mshGrid->SetCol(1);
+  enCelda_ = false;
+}
+
+void frmSec5_6::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
+  if (KeyCode == kTeclaSupr && mshGrid->Row() >= 1) mshGrid->SetText(QString());
+}
+
+void frmSec5_6::mshGrid_DblClick() {
+  int tecla = core::kTeclaEnter;
+  mshGrid_KeyPress(tecla);
+}
+
+void frmSec5_6::mshGrid_KeyPress(int& KeyAscii) {
+  static const QString kAbren = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+  const bool enter = KeyAscii == core::kTeclaEnter;
+  if (!enter && (KeyAscii <= 32 || !kAbren.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii)))))) return;
+  FlexGrid& g = *mshGrid;
+  const int fila = g.Row();
+  const int col = g.Col();
+  if (fila < 1 || col < 1) return;
+  const QString texto = g.TextMatrix(fila, col).trimmed();
+  switch (col) {
+    case kCol56Nombre:
+    case kCol56Cas: {
+      ui::ComboBox& lista = *listas_[size_t(col == kCol56Nombre ? 0 : 1)];
+      core::Muestra_Lista_Bajo_Celda(g, lista, fila, col);
+      if (!texto.isEmpty()) core::Selecciona_Elemento_Lista(lista, texto, true);
+      if (lista.Visible() && lista.Enabled()) {
+        lista.SetFocus();
+        lista.SetWidth(col == kCol56Nombre ? 4500 : 2000);
+      }
+      break;
+    }
+    case kCol56Just: {
+      core::G().gsSeleccion[0] = texto;
+      if (!frmPop1_) frmPop1_ = std::make_unique<frmSec5_6Pop1>(*this);
+      core::Muestra_Control_Bajo_Celda(*this, g, *frmPop1_, fila, col);
+      frmPop1_->SetFocus();
+      break;
+    }
+    default:
+      core::Ubica_Control_En_Celda(g, *Text1, fila, col);
+      if (Text1->Visible() && Text1->Enabled()) {
+        Text1->SetMaxLength(col == kCol56Programa ? kLargoPrograma56 : 0);
+        Text1->SetFocus();
+        Text1->SetText(enter ? g.TextMatrix(fila, col) : QString(QChar(ushort(KeyAscii))));
+        Text1->SetSelStart(int(Text1->Text().size()));
+      }
+      break;
+  }
+  KeyAscii = 0;
+  Dibujo_De_Modificado();
+}
+
+void frmSec5_6::mshGrid_Scroll() { Oculta_Controles(); }
+
+// ----------------------------------------------------------------------------- editors
+
+void frmSec5_6::Siguiente_Celda() {
+  FlexGrid& g = *mshGrid;
+  if (g.Col() + 1 < g.Cols()) {
+    g.SetCol(g.Col() + 1);
+    return;
+  }
+  if (g.Row() >= g.Rows() - 1) {
+    if (!Revisa_Sustancias_Repetidas()) Agrega_Renglon_a_Grid();
+  } else {
+    g.SetRow(g.Row() + 1);
+  }
+  g.SetCol(1);
+}
+
+void frmSec5_6::Text1_Change() {
+  if (!Text1->Visible()) return;
+  mshGrid->SetText(Text1->Text().trimmed());
+  Dibujo_De_Modificado();
+}
+
+void frmSec5_6::Text1_KeyPress(int& KeyAscii) {
+  static const QString kAcepta = QStringLiteral("1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚ&.-/ ");
+  if (KeyAscii == core::kTeclaEscape) {
+    Text1->SetVisible(false);
+    mshGrid->SetFocus();
+    KeyAscii = 0;
+  } else if (KeyAscii == core::kTeclaEnter) {
+    KeyAscii = 0;
+    Text1->SetVisible(false);
+    Text1->SetText(QString());
+    Siguiente_Celda();
+    mshGrid->SetFocus();
+  } else if (KeyAscii != core::kTeclaRetroceso && !kAcepta.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) {
+    KeyAscii = 0;
+  }
+}
+
+void frmSec5_6::Text1_LostFocus() {
+  Text1->SetVisible(false);
+  Text1->SetText(QString());
+}
+
+void frmSec5_6::Lista_Click(int lista) {
+  ui::ComboBox& esta = *listas_[size_t(lista)];
+  const int posicion = esta.ListIndex();
+  if (!esta.Visible() || posicion < 0) return;
+  FlexGrid& g = *mshGrid;
+  const QString texto = esta.List(posicion).trimmed();
+  g.SetText(texto);
+  ui::ComboBox& otra = *listas_[size_t(1 - lista)];
+  const int vecina = lista == 0 ? kCol56Cas : kCol56Nombre;
+  g.SetTextMatrix(g.Row(), vecina,
+                  texto.isEmpty() || posicion >= otra.ListCount() ? QString() : otra.List(posicion).trimmed());
+  Dibujo_De_Modificado();
+}
+
+void frmSec5_6::Lista_KeyPress(int lista, int& KeyAscii) {
+  ui::ComboBox& esta = *listas_[size_t(lista)];
+  if (KeyAscii == core::kTeclaEscape) {
+    esta.SetVisible(false);
+    mshGrid->SetFocus();
+  } else if (KeyAscii == core::kTeclaEnter) {
+    mshGrid->SetCol(std::min(mshGrid->Col() + 1, mshGrid->Cols() - 1));
+    Lista_LostFocus(lista);
+    mshGrid->SetFocus();
+  } else {
+    // Typing in the edit field only searches: the cell takes only a picked entry.
+    return;
+  }
+  KeyAscii = 0;
+}
+
+void frmSec5_6::Lista_LostFocus(int lista) {
+  ui::ComboBox& esta = *listas_[size_t(lista)];
+  if (!esta.Visible()) return;
+  esta.SetVisible(false);
+  esta.SetListIndex(-1);
+  esta.setEditText(QString());
+}
+
+}  // namespace zqv::sec5
