@@ -3,6 +3,7 @@
 #include "core/ui/RegistroFormas.h"
 #include "dialogs/frmSec3_21Pop4.h"
 #include "sections/sec3/frmSec3_1.h"
+#include "sections/sec3/frmSec3_21Pop5.h"
 #include "sections/sec3/frmsec3_21.h"
 
 namespace zqv::sec3 {
@@ -17,6 +18,15 @@ void Registra_Formas_Seccion3() {
     auto* tabla = dynamic_cast<frmsec3_21*>(ui::Forms::Busca(QStringLiteral("frmsec3_21")));
     if (!tabla) return nullptr;
     auto* lista = new dialogos::frmSec3_21Pop4(*tabla);
+    lista->SetLiberarAlDescargar(true);
+    return lista;
+  });
+  core::Registra_Forma(QStringLiteral("frmSec3_21Pop5"), []() -> ui::Forma* {
+    auto* tabla = dynamic_cast<frmsec3_21*>(ui::Forms::Busca(QStringLiteral("frmsec3_21")));
+    if (!tabla) return nullptr;
+    // One checklist serves the table while it is open: between cells it is only hidden.
+    if (auto* abierta = ui::Forms::Busca(QStringLiteral("frmSec3_21Pop5"))) return abierta;
+    auto* lista = new frmSec3_21Pop5(*tabla);
     lista->SetLiberarAlDescargar(true);
     return lista;
   });

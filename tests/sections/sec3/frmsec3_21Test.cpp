@@ -2,6 +2,8 @@
 
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
+#include "dialogs/ListaMarcas.h"
+#include "platform/ui/ListBox.h"
 #include "sections/sec3/datos/Descargas.h"
 #include "sections/sec3/frmsec3_21.h"
 #include "tests/sections/sec1/tablas/TablasPrueba.h"
@@ -200,6 +202,60 @@ TEST_F(Descargas, TheOriginChecklistOpensByNameOnlyOverTheDischargesTable) {
   EXPECT_TRUE(lista->Cargada());
   lista->Unload();
   tabla->Unload();
+}
+
+TEST_F(Descargas, TreatmentChecklistListsByTypeAndWritesTheCell) {
+  sec3::Registra_Formas_Seccion3();
+  EXPECT_EQ(core::Abre_Forma(QStringLiteral("frmSec3_21Pop5")), nullptr);
+  Descarga(1, QStringLiteral("T"));
+  Descarga(2, QStringLiteral("E"));
+  frmsec3_21& f = Abre();
+  ASSERT_EQ(f.mshGrid->Rows(), 3);
+  auto abre = [&](int fila, const QString& celda) -> dialogos::ListaMarcas& {
+    f.mshGrid->SetTextMatrix(fila, 7, celda);
+    f.mshGrid->SetRow(fila);
+    f.mshGrid->SetCol(7);
+    int tecla = 'A';
+    emit f.mshGrid->KeyPress(tecla);
+    auto* lista = dynamic_cast<dialogos::ListaMarcas*>(ui::Forms::Busca(QStringLiteral("frmSec3_21Pop5")));
+    EXPECT_NE(lista, nullptr);
+    return *lista;
+  };
+  const int filaT = f.mshGrid->TextMatrix(1, 2).startsWith(QLatin1Char('T')) ? 1 : 2;
+  const int filaE = 3 - filaT;
+
+  // A cell with codes and another treatment opens ticked and expanded, and is rewritten in list
+  // order without the code the list does not have.
+  dialogos::ListaMarcas& l = abre(filaT, QStringLiteral("TT,XX,TP,OT1:FILTRO"));
+  EXPECT_EQ(l.List1->ListCount(), 5);
+  EXPECT_TRUE(l.Text1->isVisible());
+  EXPECT_TRUE(l.Extendida());
+  EXPECT_EQ(f.mshGrid->TextMatrix(filaT, 7), QStringLiteral("TP,TT,OT1:FILTRO"));
+  // Unticking the other entry drops its piece.
+  l.List1->SetListIndex(4);
+  l.List1->SetSelected(4, false);
+  EXPECT_EQ(f.mshGrid->TextMatrix(filaT, 7), QStringLiteral("TP,TT"));
+  l.Cierra();
+  EXPECT_EQ(f.mshGrid->TextMatrix(filaT, 7), QStringLiteral("TP,TT"));
+
+  // "ND" stands alone before the other treatment's piece.
+  dialogos::ListaMarcas& nd = abre(filaT, QStringLiteral("TP,OT1:LAGUNA"));
+  EXPECT_EQ(f.mshGrid->TextMatrix(filaT, 7), QStringLiteral("TP,OT1:LAGUNA"));
+  nd.List1->AddItem(QStringLiteral("ND     No disponible     -"));
+  nd.List1->SetListIndex(5);
+  nd.List1->SetSelected(5, true);
+  EXPECT_EQ(f.mshGrid->TextMatrix(filaT, 7), QStringLiteral("ND,OT1:LAGUNA"));
+  nd.Cierra();
+
+  // Emissions are not offered "ST"; reopening lists every entry once.
+  for (int vez = 0; vez < 2; ++vez) {
+    dialogos::ListaMarcas& e = abre(filaE, QStringLiteral("TS"));
+    ASSERT_EQ(e.List1->ListCount(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(e.List1->List(i).startsWith(QStringLiteral("ST ")));
+    EXPECT_EQ(e.Claves_Marcadas(), QStringList{QStringLiteral("TS")});
+    e.Cierra();
+  }
+  EXPECT_EQ(f.mshGrid->TextMatrix(filaE, 7), QStringLiteral("TS"));
 }
 
 }  // namespace

@@ -1,0 +1,262 @@
+#include "sections/sec3/datos/ParametrosDescarga.h"
+
+#include <cmath>
+
+#include "core/FormatoTexto.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace zqv::sec3 {
+
+using core::Val;
+
+namespace {
+
+QVariant Nulo_Si_Vacio(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+
+QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+QString Texto_Valor(const QVariant& v) {
+  if (v.isNull()) return {};
+  bool ok = false;
+  const double d = v.toDouble(&ok);
+  return (ok && v.typeId() == QMetaType::Double) ? Texto_Numero(d) : v.toString().trimmed();
+}
+
+QString Lee(db::Database& base, const QString& sql, const QVariantList& valores) {
+  auto rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  const QString r = rs.Eof() ? QString() : Texto_Valor(rs.Fields(0).Value());
+  rs.Close();
+  return r;
+}
+
+QString Abreviatura(db::Database& base, const QVariant& unidad) {
+  if (unidad.isNull()) return {};
+  return Lee(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {unidad});
+}
+
+QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
+  return Lee(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {abreviatura});
+}
+
+// A volume box holds a number; an empty box stores Null.
+QVariant Numero_O_Nulo(const QString& texto) {
+  const QString t = texto.trimmed();
+  return t.isEmpty() ? QVariant() : QVariant(Val(t));
+}
+
+void Escribe(db::Database& base, const QString& actualiza, const QString& inserta, const QVariantList& valores,
+             const QVariantList& llave) {
+  if (base.Execute(actualiza, valores + llave, db::dbFailOnError) == 0)
+    base.Execute(inserta, llave + valores, db::dbFailOnError);
+}
+
+}  // namespace
+
+QString Texto_Numero(double valor) { return QString::number(valor, 'g', 15); }
+
+ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, int numero,
+                                    std::vector<RenglonParametro> catalogo) {
+  ParametrosDescarga d;
+  d.volumenTotal = Lee(base, QStringLiteral("SELECT ctcd_volu_tota FROM CTTRACED WHERE ctcd_clve_sis = ?"), {clave});
+  d.volumen = Lee(base, QStringLiteral("SELECT dagr_volu FROM DESAGRE WHERE dagr_clve_sis = ? AND dagr_des = ?"),
+                  {clave, numero});
+  d.volumenCargado = d.volumen.isEmpty() ? 0 : Val(d.volumen);
+  for (auto& r : catalogo) r.catalogo = true;
+  d.renglones = std::move(catalogo);
+
+  {
+    auto rs = base.OpenRecordset(QStringLiteral("SELECT emag_para, emag_conc, emag_emis FROM EMIDESAGUA WHERE "
+                                                "emag_clve_sis = ? AND emag_des = ? ORDER BY emag_para"),
+                                 {clave, numero}, db::dbOpenSnapshot);
+    const bool hay = !rs.Eof();
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QString para = rs.Fields(0).Value().toString();
+      for (auto& r : d.renglones)
+        if (r.clave == para) {
+          r.concentracion = Texto(rs.Fields(1).Value());
+          r.carga = Texto(rs.Fields(2).Value());
+        }
+    }
+    rs.Close();
+    if (hay)
+      for (auto& r : d.renglones) r.guardado = true;
+  }
+  {
+    auto rs = base.OpenRecordset(
+        QStringLiteral("SELECT toea_para, toea_emis, toea_unid FROM TOTEMISAGUA WHERE toea_clve_sis = ? "
+                       "ORDER BY toea_para"),
+        {clave}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QString para = rs.Fields(0).Value().toString();
+      for (auto& r : d.renglones)
+        if (r.catalogo && r.clave == para) {
+          r.total = Texto_Valor(rs.Fields(1).Value());
+          r.unidad = Abreviatura(base, rs.Fields(2).Value());
+        }
+    }
+    rs.Close();
+  }
+  {
+    auto rs = base.OpenRecordset(
+        QStringLiteral("SELECT opag_nopa, opag_conc, opag_emis FROM OPEMIAGUA WHERE opag_clve_sis = ? AND "
+                       "opag_des = ? ORDER BY opag_nopa"),
+        {clave, numero}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      RenglonParametro r;
+      r.clave = r.nombre = Texto(rs.Fields(0).Value());
+      r.concentracion = Texto(rs.Fields(1).Value());
+      r.carga = Texto(rs.Fields(2).Value());
+      r.guardado = true;
+      d.renglones.push_back(r);
+    }
+    rs.Close();
+  }
+  {
+    auto rs = base.OpenRecordset(
+        QStringLiteral("SELECT tooe_nopa, tooe_emis, tooe_unid FROM TOTOTEMISA WHERE tooe_clve_sis = ? "
+                       "ORDER BY tooe_nopa"),
+        {clave}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QString nombre = Texto(rs.Fields(0).Value());
+      RenglonParametro* hallado = nullptr;
+      for (auto it = d.renglones.rbegin(); it != d.renglones.rend() && !it->catalogo; ++it)
+        if (it->clave == nombre) {
+          hallado = &*it;
+          break;
+        }
+      if (!hallado) {
+        d.renglones.push_back(RenglonParametro{});
+        hallado = &d.renglones.back();
+        hallado->guardado = true;
+      }
+      hallado->clave = hallado->nombre = nombre;
+      hallado->total = Texto_Valor(rs.Fields(1).Value());
+      hallado->unidad = Abreviatura(base, rs.Fields(2).Value());
+    }
+    rs.Close();
+  }
+  return d;
+}
+
+void Completa_Cargas(std::vector<RenglonParametro>& renglones, double volumen) {
+  for (auto& r : renglones)
+    if (!r.concentracion.isEmpty() && r.carga.isEmpty()) r.carga = Texto_Numero(Val(r.concentracion) * volumen);
+}
+
+std::optional<RevisionVolumen> Revisa_Volumen_Total(db::Database& base, const QString& clave, int numero,
+                                                    const QString& textoVolumen, const QString& textoTotal) {
+  const QString tipo =
+      Lee(base, QStringLiteral("SELECT dagr_tipo FROM DESAGRE WHERE dagr_clve_sis = ? AND dagr_des = ?"),
+          {clave, numero});
+  double suma = 0;
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT dagr_volu FROM DESAGRE WHERE dagr_clve_sis = ? AND "
+                                              "dagr_tipo = 'T' AND (dagr_des IS NULL OR dagr_des <> ?)"),
+                               {clave, numero}, db::dbOpenSnapshot);
+  bool completos = true;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QVariant v = rs.Fields(0).Value();
+    if (v.isNull() || v.toDouble() == 0)
+      completos = false;
+    else
+      suma += v.toDouble();
+  }
+  rs.Close();
+  if (tipo.trimmed() == QLatin1String("T")) suma += Val(textoVolumen);
+  if (!completos) return std::nullopt;
+  RevisionVolumen r;
+  r.sumaM3 = suma * 0.001;
+  const double total = Val(textoTotal);
+  r.pregunta = textoTotal.trimmed().isEmpty() || std::fabs(total - r.sumaM3) > 0.1 * total;
+  return r;
+}
+
+bool Guarda_Parametros(db::Database& base, const QString& clave, int anio, int numero, const QString& textoTotal,
+                       bool totalCambiado, const QString& textoVolumen,
+                       const std::vector<RenglonParametro>& renglones) {
+  db::Transaccion t(base);
+  if (totalCambiado)
+    base.Execute(QStringLiteral("UPDATE CTTRACED SET ctcd_volu_tota = ? WHERE ctcd_clve_sis = ? AND ctcd_anio = ?"),
+                 {Numero_O_Nulo(textoTotal), clave, QString::number(anio)}, db::dbFailOnError);
+  if (numero > 0) {
+    base.Execute(QStringLiteral("UPDATE DESAGRE SET dagr_volu = ? WHERE dagr_clve_sis = ? AND dagr_des = ?"),
+                 {Numero_O_Nulo(textoVolumen), clave, numero}, db::dbFailOnError);
+    for (const auto& r : renglones) {
+      if (r.catalogo) {
+        Escribe(base,
+                QStringLiteral("UPDATE EMIDESAGUA SET emag_conc = ?, emag_emis = ? WHERE emag_clve_sis = ? AND "
+                               "emag_des = ? AND emag_para = ?"),
+                QStringLiteral("INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc, emag_emis) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {Nulo_Si_Vacio(r.concentracion), Nulo_Si_Vacio(r.carga)}, {clave, numero, r.clave.toLongLong()});
+        continue;
+      }
+      const bool conValores =
+          !r.concentracion.trimmed().isEmpty() || !r.carga.trimmed().isEmpty() || !r.total.trimmed().isEmpty();
+      if (!conValores) {
+        base.Execute(
+            QStringLiteral("DELETE FROM OPEMIAGUA WHERE opag_clve_sis = ? AND opag_des = ? AND opag_nopa = ?"),
+            {clave, numero, r.clave}, db::dbFailOnError);
+        continue;
+      }
+      const int n = base.Execute(
+          QStringLiteral("UPDATE OPEMIAGUA SET opag_nopa = ?, opag_conc = ?, opag_emis = ? WHERE opag_clve_sis = ? "
+                         "AND opag_des = ? AND opag_nopa = ?"),
+          {r.nombre, Nulo_Si_Vacio(r.concentracion), Nulo_Si_Vacio(r.carga), clave, numero, r.clave},
+          db::dbFailOnError);
+      if (n == 0)
+        base.Execute(QStringLiteral("INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_conc, opag_emis) "
+                                    "VALUES (?, ?, ?, ?, ?)"),
+                     {clave, numero, r.nombre, Nulo_Si_Vacio(r.concentracion), Nulo_Si_Vacio(r.carga)},
+                     db::dbFailOnError);
+    }
+  }
+
+  bool conTotales = false;
+  for (const auto& r : renglones) {
+    if (!r.catalogo) continue;
+    const bool lleno = !r.total.isEmpty() && !r.unidad.isEmpty();
+    const QVariantList llave{clave, r.clave.toLongLong()};
+    if (lleno) {
+      Escribe(base,
+              QStringLiteral("UPDATE TOTEMISAGUA SET toea_emis = ?, toea_unid = ? WHERE toea_clve_sis = ? AND "
+                             "toea_para = ?"),
+              QStringLiteral("INSERT INTO TOTEMISAGUA (toea_clve_sis, toea_para, toea_emis, toea_unid) "
+                             "VALUES (?, ?, ?, ?)"),
+              {Val(r.total), Clave_Unidad(base, r.unidad.trimmed())}, llave);
+      conTotales = true;
+    } else {
+      base.Execute(QStringLiteral("UPDATE TOTEMISAGUA SET toea_emis = NULL, toea_unid = NULL WHERE "
+                                  "toea_clve_sis = ? AND toea_para = ?"),
+                   llave, db::dbFailOnError);
+    }
+  }
+  for (auto it = renglones.rbegin(); it != renglones.rend() && !it->catalogo; ++it) {
+    const auto& r = *it;
+    QVariant emis, unid;
+    if (!r.total.trimmed().isEmpty() || !r.unidad.trimmed().isEmpty()) {
+      emis = Val(r.total);
+      unid = r.unidad.trimmed().isEmpty() ? QString() : Clave_Unidad(base, r.unidad.trimmed());
+    }
+    const int n = base.Execute(QStringLiteral("UPDATE TOTOTEMISA SET tooe_nopa = ?, tooe_emis = ?, tooe_unid = ? "
+                                              "WHERE tooe_clve_sis = ? AND tooe_nopa = ?"),
+                               {r.nombre, emis, unid, clave, r.clave}, db::dbFailOnError);
+    if (n == 0)
+      base.Execute(QStringLiteral("INSERT INTO TOTOTEMISA (tooe_clve_sis, tooe_nopa, tooe_emis, tooe_unid) "
+                                  "VALUES (?, ?, ?, ?)"),
+                   {clave, r.nombre, emis, unid}, db::dbFailOnError);
+  }
+  t.Commit();
+  return conTotales;
+}
+
+void Elimina_Parametros(db::Database& base, const QString& clave, int numero) {
+  db::Transaccion t(base);
+  base.Execute(QStringLiteral("DELETE FROM EMIDESAGUA WHERE emag_clve_sis = ? AND emag_des = ?"), {clave, numero},
+               db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM OPEMIAGUA WHERE opag_clve_sis = ? AND opag_des = ?"), {clave, numero},
+               db::dbFailOnError);
+  t.Commit();
+}
+
+}  // namespace zqv::sec3

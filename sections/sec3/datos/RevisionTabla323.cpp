@@ -1,0 +1,223 @@
+#include "sections/sec3/datos/RevisionTabla323.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/FormatoTexto.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace zqv::sec3 {
+
+using core::Val;
+
+namespace {
+
+double Numero(const QVariant& v) { return v.isNull() ? 0.0 : Val(v.toString()); }
+// Null counts as "0" where the stored text itself is compared.
+QString Texto_Cero(const QVariant& v) { return v.isNull() ? QStringLiteral("0") : v.toString(); }
+
+struct Descarga {
+  int numero;
+  QString tipo;
+  QVariant volumen;
+};
+
+std::vector<Descarga> Descargas(db::Database& base, const QString& clave) {
+  std::vector<Descarga> d;
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT dagr_des, dagr_tipo, dagr_volu FROM DESAGRE WHERE "
+                                              "dagr_clve_sis = ? ORDER BY dagr_des"),
+                               {clave}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext())
+    d.push_back({rs.Fields(0).Value().toInt(), rs.Fields(1).Value().toString().trimmed(), rs.Fields(2).Value()});
+  rs.Close();
+  return d;
+}
+
+struct Fila {
+  int para;
+  QVariant conc, emis;
+};
+
+std::vector<Fila> Filas(db::Database& base, const QString& clave, int numero) {
+  std::vector<Fila> f;
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT emag_para, emag_conc, emag_emis FROM EMIDESAGUA WHERE "
+                                              "emag_clve_sis = ? AND emag_des = ? ORDER BY emag_para"),
+                               {clave, numero}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext())
+    f.push_back({rs.Fields(0).Value().toInt(), rs.Fields(1).Value(), rs.Fields(2).Value()});
+  rs.Close();
+  return f;
+}
+
+// Parameters of the norm of a discharge type with their limit; none for another type.
+std::vector<std::pair<int, double>> Parametros_Norma(db::Database& base, const QString& tipo) {
+  std::vector<std::pair<int, double>> p;
+  const bool t = tipo == QLatin1String("T");
+  if (!t && tipo != QLatin1String("E")) return p;
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT ctca_id, ctca_lmp_emi, ctca_lmp_trans FROM CATCONAG WHERE "
+                                              "ctca_nom = ? OR ctca_nom = '003' ORDER BY ctca_id"),
+                               {t ? QStringLiteral("002") : QStringLiteral("001")}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext())
+    p.emplace_back(rs.Fields(0).Value().toInt(), Numero(rs.Fields(t ? 2 : 1).Value()));
+  rs.Close();
+  return p;
+}
+
+QString Nombre_Parametro(db::Database& base, int para) {
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT ctpd_desc FROM CATPARDESAG WHERE ctpd_id = ?"), {para},
+                               db::dbOpenSnapshot);
+  const QString r = rs.Eof() ? QString() : rs.Fields(0).Value().toString();
+  rs.Close();
+  return r;
+}
+
+std::optional<double> Total_Parametro(db::Database& base, const QString& clave, int para) {
+  auto rs = base.OpenRecordset(
+      QStringLiteral("SELECT toea_emis FROM TOTEMISAGUA WHERE toea_clve_sis = ? AND toea_para = ?"), {clave, para},
+      db::dbOpenSnapshot);
+  std::optional<double> r;
+  if (!rs.Eof()) r = Numero(rs.Fields(0).Value());
+  rs.Close();
+  return r;
+}
+
+QString Item(int numero, const QStringList& nombres) {
+  return QString::number(numero) + QLatin1Char('(') + nombres.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+}  // namespace
+
+ResultadoRevision Criterio125(db::Database& base, const QString& clave) {
+  ResultadoRevision r;
+  double total = 0;
+  {
+    auto rs = base.OpenRecordset(QStringLiteral("SELECT ctcd_volu_tota FROM CTTRACED WHERE ctcd_clve_sis = ?"),
+                                 {clave}, db::dbOpenSnapshot);
+    if (!rs.Eof()) total = Numero(rs.Fields(0).Value());
+    rs.Close();
+  }
+  auto rs = base.OpenRecordset(
+      QStringLiteral("SELECT d.dagr_volu FROM DESAGRE d WHERE d.dagr_clve_sis = ? AND d.dagr_tipo = 'E' AND "
+                     "d.dagr_des IN (SELECT emag_des FROM EMIDESAGUA WHERE emag_clve_sis = ?)"),
+      {clave, clave}, db::dbOpenSnapshot);
+  double suma = 0;
+  for (; !rs.Eof(); rs.MoveNext()) suma += Numero(rs.Fields(0).Value());
+  rs.Close();
+  if (suma <= 0) return r;
+  // Litres turned into cubic metres rarely land on the exact double the total was typed as.
+  const double m3 = suma * 0.001;
+  r.pasa = std::fabs(m3 - total) <= 1e-9 * std::max(std::fabs(m3), std::fabs(total));
+  return r;
+}
+
+std::pair<ResultadoRevision, ResultadoRevision> Criterios127_206(db::Database& base, const QString& clave) {
+  ResultadoRevision e, t;
+  for (const auto& d : Descargas(base, clave)) {
+    const auto filas = Filas(base, clave, d.numero);
+    if (filas.empty()) continue;
+    bool falta = false;
+    for (const auto& [para, limite] : Parametros_Norma(base, d.tipo))
+      for (const auto& f : filas)
+        if (f.para == para && (Texto_Cero(f.conc) == QLatin1String("0") || Texto_Cero(f.emis) == QLatin1String("0")))
+          falta = true;
+    if (!falta) continue;
+    auto& destino = d.tipo == QLatin1String("T") ? t : e;
+    destino.pasa = false;
+    destino.lista << QString::number(d.numero);
+  }
+  return {e, t};
+}
+
+ResultadoRevision Criterio128(db::Database& base, const QString& clave) {
+  ResultadoRevision r;
+  for (const auto& d : Descargas(base, clave)) {
+    const double v = Numero(d.volumen);
+    QStringList nombres;
+    for (const auto& f : Filas(base, clave, d.numero)) {
+      const double c = Numero(f.conc), l = Numero(f.emis);
+      if (c <= 0 || l <= 0 || v <= 0) continue;
+      const double esperada = v * c, tolerancia = esperada * 0.02;
+      if (l >= esperada - tolerancia && l <= esperada + tolerancia) continue;
+      r.pasa = false;
+      const QString n = Nombre_Parametro(base, f.para);
+      if (!n.isEmpty()) nombres << n;
+    }
+    if (!nombres.isEmpty()) r.lista << Item(d.numero, nombres);
+  }
+  return r;
+}
+
+ResultadoRevision Criterio131(db::Database& base, const QString& clave) {
+  ResultadoRevision r;
+  for (const auto& d : Descargas(base, clave))
+    if (Numero(d.volumen) == 0) r.pasa = false;
+  return r;
+}
+
+std::pair<ResultadoRevision, ResultadoRevision> Criterios132_207(db::Database& base, const QString& clave) {
+  ResultadoRevision e, t;
+  for (const auto& d : Descargas(base, clave)) {
+    bool marcada = false, completa = false;
+    for (const auto& f : Filas(base, clave, d.numero)) {
+      const double c = Numero(f.conc), l = Numero(f.emis);
+      const auto total = Total_Parametro(base, clave, f.para);
+      if (c > 0 && l > 0 && total && *total > 0) {
+        completa = true;
+        break;
+      }
+      if (c <= 0 || l <= 0 || (total && *total <= 0)) marcada = true;
+    }
+    if (!marcada || completa) continue;
+    if (d.tipo != QLatin1String("E") && d.tipo != QLatin1String("T")) continue;
+    auto& destino = d.tipo == QLatin1String("T") ? t : e;
+    destino.pasa = false;
+    destino.lista << QString::number(d.numero);
+  }
+  return {e, t};
+}
+
+ResultadoRevision Criterio133(db::Database& base, const QString& clave) {
+  ResultadoRevision r;
+  // Each emission discharge counts once, however many origin codes it has.
+  std::map<int, double> sumas;
+  auto rs = base.OpenRecordset(
+      QStringLiteral("SELECT emag_para, emag_emis FROM EMIDESAGUA WHERE emag_clve_sis = ? AND emag_des IN "
+                     "(SELECT tide_des_dagr FROM TIPODESC WHERE tide_clve_sis = ? AND tide_dagr_tipo = 'E')"),
+      {clave, clave}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) sumas[rs.Fields(0).Value().toInt()] += Numero(rs.Fields(1).Value());
+  rs.Close();
+  for (const auto& [para, s] : sumas) {
+    if (s <= 0) continue;
+    const auto a = Total_Parametro(base, clave, para);
+    if (!a || *a <= 0) continue;
+    if (s < *a - 0.02 * *a || s > *a + 0.02 * *a) r.pasa = false;
+  }
+  return r;
+}
+
+ResultadoRevision Criterio134(db::Database& base, const QString& clave) {
+  ResultadoRevision r;
+  for (const auto& d : Descargas(base, clave)) {
+    const auto filas = Filas(base, clave, d.numero);
+    QStringList nombres;
+    for (const auto& [para, limite] : Parametros_Norma(base, d.tipo)) {
+      if (limite <= 0) continue;
+      for (const auto& f : filas) {
+        if (f.para != para || Texto_Cero(f.conc) == QLatin1String("0")) continue;
+        if (Numero(f.conc) <= limite) continue;
+        r.pasa = false;
+        const QString n = Nombre_Parametro(base, para);
+        if (!n.isEmpty()) nombres << n;
+      }
+    }
+    if (!nombres.isEmpty()) r.lista << Item(d.numero, nombres);
+  }
+  return r;
+}
+
+}  // namespace zqv::sec3
