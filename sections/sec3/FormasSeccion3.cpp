@@ -17,6 +17,8 @@ void Registra_Formas_Seccion3() {
   core::Registra_Forma(QStringLiteral("frmSec3_21Pop4"), []() -> ui::Forma* {
     auto* tabla = dynamic_cast<frmsec3_21*>(ui::Forms::Busca(QStringLiteral("frmsec3_21")));
     if (!tabla) return nullptr;
+    // One checklist serves the table while it is open: between cells it is only hidden.
+    if (auto* abierta = ui::Forms::Busca(QStringLiteral("frmSec3_21Pop4"))) return abierta;
     auto* lista = new dialogos::frmSec3_21Pop4(*tabla);
     lista->SetLiberarAlDescargar(true);
     return lista;

@@ -200,6 +200,9 @@ TEST_F(Descargas, TheOriginChecklistOpensByNameOnlyOverTheDischargesTable) {
   ui::Forma* lista = core::Abre_Forma(QStringLiteral("frmSec3_21Pop4"));
   ASSERT_NE(lista, nullptr);
   EXPECT_TRUE(lista->Cargada());
+  // A second cell reuses the one checklist instead of piling up hidden copies.
+  lista->Hide();
+  EXPECT_EQ(core::Abre_Forma(QStringLiteral("frmSec3_21Pop4")), lista);
   lista->Unload();
   tabla->Unload();
 }
