@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 
 #include "core/Globales.h"
+#include "core/FiltrosTeclado.h"
 #include "core/ui/FormasSeccion.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/Teclado.h"
 
 namespace zqv::dialogos {
@@ -130,6 +132,42 @@ void DialogoLista::Avanza_Con_Renglon(bool verifica, int columnaInicial) {
     grid.SetRow(grid.Row() + 1);
   }
   grid.SetCol(columnaInicial);
+}
+
+void DialogoLista::Enter_En_Lista_Con_Texto(ui::TextBox& texto, const std::function<void()>& avanza) {
+  if (texto.isVisible()) {
+    texto.SetEnabled(true);
+    texto.SetFocus();
+    return;
+  }
+  avanza();
+  Cierra();
+}
+
+void DialogoLista::Tecla_En_Lista_Con_Texto(int& KeyAscii, ui::TextBox& texto,
+                                            const std::function<void()>& avanza) {
+  if (KeyAscii == core::kTeclaEnter) {
+    KeyAscii = 0;
+    Enter_En_Lista_Con_Texto(texto, avanza);
+  } else if (KeyAscii == core::kTeclaEscape) {
+    KeyAscii = 0;
+    Cierra();
+  }
+}
+
+void DialogoLista::Tecla_En_Texto_Libre(int& KeyAscii, const std::function<void()>& avanza) {
+  if (KeyAscii == core::kTeclaEnter) {
+    KeyAscii = 0;
+    avanza();
+    Cierra();
+    return;
+  }
+  if (KeyAscii == core::kTeclaEscape) {
+    KeyAscii = 0;
+    Cierra();
+    return;
+  }
+  KeyAscii = core::Valida_Caracter(KeyAscii, 6);
 }
 
 }  // namespace zqv::dialogos

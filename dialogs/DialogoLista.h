@@ -5,9 +5,14 @@
 // anything already written. The dialog lives in the main frame like its caller, without a title
 // bar, so the caller's twips place it directly under the cell.
 #include <QString>
+#include <functional>
 
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
+
+namespace zqv::ui {
+class TextBox;
+}
 
 namespace zqv::dialogos {
 
@@ -70,6 +75,14 @@ class DialogoLista : public ui::Forma {
   // the next row, then column `columnaInicial`; elsewhere the next column.
   void Avanza_Con_Renglon(bool verifica, int columnaInicial);
   void Avanza_Columna() { origen_.Grid().SetCol(origen_.Grid().Col() + 1); }
+
+  // The keys of a check list whose "other" entry asks for a free text in `texto`: Enter (or a
+  // double click) in the list goes to the text box while it shows, otherwise moves the caller on
+  // with `avanza` and closes; Enter in the text box moves on and closes; Escape closes either way;
+  // other keys of the text box pass the free-text filter.
+  void Enter_En_Lista_Con_Texto(ui::TextBox& texto, const std::function<void()>& avanza);
+  void Tecla_En_Lista_Con_Texto(int& KeyAscii, ui::TextBox& texto, const std::function<void()>& avanza);
+  void Tecla_En_Texto_Libre(int& KeyAscii, const std::function<void()>& avanza);
 
   OrigenLista& origen_;
   QString sFormaOrigen;

@@ -123,42 +123,15 @@ void ListaMarcas::Text1_Change() {
 
 void ListaMarcas::Avanza() { Avanza_Columna(); }
 
-void ListaMarcas::Enter_En_Lista() {
-  if (Text1->isVisible()) {
-    Text1->SetEnabled(true);
-    Text1->SetFocus();
-    return;
-  }
-  Avanza();
-  Cierra();
-}
+void ListaMarcas::Enter_En_Lista() { Enter_En_Lista_Con_Texto(*Text1, [this] { Avanza(); }); }
 
 void ListaMarcas::List1_DblClick() { Enter_En_Lista(); }
 
 void ListaMarcas::List1_KeyPress(int& KeyAscii) {
-  if (KeyAscii == core::kTeclaEnter) {
-    KeyAscii = 0;
-    Enter_En_Lista();
-  } else if (KeyAscii == core::kTeclaEscape) {
-    KeyAscii = 0;
-    Cierra();
-  }
+  Tecla_En_Lista_Con_Texto(KeyAscii, *Text1, [this] { Avanza(); });
 }
 
-void ListaMarcas::Text1_KeyPress(int& KeyAscii) {
-  if (KeyAscii == core::kTeclaEnter) {
-    KeyAscii = 0;
-    Avanza();
-    Cierra();
-    return;
-  }
-  if (KeyAscii == core::kTeclaEscape) {
-    KeyAscii = 0;
-    Cierra();
-    return;
-  }
-  KeyAscii = core::Valida_Caracter(KeyAscii, 6);
-}
+void ListaMarcas::Text1_KeyPress(int& KeyAscii) { Tecla_En_Texto_Libre(KeyAscii, [this] { Avanza(); }); }
 
 void ListaMarcas::Restablece() {
   listo_ = false;

@@ -240,42 +240,15 @@ void frmListaMulti1::Avanza() {
   if (kConocidos.contains(f)) Avanza_Columna();
 }
 
-void frmListaMulti1::Enter_En_Lista() {
-  if (Text1->isVisible()) {
-    Text1->SetEnabled(true);
-    Text1->SetFocus();
-    return;
-  }
-  Avanza();
-  Cierra();
-}
+void frmListaMulti1::Enter_En_Lista() { Enter_En_Lista_Con_Texto(*Text1, [this] { Avanza(); }); }
 
 void frmListaMulti1::List1_DblClick() { Enter_En_Lista(); }
 
 void frmListaMulti1::List1_KeyPress(int& KeyAscii) {
-  if (KeyAscii == core::kTeclaEnter) {
-    KeyAscii = 0;
-    Enter_En_Lista();
-  } else if (KeyAscii == core::kTeclaEscape) {
-    KeyAscii = 0;
-    Cierra();
-  }
+  Tecla_En_Lista_Con_Texto(KeyAscii, *Text1, [this] { Avanza(); });
 }
 
-void frmListaMulti1::Text1_KeyPress(int& KeyAscii) {
-  if (KeyAscii == core::kTeclaEnter) {
-    KeyAscii = 0;
-    Avanza();
-    Cierra();
-    return;
-  }
-  if (KeyAscii == core::kTeclaEscape) {
-    KeyAscii = 0;
-    Cierra();
-    return;
-  }
-  KeyAscii = core::Valida_Caracter(KeyAscii, 6);
-}
+void frmListaMulti1::Text1_KeyPress(int& KeyAscii) { Tecla_En_Texto_Libre(KeyAscii, [this] { Avanza(); }); }
 
 void frmListaMulti1::Restablece() {
   List1->SetVisible(false);
