@@ -532,8 +532,9 @@ void frmSec4_1EstaPop2::Lee_Detalle_Frecuencia() {
   const QString valor = Valor_De_Etiqueta(ultima, kEtiquetaFrecuencia + QLatin1Char('1'));
   const bool otra = valor.contains(kOtraFrecuencia);
   if (!otra && !valor.contains(kSinFrecuencia)) return;
+  // A kind without its detail has none: the kind's own name is no description of it.
   const int dosPuntos = valor.indexOf(QLatin1Char(':'));
-  const QString detalle = dosPuntos < 0 ? valor : valor.mid(dosPuntos + 1).trimmed();
+  const QString detalle = dosPuntos < 0 ? QString() : valor.mid(dosPuntos + 1).trimmed();
   // The box gets its text while hidden: filling it is no edit of the frequency cell.
   ui::TextBox& caja = otra ? *txtOtraFrec : *txtOtroDias;
   caja.SetText(detalle);
