@@ -56,13 +56,14 @@ std::optional<ParNombre> Par_Nombre(const QString& formaOrigen) {
 
 int Filtro_Nombre(const QString& formaOrigen, int indiceCaja) {
   if (formaOrigen == kBEsta2) return 4;
-  if (formaOrigen == kBEsta5 || formaOrigen == kBEsta6 || formaOrigen == kBEsta62) return indiceCaja == 0 ? 4 : 3;
+  if (formaOrigen == kBEsta5 || formaOrigen == kBEsta6 || formaOrigen == kBEsta62)
+    return indiceCaja == 0 ? 4 : 3;
   return -1;
 }
 
 bool Abre_Editores_Cantidades(const QString& formaOrigen) {
-  return formaOrigen == kBEsta2 || formaOrigen == kBEsta5 || formaOrigen == kBEsta52 || formaOrigen == kBEsta62 ||
-         formaOrigen == kBEsta6;
+  return formaOrigen == kBEsta2 || formaOrigen == kBEsta5 || formaOrigen == kBEsta52 ||
+         formaOrigen == kBEsta62 || formaOrigen == kBEsta6;
 }
 
 }  // namespace zqv::emergentes

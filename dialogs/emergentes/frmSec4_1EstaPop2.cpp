@@ -21,8 +21,8 @@ constexpr long kAzulClaro = 16313824;
 const QString kTituloTransferencia = QStringLiteral("Transferencia anual de residuos");
 const QString kOtraFrecuencia = QStringLiteral("Otra frecuencia");
 const QString kSinFrecuencia = QStringLiteral("Sin frecuencia(número máximo de días)");
-const QStringList kFrecuencias = {QStringLiteral("Diaria"), QStringLiteral("Semanal"), QStringLiteral("Mensual"),
-                                  kOtraFrecuencia, kSinFrecuencia};
+const QStringList kFrecuencias = {QStringLiteral("Diaria"), QStringLiteral("Semanal"),
+                                  QStringLiteral("Mensual"), kOtraFrecuencia, kSinFrecuencia};
 const QStringList kPaises = {QStringLiteral("CANADA"), QStringLiteral("EUA"), QStringLiteral("MEXICO"),
                              QStringLiteral("OTRO")};
 // The countries whose states the catalogue may hold; any other is typed freely.
@@ -61,10 +61,10 @@ void frmSec4_1EstaPop2::Construye_Controles() {
 
 void frmSec4_1EstaPop2::Construye_Transferencia() {
   fmeTransfer = new ui::Frame(this, QStringLiteral("fmeTransfer"), kTituloTransferencia);
-  fmeTransfer->Move(0, 0, 7000, 2300);
+  fmeTransfer->Move(0, 0, 6720, 2300);
   mshTra = new ui::FlexGrid(fmeTransfer);
   mshTra->setObjectName(QStringLiteral("mshTra"));
-  mshTra->Move(60, 240, 4500, 1320);
+  mshTra->Move(60, 240, 4245, 1320);
   connect(mshTra, &ui::FlexGrid::KeyPress, this, [this](int& k) { Grid_KeyPress(*mshTra, k); });
   connect(mshTra, &ui::FlexGrid::DblClick, this, [this] {
     int tecla = ui::vbKeyReturn;
@@ -76,7 +76,8 @@ void frmSec4_1EstaPop2::Construye_Transferencia() {
   txtCant->SetMaxLength(20);
   txtCant->hide();
   connect(txtCant, &ui::TextBox::Change, this, [this] { Cantidad_Change(*mshTra, *txtCant); });
-  connect(txtCant, &ui::TextBox::KeyPress, this, [this](int& k) { Deja_Editor(*mshTra, *txtCant, k, 1, 10); });
+  connect(txtCant, &ui::TextBox::KeyPress, this,
+          [this](int& k) { Deja_Editor(*mshTra, *txtCant, k, 1, 10); });
   connect(txtCant, &ui::TextBox::LostFocus, this, [this] {
     if (txtCant->isHidden()) return;
     txtCant->hide();
@@ -86,12 +87,14 @@ void frmSec4_1EstaPop2::Construye_Transferencia() {
   cboUnid->Move(0, 0, 1185, kAltoRenglon);
   cboUnid->hide();
   connect(cboUnid, &ui::ComboBox::Click, this, [this] { Unidad_Click(*mshTra, *cboUnid); });
-  connect(cboUnid, &ui::ComboBox::KeyPress, this, [this](int& k) { Deja_Editor(*mshTra, *cboUnid, k, 2, -1); });
+  connect(cboUnid, &ui::ComboBox::KeyPress, this,
+          [this](int& k) { Deja_Editor(*mshTra, *cboUnid, k, 2, -1); });
   cboFrec = new ui::ComboBox(fmeTransfer, QStringLiteral("cboFrec"), ui::vbComboDropdownList);
   cboFrec->Move(0, 0, 2000, kAltoRenglon);
   cboFrec->hide();
   connect(cboFrec, &ui::ComboBox::Click, this, &frmSec4_1EstaPop2::cboFrec_Click);
-  connect(cboFrec, &ui::ComboBox::KeyPress, this, [this](int& k) { Deja_Editor(*mshTra, *cboFrec, k, 2, -1); });
+  connect(cboFrec, &ui::ComboBox::KeyPress, this,
+          [this](int& k) { Deja_Editor(*mshTra, *cboFrec, k, 2, -1); });
   for (ui::ComboBox* lista : {cboUnid, cboFrec}) {
     connect(lista, &ui::ComboBox::LostFocus, this, [lista] {
       if (lista->isHidden()) return;
@@ -101,15 +104,17 @@ void frmSec4_1EstaPop2::Construye_Transferencia() {
   }
 
   // The two detail boxes of the open frequencies share one place beside the grid.
-  lblOtraFrec = new ui::Label(fmeTransfer, QStringLiteral("lblOtraFrec"), QStringLiteral("Otra frecuencia de manejo"));
-  lblOtroDias = new ui::Label(fmeTransfer, QStringLiteral("lblOtroDias"), QStringLiteral("Número máximo de días"));
+  lblOtraFrec =
+      new ui::Label(fmeTransfer, QStringLiteral("lblOtraFrec"), QStringLiteral("Otra frecuencia de manejo"));
+  lblOtroDias =
+      new ui::Label(fmeTransfer, QStringLiteral("lblOtroDias"), QStringLiteral("Número máximo de días"));
   txtOtraFrec = new ui::TextBox(fmeTransfer, QStringLiteral("txtOtraFrec"));
   txtOtroDias = new ui::TextBox(fmeTransfer, QStringLiteral("txtOtroDias"));
   for (auto par : {std::pair{lblOtraFrec, txtOtraFrec}, std::pair{lblOtroDias, txtOtroDias}}) {
     ui::Label* etiqueta = par.first;
     ui::TextBox* caja = par.second;
-    etiqueta->Move(4680, 240, 2200, 255);
-    caja->Move(4680, 495, 2200, kAltoRenglon);
+    etiqueta->Move(4440, 240, 2160, 255);
+    caja->Move(4440, 495, 2160, kAltoRenglon);
     caja->SetMaxLength(20);
     etiqueta->hide();
     caja->hide();
@@ -119,16 +124,17 @@ void frmSec4_1EstaPop2::Construye_Transferencia() {
       caja->SetSelStart(0);
       caja->SetSelLength(caja->Text().size());
     });
-    connect(caja, &ui::TextBox::KeyPress, this, [this, caja](int& k) { Deja_Editor(*mshTra, *caja, k, 1, 4); });
+    connect(caja, &ui::TextBox::KeyPress, this,
+            [this, caja](int& k) { Deja_Editor(*mshTra, *caja, k, 1, 4); });
     connect(caja, &ui::TextBox::LostFocus, this,
             [this, etiqueta, caja] { Detalle_LostFocus(*etiqueta, *caja); });
   }
 
   fmeTransfer2 = new ui::Frame(this, QStringLiteral("fmeTransfer2"), kTituloTransferencia);
-  fmeTransfer2->Move(0, 2400, 2600, 2300);
+  fmeTransfer2->Move(0, 2400, 2385, 2300);
   mshTra2 = new ui::FlexGrid(fmeTransfer2);
   mshTra2->setObjectName(QStringLiteral("mshTra2"));
-  mshTra2->Move(60, 240, 2480, 1320);
+  mshTra2->Move(60, 240, 2245, 1320);
   connect(mshTra2, &ui::FlexGrid::KeyPress, this, [this](int& k) { Grid_KeyPress(*mshTra2, k); });
   connect(mshTra2, &ui::FlexGrid::DblClick, this, [this] {
     int tecla = ui::vbKeyReturn;
@@ -189,9 +195,10 @@ void frmSec4_1EstaPop2::Construye_Domicilio() {
   fmeEmpresa->Move(0, 0, 5295, 3840);
   lblCaption = new ui::Label(
       fmeEmpresa, QStringLiteral("lblCaption"),
-      QStringLiteral("Dirección de la empresa prestadora de servicios para manejo de residuos peligrosos o de "
-                     "la empresa exportadora. (Calle, Núm. exterior, Núm, interior, Colonia, Municipio, Estado "
-                     "y País)"));
+      QStringLiteral(
+          "Dirección de la empresa prestadora de servicios para manejo de residuos peligrosos o de "
+          "la empresa exportadora. (Calle, Núm. exterior, Núm, interior, Colonia, Municipio, Estado "
+          "y País)"));
   lblCaption->SetWordWrap(true);
   lblCaption->Move(120, 60, 4700, 660);
   btnCierra = new ui::CommandButton(fmeEmpresa, QStringLiteral("btnCierra"), QStringLiteral("x"));
@@ -291,7 +298,8 @@ void frmSec4_1EstaPop2::Abre(EntradaCompuesta entrada, ui::Forma& ParentForm, ui
     Done();
     return;
   }
-  for (QWidget* p : std::initializer_list<QWidget*>{fmeTransfer, fmeTransfer2, fmeNomNumAuto, fmeEmpresa}) p->hide();
+  for (QWidget* p : std::initializer_list<QWidget*>{fmeTransfer, fmeTransfer2, fmeNomNumAuto, fmeEmpresa})
+    p->hide();
   switch (fila->panel) {
     case PanelCompuesto::Transferencia:
       fmeTransfer->show();
@@ -309,7 +317,8 @@ void frmSec4_1EstaPop2::Abre(EntradaCompuesta entrada, ui::Forma& ParentForm, ui
     case PanelCompuesto::Nombre:
       Ajusta_A_Panel(*fmeNomNumAuto, kMasAltoPanel);
       if (fila->titulo != 0) Titula_Procedencia(fila->titulo < 0 ? columna : fila->titulo);
-      if (!fila->leeDespuesDeMostrar) Lee_Nombre(fila->lector, Par_Nombre(Forma_Origen()) ? Texto_Par() : mshCuadri.Text());
+      if (!fila->leeDespuesDeMostrar)
+        Lee_Nombre(fila->lector, Par_Nombre(Forma_Origen()) ? Texto_Par() : mshCuadri.Text());
       break;
     case PanelCompuesto::Domicilio:
       Ajusta_A_Panel(*fmeEmpresa, kMasAltoPanel);
@@ -378,10 +387,17 @@ void frmSec4_1EstaPop2::Titula_Autorizacion() {
 void frmSec4_1EstaPop2::Lee_Nombre(LectorNombre lector, const QString& texto) {
   QString segunda;
   switch (lector) {
-    case LectorNombre::Ubicacion: segunda = kEtiquetaUbicacion; break;
-    case LectorNombre::Autorizacion: segunda = kEtiquetaAutorizacion; break;
-    case LectorNombre::Direccion: segunda = kEtiquetaDireccion; break;
-    case LectorNombre::Ninguno: return;
+    case LectorNombre::Ubicacion:
+      segunda = kEtiquetaUbicacion;
+      break;
+    case LectorNombre::Autorizacion:
+      segunda = kEtiquetaAutorizacion;
+      break;
+    case LectorNombre::Direccion:
+      segunda = kEtiquetaDireccion;
+      break;
+    case LectorNombre::Ninguno:
+      return;
   }
   // A piece of a label the panel does not know goes into the box of the last label it knew.
   int caja = 0;
@@ -446,7 +462,8 @@ void frmSec4_1EstaPop2::Escribe_Nombre_Autorizacion() {
   // An emptied box empties its cell: a name or number taken out of the box is taken out of the row.
   const int fila = grid->Row();
   grid->SetTextMatrix(fila, par->columnaNombre, Pieza_Campo_Si_Hay(kEtiquetaNombre, txtNAut[0]->Text()));
-  grid->SetTextMatrix(fila, par->columnaSegunda, Pieza_Campo_Si_Hay(par->etiquetaSegunda, txtNAut[1]->Text()));
+  grid->SetTextMatrix(fila, par->columnaSegunda,
+                      Pieza_Campo_Si_Hay(par->etiquetaSegunda, txtNAut[1]->Text()));
 }
 
 void frmSec4_1EstaPop2::Escribe_Domicilio() {
@@ -464,8 +481,8 @@ void frmSec4_1EstaPop2::Escribe_Domicilio() {
 
 // ---- Transfer grids ------------------------------------------------------------------------------
 
-void frmSec4_1EstaPop2::Prepara_Grid(ui::FlexGrid& grid, ui::Frame& marco, ui::ComboBox& unidades, int columnas,
-                                     const QString& consultaUnidades) {
+void frmSec4_1EstaPop2::Prepara_Grid(ui::FlexGrid& grid, ui::Frame& marco, ui::ComboBox& unidades,
+                                     int columnas, const QString& consultaUnidades) {
   static const QStringList kTitulos = {QStringLiteral("Cantidad"), QStringLiteral("Unidad"),
                                        QStringLiteral("Frecuencia de manejo")};
   static constexpr std::array<int, 3> kAnchos = {1000, 1185, 2000};
@@ -729,11 +746,20 @@ void frmSec4_1EstaPop2::txtEmpresa_KeyPress(int Index, int& KeyAscii) {
   if (KeyAscii == ui::vbKeyReturn) {
     KeyAscii = 0;
     switch (Index) {
-      case 0: txtEmpresa[1]->SetFocus(); break;
-      case 1: txtEmpresa[2]->SetFocus(); break;
-      case 2: cboEmpresa[0]->SetFocus(); break;
-      case 4: txtEmpresa[2]->SetFocus(); break;  // the neighbourhood follows on screen
-      default: break;
+      case 0:
+        txtEmpresa[1]->SetFocus();
+        break;
+      case 1:
+        txtEmpresa[2]->SetFocus();
+        break;
+      case 2:
+        cboEmpresa[0]->SetFocus();
+        break;
+      case 4:
+        txtEmpresa[2]->SetFocus();
+        break;  // the neighbourhood follows on screen
+      default:
+        break;
     }
     return;
   }

@@ -107,11 +107,21 @@ class EditorCompuesto : public zqv::pruebas::BaseAbierta {
     editor = new frmSec4_1EstaPop2;
     vigia.activa = editor;
     switch (entrada) {
-      case E::PopupNow: editor->PopupNow(*origen, *grid, 0); break;
-      case E::PopupNow2: editor->PopupNow2(*origen, *grid, 0); break;
-      case E::PopupNow3: editor->PopupNow3(*origen, *grid, 0); break;
-      case E::PopupNow52: editor->PopupNow52(*origen, *grid, 0); break;
-      case E::PopupNow6: editor->PopupNow6(*origen, *grid, 0); break;
+      case E::PopupNow:
+        editor->PopupNow(*origen, *grid, 0);
+        break;
+      case E::PopupNow2:
+        editor->PopupNow2(*origen, *grid, 0);
+        break;
+      case E::PopupNow3:
+        editor->PopupNow3(*origen, *grid, 0);
+        break;
+      case E::PopupNow52:
+        editor->PopupNow52(*origen, *grid, 0);
+        break;
+      case E::PopupNow6:
+        editor->PopupNow6(*origen, *grid, 0);
+        break;
     }
     return editor;
   }
@@ -162,11 +172,13 @@ TEST_F(EditorCompuesto, ParesDeNombreDeCadaAbridor) {
   for (const CasoPar& c : casos) {
     SCOPED_TRACE(c.forma);
     const QString segunda = Q("[") + Q(c.etiqueta) + Q(": A-1]");
-    Celdas(c.forma, {{c.colNombre, "[Nombre: Recolectora del Sur]"}, {c.colSegunda, segunda.toUtf8().constData()},
+    Celdas(c.forma, {{c.colNombre, "[Nombre: Recolectora del Sur]"},
+                     {c.colSegunda, segunda.toUtf8().constData()},
                      {7, "intacta"}});
     Abre(c.entrada, c.forma, c.columna);
     ASSERT_FALSE(editor->fmeNomNumAuto->isHidden());
-    EXPECT_TRUE(editor->fmeTransfer->isHidden() && editor->fmeTransfer2->isHidden() && editor->fmeEmpresa->isHidden());
+    EXPECT_TRUE(editor->fmeTransfer->isHidden() && editor->fmeTransfer2->isHidden() &&
+                editor->fmeEmpresa->isHidden());
     EXPECT_EQ(editor->txtNAut[0]->Text(), Q("Recolectora del Sur"));
     EXPECT_EQ(editor->txtNAut[1]->Text(), Q("A-1"));
     EXPECT_EQ(editor->fmeNomNumAuto->Caption(), Q(c.marco));
@@ -246,10 +258,10 @@ struct CasoFiltro {
 
 TEST_F(EditorCompuesto, FiltrosDeTeclasDelNombrePorAbridor) {
   const CasoFiltro casos[] = {
-      {"frmSec4_1BEsta2", E::PopupNow2, 4, 1, "Av. 5 & 6-B", "Av. 5 & 6B"},  // kind 4
-      {"frmSec4_1BEsta5", E::PopupNow3, 6, 1, "AB 12-3/4", "AB12-3/4"},      // kind 3: no blank
+      {"frmSec4_1BEsta2", E::PopupNow2, 4, 1, "Av. 5 & 6-B", "Av. 5 & 6B"},    // kind 4
+      {"frmSec4_1BEsta5", E::PopupNow3, 6, 1, "AB 12-3/4", "AB12-3/4"},        // kind 3: no blank
       {"frmSec4_1BEsta5", E::PopupNow3, 5, 0, "O'Hara & Co.", "OHara & Co."},  // kind 4
-      {"frmSec4_1BEsta52", E::PopupNow52, 4, 1, "a b-#", "a b-#"},           // none
+      {"frmSec4_1BEsta52", E::PopupNow52, 4, 1, "a b-#", "a b-#"},             // none
   };
   for (const CasoFiltro& c : casos) {
     SCOPED_TRACE(std::string(c.forma) + " " + c.tecleado);
@@ -367,8 +379,9 @@ TEST_F(EditorCompuesto, LaIndicacionDelPaisNuncaEsUnValor) {
 }
 
 TEST_F(EditorCompuesto, PaisEstadoYMunicipioEnCascada) {
-  Celdas("frmSec4_1BEsta52", {{5, "[Calle: Reforma] [Número exterior: 10] [Colonia: Centro] "
-                                  "[Número interior: ] [Estado: TEXAS] [Municipio: Austin] [País: EUA]"}});
+  Celdas("frmSec4_1BEsta52", {{5,
+                               "[Calle: Reforma] [Número exterior: 10] [Colonia: Centro] "
+                               "[Número interior: ] [Estado: TEXAS] [Municipio: Austin] [País: EUA]"}});
   Abre(E::PopupNow52, "frmSec4_1BEsta52", 5);
   // Opening the country list offers the four countries and keeps what the boxes show.
   editor->cboPais->showPopup();
@@ -427,7 +440,9 @@ TEST_F(EditorCompuesto, PaisEstadoYMunicipioEnCascada) {
 // ---- Transfer grids ----------------------------------------------------------------------------
 
 TEST_F(EditorCompuesto, ListasDeTransferenciaSeLeenYSeReescribenColumnaPorColumna) {
-  Celdas("frmSec4_1BEsta", {{2, "[Cant1:5] [Cant2:7] "}, {3, "[Unid1:kg] "}, {4, "[Frecuencia1:Diaria] [Frecuencia2:Semanal] "}});
+  Celdas(
+      "frmSec4_1BEsta",
+      {{2, "[Cant1:5] [Cant2:7] "}, {3, "[Unid1:kg] "}, {4, "[Frecuencia1:Diaria] [Frecuencia2:Semanal] "}});
   Abre(E::PopupNow, "frmSec4_1BEsta", 3);
   ASSERT_FALSE(editor->fmeTransfer->isHidden());
   EXPECT_EQ(editor->Height(), editor->fmeTransfer->Height() + 400);
@@ -486,7 +501,8 @@ TEST_F(EditorCompuesto, DetalleDeLaPrimeraFrecuenciaAlAbrir) {
   };
   for (const CasoDetalle& c : casos) {
     SCOPED_TRACE(c.frecuencias);
-    Celdas("frmSec4_1BEsta", {{2, "[Cant1:5] [Cant2:7] "}, {3, "[Unid1:kg] [Unid2:kg] "}, {4, c.frecuencias}});
+    Celdas("frmSec4_1BEsta",
+           {{2, "[Cant1:5] [Cant2:7] "}, {3, "[Unid1:kg] [Unid2:kg] "}, {4, c.frecuencias}});
     Abre(E::PopupNow, "frmSec4_1BEsta", 4);
     EXPECT_EQ(!editor->txtOtraFrec->isHidden(), c.otra != nullptr);
     EXPECT_EQ(!editor->lblOtraFrec->isHidden(), c.otra != nullptr);
@@ -501,7 +517,8 @@ TEST_F(EditorCompuesto, DetalleDeLaPrimeraFrecuenciaAlAbrir) {
 }
 
 TEST_F(EditorCompuesto, FrecuenciaAbiertaConSuDetalle) {
-  Celdas("frmSec4_1BEsta", {{2, "[Cant1:5] [Cant2:7] "}, {3, "[Unid1:kg] [Unid2:kg] "},
+  Celdas("frmSec4_1BEsta", {{2, "[Cant1:5] [Cant2:7] "},
+                            {3, "[Unid1:kg] [Unid2:kg] "},
                             {4, "[Frecuencia1:Mensual] [Frecuencia2:Diaria] "}});
   Abre(E::PopupNow, "frmSec4_1BEsta", 4);
   editor->mshTra->SetRow(1);
