@@ -245,6 +245,9 @@ void frmSec4_1EstaPop2::Construye_Domicilio() {
   cboPais->lineEdit()->setPlaceholderText(QStringLiteral("-Seleccione-"));
   connect(cboPais, &ui::ComboBox::DropDown, this, &frmSec4_1EstaPop2::cboPais_DropDown);
   connect(cboPais, &ui::ComboBox::Click, this, &frmSec4_1EstaPop2::cboPais_Click);
+  // A country, state or municipality typed or chosen last must not wait for another field's
+  // change to reach the cell: the editor may close first.
+  connect(cboPais, &ui::ComboBox::Change, this, &frmSec4_1EstaPop2::Escribe_Domicilio);
   setTabOrder(txtEmpresa[2], cboPais);
 
   const QStringList titulos = {QStringLiteral("Estado"), QStringLiteral("Municipio")};
@@ -255,6 +258,7 @@ void frmSec4_1EstaPop2::Construye_Domicilio() {
     cboEmpresa[i]->SetIndex(i);
     cboEmpresa[i]->Move(izquierda, 3315, 2460, 315);
     connect(cboEmpresa[i], &ui::ComboBox::Click, this, [this, i] { cboEmpresa_Click(i); });
+    connect(cboEmpresa[i], &ui::ComboBox::Change, this, &frmSec4_1EstaPop2::Escribe_Domicilio);
     connect(cboEmpresa[i], &ui::ComboBox::KeyPress, this, [this, i](int& k) { cboEmpresa_KeyPress(i, k); });
   }
   setTabOrder(cboPais, cboEmpresa[0]);
@@ -709,6 +713,7 @@ void frmSec4_1EstaPop2::cboPais_DropDown() {
 }
 
 void frmSec4_1EstaPop2::cboPais_Click() {
+  Escribe_Domicilio();
   const int indice = cboPais->ListIndex();
   if (indice < 0 || indice >= kPaisesConCatalogo) return;
   // Only the chosen country's states are listed, whichever way it was chosen.

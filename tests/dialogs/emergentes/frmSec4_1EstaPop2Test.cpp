@@ -365,15 +365,13 @@ TEST_F(EditorCompuesto, LaIndicacionDelPaisNuncaEsUnValor) {
   // No country and no state: the street alone is no address.
   QTest::keyClicks(editor->txtEmpresa[0], Q("Reforma"));
   EXPECT_EQ(Celda(3), QString());
-  // A state typed without a country gives the state and municipality pieces only.
-  editor->cboEmpresa[0]->SetText(Q("JALISCO"));
+  // A state typed without a country gives the state and municipality pieces only, at once.
+  QTest::keyClicks(editor->cboEmpresa[0], Q("JALISCO"));
+  EXPECT_EQ(Celda(3), Q("[Estado: JALISCO] [Municipio: ]"));
   QTest::keyClicks(editor->txtEmpresa[2], Q("Centro"));
-  EXPECT_EQ(Celda(3), Q("[Estado: JALISCO] [Municipio: ]"));
-  // A country typed in joins at the next change, and with it every street piece.
-  editor->cboPais->SetText(Q("OTRO"));
-  EXPECT_EQ(Celda(3), Q("[Estado: JALISCO] [Municipio: ]"));
-  QTest::keyClicks(editor->txtEmpresa[1], Q("5"));
-  EXPECT_EQ(Celda(3), Q("[Calle: Reforma] [Número exterior: 5] [Colonia: Centro] [Número interior: ] "
+  // A country typed last reaches the cell at once, and with it every street piece.
+  QTest::keyClicks(editor->cboPais, Q("OTRO"));
+  EXPECT_EQ(Celda(3), Q("[Calle: Reforma] [Número exterior: ] [Colonia: Centro] [Número interior: ] "
                         "[Estado: JALISCO] [Municipio: ] [País: OTRO]"));
   EXPECT_FALSE(Celda(3).contains(Q("Seleccione")));
 }
@@ -391,10 +389,9 @@ TEST_F(EditorCompuesto, PaisEstadoYMunicipioEnCascada) {
   EXPECT_EQ(editor->cboPais->Text(), Q("EUA"));
   EXPECT_EQ(editor->cboEmpresa[0]->Text(), Q("TEXAS"));
   EXPECT_EQ(editor->cboEmpresa[0]->ListCount(), 0);
-  // A country's choice lists its states, with their keys beside them, and writes nothing.
-  const QString antes = Celda(5);
+  // A country's choice lists its states, with their keys beside them, and is written at once.
   editor->cboPais->SetListIndex(2);
-  EXPECT_EQ(Celda(5), antes);
+  EXPECT_TRUE(Celda(5).endsWith(Q("[Estado: TEXAS] [Municipio: Austin] [País: MEXICO]"))) << Celda(5).toStdString();
   const int estados = editor->cboEmpresa[0]->ListCount();
   EXPECT_GE(estados, 32);
   EXPECT_EQ(editor->lstEstado->ListCount(), estados);
