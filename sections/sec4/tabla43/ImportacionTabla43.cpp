@@ -9,7 +9,7 @@
 #include "platform/hoja/LibroXlsx.h"
 #include "sections/sec4/tabla43/LibroTabla43.h"
 
-namespace zqv::tabla43 {
+namespace zqv::sec4::libro43 {
 
 namespace {
 
@@ -301,4 +301,4 @@ void Escribe_Tabla43_Importada(db::Database& base, const QString& reporte, const
                db::dbFailOnError);
 }
 
-}  // namespace zqv::tabla43
+}  // namespace zqv::sec4::libro43

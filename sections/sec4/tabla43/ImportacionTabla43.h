@@ -14,7 +14,7 @@ namespace zqv::hoja {
 class LibroXlsx;
 }
 
-namespace zqv::tabla43 {
+namespace zqv::sec4::libro43 {
 
 // One review row: 0 running number, 1 error count, 2 modality, 3 authorisation, 4 … 24 the data
 // columns (NRG, NRA, RUPA, waste key, nine hazard marks, mixture, transporter name and number,
@@ -63,4 +63,4 @@ std::vector<FilaImportada> Lee_Temporal_43(db::Database& base, const QString& re
 void Escribe_Tabla43_Importada(db::Database& base, const QString& reporte, const std::vector<FilaImportada>& filas,
                                hoja::LibroXlsx& libro, const std::function<void(int, int)>& progreso = {});
 
-}  // namespace zqv::tabla43
+}  // namespace zqv::sec4::libro43

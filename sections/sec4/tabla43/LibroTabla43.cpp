@@ -2,7 +2,7 @@
 
 #include "platform/hoja/LibroXlsx.h"
 
-namespace zqv::tabla43 {
+namespace zqv::sec4::libro43 {
 
 int Columna_Hoja_43(int hoja, int columnaGrid) {
   if (hoja < 0 || hoja >= int(kHojasTabla43.size()) || columnaGrid < 4 || columnaGrid > 24) return 0;
@@ -40,4 +40,4 @@ bool Crea_Formato_Tabla43(const QString& ruta, QString* error) {
   return libro.Guarda(ruta, error);
 }
 
-}  // namespace zqv::tabla43
+}  // namespace zqv::sec4::libro43

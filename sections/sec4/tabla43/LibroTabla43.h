@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-namespace zqv::tabla43 {
+namespace zqv::sec4::libro43 {
 
 struct HojaTabla43 {
   const char* modalidad;  // code of the sheet's management modality
@@ -35,4 +35,4 @@ int Columna_Hoja_43(int hoja, int columnaGrid);
 // Writes the format workbook (headings and styles, no data) to `ruta`.
 bool Crea_Formato_Tabla43(const QString& ruta, QString* error);
 
-}  // namespace zqv::tabla43
+}  // namespace zqv::sec4::libro43

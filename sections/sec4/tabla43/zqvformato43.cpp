@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc < 2) return 2;
   QString error;
-  if (!zqv::tabla43::Crea_Formato_Tabla43(QString::fromLocal8Bit(argv[1]), &error)) {
+  if (!zqv::sec4::libro43::Crea_Formato_Tabla43(QString::fromLocal8Bit(argv[1]), &error)) {
     std::fprintf(stderr, "%s\n", qPrintable(error));
     return 1;
   }

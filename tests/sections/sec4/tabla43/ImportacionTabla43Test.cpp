@@ -10,7 +10,7 @@
 #include "sections/sec4/tabla43/LibroTabla43.h"
 #include "tests/core/BaseAbierta.h"
 
-using namespace zqv::tabla43;
+using namespace zqv::sec4::libro43;
 
 namespace {
 

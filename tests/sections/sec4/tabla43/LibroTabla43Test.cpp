@@ -5,7 +5,7 @@
 #include "platform/hoja/LibroXlsx.h"
 #include "sections/sec4/tabla43/LibroTabla43.h"
 
-using namespace zqv::tabla43;
+using namespace zqv::sec4::libro43;
 
 namespace {
 
