@@ -1,6 +1,7 @@
 #include "sections/sec4/tabla43/RegistroTabla43.h"
 
 #include "core/ui/RegistroFormas.h"
+#include "sections/sec4/tabla43/frmImportarExcel.h"
 #include "sections/sec4/tabla43/frmTabla4_3.h"
 #include "sections/sec4/tabla43/frmTabla4_5.h"
 
@@ -24,6 +25,7 @@ void Registra(const QString& nombre) {
 void Registra_Formas_Tabla43() {
   Registra<frmTabla4_3>(QStringLiteral("frmTabla4_3"));
   Registra<frmTabla4_5>(QStringLiteral("frmTabla4_5"));
+  Registra<frmImportarExcel>(QStringLiteral("frmImportarExcel"));
 }
 
 }  // namespace zqv::sec4

@@ -1,0 +1,83 @@
+#pragma once
+// Spreadsheet workbooks in the Office Open XML format (.xlsx), read and written without the
+// spreadsheet application: the sheets in their workbook order, every cell's value as text, and
+// cells written back into a workbook whose other parts (styles, headings, column widths) are kept
+// as they are.
+#include <QByteArray>
+#include <QString>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/sys/Zip.h"
+
+namespace zqv::hoja {
+
+enum class FallaLibro {
+  Ninguna,
+  NoAbre,     // the file cannot be read
+  NoEsZip,    // not a ZIP archive at all
+  NoEsLibro,  // an archive, but not a workbook
+  Danado,     // a workbook whose parts are damaged
+};
+
+class LibroXlsx {
+ public:
+  // A workbook with the given sheets, each empty, with a plain style (0), a bold heading style
+  // with a grey fill and thin borders (1), and a bordered data style (2).
+  static LibroXlsx Nuevo(const std::vector<QString>& hojas);
+
+  // Reads the workbook at `ruta`. On failure returns nothing and says why in `falla` and, in the
+  // program's words, in `error`.
+  static std::optional<LibroXlsx> Abre(const QString& ruta, FallaLibro* falla, QString* error);
+  static std::optional<LibroXlsx> Abre_Datos(const QByteArray& datos, FallaLibro* falla, QString* error);
+
+  int Hojas() const { return int(hojas_.size()); }
+  QString Nombre_Hoja(int hoja) const;
+
+  // The cell's value as text (rows and columns count from 1): shared and inline strings as they
+  // are, numbers in their shortest form with "." as decimal point ("12.5", "300"), dates as
+  // dd/mm/yyyy, booleans as "VERDADERO"/"FALSO", a formula by its cached value, error values by
+  // their code. An empty or absent cell gives the empty text.
+  QString Celda(int hoja, int fila, int columna) const;
+  // The last row and column holding any cell (0 for an empty sheet).
+  int Ultima_Fila(int hoja) const;
+  int Ultima_Columna(int hoja) const;
+
+  // Writes a cell: text as an inline string, a number as a number; the cell keeps the style it
+  // had (or takes `estilo` when it is new and `estilo` is not negative).
+  void Fija_Texto(int hoja, int fila, int columna, const QString& texto, int estilo = -1);
+  void Fija_Numero(int hoja, int fila, int columna, double valor, int estilo = -1);
+  void Fija_Ancho_Columna(int hoja, int columna, double ancho);
+
+  QByteArray Datos() const;
+  bool Guarda(const QString& ruta, QString* error) const;
+
+  // "A", "Z", "AA" … for 1, 26, 27 …; and back (0 when the text is no column).
+  static QString Letras_Columna(int columna);
+  static int Numero_Columna(const QString& letras);
+
+ private:
+  struct Valor {
+    enum Tipo { Texto, Numero } tipo = Texto;
+    QString texto;
+    double numero = 0;
+    int estilo = -1;
+  };
+  struct Hoja {
+    QString nombre;
+    QString parte;  // path of its part inside the archive
+    std::map<std::pair<int, int>, QString> leidas;  // (row, column) → value as text
+    std::map<std::pair<int, int>, Valor> escritas;
+    std::map<int, double> anchos;
+  };
+
+  bool Carga(FallaLibro* falla, QString* error);
+  QByteArray Hoja_Reescrita(const Hoja& hoja, const QByteArray& xml) const;
+  const QByteArray* Parte(const QString& nombre) const;
+
+  std::vector<sys::EntradaZip> partes_;
+  std::vector<Hoja> hojas_;
+};
+
+}  // namespace zqv::hoja

@@ -1,0 +1,304 @@
+#include "sections/sec4/tabla43/ImportacionTabla43.h"
+
+#include <QLocale>
+#include <QSet>
+
+#include "core/FormatoTexto.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/hoja/LibroXlsx.h"
+#include "sections/sec4/tabla43/LibroTabla43.h"
+
+namespace zqv::sec4::libro43 {
+
+namespace {
+
+const QStringList kResiduosConDescripcion{QStringLiteral("O"), QStringLiteral("O4"), QStringLiteral("B3"),
+                                          QStringLiteral("L7"), QStringLiteral("SO4")};
+const QStringList kModalidadesConDescripcion{QStringLiteral("OMT1"), QStringLiteral("CP3"), QStringLiteral("OR1"),
+                                             QStringLiteral("RE3"),  QStringLiteral("RE4"), QStringLiteral("RM7"),
+                                             QStringLiteral("RS5")};
+
+bool Existe(db::Database& base, const QString& tabla, const QString& columna, const QString& clave) {
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(tabla, columna), {clave}, db::dbOpenSnapshot);
+  return !rs.Eof();
+}
+
+// The description part cleaned as the stored form needs it: no apostrophes, trimmed, no quotes.
+QString Descripcion_Limpia(const QString& parte) {
+  QString d = core::Quita_Apostrofos(parte, 1).trimmed();
+  d.remove(u'"');
+  return d;
+}
+
+QString Con_Descripcion(const QString& clave, const QString& descripcion) {
+  return clave + QStringLiteral(":\"") + descripcion + u'"';
+}
+
+QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+
+}  // namespace
+
+LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas, QString* detalle) {
+  filas->clear();
+  hoja::FallaLibro falla = hoja::FallaLibro::Ninguna;
+  const auto libro = hoja::LibroXlsx::Abre(ruta, &falla, detalle);
+  if (!libro) return falla == hoja::FallaLibro::NoAbre ? LecturaLibro::Fallo : LecturaLibro::NoReconocido;
+  if (libro->Hojas() < int(kHojasTabla43.size())) return LecturaLibro::PocasHojas;
+
+  int n = 0;
+  for (int s = 0; s < int(kHojasTabla43.size()); ++s) {
+    const HojaTabla43& hoja = kHojasTabla43[size_t(s)];
+    QString autorizacion = libro->Celda(s, kFilaAutorizacion43, 2).trimmed();
+    if (autorizacion == u"0") autorizacion.clear();
+    if (autorizacion.isEmpty()) continue;
+    QSet<QString> vistas;
+    const int ultima = libro->Ultima_Fila(s);
+    for (int r = kPrimeraFilaDatos43; r <= ultima; ++r) {
+      bool vacia = libro->Celda(s, r, 1).trimmed().isEmpty();
+      QStringList datos;
+      for (int c = 2; c <= hoja.ultimaColumna; ++c) {
+        datos << libro->Celda(s, r, c).trimmed();
+        vacia = vacia && datos.last().isEmpty();
+      }
+      if (vacia) break;
+      // Duplicates are dropped here, in memory: the user's workbook stays as it was.
+      const QString clave = datos.join(QChar(0x1F));
+      if (vistas.contains(clave)) continue;
+      vistas.insert(clave);
+      FilaImportada f;
+      f[0] = QString::number(++n);
+      f[2] = QString::fromUtf8(hoja.modalidad);
+      f[3] = autorizacion;
+      for (int g = 4; g < kColumnasImportacion; ++g) {
+        const int c = Columna_Hoja_43(s, g);
+        if (c > 0) f[size_t(g)] = datos[c - 2];
+      }
+      filas->push_back(std::move(f));
+    }
+  }
+  return LecturaLibro::Leido;
+}
+
+bool Lee_Cantidad_43(const QString& texto, double* valor) {
+  bool ok = false;
+  const double v = QLocale::c().toDouble(texto.trimmed(), &ok);
+  if (valor) *valor = ok ? v : 0;
+  return ok && v > 0;
+}
+
+bool Valida_Clave_Residuo(db::Database& base, QString& celda) {
+  const qsizetype dosPuntos = celda.indexOf(u':');
+  const QString clave = (dosPuntos < 0 ? celda : celda.left(dosPuntos)).trimmed().toUpper();
+  if (!Existe(base, QStringLiteral("CATRP"), QStringLiteral("ctrp_id_rp"), clave)) return false;
+  if (!kResiduosConDescripcion.contains(clave)) {
+    celda = clave;
+    return true;
+  }
+  if (dosPuntos < 0) {
+    celda = clave + QStringLiteral(":\"\"");
+    return false;
+  }
+  const QString descripcion = Descripcion_Limpia(celda.mid(dosPuntos + 1));
+  celda = Con_Descripcion(clave, descripcion);
+  return !descripcion.isEmpty();
+}
+
+bool Valida_Modalidades_Manejo(db::Database& base, QString& celda) {
+  bool todasExisten = true, completas = true;
+  QStringList construidas;
+  for (const QString& bruto : celda.split(u',')) {
+    const QString item = bruto.trimmed();
+    const qsizetype dosPuntos = item.indexOf(u':');
+    const QString clave = (dosPuntos < 0 ? item : item.left(dosPuntos)).trimmed().toUpper();
+    if (!Existe(base, QStringLiteral("CATPMANRP"), QStringLiteral("ctmd_clve"), clave)) {
+      todasExisten = false;
+      continue;
+    }
+    if (!kModalidadesConDescripcion.contains(clave)) {
+      construidas << clave;
+      continue;
+    }
+    const QString descripcion = dosPuntos < 0 ? QString() : Descripcion_Limpia(item.mid(dosPuntos + 1));
+    construidas << Con_Descripcion(clave, descripcion);
+    if (descripcion.isEmpty()) completas = false;
+  }
+  if (todasExisten) celda = construidas.join(u',');
+  return todasExisten && completas;
+}
+
+Validacion Valida_Filas_43(db::Database& base, std::vector<FilaImportada>& filas) {
+  static const QStringList kModalidades{QStringLiteral("ACO"), QStringLiteral("RET"), QStringLiteral("COP"),
+                                        QStringLiteral("DIF"), QStringLiteral("INC"), QStringLiteral("REC"),
+                                        QStringLiteral("REU"), QStringLiteral("TRA")};
+  Validacion v;
+  v.marcadas.resize(filas.size());
+  v.errores.resize(filas.size());
+  for (size_t i = 0; i < filas.size(); ++i) {
+    FilaImportada& f = filas[i];
+    auto& marca = v.marcadas[i];
+    marca.fill(false);
+    int errores = 0;
+    bool generador = false, marcas = false, nombreFinal = false, numeroFinal = false;
+    auto falla = [&](int c) {
+      marca[size_t(c)] = true;
+      ++errores;
+    };
+    for (int c = 0; c < kColumnasImportacion; ++c) {
+      QString& t = f[size_t(c)];
+      t = core::Quita_Apostrofos(t.trimmed(), 1);
+      switch (c) {
+        case 2:
+          if (!kModalidades.contains(t)) falla(c);
+          break;
+        case 3: case 18: case 19:
+          if (t.isEmpty()) falla(c);
+          break;
+        case 4: case 5: case 6:
+          generador = generador || !t.isEmpty();
+          break;
+        case 7:
+          if (t.isEmpty() || !Valida_Clave_Residuo(base, t)) falla(c);
+          break;
+        case 17:
+          if (!t.isEmpty()) t = QStringLiteral("X");
+          break;
+        case 20:
+          if (f[2] == u"ACO" || f[2] == u"RET") t.clear();
+          else if (t.isEmpty() || !Valida_Modalidades_Manejo(base, t)) falla(c);
+          break;
+        case 21:
+          if (!Lee_Cantidad_43(t, nullptr)) falla(c);
+          break;
+        case 22: {
+          const QString u = t.toLower();
+          bool ok = false;
+          const double n = QLocale::c().toDouble(t, &ok);
+          if (u == u"k" || u == u"kg" || u == u"kilos" || (ok && n == 2)) t = QStringLiteral("kg");
+          else if (u == u"t" || u == u"ton" || u == u"toneladas" || (ok && n == 3)) t = QStringLiteral("ton");
+          else falla(c);
+          break;
+        }
+        case 23:
+          nombreFinal = !t.isEmpty();
+          break;
+        case 24:
+          numeroFinal = !t.isEmpty();
+          break;
+        default:
+          if (c >= 8 && c <= 16 && !t.isEmpty()) {
+            t = QStringLiteral("X");
+            marcas = true;
+          }
+      }
+    }
+    if (!generador) {
+      for (int c : {4, 5, 6}) marca[size_t(c)] = true;
+      ++errores;
+    }
+    if (!marcas) {
+      for (int c = 8; c <= 16; ++c) marca[size_t(c)] = true;
+      ++errores;
+    }
+    if (nombreFinal != numeroFinal) {
+      marca[23] = marca[24] = true;
+      ++errores;
+    }
+    f[1] = QString::number(errores);
+    v.errores[i] = errores;
+    v.total += errores;
+  }
+  return v;
+}
+
+void Guarda_Temporal_43(db::Database& base, const QString& reporte, const std::vector<FilaImportada>& filas) {
+  db::Transaccion transaccion(base);
+  base.Execute(QStringLiteral("DELETE FROM MANRP_TEMPORAL WHERE manr_temp_clve_sis = ?"), {reporte}, db::dbFailOnError);
+  db::Statement inserta = base.Prepare(QStringLiteral(
+      "INSERT INTO MANRP_TEMPORAL (manr_temp_clve_sis, manr_temp_id, manr_temp_moma, manr_temp_naut, manr_temp_nrg, "
+      "manr_temp_nra, manr_temp_rupa, manr_temp_id_rp, manr_temp_c, manr_temp_r, manr_temp_e, manr_temp_t, "
+      "manr_temp_te, manr_temp_th, manr_temp_tt, manr_temp_i, manr_temp_b, manr_temp_mezc, manr_temp_nom_tran, "
+      "manr_temp_naut_tran, manr_temp_moda, manr_temp_cant, manr_temp_unid, manr_temp_nom_defi, "
+      "manr_temp_naut_defi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  for (const FilaImportada& f : filas) {
+    QVariantList valores{reporte, f[0].trimmed().toLongLong()};
+    for (int c = 2; c < kColumnasImportacion; ++c) valores << core::Quita_Apostrofos(f[size_t(c)], 1);
+    inserta.Execute(valores);
+  }
+  transaccion.Commit();
+}
+
+std::vector<FilaImportada> Lee_Temporal_43(db::Database& base, const QString& reporte) {
+  std::vector<FilaImportada> filas;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT manr_temp_id, manr_temp_moma, manr_temp_naut, manr_temp_nrg, manr_temp_nra, "
+                     "manr_temp_rupa, manr_temp_id_rp, manr_temp_c, manr_temp_r, manr_temp_e, manr_temp_t, "
+                     "manr_temp_te, manr_temp_th, manr_temp_tt, manr_temp_i, manr_temp_b, manr_temp_mezc, "
+                     "manr_temp_nom_tran, manr_temp_naut_tran, manr_temp_moda, manr_temp_cant, manr_temp_unid, "
+                     "manr_temp_nom_defi, manr_temp_naut_defi FROM MANRP_TEMPORAL WHERE manr_temp_clve_sis = ? "
+                     "ORDER BY manr_temp_id"),
+      {reporte}, db::dbOpenSnapshot);
+  while (!rs.Eof()) {
+    FilaImportada f;
+    f[0] = rs.Fields(0).Value().toString();
+    for (int c = 2; c < kColumnasImportacion; ++c) f[size_t(c)] = rs.Fields(c - 1).Value().toString();
+    filas.push_back(std::move(f));
+    rs.MoveNext();
+  }
+  return filas;
+}
+
+void Escribe_Tabla43_Importada(db::Database& base, const QString& reporte, const std::vector<FilaImportada>& filas,
+                               hoja::LibroXlsx& libro, const std::function<void(int, int)>& progreso) {
+  base.Execute(QStringLiteral("DELETE FROM MANRP WHERE manr_clve_sis = ?"), {reporte}, db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM EMPMANRP WHERE empr_clve_sis = ?"), {reporte}, db::dbFailOnError);
+  db::Statement empresa = base.Prepare(
+      QStringLiteral("INSERT INTO EMPMANRP (empr_clve_sis, empr_moma, empr_naut) VALUES (?, ?, ?)"));
+  db::Statement renglon = base.Prepare(QStringLiteral(
+      "INSERT INTO MANRP (manr_clve_sis, manr_empr_moma, manr_clve, manr_nrg, manr_nra, manr_rupa, manr_id_rp, "
+      "manr_otro_res, manr_c, manr_r, manr_e, manr_t, manr_te, manr_th, manr_tt, manr_i, manr_b, manr_mezc, "
+      "manr_nom_tran, manr_naut_tran, manr_moda, manr_cant, manr_unid, manr_nom_defi, manr_naut_defi) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  QString modalidad;
+  int hoja = -1, n = 0;
+  for (size_t i = 0; i < filas.size(); ++i) {
+    const FilaImportada& f = filas[i];
+    if (f[2] != modalidad) {
+      modalidad = f[2];
+      n = 1;
+      empresa.Execute({reporte, modalidad, f[3]});
+      hoja = -1;
+      for (int s = 0; s < int(kHojasTabla43.size()); ++s)
+        if (modalidad == QString::fromUtf8(kHojasTabla43[size_t(s)].modalidad)) hoja = s;
+      libro.Fija_Texto(hoja, kFilaTitulo43, 2, QString::fromUtf8(kHojasTabla43[size_t(hoja)].titulo));
+      libro.Fija_Texto(hoja, kFilaAutorizacion43, 2, f[3]);
+    }
+    const QString& residuo = f[7];
+    const qsizetype dosPuntos = residuo.indexOf(u':');
+    const QString clave = (dosPuntos < 0 ? residuo : residuo.left(dosPuntos)).trimmed();
+    QString otro;
+    if (kResiduosConDescripcion.contains(clave)) {
+      const qsizetype a = residuo.indexOf(u'"'), b = a < 0 ? -1 : residuo.indexOf(u'"', a + 1);
+      if (b > a) otro = residuo.mid(a + 1, b - a - 1).trimmed();
+    }
+    double cantidad = 0;
+    Lee_Cantidad_43(f[21], &cantidad);
+    QVariantList v{reporte, modalidad, n, Nulo_Si_Vacio(f[4]), Nulo_Si_Vacio(f[5]), Nulo_Si_Vacio(f[6]), clave,
+                   Nulo_Si_Vacio(otro)};
+    for (int c = 8; c <= 20; ++c) v << Nulo_Si_Vacio(f[size_t(c)]);
+    v << cantidad << (f[22] == u"ton" ? QStringLiteral("3") : QStringLiteral("2")) << Nulo_Si_Vacio(f[23])
+      << Nulo_Si_Vacio(f[24]);
+    renglon.Execute(v);
+    for (int g = 4; g < kColumnasImportacion; ++g) {
+      const int c = Columna_Hoja_43(hoja, g);
+      if (c > 0) libro.Fija_Texto(hoja, kPrimeraFilaDatos43 - 1 + n, c, f[size_t(g)]);
+    }
+    ++n;
+    if (progreso && (i + 1) % 100 == 0) progreso(hoja + 1, int(i + 1));
+  }
+  base.Execute(QStringLiteral("DELETE FROM MANRP_TEMPORAL WHERE manr_temp_clve_sis = ?"), {reporte},
+               db::dbFailOnError);
+}
+
+}  // namespace zqv::sec4::libro43

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/hoja/LibroXlsx.h"
+#include "platform/sys/Zip.h"
+
+using zqv::hoja::FallaLibro;
+using zqv::hoja::LibroXlsx;
+
+namespace {
+
+bool Corre(const QString& programa, const QStringList& argumentos, QByteArray* salida = nullptr) {
+  QProcess p;
+  p.start(programa, argumentos);
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    ADD_FAILURE() << programa.toStdString() << ": " << p.readAllStandardError().toStdString();
+    return false;
+  }
+  if (salida) *salida = p.readAllStandardOutput();
+  return true;
+}
+
+LibroXlsx Abre(const QString& ruta) {
+  FallaLibro falla = FallaLibro::Ninguna;
+  QString error;
+  auto libro = LibroXlsx::Abre(ruta, &falla, &error);
+  EXPECT_TRUE(libro.has_value()) << error.toStdString();
+  return libro ? *libro : LibroXlsx::Nuevo({});
+}
+
+QJsonObject Leido_Por_Openpyxl(const QString& ruta) {
+  QByteArray json;
+  Corre(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ZQV_LIBRO_OPENPYXL), QStringLiteral("lee"), ruta}, &json);
+  return QJsonDocument::fromJson(json).object();
+}
+
+class LibroXlsxTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  QString Ruta(const QString& nombre) const { return dir.filePath(nombre); }
+};
+
+TEST_F(LibroXlsxTest, ReadsAWorkbookWrittenByOpenpyxl) {
+  const QString ruta = Ruta(QStringLiteral("openpyxl.xlsx"));
+  ASSERT_TRUE(Corre(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ZQV_LIBRO_OPENPYXL), QStringLiteral("escribe"), ruta}));
+  const LibroXlsx libro = Abre(ruta);
+  ASSERT_EQ(libro.Hojas(), 8);
+  EXPECT_EQ(libro.Nombre_Hoja(0), u"RET");
+  EXPECT_EQ(libro.Nombre_Hoja(7), u"TRA");
+  EXPECT_EQ(libro.Celda(0, 4, 2), u"Recolección y transporte");
+  EXPECT_EQ(libro.Celda(0, 5, 2), u"12345");  // a number typed where a text is expected
+  EXPECT_EQ(libro.Celda(0, 13, 2), u"Ñandú & «cía» <b>");
+  EXPECT_EQ(libro.Celda(0, 13, 3), u"12.5");
+  EXPECT_EQ(libro.Celda(0, 13, 4), u"VERDADERO");
+  EXPECT_EQ(libro.Celda(0, 13, 5), u"07/03/2024");
+  EXPECT_EQ(libro.Celda(0, 13, 6), u"  con espacios  ");
+  EXPECT_EQ(libro.Celda(0, 14, 2), u"");  // a formula nobody calculated has no value yet
+  EXPECT_EQ(libro.Celda(0, 99, 99), u"");
+  EXPECT_EQ(libro.Celda(7, 20, 22), u"última");
+  EXPECT_EQ(libro.Ultima_Fila(7), 20);
+  EXPECT_EQ(libro.Ultima_Columna(7), 22);
+}
+
+TEST_F(LibroXlsxTest, ReadsInlineStringsAndCachedFormulaValuesOfLibxlsxwriter) {
+  const QString ruta = Ruta(QStringLiteral("xlsxwriter.xlsx"));
+  ASSERT_TRUE(Corre(QStringLiteral(ZQV_LIBRO_XLSXWRITER), {ruta, QStringLiteral("9")}));
+  const LibroXlsx libro = Abre(ruta);
+  EXPECT_EQ(libro.Hojas(), 9);
+  EXPECT_EQ(libro.Celda(0, 5, 2), u"AUT-01");
+  EXPECT_EQ(libro.Celda(0, 13, 2), u"Piñón €");
+  EXPECT_EQ(libro.Celda(0, 13, 3), u"12.5");
+  EXPECT_EQ(libro.Celda(0, 13, 4), u"3");
+  EXPECT_EQ(libro.Celda(0, 13, 5), u"FALSO");
+  EXPECT_EQ(libro.Celda(0, 14, 1), u"1e+20");
+}
+
+TEST_F(LibroXlsxTest, TellsAFileThatIsNoWorkbookFromADamagedOne) {
+  struct Caso {
+    const char* nombre;
+    QByteArray datos;
+    FallaLibro esperada;
+  };
+  std::vector<zqv::sys::EntradaZip> otro{{QStringLiteral("leame.txt"), "hola"}};
+  const QByteArray libroBueno = LibroXlsx::Nuevo({QStringLiteral("A")}).Datos();
+  const std::vector<Caso> casos{
+      {"texto", "Clave\tNombre\r\n", FallaLibro::NoEsZip},
+      {"vacío", "", FallaLibro::NoEsZip},
+      {"zip sin libro", zqv::sys::Escribe_Zip(otro), FallaLibro::NoEsLibro},
+      {"libro cortado", libroBueno.left(libroBueno.size() / 2), FallaLibro::NoEsZip},
+  };
+  for (const Caso& c : casos) {
+    FallaLibro falla = FallaLibro::Ninguna;
+    QString error;
+    EXPECT_FALSE(LibroXlsx::Abre_Datos(c.datos, &falla, &error).has_value()) << c.nombre;
+    EXPECT_EQ(falla, c.esperada) << c.nombre;
+    EXPECT_FALSE(error.isEmpty()) << c.nombre;
+  }
+  FallaLibro falla = FallaLibro::Ninguna;
+  QString error;
+  EXPECT_FALSE(LibroXlsx::Abre(Ruta(QStringLiteral("no-existe.xlsx")), &falla, &error).has_value());
+  EXPECT_EQ(falla, FallaLibro::NoAbre);
+}
+
+TEST_F(LibroXlsxTest, WrittenCellsReadBackByUsAndByOpenpyxlKeepingTheTemplatesStyles) {
+  const QString plantilla = Ruta(QStringLiteral("plantilla.xlsx"));
+  ASSERT_TRUE(Corre(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ZQV_LIBRO_OPENPYXL), QStringLiteral("escribe"), plantilla}));
+  LibroXlsx libro = Abre(plantilla);
+  libro.Fija_Texto(0, 4, 2, QStringLiteral("Acopio"));          // styled bold in the template
+  libro.Fija_Texto(0, 13, 3, QStringLiteral("O:\"aceite\" <&>"));  // replaces a number
+  libro.Fija_Numero(2, 13, 19, 250.75);                          // a sheet without rows
+  libro.Fija_Texto(2, 12, 2, QStringLiteral("antes"));           // a row above one written before
+  libro.Fija_Texto(0, 13, 6, QString());                         // emptied
+  const QString salida = Ruta(QStringLiteral("salida.xlsx"));
+  QString error;
+  ASSERT_TRUE(libro.Guarda(salida, &error)) << error.toStdString();
+
+  const LibroXlsx nuestro = Abre(salida);
+  EXPECT_EQ(nuestro.Celda(0, 4, 2), u"Acopio");
+  EXPECT_EQ(nuestro.Celda(0, 13, 3), u"O:\"aceite\" <&>");
+  EXPECT_EQ(nuestro.Celda(0, 13, 2), u"Ñandú & «cía» <b>");  // untouched cell of a written row
+  EXPECT_EQ(nuestro.Celda(0, 13, 6), u"");
+  EXPECT_EQ(nuestro.Celda(2, 13, 19), u"250.75");
+  EXPECT_EQ(nuestro.Celda(2, 12, 2), u"antes");
+
+  const QJsonObject suyo = Leido_Por_Openpyxl(salida);
+  const QJsonObject ret = suyo.value(u"RET").toObject();
+  EXPECT_EQ(ret.value(u"B4").toArray().at(0).toString(), u"Acopio");
+  EXPECT_TRUE(ret.value(u"B4").toArray().at(1).toBool()) << "the template's bold style is kept";
+  EXPECT_EQ(ret.value(u"C13").toArray().at(0).toString(), u"O:\"aceite\" <&>");
+  EXPECT_FALSE(ret.contains(u"F13"));
+  EXPECT_EQ(suyo.value(u"COP").toObject().value(u"S13").toArray().at(0).toDouble(), 250.75);
+  EXPECT_EQ(suyo.value(u"COP").toObject().value(u"B12").toArray().at(0).toString(), u"antes");
+}
+
+TEST_F(LibroXlsxTest, ANewWorkbookOpensInOpenpyxl) {
+  LibroXlsx libro = LibroXlsx::Nuevo({QStringLiteral("Uno"), QStringLiteral("Dos")});
+  libro.Fija_Texto(1, 1, 1, QStringLiteral("Título"), 1);
+  libro.Fija_Ancho_Columna(1, 1, 30);
+  const QString ruta = Ruta(QStringLiteral("nuevo.xlsx"));
+  ASSERT_TRUE(libro.Guarda(ruta, nullptr));
+  const QJsonObject suyo = Leido_Por_Openpyxl(ruta);
+  EXPECT_EQ(suyo.keys(), (QStringList{QStringLiteral("Dos"), QStringLiteral("Uno")}));
+  EXPECT_EQ(suyo.value(u"Dos").toObject().value(u"A1").toArray().at(0).toString(), u"Título");
+  EXPECT_TRUE(suyo.value(u"Dos").toObject().value(u"A1").toArray().at(1).toBool());
+}
+
+}  // namespace

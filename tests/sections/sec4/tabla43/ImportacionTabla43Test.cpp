@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/hoja/LibroXlsx.h"
+#include "sections/sec4/tabla43/ImportacionTabla43.h"
+#include "sections/sec4/tabla43/LibroTabla43.h"
+#include "tests/core/BaseAbierta.h"
+
+using namespace zqv::sec4::libro43;
+
+namespace {
+
+QString Libro_Openpyxl(const QTemporaryDir& dir, int hojas = 8) {
+  const QString ruta = dir.filePath(QStringLiteral("libro%1.xlsx").arg(hojas));
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ZQV_LIBRO43_OPENPYXL), ruta, QString::number(hojas)});
+  EXPECT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
+  return ruta;
+}
+
+QByteArray Huella(const QString& ruta) {
+  QFile f(ruta);
+  f.open(QIODevice::ReadOnly);
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+FilaImportada Fila(std::initializer_list<std::pair<int, const char*>> celdas) {
+  FilaImportada f;
+  for (const auto& [c, t] : celdas) f[size_t(c)] = QString::fromUtf8(t);
+  return f;
+}
+
+// A row that passes every rule, to be spoiled one cell at a time.
+FilaImportada Fila_Buena(const char* modalidad = "COP") {
+  return Fila({{0, "1"}, {2, modalidad}, {3, "AUT"}, {4, "NRG"}, {7, "A1"}, {8, "x"}, {18, "Trans"}, {19, "T-1"},
+               {20, "RE1"}, {21, "12.5"}, {22, "kg"}});
+}
+
+TEST(ImportacionTabla43, ReadsTheEightSheetsWithoutTouchingTheUsersFile) {
+  QTemporaryDir dir;
+  const QString ruta = Libro_Openpyxl(dir);
+  const QByteArray antes = Huella(ruta);
+  std::vector<FilaImportada> filas;
+  QString detalle;
+  ASSERT_EQ(Lee_Libro_43(ruta, &filas, &detalle), LecturaLibro::Leido) << detalle.toStdString();
+  EXPECT_EQ(Huella(ruta), antes) << "the duplicate is dropped in memory, not in the workbook";
+
+  // RET: 13, its duplicate 14 dropped, 15, the A-only row 16; 18 lies past the empty row 17.
+  // ACO ("0") and DIF (empty) give nothing; COP one row; INC stops at its empty row 13.
+  ASSERT_EQ(filas.size(), 4u);
+  for (size_t i = 0; i < filas.size(); ++i) EXPECT_EQ(filas[i][0], QString::number(i + 1));
+  EXPECT_EQ(filas[0][2], u"RET");
+  EXPECT_EQ(filas[0][3], u"900100");  // a number where a text was expected
+  EXPECT_EQ(filas[0][7], u"o: aceite usado");
+  EXPECT_EQ(filas[0][20], u"");       // RET has no management column: R is the quantity
+  EXPECT_EQ(filas[0][21], u"12.5");
+  EXPECT_EQ(filas[0][22], u"KG");
+  EXPECT_EQ(filas[0][24], u"F-1");
+  EXPECT_EQ(filas[1][4], u"NRG-2");
+  EXPECT_EQ(filas[2][4], u"");        // the row with a value in column A only
+  EXPECT_EQ(filas[2][2], u"RET");
+  EXPECT_EQ(filas[3][2], u"COP");
+  EXPECT_EQ(filas[3][3], u"AUT-COP");
+  EXPECT_EQ(filas[3][20], u"omt1: lodos, re3");
+  EXPECT_EQ(filas[3][21], u"1.5");
+}
+
+TEST(ImportacionTabla43, RefusesWorkbooksOfTheWrongShape) {
+  QTemporaryDir dir;
+  std::vector<FilaImportada> filas;
+  QString detalle;
+  const QString siete = Libro_Openpyxl(dir, 7);
+  const QByteArray antes = Huella(siete);
+  EXPECT_EQ(Lee_Libro_43(siete, &filas, &detalle), LecturaLibro::PocasHojas);
+  EXPECT_EQ(Huella(siete), antes);
+  EXPECT_TRUE(filas.empty());
+  EXPECT_EQ(Lee_Libro_43(Libro_Openpyxl(dir, 9), &filas, &detalle), LecturaLibro::Leido);
+  EXPECT_EQ(filas.size(), 4u);
+
+  const QString texto = dir.filePath(QStringLiteral("texto.xlsx"));
+  QFile f(texto);
+  f.open(QIODevice::WriteOnly);
+  f.write("Clave\tResiduo\r\n");
+  f.close();
+  EXPECT_EQ(Lee_Libro_43(texto, &filas, &detalle), LecturaLibro::NoReconocido);
+  EXPECT_EQ(Lee_Libro_43(dir.filePath(QStringLiteral("falta.xlsx")), &filas, &detalle), LecturaLibro::Fallo);
+}
+
+class ValidacionTabla43 : public zqv::pruebas::BaseAbierta {};
+
+TEST_F(ValidacionTabla43, EachColumnRuleCountsOneErrorAndMarksItsCells) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<int, const char*>> cambios;
+    int errores;
+    std::vector<int> marcadas;
+    std::vector<std::pair<int, const char*>> despues;
+  };
+  const std::vector<Caso> casos{
+      {"clean", {}, 0, {}, {{8, "X"}, {22, "kg"}}},
+      {"apostrophes and spaces", {{18, "  Reciclado l'ote  "}}, 0, {}, {{18, "Reciclado lote"}}},
+      {"lower-case modality", {{2, "ret"}}, 1, {2}, {{20, "RE1"}}},  // not RET: its list stays
+      {"marks", {{8, ""}, {9, "si"}, {16, "1"}, {17, "m"}}, 0, {}, {{9, "X"}, {16, "X"}, {17, "X"}}},
+      {"no mark", {{8, ""}}, 1, {8, 9, 10, 11, 12, 13, 14, 15, 16}, {}},
+      {"NRA alone", {{4, ""}, {5, "NRA"}}, 0, {}, {}},
+      {"no generator", {{4, ""}}, 1, {4, 5, 6}, {}},
+      {"final name only", {{23, "Final"}}, 1, {23, 24}, {}},
+      {"both final", {{23, "Final"}, {24, "F-1"}}, 0, {}, {}},
+      {"units", {{22, "Kilos"}}, 0, {}, {{22, "kg"}}},
+      {"unit 3", {{22, "3"}}, 0, {}, {{22, "ton"}}},
+      {"unit T", {{22, "Toneladas"}}, 0, {}, {{22, "ton"}}},
+      {"unit lb", {{22, "lb"}}, 1, {22}, {}},
+      {"unit empty", {{22, ""}}, 1, {22}, {}},
+      {"quantity 0", {{21, "0"}}, 1, {21}, {}},
+      {"quantity negative", {{21, "-3"}}, 1, {21}, {}},
+      {"quantity text", {{21, "abc"}}, 1, {21}, {}},
+      {"ACO list emptied", {{2, "ACO"}, {20, "RE1, CP2"}}, 0, {}, {{20, ""}}},
+      {"list with descriptions", {{20, "omt1: lodos, re3"}}, 1, {20}, {{20, "OMT1:\"lodos\",RE3:\"\""}}},
+      {"list with unknown key", {{20, "re1, zz9"}}, 1, {20}, {{20, "re1, zz9"}}},
+      {"waste with description", {{7, "o: aceite 'usado'"}}, 0, {}, {{7, "O:\"aceite usado\""}}},
+      {"waste O alone", {{7, "O"}}, 1, {7}, {{7, "O:\"\""}}},
+      {"unknown waste", {{7, "zz"}}, 1, {7}, {{7, "zz"}}},
+      {"three failing cells", {{3, ""}, {18, ""}, {19, ""}}, 3, {3, 18, 19}, {{1, "3"}}},
+  };
+  for (const Caso& c : casos) {
+    std::vector<FilaImportada> filas{Fila_Buena()};
+    for (const auto& [col, t] : c.cambios) filas[0][size_t(col)] = QString::fromUtf8(t);
+    const Validacion v = Valida_Filas_43(Base(), filas);
+    EXPECT_EQ(v.errores[0], c.errores) << c.nombre;
+    EXPECT_EQ(filas[0][1], QString::number(c.errores)) << c.nombre;
+    for (int col : c.marcadas) EXPECT_TRUE(v.marcadas[0][size_t(col)]) << c.nombre << " col " << col;
+    int marcadas = 0;
+    for (bool m : v.marcadas[0]) marcadas += m;
+    EXPECT_EQ(marcadas, int(c.marcadas.size())) << c.nombre;
+    for (const auto& [col, t] : c.despues) EXPECT_EQ(filas[0][size_t(col)], QString::fromUtf8(t)) << c.nombre;
+    // Validating again changes nothing.
+    const FilaImportada una = filas[0];
+    Valida_Filas_43(Base(), filas);
+    EXPECT_EQ(filas[0], una) << c.nombre;
+  }
+}
+
+TEST_F(ValidacionTabla43, TheStagingCopyIsReplacedAsAWholeAndReadBackInOrder) {
+  FilaImportada a = Fila_Buena(), b = Fila_Buena("RET");
+  a[0] = QStringLiteral("2");
+  b[0] = QStringLiteral("1");
+  a[18] = QStringLiteral("O'Brien");
+  Guarda_Temporal_43(Base(), QStringLiteral("abcdef0015"), {Fila_Buena(), Fila_Buena(), Fila_Buena()});
+  Guarda_Temporal_43(Base(), QStringLiteral("otro000001"), {Fila_Buena()});
+  Guarda_Temporal_43(Base(), QStringLiteral("abcdef0015"), {a, b});
+  const auto leidas = Lee_Temporal_43(Base(), QStringLiteral("abcdef0015"));
+  ASSERT_EQ(leidas.size(), 2u);
+  EXPECT_EQ(leidas[0][2], u"RET");
+  EXPECT_EQ(leidas[1][18], u"OBrien");
+  EXPECT_EQ(leidas[1][5], u"");
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MANRP_TEMPORAL WHERE manr_temp_nra IS NULL")), 0);
+  EXPECT_EQ(Lee_Temporal_43(Base(), QStringLiteral("otro000001")).size(), 1u);
+}
+
+TEST_F(ValidacionTabla43, TheFinalWriteNumbersEachModalityAndExportsWhatReimportsTheSame) {
+  QTemporaryDir dir;
+  std::vector<FilaImportada> filas;
+  QString detalle;
+  ASSERT_EQ(Lee_Libro_43(Libro_Openpyxl(dir), &filas, &detalle), LecturaLibro::Leido);
+  filas.erase(filas.begin() + 2);  // the A-only row cannot pass
+  filas[1][7] = QStringLiteral("A1");
+  filas[1][24] = QStringLiteral("F-2");
+  filas[1][23] = QStringLiteral("Final 2");
+  filas[2][20] = QStringLiteral("OMT1: lodos, RE1");
+  ASSERT_EQ(Valida_Filas_43(Base(), filas).total, 0);
+  Inserta(QStringLiteral("INSERT INTO EMPMANRP (empr_clve_sis, empr_moma, empr_naut) VALUES ('abcdef0015', 'TRA', 'viejo')"), {});
+  Guarda_Temporal_43(Base(), QStringLiteral("abcdef0015"), filas);
+
+  const QString formato = dir.filePath(QStringLiteral("Formato_Secc4_3.xlsx"));
+  ASSERT_TRUE(Crea_Formato_Tabla43(formato, &detalle));
+  zqv::hoja::FallaLibro falla;
+  auto libro = zqv::hoja::LibroXlsx::Abre(formato, &falla, &detalle);
+  ASSERT_TRUE(libro);
+  {
+    zqv::db::Transaccion t(Base());
+    Escribe_Tabla43_Importada(Base(), QStringLiteral("abcdef0015"), filas, *libro);
+    t.Commit();
+  }
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM EMPMANRP WHERE empr_clve_sis = 'abcdef0015'")), 2);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT MAX(manr_clve) FROM MANRP WHERE manr_empr_moma = 'RET'")), 2);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT manr_clve FROM MANRP WHERE manr_empr_moma = 'COP'")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MANRP WHERE manr_id_rp = 'O' AND manr_otro_res = 'aceite usado' "
+                                  "AND manr_unid = '2' AND manr_cant = 12.5 AND manr_moda IS NULL")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MANRP WHERE manr_id_rp = 'A1' AND manr_otro_res IS NULL "
+                                  "AND manr_unid = '3' AND manr_nra IS NULL")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MANRP_TEMPORAL")), 0);
+
+  const QString exportado = dir.filePath(QStringLiteral("exportado.xlsx"));
+  ASSERT_TRUE(libro->Guarda(exportado, &detalle));
+  std::vector<FilaImportada> otraVez;
+  ASSERT_EQ(Lee_Libro_43(exportado, &otraVez, &detalle), LecturaLibro::Leido);
+  ASSERT_EQ(otraVez.size(), filas.size());
+  for (size_t i = 0; i < filas.size(); ++i)
+    for (int c = 2; c < kColumnasImportacion; ++c)
+      EXPECT_EQ(otraVez[i][size_t(c)], filas[i][size_t(c)]) << i << "," << c;
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "core/Globales.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/sys/CarpetaAplicacion.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec4/tabla43/ImportacionTabla43.h"
+#include "sections/sec4/tabla43/LibroTabla43.h"
+#include "sections/sec4/tabla43/frmImportarExcel.h"
+#include "tests/core/BaseAbierta.h"
+#include "tests/support/ServicioUIGuionado.h"
+
+namespace zqv::sec4 {
+namespace {
+
+using core::G;
+using libro43::FilaImportada;
+
+class ImportarExcelTest : public pruebas::BaseAbierta {
+ protected:
+  void SetUp() override {
+    BaseAbierta::SetUp();
+    QString error;
+    ASSERT_TRUE(libro43::Crea_Formato_Tabla43(sys::Ruta_Aplicacion(QStringLiteral("\\Formato_Secc4_3.xlsx")), &error));
+  }
+  void TearDown() override {
+    if (forma) forma->Unload();
+    delete forma;
+    BaseAbierta::TearDown();
+  }
+
+  QString Libro(int hojas = 8) {
+    const QString ruta = dir.filePath(QStringLiteral("libro%1.xlsx").arg(hojas));
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ZQV_LIBRO43_OPENPYXL), ruta, QString::number(hojas)});
+    EXPECT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0);
+    return ruta;
+  }
+
+  void Abre() {
+    forma = new frmImportarExcel();
+    forma->Recarga_Tabla = [this] { ++recargas; };
+    forma->Show();
+  }
+
+  // Picks the workbook and extracts it, answering the message that the extraction worked.
+  void Extrae(const QString& ruta) {
+    ui.EsperaRuta(ruta);
+    forma->Command1_Click();
+    ASSERT_TRUE(forma->BotonExtraer->isEnabled());
+    ui.EsperaMensaje(QStringLiteral("se ha importado correctamente"));
+    forma->BotonExtraer_Click();
+  }
+
+  int Cuenta_MANRP() { return Cuenta(QStringLiteral("SELECT COUNT(*) FROM MANRP WHERE manr_clve_sis = ?"), {G().gsReporte[0]}); }
+
+  pruebas::ServicioUIGuionado ui;
+  QTemporaryDir dir;
+  QPointer<frmImportarExcel> forma;
+  int recargas = 0;
+};
+
+TEST_F(ImportarExcelTest, ExtractsValidatesAndMarksTheFailingCells) {
+  Abre();
+  EXPECT_EQ(forma->Label5->Caption(), forma->Mensajes()[0]);
+  EXPECT_FALSE(forma->BotonValidar->isEnabled());
+  Extrae(Libro());
+  ASSERT_EQ(forma->mshGrid->Rows(), 5);
+  EXPECT_EQ(forma->mshGrid->TextMatrix(1, 7), QStringLiteral("O:\"aceite usado\""));
+  EXPECT_EQ(forma->mshGrid->TextMatrix(1, 22), QStringLiteral("kg"));
+  EXPECT_EQ(forma->mshGrid->TextMatrix(1, 1), QStringLiteral("0"));
+  // The row with a value in column A only fails nearly everything.
+  EXPECT_NE(forma->mshGrid->TextMatrix(3, 1), QStringLiteral("0"));
+  forma->mshGrid->SetRow(3);
+  forma->mshGrid->SetCol(18);
+  EXPECT_EQ(forma->mshGrid->CellBackColor(), 16761024);
+  EXPECT_TRUE(forma->Label5->Caption().startsWith(forma->Mensajes()[8]));
+  EXPECT_TRUE(forma->BotonTemporal->isEnabled());
+  EXPECT_FALSE(forma->BotonGuardar->isEnabled());
+  EXPECT_TRUE(forma->BotonExtraer->isEnabled()) << "a workbook can be extracted again";
+
+  // A second extraction over the rows asks first; No keeps the grid.
+  ui.EsperaMensaje(QStringLiteral("será reemplazada por la de que se encuentre"), ui::vbNo);
+  forma->BotonExtraer_Click();
+  EXPECT_EQ(forma->mshGrid->Rows(), 5);
+  EXPECT_EQ(ui.Pendientes(), 0);
+}
+
+TEST_F(ImportarExcelTest, WorkbooksOfTheWrongShapeAreRefusedWithTheirMessage) {
+  Abre();
+  struct Caso {
+    QString ruta;
+    QString mensaje;
+  };
+  QFile texto(dir.filePath(QStringLiteral("texto.xlsx")));
+  texto.open(QIODevice::WriteOnly);
+  texto.write("no soy un libro");
+  texto.close();
+  for (const Caso& c : {Caso{Libro(7), QStringLiteral("no tiene 8 hojas")},
+                        Caso{texto.fileName(), QStringLiteral("No se puede reconocer el archivo")},
+                        Caso{dir.filePath(QStringLiteral("falta.xlsx")), QStringLiteral("No se pudo importar")}}) {
+    ui.EsperaRuta(c.ruta);
+    forma->Command1_Click();
+    ui.EsperaMensaje(c.mensaje);
+    forma->BotonExtraer_Click();
+    EXPECT_TRUE(forma->Label5->Caption().contains(c.mensaje)) << c.mensaje.toStdString();
+    EXPECT_EQ(forma->mshGrid->Rows(), 2);
+  }
+  EXPECT_EQ(ui.Pendientes(), 0);
+}
+
+TEST_F(ImportarExcelTest, TheCellEditorWritesOnlyTheDataColumnsAndEscDiscards) {
+  Abre();
+  Extrae(Libro());
+  auto* grid = forma->mshGrid;
+  grid->SetRow(1);
+  grid->SetCol(3);
+  emit grid->DblClick();
+  EXPECT_FALSE(forma->Text1->isVisible()) << "columns 0 to 3 come from the sheet";
+  grid->SetCol(18);
+  emit grid->DblClick();
+  ASSERT_TRUE(forma->Text1->isVisible());
+  forma->Text1->SetText(QStringLiteral("Otro transportista"));
+  int enter = 13;
+  emit forma->Text1->KeyPress(enter);
+  EXPECT_EQ(grid->TextMatrix(1, 18), QStringLiteral("Otro transportista"));
+  EXPECT_EQ(grid->CellBackColor(), 16769217);
+  emit grid->DblClick();
+  forma->Text1->SetText(QStringLiteral("descartado"));
+  int esc = 27;
+  emit forma->Text1->KeyPress(esc);
+  EXPECT_FALSE(forma->Text1->isVisible());
+  EXPECT_EQ(grid->TextMatrix(1, 18), QStringLiteral("Otro transportista"));
+}
+
+TEST_F(ImportarExcelTest, TheStagingCopyComesBackWhenTheFormOpensAgain) {
+  Abre();
+  Extrae(Libro());
+  ui.EsperaMensaje(QStringLiteral("de manera temporal y estará disponible"));
+  forma->BotonTemporal_Click();  // nothing stored yet: no question
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MANRP_TEMPORAL WHERE manr_temp_clve_sis = ?"), {G().gsReporte[0]}), 4);
+  ui.EsperaMensaje(QStringLiteral("Se sobreescribirá la información temporal"), ui::vbNo);
+  forma->BotonTemporal_Click();
+  ui.EsperaMensaje(QStringLiteral("¿Desea salir?"), ui::vbYes);
+  forma->BotonSalir_Click();
+  EXPECT_FALSE(forma->Cargada());
+  EXPECT_EQ(recargas, 1);
+  delete forma;
+
+  Abre();
+  ASSERT_EQ(forma->mshGrid->Rows(), 5);
+  EXPECT_EQ(forma->mshGrid->TextMatrix(4, 2), QStringLiteral("COP"));
+  EXPECT_TRUE(forma->Label5->Caption().startsWith(forma->Mensajes()[8])) << "validated as soon as it is shown";
+  EXPECT_TRUE(forma->BotonValidar->isEnabled());
+  EXPECT_EQ(ui.Pendientes(), 0);
+}
+
+class GuardadoImportacionTest : public ImportarExcelTest {
+ protected:
+  void SetUp() override {
+    ImportarExcelTest::SetUp();
+    auto fila = [](const char* n, const char* modalidad, const char* residuo) {
+      FilaImportada f;
+      const std::vector<std::pair<int, QString>> celdas{
+          {0, QString::fromUtf8(n)}, {2, QString::fromUtf8(modalidad)}, {3, QStringLiteral("AUT-") + modalidad},
+          {4, QStringLiteral("NRG")}, {7, QString::fromUtf8(residuo)}, {8, QStringLiteral("X")},
+          {18, QStringLiteral("Trans")}, {19, QStringLiteral("T-1")}, {21, QStringLiteral("2.5")},
+          {22, QStringLiteral("ton")}};
+      for (const auto& [c, t] : celdas) f[size_t(c)] = t;
+      if (QByteArray(modalidad) != "RET") f[20] = QStringLiteral("RE1");
+      return f;
+    };
+    libro43::Guarda_Temporal_43(Base(), G().gsReporte[0],
+                                {fila("1", "RET", "A1"), fila("2", "RET", "O:\"trapos\""), fila("3", "COP", "A1")});
+    Inserta(QStringLiteral("INSERT INTO EMPMANRP (empr_clve_sis, empr_moma, empr_naut) VALUES (?, 'TRA', 'viejo')"),
+            {G().gsReporte[0]});
+    Inserta(QStringLiteral("INSERT INTO MANRP (manr_clve_sis, manr_empr_moma, manr_clve, manr_id_rp) VALUES (?, 'TRA', 1, 'A1')"),
+            {G().gsReporte[0]});
+    Abre();
+    EXPECT_TRUE(forma->BotonGuardar->isEnabled()) << forma->Label5->Caption().toStdString();
+  }
+  void Sin_Cambios() {
+    EXPECT_EQ(Cuenta_MANRP(), 1);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MANRP_TEMPORAL")), 3);
+    EXPECT_TRUE(forma->Cargada());
+  }
+};
+
+TEST_F(GuardadoImportacionTest, ReplacesTable43AndExportsTheRowsOnceThePathIsChosen) {
+  const QString destino = dir.filePath(QStringLiteral("exportado.xlsx"));
+  ui.EsperaMensaje(QStringLiteral("será reemplazada"), ui::vbYes);
+  ui.EsperaRuta(destino);
+  ui.EsperaMensaje(QStringLiteral("La información se ha guardado correctamente."));
+  forma->BotonGuardar_Click();
+  EXPECT_EQ(ui.Pendientes(), 0);
+  EXPECT_FALSE(forma->Cargada());
+  EXPECT_EQ(recargas, 1);
+  EXPECT_EQ(Cuenta_MANRP(), 3);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MANRP WHERE manr_empr_moma = 'TRA'")), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MANRP WHERE manr_otro_res = 'trapos' AND manr_clve = 2 "
+                                  "AND manr_unid = '3' AND manr_cant = 2.5")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MANRP_TEMPORAL")), 0);
+  EXPECT_FALSE(sys::Existe_Archivo(QStringLiteral("\\Formato_Secc4_3_TEMP.xlsx")));
+  std::vector<FilaImportada> otraVez;
+  QString detalle;
+  ASSERT_EQ(libro43::Lee_Libro_43(destino, &otraVez, &detalle), libro43::LecturaLibro::Leido);
+  ASSERT_EQ(otraVez.size(), 3u);
+  EXPECT_EQ(otraVez[1][7], QStringLiteral("O:\"trapos\""));
+  EXPECT_EQ(otraVez[2][3], QStringLiteral("AUT-COP"));
+  EXPECT_EQ(otraVez[2][20], QStringLiteral("RE1"));
+}
+
+TEST_F(GuardadoImportacionTest, NothingIsWrittenWhenTheExportCannotBeMade) {
+  // No path chosen.
+  ui.EsperaMensaje(QStringLiteral("será reemplazada"), ui::vbYes);
+  ui.EsperaRuta(QString());
+  ui.EsperaMensaje(QStringLiteral("Seleccione una ruta para guardar"));
+  forma->BotonGuardar_Click();
+  Sin_Cambios();
+  // A path that cannot be written: the save is rolled back.
+  ui.EsperaMensaje(QStringLiteral("será reemplazada"), ui::vbYes);
+  ui.EsperaRuta(dir.filePath(QStringLiteral("no/existe/exportado.xlsx")));
+  ui.EsperaMensaje(QStringLiteral("No se pudo guardar la información."));
+  ui.EsperaMensaje(QStringLiteral("exportado.xlsx"));
+  forma->BotonGuardar_Click();
+  Sin_Cambios();
+  // No format workbook in the application folder.
+  QFile::remove(sys::Ruta_Aplicacion(QStringLiteral("\\Formato_Secc4_3.xlsx")));
+  ui.EsperaMensaje(QStringLiteral("será reemplazada"), ui::vbYes);
+  ui.EsperaMensaje(QStringLiteral("No se encontró el archivo para generar el formato."));
+  forma->BotonGuardar_Click();
+  Sin_Cambios();
+  EXPECT_EQ(ui.Pendientes(), 0);
+}
+
+}  // namespace
+}  // namespace zqv::sec4

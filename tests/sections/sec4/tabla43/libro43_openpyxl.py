@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""Writes the import workbooks of the modality-table tests with openpyxl."""
+import sys
+
+import openpyxl
+
+MODALIDADES = ["RET", "ACO", "COP", "DIF", "INC", "REC", "REU", "TRA"]
+
+
+def fila(hoja, r, valores, desde=2):
+    for i, v in enumerate(valores):
+        hoja.cell(row=r, column=desde + i, value=v)
+
+
+def completo(ruta, hojas=8):
+    libro = openpyxl.Workbook()
+    libro.active.title = MODALIDADES[0]
+    for m in MODALIDADES[1:hojas] + [f"Extra{i}" for i in range(max(0, hojas - 8))]:
+        libro.create_sheet(m)
+    ret, aco, cop, dif, inc = (libro.worksheets[i] for i in range(5))
+    # RET: an authorisation stored as a number, a duplicate row, an A-only row, rows after a gap.
+    ret["B5"] = 900100
+    base = ["NRG-1", "", "", "o: aceite usado", "x", "", "", "", "", "", "", "", "", "", "Trans S.A.", "T-1"]
+    fila(ret, 13, base + [12.5, "KG", "Final", "F-1"])
+    fila(ret, 14, base + [12.5, "KG", "Final", "F-1"])
+    fila(ret, 15, ["NRG-2", "", "", "O4", "", "si"] + [""] * 8 + ["Trans S.A.", "T-1", "3", "t", "", ""])
+    ret["A16"] = "nota"
+    fila(ret, 18, ["NRG-9"])  # after the empty row 17: not read
+    # ACO: authorisation "0", so the sheet gives nothing.
+    aco["B5"] = "0"
+    fila(aco, 13, ["NRG-3"])
+    # COP: column R is the management modality.
+    cop["B5"] = "  AUT-COP  "
+    fila(cop, 13, ["", "NRA-4", "", "O: lodos", "", "", "x"] + [""] * 7 +
+         ["Trans", "T-2", "omt1: lodos, re3", "1.5", "ton", "", ""])
+    # DIF: empty authorisation; INC: authorisation but an empty row 13.
+    fila(dif, 13, ["NRG-5"])
+    inc["B5"] = "AUT-INC"
+    fila(inc, 14, ["NRG-6"])
+    libro.save(ruta)
+
+
+if __name__ == "__main__":
+    completo(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 8)
