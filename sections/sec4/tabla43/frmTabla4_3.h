@@ -18,7 +18,8 @@ class TextBox;
 
 namespace zqv::sec4 {
 
-class EditorCelda;
+class EdicionResiduos;
+class UnidadCelda;
 
 class frmTabla4_3 : public ui::Forma, public dialogos::TablaBusqueda {
   Q_OBJECT
@@ -38,7 +39,9 @@ class frmTabla4_3 : public ui::Forma, public dialogos::TablaBusqueda {
   ui::CommandButton* CmdBuscar;
   ui::CommandButton* CmdRegresar;
   ui::FlexGrid* mshGrid;
-  EditorCelda* Editor;
+  // Tool strip, copy buffer, right-click menu and the edit box of marks and quantities.
+  EdicionResiduos* Edicion;
+  UnidadCelda* Unidad;
   ui::CommandButton* cmdGuardar;
   ui::CommandButton* cmdAgregar;
   ui::CommandButton* cmdEliminar;
@@ -74,6 +77,10 @@ class frmTabla4_3 : public ui::Forma, public dialogos::TablaBusqueda {
   void Restablece_Color_Celda();
   void txtNumAuto_KeyPress(int& KeyAscii);
   void mshGrid_KeyPress(int& KeyAscii);
+  void mshGrid_GotFocus();
+  void Abre_Editor_Columna(int KeyAscii);
+  void Oculta_Editores();
+  void Limpia_Editores();
   void Evalua_Criterio();
 
   int nPestana = 0;
