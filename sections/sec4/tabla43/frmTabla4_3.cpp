@@ -97,25 +97,28 @@ frmTabla4_3::~frmTabla4_3() = default;
 void frmTabla4_3::Construye_Controles() {
   const QString titulo = QStringLiteral("4.3 MANEJO DE RESIDUOS PELIGROSOS");
   SetCaption(titulo);
-  resize(ui::TwipsAPixeles(12300), ui::TwipsAPixeles(8600));
+  resize(ui::TwipsAPixeles(12300), ui::TwipsAPixeles(8800));
   Label2 = new ui::Label(this, QStringLiteral("Label2"), titulo);
   QFont negrita = Label2->font();
   negrita.setBold(true);
   Label2->setFont(negrita);
   Label2->Move(120, 60, 11630, 285);
-  lbltitulo =
-      new ui::Label(this, QStringLiteral("lbltitulo"),
-                    QString::fromUtf8("Esta tabla deberá ser elaborada por empresas prestadoras de servicio "
-                                      "para el manejo de residuos peligrosos"));
+  lbltitulo = new ui::Label(
+      this, QStringLiteral("lbltitulo"),
+      QString::fromUtf8(
+          "Esta tabla deberá ser elaborada solamente por empresas subcontratadas (prestadoras de "
+          "servicios a las que les fueron transferidos residuos peligrosos para su recolección y "
+          "transporte, acopio, reutilización, co-procesamiento, reciclado, tratamiento (incluye en "
+          "pozos de inyección profunda), incineración y/o disposición final."));
   lbltitulo->setWordWrap(true);
-  lbltitulo->Move(120, 360, 11630, 300);
+  lbltitulo->Move(120, 330, 11630, 600);
   const QStringList pestanas = {QString::fromUtf8("Recolección y Transporte"), QStringLiteral("Acopio"),
                                 QStringLiteral("Manejo")};
   for (int i = 0; i < 3; ++i) {
     auto* b = new ui::CommandButton(this, QStringLiteral("imgTab"));
     b->SetIndex(i);
     b->SetCaption(pestanas.at(i));
-    b->Move(120 + i * 1800, 720, 1695, 615);
+    b->Move(120 + i * 1800, 960, 1695, 615);
     QFont letra = b->font();
     letra.setPointSizeF(letra.pointSizeF() * 0.85);  // the longest caption fits the tab whole
     b->setFont(letra);
@@ -123,34 +126,34 @@ void frmTabla4_3::Construye_Controles() {
     imgTab[i] = b;
   }
   lblModalidad = new ui::Label(this, QStringLiteral("lblModalidad"), QStringLiteral("Modalidad de manejo"));
-  lblModalidad->Move(120, 1440, 1800, 255);
+  lblModalidad->Move(120, 1680, 1800, 255);
   txtModalidad = new ui::TextBox(this, QStringLiteral("txtModalidad"));
-  txtModalidad->Move(1980, 1410, 3600, 315);
+  txtModalidad->Move(1980, 1650, 3600, 315);
   txtModalidad->SetEnabled(false);
   cboMOMA = new ui::ComboBox(this, QStringLiteral("cboMOMA"), ui::vbComboDropdownList);
-  cboMOMA->Move(1980, 1410, 3600, 315);
+  cboMOMA->Move(1980, 1650, 3600, 315);
   cboMOMA->hide();
   connect(cboMOMA, &ui::ComboBox::Click, this, &frmTabla4_3::cboMOMA_Click);
   lstMOMA = new ui::ListBox(this, QStringLiteral("lstMOMA"));
   lstMOMA->hide();
   lblNumAuto = new ui::Label(this, QStringLiteral("lblNumAuto"), QStringLiteral("No. de autorización"));
-  lblNumAuto->Move(5760, 1440, 1700, 255);
+  lblNumAuto->Move(5760, 1680, 1700, 255);
   txtNumAuto = new ui::TextBox(this, QStringLiteral("txtNumAuto"));
-  txtNumAuto->Move(7500, 1410, 2400, 315);
+  txtNumAuto->Move(7500, 1650, 2400, 315);
   txtNumAuto->SetMaxLength(30);
   connect(txtNumAuto, &ui::TextBox::KeyPress, this, &frmTabla4_3::txtNumAuto_KeyPress);
   CmdBuscar = new ui::CommandButton(this, QStringLiteral("CmdBuscar"));
   CmdBuscar->SetCaption(QStringLiteral("Buscar"));
-  CmdBuscar->Move(10000, 1380, 900, 375);
+  CmdBuscar->Move(10000, 1620, 900, 375);
   connect(CmdBuscar, &ui::CommandButton::Click, this, &frmTabla4_3::CmdBuscar_Click);
   CmdRegresar = new ui::CommandButton(this, QStringLiteral("CmdRegresar"));
   CmdRegresar->SetCaption(QStringLiteral("Refrescar"));
-  CmdRegresar->Move(10950, 1380, 900, 375);
+  CmdRegresar->Move(10950, 1620, 900, 375);
   connect(CmdRegresar, &ui::CommandButton::Click, this, [this] { imgTab_Click(core::G().gnPestanaTabla); });
 
   mshGrid = new FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
-  mshGrid->Move(120, 1860, 11630, 5900);
+  mshGrid->Move(120, 2100, 11630, 5800);
   connect(mshGrid, &FlexGrid::KeyPress, this, &frmTabla4_3::mshGrid_KeyPress);
   connect(mshGrid, &FlexGrid::DblClick, this, [this] {
     int tecla = ui::vbKeyReturn;
@@ -162,7 +165,7 @@ void frmTabla4_3::Construye_Controles() {
     Oculta_Editores();
     Limpia_Editores();
   });
-  Edicion = new EdicionResiduos(*this, *mshGrid, GridResiduos::Modalidad, 11790, 2160);
+  Edicion = new EdicionResiduos(*this, *mshGrid, GridResiduos::Modalidad, 11790, 2400);
   Edicion->Comandos_Menu = {QStringLiteral("Guardar"), QStringLiteral("Nuevo")};
   Edicion->Comando_Menu = [this](int i) { i == 0 ? cmdGuardar_Click() : cmdAgregar_Click(); };
   // A pasted row is a new row: it takes a key no stored or shown row has.
@@ -182,7 +185,7 @@ void frmTabla4_3::Construye_Controles() {
   auto boton = [this](const char* nombre, const char* texto, int i, void (frmTabla4_3::*accion)()) {
     auto* b = new ui::CommandButton(this, QString::fromLatin1(nombre));
     b->SetCaption(QString::fromUtf8(texto));
-    b->Move(120 + i * 1500, 7900, 1400, 420);
+    b->Move(120 + i * 1500, 8050, 1400, 420);
     connect(b, &ui::CommandButton::Click, this, accion);
     return b;
   };
