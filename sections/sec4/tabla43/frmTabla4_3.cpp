@@ -184,8 +184,9 @@ void frmTabla4_3::Construye_Controles() {
 
   auto boton = [this](const char* nombre, const char* texto, int i, void (frmTabla4_3::*accion)()) {
     auto* b = new ui::CommandButton(this, QString::fromLatin1(nombre));
-    b->SetCaption(QString::fromUtf8(texto));
-    b->Move(120 + i * 1500, 8050, 1400, 420);
+    // The standard buttons show their pictures only.
+    b->SetToolTipText(QString::fromUtf8(texto));
+    b->Move(120 + i * 1560, 8050, 1500, 450);
     connect(b, &ui::CommandButton::Click, this, accion);
     return b;
   };
@@ -194,6 +195,7 @@ void frmTabla4_3::Construye_Controles() {
   cmdEliminar = boton("cmdEliminar", "Eliminar", 2, &frmTabla4_3::cmdEliminar_Click);
   cmdCancelar = boton("cmdCancelar", "Cancelar", 3, &frmTabla4_3::cmdCancelar_Click);
   cmdCerrar = boton("cmdCerrar", "Cerrar", 4, &frmTabla4_3::cmdCerrar_Click);
+  core::Configura_Botones_Forma(*this, 0);
 }
 
 void frmTabla4_3::Form_Load() {
