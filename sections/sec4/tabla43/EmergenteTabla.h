@@ -5,6 +5,7 @@
 // the recomposed text into the cell at every change; closing writes nothing. A table's editor
 // adds its own panels through Abre_Panel.
 #include <QStringList>
+#include <array>
 #include <vector>
 
 #include "dialogs/emergentes/EditorEmergente.h"
