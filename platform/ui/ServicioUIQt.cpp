@@ -162,7 +162,8 @@ bool ServicioUIQt::EligeColor(long inicial, long& elegido) {
 
 int ServicioUIQt::MenuEmergente(const QStringList& opciones, const QPoint& posicionGlobal) {
   QMenu menu(VentanaActiva());
-  for (const QString& o : opciones) menu.addAction(o);
+  // A "-" entry is a separator; it keeps its place, so indexes still match the entries.
+  for (const QString& o : opciones) o == QLatin1String("-") ? menu.addSeparator() : menu.addAction(o);
   QAction* elegida = menu.exec(posicionGlobal);
   return elegida ? int(menu.actions().indexOf(elegida)) : -1;
 }
@@ -192,7 +193,7 @@ bool ServicioUIQt::Opacidad(QWidget* ventana, int alfa) {
   // Window systems without translucent windows (the offscreen one among them) take no opacity:
   // the fades then run their steps on a window that simply stays opaque.
   static const bool sinOpacidad = QGuiApplication::platformName() == QLatin1String("offscreen") ||
-                                   QGuiApplication::platformName() == QLatin1String("minimal");
+                                  QGuiApplication::platformName() == QLatin1String("minimal");
   if (sinOpacidad) return false;
   ventana->window()->setWindowOpacity(std::clamp(alfa, 0, 255) / 255.0);
   return true;

@@ -75,8 +75,8 @@ EdicionResiduos::EdicionResiduos(ui::Forma& forma, ui::FlexGrid& grid, GridResid
     auto* img = new ui::Image(fmeTools, QStringLiteral("imgTool"));
     img->SetIndex(i);
     img->SetPicture(Dibujo_Tool(i));
-    img->SetToolTipText(i == 5 && !Tabla() ? QStringLiteral("Desmarcar renglón seleleccionado")
-                                           : kAyudaTools.at(i));
+    img->SetToolTipText(i == 5 && Emergente() ? QStringLiteral("Desmarcar renglón seleleccionado")
+                                              : kAyudaTools.at(i));
     img->Move(horizontal ? 30 + i * kLadoTool : 30, horizontal ? 30 : 30 + i * kLadoTool, kLadoTool,
               kLadoTool);
     img->SetVisible(i == 0 || i == 3);
@@ -100,6 +100,7 @@ EdicionResiduos::EdicionResiduos(ui::Forma& forma, ui::FlexGrid& grid, GridResid
     connect(&grid, &ui::FlexGrid::MouseUp, this, &EdicionResiduos::mshGrid_MouseUp);
   } else {
     connect(&grid, &ui::FlexGrid::KeyUp, this, &EdicionResiduos::mshGrid_Tecla);
+    if (!Emergente()) connect(&grid, &ui::FlexGrid::MouseUp, this, &EdicionResiduos::mshGrid_MouseUp);
   }
   connect(&grid, &ui::FlexGrid::EnterCell, this, &EdicionResiduos::mshGrid_EnterCell);
   connect(&grid, &ui::FlexGrid::LeaveCell, this, &EdicionResiduos::mshGrid_LeaveCell);
@@ -212,6 +213,7 @@ void EdicionResiduos::Copia_Pega_Renglon(const QString& accion) {
     const int fila = grid_->Row();
     const int ultima = Tabla() ? mshCopiarPegar->Cols() - 2 : mshCopiarPegar->Cols() - 1;
     for (int c = 2; c <= ultima; ++c) grid_->SetTextMatrix(fila, c, Buffer(2, c));
+    if (Renglon_Pegado) Renglon_Pegado(fila);
   } else if (accion == QLatin1String("Limpiar")) {
     Color_Renglon(QStringLiteral("Limpiar"));
     imgTool[4]->SetVisible(false);
@@ -253,11 +255,14 @@ void EdicionResiduos::Muestra_Menu(const QPoint& posicionGlobal) {
   for (int i = 0; i < 6; ++i) opciones << kAyudaTools.at(i) + QLatin1Char('\t') + kAtajos.at(i);
   opciones << QStringLiteral("-");
   opciones << core::kOpcionesCopiaGrid;
+  if (!Comandos_Menu.isEmpty()) opciones << QStringLiteral("-") << Comandos_Menu;
   const int elegido = ui::ServicioUI::Actual().MenuEmergente(opciones, posicionGlobal);
   if (elegido >= 0 && elegido < 6)
     imgTool_Click(elegido);
   else if (elegido >= 7 && elegido < 11)
     mnuCopiar_Click(elegido - 7);
+  else if (elegido >= 12 && elegido < 12 + Comandos_Menu.size() && Comando_Menu)
+    Comando_Menu(elegido - 12);
 }
 
 void EdicionResiduos::mshGrid_Tecla(int& KeyCode, int Shift) {
@@ -295,7 +300,7 @@ void EdicionResiduos::mshGrid_LeaveCell() {
 }
 
 void EdicionResiduos::mshGrid_GotFocus() {
-  if (Tabla() && !grid_->Tag().isEmpty()) {
+  if (!Emergente() && !grid_->Tag().isEmpty()) {
     bool ok = false;
     const int fila = grid_->Tag().toInt(&ok);
     if (ok) Marca_Renglon_Captura(fila, false, QString());

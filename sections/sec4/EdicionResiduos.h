@@ -41,6 +41,13 @@ class EdicionResiduos : public QObject {
   // In the pop-up grid some columns hold composite texts: given the column and the editor's
   // text, the text the cell gets. Unset, the cell takes the editor's text as it stands.
   std::function<QString(int columna, const QString& texto)> Texto_Para_Celda;
+  // Runs after a marked row was pasted into row `fila` (a grid whose rows carry a stored key
+  // gives the pasted row a key of its own).
+  std::function<void(int fila)> Renglon_Pegado;
+  // Further entries of the right-click menu, after a separator; the chosen one's index is handed
+  // to Comando_Menu.
+  QStringList Comandos_Menu;
+  std::function<void(int indice)> Comando_Menu;
 
   // Empties the buffer and sizes it to the grid (3 rows, the grid's columns and widths); every
   // mark is forgotten. Call after each layout of the grid.
@@ -75,6 +82,7 @@ class EdicionResiduos : public QObject {
 
  private:
   bool Tabla() const { return tipo_ == GridResiduos::Tabla; }
+  bool Emergente() const { return tipo_ == GridResiduos::Emergente; }
   void Pinta(long color);
   QString Buffer(int fila, int columna) const;
   void Pon_Buffer(int fila, int columna, const QString& texto);

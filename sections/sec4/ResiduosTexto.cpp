@@ -48,14 +48,14 @@ long Color_Estado_Celda(GridResiduos grid, const QString& palabra, long fondo) {
   if (palabra == QLatin1String("Limpiar")) return fondo;
   if (palabra == QLatin1String("CeldaEditada")) return 16573152;
   if (palabra == QLatin1String("FaltaDato")) return 3398397;
-  if (palabra == QLatin1String("Repetido")) return grid == GridResiduos::Tabla ? 5932286 : 0;
+  if (palabra == QLatin1String("Repetido")) return grid != GridResiduos::Emergente ? 5932286 : 0;
   return 0;
 }
 
-long Color_Copia_Renglon(GridResiduos grid) { return grid == GridResiduos::Tabla ? 3398397 : 14942183; }
+long Color_Copia_Renglon(GridResiduos grid) { return grid != GridResiduos::Emergente ? 3398397 : 14942183; }
 
 long Color_Estado_Renglon(GridResiduos grid, const QString& palabra, long fondo) {
-  const bool tabla = grid == GridResiduos::Tabla;
+  const bool tabla = grid != GridResiduos::Emergente;
   if (palabra == QLatin1String("Blanco")) return 16777215;
   if (palabra == QLatin1String("Copiar")) return Color_Copia_Renglon(grid);
   if (palabra == QLatin1String("Limpiar")) return fondo;

@@ -32,8 +32,10 @@ QString Texto_Marcador(int fila, int columna);
 // The row and column of a marker; nullopt for a text without "," or without numbers.
 std::optional<std::pair<int, int>> Lee_Marcador(const QString& texto);
 
-// The two grids that share the editing layer; their colours differ.
-enum class GridResiduos { Tabla, Emergente };
+// The grids that share the editing layer; the pop-up grid's colours differ. `Modalidad` is the
+// grid of the tables by management modality and of contaminated soil: the table grid's colours,
+// data from row 3 and every column copied with a row.
+enum class GridResiduos { Tabla, Emergente, Modalidad };
 
 // Colour of a cell state word; "Limpiar" gives `fondo` (the grid's back colour).
 long Color_Estado_Celda(GridResiduos grid, const QString& palabra, long fondo);

@@ -108,6 +108,23 @@ QString Clave_Renglon(const Celdas& c, const QString& modalidad) {
   return clave.toUpper();
 }
 
+namespace {
+int Mayor_Clave_Guardada(db::Database& base, const QString& reporte, const QString& modalidad) {
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT MAX(manr_clve) FROM MANRP WHERE manr_clve_sis = ? AND manr_empr_moma = ?"),
+      {reporte, modalidad}, db::dbOpenSnapshot);
+  return !rs.Eof() && !rs.Fields(0).Value().isNull() ? rs.Fields(0).Value().toInt() : 1;
+}
+}  // namespace
+
+int Clave_Pegada(db::Database& base, const QString& reporte, const QString& modalidad,
+                 const QStringList& clavesGrid) {
+  int mayor = Mayor_Clave_Guardada(base, reporte, modalidad);
+  for (const QString& clave : clavesGrid)
+    if (Lleno(clave)) mayor = std::max(mayor, int(core::Val(clave)));
+  return mayor + 1;
+}
+
 void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& modalidad,
                    const QString& numero, QList<Celdas>& renglones) {
   db::Transaccion transaccion(base);
@@ -122,13 +139,7 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
         {numero.trimmed(), reporte, modalidad}, db::dbFailOnError);
 
   // New rows number on from the greatest key anywhere, pasted keys included.
-  int siguiente = 1;
-  {
-    db::Recordset rs = base.OpenRecordset(
-        QStringLiteral("SELECT MAX(manr_clve) FROM MANRP WHERE manr_clve_sis = ? AND manr_empr_moma = ?"),
-        {reporte, modalidad}, db::dbOpenSnapshot);
-    if (!rs.Eof() && !rs.Fields(0).Value().isNull()) siguiente = rs.Fields(0).Value().toInt();
-  }
+  int siguiente = Mayor_Clave_Guardada(base, reporte, modalidad);
   for (const Celdas& c : renglones)
     if (Lleno(c[kColumnaClave])) siguiente = std::max(siguiente, int(core::Val(c[kColumnaClave])));
 

@@ -3,6 +3,7 @@
 // stored row, the cells a row must fill, the save of the modality and criterion 161.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <array>
 
@@ -39,6 +40,11 @@ QString Clave_Renglon(const Celdas& c, const QString& modalidad);
 // key is never given twice; the keys given are written back into column 19.
 void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& modalidad,
                    const QString& numero, QList<Celdas>& renglones);
+
+// The key a pasted row takes: one past the greatest of the modality's stored keys (1 when it has
+// none) and the keys already in the grid (`clavesGrid`), so it repeats none of them.
+int Clave_Pegada(db::Database& base, const QString& reporte, const QString& modalidad,
+                 const QStringList& clavesGrid);
 
 // Deletes the stored row `clave` (when any) and, when the modality keeps no row, its number.
 void Elimina_Renglon(db::Database& base, const QString& reporte, const QString& modalidad,

@@ -2,16 +2,21 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
 #include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/RegistroFormas.h"
+#include "dialogs/frmCatNOM052.h"
+#include "dialogs/frmSec4_2Pop6.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -20,11 +25,14 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ServicioUI.h"
+#include "sections/sec4/tabla43/frmImportarExcel.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
-#include "sections/sec4/tabla43/EditorCelda.h"
+#include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/tabla43/ManejoModalidad.h"
+#include "sections/sec4/tabla43/UnidadCelda.h"
+#include "sections/sec4/tabla43/frmTabla4_3Pop.h"
 
 namespace zqv::sec4 {
 namespace {
@@ -34,6 +42,7 @@ using ui::FlexGrid;
 
 constexpr int kPrimeraFila = 3;
 constexpr int kAltoRenglon = 375;
+constexpr int kRenglonesPorPintura = 500;
 constexpr std::array<int, kColumnas> kAnchos = {0,   285, 1500, 1350, 250,  250,  250,  250,  250,  250,
                                                 250, 250, 250,  400,  1160, 1160, 1080, 1070, 1000, 1000};
 constexpr long kColorFalta = ui::RGB(228, 207, 163);
@@ -91,25 +100,28 @@ frmTabla4_3::~frmTabla4_3() = default;
 void frmTabla4_3::Construye_Controles() {
   const QString titulo = QStringLiteral("4.3 MANEJO DE RESIDUOS PELIGROSOS");
   SetCaption(titulo);
-  resize(ui::TwipsAPixeles(12000), ui::TwipsAPixeles(8600));
+  resize(ui::TwipsAPixeles(12300), ui::TwipsAPixeles(8800));
   Label2 = new ui::Label(this, QStringLiteral("Label2"), titulo);
   QFont negrita = Label2->font();
   negrita.setBold(true);
   Label2->setFont(negrita);
   Label2->Move(120, 60, 11630, 285);
-  lbltitulo =
-      new ui::Label(this, QStringLiteral("lbltitulo"),
-                    QString::fromUtf8("Esta tabla deberá ser elaborada por empresas prestadoras de servicio "
-                                      "para el manejo de residuos peligrosos"));
+  lbltitulo = new ui::Label(
+      this, QStringLiteral("lbltitulo"),
+      QString::fromUtf8(
+          "Esta tabla deberá ser elaborada solamente por empresas subcontratadas (prestadoras de "
+          "servicios a las que les fueron transferidos residuos peligrosos para su recolección y "
+          "transporte, acopio, reutilización, co-procesamiento, reciclado, tratamiento (incluye en "
+          "pozos de inyección profunda), incineración y/o disposición final."));
   lbltitulo->setWordWrap(true);
-  lbltitulo->Move(120, 360, 11630, 300);
+  lbltitulo->Move(120, 330, 11630, 600);
   const QStringList pestanas = {QString::fromUtf8("Recolección y Transporte"), QStringLiteral("Acopio"),
                                 QStringLiteral("Manejo")};
   for (int i = 0; i < 3; ++i) {
     auto* b = new ui::CommandButton(this, QStringLiteral("imgTab"));
     b->SetIndex(i);
     b->SetCaption(pestanas.at(i));
-    b->Move(120 + i * 1800, 720, 1695, 615);
+    b->Move(120 + i * 1800, 960, 1695, 615);
     QFont letra = b->font();
     letra.setPointSizeF(letra.pointSizeF() * 0.85);  // the longest caption fits the tab whole
     b->setFont(letra);
@@ -117,42 +129,70 @@ void frmTabla4_3::Construye_Controles() {
     imgTab[i] = b;
   }
   lblModalidad = new ui::Label(this, QStringLiteral("lblModalidad"), QStringLiteral("Modalidad de manejo"));
-  lblModalidad->Move(120, 1440, 1800, 255);
+  lblModalidad->Move(120, 1680, 1800, 255);
   txtModalidad = new ui::TextBox(this, QStringLiteral("txtModalidad"));
-  txtModalidad->Move(1980, 1410, 3600, 315);
+  txtModalidad->Move(1980, 1650, 3600, 315);
   txtModalidad->SetEnabled(false);
   cboMOMA = new ui::ComboBox(this, QStringLiteral("cboMOMA"), ui::vbComboDropdownList);
-  cboMOMA->Move(1980, 1410, 3600, 315);
+  cboMOMA->Move(1980, 1650, 3600, 315);
   cboMOMA->hide();
   connect(cboMOMA, &ui::ComboBox::Click, this, &frmTabla4_3::cboMOMA_Click);
   lstMOMA = new ui::ListBox(this, QStringLiteral("lstMOMA"));
   lstMOMA->hide();
   lblNumAuto = new ui::Label(this, QStringLiteral("lblNumAuto"), QStringLiteral("No. de autorización"));
-  lblNumAuto->Move(5760, 1440, 1700, 255);
+  lblNumAuto->Move(5760, 1680, 1700, 255);
   txtNumAuto = new ui::TextBox(this, QStringLiteral("txtNumAuto"));
-  txtNumAuto->Move(7500, 1410, 2400, 315);
+  txtNumAuto->Move(7500, 1650, 2400, 315);
   txtNumAuto->SetMaxLength(30);
   connect(txtNumAuto, &ui::TextBox::KeyPress, this, &frmTabla4_3::txtNumAuto_KeyPress);
   CmdBuscar = new ui::CommandButton(this, QStringLiteral("CmdBuscar"));
   CmdBuscar->SetCaption(QStringLiteral("Buscar"));
-  CmdBuscar->Move(10000, 1380, 900, 375);
+  CmdBuscar->Move(10000, 1620, 900, 375);
   connect(CmdBuscar, &ui::CommandButton::Click, this, &frmTabla4_3::CmdBuscar_Click);
   CmdRegresar = new ui::CommandButton(this, QStringLiteral("CmdRegresar"));
   CmdRegresar->SetCaption(QStringLiteral("Refrescar"));
-  CmdRegresar->Move(10950, 1380, 900, 375);
+  CmdRegresar->Move(10950, 1620, 900, 375);
   connect(CmdRegresar, &ui::CommandButton::Click, this, [this] { imgTab_Click(core::G().gnPestanaTabla); });
+  Importar = new ui::CommandButton(this, QStringLiteral("Importar"), QStringLiteral("Importar desde Excel"));
+  Importar->Move(9600, 1050, 2150, 375);
+  connect(Importar, &ui::CommandButton::Click, this, &frmTabla4_3::Importar_Click);
 
   mshGrid = new FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
-  mshGrid->Move(120, 1860, 11630, 5900);
+  mshGrid->Move(120, 2100, 11630, 5800);
   connect(mshGrid, &FlexGrid::KeyPress, this, &frmTabla4_3::mshGrid_KeyPress);
-  Editor = new EditorCelda(*this, *mshGrid);
-  Editor->Escrito = [this] { core::Marca_Renglon_Modificado(*mshGrid, mshGrid->Row(), mshGrid->Col()); };
+  connect(mshGrid, &FlexGrid::DblClick, this, [this] {
+    int tecla = ui::vbKeyReturn;
+    mshGrid_KeyPress(tecla);
+  });
+  connect(mshGrid, &FlexGrid::GotFocus, this, &frmTabla4_3::mshGrid_GotFocus);
+  // An editor left open while the rows scroll would sit over another cell.
+  connect(mshGrid, &FlexGrid::Scroll, this, [this] {
+    Oculta_Editores();
+    Limpia_Editores();
+  });
+  Edicion = new EdicionResiduos(*this, *mshGrid, GridResiduos::Modalidad, 11790, 2400);
+  Edicion->Comandos_Menu = {QStringLiteral("Guardar"), QStringLiteral("Nuevo")};
+  Edicion->Comando_Menu = [this](int i) { i == 0 ? cmdGuardar_Click() : cmdAgregar_Click(); };
+  // A pasted row is a new row: it takes a key no stored or shown row has.
+  Edicion->Renglon_Pegado = [this](int fila) {
+    QStringList claves;
+    for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r)
+      if (r != fila) claves << mshGrid->TextMatrix(r, manejo::kColumnaClave);
+    auto& g = core::G();
+    mshGrid->SetTextMatrix(
+        fila, manejo::kColumnaClave,
+        QString::number(manejo::Clave_Pegada(g.gdbBase, g.gsReporte[0], sModalidad, claves)));
+  };
+  Unidad = new UnidadCelda(*this, *mshGrid, 17);
+  Unidad->Restablece_Color_Celda = [this] { Restablece_Color_Celda(); };
+  Unidad->Entra_Celda = [this] { emit mshGrid->EnterCell(); };
 
   auto boton = [this](const char* nombre, const char* texto, int i, void (frmTabla4_3::*accion)()) {
     auto* b = new ui::CommandButton(this, QString::fromLatin1(nombre));
-    b->SetCaption(QString::fromUtf8(texto));
-    b->Move(120 + i * 1500, 7900, 1400, 420);
+    // The standard buttons show their pictures only.
+    b->SetToolTipText(QString::fromUtf8(texto));
+    b->Move(120 + i * 1560, 8050, 1500, 450);
     connect(b, &ui::CommandButton::Click, this, accion);
     return b;
   };
@@ -161,6 +201,7 @@ void frmTabla4_3::Construye_Controles() {
   cmdEliminar = boton("cmdEliminar", "Eliminar", 2, &frmTabla4_3::cmdEliminar_Click);
   cmdCancelar = boton("cmdCancelar", "Cancelar", 3, &frmTabla4_3::cmdCancelar_Click);
   cmdCerrar = boton("cmdCerrar", "Cerrar", 4, &frmTabla4_3::cmdCerrar_Click);
+  core::Configura_Botones_Forma(*this, 0);
 }
 
 void frmTabla4_3::Form_Load() {
@@ -178,6 +219,7 @@ void frmTabla4_3::Form_Load() {
   cboMOMA->Clear();
   core::Llena_Lista_Campo(*lstMOMA, sql, 0);
   core::Llena_Lista_Campo(*cboMOMA, sql, 1);
+  Unidad->Llena(QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2','3')"));
   imgTab_Click(0);
   Show();
 }
@@ -283,6 +325,7 @@ void frmTabla4_3::Configura_Grid() {
   mshGrid->SetRow(kPrimeraFila);
   mshGrid->SetCol(2);
   mshGrid->SetRedraw(true);
+  Edicion->Prepara_Copia();
 }
 
 void frmTabla4_3::Llena_Forma(int Index) {
@@ -321,14 +364,22 @@ void frmTabla4_3::Llena_Forma(int Index) {
     g.gbBusquedaActiva = false;
   }
   mshGrid->SetRedraw(false);
-  bool primera = true;
+  int leidos = 0;
   for (const manejo::Celdas& c : manejo::Lee_Manejo(g.gdbBase, g.gsReporte[0], modalidad, consulta)) {
-    if (!primera) Agrega_Renglon();
-    primera = false;
+    if (leidos > 0) Agrega_Renglon();
+    if (leidos > 0 && leidos % kRenglonesPorPintura == 0) {
+      // A long load shows how far it got.
+      mshGrid->SetRedraw(true);
+      mshGrid->SetTopRow(mshGrid->Rows() - 1);
+      mshGrid->repaint();
+      mshGrid->SetRedraw(false);
+    }
+    ++leidos;
     const int fila = mshGrid->Rows() - 1;
     for (int k = 2; k < kColumnas; ++k) mshGrid->SetTextMatrix(fila, k, c[k]);
   }
   mshGrid->SetRedraw(true);
+  mshGrid->SetTopRow(mshGrid->Rows() - 1);
   mshGrid->SetRow(kPrimeraFila);
   mshGrid->SetCol(2);
 }
@@ -478,22 +529,79 @@ void frmTabla4_3::cmdCerrar_Click() { Unload(); }
 
 void frmTabla4_3::CmdBuscar_Click() { dialogos::FrmBuscar::Muestra(*this); }
 
+// The import keeps this form disabled while it is open and reloads it when it closes.
+void frmTabla4_3::Importar_Click() {
+  auto* importacion = qobject_cast<frmImportarExcel*>(core::Abre_Forma(QStringLiteral("frmImportarExcel")));
+  if (!importacion) return;
+  importacion->Recarga_Tabla = [tabla = QPointer<frmTabla4_3>(this)] {
+    if (tabla) tabla->Recarga_Forma();
+  };
+}
+
 void frmTabla4_3::txtNumAuto_KeyPress(int& KeyAscii) {
   if (KeyAscii != ui::vbKeyReturn) KeyAscii = core::Valida_Caracter(KeyAscii, 3);
 }
 
 void frmTabla4_3::mshGrid_KeyPress(int& KeyAscii) {
+  const int tecla = KeyAscii;
+  KeyAscii = 0;  // a key never reaches the grid itself
+  if (mshGrid->Row() < kPrimeraFila) return;
   const int c = mshGrid->Col();
-  if (mshGrid->Row() < kPrimeraFila || c < 2 || c > 18 || KeyAscii == ui::vbKeyEscape) return;
-  if (c < 4 || c > 13) {
-    if (c != 15 || nPestana == 2) Editor->Abre(KeyAscii, c == 16);
+  auto alterna = [this](const QString& marca) {
+    mshGrid->SetText(mshGrid->Text().isEmpty() ? marca : QString());
+  };
+  const bool teclaMarca = tecla == ' ' || tecla == 'x' || tecla == 'X';
+  if (teclaMarca && c >= 4 && c <= 12) {
+    alterna(QStringLiteral("X"));
     return;
   }
-  // A hazard or mixture mark switches with any key.
-  const QString marca = c == 13 ? QStringLiteral("M") : QStringLiteral("X");
-  mshGrid->SetText(mshGrid->Text().trimmed().isEmpty() ? marca : QString());
-  Restablece_Color_Celda();
-  KeyAscii = 0;
+  if (teclaMarca || tecla == 'm' || tecla == 'M') {
+    if (c == 13) alterna(QStringLiteral("M"));
+    return;
+  }
+  static const QString kAbren = QString::fromUtf8("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+  if (tecla == ui::vbKeyReturn || kAbren.contains(ui::CaracterAnsi(core::Mayuscula_Ansi(tecla))))
+    Abre_Editor_Columna(tecla);
+}
+
+void frmTabla4_3::Abre_Editor_Columna(int KeyAscii) {
+  const int c = mshGrid->Col();
+  if (c == 2 || c == 14 || c == 18) {
+    (new frmTabla4_3Pop())->PopupNow(*this, *mshGrid);
+  } else if (c == 3) {
+    dialogos::frmCatNOM052::Abre(*this, *mshGrid, true);
+  } else if (c >= 4 && c <= 12) {
+    Edicion->Abre_Editor(QStringLiteral("X"), 1);
+  } else if (c == 13) {
+    Edicion->Abre_Editor(QStringLiteral("M"), 1);
+  } else if (c == 15) {
+    if (nPestana == 2) dialogos::frmSec4_2Pop6::Abre(*this, *mshGrid);
+  } else if (c == 16) {
+    Edicion->Abre_Editor(QStringLiteral("C"), 30);
+    // A digit starts the new quantity; a letter or Enter keeps the old one selected.
+    if (KeyAscii >= '0' && KeyAscii <= '9') {
+      Edicion->txtDato->SetText(QString(QChar(KeyAscii)));
+      Edicion->txtDato->SetSelStart(1);
+    }
+  } else if (c == 17) {
+    Unidad->Abre();
+  }
+}
+
+void frmTabla4_3::mshGrid_GotFocus() {
+  if (mshGrid->Row() <= 2 && mshGrid->Rows() > kPrimeraFila) mshGrid->SetRow(kPrimeraFila);
+  Oculta_Editores();
+  Limpia_Editores();
+}
+
+void frmTabla4_3::Oculta_Editores() {
+  Edicion->txtDato->hide();
+  Unidad->cboCATUNID->hide();
+}
+
+void frmTabla4_3::Limpia_Editores() {
+  Edicion->txtDato->SetText(QString());
+  Unidad->cboCATUNID->SetListIndex(-1);
 }
 
 }  // namespace zqv::sec4

@@ -18,7 +18,8 @@ class TextBox;
 
 namespace zqv::sec4 {
 
-class EditorCelda;
+class EdicionResiduos;
+class UnidadCelda;
 
 class frmTabla4_3 : public ui::Forma, public dialogos::TablaBusqueda {
   Q_OBJECT
@@ -37,8 +38,11 @@ class frmTabla4_3 : public ui::Forma, public dialogos::TablaBusqueda {
   ui::TextBox* txtNumAuto;
   ui::CommandButton* CmdBuscar;
   ui::CommandButton* CmdRegresar;
+  ui::CommandButton* Importar;
   ui::FlexGrid* mshGrid;
-  EditorCelda* Editor;
+  // Tool strip, copy buffer, right-click menu and the edit box of marks and quantities.
+  EdicionResiduos* Edicion;
+  UnidadCelda* Unidad;
   ui::CommandButton* cmdGuardar;
   ui::CommandButton* cmdAgregar;
   ui::CommandButton* cmdEliminar;
@@ -55,6 +59,7 @@ class frmTabla4_3 : public ui::Forma, public dialogos::TablaBusqueda {
   void cmdCancelar_Click();
   void cmdCerrar_Click();
   void CmdBuscar_Click();
+  void Importar_Click();
 
   void Configura_Grid();
   void Agrega_Renglon();
@@ -74,6 +79,10 @@ class frmTabla4_3 : public ui::Forma, public dialogos::TablaBusqueda {
   void Restablece_Color_Celda();
   void txtNumAuto_KeyPress(int& KeyAscii);
   void mshGrid_KeyPress(int& KeyAscii);
+  void mshGrid_GotFocus();
+  void Abre_Editor_Columna(int KeyAscii);
+  void Oculta_Editores();
+  void Limpia_Editores();
   void Evalua_Criterio();
 
   int nPestana = 0;

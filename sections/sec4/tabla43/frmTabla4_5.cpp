@@ -6,11 +6,13 @@
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
+#include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
@@ -18,8 +20,10 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
-#include "sections/sec4/tabla43/EditorCelda.h"
+#include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/tabla43/TratamientosSuelo.h"
+#include "sections/sec4/tabla43/UnidadCelda.h"
+#include "sections/sec4/tabla43/frmTabla4_5Pop.h"
 
 namespace zqv::sec4 {
 namespace {
@@ -90,7 +94,7 @@ frmTabla4_5::~frmTabla4_5() = default;
 void frmTabla4_5::Construye_Controles() {
   const QString titulo = QStringLiteral("4.5 TRATAMIENTO DE SUELOS CONTAMINADOS");
   SetCaption(titulo);
-  resize(ui::TwipsAPixeles(12000), ui::TwipsAPixeles(7400));
+  resize(ui::TwipsAPixeles(12300), ui::TwipsAPixeles(7400));
   Label2 = new ui::Label(this, QStringLiteral("Label2"), titulo);
   QFont negrita = Label2->font();
   negrita.setBold(true);
@@ -110,17 +114,20 @@ void frmTabla4_5::Construye_Controles() {
   mshGrid->Move(120, 900, 11630, 5500);
   connect(mshGrid, &FlexGrid::KeyPress, this, &frmTabla4_5::mshGrid_KeyPress);
 
-  Editor = new EditorCelda(*this, *mshGrid);
-  Editor->Escrito = [this] { core::Marca_Renglon_Modificado(*mshGrid, mshGrid->Row(), mshGrid->Col()); };
-
-  cboCATUNID = new ui::ListBox(this, QStringLiteral("cboCATUNID"));
-  cboCATUNID->Move(0, 0, 2400, 600);
-  cboCATUNID->hide();
-  connect(cboCATUNID, &ui::ListBox::KeyPress, this, &frmTabla4_5::cboCATUNID_KeyPress);
-  connect(cboCATUNID, &ui::ListBox::DblClick, this, [this] {
+  connect(mshGrid, &FlexGrid::DblClick, this, [this] {
     int tecla = ui::vbKeyReturn;
-    cboCATUNID_KeyPress(tecla);
+    mshGrid_KeyPress(tecla);
   });
+  connect(mshGrid, &FlexGrid::GotFocus, this, &frmTabla4_5::mshGrid_GotFocus);
+  // An editor left open while the rows scroll would sit over another cell.
+  connect(mshGrid, &FlexGrid::Scroll, this, [this] {
+    Oculta_Editores();
+    Limpia_Editores();
+  });
+  Edicion = new EdicionResiduos(*this, *mshGrid, GridResiduos::Modalidad, 11790, 900);
+  Unidad = new UnidadCelda(*this, *mshGrid, 14);
+  Unidad->Restablece_Color_Celda = [this] { Restablece_Color_Celda(); };
+  Unidad->Entra_Celda = [this] { emit mshGrid->EnterCell(); };
 
   lstCATTITS =
       new ui::ListBox(this, QStringLiteral("lstCATTITS"), ui::vbListBoxStandard, ui::vbMultiSelectSimple);
@@ -138,8 +145,9 @@ void frmTabla4_5::Construye_Controles() {
 
   auto boton = [this](const char* nombre, const char* texto, int i, void (frmTabla4_5::*accion)()) {
     auto* b = new ui::CommandButton(this, QString::fromLatin1(nombre));
-    b->SetCaption(QString::fromUtf8(texto));
-    b->Move(120 + i * 1500, 6550, 1400, 420);
+    // The standard buttons show their pictures only.
+    b->SetToolTipText(QString::fromUtf8(texto));
+    b->Move(120 + i * 1560, 6550, 1500, 450);
     connect(b, &ui::CommandButton::Click, this, accion);
     return b;
   };
@@ -148,14 +156,13 @@ void frmTabla4_5::Construye_Controles() {
   cmdEliminar = boton("cmdEliminar", "Eliminar", 2, &frmTabla4_5::cmdEliminar_Click);
   cmdCancelar = boton("cmdCancelar", "Cancelar", 3, &frmTabla4_5::cmdCancelar_Click);
   cmdCerrar = boton("cmdCerrar", "Cerrar", 4, &frmTabla4_5::cmdCerrar_Click);
+  core::Configura_Botones_Forma(*this, 0);
 }
 
 void frmTabla4_5::Form_Load() {
   if (core::G().gsReporte[0].isEmpty()) return;
   core::Muestra_Forma_Seccion(*this, false);
-  core::Llena_Combo_Clave_Descripcion(
-      *cboCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('3','8')"), 0,
-      1);
+  Unidad->Llena(QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('3','8')"));
   Llena_Tratamientos_Suelo();
   Show();
 }
@@ -207,6 +214,7 @@ void frmTabla4_5::Configura_Grid() {
   }
   mshGrid->SetRow(kPrimeraFila);
   mshGrid->SetCol(2);
+  Edicion->Prepara_Copia();
 }
 
 void frmTabla4_5::Llena_Tratamientos_Suelo() {
@@ -355,38 +363,59 @@ void frmTabla4_5::lstCATTITS_KeyPress(int& KeyAscii) {
   }
 }
 
-void frmTabla4_5::cboCATUNID_KeyPress(int& KeyAscii) {
-  if (KeyAscii == ui::vbKeyReturn && cboCATUNID->ListIndex() >= 0) {
-    const QString texto = cboCATUNID->Text();
-    const int blanco = texto.indexOf(QLatin1Char(' '));
-    mshGrid->SetText((blanco < 0 ? texto : texto.left(blanco)).trimmed());
-    Restablece_Color_Celda();
+void frmTabla4_5::mshGrid_KeyPress(int& KeyAscii) {
+  const int tecla = KeyAscii;
+  KeyAscii = 0;  // a key never reaches the grid itself
+  if (mshGrid->Row() < kPrimeraFila) return;
+  const int c = mshGrid->Col();
+  if (tecla == ' ' || tecla == 'x' || tecla == 'X') {
+    if (c >= 5 && c <= 12) Abre_Tratamientos(false);
+    return;
   }
-  if (KeyAscii == ui::vbKeyReturn || KeyAscii == ui::vbKeyEscape) {
-    cboCATUNID->hide();
-    mshGrid->SetFocus();
+  static const QString kAbren = QString::fromUtf8("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+  if (tecla != ui::vbKeyReturn && !kAbren.contains(ui::CaracterAnsi(core::Mayuscula_Ansi(tecla)))) return;
+  if ((c >= 2 && c <= 4) || c == 15 || c == 16) {
+    (new frmTabla4_5Pop())->PopupNow(*this, *mshGrid);
+  } else if (c >= 5 && c <= 12) {
+    Abre_Tratamientos(true);
+  } else if (c == 13) {
+    Edicion->Abre_Editor(QStringLiteral("C"), 30);
+    // A digit starts the new quantity; a letter or Enter keeps the old one selected.
+    if (tecla >= '0' && tecla <= '9') {
+      Edicion->txtDato->SetText(QString(QChar(tecla)));
+      Edicion->txtDato->SetSelStart(1);
+    }
+  } else if (c == 14) {
+    Unidad->Abre();
   }
 }
 
-void frmTabla4_5::mshGrid_KeyPress(int& KeyAscii) {
-  if (mshGrid->Row() < kPrimeraFila || KeyAscii == ui::vbKeyEscape) return;
+void frmTabla4_5::Abre_Tratamientos(bool porTecla) {
   const int c = mshGrid->Col();
-  if (c >= 5 && c <= 12) {
-    lstCATTITS->hide();
-    lstCATTITS->Clear();
-    core::Llena_Combo_Clave_Descripcion(
-        *lstCATTITS, QStringLiteral("SELECT ctts_clve, ctts_desc FROM CATTITS WHERE ctts_clas = ?"), 0, 1,
-        {QString::fromLatin1(kClases[c - 5])});
-    Selecciona_Tratamientos_Lista();
-    core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATTITS, mshGrid->Row(), c);
-    lstCATTITS->resize(ui::TwipsAPixeles(5700), lstCATTITS->height());
-    if (lstCATTITS->isVisible()) lstCATTITS->SetFocus();
-  } else if (c == 14) {
-    core::Muestra_Lista_Bajo_Celda(*mshGrid, *cboCATUNID, mshGrid->Row(), c);
-    if (cboCATUNID->isVisible()) cboCATUNID->SetFocus();
-  } else {
-    Editor->Abre(KeyAscii, c == 13);
-  }
+  lstCATTITS->hide();
+  lstCATTITS->Clear();
+  core::Llena_Combo_Clave_Descripcion(
+      *lstCATTITS, QStringLiteral("SELECT ctts_clve, ctts_desc FROM CATTITS WHERE ctts_clas = ?"), 0, 1,
+      {QString::fromLatin1(kClases[c - 5])});
+  Selecciona_Tratamientos_Lista();
+  core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATTITS, mshGrid->Row(), c);
+  if (porTecla) lstCATTITS->resize(ui::TwipsAPixeles(5700), lstCATTITS->height());
+  if (lstCATTITS->isVisible()) lstCATTITS->SetFocus();
+}
+
+void frmTabla4_5::mshGrid_GotFocus() {
+  Oculta_Editores();
+  Limpia_Editores();
+}
+
+void frmTabla4_5::Oculta_Editores() {
+  Edicion->txtDato->hide();
+  Unidad->cboCATUNID->hide();
+}
+
+void frmTabla4_5::Limpia_Editores() {
+  Edicion->txtDato->SetText(QString());
+  Unidad->cboCATUNID->SetListIndex(-1);
 }
 
 }  // namespace zqv::sec4

@@ -15,7 +15,8 @@ class TextBox;
 
 namespace zqv::sec4 {
 
-class EditorCelda;
+class EdicionResiduos;
+class UnidadCelda;
 
 class frmTabla4_5 : public ui::Forma {
   Q_OBJECT
@@ -26,8 +27,9 @@ class frmTabla4_5 : public ui::Forma {
   ui::Label* Label2;
   ui::Label* lbltitulo;
   ui::FlexGrid* mshGrid;
-  EditorCelda* Editor;
-  ui::ListBox* cboCATUNID;
+  // Tool strip, copy buffer, right-click menu and the edit box of quantities.
+  EdicionResiduos* Edicion;
+  UnidadCelda* Unidad;
   ui::ListBox* lstCATTITS;
   ui::CommandButton* cmdGuardar;
   ui::CommandButton* cmdAgregar;
@@ -56,9 +58,12 @@ class frmTabla4_5 : public ui::Forma {
   void Restablece_Color_Celda();
   void Selecciona_Tratamientos_Lista();
   void mshGrid_KeyPress(int& KeyAscii);
+  void mshGrid_GotFocus();
+  void Abre_Tratamientos(bool porTecla);
+  void Oculta_Editores();
+  void Limpia_Editores();
   void lstCATTITS_Click();
   void lstCATTITS_KeyPress(int& KeyAscii);
-  void cboCATUNID_KeyPress(int& KeyAscii);
 };
 
 }  // namespace zqv::sec4

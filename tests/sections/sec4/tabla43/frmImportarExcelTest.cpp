@@ -15,7 +15,10 @@
 #include "platform/ui/TextBox.h"
 #include "sections/sec4/tabla43/ImportacionTabla43.h"
 #include "sections/sec4/tabla43/LibroTabla43.h"
+#include "sections/sec4/tabla43/RegistroTabla43.h"
 #include "sections/sec4/tabla43/frmImportarExcel.h"
+#include "sections/sec4/tabla43/frmTabla4_3.h"
+#include "core/ui/RegistroFormas.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
 
@@ -162,6 +165,21 @@ TEST_F(ImportarExcelTest, TheStagingCopyComesBackWhenTheFormOpensAgain) {
   EXPECT_TRUE(forma->Label5->Caption().startsWith(forma->Mensajes()[8])) << "validated as soon as it is shown";
   EXPECT_TRUE(forma->BotonValidar->isEnabled());
   EXPECT_EQ(ui.Pendientes(), 0);
+}
+
+TEST_F(ImportarExcelTest, TheTableFormStaysDisabledWhileItsImportIsOpen) {
+  Registra_Formas_Tabla43();
+  ui.ToleraMensajes(true);
+  QPointer<frmTabla4_3> tabla = qobject_cast<frmTabla4_3*>(core::Abre_Forma(QStringLiteral("frmTabla4_3")));
+  ASSERT_TRUE(tabla);
+  tabla->Importar->Click();
+  QPointer<frmImportarExcel> importacion = qobject_cast<frmImportarExcel*>(ui::Forms::Busca(QStringLiteral("frmImportarExcel")));
+  ASSERT_TRUE(importacion);
+  EXPECT_FALSE(tabla->isEnabled());
+  importacion->Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(tabla->isEnabled());
+  tabla->Unload();
 }
 
 class GuardadoImportacionTest : public ImportarExcelTest {

@@ -12,7 +12,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
-#include "sections/sec4/tabla43/EditorCelda.h"
+#include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/tabla43/RegistroTabla43.h"
 #include "sections/sec4/tabla43/TratamientosSuelo.h"
 #include "sections/sec4/tabla43/frmTabla4_5.h"
@@ -182,7 +182,7 @@ TEST_F(frmTabla4_5Test, LaCantidadSoloAceptaNumeros) {
   grid->SetCol(13);
   int tecla = '1';
   emit grid->KeyPress(tecla);
-  ui::TextBox* caja = forma->Editor->txtDato;
+  ui::TextBox* caja = forma->Edicion->txtDato;
   ASSERT_TRUE(caja->isVisible());
   QTest::keyClicks(caja, Q("2a.5"));
   QTest::keyClick(caja, Qt::Key_Return);

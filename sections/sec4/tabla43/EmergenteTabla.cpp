@@ -1,0 +1,200 @@
+#include "sections/sec4/tabla43/EmergenteTabla.h"
+
+#include "core/FiltrosTeclado.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/Teclado.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
+#include "sections/sec4/tabla43/PiezasCelda.h"
+
+namespace zqv::sec4 {
+
+namespace {
+
+constexpr long kFondo = ui::RGB(234, 234, 234);
+constexpr int kAnchoNombreNumero = 4575;
+constexpr int kAltoNombreNumero = 2655;
+constexpr int kConjuntoClave = 3;
+constexpr int kConjuntoNombre = 4;
+
+}  // namespace
+
+EmergenteTabla::EmergenteTabla(const QString& nombre, const std::vector<Identificacion>& campos, int anchoID,
+                               int altoID, const QString& nombreSalirID)
+    : EditorEmergente(nombre, /*desvanece*/ false), campos_(campos) {
+  QPalette paleta = palette();
+  paleta.setColor(QPalette::Window, ui::ColorWindows(kFondo));
+  setPalette(paleta);
+
+  fmeTipoID = new ui::Frame(this, QStringLiteral("fmeTipoID"), QStringLiteral("NRG o NRA o RUPA"));
+  fmeTipoID->Move(2, 2, anchoID, altoID);
+  fmeTipoID->SetBackColor(kFondo);
+  for (int i = 0; i < int(campos_.size()); ++i) {
+    auto* etiqueta = new ui::Label(fmeTipoID, QStringLiteral("lblTipoID"), campos_[i].leyenda);
+    etiqueta->SetIndex(i);
+    etiqueta->Move(120, 300 + i * 690, anchoID - 240, 255);
+    auto* caja = new ui::TextBox(fmeTipoID, QStringLiteral("txtTipoID"));
+    caja->SetIndex(i);
+    caja->Move(120, 555 + i * 690, anchoID - 240, 315);
+    caja->SetMaxLength(campos_[i].largo);
+    connect(caja, &ui::TextBox::Change, this, &EmergenteTabla::Escribe_Identificacion);
+    connect(caja, &ui::TextBox::KeyPress, this,
+            [this, i](int& KeyAscii) { txtTipoID_KeyPress(i, KeyAscii); });
+    lblTipoID.push_back(etiqueta);
+    txtTipoID.push_back(caja);
+  }
+  btnSalirID = Boton_Salir(*fmeTipoID, nombreSalirID);
+  fmeTipoID->SetVisible(false);
+
+  fmeNomNumAuto = new ui::Frame(this, QStringLiteral("fmeNomNumAuto"));
+  fmeNomNumAuto->Move(2, 2, kAnchoNombreNumero, kAltoNombreNumero);
+  for (int i = 0; i < 2; ++i) {
+    lblNomAut[i] = new ui::Label(fmeNomNumAuto, QStringLiteral("lblNomAut"));
+    lblNomAut[i]->SetIndex(i);
+    lblNomAut[i]->Move(120, 300 + i * 660, kAnchoNombreNumero - 240, 255);
+    txtNAut[i] = new ui::TextBox(fmeNomNumAuto, QStringLiteral("txtNAut"));
+    txtNAut[i]->SetIndex(i);
+    txtNAut[i]->Move(120, 555 + i * 660, kAnchoNombreNumero - 240, 315);
+    txtNAut[i]->SetMaxLength(i == 0 ? 60 : 30);
+    connect(txtNAut[i], &ui::TextBox::Change, this, &EmergenteTabla::Escribe_Nombre_Numero);
+    connect(txtNAut[i], &ui::TextBox::KeyPress, this,
+            [this, i](int& KeyAscii) { txtNAut_KeyPress(i, KeyAscii); });
+  }
+  lblPiePagina10 = new ui::Label(fmeNomNumAuto, QStringLiteral("lblPiePagina10"));
+  lblPiePagina10->SetWordWrap(true);
+  lblPiePagina10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont letra = lblPiePagina10->font();
+  letra.setPointSizeF(letra.pointSizeF() * 0.85);
+  lblPiePagina10->setFont(letra);
+  lblPiePagina10->Move(120, 1620, kAnchoNombreNumero - 240, kAltoNombreNumero - 1680);
+  btnSalir = Boton_Salir(*fmeNomNumAuto, QStringLiteral("btnSalir"));
+  fmeNomNumAuto->SetVisible(false);
+}
+
+ui::CommandButton* EmergenteTabla::Boton_Salir(ui::Frame& panel, const QString& nombre) {
+  auto* boton = new ui::CommandButton(&panel, nombre, QStringLiteral("x"));
+  boton->Move(panel.Width() - 315, 60, 255, 255);
+  boton->SetTabStop(false);
+  connect(boton, &ui::CommandButton::Click, this, &EmergenteTabla::Cierra);
+  return boton;
+}
+
+void EmergenteTabla::PopupNow(ui::Forma& ParentForm, ui::FlexGrid& mshCuadri) {
+  if (!Prepara(ParentForm, mshCuadri)) return;
+  QWidget* foco = nullptr;
+  const bool panel = Abre_Panel(mshCuadri.Col(), foco);
+  Coloca_Bajo_Celda();
+  Muestra();
+  if (panel && foco) foco->setFocus(Qt::OtherFocusReason);
+}
+
+void EmergenteTabla::Ajusta_A_Panel(ui::Frame& panel) {
+  panel.Move(2, 2);
+  Move(Left(), Top(), panel.Width() + 4, panel.Height() + 4);
+}
+
+void EmergenteTabla::Abre_Identificacion() {
+  Ajusta_A_Panel(*fmeTipoID);
+  Lee_Identificacion(Texto_Celda());
+  fmeTipoID->SetVisible(true);
+}
+
+void EmergenteTabla::Abre_Nombre_Numero(const NombreNumero& textos) {
+  lblNomAut[0]->SetCaption(textos.leyendaNombre);
+  lblNomAut[1]->SetCaption(textos.leyendaNumero);
+  fmeNomNumAuto->SetCaption(textos.titulo);
+  fmeNomNumAuto->SetBackColor(textos.fondo);
+  lblPiePagina10->SetCaption(textos.pie);
+  // A long help text makes the panel taller rather than being cut.
+  const int alto = ui::PixelesATwips(lblPiePagina10->heightForWidth(lblPiePagina10->width()));
+  lblPiePagina10->SetHeight(std::max(alto, kAltoNombreNumero - 1680));
+  fmeNomNumAuto->SetHeight(std::max(kAltoNombreNumero, 1620 + lblPiePagina10->Height() + 90));
+  Ajusta_A_Panel(*fmeNomNumAuto);
+  Lee_Nombre_Numero(Texto_Celda());
+  fmeNomNumAuto->SetVisible(true);
+}
+
+void EmergenteTabla::Lee_Identificacion(const QString& texto) {
+  for (const PiezaCelda& pieza : Lee_Piezas_Celda(texto))
+    for (int i = 0; i < int(campos_.size()); ++i)
+      if (pieza.etiqueta == campos_[i].etiqueta + QLatin1Char(':')) txtTipoID[i]->SetText(pieza.valor);
+}
+
+void EmergenteTabla::Escribe_Identificacion() {
+  if (fmeTipoID->isHidden()) return;
+  QList<std::pair<QString, QString>> campos;
+  for (int i = 0; i < int(campos_.size()); ++i) campos.append({campos_[i].etiqueta, txtTipoID[i]->Text()});
+  Escribe_Celda(Compone_Piezas_Celda(campos));
+}
+
+void EmergenteTabla::Lee_Nombre_Numero(const QString& texto) {
+  // A piece of another label belongs to the field read last.
+  int campo = 0;
+  for (const PiezaCelda& pieza : Lee_Piezas_Celda(texto)) {
+    if (pieza.etiqueta == QLatin1String("Nombre:"))
+      campo = 0;
+    else if (pieza.etiqueta == QString::fromUtf8("Número:"))
+      campo = 1;
+    txtNAut[campo]->SetText(pieza.valor);
+  }
+}
+
+void EmergenteTabla::Escribe_Nombre_Numero() {
+  if (fmeNomNumAuto->isHidden()) return;
+  Escribe_Celda(Compone_Piezas_Celda(
+      {{QStringLiteral("Nombre"), txtNAut[0]->Text()}, {QString::fromUtf8("Número"), txtNAut[1]->Text()}}));
+}
+
+void EmergenteTabla::Avanza_Celda() {
+  ui::FlexGrid* grid = MyParentGrid();
+  if (!grid) return;
+  if (grid->Col() == grid->Cols() - 1) {
+    if (grid->Row() < grid->Rows() - 1) grid->SetRow(grid->Row() + 1);
+    grid->SetCol(1);
+  } else {
+    grid->SetCol(grid->Col() + 1);
+  }
+}
+
+void EmergenteTabla::Termina(ui::Frame& panel, bool avanzaColumna, bool avanzaCelda) {
+  panel.SetVisible(false);
+  if (avanzaColumna) Avanza_Columna();
+  if (avanzaCelda) Avanza_Celda();
+  if (ui::FlexGrid* grid = MyParentGrid(); grid && grid->isVisible()) grid->SetFocus();
+  Done();
+}
+
+void EmergenteTabla::txtTipoID_KeyPress(int Index, int& KeyAscii) {
+  if (KeyAscii == ui::vbKeyReturn) {
+    KeyAscii = 0;
+    if (Index + 1 < int(txtTipoID.size()))
+      txtTipoID[Index + 1]->SetFocus();
+    else
+      Termina(*fmeTipoID, true, false);
+  } else if (KeyAscii == ui::vbKeyEscape) {
+    KeyAscii = 0;
+    Termina(*fmeTipoID, false, false);
+  } else {
+    KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoClave);
+  }
+}
+
+void EmergenteTabla::txtNAut_KeyPress(int Index, int& KeyAscii) {
+  if (KeyAscii == ui::vbKeyReturn) {
+    KeyAscii = 0;
+    if (Index == 0)
+      txtNAut[1]->SetFocus();
+    else
+      Termina(*fmeNomNumAuto, false, true);
+  } else if (KeyAscii == ui::vbKeyEscape) {
+    KeyAscii = 0;
+    // Esc leaves the grid's focus where it was: the editor only goes away.
+    fmeNomNumAuto->SetVisible(false);
+    Done();
+  } else {
+    KeyAscii = core::Valida_Caracter(KeyAscii, Index == 0 ? kConjuntoNombre : kConjuntoClave);
+  }
+}
+
+}  // namespace zqv::sec4
