@@ -1,5 +1,7 @@
 #include "sections/sec3/frmSec3_22_temp.h"
 
+#include <QPainter>
+
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
 #include "core/FormatoTexto.h"
@@ -59,6 +61,23 @@ QString Lista(const QStringList& l) { return l.join(QStringLiteral(", ")); }
 
 std::function<QString(QString)> Sustituye(const QString& marca, const QString& por) {
   return [marca, por](QString m) { return m.replace(marca, por); };
+}
+
+// The totals button's face: a small calculator.
+QPixmap Imagen_Calculadora() {
+  QPixmap p(20, 24);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setPen(QColor(70, 70, 70));
+  g.setBrush(QColor(220, 220, 225));
+  g.drawRoundedRect(1, 1, 17, 21, 2, 2);
+  g.setBrush(QColor(190, 225, 190));
+  g.drawRect(4, 4, 11, 5);
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(80, 80, 90));
+  for (int f = 0; f < 3; ++f)
+    for (int c = 0; c < 3; ++c) g.drawRect(4 + c * 4, 11 + f * 3, 3, 2);
+  return p;
 }
 
 }  // namespace
@@ -192,7 +211,7 @@ void frmSec3_22_temp::Form_Load() {
   if (g.gsReporte[0].isEmpty()) return;
   core::Configura_Botones_Forma(*this, 238);
   core::Muestra_Forma_Seccion(*this, Modo_Estatal());
-  cmdCalcular->SetPicture(core::Bitmap_Recurso(153));
+  cmdCalcular->SetPicture(Imagen_Calculadora());
   Limpia_Descargas_Huerfanas(g.gdbBase, g.gsReporte[0]);
   core::Llena_Combo_Clave_Descripcion(
       *lstCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa' AND ctun_abre = 'mg'"),
@@ -308,10 +327,13 @@ void frmSec3_22_temp::Encabezados_Parametros() {
   bAjustaCelda = true;
 }
 
-// The discharge chooser sits on the load heading and the volume box on its cell below it.
+// The discharge chooser sits on the load heading and the volume box on its cell below it; the
+// current cell stays where the user left it.
 void frmSec3_22_temp::Ubica_Controles_Encabezado() {
   const bool ajusta = bAjustaCelda;
   bAjustaCelda = false;
+  const int fila = mshGrid->Row();
+  const int col = mshGrid->Col();
   Ignora_Errores([&] {
     mshGrid->SetRow(0);
     mshGrid->SetCol(3);
@@ -325,6 +347,10 @@ void frmSec3_22_temp::Ubica_Controles_Encabezado() {
   Ignora_Errores([&] {
     core::Edita_Celda_Grid(*mshGrid, *txtVolumen, 1, 4);
     optDescargas->SetValue(false);
+  });
+  Ignora_Errores([&] {
+    mshGrid->SetRow(fila);
+    mshGrid->SetCol(col);
   });
   bAjustaCelda = ajusta;
 }
