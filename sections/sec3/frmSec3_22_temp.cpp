@@ -84,7 +84,7 @@ QPixmap Imagen_Calculadora() {
 
 frmSec3_22_temp::frmSec3_22_temp() : Forma(QStringLiteral("frmSec3_22_temp"), true) {
   SetCaption(QStringLiteral("3.2.2 Volumen total anual de descargas de aguas residuales al alcantarillado"));
-  Move(0, 0, 12900, 7700);
+  Move(0, 0, 13150, 7700);
   Label2 = new ui::Label(this, QStringLiteral("Label2"),
                          QStringLiteral("3.2.2 Volumen total anual de descargas de aguas residuales al alcantarillado "
                                         "municipal o empresa externa (metros cúbicos): "));
@@ -117,15 +117,15 @@ frmSec3_22_temp::frmSec3_22_temp() : Forma(QStringLiteral("frmSec3_22_temp"), tr
       new ui::CommandButton(this, QStringLiteral("CmdEmisionesXDescarga"), QStringLiteral("Cálculo de la Descarga Actual"));
   CmdEmisionesXDescarga->setToolTip(QStringLiteral(
       "Calcula la emisión o transferencia anual para cada sustancia de la descarga actual automáticamente"));
-  CmdEmisionesXDescarga->Move(10320, 2400, 2400, 600);
+  CmdEmisionesXDescarga->Move(10320, 2400, 2640, 600);
   cmdCalcular =
       new ui::CommandButton(this, QStringLiteral("cmdCalcular"), QStringLiteral("Cálculo de Transferencias Totales"));
   cmdCalcular->setToolTip(QStringLiteral("Calcula el total de emisiones automáticamente"));
-  cmdCalcular->Move(10320, 3120, 2400, 600);
+  cmdCalcular->Move(10320, 3120, 2640, 600);
   Label3 = new ui::Label(this, QStringLiteral("Label3"),
                          QStringLiteral("Guarde su información antes y después de realizar cualquier cálculo"));
   Label3->setWordWrap(true);
-  Label3->Move(10320, 3840, 2400, 900);
+  Label3->Move(10320, 3840, 2640, 900);
   optDescargas = new ui::OptionButton(this, QStringLiteral("optDescargas"), QStringLiteral("Descarga"));
   lstDescargas = new ui::ListBox(this, QStringLiteral("lstDescargas"));
   txtVolumen = new ui::TextBox(this, QStringLiteral("txtVolumen"));
@@ -413,24 +413,26 @@ void frmSec3_22_temp::Llena_Descarga() {
 }
 
 void frmSec3_22_temp::Dibujo_De_Guardado(int iRenglon) {
+  const bool ajusta = bAjustaCelda;
   bAjustaCelda = false;
   mshGrid->SetRow(iRenglon);
   mshGrid->SetCol(0);
   mshGrid->SetCellPicture(core::Bitmap_Recurso(120));
   mshGrid->SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
-  bAjustaCelda = true;
+  bAjustaCelda = ajusta;
 }
 
 void frmSec3_22_temp::Dibujo_De_Modificado() {
   if (mshGrid->CellBackColor() == kColorModificado) return;
   if (mshGrid->Row() > 1) mshGrid->SetCellBackColor(kColorModificado);
   const int col = mshGrid->Col();
+  const bool ajusta = bAjustaCelda;
   bAjustaCelda = false;
   mshGrid->SetCol(0);
   mshGrid->SetCellPicture(core::Bitmap_Recurso(119));
   mshGrid->SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
   mshGrid->SetCol(col);
-  bAjustaCelda = true;
+  bAjustaCelda = ajusta;
 }
 
 std::vector<RenglonParametro> frmSec3_22_temp::Renglones_Grid() const {
@@ -704,7 +706,9 @@ void frmSec3_22_temp::lstDescargas_LostFocus() {
   txtVolumen->SetVisible(true);
 }
 
+// The form's own moves of the current cell (markers, colours, new rows) are left alone.
 void frmSec3_22_temp::mshGrid_EnterCell() {
+  if (!bAjustaCelda) return;
   const int fila = mshGrid->Row();
   const int col = mshGrid->Col();
   if (fila == 0 && col >= 3 && col <= 5) {
@@ -715,7 +719,7 @@ void frmSec3_22_temp::mshGrid_EnterCell() {
     mshGrid->SetCol(3);
     return;
   }
-  if (!bAjustaCelda || fila >= Primer_Renglon_Otro()) return;
+  if (fila >= Primer_Renglon_Otro()) return;
   if (fila <= 2 && mshGrid->Rows() > kPrimerDato) mshGrid->SetRow(kPrimerDato);
   if (mshGrid->Col() <= 2) mshGrid->SetCol(3);
 }
