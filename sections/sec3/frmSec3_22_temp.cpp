@@ -84,7 +84,7 @@ QPixmap Imagen_Calculadora() {
 
 frmSec3_22_temp::frmSec3_22_temp() : Forma(QStringLiteral("frmSec3_22_temp"), true) {
   SetCaption(QStringLiteral("3.2.2 Volumen total anual de descargas de aguas residuales al alcantarillado"));
-  Move(0, 0, 13150, 7700);
+  Move(0, 0, 13300, 7700);
   Label2 = new ui::Label(this, QStringLiteral("Label2"),
                          QStringLiteral("3.2.2 Volumen total anual de descargas de aguas residuales al alcantarillado "
                                         "municipal o empresa externa (metros cúbicos): "));
@@ -117,15 +117,15 @@ frmSec3_22_temp::frmSec3_22_temp() : Forma(QStringLiteral("frmSec3_22_temp"), tr
       new ui::CommandButton(this, QStringLiteral("CmdEmisionesXDescarga"), QStringLiteral("Cálculo de la Descarga Actual"));
   CmdEmisionesXDescarga->setToolTip(QStringLiteral(
       "Calcula la emisión o transferencia anual para cada sustancia de la descarga actual automáticamente"));
-  CmdEmisionesXDescarga->Move(10320, 2400, 2640, 600);
+  CmdEmisionesXDescarga->Move(10320, 2400, 2820, 600);
   cmdCalcular =
       new ui::CommandButton(this, QStringLiteral("cmdCalcular"), QStringLiteral("Cálculo de Transferencias Totales"));
   cmdCalcular->setToolTip(QStringLiteral("Calcula el total de emisiones automáticamente"));
-  cmdCalcular->Move(10320, 3120, 2640, 600);
+  cmdCalcular->Move(10320, 3120, 2820, 600);
   Label3 = new ui::Label(this, QStringLiteral("Label3"),
                          QStringLiteral("Guarde su información antes y después de realizar cualquier cálculo"));
   Label3->setWordWrap(true);
-  Label3->Move(10320, 3840, 2640, 900);
+  Label3->Move(10320, 3840, 2820, 900);
   optDescargas = new ui::OptionButton(this, QStringLiteral("optDescargas"), QStringLiteral("Descarga"));
   lstDescargas = new ui::ListBox(this, QStringLiteral("lstDescargas"));
   txtVolumen = new ui::TextBox(this, QStringLiteral("txtVolumen"));
