@@ -456,12 +456,13 @@ void frmSec3_22_temp::cmdGuardar_Click() {
   Oculta_Controles_Edicion();
   auto& g = core::G();
   core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
-  Guarda_Descarga();
+  // After a failed write the grid keeps what was typed, so nothing is lost.
+  if (!Guarda_Descarga()) return;
   Llena_Descarga();
   Evalua_Criterios();
 }
 
-void frmSec3_22_temp::Guarda_Descarga() {
+bool frmSec3_22_temp::Guarda_Descarga() {
   auto& g = core::G();
   auto& base = g.gdbBase;
   const QString clave = g.gsReporte[0];
@@ -474,7 +475,7 @@ void frmSec3_22_temp::Guarda_Descarga() {
     ui::MsgBox(QStringLiteral("Capture el volumen total anual de descargas de agua (sección 3.2.2)."), ui::vbOKOnly);
     txtVolumenTotal->setEnabled(true);
     txtVolumenTotal->setFocus();
-    return;
+    return true;
   }
   if (const auto revision = Revisa_Volumen_Total(base, clave, iDescarga, txtVolumen->Text(), txtVolumenTotal->Text());
       revision && revision->pregunta &&
@@ -483,7 +484,7 @@ void frmSec3_22_temp::Guarda_Descarga() {
                      QStringLiteral("\"Volumen total anual de descargas\" (sección 3.2.2, ") + txtVolumenTotal->Text() +
                      QStringLiteral(" m3), ¿Desea continuar?"),
                  ui::vbYesNo, QStringLiteral("Emisiones de Agua")) == ui::vbNo)
-    return;
+    return true;
 
   bool conTotales = false;
   try {
@@ -494,7 +495,7 @@ void frmSec3_22_temp::Guarda_Descarga() {
                               "modificaron.\r\n") +
                    ui::Descripcion_Error_Sistema(e),
                ui::vbExclamation, QStringLiteral("Error al guardar"));
-    return;
+    return false;
   }
   txtVolumenTotal->SetTag(total);
   if (iDescarga > 0) Dibujo_De_Guardado(1);
@@ -502,6 +503,7 @@ void frmSec3_22_temp::Guarda_Descarga() {
     ui::MsgBox(QStringLiteral("La cantidad y/o unidad del Total de Descargas son datos obligatorios.\n\r"
                               "Recuerde que puede hacer los cálculos automáticamente."),
                ui::vbOKOnly);
+  return true;
 }
 
 void frmSec3_22_temp::Evalua_Criterios() {

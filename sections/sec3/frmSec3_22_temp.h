@@ -60,7 +60,8 @@ class frmSec3_22_temp : public ui::Forma {
  private:
   void Encabezados_Parametros();
   void Llena_Descarga();
-  void Guarda_Descarga();
+  // False when the database refused the write (nothing was written).
+  bool Guarda_Descarga();
   void Elimina_Datos_Descarga();
   void Evalua_Criterios();
   void Textos_Jurisdiccion();

@@ -210,6 +210,28 @@ TEST_F(ParametrosDescargas, TransferSaveNeedsTheTotalAndADeclinedBalanceWritesNo
   EXPECT_EQ(Filas("SELECT emag_emis FROM EMIDESAGUA WHERE emag_para = 2", {}), QStringList{"1600000"});
 }
 
+TEST_F(ParametrosDescargas, AFailedWriteKeepsTheStoredRowsAndWhatWasTyped) {
+  Descarga(1, "E", 10);
+  Carga(1, 2, "1", "10");
+  Base().Execute(QStringLiteral("CREATE TRIGGER falla_otro BEFORE INSERT ON OPEMIAGUA WHEN NEW.opag_nopa = 'ROTO' "
+                                "BEGIN SELECT RAISE(ABORT, 'parametro rechazado'); END"),
+                 db::dbFailOnError);
+  frmSec3_22_temp& f = Abre();
+  Teclea(f.txtVolumenTotal, "0.01");
+  Captura(Fila("2"), 3, "5");
+  Captura(Fila("2"), 4, "50");
+  f.cmdAgregaOtro->click();
+  Captura(f.mshGrid->Rows() - 1, 2, "roto");
+  Captura(f.mshGrid->Rows() - 1, 3, "1");
+  servicio.EsperaMensaje(QStringLiteral("La suma del volumen"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("No se pudieron guardar los datos de la descarga"));
+  f.cmdGuardar->click();
+  EXPECT_EQ(Filas("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_para = 2", {}), QStringList{"1|10"});
+  EXPECT_EQ(Filas("SELECT ctcd_volu_tota FROM CTTRACED WHERE ctcd_clve_sis = ?", {Clave()}), QStringList{"~"});
+  EXPECT_EQ(Celda(Fila("2"), 4), QStringLiteral("50"));
+  EXPECT_EQ(Celda(f.mshGrid->Rows() - 1, 2), QStringLiteral("ROTO"));
+}
+
 TEST_F(ParametrosDescargas, TotalsAddTheStoredLoadsOfTransferDischargesOnly) {
   Descarga(1, "T", 10);
   Descarga(2, "T", 10);
