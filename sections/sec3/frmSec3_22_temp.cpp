@@ -233,8 +233,9 @@ void frmSec3_22_temp::Form_Load() {
     lstDescargas->SetListIndex(0);
     bAbriendo = false;
   } else {
-    Encabezados_Parametros();
+    // Without a discharge the grid is the emission one, and the stored total still shows.
     iDescarga = -1;
+    Llena_Descarga();
     CmdEmisionesXDescarga->setEnabled(false);
   }
   if (Modo_Estatal()) Textos_Jurisdiccion();
@@ -654,10 +655,12 @@ void frmSec3_22_temp::Limpia_Controles_Edicion() {
 }
 
 void frmSec3_22_temp::mshGrid_Scroll() {
+  // A volume typed and not saved yet survives the scroll.
+  const QString volumen = txtVolumen->Text();
   Oculta_Controles_Edicion();
   Limpia_Controles_Edicion();
   Ubica_Controles_Encabezado();
-  Ignora_Errores([&] { Pon_Texto_Caja(*txtVolumen, mshGrid->TextMatrix(1, 4)); });
+  Ignora_Errores([&] { Pon_Texto_Caja(*txtVolumen, volumen); });
 }
 
 void frmSec3_22_temp::optDescargas_Click() {

@@ -98,6 +98,19 @@ TEST_F(ParametrosDescargas, EachDischargeShowsItsNormVolumeAndStoredValues) {
   EXPECT_EQ(f.mshGrid->Col(), 3);
 }
 
+TEST_F(ParametrosDescargas, WithoutDischargesTheTotalsGoAndTheStoredVolumeShows) {
+  Inserta(QStringLiteral("UPDATE CTTRACED SET ctcd_volu_tota = 5 WHERE ctcd_clve_sis = ?"), {Clave()});
+  Inserta(QStringLiteral("INSERT INTO TOTEMISAGUA (toea_clve_sis, toea_para, toea_emis) VALUES (?, 2, 9)"), {Clave()});
+  Carga(4, 2, "1", "1");
+  frmSec3_22_temp& f = Abre();
+  EXPECT_EQ(f.Descarga(), -1);
+  EXPECT_EQ(f.txtVolumenTotal->Text(), QStringLiteral("5"));
+  EXPECT_EQ(Celda(Fila("1"), 2), QStringLiteral("Temperatura--NOM-001"));
+  EXPECT_EQ(Celda(Fila("2"), 5), QString());
+  EXPECT_EQ(Filas("SELECT COUNT(*) FROM TOTEMISAGUA", {}), QStringList{"0"});
+  EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMIDESAGUA", {}), QStringList{"0"});
+}
+
 TEST_F(ParametrosDescargas, LoadsUseTheStoredVolumeAndKeepNotMeasuredRows) {
   Descarga(1, "E", 2000);
   frmSec3_22_temp& f = Abre();
@@ -303,6 +316,11 @@ TEST_F(ParametrosDescargas, VolumeBoxesTakeNonNegativeNumbersAndEscRestores) {
       Teclea(caja, QString::fromLatin1(c.tecleado));
       EXPECT_EQ(caja->Text(), QString::fromLatin1(c.caja)) << caja->Name().toStdString() << " " << c.tecleado;
     }
+  // Scrolling the grid keeps a volume typed and not saved.
+  f.txtVolumen->SetText(QStringLiteral("31"));
+  f.mshGrid->SetTopRow(10);
+  EXPECT_EQ(f.txtVolumen->Text(), QStringLiteral("31"));
+  EXPECT_TRUE(f.txtVolumen->isVisible());
   f.txtVolumen->SetText(QStringLiteral("-4"));
   EXPECT_EQ(f.txtVolumen->Text(), QString());
   Teclea(f.txtVolumen, "77");
