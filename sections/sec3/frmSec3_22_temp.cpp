@@ -53,9 +53,7 @@ QString Mayuscula(int KeyAscii) { return QString(QChar(ushort(KeyAscii))).toUppe
 bool Numero_No_Negativo(const QString& t) { return core::Es_Numerico(t) && core::Val(t) >= 0; }
 
 // The number an entry of the discharge list starts with.
-int Numero_De_Entrada(const QString& entrada) {
-  return int(core::Val(sec1::Codigo_De_Elemento(entrada)));
-}
+int Numero_De_Entrada(const QString& entrada) { return int(core::Val(sec1::Codigo_De_Elemento(entrada))); }
 
 QString Lista(const QStringList& l) { return l.join(QStringLiteral(", ")); }
 
@@ -85,24 +83,27 @@ QPixmap Imagen_Calculadora() {
 frmSec3_22_temp::frmSec3_22_temp() : Forma(QStringLiteral("frmSec3_22_temp"), true) {
   SetCaption(QStringLiteral("3.2.2 Volumen total anual de descargas de aguas residuales al alcantarillado"));
   Move(0, 0, 13300, 7700);
-  Label2 = new ui::Label(this, QStringLiteral("Label2"),
-                         QStringLiteral("3.2.2 Volumen total anual de descargas de aguas residuales al alcantarillado "
-                                        "municipal o empresa externa (metros cúbicos): "));
+  Label2 = new ui::Label(
+      this, QStringLiteral("Label2"),
+      QStringLiteral("3.2.2 Volumen total anual de descargas de aguas residuales al alcantarillado "
+                     "municipal o empresa externa (metros cúbicos): "));
   Label2->setWordWrap(true);
   Label2->Move(120, 120, 8300, 480);
   txtVolumenTotal = new ui::TextBox(this, QStringLiteral("txtVolumenTotal"));
   txtVolumenTotal->Move(8520, 180, 1800, 315);
   txtVolumenTotal->SetMaxLength(18);
-  Label1 = new ui::Label(this, QStringLiteral("Label1"),
-                         QStringLiteral("3.2.3 Transferencias anuales de las descargas de aguas residuales."));
+  Label1 =
+      new ui::Label(this, QStringLiteral("Label1"),
+                    QStringLiteral("3.2.3 Transferencias anuales de las descargas de aguas residuales."));
   Label1->Move(120, 720, 10000, 300);
   QFont negrita = Label1->font();
   negrita.setBold(true);
   Label1->setFont(negrita);
   Label2->setFont(negrita);
-  lblNota = new ui::Label(this, QStringLiteral("lblNota"),
-                          QStringLiteral("Es importante mencionar que esta tabla no debe de incluir información que se "
-                                         "reportará en la sección V"));
+  lblNota = new ui::Label(
+      this, QStringLiteral("lblNota"),
+      QStringLiteral("Es importante mencionar que esta tabla no debe de incluir información que se "
+                     "reportará en la sección V"));
   lblNota->Move(120, 1020, 10000, 300);
   mshGrid = new ui::FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
@@ -113,17 +114,18 @@ frmSec3_22_temp::frmSec3_22_temp() : Forma(QStringLiteral("frmSec3_22_temp"), tr
   cmdAgregaOtro->Move(10320, 1700, 500, 420);
   cmdEliminaOtro = new ui::CommandButton(this, QStringLiteral("cmdEliminaOtro"), QStringLiteral("-"));
   cmdEliminaOtro->Move(10900, 1700, 500, 420);
-  CmdEmisionesXDescarga =
-      new ui::CommandButton(this, QStringLiteral("CmdEmisionesXDescarga"), QStringLiteral("Cálculo de la Descarga Actual"));
+  CmdEmisionesXDescarga = new ui::CommandButton(this, QStringLiteral("CmdEmisionesXDescarga"),
+                                                QStringLiteral("Cálculo de la Descarga Actual"));
   CmdEmisionesXDescarga->setToolTip(QStringLiteral(
       "Calcula la emisión o transferencia anual para cada sustancia de la descarga actual automáticamente"));
   CmdEmisionesXDescarga->Move(10320, 2400, 2820, 600);
-  cmdCalcular =
-      new ui::CommandButton(this, QStringLiteral("cmdCalcular"), QStringLiteral("Cálculo de Transferencias Totales"));
+  cmdCalcular = new ui::CommandButton(this, QStringLiteral("cmdCalcular"),
+                                      QStringLiteral("Cálculo de Transferencias Totales"));
   cmdCalcular->setToolTip(QStringLiteral("Calcula el total de emisiones automáticamente"));
   cmdCalcular->Move(10320, 3120, 2820, 600);
-  Label3 = new ui::Label(this, QStringLiteral("Label3"),
-                         QStringLiteral("Guarde su información antes y después de realizar cualquier cálculo"));
+  Label3 =
+      new ui::Label(this, QStringLiteral("Label3"),
+                    QStringLiteral("Guarde su información antes y después de realizar cualquier cálculo"));
   Label3->setWordWrap(true);
   Label3->Move(10320, 3840, 2820, 900);
   optDescargas = new ui::OptionButton(this, QStringLiteral("optDescargas"), QStringLiteral("Descarga"));
@@ -156,7 +158,8 @@ frmSec3_22_temp::frmSec3_22_temp() : Forma(QStringLiteral("frmSec3_22_temp"), tr
   connect(cmdCerrar, &ui::CommandButton::Click, this, [this] { Unload(); });
   connect(cmdAgregaOtro, &ui::CommandButton::Click, this, &frmSec3_22_temp::cmdAgregaOtro_Click);
   connect(cmdEliminaOtro, &ui::CommandButton::Click, this, &frmSec3_22_temp::cmdEliminaOtro_Click);
-  connect(CmdEmisionesXDescarga, &ui::CommandButton::Click, this, &frmSec3_22_temp::CmdEmisionesXDescarga_Click);
+  connect(CmdEmisionesXDescarga, &ui::CommandButton::Click, this,
+          &frmSec3_22_temp::CmdEmisionesXDescarga_Click);
   connect(cmdCalcular, &ui::CommandButton::Click, this, &frmSec3_22_temp::cmdCalcular_Click);
   connect(optDescargas, &ui::OptionButton::Click, this, &frmSec3_22_temp::optDescargas_Click);
   connect(lstDescargas, &ui::ListBox::Click, this, &frmSec3_22_temp::lstDescargas_Click);
@@ -214,7 +217,9 @@ void frmSec3_22_temp::Form_Load() {
   cmdCalcular->SetPicture(Imagen_Calculadora());
   Limpia_Descargas_Huerfanas(g.gdbBase, g.gsReporte[0]);
   core::Llena_Combo_Clave_Descripcion(
-      *lstCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa' AND ctun_abre = 'mg'"),
+      *lstCATUNID,
+      QStringLiteral(
+          "SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa' AND ctun_abre = 'mg'"),
       0, 1);
   auto rs = g.gdbBase.OpenRecordset(
       QStringLiteral("SELECT dagr_des, dagr_tipo FROM DESAGRE WHERE dagr_clve_sis = ? ORDER BY dagr_des"),
@@ -222,8 +227,10 @@ void frmSec3_22_temp::Form_Load() {
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString tipo = core::Texto_Campo(rs.Fields(1).Value()).trimmed();
     QString entrada = core::Texto_Campo(rs.Fields(0).Value()) + QLatin1Char(' ');
-    if (tipo == QLatin1String("E")) entrada += QStringLiteral("Emisión");
-    else if (tipo == QLatin1String("T")) entrada += QStringLiteral("Transferencia");
+    if (tipo == QLatin1String("E"))
+      entrada += QStringLiteral("Emisión");
+    else if (tipo == QLatin1String("T"))
+      entrada += QStringLiteral("Transferencia");
     lstDescargas->AddItem(entrada);
   }
   rs.Close();
@@ -274,7 +281,7 @@ void frmSec3_22_temp::Encabezados_Parametros() {
   const QString a = estatal ? QStringLiteral("Transferencia") : QStringLiteral("Descarga");
   const QString b = estatal ? QStringLiteral("Transferencia total anual")
                             : QStringLiteral("Total de descargas (sólo para emisiones)");
-  const QString c = estatal ? QStringLiteral("Transferencia (mg/año)")
+  const QString c = estatal          ? QStringLiteral("Transferencia (mg/año)")
                     : bTransferencia ? QStringLiteral("Transferencia de la descarga (mg/año)")
                                      : QStringLiteral("Emisión de la descarga (mg/año)");
   mshGrid->Clear();
@@ -297,7 +304,8 @@ void frmSec3_22_temp::Encabezados_Parametros() {
 
   auto& g = core::G();
   auto rs = g.gdbBase.OpenRecordset(
-      QStringLiteral("SELECT ctca_id, ctca_param, ctca_nom FROM CATCONAG ORDER BY ctca_id"), {}, db::dbOpenSnapshot);
+      QStringLiteral("SELECT ctca_id, ctca_param, ctca_nom FROM CATCONAG ORDER BY ctca_id"), {},
+      db::dbOpenSnapshot);
   int fila = kPrimerDato;
   for (; !rs.Eof(); rs.MoveNext(), ++fila) {
     if (fila >= mshGrid->Rows()) mshGrid->SetRows(fila + 1);
@@ -469,28 +477,31 @@ bool frmSec3_22_temp::Guarda_Descarga() {
   const QString clave = g.gsReporte[0];
   std::vector<RenglonParametro> renglones = Renglones_Grid();
   Completa_Cargas(renglones, dVolumenDescarga);
-  for (size_t i = 0; i < renglones.size(); ++i) mshGrid->SetTextMatrix(kPrimerDato + int(i), 4, renglones[i].carga);
+  for (size_t i = 0; i < renglones.size(); ++i)
+    mshGrid->SetTextMatrix(kPrimerDato + int(i), 4, renglones[i].carga);
 
   const QString total = txtVolumenTotal->Text().trimmed();
   if (bTransferencia && (total.isEmpty() || core::Val(total) == 0)) {
-    ui::MsgBox(QStringLiteral("Capture el volumen total anual de descargas de agua (sección 3.2.2)."), ui::vbOKOnly);
+    ui::MsgBox(QStringLiteral("Capture el volumen total anual de descargas de agua (sección 3.2.2)."),
+               ui::vbOKOnly);
     txtVolumenTotal->setEnabled(true);
     txtVolumenTotal->setFocus();
     return true;
   }
-  if (const auto revision = Revisa_Volumen_Total(base, clave, iDescarga, txtVolumen->Text(), txtVolumenTotal->Text());
+  if (const auto revision =
+          Revisa_Volumen_Total(base, clave, iDescarga, txtVolumen->Text(), txtVolumenTotal->Text());
       revision && revision->pregunta &&
       ui::MsgBox(QStringLiteral("La suma del volumen de las descargas (emisiones de la sección 3.2.3, ") +
                      Texto_Numero(revision->sumaM3) + QStringLiteral(" m3) debe ser aproximado al ") +
-                     QStringLiteral("\"Volumen total anual de descargas\" (sección 3.2.2, ") + txtVolumenTotal->Text() +
-                     QStringLiteral(" m3), ¿Desea continuar?"),
+                     QStringLiteral("\"Volumen total anual de descargas\" (sección 3.2.2, ") +
+                     txtVolumenTotal->Text() + QStringLiteral(" m3), ¿Desea continuar?"),
                  ui::vbYesNo, QStringLiteral("Emisiones de Agua")) == ui::vbNo)
     return true;
 
   bool conTotales = false;
   try {
-    conTotales = Guarda_Parametros(base, clave, g.gnAnioReporte, iDescarga, total, total != txtVolumenTotal->Tag(),
-                                   txtVolumen->Text(), renglones);
+    conTotales = Guarda_Parametros(base, clave, g.gnAnioReporte, iDescarga, total,
+                                   total != txtVolumenTotal->Tag(), txtVolumen->Text(), renglones);
   } catch (const std::exception& e) {
     ui::MsgBox(QStringLiteral("No se pudieron guardar los datos de la descarga; los datos guardados no se "
                               "modificaron.\r\n") +
@@ -511,13 +522,14 @@ void frmSec3_22_temp::Evalua_Criterios() {
   auto& g = core::G();
   auto& base = g.gdbBase;
   const QString clave = g.gsReporte[0];
-  core::Registra_Criterio(125, Criterio125(base, clave).pasa,
-                          QStringLiteral("Verificar volumen total anual de descargas de aguas residuales en cuerpos "
-                                         "receptores"));
+  core::Registra_Criterio(
+      125, Criterio125(base, clave).pasa,
+      QStringLiteral("Verificar volumen total anual de descargas de aguas residuales en cuerpos "
+                     "receptores"));
   const auto [c127, c206] = Criterios127_206(base, clave);
   const auto aviso_norma = [](const QStringList& l) {
-    return QStringLiteral("Revisar que no falten contaminantes a reportar en la(s) descarga(s): ") + Lista(l) +
-           QStringLiteral(". Verifique los que se habilitan en rojo en la Tabla 3.2.3.");
+    return QStringLiteral("Revisar que no falten contaminantes a reportar en la(s) descarga(s): ") +
+           Lista(l) + QStringLiteral(". Verifique los que se habilitan en rojo en la Tabla 3.2.3.");
   };
   core::Registra_Criterio(127, c127.pasa, QStringLiteral("Verificar reporte de parámetros NOM-001"),
                           Sustituye(QStringLiteral("XX"), Lista(c127.lista)), false, aviso_norma(c127.lista));
@@ -526,22 +538,25 @@ void frmSec3_22_temp::Evalua_Criterios() {
   const auto c128 = Criterio128(base, clave);
   core::Registra_Criterio(128, c128.pasa, QStringLiteral("Verificar valores de emisión"),
                           Sustituye(QStringLiteral("X (A, B, C)"), Lista(c128.lista)));
-  core::Registra_Criterio(131, Criterio131(base, clave).pasa, QStringLiteral("Verificar volumen de descargas"));
+  core::Registra_Criterio(131, Criterio131(base, clave).pasa,
+                          QStringLiteral("Verificar volumen de descargas"));
   const auto [c132, c207] = Criterios132_207(base, clave);
   const auto aviso_llenado = [](const QStringList& l) {
-    return QStringLiteral("Reportar en la Tabla 3.2.3, el volumen de la descarga y las concentraciones de los "
-                          "parámetros correspondientes para la(s) descargas(s): ") +
+    return QStringLiteral(
+               "Reportar en la Tabla 3.2.3, el volumen de la descarga y las concentraciones de los "
+               "parámetros correspondientes para la(s) descargas(s): ") +
            Lista(l) + QStringLiteral(". Verifique si le aplican los que se habilitan en rojo.");
   };
-  core::Registra_Criterio(
-      132, c132.pasa, QStringLiteral("Verificar llenado de datos de emiciones"),
-      Sustituye(QStringLiteral("las descargas 1, 2, 3"), QStringLiteral("la(s) descarga(s): ") + Lista(c132.lista)),
-      false, aviso_llenado(c132.lista));
-  core::Registra_Criterio(
-      207, c207.pasa, QStringLiteral("Verificar llenado de datos de transferencias"),
-      Sustituye(QStringLiteral("las descargas 1, 2, 3"), QStringLiteral("la(s) descarga(s): ") + Lista(c207.lista)),
-      false, aviso_llenado(c207.lista));
-  core::Registra_Criterio(133, Criterio133(base, clave).pasa, QStringLiteral("Verificar valores de emisión anual total"));
+  core::Registra_Criterio(132, c132.pasa, QStringLiteral("Verificar llenado de datos de emiciones"),
+                          Sustituye(QStringLiteral("las descargas 1, 2, 3"),
+                                    QStringLiteral("la(s) descarga(s): ") + Lista(c132.lista)),
+                          false, aviso_llenado(c132.lista));
+  core::Registra_Criterio(207, c207.pasa, QStringLiteral("Verificar llenado de datos de transferencias"),
+                          Sustituye(QStringLiteral("las descargas 1, 2, 3"),
+                                    QStringLiteral("la(s) descarga(s): ") + Lista(c207.lista)),
+                          false, aviso_llenado(c207.lista));
+  core::Registra_Criterio(133, Criterio133(base, clave).pasa,
+                          QStringLiteral("Verificar valores de emisión anual total"));
   const auto c134 = Criterio134(base, clave);
   core::Registra_Criterio(134, c134.pasa, QStringLiteral("Verificar valores de concentración"),
                           Sustituye(QStringLiteral("X (A,B,C)"), Lista(c134.lista)), true);
@@ -554,8 +569,8 @@ void frmSec3_22_temp::Elimina_Datos_Descarga() {
 }
 
 void frmSec3_22_temp::cmdEliminar_Click() {
-  if (ui::MsgBox(QStringLiteral("Esta acción borrará los datos asociados a la descarga:") + QString::number(iDescarga) +
-                     QStringLiteral("\r\n¿Desea continuar?"),
+  if (ui::MsgBox(QStringLiteral("Esta acción borrará los datos asociados a la descarga:") +
+                     QString::number(iDescarga) + QStringLiteral("\r\n¿Desea continuar?"),
                  ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Desea continuar?")) == ui::vbNo)
     return;
   Elimina_Datos_Descarga();
@@ -590,7 +605,8 @@ void frmSec3_22_temp::cmdEliminaOtro_Click() {
   auto& g = core::G();
   if (!Existe_Otro_Parametro(g.gdbBase, g.gsReporte[0], nombre)) return;
   if (ui::MsgBox(QStringLiteral("Se eliminará este parámetro de la base de datos\r\n¿Desea continuar?"),
-                 ui::vbYesNo | ui::vbQuestion, QStringLiteral("Se eliminará de la base de datos")) != ui::vbYes)
+                 ui::vbYesNo | ui::vbQuestion,
+                 QStringLiteral("Se eliminará de la base de datos")) != ui::vbYes)
     return;
   Elimina_Otro_Parametro(g.gdbBase, g.gsReporte[0], nombre);
   mshGrid->RemoveItem(fila);
@@ -606,7 +622,8 @@ void frmSec3_22_temp::CmdEmisionesXDescarga_Click() {
   // The volume as stored, not one typed since: the load must match what the checks will read.
   std::vector<RenglonParametro> renglones = Renglones_Grid();
   Calcula_Cargas(renglones, dVolumenDescarga);
-  for (size_t i = 0; i < renglones.size(); ++i) mshGrid->SetTextMatrix(kPrimerDato + int(i), 4, renglones[i].carga);
+  for (size_t i = 0; i < renglones.size(); ++i)
+    mshGrid->SetTextMatrix(kPrimerDato + int(i), 4, renglones[i].carga);
 }
 
 void frmSec3_22_temp::cmdCalcular_Click() {
@@ -621,8 +638,9 @@ void frmSec3_22_temp::cmdCalcular_Click() {
       mshGrid->SetTextMatrix(f, kColCantidad, QStringLiteral("0"));
       mshGrid->SetTextMatrix(f, kColUnidad, QStringLiteral("mg"));
     }
-    ui::MsgBox(QStringLiteral("Verifique que existan datos de volumen de agua para poder realizar el calculo."),
-               ui::vbInformation, QStringLiteral("Cálculo Total Emisiones"));
+    ui::MsgBox(
+        QStringLiteral("Verifique que existan datos de volumen de agua para poder realizar el calculo."),
+        ui::vbInformation, QStringLiteral("Cálculo Total Emisiones"));
     return;
   }
   const int col = mshGrid->Col();

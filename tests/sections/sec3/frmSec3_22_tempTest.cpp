@@ -29,13 +29,15 @@ class ParametrosDescargas : public Tablas {
     return *forma;
   }
   void Descarga(int numero, const QString& tipo, const QVariant& volumen) {
-    Inserta(QStringLiteral("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_volu) VALUES (?, ?, ?, ?)"),
+    Inserta(QStringLiteral(
+                "INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_volu) VALUES (?, ?, ?, ?)"),
             {Clave(), numero, tipo, volumen});
   }
   void Carga(int numero, int para, const QVariant& conc, const QVariant& emis) {
-    Inserta(QStringLiteral("INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc, emag_emis) "
-                           "VALUES (?, ?, ?, ?, ?)"),
-            {Clave(), numero, para, conc, emis});
+    Inserta(
+        QStringLiteral("INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc, emag_emis) "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        {Clave(), numero, para, conc, emis});
   }
   // The grid row of a catalogue parameter id, or of an other parameter's stored name.
   int Fila(const QString& clave) {
@@ -69,7 +71,8 @@ TEST_F(ParametrosDescargas, EachDischargeShowsItsNormVolumeAndStoredValues) {
   Descarga(1, "E", 2000);
   Descarga(2, "T", 300000);
   Carga(2, 17, "7.5", "2250000");
-  Inserta(QStringLiteral("INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_conc) VALUES (?, 1, 'FENOL', 'ND')"),
+  Inserta(QStringLiteral("INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_conc) VALUES (?, "
+                         "1, 'FENOL', 'ND')"),
           {Clave()});
   frmSec3_22_temp& f = Abre();
   ASSERT_EQ(f.lstDescargas->ListCount(), 2);
@@ -100,7 +103,8 @@ TEST_F(ParametrosDescargas, EachDischargeShowsItsNormVolumeAndStoredValues) {
 
 TEST_F(ParametrosDescargas, WithoutDischargesTheTotalsGoAndTheStoredVolumeShows) {
   Inserta(QStringLiteral("UPDATE CTTRACED SET ctcd_volu_tota = 5 WHERE ctcd_clve_sis = ?"), {Clave()});
-  Inserta(QStringLiteral("INSERT INTO TOTEMISAGUA (toea_clve_sis, toea_para, toea_emis) VALUES (?, 2, 9)"), {Clave()});
+  Inserta(QStringLiteral("INSERT INTO TOTEMISAGUA (toea_clve_sis, toea_para, toea_emis) VALUES (?, 2, 9)"),
+          {Clave()});
   Carga(4, 2, "1", "1");
   frmSec3_22_temp& f = Abre();
   EXPECT_EQ(f.Descarga(), -1);
@@ -121,7 +125,8 @@ TEST_F(ParametrosDescargas, LoadsUseTheStoredVolumeAndKeepNotMeasuredRows) {
   EXPECT_EQ(Celda(Fila("2"), 3), QStringLiteral("ND"));
   // A volume typed and not saved plays no part.
   Teclea(f.txtVolumen, "5");
-  servicio.EsperaMensaje(QStringLiteral("Se calculará automáticamente la emisión de la descarga 1."), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("Se calculará automáticamente la emisión de la descarga 1."),
+                         ui::vbYes);
   const QLocale antes;
   QLocale::setDefault(QLocale(QLocale::German));
   f.CmdEmisionesXDescarga->click();
@@ -138,8 +143,8 @@ TEST_F(ParametrosDescargas, ConcentrationEditorAcceptsNumbersAndNotMeasuredOnly)
     const char* tecleado;
     const char* celda;
   };
-  for (const Caso c : {Caso{"1.5", "1.5"}, Caso{"n", "N"}, Caso{"na", "NA"}, Caso{"nad", ""}, Caso{"1-2", "12"},
-                       Caso{"1..", ""}}) {
+  for (const Caso c : {Caso{"1.5", "1.5"}, Caso{"n", "N"}, Caso{"na", "NA"}, Caso{"nad", ""},
+                       Caso{"1-2", "12"}, Caso{"1..", ""}}) {
     Captura(Fila("4"), 3, QString::fromLatin1(c.tecleado));
     EXPECT_EQ(Celda(Fila("4"), 3), QString::fromLatin1(c.celda)) << c.tecleado;
   }
@@ -165,25 +170,29 @@ TEST_F(ParametrosDescargas, SaveWritesTheDischargeAndTotalsAndReloadsThem) {
   EXPECT_EQ(Celda(otro, 2), QStringLiteral("FENOL"));
   Captura(otro, 3, "0.5");
   // Emission discharges are not part of the sum to the sewer, so the total of 1 m3 is queried.
-  servicio.EsperaMensaje(QStringLiteral("(emisiones de la sección 3.2.3, 0 m3) debe ser aproximado al \"Volumen total "
-                                        "anual de descargas\" (sección 3.2.2, 1 m3)"),
-                         ui::vbYes);
+  servicio.EsperaMensaje(
+      QStringLiteral("(emisiones de la sección 3.2.3, 0 m3) debe ser aproximado al \"Volumen total "
+                     "anual de descargas\" (sección 3.2.2, 1 m3)"),
+      ui::vbYes);
   const QLocale antes;
   QLocale::setDefault(QLocale(QLocale::German));
   f.cmdGuardar->click();
   QLocale::setDefault(antes);
 
-  EXPECT_EQ(Filas("SELECT ctcd_volu_tota FROM CTTRACED WHERE ctcd_clve_sis = ?", {Clave()}), QStringList{"1"});
+  EXPECT_EQ(Filas("SELECT ctcd_volu_tota FROM CTTRACED WHERE ctcd_clve_sis = ?", {Clave()}),
+            QStringList{"1"});
   EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMIDESAGUA WHERE emag_clve_sis = ? AND emag_des = 1", {Clave()}),
             QStringList{"17"});
-  EXPECT_EQ(Filas("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_clve_sis = ? AND emag_para = 2", {Clave()}),
+  EXPECT_EQ(Filas("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_clve_sis = ? AND emag_para = 2",
+                  {Clave()}),
             QStringList{"2.5|2500"});
   EXPECT_EQ(Filas("SELECT opag_nopa, opag_conc, opag_emis FROM OPEMIAGUA WHERE opag_clve_sis = ?", {Clave()}),
             QStringList{"FENOL|0.5|500"});
-  EXPECT_EQ(Filas("SELECT t.toea_emis, u.ctun_abre FROM TOTEMISAGUA t JOIN CATUNID u ON u.ctun_clve = t.toea_unid "
-                  "WHERE t.toea_clve_sis = ?",
-                  {Clave()}),
-            QStringList{"3|mg"});
+  EXPECT_EQ(
+      Filas("SELECT t.toea_emis, u.ctun_abre FROM TOTEMISAGUA t JOIN CATUNID u ON u.ctun_clve = t.toea_unid "
+            "WHERE t.toea_clve_sis = ?",
+            {Clave()}),
+      QStringList{"3|mg"});
 
   // What the reload shows is what a new window shows.
   for (int vez = 0; vez < 2; ++vez) {
@@ -203,7 +212,8 @@ TEST_F(ParametrosDescargas, TransferSaveNeedsTheTotalAndADeclinedBalanceWritesNo
   Descarga(2, "T", 350000);
   frmSec3_22_temp& f = Abre();
   Captura(Fila("2"), 3, "4");
-  servicio.EsperaMensaje(QStringLiteral("Capture el volumen total anual de descargas de agua (sección 3.2.2)."));
+  servicio.EsperaMensaje(
+      QStringLiteral("Capture el volumen total anual de descargas de agua (sección 3.2.2)."));
   f.cmdGuardar->click();
   EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMIDESAGUA", {}), QStringList{"0"});
   // The reload drops the edit, as it does after every save.
@@ -214,7 +224,8 @@ TEST_F(ParametrosDescargas, TransferSaveNeedsTheTotalAndADeclinedBalanceWritesNo
   servicio.EsperaMensaje(QStringLiteral("750 m3) debe ser aproximado"), ui::vbNo);
   f.cmdGuardar->click();
   EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMIDESAGUA", {}), QStringList{"0"});
-  EXPECT_EQ(Filas("SELECT ctcd_volu_tota FROM CTTRACED WHERE ctcd_clve_sis = ?", {Clave()}), QStringList{"~"});
+  EXPECT_EQ(Filas("SELECT ctcd_volu_tota FROM CTTRACED WHERE ctcd_clve_sis = ?", {Clave()}),
+            QStringList{"~"});
 
   // Within 10% no question is asked, and a transfer needs no catalogue total.
   Captura(Fila("2"), 3, "4");
@@ -226,9 +237,10 @@ TEST_F(ParametrosDescargas, TransferSaveNeedsTheTotalAndADeclinedBalanceWritesNo
 TEST_F(ParametrosDescargas, AFailedWriteKeepsTheStoredRowsAndWhatWasTyped) {
   Descarga(1, "E", 10);
   Carga(1, 2, "1", "10");
-  Base().Execute(QStringLiteral("CREATE TRIGGER falla_otro BEFORE INSERT ON OPEMIAGUA WHEN NEW.opag_nopa = 'ROTO' "
-                                "BEGIN SELECT RAISE(ABORT, 'parametro rechazado'); END"),
-                 db::dbFailOnError);
+  Base().Execute(
+      QStringLiteral("CREATE TRIGGER falla_otro BEFORE INSERT ON OPEMIAGUA WHEN NEW.opag_nopa = 'ROTO' "
+                     "BEGIN SELECT RAISE(ABORT, 'parametro rechazado'); END"),
+      db::dbFailOnError);
   frmSec3_22_temp& f = Abre();
   Teclea(f.txtVolumenTotal, "0.01");
   Captura(Fila("2"), 3, "5");
@@ -239,8 +251,10 @@ TEST_F(ParametrosDescargas, AFailedWriteKeepsTheStoredRowsAndWhatWasTyped) {
   servicio.EsperaMensaje(QStringLiteral("La suma del volumen"), ui::vbYes);
   servicio.EsperaMensaje(QStringLiteral("No se pudieron guardar los datos de la descarga"));
   f.cmdGuardar->click();
-  EXPECT_EQ(Filas("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_para = 2", {}), QStringList{"1|10"});
-  EXPECT_EQ(Filas("SELECT ctcd_volu_tota FROM CTTRACED WHERE ctcd_clve_sis = ?", {Clave()}), QStringList{"~"});
+  EXPECT_EQ(Filas("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_para = 2", {}),
+            QStringList{"1|10"});
+  EXPECT_EQ(Filas("SELECT ctcd_volu_tota FROM CTTRACED WHERE ctcd_clve_sis = ?", {Clave()}),
+            QStringList{"~"});
   EXPECT_EQ(Celda(Fila("2"), 4), QStringLiteral("50"));
   EXPECT_EQ(Celda(f.mshGrid->Rows() - 1, 2), QStringLiteral("ROTO"));
 }
@@ -253,7 +267,8 @@ TEST_F(ParametrosDescargas, TotalsAddTheStoredLoadsOfTransferDischargesOnly) {
   Carga(2, 2, "1", "50");
   Carga(2, 3, "ND", "ND");
   Carga(3, 2, "1", "1000");
-  Inserta(QStringLiteral("INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_emis) VALUES (?, 2, 'FENOL', '7')"),
+  Inserta(QStringLiteral("INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_emis) VALUES (?, "
+                         "2, 'FENOL', '7')"),
           {Clave()});
   frmSec3_22_temp& f = Abre();
   servicio.EsperaMensaje(QStringLiteral("Se calculará automáticamente el total de las descargas"), ui::vbYes);
@@ -288,8 +303,10 @@ TEST_F(ParametrosDescargas, SaveRecordsTheCriteriaInOrder) {
   Captura(Fila("2"), 3, "1");
   servicio.EsperaMensaje(QStringLiteral("La suma del volumen"), ui::vbYes);
   servicio.EsperaMensaje(QStringLiteral("datos obligatorios"));
-  servicio.EsperaMensaje(QStringLiteral("Revisar que no falten contaminantes a reportar en la(s) descarga(s): 1."));
-  servicio.EsperaMensaje(QStringLiteral("concentraciones de los parámetros correspondientes para la(s) descargas(s): 1."));
+  servicio.EsperaMensaje(
+      QStringLiteral("Revisar que no falten contaminantes a reportar en la(s) descarga(s): 1."));
+  servicio.EsperaMensaje(
+      QStringLiteral("concentraciones de los parámetros correspondientes para la(s) descargas(s): 1."));
   f.cmdGuardar->click();
   EXPECT_EQ(servicio.Pendientes(), 0);
   // 100064 L are 100.064 m3 although the product is not that double exactly.
@@ -338,7 +355,8 @@ TEST_F(ParametrosDescargas, RemovingAnOtherParameterAsksOnlyWhenItIsStored) {
   Descarga(1, "E", 10);
   Descarga(2, "E", 10);
   for (int d : {1, 2})
-    Inserta(QStringLiteral("INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_conc) VALUES (?, ?, 'FENOL', '1')"),
+    Inserta(QStringLiteral("INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_conc) VALUES (?, "
+                           "?, 'FENOL', '1')"),
             {Clave(), d});
   frmSec3_22_temp& f = Abre();
   const int filas = f.mshGrid->Rows();
