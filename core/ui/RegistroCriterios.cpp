@@ -6,7 +6,8 @@
 namespace zqv::core {
 
 void Registra_Criterio(short n, bool paso, const QString& titulo,
-                       const std::function<QString(QString)>& completa, bool soloConBandera) {
+                       const std::function<QString(QString)>& completa, bool soloConBandera,
+                       const QString& aviso) {
   const QString sonda = Registra_Resultado_Criterio(n, QString());
   if (sonda.isEmpty()) return;
   if (paso) {
@@ -19,7 +20,7 @@ void Registra_Criterio(short n, bool paso, const QString& titulo,
   const QString bandera = dolar >= 0 ? sonda.mid(dolar + 1).trimmed() : QString();
   if (completa) mensaje = completa(mensaje);
   Registra_Resultado_Criterio(n, QStringLiteral("0"));
-  if (!soloConBandera || bandera == QLatin1String("A")) ui::MsgBox(mensaje, ui::vbInformation, titulo);
+  if (!soloConBandera || bandera == QLatin1String("A")) ui::MsgBox(aviso.isEmpty() ? mensaje : aviso, ui::vbInformation, titulo);
   Actualiza_Mensaje_Criterio(n, mensaje);
 }
 

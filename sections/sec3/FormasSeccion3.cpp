@@ -4,6 +4,7 @@
 #include "dialogs/frmSec3_21Pop4.h"
 #include "sections/sec3/frmSec3_1.h"
 #include "sections/sec3/frmSec3_21Pop5.h"
+#include "sections/sec3/frmSec3_22_temp.h"
 #include "sections/sec3/frmsec3_21.h"
 
 namespace zqv::sec3 {
@@ -13,6 +14,8 @@ void Registra_Formas_Seccion3() {
                        [] { return core::Una_Forma<frmSec3_1>(QStringLiteral("frmSec3_1")); });
   core::Registra_Forma(QStringLiteral("frmsec3_21"),
                        [] { return core::Una_Forma<frmsec3_21>(QStringLiteral("frmsec3_21")); });
+  core::Registra_Forma(QStringLiteral("frmSec3_22_temp"),
+                       [] { return core::Una_Forma<frmSec3_22_temp>(QStringLiteral("frmSec3_22_temp")); });
   // The discharge-origin checklist belongs to the open discharges table, which it writes into.
   core::Registra_Forma(QStringLiteral("frmSec3_21Pop4"), []() -> ui::Forma* {
     auto* tabla = dynamic_cast<frmsec3_21*>(ui::Forms::Busca(QStringLiteral("frmsec3_21")));

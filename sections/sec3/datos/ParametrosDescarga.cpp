@@ -1,6 +1,7 @@
 #include "sections/sec3/datos/ParametrosDescarga.h"
 
 #include <cmath>
+#include <map>
 
 #include "core/FormatoTexto.h"
 #include "platform/db/Database.h"
@@ -144,6 +145,44 @@ void Completa_Cargas(std::vector<RenglonParametro>& renglones, double volumen) {
     if (!r.concentracion.isEmpty() && r.carga.isEmpty()) r.carga = Texto_Numero(Val(r.concentracion) * volumen);
 }
 
+void Calcula_Cargas(std::vector<RenglonParametro>& renglones, double volumen) {
+  for (auto& r : renglones)
+    if (core::Es_Numerico(r.concentracion.trimmed())) r.carga = Texto_Numero(Val(r.concentracion) * volumen);
+}
+
+std::optional<std::vector<double>> Totales_Transferencias(db::Database& base, const QString& clave,
+                                                          const std::vector<RenglonParametro>& renglones) {
+  if (Lee(base, QStringLiteral("SELECT COUNT(*) FROM DESAGRE WHERE dagr_clve_sis = ? AND dagr_tipo = 'T'"), {clave})
+          .toInt() == 0)
+    return std::nullopt;
+  // One pass per table; the rows then pick their sums by key.
+  auto suma = [&](const QString& sql) {
+    std::map<QString, double> s;
+    auto rs = base.OpenRecordset(sql, {clave, clave}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QString carga = Texto(rs.Fields(1).Value()).trimmed();
+      s[Texto(rs.Fields(0).Value())] += core::Es_Numerico(carga) ? Val(carga) : 0.0;
+    }
+    rs.Close();
+    return s;
+  };
+  const auto catalogo = suma(
+      QStringLiteral("SELECT CAST(emag_para AS INTEGER), emag_emis FROM EMIDESAGUA WHERE emag_clve_sis = ? AND "
+                     "emag_des IN (SELECT dagr_des FROM DESAGRE WHERE dagr_clve_sis = ? AND dagr_tipo = 'T')"));
+  const auto otros = suma(
+      QStringLiteral("SELECT opag_nopa, opag_emis FROM OPEMIAGUA WHERE opag_clve_sis = ? AND "
+                     "opag_des IN (SELECT dagr_des FROM DESAGRE WHERE dagr_clve_sis = ? AND dagr_tipo = 'T')"));
+  std::vector<double> totales;
+  totales.reserve(renglones.size());
+  for (const auto& r : renglones) {
+    const auto& s = r.catalogo ? catalogo : otros;
+    const QString llave = r.catalogo ? QString::number(r.clave.trimmed().toLongLong()) : r.clave.trimmed();
+    const auto it = s.find(llave);
+    totales.push_back(it == s.end() ? 0.0 : it->second);
+  }
+  return totales;
+}
+
 std::optional<RevisionVolumen> Revisa_Volumen_Total(db::Database& base, const QString& clave, int numero,
                                                     const QString& textoVolumen, const QString& textoTotal) {
   const QString tipo =
@@ -248,6 +287,23 @@ bool Guarda_Parametros(db::Database& base, const QString& clave, int anio, int n
   }
   t.Commit();
   return conTotales;
+}
+
+bool Existe_Otro_Parametro(db::Database& base, const QString& clave, const QString& nombre) {
+  return !Lee(base,
+              QStringLiteral("SELECT 1 WHERE EXISTS (SELECT 1 FROM OPEMIAGUA WHERE opag_clve_sis = ? AND opag_nopa = ?) "
+                             "OR EXISTS (SELECT 1 FROM TOTOTEMISA WHERE tooe_clve_sis = ? AND tooe_nopa = ?)"),
+              {clave, nombre, clave, nombre})
+              .isEmpty();
+}
+
+void Elimina_Otro_Parametro(db::Database& base, const QString& clave, const QString& nombre) {
+  db::Transaccion t(base);
+  base.Execute(QStringLiteral("DELETE FROM OPEMIAGUA WHERE opag_clve_sis = ? AND opag_nopa = ?"), {clave, nombre},
+               db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM TOTOTEMISA WHERE tooe_clve_sis = ? AND tooe_nopa = ?"), {clave, nombre},
+               db::dbFailOnError);
+  t.Commit();
 }
 
 void Elimina_Parametros(db::Database& base, const QString& clave, int numero) {

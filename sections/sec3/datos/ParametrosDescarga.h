@@ -41,6 +41,16 @@ ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, in
 // Fills each empty load whose concentration is given: concentration (its leading number) times `volumen`.
 void Completa_Cargas(std::vector<RenglonParametro>& renglones, double volumen);
 
+// Every load whose concentration is a number becomes concentration times `volumen`, computed or
+// not before; rows with an empty, "N", "NA" or "ND" concentration keep their load.
+void Calcula_Cargas(std::vector<RenglonParametro>& renglones, double volumen);
+
+// Each row's annual total over the report's transfer discharges, summed from their stored loads
+// (a load that is not a number counts 0; a row stored under no name sums 0). nullopt when the
+// report has no transfer discharge.
+std::optional<std::vector<double>> Totales_Transferencias(db::Database& base, const QString& clave,
+                                                          const std::vector<RenglonParametro>& renglones);
+
 // The sum in m3 that table 3.2.2's total is checked against, when every other transfer discharge
 // has a volume; nullopt when the check is skipped. Asks when the total is empty or off by more than 10%.
 struct RevisionVolumen {
@@ -56,6 +66,11 @@ std::optional<RevisionVolumen> Revisa_Volumen_Total(db::Database& base, const QS
 bool Guarda_Parametros(db::Database& base, const QString& clave, int anio, int numero, const QString& textoTotal,
                        bool totalCambiado, const QString& textoVolumen,
                        const std::vector<RenglonParametro>& renglones);
+
+// Whether an other parameter of that name is stored for some discharge or among the totals.
+bool Existe_Otro_Parametro(db::Database& base, const QString& clave, const QString& nombre);
+// Removes an other parameter from every discharge of the report and from its totals.
+void Elimina_Otro_Parametro(db::Database& base, const QString& clave, const QString& nombre);
 
 // Removes the discharge's concentrations and loads; volume and totals stay.
 void Elimina_Parametros(db::Database& base, const QString& clave, int numero);

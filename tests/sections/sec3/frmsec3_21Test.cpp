@@ -184,7 +184,7 @@ namespace {
 
 TEST_F(Descargas, BothTablesOpenByTheNamesTheSectionMenuUses) {
   sec3::Registra_Formas_Seccion3();
-  for (const char* nombre : {"frmSec3_1", "frmsec3_21"}) {
+  for (const char* nombre : {"frmSec3_1", "frmsec3_21", "frmSec3_22_temp"}) {
     ui::Forma* w = core::Abre_Forma(QString::fromLatin1(nombre));
     ASSERT_NE(w, nullptr) << nombre;
     EXPECT_TRUE(w->Cargada());

@@ -1,0 +1,996 @@
+#include "sections/sec3/frmSec3_22_temp.h"
+
+#include <QPainter>
+
+#include "core/Busquedas.h"
+#include "core/Configuracion.h"
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "core/RutinasProceso.h"
+#include "core/ui/EdicionGrid.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenaListas.h"
+#include "core/ui/RecursosImagen.h"
+#include "core/ui/RegistroCriterios.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ErrorEnSistema.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec1/tablas/GridTablas.h"
+#include "sections/sec3/datos/Descargas.h"
+#include "sections/sec3/datos/RevisionTabla323.h"
+
+namespace zqv::sec3 {
+
+namespace {
+
+constexpr int kColumnas = 7;
+constexpr int kPrimerDato = 3;
+constexpr int kColCantidad = 5;
+constexpr int kColUnidad = 6;
+constexpr long kColorModificado = 16703719;
+constexpr long kColorNombre = 14929634;
+constexpr long kColorNuevo = 15004414;
+constexpr long kColorGris = 14540253;
+constexpr long kRojo = 255;
+constexpr int kAnchos[kColumnas] = {285, 0, 3200, 1550, 1550, 1550, 1550};
+
+const QString kTeclasApertura = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+const QString kTeclasCantidad = QStringLiteral("1234567890NAD.");
+const QString kTeclasNumero = QStringLiteral("1234567890.");
+const QString kTeclasNombre = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚ- 1234567890.");
+
+using sec1::Ignora_Errores;
+
+QString Mayuscula(int KeyAscii) { return QString(QChar(ushort(KeyAscii))).toUpper(); }
+
+bool Numero_No_Negativo(const QString& t) { return core::Es_Numerico(t) && core::Val(t) >= 0; }
+
+// The number an entry of the discharge list starts with.
+int Numero_De_Entrada(const QString& entrada) { return int(core::Val(sec1::Codigo_De_Elemento(entrada))); }
+
+QString Lista(const QStringList& l) { return l.join(QStringLiteral(", ")); }
+
+std::function<QString(QString)> Sustituye(const QString& marca, const QString& por) {
+  return [marca, por](QString m) { return m.replace(marca, por); };
+}
+
+// The totals button's face: a small calculator.
+QPixmap Imagen_Calculadora() {
+  QPixmap p(20, 24);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setPen(QColor(70, 70, 70));
+  g.setBrush(QColor(220, 220, 225));
+  g.drawRoundedRect(1, 1, 17, 21, 2, 2);
+  g.setBrush(QColor(190, 225, 190));
+  g.drawRect(4, 4, 11, 5);
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(80, 80, 90));
+  for (int f = 0; f < 3; ++f)
+    for (int c = 0; c < 3; ++c) g.drawRect(4 + c * 4, 11 + f * 3, 3, 2);
+  return p;
+}
+
+}  // namespace
+
+frmSec3_22_temp::frmSec3_22_temp() : Forma(QStringLiteral("frmSec3_22_temp"), true) {
+  SetCaption(QStringLiteral("3.2.2 Volumen total anual de descargas de aguas residuales al alcantarillado"));
+  Move(0, 0, 13300, 7700);
+  Label2 = new ui::Label(
+      this, QStringLiteral("Label2"),
+      QStringLiteral("3.2.2 Volumen total anual de descargas de aguas residuales al alcantarillado "
+                     "municipal o empresa externa (metros cúbicos): "));
+  Label2->setWordWrap(true);
+  Label2->Move(120, 120, 8300, 480);
+  txtVolumenTotal = new ui::TextBox(this, QStringLiteral("txtVolumenTotal"));
+  txtVolumenTotal->Move(8520, 180, 1800, 315);
+  txtVolumenTotal->SetMaxLength(18);
+  Label1 =
+      new ui::Label(this, QStringLiteral("Label1"),
+                    QStringLiteral("3.2.3 Transferencias anuales de las descargas de aguas residuales."));
+  Label1->Move(120, 720, 10000, 300);
+  QFont negrita = Label1->font();
+  negrita.setBold(true);
+  Label1->setFont(negrita);
+  Label2->setFont(negrita);
+  lblNota = new ui::Label(
+      this, QStringLiteral("lblNota"),
+      QStringLiteral("Es importante mencionar que esta tabla no debe de incluir información que se "
+                     "reportará en la sección V"));
+  lblNota->Move(120, 1020, 10000, 300);
+  mshGrid = new ui::FlexGrid(this);
+  mshGrid->setObjectName(QStringLiteral("mshGrid"));
+  mshGrid->Move(120, 1380, 10000, 4900);
+  lblOtros = new ui::Label(this, QStringLiteral("lblOtros"), QStringLiteral("Otros parámetros:"));
+  lblOtros->Move(10320, 1380, 2400, 300);
+  cmdAgregaOtro = new ui::CommandButton(this, QStringLiteral("cmdAgregaOtro"), QStringLiteral("+"));
+  cmdAgregaOtro->Move(10320, 1700, 500, 420);
+  cmdEliminaOtro = new ui::CommandButton(this, QStringLiteral("cmdEliminaOtro"), QStringLiteral("-"));
+  cmdEliminaOtro->Move(10900, 1700, 500, 420);
+  CmdEmisionesXDescarga = new ui::CommandButton(this, QStringLiteral("CmdEmisionesXDescarga"),
+                                                QStringLiteral("Cálculo de la Descarga Actual"));
+  CmdEmisionesXDescarga->setToolTip(QStringLiteral(
+      "Calcula la emisión o transferencia anual para cada sustancia de la descarga actual automáticamente"));
+  CmdEmisionesXDescarga->Move(10320, 2400, 2820, 600);
+  cmdCalcular = new ui::CommandButton(this, QStringLiteral("cmdCalcular"),
+                                      QStringLiteral("Cálculo de Transferencias Totales"));
+  cmdCalcular->setToolTip(QStringLiteral("Calcula el total de emisiones automáticamente"));
+  cmdCalcular->Move(10320, 3120, 2820, 600);
+  Label3 =
+      new ui::Label(this, QStringLiteral("Label3"),
+                    QStringLiteral("Guarde su información antes y después de realizar cualquier cálculo"));
+  Label3->setWordWrap(true);
+  Label3->Move(10320, 3840, 2820, 900);
+  optDescargas = new ui::OptionButton(this, QStringLiteral("optDescargas"), QStringLiteral("Descarga"));
+  lstDescargas = new ui::ListBox(this, QStringLiteral("lstDescargas"));
+  txtVolumen = new ui::TextBox(this, QStringLiteral("txtVolumen"));
+  txtVolumen->SetMaxLength(18);
+  txtVolumen->SetBackColor(kColorNombre);
+  txtCantidad = new ui::TextBox(this, QStringLiteral("txtCantidad"));
+  txtCantidad->SetMaxLength(17);
+  txtTotal = new ui::TextBox(this, QStringLiteral("txtTotal"));
+  txtTotal->SetMaxLength(17);
+  txtOtro = new ui::TextBox(this, QStringLiteral("txtOtro"));
+  txtOtro->SetMaxLength(60);
+  lstCATUNID = new ui::ListBox(this, QStringLiteral("lstCATUNID"));
+  Combo1 = new ui::ComboBox(this, QStringLiteral("Combo1"), ui::vbComboDropdownList);
+  Combo1->SetHeight(315);
+  Combo1->SetVisible(false);
+  const sec1::BotonesTabla cmd = sec1::Crea_Botones_Tabla(this, 6500);
+  cmdAgregar = cmd.agregar;
+  cmdGuardar = cmd.guardar;
+  cmdCancelar = cmd.cancelar;
+  cmdEliminar = cmd.eliminar;
+  cmdCerrar = cmd.cerrar;
+  cmdAgregar->setToolTip(QString());
+  cmdEliminar->setToolTip(QStringLiteral("Eliminar los datos de la descarga"));
+
+  connect(cmdGuardar, &ui::CommandButton::Click, this, &frmSec3_22_temp::cmdGuardar_Click);
+  connect(cmdCancelar, &ui::CommandButton::Click, this, &frmSec3_22_temp::Llena_Descarga);
+  connect(cmdEliminar, &ui::CommandButton::Click, this, &frmSec3_22_temp::cmdEliminar_Click);
+  connect(cmdCerrar, &ui::CommandButton::Click, this, [this] { Unload(); });
+  connect(cmdAgregaOtro, &ui::CommandButton::Click, this, &frmSec3_22_temp::cmdAgregaOtro_Click);
+  connect(cmdEliminaOtro, &ui::CommandButton::Click, this, &frmSec3_22_temp::cmdEliminaOtro_Click);
+  connect(CmdEmisionesXDescarga, &ui::CommandButton::Click, this,
+          &frmSec3_22_temp::CmdEmisionesXDescarga_Click);
+  connect(cmdCalcular, &ui::CommandButton::Click, this, &frmSec3_22_temp::cmdCalcular_Click);
+  connect(optDescargas, &ui::OptionButton::Click, this, &frmSec3_22_temp::optDescargas_Click);
+  connect(lstDescargas, &ui::ListBox::Click, this, &frmSec3_22_temp::lstDescargas_Click);
+  connect(lstDescargas, &ui::ListBox::KeyPress, this, &frmSec3_22_temp::lstDescargas_KeyPress);
+  connect(lstDescargas, &ui::ListBox::DblClick, this, [this] {
+    int enter = 13;
+    lstDescargas_KeyPress(enter);
+  });
+  connect(lstDescargas, &ui::ListBox::LostFocus, this, &frmSec3_22_temp::lstDescargas_LostFocus);
+  connect(mshGrid, &ui::FlexGrid::KeyPress, this, &frmSec3_22_temp::mshGrid_KeyPress);
+  connect(mshGrid, &ui::FlexGrid::DblClick, this, [this] {
+    int enter = 13;
+    mshGrid_KeyPress(enter);
+  });
+  connect(mshGrid, &ui::FlexGrid::KeyDown, this, &frmSec3_22_temp::mshGrid_KeyDown);
+  connect(mshGrid, &ui::FlexGrid::EnterCell, this, &frmSec3_22_temp::mshGrid_EnterCell);
+  connect(mshGrid, &ui::FlexGrid::Scroll, this, &frmSec3_22_temp::mshGrid_Scroll);
+  connect(txtCantidad, &ui::TextBox::Change, this, &frmSec3_22_temp::txtCantidad_Change);
+  connect(txtCantidad, &ui::TextBox::KeyPress, this, &frmSec3_22_temp::txtCantidad_KeyPress);
+  connect(txtTotal, &ui::TextBox::Change, this, &frmSec3_22_temp::txtTotal_Change);
+  connect(txtTotal, &ui::TextBox::KeyPress, this, &frmSec3_22_temp::txtTotal_KeyPress);
+  connect(txtOtro, &ui::TextBox::Change, this, &frmSec3_22_temp::txtOtro_Change);
+  connect(txtOtro, &ui::TextBox::KeyPress, this, &frmSec3_22_temp::txtOtro_KeyPress);
+  for (ui::TextBox* editor : {txtCantidad, txtTotal, txtOtro}) {
+    editor->SetVisible(false);
+    connect(editor, &ui::TextBox::LostFocus, this, [this, editor] { Editor_LostFocus(*editor); });
+  }
+  connect(lstCATUNID, &ui::ListBox::Click, this, &frmSec3_22_temp::lstCATUNID_Click);
+  connect(lstCATUNID, &ui::ListBox::KeyPress, this, &frmSec3_22_temp::lstCATUNID_KeyPress);
+  connect(lstCATUNID, &ui::ListBox::DblClick, this, [this] {
+    int enter = 13;
+    lstCATUNID_KeyPress(enter);
+  });
+  connect(lstCATUNID, &ui::ListBox::LostFocus, this, &frmSec3_22_temp::lstCATUNID_LostFocus);
+  connect(txtVolumenTotal, &ui::TextBox::KeyPress, this, &frmSec3_22_temp::txtVolumenTotal_KeyPress);
+  connect(txtVolumenTotal, &ui::TextBox::Change, this, &frmSec3_22_temp::txtVolumenTotal_Change);
+  connect(txtVolumen, &ui::TextBox::KeyPress, this, &frmSec3_22_temp::txtVolumen_KeyPress);
+  connect(txtVolumen, &ui::TextBox::Change, this, &frmSec3_22_temp::txtVolumen_Change);
+  lstDescargas->SetVisible(false);
+  lstCATUNID->SetVisible(false);
+}
+
+frmSec3_22_temp::~frmSec3_22_temp() = default;
+
+bool frmSec3_22_temp::Modo_Estatal() const {
+  const auto& g = core::G();
+  return g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal;
+}
+
+void frmSec3_22_temp::Form_Load() {
+  auto& g = core::G();
+  if (g.gsReporte[0].isEmpty()) return;
+  core::Configura_Botones_Forma(*this, 238);
+  core::Muestra_Forma_Seccion(*this, Modo_Estatal());
+  cmdCalcular->SetPicture(Imagen_Calculadora());
+  Limpia_Descargas_Huerfanas(g.gdbBase, g.gsReporte[0]);
+  core::Llena_Combo_Clave_Descripcion(
+      *lstCATUNID,
+      QStringLiteral(
+          "SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa' AND ctun_abre = 'mg'"),
+      0, 1);
+  auto rs = g.gdbBase.OpenRecordset(
+      QStringLiteral("SELECT dagr_des, dagr_tipo FROM DESAGRE WHERE dagr_clve_sis = ? ORDER BY dagr_des"),
+      {g.gsReporte[0]}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString tipo = core::Texto_Campo(rs.Fields(1).Value()).trimmed();
+    QString entrada = core::Texto_Campo(rs.Fields(0).Value()) + QLatin1Char(' ');
+    if (tipo == QLatin1String("E"))
+      entrada += QStringLiteral("Emisión");
+    else if (tipo == QLatin1String("T"))
+      entrada += QStringLiteral("Transferencia");
+    lstDescargas->AddItem(entrada);
+  }
+  rs.Close();
+  bAjustaCelda = true;
+  if (lstDescargas->ListCount() > 0) {
+    bAbriendo = true;
+    lstDescargas->SetListIndex(0);
+    bAbriendo = false;
+  } else {
+    // Without a discharge the grid is the emission one, and the stored total still shows.
+    iDescarga = -1;
+    Llena_Descarga();
+    CmdEmisionesXDescarga->setEnabled(false);
+  }
+  if (Modo_Estatal()) Textos_Jurisdiccion();
+  txtVolumenTotal->setFocus();
+}
+
+void frmSec3_22_temp::Form_Unload(int&) {
+  Ignora_Errores([] { core::Depura_Descargas_Agua(); });
+  Ignora_Errores([] { core::Habilita_Secciones_Menu(true, -1); });
+}
+
+void frmSec3_22_temp::Textos_Jurisdiccion() {
+  if (!Modo_Estatal()) return;
+  const QString t2 = core::Lee_Configuracion(QStringLiteral("[SECCION322]"), QStringLiteral("Label2"));
+  if (!t2.isEmpty()) Label2->SetCaption(t2);
+  const QString t1 = core::Lee_Configuracion(QStringLiteral("[SECCION323]"), QStringLiteral("Label1"));
+  if (!t1.isEmpty()) Label1->SetCaption(t1);
+}
+
+bool frmSec3_22_temp::Es_Renglon_Catalogo(int fila) const {
+  return fila >= kPrimerDato && fila < mshGrid->Rows() && core::Es_Numerico(mshGrid->TextMatrix(fila, 1));
+}
+
+// The catalogue's size comes with the database, so the first other row is found, not assumed.
+int frmSec3_22_temp::Primer_Renglon_Otro() const {
+  int f = kPrimerDato;
+  while (Es_Renglon_Catalogo(f)) ++f;
+  return f;
+}
+
+void frmSec3_22_temp::Encabezados_Parametros() {
+  bAjustaCelda = false;
+  bTransferencia = lstDescargas->ListIndex() >= 0 &&
+                   lstDescargas->List(lstDescargas->ListIndex()).contains(QStringLiteral("Transferencia"));
+  const bool estatal = Modo_Estatal();
+  const QString a = estatal ? QStringLiteral("Transferencia") : QStringLiteral("Descarga");
+  const QString b = estatal ? QStringLiteral("Transferencia total anual")
+                            : QStringLiteral("Total de descargas (sólo para emisiones)");
+  const QString c = estatal          ? QStringLiteral("Transferencia (mg/año)")
+                    : bTransferencia ? QStringLiteral("Transferencia de la descarga (mg/año)")
+                                     : QStringLiteral("Emisión de la descarga (mg/año)");
+  mshGrid->Clear();
+  mshGrid->SetCols(kColumnas);
+  mshGrid->SetRows(4);
+  mshGrid->SetFixedCols(2);
+  mshGrid->SetFixedRows(3);
+  const QString parametro = QStringLiteral("Parámetro");
+  const QString encabezados[3][kColumnas] = {
+      {QString(), QString(), parametro, a, a, b, b},
+      {QString(), QString(), parametro, QStringLiteral("Volumen (L/año)"), QString(), QString(), QString()},
+      {QString(), QString(), parametro, QStringLiteral("Concentración (mg/L)"), c, QStringLiteral("Cantidad"),
+       QStringLiteral("Unidad")}};
+  for (int f = 0; f < 3; ++f)
+    for (int col = 0; col < kColumnas; ++col) mshGrid->SetTextMatrix(f, col, encabezados[f][col]);
+  mshGrid->SetMergeCells(ui::FlexGrid::flexMergeFree);
+  mshGrid->SetMergeRow(0, true);
+  mshGrid->SetMergeCol(2, true);
+  mshGrid->SetWordWrap(true);
+
+  auto& g = core::G();
+  auto rs = g.gdbBase.OpenRecordset(
+      QStringLiteral("SELECT ctca_id, ctca_param, ctca_nom FROM CATCONAG ORDER BY ctca_id"), {},
+      db::dbOpenSnapshot);
+  int fila = kPrimerDato;
+  for (; !rs.Eof(); rs.MoveNext(), ++fila) {
+    if (fila >= mshGrid->Rows()) mshGrid->SetRows(fila + 1);
+    const QString nom = core::Texto_Campo(rs.Fields(2).Value());
+    QString sufijo;
+    if (bTransferencia && (nom == QLatin1String("002") || nom == QLatin1String("003")))
+      sufijo = QStringLiteral("--NOM-002");
+    else if (!bTransferencia && (nom == QLatin1String("001") || nom == QLatin1String("003")))
+      sufijo = QStringLiteral("--NOM-001");
+    mshGrid->SetTextMatrix(fila, 1, core::Texto_Campo(rs.Fields(0).Value()));
+    mshGrid->SetTextMatrix(fila, 2, core::Texto_Campo(rs.Fields(1).Value()) + sufijo);
+    mshGrid->SetRow(fila);
+    mshGrid->SetCol(2);
+    mshGrid->SetCellForeColor(sufijo.isEmpty() ? 0 : kRojo);
+    mshGrid->SetCellAlignment(ui::FlexGrid::flexAlignLeftCenter);
+    mshGrid->SetCellBackColor(kColorNombre);
+  }
+  rs.Close();
+  for (int col = 0; col < kColumnas; ++col) {
+    mshGrid->SetColWidth(col, kAnchos[col]);
+    mshGrid->SetFixedAlignment(col, ui::FlexGrid::flexAlignCenterTop);
+  }
+  mshGrid->SetRowHeight(0, Combo1->Height() * 2);
+  mshGrid->SetRowHeight(2, 360);
+  for (int f = 1; f < mshGrid->Rows(); ++f)
+    if (f != 2) mshGrid->SetRowHeight(f, Combo1->Height());
+  Ubica_Controles_Encabezado();
+  bAjustaCelda = true;
+}
+
+// The discharge chooser sits on the load heading and the volume box on its cell below it; the
+// current cell stays where the user left it.
+void frmSec3_22_temp::Ubica_Controles_Encabezado() {
+  const bool ajusta = bAjustaCelda;
+  bAjustaCelda = false;
+  const int fila = mshGrid->Row();
+  const int col = mshGrid->Col();
+  Ignora_Errores([&] {
+    mshGrid->SetRow(0);
+    mshGrid->SetCol(3);
+    optDescargas->SetLeft(mshGrid->Left() + mshGrid->CellLeft());
+    optDescargas->SetTop(mshGrid->Top() + mshGrid->CellTop());
+    optDescargas->SetWidth(mshGrid->ColWidth(3) + mshGrid->ColWidth(4));
+    optDescargas->SetHeight(mshGrid->CellHeight());
+    optDescargas->SetVisible(true);
+    optDescargas->raise();
+  });
+  Ignora_Errores([&] {
+    core::Edita_Celda_Grid(*mshGrid, *txtVolumen, 1, 4);
+    optDescargas->SetValue(false);
+  });
+  Ignora_Errores([&] {
+    mshGrid->SetRow(fila);
+    mshGrid->SetCol(col);
+  });
+  bAjustaCelda = ajusta;
+}
+
+void frmSec3_22_temp::Pon_Texto_Caja(ui::TextBox& caja, const QString& texto) {
+  const bool antes = bCargando;
+  bCargando = true;
+  caja.SetText(texto);
+  bCargando = antes;
+}
+
+void frmSec3_22_temp::Llena_Descarga() {
+  Oculta_Controles_Edicion();
+  Encabezados_Parametros();
+  auto& g = core::G();
+  std::vector<RenglonParametro> catalogo;
+  for (int f = kPrimerDato; Es_Renglon_Catalogo(f); ++f) {
+    RenglonParametro r;
+    r.clave = mshGrid->TextMatrix(f, 1).trimmed();
+    r.nombre = mshGrid->TextMatrix(f, 2);
+    catalogo.push_back(r);
+  }
+  const size_t nCatalogo = catalogo.size();
+  const ParametrosDescarga d = Carga_Parametros(g.gdbBase, g.gsReporte[0], iDescarga, std::move(catalogo));
+  Pon_Texto_Caja(*txtVolumenTotal, d.volumenTotal);
+  txtVolumenTotal->SetTag(d.volumenTotal.trimmed());
+  Pon_Texto_Caja(*txtVolumen, d.volumen.trimmed());
+  txtVolumen->SetTag(d.volumen.trimmed());
+  dVolumenDescarga = d.volumenCargado;
+  mshGrid->SetTextMatrix(1, 4, txtVolumen->Text());
+  Dibujo_De_Guardado(1);
+
+  bAjustaCelda = false;
+  for (size_t i = 0; i < d.renglones.size(); ++i) {
+    const RenglonParametro& r = d.renglones[i];
+    int fila;
+    if (i < nCatalogo) {
+      fila = kPrimerDato + int(i);
+    } else {
+      cmdAgregaOtro_Click();
+      fila = mshGrid->Rows() - 1;
+      mshGrid->SetTextMatrix(fila, 1, r.clave);
+      mshGrid->SetTextMatrix(fila, 2, r.nombre);
+    }
+    mshGrid->SetTextMatrix(fila, 3, r.concentracion);
+    mshGrid->SetTextMatrix(fila, 4, r.carga);
+    mshGrid->SetTextMatrix(fila, kColCantidad, r.total);
+    mshGrid->SetTextMatrix(fila, kColUnidad, r.unidad);
+    if (r.guardado) Dibujo_De_Guardado(fila);
+  }
+  bAjustaCelda = false;
+  if (bTransferencia)
+    for (int f = kPrimerDato; f < mshGrid->Rows(); ++f) {
+      sec1::Colorea_Celda(*mshGrid, f, kColCantidad, kColorGris);
+      sec1::Colorea_Celda(*mshGrid, f, kColUnidad, kColorGris);
+    }
+  mshGrid->SetRow(kPrimerDato);
+  mshGrid->SetCol(3);
+  bAjustaCelda = true;
+}
+
+void frmSec3_22_temp::Dibujo_De_Guardado(int iRenglon) {
+  const bool ajusta = bAjustaCelda;
+  bAjustaCelda = false;
+  mshGrid->SetRow(iRenglon);
+  mshGrid->SetCol(0);
+  mshGrid->SetCellPicture(core::Bitmap_Recurso(120));
+  mshGrid->SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
+  bAjustaCelda = ajusta;
+}
+
+void frmSec3_22_temp::Dibujo_De_Modificado() {
+  if (mshGrid->CellBackColor() == kColorModificado) return;
+  if (mshGrid->Row() > 1) mshGrid->SetCellBackColor(kColorModificado);
+  const int col = mshGrid->Col();
+  const bool ajusta = bAjustaCelda;
+  bAjustaCelda = false;
+  mshGrid->SetCol(0);
+  mshGrid->SetCellPicture(core::Bitmap_Recurso(119));
+  mshGrid->SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
+  mshGrid->SetCol(col);
+  bAjustaCelda = ajusta;
+}
+
+std::vector<RenglonParametro> frmSec3_22_temp::Renglones_Grid() const {
+  std::vector<RenglonParametro> r;
+  for (int f = kPrimerDato; f < mshGrid->Rows(); ++f) {
+    RenglonParametro p;
+    p.catalogo = Es_Renglon_Catalogo(f);
+    p.clave = mshGrid->TextMatrix(f, 1).trimmed();
+    p.nombre = mshGrid->TextMatrix(f, 2);
+    p.concentracion = mshGrid->TextMatrix(f, 3);
+    p.carga = mshGrid->TextMatrix(f, 4);
+    p.total = mshGrid->TextMatrix(f, kColCantidad);
+    p.unidad = mshGrid->TextMatrix(f, kColUnidad);
+    r.push_back(p);
+  }
+  return r;
+}
+
+void frmSec3_22_temp::cmdGuardar_Click() {
+  ui::FormaOcupada ocupada(*this);
+  Oculta_Controles_Edicion();
+  auto& g = core::G();
+  core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
+  // After a failed write the grid keeps what was typed, so nothing is lost.
+  if (!Guarda_Descarga()) return;
+  Llena_Descarga();
+  Evalua_Criterios();
+}
+
+bool frmSec3_22_temp::Guarda_Descarga() {
+  auto& g = core::G();
+  auto& base = g.gdbBase;
+  const QString clave = g.gsReporte[0];
+  std::vector<RenglonParametro> renglones = Renglones_Grid();
+  Completa_Cargas(renglones, dVolumenDescarga);
+  for (size_t i = 0; i < renglones.size(); ++i)
+    mshGrid->SetTextMatrix(kPrimerDato + int(i), 4, renglones[i].carga);
+
+  const QString total = txtVolumenTotal->Text().trimmed();
+  if (bTransferencia && (total.isEmpty() || core::Val(total) == 0)) {
+    ui::MsgBox(QStringLiteral("Capture el volumen total anual de descargas de agua (sección 3.2.2)."),
+               ui::vbOKOnly);
+    txtVolumenTotal->setEnabled(true);
+    txtVolumenTotal->setFocus();
+    return true;
+  }
+  if (const auto revision =
+          Revisa_Volumen_Total(base, clave, iDescarga, txtVolumen->Text(), txtVolumenTotal->Text());
+      revision && revision->pregunta &&
+      ui::MsgBox(QStringLiteral("La suma del volumen de las descargas (emisiones de la sección 3.2.3, ") +
+                     Texto_Numero(revision->sumaM3) + QStringLiteral(" m3) debe ser aproximado al ") +
+                     QStringLiteral("\"Volumen total anual de descargas\" (sección 3.2.2, ") +
+                     txtVolumenTotal->Text() + QStringLiteral(" m3), ¿Desea continuar?"),
+                 ui::vbYesNo, QStringLiteral("Emisiones de Agua")) == ui::vbNo)
+    return true;
+
+  bool conTotales = false;
+  try {
+    conTotales = Guarda_Parametros(base, clave, g.gnAnioReporte, iDescarga, total,
+                                   total != txtVolumenTotal->Tag(), txtVolumen->Text(), renglones);
+  } catch (const std::exception& e) {
+    ui::MsgBox(QStringLiteral("No se pudieron guardar los datos de la descarga; los datos guardados no se "
+                              "modificaron.\r\n") +
+                   ui::Descripcion_Error_Sistema(e),
+               ui::vbExclamation, QStringLiteral("Error al guardar"));
+    return false;
+  }
+  txtVolumenTotal->SetTag(total);
+  if (iDescarga > 0) Dibujo_De_Guardado(1);
+  if (!conTotales && !bTransferencia)
+    ui::MsgBox(QStringLiteral("La cantidad y/o unidad del Total de Descargas son datos obligatorios.\n\r"
+                              "Recuerde que puede hacer los cálculos automáticamente."),
+               ui::vbOKOnly);
+  return true;
+}
+
+void frmSec3_22_temp::Evalua_Criterios() {
+  auto& g = core::G();
+  auto& base = g.gdbBase;
+  const QString clave = g.gsReporte[0];
+  core::Registra_Criterio(
+      125, Criterio125(base, clave).pasa,
+      QStringLiteral("Verificar volumen total anual de descargas de aguas residuales en cuerpos "
+                     "receptores"));
+  const auto [c127, c206] = Criterios127_206(base, clave);
+  const auto aviso_norma = [](const QStringList& l) {
+    return QStringLiteral("Revisar que no falten contaminantes a reportar en la(s) descarga(s): ") +
+           Lista(l) + QStringLiteral(". Verifique los que se habilitan en rojo en la Tabla 3.2.3.");
+  };
+  core::Registra_Criterio(127, c127.pasa, QStringLiteral("Verificar reporte de parámetros NOM-001"),
+                          Sustituye(QStringLiteral("XX"), Lista(c127.lista)), false, aviso_norma(c127.lista));
+  core::Registra_Criterio(206, c206.pasa, QStringLiteral("Verificar reporte de parámetros NOM-002"),
+                          Sustituye(QStringLiteral("XX"), Lista(c206.lista)), false, aviso_norma(c206.lista));
+  const auto c128 = Criterio128(base, clave);
+  core::Registra_Criterio(128, c128.pasa, QStringLiteral("Verificar valores de emisión"),
+                          Sustituye(QStringLiteral("X (A, B, C)"), Lista(c128.lista)));
+  core::Registra_Criterio(131, Criterio131(base, clave).pasa,
+                          QStringLiteral("Verificar volumen de descargas"));
+  const auto [c132, c207] = Criterios132_207(base, clave);
+  const auto aviso_llenado = [](const QStringList& l) {
+    return QStringLiteral(
+               "Reportar en la Tabla 3.2.3, el volumen de la descarga y las concentraciones de los "
+               "parámetros correspondientes para la(s) descargas(s): ") +
+           Lista(l) + QStringLiteral(". Verifique si le aplican los que se habilitan en rojo.");
+  };
+  core::Registra_Criterio(132, c132.pasa, QStringLiteral("Verificar llenado de datos de emiciones"),
+                          Sustituye(QStringLiteral("las descargas 1, 2, 3"),
+                                    QStringLiteral("la(s) descarga(s): ") + Lista(c132.lista)),
+                          false, aviso_llenado(c132.lista));
+  core::Registra_Criterio(207, c207.pasa, QStringLiteral("Verificar llenado de datos de transferencias"),
+                          Sustituye(QStringLiteral("las descargas 1, 2, 3"),
+                                    QStringLiteral("la(s) descarga(s): ") + Lista(c207.lista)),
+                          false, aviso_llenado(c207.lista));
+  core::Registra_Criterio(133, Criterio133(base, clave).pasa,
+                          QStringLiteral("Verificar valores de emisión anual total"));
+  const auto c134 = Criterio134(base, clave);
+  core::Registra_Criterio(134, c134.pasa, QStringLiteral("Verificar valores de concentración"),
+                          Sustituye(QStringLiteral("X (A,B,C)"), Lista(c134.lista)), true);
+}
+
+void frmSec3_22_temp::Elimina_Datos_Descarga() {
+  auto& g = core::G();
+  Elimina_Parametros(g.gdbBase, g.gsReporte[0], iDescarga);
+  Llena_Descarga();
+}
+
+void frmSec3_22_temp::cmdEliminar_Click() {
+  if (ui::MsgBox(QStringLiteral("Esta acción borrará los datos asociados a la descarga:") +
+                     QString::number(iDescarga) + QStringLiteral("\r\n¿Desea continuar?"),
+                 ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Desea continuar?")) == ui::vbNo)
+    return;
+  Elimina_Datos_Descarga();
+}
+
+void frmSec3_22_temp::cmdAgregaOtro_Click() {
+  const bool ajusta = bAjustaCelda;
+  bAjustaCelda = false;
+  mshGrid->SetRows(mshGrid->Rows() + 1);
+  const int fila = mshGrid->Rows() - 1;
+  mshGrid->SetRowHeight(fila, Combo1->Height());
+  mshGrid->SetRow(fila);
+  mshGrid->SetCol(2);
+  mshGrid->SetCellBackColor(kColorNuevo);
+  mshGrid->SetCellAlignment(ui::FlexGrid::flexAlignLeftCenter);
+  mshGrid->SetTextMatrix(fila, 1, QStringLiteral("X"));
+  if (bTransferencia) {
+    sec1::Colorea_Celda(*mshGrid, fila, kColCantidad, kColorGris);
+    sec1::Colorea_Celda(*mshGrid, fila, kColUnidad, kColorGris);
+  }
+  bAjustaCelda = ajusta;
+}
+
+void frmSec3_22_temp::cmdEliminaOtro_Click() {
+  const int fila = mshGrid->Row();
+  if (fila < Primer_Renglon_Otro() || fila >= mshGrid->Rows()) return;
+  const QString nombre = mshGrid->TextMatrix(fila, 1);
+  if (nombre.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) {
+    mshGrid->RemoveItem(fila);
+    return;
+  }
+  auto& g = core::G();
+  if (!Existe_Otro_Parametro(g.gdbBase, g.gsReporte[0], nombre)) return;
+  if (ui::MsgBox(QStringLiteral("Se eliminará este parámetro de la base de datos\r\n¿Desea continuar?"),
+                 ui::vbYesNo | ui::vbQuestion,
+                 QStringLiteral("Se eliminará de la base de datos")) != ui::vbYes)
+    return;
+  Elimina_Otro_Parametro(g.gdbBase, g.gsReporte[0], nombre);
+  mshGrid->RemoveItem(fila);
+}
+
+void frmSec3_22_temp::CmdEmisionesXDescarga_Click() {
+  if (ui::MsgBox(QStringLiteral("Se calculará automáticamente la ") +
+                     (bTransferencia ? QStringLiteral("transferencia") : QStringLiteral("emisión")) +
+                     QStringLiteral(" de la descarga ") + QString::number(iDescarga) +
+                     QStringLiteral(". ¿Desea continuar?"),
+                 ui::vbYesNo, QStringLiteral("Cálculos")) != ui::vbYes)
+    return;
+  // The volume as stored, not one typed since: the load must match what the checks will read.
+  std::vector<RenglonParametro> renglones = Renglones_Grid();
+  Calcula_Cargas(renglones, dVolumenDescarga);
+  for (size_t i = 0; i < renglones.size(); ++i)
+    mshGrid->SetTextMatrix(kPrimerDato + int(i), 4, renglones[i].carga);
+}
+
+void frmSec3_22_temp::cmdCalcular_Click() {
+  if (ui::MsgBox(QStringLiteral("Se calculará automáticamente el total de las descargas , ¿Desea continuar?"),
+                 ui::vbYesNo, QStringLiteral("Cálculos")) != ui::vbYes)
+    return;
+  auto& g = core::G();
+  const auto renglones = Renglones_Grid();
+  const auto totales = Totales_Transferencias(g.gdbBase, g.gsReporte[0], renglones);
+  if (!totales) {
+    for (int f = kPrimerDato; f < mshGrid->Rows(); ++f) {
+      mshGrid->SetTextMatrix(f, kColCantidad, QStringLiteral("0"));
+      mshGrid->SetTextMatrix(f, kColUnidad, QStringLiteral("mg"));
+    }
+    ui::MsgBox(
+        QStringLiteral("Verifique que existan datos de volumen de agua para poder realizar el calculo."),
+        ui::vbInformation, QStringLiteral("Cálculo Total Emisiones"));
+    return;
+  }
+  const int col = mshGrid->Col();
+  for (size_t i = 0; i < totales->size(); ++i) {
+    const int fila = kPrimerDato + int(i);
+    const double t = (*totales)[i];
+    mshGrid->SetTextMatrix(fila, kColCantidad, t != 0 ? Texto_Numero(t) : QString());
+    mshGrid->SetTextMatrix(fila, kColUnidad, t != 0 ? QStringLiteral("mg") : QString());
+    bAjustaCelda = false;
+    mshGrid->SetRow(fila);
+    mshGrid->SetCol(col);
+    bAjustaCelda = true;
+    Dibujo_De_Modificado();
+  }
+}
+
+void frmSec3_22_temp::Oculta_Controles_Edicion() {
+  lstDescargas->SetVisible(false);
+  txtCantidad->SetVisible(false);
+  lstCATUNID->SetVisible(false);
+}
+
+void frmSec3_22_temp::Limpia_Controles_Edicion() {
+  Ignora_Errores([&] { txtCantidad->SetText(QString()); });
+  Ignora_Errores([&] {
+    lstCATUNID->SetListIndex(0);
+    lstCATUNID->SetListIndex(-1);
+  });
+  Ignora_Errores([&] { Pon_Texto_Caja(*txtVolumen, QString()); });
+}
+
+void frmSec3_22_temp::mshGrid_Scroll() {
+  // A volume typed and not saved yet survives the scroll.
+  const QString volumen = txtVolumen->Text();
+  Oculta_Controles_Edicion();
+  Limpia_Controles_Edicion();
+  Ubica_Controles_Encabezado();
+  Ignora_Errores([&] { Pon_Texto_Caja(*txtVolumen, volumen); });
+}
+
+void frmSec3_22_temp::optDescargas_Click() {
+  if (!optDescargas->isVisible()) return;
+  lstDescargas->SetLeft(optDescargas->Left());
+  lstDescargas->SetWidth(optDescargas->Width());
+  lstDescargas->SetTop(optDescargas->Top() + optDescargas->Height());
+  lstDescargas->SetHeight(1500);
+  lstDescargas->SetVisible(true);
+  lstDescargas->raise();
+  lstDescargas->setFocus();
+  txtVolumen->SetVisible(false);
+}
+
+void frmSec3_22_temp::lstDescargas_Click() {
+  if (!lstDescargas->isVisible() && !bAbriendo) return;
+  const int i = lstDescargas->ListIndex();
+  if (i < 0) {
+    iDescarga = -1;
+    return;
+  }
+  const QString entrada = lstDescargas->List(i);
+  optDescargas->SetTag(entrada);
+  optDescargas->SetCaption(QStringLiteral("Descarga:") + entrada);
+  iDescarga = Numero_De_Entrada(entrada);
+  Llena_Descarga();
+  CmdEmisionesXDescarga->setEnabled(true);
+  cmdCalcular->setEnabled(true);
+}
+
+void frmSec3_22_temp::lstDescargas_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 13) {
+    mshGrid->SetCol(3);
+    mshGrid->SetRow(2);
+    mshGrid->setFocus();
+    KeyAscii = 0;
+  } else if (KeyAscii == 27) {
+    KeyAscii = 0;
+    lstDescargas_LostFocus();
+    mshGrid->setFocus();
+  }
+}
+
+void frmSec3_22_temp::lstDescargas_LostFocus() {
+  if (!lstDescargas->isVisible()) return;
+  lstDescargas->SetVisible(false);
+  optDescargas->SetValue(false);
+  txtVolumen->SetVisible(true);
+}
+
+// The form's own moves of the current cell (markers, colours, new rows) are left alone.
+void frmSec3_22_temp::mshGrid_EnterCell() {
+  if (!bAjustaCelda) return;
+  const int fila = mshGrid->Row();
+  const int col = mshGrid->Col();
+  if (fila == 0 && col >= 3 && col <= 5) {
+    if (col != 3) mshGrid->SetCol(3);
+    return;
+  }
+  if (bTransferencia && (col == kColCantidad || col == kColUnidad)) {
+    mshGrid->SetCol(3);
+    return;
+  }
+  if (fila >= Primer_Renglon_Otro()) return;
+  if (fila <= 2 && mshGrid->Rows() > kPrimerDato) mshGrid->SetRow(kPrimerDato);
+  if (mshGrid->Col() <= 2) mshGrid->SetCol(3);
+}
+
+void frmSec3_22_temp::Abre_Editor(ui::TextBox& editor, int KeyAscii, const QString& aceptadas) {
+  core::Ubica_Control_En_Celda(*mshGrid, editor, mshGrid->Row(), mshGrid->Col());
+  if (!editor.isVisible() || !editor.isEnabled()) return;
+  editor.setFocus();
+  editor.SetText(mshGrid->Text().trimmed());
+  // A typed key replaces the value only when the editor would accept it, so a stray key never
+  // wipes a stored number.
+  if (KeyAscii != 13 && aceptadas.contains(Mayuscula(KeyAscii))) editor.SetText(Mayuscula(KeyAscii));
+  editor.SetSelStart(int(editor.Text().size()));
+}
+
+void frmSec3_22_temp::mshGrid_KeyPress(int& KeyAscii) {
+  if (KeyAscii != 13 && !kTeclasApertura.contains(Mayuscula(KeyAscii))) return;
+  const int fila = mshGrid->Row();
+  const int tecla = KeyAscii;
+  KeyAscii = 0;
+  switch (mshGrid->Col()) {
+    case 2:
+      if (fila >= Primer_Renglon_Otro()) Abre_Editor(*txtOtro, tecla, kTeclasNombre);
+      break;
+    case 3:
+    case 4:
+      if (fila > 1) {
+        Abre_Editor(*txtCantidad, tecla, kTeclasCantidad);
+      } else {
+        core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstDescargas, fila, mshGrid->Col());
+        if (lstDescargas->isVisible() && lstDescargas->isEnabled()) {
+          core::Selecciona_Elemento_Lista(*lstDescargas, mshGrid->Text(), true);
+          lstDescargas->setFocus();
+        }
+      }
+      break;
+    case kColCantidad:
+      Abre_Editor(*txtTotal, tecla, kTeclasNumero);
+      break;
+    case kColUnidad:
+      core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATUNID, fila, kColUnidad);
+      if (lstCATUNID->isVisible() && lstCATUNID->isEnabled()) {
+        core::Selecciona_Elemento_Lista(*lstCATUNID, mshGrid->Text(), true);
+        lstCATUNID->setFocus();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void frmSec3_22_temp::mshGrid_KeyDown(int& KeyCode, int) {
+  // The marker and the row's key live in the fixed columns; only data cells are cleared.
+  if (KeyCode != 46 || mshGrid->Col() < 2 || mshGrid->Row() < kPrimerDato) return;
+  mshGrid->SetText(QString());
+  Dibujo_De_Modificado();
+}
+
+void frmSec3_22_temp::Cierra_Editor(ui::TextBox& editor) {
+  editor.SetVisible(false);
+  editor.SetText(QString());
+}
+
+// From a load the cursor moves to the next row's concentration, wrapping to the first row.
+void frmSec3_22_temp::Pasa_A_Renglon_Siguiente(int columna) {
+  const int fila = mshGrid->Row();
+  mshGrid->SetRow(fila >= mshGrid->Rows() - 1 ? kPrimerDato : fila + 1);
+  mshGrid->SetCol(columna);
+}
+
+void frmSec3_22_temp::txtCantidad_Change() {
+  if (!txtCantidad->isVisible()) return;
+  const QString t = txtCantidad->Text().trimmed();
+  const QString m = t.toUpper();
+  if (t.isEmpty()) {
+    mshGrid->SetText(QString());
+  } else if (core::Es_Numerico(t) || m == QLatin1String("N") || m == QLatin1String("NA") ||
+             m == QLatin1String("ND")) {
+    if (core::Es_Numerico(t) && core::Val(t) < 0) {
+      txtCantidad->SetText(QString());
+      mshGrid->SetText(QString());
+      return;
+    }
+    mshGrid->SetText(m);
+    Dibujo_De_Modificado();
+  } else {
+    mshGrid->SetText(QString());
+    txtCantidad->SetText(QString());
+  }
+}
+
+void frmSec3_22_temp::txtCantidad_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 27) {
+    KeyAscii = 0;
+    txtCantidad->SetVisible(false);
+    mshGrid_EnterCell();
+    mshGrid->setFocus();
+  } else if (KeyAscii == 13) {
+    KeyAscii = 0;
+    Cierra_Editor(*txtCantidad);
+    if (mshGrid->Col() == 4)
+      Pasa_A_Renglon_Siguiente(3);
+    else
+      mshGrid->SetCol(4);
+    mshGrid->setFocus();
+  } else if (KeyAscii != 8) {
+    if (!kTeclasCantidad.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
+  }
+}
+
+void frmSec3_22_temp::txtTotal_Change() {
+  if (!txtTotal->isVisible()) return;
+  const QString t = txtTotal->Text().trimmed();
+  if (t.isEmpty()) return;
+  if (Numero_No_Negativo(t)) {
+    mshGrid->SetText(t);
+    Dibujo_De_Modificado();
+  } else {
+    txtTotal->SetText(QString());
+    mshGrid->SetText(QString());
+  }
+}
+
+void frmSec3_22_temp::txtTotal_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 27) {
+    KeyAscii = 0;
+    txtTotal->SetVisible(false);
+    mshGrid_EnterCell();
+    mshGrid->setFocus();
+  } else if (KeyAscii == 13) {
+    KeyAscii = 0;
+    Cierra_Editor(*txtTotal);
+    if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
+    mshGrid->setFocus();
+  } else if (KeyAscii != 8) {
+    if (!kTeclasNumero.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
+  }
+}
+
+void frmSec3_22_temp::txtOtro_Change() {
+  if (!txtOtro->isVisible()) return;
+  const QString t = txtOtro->Text().trimmed();
+  if (t.isEmpty()) return;
+  // "X" marks a row not stored yet and numbers are catalogue keys, so neither can name a parameter.
+  const bool reservado = t.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0 || core::Es_Numerico(t);
+  mshGrid->SetText(reservado ? QString() : t.toUpper());
+  Dibujo_De_Modificado();
+}
+
+void frmSec3_22_temp::txtOtro_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 27) {
+    KeyAscii = 0;
+    txtOtro->SetVisible(false);
+    mshGrid_EnterCell();
+    mshGrid->setFocus();
+  } else if (KeyAscii == 13) {
+    KeyAscii = 0;
+    Cierra_Editor(*txtOtro);
+    mshGrid->SetCol(3);
+    mshGrid->setFocus();
+  } else if (KeyAscii != 8) {
+    const QString c = Mayuscula(KeyAscii);
+    KeyAscii = kTeclasNombre.contains(c) ? int(c.at(0).unicode()) : 0;
+  }
+}
+
+void frmSec3_22_temp::Editor_LostFocus(ui::TextBox& editor) {
+  if (editor.isVisible()) Cierra_Editor(editor);
+}
+
+void frmSec3_22_temp::lstCATUNID_Click() {
+  if (!lstCATUNID->isVisible() || lstCATUNID->ListIndex() < 0) return;
+  const QString codigo = sec1::Codigo_De_Elemento(lstCATUNID->List(lstCATUNID->ListIndex()));
+  mshGrid->SetText(codigo.isEmpty() ? QStringLiteral(" ") : codigo);
+  Dibujo_De_Modificado();
+}
+
+void frmSec3_22_temp::lstCATUNID_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 13) {
+    KeyAscii = 0;
+    lstCATUNID->SetVisible(false);
+    lstCATUNID->SetListIndex(0);
+    lstCATUNID->SetListIndex(-1);
+    Pasa_A_Renglon_Siguiente(kColCantidad);
+    mshGrid->setFocus();
+  } else if (KeyAscii == 27) {
+    KeyAscii = 0;
+    lstCATUNID->SetVisible(false);
+    mshGrid->setFocus();
+  }
+}
+
+void frmSec3_22_temp::lstCATUNID_LostFocus() {
+  if (!lstCATUNID->isVisible()) return;
+  lstCATUNID->SetVisible(false);
+  lstCATUNID->SetListIndex(0);
+  lstCATUNID->SetListIndex(-1);
+}
+
+void frmSec3_22_temp::txtVolumenTotal_KeyPress(int& KeyAscii) {
+  switch (KeyAscii) {
+    case 27:
+      KeyAscii = 0;
+      txtVolumenTotal->SetText(txtVolumenTotal->Tag());
+      mshGrid->setFocus();
+      return;
+    case 13:
+      KeyAscii = 0;
+      txtVolumen->setFocus();
+      return;
+    case 8:
+      return;
+    default:
+      if (!kTeclasNumero.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
+  }
+}
+
+void frmSec3_22_temp::txtVolumenTotal_Change() {
+  if (bCargando) return;
+  if (!Numero_No_Negativo(txtVolumenTotal->Text().trimmed())) txtVolumenTotal->SetText(QString());
+  Dibujo_De_Modificado();
+}
+
+void frmSec3_22_temp::txtVolumen_KeyPress(int& KeyAscii) {
+  switch (KeyAscii) {
+    case 27:
+      KeyAscii = 0;
+      txtVolumen->SetText(txtVolumen->Tag().trimmed());
+      return;
+    case 13:
+      KeyAscii = 0;
+      mshGrid->SetRow(kPrimerDato);
+      mshGrid->SetCol(3);
+      mshGrid->setFocus();
+      return;
+    case 8:
+      return;
+    default:
+      if (!kTeclasNumero.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
+  }
+}
+
+void frmSec3_22_temp::txtVolumen_Change() {
+  if (bCargando) return;
+  const QString t = txtVolumen->Text().trimmed();
+  if (t.isEmpty()) return;
+  if (!Numero_No_Negativo(t)) txtVolumen->SetText(QString());
+  Dibujo_De_Modificado();
+}
+
+}  // namespace zqv::sec3

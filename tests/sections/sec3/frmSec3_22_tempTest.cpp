@@ -1,0 +1,377 @@
+#include <QLocale>
+#include <memory>
+
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec3/frmSec3_22_temp.h"
+#include "tests/sections/sec1/tablas/TablasPrueba.h"
+
+namespace zqv::pruebas {
+namespace {
+
+using sec3::frmSec3_22_temp;
+
+constexpr long kModificado = 16703719;
+
+class ParametrosDescargas : public Tablas {
+ protected:
+  void TearDown() override {
+    if (forma && forma->Cargada()) {
+      servicio.ToleraMensajes(true);
+      forma->Unload();
+    }
+    forma.reset();
+    Tablas::TearDown();
+  }
+  frmSec3_22_temp& Abre() {
+    forma = std::make_unique<frmSec3_22_temp>();
+    forma->Show();
+    return *forma;
+  }
+  void Descarga(int numero, const QString& tipo, const QVariant& volumen) {
+    Inserta(QStringLiteral(
+                "INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_volu) VALUES (?, ?, ?, ?)"),
+            {Clave(), numero, tipo, volumen});
+  }
+  void Carga(int numero, int para, const QVariant& conc, const QVariant& emis) {
+    Inserta(
+        QStringLiteral("INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc, emag_emis) "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        {Clave(), numero, para, conc, emis});
+  }
+  // The grid row of a catalogue parameter id, or of an other parameter's stored name.
+  int Fila(const QString& clave) {
+    for (int f = 3; f < forma->mshGrid->Rows(); ++f)
+      if (forma->mshGrid->TextMatrix(f, 1) == clave) return f;
+    return -1;
+  }
+  // Types a value into a cell as a user does: the first key opens the cell's editor.
+  void Captura(int fila, int col, const QString& texto) {
+    ui::FlexGrid& g = *forma->mshGrid;
+    g.SetRow(fila);
+    g.SetCol(col);
+    int tecla = texto.at(0).unicode();
+    emit g.KeyPress(tecla);
+    ui::TextBox* editor = col == 2 ? forma->txtOtro : col == 5 ? forma->txtTotal : forma->txtCantidad;
+    ASSERT_TRUE(editor->isVisible());
+    Teclea(editor, texto.mid(1));
+    editor->SetVisible(false);
+  }
+  QString Celda(int fila, int col) { return forma->mshGrid->TextMatrix(fila, col); }
+  void Elige_Descarga(int indice) {
+    forma->optDescargas->click();
+    ASSERT_TRUE(forma->lstDescargas->isVisible());
+    forma->lstDescargas->SetListIndex(indice);
+  }
+
+  std::unique_ptr<frmSec3_22_temp> forma;
+};
+
+TEST_F(ParametrosDescargas, EachDischargeShowsItsNormVolumeAndStoredValues) {
+  Descarga(1, "E", 2000);
+  Descarga(2, "T", 300000);
+  Carga(2, 17, "7.5", "2250000");
+  Inserta(QStringLiteral("INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_conc) VALUES (?, "
+                         "1, 'FENOL', 'ND')"),
+          {Clave()});
+  frmSec3_22_temp& f = Abre();
+  ASSERT_EQ(f.lstDescargas->ListCount(), 2);
+  EXPECT_EQ(f.lstDescargas->List(1), QStringLiteral("2 Transferencia"));
+  EXPECT_EQ(f.optDescargas->Caption(), QStringLiteral("Descarga:1 Emisión"));
+  EXPECT_EQ(f.Descarga(), 1);
+  EXPECT_EQ(f.txtVolumen->Text(), QStringLiteral("2000"));
+  EXPECT_EQ(Celda(1, 4), QStringLiteral("2000"));
+  EXPECT_EQ(Celda(2, 4), QStringLiteral("Emisión de la descarga (mg/año)"));
+  EXPECT_EQ(Celda(Fila("1"), 2), QStringLiteral("Temperatura--NOM-001"));
+  EXPECT_EQ(Celda(Fila("17"), 2), QStringLiteral("pH"));
+  ASSERT_EQ(Fila("FENOL"), 20);
+  EXPECT_EQ(Celda(20, 3), QStringLiteral("ND"));
+
+  Elige_Descarga(1);
+  EXPECT_EQ(f.Descarga(), 2);
+  EXPECT_TRUE(f.Transferencia());
+  EXPECT_EQ(Celda(2, 4), QStringLiteral("Transferencia de la descarga (mg/año)"));
+  EXPECT_EQ(Celda(Fila("17"), 2), QStringLiteral("pH--NOM-002"));
+  EXPECT_EQ(Celda(Fila("1"), 2), QStringLiteral("Temperatura"));
+  EXPECT_EQ(Celda(Fila("17"), 3), QStringLiteral("7.5"));
+  EXPECT_EQ(Fila("FENOL"), -1);
+  // A transfer's totals cannot be typed: the cursor is sent back to the concentration.
+  f.mshGrid->SetRow(Fila("2"));
+  f.mshGrid->SetCol(5);
+  EXPECT_EQ(f.mshGrid->Col(), 3);
+}
+
+TEST_F(ParametrosDescargas, WithoutDischargesTheTotalsGoAndTheStoredVolumeShows) {
+  Inserta(QStringLiteral("UPDATE CTTRACED SET ctcd_volu_tota = 5 WHERE ctcd_clve_sis = ?"), {Clave()});
+  Inserta(QStringLiteral("INSERT INTO TOTEMISAGUA (toea_clve_sis, toea_para, toea_emis) VALUES (?, 2, 9)"),
+          {Clave()});
+  Carga(4, 2, "1", "1");
+  frmSec3_22_temp& f = Abre();
+  EXPECT_EQ(f.Descarga(), -1);
+  EXPECT_EQ(f.txtVolumenTotal->Text(), QStringLiteral("5"));
+  EXPECT_EQ(Celda(Fila("1"), 2), QStringLiteral("Temperatura--NOM-001"));
+  EXPECT_EQ(Celda(Fila("2"), 5), QString());
+  EXPECT_EQ(Filas("SELECT COUNT(*) FROM TOTEMISAGUA", {}), QStringList{"0"});
+  EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMIDESAGUA", {}), QStringList{"0"});
+}
+
+TEST_F(ParametrosDescargas, LoadsUseTheStoredVolumeAndKeepNotMeasuredRows) {
+  Descarga(1, "E", 2000);
+  frmSec3_22_temp& f = Abre();
+  Captura(Fila("1"), 3, "12.5");
+  Captura(Fila("2"), 3, "nd");
+  Captura(Fila("3"), 3, "7");
+  Captura(Fila("3"), 4, "99");
+  EXPECT_EQ(Celda(Fila("2"), 3), QStringLiteral("ND"));
+  // A volume typed and not saved plays no part.
+  Teclea(f.txtVolumen, "5");
+  servicio.EsperaMensaje(QStringLiteral("Se calculará automáticamente la emisión de la descarga 1."),
+                         ui::vbYes);
+  const QLocale antes;
+  QLocale::setDefault(QLocale(QLocale::German));
+  f.CmdEmisionesXDescarga->click();
+  QLocale::setDefault(antes);
+  EXPECT_EQ(Celda(Fila("1"), 4), QStringLiteral("25000"));
+  EXPECT_EQ(Celda(Fila("2"), 4), QString());
+  EXPECT_EQ(Celda(Fila("3"), 4), QStringLiteral("14000"));
+}
+
+TEST_F(ParametrosDescargas, ConcentrationEditorAcceptsNumbersAndNotMeasuredOnly) {
+  Descarga(1, "E", 10);
+  Abre();
+  struct Caso {
+    const char* tecleado;
+    const char* celda;
+  };
+  for (const Caso c : {Caso{"1.5", "1.5"}, Caso{"n", "N"}, Caso{"na", "NA"}, Caso{"nad", ""},
+                       Caso{"1-2", "12"}, Caso{"1..", ""}}) {
+    Captura(Fila("4"), 3, QString::fromLatin1(c.tecleado));
+    EXPECT_EQ(Celda(Fila("4"), 3), QString::fromLatin1(c.celda)) << c.tecleado;
+  }
+}
+
+TEST_F(ParametrosDescargas, SaveWritesTheDischargeAndTotalsAndReloadsThem) {
+  Descarga(1, "E", 1000);
+  frmSec3_22_temp& f = Abre();
+  Teclea(f.txtVolumenTotal, "1");
+  Captura(Fila("2"), 3, "2.5");
+  Captura(Fila("2"), 5, "3");
+  f.mshGrid->SetRow(Fila("2"));
+  f.mshGrid->SetCol(6);
+  int enter = 13;
+  emit f.mshGrid->KeyPress(enter);
+  ASSERT_TRUE(f.lstCATUNID->isVisible());
+  f.lstCATUNID->SetListIndex(0);
+  EXPECT_EQ(Celda(Fila("2"), 6), QStringLiteral("mg"));
+  f.cmdAgregaOtro->click();
+  const int otro = f.mshGrid->Rows() - 1;
+  EXPECT_EQ(Celda(otro, 1), QStringLiteral("X"));
+  Captura(otro, 2, "fenol");
+  EXPECT_EQ(Celda(otro, 2), QStringLiteral("FENOL"));
+  Captura(otro, 3, "0.5");
+  // Emission discharges are not part of the sum to the sewer, so the total of 1 m3 is queried.
+  servicio.EsperaMensaje(
+      QStringLiteral("(emisiones de la sección 3.2.3, 0 m3) debe ser aproximado al \"Volumen total "
+                     "anual de descargas\" (sección 3.2.2, 1 m3)"),
+      ui::vbYes);
+  const QLocale antes;
+  QLocale::setDefault(QLocale(QLocale::German));
+  f.cmdGuardar->click();
+  QLocale::setDefault(antes);
+
+  EXPECT_EQ(Filas("SELECT ctcd_volu_tota FROM CTTRACED WHERE ctcd_clve_sis = ?", {Clave()}),
+            QStringList{"1"});
+  EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMIDESAGUA WHERE emag_clve_sis = ? AND emag_des = 1", {Clave()}),
+            QStringList{"17"});
+  EXPECT_EQ(Filas("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_clve_sis = ? AND emag_para = 2",
+                  {Clave()}),
+            QStringList{"2.5|2500"});
+  EXPECT_EQ(Filas("SELECT opag_nopa, opag_conc, opag_emis FROM OPEMIAGUA WHERE opag_clve_sis = ?", {Clave()}),
+            QStringList{"FENOL|0.5|500"});
+  EXPECT_EQ(
+      Filas("SELECT t.toea_emis, u.ctun_abre FROM TOTEMISAGUA t JOIN CATUNID u ON u.ctun_clve = t.toea_unid "
+            "WHERE t.toea_clve_sis = ?",
+            {Clave()}),
+      QStringList{"3|mg"});
+
+  // What the reload shows is what a new window shows.
+  for (int vez = 0; vez < 2; ++vez) {
+    EXPECT_EQ(forma->txtVolumenTotal->Text(), QStringLiteral("1"));
+    EXPECT_EQ(Celda(Fila("2"), 4), QStringLiteral("2500"));
+    EXPECT_EQ(Celda(Fila("2"), 5), QStringLiteral("3"));
+    EXPECT_EQ(Celda(Fila("2"), 6), QStringLiteral("mg"));
+    ASSERT_NE(Fila("FENOL"), -1);
+    EXPECT_EQ(Celda(Fila("FENOL"), 4), QStringLiteral("500"));
+    forma->Unload();
+    Abre();
+  }
+}
+
+TEST_F(ParametrosDescargas, TransferSaveNeedsTheTotalAndADeclinedBalanceWritesNothing) {
+  Descarga(1, "T", 400000);
+  Descarga(2, "T", 350000);
+  frmSec3_22_temp& f = Abre();
+  Captura(Fila("2"), 3, "4");
+  servicio.EsperaMensaje(
+      QStringLiteral("Capture el volumen total anual de descargas de agua (sección 3.2.2)."));
+  f.cmdGuardar->click();
+  EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMIDESAGUA", {}), QStringList{"0"});
+  // The reload drops the edit, as it does after every save.
+  EXPECT_EQ(Celda(Fila("2"), 3), QString());
+
+  Captura(Fila("2"), 3, "4");
+  Teclea(f.txtVolumenTotal, "500");
+  servicio.EsperaMensaje(QStringLiteral("750 m3) debe ser aproximado"), ui::vbNo);
+  f.cmdGuardar->click();
+  EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMIDESAGUA", {}), QStringList{"0"});
+  EXPECT_EQ(Filas("SELECT ctcd_volu_tota FROM CTTRACED WHERE ctcd_clve_sis = ?", {Clave()}),
+            QStringList{"~"});
+
+  // Within 10% no question is asked, and a transfer needs no catalogue total.
+  Captura(Fila("2"), 3, "4");
+  Teclea(f.txtVolumenTotal, "700");
+  f.cmdGuardar->click();
+  EXPECT_EQ(Filas("SELECT emag_emis FROM EMIDESAGUA WHERE emag_para = 2", {}), QStringList{"1600000"});
+}
+
+TEST_F(ParametrosDescargas, AFailedWriteKeepsTheStoredRowsAndWhatWasTyped) {
+  Descarga(1, "E", 10);
+  Carga(1, 2, "1", "10");
+  Base().Execute(
+      QStringLiteral("CREATE TRIGGER falla_otro BEFORE INSERT ON OPEMIAGUA WHEN NEW.opag_nopa = 'ROTO' "
+                     "BEGIN SELECT RAISE(ABORT, 'parametro rechazado'); END"),
+      db::dbFailOnError);
+  frmSec3_22_temp& f = Abre();
+  Teclea(f.txtVolumenTotal, "0.01");
+  Captura(Fila("2"), 3, "5");
+  Captura(Fila("2"), 4, "50");
+  f.cmdAgregaOtro->click();
+  Captura(f.mshGrid->Rows() - 1, 2, "roto");
+  Captura(f.mshGrid->Rows() - 1, 3, "1");
+  servicio.EsperaMensaje(QStringLiteral("La suma del volumen"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("No se pudieron guardar los datos de la descarga"));
+  f.cmdGuardar->click();
+  EXPECT_EQ(Filas("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_para = 2", {}),
+            QStringList{"1|10"});
+  EXPECT_EQ(Filas("SELECT ctcd_volu_tota FROM CTTRACED WHERE ctcd_clve_sis = ?", {Clave()}),
+            QStringList{"~"});
+  EXPECT_EQ(Celda(Fila("2"), 4), QStringLiteral("50"));
+  EXPECT_EQ(Celda(f.mshGrid->Rows() - 1, 2), QStringLiteral("ROTO"));
+}
+
+TEST_F(ParametrosDescargas, TotalsAddTheStoredLoadsOfTransferDischargesOnly) {
+  Descarga(1, "T", 10);
+  Descarga(2, "T", 10);
+  Descarga(3, "E", 10);
+  Carga(1, 2, "1", "100");
+  Carga(2, 2, "1", "50");
+  Carga(2, 3, "ND", "ND");
+  Carga(3, 2, "1", "1000");
+  Inserta(QStringLiteral("INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_emis) VALUES (?, "
+                         "2, 'FENOL', '7')"),
+          {Clave()});
+  frmSec3_22_temp& f = Abre();
+  servicio.EsperaMensaje(QStringLiteral("Se calculará automáticamente el total de las descargas"), ui::vbYes);
+  f.cmdCalcular->click();
+  EXPECT_EQ(Celda(Fila("2"), 5), QStringLiteral("150"));
+  EXPECT_EQ(Celda(Fila("2"), 6), QStringLiteral("mg"));
+  EXPECT_EQ(Celda(Fila("3"), 5), QString());
+  EXPECT_EQ(Celda(Fila("3"), 6), QString());
+  // Discharge 1 has no value of its own for FENOL; its total row comes from the other discharge.
+  f.cmdAgregaOtro->click();
+  f.mshGrid->SetTextMatrix(f.mshGrid->Rows() - 1, 1, QStringLiteral("FENOL"));
+  servicio.EsperaMensaje(QStringLiteral("el total de las descargas"), ui::vbYes);
+  f.cmdCalcular->click();
+  EXPECT_EQ(Celda(f.mshGrid->Rows() - 1, 5), QStringLiteral("7"));
+}
+
+TEST_F(ParametrosDescargas, TotalsWithoutTransferDischargesAreZeroAndSaySo) {
+  Descarga(3, "E", 10);
+  frmSec3_22_temp& f = Abre();
+  servicio.EsperaMensaje(QStringLiteral("el total de las descargas"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("Verifique que existan datos de volumen de agua"));
+  f.cmdCalcular->click();
+  EXPECT_EQ(Celda(Fila("5"), 5), QStringLiteral("0"));
+  EXPECT_EQ(Celda(Fila("5"), 6), QStringLiteral("mg"));
+}
+
+TEST_F(ParametrosDescargas, SaveRecordsTheCriteriaInOrder) {
+  for (int n : {125, 127, 128, 131, 132, 133, 134}) Criterio(n);
+  Descarga(1, "E", 100064);
+  Inserta(QStringLiteral("UPDATE CTTRACED SET ctcd_volu_tota = 100.064 WHERE ctcd_clve_sis = ?"), {Clave()});
+  frmSec3_22_temp& f = Abre();
+  Captura(Fila("2"), 3, "1");
+  servicio.EsperaMensaje(QStringLiteral("La suma del volumen"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("datos obligatorios"));
+  servicio.EsperaMensaje(
+      QStringLiteral("Revisar que no falten contaminantes a reportar en la(s) descarga(s): 1."));
+  servicio.EsperaMensaje(
+      QStringLiteral("concentraciones de los parámetros correspondientes para la(s) descargas(s): 1."));
+  f.cmdGuardar->click();
+  EXPECT_EQ(servicio.Pendientes(), 0);
+  // 100064 L are 100.064 m3 although the product is not that double exactly.
+  EXPECT_EQ(Resultado(125), QStringLiteral("1"));
+  EXPECT_EQ(Resultado(127), QStringLiteral("0"));
+  EXPECT_TRUE(Mensaje(127).contains(QStringLiteral("descarga(s): 1, de acuerdo")));
+  EXPECT_EQ(Resultado(128), QStringLiteral("1"));
+  EXPECT_EQ(Resultado(131), QStringLiteral("1"));
+  EXPECT_EQ(Resultado(132), QStringLiteral("0"));
+  EXPECT_EQ(Resultado(133), QStringLiteral("1"));
+  EXPECT_EQ(Resultado(134), QStringLiteral("1"));
+}
+
+TEST_F(ParametrosDescargas, VolumeBoxesTakeNonNegativeNumbersAndEscRestores) {
+  Descarga(1, "E", 2000);
+  frmSec3_22_temp& f = Abre();
+  struct Caso {
+    const char* tecleado;
+    const char* caja;
+  };
+  for (ui::TextBox* caja : {f.txtVolumenTotal, f.txtVolumen})
+    for (const Caso c : {Caso{"a", ""}, Caso{"1.5", "1.5"}, Caso{"1.5.", ""}}) {
+      caja->SetText(QString());
+      Teclea(caja, QString::fromLatin1(c.tecleado));
+      EXPECT_EQ(caja->Text(), QString::fromLatin1(c.caja)) << caja->Name().toStdString() << " " << c.tecleado;
+    }
+  // Scrolling the grid keeps a volume typed and not saved.
+  f.txtVolumen->SetText(QStringLiteral("31"));
+  f.mshGrid->SetTopRow(10);
+  EXPECT_EQ(f.txtVolumen->Text(), QStringLiteral("31"));
+  EXPECT_TRUE(f.txtVolumen->isVisible());
+  f.txtVolumen->SetText(QStringLiteral("-4"));
+  EXPECT_EQ(f.txtVolumen->Text(), QString());
+  Teclea(f.txtVolumen, "77");
+  Teclea(f.txtVolumen, "\x1b");
+  EXPECT_EQ(f.txtVolumen->Text(), QStringLiteral("2000"));
+  // Emptying the total marks the grid's current row as changed.
+  f.mshGrid->SetRow(Fila("4"));
+  f.mshGrid->SetCol(3);
+  f.txtVolumenTotal->SetText(QStringLiteral("5"));
+  f.txtVolumenTotal->SetText(QString());
+  EXPECT_EQ(f.mshGrid->CellBackColor(), kModificado);
+}
+
+TEST_F(ParametrosDescargas, RemovingAnOtherParameterAsksOnlyWhenItIsStored) {
+  Descarga(1, "E", 10);
+  Descarga(2, "E", 10);
+  for (int d : {1, 2})
+    Inserta(QStringLiteral("INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_conc) VALUES (?, "
+                           "?, 'FENOL', '1')"),
+            {Clave(), d});
+  frmSec3_22_temp& f = Abre();
+  const int filas = f.mshGrid->Rows();
+  f.mshGrid->SetRow(Fila("2"));
+  f.cmdEliminaOtro->click();
+  EXPECT_EQ(f.mshGrid->Rows(), filas);
+  f.cmdAgregaOtro->click();
+  f.cmdEliminaOtro->click();
+  EXPECT_EQ(f.mshGrid->Rows(), filas);
+  f.mshGrid->SetRow(Fila("FENOL"));
+  servicio.EsperaMensaje(QStringLiteral("Se eliminará este parámetro de la base de datos"), ui::vbYes);
+  f.cmdEliminaOtro->click();
+  EXPECT_EQ(f.mshGrid->Rows(), filas - 1);
+  EXPECT_EQ(Filas("SELECT COUNT(*) FROM OPEMIAGUA", {}), QStringList{"0"});
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
