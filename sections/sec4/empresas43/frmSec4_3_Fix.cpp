@@ -421,14 +421,14 @@ void frmSec4_3_Fix::Llena_Arbol_Empresas() {
   const QList<Empresa> empresas = empresas43::Lee_Empresas(g.gdbBase, g.gsReporte[0], g.gsReporte[1], Establecimiento());
   if (empresas.isEmpty() && Establecimiento()) {
     const QString numero = QString::number(kEmpresaEstablecimiento);
-    const int i = tvwPrueba->AgregaNodo({}, 0, kEstable + numero, g.gsReporte[1], QStringLiteral("Domi"));
+    const int i = tvwPrueba->AgregaNodo({}, ui::tvwLast, kEstable + numero, g.gsReporte[1], QStringLiteral("Domi"));
     tvwPrueba->SetNodeTag(i, numero);
     tvwPrueba->SetSelected(i, true);
   }
   for (const Empresa& e : empresas) {
     lMayorEmpresa = std::max(lMayorEmpresa, e.numero);
     const QString numero = QString::number(e.numero);
-    const int i = tvwPrueba->AgregaNodo({}, 0, kEstable + numero, e.nra, QStringLiteral("Domi"));
+    const int i = tvwPrueba->AgregaNodo({}, ui::tvwLast, kEstable + numero, e.nra, QStringLiteral("Domi"));
     tvwPrueba->SetNodeTag(i, numero);
     Llena_Arbol_Residuos(e.numero, kEstable + numero);
     if (Establecimiento()) tvwPrueba->SetSelected(i, true);
@@ -853,7 +853,7 @@ void frmSec4_3_Fix::Agrega_Empresa() {
   Limpia_Grid_Transportes();
   const long numero = Siguiente_Empresa(g.gdbBase, g.gsReporte[0], lMayorEmpresa);
   empresas43::Agrega_Empresa(g.gdbBase, g.gsReporte[0], numero, texto);
-  const int i = tvwPrueba->AgregaNodo({}, 0, kEstable + QString::number(numero), texto, QStringLiteral("Domi"));
+  const int i = tvwPrueba->AgregaNodo({}, ui::tvwLast, kEstable + QString::number(numero), texto, QStringLiteral("Domi"));
   tvwPrueba->SetNodeTag(i, QString::number(numero));
   lMayorEmpresa = numero;
   txtNombre->SetSelStart(0);
@@ -934,7 +934,7 @@ void frmSec4_3_Fix::Guarda_Residuos() {
   const QString empresa = sEmpresa;
   const QString llave = kEstable + empresa;
   Quita_Nodo(llave);
-  const int i = tvwPrueba->AgregaNodo({}, 0, llave, txtEmpresa->Text().trimmed(), QStringLiteral("Domi"));
+  const int i = tvwPrueba->AgregaNodo({}, ui::tvwLast, llave, txtEmpresa->Text().trimmed(), QStringLiteral("Domi"));
   tvwPrueba->SetNodeTag(i, empresa);
   Llena_Arbol_Residuos(empresa.toLong(), llave);
   Llena_Grid_Residuos(empresa);
