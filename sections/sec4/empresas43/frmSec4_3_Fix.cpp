@@ -183,9 +183,11 @@ void frmSec4_3_Fix::Construye_Controles() {
     mshGrid_KeyPress(enter);
     if (!bModificadoTrans) Selecciona_Renglon_Guardado(mshGrid->Row());
   });
+  connect(mshGrid, &FlexGrid::MouseMove, this, [this] { Imagen_Importar("Comando1.bmp"); });
   mshTrans = new FlexGrid(this);
   mshTrans->setObjectName(QStringLiteral("mshTrans"));
   mshTrans->Move(3000, 6240, 9735, 1695);
+  connect(mshTrans, &FlexGrid::MouseMove, this, [this] { Imagen_Importar("Comando1.bmp"); });
   connect(mshTrans, &FlexGrid::EnterCell, this, &frmSec4_3_Fix::mshTrans_EnterCell);
   connect(mshTrans, &FlexGrid::KeyDown, this, &frmSec4_3_Fix::mshTrans_KeyDown);
   connect(mshTrans, &FlexGrid::KeyPress, this, &frmSec4_3_Fix::mshTrans_KeyPress);
@@ -197,7 +199,11 @@ void frmSec4_3_Fix::Construye_Controles() {
   imgImportar = new ui::Image(this, QStringLiteral("imgImportar"));
   imgImportar->Move(3120, 5520, 1815, 615);
   imgImportar->hide();
+  imgImportar->setMouseTracking(true);
+  setMouseTracking(true);
   connect(imgImportar, &ui::Image::Click, this, &frmSec4_3_Fix::cmdImportar_Click);
+  connect(imgImportar, &ui::Image::MouseMove, this, [this] { Imagen_Importar("Comando2.bmp"); });
+  connect(imgImportar, &ui::Image::MouseDown, this, [this] { Imagen_Importar("Comando3.bmp"); });
   cmdImportar = new ui::CommandButton(this, QStringLiteral("cmdImportar"), QStringLiteral("Importar archivo de texto"));
   cmdImportar->Move(3120, 8160, 1815, 495);
   cmdImportar->hide();
@@ -281,6 +287,18 @@ void frmSec4_3_Fix::Muestra_Boton_Importar() {
   imgImportar->SetPicture(imagen);
   imgImportar->show();
   cmdImportar->hide();
+}
+
+void frmSec4_3_Fix::Imagen_Importar(const char* archivo) {
+  if (!imgImportar->isVisible()) return;
+  // A picture that is not in place leaves the one shown.
+  const QPixmap imagen(sys::Ruta_Aplicacion(QStringLiteral("\\Complementos\\") + QString::fromLatin1(archivo)));
+  if (!imagen.isNull()) imgImportar->SetPicture(imagen);
+}
+
+void frmSec4_3_Fix::mouseMoveEvent(QMouseEvent* e) {
+  Forma::mouseMoveEvent(e);
+  if (childAt(e->position().toPoint()) != imgImportar) Imagen_Importar("Comando1.bmp");
 }
 
 void frmSec4_3_Fix::Form_Unload(int&) {

@@ -79,8 +79,10 @@ class frmSec4_3_Fix : public ui::Forma {
  protected:
   void Form_Load() override;
   void Form_Unload(int& Cancel) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
+  void Imagen_Importar(const char* archivo);
   class Origen;
   void Construye_Controles();
   void Encabezados_De_Grid();

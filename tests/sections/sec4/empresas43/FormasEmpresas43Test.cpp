@@ -305,5 +305,32 @@ TEST_F(ArbolTest, VistaDelEstablecimientoYBorradoDeUnaEmpresa) {
   EXPECT_EQ(quedan[0].nra, Q("C2"));
 }
 
+TEST_F(FormasEmpresas43Test, ElBotonDeImportarApareceSoloConLasHerramientas) {
+  ASSERT_TRUE(carpeta.Escribe_Archivo(Q("Herramientas/Importar.ico"), Q("x")));
+  ASSERT_TRUE(carpeta.Escribe_Archivo(Q("Herramientas/Requisitos.ppt"), Q("x")));
+  auto abre = [] {
+    if (ui::Forma* f = ui::Forms::Busca(frmSec4_3_Fix::kNombre)) f->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return qobject_cast<frmSec4_3_Fix*>(core::Abre_Forma(frmSec4_3_Fix::kNombre));
+  };
+  frmSec4_3_Fix* arbol = abre();
+  EXPECT_FALSE(arbol->cmdImportar->isVisible());
+  EXPECT_FALSE(arbol->imgImportar->isVisible());
+  ASSERT_TRUE(carpeta.Escribe_Archivo(Q("Herramientas/AcomodarDatos.EXE"), Q("x")));
+  arbol = abre();
+  EXPECT_TRUE(arbol->cmdImportar->isVisible());
+  QImage imagen(20, 10, QImage::Format_RGB32);
+  imagen.fill(Qt::red);
+  ASSERT_TRUE(imagen.save(carpeta.Ruta(Q("Complementos/Comando1.bmp")), "BMP"));
+  imagen.fill(Qt::blue);
+  ASSERT_TRUE(imagen.save(carpeta.Ruta(Q("Complementos/Comando2.bmp")), "BMP"));
+  arbol = abre();
+  EXPECT_FALSE(arbol->cmdImportar->isVisible());
+  ASSERT_TRUE(arbol->imgImportar->isVisible());
+  EXPECT_EQ(arbol->imgImportar->Picture().toImage().pixelColor(0, 0), QColor(Qt::red));
+  QTest::mouseMove(arbol->imgImportar, QPoint(3, 3));
+  EXPECT_EQ(arbol->imgImportar->Picture().toImage().pixelColor(0, 0), QColor(Qt::blue));
+}
+
 }  // namespace
 }  // namespace zqv::empresas43
