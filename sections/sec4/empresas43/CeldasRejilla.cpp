@@ -29,13 +29,15 @@ Colores Colores_De(Marca m) {
 
 }  // namespace
 
+QStringList Lee_Renglon(const ui::FlexGrid& grid, int fila) {
+  QStringList f;
+  for (int c = 0; c < grid.Cols(); ++c) f << grid.TextMatrix(fila, c);
+  return f;
+}
+
 Tabla Lee_Renglones(const ui::FlexGrid& grid, int primera) {
   Tabla filas;
-  for (int r = primera; r < grid.Rows(); ++r) {
-    QStringList f;
-    for (int c = 0; c < grid.Cols(); ++c) f << grid.TextMatrix(r, c);
-    filas << f;
-  }
+  for (int r = primera; r < grid.Rows(); ++r) filas << Lee_Renglon(grid, r);
   return filas;
 }
 
@@ -46,10 +48,22 @@ void Escribe_Renglones(ui::FlexGrid& grid, const Tabla& filas, int primera, bool
   for (int r = primera; r < grid.Rows(); ++r) {
     grid.SetRowHeight(r, kAltoRenglon);
     const int i = r - primera;
-    for (int c = 0; c < grid.Cols(); ++c) {
-      grid.SetTextMatrix(r, c, i < filas.size() ? Celda(filas[i], c) : QString());
-      if (limpiaColores && c >= grid.FixedCols()) Pinta_Celda(grid, r, c, 0, 0);
-    }
+    for (int c = 0; c < grid.Cols(); ++c) grid.SetTextMatrix(r, c, i < filas.size() ? Celda(filas[i], c) : QString());
+  }
+  if (limpiaColores && grid.Cols() > grid.FixedCols()) {
+    // The whole data block at once: a cell at a time would move the cursor a million times
+    // for a large file.
+    const int fillStyle = grid.FillStyle();
+    grid.SetRow(primera);
+    grid.SetCol(grid.FixedCols());
+    grid.SetRowSel(grid.Rows() - 1);
+    grid.SetColSel(grid.Cols() - 1);
+    grid.SetFillStyle(1);
+    grid.SetCellBackColor(0);
+    grid.SetCellForeColor(0);
+    grid.SetFillStyle(fillStyle);
+    grid.SetRowSel(primera);
+    grid.SetColSel(grid.FixedCols());
   }
   grid.SetRedraw(redibuja);
 }

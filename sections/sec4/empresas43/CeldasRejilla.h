@@ -9,6 +9,8 @@ namespace zqv::empresas43 {
 // The height of every data row of the import's grids, in twips.
 constexpr int kAltoRenglon = 315;
 
+// One row's cells, every column.
+QStringList Lee_Renglon(const ui::FlexGrid& grid, int fila);
 // The rows from `primera` to the last, every column.
 Tabla Lee_Renglones(const ui::FlexGrid& grid, int primera);
 // Writes the rows' texts from `primera` on, the grid growing or shrinking to them (at least one

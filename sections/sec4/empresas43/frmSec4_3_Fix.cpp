@@ -879,7 +879,7 @@ void frmSec4_3_Fix::Agrega_Empresa() {
 }
 
 bool frmSec4_3_Fix::Verifica_Renglon_Incompleto(int fila) {
-  const QList<int> faltan = Columnas_Faltantes(Lee_Renglones(*mshGrid, fila).value(0));
+  const QList<int> faltan = Columnas_Faltantes(Lee_Renglon(*mshGrid, fila));
   bPintando = true;
   for (int c : faltan) Pinta_Celda(*mshGrid, fila, c, kColorFaltante);
   bPintando = false;

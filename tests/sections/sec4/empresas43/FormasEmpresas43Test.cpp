@@ -95,6 +95,9 @@ TEST_F(FormasEmpresas43Test, UnArchivoDeHojaDeCalculoLlegaALasTablasDeEmpresas) 
   w->cmdPaso1[0]->Click();
   w->cmdPaso1[1]->Click();
   EXPECT_EQ(Columna(w->mshGrid, 0), (QStringList{"1", "2", "3"}));
+  w->mshGrid->SetRow(4);
+  w->mshGrid->SetCol(1);
+  EXPECT_EQ(w->mshGrid->CellBackColor(), 0);  // the removed row's red does not stay behind
   w->cmdPaso1[2]->Click();
   EXPECT_FALSE(w->CmdBuscar->isEnabled());
   w->optCompletar[0]->SetValue(true);
