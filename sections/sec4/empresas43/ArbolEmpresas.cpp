@@ -58,8 +58,9 @@ Guardado Con_Reintentos(db::Database& base, long empresa, const std::function<vo
 void Actualiza_Nombre_Empresa(db::Database& base, const ContextoEmpresa& ctx) {
   const QString nuevo = ctx.nraEmpresa.trimmed();
   if (nuevo == ctx.nraGuardado.trimmed()) return;
-  base.Execute(QStringLiteral("UPDATE EMARESPE SET emar_nra = ? WHERE emar_clve_sis = ? AND emar_clve_emp = ?"),
-               {nuevo, ctx.clave, qlonglong(ctx.empresa)}, db::dbFailOnError);
+  base.Execute(
+      QStringLiteral("UPDATE EMARESPE SET emar_nra = ? WHERE emar_clve_sis = ? AND emar_clve_emp = ?"),
+      {nuevo, ctx.clave, qlonglong(ctx.empresa)}, db::dbFailOnError);
 }
 
 // A composite cell split at its first ":", both parts trimmed.
@@ -74,10 +75,12 @@ std::pair<QString, QString> Divide(const QString& celda) {
 QList<Empresa> Lee_Empresas(db::Database& base, const QString& clave, const QString& nraReporte,
                             bool establecimiento) {
   const QString sql = establecimiento
-                          ? QStringLiteral("SELECT emar_clve_emp, emar_nra FROM EMARESPE WHERE emar_clve_sis = ? "
-                                           "AND emar_nra = ? ORDER BY emar_clve_emp")
-                          : QStringLiteral("SELECT emar_clve_emp, emar_nra FROM EMARESPE WHERE emar_clve_sis = ? "
-                                           "AND ifnull(emar_nra, '') <> ? ORDER BY emar_clve_emp");
+                          ? QStringLiteral(
+                                "SELECT emar_clve_emp, emar_nra FROM EMARESPE WHERE emar_clve_sis = ? "
+                                "AND emar_nra = ? ORDER BY emar_clve_emp")
+                          : QStringLiteral(
+                                "SELECT emar_clve_emp, emar_nra FROM EMARESPE WHERE emar_clve_sis = ? "
+                                "AND ifnull(emar_nra, '') <> ? ORDER BY emar_clve_emp");
   QList<Empresa> empresas;
   db::Recordset rs = base.OpenRecordset(sql, {clave, nraReporte}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext())
@@ -95,12 +98,14 @@ QString Etiqueta_Residuo(const QString& norma, const QString& claveResiduo, cons
 QList<ResiduoGuardado> Lee_Residuos(db::Database& base, const QString& clave, long empresa) {
   QList<ResiduoGuardado> residuos;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT * FROM MANREPE WHERE marp_clve_sis = ? AND marp_clve_emp = ? ORDER BY marp_clve"),
+      QStringLiteral(
+          "SELECT * FROM MANREPE WHERE marp_clve_sis = ? AND marp_clve_emp = ? ORDER BY marp_clve"),
       {clave, qlonglong(empresa)}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     ResiduoGuardado r;
     r.numero = long(rs.Fields(QStringLiteral("marp_clve")).Value().toLongLong());
-    const QString nom = Texto(rs, "marp_nom"), res = Texto(rs, "marp_clve_res"), otro = Texto(rs, "marp_otro_res");
+    const QString nom = Texto(rs, "marp_nom"), res = Texto(rs, "marp_clve_res"),
+                  otro = Texto(rs, "marp_otro_res");
     r.etiqueta = Etiqueta_Residuo(nom, res, otro);
     r.celdas = QStringList(13);
     r.celdas[1] = nom;
@@ -130,8 +135,9 @@ QList<long> Lee_Numeros_Transporte(db::Database& base, const QString& clave, lon
 Tabla Lee_Transportes(db::Database& base, const QString& clave, long empresa, long residuo) {
   Tabla filas;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT * FROM TRAEMAREP WHERE tram_clve_sis = ? AND tram_clve_emp = ? AND tram_clve_marp = ? "
-                     "ORDER BY tram_clve_tran"),
+      QStringLiteral(
+          "SELECT * FROM TRAEMAREP WHERE tram_clve_sis = ? AND tram_clve_emp = ? AND tram_clve_marp = ? "
+          "ORDER BY tram_clve_tran"),
       {clave, qlonglong(empresa), qlonglong(residuo)}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     QStringList f(5);
@@ -151,15 +157,17 @@ Tabla Lee_Transportes(db::Database& base, const QString& clave, long empresa, lo
 
 long Siguiente_Empresa(db::Database& base, const QString& clave, long mayorVista) {
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT max(emar_clve_emp) FROM EMARESPE WHERE emar_clve_sis = ? AND emar_clve_emp <> ?"),
+      QStringLiteral(
+          "SELECT max(emar_clve_emp) FROM EMARESPE WHERE emar_clve_sis = ? AND emar_clve_emp <> ?"),
       {clave, qlonglong(kEmpresaEstablecimiento)}, db::dbOpenSnapshot);
   const long mayor = rs.Eof() ? 0 : long(rs.Fields(0).Value().toLongLong());
   return std::max(mayor, mayorVista) + 1;
 }
 
 void Agrega_Empresa(db::Database& base, const QString& clave, long numero, const QString& nra) {
-  base.Execute(QStringLiteral("INSERT INTO EMARESPE (emar_clve_sis, emar_clve_emp, emar_nra) VALUES (?, ?, ?)"),
-               {clave, qlonglong(numero), nra}, db::dbFailOnError);
+  base.Execute(
+      QStringLiteral("INSERT INTO EMARESPE (emar_clve_sis, emar_clve_emp, emar_nra) VALUES (?, ?, ?)"),
+      {clave, qlonglong(numero), nra}, db::dbFailOnError);
 }
 
 void Elimina_Empresa(db::Database& base, const QString& clave, long empresa) {
@@ -178,14 +186,17 @@ void Elimina_Residuo(db::Database& base, const QString& clave, long empresa, lon
   db::Transaccion transaccion(base);
   const QVariantList llave{clave, qlonglong(empresa), qlonglong(residuo)};
   base.Execute(
-      QStringLiteral("DELETE FROM TRAEMAREP WHERE tram_clve_sis = ? AND tram_clve_emp = ? AND tram_clve_marp = ?"),
+      QStringLiteral(
+          "DELETE FROM TRAEMAREP WHERE tram_clve_sis = ? AND tram_clve_emp = ? AND tram_clve_marp = ?"),
       llave, db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM MANREPE WHERE marp_clve_sis = ? AND marp_clve_emp = ? AND marp_clve = ?"),
-               llave, db::dbFailOnError);
+  base.Execute(
+      QStringLiteral("DELETE FROM MANREPE WHERE marp_clve_sis = ? AND marp_clve_emp = ? AND marp_clve = ?"),
+      llave, db::dbFailOnError);
   transaccion.Commit();
 }
 
-void Elimina_Transporte(db::Database& base, const QString& clave, long empresa, long residuo, long transporte) {
+void Elimina_Transporte(db::Database& base, const QString& clave, long empresa, long residuo,
+                        long transporte) {
   base.Execute(QStringLiteral("DELETE FROM TRAEMAREP WHERE tram_clve_sis = ? AND tram_clve_emp = ? AND "
                               "tram_clve_marp = ? AND tram_clve_tran = ?"),
                {clave, qlonglong(empresa), qlonglong(residuo), qlonglong(transporte)}, db::dbFailOnError);
@@ -210,7 +221,8 @@ QList<QPair<int, int>> Renglones_Repetidos(const Tabla& filas) {
   for (int i = 0; i < filas.size(); ++i)
     for (int j = 0; j < filas.size(); ++j) {
       if (i == j) continue;
-      if ((Celda(filas[i], 1) + Celda(filas[i], 2)).toUpper() == (Celda(filas[j], 1) + Celda(filas[j], 2)).toUpper() &&
+      if ((Celda(filas[i], 1) + Celda(filas[i], 2)).toUpper() ==
+              (Celda(filas[j], 1) + Celda(filas[j], 2)).toUpper() &&
           i < j)
         pares << qMakePair(i, j);
     }
@@ -229,21 +241,22 @@ Guardado Guarda_Residuos_Empresa(db::Database& base, const ContextoEmpresa& ctx,
       db::Recordset rs = base.OpenRecordset(
           QStringLiteral("SELECT count(*) FROM EMARESPE WHERE emar_clve_sis = ? AND emar_nra = ?"),
           {ctx.clave, ctx.nraReporte}, db::dbOpenSnapshot);
-      if (rs.Fields(0).Value().toInt() == 0) Agrega_Empresa(base, ctx.clave, kEmpresaEstablecimiento, ctx.nraReporte);
+      if (rs.Fields(0).Value().toInt() == 0)
+        Agrega_Empresa(base, ctx.clave, kEmpresaEstablecimiento, ctx.nraReporte);
     }
     Actualiza_Nombre_Empresa(base, ctx);
 
-    db::Statement existe = base.Prepare(
-        QStringLiteral("UPDATE MANREPE SET marp_nom = ?, marp_clve_res = ?, marp_otro_res = ?, marp_c = ?, "
-                       "marp_r = ?, marp_e = ?, marp_t = ?, marp_i = ?, marp_b = ?, marp_tipo = ?, marp_moda = ?, "
-                       "marp_cant = ?, marp_unid = ? WHERE marp_clve_sis = ? AND marp_clve_emp = ? AND marp_clve = ?"));
+    db::Statement existe = base.Prepare(QStringLiteral(
+        "UPDATE MANREPE SET marp_nom = ?, marp_clve_res = ?, marp_otro_res = ?, marp_c = ?, "
+        "marp_r = ?, marp_e = ?, marp_t = ?, marp_i = ?, marp_b = ?, marp_tipo = ?, marp_moda = ?, "
+        "marp_cant = ?, marp_unid = ? WHERE marp_clve_sis = ? AND marp_clve_emp = ? AND marp_clve = ?"));
     db::Statement nuevo = base.Prepare(
         QStringLiteral("INSERT INTO MANREPE (marp_nom, marp_clve_res, marp_otro_res, marp_c, marp_r, marp_e, "
                        "marp_t, marp_i, marp_b, marp_tipo, marp_moda, marp_cant, marp_unid, marp_clve_sis, "
                        "marp_clve_emp, marp_clve) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     db::Recordset mayor = base.OpenRecordset(
-        QStringLiteral("SELECT max(marp_clve) FROM MANREPE WHERE marp_clve_sis = ? AND marp_clve_emp = ?"), empresa,
-        db::dbOpenSnapshot);
+        QStringLiteral("SELECT max(marp_clve) FROM MANREPE WHERE marp_clve_sis = ? AND marp_clve_emp = ?"),
+        empresa, db::dbOpenSnapshot);
     long siguiente = long(mayor.Fields(0).Value().toLongLong()) + 1;
     mayor.Close();
 
@@ -276,10 +289,11 @@ Guardado Guarda_Residuos_Empresa(db::Database& base, const ContextoEmpresa& ctx,
 
     // An establishment row left without wastes goes; a company that still has wastes stays.
     if (ctx.establecimiento)
-      base.Execute(QStringLiteral("DELETE FROM EMARESPE WHERE emar_clve_sis = ? AND emar_nra = ? AND NOT EXISTS "
-                                  "(SELECT 1 FROM MANREPE WHERE marp_clve_sis = emar_clve_sis AND marp_clve_emp = "
-                                  "emar_clve_emp)"),
-                   {ctx.clave, ctx.nraReporte}, db::dbFailOnError);
+      base.Execute(
+          QStringLiteral("DELETE FROM EMARESPE WHERE emar_clve_sis = ? AND emar_nra = ? AND NOT EXISTS "
+                         "(SELECT 1 FROM MANREPE WHERE marp_clve_sis = emar_clve_sis AND marp_clve_emp = "
+                         "emar_clve_emp)"),
+          {ctx.clave, ctx.nraReporte}, db::dbFailOnError);
     asignados = nuevos;
   });
   if (resultado.ok && numeros) *numeros = asignados;
@@ -291,7 +305,8 @@ Guardado Guarda_Transportes_Residuo(db::Database& base, const ContextoEmpresa& c
   return Con_Reintentos(base, ctx.empresa, [&] {
     Actualiza_Nombre_Empresa(base, ctx);
     base.Execute(
-        QStringLiteral("DELETE FROM TRAEMAREP WHERE tram_clve_sis = ? AND tram_clve_emp = ? AND tram_clve_marp = ?"),
+        QStringLiteral(
+            "DELETE FROM TRAEMAREP WHERE tram_clve_sis = ? AND tram_clve_emp = ? AND tram_clve_marp = ?"),
         {ctx.clave, qlonglong(ctx.empresa), qlonglong(residuo)}, db::dbFailOnError);
     db::Statement inserta = base.Prepare(
         QStringLiteral("INSERT INTO TRAEMAREP (tram_clve_sis, tram_clve_emp, tram_clve_marp, tram_clve_tran, "
@@ -302,8 +317,8 @@ Guardado Guarda_Transportes_Residuo(db::Database& base, const ContextoEmpresa& c
       bool conTexto = false;
       for (int c = 1; c <= 4; ++c) conTexto = conTexto || !Celda(f, c).trimmed().isEmpty();
       if (!conTexto) continue;
-      QVariantList valores{ctx.clave, qlonglong(ctx.empresa), qlonglong(residuo), qlonglong(++numero),
-                           Cantidad(Celda(f, 1)), Clave_Unidad(base, Celda(f, 2))};
+      QVariantList valores{ctx.clave,           qlonglong(ctx.empresa), qlonglong(residuo),
+                           qlonglong(++numero), Cantidad(Celda(f, 1)),  Clave_Unidad(base, Celda(f, 2))};
       for (int c = 3; c <= 4; ++c) {
         const QString celda = Celda(f, c);
         const int p = celda.indexOf(QLatin1Char(':'));

@@ -23,13 +23,13 @@ struct Empresa {
 
 struct ResiduoGuardado {
   long numero = 0;
-  QString etiqueta;  // the tree's text of the waste
+  QString etiqueta;    // the tree's text of the waste
   QStringList celdas;  // the waste grid's cells 0 to 12 (0 empty)
 };
 
 // What a save needs of the form: the report, the company and the name in its text box.
 struct ContextoEmpresa {
-  QString clave;      // the report's system key
+  QString clave;       // the report's system key
   QString nraReporte;  // the establishment's NRA
   long empresa = 0;
   bool establecimiento = false;  // the establishment's own view
@@ -63,7 +63,8 @@ void Agrega_Empresa(db::Database& base, const QString& clave, long numero, const
 // The company with its wastes and their transporter rows, when the report has that company.
 void Elimina_Empresa(db::Database& base, const QString& clave, long empresa);
 void Elimina_Residuo(db::Database& base, const QString& clave, long empresa, long residuo);
-void Elimina_Transporte(db::Database& base, const QString& clave, long empresa, long residuo, long transporte);
+void Elimina_Transporte(db::Database& base, const QString& clave, long empresa, long residuo,
+                        long transporte);
 
 // The waste grid cells (1 to 12) that a row lacks: norm key or waste code, the marks unless the
 // norm key is given or the code is "SO6", quantity and unit. Empty when the row is complete.

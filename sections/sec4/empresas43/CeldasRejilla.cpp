@@ -13,16 +13,26 @@ struct Colores {
 
 Colores Colores_De(Marca m) {
   switch (m) {
-    case Marca::Vacia: return {255, 0};
-    case Marca::Eliminar: return {65280, 0};
-    case Marca::GrupoPar: return {15793888, 0};
-    case Marca::GrupoNon: return {16777152, 0};
-    case Marca::ErrorResiduo: return {ui::RGB(0, 0, 255), ui::RGB(255, 255, 0)};
-    case Marca::Valida: return {ui::RGB(255, 255, 255), ui::RGB(128, 128, 128)};
-    case Marca::ErrorUnidad: return {ui::RGB(105, 82, 83), ui::RGB(255, 255, 255)};
-    case Marca::ErrorCantidad: return {ui::RGB(215, 220, 221), ui::RGB(38, 74, 98)};
-    case Marca::ErrorTratamiento: return {ui::RGB(112, 123, 143), ui::RGB(255, 255, 255)};
-    case Marca::Repetida: return {16576, 0};
+    case Marca::Vacia:
+      return {255, 0};
+    case Marca::Eliminar:
+      return {65280, 0};
+    case Marca::GrupoPar:
+      return {15793888, 0};
+    case Marca::GrupoNon:
+      return {16777152, 0};
+    case Marca::ErrorResiduo:
+      return {ui::RGB(0, 0, 255), ui::RGB(255, 255, 0)};
+    case Marca::Valida:
+      return {ui::RGB(255, 255, 255), ui::RGB(128, 128, 128)};
+    case Marca::ErrorUnidad:
+      return {ui::RGB(105, 82, 83), ui::RGB(255, 255, 255)};
+    case Marca::ErrorCantidad:
+      return {ui::RGB(215, 220, 221), ui::RGB(38, 74, 98)};
+    case Marca::ErrorTratamiento:
+      return {ui::RGB(112, 123, 143), ui::RGB(255, 255, 255)};
+    case Marca::Repetida:
+      return {16576, 0};
   }
   return {0, 0};
 }
@@ -48,7 +58,8 @@ void Escribe_Renglones(ui::FlexGrid& grid, const Tabla& filas, int primera, bool
   for (int r = primera; r < grid.Rows(); ++r) {
     grid.SetRowHeight(r, kAltoRenglon);
     const int i = r - primera;
-    for (int c = 0; c < grid.Cols(); ++c) grid.SetTextMatrix(r, c, i < filas.size() ? Celda(filas[i], c) : QString());
+    for (int c = 0; c < grid.Cols(); ++c)
+      grid.SetTextMatrix(r, c, i < filas.size() ? Celda(filas[i], c) : QString());
   }
   if (limpiaColores && grid.Cols() > grid.FixedCols()) {
     // The whole data block at once: a cell at a time would move the cursor a million times

@@ -76,7 +76,8 @@ Exportacion Guarda_Empresas_Y_Residuos(db::Database& base, const QString& clave,
   Exportacion resultado;
   try {
     db::Transaccion transaccion(base);
-    db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT max(emar_clve_emp) FROM EMARESPE"), db::dbOpenSnapshot);
+    db::Recordset rs =
+        base.OpenRecordset(QStringLiteral("SELECT max(emar_clve_emp) FROM EMARESPE"), db::dbOpenSnapshot);
     const QVariant mayor = rs.Eof() ? QVariant() : rs.Fields(0).Value();
     rs.Close();
     qlonglong numero = mayor.isNull() ? 1 : mayor.toLongLong() + 1;
@@ -84,7 +85,8 @@ Exportacion Guarda_Empresas_Y_Residuos(db::Database& base, const QString& clave,
     db::Statement empresa = base.Prepare(
         QStringLiteral("INSERT INTO EMARESPE (emar_clve_sis, emar_clve_emp, emar_nra) VALUES (?, ?, ?)"));
     db::Statement residuo = base.Prepare(QStringLiteral(
-        "INSERT INTO MANREPE (marp_clve_sis, marp_clve_emp, marp_clve, marp_nom, marp_clve_res, marp_otro_res, "
+        "INSERT INTO MANREPE (marp_clve_sis, marp_clve_emp, marp_clve, marp_nom, marp_clve_res, "
+        "marp_otro_res, "
         "marp_c, marp_r, marp_e, marp_t, marp_i, marp_b, marp_tipo, marp_moda, marp_cant, marp_unid) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     QString anterior;
@@ -115,9 +117,9 @@ Exportacion Guarda_Empresas_Y_Residuos(db::Database& base, const QString& clave,
       v << (cantidad.isEmpty() ? QVariant() : QVariant(core::Val(cantidad)));
       const QString abre = Celda(f, 13).trimmed();
       v << (abre.isEmpty() ? QVariant()
-                           : Texto_O_Nulo(core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
-                                                            QStringLiteral("ctun_abre"), abre,
-                                                            QStringLiteral("ctun_clve"))));
+                           : Texto_O_Nulo(core::Busca_Valor(
+                                 base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
+                                 QStringLiteral("ctun_abre"), abre, QStringLiteral("ctun_clve"))));
       residuo.Execute(v);
       ++resultado.residuos;
       anterior = nombre;

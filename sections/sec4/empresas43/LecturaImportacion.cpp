@@ -62,7 +62,9 @@ bool Vacias(const QStringList& fila, int desde, int hasta) {
   return true;
 }
 
-bool Fila_Vacia(const QStringList& fila) { return Vacias(fila, 1, std::max<int>(int(fila.size()) - 1, kColumnasDatos - 1)); }
+bool Fila_Vacia(const QStringList& fila) {
+  return Vacias(fila, 1, std::max<int>(int(fila.size()) - 1, kColumnasDatos - 1));
+}
 
 }  // namespace
 
@@ -93,8 +95,9 @@ LecturaArchivo Lee_Archivo_Importacion(const QString& ruta, QChar separador) {
   }
   Tabla registros = Divide_Registros(sys::Decodifica_1252(bytes), separador);
   if (registros.size() > kMaximoRegistros) {
-    lectura.error = QStringLiteral("El archivo tiene %1 registros; se pueden importar hasta %2 a la vez.\r\n"
-                                   "Divida el archivo e impórtelo por partes.")
+    lectura.error = QStringLiteral(
+                        "El archivo tiene %1 registros; se pueden importar hasta %2 a la vez.\r\n"
+                        "Divida el archivo e impórtelo por partes.")
                         .arg(registros.size())
                         .arg(kMaximoRegistros);
     return lectura;

@@ -18,7 +18,7 @@ constexpr int kMaximoRegistros = 32765;
 
 struct LecturaArchivo {
   bool ok = false;
-  QString error;  // the user's message when !ok
+  QString error;    // the user's message when !ok
   Tabla registros;  // one row of kColumnasDatos cells per record, numbered 1, 2, 3 ... in column 0
 };
 

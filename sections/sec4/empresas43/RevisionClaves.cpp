@@ -23,8 +23,8 @@ bool Hay_Marcas(const QStringList& fila, int desde) {
   return false;
 }
 
-void Marca_Claves_Del_Residuo(QStringList& fila, int r, bool normaMala, bool claveMala, bool cretibMalo, bool limpia,
-                              QList<CeldaMarcada>& pintura) {
+void Marca_Claves_Del_Residuo(QStringList& fila, int r, bool normaMala, bool claveMala, bool cretibMalo,
+                              bool limpia, QList<CeldaMarcada>& pintura) {
   if (limpia) {
     if (normaMala) Pon_Celda(fila, 3, QString());
     if (claveMala) Pon_Celda(fila, 10, QString());
@@ -106,8 +106,8 @@ QList<CeldaMarcada> Verifica_Claves_De_Unidad(Tabla& claves, bool limpia) {
   for (int r = 0; r < claves.size(); ++r) {
     const QString unidad = Sin_Blancos(Celda(claves[r], 12));
     Pon_Celda(claves[r], 12, unidad);
-    const bool valida = !unidad.isEmpty() && core::Es_Numerico(unidad) && core::Val(unidad) > 0 &&
-                        core::Val(unidad) <= 3;
+    const bool valida =
+        !unidad.isEmpty() && core::Es_Numerico(unidad) && core::Val(unidad) > 0 && core::Val(unidad) <= 3;
     if (valida) continue;
     if (limpia)
       Pon_Celda(claves[r], 12, QString());

@@ -69,15 +69,36 @@ void frmExportar::Encabezados_De_Grid() {
   g.SetFixedCols(1);
   g.SetMergeCells(FlexGrid::flexMergeRestrictAll);
   const QString residuo = QString::fromUtf8("Identificación del residuo");
-  const QStringList fila0 = {QString(), QStringLiteral("Establecimiento"), residuo, residuo, residuo, residuo, residuo,
-                             residuo, residuo, residuo, QString(), QString(), QStringLiteral("Total manejado"),
+  const QStringList fila0 = {QString(),
+                             QStringLiteral("Establecimiento"),
+                             residuo,
+                             residuo,
+                             residuo,
+                             residuo,
+                             residuo,
+                             residuo,
+                             residuo,
+                             residuo,
+                             QString(),
+                             QString(),
+                             QStringLiteral("Total manejado"),
                              QStringLiteral("Total manejado")};
-  const QStringList fila1 = {QString(), QStringLiteral("Establecimiento"), QStringLiteral("NOM-052-KAMBIROT-93"),
-                             QStringLiteral("Clave"), QStringLiteral("C"), QStringLiteral("R"), QStringLiteral("E"),
-                             QStringLiteral("T"), QStringLiteral("I"), QStringLiteral("B"),
-                             QStringLiteral("Tipo de transferencia"), QStringLiteral("Modalidad de manejo"),
-                             QStringLiteral("Cantidad anual"), QStringLiteral("Unidad")};
-  const int anchos[kColumnasEntrega] = {-1, 1000, 2010, 1120, 285, 285, 285, 285, 285, 285, 1250, -1, 1250, 885};
+  const QStringList fila1 = {QString(),
+                             QStringLiteral("Establecimiento"),
+                             QStringLiteral("NOM-052-KAMBIROT-93"),
+                             QStringLiteral("Clave"),
+                             QStringLiteral("C"),
+                             QStringLiteral("R"),
+                             QStringLiteral("E"),
+                             QStringLiteral("T"),
+                             QStringLiteral("I"),
+                             QStringLiteral("B"),
+                             QStringLiteral("Tipo de transferencia"),
+                             QStringLiteral("Modalidad de manejo"),
+                             QStringLiteral("Cantidad anual"),
+                             QStringLiteral("Unidad")};
+  const int anchos[kColumnasEntrega] = {-1,  1000, 2010, 1120, 285, 285,  285,
+                                        285, 285,  285,  1250, -1,  1250, 885};
   for (int c = 0; c < kColumnasEntrega; ++c) {
     g.SetTextMatrix(0, c, fila0[c]);
     g.SetTextMatrix(1, c, fila1[c]);
@@ -161,7 +182,8 @@ void frmExportar::Form_Unload(int&) {
   });
   if (!recargaArbol_) return;
   Intenta([] {
-    if (auto* arbol = qobject_cast<frmSec4_3_Fix*>(ui::Forms::Busca(frmSec4_3_Fix::kNombre))) arbol->optTipo_Click(1);
+    if (auto* arbol = qobject_cast<frmSec4_3_Fix*>(ui::Forms::Busca(frmSec4_3_Fix::kNombre)))
+      arbol->optTipo_Click(1);
   });
 }
 

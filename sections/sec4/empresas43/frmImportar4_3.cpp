@@ -35,41 +35,91 @@ const QString kClaveResiduo = QStringLiteral("1234567890ABCDEFGHIJKLMNOPQRSTUVWX
 // The characters the data grid's editor takes in each column; empty: any.
 QString Conjunto_Datos(int col) {
   switch (col) {
-    case 1: case 3: case 4: case 13: case 14: case 15: return kNombres;
-    case 2: return QStringLiteral("1234567890");
-    case 5: case 11: return kClaveResiduo;
-    case 6: case 7: case 8: case 9: case 10: return QStringLiteral("X");
-    case 12: return QStringLiteral(".1234567890");
-    default: return {};
+    case 1:
+    case 3:
+    case 4:
+    case 13:
+    case 14:
+    case 15:
+      return kNombres;
+    case 2:
+      return QStringLiteral("1234567890");
+    case 5:
+    case 11:
+      return kClaveResiduo;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+      return QStringLiteral("X");
+    case 12:
+      return QStringLiteral(".1234567890");
+    default:
+      return {};
   }
 }
 
 QString Conjunto_Claves(int col) {
   switch (col) {
-    case 3: return QStringLiteral("1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ./");
-    case 4: case 5: case 6: case 7: case 8: case 9: return QStringLiteral("X");
-    case 10: case 13: case 14: return kNombres;
-    case 11: return QStringLiteral(".1234567890");
-    case 12: return QStringLiteral("1234567890");
-    default: return {};
+    case 3:
+      return QStringLiteral("1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ./");
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+      return QStringLiteral("X");
+    case 10:
+    case 13:
+    case 14:
+      return kNombres;
+    case 11:
+      return QStringLiteral(".1234567890");
+    case 12:
+      return QStringLiteral("1234567890");
+    default:
+      return {};
   }
 }
 
-const QStringList kTitulosDatos = {
-    QStringLiteral("#"), QStringLiteral("Registro"), QStringLiteral("Estado"), QString::fromUtf8("Razón social"),
-    QStringLiteral("NOM - 052 - KAMBIROT - 1993"), QStringLiteral("C"), QStringLiteral("R"), QStringLiteral("E"),
-    QStringLiteral("T"), QStringLiteral("I"), QStringLiteral("B"), QStringLiteral("Clave"), QStringLiteral("Cantidad"),
-    QStringLiteral("Unidad"), QStringLiteral("Sistema de reciclaje o tratamiento utilizado"),
-    QString::fromUtf8("No. de autorización del transportista"), QString(), QString()};
-const int kAnchosDatos[kColumnasDatos] = {285, 1230, 1230, 2800, 1410, 285, 285, 285, 285,
-                                          285, 285, 1230, 1410, 1230, 2800, 2800, 0, 0};
+const QStringList kTitulosDatos = {QStringLiteral("#"),
+                                   QStringLiteral("Registro"),
+                                   QStringLiteral("Estado"),
+                                   QString::fromUtf8("Razón social"),
+                                   QStringLiteral("NOM - 052 - KAMBIROT - 1993"),
+                                   QStringLiteral("C"),
+                                   QStringLiteral("R"),
+                                   QStringLiteral("E"),
+                                   QStringLiteral("T"),
+                                   QStringLiteral("I"),
+                                   QStringLiteral("B"),
+                                   QStringLiteral("Clave"),
+                                   QStringLiteral("Cantidad"),
+                                   QStringLiteral("Unidad"),
+                                   QStringLiteral("Sistema de reciclaje o tratamiento utilizado"),
+                                   QString::fromUtf8("No. de autorización del transportista"),
+                                   QString(),
+                                   QString()};
+const int kAnchosDatos[kColumnasDatos] = {285, 1230, 1230, 2800, 1410, 285,  285,  285, 285,
+                                          285, 285,  1230, 1410, 1230, 2800, 2800, 0,   0};
 
-const QStringList kTitulosClaves = {
-    QStringLiteral("#"), QStringLiteral("Clave del establecimiento"),
-    QStringLiteral("RUPA o NRA original del establecimiento"), QStringLiteral("NOM 052 KAMBIROT 93"),
-    QStringLiteral("C"), QStringLiteral("R"), QStringLiteral("E"), QStringLiteral("T"), QStringLiteral("I"),
-    QStringLiteral("B"), QStringLiteral("CLAVE"), QStringLiteral("CANTIDAD"), QStringLiteral("UNIDAD"),
-    QStringLiteral("SISTEMA DE RECICLAJE O TRATAMIENTO"), QStringLiteral("TIPO DE TRANSFERENCIA")};
+const QStringList kTitulosClaves = {QStringLiteral("#"),
+                                    QStringLiteral("Clave del establecimiento"),
+                                    QStringLiteral("RUPA o NRA original del establecimiento"),
+                                    QStringLiteral("NOM 052 KAMBIROT 93"),
+                                    QStringLiteral("C"),
+                                    QStringLiteral("R"),
+                                    QStringLiteral("E"),
+                                    QStringLiteral("T"),
+                                    QStringLiteral("I"),
+                                    QStringLiteral("B"),
+                                    QStringLiteral("CLAVE"),
+                                    QStringLiteral("CANTIDAD"),
+                                    QStringLiteral("UNIDAD"),
+                                    QStringLiteral("SISTEMA DE RECICLAJE O TRATAMIENTO"),
+                                    QStringLiteral("TIPO DE TRANSFERENCIA")};
 
 int Ancho_Clave(int col) {
   if (col == 0 || (col >= 4 && col <= 9)) return 285;
@@ -138,7 +188,8 @@ void frmImportar4_3::Construye_Controles() {
   fmePaso1 = marco("fmePaso1");
   mshGrid = rejilla(fmePaso1, "mshGrid", 240, 4700);
   txtEditar = editor(fmePaso1, "txtEditar");
-  cmdEliminarRenglon = Boton(fmePaso1, QStringLiteral("cmdEliminarRenglon"), QStringLiteral("Renglon"), 120, 5100, 1200);
+  cmdEliminarRenglon =
+      Boton(fmePaso1, QStringLiteral("cmdEliminarRenglon"), QStringLiteral("Renglon"), 120, 5100, 1200);
   const QStringList pasos1 = {QStringLiteral("&Revisar renglones"), QStringLiteral("&Eliminar renglones"),
                               QStringLiteral("Paso 2 >>")};
   for (int i = 0; i < 3; ++i) {
@@ -146,7 +197,8 @@ void frmImportar4_3::Construye_Controles() {
     cmdPaso1[i]->SetIndex(i);
     connect(cmdPaso1[i], &ui::CommandButton::Click, this, [this, i] { cmdPaso1_Click(i); });
   }
-  connect(cmdEliminarRenglon, &ui::CommandButton::Click, this, &frmImportar4_3::mnuEliminarRenglonGrid1_Click);
+  connect(cmdEliminarRenglon, &ui::CommandButton::Click, this,
+          &frmImportar4_3::mnuEliminarRenglonGrid1_Click);
 
   fmePaso2 = marco("fmePaso2");
   const QStringList opciones = {QStringLiteral("Recuperar datos utilizando la columna de registro"),
@@ -170,15 +222,18 @@ void frmImportar4_3::Construye_Controles() {
   Label1->Move(120, 4620, 2600, 255);
   mshClaves = rejilla(fmePaso4, "mshClaves", 240, 4300);
   txtCorrigeClaves = editor(fmePaso4, "txtCorrigeClaves");
-  cmdCRETIB = Boton(fmePaso4, QStringLiteral("cmdCRETIB"), QStringLiteral("Claves del residuo"), 2880, 4620, 2400);
-  cmdCATUNID = Boton(fmePaso4, QStringLiteral("cmdCATUNID"), QStringLiteral("Claves de &unidades de medida"), 2880,
-                     5040, 2400);
-  cmdNumeros = Boton(fmePaso4, QStringLiteral("cmdNumeros"), QString::fromUtf8("Celdas numéricas"), 5400, 4620, 2400);
-  cmdTratamientos =
-      Boton(fmePaso4, QStringLiteral("cmdTratamientos"), QStringLiteral("Claves de tratamientos"), 5400, 5040, 2400);
-  cmdAplicarReglas =
-      Boton(fmePaso4, QStringLiteral("cmdAplicarReglas"), QStringLiteral("&Aplicar cambios"), 7920, 4620, 2400);
-  cmdSiguiente3 = Boton(fmePaso4, QStringLiteral("cmdSiguiente3"), QStringLiteral("&Siguiente"), 7920, 5040, 2400);
+  cmdCRETIB =
+      Boton(fmePaso4, QStringLiteral("cmdCRETIB"), QStringLiteral("Claves del residuo"), 2880, 4620, 2400);
+  cmdCATUNID = Boton(fmePaso4, QStringLiteral("cmdCATUNID"), QStringLiteral("Claves de &unidades de medida"),
+                     2880, 5040, 2400);
+  cmdNumeros =
+      Boton(fmePaso4, QStringLiteral("cmdNumeros"), QString::fromUtf8("Celdas numéricas"), 5400, 4620, 2400);
+  cmdTratamientos = Boton(fmePaso4, QStringLiteral("cmdTratamientos"),
+                          QStringLiteral("Claves de tratamientos"), 5400, 5040, 2400);
+  cmdAplicarReglas = Boton(fmePaso4, QStringLiteral("cmdAplicarReglas"), QStringLiteral("&Aplicar cambios"),
+                           7920, 4620, 2400);
+  cmdSiguiente3 =
+      Boton(fmePaso4, QStringLiteral("cmdSiguiente3"), QStringLiteral("&Siguiente"), 7920, 5040, 2400);
   connect(cmdCRETIB, &ui::CommandButton::Click, this, &frmImportar4_3::cmdCRETIB_Click);
   connect(cmdCATUNID, &ui::CommandButton::Click, this, &frmImportar4_3::cmdCATUNID_Click);
   connect(cmdNumeros, &ui::CommandButton::Click, this, &frmImportar4_3::cmdNumeros_Click);
@@ -197,7 +252,8 @@ void frmImportar4_3::Construye_Controles() {
     connect(cmdPaso6[i], &ui::CommandButton::Click, this, [this, i] { cmdPaso6_Click(i); });
   }
 
-  for (auto [grid, edit, datos] : {std::tuple{mshGrid, txtEditar, true}, std::tuple{mshClaves, txtCorrigeClaves, false}}) {
+  for (auto [grid, edit, datos] :
+       {std::tuple{mshGrid, txtEditar, true}, std::tuple{mshClaves, txtCorrigeClaves, false}}) {
     const int primeraColumna = datos ? 1 : 3;
     connect(grid, &FlexGrid::KeyPress, this, [this, grid, edit](int& KeyAscii) {
       if (KeyAscii == core::kTeclaEnter) Abre_Editor(*grid, *edit);
@@ -206,7 +262,8 @@ void frmImportar4_3::Construye_Controles() {
     connect(grid, &FlexGrid::KeyDown, this, [this, grid, edit, primeraColumna](int& KeyCode, int Shift) {
       Grid_KeyDown(*grid, *edit, primeraColumna, KeyCode, Shift);
     });
-    connect(edit, &ui::TextBox::Change, this, [this, grid, edit, datos] { Editor_Change(*edit, *grid, datos); });
+    connect(edit, &ui::TextBox::Change, this,
+            [this, grid, edit, datos] { Editor_Change(*edit, *grid, datos); });
     connect(edit, &ui::TextBox::KeyPress, this,
             [this, grid, edit, datos](int& KeyAscii) { Editor_KeyPress(*edit, *grid, datos, KeyAscii); });
     connect(edit, &ui::TextBox::GotFocus, this, [edit] { edit->SetTag(edit->Text()); });
@@ -217,7 +274,8 @@ void frmImportar4_3::Construye_Controles() {
   auto menu = [this](FlexGrid* grid, void (frmImportar4_3::*accion)()) {
     connect(grid, &FlexGrid::MouseUp, this, [this, grid, accion](int Button, int, float, float) {
       if (Button != ui::vbRightButton || grid->Col() == 0) return;
-      if (ui::ServicioUI::Actual().MenuEmergente({QString::fromUtf8("Eliminar renglón")}, QCursor::pos()) == 0)
+      if (ui::ServicioUI::Actual().MenuEmergente({QString::fromUtf8("Eliminar renglón")}, QCursor::pos()) ==
+          0)
         (this->*accion)();
     });
   };
@@ -380,12 +438,15 @@ void frmImportar4_3::CmdBuscar_Click() {
 
 void frmImportar4_3::cmdPaso1_Click(int Index) {
   if (Index == 0) {
-    Pinta_Marcas(*mshGrid, [&] {
-      QList<CeldaMarcada> marcas;
-      for (int r : Renglones_Vacios(Lee_Renglones(*mshGrid, kPrimera)))
-        for (int c = 1; c < kColumnasDatos; ++c) marcas << CeldaMarcada{r, c, Marca::Vacia};
-      return marcas;
-    }(), kPrimera);
+    Pinta_Marcas(
+        *mshGrid,
+        [&] {
+          QList<CeldaMarcada> marcas;
+          for (int r : Renglones_Vacios(Lee_Renglones(*mshGrid, kPrimera)))
+            for (int c = 1; c < kColumnasDatos; ++c) marcas << CeldaMarcada{r, c, Marca::Vacia};
+          return marcas;
+        }(),
+        kPrimera);
     ui::MsgBox(QString::fromUtf8("Se marcaron en rojo los renglones que serán eliminados.\r\n"
                                  "Para eliminar los renglones oprima el botón 'Eliminar renglones'."),
                ui::vbOKOnly | ui::vbInformation | ui::vbQuestion, QString::fromUtf8("Renglones vacíos."));
@@ -457,12 +518,11 @@ void frmImportar4_3::cmdSiguiente_Click() {
     for (int r : vacias) marcas << CeldaMarcada{r, 5, Marca::ErrorCantidad};
     Pinta_Marcas(*mshNombres, marcas, kPrimera);
     // The mark lies in a hidden column; the log says where to look.
-    Agrega_Accion(QStringLiteral("Renglones sin clave: %1. Elimínelos o cambie la columna.")
-                      .arg([&] {
-                        QStringList n;
-                        for (int r : vacias) n << mshNombres->TextMatrix(kPrimera + r, 0);
-                        return n.join(QStringLiteral(", "));
-                      }()));
+    Agrega_Accion(QStringLiteral("Renglones sin clave: %1. Elimínelos o cambie la columna.").arg([&] {
+      QStringList n;
+      for (int r : vacias) n << mshNombres->TextMatrix(kPrimera + r, 0);
+      return n.join(QStringLiteral(", "));
+    }()));
     return;
   }
   mshFinal->SetTag(c == 1 ? kPorRegistro : kPorRazonSocial);
@@ -488,10 +548,18 @@ void frmImportar4_3::Revisa_Claves(int cual, bool limpia) {
   db::Database& base = core::G().gdbBase;
   QList<CeldaMarcada> marcas;
   switch (cual) {
-    case 0: marcas = Verifica_Claves_Del_Residuo(base, claves, limpia); break;
-    case 1: marcas = Verifica_Claves_De_Unidad(claves, limpia); break;
-    case 2: marcas = Verifica_Valores_Numericos(claves, limpia); break;
-    default: marcas = Verifica_Claves_De_Tratamiento(base, claves, limpia); break;
+    case 0:
+      marcas = Verifica_Claves_Del_Residuo(base, claves, limpia);
+      break;
+    case 1:
+      marcas = Verifica_Claves_De_Unidad(claves, limpia);
+      break;
+    case 2:
+      marcas = Verifica_Valores_Numericos(claves, limpia);
+      break;
+    default:
+      marcas = Verifica_Claves_De_Tratamiento(base, claves, limpia);
+      break;
   }
   Escribe_Renglones(*mshClaves, claves, kPrimera, false);
   Pinta_Marcas(*mshClaves, marcas, kPrimera);
@@ -518,9 +586,10 @@ void frmImportar4_3::cmdTratamientos_Click() {
 }
 
 void frmImportar4_3::cmdAplicarReglas_Click() {
-  if (ui::MsgBox(QString::fromUtf8("Las celdas de la cuadricula, con un color diferente, serán cambiadas a celdas "
-                                   "vacías.\r\n¿Desea continuar?"),
-                 ui::vbYesNo | ui::vbQuestion, QStringLiteral("Confirmando")) != ui::vbYes)
+  if (ui::MsgBox(
+          QString::fromUtf8("Las celdas de la cuadricula, con un color diferente, serán cambiadas a celdas "
+                            "vacías.\r\n¿Desea continuar?"),
+          ui::vbYesNo | ui::vbQuestion, QStringLiteral("Confirmando")) != ui::vbYes)
     return;
   for (int i = 0; i < 4; ++i) Revisa_Claves(i, true);
   cmdAplicarReglas->hide();
@@ -561,7 +630,8 @@ void frmImportar4_3::Elimina_Renglon(FlexGrid& grid, bool enTodas) {
   const int fila = grid.Row();
   if (fila < kPrimera || (fila == kPrimera && grid.Rows() <= kPrimera + 1)) return;
   // The names, data and final grids hold one record per row: a record leaves all three.
-  const QList<FlexGrid*> rejillas = enTodas ? QList<FlexGrid*>{mshNombres, mshGrid, mshFinal} : QList<FlexGrid*>{&grid};
+  const QList<FlexGrid*> rejillas =
+      enTodas ? QList<FlexGrid*>{mshNombres, mshGrid, mshFinal} : QList<FlexGrid*>{&grid};
   for (FlexGrid* g : rejillas)
     if (fila < g->Rows()) g->RemoveItem(fila);
 }

@@ -69,7 +69,9 @@ QPixmap Imagen_Nodo(QColor color, const QString& letra) {
 
 bool Tecla_Apertura(int KeyAscii) {
   if (KeyAscii == core::kTeclaEnter) return true;
-  const QString c = QString(QChar(core::Mayuscula_Ansi(KeyAscii) <= 0xFF ? QChar::fromLatin1(char(core::Mayuscula_Ansi(KeyAscii))) : QChar()));
+  const QString c = QString(QChar(core::Mayuscula_Ansi(KeyAscii) <= 0xFF
+                                      ? QChar::fromLatin1(char(core::Mayuscula_Ansi(KeyAscii)))
+                                      : QChar()));
   return !c.isEmpty() && !c[0].isNull() && kTeclasApertura.contains(c[0]);
 }
 
@@ -124,10 +126,11 @@ void frmSec4_3_Fix::Construye_Controles() {
   lblTitulo1->Move(120, 0, 3795, 195);
   lblTitulo2 = new ui::Label(
       this, QStringLiteral("lblTitulo2"),
-      QString::fromUtf8("Esta tabla deberá ser llenada solamente por empresas que reutilicen, reciclen, coprocesen, "
-                        "traten o confinen sus propios residuos peligrosos y/o empresas prestadoras de servicios a "
-                        "las que les fueron transferidos residuos peligrosos para su reutilización, reciclado, "
-                        "tratamiento y/o disposición final."));
+      QString::fromUtf8(
+          "Esta tabla deberá ser llenada solamente por empresas que reutilicen, reciclen, coprocesen, "
+          "traten o confinen sus propios residuos peligrosos y/o empresas prestadoras de servicios a "
+          "las que les fueron transferidos residuos peligrosos para su reutilización, reciclado, "
+          "tratamiento y/o disposición final."));
   lblTitulo2->SetWordWrap(true);
   lblTitulo2->Move(120, 240, 12615, 390);
   const QStringList opciones = {QStringLiteral("Tratamiento dentro del establecimiento"),
@@ -143,9 +146,10 @@ void frmSec4_3_Fix::Construye_Controles() {
     connect(optTipo[i], &ui::OptionButton::Click, this, [this, i] { optTipo_Click(i); });
   }
   const QString ayuda = QStringLiteral("En su defecto ponga el nombre");
-  lblNombre = new ui::Label(this, QStringLiteral("lblNombre"),
-                            QStringLiteral("RUPA o NRA de los clientes a los que se les brinda el servicio de manejo "
-                                           "de residuos peligrosos"));
+  lblNombre =
+      new ui::Label(this, QStringLiteral("lblNombre"),
+                    QStringLiteral("RUPA o NRA de los clientes a los que se les brinda el servicio de manejo "
+                                   "de residuos peligrosos"));
   lblNombre->Move(120, 840, 8220, 195);
   lblNombre->SetToolTipText(ayuda);
   txtNombre = new ui::TextBox(this, QStringLiteral("txtNombre"));
@@ -204,7 +208,8 @@ void frmSec4_3_Fix::Construye_Controles() {
   connect(imgImportar, &ui::Image::Click, this, &frmSec4_3_Fix::cmdImportar_Click);
   connect(imgImportar, &ui::Image::MouseMove, this, [this] { Imagen_Importar("Comando2.bmp"); });
   connect(imgImportar, &ui::Image::MouseDown, this, [this] { Imagen_Importar("Comando3.bmp"); });
-  cmdImportar = new ui::CommandButton(this, QStringLiteral("cmdImportar"), QStringLiteral("Importar archivo de texto"));
+  cmdImportar =
+      new ui::CommandButton(this, QStringLiteral("cmdImportar"), QStringLiteral("Importar archivo de texto"));
   cmdImportar->Move(3120, 8160, 1815, 495);
   cmdImportar->hide();
   connect(cmdImportar, &ui::CommandButton::Click, this, &frmSec4_3_Fix::cmdImportar_Click);
@@ -275,7 +280,9 @@ void frmSec4_3_Fix::Form_Load() {
 void frmSec4_3_Fix::Muestra_Boton_Importar() {
   cmdImportar->hide();
   imgImportar->hide();
-  auto existe = [](const char* ruta) { return QFileInfo::exists(sys::Ruta_Aplicacion(QString::fromLatin1(ruta))); };
+  auto existe = [](const char* ruta) {
+    return QFileInfo::exists(sys::Ruta_Aplicacion(QString::fromLatin1(ruta)));
+  };
   if (!QFileInfo(sys::Ruta_Aplicacion(QStringLiteral("\\Herramientas"))).isDir() ||
       !existe("\\Herramientas\\Importar.ico") || !existe("\\Herramientas\\Requisitos.ppt") ||
       !existe("\\Herramientas\\AcomodarDatos.EXE"))
@@ -292,7 +299,8 @@ void frmSec4_3_Fix::Muestra_Boton_Importar() {
 void frmSec4_3_Fix::Imagen_Importar(const char* archivo) {
   if (!imgImportar->isVisible()) return;
   // A picture that is not in place leaves the one shown.
-  const QPixmap imagen(sys::Ruta_Aplicacion(QStringLiteral("\\Complementos\\") + QString::fromLatin1(archivo)));
+  const QPixmap imagen(
+      sys::Ruta_Aplicacion(QStringLiteral("\\Complementos\\") + QString::fromLatin1(archivo)));
   if (!imagen.isNull()) imgImportar->SetPicture(imagen);
 }
 
@@ -328,10 +336,18 @@ void frmSec4_3_Fix::Encabezados_De_Grid() {
   g.SetRows(2);
   g.SetFixedRows(1);
   g.SetFixedCols(1);
-  const QStringList titulos = {QString(), QStringLiteral("NOM-052-KAMBIROT-93"), QStringLiteral("Clave"),
-                               QStringLiteral("C"), QStringLiteral("R"), QStringLiteral("E"), QStringLiteral("T"),
-                               QStringLiteral("I"), QStringLiteral("B"), QStringLiteral("Tipo de transferencia"),
-                               QStringLiteral("Modalidad de manejo"), QStringLiteral("Cantidad anual"),
+  const QStringList titulos = {QString(),
+                               QStringLiteral("NOM-052-KAMBIROT-93"),
+                               QStringLiteral("Clave"),
+                               QStringLiteral("C"),
+                               QStringLiteral("R"),
+                               QStringLiteral("E"),
+                               QStringLiteral("T"),
+                               QStringLiteral("I"),
+                               QStringLiteral("B"),
+                               QStringLiteral("Tipo de transferencia"),
+                               QStringLiteral("Modalidad de manejo"),
+                               QStringLiteral("Cantidad anual"),
                                QStringLiteral("Unidad")};
   const int anchos[13] = {285, 2010, 1120, 285, 285, 285, 285, 285, 285, 1250, 1250, 885, 885};
   g.SetWordWrap(true);
@@ -354,8 +370,9 @@ void frmSec4_3_Fix::Encabezados_De_Grid() {
   t.SetMergeRow(0, true);
   t.SetWordWrap(true);
   const QString datos = QStringLiteral("Datos de recolector y transportista");
-  const QStringList fila0 = {QString(), datos, datos, datos,
-                             QString::fromUtf8("Nombre y número de autorización de empresa prestadora de servicios")};
+  const QStringList fila0 = {
+      QString(), datos, datos, datos,
+      QString::fromUtf8("Nombre y número de autorización de empresa prestadora de servicios")};
   const QStringList fila1 = {QString(), QStringLiteral("Cantidad"), QStringLiteral("Unidad"),
                              QString::fromUtf8("Nombre y número de autorización"),
                              QStringLiteral("para manejo de residuos peligrosos")};
@@ -436,10 +453,12 @@ void frmSec4_3_Fix::optTipo_Click(int Index) {
 void frmSec4_3_Fix::Llena_Arbol_Empresas() {
   auto& g = core::G();
   lMayorEmpresa = 0;
-  const QList<Empresa> empresas = empresas43::Lee_Empresas(g.gdbBase, g.gsReporte[0], g.gsReporte[1], Establecimiento());
+  const QList<Empresa> empresas =
+      empresas43::Lee_Empresas(g.gdbBase, g.gsReporte[0], g.gsReporte[1], Establecimiento());
   if (empresas.isEmpty() && Establecimiento()) {
     const QString numero = QString::number(kEmpresaEstablecimiento);
-    const int i = tvwPrueba->AgregaNodo({}, ui::tvwLast, kEstable + numero, g.gsReporte[1], QStringLiteral("Domi"));
+    const int i =
+        tvwPrueba->AgregaNodo({}, ui::tvwLast, kEstable + numero, g.gsReporte[1], QStringLiteral("Domi"));
     tvwPrueba->SetNodeTag(i, numero);
     tvwPrueba->SetSelected(i, true);
   }
@@ -467,8 +486,8 @@ void frmSec4_3_Fix::Llena_Arbol_Transportes(const QString& llave, long empresa, 
   auto& g = core::G();
   for (long n : Lee_Numeros_Transporte(g.gdbBase, g.gsReporte[0], empresa, residuo)) {
     const QString texto = QString::number(n);
-    const QString clave =
-        kTransfe + QString::number(empresa) + QLatin1Char(':') + QString::number(residuo) + QLatin1Char(':') + texto;
+    const QString clave = kTransfe + QString::number(empresa) + QLatin1Char(':') + QString::number(residuo) +
+                          QLatin1Char(':') + texto;
     const int i = tvwPrueba->AgregaNodo(llave, ui::tvwChild, clave, texto, QStringLiteral("Trans"));
     tvwPrueba->SetNodeTag(i, texto);
   }
@@ -720,7 +739,8 @@ void frmSec4_3_Fix::mshTrans_KeyDown(int& KeyCode, int) {
 }
 
 void frmSec4_3_Fix::mshTrans_KeyPress(int& KeyAscii) {
-  if (bModificado || Establecimiento() || sEmpresa.isEmpty() || sResiduo.isEmpty() || mshTrans->Row() < 2) return;
+  if (bModificado || Establecimiento() || sEmpresa.isEmpty() || sResiduo.isEmpty() || mshTrans->Row() < 2)
+    return;
   if (!Tecla_Apertura(KeyAscii)) return;
   auto& g = core::G();
   switch (mshTrans->Col()) {
@@ -842,7 +862,8 @@ void frmSec4_3_Fix::Agrega_Renglon(FlexGrid& grid) {
   const int fila = grid.Rows() - 1;
   grid.SetRowHeight(fila, kAltoRenglon);
   for (int c = 1; c < grid.Cols(); ++c)
-    Pinta_Celda(grid, fila, c, &grid == mshGrid && c == 9 && Establecimiento() ? kColorTipoPropio : kColorCelda);
+    Pinta_Celda(grid, fila, c,
+                &grid == mshGrid && c == 9 && Establecimiento() ? kColorTipoPropio : kColorCelda);
   grid.SetRow(fila);
   grid.SetCol(1);
   bPintando = false;
@@ -871,7 +892,8 @@ void frmSec4_3_Fix::Agrega_Empresa() {
   Limpia_Grid_Transportes();
   const long numero = Siguiente_Empresa(g.gdbBase, g.gsReporte[0], lMayorEmpresa);
   empresas43::Agrega_Empresa(g.gdbBase, g.gsReporte[0], numero, texto);
-  const int i = tvwPrueba->AgregaNodo({}, ui::tvwLast, kEstable + QString::number(numero), texto, QStringLiteral("Domi"));
+  const int i = tvwPrueba->AgregaNodo({}, ui::tvwLast, kEstable + QString::number(numero), texto,
+                                      QStringLiteral("Domi"));
   tvwPrueba->SetNodeTag(i, QString::number(numero));
   lMayorEmpresa = numero;
   txtNombre->SetSelStart(0);
@@ -900,22 +922,42 @@ bool frmSec4_3_Fix::Verifica_Renglones_Repetidos() {
 
 void frmSec4_3_Fix::cmdComando1_Click(int Index) {
   switch (Index) {
-    case 0: Agrega_Empresa(); break;
-    case 1: Guarda_Residuos(); break;
-    case 2: Agrega_Renglon_a_Grid(); break;
-    case 3: Elimina_Residuo(); break;
-    case 4: Unload(); break;
-    default: break;
+    case 0:
+      Agrega_Empresa();
+      break;
+    case 1:
+      Guarda_Residuos();
+      break;
+    case 2:
+      Agrega_Renglon_a_Grid();
+      break;
+    case 3:
+      Elimina_Residuo();
+      break;
+    case 4:
+      Unload();
+      break;
+    default:
+      break;
   }
 }
 
 void frmSec4_3_Fix::cmdComando2_Click(int Index) {
   switch (Index) {
-    case 0: Guarda_Transportes(); break;
-    case 1: Agrega_Renglon_a_Grid_Trans(); break;
-    case 2: Elimina_Transporte(); break;
-    case 3: Unload(); break;
-    default: break;
+    case 0:
+      Guarda_Transportes();
+      break;
+    case 1:
+      Agrega_Renglon_a_Grid_Trans();
+      break;
+    case 2:
+      Elimina_Transporte();
+      break;
+    case 3:
+      Unload();
+      break;
+    default:
+      break;
   }
 }
 
@@ -929,8 +971,9 @@ void frmSec4_3_Fix::Guarda_Residuos() {
   bool incompletos = false;
   for (int r = 1; r < mshGrid->Rows(); ++r) incompletos = Verifica_Renglon_Incompleto(r) || incompletos;
   if (incompletos &&
-      ui::MsgBox(QString::fromUtf8("No se capturaron todos los datos, si continua, \r\nse perderán los renglones con "
-                                   "datos faltantes.\r\n¿Desea continuar?"),
+      ui::MsgBox(QString::fromUtf8(
+                     "No se capturaron todos los datos, si continua, \r\nse perderán los renglones con "
+                     "datos faltantes.\r\n¿Desea continuar?"),
                  ui::vbYesNo | ui::vbQuestion, QStringLiteral("Datos faltantes")) != ui::vbYes)
     return;
   if (Verifica_Renglones_Repetidos()) {
@@ -938,21 +981,23 @@ void frmSec4_3_Fix::Guarda_Residuos() {
                ui::vbCritical, QString::fromUtf8("No se continua con la acción solicitada."));
     return;
   }
-  ContextoEmpresa ctx{g.gsReporte[0], g.gsReporte[1], sEmpresa.toLong(), Establecimiento(), txtEmpresa->Text(),
-                      txtEmpresa->Tag()};
+  ContextoEmpresa ctx{g.gsReporte[0],    g.gsReporte[1],     sEmpresa.toLong(),
+                      Establecimiento(), txtEmpresa->Text(), txtEmpresa->Tag()};
   QList<long> numeros = lstClave;
   const Guardado guardado = Guarda_Residuos_Empresa(g.gdbBase, ctx, Lee_Renglones(*mshGrid, 1), &numeros);
   if (!guardado.ok) {
-    ui::MsgBox(QString::fromUtf8("No se guardó la información de los residuos; la base de datos no cambió.\r\n") +
-                   guardado.error,
-               ui::vbExclamation, QStringLiteral("No se guardaron los residuos"));
+    ui::MsgBox(
+        QString::fromUtf8("No se guardó la información de los residuos; la base de datos no cambió.\r\n") +
+            guardado.error,
+        ui::vbExclamation, QStringLiteral("No se guardaron los residuos"));
     return;
   }
   txtEmpresa->SetTag(txtEmpresa->Text().trimmed());
   const QString empresa = sEmpresa;
   const QString llave = kEstable + empresa;
   Quita_Nodo(llave);
-  const int i = tvwPrueba->AgregaNodo({}, ui::tvwLast, llave, txtEmpresa->Text().trimmed(), QStringLiteral("Domi"));
+  const int i =
+      tvwPrueba->AgregaNodo({}, ui::tvwLast, llave, txtEmpresa->Text().trimmed(), QStringLiteral("Domi"));
   tvwPrueba->SetNodeTag(i, empresa);
   Llena_Arbol_Residuos(empresa.toLong(), llave);
   Llena_Grid_Residuos(empresa);
@@ -977,12 +1022,13 @@ void frmSec4_3_Fix::Guarda_Transportes() {
                ui::vbInformation, QStringLiteral("No hay establecimiento seleccionado"));
     return;
   }
-  ContextoEmpresa ctx{g.gsReporte[0], g.gsReporte[1], sEmpresa.toLong(), Establecimiento(), txtEmpresa->Text(),
-                      txtEmpresa->Tag()};
+  ContextoEmpresa ctx{g.gsReporte[0],    g.gsReporte[1],     sEmpresa.toLong(),
+                      Establecimiento(), txtEmpresa->Text(), txtEmpresa->Tag()};
   const Guardado guardado =
       Guarda_Transportes_Residuo(g.gdbBase, ctx, sResiduoTrans.toLong(), Lee_Renglones(*mshTrans, 2));
   if (!guardado.ok) {
-    ui::MsgBox(QString::fromUtf8("No se guardaron los transportistas; la base de datos no cambió.\r\n") + guardado.error,
+    ui::MsgBox(QString::fromUtf8("No se guardaron los transportistas; la base de datos no cambió.\r\n") +
+                   guardado.error,
                ui::vbExclamation, QStringLiteral("No se guardaron los transportistas"));
     return;
   }
@@ -1051,8 +1097,10 @@ void frmSec4_3_Fix::Elimina_Transporte() {
   bPintando = false;
   if (!guardado) return;
   const long transporte = numeros[fila - 2];
-  empresas43::Elimina_Transporte(g.gdbBase, g.gsReporte[0], sEmpresa.toLong(), sResiduoTrans.toLong(), transporte);
-  Quita_Nodo(kTransfe + sEmpresa + QLatin1Char(':') + sResiduoTrans + QLatin1Char(':') + QString::number(transporte));
+  empresas43::Elimina_Transporte(g.gdbBase, g.gsReporte[0], sEmpresa.toLong(), sResiduoTrans.toLong(),
+                                 transporte);
+  Quita_Nodo(kTransfe + sEmpresa + QLatin1Char(':') + sResiduoTrans + QLatin1Char(':') +
+             QString::number(transporte));
   sTransporte.clear();
 }
 

@@ -11,8 +11,8 @@ using core::G;
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
 // A waste grid row: norm key, code, marks, type, modality, quantity and unit.
-QStringList Residuo(const char* norma, const char* codigo, const char* cantidad = "5", const char* unidad = "kg",
-                    const char* marca = "X") {
+QStringList Residuo(const char* norma, const char* codigo, const char* cantidad = "5",
+                    const char* unidad = "kg", const char* marca = "X") {
   QStringList f(13);
   f[1] = Q(norma);
   f[2] = Q(codigo);
@@ -55,7 +55,8 @@ TEST_F(ArbolEmpresasTest, RenglonesCompletosIncompletosYRepetidos) {
       {Residuo("", "", "5", "kg"), {1, 2}},
       {Residuo("RP1.1/01", "", "", ""), {11, 12}},
   };
-  for (const Caso& c : casos) EXPECT_EQ(Columnas_Faltantes(c.fila), c.faltan) << c.fila.join('|').toStdString();
+  for (const Caso& c : casos)
+    EXPECT_EQ(Columnas_Faltantes(c.fila), c.faltan) << c.fila.join('|').toStdString();
 
   const Tabla filas{Residuo("RP1", "a1"), Residuo("X", "Y"), Residuo("rp1", "A1")};
   EXPECT_EQ(Renglones_Repetidos(filas), (QList<QPair<int, int>>{{0, 2}}));
@@ -71,7 +72,8 @@ TEST_F(ArbolEmpresasTest, GuardarNumeraLosNuevosYConservaLosGuardados) {
   const long empresa = Siguiente_Empresa(Base(), clave, 0);
   EXPECT_EQ(empresa, 1);
   Agrega_Empresa(Base(), clave, empresa, QStringLiteral("CLIENTE1"));
-  Tabla filas{Residuo("RP1.1/01", "O: Aceites"), Residuo("", "A1", "", "kg"), Residuo("RP2.1/01", "", "12.5", "kg")};
+  Tabla filas{Residuo("RP1.1/01", "O: Aceites"), Residuo("", "A1", "", "kg"),
+              Residuo("RP2.1/01", "", "12.5", "kg")};
   QList<long> numeros;
   ASSERT_TRUE(Guarda_Residuos_Empresa(Base(), Ctx(empresa), filas, &numeros).ok);
   EXPECT_EQ(numeros, (QList<long>{1, 0, 2}));
@@ -98,7 +100,8 @@ TEST_F(ArbolEmpresasTest, TransportesSeRenumeranYUnaFilaVaciaNoSeGuarda) {
   Agrega_Empresa(Base(), clave, 1, QStringLiteral("CLIENTE1"));
   QList<long> numeros;
   ASSERT_TRUE(Guarda_Residuos_Empresa(Base(), Ctx(1), {Residuo("RP1", "")}, &numeros).ok);
-  const Tabla filas{{"", "2", "kg", "Fletes:T-1", "Planta"}, {"", "", "", "", ""}, {"", "1.5x", "lt", "", "P:9"}};
+  const Tabla filas{
+      {"", "2", "kg", "Fletes:T-1", "Planta"}, {"", "", "", "", ""}, {"", "1.5x", "lt", "", "P:9"}};
   ASSERT_TRUE(Guarda_Transportes_Residuo(Base(), Ctx(1), 1, filas).ok);
   EXPECT_EQ(Lee_Numeros_Transporte(Base(), clave, 1, 1), (QList<long>{1, 2}));
   const Tabla leidas = Lee_Transportes(Base(), clave, 1, 1);
@@ -114,8 +117,12 @@ TEST_F(ArbolEmpresasTest, BorrarUnaEmpresaNoTocaALasDemas) {
     ASSERT_TRUE(Guarda_Residuos_Empresa(Base(), Ctx(e), {Residuo("RP1", "")}, &n).ok);
     ASSERT_TRUE(Guarda_Transportes_Residuo(Base(), Ctx(e), 1, {{"", "1", "kg", "T", ""}}).ok);
   }
-  Inserta(QStringLiteral("INSERT INTO EMARESPE (emar_clve_sis, emar_clve_emp, emar_nra) VALUES ('otro', 1, 'X')"), {});
-  Inserta(QStringLiteral("INSERT INTO MANREPE (marp_clve_sis, marp_clve_emp, marp_clve) VALUES ('otro', 1, 1)"), {});
+  Inserta(
+      QStringLiteral("INSERT INTO EMARESPE (emar_clve_sis, emar_clve_emp, emar_nra) VALUES ('otro', 1, 'X')"),
+      {});
+  Inserta(
+      QStringLiteral("INSERT INTO MANREPE (marp_clve_sis, marp_clve_emp, marp_clve) VALUES ('otro', 1, 1)"),
+      {});
   Elimina_Empresa(Base(), clave, 1);
   EXPECT_TRUE(Residuos(1).isEmpty());
   EXPECT_EQ(Residuos(2), (QList<long>{1}));
@@ -130,7 +137,8 @@ TEST_F(ArbolEmpresasTest, VistaDelEstablecimientoYNombreDeEmpresa) {
   QList<long> n;
   ASSERT_TRUE(Guarda_Residuos_Empresa(Base(), Ctx(kEmpresaEstablecimiento, true), {Residuo("", "")}, &n).ok);
   EXPECT_TRUE(Lee_Empresas(Base(), clave, G().gsReporte[1], true).isEmpty());
-  ASSERT_TRUE(Guarda_Residuos_Empresa(Base(), Ctx(kEmpresaEstablecimiento, true), {Residuo("RP1", "")}, &n).ok);
+  ASSERT_TRUE(
+      Guarda_Residuos_Empresa(Base(), Ctx(kEmpresaEstablecimiento, true), {Residuo("RP1", "")}, &n).ok);
   const QList<Empresa> propias = Lee_Empresas(Base(), clave, G().gsReporte[1], true);
   ASSERT_EQ(propias.size(), 1);
   EXPECT_EQ(propias[0].numero, kEmpresaEstablecimiento);

@@ -35,8 +35,8 @@ class FormasEmpresas43Test : public pruebas::BaseAbierta {
     Registra_Formas_Empresas43();
   }
   void TearDown() override {
-    for (const QString& n : {frmExportar::kNombre, frmImportar4_3::kNombre, frmSec4_3_Fix::kNombre,
-                             QStringLiteral("frmAviso")})
+    for (const QString& n :
+         {frmExportar::kNombre, frmImportar4_3::kNombre, frmSec4_3_Fix::kNombre, QStringLiteral("frmAviso")})
       if (ui::Forma* f = ui::Forms::Busca(n)) f->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const QString& n : {frmExportar::kNombre, frmImportar4_3::kNombre, frmSec4_3_Fix::kNombre})
@@ -48,13 +48,17 @@ class FormasEmpresas43Test : public pruebas::BaseAbierta {
     const QString ruta = dir.filePath(QString::fromLatin1(nombre));
     QFile f(ruta);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Registro\tEstado\tRaz\xF3n social\tNOM\tC\tR\tE\tT\tI\tB\tClave\tCantidad\tUnidad\tSistema\tAutorizaci\xF3n\r\n");
+    f.write(
+        "Registro\tEstado\tRaz\xF3n "
+        "social\tNOM\tC\tR\tE\tT\tI\tB\tClave\tCantidad\tUnidad\tSistema\tAutorizaci\xF3n\r\n");
     f.write(renglones);
     return ruta;
   }
   QString Archivo_Tres_Registros() {
     return Archivo("tabla43.txt",
-                   "NRA0001\t09\tCompa\xF1\xED" "a \x80" " Uno\tRP1.1/01\tX\t\t\t\t\t\tA1\t12.5\t1\tRE1\tT-1\r\n"
+                   "NRA0001\t09\tCompa\xF1\xED"
+                   "a \x80"
+                   " Uno\tRP1.1/01\tX\t\t\t\t\t\tA1\t12.5\t1\tRE1\tT-1\r\n"
                    "\t\t\tRP2.1/01\t\t\tx\t\t\t\tB1\t3\t2\tRM1\t\r\n"
                    "\r\n"
                    "NRA0002\t15\tOtra\tRP1.1/01\tX\t\t\t\t\t\tA1\t1\t3\tOMT1\t\r\n");
@@ -146,13 +150,15 @@ TEST_F(FormasEmpresas43Test, LasRejillasSiguenPareadasTrasBorrarUnRenglon) {
   for (int i = 0; i < 3; ++i) w->cmdPaso1[i]->Click();
   w->mshNombres->SetRow(3);
   w->mnuEliminarNombres_Click();
-  for (ui::FlexGrid* g : {w->mshNombres, w->mshGrid, w->mshFinal}) EXPECT_EQ(Columna(g, 1), (QStringList{"R1", "R3"}));
+  for (ui::FlexGrid* g : {w->mshNombres, w->mshGrid, w->mshFinal})
+    EXPECT_EQ(Columna(g, 1), (QStringList{"R1", "R3"}));
   // With one row left, the last data row stays.
   w->mshNombres->SetRow(2);
   w->mnuEliminarNombres_Click();
   w->mshNombres->SetRow(2);
   w->mnuEliminarNombres_Click();
-  for (ui::FlexGrid* g : {w->mshNombres, w->mshGrid, w->mshFinal}) EXPECT_EQ(Columna(g, 1), (QStringList{"R3"}));
+  for (ui::FlexGrid* g : {w->mshNombres, w->mshGrid, w->mshFinal})
+    EXPECT_EQ(Columna(g, 1), (QStringList{"R3"}));
 }
 
 TEST_F(FormasEmpresas43Test, ArchivosQueNoSeLeenSeRechazanConAviso) {

@@ -30,14 +30,20 @@ TEST(LecturaImportacion, LineasYCamposComoLosEscribeUnaHojaDeCalculo) {
       {"CR LF", "H\r\na\tb\tc\r\n", {tres}},
       {"CR solo", "H\ra\tb\tc\r", {tres}},
       {"sin fin de linea al final", "H\r\na\tb\tc", {tres}},
-      {"LF dentro de un campo", "H\r\na\nz\tb\tc\r\n", {{QStringLiteral("1"), QStringLiteral("a\nz"), QStringLiteral("b"), QStringLiteral("c")}}},
+      {"LF dentro de un campo",
+       "H\r\na\nz\tb\tc\r\n",
+       {{QStringLiteral("1"), QStringLiteral("a\nz"), QStringLiteral("b"), QStringLiteral("c")}}},
       {"solo LF: todo es encabezado", "H\na\tb\tc\n", {}},
       {"vacio", "", {}},
       {"solo encabezado", "H\r\n", {}},
-      {"blancos y campo vacio", "H\r\n  a \t\t c  \t\t\r\n",
+      {"blancos y campo vacio",
+       "H\r\n  a \t\t c  \t\t\r\n",
        {{QStringLiteral("1"), QStringLiteral("a"), QString(), QStringLiteral("c")}}},
-      {"linea vacia final", "H\r\na\tb\tc\r\n\r\n", {tres, {QStringLiteral("2"), QString(), QString(), QString()}}},
-      {"comillas y comas", "H\r\n\"x, y\"\tb\tc\r\n",
+      {"linea vacia final",
+       "H\r\na\tb\tc\r\n\r\n",
+       {tres, {QStringLiteral("2"), QString(), QString(), QString()}}},
+      {"comillas y comas",
+       "H\r\n\"x, y\"\tb\tc\r\n",
        {{QStringLiteral("1"), QStringLiteral("\"x, y\""), QStringLiteral("b"), QStringLiteral("c")}}},
   };
   QTemporaryDir dir;
@@ -56,7 +62,9 @@ TEST(LecturaImportacion, LineasYCamposComoLosEscribeUnaHojaDeCalculo) {
 TEST(LecturaImportacion, VeinticincoCamposDejanDiecisieteYBytesDeLaPaginaDeCodigos) {
   QByteArray linea;
   for (int i = 1; i <= 25; ++i) linea += (i > 1 ? "\t" : "") + QByteArray::number(i);
-  linea.replace("3", "\xF1" "and\x80");  // field 3 holds "ñand€"; 13 and 23 too
+  linea.replace("3",
+                "\xF1"
+                "and\x80");  // field 3 holds "ñand€"; 13 and 23 too
   QTemporaryDir dir;
   const LecturaArchivo l = Lee_Archivo_Importacion(Escribe(dir, "H\r\n" + linea), QLatin1Char('\t'));
   ASSERT_TRUE(l.ok);
@@ -70,7 +78,8 @@ TEST(LecturaImportacion, VeinticincoCamposDejanDiecisieteYBytesDeLaPaginaDeCodig
 
 TEST(LecturaImportacion, UnArchivoQueNoSeLeeOQueExcedeElLimiteSeRechaza) {
   QTemporaryDir dir;
-  const LecturaArchivo falta = Lee_Archivo_Importacion(dir.filePath(QStringLiteral("no.txt")), QLatin1Char('\t'));
+  const LecturaArchivo falta =
+      Lee_Archivo_Importacion(dir.filePath(QStringLiteral("no.txt")), QLatin1Char('\t'));
   EXPECT_FALSE(falta.ok);
   EXPECT_FALSE(falta.error.isEmpty());
 
@@ -90,8 +99,12 @@ TEST(LecturaImportacion, LimpiadoresYExtraccionDeClaves) {
   EXPECT_EQ(Suprime_Caracteres_y_Espacios(Q("Empresa del Norte SA")), Q("EMPRESADELNORTESA"));
   EXPECT_EQ(Suprime_Caracteres_y_Espacios(Q("ñandú-2/b:")), Q("ÑANDÚ2/B"));
 
-  const std::vector<std::pair<const char*, const char*>> claves = {
-      {"OMT1: incineración", "OMT1"}, {"RP1 residuo", "RP1"}, {"ABC", "ABC"}, {":ABC", ":ABC"}, {" :X", ""}, {"", ""}};
+  const std::vector<std::pair<const char*, const char*>> claves = {{"OMT1: incineración", "OMT1"},
+                                                                   {"RP1 residuo", "RP1"},
+                                                                   {"ABC", "ABC"},
+                                                                   {":ABC", ":ABC"},
+                                                                   {" :X", ""},
+                                                                   {"", ""}};
   for (const auto& [texto, clave] : claves) EXPECT_EQ(Extrae_Clave(Q(texto)), Q(clave)) << texto;
 }
 
@@ -118,8 +131,8 @@ TEST(LecturaImportacion, RenglonesVaciosSeMarcanYSeQuitanSinDejarLaTablaSinRengl
 }
 
 TEST(LecturaImportacion, DatosDelGeneradorSeCopianHaciaAbajoPorGrupo) {
-  Tabla nombres = {{"1", "", "", ""}, {"2", "R1", "09", "Alfa"}, {"3", "", "", ""}, {"4", "", "", ""},
-                   {"5", "R2", "15", "Beta"}, {"6", "", "", ""}};
+  Tabla nombres = {{"1", "", "", ""}, {"2", "R1", "09", "Alfa"}, {"3", "", "", ""},
+                   {"4", "", "", ""}, {"5", "R2", "15", "Beta"}, {"6", "", "", ""}};
   const QList<CeldaMarcada> pintura = Recupera_Datos_Del_Generador(nombres, 3);
   EXPECT_EQ(Celda(nombres[0], 5), QStringLiteral("Eliminar"));
   EXPECT_EQ(Celda(nombres[0], 4), QString());

@@ -13,7 +13,8 @@ QStringList Clave(const char* norma, const char* marcas, const char* codigo, con
                   const char* unidad = "1", const char* tratamiento = "RE1") {
   QStringList f(kColumnasClaves);
   f[3] = Q(norma);
-  for (int i = 0; i < 6 && marcas[i]; ++i) f[4 + i] = marcas[i] == '-' ? QString() : QString(QChar(marcas[i]));
+  for (int i = 0; i < 6 && marcas[i]; ++i)
+    f[4 + i] = marcas[i] == '-' ? QString() : QString(QChar(marcas[i]));
   f[10] = Q(codigo);
   f[11] = Q(cantidad);
   f[12] = Q(unidad);
@@ -70,8 +71,9 @@ TEST_F(RevisionClavesTest, IdentificacionDelResiduoPorTablaDeCasos) {
 }
 
 TEST_F(RevisionClavesTest, UnidadesCantidadesYTratamientos) {
-  Tabla claves{Clave("", "", "", "1 250.5", " 2 ", "omt1: incineración"), Clave("", "", "", "-5", "2.5", "XYZ"),
-               Clave("", "", "", "12 kg", "0", ""), Clave("", "", "", "", "4", "RE1")};
+  Tabla claves{Clave("", "", "", "1 250.5", " 2 ", "omt1: incineración"),
+               Clave("", "", "", "-5", "2.5", "XYZ"), Clave("", "", "", "12 kg", "0", ""),
+               Clave("", "", "", "", "4", "RE1")};
   const QList<CeldaMarcada> u = Verifica_Claves_De_Unidad(claves, false);
   EXPECT_EQ(MarcaDe(u, 0, 12), Marca::Vacia);
   EXPECT_EQ(MarcaDe(u, 1, 12), Marca::Vacia);
@@ -133,7 +135,8 @@ TEST_F(RevisionClavesTest, RenglonesIncompletosSeMarcanYSeQuitanSinPerderElUltim
     f[15] = "Reciclado";
     return f;
   };
-  Tabla final{fila("R1", "RP1", "", "5"), fila("", "RP1", "", "5"), fila("R3", "", "", "5"), fila("R4", "", "A1", "")};
+  Tabla final{fila("R1", "RP1", "", "5"), fila("", "RP1", "", "5"), fila("R3", "", "", "5"),
+              fila("R4", "", "A1", "")};
   const QList<CeldaMarcada> p = Elimina_Renglones_Incompletos(final, kPorRegistro, false);
   EXPECT_EQ(MarcaDe(p, 0, 1), Marca::Vacia);
   EXPECT_EQ(MarcaDe(p, 1, 1), Marca::ErrorResiduo);
