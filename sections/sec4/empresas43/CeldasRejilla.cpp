@@ -1,5 +1,7 @@
 #include "sections/sec4/empresas43/CeldasRejilla.h"
 
+#include "dialogs/frmAviso.h"
+#include "platform/ui/MarcoMDI.h"
 #include "platform/ui/Unidades.h"
 
 namespace zqv::empresas43 {
@@ -98,6 +100,19 @@ void Pinta_Marcas(ui::FlexGrid& grid, const QList<CeldaMarcada>& marcas, int pri
   }
   grid.SetRow(fila);
   grid.SetCol(col);
+}
+
+void Devuelve_Marco_Principal() {
+  if (dialogos::frmAviso::Actual()) {
+    dialogos::frmAviso::Descarga();
+    return;
+  }
+  ui::MarcoMDI* marco = ui::MarcoMDI::Actual();
+  if (!marco || (marco->isVisible() && marco->WindowState() != ui::vbMinimized)) return;
+  marco->SetWindowState(ui::vbMaximized);
+  marco->Show();
+  marco->SetEnabled(true);
+  marco->SetFocus();
 }
 
 }  // namespace zqv::empresas43

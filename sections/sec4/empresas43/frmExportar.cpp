@@ -1,7 +1,6 @@
 #include "sections/sec4/empresas43/frmExportar.h"
 
 #include "core/Globales.h"
-#include "dialogs/frmAviso.h"
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
@@ -176,7 +175,7 @@ void frmExportar::Guarda_Empresas_Y_Residuos() {
 
 void frmExportar::Form_Unload(int&) {
   Intenta([&] { Hide(); });
-  Intenta([] { dialogos::frmAviso::Descarga(); });
+  Intenta([] { Devuelve_Marco_Principal(); });
   Intenta([] {
     if (ui::Forma* importar = ui::Forms::Busca(frmImportar4_3::kNombre)) importar->Unload();
   });

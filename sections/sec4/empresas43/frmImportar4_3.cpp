@@ -6,7 +6,6 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
-#include "dialogs/frmAviso.h"
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/sys/Texto1252.h"
 #include "platform/ui/Botones.h"
@@ -303,7 +302,7 @@ void frmImportar4_3::Form_Unload(int&) {
     }
   };
   intenta([&] { Hide(); });
-  intenta([] { dialogos::frmAviso::Descarga(); });
+  intenta([] { Devuelve_Marco_Principal(); });
 }
 
 Tabla frmImportar4_3::Renglones_Finales() const { return Lee_Renglones(*mshFinal, kPrimera); }
