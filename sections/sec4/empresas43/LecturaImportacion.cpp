@@ -1,0 +1,221 @@
+#include "sections/sec4/empresas43/LecturaImportacion.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/sys/Texto1252.h"
+
+namespace zqv::empresas43 {
+
+namespace {
+
+const QString kPermitidosCelda = QString::fromUtf8(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.,&X:");
+const QString kPermitidosClave = QString::fromUtf8(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.,&/X");
+
+// Only the blank counts: a line feed kept inside a field, or a non-breaking blank, stays.
+QString Quita_Blancos(const QString& t) {
+  int i = 0, f = t.size();
+  while (i < f && t[i] == QLatin1Char(' ')) ++i;
+  while (f > i && t[f - 1] == QLatin1Char(' ')) --f;
+  return t.mid(i, f - i);
+}
+
+QStringList Divide_Lineas(const QString& texto) {
+  QStringList lineas;
+  QString actual;
+  bool terminada = false;
+  for (int i = 0; i < texto.size(); ++i) {
+    const QChar c = texto[i];
+    if (c == QLatin1Char('\r')) {
+      if (i + 1 < texto.size() && texto[i + 1] == QLatin1Char('\n')) ++i;
+      lineas << actual;
+      actual.clear();
+      terminada = true;
+    } else {
+      actual += c;
+      terminada = false;
+    }
+  }
+  if (!terminada && !actual.isEmpty()) lineas << actual;
+  return lineas;
+}
+
+QStringList Divide_Campos(const QString& linea, QChar separador) {
+  QStringList campos;
+  QString resto = linea;
+  do {
+    const int p = resto.indexOf(separador);
+    if (p >= 0) {
+      campos << Quita_Blancos(resto.left(p));
+      resto = Quita_Blancos(resto.mid(p + 1));
+    } else {
+      campos << Quita_Blancos(resto);
+      resto.clear();
+    }
+  } while (campos.size() < kCamposPorLinea && !resto.isEmpty());
+  return campos;
+}
+
+bool Vacias(const QStringList& fila, int desde, int hasta) {
+  for (int c = desde; c <= hasta; ++c)
+    if (!Celda(fila, c).isEmpty()) return false;
+  return true;
+}
+
+bool Fila_Vacia(const QStringList& fila) {
+  return Vacias(fila, 1, std::max<int>(int(fila.size()) - 1, kColumnasDatos - 1));
+}
+
+}  // namespace
+
+Tabla Divide_Registros(const QString& texto, QChar separador) {
+  const QStringList lineas = Divide_Lineas(texto);
+  Tabla registros;
+  for (int i = 1; i < lineas.size(); ++i) {
+    QStringList fila(kColumnasDatos);
+    fila[0] = QString::number(i);
+    const QStringList campos = Divide_Campos(lineas[i], separador);
+    for (int k = 0; k < campos.size() && k + 1 < kColumnasDatos; ++k) fila[k + 1] = campos[k];
+    registros << fila;
+  }
+  return registros;
+}
+
+LecturaArchivo Lee_Archivo_Importacion(const QString& ruta, QChar separador) {
+  LecturaArchivo lectura;
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::ReadOnly)) {
+    lectura.error = QStringLiteral("No se pudo leer el archivo \"%1\".").arg(QFileInfo(ruta).fileName());
+    return lectura;
+  }
+  const QByteArray bytes = archivo.readAll();
+  if (archivo.error() != QFileDevice::NoError) {
+    lectura.error = QStringLiteral("No se pudo leer el archivo \"%1\".").arg(QFileInfo(ruta).fileName());
+    return lectura;
+  }
+  Tabla registros = Divide_Registros(sys::Decodifica_1252(bytes), separador);
+  if (registros.size() > kMaximoRegistros) {
+    lectura.error = QStringLiteral(
+                        "El archivo tiene %1 registros; se pueden importar hasta %2 a la vez.\r\n"
+                        "Divida el archivo e impórtelo por partes.")
+                        .arg(registros.size())
+                        .arg(kMaximoRegistros);
+    return lectura;
+  }
+  lectura.ok = true;
+  lectura.registros = std::move(registros);
+  return lectura;
+}
+
+QList<int> Renglones_Vacios(const Tabla& datos) {
+  QList<int> filas;
+  for (int r = 0; r < datos.size(); ++r) {
+    if (!Vacias(datos[r], 1, 3)) break;
+    filas << r;
+  }
+  for (int r = 0; r < datos.size(); ++r)
+    if (Fila_Vacia(datos[r]) && !filas.contains(r)) filas << r;
+  std::sort(filas.begin(), filas.end());
+  return filas;
+}
+
+QList<int> Elimina_Renglones_Vacios(Tabla& datos) {
+  QList<int> quitadas;
+  QList<int> original;
+  for (int r = 0; r < datos.size(); ++r) original << r;
+  auto quita = [&](int r) {
+    quitadas << original[r];
+    original.removeAt(r);
+    datos.removeAt(r);
+  };
+  while (datos.size() > 1 && Vacias(datos[0], 1, 3)) quita(0);
+  for (int r = 0; r < datos.size();) {
+    if (datos.size() > 1 && Fila_Vacia(datos[r]))
+      quita(r);
+    else
+      ++r;
+  }
+  for (int r = 0; r < datos.size(); ++r) Pon_Celda(datos[r], 0, QString::number(r + 1));
+  return quitadas;
+}
+
+QString Caracteres_No_Deseados(const QString& texto) {
+  QString limpio;
+  for (QChar c : texto) {
+    const QString mayuscula = QString(c).toUpper();
+    if (mayuscula.size() == 1 && kPermitidosCelda.contains(mayuscula[0])) limpio += mayuscula;
+  }
+  return limpio;
+}
+
+QString Suprime_Caracteres_y_Espacios(const QString& texto) {
+  QString limpio;
+  for (QChar c : texto) {
+    if (c == QLatin1Char(' ')) continue;
+    const QString mayuscula = QString(c).toUpper();
+    if (mayuscula.size() == 1 && kPermitidosClave.contains(mayuscula[0])) limpio += mayuscula;
+  }
+  return limpio;
+}
+
+QString Extrae_Clave(const QString& texto) {
+  const int dosPuntos = texto.indexOf(QLatin1Char(':'));
+  QString clave = dosPuntos >= 0 ? Quita_Blancos(texto.left(dosPuntos)) : QString();
+  bool hallado = dosPuntos >= 0;
+  if (clave.isEmpty()) {
+    const int blanco = texto.indexOf(QLatin1Char(' '));
+    if (blanco >= 0) clave = Quita_Blancos(texto.left(blanco));
+    hallado = blanco >= 0;
+  }
+  if (!hallado) clave = Quita_Blancos(texto);
+  return clave;
+}
+
+QList<CeldaMarcada> Recupera_Datos_Del_Generador(Tabla& nombres, int c) {
+  QList<CeldaMarcada> pintura;
+  if (c != 1 && c != 3) return pintura;
+  bool par = true;
+  int grupo = 0;
+  QString clave;
+  QString registro, estado, nombre;
+  auto pinta = [&](int r, Marca m) {
+    for (int k = 1; k <= 3; ++k) pintura << CeldaMarcada{r, k, m};
+  };
+  for (int r = 0; r < nombres.size(); ++r) {
+    QStringList& fila = nombres[r];
+    if (clave.isEmpty()) {
+      clave = Celda(fila, c);
+      registro = Celda(fila, 1);
+      estado = Celda(fila, 2);
+      nombre = Celda(fila, 3);
+      if (clave.isEmpty()) {
+        Pon_Celda(fila, 5, QStringLiteral("Eliminar"));
+        pinta(r, Marca::Eliminar);
+      }
+      par = !par;
+      if (!clave.isEmpty()) ++grupo;
+    }
+    if (!clave.isEmpty()) {
+      Pon_Celda(fila, 1, registro);
+      Pon_Celda(fila, 2, estado);
+      Pon_Celda(fila, 3, nombre);
+      Pon_Celda(fila, 4, QString::number(grupo));
+      pinta(r, par ? Marca::GrupoPar : Marca::GrupoNon);
+      if (r + 1 < nombres.size() && !Celda(nombres[r + 1], c).trimmed().isEmpty()) clave.clear();
+    }
+  }
+  return pintura;
+}
+
+void Recorta_Columna_De_Nombres(Tabla& nombres, int c) {
+  for (QStringList& fila : nombres) Pon_Celda(fila, c, Quita_Blancos(Celda(fila, c).left(30)));
+}
+
+QList<int> Busca_Celdas_Vacias(const Tabla& nombres, int c) {
+  QList<int> vacias;
+  for (int r = 0; r < nombres.size(); ++r)
+    if (Celda(nombres[r], c).isEmpty()) vacias << r;
+  return vacias;
+}
+
+}  // namespace zqv::empresas43

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "sections/sec4/empresas43/LecturaImportacion.h"
+
+namespace zqv::empresas43 {
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+QString Escribe(const QTemporaryDir& dir, const QByteArray& bytes) {
+  const QString ruta = dir.filePath(QStringLiteral("tabla.txt"));
+  QFile f(ruta);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+  return ruta;
+}
+
+struct CasoLectura {
+  const char* nombre;
+  QByteArray bytes;
+  Tabla esperado;  // only the cells compared: columns 0 to 3
+};
+
+TEST(LecturaImportacion, LineasYCamposComoLosEscribeUnaHojaDeCalculo) {
+  const QStringList tres{QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+  const std::vector<CasoLectura> casos = {
+      {"CR LF", "H\r\na\tb\tc\r\n", {tres}},
+      {"CR solo", "H\ra\tb\tc\r", {tres}},
+      {"sin fin de linea al final", "H\r\na\tb\tc", {tres}},
+      {"LF dentro de un campo",
+       "H\r\na\nz\tb\tc\r\n",
+       {{QStringLiteral("1"), QStringLiteral("a\nz"), QStringLiteral("b"), QStringLiteral("c")}}},
+      {"solo LF: todo es encabezado", "H\na\tb\tc\n", {}},
+      {"vacio", "", {}},
+      {"solo encabezado", "H\r\n", {}},
+      {"blancos y campo vacio",
+       "H\r\n  a \t\t c  \t\t\r\n",
+       {{QStringLiteral("1"), QStringLiteral("a"), QString(), QStringLiteral("c")}}},
+      {"linea vacia final",
+       "H\r\na\tb\tc\r\n\r\n",
+       {tres, {QStringLiteral("2"), QString(), QString(), QString()}}},
+      {"comillas y comas",
+       "H\r\n\"x, y\"\tb\tc\r\n",
+       {{QStringLiteral("1"), QStringLiteral("\"x, y\""), QStringLiteral("b"), QStringLiteral("c")}}},
+  };
+  QTemporaryDir dir;
+  for (const CasoLectura& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const LecturaArchivo l = Lee_Archivo_Importacion(Escribe(dir, caso.bytes), QLatin1Char('\t'));
+    ASSERT_TRUE(l.ok) << l.error.toStdString();
+    ASSERT_EQ(l.registros.size(), caso.esperado.size());
+    for (int r = 0; r < l.registros.size(); ++r) {
+      EXPECT_EQ(l.registros[r].size(), kColumnasDatos);
+      EXPECT_EQ(l.registros[r].mid(0, 4), caso.esperado[r]);
+    }
+  }
+}
+
+TEST(LecturaImportacion, VeinticincoCamposDejanDiecisieteYBytesDeLaPaginaDeCodigos) {
+  QByteArray linea;
+  for (int i = 1; i <= 25; ++i) linea += (i > 1 ? "\t" : "") + QByteArray::number(i);
+  linea.replace("3",
+                "\xF1"
+                "and\x80");  // field 3 holds "ñand€"; 13 and 23 too
+  QTemporaryDir dir;
+  const LecturaArchivo l = Lee_Archivo_Importacion(Escribe(dir, "H\r\n" + linea), QLatin1Char('\t'));
+  ASSERT_TRUE(l.ok);
+  ASSERT_EQ(l.registros.size(), 1);
+  const QStringList& f = l.registros[0];
+  EXPECT_EQ(f[3], Q("ñand€"));
+  EXPECT_EQ(f[13], Q("1ñand€"));
+  EXPECT_EQ(f[17], QStringLiteral("17"));
+  EXPECT_EQ(f.size(), kColumnasDatos);
+}
+
+TEST(LecturaImportacion, UnArchivoQueNoSeLeeOQueExcedeElLimiteSeRechaza) {
+  QTemporaryDir dir;
+  const LecturaArchivo falta =
+      Lee_Archivo_Importacion(dir.filePath(QStringLiteral("no.txt")), QLatin1Char('\t'));
+  EXPECT_FALSE(falta.ok);
+  EXPECT_FALSE(falta.error.isEmpty());
+
+  QByteArray grande = "H\r\n";
+  grande += QByteArray("a\r\n").repeated(kMaximoRegistros + 1);
+  const LecturaArchivo excede = Lee_Archivo_Importacion(Escribe(dir, grande), QLatin1Char('\t'));
+  EXPECT_FALSE(excede.ok);
+  EXPECT_TRUE(excede.registros.isEmpty());
+  EXPECT_TRUE(excede.error.contains(QStringLiteral("32765")));
+}
+
+TEST(LecturaImportacion, LimpiadoresYExtraccionDeClaves) {
+  EXPECT_EQ(Caracteres_No_Deseados(Q("ñandú-2/b")), Q("ÑANDÚ2B"));
+  EXPECT_EQ(Caracteres_No_Deseados(Q("Cía. de C.V.")), Q("CÍA. DE C.V."));
+  EXPECT_EQ(Caracteres_No_Deseados(Q(" a:b ")), Q(" A:B "));
+  EXPECT_EQ(Suprime_Caracteres_y_Espacios(Q("1 250.5 kg")), Q("1250.5KG"));
+  EXPECT_EQ(Suprime_Caracteres_y_Espacios(Q("Empresa del Norte SA")), Q("EMPRESADELNORTESA"));
+  EXPECT_EQ(Suprime_Caracteres_y_Espacios(Q("ñandú-2/b:")), Q("ÑANDÚ2/B"));
+
+  const std::vector<std::pair<const char*, const char*>> claves = {{"OMT1: incineración", "OMT1"},
+                                                                   {"RP1 residuo", "RP1"},
+                                                                   {"ABC", "ABC"},
+                                                                   {":ABC", ":ABC"},
+                                                                   {" :X", ""},
+                                                                   {"", ""}};
+  for (const auto& [texto, clave] : claves) EXPECT_EQ(Extrae_Clave(Q(texto)), Q(clave)) << texto;
+}
+
+Tabla Filas(std::initializer_list<QStringList> filas) {
+  Tabla t;
+  for (QStringList f : filas) {
+    while (f.size() < kColumnasDatos) f << QString();
+    t << f;
+  }
+  return t;
+}
+
+TEST(LecturaImportacion, RenglonesVaciosSeMarcanYSeQuitanSinDejarLaTablaSinRenglon) {
+  Tabla datos = Filas({{"1", "", "", "", "RP1"}, {"2", "R1", "", "Emp"}, {"3"}, {"4", "R2", "", "Otra"}});
+  EXPECT_EQ(Renglones_Vacios(datos), (QList<int>{0, 2}));
+  EXPECT_EQ(Elimina_Renglones_Vacios(datos), (QList<int>{0, 2}));
+  ASSERT_EQ(datos.size(), 2);
+  EXPECT_EQ(datos[0].mid(0, 2), (QStringList{"1", "R1"}));
+  EXPECT_EQ(datos[1].mid(0, 2), (QStringList{"2", "R2"}));
+
+  Tabla sola = Filas({{"1"}});
+  EXPECT_TRUE(Elimina_Renglones_Vacios(sola).isEmpty());
+  EXPECT_EQ(sola.size(), 1);
+}
+
+TEST(LecturaImportacion, DatosDelGeneradorSeCopianHaciaAbajoPorGrupo) {
+  Tabla nombres = {{"1", "", "", ""}, {"2", "R1", "09", "Alfa"}, {"3", "", "", ""},
+                   {"4", "", "", ""}, {"5", "R2", "15", "Beta"}, {"6", "", "", ""}};
+  const QList<CeldaMarcada> pintura = Recupera_Datos_Del_Generador(nombres, 3);
+  EXPECT_EQ(Celda(nombres[0], 5), QStringLiteral("Eliminar"));
+  EXPECT_EQ(Celda(nombres[0], 4), QString());
+  QStringList grupos, nombresCopiados;
+  for (int r = 1; r < nombres.size(); ++r) {
+    grupos << Celda(nombres[r], 4);
+    nombresCopiados << Celda(nombres[r], 1) + QLatin1Char('/') + Celda(nombres[r], 3);
+  }
+  EXPECT_EQ(grupos, (QStringList{"1", "1", "1", "2", "2"}));
+  EXPECT_EQ(nombresCopiados, (QStringList{"R1/Alfa", "R1/Alfa", "R1/Alfa", "R2/Beta", "R2/Beta"}));
+  auto marcaDe = [&](int fila) {
+    for (const CeldaMarcada& m : pintura)
+      if (m.fila == fila) return m.marca;
+    return Marca::Vacia;
+  };
+  EXPECT_EQ(marcaDe(0), Marca::Eliminar);
+  EXPECT_NE(marcaDe(1), marcaDe(4));
+  EXPECT_EQ(marcaDe(1), marcaDe(3));
+  EXPECT_EQ(Busca_Celdas_Vacias(nombres, 3), (QList<int>{0}));
+
+  Tabla largo = {{"1", "", "", QStringLiteral("A").repeated(29) + QStringLiteral(" BCDEF")}};
+  Recorta_Columna_De_Nombres(largo, 3);
+  EXPECT_EQ(largo[0][3], QStringLiteral("A").repeated(29));
+}
+
+}  // namespace
+}  // namespace zqv::empresas43
