@@ -105,7 +105,7 @@ void frmResSolid5::Construye_Controles() {
   p.Recarga = [this] { Llena_Generacion_Residuos(); };
   p.Tecla = [this](int& k) { mshGrid_KeyPress(k); };
   Edicion = new EdicionEstatal(*this, *mshGrid, p);
-  Herramientas = new HerramientasEstatal(*this, *mshGrid, VarianteHerramientas::Seccion, 240, 6480, 13200, 6480);
+  Herramientas = new HerramientasEstatal(*this, *mshGrid, VarianteHerramientas::Seccion, 240, 6480, 8400, 6480);
   Herramientas->Comando = [this](int i) { cmdComando_Click(i); };
 
   cboTipoDestino = new ui::ComboBox(this, QStringLiteral("cboTipoDestino"));

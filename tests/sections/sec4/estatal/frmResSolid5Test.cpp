@@ -10,6 +10,7 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Timer.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/frmResSolid5.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta5.h"
@@ -243,6 +244,25 @@ TEST_F(frmResSolid5Test, EliminarTransporteBorraSuDestino) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR"), 0);
   EXPECT_EQ(transporte->mshGrid->TextMatrix(4, 1), "1");
   EXPECT_EQ(transporte->mshGrid->TextMatrix(4, 2), "");
+}
+
+TEST_F(frmResSolid5Test, ElTransporteApareceGradualmente) {
+  Residuo(1);
+  Abre();
+  grid->SetTextMatrix(2, 10, "Reciclaje");
+  Tecla(2, 11, 13);
+  auto* transporte = Abierta<frmSec4_1BEsta5>("frmSec4_1BEsta5");
+  ASSERT_TRUE(transporte);
+  EXPECT_EQ(transporte->Alfa(), 0);
+  std::vector<int> vistas;
+  for (int i = 0; i < 44; ++i) {
+    emit transporte->Timer1->Tick();
+    vistas.push_back(transporte->Alfa());
+  }
+  EXPECT_EQ(vistas.front(), 6);
+  EXPECT_EQ(vistas[41], 252);
+  EXPECT_EQ(vistas[42], 255);
+  EXPECT_FALSE(transporte->Timer1->Enabled());
 }
 
 TEST_F(frmResSolid5Test, UnGuardadoFallidoAvisaYNoTocaLoGuardado) {
