@@ -33,7 +33,8 @@ void Elimina_Origen(db::Database& base, const QString& reporte, long long residu
 struct CantidadResiduo {
   QString cantidad, unidad;
 };
-std::optional<CantidadResiduo> Lee_Cantidad_Residuo(db::Database& base, const QString& reporte, long long residuo);
+std::optional<CantidadResiduo> Lee_Cantidad_Residuo(db::Database& base, const QString& reporte,
+                                                    long long residuo);
 // A blank quantity or an empty unit clears both; otherwise both are stored (an unknown unit as
 // an empty text).
 void Guarda_Cantidad_Residuo(db::Database& base, const QString& reporte, long long residuo,

@@ -65,10 +65,9 @@ void frmResSolid4::Construye_Controles() {
 
   static const QStringList kAvance = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"),
                                       QStringLiteral(">|")};
-  static const QStringList kAyudaAvance = {QStringLiteral("Ver el primer registro"),
-                                           QStringLiteral("Ver el registro anterior"),
-                                           QStringLiteral("Ver el siguiente registro"),
-                                           QString::fromUtf8("Ver el último registro")};
+  static const QStringList kAyudaAvance = {
+      QStringLiteral("Ver el primer registro"), QStringLiteral("Ver el registro anterior"),
+      QStringLiteral("Ver el siguiente registro"), QString::fromUtf8("Ver el último registro")};
   for (int i = 0; i < 4; ++i) {
     auto* b = new ui::CommandButton(this, QStringLiteral("imgAvance"));
     b->SetIndex(i);
@@ -83,8 +82,8 @@ void frmResSolid4::Construye_Controles() {
                                         QStringLiteral("&Cerrar")};
   static const QStringList kAyudaComando = {
       QStringLiteral("Guardar datos\nAlt - G"), QStringLiteral("Agregar Transporte\nAlt - N"),
-      QStringLiteral("Modificar datos del registro\nAlt - M"), QStringLiteral("Eliminar el registro\nAlt - E"),
-      QStringLiteral("Cerrar la ventana\nAlt - C")};
+      QStringLiteral("Modificar datos del registro\nAlt - M"),
+      QStringLiteral("Eliminar el registro\nAlt - E"), QStringLiteral("Cerrar la ventana\nAlt - C")};
   for (int i = 0; i < 5; ++i) {
     auto* b = new ui::CommandButton(this, QStringLiteral("imgComando"));
     b->SetIndex(i);
@@ -98,8 +97,7 @@ void frmResSolid4::Construye_Controles() {
   lblAccion->Move(120, 3900, 8500, 500);
 
   connect(cmdGuardaCambio, &ui::CommandButton::Click, this, &frmResSolid4::cmdGuardaCambio_Click);
-  for (ui::TextBox* t : {Text1, Text2})
-    connect(t, &ui::TextBox::KeyPress, this, &frmResSolid4::Filtro_Texto);
+  for (ui::TextBox* t : {Text1, Text2}) connect(t, &ui::TextBox::KeyPress, this, &frmResSolid4::Filtro_Texto);
   for (ui::TextBox* t : {Text3, txtDato}) {
     connect(t, &ui::TextBox::KeyPress, this, &frmResSolid4::Filtro_Numero);
     connect(t, &ui::TextBox::Change, this, [this, t] { Cuida_Numero(*t); });
@@ -110,9 +108,11 @@ void frmResSolid4::Form_Load() {
   core::Centra_Forma(*this);
   lblAccion->SetCaption(QString());
   db::Recordset rs = core::G().gdbBase.OpenRecordset(
-      QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa'"), db::dbOpenSnapshot);
+      QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa'"),
+      db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
-    const QString texto = rs.Fields(0).Value().toString() + QStringLiteral("  ") + rs.Fields(1).Value().toString();
+    const QString texto =
+        rs.Fields(0).Value().toString() + QStringLiteral("  ") + rs.Fields(1).Value().toString();
     icboCATUNID->AddItem(texto);
     icboManejo->AddItem(texto);
   }
@@ -224,7 +224,8 @@ void frmResSolid4::Inicia_Captura() {
     Habilita_Campos_Registro(true);
     Botones(true, false);
     Habilita_Navegacion(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{Text3, icboManejo, cmdGuardaCambio}) w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Text3, icboManejo, cmdGuardaCambio})
+      w->setEnabled(true);
     agregando_ = true;
   }
 }
@@ -261,9 +262,12 @@ void frmResSolid4::imgComando_Click(int Index) {
   if (!habilitado_[Index]) {
     static const QStringList kMensajes = {
         QStringLiteral("No se ha detectado la solicitud de agregar o modificar algún registro."),
-        QStringLiteral("Se encuentra editando o agregando un registro, no se puede solicitar agregar un registro."),
-        QStringLiteral("Se encuentra editando o agregando un registro, no se puede solicitar agregar un registro."),
-        QStringLiteral("Se encuentra editando o agregando un registro, no se puede solicitar eliminar un registro."),
+        QStringLiteral(
+            "Se encuentra editando o agregando un registro, no se puede solicitar agregar un registro."),
+        QStringLiteral(
+            "Se encuentra editando o agregando un registro, no se puede solicitar agregar un registro."),
+        QStringLiteral(
+            "Se encuentra editando o agregando un registro, no se puede solicitar eliminar un registro."),
         QString()};
     if (!kMensajes.at(Index).isEmpty()) ui::MsgBox(kMensajes.at(Index), ui::vbInformation, kNoSeEjecuta);
     return;
@@ -312,7 +316,8 @@ void frmResSolid4::imgComando_Click(int Index) {
 bool frmResSolid4::Guarda_Registro() {
   if (Text1->Text().trimmed().isEmpty()) {
     ui::MsgBox(QStringLiteral("No se encontraron los siguientes datos:") + kSalto + kSalto +
-                   QStringLiteral("Nombre del establecimiento") + kSalto + QString::fromUtf8("No se guardará la información."),
+                   QStringLiteral("Nombre del establecimiento") + kSalto +
+                   QString::fromUtf8("No se guardará la información."),
                ui::vbCritical, QString::fromUtf8("No se ejecutará la acción solicitada."));
     return false;
   }

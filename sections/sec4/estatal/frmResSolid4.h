@@ -29,8 +29,8 @@ class frmResSolid4 : public ui::Forma {
   void Inicia_Captura();
 
   std::array<ui::TextBox*, 4> txtColumna{};
-  ui::TextBox* Text1;  // name
-  ui::TextBox* Text2;  // address
+  ui::TextBox* Text1;    // name
+  ui::TextBox* Text2;    // address
   ui::TextBox* txtDato;  // quantity from this origin
   ui::ComboBox* icboCATUNID;
   ui::TextBox* Text3;  // the waste's quantity

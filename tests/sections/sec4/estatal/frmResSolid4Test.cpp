@@ -31,9 +31,10 @@ class frmResSolid4Test : public pruebas::BaseAbierta {
     BaseAbierta::TearDown();
   }
   void Origen(int clave, const char* nombre) {
-    Inserta("INSERT INTO ESPRORE (espr_clve_sis, espr_clve_rere, espr_clve, espr_nomb, espr_cant, espr_unid) "
-            "VALUES (?, 7, ?, ?, 2, '2')",
-            {G().gsReporte[0], clave, Q(nombre)});
+    Inserta(
+        "INSERT INTO ESPRORE (espr_clve_sis, espr_clve_rere, espr_clve, espr_nomb, espr_cant, espr_unid) "
+        "VALUES (?, 7, ?, ?, 2, '2')",
+        {G().gsReporte[0], clave, Q(nombre)});
   }
   void Abre(long long clave = 7) {
     forma = new frmResSolid4();
@@ -94,9 +95,10 @@ TEST_F(frmResSolid4Test, UnOrigenNuevoNuncaRepiteUnaClave) {
   forma->imgComando_Click(0);
   EXPECT_EQ(Claves(), (QList<long long>{1, 3, 4}));
   EXPECT_EQ(forma->Text1->Text(), "Cuatro");
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM ESPRORE WHERE espr_clve = 4 AND espr_cant IS NULL AND espr_unid IS NULL "
-                   "AND espr_dire IS NULL"),
-            1);
+  EXPECT_EQ(
+      Cuenta("SELECT COUNT(*) FROM ESPRORE WHERE espr_clve = 4 AND espr_cant IS NULL AND espr_unid IS NULL "
+             "AND espr_dire IS NULL"),
+      1);
   // Modifying keeps the key.
   forma->imgComando_Click(2);
   forma->Text1->SetText("Cuatro bis");

@@ -37,13 +37,15 @@ class frmResSolid5Test : public pruebas::BaseAbierta {
   }
   QString R() { return G().gsReporte[0]; }
   void Residuo(int clave, const char* tipoDestino1 = nullptr) {
-    Inserta("INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
-            "gmrs_unid, gmrs_alma, gmrs_tmax) VALUES (?, ?, 'PR', 'RSU', 'RES-01', 2.5, '3', 'CT', 30)",
-            {R(), clave});
+    Inserta(
+        "INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
+        "gmrs_unid, gmrs_alma, gmrs_tmax) VALUES (?, ?, 'PR', 'RSU', 'RES-01', 2.5, '3', 'CT', 30)",
+        {R(), clave});
     if (tipoDestino1)
-      Inserta("INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino) "
-              "VALUES (?, ?, 1, ?)",
-              {R(), clave, Q(tipoDestino1)});
+      Inserta(
+          "INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino) "
+          "VALUES (?, ?, 1, ?)",
+          {R(), clave, Q(tipoDestino1)});
   }
   void Abre() {
     forma = qobject_cast<frmResSolid5*>(core::Abre_Forma("frmResSolid5"));
@@ -91,8 +93,8 @@ TEST_F(frmResSolid5Test, SoloLetrasYDigitosAbrenElEditorSinEscribirLaTecla) {
     int tecla;
     bool abre;
   };
-  for (const Caso& c : std::vector<Caso>{{' ', false}, {'.', false}, {225 /* á */, false}, {241 /* ñ */, true},
-                                         {'5', true}}) {
+  for (const Caso& c : std::vector<Caso>{
+           {' ', false}, {'.', false}, {225 /* á */, false}, {241 /* ñ */, true}, {'5', true}}) {
     forma->Edicion->txtDato->hide();
     Tecla(2, 6, c.tecla);
     EXPECT_EQ(!forma->Edicion->txtDato->isHidden(), c.abre) << c.tecla;
@@ -231,8 +233,10 @@ TEST_F(frmResSolid5Test, TransporteYDestinoPorSusEmergentesYCierreConLaTabla) {
 
 TEST_F(frmResSolid5Test, EliminarTransporteBorraSuDestino) {
   Residuo(1, "AC");
-  Inserta("INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec) VALUES (?, 1, 1, 'D')",
-          {R()});
+  Inserta(
+      "INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec) VALUES (?, 1, 1, "
+      "'D')",
+      {R()});
   Abre();
   Tecla(2, 11, 13);
   auto* transporte = Abierta<frmSec4_1BEsta5>("frmSec4_1BEsta5");
@@ -269,7 +273,7 @@ TEST_F(frmResSolid5Test, UnGuardadoFallidoAvisaYNoTocaLoGuardado) {
   Residuo(1, "AC");
   Abre();
   grid->SetTextMatrix(2, 2, QString(300, 'A'));  // longer than the column takes
-  grid->SetTextMatrix(2, 10, "");                 // would delete the movement if it went through
+  grid->SetTextMatrix(2, 10, "");                // would delete the movement if it went through
   ui_.EsperaMensaje("Se detectaron problemas en las líneas del proceso de guardado");
   forma->cmdGuardar_Click();
   EXPECT_EQ(grid->TextMatrix(2, 2), QString(300, 'A'));
