@@ -132,6 +132,9 @@ void Guarda_Renglon_Generacion(db::Database& base, const QString& reporte, const
 QList<int> Guarda_Generacion(db::Database& base, const QString& reporte,
                              const QList<RenglonGrid>& renglones) {
   QList<int> fallidos;
+  // One transaction for the whole save; each waste is a savepoint inside it, so a failing waste
+  // is undone alone and the others still go in.
+  db::Transaccion todo(base);
   for (const RenglonGrid& r : renglones) {
     QString tmp, aux;
     try {
@@ -143,6 +146,7 @@ QList<int> Guarda_Generacion(db::Database& base, const QString& reporte,
                             QStringLiteral(". dato aux: ") + aux);
     }
   }
+  todo.Commit();
   return fallidos;
 }
 
