@@ -6,6 +6,7 @@
 #include "sections/sec5/frmSec5_1.h"
 #include "sections/sec5/frmSec5_41.h"
 #include "sections/sec5/frmSec5_42.h"
+#include "sections/sec5/frmSec5_5.h"
 #include "sections/sec5/frmSec5_6.h"
 
 namespace zqv::sec5 {
@@ -31,6 +32,7 @@ void Registra_Formas_Seccion5() {
   Registra_Tabla<frmSec5_1>(QStringLiteral("frmSec5_1"));
   Registra_Tabla<frmSec5_41>(QStringLiteral("frmSec5_41"));
   Registra_Tabla<frmSec5_42>(QStringLiteral("frmSec5_42"));
+  Registra_Tabla<frmSec5_5>(QStringLiteral("frmSec5_5"));
   Registra_Tabla<frmSec5_6>(QStringLiteral("frmSec5_6"));
 }
 
