@@ -33,9 +33,9 @@ const QString kAbreEditor = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ12345678
 const QString kAceptaTexto = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.&");
 const QString kAceptaCantidad = QStringLiteral("1234567890.NDA");
 
+// The category buttons carry their names as captions rather than as pictures.
 const char* const kCategoriasTexto[kCategorias] = {"Emisiones", "Transferencias RP", "Transferencias RME",
                                                    "Transferencias RSU"};
-constexpr int kBitmapsCategoria[kCategorias] = {361, 358, 359, 360};
 
 bool Acepta(const QString& juego, int KeyAscii) {
   return KeyAscii > 0 && juego.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))));
@@ -63,7 +63,6 @@ FormaEmiTrans::FormaEmiTrans(const QString& nombre, const QString& titulo, const
   for (int i = 0; i < kCategorias; ++i) {
     auto* opcion = new OptionButton(Frame1, QStringLiteral("optEmiTran_%1").arg(i),
                                     QString::fromUtf8(kCategoriasTexto[i]));
-    opcion->setIcon(core::Bitmap_Recurso(kBitmapsCategoria[i]));
     opcion->Move(120 + (i % 2) * 2040, 180 + (i / 2) * 480, 2000, 420);
     optEmiTran[size_t(i)] = opcion;
     connect(opcion, &OptionButton::Click, this, [this, i] { optEmiTran_Click(i); });
