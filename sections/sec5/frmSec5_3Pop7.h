@@ -1,35 +1,14 @@
 #pragma once
-// Where an accidental transfer went: street address, state and country, written into the
-// caller's cell as labelled pieces at every keystroke.
-#include "dialogs/DialogoLista.h"
-
-namespace zqv::ui {
-class Label;
-class TextBox;
-}  // namespace zqv::ui
+// Where an accidental transfer went: the transfers table's destination address editor under this
+// table's name.
+#include "sections/sec5/frmSec5_2Pop6.h"
 
 namespace zqv::sec5 {
 
-class frmSec5_3Pop7 : public dialogos::DialogoLista {
+class frmSec5_3Pop7 : public frmSec5_2Pop6 {
   Q_OBJECT
  public:
-  explicit frmSec5_3Pop7(dialogos::OrigenLista& origen);
-
-  ui::TextBox* Text2;  // street address
-  ui::TextBox* Text3;  // state
-  ui::TextBox* Text1;  // country
-
- protected:
-  void Carga_Catalogo() override {}
-  void Despliega() override;
-  void Restablece() override;
-  bool Requiere_Origen() const override { return false; }
-
- private:
-  void Lee_Domicilio_Celda();
-  void Caja_Change();
-  void Caja_KeyPress(ui::TextBox* caja, int& KeyAscii);
-
+  explicit frmSec5_3Pop7(dialogos::OrigenLista& origen) : frmSec5_2Pop6(origen, QStringLiteral("frmSec5_3Pop7")) {}
 };
 
 }  // namespace zqv::sec5

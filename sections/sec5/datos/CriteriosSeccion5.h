@@ -1,22 +1,18 @@
 #pragma once
-// How a Section V table records the outcome of one of its verification criteria, once its data
-// are gathered: nothing for a report without a row for the criterion; "1" and "Criterio correcto"
-// when passed; "0", the failure message shown through `avisa` and then stored, when failed.
+// How a Section V table's save records one verification criterion for the open report: probe,
+// the catalogue message cut at its first "$", "1" with "Criterio correcto" or "0" with the
+// composed message. Window-free: the caller shows what is returned.
 #include <QString>
 #include <functional>
 
 namespace zqv::sec5 {
 
-// Shows a message under a title and waits until it is closed (a message box in the program).
-using AvisoCriterio = std::function<void(const QString& mensaje, const QString& titulo)>;
-
-// `compone` turns the catalogue message (the text before its "$") into the failure message.
-// Returns false when the report has no row for the criterion.
-bool Aplica_Resultado_Criterio(short criterio, bool cumple, const std::function<QString(const QString&)>& compone,
-                               const QString& titulo, const AvisoCriterio& avisa);
-
-// The catalogue message of the criterion (before its "$"), or the empty text when the report has
-// no row for it.
-QString Mensaje_Criterio(short criterio);
+// Records the outcome. Returns the message the caller shows in its box: empty when the report
+// has no row for the criterion or the criterion passed. `compone` turns the catalogue message
+// into the failure message (unchanged when not given).
+QString Aplica_Resultado_Criterio(short criterio, bool cumple,
+                                  const std::function<QString(const QString&)>& compone = {});
+// Records a criterion that does not apply to the establishment as passed.
+void Registra_No_Aplicable(short criterio);
 
 }  // namespace zqv::sec5

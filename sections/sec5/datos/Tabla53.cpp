@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Busquedas.h"
+#include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
@@ -212,6 +213,16 @@ int Proveedores_Incompletos53(db::Database& base, const QString& clave) {
 bool Tiene_Eventos53(db::Database& base, const QString& clave) {
   return !Busca(base, QStringLiteral("SELECT eacc_clve_sis FROM ECACCI WHERE eacc_clve_sis = ? LIMIT 1"), {clave})
               .isEmpty();
+}
+
+QString Aviso_Criterio194(db::Database& base, const QString& clave) {
+  const bool conEventos = Tiene_Eventos53(base, clave);
+  const QString respuesta = core::Registra_Resultado_Criterio(194, QString());
+  if (respuesta.isEmpty() || !conEventos) return {};
+  const QString mensaje = respuesta.section(u'$', 0, 0);
+  core::Registra_Resultado_Criterio(194, QStringLiteral("1"));
+  core::Actualiza_Mensaje_Criterio(194, mensaje);
+  return mensaje;
 }
 
 }  // namespace zqv::sec5

@@ -72,7 +72,11 @@ QString Mensaje_Criterio189(const QString& mensaje, const QStringList& nombres);
 // Criterion 192: transfer rows to providers whose provider or address data are shorter than five
 // characters.
 int Proveedores_Incompletos53(db::Database& base, const QString& clave);
-// Whether the report has any row in the table (criterion 194).
+// Whether the report has any row in the table.
 bool Tiene_Eventos53(db::Database& base, const QString& clave);
+// Criterion 194, a notice for a filled table: recorded as passed with the catalogue message, which
+// is returned for the caller to show; nothing (the empty text) for an empty table or a report
+// without a row for the criterion.
+QString Aviso_Criterio194(db::Database& base, const QString& clave);
 
 }  // namespace zqv::sec5

@@ -122,14 +122,11 @@ TEST_F(Tabla53Prueba, Criterio189SueloIgualATransferencia) {
 
   Criterio(189);
   const QStringList nombres = sec5::Duplicados_Suelo_Transferencia53(Base(), Clave());
-  QString visto, titulo;
-  sec5::Aplica_Resultado_Criterio(
-      189, nombres.isEmpty(), [&](const QString& m) { return sec5::Mensaje_Criterio189(m, nombres); },
-      "Verificar que no haya duplicidad", [&](const QString& m, const QString& t) { visto = m, titulo = t; });
+  const QString visto = sec5::Aplica_Resultado_Criterio(
+      189, nombres.isEmpty(), [&](const QString& m) { return sec5::Mensaje_Criterio189(m, nombres); });
   EXPECT_TRUE(visto.contains("contaminantes: ACEITE, ACEITE, ya que")) << visto.toStdString();
-  EXPECT_EQ(titulo, "Verificar que no haya duplicidad");
   EXPECT_EQ(Resultado(189), "0|" + visto);
-  sec5::Aplica_Resultado_Criterio(189, true, {}, {}, {});
+  EXPECT_EQ(sec5::Aplica_Resultado_Criterio(189, true), "");
   EXPECT_EQ(Resultado(189), "1|Criterio correcto");
 }
 
@@ -142,9 +139,17 @@ TEST_F(Tabla53Prueba, Criterio192DatosDeProveedorCortos) {
   EXPECT_TRUE(sec5::Tiene_Eventos53(Base(), Clave()));
   EXPECT_FALSE(sec5::Tiene_Eventos53(Base(), "otro"));
   // Without a row for the criterion nothing is recorded or shown.
-  bool avisado = false;
-  EXPECT_FALSE(sec5::Aplica_Resultado_Criterio(192, false, {}, "t", [&](const QString&, const QString&) { avisado = true; }));
-  EXPECT_FALSE(avisado);
+  EXPECT_EQ(sec5::Aplica_Resultado_Criterio(192, false), "");
+  // Criterion 194 notices a filled table and stays passed; an empty table shows nothing.
+  EXPECT_EQ(sec5::Aviso_Criterio194(Base(), Clave()), "");
+  Criterio(194);
+  Inserta("UPDATE CRITREPORT SET ctre_ok = '0' WHERE crte_id_crit = 194", {});
+  EXPECT_TRUE(sec5::Aviso_Criterio194(Base(), Clave()).startsWith("Las emisiones que se reportan en la Tabla 5.3"));
+  EXPECT_TRUE(Resultado(194).startsWith("1|Las emisiones"));
+  sec5::Guarda_Eventos(Base(), Clave(), "RP", "G", {});
+  sec5::Guarda_Eventos(Base(), Clave(), "RP", "H", {});
+  sec5::Guarda_Eventos(Base(), Clave(), "RP", "D", {});
+  EXPECT_EQ(sec5::Aviso_Criterio194(Base(), Clave()), "");
 }
 
 }  // namespace
