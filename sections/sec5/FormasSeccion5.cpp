@@ -5,6 +5,7 @@
 #include "core/ui/RegistroFormas.h"
 #include "sections/sec5/frmSec5_1.h"
 #include "sections/sec5/frmSec5_2.h"
+#include "sections/sec5/frmSec5_3.h"
 #include "sections/sec5/frmSec5_41.h"
 #include "sections/sec5/frmSec5_42.h"
 #include "sections/sec5/frmSec5_5.h"
@@ -32,6 +33,7 @@ void Registra_Tabla(const QString& nombre) {
 void Registra_Formas_Seccion5() {
   Registra_Tabla<frmSec5_1>(QStringLiteral("frmSec5_1"));
   Registra_Tabla<frmSec5_2>(QStringLiteral("frmSec5_2"));
+  Registra_Tabla<frmSec5_3>(QStringLiteral("frmSec5_3"));
   Registra_Tabla<frmSec5_41>(QStringLiteral("frmSec5_41"));
   Registra_Tabla<frmSec5_42>(QStringLiteral("frmSec5_42"));
   Registra_Tabla<frmSec5_5>(QStringLiteral("frmSec5_5"));
