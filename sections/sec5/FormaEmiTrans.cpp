@@ -155,7 +155,8 @@ FormaEmiTrans::~FormaEmiTrans() = default;
 void FormaEmiTrans::Form_Load() {
   if (core::G().gsReporte[0].isEmpty()) return;
   mshGrid->setVisible(false);
-  core::Configura_Botones_Forma(*this, 258);
+  // The icon only: the buttons keep their captions.
+  SetIcon(core::Icono_Recurso(258));
   // Both lists from one query in one order: entry i of each names the same substance.
   const QString sql = QStringLiteral("SELECT ctsu_cas, ctsu_nsdc FROM CATSUS ORDER BY rowid");
   core::Llena_Lista_Campo(*cboCATSUSN, sql, 1);

@@ -56,29 +56,29 @@ const Tipo kTipos[4] = {{"Residuos", 12582912},
 frmSec5_5::frmSec5_5() : Forma(QStringLiteral("frmSec5_5"), true), rejilla_(*(mshGrid = new FlexGrid(this))) {
   using namespace zqv::ui;
   SetCaption(QStringLiteral("5.5 TRATAMIENTO Y/O DISPOSICION DE SUSTANCIAS ZOLP POR PRESTADORES DE SERVICIO."));
-  Move(0, 0, 11880, 6960);
+  Move(0, 0, 12480, 6960);
   auto* Label1 = new Label(
       this, QStringLiteral("Label1"),
       QStringLiteral("5.5 TRATAMIENTO Y/O DISPOSICIÓN DE SUSTANCIAS ZOLP POR PRESTADORES DE SERVICIO"));
   QFont negrita = Label1->font();
   negrita.setBold(true);
   Label1->setFont(negrita);
-  Label1->Move(120, 120, 11400, 255);
+  Label1->Move(120, 120, 12000, 255);
   auto* Label4 = new Label(
       this, QStringLiteral("Label4"),
       QStringLiteral("Esta tabla sólo será llenada por prestadores de servicio de reutilización, reciclado, "
                      "coprocesamiento, tratamiento y/o disposición final en la que se registrarán las sustancias ZOLP "
                      "contenidas en residuos y/o aguas residuales (generados por otros establecimientos)."));
   Label4->setWordWrap(true);
-  Label4->Move(120, 420, 11400, 600);
+  Label4->Move(120, 420, 12000, 600);
 
   // The content kinds on the left, each caption in its kind's colour.
   marcos_[0] = new Shape(this, QStringLiteral("Shape1"));
-  marcos_[0]->Move(120, 1140, 2340, 3960);
+  marcos_[0]->Move(120, 1140, 2940, 3960);
   marcos_[0]->SetBorderWidth(2);
   auto* Label3 = new Label(this, QStringLiteral("Label3"), QStringLiteral("Sustancias contenidas en"));
   Label3->SetForeColor(0xFF0000);
-  Label3->Move(240, 1260, 2100, 255);
+  Label3->Move(240, 1260, 2700, 255);
   QFont arial(QStringLiteral("Arial"));
   arial.setBold(true);
   for (int i = 0; i < 4; ++i) {
@@ -86,28 +86,28 @@ frmSec5_5::frmSec5_5() : Forma(QStringLiteral("frmSec5_5"), true), rejilla_(*(ms
     o->setFont(arial);
     o->SetBackColor(0xFFFFFF);
     o->SetForeColor(kTipos[i].color);
-    o->Move(240, 1740 + i * 720, 2160, 480);
+    o->Move(240, 1740 + i * 720, 2760, 480);
     optTipo[size_t(i)] = o;
     connect(o, &OptionButton::Click, this, [this, i] { optTipo_Click(i); });
   }
   lineas_[0] = new Line(this, QStringLiteral("Line1"));
-  lineas_[0]->SetPuntos(240, 1560, 2340, 1560);
+  lineas_[0]->SetPuntos(240, 1560, 2940, 1560);
   lineas_[1] = new Line(this, QStringLiteral("Line2"));
-  lineas_[1]->SetPuntos(240, 4860, 2340, 4860);
+  lineas_[1]->SetPuntos(240, 4860, 2940, 4860);
   auto* Line3 = new Line(this, QStringLiteral("Line3"));
   Line3->SetBorderColor(0x808080);
-  Line3->SetPuntos(120, 1080, 11640, 1080);
+  Line3->SetPuntos(120, 1080, 12240, 1080);
   auto* Line4 = new Line(this, QStringLiteral("Line4"));
   Line4->SetBorderColor(0x808080);
-  Line4->SetPuntos(120, 5280, 11640, 5280);
+  Line4->SetPuntos(120, 5280, 12240, 5280);
 
   marcos_[1] = new Shape(this, QStringLiteral("Shape2"));
-  marcos_[1]->Move(2580, 1140, 9060, 3960);
+  marcos_[1]->Move(3180, 1140, 9060, 3960);
   marcos_[1]->SetBorderWidth(2);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
-  mshGrid->Move(2640, 1200, 8940, 3840);
+  mshGrid->Move(3240, 1200, 8940, 3840);
 
-  int izquierda = 1680;
+  int izquierda = 1980;
   for (auto [boton, nombre, texto] : {std::tuple{&cmdGuardar, "cmdGuardar", "Guardar"},
                                       std::tuple{&cmdAgregar, "cmdAgregar", "Agregar"},
                                       std::tuple{&cmdEliminar, "cmdEliminar", "Eliminar"},

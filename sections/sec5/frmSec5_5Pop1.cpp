@@ -26,7 +26,7 @@ const Campo kCampos[5] = {
     {"Entidad Federativa", 2160, 2400, 288, 25},
     {"Municipio", 2760, 3000, 288, 25},
 };
-const int kLineas[4] = {600, 1200, 2040, 2640};
+const int kLineas[4] = {600, 1290, 2040, 2720};
 
 }  // namespace
 
