@@ -41,8 +41,10 @@ void RejillaTabla5::Pinta_Celda(int fila, int col, long color) {
 void RejillaTabla5::Corrige_Celda() {
   if (corrigiendo_ || !correccion_) return;
   corrigiendo_ = true;
-  if (grid_.Row() == 0 && grid_.Rows() > 1) grid_.SetRow(1);
-  else if (grid_.Col() == 0 && grid_.Cols() > 1) grid_.SetCol(1);
+  if (grid_.Row() == 0 && grid_.Rows() > 1)
+    grid_.SetRow(1);
+  else if (grid_.Col() == 0 && grid_.Cols() > 1)
+    grid_.SetCol(1);
   corrigiendo_ = false;
 }
 
@@ -51,8 +53,9 @@ bool RejillaTabla5::Elige_Sustancia(ui::ComboBox& esta, const ui::ComboBox& otra
   if (!esta.isVisible() || posicion < 0) return false;
   const QString texto = esta.List(posicion).trimmed();
   grid_.SetText(texto);
-  grid_.SetTextMatrix(grid_.Row(), colVecina,
-                      texto.isEmpty() || posicion >= otra.ListCount() ? QString() : otra.List(posicion).trimmed());
+  grid_.SetTextMatrix(
+      grid_.Row(), colVecina,
+      texto.isEmpty() || posicion >= otra.ListCount() ? QString() : otra.List(posicion).trimmed());
   return true;
 }
 
@@ -64,7 +67,9 @@ void Llena_Listas_Sustancias(ui::ComboBox& nombres, ui::ComboBox& cas) {
 
 void Llena_Unidades_Masa(ui::ComboBox& unidades) {
   core::Llena_Combo_Clave_Descripcion(
-      unidades, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2','3','31') ORDER BY rowid"),
+      unidades,
+      QStringLiteral(
+          "SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2','3','31') ORDER BY rowid"),
       0, 1);
 }
 

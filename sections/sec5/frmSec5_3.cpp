@@ -36,7 +36,8 @@ const Columna kColumnas[14] = {
     {1125, "Causa del Evento"},
     {1215, "Modalidad de manejo"},
     {2385,
-     "Nombre y No. de autorización de empresa prestadora de servicios para manejo de residuos o aguas residuales"},
+     "Nombre y No. de autorización de empresa prestadora de servicios para manejo de residuos o aguas "
+     "residuales"},
     {2385, "Domicilio, Estado y País a donde fueron transferidas las sustancias"},
     {1215, "Especificar tipo de transferencia"},
 };
@@ -51,14 +52,15 @@ bool Es_Destino_Prestador(const QString& destino) {
 }  // namespace
 
 frmSec5_3::frmSec5_3()
-    : FormaEmiTrans(QStringLiteral("frmSec5_3"),
-                    QStringLiteral("5.3 EMISIONES O TRANSFERENCIAS DE SUSTANCIAS DERIVADAS DE ACCIDENTES, "
-                                   "CONTINGENCIAS, FUGAS O DERRAMES, INICIO DE OPERACIONES Y PAROS PROGRAMADOS. "),
-                    QStringLiteral("Esta tabla deberá ser llenada por los establecimientos que por consecuencia de "
-                                   "accidentes, contingencias, fugas o derrames dentro del establecimiento emitieron "
-                                   "o transfirieron sustancias. Esta información deberá de ser reportada por cada "
-                                   "evento que se haya tenido, (incluye combustión a cielo abierto)."),
-                    1) {}
+    : FormaEmiTrans(
+          QStringLiteral("frmSec5_3"),
+          QStringLiteral("5.3 EMISIONES O TRANSFERENCIAS DE SUSTANCIAS DERIVADAS DE ACCIDENTES, "
+                         "CONTINGENCIAS, FUGAS O DERRAMES, INICIO DE OPERACIONES Y PAROS PROGRAMADOS. "),
+          QStringLiteral("Esta tabla deberá ser llenada por los establecimientos que por consecuencia de "
+                         "accidentes, contingencias, fugas o derrames dentro del establecimiento emitieron "
+                         "o transfirieron sustancias. Esta información deberá de ser reportada por cada "
+                         "evento que se haya tenido, (incluye combustión a cielo abierto)."),
+          1) {}
 
 frmSec5_3::~frmSec5_3() = default;
 
@@ -210,15 +212,17 @@ std::vector<int> frmSec5_3::Columnas_Llave() const {
 
 void frmSec5_3::Guarda_Tabla() {
   bool incompletos = false;
-  for (int f = primerRenglon_; f < mshGrid->Rows(); ++f) incompletos = Verifica_Renglon_Incompleto(f) || incompletos;
+  for (int f = primerRenglon_; f < mshGrid->Rows(); ++f)
+    incompletos = Verifica_Renglon_Incompleto(f) || incompletos;
   if (incompletos &&
-      ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
-                                "¿Desea eliminarlas?"),
+      ui::MsgBox(QStringLiteral(
+                     "Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
+                     "¿Desea eliminarlas?"),
                  ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) != ui::vbYes)
     return;
   if (Verifica_Renglon_Repetido()) {
-    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"), ui::vbInformation,
-               QStringLiteral("Verifique información"));
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"),
+               ui::vbInformation, QStringLiteral("Verifique información"));
     return;
   }
   core::Globales& gl = core::G();

@@ -17,7 +17,8 @@ constexpr int kArribaTexto = kAltoLista + 360;
 constexpr int kAltoTexto = 288;
 }  // namespace
 
-frmSec5_3Pop2::frmSec5_3Pop2(dialogos::OrigenLista& origen) : DialogoLista(QStringLiteral("frmSec5_3Pop2"), origen) {
+frmSec5_3Pop2::frmSec5_3Pop2(dialogos::OrigenLista& origen)
+    : DialogoLista(QStringLiteral("frmSec5_3Pop2"), origen) {
   List1 = new ui::ListBox(this, QStringLiteral("List1"));
   List1->Move(1, 1, kAncho - 20, kAltoLista);
   Line1 = new ui::Line(this, QStringLiteral("Line1"));
@@ -35,7 +36,8 @@ frmSec5_3Pop2::frmSec5_3Pop2(dialogos::OrigenLista& origen) : DialogoLista(QStri
   Muestra_Especifique(false);
   connect(List1, &ui::ListBox::Click, this, &frmSec5_3Pop2::List1_Click);
   connect(List1, &ui::ListBox::KeyPress, this, &frmSec5_3Pop2::List1_KeyPress);
-  connect(List1, &ui::ListBox::DblClick, this, [this] { Enter_En_Lista_Con_Texto(*Text1, [this] { Avanza_Columna(); }); });
+  connect(List1, &ui::ListBox::DblClick, this,
+          [this] { Enter_En_Lista_Con_Texto(*Text1, [this] { Avanza_Columna(); }); });
   connect(Text1, &ui::TextBox::Change, this, &frmSec5_3Pop2::Text1_Change);
   connect(Text1, &ui::TextBox::KeyPress, this,
           [this](int& k) { Tecla_En_Texto_Libre(k, [this] { Avanza_Columna(); }); });
@@ -65,8 +67,10 @@ void frmSec5_3Pop2::Selecciona_Valor_Actual() {
   for (const ElementoCelda& e : Elementos_Celda(core::G().gsSeleccion[0])) {
     for (int i = 0; i < List1->ListCount(); ++i) {
       if (Clave_De_Entrada(List1->List(i)).compare(e.codigo, Qt::CaseInsensitive) != 0) continue;
-      if (List1->ListIndex() == i) List1_Click();
-      else List1->SetListIndex(i);
+      if (List1->ListIndex() == i)
+        List1_Click();
+      else
+        List1->SetListIndex(i);
       break;
     }
     if (!e.texto.isEmpty()) Text1->SetText(e.texto);

@@ -19,7 +19,8 @@ constexpr int kArribaHumana = kAltoLista + 300;
 constexpr int kArribaNatural = kArribaHumana + kAltoTexto + 300;
 }  // namespace
 
-frmSec5_3Pop3::frmSec5_3Pop3(dialogos::OrigenLista& origen) : DialogoLista(QStringLiteral("frmSec5_3Pop3"), origen) {
+frmSec5_3Pop3::frmSec5_3Pop3(dialogos::OrigenLista& origen)
+    : DialogoLista(QStringLiteral("frmSec5_3Pop3"), origen) {
   List1 = new ui::ListBox(this, QStringLiteral("List1"), ui::vbListBoxCheckbox);
   List1->Move(1, 1, kAncho - 20, kAltoLista);
   Line1 = new ui::Line(this, QStringLiteral("Line1"));
@@ -28,11 +29,13 @@ frmSec5_3Pop3::frmSec5_3Pop3(dialogos::OrigenLista& origen) : DialogoLista(QStri
   Line2 = new ui::Line(this, QStringLiteral("Line2"));
   Line2->SetBorderColor(0x808080);
   Line2->SetPuntos(10, kArribaHumana + kAltoTexto + 30, kAncho - 10, kArribaHumana + kAltoTexto + 30);
-  lblHumana = new ui::Label(this, QStringLiteral("lblHumana"), QStringLiteral("Otro evento de indole humana"));
+  lblHumana =
+      new ui::Label(this, QStringLiteral("lblHumana"), QStringLiteral("Otro evento de indole humana"));
   lblHumana->Move(60, kArribaHumana - 240, kAncho - 120, 225);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
   Text1->Move(1, kArribaHumana, kAncho - 80, kAltoTexto);
-  lblNatural = new ui::Label(this, QStringLiteral("lblNatural"), QStringLiteral("Otro evento de indole natural"));
+  lblNatural =
+      new ui::Label(this, QStringLiteral("lblNatural"), QStringLiteral("Otro evento de indole natural"));
   lblNatural->Move(60, kArribaNatural - 240, kAncho - 120, 225);
   Text2 = new ui::TextBox(this, QStringLiteral("Text2"));
   Text2->Move(1, kArribaNatural, kAncho - 80, kAltoTexto);
@@ -73,9 +76,12 @@ void frmSec5_3Pop3::Muestra_Natural(bool visible) {
 }
 
 void frmSec5_3Pop3::Ajusta_Alto() {
-  if (Text2->Visible()) SetHeight(kArribaNatural + kAltoTexto + 50);
-  else if (Text1->Visible()) SetHeight(kArribaHumana + kAltoTexto + 50);
-  else SetHeight(kAltoLista + 10);
+  if (Text2->Visible())
+    SetHeight(kArribaNatural + kAltoTexto + 50);
+  else if (Text1->Visible())
+    SetHeight(kArribaHumana + kAltoTexto + 50);
+  else
+    SetHeight(kAltoLista + 10);
 }
 
 void frmSec5_3Pop3::Despliega() {
@@ -92,8 +98,10 @@ void frmSec5_3Pop3::Selecciona_Valores_Actuales() {
   const QString celda = core::G().gsSeleccion[0];
   core::G().gsSeleccion[0].clear();
   for (const ElementoCelda& e : Elementos_Celda(celda)) {
-    if (e.codigo == kCausaHumana) Text1->SetText(e.texto);
-    else if (e.codigo == kCausaNatural) Text2->SetText(e.texto);
+    if (e.codigo == kCausaHumana)
+      Text1->SetText(e.texto);
+    else if (e.codigo == kCausaNatural)
+      Text2->SetText(e.texto);
     // Codes are matched exactly here: a code in other capitals chooses nothing.
     for (int i = 0; i < List1->ListCount(); ++i)
       if (Clave_De_Entrada(List1->List(i)) == e.codigo) List1->SetSelected(i, true);
@@ -118,7 +126,8 @@ void frmSec5_3Pop3::Restablece() {
 
 void frmSec5_3Pop3::Escribe_Causas() {
   std::vector<CausaLista> lista;
-  for (int i = 0; i < List1->ListCount(); ++i) lista.push_back({Clave_De_Entrada(List1->List(i)), List1->Selected(i)});
+  for (int i = 0; i < List1->ListCount(); ++i)
+    lista.push_back({Clave_De_Entrada(List1->List(i)), List1->Selected(i)});
   // The grid marked the row when it opened the list; writing does not mark it again.
   origen_.Grid().SetText(Texto_Causas(lista, Text1->Text(), Text2->Text()));
 }
@@ -142,8 +151,10 @@ void frmSec5_3Pop3::List1_ItemCheck(int Item) {
       if (!Text1->Visible()) Muestra_Humana(true, false);
       Muestra_Natural(true);
     } else {
-      if (!Text1->Locked() && Text1->Visible()) Muestra_Humana(true, true);
-      else Muestra_Humana(false, false);
+      if (!Text1->Locked() && Text1->Visible())
+        Muestra_Humana(true, true);
+      else
+        Muestra_Humana(false, false);
       Text2->SetText(QString());
       Muestra_Natural(false);
     }

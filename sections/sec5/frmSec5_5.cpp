@@ -55,7 +55,8 @@ const Tipo kTipos[4] = {{"Residuos", 12582912},
 
 frmSec5_5::frmSec5_5() : Forma(QStringLiteral("frmSec5_5"), true), rejilla_(*(mshGrid = new FlexGrid(this))) {
   using namespace zqv::ui;
-  SetCaption(QStringLiteral("5.5 TRATAMIENTO Y/O DISPOSICION DE SUSTANCIAS ZOLP POR PRESTADORES DE SERVICIO."));
+  SetCaption(
+      QStringLiteral("5.5 TRATAMIENTO Y/O DISPOSICION DE SUSTANCIAS ZOLP POR PRESTADORES DE SERVICIO."));
   Move(0, 0, 12480, 6960);
   auto* Label1 = new Label(
       this, QStringLiteral("Label1"),
@@ -66,9 +67,10 @@ frmSec5_5::frmSec5_5() : Forma(QStringLiteral("frmSec5_5"), true), rejilla_(*(ms
   Label1->Move(120, 120, 12000, 255);
   auto* Label4 = new Label(
       this, QStringLiteral("Label4"),
-      QStringLiteral("Esta tabla sólo será llenada por prestadores de servicio de reutilización, reciclado, "
-                     "coprocesamiento, tratamiento y/o disposición final en la que se registrarán las sustancias ZOLP "
-                     "contenidas en residuos y/o aguas residuales (generados por otros establecimientos)."));
+      QStringLiteral(
+          "Esta tabla sólo será llenada por prestadores de servicio de reutilización, reciclado, "
+          "coprocesamiento, tratamiento y/o disposición final en la que se registrarán las sustancias ZOLP "
+          "contenidas en residuos y/o aguas residuales (generados por otros establecimientos)."));
   Label4->setWordWrap(true);
   Label4->Move(120, 420, 12000, 600);
 
@@ -82,7 +84,8 @@ frmSec5_5::frmSec5_5() : Forma(QStringLiteral("frmSec5_5"), true), rejilla_(*(ms
   QFont arial(QStringLiteral("Arial"));
   arial.setBold(true);
   for (int i = 0; i < 4; ++i) {
-    auto* o = new OptionButton(this, QStringLiteral("optTipo_%1").arg(i), QString::fromUtf8(kTipos[i].titulo));
+    auto* o =
+        new OptionButton(this, QStringLiteral("optTipo_%1").arg(i), QString::fromUtf8(kTipos[i].titulo));
     o->setFont(arial);
     o->SetBackColor(0xFFFFFF);
     o->SetForeColor(kTipos[i].color);
@@ -108,11 +111,10 @@ frmSec5_5::frmSec5_5() : Forma(QStringLiteral("frmSec5_5"), true), rejilla_(*(ms
   mshGrid->Move(3240, 1200, 8940, 3840);
 
   int izquierda = 1980;
-  for (auto [boton, nombre, texto] : {std::tuple{&cmdGuardar, "cmdGuardar", "Guardar"},
-                                      std::tuple{&cmdAgregar, "cmdAgregar", "Agregar"},
-                                      std::tuple{&cmdEliminar, "cmdEliminar", "Eliminar"},
-                                      std::tuple{&cmdCancelar, "cmdCancelar", "Cancelar"},
-                                      std::tuple{&cmdCerrar, "cmdCerrar", "Cerrar"}}) {
+  for (auto [boton, nombre, texto] :
+       {std::tuple{&cmdGuardar, "cmdGuardar", "Guardar"}, std::tuple{&cmdAgregar, "cmdAgregar", "Agregar"},
+        std::tuple{&cmdEliminar, "cmdEliminar", "Eliminar"},
+        std::tuple{&cmdCancelar, "cmdCancelar", "Cancelar"}, std::tuple{&cmdCerrar, "cmdCerrar", "Cerrar"}}) {
     *boton = new CommandButton(this, QString::fromLatin1(nombre), QString::fromUtf8(texto));
     (*boton)->Move(izquierda, 5520, 1455, 495);
     izquierda += 1740;
@@ -126,7 +128,8 @@ frmSec5_5::frmSec5_5() : Forma(QStringLiteral("frmSec5_5"), true), rejilla_(*(ms
   cboCATUNID = new ComboBox(this, QStringLiteral("cboCATUNID"), vbComboDropdownList);
   cboCATUNID->Move(0, 0, 1140, 315);
   sustancias_ = {cboCATSUSN, cboCATSUSC};
-  for (QWidget* w : std::initializer_list<QWidget*>{Text1, cboCATSUSN, cboCATSUSC, cboCATUNID}) w->setVisible(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{Text1, cboCATSUSN, cboCATSUSC, cboCATUNID})
+    w->setVisible(false);
 
   connect(cmdGuardar, &CommandButton::Click, this, &frmSec5_5::cmdGuardar_Click);
   connect(cmdAgregar, &CommandButton::Click, this, &frmSec5_5::Agrega_Renglon_a_Grid);
@@ -302,7 +305,8 @@ void frmSec5_5::Elimina_Renglon() {
 void frmSec5_5::cmdGuardar_Click() {
   Oculta_Controles_Edicion();
   bool incompletos = false;
-  for (int fila = 1; fila < mshGrid->Rows(); ++fila) incompletos = Verifica_Renglon_Incompleto(fila) || incompletos;
+  for (int fila = 1; fila < mshGrid->Rows(); ++fila)
+    incompletos = Verifica_Renglon_Incompleto(fila) || incompletos;
   if (incompletos) {
     const int respuesta = ui::MsgBox(
         QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
@@ -311,8 +315,8 @@ void frmSec5_5::cmdGuardar_Click() {
     if (respuesta != ui::vbYes) return;
   }
   if (Revisa_Renglones_Repetidos()) {
-    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"), ui::vbInformation,
-               QStringLiteral("Verifique información"));
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"),
+               ui::vbInformation, QStringLiteral("Verifique información"));
     return;
   }
   Guarda_Recepciones(core::G().gdbBase, core::G().gsReporte[0], contenido_, Renglones());
@@ -377,7 +381,8 @@ void frmSec5_5::mshGrid_KeyPress(int& KeyAscii) {
 }
 
 void frmSec5_5::Oculta_Controles_Edicion() {
-  for (QWidget* w : std::initializer_list<QWidget*>{Text1, cboCATUNID, cboCATSUSC, cboCATSUSN}) w->setVisible(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{Text1, cboCATUNID, cboCATSUSC, cboCATSUSN})
+    w->setVisible(false);
 }
 
 void frmSec5_5::Limpia_Controles_Edicion() {
@@ -420,8 +425,9 @@ void frmSec5_5::Text1_KeyPress(int& KeyAscii) {
     mshGrid->SetFocus();
   } else if (KeyAscii != core::kTeclaRetroceso) {
     const QChar c{ushort(KeyAscii)};
-    const bool pasa = tipoEditor_ == QLatin1String("N") ? kNumero.contains(c)
-                                                        : kTexto.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))));
+    const bool pasa = tipoEditor_ == QLatin1String("N")
+                          ? kNumero.contains(c)
+                          : kTexto.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))));
     if (!pasa) KeyAscii = 0;
   }
 }
@@ -486,8 +492,10 @@ void frmSec5_5::cboCATUNID_KeyPress(int& KeyAscii) {
   KeyAscii = 0;
   FlexGrid& g = *mshGrid;
   if (g.Col() == kCol55Unidad) {
-    if (g.Row() >= g.Rows() - 1) Agrega_Renglon_a_Grid();
-    else g.SetRow(g.Row() + 1);
+    if (g.Row() >= g.Rows() - 1)
+      Agrega_Renglon_a_Grid();
+    else
+      g.SetRow(g.Row() + 1);
     g.SetCol(1);
   } else {
     Siguiente_Columna();

@@ -30,7 +30,8 @@ const int kLineas[4] = {600, 1290, 2040, 2720};
 
 }  // namespace
 
-frmSec5_5Pop1::frmSec5_5Pop1(dialogos::OrigenLista& origen) : DialogoLista(QStringLiteral("frmSec5_5Pop1"), origen) {
+frmSec5_5Pop1::frmSec5_5Pop1(dialogos::OrigenLista& origen)
+    : DialogoLista(QStringLiteral("frmSec5_5Pop1"), origen) {
   for (int i = 0; i < 5; ++i) {
     etiquetas_[size_t(i)] = new ui::Label(this, QStringLiteral("Label%1").arg(i + 1));
     campos_[size_t(i)] = new ui::TextBox(this, QStringLiteral("Text%1").arg(i + 1));

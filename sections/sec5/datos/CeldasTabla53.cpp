@@ -16,8 +16,10 @@ std::vector<ElementoCelda> Elementos_Celda(const QString& celda) {
       resto.clear();
     }
     const qsizetype dos = pieza.indexOf(QLatin1Char(':'));
-    if (dos < 0) elementos.push_back({pieza, QString()});
-    else elementos.push_back({pieza.left(dos).trimmed(), pieza.mid(dos + 1).trimmed()});
+    if (dos < 0)
+      elementos.push_back({pieza, QString()});
+    else
+      elementos.push_back({pieza.left(dos).trimmed(), pieza.mid(dos + 1).trimmed()});
   }
   return elementos;
 }
@@ -28,7 +30,8 @@ QString Texto_Clave_Evento(const QString& codigo, const QString& texto) {
   return t.isEmpty() ? QStringLiteral(" ") : kEventoOtro + QLatin1Char(':') + t;
 }
 
-QString Texto_Causas(const std::vector<CausaLista>& lista, const QString& textoHumana, const QString& textoNatural) {
+QString Texto_Causas(const std::vector<CausaLista>& lista, const QString& textoHumana,
+                     const QString& textoNatural) {
   QStringList elementos;
   for (const CausaLista& c : lista) {
     if (!c.elegida) continue;

@@ -28,7 +28,8 @@ struct CausaLista {
   QString codigo;
   bool elegida;
 };
-QString Texto_Causas(const std::vector<CausaLista>& lista, const QString& textoHumana, const QString& textoNatural);
+QString Texto_Causas(const std::vector<CausaLista>& lista, const QString& textoHumana,
+                     const QString& textoNatural);
 
 // The management methods. The keys that take a free text in place of the method's name.
 bool Es_Metodo_Otro(const QString& clave);

@@ -24,9 +24,13 @@ QString Busca(db::Database& base, const QString& sql, const QVariantList& valore
   return valor;
 }
 
-QString Texto_Numero(const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15); }
+QString Texto_Numero(const QVariant& v) {
+  return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15);
+}
 
-bool Es_Emision(const QString& categoria) { return categoria.compare(QStringLiteral("E"), Qt::CaseInsensitive) == 0; }
+bool Es_Emision(const QString& categoria) {
+  return categoria.compare(QStringLiteral("E"), Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace
 
@@ -51,8 +55,8 @@ std::vector<int> Celdas_Vacias53(const Renglon53& r, const QString& categoria, c
   return vacias;
 }
 
-std::vector<std::pair<int, int>> Renglones_Repetidos53(const std::vector<Renglon53>& renglones, bool conUltima,
-                                                       int ultima) {
+std::vector<std::pair<int, int>> Renglones_Repetidos53(const std::vector<Renglon53>& renglones,
+                                                       bool conUltima, int ultima) {
   std::vector<QString> llaves;
   for (const Renglon53& r : renglones) {
     QString llave = Celda53(r, kCol53Material) + Celda53(r, kCol53Cas);
@@ -73,19 +77,20 @@ QString Numero_Evento53(const QString& texto) {
   return QString::number(static_cast<long long>(std::nearbyint(core::Val(t))));
 }
 
-void Guarda_Eventos(db::Database& base, const QString& clave, const QString& categoria, const QString& destino,
-                    const std::vector<Renglon53>& renglones) {
+void Guarda_Eventos(db::Database& base, const QString& clave, const QString& categoria,
+                    const QString& destino, const std::vector<Renglon53>& renglones) {
   const int columnas = Columnas53(categoria, destino);
   const bool otra = destino.compare(QStringLiteral("J"), Qt::CaseInsensitive) == 0;
   // The destination is replaced as a whole or not at all: a refused row must not leave it half
   // written, nor a failed insert leave it emptied.
   db::Transaccion transaccion(base);
-  base.Execute(QStringLiteral("DELETE FROM ECACCI WHERE eacc_tipo = ? AND eacc_clve_sis = ?"), {destino, clave},
-               db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM ECACCI WHERE eacc_tipo = ? AND eacc_clve_sis = ?"),
+               {destino, clave}, db::dbFailOnError);
   db::Statement alta = base.Prepare(QStringLiteral(
       "INSERT INTO ECACCI (eacc_clve_sis, eacc_clve, eacc_tipo, eacc_noma, eacc_cas, eacc_emic, eacc_emiu, "
       "eacc_mest, eacc_otro_om, eacc_no_even, eacc_even, eacc_caus_even, eacc_moma, eacc_tnom, eacc_tnum, "
-      "eacc_domi, eacc_enfe, eacc_pais, eacc_otra_tra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+      "eacc_domi, eacc_enfe, eacc_pais, eacc_otra_tra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+      "?, ?, ?, ?)"));
   int numero = 0;
   for (const Renglon53& r : renglones) {
     if (!Celdas_Vacias53(r, categoria, destino).empty()) continue;
@@ -106,12 +111,13 @@ void Guarda_Eventos(db::Database& base, const QString& clave, const QString& cat
       if (d.pais) pais = O_Nulo(d.pais->trimmed());
       if (otra) otraTra = O_Nulo(Celda53(r, kCol53OtraTransferencia).trimmed());
     }
-    alta.Execute({clave, numero, destino, Celda53(r, kCol53Material).trimmed(), Celda53(r, kCol53Cas).trimmed(),
-                  core::Val(Celda53(r, kCol53Cantidad)), unidad, O_Nulo(metodo.clave), O_Nulo(metodo.texto),
+    alta.Execute({clave, numero, destino, Celda53(r, kCol53Material).trimmed(),
+                  Celda53(r, kCol53Cas).trimmed(), core::Val(Celda53(r, kCol53Cantidad)), unidad,
+                  O_Nulo(metodo.clave), O_Nulo(metodo.texto),
                   evento.isEmpty() ? QVariant() : QVariant(core::Val(evento)),
                   O_Nulo(Texto_Completo_Para_Guardar(Celda53(r, kCol53ClaveEvento), 99)),
-                  O_Nulo(Texto_Completo_Para_Guardar(Celda53(r, kCol53CausaEvento), 99)), moma, tnom, tnum, domi, enfe,
-                  pais, otraTra});
+                  O_Nulo(Texto_Completo_Para_Guardar(Celda53(r, kCol53CausaEvento), 99)), moma, tnom, tnum,
+                  domi, enfe, pais, otraTra});
   }
   transaccion.Commit();
 }
@@ -121,18 +127,21 @@ std::vector<Renglon53> Lee_Eventos(db::Database& base, const QString& clave, con
   const int columnas = Columnas53(categoria, destino);
   std::vector<Renglon53> renglones;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT eacc_noma, eacc_cas, eacc_emic, eacc_emiu, eacc_mest, eacc_otro_om, eacc_no_even, "
-                     "eacc_even, eacc_caus_even, eacc_moma, eacc_tnom, eacc_tnum, eacc_domi, eacc_enfe, eacc_pais, "
-                     "eacc_otra_tra FROM ECACCI WHERE eacc_tipo = ? AND eacc_clve_sis = ? ORDER BY eacc_clve"),
+      QStringLiteral(
+          "SELECT eacc_noma, eacc_cas, eacc_emic, eacc_emiu, eacc_mest, eacc_otro_om, eacc_no_even, "
+          "eacc_even, eacc_caus_even, eacc_moma, eacc_tnom, eacc_tnum, eacc_domi, eacc_enfe, eacc_pais, "
+          "eacc_otra_tra FROM ECACCI WHERE eacc_tipo = ? AND eacc_clve_sis = ? ORDER BY eacc_clve"),
       {destino, clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     auto campo = [&rs](int i) { return Texto_Campo(rs.Fields(i).Value()); };
     Renglon53 r(columnas);
     r[kCol53Material] = campo(0);
     r[kCol53Cas] = campo(1);
-    r[kCol53Nombre] = Busca(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {r[kCol53Cas]});
+    r[kCol53Nombre] =
+        Busca(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {r[kCol53Cas]});
     r[kCol53Cantidad] = Texto_Numero(rs.Fields(2).Value());
-    r[kCol53Unidad] = Busca(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {campo(3)});
+    r[kCol53Unidad] =
+        Busca(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {campo(3)});
     r[kCol53Metodo] = Compone_Clave_Texto(campo(4), campo(5));
     r[kCol53NumeroEvento] = Texto_Numero(rs.Fields(6).Value());
     r[kCol53ClaveEvento] = campo(7);
@@ -162,7 +171,8 @@ std::vector<Cantidad53> Cantidades53(db::Database& base, const QString& sql, con
   std::vector<Cantidad53> filas;
   db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
-    Cantidad53 f{Texto_Campo(rs.Fields(0).Value()), rs.Fields(1).Value().toDouble(), Texto_Campo(rs.Fields(2).Value())};
+    Cantidad53 f{Texto_Campo(rs.Fields(0).Value()), rs.Fields(1).Value().toDouble(),
+                 Texto_Campo(rs.Fields(2).Value())};
     if (!f.material.isEmpty() && f.cantidad > 0 && !f.unidad.isEmpty()) filas.push_back(std::move(f));
   }
   rs.Close();
@@ -173,12 +183,16 @@ std::vector<Cantidad53> Cantidades53(db::Database& base, const QString& sql, con
 
 QStringList Duplicados_Suelo_Transferencia53(db::Database& base, const QString& clave) {
   const auto suelo = Cantidades53(
-      base, QStringLiteral("SELECT eacc_noma, eacc_emic, eacc_emiu FROM ECACCI WHERE eacc_clve_sis = ? AND eacc_tipo = 'C' "
-                           "ORDER BY eacc_clve"),
+      base,
+      QStringLiteral(
+          "SELECT eacc_noma, eacc_emic, eacc_emiu FROM ECACCI WHERE eacc_clve_sis = ? AND eacc_tipo = 'C' "
+          "ORDER BY eacc_clve"),
       {clave});
   const auto transferencias = Cantidades53(
-      base, QStringLiteral("SELECT eacc_noma, eacc_emic, eacc_emiu FROM ECACCI WHERE eacc_clve_sis = ? AND eacc_tipo IN "
-                           "('D','E','F','G','K','H','I','J') ORDER BY eacc_tipo, eacc_clve"),
+      base,
+      QStringLiteral(
+          "SELECT eacc_noma, eacc_emic, eacc_emiu FROM ECACCI WHERE eacc_clve_sis = ? AND eacc_tipo IN "
+          "('D','E','F','G','K','H','I','J') ORDER BY eacc_tipo, eacc_clve"),
       {clave});
   QStringList nombres;
   for (const Cantidad53& s : suelo)
@@ -190,13 +204,15 @@ QStringList Duplicados_Suelo_Transferencia53(db::Database& base, const QString& 
 
 QString Mensaje_Criterio189(const QString& mensaje, const QStringList& nombres) {
   QString m = mensaje;
-  return m.replace(QStringLiteral("contaminantes"), QStringLiteral("contaminantes: ") + nombres.join(QStringLiteral(", ")));
+  return m.replace(QStringLiteral("contaminantes"),
+                   QStringLiteral("contaminantes: ") + nombres.join(QStringLiteral(", ")));
 }
 
 int Proveedores_Incompletos53(db::Database& base, const QString& clave) {
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT eacc_tnom, eacc_tnum, eacc_pais, eacc_enfe, eacc_domi FROM ECACCI WHERE eacc_clve_sis = ? "
-                     "AND eacc_tipo IN ('F','G','K','H','J')"),
+      QStringLiteral(
+          "SELECT eacc_tnom, eacc_tnum, eacc_pais, eacc_enfe, eacc_domi FROM ECACCI WHERE eacc_clve_sis = ? "
+          "AND eacc_tipo IN ('F','G','K','H','J')"),
       {clave}, db::dbOpenSnapshot);
   int incompletos = 0;
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -211,7 +227,8 @@ int Proveedores_Incompletos53(db::Database& base, const QString& clave) {
 }
 
 bool Tiene_Eventos53(db::Database& base, const QString& clave) {
-  return !Busca(base, QStringLiteral("SELECT eacc_clve_sis FROM ECACCI WHERE eacc_clve_sis = ? LIMIT 1"), {clave})
+  return !Busca(base, QStringLiteral("SELECT eacc_clve_sis FROM ECACCI WHERE eacc_clve_sis = ? LIMIT 1"),
+                {clave})
               .isEmpty();
 }
 

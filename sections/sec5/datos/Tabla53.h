@@ -48,8 +48,8 @@ std::vector<int> Celdas_Vacias53(const Renglon53& r, const QString& categoria, c
 // Every ordered pair (i, j), i != j, of rows with the same key, in the order a row-by-row scan
 // meets them: material and CAS texts untrimmed, ignoring letter case, and with `conUltima` the
 // row's last cell (`ultima`) appended.
-std::vector<std::pair<int, int>> Renglones_Repetidos53(const std::vector<Renglon53>& renglones, bool conUltima,
-                                                       int ultima);
+std::vector<std::pair<int, int>> Renglones_Repetidos53(const std::vector<Renglon53>& renglones,
+                                                       bool conUltima, int ultima);
 
 // The event number as typed: empty stays empty, a text that is no number becomes empty, any
 // other becomes the whole number it rounds to, halves going to the even neighbour.
@@ -58,8 +58,8 @@ QString Numero_Evento53(const QString& texto);
 // Replaces the report's rows of one destination (in every category) by the complete rows of the
 // grid, numbered 1, 2, ... in grid order. One transaction: a failure keeps the previous rows and
 // passes to the caller.
-void Guarda_Eventos(db::Database& base, const QString& clave, const QString& categoria, const QString& destino,
-                    const std::vector<Renglon53>& renglones);
+void Guarda_Eventos(db::Database& base, const QString& clave, const QString& categoria,
+                    const QString& destino, const std::vector<Renglon53>& renglones);
 // The stored rows of one destination, Columnas53 cells wide, names looked up in the catalogues.
 std::vector<Renglon53> Lee_Eventos(db::Database& base, const QString& clave, const QString& categoria,
                                    const QString& destino);

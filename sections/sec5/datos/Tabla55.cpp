@@ -54,10 +54,11 @@ void Guarda_Recepciones(db::Database& base, const QString& clave, const QString&
                         const std::vector<Renglon55>& renglones) {
   // The kind is replaced as a whole or not at all: a refused row must not leave it half written.
   db::Transaccion transaccion(base);
-  base.Execute(QStringLiteral("DELETE FROM TRADISUS WHERE tdis_clve_sis = ? AND tdis_cont = ?"), {clave, contenido},
-               db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM TRADISUS WHERE tdis_clve_sis = ? AND tdis_cont = ?"),
+               {clave, contenido}, db::dbFailOnError);
   db::Statement alta = base.Prepare(QStringLiteral(
-      "INSERT INTO TRADISUS (tdis_clve_sis, tdis_clve, tdis_cont, tdis_naut, tdis_nure, tdis_raso, tdis_pais, "
+      "INSERT INTO TRADISUS (tdis_clve_sis, tdis_clve, tdis_cont, tdis_naut, tdis_nure, tdis_raso, "
+      "tdis_pais, "
       "tdis_enfe, tdis_muni, tdis_cas, tdis_cant, tdis_unid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   int numero = 0;
   for (const Renglon55& r : renglones) {
@@ -72,14 +73,16 @@ void Guarda_Recepciones(db::Database& base, const QString& clave, const QString&
                                      {gen.estado->trimmed()});
       estado = idEstado;
       if (!idEstado.isEmpty() && gen.municipio)
-        municipio = Busca(base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_enfe = ? AND ctdm_nomb = ?"),
-                          {idEstado, gen.municipio->trimmed()});
+        municipio =
+            Busca(base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_enfe = ? AND ctdm_nomb = ?"),
+                  {idEstado, gen.municipio->trimmed()});
     }
     const QString cantidad = Celda(r, kCol55Cantidad).trimmed();
     const QString unidad = Busca(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
                                  {Celda(r, kCol55Unidad).trimmed()});
     // The CAS number is kept whole: register keys of eleven characters exist.
-    alta.Execute({clave, numero, contenido, Celda(r, kCol55Autorizacion).trimmed().left(kLargoColumna).trimmed(),
+    alta.Execute({clave, numero, contenido,
+                  Celda(r, kCol55Autorizacion).trimmed().left(kLargoColumna).trimmed(),
                   Recortado(gen.registro), Recortado(gen.razonSocial), Recortado(gen.pais), estado, municipio,
                   Celda(r, kCol55Cas).left(kLargoColumna),
                   core::Es_Numerico(cantidad) ? QVariant(core::Val(cantidad)) : QVariant(), unidad});
@@ -90,8 +93,9 @@ void Guarda_Recepciones(db::Database& base, const QString& clave, const QString&
 std::vector<Renglon55> Lee_Recepciones(db::Database& base, const QString& clave, const QString& contenido) {
   std::vector<Renglon55> renglones;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT tdis_naut, tdis_nure, tdis_raso, tdis_pais, tdis_enfe, tdis_muni, tdis_cas, tdis_cant, "
-                     "tdis_unid FROM TRADISUS WHERE tdis_clve_sis = ? AND tdis_cont = ? ORDER BY tdis_clve"),
+      QStringLiteral(
+          "SELECT tdis_naut, tdis_nure, tdis_raso, tdis_pais, tdis_enfe, tdis_muni, tdis_cas, tdis_cant, "
+          "tdis_unid FROM TRADISUS WHERE tdis_clve_sis = ? AND tdis_cont = ? ORDER BY tdis_clve"),
       {clave, contenido}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     auto campo = [&rs](int i) { return rs.Fields(i).Value(); };
@@ -113,7 +117,8 @@ std::vector<Renglon55> Lee_Recepciones(db::Database& base, const QString& clave,
     r[kCol55Autorizacion] = core::Texto_Campo(campo(0));
     r[kCol55Generador] = Compone_Generador(gen);
     r[kCol55Cas] = core::Texto_Campo(campo(6));
-    r[kCol55Nombre] = Busca(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {r[kCol55Cas]});
+    r[kCol55Nombre] =
+        Busca(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {r[kCol55Cas]});
     const QVariant cantidad = campo(7);
     r[kCol55Cantidad] = cantidad.isNull() ? QString() : QString::number(cantidad.toDouble(), 'g', 15);
     r[kCol55Unidad] = Busca(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"),

@@ -81,7 +81,6 @@ class Emergentes53 : public BaseAbierta {
     emit t->KeyPress(k);
   }
 
-
  public:
   ServicioUIGuionado servicio;
   std::unique_ptr<Tabla53Falsa> forma = std::make_unique<Tabla53Falsa>();
@@ -110,7 +109,8 @@ TEST_F(Emergentes53, ClaveDelEvento) {
       {"", {}, ""},
       {"ZZ", {}, "ZZ"},  // an unknown code leaves the cell alone
       {"OE:x", elige("FU"), "FU"},
-      {"", [&](Emergentes53& t) {
+      {"",
+       [&](Emergentes53& t) {
          elige("OE")(t);
          QTest::keyClicks(t.p2->Text1, QStringLiteral("Fuga, de:gas'"));
        },
@@ -190,11 +190,15 @@ TEST_F(Emergentes53, MetodoDeManejo) {
     ADD_FAILURE() << clave;
     return 0;
   };
-  auto marca = [fila](const char* c) { return [c, fila](Emergentes53& t) { t.p5->Cambia_Marca(fila(t, c)); }; };
+  auto marca = [fila](const char* c) {
+    return [c, fila](Emergentes53& t) { t.p5->Cambia_Marca(fila(t, c)); };
+  };
   const Caso casos[] = {
       {"", marca("RE1"), "RE1"},
-      {"", [marca](Emergentes53& t) { marca("RM1")(t), marca("RE1")(t); }, "RM1,RE1"},  // the current row last
-      {"", [marca](Emergentes53& t) {
+      {"", [marca](Emergentes53& t) { marca("RM1")(t), marca("RE1")(t); },
+       "RM1,RE1"},  // the current row last
+      {"",
+       [marca](Emergentes53& t) {
          marca("OMT1")(t);
          QTest::keyClicks(t.p5->Text1, QStringLiteral("LAVADO, x:y'"));
        },
@@ -202,7 +206,8 @@ TEST_F(Emergentes53, MetodoDeManejo) {
       {"RE3:ACEITE,OMT1:LAVADO", {}, "RE3:ACEITE,OMT1:LAVADO"},
       {"RE1,RE1", marca("RM1"), "RE1,RM1"},
       // An other key left without its text gives no entry and loses its mark on Enter.
-      {"RE1", [marca](Emergentes53& t) {
+      {"RE1",
+       [marca](Emergentes53& t) {
          marca("RE3")(t);
          Enter(t.p5->Text1);
        },
@@ -217,7 +222,8 @@ TEST_F(Emergentes53, MetodoDeManejo) {
   // The list never passes 149 characters: the row that would is refused, and the user is told.
   QStringList entradas;
   // In the catalogue's order, as the picker writes them.
-  for (const char* clave : {"RE3", "RE4", "RM7", "OMT1"}) entradas << QString::fromLatin1(clave) + ':' + QString(25, 'A');
+  for (const char* clave : {"RE3", "RE4", "RM7", "OMT1"})
+    entradas << QString::fromLatin1(clave) + ':' + QString(25, 'A');
   entradas << QStringLiteral("OR1:") + QString(24, 'B');
   ASSERT_EQ(entradas.join(',').size(), 149);
   auto& p = Abre(p5, 10, entradas.join(','));

@@ -55,8 +55,9 @@ class Tabla53FormaPrueba : public ::testing::Test {
   }
   static void Criterios() {
     for (int id : {189, 192, 194})
-      Base().Execute(QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, ?, '1')"),
-                     {kClave, id}, db::dbFailOnError);
+      Base().Execute(
+          QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, ?, '1')"),
+          {kClave, id}, db::dbFailOnError);
   }
   sec5::frmSec5_3* Abre() {
     auto* f = new sec5::frmSec5_3();
@@ -72,8 +73,12 @@ class Tabla53FormaPrueba : public ::testing::Test {
   // A complete row: the editors are tested apart, so the cells are written directly.
   static void Llena(ui::FlexGrid& g, int fila, const QString& material, const QString& cantidad,
                     const QString& proveedor = QStringLiteral("Recolectora:DF-123")) {
-    const QString celdas[] = {material, "Estireno (fenil-etileno)", "100-42-5", cantidad, "kg", "OM:balance",
-                              "1", "FU", "FE", "RE1", proveedor, "Domicilio:Calle 1, Estado:Jalisco, País:México"};
+    const QString celdas[] = {material,   "Estireno (fenil-etileno)",
+                              "100-42-5", cantidad,
+                              "kg",       "OM:balance",
+                              "1",        "FU",
+                              "FE",       "RE1",
+                              proveedor,  "Domicilio:Calle 1, Estado:Jalisco, País:México"};
     for (int c = 1; c < g.Cols() && c <= 12; ++c) g.SetTextMatrix(fila, c, celdas[c - 1]);
   }
   CarpetaAplicacionTemporal carpeta;

@@ -37,8 +37,8 @@ class Tabla55FormaPrueba : public ::testing::Test {
     core::Reinicia_Globales();
   }
   int Filas(const QString& contenido) {
-    auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM TRADISUS WHERE tdis_cont = ?"),
-                                              {contenido}, db::dbOpenSnapshot);
+    auto rs = core::G().gdbBase.OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) FROM TRADISUS WHERE tdis_cont = ?"), {contenido}, db::dbOpenSnapshot);
     const int n = rs.Fields(0).Value().toInt();
     rs.Close();
     return n;

@@ -21,8 +21,9 @@ class Tabla55Prueba : public BaseAbierta {
   QString Clave() { return core::G().gsReporte[0]; }
   QStringList Filas(const QString& contenido) {
     auto rs = Base().OpenRecordset(
-        QStringLiteral("SELECT tdis_clve, tdis_naut, tdis_nure, tdis_raso, tdis_pais, tdis_enfe, tdis_muni, tdis_cas, "
-                       "tdis_cant, tdis_unid FROM TRADISUS WHERE tdis_cont = ? ORDER BY tdis_clve"),
+        QStringLiteral(
+            "SELECT tdis_clve, tdis_naut, tdis_nure, tdis_raso, tdis_pais, tdis_enfe, tdis_muni, tdis_cas, "
+            "tdis_cant, tdis_unid FROM TRADISUS WHERE tdis_cont = ? ORDER BY tdis_clve"),
         {contenido}, db::dbOpenSnapshot);
     QStringList filas;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -68,7 +69,8 @@ TEST_F(Tabla55Prueba, CadaTipoSeReemplazaEnteroYSoloConRenglonesCompletos) {
   // A blank is text; an empty cell makes the row incomplete and it is left out.
   Renglon55 incompleto = Fila("B1", "Razón social:[Y] ");
   incompleto[sec5::kCol55Unidad] = "";
-  sec5::Guarda_Recepciones(Base(), Clave(), "R", {Fila("B0", "Razón social:[Y] "), incompleto, Fila(" ", " ")});
+  sec5::Guarda_Recepciones(Base(), Clave(), "R",
+                           {Fila("B0", "Razón social:[Y] "), incompleto, Fila(" ", " ")});
   EXPECT_EQ(sec5::Celdas_Vacias55(incompleto), std::vector<int>{sec5::kCol55Unidad});
   EXPECT_EQ(Filas("R").size(), 2u);
   EXPECT_EQ(Filas("A").size(), 1u);
