@@ -102,7 +102,8 @@ void frmSec5_2::Formato_Grid() {
   g.SetMergeCells(FlexGrid::flexMergeFree);
   g.SetMergeRow(0, true);
   g.SetRowHeight(0, 2 * cboCATUNID->Height());
-  g.SetRowHeight(1, 2 * cboCATUNID->Height());
+  // The second header row holds the long column names, wrapped over three lines.
+  g.SetRowHeight(1, 3 * cboCATUNID->Height());
 }
 
 std::vector<Renglon52> frmSec5_2::Renglones() const {

@@ -29,6 +29,8 @@ frmSec5_2Pop4::frmSec5_2Pop4(dialogos::OrigenLista& origen) : DialogoLista(QStri
   Label1->Move(120, 2760, kAncho - 240, 225);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
   Text1->Move(1, kArribaTexto, kAncho - 20, kAltoTexto);
+  // Showing the dialog focuses the window itself; the keys belong to its first field.
+  setFocusProxy(Combo1);
   SetWidth(kAncho);
   Muestra_Campo_Texto(false);
   connect(Combo1, &ui::ComboBox::Click, this, &frmSec5_2Pop4::Combo1_Click);
