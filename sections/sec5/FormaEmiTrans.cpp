@@ -1,6 +1,7 @@
 #include "sections/sec5/FormaEmiTrans.h"
 
 #include <QFont>
+#include <QMdiSubWindow>
 #include <cmath>
 #include <initializer_list>
 
@@ -16,6 +17,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
 
 namespace zqv::sec5 {
 
@@ -246,6 +248,13 @@ void FormaEmiTrans::optTipoEmiTra_Click(int indice) {
 void FormaEmiTrans::Enciende_Categorias(bool todas) {
   for (int i = 0; i < kCategorias; ++i)
     if (todas || i < 2) optEmiTran[size_t(i)]->SetEnabled(true);
+}
+
+void FormaEmiTrans::Ajusta_Dialogo_A_Ventana(ui::Forma& dialogo) {
+  QWidget* marco = dialogo.SubVentana() ? dialogo.SubVentana()->parentWidget() : dialogo.parentWidget();
+  if (!marco) return;
+  const int limite = ui::PixelesATwips(marco->width()) - dialogo.Width();
+  if (dialogo.Left() > limite) dialogo.SetLeft(std::max(0, limite));
 }
 
 // ----------------------------------------------------------------------------- grid
