@@ -1,6 +1,7 @@
 #include "sections/sec5/FormaEmiTrans.h"
 
 #include <QFont>
+#include <QMdiSubWindow>
 #include <cmath>
 #include <initializer_list>
 
@@ -16,6 +17,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
 
 namespace zqv::sec5 {
 
@@ -48,35 +50,35 @@ FormaEmiTrans::FormaEmiTrans(const QString& nombre, const QString& titulo, const
     : Forma(nombre, true), primerRenglon_(primerRenglon) {
   using namespace zqv::ui;
   SetCaption(titulo);
-  Move(0, 0, 14160, 8040);
+  Move(0, 0, 13200, 7680);
   Label1 = new Label(this, QStringLiteral("Label1"), titulo);
   QFont letra = Label1->font();
   letra.setBold(true);
   Label1->setFont(letra);
-  Label1->Move(120, 120, 13800, 255);
+  Label1->Move(120, 120, 12960, 255);
   Label2 = new Label(this, QStringLiteral("Label2"), instruccion);
   Label2->setWordWrap(true);
-  Label2->Move(120, 420, 13800, 480);
+  Label2->Move(120, 420, 12960, 480);
 
   Frame1 = new Frame(this, QStringLiteral("Frame1"));
-  Frame1->Move(120, 960, 13800, 1215);
+  Frame1->Move(120, 960, 12960, 1900);
   for (int i = 0; i < kCategorias; ++i) {
     auto* opcion = new OptionButton(Frame1, QStringLiteral("optEmiTran_%1").arg(i),
                                     QString::fromUtf8(kCategoriasTexto[i]));
-    opcion->Move(120 + (i % 2) * 2040, 180 + (i / 2) * 480, 2000, 420);
+    opcion->Move(120, 240 + i * 360, 2200, 300);
     optEmiTran[size_t(i)] = opcion;
     connect(opcion, &OptionButton::Click, this, [this, i] { optEmiTran_Click(i); });
   }
   fmeTipo[0] = new Frame(Frame1, QStringLiteral("fmeTipo_0"));
-  fmeTipo[0]->Move(4320, 120, 9360, 495);
+  fmeTipo[0]->Move(2400, 120, 10440, 480);
   fmeTipo[1] = new Frame(Frame1, QStringLiteral("fmeTipo_1"));
-  fmeTipo[1]->Move(4320, 120, 9360, 915);
+  fmeTipo[1]->Move(2400, 120, 10440, 1410);
   for (int i = 0; i < kDestinos; ++i) {
     Frame* marco = fmeTipo[i < 3 ? 0 : 1];
     const OpcionDestino o = Opcion_Destino(i < 3 ? 0 : 3, i);
     auto* opcion = new OptionButton(marco, QStringLiteral("optTipoEmiTra_%1").arg(i), o.titulo);
     const int lugar = i < 3 ? i : i - 3;
-    opcion->Move(120 + (lugar % 5) * 1845, 90 + (lugar / 5) * 405, 1830, 375);
+    opcion->Move(120 + (lugar % 3) * 3400, 90 + (lugar / 3) * 315, 3380, 300);
     const long color = Color_Destino(i);
     QPalette paleta = opcion->palette();
     paleta.setColor(QPalette::WindowText, QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int(color >> 16)));
@@ -86,20 +88,22 @@ FormaEmiTrans::FormaEmiTrans(const QString& nombre, const QString& titulo, const
   }
 
   Shape1 = new Shape(this, QStringLiteral("Shape1"));
-  Shape1->Move(60, 900, 13920, 1335);
+  Shape1->Move(60, 900, 13080, 2020);
   Shape2 = new Shape(this, QStringLiteral("Shape2"));
-  Shape2->Move(60, 2265, 13920, 4455);
+  Shape2->Move(60, 2920, 13080, 3720);
   mshGrid = new FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
-  mshGrid->Move(120, 2325, 13800, 4335);
-  int izquierda = 2400;
+  mshGrid->Move(120, 2980, 12960, 3600);
+  // A dialog that closes gives the focus back to the form: the grid takes it, so typing goes on.
+  setFocusProxy(mshGrid);
+  int izquierda = 1920;
   for (auto [boton, nombreBoton, texto] : {std::tuple{&cmdGuardar, "cmdGuardar", "Guardar"},
                                            std::tuple{&cmdAgregar, "cmdAgregar", "Agregar"},
                                            std::tuple{&cmdEliminar, "cmdEliminar", "Eliminar"},
                                            std::tuple{&cmdCancelar, "cmdCancelar", "Cancelar"},
                                            std::tuple{&cmdCerrar, "cmdCerrar", "Cerrar"}}) {
     *boton = new CommandButton(this, QString::fromLatin1(nombreBoton), QString::fromUtf8(texto));
-    (*boton)->Move(izquierda, 6960, 1455, 495);
+    (*boton)->Move(izquierda, 6780, 1455, 495);
     izquierda += 1905;
   }
   txtNombInsum = new TextBox(this, QStringLiteral("txtNombInsum"));
@@ -155,7 +159,7 @@ FormaEmiTrans::~FormaEmiTrans() = default;
 void FormaEmiTrans::Form_Load() {
   if (core::G().gsReporte[0].isEmpty()) return;
   mshGrid->setVisible(false);
-  // The icon only: the buttons keep their captions.
+  // The buttons keep their captions; only the window takes the section icon.
   SetIcon(core::Icono_Recurso(258));
   // Both lists from one query in one order: entry i of each names the same substance.
   const QString sql = QStringLiteral("SELECT ctsu_cas, ctsu_nsdc FROM CATSUS ORDER BY rowid");
@@ -244,6 +248,13 @@ void FormaEmiTrans::optTipoEmiTra_Click(int indice) {
 void FormaEmiTrans::Enciende_Categorias(bool todas) {
   for (int i = 0; i < kCategorias; ++i)
     if (todas || i < 2) optEmiTran[size_t(i)]->SetEnabled(true);
+}
+
+void FormaEmiTrans::Ajusta_Dialogo_A_Ventana(ui::Forma& dialogo) {
+  QWidget* marco = dialogo.SubVentana() ? dialogo.SubVentana()->parentWidget() : dialogo.parentWidget();
+  if (!marco) return;
+  const int limite = ui::PixelesATwips(marco->width()) - dialogo.Width();
+  if (dialogo.Left() > limite) dialogo.SetLeft(std::max(0, limite));
 }
 
 // ----------------------------------------------------------------------------- grid

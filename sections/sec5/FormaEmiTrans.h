@@ -113,6 +113,8 @@ class FormaEmiTrans : public zqv::ui::Forma, public dialogos::OrigenLista {
   // The grid reset to `columnas` columns, the header rows, one empty data row.
   void Reinicia_Grid(int columnas);
   void Enciende_Categorias(bool todas);
+  // Moves a dialog shown under a cell of the right-hand columns back inside the main frame.
+  static void Ajusta_Dialogo_A_Ventana(zqv::ui::Forma& dialogo);
 
   int primerRenglon_;
   QString categoria_;

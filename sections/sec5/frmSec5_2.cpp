@@ -8,6 +8,7 @@
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/ServicioUI.h"
 #include "sections/sec5/datos/Criterio184.h"
 #include "sections/sec5/datos/CriteriosSeccion5.h"
@@ -102,7 +103,8 @@ void frmSec5_2::Formato_Grid() {
   g.SetMergeCells(FlexGrid::flexMergeFree);
   g.SetMergeRow(0, true);
   g.SetRowHeight(0, 2 * cboCATUNID->Height());
-  g.SetRowHeight(1, 2 * cboCATUNID->Height());
+  // The second header row holds the long column names, wrapped over three lines.
+  g.SetRowHeight(1, 3 * cboCATUNID->Height());
 }
 
 std::vector<Renglon52> frmSec5_2::Renglones() const {
@@ -203,20 +205,22 @@ bool frmSec5_2::Abre_Dialogo(int col) {
   switch (col) {
     case kCol52Area:
       dialogos::Abre_Dialogo_Lista(*this, frmAreas_);
+      // Showing the list focuses its window; the ticks are made in the list.
+      if (frmAreas_->Abierto()) frmAreas_->List1->SetFocus();
       return false;
     case kCol52Metodo:
-      dialogos::Abre_Dialogo_Lista(*this, frmPop2_, texto);
+      Ajusta_Dialogo_A_Ventana(dialogos::Abre_Dialogo_Lista(*this, frmPop2_, texto));
       return true;
     case kCol52Proveedor:
-      dialogos::Abre_Dialogo_Lista(*this, frmPop3_, texto);
+      Ajusta_Dialogo_A_Ventana(dialogos::Abre_Dialogo_Lista(*this, frmPop3_, texto));
       return true;
     case kCol52Modalidad:
       // Discharges to the sewer have no management modality.
       if (destino_ == QLatin1String("I")) return false;
-      dialogos::Abre_Dialogo_Lista(*this, frmPop4_, texto);
+      Ajusta_Dialogo_A_Ventana(dialogos::Abre_Dialogo_Lista(*this, frmPop4_, texto));
       return true;
     case kCol52Domicilio:
-      dialogos::Abre_Dialogo_Lista(*this, frmPop6_, texto);
+      Ajusta_Dialogo_A_Ventana(dialogos::Abre_Dialogo_Lista(*this, frmPop6_, texto));
       return true;
     default:
       return false;

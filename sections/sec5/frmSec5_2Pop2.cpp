@@ -34,6 +34,8 @@ frmSec5_2Pop2::frmSec5_2Pop2(dialogos::OrigenLista& origen) : DialogoLista(QStri
     p.setColor(QPalette::Base, QColor(int(kFondo & 0xFF), int((kFondo >> 8) & 0xFF), int(kFondo >> 16)));
     w->setPalette(p);
   }
+  // Showing the dialog focuses the window itself; the keys belong to its first field.
+  setFocusProxy(List1);
   SetWidth(kAncho);
   Muestra_Texto(false);
   connect(List1, &ui::ListBox::Click, this, &frmSec5_2Pop2::List1_Click);

@@ -30,6 +30,8 @@ frmSec5_2Pop3::frmSec5_2Pop3(dialogos::OrigenLista& origen, const QString& nombr
   Text2 = new ui::TextBox(this, QStringLiteral("Text2"));
   Text2->Move(1, 1320, kAncho - 60, 375);
   Text2->SetMaxLength(30);
+  // Showing the dialog focuses the window itself; the keys belong to its first field.
+  setFocusProxy(Text1);
   SetWidth(kAncho);
   Muestra_Campos(false);
   connect(Text1, &ui::TextBox::Change, this, &frmSec5_2Pop3::Campo_Change);

@@ -3,7 +3,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
-#include "platform/ui/ComboBox.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
@@ -18,7 +18,7 @@ constexpr int kAltoTexto = 285;
 }  // namespace
 
 frmSec5_2Pop4::frmSec5_2Pop4(dialogos::OrigenLista& origen) : DialogoLista(QStringLiteral("frmSec5_2Pop4"), origen) {
-  Combo1 = new ui::ComboBox(this, QStringLiteral("Combo1"), ui::vbComboSimple);
+  Combo1 = new ui::ListBox(this, QStringLiteral("Combo1"));
   Combo1->Move(1, 1, kAncho - 20, kAltoLista);
   for (int i = 0; i < 2; ++i) {
     auto* linea = new ui::Line(this, QStringLiteral("Line%1").arg(i + 1));
@@ -29,11 +29,13 @@ frmSec5_2Pop4::frmSec5_2Pop4(dialogos::OrigenLista& origen) : DialogoLista(QStri
   Label1->Move(120, 2760, kAncho - 240, 225);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
   Text1->Move(1, kArribaTexto, kAncho - 20, kAltoTexto);
+  // Showing the dialog focuses the window itself; the keys belong to its first field.
+  setFocusProxy(Combo1);
   SetWidth(kAncho);
   Muestra_Campo_Texto(false);
-  connect(Combo1, &ui::ComboBox::Click, this, &frmSec5_2Pop4::Combo1_Click);
-  connect(Combo1, &ui::ComboBox::KeyPress, this, &frmSec5_2Pop4::Combo1_KeyPress);
-  connect(Combo1, &ui::ComboBox::DblClick, this, [this] {
+  connect(Combo1, &ui::ListBox::Click, this, &frmSec5_2Pop4::Combo1_Click);
+  connect(Combo1, &ui::ListBox::KeyPress, this, &frmSec5_2Pop4::Combo1_KeyPress);
+  connect(Combo1, &ui::ListBox::DblClick, this, [this] {
     int enter = core::kTeclaEnter;
     Combo1_KeyPress(enter);
   });

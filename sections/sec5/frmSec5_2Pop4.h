@@ -5,7 +5,7 @@
 #include "dialogs/DialogoLista.h"
 
 namespace zqv::ui {
-class ComboBox;
+class ListBox;
 class Label;
 class TextBox;
 }  // namespace zqv::ui
@@ -19,7 +19,7 @@ class frmSec5_2Pop4 : public dialogos::DialogoLista {
 
   static bool Pide_Texto(const QString& codigo);
 
-  ui::ComboBox* Combo1;
+  ui::ListBox* Combo1;  // an always-open list
   ui::Label* Label1;
   ui::TextBox* Text1;
 

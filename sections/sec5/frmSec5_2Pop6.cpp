@@ -30,6 +30,8 @@ frmSec5_2Pop6::frmSec5_2Pop6(dialogos::OrigenLista& origen, const QString& nombr
   campo(lblPais, "lblPais", QStringLiteral("País"), Text1, "Text1", 1560, 20);
   setTabOrder(Text2, Text3);
   setTabOrder(Text3, Text1);
+  // Showing the dialog focuses the window itself; the keys belong to its first field.
+  setFocusProxy(Text2);
   SetWidth(kAncho);
   connect(Text2, &ui::TextBox::KeyPress, this, &frmSec5_2Pop6::Campo_KeyPress);
   connect(Text3, &ui::TextBox::KeyPress, this, &frmSec5_2Pop6::Campo_KeyPress);
