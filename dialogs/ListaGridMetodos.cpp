@@ -203,7 +203,7 @@ void ListaGridMetodos::Escribe_Lista_En_Celda() {
   if (actual >= 0 && actual < mshCat->Rows() && (Marcado(actual) || Text1->isVisible())) {
     const QString entrada = Entrada(actual);
     if (!entrada.isEmpty()) {
-      if (lista.size() + entrada.size() < kLargoMaximoCelda) {
+      if (lista.size() + entrada.size() < Largo_Maximo_Celda()) {
         avisoLargo_ = false;
         Marca_Renglon(actual);
         if (!lista.isEmpty()) lista += QLatin1Char(',');
@@ -213,7 +213,7 @@ void ListaGridMetodos::Escribe_Lista_En_Celda() {
         // typed stays in the editor and in the grid so the user can shorten it.
         if (!avisoLargo_) {
           avisoLargo_ = true;
-          ui::MsgBox(QStringLiteral("La lista no puede pasar de 150 caracteres: \"") +
+          ui::MsgBox(QStringLiteral("La lista no puede pasar de %1 caracteres: \"").arg(Largo_Maximo_Celda()) +
                          mshCat->TextMatrix(actual, 1) +
                          QStringLiteral("\" no cabe en ella. Acorte las descripciones o quite otra clave."),
                      ui::vbExclamation);

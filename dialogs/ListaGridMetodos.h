@@ -51,6 +51,8 @@ class ListaGridMetodos : public DialogoLista {
   virtual void Escribe_Lista(const QString& lista) { Escribe_Valor(lista); }
   // Enter on the tick column, after the dialog closed.
   virtual void Avanza() = 0;
+  // The list with the entry being added stays shorter than this (separating comma left aside).
+  virtual int Largo_Maximo_Celda() const { return kLargoMaximoCelda; }
 
   void Llena_Catalogo(const QString& sql);
 

@@ -1,5 +1,7 @@
 #include "sections/sec5/datos/CeldasSeccion5.h"
 
+#include "core/FiltrosTeclado.h"
+
 namespace zqv::sec5 {
 
 ParClaveTexto Divide_Clave_Texto(const QString& celda) {
@@ -105,6 +107,11 @@ QString Compone_Generador_Editor(const Generador& g) {
     if (campo->has_value() && !(*campo)->trimmed().isEmpty()) *CampoGenerador(solo, i) = (*campo)->trimmed();
   }
   return Compone_Generador(solo);
+}
+
+int Filtra_Tecla_Pieza(int KeyAscii) {
+  if (KeyAscii == ',' || KeyAscii == ':') return 0;
+  return core::Valida_Caracter(KeyAscii, 7);
 }
 
 QString Texto_Completo_Para_Guardar(const QString& celda, int largo) {

@@ -47,6 +47,10 @@ QString Compone_Generador(const Generador& g);
 // The editor's form: a piece only for a field whose trimmed text is not blank.
 QString Compone_Generador_Editor(const Generador& g);
 
+// The key filter of the provider and address editors: the shared set 7 without "," and ":",
+// which separate the pieces of these cells and would split a typed value when it is read back.
+int Filtra_Tecla_Pieza(int KeyAscii);
+
 // A cell stored whole (modality, event key and cause): trimmed, cut to `largo` characters,
 // trimmed again and stripped of trailing commas so a cut list does not end on a separator.
 QString Texto_Completo_Para_Guardar(const QString& celda, int largo = 149);

@@ -1,5 +1,7 @@
 #include "sections/sec5/datos/Criterio184.h"
 
+#include <QSet>
+
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
 #include "platform/db/Recordset.h"
@@ -122,11 +124,20 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
     }
     rs.Close();
   }
-  // Catalogue parameters of the discharges to soil or water, with the report's annual total.
+  // Catalogue parameters of the discharges to soil or water, with the report's annual total. The
+  // total covers the whole report, so a parameter enters a medium once however many of its
+  // discharges carry it; counted per discharge, the merge below would multiply the total.
+  QSet<QString> vistos;
+  auto primera_vez = [&vistos](const QString& modalidad, const QString& parametro) {
+    const QString llave = modalidad + u'|' + parametro.toLower();
+    if (vistos.contains(llave)) return false;
+    vistos.insert(llave);
+    return true;
+  };
   {
     db::Recordset rs = base.OpenRecordset(
         QStringLiteral(
-            "SELECT c.ctda_mod, p.ctca_param, t.toea_emis, t.toea_unid, t.rowid FROM DESAGRE d "
+            "SELECT c.ctda_mod, p.ctca_param, t.toea_emis, t.toea_unid, t.rowid, m.emag_para FROM DESAGRE d "
             "JOIN EMIDESAGUA m ON m.emag_des = d.dagr_des AND m.emag_clve_sis = d.dagr_clve_sis "
             "JOIN CATDEST c ON c.ctda_clve = d.dagr_dest JOIN CATCONAG p ON p.ctca_id = m.emag_para "
             "LEFT JOIN TOTEMISAGUA t ON t.toea_clve_sis = d.dagr_clve_sis AND t.toea_para = m.emag_para "
@@ -141,7 +152,9 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
       const double cant = Numero(rs.Fields(2).Value());
       const QString unidad = Texto_Campo(rs.Fields(3).Value());
       if (cant <= 0 || nombre.isEmpty() || unidad.isEmpty()) continue;
-      Destino(e, Texto_Campo(rs.Fields(0).Value()), nombre, cant * Factor_Descarga(unidad));
+      const QString modalidad = Texto_Campo(rs.Fields(0).Value());
+      if (!primera_vez(modalidad, QStringLiteral("#") + Texto_Campo(rs.Fields(5).Value()))) continue;
+      Destino(e, modalidad, nombre, cant * Factor_Descarga(unidad));
     }
     rs.Close();
   }
@@ -160,8 +173,10 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
       if (rs.Fields(4).Value().isNull()) continue;
       const QString nombre = Texto_Campo(rs.Fields(1).Value());
       const double kilos = Numero(rs.Fields(2).Value()) * Factor_Descarga(Texto_Campo(rs.Fields(3).Value()));
+      const QString modalidad = Texto_Campo(rs.Fields(0).Value());
+      if (!primera_vez(modalidad, nombre)) continue;
       for (int k = Cuenta_Lista_Zolp(base, nombre); k > 0; --k)
-        Destino(e, Texto_Campo(rs.Fields(0).Value()), nombre, kilos);
+        Destino(e, modalidad, nombre, kilos);
     }
     rs.Close();
   }

@@ -136,6 +136,42 @@ std::vector<Renglon52> Lee_Emisiones_Transferencias(db::Database& base, const QS
   return renglones;
 }
 
+std::vector<Renglon52> Propuestas_Residuos_Peligrosos(db::Database& base, const QString& clave,
+                                                      const QString& categoria, const QString& destino) {
+  const int columnas = Columnas52(categoria, destino);
+  std::vector<Renglon52> renglones;
+  db::Recordset residuos = base.OpenRecordset(
+      QStringLiteral("SELECT gmrp_id_rp FROM GEMAREPE WHERE gmrp_clve_sis = ? ORDER BY rowid"), {clave},
+      db::dbOpenSnapshot);
+  auto sin_cero = [](const QVariant& v) {
+    const QString t = Texto_Campo(v);
+    return t == QLatin1String("0") ? QString() : t;
+  };
+  for (; !residuos.Eof(); residuos.MoveNext()) {
+    const QString residuo = Texto_Campo(residuos.Fields(0).Value());
+    if (residuo.isEmpty()) continue;
+    db::Recordset rs = base.OpenRecordset(
+        QStringLiteral("SELECT CAS_ZOLP1, ZOLP1 FROM NOM052vsZOLP WHERE rp_clve = ? AND ZOLP = 'ZOLP' "
+                       "ORDER BY rowid LIMIT 1"),
+        {residuo}, db::dbOpenSnapshot);
+    if (!rs.Eof()) {
+      Renglon52 r(columnas);
+      r[kCol52Material] = residuo;
+      r[kCol52Cas] = sin_cero(rs.Fields(0).Value());
+      r[kCol52Nombre] = sin_cero(rs.Fields(1).Value());
+      renglones.push_back(std::move(r));
+    }
+    rs.Close();
+  }
+  residuos.Close();
+  return renglones;
+}
+
+bool Hay_Residuos_Peligrosos(db::Database& base, const QString& clave) {
+  return Primer_Valor(base, QStringLiteral("SELECT COUNT(*) FROM GEMAREPE WHERE gmrp_clve_sis = ?"), {clave})
+             .toInt() > 0;
+}
+
 int Cuenta_Emisiones_Transferencias(db::Database& base, const QString& clave, const QString& categoria,
                                     const QString& destino) {
   return Primer_Valor(base,

@@ -58,6 +58,14 @@ void Guarda_Emisiones_Transferencias(db::Database& base, const QString& clave, c
 // and unit abbreviation looked up in the catalogues.
 std::vector<Renglon52> Lee_Emisiones_Transferencias(db::Database& base, const QString& clave,
                                                     const QString& categoria, const QString& destino);
+// The rows proposed for an empty transfer slice: one per hazardous waste of the report (in stored
+// order) whose key has a register-substance row in the waste catalogue, holding the waste key as
+// the material and the catalogue's first substance ("0" standing for none gives an empty cell).
+std::vector<Renglon52> Propuestas_Residuos_Peligrosos(db::Database& base, const QString& clave,
+                                                      const QString& categoria, const QString& destino);
+// Whether the report has any hazardous waste.
+bool Hay_Residuos_Peligrosos(db::Database& base, const QString& clave);
+
 int Cuenta_Emisiones_Transferencias(db::Database& base, const QString& clave, const QString& categoria,
                                     const QString& destino);
 

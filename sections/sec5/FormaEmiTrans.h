@@ -1,0 +1,153 @@
+#pragma once
+// The emissions-and-transfers grid shared by the Section V tables that show one slice (a category
+// and a destination) at a time: the category buttons and destination frames, the grid with its
+// row marks, the editors laid over cells (material and free texts, substance name and CAS lists,
+// quantity, unit), adding and deleting rows, the incomplete and repeated-row checks with their
+// colours. Each table supplies its column layout, which editor each column opens, its dialogs,
+// its storage and its save.
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "dialogs/OrigenLista.h"
+#include "platform/ui/Forma.h"
+#include "sections/sec5/datos/DestinosSeccion5.h"
+
+namespace zqv::ui {
+class ComboBox;
+class CommandButton;
+class FlexGrid;
+class Frame;
+class Label;
+class OptionButton;
+class Shape;
+class TextBox;
+}  // namespace zqv::ui
+
+namespace zqv::sec5 {
+
+// What a key or double click on a column opens.
+struct EditorColumna {
+  enum Tipo { kNinguno, kTexto, kNombre, kCas, kCantidad, kUnidad, kDialogo };
+  Tipo tipo = kNinguno;
+  int largo = 0;  // maximum length of a text or quantity box; 0 for none
+};
+
+class FormaEmiTrans : public zqv::ui::Forma, public dialogos::OrigenLista {
+  Q_OBJECT
+ public:
+  // `primerRenglon` is the first data row: 2 under two header rows, 1 under one.
+  FormaEmiTrans(const QString& nombre, const QString& titulo, const QString& instruccion, int primerRenglon);
+  ~FormaEmiTrans() override;
+
+  // OrigenLista, and what the dialogs of the tables call.
+  void Dibujo_De_Modificado() override;
+  void Agrega_Renglon_a_Grid() override;
+  bool Verifica_Renglon_Repetido() override;
+  zqv::ui::Forma& Forma_Origen() override { return *this; }
+  zqv::ui::FlexGrid& Grid() override { return *mshGrid; }
+  void cmdAgregar_Click();
+
+  // True when the row lacks a required cell; each empty required cell is coloured and the current
+  // cell ends on the last one found.
+  bool Verifica_Renglon_Incompleto(int fila);
+  void Marca_Renglon_Guardado(int fila);
+  void Limpia_Controles_Edicion();
+  void Oculta_Controles_Edicion();
+
+  QString Categoria() const { return categoria_; }
+  QString Destino() const { return destino_; }
+  int Indice_Categoria_Actual() const;
+  int Indice_Destino_Actual() const;
+  int Primer_Renglon() const { return primerRenglon_; }
+  // The texts of data row `fila`, column 0 included.
+  std::vector<QString> Textos_Renglon(int fila) const;
+
+  zqv::ui::Label* Label1;
+  zqv::ui::Label* Label2;
+  zqv::ui::Frame* Frame1;
+  std::array<zqv::ui::OptionButton*, kCategorias> optEmiTran{};
+  std::array<zqv::ui::Frame*, 2> fmeTipo{};
+  std::array<zqv::ui::OptionButton*, kDestinos> optTipoEmiTra{};
+  zqv::ui::Shape* Shape1;
+  zqv::ui::Shape* Shape2;
+  zqv::ui::FlexGrid* mshGrid;
+  zqv::ui::TextBox* txtNombInsum;
+  zqv::ui::TextBox* txtCantidad;
+  zqv::ui::ComboBox* cboCATSUSN;
+  zqv::ui::ComboBox* cboCATSUSC;
+  zqv::ui::ComboBox* cboCATUNID;
+  zqv::ui::CommandButton* cmdGuardar;
+  zqv::ui::CommandButton* cmdAgregar;
+  zqv::ui::CommandButton* cmdEliminar;
+  zqv::ui::CommandButton* cmdCancelar;
+  zqv::ui::CommandButton* cmdCerrar;
+
+ protected:
+  void Form_Load() override;
+  void Form_Unload(int& Cancel) override;
+
+  // The table's own parts.
+  virtual void Formato_Grid() = 0;
+  // Loads (or proposes) the rows of the slice just chosen; the grid is laid out already.
+  virtual void Carga_Destino() = 0;
+  virtual EditorColumna Editor_De_Columna(int col) const = 0;
+  // Opens the dialog of a column; returns whether the row is then marked modified.
+  virtual bool Abre_Dialogo(int col) = 0;
+  virtual void Descarga_Dialogos() {}
+  // The required cells of a data row that are blank.
+  virtual std::vector<int> Celdas_Requeridas_Vacias(int fila) const = 0;
+  // The columns whose texts, joined, make the key of the repeated-row test.
+  virtual std::vector<int> Columnas_Llave() const = 0;
+  virtual void Guarda_Tabla() = 0;
+  virtual void Cancela_Cambios() = 0;
+  // Painting on a category change (nothing by default).
+  virtual void Al_Cambiar_Categoria() {}
+  // The quantity box's text as the cell keeps it (whole numbers for a counting column).
+  virtual QString Ajusta_Cantidad(int /*col*/, const QString& texto) const { return texto; }
+
+  void Aplica_Color_Destino(long color);
+  void Muestra_Marco_Destinos(int indice);
+  void Titulos_Opciones(const QString& categoria);
+  void Pinta_Celda(int fila, int col, long color);
+  // The grid reset to `columnas` columns, the header rows, one empty data row.
+  void Reinicia_Grid(int columnas);
+  void Enciende_Categorias(bool todas);
+  // Moves a dialog shown under a cell of the right-hand columns back inside the main frame.
+  static void Ajusta_Dialogo_A_Ventana(zqv::ui::Forma& dialogo);
+
+  int primerRenglon_;
+  QString categoria_;
+  QString destino_;
+  bool mbCorrige = false;  // while true, entering a header row or column 0 moves the current cell
+
+ private:
+  void optEmiTran_Click(int indice);
+  void optTipoEmiTra_Click(int indice);
+  void cmdGuardar_Click();
+  void cmdEliminar_Click();
+  void cmdCancelar_Click();
+  void cmdCerrar_Click();
+  void mshGrid_KeyPress(int& KeyAscii);
+  void mshGrid_DblClick();
+  void mshGrid_EnterCell();
+  void mshGrid_KeyDown(int& KeyCode, int Shift);
+  void Texto_Change(zqv::ui::TextBox& caja);
+  void Texto_KeyPress(zqv::ui::TextBox& caja, int& KeyAscii);
+  void Texto_LostFocus(zqv::ui::TextBox& caja);
+  void Sustancia_Click(int lista);
+  void Sustancia_KeyPress(int lista, int& KeyAscii);
+  void Sustancia_Enter(int lista);
+  void Sustancia_LostFocus(int lista);
+  void cboCATUNID_Click();
+  void cboCATUNID_KeyPress(int& KeyAscii);
+  void cboCATUNID_DropDown();
+  void cboCATUNID_LostFocus();
+  void Regresa_A_Grid();
+  void Siguiente_Celda_Texto();
+
+  std::array<zqv::ui::ComboBox*, 2> sustancias_{};
+  bool enCelda_ = false;
+};
+
+}  // namespace zqv::sec5

@@ -1,0 +1,76 @@
+#include "sections/sec5/RejillaTabla5.h"
+
+#include "core/ui/LlenaListas.h"
+#include "core/ui/RecursosImagen.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+
+namespace zqv::sec5 {
+
+bool RejillaTabla5::Marca_Celda_Modificada() {
+  if (grid_.CellBackColor() == kColorModificado5) return false;
+  if (grid_.Row() != 0) grid_.SetCellBackColor(kColorModificado5);
+  const int col = grid_.Col();
+  correccion_ = false;
+  grid_.SetCol(0);
+  grid_.SetCellPicture(core::Bitmap_Recurso(119));
+  grid_.SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
+  correccion_ = true;
+  grid_.SetCol(col);
+  return true;
+}
+
+void RejillaTabla5::Marca_Renglon_Guardado(int fila) {
+  correccion_ = false;
+  grid_.SetRow(fila);
+  grid_.SetCol(0);
+  grid_.SetCellPicture(core::Bitmap_Recurso(120));
+  grid_.SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
+  correccion_ = true;
+}
+
+void RejillaTabla5::Pinta_Celda(int fila, int col, long color) {
+  const bool antes = correccion_;
+  correccion_ = false;
+  grid_.SetRow(fila);
+  grid_.SetCol(col);
+  grid_.SetCellBackColor(color);
+  correccion_ = antes;
+}
+
+void RejillaTabla5::Corrige_Celda() {
+  if (corrigiendo_ || !correccion_) return;
+  corrigiendo_ = true;
+  if (grid_.Row() == 0 && grid_.Rows() > 1)
+    grid_.SetRow(1);
+  else if (grid_.Col() == 0 && grid_.Cols() > 1)
+    grid_.SetCol(1);
+  corrigiendo_ = false;
+}
+
+bool RejillaTabla5::Elige_Sustancia(ui::ComboBox& esta, const ui::ComboBox& otra, int colVecina) {
+  const int posicion = esta.ListIndex();
+  if (!esta.isVisible() || posicion < 0) return false;
+  const QString texto = esta.List(posicion).trimmed();
+  grid_.SetText(texto);
+  grid_.SetTextMatrix(
+      grid_.Row(), colVecina,
+      texto.isEmpty() || posicion >= otra.ListCount() ? QString() : otra.List(posicion).trimmed());
+  return true;
+}
+
+void Llena_Listas_Sustancias(ui::ComboBox& nombres, ui::ComboBox& cas) {
+  const QString sql = QStringLiteral("SELECT ctsu_nsdc, ctsu_cas FROM CATSUS ORDER BY rowid");
+  core::Llena_Lista_Campo(nombres, sql, 0);
+  core::Llena_Lista_Campo(cas, sql, 1);
+}
+
+void Llena_Unidades_Masa(ui::ComboBox& unidades) {
+  core::Llena_Combo_Clave_Descripcion(
+      unidades,
+      QStringLiteral(
+          "SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2','3','31') ORDER BY rowid"),
+      0, 1);
+}
+
+}  // namespace zqv::sec5

@@ -1,0 +1,52 @@
+#pragma once
+// What the Section V table grids with one header row do alike: the row marks and cell colours,
+// the cell-entry correction that keeps the cursor off the header row and the mark column, and
+// the pair of substance lists (names and CAS numbers filled in one order) whose pick writes the
+// partner cell of the same row.
+namespace zqv::ui {
+class ComboBox;
+class FlexGrid;
+}  // namespace zqv::ui
+
+namespace zqv::sec5 {
+
+constexpr long kColorModificado5 = 16703719;
+constexpr long kColorIncompleto5 = 12640511;
+constexpr long kColorInfo5 = 0x80000018;  // the system's tooltip background
+
+class RejillaTabla5 {
+ public:
+  explicit RejillaTabla5(ui::FlexGrid& grid) : grid_(grid) {}
+
+  // While on, entering row 0 or column 0 moves the cursor to row 1 or column 1.
+  bool Correccion() const { return correccion_; }
+  void SetCorreccion(bool activa) { correccion_ = activa; }
+
+  // The fixed modified colour on the current cell (not on the header row) and the modified mark on
+  // its row; false when the cell already had the colour.
+  bool Marca_Celda_Modificada();
+  // The stored mark on `fila`; leaves column 0 of that row current.
+  void Marca_Renglon_Guardado(int fila);
+  // A back colour on one cell without the correction moving the cursor meanwhile.
+  void Pinta_Celda(int fila, int col, long color);
+  // The grid's EnterCell: the correction above.
+  void Corrige_Celda();
+
+  // A pick in `esta` (shown): the current cell takes its trimmed text and the cell `colVecina` of
+  // the same row the entry at the same position of `otra` (empty when the pick is empty). False
+  // when the list is hidden or has no pick.
+  bool Elige_Sustancia(ui::ComboBox& esta, const ui::ComboBox& otra, int colVecina);
+
+ private:
+  ui::FlexGrid& grid_;
+  bool correccion_ = false;
+  bool corrigiendo_ = false;
+};
+
+// Fills the two substance lists from the whole catalogue in one order, so entry i of each names
+// the same substance.
+void Llena_Listas_Sustancias(ui::ComboBox& nombres, ui::ComboBox& cas);
+// The units of mass the Section V tables offer: "abbreviation     description".
+void Llena_Unidades_Masa(ui::ComboBox& unidades);
+
+}  // namespace zqv::sec5

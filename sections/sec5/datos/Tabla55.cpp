@@ -1,0 +1,132 @@
+#include "sections/sec5/datos/Tabla55.h"
+
+#include "core/Busquedas.h"
+#include "core/FormatoTexto.h"
+#include "platform/db/Recordset.h"
+#include "sections/sec5/datos/CeldasSeccion5.h"
+
+namespace zqv::sec5 {
+
+namespace {
+
+// The text columns of TRADISUS hold 255 characters.
+constexpr int kLargoColumna = 255;
+
+QString Celda(const Renglon55& r, int c) { return c < static_cast<int>(r.size()) ? r[c] : QString(); }
+
+QVariant Recortado(const std::optional<QString>& valor) {
+  if (!valor) return {};
+  return valor->trimmed().left(kLargoColumna).trimmed();
+}
+
+QString Busca(db::Database& base, const QString& sql, const QVariantList& valores) {
+  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  QString valor;
+  if (!rs.Eof()) valor = core::Texto_Campo(rs.Fields(0).Value());
+  rs.Close();
+  return valor;
+}
+
+}  // namespace
+
+std::vector<int> Celdas_Vacias55(const Renglon55& r) {
+  std::vector<int> vacias;
+  for (int c = kCol55Autorizacion; c <= kCol55Unidad; ++c)
+    if (Celda(r, c).isEmpty()) vacias.push_back(c);
+  return vacias;
+}
+
+std::vector<int> Renglones_Repetidos55(const std::vector<Renglon55>& renglones) {
+  std::vector<QString> llaves;
+  for (const Renglon55& r : renglones)
+    llaves.push_back((Celda(r, kCol55Autorizacion) + Celda(r, kCol55Generador)).toUpper());
+  std::vector<int> repetidos;
+  for (size_t i = 0; i < llaves.size(); ++i)
+    for (size_t j = 0; j < llaves.size(); ++j)
+      if (i != j && llaves[i] == llaves[j]) {
+        repetidos.push_back(static_cast<int>(i));
+        break;
+      }
+  return repetidos;
+}
+
+void Guarda_Recepciones(db::Database& base, const QString& clave, const QString& contenido,
+                        const std::vector<Renglon55>& renglones) {
+  // The kind is replaced as a whole or not at all: a refused row must not leave it half written.
+  db::Transaccion transaccion(base);
+  base.Execute(QStringLiteral("DELETE FROM TRADISUS WHERE tdis_clve_sis = ? AND tdis_cont = ?"),
+               {clave, contenido}, db::dbFailOnError);
+  db::Statement alta = base.Prepare(QStringLiteral(
+      "INSERT INTO TRADISUS (tdis_clve_sis, tdis_clve, tdis_cont, tdis_naut, tdis_nure, tdis_raso, "
+      "tdis_pais, "
+      "tdis_enfe, tdis_muni, tdis_cas, tdis_cant, tdis_unid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  int numero = 0;
+  for (const Renglon55& r : renglones) {
+    if (!Celdas_Vacias55(r).empty()) continue;
+    ++numero;
+    const Generador gen = Divide_Generador(Celda(r, kCol55Generador));
+    // State and municipality are typed as names and stored as keys; the municipality is sought
+    // only within a state the catalogue knows.
+    QVariant estado, municipio;
+    if (gen.estado) {
+      const QString idEstado = Busca(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"),
+                                     {gen.estado->trimmed()});
+      estado = idEstado;
+      if (!idEstado.isEmpty() && gen.municipio)
+        municipio =
+            Busca(base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_enfe = ? AND ctdm_nomb = ?"),
+                  {idEstado, gen.municipio->trimmed()});
+    }
+    const QString cantidad = Celda(r, kCol55Cantidad).trimmed();
+    const QString unidad = Busca(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
+                                 {Celda(r, kCol55Unidad).trimmed()});
+    // The CAS number is kept whole: register keys of eleven characters exist.
+    alta.Execute({clave, numero, contenido,
+                  Celda(r, kCol55Autorizacion).trimmed().left(kLargoColumna).trimmed(),
+                  Recortado(gen.registro), Recortado(gen.razonSocial), Recortado(gen.pais), estado, municipio,
+                  Celda(r, kCol55Cas).left(kLargoColumna),
+                  core::Es_Numerico(cantidad) ? QVariant(core::Val(cantidad)) : QVariant(), unidad});
+  }
+  transaccion.Commit();
+}
+
+std::vector<Renglon55> Lee_Recepciones(db::Database& base, const QString& clave, const QString& contenido) {
+  std::vector<Renglon55> renglones;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral(
+          "SELECT tdis_naut, tdis_nure, tdis_raso, tdis_pais, tdis_enfe, tdis_muni, tdis_cas, tdis_cant, "
+          "tdis_unid FROM TRADISUS WHERE tdis_clve_sis = ? AND tdis_cont = ? ORDER BY tdis_clve"),
+      {clave, contenido}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    auto campo = [&rs](int i) { return rs.Fields(i).Value(); };
+    auto opcional = [](const QVariant& v) -> std::optional<QString> {
+      if (v.isNull()) return std::nullopt;
+      return core::Texto_Campo(v);
+    };
+    Generador gen;
+    gen.registro = opcional(campo(1));
+    gen.razonSocial = opcional(campo(2));
+    gen.pais = opcional(campo(3));
+    if (!campo(4).isNull())
+      gen.estado = Busca(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"),
+                         {core::Texto_Campo(campo(4))});
+    if (!campo(5).isNull())
+      gen.municipio = Busca(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"),
+                            {core::Texto_Campo(campo(5))});
+    Renglon55 r(kColumnas55);
+    r[kCol55Autorizacion] = core::Texto_Campo(campo(0));
+    r[kCol55Generador] = Compone_Generador(gen);
+    r[kCol55Cas] = core::Texto_Campo(campo(6));
+    r[kCol55Nombre] =
+        Busca(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {r[kCol55Cas]});
+    const QVariant cantidad = campo(7);
+    r[kCol55Cantidad] = cantidad.isNull() ? QString() : QString::number(cantidad.toDouble(), 'g', 15);
+    r[kCol55Unidad] = Busca(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
+                            {core::Texto_Campo(campo(8))});
+    renglones.push_back(std::move(r));
+  }
+  rs.Close();
+  return renglones;
+}
+
+}  // namespace zqv::sec5

@@ -1,0 +1,258 @@
+#include "sections/sec5/frmSec5_3.h"
+
+#include "core/Globales.h"
+#include "dialogs/frmLista1.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ServicioUI.h"
+#include "sections/sec5/datos/CriteriosSeccion5.h"
+#include "sections/sec5/frmSec5_3Pop2.h"
+#include "sections/sec5/frmSec5_3Pop3.h"
+#include "sections/sec5/frmSec5_3Pop5.h"
+#include "sections/sec5/frmSec5_3Pop6.h"
+#include "sections/sec5/frmSec5_3Pop7.h"
+
+namespace zqv::sec5 {
+
+namespace {
+
+using ui::FlexGrid;
+
+struct Columna {
+  int ancho;
+  const char* titulo;
+};
+const Columna kColumnas[14] = {
+    {285, ""},
+    {2025, "Nombre del material que contiene la sustancia ZOLP"},
+    {1350, "Nombre de la sustancia ZOLP"},
+    {1350, "Clave o CAS Sustancia ZOLP"},
+    {1155, "Cantidad"},
+    {1155, "Unidad"},
+    {1155, "Método de Estimación"},
+    {585, "No. de Evento"},
+    {1155, "Clave del Evento"},
+    {1125, "Causa del Evento"},
+    {1215, "Modalidad de manejo"},
+    {2385,
+     "Nombre y No. de autorización de empresa prestadora de servicios para manejo de residuos o aguas "
+     "residuales"},
+    {2385, "Domicilio, Estado y País a donde fueron transferidas las sustancias"},
+    {1215, "Especificar tipo de transferencia"},
+};
+
+// Transfers to service providers: criterion 192 asks for their provider and address data.
+bool Es_Destino_Prestador(const QString& destino) {
+  static const QStringList kDestinos = {QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("K"),
+                                        QStringLiteral("H"), QStringLiteral("J")};
+  return kDestinos.contains(destino);
+}
+
+}  // namespace
+
+frmSec5_3::frmSec5_3()
+    : FormaEmiTrans(
+          QStringLiteral("frmSec5_3"),
+          QStringLiteral("5.3 EMISIONES O TRANSFERENCIAS DE SUSTANCIAS DERIVADAS DE ACCIDENTES, "
+                         "CONTINGENCIAS, FUGAS O DERRAMES, INICIO DE OPERACIONES Y PAROS PROGRAMADOS. "),
+          QStringLiteral("Esta tabla deberá ser llenada por los establecimientos que por consecuencia de "
+                         "accidentes, contingencias, fugas o derrames dentro del establecimiento emitieron "
+                         "o transfirieron sustancias. Esta información deberá de ser reportada por cada "
+                         "evento que se haya tenido, (incluye combustión a cielo abierto)."),
+          1) {}
+
+frmSec5_3::~frmSec5_3() = default;
+
+void frmSec5_3::Descarga_Dialogos() {
+  // Each on its own, so one that fails to unload does not keep the others loaded.
+  auto descarga = [](ui::Forma* f) {
+    try {
+      if (f && f->Cargada()) f->Unload();
+    } catch (...) {
+    }
+  };
+  descarga(frmMetodos_.get());
+  descarga(frmPop2_.get());
+  descarga(frmPop3_.get());
+  descarga(frmPop5_.get());
+  descarga(frmPop6_.get());
+  descarga(frmPop7_.get());
+  frmMetodos_.reset();
+  frmPop2_.reset();
+  frmPop3_.reset();
+  frmPop5_.reset();
+  frmPop6_.reset();
+  frmPop7_.reset();
+}
+
+// ----------------------------------------------------------------------------- layout and rows
+
+void frmSec5_3::Formato_Grid() {
+  int columnas = Indice_Categoria_Actual() == 0 ? 10 : 13;
+  if (columnas == 13 && destino_ == QLatin1String("J")) columnas = 14;
+  Reinicia_Grid(columnas);
+  FlexGrid& g = *mshGrid;
+  for (int c = 0; c < columnas; ++c) {
+    g.SetTextMatrix(0, c, QString::fromUtf8(kColumnas[c].titulo));
+    g.SetColWidth(c, kColumnas[c].ancho);
+    g.SetFixedAlignment(c, FlexGrid::flexAlignCenterCenter);
+  }
+  g.SetRowHeight(0, 3 * cboCATUNID->Height());
+}
+
+std::vector<Renglon53> frmSec5_3::Renglones() const {
+  std::vector<Renglon53> renglones;
+  for (int f = primerRenglon_; f < mshGrid->Rows(); ++f) renglones.push_back(Textos_Renglon(f));
+  return renglones;
+}
+
+void frmSec5_3::Llena_Eventos() {
+  Formato_Grid();
+  core::Globales& gl = core::G();
+  if (destino_.isEmpty()) return;
+  const auto renglones = Lee_Eventos(gl.gdbBase, gl.gsReporte[0], categoria_, destino_);
+  if (renglones.empty()) return;
+  FlexGrid& g = *mshGrid;
+  const bool antes = mbCorrige;
+  mbCorrige = false;
+  for (size_t i = 0; i < renglones.size(); ++i) {
+    if (i > 0) Agrega_Renglon_a_Grid();
+    const int fila = g.Rows() - 1;
+    for (int c = 1; c < g.Cols(); ++c) g.SetTextMatrix(fila, c, Celda53(renglones[i], c));
+    Marca_Renglon_Guardado(fila);
+  }
+  g.SetRow(primerRenglon_);
+  g.SetCol(1);
+  mbCorrige = antes;
+  Enciende_Categorias(false);
+}
+
+void frmSec5_3::Cancela_Cambios() {
+  Llena_Eventos();
+  Enciende_Categorias(false);
+}
+
+// ----------------------------------------------------------------------------- editing
+
+EditorColumna frmSec5_3::Editor_De_Columna(int col) const {
+  switch (col) {
+    case kCol53Material:
+      return {EditorColumna::kTexto, kLargoMaterial53};
+    case kCol53OtraTransferencia:
+      return {EditorColumna::kTexto, kLargoOtraTransferencia53};
+    case kCol53Nombre:
+      return {EditorColumna::kNombre};
+    case kCol53Cas:
+      return {EditorColumna::kCas};
+    case kCol53Cantidad:
+      return {EditorColumna::kCantidad, kLargoCantidad53};
+    case kCol53NumeroEvento:
+      return {EditorColumna::kCantidad, kLargoNumeroEvento53};
+    case kCol53Unidad:
+      return {EditorColumna::kUnidad};
+    case kCol53Metodo:
+    case kCol53ClaveEvento:
+    case kCol53CausaEvento:
+    case kCol53Modalidad:
+    case kCol53Proveedor:
+    case kCol53Domicilio:
+      return {EditorColumna::kDialogo};
+    default:
+      return {};
+  }
+}
+
+QString frmSec5_3::Ajusta_Cantidad(int col, const QString& texto) const {
+  return col == kCol53NumeroEvento ? Numero_Evento53(texto) : texto;
+}
+
+bool frmSec5_3::Abre_Dialogo(int col) {
+  // The dialogs receive the cell as it stands, blanks included.
+  const QString texto = mshGrid->Text();
+  switch (col) {
+    case kCol53Metodo:
+      // The list marks the row itself once a method is chosen.
+      dialogos::Abre_Dialogo_Lista(*this, frmMetodos_, texto);
+      return false;
+    case kCol53ClaveEvento:
+      dialogos::Abre_Dialogo_Lista(*this, frmPop2_, texto);
+      return true;
+    case kCol53CausaEvento:
+      dialogos::Abre_Dialogo_Lista(*this, frmPop3_, texto);
+      return true;
+    case kCol53Modalidad:
+      // Discharges to the sewer have no management method.
+      if (destino_ == QLatin1String("I")) return false;
+      dialogos::Abre_Dialogo_Lista(*this, frmPop5_, texto);
+      return true;
+    case kCol53Proveedor:
+      dialogos::Abre_Dialogo_Lista(*this, frmPop6_, texto);
+      return true;
+    case kCol53Domicilio:
+      dialogos::Abre_Dialogo_Lista(*this, frmPop7_, texto);
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<int> frmSec5_3::Celdas_Requeridas_Vacias(int fila) const {
+  return Celdas_Vacias53(Textos_Renglon(fila), categoria_, destino_);
+}
+
+std::vector<int> frmSec5_3::Columnas_Llave() const {
+  std::vector<int> columnas = {kCol53Material, kCol53Cas};
+  // Sewer, recycling or reuse (option 9 of each transfer category) tell rows apart by address.
+  if (optTipoEmiTra[9]->Value()) columnas.push_back(mshGrid->Cols() - 1);
+  return columnas;
+}
+
+// ----------------------------------------------------------------------------- save
+
+void frmSec5_3::Guarda_Tabla() {
+  bool incompletos = false;
+  for (int f = primerRenglon_; f < mshGrid->Rows(); ++f)
+    incompletos = Verifica_Renglon_Incompleto(f) || incompletos;
+  if (incompletos &&
+      ui::MsgBox(QStringLiteral(
+                     "Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
+                     "¿Desea eliminarlas?"),
+                 ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) != ui::vbYes)
+    return;
+  if (Verifica_Renglon_Repetido()) {
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"),
+               ui::vbInformation, QStringLiteral("Verifique información"));
+    return;
+  }
+  core::Globales& gl = core::G();
+  // Without a destination there is no slice to write.
+  if (!destino_.isEmpty()) Guarda_Eventos(gl.gdbBase, gl.gsReporte[0], categoria_, destino_, Renglones());
+  if (optEmiTran[0]->Value())
+    optEmiTran[1]->SetEnabled(true);
+  else if (optEmiTran[1]->Value())
+    optEmiTran[0]->SetEnabled(true);
+  Llena_Eventos();
+  Evalua_Criterios();
+}
+
+void frmSec5_3::Evalua_Criterios() {
+  core::Globales& gl = core::G();
+  db::Database& base = gl.gdbBase;
+  const QString clave = gl.gsReporte[0];
+  auto muestra = [](const QString& mensaje, const QString& titulo) {
+    if (!mensaje.isEmpty()) ui::MsgBox(mensaje, ui::vbInformation, titulo);
+  };
+  if (!destino_.isEmpty()) {
+    const QStringList nombres = Duplicados_Suelo_Transferencia53(base, clave);
+    muestra(Aplica_Resultado_Criterio(189, nombres.isEmpty(),
+                                      [&](const QString& m) { return Mensaje_Criterio189(m, nombres); }),
+            QStringLiteral("Verificar que no haya duplicidad"));
+  }
+  if (Es_Destino_Prestador(destino_))
+    muestra(Aplica_Resultado_Criterio(192, Proveedores_Incompletos53(base, clave) == 0),
+            QStringLiteral("Verificar datos de empresa prestadora de servicios"));
+  muestra(Aviso_Criterio194(base, clave), QStringLiteral("Atenciòn"));
+}
+
+}  // namespace zqv::sec5

@@ -1,0 +1,191 @@
+// The received-substances window driven headless: kinds, the cell editors, the generator editor's
+// cases, save and reload.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/Globales.h"
+#include "core/ui/RegistroFormas.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec5/FormasSeccion5.h"
+#include "sections/sec5/frmSec5_5.h"
+#include "sections/sec5/frmSec5_5Pop1.h"
+#include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/ServicioUIGuionado.h"
+
+namespace zqv::pruebas {
+namespace {
+
+class Tabla55FormaPrueba : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
+    core::Reinicia_Globales();
+    core::G().gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
+    core::G().gsReporte[0] = QStringLiteral("K1");
+  }
+  void TearDown() override {
+    servicio.ToleraMensajes(true);
+    ui::Forms::DescargaTodas();
+    EXPECT_EQ(servicio.Pendientes(), 0);
+    core::G().gdbBase.Close();
+    core::Reinicia_Globales();
+  }
+  int Filas(const QString& contenido) {
+    auto rs = core::G().gdbBase.OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) FROM TRADISUS WHERE tdis_cont = ?"), {contenido}, db::dbOpenSnapshot);
+    const int n = rs.Fields(0).Value().toInt();
+    rs.Close();
+    return n;
+  }
+  sec5::frmSec5_5* Abre() {
+    auto* f = new sec5::frmSec5_5();
+    f->SetLiberarAlDescargar(true);
+    f->Show();
+    return f;
+  }
+  static void Tecla(ui::FlexGrid& g, int fila, int col, int tecla) {
+    g.SetRow(fila);
+    g.SetCol(col);
+    emit g.KeyPress(tecla);
+  }
+  static void Enter(QObject* control) {
+    int enter = 13;
+    if (auto* t = qobject_cast<ui::TextBox*>(control)) emit t->KeyPress(enter);
+    if (auto* c = qobject_cast<ui::ComboBox*>(control)) emit c->KeyPress(enter);
+  }
+  CarpetaAplicacionTemporal carpeta;
+  ServicioUIGuionado servicio;
+};
+
+TEST_F(Tabla55FormaPrueba, CapturaGuardaRecargaYCambiaDeTipo) {
+  sec5::Registra_Formas_Seccion5();
+  EXPECT_TRUE(core::Hay_Forma_Registrada("frmSec5_5"));
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  EXPECT_EQ(f->Contenido(), "R");
+  ASSERT_EQ(g.Rows(), 2);
+  ASSERT_EQ(g.Cols(), 7);
+
+  // Authorisation: a typed letter starts the text; lower case passes, "," and "'" do not.
+  Tecla(g, 1, 1, 'a');
+  ASSERT_TRUE(f->Text1->isVisible());
+  QTest::keyClicks(f->Text1, QStringLiteral("ut,'1"));
+  EXPECT_EQ(g.TextMatrix(1, 1), "aut1");
+  Enter(f->Text1);
+  EXPECT_EQ(g.Col(), 2);
+
+  // A letter on the quantity leaves it empty; digits and one point pass; a second point empties.
+  Tecla(g, 1, 5, 'x');
+  EXPECT_EQ(g.TextMatrix(1, 5), "");
+  Tecla(g, 1, 5, '1');
+  QTest::keyClicks(f->Text1, QStringLiteral("2.5"));
+  EXPECT_EQ(g.TextMatrix(1, 5), "12.5");
+  Enter(f->Text1);
+
+  // Picking a CAS number writes its name; the unit writes its abbreviation.
+  Tecla(g, 1, 4, 13);
+  ASSERT_TRUE(f->cboCATSUSC->isVisible());
+  f->cboCATSUSC->SetListIndex(2);
+  emit f->cboCATSUSC->Click();
+  EXPECT_EQ(g.TextMatrix(1, 3), f->cboCATSUSN->List(2).trimmed());
+  Enter(f->cboCATSUSC);
+  Tecla(g, 1, 6, 13);
+  f->cboCATUNID->SetListIndex(1);
+  emit f->cboCATUNID->Click();
+  EXPECT_EQ(g.TextMatrix(1, 6), "ton");
+  Enter(f->cboCATUNID);  // the last column of the last row adds a row
+  ASSERT_EQ(g.Rows(), 3);
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(g.Col(), 1);
+
+  // The generator through its editor.
+  Tecla(g, 1, 2, 'x');
+  sec5::frmSec5_5Pop1* p = f->Generador();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(p->Abierto());
+  QTest::keyClicks(p->Text2, QStringLiteral("ACME"));
+  QTest::keyClicks(p->Text4, QStringLiteral("Jalisco"));
+  QTest::keyClicks(p->Text5, QStringLiteral("Guadalajara"));
+  EXPECT_EQ(g.TextMatrix(1, 2), "Razón social:[ACME] Estado:[Jalisco] Municipio:[Guadalajara] ");
+  Enter(p->Text5);
+  EXPECT_FALSE(p->Abierto());
+  EXPECT_EQ(g.Col(), 3);
+
+  // The empty second row: asked, then only the first is stored; the reload shows names.
+  servicio.EsperaMensaje("Se detectaron renglones incompletos", ui::vbYes);
+  f->cmdGuardar->Click();
+  EXPECT_EQ(Filas("R"), 1);
+  ASSERT_EQ(g.Rows(), 2);
+  EXPECT_EQ(g.TextMatrix(1, 2), "Razón social:[ACME] Estado:[JALISCO] Municipio:[Guadalajara] ");
+  EXPECT_EQ(g.TextMatrix(1, 6), "ton");
+
+  // Another kind shows its own rows; back on "R" the row is there again.
+  f->optTipo[1]->SetValue(true);
+  EXPECT_EQ(f->Contenido(), "A");
+  EXPECT_EQ(g.TextMatrix(1, 1), "");
+  f->optTipo[0]->SetValue(true);
+  EXPECT_EQ(g.TextMatrix(1, 1), "aut1");
+
+  // Two rows with one key, whatever the case: nothing is written.
+  f->cmdAgregar->Click();
+  for (int c = 1; c < 7; ++c) g.SetTextMatrix(2, c, g.TextMatrix(1, c).toUpper());
+  servicio.EsperaMensaje("Se detectaron datos repetidos", ui::vbOK);
+  f->cmdGuardar->Click();
+  EXPECT_EQ(Filas("R"), 1);
+  f->cmdCancelar->Click();
+  EXPECT_EQ(g.Rows(), 2);
+}
+
+TEST_F(Tabla55FormaPrueba, EditorDelGeneradorPorCasos) {
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  struct Caso {
+    const char* celda;
+    int campo;  // 0..4, the field typed into; -1 none
+    const char* tecleado;
+    const char* esperado;
+  } casos[] = {
+      // Opening leaves the cell alone until a field changes.
+      {"No. Reg:[] Razón social:[B] ", -1, "", "No. Reg:[] Razón social:[B] "},
+      // The first change rewrites it in the editor's form: the empty piece goes.
+      {"No. Reg:[] Razón social:[B] ", 1, "C", "Razón social:[BC] "},
+      {"", 1, "  Nueva  ", "Razón social:[Nueva] "},
+      // Brackets and the apostrophe are refused.
+      {"", 0, "R[1]'", "No. Reg:[R1] "},
+      {"País:[MX] ", 2, "\b\b", ""},
+  };
+  sec5::frmSec5_5Pop1* p = nullptr;
+  for (const Caso& c : casos) {
+    g.SetTextMatrix(1, 2, QString::fromUtf8(c.celda));
+    Tecla(g, 1, 2, 13);
+    p = f->Generador();
+    ASSERT_TRUE(p && p->Abierto());
+    ui::TextBox* campos[] = {p->Text1, p->Text2, p->Text3, p->Text4, p->Text5};
+    if (c.campo >= 0) {
+      campos[c.campo]->setFocus();
+      campos[c.campo]->end(false);
+      QTest::keyClicks(campos[c.campo], QString::fromUtf8(c.tecleado));
+    }
+    EXPECT_EQ(g.TextMatrix(1, 2), QString::fromUtf8(c.esperado)) << c.celda << " / " << c.tecleado;
+    p->Cierra();
+  }
+  // Enter in a blank register number neither closes nor moves; with a number it moves on.
+  g.SetTextMatrix(1, 2, "");
+  Tecla(g, 1, 2, 13);
+  Enter(p->Text1);
+  EXPECT_TRUE(p->Abierto());
+  EXPECT_EQ(g.Col(), 2);
+  QTest::keyClicks(p->Text1, QStringLiteral("R1"));
+  Enter(p->Text1);
+  EXPECT_FALSE(p->Abierto());
+  EXPECT_EQ(g.Col(), 3);
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
