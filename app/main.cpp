@@ -19,7 +19,7 @@
 #include "sections/sec3/FormasSeccion3.h"
 #include "sections/sec4/frmSec4_1A.h"
 #include "sections/sec4/tabla43/RegistroTabla43.h"
-#include "sections/sec4/estatales/RegistroManejoRuido.h"
+#include "sections/sec4/estatal/manejo/RegistroManejoRuido.h"
 #include "report/ui/fmeReporteOficioWord.h"
 #include "sections/sec5/FormasSeccion5.h"
 

@@ -13,9 +13,9 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
-#include "sections/sec4/estatales/RegistroManejoRuido.h"
-#include "sections/sec4/estatales/RuidoVibraciones.h"
-#include "sections/sec4/estatales/frmRuidVib1.h"
+#include "sections/sec4/estatal/manejo/RegistroManejoRuido.h"
+#include "sections/sec4/estatal/manejo/RuidoVibraciones.h"
+#include "sections/sec4/estatal/manejo/frmRuidVib1.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
 

@@ -1,5 +1,6 @@
-#include "sections/sec4/estatales/frmRuidVib1.h"
+#include "sections/sec4/estatal/manejo/frmRuidVib1.h"
 
+#include <QSignalBlocker>
 #include <array>
 
 #include "core/FiltrosTeclado.h"
@@ -18,7 +19,8 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
-#include "sections/sec4/estatales/TextosEstatales.h"
+#include "sections/sec4/estatal/EdicionEstatal.h"
+#include "sections/sec4/estatal/manejo/MensajesEstatales.h"
 
 namespace zqv::sec4 {
 namespace {
@@ -74,17 +76,6 @@ QString Codigo(const QString& texto) {
   return blanco < 0 ? t : t.left(blanco).trimmed();
 }
 
-class Moviendo {
- public:
-  explicit Moviendo(int& n) : n_(n) { ++n_; }
-  ~Moviendo() { --n_; }
-  Moviendo(const Moviendo&) = delete;
-  Moviendo& operator=(const Moviendo&) = delete;
-
- private:
-  int& n_;
-};
-
 }  // namespace
 
 frmRuidVib1::frmRuidVib1() : Forma(QStringLiteral("frmRuidVib1"), true) { Construye_Controles(); }
@@ -104,45 +95,37 @@ void frmRuidVib1::Construye_Controles() {
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
   mshGrid->Move(120, 480, 14800, 6000);
   mshGrid->SetWordWrap(true);
-  connect(mshGrid, &FlexGrid::KeyPress, this, &frmRuidVib1::mshGrid_KeyPress);
-  connect(mshGrid, &FlexGrid::Click, this, &frmRuidVib1::mshGrid_EnterCell);
-  connect(mshGrid, &FlexGrid::EnterCell, this, &frmRuidVib1::mshGrid_EnterCell);
-  connect(mshGrid, &FlexGrid::Scroll, this, &frmRuidVib1::mshGrid_Scroll);
-  connect(mshGrid, &FlexGrid::DblClick, this, [this] {
-    int tecla = ui::vbKeyReturn;
-    mshGrid_KeyPress(tecla);
-  });
-
-  txtDato1 = new ui::TextBox(this, QStringLiteral("txtDato1"));
-  txtDato1->Move(0, 8000, 1000, kAltoRenglon);
-  txtDato1->hide();
-  connect(txtDato1, &ui::TextBox::Change, this, &frmRuidVib1::txtDato1_Change);
-  connect(txtDato1, &ui::TextBox::KeyPress, this, &frmRuidVib1::txtDato1_KeyPress);
-  connect(txtDato1, &ui::TextBox::LostFocus, this, &frmRuidVib1::txtDato1_LostFocus);
-
-  lstTipoRuido = new ui::ListBox(this, QStringLiteral("lstTipoRuido"));
-  lstTipoRuido->Move(0, 8000, 3600, 900);
-  lstTipoRuido->hide();
-  connect(lstTipoRuido, &ui::ListBox::Click, this, &frmRuidVib1::lstTipoRuido_Click);
-  connect(lstTipoRuido, &ui::ListBox::KeyPress, this, &frmRuidVib1::lstTipoRuido_KeyPress);
-  connect(lstTipoRuido, &ui::ListBox::DblClick, this, [this] {
-    int tecla = ui::vbKeyReturn;
-    lstTipoRuido_KeyPress(tecla);
-  });
-  connect(lstTipoRuido, &ui::ListBox::LostFocus, this, &frmRuidVib1::lstTipoRuido_LostFocus);
+  estatal::PoliticaEstatal politica;
+  politica.primeraColumna = 1;
+  politica.marcaModificado = kModificado;
+  politica.nombreLista = QStringLiteral("lstTipoRuido");
+  politica.Agrega_Renglon = [this] { Agrega_Renglon_a_Grid(); };
+  politica.Recarga = [this] { Llena_Ruido_Vibraciones(); };
+  politica.Tecla = [this](int& k) { mshGrid_KeyPress(k); };
+  politica.Revisa_Renglon = [this](int fila) { return Revisa_Renglon_Completo(fila); };
+  politica.Clave_Renglon = [this](int fila) { return ruido::Clave_Renglon(Celdas_Renglon(fila)); };
+  politica.txtDato1_Change = [this] { txtDato1_Change(); };
+  politica.txtDato1_KeyPress = [this](int& k) { txtDato1_KeyPress(k); };
+  politica.Lista_Click = [this] { lstTipoRuido_Click(); };
+  Edicion = new estatal::EdicionEstatal(*this, *mshGrid, politica);
+  txtDato1 = Edicion->txtDato1;
+  lstTipoRuido = Edicion->lista;
+  lstTipoRuido->Move(0, 30000, 3600, 900);
 
   auto boton = [this](const char* nombre, const char* texto, int i, void (frmRuidVib1::*accion)()) {
     auto* b = new ui::CommandButton(this, QString::fromLatin1(nombre));
     b->SetCaption(QString::fromUtf8(texto));
     b->Move(120 + i * 1500, 6650, 1400, 420);
-    connect(b, &ui::CommandButton::Click, this, accion);
+    if (accion) connect(b, &ui::CommandButton::Click, this, accion);
     return b;
   };
   cmdGuardar = boton("cmdGuardar", "Guardar", 0, &frmRuidVib1::cmdGuardar_Click);
   cmdAgregar = boton("cmdAgregar", "Nuevo", 1, &frmRuidVib1::cmdAgregar_Click);
   cmdEliminar = boton("cmdEliminar", "Eliminar", 2, &frmRuidVib1::cmdEliminar_Click);
-  cmdCancelar = boton("cmdCancelar", "Cancelar", 3, &frmRuidVib1::cmdCancelar_Click);
-  cmdCerrar = boton("cmdCerrar", "Cerrar", 4, &frmRuidVib1::cmdCerrar_Click);
+  cmdCancelar = boton("cmdCancelar", "Cancelar", 3, nullptr);
+  cmdCerrar = boton("cmdCerrar", "Cerrar", 4, nullptr);
+  connect(cmdCancelar, &ui::CommandButton::Click, Edicion, &estatal::EdicionEstatal::cmdCancelar_Click);
+  connect(cmdCerrar, &ui::CommandButton::Click, Edicion, &estatal::EdicionEstatal::cmdCerrar_Click);
   cmdSiguiente = new ui::CommandButton(this, QStringLiteral("cmdSiguiente"), QStringLiteral("Procedencia"));
   cmdSiguiente->hide();
 }
@@ -176,7 +159,7 @@ dialogos::frmLista2* frmRuidVib1::Dialogo_Columna(int columna) const {
 }
 
 void frmRuidVib1::Encabezados_De_Grid() {
-  Moviendo moviendo(nMoviendo_);
+  const QSignalBlocker sinEventos(mshGrid);
   mshGrid->Clear();
   mshGrid->SetRows(1);
   mshGrid->SetCols(1);
@@ -205,7 +188,7 @@ void frmRuidVib1::Encabezados_De_Grid() {
 }
 
 void frmRuidVib1::Llena_Ruido_Vibraciones() {
-  Limpia_Controles_Edicion();
+  Edicion->Limpia_Controles_Edicion();
   Encabezados_De_Grid();
   auto& g = core::G();
   bool primera = true;
@@ -215,15 +198,17 @@ void frmRuidVib1::Llena_Ruido_Vibraciones() {
     const int fila = mshGrid->Rows() - 1;
     for (int k = 1; k < kColumnas; ++k) mshGrid->SetTextMatrix(fila, k, c[k]);
   }
-  Moviendo moviendo(nMoviendo_);
+  const QSignalBlocker sinEventos(mshGrid);
   mshGrid->SetRow(kPrimeraFila);
   mshGrid->SetCol(1);
   mshGrid->SetTopRow(kPrimeraFila);
-  bModificado_ = false;
+  Edicion->SetModificado(false);
 }
 
+bool frmRuidVib1::Modificado() const { return Edicion->Modificado(); }
+
 void frmRuidVib1::Agrega_Renglon_a_Grid() {
-  Moviendo moviendo(nMoviendo_);
+  const QSignalBlocker sinEventos(mshGrid);
   mshGrid->SetRows(mshGrid->Rows() + 1);
   const int fila = mshGrid->Rows() - 1;
   mshGrid->SetRowHeight(fila, kAltoRenglon);
@@ -233,17 +218,7 @@ void frmRuidVib1::Agrega_Renglon_a_Grid() {
   if (!mshGrid->RowIsVisible(fila)) mshGrid->SetTopRow(fila);
 }
 
-void frmRuidVib1::Dibujo_De_Modificado() {
-  if (mshGrid->CellBackColor() == kModificado) return;
-  Moviendo moviendo(nMoviendo_);
-  if (mshGrid->Row() != 0) mshGrid->SetCellBackColor(kModificado);
-  const int columna = mshGrid->Col();
-  mshGrid->SetCol(0);
-  mshGrid->SetCellPicture(core::Bitmap_Recurso(119));
-  mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
-  mshGrid->SetCol(columna);
-  bModificado_ = true;
-}
+void frmRuidVib1::Dibujo_De_Modificado() { Edicion->Dibujo_De_Modificado(); }
 
 ruido::Celdas frmRuidVib1::Celdas_Renglon(int fila) const {
   ruido::Celdas c;
@@ -252,7 +227,7 @@ ruido::Celdas frmRuidVib1::Celdas_Renglon(int fila) const {
 }
 
 bool frmRuidVib1::Revisa_Renglon_Completo(int fila) {
-  Moviendo moviendo(nMoviendo_);
+  const QSignalBlocker sinEventos(mshGrid);
   const QList<int> faltan = ruido::Celdas_Faltantes(Celdas_Renglon(fila));
   const int columna = mshGrid->Col();
   mshGrid->SetRow(fila);
@@ -264,35 +239,17 @@ bool frmRuidVib1::Revisa_Renglon_Completo(int fila) {
   return !faltan.isEmpty();
 }
 
-bool frmRuidVib1::Verifica_Renglon_Repetido() {
-  Moviendo moviendo(nMoviendo_);
-  QStringList claves;
-  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) claves << ruido::Clave_Renglon(Celdas_Renglon(r));
-  bool repetidos = false;
-  for (int i = 0; i < claves.size(); ++i)
-    for (int j = 0; j < claves.size(); ++j) {
-      if (i == j || claves[i] != claves[j]) continue;
-      for (int fila : {kPrimeraFila + i, kPrimeraFila + j}) {
-        mshGrid->SetRow(fila);
-        for (int k = 1; k <= 4; ++k) {
-          mshGrid->SetCol(k);
-          mshGrid->SetCellBackColor(kRepetido);
-        }
-      }
-      repetidos = true;
-    }
-  return repetidos;
-}
+bool frmRuidVib1::Verifica_Renglon_Repetido() { return Edicion->Verifica_Renglon_Repetido(); }
 
 void frmRuidVib1::cmdGuardar_Click() {
-  Oculta_Controles_Edicion();
+  Edicion->Oculta_Controles_Edicion();
   bool incompleto = false;
   for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) incompleto = Revisa_Renglon_Completo(r) || incompleto;
-  if (incompleto && ui::MsgBox(estatales::kPreguntaFaltantes, ui::vbYesNo | ui::vbQuestion,
-                               estatales::kTituloFaltantes) == ui::vbNo)
+  if (incompleto && ui::MsgBox(mensajes::kPreguntaFaltantes, ui::vbYesNo | ui::vbQuestion,
+                               mensajes::kTituloFaltantes) == ui::vbNo)
     return;
   if (Verifica_Renglon_Repetido()) {
-    ui::MsgBox(estatales::kDatosRepetidos, ui::vbInformation, estatales::kDatosRepetidos);
+    ui::MsgBox(mensajes::kDatosRepetidos, ui::vbInformation, mensajes::kDatosRepetidos);
     return;
   }
   if (Guarda_Ruido_Vibraciones()) Llena_Ruido_Vibraciones();
@@ -319,9 +276,9 @@ bool frmRuidVib1::Guarda_Ruido_Vibraciones() {
 }
 
 void frmRuidVib1::cmdAgregar_Click() {
-  Oculta_Controles_Edicion();
+  Edicion->Oculta_Controles_Edicion();
   if (mshGrid->Row() < kPrimeraFila) {
-    Moviendo moviendo(nMoviendo_);
+    const QSignalBlocker sinEventos(mshGrid);
     mshGrid->SetRow(kPrimeraFila);
   }
   Revisa_Renglon_Completo(mshGrid->Row());
@@ -329,14 +286,14 @@ void frmRuidVib1::cmdAgregar_Click() {
 }
 
 void frmRuidVib1::cmdEliminar_Click() {
-  Oculta_Controles_Edicion();
+  Edicion->Oculta_Controles_Edicion();
   const int fila = mshGrid->Row();
   if (!mshGrid->TextMatrix(fila, 1).isEmpty() &&
-      ui::MsgBox(estatales::kPreguntaEliminar, ui::vbYesNo | ui::vbQuestion, estatales::kTituloEliminar) ==
+      ui::MsgBox(mensajes::kPreguntaEliminar, ui::vbYesNo | ui::vbQuestion, mensajes::kTituloEliminar) ==
           ui::vbNo)
     return;
   if (fila == 0) return;
-  Moviendo moviendo(nMoviendo_);
+  const QSignalBlocker sinEventos(mshGrid);
   if (mshGrid->Rows() == kPrimeraFila + 1) {
     for (int c = 1; c < kColumnas; ++c) mshGrid->SetTextMatrix(kPrimeraFila, c, QString());
     mshGrid->SetRow(kPrimeraFila);
@@ -345,32 +302,6 @@ void frmRuidVib1::cmdEliminar_Click() {
   }
   mshGrid->RemoveItem(fila);
   mshGrid->SetRow(fila > kPrimeraFila ? fila - 1 : kPrimeraFila);
-}
-
-void frmRuidVib1::cmdCancelar_Click() { Llena_Ruido_Vibraciones(); }
-
-void frmRuidVib1::cmdCerrar_Click() { Unload(); }
-
-void frmRuidVib1::Limpia_Controles_Edicion() {
-  lstTipoRuido->SetListIndex(-1);
-  txtDato1->SetText(QString());
-}
-
-void frmRuidVib1::Oculta_Controles_Edicion() {
-  lstTipoRuido->hide();
-  txtDato1->hide();
-}
-
-void frmRuidVib1::mshGrid_EnterCell() {
-  if (nMoviendo_ > 0) return;
-  Moviendo moviendo(nMoviendo_);
-  if (mshGrid->Col() < 1) mshGrid->SetCol(1);
-  if (mshGrid->Row() <= 1) mshGrid->SetRow(kPrimeraFila);
-}
-
-void frmRuidVib1::mshGrid_Scroll() {
-  Oculta_Controles_Edicion();
-  Limpia_Controles_Edicion();
 }
 
 void frmRuidVib1::mshGrid_KeyPress(int& KeyAscii) {
@@ -408,7 +339,7 @@ void frmRuidVib1::txtDato1_Change() {
 void frmRuidVib1::txtDato1_KeyPress(int& KeyAscii) {
   if (KeyAscii == ui::vbKeyEscape) {
     txtDato1->hide();
-    mshGrid_EnterCell();
+    Edicion->mshGrid_EnterCell();
     mshGrid->SetFocus();
     return;
   }
@@ -419,7 +350,7 @@ void frmRuidVib1::txtDato1_KeyPress(int& KeyAscii) {
       if (fila == mshGrid->Rows() - 1) {
         Agrega_Renglon_a_Grid();
       } else {
-        Moviendo moviendo(nMoviendo_);
+        const QSignalBlocker sinEventos(mshGrid);
         mshGrid->SetRow(fila + 1);
         mshGrid->SetCol(1);
       }
@@ -439,36 +370,10 @@ void frmRuidVib1::txtDato1_KeyPress(int& KeyAscii) {
   if (tecla.isNull() || !validas.contains(tecla)) KeyAscii = 0;
 }
 
-void frmRuidVib1::txtDato1_LostFocus() {
-  if (!txtDato1->isVisible()) return;
-  txtDato1->hide();
-  txtDato1->SetText(QString());
-}
-
 void frmRuidVib1::lstTipoRuido_Click() {
-  if (!lstTipoRuido->isVisible() || lstTipoRuido->ListIndex() < 0) return;
+  if (lstTipoRuido->ListIndex() < 0) return;
   mshGrid->SetText(Codigo(lstTipoRuido->List(lstTipoRuido->ListIndex())));
   Dibujo_De_Modificado();
-}
-
-void frmRuidVib1::lstTipoRuido_KeyPress(int& KeyAscii) {
-  if (KeyAscii == ui::vbKeyEscape) {
-    lstTipoRuido->hide();
-    mshGrid_EnterCell();
-    mshGrid->SetFocus();
-  } else if (KeyAscii == ui::vbKeyReturn) {
-    mshGrid->SetCol(mshGrid->Col() + 1);
-    lstTipoRuido->hide();
-    lstTipoRuido->SetListIndex(-1);
-    mshGrid_EnterCell();
-    mshGrid->SetFocus();
-  }
-}
-
-void frmRuidVib1::lstTipoRuido_LostFocus() {
-  if (!lstTipoRuido->isVisible()) return;
-  Oculta_Controles_Edicion();
-  Limpia_Controles_Edicion();
 }
 
 }  // namespace zqv::sec4

@@ -2,7 +2,7 @@
 // The messages the saves of the state grids share.
 #include <QString>
 
-namespace zqv::sec4::estatales {
+namespace zqv::sec4::mensajes {
 
 inline const QString kTituloFaltantes =
     QStringLiteral("Se detectaron renglones con datos faltantes, si se continua, estos renglones no se guardarán.");
@@ -18,4 +18,4 @@ inline const QString kPreguntaEliminar =
 inline const QString kTituloEliminar = QStringLiteral("¿Desea continuar?");
 inline const QString kGuardeAntes = QStringLiteral("Guarde su información antes de continuar");
 
-}  // namespace zqv::sec4::estatales
+}  // namespace zqv::sec4::mensajes

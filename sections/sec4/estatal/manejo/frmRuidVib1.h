@@ -5,7 +5,7 @@
 
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
-#include "sections/sec4/estatales/RuidoVibraciones.h"
+#include "sections/sec4/estatal/manejo/RuidoVibraciones.h"
 
 namespace zqv::ui {
 class CommandButton;
@@ -17,6 +17,10 @@ class TextBox;
 
 namespace zqv::dialogos {
 class frmLista2;
+}
+
+namespace zqv::sec4::estatal {
+class EdicionEstatal;
 }
 
 namespace zqv::sec4 {
@@ -36,8 +40,9 @@ class frmRuidVib1 : public ui::Forma, public dialogos::OrigenLista {
 
   ui::Label* lblTitulo2;
   ui::FlexGrid* mshGrid;
-  ui::TextBox* txtDato1;
-  ui::ListBox* lstTipoRuido;
+  estatal::EdicionEstatal* Edicion;
+  ui::TextBox* txtDato1;     // the shared text editor
+  ui::ListBox* lstTipoRuido;  // the shared list editor
   ui::CommandButton* cmdGuardar;
   ui::CommandButton* cmdAgregar;
   ui::CommandButton* cmdEliminar;
@@ -47,7 +52,7 @@ class frmRuidVib1 : public ui::Forma, public dialogos::OrigenLista {
 
   // The dialogs of the control (column 6) and zone (column 7) cells, made on first use.
   dialogos::frmLista2* Dialogo_Columna(int columna) const;
-  bool Modificado() const { return bModificado_; }
+  bool Modificado() const;
 
  protected:
   void Form_Load() override;
@@ -61,29 +66,15 @@ class frmRuidVib1 : public ui::Forma, public dialogos::OrigenLista {
   bool Verifica_Renglon_Repetido();
   bool Guarda_Ruido_Vibraciones();
   ruido::Celdas Celdas_Renglon(int fila) const;
-  void Limpia_Controles_Edicion();
-  void Oculta_Controles_Edicion();
-
   void cmdGuardar_Click();
   void cmdEliminar_Click();
-  void cmdCancelar_Click();
-  void cmdCerrar_Click();
   void mshGrid_KeyPress(int& KeyAscii);
-  void mshGrid_EnterCell();
-  void mshGrid_Scroll();
   void txtDato1_Change();
   void txtDato1_KeyPress(int& KeyAscii);
-  void txtDato1_LostFocus();
   void lstTipoRuido_Click();
-  void lstTipoRuido_KeyPress(int& KeyAscii);
-  void lstTipoRuido_LostFocus();
 
   std::unique_ptr<dialogos::frmLista2> dlgControl_;
   std::unique_ptr<dialogos::frmLista2> dlgZona_;
-  bool bModificado_ = false;
-  // While code moves the current cell, the cell-entry rule that keeps the user in the data area
-  // stays out of the way.
-  int nMoviendo_ = 0;
 };
 
 }  // namespace zqv::sec4

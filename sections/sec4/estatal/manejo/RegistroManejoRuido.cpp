@@ -1,7 +1,7 @@
-#include "sections/sec4/estatales/RegistroManejoRuido.h"
+#include "sections/sec4/estatal/manejo/RegistroManejoRuido.h"
 
 #include "core/ui/RegistroFormas.h"
-#include "sections/sec4/estatales/frmRuidVib1.h"
+#include "sections/sec4/estatal/manejo/frmRuidVib1.h"
 
 namespace zqv::sec4 {
 

@@ -1,4 +1,4 @@
-#include "sections/sec4/estatales/RuidoVibraciones.h"
+#include "sections/sec4/estatal/manejo/RuidoVibraciones.h"
 
 #include <QVariant>
 
