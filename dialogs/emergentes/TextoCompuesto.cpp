@@ -98,16 +98,23 @@ std::optional<QString> Valor_Campo(const QString& texto, const QString& etiqueta
   return valor;
 }
 
-QList<std::optional<QString>> Lee_Lista(const QString& texto) {
-  QList<std::optional<QString>> filas;
+QStringList Piezas_Lista(const QString& texto) {
+  QStringList piezas;
   QString resto = texto.trimmed();
   while (!resto.isEmpty()) {
     const int abre = resto.indexOf(kAbre);
     if (abre < 0) break;
     const int cierra = resto.indexOf(kCierra, abre + 1);
     if (cierra < 0) break;
-    const QString pieza = resto.mid(abre + 1, cierra - abre - 1).trimmed();
+    piezas << resto.mid(abre + 1, cierra - abre - 1).trimmed();
     resto = resto.mid(cierra + 1).trimmed();
+  }
+  return piezas;
+}
+
+QList<std::optional<QString>> Lee_Lista(const QString& texto) {
+  QList<std::optional<QString>> filas;
+  for (const QString& pieza : Piezas_Lista(texto)) {
     const int dosPuntos = pieza.indexOf(kDosPuntos);
     if (dosPuntos < 0)
       filas.append(std::nullopt);

@@ -89,6 +89,8 @@ std::optional<QString> Valor_Campo(const QString& texto, const QString& etiqueta
 // The values of a list cell by row: element i is row i + 1, nullopt for a piece without a colon
 // (that row keeps what it held). The numbers in the labels play no part.
 QList<std::optional<QString>> Lee_Lista(const QString& texto);
+// The inner text of each piece of a list cell, trimmed, in the order Lee_Lista reads them.
+QStringList Piezas_Lista(const QString& texto);
 
 // Within the inner text of one piece: the trimmed text after the first colon that follows the
 // label, to the end of the text. Empty when the label or the colon is missing.

@@ -164,7 +164,7 @@ void EdicionEstatal::txtDato_Change() {
     return;
   }
   grid_->SetText(texto);
-  Dibujo_De_Modificado();
+  if (politica_.marcaCambios) Dibujo_De_Modificado();
 }
 
 void EdicionEstatal::txtDato_KeyPress(int& KeyAscii) {
@@ -200,7 +200,7 @@ void EdicionEstatal::txtDato1_Change() {
   if (politica_.txtDato1_Change) return politica_.txtDato1_Change();
   if (txtDato1->isHidden()) return;
   grid_->SetText(txtDato1->Text().trimmed());
-  Dibujo_De_Modificado();
+  if (politica_.marcaCambios) Dibujo_De_Modificado();
 }
 
 void EdicionEstatal::txtDato1_KeyPress(int& KeyAscii) {
@@ -257,14 +257,15 @@ void EdicionEstatal::lista_LostFocus() {
 void EdicionEstatal::mshGrid_Click() { mshGrid_EnterCell(); }
 
 void EdicionEstatal::mshGrid_DblClick() {
+  if (politica_.DobleClic) return politica_.DobleClic();
   int tecla = ui::vbKeyReturn;
   if (politica_.Tecla) politica_.Tecla(tecla);
 }
 
 void EdicionEstatal::mshGrid_EnterCell() {
-  if (grid_->Rows() <= 2 || grid_->Cols() <= politica_.primeraColumna) return;
+  if (grid_->Rows() <= politica_.primeraFila || grid_->Cols() <= politica_.primeraColumna) return;
   if (grid_->Col() < politica_.primeraColumna) grid_->SetCol(politica_.primeraColumna);
-  if (grid_->Row() <= 1) grid_->SetRow(2);
+  if (grid_->Row() < politica_.primeraFila) grid_->SetRow(politica_.primeraFila);
 }
 
 void EdicionEstatal::mshGrid_Scroll() {

@@ -23,6 +23,10 @@ namespace zqv::sec4::estatal {
 struct PoliticaEstatal {
   // First editable column: 2 where column 1 holds the row's key, 1 otherwise.
   int primeraColumna = 2;
+  // First data row: 2 in the section grids, 4 in the movement pop-up grids.
+  int primeraFila = 2;
+  // Whether the editors mark what they write (the pop-up grids mark nothing).
+  bool marcaCambios = true;
   // The cells a complete row fills (the default completeness check).
   QList<int> columnasRequeridas;
   // Back colour that marks a modified cell; it must read back as written.
@@ -34,6 +38,8 @@ struct PoliticaEstatal {
   std::function<void()> Agrega_Renglon;        // Agrega_Renglon_a_Grid
   std::function<void()> Recarga;               // the loader
   std::function<void(int& KeyAscii)> Tecla;    // mshGrid_KeyPress
+  // A double click acts as Enter unless the form gives its own.
+  std::function<void()> DobleClic;
 
   // Optional replacements of the shared behaviour.
   std::function<bool(int fila)> Revisa_Renglon;      // own completeness check; true when incomplete

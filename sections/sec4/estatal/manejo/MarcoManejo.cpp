@@ -12,6 +12,7 @@
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RegistroFormas.h"
 #include "core/ui/Ventanas.h"
+#include "dialogs/emergentes/frmSec4_1EstaPop2.h"
 #include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "dialogs/emergentes/frmSec4_1Pop2.h"
 #include "platform/ui/Botones.h"
@@ -26,10 +27,6 @@
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
 
-#if __has_include("dialogs/emergentes/frmSec4_1EstaPop2.h")
-#include "dialogs/emergentes/frmSec4_1EstaPop2.h"
-#define ZQV_CON_EDITOR_COMPUESTO 1
-#endif
 
 namespace zqv::sec4 {
 namespace {
@@ -362,16 +359,11 @@ void MarcoManejo::Abre_Editor_General(int columna) {
 void MarcoManejo::Abre_Editor_Compuesto() {
   core::G().gsSeleccion[1] = Name();
   core::G().gsSeleccion[0] = mshGrid->Text();
-#ifdef ZQV_CON_EDITOR_COMPUESTO
   auto* editor = new emergentes::frmSec4_1EstaPop2();
   if (Name() == QLatin1String("frmSec4_1BEsta6"))
     editor->PopupNow2(*this, *mshGrid, 0);
   else
     editor->PopupNow3(*this, *mshGrid, 0);
-#else
-  // Until the composite editor is part of the program it is reached by its registered name.
-  core::Abre_Forma(QStringLiteral("frmSec4_1EstaPop2"));
-#endif
 }
 
 void MarcoManejo::lstCATUNID_Click() {
