@@ -62,7 +62,8 @@ MarcoManejo::MarcoManejo(const QString& nombre, int columnas, bool conIcono)
 MarcoManejo::~MarcoManejo() = default;
 
 void MarcoManejo::Construye_Controles(int columnas) {
-  SetCaption(QStringLiteral("Transferencia de residuos"));
+  SetCaption(Name() == QLatin1String("frmSec4_1BEsta62") ? QStringLiteral("Destino final de los residuos")
+                                                        : QStringLiteral("Transporte de residuos"));
   resize(ui::TwipsAPixeles(13700), ui::TwipsAPixeles(5300));
   lblAviso = new ui::Label(this, QStringLiteral("lblAviso"),
                            QStringLiteral("Transferencia de residuos de manejo especial  y sólidos urbanos"));

@@ -63,7 +63,7 @@ frmResSolid6::~frmResSolid6() = default;
 void frmResSolid6::Construye_Controles() {
   SetCaption(QStringLiteral("4.1.2 MANEJO DE RESIDUOS DE MANEJO ESPECIAL(RESIDUOS NO PELIGROSOS) Y RESIDUOS "
                             "SÓLIDOS URBANOS."));
-  resize(ui::TwipsAPixeles(15840), ui::TwipsAPixeles(7620));
+  resize(ui::TwipsAPixeles(15840), ui::TwipsAPixeles(8000));
   Label2 = new ui::Label(this, QStringLiteral("Label2"),
                          QStringLiteral("4.1.2 Manejo de residuos de manejo especial(residuos no peligrosos) y "
                                         "residuos sólidos urbanos."));
