@@ -217,6 +217,10 @@ class TransportesTest : public ManejoResiduosTest {
 };
 
 TEST_F(TransportesTest, CapturaGuardaYRecarga) {
+  // The grid fades in from fully transparent.
+  const std::vector<int> alfas = ui_.Opacidades(forma->Ventana());
+  ASSERT_FALSE(alfas.empty());
+  EXPECT_EQ(alfas.front(), 0);
   ASSERT_EQ(grid->Rows(), 5);
   EXPECT_EQ(grid->TextMatrix(4, 1), Q("1"));
   ui_.EsperaMensaje(Q("falta de información"));
