@@ -52,6 +52,7 @@ EmergenteMovimiento::EmergenteMovimiento(const QString& nombre, int columnaCanti
                                          bool conIcono)
     : Forma(nombre, true), columnaCantidad_(columnaCantidad), columnaUnidad_(columnaUnidad), conIcono_(conIcono) {
   resize(ui::TwipsAPixeles(14200), ui::TwipsAPixeles(5200));
+  setMouseTracking(true);
   lblAviso = new ui::Label(this, QStringLiteral("lblAviso"));
   QFont negrita = lblAviso->font();
   negrita.setBold(true);
@@ -87,6 +88,11 @@ EmergenteMovimiento::EmergenteMovimiento(const QString& nombre, int columnaCanti
   Timer1->SetInterval(10);
   Timer1->SetEnabled(false);
   connect(Timer1, &ui::Timer::Tick, this, &EmergenteMovimiento::Timer1_Tick);
+}
+
+void EmergenteMovimiento::mouseMoveEvent(QMouseEvent* e) {
+  Herramientas->Restablece_Comandos();
+  Forma::mouseMoveEvent(e);
 }
 
 void EmergenteMovimiento::Form_Load() {

@@ -23,6 +23,7 @@
 #include "sections/sec4/estatal/GeneracionResiduos.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
+#include "sections/sec4/estatal/frmResSolid4.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta5.h"
 
 namespace zqv::sec4::estatal {
@@ -104,13 +105,15 @@ void frmResSolid5::Construye_Controles() {
   p.Recarga = [this] { Llena_Generacion_Residuos(); };
   p.Tecla = [this](int& k) { mshGrid_KeyPress(k); };
   Edicion = new EdicionEstatal(*this, *mshGrid, p);
-  Herramientas = new HerramientasEstatal(*this, *mshGrid, VarianteHerramientas::Seccion, 240, 6900, 13200, 6460);
+  Herramientas = new HerramientasEstatal(*this, *mshGrid, VarianteHerramientas::Seccion, 240, 6480, 8400, 6480);
   Herramientas->Comando = [this](int i) { cmdComando_Click(i); };
 
   cboTipoDestino = new ui::ComboBox(this, QStringLiteral("cboTipoDestino"));
   cboTipoDestino->hide();
   connect(cboTipoDestino, &ui::ComboBox::DropDown, this, &frmResSolid5::cboTipoDestino_DropDown);
   connect(cboTipoDestino, &ui::ComboBox::Click, this, &frmResSolid5::cboTipoDestino_Click);
+  // The type box belongs to the cell it was opened on: it goes once the user moves on.
+  connect(mshGrid, &FlexGrid::EnterCell, this, [this] { cboTipoDestino->hide(); });
 
   // The commands are the images of the tool strip; the buttons stay out of sight for their
   // access keys.
@@ -508,6 +511,7 @@ void Registra_Formas_Estatales() {
     forma->SetLiberarAlDescargar(true);
     return static_cast<ui::Forma*>(forma);
   });
+  Registra_Forma_Origenes();
 }
 
 }  // namespace zqv::sec4::estatal

@@ -220,5 +220,26 @@ TEST_F(EdicionEstatalTest, CopiaDeCeldaPorColumnaYDeRenglon) {
   EXPECT_EQ(grid->TextMatrix(3, 7), "");  // the last column is never copied
 }
 
+TEST_F(EdicionEstatalTest, AspectoDeLasImagenesDeComando) {
+  HerramientasEstatal h(*forma, *grid, VarianteHerramientas::Seccion, 0, 5000, 0, 5600);
+  int corrido = -1;
+  h.Comando = [&](int i) { corrido = i; };
+  EXPECT_EQ(h.imgComando[0]->Tag(), "");
+  h.imgComando_MouseMove(2);
+  h.imgComando_MouseMove(3);
+  EXPECT_EQ(h.imgComando[2]->Tag(), "Normal");
+  EXPECT_EQ(h.imgComando[3]->Tag(), "Sobre");
+  h.imgComando_MouseDown(1);
+  EXPECT_EQ(h.imgComando[1]->Tag(), "Presion");
+  h.imgComando_MouseMove(1);  // a pressed image turns to hover as the pointer moves
+  EXPECT_EQ(h.imgComando[1]->Tag(), "Sobre");
+  h.imgComando_MouseUp(1);
+  h.imgComando_Click(1);
+  EXPECT_EQ(h.imgComando[1]->Tag(), "Normal");
+  EXPECT_EQ(corrido, 1);
+  h.Restablece_Comandos();
+  EXPECT_EQ(h.imgComando[3]->Tag(), "Normal");
+}
+
 }  // namespace
 }  // namespace zqv::sec4::estatal
