@@ -27,7 +27,6 @@
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
 
-
 namespace zqv::sec4 {
 namespace {
 
@@ -63,7 +62,7 @@ MarcoManejo::~MarcoManejo() = default;
 
 void MarcoManejo::Construye_Controles(int columnas) {
   SetCaption(Name() == QLatin1String("frmSec4_1BEsta62") ? QStringLiteral("Destino final de los residuos")
-                                                        : QStringLiteral("Transporte de residuos"));
+                                                         : QStringLiteral("Transporte de residuos"));
   resize(ui::TwipsAPixeles(13700), ui::TwipsAPixeles(5300));
   lblAviso = new ui::Label(this, QStringLiteral("lblAviso"),
                            QStringLiteral("Transferencia de residuos de manejo especial  y sólidos urbanos"));
@@ -137,8 +136,8 @@ void MarcoManejo::Timer1_Timer() {
   if (transparencia_ >= 255) Timer1->SetEnabled(false);
 }
 
-void MarcoManejo::Abre_Sobre(ui::Forma& ParentForm, QWidget* ParentControl, int arriba, int ancho, int residuo,
-                             int lRen, const QString& moma) {
+void MarcoManejo::Abre_Sobre(ui::Forma& ParentForm, QWidget* ParentControl, int arriba, int ancho,
+                             int residuo, int lRen, const QString& moma) {
   MyParentForm = &ParentForm;
   // The grid belongs to its opener: it goes when the opener goes, never because it lost focus.
   connect(&ParentForm, &ui::Forma::ConsultaDescarga, this, &MarcoManejo::Done, Qt::UniqueConnection);
@@ -327,13 +326,14 @@ bool MarcoManejo::Varias_Piezas() const {
 void MarcoManejo::Teclea_Cantidad() {
   if (Varias_Piezas()) return Abre_Editor_Transferencia();
   Edicion->txtDato->setProperty("etiqueta", QStringLiteral("Cant1"));
-  Edicion->Abre_Editor(QStringLiteral("C"), 30, estatal::Extrae_Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Cant1")));
+  Edicion->Abre_Editor(QStringLiteral("C"), 30,
+                       estatal::Extrae_Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Cant1")));
 }
 
 void MarcoManejo::Teclea_Unidad() {
   if (Varias_Piezas()) return Abre_Editor_Transferencia();
-  core::Selecciona_Elemento_Lista(*lstCATUNID, estatal::Extrae_Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Unid1")),
-                                  true);
+  core::Selecciona_Elemento_Lista(
+      *lstCATUNID, estatal::Extrae_Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Unid1")), true);
   core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATUNID, mshGrid->Row(), mshGrid->Col());
   if (lstCATUNID->isVisible() && lstCATUNID->isEnabled()) lstCATUNID->SetFocus();
 }

@@ -61,28 +61,33 @@ frmResSolid6::frmResSolid6() : Forma(QStringLiteral("frmResSolid6"), true) { Con
 frmResSolid6::~frmResSolid6() = default;
 
 void frmResSolid6::Construye_Controles() {
-  SetCaption(QStringLiteral("4.1.2 MANEJO DE RESIDUOS DE MANEJO ESPECIAL(RESIDUOS NO PELIGROSOS) Y RESIDUOS "
-                            "SÓLIDOS URBANOS."));
+  SetCaption(
+      QStringLiteral("4.1.2 MANEJO DE RESIDUOS DE MANEJO ESPECIAL(RESIDUOS NO PELIGROSOS) Y RESIDUOS "
+                     "SÓLIDOS URBANOS."));
   resize(ui::TwipsAPixeles(15840), ui::TwipsAPixeles(8000));
-  Label2 = new ui::Label(this, QStringLiteral("Label2"),
-                         QStringLiteral("4.1.2 Manejo de residuos de manejo especial(residuos no peligrosos) y "
-                                        "residuos sólidos urbanos."));
+  Label2 =
+      new ui::Label(this, QStringLiteral("Label2"),
+                    QStringLiteral("4.1.2 Manejo de residuos de manejo especial(residuos no peligrosos) y "
+                                   "residuos sólidos urbanos."));
   QFont negrita = Label2->font();
   negrita.setBold(true);
   Label2->setFont(negrita);
   Label2->Move(240, 60, 15255, 285);
-  lblTitulo2 = new ui::Label(this, QStringLiteral("lblTitulo2"),
-                             QStringLiteral("Esta tabla será llenada únicamente por las empresas prestadoras de "
-                                            "servicios de manejo de residuos y deberá reportarla para cada "
-                                            "autorización de manejo que tenga."));
+  lblTitulo2 =
+      new ui::Label(this, QStringLiteral("lblTitulo2"),
+                    QStringLiteral("Esta tabla será llenada únicamente por las empresas prestadoras de "
+                                   "servicios de manejo de residuos y deberá reportarla para cada "
+                                   "autorización de manejo que tenga."));
   lblTitulo2->SetWordWrap(true);
   lblTitulo2->Move(240, 420, 15255, 480);
-  lblModalidad = new ui::Label(this, QStringLiteral("lblModalidad"), QStringLiteral("Modalidad de manejo autorizada"));
+  lblModalidad =
+      new ui::Label(this, QStringLiteral("lblModalidad"), QStringLiteral("Modalidad de manejo autorizada"));
   lblModalidad->Move(240, 1020, 3000, 285);
   cboMOMA = new ui::ComboBox(this, QStringLiteral("cboMOMA"), ui::vbComboDropdownList);
   cboMOMA->Move(3300, 960, 3600, 315);
   connect(cboMOMA, &ui::ComboBox::Click, this, &frmResSolid6::cboMOMA_Click);
-  lblNumAuto = new ui::Label(this, QStringLiteral("lblNumAuto"), QStringLiteral("No. de autorización de manejo"));
+  lblNumAuto =
+      new ui::Label(this, QStringLiteral("lblNumAuto"), QStringLiteral("No. de autorización de manejo"));
   lblNumAuto->Move(7200, 1020, 2800, 285);
   txtNumAuto = new ui::TextBox(this, QStringLiteral("txtNumAuto"));
   txtNumAuto->Move(10050, 960, 3000, 315);
@@ -99,8 +104,8 @@ void frmResSolid6::Construye_Controles() {
   p.Tecla = [this](int& k) { mshGrid_KeyPress(k); };
   p.Revisa_Renglon = [this](int fila) { return Revisa_Renglon_Completo(fila); };
   Edicion = new estatal::EdicionEstatal(*this, *mshGrid, p);
-  Herramientas = new estatal::HerramientasEstatal(*this, *mshGrid, estatal::VarianteHerramientas::Seccion, 240,
-                                                  6900, 13200, 6460);
+  Herramientas = new estatal::HerramientasEstatal(*this, *mshGrid, estatal::VarianteHerramientas::Seccion,
+                                                  240, 6900, 13200, 6460);
   Herramientas->Comando = [this](int i) { cmdComando_Click(i); };
 
   // The commands are the images of the tool strip; the buttons stay out of sight for their
@@ -366,14 +371,15 @@ bool frmResSolid6::Guarda_Manejo_Residuos() {
 void frmResSolid6::cmdGuardar_Click() {
   Edicion->Oculta_Controles_Edicion();
   if (modalidad_.isEmpty()) {
-    ui::MsgBox(QStringLiteral("Seleccione la modalidad de manejo autorizada antes de guardar la información."),
-               ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Modalidad de manejo"));
+    ui::MsgBox(
+        QStringLiteral("Seleccione la modalidad de manejo autorizada antes de guardar la información."),
+        ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Modalidad de manejo"));
     return;
   }
   bool faltan = false;
   for (int fila = 2; fila < mshGrid->Rows(); ++fila) faltan = Revisa_Renglon_Completo(fila) || faltan;
-  if (faltan && ui::MsgBox(mensajes::kPreguntaFaltantes, ui::vbYesNo | ui::vbQuestion, mensajes::kTituloFaltantes) !=
-                    ui::vbYes)
+  if (faltan && ui::MsgBox(mensajes::kPreguntaFaltantes, ui::vbYesNo | ui::vbQuestion,
+                           mensajes::kTituloFaltantes) != ui::vbYes)
     return;
   if (Edicion->Verifica_Renglon_Repetido()) {
     ui::MsgBox(mensajes::kDatosRepetidos, ui::vbOKOnly | ui::vbInformation, mensajes::kDatosRepetidos);
@@ -384,9 +390,10 @@ void frmResSolid6::cmdGuardar_Click() {
     Llena_Manejo_Residuos();
     Herramientas->Copia_Pega_Renglon(QStringLiteral("Limpiar"));
   } else {
-    ui::MsgBox(QStringLiteral("Se detectaron problemas en las líneas del proceso de guardado, verifique la línea "
-                              "marcada.\r\nVerifique los renglones que han sido marcados."),
-               ui::vbOKOnly | ui::vbCritical, QStringLiteral("Información duplicada."));
+    ui::MsgBox(
+        QStringLiteral("Se detectaron problemas en las líneas del proceso de guardado, verifique la línea "
+                       "marcada.\r\nVerifique los renglones que han sido marcados."),
+        ui::vbOKOnly | ui::vbCritical, QStringLiteral("Información duplicada."));
   }
 }
 
@@ -396,7 +403,8 @@ void frmResSolid6::cmdEliminar_Click() {
   if (fila < 2) return;
   const QString clave = mshGrid->TextMatrix(fila, 1).trimmed();
   if (!clave.isEmpty()) {
-    if (ui::MsgBox(mensajes::kPreguntaEliminar, ui::vbYesNo | ui::vbQuestion, mensajes::kTituloEliminar) == ui::vbNo)
+    if (ui::MsgBox(mensajes::kPreguntaEliminar, ui::vbYesNo | ui::vbQuestion, mensajes::kTituloEliminar) ==
+        ui::vbNo)
       return;
     const int residuo = clave.toInt();
     if (residuo > 0) {

@@ -3,15 +3,15 @@
 #include <QSignalBlocker>
 #include <array>
 
+#include "core/Configuracion.h"
+#include "core/ErrorSistema.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
-#include "core/ErrorSistema.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
 #include "dialogs/frmLista2.h"
-#include "core/Configuracion.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
@@ -85,7 +85,8 @@ frmRuidVib1::~frmRuidVib1() = default;
 void frmRuidVib1::Construye_Controles() {
   SetCaption(QStringLiteral("GENERACIÓN DE EMISIÓN DE RUIDO O VIBRACIONES"));
   resize(ui::TwipsAPixeles(15100), ui::TwipsAPixeles(7400));
-  lblTitulo2 = new ui::Label(this, QStringLiteral("lblTitulo2"), QStringLiteral("Generación de emisiones o vibraciones"));
+  lblTitulo2 = new ui::Label(this, QStringLiteral("lblTitulo2"),
+                             QStringLiteral("Generación de emisiones o vibraciones"));
   QFont negrita = lblTitulo2->font();
   negrita.setBold(true);
   lblTitulo2->setFont(negrita);
@@ -267,7 +268,7 @@ bool frmRuidVib1::Guarda_Ruido_Vibraciones() {
   } catch (const std::exception& e) {
     // Nothing was changed: the grid keeps the user's rows so that they can be saved again.
     core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
-                          core::Descripcion_Error(e) + QStringLiteral(". Ruido y vibraciones"));
+                           core::Descripcion_Error(e) + QStringLiteral(". Ruido y vibraciones"));
     ui::MsgBox(QStringLiteral("No se pudieron guardar las fuentes de ruido y vibraciones; la información "
                               "guardada antes no cambió.\r\n") +
                    core::Descripcion_Error(e),

@@ -70,8 +70,9 @@ class ManejoResiduosTest : public pruebas::BaseAbierta {
                  {G().gsReporte[0], residuo, numero});
   }
   int Destinos(int transporte) {
-    return Cuenta(Q("SELECT COUNT(*) FROM MANDESTRESOLUR WHERE mdesrs_clve_sis = ? AND mdesrs_clve_mtrars = ?"),
-                  {G().gsReporte[0], transporte});
+    return Cuenta(
+        Q("SELECT COUNT(*) FROM MANDESTRESOLUR WHERE mdesrs_clve_sis = ? AND mdesrs_clve_mtrars = ?"),
+        {G().gsReporte[0], transporte});
   }
 };
 

@@ -135,7 +135,8 @@ TEST_F(frmResSolid6Test, TransporteSoloDeUnRenglonGuardadoYEliminarElUltimo) {
   grid->SetCol(10);
   tecla = ui::vbKeyReturn;
   emit grid->KeyPress(tecla);
-  QPointer<frmSec4_1BEsta6> transportes = qobject_cast<frmSec4_1BEsta6*>(ui::Forms::Busca(Q("frmSec4_1BEsta6")));
+  QPointer<frmSec4_1BEsta6> transportes =
+      qobject_cast<frmSec4_1BEsta6*>(ui::Forms::Busca(Q("frmSec4_1BEsta6")));
   ASSERT_TRUE(transportes);
   EXPECT_EQ(transportes->ClaveResiduo(), 1);
   EXPECT_EQ(transportes->Modalidad().clave, Q("ACO"));
