@@ -49,6 +49,9 @@ class EdicionResiduos : public QObject {
   QStringList Comandos_Menu;
   std::function<void(int indice)> Comando_Menu;
 
+  // Pop-up grids whose last column holds no data (a row icon) leave it out of the row copies.
+  bool sinUltimaColumna = false;
+
   // Empties the buffer and sizes it to the grid (3 rows, the grid's columns and widths); every
   // mark is forgotten. Call after each layout of the grid.
   void Prepara_Copia();
