@@ -299,7 +299,10 @@ void FormaEmiTrans::Agrega_Renglon_a_Grid() {
   g.SetRowHeight(g.Rows() - 1, cboCATUNID->Height());
 }
 
-void FormaEmiTrans::cmdAgregar_Click() { Agrega_Renglon_a_Grid(); }
+void FormaEmiTrans::cmdAgregar_Click() {
+  Agrega_Renglon_a_Grid();
+  mshGrid->SetFocus();
+}
 
 void FormaEmiTrans::Marca_Renglon_Guardado(int fila) {
   const bool antes = mbCorrige;
@@ -317,13 +320,13 @@ void FormaEmiTrans::Dibujo_De_Modificado() {
   FlexGrid& g = *mshGrid;
   if (g.CellBackColor() == kColorModificado) return;
   if (g.Row() != 0) g.SetCellBackColor(kColorModificado);
-  if (!mbCorrige) {
-    const int col = g.Col();
-    g.SetCol(0);
-    g.SetCellPicture(core::Bitmap_Recurso(119));
-    g.SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
-    g.SetCol(col);
-  }
+  // The correction is off while the mark is drawn, so visiting column 0 does not bounce back.
+  mbCorrige = false;
+  const int col = g.Col();
+  g.SetCol(0);
+  g.SetCellPicture(core::Bitmap_Recurso(119));
+  g.SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
+  g.SetCol(col);
   // Edits of one of the two main categories lock the other until the slice is saved or cancelled.
   if (optEmiTran[0]->Value())
     optEmiTran[1]->SetEnabled(false);
