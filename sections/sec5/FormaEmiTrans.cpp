@@ -81,7 +81,8 @@ FormaEmiTrans::FormaEmiTrans(const QString& nombre, const QString& titulo, const
     opcion->Move(120 + (lugar % 3) * 3400, 90 + (lugar / 3) * 315, 3380, 300);
     const long color = Color_Destino(i);
     QPalette paleta = opcion->palette();
-    paleta.setColor(QPalette::WindowText, QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int(color >> 16)));
+    paleta.setColor(QPalette::WindowText,
+                    QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int(color >> 16)));
     opcion->setPalette(paleta);
     optTipoEmiTra[size_t(i)] = opcion;
     connect(opcion, &OptionButton::Click, this, [this, i] { optTipoEmiTra_Click(i); });
@@ -97,11 +98,10 @@ FormaEmiTrans::FormaEmiTrans(const QString& nombre, const QString& titulo, const
   // A dialog that closes gives the focus back to the form: the grid takes it, so typing goes on.
   setFocusProxy(mshGrid);
   int izquierda = 1920;
-  for (auto [boton, nombreBoton, texto] : {std::tuple{&cmdGuardar, "cmdGuardar", "Guardar"},
-                                           std::tuple{&cmdAgregar, "cmdAgregar", "Agregar"},
-                                           std::tuple{&cmdEliminar, "cmdEliminar", "Eliminar"},
-                                           std::tuple{&cmdCancelar, "cmdCancelar", "Cancelar"},
-                                           std::tuple{&cmdCerrar, "cmdCerrar", "Cerrar"}}) {
+  for (auto [boton, nombreBoton, texto] :
+       {std::tuple{&cmdGuardar, "cmdGuardar", "Guardar"}, std::tuple{&cmdAgregar, "cmdAgregar", "Agregar"},
+        std::tuple{&cmdEliminar, "cmdEliminar", "Eliminar"},
+        std::tuple{&cmdCancelar, "cmdCancelar", "Cancelar"}, std::tuple{&cmdCerrar, "cmdCerrar", "Cerrar"}}) {
     *boton = new CommandButton(this, QString::fromLatin1(nombreBoton), QString::fromUtf8(texto));
     (*boton)->Move(izquierda, 6780, 1455, 495);
     izquierda += 1905;
@@ -115,7 +115,8 @@ FormaEmiTrans::FormaEmiTrans(const QString& nombre, const QString& titulo, const
   cboCATUNID = new ComboBox(this, QStringLiteral("cboCATUNID"), vbComboDropdownList);
   cboCATUNID->Move(0, 0, 1000, 315);
   sustancias_ = {cboCATSUSN, cboCATSUSC};
-  for (QWidget* w : std::initializer_list<QWidget*>{txtNombInsum, txtCantidad, cboCATSUSN, cboCATSUSC, cboCATUNID})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{txtNombInsum, txtCantidad, cboCATSUSN, cboCATSUSC, cboCATUNID})
     w->setVisible(false);
 
   connect(cmdGuardar, &CommandButton::Click, this, &FormaEmiTrans::cmdGuardar_Click);
@@ -139,7 +140,8 @@ FormaEmiTrans::FormaEmiTrans(const QString& nombre, const QString& titulo, const
   for (int i = 0; i < 2; ++i) {
     connect(sustancias_[size_t(i)], &ComboBox::Click, this, [this, i] { Sustancia_Click(i); });
     connect(sustancias_[size_t(i)], &ComboBox::DblClick, this, [this, i] { Sustancia_Enter(i); });
-    connect(sustancias_[size_t(i)], &ComboBox::KeyPress, this, [this, i](int& k) { Sustancia_KeyPress(i, k); });
+    connect(sustancias_[size_t(i)], &ComboBox::KeyPress, this,
+            [this, i](int& k) { Sustancia_KeyPress(i, k); });
     connect(sustancias_[size_t(i)], &ComboBox::LostFocus, this, [this, i] { Sustancia_LostFocus(i); });
   }
   connect(cboCATUNID, &ComboBox::Click, this, &FormaEmiTrans::cboCATUNID_Click);
@@ -166,8 +168,8 @@ void FormaEmiTrans::Form_Load() {
   core::Llena_Lista_Campo(*cboCATSUSN, sql, 1);
   core::Llena_Lista_Campo(*cboCATSUSC, sql, 0);
   core::Llena_Combo_Clave_Descripcion(
-      *cboCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2','3','31')"), 0,
-      1);
+      *cboCATUNID,
+      QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_clve IN ('2','3','31')"), 0, 1);
   optEmiTran[0]->SetValue(true);
 }
 
@@ -202,7 +204,8 @@ void FormaEmiTrans::Muestra_Marco_Destinos(int indice) {
   fmeTipo[0]->SetVisible(indice == 0);
   fmeTipo[1]->SetVisible(indice != 0);
   for (ui::OptionButton* o : optTipoEmiTra) o->SetValue(false);
-  const int arriba = int(std::nearbyint(Frame1->Height() / 2.0)) - int(std::nearbyint(visible->Height() / 3.0));
+  const int arriba =
+      int(std::nearbyint(Frame1->Height() / 2.0)) - int(std::nearbyint(visible->Height() / 3.0));
   visible->SetTop(arriba);
 }
 
@@ -299,7 +302,10 @@ void FormaEmiTrans::Agrega_Renglon_a_Grid() {
   g.SetRowHeight(g.Rows() - 1, cboCATUNID->Height());
 }
 
-void FormaEmiTrans::cmdAgregar_Click() { Agrega_Renglon_a_Grid(); }
+void FormaEmiTrans::cmdAgregar_Click() {
+  Agrega_Renglon_a_Grid();
+  mshGrid->SetFocus();
+}
 
 void FormaEmiTrans::Marca_Renglon_Guardado(int fila) {
   const bool antes = mbCorrige;
@@ -317,13 +323,13 @@ void FormaEmiTrans::Dibujo_De_Modificado() {
   FlexGrid& g = *mshGrid;
   if (g.CellBackColor() == kColorModificado) return;
   if (g.Row() != 0) g.SetCellBackColor(kColorModificado);
-  if (!mbCorrige) {
-    const int col = g.Col();
-    g.SetCol(0);
-    g.SetCellPicture(core::Bitmap_Recurso(119));
-    g.SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
-    g.SetCol(col);
-  }
+  // The correction is off while the mark is drawn, so visiting column 0 does not bounce back.
+  mbCorrige = false;
+  const int col = g.Col();
+  g.SetCol(0);
+  g.SetCellPicture(core::Bitmap_Recurso(119));
+  g.SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
+  g.SetCol(col);
   // Edits of one of the two main categories lock the other until the slice is saved or cancelled.
   if (optEmiTran[0]->Value())
     optEmiTran[1]->SetEnabled(false);
@@ -465,7 +471,8 @@ void FormaEmiTrans::Limpia_Controles_Edicion() {
 }
 
 void FormaEmiTrans::Oculta_Controles_Edicion() {
-  for (QWidget* w : std::initializer_list<QWidget*>{txtNombInsum, txtCantidad, cboCATSUSN, cboCATSUSC, cboCATUNID})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{txtNombInsum, txtCantidad, cboCATSUSN, cboCATSUSC, cboCATUNID})
     w->setVisible(false);
 }
 
@@ -542,8 +549,9 @@ void FormaEmiTrans::Sustancia_Click(int lista) {
   const int vecina = lista == 0 ? g.Col() + 1 : g.Col() - 1;
   if (vecina >= 1 && vecina < g.Cols())
     g.SetTextMatrix(g.Row(), vecina,
-                    texto.isEmpty() || posicion < 0 || posicion >= otra.ListCount() ? QString()
-                                                                                    : otra.List(posicion).trimmed());
+                    texto.isEmpty() || posicion < 0 || posicion >= otra.ListCount()
+                        ? QString()
+                        : otra.List(posicion).trimmed());
   Dibujo_De_Modificado();
 }
 

@@ -51,12 +51,13 @@ const Columna kColumnas[12] = {
 }  // namespace
 
 frmSec5_2::frmSec5_2()
-    : FormaEmiTrans(QStringLiteral("frmSec5_2"), QStringLiteral("5.2 EMISIONES Y TRANSFERENCIA DE SUSTANCIAS ZOLP"),
-                    QStringLiteral("Esta Tabla deberá ser llenada por aquellos establecimientos que como consecuencia "
-                                   "de su actividad normal generaron emisiones a cualquier medio (aire, agua o suelo) "
-                                   "y/o transfirieron sustancias en descargas de agua y en residuos en el año "
-                                   "anterior."),
-                    2) {}
+    : FormaEmiTrans(
+          QStringLiteral("frmSec5_2"), QStringLiteral("5.2 EMISIONES Y TRANSFERENCIA DE SUSTANCIAS ZOLP"),
+          QStringLiteral("Esta Tabla deberá ser llenada por aquellos establecimientos que como consecuencia "
+                         "de su actividad normal generaron emisiones a cualquier medio (aire, agua o suelo) "
+                         "y/o transfirieron sustancias en descargas de agua y en residuos en el año "
+                         "anterior."),
+          2) {}
 
 frmSec5_2::~frmSec5_2() = default;
 
@@ -144,7 +145,8 @@ void frmSec5_2::Precarga_Residuos_Peligrosos() {
   for (size_t i = 0; i < renglones.size(); ++i) {
     if (i > 0) Agrega_Renglon_a_Grid();
     const int fila = g.Rows() - 1;
-    for (int c : {kCol52Material, kCol52Cas, kCol52Nombre}) g.SetTextMatrix(fila, c, Celda52(renglones[i], c));
+    for (int c : {kCol52Material, kCol52Cas, kCol52Nombre})
+      g.SetTextMatrix(fila, c, Celda52(renglones[i], c));
     Marca_Renglon_Guardado(fila);
   }
   g.SetRow(primerRenglon_);
@@ -244,15 +246,17 @@ void frmSec5_2::Guarda_Tabla() {
   core::Globales& gl = core::G();
   core::Carga_Actividad_Establecimiento(gl.gsReporte[1].trimmed());
   bool incompletos = false;
-  for (int f = primerRenglon_; f < mshGrid->Rows(); ++f) incompletos = Verifica_Renglon_Incompleto(f) || incompletos;
+  for (int f = primerRenglon_; f < mshGrid->Rows(); ++f)
+    incompletos = Verifica_Renglon_Incompleto(f) || incompletos;
   if (incompletos &&
-      ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
-                                "¿Desea eliminarlas?"),
+      ui::MsgBox(QStringLiteral(
+                     "Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
+                     "¿Desea eliminarlas?"),
                  ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) != ui::vbYes)
     return;
   if (Verifica_Renglon_Repetido()) {
-    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"), ui::vbInformation,
-               QStringLiteral("Verifique información"));
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"),
+               ui::vbInformation, QStringLiteral("Verifique información"));
     return;
   }
   Guarda_Emisiones_Transferencias();
@@ -278,8 +282,8 @@ void frmSec5_2::Evalua_Criterios() {
   if (gl.gsActividad == QLatin1String("ZZ"))
     Registra_No_Aplicable(166);
   else
-    Muestra_Criterio(Aplica_Resultado_Criterio(166, r166.cumple(),
-                                               [&](const QString& m) { return Mensaje_Criterio_166(r166, m); }),
+    Muestra_Criterio(Aplica_Resultado_Criterio(
+                         166, r166.cumple(), [&](const QString& m) { return Mensaje_Criterio_166(r166, m); }),
                      QStringLiteral("Verificar las siguientes sustancias ZOLP"));
 
   static const QStringList kDestinosGestion = {QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("K"),
@@ -290,17 +294,20 @@ void frmSec5_2::Evalua_Criterios() {
                      QStringLiteral("Verificar datos de factores de emisión"));
     Muestra_Criterio(Aplica_Resultado_Criterio(178, r.sinProveedor == 0),
                      QStringLiteral("Verificar datos de empresa prestadora de servicios"));
-    Muestra_Criterio(Aplica_Resultado_Criterio(179, r.sinModalidad == 0),
-                     QStringLiteral("Verificar la modalidad de manejo de los Residuos Peligrosos y aguas residuales"));
+    Muestra_Criterio(
+        Aplica_Resultado_Criterio(179, r.sinModalidad == 0),
+        QStringLiteral("Verificar la modalidad de manejo de los Residuos Peligrosos y aguas residuales"));
   }
   if (!destino_.isEmpty()) {
     const QStringList repetidos = Evalua_Criterio_180(base, clave);
-    Muestra_Criterio(Aplica_Resultado_Criterio(180, repetidos.isEmpty(),
-                                               [&](const QString& m) { return Mensaje_Criterio_180(repetidos, m); }),
-                     QStringLiteral("Verificar que no haya duplicidad"));
+    Muestra_Criterio(
+        Aplica_Resultado_Criterio(180, repetidos.isEmpty(),
+                                  [&](const QString& m) { return Mensaje_Criterio_180(repetidos, m); }),
+        QStringLiteral("Verificar que no haya duplicidad"));
   }
-  Muestra_Criterio(Aplica_Resultado_Criterio(182, Evalua_Criterio_182(base, clave) == 0),
-                   QStringLiteral("Verificar cantidad de emisiones y/o transferencias de una sustancia ZOLP"));
+  Muestra_Criterio(
+      Aplica_Resultado_Criterio(182, Evalua_Criterio_182(base, clave) == 0),
+      QStringLiteral("Verificar cantidad de emisiones y/o transferencias de una sustancia ZOLP"));
 
   // The same evaluation the delivery runs before sending the report.
   Muestra_Criterio(Registra_Criterio_184(Evalua_Criterio_184(base, clave, gl.gsActividad)),
@@ -311,17 +318,19 @@ void frmSec5_2::Evalua_Criterios() {
   const Resultado188 r188 = Evalua_Criterio_188(base, clave);
   // From here on a failing step is skipped and the save goes on with the next one.
   try {
-    Muestra_Criterio(Aplica_Resultado_Criterio(188, r188.fallas == 0,
-                                               [&](const QString& m) { return Mensaje_Criterio_188(r188, m); }),
-                     tituloResiduos);
+    Muestra_Criterio(
+        Aplica_Resultado_Criterio(188, r188.fallas == 0,
+                                  [&](const QString& m) { return Mensaje_Criterio_188(r188, m); }),
+        tituloResiduos);
   } catch (const std::exception&) {
   }
   try {
     const Resultado186 r186 = Evalua_Criterio_186(base, clave);
     if (r186.registra())
-      Muestra_Criterio(Aplica_Resultado_Criterio(186, r186.cumple(),
-                                                 [&](const QString& m) { return Mensaje_Criterio_186(r186, m); }),
-                       tituloResiduos);
+      Muestra_Criterio(
+          Aplica_Resultado_Criterio(186, r186.cumple(),
+                                    [&](const QString& m) { return Mensaje_Criterio_186(r186, m); }),
+          tituloResiduos);
   } catch (const std::exception&) {
   }
   try {

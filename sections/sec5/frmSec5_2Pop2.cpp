@@ -15,7 +15,8 @@ constexpr int kAncho = 3355;
 constexpr long kFondo = 248 + 245 * 256L + 252 * 65536L;
 }  // namespace
 
-frmSec5_2Pop2::frmSec5_2Pop2(dialogos::OrigenLista& origen) : DialogoLista(QStringLiteral("frmSec5_2Pop2"), origen) {
+frmSec5_2Pop2::frmSec5_2Pop2(dialogos::OrigenLista& origen)
+    : DialogoLista(QStringLiteral("frmSec5_2Pop2"), origen) {
   List1 = new ui::ListBox(this, QStringLiteral("List1"));
   List1->Move(1, 1, kAncho - 250, 1785);
   Line1 = new ui::Line(this, QStringLiteral("Line1"));
@@ -49,11 +50,10 @@ frmSec5_2Pop2::frmSec5_2Pop2(dialogos::OrigenLista& origen) : DialogoLista(QStri
 }
 
 bool frmSec5_2Pop2::Pide_Especificacion(const QString& codigo) {
-  static const QStringList kCodigos = {QStringLiteral("FE"),      QStringLiteral("FE-AP42"),
-                                       QStringLiteral("FE-IPCC"), QStringLiteral("FE-NPI"),
-                                       QStringLiteral("FE-WRAP"), QStringLiteral("FE-WRI/WBCSD"),
-                                       QStringLiteral("FE-GFB"),  QStringLiteral("MM"),
-                                       QStringLiteral("OM")};
+  static const QStringList kCodigos = {
+      QStringLiteral("FE"),     QStringLiteral("FE-AP42"), QStringLiteral("FE-IPCC"),
+      QStringLiteral("FE-NPI"), QStringLiteral("FE-WRAP"), QStringLiteral("FE-WRI/WBCSD"),
+      QStringLiteral("FE-GFB"), QStringLiteral("MM"),      QStringLiteral("OM")};
   return kCodigos.contains(codigo);
 }
 

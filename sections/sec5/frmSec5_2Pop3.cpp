@@ -14,7 +14,8 @@ constexpr int kAncho = 5115;
 constexpr int kAlto = 1780;
 }  // namespace
 
-frmSec5_2Pop3::frmSec5_2Pop3(dialogos::OrigenLista& origen, const QString& nombre) : DialogoLista(nombre, origen) {
+frmSec5_2Pop3::frmSec5_2Pop3(dialogos::OrigenLista& origen, const QString& nombre)
+    : DialogoLista(nombre, origen) {
   lblTitulo1 = new ui::Label(this, QStringLiteral("lblTitulo1"));
   lblTitulo1->Move(120, 120, kAncho - 240, 225);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));

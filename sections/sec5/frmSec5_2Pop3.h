@@ -15,7 +15,8 @@ namespace zqv::sec5 {
 class frmSec5_2Pop3 : public dialogos::DialogoLista {
   Q_OBJECT
  public:
-  explicit frmSec5_2Pop3(dialogos::OrigenLista& origen, const QString& nombre = QStringLiteral("frmSec5_2Pop3"));
+  explicit frmSec5_2Pop3(dialogos::OrigenLista& origen,
+                         const QString& nombre = QStringLiteral("frmSec5_2Pop3"));
 
   ui::TextBox* Text1;  // name
   ui::TextBox* Text2;  // authorisation number

@@ -3,9 +3,9 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
-#include "platform/ui/ListBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
 
 namespace zqv::sec5 {
@@ -17,7 +17,8 @@ constexpr int kArribaTexto = 3000;
 constexpr int kAltoTexto = 285;
 }  // namespace
 
-frmSec5_2Pop4::frmSec5_2Pop4(dialogos::OrigenLista& origen) : DialogoLista(QStringLiteral("frmSec5_2Pop4"), origen) {
+frmSec5_2Pop4::frmSec5_2Pop4(dialogos::OrigenLista& origen)
+    : DialogoLista(QStringLiteral("frmSec5_2Pop4"), origen) {
   Combo1 = new ui::ListBox(this, QStringLiteral("Combo1"));
   Combo1->Move(1, 1, kAncho - 20, kAltoLista);
   for (int i = 0; i < 2; ++i) {

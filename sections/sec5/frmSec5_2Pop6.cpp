@@ -14,9 +14,10 @@ constexpr int kAncho = 3390;
 constexpr int kAlto = 2040;
 }  // namespace
 
-frmSec5_2Pop6::frmSec5_2Pop6(dialogos::OrigenLista& origen, const QString& nombre) : DialogoLista(nombre, origen) {
-  auto campo = [this](ui::Label*& etiqueta, const char* nombreEtiqueta, const QString& texto, ui::TextBox*& caja,
-                      const char* nombreCaja, int arriba, int largo) {
+frmSec5_2Pop6::frmSec5_2Pop6(dialogos::OrigenLista& origen, const QString& nombre)
+    : DialogoLista(nombre, origen) {
+  auto campo = [this](ui::Label*& etiqueta, const char* nombreEtiqueta, const QString& texto,
+                      ui::TextBox*& caja, const char* nombreCaja, int arriba, int largo) {
     etiqueta = new ui::Label(this, QString::fromLatin1(nombreEtiqueta), texto);
     etiqueta->Move(60, arriba - 240, kAncho - 120, 225);
     caja = new ui::TextBox(this, QString::fromLatin1(nombreCaja));

@@ -15,7 +15,8 @@ namespace zqv::sec5 {
 class frmSec5_2Pop6 : public dialogos::DialogoLista {
   Q_OBJECT
  public:
-  explicit frmSec5_2Pop6(dialogos::OrigenLista& origen, const QString& nombre = QStringLiteral("frmSec5_2Pop6"));
+  explicit frmSec5_2Pop6(dialogos::OrigenLista& origen,
+                         const QString& nombre = QStringLiteral("frmSec5_2Pop6"));
 
   QString Arma_Domicilio() const;
 

@@ -175,8 +175,7 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
       const double kilos = Numero(rs.Fields(2).Value()) * Factor_Descarga(Texto_Campo(rs.Fields(3).Value()));
       const QString modalidad = Texto_Campo(rs.Fields(0).Value());
       if (!primera_vez(modalidad, nombre)) continue;
-      for (int k = Cuenta_Lista_Zolp(base, nombre); k > 0; --k)
-        Destino(e, modalidad, nombre, kilos);
+      for (int k = Cuenta_Lista_Zolp(base, nombre); k > 0; --k) Destino(e, modalidad, nombre, kilos);
     }
     rs.Close();
   }

@@ -4,7 +4,8 @@
 
 namespace zqv::sec5 {
 
-QString Aplica_Resultado_Criterio(short criterio, bool cumple, const std::function<QString(const QString&)>& compone) {
+QString Aplica_Resultado_Criterio(short criterio, bool cumple,
+                                  const std::function<QString(const QString&)>& compone) {
   const QString respuesta = core::Registra_Resultado_Criterio(criterio, QString());
   if (respuesta.isEmpty()) return {};
   const QString catalogo = respuesta.section(u'$', 0, 0);

@@ -47,37 +47,44 @@ Resultado166 Evalua_Criterio_166(db::Database& base, const QString& clave, const
   // name in that medium is neither looked up nor listed.
   std::array<std::array<bool, 3>, 3> marcas{};
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT nombre, noCAS, tipoEmi FROM CATIMPACAMB WHERE clve_CA = ? ORDER BY rowid"), {actividad},
-      db::dbOpenSnapshot);
+      QStringLiteral("SELECT nombre, noCAS, tipoEmi FROM CATIMPACAMB WHERE clve_CA = ? ORDER BY rowid"),
+      {actividad}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString nombre = Texto_Campo(rs.Fields(0).Value());
     const QString cas = Texto_Campo(rs.Fields(1).Value());
     const QString medio = Texto_Campo(rs.Fields(2).Value());
-    const QString destino = core::Busca_Valor(base, QStringLiteral("SELECT ctet_clve, ctet_desc FROM CATEMITRA"),
-                                              QStringLiteral("ctet_desc"), medio, QStringLiteral("ctet_clve"));
+    const QString destino =
+        core::Busca_Valor(base, QStringLiteral("SELECT ctet_clve, ctet_desc FROM CATEMITRA"),
+                          QStringLiteral("ctet_desc"), medio, QStringLiteral("ctet_clve"));
     if (destino.isEmpty()) continue;
-    const int indiceMedio = medio == QLatin1String("Aire") ? 0 : medio == QLatin1String("Agua") ? 1
-                            : medio == QLatin1String("Suelo")                                 ? 2
-                                                                                               : -1;
+    const int indiceMedio = medio == QLatin1String("Aire")    ? 0
+                            : medio == QLatin1String("Agua")  ? 1
+                            : medio == QLatin1String("Suelo") ? 2
+                                                              : -1;
     const int metal = Metal(nombre);
     if (metal >= 0 && indiceMedio >= 0 && marcas[size_t(metal)][size_t(indiceMedio)]) continue;
     bool reportada = Hay_Fila(
-        base, QStringLiteral("SELECT 1 FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo = ? AND emtr_cas = ?"),
+        base,
+        QStringLiteral("SELECT 1 FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo = ? AND emtr_cas = ?"),
         {clave, destino, cas});
     if (!reportada) {
       if (indiceMedio == 0) {
-        const QString contaminante = core::Busca_Valor(base, QStringLiteral("SELECT ctcc_clve, ctcc_desc FROM CATCCRI"),
-                                                       QStringLiteral("ctcc_desc"), nombre, QStringLiteral("ctcc_clve"));
-        reportada = (!contaminante.isEmpty() &&
-                     Hay_Fila(base, QStringLiteral("SELECT 1 FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = ?"),
-                              {clave, contaminante})) ||
-                    Hay_Fila(base, QStringLiteral("SELECT 1 FROM OEMIATM WHERE eatm_clve_sis = ? AND eatm_nombre = ?"),
-                             {clave, nombre});
+        const QString contaminante =
+            core::Busca_Valor(base, QStringLiteral("SELECT ctcc_clve, ctcc_desc FROM CATCCRI"),
+                              QStringLiteral("ctcc_desc"), nombre, QStringLiteral("ctcc_clve"));
+        reportada =
+            (!contaminante.isEmpty() &&
+             Hay_Fila(base,
+                      QStringLiteral("SELECT 1 FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = ?"),
+                      {clave, contaminante})) ||
+            Hay_Fila(base,
+                     QStringLiteral("SELECT 1 FROM OEMIATM WHERE eatm_clve_sis = ? AND eatm_nombre = ?"),
+                     {clave, nombre});
         if (!reportada) r.aire << nombre;
       } else if (indiceMedio > 0) {
         db::Recordset par = base.OpenRecordset(
-            QStringLiteral("SELECT ctpd_id FROM CATPARDESAG WHERE ctpd_cas = ? ORDER BY rowid LIMIT 1"), {cas},
-            db::dbOpenSnapshot);
+            QStringLiteral("SELECT ctpd_id FROM CATPARDESAG WHERE ctpd_cas = ? ORDER BY rowid LIMIT 1"),
+            {cas}, db::dbOpenSnapshot);
         if (par.Eof()) {
           par.Close();
           continue;
@@ -85,8 +92,9 @@ Resultado166 Evalua_Criterio_166(db::Database& base, const QString& clave, const
         const QVariant id = par.Fields(0).Value();
         par.Close();
         db::Recordset em = base.OpenRecordset(
-            QStringLiteral("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_clve_sis = ? AND emag_para = ? "
-                           "ORDER BY rowid LIMIT 1"),
+            QStringLiteral(
+                "SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_clve_sis = ? AND emag_para = ? "
+                "ORDER BY rowid LIMIT 1"),
             {clave, id}, db::dbOpenSnapshot);
         reportada = !em.Eof() && !em.Fields(0).Value().isNull() && !em.Fields(1).Value().isNull();
         em.Close();
@@ -101,7 +109,8 @@ Resultado166 Evalua_Criterio_166(db::Database& base, const QString& clave, const
 
 QString Mensaje_Criterio_166(const Resultado166& r, const QString& catalogo) {
   QString m = catalogo;
-  auto reemplaza = [&m](const QStringList& lista, const char* corto, const char* largo, const char* etiqueta) {
+  auto reemplaza = [&m](const QStringList& lista, const char* corto, const char* largo,
+                        const char* etiqueta) {
     if (!lista.isEmpty())
       m.replace(QString::fromUtf8(corto), QString::fromUtf8(etiqueta) + lista.join(QStringLiteral(", ")));
     else
@@ -118,9 +127,10 @@ QString Mensaje_Criterio_166(const Resultado166& r, const QString& catalogo) {
 Resultado176 Evalua_Criterios_Transferencias(db::Database& base, const QString& clave) {
   Resultado176 r;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT emtr_tnom, emtr_tnum, emtr_pais, emtr_enfe, emtr_domi, emtr_moma, emtr_mest, "
-                     "emtr_otro_om FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo IN ('F', 'G', 'K', 'H', 'J') "
-                     "ORDER BY rowid"),
+      QStringLiteral(
+          "SELECT emtr_tnom, emtr_tnum, emtr_pais, emtr_enfe, emtr_domi, emtr_moma, emtr_mest, "
+          "emtr_otro_om FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo IN ('F', 'G', 'K', 'H', 'J') "
+          "ORDER BY rowid"),
       {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     auto texto = [&rs](int i) { return Texto_Campo(rs.Fields(i).Value()); };
@@ -145,13 +155,14 @@ QStringList Evalua_Criterio_180(db::Database& base, const QString& clave) {
   auto lee = [&base, &clave](const QString& tipos) {
     std::vector<Fila> filas;
     db::Recordset rs = base.OpenRecordset(
-        QStringLiteral("SELECT emtr_noma, emtr_cas, emtr_cant, emtr_unid FROM EMITRANS WHERE emtr_clve_sis = ? AND "
-                       "emtr_tipo IN (") +
+        QStringLiteral(
+            "SELECT emtr_noma, emtr_cas, emtr_cant, emtr_unid FROM EMITRANS WHERE emtr_clve_sis = ? AND "
+            "emtr_tipo IN (") +
             tipos + QStringLiteral(") ORDER BY rowid"),
         {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-      Fila f{Texto_Campo(rs.Fields(0).Value()), Texto_Campo(rs.Fields(1).Value()), Texto_Campo(rs.Fields(3).Value()),
-             Numero(rs.Fields(2).Value())};
+      Fila f{Texto_Campo(rs.Fields(0).Value()), Texto_Campo(rs.Fields(1).Value()),
+             Texto_Campo(rs.Fields(3).Value()), Numero(rs.Fields(2).Value())};
       if (!f.material.isEmpty() && f.cantidad > 0 && !f.unidad.isEmpty()) filas.push_back(f);
     }
     rs.Close();
@@ -164,8 +175,9 @@ QStringList Evalua_Criterio_180(db::Database& base, const QString& clave) {
   for (const Fila& s : suelo)
     for (const Fila& t : transferencias) {
       if (t.material != s.material || t.cantidad != s.cantidad || t.unidad != s.unidad) continue;
-      const QString nombre = core::Busca_Valor(base, QStringLiteral("SELECT ctsu_cas, ctsu_nsdc FROM CATSUS"),
-                                               QStringLiteral("ctsu_cas"), t.cas, QStringLiteral("ctsu_nsdc"));
+      const QString nombre =
+          core::Busca_Valor(base, QStringLiteral("SELECT ctsu_cas, ctsu_nsdc FROM CATSUS"),
+                            QStringLiteral("ctsu_cas"), t.cas, QStringLiteral("ctsu_nsdc"));
       repetidos << nombre + QStringLiteral(" (") + t.material + u')';
     }
   return repetidos;
@@ -182,7 +194,8 @@ int Evalua_Criterio_182(db::Database& base, const QString& clave) {
   int problemas = 0;
   QString unidadReferencia;  // carries over from row to row, as the last one set
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT emtr_noma, emtr_cant, emtr_unid FROM EMITRANS WHERE emtr_clve_sis = ? ORDER BY rowid"),
+      QStringLiteral(
+          "SELECT emtr_noma, emtr_cant, emtr_unid FROM EMITRANS WHERE emtr_clve_sis = ? ORDER BY rowid"),
       {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString material = Texto_Campo(rs.Fields(0).Value());
@@ -192,8 +205,9 @@ int Evalua_Criterio_182(db::Database& base, const QString& clave) {
     auto materiales = [&](const QString& filtro) {
       std::vector<std::pair<QVariant, QString>> lista;
       db::Recordset m = base.OpenRecordset(
-          QStringLiteral("SELECT insu_clve, insu_tima FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_noin = ? AND "
-                         "insu_tima IN (") +
+          QStringLiteral(
+              "SELECT insu_clve, insu_tima FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_noin = ? AND "
+              "insu_tima IN (") +
               filtro + QStringLiteral(") ORDER BY rowid"),
           {clave, material}, db::dbOpenSnapshot);
       for (; !m.Eof(); m.MoveNext())
@@ -211,8 +225,9 @@ int Evalua_Criterio_182(db::Database& base, const QString& clave) {
                                   "masu_clve_tima = ?"),
                    {clave, numero, categoria})) {
         db::Recordset s = base.OpenRecordset(
-            QStringLiteral("SELECT idsu_cant, idsu_unid FROM IDENSUST WHERE idsu_clve_sis = ? AND idsu_clve_insu = ? "
-                           "AND idsu_clve_tima = ? ORDER BY rowid"),
+            QStringLiteral(
+                "SELECT idsu_cant, idsu_unid FROM IDENSUST WHERE idsu_clve_sis = ? AND idsu_clve_insu = ? "
+                "AND idsu_clve_tima = ? ORDER BY rowid"),
             {clave, numero, categoria}, db::dbOpenSnapshot);
         bool primera = true;
         for (; !s.Eof(); s.MoveNext()) {
@@ -252,8 +267,9 @@ struct Catalogo052 {
 Catalogo052 Lee_Catalogo052(db::Database& base, const QString& residuo) {
   Catalogo052 c;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT Generacion_RP_ton1, CAS_ZOLP1, ZOLP1, ZOLP2, ZOLP3, ZOLP4 FROM NOM052vsZOLP WHERE "
-                     "rp_clve = ? AND ZOLP = 'ZOLP' ORDER BY rowid LIMIT 1"),
+      QStringLiteral(
+          "SELECT Generacion_RP_ton1, CAS_ZOLP1, ZOLP1, ZOLP2, ZOLP3, ZOLP4 FROM NOM052vsZOLP WHERE "
+          "rp_clve = ? AND ZOLP = 'ZOLP' ORDER BY rowid LIMIT 1"),
       {residuo}, db::dbOpenSnapshot);
   if (!rs.Eof()) {
     c.hay = true;
@@ -282,7 +298,8 @@ QString Nombres_Residuo(const Catalogo052& c) {
 Resultado188 Evalua_Criterio_188(db::Database& base, const QString& clave) {
   Resultado188 r;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT gmrp_id_rp, gmrp_cagc, gmrp_cagu FROM GEMAREPE WHERE gmrp_clve_sis = ? ORDER BY rowid"),
+      QStringLiteral(
+          "SELECT gmrp_id_rp, gmrp_cagc, gmrp_cagu FROM GEMAREPE WHERE gmrp_clve_sis = ? ORDER BY rowid"),
       {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString residuo = Texto_Campo(rs.Fields(0).Value());
@@ -367,8 +384,9 @@ QString Mensaje_Criterio_186(const Resultado186& r, const QString& catalogo) {
 Resultado211 Evalua_Criterio_211(db::Database& base, const QString& clave) {
   Resultado211 r;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT emtr_tipo, emtr_cas, emtr_cant, emtr_unid FROM EMITRANS WHERE emtr_clve_sis = ? AND "
-                     "emtr_tipo IN ('A', 'B', 'C') ORDER BY rowid"),
+      QStringLiteral(
+          "SELECT emtr_tipo, emtr_cas, emtr_cant, emtr_unid FROM EMITRANS WHERE emtr_clve_sis = ? AND "
+          "emtr_tipo IN ('A', 'B', 'C') ORDER BY rowid"),
       {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString tipo = Texto_Campo(rs.Fields(0).Value());

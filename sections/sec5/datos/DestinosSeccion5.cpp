@@ -21,7 +21,10 @@ const std::array<std::array<Celda, kCategorias>, kDestinos> kTabla = {{
     {{{nullptr, ""}, {"Co-procesamiento", "F"}, {"Almacenamiento", "N"}, {"Almacenamiento", "N"}}},
     {{{nullptr, ""}, {"Tratamiento", "G"}, {"Transporte", "O"}, {"Transporte", "O"}}},
     {{{nullptr, ""}, {"Incineración", "K"}, {"Separación", "PP"}, {"Separación", "PP"}}},
-    {{{nullptr, ""}, {"Disposición final", "H"}, {"Reutilización", "D"}, {"Estaciones de transferencia", "R"}}},
+    {{{nullptr, ""},
+      {"Disposición final", "H"},
+      {"Reutilización", "D"},
+      {"Estaciones de transferencia", "R"}}},
     {{{nullptr, ""}, {"Alcantarillado", "I"}, {"Reciclaje", "E"}, {"Reutilización", "D"}}},
     {{{nullptr, ""}, {"Otros (Especificar)", "J"}, {"Tratamiento", "G"}, {"Reciclaje", "E"}}},
     {{{nullptr, ""}, {nullptr, ""}, {"Disposición en rellenos sanitarios", "Q"}, {"Tratamiento", "G"}}},
@@ -31,8 +34,8 @@ const std::array<std::array<Celda, kCategorias>, kDestinos> kTabla = {{
 constexpr long Rgb(int r, int g, int b) { return r + 256L * g + 65536L * b; }
 
 const std::array<long, kDestinos> kColores = {
-    Rgb(208, 51, 102), Rgb(71, 148, 14), Rgb(44, 129, 160), Rgb(255, 0, 0),   Rgb(255, 128, 0),
-    Rgb(198, 169, 6),  Rgb(0, 192, 0),   Rgb(0, 128, 128),  Rgb(0, 0, 255),   Rgb(208, 46, 28),
+    Rgb(208, 51, 102), Rgb(71, 148, 14), Rgb(44, 129, 160), Rgb(255, 0, 0), Rgb(255, 128, 0),
+    Rgb(198, 169, 6),  Rgb(0, 192, 0),   Rgb(0, 128, 128),  Rgb(0, 0, 255), Rgb(208, 46, 28),
     Rgb(255, 0, 255),  Rgb(128, 64, 64), Rgb(128, 128, 255)};
 
 const std::array<const char*, kCategorias> kClaves = {"E", "RP", "RME", "RSU"};
@@ -40,7 +43,8 @@ const std::array<const char*, kCategorias> kClaves = {"E", "RP", "RME", "RSU"};
 }  // namespace
 
 QString Clave_Categoria(int categoria) {
-  return categoria >= 0 && categoria < kCategorias ? QString::fromLatin1(kClaves[size_t(categoria)]) : QString();
+  return categoria >= 0 && categoria < kCategorias ? QString::fromLatin1(kClaves[size_t(categoria)])
+                                                   : QString();
 }
 
 int Indice_Categoria(const QString& clave) {

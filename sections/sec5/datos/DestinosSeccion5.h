@@ -7,8 +7,8 @@
 
 namespace zqv::sec5 {
 
-constexpr int kCategorias = 4;   // "E", "RP", "RME", "RSU"
-constexpr int kDestinos = 13;    // options 0..12
+constexpr int kCategorias = 4;  // "E", "RP", "RME", "RSU"
+constexpr int kDestinos = 13;   // options 0..12
 
 // "E", "RP", "RME" or "RSU" for indexes 0 to 3, empty otherwise.
 QString Clave_Categoria(int categoria);

@@ -23,7 +23,9 @@ QVariant Primer_Valor(db::Database& base, const QString& sql, const QVariantList
 
 }  // namespace
 
-bool Es_Transferencia52(const QString& categoria) { return categoria.compare(QStringLiteral("E"), Qt::CaseInsensitive) != 0; }
+bool Es_Transferencia52(const QString& categoria) {
+  return categoria.compare(QStringLiteral("E"), Qt::CaseInsensitive) != 0;
+}
 
 int Columnas52(const QString& categoria, const QString& destino) {
   if (!Es_Transferencia52(categoria)) return 8;
@@ -46,7 +48,8 @@ std::vector<int> Celdas_Vacias52(const Renglon52& r, const QString& categoria, c
   return vacias;
 }
 
-std::vector<std::pair<int, int>> Renglones_Repetidos52(const std::vector<Renglon52>& renglones, bool conDomicilio) {
+std::vector<std::pair<int, int>> Renglones_Repetidos52(const std::vector<Renglon52>& renglones,
+                                                       bool conDomicilio) {
   std::vector<QString> llaves;
   llaves.reserve(renglones.size());
   for (const Renglon52& r : renglones) {
@@ -67,10 +70,12 @@ void Guarda_Emisiones_Transferencias(db::Database& base, const QString& clave, c
   const bool otra = destino.compare(QStringLiteral("J"), Qt::CaseInsensitive) == 0;
   // The slice is replaced as a whole or not at all: a refused row must not leave it half written.
   db::Transaccion transaccion(base);
-  base.Execute(QStringLiteral("DELETE FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo = ? AND emtr_tipoET = ?"),
-               {clave, destino, categoria}, db::dbFailOnError);
+  base.Execute(
+      QStringLiteral("DELETE FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo = ? AND emtr_tipoET = ?"),
+      {clave, destino, categoria}, db::dbFailOnError);
   db::Statement inserta = base.Prepare(QStringLiteral(
-      "INSERT INTO EMITRANS (emtr_clve_sis, emtr_clve, emtr_tipo, emtr_tipoET, emtr_noma, emtr_cas, emtr_area, "
+      "INSERT INTO EMITRANS (emtr_clve_sis, emtr_clve, emtr_tipo, emtr_tipoET, emtr_noma, emtr_cas, "
+      "emtr_area, "
       "emtr_cant, emtr_unid, emtr_mest, emtr_otro_om, emtr_tnom, emtr_tnum, emtr_moma, emtr_domi, emtr_enfe, "
       "emtr_pais, emtr_otra_tra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   int numero = 0;
@@ -95,8 +100,8 @@ void Guarda_Emisiones_Transferencias(db::Database& base, const QString& clave, c
     }
     inserta.Execute({clave, numero, destino, categoria, Celda52(r, kCol52Material).trimmed(),
                      Celda52(r, kCol52Cas).trimmed(), Celda52(r, kCol52Area).trimmed(),
-                     core::Val(Celda52(r, kCol52Cantidad)), unidad, metodo.clave, O_Nulo(metodo.texto), tnom, tnum,
-                     moma, domi, enfe, pais, otraTra});
+                     core::Val(Celda52(r, kCol52Cantidad)), unidad, metodo.clave, O_Nulo(metodo.texto), tnom,
+                     tnum, moma, domi, enfe, pais, otraTra});
   }
   transaccion.Commit();
 }
@@ -106,17 +111,18 @@ std::vector<Renglon52> Lee_Emisiones_Transferencias(db::Database& base, const QS
   const int columnas = Columnas52(categoria, destino);
   std::vector<Renglon52> renglones;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT emtr_noma, emtr_cas, emtr_area, emtr_cant, emtr_unid, emtr_mest, emtr_otro_om, "
-                     "emtr_tnom, emtr_tnum, emtr_moma, emtr_domi, emtr_enfe, emtr_pais, emtr_otra_tra FROM EMITRANS "
-                     "WHERE emtr_clve_sis = ? AND emtr_tipo = ? AND emtr_tipoET = ? ORDER BY emtr_clve"),
+      QStringLiteral(
+          "SELECT emtr_noma, emtr_cas, emtr_area, emtr_cant, emtr_unid, emtr_mest, emtr_otro_om, "
+          "emtr_tnom, emtr_tnum, emtr_moma, emtr_domi, emtr_enfe, emtr_pais, emtr_otra_tra FROM EMITRANS "
+          "WHERE emtr_clve_sis = ? AND emtr_tipo = ? AND emtr_tipoET = ? ORDER BY emtr_clve"),
       {clave, destino, categoria}, db::dbOpenSnapshot);
   while (!rs.Eof()) {
     auto campo = [&rs](int i) { return Texto_Campo(rs.Fields(i).Value()); };
     Renglon52 r(columnas);
     r[kCol52Material] = campo(0);
     r[kCol52Cas] = campo(1);
-    r[kCol52Nombre] = Texto_Campo(
-        Primer_Valor(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {r[kCol52Cas]}));
+    r[kCol52Nombre] = Texto_Campo(Primer_Valor(
+        base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {r[kCol52Cas]}));
     r[kCol52Area] = campo(2);
     const QVariant cantidad = rs.Fields(3).Value();
     r[kCol52Cantidad] = cantidad.isNull() ? QString() : QString::number(cantidad.toDouble(), 'g', 15);
@@ -174,10 +180,11 @@ bool Hay_Residuos_Peligrosos(db::Database& base, const QString& clave) {
 
 int Cuenta_Emisiones_Transferencias(db::Database& base, const QString& clave, const QString& categoria,
                                     const QString& destino) {
-  return Primer_Valor(base,
-                      QStringLiteral("SELECT COUNT(*) FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo = ? "
-                                     "AND emtr_tipoET = ?"),
-                      {clave, destino, categoria})
+  return Primer_Valor(
+             base,
+             QStringLiteral("SELECT COUNT(*) FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo = ? "
+                            "AND emtr_tipoET = ?"),
+             {clave, destino, categoria})
       .toInt();
 }
 

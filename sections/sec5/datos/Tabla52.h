@@ -46,7 +46,8 @@ inline bool Renglon_Incompleto52(const Renglon52& r, const QString& categoria, c
 
 // Pairs of rows (indexes into `renglones`, each pair once, first < second) with the same material
 // and CAS texts, untrimmed, ignoring letter case; with `conDomicilio` the address is part of the key.
-std::vector<std::pair<int, int>> Renglones_Repetidos52(const std::vector<Renglon52>& renglones, bool conDomicilio);
+std::vector<std::pair<int, int>> Renglones_Repetidos52(const std::vector<Renglon52>& renglones,
+                                                       bool conDomicilio);
 
 // Replaces the report's rows of one slice by the complete rows of `renglones`, numbered 1, 2, ...
 // in their order; incomplete rows are left out. One transaction: a failure keeps the previous

@@ -24,22 +24,14 @@ TEST(DestinosSeccion5, CodigosYTitulosPorCategoria) {
     const char* clave;
   };
   const Caso casos[] = {
-      {0, 0, "Aire", "A"},
-      {0, 2, "Suelo", "C"},
-      {0, 3, nullptr, ""},
-      {1, 0, nullptr, ""},
-      {1, 3, "Reutilización", "D"},
-      {1, 7, "Incineración", "K"},
-      {1, 9, "Alcantarillado", "I"},
-      {1, 10, "Otros (Especificar)", "J"},
-      {1, 11, nullptr, ""},
-      {2, 7, "Separación", "PP"},
-      {2, 9, "Reciclaje", "E"},
-      {2, 11, "Disposición en rellenos sanitarios", "Q"},
-      {2, 12, nullptr, ""},
-      {3, 8, "Estaciones de transferencia", "R"},
-      {3, 9, "Reutilización", "D"},
-      {3, 12, "Disposición en rellenos sanitarios", "Q"},
+      {0, 0, "Aire", "A"},           {0, 2, "Suelo", "C"},
+      {0, 3, nullptr, ""},           {1, 0, nullptr, ""},
+      {1, 3, "Reutilización", "D"},  {1, 7, "Incineración", "K"},
+      {1, 9, "Alcantarillado", "I"}, {1, 10, "Otros (Especificar)", "J"},
+      {1, 11, nullptr, ""},          {2, 7, "Separación", "PP"},
+      {2, 9, "Reciclaje", "E"},      {2, 11, "Disposición en rellenos sanitarios", "Q"},
+      {2, 12, nullptr, ""},          {3, 8, "Estaciones de transferencia", "R"},
+      {3, 9, "Reutilización", "D"},  {3, 12, "Disposición en rellenos sanitarios", "Q"},
   };
   for (const Caso& c : casos) {
     const sec5::OpcionDestino o = sec5::Opcion_Destino(c.categoria, c.opcion);
@@ -70,23 +62,31 @@ class Tabla52DatosPrueba : public ::testing::Test {
     core::Reinicia_Globales();
   }
   static db::Database& Base() { return core::G().gdbBase; }
-  static void Ejecuta(const QString& sql, const QVariantList& v = {}) { Base().Execute(sql, v, db::dbFailOnError); }
-  static void Residuo(const QVariant& clave, const QVariant& cantidad = {}, const QVariant& unidad = {}) {
-    Ejecuta("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp, gmrp_cagc, gmrp_cagu) VALUES (?, "
-            "(SELECT COUNT(*) + 1 FROM GEMAREPE), ?, ?, ?)",
-            {kClave, clave, cantidad, unidad});
+  static void Ejecuta(const QString& sql, const QVariantList& v = {}) {
+    Base().Execute(sql, v, db::dbFailOnError);
   }
-  static void Catalogo(const QString& residuo, const QString& cas, const QVariant& zolp1, const QVariant& referencia = {},
-                       const QString& zolp = "ZOLP", const QVariant& zolp2 = {}) {
-    Ejecuta("INSERT INTO NOM052vsZOLP (rp_clve, ZOLP, Generacion_RP_ton1, CAS_ZOLP1, ZOLP1, ZOLP2) VALUES (?, ?, ?, "
-            "?, ?, ?)",
-            {residuo, zolp, referencia, cas, zolp1, zolp2});
+  static void Residuo(const QVariant& clave, const QVariant& cantidad = {}, const QVariant& unidad = {}) {
+    Ejecuta(
+        "INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp, gmrp_cagc, gmrp_cagu) VALUES (?, "
+        "(SELECT COUNT(*) + 1 FROM GEMAREPE), ?, ?, ?)",
+        {kClave, clave, cantidad, unidad});
+  }
+  static void Catalogo(const QString& residuo, const QString& cas, const QVariant& zolp1,
+                       const QVariant& referencia = {}, const QString& zolp = "ZOLP",
+                       const QVariant& zolp2 = {}) {
+    Ejecuta(
+        "INSERT INTO NOM052vsZOLP (rp_clve, ZOLP, Generacion_RP_ton1, CAS_ZOLP1, ZOLP1, ZOLP2) VALUES (?, ?, "
+        "?, "
+        "?, ?, ?)",
+        {residuo, zolp, referencia, cas, zolp1, zolp2});
   }
   static void Fila(const QString& tipo, const QString& cas, const QVariant& cant, const QVariant& unidad,
                    const QString& material = "M", const QString& categoria = "E") {
-    Ejecuta("INSERT INTO EMITRANS (emtr_clve_sis, emtr_clve, emtr_tipoET, emtr_tipo, emtr_noma, emtr_cas, emtr_cant, "
-            "emtr_unid) VALUES (?, (SELECT COUNT(*) + 1 FROM EMITRANS), ?, ?, ?, ?, ?, ?)",
-            {kClave, categoria, tipo, material, cas, cant, unidad});
+    Ejecuta(
+        "INSERT INTO EMITRANS (emtr_clve_sis, emtr_clve, emtr_tipoET, emtr_tipo, emtr_noma, emtr_cas, "
+        "emtr_cant, "
+        "emtr_unid) VALUES (?, (SELECT COUNT(*) + 1 FROM EMITRANS), ?, ?, ?, ?, ?, ?)",
+        {kClave, categoria, tipo, material, cas, cant, unidad});
   }
   CarpetaAplicacionTemporal carpeta;
 };
@@ -123,17 +123,23 @@ TEST_F(Tabla52DatosPrueba, Criterio184SumaUnParametroDeAguaUnaVezPorReporte) {
   for (const char* t : {"CAT_INTERN_TRI_NPRI_AIRE", "CAT_INTERN_TRI_NPRI_AGUA", "CAT_INTERN_TRI_NPRI_SUELO"})
     Ejecuta(QStringLiteral("DELETE FROM ") + t);
   Ejecuta("INSERT OR REPLACE INTO CATDEST (ctda_clve, ctda_desc, ctda_mod) VALUES ('X9', 'rio', 'agua')");
-  Ejecuta("INSERT OR REPLACE INTO CATCONAG (ctca_id, ctca_param, ctca_cas_zolp) VALUES (9901, 'Parametro Z', 'Z-1')");
+  Ejecuta(
+      "INSERT OR REPLACE INTO CATCONAG (ctca_id, ctca_param, ctca_cas_zolp) VALUES (9901, 'Parametro Z', "
+      "'Z-1')");
   for (int d : {1, 2}) {
     Ejecuta("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_dest) VALUES (?, ?, 'X9')", {kClave, d});
-    Ejecuta("INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc, emag_emis) VALUES (?, ?, 9901, "
-            "'1', '2')",
-            {kClave, d});
+    Ejecuta(
+        "INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc, emag_emis) VALUES (?, ?, "
+        "9901, "
+        "'1', '2')",
+        {kClave, d});
   }
-  Ejecuta("INSERT INTO TOTEMISAGUA (toea_clve_sis, toea_para, toea_emis, toea_unid) VALUES (?, 9901, 100, '2')",
-          {kClave});
-  Ejecuta("INSERT INTO CAT_INTERN_TRI_NPRI_AGUA (sus_ZOLP, CA_Asociados, rango_minimo_Interna_Kg_año, "
-          "rango_maximo_Interna_Kg_año) VALUES ('Parametro Z', 'QU', 1, 150)");
+  Ejecuta(
+      "INSERT INTO TOTEMISAGUA (toea_clve_sis, toea_para, toea_emis, toea_unid) VALUES (?, 9901, 100, '2')",
+      {kClave});
+  Ejecuta(
+      "INSERT INTO CAT_INTERN_TRI_NPRI_AGUA (sus_ZOLP, CA_Asociados, rango_minimo_Interna_Kg_año, "
+      "rango_maximo_Interna_Kg_año) VALUES ('Parametro Z', 'QU', 1, 150)");
   const auto r = sec5::Evalua_Criterio_184(Base(), kClave, "QU");
   ASSERT_EQ(r.entradas[sec5::kAgua].size(), 1u);
   EXPECT_DOUBLE_EQ(r.entradas[sec5::kAgua][0].kilos, 100);
@@ -158,28 +164,34 @@ TEST_F(Tabla52DatosPrueba, Criterio166PorMedioYMensaje) {
     Ejecuta("INSERT INTO CATIMPACAMB (clve_CA, tipoEmi, nombre, noCAS) VALUES ('QU', ?, ?, ?)",
             {QString::fromUtf8(e.medio), QString::fromUtf8(e.nombre), QString::fromLatin1(e.cas)});
   Fila("A", "T-1", 1, "2");
-  Ejecuta("INSERT INTO OEMIATM (eatm_clve_sis, eatm_nombre, eatm_ptem) VALUES (?, 'Otro contaminante', 1)", {kClave});
-  Ejecuta("INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc, emag_emis) VALUES (?, 1, 9801, '1', "
-          "'2')",
+  Ejecuta("INSERT INTO OEMIATM (eatm_clve_sis, eatm_nombre, eatm_ptem) VALUES (?, 'Otro contaminante', 1)",
           {kClave});
-  Ejecuta("INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc) VALUES (?, 1, 9802, '1')", {kClave});
+  Ejecuta(
+      "INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc, emag_emis) VALUES (?, 1, 9801, "
+      "'1', "
+      "'2')",
+      {kClave});
+  Ejecuta("INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc) VALUES (?, 1, 9802, '1')",
+          {kClave});
   const auto r = sec5::Evalua_Criterio_166(Base(), kClave, "QU");
   EXPECT_EQ(r.aire, QStringList{"Falta aire"});
   EXPECT_EQ(r.agua, QStringList{"Sin valores"});
   EXPECT_TRUE(r.suelo.isEmpty());
-  EXPECT_EQ(sec5::Mensaje_Criterio_166(
-                r, "Reporte emisión al aire: A, B, C, D; emisión al agua: A, B, C, D y emisión al suelo: A,B,C."),
-            "Reporte emisión al aire: Falta aire; emisión al agua: Sin valores  .");
+  EXPECT_EQ(
+      sec5::Mensaje_Criterio_166(
+          r, "Reporte emisión al aire: A, B, C, D; emisión al agua: A, B, C, D y emisión al suelo: A,B,C."),
+      "Reporte emisión al aire: Falta aire; emisión al agua: Sin valores  .");
   EXPECT_TRUE(sec5::Evalua_Criterio_166(Base(), kClave, "XX").cumple());
 }
 
 TEST_F(Tabla52DatosPrueba, CriteriosDeTransferenciasYDuplicidad) {
   auto transferencia = [](const QString& tipo, const QString& mest, const QString& otro, const QString& num,
                           const QString& moma) {
-    Ejecuta("INSERT INTO EMITRANS (emtr_clve_sis, emtr_clve, emtr_tipoET, emtr_tipo, emtr_noma, emtr_mest, "
-            "emtr_otro_om, emtr_tnom, emtr_tnum, emtr_moma, emtr_domi, emtr_enfe, emtr_pais) VALUES (?, (SELECT "
-            "COUNT(*) + 1 FROM EMITRANS), 'RP', ?, 'M', ?, ?, 'Empresa', ?, ?, 'Calle 1', 'Estado', 'Pais1')",
-            {kClave, tipo, mest, otro, num, moma});
+    Ejecuta(
+        "INSERT INTO EMITRANS (emtr_clve_sis, emtr_clve, emtr_tipoET, emtr_tipo, emtr_noma, emtr_mest, "
+        "emtr_otro_om, emtr_tnom, emtr_tnum, emtr_moma, emtr_domi, emtr_enfe, emtr_pais) VALUES (?, (SELECT "
+        "COUNT(*) + 1 FROM EMITRANS), 'RP', ?, 'M', ?, ?, 'Empresa', ?, ?, 'Calle 1', 'Estado', 'Pais1')",
+        {kClave, tipo, mest, otro, num, moma});
   };
   auto cuenta = [] { return sec5::Evalua_Criterios_Transferencias(Base(), kClave); };
   transferencia("G", "MM", "", "12345", "R1");  // a method without "FE" needs no reference
@@ -205,15 +217,21 @@ TEST_F(Tabla52DatosPrueba, CriteriosDeTransferenciasYDuplicidad) {
 }
 
 TEST_F(Tabla52DatosPrueba, Criterio182ContraLaTabla51) {
-  Ejecuta("INSERT INTO INSUZOLP (insu_clve_sis, insu_clve, insu_tima, insu_noin) VALUES (?, 1, 'UD', 'Solvente')",
+  Ejecuta(
+      "INSERT INTO INSUZOLP (insu_clve_sis, insu_clve, insu_tima, insu_noin) VALUES (?, 1, 'UD', 'Solvente')",
+      {kClave});
+  Ejecuta("INSERT INTO MANESUST (masu_clve_sis, masu_clve_insu, masu_clve_tima) VALUES (?, 1, 'UD')",
           {kClave});
-  Ejecuta("INSERT INTO MANESUST (masu_clve_sis, masu_clve_insu, masu_clve_tima) VALUES (?, 1, 'UD')", {kClave});
-  Ejecuta("INSERT INTO IDENSUST (idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cant, idsu_unid) VALUES (?, 1, "
-          "'UD', 40, '2')",
-          {kClave});
-  Ejecuta("INSERT INTO IDENSUST (idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cant, idsu_unid) VALUES (?, 1, "
-          "'UD', 60, '2')",
-          {kClave});
+  Ejecuta(
+      "INSERT INTO IDENSUST (idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cant, idsu_unid) VALUES (?, "
+      "1, "
+      "'UD', 40, '2')",
+      {kClave});
+  Ejecuta(
+      "INSERT INTO IDENSUST (idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cant, idsu_unid) VALUES (?, "
+      "1, "
+      "'UD', 60, '2')",
+      {kClave});
   struct Caso {
     double cantidad;
     const char* unidad;
@@ -226,9 +244,11 @@ TEST_F(Tabla52DatosPrueba, Criterio182ContraLaTabla51) {
     EXPECT_EQ(sec5::Evalua_Criterio_182(Base(), kClave), c.problemas) << c.cantidad << c.unidad;
   }
   // A later substance row in another unit sets the total back to 0.
-  Ejecuta("INSERT INTO IDENSUST (idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cant, idsu_unid) VALUES (?, 1, "
-          "'UD', 1, '3')",
-          {kClave});
+  Ejecuta(
+      "INSERT INTO IDENSUST (idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cant, idsu_unid) VALUES (?, "
+      "1, "
+      "'UD', 1, '3')",
+      {kClave});
   Ejecuta("DELETE FROM EMITRANS");
   Fila("A", "1", 1, "2", "Solvente");
   EXPECT_EQ(sec5::Evalua_Criterio_182(Base(), kClave), 1);
@@ -239,7 +259,7 @@ TEST_F(Tabla52DatosPrueba, CriteriosDeResiduosPeligrosos) {
   Catalogo("RP2", "S-2", QVariant(), "5", "ZOLP", "Segunda");
   Residuo("RP1", 2000, "2");  // exactly the reference of 2 t: passed over
   Residuo("RP2", 6, "3");
-  Residuo("RP3", 9, "3");  // no catalogue row
+  Residuo("RP3", 9, "3");                                          // no catalogue row
   EXPECT_EQ(sec5::Evalua_Criterio_188(Base(), kClave).fallas, 1);  // RP2 has no table row
   EXPECT_EQ(sec5::Evalua_Criterio_188(Base(), kClave).residuos, "RP2 (, Segunda)");
 
@@ -249,8 +269,8 @@ TEST_F(Tabla52DatosPrueba, CriteriosDeResiduosPeligrosos) {
     int fallas;
   };
   // Bounds of RP2's reference of 5 t: equal fails, above passes, other units end the waste.
-  for (const Caso& c : {Caso{5, "3", 1}, Caso{5000.1, "2", 0}, Caso{5e6, "31", 1}, Caso{0, "3", 0},
-                        Caso{1, "9", 0}}) {
+  for (const Caso& c :
+       {Caso{5, "3", 1}, Caso{5000.1, "2", 0}, Caso{5e6, "31", 1}, Caso{0, "3", 0}, Caso{1, "9", 0}}) {
     Ejecuta("DELETE FROM EMITRANS");
     Fila("H", "S-2", c.cantidad, QString::fromLatin1(c.unidad), "RP2", "RP");
     EXPECT_EQ(sec5::Evalua_Criterio_188(Base(), kClave).fallas, c.fallas) << c.cantidad << c.unidad;
@@ -298,8 +318,10 @@ TEST_F(Tabla52DatosPrueba, SecuenciaDeRegistroDeUnCriterio) {
   // Without a row for the criterion nothing is recorded or shown.
   EXPECT_EQ(sec5::Aplica_Resultado_Criterio(211, false), "");
   Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, 211)", {kClave});
-  Ejecuta("INSERT OR REPLACE INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (211, 'Dioxinas X$mal', "
-          "'A')");
+  Ejecuta(
+      "INSERT OR REPLACE INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (211, 'Dioxinas "
+      "X$mal', "
+      "'A')");
   auto estado = [] {
     auto rs = Base().OpenRecordset("SELECT ctre_ok, ctre_msj FROM CRITREPORT WHERE crte_id_crit = 211", {},
                                    db::dbOpenSnapshot);
@@ -307,7 +329,8 @@ TEST_F(Tabla52DatosPrueba, SecuenciaDeRegistroDeUnCriterio) {
     rs.Close();
     return s;
   };
-  EXPECT_EQ(sec5::Aplica_Resultado_Criterio(211, false, [](const QString& m) { return m + "!"; }), "Dioxinas X!");
+  EXPECT_EQ(sec5::Aplica_Resultado_Criterio(211, false, [](const QString& m) { return m + "!"; }),
+            "Dioxinas X!");
   EXPECT_EQ(estado(), "0|Dioxinas X!");
   EXPECT_EQ(sec5::Aplica_Resultado_Criterio(211, true), "");
   EXPECT_EQ(estado(), "1|Criterio correcto");

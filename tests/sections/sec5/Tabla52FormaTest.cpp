@@ -47,7 +47,9 @@ class Tabla52FormaPrueba : public ::testing::Test {
     core::Reinicia_Globales();
   }
   static db::Database& Base() { return core::G().gdbBase; }
-  static void Ejecuta(const QString& sql, const QVariantList& v = {}) { Base().Execute(sql, v, db::dbFailOnError); }
+  static void Ejecuta(const QString& sql, const QVariantList& v = {}) {
+    Base().Execute(sql, v, db::dbFailOnError);
+  }
   static QStringList Filas(const QString& sql) {
     auto rs = Base().OpenRecordset(sql, {}, db::dbOpenSnapshot);
     QStringList filas;
@@ -142,12 +144,15 @@ TEST_F(Tabla52FormaPrueba, SeRegistraYMuestraLasRebanadasPorCategoria) {
 }
 
 TEST_F(Tabla52FormaPrueba, PrecargaDeResiduosPeligrososYGuardado) {
-  Ejecuta("INSERT INTO NOM052vsZOLP (rp_clve, ZOLP, CAS_ZOLP1, ZOLP1) VALUES ('RP1', 'ZOLP', '79-34-5', 'Texto cat')");
+  Ejecuta(
+      "INSERT INTO NOM052vsZOLP (rp_clve, ZOLP, CAS_ZOLP1, ZOLP1) VALUES ('RP1', 'ZOLP', '79-34-5', 'Texto "
+      "cat')");
   Ejecuta("INSERT INTO NOM052vsZOLP (rp_clve, ZOLP, CAS_ZOLP1, ZOLP1) VALUES ('RP2', 'ZOLP', '0', '0')");
   for (const char* r : {"RP1", "RP2"})
-    Ejecuta("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp) VALUES (?, (SELECT COUNT(*) + 1 FROM "
-            "GEMAREPE), ?)",
-            {kClave, QString::fromLatin1(r)});
+    Ejecuta(
+        "INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp) VALUES (?, (SELECT COUNT(*) + 1 FROM "
+        "GEMAREPE), ?)",
+        {kClave, QString::fromLatin1(r)});
   auto* f = Abre();
   ui::FlexGrid& g = *f->mshGrid;
   // Air has no proposal; a transfer destination of any transfer category has.
@@ -174,7 +179,8 @@ TEST_F(Tabla52FormaPrueba, PrecargaDeResiduosPeligrososYGuardado) {
   EXPECT_TRUE(Filas("SELECT * FROM EMITRANS").isEmpty());
   servicio.EsperaMensaje("Se detectaron renglones incompletos", ui::vbYes);
   f->cmdGuardar->Click();
-  EXPECT_EQ(Filas("SELECT emtr_clve, emtr_tipoET, emtr_tipo, emtr_noma, emtr_cas, emtr_cant, emtr_unid FROM EMITRANS"),
+  EXPECT_EQ(Filas("SELECT emtr_clve, emtr_tipoET, emtr_tipo, emtr_noma, emtr_cas, emtr_cant, emtr_unid FROM "
+                  "EMITRANS"),
             QStringList{"1|RP|D|RP1|79-34-5|2|2"});
   // The reload names the substance from the catalogue of substances.
   ASSERT_EQ(g.Rows(), 3);
@@ -222,7 +228,8 @@ TEST_F(Tabla52FormaPrueba, EditoresGuardanYRecarganConBloqueoDeCategoria) {
   EXPECT_EQ(g.Rows(), 4);
   servicio.EsperaMensaje("Se detectaron renglones incompletos", ui::vbYes);
   f->cmdGuardar->Click();
-  EXPECT_EQ(Filas("SELECT emtr_clve, emtr_tipoET, emtr_tipo, emtr_noma, emtr_cant, emtr_mest, emtr_otro_om, emtr_tnom "
+  EXPECT_EQ(Filas("SELECT emtr_clve, emtr_tipoET, emtr_tipo, emtr_noma, emtr_cant, emtr_mest, emtr_otro_om, "
+                  "emtr_tnom "
                   "FROM EMITRANS"),
             QStringList{"1|E|A|Pintura|12.5|MM|Balance v2|<nulo>"});
   EXPECT_TRUE(f->optEmiTran[1]->isEnabled());
@@ -298,13 +305,15 @@ TEST_F(Tabla52FormaPrueba, DialogosDeTransferencia) {
 TEST_F(Tabla52FormaPrueba, ElGuardadoRegistraLosCriterios) {
   Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, 211)", {kClave});
   Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, 184)", {kClave});
-  Ejecuta("INSERT OR REPLACE INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (211, 'Dioxinas', 'N')");
+  Ejecuta(
+      "INSERT OR REPLACE INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (211, 'Dioxinas', "
+      "'N')");
   Ejecuta("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp) VALUES (?, 1, 'RPX')", {kClave});
   auto* f = Abre();
   ui::FlexGrid& g = *f->mshGrid;
   f->optTipoEmiTra[0]->SetValue(true);
-  for (auto [c, t] : {std::pair{1, "Horno"}, std::pair{2, "Dioxinas"}, std::pair{3, "S/C10"}, std::pair{4, "A1"},
-                      std::pair{5, "2"}, std::pair{6, "g"}, std::pair{7, "MD"}})
+  for (auto [c, t] : {std::pair{1, "Horno"}, std::pair{2, "Dioxinas"}, std::pair{3, "S/C10"},
+                      std::pair{4, "A1"}, std::pair{5, "2"}, std::pair{6, "g"}, std::pair{7, "MD"}})
     g.SetTextMatrix(2, c, t);
   // Two grams of dioxins to air are above one: the box shows whatever the catalogue's flag says.
   servicio.EsperaMensaje("Dioxinas", ui::vbOK);
