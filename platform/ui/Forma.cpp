@@ -189,7 +189,19 @@ void Forma::SetFocus() {
     sub_->mdiArea()->setActiveSubWindow(sub_);
   else
     activateWindow();
-  setFocus(Qt::OtherFocusReason);
+  // As when a window is activated, the keys go to the control that last had the focus in the
+  // form, or else to its first control that takes it; the form itself only when it has none.
+  QWidget* destino = focusWidget();
+  if (!destino || destino == this || !isAncestorOf(destino) || !destino->isEnabled() || !destino->isVisibleTo(this)) {
+    destino = this;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+      if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+        destino = w;
+        break;
+      }
+    }
+  }
+  destino->setFocus(Qt::OtherFocusReason);
   Activada();
 }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "platform/ui/Botones.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/Timer.h"
@@ -130,6 +131,25 @@ TEST(Forma, FrameBroughtBackLeavesItsActiveChildActiveAndTitleBarsStayOff) {
   EXPECT_TRUE(hija.eventos.isEmpty());
   hija.Unload();
   marco.Unload();
+}
+
+TEST(Forma, SetFocusGivesTheKeysToAControlOfTheForm) {
+  Forma forma(QStringLiteral("frmFoco"));
+  auto* primero = new TextBox(&forma, QStringLiteral("txtPrimero"));
+  auto* segundo = new TextBox(&forma, QStringLiteral("txtSegundo"));
+  forma.Show();
+  forma.SetFocus();
+  EXPECT_EQ(forma.focusWidget(), primero) << "the first control that takes the focus";
+  segundo->setFocus();
+  Forma otra(QStringLiteral("frmOtra"));
+  otra.Show();
+  otra.SetFocus();
+  forma.SetFocus();
+  EXPECT_EQ(forma.focusWidget(), segundo) << "the control that had it last";
+  Forma vacia(QStringLiteral("frmVacia"));
+  vacia.Show();
+  vacia.SetFocus();
+  EXPECT_EQ(vacia.focusWidget(), &vacia);
 }
 
 TEST(Forma, GeometryIsTheOuterWindowInTwips) {
