@@ -19,6 +19,7 @@
 #include "sections/sec3/FormasSeccion3.h"
 #include "sections/sec4/frmSec4_1A.h"
 #include "sections/sec4/tabla43/RegistroTabla43.h"
+#include "sections/sec4/estatal/frmResSolid5.h"
 #include "report/ui/fmeReporteOficioWord.h"
 #include "sections/sec5/FormasSeccion5.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   zqv::sec3::Registra_Formas_Seccion3();
   zqv::sec4::Registra_Formas_Seccion4();
   zqv::sec4::Registra_Formas_Tabla43();
+  zqv::sec4::estatal::Registra_Formas_Estatales();
   zqv::report::Registra_Formas_Entrega();
   zqv::sec5::Registra_Formas_Seccion5();
   zqv::core::Main();

@@ -1,0 +1,287 @@
+#include "sections/sec4/estatal/EdicionEstatal.h"
+
+#include <QSignalBlocker>
+
+#include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
+#include "core/ui/EdicionGrid.h"
+#include "core/ui/RecursosImagen.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Forma.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Teclado.h"
+#include "platform/ui/TextBox.h"
+
+namespace zqv::sec4::estatal {
+namespace {
+
+constexpr long kRojo = 255;
+constexpr long kColorRepetido = 0x80000018L;
+
+}  // namespace
+
+EdicionEstatal::EdicionEstatal(ui::Forma& forma, ui::FlexGrid& grid, PoliticaEstatal politica)
+    : QObject(&forma), forma_(&forma), grid_(&grid), politica_(std::move(politica)) {
+  QWidget* contenedor = grid.parentWidget() ? grid.parentWidget() : &forma;
+  // Below the visible area until a key handler first lays one over a cell.
+  txtDato = new ui::TextBox(contenedor, QStringLiteral("txtDato"));
+  txtDato->Move(0, 30000, 1100, 315);
+  txtDato1 = new ui::TextBox(contenedor, QStringLiteral("txtDato1"));
+  txtDato1->Move(0, 30000, 1100, 315);
+  lista = new ui::ListBox(contenedor, politica_.nombreLista);
+  lista->Move(0, 30000, 2400, 900);
+  lista->hide();
+
+  connect(txtDato, &ui::TextBox::Change, this, &EdicionEstatal::txtDato_Change);
+  connect(txtDato, &ui::TextBox::KeyPress, this, &EdicionEstatal::txtDato_KeyPress);
+  connect(txtDato, &ui::TextBox::LostFocus, this, &EdicionEstatal::txtDato_LostFocus);
+  connect(txtDato1, &ui::TextBox::Change, this, &EdicionEstatal::txtDato1_Change);
+  connect(txtDato1, &ui::TextBox::KeyPress, this, &EdicionEstatal::txtDato1_KeyPress);
+  connect(txtDato1, &ui::TextBox::LostFocus, this, &EdicionEstatal::txtDato1_LostFocus);
+  connect(lista, &ui::ListBox::Click, this, &EdicionEstatal::lista_Click);
+  connect(lista, &ui::ListBox::KeyPress, this, &EdicionEstatal::lista_KeyPress);
+  connect(lista, &ui::ListBox::DblClick, this, [this] {
+    int tecla = ui::vbKeyReturn;
+    lista_KeyPress(tecla);
+  });
+  connect(lista, &ui::ListBox::LostFocus, this, &EdicionEstatal::lista_LostFocus);
+
+  connect(&grid, &ui::FlexGrid::Click, this, &EdicionEstatal::mshGrid_Click);
+  connect(&grid, &ui::FlexGrid::DblClick, this, &EdicionEstatal::mshGrid_DblClick);
+  connect(&grid, &ui::FlexGrid::EnterCell, this, &EdicionEstatal::mshGrid_EnterCell);
+  connect(&grid, &ui::FlexGrid::Scroll, this, &EdicionEstatal::mshGrid_Scroll);
+  connect(&grid, &ui::FlexGrid::KeyPress, this, [this](int& KeyAscii) {
+    if (politica_.Tecla) politica_.Tecla(KeyAscii);
+  });
+}
+
+// ---- Marks and checks ---------------------------------------------------------------------
+
+void EdicionEstatal::Dibujo_De_Modificado() {
+  if (grid_->CellBackColor() == politica_.marcaModificado) return;
+  if (grid_->Row() != 0) grid_->SetCellBackColor(politica_.marcaModificado);
+  {
+    // The row mark is drawn in place: moving the cursor by code would raise the grid's
+    // cell-entry handling, which keeps the cursor out of column 0.
+    const QSignalBlocker sinEventos(grid_.data());
+    const int columna = grid_->Col();
+    grid_->SetCol(0);
+    grid_->SetCellPicture(core::Bitmap_Recurso(119));
+    grid_->SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
+    grid_->SetCol(columna);
+  }
+  modificado_ = true;
+}
+
+bool EdicionEstatal::Revisa_Renglon_Completo(int fila) {
+  if (politica_.Revisa_Renglon) return politica_.Revisa_Renglon(fila);
+  const QSignalBlocker sinEventos(grid_.data());
+  grid_->SetRow(fila);
+  bool falta = false;
+  for (int c = 2; c < grid_->Cols(); ++c) {
+    if (!politica_.columnasRequeridas.contains(c)) continue;
+    if (!grid_->TextMatrix(fila, c).trimmed().isEmpty()) continue;
+    grid_->SetCol(c);
+    grid_->SetCellBackColor(kRojo);
+    falta = true;
+  }
+  return falta;
+}
+
+bool EdicionEstatal::Verifica_Renglon_Repetido() {
+  auto clave = [this](int r) {
+    if (politica_.Clave_Renglon) return politica_.Clave_Renglon(r).toUpper();
+    QString texto;
+    for (int c = 2; c <= 5 && c < grid_->Cols(); ++c) texto += grid_->TextMatrix(r, c);
+    return texto.toUpper();
+  };
+  const QSignalBlocker sinEventos(grid_.data());
+  auto pinta = [this](int r) {
+    grid_->SetRow(r);
+    for (int c = 1; c <= 4 && c < grid_->Cols(); ++c) {
+      grid_->SetCol(c);
+      grid_->SetCellBackColor(kColorRepetido);
+    }
+  };
+  bool repetido = false;
+  QStringList claves;
+  for (int r = 2; r < grid_->Rows(); ++r) claves << clave(r);
+  for (int i = 2; i < grid_->Rows(); ++i)
+    for (int j = 2; j < grid_->Rows(); ++j) {
+      if (i == j || claves.at(i - 2) != claves.at(j - 2)) continue;
+      pinta(i);
+      pinta(j);
+      repetido = true;
+    }
+  return repetido;
+}
+
+void EdicionEstatal::Dibujo_De_Guardado(int fila) {
+  if (fila < 0 || fila >= grid_->Rows()) return;
+  const QSignalBlocker sinEventos(grid_.data());
+  const int r = grid_->Row(), c = grid_->Col();
+  grid_->SetRow(fila);
+  grid_->SetCol(grid_->Cols() - 1);
+  grid_->SetCellBackColor(0);
+  grid_->SetRow(r);
+  grid_->SetCol(c);
+}
+
+void EdicionEstatal::Limpia_Controles_Edicion() {
+  lista->SetListIndex(-1);
+  txtDato1->SetText(QString());
+}
+
+void EdicionEstatal::Oculta_Controles_Edicion() {
+  lista->hide();
+  txtDato1->hide();
+}
+
+// ---- Text editors -------------------------------------------------------------------------
+
+void EdicionEstatal::Abre_Texto(ui::TextBox& editor, const QString& tag, int largoMaximo) {
+  if (editor.isHidden()) {
+    editor.SetText(QString());
+    editor.show();
+  }
+  editor.SetMaxLength(largoMaximo);
+  editor.SetTag(tag);
+  editor.SetText(grid_->Text());
+  core::Ubica_Control_En_Celda(*grid_, editor, grid_->Row(), grid_->Col());
+  editor.SetSelStart(0);
+  editor.SetSelLength(editor.Text().size());
+}
+
+void EdicionEstatal::Avanza_Columna() {
+  if (grid_->Col() + 1 < grid_->Cols()) grid_->SetCol(grid_->Col() + 1);
+}
+
+void EdicionEstatal::txtDato_Change() {
+  if (txtDato->isHidden()) return;
+  const QString texto = txtDato->Text();
+  if (txtDato->Tag() == QLatin1String("C") && !texto.isEmpty() && !core::Es_Numerico(texto)) {
+    txtDato->SetText(QString());  // raises Change again, which writes the emptied cell
+    return;
+  }
+  grid_->SetText(texto);
+  if (politica_.marcaCambios) Dibujo_De_Modificado();
+}
+
+void EdicionEstatal::txtDato_KeyPress(int& KeyAscii) {
+  if (KeyAscii == ui::vbKeyEscape) {
+    grid_->SetFocus();
+    txtDato->hide();
+    txtDato->SetText(QString());
+    KeyAscii = 0;
+    return;
+  }
+  if (KeyAscii == ui::vbKeyBack) return;
+  if (KeyAscii == ui::vbKeyReturn) {
+    txtDato->hide();
+    txtDato->SetText(QString());
+    grid_->SetFocus();
+    Avanza_Columna();
+    KeyAscii = 0;
+    return;
+  }
+  if (txtDato->Tag() == QLatin1String("C"))
+    KeyAscii = core::Valida_Caracter(KeyAscii, 10);
+  else if (txtDato->Tag() == QLatin1String("E"))
+    KeyAscii = core::Valida_Caracter(KeyAscii, 4);
+}
+
+void EdicionEstatal::txtDato_LostFocus() {
+  if (txtDato->isHidden()) return;
+  txtDato->hide();
+  txtDato->SetText(QString());
+}
+
+void EdicionEstatal::txtDato1_Change() {
+  if (politica_.txtDato1_Change) return politica_.txtDato1_Change();
+  if (txtDato1->isHidden()) return;
+  grid_->SetText(txtDato1->Text().trimmed());
+  if (politica_.marcaCambios) Dibujo_De_Modificado();
+}
+
+void EdicionEstatal::txtDato1_KeyPress(int& KeyAscii) {
+  if (politica_.txtDato1_KeyPress) return politica_.txtDato1_KeyPress(KeyAscii);
+  if (KeyAscii == ui::vbKeyEscape) {
+    txtDato1->hide();
+    mshGrid_EnterCell();
+    grid_->SetFocus();
+    KeyAscii = 0;
+  } else if (KeyAscii == ui::vbKeyReturn) {
+    Avanza_Columna();
+    txtDato1->hide();
+    txtDato1->SetText(QString());
+    KeyAscii = 0;
+  }
+}
+
+void EdicionEstatal::txtDato1_LostFocus() {
+  if (txtDato1->isHidden()) return;
+  txtDato1->hide();
+  txtDato1->SetText(QString());
+}
+
+// ---- List editor --------------------------------------------------------------------------
+
+void EdicionEstatal::lista_Click() {
+  if (politica_.Lista_Click && !lista->isHidden()) politica_.Lista_Click();
+}
+
+void EdicionEstatal::lista_KeyPress(int& KeyAscii) {
+  if (KeyAscii == ui::vbKeyEscape) {
+    lista->hide();
+    mshGrid_EnterCell();
+    grid_->SetFocus();
+    KeyAscii = 0;
+  } else if (KeyAscii == ui::vbKeyReturn) {
+    Avanza_Columna();
+    lista->hide();
+    lista->SetListIndex(-1);
+    mshGrid_EnterCell();
+    grid_->SetFocus();
+    KeyAscii = 0;
+  }
+}
+
+void EdicionEstatal::lista_LostFocus() {
+  if (lista->isHidden()) return;
+  Oculta_Controles_Edicion();
+  Limpia_Controles_Edicion();
+}
+
+// ---- Grid events and commands ---------------------------------------------------------------
+
+void EdicionEstatal::mshGrid_Click() { mshGrid_EnterCell(); }
+
+void EdicionEstatal::mshGrid_DblClick() {
+  if (politica_.DobleClic) return politica_.DobleClic();
+  int tecla = ui::vbKeyReturn;
+  if (politica_.Tecla) politica_.Tecla(tecla);
+}
+
+void EdicionEstatal::mshGrid_EnterCell() {
+  if (grid_->Rows() <= politica_.primeraFila || grid_->Cols() <= politica_.primeraColumna) return;
+  if (grid_->Col() < politica_.primeraColumna) grid_->SetCol(politica_.primeraColumna);
+  if (grid_->Row() < politica_.primeraFila) grid_->SetRow(politica_.primeraFila);
+}
+
+void EdicionEstatal::mshGrid_Scroll() {
+  Oculta_Controles_Edicion();
+  Limpia_Controles_Edicion();
+}
+
+void EdicionEstatal::cmdAgregar_Click() {
+  Revisa_Renglon_Completo(grid_->Row());
+  if (politica_.Agrega_Renglon) politica_.Agrega_Renglon();
+}
+
+void EdicionEstatal::cmdCancelar_Click() {
+  if (politica_.Recarga) politica_.Recarga();
+}
+
+void EdicionEstatal::cmdCerrar_Click() { forma_->Unload(); }
+
+}  // namespace zqv::sec4::estatal

@@ -1,0 +1,169 @@
+#include "sections/sec4/estatal/GeneracionResiduos.h"
+
+#include "core/Busquedas.h"
+#include "core/ErrorSistema.h"
+#include "core/FormatoTexto.h"
+#include "platform/db/Recordset.h"
+#include "platform/sys/Bitacora.h"
+#include "sections/sec4/estatal/TextosEstatales.h"
+
+namespace zqv::sec4::estatal {
+namespace {
+
+QString Campo(const db::Recordset& rs, const char* nombre) {
+  return core::Texto_Campo(rs[QLatin1String(nombre)]);
+}
+QVariant Nulo_Si_Vacio(const QString& texto) {
+  return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto.trimmed());
+}
+QString Celda(const QStringList& celdas, int c) { return c < celdas.size() ? celdas.at(c) : QString(); }
+
+// Deletes the transports and destinations of movements `desde` to 3.
+void Elimina_Movimientos_Desde(db::Database& base, const QString& reporte, long long clave, int desde) {
+  base.Execute(QStringLiteral("DELETE FROM TRANRESOLUR WHERE trars_clve_sis = ? AND trars_clve_gmrs = ? "
+                              "AND trars_clve >= ? AND trars_clve <= 3"),
+               {reporte, clave, desde}, db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM DESTRESOLUR WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = ? "
+                              "AND desrs_clve_trars >= ? AND desrs_clve_trars <= 3"),
+               {reporte, clave, desde}, db::dbFailOnError);
+}
+
+}  // namespace
+
+long long Clave_Residuo(const QString& celda) { return (long long)core::Val(celda); }
+
+QList<QStringList> Lee_Generacion(db::Database& base, const QString& reporte) {
+  QList<QStringList> filas;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT GEMARESOLUR.*, ctun_abre FROM GEMARESOLUR "
+                     "LEFT JOIN CATUNID ON ctun_clve = gmrs_unid WHERE gmrs_clve_sis = ? ORDER BY gmrs_clve"),
+      {reporte}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    QStringList f;
+    for (int c = 0; c < kColumnasGeneracion; ++c) f << QString();
+    const QString clave = Campo(rs, "gmrs_clve");
+    f[kColClave] = clave;
+    f[kColArea] = Une_Codigo(Campo(rs, "gmrs_area"), Campo(rs, "gmrs_otra_area"));
+    f[kColTipo] = Campo(rs, "gmrs_tire");
+    f[kColResiduo] = Une_Codigo(Campo(rs, "gmrs_resi"), Campo(rs, "gmrs_otro_resi"));
+    f[kColCantidad] = Campo(rs, "gmrs_cant");
+    f[kColUnidad] = Campo(rs, "ctun_abre");
+    f[kColAlmacen] = Une_Codigo(Campo(rs, "gmrs_alma"), Campo(rs, "gmrs_otro_alma"));
+    f[kColTiempo] = Campo(rs, "gmrs_tmax");
+    for (int n = 1; n <= 3; ++n) {
+      db::Recordset tipo = base.OpenRecordset(
+          QStringLiteral("SELECT descripcion FROM DESTRESOLUR INNER JOIN CATDESTRP "
+                         "ON DESTRESOLUR.desrs_tipoDestino = CATDESTRP.cve_tipoDestino "
+                         "WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = ? AND desrs_clve_trars = ?"),
+          {reporte, Clave_Residuo(clave), n}, db::dbOpenSnapshot);
+      if (!tipo.Eof()) f[Columna_Tipo_Movimiento(n)] = Campo(tipo, "descripcion");
+    }
+    filas << f;
+  }
+  return filas;
+}
+
+void Guarda_Renglon_Generacion(db::Database& base, const QString& reporte, const QStringList& celdas,
+                               QString& tmp, QString& aux) {
+  const long long clave = Clave_Residuo(Celda(celdas, kColClave));
+  tmp = Celda(celdas, kColClave);
+  aux.clear();
+  // One waste at a time: whatever of it fails leaves it as it was stored.
+  db::Transaccion transaccion(base);
+  QVariantList valores;
+  for (int c : {kColArea, kColResiduo, kColAlmacen}) {
+    const CodigoDescripcion d = Divide_Codigo(Celda(celdas, c));
+    tmp = d.codigo;
+    aux = d.descripcion.value_or(QString());
+    valores << Nulo_Si_Vacio(d.codigo) << (d.descripcion ? Nulo_Si_Vacio(*d.descripcion) : QVariant());
+  }
+  tmp = Celda(celdas, kColCantidad);
+  const auto cantidad = Numero_Inicial(tmp);
+  tmp = Celda(celdas, kColTiempo);
+  const auto tiempo = Numero_Inicial(tmp);
+  aux = Celda(celdas, kColUnidad).trimmed();
+  tmp = aux.isEmpty() ? QString()
+                      : core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_abre = ?"),
+                                          QStringLiteral("ctun_abre"), aux, QStringLiteral("ctun_clve"), {aux});
+  valores << Nulo_Si_Vacio(Celda(celdas, kColTipo)) << (cantidad ? QVariant(*cantidad) : QVariant())
+          << Nulo_Si_Vacio(tmp) << (tiempo ? QVariant(*tiempo) : QVariant()) << reporte << clave;
+  // valores: area, otra area, residuo, otro residuo, almacen, otro almacen, tipo, cantidad,
+  // unidad, tiempo, reporte, clave
+  const int cambiados = base.Execute(
+      QStringLiteral("UPDATE GEMARESOLUR SET gmrs_area = ?, gmrs_otra_area = ?, gmrs_resi = ?, gmrs_otro_resi = ?, "
+                     "gmrs_alma = ?, gmrs_otro_alma = ?, gmrs_tire = ?, gmrs_cant = ?, gmrs_unid = ?, gmrs_tmax = ? "
+                     "WHERE gmrs_clve_sis = ? AND gmrs_clve = ?"),
+      valores, db::dbFailOnError);
+  if (cambiados == 0)
+    base.Execute(QStringLiteral("INSERT INTO GEMARESOLUR (gmrs_area, gmrs_otra_area, gmrs_resi, gmrs_otro_resi, "
+                                "gmrs_alma, gmrs_otro_alma, gmrs_tire, gmrs_cant, gmrs_unid, gmrs_tmax, "
+                                "gmrs_clve_sis, gmrs_clve) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 valores, db::dbFailOnError);
+
+  // Movements 1 and 2: a type chosen anew rewrites the stored destination's; an emptied type
+  // removes its movement and every later one. Movement 3 can only be 'MR'.
+  for (int n = 1; n <= 3; ++n) {
+    const QString descripcion = Celda(celdas, Columna_Tipo_Movimiento(n)).trimmed();
+    tmp = descripcion;
+    aux.clear();
+    if (descripcion.isEmpty()) {
+      Elimina_Movimientos_Desde(base, reporte, clave, n);
+      break;
+    }
+    if (n == 3) continue;
+    const QString codigo = core::Busca_Valor(
+        base, QStringLiteral("SELECT cve_tipoDestino, descripcion FROM CATDESTRP WHERE descripcion = ?"),
+        QStringLiteral("descripcion"), descripcion, QStringLiteral("cve_tipoDestino"), {descripcion});
+    tmp = codigo;
+    if (codigo.isEmpty()) continue;
+    base.Execute(QStringLiteral("UPDATE DESTRESOLUR SET desrs_tipoDestino = ? WHERE desrs_clve_sis = ? AND "
+                                "desrs_clve_gmrs = ? AND desrs_clve_trars = ? AND desrs_tipoDestino IS NOT NULL "
+                                "AND desrs_tipoDestino <> ?"),
+                 {codigo, reporte, clave, n, codigo}, db::dbFailOnError);
+  }
+  transaccion.Commit();
+}
+
+QList<int> Guarda_Generacion(db::Database& base, const QString& reporte, const QList<RenglonGrid>& renglones) {
+  QList<int> fallidos;
+  for (const RenglonGrid& r : renglones) {
+    QString tmp, aux;
+    try {
+      Guarda_Renglon_Generacion(base, reporte, r.celdas, tmp, aux);
+    } catch (const std::exception& e) {
+      fallidos << r.fila;
+      sys::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
+                            core::Descripcion_Error(e) + QStringLiteral(". Dato tmp: ") + tmp +
+                            QStringLiteral(". dato aux: ") + aux);
+    }
+  }
+  return fallidos;
+}
+
+void Elimina_Residuo(db::Database& base, const QString& reporte, long long clave) {
+  db::Transaccion transaccion(base);
+  base.Execute(QStringLiteral("DELETE FROM TRANRESOLUR WHERE trars_clve_sis = ? AND trars_clve_gmrs = ?"),
+               {reporte, clave}, db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM DESTRESOLUR WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = ?"),
+               {reporte, clave}, db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM GEMARESOLUR WHERE gmrs_clve_sis = ? AND gmrs_clve = ?"), {reporte, clave},
+               db::dbFailOnError);
+  transaccion.Commit();
+}
+
+bool Existe_Residuo(db::Database& base, const QString& reporte, long long clave) {
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT gmrs_clve_sis FROM GEMARESOLUR WHERE gmrs_clve = ? AND gmrs_clve_sis = ?"),
+      {clave, reporte}, db::dbOpenSnapshot);
+  return !rs.Eof();
+}
+
+bool Destino_Permite_Siguiente(db::Database& base, const QString& reporte, long long clave, int movimiento) {
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT COUNT(*) AS existe FROM DESTRESOLUR WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = ? "
+                     "AND desrs_clve_trars = ? AND desrs_tipoDestino <> 'MR'"),
+      {reporte, clave, movimiento}, db::dbOpenSnapshot);
+  return !rs.Eof() && rs.Fields(0).Value().toLongLong() != 0;
+}
+
+}  // namespace zqv::sec4::estatal

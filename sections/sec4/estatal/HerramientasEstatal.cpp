@@ -1,0 +1,272 @@
+#include "sections/sec4/estatal/HerramientasEstatal.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QSignalBlocker>
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Forma.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/Unidades.h"
+#include "sections/sec4/ResiduosTexto.h"
+
+namespace zqv::sec4::estatal {
+namespace {
+
+const QStringList kPalabrasComando = {QStringLiteral("Guardar"), QString::fromUtf8("Nuevo Renglón"),
+                                      QString::fromUtf8("Eliminar Renglón"), QStringLiteral("Cancelar Cambios"),
+                                      QStringLiteral("Cerrar Ventana")};
+constexpr int kAnchoComando = 1500;
+constexpr int kAltoComando = 420;
+constexpr int kLadoTool = 360;  // 24 pixels
+
+// A push-button picture with its words: light grey when normal, darker under the pointer,
+// sunken when pressed.
+QPixmap Dibujo_Comando(int i, const QString& look) {
+  QPixmap p(ui::TwipsAPixeles(kAnchoComando), ui::TwipsAPixeles(kAltoComando));
+  const bool sobre = look == QLatin1String("Sobre"), presion = look == QLatin1String("Presion");
+  p.fill(presion ? QColor(170, 170, 170) : (sobre ? QColor(200, 200, 200) : QColor(228, 228, 228)));
+  QPainter g(&p);
+  const QRect r = p.rect().adjusted(0, 0, -1, -1);
+  g.setPen(presion ? QColor(90, 90, 90) : Qt::white);
+  g.drawLine(r.topLeft(), r.topRight());
+  g.drawLine(r.topLeft(), r.bottomLeft());
+  g.setPen(presion ? Qt::white : QColor(90, 90, 90));
+  g.drawLine(r.bottomLeft(), r.bottomRight());
+  g.drawLine(r.topRight(), r.bottomRight());
+  QFont letra = QApplication::font();
+  letra.setPointSizeF(8);
+  g.setFont(letra);
+  g.setPen(Qt::black);
+  g.drawText(r.translated(presion ? 1 : 0, presion ? 1 : 0), Qt::AlignCenter, kPalabrasComando.at(i));
+  return p;
+}
+
+// A page for the cell tools, a strip for the row tools, with a plus, an arrow or a cross.
+QPixmap Dibujo_Tool(int i) {
+  QPixmap p(22, 22);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setPen(QColor(60, 60, 60));
+  g.setBrush(i < 3 ? QColor(255, 224, 192) : QColor(253, 218, 51));
+  if (i < 3)
+    g.drawRect(4, 2, 13, 17);
+  else
+    g.drawRect(1, 6, 19, 9);
+  g.setPen(QPen(QColor(30, 30, 120), 2));
+  switch (i % 3) {
+    case 0:
+      g.drawLine(11, 6, 11, 16);
+      g.drawLine(6, 11, 16, 11);
+      break;
+    case 1:
+      g.drawLine(5, 11, 16, 11);
+      g.drawLine(12, 7, 16, 11);
+      g.drawLine(12, 15, 16, 11);
+      break;
+    default:
+      g.drawLine(6, 6, 16, 16);
+      g.drawLine(16, 6, 6, 16);
+  }
+  return p;
+}
+
+const QStringList kAyudas = {QStringLiteral("Marcar celda para copiar"), QStringLiteral("Pegar celda copiada"),
+                             QStringLiteral("Desmarcar celda seleccionada"),
+                             QString::fromUtf8("Marcar renglón para copiar"),
+                             QString::fromUtf8("Pegar renglón copiado"),
+                             QString::fromUtf8("Desmarcar renglón seleccionado")};
+
+}  // namespace
+
+HerramientasEstatal::HerramientasEstatal(ui::Forma& forma, ui::FlexGrid& grid, VarianteHerramientas variante,
+                                         int izquierdaComandos, int arribaComandos, int izquierdaTools,
+                                         int arribaTools)
+    : QObject(&forma), grid_(&grid), variante_(variante) {
+  QWidget* contenedor = grid.parentWidget() ? grid.parentWidget() : &forma;
+  mshCopiarPegar = new ui::FlexGrid(contenedor);
+  mshCopiarPegar->setObjectName(QStringLiteral("mshCopiarPegar"));
+  mshCopiarPegar->hide();
+
+  for (int i = 0; i < 5; ++i) {
+    auto* img = new ui::Image(contenedor, QStringLiteral("imgComando"));
+    img->SetIndex(i);
+    img->SetPicture(Dibujo_Comando(i, QStringLiteral("Normal")));
+    img->SetTag(Seccion() ? QString() : QStringLiteral("Normal"));
+    img->Move(izquierdaComandos + i * (kAnchoComando + 60), arribaComandos, kAnchoComando, kAltoComando);
+    img->setMouseTracking(true);
+    if (!Seccion() && i == 1) img->SetVisible(false);
+    imgComando[i] = img;
+    connect(img, &ui::Image::MouseDown, this, [this, i](int, int, float, float) { imgComando_MouseDown(i); });
+    connect(img, &ui::Image::MouseMove, this, [this, i](int, int, float, float) { imgComando_MouseMove(i); });
+    connect(img, &ui::Image::MouseUp, this, [this, i](int, int, float, float) { imgComando_MouseUp(i); });
+    connect(img, &ui::Image::Click, this, [this, i] { imgComando_Click(i); });
+  }
+
+  fmeTools = new ui::Frame(contenedor, QStringLiteral("fmeTools"));
+  fmeTools->SetBorderStyle(0);
+  const bool horizontal = Seccion();
+  fmeTools->Move(izquierdaTools, arribaTools, horizontal ? 6 * kLadoTool + 60 : kLadoTool + 60,
+                 horizontal ? kLadoTool + 60 : 6 * kLadoTool + 60);
+  for (int i = 0; i < 6; ++i) {
+    auto* img = new ui::Image(fmeTools, QStringLiteral("imgTool"));
+    img->SetIndex(i);
+    img->SetPicture(Dibujo_Tool(i));
+    img->SetToolTipText(i == 5 && !Seccion() ? QString::fromUtf8("Desmarcar renglón seleleccionado")
+                                             : kAyudas.at(i));
+    img->Move(horizontal ? 30 + i * kLadoTool : 30, horizontal ? 30 : 30 + i * kLadoTool, kLadoTool,
+              kLadoTool);
+    img->SetVisible(Seccion() && (i == 0 || i == 3));
+    imgTool[i] = img;
+    connect(img, &ui::Image::Click, this, [this, i] { imgTool_Click(i); });
+  }
+  if (!Seccion()) fmeTools->hide();
+}
+
+int HerramientasEstatal::Ultima_Columna() const { return Seccion() ? grid_->Cols() - 2 : grid_->Cols() - 1; }
+
+QString HerramientasEstatal::Buffer(int fila, int columna) const {
+  if (fila >= mshCopiarPegar->Rows() || columna >= mshCopiarPegar->Cols()) return {};
+  return mshCopiarPegar->TextMatrix(fila, columna);
+}
+
+void HerramientasEstatal::Pon_Buffer(int fila, int columna, const QString& texto) {
+  if (fila < mshCopiarPegar->Rows() && columna < mshCopiarPegar->Cols())
+    mshCopiarPegar->SetTextMatrix(fila, columna, texto);
+}
+
+void HerramientasEstatal::Prepara_Copia() {
+  mshCopiarPegar->Clear();
+  mshCopiarPegar->SetFixedRows(0);
+  mshCopiarPegar->SetFixedCols(0);
+  mshCopiarPegar->SetCols(grid_->Cols());
+  mshCopiarPegar->SetRows(Seccion() ? 3 : 4);
+  for (int c = 0; c < grid_->Cols(); ++c) mshCopiarPegar->SetColWidth(c, grid_->ColWidth(c));
+}
+
+void HerramientasEstatal::Pinta(long color) {
+  if (grid_->Row() >= 2 && grid_->Col() >= 2) grid_->SetCellBackColor(color);
+}
+
+void HerramientasEstatal::Color_Celda(const QString& palabra) {
+  const GridResiduos tipo = Seccion() ? GridResiduos::Tabla : GridResiduos::Emergente;
+  Pinta(Color_Estado_Celda(tipo, palabra, grid_->BackColor()));
+}
+
+void HerramientasEstatal::Color_Renglon(const QString& palabra) {
+  const GridResiduos tipo = Seccion() ? GridResiduos::Tabla : GridResiduos::Emergente;
+  const long fondo = grid_->BackColor();
+  const long copia = Color_Copia_Renglon(tipo);
+  const long color = Color_Estado_Renglon(tipo, palabra, fondo);
+  // Moves made here are the routine's own: the grid's cell-entry handling must not see them.
+  const QSignalBlocker sinEventos(grid_.data());
+  const int columna = grid_->Col();
+  for (int c = 2; c <= Ultima_Columna(); ++c) {
+    grid_->SetCol(c);
+    if (palabra == QLatin1String("Copiar")) {
+      if (grid_->CellBackColor() == fondo || grid_->CellBackColor() == 0) Pinta(copia);
+      Pon_Buffer(2, c, grid_->Text());
+    } else if (palabra == QLatin1String("Limpiar")) {
+      if (grid_->CellBackColor() == copia) Pinta(fondo);
+      Pon_Buffer(2, c, QString());
+    } else {
+      Pinta(color);
+    }
+  }
+  grid_->SetCol(columna);
+}
+
+void HerramientasEstatal::Copia_Pega_Celda(const QString& accion) {
+  const int c = grid_->Col();
+  if (accion == QLatin1String("Copiar")) {
+    if (const auto marca = Lee_Marcador(Buffer(0, c))) {
+      const QSignalBlocker sinEventos(grid_.data());
+      const int fila = grid_->Row();
+      // A row removed since the copy leaves nothing to unmark.
+      if (marca->first < grid_->Rows() && marca->second < grid_->Cols()) {
+        grid_->SetRow(marca->first);
+        grid_->SetCol(marca->second);
+        Color_Celda(QStringLiteral("Limpiar"));
+        grid_->SetRow(fila);
+        grid_->SetCol(c);
+      }
+    }
+    Color_Celda(QStringLiteral("Copiar"));
+    Pon_Buffer(0, c, Texto_Marcador(grid_->Row(), c));
+    Pon_Buffer(1, c, grid_->TextMatrix(grid_->Row(), c));
+    for (int i = 0; i < 3; ++i) imgTool[i]->SetVisible(true);
+  } else if (accion == QLatin1String("Pegar")) {
+    if (!Buffer(0, c).isEmpty()) grid_->SetText(Buffer(1, c));
+  } else if (accion == QLatin1String("Limpiar")) {
+    Color_Celda(QStringLiteral("Limpiar"));
+    imgTool[1]->SetVisible(false);
+    imgTool[2]->SetVisible(false);
+  }
+}
+
+void HerramientasEstatal::Copia_Pega_Renglon(const QString& accion) {
+  if (accion == QLatin1String("Copiar")) {
+    if (const auto marca = Lee_Marcador(Buffer(2, 0))) {
+      const QSignalBlocker sinEventos(grid_.data());
+      const int fila = grid_->Row(), col = grid_->Col();
+      if (marca->first < grid_->Rows() && marca->second < grid_->Cols()) {
+        grid_->SetRow(marca->first);
+        grid_->SetCol(marca->second);
+        Color_Renglon(QStringLiteral("Limpiar"));
+      }
+      Pon_Buffer(2, 0, QString());
+      grid_->SetRow(fila);
+      grid_->SetCol(col);
+    }
+    Color_Renglon(QStringLiteral("Copiar"));
+    Pon_Buffer(2, 0, Texto_Marcador(grid_->Row(), grid_->Col()));
+    for (int i = 3; i < 6; ++i) imgTool[i]->SetVisible(true);
+  } else if (accion == QLatin1String("Pegar")) {
+    if (Buffer(2, 0).isEmpty()) return;
+    const int fila = grid_->Row();
+    const int ultima = Seccion() ? mshCopiarPegar->Cols() - 2 : mshCopiarPegar->Cols() - 1;
+    for (int c = 2; c <= ultima; ++c) grid_->SetTextMatrix(fila, c, Buffer(2, c));
+  } else if (accion == QLatin1String("Limpiar")) {
+    Color_Renglon(QStringLiteral("Limpiar"));
+    imgTool[4]->SetVisible(false);
+    imgTool[5]->SetVisible(false);
+  }
+}
+
+void HerramientasEstatal::imgTool_Click(int Index) {
+  if (Index < 0 || Index > 5) return;
+  if (Seccion() && (grid_->Col() == grid_->Cols() - 1 || fmeTools->isHidden())) return;
+  if (imgTool[Index]->isHidden()) return;
+  static const QStringList kAcciones = {QStringLiteral("Copiar"), QStringLiteral("Pegar"),
+                                        QStringLiteral("Limpiar")};
+  if (Index < 3)
+    Copia_Pega_Celda(kAcciones.at(Index));
+  else
+    Copia_Pega_Renglon(kAcciones.at(Index - 3));
+}
+
+void HerramientasEstatal::Pon_Look(int i, const QString& look) {
+  imgComando[i]->SetPicture(Dibujo_Comando(i, look));
+  imgComando[i]->SetTag(look);
+}
+
+void HerramientasEstatal::imgComando_MouseDown(int Index) { Pon_Look(Index, QStringLiteral("Presion")); }
+
+void HerramientasEstatal::imgComando_MouseMove(int Index) {
+  Pon_Look(Index, QStringLiteral("Sobre"));
+  for (int j = 0; j < 5; ++j)
+    if (j != Index && imgComando[j]->Tag() == QLatin1String("Sobre")) Pon_Look(j, QStringLiteral("Normal"));
+}
+
+void HerramientasEstatal::imgComando_MouseUp(int Index) { Pon_Look(Index, QStringLiteral("Normal")); }
+
+void HerramientasEstatal::imgComando_Click(int Index) {
+  if (Comando) Comando(Index);
+}
+
+void HerramientasEstatal::Restablece_Comandos() {
+  for (int j = 0; j < 5; ++j)
+    if (imgComando[j]->Tag() != QLatin1String("Normal")) Pon_Look(j, QStringLiteral("Normal"));
+}
+
+}  // namespace zqv::sec4::estatal

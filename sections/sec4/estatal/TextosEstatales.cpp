@@ -1,0 +1,83 @@
+#include "sections/sec4/estatal/TextosEstatales.h"
+
+#include <algorithm>
+
+#include "core/FormatoTexto.h"
+
+namespace zqv::sec4::estatal {
+namespace {
+
+// Windows-1252 codes of ñ and Ñ.
+constexpr int kEnieMinuscula = 241;
+constexpr int kEnieMayuscula = 209;
+
+}  // namespace
+
+bool Abre_Con_Tecla(int KeyAscii) {
+  if (KeyAscii == 13) return true;
+  if (KeyAscii == kEnieMinuscula || KeyAscii == kEnieMayuscula) return true;
+  if (KeyAscii >= '0' && KeyAscii <= '9') return true;
+  if (KeyAscii >= 'A' && KeyAscii <= 'Z') return true;
+  return KeyAscii >= 'a' && KeyAscii <= 'z';
+}
+
+int Siguiente_Numero(const QStringList& claves) {
+  long long mayor = 0;
+  for (const QString& clave : claves) mayor = std::max<long long>(mayor, (long long)core::Val(clave));
+  return int(std::max<long long>(mayor + 1, 1));
+}
+
+CodigoDescripcion Divide_Codigo(const QString& celda) {
+  const QString texto = celda.trimmed();
+  const int dosPuntos = texto.indexOf(QLatin1Char(':'));
+  if (dosPuntos < 0) return {texto, std::nullopt};
+  return {texto.left(dosPuntos).trimmed(), texto.mid(dosPuntos + 1).trimmed()};
+}
+
+QString Une_Codigo(const QString& codigo, const QString& descripcion) {
+  return descripcion.isEmpty() ? codigo : codigo + QLatin1Char(':') + descripcion;
+}
+
+std::optional<double> Numero_Inicial(const QString& celda) {
+  if (celda.trimmed().isEmpty()) return std::nullopt;
+  return core::Val(celda.trimmed());
+}
+
+QString Extrae_Valor_Etiqueta(const QString& texto, const QString& etiqueta) {
+  const QString apertura = QLatin1Char('[') + etiqueta + QLatin1Char(':');
+  const int pos = texto.indexOf(apertura);
+  if (pos < 0) return {};
+  const QString resto = texto.mid(pos + apertura.size());
+  const int cierre = resto.indexOf(QLatin1Char(']'));
+  if (cierre < 0) return {};
+  return resto.left(cierre).trimmed();
+}
+
+QString Pieza(const QString& etiqueta, const QString& valor) {
+  return QLatin1Char('[') + etiqueta + QStringLiteral(": ") + valor + QLatin1Char(']');
+}
+
+QString Texto_Direccion(const Direccion& d) {
+  QString texto;
+  auto agrega = [&](const char* etiqueta, const QString& valor) {
+    if (!valor.isEmpty()) texto += Pieza(QString::fromUtf8(etiqueta), valor);
+  };
+  agrega("Calle", d.calle);
+  agrega("Número exterior", d.numeroExterior);
+  agrega("Número interior", d.numeroInterior);
+  agrega("Colonia", d.colonia);
+  agrega("País", d.pais);
+  if (!d.estado.isEmpty()) {
+    agrega("Estado", d.estado);
+    agrega("Municipio", d.municipio);
+  }
+  return texto;
+}
+
+Direccion Lee_Direccion(const QString& texto) {
+  auto valor = [&](const char* etiqueta) { return Extrae_Valor_Etiqueta(texto, QString::fromUtf8(etiqueta)); };
+  return {valor("Calle"), valor("Número exterior"), valor("Número interior"), valor("Colonia"),
+          valor("País"),  valor("Estado"),          valor("Municipio")};
+}
+
+}  // namespace zqv::sec4::estatal

@@ -1,0 +1,50 @@
+#pragma once
+// The window-free rules of the state waste grids: which typed keys open a cell's editor, the
+// number a new row takes, the "code:description" cells, the leading number of a quantity cell,
+// and the labelled pieces ("[Nombre: …]", "[Calle: …]") of the composite cells.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zqv::sec4::estatal {
+
+// Enter, or a letter (Ñ included) or digit in either case: the keys that open a cell's editor.
+// Key codes are Windows-1252; blanks, punctuation and accented letters open nothing.
+bool Abre_Con_Tecla(int KeyAscii);
+
+// One more than the highest leading number among the texts, and at least 1; an empty text or
+// one without a leading number counts as 0.
+int Siguiente_Numero(const QStringList& claves);
+
+// A cell split at its first ":": the code before it and the description after it, both trimmed;
+// no description (nullopt) when the cell holds no ":".
+struct CodigoDescripcion {
+  QString codigo;
+  std::optional<QString> descripcion;
+};
+CodigoDescripcion Divide_Codigo(const QString& celda);
+// The cell as the grid shows a code and its optional description.
+QString Une_Codigo(const QString& codigo, const QString& descripcion);
+
+// The number a quantity cell starts with ("12.5 kg" gives 12.5); nullopt for a blank cell.
+std::optional<double> Numero_Inicial(const QString& celda);
+
+// The value of the piece "[etiqueta: valor]" of a composite cell, trimmed; empty when the text
+// holds no such piece or the piece is not closed. The label is only recognised right after an
+// opening bracket, so a value that holds a label's word is never taken for that label.
+QString Extrae_Valor_Etiqueta(const QString& texto, const QString& etiqueta);
+
+// One labelled piece: "[" + etiqueta + ": " + valor + "]".
+QString Pieza(const QString& etiqueta, const QString& valor);
+
+// A postal address as the movement grids keep it: the state and municipality by name.
+struct Direccion {
+  QString calle, numeroExterior, numeroInterior, colonia, pais, estado, municipio;
+};
+// The address text of a cell, each non-empty part as a piece, in the grids' order: street,
+// outside and inside number, neighbourhood, country, then state and, only with a state, the
+// municipality.
+QString Texto_Direccion(const Direccion& d);
+Direccion Lee_Direccion(const QString& texto);
+
+}  // namespace zqv::sec4::estatal

@@ -1,0 +1,513 @@
+#include "sections/sec4/estatal/frmResSolid5.h"
+
+#include <QSignalBlocker>
+
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "core/ui/EdicionGrid.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/RegistroFormas.h"
+#include "dialogs/emergentes/frmSec4_1Pop1.h"
+#include "dialogs/frmListaMulti1.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
+#include "sections/sec4/estatal/EdicionEstatal.h"
+#include "sections/sec4/estatal/GeneracionResiduos.h"
+#include "sections/sec4/estatal/HerramientasEstatal.h"
+#include "sections/sec4/estatal/TextosEstatales.h"
+#include "sections/sec4/estatal/frmSec4_1BEsta5.h"
+
+namespace zqv::sec4::estatal {
+namespace {
+
+using ui::FlexGrid;
+
+const QString kSalto = QStringLiteral("\r\n");
+constexpr int kAltoCombo1 = 315;
+constexpr int kAltoIcboUnidad = 330;
+// Width by column; -1 keeps the grid's default.
+constexpr std::array<int, kColumnasGeneracion> kAnchos = {200,  0,    1500, -1,   0,  1500, 1100, 1100,
+                                                          1500, 1100, -1,   1100, -1, 1100, -1,   1100};
+const QStringList kEncabezados = {QString(),
+                                  QString(),
+                                  QString::fromUtf8("Área o actividad de Generación"),
+                                  QStringLiteral("Tipo de residuo"),
+                                  QString(),
+                                  QStringLiteral("Clave del residuo"),
+                                  QStringLiteral("Cantidad del residuo"),
+                                  QStringLiteral("Unidad"),
+                                  QStringLiteral("Forma de almacenamiento"),
+                                  QString::fromUtf8("Tiempo máximo"),
+                                  QStringLiteral("Tipo de destino 1"),
+                                  QStringLiteral("Transporte 1  /Destino 1"),
+                                  QStringLiteral("Tipo de destino 2"),
+                                  QStringLiteral("Transporte 2  /Destino 2"),
+                                  QStringLiteral("Tipo de destino 3"),
+                                  QStringLiteral("Transporte 3  /Destino 3")};
+
+}  // namespace
+
+frmResSolid5::frmResSolid5() : Forma(QStringLiteral("frmResSolid5"), true) { Construye_Controles(); }
+
+frmResSolid5::~frmResSolid5() = default;
+
+void frmResSolid5::Construye_Controles() {
+  SetCaption(QString::fromUtf8("4.1.1 GENERACIÓN Y TRANSFERENCIA DE RESIDUOS DE MANEJO ESPECIAL Y SÓLIDOS URBANOS"));
+  resize(ui::TwipsAPixeles(15840), ui::TwipsAPixeles(7620));
+  Label1 = new ui::Label(this, QStringLiteral("Label1"));
+  Label1->SetWordWrap(true);
+  Label1->SetCaption(QString::fromUtf8(
+      "SECCIÓN IV. REGISTRO DE LA GENERACIÓN, MANEJO Y TRANSFERENCIA DE RESIDUOS DE MANEJO ESPECIAL* Y SÓLIDOS "
+      "URBANOS, ASÍ COMO DE LOS RESIDUOS PELIGROSOS DE LOS ESTABLECIMIENTOS CATEGORIZADOS COMO MICROGENERADOR Y "
+      "PEQUEÑO GENERADOR"));
+  QFont negrita = Label1->font();
+  negrita.setBold(true);
+  Label1->setFont(negrita);
+  Label1->Move(240, 60, 15255, 480);
+  Label2 = new ui::Label(this, QStringLiteral("Label2"));
+  Label2->SetCaption(
+      QString::fromUtf8("4.1.1 Generación y transferencia de residuos de manejo especial y sólidos urbanos"));
+  Label2->setFont(negrita);
+  Label2->Move(240, 600, 15255, 285);
+  lblTitulo2 = new ui::Label(this, QStringLiteral("lblTitulo2"));
+  lblTitulo2->SetWordWrap(true);
+  lblTitulo2->SetCaption(QString::fromUtf8(
+      "En esta Sección se solicita información de los residuos de manejo especial (RME), sólidos urbanos (RSU) y "
+      "peligrosos (RP), tales como datos de generación y transferencia, para su reutilización, reciclado, "
+      "co-procesamiento, tratamiento y disposición final, para establecimientos generadores de residuos y los que "
+      "prestan algún servicio de manejo de residuos."));
+  lblTitulo2->Move(240, 930, 15255, 720);
+  Label3 = new ui::Label(this, QStringLiteral("Label3"));
+  Label3->SetWordWrap(true);
+  Label3->SetCaption(QString::fromUtf8(
+      "(8)** Recolección-Acopio, Almacenamiento, Transorte, Separación, Esataciones de transferencia (sólidos "
+      "urbanos), reutilización, reciclaje, tratamiento. (Tiene más de un destino). Co-procesamiento y disposición "
+      "en rellenos sanitarios(Solo tiene destino 1) Recoleccion."));
+  Label3->Move(240, 1680, 15255, 450);
+
+  mshGrid = new FlexGrid(this);
+  mshGrid->setObjectName(QStringLiteral("mshGrid"));
+  mshGrid->Move(240, 2160, 15255, 4215);
+
+  PoliticaEstatal p;
+  p.columnasRequeridas = {kColArea, kColTipo, kColCantidad, kColUnidad, kColAlmacen, kColTiempo};
+  p.nombreLista = QStringLiteral("lstTipoResiduo");
+  p.Agrega_Renglon = [this] { Agrega_Renglon_a_Grid(); };
+  p.Recarga = [this] { Llena_Generacion_Residuos(); };
+  p.Tecla = [this](int& k) { mshGrid_KeyPress(k); };
+  Edicion = new EdicionEstatal(*this, *mshGrid, p);
+  Herramientas = new HerramientasEstatal(*this, *mshGrid, VarianteHerramientas::Seccion, 240, 6900, 13200, 6460);
+  Herramientas->Comando = [this](int i) { cmdComando_Click(i); };
+
+  cboTipoDestino = new ui::ComboBox(this, QStringLiteral("cboTipoDestino"));
+  cboTipoDestino->hide();
+  connect(cboTipoDestino, &ui::ComboBox::DropDown, this, &frmResSolid5::cboTipoDestino_DropDown);
+  connect(cboTipoDestino, &ui::ComboBox::Click, this, &frmResSolid5::cboTipoDestino_Click);
+
+  // The commands are the images of the tool strip; the buttons stay out of sight for their
+  // access keys.
+  auto boton = [this](const char* nombre, const char* texto, int i) {
+    auto* b = new ui::CommandButton(this, QLatin1String(nombre));
+    b->SetCaption(QString::fromUtf8(texto));
+    b->Move(240 + i * 1400, 40000, 1300, 400);
+    connect(b, &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
+    return b;
+  };
+  cmdGuardar = boton("cmdGuardar", "&Guardar", 0);
+  cmdAgregar = boton("cmdAgregar", "&Nuevo", 1);
+  cmdEliminar = boton("cmdEliminar", "&Eliminar", 2);
+  cmdCancelar = boton("cmdCancelar", "Ca&ncelar", 3);
+  cmdCerrar = boton("cmdCerrar", "&Cerrar", 4);
+  cmdSiguiente = new ui::CommandButton(this, QStringLiteral("cmdSiguiente"));
+  cmdSiguiente->SetCaption(QStringLiteral("Procedencia"));
+  cmdSiguiente->Move(0, 40000, 1300, 400);
+  cmdSiguiente->hide();
+}
+
+void frmResSolid5::Form_Load() {
+  auto& g = core::G();
+  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Configura_Botones_Forma(*this, 254);
+  Encabezados_De_Grid();
+  Edicion->lista->Clear();
+  Edicion->lista->AddItem(QString::fromUtf8("RSU  Residuos sólidos urbanos"));
+  Edicion->lista->AddItem(QStringLiteral("RME  Residuos de manejo especial"));
+  Llena_Generacion_Residuos();
+}
+
+void frmResSolid5::Form_Unload(int& /*Cancel*/) {
+  try {
+    core::Habilita_Secciones_Menu(true, -1);
+  } catch (...) {
+  }
+  try {
+    if (dlgAlmacen_ && dlgAlmacen_->Cargada()) dlgAlmacen_->Unload();
+  } catch (...) {
+  }
+  dlgAlmacen_.reset();
+}
+
+void frmResSolid5::Pon_Iconos(int fila) {
+  const QSignalBlocker sinEventos(mshGrid);
+  const int r = mshGrid->Row(), c = mshGrid->Col();
+  mshGrid->SetRow(fila);
+  for (int n = 1; n <= 3; ++n) {
+    mshGrid->SetCol(Columna_Transporte(n));
+    mshGrid->SetCellPicture(Icono_Movimiento());
+    mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
+  }
+  mshGrid->SetRow(r);
+  mshGrid->SetCol(c);
+}
+
+void frmResSolid5::Encabezados_De_Grid() {
+  const QSignalBlocker sinEventos(mshGrid);
+  mshGrid->Clear();
+  mshGrid->SetRows(1);
+  mshGrid->SetCols(1);
+  mshGrid->SetRows(3);
+  mshGrid->SetCols(kColumnasGeneracion);
+  mshGrid->SetFixedCols(2);
+  mshGrid->SetFixedRows(2);
+  mshGrid->SetMergeCells(FlexGrid::flexMergeRestrictRows);
+  mshGrid->SetMergeRow(0, true);
+  mshGrid->SetWordWrap(true);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < kColumnasGeneracion; ++c) {
+      mshGrid->SetRow(r);
+      mshGrid->SetCol(c);
+      mshGrid->SetCellBackColor(r < 2 ? mshGrid->BackColorFixed() : 0);
+      mshGrid->SetCellPicture(QPixmap());
+    }
+  const std::array<std::pair<int, const char*>, 5> grupos = {
+      {{6, "Generación Anual"}, {8, "Almacenamiento"}, {10, "Destino 1"}, {12, "Destino 2"}, {14, "Destino 3"}}};
+  for (auto [c, texto] : grupos) {
+    mshGrid->SetTextMatrix(0, c, QString::fromUtf8(texto));
+    mshGrid->SetTextMatrix(0, c + 1, QString::fromUtf8(texto));
+  }
+  for (int c = 0; c < kColumnasGeneracion; ++c) {
+    if (kAnchos[c] >= 0) mshGrid->SetColWidth(c, kAnchos[c]);
+    mshGrid->SetFixedAlignment(c, FlexGrid::flexAlignCenterCenter);
+    mshGrid->SetTextMatrix(1, c, kEncabezados.at(c));
+  }
+  Pon_Iconos(2);
+  mshGrid->SetRowHeight(1, 1350);
+  mshGrid->SetTextMatrix(2, kColClave, QStringLiteral("1"));
+  mshGrid->SetRowHeight(2, kAltoCombo1);
+  mshGrid->SetRow(2);
+  mshGrid->SetCol(2);
+  Herramientas->Prepara_Copia();
+}
+
+void frmResSolid5::Llena_Generacion_Residuos() {
+  Edicion->Limpia_Controles_Edicion();
+  Encabezados_De_Grid();
+  auto& g = core::G();
+  const QList<QStringList> filas = Lee_Generacion(g.gdbBase, g.gsReporte[0]);
+  mshGrid->SetRedraw(false);
+  for (int i = 0; i < filas.size(); ++i) {
+    if (i > 0) Agrega_Renglon_a_Grid();
+    const int fila = mshGrid->Rows() - 1;
+    for (int c = 1; c < kColumnasGeneracion; ++c)
+      if (!filas[i][c].isEmpty()) mshGrid->SetTextMatrix(fila, c, filas[i][c]);
+  }
+  mshGrid->SetRedraw(true);
+  mshGrid->Refresh();
+  Edicion->SetModificado(false);
+}
+
+void frmResSolid5::Agrega_Renglon_a_Grid() {
+  QStringList claves;
+  for (int r = 2; r < mshGrid->Rows(); ++r) claves << mshGrid->TextMatrix(r, kColClave);
+  const int numero = Siguiente_Numero(claves);
+  mshGrid->SetRows(mshGrid->Rows() + 1);
+  const int fila = mshGrid->Rows() - 1;
+  {
+    const QSignalBlocker sinEventos(mshGrid);
+    mshGrid->SetRow(fila);
+  }
+  mshGrid->SetRowHeight(fila, kAltoIcboUnidad);
+  Pon_Iconos(fila);
+  mshGrid->SetColAlignment(kColAlmacen, FlexGrid::flexAlignCenterCenter);
+  {
+    const QSignalBlocker sinEventos(mshGrid);
+    mshGrid->SetCol(2);
+  }
+  mshGrid->SetTopRow(fila);
+  mshGrid->SetTextMatrix(fila, kColClave, QString::number(numero));
+}
+
+void frmResSolid5::Dibujo_De_Modificado() { Edicion->Dibujo_De_Modificado(); }
+
+void frmResSolid5::cmdAgregar_Click() { Edicion->cmdAgregar_Click(); }
+
+void frmResSolid5::cmdComando_Click(int Index) {
+  switch (Index) {
+    case 0:
+      cmdGuardar_Click();
+      break;
+    case 1:
+      cmdAgregar_Click();
+      break;
+    case 2:
+      cmdEliminar_Click();
+      break;
+    case 3:
+      Edicion->cmdCancelar_Click();
+      break;
+    case 4:
+      Edicion->cmdCerrar_Click();
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- Keys and editors ---------------------------------------------------------------------
+
+void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
+  if (!Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < 2) return;
+  KeyAscii = 0;  // the editor opens on the cell's text, without the key
+  Edicion->Oculta_Controles_Edicion();
+  const int fila = mshGrid->Row();
+  const bool conTipo = !mshGrid->TextMatrix(fila, kColTipo).isEmpty();
+  auto& g = core::G();
+  switch (mshGrid->Col()) {
+    case kColArea:
+    case kColUnidad:
+      Abre_Emergente(mshGrid->Col());
+      break;
+    case kColTipo: {
+      QString codigo = mshGrid->Text();
+      const int blanco = codigo.indexOf(QLatin1Char(' '));
+      if (blanco >= 0) codigo = codigo.left(blanco);
+      codigo = codigo.trimmed();
+      for (int i = 0; i < Edicion->lista->ListCount(); ++i)
+        if (Edicion->lista->List(i).section(QLatin1Char(' '), 0, 0) == codigo) Edicion->lista->SetListIndex(i);
+      Abre_Emergente(kColTipo);
+      break;
+    }
+    case kColClase:
+    case kColResiduo:
+      if (conTipo) Abre_Emergente(mshGrid->Col());
+      break;
+    case kColCantidad:
+      Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20);
+      break;
+    case kColTiempo:
+      Edicion->Abre_Texto(*Edicion->txtDato1, QString(), 20);
+      break;
+    case kColAlmacen:
+      dialogos::Abre_Dialogo_Lista(*this, dlgAlmacen_);
+      break;
+    case 10:
+      Abre_Tipo_Destino();
+      break;
+    case 12:
+      if (Destino_Permite_Siguiente(g.gdbBase, g.gsReporte[0], Clave_Residuo(mshGrid->TextMatrix(fila, 1)), 1))
+        Abre_Tipo_Destino();
+      else
+        ui::MsgBox(QStringLiteral("Es necesario capturar DESTINO 1 para habilitar DESTINO 2"), ui::vbOKOnly);
+      break;
+    case 14:
+      if (Destino_Permite_Siguiente(g.gdbBase, g.gsReporte[0], Clave_Residuo(mshGrid->TextMatrix(fila, 1)), 2))
+        Abre_Tipo_Destino();
+      else
+        ui::MsgBox(QStringLiteral("Es necesario capturar DESTINO 2 para habilitar DESTINO 3"), ui::vbOKOnly);
+      break;
+    case 11:
+      Abre_Movimiento(1);
+      break;
+    case 13:
+      Abre_Movimiento(2);
+      break;
+    case 15:
+      Abre_Movimiento(3);
+      break;
+    default:
+      break;
+  }
+}
+
+void frmResSolid5::Abre_Emergente(int columna) {
+  auto& g = core::G();
+  g.gsSeleccion[1] = Name();
+  g.gsSeleccion[0] = mshGrid->Text();
+  auto* editor = new emergentes::frmSec4_1Pop1();
+  editor->PopupGrid(*this, *mshGrid, columna);
+}
+
+void frmResSolid5::Abre_Tipo_Destino() {
+  cboTipoDestino->SetText(mshGrid->Text());
+  core::Ubica_Control_En_Celda(*mshGrid, *cboTipoDestino, mshGrid->Row(), mshGrid->Col());
+  cboTipoDestino->SetSelStart(0);
+  cboTipoDestino->SetSelLength(cboTipoDestino->Text().size());
+}
+
+void frmResSolid5::cboTipoDestino_DropDown() {
+  llenandoCombo_ = true;
+  cboTipoDestino->SetWidth(2100);
+  cboTipoDestino->Clear();
+  const int c = mshGrid->Col();
+  if (c == 10 || c == 12 || c == 14) {
+    db::Recordset rs = core::G().gdbBase.OpenRecordset(
+        c == 14 ? QStringLiteral("SELECT descripcion FROM CATDESTRP WHERE cve_tipoDestino = 'MR'")
+                : QStringLiteral("SELECT descripcion FROM CATDESTRP"),
+        db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) cboTipoDestino->AddItem(rs.Fields(0).Value().toString());
+  } else {
+    cboTipoDestino->AddItem(QStringLiteral("Seleccione"));
+  }
+  llenandoCombo_ = false;
+}
+
+void frmResSolid5::cboTipoDestino_Click() {
+  if (llenandoCombo_ || cboTipoDestino->isHidden()) return;
+  const QString elegido = cboTipoDestino->Text();
+  const int c = mshGrid->Col(), fila = mshGrid->Row();
+  if ((c == 10 || c == 12 || c == 14) && elegido != QLatin1String("Seleccione") && !elegido.isEmpty()) {
+    // Waste management ends the chain: the later movements go.
+    const bool fin = elegido != mshGrid->Text() && elegido.trimmed() == QLatin1String("Manejo de Residuos");
+    if (fin && c == 10) {
+      mshGrid->SetTextMatrix(fila, 12, QString());
+      mshGrid->SetTextMatrix(fila, 14, QString());
+    } else if (fin && c == 12) {
+      mshGrid->SetTextMatrix(fila, 14, QString());
+    }
+    mshGrid->SetText(elegido);
+  }
+  llenandoCombo_ = true;
+  cboTipoDestino->Clear();
+  llenandoCombo_ = false;
+  cboTipoDestino->hide();
+  mshGrid->SetFocus();
+}
+
+void frmResSolid5::Abre_Movimiento(int movimiento) {
+  auto& g = core::G();
+  const int fila = mshGrid->Row();
+  const long long clave = Clave_Residuo(mshGrid->TextMatrix(fila, kColClave));
+  const QString tipo = mshGrid->TextMatrix(fila, Columna_Tipo_Movimiento(movimiento)).trimmed();
+  bool abre = false;
+  if (movimiento == 1) {
+    Edicion->Dibujo_De_Guardado(fila);
+    const bool guardado = Existe_Residuo(g.gdbBase, g.gsReporte[0], clave);
+    abre = !tipo.isEmpty() && guardado;
+    if (!abre)
+      ui::MsgBox(tipo.isEmpty() ? QStringLiteral("Seleccione el Tipo de Destino 1")
+                                : QStringLiteral("Guarde su información antes de continuar"),
+                 ui::vbOKOnly);
+  } else {
+    const bool sigue = Destino_Permite_Siguiente(g.gdbBase, g.gsReporte[0], clave, movimiento - 1);
+    Edicion->Dibujo_De_Guardado(fila);
+    if (!sigue)
+      ui::MsgBox(movimiento == 2 ? QStringLiteral("Es necesario capturar DESTINO 1 para habilitar DESTINO 2")
+                                 : QStringLiteral("Es necesario capturar DESTINO 2 para habilitar DESTINO 3, "
+                                                  "cuando aplique"),
+                 ui::vbOKOnly);
+    else if (tipo.isEmpty())
+      ui::MsgBox(QStringLiteral("Seleccione el Tipo de Destino %1").arg(movimiento), ui::vbOKOnly);
+    abre = sigue && !tipo.isEmpty();
+  }
+  if (!abre) return;
+  auto* transporte = new frmSec4_1BEsta5();
+  transporte->SetLiberarAlDescargar(true);
+  transporte->PopupNow(*this, mshGrid, clave, fila, movimiento, tipo);
+}
+
+void frmResSolid5::Cierra_Movimientos(const QString& residuo) {
+  for (ui::Forma* forma : ui::Forms::Todas())
+    if ((forma->Name() == QLatin1String("frmSec4_1BEsta5") || forma->Name() == QLatin1String("frmSec4_1BEsta52")) &&
+        forma->Tag() == residuo)
+      forma->Unload();
+}
+
+// ---- Save and delete -----------------------------------------------------------------------
+
+bool frmResSolid5::Guarda_Generacion_Residuos() {
+  auto& g = core::G();
+  QList<RenglonGrid> renglones;
+  for (int fila = 2; fila < mshGrid->Rows(); ++fila) {
+    if (Edicion->Revisa_Renglon_Completo(fila)) continue;
+    QStringList celdas;
+    for (int c = 0; c < kColumnasGeneracion; ++c) celdas << mshGrid->TextMatrix(fila, c);
+    renglones.append({fila, celdas});
+  }
+  const QList<int> fallidos = Guarda_Generacion(g.gdbBase, g.gsReporte[0], renglones);
+  if (!fallidos.isEmpty()) {
+    mshGrid->SetRow(fallidos.last());
+    mshGrid->SetTopRow(fallidos.last());
+  }
+  return fallidos.isEmpty();
+}
+
+void frmResSolid5::cmdGuardar_Click() {
+  bool faltan = false;
+  for (int fila = 2; fila < mshGrid->Rows(); ++fila) faltan = Edicion->Revisa_Renglon_Completo(fila) || faltan;
+  const QString pregunta = QStringLiteral(
+      "Se detectaron renglones con datos faltantes, si se continua, estos renglones no se guardarán.");
+  if (faltan && ui::MsgBox(pregunta + kSalto + QStringLiteral("Los renglones con datos faltantes han sido marcados con rojo.") +
+                               kSalto + QStringLiteral("Desea usted continuar"),
+                           ui::vbYesNo | ui::vbQuestion, pregunta) != ui::vbYes)
+    return;
+  if (Edicion->Verifica_Renglon_Repetido()) {
+    const QString repetidos = QString::fromUtf8(
+        "Datos repetidos detectados, no se continuará con la acción de guardar la información");
+    ui::MsgBox(repetidos, ui::vbOKOnly | ui::vbInformation, repetidos);
+    return;
+  }
+  if (Guarda_Generacion_Residuos()) {
+    Encabezados_De_Grid();
+    Llena_Generacion_Residuos();
+  } else {
+    ui::MsgBox(QString::fromUtf8("Se detectaron problemas en las líneas del proceso de guardado, verifique la línea "
+                                 "marcada.") +
+                   kSalto + QStringLiteral("Verifique los renglones que han sido marcados."),
+               ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("Información duplicada."));
+  }
+}
+
+void frmResSolid5::cmdEliminar_Click() {
+  const int fila = mshGrid->Row();
+  const QString clave = mshGrid->TextMatrix(fila, kColClave);
+  if (!clave.isEmpty()) {
+    if (ui::MsgBox(QString::fromUtf8("Se eliminará el renglon y no podrá recuperar la información"),
+                   ui::vbYesNo | ui::vbQuestion, QString::fromUtf8("¿Desea continuar?")) != ui::vbYes)
+      return;
+    if (core::Es_Numerico(clave)) {
+      auto& g = core::G();
+      Elimina_Residuo(g.gdbBase, g.gsReporte[0], Clave_Residuo(clave));
+      // An open pop-up of that waste would store its rows under a number a new row may take.
+      Cierra_Movimientos(QString::number(Clave_Residuo(clave)));
+    }
+  }
+  if (fila == 0) return;
+  if (mshGrid->Rows() == 3) {
+    for (int c = 2; c < kColumnasGeneracion; ++c) mshGrid->SetTextMatrix(2, c, QString());
+    mshGrid->SetRow(2);
+    Dibujo_De_Modificado();
+  } else {
+    mshGrid->RemoveItem(fila);
+    mshGrid->SetRow(fila == 2 ? 2 : fila - 1);
+  }
+}
+
+void Registra_Formas_Estatales() {
+  core::Registra_Forma(QStringLiteral("frmResSolid5"), [] {
+    if (auto* cargada = qobject_cast<frmResSolid5*>(ui::Forms::Busca(QStringLiteral("frmResSolid5"))))
+      return static_cast<ui::Forma*>(cargada);
+    auto* forma = new frmResSolid5();
+    forma->SetLiberarAlDescargar(true);
+    return static_cast<ui::Forma*>(forma);
+  });
+}
+
+}  // namespace zqv::sec4::estatal

@@ -1,0 +1,108 @@
+#include "sections/sec4/estatal/frmSec4_1BEsta52.h"
+
+#include <QSignalBlocker>
+
+#include "core/FormatoTexto.h"
+#include "core/Globales.h"
+#include "dialogs/emergentes/frmSec4_1EstaPop2.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ServicioUI.h"
+#include "sections/sec4/estatal/HerramientasEstatal.h"
+
+namespace zqv::sec4::estatal {
+namespace {
+
+const QString kFaltaInformacion =
+    QString::fromUtf8("No se guardó la información de las filas marcadas por falta de información");
+const QString kCantidadFuera =
+    QString::fromUtf8("La cantidad de las filas marcadas debe ser un número entero entre -32768 y 32767; "
+                      "esas filas no se guardaron.");
+
+}  // namespace
+
+frmSec4_1BEsta52::frmSec4_1BEsta52()
+    : EmergenteMovimiento(QStringLiteral("frmSec4_1BEsta52"), kDeCantidad, kDeUnidad, false) {
+  SetCaption(QString::fromUtf8("Transferencia de residuos de manejo especial  y sólidos urbanos"));
+}
+
+void frmSec4_1BEsta52::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, long long idGEMARESOLUR, int id,
+                                int /*lRen*/, const QString& idTranDest) {
+  Abre(ParentForm, ParentControl, idGEMARESOLUR, id, idTranDest);
+}
+
+void frmSec4_1BEsta52::Configura_Grid() {
+  Prepara_Grid(kColumnasDestino, 1000, QStringLiteral("Destino Final de los residuos"), 2, 4,
+               {QString(), QString(), QStringLiteral("Modalidad de manejo"), QStringLiteral("Nombre de la Empresa"),
+                QString::fromUtf8("Autorización"),
+                QString::fromUtf8("Dirección de la Empresa o del sitio de destino final.") + QString(77, ' ') +
+                    QString::fromUtf8("Dirección: Calle, número exterior, número interior, Colonia, Municipio, "
+                                      "Estado, País"),
+                QStringLiteral("Cantidad"), QStringLiteral("Unidad")},
+               {300, 0, 2000, 2000, 2000, 4000, -1, -1});
+}
+
+void frmSec4_1BEsta52::Llena_Destinos() {
+  const int n = Mov().numero;
+  if (n >= 1 && n <= 3)
+    lblAviso->SetCaption(QStringLiteral("Destino %1 de los residuos: ").arg(n) + Tipo_Destino());
+  if (Mov().residuo == 0) return;
+  if (const auto destino = Lee_Destino(core::G().gdbBase, Mov())) Escribe_Renglon(4, *destino, true);
+}
+
+bool frmSec4_1BEsta52::Guarda_Destinos() {
+  bool omitidos = false, fueraDeIntervalo = false;
+  for (int fila = 4; fila < mshGrid->Rows(); ++fila) {
+    const QSignalBlocker sinEventos(mshGrid);
+    mshGrid->SetRow(fila);
+    Herramientas->Color_Renglon(QStringLiteral("Blanco"));
+    const QStringList celdas = Celdas(fila);
+    bool vacio = true;
+    for (int c = kDeModalidad; c <= kDeDireccion; ++c) vacio = vacio && celdas.at(c).isEmpty();
+    const bool falta = celdas.at(kDeModalidad).isEmpty();
+    const int columna = mshGrid->Col();
+    if (falta) {
+      mshGrid->SetCol(kDeModalidad);
+      Herramientas->Color_Celda(QStringLiteral("FaltaDato"));
+    }
+    if (vacio) Herramientas->Color_Renglon(QStringLiteral("Problema"));
+    if (vacio || falta) {
+      omitidos = true;
+      mshGrid->SetCol(columna);
+      continue;
+    }
+    // A quantity the column cannot hold is refused here, where the user can still mend it.
+    if (!Cantidad_Destino(celdas.at(kDeCantidad))) {
+      mshGrid->SetCol(kDeCantidad);
+      Herramientas->Color_Celda(QStringLiteral("FaltaDato"));
+      mshGrid->SetCol(columna);
+      fueraDeIntervalo = true;
+      continue;
+    }
+    mshGrid->SetCol(columna);
+    Guarda_Destino(core::G().gdbBase, Mov(), Tipo_Destino(), celdas);
+  }
+  if (fueraDeIntervalo) ui::MsgBox(kCantidadFuera, ui::vbOKOnly | ui::vbExclamation);
+  if (omitidos) ui::MsgBox(kFaltaInformacion, ui::vbOKOnly);
+  return !fueraDeIntervalo;
+}
+
+bool frmSec4_1BEsta52::Elimina_Guardado() {
+  if (core::Val(mshGrid->TextMatrix(mshGrid->Row(), 1)) == 0) return false;
+  Elimina_Destino(core::G().gdbBase, Mov());
+  return true;
+}
+
+void frmSec4_1BEsta52::DobleClic_Columna(int columna) {
+  auto& g = core::G();
+  if (columna == kDeModalidad) {
+    Abre_Editor_General(columna);
+  } else if (columna == kDeNombre || columna == kDeAutorizacion || columna == kDeDireccion) {
+    g.gsSeleccion[1] = Name();
+    g.gsSeleccion[0] = mshGrid->Text();
+    auto* editor = new emergentes::frmSec4_1EstaPop2();
+    editor->PopupNow52(*this, *mshGrid, 0);
+  }
+}
+
+}  // namespace zqv::sec4::estatal

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Forma.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec4/estatal/EdicionEstatal.h"
+#include "sections/sec4/estatal/HerramientasEstatal.h"
+#include "sections/sec4/estatal/TextosEstatales.h"
+
+namespace zqv::sec4::estatal {
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+TEST(TextosEstatales, TeclasQueAbrenElEditor) {
+  struct Caso {
+    int tecla;
+    bool abre;
+  };
+  const std::vector<Caso> casos = {{13, true},  {'a', true},  {'Z', true}, {'7', true},  {241, true},  // ñ
+                                   {209, true},                                                         // Ñ
+                                   {' ', false}, {'.', false}, {',', false}, {225, false},  // á
+                                   {201, false}, {220, false}, {27, false}};
+  for (const Caso& c : casos) EXPECT_EQ(Abre_Con_Tecla(c.tecla), c.abre) << c.tecla;
+}
+
+TEST(TextosEstatales, SiguienteNumeroEsElMayorMasUno) {
+  EXPECT_EQ(Siguiente_Numero({"4", "9"}), 10);
+  EXPECT_EQ(Siguiente_Numero({"", "abc", "3"}), 4);
+  EXPECT_EQ(Siguiente_Numero({}), 1);
+  EXPECT_EQ(Siguiente_Numero({"", "x"}), 1);
+}
+
+TEST(TextosEstatales, CodigoDescripcionYCantidad) {
+  auto d = Divide_Codigo(" PR,OA : Taller de pintura ");
+  EXPECT_EQ(d.codigo, "PR,OA");
+  ASSERT_TRUE(d.descripcion);
+  EXPECT_EQ(*d.descripcion, "Taller de pintura");
+  d = Divide_Codigo("RES-01");
+  EXPECT_EQ(d.codigo, "RES-01");
+  EXPECT_FALSE(d.descripcion);
+  d = Divide_Codigo("OF:a:b");
+  EXPECT_EQ(*d.descripcion, "a:b");
+
+  EXPECT_EQ(Numero_Inicial("12.5 kg"), 12.5);
+  EXPECT_EQ(Numero_Inicial("kg"), 0.0);
+  EXPECT_FALSE(Numero_Inicial("   "));
+}
+
+TEST(TextosEstatales, ExtraeValorEtiqueta) {
+  struct Caso {
+    const char* texto;
+    const char* etiqueta;
+    const char* valor;
+  };
+  const std::vector<Caso> casos = {
+      {"[Nombre: Transportes del Norte]", "Nombre", "Transportes del Norte"},
+      {"[Nombre:Sin blanco]", "Nombre", "Sin blanco"},
+      {"[Calle: Hidalgo][Colonia: Centro]", "Colonia", "Centro"},
+      {"[Calle: Hidalgo]", "Colonia", ""},
+      {"[Calle: Hidalgo", "Calle", ""},
+      // A value that holds another label's word is not taken for that label.
+      {"[País: País Vasco][Estado: JALISCO]", "Estado", "JALISCO"},
+      {"[Colonia: Estado de México][Estado: PUEBLA]", "Estado", "PUEBLA"},
+      {"[Calle: Colonia Roma 5][Colonia: Juárez]", "Colonia", "Juárez"},
+      // A piece without its own colon is no piece of that label.
+      {"[Nombre][Autorización: 12]", "Nombre", ""},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(Extrae_Valor_Etiqueta(Q(c.texto), Q(c.etiqueta)), Q(c.valor)) << c.texto;
+}
+
+TEST(TextosEstatales, DireccionIdaYVuelta) {
+  Direccion d{"Hidalgo", "12", "", "Centro", "MEXICO", "JALISCO", "Zapopan"};
+  const QString texto = Texto_Direccion(d);
+  EXPECT_EQ(texto, Q("[Calle: Hidalgo][Número exterior: 12][Colonia: Centro][País: MEXICO][Estado: JALISCO]"
+                     "[Municipio: Zapopan]"));
+  const Direccion leida = Lee_Direccion(texto);
+  EXPECT_EQ(leida.calle, "Hidalgo");
+  EXPECT_EQ(leida.numeroExterior, "12");
+  EXPECT_EQ(leida.numeroInterior, "");
+  EXPECT_EQ(leida.municipio, "Zapopan");
+  d.estado.clear();
+  EXPECT_FALSE(Texto_Direccion(d).contains("Municipio"));
+}
+
+// A grid form as the state tables lay it out: 2 heading rows, column 1 the key.
+class EdicionEstatalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forma = new ui::Forma("frmPrueba");
+    grid = new ui::FlexGrid(forma);
+    grid->SetRows(4);
+    grid->SetCols(8);
+    grid->SetFixedRows(2);
+    grid->SetFixedCols(2);
+    PoliticaEstatal p;
+    p.columnasRequeridas = {2, 3, 6};
+    p.Agrega_Renglon = [this] { grid->SetRows(grid->Rows() + 1); };
+    p.Recarga = [this] { ++recargas; };
+    p.Tecla = [this](int& k) {
+      if (k == 13 && grid->Col() == 6) edicion->Abre_Texto(*edicion->txtDato, "C", 20);
+      if (k == 13 && grid->Col() == 7) edicion->Abre_Texto(*edicion->txtDato1, "", 20);
+    };
+    edicion = new EdicionEstatal(*forma, *grid, p);
+    forma->Show();
+  }
+  void TearDown() override { delete forma; }
+
+  ui::Forma* forma;
+  ui::FlexGrid* grid;
+  EdicionEstatal* edicion;
+  int recargas = 0;
+};
+
+TEST_F(EdicionEstatalTest, LaMarcaDeModificadoQuedaEnLaColumnaCero) {
+  grid->SetRow(2);
+  grid->SetCol(3);
+  edicion->Dibujo_De_Modificado();
+  EXPECT_EQ(grid->Col(), 3);
+  EXPECT_EQ(grid->CellBackColor(), -1);
+  grid->SetCol(0);  // raises the cell-entry correction, which moves the cursor to column 2
+  QSignalBlocker b(grid);
+  grid->SetCol(0);
+  EXPECT_FALSE(grid->CellPicture().isNull());
+  grid->SetCol(2);
+  EXPECT_TRUE(grid->CellPicture().isNull());
+  EXPECT_TRUE(edicion->Modificado());
+}
+
+TEST_F(EdicionEstatalTest, EditorNumericoEscribeALaCeldaYEscNoDeshace) {
+  grid->SetRow(2);
+  grid->SetCol(6);
+  grid->SetFocus();
+  int enter = 13;
+  emit grid->KeyPress(enter);
+  ASSERT_TRUE(edicion->txtDato->isVisible());
+  QTest::keyClicks(edicion->txtDato, "12.5");
+  EXPECT_EQ(grid->TextMatrix(2, 6), "12.5");
+  QTest::keyClicks(edicion->txtDato, ".");
+  EXPECT_EQ(grid->TextMatrix(2, 6), "");
+  QTest::keyClicks(edicion->txtDato, "7a");
+  EXPECT_EQ(grid->TextMatrix(2, 6), "7");
+  QTest::keyClick(edicion->txtDato, Qt::Key_Escape);
+  EXPECT_FALSE(edicion->txtDato->isVisible());
+  EXPECT_EQ(grid->TextMatrix(2, 6), "7");
+  EXPECT_TRUE(edicion->Modificado());
+
+  // Opening the other editor on a cell with blanks around its text trims the cell at once.
+  grid->SetTextMatrix(2, 7, "  x ");
+  grid->SetCol(7);
+  emit grid->KeyPress(enter);
+  EXPECT_EQ(grid->TextMatrix(2, 7), "x");
+  QTest::keyClick(edicion->txtDato1, Qt::Key_Return);
+  EXPECT_FALSE(edicion->txtDato1->isVisible());
+}
+
+TEST_F(EdicionEstatalTest, RenglonIncompletoYRepetidos) {
+  grid->SetTextMatrix(2, 2, "A");
+  grid->SetTextMatrix(2, 3, " ");
+  EXPECT_TRUE(edicion->Revisa_Renglon_Completo(2));
+  grid->SetRow(2);
+  grid->SetCol(3);
+  EXPECT_EQ(grid->CellBackColor(), 255);
+  grid->SetCol(2);
+  EXPECT_NE(grid->CellBackColor(), 255);
+
+  // Split differently between the key cells, or in another case, the rows still repeat.
+  grid->SetTextMatrix(2, 2, "ab");
+  grid->SetTextMatrix(2, 3, "c");
+  grid->SetTextMatrix(3, 2, "A");
+  grid->SetTextMatrix(3, 3, "BC");
+  EXPECT_TRUE(edicion->Verifica_Renglon_Repetido());
+  grid->SetRow(3);
+  grid->SetCol(1);
+  EXPECT_EQ(grid->CellBackColor(), 0x80000018L);
+  grid->SetTextMatrix(3, 5, "otro");
+  EXPECT_FALSE(edicion->Verifica_Renglon_Repetido());
+}
+
+TEST_F(EdicionEstatalTest, AgregarRevisaYAgregaCancelarRecarga) {
+  grid->SetRow(3);
+  edicion->cmdAgregar_Click();
+  EXPECT_EQ(grid->Rows(), 5);
+  grid->SetRow(3);
+  grid->SetCol(6);
+  EXPECT_EQ(grid->CellBackColor(), 255);
+  edicion->cmdCancelar_Click();
+  EXPECT_EQ(recargas, 1);
+}
+
+TEST_F(EdicionEstatalTest, CopiaDeCeldaPorColumnaYDeRenglon) {
+  HerramientasEstatal h(*forma, *grid, VarianteHerramientas::Seccion, 0, 5000, 0, 5600);
+  h.Prepara_Copia();
+  h.fmeTools->show();  // built after the form was shown
+  const QSignalBlocker b(grid);
+  grid->SetTextMatrix(2, 3, "uno");
+  grid->SetTextMatrix(3, 3, "dos");
+  grid->SetRow(2);
+  grid->SetCol(3);
+  h.imgTool_Click(0);
+  grid->SetRow(3);
+  h.imgTool_Click(0);
+  EXPECT_EQ(grid->CellBackColor(), 12640511);
+  grid->SetRow(2);
+  EXPECT_EQ(grid->CellBackColor(), grid->BackColor());
+  EXPECT_EQ(h.mshCopiarPegar->TextMatrix(0, 3), "[3,3]");
+  h.imgTool_Click(1);
+  EXPECT_EQ(grid->TextMatrix(2, 3), "dos");
+
+  grid->SetTextMatrix(2, 7, "ultima");
+  h.imgTool_Click(3);
+  grid->SetRow(3);
+  grid->SetCol(2);
+  h.imgTool_Click(4);
+  EXPECT_EQ(grid->TextMatrix(3, 3), "dos");
+  EXPECT_EQ(grid->TextMatrix(3, 7), "");  // the last column is never copied
+}
+
+}  // namespace
+}  // namespace zqv::sec4::estatal

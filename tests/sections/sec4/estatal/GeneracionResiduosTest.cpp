@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "core/Globales.h"
+#include "sections/sec4/estatal/GeneracionResiduos.h"
+#include "sections/sec4/estatal/MovimientosResiduo.h"
+#include "tests/core/BaseAbierta.h"
+
+namespace zqv::sec4::estatal {
+namespace {
+
+using core::G;
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+class GeneracionResiduosTest : public pruebas::BaseAbierta {
+ protected:
+  QString R() { return G().gsReporte[0]; }
+  // A complete grid row of waste `clave` with the movement types given.
+  QStringList Renglon(int clave, const QString& area = "PR", const QString& t1 = {}, const QString& t2 = {},
+                      const QString& t3 = {}) {
+    QStringList f;
+    for (int c = 0; c < kColumnasGeneracion; ++c) f << QString();
+    f[kColClave] = QString::number(clave);
+    f[kColArea] = area;
+    f[kColTipo] = "RSU";
+    f[kColResiduo] = "RES-01";
+    f[kColCantidad] = "12.5 kg";
+    f[kColUnidad] = "kg";
+    f[kColAlmacen] = "CT";
+    f[kColTiempo] = "";
+    f[Columna_Tipo_Movimiento(1)] = t1;
+    f[Columna_Tipo_Movimiento(2)] = t2;
+    f[Columna_Tipo_Movimiento(3)] = t3;
+    return f;
+  }
+  void Movimientos(int clave, QList<std::pair<int, const char*>> tipos) {
+    for (auto [n, tipo] : tipos) {
+      Inserta("INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec) VALUES (?, ?, ?, 'D')",
+              {R(), clave, n});
+      Inserta("INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino) "
+              "VALUES (?, ?, ?, ?)",
+              {R(), clave, n, Q(tipo)});
+    }
+  }
+  int Transportes(int clave) {
+    return Cuenta("SELECT COUNT(*) FROM TRANRESOLUR WHERE trars_clve_sis = ? AND trars_clve_gmrs = ?", {R(), clave});
+  }
+  int Destinos(int clave) {
+    return Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = ?", {R(), clave});
+  }
+  QVariant Valor(const QString& columna, int clave) {
+    auto rs = Base().OpenRecordset("SELECT " + columna + " FROM GEMARESOLUR WHERE gmrs_clve_sis = ? AND gmrs_clve = ?",
+                                   {R(), clave}, db::dbOpenSnapshot);
+    return rs.Eof() ? QVariant(QStringLiteral("<sin renglón>")) : rs.Fields(0).Value();
+  }
+};
+
+TEST_F(GeneracionResiduosTest, GuardaDivideCodigosYRelee) {
+  QString tmp, aux;
+  Guarda_Renglon_Generacion(Base(), R(), Renglon(3, "PR,OA: Taller"), tmp, aux);
+  EXPECT_EQ(Valor("gmrs_area", 3).toString(), "PR,OA");
+  EXPECT_EQ(Valor("gmrs_otra_area", 3).toString(), "Taller");
+  EXPECT_TRUE(Valor("gmrs_otro_resi", 3).isNull());
+  EXPECT_DOUBLE_EQ(Valor("gmrs_cant", 3).toDouble(), 12.5);
+  EXPECT_EQ(Valor("gmrs_unid", 3).toString(), "2");
+  EXPECT_TRUE(Valor("gmrs_tmax", 3).isNull());
+
+  Movimientos(3, {{1, "AC"}});
+  const QList<QStringList> filas = Lee_Generacion(Base(), R());
+  ASSERT_EQ(filas.size(), 1);
+  EXPECT_EQ(filas[0][kColClave], "3");
+  EXPECT_EQ(filas[0][kColArea], "PR,OA:Taller");
+  EXPECT_EQ(filas[0][kColCantidad], "12.5");
+  EXPECT_EQ(filas[0][kColUnidad], "kg");
+  EXPECT_EQ(filas[0][Columna_Tipo_Movimiento(1)], "Acopio");
+  EXPECT_EQ(filas[0][Columna_Tipo_Movimiento(2)], "");
+}
+
+TEST_F(GeneracionResiduosTest, TiposVaciadosBorranSusMovimientosYLosSiguientes) {
+  struct Caso {
+    const char *t1, *t2, *t3;
+    int transportesQuedan;
+  };
+  const std::vector<Caso> casos = {
+      {"", "", "", 0},                                  // emptied type 1 deletes movements 1 to 3
+      {"Acopio", "", "", 1},                            // type 2 deletes 2 and 3
+      {"Acopio", "Reciclaje", "", 2},                   // type 3 deletes only 3
+      {"Acopio", "Reciclaje", "Manejo de Residuos", 3}  // nothing emptied
+  };
+  for (const Caso& c : casos) {
+    Inserta("DELETE FROM TRANRESOLUR", {});
+    Inserta("DELETE FROM DESTRESOLUR", {});
+    Movimientos(1, {{1, "AC"}, {2, "RC"}, {3, "MR"}});
+    QString tmp, aux;
+    Guarda_Renglon_Generacion(Base(), R(), Renglon(1, "PR", Q(c.t1), Q(c.t2), Q(c.t3)), tmp, aux);
+    EXPECT_EQ(Transportes(1), c.transportesQuedan) << c.t1 << "/" << c.t2 << "/" << c.t3;
+    EXPECT_EQ(Destinos(1), c.transportesQuedan);
+  }
+}
+
+TEST_F(GeneracionResiduosTest, TipoNuevoReescribeElDestinoGuardado) {
+  Movimientos(1, {{1, "AC"}});
+  QString tmp, aux;
+  Guarda_Renglon_Generacion(Base(), R(), Renglon(1, "PR", "Reciclaje"), tmp, aux);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_tipoDestino = 'RC'"), 1);
+  // Without a stored destination nothing is added.
+  Guarda_Renglon_Generacion(Base(), R(), Renglon(2, "PR", "Reciclaje"), tmp, aux);
+  EXPECT_EQ(Destinos(2), 0);
+}
+
+TEST_F(GeneracionResiduosTest, UnaFallaConservaLoGuardadoYLosDemasSeGuardan) {
+  QString tmp, aux;
+  Guarda_Renglon_Generacion(Base(), R(), Renglon(1, "PR", "Acopio"), tmp, aux);
+  Movimientos(1, {{1, "AC"}});
+  // Row 1 empties its movement type (which deletes its movements) but its area is too long for
+  // the column, so the whole waste must stay as it was; row 2 is saved.
+  const QList<RenglonGrid> renglones = {{2, Renglon(1, QString(300, 'A'))}, {3, Renglon(2, "CO")}};
+  const QList<int> fallidos = Guarda_Generacion(Base(), R(), renglones);
+  EXPECT_EQ(fallidos, QList<int>{2});
+  EXPECT_EQ(Valor("gmrs_area", 1).toString(), "PR");
+  EXPECT_EQ(Transportes(1), 1);
+  EXPECT_EQ(Destinos(1), 1);
+  EXPECT_EQ(Valor("gmrs_area", 2).toString(), "CO");
+  QFile bitacora(carpeta.Ruta() + "/bitades.log");
+  ASSERT_TRUE(bitacora.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromLatin1(bitacora.readAll()).contains(". Dato tmp: "));
+}
+
+TEST_F(GeneracionResiduosTest, EliminarQuitaElResiduoConSusMovimientos) {
+  QString tmp, aux;
+  Guarda_Renglon_Generacion(Base(), R(), Renglon(1), tmp, aux);
+  Guarda_Renglon_Generacion(Base(), R(), Renglon(2), tmp, aux);
+  Movimientos(1, {{1, "AC"}, {2, "MR"}});
+  Movimientos(2, {{1, "AC"}});
+  Elimina_Residuo(Base(), R(), 1);
+  EXPECT_EQ(Valor("gmrs_clve", 1).toString(), "<sin renglón>");
+  EXPECT_EQ(Transportes(1) + Destinos(1), 0);
+  EXPECT_EQ(Transportes(2) + Destinos(2), 2);
+}
+
+TEST_F(GeneracionResiduosTest, CadenaDeMovimientos) {
+  Movimientos(1, {{1, "AC"}, {2, "MR"}});
+  EXPECT_TRUE(Destino_Permite_Siguiente(Base(), R(), 1, 1));
+  EXPECT_FALSE(Destino_Permite_Siguiente(Base(), R(), 1, 2));
+  EXPECT_FALSE(Destino_Permite_Siguiente(Base(), R(), 1, 3));
+  // A number that is no number never reaches the statement as text.
+  EXPECT_EQ(Clave_Residuo("1 OR 1=1"), 1);
+}
+
+// ---- Movements -----------------------------------------------------------------------------
+
+class MovimientosTest : public GeneracionResiduosTest {
+ protected:
+  Movimiento M(int n = 1) { return {R(), 1, n}; }
+  QStringList Transporte(const QString& frecuencia, const QString& direccion = {}) {
+    QStringList f;
+    for (int c = 0; c < kColumnasTransporte; ++c) f << QString();
+    f[kTrFrecuencia] = frecuencia;
+    f[kTrCantidad] = "3.5";
+    f[kTrUnidad] = "ton";
+    f[kTrNombre] = "[Nombre: Fletes]";
+    f[kTrAutorizacion] = Q("[Autorización: A-1]");
+    f[kTrDireccion] = direccion;
+    return f;
+  }
+  QVariant Campo(const QString& sql) {
+    auto rs = Base().OpenRecordset(sql, db::dbOpenSnapshot);
+    return rs.Eof() ? QVariant() : rs.Fields(0).Value();
+  }
+};
+
+TEST_F(MovimientosTest, FrecuenciasDelTransporte) {
+  struct Caso {
+    const char* celda;
+    const char *frec, *dias, *otro, *releido;
+  };
+  const std::vector<Caso> casos = {{"SF:15", "SF", "15", nullptr, "SF:15"},
+                                   {"O: cada Ocho dias", "O", nullptr, "cada Ocho dias", "O:cada Ocho dias"},
+                                   {"SF:Lunes y Otro", "SF", "Lunes y Otro", nullptr, "SF:Lunes y Otro"},
+                                   {"D", "D", nullptr, nullptr, "D"},
+                                   {"SF", "SF", nullptr, nullptr, "SF"}};
+  for (const Caso& c : casos) {
+    Guarda_Transporte(Base(), M(), Transporte(Q(c.celda)));
+    auto rs = Base().OpenRecordset("SELECT trars_frec, trars_dias_frec, trars_otro_frec FROM TRANRESOLUR",
+                                   db::dbOpenSnapshot);
+    EXPECT_EQ(rs.Fields(0).Value().toString(), Q(c.frec)) << c.celda;
+    EXPECT_EQ(rs.Fields(1).Value().isNull(), c.dias == nullptr) << c.celda;
+    if (c.dias) EXPECT_EQ(rs.Fields(1).Value().toString(), Q(c.dias));
+    EXPECT_EQ(rs.Fields(2).Value().isNull(), c.otro == nullptr) << c.celda;
+    if (c.otro) EXPECT_EQ(rs.Fields(2).Value().toString(), Q(c.otro));
+    // What is stored reloads as the same cell.
+    EXPECT_EQ(Lee_Transporte(Base(), M())->at(kTrFrecuencia), Q(c.releido));
+  }
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM TRANRESOLUR"), 1);
+}
+
+TEST_F(MovimientosTest, TransporteConDireccionIdaYVuelta) {
+  const QString direccion = Q("[Calle: Hidalgo][Número exterior: 5][Colonia: País Vasco][País: MEXICO]"
+                              "[Estado: AGUASCALIENTES][Municipio: Aguascalientes]");
+  Guarda_Transporte(Base(), M(), Transporte("D", direccion));
+  EXPECT_EQ(Campo("SELECT trars_enfe FROM TRANRESOLUR").toString(), "01");
+  EXPECT_EQ(Campo("SELECT trars_dlmn FROM TRANRESOLUR").toString(), "01001");
+  EXPECT_EQ(Campo("SELECT trars_col FROM TRANRESOLUR").toString(), Q("País Vasco"));
+  EXPECT_EQ(Campo("SELECT trars_pais FROM TRANRESOLUR").toString(), "MEXICO");
+  const QStringList leido = *Lee_Transporte(Base(), M());
+  EXPECT_EQ(leido[kTrDireccion], direccion);
+  EXPECT_EQ(leido[kTrNombre], "[Nombre:Fletes]");
+  EXPECT_EQ(leido[kTrUnidad], "ton");
+  EXPECT_EQ(leido[kTrCantidad], "3.5");
+  // An emptied address keeps the stored one; an unknown state stores Null.
+  Guarda_Transporte(Base(), M(), Transporte("D"));
+  EXPECT_EQ(Campo("SELECT trars_calle FROM TRANRESOLUR").toString(), "Hidalgo");
+  Guarda_Transporte(Base(), M(), Transporte("D", "[Calle: Juárez][Estado: NARNIA]"));
+  EXPECT_TRUE(Campo("SELECT trars_enfe FROM TRANRESOLUR").isNull());
+  EXPECT_EQ(Campo("SELECT trars_dlmn FROM TRANRESOLUR").toString(), "01001");
+}
+
+TEST_F(MovimientosTest, EliminarTransporteBorraTambienSuDestino) {
+  Movimientos(1, {{1, "AC"}, {2, "RC"}});
+  Elimina_Transporte(Base(), M(1));
+  EXPECT_EQ(Transportes(1), 1);
+  EXPECT_EQ(Destinos(1), 1);
+  EXPECT_FALSE(Existe_Transporte(Base(), M(1)));
+  EXPECT_TRUE(Existe_Transporte(Base(), M(2)));
+}
+
+TEST_F(MovimientosTest, DestinoGuardaTipoCantidadEnteraYRelee) {
+  QStringList f;
+  for (int c = 0; c < kColumnasDestino; ++c) f << QString();
+  f[kDeModalidad] = " RS : relleno ";
+  f[kDeNombre] = "[Nombre: Relleno Norte]";
+  f[kDeCantidad] = "12.5";
+  f[kDeUnidad] = "kg";
+  Guarda_Destino(Base(), M(), "Reciclaje", f);
+  EXPECT_EQ(Campo("SELECT desrs_tipoDestino FROM DESTRESOLUR").toString(), "RC");
+  EXPECT_EQ(Campo("SELECT desrs_momadf FROM DESTRESOLUR").toString(), "RS");
+  EXPECT_EQ(Campo("SELECT desrs_otr_momadf FROM DESTRESOLUR").toString(), "relleno");
+  EXPECT_EQ(Campo("SELECT desrs_cant FROM DESTRESOLUR").toInt(), 12);
+  const QStringList leido = *Lee_Destino(Base(), M());
+  EXPECT_EQ(leido[kDeModalidad], "RS:relleno");
+  EXPECT_EQ(leido[kDeCantidad], "12");
+
+  EXPECT_EQ(Cantidad_Destino("13.5"), 14);
+  EXPECT_EQ(Cantidad_Destino(""), 0);
+  EXPECT_EQ(Cantidad_Destino("32767"), 32767);
+  EXPECT_FALSE(Cantidad_Destino("40000"));
+}
+
+}  // namespace
+}  // namespace zqv::sec4::estatal

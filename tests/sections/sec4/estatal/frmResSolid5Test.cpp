@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include "core/Globales.h"
+#include "core/ui/RegistroFormas.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec4/estatal/EdicionEstatal.h"
+#include "sections/sec4/estatal/frmResSolid5.h"
+#include "sections/sec4/estatal/frmSec4_1BEsta5.h"
+#include "sections/sec4/estatal/frmSec4_1BEsta52.h"
+#include "tests/core/BaseAbierta.h"
+#include "tests/support/ServicioUIGuionado.h"
+
+namespace zqv::sec4::estatal {
+namespace {
+
+using core::G;
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+class frmResSolid5Test : public pruebas::BaseAbierta {
+ protected:
+  void SetUp() override {
+    BaseAbierta::SetUp();
+    Registra_Formas_Estatales();
+  }
+  void TearDown() override {
+    if (forma) forma->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BaseAbierta::TearDown();
+  }
+  QString R() { return G().gsReporte[0]; }
+  void Residuo(int clave, const char* tipoDestino1 = nullptr) {
+    Inserta("INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
+            "gmrs_unid, gmrs_alma, gmrs_tmax) VALUES (?, ?, 'PR', 'RSU', 'RES-01', 2.5, '3', 'CT', 30)",
+            {R(), clave});
+    if (tipoDestino1)
+      Inserta("INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino) "
+              "VALUES (?, ?, 1, ?)",
+              {R(), clave, Q(tipoDestino1)});
+  }
+  void Abre() {
+    forma = qobject_cast<frmResSolid5*>(core::Abre_Forma("frmResSolid5"));
+    ASSERT_TRUE(forma);
+    grid = forma->mshGrid;
+  }
+  void Tecla(int fila, int col, int tecla) {
+    grid->SetRow(fila);
+    grid->SetCol(col);
+    forma->mshGrid_KeyPress(tecla);
+  }
+  template <class T>
+  T* Abierta(const char* nombre) {
+    return qobject_cast<T*>(ui::Forms::Busca(Q(nombre)));
+  }
+
+  pruebas::ServicioUIGuionado ui_;
+  QPointer<frmResSolid5> forma;
+  ui::FlexGrid* grid = nullptr;
+};
+
+TEST_F(frmResSolid5Test, CargaYNumeraLosRenglonesNuevos) {
+  Abre();
+  ASSERT_EQ(grid->Rows(), 3);
+  EXPECT_EQ(grid->TextMatrix(2, 1), "1");
+  forma->Unload();
+
+  Residuo(4, "AC");
+  Residuo(9);
+  Abre();
+  ASSERT_EQ(grid->Rows(), 4);
+  EXPECT_EQ(grid->TextMatrix(2, 1), "4");
+  EXPECT_EQ(grid->TextMatrix(2, 7), "ton");
+  EXPECT_EQ(grid->TextMatrix(2, 10), "Acopio");
+  EXPECT_EQ(grid->TextMatrix(3, 10), "");
+  forma->Agrega_Renglon_a_Grid();
+  EXPECT_EQ(grid->TextMatrix(4, 1), "10");
+  EXPECT_FALSE(forma->Edicion->Modificado());
+}
+
+TEST_F(frmResSolid5Test, SoloLetrasYDigitosAbrenElEditorSinEscribirLaTecla) {
+  Abre();
+  grid->SetTextMatrix(2, 6, "12");
+  struct Caso {
+    int tecla;
+    bool abre;
+  };
+  for (const Caso& c : std::vector<Caso>{{' ', false}, {'.', false}, {225 /* á */, false}, {241 /* ñ */, true},
+                                         {'5', true}}) {
+    forma->Edicion->txtDato->hide();
+    Tecla(2, 6, c.tecla);
+    EXPECT_EQ(!forma->Edicion->txtDato->isHidden(), c.abre) << c.tecla;
+    EXPECT_EQ(grid->TextMatrix(2, 6), "12");
+  }
+}
+
+TEST_F(frmResSolid5Test, LaCadenaDeMovimientosAvisaQueFalta) {
+  Abre();
+  struct Caso {
+    int columna;
+    const char* mensaje;
+  };
+  for (const Caso& c : std::vector<Caso>{{11, "Seleccione el Tipo de Destino 1"},
+                                         {12, "Es necesario capturar DESTINO 1 para habilitar DESTINO 2"},
+                                         {13, "Es necesario capturar DESTINO 1 para habilitar DESTINO 2"},
+                                         {14, "Es necesario capturar DESTINO 2 para habilitar DESTINO 3"},
+                                         {15, "DESTINO 3, cuando aplique"}}) {
+    ui_.EsperaMensaje(Q(c.mensaje));
+    Tecla(2, c.columna, 13);
+  }
+  grid->SetTextMatrix(2, 10, "Acopio");
+  ui_.EsperaMensaje("Guarde su información antes de continuar");
+  Tecla(2, 11, 13);
+  EXPECT_EQ(ui::Forms::Busca("frmSec4_1BEsta5"), nullptr);
+}
+
+TEST_F(frmResSolid5Test, GuardaReleeYElimina) {
+  Abre();
+  // An incomplete row: the question; on No nothing is written.
+  ui_.EsperaMensaje("datos faltantes", ui::vbNo);
+  forma->cmdGuardar_Click();
+  grid->SetRow(2);
+  grid->SetCol(2);
+  EXPECT_EQ(grid->CellBackColor(), 255);
+
+  const QStringList celdas = {"", "1", "PR:Taller", "RME", "", "RES-20", "12.5", "kg", "CT", "10", "Acopio"};
+  for (int c = 1; c < celdas.size(); ++c) grid->SetTextMatrix(2, c, celdas.at(c));
+  forma->cmdAgregar_Click();
+  for (int c = 2; c < celdas.size(); ++c) grid->SetTextMatrix(3, c, celdas.at(c));
+  ui_.EsperaMensaje("Datos repetidos detectados");
+  forma->cmdGuardar_Click();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMARESOLUR"), 0);
+
+  grid->SetTextMatrix(3, 5, "RES-21");
+  forma->cmdGuardar_Click();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMARESOLUR"), 2);
+  ASSERT_EQ(grid->Rows(), 4);
+  EXPECT_EQ(grid->TextMatrix(2, 2), "PR:Taller");
+  EXPECT_EQ(grid->TextMatrix(2, 6), "12.5");
+  EXPECT_EQ(grid->TextMatrix(3, 1), "2");
+
+  grid->SetRow(2);
+  ui_.EsperaMensaje("Se eliminará el renglon", ui::vbYes);
+  forma->cmdEliminar_Click();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMARESOLUR"), 1);
+  EXPECT_EQ(grid->Rows(), 3);
+  EXPECT_EQ(grid->Row(), 2);
+  // The only row left is emptied but keeps its number.
+  ui_.EsperaMensaje("Se eliminará el renglon", ui::vbYes);
+  forma->cmdEliminar_Click();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMARESOLUR"), 0);
+  EXPECT_EQ(grid->TextMatrix(2, 1), "2");
+  EXPECT_EQ(grid->TextMatrix(2, 2), "");
+}
+
+TEST_F(frmResSolid5Test, ManejoDeResiduosVaciaLosMovimientosSiguientes) {
+  Abre();
+  grid->SetTextMatrix(2, 12, "Reciclaje");
+  grid->SetTextMatrix(2, 14, "Manejo de Residuos");
+  Tecla(2, 10, 13);
+  ASSERT_FALSE(forma->cboTipoDestino->isHidden());
+  emit forma->cboTipoDestino->DropDown();
+  EXPECT_EQ(forma->cboTipoDestino->ListCount(), 4);
+  forma->cboTipoDestino->SetListIndex(3);
+  EXPECT_EQ(grid->TextMatrix(2, 10), "Manejo de Residuos");
+  EXPECT_EQ(grid->TextMatrix(2, 12), "");
+  EXPECT_EQ(grid->TextMatrix(2, 14), "");
+  EXPECT_TRUE(forma->cboTipoDestino->isHidden());
+}
+
+TEST_F(frmResSolid5Test, TransporteYDestinoPorSusEmergentesYCierreConLaTabla) {
+  Residuo(1);
+  Abre();
+  grid->SetTextMatrix(2, 10, "Reciclaje");
+  Tecla(2, 11, 13);
+  QPointer<frmSec4_1BEsta5> transporte = Abierta<frmSec4_1BEsta5>("frmSec4_1BEsta5");
+  ASSERT_TRUE(transporte);
+  EXPECT_EQ(transporte->lblResiduo->text(), Q("RES-01: Residuos de alimentos"));
+  EXPECT_TRUE(transporte->lblAviso->text().endsWith("Destino: Reciclaje"));
+  ui::FlexGrid* t = transporte->mshGrid;
+  ASSERT_EQ(t->Rows(), 5);
+  // Before the transport is stored the destination does not open.
+  t->SetRow(4);
+  t->SetCol(9);
+  ui_.EsperaMensaje("Guarde su información antes de continuar");
+  emit t->DblClick();
+
+  t->SetTextMatrix(4, 2, "SF:15");
+  t->SetTextMatrix(4, 3, "2.5");
+  t->SetCol(4);
+  emit t->DblClick();
+  EXPECT_EQ(t->TextMatrix(4, 4), "ton");
+  t->SetTextMatrix(4, 5, "[Nombre: Fletes]");
+  transporte->cmdComando_Click(0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM TRANRESOLUR WHERE trars_frec = 'SF' AND trars_dias_frec = '15' "
+                   "AND trars_unid = '3'"),
+            1);
+
+  t->SetCol(9);
+  emit t->DblClick();
+  QPointer<frmSec4_1BEsta52> destino = Abierta<frmSec4_1BEsta52>("frmSec4_1BEsta52");
+  ASSERT_TRUE(destino);
+  ui::FlexGrid* d = destino->mshGrid;
+  d->SetTextMatrix(4, 2, "RS");
+  d->SetTextMatrix(4, 6, "40000");
+  ui_.EsperaMensaje("debe ser un número entero");
+  destino->cmdComando_Click(0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR"), 0);
+  d->SetTextMatrix(4, 6, "12.5");
+  destino->cmdComando_Click(0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_tipoDestino = 'RC' AND desrs_cant = 12"), 1);
+
+  // The stored destination now lets movement 2 be typed; the table reloads it.
+  forma->Edicion->cmdCancelar_Click();
+  EXPECT_EQ(grid->TextMatrix(2, 10), "Reciclaje");
+  Tecla(2, 12, 13);
+  EXPECT_FALSE(forma->cboTipoDestino->isHidden());
+
+  // Closing the table closes every pop-up opened from it.
+  forma->Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(transporte);
+  EXPECT_FALSE(destino);
+}
+
+TEST_F(frmResSolid5Test, EliminarTransporteBorraSuDestino) {
+  Residuo(1, "AC");
+  Inserta("INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec) VALUES (?, 1, 1, 'D')",
+          {R()});
+  Abre();
+  Tecla(2, 11, 13);
+  auto* transporte = Abierta<frmSec4_1BEsta5>("frmSec4_1BEsta5");
+  ASSERT_TRUE(transporte);
+  EXPECT_EQ(transporte->mshGrid->TextMatrix(4, 2), "D");
+  ui_.EsperaMensaje("Una vez eliminada la transferencia", ui::vbYes);
+  transporte->cmdComando_Click(2);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM TRANRESOLUR"), 0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR"), 0);
+  EXPECT_EQ(transporte->mshGrid->TextMatrix(4, 1), "1");
+  EXPECT_EQ(transporte->mshGrid->TextMatrix(4, 2), "");
+}
+
+}  // namespace
+}  // namespace zqv::sec4::estatal
