@@ -20,6 +20,7 @@
 #include "sections/sec4/frmSec4_1A.h"
 #include "sections/sec4/tabla43/RegistroTabla43.h"
 #include "sections/sec4/estatal/frmResSolid5.h"
+#include "sections/sec4/estatal/manejo/RegistroManejoRuido.h"
 #include "report/ui/fmeReporteOficioWord.h"
 #include "sections/sec5/FormasSeccion5.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   zqv::sec4::Registra_Formas_Seccion4();
   zqv::sec4::Registra_Formas_Tabla43();
   zqv::sec4::estatal::Registra_Formas_Estatales();
+  zqv::sec4::Registra_Formas_Manejo_Ruido();
   zqv::report::Registra_Formas_Entrega();
   zqv::sec5::Registra_Formas_Seccion5();
   zqv::core::Main();

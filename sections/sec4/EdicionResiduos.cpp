@@ -120,7 +120,9 @@ void EdicionResiduos::Pon_Buffer(int fila, int columna, const QString& texto) {
 
 int EdicionResiduos::Primera_Fila() const { return Tabla() ? 2 : 3; }
 
-int EdicionResiduos::Ultima_Columna_Copia() const { return Tabla() ? grid_->Cols() - 2 : grid_->Cols() - 1; }
+int EdicionResiduos::Ultima_Columna_Copia() const {
+  return Tabla() || sinUltimaColumna ? grid_->Cols() - 2 : grid_->Cols() - 1;
+}
 
 void EdicionResiduos::Prepara_Copia() {
   mshCopiarPegar->Clear();
@@ -210,7 +212,7 @@ void EdicionResiduos::Copia_Pega_Renglon(const QString& accion) {
   } else if (accion == QLatin1String("Pegar")) {
     if (Buffer(2, 0).isEmpty()) return;
     const int fila = grid_->Row();
-    const int ultima = Tabla() ? mshCopiarPegar->Cols() - 2 : mshCopiarPegar->Cols() - 1;
+    const int ultima = Tabla() || sinUltimaColumna ? mshCopiarPegar->Cols() - 2 : mshCopiarPegar->Cols() - 1;
     for (int c = 2; c <= ultima; ++c) grid_->SetTextMatrix(fila, c, Buffer(2, c));
   } else if (accion == QLatin1String("Limpiar")) {
     Color_Renglon(QStringLiteral("Limpiar"));

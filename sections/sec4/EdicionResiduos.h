@@ -42,6 +42,9 @@ class EdicionResiduos : public QObject {
   // text, the text the cell gets. Unset, the cell takes the editor's text as it stands.
   std::function<QString(int columna, const QString& texto)> Texto_Para_Celda;
 
+  // Pop-up grids whose last column holds no data (a row icon) leave it out of the row copies.
+  bool sinUltimaColumna = false;
+
   // Empties the buffer and sizes it to the grid (3 rows, the grid's columns and widths); every
   // mark is forgotten. Call after each layout of the grid.
   void Prepara_Copia();

@@ -1,0 +1,348 @@
+#include "sections/sec4/estatal/manejo/ManejoResiduos.h"
+
+#include <QVariant>
+#include <utility>
+
+#include "core/Busquedas.h"
+#include "core/FormatoTexto.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "sections/sec4/estatal/TextosEstatales.h"
+
+namespace zqv::sec4::manejo {
+namespace {
+
+using Campos = QList<std::pair<QString, QVariant>>;
+
+QVariant Nulo(const QString& s) {
+  const QString t = s.trimmed();
+  return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
+QString Uno(db::Database& base, const QString& sql, const QVariantList& valores) {
+  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  return rs.Eof() ? QString() : core::Texto_Campo(rs.Fields(0).Value());
+}
+
+int Cuenta(db::Database& base, const QString& sql, const QVariantList& valores) {
+  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  return rs.Eof() ? 0 : rs.Fields(0).Value().toInt();
+}
+
+QString Condicion(const Campos& clave) {
+  QStringList partes;
+  for (const auto& [campo, valor] : clave) partes << campo + QStringLiteral(" = ?");
+  return partes.join(QStringLiteral(" AND "));
+}
+
+QVariantList Valores(const Campos& campos) {
+  QVariantList v;
+  for (const auto& [campo, valor] : campos) v << valor;
+  return v;
+}
+
+// Adds the row of `clave` when it is missing, then sets `campos` on it. Column names are the
+// program's own; every value is bound.
+void Escribe(db::Database& base, const QString& tabla, const Campos& clave, const Campos& campos) {
+  const QString donde = Condicion(clave);
+  if (Cuenta(base, QStringLiteral("SELECT COUNT(*) FROM ") + tabla + QStringLiteral(" WHERE ") + donde,
+             Valores(clave)) == 0) {
+    QStringList nombres, marcas;
+    for (const auto& [campo, valor] : clave) nombres << campo, marcas << QStringLiteral("?");
+    base.Execute(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + nombres.join(QStringLiteral(", ")) +
+                     QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                 Valores(clave), db::dbFailOnError);
+  }
+  if (campos.isEmpty()) return;
+  QStringList asignaciones;
+  for (const auto& [campo, valor] : campos) asignaciones << campo + QStringLiteral(" = ?");
+  base.Execute(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") + asignaciones.join(QStringLiteral(", ")) +
+                   QStringLiteral(" WHERE ") + donde,
+               Valores(campos) + Valores(clave), db::dbFailOnError);
+}
+
+// The address columns a cell gives: the parts by their labels, the state by its name and the
+// municipality by its name within that state. An empty cell gives none, so a stored address
+// stays; without a state or a municipality name the municipality column is left as it was.
+void Agrega_Direccion(db::Database& base, const QString& prefijo, const QString& celda, Campos& campos) {
+  if (celda.trimmed().isEmpty()) return;
+  const estatal::Direccion d = estatal::Lee_Direccion(celda);
+  campos << std::pair{prefijo + QStringLiteral("calle"), Nulo(d.calle)}
+         << std::pair{prefijo + QStringLiteral("numext"), Nulo(d.numeroExterior)}
+         << std::pair{prefijo + QStringLiteral("numint"), Nulo(d.numeroInterior)}
+         << std::pair{prefijo + QStringLiteral("col"), Nulo(d.colonia)}
+         << std::pair{prefijo + QStringLiteral("pais"), Nulo(d.pais)};
+  const QString estado =
+      Uno(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"), {d.estado});
+  campos << std::pair{prefijo + QStringLiteral("enfe"), Nulo(estado)};
+  if (!estado.isEmpty() && !d.municipio.isEmpty())
+    campos << std::pair{prefijo + QStringLiteral("dlmn"),
+                        Nulo(Uno(base,
+                                 QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
+                                 {d.municipio, estado}))};
+}
+
+// The address cell of a stored row: the state and municipality by name, a state the catalogue
+// lacks dropping both.
+QString Texto_Direccion(db::Database& base, db::Recordset& rs, const QString& prefijo) {
+  auto v = [&](const char* campo) { return core::Texto_Campo(rs[prefijo + QString::fromLatin1(campo)]); };
+  estatal::Direccion d{v("calle"), v("numext"), v("numint"), v("col"), v("pais"), {}, {}};
+  if (!v("enfe").isEmpty())
+    d.estado = Uno(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"), {v("enfe")});
+  if (!d.estado.isEmpty() && !v("dlmn").isEmpty())
+    d.municipio = Uno(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"), {v("dlmn")});
+  return estatal::Texto_Direccion(d);
+}
+
+QString Abreviatura(db::Database& base, const QString& clave) {
+  if (clave.isEmpty()) return {};
+  return Uno(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {clave});
+}
+
+QVariant Clave_Unidad(db::Database& base, const QString& abreviatura) {
+  if (abreviatura.trimmed().isEmpty()) return {};
+  return Nulo(Uno(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {abreviatura.trimmed()}));
+}
+
+QVariant Numero(const QString& texto) {
+  const auto n = estatal::Numero_Inicial(texto);
+  return n ? QVariant(*n) : QVariant();
+}
+
+QString Texto_Numero(const QVariant& valor) {
+  return valor.isNull() ? QString() : QString::number(valor.toDouble(), 'g', 15);
+}
+
+QString Pieza_Sin_Blanco(const QString& etiqueta, const QString& valor) {
+  return valor.isEmpty() ? QString() : QLatin1Char('[') + etiqueta + QLatin1Char(':') + valor + QLatin1Char(']');
+}
+
+}  // namespace
+
+// ---- Wastes --------------------------------------------------------------------------------
+
+QString Clave_Modalidad(db::Database& base, const QString& descripcion) {
+  return Uno(base, QStringLiteral("SELECT ctmm_clve FROM CATTMOMA WHERE ctmm_desc = ?"), {descripcion});
+}
+
+QString Descripcion_Modalidad(db::Database& base, const QString& clave) {
+  return Uno(base, QStringLiteral("SELECT ctmm_desc FROM CATTMOMA WHERE ctmm_clve = ?"), {clave});
+}
+
+std::optional<QString> Lee_Autorizacion(db::Database& base, const Modalidad& m) {
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT emprs_naut FROM EMPMANRESOLUR WHERE emprs_clve_sis = ? AND emprs_moma = ?"),
+      {m.reporte, m.clave}, db::dbOpenSnapshot);
+  if (rs.Eof()) return std::nullopt;
+  return core::Texto_Campo(rs.Fields(0).Value());
+}
+
+QList<CeldasResiduo> Lee_Residuos(db::Database& base, const Modalidad& m) {
+  QList<CeldasResiduo> filas;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT * FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ? ORDER BY manrs_clve"),
+      {m.reporte, m.clave}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    auto v = [&](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
+    CeldasResiduo c;
+    c[1] = v("manrs_clve");
+    c[2] = v("manrs_nom");
+    c[3] = Texto_Direccion(base, rs, QStringLiteral("manrs_"));
+    c[4] = v("manrs_tire");
+    c[6] = estatal::Une_Codigo(v("manrs_resi"), v("manrs_otro_resi"));
+    c[7] = Texto_Numero(rs[QStringLiteral("manrs_cant")]);
+    c[8] = Abreviatura(base, v("manrs_unid"));
+    filas << c;
+  }
+  return filas;
+}
+
+QList<int> Guarda_Residuos(db::Database& base, const Modalidad& m, const QString& autorizacion,
+                           const QList<CeldasResiduo>& renglones) {
+  QList<int> claves;
+  if (m.clave.isEmpty()) return claves;
+  db::Transaccion transaccion(base);
+  const Campos claveAutorizacion{{QStringLiteral("emprs_clve_sis"), m.reporte},
+                                 {QStringLiteral("emprs_moma"), m.clave}};
+  const std::optional<QString> guardada = Lee_Autorizacion(base, m);
+  if (!renglones.isEmpty() && (!guardada || *guardada != autorizacion.trimmed()))
+    Escribe(base, QStringLiteral("EMPMANRESOLUR"), claveAutorizacion,
+            {{QStringLiteral("emprs_naut"), autorizacion.trimmed()}});
+  for (const CeldasResiduo& c : renglones) {
+    int clave = c[1].trimmed().toInt();
+    if (clave < 1) {
+      // One more than the highest key of this report and modality, read again for every new row.
+      clave = Cuenta(base,
+                     QStringLiteral("SELECT MAX(manrs_clve) FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ?"),
+                     {m.reporte, m.clave}) +
+              1;
+    }
+    Campos campos{{QStringLiteral("manrs_nom"), c[2].isEmpty() ? QVariant() : QVariant(c[2])}};
+    Agrega_Direccion(base, QStringLiteral("manrs_"), c[3], campos);
+    const estatal::CodigoDescripcion residuo = estatal::Divide_Codigo(c[6]);
+    campos << std::pair{QStringLiteral("manrs_tire"), Nulo(c[4])}
+           << std::pair{QStringLiteral("manrs_resi"), Nulo(residuo.codigo)}
+           << std::pair{QStringLiteral("manrs_otro_resi"), Nulo(residuo.descripcion.value_or(QString()))}
+           << std::pair{QStringLiteral("manrs_cant"), Numero(c[7])}
+           << std::pair{QStringLiteral("manrs_unid"), Clave_Unidad(base, c[8])};
+    Escribe(base, QStringLiteral("MANRESOLUR"),
+            {{QStringLiteral("manrs_clve_sis"), m.reporte},
+             {QStringLiteral("manrs_moma"), m.clave},
+             {QStringLiteral("manrs_clve"), clave}},
+            campos);
+    claves << clave;
+  }
+  transaccion.Commit();
+  return claves;
+}
+
+bool Residuo_Guardado(db::Database& base, const Modalidad& m, int residuo) {
+  return residuo >= 1 &&
+         Cuenta(base,
+                QStringLiteral("SELECT COUNT(*) FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ? AND "
+                               "manrs_clve = ?"),
+                {m.reporte, m.clave, residuo}) > 0;
+}
+
+void Elimina_Residuo(db::Database& base, const Modalidad& m, int residuo) {
+  db::Transaccion transaccion(base);
+  const QVariantList v{m.reporte, m.clave, residuo};
+  base.Execute(QStringLiteral("DELETE FROM MANDESTRESOLUR WHERE mdesrs_clve_sis = ? AND mdesrs_moma = ? AND "
+                              "mdesrs_clve_manrs = ?"),
+               v, db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM MANTDRESOLUR WHERE mtrars_clve_sis = ? AND mtrars_moma = ? AND "
+                              "mtrars_clve_manrs = ?"),
+               v, db::dbFailOnError);
+  base.Execute(
+      QStringLiteral("DELETE FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ? AND manrs_clve = ?"), v,
+      db::dbFailOnError);
+  if (Cuenta(base, QStringLiteral("SELECT COUNT(*) FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ?"),
+             {m.reporte, m.clave}) == 0)
+    base.Execute(QStringLiteral("DELETE FROM EMPMANRESOLUR WHERE emprs_clve_sis = ? AND emprs_moma = ?"),
+                 {m.reporte, m.clave}, db::dbFailOnError);
+  transaccion.Commit();
+}
+
+// ---- Transports ----------------------------------------------------------------------------
+
+QList<CeldasTransporte> Lee_Transportes(db::Database& base, const Modalidad& m, int residuo) {
+  QList<CeldasTransporte> filas;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT * FROM MANTDRESOLUR WHERE mtrars_clve_sis = ? AND mtrars_clve_manrs = ? AND "
+                     "mtrars_moma = ? ORDER BY mtrars_clve"),
+      {m.reporte, residuo, m.clave}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    auto v = [&](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
+    CeldasTransporte c;
+    c[1] = v("mtrars_clve");
+    c[2] = Pieza_Sin_Blanco(QStringLiteral("Cant1"), Texto_Numero(rs[QStringLiteral("mtrars_cant")]));
+    c[3] = Pieza_Sin_Blanco(QStringLiteral("Unid1"), Abreviatura(base, v("mtrars_unid")));
+    c[4] = Pieza_Sin_Blanco(QStringLiteral("Nombre"), v("mtrars_nom"));
+    c[5] = Pieza_Sin_Blanco(QString::fromUtf8("Autorización"), v("mtrars_naut"));
+    c[6] = Texto_Direccion(base, rs, QStringLiteral("mtrars_"));
+    // A stored list of codes is shown as it stands, so saving it again never loses it.
+    const QString detalle = !v("mtrars_dias_frec").isEmpty() ? v("mtrars_dias_frec") : v("mtrars_otro_frec");
+    c[7] = v("mtrars_frec").isEmpty() && detalle.isEmpty() ? QString() : estatal::Une_Codigo(v("mtrars_frec"), detalle);
+    filas << c;
+  }
+  return filas;
+}
+
+void Guarda_Transportes(db::Database& base, const Modalidad& m, int residuo,
+                        const QList<CeldasTransporte>& renglones) {
+  db::Transaccion transaccion(base);
+  for (const CeldasTransporte& c : renglones) {
+    Campos campos{
+        {QStringLiteral("mtrars_cant"), Numero(estatal::Extrae_Valor_Etiqueta(c[2], QStringLiteral("Cant1")))},
+        {QStringLiteral("mtrars_unid"), Clave_Unidad(base, estatal::Extrae_Valor_Etiqueta(c[3], QStringLiteral("Unid1")))},
+        {QStringLiteral("mtrars_nom"), Nulo(estatal::Extrae_Valor_Etiqueta(c[4], QStringLiteral("Nombre")))},
+        {QStringLiteral("mtrars_naut"),
+         Nulo(estatal::Extrae_Valor_Etiqueta(c[5], QString::fromUtf8("Autorización")))}};
+    Agrega_Direccion(base, QStringLiteral("mtrars_"), c[6], campos);
+    const estatal::CodigoDescripcion f = estatal::Divide_Codigo(c[7]);
+    const QString ultimo = f.codigo.section(QLatin1Char(','), -1).trimmed();
+    const QString detalle = f.descripcion.value_or(QString());
+    campos << std::pair{QStringLiteral("mtrars_frec"), Nulo(f.codigo)}
+           << std::pair{QStringLiteral("mtrars_dias_frec"),
+                        ultimo == QLatin1String("SF") ? Nulo(detalle) : QVariant()}
+           << std::pair{QStringLiteral("mtrars_otro_frec"),
+                        ultimo == QLatin1String("O") ? Nulo(detalle) : QVariant()};
+    Escribe(base, QStringLiteral("MANTDRESOLUR"),
+            {{QStringLiteral("mtrars_clve_sis"), m.reporte},
+             {QStringLiteral("mtrars_clve_manrs"), residuo},
+             {QStringLiteral("mtrars_clve"), c[1].trimmed().toInt()},
+             {QStringLiteral("mtrars_moma"), m.clave}},
+            campos);
+  }
+  transaccion.Commit();
+}
+
+bool Transporte_Guardado(db::Database& base, const Modalidad& m, int residuo, int transporte) {
+  return transporte >= 1 &&
+         Cuenta(base,
+                QStringLiteral("SELECT COUNT(*) FROM MANTDRESOLUR WHERE mtrars_clve_sis = ? AND mtrars_clve_manrs = ? "
+                               "AND mtrars_clve = ? AND mtrars_moma = ?"),
+                {m.reporte, residuo, transporte, m.clave}) > 0;
+}
+
+void Elimina_Transporte(db::Database& base, const Modalidad& m, int residuo, int transporte) {
+  db::Transaccion transaccion(base);
+  base.Execute(QStringLiteral("DELETE FROM MANDESTRESOLUR WHERE mdesrs_clve_sis = ? AND mdesrs_moma = ? AND "
+                              "mdesrs_clve_manrs = ? AND mdesrs_clve_mtrars = ?"),
+               {m.reporte, m.clave, residuo, transporte}, db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM MANTDRESOLUR WHERE mtrars_clve_sis = ? AND mtrars_clve_manrs = ? AND "
+                              "mtrars_clve = ? AND mtrars_moma = ?"),
+               {m.reporte, residuo, transporte, m.clave}, db::dbFailOnError);
+  transaccion.Commit();
+}
+
+// ---- Destinations --------------------------------------------------------------------------
+
+QList<CeldasDestino> Lee_Destinos(db::Database& base, const Modalidad& m, int residuo, int transporte) {
+  QList<CeldasDestino> filas;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT * FROM MANDESTRESOLUR WHERE mdesrs_clve_sis = ? AND mdesrs_moma = ? AND "
+                     "mdesrs_clve_manrs = ? AND mdesrs_clve_mtrars = ? ORDER BY mdesrs_clve"),
+      {m.reporte, m.clave, residuo, transporte}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    auto v = [&](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
+    CeldasDestino c;
+    c[1] = v("mdesrs_clve");
+    c[2] = estatal::Une_Codigo(v("mdesrs_momadf"), v("mdesrs_otr_momadf"));
+    c[3] = Pieza_Sin_Blanco(QStringLiteral("Nombre"), v("mdesrs_nom"));
+    c[4] = Pieza_Sin_Blanco(QString::fromUtf8("Autorización"), v("mdesrs_naut"));
+    c[5] = Texto_Direccion(base, rs, QStringLiteral("mdesrs_"));
+    filas << c;
+  }
+  return filas;
+}
+
+void Guarda_Destinos(db::Database& base, const Modalidad& m, int residuo, int transporte,
+                     const QList<CeldasDestino>& renglones) {
+  db::Transaccion transaccion(base);
+  for (const CeldasDestino& c : renglones) {
+    const estatal::CodigoDescripcion modalidad = estatal::Divide_Codigo(c[2]);
+    Campos campos{{QStringLiteral("mdesrs_momadf"), Nulo(modalidad.codigo)},
+                  {QStringLiteral("mdesrs_otr_momadf"), Nulo(modalidad.descripcion.value_or(QString()))},
+                  {QStringLiteral("mdesrs_nom"), Nulo(estatal::Extrae_Valor_Etiqueta(c[3], QStringLiteral("Nombre")))},
+                  {QStringLiteral("mdesrs_naut"),
+                   Nulo(estatal::Extrae_Valor_Etiqueta(c[4], QString::fromUtf8("Autorización")))}};
+    Agrega_Direccion(base, QStringLiteral("mdesrs_"), c[5], campos);
+    Escribe(base, QStringLiteral("MANDESTRESOLUR"),
+            {{QStringLiteral("mdesrs_clve_sis"), m.reporte},
+             {QStringLiteral("mdesrs_moma"), m.clave},
+             {QStringLiteral("mdesrs_clve_manrs"), residuo},
+             {QStringLiteral("mdesrs_clve_mtrars"), transporte},
+             {QStringLiteral("mdesrs_clve"), c[1].trimmed().toInt()}},
+            campos);
+  }
+  transaccion.Commit();
+}
+
+void Elimina_Destino(db::Database& base, const Modalidad& m, int residuo, int transporte, int destino) {
+  base.Execute(QStringLiteral("DELETE FROM MANDESTRESOLUR WHERE mdesrs_clve_sis = ? AND mdesrs_moma = ? AND "
+                              "mdesrs_clve_manrs = ? AND mdesrs_clve_mtrars = ? AND mdesrs_clve = ?"),
+               {m.reporte, m.clave, residuo, transporte, destino}, db::dbFailOnError);
+}
+
+}  // namespace zqv::sec4::manejo

@@ -1,0 +1,112 @@
+#include "sections/sec4/estatal/manejo/frmSec4_1BEsta6.h"
+
+#include "core/Globales.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ServicioUI.h"
+#include "sections/sec4/EdicionResiduos.h"
+#include "sections/sec4/estatal/manejo/MensajesEstatales.h"
+#include "sections/sec4/estatal/manejo/frmSec4_1BEsta62.h"
+
+namespace zqv::sec4 {
+
+using manejo::kColumnasTransporte;
+
+frmSec4_1BEsta6::frmSec4_1BEsta6() : MarcoManejo(QStringLiteral("frmSec4_1BEsta6"), kColumnasTransporte, true) {}
+
+void frmSec4_1BEsta6::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, int id, int lRen,
+                               const QString& moma_clve) {
+  Abre_Sobre(ParentForm, ParentControl, 1000, 13700, id, lRen, moma_clve);
+}
+
+void frmSec4_1BEsta6::Configura_Grid() {
+  Configura_Base(QStringLiteral("Transporte"), 6, 1300,
+                 {"", "", "Cantidad", "Unidad", "Nombre del transportista", "Autorización",
+                  "Dirección: Calle, número exterior, número interior, Colonia, Municipio, Estado, País",
+                  "Frecuencia de transporte", "Destino Final de los residuos"},
+                 {300, 0, 1200, 1200, 2000, 1500, 2500, 1800, 1300});
+}
+
+void frmSec4_1BEsta6::Llena() {
+  if (residuo_ < 1) return;
+  auto& g = core::G();
+  bool primera = true;
+  for (const manejo::CeldasTransporte& c : manejo::Lee_Transportes(g.gdbBase, modalidad_, residuo_)) {
+    if (!primera) Agrega_Renglon_Vacio();
+    primera = false;
+    const int fila = mshGrid->Rows() - 1;
+    for (int k = 1; k < kColumnasTransporte - 1; ++k) mshGrid->SetTextMatrix(fila, k, c[k]);
+  }
+  mshGrid->SetRow(kPrimeraFila);
+  mshGrid->SetCol(2);
+}
+
+bool frmSec4_1BEsta6::Guarda() {
+  QList<manejo::CeldasTransporte> completos;
+  bool omitido = false;
+  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
+    if (!Revisa_Renglon(r, 2, kColumnasTransporte - 2)) {
+      omitido = true;
+      continue;
+    }
+    manejo::CeldasTransporte c;
+    for (int k = 1; k < kColumnasTransporte - 1; ++k) c[k] = mshGrid->TextMatrix(r, k);
+    completos << c;
+  }
+  try {
+    manejo::Guarda_Transportes(core::G().gdbBase, modalidad_, residuo_, completos);
+  } catch (const std::exception& e) {
+    Avisa_Falla(e, QStringLiteral("guardar"));
+    return false;
+  }
+  if (omitido) Avisa_Omitidos();
+  return true;
+}
+
+void frmSec4_1BEsta6::Elimina_Guardado(int numero) {
+  manejo::Elimina_Transporte(core::G().gdbBase, modalidad_, residuo_, numero);
+}
+
+void frmSec4_1BEsta6::Teclea(int&) {
+  switch (mshGrid->Col()) {
+    case 2:
+      Teclea_Cantidad();
+      break;
+    case 3:
+      Teclea_Unidad();
+      break;
+    case 4:
+      Teclea_Etiqueta(QStringLiteral("Nombre"), 150);
+      break;
+    case 5:
+      Teclea_Etiqueta(QStringLiteral("Autorización"), 50);
+      break;
+    default:
+      break;
+  }
+}
+
+void frmSec4_1BEsta6::mshGrid_DblClick() {
+  const int columna = mshGrid->Col();
+  if (columna >= 2 && columna <= 6)
+    Abre_Editor_Compuesto();
+  else if (columna == 7)
+    Abre_Editor_General(7);
+  else if (columna == kColumnasTransporte - 1)
+    Abre_Destinos();
+}
+
+void frmSec4_1BEsta6::Abre_Destinos() {
+  const int fila = mshGrid->Row();
+  if (mshGrid->TextMatrix(fila, 1).isEmpty()) return;
+  mshGrid->SetTag(QString::number(fila));
+  Edicion->Marca_Renglon_Captura(fila, true, QString());
+  const int numero = mshGrid->TextMatrix(fila, 1).trimmed().toInt();
+  if (!manejo::Transporte_Guardado(core::G().gdbBase, modalidad_, residuo_, numero)) {
+    ui::MsgBox(mensajes::kGuardeAntes, ui::vbOKOnly);
+    return;
+  }
+  auto* destinos = new frmSec4_1BEsta62();
+  destinos->PopupNow(*this, mshGrid, residuo_, numero, fila, modalidad_.clave);
+}
+
+}  // namespace zqv::sec4
