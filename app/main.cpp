@@ -21,6 +21,7 @@
 #include "sections/sec4/tabla43/RegistroTabla43.h"
 #include "sections/sec4/estatal/frmResSolid5.h"
 #include "sections/sec4/estatal/manejo/RegistroManejoRuido.h"
+#include "sections/sec4/estatal/solidos/RegistroSolidos.h"
 #include "report/ui/fmeReporteOficioWord.h"
 #include "sections/sec5/FormasSeccion5.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   zqv::sec4::Registra_Formas_Tabla43();
   zqv::sec4::estatal::Registra_Formas_Estatales();
   zqv::sec4::Registra_Formas_Manejo_Ruido();
+  zqv::sec4::solidos::Registra_Formas_Solidos();
   zqv::report::Registra_Formas_Entrega();
   zqv::sec5::Registra_Formas_Seccion5();
   zqv::core::Main();
