@@ -1,6 +1,7 @@
 #include "sections/sec4/estatal/solidos/frmResSolid2.h"
 
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -128,7 +129,8 @@ void frmResSolid2::Construye_Controles() {
   for (int i = 0; i < 5; ++i) {
     lblColumna[i] = new ui::Label(this, QStringLiteral("lblColumna"), QString::fromUtf8(columnas[i]));
     lblColumna[i]->SetIndex(i);
-    lblColumna[i]->Move(izqTexto[i], 120, 1815, 240);
+    lblColumna[i]->SetWordWrap(true);
+    lblColumna[i]->Move(izqTexto[i], 0, 1800, 360);
     txtColumna[i] = new ui::TextBox(this, QStringLiteral("txtColumna"));
     txtColumna[i]->SetIndex(i);
     txtColumna[i]->Move(izqTexto[i], 360, i == 4 ? 1695 : 1815, 285);
@@ -195,8 +197,9 @@ void frmResSolid2::Construye_Controles() {
   icboCATUNID->Move(2160, 4200, 2175, 330);
   icboManejo = new ui::ImageCombo(this, QStringLiteral("icboManejo"));
   icboManejo->Move(4800, 2040, 4095, 330);
-  icboManejo->SetLocked(true);
-  icboCATUNID->SetLocked(true);
+  // Chosen from their lists, never typed.
+  icboManejo->lineEdit()->setReadOnly(true);
+  icboCATUNID->lineEdit()->setReadOnly(true);
   connect(icboManejo, &ui::ImageCombo::Click, this, &frmResSolid2::icboManejo_Click);
 
   auto texto = [this](const char* nombre, int x, int y) {
@@ -303,7 +306,7 @@ void frmResSolid2::Prepara_Grid_Frecuencia() {
   mshGrid->SetFixedCols(1);
   mshGrid->SetColWidth(0, 285);
   mshGrid->SetColWidth(1, 2040);
-  mshGrid->SetColWidth(2, 1740);
+  mshGrid->SetColWidth(2, 1700);
   for (int r = 0; r < 5; ++r) {
     mshGrid->SetRowHeight(r, 330);
     mshGrid->SetTextMatrix(r, 1, kFrecuencias.at(r));

@@ -39,7 +39,7 @@ FormaRegistroSolidos::Diseno Diseno_Adquiridos() {
                    QStringLiteral("Cantidad del Residuo"),
                    QStringLiteral("Unidad"),
                    QStringLiteral("Procedencia del residuo")};
-  d.anchos = {200, 0, 1500, 1325, 1000, 1500, 1325, -1, -1};
+  d.anchos = {200, 0, 1500, 1325, 1000, 1500, 1325, 1000, 1300};
   const QString grupo = QString::fromUtf8("Información del residuo adquirido para reciclaje");
   d.fila0 = {QString(), QString(), grupo, grupo, grupo, grupo, grupo, grupo, QString()};
   d.requeridas = {2};
