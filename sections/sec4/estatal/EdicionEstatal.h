@@ -35,18 +35,18 @@ struct PoliticaEstatal {
   QString nombreLista = QStringLiteral("lstTipoResiduo");
 
   // The form's own routines, called by the commands and the grid's events.
-  std::function<void()> Agrega_Renglon;        // Agrega_Renglon_a_Grid
-  std::function<void()> Recarga;               // the loader
-  std::function<void(int& KeyAscii)> Tecla;    // mshGrid_KeyPress
+  std::function<void()> Agrega_Renglon;      // Agrega_Renglon_a_Grid
+  std::function<void()> Recarga;             // the loader
+  std::function<void(int& KeyAscii)> Tecla;  // mshGrid_KeyPress
   // A double click acts as Enter unless the form gives its own.
   std::function<void()> DobleClic;
 
   // Optional replacements of the shared behaviour.
-  std::function<bool(int fila)> Revisa_Renglon;      // own completeness check; true when incomplete
-  std::function<QString(int fila)> Clave_Renglon;    // own repeat key (default: columns 2 to 5)
-  std::function<void()> txtDato1_Change;             // own change rule of txtDato1
+  std::function<bool(int fila)> Revisa_Renglon;    // own completeness check; true when incomplete
+  std::function<QString(int fila)> Clave_Renglon;  // own repeat key (default: columns 2 to 5)
+  std::function<void()> txtDato1_Change;           // own change rule of txtDato1
   std::function<void(int& KeyAscii)> txtDato1_KeyPress;
-  std::function<void()> Lista_Click;                 // own click rule of the list editor
+  std::function<void()> Lista_Click;  // own click rule of the list editor
 };
 
 class EdicionEstatal : public QObject {

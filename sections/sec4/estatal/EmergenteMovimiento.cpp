@@ -50,8 +50,12 @@ QPixmap Icono_Movimiento() {
 
 EmergenteMovimiento::EmergenteMovimiento(const QString& nombre, int columnaCantidad, int columnaUnidad,
                                          bool conIcono)
-    : Forma(nombre, true), columnaCantidad_(columnaCantidad), columnaUnidad_(columnaUnidad), conIcono_(conIcono) {
+    : Forma(nombre, true),
+      columnaCantidad_(columnaCantidad),
+      columnaUnidad_(columnaUnidad),
+      conIcono_(conIcono) {
   resize(ui::TwipsAPixeles(14200), ui::TwipsAPixeles(5200));
+  setMouseTracking(true);
   lblAviso = new ui::Label(this, QStringLiteral("lblAviso"));
   QFont negrita = lblAviso->font();
   negrita.setBold(true);
@@ -73,7 +77,8 @@ EmergenteMovimiento::EmergenteMovimiento(const QString& nombre, int columnaCanti
   p.Tecla = [this](int& k) { mshGrid_KeyPress(k); };
   p.DobleClic = [this] { mshGrid_DblClick(); };
   Edicion = new EdicionEstatal(*this, *mshGrid, p);
-  Herramientas = new HerramientasEstatal(*this, *mshGrid, VarianteHerramientas::Emergente, 120, 4380, 13560, 760);
+  Herramientas =
+      new HerramientasEstatal(*this, *mshGrid, VarianteHerramientas::Emergente, 120, 4380, 13560, 760);
   Herramientas->Comando = [this](int i) { cmdComando_Click(i); };
   connect(mshGrid, &ui::FlexGrid::KeyUp, this, &EmergenteMovimiento::mshGrid_KeyUp);
   connect(mshGrid, &ui::FlexGrid::GotFocus, this, [this] { Herramientas->fmeTools->show(); });
@@ -89,6 +94,11 @@ EmergenteMovimiento::EmergenteMovimiento(const QString& nombre, int columnaCanti
   connect(Timer1, &ui::Timer::Tick, this, &EmergenteMovimiento::Timer1_Tick);
 }
 
+void EmergenteMovimiento::mouseMoveEvent(QMouseEvent* e) {
+  Herramientas->Restablece_Comandos();
+  Forma::mouseMoveEvent(e);
+}
+
 void EmergenteMovimiento::Form_Load() {
   alfa_ = 0;
   core::Transparencia_Ventana(Ventana(), 0);
@@ -98,8 +108,8 @@ void EmergenteMovimiento::Form_Load() {
   Llena();
 }
 
-void EmergenteMovimiento::Abre(ui::Forma& ParentForm, QWidget* ParentControl, long long residuo, int movimiento,
-                               const QString& tipoDestino) {
+void EmergenteMovimiento::Abre(ui::Forma& ParentForm, QWidget* ParentControl, long long residuo,
+                               int movimiento, const QString& tipoDestino) {
   MyParentForm = &ParentForm;
   // The pop-up belongs to its opener: it goes when the opener goes.
   connect(&ParentForm, &ui::Forma::ConsultaDescarga, this, &EmergenteMovimiento::Done, Qt::UniqueConnection);
@@ -109,7 +119,8 @@ void EmergenteMovimiento::Abre(ui::Forma& ParentForm, QWidget* ParentControl, lo
   movimiento_ = {g.gsReporte[0], residuo, movimiento};
   tipoDestino_ = tipoDestino;
   SetTag(QString::number(residuo));
-  if (const auto texto = Texto_Residuo_Movimiento(g.gdbBase, g.gsReporte[0], residuo)) lblResiduo->SetCaption(*texto);
+  if (const auto texto = Texto_Residuo_Movimiento(g.gdbBase, g.gsReporte[0], residuo))
+    lblResiduo->SetCaption(*texto);
   Show();
   QWidget* area = SubVentana() ? SubVentana()->parentWidget() : nullptr;
   if (ParentControl && area && area->isAncestorOf(ParentControl)) {
@@ -132,8 +143,8 @@ void EmergenteMovimiento::Timer1_Tick() {
   }
 }
 
-void EmergenteMovimiento::Prepara_Grid(int columnas, int altoEncabezado, const QString& grupo, int desde, int hasta,
-                                       const QStringList& encabezados, const QList<int>& anchos) {
+void EmergenteMovimiento::Prepara_Grid(int columnas, int altoEncabezado, const QString& grupo, int desde,
+                                       int hasta, const QStringList& encabezados, const QList<int>& anchos) {
   const QSignalBlocker sinEventos(mshGrid);
   mshGrid->Clear();
   mshGrid->SetRows(1);
@@ -235,9 +246,10 @@ void EmergenteMovimiento::cmdComando_Click(int Index) {
 }
 
 void EmergenteMovimiento::Eliminar_Renglon_A_Grid() {
-  if (ui::MsgBox(QString::fromUtf8("Una vez eliminada la transferencia no podrá recuperar la información de la "
-                                   "misma, ¿Desea continuar?"),
-                 ui::vbYesNo, QStringLiteral("Aviso")) != ui::vbYes)
+  if (ui::MsgBox(
+          QString::fromUtf8("Una vez eliminada la transferencia no podrá recuperar la información de la "
+                            "misma, ¿Desea continuar?"),
+          ui::vbYesNo, QStringLiteral("Aviso")) != ui::vbYes)
     return;
   if (!Elimina_Guardado()) return;
   const int fila = mshGrid->Row();

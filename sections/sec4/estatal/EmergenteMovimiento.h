@@ -73,6 +73,8 @@ class EmergenteMovimiento : public ui::Forma {
   bool Tiene_Icono() const { return conIcono_; }
 
   void Form_Load() override;
+  // The pointer over the form's background returns the command images to their normal look.
+  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   void Timer1_Tick();

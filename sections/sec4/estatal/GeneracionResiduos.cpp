@@ -82,23 +82,27 @@ void Guarda_Renglon_Generacion(db::Database& base, const QString& reporte, const
   tmp = Celda(celdas, kColTiempo);
   const auto tiempo = Numero_Inicial(tmp);
   aux = Celda(celdas, kColUnidad).trimmed();
-  tmp = aux.isEmpty() ? QString()
-                      : core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_abre = ?"),
-                                          QStringLiteral("ctun_abre"), aux, QStringLiteral("ctun_clve"), {aux});
+  tmp = aux.isEmpty()
+            ? QString()
+            : core::Busca_Valor(
+                  base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_abre = ?"),
+                  QStringLiteral("ctun_abre"), aux, QStringLiteral("ctun_clve"), {aux});
   valores << Nulo_Si_Vacio(Celda(celdas, kColTipo)) << (cantidad ? QVariant(*cantidad) : QVariant())
           << Nulo_Si_Vacio(tmp) << (tiempo ? QVariant(*tiempo) : QVariant()) << reporte << clave;
   // valores: area, otra area, residuo, otro residuo, almacen, otro almacen, tipo, cantidad,
   // unidad, tiempo, reporte, clave
   const int cambiados = base.Execute(
-      QStringLiteral("UPDATE GEMARESOLUR SET gmrs_area = ?, gmrs_otra_area = ?, gmrs_resi = ?, gmrs_otro_resi = ?, "
-                     "gmrs_alma = ?, gmrs_otro_alma = ?, gmrs_tire = ?, gmrs_cant = ?, gmrs_unid = ?, gmrs_tmax = ? "
-                     "WHERE gmrs_clve_sis = ? AND gmrs_clve = ?"),
+      QStringLiteral(
+          "UPDATE GEMARESOLUR SET gmrs_area = ?, gmrs_otra_area = ?, gmrs_resi = ?, gmrs_otro_resi = ?, "
+          "gmrs_alma = ?, gmrs_otro_alma = ?, gmrs_tire = ?, gmrs_cant = ?, gmrs_unid = ?, gmrs_tmax = ? "
+          "WHERE gmrs_clve_sis = ? AND gmrs_clve = ?"),
       valores, db::dbFailOnError);
   if (cambiados == 0)
-    base.Execute(QStringLiteral("INSERT INTO GEMARESOLUR (gmrs_area, gmrs_otra_area, gmrs_resi, gmrs_otro_resi, "
-                                "gmrs_alma, gmrs_otro_alma, gmrs_tire, gmrs_cant, gmrs_unid, gmrs_tmax, "
-                                "gmrs_clve_sis, gmrs_clve) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 valores, db::dbFailOnError);
+    base.Execute(
+        QStringLiteral("INSERT INTO GEMARESOLUR (gmrs_area, gmrs_otra_area, gmrs_resi, gmrs_otro_resi, "
+                       "gmrs_alma, gmrs_otro_alma, gmrs_tire, gmrs_cant, gmrs_unid, gmrs_tmax, "
+                       "gmrs_clve_sis, gmrs_clve) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        valores, db::dbFailOnError);
 
   // Movements 1 and 2: a type chosen anew rewrites the stored destination's; an emptied type
   // removes its movement and every later one. Movement 3 can only be 'MR'.
@@ -116,16 +120,21 @@ void Guarda_Renglon_Generacion(db::Database& base, const QString& reporte, const
         QStringLiteral("descripcion"), descripcion, QStringLiteral("cve_tipoDestino"), {descripcion});
     tmp = codigo;
     if (codigo.isEmpty()) continue;
-    base.Execute(QStringLiteral("UPDATE DESTRESOLUR SET desrs_tipoDestino = ? WHERE desrs_clve_sis = ? AND "
-                                "desrs_clve_gmrs = ? AND desrs_clve_trars = ? AND desrs_tipoDestino IS NOT NULL "
-                                "AND desrs_tipoDestino <> ?"),
-                 {codigo, reporte, clave, n, codigo}, db::dbFailOnError);
+    base.Execute(
+        QStringLiteral("UPDATE DESTRESOLUR SET desrs_tipoDestino = ? WHERE desrs_clve_sis = ? AND "
+                       "desrs_clve_gmrs = ? AND desrs_clve_trars = ? AND desrs_tipoDestino IS NOT NULL "
+                       "AND desrs_tipoDestino <> ?"),
+        {codigo, reporte, clave, n, codigo}, db::dbFailOnError);
   }
   transaccion.Commit();
 }
 
-QList<int> Guarda_Generacion(db::Database& base, const QString& reporte, const QList<RenglonGrid>& renglones) {
+QList<int> Guarda_Generacion(db::Database& base, const QString& reporte,
+                             const QList<RenglonGrid>& renglones) {
   QList<int> fallidos;
+  // One transaction for the whole save; each waste is a savepoint inside it, so a failing waste
+  // is undone alone and the others still go in.
+  db::Transaccion todo(base);
   for (const RenglonGrid& r : renglones) {
     QString tmp, aux;
     try {
@@ -137,6 +146,7 @@ QList<int> Guarda_Generacion(db::Database& base, const QString& reporte, const Q
                             QStringLiteral(". dato aux: ") + aux);
     }
   }
+  todo.Commit();
   return fallidos;
 }
 
@@ -146,8 +156,8 @@ void Elimina_Residuo(db::Database& base, const QString& reporte, long long clave
                {reporte, clave}, db::dbFailOnError);
   base.Execute(QStringLiteral("DELETE FROM DESTRESOLUR WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = ?"),
                {reporte, clave}, db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM GEMARESOLUR WHERE gmrs_clve_sis = ? AND gmrs_clve = ?"), {reporte, clave},
-               db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM GEMARESOLUR WHERE gmrs_clve_sis = ? AND gmrs_clve = ?"),
+               {reporte, clave}, db::dbFailOnError);
   transaccion.Commit();
 }
 
@@ -160,8 +170,9 @@ bool Existe_Residuo(db::Database& base, const QString& reporte, long long clave)
 
 bool Destino_Permite_Siguiente(db::Database& base, const QString& reporte, long long clave, int movimiento) {
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT COUNT(*) AS existe FROM DESTRESOLUR WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = ? "
-                     "AND desrs_clve_trars = ? AND desrs_tipoDestino <> 'MR'"),
+      QStringLiteral(
+          "SELECT COUNT(*) AS existe FROM DESTRESOLUR WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = ? "
+          "AND desrs_clve_trars = ? AND desrs_tipoDestino <> 'MR'"),
       {reporte, clave, movimiento}, db::dbOpenSnapshot);
   return !rs.Eof() && rs.Fields(0).Value().toLongLong() != 0;
 }

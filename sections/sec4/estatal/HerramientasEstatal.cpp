@@ -14,8 +14,8 @@ namespace zqv::sec4::estatal {
 namespace {
 
 const QStringList kPalabrasComando = {QStringLiteral("Guardar"), QString::fromUtf8("Nuevo Renglón"),
-                                      QString::fromUtf8("Eliminar Renglón"), QStringLiteral("Cancelar Cambios"),
-                                      QStringLiteral("Cerrar Ventana")};
+                                      QString::fromUtf8("Eliminar Renglón"),
+                                      QStringLiteral("Cancelar Cambios"), QStringLiteral("Cerrar Ventana")};
 constexpr int kAnchoComando = 1500;
 constexpr int kAltoComando = 420;
 constexpr int kLadoTool = 360;  // 24 pixels
@@ -71,11 +71,10 @@ QPixmap Dibujo_Tool(int i) {
   return p;
 }
 
-const QStringList kAyudas = {QStringLiteral("Marcar celda para copiar"), QStringLiteral("Pegar celda copiada"),
-                             QStringLiteral("Desmarcar celda seleccionada"),
-                             QString::fromUtf8("Marcar renglón para copiar"),
-                             QString::fromUtf8("Pegar renglón copiado"),
-                             QString::fromUtf8("Desmarcar renglón seleccionado")};
+const QStringList kAyudas = {
+    QStringLiteral("Marcar celda para copiar"),     QStringLiteral("Pegar celda copiada"),
+    QStringLiteral("Desmarcar celda seleccionada"), QString::fromUtf8("Marcar renglón para copiar"),
+    QString::fromUtf8("Pegar renglón copiado"),     QString::fromUtf8("Desmarcar renglón seleccionado")};
 
 }  // namespace
 

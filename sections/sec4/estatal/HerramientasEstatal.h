@@ -27,8 +27,8 @@ class HerramientasEstatal : public QObject {
   // Builds the command images at (izquierdaComandos, arribaComandos) and the tool frame at
   // (izquierdaTools, arribaTools), in twips. In the pop-up variant the tools are hidden and
   // laid one above the other, and command image 1 is hidden.
-  HerramientasEstatal(ui::Forma& forma, ui::FlexGrid& grid, VarianteHerramientas variante, int izquierdaComandos,
-                      int arribaComandos, int izquierdaTools, int arribaTools);
+  HerramientasEstatal(ui::Forma& forma, ui::FlexGrid& grid, VarianteHerramientas variante,
+                      int izquierdaComandos, int arribaComandos, int izquierdaTools, int arribaTools);
 
   std::array<ui::Image*, 5> imgComando{};
   std::array<ui::Image*, 6> imgTool{};

@@ -23,16 +23,23 @@ QStringList Vacias(int n) {
 
 // The address columns of a table by their prefix ("trars_", "desrs_").
 QString Texto_Direccion_Guardada(db::Database& base, const db::Recordset& rs, const QString& p) {
-  Direccion d{Campo(rs, p + "calle"), Campo(rs, p + "numext"), Campo(rs, p + "numint"), Campo(rs, p + "col"),
-              Campo(rs, p + "pais"), QString(), QString()};
+  Direccion d{Campo(rs, p + "calle"),
+              Campo(rs, p + "numext"),
+              Campo(rs, p + "numint"),
+              Campo(rs, p + "col"),
+              Campo(rs, p + "pais"),
+              QString(),
+              QString()};
   const QString enfe = Campo(rs, p + "enfe");
   if (!enfe.isEmpty())
-    d.estado = core::Busca_Valor(base, QStringLiteral("SELECT ctef_id, ctef_nomb FROM CATENFED WHERE ctef_id = ?"),
-                                 QStringLiteral("ctef_id"), enfe, QStringLiteral("ctef_nomb"), {enfe});
+    d.estado =
+        core::Busca_Valor(base, QStringLiteral("SELECT ctef_id, ctef_nomb FROM CATENFED WHERE ctef_id = ?"),
+                          QStringLiteral("ctef_id"), enfe, QStringLiteral("ctef_nomb"), {enfe});
   const QString dlmn = Campo(rs, p + "dlmn");
   if (!d.estado.isEmpty() && !dlmn.isEmpty())
-    d.municipio = core::Busca_Valor(base, QStringLiteral("SELECT ctdm_id, ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"),
-                                    QStringLiteral("ctdm_id"), dlmn, QStringLiteral("ctdm_nomb"), {dlmn});
+    d.municipio =
+        core::Busca_Valor(base, QStringLiteral("SELECT ctdm_id, ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"),
+                          QStringLiteral("ctdm_id"), dlmn, QStringLiteral("ctdm_nomb"), {dlmn});
   return Texto_Direccion(d);
 }
 
@@ -46,22 +53,24 @@ void Agrega_Direccion(db::Database& base, const QString& p, const QString& celda
   valores << Nulo_Si_Vacio(d.calle) << Nulo_Si_Vacio(d.numeroExterior) << Nulo_Si_Vacio(d.numeroInterior)
           << Nulo_Si_Vacio(d.colonia) << Nulo_Si_Vacio(d.pais);
   const QString estado =
-      d.estado.isEmpty() ? QString()
-                         : core::Busca_Valor(base, QStringLiteral("SELECT ctef_id, ctef_nomb FROM CATENFED WHERE ctef_nomb = ?"),
-                                             QStringLiteral("ctef_nomb"), d.estado, QStringLiteral("ctef_id"), {d.estado});
+      d.estado.isEmpty()
+          ? QString()
+          : core::Busca_Valor(base,
+                              QStringLiteral("SELECT ctef_id, ctef_nomb FROM CATENFED WHERE ctef_nomb = ?"),
+                              QStringLiteral("ctef_nomb"), d.estado, QStringLiteral("ctef_id"), {d.estado});
   valores << Nulo_Si_Vacio(estado);
   if (!estado.isEmpty() && !d.municipio.isEmpty()) {
     db::Recordset rs = base.OpenRecordset(
-        QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"), {d.municipio, estado},
-        db::dbOpenSnapshot);
+        QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
+        {d.municipio, estado}, db::dbOpenSnapshot);
     columnas << p + "dlmn";
     valores << (rs.Eof() ? QVariant() : rs.Fields(0).Value());
   }
 }
 
 // Updates the row of the movement's key or adds it.
-void Escribe(db::Database& base, const QString& tabla, const QStringList& claves, const QVariantList& valoresClave,
-             const QStringList& columnas, const QVariantList& valores) {
+void Escribe(db::Database& base, const QString& tabla, const QStringList& claves,
+             const QVariantList& valoresClave, const QStringList& columnas, const QVariantList& valores) {
   QStringList asignaciones, condiciones;
   for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
   for (const QString& c : claves) condiciones << c + QStringLiteral(" = ?");
@@ -73,8 +82,8 @@ void Escribe(db::Database& base, const QString& tabla, const QStringList& claves
   const QStringList todas = claves + columnas;
   QStringList marcas;
   for (int i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
-  base.Execute(QStringLiteral("INSERT INTO ") + tabla + " (" + todas.join(", ") + ") VALUES (" + marcas.join(", ") +
-                   ")",
+  base.Execute(QStringLiteral("INSERT INTO ") + tabla + " (" + todas.join(", ") + ") VALUES (" +
+                   marcas.join(", ") + ")",
                valoresClave + valores, db::dbFailOnError);
 }
 
@@ -82,8 +91,9 @@ void Escribe(db::Database& base, const QString& tabla, const QStringList& claves
 
 std::optional<QStringList> Lee_Transporte(db::Database& base, const Movimiento& m) {
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT * FROM TRANRESOLUR WHERE trars_clve_sis = ? AND trars_clve_gmrs = ? AND trars_clve = ? "
-                     "ORDER BY trars_clve"),
+      QStringLiteral(
+          "SELECT * FROM TRANRESOLUR WHERE trars_clve_sis = ? AND trars_clve_gmrs = ? AND trars_clve = ? "
+          "ORDER BY trars_clve"),
       {m.reporte, m.residuo, m.numero}, db::dbOpenSnapshot);
   if (rs.Eof()) return std::nullopt;
   QStringList f = Vacias(kColumnasTransporte);
@@ -97,9 +107,9 @@ std::optional<QStringList> Lee_Transporte(db::Database& base, const Movimiento& 
     f[kTrFrecuencia] = Une_Codigo(frec, Campo(rs, "trars_otro_frec"));
   f[kTrCantidad] = Campo(rs, "trars_cant");
   const QString unidad = Campo(rs, "trars_unid");
-  f[kTrUnidad] = unidad == QLatin1String("2") ? QStringLiteral("kg")
+  f[kTrUnidad] = unidad == QLatin1String("2")   ? QStringLiteral("kg")
                  : unidad == QLatin1String("3") ? QStringLiteral("ton")
-                                                  : QString();
+                                                : QString();
   if (!Campo(rs, "trars_nom").isEmpty()) f[kTrNombre] = "[Nombre:" + Campo(rs, "trars_nom") + "]";
   if (!Campo(rs, "trars_naut").isEmpty())
     f[kTrAutorizacion] = QString::fromUtf8("[Autorización:") + Campo(rs, "trars_naut") + "]";
@@ -120,11 +130,12 @@ void Guarda_Transporte(db::Database& base, const Movimiento& m, const QStringLis
       frecuencia.codigo == QLatin1String("SF") ? detalle : QVariant(),
       frecuencia.codigo == QLatin1String("O") ? detalle : QVariant(),
       cantidad ? QVariant(*cantidad) : QVariant(),
-      unidad == QLatin1String("kg") ? QVariant(QStringLiteral("2"))
+      unidad == QLatin1String("kg")    ? QVariant(QStringLiteral("2"))
       : unidad == QLatin1String("ton") ? QVariant(QStringLiteral("3"))
-                                         : QVariant(),
+                                       : QVariant(),
       Nulo_Si_Vacio(Extrae_Valor_Etiqueta(Celda(celdas, kTrNombre), QStringLiteral("Nombre"))),
-      Nulo_Si_Vacio(Extrae_Valor_Etiqueta(Celda(celdas, kTrAutorizacion), QString::fromUtf8("Autorización")))};
+      Nulo_Si_Vacio(
+          Extrae_Valor_Etiqueta(Celda(celdas, kTrAutorizacion), QString::fromUtf8("Autorización")))};
   Agrega_Direccion(base, QStringLiteral("trars_"), Celda(celdas, kTrDireccion), columnas, valores);
   Escribe(base, QStringLiteral("TRANRESOLUR"), {"trars_clve_sis", "trars_clve_gmrs", "trars_clve"},
           {m.reporte, m.residuo, m.numero}, columnas, valores);
@@ -181,8 +192,7 @@ void Guarda_Destino(db::Database& base, const Movimiento& m, const QString& desc
   QStringList columnas = {"desrs_tipoDestino", "desrs_momadf", "desrs_otr_momadf", "desrs_nom",
                           "desrs_naut",        "desrs_cant",   "desrs_unid"};
   QVariantList valores = {
-      tipo,
-      Nulo_Si_Vacio(modalidad.codigo),
+      tipo, Nulo_Si_Vacio(modalidad.codigo),
       modalidad.descripcion ? Nulo_Si_Vacio(*modalidad.descripcion) : QVariant(),
       Nulo_Si_Vacio(Extrae_Valor_Etiqueta(Celda(celdas, kDeNombre), QStringLiteral("Nombre"))),
       Nulo_Si_Vacio(Extrae_Valor_Etiqueta(Celda(celdas, kDeAutorizacion), QString::fromUtf8("Autorización"))),
@@ -200,10 +210,12 @@ void Elimina_Destino(db::Database& base, const Movimiento& m) {
                {m.reporte, m.residuo, m.numero}, db::dbFailOnError);
 }
 
-std::optional<QString> Texto_Residuo_Movimiento(db::Database& base, const QString& reporte, long long residuo) {
+std::optional<QString> Texto_Residuo_Movimiento(db::Database& base, const QString& reporte,
+                                                long long residuo) {
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT gmrs_resi, gmrs_otro_resi, ctsr_desc FROM GEMARESOLUR, CATSUBRS WHERE gmrs_clve_sis = ? "
-                     "AND gmrs_resi = ctsr_id AND gmrs_clve = ? ORDER BY gmrs_clve"),
+      QStringLiteral(
+          "SELECT gmrs_resi, gmrs_otro_resi, ctsr_desc FROM GEMARESOLUR, CATSUBRS WHERE gmrs_clve_sis = ? "
+          "AND gmrs_resi = ctsr_id AND gmrs_clve = ? ORDER BY gmrs_clve"),
       {reporte, residuo}, db::dbOpenSnapshot);
   std::optional<QString> texto;
   for (; !rs.Eof(); rs.MoveNext()) {

@@ -49,7 +49,8 @@ void Guarda_Destino(db::Database& base, const Movimiento& m, const QString& desc
 void Elimina_Destino(db::Database& base, const Movimiento& m);
 
 // "code: description" of the waste's residue for the pop-ups' label; nullopt without a row.
-std::optional<QString> Texto_Residuo_Movimiento(db::Database& base, const QString& reporte, long long residuo);
+std::optional<QString> Texto_Residuo_Movimiento(db::Database& base, const QString& reporte,
+                                                long long residuo);
 // The abbreviation ("kg" or "ton") of the unit the waste is stated in; empty for any other.
 QString Unidad_Residuo(db::Database& base, const QString& reporte, long long residuo);
 

@@ -75,7 +75,9 @@ QString Texto_Direccion(const Direccion& d) {
 }
 
 Direccion Lee_Direccion(const QString& texto) {
-  auto valor = [&](const char* etiqueta) { return Extrae_Valor_Etiqueta(texto, QString::fromUtf8(etiqueta)); };
+  auto valor = [&](const char* etiqueta) {
+    return Extrae_Valor_Etiqueta(texto, QString::fromUtf8(etiqueta));
+  };
   return {valor("Calle"), valor("Número exterior"), valor("Número interior"), valor("Colonia"),
           valor("País"),  valor("Estado"),          valor("Municipio")};
 }

@@ -23,6 +23,7 @@
 #include "sections/sec4/estatal/GeneracionResiduos.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
+#include "sections/sec4/estatal/frmResSolid4.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta5.h"
 
 namespace zqv::sec4::estatal {
@@ -60,14 +61,17 @@ frmResSolid5::frmResSolid5() : Forma(QStringLiteral("frmResSolid5"), true) { Con
 frmResSolid5::~frmResSolid5() = default;
 
 void frmResSolid5::Construye_Controles() {
-  SetCaption(QString::fromUtf8("4.1.1 GENERACIÓN Y TRANSFERENCIA DE RESIDUOS DE MANEJO ESPECIAL Y SÓLIDOS URBANOS"));
+  SetCaption(
+      QString::fromUtf8("4.1.1 GENERACIÓN Y TRANSFERENCIA DE RESIDUOS DE MANEJO ESPECIAL Y SÓLIDOS URBANOS"));
   resize(ui::TwipsAPixeles(15840), ui::TwipsAPixeles(7620));
   Label1 = new ui::Label(this, QStringLiteral("Label1"));
   Label1->SetWordWrap(true);
-  Label1->SetCaption(QString::fromUtf8(
-      "SECCIÓN IV. REGISTRO DE LA GENERACIÓN, MANEJO Y TRANSFERENCIA DE RESIDUOS DE MANEJO ESPECIAL* Y SÓLIDOS "
-      "URBANOS, ASÍ COMO DE LOS RESIDUOS PELIGROSOS DE LOS ESTABLECIMIENTOS CATEGORIZADOS COMO MICROGENERADOR Y "
-      "PEQUEÑO GENERADOR"));
+  Label1->SetCaption(
+      QString::fromUtf8("SECCIÓN IV. REGISTRO DE LA GENERACIÓN, MANEJO Y TRANSFERENCIA DE RESIDUOS DE MANEJO "
+                        "ESPECIAL* Y SÓLIDOS "
+                        "URBANOS, ASÍ COMO DE LOS RESIDUOS PELIGROSOS DE LOS ESTABLECIMIENTOS CATEGORIZADOS "
+                        "COMO MICROGENERADOR Y "
+                        "PEQUEÑO GENERADOR"));
   QFont negrita = Label1->font();
   negrita.setBold(true);
   Label1->setFont(negrita);
@@ -80,17 +84,21 @@ void frmResSolid5::Construye_Controles() {
   lblTitulo2 = new ui::Label(this, QStringLiteral("lblTitulo2"));
   lblTitulo2->SetWordWrap(true);
   lblTitulo2->SetCaption(QString::fromUtf8(
-      "En esta Sección se solicita información de los residuos de manejo especial (RME), sólidos urbanos (RSU) y "
+      "En esta Sección se solicita información de los residuos de manejo especial (RME), sólidos urbanos "
+      "(RSU) y "
       "peligrosos (RP), tales como datos de generación y transferencia, para su reutilización, reciclado, "
-      "co-procesamiento, tratamiento y disposición final, para establecimientos generadores de residuos y los que "
+      "co-procesamiento, tratamiento y disposición final, para establecimientos generadores de residuos y "
+      "los que "
       "prestan algún servicio de manejo de residuos."));
   lblTitulo2->Move(240, 930, 15255, 720);
   Label3 = new ui::Label(this, QStringLiteral("Label3"));
   Label3->SetWordWrap(true);
-  Label3->SetCaption(QString::fromUtf8(
-      "(8)** Recolección-Acopio, Almacenamiento, Transorte, Separación, Esataciones de transferencia (sólidos "
-      "urbanos), reutilización, reciclaje, tratamiento. (Tiene más de un destino). Co-procesamiento y disposición "
-      "en rellenos sanitarios(Solo tiene destino 1) Recoleccion."));
+  Label3->SetCaption(
+      QString::fromUtf8("(8)** Recolección-Acopio, Almacenamiento, Transorte, Separación, Esataciones de "
+                        "transferencia (sólidos "
+                        "urbanos), reutilización, reciclaje, tratamiento. (Tiene más de un destino). "
+                        "Co-procesamiento y disposición "
+                        "en rellenos sanitarios(Solo tiene destino 1) Recoleccion."));
   Label3->Move(240, 1680, 15255, 450);
 
   mshGrid = new FlexGrid(this);
@@ -104,13 +112,16 @@ void frmResSolid5::Construye_Controles() {
   p.Recarga = [this] { Llena_Generacion_Residuos(); };
   p.Tecla = [this](int& k) { mshGrid_KeyPress(k); };
   Edicion = new EdicionEstatal(*this, *mshGrid, p);
-  Herramientas = new HerramientasEstatal(*this, *mshGrid, VarianteHerramientas::Seccion, 240, 6900, 13200, 6460);
+  Herramientas =
+      new HerramientasEstatal(*this, *mshGrid, VarianteHerramientas::Seccion, 240, 6480, 8400, 6480);
   Herramientas->Comando = [this](int i) { cmdComando_Click(i); };
 
   cboTipoDestino = new ui::ComboBox(this, QStringLiteral("cboTipoDestino"));
   cboTipoDestino->hide();
   connect(cboTipoDestino, &ui::ComboBox::DropDown, this, &frmResSolid5::cboTipoDestino_DropDown);
   connect(cboTipoDestino, &ui::ComboBox::Click, this, &frmResSolid5::cboTipoDestino_Click);
+  // The type box belongs to the cell it was opened on: it goes once the user moves on.
+  connect(mshGrid, &FlexGrid::EnterCell, this, [this] { cboTipoDestino->hide(); });
 
   // The commands are the images of the tool strip; the buttons stay out of sight for their
   // access keys.
@@ -187,8 +198,11 @@ void frmResSolid5::Encabezados_De_Grid() {
       mshGrid->SetCellBackColor(r < 2 ? mshGrid->BackColorFixed() : 0);
       mshGrid->SetCellPicture(QPixmap());
     }
-  const std::array<std::pair<int, const char*>, 5> grupos = {
-      {{6, "Generación Anual"}, {8, "Almacenamiento"}, {10, "Destino 1"}, {12, "Destino 2"}, {14, "Destino 3"}}};
+  const std::array<std::pair<int, const char*>, 5> grupos = {{{6, "Generación Anual"},
+                                                              {8, "Almacenamiento"},
+                                                              {10, "Destino 1"},
+                                                              {12, "Destino 2"},
+                                                              {14, "Destino 3"}}};
   for (auto [c, texto] : grupos) {
     mshGrid->SetTextMatrix(0, c, QString::fromUtf8(texto));
     mshGrid->SetTextMatrix(0, c + 1, QString::fromUtf8(texto));
@@ -291,7 +305,8 @@ void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
       if (blanco >= 0) codigo = codigo.left(blanco);
       codigo = codigo.trimmed();
       for (int i = 0; i < Edicion->lista->ListCount(); ++i)
-        if (Edicion->lista->List(i).section(QLatin1Char(' '), 0, 0) == codigo) Edicion->lista->SetListIndex(i);
+        if (Edicion->lista->List(i).section(QLatin1Char(' '), 0, 0) == codigo)
+          Edicion->lista->SetListIndex(i);
       Abre_Emergente(kColTipo);
       break;
     }
@@ -312,13 +327,15 @@ void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
       Abre_Tipo_Destino();
       break;
     case 12:
-      if (Destino_Permite_Siguiente(g.gdbBase, g.gsReporte[0], Clave_Residuo(mshGrid->TextMatrix(fila, 1)), 1))
+      if (Destino_Permite_Siguiente(g.gdbBase, g.gsReporte[0], Clave_Residuo(mshGrid->TextMatrix(fila, 1)),
+                                    1))
         Abre_Tipo_Destino();
       else
         ui::MsgBox(QStringLiteral("Es necesario capturar DESTINO 1 para habilitar DESTINO 2"), ui::vbOKOnly);
       break;
     case 14:
-      if (Destino_Permite_Siguiente(g.gdbBase, g.gsReporte[0], Clave_Residuo(mshGrid->TextMatrix(fila, 1)), 2))
+      if (Destino_Permite_Siguiente(g.gdbBase, g.gsReporte[0], Clave_Residuo(mshGrid->TextMatrix(fila, 1)),
+                                    2))
         Abre_Tipo_Destino();
       else
         ui::MsgBox(QStringLiteral("Es necesario capturar DESTINO 2 para habilitar DESTINO 3"), ui::vbOKOnly);
@@ -425,7 +442,8 @@ void frmResSolid5::Abre_Movimiento(int movimiento) {
 
 void frmResSolid5::Cierra_Movimientos(const QString& residuo) {
   for (ui::Forma* forma : ui::Forms::Todas())
-    if ((forma->Name() == QLatin1String("frmSec4_1BEsta5") || forma->Name() == QLatin1String("frmSec4_1BEsta52")) &&
+    if ((forma->Name() == QLatin1String("frmSec4_1BEsta5") ||
+         forma->Name() == QLatin1String("frmSec4_1BEsta52")) &&
         forma->Tag() == residuo)
       forma->Unload();
 }
@@ -451,12 +469,15 @@ bool frmResSolid5::Guarda_Generacion_Residuos() {
 
 void frmResSolid5::cmdGuardar_Click() {
   bool faltan = false;
-  for (int fila = 2; fila < mshGrid->Rows(); ++fila) faltan = Edicion->Revisa_Renglon_Completo(fila) || faltan;
+  for (int fila = 2; fila < mshGrid->Rows(); ++fila)
+    faltan = Edicion->Revisa_Renglon_Completo(fila) || faltan;
   const QString pregunta = QStringLiteral(
       "Se detectaron renglones con datos faltantes, si se continua, estos renglones no se guardarán.");
-  if (faltan && ui::MsgBox(pregunta + kSalto + QStringLiteral("Los renglones con datos faltantes han sido marcados con rojo.") +
-                               kSalto + QStringLiteral("Desea usted continuar"),
-                           ui::vbYesNo | ui::vbQuestion, pregunta) != ui::vbYes)
+  if (faltan &&
+      ui::MsgBox(pregunta + kSalto +
+                     QStringLiteral("Los renglones con datos faltantes han sido marcados con rojo.") +
+                     kSalto + QStringLiteral("Desea usted continuar"),
+                 ui::vbYesNo | ui::vbQuestion, pregunta) != ui::vbYes)
     return;
   if (Edicion->Verifica_Renglon_Repetido()) {
     const QString repetidos = QString::fromUtf8(
@@ -468,10 +489,11 @@ void frmResSolid5::cmdGuardar_Click() {
     Encabezados_De_Grid();
     Llena_Generacion_Residuos();
   } else {
-    ui::MsgBox(QString::fromUtf8("Se detectaron problemas en las líneas del proceso de guardado, verifique la línea "
-                                 "marcada.") +
-                   kSalto + QStringLiteral("Verifique los renglones que han sido marcados."),
-               ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("Información duplicada."));
+    ui::MsgBox(
+        QString::fromUtf8("Se detectaron problemas en las líneas del proceso de guardado, verifique la línea "
+                          "marcada.") +
+            kSalto + QStringLiteral("Verifique los renglones que han sido marcados."),
+        ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("Información duplicada."));
   }
 }
 
@@ -508,6 +530,7 @@ void Registra_Formas_Estatales() {
     forma->SetLiberarAlDescargar(true);
     return static_cast<ui::Forma*>(forma);
   });
+  Registra_Forma_Origenes();
 }
 
 }  // namespace zqv::sec4::estatal

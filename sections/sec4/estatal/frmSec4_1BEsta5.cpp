@@ -21,7 +21,8 @@ const QString kFaltaInformacion =
 
 }  // namespace
 
-frmSec4_1BEsta5::frmSec4_1BEsta5() : EmergenteMovimiento(QStringLiteral("frmSec4_1BEsta5"), kTrCantidad, kTrUnidad, true) {
+frmSec4_1BEsta5::frmSec4_1BEsta5()
+    : EmergenteMovimiento(QStringLiteral("frmSec4_1BEsta5"), kTrCantidad, kTrUnidad, true) {
   cboTipoDestino = new ui::ComboBox(this, QStringLiteral("cboTipoDestino"));
   cboTipoDestino->hide();
   connect(cboTipoDestino, &ui::ComboBox::DropDown, this, &frmSec4_1BEsta5::cboTipoDestino_DropDown);
@@ -132,7 +133,8 @@ bool frmSec4_1BEsta5::Tecla_Columna(int columna) {
 void frmSec4_1BEsta5::cboTipoDestino_DropDown() {
   const QSignalBlocker sinEventos(cboTipoDestino);
   cboTipoDestino->Clear();
-  const QStringList tipos = {QStringLiteral("Centro de Acopio"), QString::fromUtf8("Estación de Transferencia"),
+  const QStringList tipos = {QStringLiteral("Centro de Acopio"),
+                             QString::fromUtf8("Estación de Transferencia"),
                              QStringLiteral("Manejo de Residuos")};
   for (int i = 0; i < tipos.size(); ++i) {
     cboTipoDestino->AddItem(tipos.at(i));

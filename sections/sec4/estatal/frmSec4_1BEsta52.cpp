@@ -15,9 +15,9 @@ namespace {
 
 const QString kFaltaInformacion =
     QString::fromUtf8("No se guardó la información de las filas marcadas por falta de información");
-const QString kCantidadFuera =
-    QString::fromUtf8("La cantidad de las filas marcadas debe ser un número entero entre -32768 y 32767; "
-                      "esas filas no se guardaron.");
+const QString kCantidadFuera = QString::fromUtf8(
+    "La cantidad de las filas marcadas debe ser un número entero entre -32768 y 32767; "
+    "esas filas no se guardaron.");
 
 }  // namespace
 
@@ -26,20 +26,21 @@ frmSec4_1BEsta52::frmSec4_1BEsta52()
   SetCaption(QString::fromUtf8("Transferencia de residuos de manejo especial  y sólidos urbanos"));
 }
 
-void frmSec4_1BEsta52::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, long long idGEMARESOLUR, int id,
-                                int /*lRen*/, const QString& idTranDest) {
+void frmSec4_1BEsta52::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, long long idGEMARESOLUR,
+                                int id, int /*lRen*/, const QString& idTranDest) {
   Abre(ParentForm, ParentControl, idGEMARESOLUR, id, idTranDest);
 }
 
 void frmSec4_1BEsta52::Configura_Grid() {
-  Prepara_Grid(kColumnasDestino, 1000, QStringLiteral("Destino Final de los residuos"), 2, 4,
-               {QString(), QString(), QStringLiteral("Modalidad de manejo"), QStringLiteral("Nombre de la Empresa"),
-                QString::fromUtf8("Autorización"),
-                QString::fromUtf8("Dirección de la Empresa o del sitio de destino final.") + QString(77, ' ') +
-                    QString::fromUtf8("Dirección: Calle, número exterior, número interior, Colonia, Municipio, "
-                                      "Estado, País"),
-                QStringLiteral("Cantidad"), QStringLiteral("Unidad")},
-               {300, 0, 2000, 2000, 2000, 4000, -1, -1});
+  Prepara_Grid(
+      kColumnasDestino, 1000, QStringLiteral("Destino Final de los residuos"), 2, 4,
+      {QString(), QString(), QStringLiteral("Modalidad de manejo"), QStringLiteral("Nombre de la Empresa"),
+       QString::fromUtf8("Autorización"),
+       QString::fromUtf8("Dirección de la Empresa o del sitio de destino final.") + QString(77, ' ') +
+           QString::fromUtf8("Dirección: Calle, número exterior, número interior, Colonia, Municipio, "
+                             "Estado, País"),
+       QStringLiteral("Cantidad"), QStringLiteral("Unidad")},
+      {300, 0, 2000, 2000, 2000, 4000, -1, -1});
 }
 
 void frmSec4_1BEsta52::Llena_Destinos() {

@@ -20,9 +20,9 @@ TEST(TextosEstatales, TeclasQueAbrenElEditor) {
     int tecla;
     bool abre;
   };
-  const std::vector<Caso> casos = {{13, true},  {'a', true},  {'Z', true}, {'7', true},  {241, true},  // ñ
-                                   {209, true},                                                         // Ñ
-                                   {' ', false}, {'.', false}, {',', false}, {225, false},  // á
+  const std::vector<Caso> casos = {{13, true},   {'a', true},  {'Z', true},  {'7', true},  {241, true},  // ñ
+                                   {209, true},                                                          // Ñ
+                                   {' ', false}, {'.', false}, {',', false}, {225, false},               // á
                                    {201, false}, {220, false}, {27, false}};
   for (const Caso& c : casos) EXPECT_EQ(Abre_Con_Tecla(c.tecla), c.abre) << c.tecla;
 }
@@ -218,6 +218,27 @@ TEST_F(EdicionEstatalTest, CopiaDeCeldaPorColumnaYDeRenglon) {
   h.imgTool_Click(4);
   EXPECT_EQ(grid->TextMatrix(3, 3), "dos");
   EXPECT_EQ(grid->TextMatrix(3, 7), "");  // the last column is never copied
+}
+
+TEST_F(EdicionEstatalTest, AspectoDeLasImagenesDeComando) {
+  HerramientasEstatal h(*forma, *grid, VarianteHerramientas::Seccion, 0, 5000, 0, 5600);
+  int corrido = -1;
+  h.Comando = [&](int i) { corrido = i; };
+  EXPECT_EQ(h.imgComando[0]->Tag(), "");
+  h.imgComando_MouseMove(2);
+  h.imgComando_MouseMove(3);
+  EXPECT_EQ(h.imgComando[2]->Tag(), "Normal");
+  EXPECT_EQ(h.imgComando[3]->Tag(), "Sobre");
+  h.imgComando_MouseDown(1);
+  EXPECT_EQ(h.imgComando[1]->Tag(), "Presion");
+  h.imgComando_MouseMove(1);  // a pressed image turns to hover as the pointer moves
+  EXPECT_EQ(h.imgComando[1]->Tag(), "Sobre");
+  h.imgComando_MouseUp(1);
+  h.imgComando_Click(1);
+  EXPECT_EQ(h.imgComando[1]->Tag(), "Normal");
+  EXPECT_EQ(corrido, 1);
+  h.Restablece_Comandos();
+  EXPECT_EQ(h.imgComando[3]->Tag(), "Normal");
 }
 
 }  // namespace

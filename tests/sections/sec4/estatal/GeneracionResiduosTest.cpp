@@ -36,22 +36,28 @@ class GeneracionResiduosTest : public pruebas::BaseAbierta {
   }
   void Movimientos(int clave, QList<std::pair<int, const char*>> tipos) {
     for (auto [n, tipo] : tipos) {
-      Inserta("INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec) VALUES (?, ?, ?, 'D')",
-              {R(), clave, n});
-      Inserta("INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino) "
-              "VALUES (?, ?, ?, ?)",
-              {R(), clave, n, Q(tipo)});
+      Inserta(
+          "INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec) VALUES (?, ?, "
+          "?, 'D')",
+          {R(), clave, n});
+      Inserta(
+          "INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino) "
+          "VALUES (?, ?, ?, ?)",
+          {R(), clave, n, Q(tipo)});
     }
   }
   int Transportes(int clave) {
-    return Cuenta("SELECT COUNT(*) FROM TRANRESOLUR WHERE trars_clve_sis = ? AND trars_clve_gmrs = ?", {R(), clave});
+    return Cuenta("SELECT COUNT(*) FROM TRANRESOLUR WHERE trars_clve_sis = ? AND trars_clve_gmrs = ?",
+                  {R(), clave});
   }
   int Destinos(int clave) {
-    return Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = ?", {R(), clave});
+    return Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = ?",
+                  {R(), clave});
   }
   QVariant Valor(const QString& columna, int clave) {
-    auto rs = Base().OpenRecordset("SELECT " + columna + " FROM GEMARESOLUR WHERE gmrs_clve_sis = ? AND gmrs_clve = ?",
-                                   {R(), clave}, db::dbOpenSnapshot);
+    auto rs = Base().OpenRecordset(
+        "SELECT " + columna + " FROM GEMARESOLUR WHERE gmrs_clve_sis = ? AND gmrs_clve = ?", {R(), clave},
+        db::dbOpenSnapshot);
     return rs.Eof() ? QVariant(QStringLiteral("<sin renglón>")) : rs.Fields(0).Value();
   }
 };
@@ -196,8 +202,9 @@ TEST_F(MovimientosTest, FrecuenciasDelTransporte) {
 }
 
 TEST_F(MovimientosTest, TransporteConDireccionIdaYVuelta) {
-  const QString direccion = Q("[Calle: Hidalgo][Número exterior: 5][Colonia: País Vasco][País: MEXICO]"
-                              "[Estado: AGUASCALIENTES][Municipio: Aguascalientes]");
+  const QString direccion =
+      Q("[Calle: Hidalgo][Número exterior: 5][Colonia: País Vasco][País: MEXICO]"
+        "[Estado: AGUASCALIENTES][Municipio: Aguascalientes]");
   Guarda_Transporte(Base(), M(), Transporte("D", direccion));
   EXPECT_EQ(Campo("SELECT trars_enfe FROM TRANRESOLUR").toString(), "01");
   EXPECT_EQ(Campo("SELECT trars_dlmn FROM TRANRESOLUR").toString(), "01001");

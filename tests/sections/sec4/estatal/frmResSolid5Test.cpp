@@ -8,7 +8,9 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Timer.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/frmResSolid5.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta5.h"
@@ -35,13 +37,15 @@ class frmResSolid5Test : public pruebas::BaseAbierta {
   }
   QString R() { return G().gsReporte[0]; }
   void Residuo(int clave, const char* tipoDestino1 = nullptr) {
-    Inserta("INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
-            "gmrs_unid, gmrs_alma, gmrs_tmax) VALUES (?, ?, 'PR', 'RSU', 'RES-01', 2.5, '3', 'CT', 30)",
-            {R(), clave});
+    Inserta(
+        "INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
+        "gmrs_unid, gmrs_alma, gmrs_tmax) VALUES (?, ?, 'PR', 'RSU', 'RES-01', 2.5, '3', 'CT', 30)",
+        {R(), clave});
     if (tipoDestino1)
-      Inserta("INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino) "
-              "VALUES (?, ?, 1, ?)",
-              {R(), clave, Q(tipoDestino1)});
+      Inserta(
+          "INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino) "
+          "VALUES (?, ?, 1, ?)",
+          {R(), clave, Q(tipoDestino1)});
   }
   void Abre() {
     forma = qobject_cast<frmResSolid5*>(core::Abre_Forma("frmResSolid5"));
@@ -89,8 +93,8 @@ TEST_F(frmResSolid5Test, SoloLetrasYDigitosAbrenElEditorSinEscribirLaTecla) {
     int tecla;
     bool abre;
   };
-  for (const Caso& c : std::vector<Caso>{{' ', false}, {'.', false}, {225 /* á */, false}, {241 /* ñ */, true},
-                                         {'5', true}}) {
+  for (const Caso& c : std::vector<Caso>{
+           {' ', false}, {'.', false}, {225 /* á */, false}, {241 /* ñ */, true}, {'5', true}}) {
     forma->Edicion->txtDato->hide();
     Tecla(2, 6, c.tecla);
     EXPECT_EQ(!forma->Edicion->txtDato->isHidden(), c.abre) << c.tecla;
@@ -229,8 +233,10 @@ TEST_F(frmResSolid5Test, TransporteYDestinoPorSusEmergentesYCierreConLaTabla) {
 
 TEST_F(frmResSolid5Test, EliminarTransporteBorraSuDestino) {
   Residuo(1, "AC");
-  Inserta("INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec) VALUES (?, 1, 1, 'D')",
-          {R()});
+  Inserta(
+      "INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec) VALUES (?, 1, 1, "
+      "'D')",
+      {R()});
   Abre();
   Tecla(2, 11, 13);
   auto* transporte = Abierta<frmSec4_1BEsta5>("frmSec4_1BEsta5");
@@ -242,6 +248,61 @@ TEST_F(frmResSolid5Test, EliminarTransporteBorraSuDestino) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR"), 0);
   EXPECT_EQ(transporte->mshGrid->TextMatrix(4, 1), "1");
   EXPECT_EQ(transporte->mshGrid->TextMatrix(4, 2), "");
+}
+
+TEST_F(frmResSolid5Test, ElTransporteApareceGradualmente) {
+  Residuo(1);
+  Abre();
+  grid->SetTextMatrix(2, 10, "Reciclaje");
+  Tecla(2, 11, 13);
+  auto* transporte = Abierta<frmSec4_1BEsta5>("frmSec4_1BEsta5");
+  ASSERT_TRUE(transporte);
+  EXPECT_EQ(transporte->Alfa(), 0);
+  std::vector<int> vistas;
+  for (int i = 0; i < 44; ++i) {
+    emit transporte->Timer1->Tick();
+    vistas.push_back(transporte->Alfa());
+  }
+  EXPECT_EQ(vistas.front(), 6);
+  EXPECT_EQ(vistas[41], 252);
+  EXPECT_EQ(vistas[42], 255);
+  EXPECT_FALSE(transporte->Timer1->Enabled());
+}
+
+TEST_F(frmResSolid5Test, UnGuardadoFallidoAvisaYNoTocaLoGuardado) {
+  Residuo(1, "AC");
+  Abre();
+  grid->SetTextMatrix(2, 2, QString(300, 'A'));  // longer than the column takes
+  grid->SetTextMatrix(2, 10, "");                // would delete the movement if it went through
+  ui_.EsperaMensaje("Se detectaron problemas en las líneas del proceso de guardado");
+  forma->cmdGuardar_Click();
+  EXPECT_EQ(grid->TextMatrix(2, 2), QString(300, 'A'));
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMARESOLUR WHERE gmrs_area = 'PR'"), 1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR"), 1);
+}
+
+TEST_F(frmResSolid5Test, LaFrecuenciaDelTransporteEsUnaSola) {
+  Residuo(1);
+  Abre();
+  grid->SetTextMatrix(2, 10, "Reciclaje");
+  Tecla(2, 11, 13);
+  auto* transporte = Abierta<frmSec4_1BEsta5>("frmSec4_1BEsta5");
+  ASSERT_TRUE(transporte);
+  transporte->mshGrid->SetRow(4);
+  transporte->mshGrid->SetCol(2);
+  emit transporte->mshGrid->DblClick();
+  auto* editor = ui::Forms::Busca("frmSec4_1Pop1");
+  ASSERT_TRUE(editor);
+  auto* lista = editor->findChild<ui::ListView*>("lvwManejo");
+  ASSERT_TRUE(lista);
+  ASSERT_GE(lista->Count(), 2);
+  for (int i : {1, 2}) {
+    lista->SetSelected(i, true);
+    emit lista->ItemClick(i);
+  }
+  const QString celda = transporte->mshGrid->TextMatrix(4, 2);
+  EXPECT_FALSE(celda.contains(','));
+  EXPECT_EQ(celda, lista->ItemText(2));
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#include "sections/sec4/estatal/OrigenesResiduo.h"
+
+#include "core/Busquedas.h"
+#include "core/FormatoTexto.h"
+#include "platform/db/Recordset.h"
+
+namespace zqv::sec4::estatal {
+namespace {
+
+QString Campo(const db::Recordset& rs, const char* nombre) {
+  return core::Texto_Campo(rs[QLatin1String(nombre)]);
+}
+QVariant Nulo_Si_Vacio(const QString& texto) {
+  return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto.trimmed());
+}
+
+QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
+  if (abreviatura.isEmpty()) return {};
+  return core::Busca_Valor(
+      base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_abre = ?"),
+      QStringLiteral("ctun_abre"), abreviatura, QStringLiteral("ctun_clve"), {abreviatura});
+}
+
+QString Abreviatura_De_Clave(db::Database& base, const QString& clave) {
+  if (clave.isEmpty()) return {};
+  return core::Busca_Valor(base,
+                           QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
+                           QStringLiteral("ctun_clve"), clave, QStringLiteral("ctun_abre"), {clave});
+}
+
+}  // namespace
+
+QList<Origen> Lee_Origenes(db::Database& base, const QString& reporte, long long residuo) {
+  QList<Origen> origenes;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral(
+          "SELECT * FROM ESPRORE WHERE espr_clve_sis = ? AND espr_clve_rere = ? ORDER BY espr_clve"),
+      {reporte, residuo}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext())
+    origenes.append({rs[QStringLiteral("espr_clve")].toLongLong(), Campo(rs, "espr_nomb"),
+                     Campo(rs, "espr_dire"), Campo(rs, "espr_cant"),
+                     Abreviatura_De_Clave(base, Campo(rs, "espr_unid"))});
+  return origenes;
+}
+
+QString Abreviatura_Unidad(const QString& textoLista) {
+  const QString texto = textoLista.trimmed();
+  const int blanco = texto.indexOf(QLatin1Char(' '));
+  return blanco < 0 ? texto : texto.left(blanco);
+}
+
+long long Guarda_Origen(db::Database& base, const QString& reporte, long long residuo,
+                        std::optional<long long> clave, const QString& nombre, const QString& direccion,
+                        const QString& cantidad, const QString& textoUnidad) {
+  QVariant valorCantidad, valorUnidad;
+  if (!cantidad.trimmed().isEmpty() && !textoUnidad.trimmed().isEmpty()) {
+    valorCantidad = core::Val(cantidad.trimmed());
+    valorUnidad = Nulo_Si_Vacio(Clave_Unidad(base, Abreviatura_Unidad(textoUnidad)));
+  }
+  const QVariantList datos = {Nulo_Si_Vacio(nombre), Nulo_Si_Vacio(direccion), valorCantidad, valorUnidad};
+  db::Transaccion transaccion(base);
+  long long numero = clave.value_or(0);
+  if (clave) {
+    base.Execute(
+        QStringLiteral("UPDATE ESPRORE SET espr_nomb = ?, espr_dire = ?, espr_cant = ?, espr_unid = ? "
+                       "WHERE espr_clve_sis = ? AND espr_clve_rere = ? AND espr_clve = ?"),
+        datos + QVariantList{reporte, residuo, numero}, db::dbFailOnError);
+  } else {
+    db::Recordset rs = base.OpenRecordset(
+        QStringLiteral("SELECT MAX(espr_clve) FROM ESPRORE WHERE espr_clve_sis = ? AND espr_clve_rere = ?"),
+        {reporte, residuo}, db::dbOpenSnapshot);
+    numero = (rs.Eof() ? 0 : rs.Fields(0).Value().toLongLong()) + 1;
+    rs.Close();
+    base.Execute(
+        QStringLiteral("INSERT INTO ESPRORE (espr_nomb, espr_dire, espr_cant, espr_unid, espr_clve_sis, "
+                       "espr_clve_rere, espr_clve) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        datos + QVariantList{reporte, residuo, numero}, db::dbFailOnError);
+  }
+  transaccion.Commit();
+  return numero;
+}
+
+void Elimina_Origen(db::Database& base, const QString& reporte, long long residuo, long long clave) {
+  base.Execute(
+      QStringLiteral("DELETE FROM ESPRORE WHERE espr_clve_sis = ? AND espr_clve_rere = ? AND espr_clve = ?"),
+      {reporte, residuo, clave}, db::dbFailOnError);
+}
+
+std::optional<CantidadResiduo> Lee_Cantidad_Residuo(db::Database& base, const QString& reporte,
+                                                    long long residuo) {
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT rere_cant, rere_unid FROM RERESO WHERE rere_clve_sis = ? AND rere_clve = ?"),
+      {reporte, residuo}, db::dbOpenSnapshot);
+  if (rs.Eof()) return std::nullopt;
+  return CantidadResiduo{Campo(rs, "rere_cant"), Abreviatura_De_Clave(base, Campo(rs, "rere_unid"))};
+}
+
+void Guarda_Cantidad_Residuo(db::Database& base, const QString& reporte, long long residuo,
+                             const QString& cantidad, const QString& textoUnidad) {
+  QVariant valorCantidad, valorUnidad;
+  if (!cantidad.trimmed().isEmpty() && !textoUnidad.isEmpty()) {
+    valorCantidad = core::Val(cantidad.trimmed());
+    valorUnidad = Clave_Unidad(base, Abreviatura_Unidad(textoUnidad));
+  }
+  base.Execute(
+      QStringLiteral(
+          "UPDATE RERESO SET rere_cant = ?, rere_unid = ? WHERE rere_clve_sis = ? AND rere_clve = ?"),
+      {valorCantidad, valorUnidad, reporte, residuo}, db::dbFailOnError);
+}
+
+}  // namespace zqv::sec4::estatal
