@@ -140,6 +140,12 @@ TEST_F(Menu, HeadingSixIsHiddenOnlyByExactlyFalse) {
     }
     m->Unload();
   }
+  // Without the state edition's files the heading stays hidden whatever cfrg says.
+  core::G().gbEdicionEstatal = false;
+  frmMenu2* m = Abre_Menu(kClave, QString());
+  ASSERT_NE(m, nullptr);
+  EXPECT_FALSE(m->cmdSeccion(6)->Visible());
+  m->Unload();
 }
 
 TEST_F(Menu, EntryOpensItsFormAndTheOthersWaitUntilItCloses) {

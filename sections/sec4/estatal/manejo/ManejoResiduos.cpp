@@ -49,15 +49,16 @@ void Escribe(db::Database& base, const QString& tabla, const Campos& clave, cons
              Valores(clave)) == 0) {
     QStringList nombres, marcas;
     for (const auto& [campo, valor] : clave) nombres << campo, marcas << QStringLiteral("?");
-    base.Execute(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + nombres.join(QStringLiteral(", ")) +
-                     QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
+    base.Execute(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") +
+                     nombres.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                     marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
                  Valores(clave), db::dbFailOnError);
   }
   if (campos.isEmpty()) return;
   QStringList asignaciones;
   for (const auto& [campo, valor] : campos) asignaciones << campo + QStringLiteral(" = ?");
-  base.Execute(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") + asignaciones.join(QStringLiteral(", ")) +
-                   QStringLiteral(" WHERE ") + donde,
+  base.Execute(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") +
+                   asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + donde,
                Valores(campos) + Valores(clave), db::dbFailOnError);
 }
 
@@ -76,10 +77,10 @@ void Agrega_Direccion(db::Database& base, const QString& prefijo, const QString&
       Uno(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"), {d.estado});
   campos << std::pair{prefijo + QStringLiteral("enfe"), Nulo(estado)};
   if (!estado.isEmpty() && !d.municipio.isEmpty())
-    campos << std::pair{prefijo + QStringLiteral("dlmn"),
-                        Nulo(Uno(base,
-                                 QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
-                                 {d.municipio, estado}))};
+    campos << std::pair{
+        prefijo + QStringLiteral("dlmn"),
+        Nulo(Uno(base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
+                 {d.municipio, estado}))};
 }
 
 // The address cell of a stored row: the state and municipality by name, a state the catalogue
@@ -101,7 +102,8 @@ QString Abreviatura(db::Database& base, const QString& clave) {
 
 QVariant Clave_Unidad(db::Database& base, const QString& abreviatura) {
   if (abreviatura.trimmed().isEmpty()) return {};
-  return Nulo(Uno(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {abreviatura.trimmed()}));
+  return Nulo(Uno(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
+                  {abreviatura.trimmed()}));
 }
 
 QVariant Numero(const QString& texto) {
@@ -114,7 +116,8 @@ QString Texto_Numero(const QVariant& valor) {
 }
 
 QString Pieza_Sin_Blanco(const QString& etiqueta, const QString& valor) {
-  return valor.isEmpty() ? QString() : QLatin1Char('[') + etiqueta + QLatin1Char(':') + valor + QLatin1Char(']');
+  return valor.isEmpty() ? QString()
+                         : QLatin1Char('[') + etiqueta + QLatin1Char(':') + valor + QLatin1Char(']');
 }
 
 }  // namespace
@@ -140,7 +143,8 @@ std::optional<QString> Lee_Autorizacion(db::Database& base, const Modalidad& m) 
 QList<CeldasResiduo> Lee_Residuos(db::Database& base, const Modalidad& m) {
   QList<CeldasResiduo> filas;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT * FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ? ORDER BY manrs_clve"),
+      QStringLiteral(
+          "SELECT * FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ? ORDER BY manrs_clve"),
       {m.reporte, m.clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     auto v = [&](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
@@ -172,10 +176,12 @@ QList<int> Guarda_Residuos(db::Database& base, const Modalidad& m, const QString
     int clave = c[1].trimmed().toInt();
     if (clave < 1) {
       // One more than the highest key of this report and modality, read again for every new row.
-      clave = Cuenta(base,
-                     QStringLiteral("SELECT MAX(manrs_clve) FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ?"),
-                     {m.reporte, m.clave}) +
-              1;
+      clave =
+          Cuenta(base,
+                 QStringLiteral(
+                     "SELECT MAX(manrs_clve) FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ?"),
+                 {m.reporte, m.clave}) +
+          1;
     }
     Campos campos{{QStringLiteral("manrs_nom"), c[2].isEmpty() ? QVariant() : QVariant(c[2])}};
     Agrega_Direccion(base, QStringLiteral("manrs_"), c[3], campos);
@@ -198,10 +204,11 @@ QList<int> Guarda_Residuos(db::Database& base, const Modalidad& m, const QString
 
 bool Residuo_Guardado(db::Database& base, const Modalidad& m, int residuo) {
   return residuo >= 1 &&
-         Cuenta(base,
-                QStringLiteral("SELECT COUNT(*) FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ? AND "
-                               "manrs_clve = ?"),
-                {m.reporte, m.clave, residuo}) > 0;
+         Cuenta(
+             base,
+             QStringLiteral("SELECT COUNT(*) FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ? AND "
+                            "manrs_clve = ?"),
+             {m.reporte, m.clave, residuo}) > 0;
 }
 
 void Elimina_Residuo(db::Database& base, const Modalidad& m, int residuo) {
@@ -214,9 +221,10 @@ void Elimina_Residuo(db::Database& base, const Modalidad& m, int residuo) {
                               "mtrars_clve_manrs = ?"),
                v, db::dbFailOnError);
   base.Execute(
-      QStringLiteral("DELETE FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ? AND manrs_clve = ?"), v,
-      db::dbFailOnError);
-  if (Cuenta(base, QStringLiteral("SELECT COUNT(*) FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ?"),
+      QStringLiteral("DELETE FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ? AND manrs_clve = ?"),
+      v, db::dbFailOnError);
+  if (Cuenta(base,
+             QStringLiteral("SELECT COUNT(*) FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ?"),
              {m.reporte, m.clave}) == 0)
     base.Execute(QStringLiteral("DELETE FROM EMPMANRESOLUR WHERE emprs_clve_sis = ? AND emprs_moma = ?"),
                  {m.reporte, m.clave}, db::dbFailOnError);
@@ -242,7 +250,8 @@ QList<CeldasTransporte> Lee_Transportes(db::Database& base, const Modalidad& m, 
     c[6] = Texto_Direccion(base, rs, QStringLiteral("mtrars_"));
     // A stored list of codes is shown as it stands, so saving it again never loses it.
     const QString detalle = !v("mtrars_dias_frec").isEmpty() ? v("mtrars_dias_frec") : v("mtrars_otro_frec");
-    c[7] = v("mtrars_frec").isEmpty() && detalle.isEmpty() ? QString() : estatal::Une_Codigo(v("mtrars_frec"), detalle);
+    c[7] = v("mtrars_frec").isEmpty() && detalle.isEmpty() ? QString()
+                                                           : estatal::Une_Codigo(v("mtrars_frec"), detalle);
     filas << c;
   }
   return filas;
@@ -253,8 +262,10 @@ void Guarda_Transportes(db::Database& base, const Modalidad& m, int residuo,
   db::Transaccion transaccion(base);
   for (const CeldasTransporte& c : renglones) {
     Campos campos{
-        {QStringLiteral("mtrars_cant"), Numero(estatal::Extrae_Valor_Etiqueta(c[2], QStringLiteral("Cant1")))},
-        {QStringLiteral("mtrars_unid"), Clave_Unidad(base, estatal::Extrae_Valor_Etiqueta(c[3], QStringLiteral("Unid1")))},
+        {QStringLiteral("mtrars_cant"),
+         Numero(estatal::Extrae_Valor_Etiqueta(c[2], QStringLiteral("Cant1")))},
+        {QStringLiteral("mtrars_unid"),
+         Clave_Unidad(base, estatal::Extrae_Valor_Etiqueta(c[3], QStringLiteral("Unid1")))},
         {QStringLiteral("mtrars_nom"), Nulo(estatal::Extrae_Valor_Etiqueta(c[4], QStringLiteral("Nombre")))},
         {QStringLiteral("mtrars_naut"),
          Nulo(estatal::Extrae_Valor_Etiqueta(c[5], QString::fromUtf8("Autorización")))}};
@@ -280,8 +291,9 @@ void Guarda_Transportes(db::Database& base, const Modalidad& m, int residuo,
 bool Transporte_Guardado(db::Database& base, const Modalidad& m, int residuo, int transporte) {
   return transporte >= 1 &&
          Cuenta(base,
-                QStringLiteral("SELECT COUNT(*) FROM MANTDRESOLUR WHERE mtrars_clve_sis = ? AND mtrars_clve_manrs = ? "
-                               "AND mtrars_clve = ? AND mtrars_moma = ?"),
+                QStringLiteral(
+                    "SELECT COUNT(*) FROM MANTDRESOLUR WHERE mtrars_clve_sis = ? AND mtrars_clve_manrs = ? "
+                    "AND mtrars_clve = ? AND mtrars_moma = ?"),
                 {m.reporte, residuo, transporte, m.clave}) > 0;
 }
 
@@ -290,9 +302,10 @@ void Elimina_Transporte(db::Database& base, const Modalidad& m, int residuo, int
   base.Execute(QStringLiteral("DELETE FROM MANDESTRESOLUR WHERE mdesrs_clve_sis = ? AND mdesrs_moma = ? AND "
                               "mdesrs_clve_manrs = ? AND mdesrs_clve_mtrars = ?"),
                {m.reporte, m.clave, residuo, transporte}, db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM MANTDRESOLUR WHERE mtrars_clve_sis = ? AND mtrars_clve_manrs = ? AND "
-                              "mtrars_clve = ? AND mtrars_moma = ?"),
-               {m.reporte, residuo, transporte, m.clave}, db::dbFailOnError);
+  base.Execute(
+      QStringLiteral("DELETE FROM MANTDRESOLUR WHERE mtrars_clve_sis = ? AND mtrars_clve_manrs = ? AND "
+                     "mtrars_clve = ? AND mtrars_moma = ?"),
+      {m.reporte, residuo, transporte, m.clave}, db::dbFailOnError);
   transaccion.Commit();
 }
 
@@ -322,11 +335,12 @@ void Guarda_Destinos(db::Database& base, const Modalidad& m, int residuo, int tr
   db::Transaccion transaccion(base);
   for (const CeldasDestino& c : renglones) {
     const estatal::CodigoDescripcion modalidad = estatal::Divide_Codigo(c[2]);
-    Campos campos{{QStringLiteral("mdesrs_momadf"), Nulo(modalidad.codigo)},
-                  {QStringLiteral("mdesrs_otr_momadf"), Nulo(modalidad.descripcion.value_or(QString()))},
-                  {QStringLiteral("mdesrs_nom"), Nulo(estatal::Extrae_Valor_Etiqueta(c[3], QStringLiteral("Nombre")))},
-                  {QStringLiteral("mdesrs_naut"),
-                   Nulo(estatal::Extrae_Valor_Etiqueta(c[4], QString::fromUtf8("Autorización")))}};
+    Campos campos{
+        {QStringLiteral("mdesrs_momadf"), Nulo(modalidad.codigo)},
+        {QStringLiteral("mdesrs_otr_momadf"), Nulo(modalidad.descripcion.value_or(QString()))},
+        {QStringLiteral("mdesrs_nom"), Nulo(estatal::Extrae_Valor_Etiqueta(c[3], QStringLiteral("Nombre")))},
+        {QStringLiteral("mdesrs_naut"),
+         Nulo(estatal::Extrae_Valor_Etiqueta(c[4], QString::fromUtf8("Autorización")))}};
     Agrega_Direccion(base, QStringLiteral("mdesrs_"), c[5], campos);
     Escribe(base, QStringLiteral("MANDESTRESOLUR"),
             {{QStringLiteral("mdesrs_clve_sis"), m.reporte},

@@ -12,6 +12,7 @@
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RegistroFormas.h"
 #include "core/ui/Ventanas.h"
+#include "dialogs/emergentes/frmSec4_1EstaPop2.h"
 #include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "dialogs/emergentes/frmSec4_1Pop2.h"
 #include "platform/ui/Botones.h"
@@ -25,11 +26,6 @@
 #include "platform/ui/Unidades.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
-
-#if __has_include("dialogs/emergentes/frmSec4_1EstaPop2.h")
-#include "dialogs/emergentes/frmSec4_1EstaPop2.h"
-#define ZQV_CON_EDITOR_COMPUESTO 1
-#endif
 
 namespace zqv::sec4 {
 namespace {
@@ -65,7 +61,8 @@ MarcoManejo::MarcoManejo(const QString& nombre, int columnas, bool conIcono)
 MarcoManejo::~MarcoManejo() = default;
 
 void MarcoManejo::Construye_Controles(int columnas) {
-  SetCaption(QStringLiteral("Transferencia de residuos"));
+  SetCaption(Name() == QLatin1String("frmSec4_1BEsta62") ? QStringLiteral("Destino final de los residuos")
+                                                         : QStringLiteral("Transporte de residuos"));
   resize(ui::TwipsAPixeles(13700), ui::TwipsAPixeles(5300));
   lblAviso = new ui::Label(this, QStringLiteral("lblAviso"),
                            QStringLiteral("Transferencia de residuos de manejo especial  y sólidos urbanos"));
@@ -139,8 +136,8 @@ void MarcoManejo::Timer1_Timer() {
   if (transparencia_ >= 255) Timer1->SetEnabled(false);
 }
 
-void MarcoManejo::Abre_Sobre(ui::Forma& ParentForm, QWidget* ParentControl, int arriba, int ancho, int residuo,
-                             int lRen, const QString& moma) {
+void MarcoManejo::Abre_Sobre(ui::Forma& ParentForm, QWidget* ParentControl, int arriba, int ancho,
+                             int residuo, int lRen, const QString& moma) {
   MyParentForm = &ParentForm;
   // The grid belongs to its opener: it goes when the opener goes, never because it lost focus.
   connect(&ParentForm, &ui::Forma::ConsultaDescarga, this, &MarcoManejo::Done, Qt::UniqueConnection);
@@ -329,13 +326,14 @@ bool MarcoManejo::Varias_Piezas() const {
 void MarcoManejo::Teclea_Cantidad() {
   if (Varias_Piezas()) return Abre_Editor_Transferencia();
   Edicion->txtDato->setProperty("etiqueta", QStringLiteral("Cant1"));
-  Edicion->Abre_Editor(QStringLiteral("C"), 30, estatal::Extrae_Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Cant1")));
+  Edicion->Abre_Editor(QStringLiteral("C"), 30,
+                       estatal::Extrae_Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Cant1")));
 }
 
 void MarcoManejo::Teclea_Unidad() {
   if (Varias_Piezas()) return Abre_Editor_Transferencia();
-  core::Selecciona_Elemento_Lista(*lstCATUNID, estatal::Extrae_Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Unid1")),
-                                  true);
+  core::Selecciona_Elemento_Lista(
+      *lstCATUNID, estatal::Extrae_Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Unid1")), true);
   core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATUNID, mshGrid->Row(), mshGrid->Col());
   if (lstCATUNID->isVisible() && lstCATUNID->isEnabled()) lstCATUNID->SetFocus();
 }
@@ -362,16 +360,11 @@ void MarcoManejo::Abre_Editor_General(int columna) {
 void MarcoManejo::Abre_Editor_Compuesto() {
   core::G().gsSeleccion[1] = Name();
   core::G().gsSeleccion[0] = mshGrid->Text();
-#ifdef ZQV_CON_EDITOR_COMPUESTO
   auto* editor = new emergentes::frmSec4_1EstaPop2();
   if (Name() == QLatin1String("frmSec4_1BEsta6"))
     editor->PopupNow2(*this, *mshGrid, 0);
   else
     editor->PopupNow3(*this, *mshGrid, 0);
-#else
-  // Until the composite editor is part of the program it is reached by its registered name.
-  core::Abre_Forma(QStringLiteral("frmSec4_1EstaPop2"));
-#endif
 }
 
 void MarcoManejo::lstCATUNID_Click() {

@@ -54,8 +54,8 @@ class MarcoManejo : public ui::Forma {
 
   // The opening steps every grid shares: opener kept, placed over its grid `arriba` twips above
   // it and `ancho` twips wide, keys stored, shown, rows loaded.
-  void Abre_Sobre(ui::Forma& ParentForm, QWidget* ParentControl, int arriba, int ancho, int residuo,
-                  int lRen, const QString& moma);
+  void Abre_Sobre(ui::Forma& ParentForm, QWidget* ParentControl, int arriba, int ancho, int residuo, int lRen,
+                  const QString& moma);
 
   // The grid's layout from its heading row on: row 1 the title over `columnasTitulo` columns,
   // row 2 the headings and their height, column widths, the buffer, one data row numbered 1.
@@ -70,8 +70,8 @@ class MarcoManejo : public ui::Forma {
   static void Avisa_Falla(const std::exception& e, const QString& que);
 
   // Typing into the current cell (the frame's rules; each grid says which column gets which).
-  void Teclea_Cantidad();              // "[Cant1:…]", numbers only
-  void Teclea_Unidad();                // the unit list below the cell
+  void Teclea_Cantidad();                                    // "[Cant1:…]", numbers only
+  void Teclea_Unidad();                                      // the unit list below the cell
   void Teclea_Etiqueta(const QString& etiqueta, int largo);  // "[etiqueta: …]", free text
   // The cell holds more than one labelled piece.
   bool Varias_Piezas() const;

@@ -4,12 +4,13 @@
 
 namespace zqv::sec4::mensajes {
 
-inline const QString kTituloFaltantes =
-    QStringLiteral("Se detectaron renglones con datos faltantes, si se continua, estos renglones no se guardarán.");
+inline const QString kTituloFaltantes = QStringLiteral(
+    "Se detectaron renglones con datos faltantes, si se continua, estos renglones no se guardarán.");
 // The question on incomplete rows; its title is its first line.
-inline const QString kPreguntaFaltantes = kTituloFaltantes + QStringLiteral("\r\n") +
-                                          QStringLiteral("Los renglones con datos faltantes han sido marcados con rojo.") +
-                                          QStringLiteral("\r\n") + QStringLiteral("Desea usted continuar");
+inline const QString kPreguntaFaltantes =
+    kTituloFaltantes + QStringLiteral("\r\n") +
+    QStringLiteral("Los renglones con datos faltantes han sido marcados con rojo.") + QStringLiteral("\r\n") +
+    QStringLiteral("Desea usted continuar");
 // Text and title of the message on repeated rows.
 inline const QString kDatosRepetidos =
     QStringLiteral("Datos repetidos detectados, no se continuará con la acción de guardar la información");

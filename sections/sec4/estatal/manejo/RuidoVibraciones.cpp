@@ -72,7 +72,8 @@ void Guarda_Ruido_Vibraciones(db::Database& base, const QString& reporte, const 
   db::Statement inserta = base.Prepare(QStringLiteral(
       "INSERT INTO GENEMRUVIBR (gnrv_clve_sis, gnrv_clve, gnrv_nomb, gnrv_ruvi, gnrv_tipo, gnrv_hora, "
       "gnrv_cont, gnrv_otro_cont, gnrv_zona, gnrv_otra_zona, gnrv_limp_sono, gnrv_limp_vibr, gnrv_nide_sono, "
-      "gnrv_nide_vibr, gnrv_ruid_hora, gnrv_ruid_medi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+      "gnrv_nide_vibr, gnrv_ruid_hora, gnrv_ruid_medi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+      "?)"));
   int numero = 0;
   for (const Celdas& c : renglones) {
     QVariant marca;
@@ -82,8 +83,8 @@ void Guarda_Ruido_Vibraciones(db::Database& base, const QString& reporte, const 
       marca = QStringLiteral("V");
     const auto [control, otroControl] = Separa_Codigo(c[6]);
     const auto [zona, otraZona] = Separa_Codigo(c[7]);
-    QVariantList v{reporte, ++numero, Nulo(c[1]), marca, Nulo(c[4]), Nulo(c[5]),
-                   Nulo(control), Nulo(otroControl), Nulo(zona), Nulo(otraZona)};
+    QVariantList v{reporte,    ++numero,      Nulo(c[1]),        marca,      Nulo(c[4]),
+                   Nulo(c[5]), Nulo(control), Nulo(otroControl), Nulo(zona), Nulo(otraZona)};
     for (int k = 8; k < kColumnas; ++k) v << Nulo(c[k]);
     inserta.Execute(v);
   }

@@ -3,15 +3,15 @@
 #include <QSignalBlocker>
 #include <array>
 
+#include "core/Configuracion.h"
+#include "core/ErrorSistema.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
-#include "core/ErrorSistema.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
 #include "dialogs/frmLista2.h"
-#include "core/Configuracion.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
@@ -46,8 +46,8 @@ constexpr const char* kNivel = "Nivel detectado";
 const std::array<Columna, kColumnas> kColumnasGrid = {{
     {"", "", 285, 0},
     {"Nombre de la fuente fija", "", 1805, 45},
-    {kFuente, "Ruido", 695, 1},
-    {kFuente, "Vibración", 695, 1},
+    {kFuente, "Ruido", 800, 1},
+    {kFuente, "Vibración", 800, 1},
     {"Tipo de ruido o vibración", "", 1040, 0},
     {"Horario de emisión", "", 1040, 60},
     {"Tipo de control en la fuente fija generadora", "", 1210, 0},
@@ -84,8 +84,9 @@ frmRuidVib1::~frmRuidVib1() = default;
 
 void frmRuidVib1::Construye_Controles() {
   SetCaption(QStringLiteral("GENERACIÓN DE EMISIÓN DE RUIDO O VIBRACIONES"));
-  resize(ui::TwipsAPixeles(15100), ui::TwipsAPixeles(7600));
-  lblTitulo2 = new ui::Label(this, QStringLiteral("lblTitulo2"), QStringLiteral("Generación de emisiones o vibraciones"));
+  resize(ui::TwipsAPixeles(15100), ui::TwipsAPixeles(7400));
+  lblTitulo2 = new ui::Label(this, QStringLiteral("lblTitulo2"),
+                             QStringLiteral("Generación de emisiones o vibraciones"));
   QFont negrita = lblTitulo2->font();
   negrita.setBold(true);
   lblTitulo2->setFont(negrita);
@@ -113,9 +114,10 @@ void frmRuidVib1::Construye_Controles() {
   lstTipoRuido->Move(0, 30000, 3600, 900);
 
   auto boton = [this](const char* nombre, const char* texto, int i, void (frmRuidVib1::*accion)()) {
+    // The button shows its standard picture; the text is its tooltip.
     auto* b = new ui::CommandButton(this, QString::fromLatin1(nombre));
-    b->SetCaption(QString::fromUtf8(texto));
-    b->Move(120 + i * 1500, 6650, 1400, 420);
+    b->setToolTip(QString::fromUtf8(texto));
+    b->Move(120 + i * 1380, 6600, 1300, 480);
     if (accion) connect(b, &ui::CommandButton::Click, this, accion);
     return b;
   };
@@ -180,7 +182,8 @@ void frmRuidVib1::Encabezados_De_Grid() {
     }
     mshGrid->SetTextMatrix(1, c, QString::fromUtf8(kColumnasGrid[c].titulo1));
   }
-  mshGrid->SetRowHeight(0, 2 * kAltoRenglon);
+  // Taller than two lines: the longest titles wrap to three.
+  mshGrid->SetRowHeight(0, 3 * kAltoRenglon);
   mshGrid->SetRowHeight(1, 2 * kAltoRenglon);
   mshGrid->SetRowHeight(kPrimeraFila, kAltoRenglon);
   mshGrid->SetRow(kPrimeraFila);
@@ -265,7 +268,7 @@ bool frmRuidVib1::Guarda_Ruido_Vibraciones() {
   } catch (const std::exception& e) {
     // Nothing was changed: the grid keeps the user's rows so that they can be saved again.
     core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
-                          core::Descripcion_Error(e) + QStringLiteral(". Ruido y vibraciones"));
+                           core::Descripcion_Error(e) + QStringLiteral(". Ruido y vibraciones"));
     ui::MsgBox(QStringLiteral("No se pudieron guardar las fuentes de ruido y vibraciones; la información "
                               "guardada antes no cambió.\r\n") +
                    core::Descripcion_Error(e),

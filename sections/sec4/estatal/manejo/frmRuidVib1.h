@@ -41,7 +41,7 @@ class frmRuidVib1 : public ui::Forma, public dialogos::OrigenLista {
   ui::Label* lblTitulo2;
   ui::FlexGrid* mshGrid;
   estatal::EdicionEstatal* Edicion;
-  ui::TextBox* txtDato1;     // the shared text editor
+  ui::TextBox* txtDato1;      // the shared text editor
   ui::ListBox* lstTipoRuido;  // the shared list editor
   ui::CommandButton* cmdGuardar;
   ui::CommandButton* cmdAgregar;

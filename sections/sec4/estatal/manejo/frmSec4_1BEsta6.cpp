@@ -11,7 +11,8 @@ namespace zqv::sec4 {
 
 using manejo::kColumnasTransporte;
 
-frmSec4_1BEsta6::frmSec4_1BEsta6() : MarcoManejo(QStringLiteral("frmSec4_1BEsta6"), kColumnasTransporte, true) {}
+frmSec4_1BEsta6::frmSec4_1BEsta6()
+    : MarcoManejo(QStringLiteral("frmSec4_1BEsta6"), kColumnasTransporte, true) {}
 
 void frmSec4_1BEsta6::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, int id, int lRen,
                                const QString& moma_clve) {

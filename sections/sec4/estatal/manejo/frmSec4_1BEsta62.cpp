@@ -7,7 +7,8 @@ namespace zqv::sec4 {
 
 using manejo::kColumnasDestino;
 
-frmSec4_1BEsta62::frmSec4_1BEsta62() : MarcoManejo(QStringLiteral("frmSec4_1BEsta62"), kColumnasDestino, false) {}
+frmSec4_1BEsta62::frmSec4_1BEsta62()
+    : MarcoManejo(QStringLiteral("frmSec4_1BEsta62"), kColumnasDestino, false) {}
 
 void frmSec4_1BEsta62::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, int idManejo, int id, int lRen,
                                 const QString& moma_clve) {
@@ -18,8 +19,9 @@ void frmSec4_1BEsta62::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, i
 void frmSec4_1BEsta62::Configura_Grid() {
   const QString direccion = QStringLiteral("Dirección de la Empresa o del sitio de destino final.") +
                             QString(77, QLatin1Char(' ')) +
-                            QStringLiteral("Dirección: Calle, número exterior, número interior, Colonia, "
-                                           "Municipio, Estado, País");
+                            QStringLiteral(
+                                "Dirección: Calle, número exterior, número interior, Colonia, "
+                                "Municipio, Estado, País");
   Configura_Base(QStringLiteral("Destino Final de los residuos"), 3, 1000,
                  {"", "", "Modalidad de manejo", "Nombre de la Empresa", "Autorización"},
                  {300, 0, 2000, 2000, 2000, 4000});

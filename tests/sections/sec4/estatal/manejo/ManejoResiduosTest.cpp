@@ -70,8 +70,9 @@ class ManejoResiduosTest : public pruebas::BaseAbierta {
                  {G().gsReporte[0], residuo, numero});
   }
   int Destinos(int transporte) {
-    return Cuenta(Q("SELECT COUNT(*) FROM MANDESTRESOLUR WHERE mdesrs_clve_sis = ? AND mdesrs_clve_mtrars = ?"),
-                  {G().gsReporte[0], transporte});
+    return Cuenta(
+        Q("SELECT COUNT(*) FROM MANDESTRESOLUR WHERE mdesrs_clve_sis = ? AND mdesrs_clve_mtrars = ?"),
+        {G().gsReporte[0], transporte});
   }
 };
 
@@ -217,6 +218,10 @@ class TransportesTest : public ManejoResiduosTest {
 };
 
 TEST_F(TransportesTest, CapturaGuardaYRecarga) {
+  // The grid fades in from fully transparent.
+  const std::vector<int> alfas = ui_.Opacidades(forma->Ventana());
+  ASSERT_FALSE(alfas.empty());
+  EXPECT_EQ(alfas.front(), 0);
   ASSERT_EQ(grid->Rows(), 5);
   EXPECT_EQ(grid->TextMatrix(4, 1), Q("1"));
   ui_.EsperaMensaje(Q("falta de información"));

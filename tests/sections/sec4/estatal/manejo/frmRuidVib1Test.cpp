@@ -47,7 +47,9 @@ class RuidoVibracionesTest : public pruebas::BaseAbierta {
         {G().gsReporte[0], clave}, db::dbOpenSnapshot);
     return rs.Eof() ? QVariant() : rs.Fields(0).Value();
   }
-  int Filas() { return Cuenta(Q("SELECT COUNT(*) FROM GENEMRUVIBR WHERE gnrv_clve_sis = ?"), {G().gsReporte[0]}); }
+  int Filas() {
+    return Cuenta(Q("SELECT COUNT(*) FROM GENEMRUVIBR WHERE gnrv_clve_sis = ?"), {G().gsReporte[0]});
+  }
 };
 
 TEST_F(RuidoVibracionesTest, GuardaYLeeLasFuentes) {

@@ -1,0 +1,157 @@
+#include <QCoreApplication>
+#include <QPointer>
+
+#include "core/Globales.h"
+#include "core/ui/RegistroFormas.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec4/estatal/manejo/ManejoResiduos.h"
+#include "sections/sec4/estatal/manejo/RegistroManejoRuido.h"
+#include "sections/sec4/estatal/manejo/frmResSolid6.h"
+#include "sections/sec4/estatal/manejo/frmSec4_1BEsta6.h"
+#include "tests/core/BaseAbierta.h"
+#include "tests/support/ServicioUIGuionado.h"
+
+namespace zqv::sec4 {
+namespace {
+
+using core::G;
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+class frmResSolid6Test : public pruebas::BaseAbierta {
+ protected:
+  void SetUp() override {
+    BaseAbierta::SetUp();
+    Registra_Formas_Manejo_Ruido();
+    Abre();
+  }
+  void Abre() {
+    forma = qobject_cast<frmResSolid6*>(core::Abre_Forma(Q("frmResSolid6")));
+    ASSERT_TRUE(forma);
+    grid = forma->mshGrid;
+  }
+  void Cierra() {
+    if (forma) forma->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  void TearDown() override {
+    Cierra();
+    core::Registra_Forma(Q("frmResSolid6"), {});
+    core::Registra_Forma(Q("frmRuidVib1"), {});
+    BaseAbierta::TearDown();
+  }
+  void Elige(const char* descripcion) {
+    for (int i = 0; i < forma->cboMOMA->ListCount(); ++i)
+      if (forma->cboMOMA->List(i) == Q(descripcion)) forma->cboMOMA->SetListIndex(i);
+  }
+  void Pon(int fila, const char* nombre) {
+    grid->SetTextMatrix(fila, 2, Q(nombre));
+    grid->SetTextMatrix(fila, 3, Q("[Calle: Uno]"));
+    grid->SetTextMatrix(fila, 4, Q("RSU"));
+    grid->SetTextMatrix(fila, 6, Q("RO"));
+    grid->SetTextMatrix(fila, 7, Q("3"));
+    grid->SetTextMatrix(fila, 8, Q("kg"));
+  }
+  int Residuos(const char* moma) {
+    return Cuenta(Q("SELECT COUNT(*) FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ?"),
+                  {G().gsReporte[0], Q(moma)});
+  }
+  pruebas::ServicioUIGuionado ui_;
+  QPointer<frmResSolid6> forma;
+  ui::FlexGrid* grid = nullptr;
+};
+
+TEST_F(frmResSolid6Test, SinModalidadNoGuarda) {
+  EXPECT_EQ(forma->Modalidad(), Q("ALM"));  // no entry reads "ALM": the combo shows none
+  EXPECT_EQ(forma->cboMOMA->ListIndex(), -1);
+  forma->cboMOMA->SetListIndex(-1);
+  Elige("No existe");
+  forma->txtNumAuto->SetText(Q("A-1"));
+  Pon(2, "Uno");
+  // A modality picked and then gone from the catalogue leaves none: the save refuses.
+  forma->cboMOMA->AddItem(Q("Sin clave"));
+  Elige("Sin clave");
+  EXPECT_TRUE(forma->Modalidad().isEmpty());
+  Pon(2, "Uno");
+  forma->txtNumAuto->SetText(Q("A-1"));
+  ui_.EsperaMensaje(Q("Seleccione la modalidad"));
+  forma->cmdGuardar->Click();
+  EXPECT_EQ(Cuenta(Q("SELECT COUNT(*) FROM MANRESOLUR"), {}), 0);
+}
+
+TEST_F(frmResSolid6Test, GuardaConClavesPorModalidadYRecarga) {
+  Elige("Acopio");
+  EXPECT_EQ(forma->Modalidad(), Q("ACO"));
+  forma->txtNumAuto->SetText(Q("AU-7"));
+  Pon(2, "Uno");
+  forma->cmdAgregar->Click();
+  Pon(3, "Dos");
+  forma->cmdAgregar->Click();  // left empty: dropped after the question
+  ui_.EsperaMensaje(Q("datos faltantes"), ui::vbYes);
+  forma->cmdGuardar->Click();
+  EXPECT_EQ(Residuos("ACO"), 2);
+  ASSERT_EQ(grid->Rows(), 4);
+  EXPECT_EQ(grid->TextMatrix(3, 1), Q("2"));
+  EXPECT_EQ(grid->TextMatrix(3, 8), Q("kg"));
+
+  Elige("Reciclaje");  // another modality starts empty, numbered on its own
+  EXPECT_TRUE(forma->txtNumAuto->Text().isEmpty());
+  EXPECT_EQ(grid->Rows(), 3);
+  forma->txtNumAuto->SetText(Q("R-1"));
+  Pon(2, "Tres");
+  forma->cmdGuardar->Click();
+  EXPECT_EQ(manejo::Lee_Residuos(Base(), {G().gsReporte[0], Q("REC")}).at(0)[1], Q("1"));
+
+  Cierra();
+  Abre();
+  Elige("Acopio");
+  EXPECT_EQ(forma->txtNumAuto->Text(), Q("AU-7"));
+  EXPECT_EQ(grid->TextMatrix(2, 2), Q("Uno"));
+  forma->txtNumAuto->SetText(Q("AU-8"));
+  grid->SetTextMatrix(2, 2, Q("Uno'"));
+  forma->cmdGuardar->Click();
+  EXPECT_EQ(manejo::Lee_Autorizacion(Base(), {G().gsReporte[0], Q("ACO")}), Q("AU-8"));
+  EXPECT_EQ(Residuos("ACO"), 2);
+}
+
+TEST_F(frmResSolid6Test, TransporteSoloDeUnRenglonGuardadoYEliminarElUltimo) {
+  Elige("Acopio");
+  forma->txtNumAuto->SetText(Q("AU-7"));
+  Pon(2, "Uno");
+  grid->SetRow(2);
+  grid->SetCol(10);
+  ui_.EsperaMensaje(Q("Guarde su información antes de continuar"));
+  int tecla = ui::vbKeyReturn;
+  emit grid->KeyPress(tecla);
+  forma->cmdGuardar->Click();
+  grid->SetRow(2);
+  grid->SetCol(10);
+  tecla = ui::vbKeyReturn;
+  emit grid->KeyPress(tecla);
+  QPointer<frmSec4_1BEsta6> transportes =
+      qobject_cast<frmSec4_1BEsta6*>(ui::Forms::Busca(Q("frmSec4_1BEsta6")));
+  ASSERT_TRUE(transportes);
+  EXPECT_EQ(transportes->ClaveResiduo(), 1);
+  EXPECT_EQ(transportes->Modalidad().clave, Q("ACO"));
+
+  grid->SetRow(2);
+  ui_.EsperaMensaje(Q("Se eliminará el renglon"), ui::vbYes);
+  forma->cmdEliminar->Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(transportes);
+  EXPECT_EQ(Residuos("ACO"), 0);
+  EXPECT_FALSE(manejo::Lee_Autorizacion(Base(), {G().gsReporte[0], Q("ACO")}).has_value());
+  EXPECT_EQ(forma->txtNumAuto->Text(), Q("AU-7"));  // the box keeps showing the number
+  EXPECT_EQ(grid->Rows(), 3);
+  EXPECT_EQ(grid->TextMatrix(2, 2), QString());
+}
+
+}  // namespace
+}  // namespace zqv::sec4
