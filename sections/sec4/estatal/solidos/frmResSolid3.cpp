@@ -1,11 +1,13 @@
 #include "sections/sec4/estatal/solidos/frmResSolid3.h"
 
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
+#include "sections/sec4/estatal/frmResSolid4.h"
 #include "sections/sec4/estatal/solidos/frmSec4_1BEsta2.h"
 
 namespace zqv::sec4::solidos {
@@ -55,6 +57,7 @@ frmResSolid3::frmResSolid3() : FormaRegistroSolidos(Diseno_Adquiridos()) {
   Edicion->txtDato1->SetMaxLength(40);
   // After the shared handling of Enter and Esc: the characters an authorisation may hold.
   connect(Edicion->txtDato1, &ui::TextBox::KeyPress, this, &frmResSolid3::txtDato1_KeyPress);
+  connect(cmdSiguiente, &ui::CommandButton::Click, this, &frmResSolid3::cmdSiguiente_Click);
 }
 
 QList<QStringList> frmResSolid3::Lee() {
@@ -97,6 +100,20 @@ void frmResSolid3::txtDato1_KeyPress(int& KeyAscii) {
   if (KeyAscii == 0 || KeyAscii == ui::vbKeyBack || KeyAscii == ui::vbKeyReturn || KeyAscii == ui::vbKeyEscape)
     return;
   if (!kAutorizacion.contains(QChar(KeyAscii).toUpper())) KeyAscii = 0;
+}
+
+void frmResSolid3::cmdSiguiente_Click() {
+  if (Modificado()) return;
+  const QString numero = mshGrid->TextMatrix(mshGrid->Row(), 1);
+  if (numero.isEmpty() || !core::Es_Numerico(numero)) return;
+  SetEnabled(false);
+  if (ui::Forma* menu = ui::Forms::Busca(QStringLiteral("frmMenu2"))) menu->SetEnabled(false);
+  auto* origenes = new estatal::frmResSolid4();
+  origenes->SetLiberarAlDescargar(true);
+  origenes->Show();
+  origenes->Clave_RERE = (long long)core::Val(numero);
+  origenes->Inicia_Captura();
+  for (int i = 0; i < 4; ++i) origenes->txtColumna[i]->SetText(mshGrid->TextMatrix(mshGrid->Row(), 2 + i));
 }
 
 }  // namespace zqv::sec4::solidos

@@ -21,6 +21,8 @@ class frmResSolid3 : public FormaRegistroSolidos {
 
  private:
   void txtDato1_KeyPress(int& KeyAscii);
+  // Opens the origin record form for the current row.
+  void cmdSiguiente_Click();
 };
 
 }  // namespace zqv::sec4::solidos

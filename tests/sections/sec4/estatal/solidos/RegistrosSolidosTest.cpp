@@ -113,6 +113,16 @@ TEST_F(RegistrosSolidosTest, UnaFallaDejaLoGuardado) {
   for (const QStringList& f : Lee_Generados(Base(), R())) areas << f[1] + f[2];
   EXPECT_EQ(areas, (QStringList{"1A", "2B"}));
   EXPECT_EQ(Transferencias_Por_Area(), (QMap<QString, QStringList>{{"B", {"B"}}}));
+
+  // The pop-up grid's rows go together too: the edit of transfer 1 is undone with the failed add.
+  Base().Execute("CREATE TRIGGER falla2 BEFORE INSERT ON TRARESISOL WHEN NEW.trar_nomb = 'X' "
+                 "BEGIN SELECT RAISE(ABORT, 'falla inyectada'); END",
+                 db::dbFailOnError);
+  Transferencia cambio, mala;
+  cambio.nombre = "cambio";
+  mala.nombre = "X";
+  EXPECT_ANY_THROW(Guarda_Transferencias(Base(), R(), 2, {{1, cambio}, {0, mala}}));
+  EXPECT_EQ(Transferencias_Por_Area(), (QMap<QString, QStringList>{{"B", {"B"}}}));
 }
 
 TEST_F(RegistrosSolidosTest, DivideCodigosNulosYUnidad) {
