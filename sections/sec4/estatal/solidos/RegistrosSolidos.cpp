@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "core/Busquedas.h"
+#include "core/FormatoTexto.h"
 #include "platform/db/Database.h"
+#include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
 
@@ -227,6 +229,25 @@ QMap<int, int> Guarda_Adquiridos(db::Database& base, const QString& reporte, con
                         Nulo_Si_Vacio(residuo.descripcion),  Nulo_Si_Vacio(Celda(c, 5)),
                         Numero(Numero_Inicial(Celda(c, 6))), Nulo_Si_Vacio(Clave_Unidad(base, Celda(c, 7)))};
   });
+}
+
+void Actualiza_Tipo_Cantidad(db::Database& base) {
+  const QString tabla = QStringLiteral("GEMATRARUM"), columna = QStringLiteral("gema_cant");
+  if (base.TableDefs()[tabla].Fields()[columna].Type == db::dbDouble) return;
+  db::Transaccion transaccion(base);
+  QList<std::tuple<QVariant, QVariant, double>> filas;
+  {
+    db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT gema_clve_sis, gema_clve, gema_cant FROM GEMATRARUM"),
+                                          db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext())
+      filas.append({rs.Fields(0).Value(), rs.Fields(1).Value(),
+                    rs.Fields(2).Value().isNull() ? 0.0 : core::Val(rs.Fields(2).Value().toString())});
+  }
+  base.AlterColumn(tabla, columna, db::dbDouble, 0);
+  db::Statement escribe =
+      base.Prepare(QStringLiteral("UPDATE GEMATRARUM SET gema_cant = ? WHERE gema_clve_sis IS ? AND gema_clve IS ?"));
+  for (const auto& [sis, clave, cantidad] : filas) escribe.Execute({cantidad, sis, clave});
+  transaccion.Commit();
 }
 
 bool Existe_Generado(db::Database& base, const QString& reporte, int numero) {

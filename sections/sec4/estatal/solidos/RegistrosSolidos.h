@@ -40,6 +40,11 @@ QList<QStringList> Lee_Adquiridos(db::Database& base, const QString& reporte);
 QMap<int, int> Guarda_Generados(db::Database& base, const QString& reporte, const QList<RenglonRegistro>& renglones);
 QMap<int, int> Guarda_Adquiridos(db::Database& base, const QString& reporte, const QList<RenglonRegistro>& renglones);
 
+// Makes the generated quantity column a double column where an older file has it of another
+// type: every report's quantity converted (the leading number of a text; Null as 0), in one
+// transaction. Nothing happens when it is a double already.
+void Actualiza_Tipo_Cantidad(db::Database& base);
+
 bool Existe_Generado(db::Database& base, const QString& reporte, int numero);
 bool Existe_Adquirido(db::Database& base, const QString& reporte, int numero);
 

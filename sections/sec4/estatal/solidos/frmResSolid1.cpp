@@ -55,6 +55,12 @@ frmResSolid1::frmResSolid1() : FormaRegistroSolidos(Diseno_Generados()) {
   connect(cmdSiguiente, &ui::CommandButton::Click, this, &frmResSolid1::cmdSiguiente_Click);
 }
 
+void frmResSolid1::Form_Load() {
+  // An older file may keep the quantity in another type; it is converted before the first load.
+  Actualiza_Tipo_Cantidad(core::G().gdbBase);
+  FormaRegistroSolidos::Form_Load();
+}
+
 QList<QStringList> frmResSolid1::Lee() {
   auto& g = core::G();
   return Lee_Generados(g.gdbBase, g.gsReporte[0]);

@@ -14,6 +14,7 @@ class frmResSolid1 : public FormaRegistroSolidos {
   ui::CommandButton* Command1;
 
  protected:
+  void Form_Load() override;
   QList<QStringList> Lee() override;
   QMap<int, int> Guarda(const QList<RenglonRegistro>& renglones) override;
   bool Existe(int numero) override;

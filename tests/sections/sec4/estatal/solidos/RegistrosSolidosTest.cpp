@@ -2,6 +2,7 @@
 
 #include "core/Globales.h"
 #include "platform/db/ErrorBD.h"
+#include "platform/db/Esquema.h"
 #include "sections/sec4/estatal/solidos/RegistrosSolidos.h"
 #include "tests/core/BaseAbierta.h"
 
@@ -143,6 +144,19 @@ TEST_F(RegistrosSolidosTest, DivideCodigosNulosYUnidad) {
   EXPECT_EQ(f[2], "OA:patio trasero");
   EXPECT_EQ(f[5], "RES-08");
   EXPECT_EQ(f[7], "");
+}
+
+TEST_F(RegistrosSolidosTest, CantidadDeOtroTipoSeConvierteUnaVez) {
+  Base().AlterColumn("GEMATRARUM", "gema_cant", db::dbText, 50);
+  for (auto [clave, cantidad] : QList<std::pair<int, QVariant>>{{1, "12.5"}, {2, QVariant()}, {3, "7 kg"}})
+    Inserta("INSERT INTO GEMATRARUM (gema_clve_sis, gema_clve, gema_cant) VALUES (?, ?, ?)", {R(), clave, cantidad});
+  Actualiza_Tipo_Cantidad(Base());
+  EXPECT_EQ(Base().TableDefs()["GEMATRARUM"].Fields()["gema_cant"].Type, db::dbDouble);
+  QStringList cantidades;
+  for (const QStringList& f : Lee_Generados(Base(), R())) cantidades << f[6];
+  EXPECT_EQ(cantidades, (QStringList{"12.5", "0", "7"}));
+  Actualiza_Tipo_Cantidad(Base());  // a double column is left alone
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMATRARUM"), 3);
 }
 
 TEST_F(RegistrosSolidosTest, AdquiridosLlevanSusProcedencias) {
