@@ -7,8 +7,10 @@
 
 namespace zqv::sec4::solidos {
 
-EmergenteSolidos::EmergenteSolidos(const QString& nombre, int columnas) : MarcoManejo(nombre, columnas, false) {
-  lblAviso->SetCaption(QStringLiteral("Transferencia de residuos no peligrosos generados por el establecimiento"));
+EmergenteSolidos::EmergenteSolidos(const QString& nombre, int columnas)
+    : MarcoManejo(nombre, columnas, false) {
+  lblAviso->SetCaption(
+      QStringLiteral("Transferencia de residuos no peligrosos generados por el establecimiento"));
 }
 
 void EmergenteSolidos::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, int id, int lRen) {

@@ -3,7 +3,6 @@
 #include <QSignalBlocker>
 
 #include "core/Configuracion.h"
-#include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
@@ -66,9 +65,9 @@ void FormaRegistroSolidos::Construye_Controles() {
   p.Recarga = [this] { Llena_Registros(); };
   p.Tecla = [this](int& k) { mshGrid_KeyPress(k); };
   Edicion = new estatal::EdicionEstatal(*this, *mshGrid, p);
-  Herramientas = new estatal::HerramientasEstatal(*this, *mshGrid, estatal::VarianteHerramientas::Seccion,
-                                                  d_.gridIzq, d_.gridArriba + d_.gridAlto + 120, d_.gridIzq,
-                                                  d_.gridArriba - 480);
+  Herramientas =
+      new estatal::HerramientasEstatal(*this, *mshGrid, estatal::VarianteHerramientas::Seccion, d_.gridIzq,
+                                       d_.gridArriba + d_.gridAlto + 120, d_.gridIzq, d_.gridArriba - 480);
   Herramientas->Comando = [this](int i) { cmdComando_Click(i); };
 
   // The commands are the images of the tool strip; the buttons stay out of sight for their
@@ -303,17 +302,19 @@ void FormaRegistroSolidos::Cierra_Emergentes(const QMap<int, int>& nuevos) {
 
 void FormaRegistroSolidos::cmdGuardar_Click() {
   bool faltan = false;
-  for (int fila = 2; fila < mshGrid->Rows(); ++fila) faltan = Edicion->Revisa_Renglon_Completo(fila) || faltan;
+  for (int fila = 2; fila < mshGrid->Rows(); ++fila)
+    faltan = Edicion->Revisa_Renglon_Completo(fila) || faltan;
   const QString pregunta = QStringLiteral(
       "Se detectaron renglones con datos faltantes, si se continua, estos renglones no se guardarán.");
   if (faltan &&
-      ui::MsgBox(pregunta + kSalto + QStringLiteral("Los renglones con datos faltantes han sido marcados con rojo.") +
+      ui::MsgBox(pregunta + kSalto +
+                     QStringLiteral("Los renglones con datos faltantes han sido marcados con rojo.") +
                      kSalto + QStringLiteral("Desea usted continuar"),
                  ui::vbYesNo | ui::vbQuestion, pregunta) != ui::vbYes)
     return;
   if (Edicion->Verifica_Renglon_Repetido()) {
-    const QString repetidos =
-        QString::fromUtf8("Datos repetidos detectados, no se continuará con la acción de guardar la información");
+    const QString repetidos = QString::fromUtf8(
+        "Datos repetidos detectados, no se continuará con la acción de guardar la información");
     ui::MsgBox(repetidos, ui::vbOKOnly | ui::vbInformation, repetidos);
     return;
   }
@@ -331,10 +332,12 @@ void FormaRegistroSolidos::cmdGuardar_Click() {
     nuevos = Guarda(renglones);
   } catch (const std::exception& e) {
     core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
-                           core::Descripcion_Error(e) + QStringLiteral(". ") + Name() + QStringLiteral(": guardar"));
-    ui::MsgBox(QString::fromUtf8("No se pudo guardar la información; la información guardada antes no cambió.") +
-                   kSalto + core::Descripcion_Error(e),
-               ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
+                           core::Descripcion_Error(e) + QStringLiteral(". ") + Name() +
+                           QStringLiteral(": guardar"));
+    ui::MsgBox(
+        QString::fromUtf8("No se pudo guardar la información; la información guardada antes no cambió.") +
+            kSalto + core::Descripcion_Error(e),
+        ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
     return;
   }
   Cierra_Emergentes(nuevos);

@@ -65,14 +65,14 @@ class FormaRegistroSolidos : public ui::Forma {
   // The layout and rules each form gives.
   struct Diseno {
     QString nombre, caption, seccionCfrg, titulo1, titulo2;
-    int ancho = 0, alto = 0;                   // client area, twips
+    int ancho = 0, alto = 0;  // client area, twips
     int gridIzq = 0, gridArriba = 0, gridAncho = 0, gridAlto = 0;
-    QStringList encabezados;                   // row 1, by column
-    QList<int> anchos;                         // by column; -1 keeps the default
-    QStringList fila0;                         // row 0 by column (equal neighbours merge)
+    QStringList encabezados;  // row 1, by column
+    QList<int> anchos;        // by column; -1 keeps the default
+    QStringList fila0;        // row 0 by column (equal neighbours merge)
     QList<int> requeridas;
     long marcaModificado = -1;
-    int altoTitulos = 2;                       // row 1 height in rows
+    int altoTitulos = 2;  // row 1 height in rows
   };
 
  protected:

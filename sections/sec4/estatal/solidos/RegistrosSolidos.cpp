@@ -21,7 +21,9 @@ using estatal::Une_Codigo;
 QVariant Nulo_Si_Vacio(const QString& texto) {
   return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto.trimmed());
 }
-QVariant Nulo_Si_Vacio(const std::optional<QString>& texto) { return texto ? Nulo_Si_Vacio(*texto) : QVariant(); }
+QVariant Nulo_Si_Vacio(const std::optional<QString>& texto) {
+  return texto ? Nulo_Si_Vacio(*texto) : QVariant();
+}
 QVariant Numero(const std::optional<double>& n) { return n ? QVariant(*n) : QVariant(); }
 QString Celda(const QStringList& celdas, int c) { return c < celdas.size() ? celdas.at(c) : QString(); }
 QString Campo(const db::Recordset& rs, const char* nombre) {
@@ -35,13 +37,15 @@ QStringList Vacias(int n) {
 
 QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
   if (abreviatura.trimmed().isEmpty()) return {};
-  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_abre = ?"),
+  return core::Busca_Valor(base,
+                           QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_abre = ?"),
                            QStringLiteral("ctun_abre"), abreviatura.trimmed(), QStringLiteral("ctun_clve"),
                            {abreviatura.trimmed()});
 }
 QString Abreviatura_Unidad(db::Database& base, const QString& clave) {
   if (clave.trimmed().isEmpty()) return {};
-  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
+  return core::Busca_Valor(base,
+                           QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
                            QStringLiteral("ctun_clve"), clave, QStringLiteral("ctun_abre"), {clave});
 }
 
@@ -59,8 +63,8 @@ struct TablaRegistro {
 const TablaRegistro kGenerados{"GEMATRARUM",
                                "gema_clve_sis",
                                "gema_clve",
-                               {"gema_area", "gema_otra_area", "gema_tire", "gema_clas", "gema_otra_clas", "gema_resi",
-                                "gema_otro_resi", "gema_cant", "gema_unid", "gema_alma"},
+                               {"gema_area", "gema_otra_area", "gema_tire", "gema_clas", "gema_otra_clas",
+                                "gema_resi", "gema_otro_resi", "gema_cant", "gema_unid", "gema_alma"},
                                "TRARESISOL",
                                "trar_clve_sis",
                                "trar_clve_gema"};
@@ -83,26 +87,28 @@ QMap<int, int> Renumera(db::Database& base, const QString& reporte, const TablaR
                 hijosPadre = QLatin1String(t.hijosPadre);
   QMap<int, int> nuevos;
   db::Transaccion transaccion(base);
-  db::Statement aparta = base.Prepare(QStringLiteral("UPDATE ") + hijos + " SET " + hijosPadre + " = ? WHERE " +
-                                      hijosSis + " = ? AND " + hijosPadre + " = ?");
+  db::Statement aparta = base.Prepare(QStringLiteral("UPDATE ") + hijos + " SET " + hijosPadre +
+                                      " = ? WHERE " + hijosSis + " = ? AND " + hijosPadre + " = ?");
   for (int i = 0; i < anteriores.size(); ++i) {
     const int anterior = anteriores.at(i);
     if (anterior < 1 || nuevos.contains(anterior)) continue;
     nuevos.insert(anterior, i + 1);
     aparta.Execute({-(i + 1), reporte, anterior});
   }
-  base.Execute(QStringLiteral("DELETE FROM ") + hijos + " WHERE " + hijosSis + " = ? AND " + hijosPadre + " >= 0",
-               {reporte}, db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM ") + QLatin1String(t.tabla) + " WHERE " + QLatin1String(t.sis) + " = ?",
-               {reporte}, db::dbFailOnError);
+  base.Execute(
+      QStringLiteral("DELETE FROM ") + hijos + " WHERE " + hijosSis + " = ? AND " + hijosPadre + " >= 0",
+      {reporte}, db::dbFailOnError);
+  base.Execute(
+      QStringLiteral("DELETE FROM ") + QLatin1String(t.tabla) + " WHERE " + QLatin1String(t.sis) + " = ?",
+      {reporte}, db::dbFailOnError);
   QStringList marcas;
   for (int i = 0; i < t.campos.size() + 2; ++i) marcas << QStringLiteral("?");
   db::Statement inserta = base.Prepare(QStringLiteral("INSERT INTO ") + QLatin1String(t.tabla) + " (" +
                                        QLatin1String(t.sis) + ", " + QLatin1String(t.clave) + ", " +
                                        t.campos.join(", ") + ") VALUES (" + marcas.join(", ") + ")");
   for (int i = 0; i < valores.size(); ++i) inserta.Execute(QVariantList{reporte, i + 1} + valores.at(i));
-  base.Execute(QStringLiteral("UPDATE ") + hijos + " SET " + hijosPadre + " = -" + hijosPadre + " WHERE " + hijosSis +
-                   " = ? AND " + hijosPadre + " < 0",
+  base.Execute(QStringLiteral("UPDATE ") + hijos + " SET " + hijosPadre + " = -" + hijosPadre + " WHERE " +
+                   hijosSis + " = ? AND " + hijosPadre + " < 0",
                {reporte}, db::dbFailOnError);
   transaccion.Commit();
   return nuevos;
@@ -123,8 +129,8 @@ QMap<int, int> Guarda(db::Database& base, const QString& reporte, const TablaReg
 bool Existe(db::Database& base, const QString& reporte, const TablaRegistro& t, int numero) {
   if (numero < 1) return false;
   db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT ") + QLatin1String(t.sis) + " FROM " +
-                                            QLatin1String(t.tabla) + " WHERE " + QLatin1String(t.clave) + " = ? AND " +
-                                            QLatin1String(t.sis) + " = ?",
+                                            QLatin1String(t.tabla) + " WHERE " + QLatin1String(t.clave) +
+                                            " = ? AND " + QLatin1String(t.sis) + " = ?",
                                         {numero, reporte}, db::dbOpenSnapshot);
   return !rs.Eof();
 }
@@ -135,8 +141,8 @@ int Mayor_Numero(db::Database& base, const QString& sql, const QVariantList& val
 }
 
 // Edits the row of the key or adds it.
-void Escribe(db::Database& base, const QString& tabla, const QStringList& claves, const QVariantList& valoresClave,
-             const QStringList& columnas, const QVariantList& valores) {
+void Escribe(db::Database& base, const QString& tabla, const QStringList& claves,
+             const QVariantList& valoresClave, const QStringList& columnas, const QVariantList& valores) {
   QStringList asignaciones, condiciones, marcas;
   for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
   for (const QString& c : claves) condiciones << c + QStringLiteral(" = ?");
@@ -146,8 +152,8 @@ void Escribe(db::Database& base, const QString& tabla, const QStringList& claves
     return;
   const QStringList todas = claves + columnas;
   for (int i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
-  base.Execute(QStringLiteral("INSERT INTO ") + tabla + " (" + todas.join(", ") + ") VALUES (" + marcas.join(", ") +
-                   ")",
+  base.Execute(QStringLiteral("INSERT INTO ") + tabla + " (" + todas.join(", ") + ") VALUES (" +
+                   marcas.join(", ") + ")",
                valoresClave + valores, db::dbFailOnError);
 }
 
@@ -192,9 +198,9 @@ QList<QStringList> Lee_Generados(db::Database& base, const QString& reporte) {
 
 QList<QStringList> Lee_Adquiridos(db::Database& base, const QString& reporte) {
   QList<QStringList> filas;
-  db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT * FROM RERESO WHERE rere_clve_sis = ? ORDER BY rere_clve"), {reporte},
-      db::dbOpenSnapshot);
+  db::Recordset rs =
+      base.OpenRecordset(QStringLiteral("SELECT * FROM RERESO WHERE rere_clve_sis = ? ORDER BY rere_clve"),
+                         {reporte}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     QStringList f = Vacias(kColumnasAdquirido);
     f[1] = Campo(rs, "rere_clve");
@@ -209,19 +215,26 @@ QList<QStringList> Lee_Adquiridos(db::Database& base, const QString& reporte) {
   return filas;
 }
 
-QMap<int, int> Guarda_Generados(db::Database& base, const QString& reporte, const QList<RenglonRegistro>& renglones) {
+QMap<int, int> Guarda_Generados(db::Database& base, const QString& reporte,
+                                const QList<RenglonRegistro>& renglones) {
   return Guarda(base, reporte, kGenerados, renglones, [&base](const QStringList& c) {
     const auto area = Divide_Codigo(Celda(c, 2)), clase = Divide_Codigo(Celda(c, 4)),
                residuo = Divide_Codigo(Celda(c, 5));
-    return QVariantList{Nulo_Si_Vacio(area.codigo),    Nulo_Si_Vacio(area.descripcion),
-                        Nulo_Si_Vacio(Celda(c, 3)),    Nulo_Si_Vacio(clase.codigo),
-                        Nulo_Si_Vacio(clase.descripcion), Nulo_Si_Vacio(residuo.codigo),
-                        Nulo_Si_Vacio(residuo.descripcion), Numero(Numero_Inicial(Celda(c, 6))),
-                        Nulo_Si_Vacio(Clave_Unidad(base, Celda(c, 7))), Nulo_Si_Vacio(Celda(c, 8))};
+    return QVariantList{Nulo_Si_Vacio(area.codigo),
+                        Nulo_Si_Vacio(area.descripcion),
+                        Nulo_Si_Vacio(Celda(c, 3)),
+                        Nulo_Si_Vacio(clase.codigo),
+                        Nulo_Si_Vacio(clase.descripcion),
+                        Nulo_Si_Vacio(residuo.codigo),
+                        Nulo_Si_Vacio(residuo.descripcion),
+                        Numero(Numero_Inicial(Celda(c, 6))),
+                        Nulo_Si_Vacio(Clave_Unidad(base, Celda(c, 7))),
+                        Nulo_Si_Vacio(Celda(c, 8))};
   });
 }
 
-QMap<int, int> Guarda_Adquiridos(db::Database& base, const QString& reporte, const QList<RenglonRegistro>& renglones) {
+QMap<int, int> Guarda_Adquiridos(db::Database& base, const QString& reporte,
+                                 const QList<RenglonRegistro>& renglones) {
   return Guarda(base, reporte, kAdquiridos, renglones, [&base](const QStringList& c) {
     const auto clase = Divide_Codigo(Celda(c, 3)), residuo = Divide_Codigo(Celda(c, 4));
     return QVariantList{Nulo_Si_Vacio(Celda(c, 2)),          Nulo_Si_Vacio(clase.codigo),
@@ -237,15 +250,15 @@ void Actualiza_Tipo_Cantidad(db::Database& base) {
   db::Transaccion transaccion(base);
   QList<std::tuple<QVariant, QVariant, double>> filas;
   {
-    db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT gema_clve_sis, gema_clve, gema_cant FROM GEMATRARUM"),
-                                          db::dbOpenSnapshot);
+    db::Recordset rs = base.OpenRecordset(
+        QStringLiteral("SELECT gema_clve_sis, gema_clve, gema_cant FROM GEMATRARUM"), db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
       filas.append({rs.Fields(0).Value(), rs.Fields(1).Value(),
                     rs.Fields(2).Value().isNull() ? 0.0 : core::Val(rs.Fields(2).Value().toString())});
   }
   base.AlterColumn(tabla, columna, db::dbDouble, 0);
-  db::Statement escribe =
-      base.Prepare(QStringLiteral("UPDATE GEMATRARUM SET gema_cant = ? WHERE gema_clve_sis IS ? AND gema_clve IS ?"));
+  db::Statement escribe = base.Prepare(
+      QStringLiteral("UPDATE GEMATRARUM SET gema_cant = ? WHERE gema_clve_sis IS ? AND gema_clve IS ?"));
   for (const auto& [sis, clave, cantidad] : filas) escribe.Execute({cantidad, sis, clave});
   transaccion.Commit();
 }
@@ -287,10 +300,12 @@ void Lee_Valor_Frecuencia(const QString& valor, Transferencia& t) {
 QStringList Celdas_Transferencia(int numero, const Transferencia& t) {
   QStringList f = Vacias(7);
   f[1] = numero > 0 ? QString::number(numero) : QString();
-  f[2] = QStringLiteral("[Cant1:") + (t.cantidad ? core::Texto_Campo(*t.cantidad) : QString()) + QLatin1Char(']');
+  f[2] = QStringLiteral("[Cant1:") + (t.cantidad ? core::Texto_Campo(*t.cantidad) : QString()) +
+         QLatin1Char(']');
   f[3] = QStringLiteral("[Unid1:") + t.unidad + QLatin1Char(']');
   f[4] = QStringLiteral("[Frecuencia1:") + Valor_Frecuencia(t) + QLatin1Char(']');
-  if (!t.manejo.isEmpty()) f[5] = QStringLiteral("[Manejo: ") + Une_Codigo(t.manejo, t.otroManejo) + QLatin1Char(']');
+  if (!t.manejo.isEmpty())
+    f[5] = QStringLiteral("[Manejo: ") + Une_Codigo(t.manejo, t.otroManejo) + QLatin1Char(']');
   if (!t.nombre.isEmpty()) f[6] += QStringLiteral("[Nombre: ") + t.nombre + QLatin1Char(']');
   if (!t.ubicacion.isEmpty()) f[6] += QString::fromUtf8("[Ubicación: ") + t.ubicacion + QLatin1Char(']');
   return f;
@@ -309,10 +324,12 @@ Transferencia Transferencia_De_Celdas(const QStringList& celdas) {
   return t;
 }
 
-QList<std::pair<int, Transferencia>> Lee_Transferencias(db::Database& base, const QString& reporte, int residuo) {
+QList<std::pair<int, Transferencia>> Lee_Transferencias(db::Database& base, const QString& reporte,
+                                                        int residuo) {
   QList<std::pair<int, Transferencia>> filas;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT * FROM TRARESISOL WHERE trar_clve_sis = ? AND trar_clve_gema = ? ORDER BY trar_clve"),
+      QStringLiteral(
+          "SELECT * FROM TRARESISOL WHERE trar_clve_sis = ? AND trar_clve_gema = ? ORDER BY trar_clve"),
       {reporte, residuo}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     Transferencia t;
@@ -335,11 +352,12 @@ QList<int> Guarda_Transferencias(db::Database& base, const QString& reporte, int
   db::Transaccion transaccion(base);
   QList<int> numeros;
   for (const auto& r : renglones) numeros << r.first;
-  numeros = Numera(Mayor_Numero(base,
-                                QStringLiteral("SELECT MAX(trar_clve) FROM TRARESISOL WHERE trar_clve_sis = ? AND "
-                                               "trar_clve_gema = ?"),
-                                {reporte, residuo}),
-                   numeros);
+  numeros =
+      Numera(Mayor_Numero(base,
+                          QStringLiteral("SELECT MAX(trar_clve) FROM TRARESISOL WHERE trar_clve_sis = ? AND "
+                                         "trar_clve_gema = ?"),
+                          {reporte, residuo}),
+             numeros);
   const QStringList columnas = {"trar_frec", "trar_otra_frec", "trar_dias_frec", "trar_cant", "trar_unid",
                                 "trar_mane", "trar_otra_mane", "trar_nomb",      "trar_ubic"};
   for (int i = 0; i < renglones.size(); ++i) {
@@ -349,17 +367,17 @@ QList<int> Guarda_Transferencias(db::Database& base, const QString& reporte, int
             {reporte, residuo, numeros.at(i)}, columnas,
             {Nulo_Si_Vacio(t.frecuencia), otra ? Nulo_Si_Vacio(t.otraFrecuencia) : QVariant(),
              sin ? Nulo_Si_Vacio(t.diasFrecuencia) : QVariant(), Numero(t.cantidad),
-             Nulo_Si_Vacio(Clave_Unidad(base, t.unidad)), Nulo_Si_Vacio(t.manejo), Nulo_Si_Vacio(t.otroManejo),
-             Nulo_Si_Vacio(t.nombre), Nulo_Si_Vacio(t.ubicacion)});
+             Nulo_Si_Vacio(Clave_Unidad(base, t.unidad)), Nulo_Si_Vacio(t.manejo),
+             Nulo_Si_Vacio(t.otroManejo), Nulo_Si_Vacio(t.nombre), Nulo_Si_Vacio(t.ubicacion)});
   }
   transaccion.Commit();
   return numeros;
 }
 
 void Elimina_Transferencia(db::Database& base, const QString& reporte, int residuo, int numero) {
-  base.Execute(
-      QStringLiteral("DELETE FROM TRARESISOL WHERE trar_clve_sis = ? AND trar_clve_gema = ? AND trar_clve = ?"),
-      {reporte, residuo, numero}, db::dbFailOnError);
+  base.Execute(QStringLiteral(
+                   "DELETE FROM TRARESISOL WHERE trar_clve_sis = ? AND trar_clve_gema = ? AND trar_clve = ?"),
+               {reporte, residuo, numero}, db::dbFailOnError);
 }
 
 // ---- Origins -------------------------------------------------------------------------------
@@ -367,7 +385,8 @@ void Elimina_Transferencia(db::Database& base, const QString& reporte, int resid
 QStringList Celdas_Procedencia(int numero, const Procedencia& p) {
   QStringList f = Vacias(6);
   f[1] = numero > 0 ? QString::number(numero) : QString();
-  f[2] = QStringLiteral("[Cant1:") + (p.cantidad ? core::Texto_Campo(*p.cantidad) : QString()) + QLatin1Char(']');
+  f[2] = QStringLiteral("[Cant1:") + (p.cantidad ? core::Texto_Campo(*p.cantidad) : QString()) +
+         QLatin1Char(']');
   f[3] = QStringLiteral("[Unid1:") + p.unidad + QLatin1Char(']');
   if (!p.nombre.isEmpty()) f[4] = QStringLiteral("[Nombre: ") + p.nombre + QLatin1Char(']');
   if (!p.direccion.isEmpty()) f[5] = QString::fromUtf8("[Dirección: ") + p.direccion + QLatin1Char(']');
@@ -383,10 +402,12 @@ Procedencia Procedencia_De_Celdas(const QStringList& celdas) {
   return p;
 }
 
-QList<std::pair<int, Procedencia>> Lee_Procedencias(db::Database& base, const QString& reporte, int adquirido) {
+QList<std::pair<int, Procedencia>> Lee_Procedencias(db::Database& base, const QString& reporte,
+                                                    int adquirido) {
   QList<std::pair<int, Procedencia>> filas;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT * FROM ESPRORE WHERE espr_clve_sis = ? AND espr_clve_rere = ? ORDER BY espr_clve"),
+      QStringLiteral(
+          "SELECT * FROM ESPRORE WHERE espr_clve_sis = ? AND espr_clve_rere = ? ORDER BY espr_clve"),
       {reporte, adquirido}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     Procedencia p;
@@ -404,11 +425,12 @@ QList<int> Guarda_Procedencias(db::Database& base, const QString& reporte, int a
   db::Transaccion transaccion(base);
   QList<int> numeros;
   for (const auto& r : renglones) numeros << r.first;
-  numeros = Numera(Mayor_Numero(base,
-                                QStringLiteral("SELECT MAX(espr_clve) FROM ESPRORE WHERE espr_clve_sis = ? AND "
-                                               "espr_clve_rere = ?"),
-                                {reporte, adquirido}),
-                   numeros);
+  numeros =
+      Numera(Mayor_Numero(base,
+                          QStringLiteral("SELECT MAX(espr_clve) FROM ESPRORE WHERE espr_clve_sis = ? AND "
+                                         "espr_clve_rere = ?"),
+                          {reporte, adquirido}),
+             numeros);
   for (int i = 0; i < renglones.size(); ++i) {
     const Procedencia& p = renglones.at(i).second;
     Escribe(base, QStringLiteral("ESPRORE"), {"espr_clve_sis", "espr_clve_rere", "espr_clve"},
@@ -421,8 +443,9 @@ QList<int> Guarda_Procedencias(db::Database& base, const QString& reporte, int a
 }
 
 void Elimina_Procedencia(db::Database& base, const QString& reporte, int adquirido, int numero) {
-  base.Execute(QStringLiteral("DELETE FROM ESPRORE WHERE espr_clve_sis = ? AND espr_clve_rere = ? AND espr_clve = ?"),
-               {reporte, adquirido, numero}, db::dbFailOnError);
+  base.Execute(
+      QStringLiteral("DELETE FROM ESPRORE WHERE espr_clve_sis = ? AND espr_clve_rere = ? AND espr_clve = ?"),
+      {reporte, adquirido, numero}, db::dbFailOnError);
 }
 
 }  // namespace zqv::sec4::solidos

@@ -37,8 +37,10 @@ QList<QStringList> Lee_Adquiridos(db::Database& base, const QString& reporte);
 // Rewrites the report's rows numbered 1 to n in the order given. Each row's children follow it
 // to its new number; the children of a stored row that is not given (deleted or left out) go
 // with it. Returns each old number that kept its children and the number it became.
-QMap<int, int> Guarda_Generados(db::Database& base, const QString& reporte, const QList<RenglonRegistro>& renglones);
-QMap<int, int> Guarda_Adquiridos(db::Database& base, const QString& reporte, const QList<RenglonRegistro>& renglones);
+QMap<int, int> Guarda_Generados(db::Database& base, const QString& reporte,
+                                const QList<RenglonRegistro>& renglones);
+QMap<int, int> Guarda_Adquiridos(db::Database& base, const QString& reporte,
+                                 const QList<RenglonRegistro>& renglones);
 
 // Makes the generated quantity column a double column where an older file has it of another
 // type: every report's quantity converted (the leading number of a text; Null as 0), in one
@@ -71,7 +73,8 @@ QStringList Celdas_Transferencia(int numero, const Transferencia& t);
 Transferencia Transferencia_De_Celdas(const QStringList& celdas);
 
 // The waste's transfers in number order.
-QList<std::pair<int, Transferencia>> Lee_Transferencias(db::Database& base, const QString& reporte, int residuo);
+QList<std::pair<int, Transferencia>> Lee_Transferencias(db::Database& base, const QString& reporte,
+                                                        int residuo);
 // Edits each transfer under its number, or adds it; a number of 0 takes one more than the
 // highest stored or given. Returns the numbers used, in order.
 QList<int> Guarda_Transferencias(db::Database& base, const QString& reporte, int residuo,
@@ -89,7 +92,8 @@ struct Procedencia {
 QStringList Celdas_Procedencia(int numero, const Procedencia& p);
 Procedencia Procedencia_De_Celdas(const QStringList& celdas);
 
-QList<std::pair<int, Procedencia>> Lee_Procedencias(db::Database& base, const QString& reporte, int adquirido);
+QList<std::pair<int, Procedencia>> Lee_Procedencias(db::Database& base, const QString& reporte,
+                                                    int adquirido);
 QList<int> Guarda_Procedencias(db::Database& base, const QString& reporte, int adquirido,
                                const QList<std::pair<int, Procedencia>>& renglones);
 void Elimina_Procedencia(db::Database& base, const QString& reporte, int adquirido, int numero);

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include "core/Busquedas.h"
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
-#include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
@@ -35,8 +35,8 @@ constexpr long kMagenta = 16711935;
 const QString kLetrasEmpresa = QString::fromUtf8(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.&");
 
 struct Comando {
-  const char* boton;   // caption with its access key
-  const char* atajo;   // menu shortcut
+  const char* boton;  // caption with its access key
+  const char* atajo;  // menu shortcut
   const char* descripcion;
   const char* tecla;   // hint on the action line
   const char* rehusa;  // why a disabled command does not run
@@ -47,20 +47,23 @@ const std::array<Comando, 5> kComandos = {{
     {"&Guardar", "Ctrl+G", "Guardar datos", "Alt - G",
      "No se ha detectado la solicitud de agregar o modificar algún registro.", "Guardar1.bmp"},
     {"&Nuevo", "Ctrl+N", "Agregar Transporte", "Alt - N",
-     "Se encuentra editando o agregando un registro, no se puede solicitar agregar un registro.", "Nuevo1.bmp"},
+     "Se encuentra editando o agregando un registro, no se puede solicitar agregar un registro.",
+     "Nuevo1.bmp"},
     {"&Modificar", "Ctrl+M", "Modificar datos del registro", "Alt - M",
-     "Se encuentra editando o agregando un registro, no se puede solicitar agregar un registro.", "Modificar1.bmp"},
+     "Se encuentra editando o agregando un registro, no se puede solicitar agregar un registro.",
+     "Modificar1.bmp"},
     {"&Eliminar", "Ctrl+E", "Eliminar el registro", "Alt - E",
-     "Se encuentra editando o agregando un registro, no se puede solicitar eliminar un registro.", "Eliminar1.bmp"},
+     "Se encuentra editando o agregando un registro, no se puede solicitar eliminar un registro.",
+     "Eliminar1.bmp"},
     {"&Cerrar", "Ctrl+C", "Cerrar la ventana", "Alt - C", "", "Cerrar1.bmp"},
 }};
 const std::array<const char*, 4> kAvance = {"Ver el primer registro", "Ver el registro anterior",
                                             "Ver el siguiente registro", "Ver el último registro"};
-const QStringList kFrecuencias = {QStringLiteral("Diaria"), QStringLiteral("Semanal"), QStringLiteral("Mensual"),
-                                  QStringLiteral("Otra frecuencia"),
+const QStringList kFrecuencias = {QStringLiteral("Diaria"), QStringLiteral("Semanal"),
+                                  QStringLiteral("Mensual"), QStringLiteral("Otra frecuencia"),
                                   QString::fromUtf8("Sin frecuencia (número máximo de días)")};
-const QStringList kCodigos = {QStringLiteral("D"), QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("O"),
-                              QStringLiteral("SF")};
+const QStringList kCodigos = {QStringLiteral("D"), QStringLiteral("S"), QStringLiteral("M"),
+                              QStringLiteral("O"), QStringLiteral("SF")};
 const QStringList kManejos = {
     QStringLiteral("RU   Manejo en reuso"),
     QStringLiteral("RE   Reciclaje"),
@@ -69,8 +72,9 @@ const QStringList kManejos = {
     QString::fromUtf8("RES  Disposición final a rellenos sanitarios"),
     QStringLiteral("TTS  Tratamiento de suelos"),
     QString::fromUtf8("DAL  Depósito al aire libre"),
-    QString::fromUtf8("EX   Exportación (indicar el No. de autorización para la exportación de residuos y nombre de "
-                      "la entidad administrativa que lo otorgó)"),
+    QString::fromUtf8(
+        "EX   Exportación (indicar el No. de autorización para la exportación de residuos y nombre de "
+        "la entidad administrativa que lo otorgó)"),
     QStringLiteral("O    Otros (especificando el manejo correspondiente)"),
     QStringLiteral("ND   Se desconoce")};
 
@@ -151,7 +155,8 @@ void frmResSolid2::Construye_Controles() {
 
   // Frames around the three groups of fields.
   const std::array<std::tuple<const char*, int, int, int, int>, 3> marcos = {
-      {{"Transporte", 120, 1560, 4335, 3015}, {"Manejo", 4680, 1560, 4335, 1455},
+      {{"Transporte", 120, 1560, 4335, 3015},
+       {"Manejo", 4680, 1560, 4335, 1455},
        {"Disposición final", 4680, 3120, 4335, 1455}}};
   for (auto [titulo, x, y, w, h] : marcos) {
     auto* marco = new ui::Frame(this, QString(), QString::fromUtf8(titulo));
@@ -222,7 +227,8 @@ void frmResSolid2::Construye_Controles() {
   shpMarco->hide();
 
   for (int i = 0; i < 5; ++i) {
-    cmdComando[i] = new ui::CommandButton(this, QStringLiteral("cmdComando"), QString::fromUtf8(kComandos[i].boton));
+    cmdComando[i] =
+        new ui::CommandButton(this, QStringLiteral("cmdComando"), QString::fromUtf8(kComandos[i].boton));
     cmdComando[i]->SetIndex(i);
     cmdComando[i]->Move(120 + i * 1000, 40000, 900, 375);
     connect(cmdComando[i], &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
@@ -236,7 +242,8 @@ void frmResSolid2::Construye_Controles() {
     imgComando[i]->setMouseTracking(true);
     connect(imgComando[i], &ui::Image::Click, this, [this, i] { imgComando_Click(i); });
     connect(imgComando[i], &ui::Image::MouseMove, this, [this, i] {
-      Marca(imgComando[i], QString::fromUtf8(kComandos[i].descripcion) + kSalto + QString::fromUtf8(kComandos[i].tecla));
+      Marca(imgComando[i],
+            QString::fromUtf8(kComandos[i].descripcion) + kSalto + QString::fromUtf8(kComandos[i].tecla));
     });
   }
   for (int i = 0; i < 4; ++i) {
@@ -274,7 +281,8 @@ void frmResSolid2::Carga_Imagenes_Y_Listas() {
     imgComando[i]->SetPicture(Imagen(QLatin1String(kComandos[i].imagen), QLatin1String(palabras[i])));
   icboCATUNID->Clear();
   db::Recordset rs = core::G().gdbBase.OpenRecordset(
-      QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa'"), db::dbOpenSnapshot);
+      QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa'"),
+      db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext())
     icboCATUNID->AgregaItem(0, QString(),
                             core::Texto_Campo(rs.Fields(0).Value()) + QStringLiteral("  ") +
@@ -331,8 +339,8 @@ void frmResSolid2::Selecciona_Frecuencia(int fila) {
   for (int r = 0; r < mshGrid->Rows(); ++r) {
     mshGrid->SetRow(r);
     mshGrid->SetCol(0);
-    mshGrid->SetCellPicture(r == fila ? Imagen(QStringLiteral("Option.bmp"), QStringLiteral("•")).scaled(12, 12)
-                                      : QPixmap());
+    mshGrid->SetCellPicture(
+        r == fila ? Imagen(QStringLiteral("Option.bmp"), QStringLiteral("•")).scaled(12, 12) : QPixmap());
     mshGrid->SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
   }
   frecuencia_ = fila >= 0 && fila < kCodigos.size() ? kCodigos.at(fila) : QString();
@@ -493,7 +501,8 @@ QString frmResSolid2::Datos_Faltantes() const {
   if (frecuencia_ == QLatin1String("SF") && mshGrid->TextMatrix(4, 2).isEmpty())
     faltan += kSalto + QString::fromUtf8("Número máximo de días");
   if (txtDato->Text().trimmed().isEmpty()) faltan += kSalto + QStringLiteral("Cantidad transportada");
-  if (icboCATUNID->Text().trimmed().isEmpty()) faltan += kSalto + QStringLiteral("Unidad de la cantidad transportada");
+  if (icboCATUNID->Text().trimmed().isEmpty())
+    faltan += kSalto + QStringLiteral("Unidad de la cantidad transportada");
   if (!Text1->isHidden() && Text1->Text().trimmed().isEmpty())
     faltan += kSalto + QStringLiteral("Especificar el tipo de manejo");
   return faltan;
@@ -556,7 +565,8 @@ void frmResSolid2::cmdComando_Click(int Index) {
       } catch (const std::exception& e) {
         core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
                                core::Descripcion_Error(e) + QStringLiteral(". frmResSolid2: guardar"));
-        ui::MsgBox(QString::fromUtf8("No se pudo guardar la transferencia; la información guardada antes no cambió.") +
+        ui::MsgBox(QString::fromUtf8(
+                       "No se pudo guardar la transferencia; la información guardada antes no cambió.") +
                        kSalto + core::Descripcion_Error(e),
                    ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
         return;
@@ -639,7 +649,8 @@ void frmResSolid2::imgAvance_Click(int Index) {
     cmdAvance_Click(Index);
     return;
   }
-  ui::MsgBox(QString::fromUtf8("Se encuentra editando o agregando información, guarde primero los datos capturados."),
+  ui::MsgBox(QString::fromUtf8(
+                 "Se encuentra editando o agregando información, guarde primero los datos capturados."),
              ui::vbOKOnly | ui::vbInformation, kNoSeEjecuta);
 }
 

@@ -24,7 +24,8 @@ FormaRegistroSolidos::Diseno Diseno_Adquiridos() {
   d.seccionCfrg = QStringLiteral("[MANEJORESIDUOSSOLIDOS]");
   d.titulo1 = QStringLiteral("RESIDUOS NO PELIGROSOS");
   d.titulo2 = QString::fromUtf8(
-      "Esta sección sólo aplica para la actividad de proceso de reciclaje de residuos sólidos urbanos y de manejo "
+      "Esta sección sólo aplica para la actividad de proceso de reciclaje de residuos sólidos urbanos y de "
+      "manejo "
       "especial (PRR).");
   d.ancho = 10635;
   d.alto = 7395;
@@ -97,7 +98,8 @@ void frmResSolid3::Tecla_Columna(int columna, int KeyAscii) {
 }
 
 void frmResSolid3::txtDato1_KeyPress(int& KeyAscii) {
-  if (KeyAscii == 0 || KeyAscii == ui::vbKeyBack || KeyAscii == ui::vbKeyReturn || KeyAscii == ui::vbKeyEscape)
+  if (KeyAscii == 0 || KeyAscii == ui::vbKeyBack || KeyAscii == ui::vbKeyReturn ||
+      KeyAscii == ui::vbKeyEscape)
     return;
   if (!kAutorizacion.contains(QChar(KeyAscii).toUpper())) KeyAscii = 0;
 }

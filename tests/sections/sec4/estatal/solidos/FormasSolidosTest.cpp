@@ -41,11 +41,14 @@ class FormasSolidosTest : public pruebas::BaseAbierta {
   // Stored generated wastes numbered 1..n, area "A<n>", each with one transfer named "T<n>".
   void Generados(int n) {
     for (int i = 1; i <= n; ++i) {
-      Inserta("INSERT INTO GEMATRARUM (gema_clve_sis, gema_clve, gema_area, gema_tire, gema_clas, gema_cant, gema_unid) "
-              "VALUES (?, ?, ?, 'RSU', 'RO', 2.5, '2')",
-              {R(), i, QString("A%1").arg(i)});
-      Inserta("INSERT INTO TRARESISOL (trar_clve_sis, trar_clve_gema, trar_clve, trar_nomb) VALUES (?, ?, 1, ?)",
-              {R(), i, QString("T%1").arg(i)});
+      Inserta(
+          "INSERT INTO GEMATRARUM (gema_clve_sis, gema_clve, gema_area, gema_tire, gema_clas, gema_cant, "
+          "gema_unid) "
+          "VALUES (?, ?, ?, 'RSU', 'RO', 2.5, '2')",
+          {R(), i, QString("A%1").arg(i)});
+      Inserta(
+          "INSERT INTO TRARESISOL (trar_clve_sis, trar_clve_gema, trar_clve, trar_nomb) VALUES (?, ?, 1, ?)",
+          {R(), i, QString("T%1").arg(i)});
     }
   }
   frmResSolid1* Abre1() {
@@ -58,7 +61,8 @@ class FormasSolidosTest : public pruebas::BaseAbierta {
     QStringList l;
     auto rs = Base().OpenRecordset(
         "SELECT gema_clve, gema_area, (SELECT group_concat(trar_nomb) FROM TRARESISOL WHERE trar_clve_sis = "
-        "gema_clve_sis AND trar_clve_gema = gema_clve) FROM GEMATRARUM WHERE gema_clve_sis = ? ORDER BY gema_clve",
+        "gema_clve_sis AND trar_clve_gema = gema_clve) FROM GEMATRARUM WHERE gema_clve_sis = ? ORDER BY "
+        "gema_clve",
         {R()}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
       l << rs.Fields(0).Value().toString() + ":" + rs.Fields(1).Value().toString() + ":" +
@@ -167,9 +171,10 @@ TEST_F(FormasSolidosTest, UltimaColumnaAbreLasTransferenciasDeUnResiduoGuardado)
 
 TEST_F(FormasSolidosTest, UnaFallaAlGuardarAvisaYConservaLoGuardado) {
   Generados(2);
-  Base().Execute("CREATE TRIGGER falla BEFORE INSERT ON GEMATRARUM WHEN NEW.gema_area = 'X' "
-                 "BEGIN SELECT RAISE(ABORT, 'falla inyectada'); END",
-                 db::dbFailOnError);
+  Base().Execute(
+      "CREATE TRIGGER falla BEFORE INSERT ON GEMATRARUM WHEN NEW.gema_area = 'X' "
+      "BEGIN SELECT RAISE(ABORT, 'falla inyectada'); END",
+      db::dbFailOnError);
   auto* f = Abre1();
   f->mshGrid->SetTextMatrix(2, 2, "X");
   ui_.EsperaMensaje("No se pudo guardar la información");
@@ -196,15 +201,21 @@ TEST_F(FormasSolidosTest, EmergenteGuardaSinDuplicarYLaFrecuenciaUsaElEditor) {
   EXPECT_TRUE(ui::Forms::Busca("frmSec4_1EstaPop2"));
   if (ui::Forma* editor = ui::Forms::Busca("frmSec4_1EstaPop2")) editor->Unload();
 
-  const QStringList celdas = {"", "", "[Cant1:4.5]", "[Unid1:ton] ", "[Frecuencia1:Otra frecuencia: quincenal] ",
-                              "[Manejo: O:composta]", Q("[Nombre: Recicla][Ubicación: Puebla]")};
+  const QStringList celdas = {"",
+                              "",
+                              "[Cant1:4.5]",
+                              "[Unid1:ton] ",
+                              "[Frecuencia1:Otra frecuencia: quincenal] ",
+                              "[Manejo: O:composta]",
+                              Q("[Nombre: Recicla][Ubicación: Puebla]")};
   for (int c = 2; c < celdas.size(); ++c) g->SetTextMatrix(4, c, celdas.at(c));
   p->cmdComando_Click(0);
   p->cmdComando_Click(0);  // saved twice: the same transfer
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM TRARESISOL"), 1);
-  auto rs = Base().OpenRecordset("SELECT trar_clve, trar_frec, trar_otra_frec, trar_cant, trar_unid, trar_mane, "
-                                 "trar_otra_mane, trar_ubic FROM TRARESISOL",
-                                 db::dbOpenSnapshot);
+  auto rs = Base().OpenRecordset(
+      "SELECT trar_clve, trar_frec, trar_otra_frec, trar_cant, trar_unid, trar_mane, "
+      "trar_otra_mane, trar_ubic FROM TRARESISOL",
+      db::dbOpenSnapshot);
   EXPECT_EQ(rs.Fields(0).Value().toInt(), 1);
   EXPECT_EQ(rs.Fields(1).Value().toString(), "O");
   EXPECT_EQ(rs.Fields(2).Value().toString(), "quincenal");
@@ -276,8 +287,9 @@ TEST_F(frmResSolid2Test, AgregaGuardaYNumeraConElMayorMasUno) {
   EXPECT_EQ(f->lblColumna[1]->Caption(), "Tipo de residuo");
   EXPECT_EQ(f->lblColumna[4]->Caption(), "Cantidad del residuo");
 
-  ui_.EsperaMensaje("No se encontraron los siguientes datos:\r\n\r\nFrecuencia de manejo\r\nCantidad transportada\r\n"
-                    "Unidad de la cantidad transportada");
+  ui_.EsperaMensaje(
+      "No se encontraron los siguientes datos:\r\n\r\nFrecuencia de manejo\r\nCantidad transportada\r\n"
+      "Unidad de la cantidad transportada");
   f->cmdComando_Click(0);
 
   for (const char* nombre : {"uno", "dos", "tres"}) {
@@ -298,9 +310,11 @@ TEST_F(frmResSolid2Test, AgregaGuardaYNumeraConElMayorMasUno) {
   f->mshGrid->SetTextMatrix(4, 2, "30");
   f->cmdComando_Click(0);
   EXPECT_EQ(f->Numero_Mostrado(), 4);
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM TRARESISOL WHERE trar_clve = 4 AND trar_nomb = 'cuatro' AND trar_frec = 'SF' "
-                   "AND trar_dias_frec = '30' AND trar_unid = '2'"),
-            1);
+  EXPECT_EQ(
+      Cuenta(
+          "SELECT COUNT(*) FROM TRARESISOL WHERE trar_clve = 4 AND trar_nomb = 'cuatro' AND trar_frec = 'SF' "
+          "AND trar_dias_frec = '30' AND trar_unid = '2'"),
+      1);
   // Navigation refuses while editing.
   f->cmdComando_Click(2);
   ui_.EsperaMensaje("guarde primero los datos capturados");

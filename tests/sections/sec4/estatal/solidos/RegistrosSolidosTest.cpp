@@ -32,9 +32,10 @@ class RegistrosSolidosTest : public pruebas::BaseAbierta {
     Guarda_Generados(Base(), R(), r);
   }
   void Transferencia_De(int residuo, const QString& nombre) {
-    Inserta("INSERT INTO TRARESISOL (trar_clve_sis, trar_clve_gema, trar_clve, trar_nomb) VALUES (?, ?, "
-            "(SELECT COUNT(*) + 1 FROM TRARESISOL WHERE trar_clve_gema = ?), ?)",
-            {R(), residuo, residuo, nombre});
+    Inserta(
+        "INSERT INTO TRARESISOL (trar_clve_sis, trar_clve_gema, trar_clve, trar_nomb) VALUES (?, ?, "
+        "(SELECT COUNT(*) + 1 FROM TRARESISOL WHERE trar_clve_gema = ?), ?)",
+        {R(), residuo, residuo, nombre});
   }
   // The company names of each stored waste's transfers, by the waste's area.
   QMap<QString, QStringList> Transferencias_Por_Area() {
@@ -67,7 +68,10 @@ TEST_F(RegistrosSolidosTest, RenumeraYCadaTransferenciaSigueASuResiduo) {
        {{"A", {"A"}}, {"C", {"C"}}, {"D", {"D"}}}},
       // A later row's new number is an earlier row's old one: a plain in-place move would mix
       // them.
-      {"orden descendente", {"A", "B", "C"}, {{3, "C"}, {2, "B"}, {1, "A"}}, {"C", "B", "A"},
+      {"orden descendente",
+       {"A", "B", "C"},
+       {{3, "C"}, {2, "B"}, {1, "A"}},
+       {"C", "B", "A"},
        {{"A", {"A"}}, {"B", {"B"}}, {"C", {"C"}}}},
       {"borrado en medio", {"A", "B", "C"}, {{1, "A"}, {3, "C"}}, {"A", "C"}, {{"A", {"A"}}, {"C", {"C"}}}},
   };
@@ -87,28 +91,34 @@ TEST_F(RegistrosSolidosTest, RenumeraYCadaTransferenciaSigueASuResiduo) {
     EXPECT_EQ(numeradas, caso.numeradasEsperadas);
     EXPECT_EQ(Transferencias_Por_Area(), caso.transferencias);
     // Nothing is left hanging from a number no waste holds.
-    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM TRARESISOL WHERE trar_clve_gema NOT IN (SELECT gema_clve FROM GEMATRARUM)"),
-              0);
+    EXPECT_EQ(
+        Cuenta(
+            "SELECT COUNT(*) FROM TRARESISOL WHERE trar_clve_gema NOT IN (SELECT gema_clve FROM GEMATRARUM)"),
+        0);
   }
 }
 
 TEST_F(RegistrosSolidosTest, OtroReporteNoSeToca) {
   Guarda_Iniciales({"A", "B"});
   Transferencia_De(2, "propia");
-  Inserta("INSERT INTO TRARESISOL (trar_clve_sis, trar_clve_gema, trar_clve, trar_nomb) VALUES ('otro000001', 2, 1, "
-          "'ajena')",
-          {});
+  Inserta(
+      "INSERT INTO TRARESISOL (trar_clve_sis, trar_clve_gema, trar_clve, trar_nomb) VALUES ('otro000001', 2, "
+      "1, "
+      "'ajena')",
+      {});
   Guarda_Generados(Base(), R(), {Generado(2, "B")});
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM TRARESISOL WHERE trar_clve_sis = 'otro000001' AND trar_clve_gema = 2"), 1);
+  EXPECT_EQ(
+      Cuenta("SELECT COUNT(*) FROM TRARESISOL WHERE trar_clve_sis = 'otro000001' AND trar_clve_gema = 2"), 1);
   EXPECT_EQ(Transferencias_Por_Area(), (QMap<QString, QStringList>{{"B", {"propia"}}}));
 }
 
 TEST_F(RegistrosSolidosTest, UnaFallaDejaLoGuardado) {
   Guarda_Iniciales({"A", "B"});
   Transferencia_De(2, "B");
-  Base().Execute("CREATE TRIGGER falla BEFORE INSERT ON GEMATRARUM WHEN NEW.gema_area = 'X' "
-                 "BEGIN SELECT RAISE(ABORT, 'falla inyectada'); END",
-                 db::dbFailOnError);
+  Base().Execute(
+      "CREATE TRIGGER falla BEFORE INSERT ON GEMATRARUM WHEN NEW.gema_area = 'X' "
+      "BEGIN SELECT RAISE(ABORT, 'falla inyectada'); END",
+      db::dbFailOnError);
   EXPECT_ANY_THROW(Guarda_Generados(Base(), R(), {Generado(2, "B"), Generado(0, "X")}));
   QStringList areas;
   for (const QStringList& f : Lee_Generados(Base(), R())) areas << f[1] + f[2];
@@ -116,9 +126,10 @@ TEST_F(RegistrosSolidosTest, UnaFallaDejaLoGuardado) {
   EXPECT_EQ(Transferencias_Por_Area(), (QMap<QString, QStringList>{{"B", {"B"}}}));
 
   // The pop-up grid's rows go together too: the edit of transfer 1 is undone with the failed add.
-  Base().Execute("CREATE TRIGGER falla2 BEFORE INSERT ON TRARESISOL WHEN NEW.trar_nomb = 'X' "
-                 "BEGIN SELECT RAISE(ABORT, 'falla inyectada'); END",
-                 db::dbFailOnError);
+  Base().Execute(
+      "CREATE TRIGGER falla2 BEFORE INSERT ON TRARESISOL WHEN NEW.trar_nomb = 'X' "
+      "BEGIN SELECT RAISE(ABORT, 'falla inyectada'); END",
+      db::dbFailOnError);
   Transferencia cambio, mala;
   cambio.nombre = "cambio";
   mala.nombre = "X";
@@ -132,9 +143,10 @@ TEST_F(RegistrosSolidosTest, DivideCodigosNulosYUnidad) {
   r.celdas[6] = "";
   r.celdas[7] = "zz";
   Guarda_Generados(Base(), R(), {r});
-  auto rs = Base().OpenRecordset("SELECT gema_area, gema_otra_area, gema_resi, gema_otro_resi, gema_cant, gema_unid, "
-                                 "gema_otra_clas FROM GEMATRARUM",
-                                 db::dbOpenSnapshot);
+  auto rs = Base().OpenRecordset(
+      "SELECT gema_area, gema_otra_area, gema_resi, gema_otro_resi, gema_cant, gema_unid, "
+      "gema_otra_clas FROM GEMATRARUM",
+      db::dbOpenSnapshot);
   EXPECT_EQ(rs.Fields(0).Value().toString(), "OA");
   EXPECT_EQ(rs.Fields(1).Value().toString(), "patio trasero");
   EXPECT_EQ(rs.Fields(2).Value().toString(), "RES-08");
@@ -149,7 +161,8 @@ TEST_F(RegistrosSolidosTest, DivideCodigosNulosYUnidad) {
 TEST_F(RegistrosSolidosTest, CantidadDeOtroTipoSeConvierteUnaVez) {
   Base().AlterColumn("GEMATRARUM", "gema_cant", db::dbText, 50);
   for (auto [clave, cantidad] : QList<std::pair<int, QVariant>>{{1, "12.5"}, {2, QVariant()}, {3, "7 kg"}})
-    Inserta("INSERT INTO GEMATRARUM (gema_clve_sis, gema_clve, gema_cant) VALUES (?, ?, ?)", {R(), clave, cantidad});
+    Inserta("INSERT INTO GEMATRARUM (gema_clve_sis, gema_clve, gema_cant) VALUES (?, ?, ?)",
+            {R(), clave, cantidad});
   Actualiza_Tipo_Cantidad(Base());
   EXPECT_EQ(Base().TableDefs()["GEMATRARUM"].Fields()["gema_cant"].Type, db::dbDouble);
   QStringList cantidades;
