@@ -94,6 +94,34 @@ TEST_F(FormasSolidosTest, AbrenPorNombreConSuRenglonVacio) {
   EXPECT_TRUE(core::Hay_Forma_Registrada("frmResSolid2"));
 }
 
+TEST_F(FormasSolidosTest, CadaColumnaAbreSuEditor) {
+  auto* f = Abre1();
+  struct Caso {
+    int columna;
+    int tecla;
+    const char* editor;  // the form that opens, "txtDato" for the quantity box, or none
+  };
+  const std::vector<Caso> casos = {
+      {4, 'a', nullptr},  // the classification waits for the type
+      {2, ' ', nullptr},  // a blank opens nothing
+      {2, 'a', "frmSec4_1Pop1"}, {3, 13, "frmSec4_1Pop1"}, {6, '5', "txtDato"},
+  };
+  f->Edicion->txtDato->hide();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.columna);
+    Tecla(f->mshGrid, 2, c.columna, c.tecla);
+    ui::Forma* lista = ui::Forms::Busca("frmSec4_1Pop1");
+    const bool caja = !f->Edicion->txtDato->isHidden();
+    EXPECT_EQ(lista != nullptr, c.editor && QString(c.editor) == "frmSec4_1Pop1");
+    EXPECT_EQ(caja, c.editor && QString(c.editor) == "txtDato");
+    if (lista) lista->Unload();
+    f->Edicion->txtDato->hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(core::G().gsSeleccion[1], "frmResSolid1");
+  EXPECT_EQ(f->mshGrid->TextMatrix(2, 6), "");  // the opening key is not typed
+}
+
 TEST_F(FormasSolidosTest, EliminarYCancelarNoPierdeNada) {
   Generados(3);
   auto* f = Abre1();
