@@ -22,6 +22,7 @@
 #include "sections/sec4/empresas43/RegistroEmpresas43.h"
 #include "sections/sec4/estatal/frmResSolid5.h"
 #include "sections/sec4/estatal/manejo/RegistroManejoRuido.h"
+#include "sections/sec4/estatal/solidos/RegistroSolidos.h"
 #include "report/ui/fmeReporteOficioWord.h"
 #include "sections/sec5/FormasSeccion5.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   zqv::empresas43::Registra_Formas_Empresas43();
   zqv::sec4::estatal::Registra_Formas_Estatales();
   zqv::sec4::Registra_Formas_Manejo_Ruido();
+  zqv::sec4::solidos::Registra_Formas_Solidos();
   zqv::report::Registra_Formas_Entrega();
   zqv::sec5::Registra_Formas_Seccion5();
   zqv::core::Main();

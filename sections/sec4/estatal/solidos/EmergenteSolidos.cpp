@@ -1,0 +1,63 @@
+#include "sections/sec4/estatal/solidos/EmergenteSolidos.h"
+
+#include "core/Globales.h"
+#include "dialogs/emergentes/frmSec4_1EstaPop2.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+
+namespace zqv::sec4::solidos {
+
+EmergenteSolidos::EmergenteSolidos(const QString& nombre, int columnas)
+    : MarcoManejo(nombre, columnas, false) {
+  lblAviso->SetCaption(
+      QStringLiteral("Transferencia de residuos no peligrosos generados por el establecimiento"));
+}
+
+void EmergenteSolidos::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, int id, int lRen) {
+  // Laid with its top-left corner on the opener's grid.
+  Abre_Sobre(ParentForm, ParentControl, 0, 12045, id, lRen, QString());
+}
+
+void EmergenteSolidos::Abre_Editor_Compuesto() {
+  auto& g = core::G();
+  g.gsSeleccion[1] = Name();
+  g.gsSeleccion[0] = mshGrid->Text();
+  auto* editor = new emergentes::frmSec4_1EstaPop2();
+  if (Name() == QLatin1String("frmSec4_1BEsta"))
+    editor->PopupNow(*this, *mshGrid, 0);
+  else
+    editor->PopupNow2(*this, *mshGrid, 0);
+}
+
+QList<EmergenteSolidos::Renglon> EmergenteSolidos::Renglones(int ultimaRequerida, bool& omitido) {
+  QList<Renglon> renglones;
+  omitido = false;
+  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
+    if (!Revisa_Renglon(r, ultimaRequerida, mshGrid->Cols() - 1)) {
+      omitido = true;
+      continue;
+    }
+    QStringList celdas;
+    for (int c = 0; c < mshGrid->Cols(); ++c) celdas << mshGrid->TextMatrix(r, c);
+    renglones.append({r, celdas});
+  }
+  return renglones;
+}
+
+void EmergenteSolidos::Pon_Numeros(const QList<Renglon>& renglones, const QList<int>& numeros) {
+  for (int i = 0; i < renglones.size() && i < numeros.size(); ++i)
+    mshGrid->SetTextMatrix(renglones.at(i).fila, 1, QString::number(numeros.at(i)));
+}
+
+void EmergenteSolidos::Escribe_Renglones(const QList<QStringList>& filas) {
+  for (int i = 0; i < filas.size(); ++i) {
+    if (i > 0) Agrega_Renglon_Vacio();
+    const int fila = mshGrid->Rows() - 1;
+    for (int c = 1; c < mshGrid->Cols() && c < filas.at(i).size(); ++c)
+      mshGrid->SetTextMatrix(fila, c, filas.at(i).at(c));
+  }
+  mshGrid->SetRow(kPrimeraFila);
+  mshGrid->SetCol(2);
+}
+
+}  // namespace zqv::sec4::solidos

@@ -1,0 +1,73 @@
+#include "sections/sec4/estatal/solidos/frmSec4_1BEsta.h"
+
+#include "core/Globales.h"
+#include "platform/ui/FlexGrid.h"
+#include "sections/sec4/estatal/solidos/RegistrosSolidos.h"
+
+namespace zqv::sec4::solidos {
+
+frmSec4_1BEsta::frmSec4_1BEsta() : EmergenteSolidos(QStringLiteral("frmSec4_1BEsta"), 7) {}
+
+void frmSec4_1BEsta::Configura_Grid() {
+  Configura_Base(QStringLiteral("Transferencia de residuos no peligrosos generados"), 5, 800,
+                 {"", "", "Cantidad", "Unidad", "Frecuencia de manejo", "Manejo", "Empresa de manejo"},
+                 {300, 0, 1200, 1200, 2500, 2000, 3000});
+}
+
+void frmSec4_1BEsta::Llena() {
+  if (residuo_ < 1) return;
+  auto& g = core::G();
+  QList<QStringList> filas;
+  for (const auto& [numero, t] : Lee_Transferencias(g.gdbBase, g.gsReporte[0], residuo_))
+    filas << Celdas_Transferencia(numero, t);
+  Escribe_Renglones(filas);
+}
+
+bool frmSec4_1BEsta::Guarda() {
+  bool omitido = false;
+  const QList<Renglon> renglones = Renglones(6, omitido);
+  QList<std::pair<int, Transferencia>> transferencias;
+  for (const Renglon& r : renglones)
+    transferencias.append({r.celdas.at(1).trimmed().toInt(), Transferencia_De_Celdas(r.celdas)});
+  try {
+    auto& g = core::G();
+    Pon_Numeros(renglones, Guarda_Transferencias(g.gdbBase, g.gsReporte[0], residuo_, transferencias));
+  } catch (const std::exception& e) {
+    Avisa_Falla(e, QStringLiteral("guardar"));
+    return false;
+  }
+  if (omitido) Avisa_Omitidos();
+  return true;
+}
+
+void frmSec4_1BEsta::Elimina_Guardado(int numero) {
+  auto& g = core::G();
+  Elimina_Transferencia(g.gdbBase, g.gsReporte[0], residuo_, numero);
+}
+
+void frmSec4_1BEsta::Teclea(int&) {
+  switch (mshGrid->Col()) {
+    case 2:
+      Teclea_Cantidad();
+      break;
+    case 3:
+      Teclea_Unidad();
+      break;
+    case 4:
+      // The frequency is chosen in the composite editor, which writes the piece the save reads.
+      Abre_Editor_Compuesto();
+      break;
+    default:
+      break;  // management and company: double click only
+  }
+}
+
+void frmSec4_1BEsta::mshGrid_DblClick() {
+  const int columna = mshGrid->Col();
+  if (columna == 5)
+    Abre_Editor_General(5);
+  else if (columna >= 2 && columna <= 6)
+    Abre_Editor_Compuesto();
+}
+
+}  // namespace zqv::sec4::solidos

@@ -1,0 +1,77 @@
+#include "sections/sec4/estatal/solidos/frmSec4_1BEsta2.h"
+
+#include "core/Globales.h"
+#include "platform/ui/FlexGrid.h"
+#include "sections/sec4/estatal/solidos/RegistrosSolidos.h"
+
+namespace zqv::sec4::solidos {
+
+frmSec4_1BEsta2::frmSec4_1BEsta2() : EmergenteSolidos(QStringLiteral("frmSec4_1BEsta2"), 6) {}
+
+void frmSec4_1BEsta2::Configura_Grid() {
+  Configura_Base(QStringLiteral("Adquisición anual de residuos para su manejo"), 2, 800,
+                 {"", "", "Cantidad", "Unidad", "Nombre del establecimiento de procedencia",
+                  "Dirección del establecimiento de procedencia"},
+                 {300, 0, 1800, 1800, 3000, 3000});
+  const QString procedencia = QStringLiteral("Procedencia del residuo para su manejo");
+  mshGrid->SetTextMatrix(1, 4, procedencia);
+  mshGrid->SetTextMatrix(1, 5, procedencia);
+  mshGrid->SetRowHeight(0, 500);
+  for (int c = 2; c <= 5; ++c)
+    mshGrid->SetTextMatrix(0, c, QStringLiteral("Procedencia y adquisición de residuos para su manejo"));
+}
+
+void frmSec4_1BEsta2::Llena() {
+  if (residuo_ < 1) return;
+  auto& g = core::G();
+  QList<QStringList> filas;
+  for (const auto& [numero, p] : Lee_Procedencias(g.gdbBase, g.gsReporte[0], residuo_))
+    filas << Celdas_Procedencia(numero, p);
+  Escribe_Renglones(filas);
+}
+
+bool frmSec4_1BEsta2::Guarda() {
+  bool omitido = false;
+  // Only the quantity is required; unit, name and address may stay empty.
+  const QList<Renglon> renglones = Renglones(2, omitido);
+  QList<std::pair<int, Procedencia>> procedencias;
+  for (const Renglon& r : renglones)
+    procedencias.append({r.celdas.at(1).trimmed().toInt(), Procedencia_De_Celdas(r.celdas)});
+  try {
+    auto& g = core::G();
+    Pon_Numeros(renglones, Guarda_Procedencias(g.gdbBase, g.gsReporte[0], residuo_, procedencias));
+  } catch (const std::exception& e) {
+    Avisa_Falla(e, QStringLiteral("guardar"));
+    return false;
+  }
+  if (omitido) Avisa_Omitidos();
+  return true;
+}
+
+void frmSec4_1BEsta2::Elimina_Guardado(int numero) {
+  auto& g = core::G();
+  Elimina_Procedencia(g.gdbBase, g.gsReporte[0], residuo_, numero);
+}
+
+void frmSec4_1BEsta2::Teclea(int&) {
+  switch (mshGrid->Col()) {
+    case 2:
+      Teclea_Cantidad();
+      break;
+    case 3:
+      Teclea_Unidad();
+      break;
+    case 4:
+      // The name goes through the composite editor, as the address does.
+      Abre_Editor_Compuesto();
+      break;
+    default:
+      break;
+  }
+}
+
+void frmSec4_1BEsta2::mshGrid_DblClick() {
+  if (mshGrid->Col() >= 2 && mshGrid->Col() <= 5) Abre_Editor_Compuesto();
+}
+
+}  // namespace zqv::sec4::solidos
