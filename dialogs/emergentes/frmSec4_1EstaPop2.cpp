@@ -62,36 +62,14 @@ void frmSec4_1EstaPop2::Construye_Controles() {
 void frmSec4_1EstaPop2::Construye_Transferencia() {
   fmeTransfer = new ui::Frame(this, QStringLiteral("fmeTransfer"), kTituloTransferencia);
   fmeTransfer->Move(0, 0, 6720, 2300);
-  mshTra = new ui::FlexGrid(fmeTransfer);
-  mshTra->setObjectName(QStringLiteral("mshTra"));
-  mshTra->Move(60, 240, 4245, 1320);
-  connect(mshTra, &ui::FlexGrid::KeyPress, this, [this](int& k) { Grid_KeyPress(*mshTra, k); });
-  connect(mshTra, &ui::FlexGrid::DblClick, this, [this] {
-    int tecla = ui::vbKeyReturn;
-    Grid_KeyPress(*mshTra, tecla);
-  });
+  Construye_Grid_Cantidades(*fmeTransfer, QString(), 4245, 2, mshTra, txtCant, cboUnid);
   connect(mshTra, &ui::FlexGrid::GotFocus, this, &frmSec4_1EstaPop2::Oculta_Editores_Transferencia);
-
-  txtCant = new ui::TextBox(fmeTransfer, QStringLiteral("txtCant"));
-  txtCant->SetMaxLength(20);
-  txtCant->hide();
-  connect(txtCant, &ui::TextBox::Change, this, [this] { Cantidad_Change(*mshTra, *txtCant); });
-  connect(txtCant, &ui::TextBox::KeyPress, this,
-          [this](int& k) { Deja_Editor(*mshTra, *txtCant, k, 1, 10); });
-  Oculta_Al_Salir(*this, *txtCant);
-  cboUnid = new ui::ComboBox(fmeTransfer, QStringLiteral("cboUnid"), ui::vbComboDropdownList);
-  cboUnid->Move(0, 0, 1185, kAltoRenglon);
-  cboUnid->hide();
-  connect(cboUnid, &ui::ComboBox::Click, this, [this] { Unidad_Click(*mshTra, *cboUnid); });
-  connect(cboUnid, &ui::ComboBox::KeyPress, this,
-          [this](int& k) { Deja_Editor(*mshTra, *cboUnid, k, 2, -1); });
   cboFrec = new ui::ComboBox(fmeTransfer, QStringLiteral("cboFrec"), ui::vbComboDropdownList);
   cboFrec->Move(0, 0, 2000, kAltoRenglon);
   cboFrec->hide();
   connect(cboFrec, &ui::ComboBox::Click, this, &frmSec4_1EstaPop2::cboFrec_Click);
   connect(cboFrec, &ui::ComboBox::KeyPress, this,
           [this](int& k) { Deja_Editor(*mshTra, *cboFrec, k, 2, -1); });
-  Oculta_Al_Salir(*this, *cboUnid);
   Oculta_Al_Salir(*this, *cboFrec);
 
   // The two detail boxes of the open frequencies share one place beside the grid.
@@ -123,29 +101,38 @@ void frmSec4_1EstaPop2::Construye_Transferencia() {
 
   fmeTransfer2 = new ui::Frame(this, QStringLiteral("fmeTransfer2"), kTituloTransferencia);
   fmeTransfer2->Move(0, 2400, 2385, 2300);
-  mshTra2 = new ui::FlexGrid(fmeTransfer2);
-  mshTra2->setObjectName(QStringLiteral("mshTra2"));
-  mshTra2->Move(60, 240, 2245, 1320);
-  connect(mshTra2, &ui::FlexGrid::KeyPress, this, [this](int& k) { Grid_KeyPress(*mshTra2, k); });
-  connect(mshTra2, &ui::FlexGrid::DblClick, this, [this] {
-    int tecla = ui::vbKeyReturn;
-    Grid_KeyPress(*mshTra2, tecla);
-  });
-  txtCant2 = new ui::TextBox(fmeTransfer2, QStringLiteral("txtCant2"));
-  txtCant2->SetMaxLength(20);
-  txtCant2->hide();
-  connect(txtCant2, &ui::TextBox::Change, this, [this] { Cantidad_Change(*mshTra2, *txtCant2); });
-  connect(txtCant2, &ui::TextBox::KeyPress, this,
-          [this](int& k) { Deja_Editor(*mshTra2, *txtCant2, k, 1, 10); });
-  Oculta_Al_Salir(*this, *txtCant2);
-  cboUnid2 = new ui::ComboBox(fmeTransfer2, QStringLiteral("cboUnid2"), ui::vbComboDropdownList);
-  cboUnid2->Move(0, 0, 1185, kAltoRenglon);
-  cboUnid2->hide();
-  connect(cboUnid2, &ui::ComboBox::Click, this, [this] { Unidad_Click(*mshTra2, *cboUnid2); });
   // The unit is the grid's last column: Enter stays on it.
-  connect(cboUnid2, &ui::ComboBox::KeyPress, this,
-          [this](int& k) { Deja_Editor(*mshTra2, *cboUnid2, k, 1, -1); });
-  Oculta_Al_Salir(*this, *cboUnid2);
+  Construye_Grid_Cantidades(*fmeTransfer2, QStringLiteral("2"), 2245, 1, mshTra2, txtCant2, cboUnid2);
+}
+
+void frmSec4_1EstaPop2::Construye_Grid_Cantidades(ui::Frame& marco, const QString& sufijo, int ancho,
+                                                  int trasUnidad, ui::FlexGrid*& grid, ui::TextBox*& cantidad,
+                                                  ui::ComboBox*& unidad) {
+  grid = new ui::FlexGrid(&marco);
+  grid->setObjectName(QStringLiteral("mshTra") + sufijo);
+  grid->Move(60, 240, ancho, 1320);
+  ui::FlexGrid* g = grid;
+  connect(g, &ui::FlexGrid::KeyPress, this, [this, g](int& k) { Grid_KeyPress(*g, k); });
+  connect(g, &ui::FlexGrid::DblClick, this, [this, g] {
+    int tecla = ui::vbKeyReturn;
+    Grid_KeyPress(*g, tecla);
+  });
+
+  ui::TextBox* caja = cantidad = new ui::TextBox(&marco, QStringLiteral("txtCant") + sufijo);
+  caja->SetMaxLength(20);
+  caja->hide();
+  connect(caja, &ui::TextBox::Change, this, [this, g, caja] { Cantidad_Change(*g, *caja); });
+  connect(caja, &ui::TextBox::KeyPress, this, [this, g, caja](int& k) { Deja_Editor(*g, *caja, k, 1, 10); });
+  Oculta_Al_Salir(*this, *caja);
+
+  ui::ComboBox* lista = unidad =
+      new ui::ComboBox(&marco, QStringLiteral("cboUnid") + sufijo, ui::vbComboDropdownList);
+  lista->Move(0, 0, 1185, kAltoRenglon);
+  lista->hide();
+  connect(lista, &ui::ComboBox::Click, this, [this, g, lista] { Unidad_Click(*g, *lista); });
+  connect(lista, &ui::ComboBox::KeyPress, this,
+          [this, g, lista, trasUnidad](int& k) { Deja_Editor(*g, *lista, k, trasUnidad, -1); });
+  Oculta_Al_Salir(*this, *lista);
 }
 
 void frmSec4_1EstaPop2::Construye_Nombre() {
