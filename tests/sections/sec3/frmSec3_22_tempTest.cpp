@@ -4,7 +4,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec3/frmSec3_22_temp.h"
-#include "tests/sections/sec1/tablas/TablasPrueba.h"
+#include "tests/sections/sec3/FormaSeccion3.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -13,16 +13,8 @@ using sec3::frmSec3_22_temp;
 
 constexpr long kModificado = 16703719;
 
-class ParametrosDescargas : public Tablas {
+class ParametrosDescargas : public FormaSeccion3<frmSec3_22_temp> {
  protected:
-  void TearDown() override {
-    if (forma && forma->Cargada()) {
-      servicio.ToleraMensajes(true);
-      forma->Unload();
-    }
-    forma.reset();
-    Tablas::TearDown();
-  }
   frmSec3_22_temp& Abre() {
     forma = std::make_unique<frmSec3_22_temp>();
     forma->Show();
@@ -63,8 +55,6 @@ class ParametrosDescargas : public Tablas {
     ASSERT_TRUE(forma->lstDescargas->isVisible());
     forma->lstDescargas->SetListIndex(indice);
   }
-
-  std::unique_ptr<frmSec3_22_temp> forma;
 };
 
 TEST_F(ParametrosDescargas, EachDischargeShowsItsNormVolumeAndStoredValues) {
