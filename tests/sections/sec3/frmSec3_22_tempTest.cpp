@@ -140,6 +140,34 @@ TEST_F(ParametrosDescargas, ConcentrationEditorAcceptsNumbersAndNotMeasuredOnly)
   }
 }
 
+TEST_F(ParametrosDescargas, CellEditorsLeaveOnEnterForTheNextCellAndOnEscInPlace) {
+  Descarga(1, "E", 10);
+  frmSec3_22_temp& f = Abre();
+  ui::FlexGrid& g = *f.mshGrid;
+  const int fila = Fila("4");
+  struct Caso {
+    int columna;
+    const char* tecleado;  // the first key opens the editor
+    int filaFinal, columnaFinal;
+  };
+  // Enter on a concentration goes to its load, on a load to the next row's concentration, on a
+  // total to the unit; Esc stays on the cell, keeping what was typed.
+  for (const Caso c : {Caso{3, "5\r", fila, 4}, Caso{4, "6\r", fila + 1, 3}, Caso{5, "7\r", fila, 6},
+                       Caso{3, "8\x1b", fila, 3}}) {
+    g.SetRow(fila);
+    g.SetCol(c.columna);
+    int tecla = c.tecleado[0];
+    emit g.KeyPress(tecla);
+    ui::TextBox* editor = c.columna == 5 ? f.txtTotal : f.txtCantidad;
+    ASSERT_TRUE(editor->isVisible()) << c.columna;
+    Teclea(editor, QString::fromLatin1(c.tecleado + 1));
+    EXPECT_FALSE(editor->isVisible()) << c.columna;
+    EXPECT_EQ(Celda(fila, c.columna), QString(QLatin1Char(c.tecleado[0]))) << c.columna;
+    EXPECT_EQ(g.Row(), c.filaFinal) << c.columna;
+    EXPECT_EQ(g.Col(), c.columnaFinal) << c.columna;
+  }
+}
+
 TEST_F(ParametrosDescargas, SaveWritesTheDischargeAndTotalsAndReloadsThem) {
   Descarga(1, "E", 1000);
   frmSec3_22_temp& f = Abre();
