@@ -262,6 +262,15 @@ TEST_F(EditorCompuesto, EnterEnLaSegundaCajaCierraYAvanza) {
   QTest::keyClick(editor->txtNAut[1], Qt::Key_Return);
   EXPECT_TRUE(Cerrado());
   EXPECT_EQ(grid->Col(), 6);
+  // So does the panel's close button, the pair keeping what was typed.
+  Abre(E::PopupNow3, "frmSec4_1BEsta5", 5);
+  QTest::keyClicks(editor->txtNAut[0], Q("ACME"));
+  const QString escrita = Celda(5);
+  EXPECT_TRUE(escrita.contains(Q("ACME")));
+  QTest::mouseClick(editor->cmdCerrarGeb, Qt::LeftButton);
+  EXPECT_TRUE(Cerrado());
+  EXPECT_EQ(Celda(5), escrita);
+  EXPECT_EQ(grid->Col(), 5);
 }
 
 TEST_F(EditorCompuesto, ColumnaSinPanelCierraSinTocarLaCelda) {

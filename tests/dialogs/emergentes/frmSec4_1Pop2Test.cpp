@@ -137,6 +137,15 @@ TEST_F(EditorTransferencia, NombreYNumeroDelTransportista) {
   EXPECT_EQ(grid->Col(), 8);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(editor.isNull());
+  // The panel's close button closes where it is, the cell keeping what was typed.
+  grid->SetCol(7);
+  Abre(7);
+  editor->txtNAut[1]->SetText(Q("D-4"));
+  QTest::mouseClick(editor->cmdCerrarGeb, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(editor.isNull());
+  EXPECT_EQ(Celda(7), Q("[Nombre: Fletes][Número: D-4]"));
+  EXPECT_EQ(grid->Col(), 7);
 }
 
 TEST_F(EditorTransferencia, EmpresaConEstadoYMunicipio) {
