@@ -365,5 +365,31 @@ TEST_F(EdicionTabla45Test, LaIdentificacionLlevaOtroYAvanza) {
   EXPECT_EQ(grid->Col(), 1);
 }
 
+TEST_F(EdicionTabla45Test, EnterEnElUltimoCampoAvanzaYEscSoloCierra) {
+  // Enter on the other soil's description or on a modality ends the panel on the next cell.
+  frmTabla4_5Pop* editor = Abre(4, Q("R1: arcilla"));
+  ASSERT_TRUE(editor);
+  const QString suelo = grid->TextMatrix(3, 4);
+  QTest::keyClick(editor->txtOtroSuelo, Qt::Key_Return);
+  Libera();
+  EXPECT_FALSE(forma->findChild<frmTabla4_5Pop*>());
+  EXPECT_EQ(grid->Col(), 5);
+  EXPECT_EQ(grid->TextMatrix(3, 4), suelo);
+  editor = Abre(3, Q("[Modalidad: En el sitio]"));
+  ASSERT_TRUE(editor);
+  QTest::keyClick(editor->optMoTra[0], Qt::Key_Return);
+  Libera();
+  EXPECT_FALSE(forma->findChild<frmTabla4_5Pop*>());
+  EXPECT_EQ(grid->Col(), 4);
+  // Esc closes where it is.
+  editor = Abre(4, Q("R1: arcilla"));
+  ASSERT_TRUE(editor);
+  QTest::keyClick(editor->txtOtroSuelo, Qt::Key_Escape);
+  Libera();
+  EXPECT_FALSE(forma->findChild<frmTabla4_5Pop*>());
+  EXPECT_EQ(grid->Col(), 4);
+  EXPECT_EQ(grid->TextMatrix(3, 4), suelo);
+}
+
 }  // namespace
 }  // namespace zqv::sec4
