@@ -3,7 +3,9 @@
 #include <QApplication>
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "sections/sec4/EdicionResiduos.h"
 
 namespace zqv::sec4 {
 
@@ -87,6 +89,23 @@ void Configura_Rejilla_Tabla(ui::FlexGrid& grid, std::span<const int> anchos, in
     grid.SetCellPicture(encabezado.copy(x, 0, w, encabezado.height()));
     grid.SetCellPictureAlignment(ui::FlexGrid::flexAlignLeftCenter);
     x += w;
+  }
+}
+
+bool Marca_Faltantes(ui::FlexGrid& grid, int fila, const QList<int>& faltan, long color) {
+  grid.SetRow(fila);
+  for (int k : faltan) {
+    grid.SetCol(k);
+    grid.SetCellBackColor(color);
+  }
+  return !faltan.isEmpty();
+}
+
+void Abre_Cantidad(EdicionResiduos& edicion, int tecla) {
+  edicion.Abre_Editor(QStringLiteral("C"), 30);
+  if (tecla >= '0' && tecla <= '9') {
+    edicion.txtDato->SetText(QString(QChar(tecla)));
+    edicion.txtDato->SetSelStart(1);
   }
 }
 

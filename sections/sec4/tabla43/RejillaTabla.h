@@ -1,6 +1,7 @@
 #pragma once
 // The grid both quantity tables show: a heading drawn as one picture over merged cells, two fixed
 // columns and the data rows below.
+#include <QList>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
@@ -13,6 +14,8 @@ class FlexGrid;
 }  // namespace zqv::ui
 
 namespace zqv::sec4 {
+
+class EdicionResiduos;
 
 // The heading picture over the grid's columns from 2 up to `fin` (excluded), as wide as they are
 // and 1500 twips high: boxes over ranges of those columns, each with its caption centred and
@@ -46,5 +49,13 @@ class EncabezadoTabla {
 void Configura_Rejilla_Tabla(ui::FlexGrid& grid, std::span<const int> anchos, int altoRenglon,
                              const QPixmap& encabezado, int fin, int primeraCentrada = -1,
                              int ultimaCentrada = -1);
+
+// Colours the cells `faltan` of row `fila` (a row's required cells left empty); true when there
+// is any. The grid's current cell ends on the last of them.
+bool Marca_Faltantes(ui::FlexGrid& grid, int fila, const QList<int>& faltan, long color);
+
+// Opens the quantity cell's editor for a key typed on it: a digit starts a new quantity, a letter
+// or Enter keeps the old one selected.
+void Abre_Cantidad(EdicionResiduos& edicion, int tecla);
 
 }  // namespace zqv::sec4

@@ -353,13 +353,7 @@ void frmTabla4_3::Restablece_Color_Celda() {
 bool frmTabla4_3::Verifica_Renglon_Incompleto(int fila) {
   manejo::Celdas c;
   for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(fila, k);
-  mshGrid->SetRow(fila);
-  const QList<int> faltan = manejo::Celdas_Faltantes(c, nPestana);
-  for (int k : faltan) {
-    mshGrid->SetCol(k);
-    mshGrid->SetCellBackColor(kColorFalta);
-  }
-  return !faltan.isEmpty();
+  return Marca_Faltantes(*mshGrid, fila, manejo::Celdas_Faltantes(c, nPestana), kColorFalta);
 }
 
 bool frmTabla4_3::Verifica_Datos_Repetidos() {
@@ -523,12 +517,7 @@ void frmTabla4_3::Abre_Editor_Columna(int KeyAscii) {
   } else if (c == 15) {
     if (nPestana == 2) dialogos::frmSec4_2Pop6::Abre(*this, *mshGrid);
   } else if (c == 16) {
-    Edicion->Abre_Editor(QStringLiteral("C"), 30);
-    // A digit starts the new quantity; a letter or Enter keeps the old one selected.
-    if (KeyAscii >= '0' && KeyAscii <= '9') {
-      Edicion->txtDato->SetText(QString(QChar(KeyAscii)));
-      Edicion->txtDato->SetSelStart(1);
-    }
+    Abre_Cantidad(*Edicion, KeyAscii);
   } else if (c == 17) {
     Unidad->Abre();
   }

@@ -193,13 +193,7 @@ void frmTabla4_5::Restablece_Color_Celda() {
 bool frmTabla4_5::Verifica_Renglon_Incompleto(int fila) {
   suelos::Celdas c;
   for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(fila, k);
-  mshGrid->SetRow(fila);
-  const QList<int> faltan = suelos::Celdas_Faltantes(c);
-  for (int k : faltan) {
-    mshGrid->SetCol(k);
-    mshGrid->SetCellBackColor(kColorFalta);
-  }
-  return !faltan.isEmpty();
+  return Marca_Faltantes(*mshGrid, fila, suelos::Celdas_Faltantes(c), kColorFalta);
 }
 
 bool frmTabla4_5::Verifica_Datos_Repetidos() {
@@ -323,12 +317,7 @@ void frmTabla4_5::mshGrid_KeyPress(int& KeyAscii) {
   } else if (c >= 5 && c <= 12) {
     Abre_Tratamientos(true);
   } else if (c == 13) {
-    Edicion->Abre_Editor(QStringLiteral("C"), 30);
-    // A digit starts the new quantity; a letter or Enter keeps the old one selected.
-    if (tecla >= '0' && tecla <= '9') {
-      Edicion->txtDato->SetText(QString(QChar(tecla)));
-      Edicion->txtDato->SetSelStart(1);
-    }
+    Abre_Cantidad(*Edicion, tecla);
   } else if (c == 14) {
     Unidad->Abre();
   }

@@ -161,6 +161,14 @@ TEST_F(frmTabla4_5Test, RenglonesRepetidosOIncompletosNoSeGuardan) {
   forma->cmdGuardar->Click();
   EXPECT_EQ(Filas(), 1);
   EXPECT_EQ(grid->Rows(), 5);
+  // The empty row shows which of its cells are missing.
+  const QList<int> faltan = suelos::Celdas_Faltantes(Celdas{});
+  ASSERT_FALSE(faltan.isEmpty());
+  for (int k : {faltan.first(), faltan.last()}) {
+    grid->SetRow(4);
+    grid->SetCol(k);
+    EXPECT_EQ(grid->CellBackColor(), ui::RGB(228, 207, 163)) << k;
+  }
 }
 
 TEST_F(frmTabla4_5Test, LaCantidadSoloAceptaNumeros) {
