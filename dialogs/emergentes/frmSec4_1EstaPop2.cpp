@@ -3,10 +3,10 @@
 #include <QLineEdit>
 
 #include "core/FiltrosTeclado.h"
-#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/LlenaListas.h"
+#include "dialogs/emergentes/PanelesTransferencia.h"
 #include "dialogs/emergentes/TextoCompuesto.h"
 #include "platform/ui/Teclado.h"
 
@@ -62,46 +62,15 @@ void frmSec4_1EstaPop2::Construye_Controles() {
 void frmSec4_1EstaPop2::Construye_Transferencia() {
   fmeTransfer = new ui::Frame(this, QStringLiteral("fmeTransfer"), kTituloTransferencia);
   fmeTransfer->Move(0, 0, 6720, 2300);
-  mshTra = new ui::FlexGrid(fmeTransfer);
-  mshTra->setObjectName(QStringLiteral("mshTra"));
-  mshTra->Move(60, 240, 4245, 1320);
-  connect(mshTra, &ui::FlexGrid::KeyPress, this, [this](int& k) { Grid_KeyPress(*mshTra, k); });
-  connect(mshTra, &ui::FlexGrid::DblClick, this, [this] {
-    int tecla = ui::vbKeyReturn;
-    Grid_KeyPress(*mshTra, tecla);
-  });
+  Construye_Grid_Cantidades(*fmeTransfer, QString(), 4245, 2, mshTra, txtCant, cboUnid);
   connect(mshTra, &ui::FlexGrid::GotFocus, this, &frmSec4_1EstaPop2::Oculta_Editores_Transferencia);
-
-  txtCant = new ui::TextBox(fmeTransfer, QStringLiteral("txtCant"));
-  txtCant->SetMaxLength(20);
-  txtCant->hide();
-  connect(txtCant, &ui::TextBox::Change, this, [this] { Cantidad_Change(*mshTra, *txtCant); });
-  connect(txtCant, &ui::TextBox::KeyPress, this,
-          [this](int& k) { Deja_Editor(*mshTra, *txtCant, k, 1, 10); });
-  connect(txtCant, &ui::TextBox::LostFocus, this, [this] {
-    if (txtCant->isHidden()) return;
-    txtCant->hide();
-    txtCant->SetText(QString());
-  });
-  cboUnid = new ui::ComboBox(fmeTransfer, QStringLiteral("cboUnid"), ui::vbComboDropdownList);
-  cboUnid->Move(0, 0, 1185, kAltoRenglon);
-  cboUnid->hide();
-  connect(cboUnid, &ui::ComboBox::Click, this, [this] { Unidad_Click(*mshTra, *cboUnid); });
-  connect(cboUnid, &ui::ComboBox::KeyPress, this,
-          [this](int& k) { Deja_Editor(*mshTra, *cboUnid, k, 2, -1); });
   cboFrec = new ui::ComboBox(fmeTransfer, QStringLiteral("cboFrec"), ui::vbComboDropdownList);
   cboFrec->Move(0, 0, 2000, kAltoRenglon);
   cboFrec->hide();
   connect(cboFrec, &ui::ComboBox::Click, this, &frmSec4_1EstaPop2::cboFrec_Click);
   connect(cboFrec, &ui::ComboBox::KeyPress, this,
           [this](int& k) { Deja_Editor(*mshTra, *cboFrec, k, 2, -1); });
-  for (ui::ComboBox* lista : {cboUnid, cboFrec}) {
-    connect(lista, &ui::ComboBox::LostFocus, this, [lista] {
-      if (lista->isHidden()) return;
-      lista->hide();
-      lista->SetListIndex(-1);
-    });
-  }
+  Oculta_Al_Salir(*this, *cboFrec);
 
   // The two detail boxes of the open frequencies share one place beside the grid.
   lblOtraFrec =
@@ -132,62 +101,54 @@ void frmSec4_1EstaPop2::Construye_Transferencia() {
 
   fmeTransfer2 = new ui::Frame(this, QStringLiteral("fmeTransfer2"), kTituloTransferencia);
   fmeTransfer2->Move(0, 2400, 2385, 2300);
-  mshTra2 = new ui::FlexGrid(fmeTransfer2);
-  mshTra2->setObjectName(QStringLiteral("mshTra2"));
-  mshTra2->Move(60, 240, 2245, 1320);
-  connect(mshTra2, &ui::FlexGrid::KeyPress, this, [this](int& k) { Grid_KeyPress(*mshTra2, k); });
-  connect(mshTra2, &ui::FlexGrid::DblClick, this, [this] {
-    int tecla = ui::vbKeyReturn;
-    Grid_KeyPress(*mshTra2, tecla);
-  });
-  txtCant2 = new ui::TextBox(fmeTransfer2, QStringLiteral("txtCant2"));
-  txtCant2->SetMaxLength(20);
-  txtCant2->hide();
-  connect(txtCant2, &ui::TextBox::Change, this, [this] { Cantidad_Change(*mshTra2, *txtCant2); });
-  connect(txtCant2, &ui::TextBox::KeyPress, this,
-          [this](int& k) { Deja_Editor(*mshTra2, *txtCant2, k, 1, 10); });
-  connect(txtCant2, &ui::TextBox::LostFocus, this, [this] {
-    if (txtCant2->isHidden()) return;
-    txtCant2->hide();
-    txtCant2->SetText(QString());
-  });
-  cboUnid2 = new ui::ComboBox(fmeTransfer2, QStringLiteral("cboUnid2"), ui::vbComboDropdownList);
-  cboUnid2->Move(0, 0, 1185, kAltoRenglon);
-  cboUnid2->hide();
-  connect(cboUnid2, &ui::ComboBox::Click, this, [this] { Unidad_Click(*mshTra2, *cboUnid2); });
   // The unit is the grid's last column: Enter stays on it.
-  connect(cboUnid2, &ui::ComboBox::KeyPress, this,
-          [this](int& k) { Deja_Editor(*mshTra2, *cboUnid2, k, 1, -1); });
-  connect(cboUnid2, &ui::ComboBox::LostFocus, this, [this] {
-    if (cboUnid2->isHidden()) return;
-    cboUnid2->hide();
-    cboUnid2->SetListIndex(-1);
+  Construye_Grid_Cantidades(*fmeTransfer2, QStringLiteral("2"), 2245, 1, mshTra2, txtCant2, cboUnid2);
+}
+
+void frmSec4_1EstaPop2::Construye_Grid_Cantidades(ui::Frame& marco, const QString& sufijo, int ancho,
+                                                  int trasUnidad, ui::FlexGrid*& grid, ui::TextBox*& cantidad,
+                                                  ui::ComboBox*& unidad) {
+  grid = new ui::FlexGrid(&marco);
+  grid->setObjectName(QStringLiteral("mshTra") + sufijo);
+  grid->Move(60, 240, ancho, 1320);
+  ui::FlexGrid* g = grid;
+  connect(g, &ui::FlexGrid::KeyPress, this, [this, g](int& k) { Grid_KeyPress(*g, k); });
+  connect(g, &ui::FlexGrid::DblClick, this, [this, g] {
+    int tecla = ui::vbKeyReturn;
+    Grid_KeyPress(*g, tecla);
   });
+
+  ui::TextBox* caja = cantidad = new ui::TextBox(&marco, QStringLiteral("txtCant") + sufijo);
+  caja->SetMaxLength(20);
+  caja->hide();
+  connect(caja, &ui::TextBox::Change, this, [this, g, caja] { Cantidad_Change(*g, *caja); });
+  connect(caja, &ui::TextBox::KeyPress, this, [this, g, caja](int& k) { Deja_Editor(*g, *caja, k, 1, 10); });
+  Oculta_Al_Salir(*this, *caja);
+
+  ui::ComboBox* lista = unidad =
+      new ui::ComboBox(&marco, QStringLiteral("cboUnid") + sufijo, ui::vbComboDropdownList);
+  lista->Move(0, 0, 1185, kAltoRenglon);
+  lista->hide();
+  connect(lista, &ui::ComboBox::Click, this, [this, g, lista] { Unidad_Click(*g, *lista); });
+  connect(lista, &ui::ComboBox::KeyPress, this,
+          [this, g, lista, trasUnidad](int& k) { Deja_Editor(*g, *lista, k, trasUnidad, -1); });
+  Oculta_Al_Salir(*this, *lista);
 }
 
 void frmSec4_1EstaPop2::Construye_Nombre() {
-  fmeNomNumAuto = new ui::Frame(this, QStringLiteral("fmeNomNumAuto"), kProcedencia + QLatin1Char('.'));
-  fmeNomNumAuto->Move(0, 0, 5295, 1935);
+  const PanelNombre panel =
+      Construye_Panel_Nombre(*this, kProcedencia + QLatin1Char('.'), 1935, 315, QStringLiteral("x"),
+                             {kNombreProcedencia, kDireccionProcedencia});
+  fmeNomNumAuto = panel.marco;
+  lblNomAut = panel.etiquetas;
+  txtNAut = panel.cajas;
+  lblPiePagina10 = panel.pie;
+  cmdCerrarGeb = panel.cierre;
   fmeNomNumAuto->SetBackColor(kAzulClaro);
-  const QStringList titulos = {kNombreProcedencia, kDireccionProcedencia};
   for (int i = 0; i < 2; ++i) {
-    lblNomAut[i] = new ui::Label(fmeNomNumAuto, QStringLiteral("lblNomAut"), titulos.at(i));
-    lblNomAut[i]->SetIndex(i);
-    lblNomAut[i]->Move(120, 300 + i * 600, 4700, 255);
-    txtNAut[i] = new ui::TextBox(fmeNomNumAuto, QStringLiteral("txtNAut"));
-    txtNAut[i]->SetIndex(i);
-    txtNAut[i]->SetMaxLength(i == 0 ? 60 : 30);
-    txtNAut[i]->Move(120, 555 + i * 600, 5055, 315);
     connect(txtNAut[i], &ui::TextBox::Change, this, &frmSec4_1EstaPop2::Escribe_Nombre);
     connect(txtNAut[i], &ui::TextBox::KeyPress, this, [this, i](int& k) { txtNAut_KeyPress(i, k); });
   }
-  lblPiePagina10 = new ui::Label(fmeNomNumAuto, QStringLiteral("lblPiePagina10"));
-  lblPiePagina10->SetWordWrap(true);
-  lblPiePagina10->Move(120, 1530, 5055, 315);
-  cmdCerrarGeb = new ui::CommandButton(fmeNomNumAuto, QStringLiteral("cmdCerrarGeb"), QStringLiteral("x"));
-  cmdCerrarGeb->Move(4875, 60, 300, 285);
-  connect(cmdCerrarGeb, &ui::CommandButton::Click, this, &frmSec4_1EstaPop2::Done);
-  fmeNomNumAuto->hide();
 }
 
 void frmSec4_1EstaPop2::Construye_Domicilio() {
@@ -489,18 +450,8 @@ void frmSec4_1EstaPop2::Prepara_Grid(ui::FlexGrid& grid, ui::Frame& marco, ui::C
                                      int columnas, const QString& consultaUnidades) {
   static const QStringList kTitulos = {QStringLiteral("Cantidad"), QStringLiteral("Unidad"),
                                        QStringLiteral("Frecuencia de manejo")};
-  static constexpr std::array<int, 3> kAnchos = {1000, 1185, 2000};
-  grid.Clear();
-  grid.SetRows(2);
-  grid.SetCols(columnas);
-  grid.SetFixedRows(1);
-  grid.SetFixedCols(0);
-  grid.SetBorderStyle(0);
-  for (int c = 0; c < columnas; ++c) {
-    grid.SetTextMatrix(0, c, kTitulos.at(c));
-    grid.SetColWidth(c, kAnchos[c]);
-  }
-  for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, kAltoRenglon);
+  static const QList<int> kAnchos = {1000, 1185, 2000};
+  Prepara_Grid_Listas(grid, kTitulos.mid(0, columnas), kAnchos.mid(0, columnas), kAltoRenglon);
   marco.SetHeight(grid.Height() + 980);
   core::Llena_Combo_Clave_Descripcion(unidades, consultaUnidades, 0, 1);
 }
@@ -519,21 +470,7 @@ void frmSec4_1EstaPop2::Prepara_Grid_Transferencia2() {
 }
 
 void frmSec4_1EstaPop2::Lee_Listas(ui::FlexGrid& grid, int columnas) {
-  const ui::FlexGrid& origen = *MyParentGrid();
-  const int fila = origen.Row();
-  // The quantities create the rows; the later columns fill the same rows.
-  for (int t = 0; t < columnas; ++t) {
-    const auto valores = Lee_Lista(origen.TextMatrix(fila, t + 2).trimmed());
-    for (int n = 1; n <= valores.size(); ++n) {
-      if (n > 1 && grid.Rows() - 1 < n) {
-        grid.SetRows(grid.Rows() + 1);
-        grid.SetRowHeight(grid.Rows() - 1, kAltoRenglon);
-      }
-      if (valores[n - 1]) grid.SetTextMatrix(n, t, *valores[n - 1]);
-    }
-  }
-  grid.SetRow(1);
-  grid.SetCol(0);
+  Lee_Listas_Fila(*MyParentGrid(), 2, grid, columnas, kAltoRenglon);
 }
 
 void frmSec4_1EstaPop2::Lee_Detalle_Frecuencia() {
@@ -630,23 +567,11 @@ void frmSec4_1EstaPop2::Coloca_Lista(ui::FlexGrid& grid, ui::ComboBox& lista) {
 }
 
 void frmSec4_1EstaPop2::Cantidad_Change(ui::FlexGrid& grid, ui::TextBox& caja) {
-  if (caja.isHidden()) return;
-  const QString texto = caja.Text();
-  if (!core::Es_Numerico(texto)) {
-    if (!texto.isEmpty()) caja.SetText(QString());
-    return;
-  }
-  caja.SetSelStart(texto.size());
-  grid.SetText(texto.trimmed());
-  Escribe_Columna(grid, 0);
+  if (Pasa_Cantidad(caja, grid)) Escribe_Columna(grid, 0);
 }
 
 void frmSec4_1EstaPop2::Unidad_Click(ui::FlexGrid& grid, ui::ComboBox& lista) {
-  if (lista.isHidden() || lista.ListIndex() < 0) return;
-  const QString texto = lista.Text();
-  const int blanco = texto.indexOf(QLatin1Char(' '));
-  if (blanco >= 0) grid.SetText(texto.left(blanco).trimmed());
-  Escribe_Columna(grid, 1);
+  if (Pasa_Unidad(lista, grid)) Escribe_Columna(grid, 1);
 }
 
 void frmSec4_1EstaPop2::cboFrec_Click() {

@@ -82,6 +82,10 @@ class frmSec4_1EstaPop2 : public EditorEmergente {
  private:
   void Construye_Controles();
   void Construye_Transferencia();
+  // A quantity grid ("mshTra" + sufijo) with its quantity box and unit list; Enter on the unit
+  // goes to column `trasUnidad`.
+  void Construye_Grid_Cantidades(ui::Frame& marco, const QString& sufijo, int ancho, int trasUnidad,
+                                 ui::FlexGrid*& grid, ui::TextBox*& cantidad, ui::ComboBox*& unidad);
   void Construye_Nombre();
   void Construye_Domicilio();
 

@@ -1,11 +1,11 @@
 #include "dialogs/emergentes/frmSec4_1Pop2.h"
 
 #include "core/FiltrosTeclado.h"
-#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/LlenaListas.h"
 #include "dialogs/emergentes/CantidadesAnio.h"
+#include "dialogs/emergentes/PanelesTransferencia.h"
 #include "dialogs/emergentes/TextoCompuesto.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
@@ -53,27 +53,19 @@ void frmSec4_1Pop2::Construye_Controles() {
   txtCant->hide();
   connect(txtCant, &ui::TextBox::Change, this, &frmSec4_1Pop2::txtCant_Change);
   connect(txtCant, &ui::TextBox::KeyPress, this, [this](int& k) { Deja_Caja(*txtCant, k, 10, 1); });
-  connect(txtCant, &ui::TextBox::LostFocus, this, [this] {
-    if (txtCant->isHidden()) return;
-    txtCant->hide();
-    txtCant->SetText(QString());
-  });
+  Oculta_Al_Salir(*this, *txtCant);
   txtAnio = new ui::TextBox(fmeTransfer, QStringLiteral("txtAnio"));
   txtAnio->SetMaxLength(5);
   txtAnio->hide();
   connect(txtAnio, &ui::TextBox::Change, this, &frmSec4_1Pop2::txtAnio_Change);
   connect(txtAnio, &ui::TextBox::KeyPress, this, [this](int& k) { Deja_Caja(*txtAnio, k, 11, 0); });
-  connect(txtAnio, &ui::TextBox::LostFocus, this, [this] {
-    if (txtAnio->isHidden()) return;
-    txtAnio->hide();
-    txtAnio->SetText(QString());
-  });
+  Oculta_Al_Salir(*this, *txtAnio);
   cboUnid = new ui::ComboBox(fmeTransfer, QStringLiteral("cboUnid"), ui::vbComboDropdownList);
   cboUnid->Move(0, 0, 1185, kAltoRenglon);
   cboUnid->hide();
   connect(cboUnid, &ui::ComboBox::Click, this, &frmSec4_1Pop2::cboUnid_Click);
   connect(cboUnid, &ui::ComboBox::KeyPress, this, &frmSec4_1Pop2::cboUnid_KeyPress);
-  connect(cboUnid, &ui::ComboBox::LostFocus, this, &frmSec4_1Pop2::cboUnid_LostFocus);
+  Oculta_Al_Salir(*this, *cboUnid);
   static const QStringList kAyudas = {QStringLiteral("Agregar renglón a cuadricula"),
                                       QStringLiteral("Eliminar renglón a cuadricula")};
   for (int i = 0; i < 2; ++i) {
@@ -92,29 +84,17 @@ void frmSec4_1Pop2::Construye_Controles() {
   }
 
   // ---- Name and authorization number
-  fmeNomNumAuto = new ui::Frame(this, QStringLiteral("fmeNomNumAuto"));
-  fmeNomNumAuto->Move(0, 0, 5295, 2460);
+  const PanelNombre panel = Construye_Panel_Nombre(*this, QString(), 2460, 855, QStringLiteral("X"));
+  fmeNomNumAuto = panel.marco;
+  lblNomAut = panel.etiquetas;
+  txtNAut = panel.cajas;
+  lblPiePagina10 = panel.pie;
+  cmdCerrarGeb = panel.cierre;
   fmeNomNumAuto->setAutoFillBackground(true);
   for (int i = 0; i < 2; ++i) {
-    lblNomAut[i] = new ui::Label(fmeNomNumAuto, QStringLiteral("lblNomAut"));
-    lblNomAut[i]->SetIndex(i);
-    lblNomAut[i]->Move(120, 300 + i * 600, 4700, 255);
-    txtNAut[i] = new ui::TextBox(fmeNomNumAuto, QStringLiteral("txtNAut"));
-    txtNAut[i]->SetIndex(i);
-    txtNAut[i]->SetMaxLength(i == 0 ? 60 : 30);
-    txtNAut[i]->Move(120, 555 + i * 600, 5055, 315);
     connect(txtNAut[i], &ui::TextBox::Change, this, &frmSec4_1Pop2::Escribe_Nombre_Numero);
     connect(txtNAut[i], &ui::TextBox::KeyPress, this, [this, i](int& k) { txtNAut_KeyPress(i, k); });
   }
-  lblPiePagina10 = new ui::Label(fmeNomNumAuto, QStringLiteral("lblPiePagina10"));
-  lblPiePagina10->SetWordWrap(true);
-  lblPiePagina10->Move(120, 1530, 5055, 855);
-  cmdCerrarGeb = new ui::CommandButton(fmeNomNumAuto, QStringLiteral("cmdCerrarGeb"), QStringLiteral("X"));
-  cmdCerrarGeb->Move(4875, 60, 300, 285);
-  connect(cmdCerrarGeb, &ui::CommandButton::Click, this, [this] {
-    fmeNomNumAuto->hide();
-    EditorEmergente::Done();
-  });
 
   // ---- Service company
   fmeEmpresa = new ui::Frame(this, QStringLiteral("fmeEmpresa"));
@@ -167,7 +147,6 @@ void frmSec4_1Pop2::Construye_Controles() {
   lstMunicipio = new ui::ListBox(fmeEmpresa, QStringLiteral("lstMunicipio"));
   lstMunicipio->hide();
 
-  fmeNomNumAuto->hide();
   fmeEmpresa->hide();
   Move(0, 0, 5385, 3105);
 }
@@ -227,40 +206,14 @@ void frmSec4_1Pop2::Done() {
 // ---- Yearly quantities ----------------------------------------------------------------------
 
 void frmSec4_1Pop2::Prepara_Grid_Transferencia() {
-  mshTra->Clear();
-  mshTra->SetRows(2);
-  mshTra->SetCols(3);
-  mshTra->SetFixedRows(1);
-  mshTra->SetFixedCols(0);
-  mshTra->SetBorderStyle(0);
-  static const QStringList kTitulos = {QStringLiteral("Cantidad"), QStringLiteral("Unidad"),
-                                       QStringLiteral("Año de generación")};
-  static constexpr std::array<int, 3> kAnchos = {1395, 1185, 990};
-  for (int c = 0; c < 3; ++c) {
-    mshTra->SetTextMatrix(0, c, kTitulos.at(c));
-    mshTra->SetColWidth(c, kAnchos[c]);
-  }
-  for (int r = 0; r < mshTra->Rows(); ++r) mshTra->SetRowHeight(r, kAltoRenglon);
+  Prepara_Grid_Listas(
+      *mshTra, {QStringLiteral("Cantidad"), QStringLiteral("Unidad"), QStringLiteral("Año de generación")},
+      {1395, 1185, 990}, kAltoRenglon);
   fmeTransfer->SetHeight(mshTra->Top() + mshTra->Height() + 280);
   core::Llena_Combo_Clave_Descripcion(*cboUnid, kUnidades, 0, 1);
 }
 
-void frmSec4_1Pop2::Lee_Transferencia() {
-  ui::FlexGrid& origen = *MyParentGrid();
-  const int fila = origen.Row();
-  for (int c = 2; c <= 4; ++c) {
-    const auto valores = Lee_Lista(origen.TextMatrix(fila, c).trimmed());
-    for (int n = 1; n <= valores.size(); ++n) {
-      if (n > 1 && mshTra->Rows() - 1 < n) {
-        mshTra->SetRows(mshTra->Rows() + 1);
-        mshTra->SetRowHeight(mshTra->Rows() - 1, kAltoRenglon);
-      }
-      if (valores[n - 1]) mshTra->SetTextMatrix(n, c - 2, *valores[n - 1]);
-    }
-  }
-  mshTra->SetRow(1);
-  mshTra->SetCol(0);
-}
+void frmSec4_1Pop2::Lee_Transferencia() { Lee_Listas_Fila(*MyParentGrid(), 2, *mshTra, 3, kAltoRenglon); }
 
 void frmSec4_1Pop2::Oculta_Editores_Transferencia() {
   txtCant->hide();
@@ -337,16 +290,7 @@ void frmSec4_1Pop2::mshTra_DblClick() {
 }
 
 void frmSec4_1Pop2::txtCant_Change() {
-  if (txtCant->isHidden()) return;
-  const QString texto = txtCant->Text();
-  if (texto.isEmpty()) return;
-  if (!core::Es_Numerico(texto)) {
-    txtCant->SetText(QString());
-    return;
-  }
-  txtCant->SetSelStart(texto.size());
-  mshTra->SetText(texto.trimmed());
-  Escribe_Columna_Transferencia(0);
+  if (Pasa_Cantidad(*txtCant, *mshTra)) Escribe_Columna_Transferencia(0);
 }
 
 void frmSec4_1Pop2::txtAnio_Change() {
@@ -383,11 +327,7 @@ void frmSec4_1Pop2::Deja_Caja(ui::TextBox& caja, int& KeyAscii, int tipo, int si
 }
 
 void frmSec4_1Pop2::cboUnid_Click() {
-  if (cboUnid->isHidden() || cboUnid->ListIndex() < 0) return;
-  const QString texto = cboUnid->Text();
-  const int blanco = texto.indexOf(QLatin1Char(' '));
-  if (blanco >= 0) mshTra->SetText(texto.left(blanco).trimmed());
-  Escribe_Columna_Transferencia(1);
+  if (Pasa_Unidad(*cboUnid, *mshTra)) Escribe_Columna_Transferencia(1);
 }
 
 void frmSec4_1Pop2::cboUnid_KeyPress(int& KeyAscii) {
@@ -398,12 +338,6 @@ void frmSec4_1Pop2::cboUnid_KeyPress(int& KeyAscii) {
   cboUnid->SetListIndex(-1);
   mshTra->SetFocus();
   KeyAscii = 0;
-}
-
-void frmSec4_1Pop2::cboUnid_LostFocus() {
-  if (cboUnid->isHidden()) return;
-  cboUnid->hide();
-  cboUnid->SetListIndex(-1);
 }
 
 void frmSec4_1Pop2::Agrega_Renglon() {

@@ -81,7 +81,6 @@ class frmSec4_1Pop2 : public EditorEmergente {
   void txtAnio_Change();
   void cboUnid_Click();
   void cboUnid_KeyPress(int& KeyAscii);
-  void cboUnid_LostFocus();
   void txtNAut_KeyPress(int Index, int& KeyAscii);
   void txtEmpresa_KeyPress(int Index, int& KeyAscii);
   void cboEmpresa_Click(int Index);

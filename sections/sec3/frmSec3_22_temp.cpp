@@ -834,23 +834,35 @@ void frmSec3_22_temp::txtCantidad_Change() {
   }
 }
 
-void frmSec3_22_temp::txtCantidad_KeyPress(int& KeyAscii) {
+// Esc and Enter give a cell box's focus back to the grid, the cell keeping what the box wrote:
+// Esc leaves the cursor on the cell, Enter empties the box and lets `avanza` move the cursor on.
+// True when the key was one of the two.
+bool frmSec3_22_temp::Deja_Editor(ui::TextBox& editor, int& KeyAscii, const std::function<void()>& avanza) {
   if (KeyAscii == 27) {
     KeyAscii = 0;
-    txtCantidad->SetVisible(false);
+    editor.SetVisible(false);
     mshGrid_EnterCell();
     mshGrid->setFocus();
-  } else if (KeyAscii == 13) {
+    return true;
+  }
+  if (KeyAscii == 13) {
     KeyAscii = 0;
-    Cierra_Editor(*txtCantidad);
+    Cierra_Editor(editor);
+    avanza();
+    mshGrid->setFocus();
+    return true;
+  }
+  return false;
+}
+
+void frmSec3_22_temp::txtCantidad_KeyPress(int& KeyAscii) {
+  const bool dejado = Deja_Editor(*txtCantidad, KeyAscii, [this] {
     if (mshGrid->Col() == 4)
       Pasa_A_Renglon_Siguiente(3);
     else
       mshGrid->SetCol(4);
-    mshGrid->setFocus();
-  } else if (KeyAscii != 8) {
-    if (!kTeclasCantidad.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
-  }
+  });
+  if (!dejado && KeyAscii != 8 && !kTeclasCantidad.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
 }
 
 void frmSec3_22_temp::txtTotal_Change() {
@@ -867,19 +879,10 @@ void frmSec3_22_temp::txtTotal_Change() {
 }
 
 void frmSec3_22_temp::txtTotal_KeyPress(int& KeyAscii) {
-  if (KeyAscii == 27) {
-    KeyAscii = 0;
-    txtTotal->SetVisible(false);
-    mshGrid_EnterCell();
-    mshGrid->setFocus();
-  } else if (KeyAscii == 13) {
-    KeyAscii = 0;
-    Cierra_Editor(*txtTotal);
+  const bool dejado = Deja_Editor(*txtTotal, KeyAscii, [this] {
     if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
-    mshGrid->setFocus();
-  } else if (KeyAscii != 8) {
-    if (!kTeclasNumero.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
-  }
+  });
+  if (!dejado && KeyAscii != 8 && !kTeclasNumero.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
 }
 
 void frmSec3_22_temp::txtOtro_Change() {
@@ -893,20 +896,9 @@ void frmSec3_22_temp::txtOtro_Change() {
 }
 
 void frmSec3_22_temp::txtOtro_KeyPress(int& KeyAscii) {
-  if (KeyAscii == 27) {
-    KeyAscii = 0;
-    txtOtro->SetVisible(false);
-    mshGrid_EnterCell();
-    mshGrid->setFocus();
-  } else if (KeyAscii == 13) {
-    KeyAscii = 0;
-    Cierra_Editor(*txtOtro);
-    mshGrid->SetCol(3);
-    mshGrid->setFocus();
-  } else if (KeyAscii != 8) {
-    const QString c = Mayuscula(KeyAscii);
-    KeyAscii = kTeclasNombre.contains(c) ? int(c.at(0).unicode()) : 0;
-  }
+  if (Deja_Editor(*txtOtro, KeyAscii, [this] { mshGrid->SetCol(3); }) || KeyAscii == 8) return;
+  const QString c = Mayuscula(KeyAscii);
+  KeyAscii = kTeclasNombre.contains(c) ? int(c.at(0).unicode()) : 0;
 }
 
 void frmSec3_22_temp::Editor_LostFocus(ui::TextBox& editor) {

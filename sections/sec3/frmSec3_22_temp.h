@@ -1,6 +1,8 @@
 #pragma once
 // Tables 3.2.2 and 3.2.3: the report's total volume of discharges to the sewer and, discharge by
 // discharge, the concentration and load of each parameter with the report's annual totals.
+#include <functional>
+
 #include "platform/ui/Forma.h"
 #include "sections/sec3/datos/ParametrosDescarga.h"
 
@@ -103,6 +105,7 @@ class frmSec3_22_temp : public ui::Forma {
   int Primer_Renglon_Otro() const;
   void Abre_Editor(ui::TextBox& editor, int KeyAscii, const QString& aceptadas);
   void Cierra_Editor(ui::TextBox& editor);
+  bool Deja_Editor(ui::TextBox& editor, int& KeyAscii, const std::function<void()>& avanza);
   void Pasa_A_Renglon_Siguiente(int columna);
   std::vector<RenglonParametro> Renglones_Grid() const;
   void Pon_Texto_Caja(ui::TextBox& caja, const QString& texto);

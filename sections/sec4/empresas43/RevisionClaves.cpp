@@ -1,5 +1,7 @@
 #include "sections/sec4/empresas43/RevisionClaves.h"
 
+#include <functional>
+
 #include "core/FormatoTexto.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/empresas43/LecturaImportacion.h"
@@ -41,6 +43,24 @@ void Marca_Claves_Del_Residuo(QStringList& fila, int r, bool normaMala, bool cla
 }
 
 QString Sin_Blancos(QString t) { return t.remove(QLatin1Char(' ')); }
+
+// Every row's cell of column `col` rewritten by `normaliza`; a cell that `valida` refuses is
+// emptied when cleaning, or marked with `marca` when only checking.
+QList<CeldaMarcada> Revisa_Columna(Tabla& claves, int col,
+                                   const std::function<QString(const QString&)>& normaliza, Marca marca,
+                                   bool limpia, const std::function<bool(const QString&)>& valida) {
+  QList<CeldaMarcada> pintura;
+  for (int r = 0; r < claves.size(); ++r) {
+    const QString valor = normaliza(Celda(claves[r], col));
+    Pon_Celda(claves[r], col, valor);
+    if (valida(valor)) continue;
+    if (limpia)
+      Pon_Celda(claves[r], col, QString());
+    else
+      pintura << CeldaMarcada{r, col, marca};
+  }
+  return pintura;
+}
 
 }  // namespace
 
@@ -102,33 +122,15 @@ QList<CeldaMarcada> Verifica_Claves_Del_Residuo(db::Database& base, Tabla& clave
 }
 
 QList<CeldaMarcada> Verifica_Claves_De_Unidad(Tabla& claves, bool limpia) {
-  QList<CeldaMarcada> pintura;
-  for (int r = 0; r < claves.size(); ++r) {
-    const QString unidad = Sin_Blancos(Celda(claves[r], 12));
-    Pon_Celda(claves[r], 12, unidad);
-    const bool valida =
-        !unidad.isEmpty() && core::Es_Numerico(unidad) && core::Val(unidad) > 0 && core::Val(unidad) <= 3;
-    if (valida) continue;
-    if (limpia)
-      Pon_Celda(claves[r], 12, QString());
-    else
-      pintura << CeldaMarcada{r, 12, Marca::ErrorUnidad};
-  }
-  return pintura;
+  return Revisa_Columna(claves, 12, Sin_Blancos, Marca::ErrorUnidad, limpia, [](const QString& unidad) {
+    return !unidad.isEmpty() && core::Es_Numerico(unidad) && core::Val(unidad) > 0 && core::Val(unidad) <= 3;
+  });
 }
 
 QList<CeldaMarcada> Verifica_Valores_Numericos(Tabla& claves, bool limpia) {
-  QList<CeldaMarcada> pintura;
-  for (int r = 0; r < claves.size(); ++r) {
-    const QString cantidad = Suprime_Caracteres_y_Espacios(Celda(claves[r], 11));
-    Pon_Celda(claves[r], 11, cantidad);
-    if (!cantidad.isEmpty() && core::Es_Numerico(cantidad)) continue;
-    if (limpia)
-      Pon_Celda(claves[r], 11, QString());
-    else
-      pintura << CeldaMarcada{r, 11, Marca::ErrorCantidad};
-  }
-  return pintura;
+  return Revisa_Columna(
+      claves, 11, Suprime_Caracteres_y_Espacios, Marca::ErrorCantidad, limpia,
+      [](const QString& cantidad) { return !cantidad.isEmpty() && core::Es_Numerico(cantidad); });
 }
 
 QList<CeldaMarcada> Verifica_Claves_De_Tratamiento(db::Database& base, Tabla& claves, bool limpia) {

@@ -129,6 +129,21 @@ int Ancho_Clave(int col) {
   return 1285;
 }
 
+// An import grid laid out afresh with its drawing held back (the caller turns it on again): no
+// border, two fixed rows over one fixed column, equal cells of the top row merged.
+void Prepara_Grid(FlexGrid& grid, int columnas, int renglones) {
+  grid.SetRedraw(false);
+  grid.Clear();
+  grid.ClearStructure();
+  grid.SetBorderStyle(0);
+  grid.SetCols(columnas);
+  grid.SetRows(renglones);
+  grid.SetFixedRows(2);
+  grid.SetFixedCols(1);
+  grid.SetMergeCells(FlexGrid::flexMergeRestrictAll);
+  grid.SetMergeRow(0, true);
+}
+
 bool Acepta(const QString& conjunto, int KeyAscii) {
   if (conjunto.isEmpty()) return true;
   const QString c = sys::Decodifica_1252(QByteArray(1, char(core::Mayuscula_Ansi(KeyAscii))));
@@ -323,16 +338,7 @@ void frmImportar4_3::Muestra_Marco(ui::Frame* marco) {
 }
 
 void frmImportar4_3::Configura_Grid_Datos(FlexGrid& grid, bool final) {
-  grid.SetRedraw(false);
-  grid.Clear();
-  grid.ClearStructure();
-  grid.SetBorderStyle(0);
-  grid.SetCols(kColumnasDatos);
-  grid.SetRows(final ? std::max(3, mshGrid->Rows()) : 3);
-  grid.SetFixedRows(2);
-  grid.SetFixedCols(1);
-  grid.SetMergeCells(FlexGrid::flexMergeRestrictAll);
-  grid.SetMergeRow(0, true);
+  Prepara_Grid(grid, kColumnasDatos, final ? std::max(3, mshGrid->Rows()) : 3);
   grid.SetWordWrap(true);
   for (int c = 0; c < kColumnasDatos; ++c) {
     QString grupo;
@@ -351,16 +357,7 @@ void frmImportar4_3::Configura_Grid_Datos(FlexGrid& grid, bool final) {
 
 void frmImportar4_3::Configura_Grid_Nombres() {
   FlexGrid& g = *mshNombres;
-  g.SetRedraw(false);
-  g.Clear();
-  g.ClearStructure();
-  g.SetBorderStyle(0);
-  g.SetCols(6);
-  g.SetRows(mshGrid->Rows());
-  g.SetFixedRows(2);
-  g.SetFixedCols(1);
-  g.SetMergeCells(FlexGrid::flexMergeRestrictAll);
-  g.SetMergeRow(0, true);
+  Prepara_Grid(g, 6, mshGrid->Rows());
   const int anchos[6] = {285, 3000, 2000, 5000, 0, 0};
   for (int c = 0; c < 6; ++c) {
     g.SetColWidth(c, anchos[c]);
@@ -375,16 +372,7 @@ void frmImportar4_3::Configura_Grid_Nombres() {
 
 void frmImportar4_3::Configura_Grid_Claves() {
   FlexGrid& g = *mshClaves;
-  g.SetRedraw(false);
-  g.Clear();
-  g.ClearStructure();
-  g.SetBorderStyle(0);
-  g.SetCols(kColumnasClaves);
-  g.SetRows(3);
-  g.SetFixedRows(2);
-  g.SetFixedCols(1);
-  g.SetMergeCells(FlexGrid::flexMergeRestrictAll);
-  g.SetMergeRow(0, true);
+  Prepara_Grid(g, kColumnasClaves, 3);
   for (int c = 0; c < kColumnasClaves; ++c) {
     g.SetColWidth(c, Ancho_Clave(c));
     g.SetFixedAlignment(c, FlexGrid::flexAlignCenterCenter);

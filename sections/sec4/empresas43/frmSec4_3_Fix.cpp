@@ -704,18 +704,9 @@ void frmSec4_3_Fix::mshGrid_KeyPress(int& KeyAscii) {
     case 10:
       dialogos::Abre_Dialogo_Lista(*origenResiduos, dlgListaGrid1);
       break;
-    case 11: {
-      core::Ubica_Control_En_Celda(*mshGrid, *txtCantidad, mshGrid->Row(), col);
-      if (txtCantidad->Visible() && txtCantidad->isEnabled()) {
-        txtCantidad->SetFocus();
-        txtCantidad->SetText(mshGrid->Text().trimmed());
-        if (KeyAscii >= '0' && KeyAscii <= '9') {
-          txtCantidad->SetText(QString(QChar(KeyAscii)));
-          txtCantidad->SetSelStart(1);
-        }
-      }
+    case 11:
+      Abre_Caja_Numero(*txtCantidad, *mshGrid, KeyAscii);
       break;
-    }
     case 12:
       dialogos::Abre_Dialogo_Lista(*origenResiduos, dlgLista1[2]);
       g.gsSeleccion[0].clear();
@@ -745,15 +736,7 @@ void frmSec4_3_Fix::mshTrans_KeyPress(int& KeyAscii) {
   auto& g = core::G();
   switch (mshTrans->Col()) {
     case 1:
-      core::Ubica_Control_En_Celda(*mshTrans, *txtTrans, mshTrans->Row(), 1);
-      if (txtTrans->Visible() && txtTrans->isEnabled()) {
-        txtTrans->SetFocus();
-        txtTrans->SetText(mshTrans->Text().trimmed());
-        if (KeyAscii >= '0' && KeyAscii <= '9') {
-          txtTrans->SetText(QString(QChar(KeyAscii)));
-          txtTrans->SetSelStart(1);
-        }
-      }
+      Abre_Caja_Numero(*txtTrans, *mshTrans, KeyAscii);
       break;
     case 2:
       dialogos::Abre_Dialogo_Lista(*origenTransportes, dlgLista2);
@@ -769,26 +752,35 @@ void frmSec4_3_Fix::mshTrans_KeyPress(int& KeyAscii) {
   KeyAscii = 0;
 }
 
-void frmSec4_3_Fix::txtCantidad_Change() {
-  if (!txtCantidad->Visible()) return;
-  if (!txtCantidad->Text().isEmpty() && !core::Es_Numerico(txtCantidad->Text())) {
-    txtCantidad->SetText(QString());
-    return;
+void frmSec4_3_Fix::Abre_Caja_Numero(ui::TextBox& caja, FlexGrid& grid, int KeyAscii) {
+  core::Ubica_Control_En_Celda(grid, caja, grid.Row(), grid.Col());
+  if (!caja.Visible() || !caja.isEnabled()) return;
+  caja.SetFocus();
+  caja.SetText(grid.Text().trimmed());
+  // A digit typed on the cell starts a new number.
+  if (KeyAscii >= '0' && KeyAscii <= '9') {
+    caja.SetText(QString(QChar(KeyAscii)));
+    caja.SetSelStart(1);
   }
-  const QString t = txtCantidad->Text().trimmed();
-  mshGrid->SetText(t.isEmpty() ? QStringLiteral(" ") : t);
-  Dibujo_De_Modificado();
+}
+
+bool frmSec4_3_Fix::Caja_Numero_Change(ui::TextBox& caja, FlexGrid& grid) {
+  if (!caja.Visible()) return false;
+  if (!caja.Text().isEmpty() && !core::Es_Numerico(caja.Text())) {
+    caja.SetText(QString());
+    return false;
+  }
+  const QString t = caja.Text().trimmed();
+  grid.SetText(t.isEmpty() ? QStringLiteral(" ") : t);
+  return true;
+}
+
+void frmSec4_3_Fix::txtCantidad_Change() {
+  if (Caja_Numero_Change(*txtCantidad, *mshGrid)) Dibujo_De_Modificado();
 }
 
 void frmSec4_3_Fix::txtTrans_Change() {
-  if (!txtTrans->Visible()) return;
-  if (!txtTrans->Text().isEmpty() && !core::Es_Numerico(txtTrans->Text())) {
-    txtTrans->SetText(QString());
-    return;
-  }
-  const QString t = txtTrans->Text().trimmed();
-  mshTrans->SetText(t.isEmpty() ? QStringLiteral(" ") : t);
-  Dibujo_De_Modificado_Trans();
+  if (Caja_Numero_Change(*txtTrans, *mshTrans)) Dibujo_De_Modificado_Trans();
 }
 
 void frmSec4_3_Fix::Caja_LostFocus(ui::TextBox& caja) {
@@ -808,27 +800,22 @@ void frmSec4_3_Fix::Caja_Enter(ui::TextBox& caja, FlexGrid& grid, int ultimaColu
   grid.SetFocus();
 }
 
-void frmSec4_3_Fix::txtCantidad_KeyPress(int& KeyAscii) {
+void frmSec4_3_Fix::Caja_KeyPress(ui::TextBox& caja, FlexGrid& grid, int ultimaColumna, int& KeyAscii) {
   if (KeyAscii == core::kTeclaEscape) {
     KeyAscii = 0;
-    txtCantidad->hide();
-    mshGrid->SetFocus();
+    caja.hide();
+    grid.SetFocus();
   } else if (KeyAscii == core::kTeclaEnter) {
     KeyAscii = 0;
-    Caja_Enter(*txtCantidad, *mshGrid, 12);
+    Caja_Enter(caja, grid, ultimaColumna);
   }
 }
 
-void frmSec4_3_Fix::txtTrans_KeyPress(int& KeyAscii) {
-  if (KeyAscii == core::kTeclaEscape) {
-    KeyAscii = 0;
-    txtTrans->hide();
-    mshTrans->SetFocus();
-  } else if (KeyAscii == core::kTeclaEnter) {
-    KeyAscii = 0;
-    Caja_Enter(*txtTrans, *mshTrans, 4);
-  }
+void frmSec4_3_Fix::txtCantidad_KeyPress(int& KeyAscii) {
+  Caja_KeyPress(*txtCantidad, *mshGrid, 12, KeyAscii);
 }
+
+void frmSec4_3_Fix::txtTrans_KeyPress(int& KeyAscii) { Caja_KeyPress(*txtTrans, *mshTrans, 4, KeyAscii); }
 
 void frmSec4_3_Fix::txtNombre_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaEnter) {

@@ -122,6 +122,11 @@ class frmSec4_3_Fix : public ui::Forma {
   void txtCantidad_KeyPress(int& KeyAscii);
   void txtTrans_Change();
   void txtTrans_KeyPress(int& KeyAscii);
+  // The number boxes over the grids' quantity cells.
+  void Abre_Caja_Numero(ui::TextBox& caja, ui::FlexGrid& grid, int KeyAscii);
+  // The cell takes the box's number (a blank for none); false when nothing was written.
+  bool Caja_Numero_Change(ui::TextBox& caja, ui::FlexGrid& grid);
+  void Caja_KeyPress(ui::TextBox& caja, ui::FlexGrid& grid, int ultimaColumna, int& KeyAscii);
   void Caja_LostFocus(ui::TextBox& caja);
   void Caja_Enter(ui::TextBox& caja, ui::FlexGrid& grid, int ultimaColumna);
   void txtNombre_KeyPress(int& KeyAscii);

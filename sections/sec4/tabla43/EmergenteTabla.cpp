@@ -165,6 +165,21 @@ void EmergenteTabla::Termina(ui::Frame& panel, bool avanzaColumna, bool avanzaCe
   Done();
 }
 
+bool EmergenteTabla::Deja_Panel(ui::Frame& panel, int& KeyAscii) {
+  if (KeyAscii == ui::vbKeyReturn) {
+    KeyAscii = 0;
+    Termina(panel, false, true);
+    return true;
+  }
+  if (KeyAscii == ui::vbKeyEscape) {
+    KeyAscii = 0;
+    panel.SetVisible(false);
+    Done();
+    return true;
+  }
+  return false;
+}
+
 void EmergenteTabla::txtTipoID_KeyPress(int Index, int& KeyAscii) {
   if (KeyAscii == ui::vbKeyReturn) {
     KeyAscii = 0;
@@ -181,18 +196,10 @@ void EmergenteTabla::txtTipoID_KeyPress(int Index, int& KeyAscii) {
 }
 
 void EmergenteTabla::txtNAut_KeyPress(int Index, int& KeyAscii) {
-  if (KeyAscii == ui::vbKeyReturn) {
+  if (KeyAscii == ui::vbKeyReturn && Index == 0) {
     KeyAscii = 0;
-    if (Index == 0)
-      txtNAut[1]->SetFocus();
-    else
-      Termina(*fmeNomNumAuto, false, true);
-  } else if (KeyAscii == ui::vbKeyEscape) {
-    KeyAscii = 0;
-    // Esc leaves the grid's focus where it was: the editor only goes away.
-    fmeNomNumAuto->SetVisible(false);
-    Done();
-  } else {
+    txtNAut[1]->SetFocus();
+  } else if (!Deja_Panel(*fmeNomNumAuto, KeyAscii)) {
     KeyAscii = core::Valida_Caracter(KeyAscii, Index == 0 ? kConjuntoNombre : kConjuntoClave);
   }
 }

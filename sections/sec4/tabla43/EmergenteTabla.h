@@ -63,6 +63,9 @@ class EmergenteTabla : public emergentes::EditorEmergente {
   void Avanza_Celda();
   // Hides the panel (so nothing more is written), gives the grid the focus and closes.
   void Termina(ui::Frame& panel, bool avanzaColumna, bool avanzaCelda);
+  // Enter on a panel's last field ends it and moves on to the grid's next cell; Esc only closes
+  // it, leaving the grid's focus where it was. True when the key was one of the two.
+  bool Deja_Panel(ui::Frame& panel, int& KeyAscii);
   // An "x" in a panel's corner.
   ui::CommandButton* Boton_Salir(ui::Frame& panel, const QString& nombre);
 

@@ -1,7 +1,5 @@
 #include "sections/sec4/tabla43/frmTabla4_3.h"
 
-#include <QApplication>
-#include <QPainter>
 #include <QPointer>
 
 #include "core/ActualizacionesEsquema.h"
@@ -25,13 +23,14 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ServicioUI.h"
-#include "sections/sec4/tabla43/frmImportarExcel.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/tabla43/ManejoModalidad.h"
+#include "sections/sec4/tabla43/RejillaTabla.h"
 #include "sections/sec4/tabla43/UnidadCelda.h"
+#include "sections/sec4/tabla43/frmImportarExcel.h"
 #include "sections/sec4/tabla43/frmTabla4_3Pop.h"
 
 namespace zqv::sec4 {
@@ -52,43 +51,25 @@ constexpr long kBlanco = ui::RGB(255, 255, 255);
 const QString kImportante = QString::fromUtf8("¡Dato importante!");
 
 QPixmap Dibuja_Encabezado() {
-  std::array<int, kColumnas + 1> x{};
-  int ancho = 0;
-  for (int c = 2; c < kColumnas - 1; ++c) {
-    x[c] = ancho;
-    ancho += ui::TwipsAPixeles(kAnchos[c]);
-  }
-  x[kColumnas - 1] = ancho;
-  const int alto = ui::TwipsAPixeles(1500) - 1;
-  QPixmap p(ancho, alto);
-  p.fill(Qt::white);
-  QPainter g(&p);
-  QFont letra = QApplication::font();
-  letra.setPointSizeF(6.5);
-  letra.setBold(true);
-  g.setFont(letra);
-  g.setPen(QColor(80, 80, 80));
-  auto caja = [&](int c1, int c2, int arriba, int abajo, const QString& texto) {
-    const QRect r(x[c1], arriba, x[c2 + 1] - x[c1] - 1, abajo - arriba);
-    g.drawRect(r);
-    g.drawText(r.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextWordWrap, texto);
-  };
+  EncabezadoTabla encabezado(kAnchos, kColumnas - 1, 1);
+  const int alto = encabezado.Alto();
   const int t = alto / 3;
-  caja(2, 2, 0, alto - 1, QStringLiteral("Nombre y Número de Registro como Generador (NRG)"));
-  caja(3, 13, 0, t, QString::fromUtf8("Identificación del residuo"));
-  caja(3, 3, t, alto - 1, QStringLiteral("Clave del residuo"));
-  caja(4, 12, t, 2 * t, QStringLiteral("Código de peligrosidad"));
+  encabezado.Caja(2, 2, 0, alto - 1, QStringLiteral("Nombre y Número de Registro como Generador (NRG)"));
+  encabezado.Caja(3, 13, 0, t, QString::fromUtf8("Identificación del residuo"));
+  encabezado.Caja(3, 3, t, alto - 1, QStringLiteral("Clave del residuo"));
+  encabezado.Caja(4, 12, t, 2 * t, QStringLiteral("Código de peligrosidad"));
   const QStringList letras = {"C", "R", "E", "T", "Te", "Th", "Tt", "I", "B"};
-  for (int i = 0; i < 9; ++i) caja(4 + i, 4 + i, 2 * t, alto - 1, letras.at(i));
-  caja(13, 13, t, alto - 1, QStringLiteral("M"));
-  caja(14, 14, 0, alto - 1, QString::fromUtf8("Nombre y número de autorización del transportista"));
-  caja(15, 15, 0, alto - 1, QStringLiteral("Modalidad de manejo"));
-  caja(16, 17, 0, t, QStringLiteral("Total manejado"));
-  caja(16, 16, t, alto - 1, QStringLiteral("Cantidad"));
-  caja(17, 17, t, alto - 1, QStringLiteral("Unidad"));
-  caja(18, 18, 0, alto - 1,
-       QString::fromUtf8("Nombre y número de autorización de la empresa de destino final"));
-  return p;
+  for (int i = 0; i < 9; ++i) encabezado.Caja(4 + i, 4 + i, 2 * t, alto - 1, letras.at(i));
+  encabezado.Caja(13, 13, t, alto - 1, QStringLiteral("M"));
+  encabezado.Caja(14, 14, 0, alto - 1,
+                  QString::fromUtf8("Nombre y número de autorización del transportista"));
+  encabezado.Caja(15, 15, 0, alto - 1, QStringLiteral("Modalidad de manejo"));
+  encabezado.Caja(16, 17, 0, t, QStringLiteral("Total manejado"));
+  encabezado.Caja(16, 16, t, alto - 1, QStringLiteral("Cantidad"));
+  encabezado.Caja(17, 17, t, alto - 1, QStringLiteral("Unidad"));
+  encabezado.Caja(18, 18, 0, alto - 1,
+                  QString::fromUtf8("Nombre y número de autorización de la empresa de destino final"));
+  return encabezado.Imagen();
 }
 
 }  // namespace
@@ -281,42 +262,7 @@ void frmTabla4_3::cboMOMA_Click() {
 
 void frmTabla4_3::Configura_Grid() {
   mshGrid->SetRedraw(false);
-  mshGrid->Clear();
-  mshGrid->SetMergeCells(FlexGrid::flexMergeRestrictRows);
-  mshGrid->SetRows(1);
-  mshGrid->SetCols(1);
-  mshGrid->SetRows(4);
-  mshGrid->SetCols(kColumnas);
-  mshGrid->SetFixedRows(3);
-  mshGrid->SetFixedCols(2);
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < kColumnas; ++c) {
-      mshGrid->SetRow(r);
-      mshGrid->SetCol(c);
-      mshGrid->SetCellBackColor(r < 3 || c < 2 ? kBlanco : mshGrid->BackColor());
-      mshGrid->SetCellPicture(QPixmap());
-    }
-  for (int c = 2; c < kColumnas; ++c) mshGrid->SetTextMatrix(1, c, QStringLiteral(" "));
-  mshGrid->SetMergeRow(1, true);
-  mshGrid->SetRowHeight(0, 0);
-  mshGrid->SetRowHeight(1, 1500);
-  mshGrid->SetRowHeight(2, 45);
-  mshGrid->SetRowHeight(kPrimeraFila, kAltoRenglon);
-  for (int c = 0; c < kColumnas; ++c) {
-    mshGrid->SetColWidth(c, kAnchos[c]);
-    mshGrid->SetColAlignment(
-        c, c >= 4 && c <= 12 ? FlexGrid::flexAlignCenterCenter : FlexGrid::flexAlignLeftCenter);
-  }
-  const QPixmap encabezado = Dibuja_Encabezado();
-  int x = 0;
-  mshGrid->SetRow(1);
-  for (int c = 2; c < kColumnas - 1; ++c) {
-    const int w = ui::TwipsAPixeles(kAnchos[c]);
-    mshGrid->SetCol(c);
-    mshGrid->SetCellPicture(encabezado.copy(x, 0, w, encabezado.height()));
-    mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignLeftCenter);
-    x += w;
-  }
+  Configura_Rejilla_Tabla(*mshGrid, kAnchos, kAltoRenglon, Dibuja_Encabezado(), kColumnas - 1, 4, 12);
   if (nPestana != 2) {
     mshGrid->SetRow(kPrimeraFila);
     mshGrid->SetCol(15);
@@ -407,13 +353,7 @@ void frmTabla4_3::Restablece_Color_Celda() {
 bool frmTabla4_3::Verifica_Renglon_Incompleto(int fila) {
   manejo::Celdas c;
   for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(fila, k);
-  mshGrid->SetRow(fila);
-  const QList<int> faltan = manejo::Celdas_Faltantes(c, nPestana);
-  for (int k : faltan) {
-    mshGrid->SetCol(k);
-    mshGrid->SetCellBackColor(kColorFalta);
-  }
-  return !faltan.isEmpty();
+  return Marca_Faltantes(*mshGrid, fila, manejo::Celdas_Faltantes(c, nPestana), kColorFalta);
 }
 
 bool frmTabla4_3::Verifica_Datos_Repetidos() {
@@ -577,12 +517,7 @@ void frmTabla4_3::Abre_Editor_Columna(int KeyAscii) {
   } else if (c == 15) {
     if (nPestana == 2) dialogos::frmSec4_2Pop6::Abre(*this, *mshGrid);
   } else if (c == 16) {
-    Edicion->Abre_Editor(QStringLiteral("C"), 30);
-    // A digit starts the new quantity; a letter or Enter keeps the old one selected.
-    if (KeyAscii >= '0' && KeyAscii <= '9') {
-      Edicion->txtDato->SetText(QString(QChar(KeyAscii)));
-      Edicion->txtDato->SetSelStart(1);
-    }
+    Abre_Cantidad(*Edicion, KeyAscii);
   } else if (c == 17) {
     Unidad->Abre();
   }

@@ -1,8 +1,5 @@
 #include "sections/sec4/tabla43/frmTabla4_5.h"
 
-#include <QApplication>
-#include <QPainter>
-
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
@@ -21,6 +18,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
 #include "sections/sec4/EdicionResiduos.h"
+#include "sections/sec4/tabla43/RejillaTabla.h"
 #include "sections/sec4/tabla43/TratamientosSuelo.h"
 #include "sections/sec4/tabla43/UnidadCelda.h"
 #include "sections/sec4/tabla43/frmTabla4_5Pop.h"
@@ -42,41 +40,22 @@ constexpr long kColorRepetidoOtro = ui::RGB(255, 255, 225);
 constexpr long kBlanco = ui::RGB(255, 255, 255);
 
 QPixmap Dibuja_Encabezado() {
-  std::array<int, kColumnas + 1> x{};
-  int ancho = 0;
-  for (int c = 2; c < kColumnas; ++c) {
-    x[c] = ancho;
-    ancho += ui::TwipsAPixeles(kAnchos[c]);
-  }
-  x[kColumnas] = ancho;
-  const int alto = ui::TwipsAPixeles(1500) - 1;
-  QPixmap p(ancho, alto);
-  p.fill(Qt::white);
-  QPainter g(&p);
-  QFont letra = QApplication::font();
-  letra.setPointSizeF(6.5);
-  letra.setBold(true);
-  g.setFont(letra);
-  g.setPen(QColor(80, 80, 80));
-  auto caja = [&](int c1, int c2, int arriba, int abajo, const QString& texto) {
-    const QRect r(x[c1], arriba, x[c2 + 1] - x[c1] - 1, abajo - arriba);
-    g.drawRect(r);
-    g.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, texto);
-  };
+  EncabezadoTabla encabezado(kAnchos, kColumnas, 2);
+  const int alto = encabezado.Alto();
   const int mitad = alto / 2;
-  caja(2, 2, 0, alto - 1, QStringLiteral("NRG, NRA, RUPA U OTRO"));
-  caja(3, 3, 0, alto - 1,
-       QStringLiteral("Estado y Municipio del Sitio Contaminado / Modalidad de tratamiento"));
-  caja(4, 4, 0, alto - 1, QStringLiteral("Clave del suelo a tratar"));
-  caja(5, 12, 0, mitad, QStringLiteral("Tipo de tratamiento"));
+  encabezado.Caja(2, 2, 0, alto - 1, QStringLiteral("NRG, NRA, RUPA U OTRO"));
+  encabezado.Caja(3, 3, 0, alto - 1,
+                  QStringLiteral("Estado y Municipio del Sitio Contaminado / Modalidad de tratamiento"));
+  encabezado.Caja(4, 4, 0, alto - 1, QStringLiteral("Clave del suelo a tratar"));
+  encabezado.Caja(5, 12, 0, mitad, QStringLiteral("Tipo de tratamiento"));
   const QStringList letras = {"B", "Q", "QB", "FQB", "F", "FB", "T", "O"};
-  for (int i = 0; i < 8; ++i) caja(5 + i, 5 + i, mitad, alto - 1, letras.at(i));
-  caja(13, 14, 0, mitad, QStringLiteral("Total de tratamiento"));
-  caja(13, 13, mitad, alto - 1, QStringLiteral("Cantidad anual"));
-  caja(14, 14, mitad, alto - 1, QStringLiteral("Unidad"));
-  caja(15, 15, 0, alto - 1, QString::fromUtf8("Nombre y No. de autorización del transportista"));
-  caja(16, 16, 0, alto - 1, QString::fromUtf8("Nombre y No. de autorización de destino final"));
-  return p;
+  for (int i = 0; i < 8; ++i) encabezado.Caja(5 + i, 5 + i, mitad, alto - 1, letras.at(i));
+  encabezado.Caja(13, 14, 0, mitad, QStringLiteral("Total de tratamiento"));
+  encabezado.Caja(13, 13, mitad, alto - 1, QStringLiteral("Cantidad anual"));
+  encabezado.Caja(14, 14, mitad, alto - 1, QStringLiteral("Unidad"));
+  encabezado.Caja(15, 15, 0, alto - 1, QString::fromUtf8("Nombre y No. de autorización del transportista"));
+  encabezado.Caja(16, 16, 0, alto - 1, QString::fromUtf8("Nombre y No. de autorización de destino final"));
+  return encabezado.Imagen();
 }
 
 // The key of a list entry: its text up to the first blank; an entry without one has none.
@@ -176,42 +155,7 @@ void frmTabla4_5::Form_Unload(int&) {
 }
 
 void frmTabla4_5::Configura_Grid() {
-  mshGrid->Clear();
-  mshGrid->SetMergeCells(FlexGrid::flexMergeRestrictRows);
-  mshGrid->SetRows(1);
-  mshGrid->SetCols(1);
-  mshGrid->SetRows(4);
-  mshGrid->SetCols(kColumnas);
-  mshGrid->SetFixedRows(3);
-  mshGrid->SetFixedCols(2);
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < kColumnas; ++c) {
-      mshGrid->SetRow(r);
-      mshGrid->SetCol(c);
-      mshGrid->SetCellBackColor(r < 3 || c < 2 ? kBlanco : mshGrid->BackColor());
-      mshGrid->SetCellPicture(QPixmap());
-    }
-  for (int c = 2; c < kColumnas; ++c) mshGrid->SetTextMatrix(1, c, QStringLiteral(" "));
-  mshGrid->SetMergeRow(1, true);
-  mshGrid->SetRowHeight(0, 0);
-  mshGrid->SetRowHeight(1, 1500);
-  mshGrid->SetRowHeight(2, 45);
-  mshGrid->SetRowHeight(kPrimeraFila, kAltoRenglon);
-  for (int c = 0; c < kColumnas; ++c) {
-    mshGrid->SetColWidth(c, kAnchos[c]);
-    mshGrid->SetColAlignment(c, FlexGrid::flexAlignLeftCenter);
-  }
-  // Each column of the merged heading shows its own slice of the heading picture.
-  const QPixmap encabezado = Dibuja_Encabezado();
-  int x = 0;
-  mshGrid->SetRow(1);
-  for (int c = 2; c < kColumnas; ++c) {
-    const int w = ui::TwipsAPixeles(kAnchos[c]);
-    mshGrid->SetCol(c);
-    mshGrid->SetCellPicture(encabezado.copy(x, 0, w, encabezado.height()));
-    mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignLeftCenter);
-    x += w;
-  }
+  Configura_Rejilla_Tabla(*mshGrid, kAnchos, kAltoRenglon, Dibuja_Encabezado(), kColumnas);
   mshGrid->SetRow(kPrimeraFila);
   mshGrid->SetCol(2);
   Edicion->Prepara_Copia();
@@ -249,13 +193,7 @@ void frmTabla4_5::Restablece_Color_Celda() {
 bool frmTabla4_5::Verifica_Renglon_Incompleto(int fila) {
   suelos::Celdas c;
   for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(fila, k);
-  mshGrid->SetRow(fila);
-  const QList<int> faltan = suelos::Celdas_Faltantes(c);
-  for (int k : faltan) {
-    mshGrid->SetCol(k);
-    mshGrid->SetCellBackColor(kColorFalta);
-  }
-  return !faltan.isEmpty();
+  return Marca_Faltantes(*mshGrid, fila, suelos::Celdas_Faltantes(c), kColorFalta);
 }
 
 bool frmTabla4_5::Verifica_Datos_Repetidos() {
@@ -379,12 +317,7 @@ void frmTabla4_5::mshGrid_KeyPress(int& KeyAscii) {
   } else if (c >= 5 && c <= 12) {
     Abre_Tratamientos(true);
   } else if (c == 13) {
-    Edicion->Abre_Editor(QStringLiteral("C"), 30);
-    // A digit starts the new quantity; a letter or Enter keeps the old one selected.
-    if (tecla >= '0' && tecla <= '9') {
-      Edicion->txtDato->SetText(QString(QChar(tecla)));
-      Edicion->txtDato->SetSelStart(1);
-    }
+    Abre_Cantidad(*Edicion, tecla);
   } else if (c == 14) {
     Unidad->Abre();
   }

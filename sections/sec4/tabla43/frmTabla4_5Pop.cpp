@@ -200,16 +200,7 @@ void frmTabla4_5Pop::Escribe_Estado_Municipio_Modalidad() {
   Escribe_Celda(lugar.isEmpty() || modalidad.isEmpty() ? QString() : (lugar + modalidad).trimmed());
 }
 
-void frmTabla4_5Pop::optMoTra_KeyPress(int& KeyAscii) {
-  if (KeyAscii == ui::vbKeyReturn) {
-    KeyAscii = 0;
-    Termina(*fmeModTrat, false, true);
-  } else if (KeyAscii == ui::vbKeyEscape) {
-    KeyAscii = 0;
-    fmeModTrat->SetVisible(false);
-    Done();
-  }
-}
+void frmTabla4_5Pop::optMoTra_KeyPress(int& KeyAscii) { Deja_Panel(*fmeModTrat, KeyAscii); }
 
 // ---- Soil key --------------------------------------------------------------------------------
 
@@ -274,16 +265,7 @@ void frmTabla4_5Pop::txtOtroSuelo_Change() {
 }
 
 void frmTabla4_5Pop::txtOtroSuelo_KeyPress(int& KeyAscii) {
-  if (KeyAscii == ui::vbKeyReturn) {
-    KeyAscii = 0;
-    Termina(*fmeClveSuel, false, true);
-  } else if (KeyAscii == ui::vbKeyEscape) {
-    KeyAscii = 0;
-    fmeClveSuel->SetVisible(false);
-    Done();
-  } else {
-    KeyAscii = core::Valida_Caracter(KeyAscii, 4);
-  }
+  if (!Deja_Panel(*fmeClveSuel, KeyAscii)) KeyAscii = core::Valida_Caracter(KeyAscii, 4);
 }
 
 }  // namespace zqv::sec4

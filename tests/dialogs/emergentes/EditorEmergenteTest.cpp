@@ -8,26 +8,16 @@
 #include "dialogs/emergentes/PanelesGeneral.h"
 #include "dialogs/emergentes/VigiaActividad.h"
 #include "platform/ui/Graficos.h"
+#include "tests/dialogs/emergentes/EditorSobreOrigen.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 using namespace zqv::emergentes;
+using zqv::pruebas::VigiaGuionada;
 namespace ui = zqv::ui;
 
 namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
-
-// Moves the activity wherever the test says.
-class VigiaGuionada : public VigiaActividad {
- public:
-  VigiaGuionada() : previa_(Instala(this)) {}
-  ~VigiaGuionada() override { Instala(previa_); }
-  QWidget* VentanaActiva() const override { return activa; }
-  QWidget* activa = nullptr;
-
- private:
-  VigiaActividad* previa_;
-};
 
 // An opener that notes whether its editor was still loaded when its own query-unload ran.
 class Origen : public ui::Forma {

@@ -6,10 +6,8 @@
 
 #include "core/Globales.h"
 #include "dialogs/emergentes/DespachoCompuesto.h"
-#include "dialogs/emergentes/VigiaActividad.h"
 #include "dialogs/emergentes/frmSec4_1EstaPop2.h"
-#include "tests/core/BaseAbierta.h"
-#include "tests/support/ServicioUIGuionado.h"
+#include "tests/dialogs/emergentes/EditorSobreOrigen.h"
 
 using namespace zqv::emergentes;
 namespace ui = zqv::ui;
@@ -65,27 +63,9 @@ TEST(DespachoCompuesto, CadaEntradaAbreElPanelDeSuColumna) {
 
 // ---- The editor over a test opener's grid --------------------------------------------------
 
-class VigiaFija : public VigiaActividad {
- public:
-  VigiaFija() : previa_(Instala(this)) {}
-  ~VigiaFija() override { Instala(previa_); }
-  QWidget* VentanaActiva() const override { return activa; }
-  QWidget* activa = nullptr;
-
- private:
-  VigiaActividad* previa_;
-};
-
 // An opener's window under the opener's name: an eight-column grid, the edited row 3.
-class EditorCompuesto : public zqv::pruebas::BaseAbierta {
+class EditorCompuesto : public zqv::pruebas::EditorSobreOrigen<frmSec4_1EstaPop2> {
  protected:
-  void TearDown() override {
-    if (editor) editor->Done();
-    if (origen) origen->Unload();
-    delete origen;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    BaseAbierta::TearDown();
-  }
   void Opener(const char* forma) {
     origen = new ui::Forma(Q(forma));
     origen->resize(1100, 700);
@@ -139,12 +119,6 @@ class EditorCompuesto : public zqv::pruebas::BaseAbierta {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return editor.isNull() || !editor->Cargada();
   }
-
-  zqv::pruebas::ServicioUIGuionado servicio;
-  VigiaFija vigia;
-  QPointer<ui::Forma> origen;
-  ui::FlexGrid* grid = nullptr;
-  QPointer<frmSec4_1EstaPop2> editor;
 };
 
 // ---- Name pairs: read, captions, focus, written back ---------------------------------------
@@ -195,10 +169,7 @@ TEST_F(EditorCompuesto, ParesDeNombreDeCadaAbridor) {
     EXPECT_EQ(Celda(c.colNombre), QString());
     EXPECT_EQ(Celda(c.colSegunda), Q("[") + Q(c.etiqueta) + Q(": B-2]"));
     EXPECT_EQ(Celda(7), Q("intacta"));
-    editor->Done();
-    origen->Unload();
-    delete origen;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Cierra_Origen();
   }
 }
 
@@ -269,10 +240,7 @@ TEST_F(EditorCompuesto, FiltrosDeTeclasDelNombrePorAbridor) {
     editor->txtNAut[c.caja]->SetText(QString());
     QTest::keyClicks(editor->txtNAut[c.caja], Q(c.tecleado));
     EXPECT_EQ(editor->txtNAut[c.caja]->Text(), Q(c.queda));
-    editor->Done();
-    origen->Unload();
-    delete origen;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Cierra_Origen();
   }
 }
 
@@ -294,6 +262,15 @@ TEST_F(EditorCompuesto, EnterEnLaSegundaCajaCierraYAvanza) {
   QTest::keyClick(editor->txtNAut[1], Qt::Key_Return);
   EXPECT_TRUE(Cerrado());
   EXPECT_EQ(grid->Col(), 6);
+  // So does the panel's close button, the pair keeping what was typed.
+  Abre(E::PopupNow3, "frmSec4_1BEsta5", 5);
+  QTest::keyClicks(editor->txtNAut[0], Q("ACME"));
+  const QString escrita = Celda(5);
+  EXPECT_TRUE(escrita.contains(Q("ACME")));
+  QTest::mouseClick(editor->cmdCerrarGeb, Qt::LeftButton);
+  EXPECT_TRUE(Cerrado());
+  EXPECT_EQ(Celda(5), escrita);
+  EXPECT_EQ(grid->Col(), 5);
 }
 
 TEST_F(EditorCompuesto, ColumnaSinPanelCierraSinTocarLaCelda) {
@@ -348,10 +325,7 @@ TEST_F(EditorCompuesto, DomicilioDeCadaAbridorSeLeeYSeReescribe) {
     EXPECT_EQ(Celda(c.columna), Q(kDomicilio));
     QTest::keyClicks(editor->txtEmpresa[0], Q(" Norte"));
     EXPECT_EQ(Celda(c.columna), Q(kDomicilio).replace(Q("Reforma"), Q("Reforma Norte")));
-    editor->Done();
-    origen->Unload();
-    delete origen;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Cierra_Origen();
   }
 }
 
@@ -391,7 +365,8 @@ TEST_F(EditorCompuesto, PaisEstadoYMunicipioEnCascada) {
   EXPECT_EQ(editor->cboEmpresa[0]->ListCount(), 0);
   // A country's choice lists its states, with their keys beside them, and is written at once.
   editor->cboPais->SetListIndex(2);
-  EXPECT_TRUE(Celda(5).endsWith(Q("[Estado: TEXAS] [Municipio: Austin] [País: MEXICO]"))) << Celda(5).toStdString();
+  EXPECT_TRUE(Celda(5).endsWith(Q("[Estado: TEXAS] [Municipio: Austin] [País: MEXICO]")))
+      << Celda(5).toStdString();
   const int estados = editor->cboEmpresa[0]->ListCount();
   EXPECT_GE(estados, 32);
   EXPECT_EQ(editor->lstEstado->ListCount(), estados);

@@ -7,10 +7,8 @@
 
 #include "core/Globales.h"
 #include "dialogs/emergentes/TextosCelda.h"
-#include "dialogs/emergentes/VigiaActividad.h"
 #include "dialogs/emergentes/frmSec4_1Pop1.h"
-#include "tests/core/BaseAbierta.h"
-#include "tests/support/ServicioUIGuionado.h"
+#include "tests/dialogs/emergentes/EditorSobreOrigen.h"
 
 using namespace zqv::emergentes;
 namespace ui = zqv::ui;
@@ -20,23 +18,12 @@ namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-class VigiaGuionada : public VigiaActividad {
- public:
-  VigiaGuionada() : previa_(Instala(this)) {}
-  ~VigiaGuionada() override { Instala(previa_); }
-  QWidget* VentanaActiva() const override { return activa; }
-  QWidget* activa = nullptr;
-
- private:
-  VigiaActividad* previa_;
-};
-
 // A waste grid's window: 21 columns, the edited cell in row 2. Catalogue rows of our own, so
 // that every list shows what the test expects.
-class EditorGeneral : public zqv::pruebas::BaseAbierta {
+class EditorGeneral : public zqv::pruebas::EditorSobreOrigen<frmSec4_1Pop1> {
  protected:
   void SetUp() override {
-    BaseAbierta::SetUp();
+    EditorSobreOrigen::SetUp();
     for (const char* tabla : {"CATARGEN", "CATALMAC", "CATRESO", "CATSUBRS", "CATUNID", "CATTMOMADF"})
       Base().Execute(QStringLiteral("DELETE FROM %1").arg(Q(tabla)));
     int indice = 0;
@@ -65,12 +52,6 @@ class EditorGeneral : public zqv::pruebas::BaseAbierta {
     for (int c = 0; c < grid->Cols(); ++c) grid->SetColWidth(c, 500);
     grid->SetRow(2);
     origen->Show();
-  }
-  void TearDown() override {
-    if (origen) origen->Unload();
-    delete origen;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    BaseAbierta::TearDown();
   }
 
   // What an opener does: its name and the cell's text in the exchange buffer, a new editor,
@@ -118,12 +99,6 @@ class EditorGeneral : public zqv::pruebas::BaseAbierta {
     QApplication::clipboard()->setText(texto);
     caja->paste();
   }
-
-  zqv::pruebas::ServicioUIGuionado servicio;
-  VigiaGuionada vigia;
-  QPointer<ui::Forma> origen;
-  ui::FlexGrid* grid = nullptr;
-  QPointer<frmSec4_1Pop1> editor;
 };
 
 // ---- The dispatch, opener by opener and column by column ------------------------------------

@@ -4,10 +4,8 @@
 #include <QTest>
 
 #include "core/Globales.h"
-#include "dialogs/emergentes/VigiaActividad.h"
 #include "dialogs/emergentes/frmSec4_1Pop2.h"
-#include "tests/core/BaseAbierta.h"
-#include "tests/support/ServicioUIGuionado.h"
+#include "tests/dialogs/emergentes/EditorSobreOrigen.h"
 
 using namespace zqv::emergentes;
 namespace ui = zqv::ui;
@@ -17,22 +15,11 @@ namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-class VigiaFija : public VigiaActividad {
- public:
-  VigiaFija() : previa_(Instala(this)) {}
-  ~VigiaFija() override { Instala(previa_); }
-  QWidget* VentanaActiva() const override { return activa; }
-  QWidget* activa = nullptr;
-
- private:
-  VigiaActividad* previa_;
-};
-
 // A transfer grid's window: nine columns, the edited row 3.
-class EditorTransferencia : public zqv::pruebas::BaseAbierta {
+class EditorTransferencia : public zqv::pruebas::EditorSobreOrigen<frmSec4_1Pop2> {
  protected:
   void SetUp() override {
-    BaseAbierta::SetUp();
+    EditorSobreOrigen::SetUp();
     core::G().gnAnioReporte = 2012;
     origen = new ui::Forma(Q("frmSec4_1B"));
     origen->resize(1000, 600);
@@ -44,13 +31,6 @@ class EditorTransferencia : public zqv::pruebas::BaseAbierta {
     for (int c = 0; c < 9; ++c) grid->SetColWidth(c, 1300);
     grid->SetRow(3);
     origen->Show();
-  }
-  void TearDown() override {
-    if (editor) editor->Done();
-    if (origen) origen->Unload();
-    delete origen;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    BaseAbierta::TearDown();
   }
   frmSec4_1Pop2* Abre(int columna) {
     grid->SetCol(columna);
@@ -73,12 +53,6 @@ class EditorTransferencia : public zqv::pruebas::BaseAbierta {
     if (texto.size() > 1) QTest::keyClicks(caja, texto.mid(1));
   }
   QString Celda(int c) const { return grid->TextMatrix(3, c); }
-
-  zqv::pruebas::ServicioUIGuionado servicio;
-  VigiaFija vigia;
-  QPointer<ui::Forma> origen;
-  ui::FlexGrid* grid = nullptr;
-  QPointer<frmSec4_1Pop2> editor;
 };
 
 TEST_F(EditorTransferencia, LeeLasListasYReescribeCadaCambio) {
@@ -163,6 +137,15 @@ TEST_F(EditorTransferencia, NombreYNumeroDelTransportista) {
   EXPECT_EQ(grid->Col(), 8);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(editor.isNull());
+  // The panel's close button closes where it is, the cell keeping what was typed.
+  grid->SetCol(7);
+  Abre(7);
+  editor->txtNAut[1]->SetText(Q("D-4"));
+  QTest::mouseClick(editor->cmdCerrarGeb, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(editor.isNull());
+  EXPECT_EQ(Celda(7), Q("[Nombre: Fletes][Número: D-4]"));
+  EXPECT_EQ(grid->Col(), 7);
 }
 
 TEST_F(EditorTransferencia, EmpresaConEstadoYMunicipio) {

@@ -4,7 +4,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec3/frmSec3_22_temp.h"
-#include "tests/sections/sec1/tablas/TablasPrueba.h"
+#include "tests/sections/sec3/FormaSeccion3.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -13,16 +13,8 @@ using sec3::frmSec3_22_temp;
 
 constexpr long kModificado = 16703719;
 
-class ParametrosDescargas : public Tablas {
+class ParametrosDescargas : public FormaSeccion3<frmSec3_22_temp> {
  protected:
-  void TearDown() override {
-    if (forma && forma->Cargada()) {
-      servicio.ToleraMensajes(true);
-      forma->Unload();
-    }
-    forma.reset();
-    Tablas::TearDown();
-  }
   frmSec3_22_temp& Abre() {
     forma = std::make_unique<frmSec3_22_temp>();
     forma->Show();
@@ -63,8 +55,6 @@ class ParametrosDescargas : public Tablas {
     ASSERT_TRUE(forma->lstDescargas->isVisible());
     forma->lstDescargas->SetListIndex(indice);
   }
-
-  std::unique_ptr<frmSec3_22_temp> forma;
 };
 
 TEST_F(ParametrosDescargas, EachDischargeShowsItsNormVolumeAndStoredValues) {
@@ -147,6 +137,34 @@ TEST_F(ParametrosDescargas, ConcentrationEditorAcceptsNumbersAndNotMeasuredOnly)
                        Caso{"1-2", "12"}, Caso{"1..", ""}}) {
     Captura(Fila("4"), 3, QString::fromLatin1(c.tecleado));
     EXPECT_EQ(Celda(Fila("4"), 3), QString::fromLatin1(c.celda)) << c.tecleado;
+  }
+}
+
+TEST_F(ParametrosDescargas, CellEditorsLeaveOnEnterForTheNextCellAndOnEscInPlace) {
+  Descarga(1, "E", 10);
+  frmSec3_22_temp& f = Abre();
+  ui::FlexGrid& g = *f.mshGrid;
+  const int fila = Fila("4");
+  struct Caso {
+    int columna;
+    const char* tecleado;  // the first key opens the editor
+    int filaFinal, columnaFinal;
+  };
+  // Enter on a concentration goes to its load, on a load to the next row's concentration, on a
+  // total to the unit; Esc stays on the cell, keeping what was typed.
+  for (const Caso c : {Caso{3, "5\r", fila, 4}, Caso{4, "6\r", fila + 1, 3}, Caso{5, "7\r", fila, 6},
+                       Caso{3, "8\x1b", fila, 3}}) {
+    g.SetRow(fila);
+    g.SetCol(c.columna);
+    int tecla = c.tecleado[0];
+    emit g.KeyPress(tecla);
+    ui::TextBox* editor = c.columna == 5 ? f.txtTotal : f.txtCantidad;
+    ASSERT_TRUE(editor->isVisible()) << c.columna;
+    Teclea(editor, QString::fromLatin1(c.tecleado + 1));
+    EXPECT_FALSE(editor->isVisible()) << c.columna;
+    EXPECT_EQ(Celda(fila, c.columna), QString(QLatin1Char(c.tecleado[0]))) << c.columna;
+    EXPECT_EQ(g.Row(), c.filaFinal) << c.columna;
+    EXPECT_EQ(g.Col(), c.columnaFinal) << c.columna;
   }
 }
 

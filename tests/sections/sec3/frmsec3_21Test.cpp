@@ -6,23 +6,15 @@
 #include "platform/ui/ListBox.h"
 #include "sections/sec3/datos/Descargas.h"
 #include "sections/sec3/frmsec3_21.h"
-#include "tests/sections/sec1/tablas/TablasPrueba.h"
+#include "tests/sections/sec3/FormaSeccion3.h"
 
 namespace zqv::pruebas {
 namespace {
 
 using sec3::frmsec3_21;
 
-class Descargas : public Tablas {
+class Descargas : public FormaSeccion3<frmsec3_21> {
  protected:
-  void TearDown() override {
-    if (forma && forma->Cargada()) {
-      servicio.ToleraMensajes(true);
-      forma->Unload();
-    }
-    forma.reset();
-    Tablas::TearDown();
-  }
   frmsec3_21& Abre() {
     forma = std::make_unique<frmsec3_21>();
     forma->Show();
@@ -47,8 +39,6 @@ class Descargas : public Tablas {
     }
   }
   void Guarda() { forma->cmdGuardar->click(); }
-
-  std::unique_ptr<frmsec3_21> forma;
 };
 
 TEST_F(Descargas, NewRowsFollowTheHighestNumberStoredOrOnScreen) {

@@ -24,6 +24,7 @@
 #include "sections/sec4/tabla43/frmTabla4_5.h"
 #include "sections/sec4/tabla43/frmTabla4_5Pop.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/sections/sec4/tabla43/TablaAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::sec4 {
@@ -46,21 +47,9 @@ TEST(PiezasCeldaTest, LeeSoloLasPiezasBienFormadas) {
             Q("[NRG: A1][RUPA: R9]"));
 }
 
-class EdicionTabla43Test : public pruebas::BaseAbierta {
+class EdicionTabla43Test : public TablaAbierta<frmTabla4_3> {
  protected:
-  void SetUp() override {
-    BaseAbierta::SetUp();
-    Registra_Formas_Tabla43();
-    forma = qobject_cast<frmTabla4_3*>(core::Abre_Forma(Q("frmTabla4_3")));
-    ASSERT_TRUE(forma);
-    grid = forma->mshGrid;
-  }
-  void TearDown() override {
-    if (forma) forma->Unload();
-    Libera();
-    core::Registra_Forma(Q("frmTabla4_3"), {});
-    BaseAbierta::TearDown();
-  }
+  EdicionTabla43Test() : TablaAbierta(QStringLiteral("frmTabla4_3")) {}
   // Types `tecla` on cell (fila, columna) of the grid.
   void Teclea(int fila, int columna, int tecla) {
     grid->SetRow(fila);
@@ -68,9 +57,6 @@ class EdicionTabla43Test : public pruebas::BaseAbierta {
     emit grid->KeyPress(tecla);
   }
   frmTabla4_3Pop* Editor() { return forma->findChild<frmTabla4_3Pop*>(); }
-  pruebas::ServicioUIGuionado ui_;
-  QPointer<frmTabla4_3> forma;
-  ui::FlexGrid* grid = nullptr;
 };
 
 TEST_F(EdicionTabla43Test, LasMarcasSeAlternanYSoloAbrenConLetrasOtras) {
@@ -288,21 +274,9 @@ TEST_F(HerramientasTabla43Test, ElMenuCopiaYGuarda) {
   EXPECT_EQ(grid->Rows(), 5);
 }
 
-class EdicionTabla45Test : public pruebas::BaseAbierta {
+class EdicionTabla45Test : public TablaAbierta<frmTabla4_5> {
  protected:
-  void SetUp() override {
-    BaseAbierta::SetUp();
-    Registra_Formas_Tabla43();
-    forma = qobject_cast<frmTabla4_5*>(core::Abre_Forma(Q("frmTabla4_5")));
-    ASSERT_TRUE(forma);
-    grid = forma->mshGrid;
-  }
-  void TearDown() override {
-    if (forma) forma->Unload();
-    Libera();
-    core::Registra_Forma(Q("frmTabla4_5"), {});
-    BaseAbierta::TearDown();
-  }
+  EdicionTabla45Test() : TablaAbierta(QStringLiteral("frmTabla4_5")) {}
   frmTabla4_5Pop* Abre(int columna, const QString& celda) {
     if (auto* anterior = forma->findChild<frmTabla4_5Pop*>()) {
       anterior->Done();
@@ -315,9 +289,6 @@ class EdicionTabla45Test : public pruebas::BaseAbierta {
     emit grid->KeyPress(tecla);
     return forma->findChild<frmTabla4_5Pop*>();
   }
-  pruebas::ServicioUIGuionado ui_;
-  QPointer<frmTabla4_5> forma;
-  ui::FlexGrid* grid = nullptr;
 };
 
 TEST_F(EdicionTabla45Test, LaClaveDelSueloLlevaSuDescripcionSoloConR1) {
@@ -392,6 +363,32 @@ TEST_F(EdicionTabla45Test, LaIdentificacionLlevaOtroYAvanza) {
   Libera();
   EXPECT_EQ(grid->Row(), 3);
   EXPECT_EQ(grid->Col(), 1);
+}
+
+TEST_F(EdicionTabla45Test, EnterEnElUltimoCampoAvanzaYEscSoloCierra) {
+  // Enter on the other soil's description or on a modality ends the panel on the next cell.
+  frmTabla4_5Pop* editor = Abre(4, Q("R1: arcilla"));
+  ASSERT_TRUE(editor);
+  const QString suelo = grid->TextMatrix(3, 4);
+  QTest::keyClick(editor->txtOtroSuelo, Qt::Key_Return);
+  Libera();
+  EXPECT_FALSE(forma->findChild<frmTabla4_5Pop*>());
+  EXPECT_EQ(grid->Col(), 5);
+  EXPECT_EQ(grid->TextMatrix(3, 4), suelo);
+  editor = Abre(3, Q("[Modalidad: En el sitio]"));
+  ASSERT_TRUE(editor);
+  QTest::keyClick(editor->optMoTra[0], Qt::Key_Return);
+  Libera();
+  EXPECT_FALSE(forma->findChild<frmTabla4_5Pop*>());
+  EXPECT_EQ(grid->Col(), 4);
+  // Esc closes where it is.
+  editor = Abre(4, Q("R1: arcilla"));
+  ASSERT_TRUE(editor);
+  QTest::keyClick(editor->txtOtroSuelo, Qt::Key_Escape);
+  Libera();
+  EXPECT_FALSE(forma->findChild<frmTabla4_5Pop*>());
+  EXPECT_EQ(grid->Col(), 4);
+  EXPECT_EQ(grid->TextMatrix(3, 4), suelo);
 }
 
 }  // namespace

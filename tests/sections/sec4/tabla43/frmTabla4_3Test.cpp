@@ -13,6 +13,7 @@
 #include "sections/sec4/tabla43/RegistroTabla43.h"
 #include "sections/sec4/tabla43/frmTabla4_3.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/sections/sec4/tabla43/TablaAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::sec4 {
@@ -88,28 +89,16 @@ TEST_F(ManejoTest, ElCriterio161DependeDeLaActividad) {
   EXPECT_EQ(resultado(), Q("1"));
 }
 
-class frmTabla4_3Test : public ManejoTest {
+class frmTabla4_3Test : public TablaAbierta<frmTabla4_3, ManejoTest> {
  protected:
-  void SetUp() override {
-    ManejoTest::SetUp();
-    Registra_Formas_Tabla43();
-    forma = qobject_cast<frmTabla4_3*>(core::Abre_Forma(Q("frmTabla4_3")));
-    ASSERT_TRUE(forma);
-    grid = forma->mshGrid;
-  }
+  frmTabla4_3Test() : TablaAbierta(QStringLiteral("frmTabla4_3")) {}
   void TearDown() override {
     G().gbBusquedaActiva = false;
-    if (forma) forma->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    core::Registra_Forma(Q("frmTabla4_3"), {});
-    ManejoTest::TearDown();
+    TablaAbierta::TearDown();
   }
   void Pon(int fila, const Celdas& c) {
     for (int k = 2; k < manejo::kColumnas; ++k) grid->SetTextMatrix(fila, k, c[k]);
   }
-  pruebas::ServicioUIGuionado ui_;
-  QPointer<frmTabla4_3> forma;
-  ui::FlexGrid* grid = nullptr;
 };
 
 TEST_F(frmTabla4_3Test, GuardaYRecargaLaModalidad) {

@@ -17,6 +17,7 @@
 #include "sections/sec4/tabla43/TratamientosSuelo.h"
 #include "sections/sec4/tabla43/frmTabla4_5.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/sections/sec4/tabla43/TablaAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::sec4 {
@@ -109,27 +110,12 @@ TEST_F(TratamientosSueloTest, FueraDelSitioPideTransportistaYDestino) {
 }
 
 // The form as the program opens it: by name.
-class frmTabla4_5Test : public TratamientosSueloTest {
+class frmTabla4_5Test : public TablaAbierta<frmTabla4_5, TratamientosSueloTest> {
  protected:
-  void SetUp() override {
-    TratamientosSueloTest::SetUp();
-    Registra_Formas_Tabla43();
-    forma = qobject_cast<frmTabla4_5*>(core::Abre_Forma(Q("frmTabla4_5")));
-    ASSERT_TRUE(forma);
-    grid = forma->mshGrid;
-  }
-  void TearDown() override {
-    if (forma) forma->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    core::Registra_Forma(Q("frmTabla4_5"), {});
-    TratamientosSueloTest::TearDown();
-  }
+  frmTabla4_5Test() : TablaAbierta(QStringLiteral("frmTabla4_5")) {}
   void Pon(int fila, const Celdas& c) {
     for (int k = 2; k < suelos::kColumnas; ++k) grid->SetTextMatrix(fila, k, c[k]);
   }
-  pruebas::ServicioUIGuionado ui_;
-  QPointer<frmTabla4_5> forma;
-  ui::FlexGrid* grid = nullptr;
 };
 
 TEST_F(frmTabla4_5Test, GuardaYRecargaSusRenglones) {
@@ -175,6 +161,14 @@ TEST_F(frmTabla4_5Test, RenglonesRepetidosOIncompletosNoSeGuardan) {
   forma->cmdGuardar->Click();
   EXPECT_EQ(Filas(), 1);
   EXPECT_EQ(grid->Rows(), 5);
+  // The empty row shows which of its cells are missing.
+  const QList<int> faltan = suelos::Celdas_Faltantes(Celdas{});
+  ASSERT_FALSE(faltan.isEmpty());
+  for (int k : {faltan.first(), faltan.last()}) {
+    grid->SetRow(4);
+    grid->SetCol(k);
+    EXPECT_EQ(grid->CellBackColor(), ui::RGB(228, 207, 163)) << k;
+  }
 }
 
 TEST_F(frmTabla4_5Test, LaCantidadSoloAceptaNumeros) {
