@@ -497,6 +497,11 @@ void frmSec4_1EstaPop2::Lee_Detalle_Frecuencia() {
   ui::TextBox& caja = otra ? *txtOtraFrec : *txtOtroDias;
   caja.SetText(detalle);
   Muestra_Detalle(otra ? *lblOtraFrec : *lblOtroDias, caja, true);
+  // The box edits the grid's current cell, and it takes the focus before the user has chosen
+  // any cell: that cell has to be the first frequency it describes, or what is typed reaches
+  // no cell at all.
+  mshTra->SetRow(1);
+  mshTra->SetCol(2);
 }
 
 void frmSec4_1EstaPop2::Muestra_Detalle(ui::Label& etiqueta, ui::TextBox& caja, bool visible) {

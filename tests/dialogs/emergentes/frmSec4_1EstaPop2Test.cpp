@@ -488,6 +488,43 @@ TEST_F(EditorCompuesto, DetalleDeLaPrimeraFrecuenciaAlAbrir) {
   }
 }
 
+struct CasoDetalleTecleado {
+  int columna;  // opened on
+  const char* frecuencia;
+  bool otra;  // which detail box shows: the other frequency's or the days'
+  const char* tecleado;
+  const char* queda;
+};
+
+TEST_F(EditorCompuesto, DetalleMostradoAlAbrirLlegaALaCelda) {
+  // The box shown on opening belongs to the first frequency: what is typed there goes into it,
+  // whichever column the editor was opened on.
+  const CasoDetalleTecleado casos[] = {
+      {4, "[Frecuencia1:Otra frecuencia: cada quincena] ", true, " y mas",
+       "[Frecuencia1:Otra frecuencia: cada quincena y mas] "},
+      {2, "[Frecuencia1:Otra frecuencia] ", true, "anual", "[Frecuencia1:Otra frecuencia: anual] "},
+      {3, "[Frecuencia1:Sin frecuencia(número máximo de días): 45] ", false, "0",
+       "[Frecuencia1:Sin frecuencia(número máximo de días): 450] "},
+  };
+  for (const CasoDetalleTecleado& c : casos) {
+    SCOPED_TRACE(c.frecuencia);
+    Celdas("frmSec4_1BEsta", {{2, "[Cant1:5] "}, {3, "[Unid1:kg] "}, {4, c.frecuencia}});
+    Abre(E::PopupNow, "frmSec4_1BEsta", c.columna);
+    ui::TextBox* caja = c.otra ? editor->txtOtraFrec : editor->txtOtroDias;
+    ASSERT_FALSE(caja->isHidden());
+    EXPECT_EQ(origen->focusWidget(), caja);
+    QTest::keyClick(caja, Qt::Key_End);
+    QTest::keyClicks(caja, Q(c.tecleado));
+    EXPECT_EQ(Celda(4), Q(c.queda));
+    EXPECT_EQ(Celda(2), Q("[Cant1:5] "));
+    EXPECT_EQ(Celda(3), Q("[Unid1:kg] "));
+    // Leaving by Enter keeps what was typed in the cell.
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(Celda(4), Q(c.queda));
+    Cierra_Origen();
+  }
+}
+
 TEST_F(EditorCompuesto, FrecuenciaAbiertaConSuDetalle) {
   Celdas("frmSec4_1BEsta", {{2, "[Cant1:5] [Cant2:7] "},
                             {3, "[Unid1:kg] [Unid2:kg] "},
