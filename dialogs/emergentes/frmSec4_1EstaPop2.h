@@ -13,7 +13,8 @@
 // its location, authorization number or address of origin, or a full postal address, and writes
 // every change into the opener's row at once. The opener keeps no reference: the editor unloads
 // and deletes itself when it loses the focus, on its closing keys and buttons, or when the
-// opener unloads. Nothing is undone when it closes.
+// opener unloads. Nothing is undone when it closes; the one thing written then is a street,
+// numbers or neighbourhood typed while no country is given, which the address left out so far.
 #include <array>
 
 #include "dialogs/emergentes/DespachoCompuesto.h"
