@@ -50,9 +50,9 @@ QString Texto_Nombre_Con(const QString& nombre, const QString& etiquetaSegunda, 
       .trimmed();
 }
 
-QString Texto_Domicilio(const Domicilio& d) {
+QString Texto_Domicilio(const Domicilio& d, bool calleSinPais) {
   QStringList piezas;
-  if (!d.pais.trimmed().isEmpty()) {
+  if (calleSinPais || !d.pais.trimmed().isEmpty()) {
     piezas << Pieza_Campo(kEtiquetaCalle, d.calle) << Pieza_Campo(kEtiquetaNumeroExterior, d.numeroExterior)
            << Pieza_Campo(kEtiquetaColonia, d.colonia)
            << Pieza_Campo(kEtiquetaNumeroInterior, d.numeroInterior);
@@ -61,6 +61,18 @@ QString Texto_Domicilio(const Domicilio& d) {
     piezas << Pieza_Campo(kEtiquetaEstado, d.estado) << Pieza_Campo(kEtiquetaMunicipio, d.municipio);
   if (!d.pais.trimmed().isEmpty()) piezas << Pieza_Campo(kEtiquetaPais, d.pais);
   return piezas.join(QLatin1Char(' '));
+}
+
+bool Tiene_Calle(const Domicilio& d) {
+  for (const QString* v : {&d.calle, &d.numeroExterior, &d.colonia, &d.numeroInterior})
+    if (!v->trimmed().isEmpty()) return true;
+  return false;
+}
+
+bool Misma_Calle(const Domicilio& a, const Domicilio& b) {
+  return a.calle.trimmed() == b.calle.trimmed() && a.numeroExterior.trimmed() == b.numeroExterior.trimmed() &&
+         a.colonia.trimmed() == b.colonia.trimmed() &&
+         a.numeroInterior.trimmed() == b.numeroInterior.trimmed();
 }
 
 QString Une_Codigos(const QStringList& codigos) {

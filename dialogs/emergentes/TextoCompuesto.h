@@ -63,8 +63,13 @@ struct Domicilio {
 };
 // Street, numbers and neighbourhood only with a country (each even when empty); state and
 // municipality only with a state (both even when empty); the country when it is not blank.
-// Pieces joined by one blank.
-QString Texto_Domicilio(const Domicilio& d);
+// Pieces joined by one blank. `calleSinPais`: the street, numbers and neighbourhood also
+// without a country.
+QString Texto_Domicilio(const Domicilio& d, bool calleSinPais = false);
+// Whether street, numbers or neighbourhood hold anything but blanks.
+bool Tiene_Calle(const Domicilio& d);
+// Street, numbers and neighbourhood the same in both, blanks at either end aside.
+bool Misma_Calle(const Domicilio& a, const Domicilio& b);
 
 // Codes joined by "," in order; empty codes add nothing.
 QString Une_Codigos(const QStringList& codigos);

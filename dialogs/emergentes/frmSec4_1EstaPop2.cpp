@@ -164,10 +164,7 @@ void frmSec4_1EstaPop2::Construye_Domicilio() {
   lblCaption->Move(120, 60, 4700, 660);
   btnCierra = new ui::CommandButton(fmeEmpresa, QStringLiteral("btnCierra"), QStringLiteral("x"));
   btnCierra->Move(4875, 60, 300, 285);
-  connect(btnCierra, &ui::CommandButton::Click, this, [this] {
-    fmeEmpresa->hide();
-    Done();
-  });
+  connect(btnCierra, &ui::CommandButton::Click, this, &frmSec4_1EstaPop2::Cierra_Domicilio);
 
   // One caption over each field: (index, caption, left, top, width).
   auto etiqueta = [this](const QString& texto, int izquierda, int arriba, int ancho) {
@@ -288,6 +285,8 @@ void frmSec4_1EstaPop2::Abre(EntradaCompuesta entrada, ui::Forma& ParentForm, ui
     case PanelCompuesto::Domicilio:
       Ajusta_A_Panel(*fmeEmpresa, kMasAltoPanel);
       Lee_Domicilio(mshCuadri.Text());
+      filaDomicilio_ = mshCuadri.Row();
+      columnaDomicilio_ = columna;
       break;
   }
   Coloca_Bajo_Celda(kTraslapeCelda);
@@ -321,6 +320,7 @@ void frmSec4_1EstaPop2::Abre(EntradaCompuesta entrada, ui::Forma& ParentForm, ui
 }
 
 void frmSec4_1EstaPop2::Done() {
+  Conserva_Calle_Sin_Pais();
   fmeNomNumAuto->hide();
   EditorEmergente::Done();
 }
@@ -431,8 +431,7 @@ void frmSec4_1EstaPop2::Escribe_Nombre_Autorizacion() {
                       Pieza_Campo_Si_Hay(par->etiquetaSegunda, txtNAut[1]->Text()));
 }
 
-void frmSec4_1EstaPop2::Escribe_Domicilio() {
-  if (fmeEmpresa->isHidden()) return;
+Domicilio frmSec4_1EstaPop2::Domicilio_Mostrado() const {
   Domicilio d;
   d.calle = txtEmpresa[0]->Text();
   d.numeroExterior = txtEmpresa[1]->Text();
@@ -441,7 +440,28 @@ void frmSec4_1EstaPop2::Escribe_Domicilio() {
   d.pais = cboPais->Text();
   d.estado = cboEmpresa[0]->Text();
   d.municipio = cboEmpresa[1]->Text();
-  Escribe_Celda(Texto_Domicilio(d));
+  return d;
+}
+
+void frmSec4_1EstaPop2::Escribe_Domicilio() {
+  if (fmeEmpresa->isHidden()) return;
+  Escribe_Celda(Texto_Domicilio(Domicilio_Mostrado()));
+}
+
+void frmSec4_1EstaPop2::Conserva_Calle_Sin_Pais() {
+  // While no country is given the address written as the user types leaves the street, numbers
+  // and neighbourhood out, and the Enter order never leads to the country: closing the panel
+  // must not drop with it what was typed there, nor a street the cell already held.
+  if (fmeEmpresa->isHidden()) return;
+  const Domicilio d = Domicilio_Mostrado();
+  if (!d.pais.trimmed().isEmpty() || !Tiene_Calle(d)) return;
+  ui::FlexGrid* grid = MyParentGrid();
+  if (!grid || filaDomicilio_ < 0 || filaDomicilio_ >= grid->Rows() || columnaDomicilio_ < 0 ||
+      columnaDomicilio_ >= grid->Cols())
+    return;
+  // A cell that already holds them is left as it stands.
+  if (Misma_Calle(d, emergentes::Lee_Domicilio(grid->TextMatrix(filaDomicilio_, columnaDomicilio_)))) return;
+  grid->SetTextMatrix(filaDomicilio_, columnaDomicilio_, Texto_Domicilio(d, true));
 }
 
 // ---- Transfer grids ------------------------------------------------------------------------------
@@ -497,6 +517,11 @@ void frmSec4_1EstaPop2::Lee_Detalle_Frecuencia() {
   ui::TextBox& caja = otra ? *txtOtraFrec : *txtOtroDias;
   caja.SetText(detalle);
   Muestra_Detalle(otra ? *lblOtraFrec : *lblOtroDias, caja, true);
+  // The box edits the grid's current cell, and it takes the focus before the user has chosen
+  // any cell: that cell has to be the first frequency it describes, or what is typed reaches
+  // no cell at all.
+  mshTra->SetRow(1);
+  mshTra->SetCol(2);
 }
 
 void frmSec4_1EstaPop2::Muestra_Detalle(ui::Label& etiqueta, ui::TextBox& caja, bool visible) {
@@ -668,6 +693,7 @@ void frmSec4_1EstaPop2::cboEmpresa_Click(int Index) {
 }
 
 void frmSec4_1EstaPop2::Cierra_Domicilio() {
+  Conserva_Calle_Sin_Pais();
   fmeEmpresa->hide();
   Done();
 }

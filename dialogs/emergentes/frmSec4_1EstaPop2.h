@@ -13,11 +13,13 @@
 // its location, authorization number or address of origin, or a full postal address, and writes
 // every change into the opener's row at once. The opener keeps no reference: the editor unloads
 // and deletes itself when it loses the focus, on its closing keys and buttons, or when the
-// opener unloads. Nothing is undone when it closes.
+// opener unloads. Nothing is undone when it closes; the one thing written then is a street,
+// numbers or neighbourhood typed while no country is given, which the address left out so far.
 #include <array>
 
 #include "dialogs/emergentes/DespachoCompuesto.h"
 #include "dialogs/emergentes/EditorEmergente.h"
+#include "dialogs/emergentes/TextoCompuesto.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Graficos.h"
@@ -104,7 +106,9 @@ class frmSec4_1EstaPop2 : public EditorEmergente {
   void Escribe_Nombre();
   void Escribe_Nombre_Ubicacion();
   void Escribe_Nombre_Autorizacion();
+  Domicilio Domicilio_Mostrado() const;
   void Escribe_Domicilio();
+  void Conserva_Calle_Sin_Pais();
 
   // Transfer grids.
   void Prepara_Grid(ui::FlexGrid& grid, ui::Frame& marco, ui::ComboBox& unidades, int columnas,
@@ -136,6 +140,11 @@ class frmSec4_1EstaPop2 : public EditorEmergente {
   void txtEmpresa_KeyPress(int Index, int& KeyAscii);
   void txtNAut_KeyPress(int Index, int& KeyAscii);
   void Cierra_Domicilio();
+
+  // The cell the address panel was opened on: the opener's current cell may have moved by the
+  // time the panel closes.
+  int filaDomicilio_ = -1;
+  int columnaDomicilio_ = -1;
 };
 
 }  // namespace zqv::emergentes

@@ -121,6 +121,9 @@ TEST(Domicilios, PiezasPorPaisYEstado) {
   Domicilio sinPais = d;
   sinPais.pais = Q(" ");
   EXPECT_EQ(Texto_Domicilio(sinPais), Q("[Estado: Hidalgo] [Municipio: Tula]"));
+  // unless they are asked for: then with neither country nor its piece
+  EXPECT_EQ(Texto_Domicilio(sinPais, true), Q("[Calle: Roble] [Número exterior: 12] [Colonia: Centro] "
+                                              "[Número interior: ] [Estado: Hidalgo] [Municipio: Tula]"));
   // without a state neither state nor municipality
   Domicilio sinEstado = d;
   sinEstado.estado.clear();

@@ -350,6 +350,96 @@ TEST_F(EditorCompuesto, LaIndicacionDelPaisNuncaEsUnValor) {
   EXPECT_FALSE(Celda(3).contains(Q("Seleccione")));
 }
 
+// How an address panel can be closed: each must keep what was typed.
+enum class Cierre { Escape, BotonCierra, OtraVentana, OtroRenglon, EnterEnMunicipio };
+
+struct CasoCalleSinPais {
+  E entrada;
+  const char* forma;
+  int columna;
+  Cierre cierre;
+};
+
+TEST_F(EditorCompuesto, CalleTecleadaSinPaisNoSePierdeAlCerrar) {
+  const CasoCalleSinPais casos[] = {
+      {E::PopupNow2, "frmSec4_1BEsta6", 6, Cierre::Escape},
+      {E::PopupNow2, "frmSec4_1BEsta6", 6, Cierre::OtraVentana},
+      {E::PopupNow3, "frmSec4_1BEsta62", 5, Cierre::BotonCierra},
+      {E::PopupNow3, "frmSec4_1BEsta62", 5, Cierre::OtroRenglon},
+      {E::PopupNow6, "frmResSolid6", 3, Cierre::EnterEnMunicipio},
+  };
+  for (const CasoCalleSinPais& c : casos) {
+    SCOPED_TRACE(std::string(c.forma) + " " + std::to_string(int(c.cierre)));
+    Celdas(c.forma, {{c.columna, ""}});
+    grid->SetTextMatrix(4, c.columna, Q("otro renglón"));
+    Abre(c.entrada, c.forma, c.columna);
+    // Enter leads past the neighbourhood to the state: the country is never asked for.
+    QTest::keyClicks(editor->txtEmpresa[0], Q("Reforma"));
+    QTest::keyClick(editor->txtEmpresa[0], Qt::Key_Return);
+    QTest::keyClicks(editor->txtEmpresa[1], Q("10"));
+    QTest::keyClick(editor->txtEmpresa[1], Qt::Key_Return);
+    QTest::keyClicks(editor->txtEmpresa[2], Q("Centro"));
+    QTest::keyClick(editor->txtEmpresa[2], Qt::Key_Return);
+    // Without a country the street waits out of the cell while the panel is open.
+    EXPECT_EQ(Celda(c.columna), QString());
+    switch (c.cierre) {
+      case Cierre::Escape:
+        QTest::keyClick(editor->txtEmpresa[2], Qt::Key_Escape);
+        break;
+      case Cierre::BotonCierra:
+        QTest::mouseClick(editor->btnCierra, Qt::LeftButton);
+        break;
+      case Cierre::OtraVentana:
+        vigia.activa = origen;
+        editor->FocusChecker_Timer();
+        break;
+      case Cierre::OtroRenglon:
+        // A click on another row of the opener moves its current cell before the editor closes.
+        grid->SetRow(4);
+        vigia.activa = origen;
+        editor->FocusChecker_Timer();
+        break;
+      case Cierre::EnterEnMunicipio:
+        editor->cboEmpresa[1]->SetFocus();
+        QTest::keyClick(editor->cboEmpresa[1], Qt::Key_Return);
+        break;
+    }
+    EXPECT_TRUE(Cerrado());
+    EXPECT_EQ(Celda(c.columna),
+              Q("[Calle: Reforma] [Número exterior: 10] [Colonia: Centro] [Número interior: ]"));
+    EXPECT_EQ(grid->TextMatrix(4, c.columna), Q("otro renglón"));
+    Cierra_Origen();
+  }
+}
+
+TEST_F(EditorCompuesto, DomicilioGuardadoSinPaisConservaSuCalle) {
+  // As the opener loads a stored address that has a state but no country.
+  const char* guardado = "[Calle: Reforma][Colonia: Centro][Estado: JALISCO][Municipio: Acatic]";
+  Celdas("frmSec4_1BEsta62", {{5, guardado}});
+  Abre(E::PopupNow3, "frmSec4_1BEsta62", 5);
+  EXPECT_EQ(editor->txtEmpresa[0]->Text(), Q("Reforma"));
+  // Opened and closed untouched, the cell stays exactly as it was.
+  QTest::keyClick(editor->txtEmpresa[0], Qt::Key_Escape);
+  EXPECT_TRUE(Cerrado());
+  EXPECT_EQ(Celda(5), Q(guardado));
+  // Changing the neighbourhood keeps the street the cell already held.
+  Abre(E::PopupNow3, "frmSec4_1BEsta62", 5);
+  editor->txtEmpresa[2]->SetFocus();
+  QTest::keyClick(editor->txtEmpresa[2], Qt::Key_End);
+  QTest::keyClicks(editor->txtEmpresa[2], Q(" Norte"));
+  EXPECT_EQ(Celda(5), Q("[Estado: JALISCO] [Municipio: Acatic]"));
+  QTest::keyClick(editor->txtEmpresa[2], Qt::Key_Escape);
+  EXPECT_TRUE(Cerrado());
+  EXPECT_EQ(Celda(5), Q("[Calle: Reforma] [Número exterior: ] [Colonia: Centro Norte] [Número interior: ] "
+                        "[Estado: JALISCO] [Municipio: Acatic]"));
+  // Once every street field is emptied there is nothing to keep.
+  Abre(E::PopupNow3, "frmSec4_1BEsta62", 5);
+  for (int i : {0, 2}) editor->txtEmpresa[i]->SetText(QString());
+  editor->Done();
+  EXPECT_TRUE(Cerrado());
+  EXPECT_EQ(Celda(5), Q("[Estado: JALISCO] [Municipio: Acatic]"));
+}
+
 TEST_F(EditorCompuesto, PaisEstadoYMunicipioEnCascada) {
   Celdas("frmSec4_1BEsta52", {{5,
                                "[Calle: Reforma] [Número exterior: 10] [Colonia: Centro] "
@@ -485,6 +575,43 @@ TEST_F(EditorCompuesto, DetalleDeLaPrimeraFrecuenciaAlAbrir) {
     EXPECT_EQ(Celda(4), Q(c.frecuencias));
     editor->Done();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+struct CasoDetalleTecleado {
+  int columna;  // opened on
+  const char* frecuencia;
+  bool otra;  // which detail box shows: the other frequency's or the days'
+  const char* tecleado;
+  const char* queda;
+};
+
+TEST_F(EditorCompuesto, DetalleMostradoAlAbrirLlegaALaCelda) {
+  // The box shown on opening belongs to the first frequency: what is typed there goes into it,
+  // whichever column the editor was opened on.
+  const CasoDetalleTecleado casos[] = {
+      {4, "[Frecuencia1:Otra frecuencia: cada quincena] ", true, " y mas",
+       "[Frecuencia1:Otra frecuencia: cada quincena y mas] "},
+      {2, "[Frecuencia1:Otra frecuencia] ", true, "anual", "[Frecuencia1:Otra frecuencia: anual] "},
+      {3, "[Frecuencia1:Sin frecuencia(número máximo de días): 45] ", false, "0",
+       "[Frecuencia1:Sin frecuencia(número máximo de días): 450] "},
+  };
+  for (const CasoDetalleTecleado& c : casos) {
+    SCOPED_TRACE(c.frecuencia);
+    Celdas("frmSec4_1BEsta", {{2, "[Cant1:5] "}, {3, "[Unid1:kg] "}, {4, c.frecuencia}});
+    Abre(E::PopupNow, "frmSec4_1BEsta", c.columna);
+    ui::TextBox* caja = c.otra ? editor->txtOtraFrec : editor->txtOtroDias;
+    ASSERT_FALSE(caja->isHidden());
+    EXPECT_EQ(origen->focusWidget(), caja);
+    QTest::keyClick(caja, Qt::Key_End);
+    QTest::keyClicks(caja, Q(c.tecleado));
+    EXPECT_EQ(Celda(4), Q(c.queda));
+    EXPECT_EQ(Celda(2), Q("[Cant1:5] "));
+    EXPECT_EQ(Celda(3), Q("[Unid1:kg] "));
+    // Leaving by Enter keeps what was typed in the cell.
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(Celda(4), Q(c.queda));
+    Cierra_Origen();
   }
 }
 

@@ -1,8 +1,10 @@
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
 
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
+#include "dialogs/emergentes/frmSec4_1EstaPop2.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -119,6 +121,37 @@ TEST_F(frmResSolid6Test, GuardaConClavesPorModalidadYRecarga) {
   forma->cmdGuardar->Click();
   EXPECT_EQ(manejo::Lee_Autorizacion(Base(), {G().gsReporte[0], Q("ACO")}), Q("AU-8"));
   EXPECT_EQ(Residuos("ACO"), 2);
+}
+
+TEST_F(frmResSolid6Test, DireccionTecleadaSinPaisSeGuarda) {
+  Elige("Acopio");
+  forma->txtNumAuto->SetText(Q("AU-7"));
+  Pon(2, "Uno");
+  grid->SetTextMatrix(2, 3, QString());
+  grid->SetRow(2);
+  grid->SetCol(3);
+  int tecla = ui::vbKeyReturn;
+  emit grid->KeyPress(tecla);
+  auto* editor = qobject_cast<emergentes::frmSec4_1EstaPop2*>(ui::Forms::Busca("frmSec4_1EstaPop2"));
+  ASSERT_TRUE(editor);
+  // Typed in the Enter order, which never reaches the country, and left with Esc.
+  QTest::keyClicks(editor->txtEmpresa[0], Q("Reforma"));
+  QTest::keyClick(editor->txtEmpresa[0], Qt::Key_Return);
+  QTest::keyClicks(editor->txtEmpresa[1], Q("10"));
+  QTest::keyClick(editor->txtEmpresa[1], Qt::Key_Return);
+  QTest::keyClicks(editor->txtEmpresa[2], Q("Centro"));
+  QTest::keyClick(editor->txtEmpresa[2], Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(ui::Forms::Busca("frmSec4_1EstaPop2"));
+  forma->cmdGuardar->Click();
+  auto rs = Base().OpenRecordset(
+      Q("SELECT manrs_calle, manrs_numext, manrs_col, manrs_pais FROM MANRESOLUR WHERE manrs_clve_sis = ?"),
+      {G().gsReporte[0]}, db::dbOpenSnapshot);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs.Fields(0).Value().toString(), Q("Reforma"));
+  EXPECT_EQ(rs.Fields(1).Value().toString(), Q("10"));
+  EXPECT_EQ(rs.Fields(2).Value().toString(), Q("Centro"));
+  EXPECT_TRUE(rs.Fields(3).Value().isNull());
 }
 
 TEST_F(frmResSolid6Test, TransporteSoloDeUnRenglonGuardadoYEliminarElUltimo) {

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
 
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
+#include "dialogs/emergentes/frmSec4_1EstaPop2.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
@@ -260,6 +262,44 @@ TEST_F(FormasSolidosTest, EmergenteGuardaSinDuplicarYLaFrecuenciaUsaElEditor) {
   ui_.EsperaMensaje(Q("No se guardó la información de las filas marcadas"));
   p->cmdComando_Click(0);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM TRARESISOL"), 1);
+}
+
+TEST_F(FormasSolidosTest, DetalleDeFrecuenciaEditadoAlAbrirSeGuarda) {
+  Generados(1);
+  Base().Execute("DELETE FROM TRARESISOL", db::dbFailOnError);
+  auto* f = Abre1();
+  Tecla(f->mshGrid, 2, 9, 13);
+  ASSERT_EQ(f->Emergentes().size(), 1);
+  auto* p = qobject_cast<frmSec4_1BEsta*>(f->Emergentes().at(0));
+  ASSERT_TRUE(p);
+  ui::FlexGrid* g = p->mshGrid;
+  const QStringList celdas = {"",
+                              "",
+                              "[Cant1:4.5] ",
+                              "[Unid1:ton] ",
+                              "[Frecuencia1:Otra frecuencia: quincenal] ",
+                              "[Manejo: O:composta]",
+                              Q("[Nombre: Recicla][Ubicación: Puebla]")};
+  for (int c = 2; c < celdas.size(); ++c) g->SetTextMatrix(4, c, celdas.at(c));
+  p->cmdComando_Click(0);
+
+  // The editor opens on the frequency with its detail in the box that takes the focus: what is
+  // typed there is what the next save stores.
+  Tecla(g, 4, 4, '7');
+  auto* editor = qobject_cast<emergentes::frmSec4_1EstaPop2*>(ui::Forms::Busca("frmSec4_1EstaPop2"));
+  ASSERT_TRUE(editor);
+  ASSERT_FALSE(editor->txtOtraFrec->isHidden());
+  EXPECT_EQ(editor->txtOtraFrec->Text(), "quincenal");
+  QTest::keyClick(editor->txtOtraFrec, Qt::Key_End);
+  QTest::keyClicks(editor->txtOtraFrec, " y mensual");
+  editor->Done();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(g->TextMatrix(4, 4), "[Frecuencia1:Otra frecuencia: quincenal y mensual] ");
+  p->cmdComando_Click(0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM TRARESISOL"), 1);
+  auto rs = Base().OpenRecordset("SELECT trar_frec, trar_otra_frec FROM TRARESISOL", db::dbOpenSnapshot);
+  EXPECT_EQ(rs.Fields(0).Value().toString(), "O");
+  EXPECT_EQ(rs.Fields(1).Value().toString(), "quincenal y mensual");
 }
 
 TEST_F(FormasSolidosTest, OrigenesDelAdquirido) {
