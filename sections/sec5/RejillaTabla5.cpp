@@ -4,6 +4,7 @@
 #include "core/ui/RecursosImagen.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ServicioUI.h"
 
 namespace zqv::sec5 {
 
@@ -56,6 +57,21 @@ bool RejillaTabla5::Elige_Sustancia(ui::ComboBox& esta, const ui::ComboBox& otra
   grid_.SetTextMatrix(
       grid_.Row(), colVecina,
       texto.isEmpty() || posicion >= otra.ListCount() ? QString() : otra.List(posicion).trimmed());
+  return true;
+}
+
+bool Confirma_Guardado_Renglones(bool incompletos, const std::function<bool()>& hayRepetidos) {
+  if (incompletos &&
+      ui::MsgBox(QStringLiteral(
+                     "Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
+                     "¿Desea eliminarlas?"),
+                 ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) != ui::vbYes)
+    return false;
+  if (hayRepetidos()) {
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"),
+               ui::vbInformation, QStringLiteral("Verifique información"));
+    return false;
+  }
   return true;
 }
 

@@ -2,7 +2,9 @@
 // What the Section V table grids with one header row do alike: the row marks and cell colours,
 // the cell-entry correction that keeps the cursor off the header row and the mark column, and
 // the pair of substance lists (names and CAS numbers filled in one order) whose pick writes the
-// partner cell of the same row.
+// partner cell of the same row; and the questions every Section V table asks before a save.
+#include <functional>
+
 namespace zqv::ui {
 class ComboBox;
 class FlexGrid;
@@ -42,6 +44,10 @@ class RejillaTabla5 {
   bool correccion_ = false;
   bool corrigiendo_ = false;
 };
+
+// Before a save: with incomplete rows, asks whether to go on (they are dropped); then, when
+// `hayRepetidos` finds repeated rows, says so. False when the save must stop.
+bool Confirma_Guardado_Renglones(bool incompletos, const std::function<bool()>& hayRepetidos);
 
 // Fills the two substance lists from the whole catalogue in one order, so entry i of each names
 // the same substance.
