@@ -60,6 +60,37 @@ bool RejillaTabla5::Elige_Sustancia(ui::ComboBox& esta, const ui::ComboBox& otra
   return true;
 }
 
+void Formato_Rejilla(ui::FlexGrid& grid, const ColumnaRejilla* columnas, int cuantas, int alineacionTitulos,
+                     int altoTitulos, int altoRenglon) {
+  grid.Clear();
+  grid.ClearStructure();
+  grid.SetCols(cuantas);
+  grid.SetRows(2);
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(1);
+  grid.SetWordWrap(true);
+  for (int c = 0; c < cuantas; ++c) {
+    grid.SetColWidth(c, columnas[c].ancho);
+    grid.SetTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));
+    grid.SetFixedAlignment(c, alineacionTitulos);
+    if (columnas[c].alineacion >= 0) grid.SetColAlignment(c, columnas[c].alineacion);
+  }
+  grid.SetRowHeight(0, altoTitulos);
+  grid.SetRowHeight(1, altoRenglon);
+  grid.SetRow(1);
+  grid.SetCol(1);
+}
+
+std::vector<std::vector<QString>> Textos_Rejilla(const ui::FlexGrid& grid, int columnas) {
+  std::vector<std::vector<QString>> renglones;
+  for (int r = 1; r < grid.Rows(); ++r) {
+    std::vector<QString> renglon(static_cast<size_t>(columnas));
+    for (int c = 0; c < columnas; ++c) renglon[size_t(c)] = grid.TextMatrix(r, c);
+    renglones.push_back(std::move(renglon));
+  }
+  return renglones;
+}
+
 bool Confirma_Guardado_Renglones(bool incompletos, const std::function<bool()>& hayRepetidos) {
   if (incompletos &&
       ui::MsgBox(QStringLiteral(

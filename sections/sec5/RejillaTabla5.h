@@ -3,7 +3,9 @@
 // the cell-entry correction that keeps the cursor off the header row and the mark column, and
 // the pair of substance lists (names and CAS numbers filled in one order) whose pick writes the
 // partner cell of the same row; and the questions every Section V table asks before a save.
+#include <QString>
 #include <functional>
+#include <vector>
 
 namespace zqv::ui {
 class ComboBox;
@@ -44,6 +46,20 @@ class RejillaTabla5 {
   bool correccion_ = false;
   bool corrigiendo_ = false;
 };
+
+// One column of a grid with one header row: width, heading, and the data cells' alignment (-1
+// keeps the grid's default).
+struct ColumnaRejilla {
+  int ancho;
+  const char* titulo;
+  int alineacion;
+};
+// The grid reset to the columns given, one header row of height `altoTitulos` aligned as
+// `alineacionTitulos`, and one empty data row of height `altoRenglon`, row 1 column 1 current.
+void Formato_Rejilla(ui::FlexGrid& grid, const ColumnaRejilla* columnas, int cuantas, int alineacionTitulos,
+                     int altoTitulos, int altoRenglon);
+// The texts of columns 0 to `columnas` - 1 of each row below the header row.
+std::vector<std::vector<QString>> Textos_Rejilla(const ui::FlexGrid& grid, int columnas);
 
 // Before a save: with incomplete rows, asks whether to go on (they are dropped); then, when
 // `hayRepetidos` finds repeated rows, says so. False when the save must stop.
