@@ -4,6 +4,22 @@
 
 namespace zqv::sec5 {
 
+QStringList Piezas_Celda(const QString& celda) {
+  QStringList piezas;
+  QString resto = celda.trimmed();
+  while (!resto.isEmpty()) {
+    const qsizetype coma = resto.indexOf(QLatin1Char(','));
+    if (coma >= 0) {
+      piezas << resto.left(coma).trimmed();
+      resto = resto.mid(coma + 1).trimmed();
+    } else {
+      piezas << resto;
+      resto.clear();
+    }
+  }
+  return piezas;
+}
+
 ParClaveTexto Divide_Clave_Texto(const QString& celda) {
   const QString t = celda.trimmed();
   const qsizetype dos = t.indexOf(QLatin1Char(':'));
@@ -18,24 +34,17 @@ QString Compone_Clave_Texto(const QString& clave, const QString& texto) {
 
 Domicilio Divide_Domicilio(const QString& celda) {
   Domicilio d;
-  QString resto = celda.trimmed();
-  while (!resto.isEmpty()) {
-    QString pieza;
-    const qsizetype coma = resto.indexOf(QLatin1Char(','));
-    if (coma >= 0) {
-      pieza = resto.left(coma).trimmed();
-      resto = resto.mid(coma + 1).trimmed();
-    } else {
-      pieza = resto;
-      resto.clear();
-    }
+  for (const QString& pieza : Piezas_Celda(celda)) {
     const qsizetype dos = pieza.indexOf(QLatin1Char(':'));
     if (dos < 0) continue;  // a piece without a label says nothing about which field it is
     const QString etiqueta = pieza.left(dos).trimmed();
     const QString valor = pieza.mid(dos + 1).trimmed();
-    if (etiqueta == QStringLiteral("Domicilio")) d.domicilio = valor;
-    else if (etiqueta == QStringLiteral("Estado")) d.estado = valor;
-    else if (etiqueta == QStringLiteral("País")) d.pais = valor;
+    if (etiqueta == QStringLiteral("Domicilio"))
+      d.domicilio = valor;
+    else if (etiqueta == QStringLiteral("Estado"))
+      d.estado = valor;
+    else if (etiqueta == QStringLiteral("País"))
+      d.pais = valor;
   }
   return d;
 }

@@ -3,10 +3,14 @@
 // columns and takes them apart again, so the loads, the pop-up editors and the writers of every
 // Section V table agree on one form.
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 
 namespace zqv::sec5 {
+
+// The pieces of a list cell: cut at each ",", each trimmed; a trailing "," gives no empty piece.
+QStringList Piezas_Celda(const QString& celda);
 
 // A code with an optional free text ("K" or "OC1:Lavado"), and a provider with an optional
 // authorisation number ("Name:123"): both cut at the first ":", both sides trimmed.
