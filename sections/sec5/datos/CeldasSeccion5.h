@@ -4,6 +4,7 @@
 // Section V table agree on one form.
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 #include <utility>
 
@@ -35,6 +36,18 @@ Domicilio Divide_Domicilio(const QString& celda);
 enum class OrdenDomicilio { Carga, Editor };
 QString Compone_Domicilio(const QString& domicilio, const QString& estado, const QString& pais,
                           OrdenDomicilio orden = OrdenDomicilio::Carga);
+
+// The stored columns of a transfer's provider and address cells: name and authorisation number,
+// street, state and country, each trimmed; NULL where empty, and for an address piece whose label
+// the cell lacks.
+struct ColumnasTransferencia {
+  QVariant nombre;
+  QVariant autorizacion;
+  QVariant domicilio;
+  QVariant estado;
+  QVariant pais;
+};
+ColumnasTransferencia Columnas_Transferencia(const QString& proveedor, const QString& domicilio);
 
 // The generator identification of the reception table: "No. Reg:[..] Razón social:[..] País:[..]
 // Estado:[..] Municipio:[..] ". A piece that is absent or lacks its "]" gives no value.
