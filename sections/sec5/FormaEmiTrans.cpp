@@ -99,21 +99,10 @@ FormaEmiTrans::FormaEmiTrans(const QString& nombre, const QString& titulo, const
   mshGrid->Move(120, 2980, 12960, 3600);
   // A dialog that closes gives the focus back to the form: the grid takes it, so typing goes on.
   setFocusProxy(mshGrid);
-  int izquierda = 1920;
-  for (auto [boton, nombreBoton, texto] :
-       {std::tuple{&cmdGuardar, "cmdGuardar", "Guardar"}, std::tuple{&cmdAgregar, "cmdAgregar", "Agregar"},
-        std::tuple{&cmdEliminar, "cmdEliminar", "Eliminar"},
-        std::tuple{&cmdCancelar, "cmdCancelar", "Cancelar"}, std::tuple{&cmdCerrar, "cmdCerrar", "Cerrar"}}) {
-    *boton = new CommandButton(this, QString::fromLatin1(nombreBoton), QString::fromUtf8(texto));
-    (*boton)->Move(izquierda, 6780, 1455, 495);
-    izquierda += 1905;
-  }
+  Crea_Botones_Tabla(this, cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar, 1920, 6780, 1905);
   txtNombInsum = new TextBox(this, QStringLiteral("txtNombInsum"));
   txtCantidad = new TextBox(this, QStringLiteral("txtCantidad"));
-  cboCATSUSN = new ComboBox(this, QStringLiteral("cboCATSUSN"), vbComboSimple);
-  cboCATSUSN->Move(0, 0, 4500, 1860);
-  cboCATSUSC = new ComboBox(this, QStringLiteral("cboCATSUSC"), vbComboSimple);
-  cboCATSUSC->Move(0, 0, 2000, 1860);
+  Crea_Listas_Sustancias(this, cboCATSUSN, cboCATSUSC);
   cboCATUNID = new ComboBox(this, QStringLiteral("cboCATUNID"), vbComboDropdownList);
   cboCATUNID->Move(0, 0, 1000, 315);
   sustancias_ = {cboCATSUSN, cboCATSUSC};

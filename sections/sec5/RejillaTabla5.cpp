@@ -1,7 +1,10 @@
 #include "sections/sec5/RejillaTabla5.h"
 
+#include <tuple>
+
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
+#include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ServicioUI.h"
@@ -104,6 +107,26 @@ bool Confirma_Guardado_Renglones(bool incompletos, const std::function<bool()>& 
     return false;
   }
   return true;
+}
+
+void Crea_Botones_Tabla(QWidget* forma, ui::CommandButton*& guardar, ui::CommandButton*& agregar,
+                        ui::CommandButton*& eliminar, ui::CommandButton*& cancelar,
+                        ui::CommandButton*& cerrar, int izquierda, int arriba, int paso) {
+  for (auto [boton, nombre, texto] :
+       {std::tuple{&guardar, "cmdGuardar", "Guardar"}, std::tuple{&agregar, "cmdAgregar", "Agregar"},
+        std::tuple{&eliminar, "cmdEliminar", "Eliminar"}, std::tuple{&cancelar, "cmdCancelar", "Cancelar"},
+        std::tuple{&cerrar, "cmdCerrar", "Cerrar"}}) {
+    *boton = new ui::CommandButton(forma, QString::fromLatin1(nombre), QString::fromUtf8(texto));
+    (*boton)->Move(izquierda, arriba, 1455, 495);
+    izquierda += paso;
+  }
+}
+
+void Crea_Listas_Sustancias(QWidget* forma, ui::ComboBox*& nombres, ui::ComboBox*& cas) {
+  nombres = new ui::ComboBox(forma, QStringLiteral("cboCATSUSN"), ui::vbComboSimple);
+  nombres->Move(0, 0, 4500, 1860);
+  cas = new ui::ComboBox(forma, QStringLiteral("cboCATSUSC"), ui::vbComboSimple);
+  cas->Move(0, 0, 2000, 1860);
 }
 
 void Llena_Listas_Sustancias(ui::ComboBox& nombres, ui::ComboBox& cas) {

@@ -7,8 +7,11 @@
 #include <functional>
 #include <vector>
 
+class QWidget;
+
 namespace zqv::ui {
 class ComboBox;
+class CommandButton;
 class FlexGrid;
 }  // namespace zqv::ui
 
@@ -64,6 +67,14 @@ std::vector<std::vector<QString>> Textos_Rejilla(const ui::FlexGrid& grid, int c
 // Before a save: with incomplete rows, asks whether to go on (they are dropped); then, when
 // `hayRepetidos` finds repeated rows, says so. False when the save must stop.
 bool Confirma_Guardado_Renglones(bool incompletos, const std::function<bool()>& hayRepetidos);
+
+// The table's row of buttons "Guardar", "Agregar", "Eliminar", "Cancelar" and "Cerrar" on `forma`,
+// 1455 by 495 twips each at `arriba`, the first at `izquierda` and one every `paso` twips.
+void Crea_Botones_Tabla(QWidget* forma, ui::CommandButton*& guardar, ui::CommandButton*& agregar,
+                        ui::CommandButton*& eliminar, ui::CommandButton*& cancelar,
+                        ui::CommandButton*& cerrar, int izquierda, int arriba, int paso);
+// The substance name and CAS lists the grids show under a cell: simple combos, several rows high.
+void Crea_Listas_Sustancias(QWidget* forma, ui::ComboBox*& nombres, ui::ComboBox*& cas);
 
 // Fills the two substance lists from the whole catalogue in one order, so entry i of each names
 // the same substance.

@@ -105,21 +105,10 @@ frmSec5_5::frmSec5_5() : Forma(QStringLiteral("frmSec5_5"), true), rejilla_(*(ms
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
   mshGrid->Move(3240, 1200, 8940, 3840);
 
-  int izquierda = 1980;
-  for (auto [boton, nombre, texto] :
-       {std::tuple{&cmdGuardar, "cmdGuardar", "Guardar"}, std::tuple{&cmdAgregar, "cmdAgregar", "Agregar"},
-        std::tuple{&cmdEliminar, "cmdEliminar", "Eliminar"},
-        std::tuple{&cmdCancelar, "cmdCancelar", "Cancelar"}, std::tuple{&cmdCerrar, "cmdCerrar", "Cerrar"}}) {
-    *boton = new CommandButton(this, QString::fromLatin1(nombre), QString::fromUtf8(texto));
-    (*boton)->Move(izquierda, 5520, 1455, 495);
-    izquierda += 1740;
-  }
+  Crea_Botones_Tabla(this, cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar, 1980, 5520, 1740);
 
   Text1 = new TextBox(this, QStringLiteral("Text1"));
-  cboCATSUSN = new ComboBox(this, QStringLiteral("cboCATSUSN"), vbComboSimple);
-  cboCATSUSN->Move(0, 0, 4500, 1860);
-  cboCATSUSC = new ComboBox(this, QStringLiteral("cboCATSUSC"), vbComboSimple);
-  cboCATSUSC->Move(0, 0, 2000, 1860);
+  Crea_Listas_Sustancias(this, cboCATSUSN, cboCATSUSC);
   cboCATUNID = new ComboBox(this, QStringLiteral("cboCATUNID"), vbComboDropdownList);
   cboCATUNID->Move(0, 0, 1140, 315);
   sustancias_ = {cboCATSUSN, cboCATSUSC};

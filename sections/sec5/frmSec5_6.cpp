@@ -62,20 +62,9 @@ frmSec5_6::frmSec5_6() : Forma(QStringLiteral("frmSec5_6"), true) {
   mshGrid = new FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
   mshGrid->Move(240, 1080, 9615, 3615);
-  int izquierda = 1080;
-  for (auto [boton, nombre, texto] :
-       {std::tuple{&cmdGuardar, "cmdGuardar", "Guardar"}, std::tuple{&cmdAgregar, "cmdAgregar", "Agregar"},
-        std::tuple{&cmdEliminar, "cmdEliminar", "Eliminar"},
-        std::tuple{&cmdCancelar, "cmdCancelar", "Cancelar"}, std::tuple{&cmdCerrar, "cmdCerrar", "Cerrar"}}) {
-    *boton = new CommandButton(this, QString::fromLatin1(nombre), QString::fromUtf8(texto));
-    (*boton)->Move(izquierda, 4920, 1455, 495);
-    izquierda += 1680;
-  }
+  Crea_Botones_Tabla(this, cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar, 1080, 4920, 1680);
   Text1 = new TextBox(this, QStringLiteral("Text1"));
-  cboCATSUSN = new ComboBox(this, QStringLiteral("cboCATSUSN"), vbComboSimple);
-  cboCATSUSN->Move(0, 0, 4500, 1860);
-  cboCATSUSC = new ComboBox(this, QStringLiteral("cboCATSUSC"), vbComboSimple);
-  cboCATSUSC->Move(0, 0, 2000, 1860);
+  Crea_Listas_Sustancias(this, cboCATSUSN, cboCATSUSC);
   cboCATUNID = new ComboBox(this, QStringLiteral("cboCATUNID"));
   cboCATUNID->Move(0, 0, 1200, 315);
   listas_ = {cboCATSUSN, cboCATSUSC};
