@@ -623,13 +623,7 @@ void FormaEmiTrans::Sustancia_KeyPress(int lista, int& KeyAscii) {
   }
 }
 
-void FormaEmiTrans::Sustancia_LostFocus(int lista) {
-  ui::ComboBox& esta = *sustancias_[size_t(lista)];
-  if (!esta.Visible()) return;
-  esta.SetVisible(false);
-  esta.SetListIndex(-1);
-  esta.setEditText(QString());
-}
+void FormaEmiTrans::Sustancia_LostFocus(int lista) { Oculta_Lista_Sustancia(*sustancias_[size_t(lista)]); }
 
 void FormaEmiTrans::cboCATUNID_Click() {
   if (!cboCATUNID->Visible() || cboCATUNID->ListIndex() < 0) return;

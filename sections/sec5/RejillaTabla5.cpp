@@ -129,6 +129,13 @@ void Crea_Listas_Sustancias(QWidget* forma, ui::ComboBox*& nombres, ui::ComboBox
   cas->Move(0, 0, 2000, 1860);
 }
 
+void Oculta_Lista_Sustancia(ui::ComboBox& lista) {
+  if (!lista.Visible()) return;
+  lista.SetVisible(false);
+  lista.SetListIndex(-1);
+  lista.setEditText(QString());
+}
+
 void Llena_Listas_Sustancias(ui::ComboBox& nombres, ui::ComboBox& cas) {
   const QString sql = QStringLiteral("SELECT ctsu_nsdc, ctsu_cas FROM CATSUS ORDER BY rowid");
   core::Llena_Lista_Campo(nombres, sql, 0);

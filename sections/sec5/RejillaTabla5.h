@@ -76,6 +76,9 @@ void Crea_Botones_Tabla(QWidget* forma, ui::CommandButton*& guardar, ui::Command
 // The substance name and CAS lists the grids show under a cell: simple combos, several rows high.
 void Crea_Listas_Sustancias(QWidget* forma, ui::ComboBox*& nombres, ui::ComboBox*& cas);
 
+// A substance list shown under a cell, closed: hidden, with no pick and no typed text.
+void Oculta_Lista_Sustancia(ui::ComboBox& lista);
+
 // Fills the two substance lists from the whole catalogue in one order, so entry i of each names
 // the same substance.
 void Llena_Listas_Sustancias(ui::ComboBox& nombres, ui::ComboBox& cas);

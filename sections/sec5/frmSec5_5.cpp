@@ -413,13 +413,7 @@ void frmSec5_5::Sustancia_KeyPress(int lista, int& KeyAscii) {
   KeyAscii = 0;
 }
 
-void frmSec5_5::Sustancia_LostFocus(int lista) {
-  ui::ComboBox& esta = *sustancias_[size_t(lista)];
-  if (!esta.Visible()) return;
-  esta.SetVisible(false);
-  esta.SetListIndex(-1);
-  esta.setEditText(QString());
-}
+void frmSec5_5::Sustancia_LostFocus(int lista) { Oculta_Lista_Sustancia(*sustancias_[size_t(lista)]); }
 
 void frmSec5_5::cboCATUNID_Click() {
   if (cboCATUNID->Visible() && cboCATUNID->ListIndex() >= 0) {

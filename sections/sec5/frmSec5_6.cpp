@@ -376,12 +376,6 @@ void frmSec5_6::Lista_KeyPress(int lista, int& KeyAscii) {
   KeyAscii = 0;
 }
 
-void frmSec5_6::Lista_LostFocus(int lista) {
-  ui::ComboBox& esta = *listas_[size_t(lista)];
-  if (!esta.Visible()) return;
-  esta.SetVisible(false);
-  esta.SetListIndex(-1);
-  esta.setEditText(QString());
-}
+void frmSec5_6::Lista_LostFocus(int lista) { Oculta_Lista_Sustancia(*listas_[size_t(lista)]); }
 
 }  // namespace zqv::sec5
