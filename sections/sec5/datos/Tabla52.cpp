@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
 #include "sections/sec5/datos/ConsultasSeccion5.h"
+#include "sections/sec5/datos/DestinosSeccion5.h"
 
 namespace zqv::sec5 {
 
@@ -29,11 +30,7 @@ QString Celda52(const Renglon52& r, int columna) {
 
 std::vector<int> Celdas_Vacias52(const Renglon52& r, const QString& categoria, const QString& destino) {
   std::vector<int> vacias;
-  int ultima = kCol52Metodo;
-  const QString d = destino.toUpper();
-  if (categoria.compare(QStringLiteral("RP"), Qt::CaseInsensitive) == 0 && d != QStringLiteral("D") &&
-      d != QStringLiteral("E") && d != QStringLiteral("I"))
-    ultima = kCol52Domicilio;
+  const int ultima = Pide_Datos_Prestador(categoria, destino) ? kCol52Domicilio : kCol52Metodo;
   for (int c = kCol52Material; c <= ultima; ++c)
     if (Celda52(r, c).trimmed().isEmpty()) vacias.push_back(c);
   return vacias;

@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
 #include "sections/sec5/datos/ConsultasSeccion5.h"
+#include "sections/sec5/datos/DestinosSeccion5.h"
 
 namespace zqv::sec5 {
 
@@ -35,11 +36,7 @@ QString Celda53(const Renglon53& r, int columna) {
 }
 
 std::vector<int> Celdas_Vacias53(const Renglon53& r, const QString& categoria, const QString& destino) {
-  int ultima = kCol53CausaEvento;
-  const QString d = destino.toUpper();
-  if (categoria.compare(QStringLiteral("RP"), Qt::CaseInsensitive) == 0 && d != QStringLiteral("D") &&
-      d != QStringLiteral("E") && d != QStringLiteral("I"))
-    ultima = kCol53Domicilio;
+  const int ultima = Pide_Datos_Prestador(categoria, destino) ? kCol53Domicilio : kCol53CausaEvento;
   std::vector<int> vacias;
   for (int c = kCol53Material; c <= ultima; ++c)
     if (Celda53(r, c).trimmed().isEmpty()) vacias.push_back(c);
