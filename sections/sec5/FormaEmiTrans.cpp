@@ -16,8 +16,10 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
+#include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "sections/sec5/RejillaTabla5.h"
 
 namespace zqv::sec5 {
 
@@ -97,21 +99,10 @@ FormaEmiTrans::FormaEmiTrans(const QString& nombre, const QString& titulo, const
   mshGrid->Move(120, 2980, 12960, 3600);
   // A dialog that closes gives the focus back to the form: the grid takes it, so typing goes on.
   setFocusProxy(mshGrid);
-  int izquierda = 1920;
-  for (auto [boton, nombreBoton, texto] :
-       {std::tuple{&cmdGuardar, "cmdGuardar", "Guardar"}, std::tuple{&cmdAgregar, "cmdAgregar", "Agregar"},
-        std::tuple{&cmdEliminar, "cmdEliminar", "Eliminar"},
-        std::tuple{&cmdCancelar, "cmdCancelar", "Cancelar"}, std::tuple{&cmdCerrar, "cmdCerrar", "Cerrar"}}) {
-    *boton = new CommandButton(this, QString::fromLatin1(nombreBoton), QString::fromUtf8(texto));
-    (*boton)->Move(izquierda, 6780, 1455, 495);
-    izquierda += 1905;
-  }
+  Crea_Botones_Tabla(this, cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar, 1920, 6780, 1905);
   txtNombInsum = new TextBox(this, QStringLiteral("txtNombInsum"));
   txtCantidad = new TextBox(this, QStringLiteral("txtCantidad"));
-  cboCATSUSN = new ComboBox(this, QStringLiteral("cboCATSUSN"), vbComboSimple);
-  cboCATSUSN->Move(0, 0, 4500, 1860);
-  cboCATSUSC = new ComboBox(this, QStringLiteral("cboCATSUSC"), vbComboSimple);
-  cboCATSUSC->Move(0, 0, 2000, 1860);
+  Crea_Listas_Sustancias(this, cboCATSUSN, cboCATSUSC);
   cboCATUNID = new ComboBox(this, QStringLiteral("cboCATUNID"), vbComboDropdownList);
   cboCATUNID->Move(0, 0, 1000, 315);
   sustancias_ = {cboCATSUSN, cboCATSUSC};
@@ -253,6 +244,25 @@ void FormaEmiTrans::Enciende_Categorias(bool todas) {
     if (todas || i < 2) optEmiTran[size_t(i)]->SetEnabled(true);
 }
 
+void FormaEmiTrans::Descarga_Dialogo(ui::Forma* dialogo) {
+  // Each on its own, so one that fails to unload does not keep the others loaded.
+  try {
+    if (dialogo && dialogo->Cargada()) dialogo->Unload();
+  } catch (...) {
+  }
+}
+
+void FormaEmiTrans::Habilita_Otra_Categoria() {
+  if (optEmiTran[0]->Value())
+    optEmiTran[1]->SetEnabled(true);
+  else if (optEmiTran[1]->Value())
+    optEmiTran[0]->SetEnabled(true);
+}
+
+void FormaEmiTrans::Muestra_Criterio(const QString& mensaje, const QString& titulo) {
+  if (!mensaje.isEmpty()) ui::MsgBox(mensaje, ui::vbInformation, titulo);
+}
+
 void FormaEmiTrans::Ajusta_Dialogo_A_Ventana(ui::Forma& dialogo) {
   QWidget* marco = dialogo.SubVentana() ? dialogo.SubVentana()->parentWidget() : dialogo.parentWidget();
   if (!marco) return;
@@ -283,6 +293,27 @@ std::vector<QString> FormaEmiTrans::Textos_Renglon(int fila) const {
   std::vector<QString> textos(size_t(mshGrid->Cols()));
   for (int c = 0; c < mshGrid->Cols(); ++c) textos[size_t(c)] = mshGrid->TextMatrix(fila, c);
   return textos;
+}
+
+std::vector<std::vector<QString>> FormaEmiTrans::Textos_Renglones() const {
+  std::vector<std::vector<QString>> renglones;
+  for (int f = primerRenglon_; f < mshGrid->Rows(); ++f) renglones.push_back(Textos_Renglon(f));
+  return renglones;
+}
+
+void FormaEmiTrans::Carga_Renglones(std::size_t cuantos, const std::function<void(std::size_t, int)>& llena) {
+  FlexGrid& g = *mshGrid;
+  const bool antes = mbCorrige;
+  mbCorrige = false;
+  for (std::size_t i = 0; i < cuantos; ++i) {
+    if (i > 0) Agrega_Renglon_a_Grid();
+    const int fila = g.Rows() - 1;
+    llena(i, fila);
+    Marca_Renglon_Guardado(fila);
+  }
+  g.SetRow(primerRenglon_);
+  g.SetCol(1);
+  mbCorrige = antes;
 }
 
 void FormaEmiTrans::Pinta_Celda(int fila, int col, long color) {
@@ -342,6 +373,13 @@ bool FormaEmiTrans::Verifica_Renglon_Incompleto(int fila) {
   const std::vector<int> vacias = Celdas_Requeridas_Vacias(fila);
   for (int c : vacias) Pinta_Celda(fila, c, kColorIncompleto);
   return !vacias.empty();
+}
+
+bool FormaEmiTrans::Confirma_Guardado() {
+  bool incompletos = false;
+  for (int f = primerRenglon_; f < mshGrid->Rows(); ++f)
+    incompletos = Verifica_Renglon_Incompleto(f) || incompletos;
+  return Confirma_Guardado_Renglones(incompletos, [this] { return Verifica_Renglon_Repetido(); });
 }
 
 bool FormaEmiTrans::Verifica_Renglon_Repetido() {
@@ -585,13 +623,7 @@ void FormaEmiTrans::Sustancia_KeyPress(int lista, int& KeyAscii) {
   }
 }
 
-void FormaEmiTrans::Sustancia_LostFocus(int lista) {
-  ui::ComboBox& esta = *sustancias_[size_t(lista)];
-  if (!esta.Visible()) return;
-  esta.SetVisible(false);
-  esta.SetListIndex(-1);
-  esta.setEditText(QString());
-}
+void FormaEmiTrans::Sustancia_LostFocus(int lista) { Oculta_Lista_Sustancia(*sustancias_[size_t(lista)]); }
 
 void FormaEmiTrans::cboCATUNID_Click() {
   if (!cboCATUNID->Visible() || cboCATUNID->ListIndex() < 0) return;

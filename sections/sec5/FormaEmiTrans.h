@@ -7,6 +7,9 @@
 // its storage and its save.
 #include <QString>
 #include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "dialogs/OrigenLista.h"
@@ -62,6 +65,8 @@ class FormaEmiTrans : public zqv::ui::Forma, public dialogos::OrigenLista {
   int Primer_Renglon() const { return primerRenglon_; }
   // The texts of data row `fila`, column 0 included.
   std::vector<QString> Textos_Renglon(int fila) const;
+  // The texts of every data row, in grid order.
+  std::vector<std::vector<QString>> Textos_Renglones() const;
 
   zqv::ui::Label* Label1;
   zqv::ui::Label* Label2;
@@ -115,6 +120,22 @@ class FormaEmiTrans : public zqv::ui::Forma, public dialogos::OrigenLista {
   void Enciende_Categorias(bool todas);
   // Moves a dialog shown under a cell of the right-hand columns back inside the main frame.
   static void Ajusta_Dialogo_A_Ventana(zqv::ui::Forma& dialogo);
+  // Unloads the table's dialogs that are loaded, then frees them all.
+  template <class... Dialogo>
+  static void Libera_Dialogos(std::unique_ptr<Dialogo>&... dialogos) {
+    (Descarga_Dialogo(dialogos.get()), ...);
+    (dialogos.reset(), ...);
+  }
+  // Fills `cuantos` data rows, row i through `llena(i, fila)`, each marked stored, and leaves the
+  // first data row current; the cell correction stays out of the way meanwhile.
+  void Carga_Renglones(std::size_t cuantos, const std::function<void(std::size_t, int)>& llena);
+  // The checks before a save: colours the incomplete rows and asks whether to go on, then refuses
+  // repeated rows. False when the save must stop.
+  bool Confirma_Guardado();
+  // After a save the other of the first two categories can be chosen again.
+  void Habilita_Otra_Categoria();
+  // A criterion's message, when there is one.
+  static void Muestra_Criterio(const QString& mensaje, const QString& titulo);
 
   int primerRenglon_;
   QString categoria_;
@@ -122,6 +143,7 @@ class FormaEmiTrans : public zqv::ui::Forma, public dialogos::OrigenLista {
   bool mbCorrige = false;  // while true, entering a header row or column 0 moves the current cell
 
  private:
+  static void Descarga_Dialogo(zqv::ui::Forma* dialogo);
   void optEmiTran_Click(int indice);
   void optTipoEmiTra_Click(int indice);
   void cmdGuardar_Click();

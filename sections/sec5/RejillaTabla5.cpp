@@ -1,9 +1,13 @@
 #include "sections/sec5/RejillaTabla5.h"
 
+#include <tuple>
+
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
+#include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ServicioUI.h"
 
 namespace zqv::sec5 {
 
@@ -57,6 +61,79 @@ bool RejillaTabla5::Elige_Sustancia(ui::ComboBox& esta, const ui::ComboBox& otra
       grid_.Row(), colVecina,
       texto.isEmpty() || posicion >= otra.ListCount() ? QString() : otra.List(posicion).trimmed());
   return true;
+}
+
+void Formato_Rejilla(ui::FlexGrid& grid, const ColumnaRejilla* columnas, int cuantas, int alineacionTitulos,
+                     int altoTitulos, int altoRenglon) {
+  grid.Clear();
+  grid.ClearStructure();
+  grid.SetCols(cuantas);
+  grid.SetRows(2);
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(1);
+  grid.SetWordWrap(true);
+  for (int c = 0; c < cuantas; ++c) {
+    grid.SetColWidth(c, columnas[c].ancho);
+    grid.SetTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));
+    grid.SetFixedAlignment(c, alineacionTitulos);
+    if (columnas[c].alineacion >= 0) grid.SetColAlignment(c, columnas[c].alineacion);
+  }
+  grid.SetRowHeight(0, altoTitulos);
+  grid.SetRowHeight(1, altoRenglon);
+  grid.SetRow(1);
+  grid.SetCol(1);
+}
+
+std::vector<std::vector<QString>> Textos_Rejilla(const ui::FlexGrid& grid, int columnas) {
+  std::vector<std::vector<QString>> renglones;
+  for (int r = 1; r < grid.Rows(); ++r) {
+    std::vector<QString> renglon(static_cast<size_t>(columnas));
+    for (int c = 0; c < columnas; ++c) renglon[size_t(c)] = grid.TextMatrix(r, c);
+    renglones.push_back(std::move(renglon));
+  }
+  return renglones;
+}
+
+bool Confirma_Guardado_Renglones(bool incompletos, const std::function<bool()>& hayRepetidos) {
+  if (incompletos &&
+      ui::MsgBox(QStringLiteral(
+                     "Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
+                     "¿Desea eliminarlas?"),
+                 ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) != ui::vbYes)
+    return false;
+  if (hayRepetidos()) {
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"),
+               ui::vbInformation, QStringLiteral("Verifique información"));
+    return false;
+  }
+  return true;
+}
+
+void Crea_Botones_Tabla(QWidget* forma, ui::CommandButton*& guardar, ui::CommandButton*& agregar,
+                        ui::CommandButton*& eliminar, ui::CommandButton*& cancelar,
+                        ui::CommandButton*& cerrar, int izquierda, int arriba, int paso) {
+  for (auto [boton, nombre, texto] :
+       {std::tuple{&guardar, "cmdGuardar", "Guardar"}, std::tuple{&agregar, "cmdAgregar", "Agregar"},
+        std::tuple{&eliminar, "cmdEliminar", "Eliminar"}, std::tuple{&cancelar, "cmdCancelar", "Cancelar"},
+        std::tuple{&cerrar, "cmdCerrar", "Cerrar"}}) {
+    *boton = new ui::CommandButton(forma, QString::fromLatin1(nombre), QString::fromUtf8(texto));
+    (*boton)->Move(izquierda, arriba, 1455, 495);
+    izquierda += paso;
+  }
+}
+
+void Crea_Listas_Sustancias(QWidget* forma, ui::ComboBox*& nombres, ui::ComboBox*& cas) {
+  nombres = new ui::ComboBox(forma, QStringLiteral("cboCATSUSN"), ui::vbComboSimple);
+  nombres->Move(0, 0, 4500, 1860);
+  cas = new ui::ComboBox(forma, QStringLiteral("cboCATSUSC"), ui::vbComboSimple);
+  cas->Move(0, 0, 2000, 1860);
+}
+
+void Oculta_Lista_Sustancia(ui::ComboBox& lista) {
+  if (!lista.Visible()) return;
+  lista.SetVisible(false);
+  lista.SetListIndex(-1);
+  lista.setEditText(QString());
 }
 
 void Llena_Listas_Sustancias(ui::ComboBox& nombres, ui::ComboBox& cas) {

@@ -2,9 +2,16 @@
 // What the Section V table grids with one header row do alike: the row marks and cell colours,
 // the cell-entry correction that keeps the cursor off the header row and the mark column, and
 // the pair of substance lists (names and CAS numbers filled in one order) whose pick writes the
-// partner cell of the same row.
+// partner cell of the same row; and the questions every Section V table asks before a save.
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
 namespace zqv::ui {
 class ComboBox;
+class CommandButton;
 class FlexGrid;
 }  // namespace zqv::ui
 
@@ -42,6 +49,35 @@ class RejillaTabla5 {
   bool correccion_ = false;
   bool corrigiendo_ = false;
 };
+
+// One column of a grid with one header row: width, heading, and the data cells' alignment (-1
+// keeps the grid's default).
+struct ColumnaRejilla {
+  int ancho;
+  const char* titulo;
+  int alineacion;
+};
+// The grid reset to the columns given, one header row of height `altoTitulos` aligned as
+// `alineacionTitulos`, and one empty data row of height `altoRenglon`, row 1 column 1 current.
+void Formato_Rejilla(ui::FlexGrid& grid, const ColumnaRejilla* columnas, int cuantas, int alineacionTitulos,
+                     int altoTitulos, int altoRenglon);
+// The texts of columns 0 to `columnas` - 1 of each row below the header row.
+std::vector<std::vector<QString>> Textos_Rejilla(const ui::FlexGrid& grid, int columnas);
+
+// Before a save: with incomplete rows, asks whether to go on (they are dropped); then, when
+// `hayRepetidos` finds repeated rows, says so. False when the save must stop.
+bool Confirma_Guardado_Renglones(bool incompletos, const std::function<bool()>& hayRepetidos);
+
+// The table's row of buttons "Guardar", "Agregar", "Eliminar", "Cancelar" and "Cerrar" on `forma`,
+// 1455 by 495 twips each at `arriba`, the first at `izquierda` and one every `paso` twips.
+void Crea_Botones_Tabla(QWidget* forma, ui::CommandButton*& guardar, ui::CommandButton*& agregar,
+                        ui::CommandButton*& eliminar, ui::CommandButton*& cancelar,
+                        ui::CommandButton*& cerrar, int izquierda, int arriba, int paso);
+// The substance name and CAS lists the grids show under a cell: simple combos, several rows high.
+void Crea_Listas_Sustancias(QWidget* forma, ui::ComboBox*& nombres, ui::ComboBox*& cas);
+
+// A substance list shown under a cell, closed: hidden, with no pick and no typed text.
+void Oculta_Lista_Sustancia(ui::ComboBox& lista);
 
 // Fills the two substance lists from the whole catalogue in one order, so entry i of each names
 // the same substance.

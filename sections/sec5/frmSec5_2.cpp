@@ -61,25 +61,7 @@ frmSec5_2::frmSec5_2()
 
 frmSec5_2::~frmSec5_2() = default;
 
-void frmSec5_2::Descarga_Dialogos() {
-  // Each on its own, so one that fails to unload does not keep the others loaded.
-  auto descarga = [](ui::Forma* f) {
-    try {
-      if (f && f->Cargada()) f->Unload();
-    } catch (...) {
-    }
-  };
-  descarga(frmAreas_.get());
-  descarga(frmPop2_.get());
-  descarga(frmPop3_.get());
-  descarga(frmPop4_.get());
-  descarga(frmPop6_.get());
-  frmAreas_.reset();
-  frmPop2_.reset();
-  frmPop3_.reset();
-  frmPop4_.reset();
-  frmPop6_.reset();
-}
+void frmSec5_2::Descarga_Dialogos() { Libera_Dialogos(frmAreas_, frmPop2_, frmPop3_, frmPop4_, frmPop6_); }
 
 // ----------------------------------------------------------------------------- layout and rows
 
@@ -108,11 +90,7 @@ void frmSec5_2::Formato_Grid() {
   g.SetRowHeight(1, 3 * cboCATUNID->Height());
 }
 
-std::vector<Renglon52> frmSec5_2::Renglones() const {
-  std::vector<Renglon52> renglones;
-  for (int f = primerRenglon_; f < mshGrid->Rows(); ++f) renglones.push_back(Textos_Renglon(f));
-  return renglones;
-}
+std::vector<Renglon52> frmSec5_2::Renglones() const { return Textos_Renglones(); }
 
 void frmSec5_2::Llena_Emisiones_Transferencias() {
   Formato_Grid();
@@ -120,17 +98,9 @@ void frmSec5_2::Llena_Emisiones_Transferencias() {
   const auto renglones = Lee_Emisiones_Transferencias(gl.gdbBase, gl.gsReporte[0], categoria_, destino_);
   if (renglones.empty()) return;
   FlexGrid& g = *mshGrid;
-  const bool antes = mbCorrige;
-  mbCorrige = false;
-  for (size_t i = 0; i < renglones.size(); ++i) {
-    if (i > 0) Agrega_Renglon_a_Grid();
-    const int fila = g.Rows() - 1;
+  Carga_Renglones(renglones.size(), [&](size_t i, int fila) {
     for (int c = 1; c < g.Cols(); ++c) g.SetTextMatrix(fila, c, Celda52(renglones[i], c));
-    Marca_Renglon_Guardado(fila);
-  }
-  g.SetRow(primerRenglon_);
-  g.SetCol(1);
-  mbCorrige = antes;
+  });
   Enciende_Categorias(true);
 }
 
@@ -140,18 +110,10 @@ void frmSec5_2::Precarga_Residuos_Peligrosos() {
   if (!Hay_Residuos_Peligrosos(gl.gdbBase, gl.gsReporte[0])) return;
   const auto renglones = Propuestas_Residuos_Peligrosos(gl.gdbBase, gl.gsReporte[0], categoria_, destino_);
   FlexGrid& g = *mshGrid;
-  const bool antes = mbCorrige;
-  mbCorrige = false;
-  for (size_t i = 0; i < renglones.size(); ++i) {
-    if (i > 0) Agrega_Renglon_a_Grid();
-    const int fila = g.Rows() - 1;
+  Carga_Renglones(renglones.size(), [&](size_t i, int fila) {
     for (int c : {kCol52Material, kCol52Cas, kCol52Nombre})
       g.SetTextMatrix(fila, c, Celda52(renglones[i], c));
-    Marca_Renglon_Guardado(fila);
-  }
-  g.SetRow(primerRenglon_);
-  g.SetCol(1);
-  mbCorrige = antes;
+  });
   Enciende_Categorias(false);
 }
 
@@ -245,32 +207,12 @@ std::vector<int> frmSec5_2::Columnas_Llave() const {
 void frmSec5_2::Guarda_Tabla() {
   core::Globales& gl = core::G();
   core::Carga_Actividad_Establecimiento(gl.gsReporte[1].trimmed());
-  bool incompletos = false;
-  for (int f = primerRenglon_; f < mshGrid->Rows(); ++f)
-    incompletos = Verifica_Renglon_Incompleto(f) || incompletos;
-  if (incompletos &&
-      ui::MsgBox(QStringLiteral(
-                     "Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
-                     "¿Desea eliminarlas?"),
-                 ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) != ui::vbYes)
-    return;
-  if (Verifica_Renglon_Repetido()) {
-    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"),
-               ui::vbInformation, QStringLiteral("Verifique información"));
-    return;
-  }
+  if (!Confirma_Guardado()) return;
   Guarda_Emisiones_Transferencias();
   Formato_Grid();
   if (!destino_.isEmpty()) Carga_Destino();
-  if (optEmiTran[0]->Value())
-    optEmiTran[1]->SetEnabled(true);
-  else if (optEmiTran[1]->Value())
-    optEmiTran[0]->SetEnabled(true);
+  Habilita_Otra_Categoria();
   Evalua_Criterios();
-}
-
-void frmSec5_2::Muestra_Criterio(const QString& mensaje, const QString& titulo) {
-  if (!mensaje.isEmpty()) ui::MsgBox(mensaje, ui::vbInformation, titulo);
 }
 
 void frmSec5_2::Evalua_Criterios() {

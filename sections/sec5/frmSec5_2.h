@@ -48,7 +48,6 @@ class frmSec5_2 : public FormaEmiTrans {
 
  private:
   void Evalua_Criterios();
-  void Muestra_Criterio(const QString& mensaje, const QString& titulo);
 
   std::unique_ptr<dialogos::frmListaMulti1> frmAreas_;
   std::unique_ptr<frmSec5_2Pop2> frmPop2_;

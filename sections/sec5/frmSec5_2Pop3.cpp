@@ -1,6 +1,5 @@
 #include "sections/sec5/frmSec5_2Pop3.h"
 
-#include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
@@ -15,7 +14,7 @@ constexpr int kAlto = 1780;
 }  // namespace
 
 frmSec5_2Pop3::frmSec5_2Pop3(dialogos::OrigenLista& origen, const QString& nombre)
-    : DialogoLista(nombre, origen) {
+    : DialogoCampos(nombre, origen) {
   lblTitulo1 = new ui::Label(this, QStringLiteral("lblTitulo1"));
   lblTitulo1->Move(120, 120, kAncho - 240, 225);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
@@ -37,7 +36,7 @@ frmSec5_2Pop3::frmSec5_2Pop3(dialogos::OrigenLista& origen, const QString& nombr
   Muestra_Campos(false);
   connect(Text1, &ui::TextBox::Change, this, &frmSec5_2Pop3::Campo_Change);
   connect(Text2, &ui::TextBox::Change, this, &frmSec5_2Pop3::Campo_Change);
-  connect(Text1, &ui::TextBox::KeyPress, this, &frmSec5_2Pop3::Text1_KeyPress);
+  connect(Text1, &ui::TextBox::KeyPress, this, &frmSec5_2Pop3::Campo_KeyPress);
   connect(Text2, &ui::TextBox::KeyPress, this, &frmSec5_2Pop3::Text2_KeyPress);
 }
 
@@ -83,27 +82,8 @@ void frmSec5_2Pop3::Campo_Change() {
   origen_.Grid().SetText(Compone_Clave_Texto(Text1->Text().trimmed(), Text2->Text().trimmed()));
 }
 
-void frmSec5_2Pop3::Text1_KeyPress(int& KeyAscii) {
-  if (KeyAscii == core::kTeclaEscape) {
-    KeyAscii = 0;
-    Cierra();
-    return;
-  }
-  if (KeyAscii == core::kTeclaEnter) return;
-  KeyAscii = Filtra_Tecla_Pieza(KeyAscii);
-}
-
 void frmSec5_2Pop3::Text2_KeyPress(int& KeyAscii) {
-  if (KeyAscii == core::kTeclaEscape) {
-    KeyAscii = 0;
-    Cierra();
-  } else if (KeyAscii == core::kTeclaEnter) {
-    KeyAscii = 0;
-    Avanza_Columna();
-    Cierra();
-  } else {
-    KeyAscii = Filtra_Tecla_Pieza(KeyAscii);
-  }
+  Ultimo_Campo_KeyPress(KeyAscii, [this] { Avanza_Columna(); });
 }
 
 }  // namespace zqv::sec5

@@ -2,7 +2,7 @@
 // The service provider of a transfer row: company name and authorisation number, written into the
 // caller's cell at every change as "name" or "name:number". The table of accidental releases uses
 // the same editor under its own name.
-#include "dialogs/DialogoLista.h"
+#include "sections/sec5/DialogoCampos.h"
 
 namespace zqv::ui {
 class Label;
@@ -12,7 +12,7 @@ class TextBox;
 
 namespace zqv::sec5 {
 
-class frmSec5_2Pop3 : public dialogos::DialogoLista {
+class frmSec5_2Pop3 : public DialogoCampos {
   Q_OBJECT
  public:
   explicit frmSec5_2Pop3(dialogos::OrigenLista& origen,
@@ -32,7 +32,6 @@ class frmSec5_2Pop3 : public dialogos::DialogoLista {
   void Muestra_Campos(bool visible);
   void Limpia_Campos();
   void Campo_Change();
-  void Text1_KeyPress(int& KeyAscii);
   void Text2_KeyPress(int& KeyAscii);
 };
 

@@ -1,6 +1,5 @@
 #include "sections/sec5/frmSec5_2Pop6.h"
 
-#include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
@@ -15,7 +14,7 @@ constexpr int kAlto = 2040;
 }  // namespace
 
 frmSec5_2Pop6::frmSec5_2Pop6(dialogos::OrigenLista& origen, const QString& nombre)
-    : DialogoLista(nombre, origen) {
+    : DialogoCampos(nombre, origen) {
   auto campo = [this](ui::Label*& etiqueta, const char* nombreEtiqueta, const QString& texto,
                       ui::TextBox*& caja, const char* nombreCaja, int arriba, int largo) {
     etiqueta = new ui::Label(this, QString::fromLatin1(nombreEtiqueta), texto);
@@ -79,36 +78,9 @@ void frmSec5_2Pop6::Campo_Change() {
   origen_.Grid().SetText(Arma_Domicilio());
 }
 
-void frmSec5_2Pop6::Campo_KeyPress(int& KeyAscii) {
-  if (KeyAscii == core::kTeclaEscape) {
-    KeyAscii = 0;
-    Cierra();
-    return;
-  }
-  if (KeyAscii == core::kTeclaEnter) return;
-  KeyAscii = Filtra_Tecla_Pieza(KeyAscii);
-}
-
 void frmSec5_2Pop6::Text1_KeyPress(int& KeyAscii) {
-  if (KeyAscii == core::kTeclaEscape) {
-    KeyAscii = 0;
-    Cierra();
-  } else if (KeyAscii == core::kTeclaEnter) {
-    KeyAscii = 0;
-    ui::FlexGrid& g = origen_.Grid();
-    if (Ultima_Columna()) {
-      if (Ultimo_Renglon())
-        origen_.Agrega_Renglon_a_Grid();
-      else
-        g.SetRow(g.Row() + 1);
-      g.SetCol(1);
-    } else {
-      g.SetCol(g.Col() + 1);
-    }
-    Cierra();
-  } else {
-    KeyAscii = Filtra_Tecla_Pieza(KeyAscii);
-  }
+  // The country is the last field: Enter moves on to the next cell to fill, past the last row.
+  Ultimo_Campo_KeyPress(KeyAscii, [this] { Avanza_Con_Renglon(false, 1); });
 }
 
 }  // namespace zqv::sec5

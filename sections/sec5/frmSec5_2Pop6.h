@@ -3,7 +3,7 @@
 // caller's cell at every change as "País:.., Domicilio:.., Estado:..". Enter in the country moves
 // the caller's grid on to the next cell to fill, adding a row after the last one. The table of
 // accidental releases uses the same editor under its own name.
-#include "dialogs/DialogoLista.h"
+#include "sections/sec5/DialogoCampos.h"
 
 namespace zqv::ui {
 class Label;
@@ -12,7 +12,7 @@ class TextBox;
 
 namespace zqv::sec5 {
 
-class frmSec5_2Pop6 : public dialogos::DialogoLista {
+class frmSec5_2Pop6 : public DialogoCampos {
   Q_OBJECT
  public:
   explicit frmSec5_2Pop6(dialogos::OrigenLista& origen,
@@ -35,7 +35,6 @@ class frmSec5_2Pop6 : public dialogos::DialogoLista {
  private:
   void Carga_Valor_Celda();
   void Campo_Change();
-  void Campo_KeyPress(int& KeyAscii);
   void Text1_KeyPress(int& KeyAscii);
 
   bool mostrando_ = false;

@@ -65,25 +65,7 @@ frmSec5_3::frmSec5_3()
 frmSec5_3::~frmSec5_3() = default;
 
 void frmSec5_3::Descarga_Dialogos() {
-  // Each on its own, so one that fails to unload does not keep the others loaded.
-  auto descarga = [](ui::Forma* f) {
-    try {
-      if (f && f->Cargada()) f->Unload();
-    } catch (...) {
-    }
-  };
-  descarga(frmMetodos_.get());
-  descarga(frmPop2_.get());
-  descarga(frmPop3_.get());
-  descarga(frmPop5_.get());
-  descarga(frmPop6_.get());
-  descarga(frmPop7_.get());
-  frmMetodos_.reset();
-  frmPop2_.reset();
-  frmPop3_.reset();
-  frmPop5_.reset();
-  frmPop6_.reset();
-  frmPop7_.reset();
+  Libera_Dialogos(frmMetodos_, frmPop2_, frmPop3_, frmPop5_, frmPop6_, frmPop7_);
 }
 
 // ----------------------------------------------------------------------------- layout and rows
@@ -101,11 +83,7 @@ void frmSec5_3::Formato_Grid() {
   g.SetRowHeight(0, 3 * cboCATUNID->Height());
 }
 
-std::vector<Renglon53> frmSec5_3::Renglones() const {
-  std::vector<Renglon53> renglones;
-  for (int f = primerRenglon_; f < mshGrid->Rows(); ++f) renglones.push_back(Textos_Renglon(f));
-  return renglones;
-}
+std::vector<Renglon53> frmSec5_3::Renglones() const { return Textos_Renglones(); }
 
 void frmSec5_3::Llena_Eventos() {
   Formato_Grid();
@@ -114,17 +92,9 @@ void frmSec5_3::Llena_Eventos() {
   const auto renglones = Lee_Eventos(gl.gdbBase, gl.gsReporte[0], categoria_, destino_);
   if (renglones.empty()) return;
   FlexGrid& g = *mshGrid;
-  const bool antes = mbCorrige;
-  mbCorrige = false;
-  for (size_t i = 0; i < renglones.size(); ++i) {
-    if (i > 0) Agrega_Renglon_a_Grid();
-    const int fila = g.Rows() - 1;
+  Carga_Renglones(renglones.size(), [&](size_t i, int fila) {
     for (int c = 1; c < g.Cols(); ++c) g.SetTextMatrix(fila, c, Celda53(renglones[i], c));
-    Marca_Renglon_Guardado(fila);
-  }
-  g.SetRow(primerRenglon_);
-  g.SetCol(1);
-  mbCorrige = antes;
+  });
   Enciende_Categorias(false);
 }
 
@@ -211,27 +181,11 @@ std::vector<int> frmSec5_3::Columnas_Llave() const {
 // ----------------------------------------------------------------------------- save
 
 void frmSec5_3::Guarda_Tabla() {
-  bool incompletos = false;
-  for (int f = primerRenglon_; f < mshGrid->Rows(); ++f)
-    incompletos = Verifica_Renglon_Incompleto(f) || incompletos;
-  if (incompletos &&
-      ui::MsgBox(QStringLiteral(
-                     "Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
-                     "¿Desea eliminarlas?"),
-                 ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) != ui::vbYes)
-    return;
-  if (Verifica_Renglon_Repetido()) {
-    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"),
-               ui::vbInformation, QStringLiteral("Verifique información"));
-    return;
-  }
+  if (!Confirma_Guardado()) return;
   core::Globales& gl = core::G();
   // Without a destination there is no slice to write.
   if (!destino_.isEmpty()) Guarda_Eventos(gl.gdbBase, gl.gsReporte[0], categoria_, destino_, Renglones());
-  if (optEmiTran[0]->Value())
-    optEmiTran[1]->SetEnabled(true);
-  else if (optEmiTran[1]->Value())
-    optEmiTran[0]->SetEnabled(true);
+  Habilita_Otra_Categoria();
   Llena_Eventos();
   Evalua_Criterios();
 }
@@ -240,19 +194,17 @@ void frmSec5_3::Evalua_Criterios() {
   core::Globales& gl = core::G();
   db::Database& base = gl.gdbBase;
   const QString clave = gl.gsReporte[0];
-  auto muestra = [](const QString& mensaje, const QString& titulo) {
-    if (!mensaje.isEmpty()) ui::MsgBox(mensaje, ui::vbInformation, titulo);
-  };
   if (!destino_.isEmpty()) {
     const QStringList nombres = Duplicados_Suelo_Transferencia53(base, clave);
-    muestra(Aplica_Resultado_Criterio(189, nombres.isEmpty(),
-                                      [&](const QString& m) { return Mensaje_Criterio189(m, nombres); }),
-            QStringLiteral("Verificar que no haya duplicidad"));
+    Muestra_Criterio(
+        Aplica_Resultado_Criterio(189, nombres.isEmpty(),
+                                  [&](const QString& m) { return Mensaje_Criterio189(m, nombres); }),
+        QStringLiteral("Verificar que no haya duplicidad"));
   }
   if (Es_Destino_Prestador(destino_))
-    muestra(Aplica_Resultado_Criterio(192, Proveedores_Incompletos53(base, clave) == 0),
-            QStringLiteral("Verificar datos de empresa prestadora de servicios"));
-  muestra(Aviso_Criterio194(base, clave), QStringLiteral("Atenciòn"));
+    Muestra_Criterio(Aplica_Resultado_Criterio(192, Proveedores_Incompletos53(base, clave) == 0),
+                     QStringLiteral("Verificar datos de empresa prestadora de servicios"));
+  Muestra_Criterio(Aviso_Criterio194(base, clave), QStringLiteral("Atenciòn"));
 }
 
 }  // namespace zqv::sec5

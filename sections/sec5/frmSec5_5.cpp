@@ -26,12 +26,7 @@ using ui::FlexGrid;
 
 constexpr int kTeclaSupr = 46;
 
-struct Columna {
-  int ancho;
-  const char* titulo;
-  int alineacion;
-};
-const Columna kColumnas[kColumnas55] = {
+const ColumnaRejilla kColumnas[kColumnas55] = {
     {285, "", -1},
     {1755, "N° de autorización de la empresa prestadora de servicios para manejo de residuos",
      FlexGrid::flexAlignLeftCenter},
@@ -110,21 +105,10 @@ frmSec5_5::frmSec5_5() : Forma(QStringLiteral("frmSec5_5"), true), rejilla_(*(ms
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
   mshGrid->Move(3240, 1200, 8940, 3840);
 
-  int izquierda = 1980;
-  for (auto [boton, nombre, texto] :
-       {std::tuple{&cmdGuardar, "cmdGuardar", "Guardar"}, std::tuple{&cmdAgregar, "cmdAgregar", "Agregar"},
-        std::tuple{&cmdEliminar, "cmdEliminar", "Eliminar"},
-        std::tuple{&cmdCancelar, "cmdCancelar", "Cancelar"}, std::tuple{&cmdCerrar, "cmdCerrar", "Cerrar"}}) {
-    *boton = new CommandButton(this, QString::fromLatin1(nombre), QString::fromUtf8(texto));
-    (*boton)->Move(izquierda, 5520, 1455, 495);
-    izquierda += 1740;
-  }
+  Crea_Botones_Tabla(this, cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar, 1980, 5520, 1740);
 
   Text1 = new TextBox(this, QStringLiteral("Text1"));
-  cboCATSUSN = new ComboBox(this, QStringLiteral("cboCATSUSN"), vbComboSimple);
-  cboCATSUSN->Move(0, 0, 4500, 1860);
-  cboCATSUSC = new ComboBox(this, QStringLiteral("cboCATSUSC"), vbComboSimple);
-  cboCATSUSC->Move(0, 0, 2000, 1860);
+  Crea_Listas_Sustancias(this, cboCATSUSN, cboCATSUSC);
   cboCATUNID = new ComboBox(this, QStringLiteral("cboCATUNID"), vbComboDropdownList);
   cboCATUNID->Move(0, 0, 1140, 315);
   sustancias_ = {cboCATSUSN, cboCATSUSC};
@@ -213,23 +197,8 @@ void frmSec5_5::Formato_Grid() {
   FlexGrid& g = *mshGrid;
   const bool antes = rejilla_.Correccion();
   rejilla_.SetCorreccion(false);
-  g.Clear();
-  g.ClearStructure();
-  g.SetCols(kColumnas55);
-  g.SetRows(2);
-  g.SetFixedRows(1);
-  g.SetFixedCols(1);
-  g.SetWordWrap(true);
-  for (int c = 0; c < kColumnas55; ++c) {
-    g.SetColWidth(c, kColumnas[c].ancho);
-    g.SetTextMatrix(0, c, QString::fromUtf8(kColumnas[c].titulo));
-    g.SetFixedAlignment(c, FlexGrid::flexAlignCenterCenter);
-    if (kColumnas[c].alineacion >= 0) g.SetColAlignment(c, kColumnas[c].alineacion);
-  }
-  g.SetRowHeight(0, 3 * cboCATUNID->Height());
-  g.SetRowHeight(1, cboCATUNID->Height());
-  g.SetRow(1);
-  g.SetCol(1);
+  Formato_Rejilla(g, kColumnas, kColumnas55, FlexGrid::flexAlignCenterCenter, 3 * cboCATUNID->Height(),
+                  cboCATUNID->Height());
   rejilla_.SetCorreccion(antes);
 }
 
@@ -260,15 +229,7 @@ void frmSec5_5::Agrega_Renglon_a_Grid() {
   core::Ajusta_Alto_Renglon(g, g.Rows() - 1, *cboCATUNID);
 }
 
-std::vector<Renglon55> frmSec5_5::Renglones() const {
-  std::vector<Renglon55> renglones;
-  for (int r = 1; r < mshGrid->Rows(); ++r) {
-    Renglon55 renglon(kColumnas55);
-    for (int c = 0; c < kColumnas55; ++c) renglon[size_t(c)] = mshGrid->TextMatrix(r, c);
-    renglones.push_back(std::move(renglon));
-  }
-  return renglones;
-}
+std::vector<Renglon55> frmSec5_5::Renglones() const { return Textos_Rejilla(*mshGrid, kColumnas55); }
 
 bool frmSec5_5::Verifica_Renglon_Incompleto(int fila) {
   Renglon55 renglon(kColumnas55);
@@ -307,18 +268,7 @@ void frmSec5_5::cmdGuardar_Click() {
   bool incompletos = false;
   for (int fila = 1; fila < mshGrid->Rows(); ++fila)
     incompletos = Verifica_Renglon_Incompleto(fila) || incompletos;
-  if (incompletos) {
-    const int respuesta = ui::MsgBox(
-        QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
-                       "¿Desea eliminarlas?"),
-        ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?"));
-    if (respuesta != ui::vbYes) return;
-  }
-  if (Revisa_Renglones_Repetidos()) {
-    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"),
-               ui::vbInformation, QStringLiteral("Verifique información"));
-    return;
-  }
+  if (!Confirma_Guardado_Renglones(incompletos, [this] { return Revisa_Renglones_Repetidos(); })) return;
   Guarda_Recepciones(core::G().gdbBase, core::G().gsReporte[0], contenido_, Renglones());
   Llena_Recepciones();
 }
@@ -463,13 +413,7 @@ void frmSec5_5::Sustancia_KeyPress(int lista, int& KeyAscii) {
   KeyAscii = 0;
 }
 
-void frmSec5_5::Sustancia_LostFocus(int lista) {
-  ui::ComboBox& esta = *sustancias_[size_t(lista)];
-  if (!esta.Visible()) return;
-  esta.SetVisible(false);
-  esta.SetListIndex(-1);
-  esta.setEditText(QString());
-}
+void frmSec5_5::Sustancia_LostFocus(int lista) { Oculta_Lista_Sustancia(*sustancias_[size_t(lista)]); }
 
 void frmSec5_5::cboCATUNID_Click() {
   if (cboCATUNID->Visible() && cboCATUNID->ListIndex() >= 0) {

@@ -15,6 +15,7 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec5/RejillaTabla5.h"
 #include "sections/sec5/frmSec5_6Pop1.h"
 
 namespace zqv::sec5 {
@@ -28,12 +29,7 @@ constexpr long kColorIncompleto = 12640511;
 constexpr long kColorRepetido = 0x80000018;  // the system's tooltip background
 constexpr int kTeclaSupr = 46;
 
-struct Columna {
-  int ancho;
-  const char* titulo;
-  int alineacion;
-};
-const Columna kColumnas[kColumnas56] = {
+const ColumnaRejilla kColumnas[kColumnas56] = {
     {285, "", -1},
     {1545, "Nombre de la sustancia o contaminante", FlexGrid::flexAlignLeftCenter},
     {1305, "Clave o No. CAS", -1},
@@ -46,7 +42,8 @@ const Columna kColumnas[kColumnas56] = {
 
 frmSec5_6::frmSec5_6() : Forma(QStringLiteral("frmSec5_6"), true) {
   using namespace zqv::ui;
-  const QString titulo = QStringLiteral("5.6 RAZONES DE LOS CAMBIOS EN EMISIONES Y/O TRANSFERENCIA DE SUSTANCIAS");
+  const QString titulo =
+      QStringLiteral("5.6 RAZONES DE LOS CAMBIOS EN EMISIONES Y/O TRANSFERENCIA DE SUSTANCIAS");
   SetCaption(titulo);
   Move(0, 0, 10245, 5985);
   auto* lblTitulo = new Label(this, QStringLiteral("lblTitulo"), titulo);
@@ -56,33 +53,23 @@ frmSec5_6::frmSec5_6() : Forma(QStringLiteral("frmSec5_6"), true) {
   lblTitulo->Move(120, 120, 9960, 240);
   auto* lblNota = new Label(
       this, QStringLiteral("lblNota"),
-      QStringLiteral("Para el caso de que en esta sección se haya dejado de reportar alguna sustancia debido a que ya "
-                     "no se utiliza, produce o genera como resultado de su actividad productiva, deberá indicarlo en "
-                     "esta tabla y/o reportarlo en la sección de comentarios y sugerencias generales."));
+      QStringLiteral(
+          "Para el caso de que en esta sección se haya dejado de reportar alguna sustancia debido a que ya "
+          "no se utiliza, produce o genera como resultado de su actividad productiva, deberá indicarlo en "
+          "esta tabla y/o reportarlo en la sección de comentarios y sugerencias generales."));
   lblNota->setWordWrap(true);
   lblNota->Move(120, 360, 9960, 600);
   mshGrid = new FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
   mshGrid->Move(240, 1080, 9615, 3615);
-  int izquierda = 1080;
-  for (auto [boton, nombre, texto] : {std::tuple{&cmdGuardar, "cmdGuardar", "Guardar"},
-                                      std::tuple{&cmdAgregar, "cmdAgregar", "Agregar"},
-                                      std::tuple{&cmdEliminar, "cmdEliminar", "Eliminar"},
-                                      std::tuple{&cmdCancelar, "cmdCancelar", "Cancelar"},
-                                      std::tuple{&cmdCerrar, "cmdCerrar", "Cerrar"}}) {
-    *boton = new CommandButton(this, QString::fromLatin1(nombre), QString::fromUtf8(texto));
-    (*boton)->Move(izquierda, 4920, 1455, 495);
-    izquierda += 1680;
-  }
+  Crea_Botones_Tabla(this, cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar, 1080, 4920, 1680);
   Text1 = new TextBox(this, QStringLiteral("Text1"));
-  cboCATSUSN = new ComboBox(this, QStringLiteral("cboCATSUSN"), vbComboSimple);
-  cboCATSUSN->Move(0, 0, 4500, 1860);
-  cboCATSUSC = new ComboBox(this, QStringLiteral("cboCATSUSC"), vbComboSimple);
-  cboCATSUSC->Move(0, 0, 2000, 1860);
+  Crea_Listas_Sustancias(this, cboCATSUSN, cboCATSUSC);
   cboCATUNID = new ComboBox(this, QStringLiteral("cboCATUNID"));
   cboCATUNID->Move(0, 0, 1200, 315);
   listas_ = {cboCATSUSN, cboCATSUSC};
-  for (QWidget* w : std::initializer_list<QWidget*>{Text1, cboCATSUSN, cboCATSUSC, cboCATUNID}) w->setVisible(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{Text1, cboCATSUSN, cboCATSUSC, cboCATUNID})
+    w->setVisible(false);
 
   connect(cmdGuardar, &CommandButton::Click, this, &frmSec5_6::cmdGuardar_Click);
   connect(cmdAgregar, &CommandButton::Click, this, &frmSec5_6::cmdAgregar_Click);
@@ -113,10 +100,7 @@ void frmSec5_6::Form_Load() {
   core::Globales& g = core::G();
   if (g.gsReporte[0].isEmpty()) return;
   SetIcon(core::Icono_Recurso(258));
-  const QString sql = QStringLiteral("SELECT ctsu_nsdc, ctsu_cas FROM CATSUS ORDER BY rowid");
-  // Both lists from one query in one order: entry i of each names the same substance.
-  core::Llena_Lista_Campo(*cboCATSUSN, sql, 0);
-  core::Llena_Lista_Campo(*cboCATSUSC, sql, 1);
+  Llena_Listas_Sustancias(*cboCATSUSN, *cboCATSUSC);
   Llena_Razones();
 }
 
@@ -136,23 +120,8 @@ void frmSec5_6::Formato_Grid() {
   FlexGrid& g = *mshGrid;
   const bool antes = mbMarca;
   mbMarca = false;
-  g.Clear();
-  g.ClearStructure();
-  g.SetCols(kColumnas56);
-  g.SetRows(2);
-  g.SetFixedRows(1);
-  g.SetFixedCols(1);
-  g.SetWordWrap(true);
-  for (int c = 0; c < kColumnas56; ++c) {
-    g.SetColWidth(c, kColumnas[c].ancho);
-    g.SetTextMatrix(0, c, QString::fromUtf8(kColumnas[c].titulo));
-    g.SetFixedAlignment(c, FlexGrid::flexAlignCenterTop);
-    if (kColumnas[c].alineacion >= 0) g.SetColAlignment(c, kColumnas[c].alineacion);
-  }
-  g.SetRowHeight(0, 3 * cboCATUNID->Height());
-  g.SetRowHeight(1, cboCATUNID->Height());
-  g.SetRow(1);
-  g.SetCol(1);
+  Formato_Rejilla(g, kColumnas, kColumnas56, FlexGrid::flexAlignCenterTop, 3 * cboCATUNID->Height(),
+                  cboCATUNID->Height());
   mbMarca = antes;
 }
 
@@ -185,15 +154,7 @@ void frmSec5_6::Agrega_Renglon_a_Grid() {
   g.SetRowHeight(g.Rows() - 1, cboCATUNID->Height());
 }
 
-std::vector<Renglon56> frmSec5_6::Renglones() const {
-  std::vector<Renglon56> renglones;
-  for (int r = 1; r < mshGrid->Rows(); ++r) {
-    Renglon56 renglon(kColumnas56);
-    for (int c = 0; c < kColumnas56; ++c) renglon[size_t(c)] = mshGrid->TextMatrix(r, c);
-    renglones.push_back(std::move(renglon));
-  }
-  return renglones;
-}
+std::vector<Renglon56> frmSec5_6::Renglones() const { return Textos_Rejilla(*mshGrid, kColumnas56); }
 
 void frmSec5_6::Pinta_Celda(int fila, int col, long color) {
   const bool antes = mbMarca;
@@ -249,18 +210,9 @@ void frmSec5_6::Oculta_Controles() {
 
 void frmSec5_6::cmdGuardar_Click() {
   Oculta_Controles();
-  if (Revisa_Renglones_Incompletos()) {
-    const int respuesta = ui::MsgBox(
-        QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
-                       "¿Desea eliminarlas?"),
-        ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?"));
-    if (respuesta != ui::vbYes) return;
-  }
-  if (Revisa_Sustancias_Repetidas()) {
-    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos, verifique los datos proporcionados"), ui::vbInformation,
-               QStringLiteral("Verifique información"));
+  if (!Confirma_Guardado_Renglones(Revisa_Renglones_Incompletos(),
+                                   [this] { return Revisa_Sustancias_Repetidas(); }))
     return;
-  }
   Guarda_Razones(core::G().gdbBase, core::G().gsReporte[0], Renglones());
   Llena_Razones();
 }
@@ -382,7 +334,8 @@ void frmSec5_6::Text1_KeyPress(int& KeyAscii) {
     Text1->SetText(QString());
     Siguiente_Celda();
     mshGrid->SetFocus();
-  } else if (KeyAscii != core::kTeclaRetroceso && !kAcepta.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) {
+  } else if (KeyAscii != core::kTeclaRetroceso &&
+             !kAcepta.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) {
     KeyAscii = 0;
   }
 }
@@ -401,8 +354,9 @@ void frmSec5_6::Lista_Click(int lista) {
   g.SetText(texto);
   ui::ComboBox& otra = *listas_[size_t(1 - lista)];
   const int vecina = lista == 0 ? kCol56Cas : kCol56Nombre;
-  g.SetTextMatrix(g.Row(), vecina,
-                  texto.isEmpty() || posicion >= otra.ListCount() ? QString() : otra.List(posicion).trimmed());
+  g.SetTextMatrix(
+      g.Row(), vecina,
+      texto.isEmpty() || posicion >= otra.ListCount() ? QString() : otra.List(posicion).trimmed());
   Dibujo_De_Modificado();
 }
 
@@ -422,12 +376,6 @@ void frmSec5_6::Lista_KeyPress(int lista, int& KeyAscii) {
   KeyAscii = 0;
 }
 
-void frmSec5_6::Lista_LostFocus(int lista) {
-  ui::ComboBox& esta = *listas_[size_t(lista)];
-  if (!esta.Visible()) return;
-  esta.SetVisible(false);
-  esta.SetListIndex(-1);
-  esta.setEditText(QString());
-}
+void frmSec5_6::Lista_LostFocus(int lista) { Oculta_Lista_Sustancia(*listas_[size_t(lista)]); }
 
 }  // namespace zqv::sec5

@@ -1,8 +1,25 @@
 #include "sections/sec5/datos/CeldasSeccion5.h"
 
 #include "core/FiltrosTeclado.h"
+#include "sections/sec5/datos/ConsultasSeccion5.h"
 
 namespace zqv::sec5 {
+
+QStringList Piezas_Celda(const QString& celda) {
+  QStringList piezas;
+  QString resto = celda.trimmed();
+  while (!resto.isEmpty()) {
+    const qsizetype coma = resto.indexOf(QLatin1Char(','));
+    if (coma >= 0) {
+      piezas << resto.left(coma).trimmed();
+      resto = resto.mid(coma + 1).trimmed();
+    } else {
+      piezas << resto;
+      resto.clear();
+    }
+  }
+  return piezas;
+}
 
 ParClaveTexto Divide_Clave_Texto(const QString& celda) {
   const QString t = celda.trimmed();
@@ -18,24 +35,17 @@ QString Compone_Clave_Texto(const QString& clave, const QString& texto) {
 
 Domicilio Divide_Domicilio(const QString& celda) {
   Domicilio d;
-  QString resto = celda.trimmed();
-  while (!resto.isEmpty()) {
-    QString pieza;
-    const qsizetype coma = resto.indexOf(QLatin1Char(','));
-    if (coma >= 0) {
-      pieza = resto.left(coma).trimmed();
-      resto = resto.mid(coma + 1).trimmed();
-    } else {
-      pieza = resto;
-      resto.clear();
-    }
+  for (const QString& pieza : Piezas_Celda(celda)) {
     const qsizetype dos = pieza.indexOf(QLatin1Char(':'));
     if (dos < 0) continue;  // a piece without a label says nothing about which field it is
     const QString etiqueta = pieza.left(dos).trimmed();
     const QString valor = pieza.mid(dos + 1).trimmed();
-    if (etiqueta == QStringLiteral("Domicilio")) d.domicilio = valor;
-    else if (etiqueta == QStringLiteral("Estado")) d.estado = valor;
-    else if (etiqueta == QStringLiteral("País")) d.pais = valor;
+    if (etiqueta == QStringLiteral("Domicilio"))
+      d.domicilio = valor;
+    else if (etiqueta == QStringLiteral("Estado"))
+      d.estado = valor;
+    else if (etiqueta == QStringLiteral("País"))
+      d.pais = valor;
   }
   return d;
 }
@@ -55,6 +65,18 @@ QString Compone_Domicilio(const QString& domicilio, const QString& estado, const
     texto += etiqueta + v;
   }
   return texto;
+}
+
+ColumnasTransferencia Columnas_Transferencia(const QString& proveedor, const QString& domicilio) {
+  ColumnasTransferencia c;
+  const ParClaveTexto p = Divide_Clave_Texto(proveedor);
+  c.nombre = O_Nulo(p.clave);
+  c.autorizacion = O_Nulo(p.texto);
+  const Domicilio d = Divide_Domicilio(domicilio);
+  if (d.domicilio) c.domicilio = O_Nulo(d.domicilio->trimmed());
+  if (d.estado) c.estado = O_Nulo(d.estado->trimmed());
+  if (d.pais) c.pais = O_Nulo(d.pais->trimmed());
+  return c;
 }
 
 namespace {

@@ -3,10 +3,15 @@
 // columns and takes them apart again, so the loads, the pop-up editors and the writers of every
 // Section V table agree on one form.
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <optional>
 #include <utility>
 
 namespace zqv::sec5 {
+
+// The pieces of a list cell: cut at each ",", each trimmed; a trailing "," gives no empty piece.
+QStringList Piezas_Celda(const QString& celda);
 
 // A code with an optional free text ("K" or "OC1:Lavado"), and a provider with an optional
 // authorisation number ("Name:123"): both cut at the first ":", both sides trimmed.
@@ -31,6 +36,18 @@ Domicilio Divide_Domicilio(const QString& celda);
 enum class OrdenDomicilio { Carga, Editor };
 QString Compone_Domicilio(const QString& domicilio, const QString& estado, const QString& pais,
                           OrdenDomicilio orden = OrdenDomicilio::Carga);
+
+// The stored columns of a transfer's provider and address cells: name and authorisation number,
+// street, state and country, each trimmed; NULL where empty, and for an address piece whose label
+// the cell lacks.
+struct ColumnasTransferencia {
+  QVariant nombre;
+  QVariant autorizacion;
+  QVariant domicilio;
+  QVariant estado;
+  QVariant pais;
+};
+ColumnasTransferencia Columnas_Transferencia(const QString& proveedor, const QString& domicilio);
 
 // The generator identification of the reception table: "No. Reg:[..] Razón social:[..] País:[..]
 // Estado:[..] Municipio:[..] ". A piece that is absent or lacks its "]" gives no value.

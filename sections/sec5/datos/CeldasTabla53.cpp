@@ -1,25 +1,14 @@
 #include "sections/sec5/datos/CeldasTabla53.h"
 
+#include "sections/sec5/datos/CeldasSeccion5.h"
+
 namespace zqv::sec5 {
 
 std::vector<ElementoCelda> Elementos_Celda(const QString& celda) {
   std::vector<ElementoCelda> elementos;
-  QString resto = celda.trimmed();
-  while (!resto.isEmpty()) {
-    QString pieza;
-    const qsizetype coma = resto.indexOf(QLatin1Char(','));
-    if (coma >= 0) {
-      pieza = resto.left(coma).trimmed();
-      resto = resto.mid(coma + 1).trimmed();
-    } else {
-      pieza = resto;
-      resto.clear();
-    }
-    const qsizetype dos = pieza.indexOf(QLatin1Char(':'));
-    if (dos < 0)
-      elementos.push_back({pieza, QString()});
-    else
-      elementos.push_back({pieza.left(dos).trimmed(), pieza.mid(dos + 1).trimmed()});
+  for (const QString& pieza : Piezas_Celda(celda)) {
+    const ParClaveTexto par = Divide_Clave_Texto(pieza);
+    elementos.push_back({par.clave, par.texto});
   }
   return elementos;
 }

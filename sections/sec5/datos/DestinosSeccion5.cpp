@@ -67,6 +67,12 @@ bool Es_Destino_Sin_Precarga(const QString& destino) {
          destino == QLatin1String("I");
 }
 
+bool Pide_Datos_Prestador(const QString& categoria, const QString& destino) {
+  const QString d = destino.toUpper();
+  return categoria.compare(QStringLiteral("RP"), Qt::CaseInsensitive) == 0 && d != QStringLiteral("D") &&
+         d != QStringLiteral("E") && d != QStringLiteral("I");
+}
+
 QString Titulo_Cantidad(int categoria) {
   switch (categoria) {
     case 0:

@@ -26,6 +26,9 @@ long Color_Destino(int indice);
 
 // Emissions to air, water and soil and discharges to the sewer: never proposed from the wastes.
 bool Es_Destino_Sin_Precarga(const QString& destino);
+// Hazardous-waste transfers to a service provider (category "RP", destination other than "D",
+// "E" and "I"): their rows need the provider and address cells as well.
+bool Pide_Datos_Prestador(const QString& categoria, const QString& destino);
 // The quantity heading over the amount and unit columns for a category index.
 QString Titulo_Cantidad(int categoria);
 

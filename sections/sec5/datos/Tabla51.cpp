@@ -8,6 +8,7 @@
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "platform/db/Recordset.h"
+#include "sections/sec5/datos/ConsultasSeccion5.h"
 
 namespace zqv::sec5 {
 
@@ -20,19 +21,6 @@ const QString kBlanco = QStringLiteral(" ");
 
 bool Blanco(const QString& t) { return Recorta_Blancos(t).isEmpty(); }
 QString O_Blanco(const QString& t) { return t.isEmpty() ? kBlanco : t; }
-
-QVariant Primer_Valor(db::Database& base, const QString& sql, const QVariantList& valores) {
-  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
-  QVariant valor;
-  if (!rs.Eof()) valor = rs.Fields(0).Value();
-  rs.Close();
-  return valor;
-}
-
-QString Nombre_Sustancia(db::Database& base, const QString& cas) {
-  return Texto_Campo(
-      Primer_Valor(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {cas}));
-}
 
 QString Abreviatura_Unidad(db::Database& base, const QString& clave) {
   return Recorta_Blancos(Texto_Campo(

@@ -4,22 +4,14 @@
 #include "core/FormatoTexto.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
+#include "sections/sec5/datos/ConsultasSeccion5.h"
+#include "sections/sec5/datos/DestinosSeccion5.h"
 
 namespace zqv::sec5 {
 
 namespace {
 
 using core::Texto_Campo;
-
-QVariant O_Nulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
-
-QVariant Primer_Valor(db::Database& base, const QString& sql, const QVariantList& valores) {
-  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
-  QVariant valor;
-  if (!rs.Eof()) valor = rs.Fields(0).Value();
-  rs.Close();
-  return valor;
-}
 
 }  // namespace
 
@@ -38,11 +30,7 @@ QString Celda52(const Renglon52& r, int columna) {
 
 std::vector<int> Celdas_Vacias52(const Renglon52& r, const QString& categoria, const QString& destino) {
   std::vector<int> vacias;
-  int ultima = kCol52Metodo;
-  const QString d = destino.toUpper();
-  if (categoria.compare(QStringLiteral("RP"), Qt::CaseInsensitive) == 0 && d != QStringLiteral("D") &&
-      d != QStringLiteral("E") && d != QStringLiteral("I"))
-    ultima = kCol52Domicilio;
+  const int ultima = Pide_Datos_Prestador(categoria, destino) ? kCol52Domicilio : kCol52Metodo;
   for (int c = kCol52Material; c <= ultima; ++c)
     if (Celda52(r, c).trimmed().isEmpty()) vacias.push_back(c);
   return vacias;
@@ -86,22 +74,17 @@ void Guarda_Emisiones_Transferencias(db::Database& base, const QString& clave, c
                                              QStringLiteral("ctun_abre"), Celda52(r, kCol52Unidad).trimmed(),
                                              QStringLiteral("ctun_clve"));
     const ParClaveTexto metodo = Divide_Clave_Texto(Celda52(r, kCol52Metodo));
-    QVariant tnom, tnum, moma, domi, enfe, pais, otraTra;
+    ColumnasTransferencia t;
+    QVariant moma, otraTra;
     if (transferencia) {
-      const ParClaveTexto proveedor = Divide_Clave_Texto(Celda52(r, kCol52Proveedor));
-      tnom = O_Nulo(proveedor.clave);
-      tnum = O_Nulo(proveedor.texto);
+      t = Columnas_Transferencia(Celda52(r, kCol52Proveedor), Celda52(r, kCol52Domicilio));
       moma = O_Nulo(Texto_Completo_Para_Guardar(Celda52(r, kCol52Modalidad)));
-      const Domicilio d = Divide_Domicilio(Celda52(r, kCol52Domicilio));
-      if (d.domicilio) domi = O_Nulo(d.domicilio->trimmed());
-      if (d.estado) enfe = O_Nulo(d.estado->trimmed());
-      if (d.pais) pais = O_Nulo(d.pais->trimmed());
       if (otra) otraTra = O_Nulo(Celda52(r, kCol52OtraTransferencia).trimmed());
     }
     inserta.Execute({clave, numero, destino, categoria, Celda52(r, kCol52Material).trimmed(),
                      Celda52(r, kCol52Cas).trimmed(), Celda52(r, kCol52Area).trimmed(),
-                     core::Val(Celda52(r, kCol52Cantidad)), unidad, metodo.clave, O_Nulo(metodo.texto), tnom,
-                     tnum, moma, domi, enfe, pais, otraTra});
+                     core::Val(Celda52(r, kCol52Cantidad)), unidad, metodo.clave, O_Nulo(metodo.texto),
+                     t.nombre, t.autorizacion, moma, t.domicilio, t.estado, t.pais, otraTra});
   }
   transaccion.Commit();
 }
@@ -121,8 +104,7 @@ std::vector<Renglon52> Lee_Emisiones_Transferencias(db::Database& base, const QS
     Renglon52 r(columnas);
     r[kCol52Material] = campo(0);
     r[kCol52Cas] = campo(1);
-    r[kCol52Nombre] = Texto_Campo(Primer_Valor(
-        base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {r[kCol52Cas]}));
+    r[kCol52Nombre] = Nombre_Sustancia(base, r[kCol52Cas]);
     r[kCol52Area] = campo(2);
     const QVariant cantidad = rs.Fields(3).Value();
     r[kCol52Cantidad] = cantidad.isNull() ? QString() : QString::number(cantidad.toDouble(), 'g', 15);

@@ -7,22 +7,14 @@
 #include "core/FormatoTexto.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
+#include "sections/sec5/datos/ConsultasSeccion5.h"
+#include "sections/sec5/datos/DestinosSeccion5.h"
 
 namespace zqv::sec5 {
 
 namespace {
 
 using core::Texto_Campo;
-
-QVariant O_Nulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
-
-QString Busca(db::Database& base, const QString& sql, const QVariantList& valores) {
-  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
-  QString valor;
-  if (!rs.Eof()) valor = Texto_Campo(rs.Fields(0).Value());
-  rs.Close();
-  return valor;
-}
 
 QString Texto_Numero(const QVariant& v) {
   return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15);
@@ -44,11 +36,7 @@ QString Celda53(const Renglon53& r, int columna) {
 }
 
 std::vector<int> Celdas_Vacias53(const Renglon53& r, const QString& categoria, const QString& destino) {
-  int ultima = kCol53CausaEvento;
-  const QString d = destino.toUpper();
-  if (categoria.compare(QStringLiteral("RP"), Qt::CaseInsensitive) == 0 && d != QStringLiteral("D") &&
-      d != QStringLiteral("E") && d != QStringLiteral("I"))
-    ultima = kCol53Domicilio;
+  const int ultima = Pide_Datos_Prestador(categoria, destino) ? kCol53Domicilio : kCol53CausaEvento;
   std::vector<int> vacias;
   for (int c = kCol53Material; c <= ultima; ++c)
     if (Celda53(r, c).trimmed().isEmpty()) vacias.push_back(c);
@@ -95,20 +83,16 @@ void Guarda_Eventos(db::Database& base, const QString& clave, const QString& cat
   for (const Renglon53& r : renglones) {
     if (!Celdas_Vacias53(r, categoria, destino).empty()) continue;
     ++numero;
-    const QString unidad = Busca(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
-                                 {Celda53(r, kCol53Unidad).trimmed()});
+    const QString unidad =
+        Texto_Primer_Valor(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
+                           {Celda53(r, kCol53Unidad).trimmed()});
     const ParClaveTexto metodo = Divide_Clave_Texto(Celda53(r, kCol53Metodo));
     const QString evento = Celda53(r, kCol53NumeroEvento).trimmed();
-    QVariant moma, tnom, tnum, domi, enfe, pais, otraTra;
+    ColumnasTransferencia t;
+    QVariant moma, otraTra;
     if (columnas > 10) {
       moma = O_Nulo(Texto_Completo_Para_Guardar(Celda53(r, kCol53Modalidad), 149));
-      const ParClaveTexto proveedor = Divide_Clave_Texto(Celda53(r, kCol53Proveedor));
-      tnom = O_Nulo(proveedor.clave);
-      tnum = O_Nulo(proveedor.texto);
-      const Domicilio d = Divide_Domicilio(Celda53(r, kCol53Domicilio));
-      if (d.domicilio) domi = O_Nulo(d.domicilio->trimmed());
-      if (d.estado) enfe = O_Nulo(d.estado->trimmed());
-      if (d.pais) pais = O_Nulo(d.pais->trimmed());
+      t = Columnas_Transferencia(Celda53(r, kCol53Proveedor), Celda53(r, kCol53Domicilio));
       if (otra) otraTra = O_Nulo(Celda53(r, kCol53OtraTransferencia).trimmed());
     }
     alta.Execute({clave, numero, destino, Celda53(r, kCol53Material).trimmed(),
@@ -116,8 +100,8 @@ void Guarda_Eventos(db::Database& base, const QString& clave, const QString& cat
                   O_Nulo(metodo.clave), O_Nulo(metodo.texto),
                   evento.isEmpty() ? QVariant() : QVariant(core::Val(evento)),
                   O_Nulo(Texto_Completo_Para_Guardar(Celda53(r, kCol53ClaveEvento), 99)),
-                  O_Nulo(Texto_Completo_Para_Guardar(Celda53(r, kCol53CausaEvento), 99)), moma, tnom, tnum,
-                  domi, enfe, pais, otraTra});
+                  O_Nulo(Texto_Completo_Para_Guardar(Celda53(r, kCol53CausaEvento), 99)), moma, t.nombre,
+                  t.autorizacion, t.domicilio, t.estado, t.pais, otraTra});
   }
   transaccion.Commit();
 }
@@ -137,11 +121,10 @@ std::vector<Renglon53> Lee_Eventos(db::Database& base, const QString& clave, con
     Renglon53 r(columnas);
     r[kCol53Material] = campo(0);
     r[kCol53Cas] = campo(1);
-    r[kCol53Nombre] =
-        Busca(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {r[kCol53Cas]});
+    r[kCol53Nombre] = Nombre_Sustancia(base, r[kCol53Cas]);
     r[kCol53Cantidad] = Texto_Numero(rs.Fields(2).Value());
-    r[kCol53Unidad] =
-        Busca(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {campo(3)});
+    r[kCol53Unidad] = Texto_Primer_Valor(
+        base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {campo(3)});
     r[kCol53Metodo] = Compone_Clave_Texto(campo(4), campo(5));
     r[kCol53NumeroEvento] = Texto_Numero(rs.Fields(6).Value());
     r[kCol53ClaveEvento] = campo(7);
@@ -227,8 +210,9 @@ int Proveedores_Incompletos53(db::Database& base, const QString& clave) {
 }
 
 bool Tiene_Eventos53(db::Database& base, const QString& clave) {
-  return !Busca(base, QStringLiteral("SELECT eacc_clve_sis FROM ECACCI WHERE eacc_clve_sis = ? LIMIT 1"),
-                {clave})
+  return !Texto_Primer_Valor(
+              base, QStringLiteral("SELECT eacc_clve_sis FROM ECACCI WHERE eacc_clve_sis = ? LIMIT 1"),
+              {clave})
               .isEmpty();
 }
 

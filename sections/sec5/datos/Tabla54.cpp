@@ -4,6 +4,7 @@
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "platform/db/Recordset.h"
+#include "sections/sec5/datos/ConsultasSeccion5.h"
 
 namespace zqv::sec5 {
 
@@ -14,19 +15,6 @@ using core::Texto_Campo;
 const QString kBlanco = QStringLiteral(" ");
 
 QString O_Blanco(const QString& t) { return t.isEmpty() ? kBlanco : t; }
-QVariant O_Nulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
-
-QVariant Primer_Valor(db::Database& base, const QString& sql, const QVariantList& valores) {
-  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
-  QVariant valor;
-  if (!rs.Eof()) valor = rs.Fields(0).Value();
-  rs.Close();
-  return valor;
-}
-
-QString Nombre_Sustancia(db::Database& base, const QString& cas) {
-  return Texto_Campo(Primer_Valor(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {cas}));
-}
 
 Renglon54 Renglon_Vacio(int columnas) {
   // Unfilled: a blank in the material columns, empty substance cells.

@@ -4,6 +4,7 @@
 #include "core/FormatoTexto.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
+#include "sections/sec5/datos/ConsultasSeccion5.h"
 
 namespace zqv::sec5 {
 
@@ -17,14 +18,6 @@ QString Celda(const Renglon55& r, int c) { return c < static_cast<int>(r.size())
 QVariant Recortado(const std::optional<QString>& valor) {
   if (!valor) return {};
   return valor->trimmed().left(kLargoColumna).trimmed();
-}
-
-QString Busca(db::Database& base, const QString& sql, const QVariantList& valores) {
-  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
-  QString valor;
-  if (!rs.Eof()) valor = core::Texto_Campo(rs.Fields(0).Value());
-  rs.Close();
-  return valor;
 }
 
 }  // namespace
@@ -69,17 +62,18 @@ void Guarda_Recepciones(db::Database& base, const QString& clave, const QString&
     // only within a state the catalogue knows.
     QVariant estado, municipio;
     if (gen.estado) {
-      const QString idEstado = Busca(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"),
-                                     {gen.estado->trimmed()});
+      const QString idEstado = Texto_Primer_Valor(
+          base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"), {gen.estado->trimmed()});
       estado = idEstado;
       if (!idEstado.isEmpty() && gen.municipio)
-        municipio =
-            Busca(base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_enfe = ? AND ctdm_nomb = ?"),
-                  {idEstado, gen.municipio->trimmed()});
+        municipio = Texto_Primer_Valor(
+            base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_enfe = ? AND ctdm_nomb = ?"),
+            {idEstado, gen.municipio->trimmed()});
     }
     const QString cantidad = Celda(r, kCol55Cantidad).trimmed();
-    const QString unidad = Busca(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
-                                 {Celda(r, kCol55Unidad).trimmed()});
+    const QString unidad =
+        Texto_Primer_Valor(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
+                           {Celda(r, kCol55Unidad).trimmed()});
     // The CAS number is kept whole: register keys of eleven characters exist.
     alta.Execute({clave, numero, contenido,
                   Celda(r, kCol55Autorizacion).trimmed().left(kLargoColumna).trimmed(),
@@ -108,21 +102,23 @@ std::vector<Renglon55> Lee_Recepciones(db::Database& base, const QString& clave,
     gen.razonSocial = opcional(campo(2));
     gen.pais = opcional(campo(3));
     if (!campo(4).isNull())
-      gen.estado = Busca(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"),
-                         {core::Texto_Campo(campo(4))});
+      gen.estado =
+          Texto_Primer_Valor(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"),
+                             {core::Texto_Campo(campo(4))});
     if (!campo(5).isNull())
-      gen.municipio = Busca(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"),
-                            {core::Texto_Campo(campo(5))});
+      gen.municipio =
+          Texto_Primer_Valor(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"),
+                             {core::Texto_Campo(campo(5))});
     Renglon55 r(kColumnas55);
     r[kCol55Autorizacion] = core::Texto_Campo(campo(0));
     r[kCol55Generador] = Compone_Generador(gen);
     r[kCol55Cas] = core::Texto_Campo(campo(6));
-    r[kCol55Nombre] =
-        Busca(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {r[kCol55Cas]});
+    r[kCol55Nombre] = Nombre_Sustancia(base, r[kCol55Cas]);
     const QVariant cantidad = campo(7);
     r[kCol55Cantidad] = cantidad.isNull() ? QString() : QString::number(cantidad.toDouble(), 'g', 15);
-    r[kCol55Unidad] = Busca(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
-                            {core::Texto_Campo(campo(8))});
+    r[kCol55Unidad] =
+        Texto_Primer_Valor(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
+                           {core::Texto_Campo(campo(8))});
     renglones.push_back(std::move(r));
   }
   rs.Close();

@@ -10,12 +10,11 @@
 #include "sections/sec5/datos/CriteriosTabla52.h"
 #include "sections/sec5/datos/DestinosSeccion5.h"
 #include "sections/sec5/datos/Tabla52.h"
+#include "tests/sections/sec5/PruebaSeccion5.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 
 namespace zqv::pruebas {
 namespace {
-
-const QString kClave = QStringLiteral("K1");
 
 TEST(DestinosSeccion5, CodigosYTitulosPorCategoria) {
   struct Caso {
@@ -48,22 +47,11 @@ TEST(DestinosSeccion5, CodigosYTitulosPorCategoria) {
   EXPECT_EQ(sec5::Titulo_Cantidad(3), "Emisión o transferencia anual");
 }
 
-class Tabla52DatosPrueba : public ::testing::Test {
+class Tabla52DatosPrueba : public BaseSeccion5Prueba {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
-    core::Reinicia_Globales();
-    core::G().gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
-    core::G().gsReporte[0] = kClave;
-    Ejecuta("DELETE FROM NOM052vsZOLP");
-  }
-  void TearDown() override {
-    core::G().gdbBase.Close();
-    core::Reinicia_Globales();
-  }
-  static db::Database& Base() { return core::G().gdbBase; }
-  static void Ejecuta(const QString& sql, const QVariantList& v = {}) {
-    Base().Execute(sql, v, db::dbFailOnError);
+    BaseSeccion5Prueba::SetUp();
+    if (!HasFatalFailure()) Ejecuta("DELETE FROM NOM052vsZOLP");
   }
   static void Residuo(const QVariant& clave, const QVariant& cantidad = {}, const QVariant& unidad = {}) {
     Ejecuta(
@@ -88,7 +76,6 @@ class Tabla52DatosPrueba : public ::testing::Test {
         "emtr_unid) VALUES (?, (SELECT COUNT(*) + 1 FROM EMITRANS), ?, ?, ?, ?, ?, ?)",
         {kClave, categoria, tipo, material, cas, cant, unidad});
   }
-  CarpetaAplicacionTemporal carpeta;
 };
 
 TEST_F(Tabla52DatosPrueba, PropuestasDesdeResiduosPeligrosos) {

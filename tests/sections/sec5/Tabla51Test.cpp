@@ -16,6 +16,7 @@
 #include "sections/sec5/datos/Tabla51.h"
 #include "sections/sec5/frmSec5_1.h"
 #include "sections/sec5/frmSec5_1Pop1.h"
+#include "tests/sections/sec5/PruebaSeccion5.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
 
@@ -25,7 +26,6 @@ namespace {
 using sec5::Bloque51;
 using sec5::Renglon51;
 
-const QString kClave = QStringLiteral("K1");
 // Register substances of the catalogue.
 const QString kCas1 = QStringLiteral("100-42-5");
 const QString kCas2 = QStringLiteral("101-68-8");
@@ -37,41 +37,12 @@ Renglon51 Fila(const QString& material, const QString& modos, const QString& cas
           cas, peso, cantidad, unidad};
 }
 
-class Tabla51Prueba : public ::testing::Test {
+class Tabla51Prueba : public FormaSeccion5Prueba {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
-    core::Reinicia_Globales();
-    auto& g = core::G();
-    g.gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
-    g.gsReporte[0] = kClave;
-    g.gsReporte[1] = QStringLiteral("NRA1");
-    g.gnAnioReporte = 2013;
-  }
-
-  void TearDown() override {
-    servicio.ToleraMensajes(true);
-    ui::Forms::DescargaTodas();
-    EXPECT_EQ(servicio.Pendientes(), 0);
-    core::G().gdbBase.Close();
-    core::Reinicia_Globales();
-  }
-
-  static db::Database& Base() { return core::G().gdbBase; }
-  void Ejecuta(const QString& sql, const QVariantList& v = {}) { Base().Execute(sql, v, db::dbFailOnError); }
-  QStringList Filas(const QString& sql, const QVariantList& v = {}) {
-    auto rs = Base().OpenRecordset(sql, v, db::dbOpenSnapshot);
-    QStringList filas;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      QStringList valores;
-      for (int i = 0; i < rs.Fields().Count(); ++i) {
-        const QVariant x = rs.Fields(i).Value();
-        valores << (x.isNull() ? QStringLiteral("<nulo>") : x.toString());
-      }
-      filas << valores.join(u'|');
-    }
-    rs.Close();
-    return filas;
+    FormaSeccion5Prueba::SetUp();
+    core::G().gsReporte[1] = QStringLiteral("NRA1");
+    core::G().gnAnioReporte = 2013;
   }
   void Insumo(const QVariant& tipo, const QVariant& ncom, const QVariant& nqui, const QVariant& cas,
               const QVariant& cant = 0, const QVariant& unid = QStringLiteral("2")) {
@@ -89,16 +60,6 @@ class Tabla51Prueba : public ::testing::Test {
         "(?, ?, ?, ?, ?, ?)",
         {kClave, ++n, nomb, nqui, cant, unid});
   }
-
-  sec5::frmSec5_1* Abre() {
-    auto* f = new sec5::frmSec5_1();
-    f->SetLiberarAlDescargar(true);
-    f->Show();
-    return f;
-  }
-
-  CarpetaAplicacionTemporal carpeta;
-  ServicioUIGuionado servicio;
 };
 
 TEST_F(Tabla51Prueba, DosMaterialesVanYVuelvenSinTocarOtrasCategorias) {
@@ -298,7 +259,7 @@ TEST_F(Tabla51Prueba, Criterio169EnUnEstablecimientoFederal) {
 
 TEST_F(Tabla51Prueba, LaFormaPrecargaCapturaGuardaYRecarga) {
   Insumo("PT", "Resina", "r", kCas1, 1000, "2");
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_1>();
   ui::FlexGrid& g = *f->mshGrid;
   EXPECT_EQ(f->Categoria(), "UD");
   EXPECT_EQ(g.TextMatrix(2, sec5::kColMaterial), "Resina");
@@ -335,7 +296,7 @@ TEST_F(Tabla51Prueba, LaFormaPrecargaCapturaGuardaYRecarga) {
 }
 
 TEST_F(Tabla51Prueba, GuardadoPreguntaPorIncompletosYSeDetieneEnRepetidos) {
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_1>();
   ui::FlexGrid& g = *f->mshGrid;
   for (int c = 2; c < 9; ++c)
     g.SetTextMatrix(2, c, QStringList({"", "", "Resina", "MP", "n", kCas1, "", "1", "kg"})[c]);
@@ -365,7 +326,7 @@ TEST_F(Tabla51Prueba, TeclasDeCantidadYPorcentaje) {
       {sec5::kColPorcentaje, "100", "100"}, {sec5::kColPorcentaje, "12.5.3", "12.53"},
       {sec5::kColPorcentaje, "1a-2", "12"},
   };
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_1>();
   ui::FlexGrid& g = *f->mshGrid;
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.teclas));
@@ -383,7 +344,7 @@ TEST_F(Tabla51Prueba, TeclasDeCantidadYPorcentaje) {
 }
 
 TEST_F(Tabla51Prueba, EdicionEnUnaSustanciaSeQuedaEnSuRenglon) {
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_1>();
   ui::FlexGrid& g = *f->mshGrid;
   g.SetRow(2);
   g.SetCol(sec5::kColCas);
@@ -404,7 +365,7 @@ TEST_F(Tabla51Prueba, EliminarMaterialYFlechaAbajo) {
                        {{Fila("A", "MP", kCas1, "100", "1")},
                         {Fila("B", "RE", kCas1, "5", "1"), Fila("B", "RE", kCas2, "5", "1")},
                         {Fila("C", "RE", kCas3, "5", "1")}});
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_1>();
   ui::FlexGrid& g = *f->mshGrid;
   ASSERT_EQ(g.Rows(), 8);  // A, -, B, B, -, C
   // Down from the material A goes to the first row of B, then to C.
@@ -435,7 +396,7 @@ TEST_F(Tabla51Prueba, EliminarMaterialYFlechaAbajo) {
 }
 
 TEST_F(Tabla51Prueba, ListaDeModalidadesEscribeLaCelda) {
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_1>();
   ui::FlexGrid& g = *f->mshGrid;
   g.SetRow(2);
   g.SetCol(sec5::kColModalidad);

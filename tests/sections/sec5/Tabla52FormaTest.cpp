@@ -21,57 +21,18 @@
 #include "sections/sec5/frmSec5_2Pop3.h"
 #include "sections/sec5/frmSec5_2Pop4.h"
 #include "sections/sec5/frmSec5_2Pop6.h"
+#include "tests/sections/sec5/PruebaSeccion5.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::pruebas {
 namespace {
 
-const QString kClave = QStringLiteral("K1");
-
-class Tabla52FormaPrueba : public ::testing::Test {
+class Tabla52FormaPrueba : public FormaSeccion5Prueba {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
-    core::Reinicia_Globales();
-    auto& g = core::G();
-    g.gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
-    g.gsReporte[0] = kClave;
-    Ejecuta("DELETE FROM NOM052vsZOLP");
-  }
-  void TearDown() override {
-    servicio.ToleraMensajes(true);
-    ui::Forms::DescargaTodas();
-    EXPECT_EQ(servicio.Pendientes(), 0);
-    core::G().gdbBase.Close();
-    core::Reinicia_Globales();
-  }
-  static db::Database& Base() { return core::G().gdbBase; }
-  static void Ejecuta(const QString& sql, const QVariantList& v = {}) {
-    Base().Execute(sql, v, db::dbFailOnError);
-  }
-  static QStringList Filas(const QString& sql) {
-    auto rs = Base().OpenRecordset(sql, {}, db::dbOpenSnapshot);
-    QStringList filas;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      QStringList v;
-      for (int i = 0; i < rs.Fields().Count(); ++i)
-        v << (rs.Fields(i).Value().isNull() ? QStringLiteral("<nulo>") : rs.Fields(i).Value().toString());
-      filas << v.join(u'|');
-    }
-    rs.Close();
-    return filas;
-  }
-  sec5::frmSec5_2* Abre() {
-    auto* f = new sec5::frmSec5_2();
-    f->SetLiberarAlDescargar(true);
-    f->Show();
-    return f;
-  }
-  static void Tecla(ui::FlexGrid& g, int fila, int col, int tecla) {
-    g.SetRow(fila);
-    g.SetCol(col);
-    emit g.KeyPress(tecla);
+    FormaSeccion5Prueba::SetUp();
+    if (!HasFatalFailure()) Ejecuta("DELETE FROM NOM052vsZOLP");
   }
   static void Pulsa(QWidget* w, int tecla) {
     int k = tecla;
@@ -98,14 +59,12 @@ class Tabla52FormaPrueba : public ::testing::Test {
     Pulsa(f.cboCATUNID, 13);
     g.SetTextMatrix(fila, 7, "MD");
   }
-  CarpetaAplicacionTemporal carpeta;
-  ServicioUIGuionado servicio;
 };
 
 TEST_F(Tabla52FormaPrueba, SeRegistraYMuestraLasRebanadasPorCategoria) {
   sec5::Registra_Formas_Seccion5();
   EXPECT_TRUE(core::Hay_Forma_Registrada("frmSec5_2"));
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_2>();
   ui::FlexGrid& g = *f->mshGrid;
   EXPECT_EQ(f->Categoria(), "E");
   EXPECT_EQ(f->Destino(), "");
@@ -153,7 +112,7 @@ TEST_F(Tabla52FormaPrueba, PrecargaDeResiduosPeligrososYGuardado) {
         "INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp) VALUES (?, (SELECT COUNT(*) + 1 FROM "
         "GEMAREPE), ?)",
         {kClave, QString::fromLatin1(r)});
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_2>();
   ui::FlexGrid& g = *f->mshGrid;
   // Air has no proposal; a transfer destination of any transfer category has.
   f->optTipoEmiTra[0]->SetValue(true);
@@ -190,7 +149,7 @@ TEST_F(Tabla52FormaPrueba, PrecargaDeResiduosPeligrososYGuardado) {
 }
 
 TEST_F(Tabla52FormaPrueba, EditoresGuardanYRecarganConBloqueoDeCategoria) {
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_2>();
   ui::FlexGrid& g = *f->mshGrid;
   f->optTipoEmiTra[0]->SetValue(true);
   Captura_Emision(*f, 2, "Pintura");
@@ -252,7 +211,7 @@ TEST_F(Tabla52FormaPrueba, EditoresGuardanYRecarganConBloqueoDeCategoria) {
 }
 
 TEST_F(Tabla52FormaPrueba, DialogosDeTransferencia) {
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_2>();
   ui::FlexGrid& g = *f->mshGrid;
   f->optEmiTran[1]->SetValue(true);
   f->optTipoEmiTra[5]->SetValue(true);  // co-processing
@@ -309,7 +268,7 @@ TEST_F(Tabla52FormaPrueba, ElGuardadoRegistraLosCriterios) {
       "INSERT OR REPLACE INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (211, 'Dioxinas', "
       "'N')");
   Ejecuta("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp) VALUES (?, 1, 'RPX')", {kClave});
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_2>();
   ui::FlexGrid& g = *f->mshGrid;
   f->optTipoEmiTra[0]->SetValue(true);
   for (auto [c, t] : {std::pair{1, "Horno"}, std::pair{2, "Dioxinas"}, std::pair{3, "S/C10"},

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
 #include "sections/sec5/datos/Tabla52.h"
+#include "tests/sections/sec5/PruebaSeccion5.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 
 namespace zqv::pruebas {
@@ -13,7 +14,6 @@ namespace {
 
 using sec5::Renglon52;
 
-const QString kClave = QStringLiteral("K1");
 const QString kCas1 = QStringLiteral("100-42-5");
 const QString kCas2 = QStringLiteral("101-68-8");
 
@@ -26,35 +26,7 @@ Renglon52 Transferencia(const QString& material, const QString& cas, const QStri
   return {"", material, "nombre", cas, "A1", "3", "ton", "M", proveedor, "R1,R2", domicilio, otra};
 }
 
-class Tabla52Prueba : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
-    core::Reinicia_Globales();
-    core::G().gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
-    core::G().gsReporte[0] = kClave;
-  }
-  void TearDown() override {
-    core::G().gdbBase.Close();
-    core::Reinicia_Globales();
-  }
-  static db::Database& Base() { return core::G().gdbBase; }
-  QStringList Filas(const QString& sql, const QVariantList& v = {}) {
-    auto rs = Base().OpenRecordset(sql, v, db::dbOpenSnapshot);
-    QStringList filas;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      QStringList valores;
-      for (int i = 0; i < rs.Fields().Count(); ++i) {
-        const QVariant x = rs.Fields(i).Value();
-        valores << (x.isNull() ? QStringLiteral("<nulo>") : x.toString());
-      }
-      filas << valores.join(u'|');
-    }
-    rs.Close();
-    return filas;
-  }
-  CarpetaAplicacionTemporal carpeta;
-};
+class Tabla52Prueba : public BaseSeccion5Prueba {};
 
 TEST_F(Tabla52Prueba, CadaRebanadaSeNumeraDesdeUnoYNoTocaLasDemas) {
   sec5::Guarda_Emisiones_Transferencias(Base(), kClave, "E", "A", {Emision("M1", kCas1), Emision("M2", kCas2)});

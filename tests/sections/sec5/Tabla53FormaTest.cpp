@@ -17,58 +17,20 @@
 #include "sections/sec5/frmSec5_3.h"
 #include "sections/sec5/frmSec5_3Pop2.h"
 #include "sections/sec5/frmSec5_3Pop5.h"
+#include "tests/sections/sec5/PruebaSeccion5.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::pruebas {
 namespace {
 
-const QString kClave = QStringLiteral("K1");
-
-class Tabla53FormaPrueba : public ::testing::Test {
+class Tabla53FormaPrueba : public FormaSeccion5Prueba {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
-    core::Reinicia_Globales();
-    core::G().gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
-    core::G().gsReporte[0] = kClave;
-  }
-  void TearDown() override {
-    servicio.ToleraMensajes(true);
-    ui::Forms::DescargaTodas();
-    EXPECT_EQ(servicio.Pendientes(), 0);
-    core::G().gdbBase.Close();
-    core::Reinicia_Globales();
-  }
-  static db::Database& Base() { return core::G().gdbBase; }
-  static QStringList Filas(const QString& sql) {
-    auto rs = Base().OpenRecordset(sql, {}, db::dbOpenSnapshot);
-    QStringList filas;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      QStringList v;
-      for (int i = 0; i < rs.Fields().Count(); ++i)
-        v << (rs.Fields(i).Value().isNull() ? QStringLiteral("<nulo>") : rs.Fields(i).Value().toString());
-      filas << v.join(u'|');
-    }
-    rs.Close();
-    return filas;
-  }
   static void Criterios() {
     for (int id : {189, 192, 194})
       Base().Execute(
           QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, ?, '1')"),
           {kClave, id}, db::dbFailOnError);
-  }
-  sec5::frmSec5_3* Abre() {
-    auto* f = new sec5::frmSec5_3();
-    f->SetLiberarAlDescargar(true);
-    f->Show();
-    return f;
-  }
-  static void Tecla(ui::FlexGrid& g, int fila, int col, int tecla) {
-    g.SetRow(fila);
-    g.SetCol(col);
-    emit g.KeyPress(tecla);
   }
   // A complete row: the editors are tested apart, so the cells are written directly.
   static void Llena(ui::FlexGrid& g, int fila, const QString& material, const QString& cantidad,
@@ -81,14 +43,12 @@ class Tabla53FormaPrueba : public ::testing::Test {
                               proveedor,  "Domicilio:Calle 1, Estado:Jalisco, País:México"};
     for (int c = 1; c < g.Cols() && c <= 12; ++c) g.SetTextMatrix(fila, c, celdas[c - 1]);
   }
-  CarpetaAplicacionTemporal carpeta;
-  ServicioUIGuionado servicio;
 };
 
 TEST_F(Tabla53FormaPrueba, CategoriasDestinosYColumnas) {
   sec5::Registra_Formas_Seccion5();
   EXPECT_TRUE(core::Hay_Forma_Registrada("frmSec5_3"));
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_3>();
   ui::FlexGrid& g = *f->mshGrid;
   EXPECT_EQ(f->Categoria(), "E");
   EXPECT_EQ(f->Destino(), "");
@@ -132,7 +92,7 @@ TEST_F(Tabla53FormaPrueba, CategoriasDestinosYColumnas) {
 
 TEST_F(Tabla53FormaPrueba, GuardaConCriteriosYRecarga) {
   Criterios();
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_3>();
   ui::FlexGrid& g = *f->mshGrid;
   // A soil emission of ACEITE, 10 kg.
   f->optTipoEmiTra[2]->SetValue(true);

@@ -5,6 +5,7 @@
 #include "sections/sec5/datos/CriteriosSeccion5.h"
 #include "sections/sec5/datos/Tabla53.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/sections/sec5/PruebaSeccion5.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -22,21 +23,13 @@ class Tabla53Prueba : public BaseAbierta {
  protected:
   QString Clave() { return core::G().gsReporte[0]; }
   QStringList Filas(const QString& tipo) {
-    auto rs = Base().OpenRecordset(
+    return Filas_Consulta(
+        Base(),
         QStringLiteral(
             "SELECT eacc_clve, eacc_noma, eacc_emic, eacc_emiu, eacc_mest, eacc_otro_om, eacc_no_even, "
             "eacc_even, eacc_caus_even, eacc_moma, eacc_tnom, eacc_tnum, eacc_domi, eacc_enfe, eacc_pais, "
             "eacc_otra_tra FROM ECACCI WHERE eacc_tipo = ? ORDER BY eacc_clve"),
-        {tipo}, db::dbOpenSnapshot);
-    QStringList filas;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      QStringList v;
-      for (int i = 0; i < rs.Fields().Count(); ++i)
-        v << (rs.Fields(i).Value().isNull() ? QStringLiteral("<nulo>") : rs.Fields(i).Value().toString());
-      filas << v.join(u'|');
-    }
-    rs.Close();
-    return filas;
+        {tipo});
   }
   void Criterio(int id) {
     Inserta(

@@ -16,58 +16,22 @@
 #include "sections/sec5/frmSec5_41Pop1.h"
 #include "sections/sec5/frmSec5_42.h"
 #include "sections/sec5/frmSec5_42Pop1.h"
+#include "tests/sections/sec5/PruebaSeccion5.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::pruebas {
 namespace {
 
-const QString kClave = QStringLiteral("K1");
 const QString kCas1 = QStringLiteral("100-42-5");
 const QString kCas2 = QStringLiteral("101-68-8");
 
-class Tabla54FormasPrueba : public ::testing::Test {
+class Tabla54FormasPrueba : public FormaSeccion5Prueba {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
-    core::Reinicia_Globales();
-    auto& g = core::G();
-    g.gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
-    g.gsReporte[0] = kClave;
-    g.gsReporte[1] = QStringLiteral("NRA1");
+    FormaSeccion5Prueba::SetUp();
+    core::G().gsReporte[1] = QStringLiteral("NRA1");
   }
-  void TearDown() override {
-    servicio.ToleraMensajes(true);
-    ui::Forms::DescargaTodas();
-    EXPECT_EQ(servicio.Pendientes(), 0);
-    core::G().gdbBase.Close();
-    core::Reinicia_Globales();
-  }
-  static db::Database& Base() { return core::G().gdbBase; }
-  void Ejecuta(const QString& sql, const QVariantList& v = {}) { Base().Execute(sql, v, db::dbFailOnError); }
-  QStringList Filas(const QString& sql, const QVariantList& v = {}) {
-    auto rs = Base().OpenRecordset(sql, v, db::dbOpenSnapshot);
-    QStringList filas;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      QStringList valores;
-      for (int i = 0; i < rs.Fields().Count(); ++i) {
-        const QVariant x = rs.Fields(i).Value();
-        valores << (x.isNull() ? QStringLiteral("<nulo>") : x.toString());
-      }
-      filas << valores.join(u'|');
-    }
-    rs.Close();
-    return filas;
-  }
-  template <typename F>
-  F* Abre() {
-    auto* f = new F();
-    f->SetLiberarAlDescargar(true);
-    f->Show();
-    return f;
-  }
-  CarpetaAplicacionTemporal carpeta;
-  ServicioUIGuionado servicio;
 };
 
 TEST_F(Tabla54FormasPrueba, LasDosTablasSeRegistranConElNombreDelMenu) {
@@ -81,7 +45,7 @@ TEST_F(Tabla54FormasPrueba, PrevencionPropuestaListaDeActividadesGuardaYCriterio
           {kClave});
   Ejecuta("INSERT INTO EMITRANS (emtr_clve_sis, emtr_tipo, emtr_noma) VALUES (?, 'A', 'Xileno')", {kClave});
   Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, 195, '1')", {kClave});
-  auto* f = Abre<sec5::frmSec5_41>();
+  auto* f = Abre_Forma<sec5::frmSec5_41>();
   ui::FlexGrid& g = *f->mshGrid;
   ASSERT_EQ(g.Rows(), 6);  // Tolueno, separator, Xileno
   EXPECT_EQ(g.TextMatrix(3, 2), "Tolueno");
@@ -135,7 +99,7 @@ TEST_F(Tabla54FormasPrueba, PrevencionPropuestaListaDeActividadesGuardaYCriterio
 }
 
 TEST_F(Tabla54FormasPrueba, PrevencionRepetidosNoSeGuardan) {
-  auto* f = Abre<sec5::frmSec5_41>();
+  auto* f = Abre_Forma<sec5::frmSec5_41>();
   ui::FlexGrid& g = *f->mshGrid;
   auto llena = [&](int fila, const QString& material) {
     const QString valores[] = {" ", " ", material, "n", kCas1, "GP", "1", "1"};
@@ -152,7 +116,7 @@ TEST_F(Tabla54FormasPrueba, PrevencionRepetidosNoSeGuardan) {
 
 TEST_F(Tabla54FormasPrueba, TratamientoPorTipoConSelectorDeMetodos) {
   sec5::Guarda_Tratamientos(Base(), kClave, "RE", {{{" ", " ", "Lodos", "n", kCas2, "2", "kg", "", ""}}});
-  auto* f = Abre<sec5::frmSec5_42>();
+  auto* f = Abre_Forma<sec5::frmSec5_42>();
   ui::FlexGrid& g = *f->mshGrid;
   EXPECT_EQ(f->Tipo(), "RE");
   EXPECT_EQ(g.TextMatrix(2, 2), "Lodos");

@@ -5,6 +5,7 @@
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/Tabla54.h"
+#include "tests/sections/sec5/PruebaSeccion5.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 
 namespace zqv::pruebas {
@@ -13,7 +14,6 @@ namespace {
 using sec5::Bloque54;
 using sec5::Renglon54;
 
-const QString kClave = QStringLiteral("K1");
 const QString kCas1 = QStringLiteral("100-42-5");
 const QString kCas2 = QStringLiteral("101-68-8");
 const QString kCas3 = QStringLiteral("4685-14-7");
@@ -27,37 +27,7 @@ Renglon54 Fila542(const QString& material, const QString& cas, const QString& ca
   return {" ", " ", material, QStringLiteral("nombre"), cas, cant, unidad, metodo, efic};
 }
 
-class Tabla54Prueba : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
-    core::Reinicia_Globales();
-    auto& g = core::G();
-    g.gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
-    g.gsReporte[0] = kClave;
-  }
-  void TearDown() override {
-    core::G().gdbBase.Close();
-    core::Reinicia_Globales();
-  }
-  static db::Database& Base() { return core::G().gdbBase; }
-  void Ejecuta(const QString& sql, const QVariantList& v = {}) { Base().Execute(sql, v, db::dbFailOnError); }
-  QStringList Filas(const QString& sql, const QVariantList& v = {}) {
-    auto rs = Base().OpenRecordset(sql, v, db::dbOpenSnapshot);
-    QStringList filas;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      QStringList valores;
-      for (int i = 0; i < rs.Fields().Count(); ++i) {
-        const QVariant x = rs.Fields(i).Value();
-        valores << (x.isNull() ? QStringLiteral("<nulo>") : x.toString());
-      }
-      filas << valores.join(u'|');
-    }
-    rs.Close();
-    return filas;
-  }
-  CarpetaAplicacionTemporal carpeta;
-};
+class Tabla54Prueba : public BaseSeccion5Prueba {};
 
 TEST_F(Tabla54Prueba, PrevencionSeLeeEnOrdenDeNumeroYSustanciasAlReves) {
   for (int n : {3, 1, 2})

@@ -15,58 +15,33 @@
 #include "sections/sec5/FormasSeccion5.h"
 #include "sections/sec5/frmSec5_5.h"
 #include "sections/sec5/frmSec5_5Pop1.h"
+#include "tests/sections/sec5/PruebaSeccion5.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::pruebas {
 namespace {
 
-class Tabla55FormaPrueba : public ::testing::Test {
+class Tabla55FormaPrueba : public FormaSeccion5Prueba {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
-    core::Reinicia_Globales();
-    core::G().gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
-    core::G().gsReporte[0] = QStringLiteral("K1");
-  }
-  void TearDown() override {
-    servicio.ToleraMensajes(true);
-    ui::Forms::DescargaTodas();
-    EXPECT_EQ(servicio.Pendientes(), 0);
-    core::G().gdbBase.Close();
-    core::Reinicia_Globales();
-  }
   int Filas(const QString& contenido) {
-    auto rs = core::G().gdbBase.OpenRecordset(
-        QStringLiteral("SELECT COUNT(*) FROM TRADISUS WHERE tdis_cont = ?"), {contenido}, db::dbOpenSnapshot);
+    auto rs = Base().OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM TRADISUS WHERE tdis_cont = ?"),
+                                   {contenido}, db::dbOpenSnapshot);
     const int n = rs.Fields(0).Value().toInt();
     rs.Close();
     return n;
-  }
-  sec5::frmSec5_5* Abre() {
-    auto* f = new sec5::frmSec5_5();
-    f->SetLiberarAlDescargar(true);
-    f->Show();
-    return f;
-  }
-  static void Tecla(ui::FlexGrid& g, int fila, int col, int tecla) {
-    g.SetRow(fila);
-    g.SetCol(col);
-    emit g.KeyPress(tecla);
   }
   static void Enter(QObject* control) {
     int enter = 13;
     if (auto* t = qobject_cast<ui::TextBox*>(control)) emit t->KeyPress(enter);
     if (auto* c = qobject_cast<ui::ComboBox*>(control)) emit c->KeyPress(enter);
   }
-  CarpetaAplicacionTemporal carpeta;
-  ServicioUIGuionado servicio;
 };
 
 TEST_F(Tabla55FormaPrueba, CapturaGuardaRecargaYCambiaDeTipo) {
   sec5::Registra_Formas_Seccion5();
   EXPECT_TRUE(core::Hay_Forma_Registrada("frmSec5_5"));
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_5>();
   ui::FlexGrid& g = *f->mshGrid;
   EXPECT_EQ(f->Contenido(), "R");
   ASSERT_EQ(g.Rows(), 2);
@@ -143,7 +118,7 @@ TEST_F(Tabla55FormaPrueba, CapturaGuardaRecargaYCambiaDeTipo) {
 }
 
 TEST_F(Tabla55FormaPrueba, EditorDelGeneradorPorCasos) {
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_5>();
   ui::FlexGrid& g = *f->mshGrid;
   struct Caso {
     const char* celda;

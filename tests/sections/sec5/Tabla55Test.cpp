@@ -5,6 +5,7 @@
 
 #include "sections/sec5/datos/Tabla55.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/sections/sec5/PruebaSeccion5.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -20,20 +21,12 @@ class Tabla55Prueba : public BaseAbierta {
  protected:
   QString Clave() { return core::G().gsReporte[0]; }
   QStringList Filas(const QString& contenido) {
-    auto rs = Base().OpenRecordset(
+    return Filas_Consulta(
+        Base(),
         QStringLiteral(
             "SELECT tdis_clve, tdis_naut, tdis_nure, tdis_raso, tdis_pais, tdis_enfe, tdis_muni, tdis_cas, "
             "tdis_cant, tdis_unid FROM TRADISUS WHERE tdis_cont = ? ORDER BY tdis_clve"),
-        {contenido}, db::dbOpenSnapshot);
-    QStringList filas;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      QStringList v;
-      for (int i = 0; i < rs.Fields().Count(); ++i)
-        v << (rs.Fields(i).Value().isNull() ? QStringLiteral("<nulo>") : rs.Fields(i).Value().toString());
-      filas << v.join(u'|');
-    }
-    rs.Close();
-    return filas;
+        {contenido});
   }
 };
 

@@ -16,62 +16,29 @@
 #include "sections/sec5/FormasSeccion5.h"
 #include "sections/sec5/frmSec5_6.h"
 #include "sections/sec5/frmSec5_6Pop1.h"
+#include "tests/sections/sec5/PruebaSeccion5.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::pruebas {
 namespace {
 
-const QString kClave = QStringLiteral("K1");
-
-class Tabla56FormaPrueba : public ::testing::Test {
+class Tabla56FormaPrueba : public FormaSeccion5Prueba {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
-    core::Reinicia_Globales();
+    FormaSeccion5Prueba::SetUp();
+    if (HasFatalFailure()) return;
     auto& g = core::G();
-    g.gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
-    g.gsReporte[0] = kClave;
     // A catalogue of our own, with the two codes that stand alone.
     g.gdbBase.Execute(QStringLiteral("DELETE FROM CATJUST"), {}, db::dbFailOnError);
     for (const char* c : {"A", "B", "CNS", "NA", "O"})
       g.gdbBase.Execute(QStringLiteral("INSERT INTO CATJUST (ctju_clve, ctju_desc) VALUES (?, 'd')"),
                         {QString::fromLatin1(c)}, db::dbFailOnError);
   }
-  void TearDown() override {
-    servicio.ToleraMensajes(true);
-    ui::Forms::DescargaTodas();
-    EXPECT_EQ(servicio.Pendientes(), 0);
-    core::G().gdbBase.Close();
-    core::Reinicia_Globales();
-  }
-  static db::Database& Base() { return core::G().gdbBase; }
   QStringList Filas() {
-    auto rs = Base().OpenRecordset(
-        QStringLiteral("SELECT rzem_cas, rzem_just, rzem_pmsq, rzem_com FROM RAZEMITRA ORDER BY rowid"), {},
-        db::dbOpenSnapshot);
-    QStringList filas;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      QStringList v;
-      for (int i = 0; i < 4; ++i) v << (rs.Fields(i).Value().isNull() ? "<nulo>" : rs.Fields(i).Value().toString());
-      filas << v.join(u'|');
-    }
-    rs.Close();
-    return filas;
+    return BaseSeccion5Prueba::Filas(
+        QStringLiteral("SELECT rzem_cas, rzem_just, rzem_pmsq, rzem_com FROM RAZEMITRA ORDER BY rowid"));
   }
-  sec5::frmSec5_6* Abre() {
-    auto* f = new sec5::frmSec5_6();
-    f->SetLiberarAlDescargar(true);
-    f->Show();
-    return f;
-  }
-  static void Tecla(ui::FlexGrid& g, int fila, int col, int tecla) {
-    g.SetRow(fila);
-    g.SetCol(col);
-    emit g.KeyPress(tecla);
-  }
-  CarpetaAplicacionTemporal carpeta;
-  ServicioUIGuionado servicio;
 };
 
 TEST_F(Tabla56FormaPrueba, SeRegistraConElNombreDelMenu) {
@@ -80,7 +47,7 @@ TEST_F(Tabla56FormaPrueba, SeRegistraConElNombreDelMenu) {
 }
 
 TEST_F(Tabla56FormaPrueba, JustificacionEscribeLaCeldaYSeReleeAlAbrir) {
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_6>();
   ui::FlexGrid& g = *f->mshGrid;
   ASSERT_EQ(g.Rows(), 2);  // a report without rows shows one empty row
   Tecla(g, 1, 3, 13);
@@ -116,7 +83,7 @@ TEST_F(Tabla56FormaPrueba, JustificacionEscribeLaCeldaYSeReleeAlAbrir) {
 }
 
 TEST_F(Tabla56FormaPrueba, CapturaGuardaYRecarga) {
-  auto* f = Abre();
+  auto* f = Abre_Forma<sec5::frmSec5_6>();
   ui::FlexGrid& g = *f->mshGrid;
   // Picking a CAS fills the name of the same catalogue entry.
   Tecla(g, 1, 2, 13);
