@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/Graficos.h"
@@ -120,6 +121,26 @@ HerramientasEstatal::HerramientasEstatal(ui::Forma& forma, ui::FlexGrid& grid, V
     connect(img, &ui::Image::Click, this, [this, i] { imgTool_Click(i); });
   }
   if (!Seccion()) fmeTools->hide();
+}
+
+void HerramientasEstatal::Crea_Botones(ui::Forma& forma, const QString& siguiente,
+                                       const std::array<ui::CommandButton**, 6>& botones) {
+  static const std::array<std::pair<const char*, const char*>, 5> kBotones = {{{"cmdGuardar", "&Guardar"},
+                                                                               {"cmdAgregar", "&Nuevo"},
+                                                                               {"cmdEliminar", "&Eliminar"},
+                                                                               {"cmdCancelar", "Ca&ncelar"},
+                                                                               {"cmdCerrar", "&Cerrar"}}};
+  for (int i = 0; i < 5; ++i) {
+    auto* b = new ui::CommandButton(&forma, QLatin1String(kBotones[i].first));
+    b->SetCaption(QString::fromUtf8(kBotones[i].second));
+    b->Move(240 + i * 1400, 40000, 1300, 400);
+    connect(b, &ui::CommandButton::Click, this, [this, i] { imgComando_Click(i); });
+    *botones[i] = b;
+  }
+  auto* b = new ui::CommandButton(&forma, QStringLiteral("cmdSiguiente"), siguiente);
+  b->Move(0, 40000, 1300, 400);
+  b->hide();
+  *botones[5] = b;
 }
 
 int HerramientasEstatal::Ultima_Columna() const { return Seccion() ? grid_->Cols() - 2 : grid_->Cols() - 1; }

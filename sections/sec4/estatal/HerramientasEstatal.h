@@ -11,6 +11,7 @@
 #include <functional>
 
 namespace zqv::ui {
+class CommandButton;
 class FlexGrid;
 class Forma;
 class Frame;
@@ -37,6 +38,12 @@ class HerramientasEstatal : public QObject {
 
   // Runs the command of image i; set by the form.
   std::function<void(int)> Comando;
+
+  // The section forms' command buttons, out of sight: they keep the commands' access keys.
+  // Builds cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar and cmdCerrar, which run Comando 0
+  // to 4, and the hidden cmdSiguiente captioned `siguiente`, into the form's members.
+  void Crea_Botones(ui::Forma& forma, const QString& siguiente,
+                    const std::array<ui::CommandButton**, 6>& botones);
 
   // Empties the buffer and sizes it to the grid; call after every layout of the grid.
   void Prepara_Copia();

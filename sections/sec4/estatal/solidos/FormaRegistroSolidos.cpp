@@ -70,23 +70,8 @@ void FormaRegistroSolidos::Construye_Controles() {
                                        d_.gridArriba + d_.gridAlto + 120, d_.gridIzq, d_.gridArriba - 480);
   Herramientas->Comando = [this](int i) { cmdComando_Click(i); };
 
-  // The commands are the images of the tool strip; the buttons stay out of sight for their
-  // access keys.
-  auto boton = [this](const char* nombre, const char* texto, int i) {
-    auto* b = new ui::CommandButton(this, QLatin1String(nombre));
-    b->SetCaption(QString::fromUtf8(texto));
-    b->Move(240 + i * 1400, 40000, 1300, 400);
-    connect(b, &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
-    return b;
-  };
-  cmdGuardar = boton("cmdGuardar", "&Guardar", 0);
-  cmdAgregar = boton("cmdAgregar", "&Nuevo", 1);
-  cmdEliminar = boton("cmdEliminar", "&Eliminar", 2);
-  cmdCancelar = boton("cmdCancelar", "Ca&ncelar", 3);
-  cmdCerrar = boton("cmdCerrar", "&Cerrar", 4);
-  cmdSiguiente = new ui::CommandButton(this, QStringLiteral("cmdSiguiente"));
-  cmdSiguiente->Move(0, 40000, 1300, 400);
-  cmdSiguiente->hide();
+  Herramientas->Crea_Botones(
+      *this, QString(), {&cmdGuardar, &cmdAgregar, &cmdEliminar, &cmdCancelar, &cmdCerrar, &cmdSiguiente});
 }
 
 void FormaRegistroSolidos::Form_Load() {

@@ -5,6 +5,7 @@
 
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
+#include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
@@ -159,6 +160,17 @@ TEST_F(frmResSolid5Test, GuardaReleeYElimina) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMARESOLUR"), 0);
   EXPECT_EQ(grid->TextMatrix(2, 1), "2");
   EXPECT_EQ(grid->TextMatrix(2, 2), "");
+}
+
+TEST_F(frmResSolid5Test, LosBotonesOcultosCorrenLosComandos) {
+  Abre();
+  ASSERT_EQ(grid->Rows(), 3);
+  forma->cmdAgregar->Click();
+  EXPECT_EQ(grid->Rows(), 4);
+  forma->cmdCancelar->Click();
+  EXPECT_EQ(grid->Rows(), 3);
+  EXPECT_TRUE(forma->cmdSiguiente->isHidden());
+  EXPECT_EQ(forma->cmdSiguiente->Caption(), "Procedencia");
 }
 
 TEST_F(frmResSolid5Test, ManejoDeResiduosVaciaLosMovimientosSiguientes) {
