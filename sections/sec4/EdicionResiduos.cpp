@@ -4,7 +4,9 @@
 
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
+#include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
@@ -420,6 +422,14 @@ void EdicionResiduos::chkX_KeyPress(int& KeyAscii) {
 void EdicionResiduos::chkX_LostFocus() {
   if (chkX->isHidden()) return;
   Cierra_Casilla();
+}
+
+void Abre_Editor_General(ui::Forma& forma, ui::FlexGrid& grid, int columna, bool conTexto) {
+  auto& g = core::G();
+  g.gsSeleccion[1] = forma.Name();
+  if (conTexto) g.gsSeleccion[0] = grid.Text();
+  auto* editor = new emergentes::frmSec4_1Pop1();
+  editor->PopupGrid(forma, grid, columna);
 }
 
 }  // namespace zqv::sec4

@@ -110,4 +110,8 @@ class EdicionResiduos : public QObject {
   GridResiduos tipo_;
 };
 
+// Opens the general cell editor over the grid's current cell for `columna`, starting from the
+// cell's text (or, without `conTexto`, from whatever the exchange buffer holds).
+void Abre_Editor_General(ui::Forma& forma, ui::FlexGrid& grid, int columna, bool conTexto = true);
+
 }  // namespace zqv::sec4

@@ -14,7 +14,6 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroFormas.h"
-#include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "dialogs/frmCatNOM052.h"
 #include "dialogs/frmSec4_2Pop6.h"
 #include "platform/db/Recordset.h"
@@ -430,11 +429,7 @@ void frmSec4_1A::Abre_Transferencias() {
 }
 
 void frmSec4_1A::Abre_Emergente(int columna, bool conTexto) {
-  auto& g = core::G();
-  g.gsSeleccion[1] = Name();
-  if (conTexto) g.gsSeleccion[0] = mshGrid->Text();
-  auto* editor = new emergentes::frmSec4_1Pop1();
-  editor->PopupGrid(*this, *mshGrid, columna);
+  Abre_Editor_General(*this, *mshGrid, columna, conTexto);
 }
 
 void frmSec4_1A::Abre_Catalogo() {

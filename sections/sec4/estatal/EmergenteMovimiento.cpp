@@ -8,7 +8,6 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/Ventanas.h"
-#include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Unidades.h"
+#include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
@@ -261,11 +261,7 @@ void EmergenteMovimiento::Eliminar_Renglon_A_Grid() {
 }
 
 void EmergenteMovimiento::Abre_Editor_General(int columna) {
-  auto& g = core::G();
-  g.gsSeleccion[1] = Name();
-  g.gsSeleccion[0] = mshGrid->Text();
-  auto* editor = new emergentes::frmSec4_1Pop1();
-  editor->PopupGrid(*this, *mshGrid, columna);
+  sec4::Abre_Editor_General(*this, *mshGrid, columna);
 }
 
 void EmergenteMovimiento::Pon_Unidad() {

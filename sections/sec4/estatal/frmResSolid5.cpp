@@ -7,7 +7,6 @@
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
-#include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "dialogs/frmListaMulti1.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/GeneracionResiduos.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
@@ -282,7 +282,7 @@ void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
   switch (mshGrid->Col()) {
     case kColArea:
     case kColUnidad:
-      Abre_Emergente(mshGrid->Col());
+      Abre_Editor_General(*this, *mshGrid, mshGrid->Col());
       break;
     case kColTipo: {
       QString codigo = mshGrid->Text();
@@ -292,12 +292,12 @@ void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
       for (int i = 0; i < Edicion->lista->ListCount(); ++i)
         if (Edicion->lista->List(i).section(QLatin1Char(' '), 0, 0) == codigo)
           Edicion->lista->SetListIndex(i);
-      Abre_Emergente(kColTipo);
+      Abre_Editor_General(*this, *mshGrid, kColTipo);
       break;
     }
     case kColClase:
     case kColResiduo:
-      if (conTipo) Abre_Emergente(mshGrid->Col());
+      if (conTipo) Abre_Editor_General(*this, *mshGrid, mshGrid->Col());
       break;
     case kColCantidad:
       Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20);
@@ -337,14 +337,6 @@ void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
     default:
       break;
   }
-}
-
-void frmResSolid5::Abre_Emergente(int columna) {
-  auto& g = core::G();
-  g.gsSeleccion[1] = Name();
-  g.gsSeleccion[0] = mshGrid->Text();
-  auto* editor = new emergentes::frmSec4_1Pop1();
-  editor->PopupGrid(*this, *mshGrid, columna);
 }
 
 void frmResSolid5::Abre_Tipo_Destino() {

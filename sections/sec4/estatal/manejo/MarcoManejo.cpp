@@ -13,7 +13,6 @@
 #include "core/ui/RegistroFormas.h"
 #include "core/ui/Ventanas.h"
 #include "dialogs/emergentes/frmSec4_1EstaPop2.h"
-#include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "dialogs/emergentes/frmSec4_1Pop2.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
@@ -350,12 +349,7 @@ void MarcoManejo::Abre_Editor_Transferencia() {
   editor->PopupNow(*this, *mshGrid, 0);
 }
 
-void MarcoManejo::Abre_Editor_General(int columna) {
-  core::G().gsSeleccion[1] = Name();
-  core::G().gsSeleccion[0] = mshGrid->Text();
-  auto* editor = new emergentes::frmSec4_1Pop1();
-  editor->PopupGrid(*this, *mshGrid, columna);
-}
+void MarcoManejo::Abre_Editor_General(int columna) { sec4::Abre_Editor_General(*this, *mshGrid, columna); }
 
 void MarcoManejo::Abre_Editor_Compuesto() {
   core::G().gsSeleccion[1] = Name();

@@ -11,7 +11,6 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "dialogs/emergentes/frmSec4_1EstaPop2.h"
-#include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/EmergenteMovimiento.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
@@ -275,11 +275,11 @@ void frmResSolid6::mshGrid_KeyPress(int& KeyAscii) {
     case 4:
     case 8:
     case 9:
-      Abre_Emergente(mshGrid->Col());
+      Abre_Editor_General(*this, *mshGrid, mshGrid->Col());
       break;
     case 5:
     case 6:
-      if (conTipo) Abre_Emergente(mshGrid->Col());
+      if (conTipo) Abre_Editor_General(*this, *mshGrid, mshGrid->Col());
       break;
     case 7:
       Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20);
@@ -290,14 +290,6 @@ void frmResSolid6::mshGrid_KeyPress(int& KeyAscii) {
     default:
       break;
   }
-}
-
-void frmResSolid6::Abre_Emergente(int columna) {
-  auto& g = core::G();
-  g.gsSeleccion[1] = Name();
-  g.gsSeleccion[0] = mshGrid->Text();
-  auto* editor = new emergentes::frmSec4_1Pop1();
-  editor->PopupGrid(*this, *mshGrid, columna);
 }
 
 void frmResSolid6::Abre_Transporte() {

@@ -7,7 +7,6 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
-#include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/EmergenteMovimiento.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
@@ -245,18 +245,10 @@ void FormaRegistroSolidos::mshGrid_KeyPress(int& KeyAscii) {
     Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20);
   } else if (Columna_Lista(columna)) {
     if (Columna_Condicionada(columna) && mshGrid->TextMatrix(mshGrid->Row(), columna - 1).isEmpty()) return;
-    Abre_Editor_Lista(columna);
+    Abre_Editor_General(*this, *mshGrid, columna);
   } else {
     Tecla_Columna(columna, tecla);
   }
-}
-
-void FormaRegistroSolidos::Abre_Editor_Lista(int columna) {
-  auto& g = core::G();
-  g.gsSeleccion[1] = Name();
-  g.gsSeleccion[0] = mshGrid->Text();
-  auto* editor = new emergentes::frmSec4_1Pop1();
-  editor->PopupGrid(*this, *mshGrid, columna);
 }
 
 void FormaRegistroSolidos::Abre_Emergente() {
