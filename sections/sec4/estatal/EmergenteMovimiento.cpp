@@ -184,16 +184,20 @@ void EmergenteMovimiento::Prepara_Grid(int columnas, int altoEncabezado, const Q
   mshGrid->SetTextMatrix(kPrimeraFila, 1, QStringLiteral("1"));
 }
 
+void Pon_Icono_Movimiento(ui::FlexGrid& grid, int fila, int columna) {
+  const QSignalBlocker sinEventos(&grid);
+  const int r = grid.Row(), c = grid.Col();
+  grid.SetRow(fila);
+  grid.SetCol(columna);
+  grid.SetCellPicture(Icono_Movimiento());
+  grid.SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
+  grid.SetRow(r);
+  grid.SetCol(c);
+}
+
 void EmergenteMovimiento::Pon_Icono(int fila) {
-  const QSignalBlocker sinEventos(mshGrid);
-  const int r = mshGrid->Row(), c = mshGrid->Col();
-  mshGrid->SetRow(fila);
-  mshGrid->SetCol(mshGrid->Cols() - 1);
-  mshGrid->SetCellPicture(Icono_Movimiento());
-  mshGrid->SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
+  Pon_Icono_Movimiento(*mshGrid, fila, mshGrid->Cols() - 1);
   mshGrid->SetColAlignment(mshGrid->Cols() - 1, ui::FlexGrid::flexAlignCenterCenter);
-  mshGrid->SetRow(r);
-  mshGrid->SetCol(c);
 }
 
 void EmergenteMovimiento::Agrega_Renglon_Vacio() {

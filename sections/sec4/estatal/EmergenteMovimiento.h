@@ -94,5 +94,8 @@ class EmergenteMovimiento : public ui::Forma {
 
 // The movement's cell icon of the grids.
 QPixmap Icono_Movimiento();
+// Puts that icon, centred, into the grid's cell; the current cell stays and the grid's cell
+// events see nothing.
+void Pon_Icono_Movimiento(ui::FlexGrid& grid, int fila, int columna);
 
 }  // namespace zqv::sec4::estatal

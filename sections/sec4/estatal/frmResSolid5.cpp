@@ -152,16 +152,7 @@ void frmResSolid5::Form_Unload(int& /*Cancel*/) {
 }
 
 void frmResSolid5::Pon_Iconos(int fila) {
-  const QSignalBlocker sinEventos(mshGrid);
-  const int r = mshGrid->Row(), c = mshGrid->Col();
-  mshGrid->SetRow(fila);
-  for (int n = 1; n <= 3; ++n) {
-    mshGrid->SetCol(Columna_Transporte(n));
-    mshGrid->SetCellPicture(Icono_Movimiento());
-    mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
-  }
-  mshGrid->SetRow(r);
-  mshGrid->SetCol(c);
+  for (int n = 1; n <= 3; ++n) Pon_Icono_Movimiento(*mshGrid, fila, Columna_Transporte(n));
 }
 
 void frmResSolid5::Encabezados_De_Grid() {

@@ -142,17 +142,6 @@ void frmResSolid6::Form_Unload(int&) {
 
 manejo::Modalidad frmResSolid6::Clave() const { return {core::G().gsReporte[0], modalidad_}; }
 
-void frmResSolid6::Pon_Icono(int fila) {
-  const QSignalBlocker sinEventos(mshGrid);
-  const int r = mshGrid->Row(), c = mshGrid->Col();
-  mshGrid->SetRow(fila);
-  mshGrid->SetCol(kColTransporte);
-  mshGrid->SetCellPicture(estatal::Icono_Movimiento());
-  mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
-  mshGrid->SetRow(r);
-  mshGrid->SetCol(c);
-}
-
 void frmResSolid6::Encabezados_De_Grid() {
   const QSignalBlocker sinEventos(mshGrid);
   mshGrid->Clear();
@@ -179,7 +168,7 @@ void frmResSolid6::Encabezados_De_Grid() {
     mshGrid->SetFixedAlignment(c, FlexGrid::flexAlignCenterCenter);
     mshGrid->SetTextMatrix(1, c, QString::fromUtf8(kEncabezados[c]));
   }
-  Pon_Icono(2);
+  estatal::Pon_Icono_Movimiento(*mshGrid, 2, kColTransporte);
   mshGrid->SetRowHeight(0, kAltoCombo1);
   mshGrid->SetRowHeight(1, 1250);
   mshGrid->SetRowHeight(2, kAltoCombo1);
@@ -196,7 +185,7 @@ void frmResSolid6::Agrega_Renglon_a_Grid() {
     mshGrid->SetRow(fila);
   }
   mshGrid->SetRowHeight(fila, kAltoIcboUnidad);
-  Pon_Icono(fila);
+  estatal::Pon_Icono_Movimiento(*mshGrid, fila, kColTransporte);
   mshGrid->SetColAlignment(8, FlexGrid::flexAlignCenterCenter);
   {
     const QSignalBlocker sinEventos(mshGrid);

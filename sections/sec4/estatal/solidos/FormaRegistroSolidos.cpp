@@ -109,17 +109,6 @@ QList<ui::Forma*> FormaRegistroSolidos::Emergentes() const {
   return abiertas;
 }
 
-void FormaRegistroSolidos::Pon_Icono(int fila) {
-  const QSignalBlocker sinEventos(mshGrid);
-  const int r = mshGrid->Row(), c = mshGrid->Col();
-  mshGrid->SetRow(fila);
-  mshGrid->SetCol(Ultima_Columna());
-  mshGrid->SetCellPicture(estatal::Icono_Movimiento());
-  mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
-  mshGrid->SetRow(r);
-  mshGrid->SetCol(c);
-}
-
 void FormaRegistroSolidos::Encabezados_De_Grid() {
   const QSignalBlocker sinEventos(mshGrid);
   const int columnas = int(d_.encabezados.size());
@@ -144,7 +133,7 @@ void FormaRegistroSolidos::Encabezados_De_Grid() {
     mshGrid->SetTextMatrix(1, c, d_.encabezados.at(c));
   }
   mshGrid->SetColAlignment(Ultima_Columna(), FlexGrid::flexAlignCenterCenter);
-  Pon_Icono(2);
+  estatal::Pon_Icono_Movimiento(*mshGrid, 2, Ultima_Columna());
   mshGrid->SetRowHeight(0, kAltoCombo1);
   mshGrid->SetRowHeight(1, d_.altoTitulos * kAltoCombo1);
   mshGrid->SetRowHeight(2, kAltoCombo1);
@@ -189,7 +178,7 @@ void FormaRegistroSolidos::Agrega_Renglon_a_Grid() {
     mshGrid->SetRow(fila);
   }
   mshGrid->SetRowHeight(fila, kAltoIcboUnidad);
-  Pon_Icono(fila);
+  estatal::Pon_Icono_Movimiento(*mshGrid, fila, Ultima_Columna());
   {
     const QSignalBlocker sinEventos(mshGrid);
     mshGrid->SetCol(2);

@@ -102,7 +102,6 @@ class FormaRegistroSolidos : public ui::Forma {
   void Construye_Controles();
   void Abre_Emergente();
   void Cierra_Emergentes(const QMap<int, int>& nuevos);
-  void Pon_Icono(int fila);
   void cmdComando_Click(int Index);
 
   Diseno d_;
