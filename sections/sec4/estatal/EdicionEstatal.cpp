@@ -9,8 +9,10 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec4/estatal/MensajesEstatales.h"
 
 namespace zqv::sec4::estatal {
 namespace {
@@ -114,6 +116,20 @@ bool EdicionEstatal::Verifica_Renglon_Repetido() {
       repetido = true;
     }
   return repetido;
+}
+
+bool EdicionEstatal::Confirma_Guardado() {
+  bool faltan = false;
+  for (int fila = politica_.primeraFila; fila < grid_->Rows(); ++fila)
+    faltan = Revisa_Renglon_Completo(fila) || faltan;
+  if (faltan && ui::MsgBox(mensajes::kPreguntaFaltantes, ui::vbYesNo | ui::vbQuestion,
+                           mensajes::kTituloFaltantes) != ui::vbYes)
+    return false;
+  if (Verifica_Renglon_Repetido()) {
+    ui::MsgBox(mensajes::kDatosRepetidos, ui::vbOKOnly | ui::vbInformation, mensajes::kDatosRepetidos);
+    return false;
+  }
+  return true;
 }
 
 void EdicionEstatal::Dibujo_De_Guardado(int fila) {

@@ -436,23 +436,7 @@ bool frmResSolid5::Guarda_Generacion_Residuos() {
 }
 
 void frmResSolid5::cmdGuardar_Click() {
-  bool faltan = false;
-  for (int fila = 2; fila < mshGrid->Rows(); ++fila)
-    faltan = Edicion->Revisa_Renglon_Completo(fila) || faltan;
-  const QString pregunta = QStringLiteral(
-      "Se detectaron renglones con datos faltantes, si se continua, estos renglones no se guardarán.");
-  if (faltan &&
-      ui::MsgBox(pregunta + kSalto +
-                     QStringLiteral("Los renglones con datos faltantes han sido marcados con rojo.") +
-                     kSalto + QStringLiteral("Desea usted continuar"),
-                 ui::vbYesNo | ui::vbQuestion, pregunta) != ui::vbYes)
-    return;
-  if (Edicion->Verifica_Renglon_Repetido()) {
-    const QString repetidos = QString::fromUtf8(
-        "Datos repetidos detectados, no se continuará con la acción de guardar la información");
-    ui::MsgBox(repetidos, ui::vbOKOnly | ui::vbInformation, repetidos);
-    return;
-  }
+  if (!Edicion->Confirma_Guardado()) return;
   if (Guarda_Generacion_Residuos()) {
     Encabezados_De_Grid();
     Llena_Generacion_Residuos();

@@ -23,8 +23,8 @@
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/EmergenteMovimiento.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
+#include "sections/sec4/estatal/MensajesEstatales.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
-#include "sections/sec4/estatal/manejo/MensajesEstatales.h"
 #include "sections/sec4/estatal/manejo/frmSec4_1BEsta6.h"
 
 namespace zqv::sec4 {
@@ -343,15 +343,7 @@ void frmResSolid6::cmdGuardar_Click() {
         ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Modalidad de manejo"));
     return;
   }
-  bool faltan = false;
-  for (int fila = 2; fila < mshGrid->Rows(); ++fila) faltan = Revisa_Renglon_Completo(fila) || faltan;
-  if (faltan && ui::MsgBox(mensajes::kPreguntaFaltantes, ui::vbYesNo | ui::vbQuestion,
-                           mensajes::kTituloFaltantes) != ui::vbYes)
-    return;
-  if (Edicion->Verifica_Renglon_Repetido()) {
-    ui::MsgBox(mensajes::kDatosRepetidos, ui::vbOKOnly | ui::vbInformation, mensajes::kDatosRepetidos);
-    return;
-  }
+  if (!Edicion->Confirma_Guardado()) return;
   if (Guarda_Manejo_Residuos()) {
     Encabezados_De_Grid();
     Llena_Manejo_Residuos();

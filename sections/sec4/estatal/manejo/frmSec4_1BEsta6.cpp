@@ -4,7 +4,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ServicioUI.h"
 #include "sections/sec4/EdicionResiduos.h"
-#include "sections/sec4/estatal/manejo/MensajesEstatales.h"
+#include "sections/sec4/estatal/MensajesEstatales.h"
 #include "sections/sec4/estatal/manejo/frmSec4_1BEsta62.h"
 
 namespace zqv::sec4 {
