@@ -296,6 +296,46 @@ bool MarcoManejo::Revisa_Renglon(int fila, int ultimaRequerida, int ultimaColumn
   return !vacia && !falta;
 }
 
+QList<MarcoManejo::Renglon> MarcoManejo::Renglones(int ultimaRequerida, int ultimaColumna, bool& omitido) {
+  QList<Renglon> renglones;
+  omitido = false;
+  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
+    if (!Revisa_Renglon(r, ultimaRequerida, ultimaColumna)) {
+      omitido = true;
+      continue;
+    }
+    QStringList celdas;
+    for (int c = 0; c < mshGrid->Cols(); ++c) celdas << mshGrid->TextMatrix(r, c);
+    renglones.append({r, celdas});
+  }
+  return renglones;
+}
+
+bool MarcoManejo::Guarda_Renglones(int ultimaRequerida, int ultimaColumna,
+                                   const std::function<void(const QList<Renglon>&)>& guarda) {
+  bool omitido = false;
+  const QList<Renglon> renglones = Renglones(ultimaRequerida, ultimaColumna, omitido);
+  try {
+    guarda(renglones);
+  } catch (const std::exception& e) {
+    Avisa_Falla(e, QStringLiteral("guardar"));
+    return false;
+  }
+  if (omitido) Avisa_Omitidos();
+  return true;
+}
+
+void MarcoManejo::Escribe_Renglones(const QList<QStringList>& filas) {
+  for (int i = 0; i < filas.size(); ++i) {
+    if (i > 0) Agrega_Renglon_Vacio();
+    const int fila = mshGrid->Rows() - 1;
+    for (int c = 1; c < mshGrid->Cols() && c < filas.at(i).size(); ++c)
+      mshGrid->SetTextMatrix(fila, c, filas.at(i).at(c));
+  }
+  mshGrid->SetRow(kPrimeraFila);
+  mshGrid->SetCol(2);
+}
+
 void MarcoManejo::Avisa_Omitidos() {
   ui::MsgBox(QStringLiteral("No se guardó la información de las filas marcadas por falta de información"),
              ui::vbOKOnly);
