@@ -424,6 +424,20 @@ void EdicionResiduos::chkX_LostFocus() {
   Cierra_Casilla();
 }
 
+std::array<ui::CommandButton*, 5> Crea_Botones_Comando(ui::Forma& forma, const QStringList& captions,
+                                                       int arriba, const std::function<void(int)>& comando) {
+  std::array<ui::CommandButton*, 5> botones{};
+  for (int i = 0; i < 5; ++i) {
+    auto* boton = new ui::CommandButton(&forma, QStringLiteral("cmdComando"));
+    boton->SetIndex(i);
+    boton->SetCaption(captions.value(i));
+    boton->Move(120 + i * 1500, arriba, 1400, 420);
+    botones[i] = boton;
+    QObject::connect(boton, &ui::CommandButton::Click, &forma, [comando, i] { comando(i); });
+  }
+  return botones;
+}
+
 void Abre_Editor_General(ui::Forma& forma, ui::FlexGrid& grid, int columna, bool conTexto) {
   auto& g = core::G();
   g.gsSeleccion[1] = forma.Name();

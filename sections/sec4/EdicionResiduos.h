@@ -15,6 +15,7 @@
 
 namespace zqv::ui {
 class CheckBox;
+class CommandButton;
 class FlexGrid;
 class Forma;
 class Frame;
@@ -109,6 +110,11 @@ class EdicionResiduos : public QObject {
   QPointer<ui::FlexGrid> grid_;
   GridResiduos tipo_;
 };
+
+// The row of five command buttons of the waste grid windows: "cmdComando" 0 to 4 with their
+// captions, at `arriba` twips; a click runs `comando` with the button's index.
+std::array<ui::CommandButton*, 5> Crea_Botones_Comando(ui::Forma& forma, const QStringList& captions,
+                                                       int arriba, const std::function<void(int)>& comando);
 
 // Opens the general cell editor over the grid's current cell for `columna`, starting from the
 // cell's text (or, without `conTexto`, from whatever the exchange buffer holds).

@@ -135,17 +135,11 @@ void frmSec4_1B::Construye_Controles() {
   });
   connect(lstCATUNID, &ui::ListBox::LostFocus, this, &frmSec4_1B::lstCATUNID_LostFocus);
 
-  static const QStringList kCaptions = {QStringLiteral("Guardar"), QStringLiteral("Nuevo"),
-                                        QStringLiteral("Eliminar"), QStringLiteral("Cancelar"),
-                                        QStringLiteral("Cerrar")};
-  for (int i = 0; i < 5; ++i) {
-    auto* boton = new ui::CommandButton(this, QStringLiteral("cmdComando"));
-    boton->SetIndex(i);
-    boton->SetCaption(kCaptions.at(i));
-    boton->Move(120 + i * 1500, 4500, 1400, 420);
-    cmdComando[i] = boton;
-    connect(boton, &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
-  }
+  cmdComando =
+      Crea_Botones_Comando(*this,
+                           {QStringLiteral("Guardar"), QStringLiteral("Nuevo"), QStringLiteral("Eliminar"),
+                            QStringLiteral("Cancelar"), QStringLiteral("Cerrar")},
+                           4500, [this](int i) { cmdComando_Click(i); });
 }
 
 void frmSec4_1B::Form_Load() {

@@ -101,17 +101,11 @@ void MarcoManejo::Construye_Controles(int columnas) {
   });
   connect(lstCATUNID, &ui::ListBox::LostFocus, this, &MarcoManejo::lstCATUNID_LostFocus);
 
-  static const QStringList kCaptions = {QStringLiteral("Guardar"), QStringLiteral("Nuevo"),
-                                        QStringLiteral("Eliminar"), QStringLiteral("Recargar"),
-                                        QStringLiteral("Cerrar")};
-  for (int i = 0; i < 5; ++i) {
-    auto* boton = new ui::CommandButton(this, QStringLiteral("cmdComando"));
-    boton->SetIndex(i);
-    boton->SetCaption(kCaptions.at(i));
-    boton->Move(120 + i * 1500, 4450, 1400, 420);
-    cmdComando[i] = boton;
-    connect(boton, &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
-  }
+  cmdComando =
+      Crea_Botones_Comando(*this,
+                           {QStringLiteral("Guardar"), QStringLiteral("Nuevo"), QStringLiteral("Eliminar"),
+                            QStringLiteral("Recargar"), QStringLiteral("Cerrar")},
+                           4450, [this](int i) { cmdComando_Click(i); });
 
   Timer1 = new ui::Timer(this, QStringLiteral("Timer1"));
   Timer1->SetInterval(10);
