@@ -1,5 +1,6 @@
 #include "sections/sec4/EdicionResiduos.h"
 
+#include <QMdiSubWindow>
 #include <QPainter>
 
 #include "core/FiltrosTeclado.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
 
 namespace zqv::sec4 {
 namespace {
@@ -436,6 +438,13 @@ std::array<ui::CommandButton*, 5> Crea_Botones_Comando(ui::Forma& forma, const Q
     QObject::connect(boton, &ui::CommandButton::Click, &forma, [comando, i] { comando(i); });
   }
   return botones;
+}
+
+std::optional<QPoint> Esquina_En_Area(const ui::Forma& emergente, const QWidget* control) {
+  const QWidget* area = emergente.SubVentana() ? emergente.SubVentana()->parentWidget() : nullptr;
+  if (!control || !area || !area->isAncestorOf(control)) return std::nullopt;
+  const QPoint esquina = control->mapTo(area, QPoint(0, 0));
+  return QPoint(ui::PixelesATwips(esquina.x()), ui::PixelesATwips(esquina.y()));
 }
 
 void Abre_Editor_General(ui::Forma& forma, ui::FlexGrid& grid, int columna, bool conTexto) {

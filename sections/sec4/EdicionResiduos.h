@@ -5,12 +5,14 @@
 // by column kind and, for the table grid, the hazard-mark check box. A form builds one over its
 // grid and keeps its own row checks and save; the layer never touches the database.
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
 #include <optional>
 
+#include "platform/ui/Forma.h"
 #include "sections/sec4/ResiduosTexto.h"
 
 namespace zqv::ui {
@@ -115,6 +117,17 @@ class EdicionResiduos : public QObject {
 // captions, at `arriba` twips; a click runs `comando` with the button's index.
 std::array<ui::CommandButton*, 5> Crea_Botones_Comando(ui::Forma& forma, const QStringList& captions,
                                                        int arriba, const std::function<void(int)>& comando);
+
+// A pop-up grid belongs to the window that opened it: `Done` runs when the opener unloads or
+// goes, never because the pop-up lost the focus.
+template <class Emergente>
+void Liga_Al_Opener(ui::Forma& opener, Emergente* emergente, void (Emergente::*Done)()) {
+  QObject::connect(&opener, &ui::Forma::ConsultaDescarga, emergente, Done, Qt::UniqueConnection);
+  QObject::connect(&opener, &QObject::destroyed, emergente, Done, Qt::UniqueConnection);
+}
+// Where the top-left corner of the opener's `control` lies, in twips of the area the windows
+// share; none when the pop-up window or the control is not in that area.
+std::optional<QPoint> Esquina_En_Area(const ui::Forma& emergente, const QWidget* control);
 
 // Opens the general cell editor over the grid's current cell for `columna`, starting from the
 // cell's text (or, without `conTexto`, from whatever the exchange buffer holds).

@@ -1,6 +1,5 @@
 #include "sections/sec4/estatal/EmergenteMovimiento.h"
 
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -111,9 +110,7 @@ void EmergenteMovimiento::Form_Load() {
 void EmergenteMovimiento::Abre(ui::Forma& ParentForm, QWidget* ParentControl, long long residuo,
                                int movimiento, const QString& tipoDestino) {
   MyParentForm = &ParentForm;
-  // The pop-up belongs to its opener: it goes when the opener goes.
-  connect(&ParentForm, &ui::Forma::ConsultaDescarga, this, &EmergenteMovimiento::Done, Qt::UniqueConnection);
-  connect(&ParentForm, &QObject::destroyed, this, &EmergenteMovimiento::Done, Qt::UniqueConnection);
+  Liga_Al_Opener(ParentForm, this, &EmergenteMovimiento::Done);
   Load();
   auto& g = core::G();
   movimiento_ = {g.gsReporte[0], residuo, movimiento};
@@ -122,11 +119,7 @@ void EmergenteMovimiento::Abre(ui::Forma& ParentForm, QWidget* ParentControl, lo
   if (const auto texto = Texto_Residuo_Movimiento(g.gdbBase, g.gsReporte[0], residuo))
     lblResiduo->SetCaption(*texto);
   Show();
-  QWidget* area = SubVentana() ? SubVentana()->parentWidget() : nullptr;
-  if (ParentControl && area && area->isAncestorOf(ParentControl)) {
-    const QPoint esquina = ParentControl->mapTo(area, QPoint(0, 0));
-    Move(ui::PixelesATwips(esquina.x()), ui::PixelesATwips(esquina.y()));
-  }
+  if (const auto esquina = Esquina_En_Area(*this, ParentControl)) Move(esquina->x(), esquina->y());
   Llena();
 }
 

@@ -1,6 +1,5 @@
 #include "sections/sec4/estatal/manejo/MarcoManejo.h"
 
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -132,20 +131,15 @@ void MarcoManejo::Timer1_Timer() {
 void MarcoManejo::Abre_Sobre(ui::Forma& ParentForm, QWidget* ParentControl, int arriba, int ancho,
                              int residuo, int lRen, const QString& moma) {
   MyParentForm = &ParentForm;
-  // The grid belongs to its opener: it goes when the opener goes, never because it lost focus.
-  connect(&ParentForm, &ui::Forma::ConsultaDescarga, this, &MarcoManejo::Done, Qt::UniqueConnection);
-  connect(&ParentForm, &QObject::destroyed, this, &MarcoManejo::Done, Qt::UniqueConnection);
+  Liga_Al_Opener(ParentForm, this, &MarcoManejo::Done);
   Load();
   lRen_ = lRen;
   residuo_ = residuo;
   modalidad_ = {core::G().gsReporte[0], moma};
   Show();
   SetWidth(ancho);
-  QWidget* area = SubVentana() ? SubVentana()->parentWidget() : nullptr;
-  if (ParentControl && area && area->isAncestorOf(ParentControl)) {
-    const QPoint esquina = ParentControl->mapTo(area, QPoint(0, 0));
-    Move(ui::PixelesATwips(esquina.x()), std::max(0, ui::PixelesATwips(esquina.y()) - arriba));
-  }
+  if (const auto esquina = Esquina_En_Area(*this, ParentControl))
+    Move(esquina->x(), std::max(0, esquina->y() - arriba));
   Llena();
 }
 
