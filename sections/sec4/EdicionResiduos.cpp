@@ -350,23 +350,34 @@ void EdicionResiduos::txtDato_Change() {
   Escribe_Celda(texto);
 }
 
-void EdicionResiduos::txtDato_KeyPress(int& KeyAscii) {
+bool Tecla_Editor_Celda(ui::FlexGrid& grid, ui::TextBox& editor, int& KeyAscii) {
   if (KeyAscii == ui::vbKeyEscape) {
-    grid_->SetFocus();
-    txtDato->hide();
-    txtDato->SetText(QString());
+    grid.SetFocus();
+    editor.hide();
+    editor.SetText(QString());
     KeyAscii = 0;
-    return;
+    return true;
   }
-  if (KeyAscii == ui::vbKeyBack) return;
+  if (KeyAscii == ui::vbKeyBack) return true;
   if (KeyAscii == ui::vbKeyReturn) {
-    txtDato->hide();
-    txtDato->SetText(QString());
-    grid_->SetFocus();
-    if (grid_->Col() + 1 < grid_->Cols()) grid_->SetCol(grid_->Col() + 1);
+    editor.hide();
+    editor.SetText(QString());
+    grid.SetFocus();
+    if (grid.Col() + 1 < grid.Cols()) grid.SetCol(grid.Col() + 1);
     KeyAscii = 0;
-    return;
+    return true;
   }
+  return false;
+}
+
+void Sale_Editor_Celda(ui::TextBox& editor) {
+  if (editor.isHidden()) return;
+  editor.hide();
+  editor.SetText(QString());
+}
+
+void EdicionResiduos::txtDato_KeyPress(int& KeyAscii) {
+  if (Tecla_Editor_Celda(*grid_, *txtDato, KeyAscii)) return;
   const QString tipo = txtDato->Tag();
   if (tipo == QLatin1String("X") || tipo == QLatin1String("M")) {
     if (ui::CaracterAnsi(core::Mayuscula_Ansi(KeyAscii)) != tipo.at(0)) KeyAscii = 0;
@@ -381,11 +392,7 @@ void EdicionResiduos::txtDato_KeyPress(int& KeyAscii) {
   }
 }
 
-void EdicionResiduos::txtDato_LostFocus() {
-  if (txtDato->isHidden()) return;
-  txtDato->hide();
-  txtDato->SetText(QString());
-}
+void EdicionResiduos::txtDato_LostFocus() { Sale_Editor_Celda(*txtDato); }
 
 void EdicionResiduos::Abre_Casilla() {
   if (!chkX) return;

@@ -113,6 +113,13 @@ class EdicionResiduos : public QObject {
   GridResiduos tipo_;
 };
 
+// The keys every cell text editor of the waste grids answers alike: Esc and Enter close it
+// (Enter moving on to the next column) and hand the keys back to the grid. True when the key
+// needs nothing more, Backspace included, which the editor keeps as it is.
+bool Tecla_Editor_Celda(ui::FlexGrid& grid, ui::TextBox& editor, int& KeyAscii);
+// An editor left for another control closes with its text emptied.
+void Sale_Editor_Celda(ui::TextBox& editor);
+
 // The row of five command buttons of the waste grid windows: "cmdComando" 0 to 4 with their
 // captions, at `arriba` twips; a click runs `comando` with the button's index.
 std::array<ui::CommandButton*, 5> Crea_Botones_Comando(ui::Forma& forma, const QStringList& captions,

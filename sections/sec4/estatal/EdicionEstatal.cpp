@@ -12,6 +12,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/MensajesEstatales.h"
 
 namespace zqv::sec4::estatal {
@@ -184,33 +185,14 @@ void EdicionEstatal::txtDato_Change() {
 }
 
 void EdicionEstatal::txtDato_KeyPress(int& KeyAscii) {
-  if (KeyAscii == ui::vbKeyEscape) {
-    grid_->SetFocus();
-    txtDato->hide();
-    txtDato->SetText(QString());
-    KeyAscii = 0;
-    return;
-  }
-  if (KeyAscii == ui::vbKeyBack) return;
-  if (KeyAscii == ui::vbKeyReturn) {
-    txtDato->hide();
-    txtDato->SetText(QString());
-    grid_->SetFocus();
-    Avanza_Columna();
-    KeyAscii = 0;
-    return;
-  }
+  if (Tecla_Editor_Celda(*grid_, *txtDato, KeyAscii)) return;
   if (txtDato->Tag() == QLatin1String("C"))
     KeyAscii = core::Valida_Caracter(KeyAscii, 10);
   else if (txtDato->Tag() == QLatin1String("E"))
     KeyAscii = core::Valida_Caracter(KeyAscii, 4);
 }
 
-void EdicionEstatal::txtDato_LostFocus() {
-  if (txtDato->isHidden()) return;
-  txtDato->hide();
-  txtDato->SetText(QString());
-}
+void EdicionEstatal::txtDato_LostFocus() { Sale_Editor_Celda(*txtDato); }
 
 void EdicionEstatal::txtDato1_Change() {
   if (politica_.txtDato1_Change) return politica_.txtDato1_Change();
@@ -234,11 +216,7 @@ void EdicionEstatal::txtDato1_KeyPress(int& KeyAscii) {
   }
 }
 
-void EdicionEstatal::txtDato1_LostFocus() {
-  if (txtDato1->isHidden()) return;
-  txtDato1->hide();
-  txtDato1->SetText(QString());
-}
+void EdicionEstatal::txtDato1_LostFocus() { Sale_Editor_Celda(*txtDato1); }
 
 // ---- List editor --------------------------------------------------------------------------
 
