@@ -16,7 +16,7 @@
 #include "sections/sec4/estatal/frmResSolid5.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta5.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta52.h"
-#include "tests/core/BaseAbierta.h"
+#include "tests/sections/sec4/estatal/FormaEstatalAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::sec4::estatal {
@@ -25,17 +25,9 @@ namespace {
 using core::G;
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-class frmResSolid5Test : public pruebas::BaseAbierta {
+class frmResSolid5Test : public FormaEstatalAbierta<frmResSolid5> {
  protected:
-  void SetUp() override {
-    BaseAbierta::SetUp();
-    Registra_Formas_Estatales();
-  }
-  void TearDown() override {
-    if (forma) forma->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    BaseAbierta::TearDown();
-  }
+  frmResSolid5Test() : FormaEstatalAbierta(Q("frmResSolid5"), Registra_Formas_Estatales) {}
   QString R() { return G().gsReporte[0]; }
   void Residuo(int clave, const char* tipoDestino1 = nullptr) {
     Inserta(
@@ -48,11 +40,6 @@ class frmResSolid5Test : public pruebas::BaseAbierta {
           "VALUES (?, ?, 1, ?)",
           {R(), clave, Q(tipoDestino1)});
   }
-  void Abre() {
-    forma = qobject_cast<frmResSolid5*>(core::Abre_Forma("frmResSolid5"));
-    ASSERT_TRUE(forma);
-    grid = forma->mshGrid;
-  }
   void Tecla(int fila, int col, int tecla) {
     grid->SetRow(fila);
     grid->SetCol(col);
@@ -62,10 +49,6 @@ class frmResSolid5Test : public pruebas::BaseAbierta {
   T* Abierta(const char* nombre) {
     return qobject_cast<T*>(ui::Forms::Busca(Q(nombre)));
   }
-
-  pruebas::ServicioUIGuionado ui_;
-  QPointer<frmResSolid5> forma;
-  ui::FlexGrid* grid = nullptr;
 };
 
 TEST_F(frmResSolid5Test, CargaYNumeraLosRenglonesNuevos) {
