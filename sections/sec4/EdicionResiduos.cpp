@@ -88,6 +88,11 @@ EdicionResiduos::EdicionResiduos(ui::Forma& forma, ui::FlexGrid& grid, GridResid
     connect(img, &ui::Image::Click, this, [this, i] { imgTool_Click(i); });
   }
   fmeTools->hide();
+  copia_ = std::make_unique<CopiaResiduos>(grid, *mshCopiarPegar, imgTool, tipo, false);
+  copia_->Sin_Ultima_Columna = [this] { return Tabla() || sinUltimaColumna; };
+  copia_->Renglon_Pegado = [this](int fila) {
+    if (Renglon_Pegado) Renglon_Pegado(fila);
+  };
 
   txtDato = new ui::TextBox(contenedor, QStringLiteral("txtDato"));
   txtDato->hide();
@@ -112,120 +117,19 @@ EdicionResiduos::EdicionResiduos(ui::Forma& forma, ui::FlexGrid& grid, GridResid
   connect(&grid, &ui::FlexGrid::LostFocus, this, &EdicionResiduos::mshGrid_LostFocus);
 }
 
-QString EdicionResiduos::Buffer(int fila, int columna) const {
-  // The buffer follows the grid's layout only from its first preparation on.
-  if (fila >= mshCopiarPegar->Rows() || columna >= mshCopiarPegar->Cols()) return {};
-  return mshCopiarPegar->TextMatrix(fila, columna);
-}
-
-void EdicionResiduos::Pon_Buffer(int fila, int columna, const QString& texto) {
-  if (fila < mshCopiarPegar->Rows() && columna < mshCopiarPegar->Cols())
-    mshCopiarPegar->SetTextMatrix(fila, columna, texto);
-}
-
 int EdicionResiduos::Primera_Fila() const { return Tabla() ? 2 : 3; }
 
-int EdicionResiduos::Ultima_Columna_Copia() const {
-  return Tabla() || sinUltimaColumna ? grid_->Cols() - 2 : grid_->Cols() - 1;
-}
+int EdicionResiduos::Ultima_Columna_Copia() const { return copia_->Ultima_Columna(grid_->Cols()); }
 
-void EdicionResiduos::Prepara_Copia() {
-  mshCopiarPegar->Clear();
-  mshCopiarPegar->SetFixedRows(0);
-  mshCopiarPegar->SetFixedCols(0);
-  mshCopiarPegar->SetCols(grid_->Cols());
-  mshCopiarPegar->SetRows(3);
-  for (int c = 0; c < grid_->Cols(); ++c) mshCopiarPegar->SetColWidth(c, grid_->ColWidth(c));
-}
+void EdicionResiduos::Prepara_Copia() { copia_->Prepara(3); }
 
-void EdicionResiduos::Pinta(long color) {
-  if (grid_->Row() >= 2 && grid_->Col() >= 2) grid_->SetCellBackColor(color);
-}
+void EdicionResiduos::Color_Celda(const QString& palabra) { copia_->Color_Celda(palabra); }
 
-void EdicionResiduos::Color_Celda(const QString& palabra) {
-  Pinta(Color_Estado_Celda(tipo_, palabra, grid_->BackColor()));
-}
+void EdicionResiduos::Color_Renglon(const QString& palabra) { copia_->Color_Renglon(palabra); }
 
-void EdicionResiduos::Color_Renglon(const QString& palabra) {
-  const long fondo = grid_->BackColor();
-  const long copia = Color_Copia_Renglon(tipo_);
-  const long color = Color_Estado_Renglon(tipo_, palabra, fondo);
-  const int columna = grid_->Col();
-  for (int c = 2; c <= Ultima_Columna_Copia(); ++c) {
-    grid_->SetCol(c);
-    if (palabra == QLatin1String("Copiar")) {
-      // A cell in another state keeps it, so a copied row still shows what the checks found.
-      if (grid_->CellBackColor() == fondo || grid_->CellBackColor() == 0) Pinta(copia);
-      Pon_Buffer(2, c, grid_->Text());
-    } else if (palabra == QLatin1String("Limpiar")) {
-      if (grid_->CellBackColor() == copia) Pinta(fondo);
-      Pon_Buffer(2, c, QString());
-    } else {
-      Pinta(color);
-    }
-  }
-  if (Tabla() && (palabra == QLatin1String("Copiar") || palabra == QLatin1String("Limpiar")))
-    Pon_Buffer(2, mshCopiarPegar->Cols() - 1, QString());
-  grid_->SetCol(columna);
-}
+void EdicionResiduos::Copia_Pega_Celda(const QString& accion) { copia_->Copia_Pega_Celda(accion); }
 
-void EdicionResiduos::Copia_Pega_Celda(const QString& accion) {
-  const int c = grid_->Col();
-  if (accion == QLatin1String("Copiar")) {
-    if (const auto marca = Lee_Marcador(Buffer(0, c))) {
-      const int fila = grid_->Row();
-      // A marked row deleted since leaves nothing to unmark.
-      if (marca->first < grid_->Rows() && marca->second < grid_->Cols()) {
-        grid_->SetRow(marca->first);
-        grid_->SetCol(marca->second);
-        Color_Celda(QStringLiteral("Limpiar"));
-        grid_->SetRow(fila);
-        grid_->SetCol(c);
-      }
-    }
-    Color_Celda(QStringLiteral("Copiar"));
-    Pon_Buffer(0, c, Texto_Marcador(grid_->Row(), c));
-    Pon_Buffer(1, c, grid_->Text());
-    for (int i = 0; i < 3; ++i) imgTool[i]->SetVisible(true);
-  } else if (accion == QLatin1String("Pegar")) {
-    if (!Buffer(0, c).isEmpty()) grid_->SetText(Buffer(1, c));
-  } else if (accion == QLatin1String("Limpiar")) {
-    Color_Celda(QStringLiteral("Limpiar"));
-    imgTool[1]->SetVisible(false);
-    imgTool[2]->SetVisible(false);
-  } else if (accion == QLatin1String("CambioEnCelda")) {
-    Color_Celda(QStringLiteral("CeldaEditada"));
-  }
-}
-
-void EdicionResiduos::Copia_Pega_Renglon(const QString& accion) {
-  if (accion == QLatin1String("Copiar")) {
-    if (const auto marca = Lee_Marcador(Buffer(2, 0))) {
-      const int fila = grid_->Row(), col = grid_->Col();
-      if (marca->first < grid_->Rows() && marca->second < grid_->Cols()) {
-        grid_->SetRow(marca->first);
-        grid_->SetCol(marca->second);
-        Color_Renglon(QStringLiteral("Limpiar"));
-      }
-      Pon_Buffer(2, 0, QString());
-      grid_->SetRow(fila);
-      grid_->SetCol(col);
-    }
-    Color_Renglon(QStringLiteral("Copiar"));
-    Pon_Buffer(2, 0, Texto_Marcador(grid_->Row(), grid_->Col()));
-    for (int i = 3; i < 6; ++i) imgTool[i]->SetVisible(true);
-  } else if (accion == QLatin1String("Pegar")) {
-    if (Buffer(2, 0).isEmpty()) return;
-    const int fila = grid_->Row();
-    const int ultima = Tabla() || sinUltimaColumna ? mshCopiarPegar->Cols() - 2 : mshCopiarPegar->Cols() - 1;
-    for (int c = 2; c <= ultima; ++c) grid_->SetTextMatrix(fila, c, Buffer(2, c));
-    if (Renglon_Pegado) Renglon_Pegado(fila);
-  } else if (accion == QLatin1String("Limpiar")) {
-    Color_Renglon(QStringLiteral("Limpiar"));
-    imgTool[4]->SetVisible(false);
-    imgTool[5]->SetVisible(false);
-  }
-}
+void EdicionResiduos::Copia_Pega_Renglon(const QString& accion) { copia_->Copia_Pega_Renglon(accion); }
 
 void EdicionResiduos::Marca_Renglon_Captura(int fila, bool marca, const QString& palabra) {
   if (fila < 0 || fila >= grid_->Rows()) return;

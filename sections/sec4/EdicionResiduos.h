@@ -10,9 +10,11 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/ui/Forma.h"
+#include "sections/sec4/CopiaResiduos.h"
 #include "sections/sec4/ResiduosTexto.h"
 
 namespace zqv::ui {
@@ -89,9 +91,7 @@ class EdicionResiduos : public QObject {
  private:
   bool Tabla() const { return tipo_ == GridResiduos::Tabla; }
   bool Emergente() const { return tipo_ == GridResiduos::Emergente; }
-  void Pinta(long color);
-  QString Buffer(int fila, int columna) const;
-  void Pon_Buffer(int fila, int columna, const QString& texto);
+  QString Buffer(int fila, int columna) const { return copia_->Buffer(fila, columna); }
   void Escribe_Celda(const QString& texto);
 
   void mshGrid_Tecla(int& KeyCode, int Shift);
@@ -111,6 +111,7 @@ class EdicionResiduos : public QObject {
   QPointer<ui::Forma> forma_;
   QPointer<ui::FlexGrid> grid_;
   GridResiduos tipo_;
+  std::unique_ptr<CopiaResiduos> copia_;
 };
 
 // The keys every cell text editor of the waste grids answers alike: Esc and Enter close it

@@ -9,6 +9,9 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
+
+#include "sections/sec4/CopiaResiduos.h"
 
 namespace zqv::ui {
 class CommandButton;
@@ -67,14 +70,11 @@ class HerramientasEstatal : public QObject {
 
  private:
   bool Seccion() const { return variante_ == VarianteHerramientas::Seccion; }
-  int Ultima_Columna() const;
   void Pon_Look(int i, const QString& look);
-  QString Buffer(int fila, int columna) const;
-  void Pon_Buffer(int fila, int columna, const QString& texto);
-  void Pinta(long color);
 
   QPointer<ui::FlexGrid> grid_;
   VarianteHerramientas variante_;
+  std::unique_ptr<CopiaResiduos> copia_;
 };
 
 }  // namespace zqv::sec4::estatal
