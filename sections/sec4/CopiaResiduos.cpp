@@ -1,12 +1,33 @@
 #include "sections/sec4/CopiaResiduos.h"
 
 #include <QSignalBlocker>
+#include <QStringList>
 #include <optional>
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 
 namespace zqv::sec4 {
+namespace {
+
+const QStringList kAyudas = {
+    QStringLiteral("Marcar celda para copiar"),     QStringLiteral("Pegar celda copiada"),
+    QStringLiteral("Desmarcar celda seleccionada"), QStringLiteral("Marcar renglón para copiar"),
+    QStringLiteral("Pegar renglón copiado"),        QStringLiteral("Desmarcar renglón seleccionado")};
+// The shortcut letters, by tool.
+constexpr std::array<int, 6> kTeclas = {'C', 'V', 'L', 'R', 'W', 'I'};
+
+}  // namespace
+
+QString Ayuda_Herramienta(int i, bool emergente) {
+  return i == 5 && emergente ? QStringLiteral("Desmarcar renglón seleleccionado") : kAyudas.at(i);
+}
+
+int Herramienta_De_Tecla(int KeyCode) {
+  for (int i = 0; i < 6; ++i)
+    if (KeyCode == kTeclas[i]) return i;
+  return -1;
+}
 
 CopiaResiduos::CopiaResiduos(ui::FlexGrid& grid, ui::FlexGrid& buffer, const std::array<ui::Image*, 6>& tools,
                              GridResiduos tipo, bool sinEventos)
@@ -128,6 +149,16 @@ void CopiaResiduos::Copia_Pega_Renglon(const QString& accion) {
     tools_[4]->SetVisible(false);
     tools_[5]->SetVisible(false);
   }
+}
+
+void CopiaResiduos::Usa_Herramienta(int Index) {
+  if (Index < 0 || Index > 5 || tools_[Index]->isHidden()) return;
+  static const QStringList kAcciones = {QStringLiteral("Copiar"), QStringLiteral("Pegar"),
+                                        QStringLiteral("Limpiar")};
+  if (Index < 3)
+    Copia_Pega_Celda(kAcciones.at(Index));
+  else
+    Copia_Pega_Renglon(kAcciones.at(Index - 3));
 }
 
 }  // namespace zqv::sec4

@@ -16,6 +16,11 @@ class Image;
 
 namespace zqv::sec4 {
 
+// The copy tool's help text; the pop-up grids keep their own spelling of the last one.
+QString Ayuda_Herramienta(int i, bool emergente);
+// The copy tool a Ctrl+letter runs, or -1.
+int Herramienta_De_Tecla(int KeyCode);
+
 class CopiaResiduos {
  public:
   // `tools`: 0 mark cell, 1 paste cell, 2 unmark cell, 3 mark row, 4 paste row, 5 unmark row.
@@ -41,6 +46,8 @@ class CopiaResiduos {
   void Copia_Pega_Celda(const QString& accion);
   // "Copiar", "Pegar" or "Limpiar".
   void Copia_Pega_Renglon(const QString& accion);
+  // Runs copy tool `Index` when it is shown.
+  void Usa_Herramienta(int Index);
 
  private:
   void Pinta(long color);

@@ -20,14 +20,8 @@
 namespace zqv::sec4 {
 namespace {
 
-const QStringList kAyudaTools = {
-    QStringLiteral("Marcar celda para copiar"),     QStringLiteral("Pegar celda copiada"),
-    QStringLiteral("Desmarcar celda seleccionada"), QStringLiteral("Marcar renglón para copiar"),
-    QStringLiteral("Pegar renglón copiado"),        QStringLiteral("Desmarcar renglón seleccionado")};
 const QStringList kAtajos = {QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+V"), QStringLiteral("Ctrl+L"),
                              QStringLiteral("Ctrl+R"), QStringLiteral("Ctrl+W"), QStringLiteral("Ctrl+I")};
-// The shortcut letters, by tool.
-constexpr std::array<int, 6> kTeclasTool = {'C', 'V', 'L', 'R', 'W', 'I'};
 constexpr int kLadoTool = 300;
 
 // A small drawn picture per tool: a page for the cell tools, a strip for the row tools, with a
@@ -79,8 +73,7 @@ EdicionResiduos::EdicionResiduos(ui::Forma& forma, ui::FlexGrid& grid, GridResid
     auto* img = new ui::Image(fmeTools, QStringLiteral("imgTool"));
     img->SetIndex(i);
     img->SetPicture(Dibujo_Tool(i));
-    img->SetToolTipText(i == 5 && Emergente() ? QStringLiteral("Desmarcar renglón seleleccionado")
-                                              : kAyudaTools.at(i));
+    img->SetToolTipText(Ayuda_Herramienta(i, Emergente()));
     img->Move(horizontal ? 30 + i * kLadoTool : 30, horizontal ? 30 : 30 + i * kLadoTool, kLadoTool,
               kLadoTool);
     img->SetVisible(i == 0 || i == 3);
@@ -144,15 +137,8 @@ void EdicionResiduos::Marca_Renglon_Captura(int fila, bool marca, const QString&
 }
 
 void EdicionResiduos::imgTool_Click(int Index) {
-  if (Index < 0 || Index > 5) return;
   if (Tabla() && (grid_->Col() == grid_->Cols() - 1 || fmeTools->isHidden())) return;
-  if (imgTool[Index]->isHidden()) return;
-  static const QStringList kAcciones = {QStringLiteral("Copiar"), QStringLiteral("Pegar"),
-                                        QStringLiteral("Limpiar")};
-  if (Index < 3)
-    Copia_Pega_Celda(kAcciones.at(Index));
-  else
-    Copia_Pega_Renglon(kAcciones.at(Index - 3));
+  copia_->Usa_Herramienta(Index);
 }
 
 void EdicionResiduos::mnuCopiar_Click(int Index) {
@@ -162,7 +148,7 @@ void EdicionResiduos::mnuCopiar_Click(int Index) {
 
 void EdicionResiduos::Muestra_Menu(const QPoint& posicionGlobal) {
   QStringList opciones;
-  for (int i = 0; i < 6; ++i) opciones << kAyudaTools.at(i) + QLatin1Char('\t') + kAtajos.at(i);
+  for (int i = 0; i < 6; ++i) opciones << Ayuda_Herramienta(i, false) + QLatin1Char('\t') + kAtajos.at(i);
   opciones << QStringLiteral("-");
   opciones << core::kOpcionesCopiaGrid;
   if (!Comandos_Menu.isEmpty()) opciones << QStringLiteral("-") << Comandos_Menu;
@@ -181,11 +167,7 @@ void EdicionResiduos::mshGrid_Tecla(int& KeyCode, int Shift) {
     return;
   }
   if (Shift != ui::vbCtrlMask) return;
-  for (int i = 0; i < 6; ++i)
-    if (KeyCode == kTeclasTool[i]) {
-      imgTool_Click(i);
-      return;
-    }
+  if (const int herramienta = Herramienta_De_Tecla(KeyCode); herramienta >= 0) imgTool_Click(herramienta);
 }
 
 void EdicionResiduos::mshGrid_MouseUp(int Button, int Shift, float, float) {

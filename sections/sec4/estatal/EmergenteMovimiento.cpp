@@ -27,7 +27,6 @@ constexpr long kColorEncabezado = 121 + 62 * 256 + 106 * 65536L;
 constexpr long kBlanco = 0xFFFFFF;
 constexpr int kAltoRenglon = 375;
 constexpr int kAltoCombo = 315;
-constexpr std::array<int, 6> kTeclasTool = {'C', 'V', 'L', 'R', 'W', 'I'};
 
 }  // namespace
 
@@ -295,8 +294,8 @@ void EmergenteMovimiento::mshGrid_KeyUp(int& KeyCode, int Shift) {
     return;
   }
   if (Shift != ui::vbCtrlMask) return;
-  for (int i = 0; i < 6; ++i)
-    if (KeyCode == kTeclasTool[i]) Herramientas->imgTool_Click(i);
+  if (const int herramienta = Herramienta_De_Tecla(KeyCode); herramienta >= 0)
+    Herramientas->imgTool_Click(herramienta);
 }
 
 }  // namespace zqv::sec4::estatal

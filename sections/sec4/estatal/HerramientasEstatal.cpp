@@ -71,11 +71,6 @@ QPixmap Dibujo_Tool(int i) {
   return p;
 }
 
-const QStringList kAyudas = {
-    QStringLiteral("Marcar celda para copiar"),     QStringLiteral("Pegar celda copiada"),
-    QStringLiteral("Desmarcar celda seleccionada"), QString::fromUtf8("Marcar renglón para copiar"),
-    QString::fromUtf8("Pegar renglón copiado"),     QString::fromUtf8("Desmarcar renglón seleccionado")};
-
 }  // namespace
 
 HerramientasEstatal::HerramientasEstatal(ui::Forma& forma, ui::FlexGrid& grid, VarianteHerramientas variante,
@@ -111,8 +106,7 @@ HerramientasEstatal::HerramientasEstatal(ui::Forma& forma, ui::FlexGrid& grid, V
     auto* img = new ui::Image(fmeTools, QStringLiteral("imgTool"));
     img->SetIndex(i);
     img->SetPicture(Dibujo_Tool(i));
-    img->SetToolTipText(i == 5 && !Seccion() ? QString::fromUtf8("Desmarcar renglón seleleccionado")
-                                             : kAyudas.at(i));
+    img->SetToolTipText(Ayuda_Herramienta(i, !Seccion()));
     img->Move(horizontal ? 30 + i * kLadoTool : 30, horizontal ? 30 : 30 + i * kLadoTool, kLadoTool,
               kLadoTool);
     img->SetVisible(Seccion() && (i == 0 || i == 3));
@@ -156,15 +150,8 @@ void HerramientasEstatal::Copia_Pega_Celda(const QString& accion) { copia_->Copi
 void HerramientasEstatal::Copia_Pega_Renglon(const QString& accion) { copia_->Copia_Pega_Renglon(accion); }
 
 void HerramientasEstatal::imgTool_Click(int Index) {
-  if (Index < 0 || Index > 5) return;
   if (Seccion() && (grid_->Col() == grid_->Cols() - 1 || fmeTools->isHidden())) return;
-  if (imgTool[Index]->isHidden()) return;
-  static const QStringList kAcciones = {QStringLiteral("Copiar"), QStringLiteral("Pegar"),
-                                        QStringLiteral("Limpiar")};
-  if (Index < 3)
-    Copia_Pega_Celda(kAcciones.at(Index));
-  else
-    Copia_Pega_Renglon(kAcciones.at(Index - 3));
+  copia_->Usa_Herramienta(Index);
 }
 
 void HerramientasEstatal::Pon_Look(int i, const QString& look) {
