@@ -216,6 +216,24 @@ QStringList EmergenteMovimiento::Celdas(int fila) const {
   return celdas;
 }
 
+bool EmergenteMovimiento::Revisa_Renglon(int fila, const QStringList& celdas, int requerida, int desde,
+                                         int hasta) {
+  const QSignalBlocker sinEventos(mshGrid);
+  mshGrid->SetRow(fila);
+  Herramientas->Color_Renglon(QStringLiteral("Blanco"));
+  bool vacio = true;
+  for (int c = desde; c <= hasta; ++c) vacio = vacio && celdas.at(c).isEmpty();
+  const bool falta = celdas.at(requerida).isEmpty();
+  if (falta) {
+    const int c = mshGrid->Col();
+    mshGrid->SetCol(requerida);
+    Herramientas->Color_Celda(QStringLiteral("FaltaDato"));
+    mshGrid->SetCol(c);
+  }
+  if (vacio) Herramientas->Color_Renglon(QStringLiteral("Problema"));
+  return !vacio && !falta;
+}
+
 void EmergenteMovimiento::cmdComando_Click(int Index) {
   switch (Index) {
     case 0:

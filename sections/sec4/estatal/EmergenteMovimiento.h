@@ -68,6 +68,10 @@ class EmergenteMovimiento : public ui::Forma {
   // Writes the texts (by column) into the row; empty texts leave the cell as it is.
   void Escribe_Renglon(int fila, const QStringList& celdas, bool todas);
   QStringList Celdas(int fila) const;
+  // The checks a save makes of grid row `fila` (its texts `celdas`): the row goes back to white,
+  // an empty `requerida` cell is marked and a row empty from `desde` to `hasta` is marked whole.
+  // True when the row is to be stored; `fila` becomes the current row.
+  bool Revisa_Renglon(int fila, const QStringList& celdas, int requerida, int desde, int hasta);
   void Abre_Editor_General(int columna);
   void Pon_Icono(int fila);
   bool Tiene_Icono() const { return conIcono_; }

@@ -12,7 +12,9 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
+#include "sections/sec4/ResiduosTexto.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
+#include "sections/sec4/estatal/MovimientosResiduo.h"
 #include "sections/sec4/estatal/frmResSolid5.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta5.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta52.h"
@@ -243,6 +245,23 @@ TEST_F(frmResSolid5Test, EliminarTransporteBorraSuDestino) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR"), 0);
   EXPECT_EQ(transporte->mshGrid->TextMatrix(4, 1), "1");
   EXPECT_EQ(transporte->mshGrid->TextMatrix(4, 2), "");
+}
+
+TEST_F(frmResSolid5Test, UnTransporteSinFrecuenciaSeMarcaYNoSeGuarda) {
+  Residuo(1, "AC");
+  Abre();
+  Tecla(2, 11, 13);
+  auto* transporte = Abierta<frmSec4_1BEsta5>("frmSec4_1BEsta5");
+  ASSERT_TRUE(transporte);
+  ui::FlexGrid* t = transporte->mshGrid;
+  t->SetTextMatrix(4, 5, "[Nombre: Fletes]");
+  ui_.EsperaMensaje("por falta de información");
+  transporte->cmdComando_Click(0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM TRANRESOLUR"), 0);
+  t->SetRow(4);
+  t->SetCol(kTrFrecuencia);
+  EXPECT_EQ(t->CellBackColor(), Color_Estado_Celda(GridResiduos::Emergente, "FaltaDato", t->BackColor()));
+  EXPECT_EQ(t->TextMatrix(4, 5), "[Nombre: Fletes]");
 }
 
 TEST_F(frmResSolid5Test, ElTransporteApareceGradualmente) {
