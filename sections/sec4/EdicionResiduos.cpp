@@ -1,10 +1,13 @@
 #include "sections/sec4/EdicionResiduos.h"
 
+#include <QMdiSubWindow>
 #include <QPainter>
 
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
+#include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
@@ -12,18 +15,13 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
 
 namespace zqv::sec4 {
 namespace {
 
-const QStringList kAyudaTools = {
-    QStringLiteral("Marcar celda para copiar"),     QStringLiteral("Pegar celda copiada"),
-    QStringLiteral("Desmarcar celda seleccionada"), QStringLiteral("Marcar renglón para copiar"),
-    QStringLiteral("Pegar renglón copiado"),        QStringLiteral("Desmarcar renglón seleccionado")};
 const QStringList kAtajos = {QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+V"), QStringLiteral("Ctrl+L"),
                              QStringLiteral("Ctrl+R"), QStringLiteral("Ctrl+W"), QStringLiteral("Ctrl+I")};
-// The shortcut letters, by tool.
-constexpr std::array<int, 6> kTeclasTool = {'C', 'V', 'L', 'R', 'W', 'I'};
 constexpr int kLadoTool = 300;
 
 // A small drawn picture per tool: a page for the cell tools, a strip for the row tools, with a
@@ -75,8 +73,7 @@ EdicionResiduos::EdicionResiduos(ui::Forma& forma, ui::FlexGrid& grid, GridResid
     auto* img = new ui::Image(fmeTools, QStringLiteral("imgTool"));
     img->SetIndex(i);
     img->SetPicture(Dibujo_Tool(i));
-    img->SetToolTipText(i == 5 && Emergente() ? QStringLiteral("Desmarcar renglón seleleccionado")
-                                              : kAyudaTools.at(i));
+    img->SetToolTipText(Ayuda_Herramienta(i, Emergente()));
     img->Move(horizontal ? 30 + i * kLadoTool : 30, horizontal ? 30 : 30 + i * kLadoTool, kLadoTool,
               kLadoTool);
     img->SetVisible(i == 0 || i == 3);
@@ -84,6 +81,11 @@ EdicionResiduos::EdicionResiduos(ui::Forma& forma, ui::FlexGrid& grid, GridResid
     connect(img, &ui::Image::Click, this, [this, i] { imgTool_Click(i); });
   }
   fmeTools->hide();
+  copia_ = std::make_unique<CopiaResiduos>(grid, *mshCopiarPegar, imgTool, tipo, false);
+  copia_->Sin_Ultima_Columna = [this] { return Tabla() || sinUltimaColumna; };
+  copia_->Renglon_Pegado = [this](int fila) {
+    if (Renglon_Pegado) Renglon_Pegado(fila);
+  };
 
   txtDato = new ui::TextBox(contenedor, QStringLiteral("txtDato"));
   txtDato->hide();
@@ -108,120 +110,19 @@ EdicionResiduos::EdicionResiduos(ui::Forma& forma, ui::FlexGrid& grid, GridResid
   connect(&grid, &ui::FlexGrid::LostFocus, this, &EdicionResiduos::mshGrid_LostFocus);
 }
 
-QString EdicionResiduos::Buffer(int fila, int columna) const {
-  // The buffer follows the grid's layout only from its first preparation on.
-  if (fila >= mshCopiarPegar->Rows() || columna >= mshCopiarPegar->Cols()) return {};
-  return mshCopiarPegar->TextMatrix(fila, columna);
-}
-
-void EdicionResiduos::Pon_Buffer(int fila, int columna, const QString& texto) {
-  if (fila < mshCopiarPegar->Rows() && columna < mshCopiarPegar->Cols())
-    mshCopiarPegar->SetTextMatrix(fila, columna, texto);
-}
-
 int EdicionResiduos::Primera_Fila() const { return Tabla() ? 2 : 3; }
 
-int EdicionResiduos::Ultima_Columna_Copia() const {
-  return Tabla() || sinUltimaColumna ? grid_->Cols() - 2 : grid_->Cols() - 1;
-}
+int EdicionResiduos::Ultima_Columna_Copia() const { return copia_->Ultima_Columna(grid_->Cols()); }
 
-void EdicionResiduos::Prepara_Copia() {
-  mshCopiarPegar->Clear();
-  mshCopiarPegar->SetFixedRows(0);
-  mshCopiarPegar->SetFixedCols(0);
-  mshCopiarPegar->SetCols(grid_->Cols());
-  mshCopiarPegar->SetRows(3);
-  for (int c = 0; c < grid_->Cols(); ++c) mshCopiarPegar->SetColWidth(c, grid_->ColWidth(c));
-}
+void EdicionResiduos::Prepara_Copia() { copia_->Prepara(3); }
 
-void EdicionResiduos::Pinta(long color) {
-  if (grid_->Row() >= 2 && grid_->Col() >= 2) grid_->SetCellBackColor(color);
-}
+void EdicionResiduos::Color_Celda(const QString& palabra) { copia_->Color_Celda(palabra); }
 
-void EdicionResiduos::Color_Celda(const QString& palabra) {
-  Pinta(Color_Estado_Celda(tipo_, palabra, grid_->BackColor()));
-}
+void EdicionResiduos::Color_Renglon(const QString& palabra) { copia_->Color_Renglon(palabra); }
 
-void EdicionResiduos::Color_Renglon(const QString& palabra) {
-  const long fondo = grid_->BackColor();
-  const long copia = Color_Copia_Renglon(tipo_);
-  const long color = Color_Estado_Renglon(tipo_, palabra, fondo);
-  const int columna = grid_->Col();
-  for (int c = 2; c <= Ultima_Columna_Copia(); ++c) {
-    grid_->SetCol(c);
-    if (palabra == QLatin1String("Copiar")) {
-      // A cell in another state keeps it, so a copied row still shows what the checks found.
-      if (grid_->CellBackColor() == fondo || grid_->CellBackColor() == 0) Pinta(copia);
-      Pon_Buffer(2, c, grid_->Text());
-    } else if (palabra == QLatin1String("Limpiar")) {
-      if (grid_->CellBackColor() == copia) Pinta(fondo);
-      Pon_Buffer(2, c, QString());
-    } else {
-      Pinta(color);
-    }
-  }
-  if (Tabla() && (palabra == QLatin1String("Copiar") || palabra == QLatin1String("Limpiar")))
-    Pon_Buffer(2, mshCopiarPegar->Cols() - 1, QString());
-  grid_->SetCol(columna);
-}
+void EdicionResiduos::Copia_Pega_Celda(const QString& accion) { copia_->Copia_Pega_Celda(accion); }
 
-void EdicionResiduos::Copia_Pega_Celda(const QString& accion) {
-  const int c = grid_->Col();
-  if (accion == QLatin1String("Copiar")) {
-    if (const auto marca = Lee_Marcador(Buffer(0, c))) {
-      const int fila = grid_->Row();
-      // A marked row deleted since leaves nothing to unmark.
-      if (marca->first < grid_->Rows() && marca->second < grid_->Cols()) {
-        grid_->SetRow(marca->first);
-        grid_->SetCol(marca->second);
-        Color_Celda(QStringLiteral("Limpiar"));
-        grid_->SetRow(fila);
-        grid_->SetCol(c);
-      }
-    }
-    Color_Celda(QStringLiteral("Copiar"));
-    Pon_Buffer(0, c, Texto_Marcador(grid_->Row(), c));
-    Pon_Buffer(1, c, grid_->Text());
-    for (int i = 0; i < 3; ++i) imgTool[i]->SetVisible(true);
-  } else if (accion == QLatin1String("Pegar")) {
-    if (!Buffer(0, c).isEmpty()) grid_->SetText(Buffer(1, c));
-  } else if (accion == QLatin1String("Limpiar")) {
-    Color_Celda(QStringLiteral("Limpiar"));
-    imgTool[1]->SetVisible(false);
-    imgTool[2]->SetVisible(false);
-  } else if (accion == QLatin1String("CambioEnCelda")) {
-    Color_Celda(QStringLiteral("CeldaEditada"));
-  }
-}
-
-void EdicionResiduos::Copia_Pega_Renglon(const QString& accion) {
-  if (accion == QLatin1String("Copiar")) {
-    if (const auto marca = Lee_Marcador(Buffer(2, 0))) {
-      const int fila = grid_->Row(), col = grid_->Col();
-      if (marca->first < grid_->Rows() && marca->second < grid_->Cols()) {
-        grid_->SetRow(marca->first);
-        grid_->SetCol(marca->second);
-        Color_Renglon(QStringLiteral("Limpiar"));
-      }
-      Pon_Buffer(2, 0, QString());
-      grid_->SetRow(fila);
-      grid_->SetCol(col);
-    }
-    Color_Renglon(QStringLiteral("Copiar"));
-    Pon_Buffer(2, 0, Texto_Marcador(grid_->Row(), grid_->Col()));
-    for (int i = 3; i < 6; ++i) imgTool[i]->SetVisible(true);
-  } else if (accion == QLatin1String("Pegar")) {
-    if (Buffer(2, 0).isEmpty()) return;
-    const int fila = grid_->Row();
-    const int ultima = Tabla() || sinUltimaColumna ? mshCopiarPegar->Cols() - 2 : mshCopiarPegar->Cols() - 1;
-    for (int c = 2; c <= ultima; ++c) grid_->SetTextMatrix(fila, c, Buffer(2, c));
-    if (Renglon_Pegado) Renglon_Pegado(fila);
-  } else if (accion == QLatin1String("Limpiar")) {
-    Color_Renglon(QStringLiteral("Limpiar"));
-    imgTool[4]->SetVisible(false);
-    imgTool[5]->SetVisible(false);
-  }
-}
+void EdicionResiduos::Copia_Pega_Renglon(const QString& accion) { copia_->Copia_Pega_Renglon(accion); }
 
 void EdicionResiduos::Marca_Renglon_Captura(int fila, bool marca, const QString& palabra) {
   if (fila < 0 || fila >= grid_->Rows()) return;
@@ -236,15 +137,8 @@ void EdicionResiduos::Marca_Renglon_Captura(int fila, bool marca, const QString&
 }
 
 void EdicionResiduos::imgTool_Click(int Index) {
-  if (Index < 0 || Index > 5) return;
   if (Tabla() && (grid_->Col() == grid_->Cols() - 1 || fmeTools->isHidden())) return;
-  if (imgTool[Index]->isHidden()) return;
-  static const QStringList kAcciones = {QStringLiteral("Copiar"), QStringLiteral("Pegar"),
-                                        QStringLiteral("Limpiar")};
-  if (Index < 3)
-    Copia_Pega_Celda(kAcciones.at(Index));
-  else
-    Copia_Pega_Renglon(kAcciones.at(Index - 3));
+  copia_->Usa_Herramienta(Index);
 }
 
 void EdicionResiduos::mnuCopiar_Click(int Index) {
@@ -254,7 +148,7 @@ void EdicionResiduos::mnuCopiar_Click(int Index) {
 
 void EdicionResiduos::Muestra_Menu(const QPoint& posicionGlobal) {
   QStringList opciones;
-  for (int i = 0; i < 6; ++i) opciones << kAyudaTools.at(i) + QLatin1Char('\t') + kAtajos.at(i);
+  for (int i = 0; i < 6; ++i) opciones << Ayuda_Herramienta(i, false) + QLatin1Char('\t') + kAtajos.at(i);
   opciones << QStringLiteral("-");
   opciones << core::kOpcionesCopiaGrid;
   if (!Comandos_Menu.isEmpty()) opciones << QStringLiteral("-") << Comandos_Menu;
@@ -273,11 +167,7 @@ void EdicionResiduos::mshGrid_Tecla(int& KeyCode, int Shift) {
     return;
   }
   if (Shift != ui::vbCtrlMask) return;
-  for (int i = 0; i < 6; ++i)
-    if (KeyCode == kTeclasTool[i]) {
-      imgTool_Click(i);
-      return;
-    }
+  if (const int herramienta = Herramienta_De_Tecla(KeyCode); herramienta >= 0) imgTool_Click(herramienta);
 }
 
 void EdicionResiduos::mshGrid_MouseUp(int Button, int Shift, float, float) {
@@ -346,23 +236,34 @@ void EdicionResiduos::txtDato_Change() {
   Escribe_Celda(texto);
 }
 
-void EdicionResiduos::txtDato_KeyPress(int& KeyAscii) {
+bool Tecla_Editor_Celda(ui::FlexGrid& grid, ui::TextBox& editor, int& KeyAscii) {
   if (KeyAscii == ui::vbKeyEscape) {
-    grid_->SetFocus();
-    txtDato->hide();
-    txtDato->SetText(QString());
+    grid.SetFocus();
+    editor.hide();
+    editor.SetText(QString());
     KeyAscii = 0;
-    return;
+    return true;
   }
-  if (KeyAscii == ui::vbKeyBack) return;
+  if (KeyAscii == ui::vbKeyBack) return true;
   if (KeyAscii == ui::vbKeyReturn) {
-    txtDato->hide();
-    txtDato->SetText(QString());
-    grid_->SetFocus();
-    if (grid_->Col() + 1 < grid_->Cols()) grid_->SetCol(grid_->Col() + 1);
+    editor.hide();
+    editor.SetText(QString());
+    grid.SetFocus();
+    if (grid.Col() + 1 < grid.Cols()) grid.SetCol(grid.Col() + 1);
     KeyAscii = 0;
-    return;
+    return true;
   }
+  return false;
+}
+
+void Sale_Editor_Celda(ui::TextBox& editor) {
+  if (editor.isHidden()) return;
+  editor.hide();
+  editor.SetText(QString());
+}
+
+void EdicionResiduos::txtDato_KeyPress(int& KeyAscii) {
+  if (Tecla_Editor_Celda(*grid_, *txtDato, KeyAscii)) return;
   const QString tipo = txtDato->Tag();
   if (tipo == QLatin1String("X") || tipo == QLatin1String("M")) {
     if (ui::CaracterAnsi(core::Mayuscula_Ansi(KeyAscii)) != tipo.at(0)) KeyAscii = 0;
@@ -377,11 +278,7 @@ void EdicionResiduos::txtDato_KeyPress(int& KeyAscii) {
   }
 }
 
-void EdicionResiduos::txtDato_LostFocus() {
-  if (txtDato->isHidden()) return;
-  txtDato->hide();
-  txtDato->SetText(QString());
-}
+void EdicionResiduos::txtDato_LostFocus() { Sale_Editor_Celda(*txtDato); }
 
 void EdicionResiduos::Abre_Casilla() {
   if (!chkX) return;
@@ -420,6 +317,35 @@ void EdicionResiduos::chkX_KeyPress(int& KeyAscii) {
 void EdicionResiduos::chkX_LostFocus() {
   if (chkX->isHidden()) return;
   Cierra_Casilla();
+}
+
+std::array<ui::CommandButton*, 5> Crea_Botones_Comando(ui::Forma& forma, const QStringList& captions,
+                                                       int arriba, const std::function<void(int)>& comando) {
+  std::array<ui::CommandButton*, 5> botones{};
+  for (int i = 0; i < 5; ++i) {
+    auto* boton = new ui::CommandButton(&forma, QStringLiteral("cmdComando"));
+    boton->SetIndex(i);
+    boton->SetCaption(captions.value(i));
+    boton->Move(120 + i * 1500, arriba, 1400, 420);
+    botones[i] = boton;
+    QObject::connect(boton, &ui::CommandButton::Click, &forma, [comando, i] { comando(i); });
+  }
+  return botones;
+}
+
+std::optional<QPoint> Esquina_En_Area(const ui::Forma& emergente, const QWidget* control) {
+  const QWidget* area = emergente.SubVentana() ? emergente.SubVentana()->parentWidget() : nullptr;
+  if (!control || !area || !area->isAncestorOf(control)) return std::nullopt;
+  const QPoint esquina = control->mapTo(area, QPoint(0, 0));
+  return QPoint(ui::PixelesATwips(esquina.x()), ui::PixelesATwips(esquina.y()));
+}
+
+void Abre_Editor_General(ui::Forma& forma, ui::FlexGrid& grid, int columna, bool conTexto) {
+  auto& g = core::G();
+  g.gsSeleccion[1] = forma.Name();
+  if (conTexto) g.gsSeleccion[0] = grid.Text();
+  auto* editor = new emergentes::frmSec4_1Pop1();
+  editor->PopupGrid(forma, grid, columna);
 }
 
 }  // namespace zqv::sec4

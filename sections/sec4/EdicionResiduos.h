@@ -5,16 +5,21 @@
 // by column kind and, for the table grid, the hazard-mark check box. A form builds one over its
 // grid and keeps its own row checks and save; the layer never touches the database.
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "platform/ui/Forma.h"
+#include "sections/sec4/CopiaResiduos.h"
 #include "sections/sec4/ResiduosTexto.h"
 
 namespace zqv::ui {
 class CheckBox;
+class CommandButton;
 class FlexGrid;
 class Forma;
 class Frame;
@@ -86,9 +91,7 @@ class EdicionResiduos : public QObject {
  private:
   bool Tabla() const { return tipo_ == GridResiduos::Tabla; }
   bool Emergente() const { return tipo_ == GridResiduos::Emergente; }
-  void Pinta(long color);
-  QString Buffer(int fila, int columna) const;
-  void Pon_Buffer(int fila, int columna, const QString& texto);
+  QString Buffer(int fila, int columna) const { return copia_->Buffer(fila, columna); }
   void Escribe_Celda(const QString& texto);
 
   void mshGrid_Tecla(int& KeyCode, int Shift);
@@ -108,6 +111,34 @@ class EdicionResiduos : public QObject {
   QPointer<ui::Forma> forma_;
   QPointer<ui::FlexGrid> grid_;
   GridResiduos tipo_;
+  std::unique_ptr<CopiaResiduos> copia_;
 };
+
+// The keys every cell text editor of the waste grids answers alike: Esc and Enter close it
+// (Enter moving on to the next column) and hand the keys back to the grid. True when the key
+// needs nothing more, Backspace included, which the editor keeps as it is.
+bool Tecla_Editor_Celda(ui::FlexGrid& grid, ui::TextBox& editor, int& KeyAscii);
+// An editor left for another control closes with its text emptied.
+void Sale_Editor_Celda(ui::TextBox& editor);
+
+// The row of five command buttons of the waste grid windows: "cmdComando" 0 to 4 with their
+// captions, at `arriba` twips; a click runs `comando` with the button's index.
+std::array<ui::CommandButton*, 5> Crea_Botones_Comando(ui::Forma& forma, const QStringList& captions,
+                                                       int arriba, const std::function<void(int)>& comando);
+
+// A pop-up grid belongs to the window that opened it: `Done` runs when the opener unloads or
+// goes, never because the pop-up lost the focus.
+template <class Emergente>
+void Liga_Al_Opener(ui::Forma& opener, Emergente* emergente, void (Emergente::*Done)()) {
+  QObject::connect(&opener, &ui::Forma::ConsultaDescarga, emergente, Done, Qt::UniqueConnection);
+  QObject::connect(&opener, &QObject::destroyed, emergente, Done, Qt::UniqueConnection);
+}
+// Where the top-left corner of the opener's `control` lies, in twips of the area the windows
+// share; none when the pop-up window or the control is not in that area.
+std::optional<QPoint> Esquina_En_Area(const ui::Forma& emergente, const QWidget* control);
+
+// Opens the general cell editor over the grid's current cell for `columna`, starting from the
+// cell's text (or, without `conTexto`, from whatever the exchange buffer holds).
+void Abre_Editor_General(ui::Forma& forma, ui::FlexGrid& grid, int columna, bool conTexto = true);
 
 }  // namespace zqv::sec4

@@ -14,7 +14,6 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroFormas.h"
-#include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "dialogs/frmCatNOM052.h"
 #include "dialogs/frmSec4_2Pop6.h"
 #include "platform/db/Recordset.h"
@@ -161,17 +160,11 @@ void frmSec4_1A::Construye_Controles() {
 
   Edicion = new EdicionResiduos(*this, *mshGrid, GridResiduos::Tabla, 9500, 7950);
 
-  static const QStringList kCaptions = {QStringLiteral("Guardar"), QStringLiteral("Nuevo"),
-                                        QStringLiteral("Eliminar"), QStringLiteral("Cancelar"),
-                                        QStringLiteral("Cerrar")};
-  for (int i = 0; i < 5; ++i) {
-    auto* boton = new ui::CommandButton(this, QStringLiteral("cmdComando"));
-    boton->SetIndex(i);
-    boton->SetCaption(kCaptions.at(i));
-    boton->Move(120 + i * 1500, 7950, 1400, 420);
-    cmdComando[i] = boton;
-    connect(boton, &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
-  }
+  cmdComando =
+      Crea_Botones_Comando(*this,
+                           {QStringLiteral("Guardar"), QStringLiteral("Nuevo"), QStringLiteral("Eliminar"),
+                            QStringLiteral("Cancelar"), QStringLiteral("Cerrar")},
+                           7950, [this](int i) { cmdComando_Click(i); });
 }
 
 void frmSec4_1A::Form_Load() {
@@ -430,11 +423,7 @@ void frmSec4_1A::Abre_Transferencias() {
 }
 
 void frmSec4_1A::Abre_Emergente(int columna, bool conTexto) {
-  auto& g = core::G();
-  g.gsSeleccion[1] = Name();
-  if (conTexto) g.gsSeleccion[0] = mshGrid->Text();
-  auto* editor = new emergentes::frmSec4_1Pop1();
-  editor->PopupGrid(*this, *mshGrid, columna);
+  Abre_Editor_General(*this, *mshGrid, columna, conTexto);
 }
 
 void frmSec4_1A::Abre_Catalogo() {

@@ -1,7 +1,6 @@
 #include "sections/sec4/frmSec4_1B.h"
 
 #include <QApplication>
-#include <QMdiSubWindow>
 #include <QPainter>
 
 #include "core/Busquedas.h"
@@ -135,17 +134,11 @@ void frmSec4_1B::Construye_Controles() {
   });
   connect(lstCATUNID, &ui::ListBox::LostFocus, this, &frmSec4_1B::lstCATUNID_LostFocus);
 
-  static const QStringList kCaptions = {QStringLiteral("Guardar"), QStringLiteral("Nuevo"),
-                                        QStringLiteral("Eliminar"), QStringLiteral("Cancelar"),
-                                        QStringLiteral("Cerrar")};
-  for (int i = 0; i < 5; ++i) {
-    auto* boton = new ui::CommandButton(this, QStringLiteral("cmdComando"));
-    boton->SetIndex(i);
-    boton->SetCaption(kCaptions.at(i));
-    boton->Move(120 + i * 1500, 4500, 1400, 420);
-    cmdComando[i] = boton;
-    connect(boton, &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
-  }
+  cmdComando =
+      Crea_Botones_Comando(*this,
+                           {QStringLiteral("Guardar"), QStringLiteral("Nuevo"), QStringLiteral("Eliminar"),
+                            QStringLiteral("Cancelar"), QStringLiteral("Cerrar")},
+                           4500, [this](int i) { cmdComando_Click(i); });
 }
 
 void frmSec4_1B::Form_Load() {
@@ -156,9 +149,7 @@ void frmSec4_1B::Form_Load() {
 
 void frmSec4_1B::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, int id, int lRen) {
   MyParentForm = &ParentForm;
-  // The window belongs to its opener: it goes when the opener goes, never because it lost focus.
-  connect(&ParentForm, &ui::Forma::ConsultaDescarga, this, &frmSec4_1B::Done, Qt::UniqueConnection);
-  connect(&ParentForm, &QObject::destroyed, this, &frmSec4_1B::Done, Qt::UniqueConnection);
+  Liga_Al_Opener(ParentForm, this, &frmSec4_1B::Done);
   Load();
   mlRenglonPadre = lRen;
   mlClaveResiduo = id;
@@ -167,12 +158,8 @@ void frmSec4_1B::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, int id,
   if (const auto texto = Texto_Residuo_Guardado(g.gdbBase, g.gsReporte[0], id))
     lblResiduo->SetCaption(*texto);
   Show();
-  // Laid over the opener's grid, in the coordinates of the area the windows share.
-  QWidget* area = SubVentana() ? SubVentana()->parentWidget() : nullptr;
-  if (ParentControl && area && area->isAncestorOf(ParentControl)) {
-    const QPoint esquina = ParentControl->mapTo(area, QPoint(0, 0));
-    Move(ui::PixelesATwips(esquina.x()), ui::PixelesATwips(esquina.y()));
-  }
+  // Laid over the opener's grid.
+  if (const auto esquina = Esquina_En_Area(*this, ParentControl)) Move(esquina->x(), esquina->y());
   Llena_Transferencias();
 }
 

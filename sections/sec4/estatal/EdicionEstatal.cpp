@@ -9,8 +9,11 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec4/EdicionResiduos.h"
+#include "sections/sec4/estatal/MensajesEstatales.h"
 
 namespace zqv::sec4::estatal {
 namespace {
@@ -116,6 +119,20 @@ bool EdicionEstatal::Verifica_Renglon_Repetido() {
   return repetido;
 }
 
+bool EdicionEstatal::Confirma_Guardado() {
+  bool faltan = false;
+  for (int fila = politica_.primeraFila; fila < grid_->Rows(); ++fila)
+    faltan = Revisa_Renglon_Completo(fila) || faltan;
+  if (faltan && ui::MsgBox(mensajes::kPreguntaFaltantes, ui::vbYesNo | ui::vbQuestion,
+                           mensajes::kTituloFaltantes) != ui::vbYes)
+    return false;
+  if (Verifica_Renglon_Repetido()) {
+    ui::MsgBox(mensajes::kDatosRepetidos, ui::vbOKOnly | ui::vbInformation, mensajes::kDatosRepetidos);
+    return false;
+  }
+  return true;
+}
+
 void EdicionEstatal::Dibujo_De_Guardado(int fila) {
   if (fila < 0 || fila >= grid_->Rows()) return;
   const QSignalBlocker sinEventos(grid_.data());
@@ -168,33 +185,14 @@ void EdicionEstatal::txtDato_Change() {
 }
 
 void EdicionEstatal::txtDato_KeyPress(int& KeyAscii) {
-  if (KeyAscii == ui::vbKeyEscape) {
-    grid_->SetFocus();
-    txtDato->hide();
-    txtDato->SetText(QString());
-    KeyAscii = 0;
-    return;
-  }
-  if (KeyAscii == ui::vbKeyBack) return;
-  if (KeyAscii == ui::vbKeyReturn) {
-    txtDato->hide();
-    txtDato->SetText(QString());
-    grid_->SetFocus();
-    Avanza_Columna();
-    KeyAscii = 0;
-    return;
-  }
+  if (Tecla_Editor_Celda(*grid_, *txtDato, KeyAscii)) return;
   if (txtDato->Tag() == QLatin1String("C"))
     KeyAscii = core::Valida_Caracter(KeyAscii, 10);
   else if (txtDato->Tag() == QLatin1String("E"))
     KeyAscii = core::Valida_Caracter(KeyAscii, 4);
 }
 
-void EdicionEstatal::txtDato_LostFocus() {
-  if (txtDato->isHidden()) return;
-  txtDato->hide();
-  txtDato->SetText(QString());
-}
+void EdicionEstatal::txtDato_LostFocus() { Sale_Editor_Celda(*txtDato); }
 
 void EdicionEstatal::txtDato1_Change() {
   if (politica_.txtDato1_Change) return politica_.txtDato1_Change();
@@ -218,11 +216,7 @@ void EdicionEstatal::txtDato1_KeyPress(int& KeyAscii) {
   }
 }
 
-void EdicionEstatal::txtDato1_LostFocus() {
-  if (txtDato1->isHidden()) return;
-  txtDato1->hide();
-  txtDato1->SetText(QString());
-}
+void EdicionEstatal::txtDato1_LostFocus() { Sale_Editor_Celda(*txtDato1); }
 
 // ---- List editor --------------------------------------------------------------------------
 

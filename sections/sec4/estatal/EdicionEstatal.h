@@ -71,6 +71,9 @@ class EdicionEstatal : public QObject {
   bool Revisa_Renglon_Completo(int fila);
   // Paints every pair of rows whose key cells match (ignoring case); true when any did.
   bool Verifica_Renglon_Repetido();
+  // The checks before a save: incomplete rows are painted and the user is asked whether to save
+  // without them; repeated rows stop the save with a message. True when the save may go on.
+  bool Confirma_Guardado();
   // The row's last cell returns to the grid's standard colour.
   void Dibujo_De_Guardado(int fila);
   void Limpia_Controles_Edicion();

@@ -1,6 +1,5 @@
 #include "sections/sec4/estatal/EmergenteMovimiento.h"
 
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -8,7 +7,6 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/Ventanas.h"
-#include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
@@ -16,6 +14,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Unidades.h"
+#include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
@@ -28,7 +27,6 @@ constexpr long kColorEncabezado = 121 + 62 * 256 + 106 * 65536L;
 constexpr long kBlanco = 0xFFFFFF;
 constexpr int kAltoRenglon = 375;
 constexpr int kAltoCombo = 315;
-constexpr std::array<int, 6> kTeclasTool = {'C', 'V', 'L', 'R', 'W', 'I'};
 
 }  // namespace
 
@@ -111,9 +109,7 @@ void EmergenteMovimiento::Form_Load() {
 void EmergenteMovimiento::Abre(ui::Forma& ParentForm, QWidget* ParentControl, long long residuo,
                                int movimiento, const QString& tipoDestino) {
   MyParentForm = &ParentForm;
-  // The pop-up belongs to its opener: it goes when the opener goes.
-  connect(&ParentForm, &ui::Forma::ConsultaDescarga, this, &EmergenteMovimiento::Done, Qt::UniqueConnection);
-  connect(&ParentForm, &QObject::destroyed, this, &EmergenteMovimiento::Done, Qt::UniqueConnection);
+  Liga_Al_Opener(ParentForm, this, &EmergenteMovimiento::Done);
   Load();
   auto& g = core::G();
   movimiento_ = {g.gsReporte[0], residuo, movimiento};
@@ -122,11 +118,7 @@ void EmergenteMovimiento::Abre(ui::Forma& ParentForm, QWidget* ParentControl, lo
   if (const auto texto = Texto_Residuo_Movimiento(g.gdbBase, g.gsReporte[0], residuo))
     lblResiduo->SetCaption(*texto);
   Show();
-  QWidget* area = SubVentana() ? SubVentana()->parentWidget() : nullptr;
-  if (ParentControl && area && area->isAncestorOf(ParentControl)) {
-    const QPoint esquina = ParentControl->mapTo(area, QPoint(0, 0));
-    Move(ui::PixelesATwips(esquina.x()), ui::PixelesATwips(esquina.y()));
-  }
+  if (const auto esquina = Esquina_En_Area(*this, ParentControl)) Move(esquina->x(), esquina->y());
   Llena();
 }
 
@@ -184,16 +176,20 @@ void EmergenteMovimiento::Prepara_Grid(int columnas, int altoEncabezado, const Q
   mshGrid->SetTextMatrix(kPrimeraFila, 1, QStringLiteral("1"));
 }
 
+void Pon_Icono_Movimiento(ui::FlexGrid& grid, int fila, int columna) {
+  const QSignalBlocker sinEventos(&grid);
+  const int r = grid.Row(), c = grid.Col();
+  grid.SetRow(fila);
+  grid.SetCol(columna);
+  grid.SetCellPicture(Icono_Movimiento());
+  grid.SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
+  grid.SetRow(r);
+  grid.SetCol(c);
+}
+
 void EmergenteMovimiento::Pon_Icono(int fila) {
-  const QSignalBlocker sinEventos(mshGrid);
-  const int r = mshGrid->Row(), c = mshGrid->Col();
-  mshGrid->SetRow(fila);
-  mshGrid->SetCol(mshGrid->Cols() - 1);
-  mshGrid->SetCellPicture(Icono_Movimiento());
-  mshGrid->SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
+  Pon_Icono_Movimiento(*mshGrid, fila, mshGrid->Cols() - 1);
   mshGrid->SetColAlignment(mshGrid->Cols() - 1, ui::FlexGrid::flexAlignCenterCenter);
-  mshGrid->SetRow(r);
-  mshGrid->SetCol(c);
 }
 
 void EmergenteMovimiento::Agrega_Renglon_Vacio() {
@@ -218,6 +214,24 @@ QStringList EmergenteMovimiento::Celdas(int fila) const {
   QStringList celdas;
   for (int c = 0; c < mshGrid->Cols(); ++c) celdas << mshGrid->TextMatrix(fila, c);
   return celdas;
+}
+
+bool EmergenteMovimiento::Revisa_Renglon(int fila, const QStringList& celdas, int requerida, int desde,
+                                         int hasta) {
+  const QSignalBlocker sinEventos(mshGrid);
+  mshGrid->SetRow(fila);
+  Herramientas->Color_Renglon(QStringLiteral("Blanco"));
+  bool vacio = true;
+  for (int c = desde; c <= hasta; ++c) vacio = vacio && celdas.at(c).isEmpty();
+  const bool falta = celdas.at(requerida).isEmpty();
+  if (falta) {
+    const int c = mshGrid->Col();
+    mshGrid->SetCol(requerida);
+    Herramientas->Color_Celda(QStringLiteral("FaltaDato"));
+    mshGrid->SetCol(c);
+  }
+  if (vacio) Herramientas->Color_Renglon(QStringLiteral("Problema"));
+  return !vacio && !falta;
 }
 
 void EmergenteMovimiento::cmdComando_Click(int Index) {
@@ -261,11 +275,7 @@ void EmergenteMovimiento::Eliminar_Renglon_A_Grid() {
 }
 
 void EmergenteMovimiento::Abre_Editor_General(int columna) {
-  auto& g = core::G();
-  g.gsSeleccion[1] = Name();
-  g.gsSeleccion[0] = mshGrid->Text();
-  auto* editor = new emergentes::frmSec4_1Pop1();
-  editor->PopupGrid(*this, *mshGrid, columna);
+  sec4::Abre_Editor_General(*this, *mshGrid, columna);
 }
 
 void EmergenteMovimiento::Pon_Unidad() {
@@ -302,8 +312,8 @@ void EmergenteMovimiento::mshGrid_KeyUp(int& KeyCode, int Shift) {
     return;
   }
   if (Shift != ui::vbCtrlMask) return;
-  for (int i = 0; i < 6; ++i)
-    if (KeyCode == kTeclasTool[i]) Herramientas->imgTool_Click(i);
+  if (const int herramienta = Herramienta_De_Tecla(KeyCode); herramienta >= 0)
+    Herramientas->imgTool_Click(herramienta);
 }
 
 }  // namespace zqv::sec4::estatal

@@ -68,6 +68,10 @@ class EmergenteMovimiento : public ui::Forma {
   // Writes the texts (by column) into the row; empty texts leave the cell as it is.
   void Escribe_Renglon(int fila, const QStringList& celdas, bool todas);
   QStringList Celdas(int fila) const;
+  // The checks a save makes of grid row `fila` (its texts `celdas`): the row goes back to white,
+  // an empty `requerida` cell is marked and a row empty from `desde` to `hasta` is marked whole.
+  // True when the row is to be stored; `fila` becomes the current row.
+  bool Revisa_Renglon(int fila, const QStringList& celdas, int requerida, int desde, int hasta);
   void Abre_Editor_General(int columna);
   void Pon_Icono(int fila);
   bool Tiene_Icono() const { return conIcono_; }
@@ -94,5 +98,8 @@ class EmergenteMovimiento : public ui::Forma {
 
 // The movement's cell icon of the grids.
 QPixmap Icono_Movimiento();
+// Puts that icon, centred, into the grid's cell; the current cell stays and the grid's cell
+// events see nothing.
+void Pon_Icono_Movimiento(ui::FlexGrid& grid, int fila, int columna);
 
 }  // namespace zqv::sec4::estatal

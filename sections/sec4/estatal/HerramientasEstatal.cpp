@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QSignalBlocker>
 
+#include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/Graficos.h"
@@ -71,11 +71,6 @@ QPixmap Dibujo_Tool(int i) {
   return p;
 }
 
-const QStringList kAyudas = {
-    QStringLiteral("Marcar celda para copiar"),     QStringLiteral("Pegar celda copiada"),
-    QStringLiteral("Desmarcar celda seleccionada"), QString::fromUtf8("Marcar renglón para copiar"),
-    QString::fromUtf8("Pegar renglón copiado"),     QString::fromUtf8("Desmarcar renglón seleccionado")};
-
 }  // namespace
 
 HerramientasEstatal::HerramientasEstatal(ui::Forma& forma, ui::FlexGrid& grid, VarianteHerramientas variante,
@@ -111,8 +106,7 @@ HerramientasEstatal::HerramientasEstatal(ui::Forma& forma, ui::FlexGrid& grid, V
     auto* img = new ui::Image(fmeTools, QStringLiteral("imgTool"));
     img->SetIndex(i);
     img->SetPicture(Dibujo_Tool(i));
-    img->SetToolTipText(i == 5 && !Seccion() ? QString::fromUtf8("Desmarcar renglón seleleccionado")
-                                             : kAyudas.at(i));
+    img->SetToolTipText(Ayuda_Herramienta(i, !Seccion()));
     img->Move(horizontal ? 30 + i * kLadoTool : 30, horizontal ? 30 : 30 + i * kLadoTool, kLadoTool,
               kLadoTool);
     img->SetVisible(Seccion() && (i == 0 || i == 3));
@@ -120,128 +114,44 @@ HerramientasEstatal::HerramientasEstatal(ui::Forma& forma, ui::FlexGrid& grid, V
     connect(img, &ui::Image::Click, this, [this, i] { imgTool_Click(i); });
   }
   if (!Seccion()) fmeTools->hide();
+  copia_ = std::make_unique<CopiaResiduos>(grid, *mshCopiarPegar, imgTool,
+                                           Seccion() ? GridResiduos::Tabla : GridResiduos::Emergente, true);
+  copia_->Sin_Ultima_Columna = [this] { return Seccion(); };
 }
 
-int HerramientasEstatal::Ultima_Columna() const { return Seccion() ? grid_->Cols() - 2 : grid_->Cols() - 1; }
-
-QString HerramientasEstatal::Buffer(int fila, int columna) const {
-  if (fila >= mshCopiarPegar->Rows() || columna >= mshCopiarPegar->Cols()) return {};
-  return mshCopiarPegar->TextMatrix(fila, columna);
-}
-
-void HerramientasEstatal::Pon_Buffer(int fila, int columna, const QString& texto) {
-  if (fila < mshCopiarPegar->Rows() && columna < mshCopiarPegar->Cols())
-    mshCopiarPegar->SetTextMatrix(fila, columna, texto);
-}
-
-void HerramientasEstatal::Prepara_Copia() {
-  mshCopiarPegar->Clear();
-  mshCopiarPegar->SetFixedRows(0);
-  mshCopiarPegar->SetFixedCols(0);
-  mshCopiarPegar->SetCols(grid_->Cols());
-  mshCopiarPegar->SetRows(Seccion() ? 3 : 4);
-  for (int c = 0; c < grid_->Cols(); ++c) mshCopiarPegar->SetColWidth(c, grid_->ColWidth(c));
-}
-
-void HerramientasEstatal::Pinta(long color) {
-  if (grid_->Row() >= 2 && grid_->Col() >= 2) grid_->SetCellBackColor(color);
-}
-
-void HerramientasEstatal::Color_Celda(const QString& palabra) {
-  const GridResiduos tipo = Seccion() ? GridResiduos::Tabla : GridResiduos::Emergente;
-  Pinta(Color_Estado_Celda(tipo, palabra, grid_->BackColor()));
-}
-
-void HerramientasEstatal::Color_Renglon(const QString& palabra) {
-  const GridResiduos tipo = Seccion() ? GridResiduos::Tabla : GridResiduos::Emergente;
-  const long fondo = grid_->BackColor();
-  const long copia = Color_Copia_Renglon(tipo);
-  const long color = Color_Estado_Renglon(tipo, palabra, fondo);
-  // Moves made here are the routine's own: the grid's cell-entry handling must not see them.
-  const QSignalBlocker sinEventos(grid_.data());
-  const int columna = grid_->Col();
-  for (int c = 2; c <= Ultima_Columna(); ++c) {
-    grid_->SetCol(c);
-    if (palabra == QLatin1String("Copiar")) {
-      if (grid_->CellBackColor() == fondo || grid_->CellBackColor() == 0) Pinta(copia);
-      Pon_Buffer(2, c, grid_->Text());
-    } else if (palabra == QLatin1String("Limpiar")) {
-      if (grid_->CellBackColor() == copia) Pinta(fondo);
-      Pon_Buffer(2, c, QString());
-    } else {
-      Pinta(color);
-    }
+void HerramientasEstatal::Crea_Botones(ui::Forma& forma, const QString& siguiente,
+                                       const std::array<ui::CommandButton**, 6>& botones) {
+  static const std::array<std::pair<const char*, const char*>, 5> kBotones = {{{"cmdGuardar", "&Guardar"},
+                                                                               {"cmdAgregar", "&Nuevo"},
+                                                                               {"cmdEliminar", "&Eliminar"},
+                                                                               {"cmdCancelar", "Ca&ncelar"},
+                                                                               {"cmdCerrar", "&Cerrar"}}};
+  for (int i = 0; i < 5; ++i) {
+    auto* b = new ui::CommandButton(&forma, QLatin1String(kBotones[i].first));
+    b->SetCaption(QString::fromUtf8(kBotones[i].second));
+    b->Move(240 + i * 1400, 40000, 1300, 400);
+    connect(b, &ui::CommandButton::Click, this, [this, i] { imgComando_Click(i); });
+    *botones[i] = b;
   }
-  grid_->SetCol(columna);
+  auto* b = new ui::CommandButton(&forma, QStringLiteral("cmdSiguiente"), siguiente);
+  b->Move(0, 40000, 1300, 400);
+  b->hide();
+  *botones[5] = b;
 }
 
-void HerramientasEstatal::Copia_Pega_Celda(const QString& accion) {
-  const int c = grid_->Col();
-  if (accion == QLatin1String("Copiar")) {
-    if (const auto marca = Lee_Marcador(Buffer(0, c))) {
-      const QSignalBlocker sinEventos(grid_.data());
-      const int fila = grid_->Row();
-      // A row removed since the copy leaves nothing to unmark.
-      if (marca->first < grid_->Rows() && marca->second < grid_->Cols()) {
-        grid_->SetRow(marca->first);
-        grid_->SetCol(marca->second);
-        Color_Celda(QStringLiteral("Limpiar"));
-        grid_->SetRow(fila);
-        grid_->SetCol(c);
-      }
-    }
-    Color_Celda(QStringLiteral("Copiar"));
-    Pon_Buffer(0, c, Texto_Marcador(grid_->Row(), c));
-    Pon_Buffer(1, c, grid_->TextMatrix(grid_->Row(), c));
-    for (int i = 0; i < 3; ++i) imgTool[i]->SetVisible(true);
-  } else if (accion == QLatin1String("Pegar")) {
-    if (!Buffer(0, c).isEmpty()) grid_->SetText(Buffer(1, c));
-  } else if (accion == QLatin1String("Limpiar")) {
-    Color_Celda(QStringLiteral("Limpiar"));
-    imgTool[1]->SetVisible(false);
-    imgTool[2]->SetVisible(false);
-  }
-}
+void HerramientasEstatal::Prepara_Copia() { copia_->Prepara(Seccion() ? 3 : 4); }
 
-void HerramientasEstatal::Copia_Pega_Renglon(const QString& accion) {
-  if (accion == QLatin1String("Copiar")) {
-    if (const auto marca = Lee_Marcador(Buffer(2, 0))) {
-      const QSignalBlocker sinEventos(grid_.data());
-      const int fila = grid_->Row(), col = grid_->Col();
-      if (marca->first < grid_->Rows() && marca->second < grid_->Cols()) {
-        grid_->SetRow(marca->first);
-        grid_->SetCol(marca->second);
-        Color_Renglon(QStringLiteral("Limpiar"));
-      }
-      Pon_Buffer(2, 0, QString());
-      grid_->SetRow(fila);
-      grid_->SetCol(col);
-    }
-    Color_Renglon(QStringLiteral("Copiar"));
-    Pon_Buffer(2, 0, Texto_Marcador(grid_->Row(), grid_->Col()));
-    for (int i = 3; i < 6; ++i) imgTool[i]->SetVisible(true);
-  } else if (accion == QLatin1String("Pegar")) {
-    if (Buffer(2, 0).isEmpty()) return;
-    const int fila = grid_->Row();
-    const int ultima = Seccion() ? mshCopiarPegar->Cols() - 2 : mshCopiarPegar->Cols() - 1;
-    for (int c = 2; c <= ultima; ++c) grid_->SetTextMatrix(fila, c, Buffer(2, c));
-  } else if (accion == QLatin1String("Limpiar")) {
-    Color_Renglon(QStringLiteral("Limpiar"));
-    imgTool[4]->SetVisible(false);
-    imgTool[5]->SetVisible(false);
-  }
-}
+void HerramientasEstatal::Color_Celda(const QString& palabra) { copia_->Color_Celda(palabra); }
+
+void HerramientasEstatal::Color_Renglon(const QString& palabra) { copia_->Color_Renglon(palabra); }
+
+void HerramientasEstatal::Copia_Pega_Celda(const QString& accion) { copia_->Copia_Pega_Celda(accion); }
+
+void HerramientasEstatal::Copia_Pega_Renglon(const QString& accion) { copia_->Copia_Pega_Renglon(accion); }
 
 void HerramientasEstatal::imgTool_Click(int Index) {
-  if (Index < 0 || Index > 5) return;
   if (Seccion() && (grid_->Col() == grid_->Cols() - 1 || fmeTools->isHidden())) return;
-  if (imgTool[Index]->isHidden()) return;
-  static const QStringList kAcciones = {QStringLiteral("Copiar"), QStringLiteral("Pegar"),
-                                        QStringLiteral("Limpiar")};
-  if (Index < 3)
-    Copia_Pega_Celda(kAcciones.at(Index));
-  else
-    Copia_Pega_Renglon(kAcciones.at(Index - 3));
+  copia_->Usa_Herramienta(Index);
 }
 
 void HerramientasEstatal::Pon_Look(int i, const QString& look) {

@@ -9,8 +9,12 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
+
+#include "sections/sec4/CopiaResiduos.h"
 
 namespace zqv::ui {
+class CommandButton;
 class FlexGrid;
 class Forma;
 class Frame;
@@ -38,6 +42,12 @@ class HerramientasEstatal : public QObject {
   // Runs the command of image i; set by the form.
   std::function<void(int)> Comando;
 
+  // The section forms' command buttons, out of sight: they keep the commands' access keys.
+  // Builds cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar and cmdCerrar, which run Comando 0
+  // to 4, and the hidden cmdSiguiente captioned `siguiente`, into the form's members.
+  void Crea_Botones(ui::Forma& forma, const QString& siguiente,
+                    const std::array<ui::CommandButton**, 6>& botones);
+
   // Empties the buffer and sizes it to the grid; call after every layout of the grid.
   void Prepara_Copia();
 
@@ -60,14 +70,11 @@ class HerramientasEstatal : public QObject {
 
  private:
   bool Seccion() const { return variante_ == VarianteHerramientas::Seccion; }
-  int Ultima_Columna() const;
   void Pon_Look(int i, const QString& look);
-  QString Buffer(int fila, int columna) const;
-  void Pon_Buffer(int fila, int columna, const QString& texto);
-  void Pinta(long color);
 
   QPointer<ui::FlexGrid> grid_;
   VarianteHerramientas variante_;
+  std::unique_ptr<CopiaResiduos> copia_;
 };
 
 }  // namespace zqv::sec4::estatal

@@ -7,7 +7,6 @@
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
-#include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "dialogs/frmListaMulti1.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/GeneracionResiduos.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
@@ -123,24 +123,9 @@ void frmResSolid5::Construye_Controles() {
   // The type box belongs to the cell it was opened on: it goes once the user moves on.
   connect(mshGrid, &FlexGrid::EnterCell, this, [this] { cboTipoDestino->hide(); });
 
-  // The commands are the images of the tool strip; the buttons stay out of sight for their
-  // access keys.
-  auto boton = [this](const char* nombre, const char* texto, int i) {
-    auto* b = new ui::CommandButton(this, QLatin1String(nombre));
-    b->SetCaption(QString::fromUtf8(texto));
-    b->Move(240 + i * 1400, 40000, 1300, 400);
-    connect(b, &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
-    return b;
-  };
-  cmdGuardar = boton("cmdGuardar", "&Guardar", 0);
-  cmdAgregar = boton("cmdAgregar", "&Nuevo", 1);
-  cmdEliminar = boton("cmdEliminar", "&Eliminar", 2);
-  cmdCancelar = boton("cmdCancelar", "Ca&ncelar", 3);
-  cmdCerrar = boton("cmdCerrar", "&Cerrar", 4);
-  cmdSiguiente = new ui::CommandButton(this, QStringLiteral("cmdSiguiente"));
-  cmdSiguiente->SetCaption(QStringLiteral("Procedencia"));
-  cmdSiguiente->Move(0, 40000, 1300, 400);
-  cmdSiguiente->hide();
+  Herramientas->Crea_Botones(
+      *this, QStringLiteral("Procedencia"),
+      {&cmdGuardar, &cmdAgregar, &cmdEliminar, &cmdCancelar, &cmdCerrar, &cmdSiguiente});
 }
 
 void frmResSolid5::Form_Load() {
@@ -167,16 +152,7 @@ void frmResSolid5::Form_Unload(int& /*Cancel*/) {
 }
 
 void frmResSolid5::Pon_Iconos(int fila) {
-  const QSignalBlocker sinEventos(mshGrid);
-  const int r = mshGrid->Row(), c = mshGrid->Col();
-  mshGrid->SetRow(fila);
-  for (int n = 1; n <= 3; ++n) {
-    mshGrid->SetCol(Columna_Transporte(n));
-    mshGrid->SetCellPicture(Icono_Movimiento());
-    mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
-  }
-  mshGrid->SetRow(r);
-  mshGrid->SetCol(c);
+  for (int n = 1; n <= 3; ++n) Pon_Icono_Movimiento(*mshGrid, fila, Columna_Transporte(n));
 }
 
 void frmResSolid5::Encabezados_De_Grid() {
@@ -297,7 +273,7 @@ void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
   switch (mshGrid->Col()) {
     case kColArea:
     case kColUnidad:
-      Abre_Emergente(mshGrid->Col());
+      Abre_Editor_General(*this, *mshGrid, mshGrid->Col());
       break;
     case kColTipo: {
       QString codigo = mshGrid->Text();
@@ -307,12 +283,12 @@ void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
       for (int i = 0; i < Edicion->lista->ListCount(); ++i)
         if (Edicion->lista->List(i).section(QLatin1Char(' '), 0, 0) == codigo)
           Edicion->lista->SetListIndex(i);
-      Abre_Emergente(kColTipo);
+      Abre_Editor_General(*this, *mshGrid, kColTipo);
       break;
     }
     case kColClase:
     case kColResiduo:
-      if (conTipo) Abre_Emergente(mshGrid->Col());
+      if (conTipo) Abre_Editor_General(*this, *mshGrid, mshGrid->Col());
       break;
     case kColCantidad:
       Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20);
@@ -352,14 +328,6 @@ void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
     default:
       break;
   }
-}
-
-void frmResSolid5::Abre_Emergente(int columna) {
-  auto& g = core::G();
-  g.gsSeleccion[1] = Name();
-  g.gsSeleccion[0] = mshGrid->Text();
-  auto* editor = new emergentes::frmSec4_1Pop1();
-  editor->PopupGrid(*this, *mshGrid, columna);
 }
 
 void frmResSolid5::Abre_Tipo_Destino() {
@@ -468,23 +436,7 @@ bool frmResSolid5::Guarda_Generacion_Residuos() {
 }
 
 void frmResSolid5::cmdGuardar_Click() {
-  bool faltan = false;
-  for (int fila = 2; fila < mshGrid->Rows(); ++fila)
-    faltan = Edicion->Revisa_Renglon_Completo(fila) || faltan;
-  const QString pregunta = QStringLiteral(
-      "Se detectaron renglones con datos faltantes, si se continua, estos renglones no se guardarán.");
-  if (faltan &&
-      ui::MsgBox(pregunta + kSalto +
-                     QStringLiteral("Los renglones con datos faltantes han sido marcados con rojo.") +
-                     kSalto + QStringLiteral("Desea usted continuar"),
-                 ui::vbYesNo | ui::vbQuestion, pregunta) != ui::vbYes)
-    return;
-  if (Edicion->Verifica_Renglon_Repetido()) {
-    const QString repetidos = QString::fromUtf8(
-        "Datos repetidos detectados, no se continuará con la acción de guardar la información");
-    ui::MsgBox(repetidos, ui::vbOKOnly | ui::vbInformation, repetidos);
-    return;
-  }
+  if (!Edicion->Confirma_Guardado()) return;
   if (Guarda_Generacion_Residuos()) {
     Encabezados_De_Grid();
     Llena_Generacion_Residuos();

@@ -69,7 +69,6 @@ class frmResSolid5 : public ui::Forma, public dialogos::OrigenLista {
   void Llena_Generacion_Residuos();
   bool Guarda_Generacion_Residuos();
   void Pon_Iconos(int fila);
-  void Abre_Emergente(int columna);
   void Abre_Tipo_Destino();
   void Abre_Movimiento(int movimiento);
   void Cierra_Movimientos(const QString& residuo);

@@ -61,24 +61,8 @@ void frmSec4_1BEsta5::Llena_Transportes() {
 bool frmSec4_1BEsta5::Guarda_Transportes() {
   bool omitidos = false;
   for (int fila = 4; fila < mshGrid->Rows(); ++fila) {
-    {
-      const QSignalBlocker sinEventos(mshGrid);
-      mshGrid->SetRow(fila);
-      Herramientas->Color_Renglon(QStringLiteral("Blanco"));
-    }
     const QStringList celdas = Celdas(fila);
-    bool vacio = true;
-    for (int c = kTrFrecuencia; c <= kTrDireccion; ++c) vacio = vacio && celdas.at(c).isEmpty();
-    const bool falta = celdas.at(kTrFrecuencia).isEmpty();
-    if (falta) {
-      const QSignalBlocker sinEventos(mshGrid);
-      const int c = mshGrid->Col();
-      mshGrid->SetCol(kTrFrecuencia);
-      Herramientas->Color_Celda(QStringLiteral("FaltaDato"));
-      mshGrid->SetCol(c);
-    }
-    if (vacio) Herramientas->Color_Renglon(QStringLiteral("Problema"));
-    if (vacio || falta) {
+    if (!Revisa_Renglon(fila, celdas, kTrFrecuencia, kTrFrecuencia, kTrDireccion)) {
       omitidos = true;
       continue;
     }

@@ -54,24 +54,13 @@ void frmSec4_1BEsta52::Llena_Destinos() {
 bool frmSec4_1BEsta52::Guarda_Destinos() {
   bool omitidos = false, fueraDeIntervalo = false;
   for (int fila = 4; fila < mshGrid->Rows(); ++fila) {
-    const QSignalBlocker sinEventos(mshGrid);
-    mshGrid->SetRow(fila);
-    Herramientas->Color_Renglon(QStringLiteral("Blanco"));
     const QStringList celdas = Celdas(fila);
-    bool vacio = true;
-    for (int c = kDeModalidad; c <= kDeDireccion; ++c) vacio = vacio && celdas.at(c).isEmpty();
-    const bool falta = celdas.at(kDeModalidad).isEmpty();
-    const int columna = mshGrid->Col();
-    if (falta) {
-      mshGrid->SetCol(kDeModalidad);
-      Herramientas->Color_Celda(QStringLiteral("FaltaDato"));
-    }
-    if (vacio) Herramientas->Color_Renglon(QStringLiteral("Problema"));
-    if (vacio || falta) {
+    if (!Revisa_Renglon(fila, celdas, kDeModalidad, kDeModalidad, kDeDireccion)) {
       omitidos = true;
-      mshGrid->SetCol(columna);
       continue;
     }
+    const QSignalBlocker sinEventos(mshGrid);
+    const int columna = mshGrid->Col();
     // A quantity the column cannot hold is refused here, where the user can still mend it.
     if (!Cantidad_Destino(celdas.at(kDeCantidad))) {
       mshGrid->SetCol(kDeCantidad);
@@ -80,7 +69,6 @@ bool frmSec4_1BEsta52::Guarda_Destinos() {
       fueraDeIntervalo = true;
       continue;
     }
-    mshGrid->SetCol(columna);
     Guarda_Destino(core::G().gdbBase, Mov(), Tipo_Destino(), celdas);
   }
   if (fueraDeIntervalo) ui::MsgBox(kCantidadFuera, ui::vbOKOnly | ui::vbExclamation);

@@ -1,6 +1,5 @@
 #include "sections/sec4/estatal/manejo/MarcoManejo.h"
 
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -13,7 +12,6 @@
 #include "core/ui/RegistroFormas.h"
 #include "core/ui/Ventanas.h"
 #include "dialogs/emergentes/frmSec4_1EstaPop2.h"
-#include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "dialogs/emergentes/frmSec4_1Pop2.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
@@ -102,17 +100,11 @@ void MarcoManejo::Construye_Controles(int columnas) {
   });
   connect(lstCATUNID, &ui::ListBox::LostFocus, this, &MarcoManejo::lstCATUNID_LostFocus);
 
-  static const QStringList kCaptions = {QStringLiteral("Guardar"), QStringLiteral("Nuevo"),
-                                        QStringLiteral("Eliminar"), QStringLiteral("Recargar"),
-                                        QStringLiteral("Cerrar")};
-  for (int i = 0; i < 5; ++i) {
-    auto* boton = new ui::CommandButton(this, QStringLiteral("cmdComando"));
-    boton->SetIndex(i);
-    boton->SetCaption(kCaptions.at(i));
-    boton->Move(120 + i * 1500, 4450, 1400, 420);
-    cmdComando[i] = boton;
-    connect(boton, &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
-  }
+  cmdComando =
+      Crea_Botones_Comando(*this,
+                           {QStringLiteral("Guardar"), QStringLiteral("Nuevo"), QStringLiteral("Eliminar"),
+                            QStringLiteral("Recargar"), QStringLiteral("Cerrar")},
+                           4450, [this](int i) { cmdComando_Click(i); });
 
   Timer1 = new ui::Timer(this, QStringLiteral("Timer1"));
   Timer1->SetInterval(10);
@@ -139,20 +131,15 @@ void MarcoManejo::Timer1_Timer() {
 void MarcoManejo::Abre_Sobre(ui::Forma& ParentForm, QWidget* ParentControl, int arriba, int ancho,
                              int residuo, int lRen, const QString& moma) {
   MyParentForm = &ParentForm;
-  // The grid belongs to its opener: it goes when the opener goes, never because it lost focus.
-  connect(&ParentForm, &ui::Forma::ConsultaDescarga, this, &MarcoManejo::Done, Qt::UniqueConnection);
-  connect(&ParentForm, &QObject::destroyed, this, &MarcoManejo::Done, Qt::UniqueConnection);
+  Liga_Al_Opener(ParentForm, this, &MarcoManejo::Done);
   Load();
   lRen_ = lRen;
   residuo_ = residuo;
   modalidad_ = {core::G().gsReporte[0], moma};
   Show();
   SetWidth(ancho);
-  QWidget* area = SubVentana() ? SubVentana()->parentWidget() : nullptr;
-  if (ParentControl && area && area->isAncestorOf(ParentControl)) {
-    const QPoint esquina = ParentControl->mapTo(area, QPoint(0, 0));
-    Move(ui::PixelesATwips(esquina.x()), std::max(0, ui::PixelesATwips(esquina.y()) - arriba));
-  }
+  if (const auto esquina = Esquina_En_Area(*this, ParentControl))
+    Move(esquina->x(), std::max(0, esquina->y() - arriba));
   Llena();
 }
 
@@ -297,6 +284,46 @@ bool MarcoManejo::Revisa_Renglon(int fila, int ultimaRequerida, int ultimaColumn
   return !vacia && !falta;
 }
 
+QList<MarcoManejo::Renglon> MarcoManejo::Renglones(int ultimaRequerida, int ultimaColumna, bool& omitido) {
+  QList<Renglon> renglones;
+  omitido = false;
+  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
+    if (!Revisa_Renglon(r, ultimaRequerida, ultimaColumna)) {
+      omitido = true;
+      continue;
+    }
+    QStringList celdas;
+    for (int c = 0; c < mshGrid->Cols(); ++c) celdas << mshGrid->TextMatrix(r, c);
+    renglones.append({r, celdas});
+  }
+  return renglones;
+}
+
+bool MarcoManejo::Guarda_Renglones(int ultimaRequerida, int ultimaColumna,
+                                   const std::function<void(const QList<Renglon>&)>& guarda) {
+  bool omitido = false;
+  const QList<Renglon> renglones = Renglones(ultimaRequerida, ultimaColumna, omitido);
+  try {
+    guarda(renglones);
+  } catch (const std::exception& e) {
+    Avisa_Falla(e, QStringLiteral("guardar"));
+    return false;
+  }
+  if (omitido) Avisa_Omitidos();
+  return true;
+}
+
+void MarcoManejo::Escribe_Renglones(const QList<QStringList>& filas) {
+  for (int i = 0; i < filas.size(); ++i) {
+    if (i > 0) Agrega_Renglon_Vacio();
+    const int fila = mshGrid->Rows() - 1;
+    for (int c = 1; c < mshGrid->Cols() && c < filas.at(i).size(); ++c)
+      mshGrid->SetTextMatrix(fila, c, filas.at(i).at(c));
+  }
+  mshGrid->SetRow(kPrimeraFila);
+  mshGrid->SetCol(2);
+}
+
 void MarcoManejo::Avisa_Omitidos() {
   ui::MsgBox(QStringLiteral("No se guardó la información de las filas marcadas por falta de información"),
              ui::vbOKOnly);
@@ -350,12 +377,7 @@ void MarcoManejo::Abre_Editor_Transferencia() {
   editor->PopupNow(*this, *mshGrid, 0);
 }
 
-void MarcoManejo::Abre_Editor_General(int columna) {
-  core::G().gsSeleccion[1] = Name();
-  core::G().gsSeleccion[0] = mshGrid->Text();
-  auto* editor = new emergentes::frmSec4_1Pop1();
-  editor->PopupGrid(*this, *mshGrid, columna);
-}
+void MarcoManejo::Abre_Editor_General(int columna) { sec4::Abre_Editor_General(*this, *mshGrid, columna); }
 
 void MarcoManejo::Abre_Editor_Compuesto() {
   core::G().gsSeleccion[1] = Name();

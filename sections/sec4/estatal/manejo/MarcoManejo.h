@@ -6,7 +6,9 @@
 // database and hands nothing back to its opener.
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <functional>
 
 #include "platform/ui/Forma.h"
 #include "sections/sec4/estatal/manejo/ManejoResiduos.h"
@@ -64,6 +66,21 @@ class MarcoManejo : public ui::Forma {
   // The current row's cells 2 to the last data column; the marks of the save's checks painted,
   // true when the row is to be written.
   bool Revisa_Renglon(int fila, int ultimaRequerida, int ultimaColumna);
+  // A grid row to store: where it is and its texts by column.
+  struct Renglon {
+    int fila;
+    QStringList celdas;
+  };
+  // The rows to store, painting what Revisa_Renglon finds; `omitido` tells whether a row was
+  // left out.
+  QList<Renglon> Renglones(int ultimaRequerida, int ultimaColumna, bool& omitido);
+  // The save every grid shares: `guarda` writes the rows Renglones lets through. A failure is
+  // told and logged; rows left out are told after a good save. True when written.
+  bool Guarda_Renglones(int ultimaRequerida, int ultimaColumna,
+                        const std::function<void(const QList<Renglon>&)>& guarda);
+  // The stored rows into the grid (texts by column from column 1 on), the first over the empty
+  // data row.
+  void Escribe_Renglones(const QList<QStringList>& filas);
   // The question-free message of a save that skipped rows.
   static void Avisa_Omitidos();
   // The failure of a save or delete, told and logged; nothing was written.

@@ -11,7 +11,6 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "dialogs/emergentes/frmSec4_1EstaPop2.h"
-#include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -20,11 +19,12 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/EmergenteMovimiento.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
+#include "sections/sec4/estatal/MensajesEstatales.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
-#include "sections/sec4/estatal/manejo/MensajesEstatales.h"
 #include "sections/sec4/estatal/manejo/frmSec4_1BEsta6.h"
 
 namespace zqv::sec4 {
@@ -108,23 +108,9 @@ void frmResSolid6::Construye_Controles() {
                                                   240, 6900, 13200, 6460);
   Herramientas->Comando = [this](int i) { cmdComando_Click(i); };
 
-  // The commands are the images of the tool strip; the buttons stay out of sight for their
-  // access keys.
-  auto boton = [this](const char* nombre, const char* texto, int i) {
-    auto* b = new ui::CommandButton(this, QLatin1String(nombre));
-    b->SetCaption(QString::fromUtf8(texto));
-    b->Move(240 + i * 1400, 40000, 1300, 400);
-    connect(b, &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
-    return b;
-  };
-  cmdGuardar = boton("cmdGuardar", "&Guardar", 0);
-  cmdAgregar = boton("cmdAgregar", "&Nuevo", 1);
-  cmdEliminar = boton("cmdEliminar", "&Eliminar", 2);
-  cmdCancelar = boton("cmdCancelar", "Ca&ncelar", 3);
-  cmdCerrar = boton("cmdCerrar", "&Cerrar", 4);
-  cmdSiguiente = new ui::CommandButton(this, QStringLiteral("cmdSiguiente"), QStringLiteral("Procedencia"));
-  cmdSiguiente->Move(0, 40000, 1300, 400);
-  cmdSiguiente->hide();
+  Herramientas->Crea_Botones(
+      *this, QStringLiteral("Procedencia"),
+      {&cmdGuardar, &cmdAgregar, &cmdEliminar, &cmdCancelar, &cmdCerrar, &cmdSiguiente});
 }
 
 void frmResSolid6::Form_Load() {
@@ -156,17 +142,6 @@ void frmResSolid6::Form_Unload(int&) {
 
 manejo::Modalidad frmResSolid6::Clave() const { return {core::G().gsReporte[0], modalidad_}; }
 
-void frmResSolid6::Pon_Icono(int fila) {
-  const QSignalBlocker sinEventos(mshGrid);
-  const int r = mshGrid->Row(), c = mshGrid->Col();
-  mshGrid->SetRow(fila);
-  mshGrid->SetCol(kColTransporte);
-  mshGrid->SetCellPicture(estatal::Icono_Movimiento());
-  mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
-  mshGrid->SetRow(r);
-  mshGrid->SetCol(c);
-}
-
 void frmResSolid6::Encabezados_De_Grid() {
   const QSignalBlocker sinEventos(mshGrid);
   mshGrid->Clear();
@@ -193,7 +168,7 @@ void frmResSolid6::Encabezados_De_Grid() {
     mshGrid->SetFixedAlignment(c, FlexGrid::flexAlignCenterCenter);
     mshGrid->SetTextMatrix(1, c, QString::fromUtf8(kEncabezados[c]));
   }
-  Pon_Icono(2);
+  estatal::Pon_Icono_Movimiento(*mshGrid, 2, kColTransporte);
   mshGrid->SetRowHeight(0, kAltoCombo1);
   mshGrid->SetRowHeight(1, 1250);
   mshGrid->SetRowHeight(2, kAltoCombo1);
@@ -210,7 +185,7 @@ void frmResSolid6::Agrega_Renglon_a_Grid() {
     mshGrid->SetRow(fila);
   }
   mshGrid->SetRowHeight(fila, kAltoIcboUnidad);
-  Pon_Icono(fila);
+  estatal::Pon_Icono_Movimiento(*mshGrid, fila, kColTransporte);
   mshGrid->SetColAlignment(8, FlexGrid::flexAlignCenterCenter);
   {
     const QSignalBlocker sinEventos(mshGrid);
@@ -289,11 +264,11 @@ void frmResSolid6::mshGrid_KeyPress(int& KeyAscii) {
     case 4:
     case 8:
     case 9:
-      Abre_Emergente(mshGrid->Col());
+      Abre_Editor_General(*this, *mshGrid, mshGrid->Col());
       break;
     case 5:
     case 6:
-      if (conTipo) Abre_Emergente(mshGrid->Col());
+      if (conTipo) Abre_Editor_General(*this, *mshGrid, mshGrid->Col());
       break;
     case 7:
       Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20);
@@ -304,14 +279,6 @@ void frmResSolid6::mshGrid_KeyPress(int& KeyAscii) {
     default:
       break;
   }
-}
-
-void frmResSolid6::Abre_Emergente(int columna) {
-  auto& g = core::G();
-  g.gsSeleccion[1] = Name();
-  g.gsSeleccion[0] = mshGrid->Text();
-  auto* editor = new emergentes::frmSec4_1Pop1();
-  editor->PopupGrid(*this, *mshGrid, columna);
 }
 
 void frmResSolid6::Abre_Transporte() {
@@ -376,15 +343,7 @@ void frmResSolid6::cmdGuardar_Click() {
         ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Modalidad de manejo"));
     return;
   }
-  bool faltan = false;
-  for (int fila = 2; fila < mshGrid->Rows(); ++fila) faltan = Revisa_Renglon_Completo(fila) || faltan;
-  if (faltan && ui::MsgBox(mensajes::kPreguntaFaltantes, ui::vbYesNo | ui::vbQuestion,
-                           mensajes::kTituloFaltantes) != ui::vbYes)
-    return;
-  if (Edicion->Verifica_Renglon_Repetido()) {
-    ui::MsgBox(mensajes::kDatosRepetidos, ui::vbOKOnly | ui::vbInformation, mensajes::kDatosRepetidos);
-    return;
-  }
+  if (!Edicion->Confirma_Guardado()) return;
   if (Guarda_Manejo_Residuos()) {
     Encabezados_De_Grid();
     Llena_Manejo_Residuos();

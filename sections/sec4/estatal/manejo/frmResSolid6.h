@@ -63,8 +63,6 @@ class frmResSolid6 : public ui::Forma, public dialogos::OrigenLista {
   void Llena_Manejo_Residuos();
   bool Revisa_Renglon_Completo(int fila);
   bool Guarda_Manejo_Residuos();
-  void Pon_Icono(int fila);
-  void Abre_Emergente(int columna);
   void Abre_Transporte();
   void Cierra_Transportes(int residuo);
   manejo::Modalidad Clave() const;

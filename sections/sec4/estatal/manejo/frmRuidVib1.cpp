@@ -20,7 +20,7 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
-#include "sections/sec4/estatal/manejo/MensajesEstatales.h"
+#include "sections/sec4/estatal/MensajesEstatales.h"
 
 namespace zqv::sec4 {
 namespace {
@@ -242,19 +242,9 @@ bool frmRuidVib1::Revisa_Renglon_Completo(int fila) {
   return !faltan.isEmpty();
 }
 
-bool frmRuidVib1::Verifica_Renglon_Repetido() { return Edicion->Verifica_Renglon_Repetido(); }
-
 void frmRuidVib1::cmdGuardar_Click() {
   Edicion->Oculta_Controles_Edicion();
-  bool incompleto = false;
-  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) incompleto = Revisa_Renglon_Completo(r) || incompleto;
-  if (incompleto && ui::MsgBox(mensajes::kPreguntaFaltantes, ui::vbYesNo | ui::vbQuestion,
-                               mensajes::kTituloFaltantes) == ui::vbNo)
-    return;
-  if (Verifica_Renglon_Repetido()) {
-    ui::MsgBox(mensajes::kDatosRepetidos, ui::vbInformation, mensajes::kDatosRepetidos);
-    return;
-  }
+  if (!Edicion->Confirma_Guardado()) return;
   if (Guarda_Ruido_Vibraciones()) Llena_Ruido_Vibraciones();
 }
 

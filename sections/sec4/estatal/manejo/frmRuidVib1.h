@@ -63,7 +63,6 @@ class frmRuidVib1 : public ui::Forma, public dialogos::OrigenLista {
   void Encabezados_De_Grid();
   void Llena_Ruido_Vibraciones();
   bool Revisa_Renglon_Completo(int fila);
-  bool Verifica_Renglon_Repetido();
   bool Guarda_Ruido_Vibraciones();
   ruido::Celdas Celdas_Renglon(int fila) const;
   void cmdGuardar_Click();

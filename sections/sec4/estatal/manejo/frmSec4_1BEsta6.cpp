@@ -4,7 +4,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ServicioUI.h"
 #include "sections/sec4/EdicionResiduos.h"
-#include "sections/sec4/estatal/manejo/MensajesEstatales.h"
+#include "sections/sec4/estatal/MensajesEstatales.h"
 #include "sections/sec4/estatal/manejo/frmSec4_1BEsta62.h"
 
 namespace zqv::sec4 {
@@ -29,38 +29,23 @@ void frmSec4_1BEsta6::Configura_Grid() {
 
 void frmSec4_1BEsta6::Llena() {
   if (residuo_ < 1) return;
-  auto& g = core::G();
-  bool primera = true;
-  for (const manejo::CeldasTransporte& c : manejo::Lee_Transportes(g.gdbBase, modalidad_, residuo_)) {
-    if (!primera) Agrega_Renglon_Vacio();
-    primera = false;
-    const int fila = mshGrid->Rows() - 1;
-    for (int k = 1; k < kColumnasTransporte - 1; ++k) mshGrid->SetTextMatrix(fila, k, c[k]);
-  }
-  mshGrid->SetRow(kPrimeraFila);
-  mshGrid->SetCol(2);
+  QList<QStringList> filas;
+  // The last column holds the row's icon, no stored text.
+  for (const manejo::CeldasTransporte& c : manejo::Lee_Transportes(core::G().gdbBase, modalidad_, residuo_))
+    filas << QStringList(c.begin(), c.end() - 1);
+  Escribe_Renglones(filas);
 }
 
 bool frmSec4_1BEsta6::Guarda() {
-  QList<manejo::CeldasTransporte> completos;
-  bool omitido = false;
-  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
-    if (!Revisa_Renglon(r, 2, kColumnasTransporte - 2)) {
-      omitido = true;
-      continue;
+  return Guarda_Renglones(2, kColumnasTransporte - 2, [this](const QList<Renglon>& renglones) {
+    QList<manejo::CeldasTransporte> completos;
+    for (const Renglon& r : renglones) {
+      manejo::CeldasTransporte c;
+      for (int k = 1; k < kColumnasTransporte - 1; ++k) c[k] = r.celdas.value(k);
+      completos << c;
     }
-    manejo::CeldasTransporte c;
-    for (int k = 1; k < kColumnasTransporte - 1; ++k) c[k] = mshGrid->TextMatrix(r, k);
-    completos << c;
-  }
-  try {
     manejo::Guarda_Transportes(core::G().gdbBase, modalidad_, residuo_, completos);
-  } catch (const std::exception& e) {
-    Avisa_Falla(e, QStringLiteral("guardar"));
-    return false;
-  }
-  if (omitido) Avisa_Omitidos();
-  return true;
+  });
 }
 
 void frmSec4_1BEsta6::Elimina_Guardado(int numero) {

@@ -30,39 +30,24 @@ void frmSec4_1BEsta62::Configura_Grid() {
 
 void frmSec4_1BEsta62::Llena() {
   if (residuo_ < 1 || transporte_ < 1) return;
-  auto& g = core::G();
-  bool primera = true;
-  for (const manejo::CeldasDestino& c : manejo::Lee_Destinos(g.gdbBase, modalidad_, residuo_, transporte_)) {
-    if (!primera) Agrega_Renglon_Vacio();
-    primera = false;
-    const int fila = mshGrid->Rows() - 1;
-    for (int k = 1; k < kColumnasDestino; ++k) mshGrid->SetTextMatrix(fila, k, c[k]);
-  }
-  mshGrid->SetRow(kPrimeraFila);
-  mshGrid->SetCol(2);
+  QList<QStringList> filas;
+  for (const manejo::CeldasDestino& c :
+       manejo::Lee_Destinos(core::G().gdbBase, modalidad_, residuo_, transporte_))
+    filas << QStringList(c.begin(), c.end());
+  Escribe_Renglones(filas);
 }
 
 bool frmSec4_1BEsta62::Guarda() {
-  QList<manejo::CeldasDestino> completos;
-  bool omitido = false;
-  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
-    // The address alone does not make a destination: the modality, name and number decide.
-    if (!Revisa_Renglon(r, 2, 4)) {
-      omitido = true;
-      continue;
+  // The address alone does not make a destination: the modality, name and number decide.
+  return Guarda_Renglones(2, 4, [this](const QList<Renglon>& renglones) {
+    QList<manejo::CeldasDestino> completos;
+    for (const Renglon& r : renglones) {
+      manejo::CeldasDestino c;
+      for (int k = 1; k < kColumnasDestino; ++k) c[k] = r.celdas.value(k);
+      completos << c;
     }
-    manejo::CeldasDestino c;
-    for (int k = 1; k < kColumnasDestino; ++k) c[k] = mshGrid->TextMatrix(r, k);
-    completos << c;
-  }
-  try {
     manejo::Guarda_Destinos(core::G().gdbBase, modalidad_, residuo_, transporte_, completos);
-  } catch (const std::exception& e) {
-    Avisa_Falla(e, QStringLiteral("guardar"));
-    return false;
-  }
-  if (omitido) Avisa_Omitidos();
-  return true;
+  });
 }
 
 void frmSec4_1BEsta62::Elimina_Guardado(int numero) {

@@ -29,35 +29,9 @@ void EmergenteSolidos::Abre_Editor_Compuesto() {
     editor->PopupNow2(*this, *mshGrid, 0);
 }
 
-QList<EmergenteSolidos::Renglon> EmergenteSolidos::Renglones(int ultimaRequerida, bool& omitido) {
-  QList<Renglon> renglones;
-  omitido = false;
-  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
-    if (!Revisa_Renglon(r, ultimaRequerida, mshGrid->Cols() - 1)) {
-      omitido = true;
-      continue;
-    }
-    QStringList celdas;
-    for (int c = 0; c < mshGrid->Cols(); ++c) celdas << mshGrid->TextMatrix(r, c);
-    renglones.append({r, celdas});
-  }
-  return renglones;
-}
-
 void EmergenteSolidos::Pon_Numeros(const QList<Renglon>& renglones, const QList<int>& numeros) {
   for (int i = 0; i < renglones.size() && i < numeros.size(); ++i)
     mshGrid->SetTextMatrix(renglones.at(i).fila, 1, QString::number(numeros.at(i)));
-}
-
-void EmergenteSolidos::Escribe_Renglones(const QList<QStringList>& filas) {
-  for (int i = 0; i < filas.size(); ++i) {
-    if (i > 0) Agrega_Renglon_Vacio();
-    const int fila = mshGrid->Rows() - 1;
-    for (int c = 1; c < mshGrid->Cols() && c < filas.at(i).size(); ++c)
-      mshGrid->SetTextMatrix(fila, c, filas.at(i).at(c));
-  }
-  mshGrid->SetRow(kPrimeraFila);
-  mshGrid->SetCol(2);
 }
 
 }  // namespace zqv::sec4::solidos

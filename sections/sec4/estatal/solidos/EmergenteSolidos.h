@@ -18,18 +18,8 @@ class EmergenteSolidos : public MarcoManejo {
  protected:
   EmergenteSolidos(const QString& nombre, int columnas);
   void Abre_Editor_Compuesto();
-  // A grid row to store: where it is and its texts by column.
-  struct Renglon {
-    int fila;
-    QStringList celdas;
-  };
-  // The rows to store, painting what the checks find (cells 2 to `ultimaRequerida` are
-  // required); `omitido` tells whether a row was left out.
-  QList<Renglon> Renglones(int ultimaRequerida, bool& omitido);
   // Writes the numbers the save used into the rows' column 1.
   void Pon_Numeros(const QList<Renglon>& renglones, const QList<int>& numeros);
-  // The stored rows into the grid, the first over the empty data row.
-  void Escribe_Renglones(const QList<QStringList>& filas);
 };
 
 }  // namespace zqv::sec4::solidos

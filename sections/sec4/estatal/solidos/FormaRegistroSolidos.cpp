@@ -7,7 +7,6 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
-#include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/EmergenteMovimiento.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
@@ -70,23 +70,8 @@ void FormaRegistroSolidos::Construye_Controles() {
                                        d_.gridArriba + d_.gridAlto + 120, d_.gridIzq, d_.gridArriba - 480);
   Herramientas->Comando = [this](int i) { cmdComando_Click(i); };
 
-  // The commands are the images of the tool strip; the buttons stay out of sight for their
-  // access keys.
-  auto boton = [this](const char* nombre, const char* texto, int i) {
-    auto* b = new ui::CommandButton(this, QLatin1String(nombre));
-    b->SetCaption(QString::fromUtf8(texto));
-    b->Move(240 + i * 1400, 40000, 1300, 400);
-    connect(b, &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
-    return b;
-  };
-  cmdGuardar = boton("cmdGuardar", "&Guardar", 0);
-  cmdAgregar = boton("cmdAgregar", "&Nuevo", 1);
-  cmdEliminar = boton("cmdEliminar", "&Eliminar", 2);
-  cmdCancelar = boton("cmdCancelar", "Ca&ncelar", 3);
-  cmdCerrar = boton("cmdCerrar", "&Cerrar", 4);
-  cmdSiguiente = new ui::CommandButton(this, QStringLiteral("cmdSiguiente"));
-  cmdSiguiente->Move(0, 40000, 1300, 400);
-  cmdSiguiente->hide();
+  Herramientas->Crea_Botones(
+      *this, QString(), {&cmdGuardar, &cmdAgregar, &cmdEliminar, &cmdCancelar, &cmdCerrar, &cmdSiguiente});
 }
 
 void FormaRegistroSolidos::Form_Load() {
@@ -124,17 +109,6 @@ QList<ui::Forma*> FormaRegistroSolidos::Emergentes() const {
   return abiertas;
 }
 
-void FormaRegistroSolidos::Pon_Icono(int fila) {
-  const QSignalBlocker sinEventos(mshGrid);
-  const int r = mshGrid->Row(), c = mshGrid->Col();
-  mshGrid->SetRow(fila);
-  mshGrid->SetCol(Ultima_Columna());
-  mshGrid->SetCellPicture(estatal::Icono_Movimiento());
-  mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
-  mshGrid->SetRow(r);
-  mshGrid->SetCol(c);
-}
-
 void FormaRegistroSolidos::Encabezados_De_Grid() {
   const QSignalBlocker sinEventos(mshGrid);
   const int columnas = int(d_.encabezados.size());
@@ -159,7 +133,7 @@ void FormaRegistroSolidos::Encabezados_De_Grid() {
     mshGrid->SetTextMatrix(1, c, d_.encabezados.at(c));
   }
   mshGrid->SetColAlignment(Ultima_Columna(), FlexGrid::flexAlignCenterCenter);
-  Pon_Icono(2);
+  estatal::Pon_Icono_Movimiento(*mshGrid, 2, Ultima_Columna());
   mshGrid->SetRowHeight(0, kAltoCombo1);
   mshGrid->SetRowHeight(1, d_.altoTitulos * kAltoCombo1);
   mshGrid->SetRowHeight(2, kAltoCombo1);
@@ -204,7 +178,7 @@ void FormaRegistroSolidos::Agrega_Renglon_a_Grid() {
     mshGrid->SetRow(fila);
   }
   mshGrid->SetRowHeight(fila, kAltoIcboUnidad);
-  Pon_Icono(fila);
+  estatal::Pon_Icono_Movimiento(*mshGrid, fila, Ultima_Columna());
   {
     const QSignalBlocker sinEventos(mshGrid);
     mshGrid->SetCol(2);
@@ -260,18 +234,10 @@ void FormaRegistroSolidos::mshGrid_KeyPress(int& KeyAscii) {
     Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20);
   } else if (Columna_Lista(columna)) {
     if (Columna_Condicionada(columna) && mshGrid->TextMatrix(mshGrid->Row(), columna - 1).isEmpty()) return;
-    Abre_Editor_Lista(columna);
+    Abre_Editor_General(*this, *mshGrid, columna);
   } else {
     Tecla_Columna(columna, tecla);
   }
-}
-
-void FormaRegistroSolidos::Abre_Editor_Lista(int columna) {
-  auto& g = core::G();
-  g.gsSeleccion[1] = Name();
-  g.gsSeleccion[0] = mshGrid->Text();
-  auto* editor = new emergentes::frmSec4_1Pop1();
-  editor->PopupGrid(*this, *mshGrid, columna);
 }
 
 void FormaRegistroSolidos::Abre_Emergente() {
@@ -301,23 +267,7 @@ void FormaRegistroSolidos::Cierra_Emergentes(const QMap<int, int>& nuevos) {
 // ---- Save and delete -----------------------------------------------------------------------
 
 void FormaRegistroSolidos::cmdGuardar_Click() {
-  bool faltan = false;
-  for (int fila = 2; fila < mshGrid->Rows(); ++fila)
-    faltan = Edicion->Revisa_Renglon_Completo(fila) || faltan;
-  const QString pregunta = QStringLiteral(
-      "Se detectaron renglones con datos faltantes, si se continua, estos renglones no se guardarán.");
-  if (faltan &&
-      ui::MsgBox(pregunta + kSalto +
-                     QStringLiteral("Los renglones con datos faltantes han sido marcados con rojo.") +
-                     kSalto + QStringLiteral("Desea usted continuar"),
-                 ui::vbYesNo | ui::vbQuestion, pregunta) != ui::vbYes)
-    return;
-  if (Edicion->Verifica_Renglon_Repetido()) {
-    const QString repetidos = QString::fromUtf8(
-        "Datos repetidos detectados, no se continuará con la acción de guardar la información");
-    ui::MsgBox(repetidos, ui::vbOKOnly | ui::vbInformation, repetidos);
-    return;
-  }
+  if (!Edicion->Confirma_Guardado()) return;
   QList<RenglonRegistro> renglones;
   for (int fila = 2; fila < mshGrid->Rows(); ++fila) {
     if (Edicion->Revisa_Renglon_Completo(fila)) continue;

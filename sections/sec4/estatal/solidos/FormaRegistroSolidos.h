@@ -100,10 +100,8 @@ class FormaRegistroSolidos : public ui::Forma {
 
  private:
   void Construye_Controles();
-  void Abre_Editor_Lista(int columna);
   void Abre_Emergente();
   void Cierra_Emergentes(const QMap<int, int>& nuevos);
-  void Pon_Icono(int fila);
   void cmdComando_Click(int Index);
 
   Diseno d_;

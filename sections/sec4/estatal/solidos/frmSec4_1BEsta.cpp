@@ -24,20 +24,13 @@ void frmSec4_1BEsta::Llena() {
 }
 
 bool frmSec4_1BEsta::Guarda() {
-  bool omitido = false;
-  const QList<Renglon> renglones = Renglones(6, omitido);
-  QList<std::pair<int, Transferencia>> transferencias;
-  for (const Renglon& r : renglones)
-    transferencias.append({r.celdas.at(1).trimmed().toInt(), Transferencia_De_Celdas(r.celdas)});
-  try {
+  return Guarda_Renglones(6, mshGrid->Cols() - 1, [this](const QList<Renglon>& renglones) {
+    QList<std::pair<int, Transferencia>> transferencias;
+    for (const Renglon& r : renglones)
+      transferencias.append({r.celdas.at(1).trimmed().toInt(), Transferencia_De_Celdas(r.celdas)});
     auto& g = core::G();
     Pon_Numeros(renglones, Guarda_Transferencias(g.gdbBase, g.gsReporte[0], residuo_, transferencias));
-  } catch (const std::exception& e) {
-    Avisa_Falla(e, QStringLiteral("guardar"));
-    return false;
-  }
-  if (omitido) Avisa_Omitidos();
-  return true;
+  });
 }
 
 void frmSec4_1BEsta::Elimina_Guardado(int numero) {

@@ -31,21 +31,14 @@ void frmSec4_1BEsta2::Llena() {
 }
 
 bool frmSec4_1BEsta2::Guarda() {
-  bool omitido = false;
   // Only the quantity is required; unit, name and address may stay empty.
-  const QList<Renglon> renglones = Renglones(2, omitido);
-  QList<std::pair<int, Procedencia>> procedencias;
-  for (const Renglon& r : renglones)
-    procedencias.append({r.celdas.at(1).trimmed().toInt(), Procedencia_De_Celdas(r.celdas)});
-  try {
+  return Guarda_Renglones(2, mshGrid->Cols() - 1, [this](const QList<Renglon>& renglones) {
+    QList<std::pair<int, Procedencia>> procedencias;
+    for (const Renglon& r : renglones)
+      procedencias.append({r.celdas.at(1).trimmed().toInt(), Procedencia_De_Celdas(r.celdas)});
     auto& g = core::G();
     Pon_Numeros(renglones, Guarda_Procedencias(g.gdbBase, g.gsReporte[0], residuo_, procedencias));
-  } catch (const std::exception& e) {
-    Avisa_Falla(e, QStringLiteral("guardar"));
-    return false;
-  }
-  if (omitido) Avisa_Omitidos();
-  return true;
+  });
 }
 
 void frmSec4_1BEsta2::Elimina_Guardado(int numero) {

@@ -5,17 +5,20 @@
 
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
+#include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
+#include "sections/sec4/ResiduosTexto.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
+#include "sections/sec4/estatal/MovimientosResiduo.h"
 #include "sections/sec4/estatal/frmResSolid5.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta5.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta52.h"
-#include "tests/core/BaseAbierta.h"
+#include "tests/sections/sec4/estatal/FormaEstatalAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::sec4::estatal {
@@ -24,17 +27,9 @@ namespace {
 using core::G;
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-class frmResSolid5Test : public pruebas::BaseAbierta {
+class frmResSolid5Test : public FormaEstatalAbierta<frmResSolid5> {
  protected:
-  void SetUp() override {
-    BaseAbierta::SetUp();
-    Registra_Formas_Estatales();
-  }
-  void TearDown() override {
-    if (forma) forma->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    BaseAbierta::TearDown();
-  }
+  frmResSolid5Test() : FormaEstatalAbierta(Q("frmResSolid5"), Registra_Formas_Estatales) {}
   QString R() { return G().gsReporte[0]; }
   void Residuo(int clave, const char* tipoDestino1 = nullptr) {
     Inserta(
@@ -47,11 +42,6 @@ class frmResSolid5Test : public pruebas::BaseAbierta {
           "VALUES (?, ?, 1, ?)",
           {R(), clave, Q(tipoDestino1)});
   }
-  void Abre() {
-    forma = qobject_cast<frmResSolid5*>(core::Abre_Forma("frmResSolid5"));
-    ASSERT_TRUE(forma);
-    grid = forma->mshGrid;
-  }
   void Tecla(int fila, int col, int tecla) {
     grid->SetRow(fila);
     grid->SetCol(col);
@@ -61,10 +51,6 @@ class frmResSolid5Test : public pruebas::BaseAbierta {
   T* Abierta(const char* nombre) {
     return qobject_cast<T*>(ui::Forms::Busca(Q(nombre)));
   }
-
-  pruebas::ServicioUIGuionado ui_;
-  QPointer<frmResSolid5> forma;
-  ui::FlexGrid* grid = nullptr;
 };
 
 TEST_F(frmResSolid5Test, CargaYNumeraLosRenglonesNuevos) {
@@ -161,6 +147,17 @@ TEST_F(frmResSolid5Test, GuardaReleeYElimina) {
   EXPECT_EQ(grid->TextMatrix(2, 2), "");
 }
 
+TEST_F(frmResSolid5Test, LosBotonesOcultosCorrenLosComandos) {
+  Abre();
+  ASSERT_EQ(grid->Rows(), 3);
+  forma->cmdAgregar->Click();
+  EXPECT_EQ(grid->Rows(), 4);
+  forma->cmdCancelar->Click();
+  EXPECT_EQ(grid->Rows(), 3);
+  EXPECT_TRUE(forma->cmdSiguiente->isHidden());
+  EXPECT_EQ(forma->cmdSiguiente->Caption(), "Procedencia");
+}
+
 TEST_F(frmResSolid5Test, ManejoDeResiduosVaciaLosMovimientosSiguientes) {
   Abre();
   grid->SetTextMatrix(2, 12, "Reciclaje");
@@ -248,6 +245,23 @@ TEST_F(frmResSolid5Test, EliminarTransporteBorraSuDestino) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR"), 0);
   EXPECT_EQ(transporte->mshGrid->TextMatrix(4, 1), "1");
   EXPECT_EQ(transporte->mshGrid->TextMatrix(4, 2), "");
+}
+
+TEST_F(frmResSolid5Test, UnTransporteSinFrecuenciaSeMarcaYNoSeGuarda) {
+  Residuo(1, "AC");
+  Abre();
+  Tecla(2, 11, 13);
+  auto* transporte = Abierta<frmSec4_1BEsta5>("frmSec4_1BEsta5");
+  ASSERT_TRUE(transporte);
+  ui::FlexGrid* t = transporte->mshGrid;
+  t->SetTextMatrix(4, 5, "[Nombre: Fletes]");
+  ui_.EsperaMensaje("por falta de información");
+  transporte->cmdComando_Click(0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM TRANRESOLUR"), 0);
+  t->SetRow(4);
+  t->SetCol(kTrFrecuencia);
+  EXPECT_EQ(t->CellBackColor(), Color_Estado_Celda(GridResiduos::Emergente, "FaltaDato", t->BackColor()));
+  EXPECT_EQ(t->TextMatrix(4, 5), "[Nombre: Fletes]");
 }
 
 TEST_F(frmResSolid5Test, ElTransporteApareceGradualmente) {

@@ -17,7 +17,7 @@
 #include "sections/sec4/estatal/manejo/RegistroManejoRuido.h"
 #include "sections/sec4/estatal/manejo/frmResSolid6.h"
 #include "sections/sec4/estatal/manejo/frmSec4_1BEsta6.h"
-#include "tests/core/BaseAbierta.h"
+#include "tests/sections/sec4/estatal/FormaEstatalAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::sec4 {
@@ -27,27 +27,14 @@ using core::G;
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-class frmResSolid6Test : public pruebas::BaseAbierta {
+class frmResSolid6Test : public FormaEstatalAbierta<frmResSolid6> {
  protected:
+  frmResSolid6Test()
+      : FormaEstatalAbierta(Q("frmResSolid6"), Registra_Formas_Manejo_Ruido,
+                            {Q("frmResSolid6"), Q("frmRuidVib1")}) {}
   void SetUp() override {
-    BaseAbierta::SetUp();
-    Registra_Formas_Manejo_Ruido();
+    FormaEstatalAbierta::SetUp();
     Abre();
-  }
-  void Abre() {
-    forma = qobject_cast<frmResSolid6*>(core::Abre_Forma(Q("frmResSolid6")));
-    ASSERT_TRUE(forma);
-    grid = forma->mshGrid;
-  }
-  void Cierra() {
-    if (forma) forma->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  void TearDown() override {
-    Cierra();
-    core::Registra_Forma(Q("frmResSolid6"), {});
-    core::Registra_Forma(Q("frmRuidVib1"), {});
-    BaseAbierta::TearDown();
   }
   void Elige(const char* descripcion) {
     for (int i = 0; i < forma->cboMOMA->ListCount(); ++i)
@@ -65,9 +52,6 @@ class frmResSolid6Test : public pruebas::BaseAbierta {
     return Cuenta(Q("SELECT COUNT(*) FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ?"),
                   {G().gsReporte[0], Q(moma)});
   }
-  pruebas::ServicioUIGuionado ui_;
-  QPointer<frmResSolid6> forma;
-  ui::FlexGrid* grid = nullptr;
 };
 
 TEST_F(frmResSolid6Test, SinModalidadNoGuarda) {

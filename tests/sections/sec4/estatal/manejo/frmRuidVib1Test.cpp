@@ -17,6 +17,7 @@
 #include "sections/sec4/estatal/manejo/RuidoVibraciones.h"
 #include "sections/sec4/estatal/manejo/frmRuidVib1.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/sections/sec4/estatal/FormaEstatalAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::sec4 {
@@ -98,26 +99,10 @@ TEST_F(RuidoVibracionesTest, CeldasFaltantesYClave) {
   EXPECT_EQ(ruido::Clave_Renglon(ab), ruido::Clave_Renglon(abx));
 }
 
-class frmRuidVib1Test : public RuidoVibracionesTest {
+class frmRuidVib1Test : public FormaEstatalAbierta<frmRuidVib1, RuidoVibracionesTest> {
  protected:
-  void SetUp() override {
-    RuidoVibracionesTest::SetUp();
-    Registra_Formas_Manejo_Ruido();
-  }
-  void Abre() {
-    forma = qobject_cast<frmRuidVib1*>(core::Abre_Forma(Q("frmRuidVib1")));
-    ASSERT_TRUE(forma);
-    grid = forma->mshGrid;
-  }
-  void Cierra() {
-    if (forma) forma->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  void TearDown() override {
-    Cierra();
-    core::Registra_Forma(Q("frmRuidVib1"), {});
-    RuidoVibracionesTest::TearDown();
-  }
+  frmRuidVib1Test()
+      : FormaEstatalAbierta(Q("frmRuidVib1"), Registra_Formas_Manejo_Ruido, {Q("frmRuidVib1")}) {}
   void Pon(int fila, const Celdas& c) {
     for (int k = 1; k < ruido::kColumnas; ++k) grid->SetTextMatrix(fila, k, c[k]);
   }
@@ -126,9 +111,6 @@ class frmRuidVib1Test : public RuidoVibracionesTest {
     grid->SetCol(columna);
     emit grid->KeyPress(tecla);
   }
-  pruebas::ServicioUIGuionado ui_;
-  QPointer<frmRuidVib1> forma;
-  ui::FlexGrid* grid = nullptr;
 };
 
 TEST_F(frmRuidVib1Test, GuardaRenumeraYRecarga) {
