@@ -13,4 +13,9 @@ Globales& G() { return Instancia(); }
 
 void Reinicia_Globales() { Instancia() = Globales{}; }
 
+bool Vista_Estatal() {
+  const Globales& g = G();
+  return g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal;
+}
+
 }  // namespace zqv::core

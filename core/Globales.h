@@ -59,4 +59,8 @@ Globales& G();
 // Back to the start values (no report open, no database); tests call it between cases.
 void Reinicia_Globales();
 
+// A report of state jurisdiction opened in the state edition: the forms show the state texts,
+// headings and colours.
+bool Vista_Estatal();
+
 }  // namespace zqv::core

@@ -126,10 +126,7 @@ frm_reg1::frm_reg1() : Forma(QStringLiteral("frm_reg1"), true) {
   Conecta_Eventos();
 }
 
-bool frm_reg1::Vista_Estatal() {
-  const core::Globales& g = G();
-  return g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal;
-}
+bool frm_reg1::Vista_Estatal() { return core::Vista_Estatal(); }
 
 void frm_reg1::Crea_Controles() {
   SetCaption(QStringLiteral("Datos de Registro 1/3"));

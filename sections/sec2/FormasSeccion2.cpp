@@ -79,8 +79,7 @@ void Registra_Formas_Seccion2() {
     if (ui::Forma* abierta = ui::Forms::Busca(kTabla22)) return abierta;
     auto* forma = new frmSec2_2();
     forma->SetLiberarAlDescargar(true);
-    const core::Globales& g = core::G();
-    core::Muestra_Forma_Seccion(*forma, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+    core::Muestra_Forma_Seccion(*forma, core::Vista_Estatal());
     return forma;
   });
   Registra_Dialogo_Tabla22<dialogos::frmLista2>(QStringLiteral("frmLista2"), true);

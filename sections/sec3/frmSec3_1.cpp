@@ -118,7 +118,7 @@ void frmSec3_1::Form_Load() {
   auto& g = core::G();
   if (g.gsReporte[0].isEmpty()) return;
   core::Configura_Botones_Forma(*this, 236);
-  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   Encabezados_De_Grid();
   core::Llena_Combo_Clave_Descripcion(
       *lstCATUNID,

@@ -204,10 +204,7 @@ frmSec3_22_temp::frmSec3_22_temp() : Forma(QStringLiteral("frmSec3_22_temp"), tr
 
 frmSec3_22_temp::~frmSec3_22_temp() = default;
 
-bool frmSec3_22_temp::Modo_Estatal() const {
-  const auto& g = core::G();
-  return g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal;
-}
+bool frmSec3_22_temp::Modo_Estatal() const { return core::Vista_Estatal(); }
 
 void frmSec3_22_temp::Form_Load() {
   auto& g = core::G();

@@ -161,10 +161,7 @@ frmsec3_21::frmsec3_21() : Forma(QStringLiteral("frmsec3_21"), true) {
 
 frmsec3_21::~frmsec3_21() = default;
 
-bool frmsec3_21::Modo_Estatal() const {
-  const auto& g = core::G();
-  return g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal;
-}
+bool frmsec3_21::Modo_Estatal() const { return core::Vista_Estatal(); }
 
 void frmsec3_21::Form_Load() {
   auto& g = core::G();

@@ -22,8 +22,7 @@ void Registra_Tabla(const QString& nombre) {
     if (ui::Forma* abierta = ui::Forms::Busca(nombre)) return abierta;
     auto* forma = new Tabla();
     forma->SetLiberarAlDescargar(true);
-    const core::Globales& g = core::G();
-    core::Muestra_Forma_Seccion(*forma, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+    core::Muestra_Forma_Seccion(*forma, core::Vista_Estatal());
     return forma;
   });
 }

@@ -13,8 +13,7 @@ void Registra_Formas_Chimeneas_Seccion2() {
     if (ui::Forma* abierta = ui::Forms::Busca(QStringLiteral("frmSec2_12"))) return abierta;
     auto* forma = new frmSec2_12();
     forma->SetLiberarAlDescargar(true);
-    const core::Globales& g = core::G();
-    core::Muestra_Forma_Seccion(*forma, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+    core::Muestra_Forma_Seccion(*forma, core::Vista_Estatal());
     return forma;
   });
 }

@@ -678,8 +678,7 @@ void Registra_Formas_Emisiones_Seccion2() {
     if (ui::Forma* abierta = ui::Forms::Busca(kNombre)) return abierta;
     auto* forma = new frmSec2_3temp();
     forma->SetLiberarAlDescargar(true);
-    const core::Globales& g = core::G();
-    core::Muestra_Forma_Seccion(*forma, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+    core::Muestra_Forma_Seccion(*forma, core::Vista_Estatal());
     return forma;
   });
 }

@@ -31,8 +31,7 @@ void Registra_Formas_Equipos_Seccion2() {
     if (ui::Forma* abierta = ui::Forms::Busca(QStringLiteral("frmSec2_11"))) return abierta;
     auto* forma = new frmSec2_11();
     forma->SetLiberarAlDescargar(true);
-    const core::Globales& g = core::G();
-    core::Muestra_Forma_Seccion(*forma, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+    core::Muestra_Forma_Seccion(*forma, core::Vista_Estatal());
     return forma;
   });
   core::Registra_Forma(QStringLiteral("frmSec1_1Pop2_11"), []() -> ui::Forma* {

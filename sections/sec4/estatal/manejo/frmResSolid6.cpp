@@ -114,8 +114,7 @@ void frmResSolid6::Construye_Controles() {
 }
 
 void frmResSolid6::Form_Load() {
-  auto& g = core::G();
-  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   core::Configura_Botones_Forma(*this, 255);
   Encabezados_De_Grid();
   {

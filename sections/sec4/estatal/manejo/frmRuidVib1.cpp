@@ -133,8 +133,7 @@ void frmRuidVib1::Construye_Controles() {
 }
 
 void frmRuidVib1::Form_Load() {
-  auto& g = core::G();
-  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   core::Configura_Botones_Forma(*this, 256);
   Encabezados_De_Grid();
   for (const char* tipo : {"RO  Emisión de ruido ocasional", "RI  Emisión de ruido intermitente",
