@@ -9,26 +9,11 @@
 
 namespace zqv::registro {
 
-namespace {
-
-// One window of each at a time: a loaded one is shown again rather than doubled.
-template <class Pagina>
-void Registra(const QString& nombre) {
-  core::Registra_Forma(nombre, [nombre]() -> ui::Forma* {
-    if (ui::Forma* abierta = ui::Forms::Busca(nombre)) return abierta;
-    auto* pagina = new Pagina();
-    pagina->SetLiberarAlDescargar(true);
-    return pagina;
-  });
-}
-
-}  // namespace
-
 void Registra_Formas_Registro() {
-  Registra<frm_reg1>(QStringLiteral("frm_reg1"));
-  Registra<frm_reg2>(QStringLiteral("frm_reg2"));
-  Registra<frm_reg3>(QStringLiteral("frm_reg3"));
-  Registra<frm_ObCo>(QStringLiteral("frm_ObCo"));
+  core::Registra_Una_Forma<frm_reg1>(QStringLiteral("frm_reg1"));
+  core::Registra_Una_Forma<frm_reg2>(QStringLiteral("frm_reg2"));
+  core::Registra_Una_Forma<frm_reg3>(QStringLiteral("frm_reg3"));
+  core::Registra_Una_Forma<frm_ObCo>(QStringLiteral("frm_ObCo"));
 }
 
 }  // namespace zqv::registro

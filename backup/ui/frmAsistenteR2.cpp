@@ -334,13 +334,7 @@ bool frmAsistenteR2::Inicia_Firma(const ConfiguracionEnvio& config, const QStrin
 }
 
 void Registra_Forma_Asistente() {
-  core::Registra_Forma(QStringLiteral("frmAsistenteR2"), [] {
-    if (auto* cargada = qobject_cast<frmAsistenteR2*>(ui::Forms::Busca(QStringLiteral("frmAsistenteR2"))))
-      return static_cast<ui::Forma*>(cargada);
-    auto* forma = new frmAsistenteR2();
-    forma->SetLiberarAlDescargar(true);
-    return static_cast<ui::Forma*>(forma);
-  });
+  core::Registra_Una_Forma<frmAsistenteR2>(QStringLiteral("frmAsistenteR2"));
 }
 
 }  // namespace zqv::backup

@@ -4,6 +4,8 @@
 // disabled while a section form is open. The cell colours live in the global report state.
 #include <QWidget>
 
+#include "core/Globales.h"
+#include "core/ui/RegistroFormas.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -38,6 +40,19 @@ void Carga_Colores_Celdas();
 // Places a section form at the top of the main frame's area, just right of the section menu,
 // gives it the state colours when `bColores`, and shows it modeless.
 void Muestra_Forma_Seccion(ui::Forma& forma, bool bColores);
+
+// Registers `nombre` for a section table window, one at a time: a new one is placed and shown as
+// the section forms are, in the state look for a state report; an open one is shown again.
+template <class F>
+void Registra_Forma_Seccion(const QString& nombre) {
+  Registra_Forma(nombre, [nombre]() -> ui::Forma* {
+    if (ui::Forma* abierta = ui::Forms::Busca(nombre)) return abierta;
+    auto* forma = new F();
+    forma->SetLiberarAlDescargar(true);
+    Muestra_Forma_Seccion(*forma, Vista_Estatal());
+    return forma;
+  });
+}
 
 // The state colours on every grid, text box, combo, list, check box and grid frame of a window.
 void Aplica_Colores_Forma(QWidget& forma);

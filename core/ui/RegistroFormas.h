@@ -29,4 +29,10 @@ zqv::ui::Forma* Una_Forma(const QString& nombre) {
   return forma;
 }
 
+// Registers `nombre` for a window of which one at a time is open.
+template <class F>
+void Registra_Una_Forma(const QString& nombre) {
+  Registra_Forma(nombre, [nombre] { return Una_Forma<F>(nombre); });
+}
+
 }  // namespace zqv::core

@@ -583,14 +583,7 @@ void Registra_Formas_Entrega() {
     }
     return resultado;
   });
-  core::Registra_Forma(QStringLiteral("fmeReporteOficioWord"), [] {
-    if (auto* cargada =
-            qobject_cast<fmeReporteOficioWord*>(ui::Forms::Busca(QStringLiteral("fmeReporteOficioWord"))))
-      return static_cast<ui::Forma*>(cargada);
-    auto* forma = new fmeReporteOficioWord();
-    forma->SetLiberarAlDescargar(true);
-    return static_cast<ui::Forma*>(forma);
-  });
+  core::Registra_Una_Forma<fmeReporteOficioWord>(QStringLiteral("fmeReporteOficioWord"));
 }
 
 }  // namespace zqv::report

@@ -1429,20 +1429,8 @@ void frmSec1_1::txtNumProceso_Change() {
 }
 
 void Registra_Formas_Seccion1() {
-  core::Registra_Forma(QStringLiteral("frmSec1_1"), [] {
-    if (auto* cargada = qobject_cast<frmSec1_1*>(ui::Forms::Busca(QStringLiteral("frmSec1_1"))))
-      return static_cast<ui::Forma*>(cargada);
-    auto* forma = new frmSec1_1();
-    forma->SetLiberarAlDescargar(true);
-    return static_cast<ui::Forma*>(forma);
-  });
-  core::Registra_Forma(QStringLiteral("frmTablaResumen"), [] {
-    if (auto* cargada = qobject_cast<frmTablaResumen*>(ui::Forms::Busca(QStringLiteral("frmTablaResumen"))))
-      return static_cast<ui::Forma*>(cargada);
-    auto* forma = new frmTablaResumen();
-    forma->SetLiberarAlDescargar(true);
-    return static_cast<ui::Forma*>(forma);
-  });
+  core::Registra_Una_Forma<frmSec1_1>(QStringLiteral("frmSec1_1"));
+  core::Registra_Una_Forma<frmTablaResumen>(QStringLiteral("frmTablaResumen"));
 }
 
 }  // namespace zqv::sec1

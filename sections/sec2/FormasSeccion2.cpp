@@ -74,14 +74,7 @@ void Registra_Formas_Seccion2() {
         });
       },
       {});
-  core::Registra_Forma(kTabla22, []() -> ui::Forma* {
-    // One table window at a time: an open one is shown again rather than doubled.
-    if (ui::Forma* abierta = ui::Forms::Busca(kTabla22)) return abierta;
-    auto* forma = new frmSec2_2();
-    forma->SetLiberarAlDescargar(true);
-    core::Muestra_Forma_Seccion(*forma, core::Vista_Estatal());
-    return forma;
-  });
+  core::Registra_Forma_Seccion<frmSec2_2>(kTabla22);
   Registra_Dialogo_Tabla22<dialogos::frmLista2>(QStringLiteral("frmLista2"), true);
   Registra_Dialogo_Tabla22<dialogos::frmSec2_2Pop1>(QStringLiteral("frmSec2_2Pop1"), false);
   Registra_Dialogo_Tabla22<dialogos::frmSec2_2Pop2>(QStringLiteral("frmSec2_2Pop2"), false);

@@ -10,12 +10,9 @@
 namespace zqv::sec3 {
 
 void Registra_Formas_Seccion3() {
-  core::Registra_Forma(QStringLiteral("frmSec3_1"),
-                       [] { return core::Una_Forma<frmSec3_1>(QStringLiteral("frmSec3_1")); });
-  core::Registra_Forma(QStringLiteral("frmsec3_21"),
-                       [] { return core::Una_Forma<frmsec3_21>(QStringLiteral("frmsec3_21")); });
-  core::Registra_Forma(QStringLiteral("frmSec3_22_temp"),
-                       [] { return core::Una_Forma<frmSec3_22_temp>(QStringLiteral("frmSec3_22_temp")); });
+  core::Registra_Una_Forma<frmSec3_1>(QStringLiteral("frmSec3_1"));
+  core::Registra_Una_Forma<frmsec3_21>(QStringLiteral("frmsec3_21"));
+  core::Registra_Una_Forma<frmSec3_22_temp>(QStringLiteral("frmSec3_22_temp"));
   // The discharge-origin checklist belongs to the open discharges table, which it writes into.
   core::Registra_Forma(QStringLiteral("frmSec3_21Pop4"), []() -> ui::Forma* {
     auto* tabla = dynamic_cast<frmsec3_21*>(ui::Forms::Busca(QStringLiteral("frmsec3_21")));

@@ -658,13 +658,7 @@ void frmSec4_1A::Guarda_Datos_de_Grid() {
 }
 
 void Registra_Formas_Seccion4() {
-  core::Registra_Forma(QStringLiteral("frmSec4_1A"), [] {
-    if (auto* cargada = qobject_cast<frmSec4_1A*>(ui::Forms::Busca(QStringLiteral("frmSec4_1A"))))
-      return static_cast<ui::Forma*>(cargada);
-    auto* forma = new frmSec4_1A();
-    forma->SetLiberarAlDescargar(true);
-    return static_cast<ui::Forma*>(forma);
-  });
+  core::Registra_Una_Forma<frmSec4_1A>(QStringLiteral("frmSec4_1A"));
   Registra_Forma_Transferencias();
   Registra_Forma_Almacenes();
   Registra_Forma_Residuos_Almacen();

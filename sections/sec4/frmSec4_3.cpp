@@ -446,12 +446,7 @@ void frmSec4_3::cmdEliminar_Click() {
 }
 
 void Registra_Forma_Almacenes() {
-  core::Registra_Forma(kNombre, [] {
-    if (auto* cargada = qobject_cast<frmSec4_3*>(ui::Forms::Busca(kNombre))) return static_cast<ui::Forma*>(cargada);
-    auto* forma = new frmSec4_3();
-    forma->SetLiberarAlDescargar(true);
-    return static_cast<ui::Forma*>(forma);
-  });
+  core::Registra_Una_Forma<frmSec4_3>(kNombre);
 }
 
 }  // namespace zqv::sec4

@@ -13,30 +13,14 @@
 
 namespace zqv::sec5 {
 
-namespace {
-
-template <typename Tabla>
-void Registra_Tabla(const QString& nombre) {
-  core::Registra_Forma(nombre, [nombre]() -> ui::Forma* {
-    // One table window at a time: an open one is shown again rather than doubled.
-    if (ui::Forma* abierta = ui::Forms::Busca(nombre)) return abierta;
-    auto* forma = new Tabla();
-    forma->SetLiberarAlDescargar(true);
-    core::Muestra_Forma_Seccion(*forma, core::Vista_Estatal());
-    return forma;
-  });
-}
-
-}  // namespace
-
 void Registra_Formas_Seccion5() {
-  Registra_Tabla<frmSec5_1>(QStringLiteral("frmSec5_1"));
-  Registra_Tabla<frmSec5_2>(QStringLiteral("frmSec5_2"));
-  Registra_Tabla<frmSec5_3>(QStringLiteral("frmSec5_3"));
-  Registra_Tabla<frmSec5_41>(QStringLiteral("frmSec5_41"));
-  Registra_Tabla<frmSec5_42>(QStringLiteral("frmSec5_42"));
-  Registra_Tabla<frmSec5_5>(QStringLiteral("frmSec5_5"));
-  Registra_Tabla<frmSec5_6>(QStringLiteral("frmSec5_6"));
+  core::Registra_Forma_Seccion<frmSec5_1>(QStringLiteral("frmSec5_1"));
+  core::Registra_Forma_Seccion<frmSec5_2>(QStringLiteral("frmSec5_2"));
+  core::Registra_Forma_Seccion<frmSec5_3>(QStringLiteral("frmSec5_3"));
+  core::Registra_Forma_Seccion<frmSec5_41>(QStringLiteral("frmSec5_41"));
+  core::Registra_Forma_Seccion<frmSec5_42>(QStringLiteral("frmSec5_42"));
+  core::Registra_Forma_Seccion<frmSec5_5>(QStringLiteral("frmSec5_5"));
+  core::Registra_Forma_Seccion<frmSec5_6>(QStringLiteral("frmSec5_6"));
 }
 
 }  // namespace zqv::sec5

@@ -8,14 +8,7 @@
 namespace zqv::sec2 {
 
 void Registra_Formas_Chimeneas_Seccion2() {
-  core::Registra_Forma(QStringLiteral("frmSec2_12"), []() -> ui::Forma* {
-    // One table window at a time: an open one is shown again rather than doubled.
-    if (ui::Forma* abierta = ui::Forms::Busca(QStringLiteral("frmSec2_12"))) return abierta;
-    auto* forma = new frmSec2_12();
-    forma->SetLiberarAlDescargar(true);
-    core::Muestra_Forma_Seccion(*forma, core::Vista_Estatal());
-    return forma;
-  });
+  core::Registra_Forma_Seccion<frmSec2_12>(QStringLiteral("frmSec2_12"));
 }
 
 }  // namespace zqv::sec2

@@ -673,14 +673,7 @@ void frmSec2_3temp::cboCATUNID_LostFocus() {
 void Registra_Formas_Emisiones_Seccion2() {
   // A save recomputes by direct measurement the points whose norm the engine finds complete.
   Registra_Evalua_Norma_Punto(&Evalua_Norma_Punto_Emisiones);
-  core::Registra_Forma(kNombre, []() -> ui::Forma* {
-    // One table window at a time: an open one is shown again rather than doubled.
-    if (ui::Forma* abierta = ui::Forms::Busca(kNombre)) return abierta;
-    auto* forma = new frmSec2_3temp();
-    forma->SetLiberarAlDescargar(true);
-    core::Muestra_Forma_Seccion(*forma, core::Vista_Estatal());
-    return forma;
-  });
+  core::Registra_Forma_Seccion<frmSec2_3temp>(kNombre);
 }
 
 }  // namespace zqv::sec2

@@ -26,14 +26,7 @@ ui::Forma* Abre_Dialogo() {
 
 void Registra_Formas_Equipos_Seccion2() {
   Registra_Criterios_Equipos_Tabla211();
-  core::Registra_Forma(QStringLiteral("frmSec2_11"), []() -> ui::Forma* {
-    // One table window at a time: an open one is shown again rather than doubled.
-    if (ui::Forma* abierta = ui::Forms::Busca(QStringLiteral("frmSec2_11"))) return abierta;
-    auto* forma = new frmSec2_11();
-    forma->SetLiberarAlDescargar(true);
-    core::Muestra_Forma_Seccion(*forma, core::Vista_Estatal());
-    return forma;
-  });
+  core::Registra_Forma_Seccion<frmSec2_11>(QStringLiteral("frmSec2_11"));
   core::Registra_Forma(QStringLiteral("frmSec1_1Pop2_11"), []() -> ui::Forma* {
     // While open it keeps the process it was opened for; a new request only brings it forward.
     if (ui::Forma* abierta = ui::Forms::Busca(QStringLiteral("frmSec1_1Pop2_11"))) return abierta;

@@ -9,12 +9,9 @@ namespace zqv::empresas43 {
 
 void Registra_Formas_Empresas43() {
   // One window of each at a time: asking again brings the loaded one.
-  core::Registra_Forma(frmSec4_3_Fix::kNombre,
-                       [] { return core::Una_Forma<frmSec4_3_Fix>(frmSec4_3_Fix::kNombre); });
-  core::Registra_Forma(frmImportar4_3::kNombre,
-                       [] { return core::Una_Forma<frmImportar4_3>(frmImportar4_3::kNombre); });
-  core::Registra_Forma(frmExportar::kNombre,
-                       [] { return core::Una_Forma<frmExportar>(frmExportar::kNombre); });
+  core::Registra_Una_Forma<frmSec4_3_Fix>(frmSec4_3_Fix::kNombre);
+  core::Registra_Una_Forma<frmImportar4_3>(frmImportar4_3::kNombre);
+  core::Registra_Una_Forma<frmExportar>(frmExportar::kNombre);
 }
 
 }  // namespace zqv::empresas43

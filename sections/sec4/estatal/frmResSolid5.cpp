@@ -475,13 +475,7 @@ void frmResSolid5::cmdEliminar_Click() {
 }
 
 void Registra_Formas_Estatales() {
-  core::Registra_Forma(QStringLiteral("frmResSolid5"), [] {
-    if (auto* cargada = qobject_cast<frmResSolid5*>(ui::Forms::Busca(QStringLiteral("frmResSolid5"))))
-      return static_cast<ui::Forma*>(cargada);
-    auto* forma = new frmResSolid5();
-    forma->SetLiberarAlDescargar(true);
-    return static_cast<ui::Forma*>(forma);
-  });
+  core::Registra_Una_Forma<frmResSolid5>(QStringLiteral("frmResSolid5"));
   Registra_Forma_Origenes();
 }
 

@@ -7,25 +7,10 @@
 
 namespace zqv::sec4 {
 
-namespace {
-
-// One window of each table at a time: asking again brings the open one.
-template <class F>
-void Registra(const QString& nombre) {
-  core::Registra_Forma(nombre, [nombre] {
-    if (auto* cargada = qobject_cast<F*>(ui::Forms::Busca(nombre))) return static_cast<ui::Forma*>(cargada);
-    auto* forma = new F();
-    forma->SetLiberarAlDescargar(true);
-    return static_cast<ui::Forma*>(forma);
-  });
-}
-
-}  // namespace
-
 void Registra_Formas_Tabla43() {
-  Registra<frmTabla4_3>(QStringLiteral("frmTabla4_3"));
-  Registra<frmTabla4_5>(QStringLiteral("frmTabla4_5"));
-  Registra<frmImportarExcel>(QStringLiteral("frmImportarExcel"));
+  core::Registra_Una_Forma<frmTabla4_3>(QStringLiteral("frmTabla4_3"));
+  core::Registra_Una_Forma<frmTabla4_5>(QStringLiteral("frmTabla4_5"));
+  core::Registra_Una_Forma<frmImportarExcel>(QStringLiteral("frmImportarExcel"));
 }
 
 }  // namespace zqv::sec4

@@ -7,10 +7,8 @@
 namespace zqv::sec4 {
 
 void Registra_Formas_Manejo_Ruido() {
-  core::Registra_Forma(QStringLiteral("frmRuidVib1"),
-                       [] { return core::Una_Forma<frmRuidVib1>(QStringLiteral("frmRuidVib1")); });
-  core::Registra_Forma(QStringLiteral("frmResSolid6"),
-                       [] { return core::Una_Forma<frmResSolid6>(QStringLiteral("frmResSolid6")); });
+  core::Registra_Una_Forma<frmRuidVib1>(QStringLiteral("frmRuidVib1"));
+  core::Registra_Una_Forma<frmResSolid6>(QStringLiteral("frmResSolid6"));
 }
 
 }  // namespace zqv::sec4

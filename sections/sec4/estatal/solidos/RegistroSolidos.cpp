@@ -8,12 +8,9 @@
 namespace zqv::sec4::solidos {
 
 void Registra_Formas_Solidos() {
-  core::Registra_Forma(QStringLiteral("frmResSolid1"),
-                       [] { return core::Una_Forma<frmResSolid1>(QStringLiteral("frmResSolid1")); });
-  core::Registra_Forma(QStringLiteral("frmResSolid3"),
-                       [] { return core::Una_Forma<frmResSolid3>(QStringLiteral("frmResSolid3")); });
-  core::Registra_Forma(QStringLiteral("frmResSolid2"),
-                       [] { return core::Una_Forma<frmResSolid2>(QStringLiteral("frmResSolid2")); });
+  core::Registra_Una_Forma<frmResSolid1>(QStringLiteral("frmResSolid1"));
+  core::Registra_Una_Forma<frmResSolid3>(QStringLiteral("frmResSolid3"));
+  core::Registra_Una_Forma<frmResSolid2>(QStringLiteral("frmResSolid2"));
 }
 
 }  // namespace zqv::sec4::solidos
