@@ -204,15 +204,25 @@ void frmImportarExcel::Colorea_Celda(int fila, int columna, long color) {
   mshGrid->SetCellBackColor(color);
 }
 
-// Inserts `campos` as grid row `fila`; every hundred rows the grid shows the newest ones, so the
-// user sees the load advance while painting is otherwise suspended.
+// With painting suspended, shows the grid once from `fila` on, so the user sees a long walk advance.
+void frmImportarExcel::Muestra_Avance(int fila) {
+  mshGrid->SetRedraw(true);
+  mshGrid->SetTopRow(fila);
+  mshGrid->Refresh();
+  mshGrid->SetRedraw(false);
+}
+
+// The review grid's data rows, as the validation and the saves take them.
+std::vector<FilaImportada> frmImportarExcel::Filas_Grid() const {
+  std::vector<FilaImportada> filas(size_t(std::max(0, mshGrid->Rows() - 1)));
+  for (int r = 1; r < mshGrid->Rows(); ++r)
+    for (int c = 0; c < kColumnasImportacion; ++c) filas[size_t(r - 1)][size_t(c)] = mshGrid->TextMatrix(r, c);
+  return filas;
+}
+
+// Inserts `campos` as grid row `fila`; every hundred rows the grid shows the newest ones.
 void frmImportarExcel::Inserta_Renglon(int fila, const QStringList& campos) {
-  if (fila > 1 && (fila - 1) % kPasoRepintado == 0) {
-    mshGrid->SetRedraw(true);
-    mshGrid->SetTopRow(fila - 1);
-    mshGrid->Refresh();
-    mshGrid->SetRedraw(false);
-  }
+  if (fila > 1 && (fila - 1) % kPasoRepintado == 0) Muestra_Avance(fila - 1);
   mshGrid->AddItem(campos.join(u'\t'), fila);
 }
 
@@ -311,9 +321,7 @@ bool frmImportarExcel::Valida_Grid() {
     Label5->SetCaption(sMensajes[7]);
     return false;
   }
-  std::vector<FilaImportada> filas(size_t(std::max(0, mshGrid->Rows() - 1)));
-  for (int r = 1; r < mshGrid->Rows(); ++r)
-    for (int c = 0; c < kColumnasImportacion; ++c) filas[size_t(r - 1)][size_t(c)] = mshGrid->TextMatrix(r, c);
+  std::vector<FilaImportada> filas = Filas_Grid();
   Validacion v;
   try {
     v = Valida_Filas_43(core::G().gdbBase, filas);
@@ -329,12 +337,7 @@ bool frmImportarExcel::Valida_Grid() {
       mshGrid->SetTextMatrix(r, c, filas[i][size_t(c)]);
       if (c == 1) continue;
       Colorea_Celda(r, c, v.marcadas[i][size_t(c)] ? kCeldaConError : kBlanco);
-      if (c == 0 && r % kPasoRepintado == 0) {
-        mshGrid->SetRedraw(true);
-        mshGrid->SetTopRow(r);
-        mshGrid->Refresh();
-        mshGrid->SetRedraw(false);
-      }
+      if (c == 0 && r % kPasoRepintado == 0) Muestra_Avance(r);
     }
     Colorea_Celda(r, 1, v.errores[i] == 0 ? kRenglonLimpio : kRenglonConErrores);
   }
@@ -371,9 +374,7 @@ void frmImportarExcel::BotonTemporal_Click() {
     rs.Close();
     if (hayGuardadas && ui::MsgBox(sMensajes[11], ui::vbYesNo, QString()) != ui::vbYes) return;
     Label5->SetCaption(sMensajes[12]);
-    std::vector<FilaImportada> filas(size_t(mshGrid->Rows() - 1));
-    for (int r = 1; r < mshGrid->Rows(); ++r)
-      for (int c = 0; c < kColumnasImportacion; ++c) filas[size_t(r - 1)][size_t(c)] = mshGrid->TextMatrix(r, c);
+    std::vector<FilaImportada> filas = Filas_Grid();
     Guarda_Temporal_43(base, reporte, filas);
   } catch (const std::exception&) {
     ui::MsgBox(sMensajes[22]);
@@ -427,9 +428,7 @@ void frmImportarExcel::BotonGuardar_Click() {
     return;
   }
 
-  std::vector<FilaImportada> filas(size_t(mshGrid->Rows() - 1));
-  for (int r = 1; r < mshGrid->Rows(); ++r)
-    for (int c = 0; c < kColumnasImportacion; ++c) filas[size_t(r - 1)][size_t(c)] = mshGrid->TextMatrix(r, c);
+  std::vector<FilaImportada> filas = Filas_Grid();
   const int totalFilas = mshGrid->Rows();
   bool copiado = false;
   try {

@@ -4,8 +4,10 @@
 // staging copy for a later session or as the report's table 4.3, exported to the format workbook.
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "platform/ui/Forma.h"
+#include "sections/sec4/tabla43/ImportacionTabla43.h"
 
 namespace zqv::ui {
 class CommandButton;
@@ -65,6 +67,8 @@ class frmImportarExcel : public ui::Forma {
   void Carga_Mensajes();
   void Aplica_Diseno_Compacto();
   void Inserta_Renglon(int fila, const QStringList& campos);
+  void Muestra_Avance(int fila);
+  std::vector<libro43::FilaImportada> Filas_Grid() const;
   bool Valida_Grid();
   void txtRutaArchivo_Change();
   void mshGrid_DblClick();
