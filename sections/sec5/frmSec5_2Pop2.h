@@ -18,7 +18,7 @@ class frmSec5_2Pop2 : public dialogos::DialogoLista {
  public:
   explicit frmSec5_2Pop2(dialogos::OrigenLista& origen);
 
-  // Codes whose value needs a specification.
+  // Codes whose value needs a text typed beside the code.
   static bool Pide_Especificacion(const QString& codigo);
   // The value written for the current item.
   QString Valor_Metodo() const;

@@ -167,7 +167,7 @@ TEST_F(Tabla52FormaPrueba, EditoresGuardanYRecarganConBloqueoDeCategoria) {
   Pulsa(f->txtCantidad, 13);
   EXPECT_EQ(g.TextMatrix(2, 5), "12.5");
 
-  // The method list: a code with specification writes code and text.
+  // The method list: a code that asks for a typed text writes code and text.
   Tecla(g, 2, 7, 13);
   sec5::frmSec5_2Pop2* metodos = f->Metodos();
   ASSERT_NE(metodos, nullptr);
