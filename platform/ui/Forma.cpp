@@ -190,9 +190,12 @@ void Forma::SetFocus() {
   else
     activateWindow();
   // As when a window is activated, the keys go to the control that last had the focus in the
-  // form, or else to its first control that takes it; the form itself only when it has none.
+  // form, or else to the control the form names for it, or else to its first control that takes
+  // it; the form itself only when it has none.
   QWidget* destino = focusWidget();
-  if (!destino || destino == this || !isAncestorOf(destino) || !destino->isEnabled() || !destino->isVisibleTo(this)) {
+  if (!destino || destino == this || !isAncestorOf(destino) || !destino->isEnabled() || !destino->isVisibleTo(this))
+    destino = focusProxy();
+  if (!destino || !isAncestorOf(destino) || !destino->isEnabled() || !destino->isVisibleTo(this)) {
     destino = this;
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
       if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {

@@ -146,6 +146,13 @@ TEST(Forma, SetFocusGivesTheKeysToAControlOfTheForm) {
   otra.SetFocus();
   forma.SetFocus();
   EXPECT_EQ(forma.focusWidget(), segundo) << "the control that had it last";
+  Forma conDelegado(QStringLiteral("frmDelegado"));
+  new TextBox(&conDelegado, QStringLiteral("txtUno"));
+  auto* elegido = new TextBox(&conDelegado, QStringLiteral("txtDos"));
+  conDelegado.setFocusProxy(elegido);
+  conDelegado.Show();
+  conDelegado.SetFocus();
+  EXPECT_EQ(conDelegado.focusWidget(), elegido) << "the control the form names for its focus";
   Forma vacia(QStringLiteral("frmVacia"));
   vacia.Show();
   vacia.SetFocus();
