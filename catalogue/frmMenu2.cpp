@@ -218,7 +218,7 @@ void frmMenu2::Carga() {
   FmePrincipal->SetEnabled(true);
   Configura_Opciones();
   cmdSeccion_[8]->setVisible(false);
-  const bool ruido = g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal &&
+  const bool ruido = core::Vista_Estatal() &&
                      core::Lee_Configuracion(QStringLiteral("[RUIDOYVIBRACIONES]"),
                                              QStringLiteral("MOSTRAR")) != QLatin1String("FALSE");
   cmdSeccion_[6]->setVisible(ruido);

@@ -199,7 +199,7 @@ void frmLista1::Avanza(bool desdeTexto) {
       f == QLatin1String("frmSec5_3")) {
     Avanza_Columna();
   } else if (f == QLatin1String("frmsec3_21")) {
-    const bool estatal = core::G().gsJurisdiccion == QLatin1String("E") && core::G().gbEdicionEstatal;
+    const bool estatal = core::Vista_Estatal();
     grid.SetCol(grid.Col() + (!desdeTexto && estatal ? 3 : 1));
   } else if (f == QLatin1String("frmSec2_11")) {
     Avanza_Columna();

@@ -222,7 +222,7 @@ bool frmReporteWord2009::cmdReporte_Click() {
                       g.gsReporte[0],
                       g.gsReporte[1],
                       QString::number(g.gnAnioReporte),
-                      g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal,
+                      core::Vista_Estatal(),
                       g.gnClaveEstado,
                       mTxtError,
                       mAvisos};

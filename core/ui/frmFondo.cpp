@@ -36,7 +36,7 @@ QPixmap frmFondo::Imagen_Fondo_Propia() {
 void frmFondo::Form_Load() {
   Centra_Forma(*this);
   imgLogo->Move(0, 0, ScaleWidth(), ScaleHeight());
-  const bool estatal = G().gsJurisdiccion == QLatin1String("E") && G().gbEdicionEstatal;
+  const bool estatal = Vista_Estatal();
   imgLogo->SetPicture(estatal ? QPixmap(Ruta_Carpeta_Estatal(QStringLiteral("Logo_Edo.bmp")))
                               : Imagen_Fondo_Propia());
 }

@@ -172,7 +172,7 @@ void frmSec4_1A::Form_Load() {
   if (g.gsReporte[0].isEmpty()) return;
   Hide();
   SetIcon(core::Icono_Recurso(240));
-  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   Configura_Grid();
   if (core::Busca_Valor(g.gdbBase, QStringLiteral("SELECT ctmd_clve FROM CATPMANRP WHERE ctmd_clve = 'TF9'"),
                         QStringLiteral("ctmd_clve"), QStringLiteral("TF9"), QStringLiteral("ctmd_clve"))

@@ -135,7 +135,7 @@ void frmSec4_3::Construye_Controles() {
 void frmSec4_3::Form_Load() {
   auto& g = core::G();
   if (g.gsReporte[0].isEmpty()) return;
-  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   core::Llena_Combo_Clave_Descripcion(*cboLocal, QStringLiteral("CATCVALL"), 0, 1);
   if (g.gnAnioReporte >= 2008) {
     core::Llena_Combo_Clave_Descripcion(*List1, QStringLiteral("Select * From CATCVAV Where ctav_clve In ('VN', 'VF')"),

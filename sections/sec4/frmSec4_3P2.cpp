@@ -175,7 +175,7 @@ void frmSec4_3P2::Form_Load() {
   mbAbierta = true;
   Label2->SetCaption(QStringLiteral("Residuos peligrosos almacenados en almacen No. ") + QString::number(mnAlmacen));
   Configura_Grid();
-  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   core::Configura_Botones_Forma(*this, 241);
   mbCorrigeCelda = true;
   core::Llena_Combo_Clave_Descripcion(

@@ -89,7 +89,7 @@ void frmsec1_4::Crea_Controles() {
 void frmsec1_4::Form_Load() {
   auto& g = G();
   if (g.gsReporte[0].isEmpty()) return;
-  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   core::Configura_Botones_Forma(*this, 230);
   lblMensajeAdj->SetCaption(
       QStringLiteral("Adjuntar documentos escaneados de las autorizaciones correspondientes") + kCrLf +

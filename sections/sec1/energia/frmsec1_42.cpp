@@ -79,7 +79,7 @@ void frmsec1_42::Crea_Controles() {
 void frmsec1_42::Form_Load() {
   auto& g = G();
   if (g.gsReporte[0].isEmpty()) return;
-  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   core::Configura_Botones_Forma(*this, 231);
   bModificado = false;
   core::Llena_Combo_Clave_Descripcion(

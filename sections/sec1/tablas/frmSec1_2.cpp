@@ -130,7 +130,7 @@ void frmSec1_2::Form_Load() {
     if (tamano > 0 && tamano < 100)
       core::Cambia_Longitud_Campo(QStringLiteral("MATPRI"), QStringLiteral("mapri_nqui"), 100);
   }
-  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   Oculta_Editores();
   core::Configura_Botones_Forma(*this, 228);
   Configura_Grid();

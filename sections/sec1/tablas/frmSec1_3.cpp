@@ -115,7 +115,7 @@ frmSec1_3::~frmSec1_3() = default;
 void frmSec1_3::Form_Load() {
   auto& g = core::G();
   if (g.gsReporte[0].isEmpty()) return;
-  const bool estatal = g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal;
+  const bool estatal = core::Vista_Estatal();
   core::Muestra_Forma_Seccion(*this, estatal);
   if (estatal && g.gnClaveEstado == 23)
     lblTitulo1->SetCaption(QStringLiteral("1.3 Productos, subproductos y servicios"));

@@ -268,7 +268,7 @@ void frmSec4_3_Fix::Form_Load() {
   }
   lstClave.clear();
   lMayorEmpresa = 0;
-  if (g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal) {
+  if (core::Vista_Estatal()) {
     optTipo[1]->hide();
     optTipo[0]->SetValue(true);
   } else {

@@ -129,8 +129,7 @@ void frmResSolid5::Construye_Controles() {
 }
 
 void frmResSolid5::Form_Load() {
-  auto& g = core::G();
-  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   core::Configura_Botones_Forma(*this, 254);
   Encabezados_De_Grid();
   Edicion->lista->Clear();

@@ -188,7 +188,7 @@ void frmTabla4_3::Construye_Controles() {
 void frmTabla4_3::Form_Load() {
   auto& g = core::G();
   if (g.gsReporte[0].isEmpty()) return;
-  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   if (core::Busca_Valor(g.gdbBase,
                         QStringLiteral("SELECT ctmd_clve, ctmd_clve FROM CATPMANRP WHERE ctmd_clve = 'TF9'"),
                         QStringLiteral("ctmd_clve"), QStringLiteral("TF9"), QStringLiteral("ctmd_clve"))

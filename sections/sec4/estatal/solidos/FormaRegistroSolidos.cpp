@@ -75,8 +75,7 @@ void FormaRegistroSolidos::Construye_Controles() {
 }
 
 void FormaRegistroSolidos::Form_Load() {
-  auto& g = core::G();
-  core::Muestra_Forma_Seccion(*this, g.gsJurisdiccion == QLatin1String("E") && g.gbEdicionEstatal);
+  core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   core::Configura_Botones_Forma(*this, 255);
   Encabezados_De_Grid();
   Edicion->lista->Clear();
