@@ -18,6 +18,9 @@ MarcoMDI::MarcoMDI(const QString& nombre) : Forma(nombre, false), area_(new QMdi
   capa->addWidget(area_);
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // When a child closes, the one the user was in before comes back to the front, not the oldest
+  // child (the background picture, which would then cover the open forms).
+  area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   // Closing the frame ends the program; it is the one window that does.
   setAttribute(Qt::WA_QuitOnClose, true);
   g_marco = this;

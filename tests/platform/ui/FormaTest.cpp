@@ -197,6 +197,26 @@ TEST(MarcoMDI, ChildFormsLiveInTheFrameAndUnloadWithIt) {
   EXPECT_EQ(hija.SubVentana(), nullptr);
 }
 
+TEST(MarcoMDI, ClosingAChildBringsBackTheOneUsedBeforeNotTheOldest) {
+  MarcoMDI marco(QStringLiteral("mdiZQV"));
+  marco.resize(800, 600);
+  marco.Show();
+  QApplication::setActiveWindow(&marco);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&marco));
+  FormaDePrueba fondo(QStringLiteral("frmFondo"), true), pagina(QStringLiteral("frm_reg1"), true),
+      tabla(QStringLiteral("frmResSolid5"), true);
+  fondo.Show();
+  pagina.Show();
+  tabla.Show();
+  pagina.SetFocus();
+  tabla.SetFocus();
+  ASSERT_EQ(marco.ActiveForm(), &tabla);
+  tabla.Unload();
+  QTest::qWait(50);
+  EXPECT_EQ(marco.ActiveForm(), &pagina);
+  marco.Unload();
+}
+
 TEST(Forma, EscClicksTheCancelButton) {
   FormaDePrueba f(QStringLiteral("frmTexto"));
   auto* cmd = new CommandButton(&f, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));
