@@ -6,10 +6,13 @@
 #include <map>
 #include <memory>
 
+#include "backup/DepuraRespaldo.h"
+#include "backup/LectorRespaldo.h"
 #include "backup/ListaRespaldo.h"
 #include "core/ActualizacionesEsquema.h"
 #include "core/ConversionUnidades.h"
 #include "core/FormatoTexto.h"
+#include "core/Globales.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
@@ -176,20 +179,12 @@ QString Mensaje_Linea_Invalida(int numero, const QString& motivo) {
 
 bool Lee_Encabezado_Respaldo(const QString& ruta, EncabezadoRespaldo* e, QString* error) {
   *e = EncabezadoRespaldo();
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  // Fifteen lines are a few hundred bytes; a generous slice is enough.
-  const QString texto = sys::Decodifica_1252(f.read(64 * 1024));
-  qsizetype pos = 0;
-  for (int n = 0; n < 15 && pos < texto.size(); ++n) {
-    qsizetype fin = texto.indexOf(u'\r', pos);
-    if (fin < 0) fin = texto.size();
-    const QString linea = texto.mid(pos, fin - pos);
-    pos = fin + 1;
-    if (pos < texto.size() && texto.at(pos) == u'\n') ++pos;
+  LectorRespaldo lector;
+  if (!lector.Abre(ruta, error)) return false;
+  QString linea;
+  // The header only shows what the file says: a line that is not valid text is still shown, and
+  // the restore refuses the file.
+  for (int n = 0; n < 15 && lector.Siguiente(&linea) != LectorRespaldo::Fin; ++n) {
     e->marcaVersion = linea.startsWith(QLatin1String("#NVC:")) ? 0 : 1;
     if (linea.startsWith(u'\'')) break;
     if (!linea.startsWith(u'#')) continue;
@@ -484,6 +479,12 @@ struct Retenida {
   int numero;
 };
 
+// A report column and its place in the line (-1 when the line does not name it).
+struct ColumnaEnLinea {
+  ColumnaReporte columna;
+  int indice;
+};
+
 }  // namespace
 
 struct RecuperaRespaldo::Impl {
@@ -497,9 +498,10 @@ struct RecuperaRespaldo::Impl {
   QSet<QString> tablasPermitidas;
   QHash<QString, EntradaRespaldo> entradas;  // upper-case table -> its entry
   QHash<QString, Esquema> esquemas;
-  QSet<QString> listasValidas;
+  QHash<QString, std::vector<ColumnaEnLinea>> listasValidas;
   std::map<QString, std::unique_ptr<db::Statement>> sentencias;
   QString claveRespaldo;  // the key the rows must carry
+  QString nraRespaldo;    // the NRA they must carry
   int cuentaBloque = 0;
   bool hayGenalrep = false;
   QSet<QString> telefonos;
@@ -547,38 +549,57 @@ struct RecuperaRespaldo::Impl {
   }
 
   // The checks that make a parsed line safe to insert: a table of the backup list, columns the
-  // schema has, and the report the header names.
+  // schema has, and every column that names a report (system key, NRA, report year) naming the
+  // one of the header: a row of another report would be stored under this one, or would move
+  // the report to another establishment.
   void Valida(const LineaInsert& l, int numero) {
     const QString t = l.tabla.toUpper();
     if (!tablasPermitidas.contains(t))
       throw LineaRechazada{numero, QStringLiteral("la tabla %1 no forma parte del respaldo").arg(l.tabla)};
-    const Esquema& e = EsquemaDe(l.tabla, numero);
-    // A column list is checked once; the lines after it that repeat it only need their key.
+    // A column list is checked once; the lines after it that repeat it only need their values.
     const QString firma = t + u'(' + l.columnas.join(u',') + u')';
-    if (!listasValidas.contains(firma)) {
-      QSet<QString> vistas;
-      for (const QString& c : l.columnas) {
-        const QString k = c.toCaseFolded();
-        if (!e.tipos.contains(k))
-          throw LineaRechazada{numero,
-                               QStringLiteral("la columna %1 no existe en la tabla %2").arg(c, l.tabla)};
-        if (vistas.contains(k))
-          throw LineaRechazada{numero, QStringLiteral("la columna %1 aparece dos veces").arg(c)};
-        vistas.insert(k);
+    auto it = listasValidas.find(firma);
+    if (it == listasValidas.end()) it = listasValidas.insert(firma, RevisaColumnas(l, numero));
+    for (const ColumnaEnLinea& c : *it) {
+      const ValorLinea* v = c.indice >= 0 ? &l.valores[size_t(c.indice)] : nullptr;
+      const QString& nombre = c.columna.nombre;
+      if (!v || v->clase == ValorLinea::Nulo) {
+        if (c.columna.obligatoria)
+          throw LineaRechazada{
+              numero,
+              QStringLiteral("el renglón no pertenece al reporte del encabezado (falta %1)").arg(nombre)};
+        continue;
       }
-      listasValidas.insert(firma);
+      if (c.columna.clase == ColumnaReporte::Anio) {
+        if (core::Val(v->texto) != enc.anio)
+          throw LineaRechazada{numero,
+                               QStringLiteral("el renglón es de otro año de reporte (%1)").arg(nombre)};
+      } else if (v->texto.trimmed().compare(
+                     c.columna.clase == ColumnaReporte::Nra ? nraRespaldo : claveRespaldo,
+                     Qt::CaseInsensitive) != 0) {
+        throw LineaRechazada{
+            numero, QStringLiteral("el renglón no pertenece al reporte del encabezado (%1)").arg(nombre)};
+      }
     }
-    const EntradaRespaldo& entrada = entradas[t];
-    const int k = l.Columna(entrada.campoClave);
-    const QString esperado = entrada.PorNra() ? enc.nra : claveRespaldo;
-    if (k < 0 || l.valores[size_t(k)].clase == ValorLinea::Nulo ||
-        l.valores[size_t(k)].texto.trimmed().compare(esperado.trimmed(), Qt::CaseInsensitive) != 0)
-      throw LineaRechazada{numero, QStringLiteral("el renglón no pertenece al reporte del encabezado")};
-    if (entrada.PorNra()) {
-      const int a = l.Columna(entrada.campoAnio);
-      if (a >= 0 && core::Val(l.valores[size_t(a)].texto) != enc.anio)
-        throw LineaRechazada{numero, QStringLiteral("el renglón es de otro año de reporte")};
+  }
+
+  // The columns of a list: each must exist once in the table; the report columns among them.
+  std::vector<ColumnaEnLinea> RevisaColumnas(const LineaInsert& l, int numero) {
+    const Esquema& e = EsquemaDe(l.tabla, numero);
+    QSet<QString> vistas;
+    for (const QString& c : l.columnas) {
+      const QString k = c.toCaseFolded();
+      if (!e.tipos.contains(k))
+        throw LineaRechazada{numero,
+                             QStringLiteral("la columna %1 no existe en la tabla %2").arg(c, l.tabla)};
+      if (vistas.contains(k))
+        throw LineaRechazada{numero, QStringLiteral("la columna %1 aparece dos veces").arg(c)};
+      vistas.insert(k);
     }
+    std::vector<ColumnaEnLinea> r;
+    for (const ColumnaReporte& c : Columnas_De_Reporte(entradas[l.tabla.toUpper()], l.columnas))
+      r.push_back({c, l.Columna(c.nombre)});
+    return r;
   }
 
   // Inserts one row; a row the database refuses is counted, logged and left out.
@@ -795,13 +816,13 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
   }
 
   x.r.claveSistema = x.claveRespaldo;
-  QFile archivo(ruta);
-  if (!archivo.open(QIODevice::ReadOnly)) {
-    x.r.mensaje = QStringLiteral("No se pudo leer el archivo de respaldo: %1").arg(archivo.errorString());
+  x.nraRespaldo = enc.nra.trimmed();
+  LectorRespaldo lector;
+  QString error;
+  if (!lector.Abre(ruta, &error)) {
+    x.r.mensaje = QStringLiteral("No se pudo leer el archivo de respaldo: %1").arg(error);
     return x.r;
   }
-  const QString texto = sys::Decodifica_1252(archivo.readAll());
-  archivo.close();
 
   if (enc.claveSistema.isEmpty() || enc.nra.isEmpty()) {
     x.r.mensaje = QStringLiteral(
@@ -815,20 +836,33 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
     bool enBloque = false;
     QString pendiente;
     int lineaPendiente = 0;
-    qsizetype pos = 0;
-    int numero = 0;
     int paso = 0;
-    auto siguiente = [&] {
-      qsizetype fin = texto.indexOf(u'\r', pos);
-      if (fin < 0) fin = texto.size();
-      QString linea = texto.mid(pos, fin - pos);
-      pos = fin + 1;
-      if (pos < texto.size() && texto.at(pos) == u'\n') ++pos;
-      ++numero;
-      return linea;
+    QString linea;
+    // False at the end of the file; a line that is not text of the code page stops the restore.
+    auto siguiente = [&](QString* l) {
+      switch (lector.Siguiente(l)) {
+        case LectorRespaldo::Linea:
+          return true;
+        case LectorRespaldo::Invalida:
+          throw LineaRechazada{lector.Numero(), lector.Motivo()};
+        case LectorRespaldo::Fin:
+          break;
+      }
+      if (!lector.Error().isEmpty())
+        throw LineaRechazada{lector.Numero() + 1,
+                             QStringLiteral("no se pudo leer el archivo: %1").arg(lector.Error())};
+      return false;
     };
-    while (pos < texto.size()) {
-      QString linea = siguiente();
+    // A statement gathered over several lines may not grow without end either.
+    auto junta = [&](QString& sentencia, const QString& mas, int inicio) {
+      if (sentencia.size() + mas.size() > LectorRespaldo::kLargoMaximo)
+        throw LineaRechazada{
+            inicio,
+            QStringLiteral("la instrucción pasa de %1 MB").arg(LectorRespaldo::kLargoMaximo / (1024 * 1024))};
+      sentencia += QStringLiteral("\r\n") + mas;
+    };
+    while (siguiente(&linea)) {
+      const int numero = lector.Numero();
       if (++paso == 500) {
         paso = 0;
         if (avisos_.eventos) avisos_.eventos();
@@ -844,7 +878,7 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
         else if (clase == u'I' && linea.left(6) == u"Insert")
           enBloque = false;
         else if (clase != u'$') {
-          pendiente += QStringLiteral("\r\n") + linea;
+          junta(pendiente, linea, lineaPendiente);
           continue;
         } else {
           continue;
@@ -862,14 +896,14 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
         LineaInsert l;
         QString motivo;
         bool abierta = false;
-        const int inicio = numero;
+        QString mas;
         // A text with a line break goes on over the next lines until its quote closes.
         while (!Analiza_Linea_Insert(linea, &l, &motivo, &abierta)) {
-          if (!abierta || pos >= texto.size() || numero - inicio >= kLineasPorTexto)
-            throw LineaRechazada{inicio, motivo};
-          linea += QStringLiteral("\r\n") + siguiente();
+          if (!abierta || lector.Numero() - numero >= kLineasPorTexto || !siguiente(&mas))
+            throw LineaRechazada{numero, motivo};
+          junta(linea, mas, numero);
         }
-        x.cuentaBloque += x.Pipeline(l, inicio);
+        x.cuentaBloque += x.Pipeline(l, numero);
       } else if (clase == u'%') {
         enBloque = true;
         pendiente = linea.mid(1).trimmed();
@@ -916,6 +950,50 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
   for (int i = 0; i < 6; ++i) bitacora(QString::fromUtf8(titulos[i]) + QString::number(e[size_t(i)]));
   bitacora(QStringLiteral("Fin de la recuperación de Archivo ZQV: "));
   return x.r;
+}
+
+ResultadoRecuperacion Restaura_Respaldo_Texto(db::Database base, const QString& ruta,
+                                              const EncabezadoRespaldo& enc, const QString& claveActual,
+                                              const AvisosRecuperacion& avisos) {
+  auto& g = core::G();
+  const QString actividad = g.gsActividad;
+  ResultadoRecuperacion r;
+  QString paso = QStringLiteral("falló la lectura del respaldo");
+  auto eventos = [&] {
+    if (avisos.eventos) avisos.eventos();
+  };
+  try {
+    // The replay's own transaction is a level inside this one: what it keeps stays undone until
+    // the last clean-up has run.
+    db::Transaccion transaccion(base);
+    RecuperaRespaldo replay(base, avisos);
+    r = replay.Recupera_Respaldo_Texto(ruta, enc, 0, claveActual);
+    if (!r.completo) return r;
+    eventos();
+    paso = QStringLiteral("falló la depuración de los datos recuperados");
+    Depura_Datos_Recuperados(base, r.claveSistema, enc.nra, enc.anio);
+    eventos();
+    paso = QStringLiteral("falló la conversión de unidades del reporte recuperado");
+    Normaliza_Unidades_Reporte(base, r.claveSistema);
+    eventos();
+    paso = QStringLiteral("falló la actualización de la actividad del establecimiento");
+    Actualiza_Actividad_Restaurada(base, enc.nra);
+    eventos();
+    paso = QStringLiteral("no se pudo guardar la recuperación");
+    transaccion.Commit();
+    return r;
+  } catch (const db::ErrorBD& e) {
+    r.mensaje = QStringLiteral("%1 (%2)").arg(paso, e.Description());
+  } catch (const std::exception& e) {
+    r.mensaje = QStringLiteral("%1 (%2)").arg(paso, QString::fromLocal8Bit(e.what()));
+  }
+  g.gsActividad = actividad;
+  r.completo = false;
+  r.renglones = 0;
+  r.mensaje =
+      QStringLiteral("El respaldo no se recuperó: %1. No se modificó la base de datos.").arg(r.mensaje);
+  sys::Escribe_Bitacora(QStringLiteral("Recupera Archivo ZQV\r\n") + r.mensaje);
+  return r;
 }
 
 }  // namespace zqv::backup

@@ -112,6 +112,16 @@ class RecuperaRespaldo {
   AvisosRecuperacion avisos_;
 };
 
+// The whole restore of a text backup whose header is `encabezado`, as one transaction: the
+// replay, then the clean-ups, the unit normalisation and the activity class of the restored
+// report. Refused, failing or interrupted at any point (an exception from `avisos` included),
+// the database and the current activity are left as they were, `completo` is false and `mensaje`
+// says why. `avisos.eventos` also runs between the steps.
+ResultadoRecuperacion Restaura_Respaldo_Texto(db::Database base, const QString& ruta,
+                                              const EncabezadoRespaldo& encabezado,
+                                              const QString& claveActual,
+                                              const AvisosRecuperacion& avisos = {});
+
 // Refused-line message in the program's words.
 QString Mensaje_Linea_Invalida(int numero, const QString& motivo);
 
