@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         QDir(app.applicationDirPath()).filePath(QStringLiteral("../backup/bench_backup"));
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(escritor, {QStringLiteral("--out"), archivo});
+    p.start(escritor, {QStringLiteral("--out"), archivo, QStringLiteral("--sin-ida-y-vuelta")});
     if (!p.waitForFinished(-1) || p.exitCode() != 0) {
       std::fprintf(stderr, "No se pudo generar el respaldo con %s\n", qPrintable(escritor));
       return 1;
