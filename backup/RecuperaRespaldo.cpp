@@ -3,8 +3,9 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
-#include <map>
+#include <cmath>
 #include <memory>
+#include <unordered_map>
 
 #include "backup/DepuraRespaldo.h"
 #include "backup/LectorRespaldo.h"
@@ -85,26 +86,38 @@ int LineaInsert::Columna(const QString& nombre) const {
   return -1;
 }
 
-bool Analiza_Linea_Insert(const QString& linea, LineaInsert* r, QString* error, bool* textoAbierto) {
+bool Analiza_Linea_Insert(const QString& linea, LineaInsert* r, QString* error, bool* textoAbierto,
+                          const LineaInsert* anterior) {
   if (textoAbierto) *textoAbierto = false;
   auto falla = [&](const QString& motivo) {
     if (error) *error = motivo;
     return false;
   };
-  *r = LineaInsert();
   Cursor c{linea};
-  if (!c.TomaPalabra("Insert") || !c.TomaPalabra("Into"))
-    return falla(QStringLiteral("no es una instrucción de inserción"));
-  r->tabla = c.Nombre();
-  if (r->tabla.isEmpty()) return falla(QStringLiteral("falta el nombre de la tabla"));
-  if (!c.Toma(u'(')) return falla(QStringLiteral("falta la lista de columnas"));
-  do {
-    const QString col = c.Nombre();
-    if (col.isEmpty()) return falla(QStringLiteral("lista de columnas mal formada"));
-    r->columnas << col;
-  } while (c.Toma(u','));
-  if (!c.Toma(u')')) return falla(QStringLiteral("lista de columnas mal formada"));
-  if (!c.TomaPalabra("Values") || !c.Toma(u'(')) return falla(QStringLiteral("falta la lista de valores"));
+  // The lines of a block repeat the table and the column list of the first one word for word.
+  if (anterior && !anterior->encabezado.isEmpty() && linea.startsWith(anterior->encabezado)) {
+    r->tabla = anterior->tabla;
+    r->columnas = anterior->columnas;
+    r->encabezado = anterior->encabezado;
+    r->valores.clear();
+    c.i = anterior->encabezado.size();
+  } else {
+    *r = LineaInsert();
+    if (!c.TomaPalabra("Insert") || !c.TomaPalabra("Into"))
+      return falla(QStringLiteral("no es una instrucción de inserción"));
+    r->tabla = c.Nombre();
+    if (r->tabla.isEmpty()) return falla(QStringLiteral("falta el nombre de la tabla"));
+    if (!c.Toma(u'(')) return falla(QStringLiteral("falta la lista de columnas"));
+    do {
+      const QString col = c.Nombre();
+      if (col.isEmpty()) return falla(QStringLiteral("lista de columnas mal formada"));
+      r->columnas << col;
+    } while (c.Toma(u','));
+    if (!c.Toma(u')')) return falla(QStringLiteral("lista de columnas mal formada"));
+    if (!c.TomaPalabra("Values") || !c.Toma(u'(')) return falla(QStringLiteral("falta la lista de valores"));
+    r->encabezado = linea.left(c.i);
+  }
+  r->valores.reserve(size_t(r->columnas.size()));
   do {
     c.Blancos();
     if (c.i >= linea.size()) return falla(QStringLiteral("la lista de valores no termina"));
@@ -498,8 +511,15 @@ struct RecuperaRespaldo::Impl {
   QSet<QString> tablasPermitidas;
   QHash<QString, EntradaRespaldo> entradas;  // upper-case table -> its entry
   QHash<QString, Esquema> esquemas;
-  QHash<QString, std::vector<ColumnaEnLinea>> listasValidas;
-  std::map<QString, std::unique_ptr<db::Statement>> sentencias;
+  // What is known of each column list once its first line has been checked, by its signature.
+  struct Lista {
+    std::vector<int> tipos;               // declared type of each column
+    std::vector<ColumnaEnLinea> reporte;  // the columns that name the report
+    std::unique_ptr<db::Statement> sentencia;
+  };
+  std::unordered_map<QString, Lista> listas;
+  QSet<int> criterios;    // the criteria the database knows
+  QVariantList valores;   // the values of the row being inserted
   QString claveRespaldo;  // the key the rows must carry
   QString nraRespaldo;    // the NRA they must carry
   int cuentaBloque = 0;
@@ -525,6 +545,10 @@ struct RecuperaRespaldo::Impl {
         tablasPermitidas.insert(x.tabla.toUpper());
         entradas.insert(x.tabla.toUpper(), x);
       }
+    // The criteria catalogue is read once, not for every criterion line.
+    db::Recordset rs =
+        base.OpenRecordset(QStringLiteral("SELECT rpcr_id_crit FROM REPERRTAB"), db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) criterios.insert(rs.Fields(0).Value().toInt());
   }
 
   const Esquema& EsquemaDe(const QString& tabla, int numero) {
@@ -544,8 +568,38 @@ struct RecuperaRespaldo::Impl {
   }
 
   void AgregaColumna(LineaInsert& l, int posicion, const char* columna, const QString& valor) {
+    l.encabezado.clear();
     l.columnas.insert(posicion, QString::fromLatin1(columna));
     l.valores.insert(l.valores.begin() + posicion, ValorLinea::DeTexto(valor));
+  }
+
+  static QString Firma_Lista(const LineaInsert& l) {
+    return l.tabla.toUpper() + u'(' + l.columnas.join(u',') + u')';
+  }
+
+  // The column list of a line, checked on its first line: each column exists once in the table.
+  Lista& ListaDe(const LineaInsert& l, int numero) {
+    // A line as it was read is known by its text up to the values, which saves joining its
+    // columns for every row; one whose columns changed, by its columns.
+    const QString firma = l.encabezado.isEmpty() ? Firma_Lista(l) : l.encabezado;
+    auto it = listas.find(firma);
+    if (it != listas.end()) return it->second;
+    const Esquema& e = EsquemaDe(l.tabla, numero);
+    Lista lista;
+    QSet<QString> vistas;
+    for (const QString& c : l.columnas) {
+      const QString k = c.toCaseFolded();
+      if (!e.tipos.contains(k))
+        throw LineaRechazada{numero,
+                             QStringLiteral("la columna %1 no existe en la tabla %2").arg(c, l.tabla)};
+      if (vistas.contains(k))
+        throw LineaRechazada{numero, QStringLiteral("la columna %1 aparece dos veces").arg(c)};
+      vistas.insert(k);
+      lista.tipos.push_back(e.tipos.value(k));
+    }
+    for (const ColumnaReporte& c : Columnas_De_Reporte(entradas[l.tabla.toUpper()], l.columnas))
+      lista.reporte.push_back({c, l.Columna(c.nombre)});
+    return listas.emplace(firma, std::move(lista)).first->second;
   }
 
   // The checks that make a parsed line safe to insert: a table of the backup list, columns the
@@ -553,14 +607,9 @@ struct RecuperaRespaldo::Impl {
   // one of the header: a row of another report would be stored under this one, or would move
   // the report to another establishment.
   void Valida(const LineaInsert& l, int numero) {
-    const QString t = l.tabla.toUpper();
-    if (!tablasPermitidas.contains(t))
+    if (!tablasPermitidas.contains(l.tabla.toUpper()))
       throw LineaRechazada{numero, QStringLiteral("la tabla %1 no forma parte del respaldo").arg(l.tabla)};
-    // A column list is checked once; the lines after it that repeat it only need their values.
-    const QString firma = t + u'(' + l.columnas.join(u',') + u')';
-    auto it = listasValidas.find(firma);
-    if (it == listasValidas.end()) it = listasValidas.insert(firma, RevisaColumnas(l, numero));
-    for (const ColumnaEnLinea& c : *it) {
+    for (const ColumnaEnLinea& c : ListaDe(l, numero).reporte) {
       const ValorLinea* v = c.indice >= 0 ? &l.valores[size_t(c.indice)] : nullptr;
       const QString& nombre = c.columna.nombre;
       if (!v || v->clase == ValorLinea::Nulo) {
@@ -583,44 +632,21 @@ struct RecuperaRespaldo::Impl {
     }
   }
 
-  // The columns of a list: each must exist once in the table; the report columns among them.
-  std::vector<ColumnaEnLinea> RevisaColumnas(const LineaInsert& l, int numero) {
-    const Esquema& e = EsquemaDe(l.tabla, numero);
-    QSet<QString> vistas;
-    for (const QString& c : l.columnas) {
-      const QString k = c.toCaseFolded();
-      if (!e.tipos.contains(k))
-        throw LineaRechazada{numero,
-                             QStringLiteral("la columna %1 no existe en la tabla %2").arg(c, l.tabla)};
-      if (vistas.contains(k))
-        throw LineaRechazada{numero, QStringLiteral("la columna %1 aparece dos veces").arg(c)};
-      vistas.insert(k);
-    }
-    std::vector<ColumnaEnLinea> r;
-    for (const ColumnaReporte& c : Columnas_De_Reporte(entradas[l.tabla.toUpper()], l.columnas))
-      r.push_back({c, l.Columna(c.nombre)});
-    return r;
-  }
-
-  // Inserts one row; a row the database refuses is counted, logged and left out.
+  // Inserts one row through the statement of its column list, prepared once; a row the
+  // database refuses is counted, logged and left out.
   int Inserta(const LineaInsert& l, int numero) {
-    const Esquema& e = EsquemaDe(l.tabla, numero);
-    const QString firma = l.tabla.toUpper() + u'(' + l.columnas.join(u',') + u')';
-    auto it = sentencias.find(firma);
-    if (it == sentencias.end()) {
+    Lista& lista = ListaDe(l, numero);
+    if (!lista.sentencia) {
       QString sql = QStringLiteral("INSERT INTO ") + l.tabla + u'(' + l.columnas.join(u',') +
                     QStringLiteral(") VALUES(");
       for (int i = 0; i < l.columnas.size(); ++i) sql += i ? QStringLiteral(",?") : QStringLiteral("?");
       sql += u')';
-      it = sentencias.emplace(firma, std::make_unique<db::Statement>(base.Prepare(sql, db::dbFailOnError)))
-               .first;
+      lista.sentencia = std::make_unique<db::Statement>(base.Prepare(sql, db::dbFailOnError));
     }
-    QVariantList valores;
-    valores.reserve(l.columnas.size());
-    for (int i = 0; i < l.columnas.size(); ++i)
-      valores << ValorEnlazado(l.valores[size_t(i)], e.tipos.value(l.columnas[i].toCaseFolded(), db::dbText));
+    valores.clear();
+    for (size_t i = 0; i < lista.tipos.size(); ++i) valores << ValorEnlazado(l.valores[i], lista.tipos[i]);
     try {
-      return it->second->Execute(valores);
+      return lista.sentencia->Execute(valores);
     } catch (const db::ErrorBD& err) {
       Rechazo(err.Number(), err.Description(), numero);
       return 0;
@@ -637,11 +663,9 @@ struct RecuperaRespaldo::Impl {
 
   bool ExisteCriterio(const LineaInsert& l) {
     const int k = l.Columna(QStringLiteral("crte_id_crit"));
-    const QVariant n = k >= 0 ? QVariant(core::Val(l.valores[size_t(k)].texto)) : QVariant(1);
     if (k < 0) return true;
-    db::Recordset rs = base.OpenRecordset(
-        QStringLiteral("SELECT rpcr_id_crit FROM REPERRTAB WHERE rpcr_id_crit = ?"), {n}, db::dbOpenSnapshot);
-    return !rs.Eof();
+    const double n = core::Val(l.valores[size_t(k)].texto);
+    return n == std::floor(n) && criterios.contains(int(n));
   }
 
   // The pipeline of one insert line; returns the rows it added.
@@ -838,6 +862,7 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
     int lineaPendiente = 0;
     int paso = 0;
     QString linea;
+    LineaInsert plantilla;  // the table and columns of the last insert line
     // False at the end of the file; a line that is not text of the code page stops the restore.
     auto siguiente = [&](QString* l) {
       switch (lector.Siguiente(l)) {
@@ -898,11 +923,14 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
         bool abierta = false;
         QString mas;
         // A text with a line break goes on over the next lines until its quote closes.
-        while (!Analiza_Linea_Insert(linea, &l, &motivo, &abierta)) {
+        while (!Analiza_Linea_Insert(linea, &l, &motivo, &abierta, &plantilla)) {
           if (!abierta || lector.Numero() - numero >= kLineasPorTexto || !siguiente(&mas))
             throw LineaRechazada{numero, motivo};
           junta(linea, mas, numero);
         }
+        plantilla.tabla = l.tabla;
+        plantilla.columnas = l.columnas;
+        plantilla.encabezado = l.encabezado;
         x.cuentaBloque += x.Pipeline(l, numero);
       } else if (clase == u'%') {
         enBloque = true;

@@ -31,6 +31,8 @@ struct LineaInsert {
   QString tabla;
   QStringList columnas;
   std::vector<ValorLinea> valores;
+  // The line's text up to the value list ("Insert Into T(c1,c2) Values("), as it was read.
+  QString encabezado;
 
   // Position of a column, without regard to case; -1 when the line does not name it.
   int Columna(const QString& nombre) const;
@@ -40,9 +42,10 @@ struct LineaInsert {
 // (or Falso/Verdadero) or a quoted text with '' for an apostrophe. Nothing may follow the ";".
 // False with a description in `error` for anything else.
 // `textoAbierto`, when given, tells a line that ends inside a quoted text (a text holding a line
-// break, which the classification rows keep) from any other fault.
+// break, which the classification rows keep) from any other fault. A line that begins with the
+// `encabezado` of `anterior` takes its table and columns from it, unparsed.
 bool Analiza_Linea_Insert(const QString& linea, LineaInsert* resultado, QString* error,
-                          bool* textoAbierto = nullptr);
+                          bool* textoAbierto = nullptr, const LineaInsert* anterior = nullptr);
 
 // What the header of a backup says.
 struct EncabezadoRespaldo {

@@ -609,6 +609,35 @@ TEST_F(RecuperaRespaldoTest, LimpiezasYUnidadesSoloTocanElReporteRecuperado) {
       1);
 }
 
+TEST_F(RecuperaRespaldoTest, MaterialesSinSusSustanciasSeBorran) {
+  // Materials of tables 5.1, 5.4.1 and 5.4.2: kept with a substance of their number (and
+  // category), deleted without one; another report's are not looked at.
+  const QString otra = QStringLiteral("zzz9992012");
+  for (const char* sql :
+       {"INSERT INTO INSUZOLP (insu_clve_sis, insu_clve, insu_tima) VALUES (?1, 1, 'A'), (?1, 2, 'A'), (?1, "
+        "3, 'B')",
+        "INSERT INTO IDENSUST (idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cas) VALUES (?1, 1, 'A', "
+        "'71-43-2'), (?1, 3, 'C', '71-43-2')",
+        "INSERT INTO ACPRCTCN (apcc_clve_sis, apcc_clve) VALUES (?1, 1), (?1, 2)",
+        "INSERT INTO PREVSUST (prev_clve_sis, prev_clve_apcc, prev_cas) VALUES (?1, 2, '71-43-2')",
+        "INSERT INTO DISPSUST (disu_clve_sis, disu_clve, disu_tipo) VALUES (?1, 1, 'D'), (?1, 2, 'D')",
+        "INSERT INTO DIFINSUS (difi_clve_sis, difi_clve_disu, difi_tipo_disu, difi_cas) VALUES (?1, 1, 'D', "
+        "'71-43-2')"})
+    for (const QString& c : {kClave, otra}) Ejecuta(QString::fromUtf8(sql), {c});
+  Depura_Datos_Recuperados(Base(), kClave, kNra, 2012);
+  auto claves = [&](const char* sql, const QString& c) {
+    QStringList r;
+    for (db::Recordset rs = Base().OpenRecordset(QString::fromUtf8(sql), {c}, db::dbOpenSnapshot); !rs.Eof();
+         rs.MoveNext())
+      r << rs.Fields(0).Value().toString();
+    return r.join(u',');
+  };
+  EXPECT_EQ(claves("SELECT insu_clve FROM INSUZOLP WHERE insu_clve_sis = ? ORDER BY 1", kClave), u"1");
+  EXPECT_EQ(claves("SELECT apcc_clve FROM ACPRCTCN WHERE apcc_clve_sis = ? ORDER BY 1", kClave), u"2");
+  EXPECT_EQ(claves("SELECT disu_clve FROM DISPSUST WHERE disu_clve_sis = ? ORDER BY 1", kClave), u"1");
+  EXPECT_EQ(claves("SELECT insu_clve FROM INSUZOLP WHERE insu_clve_sis = ? ORDER BY 1", otra), u"1,2,3");
+}
+
 }  // namespace
 }  // namespace zqv::backup
 
