@@ -1,8 +1,10 @@
 #include "backup/RecuperaRespaldo.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QHash>
 #include <QSet>
+#include <QTemporaryFile>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
@@ -492,6 +494,47 @@ struct Retenida {
   int numero;
 };
 
+// Lines held back to the end of the file. They wait in a scratch file, so that memory does not
+// grow with them: only where each one starts stays in memory.
+class Retenidas {
+ public:
+  void Agrega(const LineaInsert& l, int numero) {
+    if (!archivo_.isOpen()) {
+      if (!archivo_.open()) throw db::ErrorBD(3000, archivo_.errorString());
+      flujo_.setDevice(&archivo_);
+    }
+    inicios_.push_back(archivo_.pos());
+    flujo_ << l.tabla << l.columnas << quint32(l.valores.size());
+    for (const ValorLinea& v : l.valores) flujo_ << quint8(v.clase) << v.texto << v.logico;
+    flujo_ << qint32(numero);
+    if (flujo_.status() != QDataStream::Ok) throw db::ErrorBD(3000, archivo_.errorString());
+  }
+  size_t size() const { return inicios_.size(); }
+  // The i-th line, in the order they were held back.
+  Retenida Lee(size_t i) {
+    Retenida r;
+    archivo_.seek(inicios_[i]);
+    quint32 n = 0;
+    flujo_ >> r.linea.tabla >> r.linea.columnas >> n;
+    r.linea.valores.resize(n);
+    for (ValorLinea& v : r.linea.valores) {
+      quint8 clase = 0;
+      flujo_ >> clase >> v.texto >> v.logico;
+      v.clase = ValorLinea::Clase(clase);
+    }
+    qint32 numero = 0;
+    flujo_ >> numero;
+    r.numero = numero;
+    if (flujo_.status() != QDataStream::Ok) throw db::ErrorBD(3000, archivo_.errorString());
+    return r;
+  }
+
+ private:
+  QTemporaryFile archivo_;
+  QDataStream flujo_;
+  std::vector<qint64> inicios_;
+};
+
 // A report column and its place in the line (-1 when the line does not name it).
 struct ColumnaEnLinea {
   ColumnaReporte columna;
@@ -525,7 +568,7 @@ struct RecuperaRespaldo::Impl {
   int cuentaBloque = 0;
   bool hayGenalrep = false;
   QSet<QString> telefonos;
-  std::vector<Retenida> transferencias, almacenes, foralrepe;
+  Retenidas transferencias, almacenes, foralrepe;
   struct Anio {
     QVariant sis, gmrp, trrp, anio;
     double cant;
@@ -704,7 +747,7 @@ struct RecuperaRespaldo::Impl {
     }
     if (t == u"CORREO_ELECTRONICO" && !AlgunTexto(l, "@")) return 0;
     if (t == u"TRANSFEREN") {
-      transferencias.push_back({l, numero});
+      transferencias.Agrega(l, numero);
       return 0;
     }
     if (t == u"ALMAPROD" || t == u"FORALMIN") {
@@ -712,7 +755,7 @@ struct RecuperaRespaldo::Impl {
         bool tiene = false;
         for (const ValorLinea& v : l.valores) tiene = tiene || v.EsTexto(c);
         if (tiene) {
-          almacenes.push_back({l, numero});
+          almacenes.Agrega(l, numero);
           return 0;
         }
       }
@@ -734,7 +777,7 @@ struct RecuperaRespaldo::Impl {
         for (const ValorLinea& v : l.valores)
           if (v.EsTexto(s)) return 0;
     if (t == u"FORALREPE" && !hayGenalrep) {
-      foralrepe.push_back({l, numero});
+      foralrepe.Agrega(l, numero);
       return 0;
     }
     if (t == u"GENALREP") hayGenalrep = true;
@@ -762,9 +805,12 @@ struct RecuperaRespaldo::Impl {
     r.renglones += cuentaBloque;
     cuentaBloque = 0;
     int agregados = 0;
-    for (auto it = transferencias.rbegin(); it != transferencias.rend(); ++it)
-      agregados += Inserta(it->linea, it->numero);
-    for (Retenida& a : almacenes) {
+    for (size_t i = transferencias.size(); i-- > 0;) {
+      const Retenida t = transferencias.Lee(i);
+      agregados += Inserta(t.linea, t.numero);
+    }
+    for (size_t i = 0; i < almacenes.size(); ++i) {
+      Retenida a = almacenes.Lee(i);
       for (const char* c : {"CO", "GP", "ENC", "baj", "bot", "cub"}) ReemplazaCodigo(a.linea, c, "OF");
       agregados += Inserta(a.linea, a.numero);
     }
@@ -817,7 +863,10 @@ struct RecuperaRespaldo::Impl {
       agregados += Inserta(l, s.a.numero);
     }
     if (hayGenalrep)
-      for (Retenida& f : foralrepe) agregados += Inserta(f.linea, f.numero);
+      for (size_t i = 0; i < foralrepe.size(); ++i) {
+        const Retenida f = foralrepe.Lee(i);
+        agregados += Inserta(f.linea, f.numero);
+      }
     r.renglones += agregados;
   }
 };
