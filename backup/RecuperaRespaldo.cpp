@@ -1060,10 +1060,12 @@ ResultadoRecuperacion Restaura_Respaldo_Texto(db::Database base, const QString& 
     transaccion.Commit();
     return r;
   } catch (const db::ErrorBD& e) {
-    r.mensaje = QStringLiteral("%1 (%2)").arg(paso, e.Description());
+    r.mensaje = e.Description();
   } catch (const std::exception& e) {
-    r.mensaje = QStringLiteral("%1 (%2)").arg(paso, QString::fromLocal8Bit(e.what()));
+    r.mensaje = QString::fromLocal8Bit(e.what());
   }
+  while (r.mensaje.endsWith(u'.')) r.mensaje.chop(1);
+  r.mensaje = QStringLiteral("%1 (%2)").arg(paso, r.mensaje);
   g.gsActividad = actividad;
   r.completo = false;
   r.renglones = 0;
