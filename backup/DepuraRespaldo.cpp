@@ -1,5 +1,6 @@
 #include "backup/DepuraRespaldo.h"
 
+#include <QSet>
 #include <QStringList>
 #include <cmath>
 
@@ -138,18 +139,27 @@ void MaterialesSinSustancias(db::Database& base, const QString& clave, const cha
       filas.push_back(
           {core::Val(Texto(rs.Fields(0).Value())), conCategoria ? Texto(rs.Fields(1).Value()) : QString()});
   }
-  for (const Fila& f : filas) {
-    QString cond = QStringLiteral("%1 = ? AND %2 = ?").arg(QLatin1String(sisSust), QLatin1String(numeroSust));
-    QVariantList valores{clave, f.numero};
-    if (conCategoria) {
-      cond += QStringLiteral(" AND COALESCE(%1, '') = ?").arg(QLatin1String(categoriaSust));
-      valores << f.categoria;
+  // The report's substances are read once: a query for every material would make the restore of
+  // a large report wait on them. A number matches as the database compares a stored number with
+  // a bound one; a category, as it compares two texts (exactly).
+  QSet<std::pair<double, QString>> sustancias;
+  {
+    db::Recordset rs = base.OpenRecordset(
+        QStringLiteral("SELECT %1, COALESCE(%2, '') FROM %3 WHERE %4 = ?")
+            .arg(QLatin1String(numeroSust), conCategoria ? QLatin1String(categoriaSust) : QLatin1String("''"),
+                 QLatin1String(tablaSust), QLatin1String(sisSust)),
+        {clave}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QVariant n = rs.Fields(0).Value();
+      const int tipo = n.typeId();
+      if (tipo != QMetaType::Int && tipo != QMetaType::LongLong && tipo != QMetaType::Double) continue;
+      sustancias.insert({n.toDouble(), rs.Fields(1).Value().toString()});
     }
-    db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                              .arg(QLatin1String(sisSust), QLatin1String(tablaSust), cond),
-                                          valores, db::dbOpenSnapshot);
-    if (!rs.Eof()) continue;
-    rs.Close();
+  }
+  for (const Fila& f : filas) {
+    if (sustancias.contains({f.numero, f.categoria})) continue;
+    QVariantList valores{clave, f.numero};
+    if (conCategoria) valores << f.categoria;
     QString borra = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
                         .arg(QLatin1String(tabla), QLatin1String(sis), QLatin1String(numero));
     if (conCategoria) borra += QStringLiteral(" AND COALESCE(%1, '') = ?").arg(QLatin1String(categoria));
