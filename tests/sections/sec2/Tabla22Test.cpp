@@ -409,6 +409,28 @@ TEST_F(Tabla22Prueba, ComprobacionesDelGuardado) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR"), 2);
 }
 
+// A later row of a group that lacks a required cell is asked about like a first row: No keeps
+// the grid and the table as they were, Yes writes the complete rows only.
+TEST_F(Tabla22Prueba, UnRenglonIncompletoQueNoEsElPrimeroDeSuGrupoSePregunta) {
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  Llena(g, 3, "P1", "NOM-085-KAMBIROT-2011", "13", "Nox");
+  g.SetRow(3);
+  g.SetCol(6);
+  f->cmdInserta->Click();
+  Llena(g, 3, "P1", "NOM-085-KAMBIROT-2011", "13", "CO");
+  g.SetTextMatrix(4, sec2::kColPromedio, " ");
+  ASSERT_EQ(g.TextMatrix(4, sec2::kColParametro), "Nox");
+  servicio.EsperaMensaje("Se detectaron renglones incompletos", ui::vbNo);
+  f->cmdGuardar->Click();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR"), 0);
+  EXPECT_EQ(g.TextMatrix(4, sec2::kColParametro), "Nox");
+  servicio.EsperaMensaje("Se detectaron renglones incompletos", ui::vbYes);
+  servicio.ToleraMensajes(true);
+  f->cmdGuardar->Click();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR"), 1);
+}
+
 // The grid's row operations: new group, inserted parameter row, deleted parameter row and
 // deleted group, each from a known layout.
 TEST_F(Tabla22Prueba, OperacionesDeRenglones) {
