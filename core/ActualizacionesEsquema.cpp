@@ -133,7 +133,10 @@ struct ParametroNormado {
 
 // The parameters of the 1994 combustion norm, which the earlier catalogue did not carry.
 const ParametroNormado kParametrosNorma1994[] = {
-    {2, 1, "PST"}, {3, 1, "SO2"}, {4, 1, "Nox"}, {5, 1, "CO"},
+    {2, 1, "PST"},
+    {3, 1, "SO2"},
+    {4, 1, "Nox"},
+    {5, 1, "CO"},
 };
 
 // Rewrites one table's modality lists; only rows whose list changes are written.
@@ -206,8 +209,9 @@ void Actualiza_Claves_Normados(Database& base) {
   anterior.Close();
   if (catalogoAnterior) {
     for (const ClaveMovida& c : kClavesNormadosMovidas)
-      base.Execute(QStringLiteral("UPDATE CATEQNORMA SET eqno_clve = ? WHERE eqno_clve = ? AND eqno_normp = ?"),
-                   {c.actual, c.anterior, c.norma}, dbFailOnError);
+      base.Execute(
+          QStringLiteral("UPDATE CATEQNORMA SET eqno_clve = ? WHERE eqno_clve = ? AND eqno_normp = ?"),
+          {c.actual, c.anterior, c.norma}, dbFailOnError);
     for (const ParametroNormado& p : kParametrosNorma1994)
       base.Execute(QStringLiteral("INSERT INTO CATEQNORMA (eqno_clve, eqno_normp, eqno_param) SELECT ?, ?, ? "
                                   "WHERE NOT EXISTS (SELECT 1 FROM CATEQNORMA WHERE eqno_clve = ? AND "
@@ -216,11 +220,13 @@ void Actualiza_Claves_Normados(Database& base) {
   }
   // A control-system row names its parameter only: it follows the parameter row it belongs to,
   // found by report, point, key and norm; its own norm, where the row carries one, must agree.
-  const bool conNorma = base.TableDefs()[QStringLiteral("SISEQUIC")].Fields().Contains(QStringLiteral("sieq_norm"));
+  const bool conNorma =
+      base.TableDefs()[QStringLiteral("SISEQUIC")].Fields().Contains(QStringLiteral("sieq_norm"));
   const QString sistemas =
-      QStringLiteral("UPDATE SISEQUIC SET sieq_para_norm = ? WHERE sieq_para_norm = ? AND EXISTS (SELECT 1 "
-                     "FROM CONTAPARMNOR WHERE copn_clve_sis = sieq_clve_sis AND copn_ptem IS sieq_ptem AND "
-                     "copn_para_norm = ? AND copn_norm = ?)") +
+      QStringLiteral(
+          "UPDATE SISEQUIC SET sieq_para_norm = ? WHERE sieq_para_norm = ? AND EXISTS (SELECT 1 "
+          "FROM CONTAPARMNOR WHERE copn_clve_sis = sieq_clve_sis AND copn_ptem IS sieq_ptem AND "
+          "copn_para_norm = ? AND copn_norm = ?)") +
       (conNorma ? QStringLiteral(" AND (sieq_norm IS NULL OR sieq_norm = ?)") : QString());
   for (const ClaveMovida& c : kClavesNormadosMovidas) {
     QVariantList valores{c.actual, c.anterior, c.anterior, c.norma};

@@ -214,9 +214,10 @@ void Guarda_Transferencias(db::Database& base, const QString& reporte, int resid
       const QString codigoMunicipio =
           estado.isEmpty() || municipio.isEmpty()
               ? QString()
-              : Consulta_Uno(base,
-                             QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
-                             {municipio, estado});
+              : Consulta_Uno(
+                    base,
+                    QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
+                    {municipio, estado});
       actualiza(QStringLiteral("trrp_dlmn = ?"), {Nulo_Si_Vacio(codigoMunicipio)});
     }
     Guarda_Anios(base, reporte, residuo, t.numero, c);

@@ -18,8 +18,8 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
-#include "sections/sec2/datos/Tabla22.h"
 #include "sections/sec2/FormasSeccion2.h"
+#include "sections/sec2/datos/Tabla22.h"
 #include "sections/sec2/frmSec2_2.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
@@ -128,8 +128,8 @@ TEST_F(Tabla22Prueba, LoQueElAnioOfreceSobreviveALaPurgaDelAnio) {
       for (QString parametro : dialogos::frmSec2_2Pop1::Parametros_De_Norma(norma)) {
         if (parametro == "Otro") parametro = "Otro:x";
         Renglon22 r;
-        const QStringList valores = {" ",  " ",  "P1", " ", codigo, parametro, "100", "mg", "1.5",
-                                     "",   "",   "",   "2", "mg",   "NA",      "",    "",   norma};
+        const QStringList valores = {" ", " ", "P1", " ", codigo, parametro, "100", "mg", "1.5",
+                                     "",  "",  "",   "2", "mg",   "NA",      "",    "",   norma};
         for (int k = 0; k < sec2::kColumnas22; ++k) r[k] = valores[k];
         grid.push_back(r);
         ofrecidos << norma + "/" + parametro;
@@ -191,12 +191,14 @@ TEST_F(Tabla22Prueba, LasClavesDelCatalogoAnteriorSeActualizanSinPerderFilas) {
             {clave, norma, nombre});
   for (const auto& [ptem, norma, parametro] :
        std::vector<std::tuple<int, int, int>>{{1, 13, 4}, {1, 13, 5}, {2, 2, 6}, {2, 13, 11}})
-    Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm) VALUES (?, ?, ?, ?)",
-            {kClave, ptem, norma, parametro});
+    Ejecuta(
+        "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm) VALUES (?, ?, ?, ?)",
+        {kClave, ptem, norma, parametro});
   // Control systems: one of the current layout, one restored without its norm.
-  Ejecuta("INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi, sieq_norm) "
-          "VALUES (?, 1, 4, 'A', 13)",
-          {kClave});
+  Ejecuta(
+      "INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi, sieq_norm) "
+      "VALUES (?, 1, 4, 'A', 13)",
+      {kClave});
   Ejecuta("INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi) VALUES (?, 2, 6, 'B')",
           {kClave});
   for (int vez = 0; vez < 2; ++vez) {
@@ -211,7 +213,8 @@ TEST_F(Tabla22Prueba, LasClavesDelCatalogoAnteriorSeActualizanSinPerderFilas) {
     f->Unload();
   }
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CATEQNORMA WHERE eqno_normp = 1"), 4);
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CATEQNORMA WHERE eqno_normp = 13 AND eqno_clve IN (63, 64, 65, 66)"), 4);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CATEQNORMA WHERE eqno_normp = 13 AND eqno_clve IN (63, 64, 65, 66)"),
+            4);
 }
 
 TEST_F(Tabla22Prueba, LaCargaDependeDelAnioYDelReporteAbierto) {

@@ -283,8 +283,7 @@ TEST_F(ParametrosDescargas, ALoadWaitsForTheVolume) {
   Captura(Fila("2"), 3, "4");
   servicio.EsperaMensaje(QStringLiteral("son datos obligatorios"));
   f.cmdGuardar->click();
-  EXPECT_EQ(Filas("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_para = 2", {}),
-            QStringList{"4|~"});
+  EXPECT_EQ(Filas("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_para = 2", {}), QStringList{"4|~"});
   Teclea(f.txtVolumen, "1000");
   servicio.EsperaMensaje(QStringLiteral("son datos obligatorios"));
   f.cmdGuardar->click();

@@ -115,8 +115,9 @@ TEST_F(GuardaTransferencias, LoVaciadoSeGuardaVacio) {
 
   t.celdas[6].clear();
   t.celdas[7] = Q("[Número: ][Nombre: ]");
-  t.celdas[8] = Q("[Nombre: Recicla][Número: E-9][Domicilio: Calle 1][País: MEXICO][Estado: BAJA CALIFORNIA]"
-                  "[Municipio: ]");
+  t.celdas[8] =
+      Q("[Nombre: Recicla][Número: E-9][Domicilio: Calle 1][País: MEXICO][Estado: BAJA CALIFORNIA]"
+        "[Municipio: ]");
   Guarda_Transferencias(Base(), G().gsReporte[0], 1, {t});
   for (const char* columna :
        {"trrp_naut_acop", "trrp_nom_acop", "trrp_naut_tran2", "trrp_nom_tran2", "trrp_dlmn"})
@@ -127,7 +128,8 @@ TEST_F(GuardaTransferencias, LoVaciadoSeGuardaVacio) {
   ASSERT_EQ(leidas.size(), 1);
   EXPECT_EQ(leidas[0].celdas[6], QString());
   EXPECT_EQ(leidas[0].celdas[7], QString());
-  EXPECT_TRUE(leidas[0].celdas[8].endsWith(Q("[Estado: BAJA CALIFORNIA]"))) << leidas[0].celdas[8].toStdString();
+  EXPECT_TRUE(leidas[0].celdas[8].endsWith(Q("[Estado: BAJA CALIFORNIA]")))
+      << leidas[0].celdas[8].toStdString();
 }
 
 TEST_F(GuardaTransferencias, UnFalloNoDejaNadaAMedias) {

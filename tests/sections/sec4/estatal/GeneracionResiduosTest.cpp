@@ -114,9 +114,10 @@ TEST_F(GeneracionResiduosTest, SoloUnTipoQuitadoBorraSusMovimientos) {
   Inserta("DELETE FROM GEMARESOLUR", {});
   QString tmp, aux;
   Guarda_Renglon_Generacion(Base(), R(), Renglon(2, "PR", "Reciclaje"), tmp, aux);
-  Inserta("INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec, trars_cant) "
-          "VALUES (?, 2, 1, 'S', 5)",
-          {R()});
+  Inserta(
+      "INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec, trars_cant) "
+      "VALUES (?, 2, 1, 'S', 5)",
+      {R()});
   for (const char* cantidad : {"6", "7"}) {
     QList<QStringList> filas = Lee_Generacion(Base(), R());
     ASSERT_EQ(filas.size(), 1);
