@@ -11,6 +11,7 @@
 #include "core/Globales.h"
 #include "core/Identificadores.h"
 #include "platform/db/Recordset.h"
+#include "sections/sec2/datos/Tabla22.h"
 
 namespace zqv::backup {
 
@@ -217,20 +218,7 @@ void Depura_Datos_Recuperados(db::Database& base, const QString& clave, const QS
                                 "('PP','SA','SE','AE')"),
                  {clave}, F);
   // 7. Normed parameters by year.
-  QString copn, sieq;
-  if (anioNumero <= 2011) {
-    copn = QStringLiteral("copn_para_norm IN (61,62,63,64,65,66,67) OR copn_norm = 13");
-    sieq = QStringLiteral("sieq_para_norm IN (61,62,63,64,65,66,67)");
-  } else if (anioNumero == 2012) {
-    copn = QStringLiteral("copn_para_norm IN (61,62)");
-    sieq = QStringLiteral("sieq_para_norm IN (61,62)");
-  } else {
-    copn = QStringLiteral("copn_para_norm IN (2,3,4,5,6,61,62) OR copn_norm = 1");
-    sieq = QStringLiteral("sieq_para_norm IN (2,3,4,5,6,61,62)");
-  }
-  base.Execute(QStringLiteral("DELETE FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND (%1)").arg(copn), {clave},
-               F);
-  base.Execute(QStringLiteral("DELETE FROM SISEQUIC WHERE sieq_clve_sis = ? AND (%1)").arg(sieq), {clave}, F);
+  sec2::Depura_Normados_Anio(base, clave, anioNumero);
   // 8. Kind of wastewater discharges by their destination.
   Descargas(base, clave);
   // 9 to 11. Materials without substances.
