@@ -37,12 +37,12 @@ class CriteriosEquipos211 : public BaseAbierta {
                            "VALUES (?, ?, ?, 10, 'C')"),
             {Clave(), ptem, clave});
   }
-  void Declarado(const QString& comb, double cantidad) {
+  void Declarado(const QString& comb, double cantidad, const QString& unidad = QStringLiteral("3")) {
     static int n = 0;
     Inserta(QStringLiteral(
                 "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum, coen_unid, coen_cant) "
-                "VALUES (?, ?, 'PP', ?, '3', ?)"),
-            {Clave(), ++n, comb, cantidad});
+                "VALUES (?, ?, 'PP', ?, ?, ?)"),
+            {Clave(), ++n, comb, unidad, cantidad});
   }
   void Consumido(int ptem, const QString& comb, double cantidad,
                  const QString& unidad = QStringLiteral("3")) {
@@ -80,6 +80,34 @@ TEST_F(CriteriosEquipos211, BalanceDeCombustibleAceptaHastaVeintePorCiento) {
   Declarado(QStringLiteral("GN"), 6.1);
   Consumido(1, QStringLiteral("GN"), 10, QStringLiteral("8"));
   EXPECT_TRUE(sec2::Balance_Combustible(Base(), Clave()).combustibles.isEmpty());
+}
+
+TEST_F(CriteriosEquipos211, BalanceDeCombustibleCuentaLoDeclaradoEnLitrosYKilogramos) {
+  // Table 1.4.1 offers kg and lt besides t, m3 and MJ: 1000 lt of diesel are the 1 m3 of table
+  // 2.1.1, 5000 kg of gas oil its 5 t.
+  struct Caso {
+    const char* combustible;
+    double declarado;
+    const char* unidadDeclarada;
+    double consumido;
+    const char* unidadConsumida;
+    const char* porcentaje;  // empty when the fuel balances
+  };
+  const Caso casos[] = {
+      {"DI", 1000, "5", 1, "8", ""},
+      {"DI", 1000, "5", 2, "8", "200.00%"},
+      {"GO", 5000, "2", 5, "3", ""},
+      {"GO", 5000, "2", 10, "3", "200.00%"},
+  };
+  for (const Caso& c : casos) {
+    Base().Execute(QStringLiteral("DELETE FROM CONSCOMB"), {}, db::dbFailOnError);
+    Base().Execute(QStringLiteral("DELETE FROM CONENER"), {}, db::dbFailOnError);
+    Declarado(QLatin1String(c.combustible), c.declarado, QLatin1String(c.unidadDeclarada));
+    Consumido(1, QLatin1String(c.combustible), c.consumido, QLatin1String(c.unidadConsumida));
+    const auto b = sec2::Balance_Combustible(Base(), Clave());
+    SCOPED_TRACE(std::string(c.combustible) + " " + std::to_string(c.consumido));
+    EXPECT_EQ(b.porcentajes.join(", "), QLatin1String(c.porcentaje));
+  }
 }
 
 TEST_F(CriteriosEquipos211, EtapasDeFundicionConAcentosYExclusiones) {
