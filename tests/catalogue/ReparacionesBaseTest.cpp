@@ -103,10 +103,13 @@ TEST_F(Reparaciones, ADamagedDatabaseIsRepairedOnceAndThenLeftAlone) {
   Ejecuta(QStringLiteral(
       "UPDATE CATMASUS SET ctms_desc = 'Subproducto' WHERE ctms_cate = 'SP' AND ctms_id = 'SP'"));
   // Direct-measurement formulas under names the table 2.3 check does not know.
-  Ejecuta(QStringLiteral("UPDATE CATFORMMD SET calculo = 'EMISIÓN ANUAL DE NOX' WHERE calculo = 'EMISION ANUAL NOx'"));
-  Ejecuta(QStringLiteral("UPDATE CATFORMMD SET calculo = 'EMISIÓN ANUAL DE SO2' WHERE calculo = 'EMISION ANUAL SO2'"));
   Ejecuta(QStringLiteral(
-      "UPDATE CATFORMMD SET calculo = 'EMISIÓN ANUAL DE PARTÍCULAS' WHERE calculo = 'EMISION ANUAL PST y OTROS'"));
+      "UPDATE CATFORMMD SET calculo = 'EMISIÓN ANUAL DE NOX' WHERE calculo = 'EMISION ANUAL NOx'"));
+  Ejecuta(QStringLiteral(
+      "UPDATE CATFORMMD SET calculo = 'EMISIÓN ANUAL DE SO2' WHERE calculo = 'EMISION ANUAL SO2'"));
+  Ejecuta(
+      QStringLiteral("UPDATE CATFORMMD SET calculo = 'EMISIÓN ANUAL DE PARTÍCULAS' WHERE calculo = 'EMISION "
+                     "ANUAL PST y OTROS'"));
   Ejecuta(QStringLiteral("UPDATE CATFORMMD SET contam = 'PST' WHERE nomClve = 13 AND contam = 'Particulas'"));
   Ejecuta(QStringLiteral("UPDATE CATEQNORMA SET eqno_param = 'PST' WHERE eqno_clve = 2"));
 

@@ -66,7 +66,9 @@ QPixmap Imagen_Complementos(const QString& archivo, const QString& palabra) {
   return p;
 }
 
-QString BarraRegistro::Descripcion_Comando(int Index) { return QString::fromUtf8(kComandos.at(Index).descripcion); }
+QString BarraRegistro::Descripcion_Comando(int Index) {
+  return QString::fromUtf8(kComandos.at(Index).descripcion);
+}
 
 QString BarraRegistro::Descripcion_Avance(int Index) { return QString::fromUtf8(kAvance.at(Index)); }
 
@@ -105,7 +107,8 @@ BarraRegistro::BarraRegistro(ui::Forma& forma, ui::Label& accion, int izquierda,
     imgComando[i]->Move(izquierda + i * paso, arribaComandos, lado, lado);
     imgComando[i]->setMouseTracking(true);
     connect(imgComando[i], &ui::Image::Click, this, [this, i] { imgComando_Click(i); });
-    connect(imgComando[i], &ui::Image::MouseMove, this, [this, i] { Marca(imgComando[i], Ayuda_Comando(i)); });
+    connect(imgComando[i], &ui::Image::MouseMove, this,
+            [this, i] { Marca(imgComando[i], Ayuda_Comando(i)); });
   }
   for (int i = 0; i < 4; ++i) {
     cmdAvance[i] = new ui::CommandButton(&forma, QStringLiteral("cmdAvance"));

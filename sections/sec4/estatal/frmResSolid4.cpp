@@ -81,8 +81,9 @@ void frmResSolid4::Construye_Controles() {
   cmdGuardaCambio->Move(4980, 1680, 375, 375);
 
   // The commands and the moves through the origins.
-  lblTituloPrincipal = new ui::Label(this, QStringLiteral("lblTituloPrincipal"),
-                                     QString::fromUtf8("Procedencia y adquisición de residuos para su reciclaje"));
+  lblTituloPrincipal =
+      new ui::Label(this, QStringLiteral("lblTituloPrincipal"),
+                    QString::fromUtf8("Procedencia y adquisición de residuos para su reciclaje"));
   lblTituloPrincipal->setFont(negrita);
   lblTituloPrincipal->SetWordWrap(true);
   lblTituloPrincipal->Move(120, 2250, 5200, 480);
@@ -144,7 +145,8 @@ void frmResSolid4::Form_Load() {
   Barra->Carga_Imagenes();
   cmdGuardaCambio->SetPicture(Imagen_Complementos(QStringLiteral("Guardar1.bmp"), QStringLiteral("G")));
   imgLista.Clear();
-  imgLista.Add(QStringLiteral("Balanza"), Imagen_Complementos(QStringLiteral("Balanza.bmp"), QStringLiteral("kg")));
+  imgLista.Add(QStringLiteral("Balanza"),
+               Imagen_Complementos(QStringLiteral("Balanza.bmp"), QStringLiteral("kg")));
   db::Recordset rs = core::G().gdbBase.OpenRecordset(
       QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa'"),
       db::dbOpenSnapshot);

@@ -383,10 +383,14 @@ TEST_F(FlexGridTest, CeldasIgualesDeUnaFilaDeDatosSeDibujanComoUna) {
   // Across a row only "restrict columns" (and "all") wait on the row above, so a merging row
   // under rows that do not merge is still one cell in "restrict rows".
   const CasoCombinacion casos[] = {
-      {FlexGrid::flexMergeNever, true, false},           {FlexGrid::flexMergeFree, false, true},
-      {FlexGrid::flexMergeRestrictRows, false, true},    {FlexGrid::flexMergeRestrictRows, true, true},
-      {FlexGrid::flexMergeRestrictColumns, false, false}, {FlexGrid::flexMergeRestrictColumns, true, true},
-      {FlexGrid::flexMergeRestrictAll, false, false},    {FlexGrid::flexMergeRestrictAll, true, true},
+      {FlexGrid::flexMergeNever, true, false},
+      {FlexGrid::flexMergeFree, false, true},
+      {FlexGrid::flexMergeRestrictRows, false, true},
+      {FlexGrid::flexMergeRestrictRows, true, true},
+      {FlexGrid::flexMergeRestrictColumns, false, false},
+      {FlexGrid::flexMergeRestrictColumns, true, true},
+      {FlexGrid::flexMergeRestrictAll, false, false},
+      {FlexGrid::flexMergeRestrictAll, true, true},
   };
   for (const auto& caso : casos) {
     grid->SetMergeCells(caso.modo);
@@ -421,8 +425,8 @@ TEST_F(FlexGridTest, CeldasIgualesDeUnaFilaDeDatosSeDibujanComoUna) {
   // Down a column only "restrict rows" (and "all") wait on the column to the left.
   grid->SetMergeCol(2, true);
   const CasoCombinacion abajo[] = {
-      {FlexGrid::flexMergeFree, false, true},          {FlexGrid::flexMergeRestrictRows, false, false},
-      {FlexGrid::flexMergeRestrictRows, true, true},   {FlexGrid::flexMergeRestrictColumns, false, true},
+      {FlexGrid::flexMergeFree, false, true},         {FlexGrid::flexMergeRestrictRows, false, false},
+      {FlexGrid::flexMergeRestrictRows, true, true},  {FlexGrid::flexMergeRestrictColumns, false, true},
       {FlexGrid::flexMergeRestrictAll, false, false},
   };
   for (const auto& caso : abajo) {

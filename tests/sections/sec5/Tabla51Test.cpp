@@ -278,8 +278,9 @@ TEST_F(Tabla51Prueba, LosCriteriosDeSeccionUnoJuzganCadaMaterialQueEsInsumoOProd
             QStringList({"169|1", "170|0", "205|0"}));
   EXPECT_EQ(Filas("SELECT ctre_msj FROM CRITREPORT WHERE crte_id_crit = 169"),
             QStringList({"Criterio correcto"}));
-  const QStringList mensajes = Filas("SELECT ctre_msj FROM CRITREPORT WHERE crte_id_crit IN (170, 205) "
-                                     "ORDER BY crte_id_crit");
+  const QStringList mensajes = Filas(
+      "SELECT ctre_msj FROM CRITREPORT WHERE crte_id_crit IN (170, 205) "
+      "ORDER BY crte_id_crit");
   ASSERT_EQ(mensajes.size(), 2);
   EXPECT_TRUE(mensajes[0].contains("PINTURA BASE")) << mensajes[0].toStdString();
   EXPECT_FALSE(mensajes[0].contains("RESINA X")) << mensajes[0].toStdString();

@@ -254,7 +254,9 @@ void frmResSolid2::Selecciona_Frecuencia(int fila) {
     mshGrid->SetRow(r);
     mshGrid->SetCol(0);
     mshGrid->SetCellPicture(
-        r == fila ? estatal::Imagen_Complementos(QStringLiteral("Option.bmp"), QStringLiteral("•")).scaled(12, 12) : QPixmap());
+        r == fila
+            ? estatal::Imagen_Complementos(QStringLiteral("Option.bmp"), QStringLiteral("•")).scaled(12, 12)
+            : QPixmap());
     mshGrid->SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
   }
   frecuencia_ = fila >= 0 && fila < kCodigos.size() ? kCodigos.at(fila) : QString();
@@ -557,6 +559,8 @@ void frmResSolid2::mouseMoveEvent(QMouseEvent* e) {
   Forma::mouseMoveEvent(e);
 }
 
-void frmResSolid2::contextMenuEvent(QContextMenuEvent* e) { Barra->Muestra_Menu(e->globalPos(), {0, 1, 2, 3, 4}); }
+void frmResSolid2::contextMenuEvent(QContextMenuEvent* e) {
+  Barra->Muestra_Menu(e->globalPos(), {0, 1, 2, 3, 4});
+}
 
 }  // namespace zqv::sec4::solidos

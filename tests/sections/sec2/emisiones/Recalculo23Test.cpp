@@ -159,7 +159,8 @@ class Recalculo23 : public BaseAbierta {
   }
   void Chimenea(int ptem, double flujo, double temperatura, double presion) {
     Inserta(
-        "INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_gavo, duce_tms, duce_pdg) VALUES (?, ?, ?, ?, ?)",
+        "INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_gavo, duce_tms, duce_pdg) VALUES (?, ?, ?, ?, "
+        "?)",
         {Clave(), ptem, flujo, temperatura, presion});
   }
   // A table 2.2 average of a catalogued parameter.
@@ -260,7 +261,8 @@ TEST_F(Recalculo23, CadaFormulaDelCatalogoEnviadoDaUnaEmisionYNombraUnParametroD
   d.H = 8000;
   d.totalKg = 2000;
   d.totalT = 3;
-  auto rs = Base().OpenRecordset("SELECT nomClve, contam, unidad, calculo FROM CATFORMMD", db::dbOpenSnapshot);
+  auto rs =
+      Base().OpenRecordset("SELECT nomClve, contam, unidad, calculo FROM CATFORMMD", db::dbOpenSnapshot);
   int filas = 0;
   for (; !rs.Eof(); rs.MoveNext(), ++filas) {
     const QString norma = rs.Fields(0).Value().toString();

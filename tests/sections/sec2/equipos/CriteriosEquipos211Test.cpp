@@ -141,15 +141,19 @@ TEST_F(CriteriosEquipos211, CabinasDePinturaYEquiposDeCombustion) {
   EXPECT_EQ(sec2::Cabinas_Sin_Equipo(Base(), Clave()), QStringList{QStringLiteral("1")});
 
   // 8 h Monday to Friday and 4 on Saturday over 52 weeks: 44 x 52.15 hours.
-  Inserta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_lvh, ctcd_sh, ctcd_dh, ctcd_sema) VALUES (?, 8, 4, 0, 52)"),
+  Inserta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_lvh, ctcd_sh, ctcd_dh, ctcd_sema) VALUES "
+                         "(?, 8, 4, 0, 52)"),
           {Clave()});
   EXPECT_NEAR(sec2::Horas_Operacion_Establecimiento(Base(), Clave(), core::G().gsReporte[1]), 2294.6, 1e-9);
   for (int p : {3, 4, 5}) Proceso(p, QStringLiteral("Caldera %1").arg(p));
-  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_cecc) VALUES (?, 3, '028', 0, 5)"),
+  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_cecc) "
+                         "VALUES (?, 3, '028', 0, 5)"),
           {Clave()});  // fuel, no hours: 66 only
-  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_cecc) VALUES (?, 4, '028', 3000, 5)"),
+  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_cecc) "
+                         "VALUES (?, 4, '028', 3000, 5)"),
           {Clave()});  // no fuel, too many hours: 203 and 67
-  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_cecc) VALUES (?, 5, '162', 10, 5)"),
+  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_cecc) "
+                         "VALUES (?, 5, '162', 10, 5)"),
           {Clave()});  // not a combustion equipment: never listed
   Consumido(3, QStringLiteral("DF"), 2);
   const auto e = sec2::Revisa_Equipos_Combustion(Base(), Clave(), core::G().gsReporte[1]);

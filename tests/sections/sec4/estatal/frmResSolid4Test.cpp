@@ -135,7 +135,8 @@ TEST_F(frmResSolid4Test, SinOrigenesEmpiezaAgregandoYCantidadDelResiduo) {
 TEST_F(frmResSolid4Test, LosTextosDeLaVentanaSonLosSuyos) {
   Origen(1, "Uno");
   Abre();
-  EXPECT_EQ(forma->Caption(), Q("Actividad de proceso de reciclaje de residuos sólidos urbanos y de manejo especial"));
+  EXPECT_EQ(forma->Caption(),
+            Q("Actividad de proceso de reciclaje de residuos sólidos urbanos y de manejo especial"));
   const std::vector<std::pair<ui::Label*, const char*>> etiquetas = {
       {forma->lblTitulo4, "Información del residuo adquirido para reciclaje"},
       {forma->lblColumna[0], "Tipo de generador"},
@@ -144,7 +145,8 @@ TEST_F(frmResSolid4Test, LosTextosDeLaVentanaSonLosSuyos) {
       {forma->lblColumna[3], "Clave del residuo"},
       {forma->lblTitulo3,
        "Generación anual de residuos que se generaron durante el proceso de reciclaje de residuos"},
-      {forma->lblAviso1[0], "¿Cuantos residuos se generaron durante el proceso de reciclaje de este residuo?"},
+      {forma->lblAviso1[0],
+       "¿Cuantos residuos se generaron durante el proceso de reciclaje de este residuo?"},
       {forma->lblAviso1[1], "Cantidad de residuo"},
       {forma->lblAviso1[2], "Unidad"},
       {forma->lblTituloPrincipal, "Procedencia y adquisición de residuos para su reciclaje"},
@@ -196,7 +198,8 @@ TEST_F(frmResSolid4Test, LosTextosDeLaVentanaSonLosSuyos) {
   emit forma->cmdComando[2]->GotFocus();
   EXPECT_EQ(forma->lblAccion->Caption(), Q("Modificar datos del registro"));
   emit forma->imgAvance[0]->MouseMove(0, 0, 0, 0);
-  QMouseEvent fondo(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent fondo(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
   QCoreApplication::sendEvent(forma.data(), &fondo);
   EXPECT_EQ(forma->lblAccion->Caption(), Q("Modificar datos del registro")) << "what has the focus";
   EXPECT_FALSE(forma->shpMarco->isVisible());
