@@ -80,7 +80,7 @@ QString BarraRegistro::Caption_Comando(int Index) { return QString::fromUtf8(kCo
 
 BarraRegistro::BarraRegistro(ui::Forma& forma, ui::Label& accion, int izquierda, int arribaComandos,
                              int arribaAvance, int paso, int lado)
-    : QObject(&forma), accion_(accion) {
+    : QObject(&forma), forma_(forma), accion_(accion) {
   shpMarco = new ui::Shape(&forma, QStringLiteral("shpMarco"));
   shpMarco->SetBorderColor(ui::RGB(121, 62, 106));
   shpMarco->Move(0, 0, 0, 0);
@@ -180,7 +180,13 @@ void BarraRegistro::Marca(QWidget* imagen, const QString& texto) {
   shpMarco->raise();
 }
 
-void BarraRegistro::Puntero_En_Forma() {
+void BarraRegistro::Puntero_En_Forma(const QPoint& posicion) {
+  // A move over a picture reaches the form too, after the picture has marked itself.
+  const QWidget* bajo = forma_.childAt(posicion);
+  for (const ui::Image* imagen : imgComando)
+    if (bajo == imagen) return;
+  for (const ui::Image* imagen : imgAvance)
+    if (bajo == imagen) return;
   Marca(nullptr, avanceEnFoco_.isEmpty() ? comandoEnFoco_ : avanceEnFoco_);
 }
 

@@ -53,9 +53,9 @@ class BarraRegistro : public QObject {
   // A picture clicked: its button takes the focus and runs, or a message says why it cannot.
   void imgComando_Click(int Index);
   void imgAvance_Click(int Index);
-  // The pointer over the form itself: the frame goes and the action line shows what has the
-  // focus.
-  void Puntero_En_Forma();
+  // The pointer moved over the form at `posicion` (form coordinates): off the pictures the
+  // frame goes and the action line shows what has the focus.
+  void Puntero_En_Forma(const QPoint& posicion);
   // The right-click menu at `global`, its entries in the order of the commands in `orden`.
   void Muestra_Menu(const QPoint& global, const std::array<int, 5>& orden);
 
@@ -68,6 +68,7 @@ class BarraRegistro : public QObject {
  private:
   void Marca(QWidget* imagen, const QString& texto);
 
+  ui::Forma& forma_;
   ui::Label& accion_;
   // What the focused navigation or command button describes; empty while none has the focus.
   QString avanceEnFoco_;

@@ -53,13 +53,14 @@ void frmResSolid4::Construye_Controles() {
   lblTitulo4 = titulo("lblTitulo4", "Información del residuo adquirido para reciclaje", 60);
   const std::array<const char*, 4> columnas = {"Tipo de generador", "Tipo de residuo",
                                                "Subclasificación o clasificación", "Clave del residuo"};
+  const std::array<int, 4> izquierdas = {120, 2280, 4440, 6960}, anchos = {2040, 2040, 2400, 2085};
   for (int i = 0; i < 4; ++i) {
     lblColumna[i] = new ui::Label(this, QStringLiteral("lblColumna"), QString::fromUtf8(columnas[i]));
     lblColumna[i]->SetIndex(i);
-    lblColumna[i]->Move(120 + i * 2250, 330, 2160, 240);
+    lblColumna[i]->Move(izquierdas[i], 330, anchos[i], 240);
     txtColumna[i] = new ui::TextBox(this, QStringLiteral("txtColumna"));
     txtColumna[i]->SetIndex(i);
-    txtColumna[i]->Move(120 + i * 2250, 570, 2160, 285);
+    txtColumna[i]->Move(izquierdas[i], 570, anchos[i], 285);
     connect(txtColumna[i], &ui::TextBox::KeyPress, this, [](int& k) {
       if (k != ui::vbKeyReturn) k = 0;
     });
@@ -175,7 +176,7 @@ void frmResSolid4::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void frmResSolid4::mouseMoveEvent(QMouseEvent* e) {
-  Barra->Puntero_En_Forma();
+  Barra->Puntero_En_Forma(e->position().toPoint());
   Forma::mouseMoveEvent(e);
 }
 

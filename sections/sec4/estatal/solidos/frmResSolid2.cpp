@@ -555,7 +555,7 @@ void frmResSolid2::imgAvance_Click(int Index) { Barra->imgAvance_Click(Index); }
 // ---- Action line and menu ------------------------------------------------------------------
 
 void frmResSolid2::mouseMoveEvent(QMouseEvent* e) {
-  Barra->Puntero_En_Forma();
+  Barra->Puntero_En_Forma(e->position().toPoint());
   Forma::mouseMoveEvent(e);
 }
 

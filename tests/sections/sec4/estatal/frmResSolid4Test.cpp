@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -180,27 +182,31 @@ TEST_F(frmResSolid4Test, LosTextosDeLaVentanaSonLosSuyos) {
   EXPECT_TRUE(forma->cmdGuardaCambio->text().isEmpty());
   EXPECT_FALSE(forma->cmdGuardaCambio->icon().isNull());
 
-  // The action line under the pointer and for the focused button.
+  // The action line under the pointer and for the focused button. A move over a picture goes on
+  // to the form, which must not take the mark away again.
+  auto mueve = [](QWidget* w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
   const char* ayudas[] = {"Guardar datos\r\nAlt - G", "Agregar Transporte\r\nAlt - N",
                           "Modificar datos del registro\r\nAlt - M", "Eliminar el registro\r\nAlt - E",
                           "Cerrar la ventana\r\nAlt - C"};
   for (int i = 0; i < 5; ++i) {
-    emit forma->imgComando[i]->MouseMove(0, 0, 0, 0);
+    mueve(forma->imgComando[i]);
     EXPECT_EQ(forma->lblAccion->Caption(), Q(ayudas[i]));
     EXPECT_TRUE(forma->shpMarco->isVisible());
   }
   const char* avances[] = {"Ver el primer registro", "Ver el registro anterior", "Ver el siguiente registro",
                            "Ver el último registro"};
   for (int i = 0; i < 4; ++i) {
-    emit forma->imgAvance[i]->MouseMove(0, 0, 0, 0);
+    mueve(forma->imgAvance[i]);
     EXPECT_EQ(forma->lblAccion->Caption(), Q(avances[i]));
   }
   emit forma->cmdComando[2]->GotFocus();
   EXPECT_EQ(forma->lblAccion->Caption(), Q("Modificar datos del registro"));
-  emit forma->imgAvance[0]->MouseMove(0, 0, 0, 0);
-  QMouseEvent fondo(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
-                    Qt::NoModifier);
-  QCoreApplication::sendEvent(forma.data(), &fondo);
+  mueve(forma->imgAvance[0]);
+  mueve(forma);
   EXPECT_EQ(forma->lblAccion->Caption(), Q("Modificar datos del registro")) << "what has the focus";
   EXPECT_FALSE(forma->shpMarco->isVisible());
   emit forma->cmdComando[2]->LostFocus();
