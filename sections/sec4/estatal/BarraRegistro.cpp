@@ -85,55 +85,51 @@ BarraRegistro::BarraRegistro(ui::Forma& forma, ui::Label& accion, int izquierda,
   shpMarco->SetBorderColor(ui::RGB(121, 62, 106));
   shpMarco->Move(0, 0, 0, 0);
   shpMarco->hide();
-
   for (int i = 0; i < 5; ++i) {
     cmdComando[i] = new ui::CommandButton(&forma, QStringLiteral("cmdComando"), Caption_Comando(i));
-    cmdComando[i]->SetIndex(i);
-    cmdComando[i]->Move(120 + i * 1000, kFueraDeVista, 900, 375);
+    imgComando[i] = new ui::Image(&forma, QStringLiteral("imgComando"));
+    Enlaza(*cmdComando[i], *imgComando[i], i, 120 + i * 1000, izquierda + i * paso, arribaComandos, lado);
     connect(cmdComando[i], &ui::CommandButton::Click, this, [this, i] {
       if (Comando) Comando(i);
     });
-    connect(cmdComando[i], &ui::CommandButton::GotFocus, this, [this, i] {
-      comandoEnFoco_ = Descripcion_Comando(i);
-      Marca(imgComando[i], comandoEnFoco_);
-    });
-    connect(cmdComando[i], &ui::CommandButton::LostFocus, this, [this] {
-      comandoEnFoco_.clear();
-      Marca(nullptr, QString());
-    });
-    imgComando[i] = new ui::Image(&forma, QStringLiteral("imgComando"));
-    imgComando[i]->SetIndex(i);
-    imgComando[i]->SetStretch(true);
-    imgComando[i]->Move(izquierda + i * paso, arribaComandos, lado, lado);
-    imgComando[i]->setMouseTracking(true);
     connect(imgComando[i], &ui::Image::Click, this, [this, i] { imgComando_Click(i); });
-    connect(imgComando[i], &ui::Image::MouseMove, this,
-            [this, i] { Marca(imgComando[i], Ayuda_Comando(i)); });
+    Describe(*cmdComando[i], *imgComando[i], comandoEnFoco_, Descripcion_Comando(i), Ayuda_Comando(i));
   }
   for (int i = 0; i < 4; ++i) {
     cmdAvance[i] = new ui::CommandButton(&forma, QStringLiteral("cmdAvance"));
-    cmdAvance[i]->SetIndex(i);
-    cmdAvance[i]->Move(5200 + i * 1000, kFueraDeVista, 900, 375);
+    imgAvance[i] = new ui::Image(&forma, QStringLiteral("imgAvance"));
+    Enlaza(*cmdAvance[i], *imgAvance[i], i, 5200 + i * 1000, izquierda + i * paso, arribaAvance, lado);
     connect(cmdAvance[i], &ui::CommandButton::Click, this, [this, i] {
       if (Avance) Avance(i);
     });
-    connect(cmdAvance[i], &ui::CommandButton::GotFocus, this, [this, i] {
-      avanceEnFoco_ = Descripcion_Avance(i);
-      Marca(imgAvance[i], avanceEnFoco_);
-    });
-    connect(cmdAvance[i], &ui::CommandButton::LostFocus, this, [this] {
-      avanceEnFoco_.clear();
-      Marca(nullptr, QString());
-    });
-    imgAvance[i] = new ui::Image(&forma, QStringLiteral("imgAvance"));
-    imgAvance[i]->SetIndex(i);
-    imgAvance[i]->SetStretch(true);
-    imgAvance[i]->Move(izquierda + i * paso, arribaAvance, lado, lado);
-    imgAvance[i]->setMouseTracking(true);
     connect(imgAvance[i], &ui::Image::Click, this, [this, i] { imgAvance_Click(i); });
-    connect(imgAvance[i], &ui::Image::MouseMove, this,
-            [this, i] { Marca(imgAvance[i], Descripcion_Avance(i)); });
+    Describe(*cmdAvance[i], *imgAvance[i], avanceEnFoco_, Descripcion_Avance(i), Descripcion_Avance(i));
   }
+}
+
+void BarraRegistro::Enlaza(ui::CommandButton& boton, ui::Image& imagen, int Index, int izquierdaBoton,
+                           int izquierda, int arriba, int lado) {
+  boton.SetIndex(Index);
+  boton.Move(izquierdaBoton, kFueraDeVista, 900, 375);
+  imagen.SetIndex(Index);
+  imagen.SetStretch(true);
+  imagen.Move(izquierda, arriba, lado, lado);
+  imagen.setMouseTracking(true);
+}
+
+void BarraRegistro::Describe(ui::CommandButton& boton, ui::Image& imagen, QString& enFoco,
+                             const QString& descripcion, const QString& bajoPuntero) {
+  // The focused button's description stays remembered for the pointer over the form.
+  connect(&boton, &ui::CommandButton::GotFocus, this, [this, &imagen, &enFoco, descripcion] {
+    enFoco = descripcion;
+    Marca(&imagen, descripcion);
+  });
+  connect(&boton, &ui::CommandButton::LostFocus, this, [this, &enFoco] {
+    enFoco.clear();
+    Marca(nullptr, QString());
+  });
+  connect(&imagen, &ui::Image::MouseMove, this,
+          [this, &imagen, bajoPuntero] { Marca(&imagen, bajoPuntero); });
 }
 
 void BarraRegistro::Carga_Imagenes() {

@@ -66,6 +66,12 @@ class BarraRegistro : public QObject {
   static QString Caption_Comando(int Index);
 
  private:
+  // Places a button out of sight and its picture at (izquierda, arriba), `lado` square.
+  void Enlaza(ui::CommandButton& boton, ui::Image& imagen, int Index, int izquierdaBoton, int izquierda,
+              int arriba, int lado);
+  // The frame and the action line for a button's focus and for the pointer over its picture.
+  void Describe(ui::CommandButton& boton, ui::Image& imagen, QString& enFoco, const QString& descripcion,
+                const QString& bajoPuntero);
   void Marca(QWidget* imagen, const QString& texto);
 
   ui::Forma& forma_;
@@ -74,5 +80,21 @@ class BarraRegistro : public QObject {
   QString avanceEnFoco_;
   QString comandoEnFoco_;
 };
+
+// Builds the bar on a form that holds the pictures and buttons under their usual names and
+// answers them with cmdComando_Click and cmdAvance_Click.
+template <class F>
+BarraRegistro* Crea_Barra_Registro(F& forma, ui::Label& accion, int izquierda, int arribaComandos,
+                                   int arribaAvance, int paso, int lado) {
+  auto* barra = new BarraRegistro(forma, accion, izquierda, arribaComandos, arribaAvance, paso, lado);
+  forma.imgComando = barra->imgComando;
+  forma.cmdComando = barra->cmdComando;
+  forma.imgAvance = barra->imgAvance;
+  forma.cmdAvance = barra->cmdAvance;
+  forma.shpMarco = barra->shpMarco;
+  barra->Comando = [&forma](int i) { forma.cmdComando_Click(i); };
+  barra->Avance = [&forma](int i) { forma.cmdAvance_Click(i); };
+  return barra;
+}
 
 }  // namespace zqv::sec4::estatal

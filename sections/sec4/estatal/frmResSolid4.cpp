@@ -91,14 +91,7 @@ void frmResSolid4::Construye_Controles() {
   lblAccion = new ui::Label(this, QStringLiteral("lblAccion"));
   lblAccion->SetWordWrap(true);
   lblAccion->Move(7920, 2160, 1200, 795);
-  Barra = new BarraRegistro(*this, *lblAccion, 5520, 2160, 2520, 480, 375);
-  imgComando = Barra->imgComando;
-  cmdComando = Barra->cmdComando;
-  imgAvance = Barra->imgAvance;
-  cmdAvance = Barra->cmdAvance;
-  shpMarco = Barra->shpMarco;
-  Barra->Comando = [this](int i) { cmdComando_Click(i); };
-  Barra->Avance = [this](int i) { cmdAvance_Click(i); };
+  Barra = Crea_Barra_Registro(*this, *lblAccion, 5520, 2160, 2520, 480, 375);
 
   // The establishment the waste came from.
   lblTitulo1 = titulo("lblTitulo1", "Procedencia del residuo para su reciclaje", 3000);

@@ -40,6 +40,14 @@ class Tabla52FormaPrueba : public FormaSeccion5Prueba {
     if (auto* l = qobject_cast<ui::ListBox*>(w)) emit l->KeyPress(k);
     if (auto* c = qobject_cast<ui::ComboBox*>(w)) emit c->KeyPress(k);
   }
+  // The form showing emissions to air with one complete row of 2 g of the substance from a furnace.
+  sec5::frmSec5_2* Emision_Al_Aire(const char* sustancia, const char* cas) {
+    auto* f = Abre_Forma<sec5::frmSec5_2>();
+    f->optTipoEmiTra[0]->SetValue(true);
+    const QStringList celdas = {"Horno", sustancia, cas, "A1", "2", "g", "MD"};
+    for (int c = 1; c <= celdas.size(); ++c) f->mshGrid->SetTextMatrix(2, c, celdas.at(c - 1));
+    return f;
+  }
   // Fills a complete emissions row through the form's own editors.
   void Captura_Emision(sec5::frmSec5_2& f, int fila, const QString& material) {
     ui::FlexGrid& g = *f.mshGrid;
@@ -267,13 +275,8 @@ TEST_F(Tabla52FormaPrueba, ElGuardadoRegistraLosCriterios) {
   Ejecuta(
       "INSERT OR REPLACE INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (211, 'Dioxinas', "
       "'N')");
-  auto* f = Abre_Forma<sec5::frmSec5_2>();
-  ui::FlexGrid& g = *f->mshGrid;
-  f->optTipoEmiTra[0]->SetValue(true);
   // The dioxins of the shipped catalogue, picked as the substance list offers them.
-  for (auto [c, t] : {std::pair{1, "Horno"}, std::pair{2, "Dioxinas"}, std::pair{3, "PCDDs"},
-                      std::pair{4, "A1"}, std::pair{5, "2"}, std::pair{6, "g"}, std::pair{7, "MD"}})
-    g.SetTextMatrix(2, c, t);
+  auto* f = Emision_Al_Aire("Dioxinas", "PCDDs");
   // Two grams of dioxins to air are above one, also in a report without hazardous waste: the
   // box shows whatever the catalogue's flag says.
   servicio.EsperaMensaje("Dioxinas", ui::vbOK);
@@ -289,12 +292,7 @@ TEST_F(Tabla52FormaPrueba, UnFalloAlRegistrarLosCriteriosDeResiduosSeAvisaYSigue
   Ejecuta(
       "CREATE TRIGGER falla188 BEFORE UPDATE ON CRITREPORT WHEN NEW.crte_id_crit = 188 BEGIN "
       "SELECT RAISE(ABORT, 'criterio sin guardar'); END");
-  auto* f = Abre_Forma<sec5::frmSec5_2>();
-  ui::FlexGrid& g = *f->mshGrid;
-  f->optTipoEmiTra[0]->SetValue(true);
-  for (auto [c, t] : {std::pair{1, "Horno"}, std::pair{2, "Benceno"}, std::pair{3, "71-43-2"},
-                      std::pair{4, "A1"}, std::pair{5, "2"}, std::pair{6, "g"}, std::pair{7, "MD"}})
-    g.SetTextMatrix(2, c, t);
+  auto* f = Emision_Al_Aire("Benceno", "71-43-2");
   servicio.ToleraMensajes(true);
   f->cmdGuardar->Click();
   const QStringList errores = servicio.TextosDeMensajes().filter("Error en sistema");

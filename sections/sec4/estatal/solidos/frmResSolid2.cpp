@@ -174,14 +174,7 @@ void frmResSolid2::Construye_Controles() {
   Text2 = texto("Text2", 4800, 3600);
   Text3 = texto("Text3", 4800, 4200);
 
-  Barra = new estatal::BarraRegistro(*this, *lblAccion, 5520, 840, 1200, 480, 375);
-  imgComando = Barra->imgComando;
-  cmdComando = Barra->cmdComando;
-  imgAvance = Barra->imgAvance;
-  cmdAvance = Barra->cmdAvance;
-  shpMarco = Barra->shpMarco;
-  Barra->Comando = [this](int i) { cmdComando_Click(i); };
-  Barra->Avance = [this](int i) { cmdAvance_Click(i); };
+  Barra = estatal::Crea_Barra_Registro(*this, *lblAccion, 5520, 840, 1200, 480, 375);
 }
 
 void frmResSolid2::Form_Load() {

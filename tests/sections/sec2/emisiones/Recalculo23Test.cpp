@@ -17,7 +17,9 @@ using sec2::Emision23;
 
 // ----------------------------------------------------------------------------- formulas and bands
 
-TEST(FormulasMedicion, CadaFormulaDaLaEmisionAnualYLasDePpmPidenTemperaturaYPresion) {
+// 100 of the average, a stack of 50 m3/min at 150 °C and 585 mm Hg, 8000 hours, 2000 kg and 3 t
+// of products.
+DatosMedicion Medicion_De_Ejemplo() {
   DatosMedicion d;
   d.C = 100;
   d.Q = 50;
@@ -26,6 +28,11 @@ TEST(FormulasMedicion, CadaFormulaDaLaEmisionAnualYLasDePpmPidenTemperaturaYPres
   d.H = 8000;
   d.totalKg = 2000;
   d.totalT = 3;
+  return d;
+}
+
+TEST(FormulasMedicion, CadaFormulaDaLaEmisionAnualYLasDePpmPidenTemperaturaYPresion) {
+  DatosMedicion d = Medicion_De_Ejemplo();
   const double vm28 = (150 + 273.15) * 0.082057833 / ((585.0 / 760) * 28);
   const double vm46 = (150 + 273.15) * 0.082057833 / ((585.0 / 760) * 46.0055);
   const double vm64 = (150 + 273.15) * 0.082057833 / ((585.0 / 760) * 64);
@@ -253,14 +260,7 @@ constexpr int kNormaCombustion = 13;
 constexpr int kParticulas = 2, kNox = 4, kCO = 5;
 
 TEST_F(Recalculo23, CadaFormulaDelCatalogoEnviadoDaUnaEmisionYNombraUnParametroDeSuNorma) {
-  DatosMedicion d;
-  d.C = 100;
-  d.Q = 50;
-  d.T = 150;
-  d.P = 585;
-  d.H = 8000;
-  d.totalKg = 2000;
-  d.totalT = 3;
+  DatosMedicion d = Medicion_De_Ejemplo();
   auto rs =
       Base().OpenRecordset("SELECT nomClve, contam, unidad, calculo FROM CATFORMMD", db::dbOpenSnapshot);
   int filas = 0;
