@@ -257,7 +257,7 @@ TEST_F(Recalculo23, UnProcesoQueOperaSinEmisionesSeListaAunSinTabla22) {
 
 // The parameters of the combustion norm as the database ships them.
 constexpr int kNormaCombustion = 13;
-constexpr int kParticulas = 2, kNox = 4, kCO = 5;
+constexpr int kParticulas = 63, kNox = 65, kCO = 66;
 
 TEST_F(Recalculo23, CadaFormulaDelCatalogoEnviadoDaUnaEmisionYNombraUnParametroDeSuNorma) {
   DatosMedicion d = Medicion_De_Ejemplo();
