@@ -19,6 +19,18 @@ enum class FallaLibro {
   NoEsZip,    // not a ZIP archive at all
   NoEsLibro,  // an archive, but not a workbook
   Danado,     // a workbook whose parts are damaged
+  Excede,     // an archive that would unpack to more than any workbook (the text says how much)
+};
+
+// What a cell holds, as the workbook stores it.
+enum class TipoCelda {
+  Vacia,
+  Texto,
+  Numero,
+  Fecha,        // a number shown with a date format
+  Logico,       // TRUE or FALSE
+  Error,        // an error value such as "#DIV/0!"
+  SinCalcular,  // a formula whose value was never stored: nothing calculated it
 };
 
 class LibroXlsx {
@@ -38,8 +50,10 @@ class LibroXlsx {
   // The cell's value as text (rows and columns count from 1): shared and inline strings as they
   // are, numbers in their shortest form with "." as decimal point ("12.5", "300"), dates as
   // dd/mm/yyyy, booleans as "VERDADERO"/"FALSO", a formula by its cached value, error values by
-  // their code. An empty or absent cell gives the empty text.
+  // their code. An empty or absent cell, and a formula without a stored value, give the empty
+  // text; Tipo_Celda tells them apart.
   QString Celda(int hoja, int fila, int columna) const;
+  TipoCelda Tipo_Celda(int hoja, int fila, int columna) const;
   // The last row and column holding any cell (0 for an empty sheet).
   int Ultima_Fila(int hoja) const;
   int Ultima_Columna(int hoja) const;
@@ -67,11 +81,17 @@ class LibroXlsx {
   struct Hoja {
     QString nombre;
     QString parte;  // path of its part inside the archive
-    std::map<std::pair<int, int>, QString> leidas;  // (row, column) → value as text
+    struct Leida {
+      QString texto;
+      TipoCelda tipo = TipoCelda::Texto;
+    };
+    std::map<std::pair<int, int>, Leida> leidas;  // (row, column) → value as text, and its kind
     std::map<std::pair<int, int>, Valor> escritas;
     std::map<int, double> anchos;
   };
 
+  static std::optional<LibroXlsx> Desde_Zip(const sys::LectorZip* zip, sys::FallaZip fallaZip, QString motivo,
+                                            FallaLibro* falla, QString* error);
   bool Carga(FallaLibro* falla, QString* error);
   QByteArray Hoja_Reescrita(const Hoja& hoja, const QByteArray& xml) const;
   const QByteArray* Parte(const QString& nombre) const;
