@@ -36,10 +36,11 @@ bool ReemplazoArchivo::Escribe(const QByteArray& datos, QString* error) {
     reserva_ = apartado.fileName();
     apartado.close();
     apartado.remove();
-    if (!QFile::rename(ruta_, reserva_)) {
+    QFile anterior(ruta_);
+    if (!anterior.rename(reserva_)) {
       reserva_.clear();
       nuevo.cancelWriting();
-      return falla(QStringLiteral("el archivo está en uso o protegido contra escritura."));
+      return falla(anterior.errorString());
     }
   }
   if (!nuevo.commit()) {
