@@ -167,41 +167,38 @@ std::optional<LibroXlsx> LibroXlsx::Abre(const QString& ruta, FallaLibro* falla,
     if (error) *error = QStringLiteral("No se puede abrir el archivo: %1").arg(f.errorString());
     return std::nullopt;
   }
-  const QByteArray inicio = f.read(4);
-  f.close();
-  if (!sys::Parece_Zip(inicio)) {
-    if (falla) *falla = FallaLibro::NoEsZip;
-    if (error) *error = kNoLibro;
-    return std::nullopt;
-  }
-  sys::FallaZip fallaZip = sys::FallaZip::Ninguna;
-  QString motivo;
-  const auto zip = sys::LectorZip::Abre(ruta, sys::kLimitesLibro, &fallaZip, &motivo);
-  return Desde_Zip(zip.get(), fallaZip, motivo, falla, error);
+  return Desde_Zip(
+      f.read(4),
+      [&](sys::FallaZip* fallaZip, QString* motivo) {
+        return sys::LectorZip::Abre(ruta, sys::kLimitesLibro, fallaZip, motivo);
+      },
+      falla, error);
 }
 
 std::optional<LibroXlsx> LibroXlsx::Abre_Datos(const QByteArray& datos, FallaLibro* falla, QString* error) {
-  if (!sys::Parece_Zip(datos)) {
-    if (falla) *falla = FallaLibro::NoEsZip;
-    if (error) *error = kNoLibro;
-    return std::nullopt;
-  }
-  sys::FallaZip fallaZip = sys::FallaZip::Ninguna;
-  QString motivo;
-  const auto zip = sys::LectorZip::Abre_Datos(datos, sys::kLimitesLibro, &fallaZip, &motivo);
-  return Desde_Zip(zip.get(), fallaZip, motivo, falla, error);
+  return Desde_Zip(
+      datos.left(4),
+      [&](sys::FallaZip* fallaZip, QString* motivo) {
+        return sys::LectorZip::Abre_Datos(datos, sys::kLimitesLibro, fallaZip, motivo);
+      },
+      falla, error);
 }
 
-std::optional<LibroXlsx> LibroXlsx::Desde_Zip(const sys::LectorZip* zip, sys::FallaZip fallaZip, QString motivo,
-                                              FallaLibro* falla, QString* error) {
+std::optional<LibroXlsx> LibroXlsx::Desde_Zip(const QByteArray& inicio, const AbreZip& abre, FallaLibro* falla,
+                                              QString* error) {
   auto mal = [&](FallaLibro tipo, const QString& texto) -> std::optional<LibroXlsx> {
     if (falla) *falla = tipo;
     if (error) *error = texto;
     return std::nullopt;
   };
+  if (!sys::Parece_Zip(inicio)) return mal(FallaLibro::NoEsZip, kNoLibro);
+  sys::FallaZip fallaZip = sys::FallaZip::Ninguna;
+  QString motivo;
+  const auto zip = abre(&fallaZip, &motivo);
   // An archive too large for a workbook is told as such: "not a workbook" would send the user
   // looking for the wrong fault.
-  if (!zip) return fallaZip == sys::FallaZip::Excede ? mal(FallaLibro::Excede, motivo) : mal(FallaLibro::NoEsZip, kNoLibro);
+  if (!zip) return fallaZip == sys::FallaZip::Excede ? mal(FallaLibro::Excede, motivo)
+                                                     : mal(FallaLibro::NoEsZip, kNoLibro);
   LibroXlsx libro;
   libro.partes_.reserve(size_t(zip->Entradas()));
   for (int i = 0; i < zip->Entradas(); ++i) {

@@ -5,6 +5,7 @@
 // as they are.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -90,8 +91,10 @@ class LibroXlsx {
     std::map<int, double> anchos;
   };
 
-  static std::optional<LibroXlsx> Desde_Zip(const sys::LectorZip* zip, sys::FallaZip fallaZip, QString motivo,
-                                            FallaLibro* falla, QString* error);
+  using AbreZip = std::function<std::unique_ptr<sys::LectorZip>(sys::FallaZip*, QString*)>;
+  // The workbook in the archive that `abre` opens, when `inicio` (its first bytes) looks like one.
+  static std::optional<LibroXlsx> Desde_Zip(const QByteArray& inicio, const AbreZip& abre, FallaLibro* falla,
+                                            QString* error);
   bool Carga(FallaLibro* falla, QString* error);
   QByteArray Hoja_Reescrita(const Hoja& hoja, const QByteArray& xml) const;
   const QByteArray* Parte(const QString& nombre) const;

@@ -137,16 +137,31 @@ TEST_F(ImportarExcelTest, CellsNoColumnTakesAreMarkedAndNothingReachesTheDatabas
   EXPECT_EQ(ui.Pendientes(), 0);
 }
 
-TEST_F(ImportarExcelTest, AnErrorValueStopsTheExtractionNamingItsCell) {
+TEST_F(ImportarExcelTest, WhatTheReaderRefusesStopsTheExtractionSayingWhere) {
   Abre();
-  ui.EsperaRuta(Libro(QStringLiteral("error")));
-  forma->Command1_Click();
-  ui.EsperaMensaje(forma->Mensajes()[19]);
-  ui.EsperaMensaje(QStringLiteral("La celda S14 de la hoja \"COP\" tiene el valor de error #DIV/0!"));
-  forma->BotonExtraer_Click();
-  EXPECT_EQ(forma->Label5->Caption(), forma->Mensajes()[19]);
-  EXPECT_EQ(forma->mshGrid->Rows(), 2);
-  EXPECT_FALSE(forma->BotonValidar->isEnabled());
+  const QString bomba = dir.filePath(QStringLiteral("bomba.xlsx"));
+  {
+    QFile f(bomba);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(pruebas::Bomba_Zip(103, 40u << 20));  // some 45 KB claiming 4.3 GB
+  }
+  struct Caso {
+    QString ruta;
+    int entrada;
+    QString detalle;
+  };
+  for (const Caso& c : {Caso{Libro(QStringLiteral("error")), 19,
+                             QStringLiteral("La celda S14 de la hoja \"COP\" tiene el valor de error #DIV/0!")},
+                        Caso{bomba, 21, QStringLiteral("ningún archivo real se comprime así")}}) {
+    ui.EsperaRuta(c.ruta);
+    forma->Command1_Click();
+    ui.EsperaMensaje(forma->Mensajes()[c.entrada]);
+    ui.EsperaMensaje(c.detalle);
+    forma->BotonExtraer_Click();
+    EXPECT_EQ(forma->Label5->Caption(), forma->Mensajes()[c.entrada]);
+    EXPECT_EQ(forma->mshGrid->Rows(), 2);
+    EXPECT_FALSE(forma->BotonValidar->isEnabled());
+  }
   EXPECT_EQ(ui.Pendientes(), 0);
 }
 
@@ -170,24 +185,6 @@ TEST_F(ImportarExcelTest, WorkbooksOfTheWrongShapeAreRefusedWithTheirMessage) {
     EXPECT_TRUE(forma->Label5->Caption().contains(c.mensaje)) << c.mensaje.toStdString();
     EXPECT_EQ(forma->mshGrid->Rows(), 2);
   }
-  EXPECT_EQ(ui.Pendientes(), 0);
-}
-
-TEST_F(ImportarExcelTest, AnArchiveThatWouldUnpackToGigabytesIsRefusedSayingWhy) {
-  Abre();
-  const QString ruta = dir.filePath(QStringLiteral("bomba.xlsx"));
-  {
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(pruebas::Bomba_Zip(103, 40u << 20));
-  }
-  ui.EsperaRuta(ruta);
-  forma->Command1_Click();
-  ui.EsperaMensaje(forma->Mensajes()[21]);
-  ui.EsperaMensaje(QStringLiteral("ningún archivo real se comprime así"));
-  forma->BotonExtraer_Click();
-  EXPECT_EQ(forma->Label5->Caption(), forma->Mensajes()[21]);
-  EXPECT_EQ(forma->mshGrid->Rows(), 2);
   EXPECT_EQ(ui.Pendientes(), 0);
 }
 
