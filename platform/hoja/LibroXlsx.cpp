@@ -566,6 +566,11 @@ bool LibroXlsx::Guarda(const QString& ruta, QString* error) const {
     return false;
   }
   const QByteArray datos = Datos();
+  if (datos.isEmpty()) {
+    f.cancelWriting();
+    if (error) *error = kNoSeFormo;
+    return false;
+  }
   if (f.write(datos) != datos.size() || !f.commit()) {
     if (error) *error = f.errorString();
     return false;

@@ -65,8 +65,10 @@ class LibroXlsx {
   void Fija_Numero(int hoja, int fila, int columna, double valor, int estilo = -1);
   void Fija_Ancho_Columna(int hoja, int columna, double ancho);
 
+  // The workbook as a file's bytes; empty only when the archive could not be made.
   QByteArray Datos() const;
   bool Guarda(const QString& ruta, QString* error) const;
+  static inline const QString kNoSeFormo = QStringLiteral("No se pudo formar el libro de Excel.");
 
   // "A", "Z", "AA" … for 1, 26, 27 …; and back (0 when the text is no column).
   static QString Letras_Columna(int columna);

@@ -442,8 +442,10 @@ void frmImportarExcel::BotonGuardar_Click() {
     });
     // The export takes the place of a file already at that path only once it is complete, and
     // that file comes back if the database does not keep the rows.
+    const QByteArray datos = libro->Datos();
+    if (datos.isEmpty()) throw std::runtime_error(hoja::LibroXlsx::kNoSeFormo.toStdString());
     sys::ReemplazoArchivo exportacion(destino);
-    if (!exportacion.Escribe(libro->Datos(), &detalle)) throw std::runtime_error(detalle.toStdString());
+    if (!exportacion.Escribe(datos, &detalle)) throw std::runtime_error(detalle.toStdString());
     Label5->SetCaption(sMensajes[17]);
     transaccion.Commit();
     exportacion.Confirma();
