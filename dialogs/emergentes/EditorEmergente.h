@@ -80,6 +80,7 @@ class EditorEmergente : public ui::Forma {
   void Form_Load() override;
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void MyParentForm_QueryUnload();

@@ -26,6 +26,8 @@ VigiaActividad* g_instalada = nullptr;
 
 VigiaActividad::~VigiaActividad() = default;
 
+bool VigiaActividad::Hay_Ventana_Modal() const { return QApplication::activeModalWidget() != nullptr; }
+
 VigiaActividad& VigiaActividad::Actual() {
   static VigiaQt porDefecto;
   return g_instalada ? *g_instalada : porDefecto;

@@ -13,6 +13,9 @@ class VigiaActividad {
   // The pop-up editor holding the focus, else the active top-level window; nullptr when the
   // program has none (another application is active).
   virtual QWidget* VentanaActiva() const = 0;
+  // True while a modal window (a message box, a modal form) is open. It takes the activation only
+  // for its time: whatever raised it is still under way beneath it.
+  virtual bool Hay_Ventana_Modal() const;
 
   // The watch in use: the window system's unless another one is installed.
   static VigiaActividad& Actual();
