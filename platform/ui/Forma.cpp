@@ -380,9 +380,12 @@ Forma* Forms::Busca(const QString& nombre) {
 
 int Forms::DescargaTodas(Forma* excepto, int modo) {
   int rehusaron = 0;
-  const QList<Forma*> copia = g_cargadas;
+  // Unloading one form may free others (the windows it owns): each is held so that a freed one
+  // is passed over.
+  QList<QPointer<Forma>> copia;
+  for (Forma* f : g_cargadas) copia << f;
   for (auto it = copia.crbegin(); it != copia.crend(); ++it) {
-    QPointer<Forma> f = *it;
+    const QPointer<Forma>& f = *it;
     if (!f || f == excepto || !f->Cargada()) continue;
     if (!f->Unload(modo)) ++rehusaron;
   }

@@ -665,8 +665,10 @@ void frmSec1_1::Muestra_Tabla_Resumen() {
     return;
   }
   // Unloaded: this form may be freed once the events run; nothing of it is used afterwards.
-  core::Abre_Forma(QStringLiteral("frmTablaResumen"));
+  ui::Forma* resumen = core::Abre_Forma(QStringLiteral("frmTablaResumen"));
   core::Habilita_Secciones_Menu(false, 5);
+  // The summary takes the place of the editor in front of the menu.
+  if (resumen && resumen->Cargada()) resumen->SetFocus();
 }
 
 // --- Line panel and pop-up menus ---

@@ -116,8 +116,8 @@ ui::Forma* ProgramaEnVentanas::Abre(const QString& nombre) {
 void ProgramaEnVentanas::Cierra(ui::Forma* forma) {
   if (!forma) return;
   QPointer<ui::Forma> f(forma);
+  // Questions are answered No where they offer it, the service's rule without an answer queued.
   for (int intento = 0; intento < 3 && f && f->Cargada(); ++intento) {
-    servicio->Responde(ui::vbNo);
     f->Unload();
     Espera(50);
   }
@@ -150,7 +150,15 @@ void ProgramaEnVentanas::Escribe(const QString& texto) {
 
 void ProgramaEnVentanas::Clic(QWidget* w, const QPoint& punto) {
   QWidget* ventana = w->window();
-  QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(ventana, punto));
+  QWindow* nativa = ventana->windowHandle();
+  // A press on a window that is not the active one activates it, as the xcb platform does for a
+  // click that comes from the X server (a pop-up list excepted, and nothing while one is open).
+  if (nativa && nativa != QGuiApplication::focusWindow() && !QApplication::activePopupWidget() &&
+      nativa->type() != Qt::Popup && !(nativa->flags() & Qt::WindowDoesNotAcceptFocus)) {
+    nativa->requestActivate();
+    QTest::qWaitForWindowActive(nativa, 500);
+  }
+  QTest::mouseClick(nativa, Qt::LeftButton, Qt::NoModifier, w->mapTo(ventana, punto));
   Espera(80);
 }
 

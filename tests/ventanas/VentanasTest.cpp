@@ -121,7 +121,6 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
         auto* otra = qobject_cast<ui::Forma*>(w);
         if (!otra || !otra->SubVentana()) continue;
         EXPECT_EQ(Revisa_Al_Frente(*otra), QString()) << donde << " (ventana abierta por la celda)";
-        servicio->Responde(ui::vbNo);
         otra->Unload();
         Espera(120);
       }
@@ -307,8 +306,11 @@ class DiagramaEnVentanas : public ProgramaEnVentanas {
   void Pulsa_Tabla() {
     for (QToolBar* barra : editor->findChildren<QToolBar*>())
       for (QAction* a : barra->actions())
-        if (a->objectName() == QLatin1String("Tabla") || a->data().toString() == QLatin1String("Tabla")) {
-          Clic(barra->widgetForAction(a));
+        if (a->objectName() == QLatin1String("Tabla")) {
+          QWidget* boton = barra->widgetForAction(a);
+          ASSERT_TRUE(boton && boton->isVisible()) << "el botón Tabla no se ve";
+          Foto(QStringLiteral("diagrama"));
+          Clic(boton);
           Espera(150);
           return;
         }
@@ -321,7 +323,7 @@ TEST_F(DiagramaEnVentanas, TablaConCambiosPreguntaUnaVezYSiMuestraLaTablaResumen
   servicio->Responde(ui::vbYes);
   Pulsa_Tabla();
   EXPECT_EQ(servicio->Mensajes().size(), 1) << servicio->Mensajes().join(QStringLiteral(" | ")).toStdString();
-  EXPECT_TRUE(!editor || !editor->Cargada());
+  EXPECT_TRUE(!editor || !editor->Cargada()) << servicio->Mensajes().join(QStringLiteral(" | ")).toStdString();
   ui::Forma* resumen = ui::Forms::Busca(QStringLiteral("frmTablaResumen"));
   ASSERT_TRUE(resumen);
   EXPECT_EQ(Revisa_Al_Frente(*resumen), QString());
