@@ -140,11 +140,23 @@ void EditorEmergente::Timer1_Timer() {
 
 void EditorEmergente::FocusChecker_Timer() {
   // A message the editor raised is modal over it, and the handler that raised it is still on the
-  // stack: unloading now would delete the editor under that handler once the message ends. The
-  // watch waits for the modal window to close and looks again.
+  // stack: unloading now would delete the editor under that handler once the message ends. A
+  // drop-down list opened in the editor is the editor in use. The watch waits for either to close
+  // and looks again.
   const VigiaActividad& vigia = VigiaActividad::Actual();
-  if (vigia.Hay_Ventana_Modal()) return;
-  if (vigia.VentanaActiva() != ventanaActiva_.data()) Done();
+  if (vigia.Hay_Ventana_Encima()) {
+    ticksTrasVentana_ = kTicksTrasVentana;
+    return;
+  }
+  QWidget* activa = vigia.VentanaActiva();
+  // Once such a window closes, the window system hands the activation back a moment later; until
+  // then no window is active, which is no move to another one.
+  if (!activa && ticksTrasVentana_ > 0) {
+    --ticksTrasVentana_;
+    return;
+  }
+  ticksTrasVentana_ = 0;
+  if (activa != ventanaActiva_.data()) Done();
 }
 
 void EditorEmergente::MyParentForm_QueryUnload() { Done(); }

@@ -92,6 +92,10 @@ class EditorEmergente : public ui::Forma {
   QPointer<ui::FlexGrid> grid_;
   QPointer<QWidget> ventanaActiva_;
   int alfa_ = 0;
+  // Ticks of the focus watch still allowed for the activation to come back after a modal window
+  // or a pop-up list closed.
+  static constexpr int kTicksTrasVentana = 10;
+  int ticksTrasVentana_ = 0;
   ui::Timer focusChecker_;
   ui::Timer timer1_;
   QMetaObject::Connection conexionOrigen_;

@@ -26,7 +26,9 @@ VigiaActividad* g_instalada = nullptr;
 
 VigiaActividad::~VigiaActividad() = default;
 
-bool VigiaActividad::Hay_Ventana_Modal() const { return QApplication::activeModalWidget() != nullptr; }
+bool VigiaActividad::Hay_Ventana_Encima() const {
+  return QApplication::activeModalWidget() || QApplication::activePopupWidget();
+}
 
 VigiaActividad& VigiaActividad::Actual() {
   static VigiaQt porDefecto;

@@ -211,9 +211,10 @@ class Tabla421EnVentanas : public ProgramaEnVentanas {
     grid = transferencias->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid"));
     ASSERT_TRUE(grid);
     ASSERT_GE(grid->Rows(), 4);
-    grid->SetTextMatrix(3, 2, Q("[Cant1:5] "));
-    grid->SetTextMatrix(3, 3, Q("[Unid1:kg] "));
-    grid->SetTextMatrix(3, 4, Q("[Año1:2024] "));
+    // Two years: the cells hold lists, which the quantities editor edits.
+    grid->SetTextMatrix(3, 2, Q("[Cant1:5] [Cant2:7] "));
+    grid->SetTextMatrix(3, 3, Q("[Unid1:kg] [Unid2:kg] "));
+    grid->SetTextMatrix(3, 4, Q("[Año1:2024] [Año2:2022] "));
   }
 
   // The quantities editor over the transfer's years, with the focus in its small grid.
@@ -244,7 +245,7 @@ TEST_F(Tabla421EnVentanas, UnAnioFueraDelReporteSeRechazaSinCerrarElEditorNiPerd
   Escribe(QStringLiteral("203"));
   ASSERT_TRUE(editor);
   EXPECT_EQ(editor->mshTra->TextMatrix(1, 2), Q("2024"));
-  EXPECT_EQ(grid->TextMatrix(3, 4), Q("[Año1:2024] "));
+  EXPECT_EQ(grid->TextMatrix(3, 4), Q("[Año1:2024] [Año2:2022] "));
 
   bool abiertoBajoElMensaje = false;
   servicio->AlMostrarMensaje([&](QMessageBox&) { abiertoBajoElMensaje = editor && editor->Cargada(); });
@@ -255,11 +256,11 @@ TEST_F(Tabla421EnVentanas, UnAnioFueraDelReporteSeRechazaSinCerrarElEditorNiPerd
   EXPECT_TRUE(abiertoBajoElMensaje);
   // After Aceptar the editor is still there to take a year in range, over the same cell.
   ASSERT_TRUE(editor && editor->Cargada() && editor->isVisible());
-  EXPECT_EQ(grid->TextMatrix(3, 4), Q("[Año1:2024] "));
+  EXPECT_EQ(grid->TextMatrix(3, 4), Q("[Año1:2024] [Año2:2022] "));
   Escribe(QStringLiteral("2023"));
-  EXPECT_EQ(grid->TextMatrix(3, 4), Q("[Año1:2023] "));
-  Tecla(Qt::Key_Escape);
-  Tecla(Qt::Key_Escape);
+  EXPECT_EQ(grid->TextMatrix(3, 4), Q("[Año1:2023] [Año2:2022] "));
+  // A click on the opener closes the editor and leaves the opener in front.
+  Clic(transferencias, Punto_Libre(*transferencias));
   Espera(120);
   EXPECT_FALSE(editor && editor->isVisible());
   EXPECT_EQ(Revisa_Al_Frente(*transferencias), QString());
@@ -282,10 +283,10 @@ TEST_F(Tabla421EnVentanas, LaListaDeUnidadesDelEditorSeUsaConElRaton) {
   ASSERT_TRUE(editor && editor->isVisible()) << "el editor se cerró al elegir";
   const QString unidad = editor->cboUnid->itemText(otra).section(QLatin1Char(' '), 0, 0);
   EXPECT_EQ(editor->mshTra->TextMatrix(1, 1), unidad);
-  EXPECT_EQ(grid->TextMatrix(3, 3), Q("[Unid1:%1] ").arg(unidad));
-  Tecla(Qt::Key_Escape);
-  Tecla(Qt::Key_Escape);
+  EXPECT_EQ(grid->TextMatrix(3, 3), Q("[Unid1:%1] [Unid2:kg] ").arg(unidad));
+  Clic(transferencias, Punto_Libre(*transferencias));
   Espera(120);
+  EXPECT_FALSE(editor && editor->isVisible());
   EXPECT_EQ(Revisa_Al_Frente(*transferencias), QString());
 }
 
