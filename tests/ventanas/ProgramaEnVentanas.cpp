@@ -108,6 +108,12 @@ void ProgramaEnVentanas::Espera(int ms) { QTest::qWait(ms); }
 ui::MarcoMDI* ProgramaEnVentanas::Marco() const { return ui::MarcoMDI::Actual(); }
 
 ui::Forma* ProgramaEnVentanas::Abre(const QString& nombre) {
+  // The user's click on the menu entry activates the frame, as a click from the X server does.
+  if (ui::MarcoMDI* marco = Marco(); marco && marco->windowHandle() &&
+                                     QGuiApplication::focusWindow() != marco->windowHandle()) {
+    marco->windowHandle()->requestActivate();
+    QTest::qWaitForWindowActive(marco->windowHandle(), 1000);
+  }
   ui::Forma* forma = core::Abre_Forma(nombre);
   Espera(150);
   return forma;

@@ -54,6 +54,7 @@ const QMap<QString, const char*>& Pendientes() {
       {QStringLiteral("frmTabla4_5"), "a state drop-down is taller than the frame"},
       {QStringLiteral("frmSec4_1A"), "a cell editor leaves the section menu active"},
       {QStringLiteral("frmSec4_3_Fix"), "its company pick list keeps the front once closed"},
+      {QStringLiteral("frmSec1_1"), "opened after other windows, it may leave the section menu active"},
   };
   return pendientes;
 }

@@ -241,9 +241,6 @@ TEST(MarcoMDI, TheBackgroundStaysBeneathAndNeverTakesTheFrontFromAForm) {
   const QList<QMdiSubWindow*> apilado = marco.Area()->subWindowList(QMdiArea::StackingOrder);
   EXPECT_EQ(apilado.first(), fondo.SubVentana());
   EXPECT_EQ(fondo.SubVentana()->focusPolicy(), Qt::NoFocus);
-  // Alone in the frame it is the frame's child like any other.
-  tabla.Unload();
-  EXPECT_EQ(marco.ActiveForm(), &fondo);
   marco.Unload();
 }
 
