@@ -56,6 +56,7 @@ DialogoLista::Pieza DialogoLista::Separa_Pieza(const QString& pieza) {
 
 void DialogoLista::Form_Load() {
   Hide();
+  anchoDiseno_ = Width();
   Move(Left(), Top(), 0, 0);
   if (Con_Colores()) core::Aplica_Colores_Forma(*this);
   sClavesOtro.clear();
@@ -80,6 +81,9 @@ void DialogoLista::Form_Activate() {
 
 void DialogoLista::Abre() {
   abierto_ = true;
+  // Every opening unrolls from its opening width; a dialog whose unrolling sets only the height
+  // opens at the width it was built with, never at the zero width of its closing.
+  if (Width() <= 0 && anchoDiseno_ > 0) SetWidth(anchoDiseno_);
   Despliega();
 }
 

@@ -95,6 +95,8 @@ class DialogoLista : public ui::Forma {
 
   bool abierto_ = false;
   bool cerrando_ = false;
+  // The width the dialog was built with, before its load and each closing folded it to nothing.
+  int anchoDiseno_ = 0;
 };
 
 }  // namespace zqv::dialogos

@@ -2,6 +2,7 @@
 // Forms that the core opens by name without knowing their classes: the modules that build them
 // register a maker under the form's name (the report catalogue registers "frmPrincipal").
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "platform/ui/Forma.h"
@@ -14,6 +15,9 @@ namespace zqv::core {
 void Registra_Forma(const QString& nombre, std::function<zqv::ui::Forma*()> fabrica);
 
 bool Hay_Forma_Registrada(const QString& nombre);
+
+// The registered names, as registered, in alphabetical order (without regard to case).
+QStringList Formas_Registradas();
 
 // Shows the form registered under the name modeless; nullptr when none is registered or its
 // maker gave none. Names are compared without regard to case.

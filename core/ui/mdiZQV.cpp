@@ -104,6 +104,7 @@ void mdiZQV::Form_Load() {
     sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
     sub->show();
   }
+  SetFondo(*fondo);
   if (Vista_Estatal() &&
       zqv::sys::Existe_Archivo(QStringLiteral("\\Complementos\\Logo.ico"))) {
     if (!zqv::sys::Existe_Archivo(QStringLiteral("\\LogoZQVE.ico")))

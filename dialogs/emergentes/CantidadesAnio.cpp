@@ -58,6 +58,7 @@ QString Texto_Cantidades_Renumeradas(int columna, const QStringList& valores) {
 
 AnioTecleado Revisa_Anio(const QString& texto, int anioReporte) {
   if (!core::Es_Numerico(texto)) return AnioTecleado::NoEsNumero;
+  if (texto.trimmed().size() < 4) return AnioTecleado::Incompleto;
   if (texto.size() == 4) {
     const double anio = core::Val(texto);
     if (anio < anioReporte - 4 || anio > anioReporte) return AnioTecleado::FueraDeRango;

@@ -23,9 +23,11 @@ QString Texto_Columna_Cantidades(int columna, QStringList& valores);
 // "[Cant1:5] [Cant2:7]" (no trailing blank).
 QString Texto_Cantidades_Renumeradas(int columna, const QStringList& valores);
 
-enum class AnioTecleado { NoEsNumero, FueraDeRango, Aceptado };
+enum class AnioTecleado { NoEsNumero, Incompleto, FueraDeRango, Aceptado };
 // A typed year: a number of four characters must lie from the report year - 4 to the report year;
-// a number of any other length passes (it is still being typed, or is checked at the save).
+// a number of fewer is still being typed (the cell keeps the year it holds until the year is whole,
+// since a part of one would be dropped as lying below the lowest year kept); a longer number passes
+// (it is checked at the save).
 AnioTecleado Revisa_Anio(const QString& texto, int anioReporte);
 
 }  // namespace zqv::emergentes

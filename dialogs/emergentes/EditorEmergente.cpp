@@ -1,5 +1,6 @@
 #include "dialogs/emergentes/EditorEmergente.h"
 
+#include <QApplication>
 #include <QPainter>
 
 #include "dialogs/emergentes/VigiaActividad.h"
@@ -138,7 +139,24 @@ void EditorEmergente::Timer1_Timer() {
 }
 
 void EditorEmergente::FocusChecker_Timer() {
-  if (VigiaActividad::Actual().VentanaActiva() != ventanaActiva_.data()) Done();
+  // A message the editor raised is modal over it, and the handler that raised it is still on the
+  // stack: unloading now would delete the editor under that handler once the message ends. A
+  // drop-down list opened in the editor is the editor in use. The watch waits for either to close
+  // and looks again.
+  const VigiaActividad& vigia = VigiaActividad::Actual();
+  if (vigia.Hay_Ventana_Encima()) {
+    ticksTrasVentana_ = kTicksTrasVentana;
+    return;
+  }
+  QWidget* activa = vigia.VentanaActiva();
+  // Once such a window closes, the window system hands the activation back a moment later; until
+  // then no window is active, which is no move to another one.
+  if (!activa && ticksTrasVentana_ > 0) {
+    --ticksTrasVentana_;
+    return;
+  }
+  ticksTrasVentana_ = 0;
+  if (activa != ventanaActiva_.data()) Done();
 }
 
 void EditorEmergente::MyParentForm_QueryUnload() { Done(); }
@@ -148,6 +166,21 @@ bool EditorEmergente::event(QEvent* e) {
   if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) && !isWindow())
     return QWidget::event(e);
   return ui::Forma::event(e);
+}
+
+void EditorEmergente::hideEvent(QHideEvent* e) {
+  // The editor closing with the focus in it hands the focus back to its opener, as a closing
+  // window gives the activation back to the window under it. Left to the window system, the focus
+  // would pass to the next control of the main window, in whichever window of the frame that is,
+  // and that window would come before the opener.
+  QWidget* foco = QApplication::focusWidget();
+  if (foco && (foco == this || isAncestorOf(foco))) {
+    if (grid_ && grid_->isVisible() && grid_->isEnabled())
+      grid_->setFocus(Qt::OtherFocusReason);
+    else if (origen_ && origen_->Cargada() && origen_->Visible())
+      origen_->SetFocus();
+  }
+  ui::Forma::hideEvent(e);
 }
 
 void EditorEmergente::paintEvent(QPaintEvent* e) {

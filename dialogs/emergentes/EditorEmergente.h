@@ -80,6 +80,7 @@ class EditorEmergente : public ui::Forma {
   void Form_Load() override;
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void MyParentForm_QueryUnload();
@@ -91,6 +92,10 @@ class EditorEmergente : public ui::Forma {
   QPointer<ui::FlexGrid> grid_;
   QPointer<QWidget> ventanaActiva_;
   int alfa_ = 0;
+  // Ticks of the focus watch still allowed for the activation to come back after a modal window
+  // or a pop-up list closed.
+  static constexpr int kTicksTrasVentana = 10;
+  int ticksTrasVentana_ = 0;
   ui::Timer focusChecker_;
   ui::Timer timer1_;
   QMetaObject::Connection conexionOrigen_;

@@ -26,6 +26,10 @@ VigiaActividad* g_instalada = nullptr;
 
 VigiaActividad::~VigiaActividad() = default;
 
+bool VigiaActividad::Hay_Ventana_Encima() const {
+  return QApplication::activeModalWidget() || QApplication::activePopupWidget();
+}
+
 VigiaActividad& VigiaActividad::Actual() {
   static VigiaQt porDefecto;
   return g_instalada ? *g_instalada : porDefecto;

@@ -13,6 +13,10 @@ class VigiaActividad {
   // The pop-up editor holding the focus, else the active top-level window; nullptr when the
   // program has none (another application is active).
   virtual QWidget* VentanaActiva() const = 0;
+  // True while a modal window (a message box, a modal form) or a pop-up list (a drop-down's list,
+  // a menu) is open. Either takes the activation or the keys only for its time: whatever opened it
+  // is still under way beneath it.
+  virtual bool Hay_Ventana_Encima() const;
 
   // The watch in use: the window system's unless another one is installed.
   static VigiaActividad& Actual();

@@ -305,6 +305,9 @@ void frmSec4_1Pop2::txtAnio_Change() {
     case AnioTecleado::NoEsNumero:
       txtAnio->SetText(QString());
       break;
+    case AnioTecleado::Incompleto:
+      txtAnio->SetSelStart(texto.size());
+      break;
     case AnioTecleado::Aceptado:
       txtAnio->SetSelStart(texto.size());
       mshTra->SetText(texto.trimmed());

@@ -69,6 +69,7 @@ void Forma::Move(int left, int top, int ancho, int alto) {
   if (ancho >= 0) width_.Fija(ancho);
   if (alto >= 0) height_.Fija(alto);
   if (ancho >= 0 || alto >= 0) AjustaExterior();
+  AjustaDentroDelMarco();
 }
 
 void Forma::AjustaExterior() {
@@ -100,8 +101,16 @@ void Forma::ColocaEnMarco() {
                                        : Qt::WindowFlags();
   sub_ = marco->Area()->addSubWindow(this, marcoSub);
   sub_->setAttribute(Qt::WA_DeleteOnClose, false);
-  sub_->setGeometry(pedida);
+  // A window placed partly outside the frame could not be reached there: it comes in whole.
+  sub_->setGeometry(marco->Dentro(pedida));
   setGeometry(sub_->contentsRect());
+}
+
+void Forma::AjustaDentroDelMarco() {
+  MarcoMDI* marco = MarcoMDI::Actual();
+  if (!sub_ || !marco || sub_->mdiArea() != marco->Area()) return;
+  const QRect dentro = marco->Dentro(sub_->geometry());
+  if (dentro != sub_->geometry()) sub_->setGeometry(dentro);
 }
 
 void Forma::QuitaDeMarco() {
@@ -371,9 +380,12 @@ Forma* Forms::Busca(const QString& nombre) {
 
 int Forms::DescargaTodas(Forma* excepto, int modo) {
   int rehusaron = 0;
-  const QList<Forma*> copia = g_cargadas;
+  // Unloading one form may free others (the windows it owns): each is held so that a freed one
+  // is passed over.
+  QList<QPointer<Forma>> copia;
+  for (Forma* f : g_cargadas) copia << f;
   for (auto it = copia.crbegin(); it != copia.crend(); ++it) {
-    QPointer<Forma> f = *it;
+    const QPointer<Forma>& f = *it;
     if (!f || f == excepto || !f->Cargada()) continue;
     if (!f->Unload(modo)) ++rehusaron;
   }

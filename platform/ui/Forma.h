@@ -130,6 +130,8 @@ class Forma : public QWidget {
   void TerminaOcupacion();
   void ColocaEnMarco();
   void QuitaDeMarco();
+  // A child of the main frame moved or sized by the program is kept whole inside the frame.
+  void AjustaDentroDelMarco();
   QSize Bordes() const;
   void AjustaExterior();
 

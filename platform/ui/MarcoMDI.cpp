@@ -29,8 +29,17 @@ MarcoMDI::MarcoMDI(const QString& nombre) : Forma(nombre, false), area_(new QMdi
   connect(this, &Forma::Descargada, this, [this] {
     if (g_marco == this) g_marco = nullptr;
   });
-  connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+  connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
     if (!sub) return;
+    if (sub == SubFondo()) {
+      // The background never comes before the forms: whatever activated it (a click on the
+      // picture, the focus passed on by a closing pop-up, a window closed before it), the child
+      // the user was in keeps the front.
+      BajaFondo();
+      if (QMdiSubWindow* ultima = UltimaHija()) area_->setActiveSubWindow(ultima);
+      return;
+    }
+    BajaFondo();
     if (auto* f = qobject_cast<Forma*>(sub->widget()))
       Despacha_Evento(f, "Form_Activate", [f] { f->Activada(); });
   });
@@ -58,6 +67,55 @@ Forma* MarcoMDI::ActiveForm() const {
 
 void MarcoMDI::SetPicture(const QPixmap& imagen) {
   area_->setBackground(imagen.isNull() ? QBrush(palette().color(QPalette::Dark)) : QBrush(imagen));
+}
+
+void MarcoMDI::SetFondo(Forma& fondo) {
+  fondo_ = &fondo;
+  QMdiSubWindow* sub = SubFondo();
+  if (!sub) return;
+  // Nothing in it can hold the focus, so no focus passed on through the frame lands there.
+  sub->setFocusPolicy(Qt::NoFocus);
+  fondo.setFocusPolicy(Qt::NoFocus);
+  for (QWidget* w : fondo.findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+  sub->installEventFilter(this);
+  BajaFondo();
+  if (area_->activeSubWindow() == sub)
+    if (QMdiSubWindow* ultima = UltimaHija()) area_->setActiveSubWindow(ultima);
+}
+
+QRect MarcoMDI::Dentro(const QRect& ventana) const {
+  const QSize area = area_->viewport()->size();
+  if (!isVisible() || area.isEmpty()) return ventana;
+  QRect r = ventana;
+  if (r.right() > area.width() - 1) r.moveRight(area.width() - 1);
+  if (r.bottom() > area.height() - 1) r.moveBottom(area.height() - 1);
+  if (r.left() < 0) r.moveLeft(0);
+  if (r.top() < 0) r.moveTop(0);
+  return r;
+}
+
+QMdiSubWindow* MarcoMDI::SubFondo() const { return fondo_ ? fondo_->SubVentana() : nullptr; }
+
+QMdiSubWindow* MarcoMDI::UltimaHija() const {
+  const QList<QMdiSubWindow*> orden = area_->subWindowList(QMdiArea::ActivationHistoryOrder);
+  for (auto it = orden.crbegin(); it != orden.crend(); ++it)
+    if (*it != SubFondo() && (*it)->isVisible() && (*it)->isEnabled()) return *it;
+  return nullptr;
+}
+
+void MarcoMDI::BajaFondo() {
+  QMdiSubWindow* sub = SubFondo();
+  if (!sub || bajandoFondo_) return;
+  bajandoFondo_ = true;
+  sub->lower();
+  bajandoFondo_ = false;
+}
+
+bool MarcoMDI::eventFilter(QObject* objeto, QEvent* e) {
+  // Raised by anything (activated, shown again, raised by code), the background goes back down.
+  if (objeto == SubFondo() && (e->type() == QEvent::ZOrderChange || e->type() == QEvent::Show))
+    BajaFondo();
+  return Forma::eventFilter(objeto, e);
 }
 
 bool MarcoMDI::DescargaDependientes(int modo) {

@@ -2,6 +2,7 @@
 // The multiple-document main frame: the forms created as its children live in its area.
 // There is one frame at a time; MarcoMDI::Actual() finds it.
 #include <QMdiArea>
+#include <QPointer>
 
 #include "platform/ui/Forma.h"
 
@@ -24,13 +25,30 @@ class MarcoMDI : public Forma {
   Forma* ActiveForm() const;
   // A picture behind the children, scaled to the area (nothing when null).
   void SetPicture(const QPixmap& imagen);
+  // Makes a shown child the frame's background window: it stays beneath every other child, takes
+  // neither the focus nor the activation while another child is shown, and a click on it leaves
+  // the child in front where it is.
+  void SetFondo(Forma& fondo);
+  Forma* Fondo() const { return fondo_; }
+  // A child window's place (in the area's terms) moved so that the whole window lies in the
+  // area's visible part; one larger than the area keeps its size and starts at the area's edge.
+  // Unchanged while the frame is not on screen.
+  QRect Dentro(const QRect& ventana) const;
 
  protected:
   // Unloading the frame first unloads its children; one that refuses keeps the frame loaded.
   bool DescargaDependientes(int modo) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:
+  QMdiSubWindow* SubFondo() const;
+  // The child the user was in last, other than the background; nullptr when none is shown.
+  QMdiSubWindow* UltimaHija() const;
+  void BajaFondo();
+
   QMdiArea* area_;
+  QPointer<Forma> fondo_;
+  bool bajandoFondo_ = false;
 };
 
 }  // namespace zqv::ui

@@ -85,6 +85,25 @@ QWidget* VentanaActiva() {
   return w ? w : QApplication::activeWindow();
 }
 
+// A modal box gives the activation back to the window it was raised over once it closes, as the
+// window system does for an owned window; where no window manager does it, the program's windows
+// would otherwise be left with none active.
+class DevuelveActivacion {
+ public:
+  DevuelveActivacion() : ventana_(VentanaActiva()) {}
+  ~DevuelveActivacion() {
+    if (!ventana_ || !ventana_->isVisible() || QApplication::activeModalWidget()) return;
+    QWidget* activa = QApplication::activeWindow();
+    if (activa && activa != ventana_ && activa->isVisible()) return;
+    ventana_->activateWindow();
+  }
+  DevuelveActivacion(const DevuelveActivacion&) = delete;
+  DevuelveActivacion& operator=(const DevuelveActivacion&) = delete;
+
+ private:
+  QPointer<QWidget> ventana_;
+};
+
 QString CarpetaYNombre(const DialogoArchivo& d) {
   if (d.nombreArchivo.isEmpty()) return d.carpetaInicial;
   if (d.carpetaInicial.isEmpty() || QFileInfo(d.nombreArchivo).isAbsolute()) return d.nombreArchivo;
@@ -100,6 +119,7 @@ QString FiltroElegido(const DialogoArchivo& d) {
 }  // namespace
 
 int ServicioUIQt::MsgBox(const QString& texto, int estilo, const QString& titulo) {
+  DevuelveActivacion devuelve;
   QMessageBox caja(IconoQt(estilo), TituloMensaje(titulo), texto, QMessageBox::NoButton, VentanaActiva());
   const QList<int> respuestas = RespuestasDe(estilo);
   for (int r : respuestas) caja.addButton(BotonQt(r))->setText(TextoBoton(r));
@@ -115,6 +135,7 @@ int ServicioUIQt::MsgBox(const QString& texto, int estilo, const QString& titulo
 
 RespuestaEntrada ServicioUIQt::InputBox(const QString& texto, const QString& titulo,
                                         const QString& porDefecto) {
+  DevuelveActivacion devuelve;
   bool aceptado = false;
   const QString r = QInputDialog::getText(VentanaActiva(), TituloMensaje(titulo), texto, QLineEdit::Normal,
                                           porDefecto, &aceptado);
@@ -122,6 +143,7 @@ RespuestaEntrada ServicioUIQt::InputBox(const QString& texto, const QString& tit
 }
 
 void ServicioUIQt::MostrarModal(Forma& forma) {
+  DevuelveActivacion devuelve;
   QPointer<Forma> f(&forma);
   QEventLoop bucle;
   QObject::connect(&forma, &Forma::Oculta, &bucle, &QEventLoop::quit);

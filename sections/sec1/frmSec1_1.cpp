@@ -349,7 +349,7 @@ void frmSec1_1::Form_Resize() {
 }
 
 void frmSec1_1::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (core::G().gbRegeneraDiagramas) return;
+  if (core::G().gbRegeneraDiagramas || cambiosConfirmados_) return;
   if (!Confirma_Cambios()) Cancel = 1;
 }
 
@@ -646,12 +646,29 @@ void frmSec1_1::Exporta_Imagen() {
 }
 
 void frmSec1_1::Muestra_Tabla_Resumen() {
+  // One question: a second one at the unload could keep the editor loaded but hidden behind the
+  // summary table, where no menu entry reaches it any more.
   if (!Confirma_Cambios()) return;
+  cambiosConfirmados_ = true;
   Hide();
-  core::Abre_Forma(QStringLiteral("frmTablaResumen"));
-  // Unloading may free this form; nothing of it is used afterwards.
-  Unload();
+  bool descargada = false;
+  try {
+    descargada = Unload();
+  } catch (...) {
+    cambiosConfirmados_ = false;
+    Show();
+    throw;
+  }
+  if (!descargada) {
+    cambiosConfirmados_ = false;
+    Show();
+    return;
+  }
+  // Unloaded: this form may be freed once the events run; nothing of it is used afterwards.
+  ui::Forma* resumen = core::Abre_Forma(QStringLiteral("frmTablaResumen"));
   core::Habilita_Secciones_Menu(false, 5);
+  // The summary takes the place of the editor in front of the menu.
+  if (resumen && resumen->Cargada()) resumen->SetFocus();
 }
 
 // --- Line panel and pop-up menus ---

@@ -169,6 +169,9 @@ class frmSec1_1 : public ui::Forma {
   std::vector<diagrama::Nodo*> cajas_;
   // False while the editor itself empties the panel's fields.
   bool escribePanel_ = true;
+  // True once the unsaved-changes question was answered Yes for a switch that unloads the editor:
+  // the unload does not ask it again.
+  bool cambiosConfirmados_ = false;
 };
 
 // Makes the Section I windows openable by name.

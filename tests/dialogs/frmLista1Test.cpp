@@ -335,6 +335,8 @@ namespace {
 
 TEST_F(Lista1, InsideTheMainFrameTheDialogHasNoTitleBarAndStandsUnderTheCell) {
   ui::MarcoMDI marco(QStringLiteral("mdiZQV"));
+  // The program's frame size: the dialog lies well inside it.
+  marco.resize(1024, 720);
   marco.Show();
   {
     OrigenPrueba forma(QStringLiteral("frmsec1_4"));

@@ -57,8 +57,10 @@ TEST(RevisaAnio, RangoDeUnReporte2012) {
   for (const char* anio : {"2008", "2010", "2012"})
     EXPECT_EQ(Revisa_Anio(anio, 2012), AnioTecleado::Aceptado) << anio;
   EXPECT_EQ(Revisa_Anio("2013", 2012), AnioTecleado::FueraDeRango);
-  // Still being typed, or too long for a year: no range test.
-  EXPECT_EQ(Revisa_Anio("20", 2012), AnioTecleado::Aceptado);
+  // Still being typed: not a year yet, so nothing of it reaches the cell.
+  for (const char* parte : {"2", "20", "201"})
+    EXPECT_EQ(Revisa_Anio(parte, 2012), AnioTecleado::Incompleto) << parte;
+  // Too long for a year: no range test.
   EXPECT_EQ(Revisa_Anio("20125", 2012), AnioTecleado::Aceptado);
   EXPECT_EQ(Revisa_Anio("20a", 2012), AnioTecleado::NoEsNumero);
 }

@@ -84,11 +84,16 @@ TEST_F(EditorTransferencia, LeeLasListasYReescribeCadaCambio) {
 TEST_F(EditorTransferencia, AnioFueraDelReporteSeRechaza) {
   Cantidades(Q("[Cant1:5] [Cant2:7] "), Q("[Unid1:kg] [Unid2:ton] "), Q("[Año1:2010] [Año2:2011] "));
   Abre(4);
-  // While the year is being typed it is below 2004 and left out; the fourth digit is refused.
+  // While the year is being typed the cell keeps the stored one; the fourth digit is refused and
+  // the stored year stays.
+  Teclea(1, 2, Q("200"));
+  EXPECT_EQ(editor->txtAnio->Text(), "200");
+  EXPECT_EQ(editor->mshTra->TextMatrix(1, 2), "2010");
+  EXPECT_EQ(Celda(4), Q("[Año1:2010] [Año2:2011] "));
   servicio.EsperaMensaje(Q("El año debe ser igual o menor al año de generación"));
-  Teclea(1, 2, Q("2006"));
+  QTest::keyClicks(editor->txtAnio, Q("6"));
   EXPECT_EQ(editor->txtAnio->Text(), "");
-  EXPECT_EQ(Celda(4), Q("[Año2:2011] "));
+  EXPECT_EQ(Celda(4), Q("[Año1:2010] [Año2:2011] "));
   QTest::keyClicks(editor->txtAnio, Q("2008"));
   EXPECT_EQ(Celda(4), Q("[Año1:2008] [Año2:2011] "));
   // The same year in two rows cannot be stored: the cell empties.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Ubicacion.h"
+#include "platform/ui/Unidades.h"
 
 using namespace zqv::ui;
 
@@ -214,6 +216,50 @@ TEST(MarcoMDI, ClosingAChildBringsBackTheOneUsedBeforeNotTheOldest) {
   tabla.Unload();
   QTest::qWait(50);
   EXPECT_EQ(marco.ActiveForm(), &pagina);
+  marco.Unload();
+}
+
+TEST(MarcoMDI, TheBackgroundStaysBeneathAndNeverTakesTheFrontFromAForm) {
+  MarcoMDI marco(QStringLiteral("mdiZQV"));
+  marco.resize(800, 600);
+  marco.Show();
+  QApplication::setActiveWindow(&marco);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&marco));
+  FormaDePrueba fondo(QStringLiteral("frmFondo"), true), tabla(QStringLiteral("frmResSolid5"), true);
+  fondo.Show();
+  marco.SetFondo(fondo);
+  tabla.Show();
+  ASSERT_EQ(marco.ActiveForm(), &tabla);
+  // Activated by code, by the focus or by a click, the background hands the front back.
+  marco.Area()->setActiveSubWindow(fondo.SubVentana());
+  EXPECT_EQ(marco.ActiveForm(), &tabla);
+  fondo.SubVentana()->raise();
+  QTest::mouseClick(fondo.SubVentana(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(marco.ActiveForm(), &tabla);
+  QWidget* alCentro = marco.Area()->viewport()->childAt(tabla.SubVentana()->geometry().center());
+  EXPECT_TRUE(alCentro == tabla.SubVentana() || tabla.SubVentana()->isAncestorOf(alCentro));
+  const QList<QMdiSubWindow*> apilado = marco.Area()->subWindowList(QMdiArea::StackingOrder);
+  EXPECT_EQ(apilado.first(), fondo.SubVentana());
+  EXPECT_EQ(fondo.SubVentana()->focusPolicy(), Qt::NoFocus);
+  marco.Unload();
+}
+
+TEST(MarcoMDI, AChildPlacedPartlyOutsideTheFrameComesInWhole) {
+  MarcoMDI marco(QStringLiteral("mdiZQV"));
+  marco.resize(800, 600);
+  marco.Show();
+  const QSize area = marco.Area()->viewport()->size();
+  FormaDePrueba ancha(QStringLiteral("frmSec5_42"), true), baja(QStringLiteral("frmSec1_2"), true);
+  ancha.Move(PixelesATwips(200), 0, PixelesATwips(700), PixelesATwips(300));
+  ancha.Show();
+  EXPECT_EQ(ancha.SubVentana()->geometry(), QRect(area.width() - 700, 0, 700, 300));
+  // Moved or sized by the program once shown, it is kept inside too; its size is its own.
+  baja.Show();
+  baja.Move(PixelesATwips(100), PixelesATwips(500), PixelesATwips(300), PixelesATwips(200));
+  EXPECT_EQ(baja.SubVentana()->geometry(), QRect(100, area.height() - 200, 300, 200));
+  baja.SetHeight(PixelesATwips(area.height() + 50));
+  EXPECT_EQ(baja.SubVentana()->geometry().top(), 0);
+  EXPECT_EQ(baja.SubVentana()->height(), area.height() + 50);
   marco.Unload();
 }
 

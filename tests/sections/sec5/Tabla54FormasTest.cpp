@@ -60,6 +60,9 @@ TEST_F(Tabla54FormasPrueba, PrevencionPropuestaListaDeActividadesGuardaYCriterio
   sec5::frmSec5_41Pop1* lista = f->Lista_Claves(6);
   ASSERT_NE(lista, nullptr);
   ASSERT_TRUE(lista->Abierto());
+  // It opens at the width it was built with, not the zero width of its load.
+  EXPECT_EQ(lista->Width(), 4200);
+  EXPECT_GT(lista->Height(), 0);
   const int otro = lista->List1->ListCount() - 1;
   lista->List1->SetSelected(1, true);
   lista->List1->SetSelected(otro, true);
@@ -92,6 +95,7 @@ TEST_F(Tabla54FormasPrueba, PrevencionPropuestaListaDeActividadesGuardaYCriterio
   g.SetCol(6);
   enter = 13;
   emit g.KeyPress(enter);
+  EXPECT_EQ(lista->Width(), 4200);
   EXPECT_TRUE(lista->List1->Selected(1));
   EXPECT_TRUE(lista->List1->Selected(otro));
   EXPECT_EQ(lista->Text1->Text(), "Lavado 2x");

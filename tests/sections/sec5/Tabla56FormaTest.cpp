@@ -54,6 +54,7 @@ TEST_F(Tabla56FormaPrueba, JustificacionEscribeLaCeldaYSeReleeAlAbrir) {
   sec5::frmSec5_6Pop1* p = f->Justificacion();
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(p->Abierto());
+  EXPECT_GT(p->Width(), 0);
   ASSERT_EQ(p->List1->ListCount(), 5);
   p->List1->SetSelected(1, true);
   p->List1->SetSelected(0, true);
@@ -74,6 +75,7 @@ TEST_F(Tabla56FormaPrueba, JustificacionEscribeLaCeldaYSeReleeAlAbrir) {
   g.SetTextMatrix(1, 3, "a , O: otra razon");
   Tecla(g, 1, 3, 13);
   ASSERT_TRUE(p->Abierto());
+  EXPECT_GT(p->Width(), 0);
   EXPECT_TRUE(p->List1->Selected(0));
   EXPECT_TRUE(p->List1->Selected(4));
   EXPECT_FALSE(p->List1->Selected(1));

@@ -1,0 +1,263 @@
+#include "tests/ventanas/ProgramaEnVentanas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "app/RegistroPrograma.h"
+#include "core/ActualizacionSQL.h"
+#include "core/Arranque.h"
+#include "core/Globales.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/RegistroFormas.h"
+#include "core/ui/mdiZQV.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MarcoMDI.h"
+#include "platform/ui/Unidades.h"
+
+namespace zqv::pruebas {
+
+namespace {
+
+// Who a widget is, for a failure message: its object names up to its window.
+QString Nombre(const QWidget* w) {
+  QStringList nombres;
+  for (; w; w = w->parentWidget()) {
+    const QString n = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                : w->objectName();
+    nombres.prepend(n);
+    if (qobject_cast<const ui::Forma*>(w)) break;
+  }
+  return nombres.join(QLatin1Char('/'));
+}
+
+QRect Global(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
+
+}  // namespace
+
+QStringList ProgramaEnVentanas::Formas_Del_Programa() {
+  static const bool registradas = [] {
+    app::Registra_Formas_Programa();
+    return true;
+  }();
+  (void)registradas;
+  return core::Formas_Registradas();
+}
+
+void ProgramaEnVentanas::SetUp() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    GTEST_SKIP() << "real windows need Qt's xcb platform on an X server";
+  Formas_Del_Programa();
+  carpeta = std::make_unique<CarpetaAplicacionTemporal>();
+  ASSERT_TRUE(carpeta->Valida()) << carpeta->Error().toStdString();
+  servicio = std::make_unique<ServicioUIVentanas>();
+
+  // The start-up as the program runs it, and the report as the catalogue hands it over.
+  core::Reinicia_Globales();
+  core::Globales& g = core::G();
+  g.gnAnioCambioCatalogo = 2011;
+  g.gwsEspacio = &db::Workspace::Default();
+  g.gdbBase = g.gwsEspacio->OpenDatabase(carpeta->Ruta_Base());
+  core::Ejecuta_Actualizacion_SQL();
+  g.gbEdicionEstatal = core::Verifica_Archivos_Estatales();
+  ASSERT_TRUE(g.gbEdicionEstatal);
+  core::Carga_Colores_Celdas();
+  g.gsJurisdiccion = QStringLiteral("E");
+  g.gnAnioReporte = kAnio;
+  g.gsReporte = {kClave, kNra};
+  const QString anio = QString::number(kAnio);
+  Ejecuta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, ?)"),
+          {kClave, kNra, anio});
+  Ejecuta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc) VALUES (?, ?, ?)"),
+          {kNra, anio, QStringLiteral("Fundidora del Norte")});
+  Ejecuta(QStringLiteral("INSERT INTO MOVSCLASIFICA (ctcd_Clve_Sis, clas_cuest_clave, mcla_dentro_ar_seccarep, "
+                         "mcla_Dentro_RmeRsu_SeccArep, mcla_Aterceros_RmeRsu, mcla_Dentro_Rp10T_SeccArep) "
+                         "VALUES (?, 'FFJF', 'sec3', 'sec411', 'sec412', 'sec421422')"),
+          {kClave});
+
+  auto* marco = new core::mdiZQV();
+  marco->SetLiberarAlDescargar(true);
+  marco->Show();
+  core::Abre_Forma(QStringLiteral("frmMenu2"));
+  Espera(300);
+  ASSERT_TRUE(Marco());
+  for (const char* n : {"frmMenu2", "frmReloj", "frmFondo"})
+    if (ui::Forma* f = ui::Forms::Busca(QLatin1String(n))) permanentes << f;
+  ASSERT_EQ(permanentes.size(), 3);
+}
+
+void ProgramaEnVentanas::TearDown() {
+  if (!servicio) return;
+  // Unloading the frame ends the program's work: it unloads every window and closes the database.
+  if (ui::MarcoMDI* marco = Marco()) marco->Unload();
+  ui::Forms::DescargaTodas();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  core::G().gdbBase.Close();
+  core::Reinicia_Globales();
+  servicio.reset();
+  carpeta.reset();
+}
+
+void ProgramaEnVentanas::Espera(int ms) { QTest::qWait(ms); }
+
+ui::MarcoMDI* ProgramaEnVentanas::Marco() const { return ui::MarcoMDI::Actual(); }
+
+ui::Forma* ProgramaEnVentanas::Abre(const QString& nombre) {
+  // The user's click on the menu entry activates the frame, as a click from the X server does.
+  if (ui::MarcoMDI* marco = Marco(); marco && marco->windowHandle() &&
+                                     QGuiApplication::focusWindow() != marco->windowHandle()) {
+    marco->windowHandle()->requestActivate();
+    QTest::qWaitForWindowActive(marco->windowHandle(), 1000);
+  }
+  ui::Forma* forma = core::Abre_Forma(nombre);
+  Espera(150);
+  return forma;
+}
+
+void ProgramaEnVentanas::Cierra(ui::Forma* forma) {
+  if (!forma) return;
+  QPointer<ui::Forma> f(forma);
+  // Questions are answered No where they offer it, the service's rule without an answer queued.
+  for (int intento = 0; intento < 3 && f && f->Cargada(); ++intento) {
+    f->Unload();
+    Espera(50);
+  }
+  // Whatever the form opened and left loaded goes with it.
+  for (ui::Forma* otra : ui::Forms::Todas()) {
+    if (otra == Marco() || permanentes.contains(otra)) continue;
+    if (otra->Cargada()) otra->Unload();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Espera(50);
+}
+
+void ProgramaEnVentanas::Tecla(int tecla, Qt::KeyboardModifiers mods) {
+  QWindow* ventana = QGuiApplication::focusWindow();
+  if (!ventana && QApplication::activeWindow()) ventana = QApplication::activeWindow()->windowHandle();
+  if (!ventana) ventana = Marco()->windowHandle();
+  QTest::keyClick(ventana, Qt::Key(tecla), mods);
+  Espera(60);
+}
+
+void ProgramaEnVentanas::Escribe(const QString& texto) {
+  for (const QChar c : texto) {
+    QWindow* ventana = QGuiApplication::focusWindow();
+    if (!ventana) ventana = Marco()->windowHandle();
+    QTest::keyClick(ventana, char(c.toLatin1()));
+    Espera(20);
+  }
+  Espera(60);
+}
+
+void ProgramaEnVentanas::Clic(QWidget* w, const QPoint& punto) {
+  QWidget* ventana = w->window();
+  QWindow* nativa = ventana->windowHandle();
+  // A press on a window that is not the active one activates it, as the xcb platform does for a
+  // click that comes from the X server (a pop-up list excepted, and nothing while one is open).
+  if (nativa && nativa != QGuiApplication::focusWindow() && !QApplication::activePopupWidget() &&
+      nativa->type() != Qt::Popup && !(nativa->flags() & Qt::WindowDoesNotAcceptFocus)) {
+    nativa->requestActivate();
+    QTest::qWaitForWindowActive(nativa, 500);
+  }
+  QTest::mouseClick(nativa, Qt::LeftButton, Qt::NoModifier, w->mapTo(ventana, punto));
+  Espera(80);
+}
+
+void ProgramaEnVentanas::Clic(QWidget* w) { Clic(w, w->rect().center()); }
+
+void ProgramaEnVentanas::Clic_Celda(ui::FlexGrid& grid, int fila, int columna) {
+  if (!grid.ColIsVisible(columna)) grid.SetLeftCol(std::max(grid.FixedCols(), columna));
+  if (!grid.RowIsVisible(fila)) grid.SetTopRow(std::max(grid.FixedRows(), fila));
+  grid.SetRow(fila);
+  grid.SetCol(columna);
+  const QPoint centro(ui::TwipsAPixeles(grid.CellLeft() + grid.CellWidth() / 2),
+                      ui::TwipsAPixeles(grid.CellTop() + grid.CellHeight() / 2));
+  Clic(&grid, centro);
+}
+
+QString ProgramaEnVentanas::Revisa_Al_Frente(ui::Forma& forma) const {
+  ui::MarcoMDI* marco = Marco();
+  if (!marco) return QStringLiteral("no hay marco principal");
+  if (!forma.Visible()) return forma.Name() + QStringLiteral(" no está visible");
+  QWidget* activa = QApplication::activeWindow();
+  QWidget* esperada = forma.SubVentana() ? static_cast<QWidget*>(marco) : forma.window();
+  if (activa != esperada)
+    return QStringLiteral("la ventana activa es %1, no %2").arg(activa ? Nombre(activa) : QStringLiteral("ninguna"),
+                                                                  Nombre(esperada));
+  if (forma.SubVentana() && marco->Area()->activeSubWindow() != forma.SubVentana()) {
+    QMdiSubWindow* otra = marco->Area()->activeSubWindow();
+    return QStringLiteral("el hijo activo del marco es %1, no %2")
+        .arg(otra ? Nombre(otra->widget()) : QStringLiteral("ninguno"), forma.Name());
+  }
+  const QPoint centro = forma.mapToGlobal(forma.rect().center());
+  QWidget* alCentro = QApplication::widgetAt(centro);
+  if (!alCentro || (alCentro != &forma && !forma.isAncestorOf(alCentro)))
+    return QStringLiteral("en el centro de %1 se ve %2")
+        .arg(forma.Name(), alCentro ? Nombre(alCentro) : QStringLiteral("nada"));
+  return {};
+}
+
+QString ProgramaEnVentanas::Revisa_Emergente(QWidget& emergente) const {
+  const QString quien = Nombre(&emergente);
+  auto* forma = qobject_cast<ui::Forma*>(&emergente);
+  QWidget& ventana = forma ? *forma->Ventana() : emergente;
+  if (!ventana.isVisible()) return quien + QStringLiteral(" no está visible");
+  if (ventana.width() <= 1 || ventana.height() <= 1)
+    return QStringLiteral("%1 mide %2×%3").arg(quien).arg(ventana.width()).arg(ventana.height());
+  ui::MarcoMDI* marco = Marco();
+  if (!marco) return {};
+  // A child of the frame's area is seen only within the area's visible part; anything else only
+  // within the frame.
+  QWidget* vista = marco->Area()->viewport();
+  const QRect limite = vista->isAncestorOf(&ventana) ? Global(*vista) : Global(*marco);
+  const QRect r = Global(ventana);
+  if (!limite.contains(r))
+    return QStringLiteral("%1 ocupa (%2,%3 %4×%5), fuera de (%6,%7 %8×%9)")
+        .arg(quien)
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(limite.x())
+        .arg(limite.y())
+        .arg(limite.width())
+        .arg(limite.height());
+  return {};
+}
+
+QList<QWidget*> ProgramaEnVentanas::Emergentes_Visibles(const ui::Forma* excepto) const {
+  QList<QWidget*> r;
+  for (ui::Forma* f : ui::Forms::Todas()) {
+    if (f == excepto || f == Marco() || permanentes.contains(f)) continue;
+    if (f->Cargada() && f->Visible()) r << f;
+  }
+  if (QWidget* lista = QApplication::activePopupWidget()) r << lista;
+  return r;
+}
+
+void ProgramaEnVentanas::Foto(const QString& nombre) const {
+  const QString carpetaFotos = qEnvironmentVariable("ZQV_FOTOS_VENTANAS");
+  if (carpetaFotos.isEmpty()) return;
+  QDir().mkpath(carpetaFotos);
+  if (QScreen* pantalla = QGuiApplication::primaryScreen())
+    pantalla->grabWindow(0).save(carpetaFotos + QLatin1Char('/') + nombre + QStringLiteral(".png"));
+}
+
+void ProgramaEnVentanas::Ejecuta(const QString& sql, const QVariantList& valores) {
+  core::G().gdbBase.Execute(sql, valores, db::dbFailOnError);
+}
+
+QString ProgramaEnVentanas::Primer_Residuo() const {
+  auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT ctrp_id_rp FROM CATRP ORDER BY rowid"), {},
+                                            db::dbOpenSnapshot);
+  const QString codigo = rs.Eof() ? QString() : rs.Fields(0).Value().toString();
+  rs.Close();
+  return codigo;
+}
+
+}  // namespace zqv::pruebas

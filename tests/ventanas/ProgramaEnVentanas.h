@@ -1,0 +1,91 @@
+#pragma once
+// The program as a user meets it, in real windows: Qt's xcb platform on an X server (the suite
+// runs under Xvfb), the main frame with its background picture and the section menu over a
+// classified report of the shipped database, and the real UI service with message boxes that the
+// window system activates. A test opens windows through the form registry and drives them with
+// clicks and keys sent through the window system's input path, then checks what a user would
+// see: which window is in front, where each pop-up lies and how big it is.
+//
+// Other real-window tests of this folder derive from ProgramaEnVentanas.
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "platform/ui/Forma.h"
+#include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/ventanas/ServicioUIVentanas.h"
+
+class QWidget;
+
+// Failure messages show texts as texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace zqv::ui {
+class FlexGrid;
+class MarcoMDI;
+}  // namespace zqv::ui
+
+namespace zqv::pruebas {
+
+class ProgramaEnVentanas : public ::testing::Test {
+ public:
+  // The report the fixture opens: classified so that every section applies.
+  static inline const QString kClave = QStringLiteral("ventana001");
+  static inline const QString kNra = QStringLiteral("NRA0000000001");
+  static constexpr int kAnio = 2025;
+
+  // Registers the program's windows once; the names registered, for a table of cases.
+  static QStringList Formas_Del_Programa();
+
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Lets the window system and the program run for `ms` milliseconds.
+  static void Espera(int ms);
+
+  ui::MarcoMDI* Marco() const;
+  // Opens a window by its registered name, as the section menu does, and lets it settle.
+  ui::Forma* Abre(const QString& nombre);
+  // Unloads the section form and whatever it left open, answering its questions with No.
+  void Cierra(ui::Forma* forma);
+
+  // A key pressed and released on the window that holds the keyboard focus, through the window
+  // system's input path.
+  void Tecla(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier);
+  void Escribe(const QString& texto);
+  // A left click at a point of a widget, delivered to its window as the window system does.
+  void Clic(QWidget* w, const QPoint& punto);
+  void Clic(QWidget* w);
+  // A click on a grid's cell; the grid takes the focus and the cell becomes current.
+  void Clic_Celda(ui::FlexGrid& grid, int fila, int columna);
+
+  // Empty when `forma` is what the user sees in front: the frame's active child, and the widget
+  // at its own centre belongs to it; otherwise what is wrong.
+  QString Revisa_Al_Frente(ui::Forma& forma) const;
+  // Empty when the pop-up is shown whole: visible, not of zero size, inside the main frame.
+  QString Revisa_Emergente(QWidget& emergente) const;
+  // The pop-ups shown now: visible program windows other than the section forms of the frame,
+  // the frame's standing windows, and `excepto`; pop-up editors inside a window count too.
+  QList<QWidget*> Emergentes_Visibles(const ui::Forma* excepto = nullptr) const;
+
+  // Keeps a picture of the screen under that name when ZQV_FOTOS_VENTANAS names a folder.
+  void Foto(const QString& nombre) const;
+
+  // Executes SQL on the open database, with bound values.
+  void Ejecuta(const QString& sql, const QVariantList& valores = {});
+  // The first residue code of the shipped catalogue.
+  QString Primer_Residuo() const;
+
+  std::unique_ptr<CarpetaAplicacionTemporal> carpeta;
+  std::unique_ptr<ServicioUIVentanas> servicio;
+  // The windows that stand in the frame whatever form is open: the menu, the clock, the
+  // background picture.
+  QList<QPointer<ui::Forma>> permanentes;
+};
+
+}  // namespace zqv::pruebas
