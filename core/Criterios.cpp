@@ -19,11 +19,11 @@ bool Reporte_Tiene_Criterio(short criterio) {
   return hay;
 }
 
-// A criterion that every classification will call for applies to a report that exists even
-// before it has a row: the first registration page records its criteria before the
-// questionnaire has created any.
-bool Criterio_Comun(const QString& grupo) {
-  if (!Grupos_Criterios_Comunes().contains(grupo) || G().gsReporte[0].isEmpty()) return false;
+// Every classification calls for the registration criteria, so they apply to a report that
+// exists even before it has their rows: the first registration page records its criteria before
+// the questionnaire has created any.
+bool Criterio_Registro(const QString& grupo) {
+  if (grupo != QLatin1String("secreg") || G().gsReporte[0].isEmpty()) return false;
   auto rs = G().gdbBase.OpenRecordset(QStringLiteral("SELECT 1 FROM CTTRACED WHERE ctcd_clve_sis = ?"),
                                       {G().gsReporte[0]}, db::dbOpenSnapshot);
   const bool hay = !rs.Eof();
@@ -39,11 +39,6 @@ void Actualiza_Columna(const QString& columna, short criterio, const QString& va
 }
 
 }  // namespace
-
-const QStringList& Grupos_Criterios_Comunes() {
-  static const QStringList kGrupos = {QStringLiteral("secreg"), QStringLiteral("sec5")};
-  return kGrupos;
-}
 
 QString Registra_Resultado_Criterio(short criterio, const QString& resultado) {
   QString mensaje, presenta, grupo;
@@ -61,7 +56,7 @@ QString Registra_Resultado_Criterio(short criterio, const QString& resultado) {
   if (Reporte_Tiene_Criterio(criterio)) {
     if (!resultado.isEmpty())
       Actualiza_Columna(QStringLiteral("ctre_ok"), criterio, Recorta_Blancos(resultado));
-  } else if (Criterio_Comun(grupo)) {
+  } else if (Criterio_Registro(grupo)) {
     // The questionnaire adds only the rows a report lacks, so this outcome stays.
     if (!resultado.isEmpty())
       G().gdbBase.Execute(

@@ -1,19 +1,14 @@
 #pragma once
 // The outcome of each verification criterion for the open report, kept in CRITREPORT, with the
 // criterion's texts read from REPERRTAB. The classification of a report creates its rows; a report
-// that has no row for a criterion is not subject to it, unless the criterion belongs to a group
-// that every classification calls for.
+// that has no row for a criterion is not subject to it, unless the criterion is one of the
+// registration pages' ("secreg"), which every classification calls for.
 #include <QString>
-#include <QStringList>
 
 namespace zqv::core {
 
-// The criteria groups (REPERRTAB.rpcr_sec_clve) that every classification calls for, whatever
-// its answers: their criteria apply to a report even before it is classified.
-const QStringList& Grupos_Criterios_Comunes();
-
 // With an empty `resultado` only looks (a probe); with "1" or "0" (blanks around it are dropped)
-// stores the outcome, adding the report's row when the criterion applies to every report.
+// stores the outcome, adding the report's row for a registration criterion that has none yet.
 // Returns the empty text when the criterion does not apply to the open report, else the
 // criterion's message, "$" and its presentation flag ("$" alone when the criterion is missing
 // from REPERRTAB). Database errors pass to the caller.

@@ -102,7 +102,7 @@ TEST_F(Criterios, ClaveConApostrofoNoAlcanzaOtrasFilas) {
 
 // The registration criteria apply to every report: one recorded before the questionnaire has
 // created the report's rows is kept; a criterion that depends on the classification is not.
-TEST_F(Criterios, UnCriterioComunSeGuardaAntesDeLaClasificacion) {
+TEST_F(Criterios, UnCriterioDeRegistroSeGuardaAntesDeLaClasificacion) {
   G().gdbBase.Execute(
       QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, '2015')"),
       {kClave, G().gsReporte[1]}, zqv::db::dbFailOnError);
