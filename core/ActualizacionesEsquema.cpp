@@ -133,7 +133,7 @@ struct ParametroNormado {
 
 // The parameters of the 1994 combustion norm, which the earlier catalogue did not carry.
 const ParametroNormado kParametrosNorma1994[] = {
-    {2, 1, "PST"},
+    {2, 1, "Particulas"},
     {3, 1, "SO2"},
     {4, 1, "Nox"},
     {5, 1, "CO"},

@@ -15,7 +15,9 @@
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Texto1252.h"
+#include "tests/support/BombaZip.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/RecursosProceso.h"
 
 namespace zqv::backup {
 namespace {
@@ -673,6 +675,23 @@ TEST(DescomprimeZip, ExtraeDentroDeLaCarpetaYRechazaRutasDeFuera) {
   roto.close();
   EXPECT_FALSE(Descomprime_Zip(roto.fileName(), carpeta, &error));
   EXPECT_FALSE(Descomprime_Zip(Golden(), carpeta, &error));
+}
+
+TEST(DescomprimeZip, UnArchivoQueSeExpandiriaAGigabytesSeRechazaSinEscribirNada) {
+  QTemporaryDir dir;
+  const QString carpeta = dir.filePath(QStringLiteral("Temporal"));
+  QDir().mkpath(carpeta);
+  QFile bomba(dir.filePath(QStringLiteral("respaldo.zip")));
+  ASSERT_TRUE(bomba.open(QIODevice::WriteOnly));
+  bomba.write(pruebas::Bomba_Zip(103, 40u << 20));  // some 45 KB claiming 4.3 GB
+  bomba.close();
+  pruebas::Reinicia_Pico_Memoria();
+  const long antes = pruebas::Pico_Memoria_Kb();
+  QString error;
+  EXPECT_FALSE(Descomprime_Zip(bomba.fileName(), carpeta, &error));
+  EXPECT_LT(pruebas::Pico_Memoria_Kb() - antes, 16 * 1024) << "KiB more at the peak";
+  EXPECT_TRUE(error.contains(QStringLiteral("parte0"))) << error.toStdString();
+  EXPECT_TRUE(QDir(carpeta).isEmpty());
 }
 
 }  // namespace
