@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/ErrorSistema.h"
+#include "core/EstablecimientoReporte.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/Permisos.h"
@@ -197,9 +198,8 @@ void EscritorRespaldo::Linea(QIODevice& salida, const QString& texto) {
 }
 
 bool EscritorRespaldo::Escribe_Encabezado_Respaldo(QIODevice& salida) {
-  db::Recordset esta = base_.OpenRecordset(
-      QStringLiteral("SELECT esta_nra, esta_rupa, esta_nomc, esta_apri FROM ESTABLE WHERE esta_nra = ?"),
-      {nra_}, db::dbOpenSnapshot);
+  db::Recordset esta = core::Abre_Establecimiento_Reporte(
+      base_, QStringLiteral("esta_nra, esta_rupa, esta_nomc, esta_apri"), nra_, anio_);
   Aviso(QStringLiteral("Insertando datos generales de establecimiento"));
   if (esta.Eof()) {
     Aviso(Mensaje_Sin_Establecimiento());

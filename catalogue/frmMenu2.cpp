@@ -10,6 +10,7 @@
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
+#include "core/EstablecimientoReporte.h"
 #include "core/Globales.h"
 #include "core/Permisos.h"
 #include "core/SeccionesReporte.h"
@@ -245,9 +246,10 @@ void frmMenu2::Carga() {
       g.gdbBase.Execute(QStringLiteral("UPDATE ESTABLE SET esta_ca = ? WHERE esta_nra = ? AND esta_anio = ?"),
                         {g.gsActividad.trimmed(), g.gsReporte[1], QString::number(g.gnAnioReporte)});
     }
-    const QString nombre = core::Busca_Valor(
-        g.gdbBase, QStringLiteral("SELECT esta_nra, esta_nomc FROM ESTABLE WHERE esta_nra = ?"),
-        QStringLiteral("esta_nra"), g.gsReporte[1], QStringLiteral("esta_nomc"), {g.gsReporte[1]});
+    db::Recordset est = core::Abre_Establecimiento_Reporte(g.gdbBase, QStringLiteral("esta_nomc"),
+                                                           g.gsReporte[1], QString::number(g.gnAnioReporte));
+    const QString nombre = est.Eof() ? QString() : core::Texto_Campo(est.Fields(0).Value());
+    est.Close();
     titulo_ += QStringLiteral("  [") + nombre + QStringLiteral("]  ");
     Asigna_Titulo_Marco();
   }

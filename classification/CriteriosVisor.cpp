@@ -54,11 +54,15 @@ std::vector<CriterioVisor> vsCargaCriterios(int pintSeccion, const QString& clav
   const QString condicion =
       pintSeccion == 4 ? QStringLiteral("rpcr_sec_clve LIKE ?") : QStringLiteral("rpcr_sec_clve = ?");
   const QString valor = pintSeccion == 4 ? QLatin1Char('%') + grupo + QLatin1Char('%') : grupo;
+  // Only the criteria the report is held to: the classification creates a row for each, and a
+  // criterion without one (Section IV's 4.2.1 criteria for a report that has only 4.1.1, say)
+  // could never pass.
   auto rs = core::G().gdbBase.OpenRecordset(
       QStringLiteral("SELECT rpcr_id_crit, rpcr_desc, rpcr_msg, rpcr_sec_clve FROM REPERRTAB WHERE %1 AND "
-                     "rpcr_Presenta = 'A' ORDER BY rpcr_sec_clve, rpcr_id_crit")
+                     "rpcr_Presenta = 'A' AND EXISTS (SELECT 1 FROM CRITREPORT WHERE ctre_clve_sis = ? AND "
+                     "crte_id_crit = REPERRTAB.rpcr_id_crit) ORDER BY rpcr_sec_clve, rpcr_id_crit")
           .arg(condicion),
-      {valor}, db::dbOpenSnapshot);
+      {valor, claveZQV.trimmed()}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     CriterioVisor c;
     c.numero = rs[QStringLiteral("rpcr_id_crit")].toInt();

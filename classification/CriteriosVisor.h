@@ -1,6 +1,7 @@
 #pragma once
 // What the verification criteria viewer reads: the criteria of one report part that are shown
-// (REPERRTAB rows marked "A"), with the report's recorded outcome and message of each.
+// (REPERRTAB rows marked "A") and apply to the report, with its recorded outcome and message of
+// each.
 #include <QString>
 #include <vector>
 
@@ -18,7 +19,8 @@ struct CriterioVisor {
 // 4 every key that contains "sec4142", 5 "sec5"); empty for other tabs.
 QString Grupo_Criterios_Pestana(int pestana);
 
-// The criteria of that tab, ordered by group and number, for the report `claveZQV`.
+// The criteria of that tab that the report `claveZQV` is held to (it has a row for them),
+// ordered by group and number.
 std::vector<CriterioVisor> vsCargaCriterios(int pintSeccion, const QString& claveZQV);
 // 1 when the report's outcome of that criterion is 1, else 0.
 int vsValidaCriterio(int pintNoCriterio, const QString& claveZQV);

@@ -46,7 +46,7 @@ QStringList FilaClasificacion::Secciones() const {
   return s;
 }
 
-FilaClasificacion Construye_Fila(const ReglasCuestionario& r, int opcionDecisiva, int posicionSector,
+FilaClasificacion Construye_Fila(const ReglasCuestionario& r, int opcionDecisiva, int claveSector,
                                  const QString& nra, bool ruido) {
   FilaClasificacion f;
   auto& c = f.columnas;
@@ -56,7 +56,7 @@ FilaClasificacion Construye_Fila(const ReglasCuestionario& r, int opcionDecisiva
     c.emplace_back(QString::fromLatin1(columna), bandera);
     c.emplace_back(QString::fromLatin1(columnaSeccion), QString::fromLatin1(seccion));
   };
-  c.emplace_back(QStringLiteral("csec_cve_sector"), posicionSector);
+  c.emplace_back(QStringLiteral("csec_cve_sector"), claveSector);
   c.emplace_back(QStringLiteral("mcla_nra"), nra.trimmed());
   switch (opcionDecisiva) {
     case 0:

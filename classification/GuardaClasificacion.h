@@ -24,8 +24,8 @@ struct FilaClasificacion {
 };
 
 // The row of the answers: `opcionDecisiva` picks the category's columns (0, 2, 10 or 12), the
-// sector position and the NRA (trimmed) are written as given, Section VI only with `ruido`.
-FilaClasificacion Construye_Fila(const ReglasCuestionario& reglas, int opcionDecisiva, int posicionSector,
+// sector code and the NRA (trimmed) are written as given, Section VI only with `ruido`.
+FilaClasificacion Construye_Fila(const ReglasCuestionario& reglas, int opcionDecisiva, int claveSector,
                                  const QString& nra, bool ruido);
 
 // The criteria groups of REPERRTAB that a classification row calls for, in creation order:

@@ -19,6 +19,18 @@ bool Reporte_Tiene_Criterio(short criterio) {
   return hay;
 }
 
+// Every classification calls for the registration criteria, so they apply to a report that
+// exists even before it has their rows: the first registration page records its criteria before
+// the questionnaire has created any.
+bool Criterio_Registro(const QString& grupo) {
+  if (grupo != QLatin1String("secreg") || G().gsReporte[0].isEmpty()) return false;
+  auto rs = G().gdbBase.OpenRecordset(QStringLiteral("SELECT 1 FROM CTTRACED WHERE ctcd_clve_sis = ?"),
+                                      {G().gsReporte[0]}, db::dbOpenSnapshot);
+  const bool hay = !rs.Eof();
+  rs.Close();
+  return hay;
+}
+
 void Actualiza_Columna(const QString& columna, short criterio, const QString& valor) {
   G().gdbBase.Execute(
       QStringLiteral("UPDATE CRITREPORT SET %1 = ? WHERE ctre_clve_sis = ? AND crte_id_crit = ?")
@@ -29,20 +41,31 @@ void Actualiza_Columna(const QString& columna, short criterio, const QString& va
 }  // namespace
 
 QString Registra_Resultado_Criterio(short criterio, const QString& resultado) {
-  QString mensaje, presenta;
+  QString mensaje, presenta, grupo;
   {
     auto rs = G().gdbBase.OpenRecordset(QStringLiteral("SELECT * FROM REPERRTAB WHERE rpcr_id_crit = ?"),
                                         {int(criterio)}, db::dbOpenSnapshot);
     if (!rs.Eof()) {
       mensaje = Texto_Campo(rs[QStringLiteral("rpcr_msg")]);
       presenta = Texto_Campo(rs[QStringLiteral("rpcr_Presenta")]);
+      grupo = Recorta_Blancos(Texto_Campo(rs[QStringLiteral("rpcr_sec_clve")]));
     }
     rs.Close();
   }
-  if (!Reporte_Tiene_Criterio(criterio)) return QString();
-  if (!resultado.isEmpty())
-    Actualiza_Columna(QStringLiteral("ctre_ok"), criterio, Recorta_Blancos(resultado));
-  return mensaje + QLatin1Char('$') + presenta;
+  const QString respuesta = mensaje + QLatin1Char('$') + presenta;
+  if (Reporte_Tiene_Criterio(criterio)) {
+    if (!resultado.isEmpty())
+      Actualiza_Columna(QStringLiteral("ctre_ok"), criterio, Recorta_Blancos(resultado));
+  } else if (Criterio_Registro(grupo)) {
+    // The questionnaire adds only the rows a report lacks, so this outcome stays.
+    if (!resultado.isEmpty())
+      G().gdbBase.Execute(
+          QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, ?, ?)"),
+          {G().gsReporte[0], int(criterio), Recorta_Blancos(resultado)});
+  } else {
+    return QString();
+  }
+  return respuesta;
 }
 
 void Actualiza_Mensaje_Criterio(short criterio, const QString& mensaje) {

@@ -92,17 +92,22 @@ CambioNRA Actualiza_NRA_En_Tablas(db::Database& base, const QString& anterior, c
   return CambioNRA::Hecho;
 }
 
-bool Existe_Establecimiento(db::Database& base, const QString& nra) {
-  return Hay_Filas(base, QStringLiteral("SELECT esta_nra FROM ESTABLE WHERE esta_nra = ?"), {nra});
-}
-
 bool Existe_Establecimiento_Anio(db::Database& base, const QString& nra, const QString& anio) {
   return Hay_Filas(base, QStringLiteral("SELECT esta_nra FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
                    {nra, anio});
 }
 
-void Inserta_Establecimiento(db::Database& base, const QString& nra) {
-  base.Execute(QStringLiteral("INSERT INTO ESTABLE (esta_nra) VALUES (?)"), {nra});
+void Inserta_Establecimiento(db::Database& base, const QString& nra, const QString& anio) {
+  if (!Existe_Establecimiento_Anio(base, nra, anio))
+    base.Execute(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio) VALUES (?, ?)"), {nra, anio},
+                 db::dbFailOnError);
+}
+
+UbicacionNRA Ubicacion_De_NRA(db::Database& base, const QString& nra) {
+  return Ubicacion_NRA(nra, [&base](const QString& estado, const QString& municipio) {
+    return Hay_Filas(base, QStringLiteral("SELECT 1 FROM CATDELMN WHERE CTDM_ID = ? AND CTDM_ENFE = ?"),
+                     {municipio, estado});
+  });
 }
 
 DireccionEstablecimiento Lee_Direccion_Establecimiento(db::Database& base, const QString& nra) {

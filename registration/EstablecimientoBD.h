@@ -1,11 +1,12 @@
 #pragma once
-// The establishment's rows as the first registration page keeps them: the minimal ESTABLE row of
-// a new establishment, its address row, and the change of its NRA in every table that holds one.
+// The establishment's rows as the first registration page keeps them: the ESTABLE row of a report
+// year, its address row, and the change of its NRA in every table that holds one.
 // No window is involved; every value reaches SQL as a bound parameter.
 #include <QString>
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "registration/ReglasRegistro.h"
 
 namespace zqv::registro {
 
@@ -40,12 +41,16 @@ enum class CambioNRA {
 // old one only in letter case is the same establishment's.
 CambioNRA Actualiza_NRA_En_Tablas(db::Database& base, const QString& anterior, const QString& nuevo);
 
-// Whether ESTABLE holds a row of that NRA (any year).
-bool Existe_Establecimiento(db::Database& base, const QString& nra);
 // Whether ESTABLE holds the establishment's row of that report year.
 bool Existe_Establecimiento_Anio(db::Database& base, const QString& nra, const QString& anio);
-// The minimal row of a new establishment: only its NRA.
-void Inserta_Establecimiento(db::Database& base, const QString& nra);
+// The establishment's row of that report year, holding only its NRA and the year, when it has
+// none yet. No row without a year is made: every reader takes the report year's row, and one
+// without a year would only stand empty beside it.
+void Inserta_Establecimiento(db::Database& base, const QString& nra, const QString& anio);
+
+// The state and municipality an NRA carries, whichever of its shapes it has, judged against the
+// municipality catalogue (CATDELMN).
+UbicacionNRA Ubicacion_De_NRA(db::Database& base, const QString& nra);
 
 // State and municipality of the establishment's own address (DIRECCION, person type "M"); Null
 // reads as the empty text, and both are empty when there is no such row.

@@ -90,16 +90,18 @@ EntradaCorreo Lee_Entrada_Correo(const QString& texto) {
   return e;
 }
 
-QString Estado_De_NRA(const QString& nra) {
-  if (nra.size() == 13) return nra.mid(3, 2);
-  if (nra.size() == 12) return nra.mid(5, 2);
-  return QString();
-}
-
-QString Municipio_De_NRA(const QString& nra) {
-  if (nra.size() == 13) return nra.mid(3, 5);
-  if (nra.size() == 12) return nra.mid(5, 5);
-  return QString();
+UbicacionNRA Ubicacion_NRA(const QString& nra,
+                           const std::function<bool(const QString&, const QString&)>& esMunicipio) {
+  auto desde = [&nra](qsizetype inicio) { return UbicacionNRA{nra.mid(inicio, 2), nra.mid(inicio, 5)}; };
+  if (nra.size() == 13) return desde(3);
+  if (nra.size() != 12) return {};
+  // Both shapes pass the number's own check, so only the catalogue tells them apart: the
+  // issued form holds its activity class where the provisional one holds the state.
+  const UbicacionNRA provisional = desde(3);
+  if (Es_Entero(provisional.municipio) && esMunicipio &&
+      esMunicipio(provisional.estado, provisional.municipio))
+    return provisional;
+  return desde(5);
 }
 
 bool Mismo_Domicilio(const DomicilioComparable& a, const DomicilioComparable& b) {

@@ -1,8 +1,9 @@
 #pragma once
 // The rules of registration pages 2 and 3 and of the contact lists that need no window and no
-// database: e-mail and telephone entries, the same-address test, the state digits of an NRA,
+// database: e-mail and telephone entries, the same-address test, the state and municipality of an NRA,
 // the coordinate range of a state and the criteria on staff, hours and start year.
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace zqv::registro {
@@ -28,10 +29,19 @@ struct EntradaCorreo {
 QString Texto_Entrada_Correo(const QString& tipo, const QString& descripcion, const QString& direccion);
 EntradaCorreo Lee_Entrada_Correo(const QString& texto);
 
-// The state digits an NRA carries (characters 6-7 of 12, 4-5 of 13), and the five digits of
-// state and municipality from the same place; empty for any other length.
-QString Estado_De_NRA(const QString& nra);
-QString Municipio_De_NRA(const QString& nra);
+// The state (two digits) and the municipality (its five-digit code, the state's digits first)
+// that an NRA carries.
+struct UbicacionNRA {
+  QString estado;
+  QString municipio;
+};
+// A number of 13 characters carries them from its 4th character. One of 12 characters does so
+// from its 6th when the authority issued it (name, activity class, state, municipality,
+// sequence) and from its 4th when the program made it provisionally (RFC, state, municipality,
+// sequence); it is read as provisional when its characters 4 to 8 are digits that `esMunicipio`
+// (state, municipality) accepts. Both parts are empty for any other length.
+UbicacionNRA Ubicacion_NRA(const QString& nra,
+                           const std::function<bool(const QString&, const QString&)>& esMunicipio);
 
 // Two addresses are the same when street, exterior number, postal code and interior number
 // agree once dots, commas, letter case and surrounding blanks are set aside.

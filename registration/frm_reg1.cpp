@@ -8,6 +8,7 @@
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
 #include "core/Criterios.h"
+#include "core/EstablecimientoReporte.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
@@ -31,7 +32,6 @@ namespace zqv::registro {
 struct PlanEstablecimiento {
   QString nra;             // the NRA the page is saved under
   QString anterior;        // the NRA whose rows move to `nra` (empty: none move)
-  bool inserta = false;    // a new establishment: its minimal row
   bool direccion = false;  // and its address row with the dialog's state and municipality
   QString entidad, municipio;
 };
@@ -464,13 +464,9 @@ void frm_reg1::Bloquea_Campos_Registro() {
 void frm_reg1::Llena_Forma_Registro() {
   core::Globales& g = G();
   const QString nra = g.gsReporte[1];
-  // An establishment holds one row per report year besides the bare row of its registration;
-  // the open year's row is the one to show, else the latest year's.
-  db::Recordset rs = g.gdbBase.OpenRecordset(
-      QStringLiteral(
-          "SELECT * FROM ESTABLE WHERE esta_nra = ? ORDER BY (esta_anio = ?) DESC, esta_anio IS NULL, "
-          "esta_anio DESC"),
-      {nra, QString::number(g.gnAnioReporte)}, db::dbOpenSnapshot);
+  // The open year's row, else the latest year's.
+  db::Recordset rs = core::Abre_Establecimiento_Reporte(g.gdbBase, QStringLiteral("*"), nra,
+                                                        QString::number(g.gnAnioReporte));
   if (!rs.Eof()) {
     auto texto = [&rs](const char* columna) { return rs[QString::fromLatin1(columna)].toString(); };
     txtNomEmp->SetText(texto("esta_nomc"));
@@ -791,7 +787,6 @@ bool frm_reg1::Prepara_Alta_Establecimiento(PlanEstablecimiento& plan) {
   if (tecleado.isEmpty() && abierto.isEmpty()) {
     plan.nra = Pide_NRA_Provisional(QString(), QString(), &plan.entidad, &plan.municipio);
     if (plan.nra.isEmpty()) return false;
-    plan.inserta = true;
     plan.direccion = true;
   } else if (tecleado.isEmpty()) {
     const DireccionEstablecimiento direccion = Lee_Direccion_Establecimiento(g.gdbBase, abierto);
@@ -816,13 +811,11 @@ bool frm_reg1::Prepara_Alta_Establecimiento_Estatal(PlanEstablecimiento& plan) {
   plan.nra = G().gsReporte[1];
   if (!plan.nra.isEmpty()) return true;
   plan.nra = Pide_NRA_Provisional(QString(), QString(), nullptr, nullptr);
-  plan.inserta = true;
   return !plan.nra.isEmpty();
 }
 
 bool frm_reg1::Alta_Establecimiento(const PlanEstablecimiento& plan) {
   db::Database& base = G().gdbBase;
-  if (plan.inserta) Inserta_Establecimiento(base, plan.nra);
   if (plan.direccion) Guarda_Direccion_Establecimiento(base, plan.nra, plan.entidad, plan.municipio);
   if (!plan.anterior.isEmpty()) {
     const CambioNRA cambio = Actualiza_NRA_En_Tablas(base, plan.anterior, plan.nra);
@@ -832,7 +825,7 @@ bool frm_reg1::Alta_Establecimiento(const PlanEstablecimiento& plan) {
     }
     if (cambio != CambioNRA::Hecho) return false;
   }
-  if (!Existe_Establecimiento(base, plan.nra)) Inserta_Establecimiento(base, plan.nra);
+  Inserta_Establecimiento(base, plan.nra, QString::number(G().gnAnioReporte));
   if (G().gbEdicionEstatal) {
     const QString caja = Recorta(txtNRA->Text());
     base.Execute(QStringLiteral("UPDATE ESTABLE SET esta_nra_fede = ? WHERE esta_nra = ?"),
@@ -843,7 +836,7 @@ bool frm_reg1::Alta_Establecimiento(const PlanEstablecimiento& plan) {
 
 void frm_reg1::Alta_Establecimiento_Estatal(const PlanEstablecimiento& plan) {
   db::Database& base = G().gdbBase;
-  if (plan.inserta || !Existe_Establecimiento(base, plan.nra)) Inserta_Establecimiento(base, plan.nra);
+  Inserta_Establecimiento(base, plan.nra, QString::number(G().gnAnioReporte));
   base.Execute(QStringLiteral("UPDATE ESTABLE SET esta_nra_esta = ? WHERE esta_nra = ?"),
                {Texto_O_Nulo(Recorta(txtDato_[0]->Text())), plan.nra});
 }
@@ -889,9 +882,6 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad) {
     }
     const QString claveReporte = nuevaClave.isEmpty() ? clave : nuevaClave;
 
-    if (!Existe_Establecimiento_Anio(base, nra, anio))
-      base.Execute(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_ca) VALUES (?, ?, ?)"),
-                   {nra, anio, actividad});
     // A report row that exists already is kept as it is.
     base.Execute(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, ?)"),
                  {claveReporte, nra, anio});

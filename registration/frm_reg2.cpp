@@ -5,6 +5,7 @@
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
 #include "core/Criterios.h"
+#include "core/EstablecimientoReporte.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "registration/CabeceraRegistro.h"
+#include "registration/EstablecimientoBD.h"
 #include "registration/PaginaRegistro.h"
 #include "registration/ReglasRegistro.h"
 #include "registration/frm_reg1.h"
@@ -382,12 +384,9 @@ void frm_reg2::Llena_Forma2() {
   }
   Muestra_Direccion(kEstablecimiento, true);
 
-  // The setting of the open year; an establishment's first row holds only its number.
-  db::Recordset rs = g.gdbBase.OpenRecordset(
-      QStringLiteral(
-          "SELECT esta_ind, esta_npin FROM ESTABLE WHERE esta_nra = ? ORDER BY (esta_anio = ?) DESC, "
-          "esta_anio IS NULL, esta_anio DESC"),
-      {nra, anio}, db::dbOpenSnapshot);
+  // The setting of the open year.
+  db::Recordset rs =
+      core::Abre_Establecimiento_Reporte(g.gdbBase, QStringLiteral("esta_ind, esta_npin"), nra, anio);
   if (!rs.Eof()) {
     const QString ambito = rs[QStringLiteral("esta_ind")].toString();
     const QStringList codigos = {QStringLiteral("CP"), QStringLiteral("PI"), QStringLiteral("OT")};
@@ -497,11 +496,10 @@ bool frm_reg2::Valida_Direcciones() {
 }
 
 bool frm_reg2::Criterios_Direccion() {
-  const QString nra = G().gsReporte[1];
+  const UbicacionNRA ubicacion = Ubicacion_De_NRA(G().gdbBase, G().gsReporte[1]);
   QString entidad = QStringLiteral("1");
-  if (!Vacio(CboEntFed->Text()) && Estado_De_NRA(nra) != Codigo(CboEntFed, 2)) entidad = QStringLiteral("0");
-  if (!Vacio(CboMunDel->Text()) && Municipio_De_NRA(nra) != Codigo(CboMunDel, 5))
-    entidad = QStringLiteral("0");
+  if (!Vacio(CboEntFed->Text()) && ubicacion.estado != Codigo(CboEntFed, 2)) entidad = QStringLiteral("0");
+  if (!Vacio(CboMunDel->Text()) && ubicacion.municipio != Codigo(CboMunDel, 5)) entidad = QStringLiteral("0");
   const QString telefono = Vacio(txtTelefono->Text()) ? QStringLiteral("0") : QStringLiteral("1");
 
   for (const auto& [criterio, valor] :

@@ -13,6 +13,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "registration/ContactosBD.h"
+#include "registration/EstablecimientoBD.h"
 #include "registration/ReglasRegistro.h"
 #include "registration/frm_reg2.h"
 
@@ -267,7 +268,8 @@ void frm_telMail::Guarda_Telefonos() {
   const DuenoContactos d = Dueno(strTipoPersona);
   const QString bandera = Bandera();
   QStringList ladas;
-  if (bandera == QLatin1String("1")) ladas = Ladas_De_Estado(base, Estado_De_NRA(Recorta(d.nra)));
+  if (bandera == QLatin1String("1"))
+    ladas = Ladas_De_Estado(base, Ubicacion_De_NRA(base, Recorta(d.nra)).estado);
   std::vector<EntradaTelefono> entradas;
   QStringList rechazadas;
   for (int i = 0; i < lstDat->ListCount();) {

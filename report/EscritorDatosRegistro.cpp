@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/EstablecimientoReporte.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::report {
@@ -170,10 +171,12 @@ void Escribe_Datos_Registro(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("<p>PARA SER LLENADO POR EL ESTABLECIMIENTO INDUSTRIAL</p>"));
   doc.Linea(QStringLiteral("</div>"));
 
+  const std::optional<qint64> establecimiento =
+      core::Fila_Establecimiento_Reporte(ctx.base, ctx.nra, ctx.anio);
   auto rs = ctx.base.OpenRecordset(
-      QStringLiteral("SELECT * FROM CTTRACED INNER JOIN ESTABLE ON ESTABLE.esta_nra = CTTRACED.ctcd_nra "
-                     "WHERE CTTRACED.ctcd_clve_sis = ? AND CTTRACED.ctcd_anio = ?"),
-      {ctx.clave, ctx.anio}, db::dbOpenSnapshot);
+      QStringLiteral("SELECT * FROM CTTRACED INNER JOIN ESTABLE ON ESTABLE.esta_nra = CTTRACED.ctcd_nra AND "
+                     "ESTABLE.rowid = ? WHERE CTTRACED.ctcd_clve_sis = ? AND CTTRACED.ctcd_anio = ?"),
+      {establecimiento ? QVariant(*establecimiento) : QVariant(), ctx.clave, ctx.anio}, db::dbOpenSnapshot);
   if (rs.Eof()) throw db::ErrorBD::DeNumero(3021);
   auto V = [&rs](const char* campo) { return Html(rs[QLatin1String(campo)]); };
   const bool estado23 = ctx.claveEstado == 23;

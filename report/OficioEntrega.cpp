@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <utility>
 
+#include "core/EstablecimientoReporte.h"
 #include "platform/db/Recordset.h"
 #include "report/DocumentoReporte.h"
 
@@ -188,12 +189,7 @@ QString Cuerpo_Oficio(const DatosOficio& d, bool notificaciones, PartesOficio& p
                          ? QStringLiteral(" en mi caráter de Representante Legal del establecimiento ")
                          : QStringLiteral(" en mi carácter de Representante Legal del establecimiento "));
 
-  // The establishment can also have rows of other years (or none) with its name still empty;
-  // the report year's row is the one the user filled in.
-  auto est = base.OpenRecordset(QStringLiteral("SELECT esta_nomc, esta_rfc FROM ESTABLE WHERE esta_nra = ? "
-                                               "ORDER BY CASE WHEN esta_anio = ? THEN 0 WHEN "
-                                               "COALESCE(esta_nomc, '') <> '' THEN 1 ELSE 2 END, rowid"),
-                                {d.nra, anio}, db::dbOpenSnapshot);
+  auto est = core::Abre_Establecimiento_Reporte(base, QStringLiteral("esta_nomc, esta_rfc"), d.nra, anio);
   const QString nombre = est.Eof() ? QString() : T(est[QStringLiteral("esta_nomc")]);
   const QString rfc = est.Eof() ? QString() : T(est[QStringLiteral("esta_rfc")]);
   est.Close();

@@ -289,8 +289,15 @@ void frmCUE::cmbSector_Click() {
   } else {
     lblSector->SetCaption(QString());
   }
-  sCargaSsector(i);
+  sCargaSsector(int(cmbSector->ItemData(i)));
   Refleja();
+}
+
+int frmCUE::Sector_Elegido() const {
+  // The catalogue's code, which the item carries: the list skips "Sin Sector" and need not follow
+  // the codes' order. The blank entry carries 0.
+  const int i = cmbSector->ListIndex();
+  return i < 0 ? 0 : int(cmbSector->ItemData(i));
 }
 
 void frmCUE::sCargaSsector(int pstrCveSector) {
@@ -298,7 +305,6 @@ void frmCUE::sCargaSsector(int pstrCveSector) {
   cboSsector->AddItem(QString());
   cboSsector->SetItemData(cboSsector->NewIndex(), 0);
   if (pstrCveSector != 0) {
-    // The list position stands for the sector code.
     auto rs = core::G().gdbBase.OpenRecordset(
         QStringLiteral(
             "SELECT ctss_Ca_Clave, ctss_Descripcion FROM CATSUBSECTOR WHERE csec_Cve_Sector = ? ORDER BY "
@@ -399,8 +405,8 @@ void frmCUE::btnGuardar_Click() {
   }
   const bool ffjf = c == 0;
   if (ffjf) {
-    intCveSector = cmbSector->ListIndex();
-    if (intCveSector <= 0) {
+    intCveSector = Sector_Elegido();
+    if (intCveSector == 0) {
       ui::MsgBox(
           QStringLiteral("Falta que proporcione el Sector donde se realiza el Tipo de actividad que realiza "
                          "su empresa"),
@@ -412,7 +418,7 @@ void frmCUE::btnGuardar_Click() {
   DatosGuardado d;
   d.nra = g.gsReporte[1];
   d.anio = g.gnAnioReporte;
-  d.fila = Construye_Fila(reglas, c, cmbSector->ListIndex(), lblNra->Caption(), Muestra_Seccion_Ruido());
+  d.fila = Construye_Fila(reglas, c, Sector_Elegido(), lblNra->Caption(), Muestra_Seccion_Ruido());
   d.actualizaActividad = ffjf;
   d.claseActividad = reglas.strCaSsector.trimmed();
   d.seccionesAplicables = lblAcumulaSecc->Caption();

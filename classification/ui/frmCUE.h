@@ -29,7 +29,7 @@ class frmCUE : public zqv::ui::Forma {
 
   // The rules' state: category, answer flags and section texts.
   ReglasCuestionario reglas;
-  // Sector position recorded by the save of an activity in the list.
+  // Sector code recorded by the save of an activity in the list.
   int intCveSector = 0;
   // Position (from 1) of the "|" in the chosen activity entry, as text.
   QString intNumero;
@@ -61,6 +61,8 @@ class frmCUE : public zqv::ui::Forma {
   void cmdReiniciaC_Click();
   // Fills the activity list of the sector at that list position.
   void sCargaSsector(int pstrCveSector);
+  // The code of the chosen sector; 0 for the blank entry or none.
+  int Sector_Elegido() const;
   // Shows the rules' state on the controls.
   void Refleja();
 

@@ -6,6 +6,7 @@
 #include "catalogue/EliminaReporte.h"
 #include "classification/ResumenSecciones.h"
 #include "classification/ui/ImagenesClasificacion.h"
+#include "core/EstablecimientoReporte.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
 #include "platform/db/Recordset.h"
@@ -181,9 +182,8 @@ void frmCheckList::Llena_Lista_Verificacion() {
   caption(4, "Actividad productiva");
   caption(5, "R F C");
   bloque([&] {
-    auto rs =
-        g.gdbBase.OpenRecordset(QStringLiteral("SELECT * FROM ESTABLE WHERE esta_nra = ? ORDER BY rowid"),
-                                {Clave_NRA}, db::dbOpenSnapshot);
+    auto rs = core::Abre_Establecimiento_Reporte(g.gdbBase, QStringLiteral("*"), Clave_NRA,
+                                                 QString::number(g.gnAnioReporte));
     if (!rs.Eof()) {
       QString nra = rs[QStringLiteral("esta_nra")].toString();
       if (nra.left(5) == QLatin1String("xxxxx")) nra = QStringLiteral("Generar NRA");

@@ -48,7 +48,7 @@ CREATE INDEX TRATREPE_clve_sis ON TRATREPE (trep_clve_sis, trep_tipo, trep_clve_
 
 -- Establishment in one report year. The state backup's 38 columns in its order, then the year
 -- (every backup selects the row by year and leaves the year out). The unique pair is not a
--- primary key: a new establishment first gets a row that holds only its NRA (Null year).
+-- primary key: databases of earlier versions also hold a row that holds only its NRA (Null year).
 -- All values are text but esta_nohab, written without quotes.
 CREATE TABLE ESTABLE (
   esta_nra TEXT(13) COLLATE ZQV_NOCASE,

@@ -215,6 +215,22 @@ TEST_F(EscritorRespaldoTest, SinCabeceraDelReporteLaFechaEsDeLlenado) {
   EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("#Clave del sistema")));
 }
 
+// Beside the year's row an establishment may hold an empty row without a year (earlier versions
+// made one first) and rows of other years: the header names the report year's.
+TEST_F(EscritorRespaldoTest, LaCabeceraTomaLaFilaDelAnioDelReporte) {
+  Ejecuta(QStringLiteral("INSERT INTO ESTABLE (esta_nra) VALUES (?)"), {kNra});
+  Ejecuta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc, esta_apri) VALUES (?, '2013', "
+                         "'Nombre posterior', 'Otra')"),
+          {kNra});
+  Reporte();
+  ASSERT_TRUE(Genera().Exito());
+  const QStringList l = Lineas();
+  ASSERT_GE(l.size(), 4);
+  EXPECT_EQ(l.mid(0, 4), (QStringList{QStringLiteral("#NRA: ") + kNra, QStringLiteral("#RUPA: RUPA-9"),
+                                      QStringLiteral("#Nombre común: Fábrica O'Brien"),
+                                      QStringLiteral("#Actividad productiva: Fundición")}));
+}
+
 TEST_F(EscritorRespaldoTest, UnaSegundaCorridaReemplazaElArchivo) {
   Reporte();
   ASSERT_TRUE(Genera().Exito());

@@ -124,5 +124,40 @@ TEST_F(Cuestionario, UnErrorAlGuardarLoDiceYDejaLaVentanaAbierta) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CRITREPORT"), 0);
 }
 
+// The sector is stored by its catalogue code. The shipped sectors' codes equal their places in
+// the list; a sector added after "Sin Sector", which the list leaves out, does not.
+TEST_F(Cuestionario, ElSectorSeGuardaPorSuClave) {
+  Ejecuta("INSERT INTO CATSECTOR (csec_cve_sector, csec_Denominacion) VALUES (10, 'Papel y celulosa')");
+  Ejecuta(
+      "INSERT INTO CATSUBSECTOR (ctss_Ca_Clave, ctss_Descripcion, csec_Cve_Sector) VALUES ('PC', "
+      "'Fabricación de papel', 10)");
+  Abre_Menu(kClave, kNra);
+  struct Caso {
+    int clave;
+    QString sector, actividad;
+  };
+  const Caso casos[] = {{1, QStringLiteral("Química"), QStringLiteral("LQ")},
+                        {3, QStringLiteral("Automotriz"), QStringLiteral("AD")},
+                        {10, QStringLiteral("Papel y celulosa"), QStringLiteral("PC")}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.clave);
+    frmCUE* f = Abre_Cuestionario();
+    ASSERT_NE(f, nullptr);
+    f->cmbSector->SetListIndex(f->cmbSector->findText(c.sector));
+    ASSERT_EQ(f->cboSsector->ListCount(),
+              1 + Cuenta("SELECT COUNT(*) FROM CATSUBSECTOR WHERE csec_Cve_Sector = ?", {c.clave}));
+    f->cboSsector->SetListIndex(1);
+    EXPECT_TRUE(f->cboSsector->List(1).endsWith(QLatin1Char('|') + c.actividad));
+    f->optCUE[5]->click();
+    f->optCUE[7]->click();
+    servicio.EsperaMensaje(QStringLiteral("¿Son correctos los datos que proporciona?"), ui::vbYes);
+    servicio.EsperaMensaje(QStringLiteral("Se han grabado sus datos correctamente."));
+    f->btnGuardar->click();
+    EXPECT_EQ(servicio.Pendientes(), 0);
+    EXPECT_EQ(Cuenta("SELECT csec_cve_sector FROM MOVSCLASIFICA WHERE ctcd_clve_sis = ?", {kClave}), c.clave);
+    EXPECT_EQ(core::G().gsActividad, c.actividad);
+  }
+}
+
 }  // namespace
 }  // namespace zqv::pruebas

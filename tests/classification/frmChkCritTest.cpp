@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "classification/CriteriosVisor.h"
+#include "classification/GuardaClasificacion.h"
 #include "classification/ui/FormasClasificacion.h"
 #include "classification/ui/frmChkCrit.h"
 #include "core/Globales.h"
@@ -34,13 +35,19 @@ class VisorCriterios : public pruebas::VentanaClasificacionPrueba {
     core::Registra_Forma(QStringLiteral("frmCUE"), {});
     core::Registra_Forma(QStringLiteral("frmChkCrit"), {});
   }
+  // Classified as the questionnaire's save does it, which creates the report's criteria rows.
   void Clasifica(const QString& clase, const QString& columna, const QString& valor) {
-    Ejecuta(QStringLiteral(
-                "INSERT INTO MOVSCLASIFICA (ctcd_clve_sis, clas_cuest_clave, mcla_sector_seccarep, %1) "
-                "VALUES (?, ?, ?, ?)")
-                .arg(columna),
-            {kClave, clase,
-             clase == QLatin1String("MPGRP") ? QStringLiteral("sec421422") : QStringLiteral("sec12"), valor});
+    DatosGuardado d;
+    d.nra = kNra;
+    d.anio = 2012;
+    d.fila.columnas = {
+        {QStringLiteral("mcla_sector_seccarep"),
+         clase == QLatin1String("MPGRP") ? QStringLiteral("sec421422") : QStringLiteral("sec12")},
+        {QStringLiteral("clas_cuest_clave"), clase},
+        {columna, valor},
+        {QStringLiteral("mcla_ReportaS5_seccarep"), QStringLiteral("sec5")},
+        {QStringLiteral("mcla_datosgral_seccarep"), QStringLiteral("secreg")}};
+    Guarda_Clasificacion(core::G().gdbBase, d);
   }
   std::vector<bool> Pestanas(frmChkCrit* f) {
     std::vector<bool> p;
@@ -65,18 +72,19 @@ TEST_F(VisorCriterios, PestanasSegunLasSeccionesDelReporte) {
   f->imgCheck_Click(1);
   EXPECT_FALSE(f->picFondo->isVisible());
 
-  // Part IV: every shown criterion whose key contains "sec4142", with the report's outcomes.
+  // Part IV: every shown criterion of the report whose key contains "sec4142", with its outcomes.
   Ejecuta(
       "INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_desc, rpcr_sec_clve, rpcr_Presenta) VALUES (990, 'Largo', "
       "'xsec4142y', 'A')");
   Ejecuta(
       "INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_desc, rpcr_sec_clve, rpcr_Presenta) VALUES (991, 'Oculto', "
       "'sec4142', 'B')");
+  for (int n : {990, 991})
+    Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, ?, '0')", {kClave, n});
   Ejecuta(
-      "INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok, ctre_msj) VALUES (?, 137, '1', "
-      "' Criterio correcto ')",
+      "UPDATE CRITREPORT SET ctre_ok = '1', ctre_msj = ' Criterio correcto ' WHERE ctre_clve_sis = ? AND "
+      "crte_id_crit = 137",
       {kClave});
-  Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, 144, '0')", {kClave});
   f->imgCheck_Click(4);
   ASSERT_EQ(f->grid->Rows(), 1 + 9);
   EXPECT_EQ(Numero(f, 1), 137);
@@ -88,6 +96,7 @@ TEST_F(VisorCriterios, PestanasSegunLasSeccionesDelReporte) {
   EXPECT_EQ(vsValidaCriterio(144, kClave), 0);
   EXPECT_EQ(vsValidaCriterio(147, kClave), 0);
   EXPECT_EQ(vsTraeMsjCrit(147, kClave), "");
+  EXPECT_EQ(vsValidaCriterio(7, QStringLiteral("otra")), 0);
   f->optCierra->click();
   EXPECT_FALSE(f->picFondo->isVisible());
 }
@@ -114,6 +123,22 @@ TEST_F(VisorCriterios, SinEncabezadoNingunaPestana) {
             (std::vector<bool>{true, true, true, true, false, true}));
   EXPECT_EQ(Pestanas_Habilitadas(QStringLiteral("4segregx")),
             (std::vector<bool>{false, false, false, false, true, false}));
+}
+
+// Section IV of a report that has only table 4.1.1 shows none of the 4.2.1 criteria, which its
+// classification never called for and so could never pass.
+TEST_F(VisorCriterios, SoloLosCriteriosQuePuedenAplicar) {
+  Clasifica(QStringLiteral("FFJF"), QStringLiteral("mcla_Dentro_RmeRsu_SeccArep"), QStringLiteral("sec411"));
+  auto* f = frmChkCrit::Muestra(kNra);
+  ASSERT_TRUE(Pestanas(f)[4]);
+  ui.EsperaMensaje(QStringLiteral("No se encontraron secciones activadas para este establecimiento"));
+  f->imgCheck_Click(4);
+  EXPECT_EQ(ui.Pendientes(), 0);
+  EXPECT_TRUE(vsCargaCriterios(4, kClave).empty());
+  // The registration tab lists its seven criteria.
+  f->imgCheck_Click(0);
+  EXPECT_EQ(f->grid->Rows(), 1 + 7);
+  EXPECT_EQ(Numero(f, 1), 7);
 }
 
 }  // namespace

@@ -100,4 +100,26 @@ TEST_F(Criterios, ClaveConApostrofoNoAlcanzaOtrasFilas) {
   EXPECT_EQ(Fila(QStringLiteral("zzzzzz0015"), 9003), "0|previo");
 }
 
+// The registration criteria apply to every report: one recorded before the questionnaire has
+// created the report's rows is kept; a criterion that depends on the classification is not.
+TEST_F(Criterios, UnCriterioDeRegistroSeGuardaAntesDeLaClasificacion) {
+  G().gdbBase.Execute(
+      QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, '2015')"),
+      {kClave, G().gsReporte[1]}, zqv::db::dbFailOnError);
+  const int antes = Filas();
+  EXPECT_TRUE(Registra_Resultado_Criterio(7, "").endsWith("$A"));
+  EXPECT_EQ(Fila(kClave, 7), "sin fila");
+  EXPECT_TRUE(Registra_Resultado_Criterio(7, " 1").endsWith("$A"));
+  Actualiza_Mensaje_Criterio(7, "Criterio correcto");
+  EXPECT_EQ(Fila(kClave, 7), "1|Criterio correcto");
+  EXPECT_EQ(Registra_Resultado_Criterio(21, "1"), "");
+  EXPECT_EQ(Fila(kClave, 21), "sin fila");
+  EXPECT_EQ(Filas(), antes + 1);
+
+  // Without the report's header there is no report to record for.
+  G().gsReporte[0] = QStringLiteral("zzzzzz0015");
+  EXPECT_EQ(Registra_Resultado_Criterio(9, "1"), "");
+  EXPECT_EQ(Fila(QStringLiteral("zzzzzz0015"), 9), "sin fila");
+}
+
 }  // namespace

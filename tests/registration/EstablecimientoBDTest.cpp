@@ -1,3 +1,4 @@
+#include "core/IdentificadoresBD.h"
 #include "registration/EstablecimientoBD.h"
 #include "tests/registration/RegistroPrueba.h"
 
@@ -83,6 +84,38 @@ TEST_F(CambioNRATest, LaDireccionDelEstablecimientoSeEditaOSeAgrega) {
   EXPECT_EQ(d.municipio, QStringLiteral("14039"));
   EXPECT_EQ(Lee_Direccion_Establecimiento(base, kNuevo).municipio, QStringLiteral("09015"));
   EXPECT_TRUE(Lee_Direccion_Establecimiento(base, kAjeno).entidad.isEmpty());
+}
+
+// The numbers the program makes and those the authority issues name their state and municipality
+// in different places; the shipped catalogue tells them apart.
+class UbicacionNRATest : public pruebas::RegistroPrueba {};
+
+TEST_F(UbicacionNRATest, CadaFormaDeNRADaSuEstadoYMunicipio) {
+  const QString rfc = QStringLiteral("ABC010203XY1");
+  struct Caso {
+    QString nra, estado, municipio;
+  };
+  const Caso casos[] = {
+      // Made by the program: Cocula and Zapopan (Jalisco), Cuauhtémoc (Mexico City). Zapopan's
+      // number read from position 6 would name Atoyac de Álvarez (Guerrero).
+      {core::Genera_NRA(rfc, QStringLiteral("14"), QStringLiteral("14024")), QStringLiteral("14"),
+       QStringLiteral("14024")},
+      {core::Genera_NRA(rfc, QStringLiteral("14"), QStringLiteral("14120")), QStringLiteral("14"),
+       QStringLiteral("14120")},
+      {core::Genera_NRA(rfc, QStringLiteral("09"), QStringLiteral("09015")), QStringLiteral("09"),
+       QStringLiteral("09015")},
+      // Issued: a letter class, and a numeric class that names no municipality from position 4.
+      {QStringLiteral("ABCLQ0300811"), QStringLiteral("03"), QStringLiteral("03008")},
+      {QStringLiteral("ABC730300811"), QStringLiteral("03"), QStringLiteral("03008")},
+      {QStringLiteral("ABC1407001112"), QStringLiteral("14"), QStringLiteral("14070")},
+      {QStringLiteral("ABC14"), QString(), QString()},
+  };
+  for (const Caso& c : casos) {
+    const UbicacionNRA u = Ubicacion_De_NRA(core::G().gdbBase, c.nra);
+    EXPECT_EQ(u.estado, c.estado) << c.nra.toStdString();
+    EXPECT_EQ(u.municipio, c.municipio) << c.nra.toStdString();
+  }
+  EXPECT_EQ(casos[0].nra, QStringLiteral("ABC140241111"));
 }
 
 }  // namespace

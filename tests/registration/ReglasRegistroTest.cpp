@@ -56,14 +56,6 @@ TEST(ReglasRegistro, EntradasDeLaListaSeLeenComoSeEscriben) {
   EXPECT_EQ(correo.direccion, QStringLiteral("ana@perez.mx"));
 }
 
-TEST(ReglasRegistro, ElEstadoDelNRASegunSuLargo) {
-  EXPECT_EQ(Estado_De_NRA(QStringLiteral("ABCLQ0300811")), QStringLiteral("03"));
-  EXPECT_EQ(Municipio_De_NRA(QStringLiteral("ABCLQ0300811")), QStringLiteral("03008"));
-  EXPECT_EQ(Estado_De_NRA(QStringLiteral("ABC1407001112")), QStringLiteral("14"));
-  EXPECT_EQ(Municipio_De_NRA(QStringLiteral("ABC1407001112")), QStringLiteral("14070"));
-  EXPECT_TRUE(Estado_De_NRA(QStringLiteral("ABC14")).isEmpty());
-}
-
 TEST(ReglasRegistro, MismoDomicilioSinPuntosComasNiMayusculas) {
   const DomicilioComparable a{QStringLiteral("Av. Juárez, Norte"), QStringLiteral("12"),
                               QStringLiteral("23400"), QString()};

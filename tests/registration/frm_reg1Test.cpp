@@ -152,7 +152,8 @@ TEST_F(frm_reg1Test, UnReporteNuevoSeGuardaConNRAProvisionalYSeVuelveACargar) {
   ASSERT_EQ(g.gsReporte[0].size(), 10);
   EXPECT_TRUE(g.gsReporte[0].endsWith(QStringLiteral("0023")));
   EXPECT_TRUE(g.gsSeleccion[2].isEmpty());
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM ESTABLE WHERE esta_nra = ?", {nra}), 2);
+  // One row, the year's: none without a year stands empty beside it for readers to pick up.
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM ESTABLE WHERE esta_nra = ?", {nra}), 1);
   EXPECT_EQ(
       Valor("SELECT esta_nomc FROM ESTABLE WHERE esta_nra = ? AND esta_anio = '2023'", {nra}).toString(),
       QStringLiteral("Fundidora del Norte"));
@@ -172,7 +173,7 @@ TEST_F(frm_reg1Test, UnReporteNuevoSeGuardaConNRAProvisionalYSeVuelveACargar) {
   // A second save adds no rows.
   p->cmdGuardar->click();
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CTTRACED WHERE ctcd_nra = ?", {nra}), 1);
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM ESTABLE WHERE esta_nra = ?", {nra}), 2);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM ESTABLE WHERE esta_nra = ?", {nra}), 1);
   p->Unload();
 
   frm_reg1* otra = Abre();

@@ -18,10 +18,14 @@ class OficioEntregaTest : public pruebas::BaseAbierta {
         QStringLiteral("UPDATE CTTRACED SET ctcd_legal = 'José Pérez & Hijos', ctcd_lega_curp = 'pexj800101' "
                        "WHERE ctcd_clve_sis = ?"),
         {Clave()});
-    // A row without year or name ahead of the report year's, as registration leaves one.
+    // A row without year or name ahead of the report year's, as databases of earlier versions hold.
     Inserta(QStringLiteral("INSERT INTO ESTABLE (esta_nra) VALUES (?)"), {Nra()});
     Inserta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc, esta_rfc) "
                            "VALUES (?, '2015', 'Fundición <Norte> \"La Peña\"', 'FNO010101AAA')"),
+            {Nra()});
+    // A later year's row names the establishment otherwise.
+    Inserta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc, esta_rfc) "
+                           "VALUES (?, '2016', 'Nombre posterior', 'RFC999999')"),
             {Nra()});
     Inserta(QStringLiteral("INSERT OR REPLACE INTO CATENFED (ctef_id, ctef_nomb) VALUES ('98', 'MEXICO')"),
             {});
@@ -94,6 +98,9 @@ TEST_F(OficioEntregaTest, CuerpoConDireccionTelefonoYCorreo) {
   EXPECT_EQ(partes[6], QStringLiteral(", Teléfono: 2345678 Ext.: 12"));
   EXPECT_EQ(partes[7], QStringLiteral(" y Correo electrónico planta@ejemplo.mx"));
   EXPECT_EQ(partes[0], QStringLiteral("José Pérez & Hijos"));
+  // The report year's establishment row, not the empty one without a year nor a later year's.
+  EXPECT_EQ(partes[1], QStringLiteral("Fundición <Norte> \"La Peña\""));
+  EXPECT_EQ(partes[2], QStringLiteral("FNO010101AAA"));
 
   PartesOficio notif;
   const QString cuerpo = Cuerpo_Oficio(Datos(), true, notif);

@@ -362,6 +362,23 @@ TEST_F(ReporteImpresion, DiagramPagesThatFailLeaveAMessageAndTheTableFollows) {
   EXPECT_EQ(Revisa_Estructura(html), QString());
 }
 
+// An establishment also holds an empty row without a year (earlier versions made one ahead of
+// the year's) and rows of other years: the registration page prints the report year's.
+TEST_F(ReporteImpresion, RegistrationPagePrintsTheReportYearsEstablishmentRow) {
+  Inserta("INSERT INTO ESTABLE (esta_nra) VALUES (?)", {G().gsReporte[1]});
+  Inserta(
+      "INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc, esta_rfc, esta_apri) VALUES (?, '2016', "
+      "'Nombre posterior', 'RFC999999', 'OTRA')",
+      {G().gsReporte[1]});
+  Establecimiento();
+  Inserta("UPDATE ESTABLE SET esta_apri = 'FUNDICION DE HIERRO' WHERE esta_anio = '2015'", {});
+  const QString html = Genera();
+  EXPECT_TRUE(html.contains("EMPRESA: Fundición &quot;&lt;Ñandú&gt;&quot; &amp; Cía</p>"));
+  EXPECT_TRUE(html.contains("<p>RFC: RFC010101 </p>"));
+  EXPECT_TRUE(html.contains("<p>FUNDICION DE HIERRO</p></td>"));
+  EXPECT_FALSE(html.contains("Nombre posterior"));
+}
+
 TEST_F(ReporteImpresion, UnknownStateCodeStillPrintsTheRegistrationPages) {
   Establecimiento(QStringLiteral("99"), QStringLiteral("99999"));
   const QString html = Genera();

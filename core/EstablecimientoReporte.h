@@ -1,0 +1,22 @@
+#pragma once
+// The establishment row a report reads. ESTABLE keeps one row of an establishment per report year;
+// databases written by earlier versions also hold a row without a year that carries only the
+// NRA. The report year's row is the one the user filled in.
+#include <QString>
+#include <optional>
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace zqv::core {
+
+// The rowid of the establishment row of report year `anio`: that year's row; without one, the
+// row of the latest year; the row without a year last. Empty when ESTABLE has no row of `nra`.
+std::optional<qint64> Fila_Establecimiento_Reporte(db::Database& base, const QString& nra,
+                                                   const QString& anio);
+
+// The `columnas` (an SQL select list) of that row, as a snapshot; at its end when there is none.
+db::Recordset Abre_Establecimiento_Reporte(db::Database& base, const QString& columnas, const QString& nra,
+                                           const QString& anio);
+
+}  // namespace zqv::core
