@@ -139,6 +139,10 @@ void frmSec1_2::Form_Load() {
   core::Llena_Combo_Clave_Descripcion(*Combo1, QStringLiteral("CATEFS"), 0, 1);
 }
 
+void frmSec1_2::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
+}
+
 void frmSec1_2::Form_Unload(int&) {
   for (auto* dialogo : std::initializer_list<ui::Forma*>{dlgCas_.get(), dlgPuntos_.get(), dlgUnidad_.get(),
                                                          dlgAlmacen_[0].get(), dlgAlmacen_[1].get(),
@@ -199,6 +203,7 @@ void frmSec1_2::Llena_Insumos() {
     Configura_Grid();
     // Nothing on screen is unsaved any more: the other type may be chosen.
     Habilita_Opciones(true);
+    cambios_.Toma_Guardado();
     return;
   }
   Oculta_Editores();
@@ -270,6 +275,7 @@ void frmSec1_2::Llena_Insumos() {
     bDibujando_ = true;
   });
   bDibujando_ = true;
+  cambios_.Toma_Guardado();
 }
 
 void frmSec1_2::Marca_Renglon_Guardado(int fila) {
