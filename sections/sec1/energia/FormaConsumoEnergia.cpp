@@ -220,7 +220,7 @@ void FormaConsumoEnergia::Llena_Consumos() {
   auto& base = core::G().gdbBase;
   auto rs = base.OpenRecordset(
       QStringLiteral("SELECT coen_tsum, coen_cant, coen_unid, coen_otro_ee, coen_otro_cf FROM CONENER "
-                     "WHERE coen_clve_sis = ? AND coen_arco = ?"),
+                     "WHERE coen_clve_sis = ? AND coen_arco = ? ORDER BY rowid"),
       {core::G().gsReporte[0], sArea}, db::dbOpenSnapshot);
   int fila = 0;
   for (; !rs.Eof(); rs.MoveNext()) {

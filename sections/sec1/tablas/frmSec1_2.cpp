@@ -196,7 +196,10 @@ void frmSec1_2::Llena_Insumos() {
   auto& g = core::G();
   const QString clave = g.gsReporte[0];
   auto rs = g.gdbBase.OpenRecordset(
-      QStringLiteral("SELECT * FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = ?"), {clave, tipo},
+      // The inputs are numbered 1, 2, ... as text: read as numbers, the tenth comes after the ninth.
+      QStringLiteral("SELECT * FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = ? "
+                     "ORDER BY CAST(mapri_clve AS INTEGER), rowid"),
+      {clave, tipo},
       db::dbOpenSnapshot);
   if (rs.Eof()) {
     rs.Close();
