@@ -17,9 +17,14 @@
 #include "sections/sec2/chimeneas/datos/Tabla212.h"
 #include "sections/sec2/emisiones/datos/Tabla23.h"
 #include "sections/sec2/equipos/datos/Tabla211.h"
+#include "sections/sec3/datos/Aprovechamiento.h"
+#include "sections/sec3/frmSec3_1.h"
+#include "sections/sec4/AlmacenesResiduos.h"
+#include "sections/sec4/TransferenciasResiduo.h"
 #include "sections/sec4/estatal/GeneracionResiduos.h"
 #include "sections/sec4/estatal/manejo/ManejoResiduos.h"
 #include "sections/sec4/estatal/manejo/RuidoVibraciones.h"
+#include "sections/sec4/tabla43/TratamientosSuelo.h"
 #include "sections/sec5/datos/Tabla51.h"
 #include "sections/sec5/datos/Tabla52.h"
 #include "sections/sec5/datos/Tabla53.h"
@@ -163,6 +168,14 @@ const std::vector<CasoOrden>& Casos() {
          sec2::Guarda_Emisiones(Base(), Clave(), QStringLiteral("CO"),
                                 sec2::Lee_Emisiones(Base(), Clave(), QStringLiteral("CO")));
        }},
+      {"3.1", {},
+       [](const QStringList& m) {
+         std::vector<sec3::RenglonAprovechamiento> filas;
+         for (const QString& x : m)
+           filas.push_back({QStringLiteral("ST"), x, QStringLiteral("No aplica"), QStringLiteral("3"), QStringLiteral("m3")});
+         sec3::Guarda_Aprovechamiento_Base(Base(), Clave(), filas);
+       },
+       [] { return Columna_Forma<sec3::frmSec3_1>(2, 2); }, {}},
       {"4.1.1", {},
        [](const QStringList& m) {
          QList<sec4::estatal::RenglonGrid> filas;
@@ -209,6 +222,67 @@ const std::vector<CasoOrden>& Casos() {
          const sec4::manejo::Modalidad aco{Clave(), QStringLiteral("ACO")};
          sec4::manejo::Guarda_Residuos(Base(), aco, QStringLiteral("A-1"), sec4::manejo::Lee_Residuos(Base(), aco));
        }},
+      {"4.2.1_transferencias",
+       [] {
+         Base().Execute(QStringLiteral("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp) VALUES (?, 1, 'RP1')"),
+                        {Clave()}, db::dbFailOnError);
+       },
+       [](const QStringList& m) {
+         QList<sec4::Transferencia> filas;
+         for (int i = 0; i < m.size(); ++i) {
+           sec4::Transferencia t;
+           t.numero = i + 1;
+           t.celdas[2] = QStringLiteral("[Cant1:1]");
+           t.celdas[3] = QStringLiteral("[Unid1:kg]");
+           t.celdas[4] = QStringLiteral("[Año1:2010]");
+           t.celdas[5] = QStringLiteral("[Número: T-1][Nombre: %1]").arg(m[i]);
+           t.celdas[8] = QStringLiteral("[Nombre: Recicla][Número: E-9][Domicilio: Calle 1][País: MEXICO]");
+           filas << t;
+         }
+         sec4::Guarda_Transferencias(Base(), Clave(), 1, filas);
+       },
+       [] {
+         QStringList m;
+         for (const sec4::Transferencia& t : sec4::Lee_Transferencias(Base(), Clave(), 1))
+           m << t.celdas[5].section(QStringLiteral("Nombre: "), 1).section(QLatin1Char(']'), 0, 0);
+         return m;
+       },
+       [] { sec4::Guarda_Transferencias(Base(), Clave(), 1, sec4::Lee_Transferencias(Base(), Clave(), 1)); }},
+      {"4.2.1_almacenes", {},
+       [](const QStringList& m) {
+         QList<sec4::Almacen> filas;
+         for (int i = 0; i < m.size(); ++i)
+           filas.push_back({QString::number(i + 1), QStringLiteral("BJ"), m[i], QStringLiteral("VN"), QStringLiteral("IN")});
+         sec4::Guarda_Almacenes(Base(), Clave(), filas);
+       },
+       [] {
+         QStringList m;
+         for (const sec4::Almacen& a : sec4::Lee_Almacenes(Base(), Clave())) m << a.local;
+         return m;
+       },
+       [] { sec4::Guarda_Almacenes(Base(), Clave(), sec4::Lee_Almacenes(Base(), Clave())); }},
+      {"4.5", {},
+       [](const QStringList& m) {
+         QList<sec4::suelos::Celdas> filas;
+         for (const QString& x : m) {
+           sec4::suelos::Celdas c;
+           c[2] = QStringLiteral("[NRG: %1]").arg(x);
+           c[3] = QStringLiteral("[Estado: AGUASCALIENTES][Modalidad: En el sitio]");
+           c[4] = QStringLiteral("R1: arcilla");
+           c[5] = QStringLiteral("B1,B2");
+           c[13] = QStringLiteral("12.5");
+           c[14] = QStringLiteral("kg");
+           filas << c;
+         }
+         sec4::suelos::Guarda_Tratamientos(Base(), Clave(), filas);
+       },
+       [] {
+         QStringList m;
+         for (const auto& c : sec4::suelos::Lee_Tratamientos(Base(), Clave()))
+           m << c[2].section(QStringLiteral("NRG: "), 1).section(QLatin1Char(']'), 0, 0);
+         return m;
+       },
+       [] { sec4::suelos::Guarda_Tratamientos(Base(), Clave(), sec4::suelos::Lee_Tratamientos(Base(), Clave())); }},
       {"5.1", {},
        [](const QStringList& m) {
          const QStringList cas = Sustancias();
