@@ -39,8 +39,9 @@ QPixmap Imagen_Notas() {
 }  // namespace
 
 frm_ObCo::frm_ObCo()
-    : Forma(QStringLiteral("frm_ObCo"), true),
-      cambios_([this] { return QStringList{txtObserv->Text(), txtComent->Text()}; }) {
+    : Forma(QStringLiteral("frm_ObCo"), true), cambios_([this] {
+        return QStringList{txtObserv->Text(), txtComent->Text()};
+      }) {
   SetCaption(QStringLiteral("OBSERVACIONES Y ACLARACIONES, COMENTARIOS Y SUGERENCIAS GENERALES"));
   Move(0, 0, 9900, 7800);
   Image1 = new Image(this, QStringLiteral("Image1"));

@@ -354,13 +354,14 @@ void frmCheckList::cmdRechazar_Click() {
   if (ui::MsgBox(QStringLiteral("Al rechazar se eliminará ") + reporte +
                      QStringLiteral(" con toda su información; no podrá recuperarse.") + kSalto +
                      QStringLiteral("¿Desea rechazar el reporte?"),
-                 ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, QStringLiteral("Rechazar reporte")) != ui::vbYes)
+                 ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
+                 QStringLiteral("Rechazar reporte")) != ui::vbYes)
     return;
   try {
     catalogo::Elimina_Establecimiento_de_Base_De_Datos(Clave_NRA, Clave_ZQV);
   } catch (const std::exception& e) {
-    ui::MsgBox(QStringLiteral("No se pudo eliminar ") + reporte + QStringLiteral("; la información no cambió.") +
-                   kSalto + ui::Descripcion_Error_Sistema(e),
+    ui::MsgBox(QStringLiteral("No se pudo eliminar ") + reporte +
+                   QStringLiteral("; la información no cambió.") + kSalto + ui::Descripcion_Error_Sistema(e),
                ui::vbExclamation, QStringLiteral("Rechazar reporte"));
     return;
   }

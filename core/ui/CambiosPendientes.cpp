@@ -23,7 +23,8 @@ bool Confirma_Cambios_Pendientes(bool hayCambios, const std::function<bool()>& g
   }
 }
 
-QStringList Contenido_Grid(const ui::FlexGrid& grid, int primeraFila, const std::function<bool(int fila)>& omite) {
+QStringList Contenido_Grid(const ui::FlexGrid& grid, int primeraFila,
+                           const std::function<bool(int fila)>& omite) {
   QStringList filas;
   for (int f = primeraFila; f < grid.Rows(); ++f) {
     if (omite && omite(f)) continue;

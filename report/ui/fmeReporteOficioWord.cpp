@@ -438,7 +438,8 @@ bool fmeReporteOficioWord::Genera_Imagenes_Diagramas() {
   for (const Diagrama& d : diagramas) {
     if (!core::Es_Nombre_Imagen_Diagrama(d.archivo)) {
       todas = false;
-      fallidos_ << QStringLiteral("Imagen del diagrama %1: nombre de archivo no válido '%2'").arg(d.numero, d.archivo);
+      fallidos_ << QStringLiteral("Imagen del diagrama %1: nombre de archivo no válido '%2'")
+                       .arg(d.numero, d.archivo);
       continue;
     }
     const QString ruta = sys::Ruta_Aplicacion(d.archivo);

@@ -206,8 +206,8 @@ TEST_F(ListaVerificacion, RechazarPreguntaAntesDeBorrarYAvisaAlTerminar) {
   forma->cmdRechazar->click();
   EXPECT_EQ(reportes(), 0);
   // Another report of the same file is not touched.
-  auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ?"),
-                                            {kOtra}, db::dbOpenSnapshot);
+  auto rs = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ?"), {kOtra}, db::dbOpenSnapshot);
   EXPECT_EQ(rs.Fields(0).Value().toInt(), 1);
   EXPECT_FALSE(ui::Forms::Busca(QStringLiteral("frmCheckList")));
 }

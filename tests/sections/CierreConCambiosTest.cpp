@@ -16,18 +16,14 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "registration/frm_ObCo.h"
-#include "sections/sec1/tablas/DatosTablas.h"
 #include "sections/sec1/tablas/frmSec1_2.h"
 #include "sections/sec1/tablas/frmSec1_3.h"
-#include "sections/sec2/chimeneas/datos/Tabla212.h"
 #include "sections/sec2/chimeneas/frmSec2_12.h"
-#include "sections/sec2/equipos/datos/Tabla211.h"
 #include "sections/sec2/equipos/frmSec2_11.h"
-#include "sections/sec4/estatal/manejo/ManejoResiduos.h"
-#include "sections/sec4/estatal/manejo/RuidoVibraciones.h"
 #include "sections/sec4/estatal/manejo/frmResSolid6.h"
 #include "sections/sec4/estatal/manejo/frmRuidVib1.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/sections/RenglonesPrueba.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::pruebas {
@@ -63,105 +59,62 @@ ui::FlexGrid& Grid(ui::Forma& f) {
   return *static_cast<F&>(f).mshGrid;
 }
 
-// Processes of the report's diagram, shown as "P1" and "P2", that take inputs, burn fuel and emit.
-void Procesos() {
-  for (int p : {1, 2})
-    Ejecuta(QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, "
-                           "depro_mapr, depro_comb, depro_aire) VALUES (?, 1, ?, ?, ?, 'SI', 'SI', 'SI')"),
-            {Clave(), p, QStringLiteral("P%1").arg(p), QStringLiteral("Proceso %1").arg(p)});
-}
-
 struct CasoCierre {
   const char* tabla;
-  std::function<void()> prepara;              // one complete stored row
-  std::function<ui::Forma*()> abre;           // the form, loaded and shown
-  std::function<void(ui::Forma&)> edita;      // changes the stored value to kNuevo
-  std::function<QString()> guardado;          // that value as stored
+  std::function<void()> prepara;          // one complete stored row
+  std::function<ui::Forma*()> abre;       // the form, loaded and shown
+  std::function<void(ui::Forma&)> edita;  // changes the stored value to kNuevo
+  std::function<QString()> guardado;      // that value as stored
 };
 
 const std::vector<CasoCierre>& Casos() {
   static const std::vector<CasoCierre> casos = {
       {"1.2",
        [] {
-         Procesos();
-         sec1::Guarda_Insumos_Base(QStringLiteral("PT"),
-                                   {{QStringLiteral("Harina"), QStringLiteral("NA"), QString(), QStringLiteral("P1"),
-                                     QStringLiteral("S"), QStringLiteral("COS"), QStringLiteral("4"),
-                                     QStringLiteral("kg")}});
+         Procesos(2);
+         sec1::Guarda_Insumos_Base(QStringLiteral("PT"), {Insumo(QStringLiteral("Harina"))});
        },
        Abre<sec1::frmSec1_2>, [](ui::Forma& f) { Grid<sec1::frmSec1_2>(f).SetTextMatrix(1, 1, kNuevo); },
        [] { return Primero(QStringLiteral("SELECT mapri_ncom FROM MATPRI WHERE mapri_clve_sis = ?")); }},
-      {"1.3",
-       [] {
-         sec1::Guarda_Productos_Base({{1, QStringLiteral("Resina"), QStringLiteral("NA"), QStringLiteral("S"),
-                                       QStringLiteral("COS"), QStringLiteral("5"), QStringLiteral("5"),
-                                       QStringLiteral("ton")}});
-       },
+      {"1.3", [] { sec1::Guarda_Productos_Base({Producto(1, QStringLiteral("Resina"))}); },
        Abre<sec1::frmSec1_3>, [](ui::Forma& f) { Grid<sec1::frmSec1_3>(f).SetTextMatrix(1, 1, kNuevo); },
        [] { return Primero(QStringLiteral("SELECT prod_nomb FROM PRODUCTO WHERE prod_clve_sis = ?")); }},
       {"2.1.1",
        [] {
-         Procesos();
-         sec2::Renglon211 r;
-         r.fill(QStringLiteral(" "));
-         r[sec2::kColEquipo211] = QStringLiteral("162");
-         r[sec2::kColPunto211] = QStringLiteral("P1");
-         r[sec2::kColHoras211] = QStringLiteral("100");
-         r[sec2::kColEmision211] = QStringLiteral("C");
-         r[sec2::kColCapacidad211] = QStringLiteral("5");
-         r[sec2::kColUnidadCap211] = QStringLiteral("MJ/h");
-         r[sec2::kColQuemador211] = QStringLiteral("1");
-         sec2::Guarda_Equipos(G().gdbBase, Clave(), {{r}});
+         Procesos(2);
+         sec2::Guarda_Equipos(G().gdbBase, Clave(), {{Equipo(QStringLiteral("P1"), QStringLiteral("100"))}});
        },
        Abre<sec2::frmSec2_11>,
        [](ui::Forma& f) {
-         Grid<sec2::frmSec2_11>(f).SetTextMatrix(sec2::kPrimerRenglon211, sec2::kColHoras211, QStringLiteral("250"));
+         Grid<sec2::frmSec2_11>(f).SetTextMatrix(sec2::kPrimerRenglon211, sec2::kColHoras211,
+                                                 QStringLiteral("250"));
        },
        [] {
-         const QString horas = Primero(QStringLiteral("SELECT prco_tieop FROM PROCOM WHERE prco_clve_sis = ?"));
+         const QString horas =
+             Primero(QStringLiteral("SELECT prco_tieop FROM PROCOM WHERE prco_clve_sis = ?"));
          return horas == QLatin1String("250") ? kNuevo : horas;
        }},
       {"2.1.2",
        [] {
-         Procesos();
-         sec2::Renglon212 r;
-         r[1] = QStringLiteral("Chimenea");
-         r[2] = QStringLiteral("P1");
-         r[3] = QStringLiteral("P2");
-         r[4] = QStringLiteral("10");
-         r[5] = QStringLiteral("8");
-         r[6] = QStringLiteral("0.5");
-         r[7] = QStringLiteral("ND");
-         r[10] = QStringLiteral("12.5");
-         r[11] = QStringLiteral("150");
-         sec2::Guarda_Chimeneas(G().gdbBase, Clave(), {r});
+         Procesos(2);
+         sec2::Guarda_Chimeneas(
+             G().gdbBase, Clave(),
+             {Chimenea(QStringLiteral("Chimenea"), QStringLiteral("P1"), QStringLiteral("P2"))});
        },
        Abre<sec2::frmSec2_12>, [](ui::Forma& f) { Grid<sec2::frmSec2_12>(f).SetTextMatrix(1, 1, kNuevo); },
        [] { return Primero(QStringLiteral("SELECT duce_ndch FROM DUCTEMI WHERE duce_clve_sis = ?")); }},
       {"4.1.2",
        [] {
-         sec4::manejo::CeldasResiduo c;
-         c[2] = QStringLiteral("Generador");
-         c[3] = QStringLiteral("[Calle: Uno]");
-         c[4] = QStringLiteral("RSU");
-         c[6] = QStringLiteral("RO");
-         c[7] = QStringLiteral("3");
-         c[8] = QStringLiteral("kg");
-         sec4::manejo::Guarda_Residuos(G().gdbBase, {Clave(), QStringLiteral("REC")}, QStringLiteral("A-1"), {c});
+         sec4::manejo::Guarda_Residuos(G().gdbBase, {Clave(), QStringLiteral("REC")}, QStringLiteral("A-1"),
+                                       {Residuo_Recibido(QStringLiteral("Generador"))});
        },
-       Abre<sec4::frmResSolid6>, [](ui::Forma& f) { Grid<sec4::frmResSolid6>(f).SetTextMatrix(2, 2, kNuevo); },
+       Abre<sec4::frmResSolid6>,
+       [](ui::Forma& f) { Grid<sec4::frmResSolid6>(f).SetTextMatrix(2, 2, kNuevo); },
        [] { return Primero(QStringLiteral("SELECT manrs_nom FROM MANRESOLUR WHERE manrs_clve_sis = ?")); }},
       {"6.1",
        [] {
-         sec4::ruido::Celdas c;
-         c[1] = QStringLiteral("Compresor");
-         c[2] = QStringLiteral("X");
-         c[4] = QStringLiteral("RC");
-         c[5] = QStringLiteral("08:00-18:00");
-         c[6] = QStringLiteral("OT:aislante");
-         c[7] = QStringLiteral("ZH");
-         c[8] = QStringLiteral("68");
-         sec4::ruido::Guarda_Ruido_Vibraciones(G().gdbBase, Clave(), {c});
+         sec4::ruido::Guarda_Ruido_Vibraciones(G().gdbBase, Clave(),
+                                               {Fuente_Ruido(QStringLiteral("Compresor"))});
        },
        Abre<sec4::frmRuidVib1>, [](ui::Forma& f) { Grid<sec4::frmRuidVib1>(f).SetTextMatrix(2, 1, kNuevo); },
        [] { return Primero(QStringLiteral("SELECT gnrv_nomb FROM GENEMRUVIBR WHERE gnrv_clve_sis = ?")); }},
@@ -205,7 +158,8 @@ struct Respuesta {
   bool cerrada;
   bool guardada;
 };
-const Respuesta kRespuestas[] = {{ui::vbYes, true, true}, {ui::vbNo, true, false}, {ui::vbCancel, false, false}};
+const Respuesta kRespuestas[] = {
+    {ui::vbYes, true, true}, {ui::vbNo, true, false}, {ui::vbCancel, false, false}};
 
 class CierrePorTabla : public CierreConCambios,
                        public ::testing::WithParamInterface<std::tuple<size_t, Respuesta>> {};
@@ -236,16 +190,15 @@ TEST_P(CierrePorTabla, PreguntaAntesDePerderLoEscrito) {
   EXPECT_EQ(c.guardado(), r.guardada ? kNuevo : antes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tablas, CierrePorTabla,
-                         ::testing::Combine(::testing::Range<size_t>(0, Casos().size()),
-                                            ::testing::ValuesIn(kRespuestas)),
-                         [](const auto& info) {
-                           QString nombre = QString::fromLatin1(Casos()[std::get<0>(info.param)].tabla);
-                           nombre.replace(QLatin1Char('.'), QLatin1Char('_'));
-                           const int boton = std::get<1>(info.param).boton;
-                           return (nombre + (boton == ui::vbYes ? "_Si" : boton == ui::vbNo ? "_No" : "_Cancelar"))
-                               .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Tablas, CierrePorTabla,
+    ::testing::Combine(::testing::Range<size_t>(0, Casos().size()), ::testing::ValuesIn(kRespuestas)),
+    [](const auto& info) {
+      QString nombre = QString::fromLatin1(Casos()[std::get<0>(info.param)].tabla);
+      nombre.replace(QLatin1Char('.'), QLatin1Char('_'));
+      const int boton = std::get<1>(info.param).boton;
+      return (nombre + (boton == ui::vbYes ? "_Si" : boton == ui::vbNo ? "_No" : "_Cancelar")).toStdString();
+    });
 
 // Choosing another modality in table 4.1.2 with unsaved edits asks the same question: Cancelar
 // keeps the modality and the edits, Sí stores them under the modality they were typed in.
@@ -259,12 +212,8 @@ TEST_F(CierreConCambios, CambiarDeModalidadPreguntaYGuardaEnLaModalidadDeLasEdic
   ASSERT_EQ(f->Modalidad(), QStringLiteral("ACO"));
   f->txtNumAuto->SetText(QStringLiteral("A-1"));
   ui::FlexGrid& g = *f->mshGrid;
-  g.SetTextMatrix(2, 2, QStringLiteral("Generador"));
-  g.SetTextMatrix(2, 3, QStringLiteral("[Calle: Uno]"));
-  g.SetTextMatrix(2, 4, QStringLiteral("RSU"));
-  g.SetTextMatrix(2, 6, QStringLiteral("RO"));
-  g.SetTextMatrix(2, 7, QStringLiteral("3"));
-  g.SetTextMatrix(2, 8, QStringLiteral("kg"));
+  const sec4::manejo::CeldasResiduo tecleado = Residuo_Recibido(QStringLiteral("Generador"));
+  for (int c = 2; c <= 8; ++c) g.SetTextMatrix(2, c, tecleado[c]);
 
   servicio.EsperaMensaje(kPregunta, ui::vbCancel);
   elige(QStringLiteral("Reciclaje"));
@@ -277,7 +226,8 @@ TEST_F(CierreConCambios, CambiarDeModalidadPreguntaYGuardaEnLaModalidadDeLasEdic
   EXPECT_EQ(servicio.Pendientes(), 0);
   EXPECT_EQ(f->Modalidad(), QStringLiteral("REC"));
   EXPECT_EQ(f->cboMOMA->Text(), QStringLiteral("Reciclaje"));
-  EXPECT_EQ(Primero(QStringLiteral("SELECT manrs_moma || ':' || manrs_nom FROM MANRESOLUR WHERE manrs_clve_sis = ?")),
+  EXPECT_EQ(Primero(QStringLiteral(
+                "SELECT manrs_moma || ':' || manrs_nom FROM MANRESOLUR WHERE manrs_clve_sis = ?")),
             QStringLiteral("ACO:Generador"));
   EXPECT_TRUE(g.TextMatrix(2, 2).isEmpty());
 
@@ -290,9 +240,8 @@ TEST_F(CierreConCambios, CambiarDeModalidadPreguntaYGuardaEnLaModalidadDeLasEdic
   // Reopened, the form shows the first modality that holds rows, not an empty one.
   ASSERT_TRUE(f->Unload());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  sec4::manejo::CeldasResiduo c;
-  c[2] = QStringLiteral("Otro");
-  sec4::manejo::Guarda_Residuos(G().gdbBase, {Clave(), QStringLiteral("REC")}, QStringLiteral("R-1"), {c});
+  sec4::manejo::Guarda_Residuos(G().gdbBase, {Clave(), QStringLiteral("REC")}, QStringLiteral("R-1"),
+                                {Residuo_Recibido(QStringLiteral("Otro"))});
   f = static_cast<sec4::frmResSolid6*>(Abre<sec4::frmResSolid6>());
   EXPECT_EQ(f->Modalidad(), QStringLiteral("ACO"));
   EXPECT_EQ(f->cboMOMA->Text(), QStringLiteral("Acopio"));

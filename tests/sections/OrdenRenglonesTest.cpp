@@ -32,6 +32,7 @@
 #include "sections/sec5/datos/Tabla55.h"
 #include "sections/sec5/datos/Tabla56.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/sections/RenglonesPrueba.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::pruebas {
@@ -51,16 +52,6 @@ QStringList Sustancias() {
                                  {kRenglones}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) cas << rs.Fields(0).Value().toString();
   return cas;
-}
-
-// Processes of the diagram shown as "P1" … "P12", for the tables that hang a row from each.
-void Procesos() {
-  for (int p = 1; p <= kRenglones; ++p)
-    Base().Execute(QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, "
-                                  "depro_nomb, depro_mapr, depro_comb, depro_aire) "
-                                  "VALUES (?, 1, ?, ?, ?, 'SI', 'SI', 'SI')"),
-                   {Clave(), p, QStringLiteral("P%1").arg(p), QStringLiteral("Proceso %1").arg(p)},
-                   db::dbFailOnError);
 }
 
 // The marker column of a form's grid, from `fila` down, after opening the form as a user does.
@@ -85,63 +76,44 @@ struct CasoOrden {
 const std::vector<CasoOrden>& Casos() {
   using namespace sec5;
   static const std::vector<CasoOrden> casos = {
-      {"1.2", Procesos,
+      {"1.2",
+       [] { Procesos(kRenglones); },
        [](const QStringList& m) {
          std::vector<sec1::RenglonInsumo> filas;
-         for (const QString& x : m)
-           filas.push_back({x, QStringLiteral("NA"), QString(), QStringLiteral("P1"), QStringLiteral("S"),
-                            QStringLiteral("COS"), QStringLiteral("4"), QStringLiteral("kg")});
+         for (const QString& x : m) filas.push_back(Insumo(x));
          sec1::Guarda_Insumos_Base(QStringLiteral("PT"), filas);
        },
-       [] { return Columna_Forma<sec1::frmSec1_2>(1, 1); }, {}},
-      {"1.3", {},
+       [] { return Columna_Forma<sec1::frmSec1_2>(1, 1); },
+       {}},
+      {"1.3",
+       {},
        [](const QStringList& m) {
          std::vector<sec1::RenglonProducto> filas;
-         for (int i = 0; i < m.size(); ++i)
-           filas.push_back({i + 1, m[i], QStringLiteral("NA"), QStringLiteral("S"), QStringLiteral("COS"),
-                            QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("ton")});
+         for (int i = 0; i < m.size(); ++i) filas.push_back(Producto(i + 1, m[i]));
          sec1::Guarda_Productos_Base(filas);
        },
-       [] { return Columna_Forma<sec1::frmSec1_3>(1, 1); }, {}},
-      {"2.1.1", Procesos,
+       [] { return Columna_Forma<sec1::frmSec1_3>(1, 1); },
+       {}},
+      {"2.1.1", [] { Procesos(kRenglones); },
        [](const QStringList& m) {
          std::vector<sec2::Bloque211> bloques;
-         for (int i = 0; i < m.size(); ++i) {
-           sec2::Renglon211 r;
-           r.fill(QStringLiteral(" "));
-           r[sec2::kColEquipo211] = QStringLiteral("162");
-           r[sec2::kColPunto211] = QStringLiteral("P%1").arg(i + 1);
-           r[sec2::kColHoras211] = m[i];
-           r[sec2::kColEmision211] = QStringLiteral("C");
-           r[sec2::kColCapacidad211] = QStringLiteral("5");
-           r[sec2::kColUnidadCap211] = QStringLiteral("MJ/h");
-           r[sec2::kColQuemador211] = QStringLiteral("1");
-           bloques.push_back({r});
-         }
+         for (int i = 0; i < m.size(); ++i)
+           bloques.push_back({Equipo(QStringLiteral("P%1").arg(i + 1), m[i])});
          sec2::Guarda_Equipos(Base(), Clave(), bloques);
        },
        [] {
          QStringList m;
-         for (const sec2::Bloque211& b : sec2::Lee_Equipos(Base(), Clave())) m << b.front()[sec2::kColHoras211];
+         for (const sec2::Bloque211& b : sec2::Lee_Equipos(Base(), Clave()))
+           m << b.front()[sec2::kColHoras211];
          return m;
        },
        [] { sec2::Guarda_Equipos(Base(), Clave(), sec2::Lee_Equipos(Base(), Clave())); }},
-      {"2.1.2", Procesos,
+      {"2.1.2", [] { Procesos(kRenglones); },
        [](const QStringList& m) {
          std::vector<sec2::Renglon212> filas;
-         for (int i = 0; i < m.size(); ++i) {
-           sec2::Renglon212 r;
-           r[1] = m[i];
-           r[2] = QStringLiteral("P%1").arg(i + 1);
-           r[3] = QStringLiteral("P%1").arg(i + 1);
-           r[4] = QStringLiteral("10");
-           r[5] = QStringLiteral("8");
-           r[6] = QStringLiteral("0.5");
-           r[7] = QStringLiteral("ND");
-           r[10] = QStringLiteral("12.5");
-           r[11] = QStringLiteral("150");
-           filas.push_back(r);
-         }
+         for (int i = 0; i < m.size(); ++i)
+           filas.push_back(
+               Chimenea(m[i], QStringLiteral("P%1").arg(i + 1), QStringLiteral("P%1").arg(i + 1)));
          sec2::Guarda_Chimeneas(Base(), Clave(), filas);
        },
        [] {
@@ -150,7 +122,7 @@ const std::vector<CasoOrden>& Casos() {
          return m;
        },
        [] { sec2::Guarda_Chimeneas(Base(), Clave(), sec2::Lee_Chimeneas(Base(), Clave())); }},
-      {"2.3", Procesos,
+      {"2.3", [] { Procesos(kRenglones); },
        [](const QStringList& m) {
          // Points typed from the last process to the first: the order is the user's, not theirs.
          std::vector<sec2::Emision23> filas;
@@ -161,22 +133,27 @@ const std::vector<CasoOrden>& Casos() {
        },
        [] {
          QStringList m;
-         for (const sec2::Emision23& e : sec2::Lee_Emisiones(Base(), Clave(), QStringLiteral("CO"))) m << e.cantidad;
+         for (const sec2::Emision23& e : sec2::Lee_Emisiones(Base(), Clave(), QStringLiteral("CO")))
+           m << e.cantidad;
          return m;
        },
        [] {
          sec2::Guarda_Emisiones(Base(), Clave(), QStringLiteral("CO"),
                                 sec2::Lee_Emisiones(Base(), Clave(), QStringLiteral("CO")));
        }},
-      {"3.1", {},
+      {"3.1",
+       {},
        [](const QStringList& m) {
          std::vector<sec3::RenglonAprovechamiento> filas;
          for (const QString& x : m)
-           filas.push_back({QStringLiteral("ST"), x, QStringLiteral("No aplica"), QStringLiteral("3"), QStringLiteral("m3")});
+           filas.push_back({QStringLiteral("ST"), x, QStringLiteral("No aplica"), QStringLiteral("3"),
+                            QStringLiteral("m3")});
          sec3::Guarda_Aprovechamiento_Base(Base(), Clave(), filas);
        },
-       [] { return Columna_Forma<sec3::frmSec3_1>(2, 2); }, {}},
-      {"4.1.1", {},
+       [] { return Columna_Forma<sec3::frmSec3_1>(2, 2); },
+       {}},
+      {"4.1.1",
+       {},
        [](const QStringList& m) {
          QList<sec4::estatal::RenglonGrid> filas;
          for (int i = 0; i < m.size(); ++i) {
@@ -195,23 +172,18 @@ const std::vector<CasoOrden>& Casos() {
        },
        [] {
          QStringList m;
-         for (const QStringList& f : sec4::estatal::Lee_Generacion(Base(), Clave())) m << f[sec4::estatal::kColArea];
+         for (const QStringList& f : sec4::estatal::Lee_Generacion(Base(), Clave()))
+           m << f[sec4::estatal::kColArea];
          return m;
        },
        {}},
-      {"4.1.2", {},
+      {"4.1.2",
+       {},
        [](const QStringList& m) {
          QList<sec4::manejo::CeldasResiduo> filas;
-         for (const QString& x : m) {
-           sec4::manejo::CeldasResiduo c;
-           c[2] = x;
-           c[4] = QStringLiteral("RSU");
-           c[6] = QStringLiteral("RO");
-           c[7] = QStringLiteral("3");
-           c[8] = QStringLiteral("kg");
-           filas << c;
-         }
-         sec4::manejo::Guarda_Residuos(Base(), {Clave(), QStringLiteral("ACO")}, QStringLiteral("A-1"), filas);
+         for (const QString& x : m) filas << Residuo_Recibido(x);
+         sec4::manejo::Guarda_Residuos(Base(), {Clave(), QStringLiteral("ACO")}, QStringLiteral("A-1"),
+                                       filas);
        },
        [] {
          QStringList m;
@@ -220,12 +192,15 @@ const std::vector<CasoOrden>& Casos() {
        },
        [] {
          const sec4::manejo::Modalidad aco{Clave(), QStringLiteral("ACO")};
-         sec4::manejo::Guarda_Residuos(Base(), aco, QStringLiteral("A-1"), sec4::manejo::Lee_Residuos(Base(), aco));
+         sec4::manejo::Guarda_Residuos(Base(), aco, QStringLiteral("A-1"),
+                                       sec4::manejo::Lee_Residuos(Base(), aco));
        }},
       {"4.2.1_transferencias",
        [] {
-         Base().Execute(QStringLiteral("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp) VALUES (?, 1, 'RP1')"),
-                        {Clave()}, db::dbFailOnError);
+         Base().Execute(
+             QStringLiteral(
+                 "INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp) VALUES (?, 1, 'RP1')"),
+             {Clave()}, db::dbFailOnError);
        },
        [](const QStringList& m) {
          QList<sec4::Transferencia> filas;
@@ -248,11 +223,13 @@ const std::vector<CasoOrden>& Casos() {
          return m;
        },
        [] { sec4::Guarda_Transferencias(Base(), Clave(), 1, sec4::Lee_Transferencias(Base(), Clave(), 1)); }},
-      {"4.2.1_almacenes", {},
+      {"4.2.1_almacenes",
+       {},
        [](const QStringList& m) {
          QList<sec4::Almacen> filas;
          for (int i = 0; i < m.size(); ++i)
-           filas.push_back({QString::number(i + 1), QStringLiteral("BJ"), m[i], QStringLiteral("VN"), QStringLiteral("IN")});
+           filas.push_back({QString::number(i + 1), QStringLiteral("BJ"), m[i], QStringLiteral("VN"),
+                            QStringLiteral("IN")});
          sec4::Guarda_Almacenes(Base(), Clave(), filas);
        },
        [] {
@@ -261,7 +238,8 @@ const std::vector<CasoOrden>& Casos() {
          return m;
        },
        [] { sec4::Guarda_Almacenes(Base(), Clave(), sec4::Lee_Almacenes(Base(), Clave())); }},
-      {"4.5", {},
+      {"4.5",
+       {},
        [](const QStringList& m) {
          QList<sec4::suelos::Celdas> filas;
          for (const QString& x : m) {
@@ -282,8 +260,11 @@ const std::vector<CasoOrden>& Casos() {
            m << c[2].section(QStringLiteral("NRG: "), 1).section(QLatin1Char(']'), 0, 0);
          return m;
        },
-       [] { sec4::suelos::Guarda_Tratamientos(Base(), Clave(), sec4::suelos::Lee_Tratamientos(Base(), Clave())); }},
-      {"5.1", {},
+       [] {
+         sec4::suelos::Guarda_Tratamientos(Base(), Clave(), sec4::suelos::Lee_Tratamientos(Base(), Clave()));
+       }},
+      {"5.1",
+       {},
        [](const QStringList& m) {
          const QStringList cas = Sustancias();
          std::vector<Bloque51> bloques;
@@ -294,11 +275,16 @@ const std::vector<CasoOrden>& Casos() {
        },
        [] {
          QStringList m;
-         for (const Bloque51& b : Lee_Insumos(Base(), Clave(), QStringLiteral("UD"))) m << b.front()[kColMaterial];
+         for (const Bloque51& b : Lee_Insumos(Base(), Clave(), QStringLiteral("UD")))
+           m << b.front()[kColMaterial];
          return m;
        },
-       [] { Guarda_Insumos(Base(), Clave(), QStringLiteral("UD"), Lee_Insumos(Base(), Clave(), QStringLiteral("UD"))); }},
-      {"5.2", {},
+       [] {
+         Guarda_Insumos(Base(), Clave(), QStringLiteral("UD"),
+                        Lee_Insumos(Base(), Clave(), QStringLiteral("UD")));
+       }},
+      {"5.2",
+       {},
        [](const QStringList& m) {
          const QStringList cas = Sustancias();
          std::vector<Renglon52> filas;
@@ -308,20 +294,23 @@ const std::vector<CasoOrden>& Casos() {
        },
        [] {
          QStringList m;
-         for (const Renglon52& r : Lee_Emisiones_Transferencias(Base(), Clave(), "E", "A")) m << r[kCol52Material];
+         for (const Renglon52& r : Lee_Emisiones_Transferencias(Base(), Clave(), "E", "A"))
+           m << r[kCol52Material];
          return m;
        },
        [] {
          Guarda_Emisiones_Transferencias(Base(), Clave(), "E", "A",
                                          Lee_Emisiones_Transferencias(Base(), Clave(), "E", "A"));
        }},
-      {"5.3", {},
+      {"5.3",
+       {},
        [](const QStringList& m) {
          const QStringList cas = Sustancias();
          std::vector<Renglon53> filas;
          for (int i = 0; i < m.size(); ++i)
-           filas.push_back({"", m[i], "nombre", cas[i], "10", "kg", "OM:balance", "1", "FU", "FE", "RE3:aceite",
-                            "Recolectora:DF-123", "Domicilio:Calle 1, Estado:Jalisco, País:México", "otra"});
+           filas.push_back({"", m[i], "nombre", cas[i], "10", "kg", "OM:balance", "1", "FU", "FE",
+                            "RE3:aceite", "Recolectora:DF-123",
+                            "Domicilio:Calle 1, Estado:Jalisco, País:México", "otra"});
          Guarda_Eventos(Base(), Clave(), "E", "C", filas);
        },
        [] {
@@ -330,7 +319,8 @@ const std::vector<CasoOrden>& Casos() {
          return m;
        },
        [] { Guarda_Eventos(Base(), Clave(), "E", "C", Lee_Eventos(Base(), Clave(), "E", "C")); }},
-      {"5.4.1", {},
+      {"5.4.1",
+       {},
        [](const QStringList& m) {
          const QStringList cas = Sustancias();
          std::vector<Bloque54> bloques;
@@ -344,7 +334,8 @@ const std::vector<CasoOrden>& Casos() {
          return m;
        },
        [] { Guarda_Prevencion(Base(), Clave(), Lee_Prevencion(Base(), Clave())); }},
-      {"5.4.2", {},
+      {"5.4.2",
+       {},
        [](const QStringList& m) {
          const QStringList cas = Sustancias();
          std::vector<Bloque54> bloques;
@@ -358,10 +349,12 @@ const std::vector<CasoOrden>& Casos() {
          return m;
        },
        [] { Guarda_Tratamientos(Base(), Clave(), "TR", Lee_Tratamientos(Base(), Clave(), "TR")); }},
-      {"5.5", {},
+      {"5.5",
+       {},
        [](const QStringList& m) {
          std::vector<Renglon55> filas;
-         for (const QString& x : m) filas.push_back({"", x, "Razón social:[ACME] ", "nombre", "100-42-5", "1", "kg"});
+         for (const QString& x : m)
+           filas.push_back({"", x, "Razón social:[ACME] ", "nombre", "100-42-5", "1", "kg"});
          Guarda_Recepciones(Base(), Clave(), "R", filas);
        },
        [] {
@@ -370,7 +363,8 @@ const std::vector<CasoOrden>& Casos() {
          return m;
        },
        [] { Guarda_Recepciones(Base(), Clave(), "R", Lee_Recepciones(Base(), Clave(), "R")); }},
-      {"5.6", {},
+      {"5.6",
+       {},
        [](const QStringList& m) {
          const QStringList cas = Sustancias();
          std::vector<Renglon56> filas;
@@ -383,20 +377,11 @@ const std::vector<CasoOrden>& Casos() {
          return m;
        },
        [] { Guarda_Razones(Base(), Clave(), Lee_Razones(Base(), Clave())); }},
-      {"6.1", {},
+      {"6.1",
+       {},
        [](const QStringList& m) {
          QList<sec4::ruido::Celdas> filas;
-         for (const QString& x : m) {
-           sec4::ruido::Celdas c;
-           c[1] = x;
-           c[2] = QStringLiteral("X");
-           c[4] = QStringLiteral("RC");
-           c[5] = QStringLiteral("08:00-18:00");
-           c[6] = QStringLiteral("OT:aislante");
-           c[7] = QStringLiteral("ZH");
-           c[8] = QStringLiteral("68");
-           filas << c;
-         }
+         for (const QString& x : m) filas << Fuente_Ruido(x);
          sec4::ruido::Guarda_Ruido_Vibraciones(Base(), Clave(), filas);
        },
        [] {
@@ -404,7 +389,10 @@ const std::vector<CasoOrden>& Casos() {
          for (const auto& c : sec4::ruido::Lee_Ruido_Vibraciones(Base(), Clave())) m << c[1];
          return m;
        },
-       [] { sec4::ruido::Guarda_Ruido_Vibraciones(Base(), Clave(), sec4::ruido::Lee_Ruido_Vibraciones(Base(), Clave())); }},
+       [] {
+         sec4::ruido::Guarda_Ruido_Vibraciones(Base(), Clave(),
+                                               sec4::ruido::Lee_Ruido_Vibraciones(Base(), Clave()));
+       }},
   };
   return casos;
 }
@@ -440,11 +428,12 @@ TEST_P(OrdenRenglones, DoceRenglonesVuelvenEnElOrdenGuardado) {
   EXPECT_EQ(c.lee(), marcas);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tablas, OrdenRenglones, ::testing::Range<size_t>(0, Casos().size()), [](const auto& info) {
-  QString nombre = QString::fromLatin1(Casos()[info.param].tabla);
-  nombre.replace(QLatin1Char('.'), QLatin1Char('_'));
-  return QStringLiteral("Tabla_").append(nombre).toStdString();
-});
+INSTANTIATE_TEST_SUITE_P(Tablas, OrdenRenglones, ::testing::Range<size_t>(0, Casos().size()),
+                         [](const auto& info) {
+                           QString nombre = QString::fromLatin1(Casos()[info.param].tabla);
+                           nombre.replace(QLatin1Char('.'), QLatin1Char('_'));
+                           return QStringLiteral("Tabla_").append(nombre).toStdString();
+                         });
 
 }  // namespace
 }  // namespace zqv::pruebas

@@ -40,7 +40,9 @@ class ServicioUIGuionado : public ui::ServicioUI {
   void ToleraMensajes(bool b) { tolera_ = b; }
   // While tolerating, messages containing `parteDelTexto` are answered `respuesta` instead of
   // their default button (a test closing its windows leaves unsaved edits behind this way).
-  void RespondeSiempre(const QString& parteDelTexto, int respuesta) { fijas_.push_back({parteDelTexto, respuesta}); }
+  void RespondeSiempre(const QString& parteDelTexto, int respuesta) {
+    fijas_.push_back({parteDelTexto, respuesta});
+  }
   // The next input box answers `texto`, or is cancelled.
   void EsperaEntrada(const QString& texto);
   void CancelaEntrada();

@@ -199,8 +199,7 @@ void frmSec1_2::Llena_Insumos() {
       // The inputs are numbered 1, 2, ... as text: read as numbers, the tenth comes after the ninth.
       QStringLiteral("SELECT * FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = ? "
                      "ORDER BY CAST(mapri_clve AS INTEGER), rowid"),
-      {clave, tipo},
-      db::dbOpenSnapshot);
+      {clave, tipo}, db::dbOpenSnapshot);
   if (rs.Eof()) {
     rs.Close();
     Configura_Grid();

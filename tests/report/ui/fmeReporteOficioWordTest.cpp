@@ -187,13 +187,15 @@ QStringList Contenido_Base() {
   db::Database& base = core::G().gdbBase;
   QStringList tablas;
   {
-    auto rs = base.OpenRecordset(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
-                                                "LIKE 'sqlite_%' AND name <> 'CRITREPORT' ORDER BY name"),
-                                 db::dbOpenSnapshot);
+    auto rs =
+        base.OpenRecordset(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
+                                          "LIKE 'sqlite_%' AND name <> 'CRITREPORT' ORDER BY name"),
+                           db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) tablas << rs.Fields(0).Value().toString();
   }
   for (const QString& t : tablas) {
-    auto rs = base.OpenRecordset(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t), db::dbOpenSnapshot);
+    auto rs =
+        base.OpenRecordset(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t), db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       QStringList v{t};
       for (int i = 0; i < rs.Fields().Count(); ++i) v << rs.Fields(i).Value().toString();
@@ -206,13 +208,16 @@ QStringList Contenido_Base() {
 // Delivering reads the report: a diagram whose processes have no drawn nodes (the editor's
 // start-up would delete it with them) still has its rows afterwards, and its picture is written.
 TEST_F(fmeReporteOficioWordTest, EntregarNoCambiaElReporte) {
-  Ejecuta("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES (?, 1, 1, "
-          "'Sin dibujo', 'vacio.svg')",
-          {kClave});
+  Ejecuta(
+      "INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES (?, 1, 1, "
+      "'Sin dibujo', 'vacio.svg')",
+      {kClave});
   for (int p = 1; p <= 5; ++p)
-    Ejecuta("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) VALUES (?, 1, ?, "
-            "?, ?)",
-            {kClave, p, QString::number(p), QStringLiteral("Proceso %1").arg(p)});
+    Ejecuta(
+        "INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) VALUES (?, 1, "
+        "?, "
+        "?, ?)",
+        {kClave, p, QString::number(p), QStringLiteral("Proceso %1").arg(p)});
   Diagrama(2, 2, QStringLiteral("dibujado.svg"));
   const QStringList antes = Contenido_Base();
   Elige_Carpeta();

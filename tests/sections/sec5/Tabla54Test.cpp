@@ -54,9 +54,11 @@ TEST_F(Tabla54Prueba, PrevencionSeLeeEnOrdenDeNumeroYSustanciasEnOrdenGuardado) 
 // Saving what was just read, with no edit, stores the same rows in the same order: otherwise
 // every save of an untouched grid would turn the user's substances around.
 TEST_F(Tabla54Prueba, GuardarLoLeidoDejaLasTablasIguales) {
-  sec5::Guarda_Prevencion(Base(), kClave,
-                          {{Fila541("A", kCas1), Fila541("A", kCas2), Fila541("A", kCas3)}, {Fila541("B", kCas2)}});
-  const QString prevencion = "SELECT prev_clve_apcc, prev_cas FROM PREVSUST WHERE prev_clve_sis = ? ORDER BY rowid";
+  sec5::Guarda_Prevencion(
+      Base(), kClave,
+      {{Fila541("A", kCas1), Fila541("A", kCas2), Fila541("A", kCas3)}, {Fila541("B", kCas2)}});
+  const QString prevencion =
+      "SELECT prev_clve_apcc, prev_cas FROM PREVSUST WHERE prev_clve_sis = ? ORDER BY rowid";
   const QStringList prevencionAntes = Filas(prevencion, {kClave});
   ASSERT_EQ(prevencionAntes, QStringList({"1|" + kCas1, "1|" + kCas2, "1|" + kCas3, "2|" + kCas2}));
   for (int vuelta = 0; vuelta < 2; ++vuelta) {
@@ -68,9 +70,11 @@ TEST_F(Tabla54Prueba, GuardarLoLeidoDejaLasTablasIguales) {
                             {{Fila542("Lodos", kCas1, "1", "kg", "K"), Fila542("Lodos", kCas2, "2", "kg"),
                               Fila542("Lodos", kCas3, "3", "ton", "OC1:Lavado", "80")}});
   const QString tratamiento =
-      "SELECT difi_clve_disu, difi_cas, difi_cant, difi_unid, difi_efic FROM DIFINSUS WHERE difi_clve_sis = ? "
+      "SELECT difi_clve_disu, difi_cas, difi_cant, difi_unid, difi_efic FROM DIFINSUS WHERE difi_clve_sis = "
+      "? "
       "ORDER BY rowid";
-  const QString metodos = "SELECT medi_cas, medi_met, medi_otro FROM METDITRASU WHERE medi_clve_sis = ? ORDER BY rowid";
+  const QString metodos =
+      "SELECT medi_cas, medi_met, medi_otro FROM METDITRASU WHERE medi_clve_sis = ? ORDER BY rowid";
   const QStringList tratamientoAntes = Filas(tratamiento, {kClave});
   const QStringList metodosAntes = Filas(metodos, {kClave});
   ASSERT_EQ(tratamientoAntes.size(), 3);

@@ -24,11 +24,13 @@ std::vector<Emision23> Lee_Emisiones(db::Database& base, const QString& clave, c
   const bool otros = Es_Otros(codigo);
   db::Recordset rs =
       // In the order the rows were written, which the index by emission point would not keep.
-      otros ? base.OpenRecordset(QStringLiteral("SELECT * FROM OEMIATM WHERE eatm_clve_sis = ? ORDER BY rowid"),
-                                 {clave}, db::dbOpenSnapshot)
-            : base.OpenRecordset(
-                  QStringLiteral("SELECT * FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = ? ORDER BY rowid"),
-                  {clave, codigo}, db::dbOpenSnapshot);
+      otros
+          ? base.OpenRecordset(QStringLiteral("SELECT * FROM OEMIATM WHERE eatm_clve_sis = ? ORDER BY rowid"),
+                               {clave}, db::dbOpenSnapshot)
+          : base.OpenRecordset(
+                QStringLiteral(
+                    "SELECT * FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = ? ORDER BY rowid"),
+                {clave, codigo}, db::dbOpenSnapshot);
   std::vector<Emision23> filas;
   for (; !rs.Eof(); rs.MoveNext()) {
     Emision23 e;
