@@ -29,32 +29,28 @@ bool Descomprime_Zip(const QString& archivo, const QString& carpeta, QString* er
     if (error) *error = motivo;
     return false;
   };
-  QFile f(archivo);
-  if (!f.open(QIODevice::ReadOnly)) return falla(f.errorString());
-  if (quint64(f.size()) > sys::kTamanoMaximoZip)
-    return falla(QStringLiteral("El archivo comprimido es demasiado grande."));
-  std::vector<sys::EntradaZip> entradas;
-  if (!sys::Lee_Zip(f.readAll(), &entradas, error)) return false;
+  const auto zip = sys::LectorZip::Abre(archivo, sys::kLimitesRespaldo, nullptr, error);
+  if (!zip) return false;
 
   // Every path is checked before anything is written, so a crafted entry leaves no partial folder.
   std::vector<QString> rutas;
-  rutas.reserve(entradas.size());
-  for (const sys::EntradaZip& e : entradas) {
-    const QString ruta = Ruta_Segura(carpeta, e.nombre);
+  rutas.reserve(size_t(zip->Entradas()));
+  for (int i = 0; i < zip->Entradas(); ++i) {
+    const QString ruta = Ruta_Segura(carpeta, zip->Nombre(i));
     if (ruta.isEmpty())
-      return falla(QStringLiteral("El archivo comprimido contiene una ruta no permitida: %1").arg(e.nombre));
+      return falla(QStringLiteral("El archivo comprimido contiene una ruta no permitida: %1").arg(zip->Nombre(i)));
     rutas.push_back(ruta);
   }
-  for (size_t i = 0; i < entradas.size(); ++i) {
-    const sys::EntradaZip& e = entradas[i];
-    if (e.nombre.endsWith(u'/') || e.nombre.endsWith(u'\\')) {
-      QDir().mkpath(rutas[i]);
+  for (int i = 0; i < zip->Entradas(); ++i) {
+    const QString& ruta = rutas[size_t(i)];
+    if (zip->Es_Carpeta(i)) {
+      QDir().mkpath(ruta);
       continue;
     }
-    QDir().mkpath(QFileInfo(rutas[i]).absolutePath());
-    QFile salida(rutas[i]);
-    if (!salida.open(QIODevice::WriteOnly) || salida.write(e.datos) != e.datos.size())
-      return falla(salida.errorString());
+    QDir().mkpath(QFileInfo(ruta).absolutePath());
+    QFile salida(ruta);
+    if (!salida.open(QIODevice::WriteOnly)) return falla(salida.errorString());
+    if (!zip->Copia(i, &salida, error)) return false;
   }
   return true;
 }

@@ -1,5 +1,6 @@
 #include "backup/DepuraRespaldo.h"
 
+#include <QSet>
 #include <QStringList>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "core/Globales.h"
 #include "core/Identificadores.h"
 #include "platform/db/Recordset.h"
+#include "sections/sec2/datos/Tabla22.h"
 
 namespace zqv::backup {
 
@@ -138,18 +140,27 @@ void MaterialesSinSustancias(db::Database& base, const QString& clave, const cha
       filas.push_back(
           {core::Val(Texto(rs.Fields(0).Value())), conCategoria ? Texto(rs.Fields(1).Value()) : QString()});
   }
-  for (const Fila& f : filas) {
-    QString cond = QStringLiteral("%1 = ? AND %2 = ?").arg(QLatin1String(sisSust), QLatin1String(numeroSust));
-    QVariantList valores{clave, f.numero};
-    if (conCategoria) {
-      cond += QStringLiteral(" AND COALESCE(%1, '') = ?").arg(QLatin1String(categoriaSust));
-      valores << f.categoria;
+  // The report's substances are read once: a query for every material would make the restore of
+  // a large report wait on them. A number matches as the database compares a stored number with
+  // a bound one; a category, as it compares two texts (exactly).
+  QSet<std::pair<double, QString>> sustancias;
+  {
+    db::Recordset rs = base.OpenRecordset(
+        QStringLiteral("SELECT %1, COALESCE(%2, '') FROM %3 WHERE %4 = ?")
+            .arg(QLatin1String(numeroSust), conCategoria ? QLatin1String(categoriaSust) : QLatin1String("''"),
+                 QLatin1String(tablaSust), QLatin1String(sisSust)),
+        {clave}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QVariant n = rs.Fields(0).Value();
+      const int tipo = n.typeId();
+      if (tipo != QMetaType::Int && tipo != QMetaType::LongLong && tipo != QMetaType::Double) continue;
+      sustancias.insert({n.toDouble(), rs.Fields(1).Value().toString()});
     }
-    db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                              .arg(QLatin1String(sisSust), QLatin1String(tablaSust), cond),
-                                          valores, db::dbOpenSnapshot);
-    if (!rs.Eof()) continue;
-    rs.Close();
+  }
+  for (const Fila& f : filas) {
+    if (sustancias.contains({f.numero, f.categoria})) continue;
+    QVariantList valores{clave, f.numero};
+    if (conCategoria) valores << f.categoria;
     QString borra = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
                         .arg(QLatin1String(tabla), QLatin1String(sis), QLatin1String(numero));
     if (conCategoria) borra += QStringLiteral(" AND COALESCE(%1, '') = ?").arg(QLatin1String(categoria));
@@ -207,20 +218,7 @@ void Depura_Datos_Recuperados(db::Database& base, const QString& clave, const QS
                                 "('PP','SA','SE','AE')"),
                  {clave}, F);
   // 7. Normed parameters by year.
-  QString copn, sieq;
-  if (anioNumero <= 2011) {
-    copn = QStringLiteral("copn_para_norm IN (61,62,63,64,65,66,67) OR copn_norm = 13");
-    sieq = QStringLiteral("sieq_para_norm IN (61,62,63,64,65,66,67)");
-  } else if (anioNumero == 2012) {
-    copn = QStringLiteral("copn_para_norm IN (61,62)");
-    sieq = QStringLiteral("sieq_para_norm IN (61,62)");
-  } else {
-    copn = QStringLiteral("copn_para_norm IN (2,3,4,5,6,61,62) OR copn_norm = 1");
-    sieq = QStringLiteral("sieq_para_norm IN (2,3,4,5,6,61,62)");
-  }
-  base.Execute(QStringLiteral("DELETE FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND (%1)").arg(copn), {clave},
-               F);
-  base.Execute(QStringLiteral("DELETE FROM SISEQUIC WHERE sieq_clve_sis = ? AND (%1)").arg(sieq), {clave}, F);
+  sec2::Depura_Normados_Anio(base, clave, anioNumero);
   // 8. Kind of wastewater discharges by their destination.
   Descargas(base, clave);
   // 9 to 11. Materials without substances.

@@ -275,4 +275,29 @@ bool Aplica(CondicionRespaldo condicion, const CondicionesReporte& reporte) {
   return false;
 }
 
+std::vector<ColumnaReporte> Columnas_De_Reporte(const EntradaRespaldo& entrada, const QStringList& columnas) {
+  std::vector<ColumnaReporte> r;
+  auto tiene = [&](const QString& c) { return columnas.contains(c, Qt::CaseInsensitive); };
+  // Every report table names its system key prefix_clve_sis, and no other column ends so.
+  for (const QString& c : columnas)
+    if (c.endsWith(QLatin1String("_clve_sis"), Qt::CaseInsensitive))
+      r.push_back({c, ColumnaReporte::Clave, true});
+  if (entrada.PorNra()) {
+    r.push_back({entrada.campoClave, ColumnaReporte::Nra, true});
+    // Older backups carry no year column; the year is the header's then.
+    if (tiene(entrada.campoAnio)) r.push_back({entrada.campoAnio, ColumnaReporte::Anio, true});
+  } else if (!tiene(entrada.campoClave)) {
+    r.push_back({entrada.campoClave, ColumnaReporte::Clave, true});
+  }
+  const QString t = entrada.tabla.toUpper();
+  if (t == u"CTTRACED") {
+    // The report header is what ties the establishment to its report.
+    r.push_back({QStringLiteral("ctcd_nra"), ColumnaReporte::Nra, true});
+    r.push_back({QStringLiteral("ctcd_anio"), ColumnaReporte::Anio, true});
+  } else if (t == u"MOVSCLASIFICA" && tiene(QStringLiteral("mcla_NRA"))) {
+    r.push_back({QStringLiteral("mcla_NRA"), ColumnaReporte::Nra, false});
+  }
+  return r;
+}
+
 }  // namespace zqv::backup

@@ -3,6 +3,7 @@
 // diagram, an input, a waste, a transfer) come before the rows that hang on them, so a restore can
 // replay the file from top to bottom.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace zqv::backup {
@@ -46,5 +47,19 @@ struct CondicionesReporte {
 };
 
 bool Aplica(CondicionRespaldo condicion, const CondicionesReporte& reporte);
+
+// A column that names the report its row belongs to: the system key, the establishment's NRA or
+// the report year. Every row of a backup agrees with its header on them. Columns that hold other
+// parties' numbers (the generator a waste handler serves, whoever contaminated a treated soil,
+// the establishment's number in the other register, its previous NRA) are not among them.
+struct ColumnaReporte {
+  enum Clase { Clave, Nra, Anio };
+  QString nombre;
+  Clase clase;
+  bool obligatoria;  // a row without a value there belongs to no report
+};
+// The report columns of the entry's table among `columnas` (a row's column list; names compared
+// without regard to case), and the required ones that the list lacks.
+std::vector<ColumnaReporte> Columnas_De_Reporte(const EntradaRespaldo& entrada, const QStringList& columnas);
 
 }  // namespace zqv::backup

@@ -1,15 +1,21 @@
 #include "backup/RecuperaRespaldo.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QHash>
 #include <QSet>
-#include <map>
+#include <QTemporaryFile>
+#include <cmath>
 #include <memory>
+#include <unordered_map>
 
+#include "backup/DepuraRespaldo.h"
+#include "backup/LectorRespaldo.h"
 #include "backup/ListaRespaldo.h"
 #include "core/ActualizacionesEsquema.h"
 #include "core/ConversionUnidades.h"
 #include "core/FormatoTexto.h"
+#include "core/Globales.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
@@ -82,26 +88,38 @@ int LineaInsert::Columna(const QString& nombre) const {
   return -1;
 }
 
-bool Analiza_Linea_Insert(const QString& linea, LineaInsert* r, QString* error, bool* textoAbierto) {
+bool Analiza_Linea_Insert(const QString& linea, LineaInsert* r, QString* error, bool* textoAbierto,
+                          const LineaInsert* anterior) {
   if (textoAbierto) *textoAbierto = false;
   auto falla = [&](const QString& motivo) {
     if (error) *error = motivo;
     return false;
   };
-  *r = LineaInsert();
   Cursor c{linea};
-  if (!c.TomaPalabra("Insert") || !c.TomaPalabra("Into"))
-    return falla(QStringLiteral("no es una instrucción de inserción"));
-  r->tabla = c.Nombre();
-  if (r->tabla.isEmpty()) return falla(QStringLiteral("falta el nombre de la tabla"));
-  if (!c.Toma(u'(')) return falla(QStringLiteral("falta la lista de columnas"));
-  do {
-    const QString col = c.Nombre();
-    if (col.isEmpty()) return falla(QStringLiteral("lista de columnas mal formada"));
-    r->columnas << col;
-  } while (c.Toma(u','));
-  if (!c.Toma(u')')) return falla(QStringLiteral("lista de columnas mal formada"));
-  if (!c.TomaPalabra("Values") || !c.Toma(u'(')) return falla(QStringLiteral("falta la lista de valores"));
+  // The lines of a block repeat the table and the column list of the first one word for word.
+  if (anterior && !anterior->encabezado.isEmpty() && linea.startsWith(anterior->encabezado)) {
+    r->tabla = anterior->tabla;
+    r->columnas = anterior->columnas;
+    r->encabezado = anterior->encabezado;
+    r->valores.clear();
+    c.i = anterior->encabezado.size();
+  } else {
+    *r = LineaInsert();
+    if (!c.TomaPalabra("Insert") || !c.TomaPalabra("Into"))
+      return falla(QStringLiteral("no es una instrucción de inserción"));
+    r->tabla = c.Nombre();
+    if (r->tabla.isEmpty()) return falla(QStringLiteral("falta el nombre de la tabla"));
+    if (!c.Toma(u'(')) return falla(QStringLiteral("falta la lista de columnas"));
+    do {
+      const QString col = c.Nombre();
+      if (col.isEmpty()) return falla(QStringLiteral("lista de columnas mal formada"));
+      r->columnas << col;
+    } while (c.Toma(u','));
+    if (!c.Toma(u')')) return falla(QStringLiteral("lista de columnas mal formada"));
+    if (!c.TomaPalabra("Values") || !c.Toma(u'(')) return falla(QStringLiteral("falta la lista de valores"));
+    r->encabezado = linea.left(c.i);
+  }
+  r->valores.reserve(size_t(r->columnas.size()));
   do {
     c.Blancos();
     if (c.i >= linea.size()) return falla(QStringLiteral("la lista de valores no termina"));
@@ -176,20 +194,12 @@ QString Mensaje_Linea_Invalida(int numero, const QString& motivo) {
 
 bool Lee_Encabezado_Respaldo(const QString& ruta, EncabezadoRespaldo* e, QString* error) {
   *e = EncabezadoRespaldo();
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  // Fifteen lines are a few hundred bytes; a generous slice is enough.
-  const QString texto = sys::Decodifica_1252(f.read(64 * 1024));
-  qsizetype pos = 0;
-  for (int n = 0; n < 15 && pos < texto.size(); ++n) {
-    qsizetype fin = texto.indexOf(u'\r', pos);
-    if (fin < 0) fin = texto.size();
-    const QString linea = texto.mid(pos, fin - pos);
-    pos = fin + 1;
-    if (pos < texto.size() && texto.at(pos) == u'\n') ++pos;
+  LectorRespaldo lector;
+  if (!lector.Abre(ruta, error)) return false;
+  QString linea;
+  // The header only shows what the file says: a line that is not valid text is still shown, and
+  // the restore refuses the file.
+  for (int n = 0; n < 15 && lector.Siguiente(&linea) != LectorRespaldo::Fin; ++n) {
     e->marcaVersion = linea.startsWith(QLatin1String("#NVC:")) ? 0 : 1;
     if (linea.startsWith(u'\'')) break;
     if (!linea.startsWith(u'#')) continue;
@@ -484,6 +494,53 @@ struct Retenida {
   int numero;
 };
 
+// Lines held back to the end of the file. They wait in a scratch file, so that memory does not
+// grow with them: only where each one starts stays in memory.
+class Retenidas {
+ public:
+  void Agrega(const LineaInsert& l, int numero) {
+    if (!archivo_.isOpen()) {
+      if (!archivo_.open()) throw db::ErrorBD(3000, archivo_.errorString());
+      flujo_.setDevice(&archivo_);
+    }
+    inicios_.push_back(archivo_.pos());
+    flujo_ << l.tabla << l.columnas << quint32(l.valores.size());
+    for (const ValorLinea& v : l.valores) flujo_ << quint8(v.clase) << v.texto << v.logico;
+    flujo_ << qint32(numero);
+    if (flujo_.status() != QDataStream::Ok) throw db::ErrorBD(3000, archivo_.errorString());
+  }
+  size_t size() const { return inicios_.size(); }
+  // The i-th line, in the order they were held back.
+  Retenida Lee(size_t i) {
+    Retenida r;
+    archivo_.seek(inicios_[i]);
+    quint32 n = 0;
+    flujo_ >> r.linea.tabla >> r.linea.columnas >> n;
+    r.linea.valores.resize(n);
+    for (ValorLinea& v : r.linea.valores) {
+      quint8 clase = 0;
+      flujo_ >> clase >> v.texto >> v.logico;
+      v.clase = ValorLinea::Clase(clase);
+    }
+    qint32 numero = 0;
+    flujo_ >> numero;
+    r.numero = numero;
+    if (flujo_.status() != QDataStream::Ok) throw db::ErrorBD(3000, archivo_.errorString());
+    return r;
+  }
+
+ private:
+  QTemporaryFile archivo_;
+  QDataStream flujo_;
+  std::vector<qint64> inicios_;
+};
+
+// A report column and its place in the line (-1 when the line does not name it).
+struct ColumnaEnLinea {
+  ColumnaReporte columna;
+  int indice;
+};
+
 }  // namespace
 
 struct RecuperaRespaldo::Impl {
@@ -497,13 +554,21 @@ struct RecuperaRespaldo::Impl {
   QSet<QString> tablasPermitidas;
   QHash<QString, EntradaRespaldo> entradas;  // upper-case table -> its entry
   QHash<QString, Esquema> esquemas;
-  QSet<QString> listasValidas;
-  std::map<QString, std::unique_ptr<db::Statement>> sentencias;
+  // What is known of each column list once its first line has been checked, by its signature.
+  struct Lista {
+    std::vector<int> tipos;               // declared type of each column
+    std::vector<ColumnaEnLinea> reporte;  // the columns that name the report
+    std::unique_ptr<db::Statement> sentencia;
+  };
+  std::unordered_map<QString, Lista> listas;
+  QSet<int> criterios;    // the criteria the database knows
+  QVariantList valores;   // the values of the row being inserted
   QString claveRespaldo;  // the key the rows must carry
+  QString nraRespaldo;    // the NRA they must carry
   int cuentaBloque = 0;
   bool hayGenalrep = false;
   QSet<QString> telefonos;
-  std::vector<Retenida> transferencias, almacenes, foralrepe;
+  Retenidas transferencias, almacenes, foralrepe;
   struct Anio {
     QVariant sis, gmrp, trrp, anio;
     double cant;
@@ -523,6 +588,10 @@ struct RecuperaRespaldo::Impl {
         tablasPermitidas.insert(x.tabla.toUpper());
         entradas.insert(x.tabla.toUpper(), x);
       }
+    // The criteria catalogue is read once, not for every criterion line.
+    db::Recordset rs =
+        base.OpenRecordset(QStringLiteral("SELECT rpcr_id_crit FROM REPERRTAB"), db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) criterios.insert(rs.Fields(0).Value().toInt());
   }
 
   const Esquema& EsquemaDe(const QString& tabla, int numero) {
@@ -542,64 +611,85 @@ struct RecuperaRespaldo::Impl {
   }
 
   void AgregaColumna(LineaInsert& l, int posicion, const char* columna, const QString& valor) {
+    l.encabezado.clear();
     l.columnas.insert(posicion, QString::fromLatin1(columna));
     l.valores.insert(l.valores.begin() + posicion, ValorLinea::DeTexto(valor));
   }
 
-  // The checks that make a parsed line safe to insert: a table of the backup list, columns the
-  // schema has, and the report the header names.
-  void Valida(const LineaInsert& l, int numero) {
-    const QString t = l.tabla.toUpper();
-    if (!tablasPermitidas.contains(t))
-      throw LineaRechazada{numero, QStringLiteral("la tabla %1 no forma parte del respaldo").arg(l.tabla)};
+  static QString Firma_Lista(const LineaInsert& l) {
+    return l.tabla.toUpper() + u'(' + l.columnas.join(u',') + u')';
+  }
+
+  // The column list of a line, checked on its first line: each column exists once in the table.
+  Lista& ListaDe(const LineaInsert& l, int numero) {
+    // A line as it was read is known by its text up to the values, which saves joining its
+    // columns for every row; one whose columns changed, by its columns.
+    const QString firma = l.encabezado.isEmpty() ? Firma_Lista(l) : l.encabezado;
+    auto it = listas.find(firma);
+    if (it != listas.end()) return it->second;
     const Esquema& e = EsquemaDe(l.tabla, numero);
-    // A column list is checked once; the lines after it that repeat it only need their key.
-    const QString firma = t + u'(' + l.columnas.join(u',') + u')';
-    if (!listasValidas.contains(firma)) {
-      QSet<QString> vistas;
-      for (const QString& c : l.columnas) {
-        const QString k = c.toCaseFolded();
-        if (!e.tipos.contains(k))
-          throw LineaRechazada{numero,
-                               QStringLiteral("la columna %1 no existe en la tabla %2").arg(c, l.tabla)};
-        if (vistas.contains(k))
-          throw LineaRechazada{numero, QStringLiteral("la columna %1 aparece dos veces").arg(c)};
-        vistas.insert(k);
-      }
-      listasValidas.insert(firma);
+    Lista lista;
+    QSet<QString> vistas;
+    for (const QString& c : l.columnas) {
+      const QString k = c.toCaseFolded();
+      if (!e.tipos.contains(k))
+        throw LineaRechazada{numero,
+                             QStringLiteral("la columna %1 no existe en la tabla %2").arg(c, l.tabla)};
+      if (vistas.contains(k))
+        throw LineaRechazada{numero, QStringLiteral("la columna %1 aparece dos veces").arg(c)};
+      vistas.insert(k);
+      lista.tipos.push_back(e.tipos.value(k));
     }
-    const EntradaRespaldo& entrada = entradas[t];
-    const int k = l.Columna(entrada.campoClave);
-    const QString esperado = entrada.PorNra() ? enc.nra : claveRespaldo;
-    if (k < 0 || l.valores[size_t(k)].clase == ValorLinea::Nulo ||
-        l.valores[size_t(k)].texto.trimmed().compare(esperado.trimmed(), Qt::CaseInsensitive) != 0)
-      throw LineaRechazada{numero, QStringLiteral("el renglón no pertenece al reporte del encabezado")};
-    if (entrada.PorNra()) {
-      const int a = l.Columna(entrada.campoAnio);
-      if (a >= 0 && core::Val(l.valores[size_t(a)].texto) != enc.anio)
-        throw LineaRechazada{numero, QStringLiteral("el renglón es de otro año de reporte")};
+    for (const ColumnaReporte& c : Columnas_De_Reporte(entradas[l.tabla.toUpper()], l.columnas))
+      lista.reporte.push_back({c, l.Columna(c.nombre)});
+    return listas.emplace(firma, std::move(lista)).first->second;
+  }
+
+  // The checks that make a parsed line safe to insert: a table of the backup list, columns the
+  // schema has, and every column that names a report (system key, NRA, report year) naming the
+  // one of the header: a row of another report would be stored under this one, or would move
+  // the report to another establishment.
+  void Valida(const LineaInsert& l, int numero) {
+    if (!tablasPermitidas.contains(l.tabla.toUpper()))
+      throw LineaRechazada{numero, QStringLiteral("la tabla %1 no forma parte del respaldo").arg(l.tabla)};
+    for (const ColumnaEnLinea& c : ListaDe(l, numero).reporte) {
+      const ValorLinea* v = c.indice >= 0 ? &l.valores[size_t(c.indice)] : nullptr;
+      const QString& nombre = c.columna.nombre;
+      if (!v || v->clase == ValorLinea::Nulo) {
+        if (c.columna.obligatoria)
+          throw LineaRechazada{
+              numero,
+              QStringLiteral("el renglón no pertenece al reporte del encabezado (falta %1)").arg(nombre)};
+        continue;
+      }
+      if (c.columna.clase == ColumnaReporte::Anio) {
+        if (core::Val(v->texto) != enc.anio)
+          throw LineaRechazada{numero,
+                               QStringLiteral("el renglón es de otro año de reporte (%1)").arg(nombre)};
+      } else if (v->texto.trimmed().compare(
+                     c.columna.clase == ColumnaReporte::Nra ? nraRespaldo : claveRespaldo,
+                     Qt::CaseInsensitive) != 0) {
+        throw LineaRechazada{
+            numero, QStringLiteral("el renglón no pertenece al reporte del encabezado (%1)").arg(nombre)};
+      }
     }
   }
 
-  // Inserts one row; a row the database refuses is counted, logged and left out.
+  // Inserts one row through the statement of its column list, prepared once; a row the
+  // database refuses is counted, logged and left out.
   int Inserta(const LineaInsert& l, int numero) {
-    const Esquema& e = EsquemaDe(l.tabla, numero);
-    const QString firma = l.tabla.toUpper() + u'(' + l.columnas.join(u',') + u')';
-    auto it = sentencias.find(firma);
-    if (it == sentencias.end()) {
+    Lista& lista = ListaDe(l, numero);
+    if (!lista.sentencia) {
       QString sql = QStringLiteral("INSERT INTO ") + l.tabla + u'(' + l.columnas.join(u',') +
                     QStringLiteral(") VALUES(");
       for (int i = 0; i < l.columnas.size(); ++i) sql += i ? QStringLiteral(",?") : QStringLiteral("?");
       sql += u')';
-      it = sentencias.emplace(firma, std::make_unique<db::Statement>(base.Prepare(sql, db::dbFailOnError)))
-               .first;
+      lista.sentencia = std::make_unique<db::Statement>(base.Prepare(sql, db::dbFailOnError));
     }
-    QVariantList valores;
-    valores.reserve(l.columnas.size());
-    for (int i = 0; i < l.columnas.size(); ++i)
-      valores << ValorEnlazado(l.valores[size_t(i)], e.tipos.value(l.columnas[i].toCaseFolded(), db::dbText));
+    valores.clear();
+    for (size_t i = 0; i < lista.tipos.size(); ++i) valores << ValorEnlazado(l.valores[i], lista.tipos[i]);
     try {
-      return it->second->Execute(valores);
+      return lista.sentencia->Execute(valores);
     } catch (const db::ErrorBD& err) {
       Rechazo(err.Number(), err.Description(), numero);
       return 0;
@@ -616,11 +706,9 @@ struct RecuperaRespaldo::Impl {
 
   bool ExisteCriterio(const LineaInsert& l) {
     const int k = l.Columna(QStringLiteral("crte_id_crit"));
-    const QVariant n = k >= 0 ? QVariant(core::Val(l.valores[size_t(k)].texto)) : QVariant(1);
     if (k < 0) return true;
-    db::Recordset rs = base.OpenRecordset(
-        QStringLiteral("SELECT rpcr_id_crit FROM REPERRTAB WHERE rpcr_id_crit = ?"), {n}, db::dbOpenSnapshot);
-    return !rs.Eof();
+    const double n = core::Val(l.valores[size_t(k)].texto);
+    return n == std::floor(n) && criterios.contains(int(n));
   }
 
   // The pipeline of one insert line; returns the rows it added.
@@ -659,7 +747,7 @@ struct RecuperaRespaldo::Impl {
     }
     if (t == u"CORREO_ELECTRONICO" && !AlgunTexto(l, "@")) return 0;
     if (t == u"TRANSFEREN") {
-      transferencias.push_back({l, numero});
+      transferencias.Agrega(l, numero);
       return 0;
     }
     if (t == u"ALMAPROD" || t == u"FORALMIN") {
@@ -667,7 +755,7 @@ struct RecuperaRespaldo::Impl {
         bool tiene = false;
         for (const ValorLinea& v : l.valores) tiene = tiene || v.EsTexto(c);
         if (tiene) {
-          almacenes.push_back({l, numero});
+          almacenes.Agrega(l, numero);
           return 0;
         }
       }
@@ -689,7 +777,7 @@ struct RecuperaRespaldo::Impl {
         for (const ValorLinea& v : l.valores)
           if (v.EsTexto(s)) return 0;
     if (t == u"FORALREPE" && !hayGenalrep) {
-      foralrepe.push_back({l, numero});
+      foralrepe.Agrega(l, numero);
       return 0;
     }
     if (t == u"GENALREP") hayGenalrep = true;
@@ -717,9 +805,12 @@ struct RecuperaRespaldo::Impl {
     r.renglones += cuentaBloque;
     cuentaBloque = 0;
     int agregados = 0;
-    for (auto it = transferencias.rbegin(); it != transferencias.rend(); ++it)
-      agregados += Inserta(it->linea, it->numero);
-    for (Retenida& a : almacenes) {
+    for (size_t i = transferencias.size(); i-- > 0;) {
+      const Retenida t = transferencias.Lee(i);
+      agregados += Inserta(t.linea, t.numero);
+    }
+    for (size_t i = 0; i < almacenes.size(); ++i) {
+      Retenida a = almacenes.Lee(i);
       for (const char* c : {"CO", "GP", "ENC", "baj", "bot", "cub"}) ReemplazaCodigo(a.linea, c, "OF");
       agregados += Inserta(a.linea, a.numero);
     }
@@ -772,7 +863,10 @@ struct RecuperaRespaldo::Impl {
       agregados += Inserta(l, s.a.numero);
     }
     if (hayGenalrep)
-      for (Retenida& f : foralrepe) agregados += Inserta(f.linea, f.numero);
+      for (size_t i = 0; i < foralrepe.size(); ++i) {
+        const Retenida f = foralrepe.Lee(i);
+        agregados += Inserta(f.linea, f.numero);
+      }
     r.renglones += agregados;
   }
 };
@@ -795,13 +889,13 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
   }
 
   x.r.claveSistema = x.claveRespaldo;
-  QFile archivo(ruta);
-  if (!archivo.open(QIODevice::ReadOnly)) {
-    x.r.mensaje = QStringLiteral("No se pudo leer el archivo de respaldo: %1").arg(archivo.errorString());
+  x.nraRespaldo = enc.nra.trimmed();
+  LectorRespaldo lector;
+  QString error;
+  if (!lector.Abre(ruta, &error)) {
+    x.r.mensaje = QStringLiteral("No se pudo leer el archivo de respaldo: %1").arg(error);
     return x.r;
   }
-  const QString texto = sys::Decodifica_1252(archivo.readAll());
-  archivo.close();
 
   if (enc.claveSistema.isEmpty() || enc.nra.isEmpty()) {
     x.r.mensaje = QStringLiteral(
@@ -815,20 +909,34 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
     bool enBloque = false;
     QString pendiente;
     int lineaPendiente = 0;
-    qsizetype pos = 0;
-    int numero = 0;
     int paso = 0;
-    auto siguiente = [&] {
-      qsizetype fin = texto.indexOf(u'\r', pos);
-      if (fin < 0) fin = texto.size();
-      QString linea = texto.mid(pos, fin - pos);
-      pos = fin + 1;
-      if (pos < texto.size() && texto.at(pos) == u'\n') ++pos;
-      ++numero;
-      return linea;
+    QString linea;
+    LineaInsert plantilla;  // the table and columns of the last insert line
+    // False at the end of the file; a line that is not text of the code page stops the restore.
+    auto siguiente = [&](QString* l) {
+      switch (lector.Siguiente(l)) {
+        case LectorRespaldo::Linea:
+          return true;
+        case LectorRespaldo::Invalida:
+          throw LineaRechazada{lector.Numero(), lector.Motivo()};
+        case LectorRespaldo::Fin:
+          break;
+      }
+      if (!lector.Error().isEmpty())
+        throw LineaRechazada{lector.Numero() + 1,
+                             QStringLiteral("no se pudo leer el archivo: %1").arg(lector.Error())};
+      return false;
     };
-    while (pos < texto.size()) {
-      QString linea = siguiente();
+    // A statement gathered over several lines may not grow without end either.
+    auto junta = [&](QString& sentencia, const QString& mas, int inicio) {
+      if (sentencia.size() + mas.size() > LectorRespaldo::kLargoMaximo)
+        throw LineaRechazada{
+            inicio,
+            QStringLiteral("la instrucción pasa de %1 MB").arg(LectorRespaldo::kLargoMaximo / (1024 * 1024))};
+      sentencia += QStringLiteral("\r\n") + mas;
+    };
+    while (siguiente(&linea)) {
+      const int numero = lector.Numero();
       if (++paso == 500) {
         paso = 0;
         if (avisos_.eventos) avisos_.eventos();
@@ -844,7 +952,7 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
         else if (clase == u'I' && linea.left(6) == u"Insert")
           enBloque = false;
         else if (clase != u'$') {
-          pendiente += QStringLiteral("\r\n") + linea;
+          junta(pendiente, linea, lineaPendiente);
           continue;
         } else {
           continue;
@@ -862,14 +970,17 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
         LineaInsert l;
         QString motivo;
         bool abierta = false;
-        const int inicio = numero;
+        QString mas;
         // A text with a line break goes on over the next lines until its quote closes.
-        while (!Analiza_Linea_Insert(linea, &l, &motivo, &abierta)) {
-          if (!abierta || pos >= texto.size() || numero - inicio >= kLineasPorTexto)
-            throw LineaRechazada{inicio, motivo};
-          linea += QStringLiteral("\r\n") + siguiente();
+        while (!Analiza_Linea_Insert(linea, &l, &motivo, &abierta, &plantilla)) {
+          if (!abierta || lector.Numero() - numero >= kLineasPorTexto || !siguiente(&mas))
+            throw LineaRechazada{numero, motivo};
+          junta(linea, mas, numero);
         }
-        x.cuentaBloque += x.Pipeline(l, inicio);
+        plantilla.tabla = l.tabla;
+        plantilla.columnas = l.columnas;
+        plantilla.encabezado = l.encabezado;
+        x.cuentaBloque += x.Pipeline(l, numero);
       } else if (clase == u'%') {
         enBloque = true;
         pendiente = linea.mid(1).trimmed();
@@ -916,6 +1027,52 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
   for (int i = 0; i < 6; ++i) bitacora(QString::fromUtf8(titulos[i]) + QString::number(e[size_t(i)]));
   bitacora(QStringLiteral("Fin de la recuperación de Archivo ZQV: "));
   return x.r;
+}
+
+ResultadoRecuperacion Restaura_Respaldo_Texto(db::Database base, const QString& ruta,
+                                              const EncabezadoRespaldo& enc, const QString& claveActual,
+                                              const AvisosRecuperacion& avisos) {
+  auto& g = core::G();
+  const QString actividad = g.gsActividad;
+  ResultadoRecuperacion r;
+  QString paso = QStringLiteral("falló la lectura del respaldo");
+  auto eventos = [&] {
+    if (avisos.eventos) avisos.eventos();
+  };
+  try {
+    // The replay's own transaction is a level inside this one: what it keeps stays undone until
+    // the last clean-up has run.
+    db::Transaccion transaccion(base);
+    RecuperaRespaldo replay(base, avisos);
+    r = replay.Recupera_Respaldo_Texto(ruta, enc, 0, claveActual);
+    if (!r.completo) return r;
+    eventos();
+    paso = QStringLiteral("falló la depuración de los datos recuperados");
+    Depura_Datos_Recuperados(base, r.claveSistema, enc.nra, enc.anio);
+    eventos();
+    paso = QStringLiteral("falló la conversión de unidades del reporte recuperado");
+    Normaliza_Unidades_Reporte(base, r.claveSistema);
+    eventos();
+    paso = QStringLiteral("falló la actualización de la actividad del establecimiento");
+    Actualiza_Actividad_Restaurada(base, enc.nra);
+    eventos();
+    paso = QStringLiteral("no se pudo guardar la recuperación");
+    transaccion.Commit();
+    return r;
+  } catch (const db::ErrorBD& e) {
+    r.mensaje = e.Description();
+  } catch (const std::exception& e) {
+    r.mensaje = QString::fromLocal8Bit(e.what());
+  }
+  while (r.mensaje.endsWith(u'.')) r.mensaje.chop(1);
+  r.mensaje = QStringLiteral("%1 (%2)").arg(paso, r.mensaje);
+  g.gsActividad = actividad;
+  r.completo = false;
+  r.renglones = 0;
+  r.mensaje =
+      QStringLiteral("El respaldo no se recuperó: %1. No se modificó la base de datos.").arg(r.mensaje);
+  sys::Escribe_Bitacora(QStringLiteral("Recupera Archivo ZQV\r\n") + r.mensaje);
+  return r;
 }
 
 }  // namespace zqv::backup

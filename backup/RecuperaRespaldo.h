@@ -31,6 +31,8 @@ struct LineaInsert {
   QString tabla;
   QStringList columnas;
   std::vector<ValorLinea> valores;
+  // The line's text up to the value list ("Insert Into T(c1,c2) Values("), as it was read.
+  QString encabezado;
 
   // Position of a column, without regard to case; -1 when the line does not name it.
   int Columna(const QString& nombre) const;
@@ -40,9 +42,10 @@ struct LineaInsert {
 // (or Falso/Verdadero) or a quoted text with '' for an apostrophe. Nothing may follow the ";".
 // False with a description in `error` for anything else.
 // `textoAbierto`, when given, tells a line that ends inside a quoted text (a text holding a line
-// break, which the classification rows keep) from any other fault.
+// break, which the classification rows keep) from any other fault. A line that begins with the
+// `encabezado` of `anterior` takes its table and columns from it, unparsed.
 bool Analiza_Linea_Insert(const QString& linea, LineaInsert* resultado, QString* error,
-                          bool* textoAbierto = nullptr);
+                          bool* textoAbierto = nullptr, const LineaInsert* anterior = nullptr);
 
 // What the header of a backup says.
 struct EncabezadoRespaldo {
@@ -111,6 +114,16 @@ class RecuperaRespaldo {
   db::Database base_;
   AvisosRecuperacion avisos_;
 };
+
+// The whole restore of a text backup whose header is `encabezado`, as one transaction: the
+// replay, then the clean-ups, the unit normalisation and the activity class of the restored
+// report. Refused, failing or interrupted at any point (an exception from `avisos` included),
+// the database and the current activity are left as they were, `completo` is false and `mensaje`
+// says why. `avisos.eventos` also runs between the steps.
+ResultadoRecuperacion Restaura_Respaldo_Texto(db::Database base, const QString& ruta,
+                                              const EncabezadoRespaldo& encabezado,
+                                              const QString& claveActual,
+                                              const AvisosRecuperacion& avisos = {});
 
 // Refused-line message in the program's words.
 QString Mensaje_Linea_Invalida(int numero, const QString& motivo);

@@ -146,6 +146,28 @@ void Corrige_Catalogos(Database& base) {
   transaccion.Commit();
 }
 
+void Corrige_Formulas_Medicion(Database& base) {
+  struct Correccion {
+    const char* sql;
+    const char* nuevo;
+    const char* anterior;
+  };
+  const Correccion correcciones[] = {
+      {"UPDATE CATFORMMD SET calculo = ? WHERE calculo = ?", "EMISION ANUAL NOx", "EMISIÓN ANUAL DE NOX"},
+      {"UPDATE CATFORMMD SET calculo = ? WHERE calculo = ?", "EMISION ANUAL SO2", "EMISIÓN ANUAL DE SO2"},
+      {"UPDATE CATFORMMD SET calculo = ? WHERE calculo = ?", "EMISION ANUAL PST y OTROS",
+       "EMISIÓN ANUAL DE PARTÍCULAS"},
+      {"UPDATE CATFORMMD SET contam = ? WHERE nomClve = 13 AND contam = ?", "Particulas", "PST"},
+      {"UPDATE CATEQNORMA SET eqno_param = ? WHERE eqno_normp IN (1, 13) AND eqno_param = ?",
+       "Particulas", "PST"},
+  };
+  zqv::db::Transaccion transaccion(base);
+  for (const auto& c : correcciones)
+    base.Execute(QString::fromUtf8(c.sql), {QString::fromUtf8(c.nuevo), QString::fromUtf8(c.anterior)},
+                 dbSinOpciones);
+  transaccion.Commit();
+}
+
 void modificarRelacion(Database& base, const QString& sTabla1, const QString& sTabla2) {
   std::optional<zqv::db::Relation> encontrada;
   auto relaciones = base.Relations();
@@ -186,6 +208,7 @@ void Repara_Base_Antes_De_Lista(Database& base) {
 
 void Repara_Base_Tras_Anio(Database& base) {
   Corrige_Catalogos(base);
+  Corrige_Formulas_Medicion(base);
   modificarRelacion(base, QStringLiteral("CATENEREL"), QStringLiteral("CONSCOMB"));
 }
 

@@ -36,6 +36,10 @@ void modificarRelacionMOVSCLASIFICA_CONTROLWSERV(zqv::db::Database& base);
 // The corrections of the catalogues CATEQGEN, CATDEST, CATALMGA and CATMASUS.
 void Corrige_Catalogos(zqv::db::Database& base);
 
+// The direct-measurement formulas named as the table 2.3 check knows them, and the particles of
+// the combustion norm named as table 2.3 reports them, in databases laid out before.
+void Corrige_Formulas_Medicion(zqv::db::Database& base);
+
 // When a relation from sTabla1 to sTabla2 exists, makes it "CATENERELCONSCOMB" (CATENEREL.ctce_id
 // to CONSCOMB.comb_tecom, cascading) with comb_tecom as TEXT(10). Without such a relation nothing
 // changes. The load passes "CATENEREL" and "CONSCOMB".

@@ -115,6 +115,30 @@ const std::vector<TablaNueva>& Tablas_Sec_4_3() {
   return tablas;
 }
 
+struct ClaveMovida {
+  int norma;
+  int anterior;
+  int actual;
+};
+
+const ClaveMovida kClavesNormadosMovidas[] = {
+    {13, 2, 63}, {13, 3, 64}, {13, 4, 65}, {13, 5, 66}, {2, 6, 13},
+};
+
+struct ParametroNormado {
+  int clave;
+  int norma;
+  const char* nombre;
+};
+
+// The parameters of the 1994 combustion norm, which the earlier catalogue did not carry.
+const ParametroNormado kParametrosNorma1994[] = {
+    {2, 1, "Particulas"},
+    {3, 1, "SO2"},
+    {4, 1, "Nox"},
+    {5, 1, "CO"},
+};
+
 // Rewrites one table's modality lists; only rows whose list changes are written.
 void Actualiza_Listas(Database& db, const QString& tabla, const QString& campo) {
   zqv::db::Recordset rs = db.OpenRecordset(tabla, zqv::db::dbOpenDynaset);
@@ -173,6 +197,46 @@ void Actualiza_Modalidades_Manejo() {
   } catch (const std::exception& e) {
     zqv::sys::Escribe_Bitacora(QStringLiteral("Actualiza_Modalidades_Manejo: ") + Descripcion_Error(e));
   }
+}
+
+void Actualiza_Claves_Normados(Database& base) {
+  using zqv::db::dbFailOnError;
+  Transaccion transaccion(base);
+  zqv::db::Recordset anterior = base.OpenRecordset(
+      QStringLiteral("SELECT 1 FROM CATEQNORMA WHERE eqno_clve = ? AND eqno_normp = ?"),
+      {kClavesNormadosMovidas[0].anterior, kClavesNormadosMovidas[0].norma}, zqv::db::dbOpenSnapshot);
+  const bool catalogoAnterior = !anterior.Eof();
+  anterior.Close();
+  if (catalogoAnterior) {
+    for (const ClaveMovida& c : kClavesNormadosMovidas)
+      base.Execute(
+          QStringLiteral("UPDATE CATEQNORMA SET eqno_clve = ? WHERE eqno_clve = ? AND eqno_normp = ?"),
+          {c.actual, c.anterior, c.norma}, dbFailOnError);
+    for (const ParametroNormado& p : kParametrosNorma1994)
+      base.Execute(QStringLiteral("INSERT INTO CATEQNORMA (eqno_clve, eqno_normp, eqno_param) SELECT ?, ?, ? "
+                                  "WHERE NOT EXISTS (SELECT 1 FROM CATEQNORMA WHERE eqno_clve = ? AND "
+                                  "eqno_normp = ?)"),
+                   {p.clave, p.norma, QString::fromUtf8(p.nombre), p.clave, p.norma}, dbFailOnError);
+  }
+  // A control-system row names its parameter only: it follows the parameter row it belongs to,
+  // found by report, point, key and norm; its own norm, where the row carries one, must agree.
+  const bool conNorma =
+      base.TableDefs()[QStringLiteral("SISEQUIC")].Fields().Contains(QStringLiteral("sieq_norm"));
+  const QString sistemas =
+      QStringLiteral(
+          "UPDATE SISEQUIC SET sieq_para_norm = ? WHERE sieq_para_norm = ? AND EXISTS (SELECT 1 "
+          "FROM CONTAPARMNOR WHERE copn_clve_sis = sieq_clve_sis AND copn_ptem IS sieq_ptem AND "
+          "copn_para_norm = ? AND copn_norm = ?)") +
+      (conNorma ? QStringLiteral(" AND (sieq_norm IS NULL OR sieq_norm = ?)") : QString());
+  for (const ClaveMovida& c : kClavesNormadosMovidas) {
+    QVariantList valores{c.actual, c.anterior, c.anterior, c.norma};
+    if (conNorma) valores << c.norma;
+    base.Execute(sistemas, valores, dbFailOnError);
+    base.Execute(QStringLiteral("UPDATE CONTAPARMNOR SET copn_para_norm = ? WHERE copn_norm = ? AND "
+                                "copn_para_norm = ?"),
+                 {c.actual, c.norma, c.anterior}, dbFailOnError);
+  }
+  transaccion.Commit();
 }
 
 void Crea_Tablas_Sec_4_3() {

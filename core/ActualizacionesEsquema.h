@@ -20,6 +20,15 @@ QVariant Lista_Modalidades_Actualizada(const QString& lista);
 // database lacks. Errors of the engine pass to the caller.
 void Crea_Tablas_Sec_4_3();
 
+// Brings the normed-parameter keys to the current catalogue: the 2011 combustion norm (13) had
+// the keys 2 to 5 that belong to its 1994 edition (1), and the particles of norm 2 had key 6, so
+// the year purge of table 2.2 took them. The catalogue rows move to their current keys when the
+// database still has the earlier ones, and every stored CONTAPARMNOR and SISEQUIC row under such
+// a norm and key follows them, in every report. Those pairs cannot arise under the current
+// catalogue, so a second run changes nothing, while rows restored from an earlier backup are
+// moved too. One transaction; errors of the engine pass to the caller.
+void Actualiza_Claves_Normados(zqv::db::Database& base);
+
 // Widens a text column keeping its values (trimmed, cut to the new length, Null as empty text);
 // the column becomes the table's last one. One transaction: a failure leaves the table as it was.
 void Cambia_Longitud_Campo(const QString& tabla, const QString& campo, short longitud);

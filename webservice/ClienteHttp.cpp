@@ -66,10 +66,29 @@ void ClienteHttp::Ejecuta(const QString& metodo, const QString& servicio) {
                    });
 
   QNetworkReply* r = red.sendCustomRequest(peticion, metodo.toLatin1(), cuerpo_);
+  // The answer is taken in pieces as it arrives, and the network layer holds back no more than
+  // one piece, so an answer too large is stopped when it passes the limit, not after. The layer
+  // heeds the size only once the request has started, so it is given again from then on.
+  constexpr qint64 kPieza = 64 * 1024;
+  r->setReadBufferSize(kPieza);
+  QMetaObject::invokeMethod(r, [r] { r->setReadBufferSize(kPieza); }, Qt::QueuedConnection);
+  bool excesiva = false;
+  auto toma = [&] {
+    if (excesiva) return;
+    const qint64 declarado = r->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (declarado <= kRespuestaMaxima) respuesta_ += r->read(kRespuestaMaxima + 1 - respuesta_.size());
+    if (declarado > kRespuestaMaxima || respuesta_.size() > kRespuestaMaxima) {
+      excesiva = true;
+      respuesta_.clear();
+      r->abort();
+    }
+  };
   QEventLoop espera;
   QTimer reloj;
   reloj.setSingleShot(true);
   bool vencido = false;
+  QObject::connect(r, &QNetworkReply::metaDataChanged, &espera, toma);
+  QObject::connect(r, &QNetworkReply::readyRead, &espera, toma);
   QObject::connect(r, &QNetworkReply::finished, &espera, &QEventLoop::quit);
   QObject::connect(&reloj, &QTimer::timeout, &espera, [&] {
     vencido = true;
@@ -81,8 +100,12 @@ void ClienteHttp::Ejecuta(const QString& metodo, const QString& servicio) {
 
   estado_ = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   textoEstado_ = r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-  respuesta_ = r->readAll();
-  if (vencido) {
+  toma();
+  if (excesiva) {
+    codigoError_ = kErrorRespuestaExcesiva;
+    descripcionError_ = QStringLiteral("La respuesta del servicio excede el tamaño máximo de %1 MB; no se leyó")
+                            .arg(kRespuestaMaxima / (1024 * 1024));
+  } else if (vencido) {
     codigoError_ = QNetworkReply::TimeoutError;
     descripcionError_ = QStringLiteral("El servicio no respondió en el tiempo de espera");
   } else if (r->error() != QNetworkReply::NoError) {

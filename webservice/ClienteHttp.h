@@ -14,6 +14,11 @@ class ClienteHttp {
  public:
   // Seconds a request may take when no time-out is handed (or 0 is).
   static constexpr int kEsperaPredeterminada = 30;
+  // The largest answer read: the service answers one record, so anything near this is no answer
+  // of it, and reading on would only fill memory.
+  static constexpr qint64 kRespuestaMaxima = 4 * 1024 * 1024;
+  // The error number of an answer larger than that (an error about the remote content).
+  static constexpr int kErrorRespuestaExcesiva = 299;
 
   void Establece_Host(const QString& host) { host_ = host; }
   void Establece_Puerto(int puerto) { puerto_ = puerto; }

@@ -88,6 +88,7 @@ st1rvicioZQV st2WebServC::execute(const QString& gxTp_Vnra, const QString& gxTp_
                       http_->Texto_Estado() + QLatin1Char(')');
   } else {
     LectorXml& r = *lector_;
+    r.Rechaza_Dtd(true);
     r.Abre_Texto(http_->Respuesta());
     do {
       currentReadResult_ = r.Lee();

@@ -44,6 +44,14 @@ void LectorXml::Analiza(const QByteArray& texto) {
   std::vector<Abierto> abiertos;
   while (!x.atEnd()) {
     const QXmlStreamReader::TokenType t = x.readNext();
+    if (t == QXmlStreamReader::DTD && rechazaDtd_) {
+      errorEn_ = nodos_.size();
+      errorPendiente_ = kErrorDtd;
+      descripcionPendiente_ = QStringLiteral(
+          "El documento trae una declaración de tipo de documento (DTD), que no se admite en una respuesta del "
+          "servicio.");
+      return;
+    }
     if (t == QXmlStreamReader::StartElement) {
       if (!abiertos.empty()) abiertos.back().conHijos = true;
       Nodo n;

@@ -17,9 +17,16 @@ class LectorXml {
   static constexpr int kFinElemento = 2;
   static constexpr int kTexto = 4;
 
-  // Error codes: a file that cannot be read, an XML text that is not well formed.
+  // Error codes: a file that cannot be read, an XML text that is not well formed, a document type
+  // declaration where none is admitted.
   static constexpr int kErrorArchivo = 1;
   static constexpr int kErrorFormato = 2;
+  static constexpr int kErrorDtd = 3;
+
+  // From the next text opened on, a document type declaration ends the reading there with
+  // kErrorDtd: an answer from the network has no use for one, and its entities could make a small
+  // answer expand without end.
+  void Rechaza_Dtd(bool rechaza) { rechazaDtd_ = rechaza; }
 
   void Abre_Texto(const QByteArray& texto);
   void Abre_Texto(const QString& texto);
@@ -65,6 +72,7 @@ class LectorXml {
   QString descripcionPendiente_;
   int codigo_ = 0;
   QString descripcion_;
+  bool rechazaDtd_ = false;
 };
 
 }  // namespace zqv::servicioweb

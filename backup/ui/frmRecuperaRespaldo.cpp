@@ -7,7 +7,6 @@
 #include <QTextDocument>
 
 #include "backup/ArchivoZip.h"
-#include "backup/DepuraRespaldo.h"
 #include "backup/RecuperaBase.h"
 #include "catalogue/frmPrincipal.h"
 #include "core/Busquedas.h"
@@ -135,8 +134,10 @@ void frmRecuperaRespaldo::Form_Unload(int&) {
 
 void frmRecuperaRespaldo::Agrega_Reporte(const QString& texto) {
   // Appended, not rewritten: a restore with many refused rows must not copy the whole log per line.
-  if (txtReporte->document()->isEmpty()) txtReporte->SetText(QStringLiteral("\n") + texto);
-  else txtReporte->appendPlainText(texto);
+  if (txtReporte->document()->isEmpty())
+    txtReporte->SetText(QStringLiteral("\n") + texto);
+  else
+    txtReporte->appendPlainText(texto);
   txtReporte->moveCursor(QTextCursor::End);
   ui::DoEvents();
 }
@@ -314,11 +315,11 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
     Agrega_Reporte(t);
   };
   avisos.eventos = [] { ui::DoEvents(); };
-  RecuperaRespaldo replay(g.gdbBase, avisos);
+  // The replay, the clean-ups, the units and the activity stand or fall together: a refused
+  // file or a failing step leaves the database as it was, and the user is told why.
   const ResultadoRecuperacion r =
-      replay.Recupera_Respaldo_Texto(copia, encabezado_, 0, gsClaveReporteAnterior);
+      Restaura_Respaldo_Texto(g.gdbBase, copia, encabezado_, gsClaveReporteAnterior, avisos);
   if (!r.completo) {
-    // A refused file changed nothing; the clean-ups have nothing of it to work on.
     Agrega_Reporte(r.mensaje);
     lblError->SetCaption(QStringLiteral("¡Error en recuperación, revise informe!"));
     lblError->SetVisible(true);
@@ -326,9 +327,6 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
     sys::Borra_Carpeta_Temporal();
     return;
   }
-  Depura_Datos_Recuperados(g.gdbBase, r.claveSistema, strNraRespaldo, g.gnAnioReporte);
-  Normaliza_Unidades_Reporte(g.gdbBase, r.claveSistema);
-  Actualiza_Actividad_Restaurada(g.gdbBase, strNraRespaldo);
   Agrega_Reporte(QStringLiteral("Finalizada la recuperación de datos."));
   if (cmdComando[4]->Tag() == u"TRUE") cmdComando[4]->SetVisible(true);
   sys::Borra_Carpeta_Temporal();

@@ -1,22 +1,30 @@
 // Fills a fresh default database with one generated report spread over the tables a federal
 // backup carries, writes its .zqv with the program's writer and times it against the sqlite3
-// shell's .dump of the same tables.
+// shell's .dump of the same tables. Then the round trip: the backup is restored into another
+// fresh database as the restore window does it and written again; the two files must be equal
+// apart from the corrections the restore makes, which are listed (the program fails otherwise).
 //
-//   bench_backup [--lineas N] [--out ARCHIVO]
+//   bench_backup [--lineas N] [--out ARCHIVO] [--sin-ida-y-vuelta]
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
+#include <map>
 
 #include "backup/EscritorRespaldo.h"
+#include "backup/LectorRespaldo.h"
 #include "backup/ListaRespaldo.h"
+#include "backup/RecuperaRespaldo.h"
 #include "core/Globales.h"
 #include "data/builder/ConstruyeBase.h"
 #include "platform/db/Esquema.h"
+#include "platform/db/Recordset.h"
 
 namespace {
 
@@ -25,6 +33,7 @@ using namespace zqv;
 const QString kClave = QStringLiteral("bch1232012");
 const QString kNra = QStringLiteral("NRA9000000001");
 const QString kAnio = QStringLiteral("2012");
+const QDateTime kMomento(QDate(2013, 3, 9), QTime(8, 5, 7));
 
 QTextStream& Salida() {
   static QTextStream s(stdout);
@@ -34,12 +43,15 @@ QTextStream& Salida() {
 // A text for row i that fits the column: short code columns get digits, longer ones a phrase
 // with an apostrophe, accents and, every fifth row, a line break.
 QVariant Texto(int i, int tamano, bool memo) {
-  if (i % 11 == 3) return QVariant();
-  if (i % 13 == 5) return QString(QLatin1String(""));
+  // Empty texts are left Null: the writer writes both as NULL, and in a column an index sorts an
+  // empty text would put the restored rows in another order than the typed ones.
+  if (i % 11 == 3 || i % 13 == 5) return QVariant();
   if (!memo && tamano > 0 && tamano < 12) return QString::number(i).right(tamano);
   QString t = QString::number(i) + QStringLiteral(" Compañía O'Brien, área de producción ñ");
   if (i % 5 == 0) t += QStringLiteral("\r\nsegunda línea");
-  if (i % 7 == 0) t = QStringLiteral("  ") + t + QStringLiteral("  ");
+  // Surrounding blanks, which the writer trims, only in long texts: in a column an index sorts
+  // they would put the restored rows in another order than the typed ones.
+  if (memo && i % 7 == 0) t = QStringLiteral("  ") + t + QStringLiteral("  ");
   return memo || tamano <= 0 ? t : t.left(tamano);
 }
 
@@ -77,8 +89,69 @@ QVariant Valor(const db::FieldDef& f, int i) {
   }
 }
 
+// The values a user's report holds where the restore checks or corrects them: the codes its
+// lists offer, the unit each table accepts, complete addresses, coordinates inside the
+// establishment's state, D&B numbers marked "NA", materials with their substances. False for a
+// column left to the generic values.
+bool Valor_De_Usuario(const QString& tabla, const QString& columna, int i, QVariant* v) {
+  static const QHash<QString, QString> unidades = {
+      {"mapri_unid", "2"}, {"prod_unid", "2"},  {"coen_unid", "3"}, {"comb_conu", "3"}, {"eatm_unid", "2"},
+      {"cagu_unid", "8"},  {"dagr_unid", "8"},  {"toea_unid", "1"}, {"tooe_unid", "1"}, {"garp_unid", "2"},
+      {"manr_unid", "2"},  {"trat_tunid", "3"}, {"idsu_unid", "2"}, {"emtr_unid", "2"}, {"eacc_emiu", "2"},
+      {"difi_unid", "2"},  {"tdis_unid", "2"},  {"agen_unid", "2"}};
+  static const QHash<QString, QString> fijos = {
+      // Address of the establishment, in Mexico City.
+      {"tipo_persona", "M"},
+      {"entidad_federativa", "09"},
+      {"delegacion_municipio", "015"},
+      {"codigo_postal", "06000"},
+      // Coordinates of that state, D&B numbers not given.
+      {"esta_lngr", "19"},
+      {"esta_lnmi", "25"},
+      {"esta_lnse", "10"},
+      {"esta_lwgr", "99"},
+      {"esta_lwmi", "8"},
+      {"esta_lwse", "20"},
+      {"esta_dnb", "NA"},
+      {"esta_dnb_corp", "NA"},
+      // Kinds and codes of the current lists.
+      {"coen_arco", "PP"},
+      {"dagr_tipo", "E"},
+      {"dagr_dest", "CR1"},
+      // Materials of tables 5.1 and 5.4.2 and their substances share number and category.
+      {"insu_tima", "I"},
+      {"idsu_clve_tima", "I"},
+      {"disu_tipo", "D"},
+      {"difi_tipo_disu", "D"}};
+  const QString c = columna.toLower();
+  if (auto u = unidades.constFind(c); u != unidades.constEnd()) {
+    *v = *u;
+  } else if (auto f = fijos.constFind(c); f != fijos.constEnd()) {
+    *v = *f;
+  } else if (c == u"tipo_telefono") {
+    static const char* const tipos[] = {"01", "04", "05", "06", "07", "12"};
+    *v = QString::fromLatin1(tipos[i % 6]);
+  } else if (c == u"tipo_correo_electronico") {
+    *v = i % 2 ? QStringLiteral("01") : QStringLiteral("03");
+  } else if (c == u"direccion_correo") {
+    *v = QStringLiteral("planta%1@ejemplo.com.mx").arg(i);
+  } else if (c == u"calle" || c == u"numero_exterior" || c == u"garp_id_rp" || c == u"prco_nomb") {
+    // Required by the forms: never empty.
+    *v = QStringLiteral("%1 %2").arg(c.left(5)).arg(i);
+  } else if (c == u"copn_para_norm" || c == u"sieq_para_norm") {
+    *v = 100 + i;  // parameters the current norms keep
+  } else if (tabla == u"MOVSCLASIFICA" && c == u"mcla_clas_clave") {
+    *v = 1;  // as the questionnaire saves it
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // Inserts `filas` rows of the report into the table; returns the rows the database kept.
-int Llena_Tabla(db::Database& base, const backup::EntradaRespaldo& e, int filas) {
+// `criterios` are the criteria a CRITREPORT row may name.
+int Llena_Tabla(db::Database& base, const backup::EntradaRespaldo& e, int filas,
+                const QVariantList& criterios) {
   const db::TableDef def = base.TableDefs()[e.tabla];
   const db::FieldDefs campos = def.Fields();
   QStringList nombres, marcas;
@@ -90,24 +163,30 @@ int Llena_Tabla(db::Database& base, const backup::EntradaRespaldo& e, int filas)
     marcas << QStringLiteral("?");
     lista.push_back(f);
   }
+  // The columns that name the report hold this report's key, NRA and year.
+  QHash<QString, QVariant> delReporte;
+  for (const backup::ColumnaReporte& c : backup::Columnas_De_Reporte(e, nombres))
+    delReporte.insert(c.nombre.toLower(), c.clase == backup::ColumnaReporte::Clave ? kClave
+                                          : c.clase == backup::ColumnaReporte::Nra ? kNra
+                                                                                   : kAnio);
+  delReporte.insert(QStringLiteral("ctcd_anio"), kAnio);
   db::Statement st = base.Prepare(QStringLiteral("INSERT INTO ") + e.tabla + QLatin1Char('(') +
                                       nombres.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
                                       marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
                                   db::dbSinOpciones);
   int guardadas = 0;
   QVariantList valores;
+  QVariant v;
   // Rows a key refuses (a repeated short code, a Null key part) are made up by further rows.
   for (int i = 1; guardadas < filas && i <= 4 * filas; ++i) {
     valores.clear();
     for (const db::FieldDef& f : lista) {
-      if (f.Name.compare(e.campoClave, Qt::CaseInsensitive) == 0)
-        valores << (e.PorNra() ? kNra : kClave);
-      else if (e.PorNra() && f.Name.compare(e.campoAnio, Qt::CaseInsensitive) == 0)
-        valores << kAnio;
-      else if (f.Name.compare(QLatin1String("ctcd_anio"), Qt::CaseInsensitive) == 0)
-        valores << kAnio;  // the report header of the backup's own year, so that a restore finds it
-      else if (f.Name.compare(QLatin1String("tipo_persona"), Qt::CaseInsensitive) == 0)
-        valores << QStringLiteral("M");
+      if (auto r = delReporte.constFind(f.Name.toLower()); r != delReporte.constEnd())
+        valores << *r;
+      else if (e.tabla == u"CRITREPORT" && f.Name == u"crte_id_crit")
+        valores << criterios.value(i - 1);
+      else if (Valor_De_Usuario(e.tabla, f.Name, i, &v))
+        valores << v;
       else
         valores << Valor(f, i);
     }
@@ -131,20 +210,178 @@ qint64 Cuenta_Inserciones(const QString& ruta) {
   return n;
 }
 
+// What a backup holds, as the restore reads it: the statements by table, and the other lines
+// (header, separators, counts) in their order.
+struct Contenido {
+  QStringList otras;
+  QStringList tablas;  // in the order of their first statement
+  QHash<QString, std::vector<backup::LineaInsert>> filas;
+};
+
+bool Lee_Contenido(const QString& ruta, Contenido* c, QString* error) {
+  backup::LectorRespaldo lector;
+  if (!lector.Abre(ruta, error)) return false;
+  QString linea, mas;
+  for (;;) {
+    const auto leida = lector.Siguiente(&linea);
+    if (leida == backup::LectorRespaldo::Fin) return true;
+    if (leida == backup::LectorRespaldo::Invalida) {
+      *error = QStringLiteral("línea %1: %2").arg(lector.Numero()).arg(lector.Motivo());
+      return false;
+    }
+    if (!linea.startsWith(QLatin1String("Insert")) && !linea.startsWith(QLatin1String("%Insert"))) {
+      c->otras << linea;
+      continue;
+    }
+    if (linea.startsWith(u'%')) linea.remove(0, 1);
+    const int numero = lector.Numero();
+    backup::LineaInsert l;
+    bool abierta = false;
+    while (!backup::Analiza_Linea_Insert(linea, &l, error, &abierta)) {
+      if (!abierta || lector.Siguiente(&mas) != backup::LectorRespaldo::Linea) {
+        *error = QStringLiteral("línea %1: %2").arg(numero).arg(*error);
+        return false;
+      }
+      linea += QStringLiteral("\r\n") + mas;
+    }
+    if (!c->filas.contains(l.tabla)) c->tablas << l.tabla;
+    c->filas[l.tabla].push_back(std::move(l));
+  }
+}
+
+QString Texto_Valor(const backup::ValorLinea& v) {
+  switch (v.clase) {
+    case backup::ValorLinea::Nulo:
+      return QStringLiteral("NULL");
+    case backup::ValorLinea::Logico:
+      return v.logico ? QStringLiteral("True") : QStringLiteral("False");
+    case backup::ValorLinea::Numero:
+      return v.texto;
+    case backup::ValorLinea::Texto:
+      break;
+  }
+  return u'\'' + v.texto + u'\'';
+}
+
+// The changes the restore makes to a report a user could have, by table and column.
+struct Correccion {
+  const char* tabla;
+  const char* columna;
+  const char* motivo;
+};
+const Correccion kCorrecciones[] = {
+    {"MOVSCLASIFICA", "mcla_clas_clave",
+     "la recuperación pone su dígito de clasificación (0) al frente del primer valor"},
+};
+// Writes the backup, restores it into a fresh database as the restore window does and writes
+// it again; 0 when the two files are equal apart from the corrections of the restore.
+int Ida_Y_Vuelta(const QTemporaryDir& dir, const QString& primero) {
+  auto& g = core::G();
+  const QString rutaBase = dir.filePath(QStringLiteral("Vuelta.accdb"));
+  QString error;
+  if (!datos::Construye_Base(QStringLiteral(ZQV_DATA_DIR), rutaBase, &error)) {
+    std::fprintf(stderr, "No se pudo construir la base: %s\n", qPrintable(error));
+    return 1;
+  }
+  g.gdbBase = db::Workspace::Default().OpenDatabase(rutaBase);
+  backup::EncabezadoRespaldo enc;
+  if (!backup::Lee_Encabezado_Respaldo(primero, &enc, &error)) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return 1;
+  }
+  QElapsedTimer reloj;
+  reloj.start();
+  const backup::ResultadoRecuperacion r = backup::Restaura_Respaldo_Texto(g.gdbBase, primero, enc, QString());
+  if (!r.completo || r.totalErrores != 0) {
+    std::fprintf(stderr, "La recuperación falló: %s (%d renglones rechazados)\n", qPrintable(r.mensaje),
+                 r.totalErrores);
+    return 1;
+  }
+  const qint64 msRecupera = reloj.elapsed();
+  const QString segundo = dir.filePath(QStringLiteral("Vuelta.zqv"));
+  backup::EscritorRespaldo escritor;
+  escritor.SetMomento(kMomento);
+  if (!escritor.Genera(segundo).Exito()) {
+    std::fprintf(stderr, "El segundo respaldo falló\n");
+    return 1;
+  }
+  g.gdbBase.Close();
+
+  Contenido a, b;
+  if (!Lee_Contenido(primero, &a, &error) || !Lee_Contenido(segundo, &b, &error)) {
+    std::fprintf(stderr, "No se pudo leer un respaldo: %s\n", qPrintable(error));
+    return 1;
+  }
+  QStringList inexplicadas;
+  if (a.otras != b.otras) inexplicadas << QStringLiteral("las líneas de encabezado, separación o cuenta");
+  if (a.tablas != b.tablas) inexplicadas << QStringLiteral("las tablas o su orden");
+  std::map<QString, int> corregidas;  // "tabla.columna" -> rows
+  int instrucciones = 0;
+  for (const QString& t : a.tablas) {
+    const std::vector<backup::LineaInsert> x = a.filas.value(t), y = b.filas.value(t);
+    instrucciones += int(x.size());
+    if (x.size() != y.size()) {
+      inexplicadas << QStringLiteral("%1: %2 renglones y luego %3").arg(t).arg(x.size()).arg(y.size());
+      continue;
+    }
+    for (size_t i = 0; i < x.size(); ++i) {
+      if (x[i].columnas != y[i].columnas) {
+        inexplicadas << QStringLiteral("%1: otras columnas en el renglón %2").arg(t).arg(i + 1);
+        continue;
+      }
+      for (int k = 0; k < x[i].columnas.size(); ++k) {
+        const QString vx = Texto_Valor(x[i].valores[size_t(k)]), vy = Texto_Valor(y[i].valores[size_t(k)]);
+        if (vx == vy) continue;
+        const QString columna = t + u'.' + x[i].columnas[k];
+        bool conocida = false;
+        for (const Correccion& c : kCorrecciones)
+          conocida =
+              conocida || (t == QLatin1String(c.tabla) &&
+                           x[i].columnas[k].compare(QLatin1String(c.columna), Qt::CaseInsensitive) == 0);
+        if (conocida)
+          ++corregidas[columna];
+        else if (inexplicadas.size() < 20)
+          inexplicadas
+              << QStringLiteral("%1 en el renglón %2: %3 y luego %4").arg(columna).arg(i + 1).arg(vx, vy);
+      }
+    }
+  }
+
+  Salida() << "Ida y vuelta (respaldo, recuperación en una base nueva en " << msRecupera
+           << " ms, respaldo otra vez): " << instrucciones << " instrucciones de inserción\n";
+  if (!inexplicadas.isEmpty()) {
+    Salida() << "Los respaldos difieren en:\n";
+    for (const QString& d : inexplicadas) Salida() << "  " << d << "\n";
+    Salida().flush();
+    return 1;
+  }
+  Salida() << "Iguales, salvo las correcciones que hace la recuperación:\n";
+  for (const auto& [columna, n] : corregidas)
+    for (const Correccion& c : kCorrecciones)
+      if (columna.compare(QLatin1String(c.tabla) + u'.' + QLatin1String(c.columna), Qt::CaseInsensitive) == 0)
+        Salida() << "  " << columna << " (" << n << " renglones): " << QString::fromUtf8(c.motivo) << "\n";
+  if (corregidas.empty()) Salida() << "  ninguna\n";
+  Salida().flush();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int objetivo = 100000;
   QString copia;
+  bool idaYVuelta = true;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == u"--out" && i + 1 < args.size())
       copia = args[++i];
     else if (args[i] == u"--lineas" && i + 1 < args.size())
       objetivo = args[++i].toInt();
+    else if (args[i] == u"--sin-ida-y-vuelta")
+      idaYVuelta = false;
     else {
-      std::fprintf(stderr, "uso: bench_backup [--lineas N] [--out ARCHIVO]\n");
+      std::fprintf(stderr, "uso: bench_backup [--lineas N] [--out ARCHIVO] [--sin-ida-y-vuelta]\n");
       return 2;
     }
   }
@@ -172,15 +409,31 @@ int main(int argc, char** argv) {
       vistas.insert(e.tabla);
       entradas.push_back(e);
     }
-  const QSet<QString> unaFila = {QStringLiteral("ESTABLE"), QStringLiteral("CTTRACED")};
-  const int porTabla =
-      std::max(1, int((objetivo - unaFila.size()) / (int(entradas.size()) - unaFila.size())));
+  // A report holds one establishment, one header and one classification row, a few addresses
+  // and contacts, and one row per criterion at most.
+  const QHash<QString, int> pocas = {{"ESTABLE", 1},   {"CTTRACED", 1}, {"MOVSCLASIFICA", 1},
+                                     {"DIRECCION", 3}, {"TELEFONO", 3}, {"CORREO_ELECTRONICO", 3}};
+  QVariantList criterios;
+  {
+    db::Recordset rs = g.gdbBase.OpenRecordset(
+        QStringLiteral("SELECT rpcr_id_crit FROM REPERRTAB ORDER BY rpcr_id_crit"), db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) criterios << rs.Fields(0).Value();
+  }
+  int fijas = 0;
+  for (const auto& e : entradas)
+    if (pocas.contains(e.tabla)) fijas += pocas[e.tabla];
+  const int porTabla = std::max(1, int((objetivo - fijas) / (int(entradas.size()) - int(pocas.size()))));
+  auto filas = [&](const backup::EntradaRespaldo& e) {
+    if (pocas.contains(e.tabla)) return pocas[e.tabla];
+    if (e.tabla == u"CRITREPORT") return std::min(porTabla, int(criterios.size()));
+    return porTabla;
+  };
 
   QElapsedTimer reloj;
   reloj.start();
   {
     db::Transaccion t(g.gdbBase);
-    for (const auto& e : entradas) Llena_Tabla(g.gdbBase, e, unaFila.contains(e.tabla) ? 1 : porTabla);
+    for (const auto& e : entradas) Llena_Tabla(g.gdbBase, e, filas(e), criterios);
     t.Commit();
   }
   Salida() << "Reporte generado en " << reloj.elapsed() << " ms (" << entradas.size() << " tablas, hasta "
@@ -190,6 +443,7 @@ int main(int argc, char** argv) {
   const QString zqv = dir.filePath(QStringLiteral("Respaldo.zqv"));
   reloj.restart();
   backup::EscritorRespaldo escritor;
+  escritor.SetMomento(kMomento);
   const backup::ResultadoRespaldo r = escritor.Genera(zqv);
   const qint64 msRespaldo = reloj.elapsed();
   if (!r.Exito()) {
@@ -233,5 +487,5 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  return 0;
+  return idaYVuelta ? Ida_Y_Vuelta(dir, zqv) : 0;
 }

@@ -71,21 +71,27 @@ bool EsFechaIso(const QString& t) {
 }
 
 int CompararNocase(void*, int la, const void* a, int lb, const void* b) {
-  // Most codes and names are plain ASCII: compare the bytes without building strings.
+  // Most keys differ, or end, within a leading run of plain ASCII: compare the bytes there
+  // without building strings. Up to the first byte above 0x7F both sort keys are the folded
+  // bytes themselves (a mark or an accented letter only changes what follows it), so the first
+  // ASCII difference decides, and so does the end of the shorter text when the longer one goes
+  // on in ASCII.
   const auto* x = static_cast<const unsigned char*>(a);
   const auto* y = static_cast<const unsigned char*>(b);
-  bool ascii = true;
-  for (int i = 0; i < la && ascii; ++i) ascii = x[i] < 0x80;
-  for (int i = 0; i < lb && ascii; ++i) ascii = y[i] < 0x80;
-  if (ascii) {
-    const int n = qMin(la, lb);
-    for (int i = 0; i < n; ++i) {
-      int cx = x[i], cy = y[i];
-      if (cx >= 'A' && cx <= 'Z') cx += 32;
-      if (cy >= 'A' && cy <= 'Z') cy += 32;
-      if (cx != cy) return cx < cy ? -1 : 1;
-    }
-    return la == lb ? 0 : (la < lb ? -1 : 1);
+  const int n = qMin(la, lb);
+  int i = 0;
+  for (; i < n; ++i) {
+    int cx = x[i], cy = y[i];
+    if (cx >= 0x80 || cy >= 0x80) break;
+    if (cx >= 'A' && cx <= 'Z') cx += 32;
+    if (cy >= 'A' && cy <= 'Z') cy += 32;
+    if (cx != cy) return cx < cy ? -1 : 1;
+  }
+  if (i == n) {
+    bool resto = true;
+    for (int k = n; k < la && resto; ++k) resto = x[k] < 0x80;
+    for (int k = n; k < lb && resto; ++k) resto = y[k] < 0x80;
+    if (resto || la == lb) return la == lb ? 0 : (la < lb ? -1 : 1);
   }
   return ComparaTexto(QString::fromUtf8(static_cast<const char*>(a), la),
                       QString::fromUtf8(static_cast<const char*>(b), lb));

@@ -167,24 +167,45 @@ std::optional<LibroXlsx> LibroXlsx::Abre(const QString& ruta, FallaLibro* falla,
     if (error) *error = QStringLiteral("No se puede abrir el archivo: %1").arg(f.errorString());
     return std::nullopt;
   }
-  if (quint64(f.size()) > sys::kTamanoMaximoZip) {
-    if (falla) *falla = FallaLibro::NoEsLibro;
-    if (error) *error = kNoLibro;
-    return std::nullopt;
-  }
-  return Abre_Datos(f.readAll(), falla, error);
+  return Desde_Zip(
+      f.read(4),
+      [&](sys::FallaZip* fallaZip, QString* motivo) {
+        return sys::LectorZip::Abre(ruta, sys::kLimitesLibro, fallaZip, motivo);
+      },
+      falla, error);
 }
 
 std::optional<LibroXlsx> LibroXlsx::Abre_Datos(const QByteArray& datos, FallaLibro* falla, QString* error) {
+  return Desde_Zip(
+      datos.left(4),
+      [&](sys::FallaZip* fallaZip, QString* motivo) {
+        return sys::LectorZip::Abre_Datos(datos, sys::kLimitesLibro, fallaZip, motivo);
+      },
+      falla, error);
+}
+
+std::optional<LibroXlsx> LibroXlsx::Desde_Zip(const QByteArray& inicio, const AbreZip& abre, FallaLibro* falla,
+                                              QString* error) {
   auto mal = [&](FallaLibro tipo, const QString& texto) -> std::optional<LibroXlsx> {
     if (falla) *falla = tipo;
     if (error) *error = texto;
     return std::nullopt;
   };
-  if (!sys::Parece_Zip(datos)) return mal(FallaLibro::NoEsZip, kNoLibro);
-  LibroXlsx libro;
+  if (!sys::Parece_Zip(inicio)) return mal(FallaLibro::NoEsZip, kNoLibro);
+  sys::FallaZip fallaZip = sys::FallaZip::Ninguna;
   QString motivo;
-  if (!sys::Lee_Zip(datos, &libro.partes_, &motivo)) return mal(FallaLibro::NoEsZip, kNoLibro);
+  const auto zip = abre(&fallaZip, &motivo);
+  // An archive too large for a workbook is told as such: "not a workbook" would send the user
+  // looking for the wrong fault.
+  if (!zip) return fallaZip == sys::FallaZip::Excede ? mal(FallaLibro::Excede, motivo)
+                                                     : mal(FallaLibro::NoEsZip, kNoLibro);
+  LibroXlsx libro;
+  libro.partes_.reserve(size_t(zip->Entradas()));
+  for (int i = 0; i < zip->Entradas(); ++i) {
+    sys::EntradaZip e{zip->Nombre(i), {}};
+    if (!zip->Es_Carpeta(i) && !zip->Lee(i, &e.datos, &motivo)) return mal(FallaLibro::NoEsZip, kNoLibro);
+    libro.partes_.push_back(std::move(e));
+  }
   FallaLibro tipo = FallaLibro::Ninguna;
   if (!libro.Carga(&tipo, &motivo)) return mal(tipo, motivo);
   if (falla) *falla = FallaLibro::Ninguna;
@@ -292,18 +313,26 @@ bool LibroXlsx::Carga(FallaLibro* falla, QString* error) {
         const QString tipo = a.value(QStringLiteral("t")).toString();
         const int estilo = a.value(QStringLiteral("s")).toInt();
         QString v, enLinea;
+        bool formula = false;
         while (!x.atEnd()) {
           x.readNext();
           if (x.isStartElement()) {
             if (x.name() == QStringLiteral("v")) v = x.readElementText();
             else if (x.name() == QStringLiteral("is")) enLinea = Texto_Rico(x);
-            else x.skipCurrentElement();
+            else {
+              formula = formula || x.name() == QStringLiteral("f");
+              x.skipCurrentElement();
+            }
           } else if (x.isEndElement() && x.name() == QStringLiteral("c")) {
             break;
           }
         }
-        QString texto;
-        if (tipo == QStringLiteral("s")) {
+        Hoja::Leida leida;
+        QString& texto = leida.texto;
+        if (formula && v.isEmpty() && tipo != QStringLiteral("str") && tipo != QStringLiteral("inlineStr")) {
+          // Writers that do not calculate leave the value out; an empty cell would hide it.
+          leida.tipo = TipoCelda::SinCalcular;
+        } else if (tipo == QStringLiteral("s")) {
           bool ok = false;
           const int n = v.toInt(&ok);
           if (!ok || n < 0 || size_t(n) >= compartidas.size()) return mal(FallaLibro::Danado, kDanado);
@@ -311,21 +340,32 @@ bool LibroXlsx::Carga(FallaLibro* falla, QString* error) {
         } else if (tipo == QStringLiteral("inlineStr")) {
           texto = enLinea;
         } else if (tipo == QStringLiteral("b")) {
+          leida.tipo = TipoCelda::Logico;
           texto = v.trimmed() == QStringLiteral("1") || v.trimmed() == QStringLiteral("true") ? QStringLiteral("VERDADERO") : QStringLiteral("FALSO");
-        } else if (tipo == QStringLiteral("str") || tipo == QStringLiteral("e")) {
+        } else if (tipo == QStringLiteral("str")) {
+          texto = v;
+        } else if (tipo == QStringLiteral("e")) {
+          leida.tipo = TipoCelda::Error;
           texto = v;
         } else if (tipo == QStringLiteral("d")) {
           const QDate d = QDate::fromString(v.left(10), Qt::ISODate);
+          if (d.isValid()) leida.tipo = TipoCelda::Fecha;
           texto = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v;
         } else if (!v.isEmpty()) {
           bool ok = false;
           const double n = v.toDouble(&ok);
-          if (!ok) texto = v;
-          else if (estilo >= 0 && size_t(estilo) < estiloFecha.size() && estiloFecha[size_t(estilo)])
+          if (!ok) {
+            texto = v;
+          } else if (estilo >= 0 && size_t(estilo) < estiloFecha.size() && estiloFecha[size_t(estilo)]) {
+            leida.tipo = TipoCelda::Fecha;
             texto = Fecha_Texto(n, es1904);
-          else texto = Numero_Texto(n);
+          } else {
+            leida.tipo = TipoCelda::Numero;
+            texto = Numero_Texto(n);
+          }
         }
-        if (fila > 0 && columna > 0 && !texto.isEmpty()) h.leidas[{fila, columna}] = texto;
+        if (fila > 0 && columna > 0 && (!texto.isEmpty() || leida.tipo == TipoCelda::SinCalcular))
+          h.leidas[{fila, columna}] = std::move(leida);
       }
     }
     if (x.hasError()) return mal(FallaLibro::Danado, kDanado);
@@ -341,7 +381,14 @@ QString LibroXlsx::Celda(int hoja, int fila, int columna) const {
   if (hoja < 0 || hoja >= Hojas()) return {};
   const auto& l = hojas_[size_t(hoja)].leidas;
   const auto i = l.find({fila, columna});
-  return i == l.end() ? QString() : i->second;
+  return i == l.end() ? QString() : i->second.texto;
+}
+
+TipoCelda LibroXlsx::Tipo_Celda(int hoja, int fila, int columna) const {
+  if (hoja < 0 || hoja >= Hojas()) return TipoCelda::Vacia;
+  const auto& l = hojas_[size_t(hoja)].leidas;
+  const auto i = l.find({fila, columna});
+  return i == l.end() ? TipoCelda::Vacia : i->second.tipo;
 }
 
 int LibroXlsx::Ultima_Fila(int hoja) const {
@@ -361,14 +408,14 @@ void LibroXlsx::Fija_Texto(int hoja, int fila, int columna, const QString& texto
   Hoja& h = hojas_[size_t(hoja)];
   h.escritas[{fila, columna}] = Valor{Valor::Texto, texto, 0, estilo};
   if (texto.isEmpty()) h.leidas.erase({fila, columna});
-  else h.leidas[{fila, columna}] = texto;
+  else h.leidas[{fila, columna}] = {texto, TipoCelda::Texto};
 }
 
 void LibroXlsx::Fija_Numero(int hoja, int fila, int columna, double valor, int estilo) {
   if (hoja < 0 || hoja >= Hojas() || fila < 1 || columna < 1) return;
   Hoja& h = hojas_[size_t(hoja)];
   h.escritas[{fila, columna}] = Valor{Valor::Numero, {}, valor, estilo};
-  h.leidas[{fila, columna}] = Numero_Texto(valor);
+  h.leidas[{fila, columna}] = {Numero_Texto(valor), TipoCelda::Numero};
 }
 
 void LibroXlsx::Fija_Ancho_Columna(int hoja, int columna, double ancho) {
@@ -519,6 +566,11 @@ bool LibroXlsx::Guarda(const QString& ruta, QString* error) const {
     return false;
   }
   const QByteArray datos = Datos();
+  if (datos.isEmpty()) {
+    f.cancelWriting();
+    if (error) *error = kNoSeFormo;
+    return false;
+  }
   if (f.write(datos) != datos.size() || !f.commit()) {
     if (error) *error = f.errorString();
     return false;

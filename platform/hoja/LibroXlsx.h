@@ -5,6 +5,7 @@
 // as they are.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -19,6 +20,18 @@ enum class FallaLibro {
   NoEsZip,    // not a ZIP archive at all
   NoEsLibro,  // an archive, but not a workbook
   Danado,     // a workbook whose parts are damaged
+  Excede,     // an archive that would unpack to more than any workbook (the text says how much)
+};
+
+// What a cell holds, as the workbook stores it.
+enum class TipoCelda {
+  Vacia,
+  Texto,
+  Numero,
+  Fecha,        // a number shown with a date format
+  Logico,       // TRUE or FALSE
+  Error,        // an error value such as "#DIV/0!"
+  SinCalcular,  // a formula whose value was never stored: nothing calculated it
 };
 
 class LibroXlsx {
@@ -38,8 +51,10 @@ class LibroXlsx {
   // The cell's value as text (rows and columns count from 1): shared and inline strings as they
   // are, numbers in their shortest form with "." as decimal point ("12.5", "300"), dates as
   // dd/mm/yyyy, booleans as "VERDADERO"/"FALSO", a formula by its cached value, error values by
-  // their code. An empty or absent cell gives the empty text.
+  // their code. An empty or absent cell, and a formula without a stored value, give the empty
+  // text; Tipo_Celda tells them apart.
   QString Celda(int hoja, int fila, int columna) const;
+  TipoCelda Tipo_Celda(int hoja, int fila, int columna) const;
   // The last row and column holding any cell (0 for an empty sheet).
   int Ultima_Fila(int hoja) const;
   int Ultima_Columna(int hoja) const;
@@ -50,8 +65,10 @@ class LibroXlsx {
   void Fija_Numero(int hoja, int fila, int columna, double valor, int estilo = -1);
   void Fija_Ancho_Columna(int hoja, int columna, double ancho);
 
+  // The workbook as a file's bytes; empty only when the archive could not be made.
   QByteArray Datos() const;
   bool Guarda(const QString& ruta, QString* error) const;
+  static inline const QString kNoSeFormo = QStringLiteral("No se pudo formar el libro de Excel.");
 
   // "A", "Z", "AA" … for 1, 26, 27 …; and back (0 when the text is no column).
   static QString Letras_Columna(int columna);
@@ -67,11 +84,19 @@ class LibroXlsx {
   struct Hoja {
     QString nombre;
     QString parte;  // path of its part inside the archive
-    std::map<std::pair<int, int>, QString> leidas;  // (row, column) → value as text
+    struct Leida {
+      QString texto;
+      TipoCelda tipo = TipoCelda::Texto;
+    };
+    std::map<std::pair<int, int>, Leida> leidas;  // (row, column) → value as text, and its kind
     std::map<std::pair<int, int>, Valor> escritas;
     std::map<int, double> anchos;
   };
 
+  using AbreZip = std::function<std::unique_ptr<sys::LectorZip>(sys::FallaZip*, QString*)>;
+  // The workbook in the archive that `abre` opens, when `inicio` (its first bytes) looks like one.
+  static std::optional<LibroXlsx> Desde_Zip(const QByteArray& inicio, const AbreZip& abre, FallaLibro* falla,
+                                            QString* error);
   bool Carga(FallaLibro* falla, QString* error);
   QByteArray Hoja_Reescrita(const Hoja& hoja, const QByteArray& xml) const;
   const QByteArray* Parte(const QString& nombre) const;

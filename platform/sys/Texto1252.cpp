@@ -36,6 +36,74 @@ QString Decodifica_1252(const QByteArray& bytes) {
   return texto;
 }
 
+namespace {
+
+// Length of the well-formed UTF-8 sequence at p (more than one byte), or 0.
+qsizetype Secuencia_Utf8(const unsigned char* p, qsizetype resto) {
+  const unsigned char b = p[0];
+  qsizetype largo = 0;
+  unsigned char min = 0x80, max = 0xBF;
+  if (b >= 0xC2 && b <= 0xDF)
+    largo = 2;
+  else if (b >= 0xE0 && b <= 0xEF) {
+    largo = 3;
+    if (b == 0xE0) min = 0xA0;
+    if (b == 0xED) max = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    largo = 4;
+    if (b == 0xF0) min = 0x90;
+    if (b == 0xF4) max = 0x8F;
+  } else {
+    return 0;
+  }
+  if (resto < largo || p[1] < min || p[1] > max) return 0;
+  for (qsizetype k = 2; k < largo; ++k)
+    if (p[k] < 0x80 || p[k] > 0xBF) return 0;
+  return largo;
+}
+
+bool Es_Utf8_Multibyte(const unsigned char* p, qsizetype n) {
+  bool multibyte = false;
+  for (qsizetype i = 0; i < n;) {
+    if (p[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    const qsizetype largo = Secuencia_Utf8(p + i, n - i);
+    if (largo == 0) return false;
+    multibyte = true;
+    i += largo;
+  }
+  return multibyte;
+}
+
+}  // namespace
+
+RevisionTexto1252 Revisa_Texto_1252(const char* datos, qsizetype n) {
+  const auto* p = reinterpret_cast<const unsigned char*>(datos);
+  RevisionTexto1252 r;
+  bool alto = false;
+  for (qsizetype i = 0; i < n; ++i) {
+    const unsigned char b = p[i];
+    if (b >= 0x20 && b < 0x7F) continue;
+    if (b >= 0x80) {
+      alto = true;
+      continue;
+    }
+    if (b == '\t' || b == '\n' || b == '\r') continue;
+    if (r.falla == RevisionTexto1252::Ninguna) r = {RevisionTexto1252::Control, b};
+  }
+  if (!alto) return r;
+  if (Es_Utf8_Multibyte(p, n)) return {RevisionTexto1252::Utf8, 0};
+  if (r.falla != RevisionTexto1252::Ninguna) return r;
+  for (qsizetype i = 0; i < n; ++i) {
+    const unsigned char b = p[i];
+    if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+      return {RevisionTexto1252::SinAsignar, b};
+  }
+  return r;
+}
+
 QByteArray Codifica_1252(const QString& texto) {
   QByteArray bytes;
   bytes.reserve(texto.size());

@@ -12,6 +12,21 @@ namespace zqv::sys {
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to the control characters of the same number.
 QString Decodifica_1252(const QByteArray& bytes);
 
+// Why bytes are not text of the code page as a program writes it, checked before they are
+// decoded: a NUL or another control character than tab, line feed and carriage return (also
+// DEL), one of the five unassigned bytes, or, first of all, a run of UTF-8 multibyte sequences
+// (a file saved in another encoding, whose accented letters would turn into pairs of others).
+struct RevisionTexto1252 {
+  enum Falla { Ninguna, Utf8, SinAsignar, Control };
+  Falla falla = Ninguna;
+  unsigned char byte = 0;  // the refused byte (SinAsignar, Control)
+  bool Valido() const { return falla == Ninguna; }
+};
+// Bytes that hold at least one byte above 0x7F and read, all of them, as well-formed UTF-8
+// count as UTF-8: text of the code page almost never does (an accented letter is followed by a
+// plain one, not by a continuation byte).
+RevisionTexto1252 Revisa_Texto_1252(const char* datos, qsizetype n);
+
 // Text to bytes of the code page; a character the code page cannot hold becomes '?'
 // (one '?' per character, also for characters outside the basic plane).
 QByteArray Codifica_1252(const QString& texto);

@@ -52,9 +52,11 @@ class FlexGrid : public QAbstractScrollArea {
     flexAlignRightBottom = 8,
     flexAlignGeneral = 9,  // text left, numbers right, both centred vertically
   };
-  // MergeCells values. "Restrict rows": cells of a row merge only where the row above merges
-  // too (the first row of the fixed or of the scrolling area merges freely); "restrict
-  // columns" likewise with the column to the left; "restrict all" both.
+  // MergeCells values. Equal neighbours merge across a row whose MergeRow is on and down a
+  // column whose MergeCol is on. "Restrict rows": down a column only where the cells to the left
+  // merge too (the first column of the fixed or of the scrolling area merges freely), while a row
+  // merges across whatever the rows above do; "restrict columns": across a row only where the
+  // cells above merge too; "restrict all" both.
   enum ModoCombinacion {
     flexMergeNever = 0,
     flexMergeFree = 1,
@@ -190,6 +192,12 @@ class FlexGrid : public QAbstractScrollArea {
   void SetMergeRow(int fila, bool combina);
   bool MergeCol(int col) const;
   void SetMergeCol(int col, bool combina);
+  // The cells drawn as one with cell (fila, col): its first and last row and column.
+  struct CeldasUnidas {
+    int filaInicial, filaFinal, colInicial, colFinal;
+    bool operator==(const CeldasUnidas&) const = default;
+  };
+  CeldasUnidas Union_De_Celda(int fila, int col) const;
   int ColAlignment(int col) const;
   void SetColAlignment(int col, int alineacion);
   // Alignment of the column's fixed cells; -1 (the default) follows ColAlignment.

@@ -227,8 +227,8 @@ struct FlexGrid::Datos {
 
   // --- Merging (FlexGridPintura.cpp) ---
   bool Combina() const;
-  bool RestringeFilas() const;
-  bool RestringeColumnas() const;
+  bool RestringeHorizontal() const;
+  bool RestringeVertical() const;
   bool UneHorizontal(int r, int a, int rMin) const;
   bool UneVertical(int a, int c, int cMin) const;
   std::pair<int, int> TramoHorizontal(int r, int c, const Area& area) const;

@@ -66,19 +66,23 @@ bool FlexGrid::Datos::Combina() const {
   return modoCombinacion >= flexMergeFree && modoCombinacion <= flexMergeRestrictAll;
 }
 
-bool FlexGrid::Datos::RestringeFilas() const {
-  return modoCombinacion == flexMergeRestrictRows || modoCombinacion == flexMergeRestrictAll;
+// "Restrict rows" restricts what merges down a column: a cell joins the one below only where the
+// cells to its left join too, so a merged row never waits on the rows above it. "Restrict
+// columns" restricts what merges across a row the same way, by the cells above; "restrict all"
+// both.
+bool FlexGrid::Datos::RestringeHorizontal() const {
+  return modoCombinacion == flexMergeRestrictColumns || modoCombinacion == flexMergeRestrictAll;
 }
 
-bool FlexGrid::Datos::RestringeColumnas() const {
-  return modoCombinacion == flexMergeRestrictColumns || modoCombinacion == flexMergeRestrictAll;
+bool FlexGrid::Datos::RestringeVertical() const {
+  return modoCombinacion == flexMergeRestrictRows || modoCombinacion == flexMergeRestrictAll;
 }
 
 // Cells (r, a) and (r, a + 1) join across the row.
 bool FlexGrid::Datos::UneHorizontal(int r, int a, int rMin) const {
   for (int k = r; k >= rMin; --k) {
     if (!filas[k].combina || CeldaEn(k, a).texto != CeldaEn(k, a + 1).texto) return false;
-    if (!RestringeFilas()) return true;
+    if (!RestringeHorizontal()) return true;
   }
   return true;
 }
@@ -87,7 +91,7 @@ bool FlexGrid::Datos::UneHorizontal(int r, int a, int rMin) const {
 bool FlexGrid::Datos::UneVertical(int a, int c, int cMin) const {
   for (int k = c; k >= cMin; --k) {
     if (!columnas[k].combina || CeldaEn(a, k).texto != CeldaEn(a + 1, k).texto) return false;
-    if (!RestringeColumnas()) return true;
+    if (!RestringeVertical()) return true;
   }
   return true;
 }
@@ -116,6 +120,20 @@ Bloque FlexGrid::Datos::BloqueDe(int r, int c, const Area& area) const {
   while (r0 > area.rMin && r - r0 < kAlcance && UneFilas(r0 - 1, tramo, area)) --r0;
   while (r1 < area.rMax && r1 - r < kAlcance && UneFilas(r1, tramo, area)) ++r1;
   return {r0, r1, tramo.first, tramo.second};
+}
+
+FlexGrid::CeldasUnidas FlexGrid::Union_De_Celda(int fila, int col) const {
+  d->CompruebaCelda(fila, col);
+  // The same four areas the painting keeps blocks inside.
+  const int ultimaFija = std::min(d->filasFijas, d->Filas()) - 1;
+  const int ultimaColFija = std::min(d->columnasFijas, d->Cols()) - 1;
+  Area area{};
+  area.rMin = fila <= ultimaFija ? 0 : ultimaFija + 1;
+  area.rMax = fila <= ultimaFija ? ultimaFija : d->Filas() - 1;
+  area.cMin = col <= ultimaColFija ? 0 : ultimaColFija + 1;
+  area.cMax = col <= ultimaColFija ? ultimaColFija : d->Cols() - 1;
+  const Bloque b = d->BloqueDe(fila, col, area);
+  return {b.r0, b.r1, b.c0, b.c1};
 }
 
 // --- Painting ---

@@ -447,15 +447,14 @@ void frmSec2_2::Llena_Parametros_Normados() {
 // ----------------------------------------------------------------------------- checks and save
 
 bool frmSec2_2::Verifica_Renglones_Incompletos() {
+  // Every row the writer would drop is asked about, not only the first of its group.
   bool incompletos = false;
-  const int ultimo = mshGrid->Rows() - 1;
-  for (int j = kPrimerRenglon22; j <= ultimo;) {
-    const int fin = Ultimo_Renglon_Grupo(j);
+  for (int j = kPrimerRenglon22; j < mshGrid->Rows(); ++j) {
+    if (Es_Separador_Grid(j)) continue;
     for (int c : Celdas_Requeridas_Vacias(Renglon(j))) {
       Pinta_Celda(j, c, kColorIncompleto);
       incompletos = true;
     }
-    j = fin + 2;
   }
   return incompletos;
 }

@@ -462,7 +462,7 @@ void frmSec3_22_temp::cmdGuardar_Click() {
   Oculta_Controles_Edicion();
   auto& g = core::G();
   core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
-  // After a failed write the grid keeps what was typed, so nothing is lost.
+  // A save that stopped or failed leaves the grid as typed, so nothing is lost.
   if (!Guarda_Descarga()) return;
   Llena_Descarga();
   Evalua_Criterios();
@@ -473,17 +473,15 @@ bool frmSec3_22_temp::Guarda_Descarga() {
   auto& base = g.gdbBase;
   const QString clave = g.gsReporte[0];
   std::vector<RenglonParametro> renglones = Renglones_Grid();
-  Completa_Cargas(renglones, dVolumenDescarga);
-  for (size_t i = 0; i < renglones.size(); ++i)
-    mshGrid->SetTextMatrix(kPrimerDato + int(i), 4, renglones[i].carga);
 
+  // A save that stops before writing leaves the grid and both boxes as typed.
   const QString total = txtVolumenTotal->Text().trimmed();
   if (bTransferencia && (total.isEmpty() || core::Val(total) == 0)) {
     ui::MsgBox(QStringLiteral("Capture el volumen total anual de descargas de agua (sección 3.2.2)."),
                ui::vbOKOnly);
     txtVolumenTotal->setEnabled(true);
     txtVolumenTotal->setFocus();
-    return true;
+    return false;
   }
   if (const auto revision =
           Revisa_Volumen_Total(base, clave, iDescarga, txtVolumen->Text(), txtVolumenTotal->Text());
@@ -493,7 +491,15 @@ bool frmSec3_22_temp::Guarda_Descarga() {
                      QStringLiteral("\"Volumen total anual de descargas\" (sección 3.2.2, ") +
                      txtVolumenTotal->Text() + QStringLiteral(" m3), ¿Desea continuar?"),
                  ui::vbYesNo, QStringLiteral("Emisiones de Agua")) == ui::vbNo)
-    return true;
+    return false;
+
+  // Missing loads come from the volume being saved with them. Without a volume there is nothing
+  // to compute them from: they stay empty, so that a later save with the volume fills them.
+  if (const QString volumen = txtVolumen->Text().trimmed(); !volumen.isEmpty()) {
+    Completa_Cargas(renglones, core::Val(volumen));
+    for (size_t i = 0; i < renglones.size(); ++i)
+      mshGrid->SetTextMatrix(kPrimerDato + int(i), 4, renglones[i].carga);
+  }
 
   bool conTotales = false;
   try {

@@ -62,7 +62,7 @@ class frmSec3_22_temp : public ui::Forma {
  private:
   void Encabezados_Parametros();
   void Llena_Descarga();
-  // False when the database refused the write (nothing was written).
+  // False when nothing was written: the save stopped at a check or the database refused it.
   bool Guarda_Descarga();
   void Elimina_Datos_Descarga();
   void Evalua_Criterios();

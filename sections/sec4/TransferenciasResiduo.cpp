@@ -188,16 +188,16 @@ void Guarda_Transferencias(db::Database& base, const QString& reporte, int resid
       valores << clave;
       base.Execute(QStringLiteral("UPDATE TRANREPE SET ") + asignaciones + donde, valores, db::dbFailOnError);
     };
-    // An empty optional cell keeps what is stored for it.
+    // Every cell is stored as it stands: an optional cell the user emptied is emptied in the
+    // table too, or the old value would come back at the next opening.
     const std::array<std::pair<int, const char*>, 3> personas = {
         std::pair{5, "trrp_naut_tran = ?, trrp_nom_tran = ?"},
         std::pair{6, "trrp_naut_acop = ?, trrp_nom_acop = ?"},
         std::pair{7, "trrp_naut_tran2 = ?, trrp_nom_tran2 = ?"}};
     for (const auto& [col, asignaciones] : personas)
-      if (!c[col].isEmpty())
-        actualiza(QString::fromLatin1(asignaciones),
-                  {Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[col], QStringLiteral("Número"))),
-                   Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[col], QStringLiteral("Nombre")))});
+      actualiza(QString::fromLatin1(asignaciones),
+                {Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[col], QStringLiteral("Número"))),
+                 Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[col], QStringLiteral("Nombre")))});
     if (!c[8].isEmpty()) {
       const QString estado =
           Consulta_Uno(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"),
@@ -208,13 +208,17 @@ void Guarda_Transferencias(db::Database& base, const QString& reporte, int resid
                  Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[8], QStringLiteral("Número"))),
                  Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[8], QStringLiteral("Domicilio"))),
                  Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[8], QStringLiteral("País"))), Nulo_Si_Vacio(estado)});
+      // The municipality belongs to the state: without one of them, or with a name the state
+      // does not have, the stored code would name a municipality of another state.
       const QString municipio = Extrae_Valor_Etiqueta(c[8], QStringLiteral("Municipio"));
-      if (!estado.isEmpty() && !municipio.isEmpty())
-        actualiza(
-            QStringLiteral("trrp_dlmn = ?"),
-            {Nulo_Si_Vacio(Consulta_Uno(
-                base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
-                {municipio, estado}))});
+      const QString codigoMunicipio =
+          estado.isEmpty() || municipio.isEmpty()
+              ? QString()
+              : Consulta_Uno(
+                    base,
+                    QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
+                    {municipio, estado});
+      actualiza(QStringLiteral("trrp_dlmn = ?"), {Nulo_Si_Vacio(codigoMunicipio)});
     }
     Guarda_Anios(base, reporte, residuo, t.numero, c);
   }

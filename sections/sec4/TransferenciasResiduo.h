@@ -59,7 +59,7 @@ class ResiduoInexistente : public std::runtime_error {
 };
 
 // Writes the given complete rows in one transaction: each transfer is updated or added by its
-// number (an empty optional cell keeps what is stored), and its yearly quantities are kept by
+// number (an emptied cell, the optional ones too, is stored empty), and its yearly quantities are kept by
 // mark and sweep, so years no longer in its cells, or with a unit the catalogue does not know,
 // are removed. Any failure leaves the database as it was and passes on; a waste that is no
 // longer stored raises ResiduoInexistente before anything is written.

@@ -7,6 +7,7 @@
 #include "dialogs/frmListaMulti1.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ServicioUI.h"
@@ -255,31 +256,32 @@ void frmSec5_2::Evalua_Criterios() {
   Muestra_Criterio(Registra_Criterio_184(Evalua_Criterio_184(base, clave, gl.gsActividad)),
                    QStringLiteral("Emisiones que rebasan rangos             "));
 
-  if (!Hay_Residuos_Peligrosos(base, clave)) return;
-  const QString tituloResiduos = QStringLiteral("Reportar en tabla 5.2, residuos peligoroso de tabla 4.1");
-  const Resultado188 r188 = Evalua_Criterio_188(base, clave);
-  // From here on a failing step is skipped and the save goes on with the next one.
-  try {
-    Muestra_Criterio(
-        Aplica_Resultado_Criterio(188, r188.fallas == 0,
-                                  [&](const QString& m) { return Mensaje_Criterio_188(r188, m); }),
-        tituloResiduos);
-  } catch (const std::exception&) {
-  }
-  try {
-    const Resultado186 r186 = Evalua_Criterio_186(base, clave);
-    if (r186.registra())
+  // From the end of the hazardous-waste scan on, a failing step is reported the program's way
+  // and the save goes on with the next one.
+  const QString origen = QStringLiteral("frmSec5_2 cmdGuardar_Click");
+  if (Hay_Residuos_Peligrosos(base, clave)) {
+    const QString tituloResiduos = QStringLiteral("Reportar en tabla 5.2, residuos peligoroso de tabla 4.1");
+    const Resultado188 r188 = Evalua_Criterio_188(base, clave);
+    ui::Atiende_Error_Sistema(origen, [&] {
       Muestra_Criterio(
-          Aplica_Resultado_Criterio(186, r186.cumple(),
-                                    [&](const QString& m) { return Mensaje_Criterio_186(r186, m); }),
+          Aplica_Resultado_Criterio(188, r188.fallas == 0,
+                                    [&](const QString& m) { return Mensaje_Criterio_188(r188, m); }),
           tituloResiduos);
-  } catch (const std::exception&) {
+    });
+    ui::Atiende_Error_Sistema(origen, [&] {
+      const Resultado186 r186 = Evalua_Criterio_186(base, clave);
+      if (r186.registra())
+        Muestra_Criterio(
+            Aplica_Resultado_Criterio(186, r186.cumple(),
+                                      [&](const QString& m) { return Mensaje_Criterio_186(r186, m); }),
+            tituloResiduos);
+    });
   }
-  try {
+  // Dioxins and furans to air are judged whether or not the report generates hazardous waste.
+  ui::Atiende_Error_Sistema(origen, [&] {
     Muestra_Criterio(Aplica_Resultado_Criterio(211, Evalua_Criterio_211(base, clave).cumple()),
                      QStringLiteral("Verificar emisión anual de dioxinas y/o furanos"));
-  } catch (const std::exception&) {
-  }
+  });
 }
 
 }  // namespace zqv::sec5

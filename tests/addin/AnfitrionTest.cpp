@@ -57,14 +57,8 @@ TEST_F(AnfitrionPrueba, ElAnfitrionRegistraCargaConectaYLlamaCadaCallback) {
     EXPECT_TRUE(c.texto.contains(QString::fromUtf8(linea))) << linea << "\n" << c.texto.toStdString();
   EXPECT_FALSE(c.texto.contains(QStringLiteral("invalidations while connected: 0"))) << c.texto.toStdString();
 
-  // Everything the host received validates against the schema.
-  const QStringList archivos = QDir(salida.path()).entryList({QStringLiteral("*.xml")}, QDir::Files);
-  EXPECT_EQ(archivos.size(), 7);
-  for (const QString& a : archivos) {
-    QFile f(salida.filePath(a));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(ErroresEsquema(f.readAll().toStdString()), "") << a.toStdString();
-  }
+  // What the host received: one markup document for each call (checked against the schema below).
+  EXPECT_EQ(QDir(salida.path()).entryList({QStringLiteral("*.xml")}, QDir::Files).size(), 7);
 
   // Registered under the current user; the host's next start loads it again by itself.
   RegistroArchivo r = Registro();
@@ -83,6 +77,22 @@ TEST_F(AnfitrionPrueba, ElAnfitrionRegistraCargaConectaYLlamaCadaCallback) {
   const Corrida vacia = Ejecuta({});
   EXPECT_EQ(vacia.salida, 0);
   EXPECT_TRUE(vacia.texto.contains(QStringLiteral("no add-in to load"))) << vacia.texto.toStdString();
+}
+
+TEST_F(AnfitrionPrueba, TodoLoQueRecibeElAnfitrionValidaContraElEsquema) {
+  ZQV_REQUIERE_ESQUEMA();
+  const Corrida c =
+      Ejecuta({QStringLiteral("--registra"), QStringLiteral(ZQV_ADDIN_LIBRERIA), QStringLiteral("--tipo"),
+               QStringLiteral("2"), QStringLiteral("--pulsado"), QStringLiteral("ViewsDesignView"),
+               QStringLiteral("--salida"), salida.path(), QStringLiteral("--espera-timer")});
+  ASSERT_EQ(c.salida, 0) << c.texto.toStdString() << c.errores.toStdString();
+  const QStringList archivos = QDir(salida.path()).entryList({QStringLiteral("*.xml")}, QDir::Files);
+  EXPECT_EQ(archivos.size(), 7);
+  for (const QString& a : archivos) {
+    QFile f(salida.filePath(a));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ErroresEsquema(f.readAll().toStdString()), "") << a.toStdString();
+  }
 }
 
 }  // namespace

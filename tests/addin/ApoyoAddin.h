@@ -3,6 +3,7 @@
 // only take notes; and the schema check of markup with xmllint.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <map>
@@ -95,6 +96,14 @@ class ConnectPrueba : public ::testing::Test {
   Connect connect;
   com::Ref<anfitrion::AplicacionFalsa> app;
 };
+
+// The published ribbon schema is outside test data kept beside the repository, not in it: a
+// clone alone has no schema to check against, and a test that needs it says so and is skipped.
+#define ZQV_REQUIERE_ESQUEMA()                                                                      \
+  do {                                                                                              \
+    if (!QFileInfo::exists(QStringLiteral(ZQV_ADDIN_ESQUEMA)))                                      \
+      GTEST_SKIP() << "the published ribbon schema is not there to check against: " ZQV_ADDIN_ESQUEMA; \
+  } while (false)
 
 // xmllint's verdict on the markup against the published ribbon schema: empty when it validates.
 inline std::string ErroresEsquema(const std::string& xml) {

@@ -11,6 +11,7 @@ class EsquemaPrueba : public ConnectPrueba,
                       public ::testing::WithParamInterface<std::map<std::string, std::string>> {};
 
 TEST_P(EsquemaPrueba, ElDocumentoValidaNoLlevaGemelosYCadaCallbackResuelve) {
+  ZQV_REQUIERE_ESQUEMA();
   Ajusta(GetParam());
   const std::string xml = connect.GetRibbonXML();
   ASSERT_FALSE(xml.empty());
@@ -51,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Ajustes, EsquemaPrueba,
                                                                               {"Left", "0"}}));
 
 TEST_F(ConnectPrueba, ElContenidoDeCadaMenuDinamicoValidaParaCadaTipoDeObjeto) {
+  ZQV_REQUIERE_ESQUEMA();
   connect.GetRibbonXML();
   using Contenido = std::string (Connect::*)(com::IRibbonControl*);
   const Contenido menus[] = {&Connect::OnGetContentEdit,   &Connect::OnGetContentView,

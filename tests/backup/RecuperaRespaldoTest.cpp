@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstdlib>
 
 #include "backup/ArchivoZip.h"
 #include "backup/DepuraRespaldo.h"
@@ -10,9 +12,12 @@
 #include "backup/RecuperaBase.h"
 #include "backup/RecuperaRespaldo.h"
 #include "core/Globales.h"
+#include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Texto1252.h"
+#include "tests/support/BombaZip.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/RecursosProceso.h"
 
 namespace zqv::backup {
 namespace {
@@ -170,6 +175,13 @@ class RecuperaRespaldoTest : public ::testing::Test {
     return r.Recupera_Respaldo_Texto(ruta, e, 0, QString());
   }
 
+  ResultadoRecuperacion Restaura(const QString& ruta) {
+    EncabezadoRespaldo e;
+    EXPECT_TRUE(Lee_Encabezado_Respaldo(ruta, &e));
+    core::G().gnAnioReporte = short(e.anio);
+    return Restaura_Respaldo_Texto(Base(), ruta, e, QString());
+  }
+
   QByteArray Respalda() {
     auto& g = core::G();
     g.gsReporte = {kClave, kNra};
@@ -181,16 +193,47 @@ class RecuperaRespaldoTest : public ::testing::Test {
     return Lee(ruta);
   }
 
-  // The golden backup with line `numero` (from 1) replaced, or added before it.
-  QString Variante(int numero, const QString& linea, bool agrega = false) {
-    QStringList lineas = sys::Decodifica_1252(Lee(Golden())).split(QStringLiteral("\r\n"));
+  // The golden backup with line `numero` (from 1) replaced, or added before it; the line is
+  // given as the bytes the file holds.
+  QString Variante(int numero, const QByteArray& linea, bool agrega = false) {
+    QList<QByteArray> lineas;
+    const QByteArray bytes = Lee(Golden());
+    for (qsizetype i = 0, fin; i <= bytes.size(); i = fin + 2) {
+      fin = bytes.indexOf("\r\n", i);
+      if (fin < 0) fin = bytes.size();
+      lineas << bytes.mid(i, fin - i);
+    }
     if (agrega)
       lineas.insert(numero - 1, linea);
     else
       lineas[numero - 1] = linea;
     const QString ruta = carpeta.Ruta(QStringLiteral("Variante.zqv"));
-    Escribe(ruta, sys::Codifica_1252(lineas.join(QStringLiteral("\r\n"))));
+    Escribe(ruta, lineas.join("\r\n"));
     return ruta;
+  }
+  QString Variante(int numero, const QString& linea, bool agrega = false) {
+    return Variante(numero, sys::Codifica_1252(linea), agrega);
+  }
+  // The golden line `numero`.
+  static QString Linea(int numero) {
+    return sys::Decodifica_1252(Lee(Golden())).split(QStringLiteral("\r\n")).value(numero - 1);
+  }
+
+  // Every row of every table, for telling whether a restore left the database as it was.
+  QStringList Instantanea() {
+    QStringList filas;
+    db::TableDefs tablas = Base().TableDefs();
+    for (int i = 0; i < tablas.Count(); ++i) {
+      const QString t = tablas[i].Name();
+      db::Recordset rs = Base().OpenRecordset(QStringLiteral("SELECT * FROM ") + t, db::dbOpenSnapshot);
+      for (; !rs.Eof(); rs.MoveNext()) {
+        QString f = t;
+        for (int c = 0; c < rs.Fields().Count(); ++c) f += u'|' + rs.Fields(c).Value().toString();
+        filas << f;
+      }
+    }
+    filas.sort();
+    return filas;
   }
 
   pruebas::CarpetaAplicacionTemporal carpeta;
@@ -275,10 +318,12 @@ TEST_F(RecuperaRespaldoTest, RespaldoAntiguoSoloTraeSusOchoTablasConLaClaveActua
 TEST_F(RecuperaRespaldoTest, ControlDelServicioPorClaveNraYAnio) {
   Ejecuta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, '2012')"),
           {kClave, kNra});
-  Ejecuta(QStringLiteral("INSERT INTO CONTROLWSERV (ctcd_clve_sis, ctrw_nra, ctrw_anio, ctrw_verificado) VALUES "
-                         "(?, ?, '2012', ' S ')"),
-          {kClave, kNra});
-  EXPECT_TRUE(vsVerificaControlWservices(Base(), kNra, QStringLiteral(" abc1232012 "), QStringLiteral("2012")));
+  Ejecuta(
+      QStringLiteral("INSERT INTO CONTROLWSERV (ctcd_clve_sis, ctrw_nra, ctrw_anio, ctrw_verificado) VALUES "
+                     "(?, ?, '2012', ' S ')"),
+      {kClave, kNra});
+  EXPECT_TRUE(
+      vsVerificaControlWservices(Base(), kNra, QStringLiteral(" abc1232012 "), QStringLiteral("2012")));
   EXPECT_FALSE(vsVerificaControlWservices(Base(), kNra, kClave, QStringLiteral("2011")));
   Ejecuta(QStringLiteral("UPDATE CONTROLWSERV SET ctrw_verificado = 'N'"));
   EXPECT_FALSE(vsVerificaControlWservices(Base(), kNra, kClave, QStringLiteral("2012")));
@@ -287,30 +332,88 @@ TEST_F(RecuperaRespaldoTest, ControlDelServicioPorClaveNraYAnio) {
 TEST_F(RecuperaRespaldoTest, LineasHostilesNoEscribenNada) {
   struct Caso {
     int linea;
-    const char* texto;
+    QByteArray texto;
     bool agrega;
+    const char* motivo;  // part of the message
   };
+  const QByteArray cttraced = sys::Codifica_1252(Linea(29));
+  const QByteArray movs = sys::Codifica_1252(Linea(84));
   const Caso casos[] = {
-      {18, "%DELETE FROM CATUNID", true},
-      {18, "DELETE FROM CATUNID;", true},
+      {18, "%DELETE FROM CATUNID", true, ""},
+      {18, "DELETE FROM CATUNID;", true, ""},
       {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001','M'); DELETE FROM CATUNID;",
-       false},
-      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona,zzz) Values('NRA0000000001','M','1');", false},
-      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001,'M');", false},
-      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001','M);", false},
-      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000009','M');", false},
-      {24, "Insert Into CATUNID(ctun_clve,ctun_desc) Values('99','x');", false},
-      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001');", false},
+       false, ""},
+      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona,zzz) Values('NRA0000000001','M','1');", false, ""},
+      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001,'M');", false, ""},
+      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001','M);", false, ""},
+      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000009','M');", false, ""},
+      {24, "Insert Into CATUNID(ctun_clve,ctun_desc) Values('99','x');", false, ""},
+      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona) Values('NRA0000000001');", false, ""},
+      // Bytes that are no text of the code page: unassigned ones, NUL, other control characters.
+      {24,
+       "Insert Into TELEFONO(ident_pgral,tipo_persona,numero) Values('NRA0000000001','M','55\x81"
+       "5');",
+       false, "0x81"},
+      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona,numero) Values('NRA0000000001','M','\x9D');", false,
+       "0x9D"},
+      {24,
+       QByteArrayLiteral(
+           "Insert Into TELEFONO(ident_pgral,tipo_persona,numero) Values('NRA0000000001','M','5\0');"),
+       false, "0x00"},
+      {24, "Insert Into TELEFONO(ident_pgral,tipo_persona,numero) Values('NRA0000000001','M','5\x1b');",
+       false, "0x1B"},
+      {3,
+       "#Nombre com\xC3\xBAn: Pe\xC3\xB1"
+       "a",
+       false, "UTF-8"},
+      // Rows of another establishment, report or year in the columns that name the report.
+      {29, QByteArray(cttraced).replace("'NRA0000000001'", "'NRA0000000009'"), false, "ctcd_nra"},
+      {29, QByteArray(cttraced).replace("'2012',0.0000001", "'2011',0.0000001"), false, "ctcd_anio"},
+      {29, QByteArray(cttraced).replace("'NRA0000000001'", "NULL"), false, "ctcd_nra"},
+      {84, QByteArray(movs).replace("'NRA0000000001'", "'NRA0000000009'"), false, "mcla_NRA"},
+      {84, QByteArray(movs).replace("'abc1232012'", "'abc1232011'"), false, "ctcd_Clve_Sis"},
   };
   const int unidades = Cuenta(QStringLiteral("SELECT COUNT(*) FROM CATUNID"));
   for (const Caso& c : casos) {
-    const ResultadoRecuperacion r = Recupera(Variante(c.linea, QString::fromUtf8(c.texto), c.agrega));
-    EXPECT_FALSE(r.completo) << c.texto;
-    EXPECT_EQ(r.lineaRechazo, c.linea) << c.texto;
+    const ResultadoRecuperacion r = Recupera(Variante(c.linea, c.texto, c.agrega));
+    EXPECT_FALSE(r.completo) << c.texto.toStdString();
+    EXPECT_EQ(r.lineaRechazo, c.linea) << c.texto.toStdString();
     EXPECT_TRUE(r.mensaje.contains(QStringLiteral("línea %1").arg(c.linea))) << r.mensaje.toStdString();
-    EXPECT_EQ(Renglones(), 0) << c.texto;
-    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CATUNID")), unidades) << c.texto;
+    EXPECT_TRUE(r.mensaje.contains(QString::fromUtf8(c.motivo))) << r.mensaje.toStdString();
+    EXPECT_EQ(Renglones(), 0) << c.texto.toStdString();
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CATUNID")), unidades) << c.texto.toStdString();
   }
+}
+
+TEST_F(RecuperaRespaldoTest, UnArchivoGuardadoEnUtf8SeNombraComoTal) {
+  const QString ruta = carpeta.Ruta(QStringLiteral("Utf8.zqv"));
+  Escribe(ruta, sys::Decodifica_1252(Lee(Golden())).toUtf8());
+  const ResultadoRecuperacion r = Recupera(ruta);
+  EXPECT_FALSE(r.completo);
+  // The first line with an accented letter.
+  EXPECT_EQ(r.lineaRechazo, 3);
+  EXPECT_TRUE(r.mensaje.contains(QStringLiteral("UTF-8"))) << r.mensaje.toStdString();
+  EXPECT_EQ(Renglones(), 0);
+}
+
+TEST_F(RecuperaRespaldoTest, NumerosDeOtrosEstablecimientosSeRecuperan) {
+  // The generator a waste handler serves, whoever contaminated a treated soil and the previous
+  // NRA of the establishment are other parties' numbers, not the report's.
+  const QString anterior =
+      Variante(29, QString(Linea(29)).replace(QStringLiteral("NULL,NULL,'LAU-1'"),
+                                              QStringLiteral("NULL,'NRA0000000007','LAU-1'")));
+  QStringList lineas = sys::Decodifica_1252(Lee(anterior)).split(QStringLiteral("\r\n"));
+  lineas.insert(33, QStringLiteral("Insert Into MANRP(manr_clve_sis,manr_empr_moma,manr_clve,manr_nra) "
+                                   "Values('abc1232012','COP',1,'NRA0000000007');"));
+  lineas.insert(34, QStringLiteral("Insert Into TRATSUELO(trat_clve_sis,trat_clve,trat_nra) "
+                                   "Values('abc1232012',1,'NRA0000000008');"));
+  Escribe(anterior, sys::Codifica_1252(lineas.join(QStringLiteral("\r\n"))));
+  const ResultadoRecuperacion r = Recupera(anterior);
+  ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CTTRACED WHERE ctcd_anra = 'NRA0000000007'")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MANRP WHERE manr_nra = 'NRA0000000007'")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM TRATSUELO WHERE trat_nra = 'NRA0000000008'")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ESTABLE")), 1);
 }
 
 TEST_F(RecuperaRespaldoTest, RenglonesRechazadosSeCuentanYLaRecuperacionSigue) {
@@ -341,6 +444,88 @@ TEST_F(RecuperaRespaldoTest, UnaRecuperacionInterrumpidaNoDejaNada) {
   RecuperaRespaldo r(Base(), avisos);
   EXPECT_THROW(r.Recupera_Respaldo_Texto(Golden(), e, 0, QString()), std::runtime_error);
   EXPECT_EQ(Renglones(), 0);
+}
+
+// The restore as the window runs it: the replay, the clean-ups, the units and the activity.
+TEST_F(RecuperaRespaldoTest, UnaFallaEnCualquierPasoDejaLaBaseComoEstaba) {
+  // A backup whose rows give every step something to do: an address without postal code, an
+  // invalid D&B number, a telephone of an old kind, an input in tons, and an establishment of a
+  // twelve-character NRA with its activity class.
+  QString texto = sys::Decodifica_1252(Lee(Golden()))
+                      .replace(QStringLiteral("NRA0000000001"), QStringLiteral("NRA000000001"))
+                      .replace(QStringLiteral("'Fábrica O''Brien',NULL,NULL,NULL,"),
+                               QStringLiteral("'Fábrica O''Brien',NULL,NULL,'C12',"));
+  texto.replace(
+      QStringLiteral("\r\n$0 Registros para 1.2 INSUMOS\r\n"),
+      QStringLiteral("\r\n$1 Registros para 1.2 INSUMOS\r\nInsert Into MATPRI(mapri_clve_sis,"
+                     "mapri_clve,mapri_tipo,mapri_cant,mapri_unid) Values('abc1232012','A','LA',1.5,'3');"
+                     "\r\n"));
+  const QString ruta = carpeta.Ruta(QStringLiteral("Completo.zqv"));
+  Escribe(ruta, sys::Codifica_1252(texto));
+
+  struct Caso {
+    const char* disparador;
+    const char* paso;
+  };
+  const Caso casos[] = {
+      {"BEFORE DELETE ON DIRECCION", "depuración"},
+      {"BEFORE UPDATE OF esta_dnb ON ESTABLE", "depuración"},
+      {"BEFORE DELETE ON TELEFONO", "depuración"},
+      {"BEFORE UPDATE OF mapri_unid ON MATPRI", "unidades"},
+      {"BEFORE UPDATE OF esta_ca ON ESTABLE", "actividad"},
+  };
+  auto& g = core::G();
+  for (const Caso& c : casos) {
+    Ejecuta(
+        QStringLiteral("CREATE TRIGGER falla_inyectada %1 BEGIN SELECT RAISE(ABORT, 'falla inyectada'); END")
+            .arg(QLatin1String(c.disparador)));
+    const QStringList antes = Instantanea();
+    g.gsActividad = QStringLiteral("previa");
+    const ResultadoRecuperacion r = Restaura(ruta);
+    EXPECT_FALSE(r.completo) << c.disparador;
+    EXPECT_TRUE(r.mensaje.contains(QString::fromUtf8(c.paso))) << r.mensaje.toStdString();
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("No se modificó la base de datos")))
+        << r.mensaje.toStdString();
+    EXPECT_EQ(Instantanea(), antes) << c.disparador;
+    EXPECT_EQ(g.gsActividad, QStringLiteral("previa")) << c.disparador;
+    Ejecuta(QStringLiteral("DROP TRIGGER falla_inyectada"));
+  }
+
+  // Without a failure every step leaves its mark, in one go.
+  const ResultadoRecuperacion r = Restaura(ruta);
+  ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM DIRECCION")), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM TELEFONO")), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ESTABLE WHERE esta_dnb = 'NA' AND esta_ca = 'C12'")),
+            1);
+  EXPECT_EQ(
+      Cuenta(QStringLiteral("SELECT COUNT(*) FROM MATPRI WHERE mapri_cant = 1500 AND mapri_unid = '2'")), 1);
+  EXPECT_EQ(g.gsActividad, QStringLiteral("C12"));
+}
+
+TEST_F(RecuperaRespaldoTest, UnaRecuperacionMuertaEnCualquierPasoNoDejaNada) {
+  const QStringList antes = Instantanea();
+  const QString base = carpeta.Ruta_Base();
+  // The steps let window events run after the replay and after each clean-up; the last time is
+  // right before the whole restore is kept.
+  auto restauraYMuere = [&](int muerte) {
+    // The child works on a connection of its own, as a second run of the program would.
+    db::Workspace espacio;
+    core::G().gdbBase = espacio.OpenDatabase(base);
+    AvisosRecuperacion avisos;
+    int vez = 0;
+    avisos.eventos = [&] {
+      if (++vez == muerte) std::raise(SIGKILL);
+    };
+    EncabezadoRespaldo e;
+    Lee_Encabezado_Respaldo(Golden(), &e);
+    Restaura_Respaldo_Texto(core::G().gdbBase, Golden(), e, QString(), avisos);
+    std::exit(0);
+  };
+  for (int muerte = 1; muerte <= 4; ++muerte) {
+    EXPECT_EXIT(restauraYMuere(muerte), ::testing::KilledBySignal(SIGKILL), "") << muerte;
+    EXPECT_EQ(Instantanea(), antes) << muerte;
+  }
 }
 
 TEST_F(RecuperaRespaldoTest, AniosDeGeneracionSeSumanEnKilogramos) {
@@ -426,6 +611,35 @@ TEST_F(RecuperaRespaldoTest, LimpiezasYUnidadesSoloTocanElReporteRecuperado) {
       1);
 }
 
+TEST_F(RecuperaRespaldoTest, MaterialesSinSusSustanciasSeBorran) {
+  // Materials of tables 5.1, 5.4.1 and 5.4.2: kept with a substance of their number (and
+  // category), deleted without one; another report's are not looked at.
+  const QString otra = QStringLiteral("zzz9992012");
+  for (const char* sql :
+       {"INSERT INTO INSUZOLP (insu_clve_sis, insu_clve, insu_tima) VALUES (?1, 1, 'A'), (?1, 2, 'A'), (?1, "
+        "3, 'B')",
+        "INSERT INTO IDENSUST (idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cas) VALUES (?1, 1, 'A', "
+        "'71-43-2'), (?1, 3, 'C', '71-43-2')",
+        "INSERT INTO ACPRCTCN (apcc_clve_sis, apcc_clve) VALUES (?1, 1), (?1, 2)",
+        "INSERT INTO PREVSUST (prev_clve_sis, prev_clve_apcc, prev_cas) VALUES (?1, 2, '71-43-2')",
+        "INSERT INTO DISPSUST (disu_clve_sis, disu_clve, disu_tipo) VALUES (?1, 1, 'D'), (?1, 2, 'D')",
+        "INSERT INTO DIFINSUS (difi_clve_sis, difi_clve_disu, difi_tipo_disu, difi_cas) VALUES (?1, 1, 'D', "
+        "'71-43-2')"})
+    for (const QString& c : {kClave, otra}) Ejecuta(QString::fromUtf8(sql), {c});
+  Depura_Datos_Recuperados(Base(), kClave, kNra, 2012);
+  auto claves = [&](const char* sql, const QString& c) {
+    QStringList r;
+    for (db::Recordset rs = Base().OpenRecordset(QString::fromUtf8(sql), {c}, db::dbOpenSnapshot); !rs.Eof();
+         rs.MoveNext())
+      r << rs.Fields(0).Value().toString();
+    return r.join(u',');
+  };
+  EXPECT_EQ(claves("SELECT insu_clve FROM INSUZOLP WHERE insu_clve_sis = ? ORDER BY 1", kClave), u"1");
+  EXPECT_EQ(claves("SELECT apcc_clve FROM ACPRCTCN WHERE apcc_clve_sis = ? ORDER BY 1", kClave), u"2");
+  EXPECT_EQ(claves("SELECT disu_clve FROM DISPSUST WHERE disu_clve_sis = ? ORDER BY 1", kClave), u"1");
+  EXPECT_EQ(claves("SELECT insu_clve FROM INSUZOLP WHERE insu_clve_sis = ? ORDER BY 1", otra), u"1,2,3");
+}
+
 }  // namespace
 }  // namespace zqv::backup
 
@@ -461,6 +675,23 @@ TEST(DescomprimeZip, ExtraeDentroDeLaCarpetaYRechazaRutasDeFuera) {
   roto.close();
   EXPECT_FALSE(Descomprime_Zip(roto.fileName(), carpeta, &error));
   EXPECT_FALSE(Descomprime_Zip(Golden(), carpeta, &error));
+}
+
+TEST(DescomprimeZip, UnArchivoQueSeExpandiriaAGigabytesSeRechazaSinEscribirNada) {
+  QTemporaryDir dir;
+  const QString carpeta = dir.filePath(QStringLiteral("Temporal"));
+  QDir().mkpath(carpeta);
+  QFile bomba(dir.filePath(QStringLiteral("respaldo.zip")));
+  ASSERT_TRUE(bomba.open(QIODevice::WriteOnly));
+  bomba.write(pruebas::Bomba_Zip(103, 40u << 20));  // some 45 KB claiming 4.3 GB
+  bomba.close();
+  pruebas::Reinicia_Pico_Memoria();
+  const long antes = pruebas::Pico_Memoria_Kb();
+  QString error;
+  EXPECT_FALSE(Descomprime_Zip(bomba.fileName(), carpeta, &error));
+  EXPECT_LT(pruebas::Pico_Memoria_Kb() - antes, 16 * 1024) << "KiB more at the peak";
+  EXPECT_TRUE(error.contains(QStringLiteral("parte0"))) << error.toStdString();
+  EXPECT_TRUE(QDir(carpeta).isEmpty());
 }
 
 }  // namespace

@@ -102,6 +102,16 @@ TEST_F(Reparaciones, ADamagedDatabaseIsRepairedOnceAndThenLeftAlone) {
   Ejecuta(QStringLiteral("DELETE FROM CATALMGA WHERE ctmac_clave = 'TAN'"));
   Ejecuta(QStringLiteral(
       "UPDATE CATMASUS SET ctms_desc = 'Subproducto' WHERE ctms_cate = 'SP' AND ctms_id = 'SP'"));
+  // Direct-measurement formulas under names the table 2.3 check does not know.
+  Ejecuta(QStringLiteral(
+      "UPDATE CATFORMMD SET calculo = 'EMISIÓN ANUAL DE NOX' WHERE calculo = 'EMISION ANUAL NOx'"));
+  Ejecuta(QStringLiteral(
+      "UPDATE CATFORMMD SET calculo = 'EMISIÓN ANUAL DE SO2' WHERE calculo = 'EMISION ANUAL SO2'"));
+  Ejecuta(
+      QStringLiteral("UPDATE CATFORMMD SET calculo = 'EMISIÓN ANUAL DE PARTÍCULAS' WHERE calculo = 'EMISION "
+                     "ANUAL PST y OTROS'"));
+  Ejecuta(QStringLiteral("UPDATE CATFORMMD SET contam = 'PST' WHERE nomClve = 13 AND contam = 'Particulas'"));
+  Ejecuta(QStringLiteral("UPDATE CATEQNORMA SET eqno_param = 'PST' WHERE eqno_clve = 2"));
 
   // Criterion texts: one replaced, one with its doubled blank lost, one differing only in case;
   // a criterion the program holds no text for keeps its own.
@@ -143,7 +153,7 @@ TEST_F(Reparaciones, ADamagedDatabaseIsRepairedOnceAndThenLeftAlone) {
 
   // Catalogues and texts are back to what the program delivers, the foreign criterion aside.
   const Volcado reparada = Vuelca_Base(Base());
-  for (const char* tabla : {"CATEQGEN", "CATDEST", "CATALMGA", "CATMASUS"})
+  for (const char* tabla : {"CATEQGEN", "CATDEST", "CATALMGA", "CATMASUS", "CATFORMMD", "CATEQNORMA"})
     EXPECT_EQ(reparada[QString::fromLatin1(tabla)], entregada[QString::fromLatin1(tabla)]) << tabla;
   QStringList textos = reparada[QStringLiteral("REPERRTAB")];
   EXPECT_EQ(textos.size(), entregada[QStringLiteral("REPERRTAB")].size() + 1);

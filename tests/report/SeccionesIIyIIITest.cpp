@@ -167,7 +167,7 @@ TEST_F(SeccionesIIyIII, NormedPollutantsAndAnnualEmissions) {
                     "<td><div align='center'>E2</div></td>",
                     "<td>&nbsp;</td>",
                     "<td>NOM-085-KAMBIROT-1994:Fuentes fijas que utilizan combustibles fósiles</td>",
-                    "<td>PST</td>",
+                    "<td>Particulas</td>",
                     "<td><div align='right'>350.5</div></td>",
                     "<td><div align='right'>mg</div></td>",
                     "<td><div align='right'>1.25</div></td>",

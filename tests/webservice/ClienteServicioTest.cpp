@@ -7,8 +7,10 @@
 #include <QTcpServer>
 #include <memory>
 
+#include "tests/support/RecursosProceso.h"
 #include "tests/webservice/CarpetaUbicaciones.h"
 #include "tests/webservice/ImprimeQString.h"
+#include "webservice/ClienteHttp.h"
 #include "webservice/ClienteServicio.h"
 #include "webservice/ConsultaRegistro.h"
 #include "webservice/EstadoSoap.h"
@@ -142,6 +144,33 @@ TEST_F(ServicioLocal, AnswersFaultsAndBrokenAnswers) {
     if (!c.campos.isEmpty()) {
       EXPECT_EQ(Campos(r), c.campos) << c.nra;
     }
+  }
+}
+
+TEST_F(ServicioLocal, AnAnswerTooLargeOrWithADtdIsRefusedWithoutFillingMemory) {
+  struct Rechazo {
+    const char* nra;
+    int codigo;
+    QString inicio, fin;
+  };
+  const Rechazo casos[] = {
+      {"GRANDE", -10000 - ClienteHttp::kErrorRespuestaExcesiva,
+       "La respuesta del servicio excede el tamaño máximo de 4 MB", " (HTTP Error: 200 OK)"},
+      {"GRANDECL", -10000 - ClienteHttp::kErrorRespuestaExcesiva,
+       "La respuesta del servicio excede el tamaño máximo de 4 MB", " (HTTP Error: 200 OK)"},
+      {"DTD", -LectorXml::kErrorDtd, "El documento trae una declaración de tipo de documento (DTD)", "."},
+  };
+  st2WebServC cliente;
+  for (const Rechazo& c : casos) {
+    Reinicia_Pico_Memoria();
+    const long antes = Pico_Memoria_Kb();
+    const st1rvicioZQV r = cliente.execute(c.nra, "2012");
+    // 200 MB were on offer, and the entities would expand to gigabytes.
+    EXPECT_LT(Pico_Memoria_Kb() - antes, 48 * 1024) << c.nra;
+    EXPECT_EQ(gnErrorSoap, c.codigo) << c.nra;
+    EXPECT_TRUE(gsMensajeErrorSoap.startsWith(c.inicio) && gsMensajeErrorSoap.endsWith(c.fin))
+        << c.nra << ": " << gsMensajeErrorSoap.toStdString();
+    EXPECT_EQ(Campos(r), QStringList({"", "", "", "", ""})) << c.nra;
   }
 }
 

@@ -77,6 +77,9 @@ void Depura_Normados_Anio(db::Database& base, const QString& clave, int anio) {
     equipos = QStringLiteral("sieq_para_norm IN (2, 3, 4, 5, 6, 61, 62)");
   }
   db::Transaccion transaccion(base);
+  // The purge is keyed on catalogue keys: rows still under the keys of an earlier catalogue
+  // move to the current ones first, or it would take what the year admits.
+  core::Actualiza_Claves_Normados(base);
   base.Execute(QStringLiteral("DELETE FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND ") + normados, {clave},
                db::dbFailOnError);
   base.Execute(QStringLiteral("DELETE FROM SISEQUIC WHERE sieq_clve_sis = ? AND ") + equipos, {clave},
@@ -155,8 +158,12 @@ void Guarda_Parametros_Normados(db::Database& base, const QString& clave,
       claveParametro = 1;
       otroParametro = Texto_O_Nulo(Divide_En(textoParametro, u':').second);
     } else {
+      // The parameters common to every norm are offered with the norm's own, so they are found
+      // too; a name the norm has of its own goes first.
       const QString encontrada = Recorta_Blancos(Texto_Campo(Primer_Valor(
-          base, QStringLiteral("SELECT eqno_clve FROM CATEQNORMA WHERE eqno_normp = ? AND eqno_param = ?"),
+          base,
+          QStringLiteral("SELECT eqno_clve FROM CATEQNORMA WHERE (eqno_normp = ? OR eqno_normp = 0) AND "
+                         "eqno_param = ? ORDER BY eqno_normp DESC"),
           {norma, textoParametro})));
       claveParametro = Clave_Numerica(encontrada);
     }

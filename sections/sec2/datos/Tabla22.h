@@ -37,7 +37,8 @@ enum Columna22 {
 bool Es_Separador(const Renglon22& r);
 
 // Deletes the normed-pollutant rows of report `clave` whose parameters or norms the report year
-// does not admit. Both deletions or neither; a failure passes to the caller.
+// does not admit: the one purge of the table's opening, of a new period and of a restore. Keys of
+// an earlier catalogue are brought up to date first. All or nothing; a failure passes to the caller.
 void Depura_Normados_Anio(db::Database& base, const QString& clave, int anio);
 
 // The control-system rows carry the norm of their parameter row, so that one parameter at one

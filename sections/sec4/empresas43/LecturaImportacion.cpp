@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/sys/Texto1252.h"
 
@@ -94,6 +95,15 @@ LecturaArchivo Lee_Archivo_Importacion(const QString& ruta, QChar separador) {
     return lectura;
   }
   Tabla registros = Divide_Registros(sys::Decodifica_1252(bytes), separador);
+  // Without a single field of data the later steps would run on one blank row and end in an
+  // export of nothing; the file is refused where the user chose it.
+  if (std::all_of(registros.cbegin(), registros.cend(), Fila_Vacia)) {
+    lectura.error = QStringLiteral(
+                        "El archivo \"%1\" no tiene registros que importar: su primer renglón es el de los "
+                        "encabezados de las columnas y después de él no hay datos.")
+                        .arg(QFileInfo(ruta).fileName());
+    return lectura;
+  }
   if (registros.size() > kMaximoRegistros) {
     lectura.error = QStringLiteral(
                         "El archivo tiene %1 registros; se pueden importar hasta %2 a la vez.\r\n"

@@ -29,7 +29,8 @@ struct LecturaArchivo {
 Tabla Divide_Registros(const QString& texto, QChar separador);
 
 // Reads the file in the Windows-1252 code page. Refuses (ok false, nothing read) a file that
-// cannot be read and one with more than kMaximoRegistros records.
+// cannot be read, one without a record holding any field (empty, a heading alone, or only blank
+// lines after it) and one with more than kMaximoRegistros records.
 LecturaArchivo Lee_Archivo_Importacion(const QString& ruta, QChar separador);
 
 // Data rows that the removal of empty rows takes: the leading rows without registration, state

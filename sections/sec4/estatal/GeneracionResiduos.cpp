@@ -28,6 +28,17 @@ void Elimina_Movimientos_Desde(db::Database& base, const QString& reporte, long 
                {reporte, clave, desde}, db::dbFailOnError);
 }
 
+// The description of movement n's type as the grid shows it: its stored destination's type,
+// empty when the movement has no destination (yet) or its type is not in the catalogue.
+QString Tipo_Movimiento_Guardado(db::Database& base, const QString& reporte, long long clave, int n) {
+  db::Recordset tipo = base.OpenRecordset(
+      QStringLiteral("SELECT descripcion FROM DESTRESOLUR INNER JOIN CATDESTRP "
+                     "ON DESTRESOLUR.desrs_tipoDestino = CATDESTRP.cve_tipoDestino "
+                     "WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = ? AND desrs_clve_trars = ?"),
+      {reporte, clave, n}, db::dbOpenSnapshot);
+  return tipo.Eof() ? QString() : Campo(tipo, "descripcion");
+}
+
 }  // namespace
 
 long long Clave_Residuo(const QString& celda) { return (long long)core::Val(celda); }
@@ -50,14 +61,8 @@ QList<QStringList> Lee_Generacion(db::Database& base, const QString& reporte) {
     f[kColUnidad] = Campo(rs, "ctun_abre");
     f[kColAlmacen] = Une_Codigo(Campo(rs, "gmrs_alma"), Campo(rs, "gmrs_otro_alma"));
     f[kColTiempo] = Campo(rs, "gmrs_tmax");
-    for (int n = 1; n <= 3; ++n) {
-      db::Recordset tipo = base.OpenRecordset(
-          QStringLiteral("SELECT descripcion FROM DESTRESOLUR INNER JOIN CATDESTRP "
-                         "ON DESTRESOLUR.desrs_tipoDestino = CATDESTRP.cve_tipoDestino "
-                         "WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = ? AND desrs_clve_trars = ?"),
-          {reporte, Clave_Residuo(clave), n}, db::dbOpenSnapshot);
-      if (!tipo.Eof()) f[Columna_Tipo_Movimiento(n)] = Campo(tipo, "descripcion");
-    }
+    for (int n = 1; n <= 3; ++n)
+      f[Columna_Tipo_Movimiento(n)] = Tipo_Movimiento_Guardado(base, reporte, Clave_Residuo(clave), n);
     filas << f;
   }
   return filas;
@@ -105,13 +110,16 @@ void Guarda_Renglon_Generacion(db::Database& base, const QString& reporte, const
         valores, db::dbFailOnError);
 
   // Movements 1 and 2: a type chosen anew rewrites the stored destination's; an emptied type
-  // removes its movement and every later one. Movement 3 can only be 'MR'.
+  // removes its movement and every later one. Movement 3 can only be 'MR'. A type lives in the
+  // movement's destination, so a movement with a transport and no destination yet loads with
+  // an empty type: only a type the grid showed, and the user took away, removes anything.
   for (int n = 1; n <= 3; ++n) {
     const QString descripcion = Celda(celdas, Columna_Tipo_Movimiento(n)).trimmed();
     tmp = descripcion;
     aux.clear();
     if (descripcion.isEmpty()) {
-      Elimina_Movimientos_Desde(base, reporte, clave, n);
+      if (!Tipo_Movimiento_Guardado(base, reporte, clave, n).isEmpty())
+        Elimina_Movimientos_Desde(base, reporte, clave, n);
       break;
     }
     if (n == 3) continue;

@@ -25,9 +25,10 @@ QList<QStringList> Lee_Generacion(db::Database& base, const QString& reporte);
 
 // Writes one complete grid row (texts by column): updates the waste or adds it under its
 // number, keeps the stored destination types of movements 1 and 2 in line with the grid, and
-// removes the transports and destinations of every movement whose type was emptied, together
-// with the later ones. All of it or nothing: a failure rolls the waste back and raises.
-// `tmp` and `aux` hold the values being worked on, for the log.
+// removes the transports and destinations of every movement whose stored type was emptied,
+// together with the later ones (an empty type with no stored type to show removes nothing).
+// All of it or nothing: a failure rolls the waste back and raises. `tmp` and `aux` hold the
+// values being worked on, for the log.
 void Guarda_Renglon_Generacion(db::Database& base, const QString& reporte, const QStringList& celdas,
                                QString& tmp, QString& aux);
 

@@ -1,5 +1,10 @@
 #include "sections/sec4/estatal/frmResSolid4.h"
 
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
@@ -7,94 +12,118 @@
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
-#include "platform/ui/ComboBox.h"
 #include "platform/ui/Graficos.h"
+#include "platform/ui/ImageCombo.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec4/estatal/BarraRegistro.h"
 
 namespace zqv::sec4::estatal {
 namespace {
 
-const QString kNoSeEjecuta = QString::fromUtf8("No se ejecutará la acción");
 const QString kSalto = QStringLiteral("\r\n");
 
 }  // namespace
 
 frmResSolid4::frmResSolid4() : Forma(QStringLiteral("frmResSolid4"), true) { Construye_Controles(); }
 
+frmResSolid4::~frmResSolid4() = default;
+
 void frmResSolid4::Construye_Controles() {
-  SetCaption(QStringLiteral("Procedencia del residuo"));
-  resize(ui::TwipsAPixeles(9000), ui::TwipsAPixeles(6300));
-  auto etiqueta = [this](const QString& texto, int x, int y, int ancho) {
-    auto* l = new ui::Label(this, QString(), texto);
-    l->Move(x, y, ancho, 255);
+  SetCaption(QString::fromUtf8(
+      "Actividad de proceso de reciclaje de residuos sólidos urbanos y de manejo especial"));
+  resize(ui::TwipsAPixeles(9165), ui::TwipsAPixeles(4710));
+  setMouseTracking(true);
+  QFont negrita = font();
+  negrita.setBold(true);
+  auto titulo = [&](const char* nombre, const char* texto, int y) {
+    auto* l = new ui::Label(this, QLatin1String(nombre), QString::fromUtf8(texto));
+    l->setFont(negrita);
+    l->Move(120, y, 8925, 240);
     return l;
   };
+  auto aviso = [this](int i, const char* texto, int x, int y, int ancho) {
+    lblAviso1[i] = new ui::Label(this, QStringLiteral("lblAviso1"), QString::fromUtf8(texto));
+    lblAviso1[i]->SetIndex(i);
+    lblAviso1[i]->Move(x, y, ancho, 240);
+  };
+
+  // The acquired waste, as its opener describes it.
+  lblTitulo4 = titulo("lblTitulo4", "Información del residuo adquirido para reciclaje", 60);
+  const std::array<const char*, 4> columnas = {"Tipo de generador", "Tipo de residuo",
+                                               "Subclasificación o clasificación", "Clave del residuo"};
+  const std::array<int, 4> izquierdas = {120, 2280, 4440, 6960}, anchos = {2040, 2040, 2400, 2085};
   for (int i = 0; i < 4; ++i) {
-    auto* t = new ui::TextBox(this, QStringLiteral("txtColumna"));
-    t->SetIndex(i);
-    t->Move(120 + i * 2200, 120, 2100, 315);
-    connect(t, &ui::TextBox::KeyPress, this, [](int& k) {
+    lblColumna[i] = new ui::Label(this, QStringLiteral("lblColumna"), QString::fromUtf8(columnas[i]));
+    lblColumna[i]->SetIndex(i);
+    lblColumna[i]->Move(izquierdas[i], 330, anchos[i], 240);
+    txtColumna[i] = new ui::TextBox(this, QStringLiteral("txtColumna"));
+    txtColumna[i]->SetIndex(i);
+    txtColumna[i]->Move(izquierdas[i], 570, anchos[i], 285);
+    connect(txtColumna[i], &ui::TextBox::KeyPress, this, [](int& k) {
       if (k != ui::vbKeyReturn) k = 0;
     });
-    txtColumna[i] = t;
   }
-  etiqueta(QString::fromUtf8("Cantidad del residuo adquirido:"), 120, 560, 2600);
-  Text3 = new ui::TextBox(this, QStringLiteral("Text3"));
-  Text3->Move(2760, 520, 1500, 315);
-  icboManejo = new ui::ComboBox(this, QStringLiteral("icboManejo"));
-  icboManejo->Move(4320, 520, 2400, 315);
-  cmdGuardaCambio = new ui::CommandButton(this, QStringLiteral("cmdGuardaCambio"));
-  cmdGuardaCambio->SetCaption(QStringLiteral("Guardar cantidad"));
-  cmdGuardaCambio->Move(6840, 500, 1800, 360);
 
-  etiqueta(QStringLiteral("Nombre del establecimiento:"), 120, 1200, 2600);
+  // What the recycling itself generated.
+  lblTitulo3 = titulo(
+      "lblTitulo3",
+      "Generación anual de residuos que se generaron durante el proceso de reciclaje de residuos", 960);
+  aviso(0, "¿Cuantos residuos se generaron durante el proceso de reciclaje de este residuo?", 120, 1200,
+        8925);
+  aviso(1, "Cantidad de residuo", 120, 1470, 1900);
+  aviso(2, "Unidad", 2160, 1470, 2700);
+  Text3 = new ui::TextBox(this, QStringLiteral("Text3"));
+  Text3->Move(120, 1710, 1900, 285);
+  icboManejo = new ui::ImageCombo(this, QStringLiteral("icboManejo"));
+  icboManejo->Move(2160, 1710, 2700, 330);
+  cmdGuardaCambio = new ui::CommandButton(this, QStringLiteral("cmdGuardaCambio"));
+  cmdGuardaCambio->Move(4980, 1680, 375, 375);
+
+  // The commands and the moves through the origins.
+  lblTituloPrincipal =
+      new ui::Label(this, QStringLiteral("lblTituloPrincipal"),
+                    QString::fromUtf8("Procedencia y adquisición de residuos para su reciclaje"));
+  lblTituloPrincipal->setFont(negrita);
+  lblTituloPrincipal->SetWordWrap(true);
+  lblTituloPrincipal->Move(120, 2250, 5200, 480);
+  lblAccion = new ui::Label(this, QStringLiteral("lblAccion"));
+  lblAccion->SetWordWrap(true);
+  lblAccion->Move(7920, 2160, 1200, 795);
+  Barra = Crea_Barra_Registro(*this, *lblAccion, 5520, 2160, 2520, 480, 375);
+
+  // The establishment the waste came from.
+  lblTitulo1 = titulo("lblTitulo1", "Procedencia del residuo para su reciclaje", 3000);
+  aviso(3, "Nombre del establecimiento de procedencia", 120, 3270, 4300);
+  aviso(4, "Dirección del establecimiento de procedencia", 4560, 3270, 4485);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
   Text1->SetMaxLength(60);
-  Text1->Move(2760, 1160, 5900, 315);
-  etiqueta(QString::fromUtf8("Dirección:"), 120, 1640, 2600);
+  Text1->Move(120, 3510, 4300, 285);
   Text2 = new ui::TextBox(this, QStringLiteral("Text2"));
   Text2->SetMaxLength(90);
-  Text2->Move(2760, 1600, 5900, 315);
-  etiqueta(QStringLiteral("Cantidad:"), 120, 2080, 2600);
-  txtDato = new ui::TextBox(this, QStringLiteral("txtDato"));
-  txtDato->Move(2760, 2040, 1500, 315);
-  icboCATUNID = new ui::ComboBox(this, QStringLiteral("icboCATUNID"));
-  icboCATUNID->Move(4320, 2040, 2400, 315);
+  Text2->Move(4560, 3510, 4485, 285);
 
-  static const QStringList kAvance = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"),
-                                      QStringLiteral(">|")};
-  static const QStringList kAyudaAvance = {
-      QStringLiteral("Ver el primer registro"), QStringLiteral("Ver el registro anterior"),
-      QStringLiteral("Ver el siguiente registro"), QString::fromUtf8("Ver el último registro")};
-  for (int i = 0; i < 4; ++i) {
-    auto* b = new ui::CommandButton(this, QStringLiteral("imgAvance"));
-    b->SetIndex(i);
-    b->SetCaption(kAvance.at(i));
-    b->SetToolTipText(kAyudaAvance.at(i));
-    b->Move(2760 + i * 700, 2700, 640, 400);
-    connect(b, &ui::CommandButton::Click, this, [this, i] { imgAvance_Click(i); });
-    imgAvance[i] = b;
+  // What was acquired from it in the year.
+  lblTitulo2 = titulo("lblTitulo2", "Adquisición anual de residuos para su reciclaje", 3900);
+  aviso(5, "Cantidad y unidad", 120, 4140, 4740);
+  txtDato = new ui::TextBox(this, QStringLiteral("txtDato"));
+  txtDato->SetMaxLength(17);
+  txtDato->Move(120, 4380, 1900, 285);
+  icboCATUNID = new ui::ImageCombo(this, QStringLiteral("icboCATUNID"));
+  icboCATUNID->Move(2160, 4380, 2700, 330);
+  // Chosen from their lists, never typed.
+  for (ui::ImageCombo* combo : {icboManejo, icboCATUNID}) {
+    combo->lineEdit()->setReadOnly(true);
+    combo->SetImageList(&imgLista);
   }
-  static const QStringList kComandos = {QStringLiteral("&Guardar"), QStringLiteral("&Nuevo"),
-                                        QStringLiteral("&Modificar"), QStringLiteral("&Eliminar"),
-                                        QStringLiteral("&Cerrar")};
-  static const QStringList kAyudaComando = {
-      QStringLiteral("Guardar datos\nAlt - G"), QStringLiteral("Agregar Transporte\nAlt - N"),
-      QStringLiteral("Modificar datos del registro\nAlt - M"),
-      QStringLiteral("Eliminar el registro\nAlt - E"), QStringLiteral("Cerrar la ventana\nAlt - C")};
-  for (int i = 0; i < 5; ++i) {
-    auto* b = new ui::CommandButton(this, QStringLiteral("imgComando"));
-    b->SetIndex(i);
-    b->SetCaption(kComandos.at(i));
-    b->SetToolTipText(kAyudaComando.at(i));
-    b->Move(120 + i * 1700, 3400, 1600, 420);
-    connect(b, &ui::CommandButton::Click, this, [this, i] { imgComando_Click(i); });
-    imgComando[i] = b;
-  }
-  lblAccion = new ui::Label(this, QStringLiteral("lblAccion"));
-  lblAccion->Move(120, 3900, 8500, 500);
+
+  QList<QWidget*> orden;
+  for (ui::TextBox* t : txtColumna) orden << t;
+  orden << Text3 << icboManejo << cmdGuardaCambio << Text1 << Text2 << txtDato << icboCATUNID;
+  for (ui::CommandButton* b : cmdComando) orden << b;
+  for (ui::CommandButton* b : cmdAvance) orden << b;
+  for (int i = 1; i < orden.size(); ++i) setTabOrder(orden.at(i - 1), orden.at(i));
 
   connect(cmdGuardaCambio, &ui::CommandButton::Click, this, &frmResSolid4::cmdGuardaCambio_Click);
   for (ui::TextBox* t : {Text1, Text2}) connect(t, &ui::TextBox::KeyPress, this, &frmResSolid4::Filtro_Texto);
@@ -107,15 +136,21 @@ void frmResSolid4::Construye_Controles() {
 void frmResSolid4::Form_Load() {
   core::Centra_Forma(*this);
   lblAccion->SetCaption(QString());
+  Barra->Carga_Imagenes();
+  cmdGuardaCambio->SetPicture(Imagen_Complementos(QStringLiteral("Guardar1.bmp"), QStringLiteral("G")));
+  imgLista.Clear();
+  imgLista.Add(QStringLiteral("Balanza"),
+               Imagen_Complementos(QStringLiteral("Balanza.bmp"), QStringLiteral("kg")));
   db::Recordset rs = core::G().gdbBase.OpenRecordset(
       QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa'"),
       db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
-    const QString texto =
-        rs.Fields(0).Value().toString() + QStringLiteral("  ") + rs.Fields(1).Value().toString();
-    icboCATUNID->AddItem(texto);
-    icboManejo->AddItem(texto);
+    const QString texto = core::Texto_Campo(rs.Fields(0).Value()) + QStringLiteral("  ") +
+                          core::Texto_Campo(rs.Fields(1).Value());
+    icboCATUNID->AgregaItem(0, QString(), texto, QStringLiteral("Balanza"));
+    icboManejo->AgregaItem(0, QString(), texto, QStringLiteral("Balanza"));
   }
+  rs.Close();
 }
 
 void frmResSolid4::Form_Unload(int& /*Cancel*/) {
@@ -126,6 +161,16 @@ void frmResSolid4::Form_Unload(int& /*Cancel*/) {
     } catch (...) {
     }
   }
+}
+
+void frmResSolid4::contextMenuEvent(QContextMenuEvent* e) {
+  // The menu lists modifying before adding, each entry running the command it names.
+  Barra->Muestra_Menu(e->globalPos(), {0, 2, 1, 3, 4});
+}
+
+void frmResSolid4::mouseMoveEvent(QMouseEvent* e) {
+  Barra->Puntero_En_Forma(e->position().toPoint());
+  Forma::mouseMoveEvent(e);
 }
 
 void frmResSolid4::Filtro_Texto(int& KeyAscii) {
@@ -142,10 +187,10 @@ void frmResSolid4::Cuida_Numero(ui::TextBox& caja) {
   if (!caja.Text().isEmpty() && !core::Es_Numerico(caja.Text())) caja.SetText(QString());
 }
 
-void frmResSolid4::Selecciona_Unidad(ui::ComboBox& combo, const QString& abreviatura) {
-  for (int i = 0; i < combo.ListCount(); ++i)
-    if (Abreviatura_Unidad(combo.List(i)) == abreviatura) {
-      combo.SetListIndex(i);
+void frmResSolid4::Selecciona_Unidad(ui::ImageCombo& combo, const QString& abreviatura) {
+  for (int i = 1; i <= combo.Count(); ++i)
+    if (Abreviatura_Unidad(combo.ItemText(i)) == abreviatura) {
+      combo.SetSelectedItem(i);
       return;
     }
 }
@@ -155,28 +200,29 @@ void frmResSolid4::Habilita_Campos_Registro(bool b) {
 }
 
 void frmResSolid4::Habilita_Navegacion(bool b) {
-  navegacion_ = b;
-  for (auto* boton : imgAvance) boton->SetEnabled(b);
+  for (auto* boton : cmdAvance) boton->SetEnabled(b);
   for (auto* t : txtColumna) t->SetEnabled(b);
   for (QWidget* w : std::initializer_list<QWidget*>{Text3, icboManejo, cmdGuardaCambio}) w->setEnabled(b);
 }
 
 void frmResSolid4::Botones(bool guardar, bool nuevoModificarEliminar) {
-  habilitado_ = {guardar, nuevoModificarEliminar, nuevoModificarEliminar, nuevoModificarEliminar, true};
+  cmdComando[0]->SetEnabled(guardar);
+  for (int i : {1, 2, 3}) cmdComando[i]->SetEnabled(nuevoModificarEliminar);
+  cmdComando[4]->SetEnabled(true);
 }
 
 void frmResSolid4::Limpia_Campos() {
   txtDato->SetText(QString());
   Text1->SetText(QString());
   Text2->SetText(QString());
-  icboCATUNID->SetListIndex(-1);
+  icboCATUNID->SetSelectedItem(0);
 }
 
 void frmResSolid4::Muestra_Registro() {
   Limpia_Campos();
   if (origenes_.isEmpty()) {
-    habilitado_[0] = true;
-    habilitado_[1] = habilitado_[2] = habilitado_[3] = false;
+    cmdComando[0]->SetEnabled(true);
+    for (int i : {1, 2, 3}) cmdComando[i]->SetEnabled(false);
     return;
   }
   if (actual_ < 0 || actual_ >= origenes_.size()) return;
@@ -185,7 +231,7 @@ void frmResSolid4::Muestra_Registro() {
   Text2->SetText(o.direccion);
   txtDato->SetText(o.cantidad);
   if (!o.unidad.isEmpty()) Selecciona_Unidad(*icboCATUNID, o.unidad);
-  habilitado_[0] = false;
+  cmdComando[0]->SetEnabled(false);
 }
 
 void frmResSolid4::Recarga(std::optional<long long> ubicar) {
@@ -230,14 +276,12 @@ void frmResSolid4::Inicia_Captura() {
   }
 }
 
-void frmResSolid4::imgAvance_Click(int Index) {
-  if (!navegacion_) {
-    ui::MsgBox(QString::fromUtf8("Se encuentra editando o agregando información, guarde primero los datos "
-                                 "capturados."),
-               ui::vbInformation, kNoSeEjecuta);
-    return;
-  }
-  if (!abierto_ || habilitado_[0]) return;
+void frmResSolid4::imgAvance_Click(int Index) { Barra->imgAvance_Click(Index); }
+
+void frmResSolid4::imgComando_Click(int Index) { Barra->imgComando_Click(Index); }
+
+void frmResSolid4::cmdAvance_Click(int Index) {
+  if (!abierto_ || cmdComando[0]->Enabled()) return;
   if (!origenes_.isEmpty()) {
     const int ultimo = int(origenes_.size()) - 1;
     switch (Index) {
@@ -257,21 +301,8 @@ void frmResSolid4::imgAvance_Click(int Index) {
   Muestra_Registro();
 }
 
-void frmResSolid4::imgComando_Click(int Index) {
-  if (Index < 0 || Index > 4) return;
-  if (!habilitado_[Index]) {
-    static const QStringList kMensajes = {
-        QStringLiteral("No se ha detectado la solicitud de agregar o modificar algún registro."),
-        QStringLiteral(
-            "Se encuentra editando o agregando un registro, no se puede solicitar agregar un registro."),
-        QStringLiteral(
-            "Se encuentra editando o agregando un registro, no se puede solicitar agregar un registro."),
-        QStringLiteral(
-            "Se encuentra editando o agregando un registro, no se puede solicitar eliminar un registro."),
-        QString()};
-    if (!kMensajes.at(Index).isEmpty()) ui::MsgBox(kMensajes.at(Index), ui::vbInformation, kNoSeEjecuta);
-    return;
-  }
+void frmResSolid4::cmdComando_Click(int Index) {
+  if (Index < 0 || Index > 4 || !cmdComando[Index]->Enabled()) return;
   if (Index == 4) {
     Unload();
     return;
@@ -282,18 +313,13 @@ void frmResSolid4::imgComando_Click(int Index) {
       if (Guarda_Registro()) {
         Muestra_Registro();
         Estado_Consulta();
-        imgComando[1]->SetFocus();
+        if (cmdComando[1]->isVisible()) cmdComando[1]->SetFocus();
       }
       break;
     case 1:
     case 2:
       Botones(true, false);
-      if (Index == 1) {
-        Text1->SetText(QString());
-        Text2->SetText(QString());
-        txtDato->SetText(QString());
-        icboCATUNID->SetListIndex(-1);
-      }
+      if (Index == 1) Limpia_Campos();
       Habilita_Navegacion(false);
       Habilita_Campos_Registro(true);
       agregando_ = Index == 1;
@@ -335,7 +361,7 @@ void frmResSolid4::cmdGuardaCambio_Click() {
   Guarda_Cantidad_Residuo(g.gdbBase, g.gsReporte[0], Clave_RERE, Text3->Text(), icboManejo->Text());
   if (Text3->Text().trimmed().isEmpty() || icboManejo->Text().isEmpty()) {
     Text3->SetText(QString());
-    icboManejo->SetListIndex(-1);
+    icboManejo->SetSelectedItem(0);
   }
   cmdGuardaCambio->SetEnabled(false);
 }

@@ -6,44 +6,66 @@
 // the form is open its opener and the section menu stay disabled.
 #include <QList>
 #include <array>
+#include <optional>
 
 #include "platform/ui/Forma.h"
+#include "platform/ui/ImageList.h"
 #include "sections/sec4/estatal/OrigenesResiduo.h"
 
 namespace zqv::ui {
-class ComboBox;
 class CommandButton;
+class Image;
+class ImageCombo;
 class Label;
+class Shape;
 class TextBox;
 }  // namespace zqv::ui
 
 namespace zqv::sec4::estatal {
 
+class BarraRegistro;
+
 class frmResSolid4 : public ui::Forma {
   Q_OBJECT
  public:
   frmResSolid4();
+  ~frmResSolid4() override;
 
   long long Clave_RERE = 0;
   // Loads the waste's quantity and origins and enters browsing or adding.
   void Inicia_Captura();
 
+  ui::Label* lblTitulo4;
+  std::array<ui::Label*, 4> lblColumna{};
   std::array<ui::TextBox*, 4> txtColumna{};
-  ui::TextBox* Text1;    // name
-  ui::TextBox* Text2;    // address
-  ui::TextBox* txtDato;  // quantity from this origin
-  ui::ComboBox* icboCATUNID;
+  ui::Label* lblTitulo3;
+  // 0 the question; 1 and 2 the waste's quantity and unit; 3 and 4 the origin's name and
+  // address; 5 its quantity and unit.
+  std::array<ui::Label*, 6> lblAviso1{};
   ui::TextBox* Text3;  // the waste's quantity
-  ui::ComboBox* icboManejo;
+  ui::ImageCombo* icboManejo;
   ui::CommandButton* cmdGuardaCambio;
+  ui::Label* lblTituloPrincipal;
   ui::Label* lblAccion;
+  ui::Label* lblTitulo1;
+  ui::TextBox* Text1;  // name
+  ui::TextBox* Text2;  // address
+  ui::Label* lblTitulo2;
+  ui::TextBox* txtDato;  // quantity from this origin
+  ui::ImageCombo* icboCATUNID;
+  BarraRegistro* Barra;
+  // The bar's pictures and buttons: 0 Guardar, 1 Nuevo, 2 Modificar, 3 Eliminar, 4 Cerrar;
   // 0 first, 1 previous, 2 next, 3 last.
-  std::array<ui::CommandButton*, 4> imgAvance{};
-  // 0 Guardar, 1 Nuevo, 2 Modificar, 3 Eliminar, 4 Cerrar.
-  std::array<ui::CommandButton*, 5> imgComando{};
+  std::array<ui::Image*, 5> imgComando{};
+  std::array<ui::CommandButton*, 5> cmdComando{};
+  std::array<ui::Image*, 4> imgAvance{};
+  std::array<ui::CommandButton*, 4> cmdAvance{};
+  ui::Shape* shpMarco;
 
   void imgAvance_Click(int Index);
   void imgComando_Click(int Index);
+  void cmdComando_Click(int Index);
+  void cmdAvance_Click(int Index);
   void cmdGuardaCambio_Click();
 
   bool Agregando() const { return agregando_; }
@@ -53,6 +75,8 @@ class frmResSolid4 : public ui::Forma {
  protected:
   void Form_Load() override;
   void Form_Unload(int& Cancel) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   void Construye_Controles();
@@ -64,17 +88,16 @@ class frmResSolid4 : public ui::Forma {
   void Estado_Consulta();
   bool Guarda_Registro();
   void Recarga(std::optional<long long> ubicar);
-  void Selecciona_Unidad(ui::ComboBox& combo, const QString& abreviatura);
+  void Selecciona_Unidad(ui::ImageCombo& combo, const QString& abreviatura);
   void Filtro_Texto(int& KeyAscii);
   void Filtro_Numero(int& KeyAscii);
   void Cuida_Numero(ui::TextBox& caja);
 
+  ui::ImageList imgLista;
   QList<Origen> origenes_;
   int actual_ = -1;
   bool abierto_ = false;  // a row set is open (a valid waste key)
   bool agregando_ = false;
-  bool navegacion_ = false;
-  std::array<bool, 5> habilitado_{};
 };
 
 // Registers the origin record form under its name.

@@ -38,29 +38,121 @@ QString Con_Descripcion(const QString& clave, const QString& descripcion) {
 
 QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
 
+// Where the final write stores each review column, and the description of a waste key apart.
+struct Destino43 {
+  int columna;
+  const char* tabla;
+  const char* campo;
+};
+constexpr Destino43 kDestinos43[] = {
+    {2, "EMPMANRP", "empr_moma"},      {3, "EMPMANRP", "empr_naut"},     {4, "MANRP", "manr_nrg"},
+    {5, "MANRP", "manr_nra"},          {6, "MANRP", "manr_rupa"},        {7, "MANRP", "manr_id_rp"},
+    {18, "MANRP", "manr_nom_tran"},    {19, "MANRP", "manr_naut_tran"},  {20, "MANRP", "manr_moda"},
+    {23, "MANRP", "manr_nom_defi"},    {24, "MANRP", "manr_naut_defi"},
+};
+
+// The sizes the database file declares for the text columns the review columns go to (0: no
+// limit), and the size of the waste key's description.
+struct Anchos43 {
+  std::array<int, kColumnasImportacion> columna{};
+  int descripcionResiduo = 0;
+};
+
+int Ancho_Campo(db::Database& base, const QString& tabla, const QString& campo) {
+  db::Recordset rs =
+      base.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(campo, tabla), db::dbOpenSnapshot);
+  const int ancho = rs.Fields(0).Type() == db::dbText ? rs.Fields(0).Size() : 0;
+  rs.Close();
+  return ancho;
+}
+
+Anchos43 Lee_Anchos_43(db::Database& base) {
+  Anchos43 a;
+  for (const Destino43& d : kDestinos43)
+    a.columna[size_t(d.columna)] = Ancho_Campo(base, QString::fromLatin1(d.tabla), QString::fromLatin1(d.campo));
+  a.descripcionResiduo = Ancho_Campo(base, QStringLiteral("MANRP"), QStringLiteral("manr_otro_res"));
+  return a;
+}
+
+// Characters as the database counts them: a surrogate pair is one.
+bool Excede(const QString& texto, int ancho) { return ancho > 0 && texto.toUcs4().size() > ancho; }
+
+// The key and the description that the final write stores apart from a canonical waste cell.
+std::pair<QString, QString> Partes_Residuo(const QString& residuo) {
+  const qsizetype dosPuntos = residuo.indexOf(u':');
+  const QString clave = (dosPuntos < 0 ? residuo : residuo.left(dosPuntos)).trimmed();
+  QString otro;
+  if (kResiduosConDescripcion.contains(clave)) {
+    const qsizetype a = residuo.indexOf(u'"'), b = a < 0 ? -1 : residuo.indexOf(u'"', a + 1);
+    if (b > a) otro = residuo.mid(a + 1, b - a - 1).trimmed();
+  }
+  return {clave, otro};
+}
+
 }  // namespace
 
-LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas, QString* detalle) {
+LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas, QString* detalle,
+                          CeldasRechazadas* rechazadas) {
   filas->clear();
+  if (rechazadas) rechazadas->clear();
   hoja::FallaLibro falla = hoja::FallaLibro::Ninguna;
   const auto libro = hoja::LibroXlsx::Abre(ruta, &falla, detalle);
-  if (!libro) return falla == hoja::FallaLibro::NoAbre ? LecturaLibro::Fallo : LecturaLibro::NoReconocido;
+  if (!libro) {
+    if (falla == hoja::FallaLibro::NoAbre) return LecturaLibro::Fallo;
+    return falla == hoja::FallaLibro::Excede ? LecturaLibro::Excede : LecturaLibro::NoReconocido;
+  }
   if (libro->Hojas() < int(kHojasTabla43.size())) return LecturaLibro::PocasHojas;
+
+  // An error value stops the reading: nothing the workbook computed from it can be trusted.
+  auto conError = [&](int s, int r, int c) {
+    if (libro->Tipo_Celda(s, r, c) != hoja::TipoCelda::Error) return false;
+    if (detalle)
+      *detalle = QStringLiteral("La celda %1%2 de la hoja \"%3\" tiene el valor de error %4. Corríjala en el libro "
+                                "y vuelva a importarlo.")
+                     .arg(hoja::LibroXlsx::Letras_Columna(c))
+                     .arg(r)
+                     .arg(libro->Nombre_Hoja(s), libro->Celda(s, r, c));
+    filas->clear();
+    if (rechazadas) rechazadas->clear();
+    return true;
+  };
+  auto rechazada = [&](int s, int r, int c, bool marca) {
+    const hoja::TipoCelda t = libro->Tipo_Celda(s, r, c);
+    return t == hoja::TipoCelda::Fecha || t == hoja::TipoCelda::SinCalcular ||
+           (t == hoja::TipoCelda::Logico && !marca);
+  };
 
   int n = 0;
   for (int s = 0; s < int(kHojasTabla43.size()); ++s) {
     const HojaTabla43& hoja = kHojasTabla43[size_t(s)];
+    if (conError(s, kFilaAutorizacion43, 2)) return LecturaLibro::ValorError;
     QString autorizacion = libro->Celda(s, kFilaAutorizacion43, 2).trimmed();
     if (autorizacion == u"0") autorizacion.clear();
-    if (autorizacion.isEmpty()) continue;
+    const bool autorizacionRechazada = rechazada(s, kFilaAutorizacion43, 2, false);
+    if (autorizacion.isEmpty() && !autorizacionRechazada) continue;
+    // The review column of each sheet column.
+    std::array<int, 23> columnaGrid{};
+    for (int g = 4; g < kColumnasImportacion; ++g)
+      if (const int c = Columna_Hoja_43(s, g); c > 0) columnaGrid[size_t(c)] = g;
     QSet<QString> vistas;
     const int ultima = libro->Ultima_Fila(s);
     for (int r = kPrimeraFilaDatos43; r <= ultima; ++r) {
-      bool vacia = libro->Celda(s, r, 1).trimmed().isEmpty();
+      bool vacia = true;
       QStringList datos;
-      for (int c = 2; c <= hoja.ultimaColumna; ++c) {
-        datos << libro->Celda(s, r, c).trimmed();
-        vacia = vacia && datos.last().isEmpty();
+      std::vector<int> rechazos;
+      for (int c = 1; c <= hoja.ultimaColumna; ++c) {
+        if (conError(s, r, c)) return LecturaLibro::ValorError;
+        const hoja::TipoCelda tipo = libro->Tipo_Celda(s, r, c);
+        QString texto = libro->Celda(s, r, c).trimmed();
+        vacia = vacia && texto.isEmpty() && tipo != hoja::TipoCelda::SinCalcular;
+        if (c == 1) continue;
+        const int g = columnaGrid[size_t(c)];
+        const bool marca = g >= 8 && g <= 17;
+        if (tipo == hoja::TipoCelda::Logico && marca)
+          texto = texto == u"VERDADERO" ? QStringLiteral("X") : QString();
+        else if (rechazada(s, r, c, marca))
+          rechazos.push_back(g);
+        datos << texto;
       }
       if (vacia) break;
       // Duplicates are dropped here, in memory: the user's workbook stays as it was.
@@ -74,6 +166,10 @@ LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas
       for (int g = 4; g < kColumnasImportacion; ++g) {
         const int c = Columna_Hoja_43(s, g);
         if (c > 0) f[size_t(g)] = datos[c - 2];
+      }
+      if (rechazadas) {
+        if (autorizacionRechazada) rechazadas->insert({filas->size(), 3});
+        for (int g : rechazos) rechazadas->insert({filas->size(), g});
       }
       filas->push_back(std::move(f));
     }
@@ -128,10 +224,12 @@ bool Valida_Modalidades_Manejo(db::Database& base, QString& celda) {
   return todasExisten && completas;
 }
 
-Validacion Valida_Filas_43(db::Database& base, std::vector<FilaImportada>& filas) {
+Validacion Valida_Filas_43(db::Database& base, std::vector<FilaImportada>& filas,
+                           const CeldasRechazadas* rechazadas) {
   static const QStringList kModalidades{QStringLiteral("ACO"), QStringLiteral("RET"), QStringLiteral("COP"),
                                         QStringLiteral("DIF"), QStringLiteral("INC"), QStringLiteral("REC"),
                                         QStringLiteral("REU"), QStringLiteral("TRA")};
+  const Anchos43 anchos = Lee_Anchos_43(base);
   Validacion v;
   v.marcadas.resize(filas.size());
   v.errores.resize(filas.size());
@@ -148,6 +246,10 @@ Validacion Valida_Filas_43(db::Database& base, std::vector<FilaImportada>& filas
     for (int c = 0; c < kColumnasImportacion; ++c) {
       QString& t = f[size_t(c)];
       t = core::Quita_Apostrofos(t.trimmed(), 1);
+      if (rechazadas && rechazadas->count({i, c})) {
+        falla(c);
+        continue;
+      }
       switch (c) {
         case 2:
           if (!kModalidades.contains(t)) falla(c);
@@ -191,6 +293,16 @@ Validacion Valida_Filas_43(db::Database& base, std::vector<FilaImportada>& filas
             t = QStringLiteral("X");
             marcas = true;
           }
+      }
+      // A text longer than the column the final write stores it in is refused here, on its cell,
+      // rather than by the database in the middle of the save.
+      if (!marca[size_t(c)]) {
+        bool largo = Excede(t, anchos.columna[size_t(c)]);
+        if (c == 7) {
+          const auto [clave, otro] = Partes_Residuo(t);
+          largo = Excede(clave, anchos.columna[7]) || Excede(otro, anchos.descripcionResiduo);
+        }
+        if (largo) falla(c);
       }
     }
     if (!generador) {
@@ -274,14 +386,7 @@ void Escribe_Tabla43_Importada(db::Database& base, const QString& reporte, const
       libro.Fija_Texto(hoja, kFilaTitulo43, 2, QString::fromUtf8(kHojasTabla43[size_t(hoja)].titulo));
       libro.Fija_Texto(hoja, kFilaAutorizacion43, 2, f[3]);
     }
-    const QString& residuo = f[7];
-    const qsizetype dosPuntos = residuo.indexOf(u':');
-    const QString clave = (dosPuntos < 0 ? residuo : residuo.left(dosPuntos)).trimmed();
-    QString otro;
-    if (kResiduosConDescripcion.contains(clave)) {
-      const qsizetype a = residuo.indexOf(u'"'), b = a < 0 ? -1 : residuo.indexOf(u'"', a + 1);
-      if (b > a) otro = residuo.mid(a + 1, b - a - 1).trimmed();
-    }
+    const auto [clave, otro] = Partes_Residuo(f[7]);
     double cantidad = 0;
     Lee_Cantidad_43(f[21], &cantidad);
     QVariantList v{reporte, modalidad, n, Nulo_Si_Vacio(f[4]), Nulo_Si_Vacio(f[5]), Nulo_Si_Vacio(f[6]), clave,

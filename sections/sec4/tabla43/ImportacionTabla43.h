@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace zqv::db {
@@ -26,14 +27,24 @@ enum class LecturaLibro {
   Leido,
   PocasHojas,    // fewer than eight sheets
   NoReconocido,  // not a workbook at all
+  Excede,        // an archive that would unpack to more than any workbook: crafted, not read
   Fallo,         // the file could not be read
+  ValorError,    // a cell read holds an error value such as "#DIV/0!"
 };
+
+// Review cells, as (row index, review column), whose workbook value no column takes: a date, a
+// logical value outside the mark columns, a formula whose value was never calculated. They stay
+// refused until the user changes them.
+using CeldasRechazadas = std::set<std::pair<size_t, int>>;
 
 // Reads the eight modality sheets of the workbook at `ruta`, numbering the rows from 1 across the
 // sheets. A sheet without an authorisation number in B5 gives no rows; a sheet's rows end at its
 // first empty row; a row repeating an earlier row of its sheet in every data column is left out.
-// The file itself is never written.
-LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas, QString* detalle);
+// A logical value in a mark column reads as the mark ("X" or nothing); the cells of other kinds
+// that no column takes are read as text and listed in `rechazadas`. The file itself is never
+// written. `detalle` says what went wrong, in the user's words, naming the cell of an error value.
+LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas, QString* detalle,
+                          CeldasRechazadas* rechazadas = nullptr);
 
 struct Validacion {
   std::vector<std::array<bool, kColumnasImportacion>> marcadas;  // cells to paint as failing
@@ -42,9 +53,11 @@ struct Validacion {
 };
 
 // Cleans every cell (trimmed, no apostrophes), rewrites the columns that have a canonical form and
-// tests each against its rule; writes each row's error count into column 1. A failing catalogue
-// query raises.
-Validacion Valida_Filas_43(db::Database& base, std::vector<FilaImportada>& filas);
+// tests each against its rule and against the size of the column the final write stores it in;
+// writes each row's error count into column 1. A failing catalogue query raises.
+// A cell listed in `rechazadas` fails whatever it holds.
+Validacion Valida_Filas_43(db::Database& base, std::vector<FilaImportada>& filas,
+                           const CeldasRechazadas* rechazadas = nullptr);
 // The waste key cell and the management-modality list, tested against their catalogues and
 // rewritten as "KEY" or "KEY:\"description\"" (items joined by commas).
 bool Valida_Clave_Residuo(db::Database& base, QString& celda);

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/hoja/LibroXlsx.h"
 #include "platform/sys/CarpetaAplicacion.h"
+#include "platform/sys/ReemplazoArchivo.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/FlexGrid.h"
@@ -280,11 +281,15 @@ void frmImportarExcel::BotonExtraer_Click() {
   // memory, so there is nothing to warn about before the file is opened.
   std::vector<FilaImportada> filas;
   QString detalle;
-  const LecturaLibro lectura = Lee_Libro_43(txtRutaArchivo->Text(), &filas, &detalle);
+  const LecturaLibro lectura = Lee_Libro_43(txtRutaArchivo->Text(), &filas, &detalle, &rechazadas_);
   if (lectura != LecturaLibro::Leido) {
-    const int entrada = lectura == LecturaLibro::PocasHojas ? 5 : lectura == LecturaLibro::NoReconocido ? 21 : 19;
+    const int entrada = lectura == LecturaLibro::PocasHojas                                        ? 5
+                        : lectura == LecturaLibro::NoReconocido || lectura == LecturaLibro::Excede ? 21
+                                                                                                   : 19;
     ui::MsgBox(sMensajes[entrada]);
     Label5->SetCaption(sMensajes[entrada]);
+    // The general message does not say which cell or which limit; the reader's own text does.
+    if (lectura == LecturaLibro::ValorError || lectura == LecturaLibro::Excede) ui::MsgBox(detalle, ui::vbExclamation);
     Formato_Grid();
     return;
   }
@@ -324,7 +329,7 @@ bool frmImportarExcel::Valida_Grid() {
   std::vector<FilaImportada> filas = Filas_Grid();
   Validacion v;
   try {
-    v = Valida_Filas_43(core::G().gdbBase, filas);
+    v = Valida_Filas_43(core::G().gdbBase, filas, &rechazadas_);
   } catch (...) {
     BotonValidar->setEnabled(true);
     Label5->SetCaption(QString());
@@ -402,8 +407,8 @@ void frmImportarExcel::BotonGuardar_Click() {
   if (ui::MsgBox(sMensajes[14], ui::vbYesNo, QString()) != ui::vbYes) return;
   Label5->SetCaption(sMensajes[15]);
 
-  const QString copia = sys::Ruta_Aplicacion(QStringLiteral("\\Formato_Secc4_3_TEMP.xlsx"));
-  QFile::remove(copia);
+  // An export copy that an earlier failed save left in the application folder goes.
+  QFile::remove(sys::Ruta_Aplicacion(QStringLiteral("\\Formato_Secc4_3_TEMP.xlsx")));
   auto sinFormato = [this] {
     ui::MsgBox(sMensajes[16]);
     Label5->SetCaption(sMensajes[16]);
@@ -430,24 +435,21 @@ void frmImportarExcel::BotonGuardar_Click() {
 
   std::vector<FilaImportada> filas = Filas_Grid();
   const int totalFilas = mshGrid->Rows();
-  bool copiado = false;
   try {
     db::Transaccion transaccion(core::G().gdbBase);
     Escribe_Tabla43_Importada(core::G().gdbBase, core::G().gsReporte[0], filas, *libro, [&](int hoja, int fila) {
       Label5->SetCaption(QStringLiteral("PROCESADO: Hoja %1, %2 de %3 filas...").arg(hoja).arg(fila).arg(totalFilas));
     });
-    if (!libro->Guarda(copia, &detalle)) throw std::runtime_error(detalle.toStdString());
+    // The export takes the place of a file already at that path only once it is complete, and
+    // that file comes back if the database does not keep the rows.
+    const QByteArray datos = libro->Datos();
+    if (datos.isEmpty()) throw std::runtime_error(hoja::LibroXlsx::kNoSeFormo.toStdString());
+    sys::ReemplazoArchivo exportacion(destino);
+    if (!exportacion.Escribe(datos, &detalle)) throw std::runtime_error(detalle.toStdString());
     Label5->SetCaption(sMensajes[17]);
-    if (QFile::exists(destino) && !QFile::remove(destino))
-      throw std::runtime_error(QStringLiteral("No se puede reemplazar el archivo %1.").arg(destino).toStdString());
-    if (!QFile::copy(copia, destino))
-      throw std::runtime_error(QStringLiteral("No se puede escribir el archivo %1.").arg(destino).toStdString());
-    copiado = true;
-    QFile::remove(copia);
     transaccion.Commit();
+    exportacion.Confirma();
   } catch (const std::exception& e) {
-    // The workbook must not claim rows the database did not keep.
-    if (copiado) QFile::remove(destino);
     falla(ui::Descripcion_Error_Sistema(e));
     return;
   }
@@ -473,6 +475,7 @@ void frmImportarExcel::mshGrid_LeaveCell() {
   if (Text1->Text() != mshGrid->Text() && mshGrid->Row() == nFilaEdicion && mshGrid->Col() == nColEdicion) {
     mshGrid->SetText(Text1->Text());
     mshGrid->SetCellBackColor(kCeldaEditada);
+    rechazadas_.erase({size_t(nFilaEdicion - 1), nColEdicion});
   }
   Text1->SetText(QString());
   Text1->hide();

@@ -381,6 +381,18 @@ QString Mensaje_Criterio_186(const Resultado186& r, const QString& catalogo) {
 
 // ----------------------------------------------------------------------------- 211
 
+namespace {
+
+// Dioxins and furans: the catalogue's keys, and "S/C10" and "S/C11", which stored rows and
+// imported files may still carry.
+bool Es_Dioxina_O_Furano(const QString& cas) {
+  for (const char* clave : {"PCDDs", "PCDFs", "S/C10", "S/C11"})
+    if (cas.compare(QLatin1String(clave), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
 Resultado211 Evalua_Criterio_211(db::Database& base, const QString& clave) {
   Resultado211 r;
   db::Recordset rs = base.OpenRecordset(
@@ -391,10 +403,7 @@ Resultado211 Evalua_Criterio_211(db::Database& base, const QString& clave) {
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString tipo = Texto_Campo(rs.Fields(0).Value());
     const QString cas = Texto_Campo(rs.Fields(1).Value());
-    if (tipo.compare(QLatin1String("A"), Qt::CaseInsensitive) != 0 ||
-        (cas.compare(QLatin1String("S/C10"), Qt::CaseInsensitive) != 0 &&
-         cas.compare(QLatin1String("S/C11"), Qt::CaseInsensitive) != 0))
-      continue;
+    if (tipo.compare(QLatin1String("A"), Qt::CaseInsensitive) != 0 || !Es_Dioxina_O_Furano(cas)) continue;
     r.hallado = true;
     const double c = Numero(rs.Fields(2).Value());
     const QString u = Texto_Campo(rs.Fields(3).Value());

@@ -1,6 +1,7 @@
 #include "sections/sec5/datos/Tabla51.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <cmath>
 
@@ -347,15 +348,13 @@ QStringList Lista_Productos(db::Database& base, const QString& clave) {
   return nombres;
 }
 
-// Walks the list in step with the rows: a row matches the name at the current position only.
+// Each row whose name is one of the list's, whatever order the two are in: a Section I row the
+// user kept counts even when an earlier one was deleted or stored after it.
 template <typename Accion>
-void Camina_En_Paso(const QStringList& lista, const QStringList& nombresFilas, Accion accion) {
-  int posicion = 0;
-  for (int i = 0; i < nombresFilas.size() && posicion < lista.size(); ++i) {
-    if (nombresFilas[i].isEmpty() || nombresFilas[i] != lista[posicion]) continue;
-    accion(i, lista[posicion]);
-    ++posicion;
-  }
+void Filas_En_Lista(const QStringList& lista, const QStringList& nombresFilas, Accion accion) {
+  const QSet<QString> nombres(lista.cbegin(), lista.cend());
+  for (int i = 0; i < nombresFilas.size(); ++i)
+    if (!nombresFilas[i].isEmpty() && nombres.contains(nombresFilas[i])) accion(i, nombresFilas[i]);
 }
 
 QStringList Nombres_Union(db::Database& base, const QString& clave, bool conCatalogo) {
@@ -391,7 +390,7 @@ QString Materiales_Con_Cantidad_Erronea(db::Database& base, const QString& clave
   if (lista.isEmpty()) return {};
   QStringList nombres;
   for (const Material51& m : materiales) nombres << m.nombre;
-  Camina_En_Paso(lista, nombres, [&](int i, const QString& nombre) {
+  Filas_En_Lista(lista, nombres, [&](int i, const QString& nombre) {
     const Material51& m = materiales[size_t(i)];
     if (!m.conModos) return;
     double s = 0, q = 0;
@@ -491,8 +490,8 @@ std::vector<ResultadoCriterio51> Evalua_Criterios_Tabla51(db::Database& base, co
       r.mensaje = QStringLiteral("Criterio no aplicabe a este establecimiento");
     } else {
       int cuenta = 0;
-      Camina_En_Paso(insumos, Nombres_Union(base, clave, true), [&](int, const QString&) { ++cuenta; });
-      Camina_En_Paso(productos, Nombres_Union(base, clave, false), [&](int, const QString&) { ++cuenta; });
+      Filas_En_Lista(insumos, Nombres_Union(base, clave, true), [&](int, const QString&) { ++cuenta; });
+      Filas_En_Lista(productos, Nombres_Union(base, clave, false), [&](int, const QString&) { ++cuenta; });
       r.cumple = cuenta > 0;
       if (r.cumple) {
         r.mensaje = QStringLiteral("Criterio correcto");

@@ -95,6 +95,23 @@ TEST_F(frmRecuperaRespaldoTest, UnArchivoHostilNoCambiaNada) {
   EXPECT_GT(Cuenta("CATUNID"), 0);
 }
 
+TEST_F(frmRecuperaRespaldoTest, UnaFallaEnLaDepuracionSeAvisaYNoDejaNada) {
+  // The golden backup's telephone is of a kind the clean-ups delete; the deletion fails.
+  core::G().gdbBase.Execute(
+      QStringLiteral("CREATE TRIGGER falla_inyectada BEFORE DELETE ON TELEFONO BEGIN SELECT RAISE(ABORT, "
+                     "'falla inyectada'); END"),
+      db::dbFailOnError);
+  Elige(Golden());
+  forma.cmdComando[1]->click();
+  const QString mensajes = ui.TextosDeMensajes().join(u'\n');
+  EXPECT_TRUE(mensajes.contains(QStringLiteral("depuración"))) << mensajes.toStdString();
+  EXPECT_TRUE(mensajes.contains(QStringLiteral("No se modificó la base de datos"))) << mensajes.toStdString();
+  EXPECT_TRUE(forma.lblError->isVisible());
+  EXPECT_FALSE(forma.txtReporte->Text().contains(QStringLiteral("Finalizada la recuperación de datos.")));
+  for (const char* t : {"ESTABLE", "CTTRACED", "TELEFONO", "DIRECCION", "MOVSCLASIFICA"})
+    EXPECT_EQ(Cuenta(t), 0) << t;
+}
+
 TEST_F(frmRecuperaRespaldoTest, EleccionesQueNoSiguen) {
   Elige(QString());
   EXPECT_TRUE(forma.txtReporte->Text().contains(QStringLiteral("Ningún archivo seleccionado.")));

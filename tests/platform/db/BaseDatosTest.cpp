@@ -136,6 +136,40 @@ TEST_F(Ejecucion, AccentedCapitalsCompareAndSortWithoutCase) {
             3022);
 }
 
+TEST_F(Ejecucion, TheComparisonOfColumnsIsTheProgramsOneWhereverTheTextsDiffer) {
+  // Texts that share a plain prefix and differ, or go on, before or after an accented letter
+  // or a combining mark: the column compares them as the program compares texts.
+  const std::pair<const char16_t*, const char16_t*> pares[] = {
+      {u"1001 Compañía", u"1008 Compañía"},
+      {u"ABC ñ", u"abd á"},
+      {u"ABC ñ", u"abc ñ"},
+      {u"n\u0303a", u"na"},
+      {u"an", u"an\u0303"},
+      {u"an", u"ana"},
+      {u"Peña", u"PENA"},
+      {u"Peña", u"peño"},
+      {u"nube", u"ñame"},
+      {u"abc", u"abc\u0301"},
+      {u"Árbol", u"azul"},
+      {u"ab\u0301c", u"abd"},
+      {u"12 Comp", u"12 comp ñ"},
+      {u"Zeta", u"zeta"},
+      {u"", u"á"},
+  };
+  auto signo = [](int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); };
+  for (const auto& [x, y] : pares) {
+    const QString a = QString::fromUtf16(x), b = QString::fromUtf16(y);
+    for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, a}}) {
+      auto rs = db.OpenRecordset(
+          "SELECT CASE WHEN ?1 < ?2 COLLATE ZQV_NOCASE THEN -1 WHEN ?1 = ?2 COLLATE ZQV_NOCASE THEN 0 ELSE 1 "
+          "END",
+          {p, q}, dbOpenSnapshot);
+      EXPECT_EQ(rs.Fields(0).Value().toInt(), signo(ComparaTexto(p, q)))
+          << p.toStdString() << " / " << q.toStdString();
+    }
+  }
+}
+
 TEST_F(Ejecucion, RollbackUndoesEveryWriteOfEveryDatabaseOfTheWorkspace) {
   Database otra = espacio.CreateDatabase(Ruta("otra.accdb"));
   otra.Execute("CREATE TABLE T (a INTEGER)");

@@ -9,6 +9,7 @@
 
 #include "platform/hoja/LibroXlsx.h"
 #include "platform/sys/Zip.h"
+#include "tests/support/BombaZip.h"
 
 using zqv::hoja::FallaLibro;
 using zqv::hoja::LibroXlsx;
@@ -62,6 +63,14 @@ TEST_F(LibroXlsxTest, ReadsAWorkbookWrittenByOpenpyxl) {
   EXPECT_EQ(libro.Celda(0, 13, 6), u"  con espacios  ");
   EXPECT_EQ(libro.Celda(0, 14, 2), u"");  // a formula nobody calculated has no value yet
   EXPECT_EQ(libro.Celda(0, 99, 99), u"");
+  EXPECT_EQ(libro.Celda(0, 13, 7), u"#DIV/0!");
+  using zqv::hoja::TipoCelda;
+  const std::vector<std::pair<std::pair<int, int>, TipoCelda>> tipos{
+      {{4, 2}, TipoCelda::Texto},  {{5, 2}, TipoCelda::Numero}, {{13, 3}, TipoCelda::Numero},
+      {{13, 4}, TipoCelda::Logico}, {{13, 5}, TipoCelda::Fecha}, {{13, 7}, TipoCelda::Error},
+      {{14, 2}, TipoCelda::SinCalcular}, {{99, 99}, TipoCelda::Vacia}};
+  for (const auto& [celda, tipo] : tipos)
+    EXPECT_EQ(libro.Tipo_Celda(0, celda.first, celda.second), tipo) << celda.first << "," << celda.second;
   EXPECT_EQ(libro.Celda(7, 20, 22), u"última");
   EXPECT_EQ(libro.Ultima_Fila(7), 20);
   EXPECT_EQ(libro.Ultima_Columna(7), 22);
@@ -76,6 +85,7 @@ TEST_F(LibroXlsxTest, ReadsInlineStringsAndCachedFormulaValuesOfLibxlsxwriter) {
   EXPECT_EQ(libro.Celda(0, 13, 2), u"Piñón €");
   EXPECT_EQ(libro.Celda(0, 13, 3), u"12.5");
   EXPECT_EQ(libro.Celda(0, 13, 4), u"3");
+  EXPECT_EQ(libro.Tipo_Celda(0, 13, 4), zqv::hoja::TipoCelda::Numero) << "a calculated formula is its value";
   EXPECT_EQ(libro.Celda(0, 13, 5), u"FALSO");
   EXPECT_EQ(libro.Celda(0, 14, 1), u"1e+20");
 }
@@ -93,6 +103,7 @@ TEST_F(LibroXlsxTest, TellsAFileThatIsNoWorkbookFromADamagedOne) {
       {"vacío", "", FallaLibro::NoEsZip},
       {"zip sin libro", zqv::sys::Escribe_Zip(otro), FallaLibro::NoEsLibro},
       {"libro cortado", libroBueno.left(libroBueno.size() / 2), FallaLibro::NoEsZip},
+      {"45 KB que dicen 4 GB", zqv::pruebas::Bomba_Zip(103, 40u << 20), FallaLibro::Excede},
   };
   for (const Caso& c : casos) {
     FallaLibro falla = FallaLibro::Ninguna;

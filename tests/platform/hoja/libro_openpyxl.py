@@ -22,6 +22,7 @@ def escribe(ruta):
     h["D13"] = True
     h["E13"] = datetime.date(2024, 3, 7)
     h["F13"] = "  con espacios  "
+    h["G13"] = "#DIV/0!"  # openpyxl stores it as an error value
     h["B14"] = "=1+2"  # openpyxl keeps no cached value
     libro["TRA"]["V20"] = "última"
     libro.save(ruta)

@@ -21,6 +21,49 @@ TEST(Texto1252, IdaYVueltaPorArchivo) {
   EXPECT_EQ(leido, texto);
 }
 
+TEST(Texto1252, RevisionDeTextoDelCodigo) {
+  using R = RevisionTexto1252;
+  struct Caso {
+    QByteArray bytes;
+    R::Falla falla;
+    unsigned char byte;
+  };
+  const Caso casos[] = {
+      // Spanish text of the code page, with tab and line breaks, is text; so are pairs of
+      // accented letters that UTF-8 would not accept.
+      {"Pe\xF1"
+       "a, \xC1rbol\t\xBFS\xED?\r\n\x80 \x9F",
+       R::Ninguna, 0},
+      {"\xC1\xC9\xCD", R::Ninguna, 0},
+      {"", R::Ninguna, 0},
+      // The same letters written in UTF-8, and a file's UTF-8 mark.
+      {"Pe\xC3\xB1"
+       "a",
+       R::Utf8, 0},
+      {"\xEF\xBB\xBF#NRA: ", R::Utf8, 0},
+      {"\xC5\x81\xC3\xB3"
+       "d\xC5\xBA",
+       R::Utf8, 0},
+      // Bytes the code page leaves unassigned, and control characters.
+      {"55\x81"
+       "5",
+       R::SinAsignar, 0x81},
+      {"\x8D", R::SinAsignar, 0x8D},
+      {"\x8F", R::SinAsignar, 0x8F},
+      {"\x90", R::SinAsignar, 0x90},
+      {"\x9D\xF1", R::SinAsignar, 0x9D},
+      {QByteArray("a\0b", 3), R::Control, 0x00},
+      {"a\x1b", R::Control, 0x1B},
+      {"a\x7F", R::Control, 0x7F},
+      {"\xF1\x0C", R::Control, 0x0C},
+  };
+  for (const Caso& c : casos) {
+    const R r = Revisa_Texto_1252(c.bytes.constData(), c.bytes.size());
+    EXPECT_EQ(r.falla, c.falla) << c.bytes.toHex().toStdString();
+    EXPECT_EQ(r.byte, c.byte) << c.bytes.toHex().toStdString();
+  }
+}
+
 TEST(Texto1252, BytesDeCaracteres) {
   struct Caso {
     char32_t caracter;

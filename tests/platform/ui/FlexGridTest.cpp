@@ -371,7 +371,7 @@ TEST_F(FlexGridTest, SinFilasNiColumnasFijasTodaCeldaSePuedeElegir) {
 
 struct CasoCombinacion {
   int modo;
-  bool filaDeArribaCombina;
+  bool vecinaCombina;  // the row above (across) or the column to the left (down) merges too
   bool esperaCombinada;
 };
 
@@ -380,14 +380,21 @@ TEST_F(FlexGridTest, CeldasIgualesDeUnaFilaDeDatosSeDibujanComoUna) {
   grid->SetHighLight(0);
   // Line between columns 1 and 2 lies on the last pixel of column 1.
   const int xLinea = 119;
+  // Across a row only "restrict columns" (and "all") wait on the row above, so a merging row
+  // under rows that do not merge is still one cell in "restrict rows".
   const CasoCombinacion casos[] = {
-      {FlexGrid::flexMergeNever, true, false},         {FlexGrid::flexMergeFree, false, true},
-      {FlexGrid::flexMergeRestrictRows, false, false}, {FlexGrid::flexMergeRestrictRows, true, true},
+      {FlexGrid::flexMergeNever, true, false},
+      {FlexGrid::flexMergeFree, false, true},
+      {FlexGrid::flexMergeRestrictRows, false, true},
+      {FlexGrid::flexMergeRestrictRows, true, true},
+      {FlexGrid::flexMergeRestrictColumns, false, false},
+      {FlexGrid::flexMergeRestrictColumns, true, true},
+      {FlexGrid::flexMergeRestrictAll, false, false},
       {FlexGrid::flexMergeRestrictAll, true, true},
   };
   for (const auto& caso : casos) {
     grid->SetMergeCells(caso.modo);
-    grid->SetMergeRow(1, caso.filaDeArribaCombina);
+    grid->SetMergeRow(1, caso.vecinaCombina);
     grid->SetTextMatrix(1, 1, "B");
     grid->SetTextMatrix(1, 2, "B");
     grid->SetMergeRow(2, true);
@@ -396,6 +403,8 @@ TEST_F(FlexGridTest, CeldasIgualesDeUnaFilaDeDatosSeDibujanComoUna) {
     QImage img = Imagen();
     bool linea = Pixel(img, QPoint(xLinea, Centro(2, 1).y())) == QColor(Qt::red);
     EXPECT_EQ(!linea, caso.esperaCombinada) << "modo " << caso.modo;
+    const FlexGrid::CeldasUnidas unidas{2, 2, 1, caso.esperaCombinada ? 2 : 1};
+    EXPECT_EQ(grid->Union_De_Celda(2, 1), unidas) << "modo " << caso.modo;
     EXPECT_EQ(Pixel(img, QPoint(xLinea, Centro(3, 1).y())), QColor(Qt::red));
   }
 
@@ -412,6 +421,20 @@ TEST_F(FlexGridTest, CeldasIgualesDeUnaFilaDeDatosSeDibujanComoUna) {
   const int yLinea = 5 * 20 - 1;
   EXPECT_NE(Pixel(img, QPoint(Centro(4, 1).x() + 30, yLinea)), QColor(Qt::red));
   EXPECT_EQ(Pixel(img, QPoint(Centro(4, 2).x() + 20, yLinea)), QColor(Qt::red));
+
+  // Down a column only "restrict rows" (and "all") wait on the column to the left.
+  grid->SetMergeCol(2, true);
+  const CasoCombinacion abajo[] = {
+      {FlexGrid::flexMergeFree, false, true},         {FlexGrid::flexMergeRestrictRows, false, false},
+      {FlexGrid::flexMergeRestrictRows, true, true},  {FlexGrid::flexMergeRestrictColumns, false, true},
+      {FlexGrid::flexMergeRestrictAll, false, false},
+  };
+  for (const auto& caso : abajo) {
+    grid->SetMergeCells(caso.modo);
+    grid->SetTextMatrix(5, 1, caso.vecinaCombina ? "Z" : "Y");
+    const FlexGrid::CeldasUnidas unidas{4, caso.esperaCombinada ? 5 : 4, 2, 2};
+    EXPECT_EQ(grid->Union_De_Celda(4, 2), unidas) << "modo " << caso.modo;
+  }
 }
 
 TEST_F(FlexGridTest, AddItemRemoveItemYFormatString) {

@@ -403,6 +403,19 @@ TEST_F(GuardadoTest, TablaResumenAgrupaPorDiagramaEnOrdenDeTexto) {
   EXPECT_EQ(g.TextMatrix(g.Rows() - 1, 11), "X");
   EXPECT_EQ(g.TextMatrix(g.Rows() - 1, 10), "");
   EXPECT_EQ(g.TextMatrix(1, 5), "Emisión al aire");
+  // As drawn: every diagram's heading is one cell over columns 1 to 11, the first as the later
+  // ones; the group headings span their columns and columns 0 and 1 both heading rows.
+  using Unidas = ui::FlexGrid::CeldasUnidas;
+  for (int f : {2, 4, 8}) {
+    EXPECT_EQ(g.Union_De_Celda(f, 6), (Unidas{f, f, 1, 11})) << "fila " << f;
+    EXPECT_EQ(g.Union_De_Celda(f + 1, 6), (Unidas{f + 1, f + 1, 6, 6})) << "fila " << f + 1;
+  }
+  EXPECT_EQ(g.Union_De_Celda(1, 0), (Unidas{0, 1, 0, 0}));
+  EXPECT_EQ(g.Union_De_Celda(1, 1), (Unidas{0, 1, 1, 1}));
+  EXPECT_EQ(g.Union_De_Celda(0, 3), (Unidas{0, 0, 2, 4}));
+  EXPECT_EQ(g.Union_De_Celda(0, 9), (Unidas{0, 0, 5, 9}));
+  EXPECT_EQ(g.Union_De_Celda(0, 10), (Unidas{0, 0, 10, 11}));
+  EXPECT_EQ(g.Union_De_Celda(1, 3), (Unidas{1, 1, 3, 3}));
   t.Unload();
 
   Inserta("DELETE FROM DESCPRO", {});

@@ -9,6 +9,7 @@
 #include "backup/ListaRespaldo.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
+#include "dialogs/frmSec2_2Pop1.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -17,8 +18,8 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
-#include "sections/sec2/datos/Tabla22.h"
 #include "sections/sec2/FormasSeccion2.h"
+#include "sections/sec2/datos/Tabla22.h"
 #include "sections/sec2/frmSec2_2.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
@@ -104,48 +105,116 @@ class Tabla22Prueba : public ::testing::Test {
   ServicioUIGuionado servicio;
 };
 
-TEST_F(Tabla22Prueba, PurgaDelAnioBorraLoQueElAnioNoAdmite) {
+// Every parameter the pop-up offers under every norm the year offers, saved from the grid and
+// read back after the form opens again (which runs the year purge): nothing is lost. A later
+// year that no longer admits a norm purges its rows, and only those.
+TEST_F(Tabla22Prueba, LoQueElAnioOfreceSobreviveALaPurgaDelAnio) {
   struct Caso {
     int anio;
-    QStringList quedan;  // "norma/parametro" of the rows left, in stored order
+    int normaRetirada;  // a norm of 2012 that this year no longer offers (0: none)
   };
-  const std::vector<Caso> casos = {
-      {2011, {"1/2", "3/7", "2/6"}},
-      {2012, {"13/2", "1/2", "3/7", "3/63", "13/63", "2/6"}},
-      {2013, {"3/7", "3/63", "13/63"}},
-  };
-  const std::vector<std::pair<int, int>> filas = {{13, 2}, {1, 2},   {3, 7}, {3, 61},
-                                                  {3, 63}, {13, 63}, {2, 6}};
+  const std::vector<Caso> casos = {{2011, 13}, {2012, 0}, {2013, 1}, {2020, 1}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.anio);
     Ejecuta("DELETE FROM CONTAPARMNOR");
     Ejecuta("DELETE FROM SISEQUIC");
-    for (const auto& [norma, parametro] : filas) {
-      Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_norm, copn_para_norm) VALUES (?, ?, ?)",
-              {kClave, norma, parametro});
-      Ejecuta("INSERT INTO SISEQUIC (sieq_clve_sis, sieq_para_norm, sieq_equi) VALUES (?, ?, 'NA')",
-              {kClave, parametro});
+    core::G().gnAnioReporte = short(c.anio);
+    auto* f = Abre();
+    std::vector<Renglon22> grid;
+    QStringList ofrecidos;  // "norm key/parameter" as the grid shows them
+    for (int i = 0; i < f->List1->ListCount(); ++i) {
+      const QString norma = f->List1->List(i);
+      const QString codigo = f->lstCATNOROF->List(i).section(' ', 0, 0);
+      for (QString parametro : dialogos::frmSec2_2Pop1::Parametros_De_Norma(norma)) {
+        if (parametro == "Otro") parametro = "Otro:x";
+        Renglon22 r;
+        const QStringList valores = {" ", " ", "P1", " ", codigo, parametro, "100", "mg", "1.5",
+                                     "",  "",  "",   "2", "mg",   "NA",      "",    "",   norma};
+        for (int k = 0; k < sec2::kColumnas22; ++k) r[k] = valores[k];
+        grid.push_back(r);
+        ofrecidos << norma + "/" + parametro;
+      }
     }
-    // Another report keeps everything.
-    Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_norm, copn_para_norm) VALUES ('OTRO', 13, 2)");
-    sec2::Depura_Normados_Anio(core::G().gdbBase, kClave, c.anio);
+    ASSERT_GT(ofrecidos.size(), 20);
+    sec2::Guarda_Parametros_Normados(core::G().gdbBase, kClave, grid);
+    f->Unload();
+
+    auto Leidos = [&] {
+      QStringList leidos;
+      auto* forma = Abre();
+      for (int r = 3; r < forma->mshGrid->Rows(); ++r)
+        if (!sec2::Es_Separador(forma->Renglon(r)))
+          leidos << forma->mshGrid->TextMatrix(r, sec2::kColClaveNorma) + "/" +
+                        forma->mshGrid->TextMatrix(r, sec2::kColParametro);
+      forma->Unload();
+      leidos.sort();
+      return leidos;
+    };
+    ofrecidos.sort();
+    EXPECT_EQ(Leidos(), ofrecidos);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM SISEQUIC WHERE sieq_clve_sis = ?", {kClave}), ofrecidos.size());
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_para_norm IS NULL"), 0);
+
+    // What 2012 offers, opened in this year: only the rows of the norm it withdrew go.
+    if (c.normaRetirada == 0) continue;
+    core::G().gnAnioReporte = 2012;
+    f = Abre();
     QStringList quedan;
-    auto rs = core::G().gdbBase.OpenRecordset(
-        "SELECT copn_norm, copn_para_norm FROM CONTAPARMNOR WHERE copn_clve_sis = ? ORDER BY rowid", {kClave},
-        db::dbOpenSnapshot);
-    for (; !rs.Eof(); rs.MoveNext())
-      quedan << rs.Fields(0).Value().toString() + "/" + rs.Fields(1).Value().toString();
-    rs.Close();
-    EXPECT_EQ(quedan, c.quedan);
-    QStringList parametros;
-    for (const QString& q : c.quedan) parametros << q.section('/', 1);
-    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM SISEQUIC WHERE sieq_clve_sis = ?", {kClave}),
-              int(std::count_if(filas.begin(), filas.end(), [&](const auto& f) {
-                return parametros.contains(QString::number(f.second));
-              })));
-    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = 'OTRO'"), 1);
-    Ejecuta("DELETE FROM CONTAPARMNOR WHERE copn_clve_sis = 'OTRO'");
+    grid.clear();
+    for (int i = 0; i < f->List1->ListCount(); ++i) {
+      const QString norma = f->List1->List(i);
+      for (const QString& parametro : dialogos::frmSec2_2Pop1::Parametros_De_Norma(norma)) {
+        if (parametro == "Otro") continue;
+        Renglon22 r;
+        const QStringList valores = {" ", " ", "P1", " ", "N",  parametro, "100", "mg", "1.5",
+                                     "",  "",  "",   "2", "mg", "NA",      "",    "",   norma};
+        for (int k = 0; k < sec2::kColumnas22; ++k) r[k] = valores[k];
+        grid.push_back(r);
+        if (norma != QString::number(c.normaRetirada)) quedan << norma + "/" + parametro;
+      }
+    }
+    sec2::Guarda_Parametros_Normados(core::G().gdbBase, kClave, grid);
+    f->Unload();
+    core::G().gnAnioReporte = short(c.anio);
+    quedan.sort();
+    EXPECT_EQ(Leidos(), quedan);
   }
+}
+
+// A database or backup written with the earlier catalogue, where the 2011 norm had the keys
+// 2 to 5, keeps its rows: they move to the current keys before the purge could take them.
+TEST_F(Tabla22Prueba, LasClavesDelCatalogoAnteriorSeActualizanSinPerderFilas) {
+  Ejecuta("DELETE FROM CATEQNORMA WHERE eqno_normp IN (1, 2, 13)");
+  for (const auto& [clave, norma, nombre] : std::vector<std::tuple<int, int, QString>>{
+           {2, 13, "PST"}, {3, 13, "SO2"}, {4, 13, "Nox"}, {5, 13, "CO"}, {6, 2, "Particulas"}})
+    Ejecuta("INSERT INTO CATEQNORMA (eqno_clve, eqno_normp, eqno_param) VALUES (?, ?, ?)",
+            {clave, norma, nombre});
+  for (const auto& [ptem, norma, parametro] :
+       std::vector<std::tuple<int, int, int>>{{1, 13, 4}, {1, 13, 5}, {2, 2, 6}, {2, 13, 11}})
+    Ejecuta(
+        "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm) VALUES (?, ?, ?, ?)",
+        {kClave, ptem, norma, parametro});
+  // Control systems: one of the current layout, one restored without its norm.
+  Ejecuta(
+      "INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi, sieq_norm) "
+      "VALUES (?, 1, 4, 'A', 13)",
+      {kClave});
+  Ejecuta("INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi) VALUES (?, 2, 6, 'B')",
+          {kClave});
+  for (int vez = 0; vez < 2; ++vez) {
+    auto* f = Abre();
+    QStringList vistos;
+    for (int r = 3; r < f->mshGrid->Rows(); ++r)
+      if (!sec2::Es_Separador(f->Renglon(r)))
+        vistos << f->mshGrid->TextMatrix(r, sec2::kColClaveNorma) + "/" +
+                      f->mshGrid->TextMatrix(r, sec2::kColParametro) + "/" +
+                      f->mshGrid->TextMatrix(r, sec2::kColSistemas);
+    EXPECT_EQ(vistos, QStringList({"13/Nox/A", "13/CO/", "2/Particulas/B", "13/Exceso de aire/"}));
+    f->Unload();
+  }
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CATEQNORMA WHERE eqno_normp = 1"), 4);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CATEQNORMA WHERE eqno_normp = 13 AND eqno_clve IN (63, 64, 65, 66)"),
+            4);
 }
 
 TEST_F(Tabla22Prueba, LaCargaDependeDelAnioYDelReporteAbierto) {
@@ -341,6 +410,28 @@ TEST_F(Tabla22Prueba, ComprobacionesDelGuardado) {
   servicio.EsperaMensaje("los valores de los monitoreos");
   f->cmdGuardar->Click();
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR"), 2);
+}
+
+// A later row of a group that lacks a required cell is asked about like a first row: No keeps
+// the grid and the table as they were, Yes writes the complete rows only.
+TEST_F(Tabla22Prueba, UnRenglonIncompletoQueNoEsElPrimeroDeSuGrupoSePregunta) {
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  Llena(g, 3, "P1", "NOM-085-KAMBIROT-2011", "13", "Nox");
+  g.SetRow(3);
+  g.SetCol(6);
+  f->cmdInserta->Click();
+  Llena(g, 3, "P1", "NOM-085-KAMBIROT-2011", "13", "CO");
+  g.SetTextMatrix(4, sec2::kColPromedio, " ");
+  ASSERT_EQ(g.TextMatrix(4, sec2::kColParametro), "Nox");
+  servicio.EsperaMensaje("Se detectaron renglones incompletos", ui::vbNo);
+  f->cmdGuardar->Click();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR"), 0);
+  EXPECT_EQ(g.TextMatrix(4, sec2::kColParametro), "Nox");
+  servicio.EsperaMensaje("Se detectaron renglones incompletos", ui::vbYes);
+  servicio.ToleraMensajes(true);
+  f->cmdGuardar->Click();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR"), 1);
 }
 
 // The grid's row operations: new group, inserted parameter row, deleted parameter row and

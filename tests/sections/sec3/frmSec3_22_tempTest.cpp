@@ -225,31 +225,70 @@ TEST_F(ParametrosDescargas, SaveWritesTheDischargeAndTotalsAndReloadsThem) {
   }
 }
 
-TEST_F(ParametrosDescargas, TransferSaveNeedsTheTotalAndADeclinedBalanceWritesNothing) {
-  Descarga(1, "T", 400000);
+// A transfer discharge without a stored volume: a save that stops (no total, or No to the
+// balance question) writes nothing and keeps everything typed; the save that goes through
+// computes the missing loads with the volume saved with them.
+TEST_F(ParametrosDescargas, AStoppedSaveKeepsWhatWasTypedAndLoadsUseTheVolumeBeingSaved) {
+  Descarga(1, "T", QVariant());
   Descarga(2, "T", 350000);
   frmSec3_22_temp& f = Abre();
-  Captura(Fila("2"), 3, "4");
+  Teclea(f.txtVolumen, "300000");
+  Captura(Fila("2"), 3, "2.5");
+  f.cmdAgregaOtro->click();
+  const int otro = f.mshGrid->Rows() - 1;
+  Captura(otro, 2, "boros");
+  Captura(otro, 3, "1.5");
+  auto SigueComoSeTecleo = [&] {
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMIDESAGUA", {}), QStringList{"0"});
+    EXPECT_EQ(Filas("SELECT COUNT(*) FROM OPEMIAGUA", {}), QStringList{"0"});
+    EXPECT_EQ(Filas("SELECT dagr_volu FROM DESAGRE WHERE dagr_des = 1", {}), QStringList{"~"});
+    EXPECT_EQ(f.txtVolumen->Text(), QStringLiteral("300000"));
+    EXPECT_EQ(Celda(Fila("2"), 3), QStringLiteral("2.5"));
+    EXPECT_EQ(Celda(Fila("2"), 4), QString());
+    ASSERT_EQ(f.mshGrid->Rows() - 1, otro);
+    EXPECT_EQ(Celda(otro, 2), QStringLiteral("BOROS"));
+    EXPECT_EQ(Celda(otro, 3), QStringLiteral("1.5"));
+  };
+
   servicio.EsperaMensaje(
       QStringLiteral("Capture el volumen total anual de descargas de agua (sección 3.2.2)."));
   f.cmdGuardar->click();
-  EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMIDESAGUA", {}), QStringList{"0"});
-  // The reload drops the edit, as it does after every save.
-  EXPECT_EQ(Celda(Fila("2"), 3), QString());
+  SigueComoSeTecleo();
 
-  Captura(Fila("2"), 3, "4");
   Teclea(f.txtVolumenTotal, "500");
-  servicio.EsperaMensaje(QStringLiteral("750 m3) debe ser aproximado"), ui::vbNo);
+  servicio.EsperaMensaje(QStringLiteral("650 m3) debe ser aproximado"), ui::vbNo);
   f.cmdGuardar->click();
-  EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMIDESAGUA", {}), QStringList{"0"});
+  SigueComoSeTecleo();
+  EXPECT_EQ(f.txtVolumenTotal->Text(), QStringLiteral("500"));
   EXPECT_EQ(Filas("SELECT ctcd_volu_tota FROM CTTRACED WHERE ctcd_clve_sis = ?", {Clave()}),
             QStringList{"~"});
 
   // Within 10% no question is asked, and a transfer needs no catalogue total.
-  Captura(Fila("2"), 3, "4");
-  Teclea(f.txtVolumenTotal, "700");
+  f.txtVolumenTotal->SetText(QString());
+  Teclea(f.txtVolumenTotal, "650");
   f.cmdGuardar->click();
-  EXPECT_EQ(Filas("SELECT emag_emis FROM EMIDESAGUA WHERE emag_para = 2", {}), QStringList{"1600000"});
+  EXPECT_EQ(Filas("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_para = 2", {}),
+            QStringList{"2.5|750000"});
+  EXPECT_EQ(Filas("SELECT opag_nopa, opag_conc, opag_emis FROM OPEMIAGUA", {}),
+            QStringList{"BOROS|1.5|450000"});
+  EXPECT_EQ(Celda(Fila("2"), 4), QStringLiteral("750000"));
+}
+
+// Without a volume a load cannot be computed: it stays empty, and the save that brings the
+// volume fills it.
+TEST_F(ParametrosDescargas, ALoadWaitsForTheVolume) {
+  Descarga(1, "E", QVariant());
+  frmSec3_22_temp& f = Abre();
+  Teclea(f.txtVolumenTotal, "0");
+  Captura(Fila("2"), 3, "4");
+  servicio.EsperaMensaje(QStringLiteral("son datos obligatorios"));
+  f.cmdGuardar->click();
+  EXPECT_EQ(Filas("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_para = 2", {}), QStringList{"4|~"});
+  Teclea(f.txtVolumen, "1000");
+  servicio.EsperaMensaje(QStringLiteral("son datos obligatorios"));
+  f.cmdGuardar->click();
+  EXPECT_EQ(Filas("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_para = 2", {}),
+            QStringList{"4|4000"});
 }
 
 TEST_F(ParametrosDescargas, AFailedWriteKeepsTheStoredRowsAndWhatWasTyped) {

@@ -103,13 +103,33 @@ TEST_F(GuardaTransferencias, AniosQuitadosOUnidadDesconocidaSeBarren) {
   EXPECT_EQ(Campo(Q("SELECT agen_anio FROM ANIOGEN WHERE agen_clve_sis = ?")).toInt(), 2010);
 }
 
-TEST_F(GuardaTransferencias, CeldaOpcionalVaciaConservaLoGuardado) {
+// What the user empties is stored empty and stays empty when the transfers are read again:
+// the collection centre and the second transporter, and the municipality when the company
+// moves to another state without naming one there.
+TEST_F(GuardaTransferencias, LoVaciadoSeGuardaVacio) {
   Transferencia t = Renglon(1, Q("[Cant1:1]"), Q("[Unid1:kg]"), Q("[Año1:2010]"));
   t.celdas[6] = Q("[Número: A-1][Nombre: Acopio]");
+  t.celdas[7] = Q("[Número: T-2][Nombre: Segundo]");
   Guarda_Transferencias(Base(), G().gsReporte[0], 1, {t});
+  ASSERT_EQ(Campo(Q("SELECT trrp_dlmn FROM TRANREPE WHERE trrp_clve_sis = ?")).toString(), "01001");
+
   t.celdas[6].clear();
+  t.celdas[7] = Q("[Número: ][Nombre: ]");
+  t.celdas[8] =
+      Q("[Nombre: Recicla][Número: E-9][Domicilio: Calle 1][País: MEXICO][Estado: BAJA CALIFORNIA]"
+        "[Municipio: ]");
   Guarda_Transferencias(Base(), G().gsReporte[0], 1, {t});
-  EXPECT_EQ(Campo(Q("SELECT trrp_nom_acop FROM TRANREPE WHERE trrp_clve_sis = ?")).toString(), "Acopio");
+  for (const char* columna :
+       {"trrp_naut_acop", "trrp_nom_acop", "trrp_naut_tran2", "trrp_nom_tran2", "trrp_dlmn"})
+    EXPECT_TRUE(Campo(Q("SELECT %1 FROM TRANREPE WHERE trrp_clve_sis = ?").arg(Q(columna))).isNull())
+        << columna;
+  EXPECT_EQ(Campo(Q("SELECT trrp_enfe FROM TRANREPE WHERE trrp_clve_sis = ?")).toString(), "02");
+  const QList<Transferencia> leidas = Lee_Transferencias(Base(), G().gsReporte[0], 1);
+  ASSERT_EQ(leidas.size(), 1);
+  EXPECT_EQ(leidas[0].celdas[6], QString());
+  EXPECT_EQ(leidas[0].celdas[7], QString());
+  EXPECT_TRUE(leidas[0].celdas[8].endsWith(Q("[Estado: BAJA CALIFORNIA]")))
+      << leidas[0].celdas[8].toStdString();
 }
 
 TEST_F(GuardaTransferencias, UnFalloNoDejaNadaAMedias) {

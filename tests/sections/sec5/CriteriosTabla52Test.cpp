@@ -286,13 +286,16 @@ TEST_F(Tabla52DatosPrueba, Criterio211DioxinasAlAire) {
   };
   const Caso casos[] = {
       {{}, true},
-      {{{"A", "S/C10", 1, "31"}}, true},
-      {{{"A", "S/C10", 0.5, "31"}, {"A", "S/C11", 0.0005, "2"}}, true},
-      {{{"A", "S/C10", 1.001, "31"}}, false},
-      {{{"A", "S/C11", 0.5, "2"}}, false},
-      {{{"A", "S/C10", 0, "31"}}, false},
-      {{{"A", "S/C10", 1, "9"}}, false},
-      {{{"B", "S/C10", 5, "2"}, {"C", "S/C11", 5, "2"}}, true},
+      {{{"A", "PCDDs", 1, "31"}}, true},
+      {{{"A", "PCDDs", 0.5, "31"}, {"A", "PCDFs", 0.0005, "2"}}, true},
+      {{{"A", "PCDDs", 1.001, "31"}}, false},
+      {{{"A", "PCDFs", 0.5, "2"}}, false},
+      {{{"A", "pcdfs", 0.000002, "3"}}, false},
+      {{{"A", "PCDDs", 0, "31"}}, false},
+      {{{"A", "PCDDs", 1, "9"}}, false},
+      {{{"B", "PCDDs", 5, "2"}, {"C", "PCDFs", 5, "2"}}, true},
+      // Rows keyed the way the criterion named them before the catalogue's keys.
+      {{{"A", "S/C10", 0.5, "31"}, {"A", "S/C11", 0.6, "31"}}, false},
   };
   for (const Caso& c : casos) {
     Ejecuta("DELETE FROM EMITRANS");

@@ -255,6 +255,39 @@ TEST_F(Tabla51Prueba, Criterio169EnUnEstablecimientoFederal) {
   EXPECT_TRUE(resultados[3].cumple);
 }
 
+// The stored materials need not follow the Section I order, nor take up every input: each
+// one that is an input or a product is judged.
+TEST_F(Tabla51Prueba, LosCriteriosDeSeccionUnoJuzganCadaMaterialQueEsInsumoOProducto) {
+  Ejecuta("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, 'NRA1', '2013')", {kClave});
+  Ejecuta("INSERT INTO MOVSCLASIFICA (ctcd_Clve_Sis, clas_Cuest_Clave) VALUES (?, 'FFJF')", {kClave});
+  for (short c : {169, 170, 205})
+    Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, ?)", {kClave, c});
+  Insumo("PT", "RESINA X", "r", kCas1, 100, "2");
+  Insumo("PT", "PINTURA BASE", "p", kCas2, 1000, "2");
+  Producto("LACA", "l", 500, "2");
+  Producto("BARNIZ", "b", 2, "3");
+  // 10 % of 1000 kg is 100 kg: 250 kg is two and a half times too much. Of the products, stored
+  // in the other order, the lacquer is right and the varnish (10 % of 2 t) is not.
+  sec5::Guarda_Insumos(Base(), kClave, "UD", {{Fila("PINTURA BASE", "RE", kCas2, "10", "250")}});
+  sec5::Guarda_Insumos(Base(), kClave, "SP",
+                       {{Fila("BARNIZ", "RE", kCas3, "10", "500")}, {Fila("LACA", "RE", kCas3, "10", "50")}});
+  const auto resultados = sec5::Evalua_Criterios_Tabla51(Base(), kClave);
+  sec5::Registra_Criterios_Tabla51(resultados);
+  EXPECT_EQ(Filas("SELECT crte_id_crit, ctre_ok FROM CRITREPORT WHERE crte_id_crit IN (169, 170, 205) "
+                  "ORDER BY crte_id_crit"),
+            QStringList({"169|1", "170|0", "205|0"}));
+  EXPECT_EQ(Filas("SELECT ctre_msj FROM CRITREPORT WHERE crte_id_crit = 169"),
+            QStringList({"Criterio correcto"}));
+  const QStringList mensajes = Filas(
+      "SELECT ctre_msj FROM CRITREPORT WHERE crte_id_crit IN (170, 205) "
+      "ORDER BY crte_id_crit");
+  ASSERT_EQ(mensajes.size(), 2);
+  EXPECT_TRUE(mensajes[0].contains("PINTURA BASE")) << mensajes[0].toStdString();
+  EXPECT_FALSE(mensajes[0].contains("RESINA X")) << mensajes[0].toStdString();
+  EXPECT_TRUE(mensajes[1].contains("BARNIZ")) << mensajes[1].toStdString();
+  EXPECT_FALSE(mensajes[1].contains("LACA")) << mensajes[1].toStdString();
+}
+
 // ----------------------------------------------------------------------------- the form
 
 TEST_F(Tabla51Prueba, LaFormaPrecargaCapturaGuardaYRecarga) {

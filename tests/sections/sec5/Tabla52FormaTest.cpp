@@ -40,6 +40,14 @@ class Tabla52FormaPrueba : public FormaSeccion5Prueba {
     if (auto* l = qobject_cast<ui::ListBox*>(w)) emit l->KeyPress(k);
     if (auto* c = qobject_cast<ui::ComboBox*>(w)) emit c->KeyPress(k);
   }
+  // The form showing emissions to air with one complete row of 2 g of the substance from a furnace.
+  sec5::frmSec5_2* Emision_Al_Aire(const char* sustancia, const char* cas) {
+    auto* f = Abre_Forma<sec5::frmSec5_2>();
+    f->optTipoEmiTra[0]->SetValue(true);
+    const QStringList celdas = {"Horno", sustancia, cas, "A1", "2", "g", "MD"};
+    for (int c = 1; c <= celdas.size(); ++c) f->mshGrid->SetTextMatrix(2, c, celdas.at(c - 1));
+    return f;
+  }
   // Fills a complete emissions row through the form's own editors.
   void Captura_Emision(sec5::frmSec5_2& f, int fila, const QString& material) {
     ui::FlexGrid& g = *f.mshGrid;
@@ -267,18 +275,32 @@ TEST_F(Tabla52FormaPrueba, ElGuardadoRegistraLosCriterios) {
   Ejecuta(
       "INSERT OR REPLACE INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (211, 'Dioxinas', "
       "'N')");
-  Ejecuta("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp) VALUES (?, 1, 'RPX')", {kClave});
-  auto* f = Abre_Forma<sec5::frmSec5_2>();
-  ui::FlexGrid& g = *f->mshGrid;
-  f->optTipoEmiTra[0]->SetValue(true);
-  for (auto [c, t] : {std::pair{1, "Horno"}, std::pair{2, "Dioxinas"}, std::pair{3, "S/C10"},
-                      std::pair{4, "A1"}, std::pair{5, "2"}, std::pair{6, "g"}, std::pair{7, "MD"}})
-    g.SetTextMatrix(2, c, t);
-  // Two grams of dioxins to air are above one: the box shows whatever the catalogue's flag says.
+  // The dioxins of the shipped catalogue, picked as the substance list offers them.
+  auto* f = Emision_Al_Aire("Dioxinas", "PCDDs");
+  // Two grams of dioxins to air are above one, also in a report without hazardous waste: the
+  // box shows whatever the catalogue's flag says.
   servicio.EsperaMensaje("Dioxinas", ui::vbOK);
   f->cmdGuardar->Click();
   EXPECT_EQ(Filas("SELECT crte_id_crit, ctre_ok, ctre_msj FROM CRITREPORT ORDER BY crte_id_crit"),
             (QStringList{"184|1|Criterio correcto", "211|0|Dioxinas"}));
+}
+
+TEST_F(Tabla52FormaPrueba, UnFalloAlRegistrarLosCriteriosDeResiduosSeAvisaYSigueElGuardado) {
+  for (int c : {186, 188, 211})
+    Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, ?)", {kClave, c});
+  Ejecuta("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp) VALUES (?, 1, 'RPX')", {kClave});
+  Ejecuta(
+      "CREATE TRIGGER falla188 BEFORE UPDATE ON CRITREPORT WHEN NEW.crte_id_crit = 188 BEGIN "
+      "SELECT RAISE(ABORT, 'criterio sin guardar'); END");
+  auto* f = Emision_Al_Aire("Benceno", "71-43-2");
+  servicio.ToleraMensajes(true);
+  f->cmdGuardar->Click();
+  const QStringList errores = servicio.TextosDeMensajes().filter("Error en sistema");
+  ASSERT_EQ(errores.size(), 1) << servicio.TextosDeMensajes().join(" / ").toStdString();
+  EXPECT_TRUE(errores[0].contains("criterio sin guardar")) << errores[0].toStdString();
+  // The dioxin criterion after it still runs: no dioxins to air is a pass.
+  EXPECT_EQ(Filas("SELECT ctre_ok, ctre_msj FROM CRITREPORT WHERE crte_id_crit = 211"),
+            QStringList({"1|Criterio correcto"}));
 }
 
 }  // namespace

@@ -39,7 +39,39 @@ const crudas = {
       '</SOAP-ENV:Fault></s></r></SOAP-ENV:Body>')],
   NOXML: [200, 'text/xml', sobre('<SOAP-ENV:Body><a></b></SOAP-ENV:Body>')],
   HTML404: [404, 'text/html', '<html><body>not here</body></html>'],
+  // Entities that would expand a few hundred bytes to gigabytes.
+  DTD: [200, 'text/xml', '<?xml version="1.0" encoding="utf-8"?><!DOCTYPE SOAP-ENV:Envelope [' +
+      '<!ENTITY a "aaaaaaaaaa">' +
+      Array.from({ length: 9 }, (_, i) => {
+        const previa = i === 0 ? 'a' : `a${i}`;
+        return `<!ENTITY a${i + 1} "${`&${previa};`.repeat(10)}">`;
+      }).join('') + ']>' +
+      respuesta('<Vclavesis><NRA>&a9;</NRA><ClaveSis>K</ClaveSis></Vclavesis>').replace(/^<\?xml[^>]*\?>/, '')],
 };
+
+// Answers far larger than any answer of the service (200 MB), sent as fast as the client takes
+// them: in pieces of unknown total, or with the total announced first.
+const enormes = { GRANDE: false, GRANDECL: true };
+function responde_enorme(res, anunciada) {
+  const pieza = Buffer.alloc(64 * 1024, '<Otro>relleno</Otro>');
+  const total = 3200 * pieza.length;
+  res.writeHead(200, anunciada ? { 'Content-Type': 'text/xml', 'Content-Length': total }
+                               : { 'Content-Type': 'text/xml' });
+  let enviados = 0;
+  let cerrada = false;
+  res.on('close', () => { cerrada = true; });
+  const sigue = () => {
+    while (!cerrada && enviados < total) {
+      enviados += pieza.length;
+      if (!res.write(pieza)) {
+        res.once('drain', sigue);
+        return;
+      }
+    }
+    if (!cerrada) res.end();
+  };
+  sigue();
+}
 
 function falla(codigo, texto, detalle, estado) {
   const f = { Fault: { faultcode: codigo, faultstring: texto, detail: detalle } };
@@ -91,6 +123,10 @@ const escucha = soap.listen(servidor, ruta, servicio, wsdl, () => {
     req.on('end', () => {
       req.body = Buffer.concat(partes);
       const m = /<Vnra>([^<]*)<\/Vnra>/.exec(req.body.toString('utf8'));
+      if (req.method === 'POST' && m && m[1] in enormes) {
+        responde_enorme(res, enormes[m[1]]);
+        return;
+      }
       const cruda = req.method === 'POST' && m && crudas[m[1]];
       if (cruda) {
         res.writeHead(cruda[0], { 'Content-Type': cruda[1] });

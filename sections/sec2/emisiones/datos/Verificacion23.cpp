@@ -60,23 +60,6 @@ QString Numero_Proceso(db::Database& base, const QString& clave, int punto) {
       QStringLiteral("depro_ptem"), QString::number(punto), QStringLiteral("depro_subn"), {clave});
 }
 
-// The table 2.3 code of a measured parameter, or the empty text for other pollutants.
-QString Codigo_Listado(const QString& nombre) {
-  static const std::map<QString, QString> kCodigos = {
-      {QStringLiteral("Particulas"), QStringLiteral("PS")},
-      {QStringLiteral("Partículas"), QStringLiteral("PS")},
-      {QStringLiteral("Nox"), QStringLiteral("NO")},
-      {QStringLiteral("NOx"), QStringLiteral("NO")},
-      {QStringLiteral("CO Monóxido de carbono"), QStringLiteral("MC")},
-      {QStringLiteral("CO"), QStringLiteral("MC")},
-      {QStringLiteral("CO2"), QStringLiteral("BO")},
-      {QStringLiteral("HCt (como CH4)"), QStringLiteral("HC")},
-      {QStringLiteral("COVs"), QStringLiteral("CO")},
-  };
-  const auto it = kCodigos.find(nombre);
-  return it == kCodigos.end() ? QString() : it->second;
-}
-
 // Production in kilograms and in tonnes; both 0 when any product is in another unit or none.
 void Totales_Produccion(db::Database& base, const QString& clave, double& kg, double& t) {
   kg = t = 0;
@@ -232,6 +215,22 @@ double Aporte_Otro(db::Database& base, const QString& clave, const QString& cont
 
 }  // namespace
 
+QString Codigo_Contaminante_Listado(const QString& nombre) {
+  static const std::map<QString, QString> kCodigos = {
+      {QStringLiteral("Particulas"), QStringLiteral("PS")},
+      {QStringLiteral("Partículas"), QStringLiteral("PS")},
+      {QStringLiteral("Nox"), QStringLiteral("NO")},
+      {QStringLiteral("NOx"), QStringLiteral("NO")},
+      {QStringLiteral("CO Monóxido de carbono"), QStringLiteral("MC")},
+      {QStringLiteral("CO"), QStringLiteral("MC")},
+      {QStringLiteral("CO2"), QStringLiteral("BO")},
+      {QStringLiteral("HCt (como CH4)"), QStringLiteral("HC")},
+      {QStringLiteral("COVs"), QStringLiteral("CO")},
+  };
+  const auto it = kCodigos.find(nombre);
+  return it == kCodigos.end() ? QString() : it->second;
+}
+
 void Agrega_A_Lista(QString& lista, const QString& item) {
   if (item.isEmpty()) return;
   if (!lista.isEmpty()) lista += QStringLiteral(", ");
@@ -356,7 +355,7 @@ void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int pu
                            {unidadPromedio}, "ctun_abre");
     if (nombre == QLatin1String("Humo") || nombre == QLatin1String("SO2")) continue;
 
-    const QString codigo = Codigo_Listado(nombre);
+    const QString codigo = Codigo_Contaminante_Listado(nombre);
     const bool listado = !codigo.isEmpty();
     db::Recordset rep =
         listado ? base.OpenRecordset(

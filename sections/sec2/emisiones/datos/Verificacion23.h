@@ -37,6 +37,10 @@ struct DatosMedicion {
   double totalT = 0;    // production reported in tonnes
 };
 
+// The table 2.3 code of a measured parameter's name ("NO" for "NOx"), or the empty text when
+// the parameter is reported as another pollutant, by its name.
+QString Codigo_Contaminante_Listado(const QString& nombre);
+
 // The annual emission by the named formula and unit: kilograms a year, grams for
 // "SO2 y Neblinas-046"; nothing when no formula applies or its data are missing.
 std::optional<double> Emision_Por_Formula(const QString& calculo, const QString& u, const DatosMedicion& d);

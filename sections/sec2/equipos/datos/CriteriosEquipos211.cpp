@@ -67,8 +67,13 @@ void Suma_Consumos(db::Database& base, const QString& sql, const QString& clave,
     double valor = 0.0;
     if (unidad == QLatin1String("3")) {
       valor = cantidad;
+    } else if (unidad == QLatin1String("2")) {
+      valor = cantidad / 1000;
     } else if (unidad == QLatin1String("8")) {
       valor = cantidad * f->factor;
+    } else if (unidad == QLatin1String("5")) {
+      // Table 1.4.1 also takes fuels in kilograms and litres; a litre is a thousandth of a m3.
+      valor = cantidad / 1000 * f->factor;
     } else if (unidad == QLatin1String("12")) {
       const double pc = Poder_Calorifico(base, codigo, "ctpc_mjkg_comb");
       if (pc > 0) valor = cantidad / pc * 0.001;

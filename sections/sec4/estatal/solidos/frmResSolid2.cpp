@@ -2,8 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPainter>
 #include <QSignalBlocker>
 
 #include "core/Busquedas.h"
@@ -25,40 +23,15 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "sections/sec4/estatal/BarraRegistro.h"
 
 namespace zqv::sec4::solidos {
 namespace {
 
 const QString kSalto = QStringLiteral("\r\n");
-const QString kNoSeEjecuta = QString::fromUtf8("No se ejecutará la acción");
 constexpr long kMagenta = 16711935;
 const QString kLetrasEmpresa = QString::fromUtf8(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.&");
 
-struct Comando {
-  const char* boton;  // caption with its access key
-  const char* atajo;  // menu shortcut
-  const char* descripcion;
-  const char* tecla;   // hint on the action line
-  const char* rehusa;  // why a disabled command does not run
-  const char* imagen;
-};
-// Add carries N and modify M, as the action line names them.
-const std::array<Comando, 5> kComandos = {{
-    {"&Guardar", "Ctrl+G", "Guardar datos", "Alt - G",
-     "No se ha detectado la solicitud de agregar o modificar algún registro.", "Guardar1.bmp"},
-    {"&Nuevo", "Ctrl+N", "Agregar Transporte", "Alt - N",
-     "Se encuentra editando o agregando un registro, no se puede solicitar agregar un registro.",
-     "Nuevo1.bmp"},
-    {"&Modificar", "Ctrl+M", "Modificar datos del registro", "Alt - M",
-     "Se encuentra editando o agregando un registro, no se puede solicitar agregar un registro.",
-     "Modificar1.bmp"},
-    {"&Eliminar", "Ctrl+E", "Eliminar el registro", "Alt - E",
-     "Se encuentra editando o agregando un registro, no se puede solicitar eliminar un registro.",
-     "Eliminar1.bmp"},
-    {"&Cerrar", "Ctrl+C", "Cerrar la ventana", "Alt - C", "", "Cerrar1.bmp"},
-}};
-const std::array<const char*, 4> kAvance = {"Ver el primer registro", "Ver el registro anterior",
-                                            "Ver el siguiente registro", "Ver el último registro"};
 const QStringList kFrecuencias = {QStringLiteral("Diaria"), QStringLiteral("Semanal"),
                                   QStringLiteral("Mensual"), QStringLiteral("Otra frecuencia"),
                                   QString::fromUtf8("Sin frecuencia (número máximo de días)")};
@@ -83,26 +56,6 @@ QString Codigo(const QString& texto) {
   const QString t = texto.trimmed();
   const int blanco = t.indexOf(QLatin1Char(' '));
   return blanco < 0 ? t : t.left(blanco).trimmed();
-}
-
-// A picture of \Complementos, or a drawn stand-in with its word when the file is missing.
-QPixmap Imagen(const QString& archivo, const QString& palabra) {
-  const QString relativa = QStringLiteral("\\Complementos\\") + archivo;
-  if (sys::Existe_Archivo(relativa)) {
-    QPixmap propia(sys::Ruta_Aplicacion(relativa));
-    if (!propia.isNull()) return propia;
-  }
-  QPixmap p(25, 25);
-  p.fill(QColor(236, 233, 216));
-  QPainter g(&p);
-  g.setPen(QColor(121, 62, 106));
-  g.drawRect(0, 0, 24, 24);
-  QFont f = g.font();
-  f.setPixelSize(9);
-  f.setBold(true);
-  g.setFont(f);
-  g.drawText(p.rect(), Qt::AlignCenter, palabra);
-  return p;
 }
 
 bool Selecciona_Por_Codigo(ui::ImageCombo& combo, const QString& codigo) {
@@ -221,48 +174,7 @@ void frmResSolid2::Construye_Controles() {
   Text2 = texto("Text2", 4800, 3600);
   Text3 = texto("Text3", 4800, 4200);
 
-  shpMarco = new ui::Shape(this, QStringLiteral("shpMarco"));
-  shpMarco->SetBorderColor(ui::RGB(121, 62, 106));
-  shpMarco->Move(0, 0, 0, 0);
-  shpMarco->hide();
-
-  for (int i = 0; i < 5; ++i) {
-    cmdComando[i] =
-        new ui::CommandButton(this, QStringLiteral("cmdComando"), QString::fromUtf8(kComandos[i].boton));
-    cmdComando[i]->SetIndex(i);
-    cmdComando[i]->Move(120 + i * 1000, 40000, 900, 375);
-    connect(cmdComando[i], &ui::CommandButton::Click, this, [this, i] { cmdComando_Click(i); });
-    connect(cmdComando[i], &ui::CommandButton::GotFocus, this,
-            [this, i] { Marca(imgComando[i], QString::fromUtf8(kComandos[i].descripcion)); });
-    connect(cmdComando[i], &ui::CommandButton::LostFocus, this, [this] { Marca(nullptr, QString()); });
-    imgComando[i] = new ui::Image(this, QStringLiteral("imgComando"));
-    imgComando[i]->SetIndex(i);
-    imgComando[i]->SetStretch(true);
-    imgComando[i]->Move(5520 + i * 480, 840, 375, 375);
-    imgComando[i]->setMouseTracking(true);
-    connect(imgComando[i], &ui::Image::Click, this, [this, i] { imgComando_Click(i); });
-    connect(imgComando[i], &ui::Image::MouseMove, this, [this, i] {
-      Marca(imgComando[i],
-            QString::fromUtf8(kComandos[i].descripcion) + kSalto + QString::fromUtf8(kComandos[i].tecla));
-    });
-  }
-  for (int i = 0; i < 4; ++i) {
-    cmdAvance[i] = new ui::CommandButton(this, QStringLiteral("cmdAvance"));
-    cmdAvance[i]->SetIndex(i);
-    cmdAvance[i]->Move(5200 + i * 1000, 40000, 900, 375);
-    connect(cmdAvance[i], &ui::CommandButton::Click, this, [this, i] { cmdAvance_Click(i); });
-    connect(cmdAvance[i], &ui::CommandButton::GotFocus, this,
-            [this, i] { Marca(imgAvance[i], QString::fromUtf8(kAvance[i])); });
-    connect(cmdAvance[i], &ui::CommandButton::LostFocus, this, [this] { Marca(nullptr, QString()); });
-    imgAvance[i] = new ui::Image(this, QStringLiteral("imgAvance"));
-    imgAvance[i]->SetIndex(i);
-    imgAvance[i]->SetStretch(true);
-    imgAvance[i]->Move(5520 + i * 480, 1200, 375, 375);
-    imgAvance[i]->setMouseTracking(true);
-    connect(imgAvance[i], &ui::Image::Click, this, [this, i] { imgAvance_Click(i); });
-    connect(imgAvance[i], &ui::Image::MouseMove, this,
-            [this, i] { Marca(imgAvance[i], QString::fromUtf8(kAvance[i])); });
-  }
+  Barra = estatal::Crea_Barra_Registro(*this, *lblAccion, 5520, 840, 1200, 480, 375);
 }
 
 void frmResSolid2::Form_Load() {
@@ -273,12 +185,7 @@ void frmResSolid2::Form_Load() {
 }
 
 void frmResSolid2::Carga_Imagenes_Y_Listas() {
-  const std::array<const char*, 4> flechas = {"|<", "<", ">", ">|"};
-  for (int i = 0; i < 4; ++i)
-    imgAvance[i]->SetPicture(Imagen(QStringLiteral("Mover%1.bmp").arg(i + 1), QLatin1String(flechas[i])));
-  const std::array<const char*, 5> palabras = {"G", "N", "M", "E", "C"};
-  for (int i = 0; i < 5; ++i)
-    imgComando[i]->SetPicture(Imagen(QLatin1String(kComandos[i].imagen), QLatin1String(palabras[i])));
+  Barra->Carga_Imagenes();
   icboCATUNID->Clear();
   db::Recordset rs = core::G().gdbBase.OpenRecordset(
       QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa'"),
@@ -340,7 +247,9 @@ void frmResSolid2::Selecciona_Frecuencia(int fila) {
     mshGrid->SetRow(r);
     mshGrid->SetCol(0);
     mshGrid->SetCellPicture(
-        r == fila ? Imagen(QStringLiteral("Option.bmp"), QStringLiteral("•")).scaled(12, 12) : QPixmap());
+        r == fila
+            ? estatal::Imagen_Complementos(QStringLiteral("Option.bmp"), QStringLiteral("•")).scaled(12, 12)
+            : QPixmap());
     mshGrid->SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
   }
   frecuencia_ = fila >= 0 && fila < kCodigos.size() ? kCodigos.at(fila) : QString();
@@ -574,7 +483,7 @@ void frmResSolid2::cmdComando_Click(int Index) {
       Muestra_Registro();
       Estado_Consulta();
       if (cmdComando[1]->isVisible()) cmdComando[1]->SetFocus();
-      lblAccion->SetCaption(QString::fromUtf8(kComandos[1].descripcion));
+      lblAccion->SetCaption(estatal::BarraRegistro::Descripcion_Comando(1));
       break;
     }
     case 1:
@@ -632,55 +541,19 @@ void frmResSolid2::cmdAvance_Click(int Index) {
   Muestra_Registro();
 }
 
-void frmResSolid2::imgComando_Click(int Index) {
-  if (Index < 0 || Index > 4) return;
-  if (cmdComando[Index]->Enabled()) {
-    if (cmdComando[Index]->isVisible()) cmdComando[Index]->SetFocus();
-    cmdComando_Click(Index);
-    return;
-  }
-  ui::MsgBox(QString::fromUtf8(kComandos[Index].rehusa), ui::vbOKOnly | ui::vbInformation, kNoSeEjecuta);
-}
+void frmResSolid2::imgComando_Click(int Index) { Barra->imgComando_Click(Index); }
 
-void frmResSolid2::imgAvance_Click(int Index) {
-  if (Index < 0 || Index > 3) return;
-  if (cmdAvance[Index]->Enabled() && !cmdComando[0]->Enabled()) {
-    if (cmdAvance[Index]->isVisible()) cmdAvance[Index]->SetFocus();
-    cmdAvance_Click(Index);
-    return;
-  }
-  ui::MsgBox(QString::fromUtf8(
-                 "Se encuentra editando o agregando información, guarde primero los datos capturados."),
-             ui::vbOKOnly | ui::vbInformation, kNoSeEjecuta);
-}
+void frmResSolid2::imgAvance_Click(int Index) { Barra->imgAvance_Click(Index); }
 
-// ---- Highlight frame, action line and menu --------------------------------------------------
-
-void frmResSolid2::Marca(QWidget* imagen, const QString& texto) {
-  lblAccion->SetCaption(texto);
-  if (!imagen) {
-    shpMarco->hide();
-    shpMarco->Move(0, 0, 0, 0);
-    return;
-  }
-  shpMarco->setGeometry(imagen->geometry().adjusted(-2, -2, 2, 2));
-  shpMarco->show();
-  shpMarco->raise();
-}
+// ---- Action line and menu ------------------------------------------------------------------
 
 void frmResSolid2::mouseMoveEvent(QMouseEvent* e) {
-  Marca(nullptr, QString());
+  Barra->Puntero_En_Forma(e->position().toPoint());
   Forma::mouseMoveEvent(e);
 }
 
 void frmResSolid2::contextMenuEvent(QContextMenuEvent* e) {
-  QMenu menu(QStringLiteral("Menu principal"), this);
-  for (int i = 0; i < 5; ++i) {
-    QAction* accion = menu.addAction(QString::fromUtf8(kComandos[i].boton));
-    accion->setShortcut(QKeySequence(QLatin1String(kComandos[i].atajo)));
-    connect(accion, &QAction::triggered, this, [this, i] { imgComando_Click(i); });
-  }
-  menu.exec(e->globalPos());
+  Barra->Muestra_Menu(e->globalPos(), {0, 1, 2, 3, 4});
 }
 
 }  // namespace zqv::sec4::solidos

@@ -19,6 +19,10 @@ class Shape;
 class TextBox;
 }  // namespace zqv::ui
 
+namespace zqv::sec4::estatal {
+class BarraRegistro;
+}
+
 namespace zqv::sec4::solidos {
 
 class frmResSolid2 : public ui::Forma {
@@ -50,6 +54,7 @@ class frmResSolid2 : public ui::Forma {
   ui::TextBox* Text2;
   ui::TextBox* Text3;
   ui::Shape* shpMarco;
+  estatal::BarraRegistro* Barra;
 
   void cmdComando_Click(int Index);
   void cmdAvance_Click(int Index);
@@ -85,7 +90,6 @@ class frmResSolid2 : public ui::Forma {
   void Relee(int numero);
   void Estado_Edicion(bool agregando);
   void Estado_Consulta();
-  void Marca(QWidget* imagen, const QString& texto);
   void mshGrid_Click();
   void mshGrid_EnterCell();
   void txtEspecifica_Change();

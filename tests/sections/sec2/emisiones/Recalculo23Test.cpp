@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ErrorSistema.h"
+#include "sections/sec2/emisiones/datos/NormaEmisiones.h"
 #include "sections/sec2/emisiones/datos/Tabla23.h"
 #include "sections/sec2/emisiones/datos/Verificacion23.h"
 #include "tests/core/BaseAbierta.h"
@@ -16,7 +17,9 @@ using sec2::Emision23;
 
 // ----------------------------------------------------------------------------- formulas and bands
 
-TEST(FormulasMedicion, CadaFormulaDaLaEmisionAnualYLasDePpmPidenTemperaturaYPresion) {
+// 100 of the average, a stack of 50 m3/min at 150 °C and 585 mm Hg, 8000 hours, 2000 kg and 3 t
+// of products.
+DatosMedicion Medicion_De_Ejemplo() {
   DatosMedicion d;
   d.C = 100;
   d.Q = 50;
@@ -25,6 +28,11 @@ TEST(FormulasMedicion, CadaFormulaDaLaEmisionAnualYLasDePpmPidenTemperaturaYPres
   d.H = 8000;
   d.totalKg = 2000;
   d.totalT = 3;
+  return d;
+}
+
+TEST(FormulasMedicion, CadaFormulaDaLaEmisionAnualYLasDePpmPidenTemperaturaYPresion) {
+  DatosMedicion d = Medicion_De_Ejemplo();
   const double vm28 = (150 + 273.15) * 0.082057833 / ((585.0 / 760) * 28);
   const double vm46 = (150 + 273.15) * 0.082057833 / ((585.0 / 760) * 46.0055);
   const double vm64 = (150 + 273.15) * 0.082057833 / ((585.0 / 760) * 64);
@@ -149,6 +157,26 @@ class Recalculo23 : public BaseAbierta {
         "VALUES (?, ?, ?, ?, ?, ?)",
         {Clave(), nombre, ptem, cantidad, QString::fromLatin1(unidad), QString::fromLatin1(metodo)});
   }
+  QString Unidad(const char* abreviatura) {
+    auto rs = Base().OpenRecordset("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?",
+                                   {QString::fromLatin1(abreviatura)}, db::dbOpenSnapshot);
+    const QString clave = rs.Eof() ? QString() : rs.Fields(0).Value().toString();
+    rs.Close();
+    return clave;
+  }
+  void Chimenea(int ptem, double flujo, double temperatura, double presion) {
+    Inserta(
+        "INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_gavo, duce_tms, duce_pdg) VALUES (?, ?, ?, ?, "
+        "?)",
+        {Clave(), ptem, flujo, temperatura, presion});
+  }
+  // A table 2.2 average of a catalogued parameter.
+  void Medicion(int ptem, int norma, int parametro, double promedio, const char* unidad) {
+    Inserta(
+        "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_cant_prom, "
+        "copn_unid_prom) VALUES (?, ?, ?, ?, ?, ?)",
+        {Clave(), ptem, norma, parametro, promedio, Unidad(unidad)});
+  }
   QString Factores(const QString& actividad = {}) {
     return sec2::Recalcula_Factores_Emision(Base(), Clave(), actividad);
   }
@@ -227,50 +255,109 @@ TEST_F(Recalculo23, UnProcesoQueOperaSinEmisionesSeListaAunSinTabla22) {
   EXPECT_EQ(sec2::Verifica_Emisiones(Base(), Clave(), {}).sListaProcesosSinEmision, "");
 }
 
+// The parameters of the combustion norm as the database ships them.
+constexpr int kNormaCombustion = 13;
+constexpr int kParticulas = 63, kNox = 65, kCO = 66;
+
+TEST_F(Recalculo23, CadaFormulaDelCatalogoEnviadoDaUnaEmisionYNombraUnParametroDeSuNorma) {
+  DatosMedicion d = Medicion_De_Ejemplo();
+  auto rs =
+      Base().OpenRecordset("SELECT nomClve, contam, unidad, calculo FROM CATFORMMD", db::dbOpenSnapshot);
+  int filas = 0;
+  for (; !rs.Eof(); rs.MoveNext(), ++filas) {
+    const QString norma = rs.Fields(0).Value().toString();
+    const QString contaminante = rs.Fields(1).Value().toString();
+    const QString unidad = rs.Fields(2).Value().toString();
+    const QString calculo = rs.Fields(3).Value().toString();
+    SCOPED_TRACE((norma + " " + contaminante + " " + unidad + " " + calculo).toStdString());
+    d.listado = !sec2::Codigo_Contaminante_Listado(contaminante).isEmpty();
+    const auto e = sec2::Emision_Por_Formula(calculo, unidad, d);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_GT(*e, 0);
+    // The row is found only through a parameter that table 2.2 can report under its norm.
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CATEQNORMA WHERE eqno_normp = ? AND eqno_param = ?",
+                     {norma, contaminante}),
+              1);
+  }
+  rs.Close();
+  EXPECT_GT(filas, 0);
+}
+
 TEST_F(Recalculo23, LaMedicionDirectaCompruebaLoReportadoYAnotaLoQueFalta) {
   Proceso(1, 8000);
-  Inserta(
-      "INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_gavo, duce_tms, duce_pdg) VALUES (?, 1, '50', "
-      "'150', 585)",
-      {Clave()});
-  // Norm 13 with a measured "Nox" in ppm and a parameter outside the pollutant table.
-  Inserta(
-      "INSERT INTO CATFORMMD (nomClve, contam, unidad, calculo) VALUES (99, 'Nox', 'ppm', 'EMISION ANUAL "
-      "NOx')",
-      {});
-  Inserta("INSERT INTO CATEQNORMA (eqno_clve, eqno_normp, eqno_param) VALUES (9001, 99, 'Nox')", {});
-  Inserta("INSERT INTO CATEQNORMA (eqno_clve, eqno_normp, eqno_param) VALUES (9002, 99, 'Plomo')", {});
-  const QString ppm = [&] {
-    auto rs =
-        Base().OpenRecordset("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = 'ppm'", db::dbOpenSnapshot);
-    return rs.Fields(0).Value().toString();
-  }();
-  for (int parametro : {9001, 9002})
-    Inserta(
-        "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_cant_prom, "
-        "copn_unid_prom) VALUES (?, 1, 99, ?, 100, ?)",
-        {Clave(), parametro, ppm});
+  Chimenea(1, 50, 150, 585);
+  Medicion(1, kNormaCombustion, kNox, 100, "ppm");
+  Medicion(1, kNormaCombustion, kCO, 100, "ppm");  // no "MC" row in table 2.3
   const double vm = (150 + 273.15) * 0.082057833 / ((585.0 / 760) * 46.0055);
   const double kg = 100 * 1e-6 / vm * 3000 * 8000;
   Emision("NO", 1, kg / 1000 * 1.25, "3", "MD");  // the upper edge, in tonnes
 
   sec2::Hallazgos23 h;
-  long norma = 99;
-  sec2::Recalcula_Medicion_Directa(Base(), Clave(), 1, 99, norma, h);
+  long norma = kNormaCombustion;
+  sec2::Recalcula_Medicion_Directa(Base(), Clave(), 1, kNormaCombustion, norma, h);
   EXPECT_EQ(h.sListaContaminantesFuera, "");
-  EXPECT_EQ(h.sListaSinEmision, "P1(Plomo)");
+  EXPECT_EQ(h.sListaSinEmision, "P1(CO)");
   Base().Execute("UPDATE EMIATM SET eatm_cant = eatm_cant * 1.01", db::dbFailOnError);
-  sec2::Recalcula_Medicion_Directa(Base(), Clave(), 1, 99, norma, h);
+  sec2::Recalcula_Medicion_Directa(Base(), Clave(), 1, kNormaCombustion, norma, h);
   EXPECT_EQ(h.sListaContaminantesFuera, "Nox");
   EXPECT_EQ(h.sListaEquiposFuera, "P1-028");
-  EXPECT_EQ(h.sListaSinEmision, "P1(Plomo), P1(Plomo)") << "each run appends again";
+  EXPECT_EQ(h.sListaSinEmision, "P1(CO), P1(CO)") << "each run appends again";
   // Another method is noted, not recomputed; a quantity equal to the average is noted too.
   Base().Execute("UPDATE EMIATM SET eatm_mest = 'FE', eatm_cant = 100", db::dbFailOnError);
   sec2::Hallazgos23 otra;
-  sec2::Recalcula_Medicion_Directa(Base(), Clave(), 1, 99, norma, otra);
+  sec2::Recalcula_Medicion_Directa(Base(), Clave(), 1, kNormaCombustion, norma, otra);
   EXPECT_EQ(otra.sListaMetodoNoMD, "Nox");
   EXPECT_EQ(otra.sValorIgual, "Son iguales");
   EXPECT_EQ(otra.sListaContaminantesFuera, "");
+}
+
+TEST_F(Recalculo23, LasParticulasDeLaNormaDeCombustionSeComparanConLasReportadasComoPST) {
+  Proceso(1, 8000);
+  Chimenea(1, 50, 150, 585);
+  Medicion(1, kNormaCombustion, kParticulas, 100, "mg/m3");
+  const double kg = 100 / 1e6 * 3000 * 8000;  // 2400 kg
+  struct Caso {
+    double reportado;
+    const char* fuera;
+  };
+  for (const Caso& c : {Caso{kg, ""}, Caso{kg * 2, "Particulas"}}) {
+    Base().Execute("DELETE FROM EMIATM", db::dbFailOnError);
+    Emision("PS", 1, c.reportado, "2", "MD");
+    sec2::Hallazgos23 h;
+    long norma = kNormaCombustion;
+    sec2::Recalcula_Medicion_Directa(Base(), Clave(), 1, kNormaCombustion, norma, h);
+    EXPECT_EQ(h.sListaSinEmision, "") << c.reportado;
+    EXPECT_EQ(h.sListaContaminantesFuera, c.fuera) << c.reportado;
+  }
+}
+
+// The whole save's pass with the program's own norm stage: a natural-gas boiler of an existing
+// source whose stack measured 155 ppm of nitrogen oxides emits about 7588 kg a year.
+TEST_F(Recalculo23, UnaCalderaQueReporta1KgDeNOxPorMedicionDirectaSeSenala) {
+  Proceso(1, 8000);
+  Inserta("UPDATE PROCOM SET prco_ccde = 100, prco_cecu = ? WHERE prco_ptem = 1", {Unidad("cc")});
+  Combustible(1, "GN", 1e6, "8");
+  Inserta("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_fiop) VALUES (?, ?, '15/06/2000')",
+          {core::G().gsReporte[1], QString::number(core::G().gnAnioReporte)});
+  Chimenea(1, 100, 150, 585);
+  Medicion(1, kNormaCombustion, kNox, 155, "ppm");
+  Medicion(1, kNormaCombustion, kCO, 20, "ppm");
+  const double vm = (150 + 273.15) * 0.082057833 / ((585.0 / 760) * 46.0055);
+  const double kg = 155 * 1e-6 / vm * 6000 * 8000;
+  ASSERT_NEAR(kg, 7588, 1);
+  const double vmCO = (150 + 273.15) * 0.082057833 / ((585.0 / 760) * 28);
+  Emision("MC", 1, 20 * 1e-6 / vmCO * 6000 * 8000, "2", "MD");
+
+  sec2::Registra_Evalua_Norma_Punto(&sec2::Evalua_Norma_Punto_Emisiones);
+  Emision("NO", 1, 1, "2", "MD");
+  const sec2::Hallazgos23 h = sec2::Verifica_Emisiones(Base(), Clave(), {});
+  Base().Execute("UPDATE EMIATM SET eatm_cant = ? WHERE eatm_tcon_cas = 'NO'", {kg}, db::dbFailOnError);
+  const sec2::Hallazgos23 bien = sec2::Verifica_Emisiones(Base(), Clave(), {});
+  sec2::Registra_Evalua_Norma_Punto(nullptr);
+  EXPECT_EQ(h.sListaContaminantesFuera, "Nox");
+  EXPECT_EQ(h.sListaEquiposFuera, "P1-028");
+  EXPECT_EQ(h.sListaSinEmision, "");
+  EXPECT_EQ(bien.sListaContaminantesFuera, "");
 }
 
 // Stands in for the applicable-norm stage: every pair passes its norm check once.
@@ -282,12 +369,7 @@ std::vector<int> NormaSiempreAplica(db::Database&, const QString&, int punto, lo
 
 TEST_F(Recalculo23, ElRecorridoDeLaTabla22SaltaLaNorma1YRecalculaLoQueLaNormaDevuelve) {
   Proceso(1, 8000);
-  Inserta("INSERT INTO CATEQNORMA (eqno_clve, eqno_normp, eqno_param) VALUES (9001, 99, 'Nox')", {});
-  for (int norma : {1, 99})
-    Inserta(
-        "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_cant_prom) "
-        "VALUES (?, 1, ?, 9001, 10)",
-        {Clave(), norma});
+  for (int norma : {1, kNormaCombustion}) Medicion(1, norma, kNox, 10, "ppm");
   // Until a norm stage is registered no pair is recomputed.
   EXPECT_EQ(sec2::Verifica_Emisiones(Base(), Clave(), {}).sListaSinEmision, "");
   gParesEvaluados.clear();
@@ -295,7 +377,7 @@ TEST_F(Recalculo23, ElRecorridoDeLaTabla22SaltaLaNorma1YRecalculaLoQueLaNormaDev
   const sec2::Hallazgos23 h = sec2::Verifica_Emisiones(Base(), Clave(), {});
   sec2::Registra_Evalua_Norma_Punto(nullptr);
   ASSERT_EQ(gParesEvaluados.size(), 1u);
-  EXPECT_EQ(gParesEvaluados[0], (std::pair<int, long>{1, 99}));
+  EXPECT_EQ(gParesEvaluados[0], (std::pair<int, long>{1, kNormaCombustion}));
   EXPECT_EQ(h.sListaSinEmision, "P1(Nox)");
 }
 

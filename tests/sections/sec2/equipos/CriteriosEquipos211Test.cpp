@@ -37,12 +37,12 @@ class CriteriosEquipos211 : public BaseAbierta {
                            "VALUES (?, ?, ?, 10, 'C')"),
             {Clave(), ptem, clave});
   }
-  void Declarado(const QString& comb, double cantidad) {
+  void Declarado(const QString& comb, double cantidad, const QString& unidad = QStringLiteral("3")) {
     static int n = 0;
     Inserta(QStringLiteral(
                 "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum, coen_unid, coen_cant) "
-                "VALUES (?, ?, 'PP', ?, '3', ?)"),
-            {Clave(), ++n, comb, cantidad});
+                "VALUES (?, ?, 'PP', ?, ?, ?)"),
+            {Clave(), ++n, comb, unidad, cantidad});
   }
   void Consumido(int ptem, const QString& comb, double cantidad,
                  const QString& unidad = QStringLiteral("3")) {
@@ -82,6 +82,34 @@ TEST_F(CriteriosEquipos211, BalanceDeCombustibleAceptaHastaVeintePorCiento) {
   EXPECT_TRUE(sec2::Balance_Combustible(Base(), Clave()).combustibles.isEmpty());
 }
 
+TEST_F(CriteriosEquipos211, BalanceDeCombustibleCuentaLoDeclaradoEnLitrosYKilogramos) {
+  // Table 1.4.1 offers kg and lt besides t, m3 and MJ: 1000 lt of diesel are the 1 m3 of table
+  // 2.1.1, 5000 kg of gas oil its 5 t.
+  struct Caso {
+    const char* combustible;
+    double declarado;
+    const char* unidadDeclarada;
+    double consumido;
+    const char* unidadConsumida;
+    const char* porcentaje;  // empty when the fuel balances
+  };
+  const Caso casos[] = {
+      {"DI", 1000, "5", 1, "8", ""},
+      {"DI", 1000, "5", 2, "8", "200.00%"},
+      {"GO", 5000, "2", 5, "3", ""},
+      {"GO", 5000, "2", 10, "3", "200.00%"},
+  };
+  for (const Caso& c : casos) {
+    Base().Execute(QStringLiteral("DELETE FROM CONSCOMB"), {}, db::dbFailOnError);
+    Base().Execute(QStringLiteral("DELETE FROM CONENER"), {}, db::dbFailOnError);
+    Declarado(QLatin1String(c.combustible), c.declarado, QLatin1String(c.unidadDeclarada));
+    Consumido(1, QLatin1String(c.combustible), c.consumido, QLatin1String(c.unidadConsumida));
+    const auto b = sec2::Balance_Combustible(Base(), Clave());
+    SCOPED_TRACE(std::string(c.combustible) + " " + std::to_string(c.consumido));
+    EXPECT_EQ(b.porcentajes.join(", "), QLatin1String(c.porcentaje));
+  }
+}
+
 TEST_F(CriteriosEquipos211, EtapasDeFundicionConAcentosYExclusiones) {
   EXPECT_TRUE(sec2::Es_Etapa_Fundicion(QStringLiteral("FUNDICIÓN de aluminio")));
   EXPECT_TRUE(sec2::Es_Etapa_Fundicion(QStringLiteral("Fundicion")));
@@ -113,15 +141,19 @@ TEST_F(CriteriosEquipos211, CabinasDePinturaYEquiposDeCombustion) {
   EXPECT_EQ(sec2::Cabinas_Sin_Equipo(Base(), Clave()), QStringList{QStringLiteral("1")});
 
   // 8 h Monday to Friday and 4 on Saturday over 52 weeks: 44 x 52.15 hours.
-  Inserta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_lvh, ctcd_sh, ctcd_dh, ctcd_sema) VALUES (?, 8, 4, 0, 52)"),
+  Inserta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_lvh, ctcd_sh, ctcd_dh, ctcd_sema) VALUES "
+                         "(?, 8, 4, 0, 52)"),
           {Clave()});
   EXPECT_NEAR(sec2::Horas_Operacion_Establecimiento(Base(), Clave(), core::G().gsReporte[1]), 2294.6, 1e-9);
   for (int p : {3, 4, 5}) Proceso(p, QStringLiteral("Caldera %1").arg(p));
-  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_cecc) VALUES (?, 3, '028', 0, 5)"),
+  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_cecc) "
+                         "VALUES (?, 3, '028', 0, 5)"),
           {Clave()});  // fuel, no hours: 66 only
-  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_cecc) VALUES (?, 4, '028', 3000, 5)"),
+  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_cecc) "
+                         "VALUES (?, 4, '028', 3000, 5)"),
           {Clave()});  // no fuel, too many hours: 203 and 67
-  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_cecc) VALUES (?, 5, '162', 10, 5)"),
+  Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_cecc) "
+                         "VALUES (?, 5, '162', 10, 5)"),
           {Clave()});  // not a combustion equipment: never listed
   Consumido(3, QStringLiteral("DF"), 2);
   const auto e = sec2::Revisa_Equipos_Combustion(Base(), Clave(), core::G().gsReporte[1]);

@@ -170,6 +170,20 @@ TEST_F(FormasEmpresas43Test, ArchivosQueNoSeLeenSeRechazanConAviso) {
   EXPECT_FALSE(w->cmdPaso1[0]->isVisible());
   EXPECT_EQ(w->mshGrid->Rows(), 3);
 
+  // An empty file and one with the headings alone stop at step 1.
+  {
+    QFile vacio(dir.filePath(QStringLiteral("vacio.txt")));
+    ASSERT_TRUE(vacio.open(QIODevice::WriteOnly));
+  }
+  for (const QString& ruta : {dir.filePath(QStringLiteral("vacio.txt")), Archivo("encabezados.txt", "")}) {
+    ui_.EsperaRuta(ruta);
+    ui_.EsperaMensaje(Q("no tiene registros que importar"));
+    w->CmdBuscar->Click();
+    EXPECT_FALSE(w->cmdPaso1[0]->isVisible());
+    EXPECT_EQ(w->mshGrid->Rows(), 3);
+    EXPECT_EQ(w->mshGrid->TextMatrix(2, 0), QString());
+  }
+
   QByteArray grande = QByteArray("R\t1\tA\r\n").repeated(32766);
   ui_.EsperaRuta(Archivo("grande.txt", grande));
   ui_.EsperaMensaje(Q("32765"));

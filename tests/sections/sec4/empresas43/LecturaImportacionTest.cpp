@@ -33,9 +33,6 @@ TEST(LecturaImportacion, LineasYCamposComoLosEscribeUnaHojaDeCalculo) {
       {"LF dentro de un campo",
        "H\r\na\nz\tb\tc\r\n",
        {{QStringLiteral("1"), QStringLiteral("a\nz"), QStringLiteral("b"), QStringLiteral("c")}}},
-      {"solo LF: todo es encabezado", "H\na\tb\tc\n", {}},
-      {"vacio", "", {}},
-      {"solo encabezado", "H\r\n", {}},
       {"blancos y campo vacio",
        "H\r\n  a \t\t c  \t\t\r\n",
        {{QStringLiteral("1"), QStringLiteral("a"), QString(), QStringLiteral("c")}}},
@@ -82,6 +79,15 @@ TEST(LecturaImportacion, UnArchivoQueNoSeLeeOQueExcedeElLimiteSeRechaza) {
       Lee_Archivo_Importacion(dir.filePath(QStringLiteral("no.txt")), QLatin1Char('\t'));
   EXPECT_FALSE(falta.ok);
   EXPECT_FALSE(falta.error.isEmpty());
+
+  // Nothing after the heading, or nothing but blanks: refused, never read as one blank row.
+  for (const QByteArray& sinDatos :
+       {QByteArray(), QByteArray("H\r\n"), QByteArray("H\na\tb\tc\n"), QByteArray("H\r\n\r\n \t \t\r\n")}) {
+    const LecturaArchivo l = Lee_Archivo_Importacion(Escribe(dir, sinDatos), QLatin1Char('\t'));
+    EXPECT_FALSE(l.ok) << sinDatos.toStdString();
+    EXPECT_TRUE(l.registros.isEmpty());
+    EXPECT_TRUE(l.error.contains(QStringLiteral("no tiene registros"))) << l.error.toStdString();
+  }
 
   QByteArray grande = "H\r\n";
   grande += QByteArray("a\r\n").repeated(kMaximoRegistros + 1);

@@ -83,7 +83,10 @@ TEST_F(GeneracionResiduosTest, GuardaDivideCodigosYRelee) {
   EXPECT_EQ(filas[0][Columna_Tipo_Movimiento(2)], "");
 }
 
-TEST_F(GeneracionResiduosTest, TiposVaciadosBorranSusMovimientosYLosSiguientes) {
+// A stored movement goes only with a type the grid showed and the user took away: an emptied
+// type removes its movement and the later ones; a type that reloads empty because only the
+// transport is stored yet removes nothing, however often the row is saved again.
+TEST_F(GeneracionResiduosTest, SoloUnTipoQuitadoBorraSusMovimientos) {
   struct Caso {
     const char *t1, *t2, *t3;
     int transportesQuedan;
@@ -103,6 +106,27 @@ TEST_F(GeneracionResiduosTest, TiposVaciadosBorranSusMovimientosYLosSiguientes) 
     EXPECT_EQ(Transportes(1), c.transportesQuedan) << c.t1 << "/" << c.t2 << "/" << c.t3;
     EXPECT_EQ(Destinos(1), c.transportesQuedan);
   }
+
+  // Recycling chosen, its transport stored, no destination yet; then saved twice from the grid
+  // as it reloads.
+  Inserta("DELETE FROM TRANRESOLUR", {});
+  Inserta("DELETE FROM DESTRESOLUR", {});
+  Inserta("DELETE FROM GEMARESOLUR", {});
+  QString tmp, aux;
+  Guarda_Renglon_Generacion(Base(), R(), Renglon(2, "PR", "Reciclaje"), tmp, aux);
+  Inserta(
+      "INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec, trars_cant) "
+      "VALUES (?, 2, 1, 'S', 5)",
+      {R()});
+  for (const char* cantidad : {"6", "7"}) {
+    QList<QStringList> filas = Lee_Generacion(Base(), R());
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_EQ(filas[0][Columna_Tipo_Movimiento(1)], "");
+    filas[0][kColCantidad] = Q(cantidad);
+    Guarda_Renglon_Generacion(Base(), R(), filas[0], tmp, aux);
+  }
+  EXPECT_EQ(Transportes(2), 1);
+  EXPECT_DOUBLE_EQ(Valor("gmrs_cant", 2).toDouble(), 7);
 }
 
 TEST_F(GeneracionResiduosTest, TipoNuevoReescribeElDestinoGuardado) {

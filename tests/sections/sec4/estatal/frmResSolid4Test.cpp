@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 
 #include "core/Globales.h"
 #include "platform/ui/Botones.h"
-#include "platform/ui/ComboBox.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ImageCombo.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec4/estatal/BarraRegistro.h"
 #include "sections/sec4/estatal/frmResSolid4.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
@@ -114,7 +119,7 @@ TEST_F(frmResSolid4Test, SinOrigenesEmpiezaAgregandoYCantidadDelResiduo) {
   ui_.EsperaMensaje("guarde primero los datos capturados");
   forma->imgAvance_Click(0);
 
-  forma->icboManejo->SetListIndex(-1);
+  forma->icboManejo->SetSelectedItem(0);
   forma->cmdGuardaCambio_Click();
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM RERESO WHERE rere_cant IS NULL AND rere_unid IS NULL"), 1);
   EXPECT_FALSE(forma->cmdGuardaCambio->isEnabled());
@@ -126,6 +131,97 @@ TEST_F(frmResSolid4Test, SinOrigenesEmpiezaAgregandoYCantidadDelResiduo) {
   EXPECT_EQ(forma->Text3->Text(), "");
   QTest::keyClicks(forma->Text1, "A,b-#1");
   EXPECT_EQ(forma->Text1->Text(), "Ab1");
+}
+
+// The window as it is laid out: its caption, titles, labels, commands and hints, to the byte.
+TEST_F(frmResSolid4Test, LosTextosDeLaVentanaSonLosSuyos) {
+  Origen(1, "Uno");
+  Abre();
+  EXPECT_EQ(forma->Caption(),
+            Q("Actividad de proceso de reciclaje de residuos sólidos urbanos y de manejo especial"));
+  const std::vector<std::pair<ui::Label*, const char*>> etiquetas = {
+      {forma->lblTitulo4, "Información del residuo adquirido para reciclaje"},
+      {forma->lblColumna[0], "Tipo de generador"},
+      {forma->lblColumna[1], "Tipo de residuo"},
+      {forma->lblColumna[2], "Subclasificación o clasificación"},
+      {forma->lblColumna[3], "Clave del residuo"},
+      {forma->lblTitulo3,
+       "Generación anual de residuos que se generaron durante el proceso de reciclaje de residuos"},
+      {forma->lblAviso1[0],
+       "¿Cuantos residuos se generaron durante el proceso de reciclaje de este residuo?"},
+      {forma->lblAviso1[1], "Cantidad de residuo"},
+      {forma->lblAviso1[2], "Unidad"},
+      {forma->lblTituloPrincipal, "Procedencia y adquisición de residuos para su reciclaje"},
+      {forma->lblTitulo1, "Procedencia del residuo para su reciclaje"},
+      {forma->lblAviso1[3], "Nombre del establecimiento de procedencia"},
+      {forma->lblAviso1[4], "Dirección del establecimiento de procedencia"},
+      {forma->lblTitulo2, "Adquisición anual de residuos para su reciclaje"},
+      {forma->lblAviso1[5], "Cantidad y unidad"},
+  };
+  for (const auto& [etiqueta, texto] : etiquetas) {
+    EXPECT_EQ(etiqueta->Caption(), Q(texto));
+    EXPECT_TRUE(etiqueta->isVisible()) << texto;
+    EXPECT_TRUE(forma->rect().contains(etiqueta->geometry())) << texto;
+  }
+  EXPECT_EQ(forma->Text1->maxLength(), 60);
+  EXPECT_EQ(forma->Text2->maxLength(), 90);
+  EXPECT_EQ(forma->txtDato->maxLength(), 17);
+
+  // The commands are pictures; their buttons lie out of sight with the access keys.
+  const char* botones[] = {"&Guardar", "&Nuevo", "&Modificar", "&Eliminar", "&Cerrar"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(forma->cmdComando[i]->text(), Q(botones[i]));
+    EXPECT_GE(forma->cmdComando[i]->y(), forma->height());
+    EXPECT_FALSE(forma->imgComando[i]->Picture().isNull());
+    EXPECT_TRUE(forma->rect().contains(forma->imgComando[i]->geometry()));
+  }
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_GE(forma->cmdAvance[i]->y(), forma->height());
+    EXPECT_FALSE(forma->imgAvance[i]->Picture().isNull());
+  }
+  EXPECT_TRUE(forma->cmdGuardaCambio->text().isEmpty());
+  EXPECT_FALSE(forma->cmdGuardaCambio->icon().isNull());
+
+  // The action line under the pointer and for the focused button. A move over a picture goes on
+  // to the form, which must not take the mark away again.
+  auto mueve = [](QWidget* w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  const char* ayudas[] = {"Guardar datos\r\nAlt - G", "Agregar Transporte\r\nAlt - N",
+                          "Modificar datos del registro\r\nAlt - M", "Eliminar el registro\r\nAlt - E",
+                          "Cerrar la ventana\r\nAlt - C"};
+  for (int i = 0; i < 5; ++i) {
+    mueve(forma->imgComando[i]);
+    EXPECT_EQ(forma->lblAccion->Caption(), Q(ayudas[i]));
+    EXPECT_TRUE(forma->shpMarco->isVisible());
+  }
+  const char* avances[] = {"Ver el primer registro", "Ver el registro anterior", "Ver el siguiente registro",
+                           "Ver el último registro"};
+  for (int i = 0; i < 4; ++i) {
+    mueve(forma->imgAvance[i]);
+    EXPECT_EQ(forma->lblAccion->Caption(), Q(avances[i]));
+  }
+  emit forma->cmdComando[2]->GotFocus();
+  EXPECT_EQ(forma->lblAccion->Caption(), Q("Modificar datos del registro"));
+  mueve(forma->imgAvance[0]);
+  mueve(forma);
+  EXPECT_EQ(forma->lblAccion->Caption(), Q("Modificar datos del registro")) << "what has the focus";
+  EXPECT_FALSE(forma->shpMarco->isVisible());
+  emit forma->cmdComando[2]->LostFocus();
+  EXPECT_EQ(forma->lblAccion->Caption(), QString());
+
+  // The right-click menu lists modifying before adding and runs the entry chosen.
+  ui_.EsperaMenu(1);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5));
+  QCoreApplication::sendEvent(forma.data(), &menu);
+  ASSERT_EQ(ui_.Menus().size(), 1u);
+  EXPECT_EQ(ui_.Menus()[0], (QStringList{"&Guardar\tCtrl+G", "&Modificar\tCtrl+M", "&Nuevo\tCtrl+N",
+                                         "&Eliminar\tCtrl+E", "&Cerrar\tCtrl+C"}));
+  EXPECT_TRUE(forma->Text1->isEnabled());
+  EXPECT_FALSE(forma->Agregando());
+  EXPECT_EQ(forma->Text1->Text(), "Uno");
 }
 
 TEST_F(frmResSolid4Test, SinClaveAvisaYNoLee) {

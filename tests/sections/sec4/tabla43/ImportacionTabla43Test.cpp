@@ -14,13 +14,15 @@ using namespace zqv::sec4::libro43;
 
 namespace {
 
-QString Libro_Openpyxl(const QTemporaryDir& dir, int hojas = 8) {
-  const QString ruta = dir.filePath(QStringLiteral("libro%1.xlsx").arg(hojas));
+// `modo`: a number of sheets for the complete fixture, or "especiales" / "error".
+QString Libro_Openpyxl(const QTemporaryDir& dir, const QString& modo) {
+  const QString ruta = dir.filePath(QStringLiteral("libro-%1.xlsx").arg(modo));
   QProcess p;
-  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ZQV_LIBRO43_OPENPYXL), ruta, QString::number(hojas)});
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ZQV_LIBRO43_OPENPYXL), ruta, modo});
   EXPECT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
   return ruta;
 }
+QString Libro_Openpyxl(const QTemporaryDir& dir, int hojas = 8) { return Libro_Openpyxl(dir, QString::number(hojas)); }
 
 QByteArray Huella(const QString& ruta) {
   QFile f(ruta);
@@ -90,7 +92,45 @@ TEST(ImportacionTabla43, RefusesWorkbooksOfTheWrongShape) {
   EXPECT_EQ(Lee_Libro_43(dir.filePath(QStringLiteral("falta.xlsx")), &filas, &detalle), LecturaLibro::Fallo);
 }
 
+TEST(ImportacionTabla43, ReadsEachCellByItsKindAndStopsAtAnErrorValue) {
+  QTemporaryDir dir;
+  std::vector<FilaImportada> filas;
+  CeldasRechazadas rechazadas;
+  QString detalle;
+  ASSERT_EQ(Lee_Libro_43(Libro_Openpyxl(dir, QStringLiteral("especiales")), &filas, &detalle, &rechazadas),
+            LecturaLibro::Leido)
+      << detalle.toStdString();
+  ASSERT_EQ(filas.size(), 4u);
+  EXPECT_EQ(filas[0][18].size(), 400) << "read whole: the validation refuses it";
+  EXPECT_EQ(filas[1][4], u"17/05/2024");
+  EXPECT_EQ(filas[2][8], u"X") << "TRUE in a mark column is the mark";
+  EXPECT_EQ(filas[2][9], u"") << "FALSE in a mark column is no mark";
+  EXPECT_EQ(filas[2][23], u"VERDADERO");
+  EXPECT_EQ(filas[3][21], u"") << "a formula nobody calculated has no value to show";
+  EXPECT_EQ(filas[3][4], u"NRG-4") << "and does not end the sheet";
+  EXPECT_EQ(rechazadas, (CeldasRechazadas{{1, 4}, {2, 23}, {3, 21}}));
+
+  filas.assign(1, FilaImportada{});
+  EXPECT_EQ(Lee_Libro_43(Libro_Openpyxl(dir, QStringLiteral("error")), &filas, &detalle, &rechazadas),
+            LecturaLibro::ValorError);
+  EXPECT_TRUE(filas.empty());
+  EXPECT_TRUE(rechazadas.empty());
+  EXPECT_TRUE(detalle.contains(QStringLiteral("S14")) && detalle.contains(QStringLiteral("\"COP\"")) &&
+              detalle.contains(QStringLiteral("#DIV/0!")))
+      << detalle.toStdString();
+}
+
 class ValidacionTabla43 : public zqv::pruebas::BaseAbierta {};
+
+TEST_F(ValidacionTabla43, ARefusedCellFailsWhateverItHolds) {
+  std::vector<FilaImportada> filas{Fila_Buena(), Fila_Buena()};
+  const CeldasRechazadas rechazadas{{0, 4}, {1, 21}};
+  const Validacion v = Valida_Filas_43(Base(), filas, &rechazadas);
+  EXPECT_EQ(v.errores, (std::vector<int>{2, 1})) << "a refused generator number leaves the row without one";
+  EXPECT_TRUE(v.marcadas[0][4]);
+  EXPECT_TRUE(v.marcadas[1][21]);
+  EXPECT_EQ(Valida_Filas_43(Base(), filas).total, 0) << "the same texts pass once the user changed them";
+}
 
 TEST_F(ValidacionTabla43, EachColumnRuleCountsOneErrorAndMarksItsCells) {
   struct Caso {
@@ -100,8 +140,21 @@ TEST_F(ValidacionTabla43, EachColumnRuleCountsOneErrorAndMarksItsCells) {
     std::vector<int> marcadas;
     std::vector<std::pair<int, const char*>> despues;
   };
+  // The shipped database stores these texts in columns of 255 characters.
+  const std::string n255(255, 'n'), n256(256, 'n'), n400(400, 'n');
+  std::string enes;
+  for (int i = 0; i < 255; ++i) enes += "\u00f1";
+  const std::string otro256 = "O: " + n256;
+  std::string lista = "RE1";
+  while (lista.size() < 399) lista += ",RE1";
   const std::vector<Caso> casos{
       {"clean", {}, 0, {}, {{8, "X"}, {22, "kg"}}},
+      {"transporter name of 400", {{18, n400.c_str()}}, 1, {18}, {}},
+      {"255 characters fit", {{18, n255.c_str()}, {23, enes.c_str()}, {24, "F"}}, 0, {}, {}},
+      {"generator number of 256", {{4, n256.c_str()}}, 1, {4}, {}},
+      {"authorisation of 400", {{3, n400.c_str()}}, 1, {3}, {}},
+      {"waste description of 256", {{7, otro256.c_str()}}, 1, {7}, {}},
+      {"modality list of 399", {{20, lista.c_str()}}, 1, {20}, {}},
       {"apostrophes and spaces", {{18, "  Reciclado l'ote  "}}, 0, {}, {{18, "Reciclado lote"}}},
       {"lower-case modality", {{2, "ret"}}, 1, {2}, {{20, "RE1"}}},  // not RET: its list stays
       {"marks", {{8, ""}, {9, "si"}, {16, "1"}, {17, "m"}}, 0, {}, {{9, "X"}, {16, "X"}, {17, "X"}}},

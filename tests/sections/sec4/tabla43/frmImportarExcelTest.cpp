@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -20,6 +21,7 @@
 #include "sections/sec4/tabla43/frmTabla4_3.h"
 #include "core/ui/RegistroFormas.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/support/BombaZip.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::sec4 {
@@ -41,12 +43,20 @@ class ImportarExcelTest : public pruebas::BaseAbierta {
     BaseAbierta::TearDown();
   }
 
-  QString Libro(int hojas = 8) {
-    const QString ruta = dir.filePath(QStringLiteral("libro%1.xlsx").arg(hojas));
+  // `modo`: a number of sheets for the complete fixture, or "especiales" / "error".
+  QString Libro(const QString& modo) {
+    const QString ruta = dir.filePath(QStringLiteral("libro-%1.xlsx").arg(modo));
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ZQV_LIBRO43_OPENPYXL), ruta, QString::number(hojas)});
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ZQV_LIBRO43_OPENPYXL), ruta, modo});
     EXPECT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0);
     return ruta;
+  }
+  QString Libro(int hojas = 8) { return Libro(QString::number(hojas)); }
+
+  bool Marcada(int fila, int columna) {
+    forma->mshGrid->SetRow(fila);
+    forma->mshGrid->SetCol(columna);
+    return forma->mshGrid->CellBackColor() == 16761024;
   }
 
   void Abre() {
@@ -95,6 +105,63 @@ TEST_F(ImportarExcelTest, ExtractsValidatesAndMarksTheFailingCells) {
   ui.EsperaMensaje(QStringLiteral("será reemplazada por la de que se encuentre"), ui::vbNo);
   forma->BotonExtraer_Click();
   EXPECT_EQ(forma->mshGrid->Rows(), 5);
+  EXPECT_EQ(ui.Pendientes(), 0);
+}
+
+TEST_F(ImportarExcelTest, CellsNoColumnTakesAreMarkedAndNothingReachesTheDatabase) {
+  Abre();
+  Extrae(Libro(QStringLiteral("especiales")));
+  ASSERT_EQ(forma->mshGrid->Rows(), 5);
+  // A name of 400 characters, a date, a logical value, a formula without a value.
+  for (const auto& [fila, columna] : {std::pair{1, 18}, {2, 4}, {3, 23}, {4, 21}})
+    EXPECT_TRUE(Marcada(fila, columna)) << fila << "," << columna;
+  EXPECT_EQ(forma->mshGrid->TextMatrix(3, 8), u"X");
+  EXPECT_FALSE(Marcada(3, 8));
+  EXPECT_TRUE(forma->Label5->Caption().startsWith(forma->Mensajes()[8]));
+  EXPECT_TRUE(forma->BotonTemporal->isEnabled());
+  EXPECT_FALSE(forma->BotonGuardar->isEnabled());
+  forma->BotonGuardar_Click();  // validates again and stops, without a question or a database message
+  EXPECT_EQ(Cuenta_MANRP(), 0);
+  EXPECT_TRUE(forma->Cargada());
+
+  // Once the user writes over the date, the cell is judged by its text again.
+  forma->mshGrid->SetRow(2);
+  forma->mshGrid->SetCol(4);
+  emit forma->mshGrid->DblClick();
+  forma->Text1->SetText(QStringLiteral("NRG-2"));
+  int enter = 13;
+  emit forma->Text1->KeyPress(enter);
+  forma->BotonValidar_Click();
+  EXPECT_FALSE(Marcada(2, 4));
+  EXPECT_TRUE(Marcada(4, 21));
+  EXPECT_EQ(ui.Pendientes(), 0);
+}
+
+TEST_F(ImportarExcelTest, WhatTheReaderRefusesStopsTheExtractionSayingWhere) {
+  Abre();
+  const QString bomba = dir.filePath(QStringLiteral("bomba.xlsx"));
+  {
+    QFile f(bomba);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(pruebas::Bomba_Zip(103, 40u << 20));  // some 45 KB claiming 4.3 GB
+  }
+  struct Caso {
+    QString ruta;
+    int entrada;
+    QString detalle;
+  };
+  for (const Caso& c : {Caso{Libro(QStringLiteral("error")), 19,
+                             QStringLiteral("La celda S14 de la hoja \"COP\" tiene el valor de error #DIV/0!")},
+                        Caso{bomba, 21, QStringLiteral("ningún archivo real se comprime así")}}) {
+    ui.EsperaRuta(c.ruta);
+    forma->Command1_Click();
+    ui.EsperaMensaje(forma->Mensajes()[c.entrada]);
+    ui.EsperaMensaje(c.detalle);
+    forma->BotonExtraer_Click();
+    EXPECT_EQ(forma->Label5->Caption(), forma->Mensajes()[c.entrada]);
+    EXPECT_EQ(forma->mshGrid->Rows(), 2);
+    EXPECT_FALSE(forma->BotonValidar->isEnabled());
+  }
   EXPECT_EQ(ui.Pendientes(), 0);
 }
 
@@ -251,6 +318,24 @@ TEST_F(GuardadoImportacionTest, NothingIsWrittenWhenTheExportCannotBeMade) {
   ui.EsperaMensaje(QStringLiteral("exportado.xlsx"));
   forma->BotonGuardar_Click();
   Sin_Cambios();
+  // An earlier export at the chosen path whose replacement cannot be written stays as it was: a
+  // name so long that no file can be made beside it fails whoever runs the test.
+  const QString anterior = dir.filePath(QString(246, u'a') + QStringLiteral(".xlsx"));
+  {
+    QFile f(anterior);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("exportación anterior");
+  }
+  ui.EsperaMensaje(QStringLiteral("será reemplazada"), ui::vbYes);
+  ui.EsperaRuta(anterior);
+  ui.EsperaMensaje(QStringLiteral("No se pudo guardar la información."));
+  ui.EsperaMensaje(QStringLiteral("aaaa.xlsx"));
+  forma->BotonGuardar_Click();
+  Sin_Cambios();
+  QFile f(anterior);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("exportación anterior"));
+  EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("aaa*")}, QDir::Files | QDir::Hidden).size(), 1);
   // No format workbook in the application folder.
   QFile::remove(sys::Ruta_Aplicacion(QStringLiteral("\\Formato_Secc4_3.xlsx")));
   ui.EsperaMensaje(QStringLiteral("será reemplazada"), ui::vbYes);

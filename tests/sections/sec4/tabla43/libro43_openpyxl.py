@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Writes the import workbooks of the modality-table tests with openpyxl."""
+import datetime
 import sys
 
 import openpyxl
@@ -40,5 +41,34 @@ def completo(ruta, hojas=8):
     libro.save(ruta)
 
 
+def especiales(ruta, con_error=False):
+    """COP rows whose cells hold what no text column takes, as other tools write them."""
+    libro = openpyxl.Workbook()
+    libro.active.title = MODALIDADES[0]
+    for m in MODALIDADES[1:]:
+        libro.create_sheet(m)
+    cop = libro.worksheets[2]
+    cop["B5"] = "AUT-COP"
+    marcas = ["x"] + [""] * 9
+    # 13: a transporter name of 400 characters.
+    fila(cop, 13, ["NRG-1", "", "", "A1"] + marcas + ["N" * 400, "T-1", "RE1", 12.5, "kg"])
+    # 14: a date where the generator's number goes.
+    fila(cop, 14, [datetime.date(2024, 5, 17), "", "", "A1"] + marcas + ["Trans", "T-1", "RE1", 3, "ton"])
+    # 15: logical values: marks in F and G, and one where the final company's name goes.
+    fila(cop, 15, ["NRG-3", "", "", "A1", True, False] + [""] * 8 +
+         ["Trans", "T-1", "RE1", 1, "kg", True, "F-1"])
+    # 16: a formula nobody calculated where the quantity goes.
+    fila(cop, 16, ["NRG-4", "", "", "A1"] + marcas + ["Trans", "T-1", "RE1", "=2*3", "kg"])
+    if con_error:
+        cop["S14"] = "#DIV/0!"
+    libro.save(ruta)
+
+
 if __name__ == "__main__":
-    completo(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 8)
+    modo = sys.argv[2] if len(sys.argv) > 2 else "8"
+    if modo == "especiales":
+        especiales(sys.argv[1])
+    elif modo == "error":
+        especiales(sys.argv[1], con_error=True)
+    else:
+        completo(sys.argv[1], int(modo))
