@@ -38,7 +38,10 @@ QPixmap Imagen_Notas() {
 
 }  // namespace
 
-frm_ObCo::frm_ObCo() : Forma(QStringLiteral("frm_ObCo"), true) {
+frm_ObCo::frm_ObCo()
+    : Forma(QStringLiteral("frm_ObCo"), true), cambios_([this] {
+        return QStringList{txtObserv->Text(), txtComent->Text()};
+      }) {
   SetCaption(QStringLiteral("OBSERVACIONES Y ACLARACIONES, COMENTARIOS Y SUGERENCIAS GENERALES"));
   Move(0, 0, 9900, 7800);
   Image1 = new Image(this, QStringLiteral("Image1"));
@@ -79,6 +82,7 @@ frm_ObCo::frm_ObCo() : Forma(QStringLiteral("frm_ObCo"), true) {
 }
 
 void frm_ObCo::Form_Load() {
+  cambios_.Toma_Guardado();
   if (G().gsReporte[0].isEmpty()) return;
   core::Configura_Botones_Forma(*this, 1);
   core::Muestra_Forma_Seccion(*this, false);
@@ -98,6 +102,7 @@ void frm_ObCo::Llena_Forma1() {
     txtComent->SetText(com.isNull() ? QStringLiteral(" ") : com.toString());
   }
   rs.Close();
+  cambios_.Toma_Guardado();
 }
 
 void frm_ObCo::Guarda1() {
@@ -118,6 +123,7 @@ void frm_ObCo::Guarda1() {
       QStringLiteral("UPDATE OBACLASUG SET obco_obs_acla = ?, obco_com_sug = ? WHERE obco_clve_sis = ?"),
       {txtObserv->Text(), txtComent->Text(), clave}, db::dbFailOnError);
   transaccion.Commit();
+  cambios_.Toma_Guardado();
 }
 
 void frm_ObCo::Texto_KeyPress(int& KeyAscii) {
@@ -125,6 +131,10 @@ void frm_ObCo::Texto_KeyPress(int& KeyAscii) {
     return;
   static const QString kValidos = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜÖ.,");
   if (!kValidos.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) KeyAscii = 0;
+}
+
+void frm_ObCo::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!cambios_.Confirma([this] { Guarda1(); })) Cancel = 1;
 }
 
 void frm_ObCo::Form_Unload(int& /*Cancel*/) { core::Habilita_Secciones_Menu(true, -1); }

@@ -1,6 +1,7 @@
 #pragma once
 // The report's observations and clarifications, and its general comments and suggestions: two
 // free texts kept in one OBACLASUG row per report.
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -30,10 +31,14 @@ class frm_ObCo : public zqv::ui::Forma {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
   void Texto_KeyPress(int& KeyAscii);
+
+  // The two texts as last loaded or saved, to ask before unsaved edits are closed away.
+  zqv::core::CambiosPendientes cambios_;
 };
 
 }  // namespace zqv::registro

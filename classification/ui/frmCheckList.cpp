@@ -11,6 +11,7 @@
 #include "core/ui/FormasSeccion.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
@@ -345,7 +346,30 @@ void frmCheckList::Guarda_Datos_Bitacora() {
 }
 
 void frmCheckList::cmdRechazar_Click() {
-  catalogo::Elimina_Establecimiento_de_Base_De_Datos(Clave_NRA, Clave_ZQV);
+  // Rejecting deletes the whole report at once and nothing brings it back: it is asked first,
+  // with No as the answer a stray Enter gives.
+  const QString anio = QString::number(core::G().gnAnioReporte);
+  const QString reporte = QStringLiteral("el reporte del establecimiento con NRA ") + Clave_NRA +
+                          QStringLiteral(" del año ") + anio;
+  if (ui::MsgBox(QStringLiteral("Al rechazar se eliminará ") + reporte +
+                     QStringLiteral(" con toda su información; no podrá recuperarse.") + kSalto +
+                     QStringLiteral("¿Desea rechazar el reporte?"),
+                 ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
+                 QStringLiteral("Rechazar reporte")) != ui::vbYes)
+    return;
+  try {
+    catalogo::Elimina_Establecimiento_de_Base_De_Datos(Clave_NRA, Clave_ZQV);
+  } catch (const std::exception& e) {
+    ui::MsgBox(QStringLiteral("No se pudo eliminar ") + reporte +
+                   QStringLiteral("; la información no cambió.") + kSalto + ui::Descripcion_Error_Sistema(e),
+               ui::vbExclamation, QStringLiteral("Rechazar reporte"));
+    return;
+  }
+  ui::MsgBox(QStringLiteral("Se eliminó ") + reporte + QStringLiteral("."), ui::vbInformation,
+             QStringLiteral("Rechazar reporte"));
+  // The list shows a report that no longer exists: receiving it now would store the receipt
+  // data of a deleted report.
+  Unload();
 }
 
 void frmCheckList::cmdReporte_Click() {

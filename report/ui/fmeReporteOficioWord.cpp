@@ -30,7 +30,6 @@
 #include "report/CriteriosEntrega.h"
 #include "report/frmReporteWord2009.h"
 #include "sections/sec1/LienzoDiagrama.h"
-#include "sections/sec1/frmSec1_1.h"
 
 namespace zqv::report {
 
@@ -415,63 +414,45 @@ bool fmeReporteOficioWord::Genera_Respaldo_Tramite() {
 
 bool fmeReporteOficioWord::Genera_Imagenes_Diagramas() {
   core::Globales& g = core::G();
-  int diagramas = 0;
+  struct Diagrama {
+    int clave;
+    QString numero;
+    QString archivo;
+  };
+  std::vector<Diagrama> diagramas;
   {
-    auto rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM DIAGRAMA WHERE diag_clve_sis = ?"),
-                                      {g.gsReporte[0]}, db::dbOpenSnapshot);
-    diagramas = rs.Fields(0).Value().toInt();
-  }
-  if (diagramas == 0) return true;
-
-  auto* editor = new sec1::frmSec1_1();
-  editor->SetLiberarAlDescargar(true);
-  QPointer<sec1::frmSec1_1> vivo(editor);
-  g.gbRegeneraDiagramas = true;
-  // Whatever stops the walk, the editor goes away without its question and the flag drops.
-  struct Cierre {
-    QPointer<sec1::frmSec1_1>& editor;
-    ~Cierre() {
-      if (editor && editor->Cargada()) editor->Unload();
-      core::G().gbRegeneraDiagramas = false;
+    auto rs = g.gdbBase.OpenRecordset(
+        QStringLiteral("SELECT diag_clve, diag_num, diag_nom_arch FROM DIAGRAMA WHERE diag_clve_sis = ? "
+                       "ORDER BY diag_num, diag_clve"),
+        {g.gsReporte[0]}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QVariant archivo = rs.Fields(2).Value();
+      diagramas.push_back({rs.Fields(0).Value().toInt(), rs.Fields(1).Value().toString(),
+                           archivo.isNull() ? QString() : archivo.toString().trimmed()});
     }
-  } cierre{vivo};
-  editor->Show();
-  // The editor's own load may have dropped diagrams that hold nothing; walk what it holds.
-  if (vivo && vivo->rsDiagramas) diagramas = vivo->rsDiagramas->RecordCount();
+  }
+  // Each picture is drawn straight from the stored diagram it is named after. The editor is not
+  // opened for it: its start-up repairs delete diagrams and processes, and delivering a report
+  // must leave the report as it is.
   bool todas = true;
-  // Each picture is named after the diagram the editor shows at that moment, so the pairing
-  // holds whatever order the editor walks its diagrams in.
-  for (int i = 0; i < diagramas && vivo && vivo->rsDiagramas; ++i) {
-    if (i == 0)
-      vivo->Mueve_registro(0);
-    else
-      vivo->Mueve_registro(2);
-    ui::DoEvents();
-    if (!vivo || !vivo->rsDiagramas || vivo->rsDiagramas->Eof()) break;
-    const db::Recordset& rs = *vivo->rsDiagramas;
-    const QVariant valor = rs[QStringLiteral("diag_nom_arch")];
-    const QString archivo = valor.isNull() ? QString() : valor.toString().trimmed();
-    const QString numero = rs[QStringLiteral("diag_num")].toString();
-    if (!core::Es_Nombre_Imagen_Diagrama(archivo)) {
+  for (const Diagrama& d : diagramas) {
+    if (!core::Es_Nombre_Imagen_Diagrama(d.archivo)) {
       todas = false;
-      fallidos_
-          << QStringLiteral("Imagen del diagrama %1: nombre de archivo no válido '%2'").arg(numero, archivo);
+      fallidos_ << QStringLiteral("Imagen del diagrama %1: nombre de archivo no válido '%2'")
+                       .arg(d.numero, d.archivo);
       continue;
     }
-    const QString ruta = sys::Ruta_Aplicacion(archivo);
+    const QString ruta = sys::Ruta_Aplicacion(d.archivo);
     const QString lado = ruta + QStringLiteral(".parcial");
     QFile::remove(lado);
-    const bool ok = vivo->AddFlow1->Guarda_Imagen(lado) && (!QFile::exists(ruta) || QFile::remove(ruta)) &&
-                    QFile::rename(lado, ruta);
+    const bool ok = sec1::Guarda_Imagen_Diagrama_Guardado(d.clave, lado) &&
+                    (!QFile::exists(ruta) || QFile::remove(ruta)) && QFile::rename(lado, ruta);
     if (!ok) {
       QFile::remove(lado);
       todas = false;
-      fallidos_ << QStringLiteral("Imagen del diagrama %1: %2").arg(numero, Nombre_Archivo(ruta));
+      fallidos_ << QStringLiteral("Imagen del diagrama %1: %2").arg(d.numero, Nombre_Archivo(ruta));
     }
   }
-  if (vivo) vivo->Unload();
-  ui::DoEvents();
-  if (ui::MarcoMDI* marco = ui::MarcoMDI::Actual()) marco->Hide();
   return todas;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/Unidades.h"
 #include "sections/sec1/ImagenesDiagrama.h"
+#include "sections/sec1/diagrama/AlmacenDiagrama.h"
 #include "sections/sec1/diagrama/Diagrama.h"
 
 namespace zqv::sec1 {
@@ -485,6 +486,15 @@ void LienzoDiagrama::keyPressEvent(QKeyEvent* e) {
     }
   }
   QGraphicsView::keyPressEvent(e);
+}
+
+bool Guarda_Imagen_Diagrama_Guardado(int clave, const QString& ruta) {
+  LienzoDiagrama lienzo;
+  // The arrow ends the editor gives its drawings before it loads one.
+  lienzo.Modelo().defaultArrowDst = 7;
+  lienzo.Modelo().defaultArrowOrg = 0;
+  diagrama::Dibuja_Diagrama_Guardado(lienzo.Modelo(), clave);
+  return lienzo.Guarda_Imagen(ruta);
 }
 
 }  // namespace zqv::sec1

@@ -106,4 +106,8 @@ class LienzoDiagrama : public QGraphicsView {
   bool movido_ = false;
 };
 
+// Writes the picture of the open report's stored diagram `clave` as the editor shows it, without
+// an editor and without changing anything stored; false when the file could not be written.
+bool Guarda_Imagen_Diagrama_Guardado(int clave, const QString& ruta);
+
 }  // namespace zqv::sec1

@@ -8,6 +8,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/RutinasProceso.h"
+#include "core/ui/CambiosPendientes.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
@@ -196,25 +197,12 @@ void frmsec3_21::imgTipo_Click() {
   Llena_Descargas();
 }
 
-int frmsec3_21::Pregunta_Guardar() {
-  return ui::MsgBox(QStringLiteral("SI.- Guarda y continua\rNO.- Continua y se pierden los cambios\rCancelar.- "
-                                   "Cancela el cambio de pagina"),
-                    ui::vbYesNoCancel | ui::vbQuestion, QStringLiteral("¿Desea Guardar los Cambios?"));
-}
-
 void frmsec3_21::Form_QueryUnload(int& Cancel, int) {
-  if (!bModificado) return;
-  switch (Pregunta_Guardar()) {
-    case ui::vbCancel:
-      Cancel = 1;
-      return;
-    case ui::vbYes:
-      cmdGuardar_Click();
-      if (bModificado) Cancel = 1;
-      return;
-    default:
-      bModificado = false;
-  }
+  if (!core::Confirma_Cambios_Pendientes(bModificado, [this] {
+        cmdGuardar_Click();
+        return !bModificado;
+      }))
+    Cancel = 1;
 }
 
 void frmsec3_21::Form_Unload(int&) {
@@ -379,7 +367,7 @@ void frmsec3_21::cmdEliminar_Click() {
 
 void frmsec3_21::cmdCancelar_Click() {
   if (!bModificado) return;
-  switch (Pregunta_Guardar()) {
+  switch (core::Pregunta_Guardar_Cambios()) {
     case ui::vbYes:
       cmdGuardar_Click();
       break;

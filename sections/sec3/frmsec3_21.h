@@ -89,7 +89,6 @@ class frmsec3_21 : public ui::Forma, public dialogos::OrigenLista {
   ResultadoGuardado Guarda_Descargas();
   void Evalua_Criterios();
   bool Modo_Estatal() const;
-  int Pregunta_Guardar();
 
   bool bModificado = false;
   bool bAjustaCelda = true;

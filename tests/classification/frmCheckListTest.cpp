@@ -44,6 +44,12 @@ class ListaVerificacion : public pruebas::VentanaClasificacionPrueba {
     Ejecuta("INSERT INTO CONENER (coen_clve_sis, coen_arco) VALUES (?, 'PP')", {kOtra});
     Ejecuta("INSERT INTO INSUZOLP (insu_clve_sis) VALUES (?)", {kClave});
   }
+  // Every message the check list shows must have been announced, closing included.
+  void TearDown() override {
+    ui::Forms::DescargaTodas();
+    EXPECT_EQ(ui.Pendientes(), 0);
+    VentanaClasificacionPrueba::TearDown();
+  }
   QString Celda(int fila, int col) { return forma->grid->TextMatrix(fila, col); }
   bool Marca(int fila) {
     forma->grid->SetRow(fila);
@@ -167,17 +173,43 @@ TEST_F(ListaVerificacion, AceptarPideLosTresDatosYLosGuarda) {
   rs.Close();
 }
 
-TEST_F(ListaVerificacion, RechazarBorraElReporteEImprimirOcultaDosBotones) {
+TEST_F(ListaVerificacion, ImprimirOcultaDosBotones) {
   forma = frmCheckList::Muestra(kNra);
   forma->cmdReporte->click();
   EXPECT_EQ(ui.VentanasImpresas(), 1);
   EXPECT_TRUE(forma->cmdReporte->isVisible());
+  EXPECT_TRUE(forma->cmdAceptar->isVisible());
+}
+
+// Rejecting deletes the whole report: it asks first, naming it, with No as the default, and
+// says when it is done.
+TEST_F(ListaVerificacion, RechazarPreguntaAntesDeBorrarYAvisaAlTerminar) {
+  auto reportes = [] {
+    auto rs = core::G().gdbBase.OpenRecordset(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM CTTRACED WHERE ctcd_clve_sis = ?) + "
+                       "(SELECT COUNT(*) FROM MATPRI WHERE mapri_clve_sis = ?) + "
+                       "(SELECT COUNT(*) FROM ESTABLE WHERE esta_nra = ?)"),
+        {kClave, kClave, kNra}, db::dbOpenSnapshot);
+    return rs.Fields(0).Value().toInt();
+  };
+  forma = frmCheckList::Muestra(kNra);
+  ui.EsperaMensaje(QStringLiteral("NRA ") + kNra + QStringLiteral(" del año 2012"), ui::vbNo);
   forma->cmdRechazar->click();
+  const pruebas::MensajeRegistrado pregunta = ui.Mensajes().back();
+  EXPECT_EQ(pregunta.botones(), ui::vbYesNo);
+  EXPECT_EQ(ui::RespuestaPorDefecto(pregunta.estilo), ui::vbNo);
+  EXPECT_EQ(reportes(), 3);
   EXPECT_TRUE(forma->Cargada());
+
+  ui.EsperaMensaje(QStringLiteral("¿Desea rechazar el reporte?"), ui::vbYes);
+  ui.EsperaMensaje(QStringLiteral("Se eliminó el reporte del establecimiento con NRA ") + kNra);
+  forma->cmdRechazar->click();
+  EXPECT_EQ(reportes(), 0);
+  // Another report of the same file is not touched.
   auto rs = core::G().gdbBase.OpenRecordset(
-      QStringLiteral("SELECT COUNT(*) FROM CTTRACED WHERE ctcd_clve_sis = ?"), {kClave}, db::dbOpenSnapshot);
-  EXPECT_EQ(rs.Fields(0).Value().toInt(), 0);
-  rs.Close();
+      QStringLiteral("SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ?"), {kOtra}, db::dbOpenSnapshot);
+  EXPECT_EQ(rs.Fields(0).Value().toInt(), 1);
+  EXPECT_FALSE(ui::Forms::Busca(QStringLiteral("frmCheckList")));
 }
 
 }  // namespace

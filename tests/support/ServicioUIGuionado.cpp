@@ -68,6 +68,9 @@ int ServicioUIGuionado::MsgBox(const QString& texto, int estilo, const QString& 
                             : ", expected one containing \"" + esperas_.front().parte.toStdString() + "\"");
     }
     m.respuesta = ui::RespuestaPorDefecto(estilo);
+    if (tolera_)
+      for (const Espera& f : fijas_)
+        if (texto.contains(f.parte)) m.respuesta = f.respuesta;
   }
   mensajes_.push_back(m);
   return m.respuesta;

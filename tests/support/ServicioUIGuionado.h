@@ -38,6 +38,11 @@ class ServicioUIGuionado : public ui::ServicioUI {
   // Messages are answered with their default button without failing (for tests that do not
   // care what a form says).
   void ToleraMensajes(bool b) { tolera_ = b; }
+  // While tolerating, messages containing `parteDelTexto` are answered `respuesta` instead of
+  // their default button (a test closing its windows leaves unsaved edits behind this way).
+  void RespondeSiempre(const QString& parteDelTexto, int respuesta) {
+    fijas_.push_back({parteDelTexto, respuesta});
+  }
   // The next input box answers `texto`, or is cancelled.
   void EsperaEntrada(const QString& texto);
   void CancelaEntrada();
@@ -98,6 +103,7 @@ class ServicioUIGuionado : public ui::ServicioUI {
 
   ui::InstalaServicioUI instalacion_;
   std::deque<Espera> esperas_;
+  std::vector<Espera> fijas_;
   std::deque<ui::RespuestaEntrada> entradas_;
   std::deque<Llenado> llenados_;
   std::deque<QString> rutas_;

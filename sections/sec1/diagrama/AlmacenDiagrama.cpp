@@ -497,6 +497,14 @@ std::vector<FilaBitacoraDiagrama> Carga_Diagrama_De_Base_De_Datos(Diagrama& d, i
   return bitacora;
 }
 
+void Dibuja_Diagrama_Guardado(Diagrama& d, int clave) {
+  // The load repairs the rows it reads as it draws them; those repairs are the editor's to keep.
+  // Here they run inside a transaction that is never committed, so the drawing comes out as the
+  // editor would show it and the file is left as it was.
+  db::Transaccion intacta(Base());
+  Carga_Diagrama_De_Base_De_Datos(d, clave);
+}
+
 void Elimina_Datos_De_Proceso(int proceso) {
   static const char* kTablas[][2] = {{"PCONSUM", "pcon"}, {"CONSCOMB", "comb"},     {"PROCOM", "prco"},
                                      {"PGENER", "pgen"},  {"DUCTEMI", "duce"},      {"CONTAPARMNOR", "copn"},

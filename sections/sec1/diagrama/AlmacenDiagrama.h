@@ -34,6 +34,11 @@ QStringList Encabezados_Bitacora_Diagrama();
 // process drawn.
 std::vector<FilaBitacoraDiagrama> Carga_Diagrama_De_Base_De_Datos(Diagrama& d, int clave);
 
+// Draws diagram `clave` onto d (cleared by the caller) as the load above does, without changing
+// anything stored: the load's repairs reach the drawing only. For pictures of a report that is
+// being read, not edited.
+void Dibuja_Diagrama_Guardado(Diagrama& d, int clave);
+
 // Deletes a process's rows of Sections I and II, over the whole open report.
 void Elimina_Datos_De_Proceso(int proceso);
 

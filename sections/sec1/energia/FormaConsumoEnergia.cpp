@@ -7,6 +7,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/ui/CambiosPendientes.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -166,7 +167,7 @@ void FormaConsumoEnergia::Abre_Area(int indice) {
 void FormaConsumoEnergia::optTipoConsumo_Click(int Index) {
   if (bCambiandoArea) return;
   if (bModificado) {
-    const int respuesta = Pregunta_Guardar();
+    const int respuesta = core::Pregunta_Guardar_Cambios();
     if (respuesta == ui::vbCancel) {
       Restablece_Opcion();
       return;
@@ -219,7 +220,7 @@ void FormaConsumoEnergia::Llena_Consumos() {
   auto& base = core::G().gdbBase;
   auto rs = base.OpenRecordset(
       QStringLiteral("SELECT coen_tsum, coen_cant, coen_unid, coen_otro_ee, coen_otro_cf FROM CONENER "
-                     "WHERE coen_clve_sis = ? AND coen_arco = ?"),
+                     "WHERE coen_clve_sis = ? AND coen_arco = ? ORDER BY rowid"),
       {core::G().gsReporte[0], sArea}, db::dbOpenSnapshot);
   int fila = 0;
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -409,16 +410,9 @@ void FormaConsumoEnergia::cmdGuardar_Click() {
   Guarda();
 }
 
-int FormaConsumoEnergia::Pregunta_Guardar() {
-  return ui::MsgBox(QStringLiteral("SI.- Guarda y continua") + kCr +
-                        QStringLiteral("NO.- Continua y se pierden los cambios") + kCr +
-                        QStringLiteral("Cancelar.- Cancela el cambio de pagina"),
-                    ui::vbQuestion | ui::vbYesNoCancel, QStringLiteral("¿Desea Guardar los Cambios?"));
-}
-
 void FormaConsumoEnergia::cmdCancelar_Click() {
   if (!bModificado) return;
-  const int respuesta = Pregunta_Guardar();
+  const int respuesta = core::Pregunta_Guardar_Cambios();
   if (respuesta == ui::vbYes) {
     ui::FormaOcupada ocupada(*this);
     Guarda();
@@ -431,16 +425,11 @@ void FormaConsumoEnergia::cmdCancelar_Click() {
 void FormaConsumoEnergia::cmdCerrar_Click() { Unload(); }
 
 void FormaConsumoEnergia::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!bModificado) return;
-  const int respuesta = Pregunta_Guardar();
-  if (respuesta == ui::vbCancel) {
+  if (!core::Confirma_Cambios_Pendientes(bModificado, [this] {
+        Guarda();
+        return !bModificado;
+      }))
     Cancel = 1;
-  } else if (respuesta == ui::vbYes) {
-    Guarda();
-    if (bModificado) Cancel = 1;
-  } else {
-    bModificado = false;
-  }
 }
 
 void FormaConsumoEnergia::Form_Unload(int& /*Cancel*/) {

@@ -106,8 +106,6 @@ class FormaConsumoEnergia : public ui::Forma {
   void Resalta_Celda(int fila, int col, long color);
   void Colorea_Celda(int fila, int col, long color);
   void Fija_Celda_Editor(int fila, int col);
-  // "¿Desea Guardar los Cambios?": vbYes, vbNo or vbCancel.
-  int Pregunta_Guardar();
   // The grid's text, trimmed of blanks: a cell holding only blanks counts as empty.
   bool Celda_Vacia(int fila, int col) const;
   int Renglones_Datos() const;

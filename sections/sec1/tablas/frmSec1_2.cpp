@@ -139,6 +139,10 @@ void frmSec1_2::Form_Load() {
   core::Llena_Combo_Clave_Descripcion(*Combo1, QStringLiteral("CATEFS"), 0, 1);
 }
 
+void frmSec1_2::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
+}
+
 void frmSec1_2::Form_Unload(int&) {
   for (auto* dialogo : std::initializer_list<ui::Forma*>{dlgCas_.get(), dlgPuntos_.get(), dlgUnidad_.get(),
                                                          dlgAlmacen_[0].get(), dlgAlmacen_[1].get(),
@@ -192,13 +196,16 @@ void frmSec1_2::Llena_Insumos() {
   auto& g = core::G();
   const QString clave = g.gsReporte[0];
   auto rs = g.gdbBase.OpenRecordset(
-      QStringLiteral("SELECT * FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = ?"), {clave, tipo},
-      db::dbOpenSnapshot);
+      // The inputs are numbered 1, 2, ... as text: read as numbers, the tenth comes after the ninth.
+      QStringLiteral("SELECT * FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = ? "
+                     "ORDER BY CAST(mapri_clve AS INTEGER), rowid"),
+      {clave, tipo}, db::dbOpenSnapshot);
   if (rs.Eof()) {
     rs.Close();
     Configura_Grid();
     // Nothing on screen is unsaved any more: the other type may be chosen.
     Habilita_Opciones(true);
+    cambios_.Toma_Guardado();
     return;
   }
   Oculta_Editores();
@@ -270,6 +277,7 @@ void frmSec1_2::Llena_Insumos() {
     bDibujando_ = true;
   });
   bDibujando_ = true;
+  cambios_.Toma_Guardado();
 }
 
 void frmSec1_2::Marca_Renglon_Guardado(int fila) {

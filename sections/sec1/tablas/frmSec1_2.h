@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "core/ui/CambiosPendientes.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 
@@ -54,6 +55,7 @@ class frmSec1_2 : public ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -84,6 +86,8 @@ class frmSec1_2 : public ui::Forma, public dialogos::OrigenLista {
   bool Guarda_Insumos();
   void Evalua_Criterios();
 
+  // The rows as last loaded or saved, to ask before unsaved edits are closed away.
+  core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 1); }};
   bool bDibujando_ = true;
   bool bCambiandoTipo_ = false;
   QString sEstadoAnterior_;

@@ -144,6 +144,11 @@ void frmSec1_3::Form_Load() {
     Llena_Productos();
   else
     Dibujo_De_Modificado();
+  cambios_.Toma_Guardado();
+}
+
+void frmSec1_3::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmSec1_3::Form_Unload(int&) {
@@ -184,6 +189,7 @@ void frmSec1_3::Llena_Productos() {
                               {clave}, db::dbOpenSnapshot);
   if (rs.Eof()) {
     rs.Close();
+    cambios_.Toma_Guardado();
     return;
   }
   bDibujando_ = false;
@@ -235,6 +241,7 @@ void frmSec1_3::Llena_Productos() {
     mshGrid->SetCol(1);
   });
   bDibujando_ = true;
+  cambios_.Toma_Guardado();
 }
 
 void frmSec1_3::Dibujo_De_Modificado() {

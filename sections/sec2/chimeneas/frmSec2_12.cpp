@@ -157,6 +157,10 @@ void frmSec2_12::Form_Load() {
   Llena_Chimeneas();
 }
 
+void frmSec2_12::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
+}
+
 void frmSec2_12::Form_Unload(int& /*Cancel*/) {
   auto descarga = [](ui::Forma* f) {
     try {
@@ -216,6 +220,7 @@ void frmSec2_12::Llena_Chimeneas() {
   // are not stored (after a save that dropped them) or edits a reload was asked to drop.
   if (filas.empty()) {
     Encabezados_De_Grid();
+    cambios_.Toma_Guardado();
     return;
   }
   FlexGrid& g = *mshGrid;
@@ -235,6 +240,7 @@ void frmSec2_12::Llena_Chimeneas() {
     g.SetRow(1);
     g.SetCol(1);
   }
+  cambios_.Toma_Guardado();
 }
 
 void frmSec2_12::Marca_Renglon_Guardado(int fila) {

@@ -5,6 +5,7 @@
 // table's criteria on the stored rows.
 #include <memory>
 
+#include "core/ui/CambiosPendientes.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec2/chimeneas/datos/Tabla212.h"
@@ -51,6 +52,7 @@ class frmSec2_12 : public ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -80,6 +82,8 @@ class frmSec2_12 : public ui::Forma, public dialogos::OrigenLista {
   void Text1_KeyPress(int& KeyAscii);
   void Text1_LostFocus();
 
+  // The stacks as last loaded or saved, to ask before unsaved edits are closed away.
+  core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 1); }};
   bool bCelda_ = false;
   bool enCelda_ = false;
   QString tipo_;

@@ -210,6 +210,11 @@ void frmSec2_11::Form_Load() {
     mshGrid->SetCol(kColPunto211);
     Dibujo_De_Modificado();
   }
+  cambios_.Toma_Guardado();
+}
+
+void frmSec2_11::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmSec2_11::Form_Unload(int& /*Cancel*/) {
@@ -340,7 +345,10 @@ void frmSec2_11::Llena_Equipos() {
   core::Globales& glob = G();
   Encabezados_De_Grid();
   const auto bloques = Lee_Equipos(glob.gdbBase, glob.gsReporte[0]);
-  if (bloques.empty()) return;
+  if (bloques.empty()) {
+    cambios_.Toma_Guardado();
+    return;
+  }
   FlexGrid& g = *mshGrid;
   SinReglaCelda sin(*this);
   g.SetRedraw(false);
@@ -372,6 +380,7 @@ void frmSec2_11::Llena_Equipos() {
   g.SetRow(kPrimerRenglon211);
   g.SetCol(kColEquipo211);
   g.Refresh();
+  cambios_.Toma_Guardado();
 }
 
 // ----------------------------------------------------------------------------- rows

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/ui/CambiosPendientes.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec2/equipos/datos/Tabla211.h"
@@ -81,6 +82,7 @@ class frmSec2_11 : public ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -125,6 +127,11 @@ class frmSec2_11 : public ui::Forma, public dialogos::OrigenLista {
   void cboCATUNID_KeyPress(int& KeyAscii);
   void cboCATUNID_LostFocus();
 
+  // The equipment as last loaded or saved (separators aside), to ask before unsaved edits are
+  // closed away.
+  core::CambiosPendientes cambios_{[this] {
+    return core::Contenido_Grid(*mshGrid, kPrimerRenglon211, [this](int fila) { return Es_Separador(fila); });
+  }};
   bool bCelda_ = false;
   bool enCelda_ = false;
   std::unique_ptr<dialogos::frmCombo1> combo2_;

@@ -123,7 +123,7 @@ std::vector<Bloque54> Lee_Prevencion(db::Database& base, const QString& clave) {
       Renglon54 r = material;
       r[kCol54Cas] = Texto_Campo(sus.Fields(0).Value());
       r[kCol54Nombre] = Nombre_Sustancia(base, r[kCol54Cas]);
-      bloque.insert(bloque.begin(), r);  // the last read shows on top
+      bloque.push_back(std::move(r));
     }
     sus.Close();
     if (bloque.empty()) bloque.push_back(material);
@@ -270,7 +270,7 @@ std::vector<Bloque54> Lee_Tratamientos(db::Database& base, const QString& clave,
         metodos.push_back({Texto_Campo(met.Fields(0).Value()), Texto_Campo(met.Fields(1).Value())});
       met.Close();
       r[kCol542Metodo] = Compone_Lista_Claves(metodos).trimmed();
-      bloque.insert(bloque.begin(), r);
+      bloque.push_back(std::move(r));
     }
     sus.Close();
     if (bloque.empty()) bloque.push_back(material);

@@ -58,7 +58,8 @@ std::vector<int> Celdas_Material_Vacias541(const Renglon54& r);
 // left out whole, a row without CAS loses only its substance; materials numbered 1, 2, ... One
 // transaction: a failure keeps the previous rows and passes to the caller.
 void Guarda_Prevencion(db::Database& base, const QString& clave, const std::vector<Bloque54>& bloques);
-// The stored materials by number; the rows of a block show its substances last read first.
+// The stored materials by number, each with its substances in the order they were stored, so a
+// save of what was read stores the same rows again.
 std::vector<Bloque54> Lee_Prevencion(db::Database& base, const QString& clave);
 bool Hay_Prevencion(db::Database& base, const QString& clave);
 

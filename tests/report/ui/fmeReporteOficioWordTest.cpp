@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "backup/RecuperaRespaldo.h"
@@ -178,6 +179,60 @@ TEST_F(fmeReporteOficioWordTest, EntregaCompletaQueSeRecuperaIgual) {
   ASSERT_FALSE(crit.Eof());
   EXPECT_EQ(crit.Fields(0).Value().toString(), QStringLiteral("0"));
   vaciaBase.Close();
+}
+
+// Every row of every table but the criteria outcomes, which the delivery records on purpose.
+QStringList Contenido_Base() {
+  QStringList filas;
+  db::Database& base = core::G().gdbBase;
+  QStringList tablas;
+  {
+    auto rs =
+        base.OpenRecordset(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
+                                          "LIKE 'sqlite_%' AND name <> 'CRITREPORT' ORDER BY name"),
+                           db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) tablas << rs.Fields(0).Value().toString();
+  }
+  for (const QString& t : tablas) {
+    auto rs =
+        base.OpenRecordset(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t), db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      QStringList v{t};
+      for (int i = 0; i < rs.Fields().Count(); ++i) v << rs.Fields(i).Value().toString();
+      filas << v.join(QLatin1Char('|'));
+    }
+  }
+  return filas;
+}
+
+// Delivering reads the report: a diagram whose processes have no drawn nodes (the editor's
+// start-up would delete it with them) still has its rows afterwards, and its picture is written.
+TEST_F(fmeReporteOficioWordTest, EntregarNoCambiaElReporte) {
+  Ejecuta(
+      "INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, diag_nom_arch) VALUES (?, 1, 1, "
+      "'Sin dibujo', 'vacio.svg')",
+      {kClave});
+  for (int p = 1; p <= 5; ++p)
+    Ejecuta(
+        "INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb) VALUES (?, 1, "
+        "?, "
+        "?, ?)",
+        {kClave, p, QString::number(p), QStringLiteral("Proceso %1").arg(p)});
+  Diagrama(2, 2, QStringLiteral("dibujado.svg"));
+  const QStringList antes = Contenido_Base();
+  Elige_Carpeta();
+  EXPECT_TRUE(forma->Genera_Archivos_Tramite()) << forma->Fallidos().join('\n').toStdString();
+  const QStringList despues = Contenido_Base();
+  const QSet<QString> a(antes.begin(), antes.end()), d(despues.begin(), despues.end());
+  QStringList cambios;
+  for (const QString& fila : antes)
+    if (!d.contains(fila)) cambios << QStringLiteral("- ") + fila;
+  for (const QString& fila : despues)
+    if (!a.contains(fila)) cambios << QStringLiteral("+ ") + fila;
+  EXPECT_EQ(despues.size(), antes.size());
+  EXPECT_TRUE(cambios.isEmpty()) << cambios.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(QFile::exists(carpeta.Ruta(QStringLiteral("vacio.svg"))));
+  EXPECT_TRUE(Lee(carpeta.Ruta(QStringLiteral("dibujado.svg"))).contains("Marca2"));
 }
 
 TEST_F(fmeReporteOficioWordTest, UnPasoFallidoNoEntregaNadaDeEsePaso) {

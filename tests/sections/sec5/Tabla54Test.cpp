@@ -29,7 +29,7 @@ Renglon54 Fila542(const QString& material, const QString& cas, const QString& ca
 
 class Tabla54Prueba : public BaseSeccion5Prueba {};
 
-TEST_F(Tabla54Prueba, PrevencionSeLeeEnOrdenDeNumeroYSustanciasAlReves) {
+TEST_F(Tabla54Prueba, PrevencionSeLeeEnOrdenDeNumeroYSustanciasEnOrdenGuardado) {
   for (int n : {3, 1, 2})
     Ejecuta("INSERT INTO ACPRCTCN (apcc_clve_sis, apcc_clve, apcc_noin, apcc_acti) VALUES (?, ?, ?, ?)",
             {kClave, n, QStringLiteral("M%1").arg(n), n == 1 ? QVariant("1,O:Cambio de materia prima") : QVariant()});
@@ -41,13 +41,49 @@ TEST_F(Tabla54Prueba, PrevencionSeLeeEnOrdenDeNumeroYSustanciasAlReves) {
   EXPECT_EQ(bloques[1][0][2], "M2");
   EXPECT_EQ(bloques[2][0][2], "M3");
   ASSERT_EQ(bloques[0].size(), 3u);
-  EXPECT_EQ(bloques[0][0][4], kCas3);
-  EXPECT_EQ(bloques[0][2][4], kCas1);
+  EXPECT_EQ(bloques[0][0][4], kCas1);
+  EXPECT_EQ(bloques[0][1][4], kCas2);
+  EXPECT_EQ(bloques[0][2][4], kCas3);
   EXPECT_FALSE(bloques[0][0][3].isEmpty());  // the catalogue name
   EXPECT_EQ(bloques[0][1][6], "1,O:Cambio de materia prima");
   EXPECT_EQ(bloques[1][0][6], " ");  // Null shows as a blank
   EXPECT_EQ(bloques[1].size(), 1u);  // no substances: one row with empty substance cells
   EXPECT_EQ(bloques[1][0][4], QString());
+}
+
+// Saving what was just read, with no edit, stores the same rows in the same order: otherwise
+// every save of an untouched grid would turn the user's substances around.
+TEST_F(Tabla54Prueba, GuardarLoLeidoDejaLasTablasIguales) {
+  sec5::Guarda_Prevencion(
+      Base(), kClave,
+      {{Fila541("A", kCas1), Fila541("A", kCas2), Fila541("A", kCas3)}, {Fila541("B", kCas2)}});
+  const QString prevencion =
+      "SELECT prev_clve_apcc, prev_cas FROM PREVSUST WHERE prev_clve_sis = ? ORDER BY rowid";
+  const QStringList prevencionAntes = Filas(prevencion, {kClave});
+  ASSERT_EQ(prevencionAntes, QStringList({"1|" + kCas1, "1|" + kCas2, "1|" + kCas3, "2|" + kCas2}));
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    sec5::Guarda_Prevencion(Base(), kClave, sec5::Lee_Prevencion(Base(), kClave));
+    EXPECT_EQ(Filas(prevencion, {kClave}), prevencionAntes) << "vuelta " << vuelta;
+  }
+
+  sec5::Guarda_Tratamientos(Base(), kClave, "TR",
+                            {{Fila542("Lodos", kCas1, "1", "kg", "K"), Fila542("Lodos", kCas2, "2", "kg"),
+                              Fila542("Lodos", kCas3, "3", "ton", "OC1:Lavado", "80")}});
+  const QString tratamiento =
+      "SELECT difi_clve_disu, difi_cas, difi_cant, difi_unid, difi_efic FROM DIFINSUS WHERE difi_clve_sis = "
+      "? "
+      "ORDER BY rowid";
+  const QString metodos =
+      "SELECT medi_cas, medi_met, medi_otro FROM METDITRASU WHERE medi_clve_sis = ? ORDER BY rowid";
+  const QStringList tratamientoAntes = Filas(tratamiento, {kClave});
+  const QStringList metodosAntes = Filas(metodos, {kClave});
+  ASSERT_EQ(tratamientoAntes.size(), 3);
+  ASSERT_TRUE(tratamientoAntes.front().startsWith("1|" + kCas1));
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    sec5::Guarda_Tratamientos(Base(), kClave, "TR", sec5::Lee_Tratamientos(Base(), kClave, "TR"));
+    EXPECT_EQ(Filas(tratamiento, {kClave}), tratamientoAntes) << "vuelta " << vuelta;
+    EXPECT_EQ(Filas(metodos, {kClave}), metodosAntes) << "vuelta " << vuelta;
+  }
 }
 
 TEST_F(Tabla54Prueba, PrevencionGuardaSoloBloquesCompletosYRenumera) {

@@ -23,11 +23,14 @@ Metodo23 Separa_Metodo(const QString& celda) {
 std::vector<Emision23> Lee_Emisiones(db::Database& base, const QString& clave, const QString& codigo) {
   const bool otros = Es_Otros(codigo);
   db::Recordset rs =
-      otros ? base.OpenRecordset(QStringLiteral("SELECT * FROM OEMIATM WHERE eatm_clve_sis = ?"), {clave},
-                                 db::dbOpenSnapshot)
-            : base.OpenRecordset(
-                  QStringLiteral("SELECT * FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = ?"),
-                  {clave, codigo}, db::dbOpenSnapshot);
+      // In the order the rows were written, which the index by emission point would not keep.
+      otros
+          ? base.OpenRecordset(QStringLiteral("SELECT * FROM OEMIATM WHERE eatm_clve_sis = ? ORDER BY rowid"),
+                               {clave}, db::dbOpenSnapshot)
+          : base.OpenRecordset(
+                QStringLiteral(
+                    "SELECT * FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = ? ORDER BY rowid"),
+                {clave, codigo}, db::dbOpenSnapshot);
   std::vector<Emision23> filas;
   for (; !rs.Eof(); rs.MoveNext()) {
     Emision23 e;

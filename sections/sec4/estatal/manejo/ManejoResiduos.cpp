@@ -132,6 +132,15 @@ QString Descripcion_Modalidad(db::Database& base, const QString& clave) {
   return Uno(base, QStringLiteral("SELECT ctmm_desc FROM CATTMOMA WHERE ctmm_clve = ?"), {clave});
 }
 
+QString Primera_Modalidad_Guardada(db::Database& base, const QString& reporte) {
+  return Uno(
+      base,
+      QStringLiteral("SELECT ctmm_clve FROM CATTMOMA WHERE EXISTS (SELECT 1 FROM EMPMANRESOLUR WHERE "
+                     "emprs_clve_sis = ? AND emprs_moma = ctmm_clve) AND EXISTS (SELECT 1 FROM MANRESOLUR "
+                     "WHERE manrs_clve_sis = ? AND manrs_moma = ctmm_clve) ORDER BY rowid LIMIT 1"),
+      {reporte, reporte});
+}
+
 std::optional<QString> Lee_Autorizacion(db::Database& base, const Modalidad& m) {
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral("SELECT emprs_naut FROM EMPMANRESOLUR WHERE emprs_clve_sis = ? AND emprs_moma = ?"),

@@ -32,6 +32,10 @@ using CeldasResiduo = std::array<QString, kColumnasResiduo>;
 QString Clave_Modalidad(db::Database& base, const QString& descripcion);
 QString Descripcion_Modalidad(db::Database& base, const QString& clave);
 
+// The first modality, in the catalogue's order, under which the report keeps an authorisation and
+// wastes; empty when there is none.
+QString Primera_Modalidad_Guardada(db::Database& base, const QString& reporte);
+
 // The authorisation number stored for the modality; nullopt when it has no authorisation row.
 std::optional<QString> Lee_Autorizacion(db::Database& base, const Modalidad& m);
 // The modality's wastes in key order.

@@ -56,7 +56,14 @@ constexpr std::array<int, 5> kRequeridas = {2, 3, 4, 6, 7};
 
 }  // namespace
 
-frmResSolid6::frmResSolid6() : Forma(QStringLiteral("frmResSolid6"), true) { Construye_Controles(); }
+frmResSolid6::frmResSolid6()
+    : Forma(QStringLiteral("frmResSolid6"), true), cambios_([this] {
+        QStringList contenido = core::Contenido_Grid(*mshGrid, 2);
+        contenido.prepend(txtNumAuto->Text().trimmed());
+        return contenido;
+      }) {
+  Construye_Controles();
+}
 
 frmResSolid6::~frmResSolid6() = default;
 
@@ -121,7 +128,10 @@ void frmResSolid6::Form_Load() {
     const QSignalBlocker sinEventos(cboMOMA);
     core::Llena_Lista_Campo(*cboMOMA, QStringLiteral("SELECT ctmm_clve, ctmm_desc FROM CATTMOMA"), 1);
   }
-  modalidad_ = QStringLiteral("ALM");
+  // The form opens on the first modality whose wastes are stored, so that stored rows are never
+  // hidden behind an empty grid; with none, on storage.
+  modalidad_ = manejo::Primera_Modalidad_Guardada(core::G().gdbBase, core::G().gsReporte[0]);
+  if (modalidad_.isEmpty()) modalidad_ = QStringLiteral("ALM");
   cargando_ = true;
   core::Selecciona_Elemento_Lista(*cboMOMA, QStringLiteral("ALM"), false);
   cargando_ = false;
@@ -129,6 +139,11 @@ void frmResSolid6::Form_Load() {
   Edicion->txtDato1->hide();
   Edicion->lista->hide();
   Llena_Manejo_Residuos();
+}
+
+void frmResSolid6::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  Edicion->Oculta_Controles_Edicion();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmResSolid6::Form_Unload(int&) {
@@ -195,18 +210,26 @@ void frmResSolid6::Agrega_Renglon_a_Grid() {
 
 void frmResSolid6::Dibujo_De_Modificado() { Edicion->Dibujo_De_Modificado(); }
 
+void frmResSolid6::Muestra_Modalidad(const QString& clave) {
+  const QSignalBlocker sinEventos(cboMOMA);
+  core::Selecciona_Elemento_Lista(*cboMOMA, manejo::Descripcion_Modalidad(core::G().gdbBase, clave), false);
+}
+
 void frmResSolid6::Llena_Manejo_Residuos() {
   Edicion->Limpia_Controles_Edicion();
   Encabezados_De_Grid();
-  if (modalidad_.isEmpty()) return;
+  if (modalidad_.isEmpty()) {
+    cambios_.Toma_Guardado();
+    return;
+  }
   auto& g = core::G();
   const std::optional<QString> autorizacion = manejo::Lee_Autorizacion(g.gdbBase, Clave());
-  if (!autorizacion) return;
-  {
-    // Showing the stored modality is no choice of the user's: it must not reload again.
-    const QSignalBlocker sinEventos(cboMOMA);
-    core::Selecciona_Elemento_Lista(*cboMOMA, manejo::Descripcion_Modalidad(g.gdbBase, modalidad_), false);
+  if (!autorizacion) {
+    cambios_.Toma_Guardado();
+    return;
   }
+  // Showing the stored modality is no choice of the user's: it must not reload again.
+  Muestra_Modalidad(modalidad_);
   txtNumAuto->SetText(*autorizacion);
   txtNumAuto->SetTag(modalidad_);
   const QList<manejo::CeldasResiduo> filas = manejo::Lee_Residuos(g.gdbBase, Clave());
@@ -225,13 +248,23 @@ void frmResSolid6::Llena_Manejo_Residuos() {
   mshGrid->SetTopRow(2);
   mshGrid->Refresh();
   Edicion->SetModificado(false);
+  cambios_.Toma_Guardado();
 }
 
 void frmResSolid6::cboMOMA_Click() {
   if (cargando_) return;
+  const QString elegida = manejo::Clave_Modalidad(core::G().gdbBase, cboMOMA->Text());
+  // The edits belong to the modality on screen: they are saved under it, or dropped, before
+  // another one is shown; Cancelar, or a save stopped by its checks, keeps it.
+  Edicion->Oculta_Controles_Edicion();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) {
+    Muestra_Modalidad(modalidad_);
+    return;
+  }
+  Muestra_Modalidad(elegida);
   txtNumAuto->SetText(QString());
   txtNumAuto->SetTag(QString());
-  modalidad_ = manejo::Clave_Modalidad(core::G().gdbBase, cboMOMA->Text());
+  modalidad_ = elegida;
   txtNumAuto->SetTag(modalidad_);
   Llena_Manejo_Residuos();
 }

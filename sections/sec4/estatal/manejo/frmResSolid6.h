@@ -2,6 +2,7 @@
 // Table 4.1.2 of the state edition: the special-handling and urban solid wastes a management
 // company received from others, one set of rows per management modality with the company's
 // authorisation number for it. A stored row opens the transports of its waste.
+#include "core/ui/CambiosPendientes.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec4/estatal/manejo/ManejoResiduos.h"
@@ -55,6 +56,7 @@ class frmResSolid6 : public ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -72,8 +74,14 @@ class frmResSolid6 : public ui::Forma, public dialogos::OrigenLista {
   void mshGrid_KeyPress(int& KeyAscii);
   void cmdComando_Click(int Index);
 
+  // Shows a modality's description in the combo without it counting as the user's choice.
+  void Muestra_Modalidad(const QString& clave);
+
   QString modalidad_;
   bool cargando_ = false;
+  // The authorisation number and rows as last loaded or saved, to ask before unsaved edits are
+  // dropped by closing or by a change of modality.
+  core::CambiosPendientes cambios_;
 };
 
 }  // namespace zqv::sec4

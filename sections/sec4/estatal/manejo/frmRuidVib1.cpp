@@ -78,7 +78,11 @@ QString Codigo(const QString& texto) {
 
 }  // namespace
 
-frmRuidVib1::frmRuidVib1() : Forma(QStringLiteral("frmRuidVib1"), true) { Construye_Controles(); }
+frmRuidVib1::frmRuidVib1()
+    : Forma(QStringLiteral("frmRuidVib1"), true),
+      cambios_([this] { return core::Contenido_Grid(*mshGrid, kPrimeraFila); }) {
+  Construye_Controles();
+}
 
 frmRuidVib1::~frmRuidVib1() = default;
 
@@ -140,6 +144,10 @@ void frmRuidVib1::Form_Load() {
                            "RC  Emisión de ruido continua"})
     lstTipoRuido->AddItem(QString::fromUtf8(tipo));
   Llena_Ruido_Vibraciones();
+}
+
+void frmRuidVib1::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmRuidVib1::Form_Unload(int&) {
@@ -205,6 +213,7 @@ void frmRuidVib1::Llena_Ruido_Vibraciones() {
   mshGrid->SetCol(1);
   mshGrid->SetTopRow(kPrimeraFila);
   Edicion->SetModificado(false);
+  cambios_.Toma_Guardado();
 }
 
 bool frmRuidVib1::Modificado() const { return Edicion->Modificado(); }

@@ -3,6 +3,7 @@
 // grid until the save, which rewrites the report's sources and reloads them.
 #include <memory>
 
+#include "core/ui/CambiosPendientes.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec4/estatal/manejo/RuidoVibraciones.h"
@@ -56,6 +57,7 @@ class frmRuidVib1 : public ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -74,6 +76,8 @@ class frmRuidVib1 : public ui::Forma, public dialogos::OrigenLista {
 
   std::unique_ptr<dialogos::frmLista2> dlgControl_;
   std::unique_ptr<dialogos::frmLista2> dlgZona_;
+  // The sources as last loaded or saved, to ask before unsaved edits are closed away.
+  core::CambiosPendientes cambios_;
 };
 
 }  // namespace zqv::sec4

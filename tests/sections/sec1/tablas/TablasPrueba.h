@@ -23,6 +23,12 @@ class Tablas : public BaseAbierta {
 
   QString Clave() const { return core::G().gsReporte[0]; }
 
+  // A case that ends with edits on screen closes its form without saving them.
+  void Descarta_Cambios_Al_Cerrar() {
+    servicio.ToleraMensajes(true);
+    servicio.RespondeSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
+  }
+
   // One criterion row of the open report, so that the save records that criterion.
   void Criterio(int n) {
     Inserta(

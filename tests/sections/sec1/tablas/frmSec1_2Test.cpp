@@ -22,6 +22,7 @@ class Insumos : public Tablas {
         {Clave(), Clave(), Clave()});
   }
   void TearDown() override {
+    Descarta_Cambios_Al_Cerrar();
     if (forma && forma->Cargada()) forma->Unload();
     forma.reset();
     Tablas::TearDown();

@@ -13,6 +13,7 @@ using sec1::frmSec1_3;
 class Productos : public Tablas {
  protected:
   void TearDown() override {
+    Descarta_Cambios_Al_Cerrar();
     if (forma && forma->Cargada()) forma->Unload();
     forma.reset();
     Tablas::TearDown();

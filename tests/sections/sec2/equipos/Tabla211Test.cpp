@@ -40,7 +40,9 @@ class Tabla211 : public BaseAbierta {
                p == 3 ? QStringLiteral("SI") : QStringLiteral("NO")});
   }
   void TearDown() override {
+    // Edits a case leaves on screen are dropped with the form, which the next case opens anew.
     ui.ToleraMensajes(true);
+    ui.RespondeSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     ui::Forms::DescargaTodas();
     core::Registra_Forma(QStringLiteral("frmSec2_11"), {});
     QLocale::setDefault(QLocale::c());

@@ -34,6 +34,9 @@ class FormaEstatalAbierta : public Base {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   void TearDown() override {
+    // Edits a case leaves on screen are dropped with the form, which the next case opens anew.
+    ui_.ToleraMensajes(true);
+    ui_.RespondeSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     Cierra();
     for (const QString& nombre : olvida_) core::Registra_Forma(nombre, {});
     Base::TearDown();

@@ -63,6 +63,8 @@ TEST_F(frmResSolid6Test, SinModalidadNoGuarda) {
   Pon(2, "Uno");
   // A modality picked and then gone from the catalogue leaves none: the save refuses.
   forma->cboMOMA->AddItem(Q("Sin clave"));
+  // What was typed under the previous modality is dropped on purpose.
+  ui_.EsperaMensaje(Q("Guarda y continua"), ui::vbNo);
   Elige("Sin clave");
   EXPECT_TRUE(forma->Modalidad().isEmpty());
   Pon(2, "Uno");

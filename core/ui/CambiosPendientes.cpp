@@ -1,0 +1,50 @@
+#include "core/ui/CambiosPendientes.h"
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ServicioUI.h"
+
+namespace zqv::core {
+
+int Pregunta_Guardar_Cambios() {
+  return ui::MsgBox(QStringLiteral("SI.- Guarda y continua\rNO.- Continua y se pierden los cambios\r"
+                                   "Cancelar.- Cancela el cambio de pagina"),
+                    ui::vbYesNoCancel | ui::vbQuestion, QStringLiteral("¿Desea Guardar los Cambios?"));
+}
+
+bool Confirma_Cambios_Pendientes(bool hayCambios, const std::function<bool()>& guarda) {
+  if (!hayCambios) return true;
+  switch (Pregunta_Guardar_Cambios()) {
+    case ui::vbYes:
+      return guarda();
+    case ui::vbNo:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QStringList Contenido_Grid(const ui::FlexGrid& grid, int primeraFila,
+                           const std::function<bool(int fila)>& omite) {
+  QStringList filas;
+  for (int f = primeraFila; f < grid.Rows(); ++f) {
+    if (omite && omite(f)) continue;
+    QStringList celdas;
+    bool vacia = true;
+    for (int c = 0; c < grid.Cols(); ++c) {
+      const QString texto = grid.TextMatrix(f, c).trimmed();
+      vacia = vacia && texto.isEmpty();
+      celdas << texto;
+    }
+    if (!vacia) filas << celdas.join(QLatin1Char('\t'));
+  }
+  return filas;
+}
+
+bool CambiosPendientes::Confirma(const std::function<void()>& guarda) {
+  return Confirma_Cambios_Pendientes(Hay_Cambios(), [&] {
+    guarda();
+    return !Hay_Cambios();
+  });
+}
+
+}  // namespace zqv::core

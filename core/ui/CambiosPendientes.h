@@ -1,0 +1,46 @@
+#pragma once
+// What a form with unsaved edits does before it closes, switches what it shows or reloads: it
+// asks one question ("¿Desea Guardar los Cambios?", Sí saves, No drops the edits, Cancelar
+// stays). A form tells its edits apart from what is stored by a picture of its contents taken
+// when it last loaded or saved, so every way of editing (typing, pick lists, deleting rows)
+// counts without each editor having to mark it.
+#include <QStringList>
+#include <functional>
+
+namespace zqv::ui {
+class FlexGrid;
+}
+
+namespace zqv::core {
+
+// The question itself; vbYes, vbNo or vbCancel.
+int Pregunta_Guardar_Cambios();
+
+// When `hayCambios`, asks the question: Sí runs `guarda`, which answers whether everything was
+// stored (a save stopped by its own checks keeps the form where it is); No goes on and drops the
+// edits; Cancelar stays. True when the form may go on. Nothing is asked without changes.
+bool Confirma_Cambios_Pendientes(bool hayCambios, const std::function<bool()>& guarda);
+
+// The texts of a grid's rows from `primeraFila` on, each cell trimmed; rows that hold nothing
+// (every cell blank) and the rows `omite` names are left out, so an empty row added and left
+// unfilled is no edit.
+QStringList Contenido_Grid(const ui::FlexGrid& grid, int primeraFila,
+                           const std::function<bool(int fila)>& omite = {});
+
+// The contents a form shows, compared with what they were when last stored.
+class CambiosPendientes {
+ public:
+  explicit CambiosPendientes(std::function<QStringList()> contenido) : contenido_(std::move(contenido)) {}
+  // What the form shows now is what is stored (after a load or a save).
+  void Toma_Guardado() { guardado_ = contenido_(); }
+  bool Hay_Cambios() const { return contenido_() != guardado_; }
+  // Before closing or switching: asks when there are changes; Sí runs `guarda` and goes on only
+  // when nothing is left unsaved. True when the form may go on.
+  bool Confirma(const std::function<void()>& guarda);
+
+ private:
+  std::function<QStringList()> contenido_;
+  QStringList guardado_;
+};
+
+}  // namespace zqv::core

@@ -1,0 +1,252 @@
+// Closing a table with unsaved edits asks "¿Desea Guardar los Cambios?": Sí saves and closes, No
+// closes without saving, Cancelar keeps the form open with the edits. Closing without edits asks
+// nothing. One table of forms, each with a stored row, the edit and the value as stored.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <functional>
+#include <tuple>
+
+#include "core/Globales.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Forma.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/TextBox.h"
+#include "registration/frm_ObCo.h"
+#include "sections/sec1/tablas/frmSec1_2.h"
+#include "sections/sec1/tablas/frmSec1_3.h"
+#include "sections/sec2/chimeneas/frmSec2_12.h"
+#include "sections/sec2/equipos/frmSec2_11.h"
+#include "sections/sec4/estatal/manejo/frmResSolid6.h"
+#include "sections/sec4/estatal/manejo/frmRuidVib1.h"
+#include "tests/core/BaseAbierta.h"
+#include "tests/sections/RenglonesPrueba.h"
+#include "tests/support/ServicioUIGuionado.h"
+
+namespace zqv::pruebas {
+namespace {
+
+using core::G;
+
+const QString kTitulo = QStringLiteral("¿Desea Guardar los Cambios?");
+const QString kPregunta = QStringLiteral("Guarda y continua");
+const QString kNuevo = QStringLiteral("Editado");
+
+QString Clave() { return G().gsReporte[0]; }
+
+QString Primero(const QString& sql) {
+  auto rs = G().gdbBase.OpenRecordset(sql, {Clave()}, db::dbOpenSnapshot);
+  return rs.Eof() ? QString() : rs.Fields(0).Value().toString().trimmed();
+}
+
+void Ejecuta(const QString& sql, const QVariantList& valores = {}) {
+  G().gdbBase.Execute(sql, valores, db::dbFailOnError);
+}
+
+template <class F>
+ui::Forma* Abre() {
+  auto* f = new F();
+  f->SetLiberarAlDescargar(true);
+  f->Show();
+  return f;
+}
+
+template <class F>
+ui::FlexGrid& Grid(ui::Forma& f) {
+  return *static_cast<F&>(f).mshGrid;
+}
+
+struct CasoCierre {
+  const char* tabla;
+  std::function<void()> prepara;          // one complete stored row
+  std::function<ui::Forma*()> abre;       // the form, loaded and shown
+  std::function<void(ui::Forma&)> edita;  // changes the stored value to kNuevo
+  std::function<QString()> guardado;      // that value as stored
+};
+
+const std::vector<CasoCierre>& Casos() {
+  static const std::vector<CasoCierre> casos = {
+      {"1.2",
+       [] {
+         Procesos(2);
+         sec1::Guarda_Insumos_Base(QStringLiteral("PT"), {Insumo(QStringLiteral("Harina"))});
+       },
+       Abre<sec1::frmSec1_2>, [](ui::Forma& f) { Grid<sec1::frmSec1_2>(f).SetTextMatrix(1, 1, kNuevo); },
+       [] { return Primero(QStringLiteral("SELECT mapri_ncom FROM MATPRI WHERE mapri_clve_sis = ?")); }},
+      {"1.3", [] { sec1::Guarda_Productos_Base({Producto(1, QStringLiteral("Resina"))}); },
+       Abre<sec1::frmSec1_3>, [](ui::Forma& f) { Grid<sec1::frmSec1_3>(f).SetTextMatrix(1, 1, kNuevo); },
+       [] { return Primero(QStringLiteral("SELECT prod_nomb FROM PRODUCTO WHERE prod_clve_sis = ?")); }},
+      {"2.1.1",
+       [] {
+         Procesos(2);
+         sec2::Guarda_Equipos(G().gdbBase, Clave(), {{Equipo(QStringLiteral("P1"), QStringLiteral("100"))}});
+       },
+       Abre<sec2::frmSec2_11>,
+       [](ui::Forma& f) {
+         Grid<sec2::frmSec2_11>(f).SetTextMatrix(sec2::kPrimerRenglon211, sec2::kColHoras211,
+                                                 QStringLiteral("250"));
+       },
+       [] {
+         const QString horas =
+             Primero(QStringLiteral("SELECT prco_tieop FROM PROCOM WHERE prco_clve_sis = ?"));
+         return horas == QLatin1String("250") ? kNuevo : horas;
+       }},
+      {"2.1.2",
+       [] {
+         Procesos(2);
+         sec2::Guarda_Chimeneas(
+             G().gdbBase, Clave(),
+             {Chimenea(QStringLiteral("Chimenea"), QStringLiteral("P1"), QStringLiteral("P2"))});
+       },
+       Abre<sec2::frmSec2_12>, [](ui::Forma& f) { Grid<sec2::frmSec2_12>(f).SetTextMatrix(1, 1, kNuevo); },
+       [] { return Primero(QStringLiteral("SELECT duce_ndch FROM DUCTEMI WHERE duce_clve_sis = ?")); }},
+      {"4.1.2",
+       [] {
+         sec4::manejo::Guarda_Residuos(G().gdbBase, {Clave(), QStringLiteral("REC")}, QStringLiteral("A-1"),
+                                       {Residuo_Recibido(QStringLiteral("Generador"))});
+       },
+       Abre<sec4::frmResSolid6>,
+       [](ui::Forma& f) { Grid<sec4::frmResSolid6>(f).SetTextMatrix(2, 2, kNuevo); },
+       [] { return Primero(QStringLiteral("SELECT manrs_nom FROM MANRESOLUR WHERE manrs_clve_sis = ?")); }},
+      {"6.1",
+       [] {
+         sec4::ruido::Guarda_Ruido_Vibraciones(G().gdbBase, Clave(),
+                                               {Fuente_Ruido(QStringLiteral("Compresor"))});
+       },
+       Abre<sec4::frmRuidVib1>, [](ui::Forma& f) { Grid<sec4::frmRuidVib1>(f).SetTextMatrix(2, 1, kNuevo); },
+       [] { return Primero(QStringLiteral("SELECT gnrv_nomb FROM GENEMRUVIBR WHERE gnrv_clve_sis = ?")); }},
+      {"observaciones",
+       [] {
+         Ejecuta(QStringLiteral("INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla, obco_com_sug) "
+                                "VALUES (?, 'Nota', 'Comentario')"),
+                 {Clave()});
+       },
+       Abre<registro::frm_ObCo>,
+       [](ui::Forma& f) { static_cast<registro::frm_ObCo&>(f).txtObserv->SetText(kNuevo); },
+       [] { return Primero(QStringLiteral("SELECT obco_obs_acla FROM OBACLASUG WHERE obco_clve_sis = ?")); }},
+  };
+  return casos;
+}
+
+class CierreConCambios : public BaseAbierta {
+ protected:
+  void SetUp() override {
+    BaseAbierta::SetUp();
+    Encabezado();
+    G().gsJurisdiccion = QStringLiteral("E");
+  }
+  void TearDown() override {
+    servicio.ToleraMensajes(true);
+    servicio.RespondeSiempre(kPregunta, ui::vbNo);
+    ui::Forms::DescargaTodas();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BaseAbierta::TearDown();
+  }
+  bool Pregunto() const {
+    for (const MensajeRegistrado& m : servicio.Mensajes())
+      if (m.titulo == kTitulo) return true;
+    return false;
+  }
+  ServicioUIGuionado servicio;
+};
+
+struct Respuesta {
+  int boton;
+  bool cerrada;
+  bool guardada;
+};
+const Respuesta kRespuestas[] = {
+    {ui::vbYes, true, true}, {ui::vbNo, true, false}, {ui::vbCancel, false, false}};
+
+class CierrePorTabla : public CierreConCambios,
+                       public ::testing::WithParamInterface<std::tuple<size_t, Respuesta>> {};
+
+TEST_P(CierrePorTabla, PreguntaAntesDePerderLoEscrito) {
+  const CasoCierre& c = Casos()[std::get<0>(GetParam())];
+  const Respuesta r = std::get<1>(GetParam());
+  c.prepara();
+  const QString antes = c.guardado();
+  ASSERT_FALSE(antes.isEmpty());
+
+  // Without edits nothing is asked.
+  QPointer<ui::Forma> f = c.abre();
+  ASSERT_TRUE(f && f->Cargada());
+  EXPECT_TRUE(f->Unload());
+  EXPECT_FALSE(Pregunto());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  f = c.abre();
+  c.edita(*f);
+  // The save that Sí runs may record its criteria with messages of its own.
+  servicio.ToleraMensajes(true);
+  servicio.EsperaMensaje(kPregunta, r.boton);
+  f->Unload();
+  EXPECT_EQ(servicio.Pendientes(), 0);
+  EXPECT_TRUE(Pregunto());
+  EXPECT_EQ(!f || !f->Cargada(), r.cerrada);
+  EXPECT_EQ(c.guardado(), r.guardada ? kNuevo : antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablas, CierrePorTabla,
+    ::testing::Combine(::testing::Range<size_t>(0, Casos().size()), ::testing::ValuesIn(kRespuestas)),
+    [](const auto& info) {
+      QString nombre = QString::fromLatin1(Casos()[std::get<0>(info.param)].tabla);
+      nombre.replace(QLatin1Char('.'), QLatin1Char('_'));
+      const int boton = std::get<1>(info.param).boton;
+      return (nombre + (boton == ui::vbYes ? "_Si" : boton == ui::vbNo ? "_No" : "_Cancelar")).toStdString();
+    });
+
+// Choosing another modality in table 4.1.2 with unsaved edits asks the same question: Cancelar
+// keeps the modality and the edits, Sí stores them under the modality they were typed in.
+TEST_F(CierreConCambios, CambiarDeModalidadPreguntaYGuardaEnLaModalidadDeLasEdiciones) {
+  auto* f = static_cast<sec4::frmResSolid6*>(Abre<sec4::frmResSolid6>());
+  auto elige = [&](const QString& descripcion) {
+    for (int i = 0; i < f->cboMOMA->ListCount(); ++i)
+      if (f->cboMOMA->List(i) == descripcion) f->cboMOMA->SetListIndex(i);
+  };
+  elige(QStringLiteral("Acopio"));
+  ASSERT_EQ(f->Modalidad(), QStringLiteral("ACO"));
+  f->txtNumAuto->SetText(QStringLiteral("A-1"));
+  ui::FlexGrid& g = *f->mshGrid;
+  const sec4::manejo::CeldasResiduo tecleado = Residuo_Recibido(QStringLiteral("Generador"));
+  for (int c = 2; c <= 8; ++c) g.SetTextMatrix(2, c, tecleado[c]);
+
+  servicio.EsperaMensaje(kPregunta, ui::vbCancel);
+  elige(QStringLiteral("Reciclaje"));
+  EXPECT_EQ(f->Modalidad(), QStringLiteral("ACO"));
+  EXPECT_EQ(f->cboMOMA->Text(), QStringLiteral("Acopio"));
+  EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("Generador"));
+
+  servicio.EsperaMensaje(kPregunta, ui::vbYes);
+  elige(QStringLiteral("Reciclaje"));
+  EXPECT_EQ(servicio.Pendientes(), 0);
+  EXPECT_EQ(f->Modalidad(), QStringLiteral("REC"));
+  EXPECT_EQ(f->cboMOMA->Text(), QStringLiteral("Reciclaje"));
+  EXPECT_EQ(Primero(QStringLiteral(
+                "SELECT manrs_moma || ':' || manrs_nom FROM MANRESOLUR WHERE manrs_clve_sis = ?")),
+            QStringLiteral("ACO:Generador"));
+  EXPECT_TRUE(g.TextMatrix(2, 2).isEmpty());
+
+  // Back to a modality with nothing typed: nothing is asked.
+  const size_t mensajes = servicio.Mensajes().size();
+  elige(QStringLiteral("Acopio"));
+  EXPECT_EQ(servicio.Mensajes().size(), mensajes);
+  EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("Generador"));
+
+  // Reopened, the form shows the first modality that holds rows, not an empty one.
+  ASSERT_TRUE(f->Unload());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  sec4::manejo::Guarda_Residuos(G().gdbBase, {Clave(), QStringLiteral("REC")}, QStringLiteral("R-1"),
+                                {Residuo_Recibido(QStringLiteral("Otro"))});
+  f = static_cast<sec4::frmResSolid6*>(Abre<sec4::frmResSolid6>());
+  EXPECT_EQ(f->Modalidad(), QStringLiteral("ACO"));
+  EXPECT_EQ(f->cboMOMA->Text(), QStringLiteral("Acopio"));
+  EXPECT_EQ(f->mshGrid->TextMatrix(2, 2), QStringLiteral("Generador"));
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
