@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include "platform/ui/FlexGrid.h"
 #include "tests/support/ServicioUIGuionado.h"
@@ -74,6 +75,30 @@ inline void Verifica_Caso_Cantidad(ServicioUIGuionado& servicio, const ColumnaCa
     EXPECT_FALSE(mensajes.join(u'|').contains(QStringLiteral("No se puede guardar")) ||
                  mensajes.join(u'|').contains(QStringLiteral("Verifique la cantidad")))
         << mensajes.join(u'|').toStdString();
+}
+
+// One editor case: the keys typed at a cell, its text then and part of the message they raised.
+struct CasoTecla {
+  int col;
+  const char* teclas;
+  const char* celda;
+  const char* mensaje;  // "" when none
+};
+
+// Types each case at (fila, case's column), the cell emptied first, leaves an editor still open
+// with `cierra`, and checks the cell's text and the messages.
+inline void Verifica_Teclas(ServicioUIGuionado& servicio, ui::FlexGrid& grid, int fila,
+                            const std::vector<CasoTecla>& casos, const std::function<void()>& cierra) {
+  servicio.ToleraMensajes(true);
+  for (const CasoTecla& c : casos) {
+    SCOPED_TRACE(c.teclas);
+    grid.SetTextMatrix(fila, c.col, QString());
+    const Tecleo t = Teclea_En_Celda(servicio, grid, fila, c.col, QString::fromUtf8(c.teclas));
+    if (cierra) cierra();
+    EXPECT_EQ(grid.TextMatrix(fila, c.col), QString::fromUtf8(c.celda));
+    EXPECT_TRUE(*c.mensaje ? t.mensajes.contains(QString::fromUtf8(c.mensaje)) : t.mensajes.isEmpty())
+        << t.mensajes.toStdString();
+  }
 }
 
 }  // namespace zqv::pruebas

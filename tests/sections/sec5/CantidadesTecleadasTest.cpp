@@ -41,6 +41,18 @@ class CantidadesSeccion5 : public FormaSeccion5Prueba, public ::testing::WithPar
         if (t->isVisible()) QTest::keyClick(t, Qt::Key_Escape);
     };
   }
+  // A table 5.1 row of one substance with its percentage and quantity; the case is typed into
+  // `col` and `campo` of IDENSUST is what the save stored.
+  void Caso_Tabla51(int col, const QString& porcentaje, const QString& cantidad, const QString& campo) {
+    auto* f = Abre_Forma<sec5::frmSec5_1>();
+    ui::FlexGrid& g = *f->mshGrid;
+    const QString fila[] = {"", "", "Resina", "MP", "Estireno", kCas, porcentaje, cantidad, "kg"};
+    for (int c = 2; c < 9; ++c) g.SetTextMatrix(2, c, fila[c]);
+    Verifica_Caso_Cantidad(servicio,
+                           {&g, 2, col, Escape(f), [f] { f->cmdGuardar->Click(); },
+                            [campo] { return Filas(QStringLiteral("SELECT %1 FROM IDENSUST").arg(campo)); }},
+                           GetParam());
+  }
 };
 
 using Tabla51Cantidad = CantidadesSeccion5;
@@ -48,14 +60,7 @@ using Tabla52Cantidad = CantidadesSeccion5;
 using Tabla542Cantidad = CantidadesSeccion5;
 
 TEST_P(Tabla51Cantidad, CantidadAnual) {
-  auto* f = Abre_Forma<sec5::frmSec5_1>();
-  ui::FlexGrid& g = *f->mshGrid;
-  const QString fila[] = {"", "", "Resina", "MP", "Estireno", kCas, "10", "", "kg"};
-  for (int c = 2; c < 9; ++c) g.SetTextMatrix(2, c, fila[c]);
-  Verifica_Caso_Cantidad(servicio,
-                         {&g, 2, sec5::kColCantidad, Escape(f), [f] { f->cmdGuardar->Click(); },
-                          [] { return Filas("SELECT idsu_cant FROM IDENSUST"); }},
-                         GetParam());
+  Caso_Tabla51(sec5::kColCantidad, QStringLiteral("10"), QString(), QStringLiteral("idsu_cant"));
 }
 
 TEST_P(Tabla52Cantidad, CantidadAnual) {
@@ -91,14 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Teclas, Tabla542Cantidad, ::testing::ValuesIn(kCasosCan
 using PorcentajeSeccion5 = CantidadesSeccion5;
 
 TEST_P(PorcentajeSeccion5, PesoEnTabla51) {
-  auto* f = Abre_Forma<sec5::frmSec5_1>();
-  ui::FlexGrid& g = *f->mshGrid;
-  const QString fila[] = {"", "", "Resina", "MP", "Estireno", kCas, "", "1", "kg"};
-  for (int c = 2; c < 9; ++c) g.SetTextMatrix(2, c, fila[c]);
-  Verifica_Caso_Cantidad(servicio,
-                         {&g, 2, sec5::kColPorcentaje, Escape(f), [f] { f->cmdGuardar->Click(); },
-                          [] { return Filas("SELECT idsu_peso FROM IDENSUST"); }},
-                         GetParam());
+  Caso_Tabla51(sec5::kColPorcentaje, QString(), QStringLiteral("1"), QStringLiteral("idsu_peso"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, PorcentajeSeccion5,
@@ -114,39 +112,20 @@ TEST_F(CantidadesSeccion5, EditoresDeLasTablas53y55) {
   servicio.ToleraMensajes(true);
   auto* f3 = Abre_Forma<sec5::frmSec5_3>();
   f3->optTipoEmiTra[2]->SetValue(true);
-  ui::FlexGrid& g3 = *f3->mshGrid;
-  const struct {
-    int col;
-    const char* teclas;
-    const char* celda;
-    const char* mensaje;
-  } casos53[] = {{sec5::kCol53Cantidad, "12.5", "12.5", ""},
-                 {sec5::kCol53Cantidad, "x5", "", "solo admite números"},
-                 {sec5::kCol53Cantidad, "1,5⏎", "1,5", "coma solo separa miles"},
-                 {sec5::kCol53NumeroEvento, "3", "3", ""},
-                 {sec5::kCol53NumeroEvento, "2.5", "2", "número entero"}};
-  for (const auto& c : casos53) {
-    SCOPED_TRACE(c.teclas);
-    g3.SetTextMatrix(1, c.col, QString());
-    const Tecleo t = Teclea_En_Celda(servicio, g3, 1, c.col, QString::fromUtf8(c.teclas));
-    EXPECT_EQ(g3.TextMatrix(1, c.col), QString::fromUtf8(c.celda));
-    EXPECT_TRUE(*c.mensaje ? t.mensajes.contains(QString::fromUtf8(c.mensaje)) : t.mensajes.isEmpty())
-        << t.mensajes.toStdString();
-    Escape(f3)();
-  }
+  Verifica_Teclas(servicio, *f3->mshGrid, 1,
+                  {{sec5::kCol53Cantidad, "12.5", "12.5", ""},
+                   {sec5::kCol53Cantidad, "x5", "", "solo admite números"},
+                   {sec5::kCol53Cantidad, "1,5⏎", "1,5", "coma solo separa miles"},
+                   {sec5::kCol53NumeroEvento, "3", "3", ""},
+                   {sec5::kCol53NumeroEvento, "2.5", "2", "número entero"}},
+                  Escape(f3));
   ui::Forms::DescargaTodas();
 
   auto* f5 = Abre_Forma<sec5::frmSec5_5>();
-  ui::FlexGrid& g5 = *f5->mshGrid;
-  for (const CasoCantidad& c : kCasosCantidad) {
-    SCOPED_TRACE(c.teclas);
-    g5.SetTextMatrix(1, sec5::kCol55Cantidad, QString());
-    const Tecleo t = Teclea_En_Celda(servicio, g5, 1, sec5::kCol55Cantidad, QString::fromUtf8(c.teclas));
-    Escape(f5)();
-    EXPECT_EQ(g5.TextMatrix(1, sec5::kCol55Cantidad), QString::fromUtf8(c.celda));
-    EXPECT_TRUE(*c.mensaje ? t.mensajes.contains(QString::fromUtf8(c.mensaje)) : t.mensajes.isEmpty())
-        << t.mensajes.toStdString();
-  }
+  std::vector<CasoTecla> casos55;
+  for (const CasoCantidad& c : kCasosCantidad)
+    casos55.push_back({sec5::kCol55Cantidad, c.teclas, c.celda, c.mensaje});
+  Verifica_Teclas(servicio, *f5->mshGrid, 1, casos55, Escape(f5));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "sections/sec1/energia/CriteriosEnergia.h"
 #include "tests/sections/sec1/energia/EnergiaPrueba.h"
-#include "tests/support/Tecleo.h"
+#include "tests/support/CantidadesTecleadas.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -143,30 +143,19 @@ TEST_F(Energia, EveryRowIsCheckedBeforeTheWriteAndNumbered) {
 
 // The quantity typed through the grid: the opening key is its first figure.
 TEST_F(Energia, QuantityKeysThroughTheGrid) {
-  ui.ToleraMensajes(true);
   frmsec1_4* f = Abre41();
-  auto* g = f->mshGrid;
-  const struct {
-    const char* teclas;
-    const char* celda;
-    const char* mensaje;
-  } casos[] = {{"1.5⏎", "1.5", ""},
-               {"7,500⏎", "7500", ""},
-               {"1,5⏎", "", "coma solo separa miles"},
-               {"x5", "", "solo admite números"},
-               {"1..5", "", "ya tiene un punto"},
-               {"12.5.3", "", "ya tiene un punto"},
-               {"0.5⏎", "0.5", ""}};
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.teclas);
-    g->SetTextMatrix(1, 2, QString());
-    const Tecleo t = Teclea_En_Celda(ui, *g, 1, 2, QString::fromUtf8(c.teclas));
-    // The cell takes the box's text when Enter commits it; Escape leaves the cell as it was.
-    if (f->Text1->isVisible()) Pulsa(f->Text1, Qt::Key_Escape);
-    EXPECT_EQ(g->TextMatrix(1, 2), QString::fromUtf8(c.celda));
-    EXPECT_TRUE(*c.mensaje ? t.mensajes.contains(QString::fromUtf8(c.mensaje)) : t.mensajes.isEmpty())
-        << t.mensajes.toStdString();
-  }
+  // The cell takes the box's text when Enter commits it; Escape leaves the cell as it was.
+  Verifica_Teclas(ui, *f->mshGrid, 1,
+                  {{2, "1.5⏎", "1.5", ""},
+                   {2, "7,500⏎", "7500", ""},
+                   {2, "1,5⏎", "", "coma solo separa miles"},
+                   {2, "x5", "", "solo admite números"},
+                   {2, "1..5", "", "ya tiene un punto"},
+                   {2, "12.5.3", "", "ya tiene un punto"},
+                   {2, "0.5⏎", "0.5", ""}},
+                  [f] {
+                    if (f->Text1->isVisible()) Pulsa(f->Text1, Qt::Key_Escape);
+                  });
   // The typed quantities are not kept.
   ui.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbNo);
   f->Unload();

@@ -4,7 +4,7 @@
 #include "platform/ui/TextBox.h"
 #include "sections/sec1/tablas/frmSec1_2.h"
 #include "tests/sections/sec1/tablas/TablasPrueba.h"
-#include "tests/support/Tecleo.h"
+#include "tests/support/CantidadesTecleadas.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -226,32 +226,18 @@ TEST_F(Insumos, TypingOpensTheTextEditorAndLocksTheTypeUntilSaved) {
 // The key that opens an editor or the CAS dialog is the first character typed into it: a CAS
 // number keeps its first digit, a quantity its first figure; a refused key says why.
 TEST_F(Insumos, TheOpeningKeyIsTheFirstCharacterTyped) {
-  servicio.ToleraMensajes(true);
   frmSec1_2& f = Abre();
-  ui::FlexGrid& g = *f.mshGrid;
-  const struct {
-    int col;
-    const char* teclas;
-    const char* celda;
-    const char* mensaje;
-  } casos[] = {
-      {3, "7439-89-6⏎", "7439-89-6", ""},
-      {7, "1.5⏎", "1.5", ""},
-      {7, "7,500⏎", "7500", ""},
-      {7, "x5", "", "solo admite números"},
-      {7, "1,5⏎", "1,5", "coma"},
-      {7, "12.5.3", "12.5", "ya tiene un punto"},
-      {2, "Hierro y óxido⏎", "Hierro y óxido", ""},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.teclas);
-    g.SetTextMatrix(1, c.col, QString());
-    const Tecleo t = Teclea_En_Celda(servicio, g, 1, c.col, QString::fromUtf8(c.teclas));
-    if (f.Text1->isVisible()) QTest::keyClick(f.Text1, Qt::Key_Escape);
-    EXPECT_EQ(g.TextMatrix(1, c.col), QString::fromUtf8(c.celda));
-    EXPECT_TRUE(*c.mensaje ? t.mensajes.contains(QString::fromUtf8(c.mensaje)) : t.mensajes.isEmpty())
-        << t.mensajes.toStdString();
-  }
+  Verifica_Teclas(servicio, *f.mshGrid, 1,
+                  {{3, "7439-89-6⏎", "7439-89-6", ""},
+                   {7, "1.5⏎", "1.5", ""},
+                   {7, "7,500⏎", "7500", ""},
+                   {7, "x5", "", "solo admite números"},
+                   {7, "1,5⏎", "1,5", "coma"},
+                   {7, "12.5.3", "12.5", "ya tiene un punto"},
+                   {2, "Hierro y óxido⏎", "Hierro y óxido", ""}},
+                  [&f] {
+                    if (f.Text1->isVisible()) QTest::keyClick(f.Text1, Qt::Key_Escape);
+                  });
 }
 
 // A chemical name stops at its column's hundred characters as it is typed, so the save stores it

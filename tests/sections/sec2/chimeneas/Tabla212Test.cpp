@@ -16,8 +16,8 @@
 #include "sections/sec2/chimeneas/datos/Tabla212.h"
 #include "sections/sec2/chimeneas/frmSec2_12.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/support/CantidadesTecleadas.h"
 #include "tests/support/ServicioUIGuionado.h"
-#include "tests/support/Tecleo.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -226,33 +226,21 @@ TEST_F(Tabla212, TablaDeTeclasDeLasColumnasNumericas) {
   ASSERT_NE(forma, nullptr);
   forma->show();
   ui::FlexGrid& g = *forma->mshGrid;
-  const struct {
-    int col;
-    const char* teclas;
-    const char* celda;
-    const char* mensaje;
-  } casos[] = {
-      {4, "1.5", "1.5", ""},
-      {4, "7,500⏎", "7500", ""},
-      {4, "1,5⏎", "1,5", "coma"},
-      {4, "x5", "", "solo admite números"},
-      {4, "1..5", "1.", "ya tiene un punto"},
-      {6, "12.5.3", "12.5", "ya tiene un punto"},
-      {6, "0.5", "0.5", ""},
-      {7, "nd", "nd", ""},
-      {7, "ndx", "nd", "Escriba un número o ND"},
-      {10, "d", "", "Escriba un número o ND"},
-      {11, "ND⏎", "ND", ""},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.teclas);
-    g.SetTextMatrix(1, c.col, QString());
-    const Tecleo t = Teclea_En_Celda(ui, g, 1, c.col, QString::fromUtf8(c.teclas));
-    EXPECT_EQ(g.TextMatrix(1, c.col), QString::fromUtf8(c.celda));
-    EXPECT_TRUE(*c.mensaje ? t.mensajes.contains(QString::fromUtf8(c.mensaje)) : t.mensajes.isEmpty())
-        << t.mensajes.toStdString();
-    if (forma->Text1->isVisible()) QTest::keyClick(forma->Text1, Qt::Key_Escape);
-  }
+  Verifica_Teclas(ui, g, 1,
+                  {{4, "1.5", "1.5", ""},
+                   {4, "7,500⏎", "7500", ""},
+                   {4, "1,5⏎", "1,5", "coma"},
+                   {4, "x5", "", "solo admite números"},
+                   {4, "1..5", "1.", "ya tiene un punto"},
+                   {6, "12.5.3", "12.5", "ya tiene un punto"},
+                   {6, "0.5", "0.5", ""},
+                   {7, "nd", "nd", ""},
+                   {7, "ndx", "nd", "Escriba un número o ND"},
+                   {10, "d", "", "Escriba un número o ND"},
+                   {11, "ND⏎", "ND", ""}},
+                  [forma] {
+                    if (forma->Text1->isVisible()) QTest::keyClick(forma->Text1, Qt::Key_Escape);
+                  });
   // A height that does not read stops the save with its reason; nothing is stored.
   const Renglon212 f = Fila(QStringLiteral("Caldera"), QStringLiteral("21"), QStringLiteral("1"));
   for (int c = 1; c < sec2::kColumnas212; ++c) g.SetTextMatrix(1, c, f[c]);
