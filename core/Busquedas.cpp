@@ -2,12 +2,16 @@
 
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::core {
 
 QString Texto_Campo(const QVariant& valor) {
   if (valor.isNull()) return QString();
+  // A stored quantity comes back as the user wrote it, never in exponent form.
+  if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float)
+    return Texto_Numero(valor.toDouble());
   return valor.toString();
 }
 

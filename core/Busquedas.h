@@ -9,8 +9,8 @@
 
 namespace zqv::core {
 
-// A column value as the lists and lookups show it: Null as the empty text, numbers and dates in
-// their ordinary text form.
+// A column value as the lists, grids and lookups show it: Null as the empty text, a real number in
+// plain decimals (Texto_Numero), other numbers and dates in their ordinary text form.
 QString Texto_Campo(const QVariant& valor);
 
 // The text without the blanks (spaces) at either end; other white space stays.

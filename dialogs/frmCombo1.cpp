@@ -1,10 +1,13 @@
 #include "dialogs/frmCombo1.h"
 
+#include <QLineEdit>
+
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Graficos.h"
+#include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 
 namespace zqv::dialogos {
@@ -161,7 +164,8 @@ void frmCombo1::Combo1_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaRetroceso) return;
   const QChar c = QChar(ushort(core::Mayuscula_Ansi(KeyAscii)));
   if (Es_Cas()) {
-    const QString actual = Combo1->Text().toUpper();
+    // What stays of the text once the key replaces its selection.
+    const QString actual = Combo1->Text().remove(Combo1->SelStart(), Combo1->SelLength()).toUpper();
     bool pasa = kCaracteresCas.contains(c);
     // Letters only spell "NA" or "ND" in an otherwise empty field.
     if (c == QLatin1Char('N')) pasa = actual.isEmpty();
@@ -173,6 +177,12 @@ void frmCombo1::Combo1_KeyPress(int& KeyAscii) {
 }
 
 void frmCombo1::Combo1_DblClick() { Enter_En_Combo(); }
+
+void frmCombo1::Teclea_Apertura(int KeyAscii) {
+  if (KeyAscii <= 32 || !Combo1->isVisible() || !Combo1->lineEdit()) return;
+  Combo1->lineEdit()->selectAll();
+  ui::Teclea_Caracter(*Combo1, KeyAscii);
+}
 
 void frmCombo1::Enter_En_Combo() {
   if (Text1->isVisible()) {

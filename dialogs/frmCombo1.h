@@ -25,6 +25,11 @@ class frmCombo1 : public DialogoLista {
 
   static constexpr int kAnchoInicial = 4700;
 
+  // The key that opened the dialog from the caller's cell is the first key typed into the
+  // combo's edit field, over its whole text and through its key rules: a typed code keeps its
+  // first character ("7439-89-6" stays whole).
+  void Teclea_Apertura(int KeyAscii);
+
  protected:
   void Carga_Catalogo() override;
   void Despliega() override;

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "core/LecturaNumeros.h"
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/sys/Texto1252.h"
 
@@ -156,12 +157,8 @@ QString Texto_Valor(const QVariant& valor) {
   if (valor.isNull()) return QString();
   switch (valor.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float: {
-      const double d = valor.toDouble();
-      if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) return QString::number(qint64(d));
-      // Fifteen significant digits, as a double is shown, with the point whatever the locale.
-      return QString::number(d, 'g', 15);
-    }
+    case QMetaType::Float:
+      return core::Texto_Numero(valor.toDouble());
     default:
       return valor.toString();
   }

@@ -1,6 +1,7 @@
 #include "core/ui/EdicionGrid.h"
 
 #include <QHash>
+#include <QLineEdit>
 #include <cmath>
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include "core/ui/RecursosImagen.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
 #include "platform/ui/Unidades.h"
 
 namespace zqv::core {
@@ -99,6 +101,23 @@ void Muestra_Control_Bajo_Celda(ui::Forma& forma, ui::FlexGrid& grid, ui::Forma&
   });
   Intenta([&] { dialogo.Show(); });
   Intenta([&] { dialogo.SetFocus(); });
+}
+
+void Inicia_Editor_Texto(ui::TextBox& editor, const QString& textoCelda, int KeyAscii) {
+  editor.SetText(textoCelda);
+  if (KeyAscii <= 0 || KeyAscii == ui::vbKeyReturn) {
+    editor.SetSelStart(int(editor.Text().size()));
+    return;
+  }
+  // A refused key leaves the cell's text selected, so the next key still replaces it.
+  editor.selectAll();
+  ui::Teclea_Caracter(editor, KeyAscii);
+}
+
+void Inicia_Combo_Con_Tecla(ui::ComboBox& combo, int KeyAscii) {
+  if (KeyAscii <= 32 || !combo.lineEdit() || !combo.isVisible()) return;
+  combo.lineEdit()->selectAll();
+  ui::Teclea_Caracter(combo, KeyAscii);
 }
 
 void Ajusta_Alto_Renglon(ui::FlexGrid& grid, int fila, QWidget& control) {

@@ -9,8 +9,10 @@
 #include <QVariantList>
 #include <QWidget>
 
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
+#include "platform/ui/TextBox.h"
 
 namespace zqv::core {
 
@@ -34,6 +36,16 @@ void Muestra_Lista_Bajo_Celda(ui::FlexGrid& grid, QWidget& lista, int fila, int 
 // `columna` play no part.
 void Muestra_Control_Bajo_Celda(ui::Forma& forma, ui::FlexGrid& grid, ui::Forma& dialogo, int fila,
                                 int columna);
+
+// Starts a text editor laid over a cell: it holds the cell's text and, when a typing key opened
+// it (`KeyAscii` other than Enter), that key is typed over the whole text, through the editor's own
+// KeyPress rules, so a key they refuse leaves the cell's text as it was (selected). After Enter
+// the caret ends last.
+void Inicia_Editor_Texto(ui::TextBox& editor, const QString& textoCelda, int KeyAscii);
+
+// The same for a combo with an edit field dropped under a cell: a typing key is typed over its
+// edit text, so a simple combo's list moves to what it begins.
+void Inicia_Combo_Con_Tecla(ui::ComboBox& combo, int KeyAscii);
 
 // The row's height becomes the control's height.
 void Ajusta_Alto_Renglon(ui::FlexGrid& grid, int fila, QWidget& control);

@@ -1,11 +1,28 @@
 #include "platform/ui/ComboBox.h"
 
 #include <QLineEdit>
+#include <QListView>
 #include <QWheelEvent>
 
 #include "platform/ui/ErrorEnSistema.h"
 
 namespace zqv::ui {
+
+namespace {
+
+// What a typed text and an entry are compared by: no accents, no case, no leading blanks.
+QString Clave_Busqueda(const QString& texto) {
+  const QString descompuesto = texto.normalized(QString::NormalizationForm_D);
+  QString clave;
+  clave.reserve(descompuesto.size());
+  for (QChar c : descompuesto)
+    if (c.category() != QChar::Mark_NonSpacing) clave.append(c);
+  qsizetype inicio = 0;
+  while (inicio < clave.size() && clave.at(inicio).isSpace()) ++inicio;
+  return clave.mid(inicio).toCaseFolded();
+}
+
+}  // namespace
 
 ComboBox::ComboBox(QWidget* parent, const QString& nombre, int estilo) : Control(parent), estilo_(estilo) {
   setObjectName(nombre);
@@ -20,6 +37,80 @@ ComboBox::ComboBox(QWidget* parent, const QString& nombre, int estilo) : Control
   }
   connect(this, &QComboBox::activated, this,
           [this] { Despacha_Evento(this, "Click", [this] { emit Click(); }); });
+  if (estilo_ == vbComboSimple) Crea_Lista_Simple();
+}
+
+void ComboBox::Crea_Lista_Simple() {
+  lista_ = new QListView(this);
+  lista_->setObjectName(QStringLiteral("lista"));
+  lista_->setModel(model());
+  lista_->setModelColumn(modelColumn());
+  // The focus stays in the edit field: a click in the list is not the combo losing its focus,
+  // which would close the forms' editors.
+  lista_->setFocusPolicy(Qt::NoFocus);
+  lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lista_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lista_->setUniformItemSizes(true);
+  lineEdit()->setFrame(true);
+  lineEdit()->installEventFilter(this);
+  connect(lista_, &QListView::clicked, this, [this](const QModelIndex& i) { Elige(i.row()); });
+  connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Busca_Tecleado);
+  connect(this, &QComboBox::currentIndexChanged, this, [this](int i) { Resalta(i); });
+  Coloca_Lista_Simple();
+}
+
+void ComboBox::Coloca_Lista_Simple() {
+  if (!lista_ || colocando_) return;
+  colocando_ = true;
+  const int alto = std::min(height(), lineEdit()->sizeHint().height());
+  lineEdit()->setGeometry(0, 0, width(), alto);
+  lista_->setGeometry(0, alto, width(), std::max(0, height() - alto));
+  colocando_ = false;
+}
+
+void ComboBox::Busca_Tecleado(const QString& texto) {
+  if (!lista_) return;
+  tecleado_ = true;
+  const QString buscado = Clave_Busqueda(texto);
+  int encontrado = -1;
+  if (!buscado.isEmpty())
+    for (int i = 0; i < count() && encontrado < 0; ++i)
+      if (Clave_Busqueda(itemText(i)).startsWith(buscado)) encontrado = i;
+  Resalta(encontrado);
+}
+
+void ComboBox::Resalta(int indice) {
+  if (!lista_) return;
+  if (indice < 0 || indice >= count()) {
+    lista_->clearSelection();
+    lista_->setCurrentIndex(QModelIndex());
+    return;
+  }
+  const QModelIndex i = model()->index(indice, modelColumn(), rootModelIndex());
+  lista_->setCurrentIndex(i);
+  lista_->scrollTo(i, QAbstractItemView::PositionAtTop);
+}
+
+int ComboBox::Resaltado() const {
+  if (!lista_) return currentIndex();
+  const QModelIndex i = lista_->currentIndex();
+  return i.isValid() && lista_->selectionModel()->isSelected(i) ? i.row() : -1;
+}
+
+void ComboBox::Elige(int indice) {
+  if (bloqueada_ || indice < 0 || indice >= count()) return;
+  tecleado_ = false;
+  setCurrentIndex(indice);
+  Resalta(indice);
+  Despacha_Evento(this, "Click", [this] { emit Click(); });
+}
+
+void ComboBox::Teclea(const QString& texto) {
+  if (!lineEdit() || bloqueada_) return;
+  lineEdit()->setText(maxLength_ > 0 ? texto.left(maxLength_) : texto);
+  lineEdit()->setCursorPosition(int(lineEdit()->text().size()));
+  Busca_Tecleado(lineEdit()->text());
+  Despacha_Evento(this, "Change", [this] { emit Change(); });
 }
 
 void ComboBox::AddItem(const QString& texto, int indice) {
@@ -60,6 +151,7 @@ void ComboBox::SetItemData(int indice, long dato) {
 void ComboBox::SetListIndex(int indice) {
   if (indice < -1 || indice >= count()) indice = -1;
   if (indice == currentIndex()) return;
+  tecleado_ = false;
   setCurrentIndex(indice);
   if (indice < 0 && isEditable()) setEditText(QString());
   emit Click();
@@ -110,7 +202,8 @@ void ComboBox::SetMaxLength(int n) {
 }
 
 void ComboBox::showPopup() {
-  if (bloqueada_) return;
+  // A simple combo's list is always open: there is nothing to drop down.
+  if (bloqueada_ || lista_) return;
   QPointer<QWidget> vivo(this);
   if (Despacha_Evento(this, "DropDown", [this] { emit DropDown(); }) && vivo) QComboBox::showPopup();
 }
@@ -128,12 +221,76 @@ void ComboBox::keyPressEvent(QKeyEvent* e) {
     if (ascii && vivo) Despacha_Evento(this, "KeyPress", [&] { emit KeyPress(ascii); });
     return;
   }
+  if (lista_) {
+    const int resaltado = Resaltado();
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && tecleado_) {
+      // The choice is made before the forms see the Enter that moves them on.
+      QPointer<QWidget> vivo(this);
+      tecleado_ = false;
+      if (resaltado >= 0) Elige(resaltado);
+      if (!vivo) return;
+    } else if (const int paso = Paso_Lista(e->key()); paso != 0 && !(e->modifiers() & Qt::AltModifier)) {
+      // The arrows move the choice on from the entry the list shows, the one typing found
+      // included, and choose it as a click would.
+      e->accept();
+      QPointer<QWidget> vivo(this);
+      int codigo = CodigoTecla(e->key(), e->modifiers());
+      if (!Despacha_Evento(this, "KeyDown", [&] { emit KeyDown(codigo, MascaraShift(e->modifiers())); }) ||
+          !vivo || codigo == 0)
+        return;
+      const int desde = resaltado >= 0 ? resaltado : currentIndex();
+      const int destino = std::clamp(desde < 0 && paso > 0 ? 0 : desde + paso, 0, count() - 1);
+      if (count() > 0) Elige(destino);
+      return;
+    }
+  }
   Control::keyPressEvent(e);
+}
+
+int ComboBox::Paso_Lista(int tecla) const {
+  const int pagina =
+      lista_ ? std::max(1, lista_->viewport()->height() / std::max(1, lista_->sizeHintForRow(0))) - 1 : 1;
+  switch (tecla) {
+    case Qt::Key_Up:
+      return -1;
+    case Qt::Key_Down:
+      return 1;
+    case Qt::Key_PageUp:
+      return -std::max(1, pagina);
+    case Qt::Key_PageDown:
+      return std::max(1, pagina);
+    default:
+      return 0;
+  }
 }
 
 void ComboBox::wheelEvent(QWheelEvent* e) {
   // The wheel scrolls the form, not the choice of a combo the pointer happens to cross.
   e->ignore();
+}
+
+void ComboBox::resizeEvent(QResizeEvent* e) {
+  QComboBox::resizeEvent(e);
+  Coloca_Lista_Simple();
+}
+
+void ComboBox::paintEvent(QPaintEvent* e) {
+  // The simple style is its edit field and its list: no combo frame or arrow behind them.
+  if (lista_) return;
+  QComboBox::paintEvent(e);
+}
+
+void ComboBox::hideEvent(QHideEvent* e) {
+  tecleado_ = false;
+  QComboBox::hideEvent(e);
+}
+
+bool ComboBox::eventFilter(QObject* objeto, QEvent* e) {
+  // QComboBox lays its edit field over its whole height again on several changes.
+  if (lista_ && objeto == lineEdit() && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+      lineEdit()->geometry() != QRect(0, 0, width(), std::min(height(), lineEdit()->sizeHint().height())))
+    Coloca_Lista_Simple();
+  return QComboBox::eventFilter(objeto, e);
 }
 
 }  // namespace zqv::ui

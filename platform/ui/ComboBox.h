@@ -2,7 +2,14 @@
 // Combo box. Click is raised when the user picks an item and when code changes ListIndex;
 // Change when the user types in the edit part or code sets Text; DropDown before the list opens.
 // ListIndex is counted from 0, -1 for none.
+//
+// The simple style shows its list always open under the edit field. Typing moves the list's
+// highlight to the first entry that begins with the text typed (case and accents ignored)
+// without choosing it; Enter chooses the highlighted entry and a click chooses the entry
+// clicked, each raising Click before anything else sees the key or the click.
 #include <QComboBox>
+
+class QListView;
 
 #include "platform/ui/Control.h"
 
@@ -47,6 +54,12 @@ class ComboBox : public Control<ComboBox, QComboBox> {
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int n);
 
+  // Puts `texto` into the edit field as if the user had typed it (the key that opened the
+  // combo, for one): Change is raised and, in the simple style, the list's highlight follows.
+  void Teclea(const QString& texto);
+  // Simple style: the entry the list shows highlighted, -1 for none.
+  int Resaltado() const;
+
  signals:
   ZQV_EVENTOS_CONTROL
   void Change();
@@ -58,8 +71,24 @@ class ComboBox : public Control<ComboBox, QComboBox> {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:
+  void Crea_Lista_Simple();
+  void Coloca_Lista_Simple();
+  void Busca_Tecleado(const QString& texto);
+  void Resalta(int indice);
+  void Elige(int indice);
+  // How many entries a navigation key moves the simple list; 0 for any other key.
+  int Paso_Lista(int tecla) const;
+
+  QListView* lista_ = nullptr;
+  // The edit field holds text typed since the last choice: Enter chooses what it highlights.
+  bool tecleado_ = false;
+  bool colocando_ = false;
   int estilo_;
   bool ordenada_ = false;
   bool bloqueada_ = false;

@@ -405,6 +405,12 @@ void FlexGrid::SetRow(int fila) {
 
 int FlexGrid::Col() const { return d->col; }
 
+int FlexGrid::SiguienteColVisible(int col) const {
+  for (int c = col + 1; c < d->Cols(); ++c)
+    if (ColWidth(c) > 0) return c;
+  return col;
+}
+
 void FlexGrid::SetCol(int col) {
   if (col < 0 || col >= d->Cols()) throw ErrorGrid(30010, QStringLiteral("Valor de columna no válido"));
   d->MueveCelda(d->fila, col, false);

@@ -118,6 +118,9 @@ class FlexGrid : public QAbstractScrollArea {
   void SetLeftCol(int col);
   bool RowIsVisible(int fila) const;
   bool ColIsVisible(int col) const;
+  // The first column after `col` that has a width, as Enter and Tab move to it: a hidden
+  // column is never the one a value typed for the next visible cell goes into. `col` when none.
+  int SiguienteColVisible(int col) const;
   // Left edge of a column and top edge of a row, in twips, as currently scrolled.
   int ColPos(int col) const;
   int RowPos(int fila) const;

@@ -1,6 +1,8 @@
 #include "platform/ui/Teclado.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QWidget>
 #include <array>
 
 namespace zqv::ui {
@@ -194,6 +196,14 @@ std::unique_ptr<QKeyEvent> EventoConCodigoAscii(const QKeyEvent& original, int a
   const Qt::KeyboardModifiers mods = original.modifiers() & Qt::ShiftModifier;
   return std::make_unique<QKeyEvent>(original.type(), tecla, mods, texto, original.isAutoRepeat(),
                                      ushort(original.count()));
+}
+
+void Teclea_Caracter(QWidget& control, int ascii) {
+  const QKeyEvent base(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
+  const auto pulsada = EventoConCodigoAscii(base, ascii);
+  QCoreApplication::sendEvent(&control, pulsada.get());
+  QKeyEvent soltada(QEvent::KeyRelease, pulsada->key(), pulsada->modifiers(), pulsada->text());
+  QCoreApplication::sendEvent(&control, &soltada);
 }
 
 }  // namespace zqv::ui

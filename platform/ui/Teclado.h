@@ -7,6 +7,7 @@
 #include <Qt>
 
 class QKeyEvent;
+class QWidget;
 
 namespace zqv::ui {
 
@@ -59,4 +60,9 @@ namespace zqv::ui {
 // A copy of a key event that types the Windows-1252 code `ascii` instead, for handlers that
 // rewrite KeyAscii (a lower-case letter turned to upper case, an apostrophe to an accent).
 std::unique_ptr<QKeyEvent> EventoConCodigoAscii(const QKeyEvent& original, int ascii);
+
+// Types the Windows-1252 character `ascii` into a control as the keyboard would: its KeyPress
+// handlers see it first and may refuse it. The forms pass on this way the key that opened an
+// editor, so the editor's own rules apply to it.
+void Teclea_Caracter(QWidget& control, int ascii);
 }  // namespace zqv::ui

@@ -3,7 +3,9 @@
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
 #include "core/Globales.h"
+#include "core/LecturaNumeros.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -206,7 +208,7 @@ void frmSec3_1::Llena_Aprovechamiento() {
     mshGrid->SetTextMatrix(fila, 3, region);
     const QVariant cant = rs.Fields(3).Value();
     // A point as decimal separator, so that the next save reads the same number back.
-    mshGrid->SetTextMatrix(fila, 4, cant.isNull() ? QString() : QString::number(cant.toDouble(), 'g', 15));
+    mshGrid->SetTextMatrix(fila, 4, core::Texto_Numero(cant));
     const QString unid = core::Texto_Campo(rs.Fields(4).Value()).trimmed();
     mshGrid->SetTextMatrix(
         fila, 5,
@@ -301,11 +303,10 @@ void frmSec3_1::mshGrid_KeyPress(int& KeyAscii) {
       if (Text1->isVisible() && Text1->isEnabled()) {
         Text1->setFocus();
         Text1->SetMaxLength(0);
-        Text1->SetText(mshGrid->Text());
-        if (KeyAscii != 13) Text1->SetText(QString(QChar(ushort(KeyAscii))));
         sTipoEditor = col == 2 ? QStringLiteral("C") : QStringLiteral("N");
+        // The opening key goes through the editor's own rules: a letter never starts a quantity.
+        core::Inicia_Editor_Texto(*Text1, mshGrid->Text(), KeyAscii);
         Text1->SetMaxLength(col == 2 ? 30 : 16);
-        Text1->SetSelStart(int(Text1->Text().size()));
       }
       break;
     case 3:
@@ -351,6 +352,8 @@ void frmSec3_1::Text1_KeyPress(int& KeyAscii) {
       KeyAscii = 0;
       return;
     case 13:
+      KeyAscii = 0;
+      if (sTipoEditor == QLatin1String("N") && !core::Confirma_Numero(*Text1)) return;
       mshGrid->SetText(Text1->Text().trimmed());
       Dibujo_De_Modificado();
       if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
@@ -364,11 +367,13 @@ void frmSec3_1::Text1_KeyPress(int& KeyAscii) {
     default:
       break;
   }
+  if (sTipoEditor == QLatin1String("N")) {
+    core::Filtra_Tecla_Numero(*Text1, KeyAscii);
+    return;
+  }
   // W belongs to title numbers as much as any other capital.
-  static const QString kNumero = QStringLiteral("1234567890.");
   static const QString kTexto = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚ- 1234567890.");
-  const QString permitidos = sTipoEditor == QLatin1String("N") ? kNumero : kTexto;
-  if (!permitidos.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
+  if (!kTexto.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
 }
 
 void frmSec3_1::Text1_LostFocus() {
@@ -436,6 +441,9 @@ void frmSec3_1::cmdGuardar_Click() {
   if (Seccion_Requerida())
     ui::MsgBox(QStringLiteral("Reportar en la Tabla 3.1 el aprovechamiento de agua anual por el establecimiento."),
                ui::vbInformation, QStringLiteral("Reportar en Tabla 3.1"));
+  // A quantity that does not read stops the save before anything is asked or deleted.
+  if (!core::Revisa_Numeros_Grid(*mshGrid, kPrimerDato, {4}, QStringLiteral("Verifique su información")))
+    return;
   for (int f = kPrimerDato; f < mshGrid->Rows(); ++f) {
     if (Revisa_Renglon_Completo(f) &&
         ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se "

@@ -6,8 +6,10 @@
 #include "core/Configuracion.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/LecturaNumeros.h"
 #include "core/RutinasProceso.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -42,15 +44,15 @@ constexpr long kRojo = 255;
 constexpr int kAnchos[kColumnas] = {285, 0, 3200, 1550, 1550, 1550, 1550};
 
 const QString kTeclasApertura = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
-const QString kTeclasCantidad = QStringLiteral("1234567890NAD.");
-const QString kTeclasNumero = QStringLiteral("1234567890.");
+const QString kTituloVerifique = QStringLiteral("Verifique su información");
+// Concentrations and loads: a number, or NA (not applicable) and ND (not detected).
+const core::ReglaNumero kReglaCantidad{
+    false, std::numeric_limits<double>::infinity(), {QStringLiteral("NA"), QStringLiteral("ND")}};
 const QString kTeclasNombre = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚ- 1234567890.");
 
 using sec1::Ignora_Errores;
 
 QString Mayuscula(int KeyAscii) { return QString(QChar(ushort(KeyAscii))).toUpper(); }
-
-bool Numero_No_Negativo(const QString& t) { return core::Es_Numerico(t) && core::Val(t) >= 0; }
 
 // The number an entry of the discharge list starts with.
 int Numero_De_Entrada(const QString& entrada) { return int(core::Val(sec1::Codigo_De_Elemento(entrada))); }
@@ -462,7 +464,13 @@ void frmSec3_22_temp::cmdGuardar_Click() {
   Oculta_Controles_Edicion();
   auto& g = core::G();
   core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
-  // A save that stopped or failed leaves the grid as typed, so nothing is lost.
+  // A number that does not read stops the save before anything is computed or written.
+  if (!core::Revisa_Numeros_Grid(*mshGrid, kPrimerDato, {3, 4}, kTituloVerifique, kReglaCantidad) ||
+      !core::Revisa_Numeros_Grid(*mshGrid, kPrimerDato, {kColCantidad}, kTituloVerifique))
+    return;
+  for (ui::TextBox* caja : {txtVolumenTotal, txtVolumen})
+    if (!core::Confirma_Numero(*caja)) return;
+  // After a failed write the grid keeps what was typed, so nothing is lost.
   if (!Guarda_Descarga()) return;
   Llena_Descarga();
   Evalua_Criterios();
@@ -476,7 +484,7 @@ bool frmSec3_22_temp::Guarda_Descarga() {
 
   // A save that stops before writing leaves the grid and both boxes as typed.
   const QString total = txtVolumenTotal->Text().trimmed();
-  if (bTransferencia && (total.isEmpty() || core::Val(total) == 0)) {
+  if (bTransferencia && (total.isEmpty() || core::Lee_Numero(total).valor == 0)) {
     ui::MsgBox(QStringLiteral("Capture el volumen total anual de descargas de agua (sección 3.2.2)."),
                ui::vbOKOnly);
     txtVolumenTotal->setEnabled(true);
@@ -487,7 +495,7 @@ bool frmSec3_22_temp::Guarda_Descarga() {
           Revisa_Volumen_Total(base, clave, iDescarga, txtVolumen->Text(), txtVolumenTotal->Text());
       revision && revision->pregunta &&
       ui::MsgBox(QStringLiteral("La suma del volumen de las descargas (emisiones de la sección 3.2.3, ") +
-                     Texto_Numero(revision->sumaM3) + QStringLiteral(" m3) debe ser aproximado al ") +
+                     core::Texto_Numero(revision->sumaM3) + QStringLiteral(" m3) debe ser aproximado al ") +
                      QStringLiteral("\"Volumen total anual de descargas\" (sección 3.2.2, ") +
                      txtVolumenTotal->Text() + QStringLiteral(" m3), ¿Desea continuar?"),
                  ui::vbYesNo, QStringLiteral("Emisiones de Agua")) == ui::vbNo)
@@ -650,7 +658,7 @@ void frmSec3_22_temp::cmdCalcular_Click() {
   for (size_t i = 0; i < totales->size(); ++i) {
     const int fila = kPrimerDato + int(i);
     const double t = (*totales)[i];
-    mshGrid->SetTextMatrix(fila, kColCantidad, t != 0 ? Texto_Numero(t) : QString());
+    mshGrid->SetTextMatrix(fila, kColCantidad, t != 0 ? core::Texto_Numero(t) : QString());
     mshGrid->SetTextMatrix(fila, kColUnidad, t != 0 ? QStringLiteral("mg") : QString());
     bAjustaCelda = false;
     mshGrid->SetRow(fila);
@@ -750,15 +758,12 @@ void frmSec3_22_temp::mshGrid_EnterCell() {
   if (mshGrid->Col() <= 2) mshGrid->SetCol(3);
 }
 
-void frmSec3_22_temp::Abre_Editor(ui::TextBox& editor, int KeyAscii, const QString& aceptadas) {
+void frmSec3_22_temp::Abre_Editor(ui::TextBox& editor, int KeyAscii) {
   core::Ubica_Control_En_Celda(*mshGrid, editor, mshGrid->Row(), mshGrid->Col());
   if (!editor.isVisible() || !editor.isEnabled()) return;
   editor.setFocus();
-  editor.SetText(mshGrid->Text().trimmed());
-  // A typed key replaces the value only when the editor would accept it, so a stray key never
-  // wipes a stored number.
-  if (KeyAscii != 13 && aceptadas.contains(Mayuscula(KeyAscii))) editor.SetText(Mayuscula(KeyAscii));
-  editor.SetSelStart(int(editor.Text().size()));
+  // The key is typed through the editor's own rules, so a key it refuses never wipes a value.
+  core::Inicia_Editor_Texto(editor, mshGrid->Text().trimmed(), KeyAscii);
 }
 
 void frmSec3_22_temp::mshGrid_KeyPress(int& KeyAscii) {
@@ -768,12 +773,12 @@ void frmSec3_22_temp::mshGrid_KeyPress(int& KeyAscii) {
   KeyAscii = 0;
   switch (mshGrid->Col()) {
     case 2:
-      if (fila >= Primer_Renglon_Otro()) Abre_Editor(*txtOtro, tecla, kTeclasNombre);
+      if (fila >= Primer_Renglon_Otro()) Abre_Editor(*txtOtro, tecla);
       break;
     case 3:
     case 4:
       if (fila > 1) {
-        Abre_Editor(*txtCantidad, tecla, kTeclasCantidad);
+        Abre_Editor(*txtCantidad, tecla);
       } else {
         core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstDescargas, fila, mshGrid->Col());
         if (lstDescargas->isVisible() && lstDescargas->isEnabled()) {
@@ -783,7 +788,7 @@ void frmSec3_22_temp::mshGrid_KeyPress(int& KeyAscii) {
       }
       break;
     case kColCantidad:
-      Abre_Editor(*txtTotal, tecla, kTeclasNumero);
+      Abre_Editor(*txtTotal, tecla);
       break;
     case kColUnidad:
       core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATUNID, fila, kColUnidad);
@@ -818,23 +823,9 @@ void frmSec3_22_temp::Pasa_A_Renglon_Siguiente(int columna) {
 
 void frmSec3_22_temp::txtCantidad_Change() {
   if (!txtCantidad->isVisible()) return;
-  const QString t = txtCantidad->Text().trimmed();
-  const QString m = t.toUpper();
-  if (t.isEmpty()) {
-    mshGrid->SetText(QString());
-  } else if (core::Es_Numerico(t) || m == QLatin1String("N") || m == QLatin1String("NA") ||
-             m == QLatin1String("ND")) {
-    if (core::Es_Numerico(t) && core::Val(t) < 0) {
-      txtCantidad->SetText(QString());
-      mshGrid->SetText(QString());
-      return;
-    }
-    mshGrid->SetText(m);
-    Dibujo_De_Modificado();
-  } else {
-    mshGrid->SetText(QString());
-    txtCantidad->SetText(QString());
-  }
+  // The keys were checked as they came: the cell shows the text, codes in capitals.
+  mshGrid->SetText(txtCantidad->Text().trimmed().toUpper());
+  Dibujo_De_Modificado();
 }
 
 // Esc and Enter give a cell box's focus back to the grid, the cell keeping what the box wrote:
@@ -859,33 +850,34 @@ bool frmSec3_22_temp::Deja_Editor(ui::TextBox& editor, int& KeyAscii, const std:
 }
 
 void frmSec3_22_temp::txtCantidad_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 13 && !core::Confirma_Numero(*txtCantidad, kReglaCantidad)) {
+    KeyAscii = 0;
+    return;
+  }
   const bool dejado = Deja_Editor(*txtCantidad, KeyAscii, [this] {
     if (mshGrid->Col() == 4)
       Pasa_A_Renglon_Siguiente(3);
     else
       mshGrid->SetCol(4);
   });
-  if (!dejado && KeyAscii != 8 && !kTeclasCantidad.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
+  if (!dejado) core::Filtra_Tecla_Numero(*txtCantidad, KeyAscii, kReglaCantidad);
 }
 
 void frmSec3_22_temp::txtTotal_Change() {
   if (!txtTotal->isVisible()) return;
-  const QString t = txtTotal->Text().trimmed();
-  if (t.isEmpty()) return;
-  if (Numero_No_Negativo(t)) {
-    mshGrid->SetText(t);
-    Dibujo_De_Modificado();
-  } else {
-    txtTotal->SetText(QString());
-    mshGrid->SetText(QString());
-  }
+  mshGrid->SetText(txtTotal->Text().trimmed());
+  Dibujo_De_Modificado();
 }
 
 void frmSec3_22_temp::txtTotal_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 13 && !core::Confirma_Numero(*txtTotal)) {
+    KeyAscii = 0;
+    return;
+  }
   const bool dejado = Deja_Editor(*txtTotal, KeyAscii, [this] {
     if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
   });
-  if (!dejado && KeyAscii != 8 && !kTeclasNumero.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
+  if (!dejado) core::Filtra_Tecla_Numero(*txtTotal, KeyAscii);
 }
 
 void frmSec3_22_temp::txtOtro_Change() {
@@ -946,18 +938,15 @@ void frmSec3_22_temp::txtVolumenTotal_KeyPress(int& KeyAscii) {
       return;
     case 13:
       KeyAscii = 0;
-      txtVolumen->setFocus();
-      return;
-    case 8:
+      if (core::Confirma_Numero(*txtVolumenTotal)) txtVolumen->setFocus();
       return;
     default:
-      if (!kTeclasNumero.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
+      core::Filtra_Tecla_Numero(*txtVolumenTotal, KeyAscii);
   }
 }
 
 void frmSec3_22_temp::txtVolumenTotal_Change() {
   if (bCargando) return;
-  if (!Numero_No_Negativo(txtVolumenTotal->Text().trimmed())) txtVolumenTotal->SetText(QString());
   Dibujo_De_Modificado();
 }
 
@@ -969,22 +958,18 @@ void frmSec3_22_temp::txtVolumen_KeyPress(int& KeyAscii) {
       return;
     case 13:
       KeyAscii = 0;
+      if (!core::Confirma_Numero(*txtVolumen)) return;
       mshGrid->SetRow(kPrimerDato);
       mshGrid->SetCol(3);
       mshGrid->setFocus();
       return;
-    case 8:
-      return;
     default:
-      if (!kTeclasNumero.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
+      core::Filtra_Tecla_Numero(*txtVolumen, KeyAscii);
   }
 }
 
 void frmSec3_22_temp::txtVolumen_Change() {
   if (bCargando) return;
-  const QString t = txtVolumen->Text().trimmed();
-  if (t.isEmpty()) return;
-  if (!Numero_No_Negativo(t)) txtVolumen->SetText(QString());
   Dibujo_De_Modificado();
 }
 

@@ -103,7 +103,7 @@ class frmSec3_22_temp : public ui::Forma {
   bool Modo_Estatal() const;
   bool Es_Renglon_Catalogo(int fila) const;
   int Primer_Renglon_Otro() const;
-  void Abre_Editor(ui::TextBox& editor, int KeyAscii, const QString& aceptadas);
+  void Abre_Editor(ui::TextBox& editor, int KeyAscii);
   void Cierra_Editor(ui::TextBox& editor);
   bool Deja_Editor(ui::TextBox& editor, int& KeyAscii, const std::function<void()>& avanza);
   void Pasa_A_Renglon_Siguiente(int columna);

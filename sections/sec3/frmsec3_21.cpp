@@ -7,6 +7,7 @@
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/LecturaNumeros.h"
 #include "core/RutinasProceso.h"
 #include "core/ui/CambiosPendientes.h"
 #include "core/ui/EdicionGrid.h"
@@ -307,7 +308,7 @@ void frmsec3_21::Llena_Descargas() {
                              "COALESCE(tagr_dagr_tipo, '') = ? AND tagr_des = ? ORDER BY rowid"),
               {clave, tipo, numero}));
     const QVariant cant = rs.Fields(5).Value();
-    mshGrid->SetTextMatrix(fila, 8, cant.isNull() ? QString() : QString::number(cant.toDouble(), 'g', 15));
+    mshGrid->SetTextMatrix(fila, 8, core::Texto_Numero(cant));
     const QString unid = core::Texto_Campo(rs.Fields(6).Value());
     mshGrid->SetTextMatrix(
         fila, 9,

@@ -5,6 +5,7 @@
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
@@ -29,11 +30,6 @@ std::pair<QString, QString> Parte_Dos_Puntos(const QString& texto) {
   const int i = texto.indexOf(QLatin1Char(':'));
   if (i < 0) return {texto.trimmed(), QString()};
   return {texto.left(i).trimmed(), texto.mid(i + 1).trimmed()};
-}
-
-QString Numero_Texto(const QVariant& v) {
-  if (v.isNull()) return {};
-  return QString::number(v.toDouble(), 'g', 15);
 }
 
 QString Abreviatura_Unidad(db::Database& base, const QString& clave) {
@@ -205,20 +201,20 @@ QList<CeldasAlmacenado> Lee_Residuos_Almacenados(db::Database& base, const QStri
     const QString unidad = Abreviatura_Unidad(base, Texto(rs, "garp_unid"));
     if (actual) {
       c[1] = Texto_Residuo(Texto(rs, "garp_id_rp"), Texto(rs, "garp_otro_o"), Fila_Catalogo(rs)).value_or(QString());
-      c[2] = Numero_Texto(rs[QStringLiteral("garp_cant")]);
+      c[2] = core::Texto_Numero(rs[QStringLiteral("garp_cant")]);
       c[3] = unidad;
       c[4] = formas;
-      c[5] = Numero_Texto(rs[QStringLiteral("garp_prdo")]);
+      c[5] = core::Texto_Numero(rs[QStringLiteral("garp_prdo")]);
       const QString fecha = Texto(rs, "garp_fech");
       c[6] = Texto(rs, "garp_ofic") + (fecha.isEmpty() ? QString() : QLatin1Char(':') + fecha);
     } else {
       c[1] = Texto(rs, "garp_nom");
       const QString otro = Texto(rs, "garp_otro_o");
       c[2] = Texto(rs, "garp_cvre") + (otro.isEmpty() ? QString() : QLatin1Char(':') + otro);
-      c[3] = Numero_Texto(rs[QStringLiteral("garp_cant")]);
+      c[3] = core::Texto_Numero(rs[QStringLiteral("garp_cant")]);
       c[4] = unidad;
       c[5] = formas;
-      c[6] = Numero_Texto(rs[QStringLiteral("garp_prdo")]);
+      c[6] = core::Texto_Numero(rs[QStringLiteral("garp_prdo")]);
     }
     filas << c;
   }
@@ -238,7 +234,7 @@ QList<CeldasAlmacenado> Precarga_Residuos_Generados(db::Database& base, const QS
     CeldasAlmacenado c;
     const QString texto = Texto_Residuo(Texto(rs, "gmrp_id_rp"), Texto(rs, "gmrp_otro_cvre"), Fila_Catalogo(rs))
                               .value_or(QString());
-    const QString cantidad = Numero_Texto(rs[QStringLiteral("gmrp_cagc")]);
+    const QString cantidad = core::Texto_Numero(rs[QStringLiteral("gmrp_cagc")]);
     const QString unidad = Abreviatura_Unidad(base, Texto(rs, "gmrp_cagu"));
     // Each layout keeps the waste, its quantity and its unit in the cells its own write reads.
     if (actual) {
@@ -383,7 +379,7 @@ std::vector<AvisoCriterio> Evalua_Criterios_Almacenes() {
   bool cuenta = false;
   for (; !rs.Eof(); rs.MoveNext()) {
     cuenta = true;
-    const QString tiempo = Numero_Texto(rs[QStringLiteral("garp_prdo")]);
+    const QString tiempo = core::Texto_Numero(rs[QStringLiteral("garp_prdo")]);
     if (!tiempo.isEmpty()) tiempos << tiempo;
     const QString codigo = Texto(rs, "garp_id_rp");
     const QString descripcion = Texto(rs, "ctrp_desc_rp");

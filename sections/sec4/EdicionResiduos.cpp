@@ -7,6 +7,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
@@ -229,9 +230,6 @@ void EdicionResiduos::txtDato_Change() {
       txtDato->SetSelStart(txtDato->Text().size());
       return;
     }
-  } else if (tipo == QLatin1String("C") && !texto.isEmpty() && !core::Es_Numerico(texto)) {
-    txtDato->SetText(QString());
-    return;
   }
   Escribe_Celda(texto);
 }
@@ -263,12 +261,18 @@ void Sale_Editor_Celda(ui::TextBox& editor) {
 }
 
 void EdicionResiduos::txtDato_KeyPress(int& KeyAscii) {
-  if (Tecla_Editor_Celda(*grid_, *txtDato, KeyAscii)) return;
   const QString tipo = txtDato->Tag();
+  // A quantity that does not read keeps its editor open, with the reason, instead of reaching the
+  // cell the save reads.
+  if (tipo == QLatin1String("C") && KeyAscii == ui::vbKeyReturn && !core::Confirma_Numero(*txtDato)) {
+    KeyAscii = 0;
+    return;
+  }
+  if (Tecla_Editor_Celda(*grid_, *txtDato, KeyAscii)) return;
   if (tipo == QLatin1String("X") || tipo == QLatin1String("M")) {
     if (ui::CaracterAnsi(core::Mayuscula_Ansi(KeyAscii)) != tipo.at(0)) KeyAscii = 0;
   } else if (tipo == QLatin1String("C")) {
-    KeyAscii = core::Valida_Caracter(KeyAscii, 10);
+    core::Filtra_Tecla_Numero(*txtDato, KeyAscii);
   } else if (tipo == QLatin1String("E")) {
     KeyAscii = core::Valida_Caracter(KeyAscii, 11);
   } else if (tipo == QLatin1String("T")) {

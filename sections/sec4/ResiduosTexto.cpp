@@ -1,6 +1,7 @@
 #include "sections/sec4/ResiduosTexto.h"
 
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 
 namespace zqv::sec4 {
 
@@ -98,7 +99,7 @@ ValoresResiduo Valores_Renglon(const QStringList& columnas) {
   for (int i = 0; i < 9; ++i) v.marcas[i] = !celda(4 + i).isEmpty();
   v.mezcla = !celda(13).isEmpty();
   if (!celda(14).isEmpty() && !celda(15).isEmpty()) {
-    v.cantidad = core::Val(celda(14));
+    v.cantidad = core::Lee_Numero(celda(14)).valor;
     v.abreviaturaUnidad = celda(15);
   }
   v.areas = celda(16);

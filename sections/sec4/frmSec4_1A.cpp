@@ -11,6 +11,8 @@
 #include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/LecturaNumeros.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroFormas.h"
@@ -311,8 +313,7 @@ void frmSec4_1A::Llena_Forma() {
       if (cantidad.isEmpty()) {
         abreviatura.clear();
       } else {
-        cantidad = core::Quita_Notacion_Cientifica(
-            QString::number(core::Convierte_A_Unidad_Base(core::Val(cantidad), unidad), 'g', 15));
+        cantidad = core::Texto_Numero(core::Convierte_A_Unidad_Base(core::Val(cantidad), unidad));
         abreviatura = abreviaturas.value(QStringLiteral("3"));
       }
     }
@@ -630,6 +631,8 @@ bool frmSec4_1A::Guarda_Renglones_Residuos() {
 }
 
 void frmSec4_1A::Guarda_Datos_de_Grid() {
+  // A quantity that does not read stops the save before anything is asked or deleted.
+  if (!core::Revisa_Numeros_Grid(*mshGrid, 2, {14}, QStringLiteral("Verifique la información"))) return;
   if (Verifica_Renglones_Incompletos() &&
       ui::MsgBox(QStringLiteral("Datos faltantes en la BD") + kSalto +
                      QStringLiteral("Se eliminarán los renglones vacios."),

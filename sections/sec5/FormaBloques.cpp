@@ -386,6 +386,7 @@ bool FormaBloques::Verifica_Renglon_Repetido() {
 
 void FormaBloques::cmdGuardar_Click() {
   Oculta_Controles();
+  if (!Revisa_Numeros()) return;
   if (Verifica_Renglones_Incompletos()) {
     const int respuesta = ui::MsgBox(
         QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
@@ -503,8 +504,8 @@ void FormaBloques::mshGrid_KeyPress(int& KeyAscii) {
       core::Ubica_Control_En_Celda(g, *txtMaterial, fila, col);
       if (txtMaterial->Visible() && txtMaterial->Enabled()) {
         txtMaterial->SetFocus();
-        txtMaterial->SetText(enter ? Recorta_Blancos(texto) : QString(tecleado));
-        txtMaterial->SetSelStart(int(txtMaterial->Text().size()));
+        // The opening key is the editor's first key, through the editor's own rules.
+        core::Inicia_Editor_Texto(*txtMaterial, Recorta_Blancos(texto), KeyAscii);
       }
       break;
     case kCol54Nombre:
@@ -515,6 +516,7 @@ void FormaBloques::mshGrid_KeyPress(int& KeyAscii) {
         core::Selecciona_Elemento_Lista(combo, texto, false);
         combo.SetFocus();
         combo.SetWidth(col == kCol54Cas ? 2000 : 4500);
+        core::Inicia_Combo_Con_Tecla(combo, KeyAscii);
       }
       Dibujo_De_Modificado();
       break;

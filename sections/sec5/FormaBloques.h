@@ -69,6 +69,9 @@ class FormaBloques : public zqv::ui::Forma, public dialogos::OrigenLista {
   virtual void Llena_Tabla() = 0;
   virtual void Guarda_Tabla(const std::vector<Bloque54>& bloques) = 0;
   virtual void Despues_De_Guardar() {}
+  // Before anything is asked or written: false when a number of the grid does not read (the
+  // cell is current and the reason shown).
+  virtual bool Revisa_Numeros() { return true; }
   // Unfilled cells of a block's top row and of any substance row, with their colours.
   virtual std::vector<int> Celdas_Material_Incompletas(const Renglon54& r) const = 0;
   virtual std::vector<int> Celdas_Sustancia_Incompletas(const Renglon54& r) const = 0;

@@ -9,6 +9,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -35,7 +36,6 @@ constexpr int kTeclaSupr = 46;
 
 const QString kAbreEditor = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
 const QString kAceptaTexto = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.&");
-const QString kAceptaCantidad = QStringLiteral("1234567890.NDA");
 
 // The category buttons carry their names as captions rather than as pictures.
 const char* const kCategoriasTexto[kCategorias] = {"Emisiones", "Transferencias RP", "Transferencias RME",
@@ -409,6 +409,12 @@ bool FormaEmiTrans::Verifica_Renglon_Repetido() {
 
 void FormaEmiTrans::cmdGuardar_Click() {
   Oculta_Controles_Edicion();
+  // A quantity that does not read stops the save before anything is asked or deleted.
+  for (int col = 1; col < mshGrid->Cols(); ++col)
+    if (Editor_De_Columna(col).tipo == EditorColumna::kCantidad &&
+        !core::Revisa_Numeros_Grid(*mshGrid, primerRenglon_, {col},
+                                   QStringLiteral("Verifique la información"), Regla_Cantidad(col)))
+      return;
   Guarda_Tabla();
 }
 
@@ -463,7 +469,7 @@ void FormaEmiTrans::mshGrid_KeyPress(int& KeyAscii) {
   if (fila < primerRenglon_ || col < 1) return;
   const QString texto = g.TextMatrix(fila, col).trimmed();
   const EditorColumna editor = Editor_De_Columna(col);
-  const QChar tecleado = QChar(ushort(KeyAscii));
+  const int tecla = KeyAscii;
   KeyAscii = 0;
   switch (editor.tipo) {
     case EditorColumna::kNinguno:
@@ -473,9 +479,9 @@ void FormaEmiTrans::mshGrid_KeyPress(int& KeyAscii) {
       ui::TextBox& caja = editor.tipo == EditorColumna::kTexto ? *txtNombInsum : *txtCantidad;
       caja.SetMaxLength(editor.largo);
       core::Ubica_Control_En_Celda(g, caja, fila, col);
-      caja.SetText(enter ? (editor.tipo == EditorColumna::kTexto ? texto : g.TextMatrix(fila, col))
-                         : QString(tecleado));
-      caja.SetSelStart(int(caja.Text().size()));
+      // The opening key is the editor's first key, through the editor's own rules.
+      core::Inicia_Editor_Texto(caja, editor.tipo == EditorColumna::kTexto ? texto : g.TextMatrix(fila, col),
+                                tecla);
       break;
     }
     case EditorColumna::kNombre:
@@ -484,6 +490,7 @@ void FormaEmiTrans::mshGrid_KeyPress(int& KeyAscii) {
       if (!texto.isEmpty()) core::Selecciona_Elemento_Lista(lista, texto, false);
       core::Ubica_Control_En_Celda(g, lista, fila, col);
       lista.SetWidth(editor.tipo == EditorColumna::kNombre ? 4500 : 2000);
+      core::Inicia_Combo_Con_Tecla(lista, tecla);
       break;
     }
     case EditorColumna::kUnidad:
@@ -522,12 +529,9 @@ void FormaEmiTrans::Regresa_A_Grid() {
 void FormaEmiTrans::Texto_Change(ui::TextBox& caja) {
   if (!caja.Visible()) return;
   if (&caja == txtCantidad) {
+    // The keys were checked as they came; a whole number is only tidied ("07" to "7").
     const QString texto = caja.Text();
-    if (!texto.isEmpty() && !core::Es_Numerico(texto)) {
-      caja.SetText(QString());
-      return;  // the emptying raised Change again and wrote the cell
-    }
-    const QString ajustado = Ajusta_Cantidad(mshGrid->Col(), texto);
+    const QString ajustado = texto.trimmed().isEmpty() ? texto : Ajusta_Cantidad(mshGrid->Col(), texto);
     if (ajustado != texto) {
       caja.SetText(ajustado);
       return;
@@ -554,6 +558,7 @@ void FormaEmiTrans::Siguiente_Celda_Texto() {
 void FormaEmiTrans::Texto_KeyPress(ui::TextBox& caja, int& KeyAscii) {
   if (KeyAscii == core::kTeclaEnter) {
     KeyAscii = 0;
+    if (&caja == txtCantidad && !core::Confirma_Numero(caja, Regla_Cantidad(mshGrid->Col()))) return;
     mshGrid->SetText(caja.Text().trimmed());
     Dibujo_De_Modificado();
     Siguiente_Celda_Texto();
@@ -563,8 +568,9 @@ void FormaEmiTrans::Texto_KeyPress(ui::TextBox& caja, int& KeyAscii) {
     KeyAscii = 0;
     caja.SetVisible(false);
     Regresa_A_Grid();
-  } else if (KeyAscii != core::kTeclaRetroceso &&
-             !Acepta(&caja == txtCantidad ? kAceptaCantidad : kAceptaTexto, KeyAscii)) {
+  } else if (&caja == txtCantidad) {
+    core::Filtra_Tecla_Numero(caja, KeyAscii, Regla_Cantidad(mshGrid->Col()));
+  } else if (KeyAscii != core::kTeclaRetroceso && !Acepta(kAceptaTexto, KeyAscii)) {
     KeyAscii = 0;
   }
 }

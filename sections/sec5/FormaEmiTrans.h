@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ui/EditorNumero.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec5/datos/DestinosSeccion5.h"
@@ -110,6 +111,8 @@ class FormaEmiTrans : public zqv::ui::Forma, public dialogos::OrigenLista {
   virtual void Al_Cambiar_Categoria() {}
   // The quantity box's text as the cell keeps it (whole numbers for a counting column).
   virtual QString Ajusta_Cantidad(int /*col*/, const QString& texto) const { return texto; }
+  // What a quantity column takes besides a plain number.
+  virtual core::ReglaNumero Regla_Cantidad(int /*col*/) const { return {}; }
 
   void Aplica_Color_Destino(long color);
   void Muestra_Marco_Destinos(int indice);

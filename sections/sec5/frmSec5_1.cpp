@@ -1,13 +1,13 @@
 #include "sections/sec5/frmSec5_1.h"
 
 #include <QFont>
-#include <QRegularExpression>
 #include <initializer_list>
 
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -79,18 +79,8 @@ QString Clave_De_Elemento(const QString& item) {
   return blanco < 0 ? t : t.left(blanco).trimmed();
 }
 
-// A quantity while it is typed: every step must itself read as a number.
-bool Cantidad_Valida(const QString& t) {
-  static const QRegularExpression kNumero(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));
-  return kNumero.match(t).hasMatch();
-}
-
-// The leading number of a percentage: blanks skipped, digits with at most one point.
-double Valor_Porcentaje(const QString& t) {
-  static const QRegularExpression kInicio(QStringLiteral("^\\s*(\\d*\\.?\\d*)"));
-  const QString n = kInicio.match(t).captured(1);
-  return n.isEmpty() || n == QLatin1String(".") ? 0 : n.toDouble();
-}
+// A weight percentage lies between 0 and 100.
+const core::ReglaNumero kReglaPorcentaje{false, 100, {}};
 
 }  // namespace
 
@@ -554,6 +544,11 @@ void frmSec5_1::Verifica_Criterios() {
 
 void frmSec5_1::cmdGuardar_Click() {
   Oculta_Controles();
+  // A number that does not read stops the save before anything is asked or deleted.
+  const QString titulo = QStringLiteral("Verifique la información");
+  if (!core::Revisa_Numeros_Grid(*mshGrid, kPrimerRenglon51, {kColPorcentaje}, titulo, kReglaPorcentaje) ||
+      !core::Revisa_Numeros_Grid(*mshGrid, kPrimerRenglon51, {kColCantidad}, titulo))
+    return;
   if (Verifica_Renglones_Incompletos()) {
     const int respuesta = ui::MsgBox(
         QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
@@ -687,21 +682,17 @@ void frmSec5_1::mshGrid_KeyPress(int& KeyAscii) {
   const int fila = g.Row();
   const int col = g.Col();
   const QString texto = g.TextMatrix(fila, col);
-  const QChar tecleado = QChar(ushort(KeyAscii));
-  const bool digito = !enter && QStringLiteral("1234567890").contains(tecleado);
+  // The key that opened an editor is its first key, through the editor's own rules.
   auto abre_texto = [&](ui::TextBox& editor) {
     core::Ubica_Control_En_Celda(g, editor, fila, col);
     if (!editor.Visible() || !editor.Enabled()) return false;
     editor.SetFocus();
-    editor.SetText(Recorta_Blancos(texto));
+    core::Inicia_Editor_Texto(editor, Recorta_Blancos(texto), KeyAscii);
     return true;
   };
   switch (col) {
     case kColMaterial:
-      if (abre_texto(*txtMaterial)) {
-        if (!enter) txtMaterial->SetText(QString(tecleado));
-        txtMaterial->SetSelStart(int(txtMaterial->Text().size()));
-      }
+      abre_texto(*txtMaterial);
       break;
     case kColModalidad: {
       glob.gsSeleccion[0] = texto;
@@ -719,22 +710,17 @@ void frmSec5_1::mshGrid_KeyPress(int& KeyAscii) {
         core::Selecciona_Elemento_Lista(combo, texto, false);
         combo.SetFocus();
         combo.SetWidth(col == kColCas ? 2000 : 4500);
+        core::Inicia_Combo_Con_Tecla(combo, KeyAscii);
       }
       Dibujo_De_Modificado();
       break;
     }
     case kColPorcentaje:
-      if (abre_texto(*txtPorcent) && digito) {
-        txtPorcent->SetText(QString(tecleado));
-        txtPorcent->SetSelStart(1);
-      }
+      abre_texto(*txtPorcent);
       Dibujo_De_Modificado();
       break;
     case kColCantidad:
-      if (abre_texto(*txtCantidad) && digito) {
-        txtCantidad->SetText(QString(tecleado));
-        txtCantidad->SetSelStart(1);
-      }
+      abre_texto(*txtCantidad);
       break;
     case kColUnidad:
       core::Muestra_Lista_Bajo_Celda(g, *lstCATUNID, fila, col);
@@ -806,23 +792,13 @@ void frmSec5_1::txtPorcent_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaEscape) {
     Cierra_Editor_Texto(*txtPorcent, -1);
   } else if (KeyAscii == core::kTeclaEnter) {
-    Cierra_Editor_Texto(*txtPorcent, kColCantidad);
-  } else if (KeyAscii == '.') {
-    // One decimal point: a second would leave a text that no longer reads as the number shown.
-    const QString t = txtPorcent->Text();
-    const QString sinSeleccion =
-        t.left(txtPorcent->SelStart()) + t.mid(txtPorcent->SelStart() + txtPorcent->SelLength());
-    if (sinSeleccion.contains(u'.')) KeyAscii = 0;
-  } else if (KeyAscii != core::kTeclaRetroceso &&
-             !QStringLiteral("1234567890").contains(QChar(ushort(KeyAscii)))) {
-    KeyAscii = 0;
+    if (core::Confirma_Numero(*txtPorcent, kReglaPorcentaje)) Cierra_Editor_Texto(*txtPorcent, kColCantidad);
+  } else {
+    core::Filtra_Tecla_Numero(*txtPorcent, KeyAscii, kReglaPorcentaje);
   }
 }
 
 void frmSec5_1::txtPorcent_Change() {
-  if (!txtPorcent->Visible()) return;
-  const double valor = Valor_Porcentaje(txtPorcent->Text());
-  if (valor > 100 || valor < 0) txtPorcent->SetText(kBlanco);
   if (!txtPorcent->Visible()) return;
   mshGrid->SetText(Recorta_Blancos(txtPorcent->Text()));
   Dibujo_De_Modificado();
@@ -838,18 +814,14 @@ void frmSec5_1::txtCantidad_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaEscape) {
     Cierra_Editor_Texto(*txtCantidad, -1);
   } else if (KeyAscii == core::kTeclaEnter) {
-    Cierra_Editor_Texto(*txtCantidad, kColUnidad);
-  } else if (KeyAscii == '\t') {
-    mshGrid->SetText(Recorta_Blancos(txtCantidad->Text()));
-    mshGrid->SetCol(std::min(mshGrid->Col() + 1, kColumnas51 - 1));
-    mshGrid->SetFocus();
+    if (core::Confirma_Numero(*txtCantidad)) Cierra_Editor_Texto(*txtCantidad, kColUnidad);
+  } else {
+    core::Filtra_Tecla_Numero(*txtCantidad, KeyAscii);
   }
 }
 
 void frmSec5_1::txtCantidad_Change() {
   if (!txtCantidad->Visible()) return;
-  if (!txtCantidad->Text().isEmpty() && !Cantidad_Valida(txtCantidad->Text()))
-    txtCantidad->SetText(QString());
   mshGrid->SetText(Recorta_Blancos(txtCantidad->Text()));
   Dibujo_De_Modificado();
 }

@@ -137,6 +137,12 @@ QString frmSec5_3::Ajusta_Cantidad(int col, const QString& texto) const {
   return col == kCol53NumeroEvento ? Numero_Evento53(texto) : texto;
 }
 
+core::ReglaNumero frmSec5_3::Regla_Cantidad(int col) const {
+  core::ReglaNumero regla;
+  regla.entero = col == kCol53NumeroEvento;
+  return regla;
+}
+
 bool frmSec5_3::Abre_Dialogo(int col) {
   // The dialogs receive the cell as it stands, blanks included.
   const QString texto = mshGrid->Text();

@@ -48,6 +48,7 @@ class frmSec5_3 : public FormaEmiTrans {
   void Cancela_Cambios() override;
   void Al_Cambiar_Categoria() override { Aplica_Color_Destino(0); }
   QString Ajusta_Cantidad(int col, const QString& texto) const override;
+  core::ReglaNumero Regla_Cantidad(int col) const override;
 
  private:
   void Evalua_Criterios();

@@ -3,11 +3,13 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/LlenaListas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec5/frmSec5_42Pop1.h"
 
@@ -32,11 +34,8 @@ std::vector<ColumnaBloques> Columnas() {
   };
 }
 
-// A number while it is typed: digits with at most one decimal point.
-bool Numero_Parcial(const QString& t) {
-  static const QRegularExpression kNumero(QStringLiteral("^\\d*\\.?\\d*$"));
-  return kNumero.match(t.trimmed()).hasMatch();
-}
+// An efficiency lies between 0 and 100 %.
+const core::ReglaNumero kReglaEficiencia{false, 100, {}};
 
 }  // namespace
 
@@ -125,6 +124,12 @@ void frmSec5_42::Llena_Tabla() {
   Muestra_Bloques(Lee_Tratamientos(g.gdbBase, g.gsReporte[0], msTipo));
 }
 
+bool frmSec5_42::Revisa_Numeros() {
+  const QString titulo = QStringLiteral("Verifique la información");
+  return core::Revisa_Numeros_Grid(*mshGrid, Primer_Renglon(), {kCol542Cantidad}, titulo) &&
+         core::Revisa_Numeros_Grid(*mshGrid, Primer_Renglon(), {kCol542Eficiencia}, titulo, kReglaEficiencia);
+}
+
 void frmSec5_42::Guarda_Tabla(const std::vector<Bloque54>& bloques) {
   Guarda_Tratamientos(core::G().gdbBase, core::G().gsReporte[0], msTipo, bloques);
 }
@@ -163,8 +168,8 @@ void frmSec5_42::Abre_Editor(int fila, int col, const QString& texto, bool enter
     core::Ubica_Control_En_Celda(g, editor, fila, col);
     if (!editor.Visible() || !editor.Enabled()) return;
     editor.SetFocus();
-    editor.SetText(enter || !tecleado.isDigit() ? texto.trimmed() : QString(tecleado));
-    editor.SetSelStart(int(editor.Text().size()));
+    // The opening key is the editor's first key, through the editor's own rules.
+    core::Inicia_Editor_Texto(editor, texto.trimmed(), enter ? core::kTeclaEnter : ui::CodigoAnsi(tecleado));
   };
   switch (col) {
     case kCol542Cantidad:
@@ -196,28 +201,23 @@ void frmSec5_42::Abre_Editor(int fila, int col, const QString& texto, bool enter
 
 void frmSec5_42::txtCantidad_Change() {
   if (!txtCantidad->Visible()) return;
-  // A text that no longer reads as a number would be stored as another quantity than shown.
-  if (!Numero_Parcial(txtCantidad->Text())) {
-    txtCantidad->SetText(mshGrid->Text());
-    return;
-  }
   mshGrid->SetText(txtCantidad->Text().trimmed());
   Dibujo_De_Modificado();
 }
 
 void frmSec5_42::txtCantidad_KeyPress(int& KeyAscii) {
-  if (KeyAscii == core::kTeclaEscape) Cierra_Editor_Texto(*txtCantidad, -1);
-  else if (KeyAscii == core::kTeclaEnter) Cierra_Editor_Texto(*txtCantidad, kCol542Unidad);
+  if (KeyAscii == core::kTeclaEscape) {
+    Cierra_Editor_Texto(*txtCantidad, -1);
+  } else if (KeyAscii == core::kTeclaEnter) {
+    if (core::Confirma_Numero(*txtCantidad)) Cierra_Editor_Texto(*txtCantidad, kCol542Unidad);
+  } else {
+    core::Filtra_Tecla_Numero(*txtCantidad, KeyAscii);
+  }
 }
 
 void frmSec5_42::txtPorcent_Change() {
   if (!txtPorcent->Visible()) return;
-  const QString t = txtPorcent->Text().trimmed();
-  if (!Numero_Parcial(t) || t.toDouble() > 100) {
-    txtPorcent->SetText(mshGrid->Text());
-    return;
-  }
-  mshGrid->SetText(t);
+  mshGrid->SetText(txtPorcent->Text().trimmed());
   Dibujo_De_Modificado();
 }
 
@@ -225,8 +225,11 @@ void frmSec5_42::txtPorcent_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaEscape) {
     Cierra_Editor_Texto(*txtPorcent, -1);
   } else if (KeyAscii == core::kTeclaEnter) {
+    if (!core::Confirma_Numero(*txtPorcent, kReglaEficiencia)) return;
     Cierra_Editor_Texto(*txtPorcent, -1);
     Siguiente_Celda();
+  } else {
+    core::Filtra_Tecla_Numero(*txtPorcent, KeyAscii, kReglaEficiencia);
   }
 }
 

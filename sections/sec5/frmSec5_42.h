@@ -36,6 +36,7 @@ class frmSec5_42 : public FormaBloques {
   void Carga_Inicial() override;
   void Llena_Tabla() override;
   void Guarda_Tabla(const std::vector<Bloque54>& bloques) override;
+  bool Revisa_Numeros() override;
   std::vector<int> Celdas_Material_Incompletas(const Renglon54& r) const override;
   std::vector<int> Celdas_Sustancia_Incompletas(const Renglon54& r) const override;
   void Abre_Editor(int fila, int col, const QString& texto, bool enter, QChar tecleado) override;

@@ -7,6 +7,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -265,6 +266,9 @@ void frmSec5_5::Elimina_Renglon() {
 
 void frmSec5_5::cmdGuardar_Click() {
   Oculta_Controles_Edicion();
+  // A quantity that does not read stops the save before anything is asked or deleted.
+  if (!core::Revisa_Numeros_Grid(*mshGrid, 1, {kCol55Cantidad}, QStringLiteral("Verifique la información")))
+    return;
   bool incompletos = false;
   for (int fila = 1; fila < mshGrid->Rows(); ++fila)
     incompletos = Verifica_Renglon_Incompleto(fila) || incompletos;
@@ -286,7 +290,6 @@ void frmSec5_5::mshGrid_DblClick() {
 
 void frmSec5_5::mshGrid_KeyPress(int& KeyAscii) {
   if (contenido_.isEmpty() || !dialogos::Es_Tecla_Apertura(KeyAscii, false)) return;
-  const bool enter = KeyAscii == core::kTeclaEnter;
   FlexGrid& g = *mshGrid;
   const int fila = g.Row();
   const int col = g.Col();
@@ -301,8 +304,8 @@ void frmSec5_5::mshGrid_KeyPress(int& KeyAscii) {
         // The kind is in force before the starting text goes in, so a quantity cell starts numeric.
         tipoEditor_ = col == kCol55Cantidad ? QStringLiteral("N") : QStringLiteral("C");
         Text1->SetMaxLength(col == kCol55Cantidad ? kLargoCantidad55 : kLargoAutorizacion55);
-        Text1->SetText(enter ? g.TextMatrix(fila, col) : QString(QChar(ushort(KeyAscii))));
-        Text1->SetSelStart(int(Text1->Text().size()));
+        // The opening key is the editor's first key, through the editor's own rules.
+        core::Inicia_Editor_Texto(*Text1, g.TextMatrix(fila, col), KeyAscii);
       }
       break;
     case kCol55Generador:
@@ -316,6 +319,7 @@ void frmSec5_5::mshGrid_KeyPress(int& KeyAscii) {
       if (lista.Visible() && lista.Enabled()) {
         lista.SetFocus();
         lista.SetWidth(col == kCol55Nombre ? 4500 : 2000);
+        core::Inicia_Combo_Con_Tecla(lista, KeyAscii);
       }
       break;
     }
@@ -350,17 +354,11 @@ void frmSec5_5::Siguiente_Columna() {
 
 void frmSec5_5::Text1_Change() {
   if (!Text1->Visible()) return;
-  const QString t = Text1->Text().trimmed();
-  if (tipoEditor_ == QLatin1String("N") && !t.isEmpty() && !core::Es_Numerico(t)) {
-    Text1->SetText(QString());  // raises Change again with the empty text
-    return;
-  }
-  mshGrid->SetText(t);
+  mshGrid->SetText(Text1->Text().trimmed());
   rejilla_.Marca_Celda_Modificada();
 }
 
 void frmSec5_5::Text1_KeyPress(int& KeyAscii) {
-  static const QString kNumero = QStringLiteral("1234567890.");
   static const QString kTexto = QStringLiteral("1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚ&.-/ ");
   if (KeyAscii == core::kTeclaEscape) {
     KeyAscii = 0;
@@ -368,17 +366,17 @@ void frmSec5_5::Text1_KeyPress(int& KeyAscii) {
     mshGrid->SetFocus();
   } else if (KeyAscii == core::kTeclaEnter) {
     KeyAscii = 0;
+    if (tipoEditor_ == QLatin1String("N") && !core::Confirma_Numero(*Text1)) return;
     Siguiente_Columna();
     tipoEditor_.clear();
     Text1->SetVisible(false);
     Text1->SetText(QString());
     mshGrid->SetFocus();
-  } else if (KeyAscii != core::kTeclaRetroceso) {
-    const QChar c{ushort(KeyAscii)};
-    const bool pasa = tipoEditor_ == QLatin1String("N")
-                          ? kNumero.contains(c)
-                          : kTexto.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))));
-    if (!pasa) KeyAscii = 0;
+  } else if (tipoEditor_ == QLatin1String("N")) {
+    core::Filtra_Tecla_Numero(*Text1, KeyAscii);
+  } else if (KeyAscii != core::kTeclaRetroceso &&
+             !kTexto.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) {
+    KeyAscii = 0;
   }
 }
 

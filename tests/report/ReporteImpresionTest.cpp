@@ -442,6 +442,22 @@ TEST_F(ReporteImpresion, HasDataQueryThatFailsDoesNotMarkItsSection) {
   EXPECT_TRUE(html.contains(QRegularExpression("palomita\\.jpg'>&nbsp; Secci&oacute;n III\\.")));
 }
 
+TEST(DocumentoReporte, NumbersPrintInPlainDecimals) {
+  const struct {
+    QVariant valor;
+    const char* texto;
+  } formatos[] = {{0.00005, "0.00005"},
+                  {12345678901234567.0, "12345678901234600"},
+                  {1e20, "100000000000000000000"},
+                  {-1.5e-7, "-0.00000015"},
+                  {117.8, "117.8"},
+                  {7500.0, "7500"},
+                  {QVariant(float(0.5)), "0.5"},
+                  {qlonglong(12345678901234567), "12345678901234567"},
+                  {QStringLiteral("5e-05"), "5e-05"}};
+  for (const auto& f : formatos) EXPECT_EQ(report::Texto_Valor(f.valor), f.texto) << f.texto;
+}
+
 TEST(DocumentoReporte, ValuesEscapeAndCharactersOutsideTheCodePageSurvive) {
   EXPECT_EQ(report::Escapa_Html("<&>'\""), "&lt;&amp;&gt;&#39;&quot;");
   EXPECT_EQ(report::Html(QVariant()), "");

@@ -7,7 +7,9 @@
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/LecturaNumeros.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RegistroCriterios.h"
@@ -31,7 +33,6 @@ const QString kCr = QStringLiteral("\r");
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTeclasEditor = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
 constexpr int kAltoRenglon = 288;
-constexpr int kConjuntoCantidad = 10;
 
 // Layout, in twips.
 constexpr int kAncho = 7900;
@@ -49,7 +50,6 @@ frmsec1_4::frmsec1_4() : FormaConsumoEnergia(QStringLiteral("frmsec1_4"), Opcion
   Crea_Controles();
   connect(cmdAgregar, &ui::CommandButton::Click, this, &frmsec1_4::cmdAgregar_Click);
   connect(Text1, &ui::TextBox::KeyPress, this, &frmsec1_4::Text1_KeyPress);
-  connect(Text1, &ui::TextBox::Change, this, &frmsec1_4::Text1_Change);
   connect(List1, &ui::ListBox::KeyPress, this, &frmsec1_4::List1_KeyPress);
   connect(List1, &ui::ListBox::DblClick, this, &frmsec1_4::List1_DblClick);
 }
@@ -149,7 +149,7 @@ bool frmsec1_4::Lee_Renglon(int fila, Consumo& c) {
   const int dosPuntos = combustible.indexOf(QLatin1Char(':'));
   c.combustible = (dosPuntos < 0 ? combustible : combustible.left(dosPuntos)).trimmed();
   c.especifica = dosPuntos < 0 ? QString() : combustible.mid(dosPuntos + 1).trimmed();
-  c.cantidad = core::Val(mshGrid->TextMatrix(fila, 2));
+  c.cantidad = core::Lee_Numero(mshGrid->TextMatrix(fila, 2)).valor;
   c.unidad = mshGrid->TextMatrix(fila, 3).trimmed();
   return true;
 }
@@ -183,12 +183,7 @@ void frmsec1_4::mshGrid_KeyPress(int& KeyAscii) {
       break;
     case 2:
       Ubica_Texto_En_Celda(fila, col);
-      if (Text1->isVisible() && Text1->isEnabled()) {
-        QString texto = mshGrid->Text();
-        if (QStringLiteral("1234567890.").contains(QChar(tecla))) texto = QChar(tecla);
-        Text1->SetText(texto);
-        Text1->SetSelStart(int(Text1->Text().size()));
-      }
+      if (Text1->isVisible() && Text1->isEnabled()) core::Inicia_Editor_Texto(*Text1, mshGrid->Text(), tecla);
       break;
     case 3:
       if (!mshGrid->Text().isEmpty()) core::Selecciona_Elemento_Lista(*List1, mshGrid->Text(), true);
@@ -236,6 +231,7 @@ void frmsec1_4::Text1_KeyPress(int& KeyAscii) {
       return;
     case core::kTeclaEnter:
       KeyAscii = 0;
+      if (!core::Confirma_Numero(*Text1)) return;
       mshGrid->SetText(Text1->Text().trimmed());
       Marca_Modificado();
       Avanza();
@@ -244,12 +240,8 @@ void frmsec1_4::Text1_KeyPress(int& KeyAscii) {
       mshGrid->SetFocus();
       return;
     default:
-      KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoCantidad);
+      core::Filtra_Tecla_Numero(*Text1, KeyAscii);
   }
-}
-
-void frmsec1_4::Text1_Change() {
-  if (mshGrid->Col() == 2 && core::Val(Text1->Text()) < 0) Text1->SetText(QString());
 }
 
 // --- Unit list ---
@@ -287,6 +279,10 @@ void frmsec1_4::List1_DblClick() { Confirma_Lista(false); }
 void frmsec1_4::Guarda() {
   auto& g = G();
   core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
+  if (!core::Revisa_Numeros_Grid(*mshGrid, 1, {2}, QStringLiteral("Verifique la cantidad"))) {
+    mshGrid->SetFocus();
+    return;
+  }
   if (Renglones_Datos() == 1) {
     bool conTexto = false;
     for (int c = 1; c <= 3; ++c) conTexto = conTexto || !mshGrid->TextMatrix(1, c).isEmpty();
@@ -301,6 +297,11 @@ void frmsec1_4::Guarda() {
                    ui::vbInformation | ui::vbYesNo, QStringLiteral("Confirme")) == ui::vbNo) {
       return;
     }
+  } else if (Revisa_Celdas_Vacias(true)) {
+    // A blank quantity is asked for in a grid of many rows as in a single one, before the write
+    // that would otherwise drop or zero it.
+    mshGrid->SetFocus();
+    return;
   }
   Guarda_Consumos();
   Llena_Consumos();
@@ -312,19 +313,22 @@ void frmsec1_4::Guarda() {
                           QStringLiteral("Verificar relación entre Tablas"));
 }
 
-bool frmsec1_4::Revisa_Renglones() {
+bool frmsec1_4::Revisa_Renglones() { return Revisa_Celdas_Vacias(false) || Verifica_Combustible_Repetido(); }
+
+bool frmsec1_4::Revisa_Celdas_Vacias(bool omiteVacios) {
   const QString mensajes[] = {QStringLiteral("Especifique el Tipo de Combustible. ") + kCr +
                                   QStringLiteral("En caso de no aplicar escribir NA."),
                               QStringLiteral("Especifique la cantidad."),
                               QStringLiteral("Especifique la Unidad")};
   for (int fila = 1; fila < mshGrid->Rows(); ++fila)
     for (int col = 1; col <= 3; ++col) {
+      if (omiteVacios && Celda_Vacia(fila, 1) && Celda_Vacia(fila, 2) && Celda_Vacia(fila, 3)) break;
       if (!Celda_Vacia(fila, col)) continue;
       Resalta_Celda(fila, col, kColorAtencion);
       ui::MsgBox(mensajes[col - 1], ui::vbInformation, QStringLiteral("El campo no debe ir vacio"));
       return true;
     }
-  return Verifica_Combustible_Repetido();
+  return false;
 }
 
 bool frmsec1_4::Verifica_Combustible_Repetido() {

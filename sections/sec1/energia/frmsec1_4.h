@@ -46,6 +46,9 @@ class frmsec1_4 : public FormaConsumoEnergia, public dialogos::OrigenLista {
   void Crea_Controles();
   bool Marca_Celdas_Vacias(int fila);
   bool Revisa_Renglones();
+  // The first empty cell of columns 1 to 3, reported; true when there is one. With `omiteVacios`
+  // a row with no text at all is passed over: it holds nothing to lose.
+  bool Revisa_Celdas_Vacias(bool omiteVacios);
   bool Verifica_Combustible_Repetido();
   // After a commit: the next column, or from the last one column 1 of the next row.
   void Avanza();
@@ -55,7 +58,6 @@ class frmsec1_4 : public FormaConsumoEnergia, public dialogos::OrigenLista {
   void cmdAgregar_Click();
   void mshGrid_KeyPress(int& KeyAscii) override;
   void Text1_KeyPress(int& KeyAscii);
-  void Text1_Change();
   void List1_KeyPress(int& KeyAscii);
   void List1_DblClick();
   // Enter or a double click on the unit list; only Enter grows the grid from its last cell.

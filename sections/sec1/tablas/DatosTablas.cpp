@@ -6,6 +6,7 @@
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ServicioUI.h"
@@ -120,7 +121,8 @@ void Guarda_Insumos_Base(const QString& tipo, const std::vector<RenglonInsumo>& 
     QString cas = r.cas.trimmed();
     if (nqui.isEmpty() && cas.isEmpty()) nqui = QStringLiteral("NA");
     insumo.Execute({clave, mapri, tipo, r.ncom.left(largoNcom).trimmed(), nqui, cas, r.fis.trimmed(),
-                    core::Val(r.cant), unidades.value(r.unid.trimmed().toUpper())});
+                    core::Valor_Numero(r.cant, QStringLiteral("Consumo anual")),
+                    unidades.value(r.unid.trimmed().toUpper())});
     for (const QString& item : Separa_Elementos(r.puntos)) {
       const auto encontrado = procesos.constFind(item.toUpper());
       punto.Execute({clave, mapri, tipo, encontrado == procesos.cend() ? QVariant() : QVariant(*encontrado)});

@@ -10,6 +10,7 @@
 #include "core/Globales.h"
 #include "core/RutinasProceso.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "dialogs/frmCombo1.h"
@@ -363,15 +364,13 @@ void frmSec1_2::mshGrid_KeyPress(int& KeyAscii) {
       core::Ubica_Control_En_Celda(*mshGrid, *Text1, fila, col);
       if (Text1->isVisible() && Text1->isEnabled()) {
         Text1->SetMaxLength(0);
-        Text1->SetText(mshGrid->Text());
-        if (KeyAscii != 13) Text1->SetText(QString(QChar(ushort(KeyAscii))));
+        core::Inicia_Editor_Texto(*Text1, mshGrid->Text(), KeyAscii);
         Text1->SetMaxLength(col == 1 ? 60 : col == 2 ? 100 : 0);
-        Text1->SetSelStart(Text1->Text().size());
       }
       break;
     }
     case 3:
-      dialogos::Abre_Dialogo_Lista(*this, dlgCas_);
+      dialogos::Abre_Dialogo_Lista(*this, dlgCas_).Teclea_Apertura(KeyAscii);
       break;
     case 4:
       dialogos::Abre_Dialogo_Lista(*this, dlgPuntos_);
@@ -432,6 +431,8 @@ void frmSec1_2::Text1_KeyPress(int& KeyAscii) {
       KeyAscii = 0;
       return;
     case 13:
+      KeyAscii = 0;
+      if (mshGrid->Col() == 7 && !core::Confirma_Numero(*Text1)) return;
       Text1->SetVisible(false);
       Text1->SetText(QString());
       Avanza_Celda();
@@ -441,17 +442,15 @@ void frmSec1_2::Text1_KeyPress(int& KeyAscii) {
     case 8:
       return;
     default:
-      KeyAscii = core::Valida_Caracter(KeyAscii, mshGrid->Col() == 7 ? 10 : 0);
+      if (mshGrid->Col() == 7)
+        core::Filtra_Tecla_Numero(*Text1, KeyAscii);
+      else
+        KeyAscii = core::Valida_Caracter(KeyAscii, 0);
   }
 }
 
 void frmSec1_2::Text1_Change() {
   if (!Text1->isVisible()) return;
-  if (mshGrid->Col() == 7 && !Text1->Text().isEmpty() && !core::Es_Numerico(Text1->Text())) {
-    // Emptying raises the change again, which writes the empty cell.
-    Text1->SetText(QString());
-    return;
-  }
   mshGrid->SetText(Text1->Text().trimmed());
   Dibujo_De_Modificado();
 }
@@ -524,6 +523,8 @@ void frmSec1_2::cmdGuardar_Click() {
   ui::FormaOcupada ocupada(*this);
   Oculta_Editores();
   core::Carga_Actividad_Establecimiento(core::G().gsReporte[1].trimmed());
+  // A quantity that does not read stops the save before anything is asked or deleted.
+  if (!core::Revisa_Numeros_Grid(*mshGrid, 1, {7}, QStringLiteral("Verifique su información"))) return;
   bool hayIncompletos = false;
   for (int f = 1; f < mshGrid->Rows(); ++f) hayIncompletos |= Marca_Celdas_Vacias(f);
   if (hayIncompletos &&

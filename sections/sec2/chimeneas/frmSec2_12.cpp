@@ -6,6 +6,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
 #include "dialogs/frmLista1.h"
@@ -56,7 +57,14 @@ const Columna kColumnas[kColumnas212] = {
     {1000, "Temperatura de gases de salida (°C)"},
 };
 
-bool Es_Numero(const QString& t) { return core::Es_Numerico(t) && !t.contains(u'e', Qt::CaseInsensitive); }
+// Heights, diameter, pressure and dry fraction are numbers; velocity, flow and temperature may
+// also be "ND", not available.
+core::ReglaNumero Regla_Columna(int col) {
+  core::ReglaNumero regla;
+  if (col >= kColVelocidad212 && col != 8 && col != 9) regla.codigos = {QStringLiteral("ND")};
+  return regla;
+}
+const std::vector<int> kColumnasNumericas = {4, 5, 6, 7, 8, 9, 10, 11};
 
 // One criterion: the probe, then passed, or failed with the message built from the catalogue
 // text and a box showing either that message or the criterion's own wording.
@@ -327,6 +335,11 @@ void frmSec2_12::cmdGuardar_Click() {
   if (g.gsReporte[0].isEmpty()) return;
   Oculta_Controles();
   core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
+  // A number that does not read stops the save before anything is asked or deleted.
+  for (int col : kColumnasNumericas)
+    if (!core::Revisa_Numeros_Grid(*mshGrid, 1, {col}, QStringLiteral("Verifique los datos"),
+                                   Regla_Columna(col)))
+      return;
   bool incompleto = false;
   for (int r = 1; r < mshGrid->Rows(); ++r)
     if (Verifica_Renglon_Incompleto(r)) incompleto = true;
@@ -513,6 +526,7 @@ void frmSec2_12::mshGrid_DblClick() {
 
 void frmSec2_12::mshGrid_KeyPress(int& KeyAscii) {
   if (!dialogos::Es_Tecla_Apertura(KeyAscii, true)) return;
+  const int tecla = KeyAscii;
   KeyAscii = 0;
   FlexGrid& g = *mshGrid;
   if (g.Row() == 0) return;
@@ -534,8 +548,8 @@ void frmSec2_12::mshGrid_KeyPress(int& KeyAscii) {
                                                           : QStringLiteral("N");
   Text1->SetTag(tipo_);
   Text1->SetMaxLength(col == kColNombre212 ? 30 : col == 10 || col == 11 ? 7 : 6);
-  Text1->SetText(g.Text());
-  Text1->SetSelStart(int(Text1->Text().size()));
+  // The key that opened the editor is the first one typed into it: "0.5" keeps its "0".
+  core::Inicia_Editor_Texto(*Text1, g.Text(), tecla);
 }
 
 void frmSec2_12::mshGrid_Scroll() {
@@ -555,7 +569,11 @@ void frmSec2_12::Text1_KeyPress(int& KeyAscii) {
   }
   if (KeyAscii == core::kTeclaEnter) {
     KeyAscii = 0;
-    if (g.Col() == kColumnas212 - 1) {
+    if (tipo_ != QLatin1String("C") && !core::Confirma_Numero(*Text1, Regla_Columna(g.Col()))) return;
+    // The hidden pressure and dry-fraction columns are never where a value typed for the next
+    // visible cell goes.
+    const int siguiente = g.SiguienteColVisible(g.Col());
+    if (siguiente == g.Col()) {
       if (g.Row() == g.Rows() - 1) {
         if (!Verifica_Renglon_Repetido()) Agrega_Renglon_a_Grid();
       } else {
@@ -563,7 +581,7 @@ void frmSec2_12::Text1_KeyPress(int& KeyAscii) {
       }
       g.SetCol(1);
     } else {
-      g.SetCol(g.Col() + 1);
+      g.SetCol(siguiente);
     }
     Text1->SetVisible(false);
     Text1->SetText(QString());
@@ -571,31 +589,18 @@ void frmSec2_12::Text1_KeyPress(int& KeyAscii) {
     return;
   }
   if (KeyAscii == core::kTeclaRetroceso) return;
-  const QChar caracter(ushort(core::Mayuscula_Ansi(KeyAscii)));
+  if (tipo_ != QLatin1String("C")) {
+    core::Filtra_Tecla_Numero(*Text1, KeyAscii, Regla_Columna(g.Col()));
+    return;
+  }
   static const QString kNombre212 = QStringLiteral(" ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ-1234567890");
-  static const QString kNumero = QStringLiteral("1234567890.");
-  static const QString kTipoE = QStringLiteral("ND1234567890.");
-  bool acepta = false;
-  if (tipo_ == QLatin1String("N"))
-    acepta = kNumero.contains(QChar(ushort(KeyAscii)));
-  else if (tipo_ == QLatin1String("E"))
-    acepta = kTipoE.contains(caracter);
-  else
-    acepta = kNombre212.contains(caracter);
-  if (!acepta) KeyAscii = 0;
+  if (!kNombre212.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) KeyAscii = 0;
 }
 
 void frmSec2_12::Text1_Change() {
   if (!Text1->Visible()) return;
-  const QString t = Text1->Text();
-  const QString blanco = QStringLiteral(" ");
-  if (t != blanco) {
-    if ((tipo_ == QLatin1String("N") && !Es_Numero(t)) || (tipo_ == QLatin1String("E") && !Texto_Valido_Tipo_E(t))) {
-      Text1->SetText(blanco);
-      return;  // the change that follows writes the cell
-    }
-  }
-  mshGrid->SetText(t.trimmed());
+  // What is typed reaches the cell as typed: the keys were checked as they came.
+  mshGrid->SetText(Text1->Text().trimmed());
   Dibujo_De_Modificado();
 }
 

@@ -1,9 +1,6 @@
 #include "sections/sec2/emisiones/frmSec2_3temp.h"
 
-#include "sections/sec2/emisiones/datos/NormaEmisiones.h"
-
 #include <QFont>
-#include <QRegularExpression>
 
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
@@ -11,6 +8,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -22,6 +20,7 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec2/emisiones/datos/NormaEmisiones.h"
 #include "sections/sec2/emisiones/datos/Tabla23.h"
 #include "sections/sec2/emisiones/datos/Verificacion23.h"
 
@@ -55,12 +54,6 @@ constexpr Contaminante kContaminantes[9] = {
     {"COV", "Compuestos orgánicos volátiles", "CO"},
     {"Otros", "Otros", "OT"},
 };
-
-// A quantity on its way to a number: digits with at most one ".".
-bool Cantidad_En_Captura(const QString& t) {
-  static const QRegularExpression kParcial(QStringLiteral("^\\d*\\.?\\d*$"));
-  return kParcial.match(t).hasMatch();
-}
 
 QString Codigo_De_Elemento(const QString& item) {
   const QString t = item.trimmed();
@@ -165,8 +158,7 @@ void frmSec2_3temp::Conecta_Eventos() {
   });
   connect(mshGrid, &FlexGrid::EnterCell, this, &frmSec2_3temp::mshGrid_EnterCell);
   connect(mshGrid, &FlexGrid::Scroll, this, &frmSec2_3temp::mshGrid_Scroll);
-  connect(Text1, &TextBox::KeyPress, this,
-          [this](int& k) { Editor_KeyPress(*Text1, k, QStringLiteral("1234567890.")); });
+  connect(Text1, &TextBox::KeyPress, this, [this](int& k) { Editor_KeyPress(*Text1, k, QString()); });
   connect(Text1, &TextBox::Change, this, &frmSec2_3temp::Text1_Change);
   connect(Text1, &TextBox::LostFocus, this, [this] { Editor_LostFocus(*Text1); });
   connect(Text2, &TextBox::KeyPress, this, [this](int& k) {
@@ -375,12 +367,12 @@ bool frmSec2_3temp::Verifica_Renglon_Repetido() {
 bool frmSec2_3temp::Revisa_Renglon_Completo(int fila) {
   FlexGrid& g = *mshGrid;
   SinAjuste23 sin(*this);
-  const int colCantidad = 2 + Desplazamiento();
   bool incompleto = false;
   for (int c = 1; c < g.Cols(); ++c) {
     const QString t = g.TextMatrix(fila, c).trimmed();
-    // A quantity left half-typed (a lone ".") can be stored no better than an empty one.
-    if (!t.isEmpty() && (c != colCantidad || core::Es_Numerico(t))) continue;
+    // A quantity that does not read is refused before this check (Revisa_Numeros_Grid): it is
+    // never taken for a missing one whose row the save would then delete.
+    if (!t.isEmpty()) continue;
     g.SetRow(fila);
     g.SetCol(c);
     g.SetCellBackColor(kColorIncompleto);
@@ -411,6 +403,9 @@ bool frmSec2_3temp::Guarda_Emisiones() {
 
 void frmSec2_3temp::cmdGuardar_Click() {
   core::Carga_Actividad_Establecimiento(G().gsReporte[1].trimmed());
+  if (!core::Revisa_Numeros_Grid(*mshGrid, kPrimerRenglon, {2 + Desplazamiento()},
+                                 QStringLiteral("Verifique los datos")))
+    return;
   bool incompletos = false;
   for (int r = kPrimerRenglon; r < mshGrid->Rows(); ++r)
     incompletos = Revisa_Renglon_Completo(r) || incompletos;
@@ -564,22 +559,19 @@ void frmSec2_3temp::mshGrid_KeyPress(int& KeyAscii) {
   if (g.Row() < kPrimerRenglon || g.Col() < 1) return;
   const int o = Desplazamiento();
   const int col = g.Col();
-  const QChar tecleado{ushort(KeyAscii)};
-  auto abreTexto = [&](ui::TextBox& caja, bool aceptaTecla) {
+  // The opening key is the editor's first key, through the editor's own rules.
+  auto abreTexto = [&](ui::TextBox& caja) {
     core::Ubica_Control_En_Celda(g, caja, g.Row(), col);
     if (!caja.Visible() || !caja.Enabled()) return;
     caja.SetFocus();
-    caja.SetText(g.Text());
-    if (!enter && aceptaTecla) caja.SetText(QString(tecleado));
-    caja.SetSelStart(int(caja.Text().size()));
+    core::Inicia_Editor_Texto(caja, g.Text(), KeyAscii);
   };
   if (o == 1 && col == 1) {
-    abreTexto(*Text2, true);
+    abreTexto(*Text2);
   } else if (col == 1 + o) {
     dialogos::Abre_Dialogo_Lista(*this, dlgPunto_);
   } else if (col == 2 + o) {
-    // Only a digit or "." starts a new quantity; a letter opens the editor on the cell's value.
-    abreTexto(*Text1, tecleado.isDigit() || tecleado == u'.');
+    abreTexto(*Text1);
   } else if (col == 3 + o) {
     core::Ubica_Control_En_Celda(g, *cboCATUNID, g.Row(), col);
     if (cboCATUNID->Visible()) cboCATUNID->SetFocus();
@@ -607,10 +599,16 @@ void frmSec2_3temp::Editor_KeyPress(ui::TextBox& caja, int& KeyAscii, const QStr
     caja.SetVisible(false);
     mshGrid->SetFocus();
   } else if (KeyAscii == core::kTeclaEnter) {
+    if (&caja == Text1 && !core::Confirma_Numero(caja)) {
+      KeyAscii = 0;
+      return;
+    }
     Avanza_Con_Enter();
     caja.SetVisible(false);
     caja.SetText(QString());
     mshGrid->SetFocus();
+  } else if (&caja == Text1) {
+    core::Filtra_Tecla_Numero(caja, KeyAscii);
   } else if (KeyAscii != core::kTeclaRetroceso &&
              !admitidas.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) {
     KeyAscii = 0;
@@ -619,7 +617,6 @@ void frmSec2_3temp::Editor_KeyPress(ui::TextBox& caja, int& KeyAscii, const QStr
 
 void frmSec2_3temp::Text1_Change() {
   if (!Text1->Visible()) return;
-  if (!Cantidad_En_Captura(Text1->Text().trimmed())) Text1->SetText(QString());
   mshGrid->SetText(Text1->Text().trimmed());
   Dibujo_De_Modificado();
 }

@@ -5,6 +5,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/LlenaListas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
@@ -38,11 +39,11 @@ ui::Label* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto,
   return l;
 }
 
-// A decimal comma is read as the user meant it; a text that is no number stays as typed so the
-// save can say so instead of the box silently losing it.
-void Formatea_Tecleado(ui::TextBox& caja, int enteros, int decimales) {
-  const QString formateado = core::Formatea_Numero(Numero_Con_Punto(caja.Text()), enteros, decimales);
-  if (!formateado.isEmpty()) caja.SetText(formateado);
+// A number typed with thousands commas is shown without them once the box is left; its digits
+// stay as typed (no decimal is cut), and a text that is no number stays for the save to refuse.
+void Limpia_Tecleado(ui::TextBox& caja) {
+  const core::NumeroLeido n = core::Lee_Numero(caja.Text());
+  if (n.Es_Valido() && n.texto != caja.Text()) caja.SetText(n.texto);
 }
 
 }  // namespace
@@ -127,15 +128,12 @@ void frmSec1_1Pop2_11::Crea_Controles() {
   connect(cmdCerrar, &CommandButton::Click, this, [this] { Unload(); });
   connect(cboCATEQUIPO, &ComboBox::Click, this, &frmSec1_1Pop2_11::cboCATEQUIPO_Click);
   connect(cboCATTIQUE, &ComboBox::Click, this, &frmSec1_1Pop2_11::cboCATTIQUE_Click);
-  connect(TxtTmeOper, &TextBox::KeyPress, this, [this](int& k) { Filtra_Numero(k, true); });
-  connect(TxtCanEq, &TextBox::KeyPress, this, [this](int& k) { Filtra_Numero(k, true); });
+  connect(TxtTmeOper, &TextBox::KeyPress, this,
+          [this](int& k) { core::Filtra_Tecla_Numero(*TxtTmeOper, k); });
+  connect(TxtCanEq, &TextBox::KeyPress, this, [this](int& k) { core::Filtra_Tecla_Numero(*TxtCanEq, k); });
   connect(txtOtros, &TextBox::KeyPress, this, &frmSec1_1Pop2_11::txtOtros_KeyPress);
-  connect(TxtCanEq, &TextBox::LostFocus, this, [this] {
-    if (!TxtCanEq->Text().isEmpty()) Formatea_Tecleado(*TxtCanEq, 12, 4);
-  });
-  connect(TxtTmeOper, &TextBox::LostFocus, this, [this] {
-    if (!TxtTmeOper->Text().trimmed().isEmpty()) Formatea_Tecleado(*TxtTmeOper, 5, 2);
-  });
+  connect(TxtCanEq, &TextBox::LostFocus, this, [this] { Limpia_Tecleado(*TxtCanEq); });
+  connect(TxtTmeOper, &TextBox::LostFocus, this, [this] { Limpia_Tecleado(*TxtTmeOper); });
   connect(msfGrid, &FlexGrid::KeyPress, this, &frmSec1_1Pop2_11::msfGrid_KeyPress);
   connect(msfGrid, &FlexGrid::DblClick, this, &frmSec1_1Pop2_11::Abre_Editor);
   connect(msfGrid, &FlexGrid::EnterCell, this, &frmSec1_1Pop2_11::msfGrid_EnterCell);
@@ -147,10 +145,12 @@ void frmSec1_1Pop2_11::Crea_Controles() {
     connect(l, &ListBox::LostFocus, this, &frmSec1_1Pop2_11::Oculta_Editores);
   }
   connect(TxtCapCom, &TextBox::KeyPress, this, [this](int& k) {
-    if (k == 13 || k == 27)
+    if (k == 27 || (k == 13 && core::Confirma_Numero(*TxtCapCom)))
       Editor_KeyPress(k);
+    else if (k != 13)
+      core::Filtra_Tecla_Numero(*TxtCapCom, k);
     else
-      Filtra_Numero(k, false);
+      k = 0;
   });
   connect(TxtCapCom, &TextBox::Change, this, &frmSec1_1Pop2_11::TxtCapCom_Change);
   connect(TxtCapCom, &TextBox::LostFocus, this, &frmSec1_1Pop2_11::Oculta_Editores);
@@ -320,11 +320,6 @@ void frmSec1_1Pop2_11::cboCATTIQUE_Click() {
   const bool otro = Codigo_Elemento(cboCATTIQUE->Text()) == QLatin1String("340");
   txtTipoQuemador->SetVisible(otro);
   lblTipoQuemador->SetVisible(otro);
-}
-
-void frmSec1_1Pop2_11::Filtra_Numero(int& KeyAscii, bool conEnter) {
-  if (KeyAscii == 8 || (conEnter && KeyAscii == 13)) return;
-  if (KeyAscii <= 0 || !QStringLiteral("1234567890,.").contains(QChar(KeyAscii))) KeyAscii = 0;
 }
 
 void frmSec1_1Pop2_11::txtOtros_KeyPress(int& KeyAscii) {

@@ -66,7 +66,6 @@ class frmSec1_1Pop2_11 : public ui::Forma {
   void cmdGuardar_Click();
   void cboCATEQUIPO_Click();
   void cboCATTIQUE_Click();
-  void Filtra_Numero(int& KeyAscii, bool conEnter);
   void txtOtros_KeyPress(int& KeyAscii);
   void msfGrid_KeyPress(int& KeyAscii);
   void msfGrid_EnterCell();

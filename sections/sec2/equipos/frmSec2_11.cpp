@@ -2,7 +2,6 @@
 
 #include <QCursor>
 #include <QFont>
-#include <QRegularExpression>
 #include <cmath>
 #include <initializer_list>
 
@@ -12,6 +11,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -57,7 +57,8 @@ const Columna kColumnas[kColumnas211] = {
      {"Tiempo de operación o duración anual (horas/año)", "Tiempo de operación o duración anual (horas/año)",
       "Tiempo de operación o duración anual (horas/año)"}},
     {735, {"Tipo de emisión", "Tipo de emisión", "Tipo de emisión"}},
-    {0, {"", "", ""}},
+    // The design capacity shares the unit of the operating capacity.
+    {870, {"Capacidad de Diseño del equipo", "Capacidad de Diseño del equipo", "Cantidad"}},
     {870, {"Capacidad de Operacion del equipo", "Capacidad de Operacion del equipo", "Cantidad"}},
     {1050, {"Capacidad de  Operacion del equipo", "Capacidad de  Operacion del equipo", "Unidad"}},
     {960, {kTituloEquipo, "Tipo de quemador", "Tipo de quemador"}},
@@ -77,18 +78,11 @@ CriteriosTabla211& Criterios_Despues() {
 
 QString O_Blanco(const QString& t) { return t.isEmpty() ? kBlanco : t; }
 
-bool Es_Numero(const QString& t) {
-  static const QRegularExpression kNumero(QStringLiteral("^\\s*(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
-  return kNumero.match(t).hasMatch();
-}
-
-// "############.###": to the thousandth, no padding, the point always kept.
-QString Mascara_Cantidad(const QString& t) {
-  if (!Es_Numero(t)) return t;
-  QString s = Numero_A_Texto(std::round(core::Val(t) * 1000.0) / 1000.0);
-  if (!s.contains(u'.')) s += u'.';
-  if (s.startsWith(QLatin1String("0."))) s.remove(0, 1);
-  return s;
+// The hours of a leap year bound the operating time.
+core::ReglaNumero Regla_Columna(int col) {
+  core::ReglaNumero regla;
+  if (col == kColHoras211) regla.maximo = 8784;
+  return regla;
 }
 
 }  // namespace
@@ -616,6 +610,11 @@ void frmSec2_11::cmdGuardar_Click() {
   if (g.gsReporte[0].isEmpty()) return;
   Oculta_Editores();
   core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
+  // A number that does not read stops the save before anything is asked or deleted.
+  for (int col : {int(kColHoras211), int(kColDiseno211), int(kColCapacidad211), int(kColCantidad211)})
+    if (!core::Revisa_Numeros_Grid(*mshGrid, kPrimerRenglon211, {col},
+                                   QStringLiteral("Verifique la información"), Regla_Columna(col)))
+      return;
   if (Verifica_Renglones_Incompletos()) {
     const int respuesta = ui::MsgBox(
         QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
@@ -728,7 +727,7 @@ void frmSec2_11::mshGrid_KeyPress(int& KeyAscii) {
   if (fila < kPrimerRenglon211 || Es_Separador(fila)) return;
   switch (col) {
     case kColEquipo211:
-      dialogos::Abre_Dialogo_Lista(*this, combo2_);
+      dialogos::Abre_Dialogo_Lista(*this, combo2_).Teclea_Apertura(KeyAscii);
       break;
     case kColPunto211:
       dialogos::Abre_Dialogo_Lista(*this, lista3_);
@@ -760,7 +759,7 @@ void frmSec2_11::mshGrid_KeyPress(int& KeyAscii) {
       }
       break;
     case kColHoras211:
-    case kColOculta211:
+    case kColDiseno211:
     case kColCapacidad211:
     case kColCantidad211: {
       Ubica_Editor_En_Celda(*Text2);
@@ -768,14 +767,10 @@ void frmSec2_11::mshGrid_KeyPress(int& KeyAscii) {
       Text2->SetFocus();
       const int largo = col == kColHoras211 ? 8 : col == kColCantidad211 ? 17 : 13;
       Text2->SetMaxLength(0);
-      QString texto = g.Text().trimmed();
-      // The quantity pattern tidies a stored value; applied to a first typed digit it would put
-      // the point right after it and turn a typed 10 into 1.0.
-      if (col == kColCantidad211) texto = Mascara_Cantidad(texto);
-      if (!enter && QStringLiteral("1234567890.").contains(caracter)) texto = QString(caracter);
-      Text2->SetText(texto);
+      // The stored value is shown as it was typed (no mask rounds it), and the key that opened
+      // the editor is its first key.
+      core::Inicia_Editor_Texto(*Text2, g.Text().trimmed(), KeyAscii);
       Text2->SetMaxLength(largo);
-      Text2->SetSelStart(int(Text2->Text().size()));
       break;
     }
     default:
@@ -817,34 +812,21 @@ void frmSec2_11::Text2_KeyPress(int& KeyAscii) {
     mshGrid->SetFocus();
   } else if (KeyAscii == core::kTeclaEnter) {
     KeyAscii = 0;
+    if (!core::Confirma_Numero(*Text2, Regla_Columna(mshGrid->Col()))) return;
     Text2->SetVisible(false);
     Text2->SetText(QString());
-    if (mshGrid->Col() < mshGrid->Cols() - 1) mshGrid->SetCol(mshGrid->Col() + 1);
+    mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
     mshGrid_EnterCell();
     mshGrid->SetFocus();
-  } else if (KeyAscii != core::kTeclaRetroceso && !QStringLiteral("1234567890.").contains(QChar(KeyAscii))) {
-    KeyAscii = 0;
+  } else {
+    core::Filtra_Tecla_Numero(*Text2, KeyAscii, Regla_Columna(mshGrid->Col()));
   }
 }
 
 void frmSec2_11::Text2_Change() {
   if (!Text2->Visible()) return;
-  const int col = mshGrid->Col();
-  QString t = Text2->Text();
-  if (!Es_Numero(t) && t != kBlanco) t = kBlanco;
-  if (col == kColCantidad211 && t.size() > 17) {
-    ui::MsgBox(QStringLiteral("La Cantidad de digitos esta excedida, *** Verifique ***"), ui::vbInformation);
-    t = kBlanco;
-  }
-  if (col == kColHoras211 && t != kBlanco) {
-    const double horas = core::Val(t);
-    if (horas < 0 || horas > 8784) t = kBlanco;
-  }
-  if (t != Text2->Text()) {
-    Text2->SetText(t);
-    return;  // the change that follows writes the cell
-  }
-  mshGrid->SetText(O_Blanco(t.trimmed()));
+  // The keys were checked as they were typed: the cell takes the text as it stands.
+  mshGrid->SetText(O_Blanco(Text2->Text().trimmed()));
   Dibujo_De_Modificado();
 }
 

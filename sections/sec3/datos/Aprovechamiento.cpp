@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/Busquedas.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -10,14 +11,6 @@ namespace zqv::sec3 {
 
 namespace {
 
-// The number a text begins with (blanks ignored); 0 when it begins with no digit.
-double Numero_Inicial(const QString& texto) {
-  QString t = texto;
-  t.remove(QLatin1Char(' '));
-  static const QRegularExpression inicio(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)"));
-  const auto m = inicio.match(t);
-  return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-}
 
 }  // namespace
 
@@ -62,7 +55,7 @@ void Guarda_Aprovechamiento_Base(db::Database& base, const QString& clave,
     double cantidad = 0;
     QString unidad = QStringLiteral("8");
     if (!r.cantidad.trimmed().isEmpty() && !r.unidad.trimmed().isEmpty()) {
-      cantidad = Numero_Inicial(r.cantidad);
+      cantidad = core::Valor_Numero(r.cantidad, QStringLiteral("Cantidad")).toDouble();
       unidad = core::Busca_Valor(
           base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
           QStringLiteral("ctun_abre"), r.unidad.trimmed(), QStringLiteral("ctun_clve"), {r.unidad.trimmed()});

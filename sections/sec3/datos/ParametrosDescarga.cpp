@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -21,7 +22,7 @@ QString Texto_Valor(const QVariant& v) {
   if (v.isNull()) return {};
   bool ok = false;
   const double d = v.toDouble(&ok);
-  return (ok && v.typeId() == QMetaType::Double) ? Texto_Numero(d) : v.toString().trimmed();
+  return (ok && v.typeId() == QMetaType::Double) ? core::Texto_Numero(d) : v.toString().trimmed();
 }
 
 QString Lee(db::Database& base, const QString& sql, const QVariantList& valores) {
@@ -41,10 +42,7 @@ QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
 }
 
 // A volume box holds a number; an empty box stores Null.
-QVariant Numero_O_Nulo(const QString& texto) {
-  const QString t = texto.trimmed();
-  return t.isEmpty() ? QVariant() : QVariant(Val(t));
-}
+QVariant Numero_O_Nulo(const QString& texto) { return core::Valor_Numero(texto, QStringLiteral("Volumen")); }
 
 void Escribe(db::Database& base, const QString& actualiza, const QString& inserta, const QVariantList& valores,
              const QVariantList& llave) {
@@ -53,8 +51,6 @@ void Escribe(db::Database& base, const QString& actualiza, const QString& insert
 }
 
 }  // namespace
-
-QString Texto_Numero(double valor) { return QString::number(valor, 'g', 15); }
 
 ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, int numero,
                                     std::vector<RenglonParametro> catalogo) {
@@ -142,12 +138,14 @@ ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, in
 
 void Completa_Cargas(std::vector<RenglonParametro>& renglones, double volumen) {
   for (auto& r : renglones)
-    if (!r.concentracion.isEmpty() && r.carga.isEmpty()) r.carga = Texto_Numero(Val(r.concentracion) * volumen);
+    if (!r.concentracion.isEmpty() && r.carga.isEmpty())
+      r.carga = core::Texto_Numero(Val(r.concentracion) * volumen);
 }
 
 void Calcula_Cargas(std::vector<RenglonParametro>& renglones, double volumen) {
   for (auto& r : renglones)
-    if (core::Es_Numerico(r.concentracion.trimmed())) r.carga = Texto_Numero(Val(r.concentracion) * volumen);
+    if (core::Es_Numerico(r.concentracion.trimmed()))
+      r.carga = core::Texto_Numero(Val(r.concentracion) * volumen);
 }
 
 std::optional<std::vector<double>> Totales_Transferencias(db::Database& base, const QString& clave,
@@ -257,12 +255,15 @@ bool Guarda_Parametros(db::Database& base, const QString& clave, int anio, int n
     const bool lleno = !r.total.isEmpty() && !r.unidad.isEmpty();
     const QVariantList llave{clave, r.clave.toLongLong()};
     if (lleno) {
-      Escribe(base,
-              QStringLiteral("UPDATE TOTEMISAGUA SET toea_emis = ?, toea_unid = ? WHERE toea_clve_sis = ? AND "
-                             "toea_para = ?"),
-              QStringLiteral("INSERT INTO TOTEMISAGUA (toea_clve_sis, toea_para, toea_emis, toea_unid) "
-                             "VALUES (?, ?, ?, ?)"),
-              {Val(r.total), Clave_Unidad(base, r.unidad.trimmed())}, llave);
+      Escribe(
+          base,
+          QStringLiteral("UPDATE TOTEMISAGUA SET toea_emis = ?, toea_unid = ? WHERE toea_clve_sis = ? AND "
+                         "toea_para = ?"),
+          QStringLiteral("INSERT INTO TOTEMISAGUA (toea_clve_sis, toea_para, toea_emis, toea_unid) "
+                         "VALUES (?, ?, ?, ?)"),
+          {core::Valor_Numero(r.total, QStringLiteral("Total de %1").arg(r.nombre)),
+           Clave_Unidad(base, r.unidad.trimmed())},
+          llave);
       conTotales = true;
     } else {
       base.Execute(QStringLiteral("UPDATE TOTEMISAGUA SET toea_emis = NULL, toea_unid = NULL WHERE "
@@ -274,7 +275,8 @@ bool Guarda_Parametros(db::Database& base, const QString& clave, int anio, int n
     const auto& r = *it;
     QVariant emis, unid;
     if (!r.total.trimmed().isEmpty() || !r.unidad.trimmed().isEmpty()) {
-      emis = Val(r.total);
+      emis = core::Valor_Numero(r.total, QStringLiteral("Total de %1").arg(r.nombre));
+      if (emis.isNull()) emis = 0.0;
       unid = r.unidad.trimmed().isEmpty() ? QString() : Clave_Unidad(base, r.unidad.trimmed());
     }
     const int n = base.Execute(QStringLiteral("UPDATE TOTOTEMISA SET tooe_nopa = ?, tooe_emis = ?, tooe_unid = ? "

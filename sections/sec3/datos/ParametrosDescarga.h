@@ -31,9 +31,6 @@ struct ParametrosDescarga {
   std::vector<RenglonParametro> renglones;
 };
 
-// Numbers are written with "." whatever the locale, up to 15 significant digits.
-QString Texto_Numero(double valor);
-
 // Reads the discharge `numero` (-1: none) into `catalogo` rows (clave = id, nombre set).
 ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, int numero,
                                     std::vector<RenglonParametro> catalogo);

@@ -4,6 +4,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/ErrorBD.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
@@ -115,7 +116,7 @@ QList<ResiduoGuardado> Lee_Residuos(db::Database& base, const QString& clave, lo
     r.celdas[9] = Texto(rs, "marp_tipo");
     r.celdas[10] = Texto(rs, "marp_moda");
     const QVariant cant = rs.Fields(QStringLiteral("marp_cant")).Value();
-    r.celdas[11] = cant.isNull() ? QString() : QString::number(cant.toDouble(), 'g', 15);
+    r.celdas[11] = core::Texto_Numero(cant);
     r.celdas[12] = Abreviatura_Unidad(base, Texto(rs, "marp_unid"));
     residuos << r;
   }
@@ -142,7 +143,7 @@ Tabla Lee_Transportes(db::Database& base, const QString& clave, long empresa, lo
   for (; !rs.Eof(); rs.MoveNext()) {
     QStringList f(5);
     const QVariant cant = rs.Fields(QStringLiteral("tram_cant")).Value();
-    f[1] = cant.isNull() ? QString() : QString::number(cant.toDouble(), 'g', 15);
+    f[1] = core::Texto_Numero(cant);
     f[2] = Abreviatura_Unidad(base, Texto(rs, "tram_unid"));
     auto compuesto = [&](const char* nombre, const char* numero) {
       const QString n = Texto(rs, nombre), a = Texto(rs, numero);

@@ -691,7 +691,7 @@ void frmSec4_3_Fix::mshGrid_KeyPress(int& KeyAscii) {
   if (!Tecla_Apertura(KeyAscii)) return;
   switch (col) {
     case 1:
-      dialogos::Abre_Dialogo_Lista(*origenResiduos, dlgCombo1);
+      dialogos::Abre_Dialogo_Lista(*origenResiduos, dlgCombo1).Teclea_Apertura(KeyAscii);
       g.gsSeleccion[0].clear();
       break;
     case 2:

@@ -3,6 +3,7 @@
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
@@ -73,7 +74,7 @@ QList<Celdas> Lee_Manejo(db::Database& base, const QString& reporte, const QStri
             Pieza(QString::fromUtf8("Número"), v("manr_naut_tran"));
     c[15] = v("manr_moda");
     const QVariant cantidad = rs[QStringLiteral("manr_cant")];
-    if (!cantidad.isNull()) c[16] = QString::number(cantidad.toDouble(), 'g', 15);
+    if (!cantidad.isNull()) c[16] = core::Texto_Numero(cantidad);
     if (!v("manr_unid").isEmpty())
       c[17] = core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
                                 QStringLiteral("ctun_clve"), v("manr_unid"), QStringLiteral("ctun_abre"));

@@ -2,6 +2,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
@@ -62,7 +63,7 @@ QList<Celdas> Lee_Tratamientos(db::Database& base, const QString& reporte) {
     if (!v("trat_otros").isEmpty()) c[4] += QLatin1Char(':') + v("trat_otros");
     for (int i = 0; i < 8; ++i) c[5 + i] = v(kMarcas[i]);
     const QVariant cantidad = rs[QStringLiteral("trat_tcant")];
-    if (!cantidad.isNull()) c[13] = QString::number(cantidad.toDouble(), 'g', 15);
+    if (!cantidad.isNull()) c[13] = core::Texto_Numero(cantidad);
     if (!v("trat_tunid").isEmpty())
       c[14] = Uno(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), v("trat_tunid"));
     c[15] =

@@ -8,6 +8,7 @@
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/ConsultasSeccion5.h"
 
@@ -87,17 +88,6 @@ QString Compone_Modalidades(const std::vector<QString>& codigosMarcados, const Q
   return O_Blanco(celda);
 }
 
-double Numero_Capturado(const QString& texto, bool* ok) {
-  static const QRegularExpression kNumero(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-  const QString t = texto.trimmed();
-  const bool valido = kNumero.match(t).hasMatch();
-  if (ok) *ok = valido;
-  if (!valido) return 0;
-  QString punto = t;
-  punto.replace(u',', u'.');
-  return punto.toDouble();
-}
-
 std::vector<int> Celdas_Material_Vacias(const Renglon51& r) {
   std::vector<int> vacias;
   for (int c : {kColMaterial, kColModalidad})
@@ -148,11 +138,8 @@ void Guarda_Insumos(db::Database& base, const QString& clave, const QString& cat
       modo.Execute({clave, numero, categoria, codigo, otro.isEmpty() ? QVariant() : QVariant(otro)});
     for (const Renglon51& r : bloque) {
       if (!Celdas_Sustancia_Vacias(r).empty()) continue;
-      bool ok = false;
-      const double peso = Numero_Capturado(r[kColPorcentaje], &ok);
-      const QVariant vPeso = ok ? QVariant(peso) : QVariant();
-      const double cantidad = Numero_Capturado(r[kColCantidad], &ok);
-      const QVariant vCantidad = ok ? QVariant(cantidad) : QVariant();
+      const QVariant vPeso = core::Valor_Numero(r[kColPorcentaje], QStringLiteral("% en peso"));
+      const QVariant vCantidad = core::Valor_Numero(r[kColCantidad], QStringLiteral("Cantidad anual"));
       sustancia.Execute({clave, numero, categoria, Recorta_Blancos(r[kColCas]), vPeso, vCantidad,
                          Clave_Unidad(base, Recorta_Blancos(r[kColUnidad]))});
     }

@@ -43,10 +43,6 @@ QString Limpia_Texto_Otro(const QString& texto);
 // "OT:text"; a single blank when nothing is left.
 QString Compone_Modalidades(const std::vector<QString>& codigosMarcados, const QString& textoOtro);
 
-// A typed number as stored: blanks around are dropped and "," is read as the decimal point, so
-// "1,5" is 1.5; `ok` false (and 0) when the text is not a plain decimal number.
-double Numero_Capturado(const QString& texto, bool* ok);
-
 // Required cells of a block's first row (material name, handling modes) that are blank.
 std::vector<int> Celdas_Material_Vacias(const Renglon51& r);
 // Required cells of a substance row (name, CAS, quantity, unit) that are blank.

@@ -2,6 +2,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
 #include "sections/sec5/datos/ConsultasSeccion5.h"
@@ -83,8 +84,9 @@ void Guarda_Emisiones_Transferencias(db::Database& base, const QString& clave, c
     }
     inserta.Execute({clave, numero, destino, categoria, Celda52(r, kCol52Material).trimmed(),
                      Celda52(r, kCol52Cas).trimmed(), Celda52(r, kCol52Area).trimmed(),
-                     core::Val(Celda52(r, kCol52Cantidad)), unidad, metodo.clave, O_Nulo(metodo.texto),
-                     t.nombre, t.autorizacion, moma, t.domicilio, t.estado, t.pais, otraTra});
+                     core::Numero_O_Cero(Celda52(r, kCol52Cantidad), QStringLiteral("Cantidad")), unidad,
+                     metodo.clave, O_Nulo(metodo.texto), t.nombre, t.autorizacion, moma, t.domicilio,
+                     t.estado, t.pais, otraTra});
   }
   transaccion.Commit();
 }
@@ -107,7 +109,7 @@ std::vector<Renglon52> Lee_Emisiones_Transferencias(db::Database& base, const QS
     r[kCol52Nombre] = Nombre_Sustancia(base, r[kCol52Cas]);
     r[kCol52Area] = campo(2);
     const QVariant cantidad = rs.Fields(3).Value();
-    r[kCol52Cantidad] = cantidad.isNull() ? QString() : QString::number(cantidad.toDouble(), 'g', 15);
+    r[kCol52Cantidad] = core::Texto_Numero(cantidad);
     r[kCol52Unidad] = Texto_Campo(
         Primer_Valor(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {campo(4)}));
     r[kCol52Metodo] = Compone_Clave_Texto(campo(5), campo(6));

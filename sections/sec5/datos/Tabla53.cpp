@@ -5,6 +5,7 @@
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
 #include "sections/sec5/datos/ConsultasSeccion5.h"
@@ -15,10 +16,6 @@ namespace zqv::sec5 {
 namespace {
 
 using core::Texto_Campo;
-
-QString Texto_Numero(const QVariant& v) {
-  return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15);
-}
 
 bool Es_Emision(const QString& categoria) {
   return categoria.compare(QStringLiteral("E"), Qt::CaseInsensitive) == 0;
@@ -96,7 +93,8 @@ void Guarda_Eventos(db::Database& base, const QString& clave, const QString& cat
       if (otra) otraTra = O_Nulo(Celda53(r, kCol53OtraTransferencia).trimmed());
     }
     alta.Execute({clave, numero, destino, Celda53(r, kCol53Material).trimmed(),
-                  Celda53(r, kCol53Cas).trimmed(), core::Val(Celda53(r, kCol53Cantidad)), unidad,
+                  Celda53(r, kCol53Cas).trimmed(),
+                  core::Numero_O_Cero(Celda53(r, kCol53Cantidad), QStringLiteral("Cantidad")), unidad,
                   O_Nulo(metodo.clave), O_Nulo(metodo.texto),
                   evento.isEmpty() ? QVariant() : QVariant(core::Val(evento)),
                   O_Nulo(Texto_Completo_Para_Guardar(Celda53(r, kCol53ClaveEvento), 99)),
@@ -122,11 +120,11 @@ std::vector<Renglon53> Lee_Eventos(db::Database& base, const QString& clave, con
     r[kCol53Material] = campo(0);
     r[kCol53Cas] = campo(1);
     r[kCol53Nombre] = Nombre_Sustancia(base, r[kCol53Cas]);
-    r[kCol53Cantidad] = Texto_Numero(rs.Fields(2).Value());
+    r[kCol53Cantidad] = core::Texto_Numero(rs.Fields(2).Value());
     r[kCol53Unidad] = Texto_Primer_Valor(
         base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {campo(3)});
     r[kCol53Metodo] = Compone_Clave_Texto(campo(4), campo(5));
-    r[kCol53NumeroEvento] = Texto_Numero(rs.Fields(6).Value());
+    r[kCol53NumeroEvento] = core::Texto_Numero(rs.Fields(6).Value());
     r[kCol53ClaveEvento] = campo(7);
     r[kCol53CausaEvento] = campo(8);
     if (columnas > 10) {

@@ -3,6 +3,7 @@
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/ConsultasSeccion5.h"
 
@@ -23,6 +24,13 @@ Renglon54 Renglon_Vacio(int columnas) {
   r[kCol54Tipo] = kBlanco;
   r[kCol54Material] = kBlanco;
   return r;
+}
+
+// The efficiency is kept as the text typed (without thousands commas); a text that does not read
+// stops the write instead of being stored.
+QVariant Eficiencia(const QString& texto) {
+  if (core::Valor_Numero(texto, QStringLiteral("Eficiencia")).isNull()) return {};
+  return core::Lee_Numero(texto).texto;
 }
 
 }  // namespace
@@ -226,8 +234,9 @@ void Guarda_Tratamientos(db::Database& base, const QString& clave, const QString
       const QString cas = r[kCol54Cas].trimmed();
       const QVariant unidad = Primer_Valor(
           base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {r[kCol542Unidad].trimmed()});
-      sustancia.Execute({clave, numero, tipo, cas, core::Val(r[kCol542Cantidad]), unidad,
-                         O_Nulo(r[kCol542Eficiencia].trimmed())});
+      sustancia.Execute({clave, numero, tipo, cas,
+                         core::Numero_O_Cero(r[kCol542Cantidad], QStringLiteral("Cantidad")), unidad,
+                         Eficiencia(r[kCol542Eficiencia])});
       for (const ParClaveTexto& e : Divide_Lista_Claves(r[kCol542Metodo]))
         metodo.Execute({clave, numero, tipo, cas, O_Nulo(e.clave), O_Nulo(e.texto)});
     }
@@ -257,7 +266,7 @@ std::vector<Bloque54> Lee_Tratamientos(db::Database& base, const QString& clave,
       r[kCol54Cas] = cas.isNull() ? kBlanco : Texto_Campo(cas);
       r[kCol54Nombre] = Nombre_Sustancia(base, Texto_Campo(cas));
       const QVariant cantidad = sus.Fields(1).Value();
-      r[kCol542Cantidad] = cantidad.isNull() ? QString() : QString::number(cantidad.toDouble(), 'g', 15);
+      r[kCol542Cantidad] = core::Texto_Numero(cantidad);
       r[kCol542Unidad] = core::Recorta_Blancos(Texto_Campo(Primer_Valor(
           base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {Texto_Campo(sus.Fields(2).Value())})));
       r[kCol542Eficiencia] = Texto_Campo(sus.Fields(3).Value());

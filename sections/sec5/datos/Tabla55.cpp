@@ -2,6 +2,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
 #include "sections/sec5/datos/ConsultasSeccion5.h"
@@ -79,7 +80,7 @@ void Guarda_Recepciones(db::Database& base, const QString& clave, const QString&
                   Celda(r, kCol55Autorizacion).trimmed().left(kLargoColumna).trimmed(),
                   Recortado(gen.registro), Recortado(gen.razonSocial), Recortado(gen.pais), estado, municipio,
                   Celda(r, kCol55Cas).left(kLargoColumna),
-                  core::Es_Numerico(cantidad) ? QVariant(core::Val(cantidad)) : QVariant(), unidad});
+                  core::Valor_Numero(cantidad, QStringLiteral("Cantidad")), unidad});
   }
   transaccion.Commit();
 }
@@ -115,7 +116,7 @@ std::vector<Renglon55> Lee_Recepciones(db::Database& base, const QString& clave,
     r[kCol55Cas] = core::Texto_Campo(campo(6));
     r[kCol55Nombre] = Nombre_Sustancia(base, r[kCol55Cas]);
     const QVariant cantidad = campo(7);
-    r[kCol55Cantidad] = cantidad.isNull() ? QString() : QString::number(cantidad.toDouble(), 'g', 15);
+    r[kCol55Cantidad] = core::Texto_Numero(cantidad);
     r[kCol55Unidad] =
         Texto_Primer_Valor(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
                            {core::Texto_Campo(campo(8))});

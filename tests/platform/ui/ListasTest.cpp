@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -48,6 +50,51 @@ TEST(ComboBox, EditableComboRaisesChangeForTypedAndCodeSetText) {
   // Adding an item keeps the typed text.
   cbo.AddItem(QStringLiteral("Dos"));
   EXPECT_EQ(cbo.Text(), QStringLiteral("Otros"));
+}
+
+TEST(ComboBox, SimpleStyleKeepsItsListOpenAndChoosesWhatTypingFinds) {
+  QWidget forma;
+  ComboBox cbo(&forma, QStringLiteral("cboCATSUSN"), vbComboSimple);
+  for (const char* s : {"Acetona", "Óxido de etileno", "Tolueno", "Tolueno diisocianato"})
+    cbo.AddItem(QString::fromUtf8(s));
+  cbo.Move(0, 0, 4500, 1740);
+  forma.show();
+  cbo.setFocus();
+  auto* lista = cbo.findChild<QListView*>();
+  ASSERT_NE(lista, nullptr);
+  EXPECT_TRUE(lista->isVisible());
+  EXPECT_GT(lista->height(), cbo.lineEdit()->height());
+  EXPECT_EQ(lista->geometry().top(), cbo.lineEdit()->geometry().bottom() + 1);
+
+  QSignalSpy clic(&cbo, &ComboBox::Click);
+  QSignalSpy caida(&cbo, &ComboBox::DropDown);
+  QTest::keyClicks(&cbo, QStringLiteral("TOLU"));
+  EXPECT_EQ(cbo.Resaltado(), 2);
+  EXPECT_EQ(cbo.ListIndex(), -1) << "typing highlights, it does not choose";
+  EXPECT_EQ(clic.count(), 0);
+  QTest::keyClick(&cbo, Qt::Key_Return);
+  EXPECT_EQ(cbo.ListIndex(), 2);
+  EXPECT_EQ(clic.count(), 1);
+
+  // Accents and case are ignored; a text no entry begins with highlights nothing.
+  cbo.Teclea(QStringLiteral("oxi"));
+  EXPECT_EQ(cbo.Resaltado(), 1);
+  cbo.Teclea(QStringLiteral("xyz"));
+  EXPECT_EQ(cbo.Resaltado(), -1);
+  QTest::keyClick(&cbo, Qt::Key_Return);
+  EXPECT_EQ(clic.count(), 1);
+
+  // The arrows move on from the entry typing found; a click chooses without taking the focus.
+  cbo.Teclea(QStringLiteral("ace"));
+  QTest::keyClick(&cbo, Qt::Key_Down);
+  EXPECT_EQ(cbo.ListIndex(), 1);
+  EXPECT_EQ(clic.count(), 2);
+  const QRect celda = lista->visualRect(cbo.model()->index(3, 0));
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, celda.center());
+  EXPECT_EQ(cbo.ListIndex(), 3);
+  EXPECT_EQ(clic.count(), 3);
+  cbo.showPopup();
+  EXPECT_EQ(caida.count(), 0);
 }
 
 TEST(ListBox, ListIndexSelectedAndSilentRebuilds) {

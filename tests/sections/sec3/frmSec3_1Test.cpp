@@ -4,6 +4,7 @@
 #include "sections/sec3/datos/Aprovechamiento.h"
 #include "sections/sec3/frmSec3_1.h"
 #include "tests/sections/sec1/tablas/TablasPrueba.h"
+#include "tests/support/CantidadesTecleadas.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -137,12 +138,30 @@ TEST_F(Aprovechamiento, TitleEditorTakesLettersIncludingWAndQuantityOnlyDigits) 
   EXPECT_EQ(f.mshGrid->TextMatrix(2, 2), QStringLiteral("aWb1"));
   int enter = 13;
   emit f.Text1->KeyPress(enter);
-  f.mshGrid->SetCol(4);
-  int cinco = '5';
-  emit f.mshGrid->KeyPress(cinco);
-  Teclea(f.Text1, QStringLiteral(",x.5"));
-  EXPECT_EQ(f.mshGrid->TextMatrix(2, 4), QStringLiteral("5.5"));
 }
+
+// The quantity through the grid: a letter, as the first key too, is refused where it is typed
+// and never stored as 0; "," only groups thousands.
+class CantidadTecleada31 : public Aprovechamiento, public ::testing::WithParamInterface<CasoCantidad> {};
+
+TEST_P(CantidadTecleada31, Cantidad) {
+  frmSec3_1& f = Abre();
+  LlenaDatos(*f.mshGrid, {QStringLiteral("RIB|ABC12|No aplica||m3")});
+  Verifica_Caso_Cantidad(servicio,
+                         {f.mshGrid, 2, 4,
+                          [&f] {
+                            if (f.Text1->isVisible()) QTest::keyClick(f.Text1, Qt::Key_Escape);
+                          },
+                          [this] { Guarda(); },
+                          [this] {
+                            QStringList r;
+                            for (const QString& d : Derechos()) r << d.section(u'|', 3, 3);
+                            return r;
+                          }},
+                         GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, CantidadTecleada31, ::testing::ValuesIn(kCasosCantidad));
 
 TEST_F(Aprovechamiento, Criterion110FailsForAShortTitleOnASingleWellSource) {
   Criterio(110);

@@ -50,6 +50,9 @@ class ParametrosDescargas : public FormaSeccion3<frmSec3_22_temp> {
     editor->SetVisible(false);
   }
   QString Celda(int fila, int col) { return forma->mshGrid->TextMatrix(fila, col); }
+  void Forma_Celda(int fila, int col, const QString& texto) {
+    forma->mshGrid->SetTextMatrix(fila, col, texto);
+  }
   void Elige_Descarga(int indice) {
     forma->optDescargas->click();
     ASSERT_TRUE(forma->lstDescargas->isVisible());
@@ -126,17 +129,29 @@ TEST_F(ParametrosDescargas, LoadsUseTheStoredVolumeAndKeepNotMeasuredRows) {
   EXPECT_EQ(Celda(Fila("3"), 4), QStringLiteral("14000"));
 }
 
+// Concentrations and loads take a number, NA or ND; a key that fits none of them is refused with
+// its reason and leaves what was typed before it.
 TEST_F(ParametrosDescargas, ConcentrationEditorAcceptsNumbersAndNotMeasuredOnly) {
   Descarga(1, "E", 10);
   Abre();
+  servicio.ToleraMensajes(true);
   struct Caso {
     const char* tecleado;
     const char* celda;
+    const char* mensaje;
   };
-  for (const Caso c : {Caso{"1.5", "1.5"}, Caso{"n", "N"}, Caso{"na", "NA"}, Caso{"nad", ""},
-                       Caso{"1-2", "12"}, Caso{"1..", ""}}) {
+  for (const Caso c :
+       {Caso{"1.5", "1.5", ""}, Caso{"n", "N", ""}, Caso{"na", "NA", ""}, Caso{"nd", "ND", ""},
+        Caso{"nad", "NA", "Escriba un número o NA o ND"}, Caso{"1-", "1", "negativa"},
+        Caso{"1..", "1.", "ya tiene un punto"}, Caso{"x", "", "Escriba un número o NA o ND"}}) {
+    Forma_Celda(Fila("4"), 3, QString());
+    const size_t antes = servicio.Mensajes().size();
     Captura(Fila("4"), 3, QString::fromLatin1(c.tecleado));
     EXPECT_EQ(Celda(Fila("4"), 3), QString::fromLatin1(c.celda)) << c.tecleado;
+    QString mensajes;
+    for (size_t i = antes; i < servicio.Mensajes().size(); ++i) mensajes += servicio.Mensajes()[i].texto;
+    EXPECT_TRUE(*c.mensaje ? mensajes.contains(QString::fromUtf8(c.mensaje)) : mensajes.isEmpty())
+        << c.tecleado << ": " << mensajes.toStdString();
   }
 }
 
@@ -380,23 +395,28 @@ TEST_F(ParametrosDescargas, SaveRecordsTheCriteriaInOrder) {
 TEST_F(ParametrosDescargas, VolumeBoxesTakeNonNegativeNumbersAndEscRestores) {
   Descarga(1, "E", 2000);
   frmSec3_22_temp& f = Abre();
+  servicio.ToleraMensajes(true);
   struct Caso {
     const char* tecleado;
     const char* caja;
+    const char* mensaje;
   };
   for (ui::TextBox* caja : {f.txtVolumenTotal, f.txtVolumen})
-    for (const Caso c : {Caso{"a", ""}, Caso{"1.5", "1.5"}, Caso{"1.5.", ""}}) {
+    for (const Caso c : {Caso{"a", "", "solo admite números"}, Caso{"1.5", "1.5", ""},
+                         Caso{"1.5.", "1.5", "ya tiene un punto"}, Caso{"-", "", "negativa"}}) {
       caja->SetText(QString());
+      const size_t antes = servicio.Mensajes().size();
       Teclea(caja, QString::fromLatin1(c.tecleado));
       EXPECT_EQ(caja->Text(), QString::fromLatin1(c.caja)) << caja->Name().toStdString() << " " << c.tecleado;
+      EXPECT_EQ(servicio.Mensajes().size() > antes, *c.mensaje != 0) << c.tecleado;
+      if (*c.mensaje && servicio.Mensajes().size() > antes)
+        EXPECT_TRUE(servicio.Mensajes()[antes].texto.contains(QString::fromUtf8(c.mensaje)));
     }
   // Scrolling the grid keeps a volume typed and not saved.
   f.txtVolumen->SetText(QStringLiteral("31"));
   f.mshGrid->SetTopRow(10);
   EXPECT_EQ(f.txtVolumen->Text(), QStringLiteral("31"));
   EXPECT_TRUE(f.txtVolumen->isVisible());
-  f.txtVolumen->SetText(QStringLiteral("-4"));
-  EXPECT_EQ(f.txtVolumen->Text(), QString());
   Teclea(f.txtVolumen, "77");
   Teclea(f.txtVolumen, "\x1b");
   EXPECT_EQ(f.txtVolumen->Text(), QStringLiteral("2000"));

@@ -44,7 +44,7 @@ TEST(ResiduosTexto, ValoresDeUnRenglon) {
     c[0] = QStringLiteral("[Nombre: Planta][Número: 12]");
     c[1] = residuo;
     c[2] = QStringLiteral("X");
-    c[12] = QStringLiteral(" 12.5kg");
+    c[12] = QStringLiteral(" 12.5 ");
     c[13] = QStringLiteral("kg");
     return Valores_Renglon(c);
   };

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
@@ -11,6 +12,7 @@
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/frmSec4_1A.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/support/CantidadesTecleadas.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::sec4 {
@@ -351,13 +353,12 @@ TEST_F(frmSec4_1ATest, EditorDeCeldaFiltraPorTipo) {
   int enter = ui::vbKeyReturn;
   emit grid->KeyPress(enter);
   ASSERT_FALSE(e.txtDato->isHidden());
+  ui_.EsperaMensaje("solo admite números");
   int letra = 'a';
   emit e.txtDato->KeyPress(letra);
   EXPECT_EQ(letra, 0);
   e.txtDato->SetText("12.5");
   EXPECT_EQ(Celda(2, 14), "12.5");
-  e.txtDato->SetText("12a");
-  EXPECT_EQ(Celda(2, 14), "");
   e.txtDato->SetText("7");
   int esc = ui::vbKeyEscape;
   emit e.txtDato->KeyPress(esc);
@@ -374,6 +375,44 @@ TEST_F(frmSec4_1ATest, EditorDeCeldaFiltraPorTipo) {
   e.txtDato->SetText("x");
   EXPECT_EQ(Celda(2, 5), "X");
 }
+
+// The quantity typed into its editor: "," only groups thousands, letters and a second point are
+// refused where typed, and a quantity that does not read stops the save before anything else.
+class CantidadTecleada421 : public frmSec4_1ATest,
+                            public ::testing::WithParamInterface<pruebas::CasoCantidad> {};
+
+TEST_P(CantidadTecleada421, CantidadGenerada) {
+  Abre();
+  Llena(2, "RP1");
+  grid->SetTextMatrix(2, 14, QString());
+  EdicionResiduos& e = *forma->Edicion;
+  pruebas::Verifica_Caso_Cantidad(ui_,
+                                  {grid, 2, 14,
+                                   [&e] {
+                                     if (!e.txtDato->isHidden()) QTest::keyClick(e.txtDato, Qt::Key_Escape);
+                                   },
+                                   [this] { forma->cmdComando_Click(0); },
+                                   [this] {
+                                     QStringList r;
+                                     const QVariant v = Valor("gmrp_cagc", 1);
+                                     if (v.toString() != QStringLiteral("<sin renglón>") && !v.isNull())
+                                       r << v.toString();
+                                     return r;
+                                   }},
+                                  GetParam());
+}
+
+// The quantity's editor opens with Enter; the keys typed follow it.
+const pruebas::CasoCantidad kCasos421[] = {
+    {"⏎1.5⏎", "1.5", "1.5", ""},
+    {"⏎7,500⏎", "7500", "7500", ""},
+    {"⏎1,5⏎", "1,5", "", "coma solo separa miles"},
+    {"⏎x5", "", "", "solo admite números"},
+    {"⏎1..5", "1.", "1", "ya tiene un punto"},
+    {"⏎12.5.3", "12.5", "12.5", "ya tiene un punto"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Teclas, CantidadTecleada421, ::testing::ValuesIn(kCasos421));
 
 }  // namespace
 }  // namespace zqv::sec4

@@ -70,9 +70,11 @@ TEST_F(Tabla53FormaPrueba, CategoriasDestinosYColumnas) {
   EXPECT_EQ(f->txtCantidad->MaxLength(), 2);
   QTest::keyClicks(f->txtCantidad, QStringLiteral("7"));
   EXPECT_EQ(g.TextMatrix(1, 7), "7");
+  servicio.EsperaMensaje("número entero");
   QTest::keyClicks(f->txtCantidad, QStringLiteral("."));
   EXPECT_EQ(g.TextMatrix(1, 7), "7");
-  Tecla(g, 1, 4, 'N');  // N passes the filter but is no number
+  servicio.EsperaMensaje("solo admite números");
+  Tecla(g, 1, 4, 'N');  // a letter is no number: refused where it is typed
   EXPECT_EQ(g.TextMatrix(1, 4), "");
   EXPECT_EQ(f->txtCantidad->MaxLength(), 18);
 

@@ -159,15 +159,15 @@ TEST_F(Tabla54Prueba, TratamientoPorTipoConMetodos) {
   sec5::Guarda_Tratamientos(Base(), kClave, "RE", {{Fila542("Lodos", kCas1, "2", "kg")}});
   const std::vector<Bloque54> bloques = {
       {Fila542("Lodos", kCas1, "1.5", "kg", "K,OC1:Lavado", "90"), Fila542("Lodos", kCas2, "3", " ")},
-      {Fila542(" ", kCas3, "1", "kg")},  // no name: dropped whole
-      {Fila542("Agua", kCas3, "1,5", "ton")},
+      {Fila542(" ", kCas3, "1", "kg")},          // no name: dropped whole
+      {Fila542("Agua", kCas3, "1,500", "ton")},  // "," groups thousands
   };
   sec5::Guarda_Tratamientos(Base(), kClave, "TR", bloques);
   EXPECT_EQ(Filas("SELECT disu_clve, disu_noin FROM DISPSUST WHERE disu_tipo = 'TR' ORDER BY 1"),
             QStringList({"1|Lodos", "2|Agua"}));
   EXPECT_EQ(Filas("SELECT difi_clve_disu, difi_cas, difi_cant, difi_unid, difi_efic FROM DIFINSUS "
                   "WHERE difi_tipo_disu = 'TR' ORDER BY 1"),
-            QStringList({"1|" + kCas1 + "|1.5|2|90", "2|" + kCas3 + "|1|3|<nulo>"}));
+            QStringList({"1|" + kCas1 + "|1.5|2|90", "2|" + kCas3 + "|1500|3|<nulo>"}));
   EXPECT_EQ(Filas("SELECT medi_clve_disu, medi_cas, medi_met, medi_otro FROM METDITRASU WHERE medi_tipo_disu = 'TR'"),
             QStringList({"1|" + kCas1 + "|K|<nulo>", "1|" + kCas1 + "|OC1|Lavado"}));
   // The other type is untouched.

@@ -55,7 +55,8 @@ TEST_F(Tabla55FormaPrueba, CapturaGuardaRecargaYCambiaDeTipo) {
   Enter(f->Text1);
   EXPECT_EQ(g.Col(), 2);
 
-  // A letter on the quantity leaves it empty; digits and one point pass; a second point empties.
+  // A letter on the quantity is refused with its reason; digits and one point pass.
+  servicio.EsperaMensaje("solo admite números");
   Tecla(g, 1, 5, 'x');
   EXPECT_EQ(g.TextMatrix(1, 5), "");
   Tecla(g, 1, 5, '1');

@@ -1,10 +1,10 @@
 #include "sections/sec2/chimeneas/datos/Tabla212.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::sec2 {
@@ -15,10 +15,8 @@ using core::Texto_Campo;
 
 const QString kSI = QStringLiteral("SI");
 
-QString Numero_Texto(const QVariant& v) {
-  if (v.isNull()) return QString();
-  return QString::number(v.toDouble(), 'g', 15);
-}
+// mm Hg at which criterion 81 states its reference flow.
+constexpr double kPresionReferencia = 760;
 
 double Numero(const QVariant& v) { return v.isNull() ? 0.0 : core::Val(Texto_Campo(v)); }
 
@@ -41,11 +39,6 @@ void Agrega(QString& lista, const QString& item) {
   if (item.isEmpty()) return;
   if (!lista.isEmpty()) lista += QStringLiteral(", ");
   lista += item;
-}
-
-bool Es_Numero(const QString& t) {
-  static const QRegularExpression kNumero(QStringLiteral("^\\s*(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
-  return kNumero.match(t).hasMatch();
 }
 
 // Counts the report's listed fuels of a point by physical state.
@@ -130,12 +123,12 @@ std::vector<Renglon212> Lee_Chimeneas(db::Database& base, const QString& clave) 
       puntos += m;
     }
     r[kColGeneracion212] = puntos;
-    r[4] = Numero_Texto(rs.Fields(2).Value());
-    r[5] = Numero_Texto(rs.Fields(3).Value());
-    r[6] = Numero_Texto(rs.Fields(4).Value());
+    r[4] = core::Texto_Numero(rs.Fields(2).Value());
+    r[5] = core::Texto_Numero(rs.Fields(3).Value());
+    r[6] = core::Texto_Numero(rs.Fields(4).Value());
     r[7] = Texto_Campo(rs.Fields(5).Value());
-    r[8] = Numero_Texto(rs.Fields(6).Value());
-    r[9] = Numero_Texto(rs.Fields(7).Value());
+    r[8] = core::Texto_Numero(rs.Fields(6).Value());
+    r[9] = core::Texto_Numero(rs.Fields(7).Value());
     r[10] = Texto_Campo(rs.Fields(8).Value());
     r[11] = Texto_Campo(rs.Fields(9).Value());
     filas.push_back(r);
@@ -164,8 +157,14 @@ void Guarda_Chimeneas(db::Database& base, const QString& clave, const std::vecto
       "duce_gavo, duce_tms, duce_db_estatus, duce_clve_sis, duce_ptem) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"));
   db::Statement punto =
       base.Prepare(QStringLiteral("INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) VALUES (?, ?, ?)"));
-  auto numero = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(core::Val(t.trimmed())); };
-  auto texto = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); };
+  auto numero = [](const QString& t) { return core::Valor_Numero(t, QStringLiteral("Chimeneas")); };
+  // Velocity, flow and temperature are kept as text: a number without its thousands commas, so
+  // the criteria read the number typed, or "ND" as typed.
+  auto texto = [](const QString& t) {
+    const core::NumeroLeido n = core::Lee_Numero(t);
+    if (n.Es_Valido()) return QVariant(n.texto);
+    return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed());
+  };
   for (const Renglon212& r : renglones) {
     if (!Faltantes_Chimenea(r).empty()) continue;
     const int ptem = Proceso(base, clave, r[kColPunto212].trimmed());
@@ -186,12 +185,6 @@ void Guarda_Chimeneas(db::Database& base, const QString& clave, const std::vecto
                               "duce_db_estatus IN (1)"),
                {clave}, db::dbFailOnError);
   transaccion.Commit();
-}
-
-bool Texto_Valido_Tipo_E(const QString& texto) {
-  if (Es_Numero(texto)) return true;
-  const QString t = texto.trimmed().toUpper();
-  return t == QLatin1String("N") || t == QLatin1String("ND");
 }
 
 QString Estado_Fisico_Combustibles(int solidos, int liquidos, int gaseosos) {
@@ -293,8 +286,13 @@ Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave
       h.altu = Numero(rs.Fields(2).Value());
       h.pert = Numero(rs.Fields(3).Value());
       h.dint = Numero(rs.Fields(4).Value());
+      // The table's form does not take the gas pressure and the dry fraction: a stack that lacks
+      // them is judged at the reference pressure, as dry gas, so the flow check weighs what the
+      // user reported instead of failing every stack captured through the form.
       h.pdg = Numero(rs.Fields(5).Value());
+      if (h.pdg <= 0) h.pdg = kPresionReferencia;
       h.fse = Numero(rs.Fields(6).Value());
+      if (h.fse <= 0) h.fse = 1;
       h.vfg = Numero(rs.Fields(7).Value());
       h.gavo = Numero(rs.Fields(8).Value());
       h.tms = Numero(rs.Fields(9).Value());

@@ -32,9 +32,6 @@ std::vector<int> Faltantes_Chimenea(const Renglon212& r);
 // stays, the report's PGENER rows are written again whole and stacks no row confirmed are swept.
 void Guarda_Chimeneas(db::Database& base, const QString& clave, const std::vector<Renglon212>& renglones);
 
-// What the velocity, flow and temperature cells accept: a number, "N" while typing, or "ND".
-bool Texto_Valido_Tipo_E(const QString& texto);
-
 // "Líquidos", "Sólidos", "Gaseosos" by the first state present in that order, or empty.
 QString Estado_Fisico_Combustibles(int solidos, int liquidos, int gaseosos);
 

@@ -3,6 +3,7 @@
 #include "core/Busquedas.h"
 #include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::sec2 {
@@ -71,10 +72,8 @@ void Guarda_Emisiones(db::Database& base, const QString& clave, const QString& c
         base, QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ?"),
         QStringLiteral("depro_subn"), e.punto.trimmed(), QStringLiteral("depro_ptem"), {clave});
     r.ptem = ptem.isEmpty() ? 0 : int(core::Entero_Corto(QString::number(qRound(core::Val(ptem)))));
-    if (!core::Es_Numerico(e.cantidad))
-      throw core::ErrorSistema(13, QStringLiteral("La cantidad \"%1\" del punto %2 no es un número.")
-                                       .arg(e.cantidad.trimmed(), e.punto.trimmed()));
-    r.cant = e.cantidad.trimmed().toDouble();
+    r.cant = core::Valor_Numero(e.cantidad, QStringLiteral("Cantidad del punto %1").arg(e.punto.trimmed()))
+                 .toDouble();
     QString abreviatura = e.unidad.trimmed();
     if (const qsizetype b = abreviatura.indexOf(u' '); b >= 0) abreviatura = abreviatura.left(b).trimmed();
     r.unid = core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),

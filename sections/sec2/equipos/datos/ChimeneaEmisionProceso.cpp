@@ -4,6 +4,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/equipos/datos/EquipoProceso.h"
 #include "sections/sec2/equipos/datos/Tabla211.h"
@@ -14,15 +15,7 @@ namespace {
 
 using core::Texto_Campo;
 
-QString Numero_Guardado(const QVariant& v) { return v.isNull() ? QString() : Numero_A_Texto(v.toDouble()); }
-
-double Lee_O_Rechaza(const QString& texto, const QString& campo) {
-  const auto v = Lee_Numero_Tecleado(texto);
-  if (!v)
-    throw std::invalid_argument(
-        QStringLiteral("%1: \"%2\" no es un número válido.").arg(campo, texto.trimmed()).toStdString());
-  return *v;
-}
+QString Numero_Guardado(const QVariant& v) { return core::Texto_Numero(v); }
 
 QVariant Texto_O_Nulo(const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); }
 
@@ -64,9 +57,9 @@ std::optional<ChimeneaProceso> Lee_Chimenea_Proceso(db::Database& base, const QS
 
 void Guarda_Chimenea_Proceso(db::Database& base, const QString& clave, int proceso,
                              const ChimeneaProceso& c) {
-  const double altura = Lee_O_Rechaza(c.altura, QStringLiteral("Altura"));
-  const double alturaPert = Lee_O_Rechaza(c.alturaPert, QStringLiteral("Altura"));
-  const double diametro = Lee_O_Rechaza(c.diametro, QStringLiteral("Diámetro interior"));
+  const double altura = Numero_O_Error(c.altura, QStringLiteral("Altura"));
+  const double alturaPert = Numero_O_Error(c.alturaPert, QStringLiteral("Altura"));
+  const double diametro = Numero_O_Error(c.diametro, QStringLiteral("Diámetro interior"));
   db::Transaccion transaccion(base);
   const QVariantList valores = {
       c.nombre.trimmed(),      altura, alturaPert, diametro, c.velocidad.trimmed(), c.gasto.trimmed(),
@@ -126,7 +119,7 @@ std::optional<EmisionProceso> Lee_Emision_Proceso(db::Database& base, const QStr
 
 void Guarda_Emision_Proceso(db::Database& base, const QString& clave, int proceso, const QString& codigo,
                             const EmisionProceso& e) {
-  const double cantidad = Lee_O_Rechaza(e.cantidad, QStringLiteral("Cantidad"));
+  const double cantidad = Numero_O_Error(e.cantidad, QStringLiteral("Cantidad"));
   const QString unidad =
       core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
                         QStringLiteral("ctun_abre"), e.unidad, QStringLiteral("ctun_clve"));

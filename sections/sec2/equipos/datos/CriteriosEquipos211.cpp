@@ -9,6 +9,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/equipos/datos/Tabla211.h"
 
@@ -298,7 +299,7 @@ EquiposCombustion211 Revisa_Equipos_Combustion(db::Database& base, const QString
     double q1 = 0.0;
     for (const Fila& f : filas) q1 += f.cantidad;
 
-    const QString horas = rs.Fields(2).Value().isNull() ? QStringLiteral("0") : Numero_A_Texto(h);
+    const QString horas = rs.Fields(2).Value().isNull() ? QStringLiteral("0") : core::Texto_Numero(h);
     if ((h == 0 || cop == 0) && q1 > 0)
       r.sinHorasOCapacidad << Entre_Comillas(k + QLatin1Char('-') + n + QLatin1Char('-') + horas);
     if (h > horasEst) r.excesoHoras << Entre_Comillas(k + QLatin1Char('-') + n);

@@ -1,10 +1,10 @@
 #include "sections/sec2/equipos/datos/EquipoProceso.h"
 
-#include <QRegularExpression>
 #include <stdexcept>
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/equipos/datos/Tabla211.h"
 
@@ -15,14 +15,6 @@ namespace {
 using core::Texto_Campo;
 
 QVariant Texto_O_Nulo(const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); }
-
-double Numero_O_Error(const QString& texto, const QString& campo) {
-  const auto v = Lee_Numero_Tecleado(texto);
-  if (!v)
-    throw std::invalid_argument(
-        QStringLiteral("%1: \"%2\" no es un número válido.").arg(campo, texto.trimmed()).toStdString());
-  return *v;
-}
 
 QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
   return core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
@@ -37,26 +29,12 @@ QString Abreviatura_Unidad(db::Database& base, const QString& clave) {
 
 }  // namespace
 
-std::optional<double> Lee_Numero_Tecleado(const QString& texto) {
-  QString t = texto.trimmed();
-  if (t.isEmpty()) return 0.0;
-  if (t.contains(u'.'))
-    t.remove(u',');
-  else if (t.count(u',') == 1)
-    t.replace(u',', u'.');
-  static const QRegularExpression kNumero(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
-  if (!kNumero.match(t).hasMatch()) return std::nullopt;
-  return t.toDouble();
-}
-
-QString Numero_Con_Punto(const QString& texto) {
-  if (!Lee_Numero_Tecleado(texto)) return texto;
-  QString t = texto.trimmed();
-  if (t.contains(u'.'))
-    t.remove(u',');
-  else
-    t.replace(u',', u'.');
-  return t;
+double Numero_O_Error(const QString& texto, const QString& campo) {
+  const core::NumeroLeido n = core::Lee_Numero(texto);
+  if (n.estado == core::NumeroLeido::Invalido)
+    throw std::invalid_argument(
+        QStringLiteral("%1: \"%2\". %3").arg(campo, texto.trimmed(), n.mensaje).toStdString());
+  return n.valor;
 }
 
 QString Proceso_De_Numero(db::Database& base, const QString& clave, const QString& numero) {
@@ -80,10 +58,10 @@ std::optional<EquipoProceso> Lee_Equipo_Proceso(db::Database& base, const QStrin
   e.equipo = Texto_Campo(rs[QStringLiteral("prco_nomb")]);
   e.otroEquipo = Texto_Campo(rs[QStringLiteral("prco_o_eqac")]);
   const QVariant horas = rs[QStringLiteral("prco_tieop")];
-  e.horas = horas.isNull() ? QString() : Numero_A_Texto(horas.toDouble());
+  e.horas = horas.isNull() ? QString() : core::Texto_Numero(horas.toDouble());
   e.emision = Texto_Campo(rs[QStringLiteral("prco_temis")]).trimmed();
   const QVariant capacidad = rs[QStringLiteral("prco_cecc")];
-  e.capacidad = capacidad.isNull() ? QString() : Numero_A_Texto(capacidad.toDouble());
+  e.capacidad = capacidad.isNull() ? QString() : core::Texto_Numero(capacidad.toDouble());
   e.unidad = Abreviatura_Unidad(base, Texto_Campo(rs[QStringLiteral("prco_cecu")]));
   e.quemador = Texto_Campo(rs[QStringLiteral("prco_tque")]);
   e.otroQuemador = Texto_Campo(rs[QStringLiteral("prco_otro_tque")]);
@@ -96,7 +74,7 @@ std::optional<EquipoProceso> Lee_Equipo_Proceso(db::Database& base, const QStrin
   for (; !cc.Eof(); cc.MoveNext()) {
     const QVariant cantidad = cc.Fields(1).Value();
     e.combustibles.push_back({Texto_Campo(cc.Fields(0).Value()),
-                              cantidad.isNull() ? QString() : Numero_A_Texto(cantidad.toDouble()),
+                              cantidad.isNull() ? QString() : core::Texto_Numero(cantidad.toDouble()),
                               Abreviatura_Unidad(base, Texto_Campo(cc.Fields(2).Value()))});
   }
   cc.Close();

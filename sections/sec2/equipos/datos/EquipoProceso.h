@@ -27,13 +27,9 @@ struct EquipoProceso {
   std::vector<CombustibleProceso> combustibles;
 };
 
-// A typed number: "." or a lone "," as the decimal point ("12,5" is twelve and a half), ","
-// before a "." as thousands grouping. Empty text reads as 0; anything else gives no value.
-std::optional<double> Lee_Numero_Tecleado(const QString& texto);
-
-// The typed number written with "." as its only mark ("12,5" gives "12.5"); a text that
-// Lee_Numero_Tecleado cannot read comes back unchanged.
-QString Numero_Con_Punto(const QString& texto);
+// A typed number as core::Lee_Numero reads it; an empty text reads as 0, a text that is not a
+// number raises std::invalid_argument naming `campo` and saying why.
+double Numero_O_Error(const QString& texto, const QString& campo);
 
 // The process number of a shown number of the report's diagram; empty when none shows it.
 QString Proceso_De_Numero(db::Database& base, const QString& clave, const QString& numero);

@@ -7,6 +7,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/ErrorBD.h"
 #include "platform/db/Recordset.h"
 
@@ -72,16 +73,6 @@ QStringList Faltan_En(const QStringList& origen, const QStringList& destino) {
 }
 
 }  // namespace
-
-QString Numero_A_Texto(double valor) {
-  // The C locale, so the grid reads back what it shows whatever the user's language.
-  QString t = QLocale::c().toString(valor, 'f', 6);
-  if (t.contains(u'.')) {
-    while (t.endsWith(u'0')) t.chop(1);
-    if (t.endsWith(u'.')) t.chop(1);
-  }
-  return t == QLatin1String("-0") ? QStringLiteral("0") : t;
-}
 
 bool Es_Emisor_Combustion(db::Database& base, const QString& claveEquipo) {
   if (claveEquipo.isEmpty()) return false;
@@ -161,12 +152,15 @@ std::vector<Bloque211> Lee_Equipos(db::Database& base, const QString& clave) {
     const QVariant ptem = equipos[QStringLiteral("prco_ptem")];
     r[kColPunto211] = O_Blanco(Numero_Mostrado(base, clave, ptem));
     const QVariant horas = equipos[QStringLiteral("prco_tieop")];
-    r[kColHoras211] = O_Blanco(horas.isNull() ? QString() : Numero_A_Texto(horas.toDouble()));
+    r[kColHoras211] = O_Blanco(horas.isNull() ? QString() : core::Texto_Numero(horas.toDouble()));
     r[kColEmision211] = O_Blanco(Texto_Campo(equipos[QStringLiteral("prco_temis")]).trimmed());
-    r[kColOculta211] = kBlanco;
+    const QVariant diseno = equipos[QStringLiteral("prco_ccde")];
+    r[kColDiseno211] = O_Blanco(
+        diseno.isNull() || diseno.toDouble() == 0.0 ? QString() : core::Texto_Numero(diseno.toDouble()));
     const QVariant capacidad = equipos[QStringLiteral("prco_cecc")];
-    r[kColCapacidad211] = O_Blanco(
-        capacidad.isNull() || capacidad.toDouble() == 0.0 ? QString() : Numero_A_Texto(capacidad.toDouble()));
+    r[kColCapacidad211] = O_Blanco(capacidad.isNull() || capacidad.toDouble() == 0.0
+                                       ? QString()
+                                       : core::Texto_Numero(capacidad.toDouble()));
     QString unidad = Abreviatura_Unidad(base, equipos[QStringLiteral("prco_cecu")]);
     const QString otraUnidad = Texto_Campo(equipos[QStringLiteral("prco_otra_cecu")]);
     if (!otraUnidad.isEmpty()) unidad += QLatin1Char(':') + otraUnidad;
@@ -187,7 +181,7 @@ std::vector<Bloque211> Lee_Equipos(db::Database& base, const QString& clave) {
       if (!otro.isEmpty()) tipo += QLatin1Char(':') + otro;
       f[kColCombustible211] = tipo;
       const QVariant cantidad = combustibles[QStringLiteral("comb_conc")];
-      f[kColCantidad211] = cantidad.isNull() ? QString() : Numero_A_Texto(cantidad.toDouble());
+      f[kColCantidad211] = cantidad.isNull() ? QString() : core::Texto_Numero(cantidad.toDouble());
       f[kColUnidadComb211] = Abreviatura_Unidad(base, combustibles[QStringLiteral("comb_conu")]);
       bloque.push_back(f);
     }
@@ -219,13 +213,13 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
   db::Transaccion transaccion(base);
   base.Execute(QStringLiteral("DELETE FROM CONSCOMB WHERE comb_clve_sis = ?"), {clave}, db::dbFailOnError);
   db::Statement actualiza = base.Prepare(QStringLiteral(
-      "UPDATE PROCOM SET prco_nomb = ?, prco_o_eqac = ?, prco_tieop = ?, prco_temis = ?, prco_cecc = ?, "
-      "prco_cecu = ?, prco_otra_cecu = ?, prco_tque = ?, prco_otro_tque = ?, prco_db_estatus = 1 "
-      "WHERE prco_clve_sis = ? AND prco_ptem = ?"));
+      "UPDATE PROCOM SET prco_nomb = ?, prco_o_eqac = ?, prco_tieop = ?, prco_temis = ?, prco_ccde = ?, "
+      "prco_cecc = ?, prco_cecu = ?, prco_otra_cecu = ?, prco_tque = ?, prco_otro_tque = ?, "
+      "prco_db_estatus = 1 WHERE prco_clve_sis = ? AND prco_ptem = ?"));
   db::Statement agrega = base.Prepare(QStringLiteral(
-      "INSERT INTO PROCOM (prco_nomb, prco_o_eqac, prco_tieop, prco_temis, prco_cecc, prco_cecu, "
+      "INSERT INTO PROCOM (prco_nomb, prco_o_eqac, prco_tieop, prco_temis, prco_ccde, prco_cecc, prco_cecu, "
       "prco_otra_cecu, prco_tque, prco_otro_tque, prco_db_estatus, prco_clve_sis, prco_ptem) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"));
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"));
   // A fuel the catalogue lacks is refused by the relation and simply not kept.
   db::Statement combustible = base.Prepare(
       QStringLiteral(
@@ -251,8 +245,9 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
     }
 
     const auto [equipo, otroEquipo] = Divide(r[kColEquipo211]);
-    const QString capacidadTexto = r[kColCapacidad211].trimmed();
-    const QVariant capacidad = capacidadTexto.isEmpty() ? QVariant() : QVariant(core::Val(capacidadTexto));
+    const QVariant diseno = core::Valor_Numero(r[kColDiseno211], QStringLiteral("Capacidad de diseño"));
+    const QVariant capacidad =
+        core::Valor_Numero(r[kColCapacidad211], QStringLiteral("Capacidad de operación"));
     const QString unidadCelda = r[kColUnidadCap211].trimmed();
     QVariant unidad;
     QString otraUnidad;
@@ -265,8 +260,9 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
     const auto [quemador, otroQuemador] = Divide(r[kColQuemador211], &quemadorConOtro);
     const QVariantList valores = {equipo,
                                   otroEquipo,
-                                  core::Val(r[kColHoras211]),
+                                  core::Numero_O_Cero(r[kColHoras211], QStringLiteral("Tiempo de operación")),
                                   r[kColEmision211].trimmed(),
+                                  diseno,
                                   capacidad,
                                   unidad,
                                   otraUnidad,
@@ -296,8 +292,9 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
       }
       const QString unidadComb = f[kColUnidadComb211].trimmed();
       const QString claveUnidad = unidadComb.isEmpty() ? QString() : Clave_Unidad(base, unidadComb);
-      combustible.Execute(
-          {clave, ptem, tipo, otro, core::Val(f[kColCantidad211]), Texto_O_Nulo(claveUnidad)});
+      combustible.Execute({clave, ptem, tipo, otro,
+                           core::Numero_O_Cero(f[kColCantidad211], QStringLiteral("Consumo de combustible")),
+                           Texto_O_Nulo(claveUnidad)});
     }
   }
   base.Execute(QStringLiteral("DELETE FROM PROCOM WHERE prco_clve_sis = ? AND (prco_db_estatus IN (0) OR "

@@ -21,7 +21,7 @@ enum Columna211 : int {
   kColPunto211 = 3,
   kColHoras211 = 4,
   kColEmision211 = 5,
-  kColOculta211 = 6,
+  kColDiseno211 = 6,
   kColCapacidad211 = 7,
   kColUnidadCap211 = 8,
   kColQuemador211 = 9,
@@ -34,10 +34,6 @@ enum Columna211 : int {
 using Renglon211 = std::array<QString, kColumnas211>;
 // One equipment: its rows, the first one carrying the equipment's cells.
 using Bloque211 = std::vector<Renglon211>;
-
-// A number as the grid shows it: "." as decimal point whatever the system's language, no
-// exponent, no trailing zeros.
-QString Numero_A_Texto(double valor);
 
 // True when the whole key is a CATEQGEN equipment that emits and burns fuel.
 bool Es_Emisor_Combustion(db::Database& base, const QString& claveEquipo);

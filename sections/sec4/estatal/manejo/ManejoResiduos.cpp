@@ -5,6 +5,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
@@ -111,10 +112,6 @@ QVariant Numero(const QString& texto) {
   return n ? QVariant(*n) : QVariant();
 }
 
-QString Texto_Numero(const QVariant& valor) {
-  return valor.isNull() ? QString() : QString::number(valor.toDouble(), 'g', 15);
-}
-
 QString Pieza_Sin_Blanco(const QString& etiqueta, const QString& valor) {
   return valor.isEmpty() ? QString()
                          : QLatin1Char('[') + etiqueta + QLatin1Char(':') + valor + QLatin1Char(']');
@@ -163,7 +160,7 @@ QList<CeldasResiduo> Lee_Residuos(db::Database& base, const Modalidad& m) {
     c[3] = Texto_Direccion(base, rs, QStringLiteral("manrs_"));
     c[4] = v("manrs_tire");
     c[6] = estatal::Une_Codigo(v("manrs_resi"), v("manrs_otro_resi"));
-    c[7] = Texto_Numero(rs[QStringLiteral("manrs_cant")]);
+    c[7] = core::Texto_Numero(rs[QStringLiteral("manrs_cant")]);
     c[8] = Abreviatura(base, v("manrs_unid"));
     filas << c;
   }
@@ -252,7 +249,7 @@ QList<CeldasTransporte> Lee_Transportes(db::Database& base, const Modalidad& m, 
     auto v = [&](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
     CeldasTransporte c;
     c[1] = v("mtrars_clve");
-    c[2] = Pieza_Sin_Blanco(QStringLiteral("Cant1"), Texto_Numero(rs[QStringLiteral("mtrars_cant")]));
+    c[2] = Pieza_Sin_Blanco(QStringLiteral("Cant1"), core::Texto_Numero(rs[QStringLiteral("mtrars_cant")]));
     c[3] = Pieza_Sin_Blanco(QStringLiteral("Unid1"), Abreviatura(base, v("mtrars_unid")));
     c[4] = Pieza_Sin_Blanco(QStringLiteral("Nombre"), v("mtrars_nom"));
     c[5] = Pieza_Sin_Blanco(QString::fromUtf8("Autorización"), v("mtrars_naut"));

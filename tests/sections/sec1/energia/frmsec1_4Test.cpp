@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "sections/sec1/energia/CriteriosEnergia.h"
 #include "tests/sections/sec1/energia/EnergiaPrueba.h"
+#include "tests/support/CantidadesTecleadas.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(Energia, RowsTypedInTheGridAreSavedAndReloaded) {
   Teclea(g, QStringLiteral("2"));
   ASSERT_TRUE(f->Text1->isVisible());
   EXPECT_EQ(f->Text1->Text(), "2");
-  Teclea(f->Text1, QStringLiteral("5a0.5"));
+  Teclea(f->Text1, QStringLiteral("50.5"));
   EXPECT_EQ(f->Text1->Text(), "250.5");
   Pulsa(f->Text1, Qt::Key_Return);
   EXPECT_FALSE(f->Text1->isVisible());
@@ -105,19 +106,59 @@ TEST_F(Energia, RowsTypedInTheGridAreSavedAndReloaded) {
   EXPECT_EQ(f->mshGrid->TextMatrix(1, 3), "MJ");
 }
 
-TEST_F(Energia, RowsGetConsecutiveNumbersAndAnEmptyQuantityIsZero) {
+// Several rows are checked before the write as a single one is: a blank quantity is asked for,
+// a quantity that does not read is refused, and nothing is written until both are mended.
+TEST_F(Energia, EveryRowIsCheckedBeforeTheWriteAndNumbered) {
+  Consumo("PP", "1", "CA", 5.0, "2");
   frmsec1_4* f = Abre41();
   auto* g = f->mshGrid;
   const QStringList combustibles = {"CA", "DI", "GN"};
   g->SetRows(4);
   for (int r = 1; r <= 3; ++r) {
     g->SetTextMatrix(r, 1, combustibles[r - 1]);
-    g->SetTextMatrix(r, 2, r == 2 ? QString() : QStringLiteral("1.5.7"));
+    g->SetTextMatrix(r, 2, r == 2 ? QString() : QStringLiteral("1.5"));
     g->SetTextMatrix(r, 3, QStringLiteral("kg"));
   }
+  ui.EsperaMensaje(QStringLiteral("Especifique la cantidad."));
   f->cmdGuardar->click();
-  EXPECT_EQ(Filas("PP"), (QStringList{"1|CA|1.5|2|<null>|<null>|real", "2|DI|0|2|<null>|<null>|real",
+  EXPECT_EQ(g->Row(), 2);
+  EXPECT_EQ(g->Col(), 2);
+  EXPECT_EQ(Filas("PP"), QStringList{"1|CA|5|2|<null>|<null>|real"});
+
+  g->SetTextMatrix(2, 2, QStringLiteral("1.5.7"));
+  ui.EsperaMensaje(QStringLiteral("No se puede guardar \"1.5.7\""));
+  f->cmdGuardar->click();
+  EXPECT_EQ(Filas("PP"), QStringList{"1|CA|5|2|<null>|<null>|real"});
+
+  g->SetTextMatrix(2, 2, QStringLiteral("7,500"));
+  f->cmdGuardar->click();
+  EXPECT_EQ(Filas("PP"), (QStringList{"1|CA|1.5|2|<null>|<null>|real", "2|DI|7500|2|<null>|<null>|real",
                                       "3|GN|1.5|2|<null>|<null>|real"}));
+  // A row left without any text holds nothing to lose: it is not asked for.
+  f->cmdAgregar->click();
+  f->cmdGuardar->click();
+  EXPECT_EQ(Filas("PP").size(), 3);
+  EXPECT_EQ(ui.Pendientes(), 0);
+}
+
+// The quantity typed through the grid: the opening key is its first figure.
+TEST_F(Energia, QuantityKeysThroughTheGrid) {
+  frmsec1_4* f = Abre41();
+  // The cell takes the box's text when Enter commits it; Escape leaves the cell as it was.
+  Verifica_Teclas(ui, *f->mshGrid, 1,
+                  {{2, "1.5⏎", "1.5", ""},
+                   {2, "7,500⏎", "7500", ""},
+                   {2, "1,5⏎", "", "coma solo separa miles"},
+                   {2, "x5", "", "solo admite números"},
+                   {2, "1..5", "", "ya tiene un punto"},
+                   {2, "12.5.3", "", "ya tiene un punto"},
+                   {2, "0.5⏎", "0.5", ""}},
+                  [f] {
+                    if (f->Text1->isVisible()) Pulsa(f->Text1, Qt::Key_Escape);
+                  });
+  // The typed quantities are not kept.
+  ui.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbNo);
+  f->Unload();
 }
 
 TEST_F(Energia, SingleRowChecksComeBeforeAnyWrite) {

@@ -4,6 +4,7 @@
 #include "platform/ui/TextBox.h"
 #include "sections/sec1/tablas/frmSec1_2.h"
 #include "tests/sections/sec1/tablas/TablasPrueba.h"
+#include "tests/support/CantidadesTecleadas.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -221,14 +222,33 @@ TEST_F(Insumos, TypingOpensTheTextEditorAndLocksTheTypeUntilSaved) {
   Teclea(f.Text1, QStringLiteral("esina'"));
   EXPECT_EQ(f.mshGrid->TextMatrix(1, 1), QStringLiteral("resina"));
   EXPECT_FALSE(f.OptTipoProceso[1]->isEnabled());
-  // The quantity column keeps only numbers.
-  f.mshGrid->SetCol(7);
-  tecla = 13;
-  emit f.mshGrid->KeyPress(tecla);
-  f.Text1->SetText(QStringLiteral("doce"));
-  EXPECT_EQ(f.mshGrid->TextMatrix(1, 7), QString());
-  f.Text1->SetText(QStringLiteral("12"));
-  EXPECT_EQ(f.mshGrid->TextMatrix(1, 7), QStringLiteral("12"));
+}
+
+// The key that opens an editor or the CAS dialog is the first character typed into it: a CAS
+// number keeps its first digit, a quantity its first figure; a refused key says why.
+TEST_F(Insumos, TheOpeningKeyIsTheFirstCharacterTyped) {
+  frmSec1_2& f = Abre();
+  Verifica_Teclas(servicio, *f.mshGrid, 1,
+                  {{3, "7439-89-6⏎", "7439-89-6", ""},
+                   {7, "1.5⏎", "1.5", ""},
+                   {7, "7,500⏎", "7500", ""},
+                   {7, "x5", "", "solo admite números"},
+                   {7, "1,5⏎", "1,5", "coma"},
+                   {7, "12.5.3", "12.5", "ya tiene un punto"},
+                   {2, "Hierro y óxido⏎", "Hierro y óxido", ""}},
+                  [&f] {
+                    if (f.Text1->isVisible()) QTest::keyClick(f.Text1, Qt::Key_Escape);
+                  });
+}
+
+// A chemical name stops at its column's hundred characters as it is typed, so the save stores it
+// whole instead of cutting it.
+TEST_F(Insumos, AChemicalNameStopsAtItsColumnSizeAsItIsTyped) {
+  servicio.ToleraMensajes(true);
+  frmSec1_2& f = Abre();
+  ui::FlexGrid& g = *f.mshGrid;
+  Teclea_En_Celda(servicio, g, 1, 2, QString(120, u'A') + QStringLiteral("⏎"));
+  EXPECT_EQ(g.TextMatrix(1, 2), QString(100, u'A'));
 }
 
 }  // namespace

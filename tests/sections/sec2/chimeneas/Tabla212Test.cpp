@@ -1,6 +1,6 @@
 // Table 2.1.2: stacks stored and read back with the sweep of replaced rows, the exemption of
 // small or gas-burning equipment, the flow check, the exempt-point removal, the velocity cell
-// rule and the form opened by name, saved and reloaded.
+// rule and the form opened by name, saved and reloaded, with keys typed through its grid.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -16,6 +16,7 @@
 #include "sections/sec2/chimeneas/datos/Tabla212.h"
 #include "sections/sec2/chimeneas/frmSec2_12.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/support/CantidadesTecleadas.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::pruebas {
@@ -157,16 +158,6 @@ TEST(Criterio73, QuitaSoloElPuntoExentoIgual) {
   EXPECT_EQ(sec2::Quita_Exentos(QStringLiteral("11, 1"), {QStringLiteral("1")}), QStringLiteral("11"));
 }
 
-TEST(EditorTipoE, AceptaNumerosNyND) {
-  struct Caso {
-    const char* texto;
-    bool valido;
-  };
-  for (const Caso& c : {Caso{"N", true}, Caso{"nd", true}, Caso{" ND ", true}, Caso{"12.5", true}, Caso{"3.", true},
-                        Caso{"D", false}, Caso{"NDX", false}, Caso{".", false}, Caso{"", false}, Caso{"N1", false}})
-    EXPECT_EQ(sec2::Texto_Valido_Tipo_E(QString::fromLatin1(c.texto)), c.valido) << c.texto;
-}
-
 TEST_F(Tabla212, LaFormaGuardaYRecargaSusChimeneas) {
   ui.ToleraMensajes(true);
   auto* forma = dynamic_cast<sec2::frmSec2_12*>(core::Abre_Forma(QStringLiteral("frmSec2_12")));
@@ -187,33 +178,78 @@ TEST_F(Tabla212, LaFormaGuardaYRecargaSusChimeneas) {
   EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("1"));
 }
 
-// Typing into the velocity cell: "n" and "nd" stay as typed, a number stays, a leading "D" or a
-// third letter empties the cell; the height cell takes digits and a point only.
-TEST_F(Tabla212, ElEditorDeVelocidadAceptaNumerosNyND) {
+// Typing through the grid: the key that opens the editor is its first key, Enter passes the hidden
+// pressure and dry-fraction columns, so the values meant for the visible cells land there; a
+// report filled this way can pass the flow check.
+TEST_F(Tabla212, LasTeclasLleganALasCeldasVisibles) {
+  Criterio(81);
+  ui.ToleraMensajes(true);
   auto* forma = dynamic_cast<sec2::frmSec2_12*>(core::Abre_Forma(QStringLiteral("frmSec2_12")));
   ASSERT_NE(forma, nullptr);
   forma->show();
   ui::FlexGrid& g = *forma->mshGrid;
-  auto escribe = [&](int col, const char* teclas) {
-    g.SetTextMatrix(1, col, QString());
-    g.SetRow(1);
-    g.SetCol(col);
-    g.setFocus();
-    QTest::keyClick(&g, Qt::Key_Return);
-    EXPECT_TRUE(forma->Text1->Visible());
-    QTest::keyClicks(forma->Text1, QString::fromLatin1(teclas));
-    const QString celda = g.TextMatrix(1, col);
-    QTest::keyClick(forma->Text1, Qt::Key_Escape);
-    return celda;
-  };
-  EXPECT_EQ(escribe(sec2::kColVelocidad212, "n"), "n");
-  EXPECT_EQ(escribe(sec2::kColVelocidad212, "nd"), "nd");
-  EXPECT_EQ(escribe(sec2::kColVelocidad212, "12.5"), "12.5");
-  EXPECT_EQ(escribe(sec2::kColVelocidad212, "d"), "");
-  EXPECT_EQ(escribe(sec2::kColVelocidad212, "ndn"), "");
-  EXPECT_EQ(escribe(sec2::kColTemperatura212, "ND"), "ND");
-  EXPECT_EQ(escribe(sec2::kColAltura1_212, "1a2.5"), "12.5");
-  EXPECT_EQ(escribe(sec2::kColAltura1_212, "n"), "");
+  g.SetTextMatrix(1, 2, QStringLiteral("21"));
+  g.SetTextMatrix(1, 3, QStringLiteral("1"));
+  Teclea_En_Celda(ui, g, 1, 1, QStringLiteral("Ducto 1⏎"));
+  EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("Ducto 1"));
+  Teclea_En_Celda(ui, g, 1, 4, QStringLiteral("20⏎18⏎0.5⏎10⏎117.8⏎150⏎"));
+  const QStringList celdas = {g.TextMatrix(1, 4),  g.TextMatrix(1, 5), g.TextMatrix(1, 6),
+                              g.TextMatrix(1, 7),  g.TextMatrix(1, 8), g.TextMatrix(1, 9),
+                              g.TextMatrix(1, 10), g.TextMatrix(1, 11)};
+  EXPECT_EQ(celdas, (QStringList{"20", "18", "0.5", "10", "", "", "117.8", "150"}));
+  forma->cmdGuardar->Click();
+  auto rs = Base().OpenRecordset(QStringLiteral("SELECT duce_dint, duce_vfg, duce_pdg, duce_fse, duce_gavo, "
+                                                "duce_tms FROM DUCTEMI WHERE duce_clve_sis = ?"),
+                                 {Clave()}, db::dbOpenSnapshot);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_DOUBLE_EQ(rs.Fields(0).Value().toDouble(), 0.5);
+  EXPECT_EQ(rs.Fields(1).Value().toString(), QStringLiteral("10"));
+  EXPECT_TRUE(rs.Fields(2).Value().isNull());
+  EXPECT_TRUE(rs.Fields(3).Value().isNull());
+  EXPECT_EQ(rs.Fields(4).Value().toString(), QStringLiteral("117.8"));
+  EXPECT_EQ(rs.Fields(5).Value().toString(), QStringLiteral("150"));
+  rs.Close();
+  // 117.8 m3/min is far from the 1008 the stack's data give: the check says so.
+  EXPECT_EQ(Resultado(81, "ctre_ok"), "0");
+
+  // The flow the stack's data give at 25 degrees passes, with no pressure or dry fraction stored.
+  Teclea_En_Celda(ui, g, 1, 6, QStringLiteral("1⏎1⏎572.5⏎25⏎"));
+  forma->cmdGuardar->Click();
+  EXPECT_EQ(Resultado(81, "ctre_ok"), "1");
+}
+
+// Every number column of the table: the keys typed and what the cell then holds; velocity, flow
+// and temperature also take "ND". A refused key says why and leaves what was typed before it.
+TEST_F(Tabla212, TablaDeTeclasDeLasColumnasNumericas) {
+  ui.ToleraMensajes(true);
+  auto* forma = dynamic_cast<sec2::frmSec2_12*>(core::Abre_Forma(QStringLiteral("frmSec2_12")));
+  ASSERT_NE(forma, nullptr);
+  forma->show();
+  ui::FlexGrid& g = *forma->mshGrid;
+  Verifica_Teclas(ui, g, 1,
+                  {{4, "1.5", "1.5", ""},
+                   {4, "7,500⏎", "7500", ""},
+                   {4, "1,5⏎", "1,5", "coma"},
+                   {4, "x5", "", "solo admite números"},
+                   {4, "1..5", "1.", "ya tiene un punto"},
+                   {6, "12.5.3", "12.5", "ya tiene un punto"},
+                   {6, "0.5", "0.5", ""},
+                   {7, "nd", "nd", ""},
+                   {7, "ndx", "nd", "Escriba un número o ND"},
+                   {10, "d", "", "Escriba un número o ND"},
+                   {11, "ND⏎", "ND", ""}},
+                  [forma] {
+                    if (forma->Text1->isVisible()) QTest::keyClick(forma->Text1, Qt::Key_Escape);
+                  });
+  // A height that does not read stops the save with its reason; nothing is stored.
+  const Renglon212 f = Fila(QStringLiteral("Caldera"), QStringLiteral("21"), QStringLiteral("1"));
+  for (int c = 1; c < sec2::kColumnas212; ++c) g.SetTextMatrix(1, c, f[c]);
+  g.SetTextMatrix(1, 4, QStringLiteral("1,5"));
+  const size_t antes = ui.Mensajes().size();
+  forma->cmdGuardar->Click();
+  ASSERT_GT(ui.Mensajes().size(), antes);
+  EXPECT_TRUE(ui.Mensajes()[antes].texto.contains(QStringLiteral("\"1,5\"")));
+  EXPECT_TRUE(sec2::Lee_Chimeneas(Base(), Clave()).empty());
 }
 
 // Two stacks with no velocity, no temperature and low heights: one at process 1 ("1") and one at

@@ -2,14 +2,19 @@
 // reload, and the criteria its save records.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "core/Globales.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec2/emisiones/frmSec2_3temp.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/support/CantidadesTecleadas.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/Tecleo.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -137,12 +142,14 @@ TEST_F(FormaEmisiones, LosEditoresAceptanLoQueCorrespondeASuColumna) {
   g.SetTextMatrix(2, 2, QStringLiteral("12.5"));
   g.SetRow(2);
   g.SetCol(2);
-  // A letter on a quantity opens the editor on the value it had: nothing is lost.
+  // A letter on a quantity is refused with its reason and the editor keeps the value it had.
+  servicio.EsperaMensaje(QStringLiteral("solo admite números"));
   int tecla = 'x';
   emit g.KeyPress(tecla);
   ASSERT_TRUE(f->Text1->isVisible());
   EXPECT_EQ(f->Text1->Text(), "12.5");
   EXPECT_EQ(g.TextMatrix(2, 2), "12.5");
+  servicio.EsperaMensaje(QStringLiteral("solo admite números"));
   tecla = 'x';
   emit f->Text1->KeyPress(tecla);
   EXPECT_EQ(tecla, 0);
@@ -181,6 +188,54 @@ TEST_F(FormaEmisiones, LosEditoresAceptanLoQueCorrespondeASuColumna) {
     EXPECT_EQ(t != 0, k != '(' && k != '*') << char(k);
   }
 }
+
+// A second point, a letter or a lone "." never turn a stored quantity into an incomplete row
+// that the save deletes: the save stops on them and says why, and the stored row stays.
+TEST_F(FormaEmisiones, UnaCantidadQueNoSeLeeNoBorraElRenglonGuardado) {
+  servicio.ToleraMensajes(true);
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  Fila(g, 2, {"P1", "1.5", "ton", "MD"});
+  f->cmdGuardar->Click();
+  ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM EMIATM"), 1);
+  for (const char* teclas : {"⏎⌫⌫⌫.", "⏎⌫⌫⌫1,5⏎"}) {
+    SCOPED_TRACE(teclas);
+    g.SetTextMatrix(2, 2, QStringLiteral("1.5"));
+    Teclea_En_Celda(servicio, g, 2, 2, QString::fromUtf8(teclas));
+    if (f->Text1->isVisible()) QTest::keyClick(f->Text1, Qt::Key_Escape);
+    const size_t antes = servicio.Mensajes().size();
+    f->cmdGuardar->Click();
+    ASSERT_GT(servicio.Mensajes().size(), antes);
+    EXPECT_TRUE(servicio.Mensajes()[antes].texto.contains(QStringLiteral("No se puede guardar")))
+        << servicio.Mensajes()[antes].texto.toStdString();
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM EMIATM WHERE eatm_cant = 1.5"), 1);
+  }
+}
+
+class CantidadTecleada23 : public FormaEmisiones, public ::testing::WithParamInterface<CasoCantidad> {};
+
+TEST_P(CantidadTecleada23, EmisionAnual) {
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  Fila(g, 2, {"P1", "", "ton", "MD"});
+  Verifica_Caso_Cantidad(servicio,
+                         {&g, 2, 2,
+                          [f] {
+                            if (f->Text1->isVisible()) QTest::keyClick(f->Text1, Qt::Key_Escape);
+                          },
+                          [f] { f->cmdGuardar->Click(); },
+                          [this] {
+                            QStringList r;
+                            auto rs = Base().OpenRecordset(QStringLiteral("SELECT eatm_cant FROM EMIATM"),
+                                                           db::dbOpenSnapshot);
+                            for (; !rs.Eof(); rs.MoveNext()) r << rs.Fields(0).Value().toString();
+                            rs.Close();
+                            return r;
+                          }},
+                         GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, CantidadTecleada23, ::testing::ValuesIn(kCasosCantidad));
 
 }  // namespace
 }  // namespace zqv::pruebas

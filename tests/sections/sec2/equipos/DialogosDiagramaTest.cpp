@@ -61,15 +61,16 @@ class DialogosDiagrama : public BaseAbierta {
   ServicioUIGuionado ui;
 };
 
-TEST(LeeNumeroTecleado, ComaDecimalYAgrupacion) {
-  EXPECT_DOUBLE_EQ(*sec2::Lee_Numero_Tecleado(QStringLiteral("12,5")), 12.5);
-  EXPECT_DOUBLE_EQ(*sec2::Lee_Numero_Tecleado(QStringLiteral("12.5")), 12.5);
-  EXPECT_DOUBLE_EQ(*sec2::Lee_Numero_Tecleado(QStringLiteral("1,234.5")), 1234.5);
-  EXPECT_DOUBLE_EQ(*sec2::Lee_Numero_Tecleado(QString()), 0.0);
-  EXPECT_FALSE(sec2::Lee_Numero_Tecleado(QStringLiteral("1,2,3")).has_value());
-  EXPECT_FALSE(sec2::Lee_Numero_Tecleado(QStringLiteral("12.5.1")).has_value());
-  EXPECT_EQ(sec2::Numero_Con_Punto(QStringLiteral(" 12,5")), "12.5");
-  EXPECT_EQ(sec2::Numero_Con_Punto(QStringLiteral("1,2,3")), "1,2,3");
+// The dialog reads numbers as every box does: "," only groups thousands, so "7,500" hours are
+// seven thousand five hundred and "12,5" is refused instead of read as 12.5.
+TEST(NumeroDelDialogo, ComaSoloAgrupaMiles) {
+  EXPECT_DOUBLE_EQ(sec2::Numero_O_Error(QStringLiteral("7,500"), QStringLiteral("Horas")), 7500.0);
+  EXPECT_DOUBLE_EQ(sec2::Numero_O_Error(QStringLiteral("1,234.5"), QStringLiteral("Horas")), 1234.5);
+  EXPECT_DOUBLE_EQ(sec2::Numero_O_Error(QStringLiteral("12.5"), QStringLiteral("Horas")), 12.5);
+  EXPECT_DOUBLE_EQ(sec2::Numero_O_Error(QString(), QStringLiteral("Horas")), 0.0);
+  for (const char* t : {"12,5", "1,2,3", "12.5.1", "x5"})
+    EXPECT_THROW(sec2::Numero_O_Error(QString::fromLatin1(t), QStringLiteral("Horas")), std::invalid_argument)
+        << t;
 }
 
 TEST_F(DialogosDiagrama, Tabla211IdaYVueltaConYSinQuemador) {
@@ -79,16 +80,17 @@ TEST_F(DialogosDiagrama, Tabla211IdaYVueltaConYSinQuemador) {
   EXPECT_TRUE(core::G().gsSeleccion[0].isEmpty());
   EXPECT_EQ(d->msfGrid->Rows(), 2);
   core::Selecciona_Elemento_Lista(*d->cboCATEQUIPO, QStringLiteral("028"), true);
-  d->TxtTmeOper->SetText(QStringLiteral("12,5"));
+  // Hours typed with a thousands comma are 7500, shown without it once the box is left.
+  d->TxtTmeOper->SetText(QStringLiteral("7,500"));
   emit d->TxtTmeOper->LostFocus();
-  EXPECT_EQ(d->TxtTmeOper->Text(), "12.50");
+  EXPECT_EQ(d->TxtTmeOper->Text(), "7500");
   d->OptTipoEmis[0]->SetValue(true);
   d->TxtCanEq->SetText(QStringLiteral("5"));
   core::Selecciona_Elemento_Lista(*d->CboUniEq, QStringLiteral("cc"), true);
   core::Selecciona_Elemento_Lista(*d->cboCATTIQUE, QStringLiteral("331"), true);
   ui::FlexGrid& g = *d->msfGrid;
   g.SetTextMatrix(1, 1, QStringLiteral("GN"));
-  g.SetTextMatrix(1, 2, QStringLiteral("10,5"));
+  g.SetTextMatrix(1, 2, QStringLiteral("10.5"));
   g.SetTextMatrix(1, 3, QStringLiteral("m3"));
   d->Agrega_Renglon_a_Grid();
   g.SetTextMatrix(2, 1, QStringLiteral("DF"));  // no quantity: skipped
@@ -101,7 +103,7 @@ TEST_F(DialogosDiagrama, Tabla211IdaYVueltaConYSinQuemador) {
       "prco_clve_sis = ?");
   const QString conscomb = QStringLiteral(
       "SELECT comb_ptem, comb_tecom, comb_conc, comb_conu FROM CONSCOMB WHERE comb_clve_sis = ?");
-  EXPECT_EQ(Filas(procom), QStringList{"7|028|12.5|C|5|26|331"});
+  EXPECT_EQ(Filas(procom), QStringList{"7|028|7500|C|5|26|331"});
   EXPECT_EQ(Filas(conscomb), QStringList{"7|GN|10.5|8"});
   EXPECT_EQ(g.Rows(), 2);
   EXPECT_TRUE(g.TextMatrix(1, 3).startsWith(QStringLiteral("m3  ")));
@@ -109,13 +111,13 @@ TEST_F(DialogosDiagrama, Tabla211IdaYVueltaConYSinQuemador) {
   // No burner type: the second save edits the same row and keeps the process's fuels.
   d->cboCATTIQUE->SetListIndex(-1);
   d->cmdGuardar->Click();
-  EXPECT_EQ(Filas(procom), QStringList{"7|028|12.5|C|5|26|<null>"});
+  EXPECT_EQ(Filas(procom), QStringList{"7|028|7500|C|5|26|<null>"});
   EXPECT_EQ(Filas(conscomb), QStringList{"7|GN|10.5|8"});
 
   // A capacity without a unit is stored as 0 with no unit.
   d->CboUniEq->SetListIndex(-1);
   d->cmdGuardar->Click();
-  EXPECT_EQ(Filas(procom), QStringList{"7|028|12.5|C|0|<null>|<null>"});
+  EXPECT_EQ(Filas(procom), QStringList{"7|028|7500|C|0|<null>|<null>"});
   EXPECT_EQ(d->TxtCanEq->Text(), "0");
 }
 
@@ -131,7 +133,7 @@ TEST_F(DialogosDiagrama, Tabla211FaltantesYNumeroIlegibleNoEscribenNada) {
   d->txtOtros->SetText(QStringLiteral("Horno propio"));
   d->TxtTmeOper->SetText(QStringLiteral("1,2,3"));
   d->OptTipoEmis[1]->SetValue(true);
-  ui.EsperaMensaje(QStringLiteral("no es un número válido"));
+  ui.EsperaMensaje(QStringLiteral("La coma solo separa miles"));
   d->cmdGuardar->Click();
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM PROCOM")), 0);
 }
@@ -167,7 +169,7 @@ TEST_F(DialogosDiagrama, ChimeneaIdaYVueltaConPuntosDesconocidos) {
   EXPECT_EQ(d->txtDato[2]->Text(), "");
   d->txtDato[0]->SetText(QStringLiteral("Chimenea 1"));
   d->txtDato[1]->SetText(QStringLiteral("3,5"));
-  d->txtDato[2]->SetText(QStringLiteral("12,5"));
+  d->txtDato[2]->SetText(QStringLiteral("12.5"));
   d->Guarda_Datos_Chimenea();
   d->txtDato[1]->SetText(QStringLiteral("3,7"));
   d->Guarda_Datos_Chimenea();
@@ -200,7 +202,7 @@ TEST_F(DialogosDiagrama, EmisionPorContaminanteConMetodoYOtroContaminante) {
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->Caption(), "Compuestos Organicos Volatiles");
   EXPECT_EQ(d->Contaminante(), "CO");
-  d->txtCantidad->SetText(QStringLiteral("12,5"));
+  d->txtCantidad->SetText(QStringLiteral("12.5"));
   core::Selecciona_Elemento_Lista(*d->cboCATUNID, QStringLiteral("kg"), true);
   core::Selecciona_Elemento_Lista(*d->cboCATMES, QStringLiteral("FE-AP42"), true);
   EXPECT_FALSE(d->txtOtroMetodo->isHidden());

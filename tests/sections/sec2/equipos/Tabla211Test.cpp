@@ -16,7 +16,9 @@
 #include "sections/sec2/equipos/datos/Tabla211.h"
 #include "sections/sec2/equipos/frmSec2_11.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/support/CantidadesTecleadas.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/Tecleo.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -280,32 +282,86 @@ TEST_F(Tabla211, UnPuntoSinProcesoSeRechazaConMensaje) {
   EXPECT_TRUE(Procom().isEmpty());
 }
 
-TEST_F(Tabla211, LaCantidadDeCombustibleSeEscribeConSuMascara) {
+// The number cells show a stored value as it was typed (no mask rounds it), and the key that
+// opens the editor is its first key: 7 then 5 is 75, not 7.5.
+TEST_F(Tabla211, LasCantidadesSeEscribenComoSeTeclean) {
   sec2::frmSec2_11* f = Abre();
   ASSERT_NE(f, nullptr);
   f->show();
   ui::FlexGrid& g = *f->mshGrid;
-  g.SetRow(3);
-  g.SetCol(sec2::kColCantidad211);
-  g.setFocus();
-  // Typed digits stay as typed: 7 then 5 is 75, not 7.5.
-  QTest::keyClick(&g, Qt::Key_7);
+  ui.ToleraMensajes(true);
+  Teclea_En_Celda(ui, g, 3, sec2::kColCantidad211, QStringLiteral("75"));
   ASSERT_TRUE(f->Text2->isVisible());
-  EXPECT_EQ(f->Text2->Text(), "7");
-  QTest::keyClick(f->Text2, Qt::Key_5);
   EXPECT_EQ(g.TextMatrix(3, sec2::kColCantidad211), "75");
   QTest::keyClick(f->Text2, Qt::Key_Escape);
-  // Opened on a whole stored value, the pattern keeps the point.
-  g.SetTextMatrix(3, sec2::kColCantidad211, QStringLiteral("7"));
-  g.setFocus();
-  QTest::keyClick(&g, Qt::Key_Return);
-  EXPECT_EQ(f->Text2->Text(), "7.");
-  QTest::keyClick(f->Text2, Qt::Key_Escape);
+  g.SetTextMatrix(3, sec2::kColCantidad211, QStringLiteral("0.00005"));
+  Teclea_En_Celda(ui, g, 3, sec2::kColCantidad211, QStringLiteral("⏎"));
+  EXPECT_EQ(f->Text2->Text(), "0.00005");
+  QTest::keyClick(f->Text2, Qt::Key_Return);
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColCantidad211), "0.00005");
+  // The hours of a year end at 8784: the key that would pass them is refused, not the text.
+  g.SetTextMatrix(3, sec2::kColHoras211, QString());
+  const Tecleo t = Teclea_En_Celda(ui, g, 3, sec2::kColHoras211, QStringLiteral("9000"));
+  EXPECT_TRUE(t.mensajes.contains(QStringLiteral("mayor que 8784"))) << t.mensajes.toStdString();
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColHoras211), "900");
+}
 
-  g.SetTextMatrix(3, sec2::kColCantidad211, QStringLiteral("2.34567"));
-  g.setFocus();
-  QTest::keyClick(&g, Qt::Key_Return);
-  EXPECT_EQ(f->Text2->Text(), "2.346");
+class CantidadTecleada211 : public Tabla211, public ::testing::WithParamInterface<CasoCantidad> {};
+
+TEST_P(CantidadTecleada211, ConsumoAnualDeCombustible) {
+  sec2::frmSec2_11* f = Abre();
+  ASSERT_NE(f, nullptr);
+  f->show();
+  ui::FlexGrid& g = *f->mshGrid;
+  Escribe(
+      g, 3,
+      Fila(kCaldera, QStringLiteral("P1"), QStringLiteral("100"), QStringLiteral("C"), QStringLiteral("5"),
+           QStringLiteral("1"), QStringLiteral("GN"), QString(), QStringLiteral("m3")));
+  Verifica_Caso_Cantidad(ui,
+                         {&g, 3, sec2::kColCantidad211,
+                          [f] {
+                            if (f->Text2->isVisible()) QTest::keyClick(f->Text2, Qt::Key_Escape);
+                          },
+                          [f] { f->cmdGuardar->Click(); },
+                          [this] {
+                            QStringList cantidades;
+                            for (const QString& r : Conscomb()) cantidades << r.section(u'|', 3, 3);
+                            return cantidades;
+                          }},
+                         GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, CantidadTecleada211, ::testing::ValuesIn(kCasosCantidad));
+
+// The design capacity is typed in its own column beside the emission type and stored, so a table
+// filled through the form can pass the capacity (57) and fuel-against-capacity (68) checks.
+TEST_F(Tabla211, LaCapacidadDeDisenoSeCapturaYCumpleLosCriterios57y68) {
+  for (int id : {57, 68}) Criterio(id);
+  sec2::frmSec2_11* f = Abre();
+  ASSERT_NE(f, nullptr);
+  f->show();
+  ui::FlexGrid& g = *f->mshGrid;
+  EXPECT_GT(g.ColWidth(sec2::kColDiseno211), 0);
+  EXPECT_EQ(g.TextMatrix(0, sec2::kColDiseno211), QStringLiteral("Capacidad de Diseño del equipo"));
+  EXPECT_EQ(g.TextMatrix(2, sec2::kColDiseno211), QStringLiteral("Cantidad"));
+  Escribe(
+      g, 3,
+      Fila(kCaldera, QStringLiteral("P1"), QStringLiteral("100"), QStringLiteral("C"), QStringLiteral("5"),
+           QStringLiteral("1"), QStringLiteral("GN"), QStringLiteral("10"), QStringLiteral("m3")));
+  ui.ToleraMensajes(true);
+  // Enter after the emission type lands in the design capacity, then in the operating capacity.
+  Teclea_En_Celda(ui, g, 3, sec2::kColDiseno211, QStringLiteral("12.5⏎"));
+  EXPECT_EQ(g.Col(), sec2::kColCapacidad211);
+  f->cmdGuardar->Click();
+  auto rs = Base().OpenRecordset(QStringLiteral("SELECT prco_ccde FROM PROCOM WHERE prco_clve_sis = ?"),
+                                 {Clave()}, db::dbOpenSnapshot);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_DOUBLE_EQ(rs.Fields(0).Value().toDouble(), 12.5);
+  rs.Close();
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColDiseno211), QStringLiteral("12.5"));
+  EXPECT_EQ(Resultado(57, "ctre_ok"), "1");
+  // 12.5 MJ/h for 100 h burns at most 32 m3 of natural gas: 10 m3 pass.
+  EXPECT_EQ(Resultado(68, "ctre_ok"), "1");
 }
 
 TEST_F(Tabla211, HorasAnualesPorSemanasYAnioBisiestoDelReporte) {

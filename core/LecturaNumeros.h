@@ -1,0 +1,45 @@
+#pragma once
+// The one reader of the numbers a user types into a cell, an editor or a box, and the one writer
+// of numbers into grids and printed pages. "." is the decimal point; "," only groups thousands in
+// threes ("7,500", "1,234,567.5"), never stands for the point; letters, a second point and a sign
+// where none is admitted are refused. What cannot be read is refused with a message in the
+// program's own words, never read as another number or as 0.
+#include <QString>
+#include <QVariant>
+
+namespace zqv::core {
+
+struct NumeroLeido {
+  enum Estado { Vacio, Valido, Invalido };
+  Estado estado = Vacio;
+  double valor = 0;
+  // The text as typed without blanks and thousands commas ("7500" for " 7,500"), when valid.
+  QString texto;
+  // Why the text is refused, when invalid.
+  QString mensaje;
+  bool Es_Valido() const { return estado == Valido; }
+  bool Es_Vacio() const { return estado == Vacio; }
+};
+
+// A whole typed number: blanks around it, a leading "-" only when `admiteSigno`, digits with at
+// most one "." and thousands commas in groups of three. A text of blanks is Vacio.
+NumeroLeido Lee_Numero(const QString& texto, bool admiteSigno = false);
+
+// What a writer stores for a typed text: Null for a blank, the number for one that reads. A text
+// that does not read raises ErrorSistema 13 with its refusal and `campo`, so nothing is ever stored
+// as another number than the one typed.
+QVariant Valor_Numero(const QString& texto, const QString& campo, bool admiteSigno = false);
+// The same for the columns that have always stored a blank as 0.
+double Numero_O_Cero(const QString& texto, const QString& campo, bool admiteSigno = false);
+
+// The refusal of a text being typed: empty while the text can still be completed into a number
+// ("", "-", ".", "7," and "1,5" can), otherwise the message that refuses the key that made it.
+QString Rechazo_Numero_Parcial(const QString& texto, bool admiteSigno = false);
+
+// A number in plain decimals with "." as the point and no exponent, to fifteen significant digits
+// without trailing zeros: 0.00005 gives "0.00005", 1e20 "100000000000000000000", 2.0 "2".
+QString Texto_Numero(double valor);
+// A stored number as a grid shows it: Null as the empty text, anything else as Texto_Numero.
+QString Texto_Numero(const QVariant& valor);
+
+}  // namespace zqv::core

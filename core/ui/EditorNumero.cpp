@@ -1,0 +1,96 @@
+#include "core/ui/EditorNumero.h"
+
+#include <algorithm>
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
+#include "platform/ui/TextBox.h"
+
+namespace zqv::core {
+
+namespace {
+
+bool Es_Letra(QChar c) { return c.isLetter(); }
+
+}  // namespace
+
+QString Texto_Con_Tecla(const ui::TextBox& caja, int KeyAscii) {
+  QString texto = caja.Text();
+  texto.replace(caja.SelStart(), caja.SelLength(), ui::CaracterAnsi(KeyAscii));
+  return texto;
+}
+
+QString Rechazo_Numero(const QString& texto, const ReglaNumero& regla, bool parcial) {
+  const QString t = texto.trimmed();
+  const QString mayusculas = t.toUpper();
+  for (const QString& codigo : regla.codigos)
+    if (mayusculas == codigo || (parcial && !mayusculas.isEmpty() && codigo.startsWith(mayusculas)))
+      return {};
+  QString rechazo;
+  double valor = 0;
+  if (parcial) {
+    rechazo = Rechazo_Numero_Parcial(t, regla.admiteSigno);
+    const NumeroLeido n = Lee_Numero(t, regla.admiteSigno);
+    if (n.Es_Valido()) valor = n.valor;
+  } else {
+    const NumeroLeido n = Lee_Numero(t, regla.admiteSigno);
+    rechazo = n.mensaje;
+    valor = n.valor;
+  }
+  if (rechazo.isEmpty() && regla.entero && t.contains(u'.'))
+    rechazo = QStringLiteral("Escriba un número entero, sin decimales.");
+  if (!rechazo.isEmpty()) {
+    if (!regla.codigos.isEmpty() && std::any_of(t.begin(), t.end(), Es_Letra))
+      return QStringLiteral("Escriba un número o %1.").arg(regla.codigos.join(QStringLiteral(" o ")));
+    return rechazo;
+  }
+  if (valor > regla.maximo)
+    return QStringLiteral("El valor no puede ser mayor que %1.").arg(Texto_Numero(regla.maximo));
+  return {};
+}
+
+bool Filtra_Tecla_Numero(ui::TextBox& caja, int& KeyAscii, const ReglaNumero& regla) {
+  if (KeyAscii < 32 || KeyAscii == 127) return true;
+  // A key that the box's length limit stops goes nowhere: there is nothing to refuse.
+  if (caja.SelLength() == 0 && caja.MaxLength() > 0 && caja.Text().size() >= caja.MaxLength()) return true;
+  const QString rechazo = Rechazo_Numero(Texto_Con_Tecla(caja, KeyAscii), regla, true);
+  if (rechazo.isEmpty()) return true;
+  KeyAscii = 0;
+  ui::MsgBox(rechazo, ui::vbExclamation, kTituloCantidad);
+  return false;
+}
+
+bool Confirma_Numero(ui::TextBox& caja, const ReglaNumero& regla) {
+  const QString rechazo = Rechazo_Numero(caja.Text(), regla, false);
+  if (!caja.Text().trimmed().isEmpty() && !rechazo.isEmpty()) {
+    ui::MsgBox(rechazo, ui::vbExclamation, kTituloCantidad);
+    caja.SetFocus();
+    caja.selectAll();
+    return false;
+  }
+  const QString mayusculas = caja.Text().trimmed().toUpper();
+  QString limpio =
+      regla.codigos.contains(mayusculas) ? mayusculas : Lee_Numero(caja.Text(), regla.admiteSigno).texto;
+  if (!limpio.isEmpty() && caja.Text().trimmed() != limpio) caja.SetText(limpio);
+  return true;
+}
+
+bool Revisa_Numeros_Grid(ui::FlexGrid& grid, int primeraFila, const std::vector<int>& columnas,
+                         const QString& titulo, const ReglaNumero& regla) {
+  for (int fila = primeraFila; fila < grid.Rows(); ++fila)
+    for (int columna : columnas) {
+      const QString texto = grid.TextMatrix(fila, columna).trimmed();
+      if (texto.isEmpty()) continue;
+      const QString rechazo = Rechazo_Numero(texto, regla, false);
+      if (rechazo.isEmpty()) continue;
+      grid.SetRow(fila);
+      grid.SetCol(columna);
+      ui::MsgBox(QStringLiteral("No se puede guardar \"%1\".").arg(texto) + QStringLiteral("\r\n") + rechazo,
+                 ui::vbExclamation, titulo);
+      return false;
+    }
+  return true;
+}
+
+}  // namespace zqv::core

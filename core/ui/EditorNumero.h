@@ -1,0 +1,57 @@
+#pragma once
+// The number boxes of the grids and forms read what is typed with the one reader of
+// core/LecturaNumeros: a key that no later key could turn into a number is refused where it is
+// typed, a text that is not a number is refused before the editor is left, and a cell that does
+// not hold one is refused before it is stored. Every refusal says why in a message.
+#include <QString>
+#include <QStringList>
+#include <limits>
+#include <vector>
+
+#include "core/LecturaNumeros.h"
+
+namespace zqv::ui {
+class FlexGrid;
+class TextBox;
+}  // namespace zqv::ui
+
+namespace zqv::core {
+
+// What a number box or column takes besides a plain number.
+struct ReglaNumero {
+  bool admiteSigno = false;
+  // The largest value it takes (a percentage 100, the hours of a year 8784).
+  double maximo = std::numeric_limits<double>::infinity();
+  // Whole texts taken instead of a number ("ND" not available), in upper case.
+  QStringList codigos;
+  // A count: no decimal point.
+  bool entero = false;
+};
+
+// The title of the refusals.
+inline const QString kTituloCantidad = QStringLiteral("Verifique la cantidad");
+
+// The text a box would hold after the key: the character in place of its selection.
+QString Texto_Con_Tecla(const ui::TextBox& caja, int KeyAscii);
+
+// Empty when `texto` is a number (or one of the rule's codes) the rule takes, or with `parcial`
+// the beginning of one; else the reason it is refused.
+QString Rechazo_Numero(const QString& texto, const ReglaNumero& regla, bool parcial);
+
+// For a KeyPress handler of a number box: Backspace, Enter, Escape and control keys pass as they
+// are; any other key passes when the box's text with it can still become what the rule takes.
+// A key that cannot is discarded (KeyAscii = 0) and its reason shown. Returns whether it passed.
+bool Filtra_Tecla_Numero(ui::TextBox& caja, int& KeyAscii, const ReglaNumero& regla = {});
+
+// Before a number editor is left by Enter or Tab: a text that is not what the rule takes is
+// refused with its reason and the box keeps it, selected, with the focus (false). A number typed
+// with thousands commas is rewritten without them, a code in upper case; an empty box passes.
+bool Confirma_Numero(ui::TextBox& caja, const ReglaNumero& regla = {});
+
+// Before a save: every cell of `columnas` from `primeraFila` down that holds text must be what the
+// rule takes. The first that is not becomes the current cell and is refused, with its text and
+// the reason, under `titulo`; false then.
+bool Revisa_Numeros_Grid(ui::FlexGrid& grid, int primeraFila, const std::vector<int>& columnas,
+                         const QString& titulo, const ReglaNumero& regla = {});
+
+}  // namespace zqv::core

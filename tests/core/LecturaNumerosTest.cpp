@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/LecturaNumeros.h"
+
+using namespace zqv::core;
+
+namespace {
+
+struct Lectura {
+  const char* texto;
+  bool signo;
+  NumeroLeido::Estado estado;
+  double valor;
+  const char* guardado;  // the text kept, when valid
+  const char* mensaje;   // part of the refusal, when invalid
+};
+
+void PrintTo(const Lectura& c, std::ostream* os) { *os << '"' << c.texto << '"' << (c.signo ? " ±" : ""); }
+
+class LeeNumero : public ::testing::TestWithParam<Lectura> {};
+
+TEST_P(LeeNumero, DaElValorEscritoOUnRechazoClaro) {
+  const Lectura c = GetParam();
+  const NumeroLeido n = Lee_Numero(QString::fromUtf8(c.texto), c.signo);
+  EXPECT_EQ(n.estado, c.estado);
+  if (c.estado == NumeroLeido::Valido) {
+    EXPECT_DOUBLE_EQ(n.valor, c.valor);
+    EXPECT_EQ(n.texto, QString::fromUtf8(c.guardado));
+    EXPECT_TRUE(n.mensaje.isEmpty());
+  } else {
+    EXPECT_EQ(n.valor, 0);
+    EXPECT_TRUE(n.mensaje.contains(QString::fromUtf8(c.mensaje))) << n.mensaje.toStdString();
+  }
+}
+
+constexpr auto V = NumeroLeido::Valido;
+constexpr auto I = NumeroLeido::Invalido;
+constexpr auto N = NumeroLeido::Vacio;
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LeeNumero,
+    ::testing::Values(
+        Lectura{"1.5", false, V, 1.5, "1.5", ""}, Lectura{" 12.300 ", false, V, 12.3, "12.300", ""},
+        Lectura{".5", false, V, 0.5, ".5", ""}, Lectura{"5.", false, V, 5, "5.", ""},
+        Lectura{"0.00005", false, V, 0.00005, "0.00005", ""},
+        // A comma groups thousands in threes; it is never the decimal point.
+        Lectura{"7,500", false, V, 7500, "7500", ""},
+        Lectura{"1,234,567.25", false, V, 1234567.25, "1234567.25", ""},
+        Lectura{"1,5", false, I, 0, "", "coma solo separa miles"},
+        Lectura{"12,5", false, I, 0, "", "grupos de tres"}, Lectura{"1234,500", false, I, 0, "", "coma"},
+        Lectura{"1,50,000", false, I, 0, "", "coma"}, Lectura{",500", false, I, 0, "", "coma"},
+        Lectura{"1.500,5", false, I, 0, "", "coma"}, Lectura{"7,500.", false, V, 7500, "7500.", ""},
+        // Letters, a second point and signs are refused, never read as 0 or as part of a number.
+        Lectura{"x5", false, I, 0, "", "solo admite números"},
+        Lectura{"5x", false, I, 0, "", "solo admite números"},
+        Lectura{"1e5", false, I, 0, "", "solo admite números"},
+        Lectura{"1..5", false, I, 0, "", "ya tiene un punto"},
+        Lectura{"12.5.3", false, I, 0, "", "ya tiene un punto"}, Lectura{".", false, I, 0, "", "con números"},
+        Lectura{"-", true, I, 0, "", "con números"}, Lectura{"-3", false, I, 0, "", "negativa"},
+        Lectura{"-3.5", true, V, -3.5, "-3.5", ""}, Lectura{"3-", true, I, 0, "", "al principio"},
+        Lectura{"1 5", false, I, 0, "", "solo admite números"},
+        Lectura{"9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+                "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+                "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+                "99999999999999999999999999999999999999999999999999999",
+                false, I, 0, "", "demasiado grande"},
+        Lectura{"", false, N, 0, "", ""}, Lectura{"   ", false, N, 0, "", ""}));
+
+TEST(LeeNumero, MientrasSeEscribeSoloRechazaLoQueNingunaTeclaCompleta) {
+  for (const char* parcial : {"", "-", ".", "7,", "7,5", "7,50", "1,234,", "12.", "0.0", " 3"})
+    EXPECT_TRUE(Rechazo_Numero_Parcial(QString::fromUtf8(parcial), true).isEmpty()) << parcial;
+  const struct {
+    const char* texto;
+    const char* mensaje;
+  } rechazos[] = {{"x", "solo admite números"},
+                  {"1..", "ya tiene un punto"},
+                  {"12.5.", "ya tiene un punto"},
+                  {"1,5.", "coma"},
+                  {"1234,", "coma"},
+                  {"1.5,", "coma"},
+                  {"-", "negativa"},
+                  {"1,5000", "coma"}};
+  for (const auto& r : rechazos)
+    EXPECT_TRUE(Rechazo_Numero_Parcial(QString::fromUtf8(r.texto)).contains(QString::fromUtf8(r.mensaje)))
+        << r.texto;
+}
+
+TEST(TextoNumero, EscribeDecimalesLlanosQueSeLeenIgual) {
+  const struct {
+    double valor;
+    std::string texto;
+  } casos[] = {{0.00005, "0.00005"},
+               {1e20, "100000000000000000000"},
+               {12345678901234567.0, "12345678901234600"},
+               {2.0, "2"},
+               {-0.0, "0"},
+               {1.5, "1.5"},
+               {0.1 + 0.2, "0.3"},
+               {-1234.5, "-1234.5"},
+               {7500, "7500"},
+               {1.5e-7, "0.00000015"},
+               {123456789012.345, "123456789012.345"},
+               {1e-300, "0." + std::string(299, '0') + "1"}};
+  for (const auto& c : casos) EXPECT_EQ(Texto_Numero(c.valor).toStdString(), c.texto);
+  // What was typed with up to fifteen digits reads back as the same number.
+  for (const char* t : {"0.00005", "117.8", "99999999999.9999", "-0.125", "7500"})
+    EXPECT_EQ(Texto_Numero(Lee_Numero(QString::fromUtf8(t), true).valor), QString::fromUtf8(t));
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// Keys typed into the quantity and percentage columns of tables 5.1 to 5.5 through the real grids:
+// the cell's text, what the save stores and what the user is told. "," only groups thousands,
+// letters and a second point are refused where typed, and nothing is stored as another number.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec5/datos/Tabla51.h"
+#include "sections/sec5/datos/Tabla52.h"
+#include "sections/sec5/datos/Tabla53.h"
+#include "sections/sec5/datos/Tabla54.h"
+#include "sections/sec5/datos/Tabla55.h"
+#include "sections/sec5/frmSec5_1.h"
+#include "sections/sec5/frmSec5_2.h"
+#include "sections/sec5/frmSec5_3.h"
+#include "sections/sec5/frmSec5_42.h"
+#include "sections/sec5/frmSec5_5.h"
+#include "tests/sections/sec5/PruebaSeccion5.h"
+#include "tests/support/CantidadesTecleadas.h"
+
+namespace zqv::pruebas {
+namespace {
+
+const QString kCas = QStringLiteral("100-42-5");
+
+class CantidadesSeccion5 : public FormaSeccion5Prueba, public ::testing::WithParamInterface<CasoCantidad> {
+ protected:
+  void SetUp() override {
+    FormaSeccion5Prueba::SetUp();
+    core::G().gsReporte[1] = QStringLiteral("NRA1");
+  }
+  // Escape in whichever editor is still open keeps what it wrote.
+  static std::function<void()> Escape(QWidget* forma) {
+    return [forma] {
+      for (auto* t : forma->findChildren<ui::TextBox*>())
+        if (t->isVisible()) QTest::keyClick(t, Qt::Key_Escape);
+    };
+  }
+  // A table 5.1 row of one substance with its percentage and quantity; the case is typed into
+  // `col` and `campo` of IDENSUST is what the save stored.
+  void Caso_Tabla51(int col, const QString& porcentaje, const QString& cantidad, const QString& campo) {
+    auto* f = Abre_Forma<sec5::frmSec5_1>();
+    ui::FlexGrid& g = *f->mshGrid;
+    const QString fila[] = {"", "", "Resina", "MP", "Estireno", kCas, porcentaje, cantidad, "kg"};
+    for (int c = 2; c < 9; ++c) g.SetTextMatrix(2, c, fila[c]);
+    Verifica_Caso_Cantidad(servicio,
+                           {&g, 2, col, Escape(f), [f] { f->cmdGuardar->Click(); },
+                            [campo] { return Filas(QStringLiteral("SELECT %1 FROM IDENSUST").arg(campo)); }},
+                           GetParam());
+  }
+};
+
+using Tabla51Cantidad = CantidadesSeccion5;
+using Tabla52Cantidad = CantidadesSeccion5;
+using Tabla542Cantidad = CantidadesSeccion5;
+
+TEST_P(Tabla51Cantidad, CantidadAnual) {
+  Caso_Tabla51(sec5::kColCantidad, QStringLiteral("10"), QString(), QStringLiteral("idsu_cant"));
+}
+
+TEST_P(Tabla52Cantidad, CantidadAnual) {
+  auto* f = Abre_Forma<sec5::frmSec5_2>();
+  f->optTipoEmiTra[0]->SetValue(true);
+  ui::FlexGrid& g = *f->mshGrid;
+  const QString fila[] = {
+      "",   "Pintura", f->cboCATSUSN->List(2).trimmed(),           f->cboCATSUSC->List(2).trimmed(),
+      "A1", "",        f->cboCATUNID->List(0).section(u' ', 0, 0), "MD"};
+  for (int c = 1; c < 8; ++c) g.SetTextMatrix(2, c, fila[c]);
+  Verifica_Caso_Cantidad(servicio,
+                         {&g, 2, sec5::kCol52Cantidad, Escape(f), [f] { f->cmdGuardar->Click(); },
+                          [] { return Filas("SELECT emtr_cant FROM EMITRANS"); }},
+                         GetParam());
+}
+
+TEST_P(Tabla542Cantidad, CantidadAnual) {
+  auto* f = Abre_Forma<sec5::frmSec5_42>();
+  ui::FlexGrid& g = *f->mshGrid;
+  const QString fila[] = {" ", " ", "Agua", "Estireno", kCas, "", "kg", "", ""};
+  for (int c = 0; c < 9; ++c) g.SetTextMatrix(2, c, fila[c]);
+  Verifica_Caso_Cantidad(servicio,
+                         {&g, 2, sec5::kCol542Cantidad, Escape(f), [f] { f->cmdGuardar->Click(); },
+                          [] { return Filas("SELECT difi_cant FROM DIFINSUS"); }},
+                         GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, Tabla51Cantidad, ::testing::ValuesIn(kCasosCantidad));
+INSTANTIATE_TEST_SUITE_P(Teclas, Tabla52Cantidad, ::testing::ValuesIn(kCasosCantidad));
+INSTANTIATE_TEST_SUITE_P(Teclas, Tabla542Cantidad, ::testing::ValuesIn(kCasosCantidad));
+
+// Percentages take 0 to 100: a key that would pass 100 is refused, never the whole text blanked.
+using PorcentajeSeccion5 = CantidadesSeccion5;
+
+TEST_P(PorcentajeSeccion5, PesoEnTabla51) {
+  Caso_Tabla51(sec5::kColPorcentaje, QString(), QStringLiteral("1"), QStringLiteral("idsu_peso"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, PorcentajeSeccion5,
+                         ::testing::Values(CasoCantidad{"15⏎", "15", "15", ""},
+                                           CasoCantidad{"100⏎", "100", "100", ""},
+                                           CasoCantidad{"150", "15", "15", "mayor que 100"},
+                                           CasoCantidad{"12.5.3", "12.5", "12.5", "ya tiene un punto"},
+                                           CasoCantidad{"1,5⏎", "1,5", "", "coma solo separa miles"}));
+
+// Tables 5.3 and 5.5, in the editor: the cell holds what was typed, never an emptied text; the
+// number of events of 5.3 is a count.
+TEST_F(CantidadesSeccion5, EditoresDeLasTablas53y55) {
+  servicio.ToleraMensajes(true);
+  auto* f3 = Abre_Forma<sec5::frmSec5_3>();
+  f3->optTipoEmiTra[2]->SetValue(true);
+  Verifica_Teclas(servicio, *f3->mshGrid, 1,
+                  {{sec5::kCol53Cantidad, "12.5", "12.5", ""},
+                   {sec5::kCol53Cantidad, "x5", "", "solo admite números"},
+                   {sec5::kCol53Cantidad, "1,5⏎", "1,5", "coma solo separa miles"},
+                   {sec5::kCol53NumeroEvento, "3", "3", ""},
+                   {sec5::kCol53NumeroEvento, "2.5", "2", "número entero"}},
+                  Escape(f3));
+  ui::Forms::DescargaTodas();
+
+  auto* f5 = Abre_Forma<sec5::frmSec5_5>();
+  std::vector<CasoTecla> casos55;
+  for (const CasoCantidad& c : kCasosCantidad)
+    casos55.push_back({sec5::kCol55Cantidad, c.teclas, c.celda, c.mensaje});
+  Verifica_Teclas(servicio, *f5->mshGrid, 1, casos55, Escape(f5));
+}
+
+}  // namespace
+}  // namespace zqv::pruebas

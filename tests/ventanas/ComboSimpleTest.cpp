@@ -1,0 +1,89 @@
+// The substance lists of table 5.1 in a real window: the simple combo shows its list open under
+// its edit field, on top of the grid, keeps the focus while the user types, and Enter or a click
+// writes the substance's name and CAS number into the row.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "sections/sec5/datos/Tabla51.h"
+#include "sections/sec5/frmSec5_1.h"
+#include "tests/sections/sec5/PruebaSeccion5.h"
+
+namespace zqv::pruebas {
+namespace {
+
+class ComboSimpleEnVentana : public FormaSeccion5Prueba {
+ protected:
+  // The key goes where the user's keyboard would send it: the widget with the focus.
+  static void Teclea(const QString& teclas) {
+    for (QChar c : teclas) {
+      QWidget* foco = QApplication::focusWidget();
+      ASSERT_NE(foco, nullptr);
+      QTest::keyClick(foco, char(c.unicode()));
+    }
+  }
+  // The widget the user sees at the centre of `w`.
+  static bool Se_Ve_Encima(QWidget* w) {
+    QWidget* arriba = QApplication::widgetAt(w->mapToGlobal(w->rect().center()));
+    return arriba == w || w->isAncestorOf(arriba);
+  }
+};
+
+TEST_F(ComboSimpleEnVentana, TeclearElNombreEligeLaSustanciaYEnterEscribeNombreYCas) {
+  auto* f = Abre_Forma<sec5::frmSec5_1>();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  ui::FlexGrid& g = *f->mshGrid;
+  g.SetTextMatrix(2, sec5::kColMaterial, QStringLiteral("Resina"));
+  g.SetTextMatrix(2, sec5::kColModalidad, QStringLiteral("MP"));
+  g.SetRow(2);
+  g.SetCol(sec5::kColSustancia);
+  g.setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&g));
+
+  // The typed key opens the list with that key already in its edit field.
+  Teclea(QStringLiteral("t"));
+  ui::ComboBox* nombres = f->cboCATSUSN[1];
+  ASSERT_TRUE(nombres->isVisible());
+  auto* lista = nombres->findChild<QListView*>();
+  ASSERT_NE(lista, nullptr);
+  EXPECT_TRUE(lista->isVisible());
+  EXPECT_EQ(nombres->lineEdit()->text(), QStringLiteral("t"));
+  EXPECT_TRUE(QApplication::focusWidget() == nombres || nombres->isAncestorOf(QApplication::focusWidget()));
+  // Edit field on top, list below it, both over the grid where the user looks.
+  EXPECT_LT(nombres->lineEdit()->geometry().bottom(), lista->geometry().top() + 1);
+  EXPECT_GT(lista->height(), 3 * nombres->lineEdit()->height());
+  EXPECT_TRUE(Se_Ve_Encima(lista->viewport()));
+  EXPECT_TRUE(Se_Ve_Encima(nombres->lineEdit()));
+
+  Teclea(QStringLiteral("OLUENO"));
+  ASSERT_GE(nombres->Resaltado(), 0);
+  EXPECT_EQ(nombres->List(nombres->Resaltado()).trimmed(), QStringLiteral("Tolueno"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(g.TextMatrix(2, sec5::kColSustancia).trimmed(), QStringLiteral("Tolueno"));
+  EXPECT_EQ(g.TextMatrix(2, sec5::kColCas).trimmed(), QStringLiteral("108-88-3"));
+  EXPECT_FALSE(nombres->isVisible());
+  EXPECT_EQ(g.Col(), sec5::kColCas);
+
+  // On the CAS cell a click on a number writes it and its name, and the list keeps the focus.
+  g.setFocus();
+  QTest::keyClick(&g, Qt::Key_Return);
+  ui::ComboBox* cas = f->cboCATSUSN[0];
+  ASSERT_TRUE(cas->isVisible());
+  auto* listaCas = cas->findChild<QListView*>();
+  const QModelIndex tercero = cas->model()->index(2, 0);
+  listaCas->scrollTo(tercero);
+  QTest::mouseClick(listaCas->viewport(), Qt::LeftButton, {}, listaCas->visualRect(tercero).center());
+  EXPECT_EQ(g.TextMatrix(2, sec5::kColCas).trimmed(), cas->List(2).trimmed());
+  EXPECT_EQ(g.TextMatrix(2, sec5::kColSustancia).trimmed(), nombres->List(2).trimmed());
+  EXPECT_TRUE(cas->isVisible());
+  EXPECT_TRUE(QApplication::focusWidget() == cas || cas->isAncestorOf(QApplication::focusWidget()));
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
