@@ -209,13 +209,18 @@ void EdicionResiduos::Escribe_Celda(const QString& texto) {
   grid_->SetText(Texto_Para_Celda ? Texto_Para_Celda(grid_->Col(), texto) : texto);
 }
 
-void EdicionResiduos::Abre_Editor(const QString& tipo, int maxLength, const std::optional<QString>& texto) {
+void EdicionResiduos::Abre_Editor(const QString& tipo, int maxLength, const std::optional<QString>& texto,
+                                  int KeyAscii) {
   txtDato->hide();
   txtDato->SetText(QString());
   txtDato->SetMaxLength(maxLength);
   txtDato->SetTag(tipo);
   txtDato->SetText(texto ? *texto : grid_->Text());
   core::Ubica_Control_En_Celda(*grid_, *txtDato, grid_->Row(), grid_->Col());
+  if (KeyAscii > ui::vbKeySpace) {
+    core::Inicia_Editor_Texto(*txtDato, txtDato->Text(), KeyAscii);
+    return;
+  }
   txtDato->SetSelStart(0);
   txtDato->SetSelLength(txtDato->Text().size());
 }

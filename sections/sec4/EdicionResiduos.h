@@ -72,8 +72,10 @@ class EdicionResiduos : public QObject {
 
   // Lays the editor over the current cell with the cell's text selected; `tipo` is the kind
   // letter ("X", "M", "C", "E", "T", "A" or empty) that filters the keys. `texto`, when given,
-  // replaces the cell's text as the editor's starting value (one value of a composite cell).
-  void Abre_Editor(const QString& tipo, int maxLength, const std::optional<QString>& texto = std::nullopt);
+  // replaces the cell's text as the editor's starting value (one value of a composite cell). A
+  // typing key that opened the editor (`KeyAscii`) is its first key, through the editor's rules.
+  void Abre_Editor(const QString& tipo, int maxLength, const std::optional<QString>& texto = std::nullopt,
+                   int KeyAscii = 0);
   // Table grid: the check box over the current cell, ticked when the cell holds text.
   void Abre_Casilla();
 

@@ -102,11 +102,7 @@ bool Marca_Faltantes(ui::FlexGrid& grid, int fila, const QList<int>& faltan, lon
 }
 
 void Abre_Cantidad(EdicionResiduos& edicion, int tecla) {
-  edicion.Abre_Editor(QStringLiteral("C"), 30);
-  if (tecla >= '0' && tecla <= '9') {
-    edicion.txtDato->SetText(QString(QChar(tecla)));
-    edicion.txtDato->SetSelStart(1);
-  }
+  edicion.Abre_Editor(QStringLiteral("C"), 30, std::nullopt, tecla);
 }
 
 }  // namespace zqv::sec4

@@ -350,11 +350,11 @@ bool MarcoManejo::Varias_Piezas() const {
   return cierre >= 0 && !texto.mid(cierre + 1).trimmed().isEmpty();
 }
 
-void MarcoManejo::Teclea_Cantidad() {
+void MarcoManejo::Teclea_Cantidad(int KeyAscii) {
   if (Varias_Piezas()) return Abre_Editor_Transferencia();
   Edicion->txtDato->setProperty("etiqueta", QStringLiteral("Cant1"));
   Edicion->Abre_Editor(QStringLiteral("C"), 30,
-                       estatal::Extrae_Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Cant1")));
+                       estatal::Extrae_Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Cant1")), KeyAscii);
 }
 
 void MarcoManejo::Teclea_Unidad() {
@@ -365,9 +365,10 @@ void MarcoManejo::Teclea_Unidad() {
   if (lstCATUNID->isVisible() && lstCATUNID->isEnabled()) lstCATUNID->SetFocus();
 }
 
-void MarcoManejo::Teclea_Etiqueta(const QString& etiqueta, int largo) {
+void MarcoManejo::Teclea_Etiqueta(const QString& etiqueta, int largo, int KeyAscii) {
   Edicion->txtDato->setProperty("etiqueta", etiqueta);
-  Edicion->Abre_Editor(QStringLiteral("T"), largo, estatal::Extrae_Valor_Etiqueta(mshGrid->Text(), etiqueta));
+  Edicion->Abre_Editor(QStringLiteral("T"), largo, estatal::Extrae_Valor_Etiqueta(mshGrid->Text(), etiqueta),
+                       KeyAscii);
 }
 
 void MarcoManejo::Abre_Editor_Transferencia() {

@@ -87,9 +87,10 @@ class MarcoManejo : public ui::Forma {
   static void Avisa_Falla(const std::exception& e, const QString& que);
 
   // Typing into the current cell (the frame's rules; each grid says which column gets which).
-  void Teclea_Cantidad();                                    // "[Cant1:…]", numbers only
-  void Teclea_Unidad();                                      // the unit list below the cell
-  void Teclea_Etiqueta(const QString& etiqueta, int largo);  // "[etiqueta: …]", free text
+  // The key that opened an editor is its first key.
+  void Teclea_Cantidad(int KeyAscii);                                    // "[Cant1:…]", numbers only
+  void Teclea_Unidad();                                                  // the unit list below the cell
+  void Teclea_Etiqueta(const QString& etiqueta, int largo, int KeyAscii);  // "[etiqueta: …]", free text
   // The cell holds more than one labelled piece.
   bool Varias_Piezas() const;
   void Abre_Editor_Transferencia();

@@ -52,19 +52,19 @@ void frmSec4_1BEsta6::Elimina_Guardado(int numero) {
   manejo::Elimina_Transporte(core::G().gdbBase, modalidad_, residuo_, numero);
 }
 
-void frmSec4_1BEsta6::Teclea(int&) {
+void frmSec4_1BEsta6::Teclea(int& KeyAscii) {
   switch (mshGrid->Col()) {
     case 2:
-      Teclea_Cantidad();
+      Teclea_Cantidad(KeyAscii);
       break;
     case 3:
       Teclea_Unidad();
       break;
     case 4:
-      Teclea_Etiqueta(QStringLiteral("Nombre"), 150);
+      Teclea_Etiqueta(QStringLiteral("Nombre"), 150, KeyAscii);
       break;
     case 5:
-      Teclea_Etiqueta(QStringLiteral("Autorización"), 50);
+      Teclea_Etiqueta(QStringLiteral("Autorización"), 50, KeyAscii);
       break;
     default:
       break;

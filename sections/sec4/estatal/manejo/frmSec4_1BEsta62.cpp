@@ -54,7 +54,7 @@ void frmSec4_1BEsta62::Elimina_Guardado(int numero) {
   manejo::Elimina_Destino(core::G().gdbBase, modalidad_, residuo_, transporte_, numero);
 }
 
-void frmSec4_1BEsta62::Teclea(int&) {
+void frmSec4_1BEsta62::Teclea(int& KeyAscii) {
   // Typed names and numbers go in as the labelled pieces the save reads; the modality and the
   // address open their editors.
   switch (mshGrid->Col()) {
@@ -62,10 +62,10 @@ void frmSec4_1BEsta62::Teclea(int&) {
       Abre_Editor_General(2);
       break;
     case 3:
-      Teclea_Etiqueta(QStringLiteral("Nombre"), 150);
+      Teclea_Etiqueta(QStringLiteral("Nombre"), 150, KeyAscii);
       break;
     case 4:
-      Teclea_Etiqueta(QStringLiteral("Autorización"), 50);
+      Teclea_Etiqueta(QStringLiteral("Autorización"), 50, KeyAscii);
       break;
     case 5:
       Abre_Editor_Compuesto();

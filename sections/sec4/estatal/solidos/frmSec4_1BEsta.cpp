@@ -38,10 +38,10 @@ void frmSec4_1BEsta::Elimina_Guardado(int numero) {
   Elimina_Transferencia(g.gdbBase, g.gsReporte[0], residuo_, numero);
 }
 
-void frmSec4_1BEsta::Teclea(int&) {
+void frmSec4_1BEsta::Teclea(int& KeyAscii) {
   switch (mshGrid->Col()) {
     case 2:
-      Teclea_Cantidad();
+      Teclea_Cantidad(KeyAscii);
       break;
     case 3:
       Teclea_Unidad();

@@ -46,10 +46,10 @@ void frmSec4_1BEsta2::Elimina_Guardado(int numero) {
   Elimina_Procedencia(g.gdbBase, g.gsReporte[0], residuo_, numero);
 }
 
-void frmSec4_1BEsta2::Teclea(int&) {
+void frmSec4_1BEsta2::Teclea(int& KeyAscii) {
   switch (mshGrid->Col()) {
     case 2:
-      Teclea_Cantidad();
+      Teclea_Cantidad(KeyAscii);
       break;
     case 3:
       Teclea_Unidad();

@@ -178,6 +178,8 @@ TEST_F(frmTabla4_5Test, LaCantidadSoloAceptaNumeros) {
   emit grid->KeyPress(tecla);
   ui::TextBox* caja = forma->Edicion->txtDato;
   ASSERT_TRUE(caja->isVisible());
+  // The letter is refused where it is typed; the opening key and the rest stay.
+  ui_.EsperaMensaje(Q("solo admite números"));
   QTest::keyClicks(caja, Q("2a.5"));
   QTest::keyClick(caja, Qt::Key_Return);
   EXPECT_EQ(grid->TextMatrix(3, 13), Q("12.5"));

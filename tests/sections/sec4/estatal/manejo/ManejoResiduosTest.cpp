@@ -231,8 +231,10 @@ TEST_F(TransportesTest, CapturaGuardaYRecarga) {
   Tecla(4, 2, '1');
   ui::TextBox* caja = forma->Edicion->txtDato;
   ASSERT_TRUE(caja->isVisible());
+  // The opening key is the first digit; the letter is refused where it is typed.
+  ui_.EsperaMensaje(Q("solo admite números"));
   QTest::keyClicks(caja, Q("2a.5"));
-  EXPECT_EQ(grid->TextMatrix(4, 2), Q("[Cant1:2.5]"));
+  EXPECT_EQ(grid->TextMatrix(4, 2), Q("[Cant1:12.5]"));
   QTest::keyClick(caja, Qt::Key_Return);
   EXPECT_EQ(grid->Col(), 3);
   Tecla(4, 3, ui::vbKeyReturn);
@@ -244,8 +246,8 @@ TEST_F(TransportesTest, CapturaGuardaYRecarga) {
   int tecla = ui::vbKeyEscape;
   emit unidades->KeyPress(tecla);
   // A typed carrier name goes in labelled, so the save keeps it.
-  Tecla(4, 4, 'x');
-  QTest::keyClicks(caja, Q("Fletes"));
+  Tecla(4, 4, 'F');
+  QTest::keyClicks(caja, Q("letes"));
   EXPECT_EQ(grid->TextMatrix(4, 4), Q("[Nombre: Fletes]"));
   QTest::keyClick(caja, Qt::Key_Escape);
 
@@ -256,7 +258,7 @@ TEST_F(TransportesTest, CapturaGuardaYRecarga) {
   forma->cmdComando[0]->Click();
   const QList<CeldasTransporte> guardados = Lee_Transportes(Base(), Alm(), 1);
   ASSERT_EQ(guardados.size(), 1);
-  EXPECT_DOUBLE_EQ(Transp("mtrars_cant", 1).toDouble(), 2.5);
+  EXPECT_DOUBLE_EQ(Transp("mtrars_cant", 1).toDouble(), 12.5);
   EXPECT_EQ(Transp("mtrars_nom", 1).toString(), Q("Fletes"));
   grid->SetRow(5);
   grid->SetCol(2);
@@ -315,9 +317,9 @@ TEST_F(TransportesTest, DestinosSoloDeUnTransporteGuardadoYCierreConElOpener) {
   destinos->mshGrid->SetTextMatrix(4, 2, Q("RS"));
   destinos->mshGrid->SetRow(4);
   destinos->mshGrid->SetCol(3);
-  int tecla = 'p';
+  int tecla = 'P';
   emit destinos->mshGrid->KeyPress(tecla);
-  QTest::keyClicks(destinos->Edicion->txtDato, Q("Planta"));
+  QTest::keyClicks(destinos->Edicion->txtDato, Q("lanta"));
   destinos->cmdComando[0]->Click();
   EXPECT_EQ(Lee_Destinos(Base(), Alm(), 1, 1).at(0)[3], Q("[Nombre:Planta]"));
   opener->Unload();
