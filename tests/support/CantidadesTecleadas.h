@@ -36,6 +36,8 @@ inline const CasoCantidad kCasosCantidad[] = {
     {"x5", "", "", "solo admite números"},
     {"1..5", "1.", "1", "ya tiene un punto"},
     {"12.5.3", "12.5", "12.5", "ya tiene un punto"},
+    // A blank quantity is asked about (the row is incomplete), never stored as 0.
+    {"⏎", "", "", "renglones incompletos"},
 };
 
 // What one table's test supplies.

@@ -106,26 +106,45 @@ INSTANTIATE_TEST_SUITE_P(Teclas, PorcentajeSeccion5,
                                            CasoCantidad{"12.5.3", "12.5", "12.5", "ya tiene un punto"},
                                            CasoCantidad{"1,5⏎", "1,5", "", "coma solo separa miles"}));
 
-// Tables 5.3 and 5.5, in the editor: the cell holds what was typed, never an emptied text; the
-// number of events of 5.3 is a count.
-TEST_F(CantidadesSeccion5, EditoresDeLasTablas53y55) {
-  servicio.ToleraMensajes(true);
+using Tabla53Cantidad = CantidadesSeccion5;
+using Tabla55Cantidad = CantidadesSeccion5;
+
+TEST_P(Tabla53Cantidad, Emision) {
+  auto* f = Abre_Forma<sec5::frmSec5_3>();
+  f->optTipoEmiTra[2]->SetValue(true);
+  ui::FlexGrid& g = *f->mshGrid;
+  const QString fila[] = {"ACEITE", "Estireno (fenil-etileno)", kCas, "", "kg", "OM:balance", "1", "FU",
+                          "FE", "RE1", "Recolectora:DF-123", "Domicilio:Calle 1, Estado:Jalisco, País:México"};
+  for (int c = 1; c < g.Cols() && c <= 12; ++c) g.SetTextMatrix(1, c, fila[c - 1]);
+  Verifica_Caso_Cantidad(servicio,
+                         {&g, 1, sec5::kCol53Cantidad, Escape(f), [f] { f->cmdGuardar->Click(); },
+                          [] { return Filas("SELECT eacc_emic FROM ECACCI"); }},
+                         GetParam());
+}
+
+TEST_P(Tabla55Cantidad, CantidadTransferida) {
+  auto* f = Abre_Forma<sec5::frmSec5_5>();
+  ui::FlexGrid& g = *f->mshGrid;
+  const QString fila[] = {"aut1", "Razón social:[ACME] Estado:[Jalisco] Municipio:[Guadalajara] ",
+                          f->cboCATSUSN->List(2).trimmed(), f->cboCATSUSC->List(2).trimmed(), "", "ton"};
+  for (int c = 1; c < 7; ++c) g.SetTextMatrix(1, c, fila[c - 1]);
+  Verifica_Caso_Cantidad(servicio,
+                         {&g, 1, sec5::kCol55Cantidad, Escape(f), [f] { f->cmdGuardar->Click(); },
+                          [] { return Filas("SELECT tdis_cant FROM TRADISUS"); }},
+                         GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, Tabla53Cantidad, ::testing::ValuesIn(kCasosCantidad));
+INSTANTIATE_TEST_SUITE_P(Teclas, Tabla55Cantidad, ::testing::ValuesIn(kCasosCantidad));
+
+// The number of events of table 5.3 is a count: a point is refused where it is typed.
+TEST_F(CantidadesSeccion5, ElNumeroDeEventosDeLaTabla53EsEntero) {
   auto* f3 = Abre_Forma<sec5::frmSec5_3>();
   f3->optTipoEmiTra[2]->SetValue(true);
   Verifica_Teclas(servicio, *f3->mshGrid, 1,
-                  {{sec5::kCol53Cantidad, "12.5", "12.5", ""},
-                   {sec5::kCol53Cantidad, "x5", "", "solo admite números"},
-                   {sec5::kCol53Cantidad, "1,5⏎", "1,5", "coma solo separa miles"},
-                   {sec5::kCol53NumeroEvento, "3", "3", ""},
+                  {{sec5::kCol53NumeroEvento, "3", "3", ""},
                    {sec5::kCol53NumeroEvento, "2.5", "2", "número entero"}},
                   Escape(f3));
-  ui::Forms::DescargaTodas();
-
-  auto* f5 = Abre_Forma<sec5::frmSec5_5>();
-  std::vector<CasoTecla> casos55;
-  for (const CasoCantidad& c : kCasosCantidad)
-    casos55.push_back({sec5::kCol55Cantidad, c.teclas, c.celda, c.mensaje});
-  Verifica_Teclas(servicio, *f5->mshGrid, 1, casos55, Escape(f5));
 }
 
 }  // namespace
