@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
@@ -251,6 +252,70 @@ TEST_F(Tabla212, TablaDeTeclasDeLasColumnasNumericas) {
   EXPECT_TRUE(ui.Mensajes()[antes].texto.contains(QStringLiteral("\"1,5\"")));
   EXPECT_TRUE(sec2::Lee_Chimeneas(Base(), Clave()).empty());
 }
+
+// Every quantity column of the table held to the keystroke table through the grid and the save.
+// Height and diameter are asked for when blank in the table's own words; velocity, flow and
+// temperature are kept as typed (they also take "ND"), so a blank one is stored empty, never as 0.
+struct ColumnaChimenea {
+  int col;
+  const char* campo;
+  bool comoTexto;
+};
+
+std::vector<std::tuple<ColumnaChimenea, CasoCantidad>> Casos212() {
+  const ColumnaChimenea columnas[] = {{4, "duce_altu", false}, {5, "duce_altu_pert", false},
+                                      {6, "duce_dint", false}, {7, "duce_vfg", true},
+                                      {10, "duce_gavo", true}, {11, "duce_tms", true}};
+  std::vector<std::tuple<ColumnaChimenea, CasoCantidad>> casos;
+  for (const ColumnaChimenea& c : columnas)
+    for (CasoCantidad caso : kCasosCantidad) {
+      const QString teclas = QString::fromUtf8(caso.teclas);
+      if (teclas == u"⏎") caso = c.comoTexto ? CasoCantidad{"⏎", "", "", ""} : CasoCantidad{"⏎", "", "", "falta información"};
+      if (c.comoTexto && teclas == u"x5") caso = {"x5", "", "", "Escriba un número o ND"};
+      if (c.comoTexto && teclas == u"1..5") caso = {"1..5", "1.", "1.", "ya tiene un punto"};
+      casos.emplace_back(c, caso);
+    }
+  return casos;
+}
+
+class CantidadTecleada212 : public Tabla212,
+                            public ::testing::WithParamInterface<std::tuple<ColumnaChimenea, CasoCantidad>> {};
+
+TEST_P(CantidadTecleada212, SeGuardaLoTecleado) {
+  const auto [columna, caso] = GetParam();
+  auto* forma = dynamic_cast<sec2::frmSec2_12*>(core::Abre_Forma(QStringLiteral("frmSec2_12")));
+  ASSERT_NE(forma, nullptr);
+  forma->show();
+  ui::FlexGrid& g = *forma->mshGrid;
+  Renglon212 f = Fila(QStringLiteral("Ducto 1"), QStringLiteral("1"), QStringLiteral("1"));
+  f[columna.col].clear();
+  for (int c = 1; c < sec2::kColumnas212; ++c) g.SetTextMatrix(1, c, f[c]);
+  const QString campo = QString::fromLatin1(columna.campo);
+  const bool comoTexto = columna.comoTexto;
+  Verifica_Caso_Cantidad(
+      ui,
+      {&g, 1, columna.col,
+       [forma] {
+         if (forma->Text1->isVisible()) QTest::keyClick(forma->Text1, Qt::Key_Escape);
+       },
+       [forma] { forma->cmdGuardar->Click(); },
+       [this, campo, comoTexto] {
+         QStringList guardado;
+         auto rs = Base().OpenRecordset(QStringLiteral("SELECT %1 FROM DUCTEMI WHERE duce_clve_sis = ?").arg(campo),
+                                        {Clave()}, db::dbOpenSnapshot);
+         for (; !rs.Eof(); rs.MoveNext()) {
+           const QString v = core::Texto_Campo(rs.Fields(0).Value());
+           // An empty text column of a stored row is no stored quantity.
+           if (!(comoTexto && v.isEmpty())) guardado << v;
+         }
+         return guardado;
+       }},
+      caso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, CantidadTecleada212, ::testing::ValuesIn(Casos212()), [](const auto& info) {
+  return std::string(std::get<0>(info.param).campo) + "_" + std::to_string(info.index);
+});
 
 // Two stacks with no velocity, no temperature and low heights: one at process 1 ("1") and one at
 // process 2 ("11"), both fed by the small boiler of process 1. Process 3 ("31") has neither.
