@@ -40,6 +40,18 @@ inline const CasoCantidad kCasosCantidad[] = {
     {"⏎", "", "", "renglones incompletos"},
 };
 
+// The table with some of its cases replaced, matched by their keys: for a column that also takes
+// codes ("ND"), keeps its text as typed, or may stay blank.
+inline std::vector<CasoCantidad> Casos_Cantidad_Con(std::initializer_list<CasoCantidad> propios) {
+  std::vector<CasoCantidad> casos;
+  for (CasoCantidad caso : kCasosCantidad) {
+    for (const CasoCantidad& p : propios)
+      if (QString::fromUtf8(p.teclas) == QString::fromUtf8(caso.teclas)) caso = p;
+    casos.push_back(caso);
+  }
+  return casos;
+}
+
 // What one table's test supplies.
 struct ColumnaCantidad {
   ui::FlexGrid* grid = nullptr;

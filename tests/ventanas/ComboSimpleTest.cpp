@@ -8,8 +8,8 @@
 #include <QListView>
 #include <QTest>
 
-#include "platform/ui/ComboBox.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "sections/sec5/datos/Tabla51.h"
 #include "sections/sec5/datos/Tabla52.h"
@@ -95,7 +95,8 @@ TEST_F(ComboSimpleEnVentana, TeclearElNombreEligeLaSustanciaYEnterEscribeNombreY
 
 // Every other table whose substance cells open the simple combos, laid over the cell or dropped
 // under it: the list shows open below the edit field, and typing then Enter writes name and CAS.
-class ComboSimpleEnCadaTabla : public ComboSimpleEnVentana, public ::testing::WithParamInterface<const char*> {
+class ComboSimpleEnCadaTabla : public ComboSimpleEnVentana,
+                               public ::testing::WithParamInterface<const char*> {
  protected:
   struct Tabla {
     QWidget* forma = nullptr;

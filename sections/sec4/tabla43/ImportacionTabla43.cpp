@@ -62,7 +62,8 @@ struct Anchos43 {
 Anchos43 Lee_Anchos_43(db::Database& base) {
   Anchos43 a;
   for (const Destino43& d : kDestinos43)
-    a.columna[size_t(d.columna)] = core::Largo_Campo(base, QString::fromLatin1(d.tabla), QString::fromLatin1(d.campo));
+    a.columna[size_t(d.columna)] =
+        core::Largo_Campo(base, QString::fromLatin1(d.tabla), QString::fromLatin1(d.campo));
   a.descripcionResiduo = core::Largo_Campo(base, QStringLiteral("MANRP"), QStringLiteral("manr_otro_res"));
   return a;
 }

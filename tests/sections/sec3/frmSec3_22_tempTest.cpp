@@ -160,41 +160,35 @@ TEST_F(ParametrosDescargas, ConcentrationEditorAcceptsNumbersAndNotMeasuredOnly)
 // The concentration held to the keystroke table through the grid and the save. It also takes NA
 // and ND, so a letter is refused naming them, and what is typed is stored as typed; a parameter
 // left blank is not measured: its row is stored marked "~", never with 0.
-class ConcentracionTecleada : public ParametrosDescargas, public ::testing::WithParamInterface<CasoCantidad> {};
+class ConcentracionTecleada : public ParametrosDescargas,
+                              public ::testing::WithParamInterface<CasoCantidad> {};
 
 TEST_P(ConcentracionTecleada, SeGuardaLoTecleado) {
   Descarga(1, "E", 1000);
   frmSec3_22_temp& f = Abre();
   Teclea(f.txtVolumenTotal, "1");
-  Verifica_Caso_Cantidad(servicio,
-                         {f.mshGrid, Fila("2"), 3,
-                          [&f] {
-                            for (ui::TextBox* t : {f.txtCantidad, f.txtTotal, f.txtOtro})
-                              if (t->isVisible()) QTest::keyClick(t, Qt::Key_Escape);
-                          },
-                          [&f] { f.cmdGuardar->click(); },
-                          [this] {
-                            QStringList r;
-                            for (const QString& v : Filas("SELECT emag_conc FROM EMIDESAGUA WHERE emag_para = 2", {}))
-                              if (v != u"~") r << v;
-                            return r;
-                          }},
-                         GetParam());
+  Verifica_Caso_Cantidad(
+      servicio,
+      {f.mshGrid, Fila("2"), 3,
+       [&f] {
+         for (ui::TextBox* t : {f.txtCantidad, f.txtTotal, f.txtOtro})
+           if (t->isVisible()) QTest::keyClick(t, Qt::Key_Escape);
+       },
+       [&f] { f.cmdGuardar->click(); },
+       [this] {
+         QStringList r;
+         for (const QString& v : Filas("SELECT emag_conc FROM EMIDESAGUA WHERE emag_para = 2", {}))
+           if (v != u"~") r << v;
+         return r;
+       }},
+      GetParam());
 }
 
-std::vector<CasoCantidad> CasosConcentracion() {
-  std::vector<CasoCantidad> casos;
-  for (CasoCantidad c : kCasosCantidad) {
-    const QString teclas = QString::fromUtf8(c.teclas);
-    if (teclas == u"x5") c = {"x5", "", "", "Escriba un número o NA o ND"};
-    if (teclas == u"1..5") c = {"1..5", "1.", "1.", "ya tiene un punto"};
-    if (teclas == u"⏎") c = {"⏎", "", "", ""};
-    casos.push_back(c);
-  }
-  return casos;
-}
-
-INSTANTIATE_TEST_SUITE_P(Teclas, ConcentracionTecleada, ::testing::ValuesIn(CasosConcentracion()));
+INSTANTIATE_TEST_SUITE_P(Teclas, ConcentracionTecleada,
+                         ::testing::ValuesIn(Casos_Cantidad_Con({{"x5", "", "",
+                                                                  "Escriba un número o NA o ND"},
+                                                                 {"1..5", "1.", "1.", "ya tiene un punto"},
+                                                                 {"⏎", "", "", ""}})));
 
 TEST_F(ParametrosDescargas, CellEditorsLeaveOnEnterForTheNextCellAndOnEscInPlace) {
   Descarga(1, "E", 10);

@@ -41,6 +41,19 @@ class CantidadesSeccion5 : public FormaSeccion5Prueba, public ::testing::WithPar
         if (t->isVisible()) QTest::keyClick(t, Qt::Key_Escape);
     };
   }
+  // Writes `celdas` into row `fila` from column `primera` (as many as the grid has), types the case into
+  // `col` and checks what `sql` reads once the form's save has run.
+  template <class F>
+  void Caso_Tabla(F* f, int fila, int primera, const QStringList& celdas, int col, const char* sql) {
+    ui::FlexGrid& g = *f->mshGrid;
+    for (int i = 0; i < celdas.size() && primera + i < g.Cols(); ++i)
+      g.SetTextMatrix(fila, primera + i, celdas[i]);
+    const QString consulta = QString::fromLatin1(sql);
+    Verifica_Caso_Cantidad(
+        servicio,
+        {&g, fila, col, Escape(f), [f] { f->cmdGuardar->Click(); }, [consulta] { return Filas(consulta); }},
+        GetParam());
+  }
   // A table 5.1 row of one substance with its percentage and quantity; the case is typed into
   // `col` and `campo` of IDENSUST is what the save stored.
   void Caso_Tabla51(int col, const QString& porcentaje, const QString& cantidad, const QString& campo) {
@@ -66,26 +79,15 @@ TEST_P(Tabla51Cantidad, CantidadAnual) {
 TEST_P(Tabla52Cantidad, CantidadAnual) {
   auto* f = Abre_Forma<sec5::frmSec5_2>();
   f->optTipoEmiTra[0]->SetValue(true);
-  ui::FlexGrid& g = *f->mshGrid;
-  const QString fila[] = {
-      "",   "Pintura", f->cboCATSUSN->List(2).trimmed(),           f->cboCATSUSC->List(2).trimmed(),
-      "A1", "",        f->cboCATUNID->List(0).section(u' ', 0, 0), "MD"};
-  for (int c = 1; c < 8; ++c) g.SetTextMatrix(2, c, fila[c]);
-  Verifica_Caso_Cantidad(servicio,
-                         {&g, 2, sec5::kCol52Cantidad, Escape(f), [f] { f->cmdGuardar->Click(); },
-                          [] { return Filas("SELECT emtr_cant FROM EMITRANS"); }},
-                         GetParam());
+  Caso_Tabla(f, 2, 1,
+             {"Pintura", f->cboCATSUSN->List(2).trimmed(), f->cboCATSUSC->List(2).trimmed(), "A1", "",
+              f->cboCATUNID->List(0).section(u' ', 0, 0), "MD"},
+             sec5::kCol52Cantidad, "SELECT emtr_cant FROM EMITRANS");
 }
 
 TEST_P(Tabla542Cantidad, CantidadAnual) {
-  auto* f = Abre_Forma<sec5::frmSec5_42>();
-  ui::FlexGrid& g = *f->mshGrid;
-  const QString fila[] = {" ", " ", "Agua", "Estireno", kCas, "", "kg", "", ""};
-  for (int c = 0; c < 9; ++c) g.SetTextMatrix(2, c, fila[c]);
-  Verifica_Caso_Cantidad(servicio,
-                         {&g, 2, sec5::kCol542Cantidad, Escape(f), [f] { f->cmdGuardar->Click(); },
-                          [] { return Filas("SELECT difi_cant FROM DIFINSUS"); }},
-                         GetParam());
+  Caso_Tabla(Abre_Forma<sec5::frmSec5_42>(), 2, 0, {" ", " ", "Agua", "Estireno", kCas, "", "kg", "", ""},
+             sec5::kCol542Cantidad, "SELECT difi_cant FROM DIFINSUS");
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, Tabla51Cantidad, ::testing::ValuesIn(kCasosCantidad));
@@ -112,26 +114,18 @@ using Tabla55Cantidad = CantidadesSeccion5;
 TEST_P(Tabla53Cantidad, Emision) {
   auto* f = Abre_Forma<sec5::frmSec5_3>();
   f->optTipoEmiTra[2]->SetValue(true);
-  ui::FlexGrid& g = *f->mshGrid;
-  const QString fila[] = {"ACEITE", "Estireno (fenil-etileno)", kCas, "", "kg", "OM:balance", "1", "FU",
-                          "FE", "RE1", "Recolectora:DF-123", "Domicilio:Calle 1, Estado:Jalisco, País:México"};
-  for (int c = 1; c < g.Cols() && c <= 12; ++c) g.SetTextMatrix(1, c, fila[c - 1]);
-  Verifica_Caso_Cantidad(servicio,
-                         {&g, 1, sec5::kCol53Cantidad, Escape(f), [f] { f->cmdGuardar->Click(); },
-                          [] { return Filas("SELECT eacc_emic FROM ECACCI"); }},
-                         GetParam());
+  Caso_Tabla(f, 1, 1,
+             {"ACEITE", "Estireno (fenil-etileno)", kCas, "", "kg", "OM:balance", "1", "FU", "FE", "RE1",
+              "Recolectora:DF-123", "Domicilio:Calle 1, Estado:Jalisco, País:México"},
+             sec5::kCol53Cantidad, "SELECT eacc_emic FROM ECACCI");
 }
 
 TEST_P(Tabla55Cantidad, CantidadTransferida) {
   auto* f = Abre_Forma<sec5::frmSec5_5>();
-  ui::FlexGrid& g = *f->mshGrid;
-  const QString fila[] = {"aut1", "Razón social:[ACME] Estado:[Jalisco] Municipio:[Guadalajara] ",
-                          f->cboCATSUSN->List(2).trimmed(), f->cboCATSUSC->List(2).trimmed(), "", "ton"};
-  for (int c = 1; c < 7; ++c) g.SetTextMatrix(1, c, fila[c - 1]);
-  Verifica_Caso_Cantidad(servicio,
-                         {&g, 1, sec5::kCol55Cantidad, Escape(f), [f] { f->cmdGuardar->Click(); },
-                          [] { return Filas("SELECT tdis_cant FROM TRADISUS"); }},
-                         GetParam());
+  Caso_Tabla(f, 1, 1,
+             {"aut1", "Razón social:[ACME] Estado:[Jalisco] Municipio:[Guadalajara] ",
+              f->cboCATSUSN->List(2).trimmed(), f->cboCATSUSC->List(2).trimmed(), "", "ton"},
+             sec5::kCol55Cantidad, "SELECT tdis_cant FROM TRADISUS");
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, Tabla53Cantidad, ::testing::ValuesIn(kCasosCantidad));
@@ -141,10 +135,10 @@ INSTANTIATE_TEST_SUITE_P(Teclas, Tabla55Cantidad, ::testing::ValuesIn(kCasosCant
 TEST_F(CantidadesSeccion5, ElNumeroDeEventosDeLaTabla53EsEntero) {
   auto* f3 = Abre_Forma<sec5::frmSec5_3>();
   f3->optTipoEmiTra[2]->SetValue(true);
-  Verifica_Teclas(servicio, *f3->mshGrid, 1,
-                  {{sec5::kCol53NumeroEvento, "3", "3", ""},
-                   {sec5::kCol53NumeroEvento, "2.5", "2", "número entero"}},
-                  Escape(f3));
+  Verifica_Teclas(
+      servicio, *f3->mshGrid, 1,
+      {{sec5::kCol53NumeroEvento, "3", "3", ""}, {sec5::kCol53NumeroEvento, "2.5", "2", "número entero"}},
+      Escape(f3));
 }
 
 }  // namespace

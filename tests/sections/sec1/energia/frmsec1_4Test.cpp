@@ -180,7 +180,8 @@ TEST_P(CantidadTecleada141, ConsumoAnual) {
                           [f] { f->cmdGuardar->click(); },
                           [this] {
                             QStringList cantidades;
-                            for (const QString& fila : Filas(QStringLiteral("PP"))) cantidades << fila.section(u'|', 2, 2);
+                            for (const QString& fila : Filas(QStringLiteral("PP")))
+                              cantidades << fila.section(u'|', 2, 2);
                             return cantidades;
                           }},
                          GetParam());

@@ -268,18 +268,18 @@ std::vector<std::tuple<ColumnaChimenea, CasoCantidad>> Casos212() {
                                       {10, "duce_gavo", true}, {11, "duce_tms", true}};
   std::vector<std::tuple<ColumnaChimenea, CasoCantidad>> casos;
   for (const ColumnaChimenea& c : columnas)
-    for (CasoCantidad caso : kCasosCantidad) {
-      const QString teclas = QString::fromUtf8(caso.teclas);
-      if (teclas == u"⏎") caso = c.comoTexto ? CasoCantidad{"⏎", "", "", ""} : CasoCantidad{"⏎", "", "", "falta información"};
-      if (c.comoTexto && teclas == u"x5") caso = {"x5", "", "", "Escriba un número o ND"};
-      if (c.comoTexto && teclas == u"1..5") caso = {"1..5", "1.", "1.", "ya tiene un punto"};
+    for (const CasoCantidad& caso : c.comoTexto
+                                        ? Casos_Cantidad_Con({{"⏎", "", "", ""},
+                                                              {"x5", "", "", "Escriba un número o ND"},
+                                                              {"1..5", "1.", "1.", "ya tiene un punto"}})
+                                        : Casos_Cantidad_Con({{"⏎", "", "", "falta información"}}))
       casos.emplace_back(c, caso);
-    }
   return casos;
 }
 
 class CantidadTecleada212 : public Tabla212,
-                            public ::testing::WithParamInterface<std::tuple<ColumnaChimenea, CasoCantidad>> {};
+                            public ::testing::WithParamInterface<std::tuple<ColumnaChimenea, CasoCantidad>> {
+};
 
 TEST_P(CantidadTecleada212, SeGuardaLoTecleado) {
   const auto [columna, caso] = GetParam();
@@ -292,25 +292,25 @@ TEST_P(CantidadTecleada212, SeGuardaLoTecleado) {
   for (int c = 1; c < sec2::kColumnas212; ++c) g.SetTextMatrix(1, c, f[c]);
   const QString campo = QString::fromLatin1(columna.campo);
   const bool comoTexto = columna.comoTexto;
-  Verifica_Caso_Cantidad(
-      ui,
-      {&g, 1, columna.col,
-       [forma] {
-         if (forma->Text1->isVisible()) QTest::keyClick(forma->Text1, Qt::Key_Escape);
-       },
-       [forma] { forma->cmdGuardar->Click(); },
-       [this, campo, comoTexto] {
-         QStringList guardado;
-         auto rs = Base().OpenRecordset(QStringLiteral("SELECT %1 FROM DUCTEMI WHERE duce_clve_sis = ?").arg(campo),
-                                        {Clave()}, db::dbOpenSnapshot);
-         for (; !rs.Eof(); rs.MoveNext()) {
-           const QString v = core::Texto_Campo(rs.Fields(0).Value());
-           // An empty text column of a stored row is no stored quantity.
-           if (!(comoTexto && v.isEmpty())) guardado << v;
-         }
-         return guardado;
-       }},
-      caso);
+  Verifica_Caso_Cantidad(ui,
+                         {&g, 1, columna.col,
+                          [forma] {
+                            if (forma->Text1->isVisible()) QTest::keyClick(forma->Text1, Qt::Key_Escape);
+                          },
+                          [forma] { forma->cmdGuardar->Click(); },
+                          [this, campo, comoTexto] {
+                            QStringList guardado;
+                            auto rs = Base().OpenRecordset(
+                                QStringLiteral("SELECT %1 FROM DUCTEMI WHERE duce_clve_sis = ?").arg(campo),
+                                {Clave()}, db::dbOpenSnapshot);
+                            for (; !rs.Eof(); rs.MoveNext()) {
+                              const QString v = core::Texto_Campo(rs.Fields(0).Value());
+                              // An empty text column of a stored row is no stored quantity.
+                              if (!(comoTexto && v.isEmpty())) guardado << v;
+                            }
+                            return guardado;
+                          }},
+                         caso);
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, CantidadTecleada212, ::testing::ValuesIn(Casos212()), [](const auto& info) {

@@ -322,11 +322,9 @@ std::vector<std::tuple<ColumnaEquipo, CasoCantidad>> Casos211() {
                                     {sec2::kColCantidad211, "", false}};
   std::vector<std::tuple<ColumnaEquipo, CasoCantidad>> casos;
   for (const ColumnaEquipo& c : columnas)
-    for (CasoCantidad caso : kCasosCantidad) {
-      const QString teclas = QString::fromUtf8(caso.teclas);
-      if (c.opcional && teclas == u"⏎") caso = {"⏎", "", "", ""};
+    for (const CasoCantidad& caso :
+         c.opcional ? Casos_Cantidad_Con({{"⏎", "", "", ""}}) : Casos_Cantidad_Con({}))
       casos.emplace_back(c, caso);
-    }
   return casos;
 }
 
@@ -339,8 +337,9 @@ TEST_P(CantidadTecleada211, SeGuardaLoTecleado) {
   ASSERT_NE(f, nullptr);
   f->show();
   ui::FlexGrid& g = *f->mshGrid;
-  Renglon211 r = Fila(kCaldera, QStringLiteral("P1"), QStringLiteral("100"), QStringLiteral("C"), QStringLiteral("5"),
-                      QStringLiteral("1"), QStringLiteral("GN"), QStringLiteral("10"), QStringLiteral("m3"));
+  Renglon211 r =
+      Fila(kCaldera, QStringLiteral("P1"), QStringLiteral("100"), QStringLiteral("C"), QStringLiteral("5"),
+           QStringLiteral("1"), QStringLiteral("GN"), QStringLiteral("10"), QStringLiteral("m3"));
   r[columna.col] = QString();
   Escribe(g, 3, r);
   const QString campo = QString::fromLatin1(columna.campo);
@@ -357,11 +356,12 @@ TEST_P(CantidadTecleada211, SeGuardaLoTecleado) {
                               return cantidades;
                             }
                             auto rs = Base().OpenRecordset(
-                                QStringLiteral("SELECT %1 FROM PROCOM WHERE prco_clve_sis = ?").arg(campo), {Clave()},
-                                db::dbOpenSnapshot);
+                                QStringLiteral("SELECT %1 FROM PROCOM WHERE prco_clve_sis = ?").arg(campo),
+                                {Clave()}, db::dbOpenSnapshot);
                             // An empty optional quantity of a stored row is no stored quantity.
                             for (; !rs.Eof(); rs.MoveNext())
-                              if (!rs.Fields(0).Value().isNull()) cantidades << core::Texto_Campo(rs.Fields(0).Value());
+                              if (!rs.Fields(0).Value().isNull())
+                                cantidades << core::Texto_Campo(rs.Fields(0).Value());
                             return cantidades;
                           }},
                          caso);
