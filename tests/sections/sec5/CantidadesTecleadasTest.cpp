@@ -94,11 +94,19 @@ INSTANTIATE_TEST_SUITE_P(Teclas, Tabla51Cantidad, ::testing::ValuesIn(kCasosCant
 INSTANTIATE_TEST_SUITE_P(Teclas, Tabla52Cantidad, ::testing::ValuesIn(kCasosCantidad));
 INSTANTIATE_TEST_SUITE_P(Teclas, Tabla542Cantidad, ::testing::ValuesIn(kCasosCantidad));
 
-// Percentages take 0 to 100: a key that would pass 100 is refused, never the whole text blanked.
+// Percentages (the weight in 5.1, the efficiency in 5.4.2) take 0 to 100: a key that would pass
+// 100 is refused, never the whole text blanked.
 using PorcentajeSeccion5 = CantidadesSeccion5;
 
 TEST_P(PorcentajeSeccion5, PesoEnTabla51) {
   Caso_Tabla51(sec5::kColPorcentaje, QString(), QStringLiteral("1"), QStringLiteral("idsu_peso"));
+}
+
+TEST_P(PorcentajeSeccion5, EficienciaEnTabla542) {
+  auto* f = Abre_Forma<sec5::frmSec5_42>();
+  f->optTratam[4]->SetValue(true);
+  Caso_Tabla(f, 2, 0, {" ", " ", "Agua", "Estireno", kCas, "10", "kg", "", ""}, sec5::kCol542Eficiencia,
+             "SELECT difi_efic FROM DIFINSUS");
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, PorcentajeSeccion5,
@@ -106,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Teclas, PorcentajeSeccion5,
                                            CasoCantidad{"100⏎", "100", "100", ""},
                                            CasoCantidad{"150", "15", "15", "mayor que 100"},
                                            CasoCantidad{"12.5.3", "12.5", "12.5", "ya tiene un punto"},
-                                           CasoCantidad{"1,5⏎", "1,5", "", "coma solo separa miles"}));
+                                           CasoCantidad{"1,5⏎", "1,5", "", "coma solo separa miles"},
+                                           // May stay blank: stored empty, never as 0.
+                                           CasoCantidad{"⏎", "", "<nulo>", ""}));
 
 using Tabla53Cantidad = CantidadesSeccion5;
 using Tabla55Cantidad = CantidadesSeccion5;
