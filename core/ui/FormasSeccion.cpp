@@ -173,11 +173,36 @@ void Habilita_Secciones_Menu(bool bHabilita, int indice) {
 }
 
 void Centra_Forma(ui::Forma& forma) {
+  // A window of its own opened while the main frame is shown belongs to the frame's work: it is
+  // centred over the frame, so that it opens whole where the user is, not on a screen edge the
+  // frame does not cover. Without the frame (the catalogue, the restore) the screen is the place.
+  if (ui::MarcoMDI* marco = ui::MarcoMDI::Actual(); marco && marco->isVisible() && !forma.MDIChild()) {
+    const QRect sitio = marco->frameGeometry();
+    // One larger than the frame keeps its top-left corner on the frame's, where its title bar
+    // and first controls stay within reach.
+    forma.Move(ui::PixelesATwips(sitio.x() + std::max(0, (sitio.width() - ui::TwipsAPixeles(forma.Width())) / 2)),
+               ui::PixelesATwips(sitio.y() + std::max(0, (sitio.height() - ui::TwipsAPixeles(forma.Height())) / 2)));
+    return;
+  }
   QScreen* pantalla = QGuiApplication::primaryScreen();
   if (!pantalla) return;
   const int anchoPantalla = ui::PixelesATwips(pantalla->geometry().width());
   const int altoPantalla = ui::PixelesATwips(pantalla->geometry().height());
   forma.Move((anchoPantalla - forma.Width()) / 2, (altoPantalla - forma.Height()) / 2);
+}
+
+void Estrecha_Al_Marco(ui::Forma& forma, std::initializer_list<QWidget*> estirables,
+                       std::initializer_list<QWidget*> alBorde) {
+  ui::MarcoMDI* marco = ui::MarcoMDI::Actual();
+  if (!marco || !marco->isVisible() || !forma.MDIChild()) return;
+  // The form's own width is the outer window it will have in the frame.
+  const int exceso = forma.Ventana()->width() - marco->Area()->viewport()->width();
+  if (exceso <= 0) return;
+  forma.Ventana()->resize(forma.Ventana()->width() - exceso, forma.Ventana()->height());
+  for (QWidget* w : estirables)
+    if (w) w->resize(std::max(0, w->width() - exceso), w->height());
+  for (QWidget* w : alBorde)
+    if (w) w->move(std::max(0, w->x() - exceso), w->y());
 }
 
 }  // namespace zqv::core

@@ -74,7 +74,15 @@ int Recurso_Boton_Estandar(const QString& nombreBoton);
 // those tables apply to the open report.
 void Habilita_Secciones_Menu(bool bHabilita, int indice);
 
-// Centres a dialog or tool window on the screen.
+// Centres a dialog or tool window over the main frame while the frame is shown, otherwise on
+// the screen.
 void Centra_Forma(ui::Forma& forma);
+
+// A frame child laid out wider than the frame's area narrows to it, so that it opens whole:
+// `estirables` (the controls that span the form: titles, the grid, which scrolls) narrow by as
+// much, and `alBorde` (controls kept at the right edge) move left by as much. A form that fits,
+// or one built while the frame is not shown, is left as laid out.
+void Estrecha_Al_Marco(ui::Forma& forma, std::initializer_list<QWidget*> estirables,
+                       std::initializer_list<QWidget*> alBorde = {});
 
 }  // namespace zqv::core

@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "platform/ui/ErrorEnSistema.h"
+#include "platform/ui/MarcoMDI.h"
 
 namespace zqv::ui {
 
@@ -205,7 +206,11 @@ void ComboBox::showPopup() {
   // A simple combo's list is always open: there is nothing to drop down.
   if (bloqueada_ || lista_) return;
   QPointer<QWidget> vivo(this);
-  if (Despacha_Evento(this, "DropDown", [this] { emit DropDown(); }) && vivo) QComboBox::showPopup();
+  if (!Despacha_Evento(this, "DropDown", [this] { emit DropDown(); }) || !vivo) return;
+  QComboBox::showPopup();
+  // The list is sized to the screen; it must also lie whole over the frame the program works in.
+  if (MarcoMDI* marco = MarcoMDI::Actual(); marco && view() && view()->window() != window())
+    marco->MeteEnMarco(*view()->window());
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* e) {

@@ -104,6 +104,28 @@ void Forma::ColocaEnMarco() {
   // A window placed partly outside the frame could not be reached there: it comes in whole.
   sub_->setGeometry(marco->Dentro(pedida));
   setGeometry(sub_->contentsRect());
+  // The frame's title bar takes more of the window than the layout allowed for: the window grows
+  // until its controls show whole (a row of buttons at the bottom edge), within the frame's area.
+  const QSize falta = FaltaParaControles(pedida.size());
+  if (falta.width() == 0 && falta.height() == 0) return;
+  QRect crecida = sub_->geometry();
+  const QSize area = marco->Area()->viewport()->size();
+  crecida.setWidth(std::min(crecida.width() + falta.width(), std::max(crecida.width(), area.width())));
+  crecida.setHeight(std::min(crecida.height() + falta.height(), std::max(crecida.height(), area.height())));
+  sub_->setGeometry(marco->Dentro(crecida));
+  setGeometry(sub_->contentsRect());
+}
+
+QSize Forma::FaltaParaControles(const QSize& diseno) const {
+  // Controls parked outside the layout (hidden editors kept off the form) do not count.
+  constexpr int kMargen = 4;
+  int derecha = 0, abajo = 0;
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->isHidden() || w->isWindow() || w->x() >= diseno.width() || w->y() >= diseno.height()) continue;
+    derecha = std::max(derecha, w->geometry().right() + 1 + kMargen);
+    abajo = std::max(abajo, w->geometry().bottom() + 1 + kMargen);
+  }
+  return {std::max(0, derecha - width()), std::max(0, abajo - height())};
 }
 
 void Forma::AjustaDentroDelMarco() {

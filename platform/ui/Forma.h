@@ -132,6 +132,9 @@ class Forma : public QWidget {
   void QuitaDeMarco();
   // A child of the main frame moved or sized by the program is kept whole inside the frame.
   void AjustaDentroDelMarco();
+  // How much wider and taller the client area must be to show the controls laid out within
+  // `diseno` whole.
+  QSize FaltaParaControles(const QSize& diseno) const;
   QSize Bordes() const;
   void AjustaExterior();
 

@@ -1,9 +1,11 @@
 #include "platform/ui/ImageCombo.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QWheelEvent>
 
 #include "platform/ui/ErrorEnSistema.h"
+#include "platform/ui/MarcoMDI.h"
 
 namespace zqv::ui {
 
@@ -70,7 +72,11 @@ void ImageCombo::SetLocked(bool b) {
 void ImageCombo::showPopup() {
   if (bloqueada_) return;
   QPointer<QWidget> vivo(this);
-  if (Despacha_Evento(this, "DropDown", [this] { emit DropDown(); }) && vivo) QComboBox::showPopup();
+  if (!Despacha_Evento(this, "DropDown", [this] { emit DropDown(); }) || !vivo) return;
+  QComboBox::showPopup();
+  // The list is sized to the screen; it must also lie whole over the frame the program works in.
+  if (MarcoMDI* marco = MarcoMDI::Actual(); marco && view() && view()->window() != window())
+    marco->MeteEnMarco(*view()->window());
 }
 
 void ImageCombo::wheelEvent(QWheelEvent* e) { e->ignore(); }

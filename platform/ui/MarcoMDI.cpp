@@ -94,6 +94,19 @@ QRect MarcoMDI::Dentro(const QRect& ventana) const {
   return r;
 }
 
+void MarcoMDI::MeteEnMarco(QWidget& ventana) const {
+  if (!isVisible() || !ventana.isWindow()) return;
+  const QRect marco(mapToGlobal(QPoint(0, 0)), size());
+  QRect r = ventana.geometry();
+  r.setWidth(std::min(r.width(), marco.width()));
+  r.setHeight(std::min(r.height(), marco.height()));
+  if (r.right() > marco.right()) r.moveRight(marco.right());
+  if (r.bottom() > marco.bottom()) r.moveBottom(marco.bottom());
+  if (r.left() < marco.left()) r.moveLeft(marco.left());
+  if (r.top() < marco.top()) r.moveTop(marco.top());
+  if (r != ventana.geometry()) ventana.setGeometry(r);
+}
+
 QMdiSubWindow* MarcoMDI::SubFondo() const { return fondo_ ? fondo_->SubVentana() : nullptr; }
 
 QMdiSubWindow* MarcoMDI::UltimaHija() const {

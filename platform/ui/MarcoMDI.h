@@ -34,6 +34,10 @@ class MarcoMDI : public Forma {
   // area's visible part; one larger than the area keeps its size and starts at the area's edge.
   // Unchanged while the frame is not on screen.
   QRect Dentro(const QRect& ventana) const;
+  // A window of its own shown over the frame (a dropped list) moved, and cut down where it is
+  // taller or wider than the frame, so that it lies whole over the frame. Unchanged while the
+  // frame is not on screen.
+  void MeteEnMarco(QWidget& ventana) const;
 
  protected:
   // Unloading the frame first unloads its children; one that refuses keeps the frame loaded.

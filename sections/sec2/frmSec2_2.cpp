@@ -181,6 +181,7 @@ void frmSec2_2::Crea_Controles() {
   for (QWidget* w : std::initializer_list<QWidget*>{lstDESCPRO, lstCATNOROF, List1, cboCATUNID, txtCantidad,
                                                     txtEquipo, txtMaterial})
     w->setVisible(false);
+  core::Estrecha_Al_Marco(*this, {mshGrid, lblNota1, lblNota2});
 }
 
 void frmSec2_2::Conecta_Eventos() {

@@ -42,16 +42,12 @@ const QSet<QString>& Fuera_Del_Marco() {
 // until mended, so that the suite guards everything else meanwhile.
 const QMap<QString, const char*>& Pendientes() {
   static const QMap<QString, const char*> pendientes = {
-      {QStringLiteral("frmCheckList"), "opens as a window of its own centred on the screen, past the frame"},
-      {QStringLiteral("frmChkCrit"), "opens as a window of its own centred on the screen, past the frame"},
-      {QStringLiteral("frmResSolid5"), "wider than the frame at its design size"},
-      {QStringLiteral("frmResSolid6"), "wider than the frame at its design size"},
-      {QStringLiteral("frmSec2_2"), "wider than the frame at its design size"},
+      {QStringLiteral("frmResSolid6"), "the address editor of column 3 leaves the section menu active"},
       {QStringLiteral("frmSec2_11"), "the fuel-unit drop-down leaves the section menu active"},
       {QStringLiteral("frmSec2_3temp"), "the unit drop-down leaves the section menu active"},
       {QStringLiteral("frmSec5_5"), "a pick list leaves the section menu active"},
       {QStringLiteral("frmTabla4_3"), "a cell editor leaves the section menu active"},
-      {QStringLiteral("frmTabla4_5"), "a state drop-down is taller than the frame"},
+      {QStringLiteral("frmTabla4_5"), "a cell editor of column 15 leaves the section menu active"},
       {QStringLiteral("frmSec4_1A"), "a cell editor leaves the section menu active"},
       {QStringLiteral("frmSec4_3_Fix"), "its company pick list keeps the front once closed"},
       {QStringLiteral("frmSec1_1"), "opened after other windows, it may leave the section menu active"},

@@ -129,6 +129,7 @@ void frmResSolid5::Construye_Controles() {
 }
 
 void frmResSolid5::Form_Load() {
+  core::Estrecha_Al_Marco(*this, {Label1, Label2, lblTitulo2, Label3, mshGrid});
   core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   core::Configura_Botones_Forma(*this, 254);
   Encabezados_De_Grid();

@@ -121,6 +121,7 @@ void frmResSolid6::Construye_Controles() {
 }
 
 void frmResSolid6::Form_Load() {
+  core::Estrecha_Al_Marco(*this, {Label2, lblTitulo2, mshGrid}, {Herramientas->fmeTools});
   core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   core::Configura_Botones_Forma(*this, 255);
   Encabezados_De_Grid();
