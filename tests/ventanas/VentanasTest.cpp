@@ -47,14 +47,7 @@ const QMap<QString, const char*>& Pendientes() {
       {QStringLiteral("frmResSolid5"), "wider than the frame at its design size"},
       {QStringLiteral("frmResSolid6"), "wider than the frame at its design size"},
       {QStringLiteral("frmSec2_2"), "wider than the frame at its design size"},
-      {QStringLiteral("frmSec2_11"), "the fuel-unit drop-down leaves the section menu active"},
-      {QStringLiteral("frmSec2_3temp"), "the unit drop-down leaves the section menu active"},
-      {QStringLiteral("frmSec5_5"), "a pick list leaves the section menu active"},
-      {QStringLiteral("frmTabla4_3"), "a cell editor leaves the section menu active"},
       {QStringLiteral("frmTabla4_5"), "a state drop-down is taller than the frame"},
-      {QStringLiteral("frmSec4_1A"), "a cell editor leaves the section menu active"},
-      {QStringLiteral("frmSec4_3_Fix"), "its company pick list keeps the front once closed"},
-      {QStringLiteral("frmSec1_1"), "opened after other windows, it may leave the section menu active"},
   };
   return pendientes;
 }
@@ -290,7 +283,6 @@ TEST_F(Tabla421EnVentanas, UnAnioFueraDelReporteSeRechazaSinCerrarElEditorNiPerd
 }
 
 TEST_F(Tabla421EnVentanas, LaListaDeUnidadesDelEditorSeUsaConElRaton) {
-  GTEST_SKIP() << "a click on the unit drop-down still closes it before its list shows";
   QPointer<emergentes::frmSec4_1Pop2> editor = Abre_Cantidades();
   ASSERT_TRUE(editor);
   Clic_Celda(*editor->mshTra, 1, 1);
@@ -326,6 +318,12 @@ class DiagramaEnVentanas : public ProgramaEnVentanas {
     ASSERT_TRUE(editor);
     ASSERT_EQ(Revisa_Al_Frente(*editor), QString());
     editor->AddFlow1->SetChanged(true);
+  }
+  void TearDown() override {
+    // The changes were never meant to be kept: the editor unloads without asking, so it does not
+    // stay loaded into the cases that follow.
+    if (editor) editor->AddFlow1->SetChanged(false);
+    ProgramaEnVentanas::TearDown();
   }
   // The toolbar's "Tabla" button, clicked.
   void Pulsa_Tabla() {
