@@ -366,5 +366,31 @@ TEST_F(DiagramaEnVentanas, TablaConCambiosYNoDejaElEditorVisibleYAlFrente) {
   EXPECT_FALSE(ui::Forms::Busca(QStringLiteral("frmTablaResumen")));
 }
 
+// ---- The printing and delivery window --------------------------------------------------------
+
+// The delivery window takes the place of the frame while it is open; closed with its own button,
+// it gives the frame back as the user left it: the section menu, whose entry opened it, in front,
+// and the registration page seen whole beside it, not covered by the background picture.
+TEST_F(ProgramaEnVentanas, CerrarLaImpresionYEntregaDevuelveElMarcoConLaPaginaDeRegistroALaVista) {
+  QPointer<ui::Forma> registro = ui::Forms::Busca(QStringLiteral("frm_reg1"));
+  QPointer<ui::Forma> menu = ui::Forms::Busca(QStringLiteral("frmMenu2"));
+  ASSERT_TRUE(registro && menu);
+  Marco()->Hide();
+  QPointer<ui::Forma> entrega = Abre(QStringLiteral("fmeReporteOficioWord"));
+  ASSERT_TRUE(entrega && entrega->Visible());
+  EXPECT_EQ(Revisa_Al_Frente(*entrega), QString());
+  QWidget* cerrar = entrega->findChild<QWidget*>(QStringLiteral("imgComando_2"));
+  ASSERT_TRUE(cerrar && cerrar->isVisible());
+  Clic(cerrar);
+  Espera(150);
+  EXPECT_FALSE(entrega && entrega->Cargada());
+  ASSERT_TRUE(Marco() && Marco()->isVisible());
+  EXPECT_EQ(Revisa_Al_Frente(*menu), QString());
+  ASSERT_TRUE(registro && registro->Visible());
+  QWidget* alCentro = QApplication::widgetAt(registro->mapToGlobal(registro->rect().center()));
+  EXPECT_TRUE(alCentro && (alCentro == registro || registro->isAncestorOf(alCentro)))
+      << "sobre la página de registro se ve " << (alCentro ? alCentro->objectName().toStdString() : "nada");
+}
+
 }  // namespace
 }  // namespace zqv::pruebas
