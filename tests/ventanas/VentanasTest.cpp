@@ -84,11 +84,12 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
   }
 
   // Opens the pop-up of every column of `grid` on its first data row, types into it and closes
-  // it, one column with Escape, the next with Enter, the next with a click elsewhere.
-  void Recorre_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid) {
+  // it, one column with Escape, the next with Enter, the next with a click elsewhere; the first
+  // column closes the `primerCierre`-th way of these.
+  void Recorre_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int primerCierre = 0) {
     QPointer<ui::FlexGrid> vivo(&grid);
     const int fila = grid.FixedRows();
-    int cierre = 0;
+    int cierre = primerCierre;
     for (int c = grid.FixedCols(); vivo && forma && forma->Cargada() && c < grid.Cols(); ++c) {
       if (grid.ColWidth(c) <= 0 || grid.Rows() <= fila || !grid.isVisible()) continue;
       const std::string donde = QStringLiteral("%1 %2 columna %3")
@@ -198,6 +199,27 @@ TEST_P(FormaRegistrada, QuedaAlFrenteYSusEmergentesSeVenEnterasDentroDelMarco) {
     if (grid->isVisible() && forma) Recorre_Grid(forma, *grid);
   Cierra(forma);
 }
+
+// The cell editors of the waste generation table (its generator, unit and area lists among them),
+// each column closed each of the three ways.
+class FormaRegistradaCadaCierre : public FormaRegistrada {};
+
+TEST_P(FormaRegistradaCadaCierre, QuedaAlFrenteTrasCerrarCadaEmergenteDeCadaManera) {
+  const QString nombre = GetParam();
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  for (int primerCierre = 0; primerCierre < 3; ++primerCierre) {
+    QPointer<ui::Forma> forma = Abre(nombre);
+    ASSERT_TRUE(forma && forma->Cargada() && forma->Visible());
+    EXPECT_EQ(Revisa_Al_Frente(*forma), QString()) << "al abrir";
+    for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
+      if (grid->isVisible() && forma) Recorre_Grid(forma, *grid, primerCierre);
+    Cierra(forma);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listas, FormaRegistradaCadaCierre,
+                         ::testing::Values(QStringLiteral("frmSec4_1A")),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 INSTANTIATE_TEST_SUITE_P(Registro, FormaRegistrada, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
