@@ -65,6 +65,14 @@ QString Busca_Valor(db::Database& base, const QString& sql, const QString& campo
   return Texto_Campo(rs[campoResultado]);
 }
 
+int Largo_Campo(db::Database& base, const QString& tabla, const QString& campo) {
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(campo, tabla),
+                               db::dbOpenSnapshot);
+  const int largo = rs.Fields(0).Type() == db::dbText ? rs.Fields(0).Size() : 0;
+  rs.Close();
+  return largo;
+}
+
 bool Existe_NRA(db::Database& base, const QString& nra) {
   auto rs = base.OpenRecordset(QStringLiteral("SELECT * FROM ESTABLE WHERE esta_nra = ?"), {nra},
                                db::dbOpenSnapshot);

@@ -26,6 +26,10 @@ QString Busca_Valor(db::Database& base, const QString& sql, const QString& campo
                     const QString& valorClave, const QString& campoResultado,
                     const QVariantList& valores = {});
 
+// The most characters the text column `campo` of `tabla` takes, as the stored table declares it;
+// 0 for a column that is not text. The names are the program's own, never a user's.
+int Largo_Campo(db::Database& base, const QString& tabla, const QString& campo);
+
 // True when the establishment number is registered in ESTABLE for any report year.
 bool Existe_NRA(db::Database& base, const QString& nra);
 

@@ -34,6 +34,13 @@ void Pon_Arriba(QWidget& w, int twips) { w.move(w.x(), ui::TwipsAPixeles(twips))
 void Pon_Ancho(QWidget& w, int twips) { w.resize(std::max(0, ui::TwipsAPixeles(twips)), w.height()); }
 void Pon_Alto(QWidget& w, int twips) { w.resize(w.width(), std::max(0, ui::TwipsAPixeles(twips))); }
 
+// A simple combo laid over a cell keeps its own height: its edit field covers the cell and its
+// list, always open, hangs below it. Cut to the row's height it would be an edit field alone.
+bool Lista_Siempre_Abierta(const QWidget& w) {
+  const auto* combo = dynamic_cast<const ui::ComboBox*>(&w);
+  return combo && combo->Style() == ui::vbComboSimple;
+}
+
 void Muestra_Y_Enfoca(QWidget& w) {
   Intenta([&] {
     w.setVisible(true);
@@ -61,7 +68,7 @@ void Ubica_Control_En_Celda(ui::FlexGrid& grid, QWidget& editor, int fila, int c
   Intenta([&] { Pon_Izquierda(editor, grid.Left() + grid.CellLeft()); });
   Intenta([&] { Pon_Arriba(editor, grid.Top() + grid.CellTop()); });
   Intenta([&] { Pon_Ancho(editor, grid.ColWidth(columna)); });
-  Intenta([&] { Pon_Alto(editor, grid.RowHeight(fila)); });
+  if (!Lista_Siempre_Abierta(editor)) Intenta([&] { Pon_Alto(editor, grid.RowHeight(fila)); });
   Muestra_Y_Enfoca(editor);
 }
 
@@ -71,7 +78,7 @@ void Edita_Celda_Grid(ui::FlexGrid& grid, QWidget& editor, int fila, int columna
   Intenta([&] { Pon_Izquierda(editor, grid.Left() + grid.CellLeft()); });
   Intenta([&] { Pon_Arriba(editor, grid.Top() + grid.CellTop()); });
   Intenta([&] { Pon_Ancho(editor, grid.CellWidth()); });
-  Intenta([&] { Pon_Alto(editor, grid.CellHeight()); });
+  if (!Lista_Siempre_Abierta(editor)) Intenta([&] { Pon_Alto(editor, grid.CellHeight()); });
   Muestra_Y_Enfoca(editor);
 }
 
@@ -112,6 +119,11 @@ void Inicia_Editor_Texto(ui::TextBox& editor, const QString& textoCelda, int Key
   // A refused key leaves the cell's text selected, so the next key still replaces it.
   editor.selectAll();
   ui::Teclea_Caracter(editor, KeyAscii);
+}
+
+void Limita_Editor_Al_Campo(ui::TextBox& editor, const QString& tabla, const QString& campo, int largoForma) {
+  const int largo = Largo_Campo(G().gdbBase, tabla, campo);
+  editor.SetMaxLength(largo > 0 && (largoForma <= 0 || largo < largoForma) ? largo : largoForma);
 }
 
 void Inicia_Combo_Con_Tecla(ui::ComboBox& combo, int KeyAscii) {

@@ -43,6 +43,12 @@ void Muestra_Control_Bajo_Celda(ui::Forma& forma, ui::FlexGrid& grid, ui::Forma&
 // the caret ends last.
 void Inicia_Editor_Texto(ui::TextBox& editor, const QString& textoCelda, int KeyAscii);
 
+// A text editor that writes column `campo` of `tabla` stops at the size the stored table declares
+// for it, or at `largoForma` when the form's layout gives a smaller one (0: none), so what is
+// typed is never cut or refused when it is saved. Call it before Inicia_Editor_Texto.
+void Limita_Editor_Al_Campo(ui::TextBox& editor, const QString& tabla, const QString& campo,
+                            int largoForma = 0);
+
 // The same for a combo with an edit field dropped under a cell: a typing key is typed over its
 // edit text, so a simple combo's list moves to what it begins.
 void Inicia_Combo_Con_Tecla(ui::ComboBox& combo, int KeyAscii);

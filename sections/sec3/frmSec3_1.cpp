@@ -302,11 +302,13 @@ void frmSec3_1::mshGrid_KeyPress(int& KeyAscii) {
       core::Ubica_Control_En_Celda(*mshGrid, *Text1, fila, col);
       if (Text1->isVisible() && Text1->isEnabled()) {
         Text1->setFocus();
-        Text1->SetMaxLength(0);
+        if (col == 2)
+          core::Limita_Editor_Al_Campo(*Text1, QStringLiteral("CONAGUA"), QStringLiteral("cagu_ntas"), 30);
+        else
+          Text1->SetMaxLength(16);
         sTipoEditor = col == 2 ? QStringLiteral("C") : QStringLiteral("N");
         // The opening key goes through the editor's own rules: a letter never starts a quantity.
         core::Inicia_Editor_Texto(*Text1, mshGrid->Text(), KeyAscii);
-        Text1->SetMaxLength(col == 2 ? 30 : 16);
       }
       break;
     case 3:

@@ -36,7 +36,21 @@ inline const CasoCantidad kCasosCantidad[] = {
     {"x5", "", "", "solo admite números"},
     {"1..5", "1.", "1", "ya tiene un punto"},
     {"12.5.3", "12.5", "12.5", "ya tiene un punto"},
+    // A blank quantity is asked about (the row is incomplete), never stored as 0.
+    {"⏎", "", "", "renglones incompletos"},
 };
+
+// The table with some of its cases replaced, matched by their keys: for a column that also takes
+// codes ("ND"), keeps its text as typed, or may stay blank.
+inline std::vector<CasoCantidad> Casos_Cantidad_Con(std::initializer_list<CasoCantidad> propios) {
+  std::vector<CasoCantidad> casos;
+  for (CasoCantidad caso : kCasosCantidad) {
+    for (const CasoCantidad& p : propios)
+      if (QString::fromUtf8(p.teclas) == QString::fromUtf8(caso.teclas)) caso = p;
+    casos.push_back(caso);
+  }
+  return casos;
+}
 
 // What one table's test supplies.
 struct ColumnaCantidad {

@@ -8,10 +8,18 @@
 #include <QListView>
 #include <QTest>
 
+#include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "sections/sec5/datos/Tabla51.h"
+#include "sections/sec5/datos/Tabla52.h"
+#include "sections/sec5/datos/Tabla53.h"
+#include "sections/sec5/datos/Tabla54.h"
 #include "sections/sec5/frmSec5_1.h"
+#include "sections/sec5/frmSec5_2.h"
+#include "sections/sec5/frmSec5_3.h"
+#include "sections/sec5/frmSec5_41.h"
+#include "sections/sec5/frmSec5_42.h"
 #include "tests/sections/sec5/PruebaSeccion5.h"
 
 namespace zqv::pruebas {
@@ -84,6 +92,70 @@ TEST_F(ComboSimpleEnVentana, TeclearElNombreEligeLaSustanciaYEnterEscribeNombreY
   EXPECT_TRUE(cas->isVisible());
   EXPECT_TRUE(QApplication::focusWidget() == cas || cas->isAncestorOf(QApplication::focusWidget()));
 }
+
+// Every other table whose substance cells open the simple combos, laid over the cell or dropped
+// under it: the list shows open below the edit field, and typing then Enter writes name and CAS.
+class ComboSimpleEnCadaTabla : public ComboSimpleEnVentana,
+                               public ::testing::WithParamInterface<const char*> {
+ protected:
+  struct Tabla {
+    QWidget* forma = nullptr;
+    ui::FlexGrid* grid = nullptr;
+    ui::ComboBox* nombres = nullptr;
+    int fila = 0, colNombre = 0, colCas = 0;
+  };
+  template <class F>
+  static Tabla Bloques(int primeraFila) {
+    auto* f = Abre_Forma<F>();
+    if (f->mshGrid->Rows() <= primeraFila) f->mshGrid->SetRows(primeraFila + 1);
+    Tabla t{f, f->mshGrid, f->cboCATSUSN[1], primeraFila, sec5::kCol54Nombre, sec5::kCol54Cas};
+    t.grid->SetTextMatrix(t.fila, sec5::kCol54Material, QStringLiteral("Agua"));
+    return t;
+  }
+  template <class F>
+  static Tabla EmiTrans(int destino) {
+    auto* f = Abre_Forma<F>();
+    f->optTipoEmiTra[size_t(destino)]->SetValue(true);
+    Tabla t{f, f->mshGrid, f->cboCATSUSN, f->mshGrid->FixedRows(), 2, 3};
+    t.grid->SetTextMatrix(t.fila, 1, QStringLiteral("Pintura"));
+    return t;
+  }
+  static Tabla Abre(const QString& nombre) {
+    if (nombre == u"Tabla52") return EmiTrans<sec5::frmSec5_2>(0);
+    if (nombre == u"Tabla53") return EmiTrans<sec5::frmSec5_3>(2);
+    if (nombre == u"Tabla541") return Bloques<sec5::frmSec5_41>(3);
+    return Bloques<sec5::frmSec5_42>(2);
+  }
+};
+
+TEST_P(ComboSimpleEnCadaTabla, LaListaSeVeAbiertaYEnterEscribeNombreYCas) {
+  const Tabla t = Abre(QString::fromLatin1(GetParam()));
+  ui::FlexGrid& g = *t.grid;
+  t.forma->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(t.forma));
+  g.SetRow(t.fila);
+  g.SetCol(t.colNombre);
+  g.setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&g));
+
+  Teclea(QStringLiteral("t"));
+  ASSERT_TRUE(t.nombres->isVisible());
+  auto* lista = t.nombres->findChild<QListView*>();
+  ASSERT_NE(lista, nullptr);
+  EXPECT_TRUE(lista->isVisible());
+  EXPECT_GT(lista->height(), 3 * t.nombres->lineEdit()->height());
+  EXPECT_TRUE(Se_Ve_Encima(lista->viewport()));
+  EXPECT_TRUE(Se_Ve_Encima(t.nombres->lineEdit()));
+
+  Teclea(QStringLiteral("olueno"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(g.TextMatrix(t.fila, t.colNombre).trimmed(), QStringLiteral("Tolueno"));
+  EXPECT_EQ(g.TextMatrix(t.fila, t.colCas).trimmed(), QStringLiteral("108-88-3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablas, ComboSimpleEnCadaTabla,
+                         ::testing::Values("Tabla52", "Tabla53", "Tabla541", "Tabla542"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace zqv::pruebas

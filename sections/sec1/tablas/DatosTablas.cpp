@@ -15,15 +15,6 @@ namespace zqv::sec1 {
 
 namespace {
 
-// The declared size of a text column; 255 when the engine gives none.
-int Tamano_Campo(db::Database& base, const QString& tabla, const QString& campo) {
-  auto rs = base.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(campo, tabla),
-                               db::dbOpenSnapshot);
-  const int tamano = rs.Fields(0).Size();
-  rs.Close();
-  return tamano > 0 ? tamano : 255;
-}
-
 // Unit abbreviation -> unit key; the first catalogue row wins, compared without regard to case.
 QHash<QString, QString> Claves_Unidades(db::Database& base) {
   QHash<QString, QString> claves;
@@ -80,8 +71,6 @@ FormaAlmacenamiento Separa_Forma_Almacenamiento(const QString& item) {
 void Guarda_Insumos_Base(const QString& tipo, const std::vector<RenglonInsumo>& renglones) {
   auto& base = core::G().gdbBase;
   const QString clave = core::G().gsReporte[0];
-  const int largoNcom = Tamano_Campo(base, QStringLiteral("MATPRI"), QStringLiteral("mapri_ncom"));
-  const int largoNqui = Tamano_Campo(base, QStringLiteral("MATPRI"), QStringLiteral("mapri_nqui"));
   const QHash<QString, QString> unidades = Claves_Unidades(base);
   // Shown process number -> database number; the first process of the report's diagrams wins.
   QHash<QString, int> procesos;
@@ -117,10 +106,10 @@ void Guarda_Insumos_Base(const QString& tipo, const std::vector<RenglonInsumo>& 
   int numero = 0;
   for (const RenglonInsumo& r : renglones) {
     const QString mapri = QString::number(++numero);
-    QString nqui = r.nqui.left(largoNqui).trimmed();
+    QString nqui = r.nqui.trimmed();
     QString cas = r.cas.trimmed();
     if (nqui.isEmpty() && cas.isEmpty()) nqui = QStringLiteral("NA");
-    insumo.Execute({clave, mapri, tipo, r.ncom.left(largoNcom).trimmed(), nqui, cas, r.fis.trimmed(),
+    insumo.Execute({clave, mapri, tipo, r.ncom.trimmed(), nqui, cas, r.fis.trimmed(),
                     core::Valor_Numero(r.cant, QStringLiteral("Consumo anual")),
                     unidades.value(r.unid.trimmed().toUpper())});
     for (const QString& item : Separa_Elementos(r.puntos)) {
@@ -140,7 +129,8 @@ void Guarda_Insumos_Base(const QString& tipo, const std::vector<RenglonInsumo>& 
 void Guarda_Productos_Base(const std::vector<RenglonProducto>& renglones) {
   auto& base = core::G().gdbBase;
   const QString clave = core::G().gsReporte[0];
-  const int largoCodigo = Tamano_Campo(base, QStringLiteral("ALMAPROD"), QStringLiteral("almp_clve"));
+  const int largo = core::Largo_Campo(base, QStringLiteral("ALMAPROD"), QStringLiteral("almp_clve"));
+  const int largoCodigo = largo > 0 ? largo : 255;
   const QHash<QString, QString> unidades = Claves_Unidades(base);
 
   db::Transaccion transaccion(base);

@@ -363,9 +363,13 @@ void frmSec1_2::mshGrid_KeyPress(int& KeyAscii) {
     case 7: {
       core::Ubica_Control_En_Celda(*mshGrid, *Text1, fila, col);
       if (Text1->isVisible() && Text1->isEnabled()) {
-        Text1->SetMaxLength(0);
+        if (col == 7)
+          Text1->SetMaxLength(0);
+        else
+          core::Limita_Editor_Al_Campo(*Text1, QStringLiteral("MATPRI"),
+                                       col == 1 ? QStringLiteral("mapri_ncom") : QStringLiteral("mapri_nqui"),
+                                       col == 1 ? 60 : 0);
         core::Inicia_Editor_Texto(*Text1, mshGrid->Text(), KeyAscii);
-        Text1->SetMaxLength(col == 1 ? 60 : col == 2 ? 100 : 0);
       }
       break;
     }

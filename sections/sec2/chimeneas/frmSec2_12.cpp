@@ -547,7 +547,10 @@ void frmSec2_12::mshGrid_KeyPress(int& KeyAscii) {
                                                           ? QStringLiteral("E")
                                                           : QStringLiteral("N");
   Text1->SetTag(tipo_);
-  Text1->SetMaxLength(col == kColNombre212 ? 30 : col == 10 || col == 11 ? 7 : 6);
+  if (col == kColNombre212)
+    core::Limita_Editor_Al_Campo(*Text1, QStringLiteral("DUCTEMI"), QStringLiteral("duce_ndch"));
+  else
+    Text1->SetMaxLength(col == 10 || col == 11 ? 7 : 6);
   // The key that opened the editor is the first one typed into it: "0.5" keeps its "0".
   core::Inicia_Editor_Texto(*Text1, g.Text(), tecla);
 }

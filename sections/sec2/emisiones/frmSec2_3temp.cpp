@@ -567,6 +567,7 @@ void frmSec2_3temp::mshGrid_KeyPress(int& KeyAscii) {
     core::Inicia_Editor_Texto(caja, g.Text(), KeyAscii);
   };
   if (o == 1 && col == 1) {
+    core::Limita_Editor_Al_Campo(*Text2, QStringLiteral("OEMIATM"), QStringLiteral("eatm_nombre"));
     abreTexto(*Text2);
   } else if (col == 1 + o) {
     dialogos::Abre_Dialogo_Lista(*this, dlgPunto_);

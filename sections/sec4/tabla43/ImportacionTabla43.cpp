@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QSet>
 
+#include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -58,19 +59,12 @@ struct Anchos43 {
   int descripcionResiduo = 0;
 };
 
-int Ancho_Campo(db::Database& base, const QString& tabla, const QString& campo) {
-  db::Recordset rs =
-      base.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(campo, tabla), db::dbOpenSnapshot);
-  const int ancho = rs.Fields(0).Type() == db::dbText ? rs.Fields(0).Size() : 0;
-  rs.Close();
-  return ancho;
-}
-
 Anchos43 Lee_Anchos_43(db::Database& base) {
   Anchos43 a;
   for (const Destino43& d : kDestinos43)
-    a.columna[size_t(d.columna)] = Ancho_Campo(base, QString::fromLatin1(d.tabla), QString::fromLatin1(d.campo));
-  a.descripcionResiduo = Ancho_Campo(base, QStringLiteral("MANRP"), QStringLiteral("manr_otro_res"));
+    a.columna[size_t(d.columna)] =
+        core::Largo_Campo(base, QString::fromLatin1(d.tabla), QString::fromLatin1(d.campo));
+  a.descripcionResiduo = core::Largo_Campo(base, QStringLiteral("MANRP"), QStringLiteral("manr_otro_res"));
   return a;
 }
 

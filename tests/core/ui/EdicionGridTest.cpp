@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
@@ -203,6 +205,34 @@ TEST_F(SustitucionClaves, ClaveNumericaPorPosicionYCeldaVaciaTermina) {
                zqv::db::ErrorBD);
   EXPECT_EQ(grid->TextMatrix(1, 2), "O'Brien");
   EXPECT_EQ(grid->TextMatrix(3, 2), "3");
+}
+
+// A text editor stops at the size the program's database declares for the column it writes, or at
+// the form's own smaller limit; a column that is not text keeps the form's limit.
+using TamanoDeColumnas = SustitucionClaves;
+
+TEST_F(TamanoDeColumnas, ElEditorSeDetieneEnElTamanoDeSuColumna) {
+  struct Caso {
+    const char* tabla;
+    const char* campo;
+    int largoForma;
+    int maximo;
+  };
+  const Caso casos[] = {{"MATPRI", "mapri_nqui", 0, 100},   {"MATPRI", "mapri_ncom", 60, 60},
+                        {"DUCTEMI", "duce_ndch", 0, 30},    {"CONAGUA", "cagu_ntas", 30, 30},
+                        {"OEMIATM", "eatm_nombre", 0, 255}, {"MATPRI", "mapri_cant", 16, 16}};
+  auto* editor = new ui::TextBox(&ventana, QStringLiteral("txtEditor"));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.campo);
+    zqv::core::Limita_Editor_Al_Campo(*editor, QString::fromLatin1(c.tabla), QString::fromLatin1(c.campo),
+                                      c.largoForma);
+    EXPECT_EQ(editor->MaxLength(), c.maximo);
+  }
+  // Typed past it, the text stops there: nothing is left to cut when it is saved.
+  zqv::core::Limita_Editor_Al_Campo(*editor, QStringLiteral("MATPRI"), QStringLiteral("mapri_nqui"));
+  zqv::core::Inicia_Editor_Texto(*editor, QString(), 'A');
+  QTest::keyClicks(editor, QString(119, u'A'));
+  EXPECT_EQ(editor->Text(), QString(100, u'A'));
 }
 
 TEST_F(SustitucionClaves, UnidadesComoAbreviaturas) {

@@ -1,10 +1,12 @@
 #include <QLocale>
+#include <QTest>
 #include <memory>
 
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec3/frmSec3_22_temp.h"
 #include "tests/sections/sec3/FormaSeccion3.h"
+#include "tests/support/CantidadesTecleadas.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -154,6 +156,39 @@ TEST_F(ParametrosDescargas, ConcentrationEditorAcceptsNumbersAndNotMeasuredOnly)
         << c.tecleado << ": " << mensajes.toStdString();
   }
 }
+
+// The concentration held to the keystroke table through the grid and the save. It also takes NA
+// and ND, so a letter is refused naming them, and what is typed is stored as typed; a parameter
+// left blank is not measured: its row is stored marked "~", never with 0.
+class ConcentracionTecleada : public ParametrosDescargas,
+                              public ::testing::WithParamInterface<CasoCantidad> {};
+
+TEST_P(ConcentracionTecleada, SeGuardaLoTecleado) {
+  Descarga(1, "E", 1000);
+  frmSec3_22_temp& f = Abre();
+  Teclea(f.txtVolumenTotal, "1");
+  Verifica_Caso_Cantidad(
+      servicio,
+      {f.mshGrid, Fila("2"), 3,
+       [&f] {
+         for (ui::TextBox* t : {f.txtCantidad, f.txtTotal, f.txtOtro})
+           if (t->isVisible()) QTest::keyClick(t, Qt::Key_Escape);
+       },
+       [&f] { f.cmdGuardar->click(); },
+       [this] {
+         QStringList r;
+         for (const QString& v : Filas("SELECT emag_conc FROM EMIDESAGUA WHERE emag_para = 2", {}))
+           if (v != u"~") r << v;
+         return r;
+       }},
+      GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, ConcentracionTecleada,
+                         ::testing::ValuesIn(Casos_Cantidad_Con({{"x5", "", "",
+                                                                  "Escriba un número o NA o ND"},
+                                                                 {"1..5", "1.", "1.", "ya tiene un punto"},
+                                                                 {"⏎", "", "", ""}})));
 
 TEST_F(ParametrosDescargas, CellEditorsLeaveOnEnterForTheNextCellAndOnEscInPlace) {
   Descarga(1, "E", 10);

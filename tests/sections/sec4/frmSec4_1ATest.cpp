@@ -410,6 +410,8 @@ const pruebas::CasoCantidad kCasos421[] = {
     {"⏎x5", "", "", "solo admite números"},
     {"⏎1..5", "1.", "1", "ya tiene un punto"},
     {"⏎12.5.3", "12.5", "12.5", "ya tiene un punto"},
+    // A blank quantity makes the row incomplete: asked about, never stored as 0.
+    {"⏎⏎", "", "", "Datos faltantes"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Teclas, CantidadTecleada421, ::testing::ValuesIn(kCasos421));

@@ -41,6 +41,19 @@ class CantidadesSeccion5 : public FormaSeccion5Prueba, public ::testing::WithPar
         if (t->isVisible()) QTest::keyClick(t, Qt::Key_Escape);
     };
   }
+  // Writes `celdas` into row `fila` from column `primera` (as many as the grid has), types the case into
+  // `col` and checks what `sql` reads once the form's save has run.
+  template <class F>
+  void Caso_Tabla(F* f, int fila, int primera, const QStringList& celdas, int col, const char* sql) {
+    ui::FlexGrid& g = *f->mshGrid;
+    for (int i = 0; i < celdas.size() && primera + i < g.Cols(); ++i)
+      g.SetTextMatrix(fila, primera + i, celdas[i]);
+    const QString consulta = QString::fromLatin1(sql);
+    Verifica_Caso_Cantidad(
+        servicio,
+        {&g, fila, col, Escape(f), [f] { f->cmdGuardar->Click(); }, [consulta] { return Filas(consulta); }},
+        GetParam());
+  }
   // A table 5.1 row of one substance with its percentage and quantity; the case is typed into
   // `col` and `campo` of IDENSUST is what the save stored.
   void Caso_Tabla51(int col, const QString& porcentaje, const QString& cantidad, const QString& campo) {
@@ -66,37 +79,34 @@ TEST_P(Tabla51Cantidad, CantidadAnual) {
 TEST_P(Tabla52Cantidad, CantidadAnual) {
   auto* f = Abre_Forma<sec5::frmSec5_2>();
   f->optTipoEmiTra[0]->SetValue(true);
-  ui::FlexGrid& g = *f->mshGrid;
-  const QString fila[] = {
-      "",   "Pintura", f->cboCATSUSN->List(2).trimmed(),           f->cboCATSUSC->List(2).trimmed(),
-      "A1", "",        f->cboCATUNID->List(0).section(u' ', 0, 0), "MD"};
-  for (int c = 1; c < 8; ++c) g.SetTextMatrix(2, c, fila[c]);
-  Verifica_Caso_Cantidad(servicio,
-                         {&g, 2, sec5::kCol52Cantidad, Escape(f), [f] { f->cmdGuardar->Click(); },
-                          [] { return Filas("SELECT emtr_cant FROM EMITRANS"); }},
-                         GetParam());
+  Caso_Tabla(f, 2, 1,
+             {"Pintura", f->cboCATSUSN->List(2).trimmed(), f->cboCATSUSC->List(2).trimmed(), "A1", "",
+              f->cboCATUNID->List(0).section(u' ', 0, 0), "MD"},
+             sec5::kCol52Cantidad, "SELECT emtr_cant FROM EMITRANS");
 }
 
 TEST_P(Tabla542Cantidad, CantidadAnual) {
-  auto* f = Abre_Forma<sec5::frmSec5_42>();
-  ui::FlexGrid& g = *f->mshGrid;
-  const QString fila[] = {" ", " ", "Agua", "Estireno", kCas, "", "kg", "", ""};
-  for (int c = 0; c < 9; ++c) g.SetTextMatrix(2, c, fila[c]);
-  Verifica_Caso_Cantidad(servicio,
-                         {&g, 2, sec5::kCol542Cantidad, Escape(f), [f] { f->cmdGuardar->Click(); },
-                          [] { return Filas("SELECT difi_cant FROM DIFINSUS"); }},
-                         GetParam());
+  Caso_Tabla(Abre_Forma<sec5::frmSec5_42>(), 2, 0, {" ", " ", "Agua", "Estireno", kCas, "", "kg", "", ""},
+             sec5::kCol542Cantidad, "SELECT difi_cant FROM DIFINSUS");
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, Tabla51Cantidad, ::testing::ValuesIn(kCasosCantidad));
 INSTANTIATE_TEST_SUITE_P(Teclas, Tabla52Cantidad, ::testing::ValuesIn(kCasosCantidad));
 INSTANTIATE_TEST_SUITE_P(Teclas, Tabla542Cantidad, ::testing::ValuesIn(kCasosCantidad));
 
-// Percentages take 0 to 100: a key that would pass 100 is refused, never the whole text blanked.
+// Percentages (the weight in 5.1, the efficiency in 5.4.2) take 0 to 100: a key that would pass
+// 100 is refused, never the whole text blanked.
 using PorcentajeSeccion5 = CantidadesSeccion5;
 
 TEST_P(PorcentajeSeccion5, PesoEnTabla51) {
   Caso_Tabla51(sec5::kColPorcentaje, QString(), QStringLiteral("1"), QStringLiteral("idsu_peso"));
+}
+
+TEST_P(PorcentajeSeccion5, EficienciaEnTabla542) {
+  auto* f = Abre_Forma<sec5::frmSec5_42>();
+  f->optTratam[4]->SetValue(true);
+  Caso_Tabla(f, 2, 0, {" ", " ", "Agua", "Estireno", kCas, "10", "kg", "", ""}, sec5::kCol542Eficiencia,
+             "SELECT difi_efic FROM DIFINSUS");
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, PorcentajeSeccion5,
@@ -104,28 +114,41 @@ INSTANTIATE_TEST_SUITE_P(Teclas, PorcentajeSeccion5,
                                            CasoCantidad{"100⏎", "100", "100", ""},
                                            CasoCantidad{"150", "15", "15", "mayor que 100"},
                                            CasoCantidad{"12.5.3", "12.5", "12.5", "ya tiene un punto"},
-                                           CasoCantidad{"1,5⏎", "1,5", "", "coma solo separa miles"}));
+                                           CasoCantidad{"1,5⏎", "1,5", "", "coma solo separa miles"},
+                                           // May stay blank: stored empty, never as 0.
+                                           CasoCantidad{"⏎", "", "<nulo>", ""}));
 
-// Tables 5.3 and 5.5, in the editor: the cell holds what was typed, never an emptied text; the
-// number of events of 5.3 is a count.
-TEST_F(CantidadesSeccion5, EditoresDeLasTablas53y55) {
-  servicio.ToleraMensajes(true);
+using Tabla53Cantidad = CantidadesSeccion5;
+using Tabla55Cantidad = CantidadesSeccion5;
+
+TEST_P(Tabla53Cantidad, Emision) {
+  auto* f = Abre_Forma<sec5::frmSec5_3>();
+  f->optTipoEmiTra[2]->SetValue(true);
+  Caso_Tabla(f, 1, 1,
+             {"ACEITE", "Estireno (fenil-etileno)", kCas, "", "kg", "OM:balance", "1", "FU", "FE", "RE1",
+              "Recolectora:DF-123", "Domicilio:Calle 1, Estado:Jalisco, País:México"},
+             sec5::kCol53Cantidad, "SELECT eacc_emic FROM ECACCI");
+}
+
+TEST_P(Tabla55Cantidad, CantidadTransferida) {
+  auto* f = Abre_Forma<sec5::frmSec5_5>();
+  Caso_Tabla(f, 1, 1,
+             {"aut1", "Razón social:[ACME] Estado:[Jalisco] Municipio:[Guadalajara] ",
+              f->cboCATSUSN->List(2).trimmed(), f->cboCATSUSC->List(2).trimmed(), "", "ton"},
+             sec5::kCol55Cantidad, "SELECT tdis_cant FROM TRADISUS");
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, Tabla53Cantidad, ::testing::ValuesIn(kCasosCantidad));
+INSTANTIATE_TEST_SUITE_P(Teclas, Tabla55Cantidad, ::testing::ValuesIn(kCasosCantidad));
+
+// The number of events of table 5.3 is a count: a point is refused where it is typed.
+TEST_F(CantidadesSeccion5, ElNumeroDeEventosDeLaTabla53EsEntero) {
   auto* f3 = Abre_Forma<sec5::frmSec5_3>();
   f3->optTipoEmiTra[2]->SetValue(true);
-  Verifica_Teclas(servicio, *f3->mshGrid, 1,
-                  {{sec5::kCol53Cantidad, "12.5", "12.5", ""},
-                   {sec5::kCol53Cantidad, "x5", "", "solo admite números"},
-                   {sec5::kCol53Cantidad, "1,5⏎", "1,5", "coma solo separa miles"},
-                   {sec5::kCol53NumeroEvento, "3", "3", ""},
-                   {sec5::kCol53NumeroEvento, "2.5", "2", "número entero"}},
-                  Escape(f3));
-  ui::Forms::DescargaTodas();
-
-  auto* f5 = Abre_Forma<sec5::frmSec5_5>();
-  std::vector<CasoTecla> casos55;
-  for (const CasoCantidad& c : kCasosCantidad)
-    casos55.push_back({sec5::kCol55Cantidad, c.teclas, c.celda, c.mensaje});
-  Verifica_Teclas(servicio, *f5->mshGrid, 1, casos55, Escape(f5));
+  Verifica_Teclas(
+      servicio, *f3->mshGrid, 1,
+      {{sec5::kCol53NumeroEvento, "3", "3", ""}, {sec5::kCol53NumeroEvento, "2.5", "2", "número entero"}},
+      Escape(f3));
 }
 
 }  // namespace

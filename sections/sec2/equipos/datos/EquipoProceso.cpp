@@ -83,10 +83,16 @@ std::optional<EquipoProceso> Lee_Equipo_Proceso(db::Database& base, const QStrin
 
 void Guarda_Equipo_Proceso(db::Database& base, const QString& clave, int proceso, const EquipoProceso& e) {
   // Every number is read before anything is written, so a mistyped one leaves the rows intact.
-  const double horas = Numero_O_Error(e.horas, QStringLiteral("Tiempo de operación"));
+  // A blank hours or capacity is stored empty, and a capacity typed without its unit keeps its
+  // number: neither becomes an invented 0.
+  const QVariant horas = e.horas.trimmed().isEmpty()
+                             ? QVariant()
+                             : QVariant(Numero_O_Error(e.horas, QStringLiteral("Tiempo de operación")));
   const bool conCapacidad = !e.capacidad.trimmed().isEmpty() && !e.unidad.trimmed().isEmpty();
-  const double capacidad =
-      conCapacidad ? Numero_O_Error(e.capacidad, QStringLiteral("Capacidad del equipo")) : 0.0;
+  const QVariant capacidad =
+      e.capacidad.trimmed().isEmpty()
+          ? QVariant()
+          : QVariant(Numero_O_Error(e.capacidad, QStringLiteral("Capacidad del equipo")));
   std::vector<double> cantidades;
   for (const CombustibleProceso& c : e.combustibles)
     cantidades.push_back(c.tipo.trimmed().isEmpty() || c.cantidad.trimmed().isEmpty() ||

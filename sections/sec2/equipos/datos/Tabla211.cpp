@@ -260,7 +260,7 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
     const auto [quemador, otroQuemador] = Divide(r[kColQuemador211], &quemadorConOtro);
     const QVariantList valores = {equipo,
                                   otroEquipo,
-                                  core::Numero_O_Cero(r[kColHoras211], QStringLiteral("Tiempo de operación")),
+                                  core::Valor_Numero(r[kColHoras211], QStringLiteral("Tiempo de operación")),
                                   r[kColEmision211].trimmed(),
                                   diseno,
                                   capacidad,

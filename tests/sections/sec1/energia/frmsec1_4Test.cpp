@@ -161,6 +161,41 @@ TEST_F(Energia, QuantityKeysThroughTheGrid) {
   f->Unload();
 }
 
+// The quantity column held to the keystroke table through the grid and the save. The cell takes
+// the editor's text when Enter commits it, so a key refused before Enter leaves the cell blank,
+// and a blank quantity is asked for: nothing is ever stored as another number.
+class CantidadTecleada141 : public Energia, public ::testing::WithParamInterface<CasoCantidad> {};
+
+TEST_P(CantidadTecleada141, ConsumoAnual) {
+  frmsec1_4* f = Abre41();
+  ASSERT_NE(f, nullptr);
+  ui::FlexGrid& g = *f->mshGrid;
+  g.SetTextMatrix(1, 1, QStringLiteral("CA"));
+  g.SetTextMatrix(1, 3, QStringLiteral("kg"));
+  Verifica_Caso_Cantidad(ui,
+                         {&g, 1, 2,
+                          [f] {
+                            if (f->Text1->isVisible()) Pulsa(f->Text1, Qt::Key_Escape);
+                          },
+                          [f] { f->cmdGuardar->click(); },
+                          [this] {
+                            QStringList cantidades;
+                            for (const QString& fila : Filas(QStringLiteral("PP")))
+                              cantidades << fila.section(u'|', 2, 2);
+                            return cantidades;
+                          }},
+                         GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, CantidadTecleada141,
+                         ::testing::Values(CasoCantidad{"1.5⏎", "1.5", "1.5", ""},
+                                           CasoCantidad{"7,500⏎", "7500", "7500", ""},
+                                           CasoCantidad{"1,5⏎", "", "", "coma solo separa miles"},
+                                           CasoCantidad{"x5", "", "", "solo admite números"},
+                                           CasoCantidad{"1..5", "", "", "ya tiene un punto"},
+                                           CasoCantidad{"12.5.3", "", "", "ya tiene un punto"},
+                                           CasoCantidad{"⏎", "", "", "Especifique la cantidad"}));
+
 TEST_F(Energia, SingleRowChecksComeBeforeAnyWrite) {
   Consumo("PP", "1", "CA", 5.0, "2");
   frmsec1_4* f = Abre41();

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
@@ -16,6 +17,7 @@
 #include "sections/sec2/chimeneas/datos/Tabla212.h"
 #include "sections/sec2/chimeneas/frmSec2_12.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/sections/RenglonesPrueba.h"
 #include "tests/support/CantidadesTecleadas.h"
 #include "tests/support/ServicioUIGuionado.h"
 
@@ -42,19 +44,6 @@ class Tabla212 : public BaseAbierta {
   }
   QString Clave() const { return core::G().gsReporte[0]; }
   // Shown numbers: process 1 is "1", 2 is "21", 3 is "31".
-  static Renglon212 Fila(const QString& nombre, const QString& punto, const QString& generacion) {
-    Renglon212 r;
-    r[1] = nombre;
-    r[2] = punto;
-    r[3] = generacion;
-    r[4] = QStringLiteral("10");
-    r[5] = QStringLiteral("8");
-    r[6] = QStringLiteral("0.5");
-    r[7] = QStringLiteral("ND");
-    r[10] = QStringLiteral("12.5");
-    r[11] = QStringLiteral("150");
-    return r;
-  }
   void Equipo(int ptem, const QString& clave, const QVariant& capacidad, const QString& unidad) {
     Inserta(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_ccde, prco_cecu, "
                            "prco_temis, prco_tieop) VALUES (?, ?, ?, ?, ?, 'C', 100)"),
@@ -84,15 +73,15 @@ class Tabla212 : public BaseAbierta {
 };
 
 TEST_F(Tabla212, CambiarElPuntoDeEmisionBarreElRenglonAnterior) {
-  sec2::Guarda_Chimeneas(Base(), Clave(), {Fila(QStringLiteral("Chimenea a"), QStringLiteral("1"), QStringLiteral("21,31"))});
+  sec2::Guarda_Chimeneas(Base(), Clave(), {Chimenea(QStringLiteral("Chimenea a"), QStringLiteral("1"), QStringLiteral("21,31"))});
   auto filas = sec2::Lee_Chimeneas(Base(), Clave());
   ASSERT_EQ(filas.size(), 1u);
   EXPECT_EQ(filas[0][3], QStringLiteral("21,31"));
   EXPECT_EQ(filas[0][6], QStringLiteral("0.5"));
   EXPECT_EQ(filas[0][7], QStringLiteral("ND"));
 
-  Renglon212 cambiada = Fila(QStringLiteral("Chimenea a"), QStringLiteral("31"), QStringLiteral("21"));
-  Renglon212 incompleta = Fila(QStringLiteral("sin altura"), QStringLiteral("21"), QStringLiteral("1"));
+  Renglon212 cambiada = Chimenea(QStringLiteral("Chimenea a"), QStringLiteral("31"), QStringLiteral("21"));
+  Renglon212 incompleta = Chimenea(QStringLiteral("sin altura"), QStringLiteral("21"), QStringLiteral("1"));
   incompleta[4].clear();
   sec2::Guarda_Chimeneas(Base(), Clave(), {cambiada, incompleta});
   auto rs = Base().OpenRecordset(QStringLiteral("SELECT duce_ptem, duce_db_estatus FROM DUCTEMI WHERE duce_clve_sis = ?"),
@@ -164,7 +153,7 @@ TEST_F(Tabla212, LaFormaGuardaYRecargaSusChimeneas) {
   ASSERT_NE(forma, nullptr);
   ui::FlexGrid& g = *forma->mshGrid;
   ASSERT_EQ(g.Rows(), 2);
-  const Renglon212 f = Fila(QStringLiteral("Caldera"), QStringLiteral("21"), QStringLiteral("1"));
+  const Renglon212 f = Chimenea(QStringLiteral("Caldera"), QStringLiteral("21"), QStringLiteral("1"));
   for (int c = 1; c < sec2::kColumnas212; ++c) g.SetTextMatrix(1, c, f[c]);
   forma->cmdGuardar->Click();
   auto filas = sec2::Lee_Chimeneas(Base(), Clave());
@@ -242,7 +231,7 @@ TEST_F(Tabla212, TablaDeTeclasDeLasColumnasNumericas) {
                     if (forma->Text1->isVisible()) QTest::keyClick(forma->Text1, Qt::Key_Escape);
                   });
   // A height that does not read stops the save with its reason; nothing is stored.
-  const Renglon212 f = Fila(QStringLiteral("Caldera"), QStringLiteral("21"), QStringLiteral("1"));
+  const Renglon212 f = Chimenea(QStringLiteral("Caldera"), QStringLiteral("21"), QStringLiteral("1"));
   for (int c = 1; c < sec2::kColumnas212; ++c) g.SetTextMatrix(1, c, f[c]);
   g.SetTextMatrix(1, 4, QStringLiteral("1,5"));
   const size_t antes = ui.Mensajes().size();
@@ -251,6 +240,70 @@ TEST_F(Tabla212, TablaDeTeclasDeLasColumnasNumericas) {
   EXPECT_TRUE(ui.Mensajes()[antes].texto.contains(QStringLiteral("\"1,5\"")));
   EXPECT_TRUE(sec2::Lee_Chimeneas(Base(), Clave()).empty());
 }
+
+// Every quantity column of the table held to the keystroke table through the grid and the save.
+// Height and diameter are asked for when blank in the table's own words; velocity, flow and
+// temperature are kept as typed (they also take "ND"), so a blank one is stored empty, never as 0.
+struct ColumnaChimenea {
+  int col;
+  const char* campo;
+  bool comoTexto;
+};
+
+std::vector<std::tuple<ColumnaChimenea, CasoCantidad>> Casos212() {
+  const ColumnaChimenea columnas[] = {{4, "duce_altu", false}, {5, "duce_altu_pert", false},
+                                      {6, "duce_dint", false}, {7, "duce_vfg", true},
+                                      {10, "duce_gavo", true}, {11, "duce_tms", true}};
+  std::vector<std::tuple<ColumnaChimenea, CasoCantidad>> casos;
+  for (const ColumnaChimenea& c : columnas)
+    for (const CasoCantidad& caso : c.comoTexto
+                                        ? Casos_Cantidad_Con({{"⏎", "", "", ""},
+                                                              {"x5", "", "", "Escriba un número o ND"},
+                                                              {"1..5", "1.", "1.", "ya tiene un punto"}})
+                                        : Casos_Cantidad_Con({{"⏎", "", "", "falta información"}}))
+      casos.emplace_back(c, caso);
+  return casos;
+}
+
+class CantidadTecleada212 : public Tabla212,
+                            public ::testing::WithParamInterface<std::tuple<ColumnaChimenea, CasoCantidad>> {
+};
+
+TEST_P(CantidadTecleada212, SeGuardaLoTecleado) {
+  const auto [columna, caso] = GetParam();
+  auto* forma = dynamic_cast<sec2::frmSec2_12*>(core::Abre_Forma(QStringLiteral("frmSec2_12")));
+  ASSERT_NE(forma, nullptr);
+  forma->show();
+  ui::FlexGrid& g = *forma->mshGrid;
+  Renglon212 f = Chimenea(QStringLiteral("Ducto 1"), QStringLiteral("1"), QStringLiteral("1"));
+  f[columna.col].clear();
+  for (int c = 1; c < sec2::kColumnas212; ++c) g.SetTextMatrix(1, c, f[c]);
+  const QString campo = QString::fromLatin1(columna.campo);
+  const bool comoTexto = columna.comoTexto;
+  Verifica_Caso_Cantidad(ui,
+                         {&g, 1, columna.col,
+                          [forma] {
+                            if (forma->Text1->isVisible()) QTest::keyClick(forma->Text1, Qt::Key_Escape);
+                          },
+                          [forma] { forma->cmdGuardar->Click(); },
+                          [this, campo, comoTexto] {
+                            QStringList guardado;
+                            auto rs = Base().OpenRecordset(
+                                QStringLiteral("SELECT %1 FROM DUCTEMI WHERE duce_clve_sis = ?").arg(campo),
+                                {Clave()}, db::dbOpenSnapshot);
+                            for (; !rs.Eof(); rs.MoveNext()) {
+                              const QString v = core::Texto_Campo(rs.Fields(0).Value());
+                              // An empty text column of a stored row is no stored quantity.
+                              if (!(comoTexto && v.isEmpty())) guardado << v;
+                            }
+                            return guardado;
+                          }},
+                         caso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, CantidadTecleada212, ::testing::ValuesIn(Casos212()), [](const auto& info) {
+  return std::string(std::get<0>(info.param).campo) + "_" + std::to_string(info.index);
+});
 
 // Two stacks with no velocity, no temperature and low heights: one at process 1 ("1") and one at
 // process 2 ("11"), both fed by the small boiler of process 1. Process 3 ("31") has neither.
@@ -264,7 +317,7 @@ TEST_F(Tabla212, LaGuardaRegistraLosCriteriosSobreLoGuardado) {
   ui::FlexGrid& g = *forma->mshGrid;
   forma->cmdAgregar->Click();
   for (int r : {1, 2}) {
-    Renglon212 f = Fila(QStringLiteral("Ducto %1").arg(r), r == 1 ? QStringLiteral("1") : QStringLiteral("11"),
+    Renglon212 f = Chimenea(QStringLiteral("Ducto %1").arg(r), r == 1 ? QStringLiteral("1") : QStringLiteral("11"),
                         QStringLiteral("1"));
     f[4] = QStringLiteral("4");
     f[5] = QStringLiteral("5");

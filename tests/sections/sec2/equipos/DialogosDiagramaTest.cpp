@@ -114,11 +114,11 @@ TEST_F(DialogosDiagrama, Tabla211IdaYVueltaConYSinQuemador) {
   EXPECT_EQ(Filas(procom), QStringList{"7|028|7500|C|5|26|<null>"});
   EXPECT_EQ(Filas(conscomb), QStringList{"7|GN|10.5|8"});
 
-  // A capacity without a unit is stored as 0 with no unit.
+  // A capacity without a unit keeps the number typed, with no unit.
   d->CboUniEq->SetListIndex(-1);
   d->cmdGuardar->Click();
-  EXPECT_EQ(Filas(procom), QStringList{"7|028|7500|C|0|<null>|<null>"});
-  EXPECT_EQ(d->TxtCanEq->Text(), "0");
+  EXPECT_EQ(Filas(procom), QStringList{"7|028|7500|C|5|<null>|<null>"});
+  EXPECT_EQ(d->TxtCanEq->Text(), "5");
 }
 
 TEST_F(DialogosDiagrama, Tabla211FaltantesYNumeroIlegibleNoEscribenNada) {

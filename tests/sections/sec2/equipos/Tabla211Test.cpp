@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
@@ -306,32 +307,70 @@ TEST_F(Tabla211, LasCantidadesSeEscribenComoSeTeclean) {
   EXPECT_EQ(g.TextMatrix(3, sec2::kColHoras211), "900");
 }
 
-class CantidadTecleada211 : public Tabla211, public ::testing::WithParamInterface<CasoCantidad> {};
+// Every quantity column of the table: hours, design and operating capacity, fuel consumed. The
+// hours and the design capacity of a combustion unit may stay blank: stored empty, never as 0.
+struct ColumnaEquipo {
+  int col;
+  const char* campo;  // of PROCOM; empty for the fuel's quantity in CONSCOMB
+  bool opcional;
+};
 
-TEST_P(CantidadTecleada211, ConsumoAnualDeCombustible) {
+std::vector<std::tuple<ColumnaEquipo, CasoCantidad>> Casos211() {
+  const ColumnaEquipo columnas[] = {{sec2::kColHoras211, "prco_tieop", true},
+                                    {sec2::kColDiseno211, "prco_ccde", true},
+                                    {sec2::kColCapacidad211, "prco_cecc", false},
+                                    {sec2::kColCantidad211, "", false}};
+  std::vector<std::tuple<ColumnaEquipo, CasoCantidad>> casos;
+  for (const ColumnaEquipo& c : columnas)
+    for (const CasoCantidad& caso :
+         c.opcional ? Casos_Cantidad_Con({{"⏎", "", "", ""}}) : Casos_Cantidad_Con({}))
+      casos.emplace_back(c, caso);
+  return casos;
+}
+
+class CantidadTecleada211 : public Tabla211,
+                            public ::testing::WithParamInterface<std::tuple<ColumnaEquipo, CasoCantidad>> {};
+
+TEST_P(CantidadTecleada211, SeGuardaLoTecleado) {
+  const auto [columna, caso] = GetParam();
   sec2::frmSec2_11* f = Abre();
   ASSERT_NE(f, nullptr);
   f->show();
   ui::FlexGrid& g = *f->mshGrid;
-  Escribe(
-      g, 3,
+  Renglon211 r =
       Fila(kCaldera, QStringLiteral("P1"), QStringLiteral("100"), QStringLiteral("C"), QStringLiteral("5"),
-           QStringLiteral("1"), QStringLiteral("GN"), QString(), QStringLiteral("m3")));
+           QStringLiteral("1"), QStringLiteral("GN"), QStringLiteral("10"), QStringLiteral("m3"));
+  r[columna.col] = QString();
+  Escribe(g, 3, r);
+  const QString campo = QString::fromLatin1(columna.campo);
   Verifica_Caso_Cantidad(ui,
-                         {&g, 3, sec2::kColCantidad211,
+                         {&g, 3, columna.col,
                           [f] {
                             if (f->Text2->isVisible()) QTest::keyClick(f->Text2, Qt::Key_Escape);
                           },
                           [f] { f->cmdGuardar->Click(); },
-                          [this] {
+                          [this, campo] {
                             QStringList cantidades;
-                            for (const QString& r : Conscomb()) cantidades << r.section(u'|', 3, 3);
+                            if (campo.isEmpty()) {
+                              for (const QString& c : Conscomb()) cantidades << c.section(u'|', 3, 3);
+                              return cantidades;
+                            }
+                            auto rs = Base().OpenRecordset(
+                                QStringLiteral("SELECT %1 FROM PROCOM WHERE prco_clve_sis = ?").arg(campo),
+                                {Clave()}, db::dbOpenSnapshot);
+                            // An empty optional quantity of a stored row is no stored quantity.
+                            for (; !rs.Eof(); rs.MoveNext())
+                              if (!rs.Fields(0).Value().isNull())
+                                cantidades << core::Texto_Campo(rs.Fields(0).Value());
                             return cantidades;
                           }},
-                         GetParam());
+                         caso);
 }
 
-INSTANTIATE_TEST_SUITE_P(Teclas, CantidadTecleada211, ::testing::ValuesIn(kCasosCantidad));
+INSTANTIATE_TEST_SUITE_P(Teclas, CantidadTecleada211, ::testing::ValuesIn(Casos211()), [](const auto& info) {
+  const char* campo = std::get<0>(info.param).campo;
+  return std::string(*campo ? campo : "comb_conc") + "_" + std::to_string(info.index);
+});
 
 // The design capacity is typed in its own column beside the emission type and stored, so a table
 // filled through the form can pass the capacity (57) and fuel-against-capacity (68) checks.
