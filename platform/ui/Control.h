@@ -9,6 +9,7 @@
 // discard the key; a KeyDown handler that sets KeyCode to 0 keeps the key from the control.
 // An error a handler lets pass is reported through Informa_Error_Sistema and ends only that
 // event.
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -146,8 +147,12 @@ class Control : public Base {
   }
   void focusOutEvent(QFocusEvent* e) override {
     Base::focusOutEvent(e);
-    // A pop-up of the control itself (a combo's list, a context menu) is not leaving it either.
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    // A pop-up of the control itself (a combo's list, a context menu) is not leaving it either,
+    // whatever reason the window system gives: a drop-down list opened with the mouse takes the
+    // focus into its own view, a window of its own that belongs to the control.
+    bool suya = false;
+    for (QWidget* w = QApplication::focusWidget(); w && !suya; w = w->parentWidget()) suya = w == this;
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason && !suya)
       Despacha_Evento(this, "LostFocus", [this] { emit Yo()->LostFocus(); });
   }
 

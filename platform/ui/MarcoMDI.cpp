@@ -1,5 +1,7 @@
 #include "platform/ui/MarcoMDI.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -29,6 +31,9 @@ MarcoMDI::MarcoMDI(const QString& nombre) : Forma(nombre, false), area_(new QMdi
   connect(this, &Forma::Descargada, this, [this] {
     if (g_marco == this) g_marco = nullptr;
   });
+  // Focus that drifts from one child to another is seen as it arrives, before the area activates
+  // the child it lands in.
+  qApp->installEventFilter(this);
   connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
     if (!sub) return;
     if (sub == SubFondo()) {
@@ -124,7 +129,44 @@ void MarcoMDI::BajaFondo() {
   bajandoFondo_ = false;
 }
 
+QMdiSubWindow* MarcoMDI::SubDe(QWidget* w) const {
+  for (; w; w = w->parentWidget())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->mdiArea() == area_) return sub;
+  return nullptr;
+}
+
+bool MarcoMDI::Devuelve_Foco(QWidget* recibe, Qt::FocusReason razon) {
+  // Each child is a window of its own to the user: the focus reaches another one only when the
+  // user or the program chooses it. The focus passed on by a control that hides or is disabled
+  // while it holds it, by a drop-down or a menu that closes, or by Tab at a window's last control
+  // walks the frame's one focus chain instead, into whichever child comes next there, and the
+  // area would bring that child in front of the one the user is in. Such focus stays in the child
+  // the user is in (the one used before, when that one is closing).
+  if (razon != Qt::TabFocusReason && razon != Qt::BacktabFocusReason && razon != Qt::PopupFocusReason &&
+      razon != Qt::ActiveWindowFocusReason)
+    return false;
+  QMdiSubWindow* llega = SubDe(recibe);
+  if (!llega) return false;
+  QMdiSubWindow* queda = area_->activeSubWindow();
+  if (!queda || queda == SubFondo() || !queda->isVisible() || !queda->isEnabled()) queda = UltimaHija();
+  if (!queda || queda == llega) return false;
+  if (auto* forma = qobject_cast<Forma*>(queda->widget())) {
+    forma->SetFocus();
+  } else {
+    area_->setActiveSubWindow(queda);
+  }
+  return true;
+}
+
 bool MarcoMDI::eventFilter(QObject* objeto, QEvent* e) {
+  if (e->type() == QEvent::FocusIn && objeto->isWidgetType() &&
+      Devuelve_Foco(static_cast<QWidget*>(objeto), static_cast<QFocusEvent*>(e)->reason()))
+    return true;
+  // The active child hidden (a pick list closing, a window hidden to be used again) hands the
+  // front to the child used before it, as closing one does; the area itself would keep the hidden
+  // one active, and the keys and the menu would go nowhere visible.
+  if (e->type() == QEvent::Hide && objeto == area_->activeSubWindow() && SubDe(static_cast<QWidget*>(objeto)))
+    if (QMdiSubWindow* ultima = UltimaHija()) area_->setActiveSubWindow(ultima);
   // Raised by anything (activated, shown again, raised by code), the background goes back down.
   if (objeto == SubFondo() && (e->type() == QEvent::ZOrderChange || e->type() == QEvent::Show))
     BajaFondo();

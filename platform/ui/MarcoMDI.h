@@ -49,6 +49,10 @@ class MarcoMDI : public Forma {
   // The child the user was in last, other than the background; nullptr when none is shown.
   QMdiSubWindow* UltimaHija() const;
   void BajaFondo();
+  // The child of the area that holds `w`, nullptr when none.
+  QMdiSubWindow* SubDe(QWidget* w) const;
+  // True when the focus arriving at `recibe` was sent back to the child the user is in.
+  bool Devuelve_Foco(QWidget* recibe, Qt::FocusReason razon);
 
   QMdiArea* area_;
   QPointer<Forma> fondo_;

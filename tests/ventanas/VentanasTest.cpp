@@ -42,15 +42,6 @@ const QSet<QString>& Fuera_Del_Marco() {
 // until mended, so that the suite guards everything else meanwhile.
 const QMap<QString, const char*>& Pendientes() {
   static const QMap<QString, const char*> pendientes = {
-      {QStringLiteral("frmResSolid6"), "the address editor of column 3 leaves the section menu active"},
-      {QStringLiteral("frmSec2_11"), "the fuel-unit drop-down leaves the section menu active"},
-      {QStringLiteral("frmSec2_3temp"), "the unit drop-down leaves the section menu active"},
-      {QStringLiteral("frmSec5_5"), "a pick list leaves the section menu active"},
-      {QStringLiteral("frmTabla4_3"), "a cell editor leaves the section menu active"},
-      {QStringLiteral("frmTabla4_5"), "a cell editor of column 15 leaves the section menu active"},
-      {QStringLiteral("frmSec4_1A"), "a cell editor leaves the section menu active"},
-      {QStringLiteral("frmSec4_3_Fix"), "its company pick list keeps the front once closed"},
-      {QStringLiteral("frmSec1_1"), "opened after other windows, it may leave the section menu active"},
   };
   return pendientes;
 }
@@ -87,11 +78,12 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
   }
 
   // Opens the pop-up of every column of `grid` on its first data row, types into it and closes
-  // it, one column with Escape, the next with Enter, the next with a click elsewhere.
-  void Recorre_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid) {
+  // it, one column with Escape, the next with Enter, the next with a click elsewhere; the first
+  // column closes the `primerCierre`-th way of these.
+  void Recorre_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int primerCierre = 0) {
     QPointer<ui::FlexGrid> vivo(&grid);
     const int fila = grid.FixedRows();
-    int cierre = 0;
+    int cierre = primerCierre;
     for (int c = grid.FixedCols(); vivo && forma && forma->Cargada() && c < grid.Cols(); ++c) {
       if (grid.ColWidth(c) <= 0 || grid.Rows() <= fila || !grid.isVisible()) continue;
       const std::string donde = QStringLiteral("%1 %2 columna %3")
@@ -202,6 +194,27 @@ TEST_P(FormaRegistrada, QuedaAlFrenteYSusEmergentesSeVenEnterasDentroDelMarco) {
   Cierra(forma);
 }
 
+// The cell editors of the waste generation table (its generator, unit and area lists among them),
+// each column closed each of the three ways.
+class FormaRegistradaCadaCierre : public FormaRegistrada {};
+
+TEST_P(FormaRegistradaCadaCierre, QuedaAlFrenteTrasCerrarCadaEmergenteDeCadaManera) {
+  const QString nombre = GetParam();
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  for (int primerCierre = 0; primerCierre < 3; ++primerCierre) {
+    QPointer<ui::Forma> forma = Abre(nombre);
+    ASSERT_TRUE(forma && forma->Cargada() && forma->Visible());
+    EXPECT_EQ(Revisa_Al_Frente(*forma), QString()) << "al abrir";
+    for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
+      if (grid->isVisible() && forma) Recorre_Grid(forma, *grid, primerCierre);
+    Cierra(forma);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listas, FormaRegistradaCadaCierre,
+                         ::testing::Values(QStringLiteral("frmSec4_1A")),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
 INSTANTIATE_TEST_SUITE_P(Registro, FormaRegistrada, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
@@ -286,7 +299,6 @@ TEST_F(Tabla421EnVentanas, UnAnioFueraDelReporteSeRechazaSinCerrarElEditorNiPerd
 }
 
 TEST_F(Tabla421EnVentanas, LaListaDeUnidadesDelEditorSeUsaConElRaton) {
-  GTEST_SKIP() << "a click on the unit drop-down still closes it before its list shows";
   QPointer<emergentes::frmSec4_1Pop2> editor = Abre_Cantidades();
   ASSERT_TRUE(editor);
   Clic_Celda(*editor->mshTra, 1, 1);
@@ -322,6 +334,12 @@ class DiagramaEnVentanas : public ProgramaEnVentanas {
     ASSERT_TRUE(editor);
     ASSERT_EQ(Revisa_Al_Frente(*editor), QString());
     editor->AddFlow1->SetChanged(true);
+  }
+  void TearDown() override {
+    // The changes were never meant to be kept: the editor unloads without asking, so it does not
+    // stay loaded into the cases that follow.
+    if (editor) editor->AddFlow1->SetChanged(false);
+    ProgramaEnVentanas::TearDown();
   }
   // The toolbar's "Tabla" button, clicked.
   void Pulsa_Tabla() {
@@ -362,6 +380,32 @@ TEST_F(DiagramaEnVentanas, TablaConCambiosYNoDejaElEditorVisibleYAlFrente) {
   ASSERT_TRUE(editor && editor->Cargada());
   EXPECT_EQ(Revisa_Al_Frente(*editor), QString());
   EXPECT_FALSE(ui::Forms::Busca(QStringLiteral("frmTablaResumen")));
+}
+
+// ---- The printing and delivery window --------------------------------------------------------
+
+// The delivery window takes the place of the frame while it is open; closed with its own button,
+// it gives the frame back as the user left it: the section menu, whose entry opened it, in front,
+// and the registration page seen whole beside it, not covered by the background picture.
+TEST_F(ProgramaEnVentanas, CerrarLaImpresionYEntregaDevuelveElMarcoConLaPaginaDeRegistroALaVista) {
+  QPointer<ui::Forma> registro = ui::Forms::Busca(QStringLiteral("frm_reg1"));
+  QPointer<ui::Forma> menu = ui::Forms::Busca(QStringLiteral("frmMenu2"));
+  ASSERT_TRUE(registro && menu);
+  Marco()->Hide();
+  QPointer<ui::Forma> entrega = Abre(QStringLiteral("fmeReporteOficioWord"));
+  ASSERT_TRUE(entrega && entrega->Visible());
+  EXPECT_EQ(Revisa_Al_Frente(*entrega), QString());
+  QWidget* cerrar = entrega->findChild<QWidget*>(QStringLiteral("imgComando_2"));
+  ASSERT_TRUE(cerrar && cerrar->isVisible());
+  Clic(cerrar);
+  Espera(150);
+  EXPECT_FALSE(entrega && entrega->Cargada());
+  ASSERT_TRUE(Marco() && Marco()->isVisible());
+  EXPECT_EQ(Revisa_Al_Frente(*menu), QString());
+  ASSERT_TRUE(registro && registro->Visible());
+  QWidget* alCentro = QApplication::widgetAt(registro->mapToGlobal(registro->rect().center()));
+  EXPECT_TRUE(alCentro && (alCentro == registro || registro->isAncestorOf(alCentro)))
+      << "sobre la página de registro se ve " << (alCentro ? alCentro->objectName().toStdString() : "nada");
 }
 
 }  // namespace
