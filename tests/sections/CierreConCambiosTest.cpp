@@ -26,9 +26,13 @@
 #include "sections/sec5/datos/DestinosSeccion5.h"
 #include "sections/sec5/datos/Tabla52.h"
 #include "sections/sec5/datos/Tabla54.h"
+#include "sections/sec5/datos/Tabla55.h"
+#include "sections/sec5/datos/Tabla56.h"
 #include "sections/sec5/frmSec5_2.h"
 #include "sections/sec5/frmSec5_41.h"
 #include "sections/sec5/frmSec5_42.h"
+#include "sections/sec5/frmSec5_5.h"
+#include "sections/sec5/frmSec5_6.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/sections/RenglonesPrueba.h"
 #include "tests/support/ServicioUIGuionado.h"
@@ -185,6 +189,24 @@ const std::vector<CasoCierre>& Casos() {
        [] {
          const auto b = sec5::Lee_Tratamientos(G().gdbBase, Clave(), Tipo542());
          return b.empty() ? QString() : b.front().front()[sec5::kCol54Material];
+       }},
+      {"5.5",
+       [] {
+         sec5::Guarda_Recepciones(G().gdbBase, Clave(), sec5::kContenidos55[0],
+                                  {{"", "AUT-1", "Razón social:[ACME] ", "nombre", Cas(), "1", "kg"}});
+       },
+       Abre<sec5::frmSec5_5>,
+       [](ui::Forma& f) { Grid<sec5::frmSec5_5>(f).SetTextMatrix(1, sec5::kCol55Autorizacion, kNuevo); },
+       [] {
+         const auto r = sec5::Lee_Recepciones(G().gdbBase, Clave(), sec5::kContenidos55[0]);
+         return r.empty() ? QString() : r.front()[sec5::kCol55Autorizacion];
+       }},
+      {"5.6", [] { sec5::Guarda_Razones(G().gdbBase, Clave(), {{QString(), "nombre", Cas(), "1", "2", "Nota"}}); },
+       Abre<sec5::frmSec5_6>,
+       [](ui::Forma& f) { Grid<sec5::frmSec5_6>(f).SetTextMatrix(1, sec5::kCol56Comentarios, kNuevo); },
+       [] {
+         const auto r = sec5::Lee_Razones(G().gdbBase, Clave());
+         return r.empty() ? QString() : r.front()[sec5::kCol56Comentarios];
        }},
       {"observaciones",
        [] {
