@@ -24,10 +24,12 @@
 #include "sections/sec4/estatal/manejo/frmResSolid6.h"
 #include "sections/sec4/estatal/manejo/frmRuidVib1.h"
 #include "sections/sec5/datos/DestinosSeccion5.h"
+#include "sections/sec5/datos/Tabla51.h"
 #include "sections/sec5/datos/Tabla52.h"
 #include "sections/sec5/datos/Tabla54.h"
 #include "sections/sec5/datos/Tabla55.h"
 #include "sections/sec5/datos/Tabla56.h"
+#include "sections/sec5/frmSec5_1.h"
 #include "sections/sec5/frmSec5_2.h"
 #include "sections/sec5/frmSec5_41.h"
 #include "sections/sec5/frmSec5_42.h"
@@ -150,6 +152,20 @@ const std::vector<CasoCierre>& Casos() {
        },
        Abre<sec4::frmRuidVib1>, [](ui::Forma& f) { Grid<sec4::frmRuidVib1>(f).SetTextMatrix(2, 1, kNuevo); },
        [] { return Primero(QStringLiteral("SELECT gnrv_nomb FROM GENEMRUVIBR WHERE gnrv_clve_sis = ?")); }},
+      {"5.1",
+       [] {
+         // Direct use ("UD"), the category the table opens on.
+         sec5::Guarda_Insumos(G().gdbBase, Clave(), QStringLiteral("UD"),
+                              {{{" ", "0", "Resina", "MP", "nombre", Cas(), "100", "1", "kg"}}});
+       },
+       Abre<sec5::frmSec5_1>,
+       [](ui::Forma& f) {
+         Grid<sec5::frmSec5_1>(f).SetTextMatrix(sec5::kPrimerRenglon51, sec5::kColMaterial, kNuevo);
+       },
+       [] {
+         const auto b = sec5::Lee_Insumos(G().gdbBase, Clave(), QStringLiteral("UD"));
+         return b.empty() ? QString() : b.front().front()[sec5::kColMaterial];
+       }},
       {"5.2",
        [] {
          sec5::Guarda_Emisiones_Transferencias(
