@@ -1,5 +1,8 @@
 #include "core/ui/CambiosPendientes.h"
 
+#include <QSignalBlocker>
+
+#include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ServicioUI.h"
 
@@ -45,6 +48,26 @@ bool CambiosPendientes::Confirma(const std::function<void()>& guarda) {
     guarda();
     return !Hay_Cambios();
   });
+}
+
+bool Confirma_Cambio_Opcion(CambiosPendientes& cambios, ui::OptionButton* anterior, ui::OptionButton& nueva,
+                            const std::function<void()>& guarda) {
+  if (!cambios.Hay_Cambios()) return true;
+  auto elige = [](ui::OptionButton& opcion, bool valor) {
+    const QSignalBlocker sinEventos(&opcion);
+    opcion.SetValue(valor);
+  };
+  const bool otra = anterior && anterior != &nueva;
+  if (otra) {
+    elige(nueva, false);
+    elige(*anterior, true);
+  }
+  if (!cambios.Confirma(guarda)) return false;
+  if (otra) {
+    elige(*anterior, false);
+    elige(nueva, true);
+  }
+  return true;
 }
 
 }  // namespace zqv::core

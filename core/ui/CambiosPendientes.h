@@ -9,6 +9,7 @@
 
 namespace zqv::ui {
 class FlexGrid;
+class OptionButton;
 }
 
 namespace zqv::core {
@@ -42,5 +43,12 @@ class CambiosPendientes {
   std::function<QStringList()> contenido_;
   QStringList guardado_;
 };
+
+// An option button `nueva` was just chosen over `anterior` (null when none was) while the form may
+// hold edits: asks with `anterior` chosen again, since the save reads the options, then chooses
+// `nueva` once more; neither choice raises Click. False when the user stays, with `anterior`
+// chosen.
+bool Confirma_Cambio_Opcion(CambiosPendientes& cambios, ui::OptionButton* anterior, ui::OptionButton& nueva,
+                            const std::function<void()>& guarda);
 
 }  // namespace zqv::core

@@ -146,6 +146,16 @@ void FormaBloques::Form_Load() {
   Carga_Inicial();
 }
 
+void FormaBloques::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  Oculta_Controles();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
+}
+
+bool FormaBloques::Confirma_Cambio(ui::OptionButton* anterior, ui::OptionButton& nueva) {
+  Oculta_Controles();
+  return core::Confirma_Cambio_Opcion(cambios_, anterior, nueva, [this] { cmdGuardar_Click(); });
+}
+
 void FormaBloques::Form_Unload(int& /*Cancel*/) { core::Habilita_Secciones_Menu(true, -1); }
 
 void FormaBloques::Oculta_Controles() {
@@ -330,6 +340,7 @@ void FormaBloques::Muestra_Bloques(const std::vector<Bloque54>& bloques) {
   g.SetCol(kCol54Material);
   g.Refresh();
   mbEventosGrid = antes;
+  cambios_.Toma_Guardado();
 }
 
 void FormaBloques::Muestra_Materiales(const QStringList& nombres) {
@@ -343,6 +354,8 @@ void FormaBloques::Muestra_Materiales(const QStringList& nombres) {
   }
   mshGrid->SetRow(primerRenglon_);
   mshGrid->Refresh();
+  // The proposed materials are no edit of the user's.
+  cambios_.Toma_Guardado();
 }
 
 // ----------------------------------------------------------------------------- save

@@ -9,12 +9,14 @@
 #include <array>
 #include <vector>
 
+#include "core/ui/CambiosPendientes.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec5/datos/Tabla54.h"
 
 namespace zqv::ui {
 class ComboBox;
+class OptionButton;
 class CommandButton;
 class FlexGrid;
 class TextBox;
@@ -61,7 +63,11 @@ class FormaBloques : public zqv::ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
+  // Before the table shows the rows of another option than `anterior`: with unsaved edits asks
+  // whether to save them. False when the user stays.
+  bool Confirma_Cambio(zqv::ui::OptionButton* anterior, zqv::ui::OptionButton& nueva);
 
   // The table's own parts.
   virtual void Carga_Listas() {}
@@ -131,6 +137,8 @@ class FormaBloques : public zqv::ui::Forma, public dialogos::OrigenLista {
 
   int primerRenglon_;
   bool enCelda_ = false;
+  // What the grid held when it was last loaded or saved.
+  core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, primerRenglon_); }};
 };
 
 }  // namespace zqv::sec5

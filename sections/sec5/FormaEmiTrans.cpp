@@ -164,6 +164,11 @@ void FormaEmiTrans::Form_Load() {
   optEmiTran[0]->SetValue(true);
 }
 
+void FormaEmiTrans::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  Oculta_Controles_Edicion();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
+}
+
 void FormaEmiTrans::Form_Unload(int& /*Cancel*/) {
   try {
     Descarga_Dialogos();
@@ -216,8 +221,20 @@ void FormaEmiTrans::Aplica_Color_Destino(long color) {
   mshGrid->SetGridColorFixed(color);
 }
 
-void FormaEmiTrans::optEmiTran_Click(int indice) {
+bool FormaEmiTrans::Confirma_Cambio(ui::OptionButton* anterior, ui::OptionButton& nueva) {
   Oculta_Controles_Edicion();
+  if (!cambios_.Hay_Cambios()) return true;
+  if (!core::Confirma_Cambio_Opcion(cambios_, anterior, nueva, [this] { cmdGuardar_Click(); })) return false;
+  // The edits that locked the other main category are stored or dropped.
+  Enciende_Categorias(false);
+  return true;
+}
+
+void FormaEmiTrans::optEmiTran_Click(int indice) {
+  const int anterior = categoria_.isEmpty() ? -1 : Indice_Categoria(categoria_);
+  if (!Confirma_Cambio(anterior < 0 ? nullptr : optEmiTran[size_t(anterior)], *optEmiTran[size_t(indice)]))
+    return;
+  destinoElegido_ = -1;
   mshGrid->setVisible(false);
   categoria_.clear();
   Muestra_Marco_Destinos(indice);
@@ -232,7 +249,10 @@ void FormaEmiTrans::optEmiTran_Click(int indice) {
 }
 
 void FormaEmiTrans::optTipoEmiTra_Click(int indice) {
-  Oculta_Controles_Edicion();
+  if (!Confirma_Cambio(destinoElegido_ < 0 ? nullptr : optTipoEmiTra[size_t(destinoElegido_)],
+                       *optTipoEmiTra[size_t(indice)]))
+    return;
+  destinoElegido_ = indice;
   Aplica_Color_Destino(Color_Destino(indice));
   destino_ = Opcion_Destino(Indice_Categoria(categoria_), indice).clave;
   Formato_Grid();
@@ -287,6 +307,8 @@ void FormaEmiTrans::Reinicia_Grid(int columnas) {
   g.SetRow(primerRenglon_);
   g.SetCol(1);
   mbCorrige = antes;
+  // Every load starts here and ends here or in Carga_Renglones: what it shows is what is stored.
+  cambios_.Toma_Guardado();
 }
 
 std::vector<QString> FormaEmiTrans::Textos_Renglon(int fila) const {
@@ -314,6 +336,7 @@ void FormaEmiTrans::Carga_Renglones(std::size_t cuantos, const std::function<voi
   g.SetRow(primerRenglon_);
   g.SetCol(1);
   mbCorrige = antes;
+  cambios_.Toma_Guardado();
 }
 
 void FormaEmiTrans::Pinta_Celda(int fila, int col, long color) {

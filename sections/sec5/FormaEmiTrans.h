@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ui/CambiosPendientes.h"
 #include "core/ui/EditorNumero.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
@@ -91,6 +92,7 @@ class FormaEmiTrans : public zqv::ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
   // The table's own parts.
@@ -147,6 +149,8 @@ class FormaEmiTrans : public zqv::ui::Forma, public dialogos::OrigenLista {
 
  private:
   static void Descarga_Dialogo(zqv::ui::Forma* dialogo);
+  // Before another category or destination is shown: false when the user keeps the edits.
+  bool Confirma_Cambio(zqv::ui::OptionButton* anterior, zqv::ui::OptionButton& nueva);
   void optEmiTran_Click(int indice);
   void optTipoEmiTra_Click(int indice);
   void cmdGuardar_Click();
@@ -173,6 +177,9 @@ class FormaEmiTrans : public zqv::ui::Forma, public dialogos::OrigenLista {
 
   std::array<zqv::ui::ComboBox*, 2> sustancias_{};
   bool enCelda_ = false;
+  // What the slice held when it was last loaded or saved.
+  core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, primerRenglon_); }};
+  int destinoElegido_ = -1;
 };
 
 }  // namespace zqv::sec5

@@ -246,6 +246,11 @@ void frmSec5_1::Form_Load() {
   mbEventosGrid = true;
 }
 
+void frmSec5_1::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  Oculta_Controles();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
+}
+
 void frmSec5_1::Form_Unload(int& /*Cancel*/) {
   Descarga_Lista_Modalidades();
   core::Habilita_Secciones_Menu(true, -1);
@@ -291,6 +296,12 @@ void frmSec5_1::Cambia_Color_Categoria(long color) {
 
 void frmSec5_1::optTratam_Click(int Index) {
   if (Index < 0 || Index > 3) return;
+  Oculta_Controles();
+  if (!core::Confirma_Cambio_Opcion(cambios_,
+                                    categoriaElegida_ < 0 ? nullptr : optTratam[size_t(categoriaElegida_)],
+                                    *optTratam[size_t(Index)], [this] { cmdGuardar_Click(); }))
+    return;
+  categoriaElegida_ = Index;
   core::Globales& g = G();
   Cambia_Color_Categoria(kCategorias[Index].color);
   msCategoria = QString::fromLatin1(kCategorias[Index].codigo);
@@ -305,6 +316,7 @@ void frmSec5_1::optTratam_Click(int Index) {
   else
     Precarga_Insumos();
   Descarga_Lista_Modalidades();
+  cambios_.Toma_Guardado();
 }
 
 void frmSec5_1::cmdSustPro_Click() {
@@ -483,6 +495,7 @@ void frmSec5_1::Llena_Insumos() {
   g.SetRedraw(true);
   g.Refresh();
   mbEventosGrid = antes;
+  cambios_.Toma_Guardado();
 }
 
 void frmSec5_1::Precarga_Insumos() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ui/CambiosPendientes.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec5/datos/Tabla51.h"
@@ -74,6 +75,7 @@ class frmSec5_1 : public zqv::ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -140,6 +142,9 @@ class frmSec5_1 : public zqv::ui::Forma, public dialogos::OrigenLista {
   void Cierra_Editor_Texto(zqv::ui::TextBox& editor, int mueve);
 
   QString msCategoria;
+  int categoriaElegida_ = -1;
+  // What the grid held when it was last loaded or saved; proposed rows are no edit.
+  core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, kPrimerRenglon51); }};
   bool mbEventosGrid = false;
   bool enCelda_ = false;
   std::unique_ptr<frmSec5_1Pop1> frmPop1_;

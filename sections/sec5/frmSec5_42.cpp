@@ -98,6 +98,9 @@ void frmSec5_42::Carga_Inicial() {
 
 void frmSec5_42::optTratam_Click(int Index) {
   if (Index < 0 || Index > 7) return;
+  if (!Confirma_Cambio(tipoElegido_ < 0 ? nullptr : optTratam[size_t(tipoElegido_)], *optTratam[size_t(Index)]))
+    return;
+  tipoElegido_ = Index;
   msTipo = QString::fromLatin1(Tipos_Tratamiento()[Index].codigo);
   Cambia_Color_Tipo(long(Tipos_Tratamiento()[Index].color));
   if (frmPop1_ && frmPop1_->Abierto()) frmPop1_->Cierra();

@@ -57,6 +57,7 @@ class frmSec5_42 : public FormaBloques {
   void lstCATUNID_LostFocus();
 
   QString msTipo;
+  int tipoElegido_ = -1;
   std::array<zqv::ui::Shape*, 2> shapes_{};
   std::unique_ptr<frmSec5_42Pop1> frmPop1_;
 };

@@ -169,6 +169,11 @@ void frmSec5_5::Form_Load() {
   optTipo[0]->SetValue(true);
 }
 
+void frmSec5_5::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  Oculta_Controles_Edicion();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
+}
+
 void frmSec5_5::Form_Unload(int& /*Cancel*/) {
   try {
     core::Habilita_Secciones_Menu(true, -1);
@@ -182,6 +187,11 @@ void frmSec5_5::Form_Unload(int& /*Cancel*/) {
 // ----------------------------------------------------------------------------- kinds and rows
 
 void frmSec5_5::optTipo_Click(int Index) {
+  Oculta_Controles_Edicion();
+  if (!core::Confirma_Cambio_Opcion(cambios_, tipoElegido_ < 0 ? nullptr : optTipo[size_t(tipoElegido_)],
+                                    *optTipo[size_t(Index)], [this] { cmdGuardar_Click(); }))
+    return;
+  tipoElegido_ = Index;
   contenido_ = kContenidos55[Index];
   Aplica_Color_Contenido(kTipos[Index].color);
   Llena_Recepciones();
@@ -220,6 +230,7 @@ void frmSec5_5::Llena_Recepciones() {
   g.SetCol(1);
   if (!primero) rejilla_.SetCorreccion(true);
   g.Refresh();
+  cambios_.Toma_Guardado();
 }
 
 void frmSec5_5::Agrega_Renglon_a_Grid() {

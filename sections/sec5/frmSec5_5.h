@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "core/ui/CambiosPendientes.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec5/RejillaTabla5.h"
@@ -54,6 +55,7 @@ class frmSec5_5 : public zqv::ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -83,6 +85,9 @@ class frmSec5_5 : public zqv::ui::Forma, public dialogos::OrigenLista {
   void cboCATUNID_LostFocus();
 
   RejillaTabla5 rejilla_;
+  // What the grid held when it was last loaded or saved.
+  core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 1); }};
+  int tipoElegido_ = -1;
   std::array<zqv::ui::ComboBox*, 2> sustancias_{};
   std::array<zqv::ui::Shape*, 2> marcos_{};
   std::array<zqv::ui::Line*, 2> lineas_{};

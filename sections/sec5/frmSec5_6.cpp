@@ -104,6 +104,11 @@ void frmSec5_6::Form_Load() {
   Llena_Razones();
 }
 
+void frmSec5_6::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  Oculta_Controles();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
+}
+
 void frmSec5_6::Form_Unload(int& /*Cancel*/) {
   try {
     core::Habilita_Secciones_Menu(true, -1);
@@ -144,6 +149,7 @@ void frmSec5_6::Llena_Razones() {
   g.SetCol(1);
   mbMarca = true;
   g.Refresh();
+  cambios_.Toma_Guardado();
 }
 
 void frmSec5_6::Agrega_Renglon_a_Grid() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "core/ui/CambiosPendientes.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec5/datos/Tabla56.h"
@@ -48,6 +49,7 @@ class frmSec5_6 : public zqv::ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -80,6 +82,8 @@ class frmSec5_6 : public zqv::ui::Forma, public dialogos::OrigenLista {
   std::unique_ptr<frmSec5_6Pop1> frmPop1_;
   bool mbMarca = false;
   bool enCelda_ = false;
+  // What the grid held when it was last loaded or saved.
+  core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 1); }};
 };
 
 }  // namespace zqv::sec5

@@ -10,6 +10,7 @@
 
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
@@ -22,6 +23,18 @@
 #include "sections/sec2/equipos/frmSec2_11.h"
 #include "sections/sec4/estatal/manejo/frmResSolid6.h"
 #include "sections/sec4/estatal/manejo/frmRuidVib1.h"
+#include "sections/sec5/datos/DestinosSeccion5.h"
+#include "sections/sec5/datos/Tabla51.h"
+#include "sections/sec5/datos/Tabla52.h"
+#include "sections/sec5/datos/Tabla54.h"
+#include "sections/sec5/datos/Tabla55.h"
+#include "sections/sec5/datos/Tabla56.h"
+#include "sections/sec5/frmSec5_1.h"
+#include "sections/sec5/frmSec5_2.h"
+#include "sections/sec5/frmSec5_41.h"
+#include "sections/sec5/frmSec5_42.h"
+#include "sections/sec5/frmSec5_5.h"
+#include "sections/sec5/frmSec5_6.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/sections/RenglonesPrueba.h"
 #include "tests/support/ServicioUIGuionado.h"
@@ -46,6 +59,19 @@ void Ejecuta(const QString& sql, const QVariantList& valores = {}) {
   G().gdbBase.Execute(sql, valores, db::dbFailOnError);
 }
 
+// The first substance of the shipped catalogue.
+QString Cas() {
+  auto rs = G().gdbBase.OpenRecordset(QStringLiteral("SELECT ctsu_cas FROM CATSUS ORDER BY rowid LIMIT 1"), {},
+                                      db::dbOpenSnapshot);
+  return rs.Fields(0).Value().toString();
+}
+
+// Table 5.2 shows emissions to the air ("E", "A") of the first category.
+const QString kCategoria52 = QStringLiteral("E");
+const QString kDestino52 = QStringLiteral("A");
+
+QString Tipo542() { return QString::fromLatin1(sec5::Tipos_Tratamiento()[0].codigo); }
+
 template <class F>
 ui::Forma* Abre() {
   auto* f = new F();
@@ -57,6 +83,14 @@ ui::Forma* Abre() {
 template <class F>
 ui::FlexGrid& Grid(ui::Forma& f) {
   return *static_cast<F&>(f).mshGrid;
+}
+
+// Table 5.2 opened on the slice that holds the stored row.
+ui::Forma* Abre52() {
+  auto* f = static_cast<sec5::frmSec5_2*>(Abre<sec5::frmSec5_2>());
+  for (int i = 0; i < sec5::kDestinos; ++i)
+    if (sec5::Opcion_Destino(0, i).clave == kDestino52) f->optTipoEmiTra[size_t(i)]->SetValue(true);
+  return f;
 }
 
 struct CasoCierre {
@@ -118,6 +152,78 @@ const std::vector<CasoCierre>& Casos() {
        },
        Abre<sec4::frmRuidVib1>, [](ui::Forma& f) { Grid<sec4::frmRuidVib1>(f).SetTextMatrix(2, 1, kNuevo); },
        [] { return Primero(QStringLiteral("SELECT gnrv_nomb FROM GENEMRUVIBR WHERE gnrv_clve_sis = ?")); }},
+      {"5.1",
+       [] {
+         // Direct use ("UD"), the category the table opens on.
+         sec5::Guarda_Insumos(G().gdbBase, Clave(), QStringLiteral("UD"),
+                              {{{" ", "0", "Resina", "MP", "nombre", Cas(), "100", "1", "kg"}}});
+       },
+       Abre<sec5::frmSec5_1>,
+       [](ui::Forma& f) {
+         Grid<sec5::frmSec5_1>(f).SetTextMatrix(sec5::kPrimerRenglon51, sec5::kColMaterial, kNuevo);
+       },
+       [] {
+         const auto b = sec5::Lee_Insumos(G().gdbBase, Clave(), QStringLiteral("UD"));
+         return b.empty() ? QString() : b.front().front()[sec5::kColMaterial];
+       }},
+      {"5.2",
+       [] {
+         sec5::Guarda_Emisiones_Transferencias(
+             G().gdbBase, Clave(), kCategoria52, kDestino52,
+             {{"", "Tolueno", "nombre", Cas(), "A1", "12.5", "kg", "OM:Balance"}});
+       },
+       Abre52,
+       [](ui::Forma& f) {
+         auto& t = static_cast<sec5::frmSec5_2&>(f);
+         t.mshGrid->SetTextMatrix(t.Primer_Renglon(), sec5::kCol52Material, kNuevo);
+       },
+       [] {
+         const auto r = sec5::Lee_Emisiones_Transferencias(G().gdbBase, Clave(), kCategoria52, kDestino52);
+         return r.empty() ? QString() : r.front()[sec5::kCol52Material];
+       }},
+      {"5.4.1",
+       [] { sec5::Guarda_Prevencion(G().gdbBase, Clave(), {{{" ", " ", "Tolueno", "nombre", Cas(), "L", "1", "2"}}}); },
+       Abre<sec5::frmSec5_41>,
+       [](ui::Forma& f) {
+         auto& t = static_cast<sec5::frmSec5_41&>(f);
+         t.mshGrid->SetTextMatrix(t.Primer_Renglon(), sec5::kCol54Material, kNuevo);
+       },
+       [] {
+         const auto b = sec5::Lee_Prevencion(G().gdbBase, Clave());
+         return b.empty() ? QString() : b.front().front()[sec5::kCol54Material];
+       }},
+      {"5.4.2",
+       [] {
+         sec5::Guarda_Tratamientos(G().gdbBase, Clave(), Tipo542(),
+                                   {{{" ", " ", "Tolueno", "nombre", Cas(), "1", "kg", "", ""}}});
+       },
+       Abre<sec5::frmSec5_42>,
+       [](ui::Forma& f) {
+         auto& t = static_cast<sec5::frmSec5_42&>(f);
+         t.mshGrid->SetTextMatrix(t.Primer_Renglon(), sec5::kCol54Material, kNuevo);
+       },
+       [] {
+         const auto b = sec5::Lee_Tratamientos(G().gdbBase, Clave(), Tipo542());
+         return b.empty() ? QString() : b.front().front()[sec5::kCol54Material];
+       }},
+      {"5.5",
+       [] {
+         sec5::Guarda_Recepciones(G().gdbBase, Clave(), sec5::kContenidos55[0],
+                                  {{"", "AUT-1", "Razón social:[ACME] ", "nombre", Cas(), "1", "kg"}});
+       },
+       Abre<sec5::frmSec5_5>,
+       [](ui::Forma& f) { Grid<sec5::frmSec5_5>(f).SetTextMatrix(1, sec5::kCol55Autorizacion, kNuevo); },
+       [] {
+         const auto r = sec5::Lee_Recepciones(G().gdbBase, Clave(), sec5::kContenidos55[0]);
+         return r.empty() ? QString() : r.front()[sec5::kCol55Autorizacion];
+       }},
+      {"5.6", [] { sec5::Guarda_Razones(G().gdbBase, Clave(), {{QString(), "nombre", Cas(), "1", "2", "Nota"}}); },
+       Abre<sec5::frmSec5_6>,
+       [](ui::Forma& f) { Grid<sec5::frmSec5_6>(f).SetTextMatrix(1, sec5::kCol56Comentarios, kNuevo); },
+       [] {
+         const auto r = sec5::Lee_Razones(G().gdbBase, Clave());
+         return r.empty() ? QString() : r.front()[sec5::kCol56Comentarios];
+       }},
       {"observaciones",
        [] {
          Ejecuta(QStringLiteral("INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla, obco_com_sug) "

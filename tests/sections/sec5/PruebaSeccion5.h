@@ -61,6 +61,8 @@ class FormaSeccion5Prueba : public BaseSeccion5Prueba {
  protected:
   void TearDown() override {
     servicio.ToleraMensajes(true);
+    // Edits a test leaves behind are dropped when its windows close.
+    servicio.RespondeSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     ui::Forms::DescargaTodas();
     EXPECT_EQ(servicio.Pendientes(), 0);
     BaseSeccion5Prueba::TearDown();

@@ -264,7 +264,8 @@ TEST_F(Tabla52FormaPrueba, DialogosDeTransferencia) {
   EXPECT_EQ(g.Row(), 3);
   EXPECT_EQ(g.Col(), 1);
 
-  // The sewer has no modality editor.
+  // The sewer has no modality editor. The rows typed here are dropped on the way.
+  servicio.EsperaMensaje("Guarda y continua", ui::vbNo);
   f->optTipoEmiTra[9]->SetValue(true);
   Tecla(g, 2, 9, 13);
   EXPECT_FALSE(modalidad->Abierto());

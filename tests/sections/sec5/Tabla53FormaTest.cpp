@@ -86,6 +86,8 @@ TEST_F(Tabla53FormaPrueba, CategoriasDestinosYColumnas) {
   f->Claves_Evento()->Cierra();
   Tecla(g, 1, 6, 13);
   ASSERT_NE(f->Metodos(), nullptr);
+  // The row typed here is dropped on the way to the sewer.
+  servicio.EsperaMensaje("Guarda y continua", ui::vbNo);
   f->optTipoEmiTra[9]->SetValue(true);
   EXPECT_EQ(f->Destino(), "I");
   Tecla(g, 1, 10, 13);
