@@ -27,13 +27,13 @@ bool Confirma_Cambios_Pendientes(bool hayCambios, const std::function<bool()>& g
 }
 
 QStringList Contenido_Grid(const ui::FlexGrid& grid, int primeraFila,
-                           const std::function<bool(int fila)>& omite) {
+                           const std::function<bool(int fila)>& omite, int primeraColumna) {
   QStringList filas;
   for (int f = primeraFila; f < grid.Rows(); ++f) {
     if (omite && omite(f)) continue;
     QStringList celdas;
     bool vacia = true;
-    for (int c = 0; c < grid.Cols(); ++c) {
+    for (int c = primeraColumna; c < grid.Cols(); ++c) {
       const QString texto = grid.TextMatrix(f, c).trimmed();
       vacia = vacia && texto.isEmpty();
       celdas << texto;

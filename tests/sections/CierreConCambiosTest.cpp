@@ -20,7 +20,10 @@
 #include "sections/sec1/tablas/frmSec1_2.h"
 #include "sections/sec1/tablas/frmSec1_3.h"
 #include "sections/sec2/chimeneas/frmSec2_12.h"
+#include "sections/sec2/emisiones/datos/Tabla23.h"
+#include "sections/sec2/emisiones/frmSec2_3temp.h"
 #include "sections/sec2/equipos/frmSec2_11.h"
+#include "sections/sec3/frmSec3_22_temp.h"
 #include "sections/sec4/estatal/manejo/frmResSolid6.h"
 #include "sections/sec4/estatal/manejo/frmRuidVib1.h"
 #include "sections/sec5/datos/DestinosSeccion5.h"
@@ -137,6 +140,39 @@ const std::vector<CasoCierre>& Casos() {
        },
        Abre<sec2::frmSec2_12>, [](ui::Forma& f) { Grid<sec2::frmSec2_12>(f).SetTextMatrix(1, 1, kNuevo); },
        [] { return Primero(QStringLiteral("SELECT duce_ndch FROM DUCTEMI WHERE duce_clve_sis = ?")); }},
+      {"2.3",
+       [] {
+         Procesos(2);
+         sec2::Guarda_Emisiones(G().gdbBase, Clave(), QStringLiteral("BA"),
+                                {{QString(), QStringLiteral("P1"), QStringLiteral("1.5"), QStringLiteral("ton"),
+                                  QStringLiteral("MD")}});
+       },
+       Abre<sec2::frmSec2_3temp>,
+       [](ui::Forma& f) { Grid<sec2::frmSec2_3temp>(f).SetTextMatrix(2, 2, QStringLiteral("250")); },
+       [] {
+         const QString cantidad = Primero(QStringLiteral("SELECT eatm_cant FROM EMIATM WHERE eatm_clve_sis = ?"));
+         return cantidad == QLatin1String("250") ? kNuevo : cantidad;
+       }},
+      {"3.2.3",
+       [] {
+         Ejecuta(QStringLiteral("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_volu) "
+                                "VALUES (?, 1, 'E', 2000)"),
+                 {Clave()});
+         Ejecuta(QStringLiteral("INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc) "
+                                "VALUES (?, 1, 2, '7.5')"),
+                 {Clave()});
+       },
+       Abre<sec3::frmSec3_22_temp>,
+       [](ui::Forma& f) {
+         ui::FlexGrid& g = Grid<sec3::frmSec3_22_temp>(f);
+         for (int fila = 3; fila < g.Rows(); ++fila)
+           if (g.TextMatrix(fila, 1) == QLatin1String("2")) g.SetTextMatrix(fila, 3, QStringLiteral("250"));
+       },
+       [] {
+         const QString conc = Primero(
+             QStringLiteral("SELECT emag_conc FROM EMIDESAGUA WHERE emag_clve_sis = ? AND emag_para = 2"));
+         return conc == QLatin1String("250") ? kNuevo : conc;
+       }},
       {"4.1.2",
        [] {
          sec4::manejo::Guarda_Residuos(G().gdbBase, {Clave(), QStringLiteral("REC")}, QStringLiteral("A-1"),
