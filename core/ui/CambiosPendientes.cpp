@@ -1,6 +1,7 @@
 #include "core/ui/CambiosPendientes.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
@@ -27,13 +28,15 @@ bool Confirma_Cambios_Pendientes(bool hayCambios, const std::function<bool()>& g
 }
 
 QStringList Contenido_Grid(const ui::FlexGrid& grid, int primeraFila,
-                           const std::function<bool(int fila)>& omite) {
+                           const std::function<bool(int fila)>& omite, int primeraColumna,
+                           int ultimaColumna) {
+  const int columnas = ultimaColumna < 0 ? grid.Cols() : std::min(ultimaColumna + 1, grid.Cols());
   QStringList filas;
   for (int f = primeraFila; f < grid.Rows(); ++f) {
     if (omite && omite(f)) continue;
     QStringList celdas;
     bool vacia = true;
-    for (int c = 0; c < grid.Cols(); ++c) {
+    for (int c = primeraColumna; c < columnas; ++c) {
       const QString texto = grid.TextMatrix(f, c).trimmed();
       vacia = vacia && texto.isEmpty();
       celdas << texto;

@@ -22,11 +22,13 @@ int Pregunta_Guardar_Cambios();
 // edits; Cancelar stays. True when the form may go on. Nothing is asked without changes.
 bool Confirma_Cambios_Pendientes(bool hayCambios, const std::function<bool()>& guarda);
 
-// The texts of a grid's rows from `primeraFila` on, each cell trimmed; rows that hold nothing
-// (every cell blank) and the rows `omite` names are left out, so an empty row added and left
-// unfilled is no edit.
+// The texts of a grid's rows from `primeraFila` on, each cell from `primeraColumna` to
+// `ultimaColumna` (-1: the last) trimmed, so hidden columns the form fills itself can stay out;
+// rows that hold nothing (every such cell blank) and the rows `omite` names are left out, so an
+// empty row added and left unfilled is no edit.
 QStringList Contenido_Grid(const ui::FlexGrid& grid, int primeraFila,
-                           const std::function<bool(int fila)>& omite = {});
+                           const std::function<bool(int fila)>& omite = {}, int primeraColumna = 0,
+                           int ultimaColumna = -1);
 
 // The contents a form shows, compared with what they were when last stored.
 class CambiosPendientes {

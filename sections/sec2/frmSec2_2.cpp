@@ -107,7 +107,9 @@ class SinAjuste {
   bool antes_;
 };
 
-frmSec2_2::frmSec2_2() : Forma(kNombre, true) {
+frmSec2_2::frmSec2_2()
+    : Forma(kNombre, true),
+      cambios_([this] { return core::Contenido_Grid(*mshGrid, kPrimerRenglon22, {}, kColPunto, kColMetodo); }) {
   Crea_Controles();
   Conecta_Eventos();
 }
@@ -258,6 +260,11 @@ void frmSec2_2::Form_Load() {
   Oculta_Editores();
   bAjustaCelda_ = true;
   Llena_Parametros_Normados();
+}
+
+void frmSec2_2::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  Oculta_Editores();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmSec2_2::Form_Unload(int& /*Cancel*/) {
@@ -443,6 +450,7 @@ void frmSec2_2::Llena_Parametros_Normados() {
     g.SetCol(kColPunto);
   }
   g.Refresh();
+  cambios_.Toma_Guardado();
 }
 
 // ----------------------------------------------------------------------------- checks and save

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec2/datos/Tabla22.h"
 
@@ -63,6 +64,7 @@ class frmSec2_2 : public zqv::ui::Forma {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -129,6 +131,9 @@ class frmSec2_2 : public zqv::ui::Forma {
   QPointer<zqv::ui::Forma> frmPop1_;
   QPointer<zqv::ui::Forma> frmPop2_;
   QPointer<zqv::ui::Forma> frmPop3_;
+  // What the user's columns held when the grid was last loaded or saved; the separator mark and
+  // the norm key the form writes itself are left out.
+  core::CambiosPendientes cambios_;
 
   friend class SinAjuste;
 };

@@ -1,6 +1,7 @@
 #include "sections/sec3/frmSec3_22_temp.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
@@ -82,7 +83,11 @@ QPixmap Imagen_Calculadora() {
 
 }  // namespace
 
-frmSec3_22_temp::frmSec3_22_temp() : Forma(QStringLiteral("frmSec3_22_temp"), true) {
+frmSec3_22_temp::frmSec3_22_temp()
+    : Forma(QStringLiteral("frmSec3_22_temp"), true), cambios_([this] {
+        return QStringList{txtVolumenTotal->Text().trimmed(), txtVolumen->Text().trimmed()} +
+               core::Contenido_Grid(*mshGrid, kPrimerDato, {}, 2);
+      }) {
   SetCaption(QStringLiteral("3.2.2 Volumen total anual de descargas de aguas residuales al alcantarillado"));
   Move(0, 0, 13300, 7700);
   Label2 = new ui::Label(
@@ -246,6 +251,11 @@ void frmSec3_22_temp::Form_Load() {
   }
   if (Modo_Estatal()) Textos_Jurisdiccion();
   txtVolumenTotal->setFocus();
+}
+
+void frmSec3_22_temp::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  Oculta_Controles_Edicion();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmSec3_22_temp::Form_Unload(int&) {
@@ -418,6 +428,7 @@ void frmSec3_22_temp::Llena_Descarga() {
   mshGrid->SetRow(kPrimerDato);
   mshGrid->SetCol(3);
   bAjustaCelda = true;
+  cambios_.Toma_Guardado();
 }
 
 void frmSec3_22_temp::Dibujo_De_Guardado(int iRenglon) {
@@ -619,8 +630,11 @@ void frmSec3_22_temp::cmdEliminaOtro_Click() {
                  ui::vbYesNo | ui::vbQuestion,
                  QStringLiteral("Se eliminará de la base de datos")) != ui::vbYes)
     return;
+  // The parameter leaves the database with its row, so its going is no edit of its own.
+  const bool sinCambios = !cambios_.Hay_Cambios();
   Elimina_Otro_Parametro(g.gdbBase, g.gsReporte[0], nombre);
   mshGrid->RemoveItem(fila);
+  if (sinCambios) cambios_.Toma_Guardado();
 }
 
 void frmSec3_22_temp::CmdEmisionesXDescarga_Click() {
@@ -711,6 +725,10 @@ void frmSec3_22_temp::lstDescargas_Click() {
     iDescarga = -1;
     return;
   }
+  if (!bAbriendo && !Confirma_Cambio_Descarga(i)) {
+    lstDescargas_LostFocus();
+    return;
+  }
   const QString entrada = lstDescargas->List(i);
   optDescargas->SetTag(entrada);
   optDescargas->SetCaption(QStringLiteral("Descarga:") + entrada);
@@ -718,6 +736,23 @@ void frmSec3_22_temp::lstDescargas_Click() {
   Llena_Descarga();
   CmdEmisionesXDescarga->setEnabled(true);
   cmdCalcular->setEnabled(true);
+}
+
+// The save reads from the list whether the discharge is a transfer, so the question is asked with
+// the shown discharge chosen there again.
+bool frmSec3_22_temp::Confirma_Cambio_Descarga(int nueva) {
+  if (!cambios_.Hay_Cambios()) return true;
+  auto elige = [this](int indice) {
+    const QSignalBlocker sinEventos(lstDescargas);
+    lstDescargas->SetListIndex(indice);
+  };
+  int anterior = -1;
+  for (int j = 0; j < lstDescargas->ListCount(); ++j)
+    if (Numero_De_Entrada(lstDescargas->List(j)) == iDescarga) anterior = j;
+  elige(anterior);
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) return false;
+  elige(nueva);
+  return true;
 }
 
 void frmSec3_22_temp::lstDescargas_KeyPress(int& KeyAscii) {

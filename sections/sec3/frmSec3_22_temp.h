@@ -3,6 +3,7 @@
 // discharge, the concentration and load of each parameter with the report's annual totals.
 #include <functional>
 
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec3/datos/ParametrosDescarga.h"
 
@@ -57,6 +58,7 @@ class frmSec3_22_temp : public ui::Forma {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -79,6 +81,9 @@ class frmSec3_22_temp : public ui::Forma {
   void cmdCalcular_Click();
   void optDescargas_Click();
   void lstDescargas_Click();
+  // The list already shows entry `nueva`: with unsaved edits of the shown discharge asks whether
+  // to save them. False when the user stays, with the shown discharge chosen again.
+  bool Confirma_Cambio_Descarga(int nueva);
   void lstDescargas_KeyPress(int& KeyAscii);
   void lstDescargas_LostFocus();
   void mshGrid_KeyPress(int& KeyAscii);
@@ -116,6 +121,9 @@ class frmSec3_22_temp : public ui::Forma {
   bool bAjustaCelda = false;
   bool bCargando = false;
   bool bAbriendo = false;
+  // What the two volumes and the parameters held when last loaded or saved; the hidden key column
+  // the form writes itself is left out.
+  core::CambiosPendientes cambios_;
 };
 
 }  // namespace zqv::sec3

@@ -20,7 +20,12 @@
 #include "sections/sec1/tablas/frmSec1_2.h"
 #include "sections/sec1/tablas/frmSec1_3.h"
 #include "sections/sec2/chimeneas/frmSec2_12.h"
+#include "sections/sec2/datos/Tabla22.h"
+#include "sections/sec2/emisiones/datos/Tabla23.h"
+#include "sections/sec2/emisiones/frmSec2_3temp.h"
 #include "sections/sec2/equipos/frmSec2_11.h"
+#include "sections/sec2/frmSec2_2.h"
+#include "sections/sec3/frmSec3_22_temp.h"
 #include "sections/sec4/estatal/manejo/frmResSolid6.h"
 #include "sections/sec4/estatal/manejo/frmRuidVib1.h"
 #include "sections/sec5/datos/DestinosSeccion5.h"
@@ -137,6 +142,57 @@ const std::vector<CasoCierre>& Casos() {
        },
        Abre<sec2::frmSec2_12>, [](ui::Forma& f) { Grid<sec2::frmSec2_12>(f).SetTextMatrix(1, 1, kNuevo); },
        [] { return Primero(QStringLiteral("SELECT duce_ndch FROM DUCTEMI WHERE duce_clve_sis = ?")); }},
+      {"2.2",
+       [] {
+         Procesos(2);
+         const QStringList celdas = {" ", " ", "P1", " ", "NOM-040-KAMBIROT-2002", "CO", "100", "mg", "1.5",
+                                     "",  "3", "",   "2", "mg", "NA", "90", "MD", "3"};
+         sec2::Renglon22 r;
+         for (int c = 0; c < sec2::kColumnas22; ++c) r[size_t(c)] = celdas[c];
+         sec2::Guarda_Parametros_Normados(G().gdbBase, Clave(), {r});
+       },
+       Abre<sec2::frmSec2_2>,
+       [](ui::Forma& f) {
+         Grid<sec2::frmSec2_2>(f).SetTextMatrix(sec2::kPrimerRenglon22, sec2::kColPromedio, QStringLiteral("250"));
+       },
+       [] {
+         const QString promedio =
+             Primero(QStringLiteral("SELECT copn_cant_prom FROM CONTAPARMNOR WHERE copn_clve_sis = ?"));
+         return promedio == QLatin1String("250") ? kNuevo : promedio;
+       }},
+      {"2.3",
+       [] {
+         Procesos(2);
+         sec2::Guarda_Emisiones(G().gdbBase, Clave(), QStringLiteral("BA"),
+                                {{QString(), QStringLiteral("P1"), QStringLiteral("1.5"), QStringLiteral("ton"),
+                                  QStringLiteral("MD")}});
+       },
+       Abre<sec2::frmSec2_3temp>,
+       [](ui::Forma& f) { Grid<sec2::frmSec2_3temp>(f).SetTextMatrix(2, 2, QStringLiteral("250")); },
+       [] {
+         const QString cantidad = Primero(QStringLiteral("SELECT eatm_cant FROM EMIATM WHERE eatm_clve_sis = ?"));
+         return cantidad == QLatin1String("250") ? kNuevo : cantidad;
+       }},
+      {"3.2.3",
+       [] {
+         Ejecuta(QStringLiteral("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_volu) "
+                                "VALUES (?, 1, 'E', 2000)"),
+                 {Clave()});
+         Ejecuta(QStringLiteral("INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc) "
+                                "VALUES (?, 1, 2, '7.5')"),
+                 {Clave()});
+       },
+       Abre<sec3::frmSec3_22_temp>,
+       [](ui::Forma& f) {
+         ui::FlexGrid& g = Grid<sec3::frmSec3_22_temp>(f);
+         for (int fila = 3; fila < g.Rows(); ++fila)
+           if (g.TextMatrix(fila, 1) == QLatin1String("2")) g.SetTextMatrix(fila, 3, QStringLiteral("250"));
+       },
+       [] {
+         const QString conc = Primero(
+             QStringLiteral("SELECT emag_conc FROM EMIDESAGUA WHERE emag_clve_sis = ? AND emag_para = 2"));
+         return conc == QLatin1String("250") ? kNuevo : conc;
+       }},
       {"4.1.2",
        [] {
          sec4::manejo::Guarda_Residuos(G().gdbBase, {Clave(), QStringLiteral("REC")}, QStringLiteral("A-1"),

@@ -74,7 +74,8 @@ class SinAjuste23 {
   bool antes_;
 };
 
-frmSec2_3temp::frmSec2_3temp() : Forma(kNombre, true) {
+frmSec2_3temp::frmSec2_3temp()
+    : Forma(kNombre, true), cambios_([this] { return core::Contenido_Grid(*mshGrid, kPrimerRenglon); }) {
   Crea_Controles();
   Conecta_Eventos();
 }
@@ -185,6 +186,11 @@ void frmSec2_3temp::Form_Load() {
   imgBoton_Click(0);
 }
 
+void frmSec2_3temp::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  Oculta_Controles_Edicion();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
+}
+
 void frmSec2_3temp::Form_Unload(int& /*Cancel*/) {
   for (auto* dialogo : {&dlgPunto_, &dlgMetodo_}) {
     if (*dialogo && (*dialogo)->Cargada()) {
@@ -201,6 +207,9 @@ void frmSec2_3temp::Form_Unload(int& /*Cancel*/) {
 
 void frmSec2_3temp::imgBoton_Click(int indice) {
   if (indice < 0 || indice >= 9) return;
+  Oculta_Controles_Edicion();
+  // The save stores the rows under the pollutant shown, so the question comes before it changes.
+  if (!tipoCont.isEmpty() && !cambios_.Confirma([this] { cmdGuardar_Click(); })) return;
   fmeTipoCont->SetTag(QString::number(indice));
   for (int i = 0; i < 9; ++i) {
     QFont letra = imgBoton[i]->font();
@@ -299,6 +308,7 @@ void frmSec2_3temp::Llena_Emisiones() {
   }
   bAjustaCelda_ = bAjustaCelda_ || !filas.empty();
   g.Refresh();
+  cambios_.Toma_Guardado();
 }
 
 void frmSec2_3temp::Dibujo_De_Guardado(int fila) {

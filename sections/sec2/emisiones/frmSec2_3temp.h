@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "core/ui/CambiosPendientes.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 
@@ -58,11 +59,13 @@ class frmSec2_3temp : public ui::Forma, public dialogos::OrigenLista {
   ui::CommandButton* cmdCancelar;
   ui::CommandButton* cmdCerrar;
 
-  // Chooses pollutant button `indice` (0 to 8) and reloads the grid.
+  // Chooses pollutant button `indice` (0 to 8) and reloads the grid; with unsaved edits of the
+  // shown pollutant asks first whether to save them.
   void imgBoton_Click(int indice);
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -99,6 +102,8 @@ class frmSec2_3temp : public ui::Forma, public dialogos::OrigenLista {
   bool enCelda_ = false;
   std::unique_ptr<dialogos::frmLista1> dlgPunto_;
   std::unique_ptr<dialogos::frmLista1> dlgMetodo_;
+  // What the grid held when it was last loaded or saved.
+  core::CambiosPendientes cambios_;
 
   friend class SinAjuste23;
 };

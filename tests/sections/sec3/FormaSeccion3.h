@@ -13,6 +13,8 @@ class FormaSeccion3 : public Tablas {
   void TearDown() override {
     if (forma && forma->Cargada()) {
       servicio.ToleraMensajes(true);
+      // Edits a test leaves behind are dropped when its window closes.
+      servicio.RespondeSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
       forma->Unload();
     }
     forma.reset();

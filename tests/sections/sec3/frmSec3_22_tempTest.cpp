@@ -483,6 +483,42 @@ TEST_F(ParametrosDescargas, RemovingAnOtherParameterAsksOnlyWhenItIsStored) {
   f.cmdEliminaOtro->click();
   EXPECT_EQ(f.mshGrid->Rows(), filas - 1);
   EXPECT_EQ(Filas("SELECT COUNT(*) FROM OPEMIAGUA", {}), QStringList{"0"});
+  // The removal went to the database at once: closing has nothing to ask.
+  EXPECT_TRUE(f.Unload());
+}
+
+// Choosing another discharge with unsaved edits asks first: Cancelar keeps the discharge, its
+// edits and the volume typed; Sí stores them under the discharge they were typed for and shows
+// the chosen one.
+TEST_F(ParametrosDescargas, ChoosingAnotherDischargeAsksAndSavesUnderTheShownOne) {
+  Descarga(1, "E", 2000);
+  Descarga(2, "T", 300000);
+  frmSec3_22_temp& f = Abre();
+  Captura(Fila("2"), 3, "2.5");
+  Teclea(f.txtVolumen, "0");
+  servicio.EsperaMensaje(QStringLiteral("Guarda y continua"), ui::vbCancel);
+  Elige_Descarga(1);
+  EXPECT_EQ(f.Descarga(), 1);
+  EXPECT_FALSE(f.Transferencia());
+  EXPECT_EQ(f.lstDescargas->ListIndex(), 0);
+  EXPECT_EQ(Celda(Fila("2"), 3), QStringLiteral("2.5"));
+  EXPECT_EQ(f.txtVolumen->Text(), QStringLiteral("20000"));
+  EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMIDESAGUA", {}), QStringList{"0"});
+
+  servicio.ToleraMensajes(true);
+  servicio.EsperaMensaje(QStringLiteral("Guarda y continua"), ui::vbYes);
+  Elige_Descarga(1);
+  EXPECT_EQ(servicio.Pendientes(), 0);
+  EXPECT_EQ(f.Descarga(), 2);
+  EXPECT_TRUE(f.Transferencia());
+  EXPECT_EQ(Filas("SELECT emag_des, emag_conc FROM EMIDESAGUA WHERE emag_para = 2", {}),
+            QStringList{"1|2.5"});
+  EXPECT_EQ(Filas("SELECT dagr_volu FROM DESAGRE WHERE dagr_des = 1", {}), QStringList{"20000"});
+  EXPECT_EQ(Celda(Fila("2"), 3), QString());
+  // Nothing typed on this discharge: back to the first one without a question.
+  Elige_Descarga(0);
+  EXPECT_EQ(f.Descarga(), 1);
+  EXPECT_EQ(Celda(Fila("2"), 3), QStringLiteral("2.5"));
 }
 
 }  // namespace

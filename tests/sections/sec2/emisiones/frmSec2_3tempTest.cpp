@@ -35,6 +35,8 @@ class FormaEmisiones : public BaseAbierta {
   }
   void TearDown() override {
     servicio.ToleraMensajes(true);
+    // Edits a test leaves behind are dropped when its windows close.
+    servicio.RespondeSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     ui::Forms::DescargaTodas();
     EXPECT_EQ(servicio.Pendientes(), 0);
     BaseAbierta::TearDown();
@@ -119,6 +121,35 @@ TEST_F(FormaEmisiones, ElGuardadoAvisaDeLasEmisionesLejosDelFactor) {
       1);
 }
 
+// Choosing another pollutant with unsaved edits asks first: Cancelar keeps the pollutant and the
+// edits, Sí stores them under the pollutant they were typed for; a save its own checks stop keeps
+// the form where it is.
+TEST_F(FormaEmisiones, CambiarDeContaminantePreguntaYGuardaEnElDeLasEdiciones) {
+  auto* f = Abre();
+  ui::FlexGrid& g = *f->mshGrid;
+  Fila(g, 2, {"P1", "1.5", "ton", "MD"});
+  servicio.EsperaMensaje(QStringLiteral("Guarda y continua"), ui::vbCancel);
+  f->imgBoton_Click(1);
+  EXPECT_EQ(f->tipoCont, "BA");
+  EXPECT_EQ(g.TextMatrix(2, 1), "P1");
+
+  servicio.EsperaMensaje(QStringLiteral("Guarda y continua"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("emisión P2"));
+  f->imgBoton_Click(1);
+  EXPECT_EQ(f->tipoCont, "NO");
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM EMIATM WHERE eatm_tcon_cas = 'BA' AND eatm_cant = 1.5"), 1);
+  EXPECT_EQ(g.TextMatrix(2, 1), "");
+
+  // An incomplete row the user keeps stops the save, and with it the switch.
+  Fila(g, 2, {"P1", "2", "", "MD"});
+  servicio.EsperaMensaje(QStringLiteral("Guarda y continua"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("renglones incompletos"), ui::vbNo);
+  f->imgBoton_Click(0);
+  EXPECT_EQ(f->tipoCont, "NO");
+  EXPECT_EQ(g.TextMatrix(2, 2), "2");
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM EMIATM WHERE eatm_tcon_cas = 'NO'"), 0);
+}
+
 TEST_F(FormaEmisiones, IncompletosYRepetidosDetienenElGuardado) {
   auto* f = Abre();
   ui::FlexGrid& g = *f->mshGrid;
@@ -174,7 +205,9 @@ TEST_F(FormaEmisiones, LosEditoresAceptanLoQueCorrespondeASuColumna) {
     if (f->cboCATUNID->List(i).startsWith(QStringLiteral("kg "))) f->cboCATUNID->SetListIndex(i);
   EXPECT_EQ(g.TextMatrix(2, 3), "kg");
 
-  // The name editor of other pollutants takes every letter, W included.
+  // The name editor of other pollutants takes every letter, W included. The row typed here is
+  // dropped on the way.
+  servicio.EsperaMensaje(QStringLiteral("Guarda y continua"), ui::vbNo);
   f->imgBoton_Click(8);
   g.SetRow(2);
   g.SetCol(1);
