@@ -88,15 +88,23 @@ void MarcoMDI::SetFondo(Forma& fondo) {
     if (QMdiSubWindow* ultima = UltimaHija()) area_->setActiveSubWindow(ultima);
 }
 
+namespace {
+
+// `r` moved to lie inside `limite`; a side that does not fit keeps its top-left corner in.
+QRect Movido_Dentro(QRect r, const QRect& limite) {
+  if (r.right() > limite.right()) r.moveRight(limite.right());
+  if (r.bottom() > limite.bottom()) r.moveBottom(limite.bottom());
+  if (r.left() < limite.left()) r.moveLeft(limite.left());
+  if (r.top() < limite.top()) r.moveTop(limite.top());
+  return r;
+}
+
+}  // namespace
+
 QRect MarcoMDI::Dentro(const QRect& ventana) const {
   const QSize area = area_->viewport()->size();
   if (!isVisible() || area.isEmpty()) return ventana;
-  QRect r = ventana;
-  if (r.right() > area.width() - 1) r.moveRight(area.width() - 1);
-  if (r.bottom() > area.height() - 1) r.moveBottom(area.height() - 1);
-  if (r.left() < 0) r.moveLeft(0);
-  if (r.top() < 0) r.moveTop(0);
-  return r;
+  return Movido_Dentro(ventana, QRect(QPoint(0, 0), area));
 }
 
 void MarcoMDI::MeteEnMarco(QWidget& ventana) const {
@@ -105,10 +113,7 @@ void MarcoMDI::MeteEnMarco(QWidget& ventana) const {
   QRect r = ventana.geometry();
   r.setWidth(std::min(r.width(), marco.width()));
   r.setHeight(std::min(r.height(), marco.height()));
-  if (r.right() > marco.right()) r.moveRight(marco.right());
-  if (r.bottom() > marco.bottom()) r.moveBottom(marco.bottom());
-  if (r.left() < marco.left()) r.moveLeft(marco.left());
-  if (r.top() < marco.top()) r.moveTop(marco.top());
+  r = Movido_Dentro(r, marco);
   if (r != ventana.geometry()) ventana.setGeometry(r);
 }
 
@@ -168,8 +173,7 @@ bool MarcoMDI::eventFilter(QObject* objeto, QEvent* e) {
   if (e->type() == QEvent::Hide && objeto == area_->activeSubWindow() && SubDe(static_cast<QWidget*>(objeto)))
     if (QMdiSubWindow* ultima = UltimaHija()) area_->setActiveSubWindow(ultima);
   // Raised by anything (activated, shown again, raised by code), the background goes back down.
-  if (objeto == SubFondo() && (e->type() == QEvent::ZOrderChange || e->type() == QEvent::Show))
-    BajaFondo();
+  if ((e->type() == QEvent::ZOrderChange || e->type() == QEvent::Show) && objeto == SubFondo()) BajaFondo();
   return Forma::eventFilter(objeto, e);
 }
 
