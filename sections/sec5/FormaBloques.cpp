@@ -33,6 +33,7 @@ constexpr long kColorSustanciaIncompleta = 10735588;
 constexpr long kColorRepetido = 14154201;
 constexpr long kColorRepetidoGemelo = 0x80000018;
 constexpr int kTeclaSupr = 46;
+constexpr int kTeclaAbajo = 40;
 
 }  // namespace
 
@@ -45,8 +46,8 @@ QString FormaBloques::Clave_De_Elemento(const QString& item) {
 }
 
 FormaBloques::FormaBloques(const QString& nombre, const QString& titulo, const QString& subtitulo,
-                           std::vector<ColumnaBloques> columnas, int primerRenglon)
-    : Forma(nombre, true), columnas_(std::move(columnas)), primerRenglon_(primerRenglon) {
+                           std::vector<ColumnaBloques> columnas, int primerRenglon, int colNombre)
+    : Forma(nombre, true), columnas_(std::move(columnas)), primerRenglon_(primerRenglon), colNombre_(colNombre) {
   Crea_Controles(titulo, subtitulo);
   Conecta_Eventos();
 }
@@ -171,6 +172,7 @@ void FormaBloques::Limpia_Controles() {
     c->SetListIndex(-1);
     c->setEditText(QString());
   }
+  Limpia_Editores_Propios();
 }
 
 // ----------------------------------------------------------------------------- grid layout
@@ -300,19 +302,19 @@ void FormaBloques::Inserta_Renglon_Sustancia() {
   if (fila < primerRenglon_ || Es_Separador_Grid(fila)) return;
   const bool antes = mbEventosGrid;
   mbEventosGrid = false;
+  // The new row lands above the current one, at its index: the cursor stays on the new row.
   g.AddItem(QString(), fila);
   for (int c = 0; c < int(columnas_.size()); ++c)
-    g.SetTextMatrix(fila, c, columnas_[c].deMaterial ? O_Blanco(g.TextMatrix(fila + 1, c)) : QString());
+    g.SetTextMatrix(fila, c,
+                    columnas_[c].deMaterial ? O_Blanco(Recorta_Blancos(g.TextMatrix(fila + 1, c))) : QString());
   core::Ajusta_Alto_Renglon(g, fila, *cboCATTTRA);
   Da_Formato_Renglon(fila);
   Mezcla_Columnas();
-  g.SetRow(fila);
-  g.SetCol(kCol54Nombre);
   g.Refresh();
   mbEventosGrid = antes;
 }
 
-void FormaBloques::Muestra_Bloques(const std::vector<Bloque54>& bloques) {
+void FormaBloques::Muestra_Bloques(const std::vector<Bloque54>& bloques, bool guardados) {
   Formato_Grid();
   FlexGrid& g = *mshGrid;
   const bool antes = mbEventosGrid;
@@ -331,7 +333,7 @@ void FormaBloques::Muestra_Bloques(const std::vector<Bloque54>& bloques) {
       }
       for (int c = 0; c < int(columnas_.size()) && c < int(bloque[i].size()); ++c)
         g.SetTextMatrix(fila, c, bloque[i][c]);
-      Dibujo_De_Guardado(fila);
+      if (guardados) Dibujo_De_Guardado(fila);
     }
   }
   Mezcla_Columnas();
@@ -430,17 +432,19 @@ void FormaBloques::cmdCerrar_Click() { Unload(); }
 void FormaBloques::cmdEliminaSub_Click() {
   FlexGrid& g = *mshGrid;
   const int fila = g.Row();
-  if (fila < primerRenglon_ || Es_Separador_Grid(fila)) return;
+  if (fila < primerRenglon_ || Es_Separador_Grid(fila) || !Elimina_Sustancia_En(g.Col())) return;
   const int primero = Primer_Renglon_Bloque(fila);
   const bool unico = (fila + 1 >= g.Rows() || Es_Separador_Grid(fila + 1)) && primero == fila;
   const bool antes = mbEventosGrid;
   mbEventosGrid = false;
   if (unico) {
-    for (int c = kCol54Nombre; c < int(columnas_.size()); ++c)
+    // The material keeps its texts: only the substance goes.
+    for (int c = colNombre_; c < int(columnas_.size()); ++c)
       if (!columnas_[c].deMaterial) g.SetTextMatrix(fila, c, QString());
   } else {
     g.RemoveItem(fila);
     g.SetRow(std::min(fila, g.Rows() - 1));
+    if (eliminaSubTerminaEnUltima_) g.SetCol(g.Cols() - 1);
   }
   mbEventosGrid = antes;
   g.SetFocus();
@@ -450,7 +454,7 @@ void FormaBloques::cmdEliminaSub_Click() {
 void FormaBloques::cmdEliminar_Click() {
   FlexGrid& g = *mshGrid;
   const int fila = g.Row();
-  if (fila < primerRenglon_ || Es_Separador_Grid(fila)) return;
+  if (g.Col() < kCol54Material || fila < primerRenglon_ || Es_Separador_Grid(fila)) return;
   const bool antes = mbEventosGrid;
   mbEventosGrid = false;
   bool vaciado = false;
@@ -459,6 +463,7 @@ void FormaBloques::cmdEliminar_Click() {
     for (int c = 0; c < int(columnas_.size()); ++c)
       g.SetTextMatrix(primerRenglon_, c,
                       c == kCol54Tipo ? QStringLiteral("x") : columnas_[c].deMaterial ? kBlanco : QString());
+    core::Ajusta_Alto_Renglon(g, primerRenglon_, *cboCATTTRA);
     g.SetRow(primerRenglon_);
     g.SetCol(kCol54Material);
     vaciado = true;
@@ -477,6 +482,8 @@ void FormaBloques::mshGrid_EnterCell() {
   enCelda_ = true;
   int fila = g.Row();
   int col = g.Col();
+  // The material's cells are edited on its block's top row, which the save reads.
+  if (col < int(columnas_.size()) && columnas_[col].deMaterial) fila = std::min(Primer_Renglon_Bloque(fila), g.Rows() - 1);
   if (col < kCol54Material) col = kCol54Material;
   if (Es_Separador_Grid(fila) && fila < g.Rows() - 1) ++fila;
   if (fila != g.Row()) g.SetRow(fila);
@@ -486,14 +493,24 @@ void FormaBloques::mshGrid_EnterCell() {
 
 void FormaBloques::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
   FlexGrid& g = *mshGrid;
-  if (KeyCode != kTeclaSupr || g.Row() < primerRenglon_) return;
   const int fila = g.Row();
   const int col = g.Col();
-  g.SetText(columnas_[col].deMaterial ? kBlanco : QString());
-  Dibujo_De_Modificado();
-  // A name without its CAS (or the reverse) would no longer be one substance.
-  if (col == kCol54Nombre) g.SetTextMatrix(fila, kCol54Cas, QString());
-  if (col == kCol54Cas) g.SetTextMatrix(fila, kCol54Nombre, QString());
+  if (fila < primerRenglon_) return;
+  if (KeyCode == kTeclaSupr) {
+    g.SetText(kBlanco);
+    Dibujo_De_Modificado();
+    // A name without its CAS (or the reverse) would no longer be one substance.
+    if (col == colNombre_) g.SetTextMatrix(fila, colNombre_ + 1, QString());
+    if (col == colNombre_ + 1) g.SetTextMatrix(fila, colNombre_, QString());
+  } else if (KeyCode == kTeclaAbajo) {
+    // Down goes to the next material's top row (the last row from the last material).
+    int destino = fila;
+    while (destino < g.Rows() - 1 && !Es_Separador_Grid(destino + 1)) ++destino;
+    if (destino < g.Rows() - 1) destino += 2;
+    // The jump takes the place of the grid's own step down.
+    KeyCode = 0;
+    g.SetRow(std::min(destino, g.Rows() - 1));
+  }
 }
 
 void FormaBloques::mshGrid_DblClick() {
@@ -512,6 +529,18 @@ void FormaBloques::mshGrid_KeyPress(int& KeyAscii) {
   if (fila < primerRenglon_ || Es_Separador_Grid(fila)) return;
   const QString texto = g.TextMatrix(fila, col);
   const QChar tecleado = enter ? QChar() : QChar(ushort(KeyAscii));
+  if (col == colNombre_ || col == colNombre_ + 1) {
+    ui::ComboBox& combo = *cboCATSUSN[col == colNombre_ ? 1 : 0];
+    core::Muestra_Lista_Bajo_Celda(g, combo, fila, col);
+    if (combo.Visible() && combo.Enabled()) {
+      core::Selecciona_Elemento_Lista(combo, texto, false);
+      combo.SetFocus();
+      combo.SetWidth(col == colNombre_ ? 4500 : 2000);
+      core::Inicia_Combo_Con_Tecla(combo, KeyAscii);
+    }
+    Dibujo_De_Modificado();
+    return;
+  }
   switch (col) {
     case kCol54Material:
       core::Ubica_Control_En_Celda(g, *txtMaterial, fila, col);
@@ -521,19 +550,6 @@ void FormaBloques::mshGrid_KeyPress(int& KeyAscii) {
         core::Inicia_Editor_Texto(*txtMaterial, Recorta_Blancos(texto), KeyAscii);
       }
       break;
-    case kCol54Nombre:
-    case kCol54Cas: {
-      ui::ComboBox& combo = *cboCATSUSN[col == kCol54Cas ? 0 : 1];
-      core::Muestra_Lista_Bajo_Celda(g, combo, fila, col);
-      if (combo.Visible() && combo.Enabled()) {
-        core::Selecciona_Elemento_Lista(combo, texto, false);
-        combo.SetFocus();
-        combo.SetWidth(col == kCol54Cas ? 2000 : 4500);
-        core::Inicia_Combo_Con_Tecla(combo, KeyAscii);
-      }
-      Dibujo_De_Modificado();
-      break;
-    }
     default:
       Abre_Editor(fila, col, texto, enter, tecleado);
       break;
@@ -560,17 +576,19 @@ void FormaBloques::Siguiente_Celda() {
 
 void FormaBloques::Cierra_Editor_Texto(ui::TextBox& editor, int mueve) {
   if (mueve >= 0) mshGrid->SetCol(mueve);
+  // Hidden first: emptying it then writes nothing into the cell.
   editor.SetVisible(false);
   editor.SetText(QString());
+  if (mueve < 0) mshGrid_EnterCell();
   mshGrid->SetFocus();
 }
 
 void FormaBloques::txtMaterial_KeyPress(int& KeyAscii) {
-  static const QString kAcepta = QStringLiteral("&ABCDEFGHIJKLMNÑOPQRSTUVWXYZ-1234567890.,ÁÉÍÓÚÜÖ ");
+  static const QString kAcepta = QStringLiteral("&ABCDEFGHIJKLMNÑOPQRSTUVWXYZ-1234567890.ÁÉÍÓÚÜÖ ");
   if (KeyAscii == core::kTeclaEscape) {
     Cierra_Editor_Texto(*txtMaterial, -1);
   } else if (KeyAscii == core::kTeclaEnter) {
-    Cierra_Editor_Texto(*txtMaterial, kCol54Nombre);
+    Cierra_Editor_Texto(*txtMaterial, kCol54Material + 1);
   } else if (KeyAscii != core::kTeclaRetroceso && !kAcepta.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) {
     KeyAscii = 0;
   }
@@ -578,7 +596,7 @@ void FormaBloques::txtMaterial_KeyPress(int& KeyAscii) {
 
 void FormaBloques::txtMaterial_Change() {
   if (!txtMaterial->Visible()) return;
-  mshGrid->SetText(O_Blanco(txtMaterial->Text()));
+  mshGrid->SetText(O_Blanco(Recorta_Blancos(txtMaterial->Text())));
   Dibujo_De_Modificado();
 }
 
@@ -593,13 +611,13 @@ void FormaBloques::cboCATSUSN_Click(int Index) {
   const int posicion = combo.ListIndex();
   if (!combo.Visible() || posicion < 0) return;
   FlexGrid& g = *mshGrid;
-  // The CAS key is stored whole: it is the catalogue's key and the name is looked up by it.
-  g.SetText(combo.List(posicion).trimmed());
+  g.SetText(O_Blanco(Recorta_Blancos(combo.List(posicion))));
   Dibujo_De_Modificado();
+  // The partner is hidden: its own Click writes nothing.
   ui::ComboBox& otro = *cboCATSUSN[size_t(1 - Index)];
   otro.SetListIndex(posicion);
-  const int vecina = Index == 1 ? kCol54Cas : kCol54Nombre;
-  g.SetTextMatrix(g.Row(), vecina, otro.List(posicion).trimmed());
+  const int vecina = Index == 1 ? colNombre_ + 1 : colNombre_;
+  g.SetTextMatrix(g.Row(), vecina, otro.List(posicion));
 }
 
 void FormaBloques::cboCATSUSN_KeyPress(int Index, int& KeyAscii) {
@@ -609,7 +627,7 @@ void FormaBloques::cboCATSUSN_KeyPress(int Index, int& KeyAscii) {
     mshGrid->SetFocus();
   } else if (KeyAscii == core::kTeclaEnter) {
     cboCATSUSN_LostFocus(Index);
-    mshGrid->SetCol(std::min(kCol54Cas + 1, mshGrid->Cols() - 1));
+    mshGrid->SetCol(std::min(mshGrid->Col() + 1, mshGrid->Cols() - 1));
     mshGrid->SetFocus();
   }
 }
@@ -619,6 +637,7 @@ void FormaBloques::cboCATSUSN_LostFocus(int Index) {
   if (!combo.Visible()) return;
   combo.SetVisible(false);
   combo.setEditText(QString());
+  if (combosVuelvenAlPrimero_ && combo.ListCount() > 0) combo.SetListIndex(0);
 }
 
 }  // namespace zqv::sec5

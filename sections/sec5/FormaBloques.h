@@ -1,6 +1,6 @@
 #pragma once
-// The grid of materials and the register substances they contain, shared by the prevention and
-// treatment tables: one block of rows per material (a zero-height separator row between blocks,
+// The grid of materials and the register substances they contain, shared by the substance-use,
+// prevention and treatment tables: one block of rows per material (a zero-height separator row between blocks,
 // "-" in the hidden column 1), the material's texts repeated on every row of its block, the row
 // marks, adding, inserting and deleting rows, the material and substance editors, and the save's
 // incomplete and repeated-row checks. Each table supplies its columns, its other editors, its
@@ -34,14 +34,18 @@ struct ColumnaBloques {
 class FormaBloques : public zqv::ui::Forma, public dialogos::OrigenLista {
   Q_OBJECT
  public:
+  // `colNombre` is the substance name's column; its CAS number is the next one.
   FormaBloques(const QString& nombre, const QString& titulo, const QString& subtitulo,
-               std::vector<ColumnaBloques> columnas, int primerRenglon);
+               std::vector<ColumnaBloques> columnas, int primerRenglon, int colNombre = kCol54Nombre);
   ~FormaBloques() override;
 
   void Dibujo_De_Modificado() override;
   void Dibujo_De_Guardado(int& iRenglon);
   void Agrega_Renglon_a_Grid() override;
   bool Verifica_Renglon_Repetido() override;
+  // A material text written on its block's top row, copied to the block's other rows so the
+  // merged cell shows one value (the pick lists call it after writing a material cell).
+  void Propaga_Material();
   zqv::ui::Forma& Forma_Origen() override { return *this; }
   zqv::ui::FlexGrid& Grid() override { return *mshGrid; }
 
@@ -85,13 +89,18 @@ class FormaBloques : public zqv::ui::Forma, public dialogos::OrigenLista {
   // Opens the editor of a column the shared grid does not handle.
   virtual void Abre_Editor(int fila, int col, const QString& texto, bool enter, QChar tecleado) = 0;
   virtual void Oculta_Editores_Propios() {}
+  virtual void Limpia_Editores_Propios() {}
+  // Whether the delete-substance button acts with the cursor in column `col`: by default on the
+  // substance columns only.
+  virtual bool Elimina_Sustancia_En(int col) const { return !columnas_[size_t(col)].deMaterial; }
   virtual void Da_Formato_Renglon(int /*fila*/) {}
   virtual QString Mensaje_Repetidos() const = 0;
 
   // Places the grid and the buttons under it from `izquierda` to the window's right margin.
   void Coloca_Grid(int izquierda);
   void Formato_Grid();
-  void Muestra_Bloques(const std::vector<Bloque54>& bloques);
+  // `guardados`: the rows are the stored ones and get the saved mark; a proposal gets none.
+  void Muestra_Bloques(const std::vector<Bloque54>& bloques, bool guardados = true);
   void Muestra_Materiales(const QStringList& nombres);
   void Inserta_Renglon_Sustancia();
   void Oculta_Controles();
@@ -101,19 +110,27 @@ class FormaBloques : public zqv::ui::Forma, public dialogos::OrigenLista {
   int Primer_Renglon_Bloque(int fila) const;
   int Alto_Renglon() const;
   void Siguiente_Celda();
+  // Closing of a text editor by Esc or Enter; `mueve` the column Enter goes to (-1: Esc).
   void Cierra_Editor_Texto(zqv::ui::TextBox& editor, int mueve);
+  void mshGrid_EnterCell();
+  // What the grid holds now is what is stored.
+  void Marca_Sin_Cambios() { cambios_.Toma_Guardado(); }
   static QString O_Blanco(const QString& t);
   // The key of a list entry "key     description": the text up to its first blank.
   static QString Clave_De_Elemento(const QString& item);
 
   std::vector<ColumnaBloques> columnas_;
   bool mbEventosGrid = false;
+  // A substance combo closed by Enter or by losing the focus selects its first entry again, so
+  // the next opening over an empty cell offers the first substance.
+  bool combosVuelvenAlPrimero_ = false;
+  // Deleting a substance row ends with the cursor on the grid's last column.
+  bool eliminaSubTerminaEnUltima_ = false;
 
  private:
   void Crea_Controles(const QString& titulo, const QString& subtitulo);
   void Conecta_Eventos();
   void Mezcla_Columnas();
-  void Propaga_Material();
   bool Verifica_Renglones_Incompletos();
 
   void cmdGuardar_Click();
@@ -123,7 +140,6 @@ class FormaBloques : public zqv::ui::Forma, public dialogos::OrigenLista {
   void cmdEliminaSub_Click();
   void cmdCancelar_Click();
   void cmdCerrar_Click();
-  void mshGrid_EnterCell();
   void mshGrid_KeyDown(int& KeyCode, int Shift);
   void mshGrid_KeyPress(int& KeyAscii);
   void mshGrid_DblClick();
@@ -136,6 +152,7 @@ class FormaBloques : public zqv::ui::Forma, public dialogos::OrigenLista {
   void cboCATSUSN_LostFocus(int Index);
 
   int primerRenglon_;
+  int colNombre_;
   bool enCelda_ = false;
   // What the grid held when it was last loaded or saved.
   core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, primerRenglon_); }};
