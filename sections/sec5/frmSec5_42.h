@@ -41,6 +41,8 @@ class frmSec5_42 : public FormaBloques {
   std::vector<int> Celdas_Sustancia_Incompletas(const Renglon54& r) const override;
   void Abre_Editor(int fila, int col, const QString& texto, bool enter, QChar tecleado) override;
   void Oculta_Editores_Propios() override;
+  // The delete-substance button acts on the material's column too.
+  bool Elimina_Sustancia_En(int col) const override { return col >= kCol54Material; }
   void Da_Formato_Renglon(int fila) override;
   QString Mensaje_Repetidos() const override;
 

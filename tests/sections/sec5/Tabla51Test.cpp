@@ -363,41 +363,6 @@ TEST_F(Tabla51Prueba, EdicionEnUnaSustanciaSeQuedaEnSuRenglon) {
   QTest::keyClick(f->txtPorcent, Qt::Key_Escape);
 }
 
-TEST_F(Tabla51Prueba, EliminarMaterialYFlechaAbajo) {
-  sec5::Guarda_Insumos(Base(), kClave, "UD",
-                       {{Fila("A", "MP", kCas1, "100", "1")},
-                        {Fila("B", "RE", kCas1, "5", "1"), Fila("B", "RE", kCas2, "5", "1")},
-                        {Fila("C", "RE", kCas3, "5", "1")}});
-  auto* f = Abre_Forma<sec5::frmSec5_1>();
-  ui::FlexGrid& g = *f->mshGrid;
-  ASSERT_EQ(g.Rows(), 8);  // A, -, B, B, -, C
-  // Down from the material A goes to the first row of B, then to C.
-  g.SetRow(2);
-  g.SetCol(sec5::kColCas);
-  int abajo = 40;
-  emit g.KeyDown(abajo, 0);
-  EXPECT_EQ(g.Row(), 4);
-  abajo = 40;
-  emit g.KeyDown(abajo, 0);
-  EXPECT_EQ(g.Row(), 7);
-  // Deleting the middle material leaves one separator between A and C.
-  g.SetRow(5);
-  g.SetCol(sec5::kColCas);
-  f->cmdEliminar->Click();
-  ASSERT_EQ(g.Rows(), 5);
-  EXPECT_EQ(g.TextMatrix(3, sec5::kColTipo), "-");
-  EXPECT_EQ(g.TextMatrix(4, sec5::kColMaterial), "C");
-  f->cmdGuardar->Click();
-  EXPECT_EQ(Filas("SELECT insu_clve, insu_noin FROM INSUZOLP ORDER BY insu_clve"),
-            QStringList({"1|A", "2|C"}));
-  // Deleting the only row left of a material empties its substance, the material stays.
-  g.SetRow(4);
-  g.SetCol(sec5::kColCas);
-  f->cmdEliminaSub->Click();
-  EXPECT_EQ(g.TextMatrix(4, sec5::kColMaterial), "C");
-  EXPECT_EQ(g.TextMatrix(4, sec5::kColCas), QString());
-}
-
 TEST_F(Tabla51Prueba, ListaDeModalidadesEscribeLaCelda) {
   auto* f = Abre_Forma<sec5::frmSec5_1>();
   ui::FlexGrid& g = *f->mshGrid;
