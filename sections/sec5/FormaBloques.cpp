@@ -47,7 +47,10 @@ QString FormaBloques::Clave_De_Elemento(const QString& item) {
 
 FormaBloques::FormaBloques(const QString& nombre, const QString& titulo, const QString& subtitulo,
                            std::vector<ColumnaBloques> columnas, int primerRenglon, int colNombre)
-    : Forma(nombre, true), columnas_(std::move(columnas)), primerRenglon_(primerRenglon), colNombre_(colNombre) {
+    : Forma(nombre, true),
+      columnas_(std::move(columnas)),
+      primerRenglon_(primerRenglon),
+      colNombre_(colNombre) {
   Crea_Controles(titulo, subtitulo);
   Conecta_Eventos();
 }
@@ -483,7 +486,8 @@ void FormaBloques::mshGrid_EnterCell() {
   int fila = g.Row();
   int col = g.Col();
   // The material's cells are edited on its block's top row, which the save reads.
-  if (col < int(columnas_.size()) && columnas_[col].deMaterial) fila = std::min(Primer_Renglon_Bloque(fila), g.Rows() - 1);
+  if (col < int(columnas_.size()) && columnas_[col].deMaterial)
+    fila = std::min(Primer_Renglon_Bloque(fila), g.Rows() - 1);
   if (col < kCol54Material) col = kCol54Material;
   if (Es_Separador_Grid(fila) && fila < g.Rows() - 1) ++fila;
   if (fila != g.Row()) g.SetRow(fila);

@@ -1,10 +1,10 @@
 #pragma once
 // The grid of materials and the register substances they contain, shared by the substance-use,
-// prevention and treatment tables: one block of rows per material (a zero-height separator row between blocks,
-// "-" in the hidden column 1), the material's texts repeated on every row of its block, the row
-// marks, adding, inserting and deleting rows, the material and substance editors, and the save's
-// incomplete and repeated-row checks. Each table supplies its columns, its other editors, its
-// storage and what happens after a save.
+// prevention and treatment tables: one block of rows per material (a zero-height separator row
+// between blocks, "-" in the hidden column 1), the material's texts repeated on every row of its
+// block, the row marks, adding, inserting and deleting rows, the material and substance editors,
+// and the save's incomplete and repeated-row checks. Each table supplies its columns, its other
+// editors, its storage and what happens after a save.
 #include <QString>
 #include <array>
 #include <vector>

@@ -81,10 +81,11 @@ Bloque54 A_Bloque54(const Bloque51& b) {
 }  // namespace
 
 frmSec5_1::frmSec5_1()
-    : FormaBloques(QStringLiteral("frmSec5_1"), kTitulo,
-                   QStringLiteral("Esta tabla será llenada por los establecimientos que utilicen, produzcan o "
-                                  "comercialicen sustancias sujetas a reporte para el Tarnesco"),
-                   Columnas(), kPrimerRenglon51, kColSustancia) {
+    : FormaBloques(
+          QStringLiteral("frmSec5_1"), kTitulo,
+          QStringLiteral("Esta tabla será llenada por los establecimientos que utilicen, produzcan o "
+                         "comercialicen sustancias sujetas a reporte para el Tarnesco"),
+          Columnas(), kPrimerRenglon51, kColSustancia) {
   combosVuelvenAlPrimero_ = true;
   eliminaSubTerminaEnUltima_ = true;
   Crea_Controles();
@@ -242,7 +243,8 @@ void frmSec5_1::cmdSustPro_Click() {
 void frmSec5_1::Llena_Tabla() {
   core::Globales& g = G();
   std::vector<Bloque54> bloques;
-  for (const Bloque51& b : Lee_Insumos(g.gdbBase, g.gsReporte[0], msCategoria)) bloques.push_back(A_Bloque54(b));
+  for (const Bloque51& b : Lee_Insumos(g.gdbBase, g.gsReporte[0], msCategoria))
+    bloques.push_back(A_Bloque54(b));
   Muestra_Bloques(bloques);
 }
 
@@ -307,7 +309,8 @@ void frmSec5_1::Abre_Editor(int fila, int col, const QString& texto, bool enter,
     core::Ubica_Control_En_Celda(g, editor, fila, col);
     if (!editor.Visible() || !editor.Enabled()) return;
     editor.SetFocus();
-    core::Inicia_Editor_Texto(editor, Recorta_Blancos(texto), enter ? core::kTeclaEnter : ui::CodigoAnsi(tecleado));
+    core::Inicia_Editor_Texto(editor, Recorta_Blancos(texto),
+                              enter ? core::kTeclaEnter : ui::CodigoAnsi(tecleado));
   };
   switch (col) {
     case kColModalidad: {

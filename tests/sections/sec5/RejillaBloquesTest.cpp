@@ -81,7 +81,8 @@ const VentanaBloques kVentanas[] = {
        std::vector<sec5::Bloque54> bloques;
        for (const auto& [material, cas] : m) {
          bloques.emplace_back();
-         for (const QString& c : cas) bloques.back().push_back({" ", " ", material, "n", c, "2", "kg", "", ""});
+         for (const QString& c : cas)
+           bloques.back().push_back({" ", " ", material, "n", c, "2", "kg", "", ""});
        }
        // Reuse, the type the window opens on.
        sec5::Guarda_Tratamientos(core::G().gdbBase, kClave, "RE", bloques);
