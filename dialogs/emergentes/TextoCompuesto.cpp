@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "core/FormatoTexto.h"
+#include "core/PiezasEtiqueta.h"
 
 namespace zqv::emergentes {
 
@@ -13,7 +14,7 @@ const QChar kDosPuntos = QLatin1Char(':');
 }  // namespace
 
 QString Pieza_Campo(const QString& etiqueta, const QString& valor) {
-  return kAbre + etiqueta + QStringLiteral(": ") + valor.trimmed() + kCierra;
+  return core::Pieza_Etiqueta(etiqueta, valor.trimmed());
 }
 
 QString Pieza_Campo_Si_Hay(const QString& etiqueta, const QString& valor) {
@@ -85,31 +86,6 @@ QString Pieza_Corchete(const QString& etiquetaConDosPuntos, const QString& valor
   return etiquetaConDosPuntos + kAbre + valor + kCierra + QLatin1Char(' ');
 }
 
-QList<PiezaCampo> Piezas_Campo(const QString& texto) {
-  QList<PiezaCampo> piezas;
-  QString resto = texto;
-  while (!resto.isEmpty()) {
-    const int abre = resto.indexOf(kAbre);
-    if (abre < 0) break;
-    resto = resto.mid(abre + 1).trimmed();
-    const int cierra = resto.indexOf(kCierra);
-    if (cierra < 0) break;
-    const QString pieza = resto.left(cierra).trimmed();
-    resto = resto.mid(cierra + 1).trimmed();
-    const int dosPuntos = pieza.indexOf(kDosPuntos);
-    if (dosPuntos < 0) continue;
-    piezas.append({pieza.left(dosPuntos + 1).trimmed(), pieza.mid(dosPuntos + 1).trimmed()});
-  }
-  return piezas;
-}
-
-std::optional<QString> Valor_Campo(const QString& texto, const QString& etiquetaLeida) {
-  std::optional<QString> valor;
-  for (const PiezaCampo& p : Piezas_Campo(texto))
-    if (p.etiqueta == etiquetaLeida) valor = p.valor;
-  return valor;
-}
-
 QStringList Piezas_Lista(const QString& texto) {
   QStringList piezas;
   QString resto = texto.trimmed();
@@ -136,33 +112,13 @@ QList<std::optional<QString>> Lee_Lista(const QString& texto) {
   return filas;
 }
 
-QString Valor_De_Etiqueta(const QString& texto, const QString& etiqueta) {
-  const int pos = texto.indexOf(etiqueta);
-  if (pos < 0) return {};
-  const QString desde = texto.mid(pos).trimmed();
-  const int dosPuntos = desde.indexOf(kDosPuntos);
-  if (dosPuntos < 0) return {};
-  return desde.mid(dosPuntos + 1).trimmed();
-}
-
-QString Valor_Etiqueta_Celda(const QString& texto, const QString& etiqueta) {
-  const int pos = texto.indexOf(etiqueta);
-  if (pos < 0) return {};
-  const int dosPuntos = texto.indexOf(kDosPuntos, pos);
-  if (dosPuntos < 0) return {};
-  const QString despues = texto.mid(dosPuntos + 1).trimmed();
-  const int cierra = despues.indexOf(kCierra);
-  if (cierra < 0) return {};
-  return despues.left(cierra).trimmed();
-}
-
 Domicilio Lee_Domicilio(const QString& texto, Domicilio base) {
   const std::pair<const QString*, QString Domicilio::*> campos[] = {
       {&kEtiquetaCalle, &Domicilio::calle},     {&kEtiquetaNumeroExterior, &Domicilio::numeroExterior},
       {&kEtiquetaColonia, &Domicilio::colonia}, {&kEtiquetaNumeroInterior, &Domicilio::numeroInterior},
       {&kEtiquetaEstado, &Domicilio::estado},   {&kEtiquetaMunicipio, &Domicilio::municipio},
       {&kEtiquetaPais, &Domicilio::pais}};
-  for (const PiezaCampo& p : Piezas_Campo(texto))
+  for (const core::PiezaEtiqueta& p : core::Lee_Piezas_Etiqueta(texto))
     for (const auto& [etiqueta, campo] : campos)
       if (p.etiqueta == Etiqueta_Leida(*etiqueta)) base.*campo = p.valor;
   return base;

@@ -1,9 +1,8 @@
 #pragma once
 // The composite text of a waste-grid cell: several fields of one row kept in one cell as
 // labelled pieces. A field piece is "[Nombre: valor]"; a numbered list piece is "[Cant1:valor] ".
-// Values are written as they stand, brackets and colons included (nothing is escaped), so the
-// readers below define what survives a round trip: a value read ends at the first "]" after
-// its label's colon. No reader ever fails on a malformed text: it keeps what it read so far.
+// Field pieces are read and written by core/PiezasEtiqueta, which defines what survives a round
+// trip. No reader ever fails on a malformed text: it keeps what it read so far.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -79,31 +78,11 @@ QString Pieza_Corchete(const QString& etiquetaConDosPuntos, const QString& valor
 
 // ---- Readers -------------------------------------------------------------------------------
 
-struct PiezaCampo {
-  QString etiqueta;  // up to and including the colon, trimmed ("Nombre:")
-  QString valor;     // trimmed
-  bool operator==(const PiezaCampo&) const = default;
-};
-
-// Every piece with a colon, in order. A value ends at the first "]"; text outside brackets
-// and pieces without a colon are passed over; a missing bracket ends the scan.
-QList<PiezaCampo> Piezas_Campo(const QString& texto);
-// The value of the last piece with that read label (a later piece replaces an earlier one).
-std::optional<QString> Valor_Campo(const QString& texto, const QString& etiquetaLeida);
-
 // The values of a list cell by row: element i is row i + 1, nullopt for a piece without a colon
 // (that row keeps what it held). The numbers in the labels play no part.
 QList<std::optional<QString>> Lee_Lista(const QString& texto);
 // The inner text of each piece of a list cell, trimmed, in the order Lee_Lista reads them.
 QStringList Piezas_Lista(const QString& texto);
-
-// Within the inner text of one piece: the trimmed text after the first colon that follows the
-// label, to the end of the text. Empty when the label or the colon is missing.
-QString Valor_De_Etiqueta(const QString& texto, const QString& etiqueta);
-
-// Within a whole cell: the first occurrence of the label, then the trimmed text after its colon
-// up to the next "]". Empty when the label, the colon or the "]" is missing.
-QString Valor_Etiqueta_Celda(const QString& texto, const QString& etiqueta);
 
 // Reads an address; labels it does not know are passed over and fields whose label does not
 // occur keep the value given in `base`.

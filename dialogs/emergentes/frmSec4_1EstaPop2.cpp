@@ -4,6 +4,7 @@
 
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
+#include "core/PiezasEtiqueta.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/LlenaListas.h"
 #include "dialogs/emergentes/PanelesTransferencia.h"
@@ -366,7 +367,7 @@ void frmSec4_1EstaPop2::Lee_Nombre(LectorNombre lector, const QString& texto) {
   }
   // A piece of a label the panel does not know goes into the box of the last label it knew.
   int caja = 0;
-  for (const PiezaCampo& p : Piezas_Campo(texto)) {
+  for (const core::PiezaEtiqueta& p : core::Lee_Piezas_Etiqueta(texto)) {
     if (p.etiqueta == Etiqueta_Leida(kEtiquetaNombre))
       caja = 0;
     else if (p.etiqueta == Etiqueta_Leida(segunda))
@@ -384,7 +385,7 @@ QString frmSec4_1EstaPop2::Texto_Par() const {
 }
 
 void frmSec4_1EstaPop2::Lee_Domicilio(const QString& texto) {
-  for (const PiezaCampo& p : Piezas_Campo(texto)) {
+  for (const core::PiezaEtiqueta& p : core::Lee_Piezas_Etiqueta(texto)) {
     if (p.etiqueta == Etiqueta_Leida(kEtiquetaCalle))
       txtEmpresa[0]->SetText(p.valor);
     else if (p.etiqueta == Etiqueta_Leida(kEtiquetaNumeroExterior))
@@ -498,16 +499,17 @@ void frmSec4_1EstaPop2::Lee_Detalle_Frecuencia() {
   const int fila = origen.Row();
   // Every piece read resets the detail boxes, so the last piece of the row decides: only a first
   // frequency of an open kind that is also the row's last piece shows its box.
-  QString ultima;
+  std::optional<core::PiezaEtiqueta> ultima;
   for (int c = 2; c <= 4; ++c)
-    for (const QString& pieza : Piezas_Lista(origen.TextMatrix(fila, c).trimmed()))
-      if (pieza.contains(QLatin1Char(':'))) ultima = pieza;
-  if (ultima.isEmpty()) return;
+    for (const core::PiezaEtiqueta& pieza : core::Lee_Piezas_Etiqueta(origen.TextMatrix(fila, c)))
+      ultima = pieza;
+  if (!ultima) return;
   Muestra_Detalle(*lblOtraFrec, *txtOtraFrec, false);
   Muestra_Detalle(*lblOtroDias, *txtOtroDias, false);
   txtOtraFrec->SetText(QString());
   txtOtroDias->SetText(QString());
-  const QString valor = Valor_De_Etiqueta(ultima, kEtiquetaFrecuencia + QLatin1Char('1'));
+  const QString valor =
+      ultima->etiqueta == Etiqueta_Leida(kEtiquetaFrecuencia + QLatin1Char('1')) ? ultima->valor : QString();
   const bool otra = valor.contains(kOtraFrecuencia);
   if (!otra && !valor.contains(kSinFrecuencia)) return;
   // A kind without its detail has none: the kind's own name is no description of it.

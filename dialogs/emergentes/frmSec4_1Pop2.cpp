@@ -2,6 +2,7 @@
 
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
+#include "core/PiezasEtiqueta.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/LlenaListas.h"
 #include "dialogs/emergentes/CantidadesAnio.h"
@@ -390,7 +391,7 @@ void frmSec4_1Pop2::Titula_Nombre_Numero(int columna) {
 
 void frmSec4_1Pop2::Lee_Nombre_Numero(const QString& texto) {
   int caja = 0;
-  for (const PiezaCampo& p : Piezas_Campo(texto)) {
+  for (const core::PiezaEtiqueta& p : core::Lee_Piezas_Etiqueta(texto)) {
     if (p.etiqueta == Etiqueta_Leida(kEtiquetaNombre))
       caja = 0;
     else if (p.etiqueta == Etiqueta_Leida(kEtiquetaNumero))
@@ -436,7 +437,7 @@ void frmSec4_1Pop2::Lee_Domicilio(const QString& texto) {
   cboEmpresa[1]->Clear();
   core::Llena_Lista_Campo(*cboEmpresa[0], QStringLiteral("CATENFED"), 1);
   core::Llena_Lista_Campo(*lstEstado, QStringLiteral("CATENFED"), 0);
-  for (const PiezaCampo& p : Piezas_Campo(texto)) {
+  for (const core::PiezaEtiqueta& p : core::Lee_Piezas_Etiqueta(texto)) {
     if (p.etiqueta == Etiqueta_Leida(kEtiquetaNombre))
       txtEmpresa[0]->SetText(p.valor);
     else if (p.etiqueta == Etiqueta_Leida(kEtiquetaNumero))

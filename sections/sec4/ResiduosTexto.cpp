@@ -2,6 +2,7 @@
 
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/PiezasEtiqueta.h"
 
 namespace zqv::sec4 {
 
@@ -66,18 +67,6 @@ long Color_Estado_Renglon(GridResiduos grid, const QString& palabra, long fondo)
   return 0;
 }
 
-QString Extrae_Valor_Etiqueta(const QString& texto, const QString& etiqueta) {
-  const int pos = texto.indexOf(etiqueta);
-  if (pos < 0) return {};
-  const QString resto = texto.mid(pos).trimmed();
-  const int dosPuntos = resto.indexOf(QLatin1Char(':'));
-  if (dosPuntos < 0) return {};
-  const QString valor = resto.mid(dosPuntos + 1).trimmed();
-  const int cierra = valor.indexOf(QLatin1Char(']'));
-  if (cierra < 0) return {};
-  return valor.left(cierra).trimmed();
-}
-
 ValoresResiduo Valores_Renglon(const QStringList& columnas) {
   auto celda = [&](int col) {
     return col - 2 < columnas.size() ? columnas.at(col - 2).trimmed() : QString();
@@ -85,8 +74,8 @@ ValoresResiduo Valores_Renglon(const QStringList& columnas) {
   ValoresResiduo v;
   const QString generador = celda(2);
   if (!generador.isEmpty()) {
-    v.nombre = Extrae_Valor_Etiqueta(generador, QStringLiteral("Nombre"));
-    v.numero = Extrae_Valor_Etiqueta(generador, QStringLiteral("Número"));
+    v.nombre = core::Valor_Etiqueta(generador, QStringLiteral("Nombre"));
+    v.numero = core::Valor_Etiqueta(generador, QStringLiteral("Número"));
   }
   const QString residuo = celda(3);
   const int dosPuntos = residuo.indexOf(QLatin1Char(':'));

@@ -45,10 +45,6 @@ long Color_Estado_Renglon(GridResiduos grid, const QString& palabra, long fondo)
 // The colour a row mark leaves on the plain cells of the row.
 long Color_Copia_Renglon(GridResiduos grid);
 
-// The generator cell's labelled value: after the first occurrence of `etiqueta`, the trimmed
-// text after its ":" up to the next "]"; empty when any of them is missing.
-QString Extrae_Valor_Etiqueta(const QString& texto, const QString& etiqueta);
-
 // What one complete row of the generation table stores. Texts are trimmed; an empty text is
 // stored as Null.
 struct ValoresResiduo {

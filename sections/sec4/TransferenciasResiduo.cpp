@@ -4,6 +4,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/PiezasEtiqueta.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
@@ -21,7 +22,7 @@ QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant
 
 QString Pieza(const char* etiqueta, const QString& valor) {
   if (valor.isEmpty()) return {};
-  return QStringLiteral("[") + QString::fromUtf8(etiqueta) + QStringLiteral(": ") + valor + QLatin1Char(']');
+  return core::Pieza_Etiqueta(QString::fromUtf8(etiqueta), valor);
 }
 
 QString Consulta_Uno(db::Database& base, const QString& sql, const QVariantList& valores) {
@@ -196,21 +197,21 @@ void Guarda_Transferencias(db::Database& base, const QString& reporte, int resid
         std::pair{7, "trrp_naut_tran2 = ?, trrp_nom_tran2 = ?"}};
     for (const auto& [col, asignaciones] : personas)
       actualiza(QString::fromLatin1(asignaciones),
-                {Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[col], QStringLiteral("Número"))),
-                 Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[col], QStringLiteral("Nombre")))});
+                {Nulo_Si_Vacio(core::Valor_Etiqueta(c[col], QStringLiteral("Número"))),
+                 Nulo_Si_Vacio(core::Valor_Etiqueta(c[col], QStringLiteral("Nombre")))});
     if (!c[8].isEmpty()) {
       const QString estado =
           Consulta_Uno(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"),
-                       {Extrae_Valor_Etiqueta(c[8], QStringLiteral("Estado"))});
+                       {core::Valor_Etiqueta(c[8], QStringLiteral("Estado"))});
       actualiza(QStringLiteral(
                     "trrp_nom_trat = ?, trrp_naut_trat = ?, trrp_domi = ?, trrp_pais = ?, trrp_enfe = ?"),
-                {Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[8], QStringLiteral("Nombre"))),
-                 Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[8], QStringLiteral("Número"))),
-                 Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[8], QStringLiteral("Domicilio"))),
-                 Nulo_Si_Vacio(Extrae_Valor_Etiqueta(c[8], QStringLiteral("País"))), Nulo_Si_Vacio(estado)});
+                {Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("Nombre"))),
+                 Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("Número"))),
+                 Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("Domicilio"))),
+                 Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("País"))), Nulo_Si_Vacio(estado)});
       // The municipality belongs to the state: without one of them, or with a name the state
       // does not have, the stored code would name a municipality of another state.
-      const QString municipio = Extrae_Valor_Etiqueta(c[8], QStringLiteral("Municipio"));
+      const QString municipio = core::Valor_Etiqueta(c[8], QStringLiteral("Municipio"));
       const QString codigoMunicipio =
           estado.isEmpty() || municipio.isEmpty()
               ? QString()

@@ -4,6 +4,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/PiezasEtiqueta.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
 
@@ -133,9 +134,9 @@ void Guarda_Transporte(db::Database& base, const Movimiento& m, const QStringLis
       unidad == QLatin1String("kg")    ? QVariant(QStringLiteral("2"))
       : unidad == QLatin1String("ton") ? QVariant(QStringLiteral("3"))
                                        : QVariant(),
-      Nulo_Si_Vacio(Extrae_Valor_Etiqueta(Celda(celdas, kTrNombre), QStringLiteral("Nombre"))),
+      Nulo_Si_Vacio(core::Valor_Etiqueta(Celda(celdas, kTrNombre), QStringLiteral("Nombre"))),
       Nulo_Si_Vacio(
-          Extrae_Valor_Etiqueta(Celda(celdas, kTrAutorizacion), QString::fromUtf8("Autorización")))};
+          core::Valor_Etiqueta(Celda(celdas, kTrAutorizacion), QString::fromUtf8("Autorización")))};
   Agrega_Direccion(base, QStringLiteral("trars_"), Celda(celdas, kTrDireccion), columnas, valores);
   Escribe(base, QStringLiteral("TRANRESOLUR"), {"trars_clve_sis", "trars_clve_gmrs", "trars_clve"},
           {m.reporte, m.residuo, m.numero}, columnas, valores);
@@ -194,8 +195,8 @@ void Guarda_Destino(db::Database& base, const Movimiento& m, const QString& desc
   QVariantList valores = {
       tipo, Nulo_Si_Vacio(modalidad.codigo),
       modalidad.descripcion ? Nulo_Si_Vacio(*modalidad.descripcion) : QVariant(),
-      Nulo_Si_Vacio(Extrae_Valor_Etiqueta(Celda(celdas, kDeNombre), QStringLiteral("Nombre"))),
-      Nulo_Si_Vacio(Extrae_Valor_Etiqueta(Celda(celdas, kDeAutorizacion), QString::fromUtf8("Autorización"))),
+      Nulo_Si_Vacio(core::Valor_Etiqueta(Celda(celdas, kDeNombre), QStringLiteral("Nombre"))),
+      Nulo_Si_Vacio(core::Valor_Etiqueta(Celda(celdas, kDeAutorizacion), QString::fromUtf8("Autorización"))),
       // Out of range the column itself refuses it.
       cantidad ? QVariant(*cantidad) : QVariant(Numero_Inicial(Celda(celdas, kDeCantidad)).value_or(0)),
       Celda(celdas, kDeUnidad)};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/FormatoTexto.h"
+#include "core/PiezasEtiqueta.h"
 
 namespace zqv::sec4::estatal {
 namespace {
@@ -43,24 +44,10 @@ std::optional<double> Numero_Inicial(const QString& celda) {
   return core::Val(celda.trimmed());
 }
 
-QString Extrae_Valor_Etiqueta(const QString& texto, const QString& etiqueta) {
-  const QString apertura = QLatin1Char('[') + etiqueta + QLatin1Char(':');
-  const int pos = texto.indexOf(apertura);
-  if (pos < 0) return {};
-  const QString resto = texto.mid(pos + apertura.size());
-  const int cierre = resto.indexOf(QLatin1Char(']'));
-  if (cierre < 0) return {};
-  return resto.left(cierre).trimmed();
-}
-
-QString Pieza(const QString& etiqueta, const QString& valor) {
-  return QLatin1Char('[') + etiqueta + QStringLiteral(": ") + valor + QLatin1Char(']');
-}
-
 QString Texto_Direccion(const Direccion& d) {
   QString texto;
   auto agrega = [&](const char* etiqueta, const QString& valor) {
-    if (!valor.isEmpty()) texto += Pieza(QString::fromUtf8(etiqueta), valor);
+    if (!valor.isEmpty()) texto += core::Pieza_Etiqueta(QString::fromUtf8(etiqueta), valor);
   };
   agrega("Calle", d.calle);
   agrega("Número exterior", d.numeroExterior);
@@ -76,7 +63,7 @@ QString Texto_Direccion(const Direccion& d) {
 
 Direccion Lee_Direccion(const QString& texto) {
   auto valor = [&](const char* etiqueta) {
-    return Extrae_Valor_Etiqueta(texto, QString::fromUtf8(etiqueta));
+    return core::Valor_Etiqueta(texto, QString::fromUtf8(etiqueta));
   };
   return {valor("Calle"), valor("Número exterior"), valor("Número interior"), valor("Colonia"),
           valor("País"),  valor("Estado"),          valor("Municipio")};

@@ -1,7 +1,7 @@
 #pragma once
 // The window-free rules of the state waste grids: which typed keys open a cell's editor, the
 // number a new row takes, the "code:description" cells, the leading number of a quantity cell,
-// and the labelled pieces ("[Nombre: …]", "[Calle: …]") of the composite cells.
+// and the address cells (their labelled pieces are read and written by core/PiezasEtiqueta).
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,14 +28,6 @@ QString Une_Codigo(const QString& codigo, const QString& descripcion);
 
 // The number a quantity cell starts with ("12.5 kg" gives 12.5); nullopt for a blank cell.
 std::optional<double> Numero_Inicial(const QString& celda);
-
-// The value of the piece "[etiqueta: valor]" of a composite cell, trimmed; empty when the text
-// holds no such piece or the piece is not closed. The label is only recognised right after an
-// opening bracket, so a value that holds a label's word is never taken for that label.
-QString Extrae_Valor_Etiqueta(const QString& texto, const QString& etiqueta);
-
-// One labelled piece: "[" + etiqueta + ": " + valor + "]".
-QString Pieza(const QString& etiqueta, const QString& valor);
 
 // A postal address as the movement grids keep it: the state and municipality by name.
 struct Direccion {

@@ -16,13 +16,11 @@
 namespace zqv::sec4::estatal {
 namespace {
 
-const QString kFaltaInformacion =
-    QString::fromUtf8("No se guardó la información de las filas marcadas por falta de información");
 
 }  // namespace
 
 frmSec4_1BEsta5::frmSec4_1BEsta5()
-    : EmergenteMovimiento(QStringLiteral("frmSec4_1BEsta5"), kTrCantidad, kTrUnidad, true) {
+    : EmergenteMovimiento(QStringLiteral("frmSec4_1BEsta5"), kColumnasTransporte, kTrCantidad, kTrUnidad, true) {
   cboTipoDestino = new ui::ComboBox(this, QStringLiteral("cboTipoDestino"));
   cboTipoDestino->hide();
   connect(cboTipoDestino, &ui::ComboBox::DropDown, this, &frmSec4_1BEsta5::cboTipoDestino_DropDown);
@@ -35,7 +33,7 @@ void frmSec4_1BEsta5::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, lo
 }
 
 void frmSec4_1BEsta5::Configura_Grid() {
-  Prepara_Grid(kColumnasTransporte, 1300, QStringLiteral("Transporte"), 2, 7,
+  Prepara_Grid(1300, QStringLiteral("Transporte"), 2, 7,
                {QString(), QString(), QStringLiteral("Frecuencia de transporte"), QStringLiteral("Cantidad"),
                 QStringLiteral("Unidad"), QStringLiteral("Nombre del transportista"),
                 QString::fromUtf8("Autorización"),
@@ -61,18 +59,17 @@ void frmSec4_1BEsta5::Llena_Transportes() {
 bool frmSec4_1BEsta5::Guarda_Transportes() {
   bool omitidos = false;
   for (int fila = 4; fila < mshGrid->Rows(); ++fila) {
-    const QStringList celdas = Celdas(fila);
-    if (!Revisa_Renglon(fila, celdas, kTrFrecuencia, kTrFrecuencia, kTrDireccion)) {
+    if (!Revisa_Renglon(fila, kTrFrecuencia, kTrFrecuencia, kTrFrecuencia, kTrDireccion)) {
       omitidos = true;
       continue;
     }
-    Guarda_Transporte(core::G().gdbBase, Mov(), celdas);
+    Guarda_Transporte(core::G().gdbBase, Mov(), Celdas(fila));
   }
-  if (omitidos) ui::MsgBox(kFaltaInformacion, ui::vbOKOnly);
+  if (omitidos) Avisa_Omitidos();
   return true;
 }
 
-bool frmSec4_1BEsta5::Elimina_Guardado() {
+bool frmSec4_1BEsta5::Elimina_Guardado(int /*fila*/) {
   Elimina_Transporte(core::G().gdbBase, Mov());
   return true;
 }

@@ -26,7 +26,7 @@ class frmSec4_1BEsta5 : public EmergenteMovimiento {
   void Configura_Grid() override;
   void Llena() override { Llena_Transportes(); }
   bool Guarda() override { return Guarda_Transportes(); }
-  bool Elimina_Guardado() override;
+  bool Elimina_Guardado(int fila) override;
   void DobleClic_Columna(int columna) override;
   bool Tecla_Columna(int columna) override;
 

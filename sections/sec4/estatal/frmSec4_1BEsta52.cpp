@@ -13,8 +13,6 @@
 namespace zqv::sec4::estatal {
 namespace {
 
-const QString kFaltaInformacion =
-    QString::fromUtf8("No se guardó la información de las filas marcadas por falta de información");
 const QString kCantidadFuera = QString::fromUtf8(
     "La cantidad de las filas marcadas debe ser un número entero entre -32768 y 32767; "
     "esas filas no se guardaron.");
@@ -22,7 +20,7 @@ const QString kCantidadFuera = QString::fromUtf8(
 }  // namespace
 
 frmSec4_1BEsta52::frmSec4_1BEsta52()
-    : EmergenteMovimiento(QStringLiteral("frmSec4_1BEsta52"), kDeCantidad, kDeUnidad, false) {
+    : EmergenteMovimiento(QStringLiteral("frmSec4_1BEsta52"), kColumnasDestino, kDeCantidad, kDeUnidad, false) {
   SetCaption(QString::fromUtf8("Transferencia de residuos de manejo especial  y sólidos urbanos"));
 }
 
@@ -33,7 +31,7 @@ void frmSec4_1BEsta52::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, l
 
 void frmSec4_1BEsta52::Configura_Grid() {
   Prepara_Grid(
-      kColumnasDestino, 1000, QStringLiteral("Destino Final de los residuos"), 2, 4,
+      1000, QStringLiteral("Destino Final de los residuos"), 2, 4,
       {QString(), QString(), QStringLiteral("Modalidad de manejo"), QStringLiteral("Nombre de la Empresa"),
        QString::fromUtf8("Autorización"),
        QString::fromUtf8("Dirección de la Empresa o del sitio de destino final.") + QString(77, ' ') +
@@ -54,11 +52,11 @@ void frmSec4_1BEsta52::Llena_Destinos() {
 bool frmSec4_1BEsta52::Guarda_Destinos() {
   bool omitidos = false, fueraDeIntervalo = false;
   for (int fila = 4; fila < mshGrid->Rows(); ++fila) {
-    const QStringList celdas = Celdas(fila);
-    if (!Revisa_Renglon(fila, celdas, kDeModalidad, kDeModalidad, kDeDireccion)) {
+    if (!Revisa_Renglon(fila, kDeModalidad, kDeModalidad, kDeModalidad, kDeDireccion)) {
       omitidos = true;
       continue;
     }
+    const QStringList celdas = Celdas(fila);
     const QSignalBlocker sinEventos(mshGrid);
     const int columna = mshGrid->Col();
     // A quantity the column cannot hold is refused here, where the user can still mend it.
@@ -72,12 +70,12 @@ bool frmSec4_1BEsta52::Guarda_Destinos() {
     Guarda_Destino(core::G().gdbBase, Mov(), Tipo_Destino(), celdas);
   }
   if (fueraDeIntervalo) ui::MsgBox(kCantidadFuera, ui::vbOKOnly | ui::vbExclamation);
-  if (omitidos) ui::MsgBox(kFaltaInformacion, ui::vbOKOnly);
+  if (omitidos) Avisa_Omitidos();
   return !fueraDeIntervalo;
 }
 
-bool frmSec4_1BEsta52::Elimina_Guardado() {
-  if (core::Val(mshGrid->TextMatrix(mshGrid->Row(), 1)) == 0) return false;
+bool frmSec4_1BEsta52::Elimina_Guardado(int fila) {
+  if (core::Val(mshGrid->TextMatrix(fila, 1)) == 0) return false;
   Elimina_Destino(core::G().gdbBase, Mov());
   return true;
 }

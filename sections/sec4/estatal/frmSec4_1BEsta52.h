@@ -20,7 +20,7 @@ class frmSec4_1BEsta52 : public EmergenteMovimiento {
   void Configura_Grid() override;
   void Llena() override { Llena_Destinos(); }
   bool Guarda() override { return Guarda_Destinos(); }
-  bool Elimina_Guardado() override;
+  bool Elimina_Guardado(int fila) override;
   void DobleClic_Columna(int columna) override;
 
  private:

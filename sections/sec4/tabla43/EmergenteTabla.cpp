@@ -1,12 +1,12 @@
 #include "sections/sec4/tabla43/EmergenteTabla.h"
 
 #include "core/FiltrosTeclado.h"
+#include "core/PiezasEtiqueta.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
-#include "sections/sec4/tabla43/PiezasCelda.h"
 
 namespace zqv::sec4 {
 
@@ -116,7 +116,7 @@ void EmergenteTabla::Abre_Nombre_Numero(const NombreNumero& textos) {
 }
 
 void EmergenteTabla::Lee_Identificacion(const QString& texto) {
-  for (const PiezaCelda& pieza : Lee_Piezas_Celda(texto))
+  for (const core::PiezaEtiqueta& pieza : core::Lee_Piezas_Etiqueta(texto))
     for (int i = 0; i < int(campos_.size()); ++i)
       if (pieza.etiqueta == campos_[i].etiqueta + QLatin1Char(':')) txtTipoID[i]->SetText(pieza.valor);
 }
@@ -125,13 +125,13 @@ void EmergenteTabla::Escribe_Identificacion() {
   if (fmeTipoID->isHidden()) return;
   QList<std::pair<QString, QString>> campos;
   for (int i = 0; i < int(campos_.size()); ++i) campos.append({campos_[i].etiqueta, txtTipoID[i]->Text()});
-  Escribe_Celda(Compone_Piezas_Celda(campos));
+  Escribe_Celda(core::Compone_Piezas_Etiqueta(campos));
 }
 
 void EmergenteTabla::Lee_Nombre_Numero(const QString& texto) {
   // A piece of another label belongs to the field read last.
   int campo = 0;
-  for (const PiezaCelda& pieza : Lee_Piezas_Celda(texto)) {
+  for (const core::PiezaEtiqueta& pieza : core::Lee_Piezas_Etiqueta(texto)) {
     if (pieza.etiqueta == QLatin1String("Nombre:"))
       campo = 0;
     else if (pieza.etiqueta == QString::fromUtf8("Número:"))
@@ -142,7 +142,7 @@ void EmergenteTabla::Lee_Nombre_Numero(const QString& texto) {
 
 void EmergenteTabla::Escribe_Nombre_Numero() {
   if (fmeNomNumAuto->isHidden()) return;
-  Escribe_Celda(Compone_Piezas_Celda(
+  Escribe_Celda(core::Compone_Piezas_Etiqueta(
       {{QStringLiteral("Nombre"), txtNAut[0]->Text()}, {QString::fromUtf8("Número"), txtNAut[1]->Text()}}));
 }
 

@@ -4,6 +4,7 @@
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/PiezasEtiqueta.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
@@ -12,8 +13,7 @@ namespace zqv::sec4::manejo {
 namespace {
 
 QString Pieza(const QString& etiqueta, const QString& valor) {
-  return valor.isEmpty() ? QString()
-                         : QLatin1Char('[') + etiqueta + QStringLiteral(": ") + valor + QLatin1Char(']');
+  return valor.isEmpty() ? QString() : core::Pieza_Etiqueta(etiqueta, valor);
 }
 
 QVariant Nulo(const QString& s) {
@@ -168,9 +168,9 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
     };
     if (Lleno(c[2])) {
       const QString id = c[2].trimmed();
-      pon("manr_nrg", Nulo(Extrae_Valor_Etiqueta(id, QStringLiteral("NRG"))));
-      pon("manr_nra", Nulo(Extrae_Valor_Etiqueta(id, QStringLiteral("NRA"))));
-      pon("manr_rupa", Nulo(Extrae_Valor_Etiqueta(id, QStringLiteral("RUPA"))));
+      pon("manr_nrg", Nulo(core::Valor_Etiqueta(id, QStringLiteral("NRG"))));
+      pon("manr_nra", Nulo(core::Valor_Etiqueta(id, QStringLiteral("NRA"))));
+      pon("manr_rupa", Nulo(core::Valor_Etiqueta(id, QStringLiteral("RUPA"))));
     }
     const QString residuo = c[3].trimmed();
     const int dos = residuo.indexOf(QLatin1Char(':'));
@@ -180,8 +180,8 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
     for (int i = 0; i < 9; ++i) pon(kMarcas[i], Lleno(c[4 + i]) ? QStringLiteral("X") : QString(""));
     if (Lleno(c[13])) pon("manr_mezc", QStringLiteral("M"));
     if (Lleno(c[14])) {
-      pon("manr_nom_tran", Nulo(Extrae_Valor_Etiqueta(c[14], QStringLiteral("Nombre"))));
-      pon("manr_naut_tran", Nulo(Extrae_Valor_Etiqueta(c[14], QString::fromUtf8("Número"))));
+      pon("manr_nom_tran", Nulo(core::Valor_Etiqueta(c[14], QStringLiteral("Nombre"))));
+      pon("manr_naut_tran", Nulo(core::Valor_Etiqueta(c[14], QString::fromUtf8("Número"))));
     }
     if (Lleno(c[15])) pon("manr_moda", c[15].trimmed());
     if (Lleno(c[16]) && Lleno(c[17])) {
@@ -191,8 +191,8 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
                             QStringLiteral("ctun_abre"), c[17].trimmed(), QStringLiteral("ctun_clve")));
     }
     if (Lleno(c[18])) {
-      pon("manr_nom_defi", Nulo(Extrae_Valor_Etiqueta(c[18], QStringLiteral("Nombre"))));
-      pon("manr_naut_defi", Nulo(Extrae_Valor_Etiqueta(c[18], QString::fromUtf8("Número"))));
+      pon("manr_nom_defi", Nulo(core::Valor_Etiqueta(c[18], QStringLiteral("Nombre"))));
+      pon("manr_naut_defi", Nulo(core::Valor_Etiqueta(c[18], QString::fromUtf8("Número"))));
     }
     valores << llave;
     base.Execute(QStringLiteral("UPDATE MANRP SET ") + asignaciones.join(QStringLiteral(", ")) + donde,

@@ -3,6 +3,7 @@
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/PiezasEtiqueta.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
@@ -16,8 +17,7 @@ QString Uno(db::Database& base, const QString& sql, const QString& valor) {
 }
 
 QString Pieza(const QString& etiqueta, const QString& valor) {
-  return valor.isEmpty() ? QString()
-                         : QLatin1Char('[') + etiqueta + QStringLiteral(": ") + valor + QLatin1Char(']');
+  return valor.isEmpty() ? QString() : core::Pieza_Etiqueta(etiqueta, valor);
 }
 
 const std::array<std::pair<const char*, const char*>, 3> kModalidades = {
@@ -113,20 +113,20 @@ void Guarda_Tratamientos(db::Database& base, const QString& reporte, const QList
   int numero = 0;
   for (const Celdas& c : renglones) {
     auto e = [](const QString& celda, const char* etiqueta) {
-      return Nulo(Extrae_Valor_Etiqueta(celda, QString::fromUtf8(etiqueta)));
+      return Nulo(core::Valor_Etiqueta(celda, QString::fromUtf8(etiqueta)));
     };
     QVariant estado, municipio, modalidad;
     if (!c[3].isEmpty()) {
       const QString id = Uno(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"),
-                             Extrae_Valor_Etiqueta(c[3], QStringLiteral("Estado")));
+                             core::Valor_Etiqueta(c[3], QStringLiteral("Estado")));
       if (!id.isEmpty()) {
         estado = id;
         db::Recordset rs = base.OpenRecordset(
             QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
-            {Extrae_Valor_Etiqueta(c[3], QStringLiteral("Municipio")), id}, db::dbOpenSnapshot);
+            {core::Valor_Etiqueta(c[3], QStringLiteral("Municipio")), id}, db::dbOpenSnapshot);
         if (!rs.Eof()) municipio = Nulo(core::Texto_Campo(rs.Fields(0).Value()));
       }
-      const QString m = Extrae_Valor_Etiqueta(c[3], QStringLiteral("Modalidad"));
+      const QString m = core::Valor_Etiqueta(c[3], QStringLiteral("Modalidad"));
       for (const auto& [codigo, nombre] : kModalidades)
         if (m == QString::fromUtf8(nombre)) modalidad = QString::fromLatin1(codigo);
     }

@@ -1,6 +1,7 @@
 #include "sections/sec4/tabla43/frmTabla4_5Pop.h"
 
 #include "core/FiltrosTeclado.h"
+#include "core/PiezasEtiqueta.h"
 #include "core/ui/LlenaListas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
-#include "sections/sec4/tabla43/PiezasCelda.h"
 
 namespace zqv::sec4 {
 
@@ -168,7 +168,7 @@ void frmTabla4_5Pop::lstCATENFED_Click() {
 void frmTabla4_5Pop::Lee_Estado_Municipio_Modalidad(const QString& texto) {
   // A piece of another label belongs to the list read last (the state list at first).
   int destino = 0;
-  for (const PiezaCelda& pieza : Lee_Piezas_Celda(texto)) {
+  for (const core::PiezaEtiqueta& pieza : core::Lee_Piezas_Etiqueta(texto)) {
     if (pieza.etiqueta == QLatin1String("Estado:"))
       destino = 0;
     else if (pieza.etiqueta == QLatin1String("Municipio:"))

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/PiezasEtiqueta.h"
 #include "dialogs/emergentes/TextoCompuesto.h"
 #include "dialogs/emergentes/TextosCelda.h"
 
@@ -14,9 +15,8 @@ struct CasoIdaVuelta {
   const char* nombre;
   const char* ubicacion;
   const char* texto;        // as written
-  const char* nombreLeido;  // by the field piece scan
+  const char* nombreLeido;
   const char* ubicacionLeida;
-  const char* nombreCelda;  // by the whole-cell lookup
 };
 
 class IdaVuelta : public ::testing::TestWithParam<CasoIdaVuelta> {};
@@ -25,58 +25,41 @@ TEST_P(IdaVuelta, EscritoYLeido) {
   const CasoIdaVuelta& c = GetParam();
   const QString texto = Texto_Nombre_Con(Q(c.nombre), kEtiquetaUbicacion, Q(c.ubicacion));
   EXPECT_EQ(texto, Q(c.texto));
-  EXPECT_EQ(Valor_Campo(texto, Q("Nombre:")).value_or(Q("<nada>")), Q(c.nombreLeido));
-  EXPECT_EQ(Valor_Campo(texto, Q("Ubicación:")).value_or(Q("<nada>")), Q(c.ubicacionLeida));
-  EXPECT_EQ(Valor_Etiqueta_Celda(texto, Q("Nombre")), Q(c.nombreCelda));
+  EXPECT_EQ(zqv::core::Busca_Valor_Etiqueta(texto, kEtiquetaNombre).value_or(Q("<nada>")), Q(c.nombreLeido));
+  EXPECT_EQ(zqv::core::Busca_Valor_Etiqueta(texto, kEtiquetaUbicacion).value_or(Q("<nada>")),
+            Q(c.ubicacionLeida));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Valores, IdaVuelta,
     ::testing::Values(CasoIdaVuelta{"Planta Sur", "Tula", "[Nombre: Planta Sur][Ubicación: Tula]",
-                                    "Planta Sur", "Tula", "Planta Sur"},
+                                    "Planta Sur", "Tula"},
                       // a colon in a value: the label ends at the first colon of the piece
                       CasoIdaVuelta{"Planta 2: Norte", "Km 3: Lote 4",
                                     "[Nombre: Planta 2: Norte][Ubicación: Km 3: Lote 4]", "Planta 2: Norte",
-                                    "Km 3: Lote 4", "Planta 2: Norte"},
+                                    "Km 3: Lote 4"},
                       // an opening bracket survives the piece scan
-                      CasoIdaVuelta{"A[1", "B", "[Nombre: A[1][Ubicación: B]", "A[1", "B", "A[1"},
+                      CasoIdaVuelta{"A[1", "B", "[Nombre: A[1][Ubicación: B]", "A[1", "B"},
                       // a closing bracket cuts the value; the next piece is still found
-                      CasoIdaVuelta{"A]B", "Tula", "[Nombre: A]B][Ubicación: Tula]", "A", "Tula", "A"},
+                      CasoIdaVuelta{"A]B", "Tula", "[Nombre: A]B][Ubicación: Tula]", "A", "Tula"},
                       // outer blanks are lost, inner ones stay
                       CasoIdaVuelta{"  Dos  espacios ", " Tula ", "[Nombre: Dos  espacios][Ubicación: Tula]",
-                                    "Dos  espacios", "Tula", "Dos  espacios"},
+                                    "Dos  espacios", "Tula"},
                       // a blank value leaves its piece out
-                      CasoIdaVuelta{"   ", "Tula", "[Ubicación: Tula]", "<nada>", "Tula", ""},
-                      CasoIdaVuelta{"", "", "", "<nada>", "<nada>", ""}));
-
-TEST(PiezasCampo, EtiquetasExactasYRepetidas) {
-  // lower case or a blank before the colon is another label
-  EXPECT_EQ(Piezas_Campo(Q("[nombre: a][Nombre : b]")),
-            (QList<PiezaCampo>{{Q("nombre:"), Q("a")}, {Q("Nombre :"), Q("b")}}));
-  // a label repeated: the scan keeps the later, the whole-cell lookup the earlier
-  const QString dos = Q("[Nombre: Uno][Nombre: Dos]");
-  EXPECT_EQ(Valor_Campo(dos, Q("Nombre:")), Q("Dos"));
-  EXPECT_EQ(Valor_Etiqueta_Celda(dos, Q("Nombre")), Q("Uno"));
-  // text outside brackets and pieces without a colon are passed over; a missing bracket ends it
-  EXPECT_EQ(Piezas_Campo(Q("basura [sin dos puntos] x [Calle: Roble] [Colonia: Centro")),
-            (QList<PiezaCampo>{{Q("Calle:"), Q("Roble")}}));
-  EXPECT_TRUE(Piezas_Campo(Q("sin corchetes: nada")).isEmpty());
-  // a field piece without the blank after its colon reads the same
-  EXPECT_EQ(Valor_Campo(Q("[Nombre:Pegado]"), Q("Nombre:")), Q("Pegado"));
-}
+                      CasoIdaVuelta{"   ", "Tula", "[Ubicación: Tula]", "<nada>", "Tula"},
+                      CasoIdaVuelta{"", "", "", "<nada>", "<nada>"}));
 
 TEST(PiezasCampo, CeldaDeEmpresaConDomicilio) {
   const QString celda =
       Pieza_Campo(kEtiquetaNombre, Q("Recicla: SA")) + Pieza_Campo(kEtiquetaNumero, Q("A-1")) +
       Pieza_Campo(kEtiquetaDomicilio, Q("Av. 5 [bis]")) + Pieza_Campo(kEtiquetaEstado, Q("Puebla")) +
       Pieza_Campo(kEtiquetaMunicipio, Q("")) + Pieza_Campo(kEtiquetaPais, Q("México"));
-  EXPECT_EQ(Piezas_Campo(celda), (QList<PiezaCampo>{{Q("Nombre:"), Q("Recicla: SA")},
+  EXPECT_EQ(zqv::core::Lee_Piezas_Etiqueta(celda), (QList<zqv::core::PiezaEtiqueta>{{Q("Nombre:"), Q("Recicla: SA")},
                                                     {Q("Número:"), Q("A-1")},
                                                     {Q("Domicilio:"), Q("Av. 5 [bis")},
                                                     {Q("Estado:"), Q("Puebla")},
                                                     {Q("Municipio:"), Q("")},
                                                     {Q("País:"), Q("México")}}));
-  EXPECT_EQ(Valor_Etiqueta_Celda(celda, Q("Domicilio")), Q("Av. 5 [bis"));
 }
 
 TEST(Listas, EscrituraYLectura) {
@@ -102,11 +85,6 @@ TEST(Listas, EscrituraYLectura) {
   const QString otra = Q("Otra frecuencia: cada cosecha");
   EXPECT_EQ(Lee_Lista(Texto_Lista(kEtiquetaFrecuencia, {otra})), (Filas{otra}));
   EXPECT_EQ(Lee_Lista(Texto_Lista_Compacto(kEtiquetaCantidad, {Q("4"), Q("6")})), (Filas{Q("4"), Q("6")}));
-  EXPECT_EQ(Valor_De_Etiqueta(Q("Frecuencia1:Sin frecuencia(número máximo de días): 15"), Q("Frecuencia1")),
-            Q("Sin frecuencia(número máximo de días): 15"));
-  EXPECT_EQ(Valor_De_Etiqueta(Q("Cant1 sin dos puntos"), Q("Cant1")), Q(""));
-  EXPECT_EQ(Valor_Etiqueta_Celda(Q("[Cant1:5] [Cant2:7] "), Q("Cant2")), Q("7"));
-  EXPECT_EQ(Valor_Etiqueta_Celda(Q("[Cant1:5"), Q("Cant1")), Q(""));
 }
 
 TEST(Domicilios, PiezasPorPaisYEstado) {

@@ -26,16 +26,10 @@ TEST(ResiduosTexto, TextoDelResiduoPorTipoDeCatalogo) {
   }
 }
 
-TEST(ResiduosTexto, MarcadoresYEtiquetas) {
+TEST(ResiduosTexto, Marcadores) {
   EXPECT_EQ(Texto_Marcador(5, 3), QStringLiteral("[5,3]"));
   EXPECT_EQ(Lee_Marcador(QStringLiteral("[5,3]")), std::make_pair(5, 3));
   EXPECT_FALSE(Lee_Marcador(QStringLiteral("[53]")).has_value());
-  const QString g = QStringLiteral("[Nombre: Planta Norte][Número: 12345]");
-  EXPECT_EQ(Extrae_Valor_Etiqueta(g, QStringLiteral("Nombre")), QStringLiteral("Planta Norte"));
-  EXPECT_EQ(Extrae_Valor_Etiqueta(g, QStringLiteral("Número")), QStringLiteral("12345"));
-  EXPECT_EQ(Extrae_Valor_Etiqueta(QStringLiteral("[Nombre: sin cierre"), QStringLiteral("Nombre")),
-            QString());
-  EXPECT_EQ(Extrae_Valor_Etiqueta(QStringLiteral("Planta"), QStringLiteral("Número")), QString());
 }
 
 TEST(ResiduosTexto, ValoresDeUnRenglon) {

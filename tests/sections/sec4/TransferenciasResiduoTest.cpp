@@ -90,6 +90,32 @@ TEST_F(GuardaTransferencias, EscribeReleeYUnSegundoGuardadoNoCambiaNada) {
                                    "[Estado: AGUASCALIENTES][Municipio: Aguascalientes]"));
 }
 
+// Values that hold other labels' names are stored as typed and the cells read back as written.
+TEST_F(GuardaTransferencias, ValoresConNombresDeEtiquetasSeGuardanTalCual) {
+  Transferencia t = Renglon(1, Q("[Cant1:1]"), Q("[Unid1:kg]"), Q("[Año1:2010]"));
+  t.celdas[5] = Q("[Número: T-1][Nombre: Número Uno]");
+  t.celdas[8] =
+      Q("[Nombre: Estado de México SA][Número: E-9][Domicilio: Calle Municipio Libre, País Vasco 3]"
+        "[País: MEXICO][Estado: AGUASCALIENTES][Municipio: Aguascalientes]");
+  Guarda_Transferencias(Base(), G().gsReporte[0], 1, {t});
+  const std::pair<const char*, const char*> esperados[] = {
+      {"trrp_nom_tran", "Número Uno"},
+      {"trrp_naut_tran", "T-1"},
+      {"trrp_nom_trat", "Estado de México SA"},
+      {"trrp_naut_trat", "E-9"},
+      {"trrp_domi", "Calle Municipio Libre, País Vasco 3"},
+      {"trrp_pais", "MEXICO"},
+      {"trrp_enfe", "01"},
+      {"trrp_dlmn", "01001"}};
+  for (const auto& [columna, valor] : esperados)
+    EXPECT_EQ(Campo(Q("SELECT %1 FROM TRANREPE WHERE trrp_clve_sis = ?").arg(Q(columna))).toString(), Q(valor))
+        << columna;
+  const QList<Transferencia> leidas = Lee_Transferencias(Base(), G().gsReporte[0], 1);
+  ASSERT_EQ(leidas.size(), 1);
+  EXPECT_EQ(leidas[0].celdas[5], t.celdas[5]);
+  EXPECT_EQ(leidas[0].celdas[8], t.celdas[8]);
+}
+
 TEST_F(GuardaTransferencias, AniosQuitadosOUnidadDesconocidaSeBarren) {
   Guarda_Transferencias(
       Base(), G().gsReporte[0], 1,

@@ -6,6 +6,7 @@
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/PiezasEtiqueta.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
@@ -269,12 +270,12 @@ void Guarda_Transportes(db::Database& base, const Modalidad& m, int residuo,
   for (const CeldasTransporte& c : renglones) {
     Campos campos{
         {QStringLiteral("mtrars_cant"),
-         Numero(estatal::Extrae_Valor_Etiqueta(c[2], QStringLiteral("Cant1")))},
+         Numero(core::Valor_Etiqueta(c[2], QStringLiteral("Cant1")))},
         {QStringLiteral("mtrars_unid"),
-         Clave_Unidad(base, estatal::Extrae_Valor_Etiqueta(c[3], QStringLiteral("Unid1")))},
-        {QStringLiteral("mtrars_nom"), Nulo(estatal::Extrae_Valor_Etiqueta(c[4], QStringLiteral("Nombre")))},
+         Clave_Unidad(base, core::Valor_Etiqueta(c[3], QStringLiteral("Unid1")))},
+        {QStringLiteral("mtrars_nom"), Nulo(core::Valor_Etiqueta(c[4], QStringLiteral("Nombre")))},
         {QStringLiteral("mtrars_naut"),
-         Nulo(estatal::Extrae_Valor_Etiqueta(c[5], QString::fromUtf8("Autorización")))}};
+         Nulo(core::Valor_Etiqueta(c[5], QString::fromUtf8("Autorización")))}};
     Agrega_Direccion(base, QStringLiteral("mtrars_"), c[6], campos);
     const estatal::CodigoDescripcion f = estatal::Divide_Codigo(c[7]);
     const QString ultimo = f.codigo.section(QLatin1Char(','), -1).trimmed();
@@ -344,9 +345,9 @@ void Guarda_Destinos(db::Database& base, const Modalidad& m, int residuo, int tr
     Campos campos{
         {QStringLiteral("mdesrs_momadf"), Nulo(modalidad.codigo)},
         {QStringLiteral("mdesrs_otr_momadf"), Nulo(modalidad.descripcion.value_or(QString()))},
-        {QStringLiteral("mdesrs_nom"), Nulo(estatal::Extrae_Valor_Etiqueta(c[3], QStringLiteral("Nombre")))},
+        {QStringLiteral("mdesrs_nom"), Nulo(core::Valor_Etiqueta(c[3], QStringLiteral("Nombre")))},
         {QStringLiteral("mdesrs_naut"),
-         Nulo(estatal::Extrae_Valor_Etiqueta(c[4], QString::fromUtf8("Autorización")))}};
+         Nulo(core::Valor_Etiqueta(c[4], QString::fromUtf8("Autorización")))}};
     Agrega_Direccion(base, QStringLiteral("mdesrs_"), c[5], campos);
     Escribe(base, QStringLiteral("MANDESTRESOLUR"),
             {{QStringLiteral("mdesrs_clve_sis"), m.reporte},

@@ -7,10 +7,10 @@
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
 #include "core/Globales.h"
+#include "core/PiezasEtiqueta.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RegistroFormas.h"
-#include "core/ui/Ventanas.h"
 #include "dialogs/emergentes/frmSec4_1EstaPop2.h"
 #include "dialogs/emergentes/frmSec4_1Pop2.h"
 #include "platform/ui/Botones.h"
@@ -20,7 +20,6 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
-#include "platform/ui/Timer.h"
 #include "platform/ui/Unidades.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
@@ -28,10 +27,7 @@
 namespace zqv::sec4 {
 namespace {
 
-constexpr long kColorEncabezado = ui::RGB(121, 62, 106);
-constexpr long kBlanco = 16777215;
 constexpr int kAltoPrimerRenglon = 315;
-constexpr int kAltoRenglon = 375;
 
 // The row icon: an arrow that leads on to the next list.
 QPixmap Icono_Renglon() {
@@ -51,42 +47,27 @@ QPixmap Icono_Renglon() {
 }  // namespace
 
 MarcoManejo::MarcoManejo(const QString& nombre, int columnas, bool conIcono)
-    : Forma(nombre, true), conIcono_(conIcono) {
+    : MarcoEmergente(nombre, columnas, conIcono ? Icono_Renglon() : QPixmap()) {
   SetLiberarAlDescargar(true);
-  Construye_Controles(columnas);
-}
-
-MarcoManejo::~MarcoManejo() = default;
-
-void MarcoManejo::Construye_Controles(int columnas) {
   SetCaption(Name() == QLatin1String("frmSec4_1BEsta62") ? QStringLiteral("Destino final de los residuos")
                                                          : QStringLiteral("Transporte de residuos"));
   resize(ui::TwipsAPixeles(13700), ui::TwipsAPixeles(5300));
-  lblAviso = new ui::Label(this, QStringLiteral("lblAviso"),
-                           QStringLiteral("Transferencia de residuos de manejo especial  y sólidos urbanos"));
-  QFont negrita = lblAviso->font();
-  negrita.setBold(true);
-  lblAviso->setFont(negrita);
+  lblAviso->SetCaption(QStringLiteral("Transferencia de residuos de manejo especial  y sólidos urbanos"));
   lblAviso->Move(120, 60, 12000, 285);
-
-  mshGrid = new ui::FlexGrid(this);
-  mshGrid->setObjectName(QStringLiteral("mshGrid"));
   mshGrid->Move(120, 420, 12900, 3900);
-  mshGrid->SetCols(columnas);
-  mshGrid->SetWordWrap(true);
   connect(mshGrid, &ui::FlexGrid::KeyPress, this, &MarcoManejo::mshGrid_KeyPress);
   connect(mshGrid, &ui::FlexGrid::DblClick, this, [this] {
     if (mshGrid->Row() >= kPrimeraFila) mshGrid_DblClick();
   });
 
   Edicion = new EdicionResiduos(*this, *mshGrid, GridResiduos::Emergente, 13050, 420);
-  Edicion->sinUltimaColumna = conIcono_;
+  Edicion->sinUltimaColumna = conIcono;
   // The typed text goes into the cell as the labelled piece the save reads.
   Edicion->Texto_Para_Celda = [this](int, const QString& texto) {
     const QString etiqueta = Edicion->txtDato->property("etiqueta").toString();
     if (etiqueta.isEmpty()) return texto;
     if (etiqueta == QLatin1String("Cant1")) return QStringLiteral("[Cant1:") + texto + QLatin1Char(']');
-    return texto.trimmed().isEmpty() ? QString() : estatal::Pieza(etiqueta, texto.trimmed());
+    return texto.trimmed().isEmpty() ? QString() : core::Pieza_Etiqueta(etiqueta, texto.trimmed());
   };
 
   lstCATUNID = new ui::ListBox(this, QStringLiteral("lstCATUNID"));
@@ -105,190 +86,53 @@ void MarcoManejo::Construye_Controles(int columnas) {
                            {QStringLiteral("Guardar"), QStringLiteral("Nuevo"), QStringLiteral("Eliminar"),
                             QStringLiteral("Recargar"), QStringLiteral("Cerrar")},
                            4450, [this](int i) { cmdComando_Click(i); });
-
-  Timer1 = new ui::Timer(this, QStringLiteral("Timer1"));
-  Timer1->SetInterval(10);
-  Timer1->SetEnabled(false);
-  connect(Timer1, &ui::Timer::Tick, this, &MarcoManejo::Timer1_Timer);
 }
 
-void MarcoManejo::Form_Load() {
-  transparencia_ = 0;
-  core::Transparencia_Ventana(Ventana(), transparencia_);
-  Timer1->SetEnabled(true);
-  Configura_Grid();
+MarcoManejo::~MarcoManejo() = default;
+
+void MarcoManejo::Al_Cargar() {
   core::Llena_Combo_Clave_Descripcion(
       *lstCATUNID, QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa'"), 0, 1);
-  Llena();
 }
 
-void MarcoManejo::Timer1_Timer() {
-  transparencia_ = std::min(255, transparencia_ + 6);
-  core::Transparencia_Ventana(Ventana(), transparencia_);
-  if (transparencia_ >= 255) Timer1->SetEnabled(false);
-}
+void MarcoManejo::Prepara_Copia() { Edicion->Prepara_Copia(); }
+void MarcoManejo::Color_Renglon(const QString& palabra) { Edicion->Color_Renglon(palabra); }
+void MarcoManejo::Color_Celda(const QString& palabra) { Edicion->Color_Celda(palabra); }
 
 void MarcoManejo::Abre_Sobre(ui::Forma& ParentForm, QWidget* ParentControl, int arriba, int ancho,
                              int residuo, int lRen, const QString& moma) {
-  MyParentForm = &ParentForm;
-  Liga_Al_Opener(ParentForm, this, &MarcoManejo::Done);
-  Load();
-  lRen_ = lRen;
-  residuo_ = residuo;
-  modalidad_ = {core::G().gsReporte[0], moma};
-  Show();
-  SetWidth(ancho);
-  if (const auto esquina = Esquina_En_Area(*this, ParentControl))
-    Move(esquina->x(), std::max(0, esquina->y() - arriba));
-  Llena();
-}
-
-void MarcoManejo::Done() {
-  if (Cargada()) Unload();
+  MarcoEmergente::Abre_Sobre(ParentForm, ParentControl, arriba, ancho, [&] {
+    lRen_ = lRen;
+    residuo_ = residuo;
+    modalidad_ = {core::G().gsReporte[0], moma};
+  });
 }
 
 void MarcoManejo::Configura_Base(const QString& titulo, int columnasTitulo, int altoEncabezados,
                                  const QList<const char*>& encabezados, const QList<int>& anchos) {
-  const QSignalBlocker sinEventos(mshGrid);
-  const int columnas = anchos.size();
-  mshGrid->Clear();
-  mshGrid->SetRows(1);
-  mshGrid->SetCols(1);
-  mshGrid->SetCols(columnas);
-  mshGrid->SetRows(kPrimeraFila + 1);
-  mshGrid->SetFixedRows(kPrimeraFila);
-  mshGrid->SetFixedCols(2);
-  mshGrid->SetMergeCells(ui::FlexGrid::flexMergeRestrictRows);
-  mshGrid->SetMergeRow(0, true);
-  mshGrid->SetMergeRow(1, true);
-  mshGrid->SetGridColorFixed(kColorEncabezado);
-  mshGrid->SetRowHeight(0, 0);
-  mshGrid->SetRowHeight(1, 550);
-  mshGrid->SetRowHeight(2, altoEncabezados);
-  mshGrid->SetRowHeight(3, 100);
-  mshGrid->SetRowHeight(kPrimeraFila, kAltoPrimerRenglon);
-  for (int c = 0; c < columnas; ++c) {
-    mshGrid->SetColWidth(c, anchos.at(c));
-    if (c >= 2 && c < 2 + columnasTitulo) mshGrid->SetTextMatrix(1, c, titulo);
-    if (c < encabezados.size()) mshGrid->SetTextMatrix(2, c, QString::fromUtf8(encabezados.at(c)));
-    if (c < 2) continue;
-    for (int r = 0; r <= 2; ++r) {
-      mshGrid->SetRow(r);
-      mshGrid->SetCol(c);
-      mshGrid->SetCellForeColor(kColorEncabezado);
-      mshGrid->SetCellBackColor(kBlanco);
-      mshGrid->SetCellAlignment(ui::FlexGrid::flexAlignCenterCenter);
-    }
-  }
-  Edicion->Prepara_Copia();
-  mshGrid->SetTextMatrix(kPrimeraFila, 1, QStringLiteral("1"));
-  if (conIcono_) {
-    mshGrid->SetColAlignment(columnas - 1, ui::FlexGrid::flexAlignCenterCenter);
-    mshGrid->SetRow(kPrimeraFila);
-    mshGrid->SetCol(columnas - 1);
-    mshGrid->SetCellPicture(Icono_Renglon());
-    mshGrid->SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
-  }
-  mshGrid->SetRow(kPrimeraFila);
-  mshGrid->SetCol(2);
+  QStringList textos;
+  for (const char* texto : encabezados) textos << QString::fromUtf8(texto);
+  Prepara_Encabezados(
+      {titulo, 2, 1 + columnasTitulo, altoEncabezados, textos, anchos, kAltoPrimerRenglon, true});
 }
 
-void MarcoManejo::Recarga_Grid() {
-  Configura_Grid();
-  Llena();
-}
-
-void MarcoManejo::Agrega_Renglon_Vacio() {
-  QStringList numeros;
-  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) numeros << mshGrid->TextMatrix(r, 1);
-  const int n = estatal::Siguiente_Numero(numeros);
-  mshGrid->SetRows(mshGrid->Rows() + 1);
-  const int fila = mshGrid->Rows() - 1;
-  mshGrid->SetRowHeight(fila, kAltoRenglon);
-  mshGrid->SetRow(fila);
-  if (conIcono_) {
-    mshGrid->SetCol(mshGrid->Cols() - 1);
-    mshGrid->SetCellPicture(Icono_Renglon());
-    mshGrid->SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
-  }
-  mshGrid->SetCol(2);
-  mshGrid->SetTopRow(fila);
-  mshGrid->SetTextMatrix(fila, 1, QString::number(n));
-}
-
-void MarcoManejo::cmdComando_Click(int Index) {
-  switch (Index) {
-    case 0:
-      core::Carga_Actividad_Establecimiento(core::G().gsReporte[1].trimmed());
-      if (mshGrid->isVisible()) mshGrid->SetFocus();
-      Guarda();
-      break;
-    case 1:
-      Agrega_Renglon_Vacio();
-      break;
-    case 2:
-      Eliminar_Renglon_A_Grid();
-      break;
-    case 3:
-      Recarga_Grid();
-      break;
-    case 4:
-      Unload();
-      break;
-    default:
-      break;
-  }
-}
-
-void MarcoManejo::Eliminar_Renglon_A_Grid() {
-  const int fila = mshGrid->Row();
-  if (fila < kPrimeraFila) return;
-  if (ui::MsgBox(QStringLiteral("Una vez eliminada la transferencia no podrá recuperar la información de la "
-                                "misma, ¿Desea continuar?"),
-                 ui::vbYesNo, QStringLiteral("Aviso")) == ui::vbNo)
-    return;
+bool MarcoManejo::Elimina_Guardado(int fila) {
   const int numero = mshGrid->TextMatrix(fila, 1).trimmed().toInt();
-  if (numero > 0) {
-    try {
-      Elimina_Guardado(numero);
-    } catch (const std::exception& e) {
-      Avisa_Falla(e, QStringLiteral("eliminar"));
-      return;
-    }
+  if (numero <= 0) return true;
+  try {
+    Elimina_Numero(numero);
+  } catch (const std::exception& e) {
+    Avisa_Falla(e, QStringLiteral("eliminar"));
+    return false;
   }
-  const int ultima = conIcono_ ? mshGrid->Cols() - 2 : mshGrid->Cols() - 1;
-  if (mshGrid->Rows() == kPrimeraFila + 1) {
-    for (int c = 2; c <= ultima; ++c) mshGrid->SetTextMatrix(fila, c, QString());
-  } else {
-    mshGrid->RemoveItem(fila);
-    if (fila >= mshGrid->Rows()) mshGrid->SetRow(mshGrid->Rows() - 1);
-  }
-}
-
-bool MarcoManejo::Revisa_Renglon(int fila, int ultimaRequerida, int ultimaColumna) {
-  const QSignalBlocker sinEventos(mshGrid);
-  mshGrid->SetRow(fila);
-  Edicion->Color_Renglon(QStringLiteral("Blanco"));
-  bool vacia = true;
-  for (int c = 2; c <= ultimaColumna; ++c)
-    if (!mshGrid->TextMatrix(fila, c).trimmed().isEmpty()) vacia = false;
-  bool falta = false;
-  for (int c = 2; c <= ultimaRequerida; ++c) {
-    if (!mshGrid->TextMatrix(fila, c).trimmed().isEmpty()) continue;
-    mshGrid->SetCol(c);
-    Edicion->Color_Celda(QStringLiteral("FaltaDato"));
-    falta = true;
-  }
-  if (vacia) Edicion->Color_Renglon(QStringLiteral("Problema"));
-  mshGrid->SetCol(2);
-  return !vacia && !falta;
+  return true;
 }
 
 QList<MarcoManejo::Renglon> MarcoManejo::Renglones(int ultimaRequerida, int ultimaColumna, bool& omitido) {
   QList<Renglon> renglones;
   omitido = false;
   for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
-    if (!Revisa_Renglon(r, ultimaRequerida, ultimaColumna)) {
+    if (!Revisa_Renglon(r, 2, ultimaRequerida, 2, ultimaColumna)) {
       omitido = true;
       continue;
     }
@@ -324,11 +168,6 @@ void MarcoManejo::Escribe_Renglones(const QList<QStringList>& filas) {
   mshGrid->SetCol(2);
 }
 
-void MarcoManejo::Avisa_Omitidos() {
-  ui::MsgBox(QStringLiteral("No se guardó la información de las filas marcadas por falta de información"),
-             ui::vbOKOnly);
-}
-
 void MarcoManejo::Avisa_Falla(const std::exception& e, const QString& que) {
   core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
                          core::Descripcion_Error(e) + QStringLiteral(". Transportes y destinos: ") + que);
@@ -354,20 +193,20 @@ void MarcoManejo::Teclea_Cantidad(int KeyAscii) {
   if (Varias_Piezas()) return Abre_Editor_Transferencia();
   Edicion->txtDato->setProperty("etiqueta", QStringLiteral("Cant1"));
   Edicion->Abre_Editor(QStringLiteral("C"), 30,
-                       estatal::Extrae_Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Cant1")), KeyAscii);
+                       core::Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Cant1")), KeyAscii);
 }
 
 void MarcoManejo::Teclea_Unidad() {
   if (Varias_Piezas()) return Abre_Editor_Transferencia();
   core::Selecciona_Elemento_Lista(
-      *lstCATUNID, estatal::Extrae_Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Unid1")), true);
+      *lstCATUNID, core::Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Unid1")), true);
   core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATUNID, mshGrid->Row(), mshGrid->Col());
   if (lstCATUNID->isVisible() && lstCATUNID->isEnabled()) lstCATUNID->SetFocus();
 }
 
 void MarcoManejo::Teclea_Etiqueta(const QString& etiqueta, int largo, int KeyAscii) {
   Edicion->txtDato->setProperty("etiqueta", etiqueta);
-  Edicion->Abre_Editor(QStringLiteral("T"), largo, estatal::Extrae_Valor_Etiqueta(mshGrid->Text(), etiqueta),
+  Edicion->Abre_Editor(QStringLiteral("T"), largo, core::Valor_Etiqueta(mshGrid->Text(), etiqueta),
                        KeyAscii);
 }
 
@@ -377,8 +216,6 @@ void MarcoManejo::Abre_Editor_Transferencia() {
   auto* editor = new emergentes::frmSec4_1Pop2();
   editor->PopupNow(*this, *mshGrid, 0);
 }
-
-void MarcoManejo::Abre_Editor_General(int columna) { sec4::Abre_Editor_General(*this, *mshGrid, columna); }
 
 void MarcoManejo::Abre_Editor_Compuesto() {
   core::G().gsSeleccion[1] = Name();
@@ -412,8 +249,7 @@ void MarcoManejo::lstCATUNID_KeyPress(int& KeyAscii) {
     lstCATUNID->hide();
     lstCATUNID->SetListIndex(-1);
     mshGrid->SetFocus();
-    const int ultima = conIcono_ ? mshGrid->Cols() - 2 : mshGrid->Cols() - 1;
-    if (mshGrid->Col() >= ultima) {
+    if (mshGrid->Col() >= Ultima_Columna()) {
       if (mshGrid->Row() == mshGrid->Rows() - 1)
         Agrega_Renglon_Vacio();
       else

@@ -48,7 +48,7 @@ bool frmSec4_1BEsta6::Guarda() {
   });
 }
 
-void frmSec4_1BEsta6::Elimina_Guardado(int numero) {
+void frmSec4_1BEsta6::Elimina_Numero(int numero) {
   manejo::Elimina_Transporte(core::G().gdbBase, modalidad_, residuo_, numero);
 }
 

@@ -19,7 +19,7 @@ class frmSec4_1BEsta6 : public MarcoManejo {
   void Configura_Grid() override;
   void Llena() override;
   bool Guarda() override;
-  void Elimina_Guardado(int numero) override;
+  void Elimina_Numero(int numero) override;
   void Teclea(int& KeyAscii) override;
   void mshGrid_DblClick() override;
 

@@ -50,7 +50,7 @@ bool frmSec4_1BEsta62::Guarda() {
   });
 }
 
-void frmSec4_1BEsta62::Elimina_Guardado(int numero) {
+void frmSec4_1BEsta62::Elimina_Numero(int numero) {
   manejo::Elimina_Destino(core::G().gdbBase, modalidad_, residuo_, transporte_, numero);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/PiezasEtiqueta.h"
 #include "platform/db/Database.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
@@ -14,7 +15,6 @@ namespace zqv::sec4::solidos {
 namespace {
 
 using estatal::Divide_Codigo;
-using estatal::Extrae_Valor_Etiqueta;
 using estatal::Numero_Inicial;
 using estatal::Une_Codigo;
 
@@ -313,14 +313,14 @@ QStringList Celdas_Transferencia(int numero, const Transferencia& t) {
 
 Transferencia Transferencia_De_Celdas(const QStringList& celdas) {
   Transferencia t;
-  t.cantidad = Numero_Inicial(Extrae_Valor_Etiqueta(Celda(celdas, 2), QStringLiteral("Cant1")));
-  t.unidad = Extrae_Valor_Etiqueta(Celda(celdas, 3), QStringLiteral("Unid1"));
-  Lee_Valor_Frecuencia(Extrae_Valor_Etiqueta(Celda(celdas, 4), QStringLiteral("Frecuencia1")), t);
-  const auto manejo = Divide_Codigo(Extrae_Valor_Etiqueta(Celda(celdas, 5), QStringLiteral("Manejo")));
+  t.cantidad = Numero_Inicial(core::Valor_Etiqueta(Celda(celdas, 2), QStringLiteral("Cant1")));
+  t.unidad = core::Valor_Etiqueta(Celda(celdas, 3), QStringLiteral("Unid1"));
+  Lee_Valor_Frecuencia(core::Valor_Etiqueta(Celda(celdas, 4), QStringLiteral("Frecuencia1")), t);
+  const auto manejo = Divide_Codigo(core::Valor_Etiqueta(Celda(celdas, 5), QStringLiteral("Manejo")));
   t.manejo = manejo.codigo;
   t.otroManejo = manejo.descripcion.value_or(QString());
-  t.nombre = Extrae_Valor_Etiqueta(Celda(celdas, 6), QStringLiteral("Nombre"));
-  t.ubicacion = Extrae_Valor_Etiqueta(Celda(celdas, 6), QString::fromUtf8("Ubicación"));
+  t.nombre = core::Valor_Etiqueta(Celda(celdas, 6), QStringLiteral("Nombre"));
+  t.ubicacion = core::Valor_Etiqueta(Celda(celdas, 6), QString::fromUtf8("Ubicación"));
   return t;
 }
 
@@ -395,10 +395,10 @@ QStringList Celdas_Procedencia(int numero, const Procedencia& p) {
 
 Procedencia Procedencia_De_Celdas(const QStringList& celdas) {
   Procedencia p;
-  p.cantidad = Numero_Inicial(Extrae_Valor_Etiqueta(Celda(celdas, 2), QStringLiteral("Cant1")));
-  p.unidad = Extrae_Valor_Etiqueta(Celda(celdas, 3), QStringLiteral("Unid1"));
-  p.nombre = Extrae_Valor_Etiqueta(Celda(celdas, 4), QStringLiteral("Nombre"));
-  p.direccion = Extrae_Valor_Etiqueta(Celda(celdas, 5), QString::fromUtf8("Dirección"));
+  p.cantidad = Numero_Inicial(core::Valor_Etiqueta(Celda(celdas, 2), QStringLiteral("Cant1")));
+  p.unidad = core::Valor_Etiqueta(Celda(celdas, 3), QStringLiteral("Unid1"));
+  p.nombre = core::Valor_Etiqueta(Celda(celdas, 4), QStringLiteral("Nombre"));
+  p.direccion = core::Valor_Etiqueta(Celda(celdas, 5), QString::fromUtf8("Dirección"));
   return p;
 }
 

@@ -33,7 +33,7 @@ bool frmSec4_1BEsta::Guarda() {
   });
 }
 
-void frmSec4_1BEsta::Elimina_Guardado(int numero) {
+void frmSec4_1BEsta::Elimina_Numero(int numero) {
   auto& g = core::G();
   Elimina_Transferencia(g.gdbBase, g.gsReporte[0], residuo_, numero);
 }

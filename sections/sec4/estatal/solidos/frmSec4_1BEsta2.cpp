@@ -41,7 +41,7 @@ bool frmSec4_1BEsta2::Guarda() {
   });
 }
 
-void frmSec4_1BEsta2::Elimina_Guardado(int numero) {
+void frmSec4_1BEsta2::Elimina_Numero(int numero) {
   auto& g = core::G();
   Elimina_Procedencia(g.gdbBase, g.gsReporte[0], residuo_, numero);
 }

@@ -50,29 +50,6 @@ TEST(TextosEstatales, CodigoDescripcionYCantidad) {
   EXPECT_FALSE(Numero_Inicial("   "));
 }
 
-TEST(TextosEstatales, ExtraeValorEtiqueta) {
-  struct Caso {
-    const char* texto;
-    const char* etiqueta;
-    const char* valor;
-  };
-  const std::vector<Caso> casos = {
-      {"[Nombre: Transportes del Norte]", "Nombre", "Transportes del Norte"},
-      {"[Nombre:Sin blanco]", "Nombre", "Sin blanco"},
-      {"[Calle: Hidalgo][Colonia: Centro]", "Colonia", "Centro"},
-      {"[Calle: Hidalgo]", "Colonia", ""},
-      {"[Calle: Hidalgo", "Calle", ""},
-      // A value that holds another label's word is not taken for that label.
-      {"[País: País Vasco][Estado: JALISCO]", "Estado", "JALISCO"},
-      {"[Colonia: Estado de México][Estado: PUEBLA]", "Estado", "PUEBLA"},
-      {"[Calle: Colonia Roma 5][Colonia: Juárez]", "Colonia", "Juárez"},
-      // A piece without its own colon is no piece of that label.
-      {"[Nombre][Autorización: 12]", "Nombre", ""},
-  };
-  for (const Caso& c : casos)
-    EXPECT_EQ(Extrae_Valor_Etiqueta(Q(c.texto), Q(c.etiqueta)), Q(c.valor)) << c.texto;
-}
-
 TEST(TextosEstatales, DireccionIdaYVuelta) {
   Direccion d{"Hidalgo", "12", "", "Centro", "MEXICO", "JALISCO", "Zapopan"};
   const QString texto = Texto_Direccion(d);

@@ -271,11 +271,11 @@ TEST_F(frmResSolid5Test, ElTransporteApareceGradualmente) {
   Tecla(2, 11, 13);
   auto* transporte = Abierta<frmSec4_1BEsta5>("frmSec4_1BEsta5");
   ASSERT_TRUE(transporte);
-  EXPECT_EQ(transporte->Alfa(), 0);
+  EXPECT_EQ(transporte->Transparencia(), 0);
   std::vector<int> vistas;
   for (int i = 0; i < 44; ++i) {
     emit transporte->Timer1->Tick();
-    vistas.push_back(transporte->Alfa());
+    vistas.push_back(transporte->Transparencia());
   }
   EXPECT_EQ(vistas.front(), 6);
   EXPECT_EQ(vistas[41], 252);

@@ -16,7 +16,6 @@
 #include "platform/ui/TextBox.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/tabla43/ManejoModalidad.h"
-#include "sections/sec4/tabla43/PiezasCelda.h"
 #include "sections/sec4/tabla43/RegistroTabla43.h"
 #include "sections/sec4/tabla43/UnidadCelda.h"
 #include "sections/sec4/tabla43/frmTabla4_3.h"
@@ -35,17 +34,6 @@ using core::G;
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
 void Libera() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-TEST(PiezasCeldaTest, LeeSoloLasPiezasBienFormadas) {
-  const QList<PiezaCelda> piezas = Lee_Piezas_Celda(Q("suelto [NRG: A][NRA B][ RUPA : x:y ][Otro: z"));
-  ASSERT_EQ(piezas.size(), 2);
-  EXPECT_EQ(piezas[0].etiqueta, Q("NRG:"));
-  EXPECT_EQ(piezas[0].valor, Q("A"));
-  EXPECT_EQ(piezas[1].etiqueta, Q("RUPA :"));  // only the outer blanks go
-  EXPECT_EQ(piezas[1].valor, Q("x:y"));
-  EXPECT_EQ(Compone_Piezas_Celda({{Q("NRG"), Q(" A1 ")}, {Q("NRA"), Q("  ")}, {Q("RUPA"), Q("R9")}}),
-            Q("[NRG: A1][RUPA: R9]"));
-}
 
 class EdicionTabla43Test : public TablaAbierta<frmTabla4_3> {
  protected:
