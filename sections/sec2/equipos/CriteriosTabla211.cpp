@@ -24,7 +24,7 @@ void Registra(short criterio, bool cumple, const QStringList& lista, const QStri
   if (sonda.isEmpty()) return;
   if (cumple) {
     core::Registra_Resultado_Criterio(criterio, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(criterio, QStringLiteral("Criterio correcto"));
+    core::Actualiza_Mensaje_Criterio(criterio, core::kCriterioCorrecto);
     return;
   }
   QString mensaje = sonda.section(QLatin1Char('$'), 0, 0);
@@ -47,7 +47,7 @@ void Verifica_Consumo_Combustible(frmSec2_11& /*forma*/) {
   if (sonda.isEmpty()) return;
   if (b.combustibles.isEmpty()) {
     core::Registra_Resultado_Criterio(50, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(50, QStringLiteral("Criterio correcto"));
+    core::Actualiza_Mensaje_Criterio(50, core::kCriterioCorrecto);
     return;
   }
   QString mensaje = sonda.section(QLatin1Char('$'), 0, 0);

@@ -574,7 +574,7 @@ void frmSec2_11::Aplica_Resultado_Criterio(short criterio, bool cumple, const QS
   if (sonda.isEmpty()) return;
   if (cumple) {
     core::Registra_Resultado_Criterio(criterio, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(criterio, QStringLiteral("Criterio correcto"));
+    core::Actualiza_Mensaje_Criterio(criterio, core::kCriterioCorrecto);
     return;
   }
   QString mensaje = sonda.section(QLatin1Char('$'), 0, 0);

@@ -12,8 +12,6 @@ namespace zqv::sec2 {
 
 namespace {
 
-const QString kCorrecto = QStringLiteral("Criterio correcto");
-
 void Agrega(QString& lista, const QString& entrada, const QString& separador = QStringLiteral(", ")) {
   if (entrada.isEmpty()) return;
   lista = lista.isEmpty() ? entrada : lista + separador + entrada;
@@ -563,22 +561,6 @@ struct Caja {
   QString texto, titulo;
 };
 
-// Probes the criterion; records the outcome and returns the text to show, if any.
-bool Registra(short id, bool falla, const std::function<QString(const QString&)>& mensaje,
-              QString* probe = nullptr) {
-  const QString respuesta = core::Registra_Resultado_Criterio(id, QString());
-  if (probe) *probe = respuesta;
-  if (respuesta.isEmpty()) return false;
-  if (!falla) {
-    core::Registra_Resultado_Criterio(id, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(id, kCorrecto);
-    return false;
-  }
-  core::Registra_Resultado_Criterio(id, QStringLiteral("0"));
-  core::Actualiza_Mensaje_Criterio(id, mensaje(respuesta.left(respuesta.indexOf(u'$'))));
-  return true;
-}
-
 }  // namespace
 
 double Lee_Numero_Inicial(const QString& texto) {
@@ -743,16 +725,15 @@ void Registra_Resultado_Tabla22(db::Database& base, const ResultadoTabla22& c,
   std::vector<Caja> cajas;
   {
     db::Transaccion t(base);
-    QString probe;
-    if (Registra(84, !c.puntos84.isEmpty() || !c.normas84.isEmpty(), [&](QString m) {
+    if (core::Anota_Criterio(84, c.puntos84.isEmpty() && c.normas84.isEmpty(), [&](QString m) {
           m.replace(QStringLiteral("1,2,3…"), c.puntos84);
           return m.replace(QStringLiteral("NOM-XXX-KAMBIROT-XXXX"), c.normas84);
-        }))
+        }).fallo)
       cajas.push_back(
           {QStringLiteral("Reportar en la Tabla 2.2. los puntos de generación relacionados: ") + c.puntos84 +
                QStringLiteral(" referidos en la  Tabla 2.1.2; ya que pueden ser equipos normados."),
            QStringLiteral("Verificar relación entre Tablas")});
-    if (Registra(82, c.identicos82, [](const QString& m) { return m; }))
+    if (core::Anota_Criterio(82, !c.identicos82).fallo)
       cajas.push_back(
           {QStringLiteral("Revisar que no se incluyan valores idénticos para dos equipos. Se recomienda "
                           "incluir escaneado el reporte de resultados de los monitoreos realizados."),
@@ -762,56 +743,42 @@ void Registra_Resultado_Tabla22(db::Database& base, const ResultadoTabla22& c,
       cajas.push_back({QStringLiteral("Puntos que se revisarán automáticamente: ") +
                            cu.procesosRevision.chopped(2) + u'.',
                        QStringLiteral("CUMPLIMIENTO NORMATIVO")});
-    if (cu.mensaje85.isEmpty()) {
-      core::Registra_Resultado_Criterio(85, QStringLiteral("1"));
-      core::Actualiza_Mensaje_Criterio(85, kCorrecto);
-    } else {
-      core::Registra_Resultado_Criterio(85, QStringLiteral("0"));
-      core::Actualiza_Mensaje_Criterio(85, cu.mensaje85);
-      cajas.push_back({cu.caja85, QStringLiteral("Verificar parámetros")});
-    }
+    core::Anota_Criterio(85, cu.mensaje85.isEmpty(), [&](const QString&) { return cu.mensaje85; });
+    // Its box is shown even to a report without the criterion.
+    if (!cu.mensaje85.isEmpty()) cajas.push_back({cu.caja85, QStringLiteral("Verificar parámetros")});
     // The stored text names no place for the list, so it goes after the criterion's sentence.
-    if (Registra(86, !c.limites.isEmpty(),
-                 [&](const QString& m) { return m + QStringLiteral(" Límites: ") + c.limites; }))
+    if (core::Anota_Criterio(86, c.limites.isEmpty(),
+                             [&](const QString& m) { return m + QStringLiteral(" Límites: ") + c.limites; })
+            .fallo)
       cajas.push_back(
           {QStringLiteral("Revise que los valores máximos permisibles que incorpora correspondan a lo "
                           "establecido en la norma aplicable."),
            QStringLiteral("Verificar valores de límites máximos permisibles")});
-    if (Registra(87, !c.unidades.isEmpty(), [&](const QString& m) {
+    if (core::Anota_Criterio(87, c.unidades.isEmpty(), [&](const QString& m) {
           return QStringLiteral("mal unidades: ") + c.unidades + QStringLiteral(". ") + m;
-        }))
+        }).fallo)
       cajas.push_back(
           {QStringLiteral("Revise que las unidades que incorpora, correspondan a lo establecido en la norma "
                           "aplicable."),
            QStringLiteral("Verificar unidades de parámetros normados")});
-    QString m89;
-    if (Registra(
-            89, !c.puntos89.isEmpty(),
-            [&](QString m) {
-              m.replace(QStringLiteral("1, 2, 3, …"), c.puntos89);
-              m89 = m.replace(QStringLiteral("NOM-XXX-KAMBIROT-XXX"), c.normas89);
-              return m89;
-            },
-            &probe) &&
-        probe.endsWith(u'A'))
-      cajas.push_back({m89, QStringLiteral("Verificar valor promedio")});
-    QString m;
-    if (Registra(90, !c.promedios.isEmpty(), [&](QString t) {
-          return m = t.replace(QStringLiteral("X (con el parámetro X) y Y (con el parámetro Y)"),
-                               c.promedios);
-        }))
-      cajas.push_back({m, QStringLiteral("Verificar valor promedio de parámetros normados")});
-    if (Registra(94, !c.control.isEmpty(), [&](QString t) {
-          return m = t.replace(QStringLiteral(
-                                   "1, sin embargo este equipo no controla las emisiones del contaminante A"),
-                               c.control);
-        }))
-      cajas.push_back({m, QStringLiteral("Verificar equipo de control")});
-    if (Registra(83, c.eficiencia, [&](QString t) {
-          return m = t.replace(QStringLiteral("declarado."),
-                               QStringLiteral("declarado. Puntos: ") + c.puntosEficiencia);
-        }))
-      cajas.push_back({m, QStringLiteral("Verificar eficiencia de equipos de control")});
+    const core::CriterioAnotado a89 = core::Anota_Criterio(89, c.puntos89.isEmpty(), [&](QString m) {
+      m.replace(QStringLiteral("1, 2, 3, …"), c.puntos89);
+      return m.replace(QStringLiteral("NOM-XXX-KAMBIROT-XXX"), c.normas89);
+    });
+    if (a89.fallo && a89.bandera.endsWith(u'A')) cajas.push_back({a89.mensaje, QStringLiteral("Verificar valor promedio")});
+    const core::CriterioAnotado a90 = core::Anota_Criterio(90, c.promedios.isEmpty(), [&](QString t) {
+      return t.replace(QStringLiteral("X (con el parámetro X) y Y (con el parámetro Y)"), c.promedios);
+    });
+    if (a90.fallo) cajas.push_back({a90.mensaje, QStringLiteral("Verificar valor promedio de parámetros normados")});
+    const core::CriterioAnotado a94 = core::Anota_Criterio(94, c.control.isEmpty(), [&](QString t) {
+      return t.replace(QStringLiteral("1, sin embargo este equipo no controla las emisiones del contaminante A"),
+                       c.control);
+    });
+    if (a94.fallo) cajas.push_back({a94.mensaje, QStringLiteral("Verificar equipo de control")});
+    const core::CriterioAnotado a83 = core::Anota_Criterio(83, !c.eficiencia, [&](QString t) {
+      return t.replace(QStringLiteral("declarado."), QStringLiteral("declarado. Puntos: ") + c.puntosEficiencia);
+    });
+    if (a83.fallo) cajas.push_back({a83.mensaje, QStringLiteral("Verificar eficiencia de equipos de control")});
     t.Commit();
   }
   for (const Caja& k : cajas) avisa(k.texto, k.titulo);

@@ -232,7 +232,7 @@ QString Evalua_Criterio_161(db::Database& base, const QString& reporte, const QS
   const QString mensaje = respuesta.section(QLatin1Char('$'), 0, 0);
   if (filas > 0) {
     core::Registra_Resultado_Criterio(161, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(161, QStringLiteral("Criterio correcto"));
+    core::Actualiza_Mensaje_Criterio(161, core::kCriterioCorrecto);
     return {};
   }
   core::Registra_Resultado_Criterio(161, QStringLiteral("0"));

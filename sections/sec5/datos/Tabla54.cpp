@@ -179,7 +179,7 @@ ResultadoCriterio195 Verifica_Criterio_195(db::Database& base, const QString& cl
     core::Actualiza_Mensaje_Criterio(195, resultado.mensaje);
   } else {
     core::Registra_Resultado_Criterio(195, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(195, QStringLiteral("Criterio correcto"));
+    core::Actualiza_Mensaje_Criterio(195, core::kCriterioCorrecto);
   }
   return resultado;
 }
