@@ -15,7 +15,7 @@
 #include "sections/sec2/frmSec2_2.h"
 #include "sections/sec2/normas/AplicabilidadNormas.h"
 #include "sections/sec2/normas/CumplimientoNormativo.h"
-#include "sections/sec2/normas/ValoresNormados.h"
+#include "sections/sec2/normas/CriteriosTabla22.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
 
