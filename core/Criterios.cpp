@@ -77,4 +77,26 @@ void Actualiza_Mensaje_Criterio(short criterio, const QString& mensaje) {
   Actualiza_Columna(QStringLiteral("ctre_msj"), criterio, Recorta_Blancos(mensaje));
 }
 
+CriterioAnotado Anota_Criterio(short n, bool paso, const std::function<QString(QString)>& completa,
+                               bool conBandera, QChar banderaAlto) {
+  CriterioAnotado a;
+  const QString sonda = Registra_Resultado_Criterio(n, QString());
+  if (sonda.isEmpty()) return a;
+  a.aplica = true;
+  const qsizetype dolar = sonda.indexOf(QLatin1Char('$'));
+  a.bandera = sonda.mid(dolar + 1).trimmed();
+  if (paso) {
+    Registra_Resultado_Criterio(n, QStringLiteral("1"));
+    Actualiza_Mensaje_Criterio(n, kCriterioCorrecto);
+    return a;
+  }
+  a.fallo = true;
+  a.mensaje = conBandera ? sonda : sonda.left(dolar);
+  if (completa) a.mensaje = completa(a.mensaje);
+  Registra_Resultado_Criterio(n, QStringLiteral("0"));
+  a.alto = !banderaAlto.isNull() && sonda.mid(dolar + 1, 1) == banderaAlto;
+  if (!a.alto) Actualiza_Mensaje_Criterio(n, a.mensaje);
+  return a;
+}
+
 }  // namespace zqv::core

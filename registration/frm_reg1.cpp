@@ -7,7 +7,6 @@
 #include "catalogue/frmMenu2.h"
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
-#include "core/Criterios.h"
 #include "core/EstablecimientoReporte.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
@@ -15,6 +14,7 @@
 #include "core/Identificadores.h"
 #include "core/IdentificadoresBD.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/RegistroCriterios.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -22,19 +22,12 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "registration/CabeceraRegistro.h"
+#include "registration/DatosRegistroBD.h"
 #include "registration/EstablecimientoBD.h"
 #include "registration/PaginaRegistro.h"
 #include "registration/frmComplementa.h"
 
 namespace zqv::registro {
-
-// What the save does for the establishment, settled before anything is written.
-struct PlanEstablecimiento {
-  QString nra;             // the NRA the page is saved under
-  QString anterior;        // the NRA whose rows move to `nra` (empty: none move)
-  bool direccion = false;  // and its address row with the dialog's state and municipality
-  QString entidad, municipio;
-};
 
 namespace {
 
@@ -60,7 +53,6 @@ const QString kTituloVacio = QStringLiteral("El campo no debe ir vacio");
 const QString kTituloRegistro = QStringLiteral("Datos de Registro");
 const QString kMensajeCurp = QStringLiteral(
     "Especificar la CURP del representante legal, verificar que la nomenclatura sea correcta.");
-const QString kCriterioCorrecto = QStringLiteral("Criterio correcto");
 constexpr short kCriterioRFC = 7;
 constexpr short kCriterioCURP = 9;
 // The menu heading the page keeps disabled while a new report is being created.
@@ -107,8 +99,6 @@ bool Es_Alojamiento(const QString& actividad) {
                                             QStringLiteral("HOTEL")};
   return kAlojamientos.contains(actividad);
 }
-
-QVariant Texto_O_Nulo(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
 
 Label* Etiqueta(QWidget* padre, const QString& nombre, int indice, const QString& texto, int left, int top,
                 int ancho, int alto = 255) {
@@ -814,136 +804,67 @@ bool frm_reg1::Prepara_Alta_Establecimiento_Estatal(PlanEstablecimiento& plan) {
   return !plan.nra.isEmpty();
 }
 
-bool frm_reg1::Alta_Establecimiento(const PlanEstablecimiento& plan) {
-  db::Database& base = G().gdbBase;
-  if (plan.direccion) Guarda_Direccion_Establecimiento(base, plan.nra, plan.entidad, plan.municipio);
-  if (!plan.anterior.isEmpty()) {
-    const CambioNRA cambio = Actualiza_NRA_En_Tablas(base, plan.anterior, plan.nra);
-    if (cambio == CambioNRA::NRAOcupado) {
-      Avisa_NRA_Ocupado(plan.nra);
-      return false;
-    }
-    if (cambio != CambioNRA::Hecho) return false;
-  }
-  Inserta_Establecimiento(base, plan.nra, QString::number(G().gnAnioReporte));
-  if (G().gbEdicionEstatal) {
-    const QString caja = Recorta(txtNRA->Text());
-    base.Execute(QStringLiteral("UPDATE ESTABLE SET esta_nra_fede = ? WHERE esta_nra = ?"),
-                 {caja.isEmpty() ? plan.nra : caja, plan.nra});
-  }
-  return true;
-}
-
-void frm_reg1::Alta_Establecimiento_Estatal(const PlanEstablecimiento& plan) {
-  db::Database& base = G().gdbBase;
-  Inserta_Establecimiento(base, plan.nra, QString::number(G().gnAnioReporte));
-  base.Execute(QStringLiteral("UPDATE ESTABLE SET esta_nra_esta = ? WHERE esta_nra = ?"),
-               {Texto_O_Nulo(Recorta(txtDato_[0]->Text())), plan.nra});
-}
-
 // ---------------------------------------------------------------------------------------------
 // Save
 
 bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad) {
   core::Globales& g = G();
-  db::Database& base = g.gdbBase;
   const bool estatal = g.gsJurisdiccion == QLatin1String("E");
   PlanEstablecimiento plan;
   if (!(estatal ? Prepara_Alta_Establecimiento_Estatal(plan) : Prepara_Alta_Establecimiento(plan)))
     return false;
 
-  const QString nra = plan.nra;
-  const QString anio = QString::number(g.gnAnioReporte);
   // Under the federal view the NRA box shows the number the page is saved under; the save reads
   // it from there, and it goes back to what it showed when the save fails.
   const QString cajaAnterior = txtNRA->Text();
-  if (!estatal) txtNRA->SetText(nra);
-  QString nuevaClave;
-  bool guardado = false;
+  if (!estatal) txtNRA->SetText(plan.nra);
+  DatosRegistro d;
+  d.estatal = estatal;
+  d.edicionEstatal = g.gbEdicionEstatal;
+  d.federal = txtNRA->Visible();
+  d.cajaNRA = Recorta(txtNRA->Text());
+  d.numeroEstatal = Recorta(txtDato_[0]->Text());
+  d.actividad = actividad;
+  d.rupa = Recorta(txtRUPA->Text());
+  d.rfc = Recorta(txtRFC->Text());
+  d.nombre = Recorta(txtNomEmp->Text());
+  d.actividadPrincipal = Recorta(txtPrincAct->Text());
+  d.habitaciones = Recorta(txtNoAct->Text());
+  d.licenciasFederales = txtNlau->Visible();
+  d.lau = {Recorta(txtNlau->Text()), Recorta(txtLAU2->Text()), Recorta(txtLAU3->Text())};
+  d.licenciaFuncionamiento = Recorta(txtNlfu->Text());
+  d.licenciaEstatal = Recorta(txtDato_[1]->Text());
+  if (chkTipoTec_[1]->Value() == vbChecked)
+    d.tipoResponsable = QStringLiteral("I");
+  else if (chkTipoTec_[0]->Value() == vbChecked)
+    d.tipoResponsable = QStringLiteral("E");
+  d.responsable = Recorta(txtRespTec->Text());
+  d.consultor = Recorta(txtConsultor->Text());
+  d.legal = Recorta(txtlegal->Text());
+  d.curp = Recorta(txtCurpLegal->Text());
+  d.anio = Recorta(txtYear->Text());
+  d.anioReporte = g.gnAnioReporte;
+
+  ResultadoRegistro r;
   try {
-    // Every row of one save belongs together: a failure leaves the establishment as it was.
-    db::Transaccion transaccion(base);
-    if (estatal)
-      Alta_Establecimiento_Estatal(plan);
-    else if (!Alta_Establecimiento(plan)) {
-      txtNRA->SetText(cajaAnterior);
-      return false;
-    }
-
-    if (g.gsReporte[0].isEmpty()) {
-      nuevaClave = core::Genera_Clave_Reporte(Recorta(txtYear->Text()).toInt());
-      // Without a key of its own the report would share the empty one.
-      if (nuevaClave.isEmpty()) {
-        MsgBox(QStringLiteral("No fue posible generar la clave del reporte. Los datos no se guardaron."),
-               vbExclamation, kTituloRegistro);
-        txtNRA->SetText(cajaAnterior);
-        return false;
-      }
-    }
-    const QString claveReporte = nuevaClave.isEmpty() ? clave : nuevaClave;
-
-    // A report row that exists already is kept as it is.
-    base.Execute(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, ?)"),
-                 {claveReporte, nra, anio});
-
-    const bool federal = txtNRA->Visible();
-    const QString habitaciones = Recorta(txtNoAct->Text());
-    base.Execute(
-        QStringLiteral("UPDATE ESTABLE SET esta_nra = ?, %1 = ?, esta_ca = ?, esta_rupa = ?, esta_rfc = ?, "
-                       "esta_nomc = ?, esta_apri = ?, esta_nohab = ? WHERE esta_nra = ? AND esta_anio = ?")
-            .arg(federal ? QStringLiteral("esta_nra_fede") : QStringLiteral("esta_nra_esta")),
-        {Recorta(nra), Texto_O_Nulo(Recorta((federal ? txtNRA : txtDato_[0])->Text())), actividad,
-         Recorta(txtRUPA->Text()), Recorta(txtRFC->Text()), Recorta(txtNomEmp->Text()),
-         Recorta(txtPrincAct->Text()),
-         habitaciones.isEmpty() ? QVariant() : QVariant(habitaciones.toLongLong()), nra, anio},
-        db::dbFailOnError);
-
-    QString licencias;
-    QVariantList valores;
-    if (txtNlau->Visible()) {
-      const QString partes[3] = {Recorta(txtNlau->Text()), Recorta(txtLAU2->Text()),
-                                 Recorta(txtLAU3->Text())};
-      const bool completa = !partes[0].isEmpty() && !partes[1].isEmpty() && !partes[2].isEmpty();
-      licencias = QStringLiteral("ctcd_lau = ?, ctcd_lf = ?, ");
-      valores << (completa ? QStringLiteral("LAU-%1/%2-%3").arg(partes[0], partes[1], partes[2])
-                           : QStringLiteral(""))
-              << Recorta(txtNlfu->Text());
-    } else {
-      licencias = QStringLiteral("ctcd_lf_esta = ?, ");
-      valores << Texto_O_Nulo(Recorta(txtDato_[1]->Text()));
-    }
-    QVariant tipo;
-    if (chkTipoTec_[1]->Value() == vbChecked)
-      tipo = QStringLiteral("I");
-    else if (chkTipoTec_[0]->Value() == vbChecked)
-      tipo = QStringLiteral("E");
-    valores << Recorta(txtRespTec->Text()) << tipo << Recorta(txtConsultor->Text())
-            << Recorta(txtlegal->Text()) << Recorta(txtCurpLegal->Text()) << Recorta(txtYear->Text()) << nra
-            << claveReporte << anio;
-    base.Execute(
-        QStringLiteral("UPDATE CTTRACED SET ") + licencias +
-            QStringLiteral("ctcd_tec = ?, ctcd_tec_tipo = ?, ctcd_cons = ?, ctcd_legal = ?, "
-                           "ctcd_lega_curp = ?, ctcd_anio = ? WHERE ctcd_nra = ? AND ctcd_clve_sis = ? AND "
-                           "ctcd_anio = ?"),
-        valores, db::dbFailOnError);
-
-    const QString tecleado = Recorta(txtNRA->Text());
-    if (!tecleado.isEmpty() && tecleado != nra)
-      for (const char* tabla : {"DIRECCION", "CORREO_ELECTRONICO", "TELEFONO"})
-        base.Execute(
-            QStringLiteral("UPDATE %1 SET ident_pgral = ? WHERE ident_pgral = ?").arg(QLatin1String(tabla)),
-            {tecleado, nra}, db::dbFailOnError);
-    transaccion.Commit();
-    guardado = true;
+    r = registro::Guarda_Datos_Registro(g.gdbBase, plan, d, g.gsReporte[0].isEmpty() ? QString() : clave);
   } catch (...) {
-    if (!guardado) txtNRA->SetText(cajaAnterior);
+    txtNRA->SetText(cajaAnterior);
     throw;
   }
+  if (r.estado != GuardadoRegistro::Hecho) {
+    if (r.estado == GuardadoRegistro::NRAOcupado) Avisa_NRA_Ocupado(plan.nra);
+    if (r.estado == GuardadoRegistro::SinClave)
+      MsgBox(QStringLiteral("No fue posible generar la clave del reporte. Los datos no se guardaron."),
+             vbExclamation, kTituloRegistro);
+    txtNRA->SetText(cajaAnterior);
+    return false;
+  }
 
-  g.gsReporte[1] = nra;
-  if (!nuevaClave.isEmpty()) {
-    g.gsReporte[0] = nuevaClave;
-    clave = nuevaClave;
+  g.gsReporte[1] = plan.nra;
+  if (!r.nuevaClave.isEmpty()) {
+    g.gsReporte[0] = r.nuevaClave;
+    clave = r.nuevaClave;
   }
   DoEvents();
   Bloquea_Campos_Registro();
@@ -964,20 +885,12 @@ void frm_reg1::cmdGuardar_Click() {
   QString clave = g.gsReporte[0];
   if (!Guarda_Datos_Registro(clave, g.gsActividad)) return;
 
-  core::Registra_Resultado_Criterio(kCriterioRFC, QStringLiteral("1"));
-  core::Actualiza_Mensaje_Criterio(kCriterioRFC, kCriterioCorrecto);
-  const QString criterioCurp = core::Registra_Resultado_Criterio(kCriterioCURP, QString());
+  core::Registra_Criterio(kCriterioRFC, true, QString());
   const QString curp = Recorta(txtCurpLegal->Text());
-  if (curp.size() == 18 ||
-      (curp.size() == 2 && curp.compare(QLatin1String("na"), Qt::CaseInsensitive) == 0)) {
-    core::Registra_Resultado_Criterio(kCriterioCURP, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(kCriterioCURP, kCriterioCorrecto);
-  } else {
-    core::Registra_Resultado_Criterio(kCriterioCURP, QStringLiteral("0"));
-    const QString mensaje = criterioCurp.section(QLatin1Char('$'), 0, 0);
-    MsgBox(mensaje, vbInformation, QStringLiteral("Verificar especificar CURP"));
-    core::Actualiza_Mensaje_Criterio(kCriterioCURP, mensaje);
-  }
+  core::Registra_Criterio(
+      kCriterioCURP,
+      curp.size() == 18 || (curp.size() == 2 && curp.compare(QLatin1String("na"), Qt::CaseInsensitive) == 0),
+      QStringLiteral("Verificar especificar CURP"));
   if (!lblEtiqGuarda->Caption().isEmpty()) lblEtiqGuarda->SetCaption(QString());
 
   db::Recordset rs = g.gdbBase.OpenRecordset(

@@ -96,8 +96,6 @@ class frm_reg1 : public zqv::ui::Forma {
   // establishment's rows follow it.
   bool Prepara_Alta_Establecimiento(PlanEstablecimiento& plan);
   bool Prepara_Alta_Establecimiento_Estatal(PlanEstablecimiento& plan);
-  bool Alta_Establecimiento(const PlanEstablecimiento& plan);
-  void Alta_Establecimiento_Estatal(const PlanEstablecimiento& plan);
   // A provisional NRA from the number dialog; empty (and the user told) when none was made.
   QString Pide_NRA_Provisional(const QString& entidad, const QString& municipio, QString* entidadElegida,
                                QString* municipioElegido);

@@ -4,11 +4,11 @@
 
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
-#include "core/Criterios.h"
 #include "core/EstablecimientoReporte.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/RegistroCriterios.h"
 #include "core/ui/LlenaListas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -17,6 +17,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "registration/CabeceraRegistro.h"
+#include "registration/DireccionesBD.h"
 #include "registration/EstablecimientoBD.h"
 #include "registration/PaginaRegistro.h"
 #include "registration/ReglasRegistro.h"
@@ -33,7 +34,6 @@ using core::G;
 const QString kCr = QStringLiteral("\r");
 const QString kCapturado = QStringLiteral("Capturado");
 const QString kTituloVacio = QStringLiteral("El campo no debe ir vacio");
-const QString kCriterioCorrecto = QStringLiteral("Criterio correcto");
 const QString kEstablecimiento = QStringLiteral("M");
 const QString kNotificaciones = QStringLiteral("F");
 const QString kCalle = QStringLiteral("Calle (además indicar entre qué calles o punto de referencia):");
@@ -80,6 +80,15 @@ struct Cajas {
   TextBox *calle, *entre1, *entre2, *numeros, *interior, *colonia, *localidad, *cp;
   ComboBox *estado, *municipio;
 };
+
+// The boxes of the establishment's address or of the one for notifications.
+Cajas Cajas_De(const frm_reg2& f, bool establecimiento) {
+  return establecimiento ? Cajas{f.TxtCalle,   f.txtEntCalle1, f.txtEntCalle2, f.TxtNumeros, f.txtNoInterior,
+                                 f.TxtColonia, f.TxtLocalidad, f.TxtCP,        f.CboEntFed,  f.CboMunDel}
+                         : Cajas{f.TxtCalleNot,      f.txtEntCalle1Not, f.txtEntCalle2Not, f.TxtNumerosNot,
+                                 f.txtNoInteriorNot, f.TxtColoniaNot,   f.TxtLocalidadNot, f.TxtCPNot,
+                                 f.CboEntFedNot,     f.CboMunDelNot};
+}
 
 }  // namespace
 
@@ -329,11 +338,7 @@ void frm_reg2::Llena_Municipios(ComboBox* estados, ComboBox* municipios, bool or
 
 bool frm_reg2::Muestra_Direccion(const QString& persona, bool establecimiento) {
   core::Globales& g = G();
-  const Cajas c = establecimiento ? Cajas{TxtCalle,   txtEntCalle1, txtEntCalle2, TxtNumeros, txtNoInterior,
-                                          TxtColonia, TxtLocalidad, TxtCP,        CboEntFed,  CboMunDel}
-                                  : Cajas{TxtCalleNot,      txtEntCalle1Not, txtEntCalle2Not, TxtNumerosNot,
-                                          txtNoInteriorNot, TxtColoniaNot,   TxtLocalidadNot, TxtCPNot,
-                                          CboEntFedNot,     CboMunDelNot};
+  const Cajas c = Cajas_De(*this, establecimiento);
   // The year's row; for the establishment, else the row without a year that the first page
   // writes with the state and municipality of a provisional number.
   db::Recordset rs = g.gdbBase.OpenRecordset(
@@ -497,128 +502,37 @@ bool frm_reg2::Valida_Direcciones() {
 
 bool frm_reg2::Criterios_Direccion() {
   const UbicacionNRA ubicacion = Ubicacion_De_NRA(G().gdbBase, G().gsReporte[1]);
-  QString entidad = QStringLiteral("1");
-  if (!Vacio(CboEntFed->Text()) && ubicacion.estado != Codigo(CboEntFed, 2)) entidad = QStringLiteral("0");
-  if (!Vacio(CboMunDel->Text()) && ubicacion.municipio != Codigo(CboMunDel, 5)) entidad = QStringLiteral("0");
-  const QString telefono = Vacio(txtTelefono->Text()) ? QStringLiteral("0") : QStringLiteral("1");
-
-  for (const auto& [criterio, valor] :
-       {std::pair{kCriterioEntidad, entidad}, std::pair{kCriterioTelefono, telefono}}) {
-    const QString texto = core::Registra_Resultado_Criterio(criterio, valor);
-    if (texto.isEmpty()) continue;
-    const qsizetype pesos = texto.indexOf(QLatin1Char('$'));
-    const QString mensaje = texto.left(pesos);
-    const QString presenta = texto.mid(pesos + 1, 1);
-    if (valor == QLatin1String("0")) {
-      if (presenta == QLatin1String("O")) {
-        MsgBox(mensaje, vbInformation, QStringLiteral("Atención"));
-        return false;
-      }
-      if (presenta == QLatin1String("W")) MsgBox(mensaje, vbInformation, QStringLiteral("Atención"));
-      core::Registra_Resultado_Criterio(criterio, valor);
-      core::Actualiza_Mensaje_Criterio(criterio, mensaje);
-    } else {
-      core::Registra_Resultado_Criterio(criterio, valor);
-      core::Actualiza_Mensaje_Criterio(criterio, kCriterioCorrecto);
-    }
-  }
-  return true;
+  bool entidad = true;
+  if (!Vacio(CboEntFed->Text()) && ubicacion.estado != Codigo(CboEntFed, 2)) entidad = false;
+  if (!Vacio(CboMunDel->Text()) && ubicacion.municipio != Codigo(CboMunDel, 5)) entidad = false;
+  const bool telefono = !Vacio(txtTelefono->Text());
+  const QString titulo = QStringLiteral("Atención");
+  return core::Registra_Criterio_Por_Bandera(kCriterioEntidad, entidad, titulo) &&
+         core::Registra_Criterio_Por_Bandera(kCriterioTelefono, telefono, titulo);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Save
 
-void frm_reg2::Escribe_Direccion(const QString& persona, bool establecimiento) {
-  core::Globales& g = G();
-  db::Database& base = g.gdbBase;
-  const Cajas c = establecimiento ? Cajas{TxtCalle,   txtEntCalle1, txtEntCalle2, TxtNumeros, txtNoInterior,
-                                          TxtColonia, TxtLocalidad, TxtCP,        CboEntFed,  CboMunDel}
-                                  : Cajas{TxtCalleNot,      txtEntCalle1Not, txtEntCalle2Not, TxtNumerosNot,
-                                          txtNoInteriorNot, TxtColoniaNot,   TxtLocalidadNot, TxtCPNot,
-                                          CboEntFedNot,     CboMunDelNot};
-  const QString nra = g.gsReporte[1];
-  const QString anio = txtYear->Text();
-  db::Recordset rs = base.OpenRecordset(
-      QStringLiteral(
-          "SELECT rowid FROM DIRECCION WHERE ident_pgral = ? AND tipo_persona = ? AND (ctcd_anio = ? OR "
-          "(? AND (ctcd_anio IS NULL OR ctcd_anio = ''))) ORDER BY ctcd_anio IS NULL OR ctcd_anio = ''"),
-      {nra, persona, anio, establecimiento ? 1 : 0}, db::dbOpenSnapshot);
-  const QVariant fila = rs.Eof() ? QVariant() : rs.Fields(0).Value();
-  rs.Close();
-  QStringList columnas = {QStringLiteral("ident_pgral"),
-                          QStringLiteral("tipo_persona"),
-                          QStringLiteral("calle"),
-                          QStringLiteral("numero_exterior"),
-                          QStringLiteral("numero_interior"),
-                          QStringLiteral("colonia_barrio"),
-                          QStringLiteral("localidad_poblacion"),
-                          QStringLiteral("codigo_postal"),
-                          QStringLiteral("entre_calle1"),
-                          QStringLiteral("entre_calle2"),
-                          QStringLiteral("ctcd_anio")};
-  QVariantList valores{nra,
-                       persona,
-                       Recorta(c.calle->Text()),
-                       Recorta(c.numeros->Text()),
-                       Recorta(c.interior->Text()),
-                       Recorta(c.colonia->Text()),
-                       Recorta(c.localidad->Text()),
-                       Recorta(c.cp->Text()),
-                       Recorta(c.entre1->Text()),
-                       Recorta(c.entre2->Text()),
-                       anio};
-  // A list without a choice keeps the stored code.
-  if (c.estado->ListIndex() >= 0) {
-    columnas << QStringLiteral("entidad_federativa");
-    valores << Codigo(c.estado, 2);
-  }
-  if (c.municipio->ListIndex() >= 0) {
-    columnas << QStringLiteral("delegacion_municipio");
-    valores << Codigo(c.municipio, 5);
-  }
-  QString sql;
-  if (fila.isNull()) {
-    sql = QStringLiteral("INSERT INTO DIRECCION (") + columnas.join(QStringLiteral(", ")) +
-          QStringLiteral(") VALUES (") +
-          QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral(")");
-  } else {
-    sql = QStringLiteral("UPDATE DIRECCION SET ") + columnas.join(QStringLiteral(" = ?, ")) +
-          QStringLiteral(" = ? WHERE rowid = ?");
-    valores << fila;
-  }
-  base.Execute(sql, valores, db::dbFailOnError);
+Domicilio frm_reg2::Domicilio_De(bool establecimiento) const {
+  const Cajas c = Cajas_De(*this, establecimiento);
+  return {Recorta(c.calle->Text()),  Recorta(c.entre1->Text()),   Recorta(c.entre2->Text()),
+          Recorta(c.numeros->Text()), Recorta(c.interior->Text()), Recorta(c.colonia->Text()),
+          Recorta(c.localidad->Text()), Recorta(c.cp->Text()),     Codigo(c.estado, 2),
+          Codigo(c.municipio, 5)};
 }
 
 void frm_reg2::Guarda_Direcciones() {
-  core::Globales& g = G();
-  db::Database& base = g.gdbBase;
-  const QString nra = g.gsReporte[1];
-  const QString anio = txtYear->Text();
-  {
-    // The page's rows belong together: a failure leaves the stored address as it was.
-    db::Transaccion transaccion(base);
-    Escribe_Direccion(kEstablecimiento, true);
-    db::Recordset rs = base.OpenRecordset(
-        QStringLiteral("SELECT esta_nra FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"), {nra, anio},
-        db::dbOpenSnapshot);
-    const bool existe = !rs.Eof();
-    rs.Close();
-    if (!existe)
-      base.Execute(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio) VALUES (?, ?)"), {nra, anio},
-                   db::dbFailOnError);
-    QVariant ambito, nombre;
-    if (OptReg3_[0]->Value()) {
-      ambito = QStringLiteral("CP");
-    } else if (OptReg3_[1]->Value() || OptReg3_[2]->Value()) {
-      ambito = OptReg3_[1]->Value() ? QStringLiteral("PI") : QStringLiteral("OT");
-      nombre = Recorta(TxtParque->Text());
-    }
-    base.Execute(
-        QStringLiteral("UPDATE ESTABLE SET esta_ind = ?, esta_npin = ? WHERE esta_nra = ? AND esta_anio = ?"),
-        {ambito, nombre, nra, anio}, db::dbFailOnError);
-    if (!Vacio(TxtCalleNot->Text())) Escribe_Direccion(kNotificaciones, false);
-    transaccion.Commit();
+  DatosDirecciones d;
+  d.establecimiento = Domicilio_De(true);
+  if (OptReg3_[0]->Value()) {
+    d.ambito = QStringLiteral("CP");
+  } else if (OptReg3_[1]->Value() || OptReg3_[2]->Value()) {
+    d.ambito = OptReg3_[1]->Value() ? QStringLiteral("PI") : QStringLiteral("OT");
+    d.parque = Recorta(TxtParque->Text());
   }
+  if (!Vacio(TxtCalleNot->Text())) d.notificaciones = Domicilio_De(false);
+  registro::Guarda_Direcciones(G().gdbBase, G().gsReporte[1], txtYear->Text(), d);
   Bloquea_Domicilio();
 }
 

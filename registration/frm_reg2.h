@@ -21,6 +21,8 @@ class TextBox;
 
 namespace zqv::registro {
 
+struct Domicilio;
+
 class frm_reg2 : public zqv::ui::Forma {
   Q_OBJECT
  public:
@@ -95,9 +97,8 @@ class frm_reg2 : public zqv::ui::Forma {
   static QString Codigo(const zqv::ui::ComboBox* lista, int cifras);
   // Shows one stored address in its set of boxes; false when there is none.
   bool Muestra_Direccion(const QString& persona, bool establecimiento);
-  // Writes one address row; the establishment's first row without a year (the one the first
-  // page writes) is taken over rather than doubled.
-  void Escribe_Direccion(const QString& persona, bool establecimiento);
+  // The address typed in the establishment's boxes or in the notification ones.
+  Domicilio Domicilio_De(bool establecimiento) const;
 
   void cmdGuardar_Click();
   void cmdCerrar_Click();

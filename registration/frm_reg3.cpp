@@ -5,19 +5,20 @@
 
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
-#include "core/Criterios.h"
 #include "core/ErrorSistema.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/Identificadores.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/RegistroCriterios.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "registration/CabeceraRegistro.h"
+#include "registration/OperacionBD.h"
 #include "registration/PaginaRegistro.h"
 #include "registration/frm_reg1.h"
 
@@ -33,7 +34,6 @@ const QString kTituloVacio = QStringLiteral("El campo no debe ir vacio");
 const QString kTituloCoordenadas = QStringLiteral("Coordenadas Geográficas");
 const QString kTituloFecha = QStringLiteral("Verifique la fecha");
 const QString kFechaIncorrecta = QStringLiteral("La fecha ingresada no es correcta.");
-const QString kCriterioCorrecto = QStringLiteral("Criterio correcto");
 const QString kPaginaMapa = QStringLiteral("/website/Zolp/zolp/viewer.htm");
 const QString kServidorMapaPredeterminado = QStringLiteral("http://mapas.kambirot.example");
 constexpr int kEntradaRegistro2 = 1;
@@ -517,66 +517,38 @@ bool frm_reg3::Valida_Datos_Registro3() {
 
 bool frm_reg3::Guarda_Datos_Registro3() {
   core::Globales& g = G();
-  db::Database& base = g.gdbBase;
-  const QString nra = g.gsReporte[1];
-  const QString clave = g.gsReporte[0];
-  const QString anio = QString::number(g.gnAnioReporte);
+  DatosOperacion d;
+  d.coordenadas = {Recorta(Text1_[0]->Text()), Recorta(Text1_[1]->Text()), Recorta(Text1_[2]->Text()),
+                   Recorta(Text1_[3]->Text()), Text1_[4]->Text(),          Recorta(Text1_[5]->Text()),
+                   Text1_[6]->Text()};
+  d.inicioOperacion =
+      txtDia->Text() + QStringLiteral("/") + txtMes->Text() + QStringLiteral("/") + txtAnioFIOP->Text();
+  if (Option3->Value()) d.capital = QStringLiteral("ME");
+  if (Option4->Value()) d.capital = QStringLiteral("SE");
+  if (Option5->Value()) d.capital = QStringLiteral("MN");
+  if (Option6->Value()) d.capital = QStringLiteral("SN");
+  d.camara = Recorta(txtNomCamara->Text());
+  d.registroCamara = Recorta(txtNumRegCamara->Text());
+  d.duns = txtDUN_BRANDSREET->Text();
+  d.corporativo = Recorta(TxtCorpor->Text());
+  d.paisCorporativo = txtPais->Text();
+  d.estadoCorporativo = txtEstado->Text();
+  d.dunsCorporativo = Recorta(txtDNBCorp->Text());
+  d.empleados = txtEmp->Text();
+  d.obreros = txtObre->Text();
+  d.horasLunVie = txtHorasLunVie->Text();
+  d.horasSabado = txtHorasSab->Text();
+  d.horasDomingo = txtHorasDom->Text();
+  d.semanas = txtSemanas->Text();
+  const QString dia = Recorta(txtDiaAnterior->Text()), mes = Recorta(txtMesAnterior->Text()),
+                anioCambio = Recorta(txtYearAnterior->Text());
+  d.cambioRazon = !dia.isEmpty() && !mes.isEmpty() && !anioCambio.isEmpty() && Fecha_Valida(dia, mes, anioCambio)
+                      ? dia + QStringLiteral("/") + mes + QStringLiteral("/") + anioCambio
+                      : QString(QLatin1String(""));
+  d.nombreAnterior = Recorta(NombreAnterior->Text());
+  d.nraAnterior = Recorta(txtNraant->Text());
   try {
-    // Both rows of one save belong together.
-    db::Transaccion transaccion(base);
-    db::Recordset rs = base.OpenRecordset(
-        QStringLiteral("SELECT esta_nra FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"), {nra, anio},
-        db::dbOpenSnapshot);
-    const bool establecimiento = !rs.Eof();
-    rs.Close();
-    if (!establecimiento)
-      base.Execute(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio) VALUES (?, ?)"), {nra, anio},
-                   db::dbFailOnError);
-    rs = base.OpenRecordset(
-        QStringLiteral(
-            "SELECT ctcd_nra FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_clve_sis = ? AND ctcd_anio = ?"),
-        {nra, clave, anio}, db::dbOpenSnapshot);
-    const bool reporte = !rs.Eof();
-    rs.Close();
-    if (!reporte)
-      base.Execute(
-          QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, ?)"),
-          {clave, nra, anio}, db::dbFailOnError);
-
-    QVariant capital;
-    if (Option3->Value()) capital = QStringLiteral("ME");
-    if (Option4->Value()) capital = QStringLiteral("SE");
-    if (Option5->Value()) capital = QStringLiteral("MN");
-    if (Option6->Value()) capital = QStringLiteral("SN");
-    base.Execute(
-        QStringLiteral(
-            "UPDATE ESTABLE SET esta_lngr = ?, esta_lnmi = ?, esta_lnse = ?, esta_lwgr = ?, esta_lwmi = ?, "
-            "esta_lwse = ?, esta_asnm = ?, esta_fiop = ?, esta_pcap = ?, esta_cama = ?, esta_ncam = ?, "
-            "esta_dnb = ?, esta_ncor = ?, esta_pcor = ?, esta_ecor = ?, esta_dnb_corp = ? WHERE esta_nra = "
-            "? AND esta_anio = ?"),
-        {Recorta(Text1_[1]->Text()), Recorta(Text1_[2]->Text()), Recorta(Text1_[3]->Text()),
-         Text1_[4]->Text(), Recorta(Text1_[5]->Text()), Text1_[6]->Text(), Recorta(Text1_[0]->Text()),
-         txtDia->Text() + QStringLiteral("/") + txtMes->Text() + QStringLiteral("/") + txtAnioFIOP->Text(),
-         capital, Recorta(txtNomCamara->Text()), Recorta(txtNumRegCamara->Text()), txtDUN_BRANDSREET->Text(),
-         Recorta(TxtCorpor->Text()), txtPais->Text(), txtEstado->Text(), Recorta(txtDNBCorp->Text()), nra,
-         anio},
-        db::dbFailOnError);
-
-    const QString dia = Recorta(txtDiaAnterior->Text()), mes = Recorta(txtMesAnterior->Text()),
-                  anioCambio = Recorta(txtYearAnterior->Text());
-    const QString cambio =
-        !dia.isEmpty() && !mes.isEmpty() && !anioCambio.isEmpty() && Fecha_Valida(dia, mes, anioCambio)
-            ? dia + QStringLiteral("/") + mes + QStringLiteral("/") + anioCambio
-            : QString(QLatin1String(""));
-    base.Execute(
-        QStringLiteral(
-            "UPDATE CTTRACED SET ctcd_nemp = ?, ctcd_nobr = ?, ctcd_lvh = ?, ctcd_sh = ?, ctcd_dh = ?, "
-            "ctcd_sema = ?, ctcd_farz = ?, ctcd_noma = ?, ctcd_anra = ? WHERE ctcd_nra = ? AND "
-            "ctcd_clve_sis = ?"),
-        {txtEmp->Text(), txtObre->Text(), txtHorasLunVie->Text(), txtHorasSab->Text(), txtHorasDom->Text(),
-         txtSemanas->Text(), cambio, Recorta(NombreAnterior->Text()), Recorta(txtNraant->Text()), nra, clave},
-        db::dbFailOnError);
-    transaccion.Commit();
+    Guarda_Datos_Operacion(g.gdbBase, g.gsReporte[1], g.gsReporte[0], QString::number(g.gnAnioReporte), d);
   } catch (const std::exception& e) {
     // Nothing of the save stays written; the page keeps what was typed so that it can be saved
     // again.
@@ -594,20 +566,9 @@ void frm_reg3::Registra_Criterios() {
       Criterio12(txtYear->Text(), txtAnioFIOP->Text()), Criterio15(txtEmp->Text(), txtObre->Text()),
       Criterio16(txtHorasLunVie->Text(), txtHorasSab->Text(), txtHorasDom->Text(), txtSemanas->Text())};
   const short criterios[3] = {12, 15, 16};
-  for (int i = 0; i < 3; ++i) {
-    const QString texto = core::Registra_Resultado_Criterio(criterios[i], QString());
-    if (texto.isEmpty()) continue;
-    const QString mensaje = texto.left(texto.indexOf(QLatin1Char('$')));
-    if (pasa[i]) {
-      core::Registra_Resultado_Criterio(criterios[i], QStringLiteral("1"));
-      core::Actualiza_Mensaje_Criterio(criterios[i], kCriterioCorrecto);
-      continue;
-    }
-    core::Registra_Resultado_Criterio(criterios[i], QStringLiteral("0"));
-    core::Actualiza_Mensaje_Criterio(criterios[i], mensaje);
-    if (criterios[i] != 12 || texto.right(1) == QLatin1String("A"))
-      MsgBox(mensaje, vbInformation, QStringLiteral("Verificar reportar en Datos de Registro"));
-  }
+  for (int i = 0; i < 3; ++i)
+    core::Registra_Criterio(criterios[i], pasa[i], QStringLiteral("Verificar reportar en Datos de Registro"), {},
+                            criterios[i] == 12);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,35 +6,13 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
+#include "sections/sec5/datos/Criterio184.h"
 
 namespace zqv::report {
 
 namespace {
 
 QString T(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-Evaluador_Criterio184& Evaluador184() {
-  static Evaluador_Criterio184 evaluador;
-  return evaluador;
-}
-
-// The stored message of the criterion, or nullopt when the report is not subject to it.
-std::optional<QString> Mensaje_Criterio(short id) {
-  const QString sonda = core::Registra_Resultado_Criterio(id, QString());
-  if (sonda.isEmpty()) return std::nullopt;
-  return sonda.section(QLatin1Char('$'), 0, 0);
-}
-
-void Registra(short id, const ResultadoCriterio& r) {
-  if (!Mensaje_Criterio(id)) return;
-  if (r.falla) {
-    core::Registra_Resultado_Criterio(id, QStringLiteral("0"));
-    core::Actualiza_Mensaje_Criterio(id, r.mensaje);
-  } else {
-    core::Registra_Resultado_Criterio(id, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(id, QStringLiteral("Criterio correcto"));
-  }
-}
 
 }  // namespace
 
@@ -122,29 +100,20 @@ Excesos134 Excesos_Criterio134(db::Database& base, const QString& clave) {
   return r;
 }
 
-void Instala_Evaluador_Criterio184(Evaluador_Criterio184 evaluador) { Evaluador184() = std::move(evaluador); }
-
 void Registra_Criterios_Entrega() {
   core::Globales& g = core::G();
   db::Database& base = g.gdbBase;
   const QString clave = g.gsReporte[0];
 
-  ResultadoCriterio c12;
-  c12.falla = Falla_Criterio12(base, g.gsReporte[1], g.gnAnioReporte);
-  ResultadoCriterio c134;
+  const bool falla12 = Falla_Criterio12(base, g.gsReporte[1], g.gnAnioReporte);
   const Excesos134 excesos = Excesos_Criterio134(base, clave);
-  c134.falla = excesos.cuenta > 0;
-  std::optional<ResultadoCriterio> c184;
-  if (Evaluador184()) c184 = Evaluador184()(base, clave);
+  const sec5::ResultadoCriterio184 c184 = sec5::Evalua_Criterio_184(base, clave, g.gsActividad);
 
   db::Transaccion tx(base);
-  if (c12.falla) c12.mensaje = Mensaje_Criterio(12).value_or(QString());
-  Registra(12, c12);
-  if (c134.falla)
-    c134.mensaje =
-        Mensaje_Criterio(134).value_or(QString()).replace(QStringLiteral("X (A,B,C)"), excesos.texto);
-  Registra(134, c134);
-  if (c184) Registra(184, *c184);
+  core::Anota_Criterio(12, !falla12);
+  core::Anota_Criterio(134, excesos.cuenta == 0,
+                       [&](QString m) { return m.replace(QStringLiteral("X (A,B,C)"), excesos.texto); });
+  sec5::Registra_Criterio_184(c184);
   tx.Commit();
 }
 

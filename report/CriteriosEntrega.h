@@ -4,8 +4,6 @@
 // the annual amounts against the reference ranges (184). Outcomes are only recorded; they never
 // stop a delivery.
 #include <QString>
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -23,13 +21,6 @@ struct SustanciaCantidad {
 // and carries the group's sum; the others become empty (empty name, amount 0). Sizes stay.
 void Elimina_Repetidos(std::vector<SustanciaCantidad>& sustancias);
 
-// One evaluation: failed or passed, and for a failure the message to store (the criterion's own
-// message, placeholders filled).
-struct ResultadoCriterio {
-  bool falla = false;
-  QString mensaje;
-};
-
 // Start of operation later than the report year (esta_fiop "d/m/yyyy" against esta_anio).
 bool Falla_Criterio12(db::Database& base, const QString& nra, int anio);
 
@@ -40,14 +31,9 @@ struct Excesos134 {
 };
 Excesos134 Excesos_Criterio134(db::Database& base, const QString& claveSistema);
 
-// Criterion 184 is evaluated by the same routine as table 5.2's save. The delivery asks it
-// through this hook; with none installed (or when it gives nothing) 184 is left as it stands.
-using Evaluador_Criterio184 =
-    std::function<std::optional<ResultadoCriterio>(db::Database& base, const QString& claveSistema)>;
-void Instala_Evaluador_Criterio184(Evaluador_Criterio184 evaluador);
-
-// Evaluates 12, 134 and 184 for the open report and records each outcome where the report has
-// a row for it, all in one transaction. Database errors pass to the caller with nothing changed.
+// Evaluates 12, 134 and 184 (the last by the same routine as table 5.2's save) for the open
+// report and records each outcome where the report has a row for it, all in one transaction.
+// Database errors pass to the caller with nothing changed.
 void Registra_Criterios_Entrega();
 
 }  // namespace zqv::report

@@ -7,21 +7,18 @@ namespace zqv::core {
 
 void Registra_Criterio(short n, bool paso, const QString& titulo,
                        const std::function<QString(QString)>& completa, bool soloConBandera,
-                       const QString& aviso) {
-  const QString sonda = Registra_Resultado_Criterio(n, QString());
-  if (sonda.isEmpty()) return;
-  if (paso) {
-    Registra_Resultado_Criterio(n, QStringLiteral("1"));
-    Actualiza_Mensaje_Criterio(n, QStringLiteral("Criterio correcto"));
-    return;
-  }
-  const int dolar = sonda.indexOf(QLatin1Char('$'));
-  QString mensaje = dolar >= 0 ? sonda.left(dolar) : sonda;
-  const QString bandera = dolar >= 0 ? sonda.mid(dolar + 1).trimmed() : QString();
-  if (completa) mensaje = completa(mensaje);
-  Registra_Resultado_Criterio(n, QStringLiteral("0"));
-  if (!soloConBandera || bandera == QLatin1String("A")) ui::MsgBox(aviso.isEmpty() ? mensaje : aviso, ui::vbInformation, titulo);
-  Actualiza_Mensaje_Criterio(n, mensaje);
+                       const QString& aviso, bool conBandera) {
+  const CriterioAnotado a = Anota_Criterio(n, paso, completa, conBandera);
+  if (!a.fallo) return;
+  if (!soloConBandera || a.bandera == QLatin1String("A"))
+    ui::MsgBox(aviso.isEmpty() ? a.mensaje : aviso, ui::vbInformation, titulo);
+}
+
+bool Registra_Criterio_Por_Bandera(short n, bool paso, const QString& titulo) {
+  const CriterioAnotado a = Anota_Criterio(n, paso, {}, false, QLatin1Char('O'));
+  if (!a.fallo) return true;
+  if (a.alto || a.bandera.startsWith(QLatin1Char('W'))) ui::MsgBox(a.mensaje, ui::vbInformation, titulo);
+  return !a.alto;
 }
 
 }  // namespace zqv::core

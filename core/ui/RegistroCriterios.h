@@ -1,18 +1,23 @@
 #pragma once
 // The usual way a save command records the outcome of one of the report's verification
-// criteria and tells the user when it failed.
+// criteria and tells the user when it failed. The recording itself is core::Anota_Criterio.
 #include <QString>
 #include <functional>
 
 namespace zqv::core {
 
 // Records criterion `n` for the open report. Nothing happens when the report has no row for it.
-// A pass stores "1" and "Criterio correcto"; a failure stores "0" and the criterion's message,
-// rewritten by `completa` when given, and shows it under `titulo` unless `soloConBandera` and
-// the criterion's presentation flag is not "A". A non-empty `aviso` is shown in the box in place
-// of the stored message.
+// A pass stores "1" and kCriterioCorrecto; a failure stores "0" and the criterion's message,
+// rewritten by `completa` when given (handed the whole answer, "$" and flag, with `conBandera`),
+// and shows it under `titulo` unless `soloConBandera` and the criterion's presentation flag is
+// not "A". A non-empty `aviso` is shown in the box in place of the stored message.
 void Registra_Criterio(short n, bool paso, const QString& titulo,
                        const std::function<QString(QString)>& completa = {}, bool soloConBandera = false,
-                       const QString& aviso = {});
+                       const QString& aviso = {}, bool conBandera = false);
+
+// The registration pages' reading of the presentation flag: a failure flagged "O" is shown under
+// `titulo` and stops the save (false; its message is not stored), one flagged "W" is shown and
+// stored, any other is only stored.
+bool Registra_Criterio_Por_Bandera(short n, bool paso, const QString& titulo);
 
 }  // namespace zqv::core

@@ -553,17 +553,6 @@ void fmeReporteOficioWord::optDomicilio_Click(int Index) {
 }
 
 void Registra_Formas_Entrega() {
-  // Criterion 184 is judged at delivery by table 5.2's emission-range routine.
-  Instala_Evaluador_Criterio184([](db::Database& base, const QString& clave) -> std::optional<ResultadoCriterio> {
-    const sec5::ResultadoCriterio184 r = sec5::Evalua_Criterio_184(base, clave, core::G().gsActividad);
-    ResultadoCriterio resultado;
-    resultado.falla = !r.cumple();
-    if (resultado.falla) {
-      const QString catalogo = core::Registra_Resultado_Criterio(184, QString()).section(u'$', 0, 0);
-      resultado.mensaje = sec5::Mensaje_Criterio_184(r, catalogo);
-    }
-    return resultado;
-  });
   core::Registra_Una_Forma<fmeReporteOficioWord>(QStringLiteral("fmeReporteOficioWord"));
 }
 

@@ -11,7 +11,7 @@
 #include "dialogs/frmSec2_2Pop3.h"
 #include "sections/sec2/frmSec2_2.h"
 #include "sections/sec2/normas/CumplimientoNormativo.h"
-#include "sections/sec2/normas/ValoresNormados.h"
+#include "sections/sec2/normas/CriteriosTabla22.h"
 
 namespace zqv::sec2 {
 

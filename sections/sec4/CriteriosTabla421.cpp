@@ -26,7 +26,7 @@ void Registra_Criterio(short criterio, bool correcto, const QString& titulo, std
   QString mensaje = respuesta.left(respuesta.indexOf(QLatin1Char('$'))) + kSalto;
   if (correcto) {
     core::Registra_Resultado_Criterio(criterio, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(criterio, QStringLiteral("Criterio correcto"));
+    core::Actualiza_Mensaje_Criterio(criterio, core::kCriterioCorrecto);
     return;
   }
   core::Registra_Resultado_Criterio(criterio, QStringLiteral("0"));

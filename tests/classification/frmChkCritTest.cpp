@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Criterios.h"
 #include "classification/CriteriosVisor.h"
 #include "classification/GuardaClasificacion.h"
 #include "classification/ui/FormasClasificacion.h"
@@ -82,13 +83,12 @@ TEST_F(VisorCriterios, PestanasSegunLasSeccionesDelReporte) {
   for (int n : {990, 991})
     Ejecuta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit, ctre_ok) VALUES (?, ?, '0')", {kClave, n});
   Ejecuta(
-      "UPDATE CRITREPORT SET ctre_ok = '1', ctre_msj = ' Criterio correcto ' WHERE ctre_clve_sis = ? AND "
-      "crte_id_crit = 137",
-      {kClave});
+      "UPDATE CRITREPORT SET ctre_ok = '1', ctre_msj = ? WHERE ctre_clve_sis = ? AND crte_id_crit = 137",
+      {QStringLiteral(" %1 ").arg(core::kCriterioCorrecto), kClave});
   f->imgCheck_Click(4);
   ASSERT_EQ(f->grid->Rows(), 1 + 9);
   EXPECT_EQ(Numero(f, 1), 137);
-  EXPECT_EQ(f->grid->TextMatrix(1, 5), "Criterio correcto");
+  EXPECT_EQ(f->grid->TextMatrix(1, 5), core::kCriterioCorrecto);
   EXPECT_EQ(f->grid->TextMatrix(1, 0), kClave);
   EXPECT_EQ(f->grid->TextMatrix(9, 6), "xsec4142y");
   for (int fila = 1; fila < f->grid->Rows(); ++fila) EXPECT_NE(Numero(f, fila), 991);

@@ -110,8 +110,8 @@ TEST_F(Criterios, UnCriterioDeRegistroSeGuardaAntesDeLaClasificacion) {
   EXPECT_TRUE(Registra_Resultado_Criterio(7, "").endsWith("$A"));
   EXPECT_EQ(Fila(kClave, 7), "sin fila");
   EXPECT_TRUE(Registra_Resultado_Criterio(7, " 1").endsWith("$A"));
-  Actualiza_Mensaje_Criterio(7, "Criterio correcto");
-  EXPECT_EQ(Fila(kClave, 7), "1|Criterio correcto");
+  Actualiza_Mensaje_Criterio(7, zqv::core::kCriterioCorrecto);
+  EXPECT_EQ(Fila(kClave, 7), "1|" + zqv::core::kCriterioCorrecto);
   EXPECT_EQ(Registra_Resultado_Criterio(21, "1"), "");
   EXPECT_EQ(Fila(kClave, 21), "sin fila");
   EXPECT_EQ(Filas(), antes + 1);
@@ -120,6 +120,39 @@ TEST_F(Criterios, UnCriterioDeRegistroSeGuardaAntesDeLaClasificacion) {
   G().gsReporte[0] = QStringLiteral("zzzzzz0015");
   EXPECT_EQ(Registra_Resultado_Criterio(9, "1"), "");
   EXPECT_EQ(Fila(QStringLiteral("zzzzzz0015"), 9), "sin fila");
+}
+
+// The one way a save records a criterion: probe, then "1" with the pass text or "0" with the
+// catalogue message as the caller completes it; a report without the criterion is left alone.
+TEST_F(Criterios, AnotaRegistraPaseOFalloConSuMensaje) {
+  using zqv::core::Anota_Criterio;
+  // The viewer and the check list show this text as it stands.
+  EXPECT_EQ(zqv::core::kCriterioCorrecto, QStringLiteral("Criterio correcto"));
+
+  auto a = Anota_Criterio(9001, false, [](QString m) { return m.replace("capacidad", "potencia"); });
+  EXPECT_TRUE(a.aplica && a.fallo && !a.alto);
+  EXPECT_EQ(a.bandera, "A");
+  EXPECT_EQ(Fila(kClave, 9001), "0|La potencia debe ser >= producción.");
+
+  a = Anota_Criterio(9001, true);
+  EXPECT_TRUE(a.aplica && !a.fallo);
+  EXPECT_EQ(Fila(kClave, 9001), "1|" + zqv::core::kCriterioCorrecto);
+
+  // The completer may be handed the whole answer, flag included.
+  a = Anota_Criterio(9001, false, [](const QString& m) { return m; }, true);
+  EXPECT_EQ(a.mensaje, "La capacidad debe ser >= producción.$A");
+
+  // A failure under the blocking flag stores the outcome only.
+  Actualiza_Mensaje_Criterio(9001, "previo");
+  a = Anota_Criterio(9001, false, {}, false, QLatin1Char('A'));
+  EXPECT_TRUE(a.alto);
+  EXPECT_EQ(Fila(kClave, 9001), "0|previo");
+
+  const int antes = Filas();
+  a = Anota_Criterio(9003, false);
+  EXPECT_FALSE(a.aplica || a.fallo);
+  EXPECT_EQ(Filas(), antes);
+  EXPECT_EQ(Fila(QStringLiteral("zzzzzz0015"), 9003), "0|previo");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Criterios.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
 #include "report/CriteriosEntrega.h"
@@ -19,10 +20,6 @@ class CriteriosEntregaTest : public pruebas::BaseAbierta {
           QStringLiteral("INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (?, ?, '1')"),
           {id, QStringLiteral("Mensaje %1: X (A,B,C) fuera").arg(id)});
     }
-  }
-  void TearDown() override {
-    Instala_Evaluador_Criterio184({});
-    BaseAbierta::TearDown();
   }
   void Filas_Criterios() {
     for (int id : {12, 134, 184})
@@ -103,27 +100,42 @@ TEST_F(CriteriosEntregaTest, ConcentracionesSobreElLimiteDeSuNorma) {
   Registra_Criterios_Entrega();
   EXPECT_EQ(Resultado(134), std::make_pair(QStringLiteral("0"),
                                            QStringLiteral("Mensaje 134: 2(Grasas, Plomo), 3(Plomo) fuera")));
-  EXPECT_EQ(Resultado(12), std::make_pair(QStringLiteral("1"), QStringLiteral("Criterio correcto")));
+  EXPECT_EQ(Resultado(12), std::make_pair(QStringLiteral("1"), core::kCriterioCorrecto));
 }
 
-TEST_F(CriteriosEntregaTest, El184SeRegistraSoloConSuEvaluador) {
+// The delivery judges 184 by itself: no window of the program is loaded in this test.
+TEST_F(CriteriosEntregaTest, El184SeEvaluaSinNingunaVentana) {
+  core::G().gsActividad = QStringLiteral("QU");
+  Inserta(QStringLiteral("UPDATE REPERRTAB SET rpcr_msg = 'Internacional Aire: Y.' WHERE rpcr_id_crit = 184"), {});
+  for (const char* t : {"CAT_INTERN_TRI_NPRI_AIRE", "CAT_INTERN_TRI_NPRI_AGUA", "CAT_INTERN_TRI_NPRI_SUELO"})
+    Inserta(QStringLiteral("DELETE FROM ") + QLatin1String(t), {});
+  // Carbon dioxide, 2 t a year, against an international range for the activity.
+  Inserta(QStringLiteral("INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid) "
+                         "VALUES (?, 'BO', 1, 2, '3')"),
+          {Clave()});
+  const auto rango = [&](double maximo) {
+    Inserta(QStringLiteral("DELETE FROM CAT_INTERN_TRI_NPRI_AIRE"), {});
+    Inserta(QStringLiteral("INSERT INTO CAT_INTERN_TRI_NPRI_AIRE (sus_ZOLP, CA_Asociados, "
+                           "rango_minimo_Interna_Kg_año, rango_maximo_Interna_Kg_año) VALUES (?, 'QU', 1, ?)"),
+            {QStringLiteral("Bióxido de Carbono"), maximo});
+  };
   Filas_Criterios();
+  rango(1000);
   Registra_Criterios_Entrega();
-  EXPECT_TRUE(Resultado(184).first.isEmpty()) << "without an evaluator 184 is left as it stands";
-  Instala_Evaluador_Criterio184([](db::Database&, const QString&) {
-    return std::optional<ResultadoCriterio>(ResultadoCriterio{true, QStringLiteral("Fuera de rango")});
-  });
+  EXPECT_EQ(Resultado(184),
+            std::make_pair(QStringLiteral("0"), QStringLiteral("Internacional Aire: Bióxido de Carbono.")));
+  rango(5000);
   Registra_Criterios_Entrega();
-  EXPECT_EQ(Resultado(184), std::make_pair(QStringLiteral("0"), QStringLiteral("Fuera de rango")));
+  EXPECT_EQ(Resultado(184), std::make_pair(QStringLiteral("1"), core::kCriterioCorrecto));
 }
 
 TEST_F(CriteriosEntregaTest, SinFilasDeCriteriosNoCambiaNada) {
   Inserta(
       QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_fiop) VALUES (?, '2015', '1/1/2020')"),
       {Nra()});
-  Instala_Evaluador_Criterio184([](db::Database&, const QString&) {
-    return std::optional<ResultadoCriterio>(ResultadoCriterio{true, QStringLiteral("x")});
-  });
+  Inserta(QStringLiteral("INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid) "
+                         "VALUES (?, 'BO', 1, 2, '3')"),
+          {Clave()});
   Registra_Criterios_Entrega();
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CRITREPORT")), 0);
 }

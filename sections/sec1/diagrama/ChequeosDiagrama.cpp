@@ -12,7 +12,6 @@ namespace zqv::diagrama {
 namespace {
 
 const QString kSalto = QStringLiteral("\r\n");
-const QString kCorrecto = QStringLiteral("Criterio correcto");
 const QString kTitulo = QStringLiteral("Diagrama");
 
 const QString& Clave() { return core::G().gsReporte[0]; }
@@ -113,7 +112,7 @@ std::vector<Aviso> Evalua_Criterios_Recorrido(const ConteoDiagramas& c, int ulti
         Registra(23, QStringLiteral("0"), *mensaje);
         avisos.push_back({aviso + *mensaje, kTitulo});
       } else {
-        Registra(23, QStringLiteral("1"), kCorrecto);
+        Registra(23, QStringLiteral("1"), core::kCriterioCorrecto);
       }
     }
   } else {
@@ -129,7 +128,7 @@ std::vector<Aviso> Evalua_Criterios_Recorrido(const ConteoDiagramas& c, int ulti
           QStringLiteral("5H"), QStringLiteral("QV"), QStringLiteral("MB"), QStringLiteral("55"),
           QStringLiteral("56"), QStringLiteral("57"), QStringLiteral("N2"), QStringLiteral("N3")};
       if (kActividades.contains(actividad) || c.aguaResidual > 0 || c.transferenciasAgua > 0) {
-        Registra(27, QStringLiteral("1"), kCorrecto);
+        Registra(27, QStringLiteral("1"), core::kCriterioCorrecto);
       } else {
         Registra(27, QStringLiteral("0"), *mensaje);
         avisos.push_back({*mensaje, kTitulo});
@@ -164,7 +163,7 @@ std::vector<Aviso> Evalua_Criterios_Recorrido(const ConteoDiagramas& c, int ulti
       avisos.push_back({texto, kTitulo});
       if (ultimoGuardado == 1) Registra(21, QStringLiteral("0"), texto);
     } else if (ultimoGuardado == 1) {
-      Registra(21, QStringLiteral("1"), kCorrecto);
+      Registra(21, QStringLiteral("1"), core::kCriterioCorrecto);
     }
   }
   return avisos;
@@ -191,7 +190,7 @@ std::vector<Aviso> Evalua_Criterio_24() {
   std::vector<Aviso> avisos;
   if (const auto mensaje = Prueba(24)) {
     if (servicios) {
-      Registra(24, QStringLiteral("1"), kCorrecto);
+      Registra(24, QStringLiteral("1"), core::kCriterioCorrecto);
     } else {
       Registra(24, QStringLiteral("0"), *mensaje);
       avisos.push_back({*mensaje, QStringLiteral("Falta reportar")});

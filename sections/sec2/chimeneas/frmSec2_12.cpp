@@ -74,7 +74,7 @@ void Registra(short criterio, bool cumple, const std::function<QString(const QSt
   if (sonda.isEmpty()) return;
   if (cumple) {
     core::Registra_Resultado_Criterio(criterio, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(criterio, QStringLiteral("Criterio correcto"));
+    core::Actualiza_Mensaje_Criterio(criterio, core::kCriterioCorrecto);
     return;
   }
   const QString plantilla = sonda.section(QLatin1Char('$'), 0, 0);
@@ -390,7 +390,7 @@ void frmSec2_12::Criterios() {
     if (!sonda.isEmpty()) {
       if (c.velocidadCero73.isEmpty() && c.velocidadRango73.isEmpty()) {
         core::Registra_Resultado_Criterio(73, QStringLiteral("1"));
-        core::Actualiza_Mensaje_Criterio(73, QStringLiteral("Criterio correcto"));
+        core::Actualiza_Mensaje_Criterio(73, core::kCriterioCorrecto);
       } else {
         const QString t = sonda.section(QLatin1Char('$'), 0, 0);
         const QString titulo = QStringLiteral("Verificar velocidad de flujo de gases");

@@ -3,7 +3,6 @@
 #include <QFont>
 
 #include "core/Busquedas.h"
-#include "core/Criterios.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
@@ -12,6 +11,7 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
+#include "core/ui/RegistroCriterios.h"
 #include "core/ui/RegistroFormas.h"
 #include "dialogs/frmLista1.h"
 #include "platform/ui/Botones.h"
@@ -435,89 +435,59 @@ void frmSec2_3temp::cmdGuardar_Click() {
 }
 
 void frmSec2_3temp::Registra_Criterios(const Hallazgos23& h) {
-  // Probes the criterion; a report without it is skipped. On a failure the catalogue message
-  // gets its placeholders filled and is shown and stored.
-  auto aplica = [](short id, bool falla, const std::function<QString(QString)>& rellena,
-                   const std::function<QString(const QString&)>& aviso, const QString& titulo,
-                   bool completo = false) {
-    const QString sonda = core::Registra_Resultado_Criterio(id, QString());
-    if (sonda.isEmpty()) return;
-    if (!falla) {
-      core::Registra_Resultado_Criterio(id, QStringLiteral("1"));
-      core::Actualiza_Mensaje_Criterio(id, QStringLiteral("Criterio correcto"));
-      return;
-    }
-    core::Registra_Resultado_Criterio(id, QStringLiteral("0"));
-    const QString mensaje = rellena(completo ? sonda : sonda.section(u'$', 0, 0));
-    ui::MsgBox(aviso(mensaje), ui::vbInformation, titulo);
-    core::Actualiza_Mensaje_Criterio(id, mensaje);
-  };
-  auto igual = [](QString m) { return m; };
-  auto mismo = [](const QString& m) { return m; };
-  auto conNOx = [](QString t) { return t.replace(QStringLiteral("Nox"), QStringLiteral("NOx")); };
+  const auto conNOx = [](QString t) { return t.replace(QStringLiteral("Nox"), QStringLiteral("NOx")); };
 
-  aplica(95, core::Val(h.sDioxinasExceden) != 0, igual, mismo,
-         QStringLiteral("Verificar emicion anual de dioxinas y/o furanos"));
+  core::Registra_Criterio(95, core::Val(h.sDioxinasExceden) == 0,
+                          QStringLiteral("Verificar emicion anual de dioxinas y/o furanos"));
   // The names of measured parameters without a row go into the list of their process, so no
   // separate list of names is left over for the second placeholder.
-  aplica(
-      202, !h.sListaSinEmision.isEmpty(),
-      [&](QString m) {
+  core::Registra_Criterio(
+      202, h.sListaSinEmision.isEmpty(), QStringLiteral("Verificar relacion de tablas"), [&](QString m) {
         return m.replace(QStringLiteral("1,2,3..."), h.sListaSinEmision)
             .replace(QStringLiteral("X, Y, Z..."), QString());
-      },
-      mismo, QStringLiteral("Verificar relacion de tablas"));
-  aplica(
-      97, !h.sListaMetodoNoMD.isEmpty(),
-      [&](QString m) {
-        return m.replace(QStringLiteral("NOx,  PST,  etc"), h.sListaMetodoNoMD, Qt::CaseInsensitive);
-      },
-      mismo, QStringLiteral("Verificar método de estimación"));
+      });
+  core::Registra_Criterio(97, h.sListaMetodoNoMD.isEmpty(), QStringLiteral("Verificar método de estimación"),
+                          [&](QString m) {
+                            return m.replace(QStringLiteral("NOx,  PST,  etc"), h.sListaMetodoNoMD,
+                                             Qt::CaseInsensitive);
+                          });
   const QString fuera = conNOx(h.sListaContaminantesFuera);
-  aplica(
-      96, !h.sListaContaminantesFuera.isEmpty(),
+  core::Registra_Criterio(
+      96, h.sListaContaminantesFuera.isEmpty(),
+      QStringLiteral("Verificar cálculos de estimación de emisiones anuales"),
       [&](QString m) {
         return m
             .replace(QStringLiteral("contaminantes"),
                      QStringLiteral("contaminantes ") + fuera + QStringLiteral(", "))
             .replace(QStringLiteral("equipos"), QStringLiteral("equipos ") + h.sListaEquiposFuera);
       },
-      [&](const QString&) {
-        return QStringLiteral(
-                   "Se recomienda que verifique sus cálculos de estimación de emisión anual de los "
-                   "contaminantes ") +
-               fuera + QStringLiteral(", de los equipos ") + h.sListaEquiposFuera +
-               QStringLiteral(", considerando los datos de la sección II.");
-      },
-      QStringLiteral("Verificar cálculos de estimación de emisiones anuales"));
-  aplica(
-      99, false,
-      [](QString m) { return m.replace(QStringLiteral("contaminantes y"), QStringLiteral(" y ")); }, mismo,
-      QStringLiteral("Verificar reporten datos para cada punto de emisión de tabla 2.2"));
-  aplica(100, !h.sValorIgual.isEmpty(), igual, mismo,
-         QStringLiteral("Verificar valores de emisión anual reportados en la Tabla 2.3"));
-  aplica(
-      101, !h.sListaProcesosSinEmision.isEmpty(),
-      [&](QString m) {
-        return m.replace(QStringLiteral("emisión"), QStringLiteral("emisión ") + h.sListaProcesosSinEmision);
-      },
-      mismo, QStringLiteral("Verificar relación entre Tablas"));
+      false,
+      QStringLiteral("Se recomienda que verifique sus cálculos de estimación de emisión anual de los "
+                     "contaminantes ") +
+          fuera + QStringLiteral(", de los equipos ") + h.sListaEquiposFuera +
+          QStringLiteral(", considerando los datos de la sección II."));
+  core::Registra_Criterio(99, true, QStringLiteral("Verificar reporten datos para cada punto de emisión de tabla 2.2"));
+  core::Registra_Criterio(100, h.sValorIgual.isEmpty(),
+                          QStringLiteral("Verificar valores de emisión anual reportados en la Tabla 2.3"));
+  core::Registra_Criterio(101, h.sListaProcesosSinEmision.isEmpty(), QStringLiteral("Verificar relación entre Tablas"),
+                          [&](QString m) {
+                            return m.replace(QStringLiteral("emisión"),
+                                             QStringLiteral("emisión ") + h.sListaProcesosSinEmision);
+                          });
   const QString factores = conNOx(h.sListaFactoresFuera);
-  aplica(
-      98, !h.sListaFactoresFuera.isEmpty(),
+  core::Registra_Criterio(
+      98, h.sListaFactoresFuera.isEmpty(), QStringLiteral("Verificar cálculo por Factor de Emisión"),
       [&](QString m) {
         return m.replace(QStringLiteral("X(A,B)"), factores)
             .replace(QStringLiteral("$O"), QStringLiteral(" "))
             .replace(QStringLiteral("$A"), QStringLiteral(" "));
       },
-      [&](const QString&) {
-        return QStringLiteral("Se recomienda revisar la  emisión anual de los contaminantes en los puntos ") +
-               factores +
-               QStringLiteral(
-                   ", estimados por factores de emisión (puede tomar como referencia Factores de Emisión "
-                   "IPCC y/o AP-42).");
-      },
-      QStringLiteral("Verificar cálculo por Factor de Emisión"), true);
+      false,
+      QStringLiteral("Se recomienda revisar la  emisión anual de los contaminantes en los puntos ") + factores +
+          QStringLiteral(
+              ", estimados por factores de emisión (puede tomar como referencia Factores de Emisión "
+              "IPCC y/o AP-42)."),
+      true);
 }
 
 // ----------------------------------------------------------------------------- buttons and grid events

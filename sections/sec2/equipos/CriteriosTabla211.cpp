@@ -4,6 +4,7 @@
 
 #include "core/Criterios.h"
 #include "core/Globales.h"
+#include "core/ui/RegistroCriterios.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ServicioUI.h"
 #include "sections/sec2/equipos/datos/CriteriosEquipos211.h"
@@ -20,18 +21,9 @@ const QString kSeparador = QStringLiteral(", ");
 void Registra(short criterio, bool cumple, const QStringList& lista, const QString& marcador,
               const QString& titulo, Qt::CaseSensitivity mayusculas = Qt::CaseSensitive,
               const QString& textoCaja = QString()) {
-  const QString sonda = core::Registra_Resultado_Criterio(criterio, QString());
-  if (sonda.isEmpty()) return;
-  if (cumple) {
-    core::Registra_Resultado_Criterio(criterio, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(criterio, QStringLiteral("Criterio correcto"));
-    return;
-  }
-  QString mensaje = sonda.section(QLatin1Char('$'), 0, 0);
-  mensaje.replace(marcador, lista.join(kSeparador), mayusculas);
-  core::Registra_Resultado_Criterio(criterio, QStringLiteral("0"));
-  ui::MsgBox(textoCaja.isEmpty() ? mensaje : textoCaja, ui::vbInformation, titulo);
-  core::Actualiza_Mensaje_Criterio(criterio, mensaje);
+  core::Registra_Criterio(
+      criterio, cumple, titulo,
+      [&](QString m) { return m.replace(marcador, lista.join(kSeparador), mayusculas); }, false, textoCaja);
 }
 
 void No_Aplicable(short criterio) {
@@ -43,19 +35,11 @@ void No_Aplicable(short criterio) {
 void Verifica_Consumo_Combustible(frmSec2_11& /*forma*/) {
   core::Globales& g = core::G();
   const BalanceCombustible b = Balance_Combustible(g.gdbBase, g.gsReporte[0]);
-  const QString sonda = core::Registra_Resultado_Criterio(50, QString());
-  if (sonda.isEmpty()) return;
-  if (b.combustibles.isEmpty()) {
-    core::Registra_Resultado_Criterio(50, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(50, QStringLiteral("Criterio correcto"));
-    return;
-  }
-  QString mensaje = sonda.section(QLatin1Char('$'), 0, 0);
-  mensaje.replace(QStringLiteral("X y Y"), b.combustibles.join(kSeparador));
-  mensaje.replace(QStringLiteral("X% y Y%"), b.porcentajes.join(kSeparador));
-  core::Registra_Resultado_Criterio(50, QStringLiteral("0"));
-  ui::MsgBox(mensaje, ui::vbInformation, QStringLiteral("Verificar consumo de combustible(s)"));
-  core::Actualiza_Mensaje_Criterio(50, mensaje);
+  core::Registra_Criterio(50, b.combustibles.isEmpty(), QStringLiteral("Verificar consumo de combustible(s)"),
+                          [&](QString m) {
+                            m.replace(QStringLiteral("X y Y"), b.combustibles.join(kSeparador));
+                            return m.replace(QStringLiteral("X% y Y%"), b.porcentajes.join(kSeparador));
+                          });
 }
 
 void Criterio_Equipos_De_Control(frmSec2_11& forma) {

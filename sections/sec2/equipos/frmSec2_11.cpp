@@ -10,6 +10,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/ui/RegistroCriterios.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
@@ -570,18 +571,10 @@ bool frmSec2_11::Guarda_Equipos() {
 
 void frmSec2_11::Aplica_Resultado_Criterio(short criterio, bool cumple, const QStringList& lista,
                                            const QString& marcador, const QString& titulo) {
-  const QString sonda = core::Registra_Resultado_Criterio(criterio, QString());
-  if (sonda.isEmpty()) return;
-  if (cumple) {
-    core::Registra_Resultado_Criterio(criterio, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(criterio, QStringLiteral("Criterio correcto"));
-    return;
-  }
-  QString mensaje = sonda.section(QLatin1Char('$'), 0, 0);
-  if (!marcador.isEmpty()) mensaje.replace(marcador, lista.join(QStringLiteral(", ")));
-  core::Registra_Resultado_Criterio(criterio, QStringLiteral("0"));
-  ui::MsgBox(mensaje, ui::vbInformation, titulo);
-  core::Actualiza_Mensaje_Criterio(criterio, mensaje);
+  core::Registra_Criterio(criterio, cumple, titulo, [&](QString m) {
+    if (!marcador.isEmpty()) m.replace(marcador, lista.join(QStringLiteral(", ")));
+    return m;
+  });
 }
 
 void frmSec2_11::Criterios_Propios() {

@@ -9,7 +9,6 @@ namespace zqv::sec2 {
 namespace {
 
 constexpr short kCriterioParametros = 85;
-const QString kCorrecto = QStringLiteral("Criterio correcto");
 
 void Agrega_Con_Blanco(QString& texto, const QString& entrada) {
   if (entrada.isEmpty()) return;
@@ -115,7 +114,7 @@ void Registra_Criterios_Cumplimiento(const ResultadoCumplimiento& r, const Aviso
           QStringLiteral("CUMPLIMIENTO NORMATIVO"));
   if (r.mensaje85.isEmpty()) {
     core::Registra_Resultado_Criterio(kCriterioParametros, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(kCriterioParametros, kCorrecto);
+    core::Actualiza_Mensaje_Criterio(kCriterioParametros, core::kCriterioCorrecto);
     return;
   }
   core::Registra_Resultado_Criterio(kCriterioParametros, QStringLiteral("0"));

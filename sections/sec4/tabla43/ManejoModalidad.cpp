@@ -227,17 +227,7 @@ QString Evalua_Criterio_161(db::Database& base, const QString& reporte, const QS
   db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM MANRP WHERE manr_clve_sis = ?"),
                                         {reporte}, db::dbOpenSnapshot);
   const int filas = rs.Fields(0).Value().toInt();
-  const QString respuesta = core::Registra_Resultado_Criterio(161, QString());
-  if (respuesta.isEmpty()) return {};
-  const QString mensaje = respuesta.section(QLatin1Char('$'), 0, 0);
-  if (filas > 0) {
-    core::Registra_Resultado_Criterio(161, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(161, QStringLiteral("Criterio correcto"));
-    return {};
-  }
-  core::Registra_Resultado_Criterio(161, QStringLiteral("0"));
-  core::Actualiza_Mensaje_Criterio(161, mensaje);
-  return mensaje;
+  return core::Anota_Criterio(161, filas > 0).mensaje;
 }
 
 }  // namespace zqv::sec4::manejo

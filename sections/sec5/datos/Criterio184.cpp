@@ -246,18 +246,9 @@ QString Mensaje_Criterio_184(const ResultadoCriterio184& r, const QString& mensa
 }
 
 QString Registra_Criterio_184(const ResultadoCriterio184& r) {
-  const QString respuesta = core::Registra_Resultado_Criterio(184, QString());
-  if (respuesta.isEmpty()) return {};
-  const QString catalogo = respuesta.section(u'$', 0, 0);
-  if (r.cumple()) {
-    core::Registra_Resultado_Criterio(184, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(184, QStringLiteral("Criterio correcto"));
-    return {};
-  }
-  core::Registra_Resultado_Criterio(184, QStringLiteral("0"));
-  const QString mensaje = Mensaje_Criterio_184(r, catalogo);
-  core::Actualiza_Mensaje_Criterio(184, mensaje);
-  return respuesta.endsWith(u'A') ? mensaje : QString();
+  const core::CriterioAnotado a =
+      core::Anota_Criterio(184, r.cumple(), [&r](const QString& m) { return Mensaje_Criterio_184(r, m); });
+  return a.fallo && a.bandera.endsWith(u'A') ? a.mensaje : QString();
 }
 
 }  // namespace zqv::sec5

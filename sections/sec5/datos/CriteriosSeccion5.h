@@ -1,6 +1,6 @@
 #pragma once
 // How a Section V table's save records one verification criterion for the open report: probe,
-// the catalogue message cut at its first "$", "1" with "Criterio correcto" or "0" with the
+// the catalogue message cut at its first "$", "1" with kCriterioCorrecto or "0" with the
 // composed message. Window-free: the caller shows what is returned.
 #include <QString>
 #include <functional>

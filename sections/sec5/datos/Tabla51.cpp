@@ -363,7 +363,7 @@ ResultadoCriterio51 Resultado(short criterio, bool cumple, const QString& mensaj
   ResultadoCriterio51 r;
   r.criterio = criterio;
   r.cumple = cumple;
-  r.mensaje = cumple ? QStringLiteral("Criterio correcto") : mensaje;
+  r.mensaje = cumple ? core::kCriterioCorrecto : mensaje;
   r.tituloCaja = titulo;
   r.textoCaja = cumple ? QString() : mensaje;
   return r;
@@ -481,7 +481,7 @@ std::vector<ResultadoCriterio51> Evalua_Criterios_Tabla51(db::Database& base, co
       Filas_En_Lista(productos, Nombres_Union(base, clave, false), [&](int, const QString&) { ++cuenta; });
       r.cumple = cuenta > 0;
       if (r.cumple) {
-        r.mensaje = QStringLiteral("Criterio correcto");
+        r.mensaje = core::kCriterioCorrecto;
       } else {
         r.mensaje = QStringLiteral("Se deben de registrar por lo menos 1 fila del total de las precargados");
         r.textoCaja = QStringLiteral(

@@ -72,7 +72,7 @@ std::vector<Renglon51> Precarga_Insumos(db::Database& base, const QString& clave
 struct ResultadoCriterio51 {
   short criterio = 0;
   bool cumple = true;
-  // The text stored with the outcome ("Criterio correcto" when it passes).
+  // The text stored with the outcome (kCriterioCorrecto when it passes).
   QString mensaje;
   // The failure box: its title and text; empty text when nothing is shown.
   QString tituloCaja;

@@ -170,17 +170,9 @@ ResultadoCriterio195 Verifica_Criterio_195(db::Database& base, const QString& cl
         base, QStringLiteral("SELECT 1 FROM ACPRCTCN WHERE apcc_clve_sis = ? AND apcc_noin = ?"), {clave, nombre});
     if (hay.isNull()) resultado.cumple = false;
   }
-  const QString prueba = core::Registra_Resultado_Criterio(195, QString());
-  if (prueba.isEmpty()) return resultado;
-  resultado.evaluado = true;
-  if (!resultado.cumple) {
-    resultado.mensaje = prueba.section(QLatin1Char('$'), 0, 0);
-    core::Registra_Resultado_Criterio(195, QStringLiteral("0"));
-    core::Actualiza_Mensaje_Criterio(195, resultado.mensaje);
-  } else {
-    core::Registra_Resultado_Criterio(195, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(195, QStringLiteral("Criterio correcto"));
-  }
+  const core::CriterioAnotado a = core::Anota_Criterio(195, resultado.cumple);
+  resultado.evaluado = a.aplica;
+  if (a.fallo) resultado.mensaje = a.mensaje;
   return resultado;
 }
 

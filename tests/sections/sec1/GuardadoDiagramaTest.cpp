@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include "core/Criterios.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
@@ -329,7 +330,7 @@ TEST_F(CriteriosTest, AvisosDeTablasYCriterioDeServicios) {
   EXPECT_EQ(Resultado(24).first, "0");
   Inserta("UPDATE DESCPRO SET depro_comb = 'SI' WHERE depro_clve_sis = ?", {G().gsReporte[0]});
   EXPECT_TRUE(diagrama::Evalua_Criterio_24().empty());
-  EXPECT_EQ(Resultado(24), std::make_pair(QString("1"), QString("Criterio correcto")));
+  EXPECT_EQ(Resultado(24), std::make_pair(QString("1"), core::kCriterioCorrecto));
   EXPECT_FALSE(diagrama::Es_Diagrama_De_Servicios("Producción general"));
   EXPECT_TRUE(diagrama::Es_Diagrama_De_Servicios("Servicios administrativos"));
 }

@@ -1,3 +1,4 @@
+#include "core/Criterios.h"
 #include "core/Globales.h"
 #include "platform/ui/ServicioUI.h"
 #include "sections/sec4/frmSec4_1A.h"
@@ -66,7 +67,7 @@ TEST_F(CriteriosTabla421Test, TodosCorrectos) {
   EXPECT_EQ(Criterio(137),
             std::make_pair(QString("1"), QString("Criterio no aplicable a este establecimiento")));
   for (int id : {144, 147, 149, 150})
-    EXPECT_EQ(Criterio(id), std::make_pair(QString("1"), QString("Criterio correcto")));
+    EXPECT_EQ(Criterio(id), std::make_pair(QString("1"), core::kCriterioCorrecto));
 }
 
 TEST_F(CriteriosTabla421Test, FallasConSusListasEnOrden) {

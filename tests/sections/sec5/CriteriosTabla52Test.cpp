@@ -323,7 +323,7 @@ TEST_F(Tabla52DatosPrueba, SecuenciaDeRegistroDeUnCriterio) {
             "Dioxinas X!");
   EXPECT_EQ(estado(), "0|Dioxinas X!");
   EXPECT_EQ(sec5::Aplica_Resultado_Criterio(211, true), "");
-  EXPECT_EQ(estado(), "1|Criterio correcto");
+  EXPECT_EQ(estado(), "1|" + core::kCriterioCorrecto);
   sec5::Registra_No_Aplicable(211);
   EXPECT_EQ(estado(), "1|Criterio no aplicable a este establecimiento");
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "core/Criterios.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -277,7 +278,7 @@ TEST_F(Tabla51Prueba, LosCriteriosDeSeccionUnoJuzganCadaMaterialQueEsInsumoOProd
                   "ORDER BY crte_id_crit"),
             QStringList({"169|1", "170|0", "205|0"}));
   EXPECT_EQ(Filas("SELECT ctre_msj FROM CRITREPORT WHERE crte_id_crit = 169"),
-            QStringList({"Criterio correcto"}));
+            QStringList({core::kCriterioCorrecto}));
   const QStringList mensajes = Filas(
       "SELECT ctre_msj FROM CRITREPORT WHERE crte_id_crit IN (170, 205) "
       "ORDER BY crte_id_crit");

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "core/Criterios.h"
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
@@ -284,7 +285,7 @@ TEST_F(Tabla52FormaPrueba, ElGuardadoRegistraLosCriterios) {
   servicio.EsperaMensaje("Dioxinas", ui::vbOK);
   f->cmdGuardar->Click();
   EXPECT_EQ(Filas("SELECT crte_id_crit, ctre_ok, ctre_msj FROM CRITREPORT ORDER BY crte_id_crit"),
-            (QStringList{"184|1|Criterio correcto", "211|0|Dioxinas"}));
+            (QStringList{"184|1|" + core::kCriterioCorrecto, "211|0|Dioxinas"}));
 }
 
 TEST_F(Tabla52FormaPrueba, UnFalloAlRegistrarLosCriteriosDeResiduosSeAvisaYSigueElGuardado) {
@@ -302,7 +303,7 @@ TEST_F(Tabla52FormaPrueba, UnFalloAlRegistrarLosCriteriosDeResiduosSeAvisaYSigue
   EXPECT_TRUE(errores[0].contains("criterio sin guardar")) << errores[0].toStdString();
   // The dioxin criterion after it still runs: no dioxins to air is a pass.
   EXPECT_EQ(Filas("SELECT ctre_ok, ctre_msj FROM CRITREPORT WHERE crte_id_crit = 211"),
-            QStringList({"1|Criterio correcto"}));
+            QStringList({"1|" + core::kCriterioCorrecto}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // completeness by category, repeated keys, the event number, and the criteria 189 and 192.
 #include <gtest/gtest.h>
 
+#include "core/Criterios.h"
 #include "sections/sec5/datos/CriteriosSeccion5.h"
 #include "sections/sec5/datos/Tabla53.h"
 #include "tests/core/BaseAbierta.h"
@@ -133,7 +134,7 @@ TEST_F(Tabla53Prueba, Criterio189SueloIgualATransferencia) {
   EXPECT_TRUE(visto.contains("contaminantes: ACEITE, ACEITE, ya que")) << visto.toStdString();
   EXPECT_EQ(Resultado(189), "0|" + visto);
   EXPECT_EQ(sec5::Aplica_Resultado_Criterio(189, true), "");
-  EXPECT_EQ(Resultado(189), "1|Criterio correcto");
+  EXPECT_EQ(Resultado(189), "1|" + core::kCriterioCorrecto);
 }
 
 TEST_F(Tabla53Prueba, Criterio192DatosDeProveedorCortos) {

@@ -2,6 +2,7 @@
 // proposal and criterion 195, on a fresh database.
 #include <gtest/gtest.h>
 
+#include "core/Criterios.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/Tabla54.h"
@@ -152,7 +153,7 @@ TEST_F(Tabla54Prueba, ListaDeMaterialesYCriterio195) {
   r = sec5::Verifica_Criterio_195(Base(), kClave);
   EXPECT_TRUE(r.cumple);
   EXPECT_EQ(Filas("SELECT ctre_ok, ctre_msj FROM CRITREPORT WHERE crte_id_crit = 195"),
-            QStringList({"1|Criterio correcto"}));
+            QStringList({"1|" + core::kCriterioCorrecto}));
 }
 
 TEST_F(Tabla54Prueba, TratamientoPorTipoConMetodos) {

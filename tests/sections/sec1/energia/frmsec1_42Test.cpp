@@ -1,3 +1,4 @@
+#include "core/Criterios.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "tests/sections/sec1/energia/EnergiaPrueba.h"
@@ -71,7 +72,7 @@ TEST_F(Energia, ElectricityIsStoredAsANumberAndReloaded) {
   f->cmdGuardar->click();
   EXPECT_EQ(Filas("SE"), QStringList{"1|SE|3500.25|14|<null>|<null>|real"});
   EXPECT_EQ(Resultado(53, "ctre_ok"), "1");
-  EXPECT_EQ(Resultado(53, "ctre_msj"), "Criterio correcto");
+  EXPECT_EQ(Resultado(53, "ctre_msj"), core::kCriterioCorrecto);
   f->Unload();
   f = Abre42();
   EXPECT_EQ(f->mshGrid->TextMatrix(1, 1), "3500.25");

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "core/Criterios.h"
 #include "dialogs/frmLista1.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec1/energia/CriteriosEnergia.h"
@@ -433,7 +434,7 @@ TEST_F(Energia, SaveRecordsCriterion49) {
   f->mshGrid->SetTextMatrix(1, 3, "lt");
   f->cmdGuardar->click();
   EXPECT_EQ(Resultado(49, "ctre_ok"), "1");
-  EXPECT_EQ(Resultado(49, "ctre_msj"), "Criterio correcto");
+  EXPECT_EQ(Resultado(49, "ctre_msj"), core::kCriterioCorrecto);
 }
 
 }  // namespace

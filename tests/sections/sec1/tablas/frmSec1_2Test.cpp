@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "core/Criterios.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec1/tablas/frmSec1_2.h"
@@ -194,7 +195,7 @@ TEST_P(CriteriosInsumos, SeRegistranTrasGuardar) {
   Guarda();
   EXPECT_EQ(Resultado(c.criterio), QString::fromLatin1(c.resultado));
   if (!*c.mensaje)
-    EXPECT_EQ(Mensaje(c.criterio), QStringLiteral("Criterio correcto"));
+    EXPECT_EQ(Mensaje(c.criterio), core::kCriterioCorrecto);
   else
     EXPECT_TRUE(Mensaje(c.criterio).contains(QString::fromUtf8(c.mensaje)));
 }

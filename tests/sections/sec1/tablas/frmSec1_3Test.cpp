@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "core/Criterios.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec1/tablas/frmSec1_3.h"
@@ -109,7 +110,7 @@ TEST_P(Criterio48, ProduccionMayorQueCapacidadNombraLaLicencia) {
   Guarda();
   EXPECT_EQ(Resultado(48), QString::fromLatin1(c.resultado));
   EXPECT_TRUE(
-      Mensaje(48).contains(*c.mensaje ? QString::fromUtf8(c.mensaje) : QStringLiteral("Criterio correcto")));
+      Mensaje(48).contains(*c.mensaje ? QString::fromUtf8(c.mensaje) : core::kCriterioCorrecto));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include "core/Criterios.h"
 #include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
@@ -466,7 +467,7 @@ TEST_F(Tabla211, CriteriosDeCombustiblesCapacidadQuemadorYProcesos) {
   f->cmdGuardar->Click();
   EXPECT_EQ(Resultado(52, "ctre_ok"), "0");
   EXPECT_EQ(Resultado(55, "ctre_ok"), "1");
-  EXPECT_EQ(Resultado(55, "ctre_msj"), "Criterio correcto");
+  EXPECT_EQ(Resultado(55, "ctre_msj"), core::kCriterioCorrecto);
   EXPECT_EQ(Resultado(60, "ctre_ok"), "1");
   EXPECT_EQ(Resultado(62, "ctre_ok"), "0");
   EXPECT_TRUE(Resultado(62, "ctre_msj").contains(QStringLiteral("puntos: P3,")));

@@ -3,6 +3,7 @@
 // differences between the table 2.2 and table 2.3 rules, and the check a table 2.2 save runs.
 #include <gtest/gtest.h>
 
+#include "core/Criterios.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -14,7 +15,7 @@
 #include "sections/sec2/frmSec2_2.h"
 #include "sections/sec2/normas/AplicabilidadNormas.h"
 #include "sections/sec2/normas/CumplimientoNormativo.h"
-#include "sections/sec2/normas/ValoresNormados.h"
+#include "sections/sec2/normas/CriteriosTabla22.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
 
@@ -781,7 +782,7 @@ TEST_F(Cumplimiento, UnGuardadoDeLaTablaCorreElCriterio) {
   servicio.EsperaMensaje(QStringLiteral("los valores de los monitoreos"));
   f->cmdGuardar->Click();
   EXPECT_EQ(Resultado85(), QStringLiteral("1"));
-  EXPECT_EQ(Mensaje85(), QStringLiteral("Criterio correcto"));
+  EXPECT_EQ(Mensaje85(), core::kCriterioCorrecto);
   EXPECT_EQ(servicio.Pendientes(), 0);
 }
 
@@ -921,7 +922,7 @@ TEST_F(CriteriosGuardado, SinMonitoreosElPromedioQuedaCorrecto) {
   Ejecuta("DELETE FROM CONTAPARMNOR");
   Guarda();
   EXPECT_EQ(Ok(89), "1");
-  EXPECT_EQ(Msj(89), QStringLiteral("Criterio correcto"));
+  EXPECT_EQ(Msj(89), core::kCriterioCorrecto);
   for (int id : {82, 83, 86, 87, 90, 94}) EXPECT_EQ(Ok(id), "1") << id;
 }
 

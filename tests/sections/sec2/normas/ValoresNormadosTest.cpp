@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-#include "sections/sec2/normas/ValoresNormados.h"
+#include "sections/sec2/normas/LimitesNormas.h"
+#include "sections/sec2/normas/PromediosYControl.h"
 
 namespace zqv::pruebas {
 namespace {
