@@ -187,6 +187,11 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
 
   // A quantity of a row in the middle, which every table stores.
   ui::FlexGrid& grid = forma.grid(*f);
+  if (grid.Rows() - grid.FixedRows() < filas)
+    *error = QStringLiteral("%1 muestra %2 renglones de %3")
+                 .arg(QLatin1String(forma.nombre))
+                 .arg(grid.Rows() - grid.FixedRows())
+                 .arg(filas);
   const int fila = grid.FixedRows() + (grid.Rows() - grid.FixedRows()) / 2;
   grid.SetTextMatrix(fila, forma.columnaEditada, QStringLiteral("77"));
   reloj.restart();
@@ -195,7 +200,7 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   tiempos.push_back(reloj.nsecsElapsed() / 1e9);
 
   const int guardadas = Cuenta(QString::fromLatin1(forma.cuenta));
-  if (guardadas != filas)
+  if (error->isEmpty() && guardadas != filas)
     *error = QStringLiteral("%1: %2 renglones guardados de %3").arg(QLatin1String(forma.nombre)).arg(guardadas).arg(filas);
   f->Unload();
   return tiempos;
@@ -231,9 +236,14 @@ int main(int argc, char** argv) {
   ServicioBanco servicio;
   ui::InstalaServicioUI instalado(&servicio);
   const std::vector<Forma> formas = Formas();
-  // tiempos[tamaño][forma][operación]
+  // tiempos[tamaño][forma][operación]. A first small report, not measured, warms the caches and
+  // the windowing up, so that the first form measured pays for nothing the others do not.
   std::vector<std::vector<std::vector<double>>> tiempos;
-  for (int filas : tamanos) {
+  const int kCalentamiento = 10;
+  const std::vector<int> corridas = {kCalentamiento, tamanos[0], tamanos[1]};
+  for (size_t corrida = 0; corrida < corridas.size(); ++corrida) {
+    const int filas = corridas[corrida];
+    const bool calienta = corrida == 0;
     QTemporaryDir carpeta;
     const QString rutaBase = carpeta.path() + QStringLiteral("/Dbzolp.accdb");
     QString error;
@@ -246,12 +256,12 @@ int main(int argc, char** argv) {
     core::G().gdbBase = db::Workspace::Default().OpenDatabase(rutaBase);
     core::Carga_Colores_Celdas();
     Reporte();
-    std::fprintf(stderr, "%d renglones por tabla...\n", filas);
+    if (!calienta) std::fprintf(stderr, "%d renglones por tabla...\n", filas);
     Llena(filas);
     std::vector<std::vector<double>> porForma;
     for (const Forma& forma : formas) {
       std::vector<double> mejor;
-      for (int r = 0; r < rondas; ++r) {
+      for (int r = 0; r < (calienta ? 1 : rondas); ++r) {
         const std::vector<double> t = Mide(forma, filas, &error);
         if (!error.isEmpty()) {
           std::fprintf(stderr, "Falla: %s\n", qPrintable(error));
@@ -262,7 +272,7 @@ int main(int argc, char** argv) {
       }
       porForma.push_back(mejor);
     }
-    tiempos.push_back(porForma);
+    if (!calienta) tiempos.push_back(porForma);
     core::G().gdbBase.Close();
     core::Reinicia_Globales();
     sys::Establece_Carpeta_Aplicacion(QString());
