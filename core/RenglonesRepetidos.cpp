@@ -25,6 +25,23 @@ std::vector<std::vector<int>> Renglones_Repetidos(int primera, int ultima,
   return repetidos;
 }
 
+std::vector<PintaRepetido> Pintado_Por_Pares(const std::vector<std::vector<int>>& grupos) {
+  std::vector<PintaRepetido> pintado;
+  if (grupos.empty()) return pintado;
+  // The group holding the last repeated row goes last, so that its paint is the last one.
+  size_t ultimo = 0;
+  for (size_t g = 1; g < grupos.size(); ++g)
+    if (grupos[g].back() > grupos[ultimo].back()) ultimo = g;
+  auto pinta = [&](const std::vector<int>& grupo) {
+    pintado.push_back({grupo.back(), true});
+    for (size_t k = 0; k + 1 < grupo.size(); ++k) pintado.push_back({grupo[k], false});
+  };
+  for (size_t g = 0; g < grupos.size(); ++g)
+    if (g != ultimo) pinta(grupos[g]);
+  pinta(grupos[ultimo]);
+  return pintado;
+}
+
 QString Clave_Celdas(const QStringList& celdas) {
   // Each cell's length before its text keeps the cells apart whatever characters they hold.
   QString clave;

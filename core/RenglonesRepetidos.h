@@ -16,6 +16,18 @@ namespace zqv::core {
 std::vector<std::vector<int>> Renglones_Repetidos(int primera, int ultima,
                                                   const std::function<std::optional<QString>(int)>& clave);
 
+// A grid that compares every ordered pair of rows (i, j) and paints row i in one colour, then row
+// j in another, leaves each group's last row in the first colour and its other rows in the
+// second, and the cursor where it painted last: on the second-to-last row of the group that
+// holds the last repeated row. The same end in one pass: each entry is a row and whether it
+// takes the first colour, in an order whose last entry is that row.
+struct PintaRepetido {
+  int fila;
+  bool primerColor;
+  bool operator==(const PintaRepetido&) const = default;
+};
+std::vector<PintaRepetido> Pintado_Por_Pares(const std::vector<std::vector<int>>& grupos);
+
 // One key made of several cells, each compared on its own: "ab" + "c" and "a" + "bc" differ.
 QString Clave_Celdas(const QStringList& celdas);
 

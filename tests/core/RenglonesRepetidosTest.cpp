@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
+#include <map>
 
 #include "core/RenglonesRepetidos.h"
 
@@ -57,6 +58,40 @@ TEST(RenglonesRepetidosTest, IgualQueLaComparacionPorPares) {
       claves.push_back(k == 0 ? std::nullopt : std::optional<QString>(QString::number(k % 9)));
     }
     EXPECT_EQ(Busca(claves, 1), Por_Pares(claves, 1));
+  }
+}
+
+// What a grid is left with after painting: each row's colour (1 first, 2 second) and the row
+// painted last.
+struct Pintura {
+  std::map<int, int> colores;
+  int ultima = 0;
+  bool operator==(const Pintura&) const = default;
+};
+
+TEST(RenglonesRepetidosTest, PintadoIgualAlDeTodosLosPares) {
+  QRandomGenerator azar(12);
+  for (int vuelta = 0; vuelta < 50; ++vuelta) {
+    std::vector<std::optional<QString>> claves;
+    const int filas = int(azar.bounded(30));
+    for (int f = 0; f < filas; ++f) {
+      const int k = int(azar.bounded(10));
+      claves.push_back(k == 0 ? std::nullopt : std::optional<QString>(QString::number(k % 7)));
+    }
+    Pintura pares;
+    for (int i = 0; i < filas; ++i)
+      for (int j = 0; j < filas; ++j) {
+        if (i == j || !claves[i] || !claves[j] || *claves[i] != *claves[j]) continue;
+        pares.colores[i + 1] = 1;
+        pares.colores[j + 1] = 2;
+        pares.ultima = j + 1;
+      }
+    Pintura unaPasada;
+    for (const PintaRepetido& p : Pintado_Por_Pares(Busca(claves, 1))) {
+      unaPasada.colores[p.fila] = p.primerColor ? 1 : 2;
+      unaPasada.ultima = p.fila;
+    }
+    EXPECT_EQ(unaPasada, pares);
   }
 }
 
