@@ -6,7 +6,9 @@
 // ratio passes the limit (four times the rows may take at most five times as long) or a save did
 // not store every row.
 //
-//   QT_QPA_PLATFORM=offscreen bench_forms [--filas 1000,4000] [--rondas R] [--limite 5]
+//   QT_QPA_PLATFORM=offscreen bench_forms [--filas 1000,4000] [--rondas R] [--limite 5] [--tablas 1.2,4.2.1]
+//
+// --tablas measures only the forms of the tables named.
 //
 // Each figure is the best of R rounds (1 unless told), so a busy machine disturbs it less. An
 // operation that takes under 50 ms at the larger size is not judged: its ratio is mostly noise.
@@ -214,6 +216,7 @@ int main(int argc, char** argv) {
   std::vector<int> tamanos = {1000, 4000};
   int rondas = 1;
   double limite = 5.0;
+  QStringList tablas;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
     if (args[i] == QLatin1String("--filas")) {
@@ -223,8 +226,10 @@ int main(int argc, char** argv) {
       rondas = std::max(1, args[i + 1].toInt());
     } else if (args[i] == QLatin1String("--limite")) {
       limite = args[i + 1].toDouble();
+    } else if (args[i] == QLatin1String("--tablas")) {
+      tablas = args[i + 1].split(QLatin1Char(','));
     } else {
-      std::fprintf(stderr, "uso: bench_forms [--filas 1000,4000] [--rondas R] [--limite 5]\n");
+      std::fprintf(stderr, "uso: bench_forms [--filas 1000,4000] [--rondas R] [--limite 5] [--tablas 1.2,4.2.1]\n");
       return 2;
     }
   }
@@ -235,7 +240,10 @@ int main(int argc, char** argv) {
 
   ServicioBanco servicio;
   ui::InstalaServicioUI instalado(&servicio);
-  const std::vector<Forma> formas = Formas();
+  std::vector<Forma> formas;
+  for (const Forma& forma : Formas())
+    if (tablas.isEmpty() || tablas.contains(QString::fromLatin1(forma.nombre).section(QLatin1Char(' '), 0, 0)))
+      formas.push_back(forma);
   // tiempos[tamaño][forma][operación]. A first small report, not measured, warms the caches and
   // the windowing up, so that the first form measured pays for nothing the others do not.
   std::vector<std::vector<std::vector<double>>> tiempos;

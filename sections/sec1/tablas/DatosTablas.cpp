@@ -91,7 +91,8 @@ std::vector<RenglonInsumo> Lee_Insumos(const QString& tipo) {
   if (renglones.empty()) return renglones;
 
   // Each input's points and storage forms in stored order, read for all the inputs at once and
-  // matched to them as a query per input would match them (the input's number as text).
+  // matched to them as a query per input would match them (the input's number as text). The
+  // inputs lead the join, so that each finds its own rows through their index.
   auto lista = [&](const QString& sql, const std::function<QString(const db::Recordset&)>& elemento,
                    QString RenglonInsumo::*celda) {
     std::vector<QStringList> elementos(renglones.size());
@@ -104,14 +105,14 @@ std::vector<RenglonInsumo> Lee_Insumos(const QString& tipo) {
     for (size_t i = 0; i < renglones.size(); ++i) renglones[i].*celda = elementos[i].join(QLatin1Char(','));
   };
   lista(QStringLiteral("SELECT m.rowid, d.depro_subn FROM MATPRI m "
-                       "JOIN PCONSUM p ON p.pcon_clve_sis = ? AND p.pcon_tipo = ? "
+                       "CROSS JOIN PCONSUM p ON p.pcon_clve_sis = ? AND p.pcon_tipo = ? "
                        "AND p.pcon_clve_mapri = COALESCE(m.mapri_clve, '') "
-                       "JOIN DESCPRO d ON d.depro_clve_sis = p.pcon_clve_sis "
+                       "CROSS JOIN DESCPRO d ON d.depro_clve_sis = p.pcon_clve_sis "
                        "AND d.depro_ptem = COALESCE(p.pcon_ptem, 0) "
                        "WHERE m.mapri_clve_sis = ? AND m.mapri_tipo = ? ORDER BY p.rowid, d.rowid"),
         [](const db::Recordset& rs) { return core::Texto_Campo(rs.Fields(1).Value()); }, &RenglonInsumo::puntos);
   lista(QStringLiteral("SELECT m.rowid, f.fain_falm, f.fain_otra FROM MATPRI m "
-                       "JOIN FORALMIN f ON f.fain_clve_sis = ? AND f.fain_clve_tipo = ? "
+                       "CROSS JOIN FORALMIN f ON f.fain_clve_sis = ? AND f.fain_clve_tipo = ? "
                        "AND f.fain_clve_mapri = COALESCE(m.mapri_clve, '') "
                        "WHERE m.mapri_clve_sis = ? AND m.mapri_tipo = ? ORDER BY f.rowid"),
         [](const db::Recordset& rs) {

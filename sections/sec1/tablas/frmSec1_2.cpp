@@ -218,7 +218,6 @@ void frmSec1_2::Llena_Insumos() {
       mshGrid->SetRedraw(false);
     }
   }
-  mshGrid->SetRedraw(true);
   Ignora_Errores([&] {
     mshGrid->SetFixedRows(1);
     mshGrid->SetFixedCols(1);
@@ -231,6 +230,8 @@ void frmSec1_2::Llena_Insumos() {
     mshGrid->SetTopRow(1);
     bDibujando_ = true;
   });
+  // Drawn again only now: each row height set while drawing would lay the whole grid out anew.
+  mshGrid->SetRedraw(true);
   mshGrid->Refresh();
   bDibujando_ = true;
   cambios_.Toma_Guardado();

@@ -229,8 +229,6 @@ void frmSec1_3::Llena_Productos() {
     }
   }
   rs.Close();
-  mshGrid->SetRedraw(true);
-  mshGrid->Refresh();
   core::Sustituye_Claves_Grid(*mshGrid, 7, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
                               QStringLiteral("ctun_clve"), QStringLiteral("ctun_abre"));
   Ignora_Errores([&] {
@@ -243,6 +241,9 @@ void frmSec1_3::Llena_Productos() {
     // The load showed its progress at the bottom; the table opens at its first rows.
     mshGrid->SetTopRow(1);
   });
+  // Drawn again only now: each row height set while drawing would lay the whole grid out anew.
+  mshGrid->SetRedraw(true);
+  mshGrid->Refresh();
   bDibujando_ = true;
   cambios_.Toma_Guardado();
 }
