@@ -55,7 +55,8 @@ class ServicioBanco : public ui::ServicioUIQt {
     const QString clave = titulo + QLatin1Char('|') + texto;
     if (!vistos_.contains(clave)) {
       vistos_.insert(clave);
-      std::fprintf(stderr, "  mensaje: %s: %s\n", qPrintable(titulo), qPrintable(QString(texto).simplified()));
+      std::fprintf(stderr, "  mensaje: %s: %s\n", qPrintable(titulo),
+                   qPrintable(QString(texto).simplified()));
     }
     const int botones = estilo & 0x0F;
     return botones == ui::vbYesNo || botones == ui::vbYesNoCancel ? ui::vbYes : ui::vbOK;
@@ -92,14 +93,16 @@ void Reporte() {
           {kClave, kNra, anio});
   Ejecuta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc) VALUES (?, ?, ?)"),
           {kNra, anio, QStringLiteral("Fundidora del Norte")});
-  Ejecuta(QStringLiteral("INSERT INTO MOVSCLASIFICA (ctcd_Clve_Sis, clas_cuest_clave, mcla_dentro_ar_seccarep, "
-                         "mcla_Dentro_RmeRsu_SeccArep, mcla_Aterceros_RmeRsu, mcla_Dentro_Rp10T_SeccArep) "
-                         "VALUES (?, 'FFJF', 'sec3', 'sec411', 'sec412', 'sec421422')"),
-          {kClave});
+  Ejecuta(
+      QStringLiteral("INSERT INTO MOVSCLASIFICA (ctcd_Clve_Sis, clas_cuest_clave, mcla_dentro_ar_seccarep, "
+                     "mcla_Dentro_RmeRsu_SeccArep, mcla_Aterceros_RmeRsu, mcla_Dentro_Rp10T_SeccArep) "
+                     "VALUES (?, 'FFJF', 'sec3', 'sec411', 'sec412', 'sec421422')"),
+      {kClave});
   for (int p = 1; p <= 20; ++p)
-    Ejecuta(QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, "
-                           "depro_mapr, depro_comb, depro_aire) VALUES (?, 1, ?, ?, ?, 'SI', 'SI', 'SI')"),
-            {kClave, p, QString::number(p), QStringLiteral("Proceso %1").arg(p)});
+    Ejecuta(
+        QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, "
+                       "depro_mapr, depro_comb, depro_aire) VALUES (?, 1, ?, ?, ?, 'SI', 'SI', 'SI')"),
+        {kClave, p, QString::number(p), QStringLiteral("Proceso %1").arg(p)});
 }
 
 // `filas` rows in each measured table, every row complete and none repeated.
@@ -111,7 +114,8 @@ void Llena(int filas) {
                        QStringLiteral("%1,%2").arg(i % 20 + 1).arg((i + 7) % 20 + 1), QStringLiteral("S"),
                        QStringLiteral("COS"), QString::number(i * 0.5), QStringLiteral("kg")});
     productos.push_back({i, QStringLiteral("Producto %1").arg(i), QStringLiteral("NA"), QStringLiteral("S"),
-                         QStringLiteral("COS"), QString::number(i * 2), QString::number(i), QStringLiteral("ton")});
+                         QStringLiteral("COS"), QString::number(i * 2), QString::number(i),
+                         QStringLiteral("ton")});
   }
   sec1::Guarda_Insumos_Base(QStringLiteral("PT"), insumos);
   sec1::Guarda_Productos_Base(productos);
@@ -122,10 +126,11 @@ void Llena(int filas) {
     db::Transaccion t(core::G().gdbBase);
     auto residuo = core::G().gdbBase.Prepare(QStringLiteral(
         "INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_nrg_nomb, gmrp_nrg_num, gmrp_id_rp, gmrp_corr, "
-        "gmrp_cagc, gmrp_cagu, gmrp_areas, gmrp_pm) VALUES (?, ?, ?, '12345', ?, 'X', ?, '2', 'TI', 'Plan')"));
+        "gmrp_cagc, gmrp_cagu, gmrp_areas, gmrp_pm) VALUES (?, ?, ?, '12345', ?, 'X', ?, '2', 'TI', "
+        "'Plan')"));
     for (int i = 1; i <= filas; ++i)
-      residuo.Execute({kClave, i, QStringLiteral("Planta %1").arg(i), QString::fromLatin1(residuos[i % 4]),
-                       double(i)});
+      residuo.Execute(
+          {kClave, i, QStringLiteral("Planta %1").arg(i), QString::fromLatin1(residuos[i % 4]), double(i)});
     t.Commit();
   }
 
@@ -133,9 +138,9 @@ void Llena(int filas) {
   std::vector<sec5::Bloque51> bloques;
   for (int i = 1; i <= filas; ++i) {
     const QString material = QStringLiteral("Material %1").arg(i);
-    bloques.push_back({{QStringLiteral(" "), QStringLiteral("0"), material, QStringLiteral("MP"),
-                        QStringLiteral("nombre"), cas[i % 3], QStringLiteral("10"), QString::number(i),
-                        QStringLiteral("kg")}});
+    bloques.push_back(
+        {{QStringLiteral(" "), QStringLiteral("0"), material, QStringLiteral("MP"), QStringLiteral("nombre"),
+          cas[i % 3], QStringLiteral("10"), QString::number(i), QStringLiteral("kg")}});
   }
   sec5::Guarda_Insumos(core::G().gdbBase, kClave, QStringLiteral("UD"), bloques);
 }
@@ -166,7 +171,8 @@ std::vector<Forma> Formas() {
        "SELECT COUNT(*) FROM GEMAREPE WHERE gmrp_clve_sis = ?"},
       {"5.1 sustancias", [] { return new sec5::frmSec5_1(); },
        [](ui::Forma& f) -> ui::FlexGrid& { return *static_cast<sec5::frmSec5_1&>(f).mshGrid; },
-       sec5::kColCantidad, boton, "SELECT COUNT(*) FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = 'UD'"},
+       sec5::kColCantidad, boton,
+       "SELECT COUNT(*) FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = 'UD'"},
   };
 }
 
@@ -203,7 +209,10 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
 
   const int guardadas = Cuenta(QString::fromLatin1(forma.cuenta));
   if (error->isEmpty() && guardadas != filas)
-    *error = QStringLiteral("%1: %2 renglones guardados de %3").arg(QLatin1String(forma.nombre)).arg(guardadas).arg(filas);
+    *error = QStringLiteral("%1: %2 renglones guardados de %3")
+                 .arg(QLatin1String(forma.nombre))
+                 .arg(guardadas)
+                 .arg(filas);
   f->Unload();
   return tiempos;
 }
@@ -229,7 +238,8 @@ int main(int argc, char** argv) {
     } else if (args[i] == QLatin1String("--tablas")) {
       tablas = args[i + 1].split(QLatin1Char(','));
     } else {
-      std::fprintf(stderr, "uso: bench_forms [--filas 1000,4000] [--rondas R] [--limite 5] [--tablas 1.2,4.2.1]\n");
+      std::fprintf(stderr,
+                   "uso: bench_forms [--filas 1000,4000] [--rondas R] [--limite 5] [--tablas 1.2,4.2.1]\n");
       return 2;
     }
   }
@@ -242,7 +252,8 @@ int main(int argc, char** argv) {
   ui::InstalaServicioUI instalado(&servicio);
   std::vector<Forma> formas;
   for (const Forma& forma : Formas())
-    if (tablas.isEmpty() || tablas.contains(QString::fromLatin1(forma.nombre).section(QLatin1Char(' '), 0, 0)))
+    if (tablas.isEmpty() ||
+        tablas.contains(QString::fromLatin1(forma.nombre).section(QLatin1Char(' '), 0, 0)))
       formas.push_back(forma);
   // tiempos[tamaño][forma][operación]. A first small report, not measured, warms the caches and
   // the windowing up, so that the first form measured pays for nothing the others do not.

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
@@ -71,6 +72,8 @@ FormaAlmacenamiento Separa_Forma_Almacenamiento(const QString& item) {
 std::vector<RenglonInsumo> Lee_Insumos(const QString& tipo) {
   auto& base = core::G().gdbBase;
   const QString clave = core::G().gsReporte[0];
+  // The points find their processes by number through it.
+  core::Crea_Indices_Procesos(base);
   std::vector<RenglonInsumo> renglones;
   QHash<qint64, size_t> renglonDeFila;
   {
@@ -104,26 +107,29 @@ std::vector<RenglonInsumo> Lee_Insumos(const QString& tipo) {
     rs.Close();
     for (size_t i = 0; i < renglones.size(); ++i) renglones[i].*celda = elementos[i].join(QLatin1Char(','));
   };
-  lista(QStringLiteral("SELECT m.rowid, d.depro_subn FROM MATPRI m "
-                       "CROSS JOIN PCONSUM p ON p.pcon_clve_sis = ? AND p.pcon_tipo = ? "
-                       "AND p.pcon_clve_mapri = COALESCE(m.mapri_clve, '') "
-                       "CROSS JOIN DESCPRO d ON d.depro_clve_sis = p.pcon_clve_sis "
-                       "AND d.depro_ptem = COALESCE(p.pcon_ptem, 0) "
-                       "WHERE m.mapri_clve_sis = ? AND m.mapri_tipo = ? ORDER BY p.rowid, d.rowid"),
-        [](const db::Recordset& rs) { return core::Texto_Campo(rs.Fields(1).Value()); }, &RenglonInsumo::puntos);
-  lista(QStringLiteral("SELECT m.rowid, f.fain_falm, f.fain_otra FROM MATPRI m "
-                       "CROSS JOIN FORALMIN f ON f.fain_clve_sis = ? AND f.fain_clve_tipo = ? "
-                       "AND f.fain_clve_mapri = COALESCE(m.mapri_clve, '') "
-                       "WHERE m.mapri_clve_sis = ? AND m.mapri_tipo = ? ORDER BY f.rowid"),
-        [](const db::Recordset& rs) {
-          QString item = core::Texto_Campo(rs.Fields(1).Value());
-          if (item == QLatin1String("OF")) {
-            const QString otra = core::Texto_Campo(rs.Fields(2).Value()).trimmed();
-            item = otra.isEmpty() ? QString() : QStringLiteral("OF:") + otra;
-          }
-          return item;
-        },
-        &RenglonInsumo::almacen);
+  lista(
+      QStringLiteral("SELECT m.rowid, d.depro_subn FROM MATPRI m "
+                     "CROSS JOIN PCONSUM p ON p.pcon_clve_sis = ? AND p.pcon_tipo = ? "
+                     "AND p.pcon_clve_mapri = COALESCE(m.mapri_clve, '') "
+                     "CROSS JOIN DESCPRO d ON d.depro_clve_sis = p.pcon_clve_sis "
+                     "AND d.depro_ptem = COALESCE(p.pcon_ptem, 0) "
+                     "WHERE m.mapri_clve_sis = ? AND m.mapri_tipo = ? ORDER BY p.rowid, d.rowid"),
+      [](const db::Recordset& rs) { return core::Texto_Campo(rs.Fields(1).Value()); },
+      &RenglonInsumo::puntos);
+  lista(
+      QStringLiteral("SELECT m.rowid, f.fain_falm, f.fain_otra FROM MATPRI m "
+                     "CROSS JOIN FORALMIN f ON f.fain_clve_sis = ? AND f.fain_clve_tipo = ? "
+                     "AND f.fain_clve_mapri = COALESCE(m.mapri_clve, '') "
+                     "WHERE m.mapri_clve_sis = ? AND m.mapri_tipo = ? ORDER BY f.rowid"),
+      [](const db::Recordset& rs) {
+        QString item = core::Texto_Campo(rs.Fields(1).Value());
+        if (item == QLatin1String("OF")) {
+          const QString otra = core::Texto_Campo(rs.Fields(2).Value()).trimmed();
+          item = otra.isEmpty() ? QString() : QStringLiteral("OF:") + otra;
+        }
+        return item;
+      },
+      &RenglonInsumo::almacen);
   return renglones;
 }
 

@@ -306,8 +306,8 @@ void frmSec1_2::Marca_Repetidos(const std::vector<std::vector<int>>& grupos) {
 }
 
 bool frmSec1_2::Verifica_Renglones_Repetidos() {
-  const auto grupos = core::Renglones_Repetidos(1, mshGrid->Rows() - 1,
-                                                [this](int f) -> std::optional<QString> { return Clave_Repetido(f); });
+  const auto grupos = core::Renglones_Repetidos(
+      1, mshGrid->Rows() - 1, [this](int f) -> std::optional<QString> { return Clave_Repetido(f); });
   Marca_Repetidos(grupos);
   return !grupos.empty();
 }
@@ -318,12 +318,11 @@ bool frmSec1_2::Verifica_Renglon_Repetido() {
   const int fila = mshGrid->Row();
   if (fila < 1) return false;
   const QString clave = Clave_Repetido(fila);
-  const auto grupos =
-      core::Renglones_Repetidos(1, mshGrid->Rows() - 1, [&](int f) -> std::optional<QString> {
-        QString k = Clave_Repetido(f);
-        if (k != clave) return std::nullopt;
-        return k;
-      });
+  const auto grupos = core::Renglones_Repetidos(1, mshGrid->Rows() - 1, [&](int f) -> std::optional<QString> {
+    QString k = Clave_Repetido(f);
+    if (k != clave) return std::nullopt;
+    return k;
+  });
   Marca_Repetidos(grupos);
   return !grupos.empty();
 }

@@ -520,7 +520,8 @@ bool frmSec1_3::Revisa_Renglon_Incompleto(int fila) {
 bool frmSec1_3::Verifica_Producto_Repetido() {
   // The first repeated name from the top, and the first other row that holds it.
   const auto grupos = core::Renglones_Repetidos(
-      1, mshGrid->Rows() - 1, [this](int f) -> std::optional<QString> { return mshGrid->TextMatrix(f, 1).toUpper(); });
+      1, mshGrid->Rows() - 1,
+      [this](int f) -> std::optional<QString> { return mshGrid->TextMatrix(f, 1).toUpper(); });
   if (grupos.empty()) return false;
   const int i = grupos.front()[0];
   const int j = grupos.front()[1];

@@ -204,8 +204,9 @@ TEST_F(Insumos, EnterOnTheLastCellComparesOnlyTheRowItLeaves) {
 TEST_F(Insumos, ALongTableOpensAtItsFirstRows) {
   std::vector<sec1::RenglonInsumo> insumos;
   for (int i = 1; i <= 250; ++i)
-    insumos.push_back({QStringLiteral("Insumo %1").arg(i), QStringLiteral("NA"), QString(), QStringLiteral("3"),
-                       QStringLiteral("S"), QStringLiteral("COS"), QStringLiteral("4"), QStringLiteral("kg")});
+    insumos.push_back({QStringLiteral("Insumo %1").arg(i), QStringLiteral("NA"), QString(),
+                       QStringLiteral("3"), QStringLiteral("S"), QStringLiteral("COS"), QStringLiteral("4"),
+                       QStringLiteral("kg")});
   sec1::Guarda_Insumos_Base(QStringLiteral("PT"), insumos);
   frmSec1_2& f = Abre();
   ASSERT_EQ(f.mshGrid->Rows(), 251);

@@ -95,7 +95,8 @@ TEST_F(Productos, ALongTableOpensAtItsFirstRows) {
   std::vector<sec1::RenglonProducto> productos;
   for (int i = 1; i <= 250; ++i)
     productos.push_back({i, QStringLiteral("Producto %1").arg(i), QStringLiteral("NA"), QStringLiteral("S"),
-                         QStringLiteral("COS"), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("ton")});
+                         QStringLiteral("COS"), QStringLiteral("5"), QStringLiteral("5"),
+                         QStringLiteral("ton")});
   sec1::Guarda_Productos_Base(productos);
   frmSec1_3& f = Abre();
   ASSERT_EQ(f.mshGrid->Rows(), 251);
