@@ -1,7 +1,8 @@
 // Times the forms of the tables a large plant fills most: 1.2 (inputs), 1.3 (products), 4.2.1
 // (hazardous wastes) and 5.1 (substance use). For each report size it builds a fresh shipped
-// database with a classified report whose tables hold that many rows, written by the tables' own
-// storage routines, then opens each form offscreen, saves it unchanged, saves it after one edit
+// database with a classified report whose tables hold that many rows (written by the tables' own
+// storage routines; table 4.2.1's by one insert of the columns its save fills), then opens each
+// form offscreen, saves it unchanged, saves it after one edit
 // and closes it. It prints each time at both sizes and their ratio, and fails (exit 1) when a
 // ratio passes the limit (four times the rows may take at most five times as long) or a save did
 // not store every row.
