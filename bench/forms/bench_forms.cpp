@@ -2,10 +2,10 @@
 // (hazardous wastes) and 5.1 (substance use). For each report size it builds a fresh shipped
 // database with a classified report whose tables hold that many rows (written by the tables' own
 // storage routines; table 4.2.1's by one insert of the columns its save fills), then opens each
-// form offscreen, saves it unchanged, saves it after one edit
-// and closes it. It prints each time at both sizes and their ratio, and fails (exit 1) when a
-// ratio passes the limit (four times the rows may take at most five times as long) or a save did
-// not store every row.
+// form offscreen, saves it unchanged, saves it after one edit and closes it. It prints each time
+// at both sizes and their ratio, and fails (exit 1) when a ratio passes the limit (four times the
+// rows may take at most five times as long), a form does not show every row or a save does not
+// store every row.
 //
 //   QT_QPA_PLATFORM=offscreen bench_forms [--filas 1000,4000] [--rondas R] [--limite 5] [--tablas 1.2,4.2.1]
 //
