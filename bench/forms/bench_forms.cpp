@@ -38,6 +38,7 @@
 #include "sections/sec4/frmSec4_1A.h"
 #include "sections/sec5/datos/Tabla51.h"
 #include "sections/sec5/frmSec5_1.h"
+#include "tests/support/ReporteClasificado.h"
 
 namespace {
 
@@ -89,16 +90,7 @@ void Reporte() {
   g.gnAnioCambioCatalogo = 2011;
   g.gnAnioReporte = kAnio;
   g.gsReporte = {kClave, kNra};
-  const QString anio = QString::number(kAnio);
-  Ejecuta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, ?)"),
-          {kClave, kNra, anio});
-  Ejecuta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc) VALUES (?, ?, ?)"),
-          {kNra, anio, QStringLiteral("Fundidora del Norte")});
-  Ejecuta(
-      QStringLiteral("INSERT INTO MOVSCLASIFICA (ctcd_Clve_Sis, clas_cuest_clave, mcla_dentro_ar_seccarep, "
-                     "mcla_Dentro_RmeRsu_SeccArep, mcla_Aterceros_RmeRsu, mcla_Dentro_Rp10T_SeccArep) "
-                     "VALUES (?, 'FFJF', 'sec3', 'sec411', 'sec412', 'sec421422')"),
-      {kClave});
+  pruebas::Crea_Reporte_Clasificado(g.gdbBase, kClave, kNra, kAnio, QStringLiteral("Fundidora del Norte"));
   for (int p = 1; p <= 20; ++p)
     Ejecuta(
         QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, "

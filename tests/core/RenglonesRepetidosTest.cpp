@@ -48,15 +48,21 @@ TEST(RenglonesRepetidosTest, GruposEnOrdenDeSuPrimerRenglon) {
   for (const auto& c : casos) EXPECT_EQ(Busca(c.claves, 2), c.esperado);
 }
 
+// Up to 40 rows with a few keys, so that groups of every size come up, and now and then a separator.
+std::vector<std::optional<QString>> Claves_Al_Azar(QRandomGenerator& azar) {
+  std::vector<std::optional<QString>> claves;
+  const int filas = int(azar.bounded(40));
+  for (int f = 0; f < filas; ++f) {
+    const int k = int(azar.bounded(12));
+    claves.push_back(k == 0 ? std::nullopt : std::optional<QString>(QString::number(k % 9)));
+  }
+  return claves;
+}
+
 TEST(RenglonesRepetidosTest, IgualQueLaComparacionPorPares) {
   QRandomGenerator azar(69);
   for (int vuelta = 0; vuelta < 50; ++vuelta) {
-    std::vector<std::optional<QString>> claves;
-    const int filas = int(azar.bounded(40));
-    for (int f = 0; f < filas; ++f) {
-      const int k = int(azar.bounded(12));
-      claves.push_back(k == 0 ? std::nullopt : std::optional<QString>(QString::number(k % 9)));
-    }
+    const auto claves = Claves_Al_Azar(azar);
     EXPECT_EQ(Busca(claves, 1), Por_Pares(claves, 1));
   }
 }
@@ -72,12 +78,8 @@ struct Pintura {
 TEST(RenglonesRepetidosTest, PintadoIgualAlDeTodosLosPares) {
   QRandomGenerator azar(12);
   for (int vuelta = 0; vuelta < 50; ++vuelta) {
-    std::vector<std::optional<QString>> claves;
-    const int filas = int(azar.bounded(30));
-    for (int f = 0; f < filas; ++f) {
-      const int k = int(azar.bounded(10));
-      claves.push_back(k == 0 ? std::nullopt : std::optional<QString>(QString::number(k % 7)));
-    }
+    const auto claves = Claves_Al_Azar(azar);
+    const int filas = int(claves.size());
     Pintura pares;
     for (int i = 0; i < filas; ++i)
       for (int j = 0; j < filas; ++j) {
