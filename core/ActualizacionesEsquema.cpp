@@ -263,6 +263,21 @@ void Crea_Tablas_Sec_4_3() {
   }
 }
 
+void Crea_Indices_Procesos(Database& base) {
+  try {
+    // Under the names a new database gives them, so that both kinds of database end alike.
+    base.Execute(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS DESCPRO_proceso ON DESCPRO (depro_clve_sis, depro_ptem)"),
+        zqv::db::dbFailOnError);
+    base.Execute(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS DESCPRO_mostrado ON DESCPRO (depro_clve_sis, depro_subn)"),
+        zqv::db::dbFailOnError);
+  } catch (const std::exception& e) {
+    zqv::sys::Escribe_Bitacora(QStringLiteral("Crea_Indices_Procesos: ") + Descripcion_Error(e));
+  } catch (...) {
+  }
+}
+
 void Cambia_Longitud_Campo(const QString& tabla, const QString& campo, short longitud) {
   Database db = G().gdbBase;
   const QString temporal = QStringLiteral("Temp");

@@ -29,6 +29,11 @@ void Crea_Tablas_Sec_4_3();
 // moved too. One transaction; errors of the engine pass to the caller.
 void Actualiza_Claves_Normados(zqv::db::Database& base);
 
+// Gives DESCPRO the indexes by report and process number and by report and shown number, which
+// the tables that name processes look them up by, when the database lacks them. Never reports an
+// error: without them the look-ups only take longer.
+void Crea_Indices_Procesos(zqv::db::Database& base);
+
 // Widens a text column keeping its values (trimmed, cut to the new length, Null as empty text);
 // the column becomes the table's last one. One transaction: a failure leaves the table as it was.
 void Cambia_Longitud_Campo(const QString& tabla, const QString& campo, short longitud);

@@ -265,6 +265,9 @@ CREATE TABLE DESCPRO (
   depro_trat TEXT(255) COLLATE ZQV_NOCASE
 );
 CREATE INDEX DESCPRO_ptem ON DESCPRO (depro_clve_sis, depro_diag, depro_ptem);
+-- The other tables name a process by its number or by its shown number, whatever the diagram.
+CREATE INDEX DESCPRO_proceso ON DESCPRO (depro_clve_sis, depro_ptem);
+CREATE INDEX DESCPRO_mostrado ON DESCPRO (depro_clve_sis, depro_subn);
 
 -- One transfer ("RP", "RS" or "AG") of a process; flags hold "SI" or "NO".
 CREATE TABLE TRANSFEREN (

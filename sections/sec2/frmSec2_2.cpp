@@ -7,6 +7,7 @@
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/RutinasProceso.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
@@ -469,20 +470,15 @@ bool frmSec2_2::Verifica_Renglones_Incompletos() {
 }
 
 bool frmSec2_2::Verifica_Renglon_Repetido() {
-  bool repetido = false;
-  const int ultimo = mshGrid->Rows() - 1;
-  for (int i = kPrimerRenglon22; i <= ultimo; ++i) {
-    if (Es_Separador_Grid(i)) continue;
-    const QString claveI = Clave_Renglon_Repetido(Renglon(i));
-    for (int j = kPrimerRenglon22; j <= ultimo; ++j) {
-      if (j == i || Es_Separador_Grid(j)) continue;
-      if (Clave_Renglon_Repetido(Renglon(j)) != claveI) continue;
-      repetido = true;
-      for (int c : {kColPunto, kColNorma, kColParametro}) Pinta_Celda(i, c, kColorRepetido);
-      for (int c : {kColPunto, kColNorma, kColParametro}) Pinta_Celda(j, c, kColorRepetidoGemelo);
-    }
-  }
-  return repetido;
+  const auto grupos =
+      core::Renglones_Repetidos(kPrimerRenglon22, mshGrid->Rows() - 1, [this](int f) -> std::optional<QString> {
+        if (Es_Separador_Grid(f)) return std::nullopt;
+        return Clave_Renglon_Repetido(Renglon(f));
+      });
+  for (const core::PintaRepetido& p : core::Pintado_Por_Pares(grupos))
+    for (int c : {kColPunto, kColNorma, kColParametro})
+      Pinta_Celda(p.fila, c, p.primerColor ? kColorRepetido : kColorRepetidoGemelo);
+  return !grupos.empty();
 }
 
 bool frmSec2_2::Verificar_Monitoreo_Lleno() { return Tiene_Monitoreo(Renglon(mshGrid->Row())); }

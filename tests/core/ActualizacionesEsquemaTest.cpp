@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ActualizacionesEsquema.h"
+#include "tests/core/BaseAbierta.h"
 #include "tests/core/BaseEsquemaPrueba.h"
 
 namespace {
@@ -290,3 +291,34 @@ TEST(ConvierteFalsoVerdadero, SoloTrasUnaComa) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Process indexes
+
+class IndicesProcesos : public zqv::pruebas::BaseAbierta {
+ protected:
+  // The index SQLite picks for the look-up, from its query plan.
+  QString Indice(const QString& condicion) {
+    auto rs = Base().OpenRecordset(
+        QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM DESCPRO WHERE depro_clve_sis = ? AND ") + condicion,
+        {QStringLiteral("k"), 1}, zqv::db::dbOpenSnapshot);
+    QString plan;
+    for (; !rs.Eof(); rs.MoveNext()) plan += rs.Fields(3).Value().toString();
+    return plan;
+  }
+};
+
+// A database made before the indexes gets both, under a new database's names; a second run
+// changes nothing.
+TEST_F(IndicesProcesos, UnaBaseAnteriorLosRecibe) {
+  EXPECT_TRUE(Indice(QStringLiteral("depro_ptem = ?")).contains(QStringLiteral("DESCPRO_proceso")));
+  EXPECT_TRUE(Indice(QStringLiteral("depro_subn = ?")).contains(QStringLiteral("DESCPRO_mostrado")));
+  Inserta(QStringLiteral("DROP INDEX DESCPRO_proceso"), {});
+  Inserta(QStringLiteral("DROP INDEX DESCPRO_mostrado"), {});
+  EXPECT_FALSE(Indice(QStringLiteral("depro_subn = ?")).contains(QStringLiteral("DESCPRO_mostrado")));
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    zqv::core::Crea_Indices_Procesos(Base());
+    EXPECT_TRUE(Indice(QStringLiteral("depro_ptem = ?")).contains(QStringLiteral("DESCPRO_proceso")));
+    EXPECT_TRUE(Indice(QStringLiteral("depro_subn = ?")).contains(QStringLiteral("DESCPRO_mostrado")));
+  }
+}

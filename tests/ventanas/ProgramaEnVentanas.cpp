@@ -19,6 +19,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/Unidades.h"
+#include "tests/support/ReporteClasificado.h"
 
 namespace zqv::pruebas {
 
@@ -70,15 +71,7 @@ void ProgramaEnVentanas::SetUp() {
   g.gsJurisdiccion = QStringLiteral("E");
   g.gnAnioReporte = kAnio;
   g.gsReporte = {kClave, kNra};
-  const QString anio = QString::number(kAnio);
-  Ejecuta(QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, ?)"),
-          {kClave, kNra, anio});
-  Ejecuta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc) VALUES (?, ?, ?)"),
-          {kNra, anio, QStringLiteral("Fundidora del Norte")});
-  Ejecuta(QStringLiteral("INSERT INTO MOVSCLASIFICA (ctcd_Clve_Sis, clas_cuest_clave, mcla_dentro_ar_seccarep, "
-                         "mcla_Dentro_RmeRsu_SeccArep, mcla_Aterceros_RmeRsu, mcla_Dentro_Rp10T_SeccArep) "
-                         "VALUES (?, 'FFJF', 'sec3', 'sec411', 'sec412', 'sec421422')"),
-          {kClave});
+  Crea_Reporte_Clasificado(g.gdbBase, kClave, kNra, kAnio, QStringLiteral("Fundidora del Norte"));
 
   auto* marco = new core::mdiZQV();
   marco->SetLiberarAlDescargar(true);

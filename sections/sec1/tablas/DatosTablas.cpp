@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
@@ -66,6 +67,70 @@ FormaAlmacenamiento Separa_Forma_Almacenamiento(const QString& item) {
     forma.unidad.clear();
   }
   return forma;
+}
+
+std::vector<RenglonInsumo> Lee_Insumos(const QString& tipo) {
+  auto& base = core::G().gdbBase;
+  const QString clave = core::G().gsReporte[0];
+  // The points find their processes by number through it.
+  core::Crea_Indices_Procesos(base);
+  std::vector<RenglonInsumo> renglones;
+  QHash<qint64, size_t> renglonDeFila;
+  {
+    auto rs = base.OpenRecordset(
+        // The inputs are numbered 1, 2, ... as text: read as numbers, the tenth comes after the ninth.
+        QStringLiteral("SELECT m.rowid, m.mapri_ncom, m.mapri_nqui, m.mapri_cas, m.mapri_fis, m.mapri_cant, "
+                       "(SELECT u.ctun_abre FROM CATUNID u WHERE u.ctun_clve = m.mapri_unid) "
+                       "FROM MATPRI m WHERE m.mapri_clve_sis = ? AND m.mapri_tipo = ? "
+                       "ORDER BY CAST(m.mapri_clve AS INTEGER), m.rowid"),
+        {clave, tipo}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      auto campo = [&](int i) { return core::Texto_Campo(rs.Fields(i).Value()); };
+      renglonDeFila.insert(rs.Fields(0).Value().toLongLong(), renglones.size());
+      renglones.push_back({campo(1), campo(2), campo(3), QString(), campo(4), QString(), campo(5), campo(6)});
+    }
+    rs.Close();
+  }
+  if (renglones.empty()) return renglones;
+
+  // Each input's points and storage forms in stored order, read for all the inputs at once and
+  // matched to them as a query per input would match them (the input's number as text). The
+  // inputs lead the join, so that each finds its own rows through their index.
+  auto lista = [&](const QString& sql, const std::function<QString(const db::Recordset&)>& elemento,
+                   QString RenglonInsumo::*celda) {
+    std::vector<QStringList> elementos(renglones.size());
+    auto rs = base.OpenRecordset(sql, {clave, tipo, clave, tipo}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QString item = elemento(rs);
+      if (!item.isEmpty()) elementos[renglonDeFila.value(rs.Fields(0).Value().toLongLong())] << item;
+    }
+    rs.Close();
+    for (size_t i = 0; i < renglones.size(); ++i) renglones[i].*celda = elementos[i].join(QLatin1Char(','));
+  };
+  lista(
+      QStringLiteral("SELECT m.rowid, d.depro_subn FROM MATPRI m "
+                     "CROSS JOIN PCONSUM p ON p.pcon_clve_sis = ? AND p.pcon_tipo = ? "
+                     "AND p.pcon_clve_mapri = COALESCE(m.mapri_clve, '') "
+                     "CROSS JOIN DESCPRO d ON d.depro_clve_sis = p.pcon_clve_sis "
+                     "AND d.depro_ptem = COALESCE(p.pcon_ptem, 0) "
+                     "WHERE m.mapri_clve_sis = ? AND m.mapri_tipo = ? ORDER BY p.rowid, d.rowid"),
+      [](const db::Recordset& rs) { return core::Texto_Campo(rs.Fields(1).Value()); },
+      &RenglonInsumo::puntos);
+  lista(
+      QStringLiteral("SELECT m.rowid, f.fain_falm, f.fain_otra FROM MATPRI m "
+                     "CROSS JOIN FORALMIN f ON f.fain_clve_sis = ? AND f.fain_clve_tipo = ? "
+                     "AND f.fain_clve_mapri = COALESCE(m.mapri_clve, '') "
+                     "WHERE m.mapri_clve_sis = ? AND m.mapri_tipo = ? ORDER BY f.rowid"),
+      [](const db::Recordset& rs) {
+        QString item = core::Texto_Campo(rs.Fields(1).Value());
+        if (item == QLatin1String("OF")) {
+          const QString otra = core::Texto_Campo(rs.Fields(2).Value()).trimmed();
+          item = otra.isEmpty() ? QString() : QStringLiteral("OF:") + otra;
+        }
+        return item;
+      },
+      &RenglonInsumo::almacen);
+  return renglones;
 }
 
 void Guarda_Insumos_Base(const QString& tipo, const std::vector<RenglonInsumo>& renglones) {

@@ -29,6 +29,12 @@ struct RenglonInsumo {
   QString ncom, nqui, cas, puntos, fis, almacen, cant, unid;
 };
 
+// The open report's inputs of `tipo` as the grid shows them, in their numbering order: the
+// points as the diagram shows the processes, the storage forms ("OF:" and the text for another
+// form, left out when that text is blank) and the unit's abbreviation (blank when the catalogue
+// lacks the key). Three queries whatever the number of inputs.
+std::vector<RenglonInsumo> Lee_Insumos(const QString& tipo);
+
 // Replaces the open report's inputs of `tipo` ("PT" or "SS") and their consumption points and
 // storage forms by `renglones`, numbered 1..n in order. One transaction: on any failure the
 // stored rows stay as they were and the error passes to the caller.

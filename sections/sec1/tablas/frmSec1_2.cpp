@@ -8,6 +8,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/RutinasProceso.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
@@ -194,15 +195,8 @@ void frmSec1_2::Configura_Grid() {
 void frmSec1_2::Llena_Insumos() {
   const QString tipo = Tipo_Insumo();
   if (tipo.isEmpty()) return;
-  auto& g = core::G();
-  const QString clave = g.gsReporte[0];
-  auto rs = g.gdbBase.OpenRecordset(
-      // The inputs are numbered 1, 2, ... as text: read as numbers, the tenth comes after the ninth.
-      QStringLiteral("SELECT * FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = ? "
-                     "ORDER BY CAST(mapri_clve AS INTEGER), rowid"),
-      {clave, tipo}, db::dbOpenSnapshot);
-  if (rs.Eof()) {
-    rs.Close();
+  const std::vector<RenglonInsumo> insumos = Lee_Insumos(tipo);
+  if (insumos.empty()) {
     Configura_Grid();
     // Nothing on screen is unsaved any more: the other type may be chosen.
     Habilita_Opciones(true);
@@ -213,48 +207,8 @@ void frmSec1_2::Llena_Insumos() {
   mshGrid->SetRows(1);
   mshGrid->SetRedraw(false);
   int leidos = 0;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const QString mapri = core::Texto_Campo(rs[QStringLiteral("mapri_clve")]);
-    QStringList puntos;
-    auto rp = g.gdbBase.OpenRecordset(
-        QStringLiteral(
-            "SELECT d.depro_subn FROM PCONSUM p JOIN DESCPRO d ON d.depro_clve_sis = p.pcon_clve_sis "
-            "AND d.depro_ptem = COALESCE(p.pcon_ptem, 0) WHERE p.pcon_clve_sis = ? AND p.pcon_tipo = ? "
-            "AND p.pcon_clve_mapri = ? ORDER BY p.rowid"),
-        {clave, tipo, mapri}, db::dbOpenSnapshot);
-    for (; !rp.Eof(); rp.MoveNext()) {
-      const QString subn = core::Texto_Campo(rp.Fields(0).Value());
-      if (!subn.isEmpty()) puntos << subn;
-    }
-    rp.Close();
-    QStringList formas;
-    auto rf = g.gdbBase.OpenRecordset(
-        QStringLiteral(
-            "SELECT fain_falm, fain_otra FROM FORALMIN WHERE fain_clve_sis = ? AND fain_clve_tipo = ? AND "
-            "fain_clve_mapri = ? ORDER BY rowid"),
-        {clave, tipo, mapri}, db::dbOpenSnapshot);
-    for (; !rf.Eof(); rf.MoveNext()) {
-      QString item = core::Texto_Campo(rf.Fields(0).Value());
-      if (item == QLatin1String("OF")) {
-        const QString otra = core::Texto_Campo(rf.Fields(1).Value()).trimmed();
-        item = otra.isEmpty() ? QString() : QStringLiteral("OF:") + otra;
-      }
-      if (!item.isEmpty()) formas << item;
-    }
-    rf.Close();
-    const QString unidad = core::Busca_Valor(
-        g.gdbBase, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
-        QStringLiteral("ctun_clve"), core::Texto_Campo(rs[QStringLiteral("mapri_unid")]),
-        QStringLiteral("ctun_abre"), {core::Texto_Campo(rs[QStringLiteral("mapri_unid")])});
-    const QStringList celdas = {QString(),
-                                core::Texto_Campo(rs[QStringLiteral("mapri_ncom")]),
-                                core::Texto_Campo(rs[QStringLiteral("mapri_nqui")]),
-                                core::Texto_Campo(rs[QStringLiteral("mapri_cas")]),
-                                puntos.join(QLatin1Char(',')),
-                                core::Texto_Campo(rs[QStringLiteral("mapri_fis")]),
-                                formas.join(QLatin1Char(',')),
-                                core::Texto_Campo(rs[QStringLiteral("mapri_cant")]),
-                                unidad};
+  for (const RenglonInsumo& r : insumos) {
+    const QStringList celdas = {QString(), r.ncom, r.nqui, r.cas, r.puntos, r.fis, r.almacen, r.cant, r.unid};
     mshGrid->AddItem(celdas.join(QLatin1Char('\t')));
     Marca_Renglon_Guardado(mshGrid->Rows() - 1);
     if (++leidos % 100 == 0) {
@@ -264,9 +218,6 @@ void frmSec1_2::Llena_Insumos() {
       mshGrid->SetRedraw(false);
     }
   }
-  rs.Close();
-  mshGrid->SetRedraw(true);
-  mshGrid->Refresh();
   Ignora_Errores([&] {
     mshGrid->SetFixedRows(1);
     mshGrid->SetFixedCols(1);
@@ -275,8 +226,13 @@ void frmSec1_2::Llena_Insumos() {
     bDibujando_ = false;
     mshGrid->SetRow(1);
     mshGrid->SetCol(1);
+    // The load showed its progress at the bottom; the table opens at its first rows.
+    mshGrid->SetTopRow(1);
     bDibujando_ = true;
   });
+  // Drawn again only now: each row height set while drawing would lay the whole grid out anew.
+  mshGrid->SetRedraw(true);
+  mshGrid->Refresh();
   bDibujando_ = true;
   cambios_.Toma_Guardado();
 }
@@ -332,24 +288,43 @@ void frmSec1_2::cmdEliminar_Click() {
   mshGrid->SetRow(std::max(1, fila - 1));
 }
 
+QString frmSec1_2::Clave_Repetido(int fila) const {
+  // Both names, the CAS number and the points, each compared without regard to case.
+  QStringList celdas;
+  for (int c = 1; c <= 4; ++c) celdas << mshGrid->TextMatrix(fila, c).toCaseFolded();
+  return core::Clave_Celdas(celdas);
+}
+
+void frmSec1_2::Marca_Repetidos(const std::vector<std::vector<int>>& grupos) {
+  int ultima = 0;
+  for (const core::PintaRepetido& p : core::Pintado_Por_Pares(grupos)) {
+    Colorea_Celda(*mshGrid, p.fila, 1, p.primerColor ? kColorRepetidoB : kColorRepetidoA);
+    ultima = std::max(ultima, p.fila);
+  }
+  // The cursor on the last repeated row.
+  if (ultima > 0) mshGrid->SetRow(ultima);
+}
+
+bool frmSec1_2::Verifica_Renglones_Repetidos() {
+  const auto grupos = core::Renglones_Repetidos(
+      1, mshGrid->Rows() - 1, [this](int f) -> std::optional<QString> { return Clave_Repetido(f); });
+  Marca_Repetidos(grupos);
+  return !grupos.empty();
+}
+
 bool frmSec1_2::Verifica_Renglon_Repetido() {
-  bool repetido = false;
-  const int filas = mshGrid->Rows();
-  auto iguales = [&](int i, int j) {
-    for (int c = 1; c <= 4; ++c)
-      if (mshGrid->TextMatrix(i, c).compare(mshGrid->TextMatrix(j, c), Qt::CaseInsensitive) != 0)
-        return false;
-    return true;
-  };
-  for (int i = 1; i < filas; ++i)
-    for (int j = 1; j < filas; ++j) {
-      if (i == j || !iguales(i, j)) continue;
-      repetido = true;
-      Colorea_Celda(*mshGrid, j, 1, kColorRepetidoA);
-      Colorea_Celda(*mshGrid, i, 1, kColorRepetidoB);
-      mshGrid->SetRow(i);
-    }
-  return repetido;
+  // Enter on the last cell: only the row being left is compared with the others; the save
+  // checks the whole table.
+  const int fila = mshGrid->Row();
+  if (fila < 1) return false;
+  const QString clave = Clave_Repetido(fila);
+  const auto grupos = core::Renglones_Repetidos(1, mshGrid->Rows() - 1, [&](int f) -> std::optional<QString> {
+    QString k = Clave_Repetido(f);
+    if (k != clave) return std::nullopt;
+    return k;
+  });
+  Marca_Repetidos(grupos);
+  return !grupos.empty();
 }
 
 void frmSec1_2::mshGrid_KeyPress(int& KeyAscii) {
@@ -536,7 +511,7 @@ void frmSec1_2::cmdGuardar_Click() {
                                 "eliminarán.\r\n¿Desea eliminarlas?"),
                  ui::vbYesNo, QStringLiteral("¿Continuar?")) != ui::vbYes)
     return;
-  if (Verifica_Renglon_Repetido()) {
+  if (Verifica_Renglones_Repetidos()) {
     ui::MsgBox(QStringLiteral("Se detectaron datos repetidos"), ui::vbInformation,
                QStringLiteral("Verifique su información"));
     return;

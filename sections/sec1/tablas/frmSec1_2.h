@@ -3,6 +3,7 @@
 // list at a time, captured in a grid whose columns open text, state and pick-list editors.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "core/ui/CambiosPendientes.h"
 #include "dialogs/OrigenLista.h"
@@ -34,7 +35,10 @@ class frmSec1_2 : public ui::Forma, public dialogos::OrigenLista {
   ui::FlexGrid& Grid() override { return *mshGrid; }
   void Dibujo_De_Modificado() override;
   void Agrega_Renglon_a_Grid() override;
+  // Enter on the last cell: whether the current row repeats another (both marked).
   bool Verifica_Renglon_Repetido() override;
+  // The save's check: every group of repeated rows marked.
+  bool Verifica_Renglones_Repetidos();
   // True when a row names a chemical (not "na") without its CAS number; colours that cell.
   bool Revisa_NoCas();
 
@@ -78,6 +82,9 @@ class frmSec1_2 : public ui::Forma, public dialogos::OrigenLista {
   void Llena_Insumos();
   void Marca_Renglon_Guardado(int fila);
   void Oculta_Editores();
+  // A row's key for the repeated-row checks.
+  QString Clave_Repetido(int fila) const;
+  void Marca_Repetidos(const std::vector<std::vector<int>>& grupos);
   void Limpia_Editores();
   void Colorea_Marco(long color);
   void Avanza_Celda();

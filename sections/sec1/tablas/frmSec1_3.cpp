@@ -6,6 +6,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
@@ -228,8 +229,6 @@ void frmSec1_3::Llena_Productos() {
     }
   }
   rs.Close();
-  mshGrid->SetRedraw(true);
-  mshGrid->Refresh();
   core::Sustituye_Claves_Grid(*mshGrid, 7, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
                               QStringLiteral("ctun_clve"), QStringLiteral("ctun_abre"));
   Ignora_Errores([&] {
@@ -239,7 +238,12 @@ void frmSec1_3::Llena_Productos() {
     for (int f = 1; f < mshGrid->Rows(); ++f) mshGrid->SetRowHeight(f, Combo1->Height());
     mshGrid->SetRow(1);
     mshGrid->SetCol(1);
+    // The load showed its progress at the bottom; the table opens at its first rows.
+    mshGrid->SetTopRow(1);
   });
+  // Drawn again only now: each row height set while drawing would lay the whole grid out anew.
+  mshGrid->SetRedraw(true);
+  mshGrid->Refresh();
   bDibujando_ = true;
   cambios_.Toma_Guardado();
 }
@@ -514,19 +518,19 @@ bool frmSec1_3::Revisa_Renglon_Incompleto(int fila) {
 }
 
 bool frmSec1_3::Verifica_Producto_Repetido() {
-  const int filas = mshGrid->Rows();
-  for (int i = 1; i < filas; ++i)
-    for (int j = 1; j < filas; ++j) {
-      if (i == j || mshGrid->TextMatrix(i, 1).toUpper() != mshGrid->TextMatrix(j, 1).toUpper()) continue;
-      Colorea_Celda(*mshGrid, i, 1, kColorRepetido);
-      Colorea_Celda(*mshGrid, j, 1, kColorRepetido, true);
-      ui::MsgBox(QStringLiteral("El producto ") + mshGrid->TextMatrix(i, 1) +
-                     QStringLiteral(" del renglón ") + QString::number(i) +
-                     QStringLiteral(" se reportó en el renglón ") + QString::number(j),
-                 ui::vbExclamation, QStringLiteral("Nombre existente."));
-      return true;
-    }
-  return false;
+  // The first repeated name from the top, and the first other row that holds it.
+  const auto grupos = core::Renglones_Repetidos(
+      1, mshGrid->Rows() - 1,
+      [this](int f) -> std::optional<QString> { return mshGrid->TextMatrix(f, 1).toUpper(); });
+  if (grupos.empty()) return false;
+  const int i = grupos.front()[0];
+  const int j = grupos.front()[1];
+  Colorea_Celda(*mshGrid, i, 1, kColorRepetido);
+  Colorea_Celda(*mshGrid, j, 1, kColorRepetido, true);
+  ui::MsgBox(QStringLiteral("El producto ") + mshGrid->TextMatrix(i, 1) + QStringLiteral(" del renglón ") +
+                 QString::number(i) + QStringLiteral(" se reportó en el renglón ") + QString::number(j),
+             ui::vbExclamation, QStringLiteral("Nombre existente."));
+  return true;
 }
 
 void frmSec1_3::cmdGuardar_Click() {

@@ -5,6 +5,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
@@ -307,19 +308,13 @@ bool frmSec2_12::Verifica_Renglon_Incompleto(int fila) {
 }
 
 bool frmSec2_12::Verifica_Renglon_Repetido() {
-  bool repetido = false;
-  FlexGrid& g = *mshGrid;
-  for (int i = 1; i < g.Rows(); ++i)
-    for (int j = 1; j < g.Rows(); ++j) {
-      if (i == j) continue;
-      if (g.TextMatrix(i, kColPunto212).trimmed().compare(g.TextMatrix(j, kColPunto212).trimmed(),
-                                                           Qt::CaseInsensitive) != 0)
-        continue;
-      repetido = true;
-      Pinta_Celda(i, kColPunto212, kColorTooltip);
-      Pinta_Celda(j, kColPunto212, kColorVentana);
-    }
-  return repetido;
+  // The emission point, trimmed and without regard to case.
+  const auto grupos = core::Renglones_Repetidos(1, mshGrid->Rows() - 1, [this](int f) -> std::optional<QString> {
+    return mshGrid->TextMatrix(f, kColPunto212).trimmed().toCaseFolded();
+  });
+  for (const core::PintaRepetido& p : core::Pintado_Por_Pares(grupos))
+    Pinta_Celda(p.fila, kColPunto212, p.primerColor ? kColorTooltip : kColorVentana);
+  return !grupos.empty();
 }
 
 // ----------------------------------------------------------------------------- save

@@ -402,6 +402,14 @@ TEST_F(Tabla22Prueba, ComprobacionesDelGuardado) {
   servicio.EsperaMensaje("Se detectaron datos repetidos");
   f->cmdGuardar->Click();
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CONTAPARMNOR"), 0);
+  // The later row of the pair in one colour, the earlier in another; the cursor on the earlier.
+  EXPECT_EQ(g.Row(), 3);
+  EXPECT_EQ(g.Col(), sec2::kColParametro);
+  for (const auto& [fila, color] : {std::pair{3, 0x80000018L}, std::pair{4, 14154201L}}) {
+    g.SetRow(fila);
+    g.SetCol(sec2::kColParametro);
+    EXPECT_EQ(g.CellBackColor(), color) << fila;
+  }
   // Only the current row's monitorings are looked at; the reminder does not stop the save.
   g.SetTextMatrix(3, sec2::kColParametro, "CO");
   for (int c = 8; c <= 11; ++c) g.SetTextMatrix(4, c, "");

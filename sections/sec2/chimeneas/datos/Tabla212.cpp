@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
@@ -101,6 +102,8 @@ bool Es_Incinerador_Combustion(db::Database& base, const QString& equipo) {
 }  // namespace
 
 std::vector<Renglon212> Lee_Chimeneas(db::Database& base, const QString& clave) {
+  // Every stack and generation point names its process through them.
+  core::Crea_Indices_Procesos(base);
   std::vector<Renglon212> filas;
   auto rs = base.OpenRecordset(
       QStringLiteral("SELECT duce_ptem, duce_ndch, duce_altu, duce_altu_pert, duce_dint, duce_vfg, duce_pdg, "
@@ -144,6 +147,7 @@ std::vector<int> Faltantes_Chimenea(const Renglon212& r) {
 }
 
 void Guarda_Chimeneas(db::Database& base, const QString& clave, const std::vector<Renglon212>& renglones) {
+  core::Crea_Indices_Procesos(base);
   // One transaction: a failing row leaves the stored table as it was, instead of half written
   // with its marks and PGENER rows out of step.
   db::Transaccion transaccion(base);

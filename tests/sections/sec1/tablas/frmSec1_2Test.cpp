@@ -3,6 +3,7 @@
 #include "core/Criterios.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec1/tablas/DatosTablas.h"
 #include "sections/sec1/tablas/frmSec1_2.h"
 #include "tests/sections/sec1/tablas/TablasPrueba.h"
 #include "tests/support/CantidadesTecleadas.h"
@@ -156,6 +157,63 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRepetido{"Añil|x|1-1-1|3,5|S|COS|1|kg", "AÑIL|X|1-1-1|5,3|S|COS|1|kg", false},
                       CasoRepetido{"Piña|x|1-1-1|3|S|COS|1|kg", "Pina|x|1-1-1|3|S|COS|1|kg", false},
                       CasoRepetido{"Sal|x|1-1-1|3|S|COS|1|kg", "Sal |x|1-1-1|3|S|COS|1|kg", false}));
+
+// The colour of the first cell of each row, as the repeated-row check leaves it: the last row of
+// each repeated group in one colour, the others in another, a row that repeats none in neither.
+std::vector<char> Marcas_Repetidos(ui::FlexGrid& grid) {
+  std::vector<char> marcas;
+  const int fila = grid.Row(), col = grid.Col();
+  for (int f = 1; f < grid.Rows(); ++f) {
+    grid.SetRow(f);
+    grid.SetCol(1);
+    const long color = grid.CellBackColor();
+    marcas.push_back(color == 0x80000005L ? 'U' : color == 0x80000018L ? 'o' : '-');
+  }
+  grid.SetRow(fila);
+  grid.SetCol(col);
+  return marcas;
+}
+
+TEST_F(Insumos, TheSaveMarksEveryRepeatedRowAndStopsOnTheLast) {
+  frmSec1_2& f = Abre();
+  Llena(*f.mshGrid, {QStringLiteral("Añil|x|1-1-1|3|S|COS|1|kg"), QStringLiteral("Sal|x||3|S|COS|1|kg"),
+                     QStringLiteral("AÑIL|X|1-1-1|3|LA|TAN|2|kg"), QStringLiteral("Cal|x||3|S|COS|1|kg"),
+                     QStringLiteral("sal|x||3|S|COS|5|ton"), QStringLiteral("añil|x|1-1-1|3|S|COS|3|kg"),
+                     QStringLiteral("Yeso|x||3|S|COS|1|kg")});
+  servicio.EsperaMensaje(QStringLiteral("Se detectaron datos repetidos"));
+  Guarda();
+  EXPECT_EQ(Marcas_Repetidos(*f.mshGrid), (std::vector<char>{'o', 'o', 'o', '-', 'U', 'U', '-'}));
+  EXPECT_EQ(f.mshGrid->Row(), 6);
+  EXPECT_TRUE(Tipo(QStringLiteral("PT")).isEmpty());
+}
+
+TEST_F(Insumos, EnterOnTheLastCellComparesOnlyTheRowItLeaves) {
+  frmSec1_2& f = Abre();
+  ui::FlexGrid& g = *f.mshGrid;
+  Llena(g, {QStringLiteral("Añil|x||3|S|COS|1|kg"), QStringLiteral("añil|x||3|S|COS|1|kg"),
+            QStringLiteral("Sal|x||3|S|COS|1|kg")});
+  g.SetRow(3);
+  EXPECT_FALSE(f.Verifica_Renglon_Repetido());
+  EXPECT_EQ(Marcas_Repetidos(g), (std::vector<char>{'-', '-', '-'}));
+  Llena(g, {QStringLiteral("Añil|x||3|S|COS|1|kg"), QStringLiteral("añil|x||3|S|COS|1|kg"),
+            QStringLiteral("Sal|x||3|S|COS|1|kg"), QStringLiteral("SAL|x||3|S|COS|1|kg")});
+  g.SetRow(4);
+  EXPECT_TRUE(f.Verifica_Renglon_Repetido());
+  EXPECT_EQ(Marcas_Repetidos(g), (std::vector<char>{'-', '-', 'o', 'U'}));
+}
+
+TEST_F(Insumos, ALongTableOpensAtItsFirstRows) {
+  std::vector<sec1::RenglonInsumo> insumos;
+  for (int i = 1; i <= 250; ++i)
+    insumos.push_back({QStringLiteral("Insumo %1").arg(i), QStringLiteral("NA"), QString(),
+                       QStringLiteral("3"), QStringLiteral("S"), QStringLiteral("COS"), QStringLiteral("4"),
+                       QStringLiteral("kg")});
+  sec1::Guarda_Insumos_Base(QStringLiteral("PT"), insumos);
+  frmSec1_2& f = Abre();
+  ASSERT_EQ(f.mshGrid->Rows(), 251);
+  EXPECT_EQ(f.mshGrid->TopRow(), 1);
+  EXPECT_EQ(f.mshGrid->Row(), 1);
+}
 
 TEST_F(Insumos, AFailingInsertKeepsTheStoredRowsAndTheGrid) {
   Insumo(QStringLiteral("PT"), QStringLiteral("1"), QStringLiteral("Viejo"));

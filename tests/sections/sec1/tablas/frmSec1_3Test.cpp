@@ -3,6 +3,7 @@
 #include "core/Criterios.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec1/tablas/DatosTablas.h"
 #include "sections/sec1/tablas/frmSec1_3.h"
 #include "tests/sections/sec1/tablas/TablasPrueba.h"
 
@@ -64,6 +65,44 @@ TEST_F(Productos, RepeatedNamesDifferOnlyInCaseIncludingÑ) {
   servicio.EsperaMensaje(QStringLiteral("Se detectaron datos repetidos"));
   Guarda();
   EXPECT_TRUE(Guardados().isEmpty());
+}
+
+// The message names the first row from the top that is repeated and the first other row with its
+// name.
+TEST_F(Productos, TheRepeatedNameMessageNamesTheFirstPair) {
+  struct {
+    QStringList nombres;
+    const char* mensaje;
+  } casos[] = {
+      {{"Piña", "Sal", "PIÑA"}, "El producto Piña del renglón 1 se reportó en el renglón 3"},
+      {{"Cal", "Sal", "Yeso", "sal", "SAL"}, "El producto Sal del renglón 2 se reportó en el renglón 4"},
+      {{"Yeso", "Cal", "cal", "YESO"}, "El producto Yeso del renglón 1 se reportó en el renglón 4"},
+  };
+  for (const auto& c : casos) {
+    frmSec1_3& f = Abre();
+    QStringList filas;
+    for (const QString& nombre : c.nombres) filas << nombre + QStringLiteral("|x|S|COS|1|1|ton");
+    Llena(*f.mshGrid, filas);
+    servicio.EsperaMensaje(QString::fromUtf8(c.mensaje));
+    servicio.EsperaMensaje(QStringLiteral("Se detectaron datos repetidos"));
+    Guarda();
+    EXPECT_TRUE(Guardados().isEmpty()) << c.mensaje;
+    Descarta_Cambios_Al_Cerrar();
+    f.Unload();
+  }
+}
+
+TEST_F(Productos, ALongTableOpensAtItsFirstRows) {
+  std::vector<sec1::RenglonProducto> productos;
+  for (int i = 1; i <= 250; ++i)
+    productos.push_back({i, QStringLiteral("Producto %1").arg(i), QStringLiteral("NA"), QStringLiteral("S"),
+                         QStringLiteral("COS"), QStringLiteral("5"), QStringLiteral("5"),
+                         QStringLiteral("ton")});
+  sec1::Guarda_Productos_Base(productos);
+  frmSec1_3& f = Abre();
+  ASSERT_EQ(f.mshGrid->Rows(), 251);
+  EXPECT_EQ(f.mshGrid->TopRow(), 1);
+  EXPECT_EQ(f.mshGrid->Row(), 1);
 }
 
 TEST_F(Productos, AFailingInsertKeepsTheStoredRows) {

@@ -167,6 +167,42 @@ TEST_F(Tabla212, LaFormaGuardaYRecargaSusChimeneas) {
   EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("1"));
 }
 
+// Repeated emission points (trimmed, any case) stop the save: the last row of each group in one
+// colour, the others in another, and the cursor on the second-to-last row of the group that
+// holds the last repeated row.
+TEST_F(Tabla212, LosPuntosRepetidosSeMarcanYDetienenLaGuarda) {
+  auto* forma = dynamic_cast<sec2::frmSec2_12*>(core::Abre_Forma(QStringLiteral("frmSec2_12")));
+  ASSERT_NE(forma, nullptr);
+  ui::FlexGrid& g = *forma->mshGrid;
+  const QStringList puntos = {QStringLiteral("A1"), QStringLiteral("21"), QStringLiteral(" a1 "),
+                              QStringLiteral("31"), QStringLiteral("21")};
+  g.SetRows(int(puntos.size()) + 1);
+  for (int r = 1; r <= puntos.size(); ++r) {
+    const Renglon212 f = Chimenea(QStringLiteral("Ducto %1").arg(r), puntos[r - 1], QStringLiteral("1"));
+    for (int c = 1; c < sec2::kColumnas212; ++c) g.SetTextMatrix(r, c, f[c]);
+  }
+  ui.EsperaMensaje(QStringLiteral("Se detectó información repetida"));
+  forma->cmdGuardar->Click();
+  EXPECT_TRUE(sec2::Lee_Chimeneas(Base(), Clave()).empty());
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(g.Col(), sec2::kColPunto212);
+  const long marcas[] = {0x80000005L, 0x80000005L, 0x80000018L, -1, 0x80000018L};
+  for (int r = 1; r <= puntos.size(); ++r) {
+    g.SetRow(r);
+    g.SetCol(sec2::kColPunto212);
+    if (marcas[r - 1] < 0) {
+      EXPECT_NE(g.CellBackColor(), 0x80000005L) << r;
+      EXPECT_NE(g.CellBackColor(), 0x80000018L) << r;
+    } else {
+      EXPECT_EQ(g.CellBackColor(), marcas[r - 1]) << r;
+    }
+  }
+  // The rows on screen are dropped, so that the next case opens the form afresh.
+  ui.ToleraMensajes(true);
+  ui.RespondeSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
+  forma->Unload();
+}
+
 // Typing through the grid: the key that opens the editor is its first key, Enter passes the hidden
 // pressure and dry-fraction columns, so the values meant for the visible cells land there; a
 // report filled this way can pass the flow check.

@@ -1,0 +1,307 @@
+// Times the forms of the tables a large plant fills most: 1.2 (inputs), 1.3 (products), 4.2.1
+// (hazardous wastes) and 5.1 (substance use). For each report size it builds a fresh shipped
+// database with a classified report whose tables hold that many rows (written by the tables' own
+// storage routines; table 4.2.1's by one insert of the columns its save fills), then opens each
+// form offscreen, saves it unchanged, saves it after one edit and closes it. It prints each time
+// at both sizes and their ratio, and fails (exit 1) when a ratio passes the limit (four times the
+// rows may take at most five times as long), a form does not show every row or a save does not
+// store every row.
+//
+//   QT_QPA_PLATFORM=offscreen bench_forms [--filas 1000,4000] [--rondas R] [--limite 5] [--tablas 1.2,4.2.1]
+//
+// --tablas measures only the forms of the tables named.
+//
+// Each figure is the best of R rounds (1 unless told), so a busy machine disturbs it less. An
+// operation that takes under 50 ms at the larger size is not judged: its ratio is mostly noise.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSet>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "core/Globales.h"
+#include "core/ui/FormasSeccion.h"
+#include "data/builder/ConstruyeBase.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/sys/CarpetaAplicacion.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ServicioUIQt.h"
+#include "sections/sec1/tablas/DatosTablas.h"
+#include "sections/sec1/tablas/frmSec1_2.h"
+#include "sections/sec1/tablas/frmSec1_3.h"
+#include "sections/sec4/frmSec4_1A.h"
+#include "sections/sec5/datos/Tabla51.h"
+#include "sections/sec5/frmSec5_1.h"
+#include "tests/support/ReporteClasificado.h"
+
+namespace {
+
+using namespace zqv;
+
+const QString kClave = QStringLiteral("bchfrm2025");
+const QString kNra = QStringLiteral("NRA0000000001");
+constexpr int kAnio = 2025;
+constexpr double kMinimoJuzgado = 0.05;
+
+// Messages a form shows are answered as a user who goes on would (Yes, or OK) and printed once,
+// so that a save stopped by a question shows why.
+class ServicioBanco : public ui::ServicioUIQt {
+ public:
+  int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+    const QString clave = titulo + QLatin1Char('|') + texto;
+    if (!vistos_.contains(clave)) {
+      vistos_.insert(clave);
+      std::fprintf(stderr, "  mensaje: %s: %s\n", qPrintable(titulo),
+                   qPrintable(QString(texto).simplified()));
+    }
+    const int botones = estilo & 0x0F;
+    return botones == ui::vbYesNo || botones == ui::vbYesNoCancel ? ui::vbYes : ui::vbOK;
+  }
+  void MostrarModal(ui::Forma& forma) override {
+    std::fprintf(stderr, "  ventana modal no esperada: %s\n", qPrintable(forma.Name()));
+  }
+
+ private:
+  QSet<QString> vistos_;
+};
+
+void Ejecuta(const QString& sql, const QVariantList& valores = {}) {
+  core::G().gdbBase.Execute(sql, valores, db::dbFailOnError);
+}
+
+int Cuenta(const QString& sql) {
+  auto rs = core::G().gdbBase.OpenRecordset(sql, {kClave}, db::dbOpenSnapshot);
+  const int n = rs.Fields(0).Value().toInt();
+  rs.Close();
+  return n;
+}
+
+// The report as the program holds one once it is classified (every section applies), with the
+// diagram processes the inputs are consumed at.
+void Reporte() {
+  auto& g = core::G();
+  g.gsJurisdiccion = QStringLiteral("E");
+  g.gnAnioCambioCatalogo = 2011;
+  g.gnAnioReporte = kAnio;
+  g.gsReporte = {kClave, kNra};
+  pruebas::Crea_Reporte_Clasificado(g.gdbBase, kClave, kNra, kAnio, QStringLiteral("Fundidora del Norte"));
+  for (int p = 1; p <= 20; ++p)
+    Ejecuta(
+        QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, "
+                       "depro_mapr, depro_comb, depro_aire) VALUES (?, 1, ?, ?, ?, 'SI', 'SI', 'SI')"),
+        {kClave, p, QString::number(p), QStringLiteral("Proceso %1").arg(p)});
+}
+
+// `filas` rows in each measured table, every row complete and none repeated.
+void Llena(int filas) {
+  std::vector<sec1::RenglonInsumo> insumos;
+  std::vector<sec1::RenglonProducto> productos;
+  for (int i = 1; i <= filas; ++i) {
+    insumos.push_back({QStringLiteral("Insumo %1").arg(i), QStringLiteral("NA"), QString(),
+                       QStringLiteral("%1,%2").arg(i % 20 + 1).arg((i + 7) % 20 + 1), QStringLiteral("S"),
+                       QStringLiteral("COS"), QString::number(i * 0.5), QStringLiteral("kg")});
+    productos.push_back({i, QStringLiteral("Producto %1").arg(i), QStringLiteral("NA"), QStringLiteral("S"),
+                         QStringLiteral("COS"), QString::number(i * 2), QString::number(i),
+                         QStringLiteral("ton")});
+  }
+  sec1::Guarda_Insumos_Base(QStringLiteral("PT"), insumos);
+  sec1::Guarda_Productos_Base(productos);
+
+  // Table 4.2.1's rows as its save writes them.
+  const char* const residuos[] = {"A1", "S1", "L1", "E1"};
+  {
+    db::Transaccion t(core::G().gdbBase);
+    auto residuo = core::G().gdbBase.Prepare(QStringLiteral(
+        "INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_nrg_nomb, gmrp_nrg_num, gmrp_id_rp, gmrp_corr, "
+        "gmrp_cagc, gmrp_cagu, gmrp_areas, gmrp_pm) VALUES (?, ?, ?, '12345', ?, 'X', ?, '2', 'TI', "
+        "'Plan')"));
+    for (int i = 1; i <= filas; ++i)
+      residuo.Execute(
+          {kClave, i, QStringLiteral("Planta %1").arg(i), QString::fromLatin1(residuos[i % 4]), double(i)});
+    t.Commit();
+  }
+
+  const QString cas[] = {QStringLiteral("100-42-5"), QStringLiteral("101-68-8"), QStringLiteral("4685-14-7")};
+  std::vector<sec5::Bloque51> bloques;
+  for (int i = 1; i <= filas; ++i) {
+    const QString material = QStringLiteral("Material %1").arg(i);
+    bloques.push_back(
+        {{QStringLiteral(" "), QStringLiteral("0"), material, QStringLiteral("MP"), QStringLiteral("nombre"),
+          cas[i % 3], QStringLiteral("10"), QString::number(i), QStringLiteral("kg")}});
+  }
+  sec5::Guarda_Insumos(core::G().gdbBase, kClave, QStringLiteral("UD"), bloques);
+}
+
+// One measured form: how to make it, its grid, the cell one edit changes, how to save it, and
+// the count of stored rows a save must keep.
+struct Forma {
+  const char* nombre;
+  std::function<ui::Forma*()> crea;
+  std::function<ui::FlexGrid&(ui::Forma&)> grid;
+  int columnaEditada;
+  std::function<void(ui::Forma&)> guarda;
+  const char* cuenta;
+};
+
+std::vector<Forma> Formas() {
+  auto boton = [](ui::Forma& f) { f.findChild<ui::CommandButton*>(QStringLiteral("cmdGuardar"))->Click(); };
+  return {
+      {"1.2 insumos", [] { return new sec1::frmSec1_2(); },
+       [](ui::Forma& f) -> ui::FlexGrid& { return *static_cast<sec1::frmSec1_2&>(f).mshGrid; }, 7, boton,
+       "SELECT COUNT(*) FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = 'PT'"},
+      {"1.3 productos", [] { return new sec1::frmSec1_3(); },
+       [](ui::Forma& f) -> ui::FlexGrid& { return *static_cast<sec1::frmSec1_3&>(f).mshGrid; }, 6, boton,
+       "SELECT COUNT(*) FROM PRODUCTO WHERE prod_clve_sis = ?"},
+      {"4.2.1 residuos", [] { return new sec4::frmSec4_1A(); },
+       [](ui::Forma& f) -> ui::FlexGrid& { return *static_cast<sec4::frmSec4_1A&>(f).mshGrid; }, 14,
+       [](ui::Forma& f) { static_cast<sec4::frmSec4_1A&>(f).cmdComando_Click(0); },
+       "SELECT COUNT(*) FROM GEMAREPE WHERE gmrp_clve_sis = ?"},
+      {"5.1 sustancias", [] { return new sec5::frmSec5_1(); },
+       [](ui::Forma& f) -> ui::FlexGrid& { return *static_cast<sec5::frmSec5_1&>(f).mshGrid; },
+       sec5::kColCantidad, boton,
+       "SELECT COUNT(*) FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = 'UD'"},
+  };
+}
+
+const char* const kOperaciones[] = {"abrir", "guardar sin cambios", "guardar con un cambio"};
+
+// Seconds of each operation on one form; empty when a save lost rows.
+std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
+  QElapsedTimer reloj;
+  std::vector<double> tiempos;
+  reloj.start();
+  std::unique_ptr<ui::Forma> f(forma.crea());
+  f->Show();
+  QApplication::processEvents();
+  tiempos.push_back(reloj.nsecsElapsed() / 1e9);
+
+  reloj.restart();
+  forma.guarda(*f);
+  QApplication::processEvents();
+  tiempos.push_back(reloj.nsecsElapsed() / 1e9);
+
+  // A quantity of a row in the middle, which every table stores.
+  ui::FlexGrid& grid = forma.grid(*f);
+  if (grid.Rows() - grid.FixedRows() < filas)
+    *error = QStringLiteral("%1 muestra %2 renglones de %3")
+                 .arg(QLatin1String(forma.nombre))
+                 .arg(grid.Rows() - grid.FixedRows())
+                 .arg(filas);
+  const int fila = grid.FixedRows() + (grid.Rows() - grid.FixedRows()) / 2;
+  grid.SetTextMatrix(fila, forma.columnaEditada, QStringLiteral("77"));
+  reloj.restart();
+  forma.guarda(*f);
+  QApplication::processEvents();
+  tiempos.push_back(reloj.nsecsElapsed() / 1e9);
+
+  const int guardadas = Cuenta(QString::fromLatin1(forma.cuenta));
+  if (error->isEmpty() && guardadas != filas)
+    *error = QStringLiteral("%1: %2 renglones guardados de %3")
+                 .arg(QLatin1String(forma.nombre))
+                 .arg(guardadas)
+                 .arg(filas);
+  f->Unload();
+  return tiempos;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  std::vector<int> tamanos = {1000, 4000};
+  int rondas = 1;
+  double limite = 5.0;
+  QStringList tablas;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); i += 2) {
+    if (args[i] == QLatin1String("--filas")) {
+      tamanos.clear();
+      for (const QString& t : args[i + 1].split(QLatin1Char(','))) tamanos.push_back(std::max(1, t.toInt()));
+    } else if (args[i] == QLatin1String("--rondas")) {
+      rondas = std::max(1, args[i + 1].toInt());
+    } else if (args[i] == QLatin1String("--limite")) {
+      limite = args[i + 1].toDouble();
+    } else if (args[i] == QLatin1String("--tablas")) {
+      tablas = args[i + 1].split(QLatin1Char(','));
+    } else {
+      std::fprintf(stderr,
+                   "uso: bench_forms [--filas 1000,4000] [--rondas R] [--limite 5] [--tablas 1.2,4.2.1]\n");
+      return 2;
+    }
+  }
+  if (tamanos.size() != 2) {
+    std::fprintf(stderr, "--filas da dos tamaños, como 1000,4000\n");
+    return 2;
+  }
+
+  ServicioBanco servicio;
+  ui::InstalaServicioUI instalado(&servicio);
+  std::vector<Forma> formas;
+  for (const Forma& forma : Formas())
+    if (tablas.isEmpty() ||
+        tablas.contains(QString::fromLatin1(forma.nombre).section(QLatin1Char(' '), 0, 0)))
+      formas.push_back(forma);
+  // tiempos[tamaño][forma][operación]. A first small report, not measured, warms the caches and
+  // the windowing up, so that the first form measured pays for nothing the others do not.
+  std::vector<std::vector<std::vector<double>>> tiempos;
+  const int kCalentamiento = 10;
+  const std::vector<int> corridas = {kCalentamiento, tamanos[0], tamanos[1]};
+  for (size_t corrida = 0; corrida < corridas.size(); ++corrida) {
+    const int filas = corridas[corrida];
+    const bool calienta = corrida == 0;
+    QTemporaryDir carpeta;
+    const QString rutaBase = carpeta.path() + QStringLiteral("/Dbzolp.accdb");
+    QString error;
+    if (!datos::Construye_Base(QStringLiteral(ZQV_DATA_DIR), rutaBase, &error)) {
+      std::fprintf(stderr, "No se pudo construir la base: %s\n", qPrintable(error));
+      return 1;
+    }
+    sys::Establece_Carpeta_Aplicacion(carpeta.path());
+    core::Reinicia_Globales();
+    core::G().gdbBase = db::Workspace::Default().OpenDatabase(rutaBase);
+    core::Carga_Colores_Celdas();
+    Reporte();
+    if (!calienta) std::fprintf(stderr, "%d renglones por tabla...\n", filas);
+    Llena(filas);
+    std::vector<std::vector<double>> porForma;
+    for (const Forma& forma : formas) {
+      std::vector<double> mejor;
+      for (int r = 0; r < (calienta ? 1 : rondas); ++r) {
+        const std::vector<double> t = Mide(forma, filas, &error);
+        if (!error.isEmpty()) {
+          std::fprintf(stderr, "Falla: %s\n", qPrintable(error));
+          return 1;
+        }
+        if (mejor.empty()) mejor = t;
+        for (size_t k = 0; k < t.size(); ++k) mejor[k] = std::min(mejor[k], t[k]);
+      }
+      porForma.push_back(mejor);
+    }
+    if (!calienta) tiempos.push_back(porForma);
+    core::G().gdbBase.Close();
+    core::Reinicia_Globales();
+    sys::Establece_Carpeta_Aplicacion(QString());
+  }
+
+  std::printf("%-16s %-22s %10s %10s %7s\n", "forma", "operación", qPrintable(QString::number(tamanos[0])),
+              qPrintable(QString::number(tamanos[1])), "razón");
+  bool excede = false;
+  for (size_t f = 0; f < formas.size(); ++f)
+    for (size_t o = 0; o < std::size(kOperaciones); ++o) {
+      const double a = tiempos[0][f][o], b = tiempos[1][f][o];
+      const double razon = a > 0 ? b / a : 0;
+      const bool pasa = b >= kMinimoJuzgado && razon > limite;
+      excede |= pasa;
+      std::printf("%-16s %-22s %9.3fs %9.3fs %7.2f%s\n", formas[f].nombre, kOperaciones[o], a, b, razon,
+                  pasa ? "  > límite" : "");
+    }
+  std::printf(excede ? "Alguna razón pasa de %.1f\n" : "Todas las razones hasta %.1f\n", limite);
+  return excede ? 1 : 0;
+}
