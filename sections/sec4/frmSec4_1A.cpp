@@ -1,8 +1,8 @@
 #include "sections/sec4/frmSec4_1A.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QPainter>
+#include <algorithm>
 
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
@@ -10,6 +10,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
@@ -485,16 +486,14 @@ bool frmSec4_1A::Verifica_Renglones_Incompletos() {
 bool frmSec4_1A::Verifica_Renglones_Repetidos() {
   // Columns 2, 3 and 16 joined without separator, compared in upper case; each row whose key
   // another row shares is painted, in row order, and the last one is left in view.
-  QStringList claves;
-  QHash<QString, int> veces;
-  for (int r = 2; r < mshGrid->Rows(); ++r) {
-    claves << (mshGrid->TextMatrix(r, 2) + mshGrid->TextMatrix(r, 3) + mshGrid->TextMatrix(r, 16)).toUpper();
-    ++veces[claves.back()];
-  }
-  bool repetido = false;
-  for (int r = 2; r < mshGrid->Rows(); ++r) {
-    if (veces.value(claves[r - 2]) < 2) continue;
-    repetido = true;
+  std::vector<int> repetidos;
+  for (const std::vector<int>& grupo :
+       core::Renglones_Repetidos(2, mshGrid->Rows() - 1, [this](int r) -> std::optional<QString> {
+         return (mshGrid->TextMatrix(r, 2) + mshGrid->TextMatrix(r, 3) + mshGrid->TextMatrix(r, 16)).toUpper();
+       }))
+    repetidos.insert(repetidos.end(), grupo.begin(), grupo.end());
+  std::sort(repetidos.begin(), repetidos.end());
+  for (int r : repetidos) {
     mshGrid->SetRow(r);
     mshGrid->SetTopRow(r);
     for (int c : {2, 3, 16}) {
@@ -502,7 +501,7 @@ bool frmSec4_1A::Verifica_Renglones_Repetidos() {
       Edicion->Color_Celda(QStringLiteral("Repetido"));
     }
   }
-  return repetido;
+  return !repetidos.empty();
 }
 
 bool frmSec4_1A::Guarda_Renglones_Residuos() {
