@@ -191,6 +191,8 @@ TEST_F(frmSec4_1ATest, RenglonesRepetidosSonLosQueSeMarcan) {
   ui_.EsperaMensaje("Renglones con datos repetidos.");
   forma->cmdComando_Click(0);
   EXPECT_EQ(Residuos(), 0);
+  EXPECT_EQ(grid->Row(), 6);
+  EXPECT_TRUE(grid->RowIsVisible(6));
   const long repetido = Color_Estado_Celda(GridResiduos::Tabla, "Repetido", grid->BackColor());
   std::vector<int> marcados;
   for (int r = 2; r <= 6; ++r) {
