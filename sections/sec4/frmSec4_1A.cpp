@@ -1,24 +1,22 @@
 #include "sections/sec4/frmSec4_1A.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QPainter>
+#include <algorithm>
 
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
-#include "core/ConversionUnidades.h"
-#include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroFormas.h"
 #include "dialogs/frmCatNOM052.h"
 #include "dialogs/frmSec4_2Pop6.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
@@ -28,6 +26,7 @@
 #include "sections/sec4/CriteriosTabla421.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/ResiduosTexto.h"
+#include "sections/sec4/Tabla421.h"
 #include "sections/sec4/frmSec4_1B.h"
 #include "sections/sec4/frmSec4_3.h"
 #include "sections/sec4/frmSec4_3P2.h"
@@ -64,15 +63,6 @@ const QStringList kEncabezados = {
     QStringLiteral("Modalidad de manejo"),
     QStringLiteral("Plan de manejo"),
     QStringLiteral("No. de autorización y actividades de las Condiciones Particulares de Manejo")};
-const std::array<const char*, 9> kColumnasMarca = {"gmrp_corr", "gmrp_reac", "gmrp_expl",
-                                                   "gmrp_toxi", "gmrp_te",   "gmrp_th",
-                                                   "gmrp_tt",   "gmrp_infl", "gmrp_biol"};
-
-QString Campo(const db::Recordset& rs, const char* nombre) {
-  return core::Texto_Campo(rs[QLatin1String(nombre)]);
-}
-QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
-
 // The heading of row 0 drawn over columns 2 to 19: the group captions above, each column's
 // caption below, at the columns' own widths.
 QPixmap Dibuja_Encabezado() {
@@ -176,14 +166,10 @@ void frmSec4_1A::Form_Load() {
   SetIcon(core::Icono_Recurso(240));
   core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   Configura_Grid();
-  if (core::Busca_Valor(g.gdbBase, QStringLiteral("SELECT ctmd_clve FROM CATPMANRP WHERE ctmd_clve = 'TF9'"),
-                        QStringLiteral("ctmd_clve"), QStringLiteral("TF9"), QStringLiteral("ctmd_clve"))
-          .isEmpty())
-    core::Actualiza_Modalidades_Manejo();
+  if (Faltan_Modalidades_Actuales(g.gdbBase)) core::Actualiza_Modalidades_Manejo();
   Show();
   // The marks of the transfers window's yearly quantities start clear at every opening.
-  g.gdbBase.Execute(QStringLiteral("UPDATE ANIOGEN SET agen_clve = NULL WHERE agen_clve_sis = ?"),
-                    {g.gsReporte[0]}, db::dbFailOnError);
+  Limpia_Marcas_Anios(g.gdbBase, g.gsReporte[0]);
   Llena_Forma();
 }
 
@@ -242,7 +228,8 @@ void frmSec4_1A::Pon_Camion(int fila) {
   mshGrid->SetRowHeight(fila, kAltoRenglon);
   mshGrid->SetRow(fila);
   mshGrid->SetCol(kUltimaColumna);
-  mshGrid->SetCellPicture(Dibuja_Camion());
+  static const QPixmap camion = Dibuja_Camion();
+  mshGrid->SetCellPicture(camion);
   mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
   mshGrid->SetRow(r);
   mshGrid->SetCol(c);
@@ -270,69 +257,32 @@ void frmSec4_1A::Recarga_Residuos() {
 
 void frmSec4_1A::Llena_Forma() {
   auto& g = core::G();
-  QHash<QString, QString> abreviaturas;
-  {
-    db::Recordset unidades = g.gdbBase.OpenRecordset(
-        QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"), db::dbOpenSnapshot);
-    for (; !unidades.Eof(); unidades.MoveNext())
-      abreviaturas.insert(Campo(unidades, "ctun_clve"), Campo(unidades, "ctun_abre"));
-  }
-  db::Recordset rs = g.gdbBase.OpenRecordset(
-      QStringLiteral("SELECT GEMAREPE.*, ctrp_cat, ctrp_desc_rp, ctrp_tipo_res, ctrp_cate, ctrp_tipo "
-                     "FROM GEMAREPE INNER JOIN CATRP ON gmrp_id_rp = ctrp_id_rp "
-                     "WHERE gmrp_clve_sis = ? ORDER BY gmrp_clve"),
-      {g.gsReporte[0]}, db::dbOpenSnapshot);
+  const QList<CeldasResiduo> residuos = Lee_Residuos_Generados(g.gdbBase, g.gsReporte[0]);
   ui::FormaOcupada ocupada(*this);
   mshGrid->SetRedraw(false);
-  int fila = 1;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    if (Campo(rs, "gmrp_id_rp").isEmpty()) continue;
-    if (fila == 1)
-      fila = 2;
-    else {
-      Agrega_Renglon_Vacio();
-      fila = mshGrid->Rows() - 1;
-    }
-    mshGrid->SetTextMatrix(fila, 1, Campo(rs, "gmrp_clve"));
-    mshGrid->SetTextMatrix(fila, 2,
-                           QStringLiteral("[Nombre: ") + Campo(rs, "gmrp_nrg_nomb") +
-                               QStringLiteral("][Número: ") + Campo(rs, "gmrp_nrg_num") + QLatin1Char(']'));
-    const FilaCatalogoResiduo catalogo{rs[QStringLiteral("ctrp_cat")], Campo(rs, "ctrp_desc_rp"),
-                                       Campo(rs, "ctrp_tipo_res"), Campo(rs, "ctrp_cate"),
-                                       Campo(rs, "ctrp_tipo")};
-    if (const auto texto = Texto_Residuo(Campo(rs, "gmrp_id_rp"), Campo(rs, "gmrp_otro_cvre"), catalogo))
-      mshGrid->SetTextMatrix(fila, 3, *texto);
-    for (int i = 0; i < 9; ++i) mshGrid->SetTextMatrix(fila, 4 + i, Campo(rs, kColumnasMarca[i]));
-    mshGrid->SetTextMatrix(fila, 13, Campo(rs, "gmrp_mezc"));
-    QString cantidad = Campo(rs, "gmrp_cagc");
-    const QString unidad = Campo(rs, "gmrp_cagu");
-    QString abreviatura = abreviaturas.value(unidad);
-    if (unidad != QLatin1String("2") && unidad != QLatin1String("3")) {
-      // Older reports hold other mass units: the table shows them in tonnes, and the next save
-      // stores them so.
-      if (cantidad.isEmpty()) {
-        abreviatura.clear();
-      } else {
-        cantidad = core::Texto_Numero(core::Convierte_A_Unidad_Base(core::Val(cantidad), unidad));
-        abreviatura = abreviaturas.value(QStringLiteral("3"));
-      }
-    }
-    mshGrid->SetTextMatrix(fila, 14, cantidad);
-    mshGrid->SetTextMatrix(fila, 15, abreviatura);
-    mshGrid->SetTextMatrix(fila, 16, Campo(rs, "gmrp_areas"));
-    mshGrid->SetTextMatrix(fila, 17, Campo(rs, "gmrp_mm"));
-    mshGrid->SetTextMatrix(fila, 18, Campo(rs, "gmrp_pm"));
-    mshGrid->SetTextMatrix(fila, 19, Campo(rs, "gmrp_naut"));
+  // The grid is sized once for all the wastes: the first goes into the empty row of the layout,
+  // and every further one gets a row of its own as a new row would, numbered by its waste.
+  if (residuos.size() > 1) {
+    mshGrid->SetRows(2 + int(residuos.size()));
+    mshGrid->SetColAlignment(13, FlexGrid::flexAlignCenterCenter);
+  }
+  for (int i = 0; i < int(residuos.size()); ++i) {
+    const int fila = 2 + i;
+    if (fila > 2) Pon_Camion(fila);
+    const CeldasResiduo& celdas = residuos[i];
+    for (int c = 1; c <= 19; ++c) mshGrid->SetTextMatrix(fila, c, celdas[size_t(c)]);
     if (fila % 100 == 0) {
+      // A long report paints now and then, so the window shows it is still being filled.
       mshGrid->SetRedraw(true);
-      mshGrid->SetTopRow(fila);
       mshGrid->Refresh();
       mshGrid->SetRedraw(false);
     }
   }
-  rs.Close();
   mshGrid->SetRedraw(true);
-  mshGrid->SetTopRow(mshGrid->Rows() - 1);
+  // The table opens at its first waste.
+  mshGrid->SetRow(2);
+  mshGrid->SetCol(2);
+  mshGrid->SetTopRow(2);
   mshGrid->Refresh();
 }
 
@@ -376,17 +326,7 @@ void frmSec4_1A::Eliminar_Renglon_A_Grid() {
     return;
   auto& g = core::G();
   const int numero = int(core::Val(mshGrid->TextMatrix(fila, 1)));
-  {
-    // The waste and everything hanging on it go together or not at all.
-    db::Transaccion transaccion(g.gdbBase);
-    g.gdbBase.Execute(QStringLiteral("DELETE FROM TRANREPE WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ?"),
-                      {g.gsReporte[0], numero}, db::dbFailOnError);
-    g.gdbBase.Execute(QStringLiteral("DELETE FROM ANIOGEN WHERE agen_clve_sis = ? AND agen_clve_gmrp = ?"),
-                      {g.gsReporte[0], numero}, db::dbFailOnError);
-    g.gdbBase.Execute(QStringLiteral("DELETE FROM GEMAREPE WHERE gmrp_clve_sis = ? AND gmrp_clve = ?"),
-                      {g.gsReporte[0], numero}, db::dbFailOnError);
-    transaccion.Commit();
-  }
+  Elimina_Residuo_Generado(g.gdbBase, g.gsReporte[0], numero);
   // An open transfers window of that waste would later save its rows under a number that a
   // new waste may take again.
   Cierra_Transferencias(QString::number(numero));
@@ -403,14 +343,7 @@ void frmSec4_1A::Abre_Transferencias() {
   Edicion->Marca_Renglon_Captura(fila, true, QString());
   auto& g = core::G();
   const int numero = int(core::Val(mshGrid->TextMatrix(fila, 1)));
-  bool guardado = false;
-  if (numero >= 1) {
-    db::Recordset rs = g.gdbBase.OpenRecordset(
-        QStringLiteral("SELECT gmrp_clve FROM GEMAREPE WHERE gmrp_clve_sis = ? AND gmrp_clve = ?"),
-        {g.gsReporte[0], numero}, db::dbOpenSnapshot);
-    guardado = !rs.Eof();
-  }
-  if (!guardado) {
+  if (!Residuo_Generado_Guardado(g.gdbBase, g.gsReporte[0], numero)) {
     ui::MsgBox(QStringLiteral("Guarde su información antes de continuar"), ui::vbOKOnly);
     return;
   }
@@ -551,83 +484,46 @@ bool frmSec4_1A::Verifica_Renglones_Incompletos() {
 }
 
 bool frmSec4_1A::Verifica_Renglones_Repetidos() {
-  auto clave = [this](int r) {
-    return (mshGrid->TextMatrix(r, 2) + mshGrid->TextMatrix(r, 3) + mshGrid->TextMatrix(r, 16)).toUpper();
-  };
-  bool repetido = false;
-  for (int i = 2; i < mshGrid->Rows(); ++i)
-    for (int j = 2; j < mshGrid->Rows(); ++j) {
-      if (i == j || clave(i) != clave(j)) continue;
-      repetido = true;
-      mshGrid->SetRow(i);
-      mshGrid->SetTopRow(i);
-      for (int c : {2, 3, 16}) {
-        mshGrid->SetCol(c);
-        Edicion->Color_Celda(QStringLiteral("Repetido"));
-      }
+  // Columns 2, 3 and 16 joined without separator, compared in upper case; each row whose key
+  // another row shares is painted, in row order, and the last one is left in view.
+  std::vector<int> repetidos;
+  for (const std::vector<int>& grupo :
+       core::Renglones_Repetidos(2, mshGrid->Rows() - 1, [this](int r) -> std::optional<QString> {
+         return (mshGrid->TextMatrix(r, 2) + mshGrid->TextMatrix(r, 3) + mshGrid->TextMatrix(r, 16)).toUpper();
+       }))
+    repetidos.insert(repetidos.end(), grupo.begin(), grupo.end());
+  std::sort(repetidos.begin(), repetidos.end());
+  for (int r : repetidos) {
+    mshGrid->SetRow(r);
+    mshGrid->SetTopRow(r);
+    for (int c : {2, 3, 16}) {
+      mshGrid->SetCol(c);
+      Edicion->Color_Celda(QStringLiteral("Repetido"));
     }
-  return repetido;
+  }
+  return !repetidos.empty();
 }
 
 bool frmSec4_1A::Guarda_Renglones_Residuos() {
   auto& g = core::G();
-  const QString reporte = g.gsReporte[0];
-  int fila = 2;
-  try {
-    // All rows or none: a failing row must not leave the table half written.
-    db::Transaccion transaccion(g.gdbBase);
-    QString actualiza = QStringLiteral(
-        "UPDATE GEMAREPE SET gmrp_nrg_nomb = ?, gmrp_nrg_num = ?, gmrp_id_rp = ?, gmrp_otro_cvre = ?, ");
-    QString columnas = QStringLiteral("gmrp_nrg_nomb, gmrp_nrg_num, gmrp_id_rp, gmrp_otro_cvre, ");
-    for (const char* marca : kColumnasMarca) {
-      actualiza += QLatin1String(marca) + QStringLiteral(" = ?, ");
-      columnas += QLatin1String(marca) + QStringLiteral(", ");
-    }
-    actualiza += QStringLiteral(
-        "gmrp_mezc = ?, gmrp_cagc = ?, gmrp_cagu = ?, gmrp_areas = ?, gmrp_mm = ?, gmrp_pm = ?, gmrp_naut = "
-        "? "
-        "WHERE gmrp_clve_sis = ? AND gmrp_clve = ?");
-    columnas += QStringLiteral(
-        "gmrp_mezc, gmrp_cagc, gmrp_cagu, gmrp_areas, gmrp_mm, gmrp_pm, gmrp_naut, "
-        "gmrp_clve_sis, gmrp_clve");
-    db::Statement update = g.gdbBase.Prepare(actualiza);
-    db::Statement insert =
-        g.gdbBase.Prepare(QStringLiteral("INSERT INTO GEMAREPE (") + columnas + QStringLiteral(") VALUES (") +
-                          QString(QStringLiteral("?, ")).repeated(21) + QStringLiteral("?)"));
-    for (fila = 2; fila < mshGrid->Rows(); ++fila) {
-      if (Verifica_Renglon_Incompleto(fila)) continue;
-      QStringList celdas;
-      for (int c = 2; c <= 19; ++c) celdas << mshGrid->TextMatrix(fila, c);
-      const ValoresResiduo v = Valores_Renglon(celdas);
-      QVariantList valores{Nulo_Si_Vacio(v.nombre), Nulo_Si_Vacio(v.numero), Nulo_Si_Vacio(v.codigo),
-                           Nulo_Si_Vacio(v.otro)};
-      // An emptied cell empties its column: the reload must show what the user left.
-      for (bool marca : v.marcas) valores << (marca ? QVariant(QStringLiteral("X")) : QVariant());
-      valores << (v.mezcla ? QVariant(QStringLiteral("M")) : QVariant());
-      QString unidad;
-      if (v.cantidad)
-        unidad =
-            core::Busca_Valor(g.gdbBase, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
-                              QStringLiteral("ctun_abre"), v.abreviaturaUnidad, QStringLiteral("ctun_clve"));
-      valores << (v.cantidad ? QVariant(*v.cantidad) : QVariant()) << Nulo_Si_Vacio(unidad)
-              << Nulo_Si_Vacio(v.areas) << Nulo_Si_Vacio(v.modalidades) << Nulo_Si_Vacio(v.plan)
-              << Nulo_Si_Vacio(v.autorizacion);
-      const int numero = int(core::Val(mshGrid->TextMatrix(fila, 1)));
-      valores << reporte << numero;
-      if (update.Execute(valores) == 0) insert.Execute(valores);
-    }
-    transaccion.Commit();
-    return true;
-  } catch (const std::exception& e) {
-    core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
-                           core::Descripcion_Error(e) + QStringLiteral(". Renglón: ") +
-                           mshGrid->TextMatrix(fila, 1));
-    if (fila >= 2 && fila < mshGrid->Rows()) {
-      mshGrid->SetRow(fila);
-      mshGrid->SetTopRow(fila);
-    }
-    return false;
+  QList<RenglonGenerado> renglones;
+  QList<int> filas;
+  for (int fila = 2; fila < mshGrid->Rows(); ++fila) {
+    if (Verifica_Renglon_Incompleto(fila)) continue;
+    RenglonGenerado r;
+    r.numero = int(core::Val(mshGrid->TextMatrix(fila, 1)));
+    for (int c = 2; c <= 19; ++c) r.celdas << mshGrid->TextMatrix(fila, c);
+    renglones << r;
+    filas << fila;
   }
+  const std::optional<FallaGuardado> falla = Guarda_Residuos_Generados(g.gdbBase, g.gsReporte[0], renglones);
+  if (!falla) return true;
+  const int fila = falla->renglon >= 0 ? filas[falla->renglon] : 2;
+  core::Escribe_Bitacora(QString::number(falla->numeroError) + QStringLiteral(": ") + falla->descripcion +
+                         QStringLiteral(". Renglón: ") + mshGrid->TextMatrix(fila, 1));
+  mshGrid->SetRow(fila);
+  mshGrid->SetTopRow(fila);
+  return false;
 }
 
 void frmSec4_1A::Guarda_Datos_de_Grid() {

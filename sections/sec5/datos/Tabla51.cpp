@@ -1,11 +1,13 @@
 #include "sections/sec5/datos/Tabla51.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <cmath>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
@@ -24,15 +26,35 @@ const QString kBlanco = QStringLiteral(" ");
 bool Blanco(const QString& t) { return Recorta_Blancos(t).isEmpty(); }
 QString O_Blanco(const QString& t) { return t.isEmpty() ? kBlanco : t; }
 
-QString Abreviatura_Unidad(db::Database& base, const QString& clave) {
-  return Recorta_Blancos(Texto_Campo(
-      Primer_Valor(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {clave})));
+// The rows of `sql`, whose first column is a material's rowid, grouped by that material in the
+// order the statement gives them: one read for all the materials instead of one per material.
+using Filas = std::vector<std::vector<QVariant>>;
+QHash<qint64, Filas> Por_Material(db::Database& base, const QString& sql, const QVariantList& valores) {
+  QHash<qint64, Filas> grupos;
+  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  const int columnas = rs.Fields().Count();
+  for (; !rs.Eof(); rs.MoveNext()) {
+    std::vector<QVariant> fila;
+    for (int i = 1; i < columnas; ++i) fila.push_back(rs.Fields(i).Value());
+    grupos[rs.Fields(0).Value().toLongLong()].push_back(std::move(fila));
+  }
+  rs.Close();
+  return grupos;
 }
 
-QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
-  return Recorta_Blancos(Texto_Campo(Primer_Valor(
-      base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {abreviatura})));
-}
+// The handling modes and the substances of the report's materials: `filtro` and `valores` select
+// the INSUZOLP rows (aliased i); each substance with its catalogue name. A material without a
+// number looks for the parts stored under 0. The materials lead the join, so that each finds its
+// parts through their index rather than every part scanning the materials.
+const QString kUnionModos = QStringLiteral(
+    "SELECT i.rowid, m.masu_abre, m.masu_otro FROM INSUZOLP i CROSS JOIN MANESUST m ON m.masu_clve_sis = "
+    "i.insu_clve_sis AND m.masu_clve_insu = ifnull(i.insu_clve, 0) AND m.masu_clve_tima = i.insu_tima "
+    "WHERE %1 ORDER BY m.rowid");
+const QString kUnionSustancias = QStringLiteral(
+    "SELECT i.rowid, s.idsu_cas, s.idsu_peso, s.idsu_cant, s.idsu_unid, c.ctsu_nsdc FROM INSUZOLP i CROSS "
+    "JOIN IDENSUST s ON s.idsu_clve_sis = i.insu_clve_sis AND s.idsu_clve_insu = ifnull(i.insu_clve, 0) AND "
+    "s.idsu_clve_tima = i.insu_tima LEFT JOIN CATSUS c ON c.ctsu_cas = ifnull(s.idsu_cas, ' ') WHERE %1 "
+    "ORDER BY s.rowid");
 
 // The CAS cell as compared for repetitions.
 QString Cas_Comparable(const QString& celda) {
@@ -128,6 +150,7 @@ void Guarda_Insumos(db::Database& base, const QString& clave, const QString& cat
   db::Statement sustancia = base.Prepare(QStringLiteral(
       "INSERT INTO IDENSUST (idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cas, idsu_peso, idsu_cant, "
       "idsu_unid) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+  const core::CatalogoUnidades unidades(base);
   int numero = 0;
   for (const Bloque51& bloque : bloques) {
     if (bloque.empty() || !Celdas_Material_Vacias(bloque.front()).empty()) continue;
@@ -141,7 +164,7 @@ void Guarda_Insumos(db::Database& base, const QString& clave, const QString& cat
       const QVariant vPeso = core::Valor_Numero(r[kColPorcentaje], QStringLiteral("% en peso"));
       const QVariant vCantidad = core::Valor_Numero(r[kColCantidad], QStringLiteral("Cantidad anual"));
       sustancia.Execute({clave, numero, categoria, Recorta_Blancos(r[kColCas]), vPeso, vCantidad,
-                         Clave_Unidad(base, Recorta_Blancos(r[kColUnidad]))});
+                         Recorta_Blancos(unidades.Clave(Recorta_Blancos(r[kColUnidad])))});
     }
   }
   transaccion.Commit();
@@ -155,49 +178,40 @@ bool Hay_Insumos(db::Database& base, const QString& clave, const QString& catego
 }
 
 std::vector<Bloque51> Lee_Insumos(db::Database& base, const QString& clave, const QString& categoria) {
+  const core::CatalogoUnidades unidades(base);
+  const QString filtro = QStringLiteral("i.insu_clve_sis = ? AND i.insu_tima = ?");
+  const QHash<qint64, Filas> modos = Por_Material(base, kUnionModos.arg(filtro), {clave, categoria});
+  const QHash<qint64, Filas> sustancias = Por_Material(base, kUnionSustancias.arg(filtro), {clave, categoria});
   std::vector<Bloque51> bloques;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT insu_clve, insu_noin FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = ? "
+      QStringLiteral("SELECT rowid, insu_noin FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = ? "
                      "ORDER BY insu_clve, rowid"),
       {clave, categoria}, db::dbOpenSnapshot);
   for (int posicion = 0; !rs.Eof(); rs.MoveNext(), ++posicion) {
-    const QVariant numero = rs.Fields(0).Value().isNull() ? QVariant(0) : rs.Fields(0).Value();
+    const qint64 fila = rs.Fields(0).Value().toLongLong();
     Renglon51 material;
     material[kColMarca] = kBlanco;
     material[kColTipo] = QString::number(posicion);
     material[kColMaterial] = O_Blanco(Texto_Campo(rs.Fields(1).Value()));
     QStringList entradas;
-    db::Recordset modos = base.OpenRecordset(
-        QStringLiteral(
-            "SELECT masu_abre, masu_otro FROM MANESUST WHERE masu_clve_sis = ? AND masu_clve_insu = ? "
-            "AND masu_clve_tima = ? ORDER BY rowid"),
-        {clave, numero, categoria}, db::dbOpenSnapshot);
-    for (; !modos.Eof(); modos.MoveNext()) {
-      QString entrada = Texto_Campo(modos.Fields(0).Value());
-      const QString otro = Texto_Campo(modos.Fields(1).Value());
+    for (const auto& modo : modos.value(fila)) {
+      QString entrada = Texto_Campo(modo[0]);
+      const QString otro = Texto_Campo(modo[1]);
       if (!otro.isEmpty()) entrada += u':' + otro;
       entradas << entrada;
     }
-    modos.Close();
     material[kColModalidad] = O_Blanco(Recorta_Blancos(entradas.join(u',')));
 
     Bloque51 bloque;
-    db::Recordset sust = base.OpenRecordset(
-        QStringLiteral(
-            "SELECT idsu_cas, idsu_peso, idsu_cant, idsu_unid FROM IDENSUST WHERE idsu_clve_sis = ? "
-            "AND idsu_clve_insu = ? AND idsu_clve_tima = ? ORDER BY rowid"),
-        {clave, numero, categoria}, db::dbOpenSnapshot);
-    for (; !sust.Eof(); sust.MoveNext()) {
+    for (const auto& sust : sustancias.value(fila)) {
       Renglon51 r = material;
-      const QVariant cas = sust.Fields(0).Value();
-      r[kColCas] = cas.isNull() ? kBlanco : cas.toString();
-      r[kColSustancia] = Nombre_Sustancia(base, r[kColCas]);
-      r[kColPorcentaje] = Texto_Campo(sust.Fields(1).Value());
-      r[kColCantidad] = Texto_Campo(sust.Fields(2).Value());
-      r[kColUnidad] = Abreviatura_Unidad(base, Texto_Campo(sust.Fields(3).Value()));
+      r[kColCas] = sust[0].isNull() ? kBlanco : sust[0].toString();
+      r[kColSustancia] = Texto_Campo(sust[4]);
+      r[kColPorcentaje] = Texto_Campo(sust[1]);
+      r[kColCantidad] = Texto_Campo(sust[2]);
+      r[kColUnidad] = Recorta_Blancos(unidades.Abreviatura(Texto_Campo(sust[3])));
       bloque.push_back(r);
     }
-    sust.Close();
     if (bloque.empty()) bloque.push_back(material);
     bloques.push_back(std::move(bloque));
   }
@@ -215,19 +229,21 @@ std::vector<Renglon51> Precarga_Insumos(db::Database& base, const QString& clave
         "SELECT prod_nomb, prod_nqui, prod_unid FROM PRODUCTO WHERE prod_clve_sis = ? ORDER BY rowid");
   } else {
     sql = QStringLiteral(
-        "SELECT mapri_ncom, mapri_nqui, mapri_unid, mapri_cas FROM MATPRI WHERE mapri_clve_sis = ?");
+        "SELECT m.mapri_ncom, m.mapri_nqui, m.mapri_unid, m.mapri_cas, c.ctsu_nsdc FROM MATPRI m LEFT JOIN "
+        "CATSUS c ON c.ctsu_cas = ifnull(m.mapri_cas, '') WHERE m.mapri_clve_sis = ?");
     if (categoria == QLatin1String("UD") || categoria == QLatin1String("UI")) {
-      sql += QStringLiteral(" AND mapri_tipo = ?");
+      sql += QStringLiteral(" AND m.mapri_tipo = ?");
       valores << (categoria == QLatin1String("UD") ? QStringLiteral("PT") : QStringLiteral("SS"));
     }
-    sql += QStringLiteral(" ORDER BY rowid");
+    sql += QStringLiteral(" ORDER BY m.rowid");
   }
+  const core::CatalogoUnidades unidades(base);
   db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
   for (int posicion = 0; !rs.Eof(); rs.MoveNext(), ++posicion) {
     Renglon51 r;
     if (!productos) {
       const QVariant cas = rs.Fields(3).Value();
-      const QString nombre = Nombre_Sustancia(base, Texto_Campo(cas));
+      const QString nombre = Texto_Campo(rs.Fields(4).Value());
       if (nombre.isEmpty()) continue;
       r[kColCas] = cas.isNull() ? kBlanco : cas.toString();
       r[kColSustancia] = nombre;
@@ -238,7 +254,7 @@ std::vector<Renglon51> Precarga_Insumos(db::Database& base, const QString& clave
     r[kColModalidad] = kBlanco;
     const QVariant unidad = rs.Fields(2).Value();
     const QString claveUnidad = unidad.isNull() ? QStringLiteral("0") : unidad.toString();
-    if (core::Val(claveUnidad) == 2) r[kColUnidad] = Abreviatura_Unidad(base, claveUnidad);
+    if (core::Val(claveUnidad) == 2) r[kColUnidad] = Recorta_Blancos(unidades.Abreviatura(claveUnidad));
     renglones.push_back(r);
   }
   rs.Close();
@@ -267,34 +283,27 @@ struct Material51 {
 bool Igual(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
 
 std::vector<Material51> Lee_Materiales(db::Database& base, const QString& clave) {
+  const QString filtro = QStringLiteral("i.insu_clve_sis = ?");
+  const QHash<qint64, Filas> modos = Por_Material(base, kUnionModos.arg(filtro), {clave});
+  const QHash<qint64, Filas> sustancias = Por_Material(base, kUnionSustancias.arg(filtro), {clave});
   std::vector<Material51> materiales;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT insu_clve, insu_tima, insu_noin FROM INSUZOLP WHERE insu_clve_sis = ? "
+      QStringLiteral("SELECT rowid, insu_tima, insu_noin FROM INSUZOLP WHERE insu_clve_sis = ? "
                      "ORDER BY insu_tima, insu_clve, rowid"),
       {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     Material51 m;
-    const QVariant numero = rs.Fields(0).Value().isNull() ? QVariant(0) : rs.Fields(0).Value();
+    const qint64 fila = rs.Fields(0).Value().toLongLong();
     m.categoria = Texto_Campo(rs.Fields(1).Value());
     m.nombre = Texto_Campo(rs.Fields(2).Value());
-    db::Recordset modos = base.OpenRecordset(
-        QStringLiteral("SELECT masu_abre FROM MANESUST WHERE masu_clve_sis = ? AND masu_clve_insu = ? AND "
-                       "masu_clve_tima = ? ORDER BY rowid"),
-        {clave, numero, m.categoria}, db::dbOpenSnapshot);
-    if (!modos.Eof()) {
+    const auto modo = modos.constFind(fila);
+    if (modo != modos.cend()) {
       m.conModos = true;
-      m.modo = Texto_Campo(modos.Fields(0).Value());
+      m.modo = Texto_Campo(modo->front()[0]);
     }
-    modos.Close();
-    db::Recordset sust = base.OpenRecordset(
-        QStringLiteral("SELECT idsu_peso, idsu_cant, idsu_unid FROM IDENSUST WHERE idsu_clve_sis = ? AND "
-                       "idsu_clve_insu = ? AND idsu_clve_tima = ? ORDER BY rowid"),
-        {clave, numero, m.categoria}, db::dbOpenSnapshot);
-    for (; !sust.Eof(); sust.MoveNext())
-      m.sustancias.push_back({core::Val(Texto_Campo(sust.Fields(0).Value())),
-                              core::Val(Texto_Campo(sust.Fields(1).Value())),
-                              Texto_Campo(sust.Fields(2).Value())});
-    sust.Close();
+    for (const auto& sust : sustancias.value(fila))
+      m.sustancias.push_back({core::Val(Texto_Campo(sust[1])), core::Val(Texto_Campo(sust[2])),
+                              Texto_Campo(sust[3])});
     materiales.push_back(std::move(m));
   }
   rs.Close();
@@ -306,33 +315,53 @@ QString Mensaje_Catalogo(db::Database& base, short criterio) {
       base, QStringLiteral("SELECT rpcr_msg FROM REPERRTAB WHERE rpcr_id_crit = ?"), {criterio}));
 }
 
-// Names of the Section I rows, in stored order; blank and empty names left out.
-QStringList Lista_Insumos(db::Database& base, const QString& clave) {
+// The Section I rows (inputs or products) as the criteria read them, in one read each.
+struct Seccion1 {
+  // Names of the rows, in stored order; blank and empty names left out, and for inputs the rows
+  // whose CAS number the substance catalogue lacks.
   QStringList nombres;
-  db::Recordset rs = base.OpenRecordset(
-      QStringLiteral(
-          "SELECT mapri_ncom, mapri_nqui, mapri_cas FROM MATPRI WHERE mapri_clve_sis = ? ORDER BY rowid"),
-      {clave}, db::dbOpenSnapshot);
-  for (; !rs.Eof(); rs.MoveNext()) {
-    if (Nombre_Sustancia(base, Texto_Campo(rs.Fields(2).Value())).isEmpty()) continue;
-    const QString n = Nombre_O_Quimico(rs.Fields(0).Value(), rs.Fields(1).Value());
-    if (!n.isEmpty()) nombres << n;
-  }
-  rs.Close();
-  return nombres;
-}
+  // Quantity and unit of each row, in stored order.
+  std::vector<std::pair<QVariant, QVariant>> cantidades;
+  // The first row whose name or chemical name is the key, compared as the database compares
+  // text (letter case ignored).
+  QHash<QString, int> primeraPorNombre;
+  // The chemical names present.
+  QSet<QString> quimicos;
 
-QStringList Lista_Productos(db::Database& base, const QString& clave) {
-  QStringList nombres;
+  // The quantity and unit of the first row named `nombre` in either column; nullptr when none.
+  const std::pair<QVariant, QVariant>* Cantidad(const QString& nombre) const {
+    const auto it = primeraPorNombre.constFind(nombre.toCaseFolded());
+    return it == primeraPorNombre.cend() ? nullptr : &cantidades[size_t(*it)];
+  }
+};
+
+Seccion1 Lee_Seccion1(db::Database& base, const QString& clave, bool insumos) {
+  Seccion1 s;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT prod_nomb, prod_nqui FROM PRODUCTO WHERE prod_clve_sis = ? ORDER BY rowid"),
+      insumos ? QStringLiteral(
+                    "SELECT m.mapri_ncom, m.mapri_nqui, m.mapri_cant, m.mapri_unid, c.ctsu_nsdc FROM MATPRI m "
+                    "LEFT JOIN CATSUS c ON c.ctsu_cas = ifnull(m.mapri_cas, '') WHERE m.mapri_clve_sis = ? "
+                    "ORDER BY m.rowid")
+              : QStringLiteral(
+                    "SELECT prod_nomb, prod_nqui, prod_cant, prod_unid FROM PRODUCTO WHERE prod_clve_sis = ? "
+                    "ORDER BY rowid"),
       {clave}, db::dbOpenSnapshot);
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const QString n = Nombre_O_Quimico(rs.Fields(0).Value(), rs.Fields(1).Value());
-    if (!n.isEmpty()) nombres << n;
+  for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
+    const QVariant nombre = rs.Fields(0).Value(), quimico = rs.Fields(1).Value();
+    s.cantidades.emplace_back(rs.Fields(2).Value(), rs.Fields(3).Value());
+    // Rows come in stored order, so the first one to claim a name keeps it; Null matches nothing.
+    for (const QVariant& n : {nombre, quimico})
+      if (!n.isNull() && !s.primeraPorNombre.contains(n.toString().toCaseFolded()))
+        s.primeraPorNombre.insert(n.toString().toCaseFolded(), i);
+    if (!quimico.isNull()) {
+      s.quimicos.insert(quimico.toString().toCaseFolded());
+    }
+    if (insumos && Texto_Campo(rs.Fields(4).Value()).isEmpty()) continue;
+    const QString n = Nombre_O_Quimico(nombre, quimico);
+    if (!n.isEmpty()) s.nombres << n;
   }
   rs.Close();
-  return nombres;
+  return s;
 }
 
 // Each row whose name is one of the list's, whatever order the two are in: a Section I row the
@@ -370,10 +399,10 @@ ResultadoCriterio51 Resultado(short criterio, bool cumple, const QString& mensaj
 }
 
 // Failing names of one quantity walk: 170 against the inputs, 205 against the products.
-QString Materiales_Con_Cantidad_Erronea(db::Database& base, const QString& clave,
-                                        const std::vector<Material51>& materiales, const QStringList& lista,
+QString Materiales_Con_Cantidad_Erronea(const std::vector<Material51>& materiales, const Seccion1& seccion1,
                                         bool insumos) {
   QStringList fallidos;
+  const QStringList& lista = seccion1.nombres;
   if (lista.isEmpty()) return {};
   QStringList nombres;
   for (const Material51& m : materiales) nombres << m.nombre;
@@ -406,24 +435,15 @@ QString Materiales_Con_Cantidad_Erronea(db::Database& base, const QString& clave
       }
     }
     if (!(q > 0 && u > 0)) return;
-    const QString sql = insumos
-                            ? QStringLiteral(
-                                  "SELECT mapri_cant, mapri_unid FROM MATPRI WHERE mapri_clve_sis = ? AND "
-                                  "(mapri_ncom = ? OR mapri_nqui = ?) ORDER BY rowid")
-                            : QStringLiteral(
-                                  "SELECT prod_cant, prod_unid FROM PRODUCTO WHERE prod_clve_sis = ? AND "
-                                  "(prod_nomb = ? OR prod_nqui = ?) ORDER BY rowid");
-    db::Recordset rs = base.OpenRecordset(sql, {clave, m.nombre, m.nombre}, db::dbOpenSnapshot);
     double e = 0;
-    if (!rs.Eof()) {
-      const double cant = core::Val(Texto_Campo(rs.Fields(0).Value()));
-      const QString unidad = Recorta_Blancos(Texto_Campo(rs.Fields(1).Value()));
+    if (const auto* fila = seccion1.Cantidad(m.nombre)) {
+      const double cant = core::Val(Texto_Campo(fila->first));
+      const QString unidad = Recorta_Blancos(Texto_Campo(fila->second));
       double factor = 0;
       if (unidad == QLatin1String("2")) factor = u == 2 ? 1 : u == 3 ? 0.001 : u == 31 ? 1000 : 0;
       if (unidad == QLatin1String("3")) factor = u == 2 ? 1000 : u == 3 ? 1 : u == 31 ? 1000000 : 0;
       e = s / 100 * cant * factor;
     }
-    rs.Close();
     if (!(e > 0)) return;
     const double t = 0.1 * e;
     const bool falla = m.modo == QLatin1String("MP") ? (!Igual(s, 100) || !Igual(q, e))
@@ -461,8 +481,10 @@ std::vector<ResultadoCriterio51> Evalua_Criterios_Tabla51(db::Database& base, co
   resultados.push_back(Resultado(204, c204 == 0, Mensaje_Catalogo(base, 204), tituloPeso));
   resultados.push_back(Resultado(168, c168 == 0, Mensaje_Catalogo(base, 168), tituloPeso));
 
-  const QStringList insumos = Lista_Insumos(base, clave);
-  const QStringList productos = Lista_Productos(base, clave);
+  const Seccion1 seccionInsumos = Lee_Seccion1(base, clave, true);
+  const Seccion1 seccionProductos = Lee_Seccion1(base, clave, false);
+  const QStringList& insumos = seccionInsumos.nombres;
+  const QStringList& productos = seccionProductos.nombres;
 
   // Section I rows taken up by the table.
   {
@@ -494,8 +516,8 @@ std::vector<ResultadoCriterio51> Evalua_Criterios_Tabla51(db::Database& base, co
   }
 
   // Quantities against Section I.
-  const QString f170 = Materiales_Con_Cantidad_Erronea(base, clave, materiales, insumos, true);
-  const QString f205 = Materiales_Con_Cantidad_Erronea(base, clave, materiales, productos, false);
+  const QString f170 = Materiales_Con_Cantidad_Erronea(materiales, seccionInsumos, true);
+  const QString f205 = Materiales_Con_Cantidad_Erronea(materiales, seccionProductos, false);
   resultados.push_back(Resultado(170, f170.isEmpty(), Mensaje_Catalogo(base, 170).replace(u'X', f170),
                                  QStringLiteral("Verificar cantidad de la sustancia ZOLP(insumos)")));
   resultados.push_back(Resultado(205, f205.isEmpty(), Mensaje_Catalogo(base, 205).replace(u'X', f205),
@@ -508,10 +530,7 @@ std::vector<ResultadoCriterio51> Evalua_Criterios_Tabla51(db::Database& base, co
     const QString minusculas = m.nombre.toLower();
     if (!minusculas.contains(QLatin1String("combusti")) && !minusculas.contains(QLatin1String("gases")))
       continue;
-    if (Primer_Valor(base, QStringLiteral("SELECT 1 FROM PRODUCTO WHERE prod_clve_sis = ? AND prod_nqui = ?"),
-                     {clave, m.nombre})
-            .isNull())
-      ++c171;
+    if (!seccionProductos.quimicos.contains(m.nombre.toCaseFolded())) ++c171;
   }
   resultados.push_back(Resultado(171, c171 == 0, Mensaje_Catalogo(base, 171),
                                  QStringLiteral("Verificar registro de sustancias CO2 y/o NO2")));

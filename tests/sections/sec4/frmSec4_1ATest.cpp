@@ -10,6 +10,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec4/EdicionResiduos.h"
+#include "sections/sec4/ResiduosTexto.h"
 #include "sections/sec4/frmSec4_1A.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/CantidadesTecleadas.h"
@@ -173,6 +174,55 @@ TEST_F(frmSec4_1ATest, RenglonesRepetidosDetienenElGuardado) {
   EXPECT_EQ(Residuos(), 0);
   EXPECT_EQ(ui_.Mensajes().back().titulo, QStringLiteral("Información duplicada."));
   EXPECT_EQ(ui_.Pendientes(), 0);
+}
+
+// Each row that shares its key with another is painted, whatever lies between them, and the
+// last of them is left current and in view; a row of its own is left alone.
+TEST_F(frmSec4_1ATest, RenglonesRepetidosSonLosQueSeMarcan) {
+  Abre();
+  for (int r = 3; r <= 6; ++r) forma->cmdComando_Click(1);
+  Llena(2, "c", "TI");
+  Llena(3, "RP1: Lodos", "TI");
+  Llena(4, "bc", "TI");
+  Llena(5, "RP1: Lodos", "Patio");
+  Llena(6, "RP1: LODOS", "TI");
+  grid->SetTextMatrix(2, 2, "ab");
+  grid->SetTextMatrix(4, 2, "a");
+  ui_.EsperaMensaje("Renglones con datos repetidos.");
+  forma->cmdComando_Click(0);
+  EXPECT_EQ(Residuos(), 0);
+  EXPECT_EQ(grid->Row(), 6);
+  EXPECT_TRUE(grid->RowIsVisible(6));
+  const long repetido = Color_Estado_Celda(GridResiduos::Tabla, "Repetido", grid->BackColor());
+  std::vector<int> marcados;
+  for (int r = 2; r <= 6; ++r) {
+    int pintadas = 0;
+    for (int c : {2, 3, 16}) {
+      grid->SetRow(r);
+      grid->SetCol(c);
+      pintadas += grid->CellBackColor() == repetido;
+    }
+    EXPECT_TRUE(pintadas == 0 || pintadas == 3) << r;
+    if (pintadas) marcados.push_back(r);
+  }
+  EXPECT_EQ(marcados, (std::vector<int>{2, 3, 4, 6}));
+}
+
+// A long table opens at its first waste, as the Cancelar reload and a save leave it.
+TEST_F(frmSec4_1ATest, AbreConLosPrimerosRenglonesALaVista) {
+  for (int i = 1; i <= 250; ++i) Residuo(i, i % 2 ? "RP1" : "RP2");
+  Abre();
+  ASSERT_EQ(grid->Rows(), 252);
+  EXPECT_EQ(grid->TopRow(), 2);
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_EQ(Celda(251, 1), "250");
+  forma->cmdComando_Click(3);
+  EXPECT_EQ(grid->TopRow(), 2);
+  // A new row still scrolls to itself, numbered after the highest.
+  forma->cmdComando_Click(1);
+  EXPECT_EQ(Celda(252, 1), "251");
+  EXPECT_TRUE(grid->RowIsVisible(252));
+  EXPECT_FALSE(grid->RowIsVisible(2));
 }
 
 TEST_F(frmSec4_1ATest, UnaFallaDeshaceTodoElGuardado) {

@@ -289,6 +289,30 @@ TEST_F(Tabla51Prueba, LosCriteriosDeSeccionUnoJuzganCadaMaterialQueEsInsumoOProd
   EXPECT_FALSE(mensajes[1].contains("LACA")) << mensajes[1].toStdString();
 }
 
+// A material's quantity is judged against the first Section I row that carries its name as
+// either name, letter case ignored as the database compares text; criterion 171 finds a product's
+// chemical name the same way.
+TEST_F(Tabla51Prueba, LaCantidadSeJuzgaContraElPrimerRenglonDeEseNombre) {
+  Insumo("PT", "Otra cosa", "resina x", kCas1, 100, "2");
+  Insumo("PT", "RESINA X", "r", kCas1, 1000, "2");
+  Producto("Emisiones", QString::fromUtf8("GASES DE COMBUSTIÓN"), 1, "2");
+  struct Caso {
+    const char* cantidad;
+    bool cumple170;
+  } casos[] = {{"10", true}, {"100", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cantidad);
+    sec5::Guarda_Insumos(Base(), kClave, "UD", {{Fila("RESINA X", "RE", kCas1, "10", c.cantidad)}});
+    sec5::Guarda_Insumos(Base(), kClave, "SP", {{Fila(QString::fromUtf8("Gases de combustión"), "RE", kCas2, "10", "1")}});
+    const auto resultados = sec5::Evalua_Criterios_Tabla51(Base(), kClave);
+    ASSERT_EQ(resultados.size(), 7u);
+    EXPECT_EQ(resultados[4].criterio, 170);
+    EXPECT_EQ(resultados[4].cumple, c.cumple170);
+    EXPECT_EQ(resultados[6].criterio, 171);
+    EXPECT_TRUE(resultados[6].cumple);
+  }
+}
+
 // ----------------------------------------------------------------------------- the form
 
 TEST_F(Tabla51Prueba, LaFormaPrecargaCapturaGuardaYRecarga) {
