@@ -14,6 +14,7 @@
 #include "core/Globales.h"
 #include "core/Identificadores.h"
 #include "core/IdentificadoresBD.h"
+#include "core/ValoresCampo.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
@@ -108,7 +109,7 @@ bool Es_Alojamiento(const QString& actividad) {
   return kAlojamientos.contains(actividad);
 }
 
-QVariant Texto_O_Nulo(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+using core::Nulo_Si_Vacio;
 
 Label* Etiqueta(QWidget* padre, const QString& nombre, int indice, const QString& texto, int left, int top,
                 int ancho, int alto = 255) {
@@ -838,7 +839,7 @@ void frm_reg1::Alta_Establecimiento_Estatal(const PlanEstablecimiento& plan) {
   db::Database& base = G().gdbBase;
   Inserta_Establecimiento(base, plan.nra, QString::number(G().gnAnioReporte));
   base.Execute(QStringLiteral("UPDATE ESTABLE SET esta_nra_esta = ? WHERE esta_nra = ?"),
-               {Texto_O_Nulo(Recorta(txtDato_[0]->Text())), plan.nra});
+               {Nulo_Si_Vacio(Recorta(txtDato_[0]->Text())), plan.nra});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -892,7 +893,7 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad) {
         QStringLiteral("UPDATE ESTABLE SET esta_nra = ?, %1 = ?, esta_ca = ?, esta_rupa = ?, esta_rfc = ?, "
                        "esta_nomc = ?, esta_apri = ?, esta_nohab = ? WHERE esta_nra = ? AND esta_anio = ?")
             .arg(federal ? QStringLiteral("esta_nra_fede") : QStringLiteral("esta_nra_esta")),
-        {Recorta(nra), Texto_O_Nulo(Recorta((federal ? txtNRA : txtDato_[0])->Text())), actividad,
+        {Recorta(nra), Nulo_Si_Vacio(Recorta((federal ? txtNRA : txtDato_[0])->Text())), actividad,
          Recorta(txtRUPA->Text()), Recorta(txtRFC->Text()), Recorta(txtNomEmp->Text()),
          Recorta(txtPrincAct->Text()),
          habitaciones.isEmpty() ? QVariant() : QVariant(habitaciones.toLongLong()), nra, anio},
@@ -910,7 +911,7 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad) {
               << Recorta(txtNlfu->Text());
     } else {
       licencias = QStringLiteral("ctcd_lf_esta = ?, ");
-      valores << Texto_O_Nulo(Recorta(txtDato_[1]->Text()));
+      valores << Nulo_Si_Vacio(Recorta(txtDato_[1]->Text()));
     }
     QVariant tipo;
     if (chkTipoTec_[1]->Value() == vbChecked)

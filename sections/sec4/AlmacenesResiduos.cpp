@@ -3,9 +3,11 @@
 #include <QSet>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
@@ -17,7 +19,8 @@ QString Texto(const db::Recordset& rs, const char* campo) {
   return core::Texto_Campo(rs[QLatin1String(campo)]);
 }
 
-QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+using core::Abreviatura_Unidad;
+using core::Nulo_Si_Vacio;
 
 std::optional<int> Numero_Entero(const QString& texto) {
   bool ok = false;
@@ -30,12 +33,6 @@ std::pair<QString, QString> Parte_Dos_Puntos(const QString& texto) {
   const int i = texto.indexOf(QLatin1Char(':'));
   if (i < 0) return {texto.trimmed(), QString()};
   return {texto.left(i).trimmed(), texto.mid(i + 1).trimmed()};
-}
-
-QString Abreviatura_Unidad(db::Database& base, const QString& clave) {
-  if (clave.isEmpty()) return {};
-  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
-                           QStringLiteral("ctun_clve"), clave, QStringLiteral("ctun_abre"));
 }
 
 FilaCatalogoResiduo Fila_Catalogo(const db::Recordset& rs) {
@@ -278,11 +275,6 @@ void Guarda_Residuos_Almacen(db::Database& base, const QString& reporte, int alm
   db::Statement forma = base.Prepare(
       QStringLiteral("INSERT INTO FORALREPE (farp_clve_sis, farp_garp_clve, farp_nalm, farp_clve, farp_otro) "
                      "VALUES (?, ?, ?, ?, ?)"));
-  auto clave_unidad = [&](const QString& abreviatura) {
-    return core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
-                             QStringLiteral("ctun_abre"), abreviatura.trimmed(), QStringLiteral("ctun_clve"),
-                             {abreviatura.trimmed()});
-  };
   for (const CeldasAlmacenado& c : renglones) {
     const qint64 clave = siguiente++;
     QVariant idRp, otro, nombre, cvre, ofic, fecha, prdo;
@@ -311,7 +303,7 @@ void Guarda_Residuos_Almacen(db::Database& base, const QString& reporte, int alm
     const double tiempo = core::Val(celdaTiempo);
     if (tiempo != 0) prdo = tiempo;
     residuo.Execute({reporte, clave, almacen, idRp, otro, nombre, cvre, core::Val(celdaCantidad),
-                     clave_unidad(celdaUnidad), prdo, ofic, fecha});
+                     core::Clave_Unidad(base, celdaUnidad), prdo, ofic, fecha});
     if (almacen < 1) continue;
     for (const QString& pieza : celdaFormas.split(QLatin1Char(','))) {
       const auto [codigo, texto] = Parte_Dos_Puntos(pieza);

@@ -4,6 +4,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
@@ -14,10 +15,8 @@ namespace {
 // The editors never number more yearly entries than this.
 constexpr int kMaximoEntradas = 17;
 
-QString Campo(const db::Recordset& rs, const char* nombre) {
-  return core::Texto_Campo(rs[QLatin1String(nombre)]);
-}
-QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+using core::Campo;
+using core::Nulo_Si_Vacio;
 
 QString Pieza(const char* etiqueta, const QString& valor) {
   if (valor.isEmpty()) return {};

@@ -12,6 +12,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
@@ -68,10 +69,8 @@ const std::array<const char*, 9> kColumnasMarca = {"gmrp_corr", "gmrp_reac", "gm
                                                    "gmrp_toxi", "gmrp_te",   "gmrp_th",
                                                    "gmrp_tt",   "gmrp_infl", "gmrp_biol"};
 
-QString Campo(const db::Recordset& rs, const char* nombre) {
-  return core::Texto_Campo(rs[QLatin1String(nombre)]);
-}
-QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+using core::Campo;
+using core::Nulo_Si_Vacio;
 
 // The heading of row 0 drawn over columns 2 to 19: the group captions above, each column's
 // caption below, at the columns' own widths.

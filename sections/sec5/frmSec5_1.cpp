@@ -5,6 +5,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
@@ -70,14 +71,8 @@ constexpr Columna kColumnas[kColumnas51] = {
     {1185, "Unidad", ""},
 };
 
-QString O_Blanco(const QString& t) { return t.isEmpty() ? kBlanco : t; }
-
-// The key of a list entry "key     description": the text up to its first blank.
-QString Clave_De_Elemento(const QString& item) {
-  const QString t = item.trimmed();
-  const qsizetype blanco = t.indexOf(u' ');
-  return blanco < 0 ? t : t.left(blanco).trimmed();
-}
+using core::Codigo_De_Elemento;
+using core::O_Blanco;
 
 // A weight percentage lies between 0 and 100.
 const core::ReglaNumero kReglaPorcentaje{false, 100, {}};
@@ -886,7 +881,7 @@ void frmSec5_1::lstCATUNID_GotFocus() {
 void frmSec5_1::lstCATUNID_Click() {
   const int indice = lstCATUNID->ListIndex();
   if (!lstCATUNID->Visible() || indice < 0) return;
-  mshGrid->SetText(O_Blanco(Clave_De_Elemento(lstCATUNID->List(indice))));
+  mshGrid->SetText(O_Blanco(Codigo_De_Elemento(lstCATUNID->List(indice))));
   Dibujo_De_Modificado();
 }
 

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/Criterios.h"
+#include "core/EstablecimientoReporte.h"
 #include "core/RutinasProceso.h"
 #include "platform/db/Recordset.h"
 
@@ -44,11 +46,7 @@ QString Proceso_Del_Punto(db::Database& base, const QString& clave, int punto) {
       QStringLiteral("depro_ptem"), QString::number(punto), QStringLiteral("depro_subn"), {clave, punto});
 }
 
-QString Abreviatura_Unidad(db::Database& base, const QVariant& unidad) {
-  if (unidad.isNull()) return {};
-  return Primero(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
-                 {unidad.toString()}, QStringLiteral("ctun_abre"));
-}
+using core::Abreviatura_Unidad;
 
 // The catalogue parameter of a row: nullopt-like flag `comun` for the parameters no norm owns.
 struct Parametro {
@@ -231,9 +229,7 @@ struct Pase {
   }
 
   void NOM098() {
-    const QString fiop =
-        Primero(base, QStringLiteral("SELECT esta_fiop FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
-                {reporte.nra, QString::number(reporte.anio)}, QStringLiteral("esta_fiop"));
+    const QString fiop = core::Inicio_Operaciones(base, reporte.nra, reporte.anio);
     const QDate inicio = fiop.isEmpty() ? QDate() : Lee_Fecha_Inicio(fiop);
     const QString tabla = inicio.isValid() && inicio.year() >= 2005 ? QStringLiteral("NOM98_DESPUESDE2005")
                                                                     : QStringLiteral("NOM98_ANTESDE2005");
@@ -265,9 +261,7 @@ struct Pase {
     if (!nom085.edicion2011 || !zona.existe) return;
     const QStringList rangos = nom085.rangos.split(u',');
     const QString rango = indice < rangos.size() ? rangos[indice] : QString();
-    const QString fiop =
-        Primero(base, QStringLiteral("SELECT esta_fiop FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
-                {reporte.nra, QString::number(reporte.anio)}, QStringLiteral("esta_fiop"));
+    const QString fiop = core::Inicio_Operaciones(base, reporte.nra, reporte.anio);
     const QDate inicio = fiop.isEmpty() ? QDate() : Lee_Fecha_Inicio(fiop);
     // A source that cannot be placed as existing or new has no table to be compared with.
     if (!inicio.isValid()) return;

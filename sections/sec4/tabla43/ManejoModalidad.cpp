@@ -4,6 +4,7 @@
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
@@ -16,10 +17,7 @@ QString Pieza(const QString& etiqueta, const QString& valor) {
                          : QLatin1Char('[') + etiqueta + QStringLiteral(": ") + valor + QLatin1Char(']');
 }
 
-QVariant Nulo(const QString& s) {
-  const QString t = s.trimmed();
-  return t.isEmpty() ? QVariant() : QVariant(t);
-}
+using core::Recortado_O_Nulo;
 
 bool Lleno(const QString& s) { return !s.trimmed().isEmpty(); }
 
@@ -168,20 +166,21 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
     };
     if (Lleno(c[2])) {
       const QString id = c[2].trimmed();
-      pon("manr_nrg", Nulo(Extrae_Valor_Etiqueta(id, QStringLiteral("NRG"))));
-      pon("manr_nra", Nulo(Extrae_Valor_Etiqueta(id, QStringLiteral("NRA"))));
-      pon("manr_rupa", Nulo(Extrae_Valor_Etiqueta(id, QStringLiteral("RUPA"))));
+      pon("manr_nrg", Recortado_O_Nulo(Extrae_Valor_Etiqueta(id, QStringLiteral("NRG"))));
+      pon("manr_nra", Recortado_O_Nulo(Extrae_Valor_Etiqueta(id, QStringLiteral("NRA"))));
+      pon("manr_rupa", Recortado_O_Nulo(Extrae_Valor_Etiqueta(id, QStringLiteral("RUPA"))));
     }
     const QString residuo = c[3].trimmed();
     const int dos = residuo.indexOf(QLatin1Char(':'));
     const QString claveResiduo = dos < 0 ? residuo : residuo.left(dos).trimmed();
-    pon("manr_id_rp", Nulo(claveResiduo));
-    if (dos >= 0 && kResiduosPropios.contains(claveResiduo)) pon("manr_otro_res", Nulo(residuo.mid(dos + 1)));
+    pon("manr_id_rp", Recortado_O_Nulo(claveResiduo));
+    if (dos >= 0 && kResiduosPropios.contains(claveResiduo))
+      pon("manr_otro_res", Recortado_O_Nulo(residuo.mid(dos + 1)));
     for (int i = 0; i < 9; ++i) pon(kMarcas[i], Lleno(c[4 + i]) ? QStringLiteral("X") : QString(""));
     if (Lleno(c[13])) pon("manr_mezc", QStringLiteral("M"));
     if (Lleno(c[14])) {
-      pon("manr_nom_tran", Nulo(Extrae_Valor_Etiqueta(c[14], QStringLiteral("Nombre"))));
-      pon("manr_naut_tran", Nulo(Extrae_Valor_Etiqueta(c[14], QString::fromUtf8("Número"))));
+      pon("manr_nom_tran", Recortado_O_Nulo(Extrae_Valor_Etiqueta(c[14], QStringLiteral("Nombre"))));
+      pon("manr_naut_tran", Recortado_O_Nulo(Extrae_Valor_Etiqueta(c[14], QString::fromUtf8("Número"))));
     }
     if (Lleno(c[15])) pon("manr_moda", c[15].trimmed());
     if (Lleno(c[16]) && Lleno(c[17])) {
@@ -191,8 +190,8 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
                             QStringLiteral("ctun_abre"), c[17].trimmed(), QStringLiteral("ctun_clve")));
     }
     if (Lleno(c[18])) {
-      pon("manr_nom_defi", Nulo(Extrae_Valor_Etiqueta(c[18], QStringLiteral("Nombre"))));
-      pon("manr_naut_defi", Nulo(Extrae_Valor_Etiqueta(c[18], QString::fromUtf8("Número"))));
+      pon("manr_nom_defi", Recortado_O_Nulo(Extrae_Valor_Etiqueta(c[18], QStringLiteral("Nombre"))));
+      pon("manr_naut_defi", Recortado_O_Nulo(Extrae_Valor_Etiqueta(c[18], QString::fromUtf8("Número"))));
     }
     valores << llave;
     base.Execute(QStringLiteral("UPDATE MANRP SET ") + asignaciones.join(QStringLiteral(", ")) + donde,

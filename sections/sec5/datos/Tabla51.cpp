@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
@@ -22,17 +23,9 @@ using core::Texto_Campo;
 const QString kBlanco = QStringLiteral(" ");
 
 bool Blanco(const QString& t) { return Recorta_Blancos(t).isEmpty(); }
-QString O_Blanco(const QString& t) { return t.isEmpty() ? kBlanco : t; }
-
-QString Abreviatura_Unidad(db::Database& base, const QString& clave) {
-  return Recorta_Blancos(Texto_Campo(
-      Primer_Valor(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {clave})));
-}
-
-QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
-  return Recorta_Blancos(Texto_Campo(Primer_Valor(
-      base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {abreviatura})));
-}
+using core::Abreviatura_Unidad;
+using core::Clave_Unidad;
+using core::O_Blanco;
 
 // The CAS cell as compared for repetitions.
 QString Cas_Comparable(const QString& celda) {
