@@ -18,9 +18,7 @@ namespace {
 using core::Abreviatura_Unidad;
 using core::Nulo_Si_Vacio;
 
-QString Texto(const db::Recordset& rs, const char* campo) {
-  return core::Texto_Campo(rs.Fields(QString::fromLatin1(campo)).Value());
-}
+using core::Campo;
 
 // The number at the start of a cell; 0 for an empty one.
 double Cantidad(const QString& celda) { return core::Val(celda.trimmed()); }
@@ -94,19 +92,19 @@ QList<ResiduoGuardado> Lee_Residuos(db::Database& base, const QString& clave, lo
   for (; !rs.Eof(); rs.MoveNext()) {
     ResiduoGuardado r;
     r.numero = long(rs.Fields(QStringLiteral("marp_clve")).Value().toLongLong());
-    const QString nom = Texto(rs, "marp_nom"), res = Texto(rs, "marp_clve_res"),
-                  otro = Texto(rs, "marp_otro_res");
+    const QString nom = Campo(rs, "marp_nom"), res = Campo(rs, "marp_clve_res"),
+                  otro = Campo(rs, "marp_otro_res");
     r.etiqueta = Etiqueta_Residuo(nom, res, otro);
     r.celdas = QStringList(13);
     r.celdas[1] = nom;
     r.celdas[2] = otro.isEmpty() ? res : res + QLatin1Char(':') + otro;
     const char* marcas[] = {"marp_c", "marp_r", "marp_e", "marp_t", "marp_i", "marp_b"};
-    for (int i = 0; i < 6; ++i) r.celdas[3 + i] = Texto(rs, marcas[i]);
-    r.celdas[9] = Texto(rs, "marp_tipo");
-    r.celdas[10] = Texto(rs, "marp_moda");
+    for (int i = 0; i < 6; ++i) r.celdas[3 + i] = Campo(rs, marcas[i]);
+    r.celdas[9] = Campo(rs, "marp_tipo");
+    r.celdas[10] = Campo(rs, "marp_moda");
     const QVariant cant = rs.Fields(QStringLiteral("marp_cant")).Value();
     r.celdas[11] = core::Texto_Numero(cant);
-    r.celdas[12] = Abreviatura_Unidad(base, Texto(rs, "marp_unid"));
+    r.celdas[12] = Abreviatura_Unidad(base, Campo(rs, "marp_unid"));
     residuos << r;
   }
   return residuos;
@@ -133,9 +131,9 @@ Tabla Lee_Transportes(db::Database& base, const QString& clave, long empresa, lo
     QStringList f(5);
     const QVariant cant = rs.Fields(QStringLiteral("tram_cant")).Value();
     f[1] = core::Texto_Numero(cant);
-    f[2] = Abreviatura_Unidad(base, Texto(rs, "tram_unid"));
+    f[2] = Abreviatura_Unidad(base, Campo(rs, "tram_unid"));
     auto compuesto = [&](const char* nombre, const char* numero) {
-      const QString n = Texto(rs, nombre), a = Texto(rs, numero);
+      const QString n = Campo(rs, nombre), a = Campo(rs, numero);
       return a.isEmpty() ? n : n + QLatin1Char(':') + a;
     };
     f[3] = compuesto("tram_nom_tra", "tram_num_tra");
