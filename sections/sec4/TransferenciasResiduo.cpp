@@ -3,6 +3,7 @@
 #include <QMap>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
@@ -58,8 +59,7 @@ void Guarda_Anios(db::Database& base, const QString& reporte, int residuo, int n
   if (entradas.piezas == 0) return;
   const QVariantList clave{reporte, residuo, numero};
   for (const EntradaAnio& e : entradas.completas) {
-    const QString unidad =
-        Consulta_Uno(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {e.unidad});
+    const QString unidad = core::Clave_Unidad(base, e.unidad);
     if (unidad.isEmpty()) continue;
     const QVariantList valores{core::Val(e.cantidad), unidad, reporte, residuo, numero, e.anio};
     if (base.Execute(QStringLiteral("UPDATE ANIOGEN SET agen_cant = ?, agen_unid = ?, agen_clve = 1 "
@@ -112,11 +112,7 @@ QList<Transferencia> Lee_Transferencias(db::Database& base, const QString& repor
     for (; !anios.Eof(); anios.MoveNext()) {
       const QString numero = QString::number(++n);
       const QString unidad = Campo(anios, "agen_unid");
-      const QString abreviatura =
-          unidad.isEmpty()
-              ? QString()
-              : Consulta_Uno(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
-                             {unidad});
+      const QString abreviatura = core::Abreviatura_Unidad(base, unidad);
       t.celdas[2] +=
           QStringLiteral("[Cant") + numero + QLatin1Char(':') + Campo(anios, "agen_cant") + QLatin1Char(']');
       t.celdas[3] += QStringLiteral("[Unid") + numero + QLatin1Char(':') + abreviatura + QLatin1Char(']');

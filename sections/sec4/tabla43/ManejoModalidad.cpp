@@ -1,6 +1,7 @@
 #include "sections/sec4/tabla43/ManejoModalidad.h"
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
@@ -73,9 +74,7 @@ QList<Celdas> Lee_Manejo(db::Database& base, const QString& reporte, const QStri
     c[15] = v("manr_moda");
     const QVariant cantidad = rs[QStringLiteral("manr_cant")];
     if (!cantidad.isNull()) c[16] = core::Texto_Numero(cantidad);
-    if (!v("manr_unid").isEmpty())
-      c[17] = core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
-                                QStringLiteral("ctun_clve"), v("manr_unid"), QStringLiteral("ctun_abre"));
+    if (!v("manr_unid").isEmpty()) c[17] = core::Abreviatura_Unidad(base, v("manr_unid"));
     c[18] = Pieza(QStringLiteral("Nombre"), v("manr_nom_defi")) +
             Pieza(QString::fromUtf8("Número"), v("manr_naut_defi"));
     c[19] = v("manr_clve");
@@ -185,9 +184,7 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
     if (Lleno(c[15])) pon("manr_moda", c[15].trimmed());
     if (Lleno(c[16]) && Lleno(c[17])) {
       pon("manr_cant", core::Val(c[16].trimmed()));
-      pon("manr_unid",
-          core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
-                            QStringLiteral("ctun_abre"), c[17].trimmed(), QStringLiteral("ctun_clve")));
+      pon("manr_unid", core::Clave_Unidad(base, c[17]));
     }
     if (Lleno(c[18])) {
       pon("manr_nom_defi", Recortado_O_Nulo(Extrae_Valor_Etiqueta(c[18], QStringLiteral("Nombre"))));

@@ -1,6 +1,7 @@
 #include "sections/sec4/tabla43/TratamientosSuelo.h"
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
 #include "core/ValoresCampo.h"
@@ -62,8 +63,7 @@ QList<Celdas> Lee_Tratamientos(db::Database& base, const QString& reporte) {
     for (int i = 0; i < 8; ++i) c[5 + i] = v(kMarcas[i]);
     const QVariant cantidad = rs[QStringLiteral("trat_tcant")];
     if (!cantidad.isNull()) c[13] = core::Texto_Numero(cantidad);
-    if (!v("trat_tunid").isEmpty())
-      c[14] = Uno(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), v("trat_tunid"));
+    if (!v("trat_tunid").isEmpty()) c[14] = core::Abreviatura_Unidad(base, v("trat_tunid"));
     c[15] =
         Pieza(QStringLiteral("Nombre"), v("trat_tnom")) + Pieza(QString::fromUtf8("Número"), v("trat_tnum"));
     c[16] =
@@ -132,8 +132,7 @@ void Guarda_Tratamientos(db::Database& base, const QString& reporte, const QList
     QVariant cantidad, unidad;
     if (!c[13].isEmpty() && !c[14].isEmpty()) {
       cantidad = core::Val(c[13].trimmed());
-      unidad =
-          Uno(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), c[14].trimmed());
+      unidad = core::Clave_Unidad(base, c[14]);
     }
     QVariantList v{reporte, ++numero};
     if (c[2].isEmpty())
