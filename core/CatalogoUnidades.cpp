@@ -1,19 +1,39 @@
 #include "core/CatalogoUnidades.h"
 
 #include "core/Busquedas.h"
-#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::core {
 
 namespace {
 
+QString Primer_Texto(db::Database& base, const QString& sql, const QVariantList& valores) {
+  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  const QString t = rs.Eof() ? QString() : Texto_Campo(rs.Fields(0).Value());
+  rs.Close();
+  return t;
+}
+
 void Primero(QHash<QString, QString>& tabla, const QString& clave, const QString& valor) {
-  const QString plegada = clave.toCaseFolded();
+  const QString plegada = clave.trimmed().toCaseFolded();
   if (!tabla.contains(plegada)) tabla.insert(plegada, valor);
 }
 
 }  // namespace
+
+QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
+  const QString a = abreviatura.trimmed();
+  if (a.isEmpty()) return {};
+  return Primer_Texto(
+      base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ? ORDER BY rowid LIMIT 1"), {a});
+}
+
+QString Abreviatura_Unidad(db::Database& base, const QVariant& clave) {
+  const QString c = clave.isNull() ? QString() : Texto_Campo(clave).trimmed();
+  if (c.isEmpty()) return {};
+  return Primer_Texto(
+      base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ? ORDER BY rowid LIMIT 1"), {c});
+}
 
 CatalogoUnidades::CatalogoUnidades(db::Database& base) {
   db::Recordset rs = base.OpenRecordset(
@@ -22,7 +42,7 @@ CatalogoUnidades::CatalogoUnidades(db::Database& base) {
     const QVariant clave = rs.Fields(0).Value();
     const QVariant abreviatura = rs.Fields(1).Value();
     // The catalogue's text comparison matches exactly the texts whose case-folded forms match;
-    // the first row wins, as a look-up by condition finds it, and Null matches nothing.
+    // Null matches nothing.
     if (!abreviatura.isNull()) Primero(claves_, abreviatura.toString(), Texto_Campo(clave));
     if (!clave.isNull()) Primero(abreviaturas_, clave.toString(), Texto_Campo(abreviatura));
   }
@@ -30,11 +50,13 @@ CatalogoUnidades::CatalogoUnidades(db::Database& base) {
 }
 
 QString CatalogoUnidades::Clave(const QString& abreviatura) const {
-  return claves_.value(abreviatura.toCaseFolded());
+  const QString a = abreviatura.trimmed();
+  return a.isEmpty() ? QString() : claves_.value(a.toCaseFolded());
 }
 
 QString CatalogoUnidades::Abreviatura(const QString& clave) const {
-  return abreviaturas_.value(clave.toCaseFolded());
+  const QString c = clave.trimmed();
+  return c.isEmpty() ? QString() : abreviaturas_.value(c.toCaseFolded());
 }
 
 }  // namespace zqv::core

@@ -1,24 +1,31 @@
 #pragma once
-// The units catalogue (CATUNID) read once, for the loads and saves that turn a unit key into its
-// abbreviation, or back, on every row: one read per load or save instead of one query per row.
+// The unit catalogue (CATUNID) as the tables read and write units: a grid or a box shows the
+// abbreviation, the report stores the unit's key. One look-up for a single value; the catalogue
+// read once for loads and saves that turn units on every row.
 #include <QHash>
 #include <QString>
+#include <QVariant>
 
-namespace zqv::db {
-class Database;
-}
+#include "platform/db/Database.h"
 
 namespace zqv::core {
 
+// The key of the unit whose abbreviation is `abreviatura` without its outer blanks, compared as the
+// catalogue compares its texts (letter case aside). The empty text for a blank abbreviation or one
+// the catalogue does not hold.
+QString Clave_Unidad(db::Database& base, const QString& abreviatura);
+
+// The abbreviation of the unit whose key is `clave`; the empty text for a Null or blank key or one
+// the catalogue does not hold.
+QString Abreviatura_Unidad(db::Database& base, const QVariant& clave);
+
+// The same two look-ups over the catalogue read once: one read per load or save instead of one
+// query per row. The first stored row wins, as the look-ups above find it.
 class CatalogoUnidades {
  public:
   explicit CatalogoUnidades(db::Database& base);
 
-  // The key of the first unit (in stored order) whose abbreviation is `abreviatura`, letter case
-  // ignored as the catalogue's own comparison ignores it; empty when none.
   QString Clave(const QString& abreviatura) const;
-  // The abbreviation of the unit with key `clave`, letter case of the key ignored; empty when
-  // none or Null.
   QString Abreviatura(const QString& clave) const;
 
  private:

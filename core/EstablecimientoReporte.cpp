@@ -1,5 +1,7 @@
 #include "core/EstablecimientoReporte.h"
 
+#include "core/Busquedas.h"
+
 namespace zqv::core {
 
 namespace {
@@ -23,6 +25,15 @@ std::optional<qint64> Fila_Establecimiento_Reporte(db::Database& base, const QSt
 db::Recordset Abre_Establecimiento_Reporte(db::Database& base, const QString& columnas, const QString& nra,
                                            const QString& anio) {
   return base.OpenRecordset(kConsulta.arg(columnas), {nra, anio}, db::dbOpenSnapshot);
+}
+
+QString Inicio_Operaciones(db::Database& base, const QString& nra, int anio) {
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT esta_fiop FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ? ORDER BY rowid"),
+      {nra, QString::number(anio)}, db::dbOpenSnapshot);
+  const QString fecha = rs.Eof() ? QString() : Texto_Campo(rs.Fields(0).Value());
+  rs.Close();
+  return fecha;
 }
 
 }  // namespace zqv::core

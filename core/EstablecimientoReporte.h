@@ -19,4 +19,8 @@ std::optional<qint64> Fila_Establecimiento_Reporte(db::Database& base, const QSt
 db::Recordset Abre_Establecimiento_Reporte(db::Database& base, const QString& columnas, const QString& nra,
                                            const QString& anio);
 
+// The start-of-operations date (esta_fiop) of the establishment's row of report year `anio`, as
+// stored; the empty text when there is no such row or the date is Null.
+QString Inicio_Operaciones(db::Database& base, const QString& nra, int anio);
+
 }  // namespace zqv::core

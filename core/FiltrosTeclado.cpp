@@ -74,4 +74,6 @@ int Valida_Caracter(int KeyAscii, int tipo) {
   return Conjunto(tipo).contains(QChar(mayuscula)) ? KeyAscii : 0;
 }
 
+QString Mayuscula(int KeyAscii) { return QString(QChar(ushort(KeyAscii))).toUpper(); }
+
 }  // namespace zqv::core

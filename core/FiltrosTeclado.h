@@ -14,6 +14,8 @@ QString Caracteres_Validos(int tipo);
 
 // Upper case of a Windows-1252 code as that code page has it (241 ñ gives 209 Ñ); other codes unchanged.
 int Mayuscula_Ansi(int codigo);
+// The key's character in upper case, as a text to look up in a set of accepted characters.
+QString Mayuscula(int KeyAscii);
 
 // Returns KeyAscii when the kind accepts it (the typed case is kept), else 0. Backspace, Enter and
 // Escape pass under every kind. Handlers write `KeyAscii = Valida_Caracter(KeyAscii, tipo);`.

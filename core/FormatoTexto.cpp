@@ -173,4 +173,16 @@ QString Obten_Extension(const QString& archivo) {
   return punto < 0 ? QString() : archivo.mid(punto).toLower();
 }
 
+QString Codigo_De_Elemento(const QString& item) {
+  const QString t = item.trimmed();
+  const qsizetype blanco = t.indexOf(u' ');
+  return blanco < 0 ? t : t.left(blanco).trimmed();
+}
+
+QString O_Blanco(const QString& texto) { return texto.isEmpty() ? QStringLiteral(" ") : texto; }
+
+QString Celda(const QStringList& fila, int col) {
+  return col >= 0 && col < fila.size() ? fila[col] : QString();
+}
+
 }  // namespace zqv::core

@@ -2,6 +2,7 @@
 // Number formatting and the small text utilities that forms, the backup writer and the restore share.
 // None of them touches the database.
 #include <QString>
+#include <QStringList>
 
 namespace zqv::core {
 
@@ -44,5 +45,16 @@ void Agrega_Con_Separador(QString& cadena, const QString& agregado, const QStrin
 
 // From the last "." of archivo to its end, in lower case; empty when archivo holds no ".".
 QString Obten_Extension(const QString& archivo);
+
+// The code of a list item "code     description": the item, trimmed, up to its first blank; the
+// whole trimmed item when it holds none.
+QString Codigo_De_Elemento(const QString& item);
+
+// A grid cell's text for a value: a single blank for the empty text (the grids' empty cell), any
+// other text unchanged.
+QString O_Blanco(const QString& texto);
+
+// Cell `col` of a row held as texts; the empty text for a cell the row does not reach.
+QString Celda(const QStringList& fila, int col);
 
 }  // namespace zqv::core

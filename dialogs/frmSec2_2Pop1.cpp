@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
+#include "core/EstablecimientoReporte.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
@@ -30,11 +31,7 @@ void frmSec2_2Pop1::Carga_Catalogo() {
 
 int frmSec2_2Pop1::Anio_Inicio_Operaciones() {
   auto& g = core::G();
-  auto rs = g.gdbBase.OpenRecordset(
-      QStringLiteral("SELECT esta_fiop FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
-      {g.gsReporte[1], QString::number(g.gnAnioReporte)}, db::dbOpenSnapshot);
-  if (rs.Eof()) return 0;
-  const QString fecha = rs.Fields(0).Value().toString();
+  const QString fecha = core::Inicio_Operaciones(g.gdbBase, g.gsReporte[1], g.gnAnioReporte);
   const auto m = QRegularExpression(QStringLiteral("(\\d{4})")).match(fecha);
   return m.hasMatch() ? m.captured(1).toInt() : 0;
 }

@@ -1,12 +1,13 @@
 #include "registration/ContactosBD.h"
 
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::registro {
 
 namespace {
 
-QVariant Texto_O_Nulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+using core::Nulo_Si_Vacio;
 
 // Codes 04 and 05 are faxes; every other code is a telephone.
 QString Filtro_Tipo(bool faxes, const QString& columna) {
@@ -92,8 +93,8 @@ void Guarda_Lista_Telefonos(db::Database& base, const DuenoContactos& d, bool fa
       QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, codigo_area, numero, "
                      "extension_clave, ctcd_anio) VALUES (?, ?, ?, ?, ?, ?, ?)"));
   for (const EntradaTelefono& e : entradas)
-    inserta.Execute({d.nra, d.persona, Texto_O_Nulo(e.tipo), Texto_O_Nulo(e.area), Texto_O_Nulo(e.numero),
-                     Texto_O_Nulo(e.extension), d.anio});
+    inserta.Execute({d.nra, d.persona, Nulo_Si_Vacio(e.tipo), Nulo_Si_Vacio(e.area), Nulo_Si_Vacio(e.numero),
+                     Nulo_Si_Vacio(e.extension), d.anio});
   transaccion.Commit();
 }
 
@@ -107,7 +108,7 @@ void Guarda_Lista_Correos(db::Database& base, const DuenoContactos& d,
       QStringLiteral("INSERT INTO CORREO_ELECTRONICO (ident_pgral, tipo_persona, tipo_correo_electronico, "
                      "direccion_correo, ctcd_anio) VALUES (?, ?, ?, ?, ?)"));
   for (const EntradaCorreo& e : entradas)
-    inserta.Execute({d.nra, d.persona, Texto_O_Nulo(e.tipo), Texto_O_Nulo(e.direccion), d.anio});
+    inserta.Execute({d.nra, d.persona, Nulo_Si_Vacio(e.tipo), Nulo_Si_Vacio(e.direccion), d.anio});
   transaccion.Commit();
 }
 

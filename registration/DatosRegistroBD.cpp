@@ -2,13 +2,12 @@
 
 #include "core/Busquedas.h"
 #include "core/IdentificadoresBD.h"
+#include "core/ValoresCampo.h"
 #include "registration/EstablecimientoBD.h"
 
 namespace zqv::registro {
 
 namespace {
-
-QVariant Texto_O_Nulo(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
 
 GuardadoRegistro Alta_Establecimiento(db::Database& base, const PlanEstablecimiento& plan,
                                       const DatosRegistro& d) {
@@ -16,7 +15,7 @@ GuardadoRegistro Alta_Establecimiento(db::Database& base, const PlanEstablecimie
   if (d.estatal) {
     Inserta_Establecimiento(base, plan.nra, anio);
     base.Execute(QStringLiteral("UPDATE ESTABLE SET esta_nra_esta = ? WHERE esta_nra = ?"),
-                 {Texto_O_Nulo(d.numeroEstatal), plan.nra});
+                 {core::Nulo_Si_Vacio(d.numeroEstatal), plan.nra});
     return GuardadoRegistro::Hecho;
   }
   if (plan.direccion) Guarda_Direccion_Establecimiento(base, plan.nra, plan.entidad, plan.municipio);
@@ -62,7 +61,7 @@ ResultadoRegistro Guarda_Datos_Registro(db::Database& base, const PlanEstablecim
       QStringLiteral("UPDATE ESTABLE SET esta_nra = ?, %1 = ?, esta_ca = ?, esta_rupa = ?, esta_rfc = ?, "
                      "esta_nomc = ?, esta_apri = ?, esta_nohab = ? WHERE esta_nra = ? AND esta_anio = ?")
           .arg(d.federal ? QStringLiteral("esta_nra_fede") : QStringLiteral("esta_nra_esta")),
-      {core::Recorta_Blancos(nra), Texto_O_Nulo(d.federal ? d.cajaNRA : d.numeroEstatal), d.actividad, d.rupa, d.rfc,
+      {core::Recorta_Blancos(nra), core::Nulo_Si_Vacio(d.federal ? d.cajaNRA : d.numeroEstatal), d.actividad, d.rupa, d.rfc,
        d.nombre, d.actividadPrincipal,
        d.habitaciones.isEmpty() ? QVariant() : QVariant(d.habitaciones.toLongLong()), nra, anio},
       db::dbFailOnError);
@@ -77,7 +76,7 @@ ResultadoRegistro Guarda_Datos_Registro(db::Database& base, const PlanEstablecim
             << d.licenciaFuncionamiento;
   } else {
     licencias = QStringLiteral("ctcd_lf_esta = ?, ");
-    valores << Texto_O_Nulo(d.licenciaEstatal);
+    valores << core::Nulo_Si_Vacio(d.licenciaEstatal);
   }
   valores << d.responsable << d.tipoResponsable << d.consultor << d.legal << d.curp << d.anio << nra
           << claveReporte << anio;

@@ -12,6 +12,10 @@ void Escribe_Fila(DocumentoReporte& doc, std::initializer_list<const char*> celd
   doc.Linea(QStringLiteral("</tr>"));
 }
 
+QString Celda(const QString& contenido) {
+  return QStringLiteral("<td>") + contenido + QStringLiteral("</td>");
+}
+
 void Escribe_Notas(DocumentoReporte& doc, const char* apertura, std::initializer_list<const char*> notas,
                    const char* cierre) {
   const QString inicio = QString::fromUtf8(apertura);

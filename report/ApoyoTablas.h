@@ -11,6 +11,8 @@ namespace zqv::report {
 
 // One table row of fixed cells: "<tr>", each cell and "</tr>" on lines of their own.
 void Escribe_Fila(DocumentoReporte& doc, std::initializer_list<const char*> celdas);
+// One cell of a data row: "<td>", the content as given (already escaped) and "</td>".
+QString Celda(const QString& contenido);
 
 // Footnote paragraphs, one line each: `apertura`, the note (its number first) and `cierre`.
 void Escribe_Notas(DocumentoReporte& doc, const char* apertura, std::initializer_list<const char*> notas,

@@ -6,15 +6,10 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
+#include "report/DocumentoReporte.h"
 #include "sections/sec5/datos/Criterio184.h"
 
 namespace zqv::report {
-
-namespace {
-
-QString T(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-}  // namespace
 
 void Elimina_Repetidos(std::vector<SustanciaCantidad>& sustancias) {
   std::vector<QString> claves;
@@ -37,8 +32,8 @@ bool Falla_Criterio12(db::Database& base, const QString& nra, int anio) {
   QString anioReporte, inicio;
   // Several rows: the last one read counts.
   while (!rs.Eof()) {
-    anioReporte = T(rs[QStringLiteral("esta_anio")]).trimmed();
-    inicio = T(rs[QStringLiteral("esta_fiop")]).trimmed();
+    anioReporte = Texto_Valor(rs[QStringLiteral("esta_anio")]).trimmed();
+    inicio = Texto_Valor(rs[QStringLiteral("esta_fiop")]).trimmed();
     rs.MoveNext();
   }
   const QStringList partes = inicio.split(QLatin1Char('/'));
@@ -60,7 +55,7 @@ Excesos134 Excesos_Criterio134(db::Database& base, const QString& clave) {
     auto tipoRs = base.OpenRecordset(
         QStringLiteral("SELECT dagr_tipo FROM DESAGRE WHERE dagr_clve_sis = ? AND dagr_des = ?"), {clave, d},
         db::dbOpenSnapshot);
-    const QString tipo = tipoRs.Eof() ? QString() : T(tipoRs[QStringLiteral("dagr_tipo")]);
+    const QString tipo = tipoRs.Eof() ? QString() : Texto_Valor(tipoRs[QStringLiteral("dagr_tipo")]);
     QString normas, columna;
     if (tipo == QLatin1String("T")) {
       normas = QStringLiteral("ctca_nom = '002' OR ctca_nom = '003'");
@@ -90,7 +85,7 @@ Excesos134 Excesos_Criterio134(db::Database& base, const QString& clave) {
       ++r.cuenta;
       auto nombre = base.OpenRecordset(QStringLiteral("SELECT ctpd_desc FROM CATPARDESAG WHERE ctpd_id = ?"),
                                        {emision[QStringLiteral("emag_para")].toInt()}, db::dbOpenSnapshot);
-      const QString n = nombre.Eof() ? QString() : T(nombre[QStringLiteral("ctpd_desc")]);
+      const QString n = nombre.Eof() ? QString() : Texto_Valor(nombre[QStringLiteral("ctpd_desc")]);
       if (!n.isEmpty()) nombres << n;
     }
     if (!nombres.isEmpty())

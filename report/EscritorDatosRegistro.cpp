@@ -9,8 +9,6 @@ namespace zqv::report {
 
 namespace {
 
-QString T(const QVariant& v) { return Texto_Valor(v); }
-
 struct Domicilio {
   bool hay = false;
   QString calle, numero, colonia, cp, localidad, municipio, estado;
@@ -18,9 +16,9 @@ struct Domicilio {
 
 // The street with its cross streets, as one text: "street[a y b]", "street[a]" or "street".
 QString Texto_Calle(const db::Recordset& rs) {
-  const QString c1 = T(rs["entre_calle1"]);
-  const QString c2 = T(rs["entre_calle2"]);
-  QString calle = T(rs["calle"]);
+  const QString c1 = Texto_Valor(rs["entre_calle1"]);
+  const QString c2 = Texto_Valor(rs["entre_calle2"]);
+  QString calle = Texto_Valor(rs["calle"]);
   if (!c1.isEmpty() && !c2.isEmpty()) {
     calle += QLatin1Char('[') + c1 + QStringLiteral(" y ") + c2 + QLatin1Char(']');
   } else if (!c1.isEmpty() || !c2.isEmpty()) {
@@ -44,8 +42,8 @@ Domicilio Lee_Domicilio(ContextoReporte& ctx, const QString& tipo, bool codigoSi
   if (!rs.Eof()) {
     d.hay = true;
     d.calle = Escapa_Html(Texto_Calle(rs));
-    QString numero = T(rs["numero_exterior"]);
-    const QString interior = T(rs["numero_interior"]);
+    QString numero = Texto_Valor(rs["numero_exterior"]);
+    const QString interior = Texto_Valor(rs["numero_interior"]);
     if (!interior.isEmpty()) numero += QLatin1Char(' ') + interior;
     d.numero = Escapa_Html(numero);
     d.colonia = Html(rs["colonia_barrio"]);
@@ -77,14 +75,14 @@ QString Lista_Telefonos(ContextoReporte& ctx, const QString& tipo) {
   const bool establecimiento = tipo == QLatin1String("M");
   QString lista;
   for (; !rs.Eof(); rs.MoveNext()) {
-    const QString clase = T(rs["tipo_telefono"]);
+    const QString clase = Texto_Valor(rs["tipo_telefono"]);
     if (clase == QLatin1String("04") || clase == QLatin1String("05")) continue;  // fax lines
-    const QString area = T(rs["codigo_area"]);
-    const QString ext = T(rs["extension_clave"]);
+    const QString area = Texto_Valor(rs["codigo_area"]);
+    const QString ext = Texto_Valor(rs["extension_clave"]);
     QString item;
     if (!area.isEmpty())
       item = QLatin1Char('(') + area + (establecimiento ? QStringLiteral(")") : QStringLiteral(") "));
-    item += T(rs["numero"]);
+    item += Texto_Valor(rs["numero"]);
     if (!ext.isEmpty()) item += (establecimiento ? QStringLiteral(" Ext.") : QStringLiteral(" Ext. ")) + ext;
     Agrega_Item(lista, item, QStringLiteral(","));
   }
@@ -101,7 +99,8 @@ QString Lista_Correos(ContextoReporte& ctx, const QString& tipo) {
                                                   "ident_pgral = ? AND tipo_persona = ? AND ctcd_anio = ?"),
                                    {ctx.nra, tipo, ctx.anio}, db::dbOpenSnapshot);
   QString lista;
-  for (; !rs.Eof(); rs.MoveNext()) Agrega_Item(lista, T(rs["direccion_correo"]), QStringLiteral(","));
+  for (; !rs.Eof(); rs.MoveNext())
+    Agrega_Item(lista, Texto_Valor(rs["direccion_correo"]), QStringLiteral(","));
   rs.Close();
   return Escapa_Html(lista);
 }
@@ -109,10 +108,10 @@ QString Lista_Correos(ContextoReporte& ctx, const QString& tipo) {
 // Day, month and year of a stored date for three cells; a text that is no date is printed as it
 // stands in the first cell, so what was typed is never lost from the page.
 std::array<QString, 3> Partes_Fecha(const QVariant& valor) {
-  const QString texto = T(valor).trimmed();
+  const QString texto = Texto_Valor(valor).trimmed();
   if (texto.isEmpty()) return {};
   const QDate fecha = Lee_Fecha(texto);
-  if (!fecha.isValid()) return {Escapa_Html(T(valor)), QString(), QString()};
+  if (!fecha.isValid()) return {Escapa_Html(Texto_Valor(valor)), QString(), QString()};
   return {QString::number(fecha.day()), QString::number(fecha.month()), QString::number(fecha.year())};
 }
 
@@ -244,7 +243,7 @@ void Escribe_Datos_Registro(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("<form name='form2' method='post' action=''>"));
   doc.Linea(QStringLiteral("<table width='485'>"));
   doc.Linea(QStringLiteral("<tr>"));
-  const QString tipoTecnico = T(rs["ctcd_tec_tipo"]);
+  const QString tipoTecnico = Texto_Valor(rs["ctcd_tec_tipo"]);
   doc.Linea(QStringLiteral(
                 "<td width='187'><input name='radiobutton' type='radio' value='radiobutton'%1> Interno </td>")
                 .arg(tipoTecnico == QLatin1String("I") ? QStringLiteral(" checked") : QString()));
@@ -300,7 +299,7 @@ void Escribe_Datos_Registro(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("<tr>"));
   doc.Linea(QStringLiteral("<td colspan='4'><table width='100%'>"));
   doc.Linea(QStringLiteral("<tr>"));
-  Escribe_Opciones_Zona(doc, T(rs["esta_ind"]), estado23);
+  Escribe_Opciones_Zona(doc, Texto_Valor(rs["esta_ind"]), estado23);
   doc.Linea((estado23 ? QStringLiteral("<td>Especifique zona u otros: ")
                       : QStringLiteral("<td>Especifique parque o puerto industrial u otros: ")) +
             V("esta_npin") + QStringLiteral("</td>"));
@@ -458,7 +457,7 @@ void Escribe_Datos_Registro(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</tr>"));
   doc.Linea(QStringLiteral("</table></td>"));
   doc.Linea(QStringLiteral("<td colspan='2'><p><strong>16) PARTICIPACI&Oacute;N DE CAPITAL </strong>: </p>"));
-  const QString capital = T(rs["esta_pcap"]);
+  const QString capital = Texto_Valor(rs["esta_pcap"]);
   const QStringList codigosCapital = {QStringLiteral("SN"), QStringLiteral("MN"), QStringLiteral("ME"),
                                       QStringLiteral("SE")};
   const int marcado = int(codigosCapital.indexOf(capital));
@@ -496,8 +495,8 @@ void Escribe_Datos_Registro(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</tr>"));
   doc.Linea(QStringLiteral("<tr>"));
   QString camara;
-  const QString cama = T(rs["esta_cama"]);
-  const QString ncam = T(rs["esta_ncam"]);
+  const QString cama = Texto_Valor(rs["esta_cama"]);
+  const QString ncam = Texto_Valor(rs["esta_ncam"]);
   if (!cama.isEmpty()) camara = ncam.isEmpty() ? cama : cama + QLatin1Char('[') + ncam + QLatin1Char(']');
   doc.Linea(QStringLiteral("<td width='280'> <p><strong>18) C&Aacute;MARA A LA QUE PERTENECE Y N&Uacute;MERO "
                            "DE REGISTRO: </strong>") +

@@ -13,8 +13,6 @@ namespace zqv::report {
 
 namespace {
 
-QString T(const QVariant& v) { return Texto_Valor(v); }
-
 QString Lleno(const QString& html) { return html.isEmpty() ? QStringLiteral("&nbsp;") : html; }
 QString Celda_Texto(const QString& html) { return QStringLiteral("<td><p>") + Lleno(html) + QStringLiteral(" </p></td>"); }
 QString Celda_Span(qsizetype span, const QString& html) {
@@ -28,7 +26,7 @@ const QString kVaciaDerecha = QStringLiteral("<td><p align='right'>&nbsp;</p></t
 
 // A catalogue text followed by ": " and the other text when there is one.
 QString Con_Otro(const QString& descripcion, const QVariant& otro) {
-  const QString o = T(otro);
+  const QString o = Texto_Valor(otro);
   return Escapa_Html(o.isEmpty() ? descripcion : descripcion + QStringLiteral(": ") + o);
 }
 
@@ -50,7 +48,7 @@ struct CatalogosEstatales {
     const auto pieza = [&](const char* rotulo, const QString& valor, const char* fin) {
       if (!valor.isEmpty()) d += QString::fromUtf8(rotulo) + valor + QLatin1String(fin);
     };
-    const auto col = [&](const char* c) { return T(rs[prefijo + QLatin1String(c)]); };
+    const auto col = [&](const char* c) { return Texto_Valor(rs[prefijo + QLatin1String(c)]); };
     pieza("Nombre: ", col("calle"), ",");
     pieza(" Número exterior: ", col("numext"), ",");
     pieza(" Número interior: ", col("numint"), ",");
@@ -114,8 +112,9 @@ void Escribe_Tabla4_1_1(ContextoReporte& ctx) {
         areaDe.insert(clave, Escapa_Html(area));
         ordenResiduos.push_back(clave);
       }
-      QString residuo = T(rs["gmrs_resi"]);
-      if (!T(rs["gmrs_otro_resi"]).isEmpty()) residuo += QStringLiteral(": ") + T(rs["gmrs_otro_resi"]);
+      QString residuo = Texto_Valor(rs["gmrs_resi"]);
+      if (!Texto_Valor(rs["gmrs_otro_resi"]).isEmpty())
+        residuo += QStringLiteral(": ") + Texto_Valor(rs["gmrs_otro_resi"]);
       doc.Linea(QStringLiteral("<tr>"));
       doc.Linea(Celda_Texto(QString::number(n)));
       doc.Linea(Celda_Texto(Con_Otro(area, rs["gmrs_otra_area"])));
@@ -146,11 +145,12 @@ void Escribe_Tabla4_1_1(ContextoReporte& ctx) {
       qint64 residuo = 0, mov = 0;
       if (!Lee_Entero(rs["desrs_clve_gmrs"], &residuo) || !Lee_Entero(rs["desrs_clve_trars"], &mov)) continue;
       movimientos = std::max(movimientos, mov);
-      const QString cant = T(rs["desrs_cant"]);
+      const QString cant = Texto_Valor(rs["desrs_cant"]);
       destinos[claveMov(residuo, mov)].push_back(
           {Celda_Texto(Html(rs["desrs_tipoDestino"])),
            QStringLiteral("<td><p>") +
-               (cant.isEmpty() ? QString() : Escapa_Html(cant + QLatin1Char(' ') + T(rs["desrs_unid"]))) +
+               (cant.isEmpty() ? QString()
+                               : Escapa_Html(cant + QLatin1Char(' ') + Texto_Valor(rs["desrs_unid"]))) +
                QStringLiteral(" </p></td>"),
            Celda_Texto(Con_Otro(cat.destinos.Texto(rs["desrs_momadf"]), rs["desrs_otr_momadf"])),
            Celda_Texto(Html(rs["desrs_nom"])), Celda_Texto(Html(rs["desrs_naut"])),
@@ -175,10 +175,12 @@ void Escribe_Tabla4_1_1(ContextoReporte& ctx) {
       // A movement with a transport but no destination yet still gets its table.
       movimientos = std::max(movimientos, mov);
       QString frecuencia = cat.frecuencias.Texto(rs["trars_frec"]);
-      if (!T(rs["trars_dias_frec"]).isEmpty()) frecuencia += QStringLiteral(": ") + T(rs["trars_dias_frec"]);
-      if (!T(rs["trars_otro_frec"]).isEmpty()) frecuencia += QStringLiteral(": ") + T(rs["trars_otro_frec"]);
+      if (!Texto_Valor(rs["trars_dias_frec"]).isEmpty())
+        frecuencia += QStringLiteral(": ") + Texto_Valor(rs["trars_dias_frec"]);
+      if (!Texto_Valor(rs["trars_otro_frec"]).isEmpty())
+        frecuencia += QStringLiteral(": ") + Texto_Valor(rs["trars_otro_frec"]);
       QString unidad = cat.unidades.Abreviatura(rs["trars_unid"]);
-      if (unidad.isEmpty()) unidad = T(rs["trars_unid"]);
+      if (unidad.isEmpty()) unidad = Texto_Valor(rs["trars_unid"]);
       porMovimiento[mov].push_back({residuo,
                                     {Escapa_Html(frecuencia), Html_O_Nbsp(rs["trars_cant"]), Escapa_Html(unidad),
                                      Html(rs["trars_nom"]), Html(rs["trars_naut"]),
@@ -309,7 +311,7 @@ void Escribe_Tabla4_1_2(ContextoReporte& ctx) {
 
   const CatalogosEstatales cat(ctx.base);
   const Catalogo modalidades(ctx.base, QStringLiteral("SELECT ctmm_clve, ctmm_desc FROM CATTMOMA"));
-  const auto claveModalidad = [](const QVariant& moma) { return T(moma).toCaseFolded(); };
+  const auto claveModalidad = [](const QVariant& moma) { return Texto_Valor(moma).toCaseFolded(); };
   // Every waste of the report, in modality and number order, read once for both tables.
   struct Residuo {
     QVariant moma;
@@ -326,8 +328,9 @@ void Escribe_Tabla4_1_2(ContextoReporte& ctx) {
       Residuo r;
       r.moma = rs["manrs_moma"];
       Lee_Entero(rs["manrs_clve"], &r.numero);
-      QString clave = T(rs["manrs_resi"]);
-      if (!T(rs["manrs_otro_resi"]).isEmpty()) clave += QStringLiteral(": ") + T(rs["manrs_otro_resi"]);
+      QString clave = Texto_Valor(rs["manrs_resi"]);
+      if (!Texto_Valor(rs["manrs_otro_resi"]).isEmpty())
+        clave += QStringLiteral(": ") + Texto_Valor(rs["manrs_otro_resi"]);
       r.celdas = {Html(rs["manrs_nom"]),
                   cat.Direccion(rs, QStringLiteral("manrs_")),
                   Html(rs["manrs_tire"]),
@@ -384,7 +387,7 @@ void Escribe_Tabla4_1_2(ContextoReporte& ctx) {
   // Transports and destinations of the whole report, each read once, keyed by modality and
   // waste number (and transport number for destinations).
   const auto clave2 = [](const QVariant& moma, qint64 a) {
-    return T(moma).toCaseFolded() + QChar(0x1f) + QString::number(a);
+    return Texto_Valor(moma).toCaseFolded() + QChar(0x1f) + QString::number(a);
   };
   QHash<QString, std::vector<QStringList>> destinos;
   {
@@ -417,7 +420,8 @@ void Escribe_Tabla4_1_2(ContextoReporte& ctx) {
       if (!Lee_Entero(rs["mtrars_clve_manrs"], &residuo)) continue;
       const bool conNumero = Lee_Entero(rs["mtrars_clve"], &numero);
       QString frecuencia = cat.frecuencias.Texto(rs["mtrars_frec"]);
-      if (!T(rs["mtrars_dias_frec"]).isEmpty()) frecuencia += QStringLiteral(": ") + T(rs["mtrars_dias_frec"]);
+      if (!Texto_Valor(rs["mtrars_dias_frec"]).isEmpty())
+        frecuencia += QStringLiteral(": ") + Texto_Valor(rs["mtrars_dias_frec"]);
       const QString clave = clave2(rs["mtrars_moma"], residuo);
       transportes[clave].push_back(
           {conNumero ? clave + QChar(0x1f) + QString::number(numero) : QString(),

@@ -8,23 +8,16 @@
 #include "core/ErrorSistema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/CarpetaAplicacion.h"
+#include "report/ApoyoTablas.h"
 #include "report/Catalogos.h"
 
 namespace zqv::report {
 
 namespace {
 
-QString T(const QVariant& v) { return Texto_Valor(v); }
-
 // The key of a child row under its group and parent, compared as the database compares text.
 QString Clave_Hija(const QString& grupo, const QVariant& padre) {
-  return grupo.toCaseFolded() + QChar(0x1f) + T(padre).toCaseFolded();
-}
-
-void Escribe_Fila(DocumentoReporte& doc, std::initializer_list<const char*> celdas) {
-  doc.Linea(QStringLiteral("<tr>"));
-  for (const char* c : celdas) doc.Linea(QString::fromUtf8(c));
-  doc.Linea(QStringLiteral("</tr>"));
+  return grupo.toCaseFolded() + QChar(0x1f) + Texto_Valor(padre).toCaseFolded();
 }
 
 }  // namespace
@@ -35,7 +28,7 @@ void Escribe_Paginas_Diagramas(ContextoReporte& ctx) {
                                                   "WHERE diag_clve_sis = ? ORDER BY diag_num"),
                                    {ctx.clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
-    const QString archivo = T(rs["diag_nom_arch"]);
+    const QString archivo = Texto_Valor(rs["diag_nom_arch"]);
     // The stored name is looked up inside the application folder only; a name that would leave
     // it counts as a missing picture.
     const QString ruta = QStringLiteral("\\") + archivo;
@@ -133,7 +126,7 @@ void Escribe_Tabla1_1(ContextoReporte& ctx) {
       celdas << QStringLiteral("<td height='23'>") + Html(rs["depro_subn"]) + QStringLiteral("</td>");
       celdas << QStringLiteral("<td>") + Html(rs["depro_nomb"]) + QStringLiteral("</td>");
       for (const char* b : banderas) {
-        const bool no = T(rs[QLatin1String(b)]) == QLatin1String("NO");
+        const bool no = Texto_Valor(rs[QLatin1String(b)]) == QLatin1String("NO");
         celdas << QStringLiteral("<td><div align='center'>") +
                       (no ? QStringLiteral("&nbsp;") : QStringLiteral("X")) + QStringLiteral("</div></td>");
       }
@@ -199,7 +192,7 @@ void Escribe_Tabla1_2(ContextoReporte& ctx) {
     for (; !rs.Eof(); rs.MoveNext()) {
       const QVariant ptem = rs["depro_ptem"];
       if (!ptem.isNull() && !numerosProceso.contains(ptem.toLongLong()))
-        numerosProceso.insert(ptem.toLongLong(), T(rs["depro_subn"]));
+        numerosProceso.insert(ptem.toLongLong(), Texto_Valor(rs["depro_subn"]));
     }
     rs.Close();
   }
@@ -211,7 +204,8 @@ void Escribe_Tabla1_2(ContextoReporte& ctx) {
     for (; !rs.Eof(); rs.MoveNext()) {
       const QVariant ptem = rs["pcon_ptem"];
       const QString numero = numerosProceso.value(ptem.isNull() ? 0 : ptem.toLongLong());
-      if (!numero.isEmpty()) consumos[Clave_Hija(T(rs["pcon_tipo"]), rs["pcon_clve_mapri"])].append(numero);
+      if (!numero.isEmpty())
+        consumos[Clave_Hija(Texto_Valor(rs["pcon_tipo"]), rs["pcon_clve_mapri"])].append(numero);
     }
     rs.Close();
   }
@@ -222,11 +216,12 @@ void Escribe_Tabla1_2(ContextoReporte& ctx) {
                                      {ctx.clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       QString item = Html(rs["fain_falm"]);
-      if (T(rs["fain_falm"]) == QLatin1String("OF")) {
-        const QString otra = T(rs["fain_otra"]);
+      if (Texto_Valor(rs["fain_falm"]) == QLatin1String("OF")) {
+        const QString otra = Texto_Valor(rs["fain_otra"]);
         item = otra.isEmpty() ? QStringLiteral("&nbsp;") : QStringLiteral("OF:") + Escapa_Html(otra);
       }
-      if (!item.isEmpty()) almacenes[Clave_Hija(T(rs["fain_clve_tipo"]), rs["fain_clve_mapri"])].append(item);
+      if (!item.isEmpty())
+        almacenes[Clave_Hija(Texto_Valor(rs["fain_clve_tipo"]), rs["fain_clve_mapri"])].append(item);
     }
     rs.Close();
   }
@@ -356,8 +351,8 @@ void Escribe_Tabla1_3(ContextoReporte& ctx) {
     for (; !rs.Eof(); rs.MoveNext()) {
       const QVariant producto = rs["almp_clve_prod"];
       if (producto.isNull()) continue;
-      QString item = T(rs["almp_clve"]);
-      const QString otro = T(rs["almp_otro"]);
+      QString item = Texto_Valor(rs["almp_clve"]);
+      const QString otro = Texto_Valor(rs["almp_otro"]);
       if (!otro.isEmpty()) item += QLatin1Char(':') + otro;
       if (!item.isEmpty()) almacenes[producto.toLongLong()].append(Escapa_Html(item));
     }
@@ -451,10 +446,10 @@ void Escribe_Tabla1_4_1(ContextoReporte& ctx) {
       doc.Linea(QStringLiteral("<td width='267'><p align='center'>") + (listada ? QString() : nombre) +
                 QStringLiteral("</p></td>"));
       const QVariant tipo = rs["coen_tsum"];
-      if (!tipo.isNull() && T(tipo) != QLatin1String("SE")) {
-        QString texto = T(tipo);
-        const QString ee = T(rs["coen_otro_ee"]);
-        const QString cf = T(rs["coen_otro_cf"]);
+      if (!tipo.isNull() && Texto_Valor(tipo) != QLatin1String("SE")) {
+        QString texto = Texto_Valor(tipo);
+        const QString ee = Texto_Valor(rs["coen_otro_ee"]);
+        const QString cf = Texto_Valor(rs["coen_otro_cf"]);
         if (!ee.isEmpty()) texto += QLatin1Char(':') + ee;
         if (!cf.isEmpty()) texto += QLatin1Char(':') + cf;
         doc.Linea(QStringLiteral("<td width='100' valign='top'><p align='center'>") + Escapa_Html(texto) +

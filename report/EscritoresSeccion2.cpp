@@ -16,8 +16,6 @@ namespace zqv::report {
 
 namespace {
 
-QString T(const QVariant& v) { return Texto_Valor(v); }
-
 // `texto`, then `separador` and `otro` when `otro` is not empty.
 QString Con_Otro(const QString& texto, const QString& separador, const QString& otro) {
   return otro.isEmpty() ? texto : texto + separador + otro;
@@ -82,10 +80,11 @@ void Escribe_Tabla2_1_1(ContextoReporte& ctx) {
       qint64 ptem = 0;
       if (!Lee_Entero(rs["comb_ptem"], &ptem)) continue;
       QString unidad = unidades.Abreviatura(rs["comb_conu"]);
-      if (unidad.isEmpty()) unidad = T(rs["comb_conu"]);
+      if (unidad.isEmpty()) unidad = Texto_Valor(rs["comb_conu"]);
       const QString celda = QStringLiteral("<td><div align='center'>%1</div></td>");
       combustibles[ptem].push_back(
-          {celda.arg(Escapa_Html(Con_Otro(T(rs["comb_tecom"]), QStringLiteral(":"), T(rs["comb_otro"])))),
+          {celda.arg(Escapa_Html(
+               Con_Otro(Texto_Valor(rs["comb_tecom"]), QStringLiteral(":"), Texto_Valor(rs["comb_otro"])))),
            celda.arg(Html(rs["comb_conc"])), celda.arg(Escapa_Html(unidad))});
     }
     rs.Close();
@@ -109,13 +108,14 @@ void Escribe_Tabla2_1_1(ContextoReporte& ctx) {
     const QString centrada =
         QStringLiteral("<td rowspan='") + span + QStringLiteral("'><div align='center'>%1</div></td>");
 
-    const QString otroEquipo = T(rs["prco_o_eqac"]);
-    const QString equipo =
-        T(rs["prco_nomb"]) + QStringLiteral(": ") + (otroEquipo.isEmpty() ? T(rs["cateq_desc"]) : otroEquipo);
-    const QString otraUnidad = T(rs["prco_otra_cecu"]);
-    const QString unidad = T(rs["prco_cecu"]) + QStringLiteral(": ") +
+    const QString otroEquipo = Texto_Valor(rs["prco_o_eqac"]);
+    const QString equipo = Texto_Valor(rs["prco_nomb"]) + QStringLiteral(": ") +
+                           (otroEquipo.isEmpty() ? Texto_Valor(rs["cateq_desc"]) : otroEquipo);
+    const QString otraUnidad = Texto_Valor(rs["prco_otra_cecu"]);
+    const QString unidad = Texto_Valor(rs["prco_cecu"]) + QStringLiteral(": ") +
                            (otraUnidad.isEmpty() ? unidades.Abreviatura(rs["prco_cecu"]) : otraUnidad);
-    const QString quemador = Con_Otro(T(rs["prco_tque"]), QStringLiteral(": "), T(rs["prco_otro_tque"]));
+    const QString quemador =
+        Con_Otro(Texto_Valor(rs["prco_tque"]), QStringLiteral(": "), Texto_Valor(rs["prco_otro_tque"]));
 
     doc.Linea(QStringLiteral("<tr>"));
     doc.Linea(celda.arg(Escapa_Html(equipo)));
@@ -305,7 +305,7 @@ void Escribe_Tabla2_2(ContextoReporte& ctx) {
     for (; !rs.Eof(); rs.MoveNext()) {
       qint64 clave = 0;
       if (Lee_Entero(rs["ctno_clve"], &clave) && !normas.contains(clave))
-        normas.insert(clave, T(rs["ctno_desc"]) + QLatin1Char(':') + T(rs["ctno_equi"]));
+        normas.insert(clave, Texto_Valor(rs["ctno_desc"]) + QLatin1Char(':') + Texto_Valor(rs["ctno_equi"]));
     }
     rs.Close();
   }
@@ -317,7 +317,7 @@ void Escribe_Tabla2_2(ContextoReporte& ctx) {
     for (; !rs.Eof(); rs.MoveNext()) {
       qint64 clave = 0;
       if (Lee_Entero(rs["eqno_clve"], &clave) && !parametros.contains(clave))
-        parametros.insert(clave, T(rs["eqno_param"]));
+        parametros.insert(clave, Texto_Valor(rs["eqno_param"]));
     }
     rs.Close();
   }
@@ -335,10 +335,10 @@ void Escribe_Tabla2_2(ContextoReporte& ctx) {
     for (; !rs.Eof(); rs.MoveNext()) {
       qint64 ptem = 0;
       if (!Lee_Entero(rs["pgen_ptem"], &ptem)) continue;
-      QString item = T(rs["prco_nomb"]);
-      const QString otro = T(rs["prco_o_eqac"]);
+      QString item = Texto_Valor(rs["prco_nomb"]);
+      const QString otro = Texto_Valor(rs["prco_o_eqac"]);
       if (!otro.trimmed().isEmpty()) item += QLatin1Char(':') + otro;
-      item += QStringLiteral(" '") + T(rs["cateq_desc"]) + QLatin1Char('\'');
+      item += QStringLiteral(" '") + Texto_Valor(rs["cateq_desc"]) + QLatin1Char('\'');
       equipos[ptem].append(item);
     }
     rs.Close();
@@ -371,9 +371,9 @@ void Escribe_Tabla2_2(ContextoReporte& ctx) {
     // A norm the catalogue lacks is shown by its key, so the row still says which norm it was.
     const QString textoNorma = Lee_Entero(rs["copn_norm"], &norma) && normas.contains(norma)
                                    ? normas.value(norma)
-                                   : T(rs["copn_norm"]);
+                                   : Texto_Valor(rs["copn_norm"]);
     const QString parametroTexto = Con_Otro(hayParametro ? parametros.value(parametro) : QString(),
-                                            QStringLiteral(":"), T(rs["copn_otro_para"]));
+                                            QStringLiteral(":"), Texto_Valor(rs["copn_otro_para"]));
     const QString control = hayPunto && hayParametro
                                 ? controles.value(Clave_Par(ptem, parametro)).join(QStringLiteral(", "))
                                 : QString();
@@ -442,8 +442,8 @@ void Filas_Tabla2_3(ContextoReporte& ctx) {
     doc.Linea(celda.arg(Escapa_Html(numeros.Numero(punto))));
     doc.Linea(celda.arg(Html(rs["eatm_cant"])));
     doc.Linea(celda.arg(Escapa_Html(unidades.Abreviatura(rs["eatm_unid"]))));
-    doc.Linea(
-        celda.arg(Escapa_Html(Con_Otro(T(rs["eatm_mest"]), QStringLiteral(":"), T(rs["eatm_otro_om"])))));
+    doc.Linea(celda.arg(Escapa_Html(
+        Con_Otro(Texto_Valor(rs["eatm_mest"]), QStringLiteral(":"), Texto_Valor(rs["eatm_otro_om"])))));
   };
 
   struct Contaminante {
@@ -464,7 +464,8 @@ void Filas_Tabla2_3(ContextoReporte& ctx) {
                      "FROM EMIATM WHERE eatm_clve_sis = ? ORDER BY rowid"),
       {ctx.clave}, db::dbOpenSnapshot);
   QHash<QString, std::vector<int>> filas;
-  for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) filas[T(rs["eatm_tcon_cas"]).toCaseFolded()].push_back(i);
+  for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i)
+    filas[Texto_Valor(rs["eatm_tcon_cas"]).toCaseFolded()].push_back(i);
   for (const Contaminante& c : kContaminantes) {
     const std::vector<int> suyas = filas.value(QString::fromLatin1(c.codigo).toCaseFolded());
     bool primera = true;

@@ -15,13 +15,11 @@ namespace zqv::report {
 
 namespace {
 
-QString T(const QVariant& v) { return Texto_Valor(v); }
-
 const char* const kNotaJustificada = "<p align='justify' class='Estilo2' style='margin:0'>";
 
 // The key of a discharge's child rows: its type and number, compared as the database compares.
 QString Clave_Descarga(const QVariant& tipo, qint64 numero) {
-  return T(tipo).toCaseFolded() + QChar(0x1f) + QString::number(numero);
+  return Texto_Valor(tipo).toCaseFolded() + QChar(0x1f) + QString::number(numero);
 }
 
 // Child rows of the report's discharges (origins or treatments), read once, as printed items.
@@ -86,8 +84,8 @@ void Escribe_Tabla3_1(ContextoReporte& ctx) {
       for (; !rs.Eof(); rs.MoveNext()) {
         qint64 derecho = 0;
         if (!Lee_Entero(rs["fuex_clve_cagu"], &derecho)) continue;
-        QString item = T(rs["fuex_clve"]);
-        const QString otro = T(rs["fuex_otro"]);
+        QString item = Texto_Valor(rs["fuex_clve"]);
+        const QString otro = Texto_Valor(rs["fuex_otro"]);
         if (!otro.isEmpty()) item += QLatin1Char(':') + otro;
         fuentes[derecho].append(Escapa_Html(item));
       }
@@ -414,7 +412,7 @@ void Escribe_Cuerpo3_2_2_y_3_2_3(ContextoReporte& ctx) {
                                      {ctx.clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       const QVariant nombre = rs["tooe_nopa"];
-      const QString clave = T(nombre).toCaseFolded();
+      const QString clave = Texto_Valor(nombre).toCaseFolded();
       if (!nombre.isNull() && !otrosTotales.contains(clave))
         otrosTotales.insert(clave, Total{rs["tooe_emis"], rs["tooe_unid"]});
     }
@@ -430,12 +428,12 @@ void Escribe_Cuerpo3_2_2_y_3_2_3(ContextoReporte& ctx) {
         {ctx.clave}, db::dbOpenSnapshot);
     while (!rs.Eof()) {
       const QVariant nombre = rs["opag_nopa"];
-      const QString clave = T(nombre).toCaseFolded();
+      const QString clave = Texto_Valor(nombre).toCaseFolded();
       const QString celda =
           QStringLiteral("<td><div align='left'>") + Html_O_Nbsp(nombre) + QStringLiteral("</div></td>");
       std::vector<std::optional<Par>> valores(nDescargas);
       for (; !rs.Eof() && rs["opag_nopa"].isNull() == nombre.isNull() &&
-             T(rs["opag_nopa"]).toCaseFolded() == clave;
+             Texto_Valor(rs["opag_nopa"]).toCaseFolded() == clave;
            rs.MoveNext()) {
         qint64 numero = 0;
         if (Lee_Entero(rs["opag_des"], &numero) && columnas.contains(numero))

@@ -13,11 +13,7 @@ namespace zqv::report {
 
 namespace {
 
-QString T(const QVariant& v) { return Texto_Valor(v); }
-
 const char* const kNotaJustificada = "<p align='justify' class='Estilo2' style='margin:0'>";
-
-QString Celda(const QString& contenido) { return QStringLiteral("<td>") + contenido + QStringLiteral("</td>"); }
 
 // The printed key of a hazardous waste: the key with the name the user gave it or, failing that,
 // the catalogue's description of its category. A key the catalogue no longer holds is printed
@@ -180,13 +176,13 @@ void Escribe_Tabla4_2_1(ContextoReporte& ctx) {
       c << Celda(Html_O_Nbsp(rs["agen_anio"]));
       c << Celda(Nombre_Y_Numero(rs["trrp_nom_tran"], rs["trrp_naut_tran"]));
       c << Celda(Nombre_Y_Numero(rs["trrp_nom_acop"], rs["trrp_naut_acop"]));
-      const QString nombre2 = T(rs["trrp_nom_tran2"]), numero2 = T(rs["trrp_naut_tran2"]);
+      const QString nombre2 = Texto_Valor(rs["trrp_nom_tran2"]), numero2 = Texto_Valor(rs["trrp_naut_tran2"]);
       c << Celda(!nombre2.isEmpty() && !numero2.isEmpty()
                      ? Escapa_Html(nombre2) + QStringLiteral(" Número: ") + Escapa_Html(numero2)
                      : QStringLiteral("&nbsp;"));
       QString empresa;
       const auto parte = [&](const char* rotulo, const QVariant& valor, const char* fin) {
-        const QString v = T(valor);
+        const QString v = Texto_Valor(valor);
         if (!v.isEmpty()) empresa += QString::fromUtf8(rotulo) + Escapa_Html(v) + QLatin1String(fin);
       };
       parte("Nombre: ", rs["trrp_nom_trat"], ",");
@@ -320,8 +316,8 @@ void Escribe_Tabla4_2_2(ContextoReporte& ctx) {
       for (; !rs.Eof(); rs.MoveNext()) {
         qint64 garp = 0;
         if (!Lee_Entero(rs["farp_garp_clve"], &garp)) continue;
-        QString forma = T(rs["farp_clve"]);
-        const QString otro = T(rs["farp_otro"]);
+        QString forma = Texto_Valor(rs["farp_clve"]);
+        const QString otro = Texto_Valor(rs["farp_otro"]);
         if (!otro.isEmpty()) forma += QLatin1Char(':') + otro;
         formas[claveForma(almacen(rs["farp_nalm"]), garp)].append(Escapa_Html(forma));
       }
@@ -341,7 +337,7 @@ void Escribe_Tabla4_2_2(ContextoReporte& ctx) {
         };
         QString clave = Html_O_Nbsp(rs["garp_id_rp"]);
         if (!rs["garp_otro_o"].isNull()) clave += QLatin1Char(':') + Html(rs["garp_otro_o"]);
-        const QString ofic = T(rs["garp_ofic"]);
+        const QString ofic = Texto_Valor(rs["garp_ofic"]);
         const QString oficio = ofic.isEmpty() ? QString() : QStringLiteral("Oficio: ") + Escapa_Html(ofic) + ',';
         const QString fecha = rs["garp_fech"].isNull() ? QStringLiteral("&nbsp;")
                                                        : QStringLiteral("Fecha: ") + Html(rs["garp_fech"]);
@@ -371,7 +367,7 @@ void Escribe_Tabla4_2_2(ContextoReporte& ctx) {
       };
       doc.Linea(QStringLiteral("<tr>"));
       celda(Html_O_Nbsp(rs["caal_nalm"]));
-      const QString tipo = T(rs["caal_tial"]).toUpper();
+      const QString tipo = Texto_Valor(rs["caal_tial"]).toUpper();
       celda(tipo == QLatin1String("BJ") ? QStringLiteral("X") : QStringLiteral("&nbsp;"));
       celda(tipo == QLatin1String("IT") ? QStringLiteral("X") : QStringLiteral("&nbsp;"));
       celda(Html_O_Nbsp(rs["caal_cval"]));
@@ -465,7 +461,7 @@ void Escribe_Tabla4_3(ContextoReporte& ctx) {
           primeraClave = rs["empr_moma"];
           primeraAut = rs["empr_naut"];
         }
-        modalidades.push_back({rs["empr_moma"], T(rs["ctmm_desc"])});
+        modalidades.push_back({rs["empr_moma"], Texto_Valor(rs["ctmm_desc"])});
       }
       rs.Close();
     }
@@ -514,14 +510,14 @@ void Escribe_Tabla4_3(ContextoReporte& ctx) {
         r.cantidad = Html_O_Nbsp(rs["manr_cant"]);
         r.unidad = Escapa_Html(unidades.Abreviatura(rs["manr_unid"]));
         r.destino = Nombre_Punto_Numero(rs["manr_nom_defi"], rs["manr_naut_defi"]);
-        porModalidad[T(rs["manr_empr_moma"]).toCaseFolded()].push_back(r);
+        porModalidad[Texto_Valor(rs["manr_empr_moma"]).toCaseFolded()].push_back(r);
       }
       rs.Close();
     }
     const std::vector<ResiduoManejado> ninguno;
     const auto residuosDe = [&](const Modalidad& m) -> const std::vector<ResiduoManejado>& {
       if (m.clave.isNull()) return ninguno;
-      const auto it = porModalidad.constFind(T(m.clave).toCaseFolded());
+      const auto it = porModalidad.constFind(Texto_Valor(m.clave).toCaseFolded());
       return it == porModalidad.constEnd() ? ninguno : *it;
     };
 
@@ -703,14 +699,15 @@ void Escribe_Tabla4_5(ContextoReporte& ctx) {
   };
   for (; !rs.Eof(); rs.MoveNext()) {
     doc.Linea(QStringLiteral("<tr>"));
-    doc.Linea(centrada(Corchete("NRG", T(rs["trat_nrg"])) + Corchete("NRA", T(rs["trat_nra"])) +
-                       Corchete("RUPA", T(rs["trat_rupa"])) + Corchete("Otro", T(rs["trat_otro"]))));
+    doc.Linea(centrada(
+        Corchete("NRG", Texto_Valor(rs["trat_nrg"])) + Corchete("NRA", Texto_Valor(rs["trat_nra"])) +
+        Corchete("RUPA", Texto_Valor(rs["trat_rupa"])) + Corchete("Otro", Texto_Valor(rs["trat_otro"]))));
     QString sitio;
-    if (!T(rs["trat_edo"]).isEmpty())
+    if (!Texto_Valor(rs["trat_edo"]).isEmpty())
       sitio += QStringLiteral("[Estado: ") + Html(rs["ctef_nomb"]) + QLatin1Char(']');
-    if (!T(rs["trat_mun"]).isEmpty())
+    if (!Texto_Valor(rs["trat_mun"]).isEmpty())
       sitio += QStringLiteral("[Municipio: ") + Html(rs["ctdm_nomb"]) + QLatin1Char(']');
-    const QString motr = T(rs["trat_motr"]);
+    const QString motr = Texto_Valor(rs["trat_motr"]);
     if (!motr.isEmpty()) {
       const QString m = motr.toUpper();
       sitio += QStringLiteral("[Modalidad: ") +
@@ -728,9 +725,10 @@ void Escribe_Tabla4_5(ContextoReporte& ctx) {
       doc.Linea(centrada(Html_O_Nbsp(rs[marca])));
     doc.Linea(Celda(Html_O_Nbsp(rs["trat_tcant"])));
     doc.Linea(Celda(Escapa_Html(unidades.Abreviatura(rs["trat_tunid"]))));
-    doc.Linea(Celda(Corchete("Nombre", T(rs["trat_tnom"])) + Corchete("Número", T(rs["trat_tnum"]))));
-    doc.Linea(QStringLiteral("<td>") + Corchete("Nombre", T(rs["trat_dnom"])) + Corchete("Número", T(rs["trat_dnum"])) +
-              QStringLiteral("</td></tr>"));
+    doc.Linea(Celda(Corchete("Nombre", Texto_Valor(rs["trat_tnom"])) +
+                    Corchete("Número", Texto_Valor(rs["trat_tnum"]))));
+    doc.Linea(QStringLiteral("<td>") + Corchete("Nombre", Texto_Valor(rs["trat_dnom"])) +
+              Corchete("Número", Texto_Valor(rs["trat_dnum"])) + QStringLiteral("</td></tr>"));
   }
   rs.Close();
   doc.Linea(QStringLiteral("</table>"));

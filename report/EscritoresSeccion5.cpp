@@ -13,9 +13,6 @@ namespace zqv::report {
 
 namespace {
 
-QString T(const QVariant& v) { return Texto_Valor(v); }
-
-QString Celda(const QString& contenido) { return QStringLiteral("<td>") + contenido + QStringLiteral("</td>"); }
 QString Centrada(const QString& contenido) {
   return QStringLiteral("<td><div align='center'>") + contenido + QStringLiteral("</div></td>");
 }
@@ -75,7 +72,7 @@ constexpr int kNumDestinos = int(std::size(kDestinos));
 // The group a stored category belongs to; -1 when none. Emissions are stored as "E" by the
 // capture form; reports written by earlier releases may hold "EMI".
 int Grupo_De(const QVariant& categoria) {
-  const QString c = T(categoria).trimmed().toUpper();
+  const QString c = Texto_Valor(categoria).trimmed().toUpper();
   if (c == QLatin1String("E") || c == QLatin1String("EMI")) return 0;
   if (c == QLatin1String("RP")) return 1;
   if (c == QLatin1String("RME")) return 2;
@@ -87,11 +84,11 @@ int Grupo_De(const QVariant& categoria) {
 // category (the accidents table stores none) goes to the first destination with its code, so it
 // is printed once. Separation is stored as "PP"; earlier releases wrote "P".
 int Fila_Destino(const QVariant& categoria, const QVariant& tipo, bool sinCategoriaPorCodigo) {
-  QString codigo = T(tipo).trimmed().toUpper();
+  QString codigo = Texto_Valor(tipo).trimmed().toUpper();
   if (codigo == QLatin1String("P")) codigo = QStringLiteral("PP");
   if (codigo.isEmpty()) return -1;
   const int grupo = Grupo_De(categoria);
-  if (grupo < 0 && !(sinCategoriaPorCodigo && T(categoria).trimmed().isEmpty())) return -1;
+  if (grupo < 0 && !(sinCategoriaPorCodigo && Texto_Valor(categoria).trimmed().isEmpty())) return -1;
   for (int i = 0; i < kNumDestinos; ++i)
     if ((grupo < 0 || kDestinos[i].grupo == grupo) && codigo == QLatin1String(kDestinos[i].codigo)) return i;
   return -1;
@@ -99,7 +96,7 @@ int Fila_Destino(const QVariant& categoria, const QVariant& tipo, bool sinCatego
 
 QString Metodo(const QVariant& clave, const QVariant& especificacion, bool nbspSinClave, bool vacioEsNulo) {
   QString texto = nbspSinClave ? Html_O_Nbsp(clave) : Html(clave);
-  const bool hay = vacioEsNulo ? !T(especificacion).isEmpty() : !especificacion.isNull();
+  const bool hay = vacioEsNulo ? !Texto_Valor(especificacion).isEmpty() : !especificacion.isNull();
   if (hay) texto += QLatin1Char(':') + Html(especificacion);
   return texto;
 }
@@ -113,7 +110,7 @@ QString Prestador(const QVariant& nombre, const QVariant& numero) {
 QString Domicilio(const QVariant& domicilio, const QVariant& estado, const QVariant& pais) {
   QStringList partes;
   const auto parte = [&](const char* rotulo, const QVariant& v) {
-    const QString t = T(v).trimmed();
+    const QString t = Texto_Valor(v).trimmed();
     if (!t.isEmpty()) partes << QString::fromUtf8(rotulo) + Escapa_Html(t);
   };
   parte("Domicilio:", domicilio);
@@ -199,7 +196,7 @@ void Escribe_Tabla5_1(ContextoReporte& ctx) {
 
     const Unidades unidades(ctx.base);
     const auto claveMaterial = [](const QVariant& tima, qint64 numero) {
-      return T(tima).toCaseFolded() + QChar(0x1f) + QString::number(numero);
+      return Texto_Valor(tima).toCaseFolded() + QChar(0x1f) + QString::number(numero);
     };
     // Handling codes and substances of every material, each read once.
     QHash<QString, QStringList> codigos;
@@ -211,8 +208,8 @@ void Escribe_Tabla5_1(ContextoReporte& ctx) {
       for (; !rs.Eof(); rs.MoveNext()) {
         qint64 n = 0;
         if (!Lee_Entero(rs["masu_clve_insu"], &n)) continue;
-        QString codigo = T(rs["masu_abre"]);
-        const QString otro = T(rs["masu_otro"]);
+        QString codigo = Texto_Valor(rs["masu_abre"]);
+        const QString otro = Texto_Valor(rs["masu_otro"]);
         if (!otro.isEmpty()) codigo += QLatin1Char(':') + otro;
         codigos[claveMaterial(rs["masu_clve_tima"], n)].append(Escapa_Html(codigo));
       }
@@ -246,7 +243,7 @@ void Escribe_Tabla5_1(ContextoReporte& ctx) {
                          "rowid"),
           {ctx.clave}, db::dbOpenSnapshot);
       for (; !rs.Eof(); rs.MoveNext()) {
-        const QString tima = T(rs["insu_tima"]).toUpper();
+        const QString tima = Texto_Valor(rs["insu_tima"]).toUpper();
         for (int c = 0; c < 4; ++c) {
           if (tima != QLatin1String(kCategorias5_1[c].codigo)) continue;
           qint64 n = 0;
@@ -455,7 +452,7 @@ void Escribe_Tabla5_3(ContextoReporte& ctx) {
   for (; !rs.Eof(); rs.MoveNext()) {
     const int fila = Fila_Destino(rs["eacc_tipoET"], rs["eacc_tipo"], true);
     if (fila < 0) continue;
-    const QString cas = T(rs["eacc_cas"]);
+    const QString cas = Texto_Valor(rs["eacc_cas"]);
     filas[fila].push_back({Html_O_Nbsp(rs["eacc_noma"]),
                            rs["ctsu_nsdc"].isNull() ? QStringLiteral("&nbsp;") : Html(rs["ctsu_nsdc"]),
                            cas.isEmpty() ? QStringLiteral("&nbsp;") : Escapa_Html(cas), Html_O_Nbsp(rs["eacc_emic"]),
@@ -511,7 +508,7 @@ namespace {
 QString Clave_Hijo(const QVariant& tipo, const QVariant& numero) {
   qint64 n = 0;
   if (!numero.isNull() && !Lee_Entero(numero, &n)) n = -1;
-  return T(tipo).toCaseFolded() + QChar(0x1f) + QString::number(n);
+  return Texto_Valor(tipo).toCaseFolded() + QChar(0x1f) + QString::number(n);
 }
 
 QString Parrafo_Centrado(const char* abre, const QString& valor, const char* cierra = "</p></td>") {
@@ -646,10 +643,11 @@ void Escribe_Tabla5_4_2(ContextoReporte& ctx) {
                        "medi_clve_sis = ? ORDER BY rowid"),
         {ctx.clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-      QString metodo = T(rs["medi_met"]);
-      const QString otro = T(rs["medi_otro"]);
+      QString metodo = Texto_Valor(rs["medi_met"]);
+      const QString otro = Texto_Valor(rs["medi_otro"]);
       if (!otro.isEmpty()) metodo += QLatin1Char(':') + otro;
-      metodos[Clave_Hijo(rs["medi_tipo_disu"], rs["medi_clve_disu"]) + QChar(0x1f) + T(rs["medi_cas"]).toCaseFolded()]
+      metodos[Clave_Hijo(rs["medi_tipo_disu"], rs["medi_clve_disu"]) + QChar(0x1f) +
+              Texto_Valor(rs["medi_cas"]).toCaseFolded()]
           .append(Escapa_Html(metodo));
     }
     rs.Close();
@@ -662,7 +660,8 @@ void Escribe_Tabla5_4_2(ContextoReporte& ctx) {
         {ctx.clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       const QString clave = Clave_Hijo(rs["difi_tipo_disu"], rs["difi_clve_disu"]);
-      const QString lista = Une_Items(metodos.value(clave + QChar(0x1f) + T(rs["difi_cas"]).toCaseFolded()));
+      const QString lista =
+          Une_Items(metodos.value(clave + QChar(0x1f) + Texto_Valor(rs["difi_cas"]).toCaseFolded()));
       sustancias[clave].push_back(
           {Parrafo_Centrado("<td width='160'><p align='center'>", Html(rs["ctsu_nsdc"])),
            Parrafo_Centrado("<td width='142'><p align='center'>", Html_O_Nbsp(rs["difi_cas"])),
@@ -680,7 +679,7 @@ void Escribe_Tabla5_4_2(ContextoReporte& ctx) {
                        "disu_clve, rowid"),
         {ctx.clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-      const QString tipo = T(rs["disu_tipo"]).toUpper();
+      const QString tipo = Texto_Valor(rs["disu_tipo"]).toUpper();
       for (size_t t = 0; t < std::size(kTipos); ++t)
         if (tipo == QLatin1String(kTipos[t].first))
           materiales[t].push_back({Clave_Hijo(rs["disu_tipo"], rs["disu_clve"]), Html_O_Nbsp(rs["disu_noin"])});
@@ -757,7 +756,7 @@ void Escribe_Tabla5_5(ContextoReporte& ctx) {
                      "ORDER BY t.tdis_clve, t.rowid"),
       {ctx.clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
-    const QString cont = T(rs["tdis_cont"]).toUpper();
+    const QString cont = Texto_Valor(rs["tdis_cont"]).toUpper();
     const int g = cont == QLatin1String("R") ? 0 : cont == QLatin1String("A") ? 1 : -1;
     if (g < 0) continue;
     QString generador;
@@ -770,7 +769,7 @@ void Escribe_Tabla5_5(ContextoReporte& ctx) {
     pieza("Estado:[", rs["tdis_enfe"], rs["ctef_nomb"]);
     pieza("Municipio:[", rs["tdis_muni"], rs["muni_nomb"]);
     const QString nombre = Html(rs["ctsu_nsdc"]);
-    const QString cas = T(rs["tdis_cas"]);
+    const QString cas = Texto_Valor(rs["tdis_cas"]);
     grupos[g].push_back(
         {QStringLiteral("<td width='187'><p align='center'>") + Html_O_Nbsp(rs["tdis_naut"]) + QStringLiteral(" </p></td>"),
          QStringLiteral("<td width='167'><p align='right'>") + generador + QStringLiteral(" </p></td>"),
@@ -909,7 +908,7 @@ void Escribe_Tabla6_1(ContextoReporte& ctx) {
   bool hay = false;
   for (; !rs.Eof(); rs.MoveNext()) {
     hay = true;
-    const QString ruvi = T(rs["gnrv_ruvi"]).toUpper();
+    const QString ruvi = Texto_Valor(rs["gnrv_ruvi"]).toUpper();
     doc.Linea(QStringLiteral("<tr>"));
     doc.Linea(Parrafo_Centrado("<td width='96'><p align='center'>", Html_O_Nbsp(rs["gnrv_nomb"]), " </p></td>"));
     for (const char* marca : {"R", "V"})

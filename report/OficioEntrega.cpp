@@ -18,12 +18,10 @@ std::function<QDate()>& Reloj() {
   return reloj;
 }
 
-QString T(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
 // The first value of the first row, or the empty text.
 QString Primero(db::Database& base, const QString& sql, const QVariantList& valores) {
   auto rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
-  return rs.Eof() ? QString() : T(rs.Fields(0).Value());
+  return rs.Eof() ? QString() : Texto_Valor(rs.Fields(0).Value());
 }
 
 QString Municipio(db::Database& base, const QString& codigo) {
@@ -47,7 +45,7 @@ QVariantList Valores(const DatosOficio& d, bool notificaciones) {
 }
 
 QString Arma_Direccion(db::Database& base, const db::Recordset& rs) {
-  auto campo = [&](const char* nombre) { return T(rs[QString::fromLatin1(nombre)]); };
+  auto campo = [&](const char* nombre) { return Texto_Valor(rs[QString::fromLatin1(nombre)]); };
   QString t = campo("calle");
   t = t.trimmed() + QLatin1Char(' ') + campo("numero_exterior");
   t = t.trimmed() + QLatin1Char(' ') + campo("numero_interior");
@@ -66,10 +64,10 @@ QString Arma_Direccion(db::Database& base, const db::Recordset& rs) {
 
 QString Arma_Telefono(const db::Recordset& rs) {
   QString t = QStringLiteral(", Teléfono:");
-  const QString area = T(rs[QStringLiteral("codigo_area")]);
+  const QString area = Texto_Valor(rs[QStringLiteral("codigo_area")]);
   if (!area.isEmpty()) t = t.trimmed() + QStringLiteral(" (") + area + QLatin1Char(')');
-  t = t.trimmed() + QLatin1Char(' ') + T(rs[QStringLiteral("numero")]);
-  const QString ext = T(rs[QStringLiteral("extension_clave")]);
+  t = t.trimmed() + QLatin1Char(' ') + Texto_Valor(rs[QStringLiteral("numero")]);
+  const QString ext = Texto_Valor(rs[QStringLiteral("extension_clave")]);
   if (!ext.isEmpty()) t = t.trimmed() + QStringLiteral(" Ext.: ") + ext;
   return t;
 }
@@ -156,8 +154,8 @@ QString Lugar_Fecha_Oficio(const DatosOficio& d, const QDate& hoy) {
       d.base->OpenRecordset(QStringLiteral("SELECT delegacion_municipio, entidad_federativa FROM DIRECCION "
                                            "WHERE ident_pgral = ? AND tipo_persona = 'M' AND ctcd_anio = ?"),
                             {d.nra, QString::number(d.anio)}, db::dbOpenSnapshot);
-  const QString municipio = rs.Eof() ? QString() : T(rs[QStringLiteral("delegacion_municipio")]);
-  const QString estado = rs.Eof() ? QString() : T(rs[QStringLiteral("entidad_federativa")]);
+  const QString municipio = rs.Eof() ? QString() : Texto_Valor(rs[QStringLiteral("delegacion_municipio")]);
+  const QString estado = rs.Eof() ? QString() : Texto_Valor(rs[QStringLiteral("entidad_federativa")]);
   rs.Close();
   QString t = municipio.isEmpty() ? QStringLiteral("[Delegación/Municipio]") : Municipio(*d.base, municipio);
   t += estado.isEmpty() ? QStringLiteral(", [Estado]")
@@ -181,8 +179,8 @@ QString Cuerpo_Oficio(const DatosOficio& d, bool notificaciones, PartesOficio& p
       QStringLiteral(
           "SELECT ctcd_legal, ctcd_lega_curp FROM CTTRACED WHERE ctcd_clve_sis = ? AND ctcd_anio = ?"),
       {d.claveSistema, anio}, db::dbOpenSnapshot);
-  const QString legal = rep.Eof() ? QString() : T(rep[QStringLiteral("ctcd_legal")]);
-  partes[9] = rep.Eof() ? QString() : T(rep[QStringLiteral("ctcd_lega_curp")]).trimmed();
+  const QString legal = rep.Eof() ? QString() : Texto_Valor(rep[QStringLiteral("ctcd_legal")]);
+  partes[9] = rep.Eof() ? QString() : Texto_Valor(rep[QStringLiteral("ctcd_lega_curp")]).trimmed();
   rep.Close();
   partes[0] = legal.trimmed();
   cuerpo += legal + (notificaciones
@@ -190,8 +188,8 @@ QString Cuerpo_Oficio(const DatosOficio& d, bool notificaciones, PartesOficio& p
                          : QStringLiteral(" en mi carácter de Representante Legal del establecimiento "));
 
   auto est = core::Abre_Establecimiento_Reporte(base, QStringLiteral("esta_nomc, esta_rfc"), d.nra, anio);
-  const QString nombre = est.Eof() ? QString() : T(est[QStringLiteral("esta_nomc")]);
-  const QString rfc = est.Eof() ? QString() : T(est[QStringLiteral("esta_rfc")]);
+  const QString nombre = est.Eof() ? QString() : Texto_Valor(est[QStringLiteral("esta_nomc")]);
+  const QString rfc = est.Eof() ? QString() : Texto_Valor(est[QStringLiteral("esta_rfc")]);
   est.Close();
   partes[1] = nombre.trimmed();
   cuerpo += nombre + QStringLiteral(", con R.F.C. ");
@@ -222,7 +220,7 @@ QString Cuerpo_Oficio(const DatosOficio& d, bool notificaciones, PartesOficio& p
       QStringLiteral("SELECT direccion_correo FROM CORREO_ELECTRONICO WHERE ident_pgral = ?") +
           Filtro_Persona(notificaciones),
       Valores(d, notificaciones), db::dbOpenSnapshot);
-  const QString cuenta = correo.Eof() ? QString() : T(correo[QStringLiteral("direccion_correo")]);
+  const QString cuenta = correo.Eof() ? QString() : Texto_Valor(correo[QStringLiteral("direccion_correo")]);
   correo.Close();
   const QString parteCorreo =
       cuenta.isEmpty() ? QString() : QStringLiteral(" y Correo electrónico ") + cuenta;
@@ -263,8 +261,8 @@ QString Firma_Oficio(const DatosOficio& d) {
           "SELECT ctcd_legal, ctcd_lega_curp FROM CTTRACED INNER JOIN ESTABLE ON ctcd_nra = esta_nra "
           "WHERE ctcd_clve_sis = ? AND ctcd_anio = ?"),
       {d.claveSistema, QString::number(d.anio)}, db::dbOpenSnapshot);
-  const QString nombre = rs.Eof() ? QString() : T(rs[QStringLiteral("ctcd_legal")]);
-  const QString curp = rs.Eof() ? QString() : T(rs[QStringLiteral("ctcd_lega_curp")]);
+  const QString nombre = rs.Eof() ? QString() : Texto_Valor(rs[QStringLiteral("ctcd_legal")]);
+  const QString curp = rs.Eof() ? QString() : Texto_Valor(rs[QStringLiteral("ctcd_lega_curp")]);
   return kSalto + nombre.toUpper() + kSalto + curp.toUpper();
 }
 

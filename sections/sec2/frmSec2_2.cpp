@@ -6,6 +6,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/RenglonesRepetidos.h"
 #include "core/RutinasProceso.h"
@@ -76,14 +77,8 @@ constexpr Columna kColumnas[kColumnas22] = {
     {0, "", ""},
 };
 
-// The code of an item "code     description": the text up to its first blank.
-QString Codigo_De_Elemento(const QString& item) {
-  const QString t = item.trimmed();
-  const qsizetype blanco = t.indexOf(u' ');
-  return blanco < 0 ? t : t.left(blanco).trimmed();
-}
-
-QString O_Blanco(const QString& t) { return t.isEmpty() ? kBlanco : t; }
+using core::Codigo_De_Elemento;
+using core::O_Blanco;
 
 bool Numero_Valido(const QString& t) {
   static const QRegularExpression kNumero(QStringLiteral("^\\s*(\\d+\\.?\\d*|\\.\\d+)\\s*$"));

@@ -2,6 +2,8 @@
 
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
+#include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
 #include "core/ui/EdicionGrid.h"
@@ -41,16 +43,8 @@ const QString kNoAplica = QStringLiteral("No aplica");
 
 using sec1::Ignora_Errores;
 
-QString Mayuscula(int KeyAscii) {
-  return QString(QChar(ushort(KeyAscii))).toUpper();
-}
-
-// The text of a list entry up to its first blank, trimmed; the whole entry when it has none.
-QString Antes_Del_Blanco(const QString& texto) {
-  const QString t = texto.trimmed();
-  const int blanco = t.indexOf(QLatin1Char(' '));
-  return blanco >= 0 ? t.left(blanco).trimmed() : t;
-}
+using core::Codigo_De_Elemento;
+using core::Mayuscula;
 
 }  // namespace
 
@@ -387,7 +381,7 @@ void frmSec3_1::Text1_LostFocus() {
 void frmSec3_1::Lista_Click(ui::ListBox& lista) {
   if (!lista.isVisible() || lista.ListIndex() < 0) return;
   const QString texto = lista.List(lista.ListIndex());
-  mshGrid->SetText(&lista == lstRH ? texto : Antes_Del_Blanco(texto));
+  mshGrid->SetText(&lista == lstRH ? texto : Codigo_De_Elemento(texto));
   Dibujo_De_Modificado();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
+#include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
@@ -53,10 +54,10 @@ const QString kTeclasNombre = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍ
 
 using sec1::Ignora_Errores;
 
-QString Mayuscula(int KeyAscii) { return QString(QChar(ushort(KeyAscii))).toUpper(); }
+using core::Mayuscula;
 
 // The number an entry of the discharge list starts with.
-int Numero_De_Entrada(const QString& entrada) { return int(core::Val(sec1::Codigo_De_Elemento(entrada))); }
+int Numero_De_Entrada(const QString& entrada) { return int(core::Val(core::Codigo_De_Elemento(entrada))); }
 
 QString Lista(const QStringList& l) { return l.join(QStringLiteral(", ")); }
 
@@ -937,7 +938,7 @@ void frmSec3_22_temp::Editor_LostFocus(ui::TextBox& editor) {
 
 void frmSec3_22_temp::lstCATUNID_Click() {
   if (!lstCATUNID->isVisible() || lstCATUNID->ListIndex() < 0) return;
-  const QString codigo = sec1::Codigo_De_Elemento(lstCATUNID->List(lstCATUNID->ListIndex()));
+  const QString codigo = core::Codigo_De_Elemento(lstCATUNID->List(lstCATUNID->ListIndex()));
   mshGrid->SetText(codigo.isEmpty() ? QStringLiteral(" ") : codigo);
   Dibujo_De_Modificado();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Busquedas.h"
+#include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
@@ -55,11 +56,7 @@ const QString kTratamientos = QStringLiteral("frmSec3_21Pop5");
 
 using sec1::Ignora_Errores;
 
-QString Antes_Del_Blanco(const QString& texto) {
-  const QString t = texto.trimmed();
-  const int blanco = t.indexOf(QLatin1Char(' '));
-  return blanco >= 0 ? t.left(blanco).trimmed() : t;
-}
+using core::Codigo_De_Elemento;
 
 // The checklists of this table are single windows of the program, found by name.
 void Descarga_Lista(const QString& nombre) {
@@ -410,7 +407,7 @@ void frmsec3_21::Abre_Editor_Texto(int KeyAscii, bool numerico) {
 
 void frmsec3_21::mshGrid_KeyPress(int& KeyAscii) {
   static const QString kApertura = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
-  if (KeyAscii != 13 && !kApertura.contains(QString(QChar(ushort(KeyAscii))).toUpper())) return;
+  if (KeyAscii != 13 && !kApertura.contains(core::Mayuscula(KeyAscii))) return;
   const int fila = mshGrid->Row();
   const int col = mshGrid->Col();
   if (fila < 1 || col < 3) return;
@@ -522,7 +519,7 @@ void frmsec3_21::Text1_LostFocus() {
 void frmsec3_21::Lista_Click(ui::ListBox& lista) {
   if (!lista.isVisible() || lista.ListIndex() < 0) return;
   const QString texto = lista.List(lista.ListIndex());
-  mshGrid->SetText(&lista == List1 ? texto : Antes_Del_Blanco(texto));
+  mshGrid->SetText(&lista == List1 ? texto : Codigo_De_Elemento(texto));
   Dibujo_De_Modificado();
 }
 

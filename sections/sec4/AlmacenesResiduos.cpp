@@ -3,9 +3,11 @@
 #include <QSet>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
@@ -13,11 +15,9 @@
 namespace zqv::sec4 {
 namespace {
 
-QString Texto(const db::Recordset& rs, const char* campo) {
-  return core::Texto_Campo(rs[QLatin1String(campo)]);
-}
-
-QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+using core::Abreviatura_Unidad;
+using core::Campo;
+using core::Nulo_Si_Vacio;
 
 std::optional<int> Numero_Entero(const QString& texto) {
   bool ok = false;
@@ -32,15 +32,9 @@ std::pair<QString, QString> Parte_Dos_Puntos(const QString& texto) {
   return {texto.left(i).trimmed(), texto.mid(i + 1).trimmed()};
 }
 
-QString Abreviatura_Unidad(db::Database& base, const QString& clave) {
-  if (clave.isEmpty()) return {};
-  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
-                           QStringLiteral("ctun_clve"), clave, QStringLiteral("ctun_abre"));
-}
-
 FilaCatalogoResiduo Fila_Catalogo(const db::Recordset& rs) {
-  return {rs[QStringLiteral("ctrp_cat")], Texto(rs, "ctrp_desc_rp"), Texto(rs, "ctrp_tipo_res"),
-          Texto(rs, "ctrp_cate"), Texto(rs, "ctrp_tipo")};
+  return {rs[QStringLiteral("ctrp_cat")], Campo(rs, "ctrp_desc_rp"), Campo(rs, "ctrp_tipo_res"),
+          Campo(rs, "ctrp_cate"), Campo(rs, "ctrp_tipo")};
 }
 
 QString Formas_Almacenamiento(db::Database& base, const QString& reporte, int almacen, const QVariant& residuo) {
@@ -50,7 +44,7 @@ QString Formas_Almacenamiento(db::Database& base, const QString& reporte, int al
       {reporte, almacen, residuo}, db::dbOpenSnapshot);
   QStringList formas;
   for (; !rs.Eof(); rs.MoveNext()) {
-    const QString clave = Texto(rs, "farp_clve"), otro = Texto(rs, "farp_otro");
+    const QString clave = Campo(rs, "farp_clve"), otro = Campo(rs, "farp_otro");
     const QString forma = otro.isEmpty() ? clave : clave + QLatin1Char(':') + otro;
     if (!forma.isEmpty()) formas << forma;
   }
@@ -67,8 +61,8 @@ QList<Almacen> Lee_Almacenes(db::Database& base, const QString& reporte) {
                      "WHERE caal_clve_sis = ? ORDER BY caal_nalm"),
       {reporte}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext())
-    almacenes << Almacen{Texto(rs, "caal_nalm"), Texto(rs, "caal_tial"), Texto(rs, "caal_cval"),
-                         Texto(rs, "caal_cvav"), Texto(rs, "caal_cvai")};
+    almacenes << Almacen{Campo(rs, "caal_nalm"), Campo(rs, "caal_tial"), Campo(rs, "caal_cval"),
+                         Campo(rs, "caal_cvav"), Campo(rs, "caal_cvai")};
   rs.Close();
   return almacenes;
 }
@@ -198,19 +192,20 @@ QList<CeldasAlmacenado> Lee_Residuos_Almacenados(db::Database& base, const QStri
   for (; !rs.Eof(); rs.MoveNext()) {
     CeldasAlmacenado c;
     const QString formas = Formas_Almacenamiento(base, reporte, almacen, rs[QStringLiteral("garp_clve")]);
-    const QString unidad = Abreviatura_Unidad(base, Texto(rs, "garp_unid"));
+    const QString unidad = Abreviatura_Unidad(base, Campo(rs, "garp_unid"));
     if (actual) {
-      c[1] = Texto_Residuo(Texto(rs, "garp_id_rp"), Texto(rs, "garp_otro_o"), Fila_Catalogo(rs)).value_or(QString());
+      c[1] = Texto_Residuo(Campo(rs, "garp_id_rp"), Campo(rs, "garp_otro_o"), Fila_Catalogo(rs))
+                 .value_or(QString());
       c[2] = core::Texto_Numero(rs[QStringLiteral("garp_cant")]);
       c[3] = unidad;
       c[4] = formas;
       c[5] = core::Texto_Numero(rs[QStringLiteral("garp_prdo")]);
-      const QString fecha = Texto(rs, "garp_fech");
-      c[6] = Texto(rs, "garp_ofic") + (fecha.isEmpty() ? QString() : QLatin1Char(':') + fecha);
+      const QString fecha = Campo(rs, "garp_fech");
+      c[6] = Campo(rs, "garp_ofic") + (fecha.isEmpty() ? QString() : QLatin1Char(':') + fecha);
     } else {
-      c[1] = Texto(rs, "garp_nom");
-      const QString otro = Texto(rs, "garp_otro_o");
-      c[2] = Texto(rs, "garp_cvre") + (otro.isEmpty() ? QString() : QLatin1Char(':') + otro);
+      c[1] = Campo(rs, "garp_nom");
+      const QString otro = Campo(rs, "garp_otro_o");
+      c[2] = Campo(rs, "garp_cvre") + (otro.isEmpty() ? QString() : QLatin1Char(':') + otro);
       c[3] = core::Texto_Numero(rs[QStringLiteral("garp_cant")]);
       c[4] = unidad;
       c[5] = formas;
@@ -232,18 +227,19 @@ QList<CeldasAlmacenado> Precarga_Residuos_Generados(db::Database& base, const QS
       {reporte}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     CeldasAlmacenado c;
-    const QString texto = Texto_Residuo(Texto(rs, "gmrp_id_rp"), Texto(rs, "gmrp_otro_cvre"), Fila_Catalogo(rs))
-                              .value_or(QString());
+    const QString texto =
+        Texto_Residuo(Campo(rs, "gmrp_id_rp"), Campo(rs, "gmrp_otro_cvre"), Fila_Catalogo(rs))
+            .value_or(QString());
     const QString cantidad = core::Texto_Numero(rs[QStringLiteral("gmrp_cagc")]);
-    const QString unidad = Abreviatura_Unidad(base, Texto(rs, "gmrp_cagu"));
+    const QString unidad = Abreviatura_Unidad(base, Campo(rs, "gmrp_cagu"));
     // Each layout keeps the waste, its quantity and its unit in the cells its own write reads.
     if (actual) {
       c[1] = texto;
       c[2] = cantidad;
       c[3] = unidad;
     } else {
-      const QString otro = Texto(rs, "gmrp_otro_cvre");
-      c[2] = Texto(rs, "gmrp_id_rp") + (otro.isEmpty() ? QString() : QLatin1Char(':') + otro);
+      const QString otro = Campo(rs, "gmrp_otro_cvre");
+      c[2] = Campo(rs, "gmrp_id_rp") + (otro.isEmpty() ? QString() : QLatin1Char(':') + otro);
       c[3] = cantidad;
       c[4] = unidad;
     }
@@ -278,11 +274,6 @@ void Guarda_Residuos_Almacen(db::Database& base, const QString& reporte, int alm
   db::Statement forma = base.Prepare(
       QStringLiteral("INSERT INTO FORALREPE (farp_clve_sis, farp_garp_clve, farp_nalm, farp_clve, farp_otro) "
                      "VALUES (?, ?, ?, ?, ?)"));
-  auto clave_unidad = [&](const QString& abreviatura) {
-    return core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
-                             QStringLiteral("ctun_abre"), abreviatura.trimmed(), QStringLiteral("ctun_clve"),
-                             {abreviatura.trimmed()});
-  };
   for (const CeldasAlmacenado& c : renglones) {
     const qint64 clave = siguiente++;
     QVariant idRp, otro, nombre, cvre, ofic, fecha, prdo;
@@ -311,7 +302,7 @@ void Guarda_Residuos_Almacen(db::Database& base, const QString& reporte, int alm
     const double tiempo = core::Val(celdaTiempo);
     if (tiempo != 0) prdo = tiempo;
     residuo.Execute({reporte, clave, almacen, idRp, otro, nombre, cvre, core::Val(celdaCantidad),
-                     clave_unidad(celdaUnidad), prdo, ofic, fecha});
+                     core::Clave_Unidad(base, celdaUnidad), prdo, ofic, fecha});
     if (almacen < 1) continue;
     for (const QString& pieza : celdaFormas.split(QLatin1Char(','))) {
       const auto [codigo, texto] = Parte_Dos_Puntos(pieza);
@@ -351,7 +342,7 @@ std::vector<AvisoCriterio> Evalua_Criterios_Almacenes() {
     if (!al.Eof()) {
       const QVariant almacenada = al[QStringLiteral("garp_cant")], generada = rs[QStringLiteral("gmrp_cagc")];
       if (almacenada.isNull() || generada.isNull() || !(almacenada.toDouble() >= generada.toDouble())) {
-        const QString codigo = Texto(al, "garp_id_rp"), otro = Texto(al, "garp_otro_o");
+        const QString codigo = Campo(al, "garp_id_rp"), otro = Campo(al, "garp_otro_o");
         QString etiqueta;
         if (!otro.isEmpty())
           etiqueta = codigo.isEmpty() ? QString() : codigo + QStringLiteral(": ") + otro;
@@ -381,11 +372,11 @@ std::vector<AvisoCriterio> Evalua_Criterios_Almacenes() {
     cuenta = true;
     const QString tiempo = core::Texto_Numero(rs[QStringLiteral("garp_prdo")]);
     if (!tiempo.isEmpty()) tiempos << tiempo;
-    const QString codigo = Texto(rs, "garp_id_rp");
-    const QString descripcion = Texto(rs, "ctrp_desc_rp");
+    const QString codigo = Campo(rs, "garp_id_rp");
+    const QString descripcion = Campo(rs, "ctrp_desc_rp");
     QString etiqueta;
     if (codigo.contains(QLatin1Char('O')))
-      etiqueta = codigo + QLatin1Char(':') + Texto(rs, "garp_otro_o");
+      etiqueta = codigo + QLatin1Char(':') + Campo(rs, "garp_otro_o");
     else
       etiqueta = rs[QStringLiteral("ctrp_desc_rp")].isNull() && descripcion.isEmpty()
                      ? codigo

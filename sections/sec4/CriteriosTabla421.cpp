@@ -5,6 +5,7 @@
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
 #include "core/Globales.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
 
@@ -13,9 +14,7 @@ namespace {
 
 const QString kSalto = QStringLiteral("\r\n");
 
-QString Texto(const db::Recordset& rs, const char* campo) {
-  return core::Texto_Campo(rs[QLatin1String(campo)]);
-}
+using core::Campo;
 
 }  // namespace
 
@@ -43,8 +42,8 @@ void Decide(short criterio, bool correcto, const QString& titulo, std::vector<Av
 }
 
 FilaCatalogoResiduo Fila_Catalogo(const db::Recordset& rs) {
-  return {rs[QStringLiteral("ctrp_cat")], Texto(rs, "ctrp_desc_rp"), Texto(rs, "ctrp_tipo_res"),
-          Texto(rs, "ctrp_cate"), Texto(rs, "ctrp_tipo")};
+  return {rs[QStringLiteral("ctrp_cat")], Campo(rs, "ctrp_desc_rp"), Campo(rs, "ctrp_tipo_res"),
+          Campo(rs, "ctrp_cate"), Campo(rs, "ctrp_tipo")};
 }
 
 void Criterio137(std::vector<AvisoCriterio>& avisos) {
@@ -53,7 +52,7 @@ void Criterio137(std::vector<AvisoCriterio>& avisos) {
   db::Recordset rs = g.gdbBase.OpenRecordset(
       QStringLiteral("SELECT clas_Cuest_Clave FROM MOVSCLASIFICA WHERE ctcd_Clve_Sis = ?"), {clave},
       db::dbOpenSnapshot);
-  const QString clasificacion = rs.Eof() ? QString() : Texto(rs, "clas_Cuest_Clave");
+  const QString clasificacion = rs.Eof() ? QString() : Campo(rs, "clas_Cuest_Clave");
   rs.Close();
   if (clasificacion != QLatin1String("FFJF")) {
     core::Registra_Resultado_Criterio(137, QStringLiteral("1"));
@@ -62,7 +61,7 @@ void Criterio137(std::vector<AvisoCriterio>& avisos) {
   }
   rs = g.gdbBase.OpenRecordset(QStringLiteral("SELECT ctca_juris FROM CATCLAMB WHERE ctca_clve = ?"),
                                {g.gsActividad}, db::dbOpenSnapshot);
-  const QString jurisdiccion = rs.Eof() ? QString() : Texto(rs, "ctca_juris");
+  const QString jurisdiccion = rs.Eof() ? QString() : Campo(rs, "ctca_juris");
   rs.Close();
   rs = g.gdbBase.OpenRecordset(
       QStringLiteral("SELECT depro_rpel FROM DESCPRO WHERE depro_clve_sis = ? AND depro_rpel = 'SI'"),
@@ -87,9 +86,9 @@ void Criterio144(std::vector<AvisoCriterio>& avisos) {
                      "trrp_dlmn FROM TRANREPE WHERE trrp_clve_sis = ?"),
       {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
-    const bool falta = Texto(rs, "trrp_nom_trat").size() < 5 || Texto(rs, "trrp_naut_trat").size() < 5 ||
-                       Texto(rs, "trrp_pais").size() < 2 || Texto(rs, "trrp_enfe").size() != 2 ||
-                       Texto(rs, "trrp_domi").size() < 5 || Texto(rs, "trrp_dlmn").size() != 5;
+    const bool falta = Campo(rs, "trrp_nom_trat").size() < 5 || Campo(rs, "trrp_naut_trat").size() < 5 ||
+                       Campo(rs, "trrp_pais").size() < 2 || Campo(rs, "trrp_enfe").size() != 2 ||
+                       Campo(rs, "trrp_domi").size() < 5 || Campo(rs, "trrp_dlmn").size() != 5;
     if (!falta) continue;
     ++cuenta;
     db::Recordset residuo = g.gdbBase.OpenRecordset(
@@ -99,7 +98,7 @@ void Criterio144(std::vector<AvisoCriterio>& avisos) {
             "WHERE gmrp_clve_sis = ? AND gmrp_clve = ?"),
         {clave, rs[QStringLiteral("trrp_clve_gmrp")]}, db::dbOpenSnapshot);
     if (!residuo.Eof()) {
-      const auto texto = Texto_Residuo(Texto(residuo, "gmrp_id_rp"), Texto(residuo, "gmrp_otro_cvre"),
+      const auto texto = Texto_Residuo(Campo(residuo, "gmrp_id_rp"), Campo(residuo, "gmrp_otro_cvre"),
                                        Fila_Catalogo(residuo));
       if (!lista.isEmpty()) lista += QStringLiteral(", ");
       lista += texto.value_or(QString());
@@ -124,10 +123,10 @@ void Criterios147a150(std::vector<AvisoCriterio>& avisos) {
   static const QStringList kOtros = {QStringLiteral("O1"), QStringLiteral("O"),  QStringLiteral("O4"),
                                      QStringLiteral("B3"), QStringLiteral("L7"), QStringLiteral("SO4")};
   for (; !rs.Eof(); rs.MoveNext()) {
-    if (Texto(rs, "gmrp_nrg_nomb").size() < 5 && Texto(rs, "gmrp_nrg_num").size() < 5) ++sinGenerador;
+    if (Campo(rs, "gmrp_nrg_nomb").size() < 5 && Campo(rs, "gmrp_nrg_num").size() < 5) ++sinGenerador;
     // The stored code is compared exactly: the column's collation would fold its case.
-    const QString codigo = Texto(rs, "gmrp_id_rp");
-    const QString otro = Texto(rs, "gmrp_otro_cvre");
+    const QString codigo = Campo(rs, "gmrp_id_rp");
+    const QString otro = Campo(rs, "gmrp_otro_cvre");
     if (kOtros.contains(codigo)) {
       ++otros;
       if (!otro.isEmpty()) textosOtros << otro;

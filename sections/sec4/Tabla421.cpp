@@ -6,6 +6,7 @@
 #include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
@@ -17,12 +18,10 @@ const std::array<const char*, 9> kColumnasMarca = {"gmrp_corr", "gmrp_reac", "gm
                                                    "gmrp_toxi", "gmrp_te",   "gmrp_th",
                                                    "gmrp_tt",   "gmrp_infl", "gmrp_biol"};
 
-QString Campo(const db::Recordset& rs, const char* nombre) {
-  return core::Texto_Campo(rs[QLatin1String(nombre)]);
-}
-QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
-
 }  // namespace
+
+using core::Campo;
+using core::Nulo_Si_Vacio;
 
 bool Faltan_Modalidades_Actuales(db::Database& base) {
   db::Recordset rs = base.OpenRecordset(

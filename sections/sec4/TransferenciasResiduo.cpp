@@ -3,8 +3,10 @@
 #include <QMap>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/PiezasEtiqueta.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
@@ -15,10 +17,8 @@ namespace {
 // The editors never number more yearly entries than this.
 constexpr int kMaximoEntradas = 17;
 
-QString Campo(const db::Recordset& rs, const char* nombre) {
-  return core::Texto_Campo(rs[QLatin1String(nombre)]);
-}
-QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+using core::Campo;
+using core::Nulo_Si_Vacio;
 
 QString Pieza(const char* etiqueta, const QString& valor) {
   if (valor.isEmpty()) return {};
@@ -60,8 +60,7 @@ void Guarda_Anios(db::Database& base, const QString& reporte, int residuo, int n
   if (entradas.piezas == 0) return;
   const QVariantList clave{reporte, residuo, numero};
   for (const EntradaAnio& e : entradas.completas) {
-    const QString unidad =
-        Consulta_Uno(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {e.unidad});
+    const QString unidad = core::Clave_Unidad(base, e.unidad);
     if (unidad.isEmpty()) continue;
     const QVariantList valores{core::Val(e.cantidad), unidad, reporte, residuo, numero, e.anio};
     if (base.Execute(QStringLiteral("UPDATE ANIOGEN SET agen_cant = ?, agen_unid = ?, agen_clve = 1 "
@@ -114,11 +113,7 @@ QList<Transferencia> Lee_Transferencias(db::Database& base, const QString& repor
     for (; !anios.Eof(); anios.MoveNext()) {
       const QString numero = QString::number(++n);
       const QString unidad = Campo(anios, "agen_unid");
-      const QString abreviatura =
-          unidad.isEmpty()
-              ? QString()
-              : Consulta_Uno(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
-                             {unidad});
+      const QString abreviatura = core::Abreviatura_Unidad(base, unidad);
       t.celdas[2] +=
           QStringLiteral("[Cant") + numero + QLatin1Char(':') + Campo(anios, "agen_cant") + QLatin1Char(']');
       t.celdas[3] += QStringLiteral("[Unid") + numero + QLatin1Char(':') + abreviatura + QLatin1Char(']');

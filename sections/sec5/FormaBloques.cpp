@@ -5,6 +5,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
@@ -37,13 +38,9 @@ constexpr int kTeclaAbajo = 40;
 
 }  // namespace
 
-QString FormaBloques::O_Blanco(const QString& t) { return t.isEmpty() ? kBlanco : t; }
+QString FormaBloques::O_Blanco(const QString& t) { return core::O_Blanco(t); }
 
-QString FormaBloques::Clave_De_Elemento(const QString& item) {
-  const QString t = item.trimmed();
-  const qsizetype blanco = t.indexOf(u' ');
-  return blanco < 0 ? t : t.left(blanco).trimmed();
-}
+QString FormaBloques::Clave_De_Elemento(const QString& item) { return core::Codigo_De_Elemento(item); }
 
 FormaBloques::FormaBloques(const QString& nombre, const QString& titulo, const QString& subtitulo,
                            std::vector<ColumnaBloques> columnas, int primerRenglon, int colNombre)

@@ -4,6 +4,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
@@ -23,6 +24,7 @@ namespace zqv::sec5 {
 
 namespace {
 
+using core::Codigo_De_Elemento;
 using core::G;
 using core::Recorta_Blancos;
 using ui::FlexGrid;
@@ -392,7 +394,7 @@ void frmSec5_1::lstCATUNID_GotFocus() {
 void frmSec5_1::lstCATUNID_Click() {
   const int indice = lstCATUNID->ListIndex();
   if (!lstCATUNID->Visible() || indice < 0) return;
-  mshGrid->SetText(O_Blanco(Clave_De_Elemento(lstCATUNID->List(indice))));
+  mshGrid->SetText(O_Blanco(Codigo_De_Elemento(lstCATUNID->List(indice))));
   Dibujo_De_Modificado();
 }
 

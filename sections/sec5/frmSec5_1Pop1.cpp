@@ -1,6 +1,7 @@
 #include "sections/sec5/frmSec5_1Pop1.h"
 
 #include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
 #include "platform/ui/Graficos.h"
@@ -14,11 +15,8 @@ namespace zqv::sec5 {
 namespace {
 constexpr int kAltoTexto = 288;
 
-QString Codigo(const QString& entrada) {
-  const QString t = entrada.trimmed();
-  const qsizetype blanco = t.indexOf(u' ');
-  return blanco < 0 ? t : t.left(blanco).trimmed();
-}
+using core::Codigo_De_Elemento;
+
 }  // namespace
 
 frmSec5_1Pop1::frmSec5_1Pop1(dialogos::OrigenLista& origen)
@@ -85,7 +83,7 @@ void frmSec5_1Pop1::Marca_Claves_Celda(const QString& texto) {
   marcando_ = true;
   for (const auto& [codigo, textoEntrada] : Divide_Modalidades(texto)) {
     for (int i = 0; i < List1->ListCount(); ++i) {
-      if (Codigo(List1->List(i)).compare(codigo, Qt::CaseInsensitive) != 0) continue;
+      if (Codigo_De_Elemento(List1->List(i)).compare(codigo, Qt::CaseInsensitive) != 0) continue;
       List1->SetSelected(i, true);
       if (codigo == QLatin1String("OT")) conOtro = true;
       break;
@@ -104,7 +102,7 @@ void frmSec5_1Pop1::Marca_Claves_Celda(const QString& texto) {
 QString frmSec5_1Pop1::Obtiene_Claves_Marcadas() const {
   std::vector<QString> codigos;
   for (int i = 0; i < List1->ListCount(); ++i)
-    if (List1->Selected(i)) codigos.push_back(Codigo(List1->List(i)));
+    if (List1->Selected(i)) codigos.push_back(Codigo_De_Elemento(List1->List(i)));
   const QString celda = Compone_Modalidades(codigos, QString());
   return celda == QLatin1String(" ") ? QString() : celda;
 }
@@ -112,13 +110,13 @@ QString frmSec5_1Pop1::Obtiene_Claves_Marcadas() const {
 void frmSec5_1Pop1::Escribe_Celda() {
   std::vector<QString> codigos;
   for (int i = 0; i < List1->ListCount(); ++i)
-    if (List1->Selected(i)) codigos.push_back(Codigo(List1->List(i)));
+    if (List1->Selected(i)) codigos.push_back(Codigo_De_Elemento(List1->List(i)));
   Escribe_Valor(Compone_Modalidades(codigos, Text1->Visible() ? Text1->Text() : QString()));
 }
 
 void frmSec5_1Pop1::List1_ItemCheck(int Item) {
   if (marcando_ || !Abierto() || Item < 0) return;
-  const QString codigo = Codigo(List1->List(Item));
+  const QString codigo = Codigo_De_Elemento(List1->List(Item));
   if (codigo == QLatin1String("OT")) {
     if (List1->Selected(Item)) {
       Muestra_Texto_Otro(true);
@@ -140,7 +138,7 @@ void frmSec5_1Pop1::Text1_Change() {
       [&] {
         std::vector<QString> c;
         for (int i = 0; i < List1->ListCount(); ++i)
-          if (List1->Selected(i)) c.push_back(Codigo(List1->List(i)));
+          if (List1->Selected(i)) c.push_back(Codigo_De_Elemento(List1->List(i)));
         return c;
       }(),
       Text1->Text()));

@@ -130,3 +130,15 @@ TEST(Val, LeeElNumeroInicialComoLosAjustes) {
 }
 
 }  // namespace
+
+TEST(PiezasDeTexto, CodigoBlancoYCelda) {
+  EXPECT_EQ(Codigo_De_Elemento(QStringLiteral("  kg     kilogramo")), QStringLiteral("kg"));
+  EXPECT_EQ(Codigo_De_Elemento(QStringLiteral(" OT ")), QStringLiteral("OT"));
+  EXPECT_EQ(Codigo_De_Elemento(QString()), QString());
+  EXPECT_EQ(O_Blanco(QString()), QStringLiteral(" "));
+  EXPECT_EQ(O_Blanco(QStringLiteral(" x ")), QStringLiteral(" x "));
+  const QStringList fila{QStringLiteral("a"), QStringLiteral("b")};
+  EXPECT_EQ(Celda(fila, 1), QStringLiteral("b"));
+  EXPECT_EQ(Celda(fila, 2), QString());
+  EXPECT_EQ(Celda(fila, -1), QString());
+}

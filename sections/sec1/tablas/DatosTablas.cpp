@@ -8,6 +8,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ServicioUI.h"
@@ -29,7 +30,7 @@ QHash<QString, QString> Claves_Unidades(db::Database& base) {
   return claves;
 }
 
-QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+using core::Nulo_Si_Vacio;
 
 }  // namespace
 

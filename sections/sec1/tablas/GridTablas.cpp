@@ -14,12 +14,6 @@ int Grupo_Almacenamiento(const QString& estado) {
   return -1;
 }
 
-QString Codigo_De_Elemento(const QString& texto) {
-  const QString t = texto.trimmed();
-  const int blanco = t.indexOf(QLatin1Char(' '));
-  return blanco >= 0 ? t.left(blanco).trimmed() : t;
-}
-
 void Colorea_Celda(ui::FlexGrid& grid, int fila, int columna, long color, bool quedaEnCelda) {
   const int filaActual = grid.Row();
   const int colActual = grid.Col();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "core/FormatoTexto.h"
+
 class QWidget;
 
 namespace zqv::ui {
@@ -16,8 +18,7 @@ namespace zqv::sec1 {
 // energy; -1 when the state has none (its storage cell cannot be edited).
 int Grupo_Almacenamiento(const QString& estado);
 
-// The code of a list item: its text up to the first blank, trimmed.
-QString Codigo_De_Elemento(const QString& texto);
+using core::Codigo_De_Elemento;
 
 // Gives one cell a back colour; the current cell comes back where it was unless `quedaEnCelda`.
 void Colorea_Celda(ui::FlexGrid& grid, int fila, int columna, long color, bool quedaEnCelda = false);

@@ -4,8 +4,10 @@
 
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/RutinasProceso.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 
@@ -17,7 +19,9 @@ using core::Recorta_Blancos;
 using core::Texto_Campo;
 
 bool Blanco(const QString& t) { return Recorta_Blancos(t).isEmpty(); }
-QVariant Texto_O_Nulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+using core::Abreviatura_Unidad;
+using core::Clave_Unidad;
+using core::Nulo_Si_Vacio;
 
 // The first column of the first row of a query, Null when there is none.
 QVariant Primer_Valor(db::Database& base, const QString& sql, const QVariantList& valores) {
@@ -37,26 +41,10 @@ QVariant Clave_Numerica(const QString& texto) {
   return ok ? QVariant(n) : QVariant(t);
 }
 
-QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
-  return Recorta_Blancos(Texto_Campo(Primer_Valor(
-      base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {abreviatura})));
-}
-
-QString Abreviatura_Unidad(db::Database& base, const QVariant& clave) {
-  if (clave.isNull()) return {};
-  return Texto_Campo(
-      Primer_Valor(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {clave}));
-}
-
 // With the other text after a colon when there is one.
 QString Con_Otro(const QString& base, const QVariant& otro) {
   const QString t = Texto_Campo(otro);
   return t.isEmpty() ? base : base + u':' + t;
-}
-
-QString O_Blanco(const QString& t) {
-  const QString r = Recorta_Blancos(t);
-  return r.isEmpty() ? QStringLiteral(" ") : r;
 }
 
 }  // namespace
@@ -156,7 +144,7 @@ void Guarda_Parametros_Normados(db::Database& base, const QString& clave,
     const QString textoParametro = Recorta_Blancos(r[kColParametro]);
     if (textoParametro.contains(u':')) {
       claveParametro = 1;
-      otroParametro = Texto_O_Nulo(Divide_En(textoParametro, u':').second);
+      otroParametro = Nulo_Si_Vacio(Divide_En(textoParametro, u':').second);
     } else {
       // The parameters common to every norm are offered with the norm's own, so they are found
       // too; a name the norm has of its own goes first.
@@ -173,13 +161,13 @@ void Guarda_Parametros_Normados(db::Database& base, const QString& clave,
       monitoreos << (Blanco(r[c]) ? QVariant() : QVariant(core::Val(r[c])));
     const auto [metodo, otroMetodo] = Divide_En(r[kColMetodo], u':');
     parametro.Execute({clave, ptem, norma, claveParametro, otroParametro, core::Val(r[kColVmpCant]),
-                       Clave_Unidad(base, unidad), Texto_O_Nulo(otraUnidad), monitoreos[0], monitoreos[1],
+                       Clave_Unidad(base, unidad), Nulo_Si_Vacio(otraUnidad), monitoreos[0], monitoreos[1],
                        monitoreos[2], monitoreos[3], core::Val(r[kColPromedio]),
                        Clave_Unidad(base, Divide_En(r[kColUnidProm], u':').first),
-                       Texto_O_Nulo(Recorta_Blancos(r[kColEficiencia])), Texto_O_Nulo(metodo),
-                       Texto_O_Nulo(otroMetodo)});
+                       Nulo_Si_Vacio(Recorta_Blancos(r[kColEficiencia])), Nulo_Si_Vacio(metodo),
+                       Nulo_Si_Vacio(otroMetodo)});
     for (const auto& [codigo, texto] : Divide_Sistemas(r[kColSistemas]))
-      sistema.Execute({clave, ptem, claveParametro, codigo, Texto_O_Nulo(texto), norma});
+      sistema.Execute({clave, ptem, claveParametro, codigo, Nulo_Si_Vacio(texto), norma});
   }
   transaccion.Commit();
 }
@@ -203,12 +191,13 @@ std::vector<std::vector<Renglon22>> Lee_Parametros_Normados(db::Database& base, 
       const QString numero = ptem.isNull() ? QStringLiteral("0") : Texto_Campo(ptem);
       r[kColMarca] = QStringLiteral(" ");
       r[kColTipo] = QString::number(posicion);
-      r[kColPunto] = O_Blanco(Texto_Campo(Primer_Valor(
+      r[kColPunto] = core::O_Blanco(Recorta_Blancos(Texto_Campo(Primer_Valor(
           base, QStringLiteral("SELECT depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"),
-          {clave, numero.toInt()})));
-      r[kColEquipo] = O_Blanco(core::Lista_Equipos_Del_Proceso(QString(), numero));
+          {clave, numero.toInt()}))));
+      r[kColEquipo] = core::O_Blanco(Recorta_Blancos(core::Lista_Equipos_Del_Proceso(QString(), numero)));
       const auto codigo = codigosNorma.find(Texto_Campo(norma));
-      r[kColNorma] = O_Blanco(codigo == codigosNorma.end() ? QString() : codigo->second);
+      r[kColNorma] =
+          core::O_Blanco(Recorta_Blancos(codigo == codigosNorma.end() ? QString() : codigo->second));
       r[kColClaveNorma] = norma.isNull() ? QStringLiteral(" ") : Texto_Campo(norma);
       indiceGrupo[claveGrupo] = grupos.size();
       grupos.emplace_back();

@@ -55,11 +55,7 @@ constexpr Contaminante kContaminantes[9] = {
     {"Otros", "Otros", "OT"},
 };
 
-QString Codigo_De_Elemento(const QString& item) {
-  const QString t = item.trimmed();
-  const qsizetype blanco = t.indexOf(u' ');
-  return blanco < 0 ? t : t.left(blanco).trimmed();
-}
+using core::Codigo_De_Elemento;
 
 }  // namespace
 

@@ -16,10 +16,4 @@ void Coloca_Junto_Al_Diagrama(ui::Forma& dialogo, int ancho, int alto) {
   dialogo.Move(izquierda, arriba, ancho, alto);
 }
 
-QString Codigo_Elemento(const QString& texto) {
-  const QString t = texto.trimmed();
-  const qsizetype blanco = t.indexOf(u' ');
-  return blanco < 0 ? t : t.left(blanco).trimmed();
-}
-
 }  // namespace zqv::sec2

@@ -11,7 +11,4 @@ namespace zqv::sec2 {
 
 void Coloca_Junto_Al_Diagrama(ui::Forma& dialogo, int ancho, int alto);
 
-// The code of a catalogue item or cell: its text before the first blank, trimmed.
-QString Codigo_Elemento(const QString& texto);
-
 }  // namespace zqv::sec2

@@ -257,7 +257,7 @@ void frmSec1_1Pop2_11::Llena_Combustibles(const std::vector<CombustibleProceso>&
     // The unit shows its description too; its code is the text before the blanks.
     QString unidad = c.unidad;
     for (int k = 0; k < List1->ListCount(); ++k)
-      if (Codigo_Elemento(List1->List(k)) == c.unidad && !c.unidad.isEmpty())
+      if (core::Codigo_De_Elemento(List1->List(k)) == c.unidad && !c.unidad.isEmpty())
         unidad = c.unidad + QStringLiteral("  ") + List1->List(k).mid(List1->List(k).indexOf(u' ')).trimmed();
     g.SetTextMatrix(fila, 3, unidad);
   }
@@ -265,19 +265,19 @@ void frmSec1_1Pop2_11::Llena_Combustibles(const std::vector<CombustibleProceso>&
 
 EquipoProceso frmSec1_1Pop2_11::Datos_Capturados() const {
   EquipoProceso e;
-  e.equipo = Codigo_Elemento(cboCATEQUIPO->Text());
+  e.equipo = core::Codigo_De_Elemento(cboCATEQUIPO->Text());
   e.otroEquipo = txtOtros->Text().trimmed();
   e.horas = TxtTmeOper->Text();
   for (int i = 0; i < 3; ++i)
     if (OptTipoEmis[i]->Value()) e.emision = QLatin1String(kEmisiones[i]);
   e.capacidad = TxtCanEq->Text();
-  e.unidad = Codigo_Elemento(CboUniEq->Text());
-  e.quemador = Codigo_Elemento(cboCATTIQUE->Text());
+  e.unidad = core::Codigo_De_Elemento(CboUniEq->Text());
+  e.quemador = core::Codigo_De_Elemento(cboCATTIQUE->Text());
   e.otroQuemador = txtTipoQuemador->Text().trimmed();
   const ui::FlexGrid& g = *msfGrid;
   for (int fila = 1; fila < g.Rows(); ++fila)
     e.combustibles.push_back({g.TextMatrix(fila, 1).trimmed(), g.TextMatrix(fila, 2).trimmed(),
-                              Codigo_Elemento(g.TextMatrix(fila, 3))});
+                              core::Codigo_De_Elemento(g.TextMatrix(fila, 3))});
   return e;
 }
 
@@ -311,13 +311,13 @@ void frmSec1_1Pop2_11::cmdGuardar_Click() {
 
 void frmSec1_1Pop2_11::cboCATEQUIPO_Click() {
   if (cboCATEQUIPO->Text().isEmpty()) return;
-  Muestra_Otro_Equipo(Codigo_Elemento(cboCATEQUIPO->Text()) == QLatin1String("326"));
+  Muestra_Otro_Equipo(core::Codigo_De_Elemento(cboCATEQUIPO->Text()) == QLatin1String("326"));
 }
 
 void frmSec1_1Pop2_11::cboCATTIQUE_Click() {
   if (cboCATTIQUE->Text().isEmpty()) return;
   txtTipoQuemador->SetText(QString());
-  const bool otro = Codigo_Elemento(cboCATTIQUE->Text()) == QLatin1String("340");
+  const bool otro = core::Codigo_De_Elemento(cboCATTIQUE->Text()) == QLatin1String("340");
   txtTipoQuemador->SetVisible(otro);
   lblTipoQuemador->SetVisible(otro);
 }
@@ -363,7 +363,7 @@ void frmSec1_1Pop2_11::Abre_Editor() {
 
 void frmSec1_1Pop2_11::Lista_Click(ui::ListBox& lista) {
   if (!lista.Visible() || lista.ListIndex() < 0) return;
-  QString codigo = Codigo_Elemento(lista.List(lista.ListIndex()));
+  QString codigo = core::Codigo_De_Elemento(lista.List(lista.ListIndex()));
   // "Other fuel" needs a name this dialog does not take; the row stays incomplete.
   if (&lista == List2 && codigo == QLatin1String("RO")) codigo.clear();
   msfGrid->SetTextMatrix(msfGrid->Row(), msfGrid->Col(), codigo);

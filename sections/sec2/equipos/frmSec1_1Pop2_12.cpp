@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
@@ -139,7 +140,7 @@ void frmSec1_1Pop2_12::Marca_Puntos_Generacion() {
   for (int i = 0; i < lstPGENER->ListCount(); ++i) {
     const QString item = lstPGENER->List(i);
     if (!item.contains(u' ')) continue;
-    lstPGENER->SetSelected(i, puntos.contains(Codigo_Elemento(item)));
+    lstPGENER->SetSelected(i, puntos.contains(core::Codigo_De_Elemento(item)));
   }
 }
 
@@ -167,7 +168,7 @@ void frmSec1_1Pop2_12::lstPGENER_Click() {
   // The box holds shown numbers only, so a pick writes the chosen entries' numbers.
   QStringList numeros;
   for (int i = 0; i < lstPGENER->ListCount(); ++i)
-    if (lstPGENER->Selected(i)) numeros << Codigo_Elemento(lstPGENER->List(i));
+    if (lstPGENER->Selected(i)) numeros << core::Codigo_De_Elemento(lstPGENER->List(i));
   txtDato[1]->SetText(numeros.join(u','));
 }
 

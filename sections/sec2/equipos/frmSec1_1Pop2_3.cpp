@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
 #include "platform/ui/Botones.h"
@@ -145,7 +146,7 @@ void frmSec1_1Pop2_3::Muestra_Emision() {
 }
 
 void frmSec1_1Pop2_3::cboCATMES_Click() {
-  const QString metodo = Codigo_Elemento(cboCATMES->Text()).left(2);
+  const QString metodo = core::Codigo_De_Elemento(cboCATMES->Text()).left(2);
   QString etiqueta;
   if (metodo == QLatin1String("OM"))
     etiqueta = QStringLiteral("Especifique el método");
@@ -202,8 +203,8 @@ void frmSec1_1Pop2_3::cmdGuardar_Click() {
   EmisionProceso e;
   e.nombre = txtOtroCont->Text().trimmed();
   e.cantidad = txtCantidad->Text();
-  e.unidad = Codigo_Elemento(cboCATUNID->Text());
-  e.metodo = Codigo_Elemento(cboCATMES->Text());
+  e.unidad = core::Codigo_De_Elemento(cboCATUNID->Text());
+  e.metodo = core::Codigo_De_Elemento(cboCATMES->Text());
   e.otroMetodo = txtOtroMetodo->Text().trimmed();
   core::Globales& g = G();
   try {

@@ -77,7 +77,7 @@ CriteriosTabla211& Criterios_Despues() {
   return c;
 }
 
-QString O_Blanco(const QString& t) { return t.isEmpty() ? kBlanco : t; }
+using core::O_Blanco;
 
 // The hours of a leap year bound the operating time.
 core::ReglaNumero Regla_Columna(int col) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/EstablecimientoReporte.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
@@ -245,15 +246,6 @@ bool AplicabilidadNormas::Producto_Con_Texto(const QStringList& textos) {
   return hallado;
 }
 
-QString AplicabilidadNormas::Fecha_Inicio() {
-  auto rs = base_.OpenRecordset(
-      QStringLiteral("SELECT esta_fiop FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
-      {reporte_.nra, QString::number(reporte_.anio)}, db::dbOpenSnapshot);
-  const QString fecha = rs.Eof() ? QString() : Texto(rs, QStringLiteral("esta_fiop"));
-  rs.Close();
-  return fecha;
-}
-
 QString AplicabilidadNormas::Equipo_Propio_Del_Punto(int punto) {
   auto rs = base_.OpenRecordset(
       QStringLiteral("SELECT PROCOM.prco_nomb FROM PROCOM, PGENER WHERE PGENER.pgen_clve_sis = ? "
@@ -423,7 +415,7 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_General(int punto, long norma, cons
       break;
     case 12: {
       if (nomap != QLatin1String("98")) return ev;
-      const QString fecha = Fecha_Inicio();
+      const QString fecha = core::Inicio_Operaciones(base_, reporte_.nra, reporte_.anio);
       int anio = 0;
       if (!fecha.trimmed().isEmpty()) {
         const QDate d = Lee_Fecha_Inicio(fecha);
@@ -455,7 +447,7 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_General(int punto, long norma, cons
   }
 
   if (norma == 6) {
-    const QString fecha = Fecha_Inicio();
+    const QString fecha = core::Inicio_Operaciones(base_, reporte_.nra, reporte_.anio);
     const QDate d = Lee_Fecha_Inicio(fecha);
     if (!d.isValid()) {
       ev.desenlace = Desenlace::Incompleto;
@@ -516,7 +508,7 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_NOM085(int punto, long norma, const
   const bool abierto317 = equipo.clave == QLatin1String("317");
   if (!completo && !abierto317) return ev;
 
-  const QString fecha = Fecha_Inicio();
+  const QString fecha = core::Inicio_Operaciones(base_, reporte_.nra, reporte_.anio);
   const QDate inicio = Lee_Fecha_Inicio(fecha);
   if (!inicio.isValid()) {
     ev.desenlace = Desenlace::Incompleto;

@@ -110,7 +110,6 @@ class AplicabilidadNormas {
   EvaluacionEquipo Prueba_NOM085(int punto, long norma, const EquipoPunto& equipo);
   QStringList Parametros_Reportados(int punto, bool varianteNOM137);
   bool Producto_Con_Texto(const QStringList& textos);
-  QString Fecha_Inicio();
   QString Equipo_Propio_Del_Punto(int punto);
   QString Estado_Combustible(int proceso);
 

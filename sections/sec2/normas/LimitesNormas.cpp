@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "core/EstablecimientoReporte.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/normas/RevisionNormados.h"
 
@@ -122,9 +123,7 @@ void Pase::NOM043() {
 }
 
 void Pase::NOM098() {
-  const QString fiop =
-      Primero(base, QStringLiteral("SELECT esta_fiop FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
-              {reporte.nra, QString::number(reporte.anio)}, QStringLiteral("esta_fiop"));
+  const QString fiop = core::Inicio_Operaciones(base, reporte.nra, reporte.anio);
   const QDate inicio = fiop.isEmpty() ? QDate() : Lee_Fecha_Inicio(fiop);
   const QString tabla = inicio.isValid() && inicio.year() >= 2005 ? QStringLiteral("NOM98_DESPUESDE2005")
                                                                   : QStringLiteral("NOM98_ANTESDE2005");
@@ -156,9 +155,7 @@ void Pase::NOM085() {
   if (!nom085.edicion2011 || !zona.existe) return;
   const QStringList rangos = nom085.rangos.split(u',');
   const QString rango = indice < rangos.size() ? rangos[indice] : QString();
-  const QString fiop =
-      Primero(base, QStringLiteral("SELECT esta_fiop FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
-              {reporte.nra, QString::number(reporte.anio)}, QStringLiteral("esta_fiop"));
+  const QString fiop = core::Inicio_Operaciones(base, reporte.nra, reporte.anio);
   const QDate inicio = fiop.isEmpty() ? QDate() : Lee_Fecha_Inicio(fiop);
   // A source that cannot be placed as existing or new has no table to be compared with.
   if (!inicio.isValid()) return;

@@ -34,12 +34,6 @@ QString Proceso_Del_Punto(db::Database& base, const QString& clave, int punto) {
       QStringLiteral("depro_ptem"), QString::number(punto), QStringLiteral("depro_subn"), {clave, punto});
 }
 
-QString Abreviatura_Unidad(db::Database& base, const QVariant& unidad) {
-  if (unidad.isNull()) return {};
-  return Primero(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
-                 {unidad.toString()}, QStringLiteral("ctun_abre"));
-}
-
 Parametro Parametro_De(db::Database& base, const QVariant& clave) {
   Parametro p;
   if (clave.isNull()) return p;

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <vector>
 
+#include "core/CatalogoUnidades.h"
 #include "platform/db/Database.h"
 #include "sections/sec2/normas/CriteriosTabla22.h"
 
@@ -19,7 +20,7 @@ double Numero(const QVariant& v);
 QString Primero(db::Database& base, const QString& sql, const QVariantList& valores, const QString& campo);
 QString Descripcion_Norma(db::Database& base, long norma);
 QString Proceso_Del_Punto(db::Database& base, const QString& clave, int punto);
-QString Abreviatura_Unidad(db::Database& base, const QVariant& unidad);
+using core::Abreviatura_Unidad;
 
 // The catalogue parameter of a row: nullopt-like flag `comun` for the parameters no norm owns.
 struct Parametro {

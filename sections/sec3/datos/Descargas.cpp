@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Busquedas.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -35,7 +36,7 @@ QList<QPair<QString, QString>> Divide_Codigos(const QString& celda) {
   return items;
 }
 
-QVariant Nulo_Si_Vacio(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+using core::Nulo_Si_Vacio;
 
 int Cuenta(db::Database& base, const QString& sql, const QVariantList& valores) {
   auto rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <map>
 
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -14,7 +16,7 @@ using core::Val;
 
 namespace {
 
-QVariant Nulo_Si_Vacio(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+using core::Nulo_Si_Vacio;
 
 QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
@@ -30,15 +32,6 @@ QString Lee(db::Database& base, const QString& sql, const QVariantList& valores)
   const QString r = rs.Eof() ? QString() : Texto_Valor(rs.Fields(0).Value());
   rs.Close();
   return r;
-}
-
-QString Abreviatura(db::Database& base, const QVariant& unidad) {
-  if (unidad.isNull()) return {};
-  return Lee(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {unidad});
-}
-
-QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
-  return Lee(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {abreviatura});
 }
 
 // A volume box holds a number; an empty box stores Null.
@@ -89,7 +82,7 @@ ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, in
       for (auto& r : d.renglones)
         if (r.catalogo && r.clave == para) {
           r.total = Texto_Valor(rs.Fields(1).Value());
-          r.unidad = Abreviatura(base, rs.Fields(2).Value());
+          r.unidad = core::Abreviatura_Unidad(base, rs.Fields(2).Value());
         }
     }
     rs.Close();
@@ -129,7 +122,7 @@ ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, in
       }
       hallado->clave = hallado->nombre = nombre;
       hallado->total = Texto_Valor(rs.Fields(1).Value());
-      hallado->unidad = Abreviatura(base, rs.Fields(2).Value());
+      hallado->unidad = core::Abreviatura_Unidad(base, rs.Fields(2).Value());
     }
     rs.Close();
   }
@@ -262,7 +255,7 @@ bool Guarda_Parametros(db::Database& base, const QString& clave, int anio, int n
           QStringLiteral("INSERT INTO TOTEMISAGUA (toea_clve_sis, toea_para, toea_emis, toea_unid) "
                          "VALUES (?, ?, ?, ?)"),
           {core::Valor_Numero(r.total, QStringLiteral("Total de %1").arg(r.nombre)),
-           Clave_Unidad(base, r.unidad.trimmed())},
+           core::Clave_Unidad(base, r.unidad.trimmed())},
           llave);
       conTotales = true;
     } else {
@@ -277,7 +270,7 @@ bool Guarda_Parametros(db::Database& base, const QString& clave, int anio, int n
     if (!r.total.trimmed().isEmpty() || !r.unidad.trimmed().isEmpty()) {
       emis = core::Valor_Numero(r.total, QStringLiteral("Total de %1").arg(r.nombre));
       if (emis.isNull()) emis = 0.0;
-      unid = r.unidad.trimmed().isEmpty() ? QString() : Clave_Unidad(base, r.unidad.trimmed());
+      unid = r.unidad.trimmed().isEmpty() ? QString() : core::Clave_Unidad(base, r.unidad.trimmed());
     }
     const int n = base.Execute(QStringLiteral("UPDATE TOTOTEMISA SET tooe_nopa = ?, tooe_emis = ?, tooe_unid = ? "
                                               "WHERE tooe_clve_sis = ? AND tooe_nopa = ?"),

@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/ErrorBD.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
@@ -13,25 +15,10 @@ namespace zqv::empresas43 {
 
 namespace {
 
-QVariant Texto_O_Nulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+using core::Abreviatura_Unidad;
+using core::Nulo_Si_Vacio;
 
-QString Texto(const db::Recordset& rs, const char* campo) {
-  return core::Texto_Campo(rs.Fields(QString::fromLatin1(campo)).Value());
-}
-
-QString Abreviatura_Unidad(db::Database& base, const QString& clave) {
-  if (clave.isEmpty()) return {};
-  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
-                           QStringLiteral("ctun_clve"), clave, QStringLiteral("ctun_abre"));
-}
-
-QVariant Clave_Unidad(db::Database& base, const QString& abreviatura) {
-  const QString abre = abreviatura.trimmed();
-  if (abre.isEmpty()) return {};
-  return Texto_O_Nulo(core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
-                                        QStringLiteral("ctun_abre"), abre, QStringLiteral("ctun_clve"))
-                          .trimmed());
-}
+using core::Campo;
 
 // The number at the start of a cell; 0 for an empty one.
 double Cantidad(const QString& celda) { return core::Val(celda.trimmed()); }
@@ -105,19 +92,19 @@ QList<ResiduoGuardado> Lee_Residuos(db::Database& base, const QString& clave, lo
   for (; !rs.Eof(); rs.MoveNext()) {
     ResiduoGuardado r;
     r.numero = long(rs.Fields(QStringLiteral("marp_clve")).Value().toLongLong());
-    const QString nom = Texto(rs, "marp_nom"), res = Texto(rs, "marp_clve_res"),
-                  otro = Texto(rs, "marp_otro_res");
+    const QString nom = Campo(rs, "marp_nom"), res = Campo(rs, "marp_clve_res"),
+                  otro = Campo(rs, "marp_otro_res");
     r.etiqueta = Etiqueta_Residuo(nom, res, otro);
     r.celdas = QStringList(13);
     r.celdas[1] = nom;
     r.celdas[2] = otro.isEmpty() ? res : res + QLatin1Char(':') + otro;
     const char* marcas[] = {"marp_c", "marp_r", "marp_e", "marp_t", "marp_i", "marp_b"};
-    for (int i = 0; i < 6; ++i) r.celdas[3 + i] = Texto(rs, marcas[i]);
-    r.celdas[9] = Texto(rs, "marp_tipo");
-    r.celdas[10] = Texto(rs, "marp_moda");
+    for (int i = 0; i < 6; ++i) r.celdas[3 + i] = Campo(rs, marcas[i]);
+    r.celdas[9] = Campo(rs, "marp_tipo");
+    r.celdas[10] = Campo(rs, "marp_moda");
     const QVariant cant = rs.Fields(QStringLiteral("marp_cant")).Value();
     r.celdas[11] = core::Texto_Numero(cant);
-    r.celdas[12] = Abreviatura_Unidad(base, Texto(rs, "marp_unid"));
+    r.celdas[12] = Abreviatura_Unidad(base, Campo(rs, "marp_unid"));
     residuos << r;
   }
   return residuos;
@@ -144,9 +131,9 @@ Tabla Lee_Transportes(db::Database& base, const QString& clave, long empresa, lo
     QStringList f(5);
     const QVariant cant = rs.Fields(QStringLiteral("tram_cant")).Value();
     f[1] = core::Texto_Numero(cant);
-    f[2] = Abreviatura_Unidad(base, Texto(rs, "tram_unid"));
+    f[2] = Abreviatura_Unidad(base, Campo(rs, "tram_unid"));
     auto compuesto = [&](const char* nombre, const char* numero) {
-      const QString n = Texto(rs, nombre), a = Texto(rs, numero);
+      const QString n = Campo(rs, nombre), a = Campo(rs, numero);
       return a.isEmpty() ? n : n + QLatin1Char(':') + a;
     };
     f[3] = compuesto("tram_nom_tra", "tram_num_tra");
@@ -265,18 +252,18 @@ Guardado Guarda_Residuos_Empresa(db::Database& base, const ContextoEmpresa& ctx,
       const QStringList& f = filas[i];
       if (!Columnas_Faltantes(f).isEmpty()) continue;
       QVariantList valores;
-      valores << Texto_O_Nulo(Celda(f, 1).trimmed());
+      valores << Nulo_Si_Vacio(Celda(f, 1).trimmed());
       const QString codigo = Celda(f, 2).trimmed();
       if (codigo.contains(QLatin1Char(':'))) {
         const auto [res, otro] = Divide(codigo);
         valores << res << otro;
       } else {
-        valores << Texto_O_Nulo(codigo) << QVariant();
+        valores << Nulo_Si_Vacio(codigo) << QVariant();
       }
-      for (int c = 3; c <= 9; ++c) valores << Texto_O_Nulo(Celda(f, c).trimmed());
-      valores << Texto_O_Nulo(Celda(f, 10).left(150).trimmed());
+      for (int c = 3; c <= 9; ++c) valores << Nulo_Si_Vacio(Celda(f, c).trimmed());
+      valores << Nulo_Si_Vacio(Celda(f, 10).left(150).trimmed());
       valores << Cantidad(Celda(f, 11));
-      valores << Clave_Unidad(base, Celda(f, 12));
+      valores << Nulo_Si_Vacio(core::Clave_Unidad(base, Celda(f, 12)));
       valores << ctx.clave << qlonglong(ctx.empresa);
       long numero = nuevos[i];
       if (numero > 0) {
@@ -318,13 +305,14 @@ Guardado Guarda_Transportes_Residuo(db::Database& base, const ContextoEmpresa& c
       bool conTexto = false;
       for (int c = 1; c <= 4; ++c) conTexto = conTexto || !Celda(f, c).trimmed().isEmpty();
       if (!conTexto) continue;
-      QVariantList valores{ctx.clave,           qlonglong(ctx.empresa), qlonglong(residuo),
-                           qlonglong(++numero), Cantidad(Celda(f, 1)),  Clave_Unidad(base, Celda(f, 2))};
+      QVariantList valores{
+          ctx.clave,           qlonglong(ctx.empresa), qlonglong(residuo),
+          qlonglong(++numero), Cantidad(Celda(f, 1)),  Nulo_Si_Vacio(core::Clave_Unidad(base, Celda(f, 2)))};
       for (int c = 3; c <= 4; ++c) {
         const QString celda = Celda(f, c);
         const int p = celda.indexOf(QLatin1Char(':'));
         const QString nombre = (p < 0 ? celda : celda.left(p)).left(40).trimmed();
-        valores << Texto_O_Nulo(nombre) << (p < 0 ? QVariant() : Texto_O_Nulo(celda.mid(p + 1).trimmed()));
+        valores << Nulo_Si_Vacio(nombre) << (p < 0 ? QVariant() : Nulo_Si_Vacio(celda.mid(p + 1).trimmed()));
       }
       inserta.Execute(valores);
     }

@@ -1,7 +1,9 @@
 #include "sections/sec4/empresas43/ExportacionEmpresas.h"
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/ErrorBD.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/empresas43/RevisionClaves.h"
@@ -10,18 +12,14 @@ namespace zqv::empresas43 {
 
 namespace {
 
-QVariant Texto_O_Nulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
-
-QString Abreviatura(db::Database& base, const QString& clave) {
-  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
-                           QStringLiteral("ctun_clve"), clave, QStringLiteral("ctun_abre"));
-}
+using core::Nulo_Si_Vacio;
 
 }  // namespace
 
 Tabla Renglones_De_Entrega(db::Database& base, const Tabla& final, const QString& tag) {
-  const QString unidades[3] = {Abreviatura(base, QStringLiteral("3")), Abreviatura(base, QStringLiteral("5")),
-                               Abreviatura(base, QStringLiteral("8"))};
+  const QString unidades[3] = {core::Abreviatura_Unidad(base, QStringLiteral("3")),
+                               core::Abreviatura_Unidad(base, QStringLiteral("5")),
+                               core::Abreviatura_Unidad(base, QStringLiteral("8"))};
   Tabla filas;
   for (int r = 0; r < final.size(); ++r) {
     const QStringList& f = final[r];
@@ -104,22 +102,19 @@ Exportacion Guarda_Empresas_Y_Residuos(db::Database& base, const QString& clave,
         ++resultado.empresas;
         desecho = 0;
       }
-      QVariantList v{clave, numero, ++desecho, Texto_O_Nulo(Celda(f, 2))};
+      QVariantList v{clave, numero, ++desecho, Nulo_Si_Vacio(Celda(f, 2))};
       const QString codigo = Celda(f, 3);
       const int p = codigo.indexOf(QLatin1Char(':'));
       if (p >= 0)
-        v << Texto_O_Nulo(codigo.left(p).trimmed()) << Texto_O_Nulo(codigo.mid(p + 1).trimmed().left(60));
+        v << Nulo_Si_Vacio(codigo.left(p).trimmed()) << Nulo_Si_Vacio(codigo.mid(p + 1).trimmed().left(60));
       else
-        v << Texto_O_Nulo(codigo) << QVariant();
+        v << Nulo_Si_Vacio(codigo) << QVariant();
       for (int c = 4; c <= 9; ++c) v << (Celda(f, c).isEmpty() ? QVariant() : QVariant(QStringLiteral("X")));
-      v << Texto_O_Nulo(Celda(f, 10)) << Texto_O_Nulo(Celda(f, 11).left(150).trimmed());
+      v << Nulo_Si_Vacio(Celda(f, 10)) << Nulo_Si_Vacio(Celda(f, 11).left(150).trimmed());
       const QString cantidad = Celda(f, 12);
       v << (cantidad.isEmpty() ? QVariant() : QVariant(core::Val(cantidad)));
       const QString abre = Celda(f, 13).trimmed();
-      v << (abre.isEmpty() ? QVariant()
-                           : Texto_O_Nulo(core::Busca_Valor(
-                                 base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
-                                 QStringLiteral("ctun_abre"), abre, QStringLiteral("ctun_clve"))));
+      v << Nulo_Si_Vacio(core::Clave_Unidad(base, abre));
       residuo.Execute(v);
       ++resultado.residuos;
       anterior = nombre;

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+#include "core/FormatoTexto.h"
+
 namespace zqv::empresas43 {
 
 using Tabla = QList<QStringList>;
@@ -29,10 +31,7 @@ struct CeldaMarcada {
   bool operator==(const CeldaMarcada&) const = default;
 };
 
-// The cell text, the empty text for a cell the row does not reach.
-inline QString Celda(const QStringList& fila, int col) {
-  return col >= 0 && col < fila.size() ? fila[col] : QString();
-}
+using core::Celda;
 // Writes a cell, growing the row when it is shorter.
 inline void Pon_Celda(QStringList& fila, int col, const QString& texto) {
   while (fila.size() <= col) fila.append(QString());

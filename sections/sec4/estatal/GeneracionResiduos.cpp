@@ -1,8 +1,10 @@
 #include "sections/sec4/estatal/GeneracionResiduos.h"
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
@@ -10,13 +12,9 @@
 namespace zqv::sec4::estatal {
 namespace {
 
-QString Campo(const db::Recordset& rs, const char* nombre) {
-  return core::Texto_Campo(rs[QLatin1String(nombre)]);
-}
-QVariant Nulo_Si_Vacio(const QString& texto) {
-  return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto.trimmed());
-}
-QString Celda(const QStringList& celdas, int c) { return c < celdas.size() ? celdas.at(c) : QString(); }
+using core::Campo;
+using core::Celda;
+using core::Recortado_O_Nulo;
 
 // Deletes the transports and destinations of movements `desde` to 3.
 void Elimina_Movimientos_Desde(db::Database& base, const QString& reporte, long long clave, int desde) {
@@ -80,20 +78,16 @@ void Guarda_Renglon_Generacion(db::Database& base, const QString& reporte, const
     const CodigoDescripcion d = Divide_Codigo(Celda(celdas, c));
     tmp = d.codigo;
     aux = d.descripcion.value_or(QString());
-    valores << Nulo_Si_Vacio(d.codigo) << (d.descripcion ? Nulo_Si_Vacio(*d.descripcion) : QVariant());
+    valores << Recortado_O_Nulo(d.codigo) << (d.descripcion ? Recortado_O_Nulo(*d.descripcion) : QVariant());
   }
   tmp = Celda(celdas, kColCantidad);
   const auto cantidad = Numero_Inicial(tmp);
   tmp = Celda(celdas, kColTiempo);
   const auto tiempo = Numero_Inicial(tmp);
   aux = Celda(celdas, kColUnidad).trimmed();
-  tmp = aux.isEmpty()
-            ? QString()
-            : core::Busca_Valor(
-                  base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_abre = ?"),
-                  QStringLiteral("ctun_abre"), aux, QStringLiteral("ctun_clve"), {aux});
-  valores << Nulo_Si_Vacio(Celda(celdas, kColTipo)) << (cantidad ? QVariant(*cantidad) : QVariant())
-          << Nulo_Si_Vacio(tmp) << (tiempo ? QVariant(*tiempo) : QVariant()) << reporte << clave;
+  tmp = core::Clave_Unidad(base, aux);
+  valores << Recortado_O_Nulo(Celda(celdas, kColTipo)) << (cantidad ? QVariant(*cantidad) : QVariant())
+          << Recortado_O_Nulo(tmp) << (tiempo ? QVariant(*tiempo) : QVariant()) << reporte << clave;
   // valores: area, otra area, residuo, otro residuo, almacen, otro almacen, tipo, cantidad,
   // unidad, tiempo, reporte, clave
   const int cambiados = base.Execute(

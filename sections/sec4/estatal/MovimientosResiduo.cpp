@@ -5,17 +5,18 @@
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/PiezasEtiqueta.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
 
 namespace zqv::sec4::estatal {
 namespace {
 
-QString Campo(const db::Recordset& rs, const QString& nombre) { return core::Texto_Campo(rs[nombre]); }
-QVariant Nulo_Si_Vacio(const QString& texto) {
-  return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto.trimmed());
-}
-QString Celda(const QStringList& celdas, int c) { return c < celdas.size() ? celdas.at(c) : QString(); }
+using core::Actualiza_O_Agrega;
+using core::Campo;
+using core::Celda;
+using core::Recortado_O_Nulo;
+
 QStringList Vacias(int n) {
   QStringList l;
   for (int i = 0; i < n; ++i) l << QString();
@@ -51,15 +52,15 @@ void Agrega_Direccion(db::Database& base, const QString& p, const QString& celda
   if (celda.trimmed().isEmpty()) return;
   const Direccion d = Lee_Direccion(celda);
   columnas << p + "calle" << p + "numext" << p + "numint" << p + "col" << p + "pais" << p + "enfe";
-  valores << Nulo_Si_Vacio(d.calle) << Nulo_Si_Vacio(d.numeroExterior) << Nulo_Si_Vacio(d.numeroInterior)
-          << Nulo_Si_Vacio(d.colonia) << Nulo_Si_Vacio(d.pais);
+  valores << Recortado_O_Nulo(d.calle) << Recortado_O_Nulo(d.numeroExterior)
+          << Recortado_O_Nulo(d.numeroInterior) << Recortado_O_Nulo(d.colonia) << Recortado_O_Nulo(d.pais);
   const QString estado =
       d.estado.isEmpty()
           ? QString()
           : core::Busca_Valor(base,
                               QStringLiteral("SELECT ctef_id, ctef_nomb FROM CATENFED WHERE ctef_nomb = ?"),
                               QStringLiteral("ctef_nomb"), d.estado, QStringLiteral("ctef_id"), {d.estado});
-  valores << Nulo_Si_Vacio(estado);
+  valores << Recortado_O_Nulo(estado);
   if (!estado.isEmpty() && !d.municipio.isEmpty()) {
     db::Recordset rs = base.OpenRecordset(
         QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
@@ -67,25 +68,6 @@ void Agrega_Direccion(db::Database& base, const QString& p, const QString& celda
     columnas << p + "dlmn";
     valores << (rs.Eof() ? QVariant() : rs.Fields(0).Value());
   }
-}
-
-// Updates the row of the movement's key or adds it.
-void Escribe(db::Database& base, const QString& tabla, const QStringList& claves,
-             const QVariantList& valoresClave, const QStringList& columnas, const QVariantList& valores) {
-  QStringList asignaciones, condiciones;
-  for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
-  for (const QString& c : claves) condiciones << c + QStringLiteral(" = ?");
-  const int cambiados =
-      base.Execute(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") + asignaciones.join(", ") +
-                       QStringLiteral(" WHERE ") + condiciones.join(" AND "),
-                   valores + valoresClave, db::dbFailOnError);
-  if (cambiados > 0) return;
-  const QStringList todas = claves + columnas;
-  QStringList marcas;
-  for (int i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
-  base.Execute(QStringLiteral("INSERT INTO ") + tabla + " (" + todas.join(", ") + ") VALUES (" +
-                   marcas.join(", ") + ")",
-               valoresClave + valores, db::dbFailOnError);
 }
 
 }  // namespace
@@ -121,25 +103,25 @@ std::optional<QStringList> Lee_Transporte(db::Database& base, const Movimiento& 
 void Guarda_Transporte(db::Database& base, const Movimiento& m, const QStringList& celdas) {
   const QString f = Celda(celdas, kTrFrecuencia).trimmed();
   const CodigoDescripcion frecuencia = Divide_Codigo(f);
-  const QVariant detalle = frecuencia.descripcion ? Nulo_Si_Vacio(*frecuencia.descripcion) : QVariant();
+  const QVariant detalle = frecuencia.descripcion ? Recortado_O_Nulo(*frecuencia.descripcion) : QVariant();
   const QString unidad = Celda(celdas, kTrUnidad).trimmed();
   const auto cantidad = Numero_Inicial(Celda(celdas, kTrCantidad));
   QStringList columnas = {"trars_frec", "trars_dias_frec", "trars_otro_frec", "trars_cant",
                           "trars_unid", "trars_nom",       "trars_naut"};
   QVariantList valores = {
-      Nulo_Si_Vacio(frecuencia.codigo),
+      Recortado_O_Nulo(frecuencia.codigo),
       frecuencia.codigo == QLatin1String("SF") ? detalle : QVariant(),
       frecuencia.codigo == QLatin1String("O") ? detalle : QVariant(),
       cantidad ? QVariant(*cantidad) : QVariant(),
       unidad == QLatin1String("kg")    ? QVariant(QStringLiteral("2"))
       : unidad == QLatin1String("ton") ? QVariant(QStringLiteral("3"))
                                        : QVariant(),
-      Nulo_Si_Vacio(core::Valor_Etiqueta(Celda(celdas, kTrNombre), QStringLiteral("Nombre"))),
-      Nulo_Si_Vacio(
+      Recortado_O_Nulo(core::Valor_Etiqueta(Celda(celdas, kTrNombre), QStringLiteral("Nombre"))),
+      Recortado_O_Nulo(
           core::Valor_Etiqueta(Celda(celdas, kTrAutorizacion), QString::fromUtf8("Autorización")))};
   Agrega_Direccion(base, QStringLiteral("trars_"), Celda(celdas, kTrDireccion), columnas, valores);
-  Escribe(base, QStringLiteral("TRANRESOLUR"), {"trars_clve_sis", "trars_clve_gmrs", "trars_clve"},
-          {m.reporte, m.residuo, m.numero}, columnas, valores);
+  Actualiza_O_Agrega(base, QStringLiteral("TRANRESOLUR"), {"trars_clve_sis", "trars_clve_gmrs", "trars_clve"},
+                     {m.reporte, m.residuo, m.numero}, columnas, valores);
 }
 
 void Elimina_Transporte(db::Database& base, const Movimiento& m) {
@@ -193,16 +175,18 @@ void Guarda_Destino(db::Database& base, const Movimiento& m, const QString& desc
   QStringList columnas = {"desrs_tipoDestino", "desrs_momadf", "desrs_otr_momadf", "desrs_nom",
                           "desrs_naut",        "desrs_cant",   "desrs_unid"};
   QVariantList valores = {
-      tipo, Nulo_Si_Vacio(modalidad.codigo),
-      modalidad.descripcion ? Nulo_Si_Vacio(*modalidad.descripcion) : QVariant(),
-      Nulo_Si_Vacio(core::Valor_Etiqueta(Celda(celdas, kDeNombre), QStringLiteral("Nombre"))),
-      Nulo_Si_Vacio(core::Valor_Etiqueta(Celda(celdas, kDeAutorizacion), QString::fromUtf8("Autorización"))),
+      tipo, Recortado_O_Nulo(modalidad.codigo),
+      modalidad.descripcion ? Recortado_O_Nulo(*modalidad.descripcion) : QVariant(),
+      Recortado_O_Nulo(core::Valor_Etiqueta(Celda(celdas, kDeNombre), QStringLiteral("Nombre"))),
+      Recortado_O_Nulo(
+          core::Valor_Etiqueta(Celda(celdas, kDeAutorizacion), QString::fromUtf8("Autorización"))),
       // Out of range the column itself refuses it.
       cantidad ? QVariant(*cantidad) : QVariant(Numero_Inicial(Celda(celdas, kDeCantidad)).value_or(0)),
       Celda(celdas, kDeUnidad)};
   Agrega_Direccion(base, QStringLiteral("desrs_"), Celda(celdas, kDeDireccion), columnas, valores);
-  Escribe(base, QStringLiteral("DESTRESOLUR"), {"desrs_clve_sis", "desrs_clve_gmrs", "desrs_clve_trars"},
-          {m.reporte, m.residuo, m.numero}, columnas, valores);
+  Actualiza_O_Agrega(base, QStringLiteral("DESTRESOLUR"),
+                     {"desrs_clve_sis", "desrs_clve_gmrs", "desrs_clve_trars"},
+                     {m.reporte, m.residuo, m.numero}, columnas, valores);
 }
 
 void Elimina_Destino(db::Database& base, const Movimiento& m) {

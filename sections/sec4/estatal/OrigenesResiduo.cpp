@@ -1,32 +1,16 @@
 #include "sections/sec4/estatal/OrigenesResiduo.h"
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::sec4::estatal {
 namespace {
 
-QString Campo(const db::Recordset& rs, const char* nombre) {
-  return core::Texto_Campo(rs[QLatin1String(nombre)]);
-}
-QVariant Nulo_Si_Vacio(const QString& texto) {
-  return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto.trimmed());
-}
-
-QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
-  if (abreviatura.isEmpty()) return {};
-  return core::Busca_Valor(
-      base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_abre = ?"),
-      QStringLiteral("ctun_abre"), abreviatura, QStringLiteral("ctun_clve"), {abreviatura});
-}
-
-QString Abreviatura_De_Clave(db::Database& base, const QString& clave) {
-  if (clave.isEmpty()) return {};
-  return core::Busca_Valor(base,
-                           QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
-                           QStringLiteral("ctun_clve"), clave, QStringLiteral("ctun_abre"), {clave});
-}
+using core::Campo;
+using core::Recortado_O_Nulo;
 
 }  // namespace
 
@@ -39,14 +23,8 @@ QList<Origen> Lee_Origenes(db::Database& base, const QString& reporte, long long
   for (; !rs.Eof(); rs.MoveNext())
     origenes.append({rs[QStringLiteral("espr_clve")].toLongLong(), Campo(rs, "espr_nomb"),
                      Campo(rs, "espr_dire"), Campo(rs, "espr_cant"),
-                     Abreviatura_De_Clave(base, Campo(rs, "espr_unid"))});
+                     core::Abreviatura_Unidad(base, Campo(rs, "espr_unid"))});
   return origenes;
-}
-
-QString Abreviatura_Unidad(const QString& textoLista) {
-  const QString texto = textoLista.trimmed();
-  const int blanco = texto.indexOf(QLatin1Char(' '));
-  return blanco < 0 ? texto : texto.left(blanco);
 }
 
 long long Guarda_Origen(db::Database& base, const QString& reporte, long long residuo,
@@ -55,9 +33,10 @@ long long Guarda_Origen(db::Database& base, const QString& reporte, long long re
   QVariant valorCantidad, valorUnidad;
   if (!cantidad.trimmed().isEmpty() && !textoUnidad.trimmed().isEmpty()) {
     valorCantidad = core::Val(cantidad.trimmed());
-    valorUnidad = Nulo_Si_Vacio(Clave_Unidad(base, Abreviatura_Unidad(textoUnidad)));
+    valorUnidad = Recortado_O_Nulo(core::Clave_Unidad(base, core::Codigo_De_Elemento(textoUnidad)));
   }
-  const QVariantList datos = {Nulo_Si_Vacio(nombre), Nulo_Si_Vacio(direccion), valorCantidad, valorUnidad};
+  const QVariantList datos = {Recortado_O_Nulo(nombre), Recortado_O_Nulo(direccion), valorCantidad,
+                              valorUnidad};
   db::Transaccion transaccion(base);
   long long numero = clave.value_or(0);
   if (clave) {
@@ -92,7 +71,7 @@ std::optional<CantidadResiduo> Lee_Cantidad_Residuo(db::Database& base, const QS
       QStringLiteral("SELECT rere_cant, rere_unid FROM RERESO WHERE rere_clve_sis = ? AND rere_clve = ?"),
       {reporte, residuo}, db::dbOpenSnapshot);
   if (rs.Eof()) return std::nullopt;
-  return CantidadResiduo{Campo(rs, "rere_cant"), Abreviatura_De_Clave(base, Campo(rs, "rere_unid"))};
+  return CantidadResiduo{Campo(rs, "rere_cant"), core::Abreviatura_Unidad(base, Campo(rs, "rere_unid"))};
 }
 
 void Guarda_Cantidad_Residuo(db::Database& base, const QString& reporte, long long residuo,
@@ -100,7 +79,7 @@ void Guarda_Cantidad_Residuo(db::Database& base, const QString& reporte, long lo
   QVariant valorCantidad, valorUnidad;
   if (!cantidad.trimmed().isEmpty() && !textoUnidad.isEmpty()) {
     valorCantidad = core::Val(cantidad.trimmed());
-    valorUnidad = Clave_Unidad(base, Abreviatura_Unidad(textoUnidad));
+    valorUnidad = core::Clave_Unidad(base, core::Codigo_De_Elemento(textoUnidad));
   }
   base.Execute(
       QStringLiteral(

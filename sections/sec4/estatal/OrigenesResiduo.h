@@ -18,9 +18,6 @@ struct Origen {
 // The waste's origins in key order.
 QList<Origen> Lee_Origenes(db::Database& base, const QString& reporte, long long residuo);
 
-// The abbreviation a unit list entry starts with ("kg  kilogramo" gives "kg").
-QString Abreviatura_Unidad(const QString& textoLista);
-
 // Stores an origin: a new one (no `clave`) under one more than the highest key of the waste's
 // origins, so a deleted origin's key is never handed out twice; an existing one keeps its key.
 // Blank name or address store Null; the quantity and unit are stored only together. The key.

@@ -189,7 +189,7 @@ void frmResSolid4::Cuida_Numero(ui::TextBox& caja) {
 
 void frmResSolid4::Selecciona_Unidad(ui::ImageCombo& combo, const QString& abreviatura) {
   for (int i = 1; i <= combo.Count(); ++i)
-    if (Abreviatura_Unidad(combo.ItemText(i)) == abreviatura) {
+    if (core::Codigo_De_Elemento(combo.ItemText(i)) == abreviatura) {
       combo.SetSelectedItem(i);
       return;
     }

@@ -5,6 +5,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/hoja/LibroXlsx.h"
@@ -37,7 +38,7 @@ QString Con_Descripcion(const QString& clave, const QString& descripcion) {
   return clave + QStringLiteral(":\"") + descripcion + u'"';
 }
 
-QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+using core::Nulo_Si_Vacio;
 
 // Where the final write stores each review column, and the description of a waste key apart.
 struct Destino43 {

@@ -1,10 +1,12 @@
 #include "sections/sec4/tabla43/ManejoModalidad.h"
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
 #include "core/PiezasEtiqueta.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
@@ -16,10 +18,7 @@ QString Pieza(const QString& etiqueta, const QString& valor) {
   return valor.isEmpty() ? QString() : core::Pieza_Etiqueta(etiqueta, valor);
 }
 
-QVariant Nulo(const QString& s) {
-  const QString t = s.trimmed();
-  return t.isEmpty() ? QVariant() : QVariant(t);
-}
+using core::Recortado_O_Nulo;
 
 bool Lleno(const QString& s) { return !s.trimmed().isEmpty(); }
 
@@ -75,9 +74,7 @@ QList<Celdas> Lee_Manejo(db::Database& base, const QString& reporte, const QStri
     c[15] = v("manr_moda");
     const QVariant cantidad = rs[QStringLiteral("manr_cant")];
     if (!cantidad.isNull()) c[16] = core::Texto_Numero(cantidad);
-    if (!v("manr_unid").isEmpty())
-      c[17] = core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
-                                QStringLiteral("ctun_clve"), v("manr_unid"), QStringLiteral("ctun_abre"));
+    if (!v("manr_unid").isEmpty()) c[17] = core::Abreviatura_Unidad(base, v("manr_unid"));
     c[18] = Pieza(QStringLiteral("Nombre"), v("manr_nom_defi")) +
             Pieza(QString::fromUtf8("Número"), v("manr_naut_defi"));
     c[19] = v("manr_clve");
@@ -168,31 +165,30 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
     };
     if (Lleno(c[2])) {
       const QString id = c[2].trimmed();
-      pon("manr_nrg", Nulo(core::Valor_Etiqueta(id, QStringLiteral("NRG"))));
-      pon("manr_nra", Nulo(core::Valor_Etiqueta(id, QStringLiteral("NRA"))));
-      pon("manr_rupa", Nulo(core::Valor_Etiqueta(id, QStringLiteral("RUPA"))));
+      pon("manr_nrg", Recortado_O_Nulo(core::Valor_Etiqueta(id, QStringLiteral("NRG"))));
+      pon("manr_nra", Recortado_O_Nulo(core::Valor_Etiqueta(id, QStringLiteral("NRA"))));
+      pon("manr_rupa", Recortado_O_Nulo(core::Valor_Etiqueta(id, QStringLiteral("RUPA"))));
     }
     const QString residuo = c[3].trimmed();
     const int dos = residuo.indexOf(QLatin1Char(':'));
     const QString claveResiduo = dos < 0 ? residuo : residuo.left(dos).trimmed();
-    pon("manr_id_rp", Nulo(claveResiduo));
-    if (dos >= 0 && kResiduosPropios.contains(claveResiduo)) pon("manr_otro_res", Nulo(residuo.mid(dos + 1)));
+    pon("manr_id_rp", Recortado_O_Nulo(claveResiduo));
+    if (dos >= 0 && kResiduosPropios.contains(claveResiduo))
+      pon("manr_otro_res", Recortado_O_Nulo(residuo.mid(dos + 1)));
     for (int i = 0; i < 9; ++i) pon(kMarcas[i], Lleno(c[4 + i]) ? QStringLiteral("X") : QString(""));
     if (Lleno(c[13])) pon("manr_mezc", QStringLiteral("M"));
     if (Lleno(c[14])) {
-      pon("manr_nom_tran", Nulo(core::Valor_Etiqueta(c[14], QStringLiteral("Nombre"))));
-      pon("manr_naut_tran", Nulo(core::Valor_Etiqueta(c[14], QString::fromUtf8("Número"))));
+      pon("manr_nom_tran", Recortado_O_Nulo(core::Valor_Etiqueta(c[14], QStringLiteral("Nombre"))));
+      pon("manr_naut_tran", Recortado_O_Nulo(core::Valor_Etiqueta(c[14], QString::fromUtf8("Número"))));
     }
     if (Lleno(c[15])) pon("manr_moda", c[15].trimmed());
     if (Lleno(c[16]) && Lleno(c[17])) {
       pon("manr_cant", core::Val(c[16].trimmed()));
-      pon("manr_unid",
-          core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
-                            QStringLiteral("ctun_abre"), c[17].trimmed(), QStringLiteral("ctun_clve")));
+      pon("manr_unid", core::Clave_Unidad(base, c[17]));
     }
     if (Lleno(c[18])) {
-      pon("manr_nom_defi", Nulo(core::Valor_Etiqueta(c[18], QStringLiteral("Nombre"))));
-      pon("manr_naut_defi", Nulo(core::Valor_Etiqueta(c[18], QString::fromUtf8("Número"))));
+      pon("manr_nom_defi", Recortado_O_Nulo(core::Valor_Etiqueta(c[18], QStringLiteral("Nombre"))));
+      pon("manr_naut_defi", Recortado_O_Nulo(core::Valor_Etiqueta(c[18], QString::fromUtf8("Número"))));
     }
     valores << llave;
     base.Execute(QStringLiteral("UPDATE MANRP SET ") + asignaciones.join(QStringLiteral(", ")) + donde,

@@ -1,9 +1,11 @@
 #include "sections/sec4/tabla43/TratamientosSuelo.h"
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
 #include "core/PiezasEtiqueta.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
@@ -27,10 +29,7 @@ const std::array<std::pair<const char*, const char*>, 3> kModalidades = {
 const std::array<const char*, 8> kMarcas = {"trat_b", "trat_q",  "trat_qb", "trat_fqb",
                                             "trat_f", "trat_fb", "trat_t",  "trat_o"};
 
-QVariant Nulo(const QString& s) {
-  const QString t = s.trimmed();
-  return t.isEmpty() ? QVariant() : QVariant(t);
-}
+using core::Recortado_O_Nulo;
 
 }  // namespace
 
@@ -64,8 +63,7 @@ QList<Celdas> Lee_Tratamientos(db::Database& base, const QString& reporte) {
     for (int i = 0; i < 8; ++i) c[5 + i] = v(kMarcas[i]);
     const QVariant cantidad = rs[QStringLiteral("trat_tcant")];
     if (!cantidad.isNull()) c[13] = core::Texto_Numero(cantidad);
-    if (!v("trat_tunid").isEmpty())
-      c[14] = Uno(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), v("trat_tunid"));
+    if (!v("trat_tunid").isEmpty()) c[14] = core::Abreviatura_Unidad(base, v("trat_tunid"));
     c[15] =
         Pieza(QStringLiteral("Nombre"), v("trat_tnom")) + Pieza(QString::fromUtf8("Número"), v("trat_tnum"));
     c[16] =
@@ -113,7 +111,7 @@ void Guarda_Tratamientos(db::Database& base, const QString& reporte, const QList
   int numero = 0;
   for (const Celdas& c : renglones) {
     auto e = [](const QString& celda, const char* etiqueta) {
-      return Nulo(core::Valor_Etiqueta(celda, QString::fromUtf8(etiqueta)));
+      return Recortado_O_Nulo(core::Valor_Etiqueta(celda, QString::fromUtf8(etiqueta)));
     };
     QVariant estado, municipio, modalidad;
     if (!c[3].isEmpty()) {
@@ -124,7 +122,7 @@ void Guarda_Tratamientos(db::Database& base, const QString& reporte, const QList
         db::Recordset rs = base.OpenRecordset(
             QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
             {core::Valor_Etiqueta(c[3], QStringLiteral("Municipio")), id}, db::dbOpenSnapshot);
-        if (!rs.Eof()) municipio = Nulo(core::Texto_Campo(rs.Fields(0).Value()));
+        if (!rs.Eof()) municipio = Recortado_O_Nulo(core::Texto_Campo(rs.Fields(0).Value()));
       }
       const QString m = core::Valor_Etiqueta(c[3], QStringLiteral("Modalidad"));
       for (const auto& [codigo, nombre] : kModalidades)
@@ -134,16 +132,15 @@ void Guarda_Tratamientos(db::Database& base, const QString& reporte, const QList
     QVariant cantidad, unidad;
     if (!c[13].isEmpty() && !c[14].isEmpty()) {
       cantidad = core::Val(c[13].trimmed());
-      unidad =
-          Uno(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), c[14].trimmed());
+      unidad = core::Clave_Unidad(base, c[14]);
     }
     QVariantList v{reporte, ++numero};
     if (c[2].isEmpty())
       v << QVariant() << QVariant() << QVariant() << QVariant();
     else
       v << e(c[2], "NRG") << e(c[2], "NRA") << e(c[2], "RUPA") << e(c[2], "Otro");
-    v << estado << municipio << modalidad << Nulo(suelo.clave) << Nulo(suelo.otros);
-    for (int k = 5; k <= 12; ++k) v << Nulo(c[k]);
+    v << estado << municipio << modalidad << Recortado_O_Nulo(suelo.clave) << Recortado_O_Nulo(suelo.otros);
+    for (int k = 5; k <= 12; ++k) v << Recortado_O_Nulo(c[k]);
     v << cantidad << unidad;
     for (int k : {15, 16}) {
       if (c[k].isEmpty())

@@ -1,6 +1,7 @@
 #include "sections/sec5/datos/CeldasSeccion5.h"
 
 #include "core/FiltrosTeclado.h"
+#include "core/ValoresCampo.h"
 #include "sections/sec5/datos/ConsultasSeccion5.h"
 
 namespace zqv::sec5 {
@@ -70,12 +71,12 @@ QString Compone_Domicilio(const QString& domicilio, const QString& estado, const
 ColumnasTransferencia Columnas_Transferencia(const QString& proveedor, const QString& domicilio) {
   ColumnasTransferencia c;
   const ParClaveTexto p = Divide_Clave_Texto(proveedor);
-  c.nombre = O_Nulo(p.clave);
-  c.autorizacion = O_Nulo(p.texto);
+  c.nombre = core::Nulo_Si_Vacio(p.clave);
+  c.autorizacion = core::Nulo_Si_Vacio(p.texto);
   const Domicilio d = Divide_Domicilio(domicilio);
-  if (d.domicilio) c.domicilio = O_Nulo(d.domicilio->trimmed());
-  if (d.estado) c.estado = O_Nulo(d.estado->trimmed());
-  if (d.pais) c.pais = O_Nulo(d.pais->trimmed());
+  if (d.domicilio) c.domicilio = core::Nulo_Si_Vacio(d.domicilio->trimmed());
+  if (d.estado) c.estado = core::Nulo_Si_Vacio(d.estado->trimmed());
+  if (d.pais) c.pais = core::Nulo_Si_Vacio(d.pais->trimmed());
   return c;
 }
 

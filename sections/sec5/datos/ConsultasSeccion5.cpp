@@ -21,6 +21,4 @@ QString Nombre_Sustancia(db::Database& base, const QString& cas) {
   return Texto_Primer_Valor(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {cas});
 }
 
-QVariant O_Nulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
-
 }  // namespace zqv::sec5

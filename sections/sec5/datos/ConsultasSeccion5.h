@@ -17,7 +17,5 @@ QVariant Primer_Valor(db::Database& base, const QString& sql, const QVariantList
 QString Texto_Primer_Valor(db::Database& base, const QString& sql, const QVariantList& valores);
 // The catalogue name of the substance with CAS number `cas`; empty when the catalogue lacks it.
 QString Nombre_Sustancia(db::Database& base, const QString& cas);
-// An empty text is stored as NULL; any other as it stands.
-QVariant O_Nulo(const QString& t);
 
 }  // namespace zqv::sec5

@@ -24,7 +24,7 @@ using core::Texto_Campo;
 const QString kBlanco = QStringLiteral(" ");
 
 bool Blanco(const QString& t) { return Recorta_Blancos(t).isEmpty(); }
-QString O_Blanco(const QString& t) { return t.isEmpty() ? kBlanco : t; }
+using core::O_Blanco;
 
 // The rows of `sql`, whose first column is a material's rowid, grouped by that material in the
 // order the statement gives them: one read for all the materials instead of one per material.

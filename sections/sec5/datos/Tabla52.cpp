@@ -3,6 +3,7 @@
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
 #include "sections/sec5/datos/ConsultasSeccion5.h"
@@ -79,14 +80,14 @@ void Guarda_Emisiones_Transferencias(db::Database& base, const QString& clave, c
     QVariant moma, otraTra;
     if (transferencia) {
       t = Columnas_Transferencia(Celda52(r, kCol52Proveedor), Celda52(r, kCol52Domicilio));
-      moma = O_Nulo(Texto_Completo_Para_Guardar(Celda52(r, kCol52Modalidad)));
-      if (otra) otraTra = O_Nulo(Celda52(r, kCol52OtraTransferencia).trimmed());
+      moma = core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(Celda52(r, kCol52Modalidad)));
+      if (otra) otraTra = core::Nulo_Si_Vacio(Celda52(r, kCol52OtraTransferencia).trimmed());
     }
     inserta.Execute({clave, numero, destino, categoria, Celda52(r, kCol52Material).trimmed(),
                      Celda52(r, kCol52Cas).trimmed(), Celda52(r, kCol52Area).trimmed(),
                      core::Numero_O_Cero(Celda52(r, kCol52Cantidad), QStringLiteral("Cantidad")), unidad,
-                     metodo.clave, O_Nulo(metodo.texto), t.nombre, t.autorizacion, moma, t.domicilio,
-                     t.estado, t.pais, otraTra});
+                     metodo.clave, core::Nulo_Si_Vacio(metodo.texto), t.nombre, t.autorizacion, moma,
+                     t.domicilio, t.estado, t.pais, otraTra});
   }
   transaccion.Commit();
 }

@@ -6,6 +6,7 @@
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
 #include "sections/sec5/datos/ConsultasSeccion5.h"
@@ -88,18 +89,18 @@ void Guarda_Eventos(db::Database& base, const QString& clave, const QString& cat
     ColumnasTransferencia t;
     QVariant moma, otraTra;
     if (columnas > 10) {
-      moma = O_Nulo(Texto_Completo_Para_Guardar(Celda53(r, kCol53Modalidad), 149));
+      moma = core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(Celda53(r, kCol53Modalidad), 149));
       t = Columnas_Transferencia(Celda53(r, kCol53Proveedor), Celda53(r, kCol53Domicilio));
-      if (otra) otraTra = O_Nulo(Celda53(r, kCol53OtraTransferencia).trimmed());
+      if (otra) otraTra = core::Nulo_Si_Vacio(Celda53(r, kCol53OtraTransferencia).trimmed());
     }
     alta.Execute({clave, numero, destino, Celda53(r, kCol53Material).trimmed(),
                   Celda53(r, kCol53Cas).trimmed(),
                   core::Numero_O_Cero(Celda53(r, kCol53Cantidad), QStringLiteral("Cantidad")), unidad,
-                  O_Nulo(metodo.clave), O_Nulo(metodo.texto),
+                  core::Nulo_Si_Vacio(metodo.clave), core::Nulo_Si_Vacio(metodo.texto),
                   evento.isEmpty() ? QVariant() : QVariant(core::Val(evento)),
-                  O_Nulo(Texto_Completo_Para_Guardar(Celda53(r, kCol53ClaveEvento), 99)),
-                  O_Nulo(Texto_Completo_Para_Guardar(Celda53(r, kCol53CausaEvento), 99)), moma, t.nombre,
-                  t.autorizacion, t.domicilio, t.estado, t.pais, otraTra});
+                  core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(Celda53(r, kCol53ClaveEvento), 99)),
+                  core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(Celda53(r, kCol53CausaEvento), 99)), moma,
+                  t.nombre, t.autorizacion, t.domicilio, t.estado, t.pais, otraTra});
   }
   transaccion.Commit();
 }

@@ -4,6 +4,7 @@
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/ConsultasSeccion5.h"
 
@@ -15,7 +16,7 @@ using core::Texto_Campo;
 
 const QString kBlanco = QStringLiteral(" ");
 
-QString O_Blanco(const QString& t) { return t.isEmpty() ? kBlanco : t; }
+using core::O_Blanco;
 
 Renglon54 Renglon_Vacio(int columnas) {
   // Unfilled: a blank in the material columns, empty substance cells.
@@ -94,8 +95,10 @@ void Guarda_Prevencion(db::Database& base, const QString& clave, const std::vect
     if (bloque.empty() || !Celdas_Material_Vacias541(bloque.front()).empty()) continue;
     ++numero;
     const Renglon54& r = bloque.front();
-    material.Execute({clave, numero, O_Nulo(r[kCol54Material].trimmed()), O_Nulo(r[kCol541Estado].trimmed()),
-                      O_Nulo(r[kCol541Actividad].trimmed()), O_Nulo(r[kCol541Area].trimmed())});
+    material.Execute({clave, numero, core::Nulo_Si_Vacio(r[kCol54Material].trimmed()),
+                      core::Nulo_Si_Vacio(r[kCol541Estado].trimmed()),
+                      core::Nulo_Si_Vacio(r[kCol541Actividad].trimmed()),
+                      core::Nulo_Si_Vacio(r[kCol541Area].trimmed())});
     for (const Renglon54& s : bloque) {
       if (Sin_Llenar(s[kCol54Cas])) continue;
       sustancia.Execute({clave, numero, s[kCol54Cas].trimmed()});
@@ -230,7 +233,8 @@ void Guarda_Tratamientos(db::Database& base, const QString& clave, const QString
                          core::Numero_O_Cero(r[kCol542Cantidad], QStringLiteral("Cantidad")), unidad,
                          Eficiencia(r[kCol542Eficiencia])});
       for (const ParClaveTexto& e : Divide_Lista_Claves(r[kCol542Metodo]))
-        metodo.Execute({clave, numero, tipo, cas, O_Nulo(e.clave), O_Nulo(e.texto)});
+        metodo.Execute(
+            {clave, numero, tipo, cas, core::Nulo_Si_Vacio(e.clave), core::Nulo_Si_Vacio(e.texto)});
     }
   }
   transaccion.Commit();

@@ -1,16 +1,14 @@
 #include "sections/sec5/datos/Tabla56.h"
 
 #include "core/Busquedas.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::sec5 {
 
 namespace {
 
-QVariant O_Nulo(const QString& t) {
-  const QString limpio = t.trimmed();
-  return limpio.isEmpty() ? QVariant() : QVariant(limpio);
-}
+using core::Recortado_O_Nulo;
 
 QString Celda(const Renglon56& r, int c) { return c < static_cast<int>(r.size()) ? r[c] : QString(); }
 
@@ -44,8 +42,8 @@ void Guarda_Razones(db::Database& base, const QString& clave, const std::vector<
       "INSERT INTO RAZEMITRA (rzem_clve_sis, rzem_cas, rzem_just, rzem_pmsq, rzem_com) VALUES (?, ?, ?, ?, ?)"));
   for (const Renglon56& r : renglones) {
     if (!Celdas_Vacias56(r).empty()) continue;
-    alta.Execute({clave, O_Nulo(Celda(r, kCol56Cas)), O_Nulo(Celda(r, kCol56Just)),
-                  O_Nulo(Celda(r, kCol56Programa)), O_Nulo(Celda(r, kCol56Comentarios))});
+    alta.Execute({clave, Recortado_O_Nulo(Celda(r, kCol56Cas)), Recortado_O_Nulo(Celda(r, kCol56Just)),
+                  Recortado_O_Nulo(Celda(r, kCol56Programa)), Recortado_O_Nulo(Celda(r, kCol56Comentarios))});
   }
   transaccion.Commit();
 }

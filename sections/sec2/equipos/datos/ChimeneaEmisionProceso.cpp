@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/equipos/datos/EquipoProceso.h"
 #include "sections/sec2/equipos/datos/Tabla211.h"
@@ -17,7 +19,7 @@ using core::Texto_Campo;
 
 QString Numero_Guardado(const QVariant& v) { return core::Texto_Numero(v); }
 
-QVariant Texto_O_Nulo(const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); }
+using core::Recortado_O_Nulo;
 
 bool Es_Otro(const QString& codigo) { return codigo == QLatin1String("OT"); }
 
@@ -107,9 +109,7 @@ std::optional<EmisionProceso> Lee_Emision_Proceso(db::Database& base, const QStr
   }
   EmisionProceso e;
   e.cantidad = Numero_Guardado(rs.Fields(0).Value());
-  e.unidad = core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
-                               QStringLiteral("ctun_clve"), Texto_Campo(rs.Fields(1).Value()),
-                               QStringLiteral("ctun_abre"));
+  e.unidad = core::Abreviatura_Unidad(base, rs.Fields(1).Value());
   e.metodo = Texto_Campo(rs.Fields(2).Value());
   e.otroMetodo = Texto_Campo(rs.Fields(3).Value());
   if (otro) e.nombre = Texto_Campo(rs.Fields(4).Value());
@@ -120,9 +120,7 @@ std::optional<EmisionProceso> Lee_Emision_Proceso(db::Database& base, const QStr
 void Guarda_Emision_Proceso(db::Database& base, const QString& clave, int proceso, const QString& codigo,
                             const EmisionProceso& e) {
   const double cantidad = Numero_O_Error(e.cantidad, QStringLiteral("Cantidad"));
-  const QString unidad =
-      core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
-                        QStringLiteral("ctun_abre"), e.unidad, QStringLiteral("ctun_clve"));
+  const QString unidad = core::Clave_Unidad(base, e.unidad);
   const bool otro = Es_Otro(codigo);
   db::Transaccion transaccion(base);
   const QString tabla = otro ? QStringLiteral("OEMIATM") : QStringLiteral("EMIATM");
@@ -130,7 +128,7 @@ void Guarda_Emision_Proceso(db::Database& base, const QString& clave, int proces
   const QVariant valorLlave = otro ? QVariant(e.nombre.trimmed()) : QVariant(codigo);
   const QString filtro = otro ? QStringLiteral("eatm_clve_sis = ? AND eatm_ptem = ?")
                               : QStringLiteral("eatm_tcon_cas = ? AND eatm_clve_sis = ? AND eatm_ptem = ?");
-  QVariantList valores = {valorLlave, cantidad, unidad, e.metodo, Texto_O_Nulo(e.otroMetodo)};
+  QVariantList valores = {valorLlave, cantidad, unidad, e.metodo, Recortado_O_Nulo(e.otroMetodo)};
   if (!otro) valores << codigo;
   valores << clave << proceso;
   const int editados = base.Execute(
@@ -144,7 +142,7 @@ void Guarda_Emision_Proceso(db::Database& base, const QString& clave, int proces
         QStringLiteral("INSERT INTO %1 (%2, eatm_cant, eatm_unid, eatm_mest, eatm_otro_om, eatm_clve_sis, "
                        "eatm_ptem) VALUES (?, ?, ?, ?, ?, ?, ?)")
             .arg(tabla, llave),
-        {valorLlave, cantidad, unidad, e.metodo, Texto_O_Nulo(e.otroMetodo), clave, proceso},
+        {valorLlave, cantidad, unidad, e.metodo, Recortado_O_Nulo(e.otroMetodo), clave, proceso},
         db::dbFailOnError);
   transaccion.Commit();
 }

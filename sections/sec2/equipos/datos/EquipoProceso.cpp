@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/equipos/datos/Tabla211.h"
 
@@ -14,18 +16,9 @@ namespace {
 
 using core::Texto_Campo;
 
-QVariant Texto_O_Nulo(const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); }
-
-QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
-  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
-                           QStringLiteral("ctun_abre"), abreviatura, QStringLiteral("ctun_clve"));
-}
-
-QString Abreviatura_Unidad(db::Database& base, const QString& clave) {
-  if (clave.isEmpty()) return QString();
-  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
-                           QStringLiteral("ctun_clve"), clave, QStringLiteral("ctun_abre"));
-}
+using core::Abreviatura_Unidad;
+using core::Clave_Unidad;
+using core::Recortado_O_Nulo;
 
 }  // namespace
 
@@ -102,15 +95,15 @@ void Guarda_Equipo_Proceso(db::Database& base, const QString& clave, int proceso
 
   db::Transaccion transaccion(base);
   QVariant unidad;
-  if (conCapacidad) unidad = Texto_O_Nulo(Clave_Unidad(base, e.unidad.trimmed()));
-  const QVariantList valores = {Texto_O_Nulo(e.equipo),
-                                Texto_O_Nulo(e.otroEquipo),
+  if (conCapacidad) unidad = Recortado_O_Nulo(Clave_Unidad(base, e.unidad.trimmed()));
+  const QVariantList valores = {Recortado_O_Nulo(e.equipo),
+                                Recortado_O_Nulo(e.otroEquipo),
                                 horas,
-                                Texto_O_Nulo(e.emision),
+                                Recortado_O_Nulo(e.emision),
                                 capacidad,
                                 unidad,
-                                Texto_O_Nulo(e.quemador),
-                                Texto_O_Nulo(e.otroQuemador),
+                                Recortado_O_Nulo(e.quemador),
+                                Recortado_O_Nulo(e.otroQuemador),
                                 clave,
                                 proceso};
   const int cambiados = base.Execute(

@@ -6,8 +6,10 @@
 #include <set>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/ErrorBD.h"
 #include "platform/db/Recordset.h"
 
@@ -20,7 +22,10 @@ using core::Texto_Campo;
 
 const QString kBlanco = QStringLiteral(" ");
 
-QVariant Texto_O_Nulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+using core::Abreviatura_Unidad;
+using core::Clave_Unidad;
+using core::Nulo_Si_Vacio;
+using core::O_Blanco;
 
 // "key:text" split at the first colon, both sides trimmed; no colon gives the whole trimmed text.
 std::pair<QString, QString> Divide(const QString& celda, bool* conDosPuntos = nullptr) {
@@ -30,8 +35,6 @@ std::pair<QString, QString> Divide(const QString& celda, bool* conDosPuntos = nu
   return {celda.left(n).trimmed(), celda.mid(n + 1).trimmed()};
 }
 
-QString O_Blanco(const QString& t) { return t.isEmpty() ? kBlanco : t; }
-
 // The shown number of a process, empty when the report has no such process.
 QString Numero_Mostrado(db::Database& base, const QString& clave, const QVariant& ptem) {
   auto rs = base.OpenRecordset(
@@ -40,17 +43,6 @@ QString Numero_Mostrado(db::Database& base, const QString& clave, const QVariant
   const QString t = rs.Eof() ? QString() : Texto_Campo(rs.Fields(0).Value()).trimmed();
   rs.Close();
   return t;
-}
-
-QString Abreviatura_Unidad(db::Database& base, const QVariant& clave) {
-  if (clave.isNull()) return QString();
-  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
-                           QStringLiteral("ctun_clve"), Texto_Campo(clave), QStringLiteral("ctun_abre"));
-}
-
-QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
-  return core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
-                           QStringLiteral("ctun_abre"), abreviatura, QStringLiteral("ctun_clve"));
 }
 
 QStringList Codigos_Combustible(db::Database& base, const QString& sql, const QString& clave) {
@@ -266,8 +258,8 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
                                   capacidad,
                                   unidad,
                                   otraUnidad,
-                                  Texto_O_Nulo(quemador),
-                                  quemadorConOtro ? Texto_O_Nulo(otroQuemador) : QVariant(QString()),
+                                  Nulo_Si_Vacio(quemador),
+                                  quemadorConOtro ? Nulo_Si_Vacio(otroQuemador) : QVariant(QString()),
                                   clave,
                                   ptem};
     try {
@@ -294,7 +286,7 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
       const QString claveUnidad = unidadComb.isEmpty() ? QString() : Clave_Unidad(base, unidadComb);
       combustible.Execute({clave, ptem, tipo, otro,
                            core::Numero_O_Cero(f[kColCantidad211], QStringLiteral("Consumo de combustible")),
-                           Texto_O_Nulo(claveUnidad)});
+                           Nulo_Si_Vacio(claveUnidad)});
     }
   }
   base.Execute(QStringLiteral("DELETE FROM PROCOM WHERE prco_clve_sis = ? AND (prco_db_estatus IN (0) OR "
@@ -309,33 +301,32 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
 
 // ----------------------------------------------------------------------------- criteria
 
+namespace {
+
+// The fuels of table 2.1.1 and the fuels table 1.4.1 burns for production, services and
+// self-generation, each without repeats and in code order.
+std::pair<QStringList, QStringList> Combustibles_Tablas_211_141(db::Database& base, const QString& clave) {
+  return {
+      Codigos_Combustible(base,
+                          QStringLiteral("SELECT comb_tecom FROM CONSCOMB WHERE comb_clve_sis = ? GROUP BY "
+                                         "comb_tecom ORDER BY comb_tecom"),
+                          clave),
+      Codigos_Combustible(
+          base,
+          QStringLiteral("SELECT coen_tsum FROM CONENER WHERE coen_clve_sis = ? AND coen_arco "
+                         "IN ('PP','SA','AE') GROUP BY coen_tsum ORDER BY coen_tsum"),
+          clave)};
+}
+
+}  // namespace
+
 QStringList Combustibles_Sin_Equipo(db::Database& base, const QString& clave) {
-  const QStringList tabla211 = Codigos_Combustible(
-      base,
-      QStringLiteral(
-          "SELECT comb_tecom FROM CONSCOMB WHERE comb_clve_sis = ? GROUP BY comb_tecom ORDER BY comb_tecom"),
-      clave);
-  const QStringList tabla141 = Codigos_Combustible(
-      base,
-      QStringLiteral(
-          "SELECT coen_tsum FROM CONENER WHERE coen_clve_sis = ? AND coen_arco IN ('PP','SA','AE') "
-          "GROUP BY coen_tsum ORDER BY coen_tsum"),
-      clave);
+  const auto [tabla211, tabla141] = Combustibles_Tablas_211_141(base, clave);
   return Faltan_En(tabla141, tabla211);
 }
 
 QStringList Combustibles_No_Declarados(db::Database& base, const QString& clave) {
-  const QStringList tabla211 = Codigos_Combustible(
-      base,
-      QStringLiteral(
-          "SELECT comb_tecom FROM CONSCOMB WHERE comb_clve_sis = ? GROUP BY comb_tecom ORDER BY comb_tecom"),
-      clave);
-  const QStringList tabla141 = Codigos_Combustible(
-      base,
-      QStringLiteral(
-          "SELECT coen_tsum FROM CONENER WHERE coen_clve_sis = ? AND coen_arco IN ('PP','SA','AE') "
-          "GROUP BY coen_tsum ORDER BY coen_tsum"),
-      clave);
+  const auto [tabla211, tabla141] = Combustibles_Tablas_211_141(base, clave);
   return Faltan_En(tabla211, tabla141);
 }
 

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
 #include "core/PiezasEtiqueta.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
@@ -14,12 +16,10 @@
 namespace zqv::sec4::manejo {
 namespace {
 
-using Campos = QList<std::pair<QString, QVariant>>;
+using core::Campos;
 
-QVariant Nulo(const QString& s) {
-  const QString t = s.trimmed();
-  return t.isEmpty() ? QVariant() : QVariant(t);
-}
+using core::Actualiza_O_Agrega;
+using core::Recortado_O_Nulo;
 
 QString Uno(db::Database& base, const QString& sql, const QVariantList& valores) {
   db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
@@ -31,58 +31,26 @@ int Cuenta(db::Database& base, const QString& sql, const QVariantList& valores) 
   return rs.Eof() ? 0 : rs.Fields(0).Value().toInt();
 }
 
-QString Condicion(const Campos& clave) {
-  QStringList partes;
-  for (const auto& [campo, valor] : clave) partes << campo + QStringLiteral(" = ?");
-  return partes.join(QStringLiteral(" AND "));
-}
-
-QVariantList Valores(const Campos& campos) {
-  QVariantList v;
-  for (const auto& [campo, valor] : campos) v << valor;
-  return v;
-}
-
-// Adds the row of `clave` when it is missing, then sets `campos` on it. Column names are the
-// program's own; every value is bound.
-void Escribe(db::Database& base, const QString& tabla, const Campos& clave, const Campos& campos) {
-  const QString donde = Condicion(clave);
-  if (Cuenta(base, QStringLiteral("SELECT COUNT(*) FROM ") + tabla + QStringLiteral(" WHERE ") + donde,
-             Valores(clave)) == 0) {
-    QStringList nombres, marcas;
-    for (const auto& [campo, valor] : clave) nombres << campo, marcas << QStringLiteral("?");
-    base.Execute(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") +
-                     nombres.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                     marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                 Valores(clave), db::dbFailOnError);
-  }
-  if (campos.isEmpty()) return;
-  QStringList asignaciones;
-  for (const auto& [campo, valor] : campos) asignaciones << campo + QStringLiteral(" = ?");
-  base.Execute(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") +
-                   asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + donde,
-               Valores(campos) + Valores(clave), db::dbFailOnError);
-}
-
 // The address columns a cell gives: the parts by their labels, the state by its name and the
 // municipality by its name within that state. An empty cell gives none, so a stored address
 // stays; without a state or a municipality name the municipality column is left as it was.
 void Agrega_Direccion(db::Database& base, const QString& prefijo, const QString& celda, Campos& campos) {
   if (celda.trimmed().isEmpty()) return;
   const estatal::Direccion d = estatal::Lee_Direccion(celda);
-  campos << std::pair{prefijo + QStringLiteral("calle"), Nulo(d.calle)}
-         << std::pair{prefijo + QStringLiteral("numext"), Nulo(d.numeroExterior)}
-         << std::pair{prefijo + QStringLiteral("numint"), Nulo(d.numeroInterior)}
-         << std::pair{prefijo + QStringLiteral("col"), Nulo(d.colonia)}
-         << std::pair{prefijo + QStringLiteral("pais"), Nulo(d.pais)};
+  campos << std::pair{prefijo + QStringLiteral("calle"), Recortado_O_Nulo(d.calle)}
+         << std::pair{prefijo + QStringLiteral("numext"), Recortado_O_Nulo(d.numeroExterior)}
+         << std::pair{prefijo + QStringLiteral("numint"), Recortado_O_Nulo(d.numeroInterior)}
+         << std::pair{prefijo + QStringLiteral("col"), Recortado_O_Nulo(d.colonia)}
+         << std::pair{prefijo + QStringLiteral("pais"), Recortado_O_Nulo(d.pais)};
   const QString estado =
       Uno(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"), {d.estado});
-  campos << std::pair{prefijo + QStringLiteral("enfe"), Nulo(estado)};
+  campos << std::pair{prefijo + QStringLiteral("enfe"), Recortado_O_Nulo(estado)};
   if (!estado.isEmpty() && !d.municipio.isEmpty())
     campos << std::pair{
         prefijo + QStringLiteral("dlmn"),
-        Nulo(Uno(base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
-                 {d.municipio, estado}))};
+        Recortado_O_Nulo(
+            Uno(base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
+                {d.municipio, estado}))};
 }
 
 // The address cell of a stored row: the state and municipality by name, a state the catalogue
@@ -95,17 +63,6 @@ QString Texto_Direccion(db::Database& base, db::Recordset& rs, const QString& pr
   if (!d.estado.isEmpty() && !v("dlmn").isEmpty())
     d.municipio = Uno(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"), {v("dlmn")});
   return estatal::Texto_Direccion(d);
-}
-
-QString Abreviatura(db::Database& base, const QString& clave) {
-  if (clave.isEmpty()) return {};
-  return Uno(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {clave});
-}
-
-QVariant Clave_Unidad(db::Database& base, const QString& abreviatura) {
-  if (abreviatura.trimmed().isEmpty()) return {};
-  return Nulo(Uno(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
-                  {abreviatura.trimmed()}));
 }
 
 QVariant Numero(const QString& texto) {
@@ -162,7 +119,7 @@ QList<CeldasResiduo> Lee_Residuos(db::Database& base, const Modalidad& m) {
     c[4] = v("manrs_tire");
     c[6] = estatal::Une_Codigo(v("manrs_resi"), v("manrs_otro_resi"));
     c[7] = core::Texto_Numero(rs[QStringLiteral("manrs_cant")]);
-    c[8] = Abreviatura(base, v("manrs_unid"));
+    c[8] = core::Abreviatura_Unidad(base, v("manrs_unid"));
     filas << c;
   }
   return filas;
@@ -177,8 +134,8 @@ QList<int> Guarda_Residuos(db::Database& base, const Modalidad& m, const QString
                                  {QStringLiteral("emprs_moma"), m.clave}};
   const std::optional<QString> guardada = Lee_Autorizacion(base, m);
   if (!renglones.isEmpty() && (!guardada || *guardada != autorizacion.trimmed()))
-    Escribe(base, QStringLiteral("EMPMANRESOLUR"), claveAutorizacion,
-            {{QStringLiteral("emprs_naut"), autorizacion.trimmed()}});
+    Actualiza_O_Agrega(base, QStringLiteral("EMPMANRESOLUR"), claveAutorizacion,
+                       {{QStringLiteral("emprs_naut"), autorizacion.trimmed()}});
   for (const CeldasResiduo& c : renglones) {
     int clave = c[1].trimmed().toInt();
     if (clave < 1) {
@@ -193,16 +150,17 @@ QList<int> Guarda_Residuos(db::Database& base, const Modalidad& m, const QString
     Campos campos{{QStringLiteral("manrs_nom"), c[2].isEmpty() ? QVariant() : QVariant(c[2])}};
     Agrega_Direccion(base, QStringLiteral("manrs_"), c[3], campos);
     const estatal::CodigoDescripcion residuo = estatal::Divide_Codigo(c[6]);
-    campos << std::pair{QStringLiteral("manrs_tire"), Nulo(c[4])}
-           << std::pair{QStringLiteral("manrs_resi"), Nulo(residuo.codigo)}
-           << std::pair{QStringLiteral("manrs_otro_resi"), Nulo(residuo.descripcion.value_or(QString()))}
+    campos << std::pair{QStringLiteral("manrs_tire"), Recortado_O_Nulo(c[4])}
+           << std::pair{QStringLiteral("manrs_resi"), Recortado_O_Nulo(residuo.codigo)}
+           << std::pair{QStringLiteral("manrs_otro_resi"),
+                        Recortado_O_Nulo(residuo.descripcion.value_or(QString()))}
            << std::pair{QStringLiteral("manrs_cant"), Numero(c[7])}
-           << std::pair{QStringLiteral("manrs_unid"), Clave_Unidad(base, c[8])};
-    Escribe(base, QStringLiteral("MANRESOLUR"),
-            {{QStringLiteral("manrs_clve_sis"), m.reporte},
-             {QStringLiteral("manrs_moma"), m.clave},
-             {QStringLiteral("manrs_clve"), clave}},
-            campos);
+           << std::pair{QStringLiteral("manrs_unid"), Recortado_O_Nulo(core::Clave_Unidad(base, c[8]))};
+    Actualiza_O_Agrega(base, QStringLiteral("MANRESOLUR"),
+                       {{QStringLiteral("manrs_clve_sis"), m.reporte},
+                        {QStringLiteral("manrs_moma"), m.clave},
+                        {QStringLiteral("manrs_clve"), clave}},
+                       campos);
     claves << clave;
   }
   transaccion.Commit();
@@ -251,7 +209,7 @@ QList<CeldasTransporte> Lee_Transportes(db::Database& base, const Modalidad& m, 
     CeldasTransporte c;
     c[1] = v("mtrars_clve");
     c[2] = Pieza_Sin_Blanco(QStringLiteral("Cant1"), core::Texto_Numero(rs[QStringLiteral("mtrars_cant")]));
-    c[3] = Pieza_Sin_Blanco(QStringLiteral("Unid1"), Abreviatura(base, v("mtrars_unid")));
+    c[3] = Pieza_Sin_Blanco(QStringLiteral("Unid1"), core::Abreviatura_Unidad(base, v("mtrars_unid")));
     c[4] = Pieza_Sin_Blanco(QStringLiteral("Nombre"), v("mtrars_nom"));
     c[5] = Pieza_Sin_Blanco(QString::fromUtf8("Autorización"), v("mtrars_naut"));
     c[6] = Texto_Direccion(base, rs, QStringLiteral("mtrars_"));
@@ -268,29 +226,30 @@ void Guarda_Transportes(db::Database& base, const Modalidad& m, int residuo,
                         const QList<CeldasTransporte>& renglones) {
   db::Transaccion transaccion(base);
   for (const CeldasTransporte& c : renglones) {
-    Campos campos{
-        {QStringLiteral("mtrars_cant"),
-         Numero(core::Valor_Etiqueta(c[2], QStringLiteral("Cant1")))},
-        {QStringLiteral("mtrars_unid"),
-         Clave_Unidad(base, core::Valor_Etiqueta(c[3], QStringLiteral("Unid1")))},
-        {QStringLiteral("mtrars_nom"), Nulo(core::Valor_Etiqueta(c[4], QStringLiteral("Nombre")))},
-        {QStringLiteral("mtrars_naut"),
-         Nulo(core::Valor_Etiqueta(c[5], QString::fromUtf8("Autorización")))}};
+    Campos campos{{QStringLiteral("mtrars_cant"),
+                   Numero(core::Valor_Etiqueta(c[2], QStringLiteral("Cant1")))},
+                  {QStringLiteral("mtrars_unid"),
+                   Recortado_O_Nulo(core::Clave_Unidad(
+                       base, core::Valor_Etiqueta(c[3], QStringLiteral("Unid1"))))},
+                  {QStringLiteral("mtrars_nom"),
+                   Recortado_O_Nulo(core::Valor_Etiqueta(c[4], QStringLiteral("Nombre")))},
+                  {QStringLiteral("mtrars_naut"), Recortado_O_Nulo(core::Valor_Etiqueta(
+                                                      c[5], QString::fromUtf8("Autorización")))}};
     Agrega_Direccion(base, QStringLiteral("mtrars_"), c[6], campos);
     const estatal::CodigoDescripcion f = estatal::Divide_Codigo(c[7]);
     const QString ultimo = f.codigo.section(QLatin1Char(','), -1).trimmed();
     const QString detalle = f.descripcion.value_or(QString());
-    campos << std::pair{QStringLiteral("mtrars_frec"), Nulo(f.codigo)}
+    campos << std::pair{QStringLiteral("mtrars_frec"), Recortado_O_Nulo(f.codigo)}
            << std::pair{QStringLiteral("mtrars_dias_frec"),
-                        ultimo == QLatin1String("SF") ? Nulo(detalle) : QVariant()}
+                        ultimo == QLatin1String("SF") ? Recortado_O_Nulo(detalle) : QVariant()}
            << std::pair{QStringLiteral("mtrars_otro_frec"),
-                        ultimo == QLatin1String("O") ? Nulo(detalle) : QVariant()};
-    Escribe(base, QStringLiteral("MANTDRESOLUR"),
-            {{QStringLiteral("mtrars_clve_sis"), m.reporte},
-             {QStringLiteral("mtrars_clve_manrs"), residuo},
-             {QStringLiteral("mtrars_clve"), c[1].trimmed().toInt()},
-             {QStringLiteral("mtrars_moma"), m.clave}},
-            campos);
+                        ultimo == QLatin1String("O") ? Recortado_O_Nulo(detalle) : QVariant()};
+    Actualiza_O_Agrega(base, QStringLiteral("MANTDRESOLUR"),
+                       {{QStringLiteral("mtrars_clve_sis"), m.reporte},
+                        {QStringLiteral("mtrars_clve_manrs"), residuo},
+                        {QStringLiteral("mtrars_clve"), c[1].trimmed().toInt()},
+                        {QStringLiteral("mtrars_moma"), m.clave}},
+                       campos);
   }
   transaccion.Commit();
 }
@@ -343,19 +302,20 @@ void Guarda_Destinos(db::Database& base, const Modalidad& m, int residuo, int tr
   for (const CeldasDestino& c : renglones) {
     const estatal::CodigoDescripcion modalidad = estatal::Divide_Codigo(c[2]);
     Campos campos{
-        {QStringLiteral("mdesrs_momadf"), Nulo(modalidad.codigo)},
-        {QStringLiteral("mdesrs_otr_momadf"), Nulo(modalidad.descripcion.value_or(QString()))},
-        {QStringLiteral("mdesrs_nom"), Nulo(core::Valor_Etiqueta(c[3], QStringLiteral("Nombre")))},
+        {QStringLiteral("mdesrs_momadf"), Recortado_O_Nulo(modalidad.codigo)},
+        {QStringLiteral("mdesrs_otr_momadf"), Recortado_O_Nulo(modalidad.descripcion.value_or(QString()))},
+        {QStringLiteral("mdesrs_nom"),
+         Recortado_O_Nulo(core::Valor_Etiqueta(c[3], QStringLiteral("Nombre")))},
         {QStringLiteral("mdesrs_naut"),
-         Nulo(core::Valor_Etiqueta(c[4], QString::fromUtf8("Autorización")))}};
+         Recortado_O_Nulo(core::Valor_Etiqueta(c[4], QString::fromUtf8("Autorización")))}};
     Agrega_Direccion(base, QStringLiteral("mdesrs_"), c[5], campos);
-    Escribe(base, QStringLiteral("MANDESTRESOLUR"),
-            {{QStringLiteral("mdesrs_clve_sis"), m.reporte},
-             {QStringLiteral("mdesrs_moma"), m.clave},
-             {QStringLiteral("mdesrs_clve_manrs"), residuo},
-             {QStringLiteral("mdesrs_clve_mtrars"), transporte},
-             {QStringLiteral("mdesrs_clve"), c[1].trimmed().toInt()}},
-            campos);
+    Actualiza_O_Agrega(base, QStringLiteral("MANDESTRESOLUR"),
+                       {{QStringLiteral("mdesrs_clve_sis"), m.reporte},
+                        {QStringLiteral("mdesrs_moma"), m.clave},
+                        {QStringLiteral("mdesrs_clve_manrs"), residuo},
+                        {QStringLiteral("mdesrs_clve_mtrars"), transporte},
+                        {QStringLiteral("mdesrs_clve"), c[1].trimmed().toInt()}},
+                       campos);
   }
   transaccion.Commit();
 }

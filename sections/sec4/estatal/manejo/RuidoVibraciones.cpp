@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "core/Busquedas.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -13,10 +14,7 @@ namespace {
 constexpr std::array<const char*, 6> kTextosLibres = {"gnrv_limp_sono", "gnrv_limp_vibr", "gnrv_nide_sono",
                                                       "gnrv_nide_vibr", "gnrv_ruid_hora", "gnrv_ruid_medi"};
 
-QVariant Nulo(const QString& s) {
-  const QString t = s.trimmed();
-  return t.isEmpty() ? QVariant() : QVariant(t);
-}
+using core::Recortado_O_Nulo;
 
 QString Con_Texto(const QString& codigo, const QString& texto) {
   return texto.isEmpty() ? codigo : codigo + QLatin1Char(':') + texto;
@@ -83,9 +81,17 @@ void Guarda_Ruido_Vibraciones(db::Database& base, const QString& reporte, const 
       marca = QStringLiteral("V");
     const auto [control, otroControl] = Separa_Codigo(c[6]);
     const auto [zona, otraZona] = Separa_Codigo(c[7]);
-    QVariantList v{reporte,    ++numero,      Nulo(c[1]),        marca,      Nulo(c[4]),
-                   Nulo(c[5]), Nulo(control), Nulo(otroControl), Nulo(zona), Nulo(otraZona)};
-    for (int k = 8; k < kColumnas; ++k) v << Nulo(c[k]);
+    QVariantList v{reporte,
+                   ++numero,
+                   Recortado_O_Nulo(c[1]),
+                   marca,
+                   Recortado_O_Nulo(c[4]),
+                   Recortado_O_Nulo(c[5]),
+                   Recortado_O_Nulo(control),
+                   Recortado_O_Nulo(otroControl),
+                   Recortado_O_Nulo(zona),
+                   Recortado_O_Nulo(otraZona)};
+    for (int k = 8; k < kColumnas; ++k) v << Recortado_O_Nulo(c[k]);
     inserta.Execute(v);
   }
   transaccion.Commit();

@@ -6,6 +6,7 @@
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
 #include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
@@ -69,12 +70,7 @@ QChar Caracter_Mayuscula(int KeyAscii) {
   return QChar(core::Mayuscula_Ansi(KeyAscii));
 }
 
-// The code of a list item or a type cell: its text up to the first blank, trimmed.
-QString Codigo(const QString& texto) {
-  const QString t = texto.trimmed();
-  const int blanco = t.indexOf(QLatin1Char(' '));
-  return blanco < 0 ? t : t.left(blanco).trimmed();
-}
+using core::Codigo_De_Elemento;
 
 }  // namespace
 
@@ -311,7 +307,7 @@ void frmRuidVib1::mshGrid_KeyPress(int& KeyAscii) {
   if (mshGrid->Row() < kPrimeraFila) return;
   const int columna = mshGrid->Col();
   if (columna == 4) {
-    core::Selecciona_Elemento_Lista(*lstTipoRuido, Codigo(mshGrid->Text()), true);
+    core::Selecciona_Elemento_Lista(*lstTipoRuido, Codigo_De_Elemento(mshGrid->Text()), true);
     core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstTipoRuido, mshGrid->Row(), columna);
   } else if (columna == 6 || columna == 7) {
     dialogos::Abre_Dialogo_Lista(*this, columna == 6 ? dlgControl_ : dlgZona_);
@@ -373,7 +369,7 @@ void frmRuidVib1::txtDato1_KeyPress(int& KeyAscii) {
 
 void frmRuidVib1::lstTipoRuido_Click() {
   if (lstTipoRuido->ListIndex() < 0) return;
-  mshGrid->SetText(Codigo(lstTipoRuido->List(lstTipoRuido->ListIndex())));
+  mshGrid->SetText(Codigo_De_Elemento(lstTipoRuido->List(lstTipoRuido->ListIndex())));
   Dibujo_De_Modificado();
 }
 

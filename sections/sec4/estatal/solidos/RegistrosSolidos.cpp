@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/PiezasEtiqueta.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
@@ -18,35 +20,18 @@ using estatal::Divide_Codigo;
 using estatal::Numero_Inicial;
 using estatal::Une_Codigo;
 
-QVariant Nulo_Si_Vacio(const QString& texto) {
-  return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto.trimmed());
-}
-QVariant Nulo_Si_Vacio(const std::optional<QString>& texto) {
-  return texto ? Nulo_Si_Vacio(*texto) : QVariant();
-}
+using core::Abreviatura_Unidad;
+using core::Actualiza_O_Agrega;
+using core::Campo;
+using core::Celda;
+using core::Clave_Unidad;
+using core::Recortado_O_Nulo;
+
 QVariant Numero(const std::optional<double>& n) { return n ? QVariant(*n) : QVariant(); }
-QString Celda(const QStringList& celdas, int c) { return c < celdas.size() ? celdas.at(c) : QString(); }
-QString Campo(const db::Recordset& rs, const char* nombre) {
-  return core::Texto_Campo(rs[QString::fromLatin1(nombre)]);
-}
 QStringList Vacias(int n) {
   QStringList l;
   for (int i = 0; i < n; ++i) l << QString();
   return l;
-}
-
-QString Clave_Unidad(db::Database& base, const QString& abreviatura) {
-  if (abreviatura.trimmed().isEmpty()) return {};
-  return core::Busca_Valor(base,
-                           QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_abre = ?"),
-                           QStringLiteral("ctun_abre"), abreviatura.trimmed(), QStringLiteral("ctun_clve"),
-                           {abreviatura.trimmed()});
-}
-QString Abreviatura_Unidad(db::Database& base, const QString& clave) {
-  if (clave.trimmed().isEmpty()) return {};
-  return core::Busca_Valor(base,
-                           QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
-                           QStringLiteral("ctun_clve"), clave, QStringLiteral("ctun_abre"), {clave});
 }
 
 // A record table whose rows are renumbered on every save, and the table of its children.
@@ -140,23 +125,6 @@ int Mayor_Numero(db::Database& base, const QString& sql, const QVariantList& val
   return rs.Eof() ? 0 : rs.Fields(0).Value().toInt();
 }
 
-// Edits the row of the key or adds it.
-void Escribe(db::Database& base, const QString& tabla, const QStringList& claves,
-             const QVariantList& valoresClave, const QStringList& columnas, const QVariantList& valores) {
-  QStringList asignaciones, condiciones, marcas;
-  for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
-  for (const QString& c : claves) condiciones << c + QStringLiteral(" = ?");
-  if (base.Execute(QStringLiteral("UPDATE ") + tabla + " SET " + asignaciones.join(", ") + " WHERE " +
-                       condiciones.join(" AND "),
-                   valores + valoresClave, db::dbFailOnError) > 0)
-    return;
-  const QStringList todas = claves + columnas;
-  for (int i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
-  base.Execute(QStringLiteral("INSERT INTO ") + tabla + " (" + todas.join(", ") + ") VALUES (" +
-                   marcas.join(", ") + ")",
-               valoresClave + valores, db::dbFailOnError);
-}
-
 // Numbers for the rows: their own, or one more than the highest stored or given.
 QList<int> Numera(int mayorGuardado, const QList<int>& numeros) {
   int siguiente = mayorGuardado;
@@ -220,16 +188,16 @@ QMap<int, int> Guarda_Generados(db::Database& base, const QString& reporte,
   return Guarda(base, reporte, kGenerados, renglones, [&base](const QStringList& c) {
     const auto area = Divide_Codigo(Celda(c, 2)), clase = Divide_Codigo(Celda(c, 4)),
                residuo = Divide_Codigo(Celda(c, 5));
-    return QVariantList{Nulo_Si_Vacio(area.codigo),
-                        Nulo_Si_Vacio(area.descripcion),
-                        Nulo_Si_Vacio(Celda(c, 3)),
-                        Nulo_Si_Vacio(clase.codigo),
-                        Nulo_Si_Vacio(clase.descripcion),
-                        Nulo_Si_Vacio(residuo.codigo),
-                        Nulo_Si_Vacio(residuo.descripcion),
+    return QVariantList{Recortado_O_Nulo(area.codigo),
+                        Recortado_O_Nulo(area.descripcion),
+                        Recortado_O_Nulo(Celda(c, 3)),
+                        Recortado_O_Nulo(clase.codigo),
+                        Recortado_O_Nulo(clase.descripcion),
+                        Recortado_O_Nulo(residuo.codigo),
+                        Recortado_O_Nulo(residuo.descripcion),
                         Numero(Numero_Inicial(Celda(c, 6))),
-                        Nulo_Si_Vacio(Clave_Unidad(base, Celda(c, 7))),
-                        Nulo_Si_Vacio(Celda(c, 8))};
+                        Recortado_O_Nulo(Clave_Unidad(base, Celda(c, 7))),
+                        Recortado_O_Nulo(Celda(c, 8))};
   });
 }
 
@@ -237,10 +205,11 @@ QMap<int, int> Guarda_Adquiridos(db::Database& base, const QString& reporte,
                                  const QList<RenglonRegistro>& renglones) {
   return Guarda(base, reporte, kAdquiridos, renglones, [&base](const QStringList& c) {
     const auto clase = Divide_Codigo(Celda(c, 3)), residuo = Divide_Codigo(Celda(c, 4));
-    return QVariantList{Nulo_Si_Vacio(Celda(c, 2)),          Nulo_Si_Vacio(clase.codigo),
-                        Nulo_Si_Vacio(clase.descripcion),    Nulo_Si_Vacio(residuo.codigo),
-                        Nulo_Si_Vacio(residuo.descripcion),  Nulo_Si_Vacio(Celda(c, 5)),
-                        Numero(Numero_Inicial(Celda(c, 6))), Nulo_Si_Vacio(Clave_Unidad(base, Celda(c, 7)))};
+    return QVariantList{
+        Recortado_O_Nulo(Celda(c, 2)),         Recortado_O_Nulo(clase.codigo),
+        Recortado_O_Nulo(clase.descripcion),   Recortado_O_Nulo(residuo.codigo),
+        Recortado_O_Nulo(residuo.descripcion), Recortado_O_Nulo(Celda(c, 5)),
+        Numero(Numero_Inicial(Celda(c, 6))),   Recortado_O_Nulo(Clave_Unidad(base, Celda(c, 7)))};
   });
 }
 
@@ -363,12 +332,13 @@ QList<int> Guarda_Transferencias(db::Database& base, const QString& reporte, int
   for (int i = 0; i < renglones.size(); ++i) {
     const Transferencia& t = renglones.at(i).second;
     const bool otra = t.frecuencia == QLatin1String("O"), sin = t.frecuencia == QLatin1String("SF");
-    Escribe(base, QStringLiteral("TRARESISOL"), {"trar_clve_sis", "trar_clve_gema", "trar_clve"},
-            {reporte, residuo, numeros.at(i)}, columnas,
-            {Nulo_Si_Vacio(t.frecuencia), otra ? Nulo_Si_Vacio(t.otraFrecuencia) : QVariant(),
-             sin ? Nulo_Si_Vacio(t.diasFrecuencia) : QVariant(), Numero(t.cantidad),
-             Nulo_Si_Vacio(Clave_Unidad(base, t.unidad)), Nulo_Si_Vacio(t.manejo),
-             Nulo_Si_Vacio(t.otroManejo), Nulo_Si_Vacio(t.nombre), Nulo_Si_Vacio(t.ubicacion)});
+    Actualiza_O_Agrega(
+        base, QStringLiteral("TRARESISOL"), {"trar_clve_sis", "trar_clve_gema", "trar_clve"},
+        {reporte, residuo, numeros.at(i)}, columnas,
+        {Recortado_O_Nulo(t.frecuencia), otra ? Recortado_O_Nulo(t.otraFrecuencia) : QVariant(),
+         sin ? Recortado_O_Nulo(t.diasFrecuencia) : QVariant(), Numero(t.cantidad),
+         Recortado_O_Nulo(Clave_Unidad(base, t.unidad)), Recortado_O_Nulo(t.manejo),
+         Recortado_O_Nulo(t.otroManejo), Recortado_O_Nulo(t.nombre), Recortado_O_Nulo(t.ubicacion)});
   }
   transaccion.Commit();
   return numeros;
@@ -433,10 +403,11 @@ QList<int> Guarda_Procedencias(db::Database& base, const QString& reporte, int a
              numeros);
   for (int i = 0; i < renglones.size(); ++i) {
     const Procedencia& p = renglones.at(i).second;
-    Escribe(base, QStringLiteral("ESPRORE"), {"espr_clve_sis", "espr_clve_rere", "espr_clve"},
-            {reporte, adquirido, numeros.at(i)}, {"espr_cant", "espr_unid", "espr_nomb", "espr_dire"},
-            {Numero(p.cantidad), Nulo_Si_Vacio(Clave_Unidad(base, p.unidad)), Nulo_Si_Vacio(p.nombre),
-             Nulo_Si_Vacio(p.direccion)});
+    Actualiza_O_Agrega(base, QStringLiteral("ESPRORE"), {"espr_clve_sis", "espr_clve_rere", "espr_clve"},
+                       {reporte, adquirido, numeros.at(i)},
+                       {"espr_cant", "espr_unid", "espr_nomb", "espr_dire"},
+                       {Numero(p.cantidad), Recortado_O_Nulo(Clave_Unidad(base, p.unidad)),
+                        Recortado_O_Nulo(p.nombre), Recortado_O_Nulo(p.direccion)});
   }
   transaccion.Commit();
   return numeros;

@@ -51,16 +51,11 @@ const QStringList kManejos = {
     QStringLiteral("O    Otros (especificando el manejo correspondiente)"),
     QStringLiteral("ND   Se desconoce")};
 
-// The code of a list entry: its text up to the first blank.
-QString Codigo(const QString& texto) {
-  const QString t = texto.trimmed();
-  const int blanco = t.indexOf(QLatin1Char(' '));
-  return blanco < 0 ? t : t.left(blanco).trimmed();
-}
+using core::Codigo_De_Elemento;
 
 bool Selecciona_Por_Codigo(ui::ImageCombo& combo, const QString& codigo) {
   for (int i = 1; i <= combo.Count(); ++i)
-    if (Codigo(combo.ItemText(i)) == codigo) {
+    if (Codigo_De_Elemento(combo.ItemText(i)) == codigo) {
       combo.SetSelectedItem(i);
       return true;
     }
@@ -318,7 +313,7 @@ void frmResSolid2::txtDato_Change() {
 
 void frmResSolid2::icboManejo_Click() {
   if (icboManejo->Text().isEmpty() || !icboManejo->isVisible()) return;
-  const bool otro = Codigo(icboManejo->Text()) == QLatin1String("O");
+  const bool otro = Codigo_De_Elemento(icboManejo->Text()) == QLatin1String("O");
   Text1->SetText(QString());
   Text1->setVisible(otro);
   lblAviso1[5]->setVisible(otro);
@@ -424,9 +419,9 @@ void frmResSolid2::Guarda_Registro() {
   t.diasFrecuencia = mshGrid->TextMatrix(4, 2);
   if (!txtDato->Text().trimmed().isEmpty() && !icboCATUNID->Text().trimmed().isEmpty()) {
     t.cantidad = core::Val(txtDato->Text());
-    t.unidad = Codigo(icboCATUNID->Text());
+    t.unidad = Codigo_De_Elemento(icboCATUNID->Text());
   }
-  t.manejo = Codigo(icboManejo->Text());
+  t.manejo = Codigo_De_Elemento(icboManejo->Text());
   t.otroManejo = Text1->Text().trimmed();
   t.nombre = Text2->Text().trimmed();
   t.ubicacion = Text3->Text().trimmed();

@@ -1,0 +1,56 @@
+#include "core/ValoresCampo.h"
+
+#include "core/Busquedas.h"
+
+namespace zqv::core {
+
+QVariant Nulo_Si_Vacio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+
+QVariant Recortado_O_Nulo(const QString& texto) { return Nulo_Si_Vacio(texto.trimmed()); }
+
+QVariant Recortado_O_Nulo(const std::optional<QString>& texto) {
+  return texto ? Recortado_O_Nulo(*texto) : QVariant();
+}
+
+QString Campo(const db::Recordset& rs, const QString& nombre) { return Texto_Campo(rs[nombre]); }
+
+void Actualiza_O_Agrega(db::Database& base, const QString& tabla, const QStringList& claves,
+                        const QVariantList& valoresClave, const QStringList& columnas,
+                        const QVariantList& valores) {
+  QStringList condiciones;
+  for (const QString& c : claves) condiciones << c + QStringLiteral(" = ?");
+  if (!columnas.isEmpty()) {
+    QStringList asignaciones;
+    for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
+    if (base.Execute(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") +
+                         asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+                         condiciones.join(QStringLiteral(" AND ")),
+                     valores + valoresClave, db::dbFailOnError) > 0)
+      return;
+  } else {
+    db::Recordset rs =
+        base.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM ") + tabla + QStringLiteral(" WHERE ") +
+                               condiciones.join(QStringLiteral(" AND ")),
+                           valoresClave, db::dbOpenSnapshot);
+    const bool existe = rs.Fields(0).Value().toLongLong() > 0;
+    rs.Close();
+    if (existe) return;
+  }
+  const QStringList todas = claves + columnas;
+  QStringList marcas;
+  for (qsizetype i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
+  base.Execute(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") +
+                   todas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                   marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
+               valoresClave + valores, db::dbFailOnError);
+}
+
+void Actualiza_O_Agrega(db::Database& base, const QString& tabla, const Campos& clave, const Campos& campos) {
+  QStringList claves, columnas;
+  QVariantList valoresClave, valores;
+  for (const auto& [campo, valor] : clave) claves << campo, valoresClave << valor;
+  for (const auto& [campo, valor] : campos) columnas << campo, valores << valor;
+  Actualiza_O_Agrega(base, tabla, claves, valoresClave, columnas, valores);
+}
+
+}  // namespace zqv::core

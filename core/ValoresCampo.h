@@ -1,0 +1,39 @@
+#pragma once
+// What the data modules write into a column and read out of one: the Null that stands for an
+// empty text, a column as text, and a row written by its key whether or not it is stored yet.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <optional>
+#include <utility>
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace zqv::core {
+
+// Null for the empty text; any other text exactly as typed, blanks included.
+QVariant Nulo_Si_Vacio(const QString& texto);
+// The text without white space at either end; Null when nothing remains. For the columns whose
+// value is the trimmed text of a box or a cell.
+QVariant Recortado_O_Nulo(const QString& texto);
+QVariant Recortado_O_Nulo(const std::optional<QString>& texto);
+
+// The column `nombre` of the current row as Texto_Campo shows it (Null as the empty text).
+QString Campo(const db::Recordset& rs, const QString& nombre);
+
+// Column names paired with their values.
+using Campos = QList<std::pair<QString, QVariant>>;
+
+// Sets `columnas` to `valores` on the rows of `tabla` whose `claves` hold `valoresClave`; when
+// there is none, adds the row with its key and those values. The names are the program's own,
+// never a user's; every value is bound.
+void Actualiza_O_Agrega(db::Database& base, const QString& tabla, const QStringList& claves,
+                        const QVariantList& valoresClave, const QStringList& columnas,
+                        const QVariantList& valores);
+// The same with the key and the values as pairs; no values only adds a missing row.
+void Actualiza_O_Agrega(db::Database& base, const QString& tabla, const Campos& clave, const Campos& campos);
+
+}  // namespace zqv::core
