@@ -64,6 +64,8 @@ struct CasoHabilitacion {
   QString esperado;  // headings 0 to 7
 };
 
+void PrintTo(const CasoHabilitacion& c, std::ostream* os) { *os << c.nombre; }
+
 class HabilitacionMenu : public MenuPrueba, public ::testing::WithParamInterface<CasoHabilitacion> {};
 
 TEST_P(HabilitacionMenu, HeadingsFollowClassificationAndPermits) {

@@ -15,6 +15,8 @@ struct CasoTexto {
   const char* esperado;
 };
 
+void PrintTo(const CasoTexto& c, std::ostream* os) { *os << '"' << c.marcadas << "\" + \"" << c.otro << '"'; }
+
 class TextoDeMarcas : public ::testing::TestWithParam<CasoTexto> {};
 
 TEST_P(TextoDeMarcas, BuildsTheCellText) {

@@ -68,6 +68,8 @@ struct CasoLista1 {
   const char* titulo;
 };
 
+void PrintTo(const CasoLista1& c, std::ostream* os) { *os << c.forma << " columna " << c.columna; }
+
 class Lista1PorLlamador : public Lista1, public ::testing::WithParamInterface<CasoLista1> {};
 
 TEST_P(Lista1PorLlamador, ListsItsCatalogueWritesThePickAndMovesOnEnter) {

@@ -20,6 +20,8 @@ struct CasoLista2 {
   const char* titulo;
 };
 
+void PrintTo(const CasoLista2& c, std::ostream* os) { *os << c.forma << " columna " << c.columna; }
+
 class Lista2PorLlamador : public Lista2, public ::testing::WithParamInterface<CasoLista2> {};
 
 TEST_P(Lista2PorLlamador, ListsItsCatalogueAndWritesThePick) {

@@ -42,6 +42,8 @@ struct CasoMulti {
   const char* titulo;
 };
 
+void PrintTo(const CasoMulti& c, std::ostream* os) { *os << c.forma << " columna " << c.columna; }
+
 class MultiPorLlamador : public ListaMulti, public ::testing::WithParamInterface<CasoMulti> {};
 
 TEST_P(MultiPorLlamador, TicksAreWrittenInListOrder) {

@@ -66,6 +66,8 @@ struct CasoNorma {
   const char* excluye;
 };
 
+void PrintTo(const CasoNorma& c, std::ostream* os) { *os << c.norma << " " << c.anio; }
+
 class ParametrosDeNorma : public Emergentes22, public ::testing::WithParamInterface<CasoNorma> {};
 
 TEST_P(ParametrosDeNorma, OffersTheParametersOfTheNormAndYear) {

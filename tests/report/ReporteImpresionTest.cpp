@@ -243,6 +243,11 @@ struct CasoVariante {
   const char* zona;
 };
 
+void PrintTo(const CasoVariante& c, std::ostream* os) {
+  *os << "jurisdicción " << c.jurisdiccion << (c.edicion ? ", edición" : "") << ", estado " << c.estado
+      << (c.estatal ? ", estatal" : "");
+}
+
 class VariantesReporte : public ReporteImpresion, public ::testing::WithParamInterface<CasoVariante> {};
 
 TEST_P(VariantesReporte, TitleLogoAndRegistrationFollowTheVariant) {
@@ -496,6 +501,8 @@ struct CasoMarca {
   const char* area = nullptr;
   const char* requeridas = nullptr;  // whole-number columns the table cannot leave empty
 };
+
+void PrintTo(const CasoMarca& c, std::ostream* os) { *os << c.tabla << "." << c.campo; }
 
 class MarcasPortada : public BaseAbierta, public ::testing::WithParamInterface<CasoMarca> {};
 

@@ -381,6 +381,8 @@ struct CasoFalla {
   const char* siguiente;  // what the next writer writes
 };
 
+void PrintTo(const CasoFalla& c, std::ostream* os) { *os << "sin " << c.tabla; }
+
 class FallasSeccionesIIyIII : public SeccionesIIyIII, public ::testing::WithParamInterface<CasoFalla> {};
 
 TEST_P(FallasSeccionesIIyIII, FailingTableIsClosedLoggedAndTheReportGoesOn) {

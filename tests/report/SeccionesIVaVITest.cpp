@@ -342,6 +342,8 @@ struct CasoFallaIV {
   const char* siguiente;
 };
 
+void PrintTo(const CasoFallaIV& c, std::ostream* os) { *os << "sin " << c.tabla; }
+
 class FallasSeccionesIVaVI : public SeccionesIVaVI, public ::testing::WithParamInterface<CasoFallaIV> {};
 
 TEST_P(FallasSeccionesIVaVI, FailingTableIsClosedLoggedAndTheReportGoesOn) {

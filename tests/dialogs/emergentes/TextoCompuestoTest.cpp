@@ -19,6 +19,8 @@ struct CasoIdaVuelta {
   const char* nombreCelda;  // by the whole-cell lookup
 };
 
+void PrintTo(const CasoIdaVuelta& c, std::ostream* os) { *os << c.nombre; }
+
 class IdaVuelta : public ::testing::TestWithParam<CasoIdaVuelta> {};
 
 TEST_P(IdaVuelta, EscritoYLeido) {

@@ -250,6 +250,8 @@ struct CasoPregunta {
   bool modificado;
 };
 
+void PrintTo(const CasoPregunta& c, std::ostream* os) { *os << c.nombre; }
+
 class PreguntaCambios : public Energia, public ::testing::WithParamInterface<CasoPregunta> {};
 
 TEST_P(PreguntaCambios, KeepsOrDropsTheEditsAsAnswered) {
