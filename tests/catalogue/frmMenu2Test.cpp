@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoHabilitacion{"DescargaSinPermisoEnSeccionV", "DAR", {}, false, 5, "100101-1"}),
     [](const ::testing::TestParamInfo<CasoHabilitacion>& i) { return std::string(i.param.nombre); });
 
-TEST_F(Menu, SectionFourEntriesFollowTheirParts) {
+TEST_F(Menu, EntradasDeLaSeccionCuatroSiguenSusTablas) {
   Clasifica("FFJF", kIndustria);  // 4.2.1 and 4.2.2 apply, 4.1.1 and 4.1.2 do not
   frmMenu2* m = Abre_Menu(kClave, QString());
   m->Mueve_Boton(4);

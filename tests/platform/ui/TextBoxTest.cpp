@@ -16,7 +16,7 @@ TEST(TextBox, ChangeSeLanzaCuandoElCodigoPoneOtroTexto) {
   EXPECT_EQ(cambios.count(), 2);
 }
 
-TEST(TextBox, KeyPressRewritesOrDiscardsTypedKeys) {
+TEST(TextBox, KeyPressReescribeODescartaLasTeclas) {
   TextBox txt;
   txt.show();
   std::vector<int> vistos;
