@@ -12,174 +12,14 @@
 #include "backup/DepuraRespaldo.h"
 #include "backup/LectorRespaldo.h"
 #include "backup/ListaRespaldo.h"
-#include "core/ActualizacionesEsquema.h"
 #include "core/ConversionUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
-#include "platform/sys/Texto1252.h"
 
 namespace zqv::backup {
-
-namespace {
-
-bool Mismo(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-bool EsLetraNombre(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
-
-// A cursor over one line for the parser.
-struct Cursor {
-  const QString& s;
-  qsizetype i = 0;
-  void Blancos() {
-    while (i < s.size() && (s.at(i) == u' ' || s.at(i) == u'\t')) ++i;
-  }
-  bool Toma(QChar c) {
-    Blancos();
-    if (i < s.size() && s.at(i) == c) {
-      ++i;
-      return true;
-    }
-    return false;
-  }
-  bool TomaPalabra(const char* palabra) {
-    Blancos();
-    const QLatin1String p(palabra);
-    if (s.mid(i, p.size()).compare(p, Qt::CaseInsensitive) != 0) return false;
-    if (i + p.size() < s.size() && EsLetraNombre(s.at(i + p.size()))) return false;
-    i += p.size();
-    return true;
-  }
-  QString Nombre() {
-    Blancos();
-    const qsizetype inicio = i;
-    while (i < s.size() && EsLetraNombre(s.at(i))) ++i;
-    return s.mid(inicio, i - inicio);
-  }
-};
-
-bool EsNumeroLiteral(const QString& t) {
-  qsizetype i = 0;
-  if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+')) ++i;
-  qsizetype cifras = 0;
-  while (i < t.size() && t.at(i).isDigit()) ++i, ++cifras;
-  if (i < t.size() && t.at(i) == u'.') {
-    ++i;
-    while (i < t.size() && t.at(i).isDigit()) ++i, ++cifras;
-  }
-  if (cifras == 0) return false;
-  if (i < t.size() && (t.at(i) == u'e' || t.at(i) == u'E')) {
-    ++i;
-    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+')) ++i;
-    qsizetype exp = 0;
-    while (i < t.size() && t.at(i).isDigit()) ++i, ++exp;
-    if (exp == 0) return false;
-  }
-  return i == t.size();
-}
-
-}  // namespace
-
-int LineaInsert::Columna(const QString& nombre) const {
-  for (int k = 0; k < columnas.size(); ++k)
-    if (columnas[k].compare(nombre, Qt::CaseInsensitive) == 0) return k;
-  return -1;
-}
-
-bool Analiza_Linea_Insert(const QString& linea, LineaInsert* r, QString* error, bool* textoAbierto,
-                          const LineaInsert* anterior) {
-  if (textoAbierto) *textoAbierto = false;
-  auto falla = [&](const QString& motivo) {
-    if (error) *error = motivo;
-    return false;
-  };
-  Cursor c{linea};
-  // The lines of a block repeat the table and the column list of the first one word for word.
-  if (anterior && !anterior->encabezado.isEmpty() && linea.startsWith(anterior->encabezado)) {
-    r->tabla = anterior->tabla;
-    r->columnas = anterior->columnas;
-    r->encabezado = anterior->encabezado;
-    r->valores.clear();
-    c.i = anterior->encabezado.size();
-  } else {
-    *r = LineaInsert();
-    if (!c.TomaPalabra("Insert") || !c.TomaPalabra("Into"))
-      return falla(QStringLiteral("no es una instrucción de inserción"));
-    r->tabla = c.Nombre();
-    if (r->tabla.isEmpty()) return falla(QStringLiteral("falta el nombre de la tabla"));
-    if (!c.Toma(u'(')) return falla(QStringLiteral("falta la lista de columnas"));
-    do {
-      const QString col = c.Nombre();
-      if (col.isEmpty()) return falla(QStringLiteral("lista de columnas mal formada"));
-      r->columnas << col;
-    } while (c.Toma(u','));
-    if (!c.Toma(u')')) return falla(QStringLiteral("lista de columnas mal formada"));
-    if (!c.TomaPalabra("Values") || !c.Toma(u'(')) return falla(QStringLiteral("falta la lista de valores"));
-    r->encabezado = linea.left(c.i);
-  }
-  r->valores.reserve(size_t(r->columnas.size()));
-  do {
-    c.Blancos();
-    if (c.i >= linea.size()) return falla(QStringLiteral("la lista de valores no termina"));
-    ValorLinea v;
-    if (linea.at(c.i) == u'\'') {
-      QString t;
-      ++c.i;
-      bool cerrada = false;
-      // Whole runs between quotes at a time: a large restore spends its time here.
-      while (c.i < linea.size()) {
-        const qsizetype q = linea.indexOf(u'\'', c.i);
-        if (q < 0) {
-          c.i = linea.size();
-          break;
-        }
-        t += QStringView(linea).mid(c.i, q - c.i);
-        c.i = q + 1;
-        if (c.i < linea.size() && linea.at(c.i) == u'\'') {
-          t += u'\'';
-          ++c.i;
-          continue;
-        }
-        cerrada = true;
-        break;
-      }
-      if (!cerrada) {
-        if (textoAbierto) *textoAbierto = true;
-        return falla(QStringLiteral("un texto entre apóstrofos no se cierra"));
-      }
-      v = ValorLinea::DeTexto(t);
-    } else {
-      const qsizetype inicio = c.i;
-      while (c.i < linea.size() && linea.at(c.i) != u',' && linea.at(c.i) != u')') ++c.i;
-      const QString t = linea.mid(inicio, c.i - inicio).trimmed();
-      if (Mismo(t, "NULL")) {
-        v.clase = ValorLinea::Nulo;
-      } else if (Mismo(t, "True") || Mismo(t, "Verdadero")) {
-        v.clase = ValorLinea::Logico;
-        v.logico = true;
-      } else if (Mismo(t, "False") || Mismo(t, "Falso")) {
-        v.clase = ValorLinea::Logico;
-      } else if (EsNumeroLiteral(t)) {
-        v.clase = ValorLinea::Numero;
-        v.texto = t;
-      } else {
-        return falla(QStringLiteral("valor no reconocido: %1").arg(t.left(40)));
-      }
-    }
-    r->valores.push_back(v);
-  } while (c.Toma(u','));
-  if (!c.Toma(u')') || !c.Toma(u';'))
-    return falla(QStringLiteral("la lista de valores no termina en \");\""));
-  c.Blancos();
-  if (c.i != linea.size()) return falla(QStringLiteral("hay texto después de la instrucción"));
-  if (r->valores.size() != size_t(r->columnas.size()))
-    return falla(QStringLiteral("el número de valores (%1) no coincide con el de columnas (%2)")
-                     .arg(r->valores.size())
-                     .arg(r->columnas.size()));
-  return true;
-}
 
 QString Mensaje_Linea_Invalida(int numero, const QString& motivo) {
   return QStringLiteral(
@@ -187,222 +27,6 @@ QString Mensaje_Linea_Invalida(int numero, const QString& motivo) {
              "No se modificó la base de datos.")
       .arg(numero)
       .arg(motivo);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Header
-
-bool Lee_Encabezado_Respaldo(const QString& ruta, EncabezadoRespaldo* e, QString* error) {
-  *e = EncabezadoRespaldo();
-  LectorRespaldo lector;
-  if (!lector.Abre(ruta, error)) return false;
-  QString linea;
-  // The header only shows what the file says: a line that is not valid text is still shown, and
-  // the restore refuses the file.
-  for (int n = 0; n < 15 && lector.Siguiente(&linea) != LectorRespaldo::Fin; ++n) {
-    e->marcaVersion = linea.startsWith(QLatin1String("#NVC:")) ? 0 : 1;
-    if (linea.startsWith(u'\'')) break;
-    if (!linea.startsWith(u'#')) continue;
-    const qsizetype dos = linea.indexOf(u':');
-    if (dos < 0) continue;
-    const QString etiqueta = linea.mid(1, dos - 1).trimmed();
-    const QString valor = linea.mid(dos + 1).trimmed();
-    if (etiqueta == u"Clave del sistema")
-      e->claveSistema = valor;
-    else if (etiqueta == u"NRA")
-      e->nra = valor;
-    else if (etiqueta == u"RUPA")
-      e->rupa = valor;
-    else if (etiqueta == u"Año de reporte") {
-      e->anioTexto = valor;
-      e->anio = int(core::Val(valor));
-    } else if (etiqueta == u"Entidad Federativa")
-      e->entidad = valor;
-    else if (etiqueta == u"Municipio")
-      e->municipio = valor;
-    else if (etiqueta == u"Nombre común")
-      e->nombre = valor;
-    else if (etiqueta == u"Fecha de llenado")
-      e->fechaLlenado = valor;
-    else if (etiqueta == u"Actividad productiva")
-      e->actividad = valor;
-    else if (etiqueta == u"Técnico responsable")
-      e->tecnico = valor;
-    else if (etiqueta == u"Representante legal")
-      e->representante = valor;
-    else if (etiqueta == u"Calle")
-      e->calle = valor;
-    else if (etiqueta == u"Número exterior")
-      e->numeroExterior = valor;
-    else if (etiqueta == u"Número interior")
-      e->numeroInterior = valor;
-  }
-  return true;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Corrections
-
-namespace {
-
-bool AlgunTexto(const LineaInsert& l, const char* parte) {
-  for (const ValorLinea& v : l.valores)
-    if (v.clase == ValorLinea::Texto && v.texto.contains(QLatin1String(parte))) return true;
-  return false;
-}
-
-bool AlgunNulo(const LineaInsert& l) {
-  for (const ValorLinea& v : l.valores)
-    if (v.clase == ValorLinea::Nulo) return true;
-  return false;
-}
-
-// The older code lists: a value is one code or codes joined by ",". Only whole codes count, so
-// a free text that merely contains the letters of a code is left alone.
-bool AlgunCodigo(const LineaInsert& l, const char* codigo) {
-  for (const ValorLinea& v : l.valores)
-    if (v.clase == ValorLinea::Texto)
-      for (const QString& item : v.texto.split(u','))
-        if (item.trimmed() == QLatin1String(codigo)) return true;
-  return false;
-}
-
-void ReemplazaCodigoEnListas(LineaInsert& l, const char* de, const char* a) {
-  for (ValorLinea& v : l.valores) {
-    if (v.clase != ValorLinea::Texto) continue;
-    QStringList items = v.texto.split(u',');
-    bool cambio = false;
-    for (QString& item : items)
-      if (item.trimmed() == QLatin1String(de)) {
-        item = QString::fromLatin1(a);
-        cambio = true;
-      }
-    if (cambio) v.texto = items.join(u',');
-  }
-}
-
-void CorrigeCodigos(LineaInsert& l, std::initializer_list<std::pair<const char*, const char*>> pares) {
-  for (const auto& [de, a] : pares)
-    if (!AlgunCodigo(l, a)) ReemplazaCodigoEnListas(l, de, a);
-}
-
-// A whole coded value replaced by another (the quoted codes of the older lists).
-void ReemplazaCodigo(LineaInsert& l, const char* de, const char* a) {
-  for (ValorLinea& v : l.valores)
-    if (v.EsTexto(de)) v.texto = QString::fromUtf8(a);
-}
-
-// The value at piece `pieza` of the line as the older versions counted it: the j-th value of a
-// table of k columns is piece k - 2 + j.
-ValorLinea* ValorDePieza(LineaInsert& l, int pieza) {
-  const int indice = pieza - int(l.columnas.size()) + 1;
-  if (indice < 1 || indice >= int(l.valores.size())) return nullptr;
-  return &l.valores[size_t(indice)];
-}
-
-void TresDigitos(ValorLinea* v) {
-  if (!v || v->clase != ValorLinea::Texto) return;
-  const QString c = v->texto.trimmed();
-  if (c.size() == 1)
-    v->texto = QStringLiteral("00") + c;
-  else if (c.size() == 2)
-    v->texto = QStringLiteral("0") + c;
-}
-
-}  // namespace
-
-void Convierte_Claves_Manejo(LineaInsert& l) {
-  // Only the older layout listed the modality column right before the other one.
-  QString columna;
-  if (Mismo(l.tabla, "GEMAREPE")) {
-    const int mm = l.Columna(QStringLiteral("gmrp_mm"));
-    if (mm >= 0 && mm + 1 < l.columnas.size() && l.columnas[mm + 1] == u"gmrp_pm") columna = l.columnas[mm];
-  } else if (Mismo(l.tabla, "MANRP")) {
-    const int nt = l.Columna(QStringLiteral("manr_naut_tran"));
-    if (nt >= 0 && nt + 1 < l.columnas.size() && l.columnas[nt + 1] == u"manr_moda")
-      columna = l.columnas[nt + 1];
-  }
-  if (columna.isEmpty()) return;
-  ValorLinea& v = l.valores[size_t(l.Columna(columna))];
-  if (v.clase != ValorLinea::Texto) return;
-  const QVariant nueva = core::Lista_Modalidades_Actualizada(v.texto);
-  if (nueva.isNull())
-    v = ValorLinea();
-  else
-    v.texto = nueva.toString();
-}
-
-void Corrige_Linea(LineaInsert& l, int digito) {
-  const QString& t = l.tabla;
-  if (Mismo(t, "FUENEXT") && AlgunNulo(l)) CorrigeCodigos(l, {{"ST", "ST1"}, {"FS", "FS1"}, {"TR", "TR1"}});
-  if ((Mismo(t, "CONSCOMB") || Mismo(t, "CONENER")) && AlgunNulo(l))
-    CorrigeCodigos(l, {{"RC", "RC1"}, {"CL", "RS1"}, {"MA", "RS2"}});
-  if (Mismo(t, "DESAGRE") && AlgunNulo(l) && !AlgunCodigo(l, "RI"))
-    CorrigeCodigos(l, {{"CR", "CR1"}, {"AL", "TAL"}, {"DR", "TDR"}, {"VE", "TVE"}});
-  if (Mismo(t, "MATPRI")) {
-    ReemplazaCodigo(l, "CP", "LA");
-    ReemplazaCodigo(l, "ND", "S");
-  }
-  if (Mismo(t, "ALMAPROD") || Mismo(t, "FORALMIN")) ReemplazaCodigo(l, "CAJ", "CC");
-  if (Mismo(t, "PROCOM")) {
-    ValorLinea* v = ValorDePieza(l, 14);
-    TresDigitos(v);
-    if (v && v->clase == ValorLinea::Nulo) *v = ValorLinea{ValorLinea::Numero, QStringLiteral("326"), false};
-    ValorLinea* w = ValorDePieza(l, 19);
-    if (w && w->EsTexto("0")) w->texto = QStringLiteral("340");
-  }
-  if (Mismo(t, "CONTAPARMNOR")) {
-    ValorLinea* v = ValorDePieza(l, 19);
-    if (v && v->EsTexto("13")) *v = ValorLinea{ValorLinea::Numero, QStringLiteral("99"), false};
-  }
-  if (Mismo(t, "EMIDESAGUA") || Mismo(t, "TOTEMISAGUA")) {
-    ValorLinea* v = ValorDePieza(l, Mismo(t, "EMIDESAGUA") ? 6 : 4);
-    static const char* const letras[][2] = {{"A", "1"},  {"B", "2"},  {"C", "3"}, {"D", "4"},  {"E", "5"},
-                                            {"F", "6"},  {"G", "8"},  {"H", "9"}, {"I", "10"}, {"J", "11"},
-                                            {"K", "12"}, {"L", "13"}, {"M", "14"}};
-    if (v)
-      for (const auto& par : letras)
-        if (v->EsTexto(par[0])) v->texto = QString::fromLatin1(par[1]);
-  }
-  auto residuos = [&] {
-    ReemplazaCodigo(l, "L1/L2", "L7");
-    ReemplazaCodigo(l, "L2/L1", "L7");
-    ReemplazaCodigo(l, "B12", "BI2");
-    ReemplazaCodigo(l, "B14", "BI4");
-    ReemplazaCodigo(l, "RPM-04", "RPM/04");
-  };
-  if (Mismo(t, "GEMAREPE")) residuos();
-  if (Mismo(t, "GENALREP")) {
-    const int id = l.Columna(QStringLiteral("garp_id_rp"));
-    if (id >= 0 && l.valores[size_t(id)].clase == ValorLinea::Nulo)
-      l.valores[size_t(id)] = ValorLinea::DeTexto(QStringLiteral("O"));
-    residuos();
-  }
-  if (Mismo(t, "MANRP")) {
-    const int moma = l.Columna(QStringLiteral("manr_empr_moma"));
-    if (moma >= 0 && l.valores[size_t(moma)].EsTexto("CP2"))
-      l.valores[size_t(moma)].texto = QStringLiteral("COP");
-  }
-  static const char* const sustancias[] = {"IDENSUST", "EMITRANS", "ECACCI",   "PREVSUST",
-                                           "DIFINSUS", "TRADISUS", "RAZEMITRA"};
-  for (const char* s : sustancias) {
-    if (!Mismo(t, s)) continue;
-    ReemplazaCodigo(l, "7440-47-3", "S/C3");
-    ReemplazaCodigo(l, "7440-02-0", "S/C5");
-    ReemplazaCodigo(l, "1333-82-0", "S/C3");
-    ReemplazaCodigo(l, "71432-2", "71-43-2");
-    ReemplazaCodigo(l, "0124-38-9", "124-38-9");
-    ReemplazaCodigo(l, "080-56-4", "57-12-5");
-    ReemplazaCodigo(l, "335-32-6", "S/C6");
-    ReemplazaCodigo(l, "1317-36-8", "S/C6");
-    ReemplazaCodigo(l, "7758-95-4", "S/C6");
-  }
-  if (Mismo(t, "MOVSCLASIFICA") && !l.valores.empty()) {
-    // The classification digit leads the first value.
-    ValorLinea& v = l.valores[0];
-    if ((v.clase == ValorLinea::Numero || v.clase == ValorLinea::Texto) && !v.texto.isEmpty())
-      v.texto.replace(0, 1, QString::number(digito));
-  }
 }
 
 ClaseError Clase_De_Error(int numero) {
@@ -425,10 +49,13 @@ ClaseError Clase_De_Error(int numero) {
   }
 }
 
-// ---------------------------------------------------------------------------------------------
-// Replay
-
 namespace {
+
+bool AlgunTexto(const LineaInsert& l, const char* parte) {
+  for (const ValorLinea& v : l.valores)
+    if (v.clase == ValorLinea::Texto && v.texto.contains(QLatin1String(parte))) return true;
+  return false;
+}
 
 // The most lines one text may span: a quote that never closes is found within them instead of
 // at the end of a large file.
@@ -470,11 +97,9 @@ QVariant ValorEnlazado(const ValorLinea& v, int tipo) {
     case ValorLinea::Texto:
       if (EsNumericoTipo(tipo)) {
         const QString t = v.texto.trimmed();
-        if (EsNumeroLiteral(t)) return Numero(t);
-        if (tipo == db::dbBoolean) {
-          if (Mismo(t, "True") || Mismo(t, "Verdadero")) return -1;
-          if (Mismo(t, "False") || Mismo(t, "Falso")) return 0;
-        }
+        if (Es_Numero_Literal(t)) return Numero(t);
+        bool logico = false;
+        if (tipo == db::dbBoolean && Es_Logico_Literal(t, &logico)) return logico ? -1 : 0;
       }
       return v.texto;
   }
@@ -751,13 +376,9 @@ struct RecuperaRespaldo::Impl {
       return 0;
     }
     if (t == u"ALMAPROD" || t == u"FORALMIN") {
-      for (const char* c : {"CO", "GP", "ENC", "baj", "bot", "cub"}) {
-        bool tiene = false;
-        for (const ValorLinea& v : l.valores) tiene = tiene || v.EsTexto(c);
-        if (tiene) {
-          almacenes.Agrega(l, numero);
-          return 0;
-        }
+      if (Lleva_Codigo_Almacen_Antiguo(l)) {
+        almacenes.Agrega(l, numero);
+        return 0;
       }
     }
     if (t == u"ANIOGEN") {
@@ -771,8 +392,7 @@ struct RecuperaRespaldo::Impl {
                        ku < 0 ? QString() : l.valores[size_t(ku)].texto.trimmed(), numero});
       return 0;
     }
-    if (t == u"IDENSUST" || t == u"EMITRANS" || t == u"ECACCI" || t == u"PREVSUST" || t == u"DIFINSUS" ||
-        t == u"TRADISUS" || t == u"RAZEMITRA")
+    if (Es_Tabla_Sustancias(t))
       for (const char* s : {"25085-34-1", "10102-43-9", "002-91-9"})
         for (const ValorLinea& v : l.valores)
           if (v.EsTexto(s)) return 0;
@@ -811,7 +431,7 @@ struct RecuperaRespaldo::Impl {
     }
     for (size_t i = 0; i < almacenes.size(); ++i) {
       Retenida a = almacenes.Lee(i);
-      for (const char* c : {"CO", "GP", "ENC", "baj", "bot", "cub"}) ReemplazaCodigo(a.linea, c, "OF");
+      Corrige_Codigos_Almacen(a.linea);
       agregados += Inserta(a.linea, a.numero);
     }
     // Generation years: tons into kilograms, identical rows once, year 0 dropped, and the

@@ -115,6 +115,11 @@ class frmSec1_1 : public ui::Forma {
 
  private:
   void Construye_Controles();
+  // The toolbar and the property panel, built and handled in files of their own.
+  void Construye_Barra();
+  void Construye_Panel();
+  // Gives the panel's boxes their pictures and its list of line kinds its entries.
+  void Carga_Panel();
   void Muestra_Diagrama_Actual();
   void Dispone_Bitacora();
   void Agrega_Renglon_Bitacora(diagrama::Nodo* caja, const QStringList& columnas);

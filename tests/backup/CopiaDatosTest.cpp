@@ -84,7 +84,7 @@ class CopiaDatosTest : public ::testing::Test {
   pruebas::CarpetaAplicacionTemporal carpeta;
 };
 
-TEST_F(CopiaDatosTest, CarriesTheReportUnderTheNewKeyAndYear) {
+TEST_F(CopiaDatosTest, LlevaElReporteBajoLaClaveYElAnioNuevos) {
   const QStringList antes = Filas("SELECT * FROM NODOS ORDER BY nodo_clve");
   Recupera_Datos();
 
@@ -124,7 +124,7 @@ TEST_F(CopiaDatosTest, CarriesTheReportUnderTheNewKeyAndYear) {
   EXPECT_EQ(Cuenta("TELEFONO", "ident_pgral", kNra), 5);
 }
 
-TEST_F(CopiaDatosTest, StateEditionCarriesTheStateTablesInsteadOfTable43) {
+TEST_F(CopiaDatosTest, EdicionEstatalLlevaLasTablasEstatalesEnVezDeLa43) {
   core::G().gsJurisdiccion = QStringLiteral("E");
   core::G().gbEdicionEstatal = true;
   Recupera_Datos();
@@ -133,7 +133,7 @@ TEST_F(CopiaDatosTest, StateEditionCarriesTheStateTablesInsteadOfTable43) {
   EXPECT_EQ(Cuenta("INFOATRECO", "info_clve_sis", kNueva), 0);
 }
 
-TEST_F(CopiaDatosTest, ARefusedRowIsLoggedAndTheCopyGoesOn) {
+TEST_F(CopiaDatosTest, UnRenglonRechazadoSeAnotaYLaCopiaSigue) {
   // The new key already holds diagram 1: that row is refused, diagram 2 and the rest still go.
   Ejecuta("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve) VALUES (?, 1)", {kNueva});
   QStringList informe;
@@ -146,7 +146,7 @@ TEST_F(CopiaDatosTest, ARefusedRowIsLoggedAndTheCopyGoesOn) {
   EXPECT_EQ(Cuenta("OBACLASUG", "obco_clve_sis", kNueva), 1);
 }
 
-TEST_F(CopiaDatosTest, AFailingRowThatIsNoRefusalLeavesNoPartOfThePeriod) {
+TEST_F(CopiaDatosTest, UnRenglonQueFallaSinRechazoNoDejaNadaDelPeriodo) {
   // A row whose save fails for a reason of the database, not of the row, stops the copy.
   Ejecuta(
       "CREATE TRIGGER falla_diagrama AFTER INSERT ON DIAGRAMA WHEN NEW.diag_clve_sis = 'abc1230013' "
@@ -159,7 +159,7 @@ TEST_F(CopiaDatosTest, AFailingRowThatIsNoRefusalLeavesNoPartOfThePeriod) {
   EXPECT_EQ(Cuenta("DIAGRAMA", "diag_clve_sis", kOrigen), 2);
 }
 
-TEST_F(CopiaDatosTest, AFailingTableLeavesNoPartOfThePeriod) {
+TEST_F(CopiaDatosTest, UnaTablaQueFallaNoDejaNadaDelPeriodo) {
   Ejecuta("DROP TABLE OBACLASUG");
   EXPECT_THROW(Recupera_Datos(), db::ErrorBD);
   for (const auto& [tabla, columna] : {std::pair{"CTTRACED", "ctcd_clve_sis"},
@@ -169,14 +169,14 @@ TEST_F(CopiaDatosTest, AFailingTableLeavesNoPartOfThePeriod) {
   EXPECT_EQ(Filas("SELECT COUNT(*) FROM ESTABLE WHERE esta_anio = '2013'")[0], "0");
 }
 
-TEST_F(CopiaDatosTest, ContactRowsAlreadyInTheNewYearAreNotRepeated) {
+TEST_F(CopiaDatosTest, ContactosYaEnElAnioNuevoNoSeRepiten) {
   Ejecuta("INSERT INTO TELEFONO (ident_pgral, ctcd_anio, tipo_telefono) VALUES (?, '2013', 'T9')", {kNra});
   Recupera_Datos();
   EXPECT_EQ(Filas("SELECT tipo_telefono FROM TELEFONO WHERE ident_pgral = ? AND ctcd_anio = '2013'", {kNra}),
             QStringList{"T9"});
 }
 
-TEST_F(CopiaDatosTest, OldestTable43LayoutIsCopiedWhenTheTreeLayoutIsMissing) {
+TEST_F(CopiaDatosTest, DisposicionMasAntiguaDe43SeCopiaSiFaltaLaDeArbol) {
   auto tablas = [&] {
     QStringList nombres;
     for (const TablaCopia& t : Tablas_Copia_Reporte(Base(), "F", false)) nombres << t.tabla;

@@ -250,6 +250,8 @@ struct CasoVariante {
   QStringList ausentes;
 };
 
+void PrintTo(const CasoVariante& c, std::ostream* os) { *os << c.nombre; }
+
 class VariantesRespaldo : public EscritorRespaldoTest, public ::testing::WithParamInterface<CasoVariante> {};
 
 TEST_P(VariantesRespaldo, BloquesSegunJurisdiccionYLicencia) {

@@ -44,7 +44,7 @@ class EliminaReporte : public zqv::pruebas::BaseCatalogo {
 // With the company-tree tables of table 4.3, and in a database that never had them.
 class EliminaUnoDeDos : public EliminaReporte, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(EliminaUnoDeDos, TheOtherReportStaysRowForRow) {
+TEST_P(EliminaUnoDeDos, ElOtroReporteQuedaRenglonPorRenglon) {
   const bool conArbol = GetParam();
   const QSet<QString> excepto = kSeQuedan;
   // With the company tree, rows of the earliest layout (a restored older backup) go as well.
@@ -92,7 +92,7 @@ TEST_F(EliminaReporte, AFailurePartWayDeletesNothing) {
   EXPECT_TRUE(Existe(QStringLiteral("sale01.emf")));
 }
 
-TEST_F(EliminaReporte, TheOpenReportsYearIsTheOneDeleted) {
+TEST_F(EliminaReporte, SeEliminaElAnioDelReporteAbierto) {
   Llena_Reporte(Base(), kSale, kNRA, 2020, kSeQuedan);
   zqv::core::G().gnAnioReporte = 2020;
   Elimina_Establecimiento_de_Base_De_Datos(kNRA, kSale);
@@ -100,7 +100,7 @@ TEST_F(EliminaReporte, TheOpenReportsYearIsTheOneDeleted) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM ESTABLE"), 0);
 }
 
-TEST(NombreImagenDiagrama, OnlyABarePictureNameOfTheFolder) {
+TEST(NombreImagenDiagrama, SoloUnNombreDeImagenSueltoDeLaCarpeta) {
   const std::pair<const char*, bool> casos[] = {
       {"k3x9ab.emf", true},      {"K3X9AB.EMF", true},    {"", false},
       {".emf", false},           {"Dbzolp.accdb", false}, {"..\\k3x9ab.emf", false},

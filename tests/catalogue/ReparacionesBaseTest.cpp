@@ -54,13 +54,13 @@ class Reparaciones : public zqv::pruebas::BaseCatalogo {
   }
 };
 
-TEST_F(Reparaciones, ADeliveredDatabaseIsLeftAsItIs) {
+TEST_F(Reparaciones, UnaBaseEntregadaQuedaComoEsta) {
   const Volcado antes = Vuelca_Base(Base());
   EXPECT_EQ(Carga(), 0) << "the delivered texts are the program's";
   EXPECT_EQ(Tablas_Distintas(antes, Vuelca_Base(Base())), QStringList());
 }
 
-TEST_F(Reparaciones, ADamagedDatabaseIsRepairedOnceAndThenLeftAlone) {
+TEST_F(Reparaciones, UnaBaseDanadaSeReparaUnaVezYDespuesNoSeToca) {
   const Volcado entregada = Vuelca_Base(Base());
 
   // An older layout: no header relations, narrow NRA columns, no fuel-code width.
@@ -166,7 +166,7 @@ TEST_F(Reparaciones, ADamagedDatabaseIsRepairedOnceAndThenLeftAlone) {
   EXPECT_EQ(Tablas_Distintas(reparada, Vuelca_Base(Base())), QStringList());
 }
 
-TEST_F(Reparaciones, TheCriterionTextsAreStoredExactly) {
+TEST_F(Reparaciones, LosTextosDeCriteriosSeGuardanExactos) {
   const auto textos = Textos_Criterios();
   ASSERT_EQ(textos.size(), 114u);
   EXPECT_TRUE(std::is_sorted(textos.begin(), textos.end(), [](auto& a, auto& b) { return a.id < b.id; }));
@@ -186,7 +186,7 @@ TEST_F(Reparaciones, TheCriterionTextsAreStoredExactly) {
                 "correctos sus cálculos de estimación de emisiones."));
 }
 
-TEST_F(Reparaciones, AMissingCriterionRowIsSkipped) {
+TEST_F(Reparaciones, UnRenglonDeCriterioFaltanteSeOmite) {
   Ejecuta(QStringLiteral("DELETE FROM REPERRTAB WHERE rpcr_id_crit = 9"));
   Ejecuta(QStringLiteral("UPDATE REPERRTAB SET rpcr_msg = 'x' WHERE rpcr_id_crit = 10"));
   EXPECT_EQ(Actualiza_Textos_Criterios(Base()), 1);
@@ -217,7 +217,7 @@ class RelacionCombustible : public Reparaciones {
   QString combustible;
 };
 
-TEST_F(RelacionCombustible, ARelationUnderAnotherNameIsReplacedAroundTheWidening) {
+TEST_F(RelacionCombustible, UnaRelacionConOtroNombreSeReemplazaAlEnsanchar) {
   Relaciona(QStringLiteral("Combustibles"), QStringLiteral("comb_tecom"), 0);
   Modifica();
   EXPECT_EQ(Relaciones_Entre("CATENEREL", "CONSCOMB"), QStringList({"CATENERELCONSCOMB"}));
@@ -232,13 +232,13 @@ TEST_F(RelacionCombustible, ARelationUnderAnotherNameIsReplacedAroundTheWidening
   EXPECT_EQ(Tablas_Distintas(una, Vuelca_Base(Base())), QStringList());
 }
 
-TEST_F(RelacionCombustible, WithoutARelationTheColumnStaysAsItIs) {
+TEST_F(RelacionCombustible, SinRelacionLaColumnaQuedaComoEsta) {
   Modifica();
   EXPECT_TRUE(Relaciones_Entre("CATENEREL", "CONSCOMB").isEmpty());
   EXPECT_EQ(Campo("CONSCOMB", "comb_tecom").Size, 5);
 }
 
-TEST_F(RelacionCombustible, AReplacementThatFailsKeepsTheOldRelation) {
+TEST_F(RelacionCombustible, UnReemplazoFallidoConservaLaRelacionAnterior) {
   // The old relation ties another column, so a fuel code outside the catalogue slipped in; the new
   // relation refuses it.
   Relaciona(QStringLiteral("Combustibles"), QStringLiteral("comb_otro"), 0);

@@ -28,7 +28,7 @@ QString Habilitados(frmMenu2& m) {
 
 class Menu : public MenuPrueba {};
 
-TEST_F(Menu, LoadsWithTheRegistrationGroupAndTheFirstEntrySelected) {
+TEST_F(Menu, CargaConElGrupoDeRegistroYLaPrimeraEntradaElegida) {
   frmMenu2* m = Abre_Menu(kClave, QString());
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->Width(), 1875);
@@ -64,9 +64,11 @@ struct CasoHabilitacion {
   QString esperado;  // headings 0 to 7
 };
 
+void PrintTo(const CasoHabilitacion& c, std::ostream* os) { *os << c.nombre; }
+
 class HabilitacionMenu : public MenuPrueba, public ::testing::WithParamInterface<CasoHabilitacion> {};
 
-TEST_P(HabilitacionMenu, HeadingsFollowClassificationAndPermits) {
+TEST_P(HabilitacionMenu, EncabezadosSiguenClasificacionYPermisos) {
   const CasoHabilitacion& c = GetParam();
   if (!c.clase.isEmpty()) Clasifica(c.clase, c.respuestas);
   frmMenu2* m = Abre_Menu(kClave, QString());
@@ -91,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoHabilitacion{"DescargaSinPermisoEnSeccionV", "DAR", {}, false, 5, "100101-1"}),
     [](const ::testing::TestParamInfo<CasoHabilitacion>& i) { return std::string(i.param.nombre); });
 
-TEST_F(Menu, SectionFourEntriesFollowTheirParts) {
+TEST_F(Menu, EntradasDeLaSeccionCuatroSiguenSusTablas) {
   Clasifica("FFJF", kIndustria);  // 4.2.1 and 4.2.2 apply, 4.1.1 and 4.1.2 do not
   frmMenu2* m = Abre_Menu(kClave, QString());
   m->Mueve_Boton(4);
@@ -106,7 +108,7 @@ TEST_F(Menu, SectionFourEntriesFollowTheirParts) {
   EXPECT_TRUE(m->lblSeccion(21)->isEnabled());
 }
 
-TEST_F(Menu, StateHeadingSixFollowsTheNoiseSetting) {
+TEST_F(Menu, EncabezadoEstatalSeisSigueElAjusteDeRuido) {
   core::G().gsJurisdiccion = QStringLiteral("E");
   Clasifica("FFJF", kIndustria);
   frmMenu2* m = Abre_Menu(kClave, QString());
@@ -118,7 +120,7 @@ TEST_F(Menu, StateHeadingSixFollowsTheNoiseSetting) {
   EXPECT_TRUE(m->Titulo_Marco().isEmpty() || m->Titulo_Marco() == "Vormelia Estatal");
 }
 
-TEST_F(Menu, HeadingSixIsHiddenOnlyByExactlyFalse) {
+TEST_F(Menu, EncabezadoSeisSoloSeOcultaConFalseExacto) {
   core::G().gsJurisdiccion = QStringLiteral("E");
   struct Caso {
     const char* cfrg;
@@ -148,7 +150,7 @@ TEST_F(Menu, HeadingSixIsHiddenOnlyByExactlyFalse) {
   m->Unload();
 }
 
-TEST_F(Menu, EntryOpensItsFormAndTheOthersWaitUntilItCloses) {
+TEST_F(Menu, EntradaAbreSuFormaYLasDemasEsperanASuCierre) {
   Registra_Seccion("frmSec1_2", "Sección 1.2 Insumos");
   Registra_Seccion("frmSec1_3", "Sección 1.3 Productos");
   Clasifica("FFJF", kIndustria);
@@ -182,7 +184,7 @@ TEST_F(Menu, EntryOpensItsFormAndTheOthersWaitUntilItCloses) {
 // A section window that fails to open, clicked as the user does: the user gets the
 // system-error message and the log the failing handler, and the program goes on. The error
 // used to leave the event loop and end the program, so the case runs in a child process.
-TEST_F(Menu, AnEntryWhoseFormFailsToOpenReportsTheErrorAndTheProgramGoesOn) {
+TEST_F(Menu, EntradaCuyaFormaNoAbreAvisaElErrorYElProgramaSigue) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   core::Registra_Forma(QStringLiteral("frmSec1_2"), []() -> ui::Forma* {
     throw db::ErrorBD(3024, QStringLiteral("No se encontró el archivo de la sección"));
@@ -209,7 +211,7 @@ TEST_F(Menu, AnEntryWhoseFormFailsToOpenReportsTheErrorAndTheProgramGoesOn) {
       ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(Menu, RegistrationPagesMoveWithoutTheOpenWindowCheck) {
+TEST_F(Menu, PaginasDeRegistroCambianSinRevisarVentanasAbiertas) {
   Registra_Seccion("frm_reg1", "Datos de Registro");
   Registra_Seccion("frm_reg2", "Dirección");
   Registra_Seccion("frm_reg3", "Datos de operación");
@@ -233,7 +235,7 @@ TEST_F(Menu, RegistrationPagesMoveWithoutTheOpenWindowCheck) {
   EXPECT_TRUE(m->lblSeccion(1)->isEnabled());
 }
 
-TEST_F(Menu, MainFrameCaptionNamesTheEstablishmentOnly) {
+TEST_F(Menu, TituloDelMarcoSoloNombraAlEstablecimiento) {
   core::G().gsJurisdiccion = QStringLiteral("E");
   auto marco = std::make_unique<ui::MarcoMDI>(QStringLiteral("mdiZQV"));
   marco->Load();
@@ -250,7 +252,7 @@ TEST_F(Menu, MainFrameCaptionNamesTheEstablishmentOnly) {
   marco->Unload();
 }
 
-TEST_F(Menu, GroupCaptionsAndUnbuiltFormsOpenNothing) {
+TEST_F(Menu, TitulosDeGrupoYFormasNoConstruidasNoAbrenNada) {
   Clasifica("FFJF", kIndustria);
   frmMenu2* m = Abre_Menu(kClave, QString());
   m->Mueve_Boton(4);
@@ -261,7 +263,7 @@ TEST_F(Menu, GroupCaptionsAndUnbuiltFormsOpenNothing) {
   EXPECT_EQ(ui::Forms::Count(), 2);  // the menu and the clock window
 }
 
-TEST_F(Menu, HoverFrameMarksOnlyEnabledUnselectedEntries) {
+TEST_F(Menu, MarcoDePasoSoloMarcaEntradasHabilitadasNoElegidas) {
   Clasifica("FFJF", kIndustria);
   frmMenu2* m = Abre_Menu(kClave, QString());
   auto marco = [&] { return m->Linea(0)->isVisibleTo(m) && m->Linea(3)->isVisibleTo(m); };
@@ -282,7 +284,7 @@ TEST_F(Menu, HoverFrameMarksOnlyEnabledUnselectedEntries) {
   EXPECT_FALSE(marco());
 }
 
-TEST_F(Menu, AboutBoxIsModalAndReEnablesTheMenu) {
+TEST_F(Menu, AcercaDeEsModalYRehabilitaElMenu) {
   Clasifica("FFJF", kIndustria);
   frmMenu2* m = Abre_Menu(kClave, QString());
   m->Mueve_Boton(7);
@@ -300,7 +302,7 @@ TEST_F(Menu, AboutBoxIsModalAndReEnablesTheMenu) {
   EXPECT_EQ(m->lblSeccion(35)->BorderStyle(), 0);
 }
 
-TEST_F(Menu, WebServiceCheckReadsOnlyAMarkedRow) {
+TEST_F(Menu, RevisionDelServicioWebSoloLeeUnRenglonMarcado) {
   frmMenu2* m = Abre_Menu(kClave, QString());
   Ejecuta("INSERT INTO CONTROLWSERV VALUES (?, ?, '2012', ' S ')", {kClave, kNra});
   EXPECT_TRUE(m->vsVerificaControlWservices(kNra + " ", kClave, "2012"));
@@ -323,7 +325,7 @@ class NuevoPeriodo : public MenuPrueba {
   }
 };
 
-TEST_F(NuevoPeriodo, AcceptedCarriesTheReportAndPurgesTheYear) {
+TEST_F(NuevoPeriodo, AceptadoLlevaElReporteYDepuraElAnio) {
   servicio.EsperaMensaje("nuevo periodo de actividades a reportar para este establecimiento\n\r¿Es correcto?",
                          ui::vbYes);
   frmMenu2* m = Abre_Menu(kClave, kNra);
@@ -352,7 +354,7 @@ TEST_F(NuevoPeriodo, DeclinedLeavesEverythingDisabled) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CTTRACED"), 1);
 }
 
-TEST_F(NuevoPeriodo, AYearAlreadyReportedAsksNothing) {
+TEST_F(NuevoPeriodo, UnAnioYaReportadoNoPreguntaNada) {
   core::G().gnAnioReporte = 2012;
   frmMenu2* m = Abre_Menu(kClave, kNra);
   EXPECT_TRUE(servicio.Mensajes().empty());
@@ -360,7 +362,7 @@ TEST_F(NuevoPeriodo, AYearAlreadyReportedAsksNothing) {
   EXPECT_EQ(m->Titulo_Marco(), "  [Fundidora del Norte]  ");
 }
 
-TEST_F(NuevoPeriodo, TheNewKeyIsOneNoReportHolds) {
+TEST_F(NuevoPeriodo, LaClaveNuevaNoLaTieneNingunReporte) {
   Ejecuta("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES ('abc1230013', 'OTRO', '2013')");
   servicio.EsperaMensaje("nuevo periodo", ui::vbYes);
   Abre_Menu(kClave, kNra);
@@ -371,7 +373,7 @@ TEST_F(NuevoPeriodo, TheNewKeyIsOneNoReportHolds) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CTTRACED WHERE ctcd_clve_sis = ?", {nueva}), 1);
 }
 
-TEST_F(NuevoPeriodo, AFailedCopyStoresNothingAndSaysSo) {
+TEST_F(NuevoPeriodo, UnaCopiaFallidaNoGuardaNadaYLoDice) {
   Ejecuta("DROP TABLE OBACLASUG");
   servicio.EsperaMensaje("nuevo periodo", ui::vbYes);
   servicio.EsperaMensaje("No fue posible crear el nuevo periodo de actividades");
@@ -386,7 +388,7 @@ TEST_F(NuevoPeriodo, AFailedCopyStoresNothingAndSaysSo) {
   EXPECT_EQ(servicio.Pendientes(), 0);
 }
 
-TEST(ClaveNuevoPeriodo, YearCodesAndPurgeByYear) {
+TEST(ClaveNuevoPeriodo, ClavesDeAnioYDepuracionPorAnio) {
   CarpetaAplicacionTemporal carpeta;
   auto base = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
   EXPECT_EQ(catalogo::Clave_Nuevo_Periodo(base, "kx7mpq2010", 2012), "kx7mpq2012");

@@ -29,7 +29,7 @@ class Reloj : public MenuPrueba {
   frmReloj* reloj = nullptr;
 };
 
-TEST_F(Reloj, InicioReturnsToTheCatalogueWithNoReportOpen) {
+TEST_F(Reloj, InicioRegresaAlCatalogoSinReporteAbierto) {
   reloj->cmdComando_Click(0);
   EXPECT_EQ(catalogosAbiertos, 1);
   EXPECT_TRUE(core::G().gsReporte[0].isEmpty());
@@ -43,7 +43,7 @@ TEST_F(Reloj, InicioReturnsToTheCatalogueWithNoReportOpen) {
   EXPECT_TRUE(core::G().gdbBase.IsOpen());
 }
 
-TEST_F(Reloj, InicioIsRefusedWhileAnotherWindowIsLoadedEvenHidden) {
+TEST_F(Reloj, InicioSeRechazaConOtraVentanaCargadaAunOculta) {
   Forma_De_Prueba("frmSec2_2", "Sección 2.2 Monitoreo");  // loaded, never shown
   servicio.EsperaMensaje("Cierre la ventana activa 'Sección 2.2 Monitoreo'.\r\n");
   reloj->cmdComando_Click(0);
@@ -54,19 +54,19 @@ TEST_F(Reloj, InicioIsRefusedWhileAnotherWindowIsLoadedEvenHidden) {
   EXPECT_EQ(frmReloj::Actual(), reloj);
 }
 
-TEST_F(Reloj, ClosingItAnyOtherWayEndsTheProgram) {
+TEST_F(Reloj, CerrarloDeOtraFormaTerminaElPrograma) {
   reloj->Unload(ui::vbFormControlMenu);
   EXPECT_EQ(servicio.CodigoDeTermino(), 0);
   EXPECT_EQ(catalogosAbiertos, 0);
 }
 
-TEST_F(Reloj, SalidaEndsTheProgram) {
+TEST_F(Reloj, SalidaTerminaElPrograma) {
   reloj->cmdComando_Click(1);
   EXPECT_EQ(servicio.CodigoDeTermino(), 0);
   EXPECT_FALSE(core::G().gdbBase.IsOpen());
 }
 
-TEST_F(Reloj, TheDateStaysThatOfTheLoad) {
+TEST_F(Reloj, LaFechaQuedaLaDeLaCarga) {
   ui::Forms::Busca("frmReloj")->Unload(ui::vbFormCode);  // ends the program in the scripted service
   core::G().gdbBase = db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
   QDateTime ahora(QDate(2013, 12, 31), QTime(23, 59, 58));
@@ -81,7 +81,7 @@ TEST_F(Reloj, TheDateStaysThatOfTheLoad) {
   EXPECT_EQ(r->Timer1->Interval(), 1000);
 }
 
-TEST_F(Reloj, FirstAccessCodeTogglesThePlainButtonsOnlyWhenTypedExactly) {
+TEST_F(Reloj, PrimerCodigoDeAccesoAlternaLosBotonesSimplesSoloSiSeTecleaExacto) {
   ASSERT_TRUE(reloj->cmdComando(0)->Visible());
   for (const char* casi : {"PELOMU", "pelomu ", " pelomu", "pelom"}) {
     servicio.EsperaEntrada(casi);
@@ -102,7 +102,7 @@ TEST_F(Reloj, FirstAccessCodeTogglesThePlainButtonsOnlyWhenTypedExactly) {
   EXPECT_TRUE(servicio.Mensajes().empty());
 }
 
-TEST_F(Reloj, SecondAccessCodeWipesTheDatabaseAfterTwoYes) {
+TEST_F(Reloj, SegundoCodigoDeAccesoVaciaLaBaseTrasDosSi) {
   servicio.EsperaEntrada("torvexumbrado");
   servicio.EsperaMensaje("Esta acción limpiará la base de datos", ui::vbYes);
   servicio.EsperaMensaje("Esta acción limpiará la base de datos", ui::vbNo);
@@ -120,7 +120,7 @@ TEST_F(Reloj, SecondAccessCodeWipesTheDatabaseAfterTwoYes) {
   EXPECT_EQ(servicio.Pendientes(), 0);
 }
 
-TEST_F(Reloj, TheCodesAreSettings) {
+TEST_F(Reloj, LosCodigosSonAjustes) {
   // An installation that changes its codes: the old ones no longer open anything.
   ASSERT_TRUE(carpeta.Escribe_Archivo("\\Estatal\\cfrg", "[MANTENIMIENTO]\r\nCODIGOBOTONES=otra\r\n"));
   servicio.EsperaEntrada("pelomu");
@@ -135,7 +135,7 @@ TEST_F(Reloj, TheCodesAreSettings) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CTTRACED"), 1);
 }
 
-TEST_F(Reloj, RightButtonMenuShowsTheFolderAndTheInformation) {
+TEST_F(Reloj, MenuDelBotonDerechoMuestraLaCarpetaYLaInformacion) {
   servicio.EsperaMenu(1);
   servicio.EsperaMensaje("Nombre de la aplicación: ");
   reloj->Menu_Boton_Derecho();
@@ -174,7 +174,7 @@ TEST_F(Reloj, PictureButtonsTakeTheirDrawingStates) {
   EXPECT_EQ(salida->Tag(), "Normal");
 }
 
-TEST(AcercaDe, TitleAndTextScroll) {
+TEST(AcercaDe, TituloYTextoSeDesplazan) {
   ServicioUIGuionado servicio;
   catalogo::frmAcercaDe f;
   f.Load();

@@ -10,6 +10,8 @@ struct Caso {
   QStringList esperadas;
 };
 
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+
 class ScriptActualizacion : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(ScriptActualizacion, SentenciasDelScript) {

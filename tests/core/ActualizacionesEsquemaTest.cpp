@@ -16,6 +16,8 @@ struct CasoLista {
   const char* despues;  // nullptr: Null
 };
 
+void PrintTo(const CasoLista& c, std::ostream* os) { *os << '"' << c.antes << '"'; }
+
 class ListaModalidades : public ::testing::TestWithParam<CasoLista> {};
 
 TEST_P(ListaModalidades, SeReescribeConLasClavesVigentes) {
@@ -251,6 +253,8 @@ struct CasoReemplazo {
   const char* nuevoB;
   const char* esperado;
 };
+
+void PrintTo(const CasoReemplazo& c, std::ostream* os) { *os << '"' << c.texto << '"'; }
 
 class ReemplazoEntreApostrofos : public ::testing::TestWithParam<CasoReemplazo> {};
 

@@ -14,6 +14,11 @@ struct CasoTecla {
   bool pasa;
 };
 
+void PrintTo(const CasoTecla& c, std::ostream* os) {
+  *os << "filtro " << c.tipo << ", tecla " << c.tecla;
+  if (c.tecla > 32 && c.tecla < 127) *os << " '" << char(c.tecla) << "'";
+}
+
 class FiltroDeTeclas : public ::testing::TestWithParam<CasoTecla> {};
 
 TEST_P(FiltroDeTeclas, AceptaODescarta) {

@@ -50,6 +50,8 @@ struct CasoExponente {
   const char* esperado;
 };
 
+void PrintTo(const CasoExponente& c, std::ostream* os) { *os << '"' << c.texto << '"'; }
+
 class SinNotacionCientifica : public ::testing::TestWithParam<CasoExponente> {};
 
 TEST_P(SinNotacionCientifica, MismoValorEnDecimales) {

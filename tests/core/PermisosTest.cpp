@@ -16,6 +16,8 @@ struct CasoLicencia {
   const char* porque;
 };
 
+void PrintTo(const CasoLicencia& c, std::ostream* os) { *os << c.jurisdiccion << ": " << c.porque; }
+
 QVariant T(const char* s) { return QString::fromUtf8(s); }
 
 const CasoLicencia kCasos[] = {

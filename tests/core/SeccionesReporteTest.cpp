@@ -25,6 +25,8 @@ struct CasoSecciones {
   const char* s4142;
 };
 
+void PrintTo(const CasoSecciones& c, std::ostream* os) { *os << c.nombre; }
+
 const CasoSecciones kCasos[] = {
     {"FfjfCompleto",
      "FFJF",

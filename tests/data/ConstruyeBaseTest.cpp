@@ -45,7 +45,7 @@ QString CopiaCon(const QTemporaryDir& dir, const QString& archivo, const QByteAr
 
 }  // namespace
 
-TEST(ConstruyeBase, BuildsTablesCataloguesAndRelations) {
+TEST(ConstruyeBase, ConstruyeTablasCatalogosYRelaciones) {
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("Dbzolp.accdb"));
   QString error;
@@ -78,7 +78,7 @@ TEST(ConstruyeBase, BuildsTablesCataloguesAndRelations) {
   EXPECT_EQ(db.OpenRecordset("SELECT count(*) FROM CONSCOMB").Fields(0).Value().toInt(), 0);
 }
 
-TEST(ConstruyeBase, NeverReplacesAnExistingFile) {
+TEST(ConstruyeBase, NuncaReemplazaUnArchivoExistente) {
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("Dbzolp.accdb"));
   Escribe(ruta, "datos del usuario");
@@ -90,7 +90,7 @@ TEST(ConstruyeBase, NeverReplacesAnExistingFile) {
   EXPECT_EQ(f.readAll(), QByteArray("datos del usuario"));
 }
 
-TEST(ConstruyeBase, AFailureNamesFileAndLineAndLeavesNoFile) {
+TEST(ConstruyeBase, UnaFallaNombraArchivoYLineaYNoDejaArchivo) {
   struct Caso {
     const char* archivo;
     QByteArray contenido;
@@ -129,7 +129,7 @@ TEST(ConstruyeBase, AFailureNamesFileAndLineAndLeavesNoFile) {
   }
 }
 
-TEST(ConstruyeBase, OtherToolsStopAtTheProgramsComparison) {
+TEST(ConstruyeBase, OtrasHerramientasSeDetienenEnLaComparacionDelPrograma) {
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("Dbzolp.accdb"));
   ASSERT_TRUE(Construye_Base(QStringLiteral(ZQV_DATA_DIR), ruta));

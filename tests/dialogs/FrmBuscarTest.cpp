@@ -56,7 +56,7 @@ class Buscar : public Dialogos {
   }
 };
 
-TEST_F(Buscar, SearchTextIsMatchedAsTypedWithStarAsTheOnlyWildcard) {
+TEST_F(Buscar, TextoDeBusquedaSeComparaComoSeTecleaConAsteriscoComoUnicoComodin) {
   struct Caso {
     QString texto;
     QStringList filas;
@@ -74,7 +74,7 @@ TEST_F(Buscar, SearchTextIsMatchedAsTypedWithStarAsTheOnlyWildcard) {
   for (const Caso& c : casos) EXPECT_EQ(Busca(4, c.texto), c.filas) << c.texto.toStdString();
 }
 
-TEST_F(Buscar, SortListAndTabAreHandedToTheTable) {
+TEST_F(Buscar, ListaDeOrdenYPestanaSePasanALaTabla) {
   TablaPrueba tabla;
   core::G().gnPestanaTabla = 2;
   FrmBuscar* d = FrmBuscar::Muestra(tabla);
@@ -101,7 +101,7 @@ TEST_F(Buscar, SortListAndTabAreHandedToTheTable) {
   EXPECT_EQ(tabla.filas.size(), 4);
 }
 
-TEST_F(Buscar, ColumnAndOrderOutsideTheFixedListNeverReachTheStatement) {
+TEST_F(Buscar, ColumnaYOrdenFueraDeLaListaFijaNuncaLleganALaInstruccion) {
   auto& g = core::G();
   g.gbBusquedaActiva = true;
   g.gvCampoBusqueda = QStringLiteral("manr_nom_tran = '' OR 1");
@@ -112,7 +112,7 @@ TEST_F(Buscar, ColumnAndOrderOutsideTheFixedListNeverReachTheStatement) {
   EXPECT_EQ(filtro.orden, "manr_rupa");
 }
 
-TEST_F(Buscar, OptionsAndBoxesEmptyEachOtherAndCancelReloadsTheFullList) {
+TEST_F(Buscar, OpcionesYCajasSeVacianEntreSiYCancelarRecargaLaListaCompleta) {
   TablaPrueba tabla;
   FrmBuscar* d = FrmBuscar::Muestra(tabla);
   for (auto* caja : d->TxtBuscar) EXPECT_TRUE(caja->isEnabled());

@@ -34,7 +34,7 @@ class ListaGrid1 : public Dialogos {
   }
 };
 
-TEST_F(ListaGrid1, TicksAreWrittenWithTheLastTouchedRowLast) {
+TEST_F(ListaGrid1, MarcasSeEscribenConElUltimoRenglonTocadoAlFinal) {
   frmListaGrid1& d = Abre();
   EXPECT_EQ(d.mshCat->Rows(), 13);
   EXPECT_EQ(forma.marcas, 0);
@@ -61,7 +61,7 @@ TEST_F(ListaGrid1, TicksAreWrittenWithTheLastTouchedRowLast) {
   EXPECT_EQ(forma.Celda(1, 10), "RM1,CC1");  // grid order once RE1 is the row touched
 }
 
-TEST_F(ListaGrid1, CodesThatNeedATextWriteNothingUntilOneIsTyped) {
+TEST_F(ListaGrid1, ClavesQuePidenTextoNoEscribenNadaHastaQueSeTeclea) {
   frmListaGrid1& d = Abre();
   Clic(d, "OR1");
   EXPECT_EQ(forma.Celda(1, 10), "");
@@ -75,7 +75,7 @@ TEST_F(ListaGrid1, CodesThatNeedATextWriteNothingUntilOneIsTyped) {
   EXPECT_TRUE(d.Visible());
 }
 
-TEST_F(ListaGrid1, HandedCellTicksItsCodesAndClosingClearsThem) {
+TEST_F(ListaGrid1, CeldaRecibidaMarcaSusClavesYCerrarLasLimpia) {
   frmListaGrid1& d = Abre(QStringLiteral("RE3:LODOS, OMT1,re1,ZZ9"));
   EXPECT_EQ(forma.marcas, 0);
   const int re3 = Fila(d, "RE3");
@@ -97,7 +97,7 @@ TEST_F(ListaGrid1, HandedCellTicksItsCodesAndClosingClearsThem) {
   for (int f = 0; f < d.mshCat->Rows(); ++f) EXPECT_FALSE(d.Marcado(f));
 }
 
-TEST_F(ListaGrid1, ARowThatWouldOverfillTheCellIsRefusedWithAMessageAndKeepsItsText) {
+TEST_F(ListaGrid1, RenglonQueDesbordariaLaCeldaSeRechazaConMensajeYConservaSuTexto) {
   const QString largo = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABC");           // 29 characters
   const QString celda = QStringLiteral("RE1:%1,RE3:%1,RE4:%1,RM1:%1").arg(largo);  // 135 characters
   frmListaGrid1& d = Abre(celda);
@@ -116,7 +116,7 @@ TEST_F(ListaGrid1, ARowThatWouldOverfillTheCellIsRefusedWithAMessageAndKeepsItsT
   EXPECT_EQ(servicio.Pendientes(), 0);
 }
 
-TEST_F(ListaGrid1, OtherCallersGetNothingWritten) {
+TEST_F(ListaGrid1, OtrosLlamadoresNoRecibenNada) {
   OrigenPrueba otra(QStringLiteral("frmOtra"), 14);
   std::unique_ptr<frmListaGrid1> d2;
   frmListaGrid1& d = otra.Abre(d2, 1, 10);
@@ -133,7 +133,7 @@ class Pop6 : public Dialogos {
   }
 };
 
-TEST_F(Pop6, CatalogueFollowsTheReportYear) {
+TEST_F(Pop6, CatalogoSigueElAnioDelReporte) {
   struct Caso {
     int anio;
     QString clave;  // the report key, whose suffix no longer tells the year from 2013 on
@@ -155,7 +155,7 @@ TEST_F(Pop6, CatalogueFollowsTheReportYear) {
   }
 }
 
-TEST_F(Pop6, WritesThroughTheHandedGridOnlyAndIsOneAtATime) {
+TEST_F(Pop6, SoloEscribeEnElGridRecibidoYHayUnoALaVez) {
   OrigenPrueba forma(QStringLiteral("frmSec4_1A"), 19);
   forma.mshGrid->SetRow(1);
   forma.mshGrid->SetCol(17);

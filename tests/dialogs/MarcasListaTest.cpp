@@ -15,9 +15,11 @@ struct CasoTexto {
   const char* esperado;
 };
 
+void PrintTo(const CasoTexto& c, std::ostream* os) { *os << '"' << c.marcadas << "\" + \"" << c.otro << '"'; }
+
 class TextoDeMarcas : public ::testing::TestWithParam<CasoTexto> {};
 
-TEST_P(TextoDeMarcas, BuildsTheCellText) {
+TEST_P(TextoDeMarcas, ArmaElTextoDeLaCelda) {
   const CasoTexto c = GetParam();
   const QStringList marcadas = QString::fromLatin1(c.marcadas).split(',', Qt::SkipEmptyParts);
   EXPECT_EQ(Arma_Texto_Marcas(marcadas, QStringLiteral("OC1"), QString::fromLatin1(c.otro), c.otroTrasExclusiva),
@@ -35,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTexto{"NA,OC1", "torre", false, "NA"},
                       CasoTexto{"CC,NA,OC1", "torre", false, "NA"}));
 
-TEST(MarcasDeTexto, TicksNamedCodesInAnyCaseOnce) {
+TEST(MarcasDeTexto, MarcaUnaVezLasClavesNombradasSinImportarMayusculas) {
   const QStringList codigos = {"NA", "ND", "CC", "FM", "OC1"};
   auto m = Marcas_De_Texto(codigos, QStringLiteral(" fm , cc,XX,cc,oc1: Torre 2 "));
   EXPECT_EQ(m.posiciones, (QList<int>{2, 3, 4}));

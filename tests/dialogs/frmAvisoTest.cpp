@@ -30,7 +30,7 @@ class Aviso : public Dialogos {
   std::unique_ptr<ui::MarcoMDI> marco;
 };
 
-TEST_F(Aviso, HidesTheMainFrameAndClosingItBringsItBackMaximized) {
+TEST_F(Aviso, OcultaElMarcoPrincipalYAlCerrarseLoDevuelveMaximizado) {
   frmAviso* a = frmAviso::Muestra();
   ASSERT_TRUE(a->Visible());
   EXPECT_EQ(a->Caption(), "Importar archivo de texto hecho con Microsoft Excel.");
@@ -46,7 +46,7 @@ TEST_F(Aviso, HidesTheMainFrameAndClosingItBringsItBackMaximized) {
   EXPECT_EQ(marco->WindowState(), ui::vbMaximized);
 }
 
-TEST_F(Aviso, ContinuingOpensTheImportFormWhoseUnloadRestoresTheMainFrame) {
+TEST_F(Aviso, ContinuarAbreLaFormaDeImportacionCuyaDescargaRestableceElMarco) {
   int abiertas = 0;
   core::Registra_Forma(frmAviso::kFormaImportacion, [&]() -> ui::Forma* {
     ++abiertas;
@@ -67,7 +67,7 @@ TEST_F(Aviso, ContinuingOpensTheImportFormWhoseUnloadRestoresTheMainFrame) {
   EXPECT_TRUE(otra->Tag().isEmpty());
 }
 
-TEST_F(Aviso, CheckBoxOnlyRecordsItsChoiceAndPicturesFollowThePointer) {
+TEST_F(Aviso, CasillaSoloAnotaSuEleccionYLasImagenesSiguenAlPuntero) {
   frmAviso* a = frmAviso::Muestra();
   EXPECT_TRUE(a->Check1->hasFocus() || QApplication::focusWidget() == nullptr ||
               QApplication::focusWidget() == a->Check1);

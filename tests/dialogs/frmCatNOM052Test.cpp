@@ -83,7 +83,7 @@ class CatNOM052 : public Dialogos {
   }
 };
 
-TEST_F(CatNOM052, SourceListingsCascadeToTheWasteAndItsMarks) {
+TEST_F(CatNOM052, ListadosDeFuenteBajanEnCascadaAlResiduoYSusMarcas) {
   frmCatNOM052* b = Abre();
   EXPECT_EQ(b->Left(),
             forma.Left() + forma.mshGrid->Left() + forma.mshGrid->CellLeft() + forma.mshGrid->CellWidth());
@@ -103,7 +103,7 @@ TEST_F(CatNOM052, SourceListingsCascadeToTheWasteAndItsMarks) {
   EXPECT_EQ(forma.marcas, 0);  // the browser marks no row
 }
 
-TEST_F(CatNOM052, SecondListingFindsItsWastesBySourceKey) {
+TEST_F(CatNOM052, SegundoListadoEncuentraSusResiduosPorClaveDeFuente) {
   frmCatNOM052* b = Abre();
   Elige(b->cboFiltro[0], "4.9a");
   Elige(b->cboFiltro[1], "Listado 2");
@@ -114,7 +114,7 @@ TEST_F(CatNOM052, SecondListingFindsItsWastesBySourceKey) {
   EXPECT_EQ(Marcas(), "X--XX----");  // c,t,te in lower case and without parentheses
 }
 
-TEST_F(CatNOM052, ListingsThreeAndFiveAndTheHandledProductsCatalogue) {
+TEST_F(CatNOM052, ListadosTresYCincoYElCatalogoDeProductosManejados) {
   frmCatNOM052* b = Abre(false);
   Elige(b->cboFiltro[0], "4.9a");
   Elige(b->cboFiltro[1], "Listado 3");
@@ -145,7 +145,7 @@ TEST_F(CatNOM052, ListingsThreeAndFiveAndTheHandledProductsCatalogue) {
   EXPECT_EQ(forma.Celda(1, 3), "");
 }
 
-TEST_F(CatNOM052, GenericKeysAndTheOtherText) {
+TEST_F(CatNOM052, ClavesGenericasYElOtroTexto) {
   frmCatNOM052* b = Abre();
   Elige(b->cboFiltro[0], "4.9c");
   Elige(b->cboFiltro[1], "Aceites");
@@ -167,7 +167,7 @@ TEST_F(CatNOM052, GenericKeysAndTheOtherText) {
   EXPECT_EQ(forma.Celda(1, 3), "O4:  x");
 }
 
-TEST_F(CatNOM052, EnterMovesTheCallerOnAndActivatingTheCallerClosesKeepingTheChoice) {
+TEST_F(CatNOM052, EnterAvanzaAlLlamadorYActivarloCierraConservandoLaEleccion) {
   frmCatNOM052* b = Abre();
   Elige(b->cboFiltro[0], "4.9a");
   Elige(b->cboFiltro[1], "Listado 1");

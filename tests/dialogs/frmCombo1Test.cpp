@@ -26,7 +26,7 @@ int Indice(const ui::ComboBox& combo, const QString& codigo) {
   return -1;
 }
 
-TEST_F(Combo1, EachCallerListsItsCatalogue) {
+TEST_F(Combo1, CadaLlamadorListaSuCatalogo) {
   struct Caso {
     QString forma, codigo, titulo;
     int columna;
@@ -46,7 +46,7 @@ TEST_F(Combo1, EachCallerListsItsCatalogue) {
   }
 }
 
-TEST_F(Combo1, CasKeysSpellOnlyNaOrNdAndTypedCodesAreAcceptedAsTyped) {
+TEST_F(Combo1, ClavesCasSoloDeletreanNaONdYLasTecleadasSeAceptanComoSeTeclean) {
   OrigenPrueba forma(QStringLiteral("frmSec1_2"));
   std::unique_ptr<frmCombo1> dlg;
   frmCombo1& d = forma.Abre(dlg, 1, 3);
@@ -74,7 +74,7 @@ TEST_F(Combo1, CasKeysSpellOnlyNaOrNdAndTypedCodesAreAcceptedAsTyped) {
   EXPECT_FALSE(d.Visible());
 }
 
-TEST_F(Combo1, TypedCatalogueCodeIsPickedOnEnter) {
+TEST_F(Combo1, ClaveDeCatalogoTecleadaSeEligeConEnter) {
   OrigenPrueba forma(QStringLiteral("frmSec4_3_Fix"));
   std::unique_ptr<frmCombo1> dlg;
   frmCombo1& d = forma.Abre(dlg, 1, 1);
@@ -93,7 +93,7 @@ TEST_F(Combo1, TypedCatalogueCodeIsPickedOnEnter) {
   EXPECT_EQ(forma.mshGrid->Col(), 2);
 }
 
-TEST_F(Combo1, EquipmentPickBlanksTheUnitAndTheOtherEquipmentTakesAText) {
+TEST_F(Combo1, ElegirEquipoBorraLaUnidadYElOtroEquipoAceptaTexto) {
   OrigenPrueba forma(QStringLiteral("frmSec2_11"));
   forma.mshGrid->SetTextMatrix(1, 2, QStringLiteral("029"));
   forma.mshGrid->SetTextMatrix(1, 8, QStringLiteral("MJ/h"));

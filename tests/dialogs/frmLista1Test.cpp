@@ -32,7 +32,7 @@ class Lista1 : public Dialogos {
   }
 };
 
-TEST(ClavesOtro, OnlyCodesBoundByCommasCount) {
+TEST(ClavesOtro, SoloCuentanClavesDelimitadasPorComas) {
   const QString metodos = QStringLiteral("FE,FE-AP42,FE-IPCC,FE-NPI,FE-GFB,FE-WRAP,FE-WRI/WBCSD,MM,OM");
   struct Caso {
     QString claves, codigo;
@@ -68,9 +68,11 @@ struct CasoLista1 {
   const char* titulo;
 };
 
+void PrintTo(const CasoLista1& c, std::ostream* os) { *os << c.forma << " columna " << c.columna; }
+
 class Lista1PorLlamador : public Lista1, public ::testing::WithParamInterface<CasoLista1> {};
 
-TEST_P(Lista1PorLlamador, ListsItsCatalogueWritesThePickAndMovesOnEnter) {
+TEST_P(Lista1PorLlamador, ListaSuCatalogoEscribeLoElegidoYAvanzaConEnter) {
   const CasoLista1 c = GetParam();
   OrigenPrueba forma(QString::fromLatin1(c.forma));
   forma.tipoCont = QString::fromLatin1(c.tipoCont);
@@ -117,14 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.forma) + "_" + std::to_string(info.param.columna);
     });
 
-TEST_F(Lista1, WasteKindEntriesJoinCategoryAndType) {
+TEST_F(Lista1, EntradasDeClaseDeResiduoUnenCategoriaYTipo) {
   OrigenPrueba forma(QStringLiteral("frmSec4_3_Fix"));
   std::unique_ptr<frmLista1> dlg;
   frmLista1& d = forma.Abre(dlg, 1, 2);
   EXPECT_TRUE(d.List1->List(0).startsWith(QStringLiteral("A1     Aceites gastados")));
 }
 
-TEST_F(Lista1, OtherEntryWritesBareCodeThenCodeAndTypedTextAndEscapeKeepsIt) {
+TEST_F(Lista1, EntradaOtroEscribeLaClaveSolaLuegoClaveYTextoYEscLaConserva) {
   OrigenPrueba forma(QStringLiteral("frmSec5_3"));
   std::unique_ptr<frmLista1> dlg;
   frmLista1& d = forma.Abre(dlg, 1, 6);
@@ -162,7 +164,7 @@ TEST_F(Lista1, OtherEntryWritesBareCodeThenCodeAndTypedTextAndEscapeKeepsIt) {
   EXPECT_EQ(forma.mshGrid->Col(), 7);
 }
 
-TEST_F(Lista1, HandedTextMatchesCodesWithoutRegardToCaseAndBlanks) {
+TEST_F(Lista1, TextoRecibidoCoincideConClavesSinImportarMayusculasNiBlancos) {
   OrigenPrueba forma(QStringLiteral("frmsec1_4"));
   forma.mshGrid->SetTextMatrix(1, 1, QStringLiteral(" ro : lignito "));
   std::unique_ptr<frmLista1> dlg;
@@ -172,7 +174,7 @@ TEST_F(Lista1, HandedTextMatchesCodesWithoutRegardToCaseAndBlanks) {
   EXPECT_EQ(forma.Celda(1, 1), "RO:lignito");
 }
 
-TEST_F(Lista1, OpeningOnAnEmptyCellWritesNothingAndActivatingTheCallerClosesKeepingThePick) {
+TEST_F(Lista1, AbrirSobreCeldaVaciaNoEscribeNadaYActivarAlLlamadorCierraConservandoLoElegido) {
   OrigenPrueba forma(QStringLiteral("frmSec2_12"));
   std::unique_ptr<frmLista1> dlg;
   frmLista1& d = forma.Abre(dlg, 2, 2);
@@ -190,7 +192,7 @@ TEST_F(Lista1, OpeningOnAnEmptyCellWritesNothingAndActivatingTheCallerClosesKeep
   EXPECT_EQ(d.List1->ListCount(), 2);
 }
 
-TEST_F(Lista1, DialogLoadedWithoutCallerNameUnloadsItself) {
+TEST_F(Lista1, DialogoCargadoSinNombreDeLlamadorSeDescarga) {
   OrigenPrueba forma(QStringLiteral("frmsec1_4"));
   frmLista1 d(forma);
   core::G().gsSeleccion[1].clear();
@@ -199,7 +201,7 @@ TEST_F(Lista1, DialogLoadedWithoutCallerNameUnloadsItself) {
   EXPECT_FALSE(d.Visible());
 }
 
-TEST_F(Lista1, Table23ColumnsSharingAnInstanceEachShowTheirOwnList) {
+TEST_F(Lista1, ColumnasDeLaTabla23QueCompartenInstanciaMuestranSuPropiaLista) {
   OrigenPrueba forma(QStringLiteral("frmSec2_3temp"));
   std::unique_ptr<frmLista1> metodo;  // one instance for columns 4 and 5
   frmLista1& d = forma.Abre(metodo, 1, 5);
@@ -214,7 +216,7 @@ TEST_F(Lista1, Table23ColumnsSharingAnInstanceEachShowTheirOwnList) {
   EXPECT_EQ(d.Label1->Caption(), "Especifique el método, módelo o factor");
 }
 
-TEST_F(Lista1, Table23LastCellAddsARowUnlessRowsRepeat) {
+TEST_F(Lista1, UltimaCeldaDeLaTabla23AgregaRenglonSalvoRenglonesRepetidos) {
   OrigenPrueba forma(QStringLiteral("frmSec2_3temp"), 6, 3);
   std::unique_ptr<frmLista1> dlg;
   frmLista1& d = forma.Abre(dlg, 2, 5);
@@ -238,7 +240,7 @@ TEST_F(Lista1, Table23LastCellAddsARowUnlessRowsRepeat) {
   EXPECT_EQ(forma.mshGrid->Col(), 1);
 }
 
-TEST_F(Lista1, DischargeDestinationSetsTypeColumnsAndFollowsTheDischargeType) {
+TEST_F(Lista1, DestinoDeDescargaPoneColumnasDeTipoYSigueElTipoDeDescarga) {
   OrigenPrueba forma(QStringLiteral("frmsec3_21"));
   forma.Tipo = QStringLiteral("T");
   std::unique_ptr<frmLista1> dlg;
@@ -273,7 +275,7 @@ TEST_F(Lista1, DischargeDestinationSetsTypeColumnsAndFollowsTheDischargeType) {
   EXPECT_EQ(forma.mshGrid->Col(), 7);
 }
 
-TEST_F(Lista1, EquipmentUnitListFollowsTheEquipmentCapacityKind) {
+TEST_F(Lista1, ListaDeUnidadesDelEquipoSigueSuClaseDeCapacidad) {
   Inserta(QStringLiteral(
               "INSERT OR REPLACE INTO CATEQGEN (cteg_id, cteg_clve, cteg_capeq) VALUES (999, 'Q99', 'masa')"),
           {});
@@ -300,7 +302,7 @@ TEST_F(Lista1, EquipmentUnitListFollowsTheEquipmentCapacityKind) {
   }
 }
 
-TEST_F(Lista1, EquipmentUnitCellIsNeverLeftEmpty) {
+TEST_F(Lista1, CeldaDeUnidadDelEquipoNuncaQuedaVacia) {
   OrigenPrueba forma(QStringLiteral("frmSec2_11"));
   forma.mshGrid->SetTextMatrix(1, 2, QStringLiteral("028"));
   std::unique_ptr<frmLista1> dlg;
@@ -315,7 +317,7 @@ TEST_F(Lista1, EquipmentUnitCellIsNeverLeftEmpty) {
   EXPECT_EQ(forma.mshGrid->Col(), 9);
 }
 
-TEST_F(Lista1, PlacedUnderTheCellAndNeverBelowTheGrid) {
+TEST_F(Lista1, ColocadoBajoLaCeldaYNuncaDebajoDelGrid) {
   OrigenPrueba forma(QStringLiteral("frmsec1_4"));
   std::unique_ptr<frmLista1> dlg;
   frmLista1& d = forma.Abre(dlg, 1, 1);
@@ -333,7 +335,7 @@ TEST_F(Lista1, PlacedUnderTheCellAndNeverBelowTheGrid) {
 namespace zqv::pruebas {
 namespace {
 
-TEST_F(Lista1, InsideTheMainFrameTheDialogHasNoTitleBarAndStandsUnderTheCell) {
+TEST_F(Lista1, DentroDelMarcoElDialogoNoTieneBarraDeTituloYQuedaBajoLaCelda) {
   ui::MarcoMDI marco(QStringLiteral("mdiZQV"));
   // The program's frame size: the dialog lies well inside it.
   marco.resize(1024, 720);

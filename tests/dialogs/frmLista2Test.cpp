@@ -20,9 +20,11 @@ struct CasoLista2 {
   const char* titulo;
 };
 
+void PrintTo(const CasoLista2& c, std::ostream* os) { *os << c.forma << " columna " << c.columna; }
+
 class Lista2PorLlamador : public Lista2, public ::testing::WithParamInterface<CasoLista2> {};
 
-TEST_P(Lista2PorLlamador, ListsItsCatalogueAndWritesThePick) {
+TEST_P(Lista2PorLlamador, ListaSuCatalogoYEscribeLoElegido) {
   const CasoLista2 c = GetParam();
   core::G().gnAnioReporte = short(c.anio);
   OrigenPrueba forma(QString::fromLatin1(c.forma), 20);
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.forma) + "_" + std::to_string(info.param.columna);
     });
 
-TEST_F(Lista2, NormListDependsOnTheReportYearAndTheCallerFollowsThePick) {
+TEST_F(Lista2, ListaDeNormasDependeDelAnioDelReporteYElLlamadorSigueLoElegido) {
   for (const auto& [anio, esperadas] : std::vector<std::pair<int, QList<int>>>{
            {2011, {1, 2, 99}}, {2012, {2, 13, 99}}, {2020, {2, 13, 99}}}) {
     core::G().gnAnioReporte = short(anio);
@@ -82,7 +84,7 @@ TEST_F(Lista2, NormListDependsOnTheReportYearAndTheCallerFollowsThePick) {
   }
 }
 
-TEST_F(Lista2, OtherEntryEmptiesTheCellUntilATextIsTyped) {
+TEST_F(Lista2, EntradaOtroVaciaLaCeldaHastaQueSeTecleaUnTexto) {
   OrigenPrueba forma(QStringLiteral("frmRuidVib1"));
   forma.mshGrid->SetTextMatrix(1, 6, QStringLiteral("OT:Encierro"));
   std::unique_ptr<frmLista2> dlg;
@@ -103,7 +105,7 @@ TEST_F(Lista2, OtherEntryEmptiesTheCellUntilATextIsTyped) {
   EXPECT_EQ(forma.mshGrid->Col(), 7);
 }
 
-TEST_F(Lista2, HandedCodeInAnotherCaseIsWrittenAsTheCatalogueHasIt) {
+TEST_F(Lista2, ClaveRecibidaEnOtrasMayusculasSeEscribeComoLaTieneElCatalogo) {
   OrigenPrueba forma(QStringLiteral("frmSec1_2"), 9);
   forma.mshGrid->SetTextMatrix(1, 8, QStringLiteral("KG"));
   std::unique_ptr<frmLista2> dlg;
@@ -112,7 +114,7 @@ TEST_F(Lista2, HandedCodeInAnotherCaseIsWrittenAsTheCatalogueHasIt) {
   EXPECT_EQ(forma.marcas, 1);
 }
 
-TEST_F(Lista2, EnterOnTheLastCellMovesAsEachCallerGrows) {
+TEST_F(Lista2, EnterEnLaUltimaCeldaAvanzaSegunCreceCadaLlamador) {
   {
     // Table 1.2: a new row only when no rows repeat; then column 1.
     OrigenPrueba forma(QStringLiteral("frmSec1_2"), 9, 2);

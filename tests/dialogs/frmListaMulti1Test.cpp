@@ -42,9 +42,11 @@ struct CasoMulti {
   const char* titulo;
 };
 
+void PrintTo(const CasoMulti& c, std::ostream* os) { *os << c.forma << " columna " << c.columna; }
+
 class MultiPorLlamador : public ListaMulti, public ::testing::WithParamInterface<CasoMulti> {};
 
-TEST_P(MultiPorLlamador, TicksAreWrittenInListOrder) {
+TEST_P(MultiPorLlamador, MarcasSeEscribenEnElOrdenDeLaLista) {
   const CasoMulti c = GetParam();
   OrigenPrueba forma(QString::fromLatin1(c.forma));
   forma.mshGrid->SetTextMatrix(1, 5, QString::fromLatin1(c.estado));
@@ -80,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
              (info.param.estado[0] ? info.param.estado : "x");
     });
 
-TEST_F(ListaMulti, StorageListsFollowTheStateOfMatter) {
+TEST_F(ListaMulti, ListasDeAlmacenamientoSiguenElEstadoFisico) {
   struct Caso {
     QString estado, presente;
   };
@@ -101,7 +103,7 @@ TEST_F(ListaMulti, StorageListsFollowTheStateOfMatter) {
   EXPECT_FALSE(Claves(*forma.Abre(dlg, 1, 8).List1).contains("TAN"));
 }
 
-TEST_F(ListaMulti, OtherEntryAndExclusiveCodes) {
+TEST_F(ListaMulti, EntradaOtroYClavesExclusivas) {
   OrigenPrueba forma(QStringLiteral("frmSec1_2"));
   forma.mshGrid->SetTextMatrix(1, 5, QStringLiteral("EE"));
   std::unique_ptr<frmListaMulti1> dlg;
@@ -131,7 +133,7 @@ TEST_F(ListaMulti, OtherEntryAndExclusiveCodes) {
   EXPECT_EQ(forma.Celda(1, 6), "RE");
 }
 
-TEST_F(ListaMulti, HandedTextTicksItsCodesAndUnknownCodesFallAway) {
+TEST_F(ListaMulti, TextoRecibidoMarcaSusClavesYLasDesconocidasSeDescartan) {
   OrigenPrueba forma(QStringLiteral("frmSec3_1"));
   forma.mshGrid->SetTextMatrix(1, 1, QStringLiteral(" hu , zz9, of : Noria "));
   std::unique_ptr<frmListaMulti1> dlg;
@@ -154,7 +156,7 @@ TEST_F(ListaMulti, HandedTextTicksItsCodesAndUnknownCodesFallAway) {
   EXPECT_EQ(forma.Celda(1, 1), "HU,MA,OF:Noria");
 }
 
-TEST_F(ListaMulti, EnergyProductsHoldAFixedOtherText) {
+TEST_F(ListaMulti, ProductosDeEnergiaTienenUnOtroTextoFijo) {
   OrigenPrueba forma(QStringLiteral("frmSec1_3"));
   forma.mshGrid->SetTextMatrix(1, 3, QStringLiteral("EE"));
   forma.mshGrid->SetTextMatrix(1, 4, QStringLiteral("algo"));
@@ -167,7 +169,7 @@ TEST_F(ListaMulti, EnergyProductsHoldAFixedOtherText) {
   EXPECT_EQ(forma.marcas, 0);
 }
 
-TEST_F(ListaMulti, SolidWasteRecordMovesToColumnTwoOfTheNextOrANewRow) {
+TEST_F(ListaMulti, RegistroDeResiduosSolidosPasaALaColumnaDosDelSiguienteOUnoNuevo) {
   OrigenPrueba forma(QStringLiteral("frmResSolid1"), 6, 3);
   std::unique_ptr<frmListaMulti1> dlg;
   frmListaMulti1& d = forma.Abre(dlg, 1, 4);

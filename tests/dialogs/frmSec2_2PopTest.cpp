@@ -66,9 +66,11 @@ struct CasoNorma {
   const char* excluye;
 };
 
+void PrintTo(const CasoNorma& c, std::ostream* os) { *os << c.norma << " " << c.anio; }
+
 class ParametrosDeNorma : public Emergentes22, public ::testing::WithParamInterface<CasoNorma> {};
 
-TEST_P(ParametrosDeNorma, OffersTheParametersOfTheNormAndYear) {
+TEST_P(ParametrosDeNorma, OfreceLosParametrosDeLaNormaYElAnio) {
   const CasoNorma c = GetParam();
   core::G().gnAnioReporte = c.anio;
   core::G().gnAnioCambioCatalogo = 2011;
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNorma{"1", 2012, nullptr, "Plomo total,Cadmio total,Mercurio", "Plomo,Cadmio"},
                       CasoNorma{"2", 2015, nullptr, "Otro,Opacidad del humo", "Partículas,Plomo"}));
 
-TEST_F(Emergentes22, ParameterPickerWritesTheNameOrTheOtherParameter) {
+TEST_F(Emergentes22, SelectorDeParametroEscribeElNombreOElOtroParametro) {
   OrigenPrueba forma(QStringLiteral("frmSec2_2"), 18);
   std::unique_ptr<frmSec2_2Pop1> dlg;
   // Without a norm it does not stay open.
@@ -135,7 +137,7 @@ TEST_F(Emergentes22, ParameterPickerWritesTheNameOrTheOtherParameter) {
   EXPECT_EQ(forma.mshGrid->Col(), 5);
 }
 
-TEST_F(Emergentes22, UnitPickerKeepsBothUnitColumnsEqual) {
+TEST_F(Emergentes22, SelectorDeUnidadMantieneIgualesAmbasColumnasDeUnidad) {
   OrigenPrueba forma(QStringLiteral("frmSec2_2"), 18);
   std::unique_ptr<frmSec2_2Pop2> dlg;
   frmSec2_2Pop2& d = Abre(forma, dlg, 7, QStringLiteral("MG/M3"));
@@ -154,7 +156,7 @@ TEST_F(Emergentes22, UnitPickerKeepsBothUnitColumnsEqual) {
   EXPECT_EQ(forma.mshGrid->Col(), 14);
 }
 
-TEST_F(Emergentes22, ControlSystemChecklistWritesTheCompositeText) {
+TEST_F(Emergentes22, ListaDeSistemasDeControlEscribeElTextoCompuesto) {
   OrigenPrueba forma(QStringLiteral("frmSec2_2"), 18);
   std::unique_ptr<frmSec2_2Pop3> dlg;
   frmSec2_2Pop3& d = Abre(forma, dlg, 14, QString());
@@ -191,7 +193,7 @@ TEST_F(Emergentes22, ControlSystemChecklistWritesTheCompositeText) {
   }
 }
 
-TEST_F(Emergentes22, DischargeOriginChecklistKeepsNaAndNdAlone) {
+TEST_F(Emergentes22, ListaDeOrigenesDeDescargaDejaSolosNaYNd) {
   OrigenPrueba forma(QStringLiteral("frmsec3_21"), 10);
   std::unique_ptr<frmSec3_21Pop4> dlg;
   frmSec3_21Pop4& d = Abre(forma, dlg, 4, QString());

@@ -10,7 +10,7 @@ using dialogos::frmTextos1;
 
 class Textos1 : public Dialogos {};
 
-TEST_F(Textos1, CaptionsAndLengthsByCaller) {
+TEST_F(Textos1, TitulosYLargosPorLlamador) {
   struct Caso {
     QString forma;
     int columna;
@@ -44,7 +44,7 @@ TEST_F(Textos1, CaptionsAndLengthsByCaller) {
   EXPECT_FALSE(d.Cargada());
 }
 
-TEST_F(Textos1, HandedTextSplitsAtTheFirstColonAndNothingIsWrittenUntilATextChanges) {
+TEST_F(Textos1, TextoRecibidoSeParteEnLosPrimerosDosPuntosYNadaSeEscribeHastaQueCambie) {
   OrigenPrueba forma(QStringLiteral("frmSec4_3P2"), 7);
   forma.mshGrid->SetTextMatrix(1, 6, QStringLiteral(" DGR/123 : 12:05:2015 "));
   std::unique_ptr<frmTextos1> dlg;
@@ -63,7 +63,7 @@ TEST_F(Textos1, HandedTextSplitsAtTheFirstColonAndNothingIsWrittenUntilATextChan
   EXPECT_EQ(d.Text2->Text(), "");
 }
 
-TEST_F(Textos1, EveryChangeWritesTheCellAndEscapeKeepsIt) {
+TEST_F(Textos1, CadaCambioEscribeLaCeldaYEscLaConserva) {
   OrigenPrueba forma(QStringLiteral("frmSec4_3_Fix"), 5);
   std::unique_ptr<frmTextos1> dlg;
   frmTextos1& d = forma.Abre(dlg, 1, 3);
@@ -90,7 +90,7 @@ TEST_F(Textos1, EveryChangeWritesTheCellAndEscapeKeepsIt) {
   EXPECT_FALSE(d.Cargada());
 }
 
-TEST_F(Textos1, EnterInTheSecondTextMovesTheCallerOn) {
+TEST_F(Textos1, EnterEnElSegundoTextoAvanzaAlLlamador) {
   {
     // Stored wastes: the next row's column 1, or a new row on the last.
     OrigenPrueba forma(QStringLiteral("frmSec4_3P2"), 7, 3);

@@ -149,7 +149,7 @@ class ReporteImpresion : public BaseAbierta {
   QByteArray bytes;
 };
 
-TEST_F(ReporteImpresion, EmptyReportIsCompleteWithEveryHeadingAndNoMarks) {
+TEST_F(ReporteImpresion, ReporteVacioEstaCompletoConTodosLosEncabezadosYSinMarcas) {
   const QString html = Genera();
   ASSERT_FALSE(html.isEmpty());
   EXPECT_TRUE(html.startsWith("<html>\r\n<head>\r\n<title>Reporte de ZQV</title>\r\n"));
@@ -167,7 +167,7 @@ TEST_F(ReporteImpresion, EmptyReportIsCompleteWithEveryHeadingAndNoMarks) {
   EXPECT_TRUE(QFile::exists(carpeta.Ruta("bitades.log")));
 }
 
-TEST_F(ReporteImpresion, FullReportPrintsRegistrationAndSectionOne) {
+TEST_F(ReporteImpresion, ReporteCompletoImprimeRegistroYSeccionUno) {
   Llena_Reporte_Completo();
 
   // Numbers print with a point whatever the user's locale.
@@ -243,9 +243,14 @@ struct CasoVariante {
   const char* zona;
 };
 
+void PrintTo(const CasoVariante& c, std::ostream* os) {
+  *os << "jurisdicción " << c.jurisdiccion << (c.edicion ? ", edición" : "") << ", estado " << c.estado
+      << (c.estatal ? ", estatal" : "");
+}
+
 class VariantesReporte : public ReporteImpresion, public ::testing::WithParamInterface<CasoVariante> {};
 
-TEST_P(VariantesReporte, TitleLogoAndRegistrationFollowTheVariant) {
+TEST_P(VariantesReporte, TituloLogoYRegistroSiguenLaVariante) {
   const CasoVariante& c = GetParam();
   G().gsJurisdiccion = QString::fromLatin1(c.jurisdiccion);
   G().gbEdicionEstatal = c.edicion;
@@ -280,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The whole document of an empty and of a full report, line for line, against the stored
 // copies (the application folder's URL replaced by @CARPETA@). ZQV_ACTUALIZA_ESPERADOS=1
 // rewrites the copies after a deliberate change of the layout.
-TEST_F(ReporteImpresion, WholeDocumentMatchesTheStoredCopy) {
+TEST_F(ReporteImpresion, DocumentoCompletoCoincideConLaCopiaGuardada) {
   for (const bool completo : {false, true}) {
     if (completo) Llena_Reporte_Completo();
     Genera();
@@ -304,7 +309,7 @@ TEST_F(ReporteImpresion, WholeDocumentMatchesTheStoredCopy) {
   }
 }
 
-TEST_F(ReporteImpresion, ValidatorFindsNothingButTheFixedHead) {
+TEST_F(ReporteImpresion, ValidadorSoloEncuentraLaCabeceraFija) {
   for (const bool estatal : {false, true}) {
     G().gsJurisdiccion = estatal ? "E" : "F";
     G().gbEdicionEstatal = true;
@@ -316,7 +321,7 @@ TEST_F(ReporteImpresion, ValidatorFindsNothingButTheFixedHead) {
   }
 }
 
-TEST_F(ReporteImpresion, StateTitleReadsTheAuthorityNameFromTheStateSettings) {
+TEST_F(ReporteImpresion, TituloEstatalLeeElNombreDeLaAutoridadDeLosAjustesDelEstado) {
   G().gsJurisdiccion = "E";
   G().gbEdicionEstatal = true;
   const QString html = Genera();
@@ -324,7 +329,7 @@ TEST_F(ReporteImpresion, StateTitleReadsTheAuthorityNameFromTheStateSettings) {
       "<strong>SECRETAR\u00cdA DE PROTECCI\u00d3N AMBIENTAL DEL GOBIERNO DEL ESTADO DE JALISCO</strong>"));
 }
 
-TEST_F(ReporteImpresion, MissingPictureKeepsItsPageBreak) {
+TEST_F(ReporteImpresion, ImagenFaltanteConservaSuSaltoDePagina) {
   const char* nombres[] = {"uno.svg", "falta.svg", "tres.svg"};
   for (int i = 0; i < 3; ++i)
     Inserta(
@@ -348,7 +353,7 @@ TEST_F(ReporteImpresion, MissingPictureKeepsItsPageBreak) {
   EXPECT_FALSE(paginas.contains("passwd"));
 }
 
-TEST_F(ReporteImpresion, DiagramPagesThatFailLeaveAMessageAndTheTableFollows) {
+TEST_F(ReporteImpresion, PaginasDeDiagramaQueFallanDejanUnMensajeYSigueLaTabla) {
   Inserta("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb) VALUES (?,?,?,?)",
           {G().gsReporte[0], 1, 1, "D"});
   Base().Execute("ALTER TABLE DIAGRAMA RENAME COLUMN diag_nom_arch TO diag_otro");
@@ -364,7 +369,7 @@ TEST_F(ReporteImpresion, DiagramPagesThatFailLeaveAMessageAndTheTableFollows) {
 
 // An establishment also holds an empty row without a year (earlier versions made one ahead of
 // the year's) and rows of other years: the registration page prints the report year's.
-TEST_F(ReporteImpresion, RegistrationPagePrintsTheReportYearsEstablishmentRow) {
+TEST_F(ReporteImpresion, PaginaDeRegistroImprimeElEstablecimientoDelAnioDelReporte) {
   Inserta("INSERT INTO ESTABLE (esta_nra) VALUES (?)", {G().gsReporte[1]});
   Inserta(
       "INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc, esta_rfc, esta_apri) VALUES (?, '2016', "
@@ -379,7 +384,7 @@ TEST_F(ReporteImpresion, RegistrationPagePrintsTheReportYearsEstablishmentRow) {
   EXPECT_FALSE(html.contains("Nombre posterior"));
 }
 
-TEST_F(ReporteImpresion, UnknownStateCodeStillPrintsTheRegistrationPages) {
+TEST_F(ReporteImpresion, ClaveDeEstadoDesconocidaAunImprimeLasPaginasDeRegistro) {
   Establecimiento(QStringLiteral("99"), QStringLiteral("99999"));
   const QString html = Genera();
   EXPECT_TRUE(html.contains("Entidad Federativa: 99</td>"));
@@ -387,7 +392,7 @@ TEST_F(ReporteImpresion, UnknownStateCodeStillPrintsTheRegistrationPages) {
   EXPECT_TRUE(html.contains("20) N&Uacute;MERO DUN AND BRADSTREET"));
 }
 
-TEST_F(ReporteImpresion, UnreadableDateIsPrintedAsTyped) {
+TEST_F(ReporteImpresion, FechaIlegibleSeImprimeComoSeTecleo) {
   Establecimiento();
   Base().Execute("UPDATE ESTABLE SET esta_fiop = ?", {"marzo de 1998"}, db::dbFailOnError);
   const QString html = Genera();
@@ -395,7 +400,7 @@ TEST_F(ReporteImpresion, UnreadableDateIsPrintedAsTyped) {
   EXPECT_TRUE(html.contains("20) N&Uacute;MERO DUN AND BRADSTREET"));
 }
 
-TEST_F(ReporteImpresion, DatesReadTheSameOnEveryLocale) {
+TEST_F(ReporteImpresion, FechasSeLeenIgualEnCualquierConfiguracionRegional) {
   struct Caso {
     const char* texto;
     int dia, mes, anio;
@@ -411,7 +416,7 @@ TEST_F(ReporteImpresion, DatesReadTheSameOnEveryLocale) {
   EXPECT_FALSE(report::Lee_Fecha("ayer").isValid());
 }
 
-TEST_F(ReporteImpresion, TrappedWriterFailureClosesItsTableAndTheRunGoesOn) {
+TEST_F(ReporteImpresion, FallaAtrapadaDeUnEscritorCierraSuTablaYLaCorridaSigue) {
   Base().Execute("DROP TABLE FORALMIN");
   const QString html = Genera();
   // Table 1.2 stops after its header rows, closed; table 1.3 and the rest follow.
@@ -422,7 +427,7 @@ TEST_F(ReporteImpresion, TrappedWriterFailureClosesItsTableAndTheRunGoesOn) {
   EXPECT_TRUE(log.contains("Sección 1.2"));
 }
 
-TEST_F(ReporteImpresion, FailedRunLeavesNoDocumentToDeliver) {
+TEST_F(ReporteImpresion, CorridaFallidaNoDejaDocumentoParaEntregar) {
   ASSERT_TRUE(carpeta.Escribe_Archivo("pagina.htm", "<html>old</html>"));
   Base().Execute("DROP TABLE CONENER");
   Genera(false);
@@ -434,7 +439,7 @@ TEST_F(ReporteImpresion, FailedRunLeavesNoDocumentToDeliver) {
   EXPECT_TRUE(log.contains("El reporte se está generando"));
 }
 
-TEST_F(ReporteImpresion, HasDataQueryThatFailsDoesNotMarkItsSection) {
+TEST_F(ReporteImpresion, ConsultaDeDatosQueFallaNoMarcaSuSeccion) {
   Base().Execute("DROP TABLE GENEMRUVIBR");
   Inserta("INSERT INTO CONAGUA (cagu_clve_sis) VALUES (?)", {G().gsReporte[0]});
   const QString html = Genera();
@@ -442,7 +447,7 @@ TEST_F(ReporteImpresion, HasDataQueryThatFailsDoesNotMarkItsSection) {
   EXPECT_TRUE(html.contains(QRegularExpression("palomita\\.jpg'>&nbsp; Secci&oacute;n III\\.")));
 }
 
-TEST(DocumentoReporte, NumbersPrintInPlainDecimals) {
+TEST(DocumentoReporte, NumerosSeImprimenEnDecimalesSimples) {
   const struct {
     QVariant valor;
     const char* texto;
@@ -458,7 +463,7 @@ TEST(DocumentoReporte, NumbersPrintInPlainDecimals) {
   for (const auto& f : formatos) EXPECT_EQ(report::Texto_Valor(f.valor), f.texto) << f.texto;
 }
 
-TEST(DocumentoReporte, ValuesEscapeAndCharactersOutsideTheCodePageSurvive) {
+TEST(DocumentoReporte, ValoresSeEscapanYCaracteresFueraDeLaPaginaDeCodigosSobreviven) {
   EXPECT_EQ(report::Escapa_Html("<&>'\""), "&lt;&amp;&gt;&#39;&quot;");
   EXPECT_EQ(report::Html(QVariant()), "");
   EXPECT_EQ(report::Html_O_Nbsp(QVariant()), "&nbsp;");
@@ -497,9 +502,11 @@ struct CasoMarca {
   const char* requeridas = nullptr;  // whole-number columns the table cannot leave empty
 };
 
+void PrintTo(const CasoMarca& c, std::ostream* os) { *os << c.tabla << "." << c.campo; }
+
 class MarcasPortada : public BaseAbierta, public ::testing::WithParamInterface<CasoMarca> {};
 
-TEST_P(MarcasPortada, OneRowOfTheReportMarksItsSection) {
+TEST_P(MarcasPortada, UnRenglonDelReporteMarcaSuSeccion) {
   const CasoMarca& c = GetParam();
   const QString tabla = QString::fromLatin1(c.tabla);
   const QString campo = QString::fromLatin1(c.campo);

@@ -63,7 +63,7 @@ QString Lineas(std::initializer_list<const char*> lineas) {
   return l.join(QLatin1Char('|')) + QLatin1Char('|');
 }
 
-TEST_F(SeccionesIIyIII, EquipmentSpansItsFuelsAndStacksListTheirPoints) {
+TEST_F(SeccionesIIyIII, EquiposAbarcanSusCombustiblesYChimeneasListanSusPuntos) {
   Llena();
   const QString html = Genera();
   // Three fuels (stored between another equipment's), none, one.
@@ -140,7 +140,7 @@ TEST_F(SeccionesIIyIII, EquipmentSpansItsFuelsAndStacksListTheirPoints) {
                     "</tr>"}));
 }
 
-TEST_F(SeccionesIIyIII, NormedPollutantsAndAnnualEmissions) {
+TEST_F(SeccionesIIyIII, ContaminantesNormadosYEmisionesAnuales) {
   Llena();
   const QString html = Genera();
   // Sorted by point; an unknown norm by its key; the parameter after its first catalogue row;
@@ -213,7 +213,7 @@ TEST_F(SeccionesIIyIII, NormedPollutantsAndAnnualEmissions) {
                             "\r\n<p align='center'><strong>SECCI&Oacute;N III."));
 }
 
-TEST_F(SeccionesIIyIII, WaterRightsAndTransferDischarges) {
+TEST_F(SeccionesIIyIII, DerechosDeAguaYDescargasDeTransferencia) {
   Llena();
   const QString html = Genera();
   // An empty source adds nothing; a unit the catalogue lacks is an empty cell here.
@@ -270,7 +270,7 @@ TEST_F(SeccionesIIyIII, WaterRightsAndTransferDischarges) {
 // pairs where a discharge has no value (before, between and after), so the totals stay under
 // their own heading; a value of a discharge that is gone, and a parameter the catalogue lacks,
 // are not printed.
-TEST_F(SeccionesIIyIII, TransferMatrixKeepsEachValueUnderItsDischarge) {
+TEST_F(SeccionesIIyIII, MatrizDeTransferenciaConservaCadaValorBajoSuDescarga) {
   Llena();
   const QString html = Genera();
   EXPECT_TRUE(html.contains("(metros c&uacute;bicos): 3500.75</p>"));
@@ -332,7 +332,7 @@ TEST_F(SeccionesIIyIII, TransferMatrixKeepsEachValueUnderItsDischarge) {
   EXPECT_TRUE(html.contains("<p>&nbsp;</p>\r\n" + report::Salto_Pagina() + "\r\n"));
 }
 
-TEST_F(SeccionesIIyIII, EmissionDischargesOnlyAndNoDischargesAtAll) {
+TEST_F(SeccionesIIyIII, SoloDescargasDeEmisionYNingunaDescarga) {
   Encabezado();
   Inserta("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_volu) VALUES (?, 1, 'E', 5)",
           {core::G().gsReporte[0]});
@@ -359,7 +359,7 @@ TEST_F(SeccionesIIyIII, EmissionDischargesOnlyAndNoDischargesAtAll) {
                     "</tr>"}));
 }
 
-TEST_F(SeccionesIIyIII, DecimalsUseAPointUnderACommaLocale) {
+TEST_F(SeccionesIIyIII, DecimalesUsanPuntoEnConfiguracionConComa) {
   Llena();
   const QLocale antes;
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -381,9 +381,11 @@ struct CasoFalla {
   const char* siguiente;  // what the next writer writes
 };
 
+void PrintTo(const CasoFalla& c, std::ostream* os) { *os << "sin " << c.tabla; }
+
 class FallasSeccionesIIyIII : public SeccionesIIyIII, public ::testing::WithParamInterface<CasoFalla> {};
 
-TEST_P(FallasSeccionesIIyIII, FailingTableIsClosedLoggedAndTheReportGoesOn) {
+TEST_P(FallasSeccionesIIyIII, TablaQueFallaSeCierraSeAnotaYElReporteSigue) {
   const CasoFalla& c = GetParam();
   Llena();
   Base().Execute(QStringLiteral("DROP TABLE %1").arg(QLatin1String(c.tabla)));
@@ -417,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFalla{"TRAAGURES", "Sección 3.2", nullptr, false, "3.2.2 Volumen total"},
                       CasoFalla{"TOTOTEMISA", "Sección 3.2.2", "", true, "</body>"}));
 
-TEST_F(SeccionesIIyIII, ValidatorFindsNothingInTheSectionTables) {
+TEST_F(SeccionesIIyIII, ValidadorNoEncuentraNadaEnLasTablasDeLaSeccion) {
   Llena();
   Genera();
   const auto errores = Errores_Validador(report::Ruta_Pagina());

@@ -54,7 +54,7 @@ QString Lineas(std::initializer_list<const char*> lineas) {
   return l.join(QLatin1Char('|')) + QLatin1Char('|');
 }
 
-TEST_F(SeccionesIVaVI, HazardousWasteKeysTransfersAndTheirSpans) {
+TEST_F(SeccionesIVaVI, ResiduosPeligrososClavesTransferenciasYSusUniones) {
   Encabezado();
   Llena_Residuos_Peligrosos(B(), Clave());
   const QString html = Genera();
@@ -122,7 +122,7 @@ TEST_F(SeccionesIVaVI, HazardousWasteKeysTransfersAndTheirSpans) {
   EXPECT_FALSE(Bitacora().contains("Sección 4")) << Bitacora().toStdString();
 }
 
-TEST_F(SeccionesIVaVI, WarehousesSpanTheirStoredWastesInNumberOrder) {
+TEST_F(SeccionesIVaVI, AlmacenesAbarcanSusResiduosEnOrdenDeNumero) {
   Encabezado();
   Llena_Residuos_Peligrosos(B(), Clave());
   const QString html = Genera();
@@ -167,7 +167,7 @@ TEST_F(SeccionesIVaVI, WarehousesSpanTheirStoredWastesInNumberOrder) {
   EXPECT_FALSE(html.contains("HUERFANO")) << "stored in a warehouse the report does not have";
 }
 
-TEST_F(SeccionesIVaVI, ClosingPagesEscapeTheTextAndAlwaysHaveACell) {
+TEST_F(SeccionesIVaVI, PaginasFinalesEscapanElTextoYSiempreTienenCelda) {
   Encabezado();
   QString html = Genera();
   // No row of free texts yet: each page keeps an empty bordered cell.
@@ -184,7 +184,7 @@ TEST_F(SeccionesIVaVI, ClosingPagesEscapeTheTextAndAlwaysHaveACell) {
   EXPECT_TRUE(html.contains("<td width='959' valign='top'><p>Sin comentarios &lt;/p&gt;</p></td>"));
 }
 
-TEST_F(SeccionesIVaVI, ServiceProviderTablesGroupByModality) {
+TEST_F(SeccionesIVaVI, TablasDePrestadoresSeAgrupanPorModalidad) {
   Encabezado();
   Llena_Servicios_Residuos(B(), Clave());
   const QString html = Genera();
@@ -212,7 +212,7 @@ TEST_F(SeccionesIVaVI, ServiceProviderTablesGroupByModality) {
                             "[Modalidad: ]</div></td>"));
 }
 
-TEST_F(SeccionesIVaVI, SubstanceTablesSpanTheRowsTheyWrite) {
+TEST_F(SeccionesIVaVI, TablasDeSustanciasAbarcanLosRenglonesQueEscriben) {
   Encabezado();
   Llena_Seccion_V(B(), Clave());
   const QString html = Genera();
@@ -275,7 +275,7 @@ TEST_F(SeccionesIVaVI, SubstanceTablesSpanTheRowsTheyWrite) {
   EXPECT_FALSE(html.contains("SECCI&Oacute;N VI."));
 }
 
-TEST_F(SeccionesIVaVI, StateTablesListMovementsTransportsAndDestinations) {
+TEST_F(SeccionesIVaVI, TablasEstatalesListanMovimientosTransportesYDestinos) {
   Encabezado();
   Llena_Estatales(B(), Clave());
   Llena_Seccion_V(B(), Clave());
@@ -342,9 +342,11 @@ struct CasoFallaIV {
   const char* siguiente;
 };
 
+void PrintTo(const CasoFallaIV& c, std::ostream* os) { *os << "sin " << c.tabla; }
+
 class FallasSeccionesIVaVI : public SeccionesIVaVI, public ::testing::WithParamInterface<CasoFallaIV> {};
 
-TEST_P(FallasSeccionesIVaVI, FailingTableIsClosedLoggedAndTheReportGoesOn) {
+TEST_P(FallasSeccionesIVaVI, TablaQueFallaSeCierraSeAnotaYElReporteSigue) {
   const CasoFallaIV& c = GetParam();
   Encabezado();
   Llena_Residuos_Peligrosos(B(), Clave());
@@ -368,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFallaIV{"EMITRANS", "Sección 5.2", false, "5.3 EMISIONES"}));
 
 // One validator run over every page of a report that holds every section, in both editions.
-TEST_F(SeccionesIVaVI, ValidatorFindsNothingInAFullReport) {
+TEST_F(SeccionesIVaVI, ValidadorNoEncuentraNadaEnUnReporteCompleto) {
   Encabezado();
   Llena_Secciones_II_III(B(), Clave());
   Llena_Residuos_Peligrosos(B(), Clave());

@@ -320,6 +320,11 @@ struct Respuesta {
   bool cerrada;
   bool guardada;
 };
+
+void PrintTo(const Respuesta& r, std::ostream* os) {
+  *os << (r.boton == ui::vbYes ? "Sí" : r.boton == ui::vbNo ? "No" : "Cancelar");
+}
+
 const Respuesta kRespuestas[] = {
     {ui::vbYes, true, true}, {ui::vbNo, true, false}, {ui::vbCancel, false, false}};
 

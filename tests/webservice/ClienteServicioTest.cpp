@@ -95,7 +95,7 @@ struct Caso {
   QStringList campos;  // empty: not compared
 };
 
-TEST_F(ServicioLocal, AnswersFaultsAndBrokenAnswers) {
+TEST_F(ServicioLocal, RespuestasFallasYRespuestasRotas) {
   const QString rn = "\r\n";
   const QStringList vacios = {"", "", "", "", ""};
   const Caso casos[] = {
@@ -147,7 +147,7 @@ TEST_F(ServicioLocal, AnswersFaultsAndBrokenAnswers) {
   }
 }
 
-TEST_F(ServicioLocal, AnAnswerTooLargeOrWithADtdIsRefusedWithoutFillingMemory) {
+TEST_F(ServicioLocal, RespuestaDemasiadoGrandeOConDtdSeRechazaSinLlenarLaMemoria) {
   struct Rechazo {
     const char* nra;
     int codigo;
@@ -174,7 +174,7 @@ TEST_F(ServicioLocal, AnAnswerTooLargeOrWithADtdIsRefusedWithoutFillingMemory) {
   }
 }
 
-TEST_F(ServicioLocal, SendsTheRequestAsTheServiceExpectsIt) {
+TEST_F(ServicioLocal, EnviaLaSolicitudComoLaEsperaElServicio) {
   st2WebServC cliente;
   const st1rvicioZQV r = cliente.execute("  nra0001  ", "2012 ");
   EXPECT_EQ(gnErrorSoap, 0);
@@ -187,7 +187,7 @@ TEST_F(ServicioLocal, SendsTheRequestAsTheServiceExpectsIt) {
                                     "01 "}));
 }
 
-TEST_F(ServicioLocal, TheLookupSendsTheNumberInCapitalsAndTellsTheKeyOrTheMessage) {
+TEST_F(ServicioLocal, LaConsultaEnviaElNumeroEnMayusculasYDiceLaClaveOElMensaje) {
   ConsultaRegistroSoap consulta;
   const RespuestaConsulta si = consulta.Consulta("abc123 ", "2012");
   EXPECT_EQ(si.clave, "ABC1230012");
@@ -200,7 +200,7 @@ TEST_F(ServicioLocal, TheLookupSendsTheNumberInCapitalsAndTellsTheKeyOrTheMessag
   EXPECT_EQ(no.mensaje, "El NRA no está registrado para ese año.");
 }
 
-TEST(ServicioCerrado, ARefusedConnectionGivesItsErrorNumberAndEmptyFields) {
+TEST(ServicioCerrado, ConexionRechazadaDaSuNumeroDeErrorYCamposVacios) {
   CarpetaUbicaciones carpeta;
   carpeta.Escribe(Ubicacion_Local(Puerto_Libre()));
   st2WebServC cliente;

@@ -25,7 +25,7 @@ struct CasoLectura {
   QString error;
 };
 
-TEST(RespuestaServicio, ReadsItsElement) {
+TEST(RespuestaServicio, LeeSuElemento) {
   const QString err = "Error reading Vclavesis\r\n";
   const CasoLectura casos[] = {
       {"in any order, a field twice keeps the later text, a missing field stays empty",
@@ -58,7 +58,7 @@ TEST(RespuestaServicio, ReadsItsElement) {
   }
 }
 
-TEST(RespuestaServicio, WritesItselfAndReadsBackTrimmed) {
+TEST(RespuestaServicio, SeEscribeYSeLeeRecortado) {
   st1rvicioZQV r;
   r.setgxTv_SdtServicioZQV_Nra("NRA<1>  ");
   r.setgxTv_SdtServicioZQV_Clavesis("ABC1230012 ");

@@ -30,7 +30,7 @@ struct CasoNumero {
   QString esperado;
 };
 
-TEST(RutinasTexto, NumberToTextKeepsTheWidthAndCutsDecimalsThenDigits) {
+TEST(RutinasTexto, NumeroATextoConservaElAnchoYCortaDecimalesLuegoDigitos) {
   const CasoNumero casos[] = {
       {404, 10, 0, true, "       404"},
       {3.14159, 6, 2, true, "  3.14"},
@@ -71,7 +71,7 @@ TEST(RutinasTexto, DecimalSeparatorExchange) {
   EXPECT_EQ(Cambia_Separador_Decimal("W", ".", t), "1.234,5");
 }
 
-TEST(RutinasTexto, RoundingNamesAndSearches) {
+TEST(RutinasTexto, RedondeoNombresYBusquedas) {
   EXPECT_DOUBLE_EQ(Redondea_Decimales(2.5, 0), 3);
   EXPECT_DOUBLE_EQ(Redondea_Decimales(-2.5, 0), -2);
   EXPECT_DOUBLE_EQ(Redondea_Decimales(1.005, 2), 1.01);

@@ -21,7 +21,7 @@ QString Direccion(const QString& nombre = kUbicacionServicio) {
   return c.Direccion("awebservzqv");
 }
 
-TEST(Ubicaciones, WithoutAFileTheBuiltInLocationHoldsAndAnyCaseFindsIt) {
+TEST(Ubicaciones, SinArchivoValeLaUbicacionPropiaYSeEncuentraSinImportarMayusculas) {
   CarpetaUbicaciones carpeta;
   SOAPLocation* u = Obten_Ubicacion("zqv_webservzqv");
   ASSERT_NE(u, nullptr);
@@ -41,7 +41,7 @@ TEST(Ubicaciones, WithoutAFileTheBuiltInLocationHoldsAndAnyCaseFindsIt) {
   EXPECT_EQ(gsMensajeErrorSoap, "Invalid location name.");
 }
 
-TEST(Ubicaciones, TheBuiltInAddressComesFromTheSettings) {
+TEST(Ubicaciones, LaDireccionPropiaVieneDeLosAjustes) {
   CarpetaAplicacionTemporal app(false);
   const QString anterior = core::G().gsCarpetaEstatal;
   core::G().gsCarpetaEstatal = "\\Estatal";
@@ -57,7 +57,7 @@ TEST(Ubicaciones, TheBuiltInAddressComesFromTheSettings) {
   core::G().gsCarpetaEstatal = anterior;
 }
 
-TEST(Ubicaciones, TheFileChangesOnlyWhatItNames) {
+TEST(Ubicaciones, ElArchivoSoloCambiaLoQueNombra) {
   CarpetaUbicaciones carpeta;
   carpeta.Escribe(R"(<?xml version="1.0"?>
 <GXLocations>
@@ -75,7 +75,7 @@ TEST(Ubicaciones, TheFileChangesOnlyWhatItNames) {
   EXPECT_EQ(Direccion(), "http://127.0.0.1:8080/ZqvWebPrueba/servlet/awebservzqv");
 }
 
-TEST(Ubicaciones, SettingsAuthenticationAndRepeatedLocations) {
+TEST(Ubicaciones, AjustesAutenticacionYUbicacionesRepetidas) {
   CarpetaUbicaciones carpeta;
   carpeta.Escribe(R"(<GXLocations>
   <GXLocation name="Prueba">
@@ -116,7 +116,7 @@ TEST(Ubicaciones, SettingsAuthenticationAndRepeatedLocations) {
   EXPECT_EQ(Direccion("Minusculas"), "http://localhost:80/awebservzqv") << "no base path handed over";
 }
 
-TEST(Ubicaciones, TheGroupSuppliesTheBuiltInLocationAtEveryLookup) {
+TEST(Ubicaciones, ElGrupoDaLaUbicacionPropiaEnCadaConsulta) {
   CarpetaUbicaciones carpeta;
   carpeta.Escribe(("<GXLocations><GXLocation name='" + Grupo() +
                    "'><c><host>grupo.test</host><port>8181</port><baseurl>/g/</baseurl></c></GXLocation>"
@@ -131,7 +131,7 @@ TEST(Ubicaciones, TheGroupSuppliesTheBuiltInLocationAtEveryLookup) {
   EXPECT_EQ(Obten_Ubicacion(kUbicacionServicio)->Host, "grupo.test") << "the group wins again";
 }
 
-TEST(Ubicaciones, AnUnreadableOrBrokenFileLeavesTheBuiltInLocation) {
+TEST(Ubicaciones, ArchivoIlegibleORotoDejaLaUbicacionPropia) {
   CarpetaUbicaciones carpeta;
   const QByteArray archivos[] = {
       "not xml at all",

@@ -59,6 +59,8 @@ struct Fallo {
   int instalacion = 0;  // the installation folder the wrong-folder message names
 };
 
+void PrintTo(const Fallo& f, std::ostream* os) { *os << f.nombre; }
+
 class FallosDeArranque : public Arranque, public ::testing::WithParamInterface<Fallo> {};
 
 TEST_P(FallosDeArranque, AvisaYTermina) {

@@ -16,6 +16,8 @@ struct CasoColumna {
   QStringList despues;  // the grid column after the write (years below 2004 erased)
 };
 
+void PrintTo(const CasoColumna& c, std::ostream* os) { *os << c.nombre; }
+
 class ColumnaCantidades : public ::testing::TestWithParam<CasoColumna> {};
 
 TEST_P(ColumnaCantidades, EscribeLaCelda) {

@@ -19,6 +19,8 @@ struct CasoIdaVuelta {
   const char* ubicacionLeida;
 };
 
+void PrintTo(const CasoIdaVuelta& c, std::ostream* os) { *os << c.nombre; }
+
 class IdaVuelta : public ::testing::TestWithParam<CasoIdaVuelta> {};
 
 TEST_P(IdaVuelta, EscritoYLeido) {

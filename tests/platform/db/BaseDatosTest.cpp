@@ -24,7 +24,7 @@ int NumeroDe(const std::function<void()>& f) {
 
 using Ejecucion = BaseDePrueba;
 
-TEST_F(Ejecucion, PlainExecuteSkipsDuplicateAndFailOnErrorRaises3022) {
+TEST_F(Ejecucion, ExecuteSimpleOmiteDuplicadoYFailOnErrorLanza3022) {
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'kilogramo')");
   EXPECT_EQ(db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'otro')"), 0);
   EXPECT_EQ(db.RecordsAffected(), 0);
@@ -41,7 +41,7 @@ TEST_F(Ejecucion, PlainExecuteSkipsDuplicateAndFailOnErrorRaises3022) {
             3022);
 }
 
-TEST_F(Ejecucion, MultiRowInsertSelectWithOneCollision) {
+TEST_F(Ejecucion, InsertSelectDeVariosRenglonesConUnaColision) {
   db.Execute("CREATE TABLE ORIGEN (c TEXT(3) COLLATE ZQV_NOCASE, d TEXT(50) COLLATE ZQV_NOCASE)");
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'kilogramo')");
   Statement st = db.Prepare("INSERT INTO ORIGEN (c, d) VALUES (?, ?)");
@@ -66,7 +66,7 @@ TEST_F(Ejecucion, RequiredValueSkippedOrRaised3314) {
   EXPECT_EQ(Cuenta("CATUNID", "ctun_desc = 'x'"), 1);
 }
 
-TEST_F(Ejecucion, ErrorsCarryTheNumbersCallersTest) {
+TEST_F(Ejecucion, ErroresLlevanLosNumerosQueRevisanLosLlamadores) {
   struct Caso {
     const char* sql;
     int numero;
@@ -89,7 +89,7 @@ TEST_F(Ejecucion, ErrorsCarryTheNumbersCallersTest) {
   }
 }
 
-TEST_F(Ejecucion, NullIsNotTheEmptyText) {
+TEST_F(Ejecucion, NuloNoEsElTextoVacio) {
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_abre, ctun_desc) VALUES (?, ?, ?)", {"1", QVariant(), ""});
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_abre, ctun_desc) VALUES (?, ?, ?)", {"2", "", "d"});
   auto rs = db.OpenRecordset("SELECT * FROM CATUNID ORDER BY ctun_clve", dbOpenSnapshot);
@@ -102,7 +102,7 @@ TEST_F(Ejecucion, NullIsNotTheEmptyText) {
   EXPECT_EQ(Cuenta("CATUNID", "ctun_abre = ''"), 1);
 }
 
-TEST_F(Ejecucion, TextCodesStayTextAndNamesIgnoreCase) {
+TEST_F(Ejecucion, ClavesDeTextoSiguenSiendoTextoYNombresSinMayusculas) {
   db.Execute("insert into catunid (CTUN_CLVE, Ctun_Desc) values (?, ?)", {"01", "uno"});
   auto rs = db.OpenRecordset("catunid");
   EXPECT_EQ(rs.Fields("CTUN_clve").Value(), QVariant(QStringLiteral("01")));
@@ -110,7 +110,7 @@ TEST_F(Ejecucion, TextCodesStayTextAndNamesIgnoreCase) {
   EXPECT_EQ(Cuenta("[CatUnid]", "ctun_clve = ?", {"01"}), 1);
 }
 
-TEST_F(Ejecucion, AccentedCapitalsCompareAndSortWithoutCase) {
+TEST_F(Ejecucion, MayusculasAcentuadasSeComparanYOrdenanSinMayusculas) {
   Statement alta = db.Prepare("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES (?, ?)");
   int n = 0;
   for (const char* d : {"Oso", "ñame", "Árbol", "nube", "ábaco", "Ñandú", "azul"})
@@ -136,7 +136,7 @@ TEST_F(Ejecucion, AccentedCapitalsCompareAndSortWithoutCase) {
             3022);
 }
 
-TEST_F(Ejecucion, TheComparisonOfColumnsIsTheProgramsOneWhereverTheTextsDiffer) {
+TEST_F(Ejecucion, LaComparacionDeColumnasEsLaDelProgramaDondeDifieranLosTextos) {
   // Texts that share a plain prefix and differ, or go on, before or after an accented letter
   // or a combining mark: the column compares them as the program compares texts.
   const std::pair<const char16_t*, const char16_t*> pares[] = {
@@ -170,7 +170,7 @@ TEST_F(Ejecucion, TheComparisonOfColumnsIsTheProgramsOneWhereverTheTextsDiffer) 
   }
 }
 
-TEST_F(Ejecucion, RollbackUndoesEveryWriteOfEveryDatabaseOfTheWorkspace) {
+TEST_F(Ejecucion, RollbackDeshaceCadaEscrituraDeCadaBaseDelWorkspace) {
   Database otra = espacio.CreateDatabase(Ruta("otra.accdb"));
   otra.Execute("CREATE TABLE T (a INTEGER)");
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('0', 'antes')");
@@ -202,7 +202,7 @@ TEST_F(Ejecucion, RollbackUndoesEveryWriteOfEveryDatabaseOfTheWorkspace) {
   EXPECT_EQ(Cuenta("CATUNID", "ctun_clve = '5'"), 1);
 }
 
-TEST_F(Ejecucion, OpeningFailuresAndClose) {
+TEST_F(Ejecucion, FallasDeAperturaYCierre) {
   EXPECT_EQ(NumeroDe([&] { espacio.OpenDatabase(Ruta("falta.accdb")); }), 3024);
   EXPECT_EQ(NumeroDe([&] { espacio.OpenDatabase(Ruta("no/hay/carpeta.accdb")); }), 3044);
   QFile basura(Ruta("basura.accdb"));
@@ -219,7 +219,7 @@ TEST_F(Ejecucion, OpeningFailuresAndClose) {
   EXPECT_TRUE(deNuevo.TableDefs().Contains("CATUNID"));
 }
 
-TEST_F(Ejecucion, WorkspaceAndDatabaseShareOneNestingCount) {
+TEST_F(Ejecucion, WorkspaceYBaseCompartenUnaCuentaDeAnidamiento) {
   // Two begins, from the workspace and from the file, take two commits from either side.
   espacio.BeginTrans();
   db.BeginTrans();
@@ -240,7 +240,7 @@ TEST_F(Ejecucion, WorkspaceAndDatabaseShareOneNestingCount) {
   EXPECT_EQ(NumeroDe([&] { espacio.Rollback(); }), 3034);
 }
 
-TEST_F(Ejecucion, CommitThatFindsTheFileBusyRollsBackAndLeavesNoTransaction) {
+TEST_F(Ejecucion, CommitConArchivoOcupadoDeshaceYNoDejaTransaccion) {
   sqlite3_busy_timeout(db.ConexionSql()->Handle(), 0);
   Workspace otro;
   Database lectora = otro.OpenDatabase(Ruta("prueba.accdb"));
@@ -265,7 +265,7 @@ TEST_F(Ejecucion, CommitThatFindsTheFileBusyRollsBackAndLeavesNoTransaction) {
   otro.Close();
 }
 
-TEST_F(Ejecucion, ExecuteRunsActionsAndDefinitionsOnly) {
+TEST_F(Ejecucion, ExecuteSoloCorreAccionesYDefiniciones) {
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('1', 'a'), ('2', 'b'), ('3', 'c')");
   EXPECT_EQ(db.RecordsAffected(), 3);
   EXPECT_EQ(db.Execute("CREATE TABLE OTRA (a INTEGER)"), 0);
@@ -322,7 +322,7 @@ QString ComprobacionAjena(const QString& ruta) {
 
 }  // namespace
 
-TEST_F(Ejecucion, OtherToolsStopAtTheProgramsComparisonInsteadOfMisreadingIndexes) {
+TEST_F(Ejecucion, OtrasHerramientasSeDetienenEnLaComparacionDelProgramaEnVezDeLeerMalLosIndices) {
   Statement alta = db.Prepare("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES (?, ?)");
   int n = 0;
   for (const char* d : {"Árbol", "azul", "Ñandú", "nube", "ábaco", "Zorro"})
@@ -333,7 +333,7 @@ TEST_F(Ejecucion, OtherToolsStopAtTheProgramsComparisonInsteadOfMisreadingIndexe
   EXPECT_TRUE(respuesta.contains("no such collation sequence: ZQV_NOCASE")) << respuesta.toStdString();
 }
 
-TEST_F(Ejecucion, AFileDeclaringSqlitesNocaseTakesTheProgramsComparisonWhenOpened) {
+TEST_F(Ejecucion, ArchivoQueDeclaraNocaseTomaLaComparacionDelProgramaAlAbrir) {
   espacio.Close();
   // A file of an earlier version: SQLite's NOCASE declared, the index in the program's order.
   const QString ruta = Ruta("anterior.accdb");

@@ -8,7 +8,7 @@
 using zqv::db::Cita;
 using zqv::db::Literal;
 
-TEST(Citas, NamesAndLiterals) {
+TEST(Citas, NombresYLiterales) {
   EXPECT_EQ(Cita("CATUNID"), "\"CATUNID\"");
   EXPECT_EQ(Cita("a\"b"), "\"a\"\"b\"");
   EXPECT_EQ(Cita(""), "\"\"");

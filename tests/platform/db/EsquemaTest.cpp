@@ -42,7 +42,7 @@ class Esquema : public BaseDePrueba {
 
 }  // namespace
 
-TEST_F(Esquema, CreatesTablesWithFieldsAndPrimaryIndex) {
+TEST_F(Esquema, CreaTablasConCamposEIndicePrimario) {
   TableDef td = db.CreateTableDef("EMARESPE");
   FieldDef clave = td.CreateField("emar_clve_sis", dbText, 10);
   clave.Required = true;
@@ -86,7 +86,7 @@ TEST_F(Esquema, CreatesTablesWithFieldsAndPrimaryIndex) {
   EXPECT_TRUE(nombres.contains("MSysZqvPropiedades"));
 }
 
-TEST_F(Esquema, AddsAndDeletesColumnsOfAnExistingTable) {
+TEST_F(Esquema, AgregaYQuitaColumnasDeUnaTablaExistente) {
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'kilogramo')");
   TableDef td = db.TableDefs()["CATUNID"];
   FieldDef temp = td.CreateField("Temp", dbText, 100);
@@ -107,7 +107,7 @@ TEST_F(Esquema, AddsAndDeletesColumnsOfAnExistingTable) {
   EXPECT_FALSE(td.Fields().Contains("ctun_nuevo"));
 }
 
-TEST_F(Esquema, WideningATextColumnKeepsRowsAndRelations) {
+TEST_F(Esquema, EnsancharUnaColumnaDeTextoConservaRenglonesYRelaciones) {
   CreaCabecera(dbRelationUpdateCascade | dbRelationDeleteCascade);
   db.Execute("CREATE INDEX ix_nra ON CONTROLWSERV (ctrw_nra)");
   db.ExecuteAccess("ALTER TABLE CONTROLWSERV ALTER COLUMN ctrw_nra TEXT(13)");
@@ -125,7 +125,7 @@ TEST_F(Esquema, WideningATextColumnKeepsRowsAndRelations) {
   EXPECT_EQ(Cuenta("CONTROLWSERV"), 0);
 }
 
-TEST_F(Esquema, RelationRefusesOrphansInBothModesAndAllowsNull) {
+TEST_F(Esquema, RelacionRechazaHuerfanosEnAmbosModosYAdmiteNulo) {
   CreaCabecera(dbRelationUpdateCascade | dbRelationDeleteCascade);
   const QString huerfano = "INSERT INTO CONTROLWSERV VALUES ('zzz9990012', 'N')";
   EXPECT_EQ(db.Execute(huerfano), 0);
@@ -142,7 +142,7 @@ TEST_F(Esquema, RelationRefusesOrphansInBothModesAndAllowsNull) {
   EXPECT_EQ(NumeroDe([&] { rs.Update(); }), 3201);
 }
 
-TEST_F(Esquema, CascadesUpdateAndDelete) {
+TEST_F(Esquema, CascadaEnActualizacionYBorrado) {
   CreaCabecera(dbRelationUpdateCascade | dbRelationDeleteCascade);
   db.Execute("UPDATE CTTRACED SET ctcd_clve_sis = 'abc1230013'", dbFailOnError);
   EXPECT_EQ(Cuenta("CONTROLWSERV", "ctcd_clve_sis = 'abc1230013'"), 1);
@@ -150,7 +150,7 @@ TEST_F(Esquema, CascadesUpdateAndDelete) {
   EXPECT_EQ(Cuenta("CONTROLWSERV"), 0);
 }
 
-TEST_F(Esquema, WithoutCascadeParentChangesAreRefused) {
+TEST_F(Esquema, SinCascadaSeRechazanCambiosDelPadre) {
   CreaCabecera(0);
   EXPECT_EQ(NumeroDe([&] { db.Execute("DELETE FROM CTTRACED", dbFailOnError); }), 3200);
   EXPECT_EQ(db.Execute("DELETE FROM CTTRACED"), 0);
@@ -159,7 +159,7 @@ TEST_F(Esquema, WithoutCascadeParentChangesAreRefused) {
   EXPECT_EQ(Cuenta("CONTROLWSERV"), 1);
 }
 
-TEST_F(Esquema, CascadeMeetingARestrictionFailsAsAWhole) {
+TEST_F(Esquema, CascadaQueTopaConUnaRestriccionFallaCompleta) {
   CreaCabecera(dbRelationUpdateCascade | dbRelationDeleteCascade);
   // Below the cascade, a detail table that refuses to lose its rows.
   db.Execute("CREATE UNIQUE INDEX ix_nra ON CONTROLWSERV (ctrw_nra)", dbFailOnError);
@@ -188,7 +188,7 @@ TEST_F(Esquema, CascadeMeetingARestrictionFailsAsAWhole) {
   EXPECT_EQ(Cuenta("CONTROLWSERV"), 0);
 }
 
-TEST_F(Esquema, RelationsAreWalkedFoundReplacedAndChecked) {
+TEST_F(Esquema, RelacionesSeRecorrenBuscanReemplazanYRevisan) {
   CreaCabecera(dbRelationUpdateCascade | dbRelationDeleteCascade);
   Relations rels = db.Relations();
   ASSERT_EQ(rels.Count(), 1);
@@ -220,7 +220,7 @@ TEST_F(Esquema, RelationsAreWalkedFoundReplacedAndChecked) {
   EXPECT_EQ(NumeroDe([&] { rels.Delete("NOEXISTE"); }), 3265);
 }
 
-TEST_F(Esquema, AWalkOverEveryTableAndFieldReadsTheDefinitionsOncePerTable) {
+TEST_F(Esquema, RecorrerTablasYCamposLeeLasDefinicionesUnaVezPorTabla) {
   const int tablas = 30, campos = 12;
   for (int t = 0; t < tablas; ++t) {
     TableDef td = db.CreateTableDef(QStringLiteral("T%1").arg(t));
@@ -258,7 +258,7 @@ TEST_F(Esquema, AWalkOverEveryTableAndFieldReadsTheDefinitionsOncePerTable) {
   EXPECT_EQ(todas.Count(), antes + 1);
 }
 
-TEST_F(Esquema, RelationTriggersOfAnOlderFileAreMadeAgainWhenOpened) {
+TEST_F(Esquema, DisparadoresDeRelacionDeUnArchivoAnteriorSeRehacenAlAbrir) {
   CreaCabecera(0);
   // The delete rule as files of an earlier version hold it: the wrong number.
   db.Execute("DROP TRIGGER zqv_rel_CTTRACEDCONTROLWSERV_pd");

@@ -28,7 +28,7 @@ int NumeroDe(const std::function<void()>& f) {
 
 }  // namespace
 
-TEST_F(Recordsets, EmptyRecordsetIsAtBothEnds) {
+TEST_F(Recordsets, RecordsetVacioEstaEnAmbosExtremos) {
   auto rs = db.OpenRecordset("SELECT * FROM CATUNID WHERE ctun_clve = ?", {"nada"}, dbOpenSnapshot);
   EXPECT_TRUE(rs.Eof());
   EXPECT_TRUE(rs.Bof());
@@ -38,7 +38,7 @@ TEST_F(Recordsets, EmptyRecordsetIsAtBothEnds) {
   EXPECT_EQ(NumeroDe([&] { rs.Fields("ctun_desc").Value(); }), 3021);
 }
 
-TEST_F(Recordsets, MovesPositionsAndBookmarks) {
+TEST_F(Recordsets, MovimientosPosicionesYMarcadores) {
   auto rs = db.OpenRecordset("SELECT * FROM CATUNID ORDER BY ctun_clve", dbOpenSnapshot);
   EXPECT_EQ(rs.RecordCount(), 3);
   EXPECT_EQ(rs.AbsolutePosition(), 0);
@@ -66,7 +66,7 @@ TEST_F(Recordsets, MovesPositionsAndBookmarks) {
   EXPECT_EQ(NumeroDe([&] { rs.Fields("no_hay"); }), 3265);
 }
 
-TEST_F(Recordsets, FindFirstWithApostrophesBoundAndQuoted) {
+TEST_F(Recordsets, FindFirstConApostrofosEnlazadosYEntreComillas) {
   auto rs = db.OpenRecordset("CATUNID", dbOpenSnapshot);
   rs.FindFirst("ctun_desc = ?", {"o'higgins CÚBICO"});
   ASSERT_FALSE(rs.NoMatch());
@@ -89,7 +89,7 @@ TEST_F(Recordsets, FindFirstWithApostrophesBoundAndQuoted) {
   EXPECT_EQ(NumeroDe([&] { rs.FindFirst("ctun_abre = = 'x'"); }), 3077);
 }
 
-TEST_F(Recordsets, FindFirstComparesQuotedValuesAsTheColumnsType) {
+TEST_F(Recordsets, FindFirstComparaValoresEntreComillasSegunElTipoDeLaColumna) {
   // Lookups quote the value for every column that is not a 16/32-bit integer or a double.
   db.Execute("CREATE TABLE TIPOS (b TINYINT, f FLOAT, s SMALLINT, d DOUBLE, x BIT, fe DATETIME, c CURRENCY)",
              dbFailOnError);
@@ -117,7 +117,7 @@ TEST_F(Recordsets, FindFirstComparesQuotedValuesAsTheColumnsType) {
   }
 }
 
-TEST_F(Recordsets, DynasetEditAndAddNewWriteThrough) {
+TEST_F(Recordsets, DynasetEditYAddNewEscribenDirecto) {
   auto rs = db.OpenRecordset(
       "SELECT ctun_clve, ctun_desc, ctun_factor FROM CATUNID WHERE ctun_factor IS NOT NULL "
       "ORDER BY ctun_clve",
@@ -156,7 +156,7 @@ TEST_F(Recordsets, DynasetEditAndAddNewWriteThrough) {
   EXPECT_EQ(Cuenta("CATUNID", "ctun_clve = '2'"), 0);
 }
 
-TEST_F(Recordsets, SnapshotsAndJoinsAreReadOnly) {
+TEST_F(Recordsets, SnapshotsYUnionesSonDeSoloLectura) {
   auto snap = db.OpenRecordset("CATUNID", dbOpenSnapshot);
   EXPECT_EQ(NumeroDe([&] { snap.Edit(); }), 3027);
   db.Execute("CREATE TABLE USO (uso_unid TEXT(3) COLLATE ZQV_NOCASE)");
@@ -171,7 +171,7 @@ TEST_F(Recordsets, SnapshotsAndJoinsAreReadOnly) {
   EXPECT_FALSE(cuenta.Updatable());
 }
 
-TEST_F(Recordsets, AQueryWithAComputedColumnIsReadOnly) {
+TEST_F(Recordsets, ConsultaConColumnaCalculadaEsDeSoloLectura) {
   const char* consultas[] = {
       "SELECT ctun_clve, max(ctun_factor) AS m FROM CATUNID",
       "SELECT ctun_clve, ctun_desc || '!' AS d FROM CATUNID",

@@ -74,7 +74,7 @@ const Caso kCasos[] = {
 
 }  // namespace
 
-TEST_F(ReglasDeTipo, InsertAndUpdateRefuseWhatTheTypeCannotHold) {
+TEST_F(ReglasDeTipo, InsertYUpdateRechazanLoQueElTipoNoAdmite) {
   db.Execute("INSERT INTO TIPOS (texto) VALUES ('fila')", dbFailOnError);
   for (const auto& c : kCasos) {
     const QString col = QString::fromUtf8(c.columna);
@@ -91,7 +91,7 @@ TEST_F(ReglasDeTipo, InsertAndUpdateRefuseWhatTheTypeCannotHold) {
       << "a refused update leaves the row as the last accepted one did";
 }
 
-TEST_F(ReglasDeTipo, RefusalsNameTheFieldAndStopTheWholeStatement) {
+TEST_F(ReglasDeTipo, RechazosNombranElCampoYDetienenTodaLaInstruccion) {
   try {
     db.Execute("INSERT INTO TIPOS (texto, corto) VALUES ('bien', 1), ('mal', 99999)", dbFailOnError);
     ADD_FAILURE() << "the insert went through";
@@ -113,7 +113,7 @@ TEST_F(ReglasDeTipo, RefusalsNameTheFieldAndStopTheWholeStatement) {
   EXPECT_EQ(NumeroDe([&] { st.Execute({QStringLiteral("31/12/2024")}); }), 3464);
 }
 
-TEST_F(ReglasDeTipo, RulesFollowTheColumnsAsTheyChange) {
+TEST_F(ReglasDeTipo, ReglasSiguenALasColumnasCuandoCambian) {
   TableDef td = db.TableDefs()["TIPOS"];
   td.Fields().Delete("memo");
   td.Fields().Append(td.CreateField("nuevo", dbInteger));

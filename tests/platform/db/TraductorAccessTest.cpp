@@ -42,7 +42,7 @@ TEST(TraductorAccess, TranslatesWhatScriptsUse) {
   }
 }
 
-TEST(TraductorAccess, AlterColumnGoesToTheTableRebuild) {
+TEST(TraductorAccess, AlterColumnPasaPorLaReconstruccionDeLaTabla) {
   const SqlTraducido t = TraduceSqlAccess("ALTER TABLE CONSCOMB ALTER COLUMN comb_tecom TEXT(10)");
   EXPECT_EQ(t.clase, SqlTraducido::CambiaColumna);
   EXPECT_EQ(t.tabla, "CONSCOMB");
@@ -52,7 +52,7 @@ TEST(TraductorAccess, AlterColumnGoesToTheTableRebuild) {
   EXPECT_EQ(TraduceSqlAccess("alter table T alter column c long").tipo, dbLong);
 }
 
-TEST(TraductorAccess, RefusesWhatItCannotTranslate) {
+TEST(TraductorAccess, RechazaLoQueNoPuedeTraducir) {
   const char* casos[] = {
       "TRANSFORM Sum(a) SELECT b FROM t GROUP BY b PIVOT c",
       "SELECT TOP 5 * FROM t",
@@ -78,7 +78,7 @@ TEST(TraductorAccess, RefusesWhatItCannotTranslate) {
 
 using TraductorEnBase = BaseDePrueba;
 
-TEST_F(TraductorEnBase, ExecuteAccessRunsTranslatedStatements) {
+TEST_F(TraductorEnBase, ExecuteAccessCorreInstruccionesTraducidas) {
   db.ExecuteAccess("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES (\"2\", 'kilo' & 'gramo')");
   db.ExecuteAccess("INSERT INTO CATUNID (ctun_clve, ctun_desc, ctun_factor) VALUES ('3', 'tonelada', 1000)");
   EXPECT_EQ(db.ExecuteAccess("DELETE * FROM CATUNID WHERE ctun_desc LIKE 'TON*' AND Nz(ctun_abre, '') = ''",

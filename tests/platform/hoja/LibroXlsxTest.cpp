@@ -47,7 +47,7 @@ class LibroXlsxTest : public ::testing::Test {
   QString Ruta(const QString& nombre) const { return dir.filePath(nombre); }
 };
 
-TEST_F(LibroXlsxTest, ReadsAWorkbookWrittenByOpenpyxl) {
+TEST_F(LibroXlsxTest, LeeUnLibroEscritoPorOpenpyxl) {
   const QString ruta = Ruta(QStringLiteral("openpyxl.xlsx"));
   ASSERT_TRUE(Corre(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ZQV_LIBRO_OPENPYXL), QStringLiteral("escribe"), ruta}));
   const LibroXlsx libro = Abre(ruta);
@@ -76,7 +76,7 @@ TEST_F(LibroXlsxTest, ReadsAWorkbookWrittenByOpenpyxl) {
   EXPECT_EQ(libro.Ultima_Columna(7), 22);
 }
 
-TEST_F(LibroXlsxTest, ReadsInlineStringsAndCachedFormulaValuesOfLibxlsxwriter) {
+TEST_F(LibroXlsxTest, LeeTextosEnLineaYValoresDeFormulaGuardadosDeLibxlsxwriter) {
   const QString ruta = Ruta(QStringLiteral("xlsxwriter.xlsx"));
   ASSERT_TRUE(Corre(QStringLiteral(ZQV_LIBRO_XLSXWRITER), {ruta, QStringLiteral("9")}));
   const LibroXlsx libro = Abre(ruta);
@@ -90,7 +90,7 @@ TEST_F(LibroXlsxTest, ReadsInlineStringsAndCachedFormulaValuesOfLibxlsxwriter) {
   EXPECT_EQ(libro.Celda(0, 14, 1), u"1e+20");
 }
 
-TEST_F(LibroXlsxTest, TellsAFileThatIsNoWorkbookFromADamagedOne) {
+TEST_F(LibroXlsxTest, DistingueUnArchivoQueNoEsLibroDeUnoDanado) {
   struct Caso {
     const char* nombre;
     QByteArray datos;
@@ -118,7 +118,7 @@ TEST_F(LibroXlsxTest, TellsAFileThatIsNoWorkbookFromADamagedOne) {
   EXPECT_EQ(falla, FallaLibro::NoAbre);
 }
 
-TEST_F(LibroXlsxTest, WrittenCellsReadBackByUsAndByOpenpyxlKeepingTheTemplatesStyles) {
+TEST_F(LibroXlsxTest, CeldasEscritasSeLeenAquiYEnOpenpyxlConLosEstilosDeLaPlantilla) {
   const QString plantilla = Ruta(QStringLiteral("plantilla.xlsx"));
   ASSERT_TRUE(Corre(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ZQV_LIBRO_OPENPYXL), QStringLiteral("escribe"), plantilla}));
   LibroXlsx libro = Abre(plantilla);
@@ -149,7 +149,7 @@ TEST_F(LibroXlsxTest, WrittenCellsReadBackByUsAndByOpenpyxlKeepingTheTemplatesSt
   EXPECT_EQ(suyo.value(u"COP").toObject().value(u"B12").toArray().at(0).toString(), u"antes");
 }
 
-TEST_F(LibroXlsxTest, ANewWorkbookOpensInOpenpyxl) {
+TEST_F(LibroXlsxTest, UnLibroNuevoAbreEnOpenpyxl) {
   LibroXlsx libro = LibroXlsx::Nuevo({QStringLiteral("Uno"), QStringLiteral("Dos")});
   libro.Fija_Texto(1, 1, 1, QStringLiteral("Título"), 1);
   libro.Fija_Ancho_Columna(1, 1, 30);

@@ -51,7 +51,7 @@ class ReemplazoArchivoTest : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-TEST_F(ReemplazoArchivoTest, TheNewFileStandsOnlyWhenConfirmed) {
+TEST_F(ReemplazoArchivoTest, ElArchivoNuevoSoloQuedaAlConfirmarse) {
   struct Caso {
     const char* nombre;
     QByteArray antes;  // empty: no file at the path
@@ -77,7 +77,7 @@ TEST_F(ReemplazoArchivoTest, TheNewFileStandsOnlyWhenConfirmed) {
   }
 }
 
-TEST_F(ReemplazoArchivoTest, AWriteThatFailsLeavesTheEarlierFileAsItWas) {
+TEST_F(ReemplazoArchivoTest, UnaEscrituraFallidaDejaElArchivoAnteriorComoEstaba) {
   Pon("anterior");
   {
     ReemplazoArchivo r(Ruta());

@@ -21,7 +21,7 @@ QString Escribe(const QTemporaryDir& dir, const QString& nombre, const QByteArra
   return ruta;
 }
 
-TEST(Zip, WhatIsWrittenReadsBackByNameAndAsAStreamHereAndInPython) {
+TEST(Zip, LoEscritoSeLeePorNombreYComoFlujoAquiYEnPython) {
   QByteArray grande;
   for (int i = 0; i < 20000; ++i) grande += "<c r=\"A" + QByteArray::number(i) + "\"/>";
   const std::vector<EntradaZip> entradas{{QStringLiteral("[Content_Types].xml"), "<Types/>"},
@@ -65,7 +65,7 @@ TEST(Zip, WhatIsWrittenReadsBackByNameAndAsAStreamHereAndInPython) {
       << p.readAllStandardError().toStdString();
 }
 
-TEST(Zip, CraftedArchivesAreRefusedQuicklyWithoutFillingMemory) {
+TEST(Zip, ArchivosFabricadosSeRechazanProntoSinLlenarLaMemoria) {
   constexpr quint32 k40MB = 40u << 20;
   struct Caso {
     const char* nombre;
@@ -115,7 +115,7 @@ TEST(Zip, CraftedArchivesAreRefusedQuicklyWithoutFillingMemory) {
   }
 }
 
-TEST(Zip, WhatIsNoArchiveOrADamagedOneIsTold) {
+TEST(Zip, SeDiceQueNoEsUnArchivoOQueEstaDanado) {
   QTemporaryDir dir;
   const QByteArray bueno = Escribe_Zip({{QStringLiteral("a.txt"), "hola"}});
   struct Caso {

@@ -8,7 +8,7 @@
 
 using namespace zqv::ui;
 
-TEST(OptionButton, SettingValueFromCodeRaisesClickAndClearsItsSiblings) {
+TEST(OptionButton, ValorDesdeCodigoLanzaClickYDesmarcaSusHermanos) {
   QWidget marco;
   OptionButton a(&marco, QStringLiteral("optTransfer")), b(&marco, QStringLiteral("optTransfer"));
   QSignalSpy clicA(&a, &OptionButton::Click), clicB(&b, &OptionButton::Click);
@@ -36,7 +36,7 @@ TEST(OptionButton, UserClickRaisesClickOnce) {
   EXPECT_EQ(clic.count(), 1);
 }
 
-TEST(CheckBox, ValueFromCodeRaisesClickOnEveryChange) {
+TEST(CheckBox, ValorDesdeCodigoLanzaClickEnCadaCambio) {
   CheckBox chk;
   std::vector<int> valores;
   QObject::connect(&chk, &CheckBox::Click, [&] { valores.push_back(chk.Value()); });
@@ -47,7 +47,7 @@ TEST(CheckBox, ValueFromCodeRaisesClickOnEveryChange) {
   EXPECT_EQ(valores, (std::vector<int>{vbChecked, vbUnchecked, vbGrayed}));
 }
 
-TEST(CheckBox, UserClickSeesTheNewValue) {
+TEST(CheckBox, ClickDelUsuarioVeElValorNuevo) {
   CheckBox chk;
   chk.show();
   int visto = -1;
@@ -56,7 +56,7 @@ TEST(CheckBox, UserClickSeesTheNewValue) {
   EXPECT_EQ(visto, vbChecked);
 }
 
-TEST(CommandButton, ValueTrueClicksAndClickIsRaisedOnce) {
+TEST(CommandButton, ValorVerdaderoPulsaYClickSeLanzaUnaVez) {
   CommandButton cmd(nullptr, QStringLiteral("cmdGuardar"), QStringLiteral("&Guardar"));
   cmd.show();
   QSignalSpy clic(&cmd, &CommandButton::Click);
@@ -67,7 +67,7 @@ TEST(CommandButton, ValueTrueClicksAndClickIsRaisedOnce) {
   EXPECT_EQ(clic.count(), 2);
 }
 
-TEST(Controles, GeometryIsInTwipsAndColoursAreWindowsNumbers) {
+TEST(Controles, GeometriaEnTwipsYColoresComoNumerosDeWindows) {
   QWidget marco;
   Label lbl(&marco, QStringLiteral("lblSeccion"), QStringLiteral("&Inicio && fin"));
   lbl.Move(150, 300, 1500, 450);
@@ -91,7 +91,7 @@ TEST(Controles, GeometryIsInTwipsAndColoursAreWindowsNumbers) {
   EXPECT_TRUE(lbl.Visible());
 }
 
-TEST(Image, ClickAndHoverReachTheForm) {
+TEST(Image, ClickYPasoDelRatonLleganALaForma) {
   Image img(nullptr, QStringLiteral("imgBoton"));
   QPixmap p(20, 10);
   p.fill(Qt::red);
@@ -109,7 +109,7 @@ TEST(Image, ClickAndHoverReachTheForm) {
   EXPECT_EQ(img.pixmap().size(), QSize(40, 40));
 }
 
-TEST(ProgressBar, ValueOutsideTheRangeIsHeldAtItsEnds) {
+TEST(ProgressBar, ValorFueraDelIntervaloSeDetieneEnSusExtremos) {
   ProgressBar pgb;
   pgb.SetMax(10);
   pgb.SetValue(12);

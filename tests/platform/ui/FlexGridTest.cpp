@@ -59,7 +59,7 @@ class FlexGridTest : public ::testing::Test {
   FlexGrid* grid = nullptr;
 };
 
-TEST_F(FlexGridTest, LaGeometriaDeLaCeldaSigueARowYCol) {
+TEST_F(FlexGridTest, LaGeometriaDeLaCeldaSigueARenglonYColumna) {
   grid->SetRow(2);
   grid->SetCol(2);
   EXPECT_EQ(grid->CellLeft(), 600 + 1200);

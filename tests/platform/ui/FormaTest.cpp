@@ -43,7 +43,7 @@ class FormaDePrueba : public Forma {
 
 }  // namespace
 
-TEST(Forma, LoadsOnceAndACancelledUnloadKeepsItLoaded) {
+TEST(Forma, CargaUnaVezYUnaDescargaCanceladaLaDejaCargada) {
   FormaDePrueba f(QStringLiteral("frmSec3_1"));
   f.Show();
   f.Hide();
@@ -72,7 +72,7 @@ TEST(Forma, LoadsOnceAndACancelledUnloadKeepsItLoaded) {
   f.Unload();
 }
 
-TEST(Forma, ClosingTheWindowAsksQueryUnloadWithTheControlMenuMode) {
+TEST(Forma, CerrarLaVentanaPreguntaQueryUnloadConElModoDeMenuDeControl) {
   FormaDePrueba f(QStringLiteral("frmRuidVib1"));
   f.Show();
   f.cancelarConsulta = 1;
@@ -84,7 +84,7 @@ TEST(Forma, ClosingTheWindowAsksQueryUnloadWithTheControlMenuMode) {
   EXPECT_FALSE(f.Cargada());
 }
 
-TEST(Forms, FindsLoadedFormsByNameAndUnloadsAllButOne) {
+TEST(Forms, BuscaFormasCargadasPorNombreYDescargaTodasMenosUna) {
   FormaDePrueba menu(QStringLiteral("frmMenu2")), a(QStringLiteral("frmSec1_2")),
       b(QStringLiteral("frmSec1_3"));
   menu.Load();
@@ -116,7 +116,7 @@ TEST(Forma, ActivationMovesBetweenForms) {
   b.Unload();
 }
 
-TEST(Forma, FrameBroughtBackLeavesItsActiveChildActiveAndTitleBarsStayOff) {
+TEST(Forma, MarcoTraidoAlFrenteDejaActivaSuHijaActivaYSinBarrasDeTitulo) {
   MarcoMDI marco(QStringLiteral("mdiZQV"));
   marco.Show();
   FormaDePrueba hija(QStringLiteral("frmHija"), true);
@@ -135,7 +135,7 @@ TEST(Forma, FrameBroughtBackLeavesItsActiveChildActiveAndTitleBarsStayOff) {
   marco.Unload();
 }
 
-TEST(Forma, SetFocusGivesTheKeysToAControlOfTheForm) {
+TEST(Forma, SetFocusDaLasTeclasAUnControlDeLaForma) {
   Forma forma(QStringLiteral("frmFoco"));
   auto* primero = new TextBox(&forma, QStringLiteral("txtPrimero"));
   auto* segundo = new TextBox(&forma, QStringLiteral("txtSegundo"));
@@ -161,7 +161,7 @@ TEST(Forma, SetFocusGivesTheKeysToAControlOfTheForm) {
   EXPECT_EQ(vacia.focusWidget(), &vacia);
 }
 
-TEST(Forma, GeometryIsTheOuterWindowInTwips) {
+TEST(Forma, GeometriaEsLaVentanaExteriorEnTwips) {
   FormaDePrueba f(QStringLiteral("frmLista1"));
   f.Move(1500, 750, 4500, 3000);
   f.Show();
@@ -175,7 +175,7 @@ TEST(Forma, GeometryIsTheOuterWindowInTwips) {
   f.Unload();
 }
 
-TEST(MarcoMDI, ChildFormsLiveInTheFrameAndUnloadWithIt) {
+TEST(MarcoMDI, FormasHijasVivenEnElMarcoYSeDescarganConEl) {
   MarcoMDI marco(QStringLiteral("mdiZQV"));
   marco.resize(800, 600);
   marco.Show();
@@ -199,7 +199,7 @@ TEST(MarcoMDI, ChildFormsLiveInTheFrameAndUnloadWithIt) {
   EXPECT_EQ(hija.SubVentana(), nullptr);
 }
 
-TEST(MarcoMDI, ClosingAChildBringsBackTheOneUsedBeforeNotTheOldest) {
+TEST(MarcoMDI, CerrarUnaHijaTraeLaUsadaAntesNoLaMasAntigua) {
   MarcoMDI marco(QStringLiteral("mdiZQV"));
   marco.resize(800, 600);
   marco.Show();
@@ -219,7 +219,7 @@ TEST(MarcoMDI, ClosingAChildBringsBackTheOneUsedBeforeNotTheOldest) {
   marco.Unload();
 }
 
-TEST(MarcoMDI, TheBackgroundStaysBeneathAndNeverTakesTheFrontFromAForm) {
+TEST(MarcoMDI, ElFondoQuedaDebajoYNuncaQuitaElFrenteAUnaForma) {
   MarcoMDI marco(QStringLiteral("mdiZQV"));
   marco.resize(800, 600);
   marco.Show();
@@ -244,7 +244,7 @@ TEST(MarcoMDI, TheBackgroundStaysBeneathAndNeverTakesTheFrontFromAForm) {
   marco.Unload();
 }
 
-TEST(MarcoMDI, AChildPlacedPartlyOutsideTheFrameComesInWhole) {
+TEST(MarcoMDI, UnaHijaEnParteFueraDelMarcoEntraEntera) {
   MarcoMDI marco(QStringLiteral("mdiZQV"));
   marco.resize(800, 600);
   marco.Show();
@@ -263,7 +263,7 @@ TEST(MarcoMDI, AChildPlacedPartlyOutsideTheFrameComesInWhole) {
   marco.Unload();
 }
 
-TEST(Forma, EscClicksTheCancelButton) {
+TEST(Forma, EscPulsaElBotonCancelar) {
   FormaDePrueba f(QStringLiteral("frmTexto"));
   auto* cmd = new CommandButton(&f, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));
   cmd->SetCancel(true);
@@ -274,7 +274,7 @@ TEST(Forma, EscClicksTheCancelButton) {
   f.Unload();
 }
 
-TEST(Ubicacion, ListUnderACellIsAtLeastAsWideAsTheColumnAndStaysAboveTheGridBottom) {
+TEST(Ubicacion, ListaBajoUnaCeldaEsAlMenosTanAnchaComoLaColumnaYNoPasaDelFondoDelGrid) {
   QWidget forma;
   QWidget lista(&forma);
   const RectTwips grid{300, 600, 9000, 3000};
@@ -299,7 +299,7 @@ TEST(Ubicacion, ListUnderACellIsAtLeastAsWideAsTheColumnAndStaysAboveTheGridBott
   }
 }
 
-TEST(Ubicacion, EditorOverACellAndDialogUnderAFormCell) {
+TEST(Ubicacion, EditorSobreUnaCeldaYDialogoBajoUnaCeldaDeForma) {
   QWidget forma;
   QWidget editor(&forma);
   ColocaSobreCelda(&editor, {300, 600, 9000, 3000}, 1200, 255, 1500, 255);
@@ -317,7 +317,7 @@ TEST(Ubicacion, EditorOverACellAndDialogUnderAFormCell) {
   dialogo.Unload();
 }
 
-TEST(Timer, TicksWhileEnabledAndStopsWhenItsHandlerDisablesIt) {
+TEST(Timer, LatePorHabilitadoYSeDetieneCuandoSuManejadorLoDeshabilita) {
   Timer t(nullptr, QStringLiteral("Timer1"));
   int ticks = 0;
   QObject::connect(&t, &Timer::Tick, [&] {

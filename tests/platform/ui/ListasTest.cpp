@@ -14,7 +14,7 @@
 
 using namespace zqv::ui;
 
-TEST(ComboBox, ItemsCarryDataAndListIndexFromCodeRaisesClick) {
+TEST(ComboBox, ElementosLlevanDatosYListIndexDesdeCodigoLanzaClick) {
   ComboBox cbo(nullptr, QStringLiteral("cboCATUNID"), vbComboDropdownList);
   cbo.SetSorted(true);
   cbo.AddItem(QStringLiteral("ton"));
@@ -36,7 +36,7 @@ TEST(ComboBox, ItemsCarryDataAndListIndexFromCodeRaisesClick) {
   EXPECT_EQ(cbo.Text(), QString());
 }
 
-TEST(ComboBox, EditableComboRaisesChangeForTypedAndCodeSetText) {
+TEST(ComboBox, ComboEditableLanzaChangeConTextoTecleadoYDesdeCodigo) {
   ComboBox cbo;
   cbo.show();
   cbo.AddItem(QStringLiteral("Uno"));
@@ -52,7 +52,7 @@ TEST(ComboBox, EditableComboRaisesChangeForTypedAndCodeSetText) {
   EXPECT_EQ(cbo.Text(), QStringLiteral("Otros"));
 }
 
-TEST(ComboBox, SimpleStyleKeepsItsListOpenAndChoosesWhatTypingFinds) {
+TEST(ComboBox, EstiloSimpleMantieneSuListaAbiertaYEligeLoQueEncuentraElTecleo) {
   QWidget forma;
   ComboBox cbo(&forma, QStringLiteral("cboCATSUSN"), vbComboSimple);
   for (const char* s : {"Acetona", "Óxido de etileno", "Tolueno", "Tolueno diisocianato"})
@@ -97,7 +97,7 @@ TEST(ComboBox, SimpleStyleKeepsItsListOpenAndChoosesWhatTypingFinds) {
   EXPECT_EQ(caida.count(), 0);
 }
 
-TEST(ListBox, ListIndexSelectedAndSilentRebuilds) {
+TEST(ListBox, ListIndexSeleccionYReconstruccionesSilenciosas) {
   ListBox lst;
   QSignalSpy clic(&lst, &ListBox::Click);
   lst.AddItem(QStringLiteral("A"));
@@ -122,7 +122,7 @@ TEST(ListBox, ListIndexSelectedAndSilentRebuilds) {
   EXPECT_EQ(lst.ListIndex(), -1);
 }
 
-TEST(ListBox, CheckStyleTicksItemsAndRaisesItemCheck) {
+TEST(ListBox, EstiloConCasillasMarcaElementosYLanzaItemCheck) {
   ListBox lst(nullptr, QStringLiteral("List1"), vbListBoxCheckbox);
   for (const char* t : {"RP", "RS", "AG"}) lst.AddItem(QString::fromLatin1(t));
   QSignalSpy marcas(&lst, &ListBox::ItemCheck);
@@ -136,7 +136,7 @@ TEST(ListBox, CheckStyleTicksItemsAndRaisesItemCheck) {
   EXPECT_EQ(marcas.at(0).at(0).toInt(), 1);
 }
 
-TEST(TreeView, NodesByKeyRemovalOfDescendantsAndSilentSelection) {
+TEST(TreeView, NodosPorClaveQuitaDeDescendientesYSeleccionSilenciosa) {
   TreeView tvw;
   tvw.show();
   EXPECT_EQ(tvw.AgregaNodo({}, tvwLast, QStringLiteral("E1"), QStringLiteral("Empresa 1")), 1);
@@ -164,7 +164,7 @@ TEST(TreeView, NodesByKeyRemovalOfDescendantsAndSilentSelection) {
   EXPECT_EQ(tvw.SelectedItem(), 0);
 }
 
-TEST(ListView, ReportViewItemsSubItemsAndUserClicks) {
+TEST(ListView, VistaDeReporteElementosSubelementosYClicksDelUsuario) {
   ListView lvw(nullptr, QStringLiteral("lvwManejo"));
   lvw.SetView(lvwReport);
   lvw.SetMultiSelect(true);
@@ -195,7 +195,7 @@ TEST(ListView, ReportViewItemsSubItemsAndUserClicks) {
   EXPECT_GE(lvw.columnWidth(0) + lvw.columnWidth(1), lvw.viewport()->width());
 }
 
-TEST(ListView, OtherViewsAreLeftAloneByColumnFitting) {
+TEST(ListView, OtrasVistasNoCambianAlAjustarColumnas) {
   ListView lvw;
   lvw.SetView(lvwIcon);
   lvw.AgregaColumna(QStringLiteral("A"), 1500);
@@ -205,7 +205,7 @@ TEST(ListView, OtherViewsAreLeftAloneByColumnFitting) {
   EXPECT_TRUE(lvw.isVisible());
 }
 
-TEST(ImageCombo, ItemsByKeyAndSelectedItemFromOne) {
+TEST(ImageCombo, ElementosPorClaveYElementoSeleccionadoDesdeUno) {
   ImageList lista;
   QPixmap p(16, 16);
   p.fill(Qt::blue);
@@ -222,7 +222,7 @@ TEST(ImageCombo, ItemsByKeyAndSelectedItemFromOne) {
   EXPECT_FALSE(icbo.itemIcon(0).isNull());
 }
 
-TEST(TabStrip, ChangingTheTabRaisesClickWithThePreviousOne) {
+TEST(TabStrip, CambiarDePestanaLanzaClickConLaAnterior) {
   TabStrip tab;
   tab.AgregaPestana(QStringLiteral("Nombre"));
   tab.AgregaPestana(QStringLiteral("Transferencias"));

@@ -13,7 +13,7 @@
 using namespace zqv::ui;
 using zqv::pruebas::ServicioUIGuionado;
 
-TEST(ServicioUIGuionado, AnswersQueuedMessagesInOrderAndRecordsThem) {
+TEST(ServicioUIGuionado, ContestaLosMensajesEnColaEnOrdenYLosRegistra) {
   ServicioUIGuionado guion;
   guion.EsperaMensaje(QStringLiteral("¿Desea eliminar"), vbYes);
   guion.EsperaMensaje(QStringLiteral("No podrá recuperar"), vbNo);
@@ -32,7 +32,7 @@ TEST(ServicioUIGuionado, AnswersQueuedMessagesInOrderAndRecordsThem) {
   EXPECT_EQ(guion.Pendientes(), 0);
 }
 
-TEST(ServicioUIGuionado, UnexpectedMessageFailsTheTestAndTakesTheDefaultButton) {
+TEST(ServicioUIGuionado, MensajeInesperadoFallaLaPruebaYTomaElBotonPorDefecto) {
   int respuesta = 0;
   EXPECT_NONFATAL_FAILURE(
       {
@@ -43,7 +43,7 @@ TEST(ServicioUIGuionado, UnexpectedMessageFailsTheTestAndTakesTheDefaultButton) 
   EXPECT_EQ(respuesta, vbNo);
 }
 
-TEST(ServicioUIGuionado, RestoresThePreviousServiceWhenDestroyed) {
+TEST(ServicioUIGuionado, RestableceElServicioAnteriorAlDestruirse) {
   ServicioUI* antes = &ServicioUI::Actual();
   {
     ServicioUIGuionado exterior;
@@ -77,7 +77,7 @@ class frmPregunta : public Forma {
   void Form_Load() override { ++cargas; }
 };
 
-TEST(ServicioUIGuionado, ModalFormIsFilledByTheTestAndReturns) {
+TEST(ServicioUIGuionado, FormaModalLaLlenaLaPruebaYRegresa) {
   ServicioUIGuionado guion;
   frmPregunta f;
   bool eraModal = false;
@@ -98,7 +98,7 @@ TEST(ServicioUIGuionado, ModalFormIsFilledByTheTestAndReturns) {
   EXPECT_FALSE(f.isModal());
 }
 
-TEST(ServicioUIGuionado, ModalFormWithoutCallbackFails) {
+TEST(ServicioUIGuionado, FormaModalSinRespuestaFalla) {
   frmPregunta f;
   EXPECT_NONFATAL_FAILURE(
       {
@@ -108,7 +108,7 @@ TEST(ServicioUIGuionado, ModalFormWithoutCallbackFails) {
       "no test to fill it");
 }
 
-TEST(ServicioUIGuionado, InputBoxesAndPickersAnswerFromTheirQueues) {
+TEST(ServicioUIGuionado, CajasDeEntradaYSelectoresContestanDeSusColas) {
   ServicioUIGuionado guion;
   guion.EsperaEntrada(QStringLiteral("Conector A"));
   guion.CancelaEntrada();
@@ -132,7 +132,7 @@ TEST(ServicioUIGuionado, InputBoxesAndPickersAnswerFromTheirQueues) {
   EXPECT_EQ(guion.Selectores()[0].filtro, d.filtro);
 }
 
-TEST(MensajesDelPrograma, DefaultAndEscapeAnswersFollowTheStyle) {
+TEST(MensajesDelPrograma, RespuestasPorDefectoYDeEscSiguenElEstilo) {
   struct Caso {
     int estilo, porDefecto, escape;
   };
@@ -162,7 +162,7 @@ TEST(MensajesDelPrograma, FileFiltersBecomeQtFilters) {
   EXPECT_EQ(FiltroQt(QString()), QString());
 }
 
-TEST(MensajesDelPrograma, OnlyExistingPathsAndWebAddressesAreOpened) {
+TEST(MensajesDelPrograma, SoloSeAbrenRutasExistentesYDireccionesWeb) {
   EXPECT_EQ(DestinoDeDocumento(QStringLiteral("https://example.org/zolp")).scheme(), QStringLiteral("https"));
   EXPECT_TRUE(DestinoDeDocumento(QStringLiteral("/tmp")).isLocalFile());
   EXPECT_FALSE(DestinoDeDocumento(QStringLiteral("/no/existe/Manual_Software_ZQV.pdf")).isValid());
@@ -170,7 +170,7 @@ TEST(MensajesDelPrograma, OnlyExistingPathsAndWebAddressesAreOpened) {
   EXPECT_FALSE(DestinoDeDocumento(QStringLiteral("javascript:alert(1)")).isValid());
 }
 
-TEST(GuardaReentrada, SecondEntryWhileRunningIsRefused) {
+TEST(GuardaReentrada, SegundaEntradaMientrasCorreSeRechaza) {
   bool enCurso = false;
   int entradas = 0;
   std::function<void(int)> manejador = [&](int nivel) {

@@ -7,7 +7,7 @@
 
 using namespace zqv::ui;
 
-TEST(TextBox, ChangeIsRaisedWhenCodeSetsADifferentText) {
+TEST(TextBox, ChangeSeLanzaCuandoElCodigoPoneOtroTexto) {
   TextBox txt;
   QSignalSpy cambios(&txt, &TextBox::Change);
   txt.SetText(QStringLiteral("125.5"));
@@ -16,7 +16,7 @@ TEST(TextBox, ChangeIsRaisedWhenCodeSetsADifferentText) {
   EXPECT_EQ(cambios.count(), 2);
 }
 
-TEST(TextBox, KeyPressRewritesOrDiscardsTypedKeys) {
+TEST(TextBox, KeyPressReescribeODescartaLasTeclas) {
   TextBox txt;
   txt.show();
   std::vector<int> vistos;
@@ -40,7 +40,7 @@ TEST(TextBox, KeyPressRewritesOrDiscardsTypedKeys) {
   EXPECT_EQ(cambios.count(), 4);
 }
 
-TEST(TextBox, EnterBackspaceAndEscArriveWithTheirCodes) {
+TEST(TextBox, EnterRetrocesoYEscLleganConSusCodigos) {
   TextBox txt;
   txt.show();
   txt.SetText(QStringLiteral("ab"));
@@ -55,7 +55,7 @@ TEST(TextBox, EnterBackspaceAndEscArriveWithTheirCodes) {
   EXPECT_EQ(txt.Text(), QStringLiteral("a"));
 }
 
-TEST(TextBox, KeyDownSeesVirtualKeyCodesAndCanSwallowTheKey) {
+TEST(TextBox, KeyDownVeCodigosVirtualesYPuedeTragarseLaTecla) {
   TextBox txt;
   txt.show();
   txt.SetText(QStringLiteral("abc"));
@@ -73,7 +73,7 @@ TEST(TextBox, KeyDownSeesVirtualKeyCodesAndCanSwallowTheKey) {
             (std::vector<std::pair<int, int>>{{46, 0}, {vbKeyShift, vbShiftMask}, {40, vbShiftMask}}));
 }
 
-TEST(TextBox, MaxLengthSelectionAndLock) {
+TEST(TextBox, LargoMaximoSeleccionYBloqueo) {
   TextBox txt;
   txt.show();
   txt.SetMaxLength(4);
@@ -91,7 +91,7 @@ TEST(TextBox, MaxLengthSelectionAndLock) {
   EXPECT_EQ(txt.MaxLength(), 0);
 }
 
-TEST(TextBoxMultiLinea, KeepsItsLimitForTypedTextAndRaisesChangeOnce) {
+TEST(TextBoxMultiLinea, ConservaSuLimiteConTextoTecleadoYLanzaChangeUnaVez) {
   TextBoxMultiLinea txt;
   txt.show();
   txt.SetMaxLength(5);
@@ -104,7 +104,7 @@ TEST(TextBoxMultiLinea, KeepsItsLimitForTypedTextAndRaisesChangeOnce) {
   EXPECT_EQ(cambios.count(), 2);
 }
 
-TEST(TextBox, FocusEventsFollowMovesBetweenControlsNotWindowActivation) {
+TEST(TextBox, EventosDeFocoSiguenLosCambiosEntreControlesNoLaActivacion) {
   TextBox txt;
   QSignalSpy entradas(&txt, &TextBox::GotFocus);
   QSignalSpy salidas(&txt, &TextBox::LostFocus);

@@ -28,7 +28,7 @@ class ParametrosDescarga : public Tablas {
   std::vector<RenglonParametro> DosDelCatalogo() { return {Catalogo("7", "GRASAS"), Catalogo("9", "SST")}; }
 };
 
-TEST_F(ParametrosDescarga, LoadsFromConcentrationTimesVolumeOnlyWhereMissing) {
+TEST_F(ParametrosDescarga, CargasDeConcentracionPorVolumenSoloDondeFaltan) {
   std::vector<RenglonParametro> r{Otro("X", "A", "12.5"), Otro("X", "B", "ND"), Otro("X", "C", "2.5", "99"),
                                   Otro("X", "D", "")};
   const QLocale antes;
@@ -45,7 +45,7 @@ TEST_F(ParametrosDescarga, LoadsFromConcentrationTimesVolumeOnlyWhereMissing) {
   EXPECT_EQ(d[0].carga, "0.15");
 }
 
-TEST_F(ParametrosDescarga, SaveAndReloadRoundTrip) {
+TEST_F(ParametrosDescarga, GuardaYVuelveACargarIgual) {
   Descarga(1, "E", 1000);
   Descarga(2, "E", 5);
   auto filas = DosDelCatalogo();
@@ -111,7 +111,7 @@ TEST_F(ParametrosDescarga, SaveAndReloadRoundTrip) {
   EXPECT_EQ(tras.volumenTotal, "12.5");
 }
 
-TEST_F(ParametrosDescarga, NamesWithApostrophesAreJustText) {
+TEST_F(ParametrosDescarga, NombresConApostrofoSonSoloTexto) {
   Descarga(1, "E", 10);
   std::vector<RenglonParametro> filas{Otro("X", "O'BRIEN", "1", "", "2", "kg")};
   sec3::Guarda_Parametros(Base(), Clave(), 2015, 1, "", false, "10", filas);
@@ -121,7 +121,7 @@ TEST_F(ParametrosDescarga, NamesWithApostrophesAreJustText) {
   EXPECT_EQ(d.renglones[0].total, "2");
 }
 
-TEST_F(ParametrosDescarga, VolumeCheckAgainstTotal) {
+TEST_F(ParametrosDescarga, VolumenContraElTotal) {
   Descarga(1, "T", 400000);
   Descarga(2, "T", 350000);
   Descarga(3, "T", QVariant());

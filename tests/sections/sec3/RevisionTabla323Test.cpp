@@ -29,7 +29,7 @@ class RevisionTabla323 : public Tablas {
   }
 };
 
-TEST_F(RevisionTabla323, VolumeBalanceInCubicMetres) {
+TEST_F(RevisionTabla323, BalanceDeVolumenEnMetrosCubicos) {
   EXPECT_TRUE(sec3::Criterio125(Base(), Clave()).pasa);
   Descarga(1, "E", 100064);
   Parametro(1, 2, "1", "100064");
@@ -41,7 +41,7 @@ TEST_F(RevisionTabla323, VolumeBalanceInCubicMetres) {
   EXPECT_FALSE(sec3::Criterio125(Base(), Clave()).pasa);
 }
 
-TEST_F(RevisionTabla323, LoadsWithinTwoPercentOfConcentrationTimesVolume) {
+TEST_F(RevisionTabla323, CargasDentroDelDosPorCientoDeConcentracionPorVolumen) {
   struct Caso {
     const char* carga;
     bool pasa;
@@ -58,7 +58,7 @@ TEST_F(RevisionTabla323, LoadsWithinTwoPercentOfConcentrationTimesVolume) {
   }
 }
 
-TEST_F(RevisionTabla323, TotalsAgainstEmissionsCountEachDischargeOnce) {
+TEST_F(RevisionTabla323, TotalesContraEmisionesCuentanCadaDescargaUnaVez) {
   Descarga(1, "E", 10);
   Descarga(2, "E", 10);
   Descarga(3, "E", 10);  // no origin: not added
@@ -74,7 +74,7 @@ TEST_F(RevisionTabla323, TotalsAgainstEmissionsCountEachDischargeOnce) {
   EXPECT_FALSE(sec3::Criterio133(Base(), Clave()).pasa);
 }
 
-TEST_F(RevisionTabla323, NormParametersFilledAndWithinLimits) {
+TEST_F(RevisionTabla323, ParametrosDeNormaLlenosYDentroDeLimites) {
   Descarga(1, "E", 1000);
   Descarga(2, "T", 0);
   Parametro(1, 2, "NA", "0.5");

@@ -64,7 +64,7 @@ class Aprovechamiento : public Tablas {
   std::unique_ptr<frmSec3_1> forma;
 };
 
-TEST(FuentesDeExtraccion, SplitsCodesAndOtherText) {
+TEST(FuentesDeExtraccion, SeparaClavesYOtroTexto) {
   const auto f = sec3::Divide_Fuentes(QStringLiteral(" RIB , OF: pozo viejo ,NA"));
   ASSERT_EQ(f.size(), 3);
   EXPECT_EQ(f[0].codigo, QStringLiteral("RIB"));
@@ -76,7 +76,7 @@ TEST(FuentesDeExtraccion, SplitsCodesAndOtherText) {
   EXPECT_FALSE(sec3::Fuente_Requiere_Titulo(QStringLiteral("PO,RIB")));
 }
 
-TEST_F(Aprovechamiento, SavesRenumbersAndReloadsRegionsSourcesAndUnits) {
+TEST_F(Aprovechamiento, GuardaRenumeraYRecargaRegionesFuentesYUnidades) {
   Inserta(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_ntas, cagu_regh, cagu_cant, cagu_unid) "
                          "VALUES (?, 7, 'T-1', '901', 3, '8')"),
           {Clave()});
@@ -97,7 +97,7 @@ TEST_F(Aprovechamiento, SavesRenumbersAndReloadsRegionsSourcesAndUnits) {
   EXPECT_EQ(grid[1], QStringLiteral("PO,RIB||Lerma|4|m3"));
 }
 
-TEST_F(Aprovechamiento, ASingleSourceWithoutTitleStopsTheSaveBeforeAnyWrite) {
+TEST_F(Aprovechamiento, UnaFuenteUnicaSinTituloDetieneElGuardadoAntesDeEscribir) {
   Inserta(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_cant) VALUES (?, 1, 3)"), {Clave()});
   const QStringList antes = Derechos();
   frmSec3_1& f = Abre();
@@ -107,7 +107,7 @@ TEST_F(Aprovechamiento, ASingleSourceWithoutTitleStopsTheSaveBeforeAnyWrite) {
   EXPECT_EQ(Derechos(), antes);
 }
 
-TEST_F(Aprovechamiento, AFailingSourceKeepsTheStoredRightsAndTheGrid) {
+TEST_F(Aprovechamiento, UnaFuenteQueFallaConservaLosDerechosGuardadosYElGrid) {
   Inserta(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_ntas, cagu_cant) VALUES (?, 1, 'X', 3)"),
           {Clave()});
   Inserta(QStringLiteral("INSERT INTO FUENEXT (fuex_clve_sis, fuex_clve_cagu, fuex_clve) VALUES (?, 1, 'RIB')"),
@@ -127,7 +127,7 @@ TEST_F(Aprovechamiento, AFailingSourceKeepsTheStoredRightsAndTheGrid) {
   EXPECT_EQ(Datos(*f.mshGrid), filas);
 }
 
-TEST_F(Aprovechamiento, TitleEditorTakesLettersIncludingWAndQuantityOnlyDigits) {
+TEST_F(Aprovechamiento, TituloAceptaLetrasConWYCantidadSoloDigitos) {
   frmSec3_1& f = Abre();
   f.mshGrid->SetRow(2);
   f.mshGrid->SetCol(2);
@@ -163,7 +163,7 @@ TEST_P(CantidadTecleada31, Cantidad) {
 
 INSTANTIATE_TEST_SUITE_P(Teclas, CantidadTecleada31, ::testing::ValuesIn(kCasosCantidad));
 
-TEST_F(Aprovechamiento, Criterion110FailsForAShortTitleOnASingleWellSource) {
+TEST_F(Aprovechamiento, Criterio110FallaConTituloCortoEnFuenteUnicaDePozo) {
   Criterio(110);
   frmSec3_1& f = Abre();
   LlenaDatos(*f.mshGrid, {QStringLiteral("RIB,PO|x|Lerma|4|m3"), QStringLiteral("ST|abc|Lerma|4|m3")});
@@ -175,7 +175,7 @@ TEST_F(Aprovechamiento, Criterion110FailsForAShortTitleOnASingleWellSource) {
   EXPECT_EQ(Resultado(110), QStringLiteral("1"));
 }
 
-TEST_F(Aprovechamiento, Criterion104AppliesToFederalReportsWithWastewaterOnly) {
+TEST_F(Aprovechamiento, Criterio104SoloEnReportesFederalesConAguaResidual) {
   auto& base = Base();
   Inserta(QStringLiteral("INSERT OR REPLACE INTO CATCLAMB (ctca_clve, ctca_juris) VALUES ('ZF1', 'F'), ('ZE1', 'E')"),
           {});

@@ -62,7 +62,7 @@ class ParametrosDescargas : public FormaSeccion3<frmSec3_22_temp> {
   }
 };
 
-TEST_F(ParametrosDescargas, EachDischargeShowsItsNormVolumeAndStoredValues) {
+TEST_F(ParametrosDescargas, CadaDescargaMuestraSuNormaVolumenYValoresGuardados) {
   Descarga(1, "E", 2000);
   Descarga(2, "T", 300000);
   Carga(2, 17, "7.5", "2250000");
@@ -96,7 +96,7 @@ TEST_F(ParametrosDescargas, EachDischargeShowsItsNormVolumeAndStoredValues) {
   EXPECT_EQ(f.mshGrid->Col(), 3);
 }
 
-TEST_F(ParametrosDescargas, WithoutDischargesTheTotalsGoAndTheStoredVolumeShows) {
+TEST_F(ParametrosDescargas, SinDescargasSeQuitanLosTotalesYSeMuestraElVolumenGuardado) {
   Inserta(QStringLiteral("UPDATE CTTRACED SET ctcd_volu_tota = 5 WHERE ctcd_clve_sis = ?"), {Clave()});
   Inserta(QStringLiteral("INSERT INTO TOTEMISAGUA (toea_clve_sis, toea_para, toea_emis) VALUES (?, 2, 9)"),
           {Clave()});
@@ -110,7 +110,7 @@ TEST_F(ParametrosDescargas, WithoutDischargesTheTotalsGoAndTheStoredVolumeShows)
   EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMIDESAGUA", {}), QStringList{"0"});
 }
 
-TEST_F(ParametrosDescargas, LoadsUseTheStoredVolumeAndKeepNotMeasuredRows) {
+TEST_F(ParametrosDescargas, CargasUsanElVolumenGuardadoYConservanRenglonesNoMedidos) {
   Descarga(1, "E", 2000);
   frmSec3_22_temp& f = Abre();
   Captura(Fila("1"), 3, "12.5");
@@ -133,7 +133,7 @@ TEST_F(ParametrosDescargas, LoadsUseTheStoredVolumeAndKeepNotMeasuredRows) {
 
 // Concentrations and loads take a number, NA or ND; a key that fits none of them is refused with
 // its reason and leaves what was typed before it.
-TEST_F(ParametrosDescargas, ConcentrationEditorAcceptsNumbersAndNotMeasuredOnly) {
+TEST_F(ParametrosDescargas, EditorDeConcentracionSoloAceptaNumerosYNoMedido) {
   Descarga(1, "E", 10);
   Abre();
   servicio.ToleraMensajes(true);
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Teclas, ConcentracionTecleada,
                                                                  {"1..5", "1.", "1.", "ya tiene un punto"},
                                                                  {"⏎", "", "", ""}})));
 
-TEST_F(ParametrosDescargas, CellEditorsLeaveOnEnterForTheNextCellAndOnEscInPlace) {
+TEST_F(ParametrosDescargas, EditoresDeCeldaSalenConEnterALaSiguienteYConEscEnSuLugar) {
   Descarga(1, "E", 10);
   frmSec3_22_temp& f = Abre();
   ui::FlexGrid& g = *f.mshGrid;
@@ -218,7 +218,7 @@ TEST_F(ParametrosDescargas, CellEditorsLeaveOnEnterForTheNextCellAndOnEscInPlace
   }
 }
 
-TEST_F(ParametrosDescargas, SaveWritesTheDischargeAndTotalsAndReloadsThem) {
+TEST_F(ParametrosDescargas, GuardaLaDescargaYLosTotalesYLosRecarga) {
   Descarga(1, "E", 1000);
   frmSec3_22_temp& f = Abre();
   Teclea(f.txtVolumenTotal, "1");
@@ -278,7 +278,7 @@ TEST_F(ParametrosDescargas, SaveWritesTheDischargeAndTotalsAndReloadsThem) {
 // A transfer discharge without a stored volume: a save that stops (no total, or No to the
 // balance question) writes nothing and keeps everything typed; the save that goes through
 // computes the missing loads with the volume saved with them.
-TEST_F(ParametrosDescargas, AStoppedSaveKeepsWhatWasTypedAndLoadsUseTheVolumeBeingSaved) {
+TEST_F(ParametrosDescargas, GuardadoDetenidoConservaLoTecleadoYCargasUsanElVolumenQueSeGuarda) {
   Descarga(1, "T", QVariant());
   Descarga(2, "T", 350000);
   frmSec3_22_temp& f = Abre();
@@ -326,7 +326,7 @@ TEST_F(ParametrosDescargas, AStoppedSaveKeepsWhatWasTypedAndLoadsUseTheVolumeBei
 
 // Without a volume a load cannot be computed: it stays empty, and the save that brings the
 // volume fills it.
-TEST_F(ParametrosDescargas, ALoadWaitsForTheVolume) {
+TEST_F(ParametrosDescargas, UnaCargaEsperaAlVolumen) {
   Descarga(1, "E", QVariant());
   frmSec3_22_temp& f = Abre();
   Teclea(f.txtVolumenTotal, "0");
@@ -341,7 +341,7 @@ TEST_F(ParametrosDescargas, ALoadWaitsForTheVolume) {
             QStringList{"4|4000"});
 }
 
-TEST_F(ParametrosDescargas, AFailedWriteKeepsTheStoredRowsAndWhatWasTyped) {
+TEST_F(ParametrosDescargas, EscrituraFallidaConservaRenglonesGuardadosYLoTecleado) {
   Descarga(1, "E", 10);
   Carga(1, 2, "1", "10");
   Base().Execute(
@@ -366,7 +366,7 @@ TEST_F(ParametrosDescargas, AFailedWriteKeepsTheStoredRowsAndWhatWasTyped) {
   EXPECT_EQ(Celda(f.mshGrid->Rows() - 1, 2), QStringLiteral("ROTO"));
 }
 
-TEST_F(ParametrosDescargas, TotalsAddTheStoredLoadsOfTransferDischargesOnly) {
+TEST_F(ParametrosDescargas, TotalesSumanSoloCargasGuardadasDeDescargasDeTransferencia) {
   Descarga(1, "T", 10);
   Descarga(2, "T", 10);
   Descarga(3, "E", 10);
@@ -392,7 +392,7 @@ TEST_F(ParametrosDescargas, TotalsAddTheStoredLoadsOfTransferDischargesOnly) {
   EXPECT_EQ(Celda(f.mshGrid->Rows() - 1, 5), QStringLiteral("7"));
 }
 
-TEST_F(ParametrosDescargas, TotalsWithoutTransferDischargesAreZeroAndSaySo) {
+TEST_F(ParametrosDescargas, TotalesSinDescargasDeTransferenciaSonCeroYLoDicen) {
   Descarga(3, "E", 10);
   frmSec3_22_temp& f = Abre();
   servicio.EsperaMensaje(QStringLiteral("el total de las descargas"), ui::vbYes);
@@ -402,7 +402,7 @@ TEST_F(ParametrosDescargas, TotalsWithoutTransferDischargesAreZeroAndSaySo) {
   EXPECT_EQ(Celda(Fila("5"), 6), QStringLiteral("mg"));
 }
 
-TEST_F(ParametrosDescargas, SaveRecordsTheCriteriaInOrder) {
+TEST_F(ParametrosDescargas, GuardarRegistraLosCriteriosEnOrden) {
   for (int n : {125, 127, 128, 131, 132, 133, 134}) Criterio(n);
   Descarga(1, "E", 100064);
   Inserta(QStringLiteral("UPDATE CTTRACED SET ctcd_volu_tota = 100.064 WHERE ctcd_clve_sis = ?"), {Clave()});
@@ -427,7 +427,7 @@ TEST_F(ParametrosDescargas, SaveRecordsTheCriteriaInOrder) {
   EXPECT_EQ(Resultado(134), QStringLiteral("1"));
 }
 
-TEST_F(ParametrosDescargas, VolumeBoxesTakeNonNegativeNumbersAndEscRestores) {
+TEST_F(ParametrosDescargas, CajasDeVolumenAceptanNumerosNoNegativosYEscRestaura) {
   Descarga(1, "E", 2000);
   frmSec3_22_temp& f = Abre();
   servicio.ToleraMensajes(true);
@@ -463,7 +463,7 @@ TEST_F(ParametrosDescargas, VolumeBoxesTakeNonNegativeNumbersAndEscRestores) {
   EXPECT_EQ(f.mshGrid->CellBackColor(), kModificado);
 }
 
-TEST_F(ParametrosDescargas, RemovingAnOtherParameterAsksOnlyWhenItIsStored) {
+TEST_F(ParametrosDescargas, QuitarOtroParametroSoloPreguntaSiEstaGuardado) {
   Descarga(1, "E", 10);
   Descarga(2, "E", 10);
   for (int d : {1, 2})
@@ -490,7 +490,7 @@ TEST_F(ParametrosDescargas, RemovingAnOtherParameterAsksOnlyWhenItIsStored) {
 // Choosing another discharge with unsaved edits asks first: Cancelar keeps the discharge, its
 // edits and the volume typed; Sí stores them under the discharge they were typed for and shows
 // the chosen one.
-TEST_F(ParametrosDescargas, ChoosingAnotherDischargeAsksAndSavesUnderTheShownOne) {
+TEST_F(ParametrosDescargas, ElegirOtraDescargaPreguntaYGuardaBajoLaMostrada) {
   Descarga(1, "E", 2000);
   Descarga(2, "T", 300000);
   frmSec3_22_temp& f = Abre();

@@ -41,7 +41,7 @@ class Descargas : public FormaSeccion3<frmsec3_21> {
   void Guarda() { forma->cmdGuardar->click(); }
 };
 
-TEST_F(Descargas, NewRowsFollowTheHighestNumberStoredOrOnScreen) {
+TEST_F(Descargas, RenglonesNuevosSiguenAlMayorNumeroGuardadoOEnPantalla) {
   for (int n : {1, 2, 7}) Descarga(n);
   frmsec3_21& f = Abre();
   ASSERT_EQ(f.mshGrid->Rows(), 4);
@@ -51,7 +51,7 @@ TEST_F(Descargas, NewRowsFollowTheHighestNumberStoredOrOnScreen) {
   EXPECT_EQ(f.mshGrid->TextMatrix(5, 1), QStringLiteral("9"));
 }
 
-TEST_F(Descargas, DischargesWithoutNumberAreNumberedFrom1001) {
+TEST_F(Descargas, DescargasSinNumeroSeNumeranDesde1001) {
   Descarga(QVariant());
   Descarga(QVariant());
   EXPECT_EQ(sec3::Siguiente_Numero_Descarga(Base(), Clave(), {}), 1003);
@@ -59,7 +59,7 @@ TEST_F(Descargas, DischargesWithoutNumberAreNumberedFrom1001) {
             (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
 }
 
-TEST_F(Descargas, OpeningRemovesOriginsAndTreatmentsOfMissingDischarges) {
+TEST_F(Descargas, AbrirQuitaOrigenesYTratamientosDeDescargasInexistentes) {
   Descarga(1);
   Inserta(QStringLiteral("INSERT INTO TRAAGURES (tagr_clve_sis, tagr_des, tagr_dagr_tipo, tagr_trag) VALUES "
                          "(?, 1, 'T', 'A'), (?, 5, 'T', 'B')"),
@@ -73,7 +73,7 @@ TEST_F(Descargas, OpeningRemovesOriginsAndTreatmentsOfMissingDischarges) {
   EXPECT_TRUE(Filas(QStringLiteral("SELECT * FROM TIPODESC WHERE tide_clve_sis = ?"), {Clave()}).isEmpty());
 }
 
-TEST_F(Descargas, SaveUpdatesKeepsVolumeAddsRemovesAndSplitsCodes) {
+TEST_F(Descargas, GuardarActualizaConservaVolumenAgregaQuitaYSeparaClaves) {
   Descarga(1);
   Descarga(2);
   frmsec3_21& f = Abre();
@@ -93,7 +93,7 @@ TEST_F(Descargas, SaveUpdatesKeepsVolumeAddsRemovesAndSplitsCodes) {
   EXPECT_FALSE(f.Modificado());
 }
 
-TEST_F(Descargas, AFailingRowKeepsEveryStoredDischargeAndTheGrid) {
+TEST_F(Descargas, UnRenglonQueFallaConservaLasDescargasGuardadasYElGrid) {
   Descarga(1);
   Descarga(2);
   const QStringList antes = Guardadas();
@@ -108,7 +108,7 @@ TEST_F(Descargas, AFailingRowKeepsEveryStoredDischargeAndTheGrid) {
   EXPECT_EQ(f.mshGrid->TextMatrix(1, 3), QStringLiteral("ROTO"));
 }
 
-TEST_F(Descargas, BalanceUsesTheGridTotalAndNoKeepsTheEdits) {
+TEST_F(Descargas, BalanceUsaElTotalDelGridYNoConservaLasEdiciones) {
   Inserta(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_cant, cagu_unid) VALUES (?, 1, 10, '8')"),
           {Clave()});
   frmsec3_21& f = Abre();
@@ -119,7 +119,7 @@ TEST_F(Descargas, BalanceUsesTheGridTotalAndNoKeepsTheEdits) {
   EXPECT_EQ(f.mshGrid->TextMatrix(1, 8), QStringLiteral("50"));
 }
 
-TEST_F(Descargas, DeletingARowIsAChangeThatClosingAsksAbout) {
+TEST_F(Descargas, EliminarUnRenglonEsUnCambioPorElQuePreguntaElCierre) {
   Descarga(1);
   Descarga(2);
   frmsec3_21& f = Abre();
@@ -131,7 +131,7 @@ TEST_F(Descargas, DeletingARowIsAChangeThatClosingAsksAbout) {
   EXPECT_TRUE(f.Cargada());
 }
 
-TEST_F(Descargas, QuantityEditorOpensOnTheCellValue) {
+TEST_F(Descargas, EditorDeCantidadAbreConElValorDeLaCelda) {
   Descarga(1, QStringLiteral("T"), 12.5);
   frmsec3_21& f = Abre();
   f.mshGrid->SetRow(1);
@@ -143,7 +143,7 @@ TEST_F(Descargas, QuantityEditorOpensOnTheCellValue) {
   EXPECT_EQ(f.mshGrid->TextMatrix(1, 8), QStringLiteral("12.5"));
 }
 
-TEST_F(Descargas, CriteriaOfEmissionDischarges) {
+TEST_F(Descargas, CriteriosDeDescargasDeEmision) {
   for (int n : {111, 116, 123}) Criterio(n);
   Inserta(QStringLiteral("UPDATE CRITREPORT SET ctre_ok = 'x' WHERE ctre_clve_sis = ? AND crte_id_crit = 111"), {Clave()});
   frmsec3_21& f = Abre();
@@ -172,7 +172,7 @@ TEST_F(Descargas, CriteriaOfEmissionDischarges) {
 namespace zqv::pruebas {
 namespace {
 
-TEST_F(Descargas, BothTablesOpenByTheNamesTheSectionMenuUses) {
+TEST_F(Descargas, AmbasTablasAbrenConLosNombresDelMenuDeSeccion) {
   sec3::Registra_Formas_Seccion3();
   for (const char* nombre : {"frmSec3_1", "frmsec3_21", "frmSec3_22_temp"}) {
     ui::Forma* w = core::Abre_Forma(QString::fromLatin1(nombre));
@@ -182,7 +182,7 @@ TEST_F(Descargas, BothTablesOpenByTheNamesTheSectionMenuUses) {
   }
 }
 
-TEST_F(Descargas, TheOriginChecklistOpensByNameOnlyOverTheDischargesTable) {
+TEST_F(Descargas, ListaDeOrigenesAbrePorNombreSoloSobreLaTablaDeDescargas) {
   sec3::Registra_Formas_Seccion3();
   EXPECT_EQ(core::Abre_Forma(QStringLiteral("frmSec3_21Pop4")), nullptr);
   ui::Forma* tabla = core::Abre_Forma(QStringLiteral("frmsec3_21"));
@@ -197,7 +197,7 @@ TEST_F(Descargas, TheOriginChecklistOpensByNameOnlyOverTheDischargesTable) {
   tabla->Unload();
 }
 
-TEST_F(Descargas, TreatmentChecklistListsByTypeAndWritesTheCell) {
+TEST_F(Descargas, ListaDeTratamientosListaPorTipoYEscribeLaCelda) {
   sec3::Registra_Formas_Seccion3();
   EXPECT_EQ(core::Abre_Forma(QStringLiteral("frmSec3_21Pop5")), nullptr);
   Descarga(1, QStringLiteral("T"));

@@ -10,7 +10,7 @@ using seccion1::frmsec1_42;
 
 const QString kFaltantes = QStringLiteral("Se detectaron datos faltantes");
 
-TEST_F(Energia, ElectricityShowsOnlyExternalSupply) {
+TEST_F(Energia, ElectricidadSoloMuestraSuministroExterno) {
   Consumo("SE", "1", "SE", 1500.0, "14");
   Consumo("PP", "1", "CA", 1.0, "2");
   frmsec1_42* f = Abre42();
@@ -26,7 +26,7 @@ TEST_F(Energia, ElectricityShowsOnlyExternalSupply) {
 }
 
 // What the quantity box lets through: a number other than zero, at most 13 characters.
-TEST_F(Energia, QuantityBoxKeepsOnlyNumbersOtherThanZero) {
+TEST_F(Energia, CajaDeCantidadSoloAceptaNumerosDistintosDeCero) {
   struct Caso {
     const char* teclas;
     const char* caja;
@@ -54,7 +54,7 @@ TEST_F(Energia, QuantityBoxKeepsOnlyNumbersOtherThanZero) {
 }
 
 // The quantity is stored as a number; the area code stands as the fuel.
-TEST_F(Energia, ElectricityIsStoredAsANumberAndReloaded) {
+TEST_F(Energia, ElectricidadSeGuardaComoNumeroYSeRecarga) {
   Criterio(53);
   frmsec1_42* f = Abre42();
   auto* g = f->mshGrid;
@@ -80,7 +80,7 @@ TEST_F(Energia, ElectricityIsStoredAsANumberAndReloaded) {
 }
 
 // A cell left holding a blank is reported like an empty one before its row is dropped.
-TEST_F(Energia, ABlankQuantityIsReportedBeforeItsRowIsDropped) {
+TEST_F(Energia, CantidadEnBlancoSeAvisaAntesDeQuitarSuRenglon) {
   Consumo("SE", "1", "SE", 800.0, "14");
   frmsec1_42* f = Abre42();
   f->mshGrid->SetTextMatrix(1, 1, QStringLiteral(" "));
@@ -95,7 +95,7 @@ TEST_F(Energia, ABlankQuantityIsReportedBeforeItsRowIsDropped) {
   EXPECT_EQ(f->mshGrid->TextMatrix(1, 1), "");
 }
 
-TEST_F(Energia, RepeatedQuantitiesWriteNothing) {
+TEST_F(Energia, CantidadesRepetidasNoEscribenNada) {
   Consumo("SE", "1", "SE", 800.0, "14");
   Consumo("SE", "2", "SE", 800.0, "14");
   frmsec1_42* f = Abre42();
@@ -112,7 +112,7 @@ TEST_F(Energia, RepeatedQuantitiesWriteNothing) {
   EXPECT_EQ(f->mshGrid->Rows(), 2);
 }
 
-TEST_F(Energia, Criterion53FailsOnAZeroSupply) {
+TEST_F(Energia, Criterio53FallaConSuministroCero) {
   Criterio(53);
   Consumo("SE", "1", "SE", 0.0, "14");
   frmsec1_42* f = Abre42();
@@ -124,7 +124,7 @@ TEST_F(Energia, Criterion53FailsOnAZeroSupply) {
             "Reportar en la Tabla 1.4.2, la cantidad de energía eléctrica consumida.");
 }
 
-TEST_F(Energia, ElectricityQuestionOnLeaving) {
+TEST_F(Energia, PreguntaDeElectricidadAlSalir) {
   Consumo("SE", "1", "SE", 800.0, "14");
   frmsec1_42* f = Abre42();
   Celda(f->mshGrid, 1, 1);

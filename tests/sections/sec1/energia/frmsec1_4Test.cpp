@@ -14,7 +14,7 @@ using seccion1::frmsec1_4;
 
 const QString kPregunta = QStringLiteral("SI.- Guarda y continua");
 
-TEST_F(Energia, OpeningShowsTheProductiveProcessAndDropsFormerAreaRows) {
+TEST_F(Energia, AbrirMuestraElProcesoProductivoYQuitaRenglonesDeAreasAnteriores) {
   Consumo("PS", "1", "CA", 5.0, "2");
   Consumo("PP", "1", "GN", 120.5, "8");
   Consumo("SA", "1", "DI", 3.0, "5");
@@ -33,7 +33,7 @@ TEST_F(Energia, OpeningShowsTheProductiveProcessAndDropsFormerAreaRows) {
 }
 
 // The text detailing an "other" fuel goes to the column of its area and comes back on reload.
-TEST_F(Energia, OtherFuelTextGoesToTheColumnOfItsArea) {
+TEST_F(Energia, TextoDeOtroCombustibleVaALaColumnaDeSuArea) {
   struct Caso {
     int opcion;
     const char* area;
@@ -65,7 +65,7 @@ TEST_F(Energia, OtherFuelTextGoesToTheColumnOfItsArea) {
 
 // The user's way through the grid: the fuel list, the quantity box, the unit list, a new row
 // from the last cell; the empty row left at the end is not stored.
-TEST_F(Energia, RowsTypedInTheGridAreSavedAndReloaded) {
+TEST_F(Energia, RenglonesTecleadosEnElGridSeGuardanYRecargan) {
   frmsec1_4* f = Abre41();
   ASSERT_NE(f, nullptr);
   auto* g = f->mshGrid;
@@ -109,7 +109,7 @@ TEST_F(Energia, RowsTypedInTheGridAreSavedAndReloaded) {
 
 // Several rows are checked before the write as a single one is: a blank quantity is asked for,
 // a quantity that does not read is refused, and nothing is written until both are mended.
-TEST_F(Energia, EveryRowIsCheckedBeforeTheWriteAndNumbered) {
+TEST_F(Energia, CadaRenglonSeRevisaAntesDeEscribirYSeNumera) {
   Consumo("PP", "1", "CA", 5.0, "2");
   frmsec1_4* f = Abre41();
   auto* g = f->mshGrid;
@@ -143,7 +143,7 @@ TEST_F(Energia, EveryRowIsCheckedBeforeTheWriteAndNumbered) {
 }
 
 // The quantity typed through the grid: the opening key is its first figure.
-TEST_F(Energia, QuantityKeysThroughTheGrid) {
+TEST_F(Energia, TeclasDeCantidadEnElGrid) {
   frmsec1_4* f = Abre41();
   // The cell takes the box's text when Enter commits it; Escape leaves the cell as it was.
   Verifica_Teclas(ui, *f->mshGrid, 1,
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Teclas, CantidadTecleada141,
                                            CasoCantidad{"12.5.3", "", "", "ya tiene un punto"},
                                            CasoCantidad{"⏎", "", "", "Especifique la cantidad"}));
 
-TEST_F(Energia, SingleRowChecksComeBeforeAnyWrite) {
+TEST_F(Energia, RevisionesDeRenglonVanAntesDeCualquierEscritura) {
   Consumo("PP", "1", "CA", 5.0, "2");
   frmsec1_4* f = Abre41();
   f->mshGrid->SetTextMatrix(1, 2, QString());
@@ -219,7 +219,7 @@ TEST_F(Energia, SingleRowChecksComeBeforeAnyWrite) {
   EXPECT_EQ(ui.Pendientes(), 0);
 }
 
-TEST_F(Energia, RepeatedFuelIsShownAfterTheWriteAndMayBeDeleted) {
+TEST_F(Energia, CombustibleRepetidoSeMuestraTrasEscribirYPuedeEliminarse) {
   Criterio(49);
   frmsec1_4* f = Abre41();
   auto* g = f->mshGrid;
@@ -251,9 +251,11 @@ struct CasoPregunta {
   bool modificado;
 };
 
+void PrintTo(const CasoPregunta& c, std::ostream* os) { *os << c.nombre; }
+
 class PreguntaCambios : public Energia, public ::testing::WithParamInterface<CasoPregunta> {};
 
-TEST_P(PreguntaCambios, KeepsOrDropsTheEditsAsAnswered) {
+TEST_P(PreguntaCambios, ConservaODescartaLoEditadoSegunLaRespuesta) {
   const CasoPregunta c = GetParam();
   Consumo("PP", "1", "CA", 10.0, "2");
   Consumo("SA", "1", "DI", 7.0, "5");
@@ -303,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPregunta{"AreaCancela", 2, ui::vbCancel, true, "PP", "99", true}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(Energia, AreaChangeAfterASuccessfulSaveSwitches) {
+TEST_F(Energia, CambioDeAreaTrasGuardarBienSiCambia) {
   Consumo("PP", "1", "CA", 10.0, "2");
   frmsec1_4* f = Abre41();
   f->mshGrid->SetTextMatrix(1, 2, QStringLiteral("11"));
@@ -316,7 +318,7 @@ TEST_F(Energia, AreaChangeAfterASuccessfulSaveSwitches) {
 }
 
 // A write the database refuses leaves the stored rows as they were and the edits unsaved.
-TEST_F(Energia, AFailedWriteKeepsTheStoredRows) {
+TEST_F(Energia, EscrituraFallidaConservaLosRenglonesGuardados) {
   Consumo("PP", "1", "CA", 10.0, "2");
   frmsec1_4* f = Abre41();
   f->mshGrid->SetTextMatrix(1, 2, QStringLiteral("11"));
@@ -334,7 +336,7 @@ TEST_F(Energia, AFailedWriteKeepsTheStoredRows) {
   Base().Execute(QStringLiteral("DROP TRIGGER rechaza"));
 }
 
-TEST_F(Energia, DeleteKeyCountsAsAnUnsavedChange) {
+TEST_F(Energia, TeclaSuprCuentaComoCambioSinGuardar) {
   Consumo("PP", "1", "CA", 10.0, "2");
   frmsec1_4* f = Abre41();
   Celda(f->mshGrid, 1, 2);
@@ -347,7 +349,7 @@ TEST_F(Energia, DeleteKeyCountsAsAnUnsavedChange) {
   EXPECT_EQ(Filas("PP"), QStringList{"1|CA|10|2|<null>|<null>|real"});
 }
 
-TEST_F(Energia, DeletingRows) {
+TEST_F(Energia, EliminarRenglones) {
   Consumo("PP", "1", "CA", 1.0, "2");
   Consumo("PP", "2", "DI", 2.0, "2");
   Consumo("PP", "3", "GN", 3.0, "2");
@@ -368,7 +370,7 @@ TEST_F(Energia, DeletingRows) {
 }
 
 // Criterion 49: process and service diagrams with the fuel symbol against the rows per area.
-TEST_F(Energia, FuelOfTheDiagramsAgainstTheRowsPerArea) {
+TEST_F(Energia, CombustibleDeLosDiagramasContraLosRenglonesPorArea) {
   struct Caso {
     QStringList diagramas;  // names of the diagrams whose processes show the fuel symbol
     QStringList areas;      // one stored row per area listed
@@ -410,7 +412,7 @@ TEST_F(Energia, FuelOfTheDiagramsAgainstTheRowsPerArea) {
   }
 }
 
-TEST_F(Energia, SaveRecordsCriterion49) {
+TEST_F(Energia, GuardarRegistraElCriterio49) {
   Criterio(49);
   Inserta(QStringLiteral("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_nomb) VALUES (?, 1, "
                          "'Servicios auxiliares')"),

@@ -13,6 +13,8 @@ struct CasoForma {
   const char* unidad;
 };
 
+void PrintTo(const CasoForma& c, std::ostream* os) { *os << '"' << c.item << '"'; }
+
 class ElementoAlmacen : public ::testing::TestWithParam<CasoForma> {};
 
 TEST_P(ElementoAlmacen, SeparaCodigoTextoYCapacidad) {

@@ -140,6 +140,8 @@ struct CasoRepetido {
   bool repetido;
 };
 
+void PrintTo(const CasoRepetido& c, std::ostream* os) { *os << c.fila1 << " / " << c.fila2; }
+
 class InsumosRepetidos : public Insumos, public ::testing::WithParamInterface<CasoRepetido> {};
 
 TEST_P(InsumosRepetidos, MaterialAndPointsDecideWithoutRegardToCase) {
@@ -240,6 +242,10 @@ struct CasoCriterio {
   const char* resultado;
   const char* mensaje;  // part of the message shown on failure
 };
+
+void PrintTo(const CasoCriterio& c, std::ostream* os) {
+  *os << "criterio " << c.criterio << ", actividad " << c.actividad << ", " << c.fila;
+}
 
 class CriteriosInsumos : public Insumos, public ::testing::WithParamInterface<CasoCriterio> {};
 

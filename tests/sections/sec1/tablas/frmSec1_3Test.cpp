@@ -132,6 +132,11 @@ struct Caso48 {
   const char* mensaje;
 };
 
+void PrintTo(const Caso48& c, std::ostream* os) {
+  *os << "capacidad " << c.capacidad << ", producción " << c.produccion << ", LAU \"" << c.lau << "\", LF \""
+      << c.lfEsta << "\"";
+}
+
 class Criterio48 : public Productos, public ::testing::WithParamInterface<Caso48> {};
 
 TEST_P(Criterio48, ProduccionMayorQueCapacidadNombraLaLicencia) {

@@ -286,6 +286,8 @@ struct ColumnaChimenea {
   bool comoTexto;
 };
 
+void PrintTo(const ColumnaChimenea& c, std::ostream* os) { *os << "columna " << c.col << " (" << c.campo << ")"; }
+
 std::vector<std::tuple<ColumnaChimenea, CasoCantidad>> Casos212() {
   const ColumnaChimenea columnas[] = {{4, "duce_altu", false}, {5, "duce_altu_pert", false},
                                       {6, "duce_dint", false}, {7, "duce_vfg", true},

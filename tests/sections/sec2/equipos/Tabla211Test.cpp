@@ -316,6 +316,10 @@ struct ColumnaEquipo {
   bool opcional;
 };
 
+void PrintTo(const ColumnaEquipo& c, std::ostream* os) {
+  *os << "columna " << c.col << " (" << (*c.campo ? c.campo : "CONSCOMB") << ")";
+}
+
 std::vector<std::tuple<ColumnaEquipo, CasoCantidad>> Casos211() {
   const ColumnaEquipo columnas[] = {{sec2::kColHoras211, "prco_tieop", true},
                                     {sec2::kColDiseno211, "prco_ccde", true},

@@ -1,0 +1,188 @@
+#include "backup/CorreccionesRespaldo.h"
+
+#include <QVariant>
+
+#include "core/ActualizacionesEsquema.h"
+
+namespace zqv::backup {
+
+namespace {
+
+bool Mismo(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+// The tables that name a substance by its CAS number.
+const char* const kTablasSustancias[] = {"IDENSUST", "EMITRANS", "ECACCI",   "PREVSUST",
+                                         "DIFINSUS", "TRADISUS", "RAZEMITRA"};
+
+// The storage codes of the older lists, which the current list groups under "OF".
+const char* const kCodigosAlmacen[] = {"CO", "GP", "ENC", "baj", "bot", "cub"};
+
+bool AlgunNulo(const LineaInsert& l) {
+  for (const ValorLinea& v : l.valores)
+    if (v.clase == ValorLinea::Nulo) return true;
+  return false;
+}
+
+// The older code lists: a value is one code or codes joined by ",". Only whole codes count, so
+// a free text that merely contains the letters of a code is left alone.
+bool AlgunCodigo(const LineaInsert& l, const char* codigo) {
+  for (const ValorLinea& v : l.valores)
+    if (v.clase == ValorLinea::Texto)
+      for (const QString& item : v.texto.split(u','))
+        if (item.trimmed() == QLatin1String(codigo)) return true;
+  return false;
+}
+
+void ReemplazaCodigoEnListas(LineaInsert& l, const char* de, const char* a) {
+  for (ValorLinea& v : l.valores) {
+    if (v.clase != ValorLinea::Texto) continue;
+    QStringList items = v.texto.split(u',');
+    bool cambio = false;
+    for (QString& item : items)
+      if (item.trimmed() == QLatin1String(de)) {
+        item = QString::fromLatin1(a);
+        cambio = true;
+      }
+    if (cambio) v.texto = items.join(u',');
+  }
+}
+
+void CorrigeCodigos(LineaInsert& l, std::initializer_list<std::pair<const char*, const char*>> pares) {
+  for (const auto& [de, a] : pares)
+    if (!AlgunCodigo(l, a)) ReemplazaCodigoEnListas(l, de, a);
+}
+
+// A whole coded value replaced by another (the quoted codes of the older lists).
+void ReemplazaCodigo(LineaInsert& l, const char* de, const char* a) {
+  for (ValorLinea& v : l.valores)
+    if (v.EsTexto(de)) v.texto = QString::fromUtf8(a);
+}
+
+// The value at piece `pieza` of the line as the older versions counted it: the j-th value of a
+// table of k columns is piece k - 2 + j.
+ValorLinea* ValorDePieza(LineaInsert& l, int pieza) {
+  const int indice = pieza - int(l.columnas.size()) + 1;
+  if (indice < 1 || indice >= int(l.valores.size())) return nullptr;
+  return &l.valores[size_t(indice)];
+}
+
+void TresDigitos(ValorLinea* v) {
+  if (!v || v->clase != ValorLinea::Texto) return;
+  const QString c = v->texto.trimmed();
+  if (c.size() == 1)
+    v->texto = QStringLiteral("00") + c;
+  else if (c.size() == 2)
+    v->texto = QStringLiteral("0") + c;
+}
+
+}  // namespace
+
+bool Es_Tabla_Sustancias(const QString& tabla) {
+  for (const char* s : kTablasSustancias)
+    if (Mismo(tabla, s)) return true;
+  return false;
+}
+
+bool Lleva_Codigo_Almacen_Antiguo(const LineaInsert& l) {
+  for (const char* c : kCodigosAlmacen)
+    for (const ValorLinea& v : l.valores)
+      if (v.EsTexto(c)) return true;
+  return false;
+}
+
+void Corrige_Codigos_Almacen(LineaInsert& l) {
+  for (const char* c : kCodigosAlmacen) ReemplazaCodigo(l, c, "OF");
+}
+
+void Convierte_Claves_Manejo(LineaInsert& l) {
+  // Only the older layout listed the modality column right before the other one.
+  QString columna;
+  if (Mismo(l.tabla, "GEMAREPE")) {
+    const int mm = l.Columna(QStringLiteral("gmrp_mm"));
+    if (mm >= 0 && mm + 1 < l.columnas.size() && l.columnas[mm + 1] == u"gmrp_pm") columna = l.columnas[mm];
+  } else if (Mismo(l.tabla, "MANRP")) {
+    const int nt = l.Columna(QStringLiteral("manr_naut_tran"));
+    if (nt >= 0 && nt + 1 < l.columnas.size() && l.columnas[nt + 1] == u"manr_moda")
+      columna = l.columnas[nt + 1];
+  }
+  if (columna.isEmpty()) return;
+  ValorLinea& v = l.valores[size_t(l.Columna(columna))];
+  if (v.clase != ValorLinea::Texto) return;
+  const QVariant nueva = core::Lista_Modalidades_Actualizada(v.texto);
+  if (nueva.isNull())
+    v = ValorLinea();
+  else
+    v.texto = nueva.toString();
+}
+
+void Corrige_Linea(LineaInsert& l, int digito) {
+  const QString& t = l.tabla;
+  if (Mismo(t, "FUENEXT") && AlgunNulo(l)) CorrigeCodigos(l, {{"ST", "ST1"}, {"FS", "FS1"}, {"TR", "TR1"}});
+  if ((Mismo(t, "CONSCOMB") || Mismo(t, "CONENER")) && AlgunNulo(l))
+    CorrigeCodigos(l, {{"RC", "RC1"}, {"CL", "RS1"}, {"MA", "RS2"}});
+  if (Mismo(t, "DESAGRE") && AlgunNulo(l) && !AlgunCodigo(l, "RI"))
+    CorrigeCodigos(l, {{"CR", "CR1"}, {"AL", "TAL"}, {"DR", "TDR"}, {"VE", "TVE"}});
+  if (Mismo(t, "MATPRI")) {
+    ReemplazaCodigo(l, "CP", "LA");
+    ReemplazaCodigo(l, "ND", "S");
+  }
+  if (Mismo(t, "ALMAPROD") || Mismo(t, "FORALMIN")) ReemplazaCodigo(l, "CAJ", "CC");
+  if (Mismo(t, "PROCOM")) {
+    ValorLinea* v = ValorDePieza(l, 14);
+    TresDigitos(v);
+    if (v && v->clase == ValorLinea::Nulo) *v = ValorLinea{ValorLinea::Numero, QStringLiteral("326"), false};
+    ValorLinea* w = ValorDePieza(l, 19);
+    if (w && w->EsTexto("0")) w->texto = QStringLiteral("340");
+  }
+  if (Mismo(t, "CONTAPARMNOR")) {
+    ValorLinea* v = ValorDePieza(l, 19);
+    if (v && v->EsTexto("13")) *v = ValorLinea{ValorLinea::Numero, QStringLiteral("99"), false};
+  }
+  if (Mismo(t, "EMIDESAGUA") || Mismo(t, "TOTEMISAGUA")) {
+    ValorLinea* v = ValorDePieza(l, Mismo(t, "EMIDESAGUA") ? 6 : 4);
+    static const char* const letras[][2] = {{"A", "1"},  {"B", "2"},  {"C", "3"}, {"D", "4"},  {"E", "5"},
+                                            {"F", "6"},  {"G", "8"},  {"H", "9"}, {"I", "10"}, {"J", "11"},
+                                            {"K", "12"}, {"L", "13"}, {"M", "14"}};
+    if (v)
+      for (const auto& par : letras)
+        if (v->EsTexto(par[0])) v->texto = QString::fromLatin1(par[1]);
+  }
+  auto residuos = [&] {
+    ReemplazaCodigo(l, "L1/L2", "L7");
+    ReemplazaCodigo(l, "L2/L1", "L7");
+    ReemplazaCodigo(l, "B12", "BI2");
+    ReemplazaCodigo(l, "B14", "BI4");
+    ReemplazaCodigo(l, "RPM-04", "RPM/04");
+  };
+  if (Mismo(t, "GEMAREPE")) residuos();
+  if (Mismo(t, "GENALREP")) {
+    const int id = l.Columna(QStringLiteral("garp_id_rp"));
+    if (id >= 0 && l.valores[size_t(id)].clase == ValorLinea::Nulo)
+      l.valores[size_t(id)] = ValorLinea::DeTexto(QStringLiteral("O"));
+    residuos();
+  }
+  if (Mismo(t, "MANRP")) {
+    const int moma = l.Columna(QStringLiteral("manr_empr_moma"));
+    if (moma >= 0 && l.valores[size_t(moma)].EsTexto("CP2"))
+      l.valores[size_t(moma)].texto = QStringLiteral("COP");
+  }
+  if (Es_Tabla_Sustancias(t)) {
+    ReemplazaCodigo(l, "7440-47-3", "S/C3");
+    ReemplazaCodigo(l, "7440-02-0", "S/C5");
+    ReemplazaCodigo(l, "1333-82-0", "S/C3");
+    ReemplazaCodigo(l, "71432-2", "71-43-2");
+    ReemplazaCodigo(l, "0124-38-9", "124-38-9");
+    ReemplazaCodigo(l, "080-56-4", "57-12-5");
+    ReemplazaCodigo(l, "335-32-6", "S/C6");
+    ReemplazaCodigo(l, "1317-36-8", "S/C6");
+    ReemplazaCodigo(l, "7758-95-4", "S/C6");
+  }
+  if (Mismo(t, "MOVSCLASIFICA") && !l.valores.empty()) {
+    // The classification digit leads the first value.
+    ValorLinea& v = l.valores[0];
+    if ((v.clase == ValorLinea::Numero || v.clase == ValorLinea::Texto) && !v.texto.isEmpty())
+      v.texto.replace(0, 1, QString::number(digito));
+  }
+}
+
+}  // namespace zqv::backup
