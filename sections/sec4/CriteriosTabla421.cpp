@@ -20,18 +20,11 @@ using core::Campo;
 
 void Registra_Criterio(short criterio, bool correcto, const QString& titulo, std::vector<AvisoCriterio>& avisos,
                        const std::function<QString(QString)>& sustituye) {
-  const QString respuesta = core::Registra_Resultado_Criterio(criterio, QString());
-  if (respuesta.isEmpty()) return;
-  QString mensaje = respuesta.left(respuesta.indexOf(QLatin1Char('$'))) + kSalto;
-  if (correcto) {
-    core::Registra_Resultado_Criterio(criterio, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(criterio, core::kCriterioCorrecto);
-    return;
-  }
-  core::Registra_Resultado_Criterio(criterio, QStringLiteral("0"));
-  if (sustituye) mensaje = sustituye(mensaje);
-  avisos.push_back({criterio, titulo, mensaje});
-  core::Actualiza_Mensaje_Criterio(criterio, mensaje);
+  const core::CriterioAnotado a = core::Anota_Criterio(criterio, correcto, [&](QString mensaje) {
+    mensaje += kSalto;
+    return sustituye ? sustituye(mensaje) : mensaje;
+  });
+  if (a.fallo) avisos.push_back({criterio, titulo, a.mensaje});
 }
 
 namespace {

@@ -71,18 +71,9 @@ const std::vector<int> kColumnasNumericas = {4, 5, 6, 7, 8, 9, 10, 11};
 // text and a box showing either that message or the criterion's own wording.
 void Registra(short criterio, bool cumple, const std::function<QString(const QString&)>& mensaje,
               const QString& titulo, const std::function<QString(const QString&)>& caja = {}) {
-  const QString sonda = core::Registra_Resultado_Criterio(criterio, QString());
-  if (sonda.isEmpty()) return;
-  if (cumple) {
-    core::Registra_Resultado_Criterio(criterio, QStringLiteral("1"));
-    core::Actualiza_Mensaje_Criterio(criterio, core::kCriterioCorrecto);
-    return;
-  }
-  const QString plantilla = sonda.section(QLatin1Char('$'), 0, 0);
-  const QString m = mensaje(plantilla);
-  core::Registra_Resultado_Criterio(criterio, QStringLiteral("0"));
-  ui::MsgBox(caja ? caja(m) : m, ui::vbInformation, titulo);
-  core::Actualiza_Mensaje_Criterio(criterio, m);
+  const core::CriterioAnotado a =
+      core::Anota_Criterio(criterio, cumple, [&](const QString& plantilla) { return mensaje(plantilla); });
+  if (a.fallo) ui::MsgBox(caja ? caja(a.mensaje) : a.mensaje, ui::vbInformation, titulo);
 }
 
 void No_Aplicable(short criterio) {
