@@ -77,7 +77,7 @@ TEST_P(EliminaUnoDeDos, ElOtroReporteQuedaRenglonPorRenglon) {
 INSTANTIATE_TEST_SUITE_P(Tabla43, EliminaUnoDeDos, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ConArbol" : "Antigua"; });
 
-TEST_F(EliminaReporte, AFailurePartWayDeletesNothing) {
+TEST_F(EliminaReporte, UnaFallaAMitadNoBorraNada) {
   Llena_Reporte(Base(), kQueda, kNRA, 2019, kSeQuedan);
   Llena_Reporte(Base(), kSale, kNRA, 2020, kSeQuedan);
   Diagramas(kSale, {QStringLiteral("sale01.emf")});

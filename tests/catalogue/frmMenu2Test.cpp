@@ -343,7 +343,7 @@ TEST_F(NuevoPeriodo, AceptadoLlevaElReporteYDepuraElAnio) {
   EXPECT_EQ(servicio.Mensajes().at(0).botones(), ui::vbYesNo);
 }
 
-TEST_F(NuevoPeriodo, DeclinedLeavesEverythingDisabled) {
+TEST_F(NuevoPeriodo, RechazadoDejaTodoDeshabilitado) {
   servicio.EsperaMensaje("nuevo periodo", ui::vbNo);
   frmMenu2* m = Abre_Menu(kClave, kNra);
   EXPECT_EQ(core::G().gsReporte[0], kClave);

@@ -154,7 +154,7 @@ TEST_F(Reloj, MenuDelBotonDerechoMuestraLaCarpetaYLaInformacion) {
   EXPECT_TRUE(servicio.DocumentosAbiertos().back().endsWith("/Manual_Software_ZQV.pdf"));
 }
 
-TEST_F(Reloj, PictureButtonsTakeTheirDrawingStates) {
+TEST_F(Reloj, LosBotonesDeImagenTomanSusEstadosDeDibujo) {
   ui::Image* inicio = reloj->imgComando(0);
   ui::Image* salida = reloj->imgComando(1);
   EXPECT_EQ(inicio->Picture().toImage(), reloj->imgListCmd().Item(1).toImage());

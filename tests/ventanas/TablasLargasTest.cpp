@@ -17,6 +17,8 @@ struct CasoTabla {
   const char* inserta;  // one row numbered ? of the report
 };
 
+void PrintTo(const CasoTabla& c, std::ostream* os) { *os << c.forma; }
+
 class TablaLargaEnVentana : public ProgramaEnVentanas, public ::testing::WithParamInterface<CasoTabla> {};
 
 TEST_P(TablaLargaEnVentana, AbreConSusPrimerosRenglonesALaVista) {

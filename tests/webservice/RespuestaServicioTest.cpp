@@ -82,7 +82,7 @@ TEST(RespuestaServicio, SeEscribeYSeLeeRecortado) {
   EXPECT_EQ(Campos(r.Clone()), Campos(r));
 }
 
-TEST(RespuestaServicio, RequestEnvelopeEscapesWhatItCarries) {
+TEST(RespuestaServicio, ElSobreDeLaSolicitudEscapaLoQueLleva) {
   const QString cuerpo = st2WebServC::Cuerpo_Peticion("  AB</Vnra><x>  ", "2012 ");
   EXPECT_TRUE(cuerpo.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
   EXPECT_TRUE(cuerpo.contains(

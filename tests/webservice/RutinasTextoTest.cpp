@@ -53,7 +53,7 @@ TEST(RutinasTexto, NumeroATextoConservaElAnchoYCortaDecimalesLuegoDigitos) {
   EXPECT_EQ(Numero_A_Texto_Local(3.14159, 6, 2), "  3.14");
 }
 
-TEST(RutinasTexto, DecimalSeparatorExchange) {
+TEST(RutinasTexto, IntercambioDelSeparadorDecimal) {
   {
     ConLocale coma(kComa);
     EXPECT_EQ(Separador_Decimal_Sistema(), QChar(','));

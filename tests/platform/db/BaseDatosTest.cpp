@@ -57,7 +57,7 @@ TEST_F(Ejecucion, InsertSelectDeVariosRenglonesConUnaColision) {
             "kilogramo");
 }
 
-TEST_F(Ejecucion, RequiredValueSkippedOrRaised3314) {
+TEST_F(Ejecucion, UnValorRequeridoSeOmiteOLanza3314) {
   EXPECT_EQ(db.Execute("INSERT INTO CATUNID (ctun_clve) VALUES ('9')"), 0);
   EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO CATUNID (ctun_clve) VALUES ('9')", dbFailOnError); }),
             3314);

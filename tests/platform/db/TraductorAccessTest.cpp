@@ -7,7 +7,7 @@
 
 using namespace zqv::db;
 
-TEST(TraductorAccess, TranslatesWhatScriptsUse) {
+TEST(TraductorAccess, TraduceLoQueUsanLosGuiones) {
   struct Caso {
     const char* access;
     const char* sqlite;

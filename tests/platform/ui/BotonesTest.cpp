@@ -27,7 +27,7 @@ TEST(OptionButton, ValorDesdeCodigoLanzaClickYDesmarcaSusHermanos) {
   EXPECT_EQ(clicB.count(), 1);
 }
 
-TEST(OptionButton, UserClickRaisesClickOnce) {
+TEST(OptionButton, ElClickDelUsuarioLanzaClickUnaVez) {
   OptionButton a;
   a.show();
   QSignalSpy clic(&a, &OptionButton::Click);

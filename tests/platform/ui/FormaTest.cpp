@@ -104,7 +104,7 @@ TEST(Forms, BuscaFormasCargadasPorNombreYDescargaTodasMenosUna) {
   EXPECT_EQ(Forms::Busca(QStringLiteral("frmMenu2")), nullptr);
 }
 
-TEST(Forma, ActivationMovesBetweenForms) {
+TEST(Forma, LaActivacionPasaEntreFormas) {
   FormaDePrueba a(QStringLiteral("frmA")), b(QStringLiteral("frmB"));
   a.Show();
   b.Show();

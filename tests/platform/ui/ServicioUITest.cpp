@@ -153,7 +153,7 @@ TEST(MensajesDelPrograma, RespuestasPorDefectoYDeEscSiguenElEstilo) {
   }
 }
 
-TEST(MensajesDelPrograma, FileFiltersBecomeQtFilters) {
+TEST(MensajesDelPrograma, LosFiltrosDeArchivoSeVuelvenFiltrosDeQt) {
   EXPECT_EQ(FiltroQt(QStringLiteral("Vormelia (*.zqv)|*.zqv")), QStringLiteral("Vormelia (*.zqv)"));
   EXPECT_EQ(FiltroQt(QStringLiteral("Reporte ZQV (*.zqv)|*.zqv|Todos los archivos|*.*")),
             QStringLiteral("Reporte ZQV (*.zqv);;Todos los archivos (*.*)"));

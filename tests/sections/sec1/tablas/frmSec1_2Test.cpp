@@ -58,7 +58,7 @@ class Insumos : public Tablas {
   std::unique_ptr<frmSec1_2> forma;
 };
 
-TEST_F(Insumos, OpensWithTheStoredProcessInputsAndTheirPointsAndStorage) {
+TEST_F(Insumos, AbreConLosInsumosGuardadosDelProcesoSusPuntosYSuAlmacenamiento) {
   Insumo(QStringLiteral("PT"), QStringLiteral("1"), QStringLiteral("Harina"));
   Insumo(QStringLiteral("SS"), QStringLiteral("1"), QStringLiteral("Vapor"));
   // A point whose process was deleted from the diagram no longer shows.
@@ -74,7 +74,7 @@ TEST_F(Insumos, OpensWithTheStoredProcessInputsAndTheirPointsAndStorage) {
   EXPECT_EQ(Contenido(*f.mshGrid), QStringList{QStringLiteral("Vapor|NA||5|S|COS|4|kg")});
 }
 
-TEST_F(Insumos, SavingOneTypeRewritesItAloneNumberedFromOne) {
+TEST_F(Insumos, GuardarUnTipoSoloReescribeEseTipoNumeradoDesdeUno) {
   Insumo(QStringLiteral("PT"), QStringLiteral("1"), QStringLiteral("Viejo"));
   Insumo(QStringLiteral("SS"), QStringLiteral("1"), QStringLiteral("Vapor"));
   const QStringList ss = Tipo(QStringLiteral("SS"));
@@ -109,7 +109,7 @@ TEST_F(Insumos, SavingOneTypeRewritesItAloneNumberedFromOne) {
                          QStringLiteral("Cloro|Cloro|7782-50-5|3|GP|CIL|2|ton")}));
 }
 
-TEST_F(Insumos, AnsweringNoWritesNothing) {
+TEST_F(Insumos, ResponderNoNoEscribeNada) {
   Insumo(QStringLiteral("PT"), QStringLiteral("1"), QStringLiteral("Viejo"));
   frmSec1_2& f = Abre();
   Llena(*f.mshGrid, {QStringLiteral("Nuevo||||S|COS|1|kg")});
@@ -119,7 +119,7 @@ TEST_F(Insumos, AnsweringNoWritesNothing) {
   EXPECT_EQ(f.mshGrid->TextMatrix(1, 1), QStringLiteral("Nuevo"));
 }
 
-TEST_F(Insumos, SavingOnlyIncompleteRowsEmptiesTheTypeAndFreesTheOptions) {
+TEST_F(Insumos, GuardarSoloRenglonesIncompletosVaciaElTipoYLiberaLasOpciones) {
   Insumo(QStringLiteral("PT"), QStringLiteral("1"), QStringLiteral("Viejo"));
   frmSec1_2& f = Abre();
   f.mshGrid->SetRow(1);
@@ -144,7 +144,7 @@ void PrintTo(const CasoRepetido& c, std::ostream* os) { *os << c.fila1 << " / " 
 
 class InsumosRepetidos : public Insumos, public ::testing::WithParamInterface<CasoRepetido> {};
 
-TEST_P(InsumosRepetidos, MaterialAndPointsDecideWithoutRegardToCase) {
+TEST_P(InsumosRepetidos, MaterialYPuntosDecidenSinImportarMayusculas) {
   const CasoRepetido c = GetParam();
   frmSec1_2& f = Abre();
   Llena(*f.mshGrid, {QString::fromUtf8(c.fila1), QString::fromUtf8(c.fila2)});
@@ -176,7 +176,7 @@ std::vector<char> Marcas_Repetidos(ui::FlexGrid& grid) {
   return marcas;
 }
 
-TEST_F(Insumos, TheSaveMarksEveryRepeatedRowAndStopsOnTheLast) {
+TEST_F(Insumos, ElGuardadoMarcaCadaRenglonRepetidoYSeDetieneEnElUltimo) {
   frmSec1_2& f = Abre();
   Llena(*f.mshGrid, {QStringLiteral("Añil|x|1-1-1|3|S|COS|1|kg"), QStringLiteral("Sal|x||3|S|COS|1|kg"),
                      QStringLiteral("AÑIL|X|1-1-1|3|LA|TAN|2|kg"), QStringLiteral("Cal|x||3|S|COS|1|kg"),
@@ -189,7 +189,7 @@ TEST_F(Insumos, TheSaveMarksEveryRepeatedRowAndStopsOnTheLast) {
   EXPECT_TRUE(Tipo(QStringLiteral("PT")).isEmpty());
 }
 
-TEST_F(Insumos, EnterOnTheLastCellComparesOnlyTheRowItLeaves) {
+TEST_F(Insumos, EnterEnLaUltimaCeldaSoloComparaElRenglonQueDeja) {
   frmSec1_2& f = Abre();
   ui::FlexGrid& g = *f.mshGrid;
   Llena(g, {QStringLiteral("Añil|x||3|S|COS|1|kg"), QStringLiteral("añil|x||3|S|COS|1|kg"),
@@ -204,7 +204,7 @@ TEST_F(Insumos, EnterOnTheLastCellComparesOnlyTheRowItLeaves) {
   EXPECT_EQ(Marcas_Repetidos(g), (std::vector<char>{'-', '-', 'o', 'U'}));
 }
 
-TEST_F(Insumos, ALongTableOpensAtItsFirstRows) {
+TEST_F(Insumos, UnaTablaLargaAbreEnSusPrimerosRenglones) {
   std::vector<sec1::RenglonInsumo> insumos;
   for (int i = 1; i <= 250; ++i)
     insumos.push_back({QStringLiteral("Insumo %1").arg(i), QStringLiteral("NA"), QString(),
@@ -217,7 +217,7 @@ TEST_F(Insumos, ALongTableOpensAtItsFirstRows) {
   EXPECT_EQ(f.mshGrid->Row(), 1);
 }
 
-TEST_F(Insumos, AFailingInsertKeepsTheStoredRowsAndTheGrid) {
+TEST_F(Insumos, UnaInsercionFallidaConservaLosRenglonesGuardadosYElGrid) {
   Insumo(QStringLiteral("PT"), QStringLiteral("1"), QStringLiteral("Viejo"));
   const QStringList antes = Tipo(QStringLiteral("PT"));
   Base().Execute(
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCriterio{34, "5T", "Agua|||3|LA|TAN|1|kg", "1", ""},
                       CasoCriterio{34, "XX", "Sosa|nd||3|LA|TAN|1|kg", "1", ""}));
 
-TEST_F(Insumos, TypingOpensTheTextEditorAndLocksTheTypeUntilSaved) {
+TEST_F(Insumos, TeclearAbreElEditorDeTextoYBloqueaElTipoHastaGuardar) {
   frmSec1_2& f = Abre();
   f.mshGrid->SetRow(1);
   f.mshGrid->SetCol(1);
@@ -291,7 +291,7 @@ TEST_F(Insumos, TypingOpensTheTextEditorAndLocksTheTypeUntilSaved) {
 
 // The key that opens an editor or the CAS dialog is the first character typed into it: a CAS
 // number keeps its first digit, a quantity its first figure; a refused key says why.
-TEST_F(Insumos, TheOpeningKeyIsTheFirstCharacterTyped) {
+TEST_F(Insumos, LaTeclaQueAbreElEditorEsElPrimerCaracterTecleado) {
   frmSec1_2& f = Abre();
   Verifica_Teclas(servicio, *f.mshGrid, 1,
                   {{3, "7439-89-6⏎", "7439-89-6", ""},
@@ -308,7 +308,7 @@ TEST_F(Insumos, TheOpeningKeyIsTheFirstCharacterTyped) {
 
 // A chemical name stops at its column's hundred characters as it is typed, so the save stores it
 // whole instead of cutting it.
-TEST_F(Insumos, AChemicalNameStopsAtItsColumnSizeAsItIsTyped) {
+TEST_F(Insumos, UnNombreQuimicoSeDetieneEnElAnchoDeSuColumnaAlTeclearse) {
   servicio.ToleraMensajes(true);
   frmSec1_2& f = Abre();
   ui::FlexGrid& g = *f.mshGrid;

@@ -42,7 +42,7 @@ class Productos : public Tablas {
   std::unique_ptr<frmSec1_3> forma;
 };
 
-TEST_F(Productos, SkippedRowsLeaveGapsAndStorageItemsBecomeRows) {
+TEST_F(Productos, LosRenglonesOmitidosDejanHuecosYCadaAlmacenEsUnRenglon) {
   frmSec1_3& f = Abre();
   EXPECT_EQ(f.Caption(), QStringLiteral("1.3 Productos y subproductos"));
   Llena(*f.mshGrid,
@@ -58,7 +58,7 @@ TEST_F(Productos, SkippedRowsLeaveGapsAndStorageItemsBecomeRows) {
                                                 QStringLiteral("Energía|NA|EE|OF:na|50|40|kWh")}));
 }
 
-TEST_F(Productos, RepeatedNamesDifferOnlyInCaseIncludingÑ) {
+TEST_F(Productos, NombresRepetidosSoloDifierenEnMayusculasInclusoLaEnie) {
   frmSec1_3& f = Abre();
   Llena(*f.mshGrid, {QStringLiteral("Piña|x|S|COS|1|1|ton"), QStringLiteral("PIÑA|y|S|CAJ|2|2|ton")});
   servicio.EsperaMensaje(QStringLiteral("El producto Piña del renglón 1 se reportó en el renglón 2"));
@@ -69,7 +69,7 @@ TEST_F(Productos, RepeatedNamesDifferOnlyInCaseIncludingÑ) {
 
 // The message names the first row from the top that is repeated and the first other row with its
 // name.
-TEST_F(Productos, TheRepeatedNameMessageNamesTheFirstPair) {
+TEST_F(Productos, ElMensajeDeNombreRepetidoNombraElPrimerPar) {
   struct {
     QStringList nombres;
     const char* mensaje;
@@ -92,7 +92,7 @@ TEST_F(Productos, TheRepeatedNameMessageNamesTheFirstPair) {
   }
 }
 
-TEST_F(Productos, ALongTableOpensAtItsFirstRows) {
+TEST_F(Productos, UnaTablaLargaAbreEnSusPrimerosRenglones) {
   std::vector<sec1::RenglonProducto> productos;
   for (int i = 1; i <= 250; ++i)
     productos.push_back({i, QStringLiteral("Producto %1").arg(i), QStringLiteral("NA"), QStringLiteral("S"),
@@ -105,7 +105,7 @@ TEST_F(Productos, ALongTableOpensAtItsFirstRows) {
   EXPECT_EQ(f.mshGrid->Row(), 1);
 }
 
-TEST_F(Productos, AFailingInsertKeepsTheStoredRows) {
+TEST_F(Productos, UnaInsercionFallidaConservaLosRenglonesGuardados) {
   Inserta(QStringLiteral(
               "INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_nqui, prod_esfi, prod_capp, "
               "prod_cant, prod_unid) VALUES (?, 1, 'Viejo', 'NA', 'S', 5, 5, '3')"),
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso48{"100", "100.5", "", "EST-9", "0", "licencia No. EST-9,"},
                       Caso48{"0", "5", "", "", "0", "licencia No.___,"}));
 
-TEST_F(Productos, ExceptedFederalActivityPassesThirtyTwoAndSkipsTheRest) {
+TEST_F(Productos, ActividadFederalExceptuadaPasaElTreintaYDosYOmiteLosDemas) {
   for (int n : {32, 44, 45, 46, 47, 48}) Criterio(n);
   core::G().gsActividad = QStringLiteral("M1");
   Inserta(QStringLiteral(
@@ -181,7 +181,7 @@ TEST_F(Productos, ExceptedFederalActivityPassesThirtyTwoAndSkipsTheRest) {
   }
 }
 
-TEST_F(Productos, ZeroProductionNamesTheProductsInCriterion47) {
+TEST_F(Productos, ProduccionCeroNombraLosProductosEnElCriterio47) {
   Criterio(47);
   core::G().gsActividad = QStringLiteral("LQ");
   frmSec1_3& f = Abre();
@@ -191,7 +191,7 @@ TEST_F(Productos, ZeroProductionNamesTheProductsInCriterion47) {
   EXPECT_EQ(Resultado(47), QStringLiteral("0"));
 }
 
-TEST_F(Productos, ElectricEnergyRowsKeepOtherStorageAfterAnyEdit) {
+TEST_F(Productos, RenglonesDeEnergiaElectricaConservanOtroAlmacenTrasCualquierEdicion) {
   core::G().gsActividad = QStringLiteral("LS");
   frmSec1_3& f = Abre();
   f.mshGrid->SetTextMatrix(1, 3, QStringLiteral("EE"));

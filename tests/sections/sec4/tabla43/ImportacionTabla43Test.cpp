@@ -42,7 +42,7 @@ FilaImportada Fila_Buena(const char* modalidad = "COP") {
                {20, "RE1"}, {21, "12.5"}, {22, "kg"}});
 }
 
-TEST(ImportacionTabla43, ReadsTheEightSheetsWithoutTouchingTheUsersFile) {
+TEST(ImportacionTabla43, LeeLasOchoHojasSinTocarElArchivoDelUsuario) {
   QTemporaryDir dir;
   const QString ruta = Libro_Openpyxl(dir);
   const QByteArray antes = Huella(ruta);
@@ -71,7 +71,7 @@ TEST(ImportacionTabla43, ReadsTheEightSheetsWithoutTouchingTheUsersFile) {
   EXPECT_EQ(filas[3][21], u"1.5");
 }
 
-TEST(ImportacionTabla43, RefusesWorkbooksOfTheWrongShape) {
+TEST(ImportacionTabla43, RechazaLibrosDeFormaIncorrecta) {
   QTemporaryDir dir;
   std::vector<FilaImportada> filas;
   QString detalle;
@@ -92,7 +92,7 @@ TEST(ImportacionTabla43, RefusesWorkbooksOfTheWrongShape) {
   EXPECT_EQ(Lee_Libro_43(dir.filePath(QStringLiteral("falta.xlsx")), &filas, &detalle), LecturaLibro::Fallo);
 }
 
-TEST(ImportacionTabla43, ReadsEachCellByItsKindAndStopsAtAnErrorValue) {
+TEST(ImportacionTabla43, LeeCadaCeldaSegunSuTipoYSeDetieneEnUnValorDeError) {
   QTemporaryDir dir;
   std::vector<FilaImportada> filas;
   CeldasRechazadas rechazadas;
@@ -122,7 +122,7 @@ TEST(ImportacionTabla43, ReadsEachCellByItsKindAndStopsAtAnErrorValue) {
 
 class ValidacionTabla43 : public zqv::pruebas::BaseAbierta {};
 
-TEST_F(ValidacionTabla43, ARefusedCellFailsWhateverItHolds) {
+TEST_F(ValidacionTabla43, UnaCeldaRechazadaFallaContengaLoQueContenga) {
   std::vector<FilaImportada> filas{Fila_Buena(), Fila_Buena()};
   const CeldasRechazadas rechazadas{{0, 4}, {1, 21}};
   const Validacion v = Valida_Filas_43(Base(), filas, &rechazadas);
@@ -132,7 +132,7 @@ TEST_F(ValidacionTabla43, ARefusedCellFailsWhateverItHolds) {
   EXPECT_EQ(Valida_Filas_43(Base(), filas).total, 0) << "the same texts pass once the user changed them";
 }
 
-TEST_F(ValidacionTabla43, EachColumnRuleCountsOneErrorAndMarksItsCells) {
+TEST_F(ValidacionTabla43, CadaReglaDeColumnaCuentaUnErrorYMarcaSusCeldas) {
   struct Caso {
     const char* nombre;
     std::vector<std::pair<int, const char*>> cambios;
@@ -197,7 +197,7 @@ TEST_F(ValidacionTabla43, EachColumnRuleCountsOneErrorAndMarksItsCells) {
   }
 }
 
-TEST_F(ValidacionTabla43, TheStagingCopyIsReplacedAsAWholeAndReadBackInOrder) {
+TEST_F(ValidacionTabla43, LaCopiaTemporalSeReemplazaEnteraYSeReleeEnOrden) {
   FilaImportada a = Fila_Buena(), b = Fila_Buena("RET");
   a[0] = QStringLiteral("2");
   b[0] = QStringLiteral("1");
@@ -214,7 +214,7 @@ TEST_F(ValidacionTabla43, TheStagingCopyIsReplacedAsAWholeAndReadBackInOrder) {
   EXPECT_EQ(Lee_Temporal_43(Base(), QStringLiteral("otro000001")).size(), 1u);
 }
 
-TEST_F(ValidacionTabla43, TheFinalWriteNumbersEachModalityAndExportsWhatReimportsTheSame) {
+TEST_F(ValidacionTabla43, ElGuardadoFinalNumeraCadaModalidadYExportaLoQueSeReimportaIgual) {
   QTemporaryDir dir;
   std::vector<FilaImportada> filas;
   QString detalle;

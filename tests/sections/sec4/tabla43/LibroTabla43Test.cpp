@@ -9,7 +9,7 @@ using namespace zqv::sec4::libro43;
 
 namespace {
 
-TEST(LibroTabla43, GridColumnsLandInTheSheetColumnsOfTheirModality) {
+TEST(LibroTabla43, LasColumnasDelGridVanALasColumnasDeLaHojaDeSuModalidad) {
   struct Caso {
     int hoja, columnaGrid, esperada;
   };
@@ -22,7 +22,7 @@ TEST(LibroTabla43, GridColumnsLandInTheSheetColumnsOfTheirModality) {
     EXPECT_EQ(Columna_Hoja_43(c.hoja, c.columnaGrid), c.esperada) << c.hoja << "," << c.columnaGrid;
 }
 
-TEST(LibroTabla43, TheFormatWorkbookHasEightSheetsWithHeadingsAndNoData) {
+TEST(LibroTabla43, ElLibroDeFormatoTieneOchoHojasConEncabezadosYSinDatos) {
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("Formato_Secc4_3.xlsx"));
   QString error;

@@ -82,7 +82,7 @@ class ImportarExcelTest : public pruebas::BaseAbierta {
   int recargas = 0;
 };
 
-TEST_F(ImportarExcelTest, ExtractsValidatesAndMarksTheFailingCells) {
+TEST_F(ImportarExcelTest, ExtraeValidaYMarcaLasCeldasQueFallan) {
   Abre();
   EXPECT_EQ(forma->Label5->Caption(), forma->Mensajes()[0]);
   EXPECT_FALSE(forma->BotonValidar->isEnabled());
@@ -108,7 +108,7 @@ TEST_F(ImportarExcelTest, ExtractsValidatesAndMarksTheFailingCells) {
   EXPECT_EQ(ui.Pendientes(), 0);
 }
 
-TEST_F(ImportarExcelTest, CellsNoColumnTakesAreMarkedAndNothingReachesTheDatabase) {
+TEST_F(ImportarExcelTest, CeldasQueNingunaColumnaAdmiteSeMarcanYNadaLlegaALaBase) {
   Abre();
   Extrae(Libro(QStringLiteral("especiales")));
   ASSERT_EQ(forma->mshGrid->Rows(), 5);
@@ -137,7 +137,7 @@ TEST_F(ImportarExcelTest, CellsNoColumnTakesAreMarkedAndNothingReachesTheDatabas
   EXPECT_EQ(ui.Pendientes(), 0);
 }
 
-TEST_F(ImportarExcelTest, WhatTheReaderRefusesStopsTheExtractionSayingWhere) {
+TEST_F(ImportarExcelTest, LoQueElLectorRechazaDetieneLaExtraccionYDiceDonde) {
   Abre();
   const QString bomba = dir.filePath(QStringLiteral("bomba.xlsx"));
   {
@@ -165,7 +165,7 @@ TEST_F(ImportarExcelTest, WhatTheReaderRefusesStopsTheExtractionSayingWhere) {
   EXPECT_EQ(ui.Pendientes(), 0);
 }
 
-TEST_F(ImportarExcelTest, WorkbooksOfTheWrongShapeAreRefusedWithTheirMessage) {
+TEST_F(ImportarExcelTest, LibrosDeFormaIncorrectaSeRechazanConSuMensaje) {
   Abre();
   struct Caso {
     QString ruta;
@@ -188,7 +188,7 @@ TEST_F(ImportarExcelTest, WorkbooksOfTheWrongShapeAreRefusedWithTheirMessage) {
   EXPECT_EQ(ui.Pendientes(), 0);
 }
 
-TEST_F(ImportarExcelTest, TheCellEditorWritesOnlyTheDataColumnsAndEscDiscards) {
+TEST_F(ImportarExcelTest, ElEditorDeCeldaSoloEscribeLasColumnasDeDatosYEscDescarta) {
   Abre();
   Extrae(Libro());
   auto* grid = forma->mshGrid;
@@ -212,7 +212,7 @@ TEST_F(ImportarExcelTest, TheCellEditorWritesOnlyTheDataColumnsAndEscDiscards) {
   EXPECT_EQ(grid->TextMatrix(1, 18), QStringLiteral("Otro transportista"));
 }
 
-TEST_F(ImportarExcelTest, TheStagingCopyComesBackWhenTheFormOpensAgain) {
+TEST_F(ImportarExcelTest, LaCopiaTemporalVuelveAlAbrirDeNuevoLaForma) {
   Abre();
   Extrae(Libro());
   ui.EsperaMensaje(QStringLiteral("de manera temporal y estará disponible"));
@@ -234,7 +234,7 @@ TEST_F(ImportarExcelTest, TheStagingCopyComesBackWhenTheFormOpensAgain) {
   EXPECT_EQ(ui.Pendientes(), 0);
 }
 
-TEST_F(ImportarExcelTest, TheTableFormStaysDisabledWhileItsImportIsOpen) {
+TEST_F(ImportarExcelTest, LaFormaDeLaTablaQuedaDeshabilitadaMientrasSuImportacionEstaAbierta) {
   Registra_Formas_Tabla43();
   ui.ToleraMensajes(true);
   QPointer<frmTabla4_3> tabla = qobject_cast<frmTabla4_3*>(core::Abre_Forma(QStringLiteral("frmTabla4_3")));
@@ -280,7 +280,7 @@ class GuardadoImportacionTest : public ImportarExcelTest {
   }
 };
 
-TEST_F(GuardadoImportacionTest, ReplacesTable43AndExportsTheRowsOnceThePathIsChosen) {
+TEST_F(GuardadoImportacionTest, ReemplazaLaTabla43YExportaLosRenglonesAlElegirLaRuta) {
   const QString destino = dir.filePath(QStringLiteral("exportado.xlsx"));
   ui.EsperaMensaje(QStringLiteral("será reemplazada"), ui::vbYes);
   ui.EsperaRuta(destino);
@@ -304,7 +304,7 @@ TEST_F(GuardadoImportacionTest, ReplacesTable43AndExportsTheRowsOnceThePathIsCho
   EXPECT_EQ(otraVez[2][20], QStringLiteral("RE1"));
 }
 
-TEST_F(GuardadoImportacionTest, NothingIsWrittenWhenTheExportCannotBeMade) {
+TEST_F(GuardadoImportacionTest, NoSeEscribeNadaSiLaExportacionNoPuedeHacerse) {
   // No path chosen.
   ui.EsperaMensaje(QStringLiteral("será reemplazada"), ui::vbYes);
   ui.EsperaRuta(QString());
