@@ -24,6 +24,7 @@ namespace zqv::sec5 {
 namespace {
 
 using core::G;
+using core::O_Blanco;
 using core::Recorta_Blancos;
 using ui::FlexGrid;
 
@@ -37,10 +38,6 @@ constexpr int kTeclaSupr = 46;
 constexpr int kTeclaAbajo = 40;
 
 }  // namespace
-
-QString FormaBloques::O_Blanco(const QString& t) { return core::O_Blanco(t); }
-
-QString FormaBloques::Clave_De_Elemento(const QString& item) { return core::Codigo_De_Elemento(item); }
 
 FormaBloques::FormaBloques(const QString& nombre, const QString& titulo, const QString& subtitulo,
                            std::vector<ColumnaBloques> columnas, int primerRenglon, int colNombre)

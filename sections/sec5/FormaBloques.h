@@ -115,9 +115,6 @@ class FormaBloques : public zqv::ui::Forma, public dialogos::OrigenLista {
   void mshGrid_EnterCell();
   // What the grid holds now is what is stored.
   void Marca_Sin_Cambios() { cambios_.Toma_Guardado(); }
-  static QString O_Blanco(const QString& t);
-  // The key of a list entry "key     description": the text up to its first blank.
-  static QString Clave_De_Elemento(const QString& item);
 
   std::vector<ColumnaBloques> columnas_;
   bool mbEventosGrid = false;

@@ -26,6 +26,7 @@ namespace {
 
 using core::Codigo_De_Elemento;
 using core::G;
+using core::O_Blanco;
 using core::Recorta_Blancos;
 using ui::FlexGrid;
 

@@ -1,6 +1,7 @@
 #include "sections/sec5/frmSec5_41.h"
 
 #include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/LlenaListas.h"
@@ -139,7 +140,7 @@ void frmSec5_41::Abre_Editor(int fila, int col, const QString& texto, bool /*ent
 void frmSec5_41::lstCATEFS_Click() {
   const int indice = lstCATEFS->ListIndex();
   if (!lstCATEFS->Visible() || indice < 0) return;
-  mshGrid->SetText(O_Blanco(Clave_De_Elemento(lstCATEFS->List(indice))));
+  mshGrid->SetText(core::O_Blanco(core::Codigo_De_Elemento(lstCATEFS->List(indice))));
   Dibujo_De_Modificado();
 }
 

@@ -1,6 +1,7 @@
 #include "sections/sec5/frmSec5_42.h"
 
 #include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
@@ -239,7 +240,7 @@ void frmSec5_42::txtPorcent_KeyPress(int& KeyAscii) {
 void frmSec5_42::lstCATUNID_Click() {
   const int indice = lstCATUNID->ListIndex();
   if (!lstCATUNID->Visible() || indice < 0) return;
-  mshGrid->SetText(Clave_De_Elemento(lstCATUNID->List(indice)));
+  mshGrid->SetText(core::Codigo_De_Elemento(lstCATUNID->List(indice)));
   Dibujo_De_Modificado();
 }
 
