@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "core/RenglonesRepetidos.h"
 #include "core/ui/RecursosImagen.h"
 #include "platform/ui/FlexGrid.h"
 
@@ -42,15 +43,14 @@ void Pinta_Celda(ui::FlexGrid& grid, int fila, int col, long color) {
 }
 
 bool Pinta_Renglones_Repetidos(ui::FlexGrid& grid, const std::function<QString(int)>& clave) {
-  bool repetido = false;
-  for (int i = kPrimerRenglonAlmacen; i < grid.Rows(); ++i)
-    for (int j = kPrimerRenglonAlmacen; j < grid.Rows(); ++j) {
-      if (i == j || clave(i).compare(clave(j), Qt::CaseInsensitive) != 0) continue;
-      Pinta_Celda(grid, i, 1, kColorRepetido);
-      Pinta_Celda(grid, j, 1, Color_Ayuda());
-      repetido = true;
-    }
-  return repetido;
+  // Keys compared without regard to case; painted and left on the cell the every-pair comparison
+  // left, in one pass over the rows.
+  const auto grupos = core::Renglones_Repetidos(
+      kPrimerRenglonAlmacen, grid.Rows() - 1,
+      [&](int fila) -> std::optional<QString> { return clave(fila).toCaseFolded(); });
+  for (const core::PintaRepetido& p : core::Pintado_Por_Pares(grupos))
+    Pinta_Celda(grid, p.fila, 1, p.primerColor ? kColorRepetido : Color_Ayuda());
+  return !grupos.empty();
 }
 
 }  // namespace zqv::sec4

@@ -1,11 +1,13 @@
 #include "sections/sec4/empresas43/ArbolEmpresas.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/Busquedas.h"
 #include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/ErrorBD.h"
 #include "platform/db/Recordset.h"
@@ -205,15 +207,16 @@ QList<int> Columnas_Faltantes(const QStringList& fila) {
 }
 
 QList<QPair<int, int>> Renglones_Repetidos(const Tabla& filas) {
+  // Every pair (i < j) of rows whose columns 1 and 2, joined and in capitals, are equal, in the
+  // order i, then j; rows are grouped by that key in one pass, so only equal rows are paired.
+  const auto grupos = core::Renglones_Repetidos(
+      0, int(filas.size()) - 1,
+      [&](int f) -> std::optional<QString> { return (Celda(filas[f], 1) + Celda(filas[f], 2)).toUpper(); });
   QList<QPair<int, int>> pares;
-  for (int i = 0; i < filas.size(); ++i)
-    for (int j = 0; j < filas.size(); ++j) {
-      if (i == j) continue;
-      if ((Celda(filas[i], 1) + Celda(filas[i], 2)).toUpper() ==
-              (Celda(filas[j], 1) + Celda(filas[j], 2)).toUpper() &&
-          i < j)
-        pares << qMakePair(i, j);
-    }
+  for (const std::vector<int>& grupo : grupos)
+    for (size_t a = 0; a < grupo.size(); ++a)
+      for (size_t b = a + 1; b < grupo.size(); ++b) pares << qMakePair(grupo[a], grupo[b]);
+  std::sort(pares.begin(), pares.end());
   return pares;
 }
 
