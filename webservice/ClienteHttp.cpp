@@ -53,6 +53,9 @@ void ClienteHttp::Ejecuta(const QString& metodo, const QString& servicio) {
   QNetworkAccessManager red;
   QNetworkRequest peticion(url);
   for (const auto& [nombre, valor] : encabezados_) peticion.setRawHeader(nombre, valor);
+  // A redirection is not followed: it could take the request to any host, and on 301 to 303 the
+  // request would travel on as a GET without its body. It ends the request with its own error.
+  peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
   bool credencialesDadas = false;
   QObject::connect(&red, &QNetworkAccessManager::authenticationRequired,
@@ -101,10 +104,18 @@ void ClienteHttp::Ejecuta(const QString& metodo, const QString& servicio) {
   estado_ = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   textoEstado_ = r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
   toma();
+  const QUrl redireccion = r->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
   if (excesiva) {
     codigoError_ = kErrorRespuestaExcesiva;
     descripcionError_ = QStringLiteral("La respuesta del servicio excede el tamaño máximo de %1 MB; no se leyó")
                             .arg(kRespuestaMaxima / (1024 * 1024));
+  } else if (estado_ >= 300 && estado_ < 400 && redireccion.isValid()) {
+    respuesta_.clear();
+    codigoError_ = kErrorRedireccion;
+    descripcionError_ = QStringLiteral(
+                            "El servicio respondió con una redirección a %1; la solicitud no se envía "
+                            "a otra dirección que la configurada")
+                            .arg(url.resolved(redireccion).toString());
   } else if (vencido) {
     codigoError_ = QNetworkReply::TimeoutError;
     descripcionError_ = QStringLiteral("El servicio no respondió en el tiempo de espera");

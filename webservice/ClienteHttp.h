@@ -1,8 +1,9 @@
 #pragma once
 // The HTTP client of the service requests: it is handed the address piece by piece, headers and a
-// body, sends one request and waits for the answer, keeping the interface's events running but not
-// its user input. A transport failure leaves an error code; an answer the server gave, even with an
-// error status, is an exchange that succeeded when it carries XML (a fault travels on a 500).
+// body, sends one request to that address alone (redirections are refused) and waits for the
+// answer, keeping the interface's events running but not its user input. A transport failure
+// leaves an error code; an answer the server gave, even with an error status, is an exchange that
+// succeeded when it carries XML (a fault travels on a 500).
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -19,6 +20,9 @@ class ClienteHttp {
   static constexpr qint64 kRespuestaMaxima = 4 * 1024 * 1024;
   // The error number of an answer larger than that (an error about the remote content).
   static constexpr int kErrorRespuestaExcesiva = 299;
+  // The error number of an answer that sends the request elsewhere (3xx with a location): with
+  // no redirection allowed, any one is too many.
+  static constexpr int kErrorRedireccion = 4;  // QNetworkReply::TooManyRedirectsError
 
   void Establece_Host(const QString& host) { host_ = host; }
   void Establece_Puerto(int puerto) { puerto_ = puerto; }

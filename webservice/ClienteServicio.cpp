@@ -175,6 +175,9 @@ st1rvicioZQV st2WebServC::execute(const QString& gxTp_Vnra, const QString& gxTp_
       errDescription_ = QStringLiteral("No error.");
     }
   }
+  // Fields read before the answer broke are not the service's answer: a caller that looks only
+  // at the key must never take one from a broken answer.
+  if (errCode_ != 0) respuesta = st1rvicioZQV();
   gnErrorSoap = errCode_;
   gsMensajeErrorSoap = errDescription_;
   return respuesta;

@@ -1,6 +1,7 @@
 #include "webservice/ConsultaRegistro.h"
 
 #include "webservice/ClienteServicio.h"
+#include "webservice/EstadoSoap.h"
 
 namespace zqv::servicioweb {
 
@@ -19,7 +20,9 @@ RespuestaConsulta ConsultaRegistroSoap::Consulta(const QString& nra, const QStri
   RespuestaConsulta r;
   r.registro = cliente_->execute(nra.toUpper(), anio);
   r.clave = r.registro.gxTv_SdtServicioZQV_Clavesis.trimmed();
-  if (r.clave.isEmpty()) r.mensaje = r.registro.gxTv_SdtServicioZQV_Mensaje;
+  // After a failed call the record is empty: the failure itself is what the user is told.
+  if (r.clave.isEmpty())
+    r.mensaje = gnErrorSoap != 0 ? gsMensajeErrorSoap : r.registro.gxTv_SdtServicioZQV_Mensaje;
   return r;
 }
 

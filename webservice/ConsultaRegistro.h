@@ -12,7 +12,7 @@ namespace zqv::servicioweb {
 struct RespuestaConsulta {
   // The report's system key the service answered, trimmed; empty when it gave none.
   QString clave;
-  // The service's message, for the user when no key came (may be empty after a failed call).
+  // For the user when no key came: the service's message, or what went wrong when the call failed.
   QString mensaje;
   st1rvicioZQV registro;
 };

@@ -121,12 +121,10 @@ TEST_F(ServicioLocal, RespuestasFallasYRespuestasRotas) {
       {"VACIA", 45535, "Malformed SOAP message.", false, vacios},
       {"AJENO", 1, "Error reading WebServZQV.ExecuteResponse" + rn, false, vacios},
       {"FORANEO", 1, "Error reading WebServZQV.ExecuteResponse" + rn, false, vacios},
-      {"SEGUNDO",
-       2,
-       "Error reading WebServZQV.ExecuteResponse" + rn,
-       false,
-       {"N", "ABC1230012", "S", "M", "01"}},
+      // A key read before the answer broke is no answer: the caller gets none.
+      {"SEGUNDO", 2, "Error reading WebServZQV.ExecuteResponse" + rn, false, vacios},
       {"NOXML", -LectorXml::kErrorFormato, "XML mal formado", true, vacios},
+      {"ROTA", 1, "Error reading Vclavesis" + rn, true, vacios},
       {"HTML404", -10000 - 203, "", false, vacios},
   };
   st2WebServC cliente;
@@ -198,6 +196,23 @@ TEST_F(ServicioLocal, LaConsultaEnviaElNumeroEnMayusculasYDiceLaClaveOElMensaje)
   const RespuestaConsulta no = consulta.Consulta("sinclave", "2012");
   EXPECT_EQ(no.clave, "");
   EXPECT_EQ(no.mensaje, "El NRA no está registrado para ese año.");
+}
+
+TEST_F(ServicioLocal, UnaRedireccionNoSeSigueYLoDice) {
+  st2WebServC cliente;
+  for (const char* nra : {"REDIRIGE302", "REDIRIGE307"}) {
+    const st1rvicioZQV r = cliente.execute(nra, "2012");
+    EXPECT_EQ(gnErrorSoap, -10000 - ClienteHttp::kErrorRedireccion) << nra;
+    EXPECT_TRUE(gsMensajeErrorSoap.startsWith(
+        "El servicio respondió con una redirección a http://otro.invalid/servlet/awebservzqv"))
+        << nra << ": " << gsMensajeErrorSoap.toStdString();
+    EXPECT_EQ(Campos(r), QStringList({"", "", "", "", ""})) << nra;
+  }
+  // The lookup the program uses tells the user why no key came.
+  ConsultaRegistroSoap consulta;
+  const RespuestaConsulta rota = consulta.Consulta("rota", "2012");
+  EXPECT_EQ(rota.clave, "");
+  EXPECT_TRUE(rota.mensaje.startsWith("Error reading Vclavesis")) << rota.mensaje.toStdString();
 }
 
 TEST(ServicioCerrado, ConexionRechazadaDaSuNumeroDeErrorYCamposVacios) {

@@ -24,7 +24,7 @@ const respuesta = (hijos) =>
 const clave = '<Vclavesis><NRA>N</NRA><ClaveSis>ABC1230012</ClaveSis><Correcto>S</Correcto>' +
               '<Mensaje>M</Mensaje><CA>01</CA></Vclavesis>';
 
-// Answers written by hand: [status, content type, body].
+// Answers written by hand: [status, content type, body, further headers].
 const crudas = {
   SINBODY: [200, 'text/xml', sobre('<SOAP-ENV:Header/>')],
   VACIA: [200, 'text/xml', ''],
@@ -38,6 +38,11 @@ const crudas = {
   ANIDADA2: [500, 'text/xml', sobre('<SOAP-ENV:Body><r><s><SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode>' +
       '</SOAP-ENV:Fault></s></r></SOAP-ENV:Body>')],
   NOXML: [200, 'text/xml', sobre('<SOAP-ENV:Body><a></b></SOAP-ENV:Body>')],
+  // The key is read before the reader finds that its end tag does not match.
+  ROTA: [200, 'text/xml', respuesta('<Vclavesis><NRA>N</NRA><ClaveSis>K</Clave></Vclavesis>')],
+  // Redirections to another host: a 302 would turn the POST into a GET, a 307 keeps it.
+  REDIRIGE302: [302, 'text/html', '', { Location: 'http://otro.invalid/servlet/awebservzqv' }],
+  REDIRIGE307: [307, 'text/xml', '', { Location: 'http://otro.invalid/servlet/awebservzqv' }],
   HTML404: [404, 'text/html', '<html><body>not here</body></html>'],
   // Entities that would expand a few hundred bytes to gigabytes.
   DTD: [200, 'text/xml', '<?xml version="1.0" encoding="utf-8"?><!DOCTYPE SOAP-ENV:Envelope [' +
@@ -129,7 +134,7 @@ const escucha = soap.listen(servidor, ruta, servicio, wsdl, () => {
       }
       const cruda = req.method === 'POST' && m && crudas[m[1]];
       if (cruda) {
-        res.writeHead(cruda[0], { 'Content-Type': cruda[1] });
+        res.writeHead(cruda[0], { 'Content-Type': cruda[1], ...(cruda[3] || {}) });
         res.end(cruda[2]);
         return;
       }
