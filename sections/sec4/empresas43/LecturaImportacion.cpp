@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 
 #include "platform/sys/Texto1252.h"
@@ -69,6 +70,23 @@ bool Fila_Vacia(const QStringList& fila) {
 
 }  // namespace
 
+QString Texto_Del_Archivo(const QByteArray& bytes) {
+  // A spreadsheet saves "Unicode text" as UTF-16 with its byte-order mark.
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
+                                                      : QStringConverter::Utf16BE);
+    return QString(utf16.decode(bytes.mid(2)));
+  }
+  // Read in the code page, each accented letter of UTF-8 would become two others, which the
+  // cleaning of later steps then drops.
+  if (sys::Revisa_Texto_1252(bytes.constData(), bytes.size()).falla == sys::RevisionTexto1252::Utf8) {
+    QString texto = QString::fromUtf8(bytes);
+    if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
+    return texto;
+  }
+  return sys::Decodifica_1252(bytes);
+}
+
 Tabla Divide_Registros(const QString& texto, QChar separador) {
   const QStringList lineas = Divide_Lineas(texto);
   Tabla registros;
@@ -94,7 +112,19 @@ LecturaArchivo Lee_Archivo_Importacion(const QString& ruta, QChar separador) {
     lectura.error = QStringLiteral("No se pudo leer el archivo \"%1\".").arg(QFileInfo(ruta).fileName());
     return lectura;
   }
-  Tabla registros = Divide_Registros(sys::Decodifica_1252(bytes), separador);
+  const QString texto = Texto_Del_Archivo(bytes);
+  // Lines end at CR: a file written with LF alone would read as one heading line, and the user
+  // would be told there is no data when the data is all there.
+  if (texto.contains(QLatin1Char('\n')) && !texto.contains(QLatin1Char('\r'))) {
+    lectura.error =
+        QStringLiteral(
+            "Los renglones del archivo \"%1\" terminan sólo con salto de línea (LF) y no con retorno de "
+            "carro y salto de línea (CR LF), por lo que no se pueden separar sus registros.\r\n"
+            "Ábralo en la hoja de cálculo y guárdelo como \"Texto (delimitado por tabulaciones)\".")
+            .arg(QFileInfo(ruta).fileName());
+    return lectura;
+  }
+  Tabla registros = Divide_Registros(texto, separador);
   // Without a single field of data the later steps would run on one blank row and end in an
   // export of nothing; the file is refused where the user chose it.
   if (std::all_of(registros.cbegin(), registros.cend(), Fila_Vacia)) {

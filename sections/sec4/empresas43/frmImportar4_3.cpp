@@ -391,6 +391,7 @@ bool frmImportar4_3::Lee_Archivo_De_Texto() {
   LecturaArchivo lectura = Lee_Archivo_Importacion(ruta, QLatin1Char('\t'));
   lblAccion->SetCaption(QStringLiteral("# de registros leidos"));
   if (!lectura.ok) {
+    Vacia_Datos();
     Agrega_Accion(lectura.error);
     ui::MsgBox(lectura.error, ui::vbExclamation, QStringLiteral("No se importa el archivo"));
     return false;
@@ -400,6 +401,11 @@ bool frmImportar4_3::Lee_Archivo_De_Texto() {
   Agrega_Accion(QString::fromUtf8("Finalizada la lectura, número de registros leídos: ") +
                 QString::number(lectura.registros.size()));
   return true;
+}
+
+void frmImportar4_3::Vacia_Datos() {
+  Configura_Grid_Datos(*mshGrid, false);
+  for (auto* b : cmdPaso1) b->hide();
 }
 
 void frmImportar4_3::CmdBuscar_Click() {
@@ -412,6 +418,7 @@ void frmImportar4_3::CmdBuscar_Click() {
   if (extension != QLatin1String(".txt")) {
     // Only the tab-separated text is read; a comma-separated file cannot hold the commas of a
     // company's name without quoting, so it is refused rather than half read.
+    Vacia_Datos();
     ui::MsgBox(QString::fromUtf8("Sólo se importan archivos de texto delimitado por tabulaciones (.txt).\r\n"
                                  "Guarde la hoja de cálculo como \"Texto (delimitado por tabulaciones)\"."),
                ui::vbInformation, QStringLiteral("No se importa el archivo"));

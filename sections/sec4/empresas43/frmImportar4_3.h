@@ -80,6 +80,8 @@ class frmImportar4_3 : public ui::Forma {
   void mnuEliminarNombres_Click();
   // Reads the file of the path box (the tab-separated reader).
   bool Lee_Archivo_De_Texto();
+  // After a refused file: no rows of an earlier file stay under the new path.
+  void Vacia_Datos();
 
  protected:
   void Form_Load() override;

@@ -192,6 +192,42 @@ TEST_F(FormasEmpresas43Test, ArchivosQueNoSeLeenSeRechazanConAviso) {
   EXPECT_EQ(w->mshGrid->Rows(), 3);
 }
 
+TEST_F(FormasEmpresas43Test, UnArchivoRechazadoTrasUnoBuenoVaciaLaRejilla) {
+  frmImportar4_3* w = Abre_Importacion(Archivo_Tres_Registros());
+  ASSERT_EQ(w->mshGrid->Rows(), 6);
+  ASSERT_TRUE(w->cmdPaso1[0]->isVisible());
+  struct Caso {
+    QString ruta;
+    const char* mensaje;
+  };
+  QFile lf(dir.filePath(QStringLiteral("lf.txt")));
+  ASSERT_TRUE(lf.open(QIODevice::WriteOnly));
+  lf.write("Registro\tEstado\tRaz\xC3\xB3n social\nNRA0009\t09\tOtra\n");
+  lf.close();
+  for (const Caso& c : {Caso{lf.fileName(), "terminan sólo con salto de línea (LF)"},
+                        Caso{Archivo("datos.csv", "R1,1,A\r\n"), "delimitado por tabulaciones"}}) {
+    ui_.EsperaRuta(c.ruta);
+    ui_.EsperaMensaje(Q(c.mensaje));
+    w->CmdBuscar->Click();
+    EXPECT_EQ(w->mshGrid->Rows(), 3) << c.mensaje;
+    EXPECT_EQ(w->mshGrid->TextMatrix(2, 0), QString()) << c.mensaje;
+    EXPECT_EQ(w->mshGrid->TextMatrix(2, 3), QString()) << c.mensaje;
+    for (auto* b : w->cmdPaso1) EXPECT_FALSE(b->isVisible()) << c.mensaje;
+    Abre_Importacion(Archivo_Tres_Registros());
+  }
+
+  // A file saved as UTF-8 shows its letters as they were written.
+  QFile utf8(dir.filePath(QStringLiteral("utf8.txt")));
+  ASSERT_TRUE(utf8.open(QIODevice::WriteOnly));
+  utf8.write(Q("Registro\tEstado\tRazón social\r\nNRA0009\t09\tTransportes Ñandú S.A.\r\n").toUtf8());
+  utf8.close();
+  ui_.EsperaRuta(utf8.fileName());
+  w->CmdBuscar->Click();
+  ASSERT_EQ(w->mshGrid->Rows(), 3);
+  EXPECT_EQ(w->mshGrid->TextMatrix(2, 3), Q("Transportes Ñandú S.A."));
+  EXPECT_EQ(ui_.Pendientes(), 0);
+}
+
 TEST_F(FormasEmpresas43Test, ElEditorDeCeldasFiltraTeclasYEscapeRestaura) {
   frmImportar4_3* w = Abre_Importacion(Archivo("editar.txt", "R1\t1\tA\r\n"));
   ui::FlexGrid* g = w->mshGrid;

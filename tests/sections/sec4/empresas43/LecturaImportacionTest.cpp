@@ -81,8 +81,7 @@ TEST(LecturaImportacion, UnArchivoQueNoSeLeeOQueExcedeElLimiteSeRechaza) {
   EXPECT_FALSE(falta.error.isEmpty());
 
   // Nothing after the heading, or nothing but blanks: refused, never read as one blank row.
-  for (const QByteArray& sinDatos :
-       {QByteArray(), QByteArray("H\r\n"), QByteArray("H\na\tb\tc\n"), QByteArray("H\r\n\r\n \t \t\r\n")}) {
+  for (const QByteArray& sinDatos : {QByteArray(), QByteArray("H\r\n"), QByteArray("H\r\n\r\n \t \t\r\n")}) {
     const LecturaArchivo l = Lee_Archivo_Importacion(Escribe(dir, sinDatos), QLatin1Char('\t'));
     EXPECT_FALSE(l.ok) << sinDatos.toStdString();
     EXPECT_TRUE(l.registros.isEmpty());
@@ -95,6 +94,43 @@ TEST(LecturaImportacion, UnArchivoQueNoSeLeeOQueExcedeElLimiteSeRechaza) {
   EXPECT_FALSE(excede.ok);
   EXPECT_TRUE(excede.registros.isEmpty());
   EXPECT_TRUE(excede.error.contains(QStringLiteral("32765")));
+}
+
+TEST(LecturaImportacion, ElArchivoSeLeeEnLaCodificacionEnQueSeGuardo) {
+  const QString esperado = Q("Transportes Ñandú S.A.");
+  auto utf16 = [](const QString& t, bool le) {
+    QByteArray b = le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (QChar c : t) {
+      const char alto = char(c.unicode() >> 8), bajo = char(c.unicode() & 0xFF);
+      b.append(le ? bajo : alto).append(le ? alto : bajo);
+    }
+    return b;
+  };
+  const QString texto = QStringLiteral("H\r\n") + esperado + QStringLiteral("\tb\r\n");
+  const std::vector<std::pair<const char*, QByteArray>> casos = {
+      {"Windows-1252",
+       "H\r\nTransportes \xD1"
+       "and\xFA S.A.\tb\r\n"},
+      {"UTF-8", texto.toUtf8()},
+      {"UTF-8 con BOM", "\xEF\xBB\xBF" + texto.toUtf8()},
+      {"UTF-16 LE", utf16(texto, true)},
+      {"UTF-16 BE", utf16(texto, false)},
+  };
+  QTemporaryDir dir;
+  for (const auto& [nombre, bytes] : casos) {
+    const LecturaArchivo l = Lee_Archivo_Importacion(Escribe(dir, bytes), QLatin1Char('\t'));
+    ASSERT_TRUE(l.ok) << nombre << ": " << l.error.toStdString();
+    ASSERT_EQ(l.registros.size(), 1) << nombre;
+    EXPECT_EQ(l.registros[0][1], esperado) << nombre;
+    EXPECT_EQ(Caracteres_No_Deseados(l.registros[0][1]), Q("TRANSPORTES ÑANDÚ S.A.")) << nombre;
+  }
+
+  // Lines ending in LF alone are refused for that reason, not as a file without records.
+  const LecturaArchivo lf = Lee_Archivo_Importacion(Escribe(dir, "H\na\tb\tc\nd\te\n"), QLatin1Char('\t'));
+  EXPECT_FALSE(lf.ok);
+  EXPECT_TRUE(lf.registros.isEmpty());
+  EXPECT_TRUE(lf.error.contains(QStringLiteral("terminan sólo con salto de línea (LF)")))
+      << lf.error.toStdString();
 }
 
 TEST(LecturaImportacion, LimpiadoresYExtraccionDeClaves) {
