@@ -278,6 +278,14 @@ void Crea_Indices_Procesos(Database& base) {
   }
 }
 
+void Crea_Columna_Rechazos_Temporal(Database& base) {
+  TableDef tabla = base.TableDefs()[QStringLiteral("MANRP_TEMPORAL")];
+  if (tabla.Fields().Contains(QStringLiteral("manr_temp_rech"))) return;
+  FieldDef campo = tabla.CreateField(QStringLiteral("manr_temp_rech"), zqv::db::dbText, 255);
+  campo.AllowZeroLength = true;
+  tabla.Fields().Append(campo);
+}
+
 void Cambia_Longitud_Campo(const QString& tabla, const QString& campo, short longitud) {
   Database db = G().gdbBase;
   const QString temporal = QStringLiteral("Temp");

@@ -34,6 +34,10 @@ void Actualiza_Claves_Normados(zqv::db::Database& base);
 // error: without them the look-ups only take longer.
 void Crea_Indices_Procesos(zqv::db::Database& base);
 
+// Gives MANRP_TEMPORAL the column manr_temp_rech (the review columns whose workbook value was
+// refused, of each staged row) when the database lacks it. Errors of the engine pass to the caller.
+void Crea_Columna_Rechazos_Temporal(zqv::db::Database& base);
+
 // Widens a text column keeping its values (trimmed, cut to the new length, Null as empty text);
 // the column becomes the table's last one. One transaction: a failure leaves the table as it was.
 void Cambia_Longitud_Campo(const QString& tabla, const QString& campo, short longitud);

@@ -165,6 +165,7 @@ CREATE TABLE MANRP_TEMPORAL (
   manr_temp_cant TEXT(255) COLLATE ZQV_NOCASE,
   manr_temp_unid TEXT(255) COLLATE ZQV_NOCASE,
   manr_temp_nom_defi TEXT(255) COLLATE ZQV_NOCASE,
-  manr_temp_naut_defi TEXT(255) COLLATE ZQV_NOCASE
+  manr_temp_naut_defi TEXT(255) COLLATE ZQV_NOCASE,
+  manr_temp_rech TEXT(255) COLLATE ZQV_NOCASE
 );
 CREATE INDEX MANRP_TEMPORAL_clve_sis ON MANRP_TEMPORAL (manr_temp_clve_sis, manr_temp_id);

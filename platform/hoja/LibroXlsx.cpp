@@ -1,10 +1,12 @@
 #include "platform/hoja/LibroXlsx.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -160,7 +162,8 @@ const QByteArray* LibroXlsx::Parte(const QString& nombre) const {
   return nullptr;
 }
 
-std::optional<LibroXlsx> LibroXlsx::Abre(const QString& ruta, FallaLibro* falla, QString* error) {
+std::optional<LibroXlsx> LibroXlsx::Abre(const QString& ruta, FallaLibro* falla, QString* error,
+                                         const Avance& avance) {
   QFile f(ruta);
   if (!f.open(QIODevice::ReadOnly)) {
     if (falla) *falla = FallaLibro::NoAbre;
@@ -172,7 +175,7 @@ std::optional<LibroXlsx> LibroXlsx::Abre(const QString& ruta, FallaLibro* falla,
       [&](sys::FallaZip* fallaZip, QString* motivo) {
         return sys::LectorZip::Abre(ruta, sys::kLimitesLibro, fallaZip, motivo);
       },
-      falla, error);
+      falla, error, avance);
 }
 
 std::optional<LibroXlsx> LibroXlsx::Abre_Datos(const QByteArray& datos, FallaLibro* falla, QString* error) {
@@ -184,8 +187,8 @@ std::optional<LibroXlsx> LibroXlsx::Abre_Datos(const QByteArray& datos, FallaLib
       falla, error);
 }
 
-std::optional<LibroXlsx> LibroXlsx::Desde_Zip(const QByteArray& inicio, const AbreZip& abre, FallaLibro* falla,
-                                              QString* error) {
+std::optional<LibroXlsx> LibroXlsx::Desde_Zip(const QByteArray& inicio, const AbreZip& abre,
+                                              FallaLibro* falla, QString* error, const Avance& avance) {
   auto mal = [&](FallaLibro tipo, const QString& texto) -> std::optional<LibroXlsx> {
     if (falla) *falla = tipo;
     if (error) *error = texto;
@@ -207,16 +210,27 @@ std::optional<LibroXlsx> LibroXlsx::Desde_Zip(const QByteArray& inicio, const Ab
     libro.partes_.push_back(std::move(e));
   }
   FallaLibro tipo = FallaLibro::Ninguna;
-  if (!libro.Carga(&tipo, &motivo)) return mal(tipo, motivo);
+  if (!libro.Carga(&tipo, &motivo, avance)) return mal(tipo, motivo);
   if (falla) *falla = FallaLibro::Ninguna;
   return libro;
 }
 
-bool LibroXlsx::Carga(FallaLibro* falla, QString* error) {
+bool LibroXlsx::Carga(FallaLibro* falla, QString* error, const Avance& avance) {
   auto mal = [&](FallaLibro tipo, const QString& texto) {
     *falla = tipo;
     *error = texto;
     return false;
+  };
+  // The shared strings and the sheets take nearly all the time, in proportion to their size:
+  // how much of them has been parsed is how far the reading went.
+  qint64 total = 0, hecho = 0;
+  int dicho = -1;
+  auto lleva = [&](qint64 n) {
+    if (!avance || total <= 0) return;
+    const int porcentaje = int(std::min<qint64>(100, n * 100 / total));
+    if (porcentaje <= dicho) return;
+    dicho = porcentaje;
+    avance(porcentaje);
   };
   const QByteArray* raiz = Parte(QStringLiteral("_rels/.rels"));
   QString libro;
@@ -247,6 +261,9 @@ bool LibroXlsx::Carga(FallaLibro* falla, QString* error) {
         }
         const auto r = rels.find(id);
         if (r == rels.end()) return mal(FallaLibro::Danado, kDanado);
+        // Chart, dialog and macro sheets stand in the same list but hold no cells: only
+        // worksheets count, so that one of them does not take a worksheet's place.
+        if (!r->second.tipo.endsWith(QStringLiteral("/worksheet"))) continue;
         h.parte = r->second.destino;
         hojas_.push_back(std::move(h));
       }
@@ -254,14 +271,29 @@ bool LibroXlsx::Carga(FallaLibro* falla, QString* error) {
     if (x.hasError()) return mal(FallaLibro::Danado, kDanado);
   }
 
+  const QByteArray* ss = Parte(Por_Tipo(rels, QStringLiteral("/sharedStrings")));
+  if (ss) total += ss->size();
+  for (const Hoja& h : hojas_)
+    if (const QByteArray* xml = Parte(h.parte)) total += xml->size();
+  lleva(0);
+
   std::vector<QString> compartidas;
-  if (const QByteArray* ss = Parte(Por_Tipo(rels, QStringLiteral("/sharedStrings")))) {
-    QXmlStreamReader x(*ss);
+  if (ss) {
+    // Read through a device, the parser takes the part a piece at a time: given the bytes at
+    // once it would first decode all of them, tens of megabytes, before it told anything.
+    QBuffer pieza;
+    pieza.setData(*ss);
+    pieza.open(QIODevice::ReadOnly);
+    QXmlStreamReader x(&pieza);
     while (!x.atEnd()) {
       x.readNext();
-      if (x.isStartElement() && x.name() == QStringLiteral("si")) compartidas.push_back(Texto_Rico(x));
+      if (x.isStartElement() && x.name() == QStringLiteral("si")) {
+        compartidas.push_back(Texto_Rico(x));
+        if (compartidas.size() % 4096 == 0) lleva(pieza.pos());
+      }
     }
     if (x.hasError()) return mal(FallaLibro::Danado, kDanado);
+    hecho += ss->size();
   }
 
   std::vector<bool> estiloFecha;
@@ -289,8 +321,11 @@ bool LibroXlsx::Carga(FallaLibro* falla, QString* error) {
   for (Hoja& h : hojas_) {
     const QByteArray* xml = Parte(h.parte);
     if (!xml) return mal(FallaLibro::Danado, kDanado);
-    QXmlStreamReader x(*xml);
-    int fila = 0, columna = 0;
+    QBuffer pieza;
+    pieza.setData(*xml);
+    pieza.open(QIODevice::ReadOnly);
+    QXmlStreamReader x(&pieza);
+    int fila = 0, columna = 0, filas = 0;
     while (!x.atEnd()) {
       x.readNext();
       if (!x.isStartElement()) continue;
@@ -298,6 +333,7 @@ bool LibroXlsx::Carga(FallaLibro* falla, QString* error) {
         const auto r = x.attributes().value(QStringLiteral("r"));
         fila = r.isEmpty() ? fila + 1 : r.toInt();
         columna = 0;
+        if (++filas % 256 == 0) lleva(hecho + pieza.pos());
       } else if (x.name() == QStringLiteral("c")) {
         const auto a = x.attributes();
         const QString ref = a.value(QStringLiteral("r")).toString();
@@ -369,7 +405,9 @@ bool LibroXlsx::Carga(FallaLibro* falla, QString* error) {
       }
     }
     if (x.hasError()) return mal(FallaLibro::Danado, kDanado);
+    hecho += xml->size();
   }
+  lleva(total);
   return true;
 }
 

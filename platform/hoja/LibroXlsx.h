@@ -40,11 +40,17 @@ class LibroXlsx {
   // with a grey fill and thin borders (1), and a bordered data style (2).
   static LibroXlsx Nuevo(const std::vector<QString>& hojas);
 
+  // Told now and then how much of a workbook has been read, from 0 to 100, each value at most
+  // once and rising, so that a window can show a long reading advance.
+  using Avance = std::function<void(int porcentaje)>;
+
   // Reads the workbook at `ruta`. On failure returns nothing and says why in `falla` and, in the
   // program's words, in `error`.
-  static std::optional<LibroXlsx> Abre(const QString& ruta, FallaLibro* falla, QString* error);
+  static std::optional<LibroXlsx> Abre(const QString& ruta, FallaLibro* falla, QString* error,
+                                       const Avance& avance = {});
   static std::optional<LibroXlsx> Abre_Datos(const QByteArray& datos, FallaLibro* falla, QString* error);
 
+  // The worksheets, in workbook order; chart and other sheets without cells are not counted.
   int Hojas() const { return int(hojas_.size()); }
   QString Nombre_Hoja(int hoja) const;
 
@@ -96,8 +102,8 @@ class LibroXlsx {
   using AbreZip = std::function<std::unique_ptr<sys::LectorZip>(sys::FallaZip*, QString*)>;
   // The workbook in the archive that `abre` opens, when `inicio` (its first bytes) looks like one.
   static std::optional<LibroXlsx> Desde_Zip(const QByteArray& inicio, const AbreZip& abre, FallaLibro* falla,
-                                            QString* error);
-  bool Carga(FallaLibro* falla, QString* error);
+                                            QString* error, const Avance& avance = {});
+  bool Carga(FallaLibro* falla, QString* error, const Avance& avance);
   QByteArray Hoja_Reescrita(const Hoja& hoja, const QByteArray& xml) const;
   const QByteArray* Parte(const QString& nombre) const;
 

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QSet>
 
+#include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/ValoresCampo.h"
@@ -87,16 +88,18 @@ std::pair<QString, QString> Partes_Residuo(const QString& residuo) {
 }  // namespace
 
 LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas, QString* detalle,
-                          CeldasRechazadas* rechazadas) {
+                          CeldasRechazadas* rechazadas, const std::function<void(int)>& avance) {
   filas->clear();
   if (rechazadas) rechazadas->clear();
   hoja::FallaLibro falla = hoja::FallaLibro::Ninguna;
-  const auto libro = hoja::LibroXlsx::Abre(ruta, &falla, detalle);
+  const auto libro = hoja::LibroXlsx::Abre(ruta, &falla, detalle, avance);
   if (!libro) {
     if (falla == hoja::FallaLibro::NoAbre) return LecturaLibro::Fallo;
     return falla == hoja::FallaLibro::Excede ? LecturaLibro::Excede : LecturaLibro::NoReconocido;
   }
   if (libro->Hojas() < int(kHojasTabla43.size())) return LecturaLibro::PocasHojas;
+  std::array<int, kHojasTabla43.size()> hojas{};
+  if (!Hojas_Modalidad_43(*libro, &hojas, detalle)) return LecturaLibro::SinHojasModalidad;
 
   // An error value stops the reading: nothing the workbook computed from it can be trusted.
   auto conError = [&](int s, int r, int c) {
@@ -118,8 +121,9 @@ LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas
   };
 
   int n = 0;
-  for (int s = 0; s < int(kHojasTabla43.size()); ++s) {
-    const HojaTabla43& hoja = kHojasTabla43[size_t(s)];
+  for (int m = 0; m < int(kHojasTabla43.size()); ++m) {
+    const HojaTabla43& hoja = kHojasTabla43[size_t(m)];
+    const int s = hojas[size_t(m)];
     if (conError(s, kFilaAutorizacion43, 2)) return LecturaLibro::ValorError;
     QString autorizacion = libro->Celda(s, kFilaAutorizacion43, 2).trimmed();
     if (autorizacion == u"0") autorizacion.clear();
@@ -128,7 +132,7 @@ LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas
     // The review column of each sheet column.
     std::array<int, 23> columnaGrid{};
     for (int g = 4; g < kColumnasImportacion; ++g)
-      if (const int c = Columna_Hoja_43(s, g); c > 0) columnaGrid[size_t(c)] = g;
+      if (const int c = Columna_Hoja_43(m, g); c > 0) columnaGrid[size_t(c)] = g;
     QSet<QString> vistas;
     const int ultima = libro->Ultima_Fila(s);
     for (int r = kPrimeraFilaDatos43; r <= ultima; ++r) {
@@ -159,7 +163,7 @@ LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas
       f[2] = QString::fromUtf8(hoja.modalidad);
       f[3] = autorizacion;
       for (int g = 4; g < kColumnasImportacion; ++g) {
-        const int c = Columna_Hoja_43(s, g);
+        const int c = Columna_Hoja_43(m, g);
         if (c > 0) f[size_t(g)] = datos[c - 2];
       }
       if (rechazadas) {
@@ -319,37 +323,58 @@ Validacion Valida_Filas_43(db::Database& base, std::vector<FilaImportada>& filas
   return v;
 }
 
-void Guarda_Temporal_43(db::Database& base, const QString& reporte, const std::vector<FilaImportada>& filas) {
+void Guarda_Temporal_43(db::Database& base, const QString& reporte, const std::vector<FilaImportada>& filas,
+                        const CeldasRechazadas* rechazadas) {
   db::Transaccion transaccion(base);
+  core::Crea_Columna_Rechazos_Temporal(base);
   base.Execute(QStringLiteral("DELETE FROM MANRP_TEMPORAL WHERE manr_temp_clve_sis = ?"), {reporte}, db::dbFailOnError);
   db::Statement inserta = base.Prepare(QStringLiteral(
-      "INSERT INTO MANRP_TEMPORAL (manr_temp_clve_sis, manr_temp_id, manr_temp_moma, manr_temp_naut, manr_temp_nrg, "
-      "manr_temp_nra, manr_temp_rupa, manr_temp_id_rp, manr_temp_c, manr_temp_r, manr_temp_e, manr_temp_t, "
-      "manr_temp_te, manr_temp_th, manr_temp_tt, manr_temp_i, manr_temp_b, manr_temp_mezc, manr_temp_nom_tran, "
-      "manr_temp_naut_tran, manr_temp_moda, manr_temp_cant, manr_temp_unid, manr_temp_nom_defi, "
-      "manr_temp_naut_defi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-  for (const FilaImportada& f : filas) {
+      "INSERT INTO MANRP_TEMPORAL (manr_temp_clve_sis, manr_temp_id, manr_temp_moma, manr_temp_naut, "
+      "manr_temp_nrg, manr_temp_nra, manr_temp_rupa, manr_temp_id_rp, manr_temp_c, manr_temp_r, manr_temp_e, "
+      "manr_temp_t, manr_temp_te, manr_temp_th, manr_temp_tt, manr_temp_i, manr_temp_b, manr_temp_mezc, "
+      "manr_temp_nom_tran, manr_temp_naut_tran, manr_temp_moda, manr_temp_cant, manr_temp_unid, "
+      "manr_temp_nom_defi, manr_temp_naut_defi, manr_temp_rech) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  for (size_t i = 0; i < filas.size(); ++i) {
+    const FilaImportada& f = filas[i];
     QVariantList valores{reporte, f[0].trimmed().toLongLong()};
     for (int c = 2; c < kColumnasImportacion; ++c) valores << core::Quita_Apostrofos(f[size_t(c)], 1);
+    QStringList columnas;
+    if (rechazadas)
+      for (auto r = rechazadas->lower_bound({i, 0}); r != rechazadas->end() && r->first == i; ++r)
+        columnas << QString::number(r->second);
+    valores << columnas.join(u',');
     inserta.Execute(valores);
   }
   transaccion.Commit();
 }
 
-std::vector<FilaImportada> Lee_Temporal_43(db::Database& base, const QString& reporte) {
+std::vector<FilaImportada> Lee_Temporal_43(db::Database& base, const QString& reporte,
+                                           CeldasRechazadas* rechazadas) {
+  if (rechazadas) rechazadas->clear();
+  core::Crea_Columna_Rechazos_Temporal(base);
   std::vector<FilaImportada> filas;
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT manr_temp_id, manr_temp_moma, manr_temp_naut, manr_temp_nrg, manr_temp_nra, "
-                     "manr_temp_rupa, manr_temp_id_rp, manr_temp_c, manr_temp_r, manr_temp_e, manr_temp_t, "
-                     "manr_temp_te, manr_temp_th, manr_temp_tt, manr_temp_i, manr_temp_b, manr_temp_mezc, "
-                     "manr_temp_nom_tran, manr_temp_naut_tran, manr_temp_moda, manr_temp_cant, manr_temp_unid, "
-                     "manr_temp_nom_defi, manr_temp_naut_defi FROM MANRP_TEMPORAL WHERE manr_temp_clve_sis = ? "
-                     "ORDER BY manr_temp_id"),
+      QStringLiteral(
+          "SELECT manr_temp_id, manr_temp_moma, manr_temp_naut, manr_temp_nrg, manr_temp_nra, "
+          "manr_temp_rupa, manr_temp_id_rp, manr_temp_c, manr_temp_r, manr_temp_e, manr_temp_t, "
+          "manr_temp_te, manr_temp_th, manr_temp_tt, manr_temp_i, manr_temp_b, manr_temp_mezc, "
+          "manr_temp_nom_tran, manr_temp_naut_tran, manr_temp_moda, manr_temp_cant, manr_temp_unid, "
+          "manr_temp_nom_defi, manr_temp_naut_defi, manr_temp_rech FROM MANRP_TEMPORAL "
+          "WHERE manr_temp_clve_sis = ? ORDER BY manr_temp_id"),
       {reporte}, db::dbOpenSnapshot);
   while (!rs.Eof()) {
     FilaImportada f;
     f[0] = rs.Fields(0).Value().toString();
     for (int c = 2; c < kColumnasImportacion; ++c) f[size_t(c)] = rs.Fields(c - 1).Value().toString();
+    if (rechazadas) {
+      for (const QString& columna :
+           rs.Fields(kColumnasImportacion - 1).Value().toString().split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int c = columna.toInt(&ok);
+        if (ok && c >= 0 && c < kColumnasImportacion) rechazadas->insert({filas.size(), c});
+      }
+    }
     filas.push_back(std::move(f));
     rs.MoveNext();
   }
@@ -367,18 +392,23 @@ void Escribe_Tabla43_Importada(db::Database& base, const QString& reporte, const
       "manr_otro_res, manr_c, manr_r, manr_e, manr_t, manr_te, manr_th, manr_tt, manr_i, manr_b, manr_mezc, "
       "manr_nom_tran, manr_naut_tran, manr_moda, manr_cant, manr_unid, manr_nom_defi, manr_naut_defi) "
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  std::array<int, kHojasTabla43.size()> hojas{};
+  QString sinHojas;
+  if (!Hojas_Modalidad_43(libro, &hojas, &sinHojas)) throw std::runtime_error(sinHojas.toStdString());
   QString modalidad;
-  int hoja = -1, n = 0;
+  int m = -1, hoja = -1, n = 0;
   for (size_t i = 0; i < filas.size(); ++i) {
     const FilaImportada& f = filas[i];
     if (f[2] != modalidad) {
       modalidad = f[2];
       n = 1;
       empresa.Execute({reporte, modalidad, f[3]});
-      hoja = -1;
-      for (int s = 0; s < int(kHojasTabla43.size()); ++s)
-        if (modalidad == QString::fromUtf8(kHojasTabla43[size_t(s)].modalidad)) hoja = s;
-      libro.Fija_Texto(hoja, kFilaTitulo43, 2, QString::fromUtf8(kHojasTabla43[size_t(hoja)].titulo));
+      m = -1;
+      for (int k = 0; k < int(kHojasTabla43.size()); ++k)
+        if (modalidad == QString::fromUtf8(kHojasTabla43[size_t(k)].modalidad)) m = k;
+      hoja = m < 0 ? -1 : hojas[size_t(m)];
+      libro.Fija_Texto(hoja, kFilaTitulo43, 2,
+                       m < 0 ? QString() : QString::fromUtf8(kHojasTabla43[size_t(m)].titulo));
       libro.Fija_Texto(hoja, kFilaAutorizacion43, 2, f[3]);
     }
     const auto [clave, otro] = Partes_Residuo(f[7]);
@@ -391,7 +421,7 @@ void Escribe_Tabla43_Importada(db::Database& base, const QString& reporte, const
       << Nulo_Si_Vacio(f[24]);
     renglon.Execute(v);
     for (int g = 4; g < kColumnasImportacion; ++g) {
-      const int c = Columna_Hoja_43(hoja, g);
+      const int c = Columna_Hoja_43(m, g);
       if (c > 0) libro.Fija_Texto(hoja, kPrimeraFilaDatos43 - 1 + n, c, f[size_t(g)]);
     }
     ++n;

@@ -25,11 +25,12 @@ using FilaImportada = std::array<QString, kColumnasImportacion>;
 
 enum class LecturaLibro {
   Leido,
-  PocasHojas,    // fewer than eight sheets
-  NoReconocido,  // not a workbook at all
-  Excede,        // an archive that would unpack to more than any workbook: crafted, not read
-  Fallo,         // the file could not be read
-  ValorError,    // a cell read holds an error value such as "#DIV/0!"
+  PocasHojas,         // fewer than eight worksheets
+  SinHojasModalidad,  // some modality has no worksheet of its name (`detalle` says which)
+  NoReconocido,       // not a workbook at all
+  Excede,             // an archive that would unpack to more than any workbook: crafted, not read
+  Fallo,              // the file could not be read
+  ValorError,         // a cell read holds an error value such as "#DIV/0!"
 };
 
 // Review cells, as (row index, review column), whose workbook value no column takes: a date, a
@@ -37,14 +38,17 @@ enum class LecturaLibro {
 // refused until the user changes them.
 using CeldasRechazadas = std::set<std::pair<size_t, int>>;
 
-// Reads the eight modality sheets of the workbook at `ruta`, numbering the rows from 1 across the
+// Reads the eight modality sheets of the workbook at `ruta`, each found by its name
+// (Hojas_Modalidad_43), in the order RET, ACO ... TRA, numbering the rows from 1 across the
 // sheets. A sheet without an authorisation number in B5 gives no rows; a sheet's rows end at its
 // first empty row; a row repeating an earlier row of its sheet in every data column is left out.
 // A logical value in a mark column reads as the mark ("X" or nothing); the cells of other kinds
 // that no column takes are read as text and listed in `rechazadas`. The file itself is never
 // written. `detalle` says what went wrong, in the user's words, naming the cell of an error value.
+// `avance` hears how much of the workbook has been read (LibroXlsx::Avance).
 LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas, QString* detalle,
-                          CeldasRechazadas* rechazadas = nullptr);
+                          CeldasRechazadas* rechazadas = nullptr,
+                          const std::function<void(int)>& avance = {});
 
 struct Validacion {
   std::vector<std::array<bool, kColumnasImportacion>> marcadas;  // cells to paint as failing
@@ -66,9 +70,12 @@ bool Valida_Modalidades_Manejo(db::Database& base, QString& celda);
 bool Lee_Cantidad_43(const QString& texto, double* valor);
 
 // The staging copy of the review rows: replaced as a whole in one transaction, read back in
-// row-number order.
-void Guarda_Temporal_43(db::Database& base, const QString& reporte, const std::vector<FilaImportada>& filas);
-std::vector<FilaImportada> Lee_Temporal_43(db::Database& base, const QString& reporte);
+// row-number order. The refused cells are kept with their rows, so that a cell the workbook gave
+// as a date or a logical value stays refused in a later session until the user changes it.
+void Guarda_Temporal_43(db::Database& base, const QString& reporte, const std::vector<FilaImportada>& filas,
+                        const CeldasRechazadas* rechazadas = nullptr);
+std::vector<FilaImportada> Lee_Temporal_43(db::Database& base, const QString& reporte,
+                                           CeldasRechazadas* rechazadas = nullptr);
 
 // Replaces the report's table 4.3 with the validated rows, deletes its staging rows and fills
 // `libro` (a copy of the format workbook) with the same rows. Runs inside the caller's

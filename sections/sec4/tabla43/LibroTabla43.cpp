@@ -1,5 +1,7 @@
 #include "sections/sec4/tabla43/LibroTabla43.h"
 
+#include <QStringList>
+
 #include "platform/hoja/LibroXlsx.h"
 
 namespace zqv::sec4::libro43 {
@@ -10,6 +12,27 @@ int Columna_Hoja_43(int hoja, int columnaGrid) {
   if (columnaGrid <= 19) return columnaGrid - 2;  // B … Q
   if (columnaGrid == 20) return conModalidad ? 18 : 0;
   return columnaGrid - (conModalidad ? 2 : 3);
+}
+
+bool Hojas_Modalidad_43(const hoja::LibroXlsx& libro, std::array<int, 8>* hojas, QString* mensaje) {
+  hojas->fill(-1);
+  for (int s = 0; s < libro.Hojas(); ++s)
+    for (size_t m = 0; m < kHojasTabla43.size(); ++m)
+      if ((*hojas)[m] < 0 && libro.Nombre_Hoja(s).trimmed().compare(
+                                 QString::fromUtf8(kHojasTabla43[m].modalidad), Qt::CaseInsensitive) == 0)
+        (*hojas)[m] = s;
+  QStringList faltan, tiene;
+  for (size_t m = 0; m < kHojasTabla43.size(); ++m)
+    if ((*hojas)[m] < 0) faltan << u'"' + QString::fromUtf8(kHojasTabla43[m].modalidad) + u'"';
+  if (faltan.isEmpty()) return true;
+  for (int s = 0; s < libro.Hojas(); ++s) tiene << u'"' + libro.Nombre_Hoja(s) + u'"';
+  if (mensaje)
+    *mensaje = QStringLiteral(
+                   "El archivo seleccionado no cumple con el formato de importación: no tiene hoja para "
+                   "%1. Sus hojas se llaman %2; cada modalidad de manejo va en la hoja de su clave "
+                   "(RET, ACO, COP, DIF, INC, REC, REU y TRA), como en el formato de la sección 4.3.")
+                   .arg(faltan.join(QStringLiteral(", ")), tiene.join(QStringLiteral(", ")));
+  return false;
 }
 
 bool Crea_Formato_Tabla43(const QString& ruta, QString* error) {

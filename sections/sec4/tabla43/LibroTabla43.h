@@ -5,6 +5,10 @@
 #include <QString>
 #include <array>
 
+namespace zqv::hoja {
+class LibroXlsx;
+}
+
 namespace zqv::sec4::libro43 {
 
 struct HojaTabla43 {
@@ -31,6 +35,12 @@ inline constexpr int kPrimeraFilaDatos43 = 13;
 // The sheet's column (2 = B …) of a review-grid column 4 to 24, or 0 when the sheet has none
 // (the management-modality column on the first two sheets).
 int Columna_Hoja_43(int hoja, int columnaGrid);
+
+// The worksheet of each modality of kHojasTabla43, found by its name (the modality code, letter
+// case and blanks around it aside): a sheet of instructions or a chart, wherever it stands, takes
+// no modality's place. False when a modality has no sheet; `mensaje` then says, in the user's
+// words, which are missing and how the workbook's sheets are named.
+bool Hojas_Modalidad_43(const hoja::LibroXlsx& libro, std::array<int, 8>* hojas, QString* mensaje);
 
 // Writes the format workbook (headings and styles, no data) to `ruta`.
 bool Crea_Formato_Tabla43(const QString& ruta, QString* error);

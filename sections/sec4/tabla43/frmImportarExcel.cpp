@@ -234,7 +234,8 @@ void frmImportarExcel::Form_Load() {
   Carga_Mensajes();
   Formato_Grid();
 
-  const std::vector<FilaImportada> guardadas = Lee_Temporal_43(core::G().gdbBase, core::G().gsReporte[0]);
+  const std::vector<FilaImportada> guardadas =
+      Lee_Temporal_43(core::G().gdbBase, core::G().gsReporte[0], &rechazadas_);
   if (guardadas.empty()) {
     Label5->SetCaption(sMensajes[0]);
     return;
@@ -281,13 +282,23 @@ void frmImportarExcel::BotonExtraer_Click() {
   // memory, so there is nothing to warn about before the file is opened.
   std::vector<FilaImportada> filas;
   QString detalle;
-  const LecturaLibro lectura = Lee_Libro_43(txtRutaArchivo->Text(), &filas, &detalle, &rechazadas_);
+  // A workbook of many texts takes seconds to read, and the reading holds the window: the status
+  // line is painted at once and says how far it went.
+  auto avance = [this](int porcentaje) {
+    Label5->SetCaption(sMensajes[4] + QStringLiteral(" (%1 % del libro leído)").arg(porcentaje));
+    Label5->repaint();
+  };
+  avance(0);
+  const LecturaLibro lectura = Lee_Libro_43(txtRutaArchivo->Text(), &filas, &detalle, &rechazadas_, avance);
   if (lectura != LecturaLibro::Leido) {
     const int entrada = lectura == LecturaLibro::PocasHojas                                        ? 5
                         : lectura == LecturaLibro::NoReconocido || lectura == LecturaLibro::Excede ? 21
                                                                                                    : 19;
-    ui::MsgBox(sMensajes[entrada]);
-    Label5->SetCaption(sMensajes[entrada]);
+    // Sheets not named as the format names them are told apart by name: which are missing, and
+    // what the workbook has instead.
+    const QString aviso = lectura == LecturaLibro::SinHojasModalidad ? detalle : sMensajes[entrada];
+    ui::MsgBox(aviso);
+    Label5->SetCaption(aviso);
     // The general message does not say which cell or which limit; the reader's own text does.
     if (lectura == LecturaLibro::ValorError || lectura == LecturaLibro::Excede) ui::MsgBox(detalle, ui::vbExclamation);
     Formato_Grid();
@@ -380,7 +391,7 @@ void frmImportarExcel::BotonTemporal_Click() {
     if (hayGuardadas && ui::MsgBox(sMensajes[11], ui::vbYesNo, QString()) != ui::vbYes) return;
     Label5->SetCaption(sMensajes[12]);
     std::vector<FilaImportada> filas = Filas_Grid();
-    Guarda_Temporal_43(base, reporte, filas);
+    Guarda_Temporal_43(base, reporte, filas, &rechazadas_);
   } catch (const std::exception&) {
     ui::MsgBox(sMensajes[22]);
     Label5->SetCaption(sMensajes[22]);
@@ -417,7 +428,9 @@ void frmImportarExcel::BotonGuardar_Click() {
   hoja::FallaLibro tipo = hoja::FallaLibro::Ninguna;
   QString detalle;
   auto libro = hoja::LibroXlsx::Abre(sys::Ruta_Aplicacion(QStringLiteral("\\Formato_Secc4_3.xlsx")), &tipo, &detalle);
-  if (!libro || libro->Hojas() < int(kHojasTabla43.size())) return sinFormato();
+  std::array<int, kHojasTabla43.size()> hojas{};
+  if (!libro || libro->Hojas() < int(kHojasTabla43.size()) || !Hojas_Modalidad_43(*libro, &hojas, nullptr))
+    return sinFormato();
 
   // Where the export goes is asked before anything is written, so no transaction waits on the
   // dialog; cancelling it leaves table 4.3 as it was.

@@ -79,7 +79,8 @@ class frmImportarExcel : public ui::Forma {
   QStringList sMensajes;
   int nFilaEdicion = 0;
   int nColEdicion = 0;
-  // Cells of the last extraction whose workbook value no column takes, until the user edits them.
+  // Cells whose workbook value no column takes, from the last extraction or kept with the
+  // staged rows, until the user edits them.
   libro43::CeldasRechazadas rechazadas_;
 };
 

@@ -149,6 +149,59 @@ TEST_F(LibroXlsxTest, CeldasEscritasSeLeenAquiYEnOpenpyxlConLosEstilosDeLaPlanti
   EXPECT_EQ(suyo.value(u"COP").toObject().value(u"B12").toArray().at(0).toString(), u"antes");
 }
 
+TEST_F(LibroXlsxTest, LaLecturaDeMuchosTextosCompartidosDiceCuantoLleva) {
+  // Some 12 MB of shared strings, the last of them used by the only cell.
+  constexpr int kTextos = 200000;
+  QByteArray compartidos = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+  for (int i = 0; i < kTextos; ++i)
+    compartidos += "<si><t>Texto compartido " + QByteArray::number(i) + " de un libro grande</t></si>";
+  compartidos += "</sst>";
+  const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+  const std::vector<zqv::sys::EntradaZip> partes{
+      {QStringLiteral("_rels/.rels"),
+       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+       "Id=\"rId1\" Type=\"" +
+           rel + "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+      {QStringLiteral("xl/workbook.xml"),
+       "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\"" +
+           rel.chopped(1) + "\"><sheets><sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+      {QStringLiteral("xl/_rels/workbook.xml.rels"),
+       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+       "<Relationship Id=\"rId1\" Type=\"" +
+           rel +
+           "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+           "<Relationship Id=\"rId2\" Type=\"" +
+           rel + "sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"},
+      {QStringLiteral("xl/sharedStrings.xml"), compartidos},
+      {QStringLiteral("xl/worksheets/sheet1.xml"),
+       "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row "
+       "r=\"1\">"
+       "<c r=\"A1\" t=\"s\"><v>" +
+           QByteArray::number(kTextos - 1) + "</v></c></row></sheetData></worksheet>"},
+  };
+  const QString ruta = Ruta(QStringLiteral("textos.xlsx"));
+  {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(zqv::sys::Escribe_Zip(partes));
+  }
+  std::vector<int> avance;
+  FallaLibro falla = FallaLibro::Ninguna;
+  QString error;
+  const auto libro =
+      LibroXlsx::Abre(ruta, &falla, &error, [&](int porcentaje) { avance.push_back(porcentaje); });
+  ASSERT_TRUE(libro) << error.toStdString();
+  EXPECT_EQ(libro->Celda(0, 1, 1), QStringLiteral("Texto compartido %1 de un libro grande").arg(kTextos - 1));
+  // Told from the start to the end, by steps of a few percent at most, never going back.
+  ASSERT_FALSE(avance.empty());
+  EXPECT_EQ(avance.front(), 0);
+  EXPECT_EQ(avance.back(), 100);
+  for (size_t i = 1; i < avance.size(); ++i) {
+    EXPECT_GT(avance[i], avance[i - 1]);
+    EXPECT_LE(avance[i] - avance[i - 1], 5) << "a long stretch without news at " << avance[i - 1] << " %";
+  }
+}
+
 TEST_F(LibroXlsxTest, UnLibroNuevoAbreEnOpenpyxl) {
   LibroXlsx libro = LibroXlsx::Nuevo({QStringLiteral("Uno"), QStringLiteral("Dos")});
   libro.Fija_Texto(1, 1, 1, QStringLiteral("Título"), 1);

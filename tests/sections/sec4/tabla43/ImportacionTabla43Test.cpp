@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "platform/db/Esquema.h"
 #include "platform/hoja/LibroXlsx.h"
 #include "sections/sec4/tabla43/ImportacionTabla43.h"
 #include "sections/sec4/tabla43/LibroTabla43.h"
@@ -120,7 +121,48 @@ TEST(ImportacionTabla43, LeeCadaCeldaSegunSuTipoYSeDetieneEnUnValorDeError) {
       << detalle.toStdString();
 }
 
+TEST(ImportacionTabla43, LasHojasSeHallanPorSuNombreYSoloEntreLasHojasDeCalculo) {
+  QTemporaryDir dir;
+  std::vector<FilaImportada> completo;
+  QString detalle;
+  ASSERT_EQ(Lee_Libro_43(Libro_Openpyxl(dir), &completo, &detalle), LecturaLibro::Leido);
+  // A sheet of instructions or a chart in front of the modality sheets takes no modality's place.
+  for (const char* delante : {"instrucciones", "grafica"}) {
+    std::vector<FilaImportada> filas;
+    ASSERT_EQ(Lee_Libro_43(Libro_Openpyxl(dir, QString::fromLatin1(delante)), &filas, &detalle),
+              LecturaLibro::Leido)
+        << delante << ": " << detalle.toStdString();
+    EXPECT_EQ(filas, completo) << delante;
+  }
+  // Sheets named otherwise than the format names them are refused, naming what is there.
+  std::vector<FilaImportada> filas{FilaImportada{}};
+  ASSERT_EQ(Lee_Libro_43(Libro_Openpyxl(dir, QStringLiteral("renombradas")), &filas, &detalle),
+            LecturaLibro::SinHojasModalidad);
+  EXPECT_TRUE(filas.empty());
+  for (const char* parte : {"no tiene hoja para \"RET\", \"ACO\"", "\"TRA\". Sus hojas se llaman \"Hoja1\"",
+                            "\"Hoja8\"; cada modalidad"})
+    EXPECT_TRUE(detalle.contains(QString::fromUtf8(parte))) << parte << " in " << detalle.toStdString();
+}
+
 class ValidacionTabla43 : public zqv::pruebas::BaseAbierta {};
+
+TEST_F(ValidacionTabla43, LasCeldasRechazadasSeGuardanConSusRenglonesTemporales) {
+  std::vector<FilaImportada> filas{Fila_Buena(), Fila_Buena(), Fila_Buena()};
+  const CeldasRechazadas rechazadas{{0, 4}, {0, 18}, {2, 3}};
+  // A database made before the staging rows kept their refusals gets the column on first use.
+  Base().TableDefs()[QStringLiteral("MANRP_TEMPORAL")].Fields().Delete(QStringLiteral("manr_temp_rech"));
+  CeldasRechazadas leidas{{9, 9}};
+  EXPECT_TRUE(Lee_Temporal_43(Base(), QStringLiteral("abcdef0015"), &leidas).empty());
+  EXPECT_TRUE(leidas.empty());
+  Guarda_Temporal_43(Base(), QStringLiteral("abcdef0015"), filas, &rechazadas);
+  ASSERT_EQ(Lee_Temporal_43(Base(), QStringLiteral("abcdef0015"), &leidas).size(), 3u);
+  EXPECT_EQ(leidas, rechazadas);
+  EXPECT_EQ(Valida_Filas_43(Base(), filas, &leidas).total, 4)
+      << "still refused: the date also leaves no generator";
+  Guarda_Temporal_43(Base(), QStringLiteral("abcdef0015"), filas);
+  Lee_Temporal_43(Base(), QStringLiteral("abcdef0015"), &leidas);
+  EXPECT_TRUE(leidas.empty());
+}
 
 TEST_F(ValidacionTabla43, UnaCeldaRechazadaFallaContengaLoQueContenga) {
   std::vector<FilaImportada> filas{Fila_Buena(), Fila_Buena()};

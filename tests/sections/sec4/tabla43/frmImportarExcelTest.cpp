@@ -234,6 +234,66 @@ TEST_F(ImportarExcelTest, LaCopiaTemporalVuelveAlAbrirDeNuevoLaForma) {
   EXPECT_EQ(ui.Pendientes(), 0);
 }
 
+TEST_F(ImportarExcelTest, UnaCeldaRechazadaSigueRechazadaTrasGuardarTemporalYVolver) {
+  Abre();
+  Extrae(Libro(QStringLiteral("rechazos")));
+  const QString dosErrores = forma->Mensajes()[8] + QStringLiteral("2") + forma->Mensajes()[9];
+  ASSERT_EQ(forma->Label5->Caption(), dosErrores);
+  ui.EsperaMensaje(QStringLiteral("de manera temporal y estará disponible"));
+  forma->BotonTemporal_Click();
+  auto reabre = [this] {
+    forma->Unload();
+    delete forma;
+    Abre();
+  };
+  reabre();
+  // The date and the logical value come back as the texts they showed, and still refused.
+  EXPECT_EQ(forma->mshGrid->TextMatrix(1, 4), QStringLiteral("01/03/2026"));
+  EXPECT_EQ(forma->mshGrid->TextMatrix(1, 18), QStringLiteral("VERDADERO"));
+  EXPECT_EQ(forma->Label5->Caption(), dosErrores);
+  EXPECT_TRUE(Marcada(1, 4));
+  EXPECT_TRUE(Marcada(1, 18));
+  EXPECT_FALSE(forma->BotonGuardar->isEnabled());
+  forma->BotonGuardar_Click();
+  EXPECT_EQ(Cuenta_MANRP(), 0);
+
+  // Corrected by the user, a cell is judged by its text from then on, in this session and the next.
+  forma->mshGrid->SetRow(1);
+  forma->mshGrid->SetCol(18);
+  emit forma->mshGrid->DblClick();
+  forma->Text1->SetText(QStringLiteral("Transportes del Norte"));
+  int enter = 13;
+  emit forma->Text1->KeyPress(enter);
+  ui.EsperaMensaje(QStringLiteral("Se sobreescribirá la información temporal"), ui::vbYes);
+  ui.EsperaMensaje(QStringLiteral("de manera temporal y estará disponible"));
+  forma->BotonTemporal_Click();
+  reabre();
+  EXPECT_EQ(forma->Label5->Caption(), forma->Mensajes()[8] + QStringLiteral("1") + forma->Mensajes()[9]);
+  EXPECT_TRUE(Marcada(1, 4));
+  EXPECT_FALSE(Marcada(1, 18));
+  EXPECT_EQ(ui.Pendientes(), 0);
+}
+
+TEST_F(ImportarExcelTest, HojasConOtrosNombresSeRechazanDiciendoCuales) {
+  Abre();
+  ui.EsperaRuta(Libro(QStringLiteral("renombradas")));
+  forma->Command1_Click();
+  ui.EsperaMensaje(QStringLiteral("no tiene hoja para \"RET\""));
+  forma->BotonExtraer_Click();
+  EXPECT_TRUE(forma->Label5->Caption().contains(QStringLiteral("Sus hojas se llaman \"Hoja1\"")))
+      << forma->Label5->Caption().toStdString();
+  EXPECT_EQ(forma->mshGrid->Rows(), 2);
+  // A chart in front of the sheets is no sheet of a modality.
+  ui.EsperaRuta(Libro(QStringLiteral("grafica")));
+  forma->Command1_Click();
+  ui.EsperaMensaje(QStringLiteral("se ha importado correctamente"));
+  forma->BotonExtraer_Click();
+  ASSERT_EQ(forma->mshGrid->Rows(), 5);
+  EXPECT_EQ(forma->mshGrid->TextMatrix(1, 2), QStringLiteral("RET"));
+  EXPECT_EQ(forma->mshGrid->TextMatrix(4, 2), QStringLiteral("COP"));
+  EXPECT_EQ(ui.Pendientes(), 0);
+}
+
 TEST_F(ImportarExcelTest, LaFormaDeLaTablaQuedaDeshabilitadaMientrasSuImportacionEstaAbierta) {
   Registra_Formas_Tabla43();
   ui.ToleraMensajes(true);

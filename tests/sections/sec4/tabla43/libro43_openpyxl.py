@@ -4,6 +4,7 @@ import datetime
 import sys
 
 import openpyxl
+from openpyxl.chart import BarChart, Reference
 
 MODALIDADES = ["RET", "ACO", "COP", "DIF", "INC", "REC", "REU", "TRA"]
 
@@ -13,12 +14,21 @@ def fila(hoja, r, valores, desde=2):
         hoja.cell(row=r, column=desde + i, value=v)
 
 
-def completo(ruta, hojas=8):
+def completo(ruta, hojas=8, delante=None, nombres=None):
+    """`delante`: "instrucciones" or "grafica", a sheet before the modality sheets; `nombres`:
+    the names the eight sheets get instead of the modality codes."""
+    nombres = nombres or MODALIDADES
     libro = openpyxl.Workbook()
-    libro.active.title = MODALIDADES[0]
-    for m in MODALIDADES[1:hojas] + [f"Extra{i}" for i in range(max(0, hojas - 8))]:
+    libro.active.title = nombres[0]
+    for m in nombres[1:hojas] + [f"Extra{i}" for i in range(max(0, hojas - 8))]:
         libro.create_sheet(m)
-    ret, aco, cop, dif, inc = (libro.worksheets[i] for i in range(5))
+    ret, aco, cop, dif, inc = (libro[nombres[i]] for i in range(5))
+    if delante == "instrucciones":
+        libro.create_sheet("Instrucciones", 0)["A1"] = "Llene una hoja por modalidad de manejo."
+    elif delante == "grafica":
+        grafica = BarChart()
+        grafica.add_data(Reference(ret, min_col=19, min_row=13, max_row=15))
+        libro.create_chartsheet("Grafica", 0).add_chart(grafica)
     # RET: an authorisation stored as a number, a duplicate row, an A-only row, rows after a gap.
     ret["B5"] = 900100
     base = ["NRG-1", "", "", "o: aceite usado", "x", "", "", "", "", "", "", "", "", "", "Trans S.A.", "T-1"]
@@ -64,11 +74,31 @@ def especiales(ruta, con_error=False):
     libro.save(ruta)
 
 
+def rechazos(ruta):
+    """One COP row that is sound but for a date where the generator's number goes and a logical
+    value where the transporter's name goes."""
+    libro = openpyxl.Workbook()
+    libro.active.title = MODALIDADES[0]
+    for m in MODALIDADES[1:]:
+        libro.create_sheet(m)
+    cop = libro["COP"]
+    cop["B5"] = "AUT-COP"
+    fila(cop, 13, [datetime.date(2026, 3, 1), "NRA-1", "", "A1", "x"] + [""] * 9 +
+         [True, "T-1", "RE1", 3, "kg"])
+    libro.save(ruta)
+
+
 if __name__ == "__main__":
     modo = sys.argv[2] if len(sys.argv) > 2 else "8"
     if modo == "especiales":
         especiales(sys.argv[1])
     elif modo == "error":
         especiales(sys.argv[1], con_error=True)
+    elif modo == "rechazos":
+        rechazos(sys.argv[1])
+    elif modo in ("instrucciones", "grafica"):
+        completo(sys.argv[1], delante=modo)
+    elif modo == "renombradas":
+        completo(sys.argv[1], nombres=[f"Hoja{i}" for i in range(1, 9)])
     else:
         completo(sys.argv[1], int(modo))
