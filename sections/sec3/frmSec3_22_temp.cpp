@@ -645,9 +645,10 @@ void frmSec3_22_temp::CmdEmisionesXDescarga_Click() {
                      QStringLiteral(". ¿Desea continuar?"),
                  ui::vbYesNo, QStringLiteral("Cálculos")) != ui::vbYes)
     return;
-  // The volume as stored, not one typed since: the load must match what the checks will read.
+  // The volume in the box is the one the save stores beside these loads, so the loads follow it.
+  if (!core::Confirma_Numero(*txtVolumen)) return;
   std::vector<RenglonParametro> renglones = Renglones_Grid();
-  Calcula_Cargas(renglones, dVolumenDescarga);
+  Calcula_Cargas(renglones, core::Lee_Numero(txtVolumen->Text()).valor);
   for (size_t i = 0; i < renglones.size(); ++i)
     mshGrid->SetTextMatrix(kPrimerDato + int(i), 4, renglones[i].carga);
 }

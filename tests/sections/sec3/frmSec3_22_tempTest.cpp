@@ -110,7 +110,7 @@ TEST_F(ParametrosDescargas, SinDescargasSeQuitanLosTotalesYSeMuestraElVolumenGua
   EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMIDESAGUA", {}), QStringList{"0"});
 }
 
-TEST_F(ParametrosDescargas, CargasUsanElVolumenGuardadoYConservanRenglonesNoMedidos) {
+TEST_F(ParametrosDescargas, CargasUsanElVolumenDeLaCajaYConservanRenglonesNoMedidos) {
   Descarga(1, "E", 2000);
   frmSec3_22_temp& f = Abre();
   Captura(Fila("1"), 3, "12.5");
@@ -118,8 +118,6 @@ TEST_F(ParametrosDescargas, CargasUsanElVolumenGuardadoYConservanRenglonesNoMedi
   Captura(Fila("3"), 3, "7");
   Captura(Fila("3"), 4, "99");
   EXPECT_EQ(Celda(Fila("2"), 3), QStringLiteral("ND"));
-  // A volume typed and not saved plays no part.
-  Teclea(f.txtVolumen, "5");
   servicio.EsperaMensaje(QStringLiteral("Se calculará automáticamente la emisión de la descarga 1."),
                          ui::vbYes);
   const QLocale antes;
@@ -129,6 +127,36 @@ TEST_F(ParametrosDescargas, CargasUsanElVolumenGuardadoYConservanRenglonesNoMedi
   EXPECT_EQ(Celda(Fila("1"), 4), QStringLiteral("25000"));
   EXPECT_EQ(Celda(Fila("2"), 4), QString());
   EXPECT_EQ(Celda(Fila("3"), 4), QStringLiteral("14000"));
+}
+
+// A volume typed and not yet saved is the one the loads are computed from, and the one the save
+// then stores beside them, so the save's own load check finds nothing to report.
+TEST_F(ParametrosDescargas, CargasSiguenAlVolumenTecleadoYSeGuardanConEl) {
+  Descarga(1, "E", QVariant());
+  frmSec3_22_temp& f = Abre();
+  Teclea(f.txtVolumenTotal, "1");
+  Teclea(f.txtVolumen, "2000");
+  Captura(Fila("4"), 3, "15");
+  const auto calcula = [&] {
+    servicio.EsperaMensaje(QStringLiteral("Se calculará automáticamente la emisión de la descarga 1."),
+                           ui::vbYes);
+    f.CmdEmisionesXDescarga->click();
+  };
+  calcula();
+  EXPECT_EQ(Celda(Fila("4"), 4), QStringLiteral("30000"));
+  f.txtVolumen->selectAll();
+  Teclea(f.txtVolumen, "4000");
+  ASSERT_EQ(f.txtVolumen->Text(), QStringLiteral("4000"));
+  calcula();
+  EXPECT_EQ(Celda(Fila("4"), 4), QStringLiteral("60000"));
+
+  servicio.ToleraMensajes(true);
+  f.cmdGuardar->click();
+  EXPECT_EQ(Filas("SELECT dagr_volu FROM DESAGRE WHERE dagr_clve_sis = ?", {Clave()}),
+            QStringList{"4000"});
+  EXPECT_EQ(Filas("SELECT emag_emis FROM EMIDESAGUA WHERE emag_para = 4", {}), QStringList{"60000"});
+  for (const auto& m : servicio.Mensajes())
+    EXPECT_NE(m.titulo, QStringLiteral("Verificar valores de emisión")) << m.texto.toStdString();
 }
 
 // Concentrations and loads take a number, NA or ND; a key that fits none of them is refused with
