@@ -51,7 +51,8 @@ QString Texto(const db::Recordset& rs, const QString& campo) {
   return v.isNull() ? QString() : v.toString();
 }
 
-QString Aviso_Fecha(int punto, const QString& fecha) {
+// `codigo` is the point as the user sees it (its process code), not its internal number.
+QString Aviso_Fecha(const QString& codigo, const QString& fecha) {
   const QString motivo =
       fecha.trimmed().isEmpty()
           ? QStringLiteral("no tiene fecha de inicio de operación")
@@ -60,8 +61,7 @@ QString Aviso_Fecha(int punto, const QString& fecha) {
   return QStringLiteral(
              "No se pudieron determinar los parámetros que exige la norma al punto de emisión %1: el "
              "establecimiento %2 en los datos de registro.")
-      .arg(punto)
-      .arg(motivo);
+      .arg(codigo, motivo);
 }
 
 }  // namespace
@@ -246,6 +246,15 @@ bool AplicabilidadNormas::Producto_Con_Texto(const QStringList& textos) {
   return hallado;
 }
 
+QString AplicabilidadNormas::Codigo_Del_Punto(int punto) {
+  auto rs = base_.OpenRecordset(
+      QStringLiteral("SELECT depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"),
+      {reporte_.clave, punto}, db::dbOpenSnapshot);
+  const QString codigo = rs.Eof() ? QString() : Texto(rs, QStringLiteral("depro_subn")).trimmed();
+  rs.Close();
+  return codigo;
+}
+
 QString AplicabilidadNormas::Equipo_Propio_Del_Punto(int punto) {
   auto rs = base_.OpenRecordset(
       QStringLiteral("SELECT PROCOM.prco_nomb FROM PROCOM, PGENER WHERE PGENER.pgen_clve_sis = ? "
@@ -421,7 +430,7 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_General(int punto, long norma, cons
         const QDate d = Lee_Fecha_Inicio(fecha);
         if (!d.isValid()) {
           ev.desenlace = Desenlace::Incompleto;
-          ev.aviso = Aviso_Fecha(punto, fecha);
+          ev.aviso = Aviso_Fecha(Codigo_Del_Punto(punto), fecha);
           return ev;
         }
         anio = d.year();
@@ -451,7 +460,7 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_General(int punto, long norma, cons
     const QDate d = Lee_Fecha_Inicio(fecha);
     if (!d.isValid()) {
       ev.desenlace = Desenlace::Incompleto;
-      ev.aviso = Aviso_Fecha(punto, fecha);
+      ev.aviso = Aviso_Fecha(Codigo_Del_Punto(punto), fecha);
       return ev;
     }
     // Sources that started after 13 March 1995 are not held to the row with id 6.
@@ -512,7 +521,7 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_NOM085(int punto, long norma, const
   const QDate inicio = Lee_Fecha_Inicio(fecha);
   if (!inicio.isValid()) {
     ev.desenlace = Desenlace::Incompleto;
-    ev.aviso = Aviso_Fecha(punto, fecha);
+    ev.aviso = Aviso_Fecha(Codigo_Del_Punto(punto), fecha);
     return ev;
   }
   nom085_.fuenteNueva = inicio >= kCorteNOM085;

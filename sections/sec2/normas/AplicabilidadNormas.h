@@ -111,6 +111,8 @@ class AplicabilidadNormas {
   QStringList Parametros_Reportados(int punto, bool varianteNOM137);
   bool Producto_Con_Texto(const QStringList& textos);
   QString Equipo_Propio_Del_Punto(int punto);
+  // The process code (`depro_subn`) under which the point is shown; empty when it has none.
+  QString Codigo_Del_Punto(int punto);
   QString Estado_Combustible(int proceso);
 
   db::Database& base_;

@@ -533,6 +533,30 @@ TEST_F(Normas, NieblasSegunFechaDeInicio) {
   EXPECT_FALSE(Motor(C).Evalua_Equipo(1, 6, EquipoPunto{}).aviso.isEmpty());
 }
 
+// An unreadable start of operation is reported under the point the user sees in the grid, its
+// process code, whichever norm ran into it.
+TEST_F(Normas, AvisoDeFechaNombraElPuntoComoSeMuestra) {
+  Ejecuta("UPDATE DESCPRO SET depro_subn = '56' WHERE depro_ptem = 2");
+  Ejecuta("INSERT INTO PRODUCTO (prod_clve_sis, prod_nomb) VALUES (?, 'Ácido sulfúrico')", {kClave});
+  Tipo("029", "85");
+  Equipo(2, 21, "029", 100, 1);
+  Combustible(21, "GN");
+  Reporta(2, 6, 4);
+  Inicio(QStringLiteral("junio de 2000"));
+  EquipoPunto nom098;
+  nom098.clave = QStringLiteral("263");
+  nom098.normaAplicable = QStringLiteral("98");
+  const struct {
+    long norma;
+    EquipoPunto equipo;
+  } casos[] = {{13, Primero(2)}, {6, EquipoPunto{}}, {12, nom098}};
+  for (const auto& k : casos) {
+    const auto ev = Motor(C).Evalua_Equipo(2, k.norma, k.equipo);
+    EXPECT_TRUE(ev.aviso.contains(QStringLiteral("al punto de emisión 56:"))) << k.norma << ": "
+                                                                              << ev.aviso.toStdString();
+  }
+}
+
 // ----------------------------------------------------------------------------- the two profiles
 
 // Where the rules of the two tables part, case by case.
