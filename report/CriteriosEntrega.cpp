@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/Busquedas.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
@@ -102,6 +103,8 @@ void Registra_Criterios_Entrega() {
 
   const bool falla12 = Falla_Criterio12(base, g.gsReporte[1], g.gnAnioReporte);
   const Excesos134 excesos = Excesos_Criterio134(base, clave);
+  // The ranges are chosen by the establishment's activity, which no window may have loaded yet.
+  core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
   const sec5::ResultadoCriterio184 c184 = sec5::Evalua_Criterio_184(base, clave, g.gsActividad);
 
   db::Transaccion tx(base);

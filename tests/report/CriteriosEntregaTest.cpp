@@ -103,9 +103,10 @@ TEST_F(CriteriosEntregaTest, ConcentracionesSobreElLimiteDeSuNorma) {
   EXPECT_EQ(Resultado(12), std::make_pair(QStringLiteral("1"), core::kCriterioCorrecto));
 }
 
-// The delivery judges 184 by itself: no window of the program is loaded in this test.
+// The delivery judges 184 by itself: no window of the program is loaded in this test, so the
+// establishment's activity comes from its registration data.
 TEST_F(CriteriosEntregaTest, El184SeEvaluaSinNingunaVentana) {
-  core::G().gsActividad = QStringLiteral("QU");
+  Inserta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_ca) VALUES (?, '2015', 'QU')"), {Nra()});
   Inserta(QStringLiteral("UPDATE REPERRTAB SET rpcr_msg = 'Internacional Aire: Y.' WHERE rpcr_id_crit = 184"), {});
   for (const char* t : {"CAT_INTERN_TRI_NPRI_AIRE", "CAT_INTERN_TRI_NPRI_AGUA", "CAT_INTERN_TRI_NPRI_SUELO"})
     Inserta(QStringLiteral("DELETE FROM ") + QLatin1String(t), {});
@@ -127,6 +128,33 @@ TEST_F(CriteriosEntregaTest, El184SeEvaluaSinNingunaVentana) {
   rango(5000);
   Registra_Criterios_Entrega();
   EXPECT_EQ(Resultado(184), std::make_pair(QStringLiteral("1"), core::kCriterioCorrecto));
+}
+
+// Right after the program starts, with whatever activity an earlier report left behind, the ranges
+// of the shipped catalogue are those of this establishment's activity; an establishment without
+// an activity is held to no range. Carbon dioxide has ranges for LQ and LS only.
+TEST_F(CriteriosEntregaTest, El184UsaLaActividadDelEstablecimientoAlEntregar) {
+  Inserta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio) VALUES (?, '2015')"), {Nra()});
+  // Half a tonne: below the range of the activities it has one for.
+  Inserta(QStringLiteral("INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid) "
+                         "VALUES (?, 'BO', 1, 0.5, '3')"),
+          {Clave()});
+  Filas_Criterios();
+  const struct {
+    const char* antes;  // the activity held in memory before the delivery
+    QVariant actividad;
+    const char* resultado;
+  } casos[] = {{"", QStringLiteral("5H"), "1"},
+               {"LQ", QStringLiteral("5H"), "1"},
+               {"", QStringLiteral("LQ"), "0"},
+               {"", QVariant(), "1"}};
+  for (const auto& c : casos) {
+    core::G().gsActividad = QString::fromLatin1(c.antes);
+    Inserta(QStringLiteral("UPDATE ESTABLE SET esta_ca = ?"), {c.actividad});
+    Registra_Criterios_Entrega();
+    EXPECT_EQ(Resultado(184).first, QString::fromLatin1(c.resultado))
+        << c.antes << " -> " << c.actividad.toString().toStdString();
+  }
 }
 
 TEST_F(CriteriosEntregaTest, SinFilasDeCriteriosNoCambiaNada) {

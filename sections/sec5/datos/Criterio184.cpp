@@ -209,7 +209,10 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
                              {nombre}, db::dbOpenSnapshot);
       for (; !rs.Eof(); rs.MoveNext()) {
         const QVariant asociados = rs.Fields(1).Value();
-        if (asociados.isNull() || !asociados.toString().contains(actividad, Qt::CaseSensitive)) continue;
+        // An establishment without an activity has no range of its own: "" would match every row.
+        if (actividad.isEmpty() || asociados.isNull() ||
+            !asociados.toString().contains(actividad, Qt::CaseSensitive))
+          continue;
         for (int familia = 0; familia < 3; ++familia) {
           const double minimo = Numero(rs.Fields(2 + 2 * familia).Value());
           const double maximo = Numero(rs.Fields(3 + 2 * familia).Value());
