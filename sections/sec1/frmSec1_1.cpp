@@ -354,6 +354,7 @@ void frmSec1_1::Guarda_Diagramas() {
   if (bDiagramaNuevo || !hayGuardados) {
     if (Salvar_Diagrama(false, bDiagramaNuevo ? 1 : 0, 0) == 0) return;
     AddFlow1->SetChanged(false);
+    if (!hayGuardados) Evalua_Criterios_Primer_Diagrama();
   } else if (Salvar_Diagrama(false, 1, 0) == 0) {
     // The walk redraws every stored diagram: going on would throw the refused edits away.
     return;
@@ -391,6 +392,15 @@ void frmSec1_1::Recorre_Diagramas() {
   nDiagramaActual = clave;
   bDiagramaNuevo = false;
   Muestra_Avisos(diagrama::Evalua_Criterios_Recorrido(conteo, ultimo, core::G().gsActividad));
+}
+
+// The report's first diagram has no walk after its save, yet its criteria must not stay as the
+// questionnaire left them (failed, without a message) for a drawing that meets them: they are
+// judged on the drawing just stored.
+void frmSec1_1::Evalua_Criterios_Primer_Diagrama() {
+  diagrama::ConteoDiagramas conteo;
+  diagrama::Cuenta_Simbolos(AddFlow1->Modelo(), txtNumProceso->Text(), conteo);
+  Muestra_Avisos(diagrama::Evalua_Criterios_Recorrido(conteo, 1, core::G().gsActividad, false));
 }
 
 // --- Picture export and summary table ---

@@ -137,6 +137,7 @@ class frmSec1_1 : public ui::Forma {
 
   void Guarda_Diagramas();
   void Recorre_Diagramas();
+  void Evalua_Criterios_Primer_Diagrama();
   void Exporta_Imagen();
   void Muestra_Tabla_Resumen();
   void Muestra_Avisos(const std::vector<diagrama::Aviso>& avisos);

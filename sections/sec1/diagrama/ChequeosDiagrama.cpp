@@ -93,7 +93,7 @@ void Cuenta_Simbolos(const Diagrama& d, const QString& numero, ConteoDiagramas& 
 }
 
 std::vector<Aviso> Evalua_Criterios_Recorrido(const ConteoDiagramas& c, int ultimoGuardado,
-                                              const QString& actividad) {
+                                              const QString& actividad, bool avisosTablas) {
   std::vector<Aviso> avisos;
   const QVariantList reporte{Clave()};
 
@@ -139,14 +139,14 @@ std::vector<Aviso> Evalua_Criterios_Recorrido(const ConteoDiagramas& c, int ulti
   }
 
   // Inputs drawn call for table 1.2; the box repeats what was said about table 4.1.
-  if (c.insumos > 0 &&
+  if (avisosTablas && c.insumos > 0 &&
       !Hay_Renglones(QStringLiteral("SELECT 1 FROM MATPRI WHERE mapri_clve_sis = ?"), reporte)) {
     aviso +=
         QStringLiteral("Se han detectado símbolo(s) de Entrada de insumo, reportar en tabla 1.2") + kSalto;
     avisos.push_back({aviso, kTitulo});
   }
   // Fuel drawn calls for table 1.4.1 (areas other than external electricity).
-  if (c.combustible > 0 &&
+  if (avisosTablas && c.combustible > 0 &&
       !Hay_Renglones(QStringLiteral("SELECT 1 FROM CONENER WHERE coen_clve_sis = ? AND coen_arco IN ('SA', "
                                     "'AE', 'PP')"),
                      reporte)) {

@@ -45,9 +45,10 @@ struct Aviso {
 // Records criteria 23, 27 and 21 for the open report from the walk's counters and returns the
 // notices to show, in order. `ultimoGuardado` is the result of the walk's last save (1 stored,
 // 0 refused); a refused last save records nothing for criterion 21. `actividad` is the
-// establishment's activity class.
+// establishment's activity class. Without `avisosTablas` the reminders about tables 1.2 and
+// 1.4.1 are left out and only the criteria speak.
 std::vector<Aviso> Evalua_Criterios_Recorrido(const ConteoDiagramas& c, int ultimoGuardado,
-                                              const QString& actividad);
+                                              const QString& actividad, bool avisosTablas = true);
 
 // Records criterion 24 (a diagram of auxiliary, general or administrative services with a
 // fuel-consuming process) and returns its notice when it fails.

@@ -250,6 +250,46 @@ TEST_F(GuardadoTest, ElRecorridoRegistraLosCriteriosDeTodosLosDiagramas) {
   EXPECT_EQ(ui.Pendientes(), 0);
 }
 
+// The report's first diagram is judged as soon as it is stored: a drawing that meets criteria 21,
+// 23 and 27 leaves them passed with their messages, one without an arrow fails 21 naming it.
+TEST_F(GuardadoTest, ElPrimerDiagramaGuardadoRegistraSusCriterios) {
+  for (const bool conFlecha : {true, false}) {
+    SCOPED_TRACE(conFlecha);
+    if (forma) {
+      forma->AddFlow1->SetChanged(false);
+      forma->Unload();
+      delete forma;
+      forma = nullptr;
+    }
+    Inserta("DELETE FROM DIAGRAMA", {});
+    Inserta("DELETE FROM CRITREPORT", {});
+    Criterio(21, "Faltan flechas en X y Y");
+    Criterio(23, "Residuos sin transferencia");
+    Criterio(27, "Agua sin descarga");
+    Criterio(24, "Falta el diagrama de servicios");
+    Abre();
+    // Each round draws its own process: the one stored before keeps its number in the report.
+    const QString numero = conFlecha ? "7" : "8";
+    Dibuja(numero, "Uno", {numero});
+    if (conFlecha) {
+      Diagrama& d = forma->AddFlow1->Modelo();
+      const int c = diagrama::Agrega_Conector(d, 6000, 1000, true);
+      d.AddLink(d.Node(1), d.Node(c));
+    } else {
+      ui.EsperaMensaje("Faltan flechas en 8");
+    }
+    ui.EsperaMensaje("Falta el diagrama de servicios");
+    forma->Boton("Save")->trigger();
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DIAGRAMA"), 1);
+    EXPECT_EQ(Resultado(21), conFlecha ? std::make_pair(QString("1"), core::kCriterioCorrecto)
+                                       : std::make_pair(QString("0"), QString("Faltan flechas en 8")));
+    EXPECT_EQ(Resultado(23),
+              std::make_pair(QString("1"), QString("No existen generaciones y transferencias de RP en diagrama(s)")));
+    EXPECT_EQ(Resultado(27), std::make_pair(QString("1"), QString("No existen descargas de agua en diagrama")));
+    EXPECT_EQ(ui.Pendientes(), 0);
+  }
+}
+
 // The criteria over drawings, without a window.
 class CriteriosTest : public GuardadoTest {};
 
