@@ -2,6 +2,9 @@
 
 #include "core/Busquedas.h"
 
+#include <QStringList>
+#include <algorithm>
+
 namespace zqv::core {
 
 namespace {
@@ -34,6 +37,27 @@ QString Inicio_Operaciones(db::Database& base, const QString& nra, int anio) {
   const QString fecha = rs.Eof() ? QString() : Texto_Campo(rs.Fields(0).Value());
   rs.Close();
   return fecha;
+}
+
+QDate Lee_Fecha_Inicio(const QString& texto) {
+  QString t = texto.trimmed();
+  const qsizetype blanco = t.indexOf(u' ');
+  if (blanco > 0) t = t.left(blanco);
+  const bool iso = t.contains(u'-');
+  const QStringList partes = t.split(iso ? u'-' : u'/');
+  if (partes.size() != 3) return {};
+  const QString& textoAnio = iso ? partes[0] : partes[2];
+  if (textoAnio.size() != 4) return {};
+  for (const QString& p : partes)
+    if (p.isEmpty() || p.size() > 4 ||
+        !std::all_of(p.begin(), p.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+      return {};
+  const int anio = textoAnio.toInt();
+  if (iso) return QDate(anio, partes[1].toInt(), partes[2].toInt());
+  int dia = partes[0].toInt();
+  int mes = partes[1].toInt();
+  if (mes > 12) std::swap(dia, mes);
+  return QDate(anio, mes, dia);  // invalid when the numbers make no date
 }
 
 }  // namespace zqv::core

@@ -1,6 +1,5 @@
 #include "dialogs/frmSec2_2Pop1.h"
 
-#include <QRegularExpression>
 #include <QSignalBlocker>
 
 #include "core/EstablecimientoReporte.h"
@@ -32,8 +31,8 @@ void frmSec2_2Pop1::Carga_Catalogo() {
 int frmSec2_2Pop1::Anio_Inicio_Operaciones() {
   auto& g = core::G();
   const QString fecha = core::Inicio_Operaciones(g.gdbBase, g.gsReporte[1], g.gnAnioReporte);
-  const auto m = QRegularExpression(QStringLiteral("(\\d{4})")).match(fecha);
-  return m.hasMatch() ? m.captured(1).toInt() : 0;
+  const QDate inicio = core::Lee_Fecha_Inicio(fecha);
+  return inicio.isValid() ? inicio.year() : 0;
 }
 
 QStringList frmSec2_2Pop1::Parametros_De_Norma(const QString& claveNorma) {

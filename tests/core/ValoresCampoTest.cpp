@@ -111,4 +111,30 @@ TEST_F(CatalogoYFilas, InicioDeOperacionesDelAnioDelReporte) {
   EXPECT_EQ(core::Inicio_Operaciones(Base(), nra, 2016), QString());
 }
 
+// Every reader of the start of operations reads it here: the registration form's "d/m/yyyy",
+// month first when the middle number cannot be a month, a date written "yyyy-mm-dd", and nothing
+// from a text that is no date or whose century would have to be guessed.
+TEST(FechaInicioOperaciones, UnSoloLectorParaTodosLosFormatosGuardados) {
+  const struct {
+    const char* texto;
+    QDate esperada;
+  } casos[] = {
+      {"15/03/1998", QDate(1998, 3, 15)},
+      {"1998-03-15", QDate(1998, 3, 15)},
+      {"2010-06-01", QDate(2010, 6, 1)},
+      {"15/03/98", QDate()},
+      {"", QDate()},
+      {"02/12/1995", QDate(1995, 12, 2)},
+      {"03/13/1995", QDate(1995, 3, 13)},
+      {"2/4/2012 00:00:00", QDate(2012, 4, 2)},
+      {" 5/3/1998 ", QDate(1998, 3, 5)},
+      {"31/02/2010", QDate()},
+      {"1998-15-03", QDate()},
+      {"abc", QDate()},
+      {"1/1/95", QDate()},
+      {"+1/2/2000", QDate()},
+  };
+  for (const auto& c : casos) EXPECT_EQ(core::Lee_Fecha_Inicio(QString::fromUtf8(c.texto)), c.esperada) << c.texto;
+}
+
 }  // namespace

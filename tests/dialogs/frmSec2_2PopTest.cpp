@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoNorma{"12", 2015, "15/03/2004", "Compuestos orgánicos totales,Dioxinas y furanos", "Partículas"},
                       CasoNorma{"12", 2015, "01/01/2005", "Partículas", "Compuestos orgánicos totales"},
                       CasoNorma{"12", 2015, nullptr, "Compuestos orgánicos totales", "Partículas"},
+                      CasoNorma{"12", 2015, "2010-06-01", "Partículas", "Compuestos orgánicos totales"},
+                      CasoNorma{"12", 2015, "15/03/98", "Compuestos orgánicos totales", "Partículas"},
                       CasoNorma{"1", 2011, nullptr, "Plomo,Cadmio,Mercurio", "Plomo total,Cadmio total"},
                       CasoNorma{"1", 2012, nullptr, "Plomo total,Cadmio total,Mercurio", "Plomo,Cadmio"},
                       CasoNorma{"2", 2015, nullptr, "Otro,Opacidad del humo", "Partículas,Plomo"}));

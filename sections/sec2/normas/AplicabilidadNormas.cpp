@@ -73,21 +73,6 @@ EstadoReporte EstadoReporte::De_Globales() {
   return {g.gsReporte[0], g.gsReporte[1], g.gnAnioReporte, g.gsActividad};
 }
 
-QDate Lee_Fecha_Inicio(const QString& texto) {
-  QString t = texto.trimmed();
-  const qsizetype blanco = t.indexOf(u' ');
-  if (blanco > 0) t = t.left(blanco);  // a time part after the date plays no part
-  const QStringList partes = t.split(u'/');
-  if (partes.size() != 3) return {};
-  bool ok1 = false, ok2 = false, ok3 = false;
-  int dia = partes[0].toInt(&ok1);
-  int mes = partes[1].toInt(&ok2);
-  const int anio = partes[2].toInt(&ok3);
-  if (!ok1 || !ok2 || !ok3 || partes[2].size() != 4) return {};
-  if (mes > 12) std::swap(dia, mes);
-  return QDate(anio, mes, dia);  // invalid when the numbers make no date
-}
-
 qint64 Capacidad_Normalizada(qint64 capacidad, const QString& unidad) {
   if (unidad.isEmpty() || capacidad <= 0) return -1;
   if (unidad == QLatin1String("cc") || unidad == QLatin1String("GJ/h")) return capacidad;
@@ -427,7 +412,7 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_General(int punto, long norma, cons
       const QString fecha = core::Inicio_Operaciones(base_, reporte_.nra, reporte_.anio);
       int anio = 0;
       if (!fecha.trimmed().isEmpty()) {
-        const QDate d = Lee_Fecha_Inicio(fecha);
+        const QDate d = core::Lee_Fecha_Inicio(fecha);
         if (!d.isValid()) {
           ev.desenlace = Desenlace::Incompleto;
           ev.aviso = Aviso_Fecha(Codigo_Del_Punto(punto), fecha);
@@ -457,7 +442,7 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_General(int punto, long norma, cons
 
   if (norma == 6) {
     const QString fecha = core::Inicio_Operaciones(base_, reporte_.nra, reporte_.anio);
-    const QDate d = Lee_Fecha_Inicio(fecha);
+    const QDate d = core::Lee_Fecha_Inicio(fecha);
     if (!d.isValid()) {
       ev.desenlace = Desenlace::Incompleto;
       ev.aviso = Aviso_Fecha(Codigo_Del_Punto(punto), fecha);
@@ -518,7 +503,7 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_NOM085(int punto, long norma, const
   if (!completo && !abierto317) return ev;
 
   const QString fecha = core::Inicio_Operaciones(base_, reporte_.nra, reporte_.anio);
-  const QDate inicio = Lee_Fecha_Inicio(fecha);
+  const QDate inicio = core::Lee_Fecha_Inicio(fecha);
   if (!inicio.isValid()) {
     ev.desenlace = Desenlace::Incompleto;
     ev.aviso = Aviso_Fecha(Codigo_Del_Punto(punto), fecha);

@@ -121,10 +121,6 @@ class AplicabilidadNormas {
   DatosNOM085 nom085_;
 };
 
-// Start-of-operation texts are read day first ("d/m/yyyy"); a text whose middle number cannot be
-// a month is read month first. An invalid date when the text is no date.
-QDate Lee_Fecha_Inicio(const QString& texto);
-
 // A design capacity brought to the bracket scale ("cc" stays "cc", the rest goes to GJ/h) as a
 // whole number, halves to even. Returns -1 when it cannot be converted (no unit, an unknown one,
 // or a capacity of 0 or less).

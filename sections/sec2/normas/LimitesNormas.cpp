@@ -124,7 +124,7 @@ void Pase::NOM043() {
 
 void Pase::NOM098() {
   const QString fiop = core::Inicio_Operaciones(base, reporte.nra, reporte.anio);
-  const QDate inicio = fiop.isEmpty() ? QDate() : Lee_Fecha_Inicio(fiop);
+  const QDate inicio = fiop.isEmpty() ? QDate() : core::Lee_Fecha_Inicio(fiop);
   const QString tabla = inicio.isValid() && inicio.year() >= 2005 ? QStringLiteral("NOM98_DESPUESDE2005")
                                                                   : QStringLiteral("NOM98_ANTESDE2005");
   std::vector<RenglonNOM098> renglones;
@@ -156,7 +156,7 @@ void Pase::NOM085() {
   const QStringList rangos = nom085.rangos.split(u',');
   const QString rango = indice < rangos.size() ? rangos[indice] : QString();
   const QString fiop = core::Inicio_Operaciones(base, reporte.nra, reporte.anio);
-  const QDate inicio = fiop.isEmpty() ? QDate() : Lee_Fecha_Inicio(fiop);
+  const QDate inicio = fiop.isEmpty() ? QDate() : core::Lee_Fecha_Inicio(fiop);
   // A source that cannot be placed as existing or new has no table to be compared with.
   if (!inicio.isValid()) return;
   const bool nueva = inicio >= QDate(2012, 4, 2);

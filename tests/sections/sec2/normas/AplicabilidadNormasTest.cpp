@@ -148,25 +148,6 @@ class Normas : public ::testing::Test {
 
 // ----------------------------------------------------------------------------- pure rules
 
-TEST(NormasFechas, DiaPrimeroYMesPrimeroCuandoElMedioNoEsMes) {
-  const struct {
-    const char* texto;
-    QDate esperada;
-  } casos[] = {
-      {"02/12/1995", QDate(1995, 12, 2)},
-      {"03/13/1995", QDate(1995, 3, 13)},
-      {"01/04/2012", QDate(2012, 4, 1)},
-      {"02/04/2012", QDate(2012, 4, 2)},
-      {"2/4/2012 00:00:00", QDate(2012, 4, 2)},
-      {"", QDate()},
-      {"31/02/2010", QDate()},
-      {"abc", QDate()},
-      {"1/1/95", QDate()},
-  };
-  for (const auto& c : casos)
-    EXPECT_EQ(sec2::Lee_Fecha_Inicio(QString::fromUtf8(c.texto)), c.esperada) << c.texto;
-}
-
 TEST(NormasCapacidad, ConversionAEscalaDeRangos) {
   const struct {
     qint64 capacidad;
