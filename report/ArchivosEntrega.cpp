@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUrl>
 
 #include "platform/db/Recordset.h"
 #include "platform/sys/CarpetaAplicacion.h"
@@ -16,7 +19,50 @@ bool Hay_Fila(db::Database& base, const QString& sql, const QVariantList& valore
   return !rs.Eof();
 }
 
+QByteArray Tipo_Imagen(const QString& ruta) {
+  const QString ext = QFileInfo(ruta).suffix().toLower();
+  if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return "image/jpeg";
+  if (ext == QLatin1String("png")) return "image/png";
+  if (ext == QLatin1String("gif")) return "image/gif";
+  if (ext == QLatin1String("bmp")) return "image/bmp";
+  if (ext == QLatin1String("svg")) return "image/svg+xml";
+  return "application/octet-stream";
+}
+
 }  // namespace
+
+bool Incrusta_Imagenes(const QString& ruta, QString* error) {
+  QFile entrada(ruta);
+  if (!entrada.open(QIODevice::ReadOnly)) {
+    if (error) *error = QStringLiteral("No se pudo leer %1").arg(QDir::toNativeSeparators(ruta));
+    return false;
+  }
+  // The document is single-byte text and the links are plain ASCII, so Latin-1 keeps every byte.
+  const QString texto = QString::fromLatin1(entrada.readAll());
+  entrada.close();
+  static const QRegularExpression kEnlace(QStringLiteral("src=(['\"])(file:[^'\"]*)\\1"));
+  QString salida;
+  salida.reserve(texto.size());
+  qsizetype desde = 0;
+  for (auto it = kEnlace.globalMatch(texto); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    QString enlace = m.captured(2);
+    enlace.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    QFile imagen(QUrl(enlace).toLocalFile());
+    if (!imagen.open(QIODevice::ReadOnly)) continue;
+    const QByteArray datos = "data:" + Tipo_Imagen(imagen.fileName()) + ";base64," + imagen.readAll().toBase64();
+    salida += QStringView(texto).mid(desde, m.capturedStart(2) - desde);
+    salida += QString::fromLatin1(datos);
+    desde = m.capturedEnd(2);
+  }
+  salida += QStringView(texto).mid(desde);
+  QSaveFile nuevo(ruta);
+  if (!nuevo.open(QIODevice::WriteOnly) || nuevo.write(salida.toLatin1()) < 0 || !nuevo.commit()) {
+    if (error) *error = QStringLiteral("No se pudo escribir %1").arg(QDir::toNativeSeparators(ruta));
+    return false;
+  }
+  return true;
+}
 
 QString Falta_Contacto(db::Database& base, const QString& nra, int anio) {
   const QVariantList v{nra, QString::number(anio)};

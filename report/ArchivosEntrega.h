@@ -18,6 +18,12 @@ QString Revisa_Ruta_Entrega(const QString& carpeta, const QString& nombreBase);
 // Whether a base name can name files inside the chosen folder (no folder separators or "..").
 bool Es_Nombre_Base_Valido(const QString& nombreBase);
 
+// Makes the document at `ruta` carry its own pictures, so that a copy handed in shows them on any
+// machine: every src that links a local file (a "file:" URL) which exists becomes a data URL with
+// that file's bytes. A link whose file is missing stays as it was. False, with *error, when the
+// document cannot be read or rewritten; it is then left as it was.
+bool Incrusta_Imagenes(const QString& ruta, QString* error);
+
 // Copies `origen` to `destino` whole, replacing a file there, then removes `origen` (a failure
 // of that removal is ignored). On false nothing new is at `destino`, `origen` is removed too, and
 // *error says why.

@@ -475,6 +475,13 @@ bool fmeReporteOficioWord::Genera_Reporte() {
   }
   const QString destino = Ruta_Entrega(nombre);
   QString error;
+  // The page printed here links its pictures in the application folder; the copy handed in goes
+  // elsewhere, so it carries them.
+  if (!Incrusta_Imagenes(Ruta_Pagina(), &error)) {
+    fallidos_ << QStringLiteral("Reporte en HTML: ") + nombre + QStringLiteral(" (") + error +
+                     QLatin1Char(')');
+    return false;
+  }
   if (!Coloca_Archivo(Ruta_Pagina(), destino, &error)) {
     fallidos_ << QStringLiteral("Reporte en HTML: ") + nombre + QStringLiteral(" (") + error +
                      QLatin1Char(')');

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "core/Globales.h"
 #include "platform/sys/CarpetaAplicacion.h"
@@ -68,6 +69,28 @@ TEST_F(ArchivosEntregaTest, CarpetaRechazadaPorElPrimerMotivo) {
   EXPECT_FALSE(Es_Nombre_Base_Valido(QStringLiteral("../x_2015")));
   EXPECT_FALSE(Es_Nombre_Base_Valido(QString()));
   EXPECT_TRUE(Es_Nombre_Base_Valido(base));
+}
+
+// Local pictures go inside the document; a link to a missing file or to no file stays, and the
+// rest of the single-byte text is kept byte for byte.
+TEST_F(ArchivosEntregaTest, LasImagenesLocalesQuedanDentroDelDocumento) {
+  QTemporaryDir dir;
+  const QString imagen = QDir(dir.path()).filePath(QStringLiteral("a b&c.jpg"));
+  Escribe(imagen, "\xFF\xD8imagen");
+  const QString url = QUrl::fromLocalFile(imagen).toString(QUrl::FullyEncoded).replace("&", "&amp;");
+  const QString falta = QUrl::fromLocalFile(QDir(dir.path()).filePath(QStringLiteral("no.jpg"))).toString();
+  const QByteArray antes = "<p>Informaci\xF3n</p><img src='" + url.toLatin1() + "'><img src=\"" +
+                           url.toLatin1() + "\"><img src='" + falta.toLatin1() +
+                           "'><img src='http://x/y.jpg'>";
+  const QString pagina = QDir(dir.path()).filePath(QStringLiteral("pagina.htm"));
+  Escribe(pagina, antes);
+  QString error;
+  ASSERT_TRUE(Incrusta_Imagenes(pagina, &error)) << error.toStdString();
+  QFile f(pagina);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray datos = "data:image/jpeg;base64," + QByteArray("\xFF\xD8imagen").toBase64();
+  EXPECT_EQ(f.readAll(), "<p>Informaci\xF3n</p><img src='" + datos + "'><img src=\"" + datos + "\"><img src='" +
+                             falta.toLatin1() + "'><img src='http://x/y.jpg'>");
 }
 
 TEST_F(ArchivosEntregaTest, ColocarUnArchivoEsTodoONada) {

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "backup/RecuperaRespaldo.h"
 #include "core/Globales.h"
@@ -179,6 +181,41 @@ TEST_F(fmeReporteOficioWordTest, EntregaCompletaQueSeRecuperaIgual) {
   ASSERT_FALSE(crit.Eof());
   EXPECT_EQ(crit.Fields(0).Value().toString(), QStringLiteral("0"));
   vaciaBase.Close();
+}
+
+// The delivered report, moved to a folder of another machine, still finds every picture it shows:
+// the logo, the check marks that say which sections carry data, and each diagram.
+TEST_F(fmeReporteOficioWordTest, ElReporteEntregadoMuestraSusImagenesEnCualquierCarpeta) {
+  Diagrama(1, 1, QStringLiteral("primero.svg"));
+  Elige_Carpeta();
+  EXPECT_TRUE(forma->Genera_Archivos_Tramite()) << forma->Fallidos().join('\n').toStdString();
+  QTemporaryDir otra;
+  const QString copia = QDir(otra.path()).filePath(QStringLiteral("reporte.htm"));
+  ASSERT_TRUE(QFile::copy(QDir(destino.path()).filePath(kBase + QStringLiteral(".htm")), copia));
+  const QString texto = QString::fromLatin1(Lee(copia));
+  static const QRegularExpression kSrc(QStringLiteral("src=['\"]([^'\"]*)['\"]"));
+  int imagenes = 0;
+  bool diagrama = false;
+  for (auto it = kSrc.globalMatch(texto); it.hasNext();) {
+    const QString src = it.next().captured(1);
+    ++imagenes;
+    SCOPED_TRACE(src.left(80).toStdString());
+    QByteArray datos;
+    if (src.startsWith(QLatin1String("data:"))) {
+      datos = QByteArray::fromBase64(src.section(QLatin1Char(','), 1).toLatin1());
+    } else {
+      // Anything else must resolve beside the copy, never into the application folder.
+      const QUrl url = QUrl::fromLocalFile(copia).resolved(QUrl(src));
+      ASSERT_TRUE(url.isLocalFile());
+      EXPECT_FALSE(url.toLocalFile().startsWith(carpeta.Ruta()));
+      datos = Lee(url.toLocalFile());
+    }
+    EXPECT_FALSE(datos.isEmpty());
+    diagrama |= datos.contains("Marca1");
+  }
+  // The logo, the legend's mark, one mark per section and the diagram.
+  EXPECT_GE(imagenes, 8);
+  EXPECT_TRUE(diagrama);
 }
 
 // Every row of every table but the criteria outcomes, which the delivery records on purpose.
