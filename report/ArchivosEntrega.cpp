@@ -29,6 +29,21 @@ QByteArray Tipo_Imagen(const QString& ruta) {
   return "application/octet-stream";
 }
 
+// The number and description of a delivery file that could not be written, in the program's
+// words; Qt's own texts would name the side file and speak English.
+QString Error_Escritura(const QString& destino) {
+  const QFileInfo archivo(destino);
+  const QFileInfo carpeta(archivo.absolutePath());
+  if (!carpeta.isDir())
+    return QStringLiteral("76: No se encontró la carpeta %1 para escribir el archivo %2")
+        .arg(QDir::toNativeSeparators(archivo.absolutePath()), archivo.fileName());
+  if (!carpeta.isWritable() || (archivo.exists() && !archivo.isWritable()))
+    return QStringLiteral("70: Permiso denegado para escribir el archivo %1")
+        .arg(QDir::toNativeSeparators(archivo.absoluteFilePath()));
+  return QStringLiteral("75: Error de acceso a la ruta o el archivo %1")
+      .arg(QDir::toNativeSeparators(archivo.absoluteFilePath()));
+}
+
 }  // namespace
 
 bool Incrusta_Imagenes(const QString& ruta, QString* error) {
@@ -111,33 +126,32 @@ QString Revisa_Ruta_Entrega(const QString& carpeta, const QString& nombreBase) {
   return QString();
 }
 
-bool Coloca_Archivo(const QString& origen, const QString& destino, QString* error) {
+bool Coloca_Archivo(const QString& origen, const QString& destino, QString* error, QString* conservado) {
+  if (conservado) conservado->clear();
+  if (!QFile::exists(origen)) {
+    if (error) *error = QStringLiteral("53: No se encontró el archivo %1").arg(QDir::toNativeSeparators(origen));
+    return false;
+  }
   // The copy is made beside the destination and renamed over it, so the folder never holds half
   // a file under the delivered name.
   const QString lado = destino + QStringLiteral(".parcial");
   QFile::remove(lado);
-  bool ok = QFile::exists(origen);
-  QString motivo =
-      ok ? QString() : QStringLiteral("No existe el archivo %1").arg(QDir::toNativeSeparators(origen));
+  bool ok = QFile::copy(origen, lado);
+  if (ok && QFile::exists(destino) && !QFile::remove(destino)) ok = false;
+  if (ok && !QFile::rename(lado, destino)) ok = false;
   if (ok) {
-    QFile fuente(origen);
-    ok = fuente.copy(lado);
-    if (!ok) motivo = fuente.errorString();
+    QFile::remove(origen);
+    return true;
   }
-  if (ok && QFile::exists(destino) && !QFile::remove(destino)) {
-    ok = false;
-    motivo = QStringLiteral("No se puede reemplazar %1").arg(QDir::toNativeSeparators(destino));
-  }
-  if (ok && !QFile::rename(lado, destino)) {
-    ok = false;
-    motivo = QStringLiteral("No se puede escribir %1").arg(QDir::toNativeSeparators(destino));
-  }
-  if (!ok) {
-    QFile::remove(lado);
-    if (error) *error = motivo;
-  }
-  QFile::remove(origen);
-  return ok;
+  QFile::remove(lado);
+  if (error) *error = Error_Escritura(destino);
+  // Kept under the name the user knows, beside where it was composed, for the user to take.
+  QString aqui = QFileInfo(origen).absoluteDir().filePath(QFileInfo(destino).fileName());
+  if (QFileInfo(aqui).absoluteFilePath() != QFileInfo(origen).absoluteFilePath() &&
+      ((QFile::exists(aqui) && !QFile::remove(aqui)) || !QFile::rename(origen, aqui)))
+    aqui = origen;
+  if (conservado) *conservado = QDir::toNativeSeparators(QFileInfo(aqui).absoluteFilePath());
+  return false;
 }
 
 }  // namespace zqv::report

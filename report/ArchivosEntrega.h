@@ -25,8 +25,11 @@ bool Es_Nombre_Base_Valido(const QString& nombreBase);
 bool Incrusta_Imagenes(const QString& ruta, QString* error);
 
 // Copies `origen` to `destino` whole, replacing a file there, then removes `origen` (a failure
-// of that removal is ignored). On false nothing new is at `destino`, `origen` is removed too, and
-// *error says why.
-bool Coloca_Archivo(const QString& origen, const QString& destino, QString* error);
+// of that removal is ignored). On false nothing new is at `destino` and *error says why, as the
+// error's number, ": " and its description in the program's words, naming `destino`. What was
+// generated is not thrown away then: `origen` is kept beside itself under the name of `destino`
+// (or as it was when that rename fails), and *conservado says where; empty when there was nothing.
+bool Coloca_Archivo(const QString& origen, const QString& destino, QString* error,
+                    QString* conservado = nullptr);
 
 }  // namespace zqv::report

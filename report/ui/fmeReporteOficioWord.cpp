@@ -347,6 +347,7 @@ bool fmeReporteOficioWord::Genera_Archivos_Tramite() {
   imgComando[1]->SetEnabled(false);
   entregados_.clear();
   fallidos_.clear();
+  conservados_.clear();
 
   // The outcomes only go with the backup; a failure to record them does not stop the delivery.
   try {
@@ -376,8 +377,15 @@ bool fmeReporteOficioWord::Genera_Archivos_Tramite() {
     if (!resumen.isEmpty()) resumen += QStringLiteral("\n\n");
     resumen += QStringLiteral("No se pudieron generar:\n") + fallidos_.join(QLatin1Char('\n'));
   }
+  if (!conservados_.isEmpty())
+    resumen += QStringLiteral("\n\nLos archivos que no se pudieron mover se conservaron en:\n") +
+               conservados_.join(QLatin1Char('\n'));
   ui::MsgBox(resumen, fallidos_.isEmpty() ? ui::vbInformation : ui::vbExclamation, kTituloResumen);
-  ui::ServicioUI::Actual().AbreDocumento(QDir::fromNativeSeparators(carpeta));
+  // When nothing reached the chosen folder, the folder worth showing is where the files were kept.
+  ui::ServicioUI::Actual().AbreDocumento(
+      entregados_.isEmpty() && !conservados_.isEmpty()
+          ? QFileInfo(QDir::fromNativeSeparators(conservados_.first())).absolutePath()
+          : QDir::fromNativeSeparators(carpeta));
   imgComando[1]->SetEnabled(false);
   return fallidos_.isEmpty();
 }
@@ -403,9 +411,10 @@ bool fmeReporteOficioWord::Genera_Respaldo_Tramite() {
     fallidos_ << QStringLiteral("Respaldo ZQV: ") + nombre;
     return false;
   }
-  QString error;
-  if (!Coloca_Archivo(trabajo, destino, &error)) {
+  QString error, conservado;
+  if (!Coloca_Archivo(trabajo, destino, &error, &conservado)) {
     fallidos_ << QStringLiteral("Respaldo ZQV: ") + nombre + QStringLiteral(" (") + error + QLatin1Char(')');
+    if (!conservado.isEmpty()) conservados_ << conservado;
     return false;
   }
   entregados_ << Nombre_Archivo(destino);
@@ -482,9 +491,11 @@ bool fmeReporteOficioWord::Genera_Reporte() {
                      QLatin1Char(')');
     return false;
   }
-  if (!Coloca_Archivo(Ruta_Pagina(), destino, &error)) {
+  QString conservado;
+  if (!Coloca_Archivo(Ruta_Pagina(), destino, &error, &conservado)) {
     fallidos_ << QStringLiteral("Reporte en HTML: ") + nombre + QStringLiteral(" (") + error +
                      QLatin1Char(')');
+    if (!conservado.isEmpty()) conservados_ << conservado;
     return false;
   }
   entregados_ << Nombre_Archivo(destino);
@@ -521,10 +532,15 @@ bool fmeReporteOficioWord::Genera_Oficio() {
     return false;
   }
   const QString destino = Ruta_Entrega(nombre);
-  if (!Coloca_Archivo(origen, destino, &error)) {
-    ui::MsgBox(error, ui::vbCritical | ui::vbOKOnly, QStringLiteral("Problemas al mover el archivo"));
+  QString conservado;
+  if (!Coloca_Archivo(origen, destino, &error, &conservado)) {
+    ui::MsgBox(error + (conservado.isEmpty() ? QString()
+                                             : QStringLiteral("\r\nEl oficio generado se conservó en ") +
+                                                   conservado + u'.'),
+               ui::vbCritical | ui::vbOKOnly, QStringLiteral("Problemas al mover el archivo"));
     fallidos_ << QStringLiteral("Oficio de entrega: ") + nombre + QStringLiteral(" (") + error +
                      QLatin1Char(')');
+    if (!conservado.isEmpty()) conservados_ << conservado;
     return false;
   }
   entregados_ << Nombre_Archivo(destino);

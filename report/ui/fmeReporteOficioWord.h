@@ -72,6 +72,7 @@ class fmeReporteOficioWord : public ui::Forma {
   // What the last generation delivered and what failed, one line each.
   QStringList Entregados() const { return entregados_; }
   QStringList Fallidos() const { return fallidos_; }
+  QStringList Conservados() const { return conservados_; }
 
  protected:
   void Form_Load() override;
@@ -108,6 +109,8 @@ class fmeReporteOficioWord : public ui::Forma {
   PartesOficio msPartesOficio;
   QStringList entregados_;
   QStringList fallidos_;
+  // Files generated that could not be moved into the folder, where they were kept instead.
+  QStringList conservados_;
   QPointer<backup::frmRespaldo> respaldo_;
 
   std::array<std::array<QPixmap, 3>, 3> lookComando_;

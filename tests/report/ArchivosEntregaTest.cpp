@@ -105,15 +105,27 @@ TEST_F(ArchivosEntregaTest, ColocarUnArchivoEsTodoONada) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), "contenido");
 
-  // A missing source or a folder that cannot take the file leaves nothing behind.
-  EXPECT_FALSE(Coloca_Archivo(origen, dir.filePath(QStringLiteral("otro.htm")), &error));
+  // A missing source or a folder that cannot take the file leaves nothing behind there; what was
+  // generated stays beside its source under the delivered name, and the error names the user's
+  // file in the program's words.
+  QString conservado;
+  EXPECT_FALSE(Coloca_Archivo(origen, dir.filePath(QStringLiteral("otro.htm")), &error, &conservado));
+  EXPECT_TRUE(error.startsWith(QStringLiteral("53: "))) << error.toStdString();
+  EXPECT_TRUE(conservado.isEmpty());
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("otro.htm"))));
   Escribe(origen, "nuevo");
   const QString sinCarpeta = dir.filePath(QStringLiteral("falta/NRA_2015.htm"));
-  EXPECT_FALSE(Coloca_Archivo(origen, sinCarpeta, &error));
-  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(Coloca_Archivo(origen, sinCarpeta, &error, &conservado));
+  EXPECT_TRUE(error.startsWith(QStringLiteral("76: No se encontró la carpeta "))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QStringLiteral("NRA_2015.htm")));
+  EXPECT_FALSE(error.contains(QStringLiteral(".parcial")));
   EXPECT_FALSE(QFile::exists(sinCarpeta));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("NRA_2015.htm")});
+  EXPECT_EQ(conservado, QDir::toNativeSeparators(carpeta.Ruta(QStringLiteral("NRA_2015.htm"))));
+  QFile guardado(carpeta.Ruta(QStringLiteral("NRA_2015.htm")));
+  ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
+  EXPECT_EQ(guardado.readAll(), "nuevo");
+  EXPECT_FALSE(QFile::exists(origen));
 }
 
 }  // namespace

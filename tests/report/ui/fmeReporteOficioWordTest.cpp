@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -299,6 +301,60 @@ TEST_F(fmeReporteOficioWordTest, UnRespaldoFallidoNoLlegaALaCarpeta) {
   EXPECT_FALSE(forma->Genera_Archivos_Tramite());
   EXPECT_TRUE(Entregados().isEmpty());
   EXPECT_TRUE(forma->Fallidos().join('\n').contains(QStringLiteral("Respaldo ZQV")));
+}
+
+// A folder that cannot take the files, found out only when they are moved: the user is told in
+// the program's words which of their files could not be written, and nothing generated is lost.
+TEST_F(fmeReporteOficioWordTest, UnaCarpetaQueNoSePuedeEscribirConservaLoGenerado) {
+  enum class Falla { Borrada, EsArchivo, SoloLectura };
+  for (const Falla falla : {Falla::Borrada, Falla::EsArchivo, Falla::SoloLectura}) {
+    // The super-user writes into read-only folders; there only the other two can be shown.
+    if (falla == Falla::SoloLectura && geteuid() == 0) continue;
+    SCOPED_TRACE(int(falla));
+    QTemporaryDir padre;
+    const QString elegida = QDir(padre.path()).filePath(QStringLiteral("entrega"));
+    ASSERT_TRUE(QDir().mkpath(elegida));
+    for (const QString& f : QDir(carpeta.Ruta()).entryList({kBase + "*", "Oficio_*"}, QDir::Files))
+      QFile::remove(carpeta.Ruta(f));
+    ui.EsperaRuta(QDir(elegida).filePath(kBase + QStringLiteral(".zqv")));
+    ASSERT_TRUE(forma->Selecciona_Ruta_Archivos());
+    forma->imgComando[1]->SetEnabled(true);
+    if (falla == Falla::SoloLectura) {
+      ASSERT_TRUE(QFile::setPermissions(elegida, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    } else {
+      ASSERT_TRUE(QDir(elegida).removeRecursively());
+      if (falla == Falla::EsArchivo) {
+        QFile f(elegida);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      }
+    }
+    const size_t antes = ui.Mensajes().size();
+    EXPECT_FALSE(forma->Genera_Archivos_Tramite());
+    QFile::setPermissions(elegida, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    const QString oficio = QStringLiteral("Oficio_") + kBase + QStringLiteral(".htm");
+    QString caja, resumen;
+    for (size_t i = antes; i < ui.Mensajes().size(); ++i) {
+      const auto& m = ui.Mensajes()[i];
+      if (m.titulo == QStringLiteral("Problemas al mover el archivo")) caja = m.texto;
+      if (m.titulo == QStringLiteral("Archivos para el trámite")) resumen = m.texto;
+    }
+    EXPECT_TRUE(caja.startsWith(falla == Falla::SoloLectura ? QStringLiteral("70: ") : QStringLiteral("76: ")))
+        << caja.toStdString();
+    EXPECT_TRUE(caja.contains(oficio)) << caja.toStdString();
+    for (const QString& texto : {caja, resumen}) {
+      EXPECT_FALSE(texto.contains(QStringLiteral(".parcial"))) << texto.toStdString();
+      EXPECT_FALSE(texto.contains(QStringLiteral("Cannot"))) << texto.toStdString();
+    }
+    // Every file generated stays in the application folder under its delivered name.
+    QStringList esperados{kBase + QStringLiteral(".zqv"), kBase + QStringLiteral(".htm"), oficio};
+    for (const QString& archivo : esperados) {
+      EXPECT_TRUE(QFileInfo(carpeta.Ruta(archivo)).size() > 0) << archivo.toStdString();
+      EXPECT_TRUE(resumen.contains(QDir::toNativeSeparators(carpeta.Ruta(archivo)))) << resumen.toStdString();
+    }
+    EXPECT_EQ(forma->Conservados().size(), 3);
+    EXPECT_EQ(QDir::cleanPath(ui.DocumentosAbiertos().back()), QDir::cleanPath(carpeta.Ruta()));
+  }
 }
 
 TEST_F(fmeReporteOficioWordTest, BotonesDeImagenCambianDeAspecto) {
