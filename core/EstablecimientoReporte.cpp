@@ -1,9 +1,9 @@
 #include "core/EstablecimientoReporte.h"
 
-#include "core/Busquedas.h"
-
 #include <QStringList>
 #include <algorithm>
+
+#include "core/Busquedas.h"
 
 namespace zqv::core {
 

@@ -65,7 +65,8 @@ bool Incrusta_Imagenes(const QString& ruta, QString* error) {
     enlace.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     QFile imagen(QUrl(enlace).toLocalFile());
     if (!imagen.open(QIODevice::ReadOnly)) continue;
-    const QByteArray datos = "data:" + Tipo_Imagen(imagen.fileName()) + ";base64," + imagen.readAll().toBase64();
+    const QByteArray datos =
+        "data:" + Tipo_Imagen(imagen.fileName()) + ";base64," + imagen.readAll().toBase64();
     salida += QStringView(texto).mid(desde, m.capturedStart(2) - desde);
     salida += QString::fromLatin1(datos);
     desde = m.capturedEnd(2);
@@ -129,7 +130,8 @@ QString Revisa_Ruta_Entrega(const QString& carpeta, const QString& nombreBase) {
 bool Coloca_Archivo(const QString& origen, const QString& destino, QString* error, QString* conservado) {
   if (conservado) conservado->clear();
   if (!QFile::exists(origen)) {
-    if (error) *error = QStringLiteral("53: No se encontró el archivo %1").arg(QDir::toNativeSeparators(origen));
+    if (error)
+      *error = QStringLiteral("53: No se encontró el archivo %1").arg(QDir::toNativeSeparators(origen));
     return false;
   }
   // The copy is made beside the destination and renamed over it, so the folder never holds half

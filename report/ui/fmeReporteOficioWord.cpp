@@ -534,9 +534,9 @@ bool fmeReporteOficioWord::Genera_Oficio() {
   const QString destino = Ruta_Entrega(nombre);
   QString conservado;
   if (!Coloca_Archivo(origen, destino, &error, &conservado)) {
-    ui::MsgBox(error + (conservado.isEmpty() ? QString()
-                                             : QStringLiteral("\r\nEl oficio generado se conservó en ") +
-                                                   conservado + u'.'),
+    ui::MsgBox(error + (conservado.isEmpty()
+                            ? QString()
+                            : QStringLiteral("\r\nEl oficio generado se conservó en ") + conservado + u'.'),
                ui::vbCritical | ui::vbOKOnly, QStringLiteral("Problemas al mover el archivo"));
     fallidos_ << QStringLiteral("Oficio de entrega: ") + nombre + QStringLiteral(" (") + error +
                      QLatin1Char(')');

@@ -134,7 +134,8 @@ TEST(FechaInicioOperaciones, UnSoloLectorParaTodosLosFormatosGuardados) {
       {"1/1/95", QDate()},
       {"+1/2/2000", QDate()},
   };
-  for (const auto& c : casos) EXPECT_EQ(core::Lee_Fecha_Inicio(QString::fromUtf8(c.texto)), c.esperada) << c.texto;
+  for (const auto& c : casos)
+    EXPECT_EQ(core::Lee_Fecha_Inicio(QString::fromUtf8(c.texto)), c.esperada) << c.texto;
 }
 
 }  // namespace

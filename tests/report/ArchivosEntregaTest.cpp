@@ -89,8 +89,8 @@ TEST_F(ArchivosEntregaTest, LasImagenesLocalesQuedanDentroDelDocumento) {
   QFile f(pagina);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray datos = "data:image/jpeg;base64," + QByteArray("\xFF\xD8imagen").toBase64();
-  EXPECT_EQ(f.readAll(), "<p>Informaci\xF3n</p><img src='" + datos + "'><img src=\"" + datos + "\"><img src='" +
-                             falta.toLatin1() + "'><img src='http://x/y.jpg'>");
+  EXPECT_EQ(f.readAll(), "<p>Informaci\xF3n</p><img src='" + datos + "'><img src=\"" + datos +
+                             "\"><img src='" + falta.toLatin1() + "'><img src='http://x/y.jpg'>");
 }
 
 TEST_F(ArchivosEntregaTest, ColocarUnArchivoEsTodoONada) {

@@ -106,7 +106,8 @@ TEST_F(CriteriosEntregaTest, ConcentracionesSobreElLimiteDeSuNorma) {
 // The delivery judges 184 by itself: no window of the program is loaded in this test, so the
 // establishment's activity comes from its registration data.
 TEST_F(CriteriosEntregaTest, El184SeEvaluaSinNingunaVentana) {
-  Inserta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_ca) VALUES (?, '2015', 'QU')"), {Nra()});
+  Inserta(QStringLiteral("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_ca) VALUES (?, '2015', 'QU')"),
+          {Nra()});
   Inserta(QStringLiteral("UPDATE REPERRTAB SET rpcr_msg = 'Internacional Aire: Y.' WHERE rpcr_id_crit = 184"), {});
   for (const char* t : {"CAT_INTERN_TRI_NPRI_AIRE", "CAT_INTERN_TRI_NPRI_AGUA", "CAT_INTERN_TRI_NPRI_SUELO"})
     Inserta(QStringLiteral("DELETE FROM ") + QLatin1String(t), {});

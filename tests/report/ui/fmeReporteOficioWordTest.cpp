@@ -339,7 +339,8 @@ TEST_F(fmeReporteOficioWordTest, UnaCarpetaQueNoSePuedeEscribirConservaLoGenerad
       if (m.titulo == QStringLiteral("Problemas al mover el archivo")) caja = m.texto;
       if (m.titulo == QStringLiteral("Archivos para el trámite")) resumen = m.texto;
     }
-    EXPECT_TRUE(caja.startsWith(falla == Falla::SoloLectura ? QStringLiteral("70: ") : QStringLiteral("76: ")))
+    EXPECT_TRUE(
+        caja.startsWith(falla == Falla::SoloLectura ? QStringLiteral("70: ") : QStringLiteral("76: ")))
         << caja.toStdString();
     EXPECT_TRUE(caja.contains(oficio)) << caja.toStdString();
     for (const QString& texto : {caja, resumen}) {

@@ -284,8 +284,10 @@ TEST_F(GuardadoTest, ElPrimerDiagramaGuardadoRegistraSusCriterios) {
     EXPECT_EQ(Resultado(21), conFlecha ? std::make_pair(QString("1"), core::kCriterioCorrecto)
                                        : std::make_pair(QString("0"), QString("Faltan flechas en 8")));
     EXPECT_EQ(Resultado(23),
-              std::make_pair(QString("1"), QString("No existen generaciones y transferencias de RP en diagrama(s)")));
-    EXPECT_EQ(Resultado(27), std::make_pair(QString("1"), QString("No existen descargas de agua en diagrama")));
+              std::make_pair(QString("1"),
+                             QString("No existen generaciones y transferencias de RP en diagrama(s)")));
+    EXPECT_EQ(Resultado(27),
+              std::make_pair(QString("1"), QString("No existen descargas de agua en diagrama")));
     EXPECT_EQ(ui.Pendientes(), 0);
   }
 }

@@ -152,8 +152,7 @@ TEST_F(ParametrosDescargas, CargasSiguenAlVolumenTecleadoYSeGuardanConEl) {
 
   servicio.ToleraMensajes(true);
   f.cmdGuardar->click();
-  EXPECT_EQ(Filas("SELECT dagr_volu FROM DESAGRE WHERE dagr_clve_sis = ?", {Clave()}),
-            QStringList{"4000"});
+  EXPECT_EQ(Filas("SELECT dagr_volu FROM DESAGRE WHERE dagr_clve_sis = ?", {Clave()}), QStringList{"4000"});
   EXPECT_EQ(Filas("SELECT emag_emis FROM EMIDESAGUA WHERE emag_para = 4", {}), QStringList{"60000"});
   for (const auto& m : servicio.Mensajes())
     EXPECT_NE(m.titulo, QStringLiteral("Verificar valores de emisión")) << m.texto.toStdString();

@@ -533,8 +533,8 @@ TEST_F(Normas, AvisoDeFechaNombraElPuntoComoSeMuestra) {
   } casos[] = {{13, Primero(2)}, {6, EquipoPunto{}}, {12, nom098}};
   for (const auto& k : casos) {
     const auto ev = Motor(C).Evalua_Equipo(2, k.norma, k.equipo);
-    EXPECT_TRUE(ev.aviso.contains(QStringLiteral("al punto de emisión 56:"))) << k.norma << ": "
-                                                                              << ev.aviso.toStdString();
+    EXPECT_TRUE(ev.aviso.contains(QStringLiteral("al punto de emisión 56:")))
+        << k.norma << ": " << ev.aviso.toStdString();
   }
 }
 
