@@ -57,7 +57,8 @@ std::optional<LugarDesconocido55> Revisa_Lugares55(db::Database& base, const std
     if (idEstado.isEmpty())
       return LugarDesconocido55{
           int(i), QStringLiteral("El estado \"%1\" del renglón %2 no está en el catálogo de entidades "
-                                 "federativas. Elíjalo de la lista en la identificación del generador.")
+                                 "federativas y no se guardaría. Corríjalo en la identificación del "
+                                 "generador.")
                       .arg(estado, numero)};
     const QString municipio = gen.municipio.value_or(QString()).trimmed();
     if (municipio.isEmpty()) continue;
@@ -67,7 +68,7 @@ std::optional<LugarDesconocido55> Revisa_Lugares55(db::Database& base, const std
             .isEmpty())
       return LugarDesconocido55{
           int(i), QStringLiteral("El municipio \"%1\" del renglón %2 no está en el catálogo de municipios "
-                                 "de %3. Elíjalo de la lista en la identificación del generador.")
+                                 "de %3 y no se guardaría. Corríjalo en la identificación del generador.")
                       .arg(municipio, numero, estado)};
   }
   return std::nullopt;

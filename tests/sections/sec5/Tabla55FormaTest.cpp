@@ -124,7 +124,7 @@ TEST_F(Tabla55FormaPrueba, UnEstadoDesconocidoNoSeGuardaVacio) {
   const QStringList celdas{"", "AUT-1", "Razón social:[ACME] Estado:[Nuevo Len] Municipio:[Monterrey] ",
                            "Estireno", "100-42-5", "12.5", "kg"};
   for (int c = 1; c < celdas.size(); ++c) g.SetTextMatrix(1, c, celdas[c]);
-  servicio.EsperaMensaje("El estado \"Nuevo Len\" del renglón 1 no está en el catálogo");
+  servicio.EsperaMensaje("El estado \"Nuevo Len\" del renglón 1 no está en el catálogo de entidades federativas y no se guardaría");
   f->cmdGuardar->click();
   EXPECT_EQ(Filas("R"), 0);
   EXPECT_EQ(g.TextMatrix(1, 2), celdas[2]);
