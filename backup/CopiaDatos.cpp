@@ -251,7 +251,8 @@ std::vector<TablaCopia> Tablas_Copia_Reporte(db::Database& origen, const QString
 void Recupera_Datos(const InformeCopia& informe) {
   core::Globales& g = core::G();
   db::Database& base = g.gdbBase;
-  CopiaDatos copia(ClavesCopia{g.gsReporte[0], g.gsClaveMenu, g.gsReporte[1], g.gnAnioReporte, true}, informe);
+  CopiaDatos copia(ClavesCopia{g.gsReporte[0], g.gsClaveMenu, g.gsReporte[1], g.gnAnioReporte, true},
+                   informe);
   // A period copied in part is worse than none: the rows stay only when every table went through.
   db::Transaccion transaccion(base);
   for (const TablaCopia& t : Tablas_Copia_Reporte(base, g.gsJurisdiccion, g.gbEdicionEstatal))

@@ -500,12 +500,14 @@ QString frmSec4_1A::Pregunta_Renglones_Incompletos() {
   // A row that holds what the user typed is not empty: it is named, and its loss is said plainly.
   if (conDatos.size() == 1)
     texto += kSalto + QStringLiteral("El renglón ") + conDatos.first() +
-             QStringLiteral(" tiene datos faltantes (marcados en color) y no se guardará; lo que se capturó en "
-                            "él se perderá.");
+             QStringLiteral(
+                 " tiene datos faltantes (marcados en color) y no se guardará; lo que se capturó en "
+                 "él se perderá.");
   else if (conDatos.size() > 1)
     texto += kSalto + QStringLiteral("Los renglones ") + conDatos.join(QStringLiteral(", ")) +
-             QStringLiteral(" tienen datos faltantes (marcados en color) y no se guardarán; lo que se capturó "
-                            "en ellos se perderá.");
+             QStringLiteral(
+                 " tienen datos faltantes (marcados en color) y no se guardarán; lo que se capturó "
+                 "en ellos se perderá.");
   if (vacios) texto += kSalto + QStringLiteral("Se eliminarán los renglones vacios.");
   if (!conDatos.isEmpty()) texto += kSalto + QStringLiteral("¿Desea continuar?");
   return texto;
@@ -558,8 +560,9 @@ void frmSec4_1A::Guarda_Datos_de_Grid() {
   // A quantity that does not read stops the save before anything is asked or deleted.
   if (!core::Revisa_Numeros_Grid(*mshGrid, 2, {14}, QStringLiteral("Verifique la información"))) return;
   if (const QString pregunta = Pregunta_Renglones_Incompletos();
-      !pregunta.isEmpty() && ui::MsgBox(pregunta, ui::vbYesNo | ui::vbInformation,
-                                        QStringLiteral("Informacijón incompleta. ¿Eliminar renglones?")) != ui::vbYes)
+      !pregunta.isEmpty() &&
+      ui::MsgBox(pregunta, ui::vbYesNo | ui::vbInformation,
+                 QStringLiteral("Informacijón incompleta. ¿Eliminar renglones?")) != ui::vbYes)
     return;
   if (Verifica_Renglones_Repetidos()) {
     ui::MsgBox(QStringLiteral("Renglones con datos repetidos.") + kSalto +

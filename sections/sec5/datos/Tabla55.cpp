@@ -44,7 +44,8 @@ std::vector<int> Renglones_Repetidos55(const std::vector<Renglon55>& renglones) 
   return repetidos;
 }
 
-std::optional<LugarDesconocido55> Revisa_Lugares55(db::Database& base, const std::vector<Renglon55>& renglones) {
+std::optional<LugarDesconocido55> Revisa_Lugares55(db::Database& base,
+                                                   const std::vector<Renglon55>& renglones) {
   for (size_t i = 0; i < renglones.size(); ++i) {
     const Renglon55& r = renglones[i];
     if (!Celdas_Vacias55(r).empty()) continue;
@@ -62,9 +63,9 @@ std::optional<LugarDesconocido55> Revisa_Lugares55(db::Database& base, const std
                       .arg(estado, numero)};
     const QString municipio = gen.municipio.value_or(QString()).trimmed();
     if (municipio.isEmpty()) continue;
-    if (Texto_Primer_Valor(base,
-                           QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_enfe = ? AND ctdm_nomb = ?"),
-                           {idEstado, municipio})
+    if (Texto_Primer_Valor(
+            base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_enfe = ? AND ctdm_nomb = ?"),
+            {idEstado, municipio})
             .isEmpty())
       return LugarDesconocido55{
           int(i), QStringLiteral("El municipio \"%1\" del renglón %2 no está en el catálogo de municipios "

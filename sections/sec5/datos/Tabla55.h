@@ -44,7 +44,8 @@ struct LugarDesconocido55 {
   int renglon = -1;
   QString mensaje;
 };
-std::optional<LugarDesconocido55> Revisa_Lugares55(db::Database& base, const std::vector<Renglon55>& renglones);
+std::optional<LugarDesconocido55> Revisa_Lugares55(db::Database& base,
+                                                   const std::vector<Renglon55>& renglones);
 
 // Replaces the report's rows of one kind by the complete rows of the grid, numbered 1, 2, ... in
 // grid order. The state and municipality names of the generator are stored as catalogue keys.

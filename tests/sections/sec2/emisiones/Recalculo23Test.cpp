@@ -66,7 +66,8 @@ TEST(FormulasMedicion, CadaFormulaDaLaEmisionAnualYLasDePpmPidenTemperaturaYPres
     DatosMedicion sinPresion = d;
     sinPresion.P = 0;
     const double vm760 = (150 + 273.15) * 0.082057833 / 46.0055;
-    const auto e = sec2::Emision_Por_Formula(QStringLiteral("EMISION ANUAL NOx"), QStringLiteral("ppm"), sinPresion);
+    const auto e =
+        sec2::Emision_Por_Formula(QStringLiteral("EMISION ANUAL NOx"), QStringLiteral("ppm"), sinPresion);
     ASSERT_TRUE(e.has_value());
     EXPECT_NEAR(*e, 100 * 1e-6 / vm760 * 3000 * 8000, 1e-9);
   }
@@ -378,9 +379,10 @@ TEST_F(Recalculo23, SinPresionDelGasLaMedicionEnPpmSeJuzgaA760) {
   Combustible(1, "GN", 1e6, "8");
   Inserta("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_fiop) VALUES (?, ?, '15/06/2000')",
           {core::G().gsReporte[1], QString::number(core::G().gnAnioReporte)});
-  Inserta("INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_gavo, duce_tms, duce_pdg) VALUES (?, 1, 100, 150, "
-          "NULL)",
-          {Clave()});
+  Inserta(
+      "INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_gavo, duce_tms, duce_pdg) VALUES (?, 1, 100, 150, "
+      "NULL)",
+      {Clave()});
   Medicion(1, kNormaCombustion, kNox, 155, "ppm");
   Medicion(1, kNormaCombustion, kCO, 20, "ppm");
   const double kg = 155 * 1e-6 / ((150 + 273.15) * 0.082057833 / 46.0055) * 6000 * 8000;

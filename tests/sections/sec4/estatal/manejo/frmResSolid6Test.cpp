@@ -193,9 +193,9 @@ TEST_F(frmResSolid6Test, UnGeneradorConDosResiduos) {
   // After the reload both rows still differ by their residue: an edit of the first one is saved.
   grid->SetTextMatrix(2, 7, Q("1520.75"));
   forma->cmdGuardar->Click();
-  auto rs = Base().OpenRecordset(
-      Q("SELECT manrs_cant FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = 'ACO' AND manrs_clve = 1"),
-      {G().gsReporte[0]}, db::dbOpenSnapshot);
+  auto rs = Base().OpenRecordset(Q("SELECT manrs_cant FROM MANRESOLUR WHERE manrs_clve_sis = ? AND "
+                                   "manrs_moma = 'ACO' AND manrs_clve = 1"),
+                                 {G().gsReporte[0]}, db::dbOpenSnapshot);
   ASSERT_FALSE(rs.Eof());
   EXPECT_DOUBLE_EQ(rs.Fields(0).Value().toDouble(), 1520.75);
 
