@@ -116,13 +116,18 @@ void CopiaDatos::Copia_Datos_De_Tablas(db::Database& dbBaseDest, db::Database& d
   }
 
   // Columns that take the new values in every row.
-  QList<std::pair<QString, QString>> fijas{
+  QList<std::pair<QString, QVariant>> fijas{
       {strCampoClave, porNra ? claves_.Clave_NRA_Nueva : claves_.Clave_Sis_Nueva}};
   if (!columnaAnio.isEmpty()) fijas.append({columnaAnio, anioNuevo});
   if (strTabla.compare(QLatin1String("CTTRACED"), Qt::CaseInsensitive) == 0) {
     fijas.append({QStringLiteral("ctcd_nra"), claves_.Clave_NRA_Nueva});
     fijas.append({QStringLiteral("ctcd_clve_sis"), claves_.Clave_Sis_Nueva});
     fijas.append({QStringLiteral("ctcd_anio"), anioNuevo});
+    // The receipt number and date belong to the report the authority received, not to a new year.
+    if (claves_.nuevoPeriodo) {
+      fijas.append({QStringLiteral("ctcd_bita"), QVariant()});
+      fijas.append({QStringLiteral("ctcd_flle"), QVariant()});
+    }
   }
   QStringList columnas;
   QList<int> posicionFija;  // for each fixed value, the column it fills
@@ -246,7 +251,8 @@ std::vector<TablaCopia> Tablas_Copia_Reporte(db::Database& origen, const QString
 void Recupera_Datos(const InformeCopia& informe) {
   core::Globales& g = core::G();
   db::Database& base = g.gdbBase;
-  CopiaDatos copia(ClavesCopia{g.gsReporte[0], g.gsClaveMenu, g.gsReporte[1], g.gnAnioReporte}, informe);
+  CopiaDatos copia(ClavesCopia{g.gsReporte[0], g.gsClaveMenu, g.gsReporte[1], g.gnAnioReporte, true},
+                   informe);
   // A period copied in part is worse than none: the rows stay only when every table went through.
   db::Transaccion transaccion(base);
   for (const TablaCopia& t : Tablas_Copia_Reporte(base, g.gsJurisdiccion, g.gbEdicionEstatal))

@@ -16,6 +16,8 @@ struct ClavesCopia {
   QString Clave_Sis_Nueva;   // system key of every copied report row
   QString Clave_NRA_Nueva;   // NRA of the copied establishment rows and of the report header
   int anio = 0;              // year written into the year columns, as its digits
+  // A new period of the same establishment: its header starts without the authority's reception.
+  bool nuevoPeriodo = false;
 };
 
 // Receives the description of a row that could not be saved (the restore window shows them in

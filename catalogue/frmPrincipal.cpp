@@ -590,6 +590,7 @@ void frmPrincipal::Muestra_Datos_Reporte() {
   // The year box now holds the row's own year, which can conflict with no other report: a
   // refusal left from another row's year would block opening this one.
   strBan.clear();
+  anioRevisado_.clear();
 
   if (const auto clave = Clave_Reporte(g.gdbBase, g.gsReporte[1], QString::number(g.gnAnioReporte)))
     g.gsReporte[0] = *clave;
@@ -614,9 +615,13 @@ void frmPrincipal::mshGrid_KeyPress(int& KeyAscii) {
 
 void frmPrincipal::CboAnioCaptura_Click() {
   if (Ocupada()) return;
-  Atiende([this] {
+  Atiende([this] { Revisa_Anio_Elegido(CboAnioCaptura->Text()); });
+}
+
+void frmPrincipal::Revisa_Anio_Elegido(const QString& anio) {
+  anioRevisado_ = core::Recorta_Blancos(anio);
+  {
     core::Globales& g = G();
-    const QString anio = CboAnioCaptura->Text();
     // The check needs a listed report to compare with; the list's own selection is enough, so a
     // year chosen right after the load is checked too.
     if (mshGrid->Row() < 1 || !Hay_Reportes()) {
@@ -639,7 +644,18 @@ void frmPrincipal::CboAnioCaptura_Click() {
       }
     }
     if (strBan.isEmpty()) g.gnAnioReporte = Anio_De_Texto(anio);
-  });
+  }
+}
+
+std::optional<int> frmPrincipal::Anio_Capturado() {
+  bool ok = false;
+  const int anio = core::Recorta_Blancos(CboAnioCaptura->Text()).toInt(&ok);
+  if (ok && anio >= kPrimerAnio && anio <= Anio_Actual()) return anio;
+  MsgBox(QStringLiteral("Seleccione el año del nuevo periodo de actividades, de %1 a %2.")
+             .arg(kPrimerAnio)
+             .arg(Anio_Actual()),
+         zqv::ui::vbInformation);
+  return std::nullopt;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -672,6 +688,14 @@ void frmPrincipal::cmdComando_Click(int Index) {
 
 void frmPrincipal::Abre_Reporte() {
   core::Globales& g = G();
+  // A year typed into the box raises no choice: it is checked here as a chosen one would have
+  // been, so that what opens is always the year the box shows.
+  if (const QString texto = core::Recorta_Blancos(CboAnioCaptura->Text());
+      texto != QString::number(g.gnAnioReporte) && texto != anioRevisado_) {
+    const std::optional<int> anio = Anio_Capturado();
+    if (!anio) return;
+    Revisa_Anio_Elegido(QString::number(*anio));
+  }
   if (strBan == QLatin1String("S")) {
     MsgBox(QStringLiteral("Ya existe"), zqv::ui::vbInformation);
     return;
@@ -688,15 +712,9 @@ void frmPrincipal::Abre_Reporte() {
 void frmPrincipal::Nuevo_Reporte() {
   core::Globales& g = G();
   // The year box can be typed into: a new report starts only on a year the box could offer.
-  bool ok = false;
-  const int anio = core::Recorta_Blancos(CboAnioCaptura->Text()).toInt(&ok);
-  if (!ok || anio < kPrimerAnio || anio > Anio_Actual()) {
-    MsgBox(QStringLiteral("Seleccione el año del nuevo periodo de actividades, de %1 a %2.")
-               .arg(kPrimerAnio)
-               .arg(Anio_Actual()),
-           zqv::ui::vbInformation);
-    return;
-  }
+  const std::optional<int> capturado = Anio_Capturado();
+  if (!capturado) return;
+  const int anio = *capturado;
   if (g.gsJurisdiccion.isEmpty()) g.gsJurisdiccion = QStringLiteral("E");
   Limpia_Datos_Reporte();
   g.gsSeleccion[2] = QStringLiteral("S");

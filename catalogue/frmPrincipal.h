@@ -44,6 +44,8 @@ class frmPrincipal : public zqv::ui::Forma {
   QString strBan;
   // Report year of the selected list row, as read when the year box changes.
   QString strAnioG;
+  // The box text the last choice was checked on: a text typed since then is checked on opening.
+  QString anioRevisado_;
 
   // Fills the list from the open report recordset, which must hold at least one report.
   void Llena_Grid();
@@ -86,6 +88,10 @@ class frmPrincipal : public zqv::ui::Forma {
   void cmdComando_Click(int Index);
   void cmdComando_GotFocus(int Index);
   void CboAnioCaptura_Click();
+  // Checks a year of the box against the selected establishment's reports (the choice's check).
+  void Revisa_Anio_Elegido(const QString& anio);
+  // The year typed or chosen in the box when it is one the box offers; otherwise it says so.
+  std::optional<int> Anio_Capturado();
   void Form_MouseMove();
   void Muestra_Datos_Reporte();
   void Limpia_Datos_Reporte();

@@ -327,6 +327,9 @@ void frm_reg1::Form_Load() {
   txtYear->SetToolTipText(kTexto111);
   if (g.gbEdicionEstatal) Configura_Etiquetas_Estatales();
   Limpia_Campos_Registro();
+  // Without a stored report nothing on the page is stored yet, so whatever the load fills in
+  // (an establishment's data of another year) counts as a change.
+  cambios_.Toma_Guardado();
 
   if (!g.gsReporte[1].isEmpty()) {
     // A report may not name both a technician of its own and a consultant: the consultant stays.
@@ -352,6 +355,7 @@ void frm_reg1::Form_Load() {
   lblEtiqGuarda->SetCaption(
       QStringLiteral("Guarde sus datos generados o capturados, *** Presione el botón Guardar (imagen de un "
                      "disquette) ***."));
+  if (!g.gsReporte[0].isEmpty()) cambios_.Toma_Guardado();
   SetFocus();
   if (txtNomEmp->Text().isEmpty()) txtNomEmp->SetFocus();
 }
@@ -906,15 +910,18 @@ void frm_reg1::cmdGuardar_Click() {
     txtNRA->SetText(QString());
     txtNRA->SetFocus();
   }
+  cambios_.Toma_Guardado();
 }
 
 void frm_reg1::cmdCerrar_Click() {
-  core::Globales& g = G();
-  if (Quiere_Guardar_Cambios()) {
-    if (!Valida_Datos_Registro()) return;
-    if (!Guarda_Datos_Registro(g.gsReporte[0], g.gsActividad)) return;
+  const bool sigue = core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(), [this] {
+    core::Globales& g = G();
+    if (!Valida_Datos_Registro()) return false;
+    if (!Guarda_Datos_Registro(g.gsReporte[0], g.gsActividad)) return false;
     g.gsSeleccion[2].clear();
-  }
+    return true;
+  });
+  if (!sigue) return;
   Hide();
   Unload();
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -123,6 +124,8 @@ class frm_reg1 : public zqv::ui::Forma {
   std::array<zqv::ui::CheckBox*, 2> chkTipoTec_{};
   std::array<zqv::ui::Label*, kEtiquetas> lblDatosReg_{};
   std::array<zqv::ui::Label*, 3> lblCabecera_{};
+  // What the page showed when it was loaded or last saved: the close asks only about changes.
+  zqv::core::CambiosPendientes cambios_{[this] { return zqv::core::Contenido_Controles(*this); }};
 };
 
 }  // namespace zqv::registro

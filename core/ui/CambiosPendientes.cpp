@@ -1,5 +1,10 @@
 #include "core/ui/CambiosPendientes.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -44,6 +49,25 @@ QStringList Contenido_Grid(const ui::FlexGrid& grid, int primeraFila,
     if (!vacia) filas << celdas.join(QLatin1Char('\t'));
   }
   return filas;
+}
+
+QStringList Contenido_Controles(const QWidget& forma) {
+  QStringList contenido;
+  for (const QWidget* w : forma.findChildren<QWidget*>()) {
+    if (const auto* linea = qobject_cast<const QLineEdit*>(w)) {
+      // A combo box's own line is read through the combo box.
+      if (!qobject_cast<const QComboBox*>(linea->parentWidget())) contenido << linea->text().trimmed();
+    } else if (const auto* texto = qobject_cast<const QPlainTextEdit*>(w)) {
+      contenido << texto->toPlainText().trimmed();
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+      contenido << combo->currentText().trimmed();
+    } else if (const auto* marca = qobject_cast<const QCheckBox*>(w)) {
+      contenido << QString::number(int(marca->checkState()));
+    } else if (const auto* boton = qobject_cast<const QAbstractButton*>(w); boton && boton->isCheckable()) {
+      contenido << QString::number(int(boton->isChecked()));
+    }
+  }
+  return contenido;
 }
 
 bool CambiosPendientes::Confirma(const std::function<void()>& guarda) {

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+class QWidget;
+
 namespace zqv::ui {
 class FlexGrid;
 class OptionButton;
@@ -29,6 +31,10 @@ bool Confirma_Cambios_Pendientes(bool hayCambios, const std::function<bool()>& g
 QStringList Contenido_Grid(const ui::FlexGrid& grid, int primeraFila,
                            const std::function<bool(int fila)>& omite = {}, int primeraColumna = 0,
                            int ultimaColumna = -1);
+
+// What a form's own boxes hold, in the order they were made: each text box's trimmed text, each
+// combo box's text and each check or option button's state. For pages of fixed boxes.
+QStringList Contenido_Controles(const QWidget& forma);
 
 // The contents a form shows, compared with what they were when last stored.
 class CambiosPendientes {

@@ -47,9 +47,10 @@ constexpr int kAnchos[kColumnas] = {285, 0, 3200, 1550, 1550, 1550, 1550};
 
 const QString kTeclasApertura = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
 const QString kTituloVerifique = QStringLiteral("Verifique su información");
-// Concentrations and loads: a number, or NA (not applicable) and ND (not detected).
-const core::ReglaNumero kReglaCantidad{
-    false, std::numeric_limits<double>::infinity(), {QStringLiteral("NA"), QStringLiteral("ND")}};
+// Concentrations and loads: a number, or the codes N, NA (not applicable) and ND (not detected).
+const core::ReglaNumero kReglaCantidad{false,
+                                       std::numeric_limits<double>::infinity(),
+                                       {QStringLiteral("N"), QStringLiteral("NA"), QStringLiteral("ND")}};
 const QString kTeclasNombre = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚ- 1234567890.");
 
 using sec1::Ignora_Errores;
@@ -923,14 +924,14 @@ void frmSec3_22_temp::txtOtro_Change() {
   if (t.isEmpty()) return;
   // "X" marks a row not stored yet and numbers are catalogue keys, so neither can name a parameter.
   const bool reservado = t.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0 || core::Es_Numerico(t);
-  mshGrid->SetText(reservado ? QString() : t.toUpper());
+  mshGrid->SetText(reservado ? QString() : t);
   Dibujo_De_Modificado();
 }
 
 void frmSec3_22_temp::txtOtro_KeyPress(int& KeyAscii) {
   if (Deja_Editor(*txtOtro, KeyAscii, [this] { mshGrid->SetCol(3); }) || KeyAscii == 8) return;
-  const QString c = Mayuscula(KeyAscii);
-  KeyAscii = kTeclasNombre.contains(c) ? int(c.at(0).unicode()) : 0;
+  // The key is judged in capitals but the name keeps the letters as typed.
+  if (!kTeclasNombre.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
 }
 
 void frmSec3_22_temp::Editor_LostFocus(ui::TextBox& editor) {

@@ -1,6 +1,7 @@
 #include "sections/sec4/AlmacenesResiduos.h"
 
 #include <QSet>
+#include <cmath>
 
 #include "core/Busquedas.h"
 #include "core/CatalogoUnidades.h"
@@ -328,7 +329,8 @@ std::vector<AvisoCriterio> Evalua_Criterios_Almacenes() {
   rs.Close();
   Registra_Criterio(155, !faltan, QStringLiteral("Verificar registrar residuos peligrosos de tabla 4.1"), avisos);
 
-  // 156: the first stored row of each generated waste holds at least the quantity generated.
+  // 156: what every warehouse stores of each generated waste adds up to at least the quantity
+  // generated; one waste may be split among several warehouses.
   QStringList cortos;
   rs = base.OpenRecordset(QStringLiteral("SELECT gmrp_id_rp, gmrp_cagc FROM GEMAREPE WHERE gmrp_clve_sis = ? "
                                          "ORDER BY gmrp_clve"),
@@ -340,18 +342,28 @@ std::vector<AvisoCriterio> Evalua_Criterios_Almacenes() {
                        "WHERE garp_clve_sis = ? AND garp_id_rp = ? ORDER BY garp_nalm, garp_clve"),
         {reporte, rs[QStringLiteral("gmrp_id_rp")]}, db::dbOpenSnapshot);
     if (!al.Eof()) {
-      const QVariant almacenada = al[QStringLiteral("garp_cant")], generada = rs[QStringLiteral("gmrp_cagc")];
-      if (almacenada.isNull() || generada.isNull() || !(almacenada.toDouble() >= generada.toDouble())) {
-        const QString codigo = Campo(al, "garp_id_rp"), otro = Campo(al, "garp_otro_o");
-        QString etiqueta;
-        if (!otro.isEmpty())
-          etiqueta = codigo.isEmpty() ? QString() : codigo + QStringLiteral(": ") + otro;
-        else if (!Es_Codigo_Otro(codigo))
-          etiqueta = codigo;
-        else
-          etiqueta = Texto_Residuo(codigo, QString(), Fila_Catalogo(al)).value_or(codigo);
-        if (!etiqueta.isEmpty()) cortos << etiqueta;
+      // The shortfall is named after the first stored row.
+      const QString codigo = Campo(al, "garp_id_rp"), otro = Campo(al, "garp_otro_o");
+      QString etiqueta;
+      if (!otro.isEmpty())
+        etiqueta = codigo.isEmpty() ? QString() : codigo + QStringLiteral(": ") + otro;
+      else if (!Es_Codigo_Otro(codigo))
+        etiqueta = codigo;
+      else
+        etiqueta = Texto_Residuo(codigo, QString(), Fila_Catalogo(al)).value_or(codigo);
+      bool conCantidad = false;
+      double almacenada = 0;
+      for (; !al.Eof(); al.MoveNext()) {
+        const QVariant cantidad = al[QStringLiteral("garp_cant")];
+        if (cantidad.isNull()) continue;
+        conCantidad = true;
+        almacenada += cantidad.toDouble();
       }
+      const QVariant generada = rs[QStringLiteral("gmrp_cagc")];
+      // Quantities typed with three decimals must not fall short by the last bit of their sum.
+      const bool corto = !conCantidad || generada.isNull() ||
+                         almacenada < generada.toDouble() - 1e-9 * std::fabs(generada.toDouble());
+      if (corto && !etiqueta.isEmpty()) cortos << etiqueta;
     }
     al.Close();
   }

@@ -483,6 +483,36 @@ bool frmSec4_1A::Verifica_Renglones_Incompletos() {
   return alguno;
 }
 
+QString frmSec4_1A::Pregunta_Renglones_Incompletos() {
+  QStringList conDatos;
+  bool vacios = false;
+  for (int r = 2; r < mshGrid->Rows(); ++r) {
+    if (!Verifica_Renglon_Incompleto(r)) continue;
+    bool tieneDatos = false;
+    for (int c = 2; c <= 19 && !tieneDatos; ++c) tieneDatos = !mshGrid->TextMatrix(r, c).trimmed().isEmpty();
+    if (tieneDatos)
+      conDatos << QString::number(r - 1);
+    else
+      vacios = true;
+  }
+  if (conDatos.isEmpty() && !vacios) return {};
+  QString texto = QStringLiteral("Datos faltantes en la BD");
+  // A row that holds what the user typed is not empty: it is named, and its loss is said plainly.
+  if (conDatos.size() == 1)
+    texto += kSalto + QStringLiteral("El renglón ") + conDatos.first() +
+             QStringLiteral(
+                 " tiene datos faltantes (marcados en color) y no se guardará; lo que se capturó en "
+                 "él se perderá.");
+  else if (conDatos.size() > 1)
+    texto += kSalto + QStringLiteral("Los renglones ") + conDatos.join(QStringLiteral(", ")) +
+             QStringLiteral(
+                 " tienen datos faltantes (marcados en color) y no se guardarán; lo que se capturó "
+                 "en ellos se perderá.");
+  if (vacios) texto += kSalto + QStringLiteral("Se eliminarán los renglones vacios.");
+  if (!conDatos.isEmpty()) texto += kSalto + QStringLiteral("¿Desea continuar?");
+  return texto;
+}
+
 bool frmSec4_1A::Verifica_Renglones_Repetidos() {
   // Columns 2, 3 and 16 joined without separator, compared in upper case; each row whose key
   // another row shares is painted, in row order, and the last one is left in view.
@@ -529,10 +559,9 @@ bool frmSec4_1A::Guarda_Renglones_Residuos() {
 void frmSec4_1A::Guarda_Datos_de_Grid() {
   // A quantity that does not read stops the save before anything is asked or deleted.
   if (!core::Revisa_Numeros_Grid(*mshGrid, 2, {14}, QStringLiteral("Verifique la información"))) return;
-  if (Verifica_Renglones_Incompletos() &&
-      ui::MsgBox(QStringLiteral("Datos faltantes en la BD") + kSalto +
-                     QStringLiteral("Se eliminarán los renglones vacios."),
-                 ui::vbYesNo | ui::vbInformation,
+  if (const QString pregunta = Pregunta_Renglones_Incompletos();
+      !pregunta.isEmpty() &&
+      ui::MsgBox(pregunta, ui::vbYesNo | ui::vbInformation,
                  QStringLiteral("Informacijón incompleta. ¿Eliminar renglones?")) != ui::vbYes)
     return;
   if (Verifica_Renglones_Repetidos()) {

@@ -56,6 +56,8 @@ class frmSec4_1A : public ui::Forma {
 
   bool Verifica_Renglones_Incompletos();
   bool Verifica_Renglon_Incompleto(int fila);
+  // The question before incomplete rows are left out of a save; it names those that hold data.
+  QString Pregunta_Renglones_Incompletos();
   bool Verifica_Renglones_Repetidos();
   bool Guarda_Renglones_Residuos();
 

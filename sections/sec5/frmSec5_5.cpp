@@ -284,6 +284,11 @@ void frmSec5_5::cmdGuardar_Click() {
   for (int fila = 1; fila < mshGrid->Rows(); ++fila)
     incompletos = Verifica_Renglon_Incompleto(fila) || incompletos;
   if (!Confirma_Guardado_Renglones(incompletos, [this] { return Revisa_Renglones_Repetidos(); })) return;
+  if (const auto lugar = Revisa_Lugares55(core::G().gdbBase, Renglones())) {
+    rejilla_.Pinta_Celda(lugar->renglon + 1, kCol55Generador, kColorIncompleto5);
+    ui::MsgBox(lugar->mensaje, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Verifique la información"));
+    return;
+  }
   Guarda_Recepciones(core::G().gdbBase, core::G().gsReporte[0], contenido_, Renglones());
   Llena_Recepciones();
 }

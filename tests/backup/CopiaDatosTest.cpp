@@ -56,7 +56,8 @@ class CopiaDatosTest : public ::testing::Test {
   // A report of 2012 whose establishment has registration data of several years.
   void Llena_Origen() {
     Ejecuta(
-        "INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_lau) VALUES (?, ?, '2012', 'LAU-1')",
+        "INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_lau, ctcd_bita, ctcd_flle) "
+        "VALUES (?, ?, '2012', 'LAU-1', 'BIT-2012-77', '15/03/2013')",
         {kOrigen, kNra});
     Ejecuta("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc) VALUES (?, '2010', 'Viejo')", {kNra});
     Ejecuta("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_nomc) VALUES (?, '2012', 'Actual')", {kNra});
@@ -88,8 +89,13 @@ TEST_F(CopiaDatosTest, LlevaElReporteBajoLaClaveYElAnioNuevos) {
   const QStringList antes = Filas("SELECT * FROM NODOS ORDER BY nodo_clve");
   Recupera_Datos();
 
-  EXPECT_EQ(Filas("SELECT ctcd_nra, ctcd_anio, ctcd_lau FROM CTTRACED WHERE ctcd_clve_sis = ?", {kNueva}),
-            QStringList{kNra + "|2013|LAU-1"});
+  // The new year has not been received yet: no receipt number or date of the old one.
+  EXPECT_EQ(Filas("SELECT ctcd_nra, ctcd_anio, ctcd_lau, ctcd_bita, ctcd_flle FROM CTTRACED WHERE "
+                  "ctcd_clve_sis = ?",
+                  {kNueva}),
+            QStringList{kNra + "|2013|LAU-1|<null>|<null>"});
+  EXPECT_EQ(Filas("SELECT ctcd_bita, ctcd_flle FROM CTTRACED WHERE ctcd_clve_sis = ?", {kOrigen}),
+            QStringList{"BIT-2012-77|15/03/2013"});
   // Establishment and contact rows come from each table's own latest year.
   EXPECT_EQ(Filas("SELECT esta_nomc FROM ESTABLE WHERE esta_nra = ? AND esta_anio = '2013'", {kNra}),
             QStringList{"Actual"});

@@ -327,6 +327,36 @@ TEST_F(VentanaCatalogo, AnioYaReportadoImpideAbrir) {
   EXPECT_EQ(ui.Mensajes().size(), 2u);
 }
 
+// A year typed into the box, not chosen from its list, is what opens or is refused.
+TEST_F(VentanaCatalogo, AnioEscritoSeRespetaAlAbrir) {
+  Tres_Reportes();
+  frmPrincipal* f = Abre();
+  ASSERT_NE(f, nullptr);
+  auto& g = G();
+  ASSERT_EQ(g.gnAnioReporte, 2019);
+
+  f->CboAnioCaptura->SetText(QString::number(Anio_Actual() + 1));
+  ui.EsperaMensaje(QStringLiteral("Seleccione el año del nuevo periodo de actividades, de 2004 a ") +
+                   QString::number(Anio_Actual()) + QLatin1Char('.'));
+  emit f->imgBoton(0)->Click();
+  EXPECT_FALSE(f->Timer2()->Enabled());
+  EXPECT_EQ(g.gnAnioReporte, 2019);
+
+  // A year the establishment already reported is refused as when it is chosen.
+  f->CboAnioCaptura->SetText(QStringLiteral("2020"));
+  ui.EsperaMensaje(QStringLiteral("Este establecimiento con este período ya existe en base de datos"));
+  ui.EsperaMensaje(QStringLiteral("Ya existe"));
+  emit f->imgBoton(0)->Click();
+  EXPECT_FALSE(f->Timer2()->Enabled());
+
+  f->CboAnioCaptura->SetText(QStringLiteral(" 2022 "));
+  emit f->imgBoton(0)->Click();
+  EXPECT_TRUE(f->Timer2()->Enabled());
+  EXPECT_EQ(g.gnAnioReporte, 2022);
+  EXPECT_EQ(g.gsReporte[0], QStringLiteral("CLAVEA19"));
+  EXPECT_EQ(ui.Pendientes(), 0);
+}
+
 TEST_F(VentanaCatalogo, OtroRenglonNoHeredaElRechazo) {
   Tres_Reportes();
   frmPrincipal* f = Abre();

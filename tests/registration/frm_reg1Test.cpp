@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QTest>
 
 #include "core/ui/RegistroFormas.h"
@@ -187,6 +188,41 @@ TEST_F(frm_reg1Test, UnReporteNuevoSeGuardaConNRAProvisionalYSeVuelveACargar) {
   EXPECT_FALSE(otra->txtRFC->Enabled());
 }
 
+// A stored report's page closes without a question when nothing changed; a change is asked
+// about, Cancelar keeps the page and No closes it without saving.
+TEST_F(frm_reg1Test, CerrarSoloPreguntaConCambios) {
+  frm_reg1* p = Abre();
+  Llena(p);
+  servicio.EsperaMensaje(QStringLiteral("¿Son Correctos los datos?"), ui::vbYes);
+  Responde_Dialogo(QStringLiteral("JALISCO"), QStringLiteral("Zapopan"));
+  p->cmdGuardar->click();
+  const QString clave = core::G().gsReporte[0];
+  ASSERT_FALSE(clave.isEmpty());
+  // Straight after the save there is nothing to ask about either.
+  QPointer<frm_reg1> vivo(p);
+  p->cmdCerrar->click();
+  EXPECT_TRUE(!vivo || !vivo->Cargada());
+
+  p = Abre();
+  vivo = p;
+  p->cmdCerrar->click();
+  EXPECT_TRUE(!vivo || !vivo->Cargada());
+  for (const QString& m : servicio.TextosDeMensajes())
+    EXPECT_FALSE(m.contains(QStringLiteral("Guarda y continua"))) << m.toStdString();
+
+  p = Abre();
+  vivo = p;
+  p->txtlegal->SetText(QStringLiteral("Luis Gómez"));
+  servicio.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbCancel);
+  p->cmdCerrar->click();
+  ASSERT_TRUE(vivo && vivo->Cargada());
+  servicio.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbNo);
+  p->cmdCerrar->click();
+  EXPECT_TRUE(!vivo || !vivo->Cargada());
+  EXPECT_EQ(Valor("SELECT ctcd_legal FROM CTTRACED WHERE ctcd_clve_sis = ?", {clave}).toString(),
+            QStringLiteral("Ana Pérez"));
+}
+
 TEST_F(frm_reg1Test, FederalGuardaElNRAYLaLicenciaUnicaYSeparaSusPartes) {
   Federal();
   frm_reg1* p = Abre();
@@ -259,7 +295,7 @@ class CambioNRAPaginaTest : public frm_reg1Test {
     p->txtNRA->SetText(nra);
     p->txtlegal->SetText(QStringLiteral("Ana Pérez"));
     p->txtCurpLegal->SetText(kCurp);
-    servicio.EsperaMensaje(QStringLiteral("¿Desea guardar los cambios?"), ui::vbYes);
+    servicio.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbYes);
     if (!aviso.isEmpty()) servicio.EsperaMensaje(aviso);
     p->cmdCerrar->click();
   }

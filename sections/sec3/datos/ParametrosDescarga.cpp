@@ -130,9 +130,14 @@ ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, in
 }
 
 void Completa_Cargas(std::vector<RenglonParametro>& renglones, double volumen) {
-  for (auto& r : renglones)
-    if (!r.concentracion.isEmpty() && r.carga.isEmpty())
-      r.carga = core::Texto_Numero(Val(r.concentracion) * volumen);
+  for (auto& r : renglones) {
+    const QString concentracion = r.concentracion.trimmed();
+    if (concentracion.isEmpty() || !r.carga.isEmpty()) continue;
+    // A code (not applicable, not detected) is a report of its own: the load says the same, it
+    // is never turned into a computed 0.
+    r.carga = core::Es_Numerico(concentracion) ? core::Texto_Numero(Val(concentracion) * volumen)
+                                               : concentracion.toUpper();
+  }
 }
 
 void Calcula_Cargas(std::vector<RenglonParametro>& renglones, double volumen) {

@@ -35,7 +35,8 @@ struct ParametrosDescarga {
 ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, int numero,
                                     std::vector<RenglonParametro> catalogo);
 
-// Fills each empty load whose concentration is given: concentration (its leading number) times `volumen`.
+// Fills each empty load whose concentration is given: a number times `volumen`, a code ("N", "NA",
+// "ND") as that same code.
 void Completa_Cargas(std::vector<RenglonParametro>& renglones, double volumen);
 
 // Every load whose concentration is a number becomes concentration times `volumen`, computed or

@@ -115,6 +115,16 @@ ResultadoRevision Criterio125(db::Database& base, const QString& clave) {
   return r;
 }
 
+namespace {
+
+// A concentration given as a code (N, NA, ND) reports the parameter: its load has nothing to add.
+bool Reporta_Codigo(const QVariant& concentracion) {
+  const QString t = concentracion.toString().trimmed().toUpper();
+  return t == QLatin1String("N") || t == QLatin1String("NA") || t == QLatin1String("ND");
+}
+
+}  // namespace
+
 std::pair<ResultadoRevision, ResultadoRevision> Criterios127_206(db::Database& base, const QString& clave) {
   ResultadoRevision e, t;
   for (const auto& d : Descargas(base, clave)) {
@@ -123,7 +133,8 @@ std::pair<ResultadoRevision, ResultadoRevision> Criterios127_206(db::Database& b
     bool falta = false;
     for (const auto& [para, limite] : Parametros_Norma(base, d.tipo))
       for (const auto& f : filas)
-        if (f.para == para && (Texto_Cero(f.conc) == QLatin1String("0") || Texto_Cero(f.emis) == QLatin1String("0")))
+        if (f.para == para && !Reporta_Codigo(f.conc) &&
+            (Texto_Cero(f.conc) == QLatin1String("0") || Texto_Cero(f.emis) == QLatin1String("0")))
           falta = true;
     if (!falta) continue;
     auto& destino = d.tipo == QLatin1String("T") ? t : e;

@@ -44,6 +44,37 @@ std::vector<int> Renglones_Repetidos55(const std::vector<Renglon55>& renglones) 
   return repetidos;
 }
 
+std::optional<LugarDesconocido55> Revisa_Lugares55(db::Database& base,
+                                                   const std::vector<Renglon55>& renglones) {
+  for (size_t i = 0; i < renglones.size(); ++i) {
+    const Renglon55& r = renglones[i];
+    if (!Celdas_Vacias55(r).empty()) continue;
+    const Generador gen = Divide_Generador(Celda(r, kCol55Generador));
+    const QString estado = gen.estado.value_or(QString()).trimmed();
+    if (estado.isEmpty()) continue;
+    const QString numero = QString::number(i + 1);
+    const QString idEstado = Texto_Primer_Valor(
+        base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"), {estado});
+    if (idEstado.isEmpty())
+      return LugarDesconocido55{
+          int(i), QStringLiteral("El estado \"%1\" del renglón %2 no está en el catálogo de entidades "
+                                 "federativas y no se guardaría. Corríjalo en la identificación del "
+                                 "generador.")
+                      .arg(estado, numero)};
+    const QString municipio = gen.municipio.value_or(QString()).trimmed();
+    if (municipio.isEmpty()) continue;
+    if (Texto_Primer_Valor(
+            base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_enfe = ? AND ctdm_nomb = ?"),
+            {idEstado, municipio})
+            .isEmpty())
+      return LugarDesconocido55{
+          int(i), QStringLiteral("El municipio \"%1\" del renglón %2 no está en el catálogo de municipios "
+                                 "de %3 y no se guardaría. Corríjalo en la identificación del generador.")
+                      .arg(municipio, numero, estado)};
+  }
+  return std::nullopt;
+}
+
 void Guarda_Recepciones(db::Database& base, const QString& clave, const QString& contenido,
                         const std::vector<Renglon55>& renglones) {
   // The kind is replaced as a whole or not at all: a refused row must not leave it half written.

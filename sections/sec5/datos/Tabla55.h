@@ -2,6 +2,7 @@
 // The table of substances received by service providers (TRADISUS) without any window: the grid
 // rows of one content kind as texts, the checks of a save, and the writer and reader of a kind.
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,16 @@ inline const QString kContenidos55[] = {QStringLiteral("R"), QStringLiteral("A")
 std::vector<int> Celdas_Vacias55(const Renglon55& r);
 // Rows (indexes) whose authorisation number and generator text, upper-cased, equal another row's.
 std::vector<int> Renglones_Repetidos55(const std::vector<Renglon55>& renglones);
+
+// A generator's state or municipality the catalogues do not know, in the first complete row that
+// names one: the row's index and the message that says so. The save would store such a place
+// empty, so it is refused instead.
+struct LugarDesconocido55 {
+  int renglon = -1;
+  QString mensaje;
+};
+std::optional<LugarDesconocido55> Revisa_Lugares55(db::Database& base,
+                                                   const std::vector<Renglon55>& renglones);
 
 // Replaces the report's rows of one kind by the complete rows of the grid, numbered 1, 2, ... in
 // grid order. The state and municipality names of the generator are stored as catalogue keys.

@@ -36,7 +36,7 @@ TEST_F(ParametrosDescarga, CargasDeConcentracionPorVolumenSoloDondeFaltan) {
   sec3::Completa_Cargas(r, 2000);
   QLocale::setDefault(antes);
   EXPECT_EQ(r[0].carga, "25000");
-  EXPECT_EQ(r[1].carga, "0");
+  EXPECT_EQ(r[1].carga, "ND");  // a code is no measurement to multiply: the load reports the same
   EXPECT_EQ(r[1].concentracion, "ND");
   EXPECT_EQ(r[2].carga, "99");
   EXPECT_EQ(r[3].carga, "");

@@ -171,8 +171,8 @@ TEST_F(ParametrosDescargas, EditorDeConcentracionSoloAceptaNumerosYNoMedido) {
   };
   for (const Caso c :
        {Caso{"1.5", "1.5", ""}, Caso{"n", "N", ""}, Caso{"na", "NA", ""}, Caso{"nd", "ND", ""},
-        Caso{"nad", "NA", "Escriba un número o NA o ND"}, Caso{"1-", "1", "negativa"},
-        Caso{"1..", "1.", "ya tiene un punto"}, Caso{"x", "", "Escriba un número o NA o ND"}}) {
+        Caso{"nad", "NA", "Escriba un número o N o NA o ND"}, Caso{"1-", "1", "negativa"},
+        Caso{"1..", "1.", "ya tiene un punto"}, Caso{"x", "", "Escriba un número o N o NA o ND"}}) {
     Forma_Celda(Fila("4"), 3, QString());
     const size_t antes = servicio.Mensajes().size();
     Captura(Fila("4"), 3, QString::fromLatin1(c.tecleado));
@@ -213,7 +213,7 @@ TEST_P(ConcentracionTecleada, SeGuardaLoTecleado) {
 
 INSTANTIATE_TEST_SUITE_P(Teclas, ConcentracionTecleada,
                          ::testing::ValuesIn(Casos_Cantidad_Con({{"x5", "", "",
-                                                                  "Escriba un número o NA o ND"},
+                                                                  "Escriba un número o N o NA o ND"},
                                                                  {"1..5", "1.", "1.", "ya tiene un punto"},
                                                                  {"⏎", "", "", ""}})));
 
@@ -261,8 +261,8 @@ TEST_F(ParametrosDescargas, GuardaLaDescargaYLosTotalesYLosRecarga) {
   f.cmdAgregaOtro->click();
   const int otro = f.mshGrid->Rows() - 1;
   EXPECT_EQ(Celda(otro, 1), QStringLiteral("X"));
-  Captura(otro, 2, "fenol");
-  EXPECT_EQ(Celda(otro, 2), QStringLiteral("FENOL"));
+  Captura(otro, 2, "Fenol");
+  EXPECT_EQ(Celda(otro, 2), QStringLiteral("Fenol"));
   Captura(otro, 3, "0.5");
   // Emission discharges are not part of the sum to the sewer, so the total of 1 m3 is queried.
   servicio.EsperaMensaje(
@@ -282,7 +282,7 @@ TEST_F(ParametrosDescargas, GuardaLaDescargaYLosTotalesYLosRecarga) {
                   {Clave()}),
             QStringList{"2.5|2500"});
   EXPECT_EQ(Filas("SELECT opag_nopa, opag_conc, opag_emis FROM OPEMIAGUA WHERE opag_clve_sis = ?", {Clave()}),
-            QStringList{"FENOL|0.5|500"});
+            QStringList{"Fenol|0.5|500"});
   EXPECT_EQ(
       Filas("SELECT t.toea_emis, u.ctun_abre FROM TOTEMISAGUA t JOIN CATUNID u ON u.ctun_clve = t.toea_unid "
             "WHERE t.toea_clve_sis = ?",
@@ -295,8 +295,8 @@ TEST_F(ParametrosDescargas, GuardaLaDescargaYLosTotalesYLosRecarga) {
     EXPECT_EQ(Celda(Fila("2"), 4), QStringLiteral("2500"));
     EXPECT_EQ(Celda(Fila("2"), 5), QStringLiteral("3"));
     EXPECT_EQ(Celda(Fila("2"), 6), QStringLiteral("mg"));
-    ASSERT_NE(Fila("FENOL"), -1);
-    EXPECT_EQ(Celda(Fila("FENOL"), 4), QStringLiteral("500"));
+    ASSERT_NE(Fila("Fenol"), -1);
+    EXPECT_EQ(Celda(Fila("Fenol"), 4), QStringLiteral("500"));
     forma->Unload();
     Abre();
   }
@@ -323,7 +323,7 @@ TEST_F(ParametrosDescargas, GuardadoDetenidoConservaLoTecleadoYCargasUsanElVolum
     EXPECT_EQ(Celda(Fila("2"), 3), QStringLiteral("2.5"));
     EXPECT_EQ(Celda(Fila("2"), 4), QString());
     ASSERT_EQ(f.mshGrid->Rows() - 1, otro);
-    EXPECT_EQ(Celda(otro, 2), QStringLiteral("BOROS"));
+    EXPECT_EQ(Celda(otro, 2), QStringLiteral("boros"));
     EXPECT_EQ(Celda(otro, 3), QStringLiteral("1.5"));
   };
 
@@ -347,7 +347,7 @@ TEST_F(ParametrosDescargas, GuardadoDetenidoConservaLoTecleadoYCargasUsanElVolum
   EXPECT_EQ(Filas("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_para = 2", {}),
             QStringList{"2.5|750000"});
   EXPECT_EQ(Filas("SELECT opag_nopa, opag_conc, opag_emis FROM OPEMIAGUA", {}),
-            QStringList{"BOROS|1.5|450000"});
+            QStringList{"boros|1.5|450000"});
   EXPECT_EQ(Celda(Fila("2"), 4), QStringLiteral("750000"));
 }
 
@@ -380,7 +380,7 @@ TEST_F(ParametrosDescargas, EscrituraFallidaConservaRenglonesGuardadosYLoTeclead
   Captura(Fila("2"), 3, "5");
   Captura(Fila("2"), 4, "50");
   f.cmdAgregaOtro->click();
-  Captura(f.mshGrid->Rows() - 1, 2, "roto");
+  Captura(f.mshGrid->Rows() - 1, 2, "ROTO");
   Captura(f.mshGrid->Rows() - 1, 3, "1");
   servicio.EsperaMensaje(QStringLiteral("La suma del volumen"), ui::vbYes);
   servicio.EsperaMensaje(QStringLiteral("No se pudieron guardar los datos de la descarga"));
@@ -452,6 +452,40 @@ TEST_F(ParametrosDescargas, GuardarRegistraLosCriteriosEnOrden) {
   EXPECT_EQ(Resultado(132), QStringLiteral("0"));
   EXPECT_EQ(Resultado(133), QStringLiteral("1"));
   EXPECT_EQ(Resultado(134), QStringLiteral("1"));
+}
+
+// A transfer discharge whose parameters are all reported, some as codes: the codes stay in the
+// loads and count as reported, so criterion 206 passes; a stored "N" does not stop a later save.
+TEST_F(ParametrosDescargas, CodigosCuentanComoReportadosYSeConservanEnLaCarga) {
+  for (int n : {125, 127, 206, 128, 131, 132, 207, 133, 134}) Criterio(n);
+  Descarga(1, "T", 1000);
+  frmSec3_22_temp& f = Abre();
+  Teclea(f.txtVolumenTotal, "1");
+  const QStringList codigos{"na", "nd", "n", "2.5"};
+  const int ultimo = f.mshGrid->Rows();  // no other parameter yet: catalogue rows only
+  for (int fila = 3; fila < ultimo; ++fila) Captura(fila, 3, codigos.at(fila % codigos.size()));
+  servicio.ToleraMensajes(true);
+  f.cmdGuardar->click();
+  for (const QString& m : servicio.TextosDeMensajes())
+    EXPECT_FALSE(m.contains(QStringLiteral("Revisar que no falten contaminantes"))) << m.toStdString();
+  EXPECT_EQ(Resultado(206), QStringLiteral("1"));
+  QStringList esperadas;
+  for (int fila = 3; fila < ultimo; ++fila) {
+    const QString c = codigos.at(fila % codigos.size()).toUpper();
+    esperadas << c + QLatin1Char('|') + (c == u"2.5" ? QStringLiteral("2500") : c);
+  }
+  EXPECT_EQ(Filas("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_des = 1 ORDER BY emag_para", {}),
+            esperadas);
+  EXPECT_EQ(Celda(3, 4), esperadas.at(0).section(QLatin1Char('|'), 1));
+
+  // The reloaded discharge, "N" included, is saved again as it stands.
+  const size_t antes = servicio.Mensajes().size();
+  Captura(3, 3, "7");
+  f.cmdGuardar->click();
+  for (size_t i = antes; i < servicio.Mensajes().size(); ++i)
+    EXPECT_FALSE(servicio.Mensajes()[i].texto.contains(QStringLiteral("Escriba un número")));
+  EXPECT_EQ(Filas("SELECT emag_conc FROM EMIDESAGUA WHERE emag_des = 1 ORDER BY emag_para", {}).at(0),
+            QStringLiteral("7"));
 }
 
 TEST_F(ParametrosDescargas, CajasDeVolumenAceptanNumerosNoNegativosYEscRestaura) {

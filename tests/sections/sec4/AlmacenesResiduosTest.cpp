@@ -153,5 +153,53 @@ TEST_F(AlmacenesResiduosTest, Criterios155_156_158) {
   EXPECT_TRUE(Evalua_Criterios_Almacenes().empty());
 }
 
+// On the shipped catalogue: one waste kept in two warehouses is judged by what both hold.
+class Criterio156Test : public pruebas::BaseAbierta {};
+
+TEST_F(Criterio156Test, SumaLoAlmacenadoEnTodosLosAlmacenes) {
+  const QString reporte = G().gsReporte[0];
+  Inserta("DELETE FROM REPERRTAB WHERE rpcr_id_crit = 156", {});
+  Inserta("INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_msg) VALUES (156, 'Verificar A,B,C contra 4.1.')", {});
+  Inserta("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, 156)", {reporte});
+  auto rs = Base().OpenRecordset(
+      "SELECT ctrp_id_rp FROM CATRP WHERE ctrp_id_rp NOT IN ('O4', 'O', 'B3', 'L7', 'SO4') ORDER BY "
+      "ctrp_id_rp",
+      {}, db::dbOpenSnapshot);
+  ASSERT_FALSE(rs.Eof());
+  const QString codigo = rs.Fields(0).Value().toString();
+  rs.Close();
+  Inserta(
+      "INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp, gmrp_cagc, gmrp_cagu) VALUES (?, 1, ?, ?, "
+      "'2')",
+      {reporte, codigo, 1234.567});
+  Guarda_Almacenes(Base(), reporte, {{"1", "BJ", "LA", "VN", "IN"}, {"2", "IT", "LA", "VF", "NE"}});
+  auto criterio = [&] {
+    auto r =
+        Base().OpenRecordset("SELECT ctre_ok FROM CRITREPORT WHERE ctre_clve_sis = ? AND crte_id_crit = 156",
+                             {reporte}, db::dbOpenSnapshot);
+    return r.Fields(0).Value().toString();
+  };
+  struct Caso {
+    const char* primero;
+    const char* segundo;
+    const char* resultado;
+  };
+  for (const Caso& c : {Caso{"250.5", "984.067", "1"}, Caso{"250.5", "984.066", "0"},
+                        Caso{"1234.567", "", "1"}, Caso{"", "", "0"}}) {
+    Guarda_Residuos_Almacen(Base(), reporte, 1, 2015,
+                            {{QString(), codigo, c.primero, "kg", "TAM", "10", {}}});
+    Guarda_Residuos_Almacen(Base(), reporte, 2, 2015,
+                            {{QString(), codigo, c.segundo, "kg", "TAM", "10", {}}});
+    const auto avisos = Evalua_Criterios_Almacenes();
+    EXPECT_EQ(criterio(), c.resultado) << c.primero << " + " << c.segundo;
+    if (*c.resultado == '0') {
+      bool nombrado = false;
+      for (const auto& a : avisos)
+        nombrado = nombrado || a.mensaje.contains("Verificar " + codigo + " contra");
+      EXPECT_TRUE(nombrado) << c.primero << " + " << c.segundo;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zqv::sec4

@@ -157,6 +157,31 @@ TEST_F(frmSec4_1ATest, RenglonIncompletoSePreguntaYNoSeEscribe) {
   EXPECT_EQ(grid->Rows(), 3);
 }
 
+// A row with a waste, marks, quantity and unit lacks only its generator and area: the question
+// names it and says what is lost, apart from the rows that are really empty.
+TEST_F(frmSec4_1ATest, PreguntaNombraLosRenglonesIncompletosConDatos) {
+  Abre();
+  Llena(2, "RP1: Lodos");
+  forma->cmdComando_Click(1);
+  Llena(3, "RP2", "");
+  grid->SetTextMatrix(3, 2, QString());
+  grid->SetTextMatrix(3, 14, "0.75");
+  forma->cmdComando_Click(1);
+  ui_.EsperaMensaje("El renglón 2 tiene datos faltantes", ui::vbNo);
+  forma->cmdComando_Click(0);
+  EXPECT_EQ(Residuos(), 0);
+  const QString texto = ui_.Mensajes().back().texto;
+  EXPECT_TRUE(texto.contains("Se eliminarán los renglones vacios.")) << texto.toStdString();
+  EXPECT_EQ(Celda(3, 14), "0.75");
+
+  // Only empty rows: the question says just that.
+  grid->SetTextMatrix(3, 2, "[Nombre: Planta Norte]");
+  grid->SetTextMatrix(3, 16, "TI");
+  ui_.EsperaMensaje("Datos faltantes en la BD\r\nSe eliminarán los renglones vacios.", ui::vbYes);
+  forma->cmdComando_Click(0);
+  EXPECT_EQ(Residuos(), 2);
+}
+
 TEST_F(frmSec4_1ATest, RenglonesRepetidosDetienenElGuardado) {
   Abre();
   forma->cmdComando_Click(1);

@@ -118,6 +118,25 @@ TEST_F(Tabla55FormaPrueba, CapturaGuardaRecargaYCambiaDeTipo) {
   EXPECT_EQ(g.Rows(), 2);
 }
 
+TEST_F(Tabla55FormaPrueba, UnEstadoDesconocidoNoSeGuardaVacio) {
+  auto* f = Abre_Forma<sec5::frmSec5_5>();
+  ui::FlexGrid& g = *f->mshGrid;
+  const QStringList celdas{
+      "",         "AUT-1",    "Razón social:[ACME] Estado:[Nuevo Len] Municipio:[Monterrey] ",
+      "Estireno", "100-42-5", "12.5",
+      "kg"};
+  for (int c = 1; c < celdas.size(); ++c) g.SetTextMatrix(1, c, celdas[c]);
+  servicio.EsperaMensaje(
+      "El estado \"Nuevo Len\" del renglón 1 no está en el catálogo de entidades federativas y no se "
+      "guardaría");
+  f->cmdGuardar->click();
+  EXPECT_EQ(Filas("R"), 0);
+  EXPECT_EQ(g.TextMatrix(1, 2), celdas[2]);
+  g.SetTextMatrix(1, 2, "Razón social:[ACME] Estado:[Nuevo Leon] Municipio:[Monterrey] ");
+  f->cmdGuardar->click();
+  EXPECT_EQ(Filas("R"), 1);
+}
+
 TEST_F(Tabla55FormaPrueba, EditorDelGeneradorPorCasos) {
   auto* f = Abre_Forma<sec5::frmSec5_5>();
   ui::FlexGrid& g = *f->mshGrid;

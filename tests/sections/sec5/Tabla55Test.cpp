@@ -57,6 +57,32 @@ TEST_F(Tabla55Prueba, GeneradorNombreClaveNombreYEstadoDesconocido) {
   EXPECT_EQ(leidos[0][sec5::kCol55Cantidad], "12.5");
 }
 
+// A state or municipality the catalogues lack would be stored empty: the save is told which
+// row and which name instead.
+TEST_F(Tabla55Prueba, LugaresDesconocidosSeNombranAntesDeGuardar) {
+  struct Caso {
+    const char* generador;
+    int renglon;  // -1: nothing to say
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"Estado:[Jalisco] Municipio:[Guadalajara] ", -1, ""},
+      {"Razón social:[B] Estado:[] ", -1, ""},
+      {"Razón social:[B] ", -1, ""},
+      {"Estado:[Nuevo Len] Municipio:[Monterrey] ", 1, "El estado \"Nuevo Len\" del renglón 2"},
+      {"Estado:[Jalisco] Municipio:[Monterey] ", 1, "El municipio \"Monterey\" del renglón 2"},
+  };
+  for (const Caso& c : casos) {
+    Renglon55 incompleto = Fila("A0", "Estado:[Atlantida] ");
+    incompleto[sec5::kCol55Unidad] = "";  // incomplete rows are not saved, so not judged
+    const auto r = sec5::Revisa_Lugares55(Base(), {incompleto, Fila("A1", QString::fromUtf8(c.generador))});
+    ASSERT_EQ(r.has_value(), c.renglon >= 0) << c.generador;
+    if (!r) continue;
+    EXPECT_EQ(r->renglon, c.renglon);
+    EXPECT_TRUE(r->mensaje.startsWith(QString::fromUtf8(c.mensaje))) << r->mensaje.toStdString();
+  }
+}
+
 TEST_F(Tabla55Prueba, CadaTipoSeReemplazaEnteroYSoloConRenglonesCompletos) {
   sec5::Guarda_Recepciones(Base(), Clave(), "A", {Fila("X", "Razón social:[Z] ")});
   // A blank is text; an empty cell makes the row incomplete and it is left out.

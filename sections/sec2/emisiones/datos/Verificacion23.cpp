@@ -239,11 +239,14 @@ void Agrega_A_Lista(QString& lista, const QString& item) {
 
 std::optional<double> Emision_Por_Formula(const QString& calculo, const QString& u, const DatosMedicion& d) {
   const double flujoHora = d.Q * 60;
-  const bool conGas = d.T > 0 && d.P > 0;
+  const bool conGas = d.T > 0;
+  // The stack window does not ask for the gas pressure: without one the gas is taken at one
+  // atmosphere, as the flow check of the stacks does, so a measured ppm is still weighed.
+  const double presion = d.P > 0 ? d.P : kMmHgAtm;
   auto porVolumenMolar = [&](double masaMolar) -> std::optional<double> {
     if (!d.listado) return d.C * 0.000001 / kDivisorFijo * flujoHora * d.H;
     if (!conGas) return std::nullopt;
-    const double vm = (d.T + kKelvin) * kConstanteGases / ((d.P / kMmHgAtm) * masaMolar);
+    const double vm = (d.T + kKelvin) * kConstanteGases / ((presion / kMmHgAtm) * masaMolar);
     return d.C * 0.000001 / vm * flujoHora * d.H;
   };
   const bool hayProduccion = d.totalKg > 0 || d.totalT > 0;

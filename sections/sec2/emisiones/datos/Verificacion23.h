@@ -31,7 +31,7 @@ struct DatosMedicion {
   double C = 0;         // average of the monitorings, in the unit u
   double Q = 0;         // gas flow, m3/min
   double T = 0;         // gas temperature, °C
-  double P = 0;         // gas pressure, mm Hg
+  double P = 0;         // gas pressure, mm Hg; 0 (not reported) is taken as 760
   double H = 0;         // hours of operation a year
   double totalKg = 0;   // production reported in kilograms
   double totalT = 0;    // production reported in tonnes

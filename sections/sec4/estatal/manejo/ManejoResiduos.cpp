@@ -125,6 +125,24 @@ QList<CeldasResiduo> Lee_Residuos(db::Database& base, const Modalidad& m) {
   return filas;
 }
 
+QString Clave_Repeticion(const CeldasResiduo& c) {
+  const estatal::Direccion d = estatal::Lee_Direccion(c[3]);
+  const estatal::CodigoDescripcion residuo = estatal::Divide_Codigo(c[6]);
+  const QStringList partes{c[2].trimmed(),
+                           d.calle.trimmed(),
+                           d.numeroExterior.trimmed(),
+                           d.numeroInterior.trimmed(),
+                           d.colonia.trimmed(),
+                           d.pais.trimmed(),
+                           d.estado.trimmed(),
+                           d.municipio.trimmed(),
+                           c[4].trimmed(),
+                           residuo.codigo,
+                           residuo.descripcion.value_or(QString())};
+  // A separator no cell can hold keeps "AB"+"C" apart from "A"+"BC".
+  return partes.join(QChar(0x1F));
+}
+
 QList<int> Guarda_Residuos(db::Database& base, const Modalidad& m, const QString& autorizacion,
                            const QList<CeldasResiduo>& renglones) {
   QList<int> claves;

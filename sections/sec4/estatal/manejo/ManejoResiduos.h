@@ -41,6 +41,10 @@ std::optional<QString> Lee_Autorizacion(db::Database& base, const Modalidad& m);
 // The modality's wastes in key order.
 QList<CeldasResiduo> Lee_Residuos(db::Database& base, const Modalidad& m);
 
+// What makes two rows the same waste: generator, address (its pieces, whatever their order or
+// blanks), type and residue code with its text. Letter case is left to the caller.
+QString Clave_Repeticion(const CeldasResiduo& renglon);
+
 // Writes the authorisation row (added, or its number changed) and every row: a row with a key
 // is edited (added again when it is gone), a new one takes one more than the highest key of the
 // report and modality. Returns each row's key. Nothing is written when the modality is empty.

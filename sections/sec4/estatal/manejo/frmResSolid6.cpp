@@ -110,6 +110,11 @@ void frmResSolid6::Construye_Controles() {
   p.Recarga = [this] { Llena_Manejo_Residuos(); };
   p.Tecla = [this](int& k) { mshGrid_KeyPress(k); };
   p.Revisa_Renglon = [this](int fila) { return Revisa_Renglon_Completo(fila); };
+  p.Clave_Renglon = [this](int fila) {
+    manejo::CeldasResiduo c;
+    for (int k = 1; k < kColumnasResiduo; ++k) c[k] = mshGrid->TextMatrix(fila, k);
+    return manejo::Clave_Repeticion(c);
+  };
   Edicion = new estatal::EdicionEstatal(*this, *mshGrid, p);
   Herramientas = new estatal::HerramientasEstatal(*this, *mshGrid, estatal::VarianteHerramientas::Seccion,
                                                   240, 6900, 13200, 6460);

@@ -60,9 +60,20 @@ TEST(FormulasMedicion, CadaFormulaDaLaEmisionAnualYLasDePpmPidenTemperaturaYPres
   // Another unit than the formula's gives nothing.
   EXPECT_FALSE(sec2::Emision_Por_Formula(QStringLiteral("EMISION ANUAL NOx"), QStringLiteral("mg/m3"), d));
 
-  // A stack temperature or pressure of 0 disables the three ppm formulas of listed pollutants,
-  // not those of other pollutants (which use a fixed divisor).
-  for (double DatosMedicion::*campo : {&DatosMedicion::T, &DatosMedicion::P}) {
+  // A pressure that was never reported is taken as one atmosphere, so the ppm formulas of the
+  // usual boiler, whose stack window asks for none, still give a figure to judge.
+  {
+    DatosMedicion sinPresion = d;
+    sinPresion.P = 0;
+    const double vm760 = (150 + 273.15) * 0.082057833 / 46.0055;
+    const auto e =
+        sec2::Emision_Por_Formula(QStringLiteral("EMISION ANUAL NOx"), QStringLiteral("ppm"), sinPresion);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_NEAR(*e, 100 * 1e-6 / vm760 * 3000 * 8000, 1e-9);
+  }
+  // A stack temperature of 0 disables the three ppm formulas of listed pollutants, not those of
+  // other pollutants (which use a fixed divisor).
+  for (double DatosMedicion::*campo : {&DatosMedicion::T}) {
     DatosMedicion sin = d;
     sin.*campo = 0;
     for (const char* f : {"EMISIÓN ANUAL DE CO", "EMISION ANUAL NOx", "EMISION ANUAL SO2"})
@@ -357,6 +368,32 @@ TEST_F(Recalculo23, UnaCalderaQueReporta1KgDeNOxPorMedicionDirectaSeSenala) {
   EXPECT_EQ(h.sListaContaminantesFuera, "Nox");
   EXPECT_EQ(h.sListaEquiposFuera, "P1-028");
   EXPECT_EQ(h.sListaSinEmision, "");
+  EXPECT_EQ(bien.sListaContaminantesFuera, "");
+}
+
+// The stack window collects no gas pressure: the boiler's measured NOx is still cross-checked,
+// at one atmosphere.
+TEST_F(Recalculo23, SinPresionDelGasLaMedicionEnPpmSeJuzgaA760) {
+  Proceso(1, 8000);
+  Inserta("UPDATE PROCOM SET prco_ccde = 100, prco_cecu = ? WHERE prco_ptem = 1", {Unidad("cc")});
+  Combustible(1, "GN", 1e6, "8");
+  Inserta("INSERT INTO ESTABLE (esta_nra, esta_anio, esta_fiop) VALUES (?, ?, '15/06/2000')",
+          {core::G().gsReporte[1], QString::number(core::G().gnAnioReporte)});
+  Inserta(
+      "INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_gavo, duce_tms, duce_pdg) VALUES (?, 1, 100, 150, "
+      "NULL)",
+      {Clave()});
+  Medicion(1, kNormaCombustion, kNox, 155, "ppm");
+  Medicion(1, kNormaCombustion, kCO, 20, "ppm");
+  const double kg = 155 * 1e-6 / ((150 + 273.15) * 0.082057833 / 46.0055) * 6000 * 8000;
+  Emision("MC", 1, 20 * 1e-6 / ((150 + 273.15) * 0.082057833 / 28) * 6000 * 8000, "2", "MD");
+  sec2::Registra_Evalua_Norma_Punto(&sec2::Evalua_Norma_Punto_Emisiones);
+  Emision("NO", 1, 1, "2", "MD");
+  const sec2::Hallazgos23 mal = sec2::Verifica_Emisiones(Base(), Clave(), {});
+  Base().Execute("UPDATE EMIATM SET eatm_cant = ? WHERE eatm_tcon_cas = 'NO'", {kg}, db::dbFailOnError);
+  const sec2::Hallazgos23 bien = sec2::Verifica_Emisiones(Base(), Clave(), {});
+  sec2::Registra_Evalua_Norma_Punto(nullptr);
+  EXPECT_EQ(mal.sListaContaminantesFuera, "Nox");
   EXPECT_EQ(bien.sListaContaminantesFuera, "");
 }
 

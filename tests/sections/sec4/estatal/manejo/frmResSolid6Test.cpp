@@ -172,5 +172,42 @@ TEST_F(frmResSolid6Test, TransporteSoloDeUnRenglonGuardadoYEliminarElUltimo) {
   EXPECT_EQ(grid->TextMatrix(2, 2), QString());
 }
 
+TEST_F(frmResSolid6Test, UnGeneradorConDosResiduos) {
+  Elige("Acopio");
+  forma->txtNumAuto->SetText(Q("AU-7"));
+  Pon(2, "Uno");
+  grid->SetTextMatrix(2, 3, Q("[Calle: Reforma][Número exterior: 10][Colonia: Centro]"));
+  grid->SetTextMatrix(2, 6, Q("RES-26"));
+  forma->cmdGuardar->Click();
+  ASSERT_EQ(Residuos("ACO"), 1);
+
+  // The second residue is typed with the address as its editor writes it: other order, blanks.
+  forma->cmdAgregar->Click();
+  Pon(3, "Uno");
+  grid->SetTextMatrix(3, 3, Q("[Colonia: Centro] [Calle: Reforma] [Número exterior: 10] "));
+  grid->SetTextMatrix(3, 6, Q("RES-24"));
+  forma->cmdGuardar->Click();
+  ASSERT_EQ(Residuos("ACO"), 2);
+  ASSERT_EQ(grid->Rows(), 4);
+
+  // After the reload both rows still differ by their residue: an edit of the first one is saved.
+  grid->SetTextMatrix(2, 7, Q("1520.75"));
+  forma->cmdGuardar->Click();
+  auto rs = Base().OpenRecordset(Q("SELECT manrs_cant FROM MANRESOLUR WHERE manrs_clve_sis = ? AND "
+                                   "manrs_moma = 'ACO' AND manrs_clve = 1"),
+                                 {G().gsReporte[0]}, db::dbOpenSnapshot);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_DOUBLE_EQ(rs.Fields(0).Value().toDouble(), 1520.75);
+
+  // The same residue of the same generator, whatever the blanks or case, is a repeat.
+  forma->cmdAgregar->Click();
+  Pon(4, " uno ");
+  grid->SetTextMatrix(4, 3, Q("[Número exterior: 10]  [Colonia: centro][Calle: Reforma]"));
+  grid->SetTextMatrix(4, 6, Q("res-24"));
+  ui_.EsperaMensaje(Q("Datos repetidos detectados"));
+  forma->cmdGuardar->Click();
+  EXPECT_EQ(Residuos("ACO"), 2);
+}
+
 }  // namespace
 }  // namespace zqv::sec4
