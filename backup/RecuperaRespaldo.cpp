@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "backup/DepuraRespaldo.h"
@@ -66,6 +67,64 @@ struct LineaRechazada {
   int numero;
   QString motivo;
 };
+
+// The last line of the file has no end: the file was cut off there.
+struct ArchivoCortado {};
+
+// The file lacks what the writer always puts in it.
+struct RespaldoIncompleto {
+  QString detalle;
+};
+
+// The titled blocks a complete backup carries, in their order, for each way the report's
+// conditions can stand.
+std::vector<QStringList> Secuencias_De_Bloques() {
+  std::vector<QStringList> secuencias;
+  const std::vector<EntradaRespaldo> lista = Lista_Respaldo(false);
+  for (bool secciones : {true, false})
+    for (auto [federal, estatal] :
+         {std::pair{true, false}, std::pair{false, true}, std::pair{false, false}}) {
+      CondicionesReporte c;
+      c.seccionesIyII = secciones;
+      c.federal = federal;
+      c.estatal = estatal;
+      QStringList titulos;
+      for (const EntradaRespaldo& e : lista)
+        if (!e.titulo.isEmpty() && Aplica(e.condicion, c)) titulos << e.titulo.trimmed();
+      secuencias.push_back(titulos);
+    }
+  return secuencias;
+}
+
+QString Comillas(const QString& t) { return QStringLiteral("«%1»").arg(t); }
+
+// What a file whose titled blocks are `vistos` lacks; empty when it is whole.
+QString Bloques_Faltantes(const QStringList& vistos) {
+  const std::vector<QStringList> secuencias = Secuencias_De_Bloques();
+  qsizetype mejor = -1;
+  const QStringList* esperados = nullptr;
+  for (const QStringList& s : secuencias) {
+    if (s == vistos) return QString();
+    qsizetype k = 0;
+    while (k < s.size() && k < vistos.size() && s[k] == vistos[k]) ++k;
+    if (k > mejor) {
+      mejor = k;
+      esperados = &s;
+    }
+  }
+  // Cut off after its last whole block: which blocks would have followed depends on the report,
+  // but the list always ends with the same one.
+  if (mejor == vistos.size()) {
+    if (vistos.isEmpty())
+      return QStringLiteral("faltan todos sus bloques, desde %1 hasta %2")
+          .arg(Comillas(esperados->first()), Comillas(esperados->last()));
+    return QStringLiteral("faltan los bloques que siguen a %1, hasta %2")
+        .arg(Comillas(vistos.last()), Comillas(esperados->last()));
+  }
+  if (mejor >= esperados->size())
+    return QStringLiteral("el bloque %1 no forma parte del respaldo").arg(Comillas(vistos[mejor]));
+  return QStringLiteral("falta el bloque %1").arg(Comillas((*esperados)[mejor]));
+}
 
 struct Esquema {
   QHash<QString, int> tipos;  // column (case-folded) -> declared type
@@ -191,6 +250,18 @@ struct RecuperaRespaldo::Impl {
   QString claveRespaldo;  // the key the rows must carry
   QString nraRespaldo;    // the NRA they must carry
   int cuentaBloque = 0;
+  // The titled block being read: its table, the rows its count line declares and the rows of
+  // that table read since.
+  struct Bloque {
+    QString titulo;
+    QString tabla;
+    qint64 declarados = -1;
+    qint64 leidos = 0;
+  };
+  std::optional<Bloque> bloque;
+  QStringList titulosVistos;
+  QStringList faltas;  // what the blocks read so far lack
+  QHash<QString, QString> tablaPorTitulo;
   bool hayGenalrep = false;
   QSet<QString> telefonos;
   Retenidas transferencias, almacenes, foralrepe;
@@ -212,6 +283,7 @@ struct RecuperaRespaldo::Impl {
       for (const EntradaRespaldo& x : Lista_Respaldo(estatal)) {
         tablasPermitidas.insert(x.tabla.toUpper());
         entradas.insert(x.tabla.toUpper(), x);
+        if (!x.titulo.isEmpty()) tablaPorTitulo.insert(x.titulo.trimmed(), x.tabla);
       }
     // The criteria catalogue is read once, not for every criterion line.
     db::Recordset rs =
@@ -410,7 +482,52 @@ struct RecuperaRespaldo::Impl {
     LineaInsert l;
     QString motivo;
     if (!Analiza_Linea_Insert(sentencia, &l, &motivo)) throw LineaRechazada{numero, motivo};
+    Leida(l.tabla);
     cuentaBloque += Pipeline(l, numero);
+  }
+
+  // A row of `tabla` read from the file, whatever becomes of it.
+  void Leida(const QString& tabla) {
+    if (bloque && tabla.compare(bloque->tabla, Qt::CaseInsensitive) == 0) ++bloque->leidos;
+  }
+
+  // "$N Registros para <title>" opens a block that must hold N rows of its table.
+  void AbreBloque(const QString& linea) {
+    CierraBloque();
+    static const QString kPara = QStringLiteral(" Registros para ");
+    const qsizetype k = linea.indexOf(kPara);
+    Bloque b;
+    b.titulo = (k < 0 ? linea.mid(1) : linea.mid(k + kPara.size())).trimmed();
+    bool ok = false;
+    const qint64 n = k < 0 ? -1 : linea.mid(1, k - 1).toLongLong(&ok);
+    if (ok && n >= 0) b.declarados = n;
+    b.tabla = tablaPorTitulo.value(b.titulo);
+    titulosVistos << b.titulo;
+    bloque = b;
+  }
+
+  void CierraBloque() {
+    if (bloque && bloque->declarados >= 0 && !bloque->tabla.isEmpty() && bloque->leidos < bloque->declarados)
+      faltas << QStringLiteral("el bloque %1 trae %2 de los %3 registros que indica")
+                    .arg(Comillas(bloque->titulo))
+                    .arg(bloque->leidos)
+                    .arg(bloque->declarados);
+    bloque.reset();
+  }
+
+  // Refuses a file that lacks part of what the writer puts in every backup. Files of older
+  // versions, which wrote other blocks, are checked only for their ending and their counts.
+  void RevisaCompleto(int cortadaEn) {
+    CierraBloque();
+    QStringList detalle;
+    if (cortadaEn > 0)
+      detalle << QStringLiteral("su última línea (%1) está cortada: no termina en CR LF").arg(cortadaEn);
+    detalle << faltas;
+    if (enc.marcaVersion == 0) {
+      const QString bloques = Bloques_Faltantes(titulosVistos);
+      if (!bloques.isEmpty()) detalle << bloques;
+    }
+    if (!detalle.isEmpty()) throw RespaldoIncompleto{detalle.join(QStringLiteral("; "))};
   }
 
   void Separador(const QString& linea) {
@@ -536,6 +653,7 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
     auto siguiente = [&](QString* l) {
       switch (lector.Siguiente(l)) {
         case LectorRespaldo::Linea:
+          if (lector.Cortada()) throw ArchivoCortado{};
           return true;
         case LectorRespaldo::Invalida:
           throw LineaRechazada{lector.Numero(), lector.Motivo()};
@@ -555,63 +673,72 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
             QStringLiteral("la instrucción pasa de %1 MB").arg(LectorRespaldo::kLargoMaximo / (1024 * 1024))};
       sentencia += QStringLiteral("\r\n") + mas;
     };
-    while (siguiente(&linea)) {
-      const int numero = lector.Numero();
-      if (++paso == 500) {
-        paso = 0;
-        if (avisos_.eventos) avisos_.eventos();
-      }
-      if (linea.contains(QLatin1String("RAZEMITRA")))
-        linea.replace(QLatin1String("%Insert Into RAZEMITRA"), QLatin1String("Insert Into RAZEMITRA"));
-      const QChar clase = linea.isEmpty() ? QChar() : linea.at(0);
-      if (enBloque) {
-        if (clase == u'\'' && linea.mid(1, 4).trimmed() == u"----")
-          enBloque = false;
-        else if (clase == u'%')
-          enBloque = false;
-        else if (clase == u'I' && linea.left(6) == u"Insert")
-          enBloque = false;
-        else if (clase != u'$') {
-          junta(pendiente, linea, lineaPendiente);
-          continue;
+    int cortadaEn = 0;
+    try {
+      while (siguiente(&linea)) {
+        const int numero = lector.Numero();
+        if (++paso == 500) {
+          paso = 0;
+          if (avisos_.eventos) avisos_.eventos();
+        }
+        if (linea.contains(QLatin1String("RAZEMITRA")))
+          linea.replace(QLatin1String("%Insert Into RAZEMITRA"), QLatin1String("Insert Into RAZEMITRA"));
+        const QChar clase = linea.isEmpty() ? QChar() : linea.at(0);
+        if (enBloque) {
+          if (clase == u'\'' && linea.mid(1, 4).trimmed() == u"----")
+            enBloque = false;
+          else if (clase == u'%')
+            enBloque = false;
+          else if (clase == u'I' && linea.left(6) == u"Insert")
+            enBloque = false;
+          else if (clase != u'$') {
+            junta(pendiente, linea, lineaPendiente);
+            continue;
+          } else {
+            continue;
+          }
+          x.Pendiente(pendiente, lineaPendiente);
+          pendiente.clear();
+        }
+        if (clase == u'\'') {
+          x.Separador(linea);
+        } else if (clase == u'$') {
+          x.AbreBloque(linea);
+          x.Aviso(QStringLiteral("Insertando ") + linea.mid(1).trimmed());
+          x.r.renglones += x.cuentaBloque;
+          x.cuentaBloque = 0;
+        } else if (clase == u'I') {
+          LineaInsert l;
+          QString motivo;
+          bool abierta = false;
+          QString mas;
+          // A text with a line break goes on over the next lines until its quote closes.
+          while (!Analiza_Linea_Insert(linea, &l, &motivo, &abierta, &plantilla)) {
+            if (!abierta || lector.Numero() - numero >= kLineasPorTexto || !siguiente(&mas))
+              throw LineaRechazada{numero, motivo};
+            junta(linea, mas, numero);
+          }
+          plantilla.tabla = l.tabla;
+          plantilla.columnas = l.columnas;
+          plantilla.encabezado = l.encabezado;
+          x.Leida(l.tabla);
+          x.cuentaBloque += x.Pipeline(l, numero);
+        } else if (clase == u'%') {
+          enBloque = true;
+          pendiente = linea.mid(1).trimmed();
+          lineaPendiente = numero;
+        } else if (clase == u'#' || linea.trimmed().isEmpty()) {
+          // Header lines were read before; blank lines carry nothing.
         } else {
-          continue;
+          throw LineaRechazada{numero, QStringLiteral("no es una línea de respaldo")};
         }
-        x.Pendiente(pendiente, lineaPendiente);
-        pendiente.clear();
       }
-      if (clase == u'\'') {
-        x.Separador(linea);
-      } else if (clase == u'$') {
-        x.Aviso(QStringLiteral("Insertando ") + linea.mid(1).trimmed());
-        x.r.renglones += x.cuentaBloque;
-        x.cuentaBloque = 0;
-      } else if (clase == u'I') {
-        LineaInsert l;
-        QString motivo;
-        bool abierta = false;
-        QString mas;
-        // A text with a line break goes on over the next lines until its quote closes.
-        while (!Analiza_Linea_Insert(linea, &l, &motivo, &abierta, &plantilla)) {
-          if (!abierta || lector.Numero() - numero >= kLineasPorTexto || !siguiente(&mas))
-            throw LineaRechazada{numero, motivo};
-          junta(linea, mas, numero);
-        }
-        plantilla.tabla = l.tabla;
-        plantilla.columnas = l.columnas;
-        plantilla.encabezado = l.encabezado;
-        x.cuentaBloque += x.Pipeline(l, numero);
-      } else if (clase == u'%') {
-        enBloque = true;
-        pendiente = linea.mid(1).trimmed();
-        lineaPendiente = numero;
-      } else if (clase == u'#' || linea.trimmed().isEmpty()) {
-        // Header lines were read before; blank lines carry nothing.
-      } else {
-        throw LineaRechazada{numero, QStringLiteral("no es una línea de respaldo")};
-      }
+      if (enBloque && !pendiente.isEmpty()) x.Pendiente(pendiente, lineaPendiente);
+    } catch (const ArchivoCortado&) {
+      // What the cut line began is not replayed; the file is refused below.
+      cortadaEn = lector.Numero();
     }
-    if (enBloque && !pendiente.isEmpty()) x.Pendiente(pendiente, lineaPendiente);
+    x.RevisaCompleto(cortadaEn);
     if (x.cuentaBloque != 0)
       x.Aviso(QStringLiteral("Se recuperaron %1 registros del respaldo").arg(x.cuentaBloque));
     x.Final();
@@ -626,6 +753,14 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
       x.base.Execute(QStringLiteral("DELETE FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
                      {enc.nra.trimmed(), QString::number(enc.anio)}, db::dbFailOnError);
     transaccion.Commit();
+  } catch (const RespaldoIncompleto& incompleto) {
+    x.r.mensaje = QStringLiteral(
+                      "El respaldo no se recuperó porque está incompleto: %1. "
+                      "No se modificó la base de datos.")
+                      .arg(incompleto.detalle);
+    x.r.renglones = 0;
+    sys::Escribe_Bitacora(QStringLiteral("Recupera Archivo ZQV\r\n") + x.r.mensaje);
+    return x.r;
   } catch (const LineaRechazada& rechazo) {
     // The transaction rolls back as it goes out of scope: nothing of the file stays.
     x.r.lineaRechazo = rechazo.numero;

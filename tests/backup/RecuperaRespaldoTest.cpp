@@ -396,6 +396,60 @@ TEST_F(RecuperaRespaldoTest, UnArchivoGuardadoEnUtf8SeNombraComoTal) {
   EXPECT_EQ(Renglones(), 0);
 }
 
+// A file cut off, or with fewer rows or blocks than the writer put in it, is refused whole.
+TEST_F(RecuperaRespaldoTest, UnRespaldoIncompletoSeRechazaNombrandoLoQueFalta) {
+  const QByteArray golden = Lee(Golden());
+  // The bytes of the golden file before line `numero` (from 1), plus `mas` bytes of that line.
+  auto hasta = [&](int numero, int mas = 0) {
+    qsizetype inicio = 0;
+    for (int i = 1; i < numero; ++i) inicio = golden.indexOf("\r\n", inicio) + 2;
+    return golden.left(inicio + mas);
+  };
+  auto sin = [&](int desde, int hasta_) {
+    QList<QByteArray> lineas = golden.split('\n');
+    lineas.remove(desde - 1, hasta_ - desde + 1);
+    return lineas.join('\n');
+  };
+  struct Caso {
+    const char* nombre;
+    QByteArray bytes;
+    std::vector<const char*> dice;
+  };
+  const Caso casos[] = {
+      {"cortado dentro de una línea de cuenta",
+       hasta(20, 12),
+       {"línea (20) está cortada", "faltan los bloques que siguen a «DATOS DE REGISTRO y otros generales»",
+        "hasta «CRITERIOS»"}},
+      {"cortado dentro de una línea de inserción", hasta(29, 40), {"línea (29) está cortada"}},
+      {"cortado al final de una línea del bloque de criterios",
+       hasta(85),
+       {"el bloque «CRITERIOS» trae 1 de los 2 registros que indica"}},
+      {"solo el encabezado", hasta(16), {"faltan todos sus bloques, desde «DATOS DE REGISTRO"}},
+      {"un bloque con menos renglones que su cuenta",
+       QByteArray(golden).replace("$2 Registros para  CRITERIOS", "$3 Registros para  CRITERIOS"),
+       {"el bloque «CRITERIOS» trae 2 de los 3 registros que indica"}},
+      {"un bloque que falta en medio", sin(35, 36), {"falta el bloque «1.2 INSUMOS»"}},
+  };
+  Ejecuta(QStringLiteral(
+              "INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES ('otro000000', ?, '2011')"),
+          {kNra});
+  const QStringList antes = Instantanea();
+  const QString ruta = carpeta.Ruta(QStringLiteral("Incompleto.zqv"));
+  for (const Caso& c : casos) {
+    Escribe(ruta, c.bytes);
+    const ResultadoRecuperacion r = Restaura(ruta);
+    EXPECT_FALSE(r.completo) << c.nombre;
+    EXPECT_TRUE(r.mensaje.startsWith(QStringLiteral("El respaldo no se recuperó porque está incompleto")))
+        << r.mensaje.toStdString();
+    for (const char* d : c.dice)
+      EXPECT_TRUE(r.mensaje.contains(QString::fromUtf8(d))) << c.nombre << ": " << r.mensaje.toStdString();
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("No se modificó la base de datos"))) << c.nombre;
+    EXPECT_TRUE(Instantanea() == antes) << c.nombre;
+  }
+  // The whole file goes in.
+  EXPECT_TRUE(Restaura(Golden()).completo);
+}
+
 TEST_F(RecuperaRespaldoTest, NumerosDeOtrosEstablecimientosSeRecuperan) {
   // The generator a waste handler serves, whoever contaminated a treated soil and the previous
   // NRA of the establishment are other parties' numbers, not the report's.
