@@ -14,8 +14,10 @@
 #include "backup/LectorRespaldo.h"
 #include "backup/ListaRespaldo.h"
 #include "core/ConversionUnidades.h"
+#include "core/EliminaReporte.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/ImagenesDiagrama.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
@@ -128,6 +130,7 @@ QString Bloques_Faltantes(const QStringList& vistos) {
 
 struct Esquema {
   QHash<QString, int> tipos;  // column (case-folded) -> declared type
+  bool sinClave = true;       // no primary key or unique index tells its rows apart
 };
 
 bool EsNumericoTipo(int tipo) {
@@ -163,14 +166,6 @@ QVariant ValorEnlazado(const ValorLinea& v, int tipo) {
       return v.texto;
   }
   return QVariant();
-}
-
-QString Firma(const LineaInsert& l) {
-  QString f = l.tabla + u'(' + l.columnas.join(u',') + u')';
-  for (const ValorLinea& v : l.valores)
-    f += QChar(u'\x1f') + QString::number(int(v.clase)) + v.texto +
-         (v.logico ? QStringLiteral("1") : QStringLiteral("0"));
-  return f;
 }
 
 struct Retenida {
@@ -242,6 +237,7 @@ struct RecuperaRespaldo::Impl {
   struct Lista {
     std::vector<int> tipos;               // declared type of each column
     std::vector<ColumnaEnLinea> reporte;  // the columns that name the report
+    bool sinClave = false;                // the table has no key to refuse a repeated row
     std::unique_ptr<db::Statement> sentencia;
   };
   std::unordered_map<QString, Lista> listas;
@@ -263,7 +259,7 @@ struct RecuperaRespaldo::Impl {
   QStringList faltas;  // what the blocks read so far lack
   QHash<QString, QString> tablaPorTitulo;
   bool hayGenalrep = false;
-  QSet<QString> telefonos;
+  QSet<QString> renglones;  // the rows stored so far in tables without a key
   Retenidas transferencias, almacenes, foralrepe;
   struct Anio {
     QVariant sis, gmrp, trrp, anio;
@@ -304,6 +300,9 @@ struct RecuperaRespaldo::Impl {
       const db::FieldDef f = campos[i];
       e.tipos.insert(f.Name.toCaseFolded(), f.Type);
     }
+    const db::IndexDefs indices = defs[tabla].Indexes();
+    for (int i = 0; i < indices.Count(); ++i)
+      if (indices[i].Primary || indices[i].Unique) e.sinClave = false;
     return *esquemas.insert(k, e);
   }
 
@@ -337,6 +336,7 @@ struct RecuperaRespaldo::Impl {
       vistas.insert(k);
       lista.tipos.push_back(e.tipos.value(k));
     }
+    lista.sinClave = e.sinClave;
     for (const ColumnaReporte& c : Columnas_De_Reporte(entradas[l.tabla.toUpper()], l.columnas))
       lista.reporte.push_back({c, l.Columna(c.nombre)});
     return listas.emplace(firma, std::move(lista)).first->second;
@@ -385,12 +385,25 @@ struct RecuperaRespaldo::Impl {
     }
     valores.clear();
     for (size_t i = 0; i < lista.tipos.size(); ++i) valores << ValorEnlazado(l.valores[i], lista.tipos[i]);
+    // A table without a key would take a repeated row twice: the row is stored once, as the
+    // same row of a keyed table would be.
+    if (lista.sinClave && !Primera_Vez(l)) return 0;
     try {
       return lista.sentencia->Execute(valores);
     } catch (const db::ErrorBD& err) {
       Rechazo(err.Number(), err.Description(), numero);
       return 0;
     }
+  }
+
+  // False when the same row (table, columns and the values as bound) was stored before.
+  bool Primera_Vez(const LineaInsert& l) {
+    QString f = l.tabla.toUpper() + u'(' + l.columnas.join(u',').toCaseFolded() + u')';
+    for (const QVariant& v : valores)
+      f += v.isNull() ? QStringLiteral("\x1fN") : QChar(u'\x1f') + QString::number(v.typeId()) + v.toString();
+    if (renglones.contains(f)) return false;
+    renglones.insert(f);
+    return true;
   }
 
   void Rechazo(int numeroError, const QString& descripcion, int linea) {
@@ -437,11 +450,6 @@ struct RecuperaRespaldo::Impl {
     Convierte_Claves_Manejo(l);
     Valida(l, numero);
 
-    if (t == u"TELEFONO") {
-      const QString f = Firma(l);
-      if (telefonos.contains(f)) return 0;
-      telefonos.insert(f);
-    }
     if (t == u"CORREO_ELECTRONICO" && !AlgunTexto(l, "@")) return 0;
     if (t == u"TRANSFEREN") {
       transferencias.Agrega(l, numero);
@@ -618,12 +626,7 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
   Impl x(base_, avisos_, enc);
   x.digito = digitoClasificacion;
   x.claveActual = claveActual;
-  // An older backup's key carries its year, which the current key form writes as "00".
-  x.claveRespaldo = enc.claveSistema;
-  if (enc.marcaVersion == 1 && enc.claveSistema.size() >= 8) {
-    const QString parte = enc.claveSistema.mid(enc.claveSistema.size() - 4, enc.claveSistema.size() - 8);
-    if (!parte.isEmpty()) x.claveRespaldo = QString(enc.claveSistema).replace(parte, QStringLiteral("00"));
-  }
+  x.claveRespaldo = Clave_Del_Respaldo(enc);
 
   x.r.claveSistema = x.claveRespaldo;
   x.nraRespaldo = enc.nra.trimmed();
@@ -638,6 +641,16 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
     x.r.mensaje = QStringLiteral(
         "El encabezado del respaldo no indica la clave del sistema y el NRA del reporte. "
         "No se modificó la base de datos.");
+    return x.r;
+  }
+
+  if (Reporte_Guardado(x.base, enc)) {
+    x.r.yaGuardado = true;
+    x.r.mensaje = QStringLiteral(
+                      "El reporte del respaldo (NRA %1, año %2) ya está en la base de datos. "
+                      "No se modificó la base de datos.")
+                      .arg(enc.nra.trimmed())
+                      .arg(enc.anio);
     return x.r;
   }
 
@@ -784,9 +797,59 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
   return x.r;
 }
 
+QString Clave_Del_Respaldo(const EncabezadoRespaldo& enc) {
+  QString clave = enc.claveSistema;
+  if (enc.marcaVersion == 1 && clave.size() >= 8) {
+    const QString parte = clave.mid(clave.size() - 4, clave.size() - 8);
+    if (!parte.isEmpty()) clave.replace(parte, QStringLiteral("00"));
+  }
+  return clave;
+}
+
+namespace {
+
+// The system keys of the stored reports the backup's report would meet: its own key, and any
+// other report of the same establishment and year.
+QStringList Claves_Guardadas(db::Database& base, const EncabezadoRespaldo& enc) {
+  const QString clave = Clave_Del_Respaldo(enc);
+  QStringList claves{clave};
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT ctcd_clve_sis FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_anio = ?"),
+      {enc.nra.trimmed(), QString::number(enc.anio)}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString otra = rs.Fields(0).Value().toString();
+    if (!otra.isEmpty() && !claves.contains(otra, Qt::CaseInsensitive)) claves << otra;
+  }
+  return claves;
+}
+
+}  // namespace
+
+bool Reporte_Guardado(db::Database& base, const EncabezadoRespaldo& enc) {
+  if (Claves_Guardadas(base, enc).size() > 1) return true;
+  const QString clave = Clave_Del_Respaldo(enc);
+  const QString nra = enc.nra.trimmed();
+  const QString anio = QString::number(enc.anio);
+  db::TableDefs tablas(base);
+  QSet<QString> vistas;
+  for (bool estatal : {false, true})
+    for (const EntradaRespaldo& e : Lista_Respaldo(estatal)) {
+      if (vistas.contains(e.tabla) || !tablas.Contains(e.tabla)) continue;
+      vistas.insert(e.tabla);
+      const QString sql =
+          e.PorNra() ? QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 = ? LIMIT 1")
+                           .arg(e.tabla, e.campoClave, e.campoAnio)
+                     : QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(e.tabla, e.campoClave);
+      db::Recordset rs = base.OpenRecordset(sql, e.PorNra() ? QVariantList{nra, anio} : QVariantList{clave},
+                                            db::dbOpenSnapshot);
+      if (!rs.Eof()) return true;
+    }
+  return false;
+}
+
 ResultadoRecuperacion Restaura_Respaldo_Texto(db::Database base, const QString& ruta,
                                               const EncabezadoRespaldo& enc, const QString& claveActual,
-                                              const AvisosRecuperacion& avisos) {
+                                              const AvisosRecuperacion& avisos, SiYaGuardado siYaGuardado) {
   auto& g = core::G();
   const QString actividad = g.gsActividad;
   ResultadoRecuperacion r;
@@ -798,6 +861,13 @@ ResultadoRecuperacion Restaura_Respaldo_Texto(db::Database base, const QString& 
     // The replay's own transaction is a level inside this one: what it keeps stays undone until
     // the last clean-up has run.
     db::Transaccion transaccion(base);
+    QStringList imagenes;
+    if (siYaGuardado == SiYaGuardado::Reemplaza) {
+      paso = QStringLiteral("falló la eliminación del reporte guardado");
+      for (const QString& clave : Claves_Guardadas(base, enc))
+        imagenes << core::Elimina_Renglones_Reporte(base, enc.nra.trimmed(), clave, enc.anio);
+      paso = QStringLiteral("falló la lectura del respaldo");
+    }
     RecuperaRespaldo replay(base, avisos);
     r = replay.Recupera_Respaldo_Texto(ruta, enc, 0, claveActual);
     if (!r.completo) return r;
@@ -813,6 +883,9 @@ ResultadoRecuperacion Restaura_Respaldo_Texto(db::Database base, const QString& 
     eventos();
     paso = QStringLiteral("no se pudo guardar la recuperación");
     transaccion.Commit();
+    // The pictures of the replaced diagrams go once nothing can bring their rows back, unless
+    // the restored report names them again.
+    core::Elimina_Imagenes_Sin_Uso(base, imagenes);
     return r;
   } catch (const db::ErrorBD& e) {
     r.mensaje = e.Description();

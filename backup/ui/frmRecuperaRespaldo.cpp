@@ -315,10 +315,30 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
     Agrega_Reporte(t);
   };
   avisos.eventos = [] { ui::DoEvents(); };
+  // Restoring over a stored report would store its rows twice: the user replaces it or stops.
+  SiYaGuardado siYaGuardado = SiYaGuardado::Detiene;
+  if (Reporte_Guardado(g.gdbBase, encabezado_)) {
+    const QString pregunta =
+        QStringLiteral(
+            "El reporte del establecimiento %1 del año %2 ya está en la base de datos.\n"
+            "¿Desea reemplazarlo con el del respaldo? Se eliminará la información guardada de "
+            "ese reporte.")
+            .arg(encabezado_.nra.trimmed())
+            .arg(encabezado_.anio);
+    if (ui::MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion, QStringLiteral("El reporte ya existe")) !=
+        ui::vbYes) {
+      Agrega_Reporte(QStringLiteral("El reporte ya está en la base de datos y no se reemplazó."));
+      Agrega_Reporte(kNoSeContinua);
+      sys::Borra_Carpeta_Temporal();
+      return;
+    }
+    Agrega_Reporte(QStringLiteral("Se reemplazará el reporte guardado."));
+    siYaGuardado = SiYaGuardado::Reemplaza;
+  }
   // The replay, the clean-ups, the units and the activity stand or fall together: a refused
   // file or a failing step leaves the database as it was, and the user is told why.
   const ResultadoRecuperacion r =
-      Restaura_Respaldo_Texto(g.gdbBase, copia, encabezado_, gsClaveReporteAnterior, avisos);
+      Restaura_Respaldo_Texto(g.gdbBase, copia, encabezado_, gsClaveReporteAnterior, avisos, siYaGuardado);
   if (!r.completo) {
     Agrega_Reporte(r.mensaje);
     lblError->SetCaption(QStringLiteral("¡Error en recuperación, revise informe!"));

@@ -175,11 +175,11 @@ class RecuperaRespaldoTest : public ::testing::Test {
     return r.Recupera_Respaldo_Texto(ruta, e, 0, QString());
   }
 
-  ResultadoRecuperacion Restaura(const QString& ruta) {
+  ResultadoRecuperacion Restaura(const QString& ruta, SiYaGuardado si = SiYaGuardado::Detiene) {
     EncabezadoRespaldo e;
     EXPECT_TRUE(Lee_Encabezado_Respaldo(ruta, &e));
     core::G().gnAnioReporte = short(e.anio);
-    return Restaura_Respaldo_Texto(Base(), ruta, e, QString());
+    return Restaura_Respaldo_Texto(Base(), ruta, e, QString(), {}, si);
   }
 
   QByteArray Respalda() {
@@ -234,6 +234,16 @@ class RecuperaRespaldoTest : public ::testing::Test {
     }
     filas.sort();
     return filas;
+  }
+
+  // The rows only one of two snapshots holds, for a failure's message.
+  static std::string Diferencia(const QStringList& a, const QStringList& b) {
+    QStringList d;
+    for (const QString& f : a)
+      if (!b.contains(f)) d << QStringLiteral("- ") + f.left(160);
+    for (const QString& f : b)
+      if (!a.contains(f)) d << QStringLiteral("+ ") + f.left(160);
+    return d.join(u'\n').toStdString();
   }
 
   pruebas::CarpetaAplicacionTemporal carpeta;
@@ -450,6 +460,66 @@ TEST_F(RecuperaRespaldoTest, UnRespaldoIncompletoSeRechazaNombrandoLoQueFalta) {
   EXPECT_TRUE(Restaura(Golden()).completo);
 }
 
+// A report the database holds is never restored over itself: the rows of tables without a key
+// would be stored twice.
+TEST_F(RecuperaRespaldoTest, UnReporteGuardadoSeDetieneOSeReemplazaSinDuplicar) {
+  // The database numbers diagram nodes anew on every insert.
+  auto instantanea = [&] {
+    QStringList filas = Instantanea();
+    for (QString& f : filas)
+      if (f.startsWith(QStringLiteral("NODOS|"))) f.remove(6, f.indexOf(u'|', 6) - 5);
+    return filas;
+  };
+  ASSERT_TRUE(Restaura(Golden()).completo);
+  const QStringList primero = instantanea();
+  // Work done on the stored report since: a row the backup lacks and a changed address.
+  Ejecuta(QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo) VALUES (?, 'Z', 'LA')"),
+          {kClave});
+  Ejecuta(QStringLiteral("UPDATE DIRECCION SET calle = 'Otra' WHERE ident_pgral = ?"), {kNra});
+  const QStringList editado = Instantanea();
+
+  const ResultadoRecuperacion detenida = Restaura(Golden());
+  EXPECT_FALSE(detenida.completo);
+  EXPECT_TRUE(detenida.yaGuardado);
+  EXPECT_TRUE(detenida.mensaje.contains(QStringLiteral("ya está en la base de datos")))
+      << detenida.mensaje.toStdString();
+  EXPECT_TRUE(Instantanea() == editado);
+
+  const ResultadoRecuperacion reemplazo = Restaura(Golden(), SiYaGuardado::Reemplaza);
+  ASSERT_TRUE(reemplazo.completo) << reemplazo.mensaje.toStdString();
+  EXPECT_EQ(reemplazo.totalErrores, 0);
+  EXPECT_TRUE(instantanea() == primero) << Diferencia(primero, instantanea());
+
+  // Another report of the same establishment and year is replaced too: the two would be one.
+  Ejecuta(QStringLiteral("UPDATE CTTRACED SET ctcd_clve_sis = 'otra012012'"));
+  Ejecuta(QStringLiteral("UPDATE MOVSCLASIFICA SET ctcd_Clve_Sis = 'otra012012'"));
+  ASSERT_TRUE(Restaura(Golden(), SiYaGuardado::Reemplaza).completo);
+  EXPECT_TRUE(instantanea() == primero) << Diferencia(primero, instantanea());
+}
+
+TEST_F(RecuperaRespaldoTest, UnRenglonRepetidoEnElArchivoSeGuardaUnaVez) {
+  const QString correo = QStringLiteral(
+      "Insert Into CORREO_ELECTRONICO(ident_pgral,tipo_persona,tipo_correo_electronico,"
+      "direccion_correo) Values('NRA0000000001','M','01','a@b.mx');");
+  QString texto = sys::Decodifica_1252(Lee(Golden()));
+  for (int n : {21, 24, 84}) {  // address, telephone, classification
+    const QString linea = Linea(n);
+    texto.replace(linea + QStringLiteral("\r\n"),
+                  linea + QStringLiteral("\r\n") + linea + QStringLiteral("\r\n"));
+  }
+  texto.replace(QStringLiteral("$0 Registros para Correo electrónico\r\n"),
+                QStringLiteral("$2 Registros para Correo electrónico\r\n") + correo + QStringLiteral("\r\n") +
+                    correo + QStringLiteral("\r\n"));
+  const QString ruta = carpeta.Ruta(QStringLiteral("Repetido.zqv"));
+  Escribe(ruta, sys::Codifica_1252(texto));
+  const ResultadoRecuperacion r = Recupera(ruta);
+  ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
+  EXPECT_EQ(r.totalErrores, 0);
+  for (const char* t : {"DIRECCION", "TELEFONO", "CORREO_ELECTRONICO"})
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)), 1) << t;
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MOVSCLASIFICA")), 2);
+}
+
 TEST_F(RecuperaRespaldoTest, NumerosDeOtrosEstablecimientosSeRecuperan) {
   // The generator a waste handler serves, whoever contaminated a treated soil and the previous
   // NRA of the establishment are other parties' numbers, not the report's.
@@ -471,19 +541,21 @@ TEST_F(RecuperaRespaldoTest, NumerosDeOtrosEstablecimientosSeRecuperan) {
 }
 
 TEST_F(RecuperaRespaldoTest, RenglonesRechazadosSeCuentanYLaRecuperacionSigue) {
-  // A duplicate of an existing row and a text where the column wants a number.
-  ASSERT_TRUE(Recupera(Golden()).completo);
-  Ejecuta(QStringLiteral("DELETE FROM ESTABLE"));
+  // A row whose key repeats another's and a text where the column wants a number.
   QStringList log;
   const QString ruta = Variante(
       33,
       QStringLiteral("Insert Into DIAGRAMA(diag_clve_sis,diag_clve,diag_num) Values('abc1232012','x',2);"),
       true);
+  QStringList lineas = sys::Decodifica_1252(Lee(ruta)).split(QStringLiteral("\r\n"));
+  lineas.insert(30, Linea(30));
+  Escribe(ruta, sys::Codifica_1252(lineas.join(QStringLiteral("\r\n"))));
   const ResultadoRecuperacion r = Recupera(ruta, &log);
   ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
-  EXPECT_GE(r.errores[ErrDuplicidad], 1);
+  EXPECT_EQ(r.errores[ErrDuplicidad], 1);
   EXPECT_EQ(r.errores[ErrTipoDato], 1);
-  EXPECT_TRUE(log.filter(QStringLiteral("Línea 33:")).size() == 1) << log.join(u'\n').toStdString();
+  EXPECT_TRUE(log.filter(QStringLiteral("Línea 31:")).size() == 1) << log.join(u'\n').toStdString();
+  EXPECT_TRUE(log.filter(QStringLiteral("Línea 34:")).size() == 1) << log.join(u'\n').toStdString();
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ESTABLE")), 1);
 }
 
