@@ -637,10 +637,10 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
     return x.r;
   }
 
-  if (enc.claveSistema.isEmpty() || enc.nra.isEmpty()) {
-    x.r.mensaje = QStringLiteral(
-        "El encabezado del respaldo no indica la clave del sistema y el NRA del reporte. "
-        "No se modificó la base de datos.");
+  QString problema = Revisa_Archivo_Respaldo(ruta);
+  if (problema.isEmpty()) problema = Revisa_Encabezado(enc);
+  if (!problema.isEmpty()) {
+    x.r.mensaje = Mensaje_Respaldo_Rechazado(problema);
     return x.r;
   }
 

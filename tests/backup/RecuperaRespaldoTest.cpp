@@ -372,10 +372,6 @@ TEST_F(RecuperaRespaldoTest, LineasHostilesNoEscribenNada) {
        false, "0x00"},
       {24, "Insert Into TELEFONO(ident_pgral,tipo_persona,numero) Values('NRA0000000001','M','5\x1b');",
        false, "0x1B"},
-      {3,
-       "#Nombre com\xC3\xBAn: Pe\xC3\xB1"
-       "a",
-       false, "UTF-8"},
       // Rows of another establishment, report or year in the columns that name the report.
       {29, QByteArray(cttraced).replace("'NRA0000000001'", "'NRA0000000009'"), false, "ctcd_nra"},
       {29, QByteArray(cttraced).replace("'2012',0.0000001", "'2011',0.0000001"), false, "ctcd_anio"},
@@ -398,10 +394,13 @@ TEST_F(RecuperaRespaldoTest, LineasHostilesNoEscribenNada) {
 TEST_F(RecuperaRespaldoTest, UnArchivoGuardadoEnUtf8SeNombraComoTal) {
   const QString ruta = carpeta.Ruta(QStringLiteral("Utf8.zqv"));
   Escribe(ruta, sys::Decodifica_1252(Lee(Golden())).toUtf8());
-  const ResultadoRecuperacion r = Recupera(ruta);
+  // Its header already says so, before a label loses its accented letter.
+  EncabezadoRespaldo e;
+  QString error;
+  EXPECT_FALSE(Lee_Encabezado_Respaldo(ruta, &e, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("UTF-8"))) << error.toStdString();
+  const ResultadoRecuperacion r = Restaura_Respaldo_Texto(Base(), ruta, e, QString());
   EXPECT_FALSE(r.completo);
-  // The first line with an accented letter.
-  EXPECT_EQ(r.lineaRechazo, 3);
   EXPECT_TRUE(r.mensaje.contains(QStringLiteral("UTF-8"))) << r.mensaje.toStdString();
   EXPECT_EQ(Renglones(), 0);
 }
@@ -518,6 +517,53 @@ TEST_F(RecuperaRespaldoTest, UnRenglonRepetidoEnElArchivoSeGuardaUnaVez) {
   for (const char* t : {"DIRECCION", "TELEFONO", "CORREO_ELECTRONICO"})
     EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)), 1) << t;
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MOVSCLASIFICA")), 2);
+}
+
+TEST_F(RecuperaRespaldoTest, CadaRechazoNombraSuProblema) {
+  const QByteArray golden = Lee(Golden());
+  const QString texto = sys::Decodifica_1252(golden);
+  const QByteArray utf16(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2);
+  struct Caso {
+    const char* nombre;
+    QByteArray bytes;
+    bool encabezadoLegible;  // the header reader takes the file and shows its header
+    const char* dice;
+  };
+  const Caso casos[] = {
+      {"vacío", QByteArray(), false, "el archivo está vacío"},
+      {"solo LF", QByteArray(golden).replace("\r\n", "\n"), false, "sus líneas terminan solo en LF"},
+      {"UTF-16 con marca", "\xFF\xFE" + utf16, false, "está escrito en UTF-16"},
+      {"UTF-16 sin marca", utf16, false, "está escrito en UTF-16"},
+      {"una línea del encabezado en UTF-8",
+       QByteArray(golden).replace("#Nombre com\xFAn: F\xE1"
+                                  "brica",
+                                  "#Nombre com\xC3\xBAn: F\xC3\xA1"
+                                  "brica"),
+       false, "está escrito en UTF-8"},
+      {"UTF-8 con marca", "\xEF\xBB\xBF" + texto.toUtf8(), false, "está escrito en UTF-8"},
+      {"año que no es un año",
+       sys::Codifica_1252(QString(texto).replace(QStringLiteral("#Año de reporte: 2012"),
+                                                 QStringLiteral("#Año de reporte: abc"))),
+       true, "el año de reporte del encabezado («abc») no es un año"},
+      {"sin clave", QByteArray(golden).replace("#Clave del sistema: abc1232012\r\n", ""), true,
+       "el encabezado no indica la clave del sistema del reporte"},
+  };
+  const QString ruta = carpeta.Ruta(QStringLiteral("Rechazado.zqv"));
+  for (const Caso& c : casos) {
+    Escribe(ruta, c.bytes);
+    EncabezadoRespaldo e;
+    QString error;
+    EXPECT_EQ(Lee_Encabezado_Respaldo(ruta, &e, &error), c.encabezadoLegible) << c.nombre;
+    if (!c.encabezadoLegible) {
+      EXPECT_TRUE(error.contains(QString::fromUtf8(c.dice))) << c.nombre << ": " << error.toStdString();
+      EXPECT_TRUE(e.nra.isEmpty()) << c.nombre;
+    }
+    const ResultadoRecuperacion r = Restaura_Respaldo_Texto(Base(), ruta, e, QString());
+    EXPECT_FALSE(r.completo) << c.nombre;
+    EXPECT_TRUE(r.mensaje.contains(QString::fromUtf8(c.dice))) << c.nombre << ": " << r.mensaje.toStdString();
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("No se modificó la base de datos"))) << c.nombre;
+    EXPECT_EQ(Renglones(), 0) << c.nombre;
+  }
 }
 
 TEST_F(RecuperaRespaldoTest, NumerosDeOtrosEstablecimientosSeRecuperan) {

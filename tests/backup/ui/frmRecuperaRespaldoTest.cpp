@@ -104,6 +104,26 @@ TEST_F(frmRecuperaRespaldoTest, UnReporteGuardadoSePreguntaAntesDeReemplazarlo) 
   EXPECT_EQ(Cuenta("MOVSCLASIFICA"), 2);
 }
 
+TEST_F(frmRecuperaRespaldoTest, UnArchivoConFinesDeLineaLfSeRechazaDiciendoloSinMostrarSuContenido) {
+  QFile origen(Golden());
+  ASSERT_TRUE(origen.open(QIODevice::ReadOnly));
+  const QString ruta = carpeta.Ruta(QStringLiteral("lf.zqv"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(origen.readAll().replace("\r\n", "\n"));
+  f.close();
+
+  Elige(ruta);
+  forma.cmdComando[1]->click();
+  const QString mensajes = ui.TextosDeMensajes().join(u'\n');
+  EXPECT_TRUE(mensajes.contains(QStringLiteral("sus líneas terminan solo en LF"))) << mensajes.toStdString();
+  EXPECT_FALSE(mensajes.contains(QStringLiteral("clave del sistema"))) << mensajes.toStdString();
+  EXPECT_TRUE(forma.lblError->isVisible());
+  EXPECT_EQ(forma.txtDato[1]->Text(), QString());
+  EXPECT_FALSE(forma.txtReporte->Text().contains(QStringLiteral("Finalizada la recuperación de datos.")));
+  EXPECT_EQ(Cuenta("ESTABLE"), 0);
+}
+
 TEST_F(frmRecuperaRespaldoTest, UnArchivoHostilNoCambiaNada) {
   QStringList lineas = sys::Decodifica_1252([] {
                          QFile f(Golden());
