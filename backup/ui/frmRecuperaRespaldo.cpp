@@ -323,6 +323,7 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
   };
   avisos.eventos = [] { ui::DoEvents(); };
   // Restoring over a stored report would store its rows twice: the user replaces it or stops.
+  // Stopping is the default answer, as replacing deletes the stored report.
   SiYaGuardado siYaGuardado = SiYaGuardado::Detiene;
   if (Reporte_Guardado(g.gdbBase, encabezado_)) {
     const QString pregunta =
@@ -332,8 +333,8 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
             "ese reporte.")
             .arg(encabezado_.nra.trimmed())
             .arg(encabezado_.anio);
-    if (ui::MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion, QStringLiteral("El reporte ya existe")) !=
-        ui::vbYes) {
+    if (ui::MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
+                   QStringLiteral("El reporte ya existe")) != ui::vbYes) {
       Agrega_Reporte(QStringLiteral("El reporte ya está en la base de datos y no se reemplazó."));
       Agrega_Reporte(kNoSeContinua);
       sys::Borra_Carpeta_Temporal();
