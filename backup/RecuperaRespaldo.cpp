@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "backup/DepuraRespaldo.h"
 #include "backup/LectorRespaldo.h"
@@ -214,6 +215,58 @@ class Retenidas {
   std::vector<qint64> inicios_;
 };
 
+// A 128-bit print of a row, made of two 64-bit hashes with different seeds: two different rows
+// share one with a chance far below that of a disk error, so a row is never taken for another.
+struct Huella {
+  size_t a = 0;
+  size_t b = 0;
+
+  static Huella De(const QByteArray& bytes) {
+    return {qHashBits(bytes.constData(), size_t(bytes.size()), 0x9E3779B97F4A7C15u),
+            qHashBits(bytes.constData(), size_t(bytes.size()), 0xC2B2AE3D27D4EB4Fu)};
+  }
+  bool operator==(const Huella& o) const { return a == o.a && b == o.b; }
+  struct Hash {
+    size_t operator()(const Huella& h) const { return h.a; }
+  };
+};
+
+// Appends a bound value to a row's bytes: its kind, then its content, so that 5, 5.0 and '5'
+// stay apart and no value runs into the next.
+void Agrega_Valor(QByteArray& bytes, const QVariant& v) {
+  const int tipo = v.isNull() ? 0 : v.typeId();
+  bytes.append(reinterpret_cast<const char*>(&tipo), sizeof tipo);
+  auto agrega = [&](const void* p, qsizetype n) {
+    bytes.append(reinterpret_cast<const char*>(&n), sizeof n);
+    bytes.append(static_cast<const char*>(p), n);
+  };
+  switch (tipo) {
+    case 0:
+      break;
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+      const qlonglong n = v.toLongLong();
+      agrega(&n, sizeof n);
+      break;
+    }
+    case QMetaType::Double: {
+      const double d = v.toDouble();
+      agrega(&d, sizeof d);
+      break;
+    }
+    case QMetaType::QString: {
+      const QString& t = *static_cast<const QString*>(v.constData());
+      agrega(t.constData(), t.size() * qsizetype(sizeof(QChar)));
+      break;
+    }
+    default: {
+      const QString t = v.toString();
+      agrega(t.constData(), t.size() * qsizetype(sizeof(QChar)));
+      break;
+    }
+  }
+}
+
 // A report column and its place in the line (-1 when the line does not name it).
 struct ColumnaEnLinea {
   ColumnaReporte columna;
@@ -238,6 +291,7 @@ struct RecuperaRespaldo::Impl {
     std::vector<int> tipos;               // declared type of each column
     std::vector<ColumnaEnLinea> reporte;  // the columns that name the report
     bool sinClave = false;                // the table has no key to refuse a repeated row
+    QByteArray firma;                     // the table and its columns, where a row's bytes start
     std::unique_ptr<db::Statement> sentencia;
   };
   std::unordered_map<QString, Lista> listas;
@@ -259,7 +313,10 @@ struct RecuperaRespaldo::Impl {
   QStringList faltas;  // what the blocks read so far lack
   QHash<QString, QString> tablaPorTitulo;
   bool hayGenalrep = false;
-  QSet<QString> renglones;  // the rows stored so far in tables without a key
+  // The prints of the rows stored so far in tables without a key: a few bytes a row, whatever
+  // the row's length.
+  std::unordered_set<Huella, Huella::Hash> renglones;
+  QByteArray bytesRenglon;  // the row being printed, its buffer kept from row to row
   Retenidas transferencias, almacenes, foralrepe;
   struct Anio {
     QVariant sis, gmrp, trrp, anio;
@@ -337,6 +394,7 @@ struct RecuperaRespaldo::Impl {
       lista.tipos.push_back(e.tipos.value(k));
     }
     lista.sinClave = e.sinClave;
+    lista.firma = Firma_Lista(l).toUtf8();
     for (const ColumnaReporte& c : Columnas_De_Reporte(entradas[l.tabla.toUpper()], l.columnas))
       lista.reporte.push_back({c, l.Columna(c.nombre)});
     return listas.emplace(firma, std::move(lista)).first->second;
@@ -387,7 +445,7 @@ struct RecuperaRespaldo::Impl {
     for (size_t i = 0; i < lista.tipos.size(); ++i) valores << ValorEnlazado(l.valores[i], lista.tipos[i]);
     // A table without a key would take a repeated row twice: the row is stored once, as the
     // same row of a keyed table would be.
-    if (lista.sinClave && !Primera_Vez(l)) return 0;
+    if (lista.sinClave && !Primera_Vez(lista)) return 0;
     try {
       return lista.sentencia->Execute(valores);
     } catch (const db::ErrorBD& err) {
@@ -397,13 +455,10 @@ struct RecuperaRespaldo::Impl {
   }
 
   // False when the same row (table, columns and the values as bound) was stored before.
-  bool Primera_Vez(const LineaInsert& l) {
-    QString f = l.tabla.toUpper() + u'(' + l.columnas.join(u',').toCaseFolded() + u')';
-    for (const QVariant& v : valores)
-      f += v.isNull() ? QStringLiteral("\x1fN") : QChar(u'\x1f') + QString::number(v.typeId()) + v.toString();
-    if (renglones.contains(f)) return false;
-    renglones.insert(f);
-    return true;
+  bool Primera_Vez(const Lista& lista) {
+    bytesRenglon = lista.firma;
+    for (const QVariant& v : valores) Agrega_Valor(bytesRenglon, v);
+    return renglones.insert(Huella::De(bytesRenglon)).second;
   }
 
   void Rechazo(int numeroError, const QString& descripcion, int linea) {

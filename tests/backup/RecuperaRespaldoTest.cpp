@@ -566,6 +566,39 @@ TEST_F(RecuperaRespaldoTest, CadaRechazoNombraSuProblema) {
   }
 }
 
+// Telling a repeated row from a new one keeps a few bytes a row, not the row's text.
+TEST_F(RecuperaRespaldoTest, DoscientasMilLineasDeTelefonoNoLlenanLaMemoria) {
+  constexpr int kLineas = 200000;
+  const QString ruta = carpeta.Ruta(QStringLiteral("Telefonos.zqv"));
+  {
+    const QByteArray golden = Lee(Golden());
+    const QByteArray linea = sys::Codifica_1252(Linea(24));
+    const QByteArray cuenta =
+        "$1 Registros para Tel\xE9"
+        "fono\r\n";
+    const qsizetype k = golden.indexOf(cuenta);
+    ASSERT_GE(k, 0);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(golden.left(k));
+    f.write("$" + QByteArray::number(kLineas) + cuenta.mid(2));
+    // Long lines, as a telephone row with its extension and notes can be.
+    const QByteArray relleno(200, 'x');
+    for (int i = 0; i < kLineas; ++i)
+      f.write(QByteArray(linea).replace("'5555-0000',NULL,NULL",
+                                        "'" + QByteArray::number(i) + "','01','" + relleno + "'") +
+              "\r\n");
+    f.write(golden.mid(k + cuenta.size() + linea.size() + 2));
+  }
+  pruebas::Reinicia_Pico_Memoria();
+  const long antes = pruebas::Pico_Memoria_Kb();
+  const ResultadoRecuperacion r = Recupera(ruta);
+  const long pico = pruebas::Pico_Memoria_Kb() - antes;
+  ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM TELEFONO")), kLineas);
+  EXPECT_LT(pico, 40 * 1024) << "KiB more at the peak";
+}
+
 TEST_F(RecuperaRespaldoTest, NumerosDeOtrosEstablecimientosSeRecuperan) {
   // The generator a waste handler serves, whoever contaminated a treated soil and the previous
   // NRA of the establishment are other parties' numbers, not the report's.
