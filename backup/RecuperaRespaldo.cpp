@@ -589,6 +589,8 @@ struct RecuperaRespaldo::Impl {
     if (enc.marcaVersion == 0) {
       const QString bloques = Bloques_Faltantes(titulosVistos);
       if (!bloques.isEmpty()) detalle << bloques;
+    } else if (titulosVistos.isEmpty()) {
+      detalle << QStringLiteral("no trae ningún bloque de datos");
     }
     if (!detalle.isEmpty()) throw RespaldoIncompleto{detalle.join(QStringLiteral("; "))};
   }
