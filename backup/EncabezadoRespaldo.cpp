@@ -1,14 +1,66 @@
 #include "backup/EncabezadoRespaldo.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
 #include "backup/LectorRespaldo.h"
 #include "core/FormatoTexto.h"
+#include "platform/sys/Texto1252.h"
 
 namespace zqv::backup {
+
+QString Mensaje_Respaldo_Rechazado(const QString& problema) {
+  return QStringLiteral("El respaldo no se recuperó: %1. No se modificó la base de datos.").arg(problema);
+}
+
+QString Revisa_Archivo_Respaldo(const QString& ruta) {
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::ReadOnly)) return QString();
+  // The header and the first blocks: a backup's first line break comes long before.
+  const QByteArray inicio = archivo.read(64 * 1024);
+  if (inicio.isEmpty()) return QStringLiteral("el archivo está vacío");
+  if (inicio.startsWith("\xFF\xFE") || inicio.startsWith("\xFE\xFF") ||
+      (inicio.size() >= 2 && (inicio[0] == '\0') != (inicio[1] == '\0')))
+    return QStringLiteral("el archivo está escrito en UTF-16; los respaldos se escriben en Windows-1252");
+  if (inicio.startsWith("\xEF\xBB\xBF"))
+    return QStringLiteral("el archivo está escrito en UTF-8; los respaldos se escriben en Windows-1252");
+  if (!inicio.contains('\r') && inicio.contains('\n'))
+    return QStringLiteral("sus líneas terminan solo en LF; las de un respaldo terminan en CR LF");
+  // A header saved as UTF-8 would lose its labels' accented letters and read as a header
+  // without them.
+  const qsizetype fin = inicio.lastIndexOf('\r');
+  for (const QByteArray& linea : inicio.left(fin < 0 ? inicio.size() : fin).split('\r'))
+    if (sys::Revisa_Texto_1252(linea.constData(), linea.size()).falla == sys::RevisionTexto1252::Utf8)
+      return QStringLiteral("el archivo está escrito en UTF-8; los respaldos se escriben en Windows-1252");
+  return QString();
+}
+
+QString Revisa_Encabezado(const EncabezadoRespaldo& e) {
+  QStringList faltan;
+  if (e.claveSistema.isEmpty()) faltan << QStringLiteral("la clave del sistema");
+  if (e.nra.isEmpty()) faltan << QStringLiteral("el NRA");
+  if (e.anioTexto.isEmpty()) faltan << QStringLiteral("el año");
+  if (!faltan.isEmpty()) {
+    const QString ultimo = faltan.takeLast();
+    return QStringLiteral("el encabezado no indica %1 del reporte")
+        .arg(faltan.isEmpty() ? ultimo : faltan.join(QStringLiteral(", ")) + QStringLiteral(" ni ") + ultimo);
+  }
+  static const QRegularExpression kAnio(QStringLiteral("^[0-9]{4}$"));
+  if (!kAnio.match(e.anioTexto).hasMatch())
+    return QStringLiteral("el año de reporte del encabezado («%1») no es un año").arg(e.anioTexto);
+  return QString();
+}
 
 bool Lee_Encabezado_Respaldo(const QString& ruta, EncabezadoRespaldo* e, QString* error) {
   *e = EncabezadoRespaldo();
   LectorRespaldo lector;
   if (!lector.Abre(ruta, error)) return false;
+  const QString problema = Revisa_Archivo_Respaldo(ruta);
+  if (!problema.isEmpty()) {
+    if (error) *error = Mensaje_Respaldo_Rechazado(problema);
+    return false;
+  }
   QString linea;
   // The header only shows what the file says: a line that is not valid text is still shown, and
   // the restore refuses the file.

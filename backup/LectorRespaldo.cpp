@@ -22,6 +22,7 @@ bool LectorRespaldo::Abre(const QString& ruta, QString* error) {
   pos_ = 0;
   fin_ = false;
   numero_ = 0;
+  cortada_ = false;
   motivo_.clear();
   error_.clear();
   if (archivo_.open(QIODevice::ReadOnly)) return true;
@@ -82,11 +83,15 @@ LectorRespaldo::Resultado LectorRespaldo::Siguiente(QString* linea) {
   if (cr >= 0) {
     largo = cr - inicio;
     pos_ = cr + 1;
-    if (pos_ < buffer_.size() && buffer_.at(pos_) == '\n') ++pos_;
+    if (pos_ < buffer_.size() && buffer_.at(pos_) == '\n')
+      ++pos_;
+    else if (pos_ == buffer_.size() && fin_)
+      cortada_ = true;
   } else {
     largo = buffer_.size() - inicio;
     if (largo == 0) return Fin;
     pos_ = buffer_.size();
+    cortada_ = true;
   }
   ++numero_;
   const char* p = buffer_.constData() + inicio;

@@ -26,6 +26,9 @@ class LectorRespaldo {
 
   // The number of the line last returned, from 1.
   int Numero() const { return numero_; }
+  // Whether the line last returned ends the file without a CR LF: every line of a backup ends
+  // with one, so such a file was cut off.
+  bool Cortada() const { return cortada_; }
   QString Motivo() const { return motivo_; }
   QString Error() const { return error_; }
 
@@ -37,6 +40,7 @@ class LectorRespaldo {
   qsizetype pos_ = 0;
   bool fin_ = false;
   int numero_ = 0;
+  bool cortada_ = false;
   QString motivo_;
   QString error_;
 };

@@ -7,14 +7,18 @@
 #include <QTemporaryFile>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "backup/DepuraRespaldo.h"
 #include "backup/LectorRespaldo.h"
 #include "backup/ListaRespaldo.h"
 #include "core/ConversionUnidades.h"
+#include "core/EliminaReporte.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/ImagenesDiagrama.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
@@ -67,8 +71,67 @@ struct LineaRechazada {
   QString motivo;
 };
 
+// The last line of the file has no end: the file was cut off there.
+struct ArchivoCortado {};
+
+// The file lacks what the writer always puts in it.
+struct RespaldoIncompleto {
+  QString detalle;
+};
+
+// The titled blocks a complete backup carries, in their order, for each way the report's
+// conditions can stand.
+std::vector<QStringList> Secuencias_De_Bloques() {
+  std::vector<QStringList> secuencias;
+  const std::vector<EntradaRespaldo> lista = Lista_Respaldo(false);
+  for (bool secciones : {true, false})
+    for (auto [federal, estatal] :
+         {std::pair{true, false}, std::pair{false, true}, std::pair{false, false}}) {
+      CondicionesReporte c;
+      c.seccionesIyII = secciones;
+      c.federal = federal;
+      c.estatal = estatal;
+      QStringList titulos;
+      for (const EntradaRespaldo& e : lista)
+        if (!e.titulo.isEmpty() && Aplica(e.condicion, c)) titulos << e.titulo.trimmed();
+      secuencias.push_back(titulos);
+    }
+  return secuencias;
+}
+
+QString Comillas(const QString& t) { return QStringLiteral("«%1»").arg(t); }
+
+// What a file whose titled blocks are `vistos` lacks; empty when it is whole.
+QString Bloques_Faltantes(const QStringList& vistos) {
+  const std::vector<QStringList> secuencias = Secuencias_De_Bloques();
+  qsizetype mejor = -1;
+  const QStringList* esperados = nullptr;
+  for (const QStringList& s : secuencias) {
+    if (s == vistos) return QString();
+    qsizetype k = 0;
+    while (k < s.size() && k < vistos.size() && s[k] == vistos[k]) ++k;
+    if (k > mejor) {
+      mejor = k;
+      esperados = &s;
+    }
+  }
+  // Cut off after its last whole block: which blocks would have followed depends on the report,
+  // but the list always ends with the same one.
+  if (mejor == vistos.size()) {
+    if (vistos.isEmpty())
+      return QStringLiteral("faltan todos sus bloques, desde %1 hasta %2")
+          .arg(Comillas(esperados->first()), Comillas(esperados->last()));
+    return QStringLiteral("faltan los bloques que siguen a %1, hasta %2")
+        .arg(Comillas(vistos.last()), Comillas(esperados->last()));
+  }
+  if (mejor >= esperados->size())
+    return QStringLiteral("el bloque %1 no forma parte del respaldo").arg(Comillas(vistos[mejor]));
+  return QStringLiteral("falta el bloque %1").arg(Comillas((*esperados)[mejor]));
+}
+
 struct Esquema {
   QHash<QString, int> tipos;  // column (case-folded) -> declared type
+  bool sinClave = true;       // no primary key or unique index tells its rows apart
 };
 
 bool EsNumericoTipo(int tipo) {
@@ -104,14 +167,6 @@ QVariant ValorEnlazado(const ValorLinea& v, int tipo) {
       return v.texto;
   }
   return QVariant();
-}
-
-QString Firma(const LineaInsert& l) {
-  QString f = l.tabla + u'(' + l.columnas.join(u',') + u')';
-  for (const ValorLinea& v : l.valores)
-    f += QChar(u'\x1f') + QString::number(int(v.clase)) + v.texto +
-         (v.logico ? QStringLiteral("1") : QStringLiteral("0"));
-  return f;
 }
 
 struct Retenida {
@@ -160,6 +215,58 @@ class Retenidas {
   std::vector<qint64> inicios_;
 };
 
+// A 128-bit print of a row, made of two 64-bit hashes with different seeds: two different rows
+// share one with a chance far below that of a disk error, so a row is never taken for another.
+struct Huella {
+  size_t a = 0;
+  size_t b = 0;
+
+  static Huella De(const QByteArray& bytes) {
+    return {qHashBits(bytes.constData(), size_t(bytes.size()), 0x9E3779B97F4A7C15u),
+            qHashBits(bytes.constData(), size_t(bytes.size()), 0xC2B2AE3D27D4EB4Fu)};
+  }
+  bool operator==(const Huella& o) const { return a == o.a && b == o.b; }
+  struct Hash {
+    size_t operator()(const Huella& h) const { return h.a; }
+  };
+};
+
+// Appends a bound value to a row's bytes: its kind, then its content, so that 5, 5.0 and '5'
+// stay apart and no value runs into the next.
+void Agrega_Valor(QByteArray& bytes, const QVariant& v) {
+  const int tipo = v.isNull() ? 0 : v.typeId();
+  bytes.append(reinterpret_cast<const char*>(&tipo), sizeof tipo);
+  auto agrega = [&](const void* p, qsizetype n) {
+    bytes.append(reinterpret_cast<const char*>(&n), sizeof n);
+    bytes.append(static_cast<const char*>(p), n);
+  };
+  switch (tipo) {
+    case 0:
+      break;
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+      const qlonglong n = v.toLongLong();
+      agrega(&n, sizeof n);
+      break;
+    }
+    case QMetaType::Double: {
+      const double d = v.toDouble();
+      agrega(&d, sizeof d);
+      break;
+    }
+    case QMetaType::QString: {
+      const QString& t = *static_cast<const QString*>(v.constData());
+      agrega(t.constData(), t.size() * qsizetype(sizeof(QChar)));
+      break;
+    }
+    default: {
+      const QString t = v.toString();
+      agrega(t.constData(), t.size() * qsizetype(sizeof(QChar)));
+      break;
+    }
+  }
+}
+
 // A report column and its place in the line (-1 when the line does not name it).
 struct ColumnaEnLinea {
   ColumnaReporte columna;
@@ -183,6 +290,8 @@ struct RecuperaRespaldo::Impl {
   struct Lista {
     std::vector<int> tipos;               // declared type of each column
     std::vector<ColumnaEnLinea> reporte;  // the columns that name the report
+    bool sinClave = false;                // the table has no key to refuse a repeated row
+    QByteArray firma;                     // the table and its columns, where a row's bytes start
     std::unique_ptr<db::Statement> sentencia;
   };
   std::unordered_map<QString, Lista> listas;
@@ -191,8 +300,23 @@ struct RecuperaRespaldo::Impl {
   QString claveRespaldo;  // the key the rows must carry
   QString nraRespaldo;    // the NRA they must carry
   int cuentaBloque = 0;
+  // The titled block being read: its table, the rows its count line declares and the rows of
+  // that table read since.
+  struct Bloque {
+    QString titulo;
+    QString tabla;
+    qint64 declarados = -1;
+    qint64 leidos = 0;
+  };
+  std::optional<Bloque> bloque;
+  QStringList titulosVistos;
+  QStringList faltas;  // what the blocks read so far lack
+  QHash<QString, QString> tablaPorTitulo;
   bool hayGenalrep = false;
-  QSet<QString> telefonos;
+  // The prints of the rows stored so far in tables without a key: a few bytes a row, whatever
+  // the row's length.
+  std::unordered_set<Huella, Huella::Hash> renglones;
+  QByteArray bytesRenglon;  // the row being printed, its buffer kept from row to row
   Retenidas transferencias, almacenes, foralrepe;
   struct Anio {
     QVariant sis, gmrp, trrp, anio;
@@ -212,6 +336,7 @@ struct RecuperaRespaldo::Impl {
       for (const EntradaRespaldo& x : Lista_Respaldo(estatal)) {
         tablasPermitidas.insert(x.tabla.toUpper());
         entradas.insert(x.tabla.toUpper(), x);
+        if (!x.titulo.isEmpty()) tablaPorTitulo.insert(x.titulo.trimmed(), x.tabla);
       }
     // The criteria catalogue is read once, not for every criterion line.
     db::Recordset rs =
@@ -232,6 +357,9 @@ struct RecuperaRespaldo::Impl {
       const db::FieldDef f = campos[i];
       e.tipos.insert(f.Name.toCaseFolded(), f.Type);
     }
+    const db::IndexDefs indices = defs[tabla].Indexes();
+    for (int i = 0; i < indices.Count(); ++i)
+      if (indices[i].Primary || indices[i].Unique) e.sinClave = false;
     return *esquemas.insert(k, e);
   }
 
@@ -265,6 +393,8 @@ struct RecuperaRespaldo::Impl {
       vistas.insert(k);
       lista.tipos.push_back(e.tipos.value(k));
     }
+    lista.sinClave = e.sinClave;
+    lista.firma = Firma_Lista(l).toUtf8();
     for (const ColumnaReporte& c : Columnas_De_Reporte(entradas[l.tabla.toUpper()], l.columnas))
       lista.reporte.push_back({c, l.Columna(c.nombre)});
     return listas.emplace(firma, std::move(lista)).first->second;
@@ -313,12 +443,22 @@ struct RecuperaRespaldo::Impl {
     }
     valores.clear();
     for (size_t i = 0; i < lista.tipos.size(); ++i) valores << ValorEnlazado(l.valores[i], lista.tipos[i]);
+    // A table without a key would take a repeated row twice: the row is stored once, as the
+    // same row of a keyed table would be.
+    if (lista.sinClave && !Primera_Vez(lista)) return 0;
     try {
       return lista.sentencia->Execute(valores);
     } catch (const db::ErrorBD& err) {
       Rechazo(err.Number(), err.Description(), numero);
       return 0;
     }
+  }
+
+  // False when the same row (table, columns and the values as bound) was stored before.
+  bool Primera_Vez(const Lista& lista) {
+    bytesRenglon = lista.firma;
+    for (const QVariant& v : valores) Agrega_Valor(bytesRenglon, v);
+    return renglones.insert(Huella::De(bytesRenglon)).second;
   }
 
   void Rechazo(int numeroError, const QString& descripcion, int linea) {
@@ -365,11 +505,6 @@ struct RecuperaRespaldo::Impl {
     Convierte_Claves_Manejo(l);
     Valida(l, numero);
 
-    if (t == u"TELEFONO") {
-      const QString f = Firma(l);
-      if (telefonos.contains(f)) return 0;
-      telefonos.insert(f);
-    }
     if (t == u"CORREO_ELECTRONICO" && !AlgunTexto(l, "@")) return 0;
     if (t == u"TRANSFEREN") {
       transferencias.Agrega(l, numero);
@@ -410,7 +545,54 @@ struct RecuperaRespaldo::Impl {
     LineaInsert l;
     QString motivo;
     if (!Analiza_Linea_Insert(sentencia, &l, &motivo)) throw LineaRechazada{numero, motivo};
+    Leida(l.tabla);
     cuentaBloque += Pipeline(l, numero);
+  }
+
+  // A row of `tabla` read from the file, whatever becomes of it.
+  void Leida(const QString& tabla) {
+    if (bloque && tabla.compare(bloque->tabla, Qt::CaseInsensitive) == 0) ++bloque->leidos;
+  }
+
+  // "$N Registros para <title>" opens a block that must hold N rows of its table.
+  void AbreBloque(const QString& linea) {
+    CierraBloque();
+    static const QString kPara = QStringLiteral(" Registros para ");
+    const qsizetype k = linea.indexOf(kPara);
+    Bloque b;
+    b.titulo = (k < 0 ? linea.mid(1) : linea.mid(k + kPara.size())).trimmed();
+    bool ok = false;
+    const qint64 n = k < 0 ? -1 : linea.mid(1, k - 1).toLongLong(&ok);
+    if (ok && n >= 0) b.declarados = n;
+    b.tabla = tablaPorTitulo.value(b.titulo);
+    titulosVistos << b.titulo;
+    bloque = b;
+  }
+
+  void CierraBloque() {
+    if (bloque && bloque->declarados >= 0 && !bloque->tabla.isEmpty() && bloque->leidos < bloque->declarados)
+      faltas << QStringLiteral("el bloque %1 trae %2 de los %3 registros que indica")
+                    .arg(Comillas(bloque->titulo))
+                    .arg(bloque->leidos)
+                    .arg(bloque->declarados);
+    bloque.reset();
+  }
+
+  // Refuses a file that lacks part of what the writer puts in every backup. Files of older
+  // versions, which wrote other blocks, are checked only for their ending and their counts.
+  void RevisaCompleto(int cortadaEn) {
+    CierraBloque();
+    QStringList detalle;
+    if (cortadaEn > 0)
+      detalle << QStringLiteral("su última línea (%1) está cortada: no termina en CR LF").arg(cortadaEn);
+    detalle << faltas;
+    if (enc.marcaVersion == 0) {
+      const QString bloques = Bloques_Faltantes(titulosVistos);
+      if (!bloques.isEmpty()) detalle << bloques;
+    } else if (titulosVistos.isEmpty()) {
+      detalle << QStringLiteral("no trae ningún bloque de datos");
+    }
+    if (!detalle.isEmpty()) throw RespaldoIncompleto{detalle.join(QStringLiteral("; "))};
   }
 
   void Separador(const QString& linea) {
@@ -501,12 +683,7 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
   Impl x(base_, avisos_, enc);
   x.digito = digitoClasificacion;
   x.claveActual = claveActual;
-  // An older backup's key carries its year, which the current key form writes as "00".
-  x.claveRespaldo = enc.claveSistema;
-  if (enc.marcaVersion == 1 && enc.claveSistema.size() >= 8) {
-    const QString parte = enc.claveSistema.mid(enc.claveSistema.size() - 4, enc.claveSistema.size() - 8);
-    if (!parte.isEmpty()) x.claveRespaldo = QString(enc.claveSistema).replace(parte, QStringLiteral("00"));
-  }
+  x.claveRespaldo = Clave_Del_Respaldo(enc);
 
   x.r.claveSistema = x.claveRespaldo;
   x.nraRespaldo = enc.nra.trimmed();
@@ -517,10 +694,20 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
     return x.r;
   }
 
-  if (enc.claveSistema.isEmpty() || enc.nra.isEmpty()) {
+  QString problema = Revisa_Archivo_Respaldo(ruta);
+  if (problema.isEmpty()) problema = Revisa_Encabezado(enc);
+  if (!problema.isEmpty()) {
+    x.r.mensaje = Mensaje_Respaldo_Rechazado(problema);
+    return x.r;
+  }
+
+  if (Reporte_Guardado(x.base, enc)) {
+    x.r.yaGuardado = true;
     x.r.mensaje = QStringLiteral(
-        "El encabezado del respaldo no indica la clave del sistema y el NRA del reporte. "
-        "No se modificó la base de datos.");
+                      "El reporte del respaldo (NRA %1, año %2) ya está en la base de datos. "
+                      "No se modificó la base de datos.")
+                      .arg(enc.nra.trimmed())
+                      .arg(enc.anio);
     return x.r;
   }
 
@@ -536,6 +723,7 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
     auto siguiente = [&](QString* l) {
       switch (lector.Siguiente(l)) {
         case LectorRespaldo::Linea:
+          if (lector.Cortada()) throw ArchivoCortado{};
           return true;
         case LectorRespaldo::Invalida:
           throw LineaRechazada{lector.Numero(), lector.Motivo()};
@@ -555,63 +743,72 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
             QStringLiteral("la instrucción pasa de %1 MB").arg(LectorRespaldo::kLargoMaximo / (1024 * 1024))};
       sentencia += QStringLiteral("\r\n") + mas;
     };
-    while (siguiente(&linea)) {
-      const int numero = lector.Numero();
-      if (++paso == 500) {
-        paso = 0;
-        if (avisos_.eventos) avisos_.eventos();
-      }
-      if (linea.contains(QLatin1String("RAZEMITRA")))
-        linea.replace(QLatin1String("%Insert Into RAZEMITRA"), QLatin1String("Insert Into RAZEMITRA"));
-      const QChar clase = linea.isEmpty() ? QChar() : linea.at(0);
-      if (enBloque) {
-        if (clase == u'\'' && linea.mid(1, 4).trimmed() == u"----")
-          enBloque = false;
-        else if (clase == u'%')
-          enBloque = false;
-        else if (clase == u'I' && linea.left(6) == u"Insert")
-          enBloque = false;
-        else if (clase != u'$') {
-          junta(pendiente, linea, lineaPendiente);
-          continue;
+    int cortadaEn = 0;
+    try {
+      while (siguiente(&linea)) {
+        const int numero = lector.Numero();
+        if (++paso == 500) {
+          paso = 0;
+          if (avisos_.eventos) avisos_.eventos();
+        }
+        if (linea.contains(QLatin1String("RAZEMITRA")))
+          linea.replace(QLatin1String("%Insert Into RAZEMITRA"), QLatin1String("Insert Into RAZEMITRA"));
+        const QChar clase = linea.isEmpty() ? QChar() : linea.at(0);
+        if (enBloque) {
+          if (clase == u'\'' && linea.mid(1, 4).trimmed() == u"----")
+            enBloque = false;
+          else if (clase == u'%')
+            enBloque = false;
+          else if (clase == u'I' && linea.left(6) == u"Insert")
+            enBloque = false;
+          else if (clase != u'$') {
+            junta(pendiente, linea, lineaPendiente);
+            continue;
+          } else {
+            continue;
+          }
+          x.Pendiente(pendiente, lineaPendiente);
+          pendiente.clear();
+        }
+        if (clase == u'\'') {
+          x.Separador(linea);
+        } else if (clase == u'$') {
+          x.AbreBloque(linea);
+          x.Aviso(QStringLiteral("Insertando ") + linea.mid(1).trimmed());
+          x.r.renglones += x.cuentaBloque;
+          x.cuentaBloque = 0;
+        } else if (clase == u'I') {
+          LineaInsert l;
+          QString motivo;
+          bool abierta = false;
+          QString mas;
+          // A text with a line break goes on over the next lines until its quote closes.
+          while (!Analiza_Linea_Insert(linea, &l, &motivo, &abierta, &plantilla)) {
+            if (!abierta || lector.Numero() - numero >= kLineasPorTexto || !siguiente(&mas))
+              throw LineaRechazada{numero, motivo};
+            junta(linea, mas, numero);
+          }
+          plantilla.tabla = l.tabla;
+          plantilla.columnas = l.columnas;
+          plantilla.encabezado = l.encabezado;
+          x.Leida(l.tabla);
+          x.cuentaBloque += x.Pipeline(l, numero);
+        } else if (clase == u'%') {
+          enBloque = true;
+          pendiente = linea.mid(1).trimmed();
+          lineaPendiente = numero;
+        } else if (clase == u'#' || linea.trimmed().isEmpty()) {
+          // Header lines were read before; blank lines carry nothing.
         } else {
-          continue;
+          throw LineaRechazada{numero, QStringLiteral("no es una línea de respaldo")};
         }
-        x.Pendiente(pendiente, lineaPendiente);
-        pendiente.clear();
       }
-      if (clase == u'\'') {
-        x.Separador(linea);
-      } else if (clase == u'$') {
-        x.Aviso(QStringLiteral("Insertando ") + linea.mid(1).trimmed());
-        x.r.renglones += x.cuentaBloque;
-        x.cuentaBloque = 0;
-      } else if (clase == u'I') {
-        LineaInsert l;
-        QString motivo;
-        bool abierta = false;
-        QString mas;
-        // A text with a line break goes on over the next lines until its quote closes.
-        while (!Analiza_Linea_Insert(linea, &l, &motivo, &abierta, &plantilla)) {
-          if (!abierta || lector.Numero() - numero >= kLineasPorTexto || !siguiente(&mas))
-            throw LineaRechazada{numero, motivo};
-          junta(linea, mas, numero);
-        }
-        plantilla.tabla = l.tabla;
-        plantilla.columnas = l.columnas;
-        plantilla.encabezado = l.encabezado;
-        x.cuentaBloque += x.Pipeline(l, numero);
-      } else if (clase == u'%') {
-        enBloque = true;
-        pendiente = linea.mid(1).trimmed();
-        lineaPendiente = numero;
-      } else if (clase == u'#' || linea.trimmed().isEmpty()) {
-        // Header lines were read before; blank lines carry nothing.
-      } else {
-        throw LineaRechazada{numero, QStringLiteral("no es una línea de respaldo")};
-      }
+      if (enBloque && !pendiente.isEmpty()) x.Pendiente(pendiente, lineaPendiente);
+    } catch (const ArchivoCortado&) {
+      // What the cut line began is not replayed; the file is refused below.
+      cortadaEn = lector.Numero();
     }
-    if (enBloque && !pendiente.isEmpty()) x.Pendiente(pendiente, lineaPendiente);
+    x.RevisaCompleto(cortadaEn);
     if (x.cuentaBloque != 0)
       x.Aviso(QStringLiteral("Se recuperaron %1 registros del respaldo").arg(x.cuentaBloque));
     x.Final();
@@ -626,6 +823,14 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
       x.base.Execute(QStringLiteral("DELETE FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
                      {enc.nra.trimmed(), QString::number(enc.anio)}, db::dbFailOnError);
     transaccion.Commit();
+  } catch (const RespaldoIncompleto& incompleto) {
+    x.r.mensaje = QStringLiteral(
+                      "El respaldo no se recuperó porque está incompleto: %1. "
+                      "No se modificó la base de datos.")
+                      .arg(incompleto.detalle);
+    x.r.renglones = 0;
+    sys::Escribe_Bitacora(QStringLiteral("Recupera Archivo ZQV\r\n") + x.r.mensaje);
+    return x.r;
   } catch (const LineaRechazada& rechazo) {
     // The transaction rolls back as it goes out of scope: nothing of the file stays.
     x.r.lineaRechazo = rechazo.numero;
@@ -649,9 +854,59 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
   return x.r;
 }
 
+QString Clave_Del_Respaldo(const EncabezadoRespaldo& enc) {
+  QString clave = enc.claveSistema;
+  if (enc.marcaVersion == 1 && clave.size() >= 8) {
+    const QString parte = clave.mid(clave.size() - 4, clave.size() - 8);
+    if (!parte.isEmpty()) clave.replace(parte, QStringLiteral("00"));
+  }
+  return clave;
+}
+
+namespace {
+
+// The system keys of the stored reports the backup's report would meet: its own key, and any
+// other report of the same establishment and year.
+QStringList Claves_Guardadas(db::Database& base, const EncabezadoRespaldo& enc) {
+  const QString clave = Clave_Del_Respaldo(enc);
+  QStringList claves{clave};
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT ctcd_clve_sis FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_anio = ?"),
+      {enc.nra.trimmed(), QString::number(enc.anio)}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString otra = rs.Fields(0).Value().toString();
+    if (!otra.isEmpty() && !claves.contains(otra, Qt::CaseInsensitive)) claves << otra;
+  }
+  return claves;
+}
+
+}  // namespace
+
+bool Reporte_Guardado(db::Database& base, const EncabezadoRespaldo& enc) {
+  if (Claves_Guardadas(base, enc).size() > 1) return true;
+  const QString clave = Clave_Del_Respaldo(enc);
+  const QString nra = enc.nra.trimmed();
+  const QString anio = QString::number(enc.anio);
+  db::TableDefs tablas(base);
+  QSet<QString> vistas;
+  for (bool estatal : {false, true})
+    for (const EntradaRespaldo& e : Lista_Respaldo(estatal)) {
+      if (vistas.contains(e.tabla) || !tablas.Contains(e.tabla)) continue;
+      vistas.insert(e.tabla);
+      const QString sql =
+          e.PorNra() ? QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 = ? LIMIT 1")
+                           .arg(e.tabla, e.campoClave, e.campoAnio)
+                     : QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(e.tabla, e.campoClave);
+      db::Recordset rs = base.OpenRecordset(sql, e.PorNra() ? QVariantList{nra, anio} : QVariantList{clave},
+                                            db::dbOpenSnapshot);
+      if (!rs.Eof()) return true;
+    }
+  return false;
+}
+
 ResultadoRecuperacion Restaura_Respaldo_Texto(db::Database base, const QString& ruta,
                                               const EncabezadoRespaldo& enc, const QString& claveActual,
-                                              const AvisosRecuperacion& avisos) {
+                                              const AvisosRecuperacion& avisos, SiYaGuardado siYaGuardado) {
   auto& g = core::G();
   const QString actividad = g.gsActividad;
   ResultadoRecuperacion r;
@@ -663,6 +918,13 @@ ResultadoRecuperacion Restaura_Respaldo_Texto(db::Database base, const QString& 
     // The replay's own transaction is a level inside this one: what it keeps stays undone until
     // the last clean-up has run.
     db::Transaccion transaccion(base);
+    QStringList imagenes;
+    if (siYaGuardado == SiYaGuardado::Reemplaza) {
+      paso = QStringLiteral("falló la eliminación del reporte guardado");
+      for (const QString& clave : Claves_Guardadas(base, enc))
+        imagenes << core::Elimina_Renglones_Reporte(base, enc.nra.trimmed(), clave, enc.anio);
+      paso = QStringLiteral("falló la lectura del respaldo");
+    }
     RecuperaRespaldo replay(base, avisos);
     r = replay.Recupera_Respaldo_Texto(ruta, enc, 0, claveActual);
     if (!r.completo) return r;
@@ -678,6 +940,9 @@ ResultadoRecuperacion Restaura_Respaldo_Texto(db::Database base, const QString& 
     eventos();
     paso = QStringLiteral("no se pudo guardar la recuperación");
     transaccion.Commit();
+    // The pictures of the replaced diagrams go once nothing can bring their rows back, unless
+    // the restored report names them again.
+    core::Elimina_Imagenes_Sin_Uso(base, imagenes);
     return r;
   } catch (const db::ErrorBD& e) {
     r.mensaje = e.Description();

@@ -27,6 +27,7 @@ struct AvisosRecuperacion {
 
 struct ResultadoRecuperacion {
   bool completo = false;         // false: the file was refused and nothing was written
+  bool yaGuardado = false;       // refused because the database already holds the report
   QString claveSistema;          // the key the restored rows carry
   QString mensaje;               // why it was refused
   int lineaRechazo = 0;          // line number of the refused line, from 1
@@ -40,7 +41,8 @@ class RecuperaRespaldo {
   RecuperaRespaldo(db::Database base, AvisosRecuperacion avisos = {});
 
   // Replays the file at `ruta`, whose header has been read into `encabezado`, in one
-  // transaction. `claveActual` is the report that was open when the restore began.
+  // transaction. `claveActual` is the report that was open when the restore began. A report the
+  // database already holds is refused (`yaGuardado`): its rows would be stored twice.
   ResultadoRecuperacion Recupera_Respaldo_Texto(const QString& ruta, const EncabezadoRespaldo& encabezado,
                                                 int digitoClasificacion, const QString& claveActual);
 
@@ -50,15 +52,32 @@ class RecuperaRespaldo {
   AvisosRecuperacion avisos_;
 };
 
+// What to do when the database already holds the report of the backup.
+enum class SiYaGuardado {
+  Detiene,    // refuse the file
+  Reemplaza,  // remove the stored report and restore the file's, in the same transaction
+};
+
+// The system key the rows of the backup are stored under: an older backup's key carries its
+// year, which the current key form writes as "00".
+QString Clave_Del_Respaldo(const EncabezadoRespaldo& encabezado);
+
+// Whether the database holds rows of the report the header names: a report header of its system
+// key, or of its NRA and year; any row of its system key; the establishment's rows of its NRA
+// and year.
+bool Reporte_Guardado(db::Database& base, const EncabezadoRespaldo& encabezado);
+
 // The whole restore of a text backup whose header is `encabezado`, as one transaction: the
 // replay, then the clean-ups, the unit normalisation and the activity class of the restored
 // report. Refused, failing or interrupted at any point (an exception from `avisos` included),
 // the database and the current activity are left as they were, `completo` is false and `mensaje`
 // says why. `avisos.eventos` also runs between the steps.
+// A report already stored is refused, or replaced as `siYaGuardado` says.
 ResultadoRecuperacion Restaura_Respaldo_Texto(db::Database base, const QString& ruta,
                                               const EncabezadoRespaldo& encabezado,
                                               const QString& claveActual,
-                                              const AvisosRecuperacion& avisos = {});
+                                              const AvisosRecuperacion& avisos = {},
+                                              SiYaGuardado siYaGuardado = SiYaGuardado::Detiene);
 
 // Refused-line message in the program's words.
 QString Mensaje_Linea_Invalida(int numero, const QString& motivo);

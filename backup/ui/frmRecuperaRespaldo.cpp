@@ -248,14 +248,10 @@ bool frmRecuperaRespaldo::Elige_Archivo_Respaldo() {
   return true;
 }
 
-void frmRecuperaRespaldo::Lee_Encabezado_Respaldo(const QString& ruta) {
-  QString error;
-  const bool leido = backup::Lee_Encabezado_Respaldo(ruta, &encabezado_, &error);
+bool frmRecuperaRespaldo::Lee_Encabezado_Respaldo(const QString& ruta, QString* error) {
+  const bool leido = backup::Lee_Encabezado_Respaldo(ruta, &encabezado_, error);
   cmdComando[1]->SetEnabled(false);
-  if (!leido) {
-    Agrega_Reporte(error);
-    return;
-  }
+  if (!leido) return false;
   const EncabezadoRespaldo& e = encabezado_;
   auto& g = core::G();
   txtDato[0]->SetText(e.nombre);
@@ -287,6 +283,7 @@ void frmRecuperaRespaldo::Lee_Encabezado_Respaldo(const QString& ruta) {
   txtDato[9]->SetText(e.calle);
   txtDato[10]->SetText(e.numeroExterior);
   txtDato[11]->SetText(e.numeroInterior);
+  return true;
 }
 
 void frmRecuperaRespaldo::Recupera_Respaldo() {
@@ -298,11 +295,21 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
   lblMensajeConfReg->SetCaption(QString());
   picConfReg->SetVisible(false);
   const QString copia = txtRutaArchivo->Tag();
-  Lee_Encabezado_Respaldo(copia);
+  QString error;
+  if (!Lee_Encabezado_Respaldo(copia, &error)) {
+    Rechaza_Respaldo(error);
+    return;
+  }
   gsClaveReporteAnterior = core::G().gsReporte[0];
   Agrega_Reporte(QStringLiteral("Iniciando recupueración de datos."));
   if (core::Obten_Extension(copia) != u".zqv") {
     txtReporte->SetText(QStringLiteral("Tipo de archivo no valido. ") + kNoSeContinua);
+    return;
+  }
+  // A header that names no report is refused before any question about the stored one.
+  const QString problema = Revisa_Encabezado(encabezado_);
+  if (!problema.isEmpty()) {
+    Rechaza_Respaldo(Mensaje_Respaldo_Rechazado(problema));
     return;
   }
   auto& g = core::G();
@@ -315,20 +322,45 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
     Agrega_Reporte(t);
   };
   avisos.eventos = [] { ui::DoEvents(); };
+  // Restoring over a stored report would store its rows twice: the user replaces it or stops.
+  // Stopping is the default answer, as replacing deletes the stored report.
+  SiYaGuardado siYaGuardado = SiYaGuardado::Detiene;
+  if (Reporte_Guardado(g.gdbBase, encabezado_)) {
+    const QString pregunta =
+        QStringLiteral(
+            "El reporte del establecimiento %1 del año %2 ya está en la base de datos.\n"
+            "¿Desea reemplazarlo con el del respaldo? Se eliminará la información guardada de "
+            "ese reporte.")
+            .arg(encabezado_.nra.trimmed())
+            .arg(encabezado_.anio);
+    if (ui::MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
+                   QStringLiteral("El reporte ya existe")) != ui::vbYes) {
+      Agrega_Reporte(QStringLiteral("El reporte ya está en la base de datos y no se reemplazó."));
+      Agrega_Reporte(kNoSeContinua);
+      sys::Borra_Carpeta_Temporal();
+      return;
+    }
+    Agrega_Reporte(QStringLiteral("Se reemplazará el reporte guardado."));
+    siYaGuardado = SiYaGuardado::Reemplaza;
+  }
   // The replay, the clean-ups, the units and the activity stand or fall together: a refused
   // file or a failing step leaves the database as it was, and the user is told why.
   const ResultadoRecuperacion r =
-      Restaura_Respaldo_Texto(g.gdbBase, copia, encabezado_, gsClaveReporteAnterior, avisos);
+      Restaura_Respaldo_Texto(g.gdbBase, copia, encabezado_, gsClaveReporteAnterior, avisos, siYaGuardado);
   if (!r.completo) {
-    Agrega_Reporte(r.mensaje);
-    lblError->SetCaption(QStringLiteral("¡Error en recuperación, revise informe!"));
-    lblError->SetVisible(true);
-    ui::MsgBox(r.mensaje, ui::vbCritical, QStringLiteral("Verifique el origen del respaldo"));
-    sys::Borra_Carpeta_Temporal();
+    Rechaza_Respaldo(r.mensaje);
     return;
   }
   Agrega_Reporte(QStringLiteral("Finalizada la recuperación de datos."));
   if (cmdComando[4]->Tag() == u"TRUE") cmdComando[4]->SetVisible(true);
+  sys::Borra_Carpeta_Temporal();
+}
+
+void frmRecuperaRespaldo::Rechaza_Respaldo(const QString& mensaje) {
+  Agrega_Reporte(mensaje);
+  lblError->SetCaption(QStringLiteral("¡Error en recuperación, revise informe!"));
+  lblError->SetVisible(true);
+  ui::MsgBox(mensaje, ui::vbCritical, QStringLiteral("Verifique el origen del respaldo"));
   sys::Borra_Carpeta_Temporal();
 }
 

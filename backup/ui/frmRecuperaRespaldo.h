@@ -40,8 +40,9 @@ class frmRecuperaRespaldo : public zqv::ui::Forma {
 
   void cmdComando_Click(int Index);
 
-  // The header of the backup at `ruta` into the data boxes and the window's state.
-  void Lee_Encabezado_Respaldo(const QString& ruta);
+  // The header of the backup at `ruta` into the data boxes and the window's state. False, with
+  // the boxes empty and the reason in `error`, when the file is no backup that can be read.
+  bool Lee_Encabezado_Respaldo(const QString& ruta, QString* error = nullptr);
   void Limpia_Datos_Respaldo();
 
   // The restore from a database file of an earlier version, or from an older zipped backup; no
@@ -74,6 +75,8 @@ class frmRecuperaRespaldo : public zqv::ui::Forma {
   bool Elige_Archivo_Respaldo();
   void Recupera_Respaldo();
   void Muestra_CheckList();
+  // Tells the user why the restore stopped before anything was written.
+  void Rechaza_Respaldo(const QString& mensaje);
   void Agrega_Reporte(const QString& texto);
   bool Abre_Base_Origen(const QString& ruta);
   void Muestra_Datos_Principales();

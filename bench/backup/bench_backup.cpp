@@ -177,7 +177,10 @@ int Llena_Tabla(db::Database& base, const backup::EntradaRespaldo& e, int filas,
   int guardadas = 0;
   QVariantList valores;
   QVariant v;
-  // Rows a key refuses (a repeated short code, a Null key part) are made up by further rows.
+  // Rows a key refuses (a repeated short code, a Null key part) are made up by further rows; so
+  // are rows repeated in a table without a key, which a restore stores once, as a user's forms
+  // never hold them twice.
+  QSet<QString> vistas;
   for (int i = 1; guardadas < filas && i <= 4 * filas; ++i) {
     valores.clear();
     for (const db::FieldDef& f : lista) {
@@ -190,6 +193,10 @@ int Llena_Tabla(db::Database& base, const backup::EntradaRespaldo& e, int filas,
       else
         valores << Valor(f, i);
     }
+    QString fila;
+    for (const QVariant& x : valores) fila += (x.isNull() ? QStringLiteral("\x1eN") : x.toString()) + u'\x1f';
+    if (vistas.contains(fila)) continue;
+    vistas.insert(fila);
     guardadas += st.Execute(valores);
   }
   return guardadas;

@@ -1,9 +1,11 @@
 // Restores a .zqv backup into a fresh default database as the restore window does (replay,
 // clean-ups, units, activity, in one transaction) and times it against the sqlite3 shell running
-// the same insert statements, in one transaction, into an empty database with the same tables.
-// The shell's time counts only when it ran without an error and kept a row for every insert
-// statement; the program fails when the restore takes more than 1.5 times as long. Without a file
-// it restores the backup that bench_backup writes.
+// the same insert statements, in one transaction, into an empty database whose tables are made
+// beforehand: only the inserts are timed on the shell's side. Each side runs three rounds, each on
+// a fresh copy of its database, and the best round of each is compared. The shell's time counts
+// only when it ran without an error and kept a row for every insert statement; the program fails
+// when the restore takes more than 1.5 times as long. Without a file it restores the backup that
+// bench_backup writes.
 //
 //   bench_restore [ARCHIVO] [--db RUTA]
 #include <QCoreApplication>
@@ -28,6 +30,8 @@ using namespace zqv;
 
 // The restore may take at most this many times what the shell takes for the same rows.
 constexpr double kRazonMaxima = 1.5;
+// Rounds on each side; the best one counts, as the others measure the machine's other work too.
+constexpr int kRondas = 3;
 
 QTextStream& Salida() {
   static QTextStream s(stdout);
@@ -53,6 +57,25 @@ QString Tablas_Vacias(db::Database& base) {
     sql += QStringLiteral("CREATE TABLE ") + t + u'(' + columnas.join(u',') + QStringLiteral(");\n");
   }
   return sql;
+}
+
+// Runs the sqlite3 shell with `argumentos`; false with the reason when it failed.
+bool Shell(const QStringList& argumentos, QByteArray* salida, QString* error) {
+  QProcess sqlite;
+  sqlite.start(QStringLiteral("sqlite3"), argumentos);
+  if (!sqlite.waitForStarted()) {
+    *error = QStringLiteral("No se pudo iniciar sqlite3");
+    return false;
+  }
+  sqlite.waitForFinished(-1);
+  const QByteArray errores = sqlite.readAllStandardError();
+  if (salida) *salida = sqlite.readAllStandardOutput();
+  if (sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0 || !errores.isEmpty()) {
+    *error =
+        QStringLiteral("sqlite3 falló (%1): %2").arg(sqlite.exitCode()).arg(QString::fromLocal8Bit(errores));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -90,33 +113,53 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Ya existe %s; indique otra ruta con --db\n", qPrintable(rutaBase));
     return 2;
   }
+  // Every round restores into a copy of one freshly built database; the last round's is left at
+  // `rutaBase`.
+  const QString plantilla = dir.filePath(QStringLiteral("Plantilla.accdb"));
   QString error;
-  if (!datos::Construye_Base(QStringLiteral(ZQV_DATA_DIR), rutaBase, &error)) {
+  if (!datos::Construye_Base(QStringLiteral(ZQV_DATA_DIR), plantilla, &error)) {
     std::fprintf(stderr, "No se pudo construir la base: %s\n", qPrintable(error));
     return 1;
   }
-  auto& g = core::G();
-  g.gdbBase = db::Workspace::Default().OpenDatabase(rutaBase);
-  g.gsJurisdiccion = QStringLiteral("F");
-
   backup::EncabezadoRespaldo enc;
   if (!backup::Lee_Encabezado_Respaldo(archivo, &enc, &error)) {
     std::fprintf(stderr, "No se pudo leer %s: %s\n", qPrintable(archivo), qPrintable(error));
     return 1;
   }
-  g.gnAnioReporte = short(enc.anio);
-  QElapsedTimer reloj;
-  reloj.start();
-  // The whole restore the window runs: the replay, the clean-ups, the units and the activity.
-  const backup::ResultadoRecuperacion r = backup::Restaura_Respaldo_Texto(g.gdbBase, archivo, enc, QString());
-  const qint64 msRestaura = std::max<qint64>(1, reloj.elapsed());
-  if (!r.completo) {
-    std::fprintf(stderr, "%s\n", qPrintable(r.mensaje));
-    return 1;
+  auto& g = core::G();
+  QString tablas;
+  {
+    db::Database base = db::Workspace::Default().OpenDatabase(plantilla);
+    tablas = Tablas_Vacias(base);
+    base.Close();
   }
-  const QString tablas = Tablas_Vacias(g.gdbBase);
   const QStringList nombres = Nombres_Tablas();
-  g.gdbBase.Close();
+
+  qint64 msRestaura = -1;
+  backup::ResultadoRecuperacion r;
+  QElapsedTimer reloj;
+  for (int ronda = 0; ronda < kRondas; ++ronda) {
+    const QString ruta =
+        ronda + 1 == kRondas ? rutaBase : dir.filePath(QStringLiteral("Ronda%1.accdb").arg(ronda));
+    if (!QFile::copy(plantilla, ruta)) {
+      std::fprintf(stderr, "No se pudo copiar la base a %s\n", qPrintable(ruta));
+      return 1;
+    }
+    core::Reinicia_Globales();
+    g.gdbBase = db::Workspace::Default().OpenDatabase(ruta);
+    g.gsJurisdiccion = QStringLiteral("F");
+    g.gnAnioReporte = short(enc.anio);
+    reloj.start();
+    // The whole restore the window runs: the replay, the clean-ups, the units and the activity.
+    r = backup::Restaura_Respaldo_Texto(g.gdbBase, archivo, enc, QString());
+    const qint64 ms = std::max<qint64>(1, reloj.elapsed());
+    g.gdbBase.Close();
+    if (!r.completo) {
+      std::fprintf(stderr, "%s\n", qPrintable(r.mensaje));
+      return 1;
+    }
+    if (msRestaura < 0 || ms < msRestaura) msRestaura = ms;
+  }
 
   // The same insert statements for the shell, in one transaction. A statement goes on over the
   // next lines while one of its texts is open (texts keep their line breaks).
@@ -128,7 +171,7 @@ int main(int argc, char** argv) {
   const QString guion = dir.filePath(QStringLiteral("inserciones.sql"));
   QFile salida(guion);
   if (!salida.open(QIODevice::WriteOnly)) return 1;
-  salida.write(tablas.toUtf8() + "BEGIN;\n");
+  salida.write("BEGIN;\n");
   qint64 inserciones = 0;
   QByteArray sentencia;
   qsizetype apostrofos = 0;
@@ -153,39 +196,57 @@ int main(int argc, char** argv) {
   salida.write("COMMIT;\n");
   salida.close();
 
-  const QString vacia = dir.filePath(QStringLiteral("vacia.db"));
-  QProcess sqlite;
-  reloj.restart();
-  sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), vacia, QStringLiteral(".read ") + guion});
-  if (!sqlite.waitForStarted()) {
-    std::fprintf(stderr, "No se pudo iniciar sqlite3\n");
+  // The tables are made before the clock starts: each CREATE TABLE is its own commit, which is
+  // no part of what the restore is compared with.
+  const QString vaciaPlantilla = dir.filePath(QStringLiteral("vacia.db"));
+  const QString guionTablas = dir.filePath(QStringLiteral("tablas.sql"));
+  {
+    QFile f(guionTablas);
+    if (!f.open(QIODevice::WriteOnly)) return 1;
+    f.write("BEGIN;\n" + tablas.toUtf8() + "COMMIT;\n");
+  }
+  if (!Shell({QStringLiteral("-bail"), vaciaPlantilla, QStringLiteral(".read ") + guionTablas}, nullptr,
+             &error)) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
     return 1;
   }
-  sqlite.waitForFinished(-1);
-  const qint64 msShell = std::max<qint64>(1, reloj.elapsed());
-  const QByteArray errores = sqlite.readAllStandardError();
-  if (sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0 || !errores.isEmpty()) {
-    std::fprintf(stderr, "sqlite3 falló (%d): %s\n", sqlite.exitCode(), errores.constData());
-    return 1;
-  }
-  // The baseline counts only when the shell kept every row it was given.
-  QStringList cuentas;
-  for (const QString& t : nombres) cuentas << QStringLiteral("(SELECT count(*) FROM ") + t + u')';
-  QProcess cuenta;
-  cuenta.start(QStringLiteral("sqlite3"), {vacia, QStringLiteral("SELECT ") + cuentas.join(u'+') + u';'});
-  cuenta.waitForFinished(-1);
-  const qint64 guardadas = cuenta.readAllStandardOutput().trimmed().toLongLong();
-  if (cuenta.exitCode() != 0 || guardadas != inserciones) {
-    std::fprintf(stderr, "sqlite3 guardó %lld renglones de %lld instrucciones de inserción\n", guardadas,
-                 inserciones);
-    return 1;
+  qint64 msShell = -1;
+  qint64 guardadas = 0;
+  for (int ronda = 0; ronda < kRondas; ++ronda) {
+    const QString vacia = dir.filePath(QStringLiteral("vacia%1.db").arg(ronda));
+    if (!QFile::copy(vaciaPlantilla, vacia)) {
+      std::fprintf(stderr, "No se pudo copiar %s\n", qPrintable(vaciaPlantilla));
+      return 1;
+    }
+    reloj.restart();
+    if (!Shell({QStringLiteral("-bail"), vacia, QStringLiteral(".read ") + guion}, nullptr, &error)) {
+      std::fprintf(stderr, "%s\n", qPrintable(error));
+      return 1;
+    }
+    const qint64 ms = std::max<qint64>(1, reloj.elapsed());
+    if (msShell < 0 || ms < msShell) msShell = ms;
+    // The baseline counts only when the shell kept every row it was given.
+    QStringList cuentas;
+    for (const QString& t : nombres) cuentas << QStringLiteral("(SELECT count(*) FROM ") + t + u')';
+    QByteArray cuenta;
+    if (!Shell({vacia, QStringLiteral("SELECT ") + cuentas.join(u'+') + u';'}, &cuenta, &error)) {
+      std::fprintf(stderr, "%s\n", qPrintable(error));
+      return 1;
+    }
+    guardadas = cuenta.trimmed().toLongLong();
+    if (guardadas != inserciones) {
+      std::fprintf(stderr, "sqlite3 guardó %lld renglones de %lld instrucciones de inserción\n", guardadas,
+                   inserciones);
+      return 1;
+    }
   }
 
   const double razon = double(msRestaura) / double(msShell);
   Salida() << "Instrucciones de inserción: " << inserciones << "\n";
   Salida() << "Renglones recuperados: " << r.renglones << " (rechazados " << r.totalErrores << ")\n";
-  Salida() << "Recuperación .zqv: " << msRestaura << " ms\n";
-  Salida() << "sqlite3 (mismas inserciones, " << guardadas << " renglones): " << msShell << " ms\n";
+  Salida() << "Recuperación .zqv (mejor de " << kRondas << "): " << msRestaura << " ms\n";
+  Salida() << "sqlite3, solo las inserciones (mejor de " << kRondas << ", " << guardadas
+           << " renglones): " << msShell << " ms\n";
   Salida() << "Razón recuperación / sqlite3: " << QString::number(razon, 'f', 2) << " (límite "
            << QString::number(kRazonMaxima, 'f', 2) << ")\n";
   Salida().flush();

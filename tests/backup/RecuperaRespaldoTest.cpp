@@ -175,11 +175,11 @@ class RecuperaRespaldoTest : public ::testing::Test {
     return r.Recupera_Respaldo_Texto(ruta, e, 0, QString());
   }
 
-  ResultadoRecuperacion Restaura(const QString& ruta) {
+  ResultadoRecuperacion Restaura(const QString& ruta, SiYaGuardado si = SiYaGuardado::Detiene) {
     EncabezadoRespaldo e;
     EXPECT_TRUE(Lee_Encabezado_Respaldo(ruta, &e));
     core::G().gnAnioReporte = short(e.anio);
-    return Restaura_Respaldo_Texto(Base(), ruta, e, QString());
+    return Restaura_Respaldo_Texto(Base(), ruta, e, QString(), {}, si);
   }
 
   QByteArray Respalda() {
@@ -234,6 +234,16 @@ class RecuperaRespaldoTest : public ::testing::Test {
     }
     filas.sort();
     return filas;
+  }
+
+  // The rows only one of two snapshots holds, for a failure's message.
+  static std::string Diferencia(const QStringList& a, const QStringList& b) {
+    QStringList d;
+    for (const QString& f : a)
+      if (!b.contains(f)) d << QStringLiteral("- ") + f.left(160);
+    for (const QString& f : b)
+      if (!a.contains(f)) d << QStringLiteral("+ ") + f.left(160);
+    return d.join(u'\n').toStdString();
   }
 
   pruebas::CarpetaAplicacionTemporal carpeta;
@@ -362,10 +372,6 @@ TEST_F(RecuperaRespaldoTest, LineasHostilesNoEscribenNada) {
        false, "0x00"},
       {24, "Insert Into TELEFONO(ident_pgral,tipo_persona,numero) Values('NRA0000000001','M','5\x1b');",
        false, "0x1B"},
-      {3,
-       "#Nombre com\xC3\xBAn: Pe\xC3\xB1"
-       "a",
-       false, "UTF-8"},
       // Rows of another establishment, report or year in the columns that name the report.
       {29, QByteArray(cttraced).replace("'NRA0000000001'", "'NRA0000000009'"), false, "ctcd_nra"},
       {29, QByteArray(cttraced).replace("'2012',0.0000001", "'2011',0.0000001"), false, "ctcd_anio"},
@@ -388,12 +394,212 @@ TEST_F(RecuperaRespaldoTest, LineasHostilesNoEscribenNada) {
 TEST_F(RecuperaRespaldoTest, UnArchivoGuardadoEnUtf8SeNombraComoTal) {
   const QString ruta = carpeta.Ruta(QStringLiteral("Utf8.zqv"));
   Escribe(ruta, sys::Decodifica_1252(Lee(Golden())).toUtf8());
-  const ResultadoRecuperacion r = Recupera(ruta);
+  // Its header already says so, before a label loses its accented letter.
+  EncabezadoRespaldo e;
+  QString error;
+  EXPECT_FALSE(Lee_Encabezado_Respaldo(ruta, &e, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("UTF-8"))) << error.toStdString();
+  const ResultadoRecuperacion r = Restaura_Respaldo_Texto(Base(), ruta, e, QString());
   EXPECT_FALSE(r.completo);
-  // The first line with an accented letter.
-  EXPECT_EQ(r.lineaRechazo, 3);
   EXPECT_TRUE(r.mensaje.contains(QStringLiteral("UTF-8"))) << r.mensaje.toStdString();
   EXPECT_EQ(Renglones(), 0);
+}
+
+// A file cut off, or with fewer rows or blocks than the writer put in it, is refused whole.
+TEST_F(RecuperaRespaldoTest, UnRespaldoIncompletoSeRechazaNombrandoLoQueFalta) {
+  const QByteArray golden = Lee(Golden());
+  // The bytes of the golden file before line `numero` (from 1), plus `mas` bytes of that line.
+  auto hasta = [&](int numero, int mas = 0) {
+    qsizetype inicio = 0;
+    for (int i = 1; i < numero; ++i) inicio = golden.indexOf("\r\n", inicio) + 2;
+    return golden.left(inicio + mas);
+  };
+  auto sin = [&](int desde, int hasta_) {
+    QList<QByteArray> lineas = golden.split('\n');
+    lineas.remove(desde - 1, hasta_ - desde + 1);
+    return lineas.join('\n');
+  };
+  struct Caso {
+    const char* nombre;
+    QByteArray bytes;
+    std::vector<const char*> dice;
+  };
+  const Caso casos[] = {
+      {"cortado dentro de una línea de cuenta",
+       hasta(20, 12),
+       {"línea (20) está cortada", "faltan los bloques que siguen a «DATOS DE REGISTRO y otros generales»",
+        "hasta «CRITERIOS»"}},
+      {"cortado dentro de una línea de inserción", hasta(29, 40), {"línea (29) está cortada"}},
+      {"cortado al final de una línea del bloque de criterios",
+       hasta(85),
+       {"el bloque «CRITERIOS» trae 1 de los 2 registros que indica"}},
+      {"solo el encabezado", hasta(16), {"faltan todos sus bloques, desde «DATOS DE REGISTRO"}},
+      {"solo el encabezado de un respaldo anterior",
+       hasta(15) + "#Fecha de llenado: 01/01/2007\r\n",
+       {"no trae ningún bloque de datos"}},
+      {"un bloque con menos renglones que su cuenta",
+       QByteArray(golden).replace("$2 Registros para  CRITERIOS", "$3 Registros para  CRITERIOS"),
+       {"el bloque «CRITERIOS» trae 2 de los 3 registros que indica"}},
+      {"un bloque que falta en medio", sin(35, 36), {"falta el bloque «1.2 INSUMOS»"}},
+  };
+  Ejecuta(QStringLiteral(
+              "INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES ('otro000000', ?, '2011')"),
+          {kNra});
+  const QStringList antes = Instantanea();
+  const QString ruta = carpeta.Ruta(QStringLiteral("Incompleto.zqv"));
+  for (const Caso& c : casos) {
+    Escribe(ruta, c.bytes);
+    const ResultadoRecuperacion r = Restaura(ruta);
+    EXPECT_FALSE(r.completo) << c.nombre;
+    EXPECT_TRUE(r.mensaje.startsWith(QStringLiteral("El respaldo no se recuperó porque está incompleto")))
+        << r.mensaje.toStdString();
+    for (const char* d : c.dice)
+      EXPECT_TRUE(r.mensaje.contains(QString::fromUtf8(d))) << c.nombre << ": " << r.mensaje.toStdString();
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("No se modificó la base de datos"))) << c.nombre;
+    EXPECT_TRUE(Instantanea() == antes) << c.nombre;
+  }
+  // The whole file goes in.
+  EXPECT_TRUE(Restaura(Golden()).completo);
+}
+
+// A report the database holds is never restored over itself: the rows of tables without a key
+// would be stored twice.
+TEST_F(RecuperaRespaldoTest, UnReporteGuardadoSeDetieneOSeReemplazaSinDuplicar) {
+  // The database numbers diagram nodes anew on every insert.
+  auto instantanea = [&] {
+    QStringList filas = Instantanea();
+    for (QString& f : filas)
+      if (f.startsWith(QStringLiteral("NODOS|"))) f.remove(6, f.indexOf(u'|', 6) - 5);
+    return filas;
+  };
+  ASSERT_TRUE(Restaura(Golden()).completo);
+  const QStringList primero = instantanea();
+  // Work done on the stored report since: a row the backup lacks and a changed address.
+  Ejecuta(QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo) VALUES (?, 'Z', 'LA')"),
+          {kClave});
+  Ejecuta(QStringLiteral("UPDATE DIRECCION SET calle = 'Otra' WHERE ident_pgral = ?"), {kNra});
+  const QStringList editado = Instantanea();
+
+  const ResultadoRecuperacion detenida = Restaura(Golden());
+  EXPECT_FALSE(detenida.completo);
+  EXPECT_TRUE(detenida.yaGuardado);
+  EXPECT_TRUE(detenida.mensaje.contains(QStringLiteral("ya está en la base de datos")))
+      << detenida.mensaje.toStdString();
+  EXPECT_TRUE(Instantanea() == editado);
+
+  const ResultadoRecuperacion reemplazo = Restaura(Golden(), SiYaGuardado::Reemplaza);
+  ASSERT_TRUE(reemplazo.completo) << reemplazo.mensaje.toStdString();
+  EXPECT_EQ(reemplazo.totalErrores, 0);
+  EXPECT_TRUE(instantanea() == primero) << Diferencia(primero, instantanea());
+
+  // Another report of the same establishment and year is replaced too: the two would be one.
+  Ejecuta(QStringLiteral("UPDATE CTTRACED SET ctcd_clve_sis = 'otra012012'"));
+  Ejecuta(QStringLiteral("UPDATE MOVSCLASIFICA SET ctcd_Clve_Sis = 'otra012012'"));
+  ASSERT_TRUE(Restaura(Golden(), SiYaGuardado::Reemplaza).completo);
+  EXPECT_TRUE(instantanea() == primero) << Diferencia(primero, instantanea());
+}
+
+TEST_F(RecuperaRespaldoTest, UnRenglonRepetidoEnElArchivoSeGuardaUnaVez) {
+  const QString correo = QStringLiteral(
+      "Insert Into CORREO_ELECTRONICO(ident_pgral,tipo_persona,tipo_correo_electronico,"
+      "direccion_correo) Values('NRA0000000001','M','01','a@b.mx');");
+  QString texto = sys::Decodifica_1252(Lee(Golden()));
+  for (int n : {21, 24, 84}) {  // address, telephone, classification
+    const QString linea = Linea(n);
+    texto.replace(linea + QStringLiteral("\r\n"),
+                  linea + QStringLiteral("\r\n") + linea + QStringLiteral("\r\n"));
+  }
+  texto.replace(QStringLiteral("$0 Registros para Correo electrónico\r\n"),
+                QStringLiteral("$2 Registros para Correo electrónico\r\n") + correo + QStringLiteral("\r\n") +
+                    correo + QStringLiteral("\r\n"));
+  const QString ruta = carpeta.Ruta(QStringLiteral("Repetido.zqv"));
+  Escribe(ruta, sys::Codifica_1252(texto));
+  const ResultadoRecuperacion r = Recupera(ruta);
+  ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
+  EXPECT_EQ(r.totalErrores, 0);
+  for (const char* t : {"DIRECCION", "TELEFONO", "CORREO_ELECTRONICO"})
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)), 1) << t;
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MOVSCLASIFICA")), 2);
+}
+
+TEST_F(RecuperaRespaldoTest, CadaRechazoNombraSuProblema) {
+  const QByteArray golden = Lee(Golden());
+  const QString texto = sys::Decodifica_1252(golden);
+  const QByteArray utf16(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2);
+  struct Caso {
+    const char* nombre;
+    QByteArray bytes;
+    bool encabezadoLegible;  // the header reader takes the file and shows its header
+    const char* dice;
+  };
+  const Caso casos[] = {
+      {"vacío", QByteArray(), false, "el archivo está vacío"},
+      {"solo LF", QByteArray(golden).replace("\r\n", "\n"), false, "sus líneas terminan solo en LF"},
+      {"UTF-16 con marca", "\xFF\xFE" + utf16, false, "está escrito en UTF-16"},
+      {"UTF-16 sin marca", utf16, false, "está escrito en UTF-16"},
+      {"una línea del encabezado en UTF-8",
+       QByteArray(golden).replace("#Nombre com\xFAn: F\xE1"
+                                  "brica",
+                                  "#Nombre com\xC3\xBAn: F\xC3\xA1"
+                                  "brica"),
+       false, "está escrito en UTF-8"},
+      {"UTF-8 con marca", "\xEF\xBB\xBF" + texto.toUtf8(), false, "está escrito en UTF-8"},
+      {"año que no es un año",
+       sys::Codifica_1252(QString(texto).replace(QStringLiteral("#Año de reporte: 2012"),
+                                                 QStringLiteral("#Año de reporte: abc"))),
+       true, "el año de reporte del encabezado («abc») no es un año"},
+      {"sin clave", QByteArray(golden).replace("#Clave del sistema: abc1232012\r\n", ""), true,
+       "el encabezado no indica la clave del sistema del reporte"},
+  };
+  const QString ruta = carpeta.Ruta(QStringLiteral("Rechazado.zqv"));
+  for (const Caso& c : casos) {
+    Escribe(ruta, c.bytes);
+    EncabezadoRespaldo e;
+    QString error;
+    EXPECT_EQ(Lee_Encabezado_Respaldo(ruta, &e, &error), c.encabezadoLegible) << c.nombre;
+    if (!c.encabezadoLegible) {
+      EXPECT_TRUE(error.contains(QString::fromUtf8(c.dice))) << c.nombre << ": " << error.toStdString();
+      EXPECT_TRUE(e.nra.isEmpty()) << c.nombre;
+    }
+    const ResultadoRecuperacion r = Restaura_Respaldo_Texto(Base(), ruta, e, QString());
+    EXPECT_FALSE(r.completo) << c.nombre;
+    EXPECT_TRUE(r.mensaje.contains(QString::fromUtf8(c.dice))) << c.nombre << ": " << r.mensaje.toStdString();
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("No se modificó la base de datos"))) << c.nombre;
+    EXPECT_EQ(Renglones(), 0) << c.nombre;
+  }
+}
+
+// Telling a repeated row from a new one keeps a few bytes a row, not the row's text.
+TEST_F(RecuperaRespaldoTest, DoscientasMilLineasDeTelefonoNoLlenanLaMemoria) {
+  constexpr int kLineas = 200000;
+  const QString ruta = carpeta.Ruta(QStringLiteral("Telefonos.zqv"));
+  {
+    const QByteArray golden = Lee(Golden());
+    const QByteArray linea = sys::Codifica_1252(Linea(24));
+    const QByteArray cuenta =
+        "$1 Registros para Tel\xE9"
+        "fono\r\n";
+    const qsizetype k = golden.indexOf(cuenta);
+    ASSERT_GE(k, 0);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(golden.left(k));
+    f.write("$" + QByteArray::number(kLineas) + cuenta.mid(2));
+    // Long lines, as a telephone row with its extension and notes can be.
+    const QByteArray relleno(200, 'x');
+    for (int i = 0; i < kLineas; ++i)
+      f.write(QByteArray(linea).replace("'5555-0000',NULL,NULL",
+                                        "'" + QByteArray::number(i) + "','01','" + relleno + "'") +
+              "\r\n");
+    f.write(golden.mid(k + cuenta.size() + linea.size() + 2));
+  }
+  pruebas::Reinicia_Pico_Memoria();
+  const long antes = pruebas::Pico_Memoria_Kb();
+  const ResultadoRecuperacion r = Recupera(ruta);
+  const long pico = pruebas::Pico_Memoria_Kb() - antes;
+  ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM TELEFONO")), kLineas);
+  EXPECT_LT(pico, 40 * 1024) << "KiB more at the peak";
 }
 
 TEST_F(RecuperaRespaldoTest, NumerosDeOtrosEstablecimientosSeRecuperan) {
@@ -417,19 +623,21 @@ TEST_F(RecuperaRespaldoTest, NumerosDeOtrosEstablecimientosSeRecuperan) {
 }
 
 TEST_F(RecuperaRespaldoTest, RenglonesRechazadosSeCuentanYLaRecuperacionSigue) {
-  // A duplicate of an existing row and a text where the column wants a number.
-  ASSERT_TRUE(Recupera(Golden()).completo);
-  Ejecuta(QStringLiteral("DELETE FROM ESTABLE"));
+  // A row whose key repeats another's and a text where the column wants a number.
   QStringList log;
   const QString ruta = Variante(
       33,
       QStringLiteral("Insert Into DIAGRAMA(diag_clve_sis,diag_clve,diag_num) Values('abc1232012','x',2);"),
       true);
+  QStringList lineas = sys::Decodifica_1252(Lee(ruta)).split(QStringLiteral("\r\n"));
+  lineas.insert(30, Linea(30));
+  Escribe(ruta, sys::Codifica_1252(lineas.join(QStringLiteral("\r\n"))));
   const ResultadoRecuperacion r = Recupera(ruta, &log);
   ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
-  EXPECT_GE(r.errores[ErrDuplicidad], 1);
+  EXPECT_EQ(r.errores[ErrDuplicidad], 1);
   EXPECT_EQ(r.errores[ErrTipoDato], 1);
-  EXPECT_TRUE(log.filter(QStringLiteral("Línea 33:")).size() == 1) << log.join(u'\n').toStdString();
+  EXPECT_TRUE(log.filter(QStringLiteral("Línea 31:")).size() == 1) << log.join(u'\n').toStdString();
+  EXPECT_TRUE(log.filter(QStringLiteral("Línea 34:")).size() == 1) << log.join(u'\n').toStdString();
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ESTABLE")), 1);
 }
 

@@ -72,6 +72,58 @@ TEST_F(frmRecuperaRespaldoTest, RecuperaUnRespaldoDeInicioAFin) {
   EXPECT_FALSE(QDir(carpeta.Ruta(QStringLiteral("Temporal"))).exists());
 }
 
+TEST_F(frmRecuperaRespaldoTest, UnReporteGuardadoSePreguntaAntesDeReemplazarlo) {
+  Elige(Golden());
+  forma.cmdComando[1]->click();
+  ASSERT_EQ(Cuenta("CTTRACED"), 1);
+  core::G().gdbBase.Execute(QStringLiteral("UPDATE ESTABLE SET esta_nomc = 'Editada'"), db::dbFailOnError);
+  auto nombre = [] {
+    db::Recordset rs =
+        core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT esta_nomc FROM ESTABLE"), db::dbOpenSnapshot);
+    return rs.Fields(0).Value().toString();
+  };
+
+  // No: nothing changes and the restore does not say it finished.
+  Elige(Golden());
+  ui.EsperaMensaje(QStringLiteral("ya está en la base de datos"), ui::vbNo);
+  forma.cmdComando[1]->click();
+  EXPECT_TRUE(ui.TextosDeMensajes().join(u'\n').contains(QStringLiteral("¿Desea reemplazarlo")));
+  EXPECT_FALSE(forma.txtReporte->Text().contains(QStringLiteral("Finalizada la recuperación de datos.")));
+  EXPECT_TRUE(forma.txtReporte->Text().contains(QStringLiteral("No se continuará con la recuperación")));
+  EXPECT_EQ(nombre(), u"Editada");
+
+  // Yes: the stored report gives way to the file's, each row once.
+  Elige(Golden());
+  ui.EsperaMensaje(QStringLiteral("ya está en la base de datos"), ui::vbYes);
+  forma.cmdComando[1]->click();
+  EXPECT_TRUE(forma.txtReporte->Text().contains(QStringLiteral("Finalizada la recuperación de datos.")))
+      << forma.txtReporte->Text().toStdString();
+  EXPECT_FALSE(forma.lblError->isVisible());
+  EXPECT_EQ(nombre(), QStringLiteral("Fábrica O'Brien"));
+  for (const char* t : {"CTTRACED", "ESTABLE"}) EXPECT_EQ(Cuenta(t), 1) << t;
+  EXPECT_EQ(Cuenta("MOVSCLASIFICA"), 2);
+}
+
+TEST_F(frmRecuperaRespaldoTest, UnArchivoConFinesDeLineaLfSeRechazaDiciendoloSinMostrarSuContenido) {
+  QFile origen(Golden());
+  ASSERT_TRUE(origen.open(QIODevice::ReadOnly));
+  const QString ruta = carpeta.Ruta(QStringLiteral("lf.zqv"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(origen.readAll().replace("\r\n", "\n"));
+  f.close();
+
+  Elige(ruta);
+  forma.cmdComando[1]->click();
+  const QString mensajes = ui.TextosDeMensajes().join(u'\n');
+  EXPECT_TRUE(mensajes.contains(QStringLiteral("sus líneas terminan solo en LF"))) << mensajes.toStdString();
+  EXPECT_FALSE(mensajes.contains(QStringLiteral("clave del sistema"))) << mensajes.toStdString();
+  EXPECT_TRUE(forma.lblError->isVisible());
+  EXPECT_EQ(forma.txtDato[1]->Text(), QString());
+  EXPECT_FALSE(forma.txtReporte->Text().contains(QStringLiteral("Finalizada la recuperación de datos.")));
+  EXPECT_EQ(Cuenta("ESTABLE"), 0);
+}
+
 TEST_F(frmRecuperaRespaldoTest, UnArchivoHostilNoCambiaNada) {
   QStringList lineas = sys::Decodifica_1252([] {
                          QFile f(Golden());
