@@ -148,6 +148,7 @@ struct Forma {
   const char* inserta;
   int columnaEditada;
   const char* cuenta;
+  const char* previo = nullptr;  // a row of the report the rows hang on, stored first
 };
 
 // Rows 1..?2 of a report ?1.
@@ -164,6 +165,13 @@ std::vector<Forma> Formas() {
        "gmrs_unid, gmrs_alma, gmrs_tmax) SELECT ?1, i, 'Area ' || i, 'RSU', 'RES-01', i, '3', 'CT', 30 FROM n",
        6, "SELECT COUNT(*) FROM GEMARESOLUR WHERE gmrs_clve_sis = ?"},
       {"4.2.1", "frmSec4_1A", nullptr, 14, "SELECT COUNT(*) FROM GEMAREPE WHERE gmrp_clve_sis = ?"},
+      {"4.1.2", "frmResSolid6",
+       ZQV_RENGLONES
+       "INSERT INTO MANRESOLUR (manrs_clve_sis, manrs_moma, manrs_clve, manrs_nom, manrs_calle, manrs_numext, "
+       "manrs_tire, manrs_resi, manrs_cant, manrs_unid) SELECT ?1, 'RET', i, 'Empresa ' || i, 'Calle ' || i, "
+       "'1', 'RSU', 'RES-01', i, '3' FROM n",
+       7, "SELECT COUNT(*) FROM MANRESOLUR WHERE manrs_clve_sis = ?",
+       "INSERT INTO EMPMANRESOLUR (emprs_clve_sis, emprs_moma, emprs_naut) VALUES (?, 'RET', 'AUT-1')"},
       {"5.1", "frmSec5_1", nullptr, sec5::kColCantidad,
        "SELECT COUNT(*) FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = 'UD'"},
       {"6.1", "frmRuidVib1",
@@ -320,7 +328,10 @@ int main(int argc, char** argv) {
     if (!calienta) std::fprintf(stderr, "%d renglones por tabla...\n", filas);
     Llena(filas);
     for (const Forma& forma : formas)
-      if (forma.inserta) Ejecuta(QString::fromLatin1(forma.inserta), {kClave, filas});
+      if (forma.inserta) {
+        if (forma.previo) Ejecuta(QString::fromLatin1(forma.previo), {kClave});
+        Ejecuta(QString::fromLatin1(forma.inserta), {kClave, filas});
+      }
     std::vector<std::vector<double>> porForma;
     for (const Forma& forma : formas) {
       std::vector<double> mejor;
