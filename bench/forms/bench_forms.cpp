@@ -1,20 +1,21 @@
-// Times the forms of the tables a large plant fills most: 1.2 (inputs), 1.3 (products), 4.2.1
-// (hazardous wastes) and 5.1 (substance use). For each report size it builds a fresh shipped
-// database with a classified report whose tables hold that many rows (written by the tables' own
-// storage routines; table 4.2.1's by one insert of the columns its save fills), then opens each
-// form offscreen, saves it unchanged, saves it after one edit and closes it. It prints each time
-// at both sizes and their ratio, and fails (exit 1) when a ratio passes the limit (four times the
-// rows may take at most five times as long), a form does not show every row or a save does not
-// store every row.
+// Times the forms that show a report's stored rows in a grid. For each report size it builds a
+// fresh shipped database with a classified report whose tables hold that many rows (tables 1.2,
+// 1.3 and 5.1 written by their own storage routines, the others by one insert of the columns their
+// save fills), then opens each form by its registered name as the program does, offscreen, saves
+// it unchanged, saves it after one edit and closes it. It prints each time at both sizes and their
+// ratio, and fails (exit 1) when a ratio passes the limit (four times the rows may take at most
+// five times as long), a form does not show every row or a save does not store every row.
 //
 //   QT_QPA_PLATFORM=offscreen bench_forms [--filas 1000,4000] [--rondas R] [--limite 5] [--tablas 1.2,4.2.1]
 //
 // --tablas measures only the forms of the tables named.
 //
-// Each figure is the best of R rounds (1 unless told), so a busy machine disturbs it less. An
-// operation that takes under 50 ms at the larger size is not judged: its ratio is mostly noise.
+// Each figure is the best of R rounds (3 unless told): a single round on a busy machine missed its
+// own limit while the forms were linear. An operation that takes under 50 ms at the larger size is
+// not judged: its ratio is mostly noise.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -23,8 +24,10 @@
 #include <map>
 #include <memory>
 
+#include "app/RegistroPrograma.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/RegistroFormas.h"
 #include "data/builder/ConstruyeBase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -33,11 +36,8 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ServicioUIQt.h"
 #include "sections/sec1/tablas/DatosTablas.h"
-#include "sections/sec1/tablas/frmSec1_2.h"
-#include "sections/sec1/tablas/frmSec1_3.h"
 #include "sections/sec4/frmSec4_1A.h"
 #include "sections/sec5/datos/Tabla51.h"
-#include "sections/sec5/frmSec5_1.h"
 #include "tests/support/ReporteClasificado.h"
 
 namespace {
@@ -138,76 +138,132 @@ void Llena(int filas) {
   sec5::Guarda_Insumos(core::G().gdbBase, kClave, QStringLiteral("UD"), bloques);
 }
 
-// One measured form: how to make it, its grid, the cell one edit changes, how to save it, and
-// the count of stored rows a save must keep.
+// One measured form: its table, its registered name, the insert that stores `filas` rows of it
+// (none where Llena writes them), the cell one edit changes, and the count of stored rows a save
+// must keep. Inserts take the report key and the number of rows; every row is complete and none
+// repeats another.
 struct Forma {
+  const char* tabla;
   const char* nombre;
-  std::function<ui::Forma*()> crea;
-  std::function<ui::FlexGrid&(ui::Forma&)> grid;
+  const char* inserta;
   int columnaEditada;
-  std::function<void(ui::Forma&)> guarda;
   const char* cuenta;
+  const char* previo = nullptr;  // a row of the report the rows hang on, stored first
 };
 
+// Rows 1..?2 of a report ?1.
+#define ZQV_RENGLONES "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
+
 std::vector<Forma> Formas() {
-  auto boton = [](ui::Forma& f) { f.findChild<ui::CommandButton*>(QStringLiteral("cmdGuardar"))->Click(); };
   return {
-      {"1.2 insumos", [] { return new sec1::frmSec1_2(); },
-       [](ui::Forma& f) -> ui::FlexGrid& { return *static_cast<sec1::frmSec1_2&>(f).mshGrid; }, 7, boton,
+      {"1.2", "frmSec1_2", nullptr, 7,
        "SELECT COUNT(*) FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = 'PT'"},
-      {"1.3 productos", [] { return new sec1::frmSec1_3(); },
-       [](ui::Forma& f) -> ui::FlexGrid& { return *static_cast<sec1::frmSec1_3&>(f).mshGrid; }, 6, boton,
-       "SELECT COUNT(*) FROM PRODUCTO WHERE prod_clve_sis = ?"},
-      {"4.2.1 residuos", [] { return new sec4::frmSec4_1A(); },
-       [](ui::Forma& f) -> ui::FlexGrid& { return *static_cast<sec4::frmSec4_1A&>(f).mshGrid; }, 14,
-       [](ui::Forma& f) { static_cast<sec4::frmSec4_1A&>(f).cmdComando_Click(0); },
-       "SELECT COUNT(*) FROM GEMAREPE WHERE gmrp_clve_sis = ?"},
-      {"5.1 sustancias", [] { return new sec5::frmSec5_1(); },
-       [](ui::Forma& f) -> ui::FlexGrid& { return *static_cast<sec5::frmSec5_1&>(f).mshGrid; },
-       sec5::kColCantidad, boton,
+      {"1.3", "frmSec1_3", nullptr, 6, "SELECT COUNT(*) FROM PRODUCTO WHERE prod_clve_sis = ?"},
+      {"4.1.1", "frmResSolid5",
+       ZQV_RENGLONES
+       "INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
+       "gmrs_unid, gmrs_alma, gmrs_tmax) SELECT ?1, i, 'Area ' || i, 'RSU', 'RES-01', i, '3', 'CT', 30 FROM n",
+       6, "SELECT COUNT(*) FROM GEMARESOLUR WHERE gmrs_clve_sis = ?"},
+      {"4.2.1", "frmSec4_1A", nullptr, 14, "SELECT COUNT(*) FROM GEMAREPE WHERE gmrp_clve_sis = ?"},
+      {"4.1.2", "frmResSolid6",
+       ZQV_RENGLONES
+       "INSERT INTO MANRESOLUR (manrs_clve_sis, manrs_moma, manrs_clve, manrs_nom, manrs_calle, manrs_numext, "
+       "manrs_tire, manrs_resi, manrs_cant, manrs_unid) SELECT ?1, 'RET', i, 'Empresa ' || i, 'Calle ' || i, "
+       "'1', 'RSU', 'RES-01', i, '3' FROM n",
+       7, "SELECT COUNT(*) FROM MANRESOLUR WHERE manrs_clve_sis = ?",
+       "INSERT INTO EMPMANRESOLUR (emprs_clve_sis, emprs_moma, emprs_naut) VALUES (?, 'RET', 'AUT-1')"},
+      {"5.1", "frmSec5_1", nullptr, sec5::kColCantidad,
        "SELECT COUNT(*) FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = 'UD'"},
+      {"6.1", "frmRuidVib1",
+       ZQV_RENGLONES
+       "INSERT INTO GENEMRUVIBR (gnrv_clve_sis, gnrv_clve, gnrv_nomb, gnrv_ruvi, gnrv_tipo, gnrv_hora, "
+       "gnrv_cont, gnrv_zona) SELECT ?1, i, 'Fuente ' || i, 'R', 'C', '8', 'CO', 'IN' FROM n",
+       5, "SELECT COUNT(*) FROM GENEMRUVIBR WHERE gnrv_clve_sis = ?"},
+      {"RS1", "frmResSolid1",
+       ZQV_RENGLONES
+       "INSERT INTO GEMATRARUM (gema_clve_sis, gema_clve, gema_area, gema_tire, gema_clas, gema_cant, "
+       "gema_unid) SELECT ?1, i, 'Area ' || i, 'RSU', 'RO', i, '2' FROM n",
+       6, "SELECT COUNT(*) FROM GEMATRARUM WHERE gema_clve_sis = ?"},
+      {"RS3", "frmResSolid3",
+       ZQV_RENGLONES
+       "INSERT INTO RERESO (rere_clve_sis, rere_clve, rere_tire, rere_clas, rere_resi, rere_auto, rere_cant, "
+       "rere_unid) SELECT ?1, i, 'RSU', 'RO', 'RES-' || i, 'AUT-' || i, i, '2' FROM n",
+       6, "SELECT COUNT(*) FROM RERESO WHERE rere_clve_sis = ?"},
   };
+}
+
+// The form's own save: its Guardar button, or the first command of table 4.2.1's tool strip.
+void Guarda(ui::Forma& f) {
+  if (auto* tabla = qobject_cast<sec4::frmSec4_1A*>(&f)) {
+    tabla->cmdComando_Click(0);
+    return;
+  }
+  auto* boton = f.findChild<ui::CommandButton*>(QStringLiteral("cmdGuardar"));
+  if (boton) boton->Click();
 }
 
 const char* const kOperaciones[] = {"abrir", "guardar sin cambios", "guardar con un cambio"};
 
 // Seconds of each operation on one form; empty when a save lost rows.
 std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
+  const QString nombre = QString::fromLatin1(forma.nombre);
   QElapsedTimer reloj;
   std::vector<double> tiempos;
   reloj.start();
-  std::unique_ptr<ui::Forma> f(forma.crea());
-  f->Show();
+  QPointer<ui::Forma> f = core::Abre_Forma(nombre);
   QApplication::processEvents();
   tiempos.push_back(reloj.nsecsElapsed() / 1e9);
+  ui::FlexGrid* grid = f ? f->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid")) : nullptr;
+  if (!grid) {
+    *error = QStringLiteral("%1 no se abrió con su grid").arg(nombre);
+    if (f) f->Unload();
+    return tiempos;
+  }
 
   reloj.restart();
-  forma.guarda(*f);
+  Guarda(*f);
   QApplication::processEvents();
   tiempos.push_back(reloj.nsecsElapsed() / 1e9);
 
   // A quantity of a row in the middle, which every table stores.
-  ui::FlexGrid& grid = forma.grid(*f);
-  if (grid.Rows() - grid.FixedRows() < filas)
-    *error = QStringLiteral("%1 muestra %2 renglones de %3")
-                 .arg(QLatin1String(forma.nombre))
-                 .arg(grid.Rows() - grid.FixedRows())
-                 .arg(filas);
-  const int fila = grid.FixedRows() + (grid.Rows() - grid.FixedRows()) / 2;
-  grid.SetTextMatrix(fila, forma.columnaEditada, QStringLiteral("77"));
+  if (grid->Rows() - grid->FixedRows() < filas)
+    *error = QStringLiteral("%1 muestra %2 renglones de %3").arg(nombre).arg(grid->Rows() - grid->FixedRows()).arg(filas);
+  const int fila = grid->FixedRows() + (grid->Rows() - grid->FixedRows()) / 2;
+  grid->SetTextMatrix(fila, forma.columnaEditada, QStringLiteral("77"));
   reloj.restart();
-  forma.guarda(*f);
+  Guarda(*f);
   QApplication::processEvents();
   tiempos.push_back(reloj.nsecsElapsed() / 1e9);
 
   const int guardadas = Cuenta(QString::fromLatin1(forma.cuenta));
   if (error->isEmpty() && guardadas != filas)
-    *error = QStringLiteral("%1: %2 renglones guardados de %3")
-                 .arg(QLatin1String(forma.nombre))
-                 .arg(guardadas)
-                 .arg(filas);
-  f->Unload();
+    *error = QStringLiteral("%1: %2 renglones guardados de %3").arg(nombre).arg(guardadas).arg(filas);
+  if (f) f->Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return tiempos;
+}
+
+// The program's own windows, which end or restart it as they close: no table among them.
+const QSet<QString> kSinTabla = {QStringLiteral("frmPrincipal"), QStringLiteral("frmReloj")};
+// Grids that show no stored rows of a report: the criteria a verification computes and the
+// previews of files being imported or exported.
+const QSet<QString> kSinRenglonesGuardados = {QStringLiteral("frmChkCrit"), QStringLiteral("frmExportar"),
+                                              QStringLiteral("frmImportar4_3"),
+                                              QStringLiteral("frmImportarExcel")};
+
+// The registered forms that hold a grid, opened as the program opens them on the current report.
+QStringList Formas_Con_Grid() {
+  QStringList conGrid;
+  for (const QString& nombre : core::Formas_Registradas()) {
+    if (kSinTabla.contains(nombre)) continue;
+    QPointer<ui::Forma> f = core::Abre_Forma(nombre);
+    QApplication::processEvents();
+    if (!f) continue;
+    if (!f->findChildren<ui::FlexGrid*>().isEmpty()) conGrid << nombre;
+    if (f) f->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return conGrid;
 }
 
 }  // namespace
@@ -216,7 +272,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   std::vector<int> tamanos = {1000, 4000};
-  int rondas = 1;
+  int rondas = 3;
   double limite = 5.0;
   QStringList tablas;
   const QStringList args = app.arguments();
@@ -243,14 +299,15 @@ int main(int argc, char** argv) {
 
   ServicioBanco servicio;
   ui::InstalaServicioUI instalado(&servicio);
+  app::Registra_Formas_Programa();
   std::vector<Forma> formas;
   for (const Forma& forma : Formas())
-    if (tablas.isEmpty() ||
-        tablas.contains(QString::fromLatin1(forma.nombre).section(QLatin1Char(' '), 0, 0)))
+    if (tablas.isEmpty() || tablas.contains(QString::fromLatin1(forma.tabla)))
       formas.push_back(forma);
   // tiempos[tamaño][forma][operación]. A first small report, not measured, warms the caches and
   // the windowing up, so that the first form measured pays for nothing the others do not.
   std::vector<std::vector<std::vector<double>>> tiempos;
+  QStringList sinMedir;
   const int kCalentamiento = 10;
   const std::vector<int> corridas = {kCalentamiento, tamanos[0], tamanos[1]};
   for (size_t corrida = 0; corrida < corridas.size(); ++corrida) {
@@ -270,6 +327,11 @@ int main(int argc, char** argv) {
     Reporte();
     if (!calienta) std::fprintf(stderr, "%d renglones por tabla...\n", filas);
     Llena(filas);
+    for (const Forma& forma : formas)
+      if (forma.inserta) {
+        if (forma.previo) Ejecuta(QString::fromLatin1(forma.previo), {kClave});
+        Ejecuta(QString::fromLatin1(forma.inserta), {kClave, filas});
+      }
     std::vector<std::vector<double>> porForma;
     for (const Forma& forma : formas) {
       std::vector<double> mejor;
@@ -284,13 +346,22 @@ int main(int argc, char** argv) {
       }
       porForma.push_back(mejor);
     }
+    // Every registered form with a grid of stored rows is measured; one that is not yet is named,
+    // and fails the run, so a new table cannot pass unseen.
+    if (calienta && tablas.isEmpty())
+      for (const QString& nombre : Formas_Con_Grid()) {
+        const bool medida = std::any_of(formas.begin(), formas.end(), [&](const Forma& forma) {
+          return nombre.compare(QLatin1String(forma.nombre), Qt::CaseInsensitive) == 0;
+        });
+        if (!medida && !kSinRenglonesGuardados.contains(nombre)) sinMedir << nombre;
+      }
     if (!calienta) tiempos.push_back(porForma);
     core::G().gdbBase.Close();
     core::Reinicia_Globales();
     sys::Establece_Carpeta_Aplicacion(QString());
   }
 
-  std::printf("%-16s %-22s %10s %10s %7s\n", "forma", "operación", qPrintable(QString::number(tamanos[0])),
+  std::printf("%-20s %-22s %10s %10s %7s\n", "forma", "operación", qPrintable(QString::number(tamanos[0])),
               qPrintable(QString::number(tamanos[1])), "razón");
   bool excede = false;
   for (size_t f = 0; f < formas.size(); ++f)
@@ -299,9 +370,13 @@ int main(int argc, char** argv) {
       const double razon = a > 0 ? b / a : 0;
       const bool pasa = b >= kMinimoJuzgado && razon > limite;
       excede |= pasa;
-      std::printf("%-16s %-22s %9.3fs %9.3fs %7.2f%s\n", formas[f].nombre, kOperaciones[o], a, b, razon,
+      const QString titulo = QStringLiteral("%1 %2").arg(QLatin1String(formas[f].tabla), QLatin1String(formas[f].nombre));
+      std::printf("%-20s %-22s %9.3fs %9.3fs %7.2f%s\n", qPrintable(titulo), kOperaciones[o], a, b, razon,
                   pasa ? "  > límite" : "");
     }
   std::printf(excede ? "Alguna razón pasa de %.1f\n" : "Todas las razones hasta %.1f\n", limite);
-  return excede ? 1 : 0;
+  if (!sinMedir.isEmpty())
+    std::printf("Formas con renglones guardados en un grid que el banco aún no mide (%d): %s\n",
+                int(sinMedir.size()), qPrintable(sinMedir.join(QStringLiteral(", "))));
+  return excede || !sinMedir.isEmpty() ? 1 : 0;
 }

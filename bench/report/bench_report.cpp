@@ -1,8 +1,9 @@
 // Writes the printable report of a generated establishment whose every table the writers know
 // holds rows, at the base size and at ten times its rows, and prints the two times and their
-// ratio (a report linear in its rows stays near 10).
+// ratio. The goal is ten times the time for ten times the rows at most; the program fails when
+// the best of its rounds misses it.
 //
-//   bench_report [--filas N] [--out CARPETA]
+//   bench_report [--filas N] [--rondas R] [--out CARPETA]
 //
 // --out keeps the larger run's pagina.htm and its diagram pictures in CARPETA.
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 
 #include "core/Globales.h"
@@ -225,6 +227,8 @@ qint64 Mide(int filas, const QString& copia) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int filas = 2000;
+  // A busy machine slows a single round at random: the best of a few shows the writer itself.
+  int rondas = 3;
   QString copia;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
@@ -232,16 +236,28 @@ int main(int argc, char** argv) {
       copia = args[++i];
     } else if (args[i] == u"--filas" && i + 1 < args.size()) {
       filas = args[++i].toInt();
+    } else if (args[i] == u"--rondas" && i + 1 < args.size()) {
+      rondas = std::max(1, args[++i].toInt());
     } else {
-      std::fprintf(stderr, "uso: bench_report [--filas N] [--out CARPETA]\n");
+      std::fprintf(stderr, "uso: bench_report [--filas N] [--rondas R] [--out CARPETA]\n");
       return 2;
     }
   }
-  const qint64 uno = Mide(filas, QString());
-  const qint64 diez = Mide(filas * 10, copia);
-  if (uno < 0 || diez < 0) return 1;
-  QTextStream(stdout) << "Proporción 10x / 1x: "
-                      << QString::number(double(diez) / std::max<qint64>(uno, 1), 'f', 2)
-                      << " (meta: 12 o menos)\n";
-  return 0;
+  constexpr double kMeta = 10.0;
+  qint64 uno = -1, diez = -1;
+  for (int r = 0; r < rondas; ++r) {
+    const qint64 a = Mide(filas, QString());
+    const qint64 b = Mide(filas * 10, r == rondas - 1 ? copia : QString());
+    if (a < 0 || b < 0) return 1;
+    uno = uno < 0 ? a : std::min(uno, a);
+    diez = diez < 0 ? b : std::min(diez, b);
+  }
+  const double proporcion = double(diez) / double(std::max<qint64>(uno, 1));
+  const bool cumple = proporcion <= kMeta;
+  QTextStream(stdout) << "Mejor de " << rondas << (rondas == 1 ? " ronda" : " rondas") << ": " << uno
+                      << " ms con " << filas << " filas, " << diez << " ms con " << filas * 10
+                      << " filas\nProporción 10x / 1x: " << QString::number(proporcion, 'f', 2) << " (meta: "
+                      << QString::number(kMeta, 'f', 0) << " o menos): "
+                      << (cumple ? "cumple" : "NO CUMPLE") << "\n";
+  return cumple ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // Long tables of a large report in a real window: the table the user meets starts at its first
-// rows, not the last block, after the opening and (table 4.2.1) after the Cancelar reload alike.
+// rows, not the last block, after the opening and (table 4.2.1) after the Cancelar reload alike,
+// each stored row in its place with its own number.
 #include <QPointer>
 #include <QScrollBar>
 
@@ -15,6 +16,8 @@ constexpr int kFilas = 250;
 struct CasoTabla {
   const char* forma;
   const char* inserta;  // one row numbered ? of the report
+  int fijas = 1;        // heading rows above the first stored one
+  int columnaTexto = 1;  // where the row's text shows
 };
 
 void PrintTo(const CasoTabla& c, std::ostream* os) { *os << c.forma; }
@@ -28,11 +31,16 @@ TEST_P(TablaLargaEnVentana, AbreConSusPrimerosRenglonesALaVista) {
   ASSERT_TRUE(forma);
   auto* grid = forma->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid"));
   ASSERT_TRUE(grid);
-  ASSERT_EQ(grid->Rows(), kFilas + 1);
-  EXPECT_EQ(grid->TopRow(), 1);
-  EXPECT_TRUE(grid->RowIsVisible(1));
-  EXPECT_FALSE(grid->RowIsVisible(kFilas));
-  EXPECT_EQ(grid->Row(), 1);
+  const int fijas = GetParam().fijas;
+  Foto(QStringLiteral("larga_") + QString::fromLatin1(GetParam().forma));
+  ASSERT_EQ(grid->Rows(), kFilas + fijas);
+  EXPECT_EQ(grid->TopRow(), fijas);
+  EXPECT_TRUE(grid->RowIsVisible(fijas));
+  EXPECT_FALSE(grid->RowIsVisible(kFilas + fijas - 1));
+  EXPECT_EQ(grid->Row(), fijas);
+  const int columna = GetParam().columnaTexto;
+  EXPECT_EQ(grid->TextMatrix(fijas, columna), QStringLiteral("Renglón 1"));
+  EXPECT_EQ(grid->TextMatrix(kFilas + fijas - 1, columna), QStringLiteral("Renglón %1").arg(kFilas));
   Cierra(forma);
 }
 
@@ -46,7 +54,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTabla{
             "frmSec1_3",
             "INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_nqui, prod_esfi, prod_capp, "
-            "prod_cant, prod_unid) VALUES (?, ?, ?, 'NA', 'S', 5, 5, '3')"}),
+            "prod_cant, prod_unid) VALUES (?, ?, ?, 'NA', 'S', 5, 5, '3')"},
+        CasoTabla{"frmResSolid5",
+                  "INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, "
+                  "gmrs_cant, gmrs_unid, gmrs_alma, gmrs_tmax) VALUES (?, ?, ?, 'RSU', 'RES-01', 2.5, '3', "
+                  "'CT', 30)",
+                  2, 2},
+        CasoTabla{"frmResSolid1",
+                  "INSERT INTO GEMATRARUM (gema_clve_sis, gema_clve, gema_area, gema_tire, gema_clas, gema_cant, "
+                  "gema_unid) VALUES (?, ?, ?, 'RSU', 'RO', 2.5, '2')",
+                  2, 2},
+        CasoTabla{"frmResSolid3",
+                  "INSERT INTO RERESO (rere_clve_sis, rere_clve, rere_tire, rere_clas, rere_cant, rere_unid) "
+                  "VALUES (?, ?, ?, 'RO', 2.5, '2')",
+                  2, 2}),
     [](const auto& info) { return std::string(info.param.forma); });
 
 class TablaLarga421 : public ProgramaEnVentanas {};

@@ -1,5 +1,6 @@
 #include "sections/sec4/estatal/EdicionEstatal.h"
 
+#include <QHash>
 #include <QSignalBlocker>
 
 #include "core/FiltrosTeclado.h"
@@ -106,17 +107,25 @@ bool EdicionEstatal::Verifica_Renglon_Repetido() {
       grid_->SetCellBackColor(kColorRepetido);
     }
   };
-  bool repetido = false;
+  // Rows grouped by their key in one pass: comparing every pair made the save of a large table
+  // grow with the square of its rows.
   QStringList claves;
-  for (int r = 2; r < grid_->Rows(); ++r) claves << clave(r);
-  for (int i = 2; i < grid_->Rows(); ++i)
-    for (int j = 2; j < grid_->Rows(); ++j) {
-      if (i == j || claves.at(i - 2) != claves.at(j - 2)) continue;
-      pinta(i);
-      pinta(j);
-      repetido = true;
+  QHash<QString, QList<int>> porClave;
+  for (int r = 2; r < grid_->Rows(); ++r) {
+    claves << clave(r);
+    porClave[claves.back()] << r;
+  }
+  int ultima = -1;
+  for (int r = 2; r < grid_->Rows(); ++r)
+    if (porClave.value(claves.at(r - 2)).size() > 1) {
+      pinta(r);
+      ultima = r;
     }
-  return repetido;
+  if (ultima < 0) return false;
+  // The cursor ends where the pairwise check left it: on the last repeated row's previous twin.
+  const QList<int>& grupo = porClave[claves.at(ultima - 2)];
+  pinta(grupo.at(grupo.size() - 2));
+  return true;
 }
 
 bool EdicionEstatal::Confirma_Guardado() {

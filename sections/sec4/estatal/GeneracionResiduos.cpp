@@ -1,5 +1,8 @@
 #include "sections/sec4/estatal/GeneracionResiduos.h"
 
+#include <QHash>
+#include <QPair>
+
 #include "core/Busquedas.h"
 #include "core/CatalogoUnidades.h"
 #include "core/ErrorSistema.h"
@@ -47,6 +50,19 @@ QList<QStringList> Lee_Generacion(db::Database& base, const QString& reporte) {
       QStringLiteral("SELECT GEMARESOLUR.*, ctun_abre FROM GEMARESOLUR "
                      "LEFT JOIN CATUNID ON ctun_clve = gmrs_unid WHERE gmrs_clve_sis = ? ORDER BY gmrs_clve"),
       {reporte}, db::dbOpenSnapshot);
+  // Every movement's type of the report at once: one query per waste and movement made the load
+  // of a large report crawl. A movement keeps the first type its destination matches, as it did.
+  QHash<QPair<long long, int>, QString> tipos;
+  {
+    db::Recordset t = base.OpenRecordset(
+        QStringLiteral("SELECT desrs_clve_gmrs, desrs_clve_trars, descripcion FROM DESTRESOLUR INNER JOIN CATDESTRP "
+                       "ON DESTRESOLUR.desrs_tipoDestino = CATDESTRP.cve_tipoDestino WHERE desrs_clve_sis = ?"),
+        {reporte}, db::dbOpenSnapshot);
+    for (; !t.Eof(); t.MoveNext()) {
+      const QPair<long long, int> movimiento(t.Fields(0).Value().toLongLong(), t.Fields(1).Value().toInt());
+      if (!tipos.contains(movimiento)) tipos.insert(movimiento, Campo(t, "descripcion"));
+    }
+  }
   for (; !rs.Eof(); rs.MoveNext()) {
     QStringList f;
     for (int c = 0; c < kColumnasGeneracion; ++c) f << QString();
@@ -60,7 +76,7 @@ QList<QStringList> Lee_Generacion(db::Database& base, const QString& reporte) {
     f[kColAlmacen] = Une_Codigo(Campo(rs, "gmrs_alma"), Campo(rs, "gmrs_otro_alma"));
     f[kColTiempo] = Campo(rs, "gmrs_tmax");
     for (int n = 1; n <= 3; ++n)
-      f[Columna_Tipo_Movimiento(n)] = Tipo_Movimiento_Guardado(base, reporte, Clave_Residuo(clave), n);
+      f[Columna_Tipo_Movimiento(n)] = tipos.value(qMakePair(Clave_Residuo(clave), n));
     filas << f;
   }
   return filas;

@@ -203,11 +203,27 @@ void frmResSolid5::Llena_Generacion_Residuos() {
   auto& g = core::G();
   const QList<QStringList> filas = Lee_Generacion(g.gdbBase, g.gsReporte[0]);
   mshGrid->SetRedraw(false);
-  for (int i = 0; i < filas.size(); ++i) {
-    if (i > 0) Agrega_Renglon_a_Grid();
-    const int fila = mshGrid->Rows() - 1;
+  // The grid is sized once for all the wastes: the first goes into the layout's empty row, every
+  // further one gets the height and pictures of an added row, and each keeps its stored number.
+  if (filas.size() > 1) {
+    mshGrid->SetRows(2 + int(filas.size()));
+    mshGrid->SetColAlignment(kColAlmacen, FlexGrid::flexAlignCenterCenter);
+  }
+  for (int i = 0; i < int(filas.size()); ++i) {
+    const int fila = 2 + i;
+    if (fila > 2) {
+      mshGrid->SetRowHeight(fila, kAltoIcboUnidad);
+      Pon_Iconos(fila);
+    }
     for (int c = 1; c < kColumnasGeneracion; ++c)
       if (!filas[i][c].isEmpty()) mshGrid->SetTextMatrix(fila, c, filas[i][c]);
+  }
+  {
+    // The table opens at its first waste.
+    const QSignalBlocker sinEventos(mshGrid);
+    mshGrid->SetRow(2);
+    mshGrid->SetCol(2);
+    mshGrid->SetTopRow(2);
   }
   mshGrid->SetRedraw(true);
   mshGrid->Refresh();

@@ -240,9 +240,18 @@ void frmResSolid6::Llena_Manejo_Residuos() {
   txtNumAuto->SetTag(modalidad_);
   const QList<manejo::CeldasResiduo> filas = manejo::Lee_Residuos(g.gdbBase, Clave());
   mshGrid->SetRedraw(false);
-  for (int i = 0; i < filas.size(); ++i) {
-    if (i > 0) Agrega_Renglon_a_Grid();
-    const int fila = mshGrid->Rows() - 1;
+  // The grid is sized once for all the wastes: the first goes into the layout's empty row, every
+  // further one gets the height and picture of an added row.
+  if (filas.size() > 1) {
+    mshGrid->SetRows(2 + int(filas.size()));
+    mshGrid->SetColAlignment(8, FlexGrid::flexAlignCenterCenter);
+  }
+  for (int i = 0; i < int(filas.size()); ++i) {
+    const int fila = 2 + i;
+    if (fila > 2) {
+      mshGrid->SetRowHeight(fila, kAltoIcboUnidad);
+      estatal::Pon_Icono_Movimiento(*mshGrid, fila, kColTransporte);
+    }
     for (int c = 1; c < kColTransporte; ++c) mshGrid->SetTextMatrix(fila, c, filas[i][c]);
   }
   mshGrid->SetRedraw(true);

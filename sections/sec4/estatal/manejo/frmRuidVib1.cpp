@@ -197,17 +197,25 @@ void frmRuidVib1::Llena_Ruido_Vibraciones() {
   Edicion->Limpia_Controles_Edicion();
   Encabezados_De_Grid();
   auto& g = core::G();
-  bool primera = true;
-  for (const ruido::Celdas& c : ruido::Lee_Ruido_Vibraciones(g.gdbBase, g.gsReporte[0])) {
-    if (!primera) Agrega_Renglon_a_Grid();
-    primera = false;
-    const int fila = mshGrid->Rows() - 1;
-    for (int k = 1; k < kColumnas; ++k) mshGrid->SetTextMatrix(fila, k, c[k]);
-  }
+  const QList<ruido::Celdas> filas = ruido::Lee_Ruido_Vibraciones(g.gdbBase, g.gsReporte[0]);
   const QSignalBlocker sinEventos(mshGrid);
+  mshGrid->SetRedraw(false);
+  // The grid is sized once for all the sources: the first goes into the layout's empty row, every
+  // further one gets the height of an added row.
+  if (filas.size() > 1) mshGrid->SetRows(kPrimeraFila + int(filas.size()));
+  for (int i = 0; i < int(filas.size()); ++i) {
+    const int fila = kPrimeraFila + i;
+    if (i > 0) {
+      mshGrid->SetRowHeight(fila, kAltoRenglon);
+      mshGrid->SetTextMatrix(fila, 0, QString());
+    }
+    for (int k = 1; k < kColumnas; ++k) mshGrid->SetTextMatrix(fila, k, filas[i][k]);
+  }
   mshGrid->SetRow(kPrimeraFila);
   mshGrid->SetCol(1);
   mshGrid->SetTopRow(kPrimeraFila);
+  mshGrid->SetRedraw(true);
+  mshGrid->Refresh();
   Edicion->SetModificado(false);
   cambios_.Toma_Guardado();
 }

@@ -148,9 +148,16 @@ void FormaRegistroSolidos::Llena_Registros() {
   const QList<QStringList> filas = Lee();
   guardados_.clear();
   mshGrid->SetRedraw(false);
-  for (int i = 0; i < filas.size(); ++i) {
-    if (i > 0) Agrega_Renglon_a_Grid();
-    const int fila = mshGrid->Rows() - 1;
+  // The grid is sized once for all the records: the first goes into the layout's empty row, every
+  // further one gets the height and picture of an added row, and each keeps its stored number.
+  if (filas.size() > 1) mshGrid->SetRows(2 + int(filas.size()));
+  guardados_.reserve(filas.size());
+  for (int i = 0; i < int(filas.size()); ++i) {
+    const int fila = 2 + i;
+    if (fila > 2) {
+      mshGrid->SetRowHeight(fila, kAltoIcboUnidad);
+      estatal::Pon_Icono_Movimiento(*mshGrid, fila, Ultima_Columna());
+    }
     for (int c = 1; c < Ultima_Columna(); ++c) mshGrid->SetTextMatrix(fila, c, filas[i].value(c));
     guardados_ << Numero_Renglon(filas[i].value(1));
   }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -70,6 +73,42 @@ TEST_F(frmResSolid5Test, CargaYNumeraLosRenglonesNuevos) {
   forma->Agrega_Renglon_a_Grid();
   EXPECT_EQ(grid->TextMatrix(4, 1), "10");
   EXPECT_FALSE(forma->Edicion->Modificado());
+}
+
+// Stored wastes out of order and with gaps: each comes back once, in its own row, with its stored
+// number and the pictures and height of any other row, at the opening and after Cancelar alike.
+TEST_F(frmResSolid5Test, CargaCadaResiduoGuardadoUnaVezConSuNumero) {
+  std::vector<int> claves = {17, 3, 250, 8, 41, 9, 120, 5};
+  for (int clave : claves)
+    Inserta(
+        "INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
+        "gmrs_unid, gmrs_alma, gmrs_tmax) VALUES (?, ?, ?, 'RSU', 'RES-01', 2.5, '3', 'CT', 30)",
+        {R(), clave, QString("A%1").arg(clave)});
+  std::sort(claves.begin(), claves.end());
+  Abre();
+  for (const char* momento : {"al abrir", "tras Cancelar"}) {
+    SCOPED_TRACE(momento);
+    ASSERT_EQ(grid->Rows(), 2 + int(claves.size()));
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->TopRow(), 2);
+    for (int i = 0; i < int(claves.size()); ++i) {
+      const int fila = 2 + i;
+      SCOPED_TRACE(fila);
+      EXPECT_EQ(grid->TextMatrix(fila, 1), QString::number(claves[size_t(i)]));
+      EXPECT_EQ(grid->TextMatrix(fila, 2), QString("A%1").arg(claves[size_t(i)]));
+      EXPECT_EQ(grid->TextMatrix(fila, 6), "2.5");
+      for (int c : {11, 13, 15}) {
+        grid->SetRow(fila);
+        grid->SetCol(c);
+        EXPECT_FALSE(grid->CellPicture().isNull()) << c;
+      }
+      if (fila > 3) EXPECT_EQ(grid->RowHeight(fila), grid->RowHeight(3));
+    }
+    EXPECT_FALSE(forma->Edicion->Modificado());
+    forma->Edicion->cmdCancelar_Click();
+  }
+  forma->Agrega_Renglon_a_Grid();
+  EXPECT_EQ(grid->TextMatrix(grid->Rows() - 1, 1), "251");
 }
 
 TEST_F(frmResSolid5Test, SoloLetrasYDigitosAbrenElEditorSinEscribirLaTecla) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
@@ -94,6 +97,57 @@ TEST_F(FormasSolidosTest, AbrenPorNombreConSuRenglonVacio) {
     f->Unload();
   }
   EXPECT_TRUE(core::Hay_Forma_Registrada("frmResSolid2"));
+}
+
+// Stored records out of order and with gaps: each comes back once, in its own row, with its stored
+// number and the picture and height of any other row, at the opening and after Cancelar alike.
+TEST_F(FormasSolidosTest, CargaCadaRegistroGuardadoUnaVezConSuNumero) {
+  struct Caso {
+    const char* forma;
+    const char* inserta;  // report, number, text of column 2
+  };
+  const std::vector<Caso> casos = {
+      {"frmResSolid1",
+       "INSERT INTO GEMATRARUM (gema_clve_sis, gema_clve, gema_area, gema_tire, gema_clas, gema_cant, gema_unid) "
+       "VALUES (?, ?, ?, 'RSU', 'RO', 2.5, '2')"},
+      {"frmResSolid3",
+       "INSERT INTO RERESO (rere_clve_sis, rere_clve, rere_tire, rere_clas, rere_cant, rere_unid) "
+       "VALUES (?, ?, ?, 'RO', 2.5, '2')"},
+  };
+  std::vector<int> claves = {17, 3, 250, 8, 41, 9, 120, 5};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.forma);
+    for (int clave : claves) Inserta(caso.inserta, {R(), clave, QString("A%1").arg(clave)});
+  }
+  std::sort(claves.begin(), claves.end());
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.forma);
+    QPointer<FormaRegistroSolidos> f = qobject_cast<FormaRegistroSolidos*>(core::Abre_Forma(Q(caso.forma)));
+    ASSERT_TRUE(f);
+    ui::FlexGrid* grid = f->mshGrid;
+    const int ultima = grid->Cols() - 1;
+    for (const char* momento : {"al abrir", "tras Cancelar"}) {
+      SCOPED_TRACE(momento);
+      ASSERT_EQ(grid->Rows(), 2 + int(claves.size()));
+      EXPECT_EQ(grid->Row(), 2);
+      EXPECT_EQ(grid->TopRow(), 2);
+      for (int i = 0; i < int(claves.size()); ++i) {
+        const int fila = 2 + i;
+        SCOPED_TRACE(fila);
+        EXPECT_EQ(grid->TextMatrix(fila, 1), QString::number(claves[size_t(i)]));
+        EXPECT_EQ(grid->TextMatrix(fila, 2), QString("A%1").arg(claves[size_t(i)]));
+        grid->SetRow(fila);
+        grid->SetCol(ultima);
+        EXPECT_FALSE(grid->CellPicture().isNull());
+        if (fila > 3) EXPECT_EQ(grid->RowHeight(fila), grid->RowHeight(3));
+      }
+      EXPECT_FALSE(f->Modificado());
+      f->cmdCancelar_Click();
+    }
+    f->Agrega_Renglon_a_Grid();
+    EXPECT_EQ(grid->TextMatrix(grid->Rows() - 1, 1), "251");
+    f->Unload();
+  }
 }
 
 TEST_F(FormasSolidosTest, CadaColumnaAbreSuEditor) {
