@@ -28,7 +28,8 @@ TEST_P(EncabezadosEnteros, NingunEncabezadoQuedaCortado) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tablas, EncabezadosEnteros,
-                         ::testing::Values("frmSec3_22_temp", "frmSec5_5", "frmTablaResumen"));
+                         ::testing::Values("frmSec3_22_temp", "frmSec5_2", "frmSec5_3", "frmSec5_5",
+                                           "frmTablaResumen"));
 
 }  // namespace
 }  // namespace zqv::pruebas
