@@ -81,10 +81,15 @@ void DialogoLista::Form_Activate() {
 
 void DialogoLista::Abre() {
   abierto_ = true;
+  const int izquierda = Left(), arriba = Top();
   // Every opening unrolls from its opening width; a dialog whose unrolling sets only the height
   // opens at the width it was built with, never at the zero width of its closing.
   if (Width() <= 0 && anchoDiseno_ > 0) SetWidth(anchoDiseno_);
   Despliega();
+  // A size passed through while unrolling (the width it was built with, wider than the list it
+  // shows) may have pushed the dialog away from the frame's edge; at its final size it goes back
+  // under the cell it was opened for, as far as the frame lets it.
+  if (Abierto() && (Left() != izquierda || Top() != arriba)) Move(izquierda, arriba);
 }
 
 void DialogoLista::Form_Deactivate() { Cierra(); }
@@ -128,6 +133,7 @@ void DialogoLista::Avanza_Con_Renglon(bool verifica, int columnaInicial) {
   auto& grid = origen_.Grid();
   if (!Ultima_Columna()) {
     grid.SetCol(grid.Col() + 1);
+    Muestra_Celda_Origen();
     return;
   }
   if (Ultimo_Renglon()) {
@@ -136,6 +142,22 @@ void DialogoLista::Avanza_Con_Renglon(bool verifica, int columnaInicial) {
     grid.SetRow(grid.Row() + 1);
   }
   grid.SetCol(columnaInicial);
+  Muestra_Celda_Origen();
+}
+
+void DialogoLista::Avanza_Columna() {
+  origen_.Grid().SetCol(origen_.Grid().Col() + 1);
+  Muestra_Celda_Origen();
+}
+
+void DialogoLista::Muestra_Celda_Origen() {
+  // The user goes on typing where the move left the cursor: that cell must be in sight, however
+  // far the grid was scrolled to reach the cell the dialog was opened from.
+  auto& grid = origen_.Grid();
+  if (grid.Rows() == 0 || grid.Cols() == 0) return;
+  // Reading the cell's place scrolls it into view.
+  (void)grid.CellLeft();
+  (void)grid.CellTop();
 }
 
 void DialogoLista::Enter_En_Lista_Con_Texto(ui::TextBox& texto, const std::function<void()>& avanza) {

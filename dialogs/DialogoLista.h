@@ -74,7 +74,9 @@ class DialogoLista : public ui::Forma {
   // On the last column: a new row (unless the caller reports repeated rows, when `verifica`) or
   // the next row, then column `columnaInicial`; elsewhere the next column.
   void Avanza_Con_Renglon(bool verifica, int columnaInicial);
-  void Avanza_Columna() { origen_.Grid().SetCol(origen_.Grid().Col() + 1); }
+  void Avanza_Columna();
+  // Scrolls the caller's grid so that its current cell is in view.
+  void Muestra_Celda_Origen();
 
   // The keys of a check list whose "other" entry asks for a free text in `texto`: Enter (or a
   // double click) in the list goes to the text box while it shows, otherwise moves the caller on

@@ -1,5 +1,6 @@
 #include "core/ui/EdicionGrid.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
 #include <cmath>
@@ -130,6 +131,67 @@ void Inicia_Combo_Con_Tecla(ui::ComboBox& combo, int KeyAscii) {
   if (KeyAscii <= 32 || !combo.lineEdit() || !combo.isVisible()) return;
   combo.lineEdit()->selectAll();
   ui::Teclea_Caracter(combo, KeyAscii);
+}
+
+namespace {
+
+// The last column and row of the block a heading at (fila, col) heads: equal neighbours merge
+// along a row that merges and down a column that merges.
+QPoint Fin_Bloque_Encabezado(const ui::FlexGrid& grid, int fila, int col) {
+  const QString texto = grid.TextMatrix(fila, col);
+  int c1 = col, r1 = fila;
+  if (grid.MergeCells() == ui::FlexGrid::flexMergeNever) return {c1, r1};
+  if (grid.MergeRow(fila))
+    while (c1 + 1 < grid.Cols() && grid.TextMatrix(fila, c1 + 1) == texto) ++c1;
+  if (grid.MergeCol(col))
+    while (r1 + 1 < grid.FixedRows() && grid.TextMatrix(r1 + 1, col) == texto) ++r1;
+  return {c1, r1};
+}
+
+bool Continua_Bloque(const ui::FlexGrid& grid, int fila, int col) {
+  if (grid.MergeCells() == ui::FlexGrid::flexMergeNever) return false;
+  const QString& texto = grid.TextMatrix(fila, col);
+  return (col > 0 && grid.MergeRow(fila) && grid.TextMatrix(fila, col - 1) == texto) ||
+         (fila > 0 && grid.MergeCol(col) && grid.TextMatrix(fila - 1, col) == texto);
+}
+
+}  // namespace
+
+void Ajusta_Encabezados_Grid(ui::FlexGrid& grid) {
+  // The room the grid's painting leaves around a cell's text, in pixels.
+  constexpr int kMargenAncho = 7, kMargenAlto = 3;
+  const QFontMetrics medida(grid.font());
+  const bool parte = grid.WordWrap();
+  for (int fila = 0; fila < grid.FixedRows(); ++fila) {
+    for (int col = 0; col < grid.Cols(); ++col) {
+      const QString texto = grid.TextMatrix(fila, col);
+      if (texto.trimmed().isEmpty() || grid.ColWidth(col) <= 0 || Continua_Bloque(grid, fila, col)) continue;
+      const QPoint fin = Fin_Bloque_Encabezado(grid, fila, col);
+      // A heading of one column: its longest word (its whole text, unwrapped) fits the column.
+      if (fin.x() == col) {
+        int necesita = 0;
+        for (const QString& palabra :
+             parte ? texto.split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList{texto})
+          necesita =
+              std::max(necesita,
+                       medida.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextSingleLine, palabra).width());
+        necesita += kMargenAncho;
+        if (ui::TwipsAPixeles(grid.ColWidth(col)) < necesita)
+          grid.SetColWidth(col, ui::PixelesATwips(necesita));
+      }
+      int ancho = 0, alto = 0;
+      for (int c = col; c <= fin.x(); ++c) ancho += ui::TwipsAPixeles(std::max(0, grid.ColWidth(c)));
+      for (int r = fila; r <= fin.y(); ++r) alto += ui::TwipsAPixeles(std::max(0, grid.RowHeight(r)));
+      const int banderas = parte ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
+      const int necesita =
+          medida.boundingRect(QRect(0, 0, std::max(1, ancho - kMargenAncho), 100000), banderas, texto)
+              .height() +
+          kMargenAlto;
+      // The block's last row takes what is missing.
+      if (alto < necesita)
+        grid.SetRowHeight(fin.y(), grid.RowHeight(fin.y()) + ui::PixelesATwips(necesita - alto));
+    }
+  }
 }
 
 void Ajusta_Alto_Renglon(ui::FlexGrid& grid, int fila, QWidget& control) {

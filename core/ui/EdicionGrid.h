@@ -53,6 +53,11 @@ void Limita_Editor_Al_Campo(ui::TextBox& editor, const QString& tabla, const QSt
 // edit text, so a simple combo's list moves to what it begins.
 void Inicia_Combo_Con_Tecla(ui::ComboBox& combo, int KeyAscii);
 
+// Widens the columns and heightens the header rows of a grid just enough for every heading of
+// its fixed rows (a merged heading over its whole block) to show whole in the grid's font: no
+// word wider than its column, no wrapped line below its cell. Nothing is narrowed or lowered.
+void Ajusta_Encabezados_Grid(ui::FlexGrid& grid);
+
 // The row's height becomes the control's height.
 void Ajusta_Alto_Renglon(ui::FlexGrid& grid, int fila, QWidget& control);
 

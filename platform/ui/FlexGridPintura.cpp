@@ -21,7 +21,13 @@ QColor ColorSistema(long color) {
     case 0x08:  // window text
     case 0x12:  // button text
     case 0x06:  // window frame
+    case 0x07:  // menu text
+    case 0x17:  // tooltip text
       return QColor(0, 0, 0);
+    case 0x18:  // tooltip background: pale, so black text on it (a repeated row's cells) stays legible
+      return QColor(255, 255, 225);
+    case 0x04:  // menu
+      return QColor(240, 240, 240);
     case 0x0C:  // application workspace
       return QColor(171, 171, 171);
     case 0x0D:  // highlight

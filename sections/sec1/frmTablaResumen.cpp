@@ -2,6 +2,7 @@
 
 #include "core/Busquedas.h"
 #include "core/Globales.h"
+#include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -142,6 +143,7 @@ void frmTablaResumen::Llena_Tabla_Resumen() {
   for (int c = 2; c < 12; ++c) mshGrid->SetColAlignment(c, kCentrado);
   for (int c = 0; c < 12; ++c)
     if (kColumnas[c].ancho > 0) mshGrid->SetColWidth(c, kColumnas[c].ancho);
+  core::Ajusta_Encabezados_Grid(*mshGrid);
   rs.Close();
 }
 

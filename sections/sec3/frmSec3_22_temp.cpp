@@ -343,6 +343,7 @@ void frmSec3_22_temp::Encabezados_Parametros() {
   mshGrid->SetRowHeight(2, 360);
   for (int f = 1; f < mshGrid->Rows(); ++f)
     if (f != 2) mshGrid->SetRowHeight(f, Combo1->Height());
+  core::Ajusta_Encabezados_Grid(*mshGrid);
   Ubica_Controles_Encabezado();
   bAjustaCelda = true;
 }

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "core/ui/EdicionGrid.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
 #include "platform/ui/Botones.h"
@@ -80,6 +81,7 @@ void Formato_Rejilla(ui::FlexGrid& grid, const ColumnaRejilla* columnas, int cua
   }
   grid.SetRowHeight(0, altoTitulos);
   grid.SetRowHeight(1, altoRenglon);
+  core::Ajusta_Encabezados_Grid(grid);
   grid.SetRow(1);
   grid.SetCol(1);
 }

@@ -12,6 +12,7 @@ namespace zqv::sec5 {
 
 namespace {
 constexpr int kAncho = 3355;
+constexpr int kAltoEtiqueta = 450;
 constexpr long kFondo = 248 + 245 * 256L + 252 * 65536L;
 }  // namespace
 
@@ -26,9 +27,11 @@ frmSec5_2Pop2::frmSec5_2Pop2(dialogos::OrigenLista& origen)
   Line2->SetBorderColor(0xE0E0E0);
   Line2->SetPuntos(10, 1935, kAncho - 10, 1935);
   Label1 = new ui::Label(this, QStringLiteral("Label1"), QStringLiteral("Especifique"));
-  Label1->Move(0, 1950, kAncho - 250, 225);
+  // Two lines: the long caption wraps within the dialog's width rather than lose its end.
+  Label1->SetWordWrap(true);
+  Label1->Move(0, 1950, kAncho - 250, kAltoEtiqueta);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
-  Text1->Move(1, 2160, kAncho - 250, 288);
+  Text1->Move(1, 1950 + kAltoEtiqueta + 15, kAncho - 250, 288);
   Text1->SetMaxLength(60);
   for (QWidget* w : {static_cast<QWidget*>(List1), static_cast<QWidget*>(Text1)}) {
     QPalette p = w->palette();
@@ -78,7 +81,7 @@ QString frmSec5_2Pop2::Valor_Metodo() const {
 
 void frmSec5_2Pop2::Muestra_Texto(bool visible) {
   Text1->SetVisible(visible);
-  SetHeight(visible ? 2685 : 1995);
+  SetHeight(visible ? Text1->Top() + Text1->Height() + 250 : 1995);
 }
 
 void frmSec5_2Pop2::Despliega() {

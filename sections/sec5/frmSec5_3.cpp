@@ -1,6 +1,7 @@
 #include "sections/sec5/frmSec5_3.h"
 
 #include "core/Globales.h"
+#include "core/ui/EdicionGrid.h"
 #include "dialogs/frmLista1.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
@@ -81,6 +82,7 @@ void frmSec5_3::Formato_Grid() {
     g.SetFixedAlignment(c, FlexGrid::flexAlignCenterCenter);
   }
   g.SetRowHeight(0, 3 * cboCATUNID->Height());
+  core::Ajusta_Encabezados_Grid(g);
 }
 
 std::vector<Renglon53> frmSec5_3::Renglones() const { return Textos_Renglones(); }

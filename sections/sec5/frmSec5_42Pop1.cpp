@@ -127,6 +127,10 @@ void frmSec5_42Pop1::Marca_Seleccion_Previa(const QString& texto) {
   if (mshCat->Rows() > 0) {
     mshCat->SetRow(0);
     mshCat->SetCol(kColMarca);
+    // Marking and the last closing's resets scrolled the grid (a hidden window is no wide): the
+    // user starts from the first entry with its tick column in sight.
+    mshCat->SetTopRow(0);
+    mshCat->SetLeftCol(0);
   }
   marcando_ = false;
 }

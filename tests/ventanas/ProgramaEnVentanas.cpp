@@ -223,6 +223,69 @@ QString ProgramaEnVentanas::Revisa_Emergente(QWidget& emergente) const {
   return {};
 }
 
+QString ProgramaEnVentanas::Revisa_Bajo_Celda(QWidget& emergente, ui::FlexGrid& grid) const {
+  auto* forma = qobject_cast<ui::Forma*>(&emergente);
+  QWidget& ventana = forma ? *forma->Ventana() : emergente;
+  const QRect celda(
+      grid.mapToGlobal(QPoint(ui::TwipsAPixeles(grid.CellLeft()), ui::TwipsAPixeles(grid.CellTop()))),
+      QSize(ui::TwipsAPixeles(grid.CellWidth()), ui::TwipsAPixeles(grid.CellHeight())));
+  const QRect r = Global(ventana);
+  ui::MarcoMDI* marco = Marco();
+  const QRect limite = marco ? Global(*marco->Area()->viewport()) : r;
+  const bool alBorde = r.right() >= limite.right() - 1;
+  const int holgura = 4;
+  if (r.top() <= celda.top() || r.left() > celda.left() + holgura || r.right() < celda.right() ||
+      (!alBorde && r.left() < celda.left() - holgura))
+    return QStringLiteral("%1 ocupa (%2,%3 %4×%5), su celda (%6,%7 %8×%9)")
+        .arg(Nombre(&emergente))
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(celda.x())
+        .arg(celda.y())
+        .arg(celda.width())
+        .arg(celda.height());
+  return {};
+}
+
+QStringList ProgramaEnVentanas::Encabezados_Cortados(ui::FlexGrid& grid) const {
+  QStringList cortados;
+  const QFontMetrics medida(grid.font());
+  const bool combina = grid.MergeCells() != ui::FlexGrid::flexMergeNever;
+  for (int r = 0; r < grid.FixedRows(); ++r) {
+    for (int c = 0; c < grid.Cols(); ++c) {
+      const QString texto = grid.TextMatrix(r, c);
+      if (texto.trimmed().isEmpty() || grid.ColWidth(c) <= 0 || grid.RowHeight(r) <= 0) continue;
+      // A merged block is measured once, from its first cell.
+      const bool igualIzquierda = c > 0 && grid.TextMatrix(r, c - 1) == texto;
+      const bool igualArriba = r > 0 && grid.TextMatrix(r - 1, c) == texto;
+      if (combina && ((igualIzquierda && grid.MergeRow(r)) || (igualArriba && grid.MergeCol(c)))) continue;
+      int c1 = c, r1 = r;
+      if (combina && grid.MergeRow(r))
+        while (c1 + 1 < grid.Cols() && grid.TextMatrix(r, c1 + 1) == texto) ++c1;
+      if (combina && grid.MergeCol(c))
+        while (r1 + 1 < grid.FixedRows() && grid.TextMatrix(r1 + 1, c) == texto) ++r1;
+      int ancho = 0, alto = 0;
+      for (int k = c; k <= c1; ++k) ancho += ui::TwipsAPixeles(grid.ColWidth(k));
+      for (int k = r; k <= r1; ++k) alto += ui::TwipsAPixeles(grid.RowHeight(k));
+      // The margins the grid leaves around a cell's text.
+      ancho -= 7;
+      alto -= 3;
+      const int banderas = grid.WordWrap() ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
+      const QRect necesita = medida.boundingRect(QRect(0, 0, std::max(1, ancho), 100000), banderas, texto);
+      if (necesita.width() > ancho || necesita.height() > alto)
+        cortados << QStringLiteral("\"%1\" (%2×%3, necesita %4×%5)")
+                        .arg(texto)
+                        .arg(ancho)
+                        .arg(alto)
+                        .arg(necesita.width())
+                        .arg(necesita.height());
+    }
+  }
+  return cortados;
+}
+
 QList<QWidget*> ProgramaEnVentanas::Emergentes_Visibles(const ui::Forma* excepto) const {
   QList<QWidget*> r;
   for (ui::Forma* f : ui::Forms::Todas()) {

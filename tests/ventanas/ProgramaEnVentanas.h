@@ -69,6 +69,12 @@ class ProgramaEnVentanas : public ::testing::Test {
   QString Revisa_Al_Frente(ui::Forma& forma) const;
   // Empty when the pop-up is shown whole: visible, not of zero size, inside the main frame.
   QString Revisa_Emergente(QWidget& emergente) const;
+  // Empty when a pop-up opened from the grid's current cell lies below that cell and spans it:
+  // at the cell's left edge, or moved left only as far as the frame's right edge asks.
+  QString Revisa_Bajo_Celda(QWidget& emergente, ui::FlexGrid& grid) const;
+  // The headings of a grid's fixed rows that their cells (merged ones taken whole) cut: each with
+  // the room it has and the room it needs, in pixels, as drawn on this screen.
+  QStringList Encabezados_Cortados(ui::FlexGrid& grid) const;
   // The pop-ups shown now: visible program windows other than the section forms of the frame,
   // the frame's standing windows, and `excepto`; pop-up editors inside a window count too.
   QList<QWidget*> Emergentes_Visibles(const ui::Forma* excepto = nullptr) const;

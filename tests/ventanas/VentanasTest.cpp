@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "core/ui/RegistroFormas.h"
+#include "dialogs/DialogoLista.h"
 #include "dialogs/emergentes/EditorEmergente.h"
 #include "dialogs/emergentes/frmSec4_1Pop2.h"
 #include "platform/ui/ComboBox.h"
@@ -94,13 +95,21 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
       const QList<QWidget*> antes = Emergentes_Visibles(forma);
       const QList<QComboBox*> combosAntes = Combos_Visibles(*forma);
       editoresAntesDelMensaje_.clear();
+      // A grid that the form keeps locked (another grid holds unsaved rows) leaves the key to the
+      // grid that has the focus: what opens then belongs to that grid's cell.
+      const bool conFoco = grid.hasFocus();
       Tecla(Qt::Key_Return);
       Espera(120);
       if (!forma || !forma->Cargada()) return;
       QList<QWidget*> nuevas;
       for (QWidget* w : Emergentes_Visibles(forma))
         if (!antes.contains(w)) nuevas << w;
-      for (QWidget* w : nuevas) EXPECT_EQ(Revisa_Emergente(*w), QString()) << donde;
+      for (QWidget* w : nuevas) {
+        EXPECT_EQ(Revisa_Emergente(*w), QString()) << donde;
+        // A pick list dropped from the cell lies under it.
+        if (conFoco && qobject_cast<dialogos::DialogoLista*>(w))
+          EXPECT_EQ(Revisa_Bajo_Celda(*w, grid).toStdString(), "") << donde;
+      }
       editoresAntesDelMensaje_ = Editores_Abiertos();
 
       // A drop-down that came up over the cell is used with the mouse, as a user would.

@@ -130,6 +130,17 @@ TEST_F(FlexGridTest, ElColorYLaImagenDeUnaCeldaSeQuedanEnEsaCelda) {
   EXPECT_EQ(Pixel(Imagen(), Centro(2, 1)), QColor(Qt::white));
 }
 
+// The system colours the forms give their cells (the tooltip background marks a repeated row)
+// are pale under the black text they hold, so the text stays legible.
+TEST_F(FlexGridTest, LosColoresDelSistemaDejanLeerElTextoNegro) {
+  for (const long color : {0x80000018L, 0x80000005L, 0x8000000FL, 0x80000004L}) {
+    grid->SetRow(2);
+    grid->SetCol(1);
+    grid->SetCellBackColor(color);
+    EXPECT_GT(Pixel(Imagen(), Centro(2, 1)).lightness(), 200) << std::hex << color;
+  }
+}
+
 TEST_F(FlexGridTest, FillStyleRepiteElFormatoEnLaSeleccion) {
   grid->SetRow(3);
   grid->SetCol(1);
