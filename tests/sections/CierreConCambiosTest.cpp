@@ -25,6 +25,7 @@
 #include "sections/sec2/emisiones/frmSec2_3temp.h"
 #include "sections/sec2/equipos/frmSec2_11.h"
 #include "sections/sec2/frmSec2_2.h"
+#include "sections/sec3/frmSec3_1.h"
 #include "sections/sec3/frmSec3_22_temp.h"
 #include "sections/sec4/estatal/manejo/frmResSolid6.h"
 #include "sections/sec4/estatal/manejo/frmRuidVib1.h"
@@ -173,6 +174,17 @@ const std::vector<CasoCierre>& Casos() {
          const QString cantidad = Primero(QStringLiteral("SELECT eatm_cant FROM EMIATM WHERE eatm_clve_sis = ?"));
          return cantidad == QLatin1String("250") ? kNuevo : cantidad;
        }},
+      {"3.1",
+       [] {
+         // Region 12 of the shipped catalogue, with no address captured to offer it in the list.
+         Ejecuta(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_ntas, cagu_regh, cagu_cant, "
+                                "cagu_unid) VALUES (?, 1, 'T-100', '12', 7.5, '8')"),
+                 {Clave()});
+         Ejecuta(QStringLiteral("INSERT INTO FUENEXT (fuex_clve_sis, fuex_clve_cagu, fuex_clve) VALUES (?, 1, 'VD')"),
+                 {Clave()});
+       },
+       Abre<sec3::frmSec3_1>, [](ui::Forma& f) { Grid<sec3::frmSec3_1>(f).SetTextMatrix(2, 2, kNuevo); },
+       [] { return Primero(QStringLiteral("SELECT cagu_ntas FROM CONAGUA WHERE cagu_clve_sis = ?")); }},
       {"3.2.3",
        [] {
          Ejecuta(QStringLiteral("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_volu) "

@@ -139,6 +139,12 @@ void frmResSolid5::Form_Load() {
   Llena_Generacion_Residuos();
 }
 
+void frmResSolid5::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  Edicion->Oculta_Controles_Edicion();
+  cboTipoDestino->hide();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
+}
+
 void frmResSolid5::Form_Unload(int& /*Cancel*/) {
   try {
     core::Habilita_Secciones_Menu(true, -1);
@@ -212,6 +218,7 @@ void frmResSolid5::Llena_Generacion_Residuos() {
   mshGrid->SetRedraw(true);
   mshGrid->Refresh();
   Edicion->SetModificado(false);
+  cambios_.Toma_Guardado();
 }
 
 void frmResSolid5::Agrega_Renglon_a_Grid() {

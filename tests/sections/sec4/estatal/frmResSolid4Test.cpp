@@ -27,6 +27,8 @@ class frmResSolid4Test : public pruebas::BaseAbierta {
  protected:
   void SetUp() override {
     BaseAbierta::SetUp();
+    // Cases that end with edits on screen close their forms without saving them.
+    ui_.ContestaSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     Inserta("INSERT INTO RERESO (rere_clve_sis, rere_clve, rere_cant, rere_unid) VALUES (?, 7, 3, '3')",
             {G().gsReporte[0]});
   }

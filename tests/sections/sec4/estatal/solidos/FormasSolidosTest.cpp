@@ -32,6 +32,8 @@ class FormasSolidosTest : public pruebas::BaseAbierta {
  protected:
   void SetUp() override {
     BaseAbierta::SetUp();
+    // Cases that end with edits on screen close their forms without saving them.
+    ui_.ContestaSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     Registra_Formas_Solidos();
   }
   void TearDown() override {
