@@ -61,6 +61,36 @@ class frmResSolid4Test : public pruebas::BaseAbierta {
   QPointer<frmResSolid4> forma;
 };
 
+// An origin being captured, or the waste's quantity, edited and not saved: closing asks.
+// Cancelar stays; Sí saves and stays where the save's check stops it; No closes. Browsing asks
+// nothing.
+TEST_F(frmResSolid4Test, CerrarConUnOrigenSinGuardarPregunta) {
+  Origen(1, "Uno");
+  Abre();
+  const size_t mensajes = ui_.Mensajes().size();
+  EXPECT_TRUE(forma->Unload());
+  EXPECT_EQ(ui_.Mensajes().size(), mensajes);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  Abre();
+  forma->cmdComando_Click(1);  // Nuevo
+  forma->Text2->SetText(Q("Calle 1"));
+  ui_.EsperaMensaje(Q("Guarda y continua"), ui::vbCancel);
+  EXPECT_FALSE(forma->Unload());
+  ASSERT_TRUE(forma && forma->Cargada());
+  EXPECT_EQ(forma->Text2->Text(), Q("Calle 1"));
+  // Sí, but the name is missing: the save stops and the window stays.
+  ui_.EsperaMensaje(Q("Guarda y continua"), ui::vbYes);
+  ui_.EsperaMensaje(Q("Nombre del establecimiento"));
+  EXPECT_FALSE(forma->Unload());
+  ASSERT_TRUE(forma && forma->Cargada());
+  forma->Text1->SetText(Q("Nuevo"));
+  ui_.EsperaMensaje(Q("Guarda y continua"), ui::vbYes);
+  EXPECT_TRUE(forma->Unload());
+  EXPECT_EQ(ui_.Pendientes(), 0);
+  EXPECT_EQ(Claves().size(), 2);
+}
+
 TEST_F(frmResSolid4Test, NavegaEntreLosOrigenes) {
   Origen(1, "Uno");
   Origen(2, "Dos");
