@@ -97,9 +97,12 @@ void CopiaDatos::Copia_Datos_De_Tablas(db::Database& dbBaseDest, db::Database& d
   }
 
   // The source is read whole before anything is added, so rows added under the new key in the
-  // same database never come back into the loop.
-  auto origen = dbBaseOrig.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabla, condicion),
-                                         valores, db::dbOpenSnapshot);
+  // same database never come back into the loop. It is read in the order it was stored: a lookup
+  // through an index returns rows sorted by its columns, and rows whose order means something (the
+  // sources of a water right) would come back in another order.
+  auto origen =
+      dbBaseOrig.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY rowid").arg(tabla, condicion),
+                               valores, db::dbOpenSnapshot);
 
   // Columns copied by name: those the destination also has, never the row number of NODOS.
   QSet<QString> destino;

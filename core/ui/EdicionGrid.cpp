@@ -17,6 +17,13 @@
 
 namespace zqv::core {
 
+bool RenglonAutomatico::Es(const ui::FlexGrid& grid, int fila, int primeraColumna) const {
+  if (fila < 0 || fila != fila_ || fila != grid.Rows() - 1) return false;
+  for (int c = primeraColumna; c < grid.Cols(); ++c)
+    if (!grid.TextMatrix(fila, c).trimmed().isEmpty()) return false;
+  return true;
+}
+
 namespace {
 
 // Placement goes on past any step that fails, so laying out an editor never interrupts typing.

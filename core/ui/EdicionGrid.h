@@ -16,6 +16,21 @@
 
 namespace zqv::core {
 
+// The empty row a grid adds by itself when the user finishes its last row. It is not the user's:
+// no edit marks it and no save counts it incomplete until something is typed into it.
+class RenglonAutomatico {
+ public:
+  // The grid's last row was just added by the grid itself.
+  void Agregado(const ui::FlexGrid& grid) { fila_ = grid.Rows() - 1; }
+  void Olvida() { fila_ = -1; }
+  // True for that row while it is still the grid's last and every cell from `primeraColumna` on
+  // is blank.
+  bool Es(const ui::FlexGrid& grid, int fila, int primeraColumna = 1) const;
+
+ private:
+  int fila_ = -1;
+};
+
 // Marks cell (fila, columna) in the modified colours and shows the pencil mark in column 0 of
 // its row; the current cell moves to that row and keeps its column. Nothing happens while the
 // header row is the current row.

@@ -126,11 +126,24 @@ void frmSec3_1::Form_Load() {
                      "JOIN CATRGH r ON m.ctdmh_ctrh_cve = CAST(r.ctrh_cve AS TEXT) "
                      "WHERE d.ident_pgral = ? AND d.tipo_persona = 'M'"),
       {g.gsReporte[1]}, db::dbOpenSnapshot);
+  bSinRegiones = rs.Eof();
   if (!rs.Eof()) lstRH->Clear();
   for (; !rs.Eof(); rs.MoveNext()) lstRH->AddItem(core::Texto_Campo(rs.Fields(0).Value()));
   rs.Close();
   sRegionDefecto = lstRH->ListCount() > 0 ? lstRH->List(0) : QString();
   Llena_Aprovechamiento();
+}
+
+void frmSec3_1::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
+}
+
+bool frmSec3_1::Renglon_Sin_Captura(int fila) const {
+  for (int c = 1; c < kColumnas; ++c) {
+    const QString texto = mshGrid->TextMatrix(fila, c).trimmed();
+    if (c == 3 ? texto != sRegionDefecto.trimmed() : !texto.isEmpty()) return false;
+  }
+  return true;
 }
 
 void frmSec3_1::Form_Unload(int&) {
@@ -188,14 +201,18 @@ void frmSec3_1::Llena_Aprovechamiento() {
   for (; !rs.Eof(); rs.MoveNext(), ++fila) {
     if (fila >= mshGrid->Rows()) mshGrid->SetRows(fila + 1);
     mshGrid->SetTextMatrix(fila, 2, core::Texto_Campo(rs.Fields(1).Value()));
-    const QVariant regh = rs.Fields(2).Value();
+    const QString regh = core::Texto_Campo(rs.Fields(2).Value()).trimmed();
     QString region;
-    if (regh.isNull()) {
+    if (regh.isEmpty()) {
       region = lstRH->ListCount() > 0 ? lstRH->List(0) : QString();
-    } else if (regh.toString() == QLatin1String("NA")) {
+    } else if (regh == QLatin1String("NA")) {
       region = kNoAplica;
     } else {
+      // A stored region stays on screen even when the address's list does not offer it (no
+      // address captured, another municipality, a key the catalogue no longer names): an empty
+      // cell would make the next save count the row incomplete and offer to delete it.
       const QString nombre = core::Texto_Campo(rs.Fields(5).Value()).trimmed();
+      region = nombre.isEmpty() ? regh : nombre;
       for (int i = 0; i < lstRH->ListCount(); ++i)
         if (!nombre.isEmpty() && lstRH->List(i).trimmed() == nombre) region = lstRH->List(i);
     }
@@ -209,9 +226,10 @@ void frmSec3_1::Llena_Aprovechamiento() {
         core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID WHERE ctun_clve = ?"),
                           QStringLiteral("ctun_clve"), unid, QStringLiteral("ctun_abre"), {unid}));
     QStringList fuentes;
+    // Every stored source is shown, the catalogue's or not, so that the next save writes it back.
     auto rf = base.OpenRecordset(
-        QStringLiteral("SELECT f.fuex_clve, f.fuex_otro FROM FUENEXT f JOIN CATFUENEX c ON c.ctfuex_clve = "
-                       "f.fuex_clve WHERE f.fuex_clve_sis = ? AND f.fuex_clve_cagu = ? ORDER BY f.rowid"),
+        QStringLiteral("SELECT f.fuex_clve, f.fuex_otro FROM FUENEXT f "
+                       "WHERE f.fuex_clve_sis = ? AND f.fuex_clve_cagu = ? ORDER BY f.rowid"),
         {clave, rs.Fields(0).Value()}, db::dbOpenSnapshot);
     for (; !rf.Eof(); rf.MoveNext()) {
       QString pieza = core::Texto_Campo(rf.Fields(0).Value());
@@ -227,6 +245,7 @@ void frmSec3_1::Llena_Aprovechamiento() {
   Ignora_Errores([&] {
     for (int f = kPrimerDato; f < mshGrid->Rows(); ++f) mshGrid->SetRowHeight(f, Combo1->Height());
   });
+  cambios_.Toma_Guardado();
 }
 
 void frmSec3_1::Dibujo_De_Guardado(int fila) {
@@ -306,6 +325,11 @@ void frmSec3_1::mshGrid_KeyPress(int& KeyAscii) {
       }
       break;
     case 3:
+      // Without a municipality the list can only offer "No aplica": the user is told why.
+      if (bSinRegiones)
+        ui::MsgBox(QStringLiteral("Para elegir la región hidrológica capture primero el domicilio del "
+                                  "establecimiento (municipio o delegación)."),
+                   ui::vbInformation, QStringLiteral("Región Hidrológica"));
       core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstRH, fila, col);
       break;
     case 5:
@@ -429,7 +453,7 @@ bool frmSec3_1::Revisa_Renglon_Completo(int fila) {
   return incompleto;
 }
 
-void frmSec3_1::cmdGuardar_Click() {
+bool frmSec3_1::cmdGuardar_Click() {
   ui::FormaOcupada ocupada(*this);
   Oculta_Controles_Edicion();
   auto& g = core::G();
@@ -439,24 +463,25 @@ void frmSec3_1::cmdGuardar_Click() {
                ui::vbInformation, QStringLiteral("Reportar en Tabla 3.1"));
   // A quantity that does not read stops the save before anything is asked or deleted.
   if (!core::Revisa_Numeros_Grid(*mshGrid, kPrimerDato, {4}, QStringLiteral("Verifique su información")))
-    return;
+    return false;
   for (int f = kPrimerDato; f < mshGrid->Rows(); ++f) {
     if (Revisa_Renglon_Completo(f) &&
         ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se "
                                   "eliminarán.\r\n¿Desea eliminarlas?"),
                    ui::vbYesNo, QStringLiteral("¿Continuar?")) != ui::vbYes)
-      return;
+      return false;
     if (Fuente_Requiere_Titulo(mshGrid->TextMatrix(f, 1)) && mshGrid->TextMatrix(f, 2).isEmpty()) {
       ui::MsgBox(QStringLiteral("Reportar en la Tabla 3.1 el número de título de concesión o asignación que le "
                                 "otorgó la CONAGUA, para el aprovechamiento de agua\r\npara todas las fuentes "
                                 "subterraneas o superficiales de extracción de agua."),
                  ui::vbInformation, QStringLiteral("Verificar Número de concesión o asignación"));
-      return;
+      return false;
     }
   }
-  if (!Guarda_Aprovechamiento()) return;
+  if (!Guarda_Aprovechamiento()) return false;
   Llena_Aprovechamiento();
   Evalua_Criterios();
+  return true;
 }
 
 bool frmSec3_1::Guarda_Aprovechamiento() {

@@ -3,6 +3,7 @@
 // in a check list, the title number, the hydrological region and the annual quantity.
 #include <memory>
 
+#include "core/ui/CambiosPendientes.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 
@@ -46,10 +47,12 @@ class frmSec3_1 : public ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
-  void cmdGuardar_Click();
+  // True when everything typed was stored; false when a check stopped the save.
+  bool cmdGuardar_Click();
   void cmdEliminar_Click();
   void mshGrid_KeyPress(int& KeyAscii);
   void mshGrid_KeyDown(int& KeyCode, int Shift);
@@ -74,9 +77,16 @@ class frmSec3_1 : public ui::Forma, public dialogos::OrigenLista {
   void Evalua_Criterios();
 
   QString sRegionDefecto;
+  // The establishment's address gives no region: the list offers only "No aplica".
+  bool bSinRegiones = false;
   bool bAjustaCelda = false;
   QString sTipoEditor;
   std::unique_ptr<dialogos::frmListaMulti1> frmListaFuentes;
+  // A row holding only the default region is the empty row the form offers, not an edit.
+  core::CambiosPendientes cambios_{[this] {
+    return core::Contenido_Grid(*mshGrid, 2, [this](int fila) { return Renglon_Sin_Captura(fila); });
+  }};
+  bool Renglon_Sin_Captura(int fila) const;
 };
 
 }  // namespace zqv::sec3

@@ -173,6 +173,10 @@ void frmSec4_1A::Form_Load() {
   Llena_Forma();
 }
 
+void frmSec4_1A::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!cambios_.Confirma([this] { cmdComando_Click(0); })) Cancel = 1;
+}
+
 void frmSec4_1A::Form_Unload(int& /*Cancel*/) {
   // The transfers windows belong to this table: none outlives it.
   Cierra_Transferencias(QString());
@@ -284,6 +288,7 @@ void frmSec4_1A::Llena_Forma() {
   mshGrid->SetCol(2);
   mshGrid->SetTopRow(2);
   mshGrid->Refresh();
+  cambios_.Toma_Guardado();
 }
 
 void frmSec4_1A::cmdComando_Click(int Index) {

@@ -5,6 +5,7 @@
 // waste's transfers once the waste is saved.
 #include <array>
 
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -45,6 +46,7 @@ class frmSec4_1A : public ui::Forma {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -69,6 +71,9 @@ class frmSec4_1A : public ui::Forma {
 
   void mshGrid_DblClick();
   void mshGrid_KeyPress(int& KeyAscii);
+
+  // Column 1 holds the waste numbers the form writes itself, so it is no edit.
+  core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 2, {}, 2); }};
 };
 
 void Registra_Formas_Seccion4();

@@ -152,6 +152,11 @@ void frmSec4_3::Form_Load() {
   Carga_Almacenes();
 }
 
+void frmSec4_3::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  Oculta_Controles_Edicion();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
+}
+
 void frmSec4_3::Form_Unload(int& /*Cancel*/) {
   try {
     core::Habilita_Secciones_Menu(true, -1);
@@ -234,6 +239,7 @@ void frmSec4_3::Carga_Almacenes() {
   mshGrid->SetCol(1);
   mbCorrigeCelda = corrige;
   mbModificado = false;
+  cambios_.Toma_Guardado();
 }
 
 void frmSec4_3::Agrega_Almacen() {

@@ -5,6 +5,7 @@
 // that warehouse.
 #include <array>
 
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -48,6 +49,7 @@ class frmSec4_3 : public ui::Forma {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -65,6 +67,8 @@ class frmSec4_3 : public ui::Forma {
 
   bool mbModificado = false;
   bool mbCorrigeCelda = false;
+  // Column 1 holds the warehouse numbers the form writes itself, so it is no edit.
+  core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 2, {}, 2); }};
 };
 
 void Registra_Forma_Almacenes();

@@ -187,6 +187,14 @@ void frmSec4_3P2::Form_Load() {
     Llena_Residuos_Almacenados();
 }
 
+void frmSec4_3P2::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  Oculta_Controles();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) {
+    Cancel = 1;
+    mbRegresaAlmacenes = false;
+  }
+}
+
 void frmSec4_3P2::Form_Unload(int& /*Cancel*/) {
   Hide();
   if (mfrmTextos) mfrmTextos->Unload();
@@ -270,6 +278,7 @@ void frmSec4_3P2::Llena_Renglones(const QList<CeldasAlmacenado>& filas) {
   mshGrid->SetRow(2);
   mshGrid->SetCol(1);
   mbCorrigeCelda = corrige;
+  cambios_.Toma_Guardado();
 }
 
 void frmSec4_3P2::Llena_Residuos_Almacenados() {

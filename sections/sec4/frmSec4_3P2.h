@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dialogs/OrigenLista.h"
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -58,6 +59,7 @@ class frmSec4_3P2 : public ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -79,6 +81,8 @@ class frmSec4_3P2 : public ui::Forma, public dialogos::OrigenLista {
   bool mbAbierta = false;
   std::unique_ptr<dialogos::frmListaMulti1> mfrmListaMulti;
   std::unique_ptr<dialogos::frmTextos1> mfrmTextos;
+  // The rows offered from the generated wastes are no edit until the user changes them.
+  core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 2); }};
 };
 
 void Registra_Forma_Residuos_Almacen();

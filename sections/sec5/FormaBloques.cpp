@@ -232,6 +232,8 @@ std::vector<Bloque54> FormaBloques::Bloques() const {
       bloques.emplace_back();
       continue;
     }
+    // The empty row the grid added after the last one is neither saved nor incomplete.
+    if (renglonAutomatico_.Es(*mshGrid, r)) continue;
     bloques.back().push_back(Renglon(r));
   }
   std::erase_if(bloques, [](const Bloque54& b) { return b.empty(); });
@@ -291,6 +293,8 @@ void FormaBloques::Agrega_Renglon_a_Grid() {
   g.SetCol(kCol54Material);
   g.SetTopRow(std::max(primerRenglon_, fila));
   mbEventosGrid = antes;
+  // Enter on the last cell, here or in a pick list, adds it: not the user's until typed into.
+  renglonAutomatico_.Agregado(g);
 }
 
 void FormaBloques::Inserta_Renglon_Sustancia() {
@@ -339,6 +343,7 @@ void FormaBloques::Muestra_Bloques(const std::vector<Bloque54>& bloques, bool gu
   g.SetCol(kCol54Material);
   g.Refresh();
   mbEventosGrid = antes;
+  renglonAutomatico_.Olvida();
   cambios_.Toma_Guardado();
 }
 
@@ -419,6 +424,7 @@ void FormaBloques::cmdGuardar_Click() {
 
 void FormaBloques::cmdAgregar_Click() {
   Agrega_Renglon_a_Grid();
+  renglonAutomatico_.Olvida();
   mshGrid->SetFocus();
 }
 

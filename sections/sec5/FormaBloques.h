@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ui/CambiosPendientes.h"
+#include "core/ui/EdicionGrid.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec5/datos/Tabla54.h"
@@ -152,7 +153,12 @@ class FormaBloques : public zqv::ui::Forma, public dialogos::OrigenLista {
   int colNombre_;
   bool enCelda_ = false;
   // What the grid held when it was last loaded or saved.
-  core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, primerRenglon_); }};
+  // The row the grid adds by itself, with the separator above it, is no edit of the user's.
+  core::CambiosPendientes cambios_{[this] {
+    return core::Contenido_Grid(*mshGrid, primerRenglon_,
+                                [this](int f) { return renglonAutomatico_.Es(*mshGrid, f + 1); });
+  }};
+  core::RenglonAutomatico renglonAutomatico_;
 };
 
 }  // namespace zqv::sec5

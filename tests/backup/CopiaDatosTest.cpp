@@ -130,6 +130,20 @@ TEST_F(CopiaDatosTest, LlevaElReporteBajoLaClaveYElAnioNuevos) {
   EXPECT_EQ(Cuenta("TELEFONO", "ident_pgral", kNra), 5);
 }
 
+// Rows come over in the order they were stored, not in the order of a table's key: a water right's
+// sources "VD,MA" stay "VD,MA" in the new period.
+TEST_F(CopiaDatosTest, LosRenglonesPasanEnElOrdenEnQueSeGuardaron) {
+  Ejecuta("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_ntas, cagu_regh, cagu_cant, cagu_unid) "
+          "VALUES (?, 1, 'T-1', '12', 7.5, '8')",
+          {kOrigen});
+  for (const char* fuente : {"VD", "MA", "HU"})
+    Ejecuta("INSERT INTO FUENEXT (fuex_clve_sis, fuex_clve_cagu, fuex_clve) VALUES (?, 1, ?)",
+            {kOrigen, QString::fromLatin1(fuente)});
+  Recupera_Datos();
+  EXPECT_EQ(Filas("SELECT fuex_clve FROM FUENEXT WHERE fuex_clve_sis = ? ORDER BY rowid", {kNueva}),
+            (QStringList{"VD", "MA", "HU"}));
+}
+
 TEST_F(CopiaDatosTest, EdicionEstatalLlevaLasTablasEstatalesEnVezDeLa43) {
   core::G().gsJurisdiccion = QStringLiteral("E");
   core::G().gbEdicionEstatal = true;

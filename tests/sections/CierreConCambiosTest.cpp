@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "core/Globales.h"
+#include "dialogs/OrigenLista.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
@@ -25,6 +26,7 @@
 #include "sections/sec2/emisiones/frmSec2_3temp.h"
 #include "sections/sec2/equipos/frmSec2_11.h"
 #include "sections/sec2/frmSec2_2.h"
+#include "sections/sec3/frmSec3_1.h"
 #include "sections/sec3/frmSec3_22_temp.h"
 #include "sections/sec4/estatal/manejo/frmResSolid6.h"
 #include "sections/sec4/estatal/manejo/frmRuidVib1.h"
@@ -173,6 +175,17 @@ const std::vector<CasoCierre>& Casos() {
          const QString cantidad = Primero(QStringLiteral("SELECT eatm_cant FROM EMIATM WHERE eatm_clve_sis = ?"));
          return cantidad == QLatin1String("250") ? kNuevo : cantidad;
        }},
+      {"3.1",
+       [] {
+         // Region 12 of the shipped catalogue, with no address captured to offer it in the list.
+         Ejecuta(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_ntas, cagu_regh, cagu_cant, "
+                                "cagu_unid) VALUES (?, 1, 'T-100', '12', 7.5, '8')"),
+                 {Clave()});
+         Ejecuta(QStringLiteral("INSERT INTO FUENEXT (fuex_clve_sis, fuex_clve_cagu, fuex_clve) VALUES (?, 1, 'VD')"),
+                 {Clave()});
+       },
+       Abre<sec3::frmSec3_1>, [](ui::Forma& f) { Grid<sec3::frmSec3_1>(f).SetTextMatrix(2, 2, kNuevo); },
+       [] { return Primero(QStringLiteral("SELECT cagu_ntas FROM CONAGUA WHERE cagu_clve_sis = ?")); }},
       {"3.2.3",
        [] {
          Ejecuta(QStringLiteral("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_volu) "
@@ -414,6 +427,104 @@ TEST_F(CierreConCambios, CambiarDeModalidadPreguntaYGuardaEnLaModalidadDeLasEdic
   EXPECT_EQ(f->cboMOMA->Text(), QStringLiteral("Acopio"));
   EXPECT_EQ(f->mshGrid->TextMatrix(2, 2), QStringLiteral("Generador"));
 }
+
+// Enter on the last cell of the last row (in the cell's editor or its pick list) adds an empty row.
+// That row is the grid's, not the user's: the save neither asks about it as incomplete nor counts
+// it, and closing asks nothing; once something is typed into it, it is the user's row.
+struct CasoRenglonAutomatico {
+  const char* tabla;
+  std::function<void()> prepara;     // one complete stored row
+  std::function<ui::Forma*()> abre;  // the form, loaded and shown
+  std::function<int(ui::Forma&)> primeraColumna;  // where the user types in the new row
+  std::function<void(ui::Forma&)> guarda;
+  const char* incompletos;  // part of the save's question about incomplete rows
+  const char* cuenta;       // counts the stored rows of the report
+};
+
+template <class F>
+void Guarda_Con_Boton(ui::Forma& f) {
+  static_cast<F&>(f).cmdGuardar->click();
+}
+
+const std::vector<CasoRenglonAutomatico>& Casos_Renglon_Automatico() {
+  static const std::vector<CasoRenglonAutomatico> casos = {
+      {"1.2",
+       [] {
+         Procesos(2);
+         sec1::Guarda_Insumos_Base(QStringLiteral("PT"), {Insumo(QStringLiteral("Harina"))});
+       },
+       Abre<sec1::frmSec1_2>, [](ui::Forma&) { return 1; }, Guarda_Con_Boton<sec1::frmSec1_2>,
+       "renglones incompletos", "SELECT COUNT(*) FROM MATPRI WHERE mapri_clve_sis = ?"},
+      {"2.1.2",
+       [] {
+         Procesos(2);
+         sec2::Guarda_Chimeneas(
+             G().gdbBase, Clave(),
+             {Chimenea(QStringLiteral("Chimenea"), QStringLiteral("P1"), QStringLiteral("P2"))});
+       },
+       Abre<sec2::frmSec2_12>, [](ui::Forma&) { return 1; },
+       Guarda_Con_Boton<sec2::frmSec2_12>, "falta información",
+       "SELECT COUNT(*) FROM DUCTEMI WHERE duce_clve_sis = ?"},
+      {"5.1",
+       [] {
+         sec5::Guarda_Insumos(G().gdbBase, Clave(), QStringLiteral("UD"),
+                              {{{" ", "0", "Resina", "MP", "nombre", Cas(), "100", "1", "kg"}}});
+       },
+       Abre<sec5::frmSec5_1>, [](ui::Forma&) { return int(sec5::kColMaterial); },
+       Guarda_Con_Boton<sec5::frmSec5_1>, "renglones incompletos",
+       "SELECT COUNT(*) FROM INSUZOLP WHERE insu_clve_sis = ?"},
+  };
+  return casos;
+}
+
+class RenglonAutomatico : public CierreConCambios, public ::testing::WithParamInterface<size_t> {
+ protected:
+  bool Pregunto_Incompletos(const char* parte) const {
+    for (const MensajeRegistrado& m : servicio.Mensajes())
+      if (m.texto.contains(QString::fromUtf8(parte))) return true;
+    return false;
+  }
+};
+
+TEST_P(RenglonAutomatico, NoEsDelUsuarioHastaQueSeEscribeEnEl) {
+  const CasoRenglonAutomatico& c = Casos_Renglon_Automatico()[GetParam()];
+  c.prepara();
+  const QString cuenta = Primero(QString::fromLatin1(c.cuenta));
+  QPointer<ui::Forma> f = c.abre();
+  ASSERT_TRUE(f && f->Cargada());
+  auto& origen = dynamic_cast<dialogos::OrigenLista&>(*f);
+  ui::FlexGrid& g = origen.Grid();
+  const int filas = g.Rows();
+  origen.Agrega_Renglon_a_Grid();
+  ASSERT_GT(g.Rows(), filas);
+
+  // The save's criteria may speak for themselves; the incomplete-rows question must not.
+  servicio.ToleraMensajes(true);
+  c.guarda(*f);
+  EXPECT_FALSE(Pregunto_Incompletos(c.incompletos));
+  EXPECT_EQ(Primero(QString::fromLatin1(c.cuenta)), cuenta);
+  // Nothing is left unsaved: closing asks nothing.
+  origen.Agrega_Renglon_a_Grid();
+  EXPECT_TRUE(f->Unload());
+  EXPECT_FALSE(Pregunto());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // Typed into, the row is the user's: incomplete, so the save asks.
+  f = c.abre();
+  dynamic_cast<dialogos::OrigenLista&>(*f).Agrega_Renglon_a_Grid();
+  ui::FlexGrid& g2 = dynamic_cast<dialogos::OrigenLista&>(*f).Grid();
+  g2.SetTextMatrix(g2.Rows() - 1, c.primeraColumna(*f), QStringLiteral("Nuevo"));
+  servicio.RespondeSiempre(QString::fromUtf8(c.incompletos), ui::vbNo);
+  c.guarda(*f);
+  EXPECT_TRUE(Pregunto_Incompletos(c.incompletos));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablas, RenglonAutomatico, ::testing::Range<size_t>(0, Casos_Renglon_Automatico().size()),
+                         [](const auto& info) {
+                           QString nombre = QString::fromLatin1(Casos_Renglon_Automatico()[info.param].tabla);
+                           nombre.replace(QLatin1Char('.'), QLatin1Char('_'));
+                           return nombre.toStdString();
+                         });
 
 }  // namespace
 }  // namespace zqv::pruebas

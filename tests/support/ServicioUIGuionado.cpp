@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -59,6 +61,10 @@ int ServicioUIGuionado::MsgBox(const QString& texto, int estilo, const QString& 
     esperas_.pop_front();
     if (!ui::RespuestasDe(estilo).contains(m.respuesta))
       ADD_FAILURE() << "Answer " << m.respuesta << " is not a button of the message: " << texto.toStdString();
+  } else if (const auto s = std::find_if(siempre_.begin(), siempre_.end(),
+                                          [&](const Espera& e) { return texto.contains(e.parte); });
+             s != siempre_.end()) {
+    m.respuesta = s->respuesta;
   } else {
     if (!tolera_) {
       ADD_FAILURE() << "Unexpected message: \"" << texto.toStdString() << "\" (title \""

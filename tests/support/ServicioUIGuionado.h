@@ -43,6 +43,11 @@ class ServicioUIGuionado : public ui::ServicioUI {
   void RespondeSiempre(const QString& parteDelTexto, int respuesta) {
     fijas_.push_back({parteDelTexto, respuesta});
   }
+  // Messages containing `parteDelTexto` that no expectation waits for are answered `respuesta`,
+  // tolerated or not (a test whose forms close over edits it does not mean to keep).
+  void ContestaSiempre(const QString& parteDelTexto, int respuesta) {
+    siempre_.push_back({parteDelTexto, respuesta});
+  }
   // The next input box answers `texto`, or is cancelled.
   void EsperaEntrada(const QString& texto);
   void CancelaEntrada();
@@ -104,6 +109,7 @@ class ServicioUIGuionado : public ui::ServicioUI {
   ui::InstalaServicioUI instalacion_;
   std::deque<Espera> esperas_;
   std::vector<Espera> fijas_;
+  std::vector<Espera> siempre_;
   std::deque<ui::RespuestaEntrada> entradas_;
   std::deque<Llenado> llenados_;
   std::deque<QString> rutas_;

@@ -200,6 +200,8 @@ TEST_P(FormaRegistrada, QuedaAlFrenteYSusEmergentesSeVenEnterasDentroDelMarco) {
   EXPECT_EQ(Revisa_Emergente(*forma), QString()) << "al abrir";
   for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
     if (grid->isVisible() && forma) Recorre_Grid(forma, *grid);
+  // Closing the window closes its pop-ups first and then asks about the edits the walk left.
+  editoresAntesDelMensaje_.clear();
   Cierra(forma);
 }
 
@@ -216,6 +218,7 @@ TEST_P(FormaRegistradaCadaCierre, QuedaAlFrenteTrasCerrarCadaEmergenteDeCadaMane
     EXPECT_EQ(Revisa_Al_Frente(*forma), QString()) << "al abrir";
     for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
       if (grid->isVisible() && forma) Recorre_Grid(forma, *grid, primerCierre);
+    editoresAntesDelMensaje_.clear();
     Cierra(forma);
   }
 }

@@ -91,7 +91,7 @@ frmSec1_2::frmSec1_2() : Forma(QStringLiteral("frmSec1_2"), true) {
   cmdEliminar = cmd.eliminar;
   cmdCerrar = cmd.cerrar;
 
-  connect(cmdAgregar, &ui::CommandButton::Click, this, &frmSec1_2::Agrega_Renglon_a_Grid);
+  connect(cmdAgregar, &ui::CommandButton::Click, this, &frmSec1_2::cmdAgregar_Click);
   connect(cmdEliminar, &ui::CommandButton::Click, this, &frmSec1_2::cmdEliminar_Click);
   connect(cmdGuardar, &ui::CommandButton::Click, this, &frmSec1_2::cmdGuardar_Click);
   connect(cmdCancelar, &ui::CommandButton::Click, this, &frmSec1_2::Llena_Insumos);
@@ -268,7 +268,7 @@ void frmSec1_2::Dibujo_De_Modificado() {
   Habilita_Opciones(false);
 }
 
-void frmSec1_2::Agrega_Renglon_a_Grid() {
+void frmSec1_2::cmdAgregar_Click() {
   mshGrid->SetRows(mshGrid->Rows() + 1);
   mshGrid->SetRow(mshGrid->Rows() - 1);
   Dibujo_De_Modificado();
@@ -401,6 +401,17 @@ void frmSec1_2::Avanza_Celda() {
   mshGrid->SetCol(1);
 }
 
+// The row that follows the last one when the user finishes it (Enter on its last cell, here or in
+// a pick list): unmarked, and not the user's until something is typed into it.
+void frmSec1_2::Agrega_Renglon_a_Grid() {
+  mshGrid->SetRows(mshGrid->Rows() + 1);
+  mshGrid->SetRow(mshGrid->Rows() - 1);
+  mshGrid->SetCol(1);
+  core::Ajusta_Alto_Renglon(*mshGrid, mshGrid->Row(), *Combo1);
+  mshGrid->SetTextMatrix(mshGrid->Row(), 0, QString());
+  renglonAutomatico_.Agregado(*mshGrid);
+}
+
 void frmSec1_2::Text1_KeyPress(int& KeyAscii) {
   switch (KeyAscii) {
     case 27:
@@ -505,7 +516,8 @@ void frmSec1_2::cmdGuardar_Click() {
   // A quantity that does not read stops the save before anything is asked or deleted.
   if (!core::Revisa_Numeros_Grid(*mshGrid, 1, {7}, QStringLiteral("Verifique su información"))) return;
   bool hayIncompletos = false;
-  for (int f = 1; f < mshGrid->Rows(); ++f) hayIncompletos |= Marca_Celdas_Vacias(f);
+  for (int f = 1; f < mshGrid->Rows(); ++f)
+    if (!renglonAutomatico_.Es(*mshGrid, f)) hayIncompletos |= Marca_Celdas_Vacias(f);
   if (hayIncompletos &&
       ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se "
                                 "eliminarán.\r\n¿Desea eliminarlas?"),
@@ -524,7 +536,7 @@ void frmSec1_2::cmdGuardar_Click() {
 bool frmSec1_2::Guarda_Insumos() {
   std::vector<RenglonInsumo> renglones;
   for (int f = 1; f < mshGrid->Rows(); ++f) {
-    if (Marca_Celdas_Vacias(f)) continue;
+    if (renglonAutomatico_.Es(*mshGrid, f) || Marca_Celdas_Vacias(f)) continue;
     auto celda = [&](int c) { return mshGrid->TextMatrix(f, c); };
     renglones.push_back({celda(1), celda(2), celda(3), celda(4), celda(5), celda(6), celda(7), celda(8)});
   }

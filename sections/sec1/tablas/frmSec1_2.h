@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ui/CambiosPendientes.h"
+#include "core/ui/EdicionGrid.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 
@@ -88,6 +89,7 @@ class frmSec1_2 : public ui::Forma, public dialogos::OrigenLista {
   void Limpia_Editores();
   void Colorea_Marco(long color);
   void Avanza_Celda();
+  void cmdAgregar_Click();
   void Habilita_Opciones(bool b);
   bool Marca_Celdas_Vacias(int fila);
   bool Guarda_Insumos();
@@ -96,6 +98,7 @@ class frmSec1_2 : public ui::Forma, public dialogos::OrigenLista {
   // The rows as last loaded or saved, to ask before unsaved edits are closed away.
   core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 1); }};
   bool bDibujando_ = true;
+  core::RenglonAutomatico renglonAutomatico_;
   bool bCambiandoTipo_ = false;
   QString sEstadoAnterior_;
   std::unique_ptr<dialogos::frmCombo1> dlgCas_;

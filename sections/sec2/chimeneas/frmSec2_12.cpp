@@ -259,7 +259,20 @@ void frmSec2_12::Dibujo_De_Modificado() {
   if (g.Row() != 0 && g.Col() != 0) g.SetCellBackColor(kColorModificado);
 }
 
+// The row that follows the last one when the user finishes it (Enter on its last cell, here or in
+// a pick list): unmarked, and not the user's until something is typed into it.
 void frmSec2_12::Agrega_Renglon_a_Grid() {
+  FlexGrid& g = *mshGrid;
+  SinGuardaCelda sin(*this);
+  g.SetRows(g.Rows() + 1);
+  g.SetRow(g.Rows() - 1);
+  g.SetCol(1);
+  g.SetRowHeight(g.Rows() - 1, kAltoRenglon);
+  g.SetTopRow(g.Rows() - 1);
+  renglonAutomatico_.Agregado(g);
+}
+
+void frmSec2_12::cmdAgregar_Click() {
   FlexGrid& g = *mshGrid;
   {
     SinGuardaCelda sin(*this);
@@ -328,7 +341,7 @@ void frmSec2_12::cmdGuardar_Click() {
       return;
   bool incompleto = false;
   for (int r = 1; r < mshGrid->Rows(); ++r)
-    if (Verifica_Renglon_Incompleto(r)) incompleto = true;
+    if (!renglonAutomatico_.Es(*mshGrid, r) && Verifica_Renglon_Incompleto(r)) incompleto = true;
   if (incompleto && ui::MsgBox(QStringLiteral("Se detectó que falta información"), ui::vbYesNo | ui::vbQuestion,
                                QStringLiteral("¿Continuar?")) != ui::vbYes)
     return;
@@ -469,7 +482,6 @@ bool frmSec2_12::Temperatura_incorrecta() {
 
 // ----------------------------------------------------------------------------- buttons
 
-void frmSec2_12::cmdAgregar_Click() { Agrega_Renglon_a_Grid(); }
 void frmSec2_12::cmdCancelar_Click() { Llena_Chimeneas(); }
 void frmSec2_12::cmdCerrar_Click() { Unload(); }
 

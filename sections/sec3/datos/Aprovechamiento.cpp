@@ -42,14 +42,16 @@ void Guarda_Aprovechamiento_Base(db::Database& base, const QString& clave,
   for (const auto& r : renglones) {
     ++numero;
     const QString region = r.region.trimmed();
-    QVariant regh;  // not set when the catalogue does not know the name
+    QVariant regh;  // not set when the cell is empty
     if (region == QLatin1String("NA") || region == QLatin1String("No aplica")) {
       regh = QStringLiteral("NA");
-    } else {
+    } else if (!region.isEmpty()) {
       auto rs = base.OpenRecordset(
           QStringLiteral("SELECT ctrh_cve FROM CATRGH WHERE ctrh_nomb = ? COLLATE ZQV_NOCASE"), {region},
           db::dbOpenSnapshot);
-      if (!rs.Eof()) regh = core::Texto_Campo(rs.Fields(0).Value());
+      // The cell holds a name of the list or what was stored; a stored key the catalogue does
+      // not name is shown as it is and written back unchanged rather than dropped.
+      regh = rs.Eof() ? region : core::Texto_Campo(rs.Fields(0).Value());
       rs.Close();
     }
     double cantidad = 0;

@@ -14,7 +14,7 @@ namespace zqv::sec3 {
 struct RenglonAprovechamiento {
   QString fuentes;   // codes joined by ","; an other source as "OF:text"
   QString titulo;    // concession or assignment title number
-  QString region;    // region name, or "No aplica"
+  QString region;    // region name, "No aplica", or a stored key the catalogue does not name
   QString cantidad;  // annual quantity as typed
   QString unidad;    // unit abbreviation
 };

@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include "core/ActualizacionesEsquema.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/Migracion43.h"
+#include "core/ui/CambiosPendientes.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
@@ -309,6 +311,20 @@ void frmSec4_3_Fix::mouseMoveEvent(QMouseEvent* e) {
   if (childAt(e->position().toPoint()) != imgImportar) Imagen_Importar("Comando1.bmp");
 }
 
+bool frmSec4_3_Fix::Confirma_Cambios() {
+  return core::Confirma_Cambios_Pendientes(bModificado || bModificadoTrans, [this] {
+    if (bModificadoTrans)
+      Guarda_Transportes();
+    else
+      Guarda_Residuos();
+    return !bModificado && !bModificadoTrans;
+  });
+}
+
+void frmSec4_3_Fix::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!Confirma_Cambios()) Cancel = 1;
+}
+
 void frmSec4_3_Fix::Form_Unload(int&) {
   auto intenta = [](const std::function<void()>& paso) {
     try {
@@ -419,6 +435,18 @@ void frmSec4_3_Fix::Limpia_Grid_Transportes() {
 }
 
 void frmSec4_3_Fix::optTipo_Click(int Index) {
+  if (bModificado || bModificadoTrans) {
+    // The save reads the kind of company the edits were typed under, so that one is chosen while
+    // asking.
+    auto elige = [this](int i) {
+      const QSignalBlocker a(optTipo[0]), b(optTipo[1]);
+      optTipo[size_t(i)]->SetValue(true);
+    };
+    elige(1 - Index);
+    if (!Confirma_Cambios()) return;
+    elige(Index);
+    bModificado = bModificadoTrans = false;
+  }
   Shape1->SetBorderColor(optTipo[Index]->ForeColor());
   tvwPrueba->Clear();
   Limpia_Grid_Residuos();
@@ -555,6 +583,18 @@ void frmSec4_3_Fix::Quita_Nodo(const QString& llave) {
 }
 
 void frmSec4_3_Fix::tvwPrueba_NodeClick(int Index) {
+  const QString llave = Index > 0 ? tvwPrueba->NodeKey(Index) : QString();
+  if ((bModificado || bModificadoTrans) && llave != sLlaveMostrada) {
+    const QString mostrada = sLlaveMostrada;
+    if (!Confirma_Cambios()) {
+      const QSignalBlocker sinEventos(tvwPrueba);
+      Selecciona_Nodo(mostrada);
+      return;
+    }
+    // A save rebuilt the tree: the node clicked is found again by its key.
+    if (!llave.isEmpty()) Index = tvwPrueba->BuscaClave(llave);
+  }
+  sLlaveMostrada = llave;
   sEmpresa.clear();
   sResiduo.clear();
   sTransporte.clear();

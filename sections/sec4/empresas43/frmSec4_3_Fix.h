@@ -78,6 +78,7 @@ class frmSec4_3_Fix : public ui::Forma {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
   void mouseMoveEvent(QMouseEvent* e) override;
 
@@ -137,6 +138,11 @@ class frmSec4_3_Fix : public ui::Forma {
   long lMayorEmpresa = 0;
   bool bModificado = false;
   bool bModificadoTrans = false;
+  // Asks about unsaved rows of either grid (only one can hold edits); Sí saves that grid. False
+  // when the user stays.
+  bool Confirma_Cambios();
+  // The tree node whose rows the grids show, to go back to when the user stays.
+  QString sLlaveMostrada;
   bool bPintando = false;
   // The stored waste number of each waste grid row, in row order (new rows have none).
   QList<long> lstClave;

@@ -153,6 +153,28 @@ void frmResSolid4::Form_Load() {
   rs.Close();
 }
 
+QStringList frmResSolid4::Campos_Registro() const {
+  return {Text1->Text().trimmed(), Text2->Text().trimmed(), txtDato->Text().trimmed(), icboCATUNID->Text()};
+}
+
+QStringList frmResSolid4::Campos_Cantidad() const { return {Text3->Text().trimmed(), icboManejo->Text()}; }
+
+bool frmResSolid4::Registro_Con_Cambios() const {
+  // Only an origin being captured can hold edits.
+  return abierto_ && cmdComando[0]->Enabled() && registro_.Hay_Cambios();
+}
+
+void frmResSolid4::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  const bool registro = Registro_Con_Cambios();
+  const bool cantidad = abierto_ && cantidad_.Hay_Cambios();
+  if (!core::Confirma_Cambios_Pendientes(registro || cantidad, [&] {
+        if (cantidad) cmdGuardaCambio_Click();
+        if (registro) cmdComando_Click(0);
+        return !Registro_Con_Cambios() && !cantidad_.Hay_Cambios();
+      }))
+    Cancel = 1;
+}
+
 void frmResSolid4::Form_Unload(int& /*Cancel*/) {
   // The opener and the menu were disabled while this form was open.
   for (const char* nombre : {"frmResSolid3", "frmMenu2"}) {
@@ -216,6 +238,7 @@ void frmResSolid4::Limpia_Campos() {
   Text1->SetText(QString());
   Text2->SetText(QString());
   icboCATUNID->SetSelectedItem(0);
+  registro_.Toma_Guardado();
 }
 
 void frmResSolid4::Muestra_Registro() {
@@ -232,6 +255,7 @@ void frmResSolid4::Muestra_Registro() {
   txtDato->SetText(o.cantidad);
   if (!o.unidad.isEmpty()) Selecciona_Unidad(*icboCATUNID, o.unidad);
   cmdComando[0]->SetEnabled(false);
+  registro_.Toma_Guardado();
 }
 
 void frmResSolid4::Recarga(std::optional<long long> ubicar) {
@@ -262,6 +286,7 @@ void frmResSolid4::Inicia_Captura() {
     if (!cantidad->unidad.isEmpty()) Selecciona_Unidad(*icboManejo, cantidad->unidad);
   }
   abierto_ = true;
+  cantidad_.Toma_Guardado();
   Recarga(std::nullopt);
   Muestra_Registro();
   if (!origenes_.isEmpty()) {
@@ -364,6 +389,7 @@ void frmResSolid4::cmdGuardaCambio_Click() {
     icboManejo->SetSelectedItem(0);
   }
   cmdGuardaCambio->SetEnabled(false);
+  cantidad_.Toma_Guardado();
 }
 
 void Registra_Forma_Origenes() {

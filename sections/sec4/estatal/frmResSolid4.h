@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/ImageList.h"
 #include "sections/sec4/estatal/OrigenesResiduo.h"
@@ -74,6 +75,7 @@ class frmResSolid4 : public ui::Forma {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
@@ -98,6 +100,12 @@ class frmResSolid4 : public ui::Forma {
   int actual_ = -1;
   bool abierto_ = false;  // a row set is open (a valid waste key)
   bool agregando_ = false;
+  // The origin shown or being captured, and the waste's quantity: each has its own save.
+  core::CambiosPendientes registro_{[this] { return Campos_Registro(); }};
+  core::CambiosPendientes cantidad_{[this] { return Campos_Cantidad(); }};
+  QStringList Campos_Registro() const;
+  QStringList Campos_Cantidad() const;
+  bool Registro_Con_Cambios() const;
 };
 
 // Registers the origin record form under its name.

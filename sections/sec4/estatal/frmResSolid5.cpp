@@ -1,5 +1,6 @@
 #include "sections/sec4/estatal/frmResSolid5.h"
 
+#include <QMap>
 #include <QSignalBlocker>
 
 #include "core/FormatoTexto.h"
@@ -139,6 +140,12 @@ void frmResSolid5::Form_Load() {
   Llena_Generacion_Residuos();
 }
 
+void frmResSolid5::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  Edicion->Oculta_Controles_Edicion();
+  cboTipoDestino->hide();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
+}
+
 void frmResSolid5::Form_Unload(int& /*Cancel*/) {
   try {
     core::Habilita_Secciones_Menu(true, -1);
@@ -228,6 +235,7 @@ void frmResSolid5::Llena_Generacion_Residuos() {
   mshGrid->SetRedraw(true);
   mshGrid->Refresh();
   Edicion->SetModificado(false);
+  cambios_.Toma_Guardado();
 }
 
 void frmResSolid5::Agrega_Renglon_a_Grid() {
@@ -453,9 +461,35 @@ bool frmResSolid5::Guarda_Generacion_Residuos() {
 
 void frmResSolid5::cmdGuardar_Click() {
   if (!Edicion->Confirma_Guardado()) return;
+  // A movement's type is stored with its transport and destination, in its pop-up: what the
+  // user chose in the grid is put back after the reload and the user is told how to keep it.
+  QMap<QString, QStringList> elegidos;
+  for (int fila = 2; fila < mshGrid->Rows(); ++fila) {
+    QStringList tipos;
+    for (int n = 1; n <= 3; ++n) tipos << mshGrid->TextMatrix(fila, Columna_Tipo_Movimiento(n)).trimmed();
+    elegidos.insert(mshGrid->TextMatrix(fila, kColClave).trimmed(), tipos);
+  }
   if (Guarda_Generacion_Residuos()) {
     Encabezados_De_Grid();
     Llena_Generacion_Residuos();
+    QStringList pendientes;
+    for (int fila = 2; fila < mshGrid->Rows(); ++fila) {
+      const QString clave = mshGrid->TextMatrix(fila, kColClave).trimmed();
+      if (clave.isEmpty() || !elegidos.contains(clave)) continue;
+      for (int n = 1; n <= 3; ++n) {
+        const QString tipo = elegidos[clave][n - 1];
+        const int c = Columna_Tipo_Movimiento(n);
+        if (tipo.isEmpty() || mshGrid->TextMatrix(fila, c).trimmed() == tipo) continue;
+        mshGrid->SetTextMatrix(fila, c, tipo);
+        pendientes << QStringLiteral("Renglón %1, Destino %2: %3").arg(fila - 1).arg(n).arg(tipo);
+      }
+    }
+    if (!pendientes.isEmpty())
+      ui::MsgBox(QStringLiteral("El tipo de destino elegido se guarda junto con su transporte y su destino. "
+                                "Capture el transporte y el destino (columna \"Transporte /Destino\" de "
+                                "cada destino) para conservarlo:") +
+                     kSalto + pendientes.join(kSalto),
+                 ui::vbOKOnly | ui::vbInformation, QStringLiteral("Tipo de destino sin guardar"));
   } else {
     ui::MsgBox(
         QString::fromUtf8("Se detectaron problemas en las líneas del proceso de guardado, verifique la línea "

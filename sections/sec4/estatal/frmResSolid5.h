@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "core/ui/CambiosPendientes.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 
@@ -61,6 +62,7 @@ class frmResSolid5 : public ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -78,6 +80,8 @@ class frmResSolid5 : public ui::Forma, public dialogos::OrigenLista {
 
   std::unique_ptr<dialogos::frmListaMulti1> dlgAlmacen_;
   bool llenandoCombo_ = false;
+  // Column 1 holds the row numbers the form writes itself, so it is no edit.
+  core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 2, {}, 2); }};
 };
 
 void Registra_Formas_Estatales();

@@ -1,6 +1,7 @@
 #include "sections/sec4/tabla43/frmTabla4_3.h"
 
 #include <QPointer>
+#include <QSignalBlocker>
 
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
@@ -74,7 +75,10 @@ QPixmap Dibuja_Encabezado() {
 
 }  // namespace
 
-frmTabla4_3::frmTabla4_3() : Forma(QStringLiteral("frmTabla4_3"), true) { Construye_Controles(); }
+frmTabla4_3::frmTabla4_3() : Forma(QStringLiteral("frmTabla4_3"), true) {
+  Construye_Controles();
+  cambios_.Toma_Guardado();
+}
 
 frmTabla4_3::~frmTabla4_3() = default;
 
@@ -205,7 +209,27 @@ void frmTabla4_3::Form_Load() {
   Show();
 }
 
-void frmTabla4_3::Recarga_Forma() { Form_Load(); }
+void frmTabla4_3::Recarga_Forma() {
+  if (!Confirma_Cambios()) return;
+  // Answered: what is left unsaved was dropped by the user, the reload asks nothing more.
+  cambios_.Toma_Guardado();
+  Form_Load();
+}
+
+QStringList frmTabla4_3::Contenido() const {
+  QStringList contenido = core::Contenido_Grid(*mshGrid, kPrimeraFila, {}, 2);
+  contenido.prepend(txtNumAuto->Text().trimmed());
+  return contenido;
+}
+
+bool frmTabla4_3::Confirma_Cambios() {
+  Oculta_Editores();
+  return cambios_.Confirma([this] { cmdGuardar_Click(); });
+}
+
+void frmTabla4_3::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!Confirma_Cambios()) Cancel = 1;
+}
 
 void frmTabla4_3::Form_Unload(int&) {
   try {
@@ -230,6 +254,7 @@ void frmTabla4_3::Prepara_Controles_Modalidad(bool bOtras) {
 
 void frmTabla4_3::imgTab_Click(int Index) {
   auto& g = core::G();
+  if (!Confirma_Cambios()) return;
   static const std::array<long, 3> kColores = {255, 65535, 16777215};
   for (auto* b : imgTab) b->SetForeColor(kColores[Index]);
   if (Index < 2) {
@@ -252,6 +277,17 @@ void frmTabla4_3::imgTab_Click(int Index) {
 
 void frmTabla4_3::cboMOMA_Click() {
   if (!cboMOMA->isVisible() || cboMOMA->ListIndex() < 0) return;
+  if (cambios_.Hay_Cambios()) {
+    // The save asks for the modality the edits were typed in, so that one is shown while asking.
+    const int nueva = cboMOMA->ListIndex();
+    auto elige = [this](int indice) {
+      const QSignalBlocker sinEventos(cboMOMA);
+      cboMOMA->SetListIndex(indice);
+    };
+    elige(lstMOMA->ListIndex());
+    if (!Confirma_Cambios()) return;
+    elige(nueva);
+  }
   txtNumAuto->SetText(QString());
   txtNumAuto->SetTag(QString());
   lstMOMA->SetListIndex(cboMOMA->ListIndex());
@@ -275,6 +311,11 @@ void frmTabla4_3::Configura_Grid() {
 }
 
 void frmTabla4_3::Llena_Forma(int Index) {
+  Llena_Modalidad(Index);
+  cambios_.Toma_Guardado();
+}
+
+void frmTabla4_3::Llena_Modalidad(int Index) {
   auto& g = core::G();
   Configura_Grid();
   QString modalidad = Index == 0   ? QStringLiteral("RET")

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "dialogs/FrmBuscar.h"
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -71,6 +72,7 @@ class frmTabla4_3 : public ui::Forma, public dialogos::TablaBusqueda {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -84,9 +86,14 @@ class frmTabla4_3 : public ui::Forma, public dialogos::TablaBusqueda {
   void Oculta_Editores();
   void Limpia_Editores();
   void Evalua_Criterio();
+  void Llena_Modalidad(int Index);
+  bool Confirma_Cambios();
 
   int nPestana = 0;
   QString sModalidad;
+  // The authorisation number and the rows of the modality shown.
+  QStringList Contenido() const;
+  core::CambiosPendientes cambios_{[this] { return Contenido(); }};
 };
 
 }  // namespace zqv::sec4

@@ -146,6 +146,11 @@ void frmTabla4_5::Form_Load() {
   Show();
 }
 
+void frmTabla4_5::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  Oculta_Editores();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
+}
+
 void frmTabla4_5::Form_Unload(int&) {
   try {
     core::Habilita_Secciones_Menu(true, -1);
@@ -173,6 +178,7 @@ void frmTabla4_5::Llena_Tratamientos_Suelo() {
   }
   mshGrid->SetRow(kPrimeraFila);
   mshGrid->SetCol(2);
+  cambios_.Toma_Guardado();
 }
 
 void frmTabla4_5::Agrega_Renglon() {

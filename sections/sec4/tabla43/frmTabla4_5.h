@@ -3,6 +3,7 @@
 // Edits live in the grid until the save, which rewrites the report's rows and reloads them.
 #include <array>
 
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -51,6 +52,7 @@ class frmTabla4_5 : public ui::Forma {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -64,6 +66,8 @@ class frmTabla4_5 : public ui::Forma {
   void Limpia_Editores();
   void lstCATTITS_Click();
   void lstCATTITS_KeyPress(int& KeyAscii);
+
+  core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 3, {}, 2); }};
 };
 
 }  // namespace zqv::sec4

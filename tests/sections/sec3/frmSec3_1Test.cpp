@@ -23,6 +23,7 @@ class Aprovechamiento : public Tablas {
             {core::G().gsReporte[1]});
   }
   void TearDown() override {
+    Descarta_Cambios_Al_Cerrar();
     if (forma && forma->Cargada()) forma->Unload();
     forma.reset();
     Tablas::TearDown();
@@ -189,6 +190,67 @@ TEST_F(Aprovechamiento, Criterio104SoloEnReportesFederalesConAguaResidual) {
   EXPECT_TRUE(sec3::Criterio104_Pasa(base, Clave()));
   Inserta(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_cant) VALUES (?, 2, NULL)"), {Clave()});
   EXPECT_FALSE(sec3::Criterio104_Pasa(base, Clave()));
+}
+
+// A report whose establishment has no address captured, on the shipped catalogue: the region list
+// offers only "No aplica", yet every stored region, source and quantity is shown, saved back as it
+// was and never counted incomplete.
+class AprovechamientoSinDomicilio : public Tablas {
+ protected:
+  void TearDown() override {
+    Descarta_Cambios_Al_Cerrar();
+    if (forma && forma->Cargada()) forma->Unload();
+    forma.reset();
+    Tablas::TearDown();
+  }
+  QStringList Guardado() {
+    return Filas(QStringLiteral("SELECT c.cagu_clve, c.cagu_ntas, c.cagu_regh, c.cagu_cant, c.cagu_unid, "
+                                "(SELECT group_concat(f.fuex_clve || ':' || IFNULL(f.fuex_otro, ''), ',') FROM "
+                                "FUENEXT f WHERE f.fuex_clve_sis = c.cagu_clve_sis AND f.fuex_clve_cagu = "
+                                "c.cagu_clve) FROM CONAGUA c WHERE c.cagu_clve_sis = ? ORDER BY c.cagu_clve"),
+                 {Clave()});
+  }
+  std::unique_ptr<frmSec3_1> forma;
+};
+
+TEST_F(AprovechamientoSinDomicilio, RegionesQueLaListaNoOfreceSeMuestranYSeGuardanSinPreguntar) {
+  // Region 12 of the shipped catalogue, a key the catalogue does not name, "No aplica"; a source
+  // the catalogue does not list.
+  const struct {
+    int clave;
+    const char* titulo;
+    const char* region;
+    const char* fuente;
+  } derechos[] = {{1, "T-100", "12", "VD"}, {2, "T-200", "9999", "PO"}, {3, "T-300", "NA", "ZZ"}};
+  for (const auto& d : derechos) {
+    Inserta(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_ntas, cagu_regh, cagu_cant, "
+                           "cagu_unid) VALUES (?, ?, ?, ?, 7.5, '8')"),
+            {Clave(), d.clave, QString::fromLatin1(d.titulo), QString::fromLatin1(d.region)});
+    Inserta(QStringLiteral("INSERT INTO FUENEXT (fuex_clve_sis, fuex_clve_cagu, fuex_clve) VALUES (?, ?, ?)"),
+            {Clave(), d.clave, QString::fromLatin1(d.fuente)});
+  }
+  const QStringList antes = Guardado();
+  forma = std::make_unique<frmSec3_1>();
+  forma->Show();
+  ui::FlexGrid& g = *forma->mshGrid;
+  ASSERT_EQ(g.Rows(), 5);
+  EXPECT_EQ(g.TextMatrix(2, 3), QStringLiteral("Lerma-Santiago"));
+  EXPECT_EQ(g.TextMatrix(3, 3), QStringLiteral("9999"));
+  EXPECT_EQ(g.TextMatrix(4, 3), QStringLiteral("No aplica"));
+  EXPECT_EQ(g.TextMatrix(4, 1), QStringLiteral("ZZ"));
+
+  // Nothing is incomplete, so the save asks nothing and writes the same rights back.
+  forma->cmdGuardar->click();
+  EXPECT_EQ(Guardado(), antes);
+  EXPECT_EQ(g.Rows(), 5);
+
+  // Without an address the region list says what is missing.
+  servicio.EsperaMensaje(QStringLiteral("capture primero el domicilio"));
+  g.SetRow(2);
+  g.SetCol(3);
+  int enter = 13;
+  emit g.KeyPress(enter);
+  EXPECT_EQ(servicio.Pendientes(), 0);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ class CriteriosTabla421Test : public pruebas::BaseAbierta {
  protected:
   void SetUp() override {
     BaseAbierta::SetUp();
+    // Cases that end with edits on screen close their forms without saving them.
+    ui_.ContestaSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     Inserta("DELETE FROM CATRP", {});
     Inserta(
         "INSERT INTO CATRP (ctrp_id_rp, ctrp_desc_rp, ctrp_cat) VALUES ('O4', 'Otros', '1'), "

@@ -28,6 +28,8 @@ class frmSec4_1BTest : public pruebas::BaseAbierta {
  protected:
   void SetUp() override {
     BaseAbierta::SetUp();
+    // Cases that end with edits on screen close their forms without saving them.
+    ui_.ContestaSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     Inserta(Q("DELETE FROM CATRP"), {});
     Inserta(Q("INSERT INTO CATRP (ctrp_id_rp, ctrp_desc_rp, ctrp_cat) VALUES ('RP1', 'Lodos', '1')"), {});
     Inserta(Q("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp, gmrp_corr, gmrp_cagc, gmrp_cagu, "

@@ -23,6 +23,8 @@ class frmSec4_3Test : public pruebas::BaseAbierta {
  protected:
   void SetUp() override {
     BaseAbierta::SetUp();
+    // Cases that end with edits on screen close their forms without saving them.
+    ui_.ContestaSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     Inserta(Q("DELETE FROM CATRP"), {});
     Inserta(Q("INSERT INTO CATRP (ctrp_id_rp, ctrp_desc_rp, ctrp_cat) VALUES ('RP1', 'Lodos', '1')"), {});
     Registra_Formas_Seccion4();

@@ -90,6 +90,11 @@ void FormaRegistroSolidos::Form_Load() {
   if (!titulo2.isEmpty()) lblTitulo2->SetCaption(titulo2);
 }
 
+void FormaRegistroSolidos::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  Edicion->Oculta_Controles_Edicion();
+  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
+}
+
 void FormaRegistroSolidos::Form_Unload(int& /*Cancel*/) {
   try {
     core::Habilita_Secciones_Menu(true, -1);
@@ -170,6 +175,7 @@ void FormaRegistroSolidos::Llena_Registros() {
   mshGrid->SetRedraw(true);
   mshGrid->Refresh();
   Edicion->SetModificado(false);
+  cambios_.Toma_Guardado();
 }
 
 void FormaRegistroSolidos::Agrega_Renglon_a_Grid() {

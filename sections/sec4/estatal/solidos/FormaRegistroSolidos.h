@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec4/estatal/solidos/RegistrosSolidos.h"
 
@@ -91,6 +92,7 @@ class FormaRegistroSolidos : public ui::Forma {
   virtual void Tecla_Columna(int /*columna*/, int /*KeyAscii*/) {}
 
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
   void Encabezados_De_Grid();
   void Llena_Registros();
@@ -113,6 +115,8 @@ class FormaRegistroSolidos : public ui::Forma {
   // Numbers of the rows the last load brought, deleted ones included until the next save: only
   // these carry children, and a new row is numbered above all of them.
   QList<int> guardados_;
+  // Column 1 holds the row numbers the form writes itself, so it is no edit.
+  core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 2, {}, 2); }};
 };
 
 }  // namespace zqv::sec4::solidos

@@ -194,6 +194,22 @@ void frmResSolid2::Carga_Imagenes_Y_Listas() {
   for (const QString& m : kManejos) icboManejo->AgregaItem(0, QString(), m);
 }
 
+QStringList frmResSolid2::Campos() const {
+  return {frecuencia_,         mshGrid->TextMatrix(3, 2), mshGrid->TextMatrix(4, 2), txtDato->Text().trimmed(),
+          icboCATUNID->Text(), icboManejo->Text(),        Text1->Text().trimmed(),   Text2->Text().trimmed(),
+          Text3->Text().trimmed()};
+}
+
+void frmResSolid2::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  // Only a transfer being captured can hold edits; Sí stores it when nothing is missing.
+  const bool capturando = abierto_ && cmdComando[0]->Enabled();
+  if (!core::Confirma_Cambios_Pendientes(capturando && cambios_.Hay_Cambios(), [this] {
+        cmdComando_Click(0);
+        return !cmdComando[0]->Enabled() || !cambios_.Hay_Cambios();
+      }))
+    Cancel = 1;
+}
+
 void frmResSolid2::Form_Unload(int& /*Cancel*/) {
   // The opener and the menu come back whatever fails here.
   for (const char* nombre : {"frmResSolid1", "frmMenu2"}) {
@@ -341,6 +357,7 @@ void frmResSolid2::Limpia_Campos() {
   txtEspecifica->SetText(QString());
   icboCATUNID->SetSelectedItem(0);
   icboManejo->SetSelectedItem(0);
+  cambios_.Toma_Guardado();
 }
 
 int frmResSolid2::Numero_Mostrado() const {
@@ -395,6 +412,7 @@ void frmResSolid2::Muestra_Registro() {
   Text2->SetText(t.nombre);
   Text3->SetText(t.ubicacion);
   cmdComando[0]->SetEnabled(false);
+  cambios_.Toma_Guardado();
 }
 
 QString frmResSolid2::Datos_Faltantes() const {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <array>
 
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec4/estatal/solidos/RegistrosSolidos.h"
 
@@ -77,6 +78,7 @@ class frmResSolid2 : public ui::Forma {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
@@ -104,6 +106,9 @@ class frmResSolid2 : public ui::Forma {
   bool abierto_ = false;
   bool bAgregando = false;
   QString frecuencia_;
+  // The fields of the transfer shown or being captured.
+  QStringList Campos() const;
+  core::CambiosPendientes cambios_{[this] { return Campos(); }};
 };
 
 }  // namespace zqv::sec4::solidos

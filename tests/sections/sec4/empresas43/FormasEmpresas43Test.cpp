@@ -32,6 +32,8 @@ class FormasEmpresas43Test : public pruebas::BaseAbierta {
  protected:
   void SetUp() override {
     BaseAbierta::SetUp();
+    // Cases that end with edits on screen close their forms without saving them.
+    ui_.ContestaSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     Registra_Formas_Empresas43();
   }
   void TearDown() override {

@@ -22,6 +22,8 @@ class FormaEstatalAbierta : public Base {
 
   void SetUp() override {
     Base::SetUp();
+    // Cases that end with edits on screen close their forms without saving them.
+    ui_.ContestaSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     registra_();
   }
   void Abre() {

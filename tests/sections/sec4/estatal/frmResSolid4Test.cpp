@@ -27,6 +27,8 @@ class frmResSolid4Test : public pruebas::BaseAbierta {
  protected:
   void SetUp() override {
     BaseAbierta::SetUp();
+    // Cases that end with edits on screen close their forms without saving them.
+    ui_.ContestaSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     Inserta("INSERT INTO RERESO (rere_clve_sis, rere_clve, rere_cant, rere_unid) VALUES (?, 7, 3, '3')",
             {G().gsReporte[0]});
   }
@@ -58,6 +60,36 @@ class frmResSolid4Test : public pruebas::BaseAbierta {
   pruebas::ServicioUIGuionado ui_;
   QPointer<frmResSolid4> forma;
 };
+
+// An origin being captured, or the waste's quantity, edited and not saved: closing asks.
+// Cancelar stays; Sí saves and stays where the save's check stops it; No closes. Browsing asks
+// nothing.
+TEST_F(frmResSolid4Test, CerrarConUnOrigenSinGuardarPregunta) {
+  Origen(1, "Uno");
+  Abre();
+  const size_t mensajes = ui_.Mensajes().size();
+  EXPECT_TRUE(forma->Unload());
+  EXPECT_EQ(ui_.Mensajes().size(), mensajes);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  Abre();
+  forma->cmdComando_Click(1);  // Nuevo
+  forma->Text2->SetText(Q("Calle 1"));
+  ui_.EsperaMensaje(Q("Guarda y continua"), ui::vbCancel);
+  EXPECT_FALSE(forma->Unload());
+  ASSERT_TRUE(forma && forma->Cargada());
+  EXPECT_EQ(forma->Text2->Text(), Q("Calle 1"));
+  // Sí, but the name is missing: the save stops and the window stays.
+  ui_.EsperaMensaje(Q("Guarda y continua"), ui::vbYes);
+  ui_.EsperaMensaje(Q("Nombre del establecimiento"));
+  EXPECT_FALSE(forma->Unload());
+  ASSERT_TRUE(forma && forma->Cargada());
+  forma->Text1->SetText(Q("Nuevo"));
+  ui_.EsperaMensaje(Q("Guarda y continua"), ui::vbYes);
+  EXPECT_TRUE(forma->Unload());
+  EXPECT_EQ(ui_.Pendientes(), 0);
+  EXPECT_EQ(Claves().size(), 2);
+}
 
 TEST_F(frmResSolid4Test, NavegaEntreLosOrigenes) {
   Origen(1, "Uno");

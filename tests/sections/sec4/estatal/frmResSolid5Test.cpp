@@ -165,12 +165,17 @@ TEST_F(frmResSolid5Test, GuardaReleeYElimina) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMARESOLUR"), 0);
 
   grid->SetTextMatrix(3, 5, "RES-21");
+  // The destination type is stored with its transport: the save says so and the grid keeps it.
+  ui_.EsperaMensaje(Q("Renglón 2, Destino 1: Acopio"));
   forma->cmdGuardar_Click();
+  EXPECT_EQ(ui_.Pendientes(), 0);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMARESOLUR"), 2);
   ASSERT_EQ(grid->Rows(), 4);
   EXPECT_EQ(grid->TextMatrix(2, 2), "PR:Taller");
   EXPECT_EQ(grid->TextMatrix(2, 6), "12.5");
   EXPECT_EQ(grid->TextMatrix(3, 1), "2");
+  EXPECT_EQ(grid->TextMatrix(2, 10), "Acopio");
+  EXPECT_EQ(grid->TextMatrix(3, 10), "Acopio");
 
   grid->SetRow(2);
   ui_.EsperaMensaje("Se eliminará el renglon", ui::vbYes);

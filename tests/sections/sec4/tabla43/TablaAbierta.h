@@ -21,6 +21,8 @@ class TablaAbierta : public Base {
 
   void SetUp() override {
     Base::SetUp();
+    // Cases that end with edits on screen close their forms without saving them.
+    ui_.ContestaSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     Registra_Formas_Tabla43();
     forma = qobject_cast<Forma*>(core::Abre_Forma(nombre_));
     ASSERT_TRUE(forma);

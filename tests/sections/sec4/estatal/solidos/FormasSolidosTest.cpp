@@ -35,6 +35,8 @@ class FormasSolidosTest : public pruebas::BaseAbierta {
  protected:
   void SetUp() override {
     BaseAbierta::SetUp();
+    // Cases that end with edits on screen close their forms without saving them.
+    ui_.ContestaSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     Registra_Formas_Solidos();
   }
   void TearDown() override {
@@ -441,6 +443,28 @@ TEST_F(frmResSolid2Test, AgregaGuardaYNumeraConElMayorMasUno) {
   f->cmdComando_Click(2);
   ui_.EsperaMensaje("guarde primero los datos capturados");
   f->imgAvance_Click(0);
+}
+
+// A transfer being captured and not saved: closing asks. Cancelar stays; Sí with data missing
+// stays with the save's message; Sí with the transfer complete stores it and closes.
+TEST_F(frmResSolid2Test, CerrarConUnaTransferenciaSinGuardarPregunta) {
+  Generados(1);
+  Base().Execute("DELETE FROM TRARESISOL", db::dbFailOnError);
+  QPointer<frmResSolid2> f = Abre2(1);
+  ASSERT_TRUE(f->Agregando());
+  f->Text2->SetText("uno");
+  ui_.EsperaMensaje("Guarda y continua", ui::vbCancel);
+  EXPECT_FALSE(f->Unload());
+  ASSERT_TRUE(f && f->Cargada());
+  ui_.EsperaMensaje("Guarda y continua", ui::vbYes);
+  ui_.EsperaMensaje("No se encontraron los siguientes datos");
+  EXPECT_FALSE(f->Unload());
+  ASSERT_TRUE(f && f->Cargada());
+  Llena(f, 0, "2.5", "uno");
+  ui_.EsperaMensaje("Guarda y continua", ui::vbYes);
+  EXPECT_TRUE(f->Unload());
+  EXPECT_EQ(ui_.Pendientes(), 0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM TRARESISOL WHERE trar_nomb = 'uno'"), 1);
 }
 
 TEST_F(frmResSolid2Test, SinResiduoQuedaInerteYCerrarHabilitaAlQueAbrio) {

@@ -1,0 +1,168 @@
+// Every window of the registry that saves what the user types asks "¿Desea Guardar los Cambios?"
+// before an unsaved edit goes with it, in real windows where the question is a message box the
+// window system activates: Cancelar keeps the window and the edit, Sí saves (and keeps the window
+// where the save stops at its checks), No closes. A window that edits data without asking fails.
+#include <QAbstractButton>
+#include <QMap>
+#include <QPointer>
+#include <QSet>
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/TextBox.h"
+#include "tests/ventanas/ProgramaEnVentanas.h"
+
+namespace zqv::pruebas {
+namespace {
+
+const QString kPregunta = QStringLiteral("Guarda y continua");
+
+// Windows opened outside the frame or that run a task of their own as they open.
+const QSet<QString>& Fuera_Del_Recorrido() {
+  static const QSet<QString> nombres = {
+      QStringLiteral("frmPrincipal"),        QStringLiteral("frmMenu2"),
+      QStringLiteral("frmReloj"),            QStringLiteral("frmRespaldo"),
+      QStringLiteral("frmRecuperaRespaldo"), QStringLiteral("frmAsistenteR2"),
+      QStringLiteral("frmImportarExcel"),    QStringLiteral("frmImportar4_3"),
+      QStringLiteral("frmExportar"),
+  };
+  return nombres;
+}
+
+// Windows that wait for their opener's key (the waste whose transfers or origins they show): opened
+// alone they hold nothing that can be saved.
+const QSet<QString>& Con_Abridor() {
+  static const QSet<QString> nombres = {QStringLiteral("frmResSolid2"), QStringLiteral("frmResSolid4")};
+  return nombres;
+}
+
+// Windows that still ask in words of their own, each with why; passed over until they use the shared
+// question.
+const QMap<QString, const char*>& Pendientes() {
+  static const QMap<QString, const char*> pendientes = {
+      {QStringLiteral("frm_reg1"), "la página de registro pregunta con su propio mensaje"},
+      {QStringLiteral("frm_reg2"), "la página de registro pregunta con su propio mensaje"},
+      {QStringLiteral("frm_reg3"), "la página de registro pregunta con su propio mensaje"},
+  };
+  return pendientes;
+}
+
+// A window edits data when it offers a save: a button named or captioned for it, shown or
+// standing behind a picture of the tool strip.
+bool Guarda_Datos(ui::Forma& forma) {
+  for (QAbstractButton* b : forma.findChildren<QAbstractButton*>())
+    if (b->objectName().startsWith(QLatin1String("cmdGuardar"), Qt::CaseInsensitive) ||
+        b->text().contains(QLatin1String("Guardar"), Qt::CaseInsensitive) ||
+        b->toolTip().contains(QLatin1String("Guardar"), Qt::CaseInsensitive))
+      return true;
+  return false;
+}
+
+class PreguntaAlCerrar : public ProgramaEnVentanas, public ::testing::WithParamInterface<QString> {
+ protected:
+  // A user's edit, typed as a user types it: a "7" and Enter on each cell of the first data row
+  // of the first grid the user can reach until one cell changes, or else on the first text box
+  // the user can type in. What was edited; empty when the window offers nothing to type in.
+  QString Edita(ui::Forma& forma) {
+    for (ui::FlexGrid* g : forma.findChildren<ui::FlexGrid*>()) {
+      if (!g->isVisible() || !g->isEnabled()) continue;
+      const int fila = g->FixedRows();
+      if (g->Rows() <= fila || g->Cols() <= g->FixedCols()) continue;
+      auto renglon = [&] {
+        QStringList celdas;
+        for (int c = 0; c < g->Cols(); ++c) celdas << g->TextMatrix(fila, c);
+        return celdas;
+      };
+      const QStringList antes = renglon();
+      for (int c = g->FixedCols(); c < g->Cols(); ++c) {
+        if (g->ColWidth(c) <= 0) continue;
+        Clic_Celda(*g, fila, c);
+        Escribe(QStringLiteral("7"));
+        Tecla(Qt::Key_Return);
+        // A list or picker the key opened goes without choosing.
+        for (int i = 0; i < 3 && !Emergentes_Visibles(&forma).isEmpty(); ++i) Tecla(Qt::Key_Escape);
+        if (renglon() != antes) return g->objectName() + QStringLiteral(" columna ") + QString::number(c);
+      }
+      // Cells whose editors take no typed key (lists, pickers, pop-up grids) change as a paste
+      // changes them.
+      for (int c = g->FixedCols(); c < g->Cols(); ++c) g->SetTextMatrix(fila, c, g->TextMatrix(fila, c) + u'7');
+      return g->objectName();
+    }
+    for (ui::TextBox* t : forma.findChildren<ui::TextBox*>()) {
+      if (!t->isVisible() || !t->isEnabled() || t->isReadOnly()) continue;
+      const QString antes = t->Text();
+      Clic(t);
+      Escribe(QStringLiteral("7"));
+      if (t->Text() == antes) t->SetText(antes + u'7');
+      return t->objectName();
+    }
+    return {};
+  }
+
+  int Preguntas() const {
+    int n = 0;
+    for (const QString& m : servicio->Mensajes()) n += m.contains(kPregunta);
+    return n;
+  }
+};
+
+TEST_P(PreguntaAlCerrar, ConCambiosSinGuardarPreguntaYRespetaLaRespuesta) {
+  const QString nombre = GetParam();
+  if (Fuera_Del_Recorrido().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
+  if (Con_Abridor().contains(nombre)) GTEST_SKIP() << "espera la clave de quien la abre";
+  if (Pendientes().contains(nombre)) GTEST_SKIP() << Pendientes().value(nombre);
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  QPointer<ui::Forma> forma = Abre(nombre);
+  // A window that needs its opener (a waste, a warehouse) closes as it opens.
+  if (!forma || !forma->Cargada() || !forma->Visible()) GTEST_SKIP() << "no se abre sola";
+  if (!Guarda_Datos(*forma)) {
+    Cierra(forma);
+    GTEST_SKIP() << "no guarda datos";
+  }
+
+  // Nothing typed: nothing asked.
+  servicio->OlvidaMensajes();
+  forma->Unload();
+  Espera(50);
+  EXPECT_EQ(Preguntas(), 0) << "pregunta sin cambios";
+  if (forma && forma->Cargada()) Cierra(forma);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  forma = Abre(nombre);
+  ASSERT_TRUE(forma && forma->Cargada());
+  const QString editado = Edita(*forma);
+  if (editado.isEmpty()) {
+    Cierra(forma);
+    GTEST_SKIP() << "no tiene grid ni caja de texto que editar";
+  }
+
+  servicio->OlvidaMensajes();
+  servicio->Responde(ui::vbCancel);
+  forma->Unload();
+  Espera(50);
+  EXPECT_EQ(Preguntas(), 1) << nombre.toStdString() << " se cerró sin preguntar (editado " << editado.toStdString()
+                            << ")";
+  ASSERT_TRUE(forma && forma->Cargada()) << "Cancelar cerró la ventana";
+
+  // Sí saves; the window stays when the save stops at its checks (their questions answered No).
+  servicio->OlvidaMensajes();
+  servicio->Responde(ui::vbYes);
+  forma->Unload();
+  Espera(50);
+  EXPECT_EQ(Preguntas(), 1);
+
+  if (forma && forma->Cargada()) {
+    servicio->OlvidaMensajes();
+    servicio->Responde(ui::vbNo);
+    forma->Unload();
+    Espera(50);
+    EXPECT_EQ(Preguntas(), 1);
+    EXPECT_TRUE(!forma || !forma->Cargada()) << "No dejó la ventana abierta";
+  }
+  Cierra(forma);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registro, PreguntaAlCerrar, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+}  // namespace
+}  // namespace zqv::pruebas
