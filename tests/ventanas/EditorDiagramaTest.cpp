@@ -123,5 +123,24 @@ TEST_F(EditorDiagramaEnVentanas, NombrarUnBloqueNoLoMueveNiCuentaUnCambio) {
   EXPECT_EQ(Posiciones(), antes);
 }
 
+TEST_F(EditorDiagramaEnVentanas, UnBloqueNuevoMuestraSuPropioNombreYNumeroVacios) {
+  Dibuja_Bloque({40, 40}, {160, 120});
+  ASSERT_EQ(Cajas().size(), 1u);
+  Clic(editor->txtNombre);
+  Escribe(QStringLiteral("FUNDICION"));
+  Clic(editor->txtNumero);
+  Escribe(QStringLiteral("1"));
+  ASSERT_EQ(Cajas()[0]->text, QStringLiteral("FUNDICION"));
+
+  Dibuja_Bloque({260, 40}, {380, 120});
+  ASSERT_EQ(Cajas().size(), 2u);
+  EXPECT_EQ(editor->txtNombre->Text(), QString());
+  EXPECT_EQ(editor->txtNumero->Text(), QString());
+  Clic(editor->txtNombre);
+  Escribe(QStringLiteral("HORNO"));
+  EXPECT_EQ(Cajas()[0]->text, QStringLiteral("FUNDICION"));
+  EXPECT_EQ(Cajas()[1]->text, QStringLiteral("HORNO"));
+}
+
 }  // namespace
 }  // namespace zqv::pruebas
