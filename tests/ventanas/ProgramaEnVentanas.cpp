@@ -223,6 +223,22 @@ QString ProgramaEnVentanas::Revisa_Emergente(QWidget& emergente) const {
   return {};
 }
 
+QString ProgramaEnVentanas::Revisa_Junto_Al_Menu(ui::Forma& forma) const {
+  ui::Forma* menu = ui::Forms::Busca(QStringLiteral("frmMenu2"));
+  if (!menu || !menu->Visible()) return QStringLiteral("el menú de secciones no está a la vista");
+  if (!forma.Visible()) return forma.Name() + QStringLiteral(" no está visible");
+  const QRect m = Global(*menu->Ventana());
+  const QRect f = Global(*forma.Ventana());
+  if (f.left() <= m.right())
+    return QStringLiteral("%1 ocupa x=%2..%3, sobre el menú de secciones, que llega a x=%4 (marco de %5)")
+        .arg(forma.Name())
+        .arg(f.left())
+        .arg(f.right())
+        .arg(m.right())
+        .arg(Marco() ? Marco()->width() : 0);
+  return {};
+}
+
 QList<QWidget*> ProgramaEnVentanas::Emergentes_Visibles(const ui::Forma* excepto) const {
   QList<QWidget*> r;
   for (ui::Forma* f : ui::Forms::Todas()) {

@@ -69,6 +69,9 @@ class ProgramaEnVentanas : public ::testing::Test {
   QString Revisa_Al_Frente(ui::Forma& forma) const;
   // Empty when the pop-up is shown whole: visible, not of zero size, inside the main frame.
   QString Revisa_Emergente(QWidget& emergente) const;
+  // Empty when the section form `forma`, a window of the frame, lies whole to the right of the
+  // section menu; otherwise where it lies.
+  QString Revisa_Junto_Al_Menu(ui::Forma& forma) const;
   // The pop-ups shown now: visible program windows other than the section forms of the frame,
   // the frame's standing windows, and `excepto`; pop-up editors inside a window count too.
   QList<QWidget*> Emergentes_Visibles(const ui::Forma* excepto = nullptr) const;
