@@ -167,6 +167,16 @@ bool MarcoMDI::eventFilter(QObject* objeto, QEvent* e) {
   if (e->type() == QEvent::FocusIn && objeto->isWidgetType() &&
       Devuelve_Foco(static_cast<QWidget*>(objeto), static_cast<QFocusEvent*>(e)->reason()))
     return true;
+  // A click on what takes no focus in a child behind the others (a caption, a frame) brings that
+  // child in front, its keys going where they went in it; the child window itself takes no focus.
+  if (e->type() == QEvent::MouseButtonPress && objeto->isWidgetType())
+    if (QMdiSubWindow* sub = SubDe(static_cast<QWidget*>(objeto));
+        sub && sub != SubFondo() && sub != area_->activeSubWindow() && sub->isEnabled()) {
+      if (auto* forma = qobject_cast<Forma*>(sub->widget()))
+        forma->SetFocus();
+      else
+        area_->setActiveSubWindow(sub);
+    }
   // The active child hidden (a pick list closing, a window hidden to be used again) hands the
   // front to the child used before it, as closing one does; the area itself would keep the hidden
   // one active, and the keys and the menu would go nowhere visible.
