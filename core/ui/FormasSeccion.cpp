@@ -252,6 +252,42 @@ void Centra_Forma(ui::Forma& forma) {
   forma.Move((anchoPantalla - forma.Width()) / 2, (altoPantalla - forma.Height()) / 2);
 }
 
+void Coloca_Sin_Cubrir(ui::Forma& forma, const QRect& cubrir) {
+  QWidget* v = forma.Ventana();
+  if (!v->isWindow() || !v->isVisible()) return;
+  QScreen* pantalla = v->screen() ? v->screen() : QGuiApplication::primaryScreen();
+  if (!pantalla) return;
+  const QRect libre = pantalla->availableGeometry();
+  const QRect marco = v->frameGeometry();
+  const QSize borde = marco.size() - v->size();
+  constexpr int kSeparacion = 8;
+  const auto dentro = [&](QPoint p) {
+    p.setX(std::max(libre.left(), std::min(p.x(), libre.right() + 1 - marco.width())));
+    p.setY(std::max(libre.top(), std::min(p.y(), libre.bottom() + 1 - marco.height())));
+    return p;
+  };
+  const QPoint candidatos[] = {
+      {cubrir.right() + 1 + kSeparacion, marco.y()},
+      {cubrir.left() - kSeparacion - marco.width(), marco.y()},
+      {marco.x(), cubrir.top() - kSeparacion - marco.height()},
+      {marco.x(), cubrir.bottom() + 1 + kSeparacion},
+  };
+  for (const QPoint& c : candidatos) {
+    const QPoint p = dentro(c);
+    if (!QRect(p, marco.size()).intersects(cubrir)) {
+      v->move(p);
+      return;
+    }
+  }
+  // No room beside: at the top of the screen, on the side with more room, ending above `cubrir`.
+  const int alto = cubrir.top() - kSeparacion - libre.top() - borde.height();
+  if (alto <= 0) return;
+  const bool aLaDerecha = libre.right() - cubrir.right() >= cubrir.left() - libre.left();
+  const QPoint p = dentro(QPoint(aLaDerecha ? libre.right() + 1 - marco.width() : libre.left(), libre.top()));
+  v->move(p);
+  if (alto < v->height()) v->resize(v->width(), alto);
+}
+
 void Estrecha_Al_Marco(ui::Forma& forma, std::initializer_list<QWidget*> estirables,
                        std::initializer_list<QWidget*> alBorde) {
   ui::MarcoMDI* marco = ui::MarcoMDI::Actual();

@@ -83,6 +83,10 @@ void Habilita_Secciones_Menu(bool bHabilita, int indice);
 // Centres a dialog or tool window over the main frame while the frame is shown, otherwise on
 // the screen.
 void Centra_Forma(ui::Forma& forma);
+// A shown window of its own moves, whole on its screen, to where it covers nothing of `cubrir`
+// (screen pixels): beside it, else above or below it. Where the screen has no such room, it goes
+// above `cubrir` and is shortened to end there, so that what `cubrir` holds stays in reach.
+void Coloca_Sin_Cubrir(ui::Forma& forma, const QRect& cubrir);
 
 // A frame child laid out wider than the frame's area narrows to it, so that it opens whole:
 // `estirables` (the controls that span the form: titles, the grid, which scrolls) narrow by as
