@@ -17,6 +17,7 @@
 #include "core/ui/mdiZQV.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/Unidades.h"
 #include "tests/support/ReporteClasificado.h"
@@ -220,6 +221,14 @@ QString ProgramaEnVentanas::Revisa_Emergente(QWidget& emergente) const {
         .arg(limite.y())
         .arg(limite.width())
         .arg(limite.height());
+  // A check list shows its entries whole, none cut at the list's edge.
+  for (ui::ListBox* lista : ventana.findChildren<ui::ListBox*>())
+    if (lista->isVisible() && lista->Style() == ui::vbListBoxCheckbox && lista->count() > 0 &&
+        lista->sizeHintForColumn(0) > lista->viewport()->width())
+      return QStringLiteral("%1: la lista %2 corta sus entradas (%3 px en %4 px)")
+          .arg(quien, lista->objectName())
+          .arg(lista->sizeHintForColumn(0))
+          .arg(lista->viewport()->width());
   return {};
 }
 

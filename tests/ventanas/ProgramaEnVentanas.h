@@ -67,7 +67,8 @@ class ProgramaEnVentanas : public ::testing::Test {
   // Empty when `forma` is what the user sees in front: the frame's active child, and the widget
   // at its own centre belongs to it; otherwise what is wrong.
   QString Revisa_Al_Frente(ui::Forma& forma) const;
-  // Empty when the pop-up is shown whole: visible, not of zero size, inside the main frame.
+  // Empty when the pop-up is shown whole: visible, not of zero size, inside the main frame, the
+  // entries of its check lists not cut.
   QString Revisa_Emergente(QWidget& emergente) const;
   // Empty when the section form `forma`, a window of the frame, lies whole to the right of the
   // section menu; otherwise where it lies.
