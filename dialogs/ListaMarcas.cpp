@@ -9,8 +9,8 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MarcoMDI.h"
-#include "platform/ui/Unidades.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
 
 namespace zqv::dialogos {
 

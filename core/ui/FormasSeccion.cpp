@@ -16,8 +16,8 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MarcoMDI.h"
-#include "platform/ui/Unidades.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
 
 namespace zqv::core {
 
@@ -93,7 +93,8 @@ namespace {
 // Plain containers whose own controls follow when they narrow; a grid, a list or a box keeps its
 // insides to itself.
 bool Es_Contenedor(const QWidget& w) {
-  return qobject_cast<const QGroupBox*>(&w) || QLatin1String(w.metaObject()->className()) == QLatin1String("QWidget");
+  return qobject_cast<const QGroupBox*>(&w) ||
+         QLatin1String(w.metaObject()->className()) == QLatin1String("QWidget");
 }
 
 // The controls of `padre`, now `ancho` pixels wide, that reach past its right edge: a control that

@@ -127,8 +127,8 @@ void FormaBloques::Coloca_Grid(int izquierda) {
   // beside the section menu it starts further left, under the lists, and its buttons narrow only
   // when the whole width is too little for them.
   constexpr int kHueco = 75;
-  const std::array<ui::CommandButton*, 7> botones = {cmdInserta, cmdEliminaSub, cmdGuardar, cmdAgregar,
-                                                     cmdEliminar, cmdCancelar, cmdCerrar};
+  const std::array<ui::CommandButton*, 7> botones = {cmdInserta,  cmdEliminaSub, cmdGuardar, cmdAgregar,
+                                                     cmdEliminar, cmdCancelar,   cmdCerrar};
   const int n = int(botones.size());
   const int paso = std::min(1500, (derecha + kHueco - 120) / n);
   int x = std::max(120, std::min(izquierda, derecha + kHueco - n * paso));

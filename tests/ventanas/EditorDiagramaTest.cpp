@@ -101,7 +101,8 @@ TEST_F(EditorDiagramaEnVentanas, NombrarUnBloqueNoLoMueveNiCuentaUnCambio) {
   QTimer::singleShot(60, [&] {
     QWidget* dialogo = QApplication::activeModalWidget();
     dialogoAbierto = dialogo != nullptr;
-    if (dialogo && dialogo->windowHandle()) Raton(dialogo->windowHandle(), QPoint(5, 5), QEvent::MouseButtonRelease);
+    if (dialogo && dialogo->windowHandle())
+      Raton(dialogo->windowHandle(), QPoint(5, 5), QEvent::MouseButtonRelease);
   });
   Raton(Ventana(), punto, QEvent::MouseButtonPress);
   Raton(Ventana(), punto, QEvent::MouseButtonRelease);

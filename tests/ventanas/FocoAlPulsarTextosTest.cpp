@@ -48,13 +48,15 @@ TEST_F(ProgramaEnVentanas, UnClicSobreUnTextoOUnMarcoDejaElFocoYLoTecleadoEnLaCa
     Escribe(QStringLiteral("ANO85"));
     ASSERT_TRUE(pagina);
     ASSERT_EQ(pagina->txtRFC->Text(), QStringLiteral("ANO85"))
-        << "foco en " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nada")
+        << "foco en "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nada")
         << "; cuadro 1: " << pagina->txtNomEmp->Text().toStdString();
     Clic(caso.widget, caso.punto);
     ASSERT_TRUE(pagina);
     EXPECT_EQ(pagina->txtRFC->Text(), QStringLiteral("ANO85"));
     EXPECT_EQ(QApplication::focusWidget(), pagina->txtRFC)
-        << "el foco está en " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nada");
+        << "el foco está en "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nada");
     Escribe(QStringLiteral("0"));
     EXPECT_EQ(pagina->txtRFC->Text(), QStringLiteral("ANO850"));
     EXPECT_EQ(pagina->txtNomEmp->Text(), QString());
