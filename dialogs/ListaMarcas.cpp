@@ -1,10 +1,16 @@
 #include "dialogs/ListaMarcas.h"
 
+#include <QMdiArea>
+#include <QScrollBar>
+#include <algorithm>
+
 #include "core/FiltrosTeclado.h"
 #include "dialogs/MarcasLista.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/MarcoMDI.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
 
 namespace zqv::dialogos {
 
@@ -58,11 +64,25 @@ QString ListaMarcas::Valor_Celda() const {
   return Arma_Texto_Marcas(Claves_Marcadas(), d_.claveOtro, Text1->Text(), d_.otroTrasExclusiva);
 }
 
+int ListaMarcas::Ancho_Desplegado() const {
+  // The widest entry shows whole, tick and scroll bar beside it, as far as the frame's area lets.
+  const int lista = List1->sizeHintForColumn(0) + 2 * List1->frameWidth() +
+                    List1->verticalScrollBar()->sizeHint().width() + 4;
+  int ancho = std::max(d_.ancho, ui::PixelesATwips(lista) + 20);
+  if (ui::MarcoMDI* marco = ui::MarcoMDI::Actual(); marco && marco->isVisible() && MDIChild())
+    ancho = std::min(ancho, ui::PixelesATwips(marco->Area()->viewport()->width()));
+  return ancho;
+}
+
 void ListaMarcas::Despliega() {
   SetHeight(0);
-  SetWidth(d_.ancho);
-  List1->Move(1, 1, d_.ancho - 20, d_.altoLista);
-  Text1->SetWidth(d_.ancho - 50);
+  const int ancho = Ancho_Desplegado();
+  SetWidth(ancho);
+  List1->Move(1, 1, ancho - 20, d_.altoLista);
+  Text1->SetWidth(ancho - 50);
+  lblTitulo->SetWidth(ancho - 120);
+  Line1->SetPuntos(10, 1 + d_.altoLista + 150, ancho - 10, 1 + d_.altoLista + 150);
+  Line2->SetPuntos(10, 1 + d_.altoLista + 165, ancho - 10, 1 + d_.altoLista + 165);
   SetHeight(AltoPlegado());
   List1->SetVisible(true);
   Muestra_Captura_Otro(false);

@@ -44,6 +44,8 @@ class ListaMarcas : public DialogoLista {
 
  protected:
   void Despliega() override;
+  // The width, in twips, at which the list shows its entries whole within the frame.
+  int Ancho_Desplegado() const;
   void Restablece() override;
   // The caller hands the cell text alone.
   bool Requiere_Origen() const override { return false; }

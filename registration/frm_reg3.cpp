@@ -286,6 +286,7 @@ void frm_reg3::Form_Load() {
   }
   Limpia_Forma_Registro3();
   Llena_Forma_Registro3();
+  ui::Muestra_Principio_Textos(*this);
 }
 
 void frm_reg3::Limpia_Forma_Registro3() {

@@ -1,6 +1,9 @@
 #include "core/ui/FormasSeccion.h"
 
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <cmath>
 
@@ -14,6 +17,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
 
 namespace zqv::core {
 
@@ -68,15 +72,73 @@ void Carga_Colores_Celdas() {
   if (Lee_Color(QStringLiteral("ForeCol"), &color)) g.gdColorLetraCelda = double(color);
 }
 
+int Izquierda_Seccion() {
+  const int anchoMenu = gMenu ? gMenu->Ancho_Menu() : 0;
+  const int izquierdaMarco = ui::MarcoMDI::Actual() ? ui::MarcoMDI::Actual()->Left() : 0;
+  return int(std::lround(float(anchoMenu) + float(izquierdaMarco) + 70.0f));
+}
+
 void Muestra_Forma_Seccion(ui::Forma& forma, bool bColores) {
   // Loaded before it is placed: the form's own load must not undo the placement.
   forma.Load();
   forma.SetTop(0);
-  const int anchoMenu = gMenu ? gMenu->Ancho_Menu() : 0;
-  const int izquierdaMarco = ui::MarcoMDI::Actual() ? ui::MarcoMDI::Actual()->Left() : 0;
-  forma.SetLeft(int(std::lround(float(anchoMenu) + float(izquierdaMarco) + 70.0f)));
+  forma.SetLeft(Izquierda_Seccion());
   if (bColores) Aplica_Colores_Forma(forma);
   forma.Show();
+  Cabe_Junto_Al_Menu(forma);
+}
+
+namespace {
+
+// Plain containers whose own controls follow when they narrow; a grid, a list or a box keeps its
+// insides to itself.
+bool Es_Contenedor(const QWidget& w) {
+  return qobject_cast<const QGroupBox*>(&w) ||
+         QLatin1String(w.metaObject()->className()) == QLatin1String("QWidget");
+}
+
+// The controls of `padre`, now `ancho` pixels wide, that reach past its right edge: a control that
+// spans from the left half narrows by `exceso`, one kept near the right edge moves left by as
+// much. Controls parked beyond the layout, and hidden ones (editors placed over a cell when used),
+// stay as they are.
+void Acomoda_Al_Ancho(QWidget& padre, int ancho, int anchoAntes, int exceso) {
+  for (QWidget* w : padre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->isWindow() || w->isHidden() || w->x() >= anchoAntes) continue;
+    if (w->geometry().right() < ancho) continue;
+    if (w->x() < ancho / 2) {
+      const int antes = w->width();
+      const int nuevo = std::max(1, antes - exceso);
+      w->resize(nuevo, w->height());
+      if (Es_Contenedor(*w)) Acomoda_Al_Ancho(*w, nuevo, antes, antes - nuevo);
+    } else {
+      w->move(std::max(0, w->x() - exceso), w->y());
+    }
+  }
+}
+
+}  // namespace
+
+void Cabe_Junto_Al_Menu(ui::Forma& forma) {
+  ui::MarcoMDI* marco = ui::MarcoMDI::Actual();
+  QMdiSubWindow* sub = forma.SubVentana();
+  if (!marco || !marco->isVisible() || !sub || !gMenu) return;
+  // Where the form was placed, before the frame moved it left to bring it in whole.
+  const int izquierda = ui::TwipsAPixeles(Izquierda_Seccion());
+  const int derecha = marco->Area()->viewport()->width();
+  const int disponible = derecha - izquierda;
+  if (disponible <= 0 || (sub->x() >= izquierda && sub->geometry().right() < derecha)) return;
+  QRect g = sub->geometry();
+  const int exceso = std::max(0, g.width() - disponible);
+  if (exceso > 0) {
+    const int anchoAntes = forma.width();
+    g.setWidth(g.width() - exceso);
+    g.moveLeft(izquierda);
+    sub->setGeometry(g);
+    Acomoda_Al_Ancho(forma, forma.width(), anchoAntes, anchoAntes - forma.width());
+  } else {
+    g.moveLeft(izquierda);
+    sub->setGeometry(g);
+  }
 }
 
 void Aplica_Colores_Forma(QWidget& forma) {
@@ -189,6 +251,42 @@ void Centra_Forma(ui::Forma& forma) {
   const int anchoPantalla = ui::PixelesATwips(pantalla->geometry().width());
   const int altoPantalla = ui::PixelesATwips(pantalla->geometry().height());
   forma.Move((anchoPantalla - forma.Width()) / 2, (altoPantalla - forma.Height()) / 2);
+}
+
+void Coloca_Sin_Cubrir(ui::Forma& forma, const QRect& cubrir) {
+  QWidget* v = forma.Ventana();
+  if (!v->isWindow() || !v->isVisible()) return;
+  QScreen* pantalla = v->screen() ? v->screen() : QGuiApplication::primaryScreen();
+  if (!pantalla) return;
+  const QRect libre = pantalla->availableGeometry();
+  const QRect marco = v->frameGeometry();
+  const QSize borde = marco.size() - v->size();
+  constexpr int kSeparacion = 8;
+  const auto dentro = [&](QPoint p) {
+    p.setX(std::max(libre.left(), std::min(p.x(), libre.right() + 1 - marco.width())));
+    p.setY(std::max(libre.top(), std::min(p.y(), libre.bottom() + 1 - marco.height())));
+    return p;
+  };
+  const QPoint candidatos[] = {
+      {cubrir.right() + 1 + kSeparacion, marco.y()},
+      {cubrir.left() - kSeparacion - marco.width(), marco.y()},
+      {marco.x(), cubrir.top() - kSeparacion - marco.height()},
+      {marco.x(), cubrir.bottom() + 1 + kSeparacion},
+  };
+  for (const QPoint& c : candidatos) {
+    const QPoint p = dentro(c);
+    if (!QRect(p, marco.size()).intersects(cubrir)) {
+      v->move(p);
+      return;
+    }
+  }
+  // No room beside: at the top of the screen, on the side with more room, ending above `cubrir`.
+  const int alto = cubrir.top() - kSeparacion - libre.top() - borde.height();
+  if (alto <= 0) return;
+  const bool aLaDerecha = libre.right() - cubrir.right() >= cubrir.left() - libre.left();
+  const QPoint p = dentro(QPoint(aLaDerecha ? libre.right() + 1 - marco.width() : libre.left(), libre.top()));
+  v->move(p);
+  if (alto < v->height()) v->resize(v->width(), alto);
 }
 
 void Estrecha_Al_Marco(ui::Forma& forma, std::initializer_list<QWidget*> estirables,

@@ -40,6 +40,12 @@ void Carga_Colores_Celdas();
 // Places a section form at the top of the main frame's area, just right of the section menu,
 // gives it the state colours when `bColores`, and shows it modeless.
 void Muestra_Forma_Seccion(ui::Forma& forma, bool bColores);
+// The Left, in twips, at which section forms open: just right of the section menu.
+int Izquierda_Seccion();
+// A shown frame child that reaches past the frame's right edge, or was moved over the section
+// menu to fit, goes back beside the menu and narrows to the room left there: the controls that
+// span it narrow, the ones at its right edge move in.
+void Cabe_Junto_Al_Menu(ui::Forma& forma);
 
 // Registers `nombre` for a section table window, one at a time: a new one is placed and shown as
 // the section forms are, in the state look for a state report; an open one is shown again.
@@ -77,6 +83,10 @@ void Habilita_Secciones_Menu(bool bHabilita, int indice);
 // Centres a dialog or tool window over the main frame while the frame is shown, otherwise on
 // the screen.
 void Centra_Forma(ui::Forma& forma);
+// A shown window of its own moves, whole on its screen, to where it covers nothing of `cubrir`
+// (screen pixels): beside it, else above or below it. Where the screen has no such room, it goes
+// above `cubrir` and is shortened to end there, so that what `cubrir` holds stays in reach.
+void Coloca_Sin_Cubrir(ui::Forma& forma, const QRect& cubrir);
 
 // A frame child laid out wider than the frame's area narrows to it, so that it opens whole:
 // `estirables` (the controls that span the form: titles, the grid, which scrolls) narrow by as

@@ -101,6 +101,10 @@ void Forma::ColocaEnMarco() {
                                        : Qt::WindowFlags();
   sub_ = marco->Area()->addSubWindow(this, marcoSub);
   sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+  // A click on what takes no focus (a caption, a frame, the window's background) leaves the
+  // focus where it is: were the child window itself to take it, the control that had it would
+  // lose it (and run what runs then) only to get it back, or the first control would get it.
+  sub_->setFocusPolicy(Qt::NoFocus);
   // A window placed partly outside the frame could not be reached there: it comes in whole.
   sub_->setGeometry(marco->Dentro(pedida));
   setGeometry(sub_->contentsRect());

@@ -134,6 +134,12 @@ void MarcoMDI::BajaFondo() {
   bajandoFondo_ = false;
 }
 
+Forma* MarcoMDI::FormaDe(QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (auto* f = qobject_cast<Forma*>(w)) return f;
+  return nullptr;
+}
+
 QMdiSubWindow* MarcoMDI::SubDe(QWidget* w) const {
   for (; w; w = w->parentWidget())
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->mdiArea() == area_) return sub;
@@ -167,6 +173,25 @@ bool MarcoMDI::eventFilter(QObject* objeto, QEvent* e) {
   if (e->type() == QEvent::FocusIn && objeto->isWidgetType() &&
       Devuelve_Foco(static_cast<QWidget*>(objeto), static_cast<QFocusEvent*>(e)->reason()))
     return true;
+  // A click reaches here after the control under it took the focus, if it takes any. On what
+  // takes none (a caption, a frame, a background) in a child behind the others, that child comes
+  // in front with its keys where they went in it; in a window other than the one holding the
+  // focus (a pop-up editor over it), the focus leaves that one for the window clicked. Otherwise
+  // the focus stays where it is: the child window itself takes none.
+  if (e->type() == QEvent::MouseButtonPress && objeto->isWidgetType())
+    if (QMdiSubWindow* sub = SubDe(static_cast<QWidget*>(objeto));
+        sub && sub != SubFondo() && sub->isEnabled() && sub->widget() &&
+        (objeto == sub->widget() || sub->widget()->isAncestorOf(static_cast<QWidget*>(objeto)))) {
+      Forma* clicada = FormaDe(static_cast<QWidget*>(objeto));
+      if (sub != area_->activeSubWindow()) {
+        if (auto* forma = qobject_cast<Forma*>(sub->widget()))
+          forma->SetFocus();
+        else
+          area_->setActiveSubWindow(sub);
+      } else if (clicada && FormaDe(QApplication::focusWidget()) != clicada) {
+        clicada->setFocus(Qt::MouseFocusReason);
+      }
+    }
   // The active child hidden (a pick list closing, a window hidden to be used again) hands the
   // front to the child used before it, as closing one does; the area itself would keep the hidden
   // one active, and the keys and the menu would go nowhere visible.

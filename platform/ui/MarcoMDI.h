@@ -51,6 +51,8 @@ class MarcoMDI : public Forma {
   void BajaFondo();
   // The child of the area that holds `w`, nullptr when none.
   QMdiSubWindow* SubDe(QWidget* w) const;
+  // The innermost form holding `w`.
+  static Forma* FormaDe(QWidget* w);
   // True when the focus arriving at `recibe` was sent back to the child the user is in.
   bool Devuelve_Foco(QWidget* recibe, Qt::FocusReason razon);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/TextBox.h"
 
+#include <QApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -17,6 +18,9 @@ TextBox::TextBox(QWidget* parent, const QString& nombre) : Control(parent) {
 void TextBox::SetText(const QString& t) {
   // A limit set on the box also holds for text set by code.
   setText(t.left(maxLength()));
+  // A read-only box shows the beginning of a text longer than itself; one that can be typed into
+  // keeps the caret after the text, where typing goes on.
+  if (isReadOnly()) setCursorPosition(0);
 }
 
 int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
@@ -102,6 +106,11 @@ void TextBoxMultiLinea::SetSelLength(int largo) {
   c.setPosition(inicio);
   c.setPosition(std::clamp(inicio + largo, inicio, int(toPlainText().size())), QTextCursor::KeepAnchor);
   setTextCursor(c);
+}
+
+void Muestra_Principio_Textos(QWidget& contenedor) {
+  for (TextBox* caja : contenedor.findChildren<TextBox*>())
+    if (QApplication::focusWidget() != caja) caja->setCursorPosition(0);
 }
 
 }  // namespace zqv::ui

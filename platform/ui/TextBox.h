@@ -71,4 +71,8 @@ class TextBoxMultiLinea : public Control<TextBoxMultiLinea, QPlainTextEdit> {
   bool recortando_ = false;
 };
 
+// Every one-line box of `contenedor` that is not being typed into shows the beginning of a text
+// longer than itself, as after a form has filled its boxes.
+void Muestra_Principio_Textos(QWidget& contenedor);
+
 }  // namespace zqv::ui

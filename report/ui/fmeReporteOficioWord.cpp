@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPointer>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -292,7 +293,11 @@ void fmeReporteOficioWord::chkReporte_Click() { imgReporteWord->SetVisible(chkRe
 void fmeReporteOficioWord::chkWord_Click() { imgWord->SetVisible(chkWord->Value() != 0); }
 
 void fmeReporteOficioWord::chkRepCrit_Click() {
-  if (chkRepCrit->Value() == 1) clasificacion::frmChkCrit::Muestra(core::G().gsReporte[1]);
+  if (chkRepCrit->Value() != 1) return;
+  QPointer<ui::Forma> visor = clasificacion::frmChkCrit::Muestra(core::G().gsReporte[1]);
+  // The viewer stays open beside this window: the commands remain in sight and within reach.
+  if (visor && visor->Cargada() && fmeComandos->isVisible())
+    core::Coloca_Sin_Cubrir(*visor, QRect(fmeComandos->mapToGlobal(QPoint(0, 0)), fmeComandos->size()));
 }
 
 bool fmeReporteOficioWord::Selecciona_Ruta_Archivos() {

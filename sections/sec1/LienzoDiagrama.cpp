@@ -412,6 +412,12 @@ void LienzoDiagrama::mousePressEvent(QMouseEvent* e) {
 
 void LienzoDiagrama::mouseMoveEvent(QMouseEvent* e) {
   const QPointF p = mapToScene(e->position().toPoint());
+  // A drag lives only while the button is held: a release taken by a dialog or another window
+  // must not leave a block glued to the pointer.
+  if (arrastre_ != Arrastre::Nada && !(e->buttons() & Qt::LeftButton)) {
+    Cancela_Arrastre();
+    return;
+  }
   switch (arrastre_) {
     case Arrastre::Nodo:
       if (banda_) banda_->setRect(QRectF(pulsado_, p).normalized());
@@ -473,7 +479,26 @@ void LienzoDiagrama::mouseReleaseEvent(QMouseEvent* e) {
 
 void LienzoDiagrama::mouseDoubleClickEvent(QMouseEvent* e) {
   mousePressEvent(e);
-  if (e->button() == Qt::LeftButton) emit DblClick();
+  if (e->button() != Qt::LeftButton) return;
+  // The double click opens a dialog that takes the button's release: nothing may stay in motion.
+  Cancela_Arrastre();
+  const QPointer<LienzoDiagrama> vivo(this);
+  emit DblClick();
+  if (vivo) Cancela_Arrastre();
+}
+
+void LienzoDiagrama::Cancela_Arrastre() {
+  arrastre_ = Arrastre::Nada;
+  origen_ = nullptr;
+  movido_ = false;
+  if (banda_) {
+    delete banda_;
+    banda_ = nullptr;
+  }
+  if (linea_) {
+    delete linea_;
+    linea_ = nullptr;
+  }
 }
 
 void LienzoDiagrama::keyPressEvent(QKeyEvent* e) {

@@ -79,6 +79,8 @@ class LienzoDiagrama : public QGraphicsView {
 
  private:
   enum class Arrastre { Nada, Nodo, Enlace, Mover };
+  // Ends whatever drag is under way without applying it.
+  void Cancela_Arrastre();
   void Selecciona(const QPointF& p);
   void DibujaNodo(const diagrama::Nodo& n);
   void DibujaEnlace(const diagrama::Enlace& e);

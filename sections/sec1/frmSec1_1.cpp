@@ -862,6 +862,8 @@ void frmSec1_1::AddFlow1_MouseUp(int Button, int /*Shift*/, float X, float Y) {
           const QString indice = QString::number(b);
           Agrega_Renglon_Bitacora(&d.Node(b),
                                   {indice, indice, QString(), QString(), QStringLiteral("1"), QString()});
+          // The panel speaks of the block just drawn, so that what is typed next names it alone.
+          Llena_Panel_Proceso(d.Node(b));
         } else {
           d.DeleteSelection();
         }

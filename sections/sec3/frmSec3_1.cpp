@@ -163,9 +163,10 @@ void frmSec3_1::Encabezados_De_Grid() {
   Ignora_Errores([&] {
     const bool ajusta = bAjustaCelda;
     bAjustaCelda = false;
+    // The new row's marker and the current cell go on the first data row, not on a heading.
+    mshGrid->SetRow(kPrimerDato);
     mshGrid->SetCol(0);
     mshGrid->SetCellPicture(core::Bitmap_Recurso(119));
-    mshGrid->SetRow(1);
     mshGrid->SetCol(1);
     bAjustaCelda = ajusta;
   });

@@ -120,11 +120,27 @@ void FormaBloques::Conecta_Eventos() {
 }
 
 void FormaBloques::Coloca_Grid(int izquierda) {
-  mshGrid->Move(izquierda, 870, Width() - 180 - izquierda, 5820);
-  for (ui::CommandButton* b : {cmdInserta, cmdEliminaSub, cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar}) {
-    b->Move(izquierda, 6780, 1425, 405);
-    izquierda += 1500;
+  izquierdaGrid_ = izquierda;
+  const int derecha = Width() - 180;
+  mshGrid->Move(izquierda, 870, derecha - izquierda, 5820);
+  // The command row ends at the grid's right edge at the latest: on a window narrowed to fit
+  // beside the section menu it starts further left, under the lists, and its buttons narrow only
+  // when the whole width is too little for them.
+  constexpr int kHueco = 75;
+  const std::array<ui::CommandButton*, 7> botones = {cmdInserta,  cmdEliminaSub, cmdGuardar, cmdAgregar,
+                                                     cmdEliminar, cmdCancelar,   cmdCerrar};
+  const int n = int(botones.size());
+  const int paso = std::min(1500, (derecha + kHueco - 120) / n);
+  int x = std::max(120, std::min(izquierda, derecha + kHueco - n * paso));
+  for (ui::CommandButton* b : botones) {
+    b->Move(x, 6780, paso - kHueco, 405);
+    x += paso;
   }
+}
+
+void FormaBloques::Form_Resize() {
+  // A window too small for its layout (minimized) leaves the controls as they were.
+  if (Width() - 180 - izquierdaGrid_ > 1500) Coloca_Grid(izquierdaGrid_);
 }
 
 // ----------------------------------------------------------------------------- load and unload

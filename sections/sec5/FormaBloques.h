@@ -70,6 +70,7 @@ class FormaBloques : public zqv::ui::Forma, public dialogos::OrigenLista {
   void Form_Load() override;
   void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
+  void Form_Resize() override;
   // Before the table shows the rows of another option than `anterior`: with unsaved edits asks
   // whether to save them. False when the user stays.
   bool Confirma_Cambio(zqv::ui::OptionButton* anterior, zqv::ui::OptionButton& nueva);
@@ -126,6 +127,7 @@ class FormaBloques : public zqv::ui::Forma, public dialogos::OrigenLista {
   bool eliminaSubTerminaEnUltima_ = false;
 
  private:
+  int izquierdaGrid_ = 120;
   void Crea_Controles(const QString& titulo, const QString& subtitulo);
   void Conecta_Eventos();
   void Mezcla_Columnas();

@@ -17,6 +17,7 @@
 #include "core/ui/mdiZQV.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/Unidades.h"
 #include "tests/support/ReporteClasificado.h"
@@ -220,6 +221,30 @@ QString ProgramaEnVentanas::Revisa_Emergente(QWidget& emergente) const {
         .arg(limite.y())
         .arg(limite.width())
         .arg(limite.height());
+  // A check list shows its entries whole, none cut at the list's edge.
+  for (ui::ListBox* lista : ventana.findChildren<ui::ListBox*>())
+    if (lista->isVisible() && lista->Style() == ui::vbListBoxCheckbox && lista->count() > 0 &&
+        lista->sizeHintForColumn(0) > lista->viewport()->width())
+      return QStringLiteral("%1: la lista %2 corta sus entradas (%3 px en %4 px)")
+          .arg(quien, lista->objectName())
+          .arg(lista->sizeHintForColumn(0))
+          .arg(lista->viewport()->width());
+  return {};
+}
+
+QString ProgramaEnVentanas::Revisa_Junto_Al_Menu(ui::Forma& forma) const {
+  ui::Forma* menu = ui::Forms::Busca(QStringLiteral("frmMenu2"));
+  if (!menu || !menu->Visible()) return QStringLiteral("el menú de secciones no está a la vista");
+  if (!forma.Visible()) return forma.Name() + QStringLiteral(" no está visible");
+  const QRect m = Global(*menu->Ventana());
+  const QRect f = Global(*forma.Ventana());
+  if (f.left() <= m.right())
+    return QStringLiteral("%1 ocupa x=%2..%3, sobre el menú de secciones, que llega a x=%4 (marco de %5)")
+        .arg(forma.Name())
+        .arg(f.left())
+        .arg(f.right())
+        .arg(m.right())
+        .arg(Marco() ? Marco()->width() : 0);
   return {};
 }
 

@@ -67,7 +67,8 @@ class ProgramaEnVentanas : public ::testing::Test {
   // Empty when `forma` is what the user sees in front: the frame's active child, and the widget
   // at its own centre belongs to it; otherwise what is wrong.
   QString Revisa_Al_Frente(ui::Forma& forma) const;
-  // Empty when the pop-up is shown whole: visible, not of zero size, inside the main frame.
+  // Empty when the pop-up is shown whole: visible, not of zero size, inside the main frame, the
+  // entries of its check lists not cut.
   QString Revisa_Emergente(QWidget& emergente) const;
   // Empty when a pop-up opened from the grid's current cell lies below that cell and spans it:
   // at the cell's left edge, or moved left only as far as the frame's right edge asks.
@@ -75,6 +76,9 @@ class ProgramaEnVentanas : public ::testing::Test {
   // The headings of a grid's fixed rows that their cells (merged ones taken whole) cut: each with
   // the room it has and the room it needs, in pixels, as drawn on this screen.
   QStringList Encabezados_Cortados(ui::FlexGrid& grid) const;
+  // Empty when the section form `forma`, a window of the frame, lies whole to the right of the
+  // section menu; otherwise where it lies.
+  QString Revisa_Junto_Al_Menu(ui::Forma& forma) const;
   // The pop-ups shown now: visible program windows other than the section forms of the frame,
   // the frame's standing windows, and `excepto`; pop-up editors inside a window count too.
   QList<QWidget*> Emergentes_Visibles(const ui::Forma* excepto = nullptr) const;

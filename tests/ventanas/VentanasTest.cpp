@@ -198,6 +198,8 @@ TEST_P(FormaRegistrada, QuedaAlFrenteYSusEmergentesSeVenEnterasDentroDelMarco) {
   }
   EXPECT_EQ(Revisa_Al_Frente(*forma), QString()) << "al abrir";
   EXPECT_EQ(Revisa_Emergente(*forma), QString()) << "al abrir";
+  // A window of the frame opened from the menu leaves the menu in sight.
+  if (forma->SubVentana()) EXPECT_EQ(Revisa_Junto_Al_Menu(*forma).toStdString(), "") << "al abrir";
   for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
     if (grid->isVisible() && forma) Recorre_Grid(forma, *grid);
   // Closing the window closes its pop-ups first and then asks about the edits the walk left.

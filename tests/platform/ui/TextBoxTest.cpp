@@ -91,6 +91,31 @@ TEST(TextBox, LargoMaximoSeleccionYBloqueo) {
   EXPECT_EQ(txt.MaxLength(), 0);
 }
 
+TEST(TextBox, UnaCajaQueNoSeTecleaMuestraElPrincipioDeUnTextoLargo) {
+  const QString largo = QStringLiteral("FABRICACION DE PINTURAS, BARNICES Y RESINAS POLIESTER");
+  struct Caso {
+    const char* caja;
+    bool bloqueada;
+    int cursor;
+  };
+  // A box the user can type into (also one enabled later) keeps the caret after the text, where
+  // typing goes on.
+  const Caso casos[] = {{"bloqueada", true, 0}, {"editable", false, int(largo.size())}};
+  for (const Caso& c : casos) {
+    TextBox txt;
+    txt.resize(60, 20);
+    txt.SetLocked(c.bloqueada);
+    txt.SetText(largo);
+    EXPECT_EQ(txt.cursorPosition(), c.cursor) << c.caja;
+  }
+  // A form that filled its boxes shows the beginning of each.
+  QWidget forma;
+  auto* caja = new TextBox(&forma);
+  caja->SetText(largo);
+  Muestra_Principio_Textos(forma);
+  EXPECT_EQ(caja->cursorPosition(), 0);
+}
+
 TEST(TextBoxMultiLinea, ConservaSuLimiteConTextoTecleadoYLanzaChangeUnaVez) {
   TextBoxMultiLinea txt;
   txt.show();

@@ -1,3 +1,4 @@
+#include <QSignalBlocker>
 #include <memory>
 
 #include "platform/ui/TextBox.h"
@@ -75,6 +76,20 @@ TEST(FuentesDeExtraccion, SeparaClavesYOtroTexto) {
   EXPECT_EQ(f[2].codigo, QStringLiteral("NA"));
   EXPECT_TRUE(sec3::Fuente_Requiere_Titulo(QStringLiteral("PO")));
   EXPECT_FALSE(sec3::Fuente_Requiere_Titulo(QStringLiteral("PO,RIB")));
+}
+
+TEST_F(Aprovechamiento, SeAbreConElCursorYLaMarcaEnElPrimerRenglonDeDatos) {
+  frmSec3_1& f = Abre();
+  ui::FlexGrid& g = *f.mshGrid;
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(g.Col(), 1);
+  // Reading the markers moves the current cell; the form must not hear of it.
+  const QSignalBlocker callado(g);
+  for (int fila = 0; fila < g.Rows(); ++fila) {
+    g.SetRow(fila);
+    g.SetCol(0);
+    EXPECT_EQ(g.CellPicture().isNull(), fila != 2) << "renglón " << fila;
+  }
 }
 
 TEST_F(Aprovechamiento, GuardaRenumeraYRecargaRegionesFuentesYUnidades) {
