@@ -36,6 +36,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ServicioUIQt.h"
 #include "sections/sec1/tablas/DatosTablas.h"
+#include "sections/sec3/datos/Aprovechamiento.h"
 #include "sections/sec4/frmSec4_1A.h"
 #include "sections/sec5/datos/Tabla51.h"
 #include "tests/support/ReporteClasificado.h"
@@ -136,6 +137,12 @@ void Llena(int filas) {
           cas[i % 3], QStringLiteral("10"), QString::number(i), QStringLiteral("kg")}});
   }
   sec5::Guarda_Insumos(core::G().gdbBase, kClave, QStringLiteral("UD"), bloques);
+
+  std::vector<sec3::RenglonAprovechamiento> derechos;
+  for (int i = 1; i <= filas; ++i)
+    derechos.push_back({QStringLiteral("RIB"), QStringLiteral("T-%1").arg(i), QStringLiteral("No aplica"),
+                        QString::number(i), QStringLiteral("m3")});
+  sec3::Guarda_Aprovechamiento_Base(core::G().gdbBase, kClave, derechos);
 }
 
 // One measured form: its table, its registered name, the insert that stores `filas` rows of it
@@ -159,6 +166,7 @@ std::vector<Forma> Formas() {
       {"1.2", "frmSec1_2", nullptr, 7,
        "SELECT COUNT(*) FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = 'PT'"},
       {"1.3", "frmSec1_3", nullptr, 6, "SELECT COUNT(*) FROM PRODUCTO WHERE prod_clve_sis = ?"},
+      {"3.1", "frmSec3_1", nullptr, 4, "SELECT COUNT(*) FROM CONAGUA WHERE cagu_clve_sis = ?"},
       {"4.1.1", "frmResSolid5",
        ZQV_RENGLONES
        "INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
