@@ -166,6 +166,11 @@ std::vector<Forma> Formas() {
       {"1.2", "frmSec1_2", nullptr, 7,
        "SELECT COUNT(*) FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = 'PT'"},
       {"1.3", "frmSec1_3", nullptr, 6, "SELECT COUNT(*) FROM PRODUCTO WHERE prod_clve_sis = ?"},
+      {"1.4.1", "frmsec1_4",
+       ZQV_RENGLONES
+       "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum, coen_cant, coen_unid, coen_otro_cf) "
+       "SELECT ?1, i, 'PP', 'CA', i, '3', 'Horno ' || i FROM n",
+       2, "SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_arco = 'PP'"},
       {"3.1", "frmSec3_1", nullptr, 4, "SELECT COUNT(*) FROM CONAGUA WHERE cagu_clve_sis = ?"},
       {"4.1.1", "frmResSolid5",
        ZQV_RENGLONES
