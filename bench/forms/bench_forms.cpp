@@ -83,6 +83,14 @@ int Cuenta(const QString& sql) {
   return n;
 }
 
+// Rows the database connection has written so far.
+qint64 Cambios() {
+  auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT total_changes()"), db::dbOpenSnapshot);
+  const qint64 n = rs.Fields(0).Value().toLongLong();
+  rs.Close();
+  return n;
+}
+
 // The report as the program holds one once it is classified (every section applies), with the
 // diagram processes the inputs are consumed at.
 void Reporte() {
@@ -171,6 +179,10 @@ std::vector<Forma> Formas() {
        "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum, coen_cant, coen_unid, coen_otro_cf) "
        "SELECT ?1, i, 'PP', 'CA', i, '3', 'Horno ' || i FROM n",
        2, "SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_arco = 'PP'"},
+      {"1.4.2", "frmsec1_42",
+       ZQV_RENGLONES "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum, coen_cant, coen_unid) "
+       "SELECT ?1, i, 'SE', 'SE', i, '5' FROM n",
+       1, "SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_arco = 'SE'"},
       {"3.1", "frmSec3_1", nullptr, 4, "SELECT COUNT(*) FROM CONAGUA WHERE cagu_clve_sis = ?"},
       {"4.1.1", "frmResSolid5",
        ZQV_RENGLONES
@@ -242,11 +254,16 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   if (grid->Rows() - grid->FixedRows() < filas)
     *error = QStringLiteral("%1 muestra %2 renglones de %3").arg(nombre).arg(grid->Rows() - grid->FixedRows()).arg(filas);
   const int fila = grid->FixedRows() + (grid->Rows() - grid->FixedRows()) / 2;
-  grid->SetTextMatrix(fila, forma.columnaEditada, QStringLiteral("77"));
+  // A value no generated row holds, so that no table refuses it as a repeated row.
+  grid->SetTextMatrix(fila, forma.columnaEditada, QStringLiteral("987654"));
+  const qint64 antes = Cambios();
   reloj.restart();
   Guarda(*f);
   QApplication::processEvents();
   tiempos.push_back(reloj.nsecsElapsed() / 1e9);
+  // A save that its checks stopped writes nothing, and its time says nothing of the save.
+  if (error->isEmpty() && Cambios() == antes)
+    *error = QStringLiteral("%1 no guardó el cambio").arg(nombre);
 
   const int guardadas = Cuenta(QString::fromLatin1(forma.cuenta));
   if (error->isEmpty() && guardadas != filas)
