@@ -36,6 +36,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ServicioUIQt.h"
 #include "sections/sec1/tablas/DatosTablas.h"
+#include "sections/sec3/datos/Aprovechamiento.h"
 #include "sections/sec4/frmSec4_1A.h"
 #include "sections/sec5/datos/Tabla51.h"
 #include "tests/support/ReporteClasificado.h"
@@ -78,6 +79,14 @@ void Ejecuta(const QString& sql, const QVariantList& valores = {}) {
 int Cuenta(const QString& sql) {
   auto rs = core::G().gdbBase.OpenRecordset(sql, {kClave}, db::dbOpenSnapshot);
   const int n = rs.Fields(0).Value().toInt();
+  rs.Close();
+  return n;
+}
+
+// Rows the database connection has written so far.
+qint64 Cambios() {
+  auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT total_changes()"), db::dbOpenSnapshot);
+  const qint64 n = rs.Fields(0).Value().toLongLong();
   rs.Close();
   return n;
 }
@@ -136,6 +145,12 @@ void Llena(int filas) {
           cas[i % 3], QStringLiteral("10"), QString::number(i), QStringLiteral("kg")}});
   }
   sec5::Guarda_Insumos(core::G().gdbBase, kClave, QStringLiteral("UD"), bloques);
+
+  std::vector<sec3::RenglonAprovechamiento> derechos;
+  for (int i = 1; i <= filas; ++i)
+    derechos.push_back({QStringLiteral("RIB"), QStringLiteral("T-%1").arg(i), QStringLiteral("No aplica"),
+                        QString::number(i), QStringLiteral("m3")});
+  sec3::Guarda_Aprovechamiento_Base(core::G().gdbBase, kClave, derechos);
 }
 
 // One measured form: its table, its registered name, the insert that stores `filas` rows of it
@@ -159,6 +174,16 @@ std::vector<Forma> Formas() {
       {"1.2", "frmSec1_2", nullptr, 7,
        "SELECT COUNT(*) FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = 'PT'"},
       {"1.3", "frmSec1_3", nullptr, 6, "SELECT COUNT(*) FROM PRODUCTO WHERE prod_clve_sis = ?"},
+      {"1.4.1", "frmsec1_4",
+       ZQV_RENGLONES
+       "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum, coen_cant, coen_unid, coen_otro_cf) "
+       "SELECT ?1, i, 'PP', 'CA', i, '3', 'Horno ' || i FROM n",
+       2, "SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_arco = 'PP'"},
+      {"1.4.2", "frmsec1_42",
+       ZQV_RENGLONES "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum, coen_cant, coen_unid) "
+       "SELECT ?1, i, 'SE', 'SE', i, '5' FROM n",
+       1, "SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_arco = 'SE'"},
+      {"3.1", "frmSec3_1", nullptr, 4, "SELECT COUNT(*) FROM CONAGUA WHERE cagu_clve_sis = ?"},
       {"4.1.1", "frmResSolid5",
        ZQV_RENGLONES
        "INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
@@ -229,11 +254,16 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   if (grid->Rows() - grid->FixedRows() < filas)
     *error = QStringLiteral("%1 muestra %2 renglones de %3").arg(nombre).arg(grid->Rows() - grid->FixedRows()).arg(filas);
   const int fila = grid->FixedRows() + (grid->Rows() - grid->FixedRows()) / 2;
-  grid->SetTextMatrix(fila, forma.columnaEditada, QStringLiteral("77"));
+  // A value no generated row holds, so that no table refuses it as a repeated row.
+  grid->SetTextMatrix(fila, forma.columnaEditada, QStringLiteral("987654"));
+  const qint64 antes = Cambios();
   reloj.restart();
   Guarda(*f);
   QApplication::processEvents();
   tiempos.push_back(reloj.nsecsElapsed() / 1e9);
+  // A save that its checks stopped writes nothing, and its time says nothing of the save.
+  if (error->isEmpty() && Cambios() == antes)
+    *error = QStringLiteral("%1 no guardó el cambio").arg(nombre);
 
   const int guardadas = Cuenta(QString::fromLatin1(forma.cuenta));
   if (error->isEmpty() && guardadas != filas)

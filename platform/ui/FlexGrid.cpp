@@ -232,7 +232,9 @@ void FlexGrid::SetRows(int filas) {
   if (filas < antes) {
     d->filas.resize(filas);
   } else {
-    d->filas.reserve(filas);
+    // Room grows geometrically: a table filled one row at a time would otherwise move every row
+    // it holds at each new one.
+    if (size_t(filas) > d->filas.capacity()) d->filas.reserve(std::max(size_t(filas), 2 * d->filas.capacity()));
     for (int i = antes; i < filas; ++i) d->filas.push_back(d->FilaNueva());
   }
   d->InvalidaFilas(std::min(antes, filas));

@@ -243,9 +243,14 @@ void frmSec3_1::Llena_Aprovechamiento() {
     mshGrid->SetTextMatrix(fila, 1, fuentes.join(QLatin1Char(',')));
   }
   rs.Close();
+  // The heights are set with the drawing off: with it on, each one laid the rest of the grid out
+  // again, and a large table opened in time that grew with the square of its rows.
+  const bool redibuja = mshGrid->Redraw();
+  mshGrid->SetRedraw(false);
   Ignora_Errores([&] {
     for (int f = kPrimerDato; f < mshGrid->Rows(); ++f) mshGrid->SetRowHeight(f, Combo1->Height());
   });
+  mshGrid->SetRedraw(redibuja);
   cambios_.Toma_Guardado();
 }
 

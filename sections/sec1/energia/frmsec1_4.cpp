@@ -1,6 +1,7 @@
 #include "sections/sec1/energia/frmsec1_4.h"
 
 #include <QFont>
+#include <QHash>
 #include <QFontMetrics>
 
 #include "core/Busquedas.h"
@@ -332,19 +333,24 @@ bool frmsec1_4::Revisa_Celdas_Vacias(bool omiteVacios) {
 }
 
 bool frmsec1_4::Verifica_Combustible_Repetido() {
-  const int filas = mshGrid->Rows();
-  for (int i = 1; i < filas; ++i)
-    for (int j = 1; j < filas; ++j) {
-      if (i == j) continue;
-      if (mshGrid->TextMatrix(i, 1).compare(mshGrid->TextMatrix(j, 1), Qt::CaseInsensitive) != 0) continue;
-      Resalta_Celda(std::max(i, j), 1, kColorAtencion);
-      if (ui::MsgBox(QStringLiteral("Este producto ya existe ") + kCr +
-                         QStringLiteral("¿Desea eliminar el renglon? "),
-                     ui::vbExclamation | ui::vbYesNo, QStringLiteral("Nombre existente.")) == ui::vbYes)
-        Elimina_Renglon();
-      return true;
+  // Rows grouped by their fuel in one pass (comparing every pair made the save of a large table
+  // grow with the square of its rows). The pair met is the one a search row by row meets first:
+  // the lowest row that has a twin, and its first twin, which is the row marked.
+  QHash<QString, QList<int>> porCombustible;
+  for (int fila = 1; fila < mshGrid->Rows(); ++fila)
+    porCombustible[mshGrid->TextMatrix(fila, 1).toCaseFolded()] << fila;
+  int primera = -1, gemela = -1;
+  for (const QList<int>& filas : std::as_const(porCombustible))
+    if (filas.size() > 1 && (primera < 0 || filas.at(0) < primera)) {
+      primera = filas.at(0);
+      gemela = filas.at(1);
     }
-  return false;
+  if (primera < 0) return false;
+  Resalta_Celda(gemela, 1, kColorAtencion);
+  if (ui::MsgBox(QStringLiteral("Este producto ya existe ") + kCr + QStringLiteral("¿Desea eliminar el renglon? "),
+                 ui::vbExclamation | ui::vbYesNo, QStringLiteral("Nombre existente.")) == ui::vbYes)
+    Elimina_Renglon();
+  return true;
 }
 
 }  // namespace zqv::seccion1

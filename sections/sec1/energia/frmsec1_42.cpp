@@ -1,5 +1,6 @@
 #include "sections/sec1/energia/frmsec1_42.h"
 
+#include <QHash>
 #include <QFont>
 
 #include "core/Busquedas.h"
@@ -235,16 +236,19 @@ bool frmsec1_42::Busca_Celda_Vacia() {
 }
 
 bool frmsec1_42::Verifica_Cantidad_Repetida() {
+  // Rows grouped by their quantity in one pass (comparing every pair made the save of a large
+  // table grow with the square of its rows). Each group ends coloured as the pairs left it: its
+  // last row as the repeated one, the others for attention.
+  QHash<QString, QList<int>> porCantidad;
+  for (int fila = 1; fila < mshGrid->Rows(); ++fila)
+    porCantidad[mshGrid->TextMatrix(fila, 1).toCaseFolded()] << fila;
   bool repetida = false;
-  const int filas = mshGrid->Rows();
-  for (int i = 1; i < filas; ++i)
-    for (int j = 1; j < filas; ++j) {
-      if (i == j) continue;
-      if (mshGrid->TextMatrix(i, 1).compare(mshGrid->TextMatrix(j, 1), Qt::CaseInsensitive) != 0) continue;
-      Colorea_Celda(j, 1, kColorAtencion);
-      Colorea_Celda(i, 1, kColorRepetido);
-      repetida = true;
-    }
+  for (const QList<int>& filas : std::as_const(porCantidad)) {
+    if (filas.size() < 2) continue;
+    for (int k = 0; k < filas.size(); ++k)
+      Colorea_Celda(filas.at(k), 1, k + 1 < filas.size() ? kColorAtencion : kColorRepetido);
+    repetida = true;
+  }
   return repetida;
 }
 

@@ -439,5 +439,38 @@ TEST_F(Energia, GuardarRegistraElCriterio49) {
   EXPECT_EQ(Resultado(49, "ctre_msj"), core::kCriterioCorrecto);
 }
 
+// A fuel given twice, in any case, is met at the lowest row that has a twin: its first twin is
+// marked and, when the user agrees, taken out of the grid.
+TEST_F(Energia, CombustibleRepetidoSeMarcaEnSuPrimerGemelo) {
+  frmsec1_4* f = Abre41();
+  ASSERT_NE(f, nullptr);
+  auto* g = f->mshGrid;
+  const QStringList combustibles = {"DI", "GN", "CA", "gn", "ca"};
+  g->SetRows(int(combustibles.size()) + 1);
+  for (int r = 1; r <= combustibles.size(); ++r) {
+    g->SetTextMatrix(r, 1, combustibles[r - 1]);
+    g->SetTextMatrix(r, 2, QString::number(r));
+    g->SetTextMatrix(r, 3, QStringLiteral("kg"));
+  }
+  ui.EsperaMensaje(QStringLiteral("Este producto ya existe"), ui::vbNo);
+  f->cmdGuardar->click();
+  EXPECT_EQ(g->Row(), 4);
+  EXPECT_EQ(g->Col(), 1);
+  ASSERT_EQ(g->Rows(), 6);
+
+  ui.EsperaMensaje(QStringLiteral("Este producto ya existe"), ui::vbYes);
+  f->cmdGuardar->click();
+  ASSERT_EQ(g->Rows(), 5);
+  EXPECT_EQ(g->TextMatrix(2, 1), "GN");
+  EXPECT_EQ(g->TextMatrix(4, 1), "ca");
+
+  ui.EsperaMensaje(QStringLiteral("Este producto ya existe"), ui::vbYes);
+  f->cmdGuardar->click();
+  f->cmdGuardar->click();
+  EXPECT_FALSE(f->Modificado());
+  EXPECT_EQ(Filas("PP"), (QStringList{"1|DI|1|2|<null>|<null>|real", "2|GN|2|2|<null>|<null>|real",
+                                      "3|CA|3|2|<null>|<null>|real"}));
+}
+
 }  // namespace
 }  // namespace zqv::pruebas

@@ -102,7 +102,9 @@ TEST_F(frmResSolid5Test, CargaCadaResiduoGuardadoUnaVezConSuNumero) {
         grid->SetCol(c);
         EXPECT_FALSE(grid->CellPicture().isNull()) << c;
       }
-      if (fila > 3) EXPECT_EQ(grid->RowHeight(fila), grid->RowHeight(3));
+      if (fila > 3) {
+        EXPECT_EQ(grid->RowHeight(fila), grid->RowHeight(3));
+      }
     }
     EXPECT_FALSE(forma->Edicion->Modificado());
     forma->Edicion->cmdCancelar_Click();

@@ -141,7 +141,9 @@ TEST_F(FormasSolidosTest, CargaCadaRegistroGuardadoUnaVezConSuNumero) {
         grid->SetRow(fila);
         grid->SetCol(ultima);
         EXPECT_FALSE(grid->CellPicture().isNull());
-        if (fila > 3) EXPECT_EQ(grid->RowHeight(fila), grid->RowHeight(3));
+        if (fila > 3) {
+          EXPECT_EQ(grid->RowHeight(fila), grid->RowHeight(3));
+        }
       }
       EXPECT_FALSE(f->Modificado());
       f->cmdCancelar_Click();
