@@ -1,5 +1,7 @@
 #include "registration/PaginaRegistro.h"
 
+#include <QPointer>
+
 #include "catalogue/frmMenu2.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/ServicioUI.h"
@@ -19,16 +21,20 @@ zqv::ui::TextBox* Caja_Registro(QWidget* padre, const QString& nombre, int maxim
   return t;
 }
 
-bool Quiere_Guardar_Cambios() {
-  return zqv::ui::MsgBox(QStringLiteral("¿Desea guardar los cambios?"),
-                         zqv::ui::vbYesNo | zqv::ui::vbQuestion,
-                         QStringLiteral("Guardar los cambios")) == zqv::ui::vbYes;
-}
-
-void Pasa_A_Entrada_Menu(zqv::ui::Forma& pagina, int entrada) {
+bool Descarga_Pagina(zqv::ui::Forma& pagina, bool& confirmado) {
+  QPointer<zqv::ui::Forma> viva(&pagina);
+  confirmado = true;
   pagina.Hide();
   zqv::ui::DoEvents();
-  pagina.Unload();
+  const bool descargada = viva && viva->Unload();
+  if (!viva) return true;
+  confirmado = false;
+  if (!descargada) viva->Show();
+  return descargada;
+}
+
+void Pasa_A_Entrada_Menu(zqv::ui::Forma& pagina, int entrada, bool& confirmado) {
+  if (!Descarga_Pagina(pagina, confirmado)) return;
   if (catalogo::frmMenu2* menu = catalogo::frmMenu2::Actual()) menu->lblSeccion_Click(entrada);
 }
 

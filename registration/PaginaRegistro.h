@@ -16,11 +16,13 @@ namespace zqv::registro {
 zqv::ui::TextBox* Caja_Registro(QWidget* padre, const QString& nombre, int maximo, int left, int top,
                                 int ancho);
 
-// Asks, as a page closes, whether its changes are to be saved; true for yes.
-bool Quiere_Guardar_Cambios();
+// Closes a page whose unsaved edits were already asked about: `confirmado` keeps the page's own
+// unload from asking a second time. The page is hidden first so that what opens next does not
+// open over it, and shown again when it stays after all. True when the page went.
+bool Descarga_Pagina(zqv::ui::Forma& pagina, bool& confirmado);
 
-// Closes the page and opens the section menu's entry `entrada` (the pages are entries 0 to 2);
-// the page is hidden first so that the next one does not open over it.
-void Pasa_A_Entrada_Menu(zqv::ui::Forma& pagina, int entrada);
+// Closes the page as above and opens the section menu's entry `entrada` (the pages are entries
+// 0 to 2).
+void Pasa_A_Entrada_Menu(zqv::ui::Forma& pagina, int entrada, bool& confirmado);
 
 }  // namespace zqv::registro

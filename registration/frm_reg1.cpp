@@ -913,17 +913,24 @@ void frm_reg1::cmdGuardar_Click() {
   cambios_.Toma_Guardado();
 }
 
-void frm_reg1::cmdCerrar_Click() {
-  const bool sigue = core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(), [this] {
+bool frm_reg1::Confirma_Cierre() {
+  return core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(), [this] {
     core::Globales& g = G();
     if (!Valida_Datos_Registro()) return false;
     if (!Guarda_Datos_Registro(g.gsReporte[0], g.gsActividad)) return false;
     g.gsSeleccion[2].clear();
+    cambios_.Toma_Guardado();
     return true;
   });
-  if (!sigue) return;
-  Hide();
-  Unload();
+}
+
+void frm_reg1::cmdCerrar_Click() {
+  if (Confirma_Cierre()) Descarga_Pagina(*this, cierreConfirmado_);
+}
+
+// However the page goes (the window's close box, the program closing), its changes are asked about.
+void frm_reg1::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!cierreConfirmado_ && !Confirma_Cierre()) Cancel = 1;
 }
 
 void frm_reg1::cmdSiguiente_Click() {
@@ -931,7 +938,7 @@ void frm_reg1::cmdSiguiente_Click() {
     MsgBox(QStringLiteral("Primero capture y/o guarde sus datos capturados"), vbInformation);
     return;
   }
-  Pasa_A_Entrada_Menu(*this, kEntradaDireccion);
+  if (Confirma_Cierre()) Pasa_A_Entrada_Menu(*this, kEntradaDireccion, cierreConfirmado_);
 }
 
 }  // namespace zqv::registro

@@ -81,6 +81,7 @@ class frm_reg1 : public zqv::ui::Forma {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -105,6 +106,8 @@ class frm_reg1 : public zqv::ui::Forma {
   void cmdGuardar_Click();
   void cmdCerrar_Click();
   void cmdSiguiente_Click();
+  // Asks about the changes when there are any (Sí: checks and save); false when the page stays.
+  bool Confirma_Cierre();
   void chkTipoTec_Click(int Index);
   void chkTipoTec_KeyPress(int Index, int& KeyAscii);
   void txtConsultor_KeyPress(int& KeyAscii);
@@ -126,6 +129,8 @@ class frm_reg1 : public zqv::ui::Forma {
   std::array<zqv::ui::Label*, 3> lblCabecera_{};
   // What the page showed when it was loaded or last saved: the close asks only about changes.
   zqv::core::CambiosPendientes cambios_{[this] { return zqv::core::Contenido_Controles(*this); }};
+  // The close question was already answered by the button that is closing the page.
+  bool cierreConfirmado_ = false;
 };
 
 }  // namespace zqv::registro

@@ -1,6 +1,7 @@
 #include "registration/frm_reg2.h"
 
 #include <QFont>
+#include <algorithm>
 
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
@@ -298,6 +299,7 @@ void frm_reg2::Form_Load() {
                                             "id_pais = ?"),
                              1, 0, {QStringLiteral("33"), QStringLiteral("MEXICO")});
   Llena_Forma2();
+  cambios_.Toma_Guardado();
 }
 
 void frm_reg2::Limpia_Forma2() {
@@ -534,6 +536,7 @@ void frm_reg2::Guarda_Direcciones() {
   if (!Vacio(TxtCalleNot->Text())) d.notificaciones = Domicilio_De(false);
   registro::Guarda_Direcciones(G().gdbBase, G().gsReporte[1], txtYear->Text(), d);
   Bloquea_Domicilio();
+  cambios_.Toma_Guardado();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -557,20 +560,40 @@ void frm_reg2::cmdAnterior_Click() {
   if (!Confirma_Domicilio()) return;
   if (!Valida_Direcciones()) return;
   Guarda_Direcciones();
-  Pasa_A_Entrada_Menu(*this, kEntradaRegistro1);
+  Pasa_A_Entrada_Menu(*this, kEntradaRegistro1, cierreConfirmado_);
 }
 
 void frm_reg2::cmdSiguiente_Click() {
   if (!Valida_Direcciones()) return;
-  Pasa_A_Entrada_Menu(*this, kEntradaRegistro3);
+  // The checks just passed: Sí only saves.
+  const bool sigue = core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(), [this] {
+    Guarda_Direcciones();
+    return true;
+  });
+  if (sigue) Pasa_A_Entrada_Menu(*this, kEntradaRegistro3, cierreConfirmado_);
+}
+
+bool frm_reg2::Confirma_Cierre() {
+  return core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(), [this] {
+    if (!Valida_Direcciones()) return false;
+    Guarda_Direcciones();
+    return true;
+  });
 }
 
 void frm_reg2::cmdCerrar_Click() {
-  if (Quiere_Guardar_Cambios()) {
-    if (!Valida_Direcciones()) return;
-    Guarda_Direcciones();
-  }
-  Unload();
+  if (Confirma_Cierre()) Descarga_Pagina(*this, cierreConfirmado_);
+}
+
+// However the page goes (the window's close box, the program closing), its changes are asked about.
+void frm_reg2::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!cierreConfirmado_ && !Confirma_Cierre()) Cancel = 1;
+}
+
+bool frm_reg2::Es_Marcador(const QWidget& control) const {
+  const QWidget* const marcadores[] = {txtTelefono,    txtCorreoElectronico, txtFax,       txtTelefonoNot,
+                                       txtMailNot,     txtFaxNot,            txtBanderaTel};
+  return std::find(std::begin(marcadores), std::end(marcadores), &control) != std::end(marcadores);
 }
 
 void frm_reg2::cmdAgTel_Click(int Index) {

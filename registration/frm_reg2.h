@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -82,6 +83,7 @@ class frm_reg2 : public zqv::ui::Forma {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -109,12 +111,22 @@ class frm_reg2 : public zqv::ui::Forma {
   void Lista_KeyPress(int& KeyAscii);
   // Asks the point-10 confirmation while the establishment's address is still open.
   bool Confirma_Domicilio();
+  // Asks about the changes when there are any (Sí: checks and save); false when the page stays.
+  bool Confirma_Cierre();
+  // The contact markers show lists the contact dialog saves itself: no edit of this page.
+  bool Es_Marcador(const QWidget& control) const;
 
   std::array<zqv::ui::Label*, 3> lblCabecera_{};
   std::array<zqv::ui::OptionButton*, 3> OptReg3_{};
   std::array<zqv::ui::CommandButton*, 6> cmdAgTel_{};
   std::array<zqv::ui::Label*, 2> lblLocalidad_{};
   zqv::ui::Label* lblParque_ = nullptr;
+  // What the page showed when it was loaded or last saved: leaving asks only about changes.
+  zqv::core::CambiosPendientes cambios_{[this] {
+    return zqv::core::Contenido_Controles(*this, [this](const QWidget& c) { return Es_Marcador(c); });
+  }};
+  // The close question was already answered by the button that is closing the page.
+  bool cierreConfirmado_ = false;
 };
 
 }  // namespace zqv::registro

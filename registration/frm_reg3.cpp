@@ -287,6 +287,7 @@ void frm_reg3::Form_Load() {
   Limpia_Forma_Registro3();
   Llena_Forma_Registro3();
   ui::Muestra_Principio_Textos(*this);
+  cambios_.Toma_Guardado();
 }
 
 void frm_reg3::Limpia_Forma_Registro3() {
@@ -559,6 +560,7 @@ bool frm_reg3::Guarda_Datos_Registro3() {
     core::Escribe_Bitacora(descripcion);
     return false;
   }
+  cambios_.Toma_Guardado();
   return true;
 }
 
@@ -584,16 +586,21 @@ void frm_reg3::cmdGuardar_Click() {
 
 void frm_reg3::cmdAnterior_Click() {
   if (!Valida_Datos_Registro3() || !Guarda_Datos_Registro3()) return;
-  Pasa_A_Entrada_Menu(*this, kEntradaRegistro2);
+  Pasa_A_Entrada_Menu(*this, kEntradaRegistro2, cierreConfirmado_);
+}
+
+bool frm_reg3::Confirma_Cierre() {
+  return core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(),
+                                           [this] { return Valida_Datos_Registro3() && Guarda_Datos_Registro3(); });
 }
 
 void frm_reg3::cmdCerrar_Click() {
-  if (Quiere_Guardar_Cambios()) {
-    if (!Valida_Datos_Registro3() || !Guarda_Datos_Registro3()) return;
-  }
-  Hide();
-  DoEvents();
-  Unload();
+  if (Confirma_Cierre()) Descarga_Pagina(*this, cierreConfirmado_);
+}
+
+// However the page goes (the window's close box, the program closing), its changes are asked about.
+void frm_reg3::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!cierreConfirmado_ && !Confirma_Cierre()) Cancel = 1;
 }
 
 QString frm_reg3::Direccion_Mapa() {

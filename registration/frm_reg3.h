@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 #include "registration/ReglasRegistro.h"
 
@@ -78,6 +79,7 @@ class frm_reg3 : public zqv::ui::Forma {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -90,6 +92,8 @@ class frm_reg3 : public zqv::ui::Forma {
   void cmdGuardar_Click();
   void cmdAnterior_Click();
   void cmdCerrar_Click();
+  // Asks about the changes when there are any (Sí: checks and save); false when the page stays.
+  bool Confirma_Cierre();
   void Label3_Click();
   void Minutos_LostFocus(int Index);
   void Dia_Change(zqv::ui::TextBox* caja, int limite);
@@ -99,6 +103,10 @@ class frm_reg3 : public zqv::ui::Forma {
   std::array<zqv::ui::TextBox*, 7> Text1_{};
   std::array<zqv::ui::Label*, 3> lblCabecera_{};
   std::optional<RangoEstatal> rango_;
+  // What the page showed when it was loaded or last saved: leaving asks only about changes.
+  zqv::core::CambiosPendientes cambios_{[this] { return zqv::core::Contenido_Controles(*this); }};
+  // The close question was already answered by the button that is closing the page.
+  bool cierreConfirmado_ = false;
 };
 
 }  // namespace zqv::registro

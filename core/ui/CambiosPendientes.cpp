@@ -51,9 +51,10 @@ QStringList Contenido_Grid(const ui::FlexGrid& grid, int primeraFila,
   return filas;
 }
 
-QStringList Contenido_Controles(const QWidget& forma) {
+QStringList Contenido_Controles(const QWidget& forma, const std::function<bool(const QWidget&)>& omite) {
   QStringList contenido;
   for (const QWidget* w : forma.findChildren<QWidget*>()) {
+    if (omite && omite(*w)) continue;
     if (const auto* linea = qobject_cast<const QLineEdit*>(w)) {
       // A combo box's own line is read through the combo box.
       if (!qobject_cast<const QComboBox*>(linea->parentWidget())) contenido << linea->text().trimmed();

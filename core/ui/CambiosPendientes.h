@@ -33,8 +33,9 @@ QStringList Contenido_Grid(const ui::FlexGrid& grid, int primeraFila,
                            int ultimaColumna = -1);
 
 // What a form's own boxes hold, in the order they were made: each text box's trimmed text, each
-// combo box's text and each check or option button's state. For pages of fixed boxes.
-QStringList Contenido_Controles(const QWidget& forma);
+// combo box's text and each check or option button's state. For pages of fixed boxes; `omite`
+// leaves out boxes that show what is stored elsewhere (a marker another dialog saves).
+QStringList Contenido_Controles(const QWidget& forma, const std::function<bool(const QWidget&)>& omite = {});
 
 // The contents a form shows, compared with what they were when last stored.
 class CambiosPendientes {

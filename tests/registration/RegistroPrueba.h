@@ -32,6 +32,8 @@ class RegistroPrueba : public ::testing::Test {
 
   void TearDown() override {
     servicio.ToleraMensajes(true);
+    // Pages a test leaves with edits close without saving them.
+    servicio.RespondeSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     ui::Forms::DescargaTodas();
     EXPECT_EQ(servicio.Pendientes(), 0);
     core::G().gdbBase.Close();

@@ -216,6 +216,11 @@ TEST_F(frm_reg1Test, CerrarSoloPreguntaConCambios) {
   servicio.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbCancel);
   p->cmdCerrar->click();
   ASSERT_TRUE(vivo && vivo->Cargada());
+  // The window's close box asks the same.
+  servicio.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbCancel);
+  p->Unload(ui::vbFormControlMenu);
+  ASSERT_TRUE(vivo && vivo->Cargada());
+  EXPECT_TRUE(p->Visible());
   servicio.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbNo);
   p->cmdCerrar->click();
   EXPECT_TRUE(!vivo || !vivo->Cargada());

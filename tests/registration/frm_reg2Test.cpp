@@ -1,3 +1,5 @@
+#include <QPointer>
+
 #include "core/ui/RegistroFormas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
@@ -146,6 +148,54 @@ TEST_F(frm_reg2Test, ComprobacionesEnOrdenYDireccionRepetida) {
                   .startsWith(QStringLiteral("Verificar que la entidad")));
 }
 
+// Leaving the page (its close button, its window's close box, the next page) asks only about
+// what changed since it was loaded or saved: Cancelar stays, Sí stays where the checks stop and
+// saves where they pass, No goes without saving.
+TEST_F(frm_reg2Test, SalirPreguntaSoloConCambios) {
+  const QString pregunta = QStringLiteral("SI.- Guarda y continua");
+  auto preguntas = [&] {
+    int n = 0;
+    for (const QString& m : servicio.TextosDeMensajes()) n += m.contains(pregunta);
+    return n;
+  };
+  auto direcciones = [this] {
+    return Cuenta(QStringLiteral("SELECT count(*) FROM DIRECCION WHERE ident_pgral = ?"), {kNRA});
+  };
+  frm_reg2* p = Abre();
+  QPointer<frm_reg2> vivo(p);
+  p->cmdCerrar->click();
+  EXPECT_TRUE(!vivo || !vivo->Cargada());
+  EXPECT_EQ(preguntas(), 0);
+
+  p = Abre();
+  vivo = p;
+  Llena_Establecimiento(p);
+  servicio.EsperaMensaje(pregunta, ui::vbCancel);
+  p->cmdSiguiente->click();
+  ASSERT_TRUE(vivo && vivo->Cargada());
+  EXPECT_TRUE(p->Visible());
+  servicio.EsperaMensaje(pregunta, ui::vbNo);
+  p->cmdSiguiente->click();
+  EXPECT_TRUE(!vivo || !vivo->Cargada());
+  EXPECT_EQ(direcciones(), 0);
+
+  p = Abre();
+  vivo = p;
+  p->TxtCalle->SetText(QStringLiteral("Av. del Mar"));
+  servicio.EsperaMensaje(pregunta, ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("Especifique el parque o puerto industrial."));
+  p->Unload(ui::vbFormControlMenu);
+  ASSERT_TRUE(vivo && vivo->Cargada());
+  EXPECT_EQ(p->TxtCalle->Text(), QStringLiteral("Av. del Mar"));
+  Llena_Establecimiento(p);
+  servicio.EsperaMensaje(pregunta, ui::vbYes);
+  p->cmdCerrar->click();
+  EXPECT_TRUE(!vivo || !vivo->Cargada());
+  EXPECT_EQ(direcciones(), 1);
+  EXPECT_EQ(preguntas(), 4);
+  EXPECT_EQ(servicio.Pendientes(), 0);
+}
+
 TEST_F(frm_reg2Test, ElMenuAbreLasPaginasPorSuNombre) {
   Registra_Formas_Registro();
   for (const char* nombre : {"frm_reg2", "frm_reg3", "frm_ObCo"}) {
@@ -187,7 +237,10 @@ TEST_F(frm_reg2Test, LosBotonesDeContactoAbrenElDialogoYSusMarcadoresSeEscriben)
   p->cmdAgTel(3)->click();
   EXPECT_EQ(p->txtTelefonoNot->Text(), QStringLiteral("Capturado"));
   EXPECT_TRUE(p->txtTelefono->Text().isEmpty());
+  // The dialog saved the lists itself: the page has nothing to ask about.
   p->Unload();
+  for (const QString& m : servicio.TextosDeMensajes())
+    EXPECT_FALSE(m.contains(QStringLiteral("Guarda y continua"))) << m.toStdString();
   // The markers come back from the stored lists.
   frm_reg2* otra = Abre();
   EXPECT_EQ(otra->txtCorreoElectronico->Text(), QStringLiteral("Capturado"));

@@ -1,3 +1,5 @@
+#include <QPointer>
+
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
@@ -167,7 +169,7 @@ TEST_F(frm_reg3Test, UnGuardadoFallidoDejaLaPaginaAbiertaConLoTecleado) {
                      "lleno'); END"));
   frm_reg3* p = Abre();
   Llena(p);
-  servicio.EsperaMensaje(QStringLiteral("¿Desea guardar los cambios?"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbYes);
   servicio.EsperaMensaje(QStringLiteral("disco lleno"));
   p->cmdCerrar->click();
   EXPECT_EQ(servicio.Mensajes().back().titulo, QStringLiteral("Guarda Datos de Registro 3/3"));
@@ -184,11 +186,46 @@ TEST_F(frm_reg3Test, UnGuardadoFallidoDejaLaPaginaAbiertaConLoTecleado) {
 
   // Once the cause is gone the same text is saved.
   Ejecuta(QStringLiteral("DROP TRIGGER sin_lugar"));
-  servicio.EsperaMensaje(QStringLiteral("¿Desea guardar los cambios?"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbYes);
   p->cmdCerrar->click();
   EXPECT_EQ(
       Valor(QStringLiteral("SELECT ctcd_noma FROM CTTRACED WHERE ctcd_clve_sis = ?"), {kClave}).toString(),
       QStringLiteral("Cabo Metales"));
+}
+
+// The page closes without a question when nothing changed since it was loaded or saved, by its
+// button or its window's close box; a change is asked about: Cancelar keeps the page and what was
+// typed, No closes it without saving.
+TEST_F(frm_reg3Test, CerrarSoloPreguntaConCambios) {
+  auto preguntas = [this] {
+    int n = 0;
+    for (const QString& m : servicio.TextosDeMensajes()) n += m.contains(QStringLiteral("Guarda y continua"));
+    return n;
+  };
+  frm_reg3* p = Abre();
+  QPointer<frm_reg3> vivo(p);
+  p->cmdCerrar->click();
+  EXPECT_TRUE(!vivo || !vivo->Cargada());
+  p = Abre();
+  vivo = p;
+  p->Unload(ui::vbFormControlMenu);
+  EXPECT_TRUE(!vivo || !vivo->Cargada());
+  EXPECT_EQ(preguntas(), 0);
+
+  p = Abre();
+  vivo = p;
+  p->TxtCorpor->SetText(QStringLiteral("Grupo Cabo"));
+  servicio.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbCancel);
+  p->cmdCerrar->click();
+  ASSERT_TRUE(vivo && vivo->Cargada());
+  EXPECT_TRUE(p->Visible());
+  EXPECT_EQ(p->TxtCorpor->Text(), QStringLiteral("Grupo Cabo"));
+  servicio.EsperaMensaje(QStringLiteral("SI.- Guarda y continua"), ui::vbNo);
+  p->Unload(ui::vbFormControlMenu);
+  EXPECT_TRUE(!vivo || !vivo->Cargada());
+  EXPECT_EQ(preguntas(), 2);
+  EXPECT_EQ(servicio.Pendientes(), 0);
+  EXPECT_TRUE(Valor(QStringLiteral("SELECT esta_ncor FROM ESTABLE WHERE esta_nra = ?"), {kNRA}).toString().isEmpty());
 }
 
 TEST_F(frm_reg3Test, ElEnlaceAbreElVisorDeMapasDelServidorConfigurado) {

@@ -38,11 +38,7 @@ const QSet<QString>& Con_Abridor() {
 // Windows that still ask in words of their own, each with why; passed over until they use the shared
 // question.
 const QMap<QString, const char*>& Pendientes() {
-  static const QMap<QString, const char*> pendientes = {
-      {QStringLiteral("frm_reg1"), "la página de registro pregunta con su propio mensaje"},
-      {QStringLiteral("frm_reg2"), "la página de registro pregunta con su propio mensaje"},
-      {QStringLiteral("frm_reg3"), "la página de registro pregunta con su propio mensaje"},
-  };
+  static const QMap<QString, const char*> pendientes;
   return pendientes;
 }
 
