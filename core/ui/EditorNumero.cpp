@@ -45,6 +45,8 @@ QString Rechazo_Numero(const QString& texto, const ReglaNumero& regla, bool parc
       return QStringLiteral("Escriba un número o %1.").arg(regla.codigos.join(QStringLiteral(" o ")));
     return rechazo;
   }
+  if (regla.distintoDeCero && !parcial && !t.isEmpty() && valor == 0)
+    return QStringLiteral("La cantidad debe ser distinta de cero.");
   if (valor > regla.maximo)
     return QStringLiteral("El valor no puede ser mayor que %1.").arg(Texto_Numero(regla.maximo));
   return {};

@@ -26,6 +26,9 @@ struct ReglaNumero {
   QStringList codigos;
   // A count: no decimal point.
   bool entero = false;
+  // A quantity that must not be zero; a zero is refused once the whole text is typed, so "0.5"
+  // can still be typed through its leading "0".
+  bool distintoDeCero = false;
 };
 
 // The title of the refusals.
