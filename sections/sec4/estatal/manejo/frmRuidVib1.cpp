@@ -303,9 +303,12 @@ void frmRuidVib1::cmdEliminar_Click() {
 
 void frmRuidVib1::mshGrid_KeyPress(int& KeyAscii) {
   const QChar tecla = Caracter_Mayuscula(KeyAscii);
-  if (KeyAscii != ui::vbKeyReturn && (tecla.isNull() || !kTeclasApertura.contains(tecla))) return;
-  if (mshGrid->Row() < kPrimeraFila) return;
   const int columna = mshGrid->Col();
+  // A text cell also opens on the punctuation it takes, so a figure such as ".5" keeps its point.
+  const bool abre = kTeclasApertura.contains(tecla) ||
+                    (columna >= 8 && tecla != QLatin1Char(' ') && kTeclasTexto.contains(tecla));
+  if (KeyAscii != ui::vbKeyReturn && (tecla.isNull() || !abre)) return;
+  if (mshGrid->Row() < kPrimeraFila) return;
   if (columna == 4) {
     core::Selecciona_Elemento_Lista(*lstTipoRuido, Codigo_De_Elemento(mshGrid->Text()), true);
     core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstTipoRuido, mshGrid->Row(), columna);
@@ -315,10 +318,10 @@ void frmRuidVib1::mshGrid_KeyPress(int& KeyAscii) {
     txtDato1->SetMaxLength(kColumnasGrid[columna].largo);
     core::Ubica_Control_En_Celda(*mshGrid, *txtDato1, mshGrid->Row(), columna);
     if (!txtDato1->isVisible() || !txtDato1->isEnabled()) return;
-    txtDato1->SetText(mshGrid->Text());
     txtDato1->SetFocus();
-    if (KeyAscii != ui::vbKeyReturn) txtDato1->SetText(QChar(KeyAscii));
-    txtDato1->SetSelStart(txtDato1->Text().length());
+    // The opening key is the first character, through the editor's own key rules.
+    core::Inicia_Editor_Texto(*txtDato1, mshGrid->Text(), KeyAscii);
+    KeyAscii = 0;
   }
 }
 

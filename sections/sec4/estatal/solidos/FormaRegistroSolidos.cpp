@@ -59,6 +59,7 @@ void FormaRegistroSolidos::Construye_Controles() {
 
   estatal::PoliticaEstatal p;
   p.columnasRequeridas = d_.requeridas;
+  p.numeros = {{kColCantidad, {}}};
   p.marcaModificado = d_.marcaModificado;
   p.nombreLista = QStringLiteral("lstTipoResiduo");
   p.Agrega_Renglon = [this] { Agrega_Renglon_a_Grid(); };
@@ -222,7 +223,7 @@ void FormaRegistroSolidos::cmdComando_Click(int Index) {
 // ---- Keys and editors ---------------------------------------------------------------------
 
 void FormaRegistroSolidos::mshGrid_KeyPress(int& KeyAscii) {
-  if (!estatal::Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < 2) return;
+  if (!estatal::Abre_Con_Tecla(KeyAscii, mshGrid->Col() == kColCantidad) || mshGrid->Row() < 2) return;
   const int tecla = KeyAscii;
   KeyAscii = 0;  // the editor opens on the cell's text, without the key
   Edicion->Oculta_Controles_Edicion();
@@ -230,7 +231,7 @@ void FormaRegistroSolidos::mshGrid_KeyPress(int& KeyAscii) {
   if (columna == Ultima_Columna()) {
     Abre_Emergente();
   } else if (columna == kColCantidad) {
-    Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20);
+    Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20, tecla);
   } else if (Columna_Lista(columna)) {
     if (Columna_Condicionada(columna) && mshGrid->TextMatrix(mshGrid->Row(), columna - 1).isEmpty()) return;
     Abre_Editor_General(*this, *mshGrid, columna);

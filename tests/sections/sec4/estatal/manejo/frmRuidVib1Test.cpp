@@ -167,8 +167,8 @@ TEST_F(frmRuidVib1Test, EditorDeTextoYMarcasExcluyentes) {
   EXPECT_TRUE(forma->Modificado());
 
   grid->SetTextMatrix(2, 3, Q("X"));
-  Tecla(2, 2, 'r');
-  EXPECT_EQ(grid->TextMatrix(2, 2), Q("r"));
+  Tecla(2, 2, 'x');
+  EXPECT_EQ(grid->TextMatrix(2, 2), Q("x"));
   EXPECT_EQ(grid->TextMatrix(2, 3), QString());
   QTest::keyClick(caja, Qt::Key_Return);
   EXPECT_EQ(grid->Col(), 3);
