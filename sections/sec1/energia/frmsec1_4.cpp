@@ -31,7 +31,7 @@ using core::G;
 
 const QString kCr = QStringLiteral("\r");
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kTeclasEditor = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+const QString kTeclasEditor = core::kTeclasAperturaCelda;
 constexpr int kAltoRenglon = 288;
 
 // Layout, in twips.
@@ -170,14 +170,11 @@ void frmsec1_4::cmdAgregar_Click() { Agrega_Renglon(); }
 
 void frmsec1_4::mshGrid_KeyPress(int& KeyAscii) {
   const bool enter = KeyAscii == core::kTeclaEnter;
-  const int col = mshGrid->Col();
-  // A quantity may begin with its decimal point.
-  const bool abre = kTeclasEditor.contains(QChar(core::Mayuscula_Ansi(KeyAscii))) ||
-                    (col == 2 && KeyAscii == '.');
-  if (!enter && !abre) return;
+  if (!enter && !kTeclasEditor.contains(QChar(core::Mayuscula_Ansi(KeyAscii)))) return;
   const int tecla = KeyAscii;
   KeyAscii = 0;
   const int fila = mshGrid->Row();
+  const int col = mshGrid->Col();
   if (fila < 1) return;
   switch (col) {
     case 1:

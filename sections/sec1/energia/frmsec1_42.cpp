@@ -26,7 +26,7 @@ namespace {
 using core::G;
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kTeclasEditor = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+const QString kTeclasEditor = core::kTeclasAperturaCelda;
 constexpr int kAnchoColumna = 1800;
 // A quantity is a number other than zero; its zero is refused once typed whole, so "0.5" can be
 // typed through its leading "0".
@@ -118,14 +118,11 @@ bool frmsec1_42::Lee_Renglon(int fila, Consumo& c) {
 
 void frmsec1_42::mshGrid_KeyPress(int& KeyAscii) {
   const bool enter = KeyAscii == core::kTeclaEnter;
-  const int col = mshGrid->Col();
-  // A quantity may begin with its decimal point.
-  const bool abre = kTeclasEditor.contains(QChar(core::Mayuscula_Ansi(KeyAscii))) ||
-                    (col == 1 && KeyAscii == '.');
-  if (!enter && !abre) return;
+  if (!enter && !kTeclasEditor.contains(QChar(core::Mayuscula_Ansi(KeyAscii)))) return;
   const int tecla = KeyAscii;
   KeyAscii = 0;
   const int fila = mshGrid->Row();
+  const int col = mshGrid->Col();
   if (fila < 1) return;
   if (col == 1) {
     Fija_Celda_Editor(fila, col);

@@ -298,10 +298,9 @@ void frmSec1_3::cmdCancelar_Click() {
 }
 
 void frmSec1_3::mshGrid_KeyPress(int& KeyAscii) {
+  if (!dialogos::Es_Tecla_Apertura(KeyAscii, false)) return;
   const int fila = mshGrid->Row();
   const int col = mshGrid->Col();
-  // A quantity may begin with its decimal point.
-  if (!dialogos::Es_Tecla_Apertura(KeyAscii, false) && !(KeyAscii == '.' && (col == 5 || col == 6))) return;
   if (fila < 1) return;
   const QString tecla = KeyAscii == 13 ? QString() : QString(QChar(ushort(KeyAscii)));
   switch (col) {

@@ -48,7 +48,7 @@ constexpr int kTeclaSuprimir = 46;
 const QString kEstable = QStringLiteral("Estable:");
 const QString kResiduo = QStringLiteral("Residuo:");
 const QString kTransfe = QStringLiteral("Transfe:");
-const QString kTeclasApertura = QString::fromUtf8("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890ÁÉÍÓÚÜ");
+const QString kTeclasApertura = core::kTeclasAperturaCelda + QString::fromUtf8("ÁÉÍÓÚÜ");
 
 QPixmap Imagen_Nodo(QColor color, const QString& letra) {
   QPixmap p(16, 16);

@@ -139,7 +139,7 @@ void EmergenteMovimiento::mshGrid_DblClick() {
 
 void EmergenteMovimiento::mshGrid_KeyPress(int& KeyAscii) {
   const bool cantidad = mshGrid->Col() == columnaCantidad_;
-  if (KeyAscii == ui::vbKeyEscape || !Abre_Con_Tecla(KeyAscii, cantidad) || mshGrid->Row() < kPrimeraFila) return;
+  if (KeyAscii == ui::vbKeyEscape || !Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < kPrimeraFila) return;
   // The quantity editor takes the key as its first character.
   const int tecla = KeyAscii;
   KeyAscii = 0;

@@ -8,10 +8,9 @@
 
 namespace zqv::sec4::estatal {
 
-// Enter, or a letter (Ñ included) or digit in either case: the keys that open a cell's editor.
-// Key codes are Windows-1252; blanks, punctuation and accented letters open nothing, but a
-// number column (`columnaNumero`) also opens on ".".
-bool Abre_Con_Tecla(int KeyAscii, bool columnaNumero = false);
+// Enter, or a letter (Ñ included), digit or decimal point: the keys that open a cell's editor.
+// Key codes are Windows-1252; blanks, other punctuation and accented letters open nothing.
+bool Abre_Con_Tecla(int KeyAscii);
 
 // One more than the highest leading number among the texts, and at least 1; an empty text or
 // one without a leading number counts as 0.

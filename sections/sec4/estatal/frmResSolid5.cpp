@@ -265,8 +265,7 @@ void frmResSolid5::cmdComando_Click(int Index) {
 // ---- Keys and editors ---------------------------------------------------------------------
 
 void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
-  const bool numero = Edicion->Politica().numeros.contains(mshGrid->Col());
-  if (!Abre_Con_Tecla(KeyAscii, numero) || mshGrid->Row() < 2) return;
+  if (!Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < 2) return;
   // A number editor takes the key as its first character; the others open on the cell's text.
   const int tecla = KeyAscii;
   KeyAscii = 0;

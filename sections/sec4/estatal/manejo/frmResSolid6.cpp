@@ -279,8 +279,7 @@ void frmResSolid6::txtNumAuto_KeyPress(int& KeyAscii) {
 // ---- Keys and editors ---------------------------------------------------------------------
 
 void frmResSolid6::mshGrid_KeyPress(int& KeyAscii) {
-  const bool numero = Edicion->Politica().numeros.contains(mshGrid->Col());
-  if (!estatal::Abre_Con_Tecla(KeyAscii, numero) || mshGrid->Row() < 2) return;
+  if (!estatal::Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < 2) return;
   // A number editor takes the key as its first character; the others open on the cell's text.
   const int tecla = KeyAscii;
   KeyAscii = 0;
@@ -288,7 +287,7 @@ void frmResSolid6::mshGrid_KeyPress(int& KeyAscii) {
   const bool conTipo = !mshGrid->TextMatrix(mshGrid->Row(), 4).isEmpty();
   switch (mshGrid->Col()) {
     case 2:
-      Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("E"), 20);
+      Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("E"), 20, tecla);
       break;
     case 3: {
       auto& g = core::G();

@@ -9,6 +9,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -61,7 +62,7 @@ const std::array<Columna, kColumnas> kColumnasGrid = {{
     {"Ruido", "Tipo de mediciones de ruido", 1210, 80},
 }};
 
-const QString kTeclasApertura = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+const QString kTeclasApertura = core::kTeclasAperturaCelda;
 const QString kTeclasTexto = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.&-/:");
 
 // A Windows-1252 key code as its upper-case character ('\0' for a control code).
@@ -329,9 +330,11 @@ void frmRuidVib1::txtDato1_Change() {
   if (!txtDato1->isVisible()) return;
   const int fila = mshGrid->Row();
   const int columna = mshGrid->Col();
-  // A source makes noise or vibration, never both: marking one clears the other.
-  if (columna == 2) mshGrid->SetTextMatrix(fila, 3, QString());
-  if (columna == 3) mshGrid->SetTextMatrix(fila, 2, QString());
+  // A source makes noise or vibration, never both: marking one clears the other. Opening the
+  // editor or a refused key marks nothing, and clears nothing.
+  const bool marca = !txtDato1->Text().trimmed().isEmpty();
+  if (columna == 2 && marca) mshGrid->SetTextMatrix(fila, 3, QString());
+  if (columna == 3 && marca) mshGrid->SetTextMatrix(fila, 2, QString());
   mshGrid->SetText(txtDato1->Text().trimmed());
   Dibujo_De_Modificado();
 }
@@ -366,8 +369,11 @@ void frmRuidVib1::txtDato1_KeyPress(int& KeyAscii) {
   if (KeyAscii == ui::vbKeyBack) return;
   const QChar tecla = Caracter_Mayuscula(KeyAscii);
   const int columna = mshGrid->Col();
-  const QString validas = columna == 2 || columna == 3 ? QStringLiteral("X") : kTeclasTexto;
-  if (tecla.isNull() || !validas.contains(tecla)) KeyAscii = 0;
+  if (columna == 2 || columna == 3) {
+    core::Filtra_Tecla_Marca(KeyAscii, QLatin1Char('X'));
+    return;
+  }
+  if (tecla.isNull() || !kTeclasTexto.contains(tecla)) KeyAscii = 0;
 }
 
 void frmRuidVib1::lstTipoRuido_Click() {

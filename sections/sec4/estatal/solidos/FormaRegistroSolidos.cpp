@@ -223,7 +223,7 @@ void FormaRegistroSolidos::cmdComando_Click(int Index) {
 // ---- Keys and editors ---------------------------------------------------------------------
 
 void FormaRegistroSolidos::mshGrid_KeyPress(int& KeyAscii) {
-  if (!estatal::Abre_Con_Tecla(KeyAscii, mshGrid->Col() == kColCantidad) || mshGrid->Row() < 2) return;
+  if (!estatal::Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < 2) return;
   const int tecla = KeyAscii;
   KeyAscii = 0;  // the editor opens on the cell's text, without the key
   Edicion->Oculta_Controles_Edicion();

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(DistintaDeCero, CantidadTecleada142,
                                            CasoCantidad{"0.25⏎", "0.25", "0.25", ""},
                                            CasoCantidad{".5⏎", ".5", "0.5", ""},
                                            CasoCantidad{"1234.75⏎", "1234.75", "1234.75", ""},
-                                           CasoCantidad{"12345678901234⏎", "1234567890123", "1234567890123", ""},
+                                           CasoCantidad{"12345678901234⏎", "1234567890123", "1234567890123", "no admite más de 13"},
                                            // Enter refuses a zero; left in the cell, it is stored as typed and criterion 53
                                            // reports it.
                                            CasoCantidad{"0⏎", "0", "0", "distinta de cero"},

@@ -23,7 +23,7 @@ TEST(TextosEstatales, TeclasQueAbrenElEditor) {
   };
   const std::vector<Caso> casos = {{13, true},   {'a', true},  {'Z', true},  {'7', true},  {241, true},  // ñ
                                    {209, true},                                                          // Ñ
-                                   {' ', false}, {'.', false}, {',', false}, {225, false},               // á
+                                   {' ', false}, {'.', true},  {',', false}, {225, false},               // á
                                    {201, false}, {220, false}, {27, false}};
   for (const Caso& c : casos) EXPECT_EQ(Abre_Con_Tecla(c.tecla), c.abre) << c.tecla;
 }

@@ -56,17 +56,22 @@ TEST_F(EdicionTabla43Test, LasMarcasSeAlternanYSoloAbrenConLetrasOtras) {
   EXPECT_EQ(grid->TextMatrix(3, 13), Q("M"));
   Teclea(3, 13, 'X');
   EXPECT_TRUE(grid->TextMatrix(3, 13).isEmpty());
-  // m does nothing outside the mixture column, and the blank opens no pop-up editor.
+  // m marks nothing outside the mixture column and says what the cell takes; the blank opens no
+  // pop-up editor.
+  ui_.ToleraMensajes(true);
   Teclea(3, 5, 'm');
+  EXPECT_EQ(ui_.Mensajes().back().texto, Q("Marque con X."));
   Teclea(3, 2, ' ');
   EXPECT_TRUE(grid->TextMatrix(3, 5).isEmpty());
   EXPECT_FALSE(Editor());
-  // Another letter opens the one-character box, which takes only the mark.
+  // Another letter opens the one-character box, which takes only the mark and says so.
+  const size_t antes = ui_.Mensajes().size();
   Teclea(3, 6, 'q');
   ui::TextBox* caja = forma->Edicion->txtDato;
   ASSERT_TRUE(caja->isVisible());
-  QTest::keyClicks(caja, Q("qx"));
+  QTest::keyClicks(caja, Q("sx"));
   EXPECT_EQ(grid->TextMatrix(3, 6), Q("X"));
+  EXPECT_EQ(ui_.Mensajes().size(), antes + 2);
   QTest::keyClick(caja, Qt::Key_Escape);
   EXPECT_FALSE(caja->isVisible());
   // The modality column opens nothing on the collection tab.
