@@ -43,12 +43,8 @@ const QMap<QString, const char*>& Pendientes() {
        "the stack name's key set drops \".\" and \",\" without a word: 1234.75 becomes 123475"},
       {QStringLiteral("frmsec3_21 mshGrid 8"), "a treatment quantity opened by \".\" loses it: .5 becomes 5"},
       {QStringLiteral("frmSec4_3_Fix mshGrid 11"), "the point and the comma are dropped: .5 becomes 5, 7,500 becomes 500"},
-      {QStringLiteral("frmTabla4_3 mshGrid 2"), "the registration pop-up loses the opening key and drops \".\" and \",\""},
-      {QStringLiteral("frmTabla4_3 mshGrid 14"), "the name pop-up loses the opening key: 1234.75 becomes 234.75"},
-      {QStringLiteral("frmTabla4_3 mshGrid 18"), "the name pop-up loses the opening key: 1234.75 becomes 234.75"},
-      {QStringLiteral("frmTabla4_5 mshGrid 2"), "the registration pop-up loses the opening key and drops \".\" and \",\""},
-      {QStringLiteral("frmTabla4_5 mshGrid 15"), "the name pop-up loses the opening key: 1234.75 becomes 234.75"},
-      {QStringLiteral("frmTabla4_5 mshGrid 16"), "the name pop-up loses the opening key: 1234.75 becomes 234.75"},
+      {QStringLiteral("frmTabla4_3 mshGrid 2"), "the registration fields drop \".\" and \",\" without a word: 1234.75 becomes 123475"},
+      {QStringLiteral("frmTabla4_5 mshGrid 2"), "the registration fields drop \".\" and \",\" without a word: 1234.75 becomes 123475"},
   };
   return pendientes;
 }

@@ -513,7 +513,7 @@ void frmTabla4_3::mshGrid_KeyPress(int& KeyAscii) {
 void frmTabla4_3::Abre_Editor_Columna(int KeyAscii) {
   const int c = mshGrid->Col();
   if (c == 2 || c == 14 || c == 18) {
-    (new frmTabla4_3Pop())->PopupNow(*this, *mshGrid);
+    (new frmTabla4_3Pop())->PopupNow(*this, *mshGrid, KeyAscii);
   } else if (c == 3) {
     dialogos::frmCatNOM052::Abre(*this, *mshGrid, true);
   } else if (c >= 4 && c <= 12) {
