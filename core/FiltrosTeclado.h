@@ -9,6 +9,10 @@ constexpr int kTeclaRetroceso = 8;
 constexpr int kTeclaEnter = 13;
 constexpr int kTeclaEscape = 27;
 
+// The characters whose key opens a grid cell's editor, upper case: letters, digits and the
+// decimal point, so that a number typed into a cell keeps its first figure or its leading point.
+inline const QString kTeclasAperturaCelda = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890.");
+
 // The characters a kind accepts, upper case only; empty for a kind without a set (8, 9, outside 0..15).
 QString Caracteres_Validos(int tipo);
 

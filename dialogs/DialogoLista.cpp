@@ -11,7 +11,7 @@
 namespace zqv::dialogos {
 
 bool Es_Tecla_Apertura(int KeyAscii, bool conAcentos) {
-  static const QString kLetrasDigitos = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+  static const QString kLetrasDigitos = core::kTeclasAperturaCelda;
   static const QString kAcentos = QStringLiteral("ÁÉÍÓÚÜ");
   if (KeyAscii == 13) return true;
   if (KeyAscii <= 0 || KeyAscii > 255) return false;

@@ -8,6 +8,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/Teclado.h"
+#include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 
 namespace zqv::dialogos {
@@ -170,9 +171,17 @@ void frmCombo1::Combo1_KeyPress(int& KeyAscii) {
     // Letters only spell "NA" or "ND" in an otherwise empty field.
     if (c == QLatin1Char('N')) pasa = actual.isEmpty();
     if (c == QLatin1Char('A') || c == QLatin1Char('D')) pasa = actual == QLatin1String("N");
-    if (!pasa) KeyAscii = 0;
+    if (!pasa) {
+      // A dropped key would leave another number than the one typed ("1234.75" as "123475").
+      KeyAscii = 0;
+      ui::MsgBox(QStringLiteral("El número CAS solo admite dígitos y guiones, o ND o NA."), ui::vbExclamation,
+                 QStringLiteral("Verifique el número CAS"));
+    }
   } else if (!kCaracteresClave.contains(c)) {
+    // A dropped key would leave another key than the one typed ("RE-01" as "RE01").
     KeyAscii = 0;
+    ui::MsgBox(QStringLiteral("La clave solo admite letras, dígitos, espacios y los signos / . &"), ui::vbExclamation,
+               QStringLiteral("Verifique la clave"));
   }
 }
 
@@ -204,6 +213,16 @@ void frmCombo1::Enter_En_Combo() {
     Avanza_Columna();
     Cierra();
   } else if (Es_Equipo()) {
+    // A typed key that is no entry of the catalogue would leave the cell empty without a word: the
+    // list stays open and says so.
+    if (!codigo.isEmpty() && Clave_Seleccionada().compare(codigo, Qt::CaseInsensitive) != 0) {
+      ui::MsgBox(QStringLiteral("La clave \"%1\" no está en la lista de equipos.\r\nElija una de la lista; para "
+                                "otro equipo, maquinaria o actividad elija 326.")
+                     .arg(codigo),
+                 ui::vbExclamation, QStringLiteral("Verifique la clave"));
+      Combo1->SetFocus();
+      return;
+    }
     if (Es_Clave_Otro(codigo)) return;
     Avanza_Columna();
     grid.SetLeftCol(grid.Col());

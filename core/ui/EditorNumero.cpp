@@ -45,6 +45,8 @@ QString Rechazo_Numero(const QString& texto, const ReglaNumero& regla, bool parc
       return QStringLiteral("Escriba un número o %1.").arg(regla.codigos.join(QStringLiteral(" o ")));
     return rechazo;
   }
+  if (regla.distintoDeCero && !parcial && !t.isEmpty() && valor == 0)
+    return QStringLiteral("La cantidad debe ser distinta de cero.");
   if (valor > regla.maximo)
     return QStringLiteral("El valor no puede ser mayor que %1.").arg(Texto_Numero(regla.maximo));
   return {};
@@ -52,12 +54,26 @@ QString Rechazo_Numero(const QString& texto, const ReglaNumero& regla, bool parc
 
 bool Filtra_Tecla_Numero(ui::TextBox& caja, int& KeyAscii, const ReglaNumero& regla) {
   if (KeyAscii < 32 || KeyAscii == 127) return true;
-  // A key that the box's length limit stops goes nowhere: there is nothing to refuse.
-  if (caja.SelLength() == 0 && caja.MaxLength() > 0 && caja.Text().size() >= caja.MaxLength()) return true;
+  // A key past the box's length limit would be dropped without a word, leaving another number.
+  if (caja.SelLength() == 0 && caja.MaxLength() > 0 && caja.Text().size() >= caja.MaxLength()) {
+    KeyAscii = 0;
+    ui::MsgBox(QStringLiteral("La cantidad no admite más de %1 caracteres.").arg(caja.MaxLength()), ui::vbExclamation,
+               kTituloCantidad);
+    return false;
+  }
   const QString rechazo = Rechazo_Numero(Texto_Con_Tecla(caja, KeyAscii), regla, true);
   if (rechazo.isEmpty()) return true;
   KeyAscii = 0;
   ui::MsgBox(rechazo, ui::vbExclamation, kTituloCantidad);
+  return false;
+}
+
+bool Filtra_Tecla_Marca(int& KeyAscii, QChar marca) {
+  if (KeyAscii < 32 || KeyAscii == 127) return true;
+  if (ui::CaracterAnsi(KeyAscii).toUpper() == marca.toUpper()) return true;
+  KeyAscii = 0;
+  ui::MsgBox(QStringLiteral("Marque con %1.").arg(marca.toUpper()), ui::vbExclamation,
+             QStringLiteral("Verifique su información"));
   return false;
 }
 

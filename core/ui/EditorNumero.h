@@ -26,6 +26,9 @@ struct ReglaNumero {
   QStringList codigos;
   // A count: no decimal point.
   bool entero = false;
+  // A quantity that must not be zero; a zero is refused once the whole text is typed, so "0.5"
+  // can still be typed through its leading "0".
+  bool distintoDeCero = false;
 };
 
 // The title of the refusals.
@@ -39,9 +42,15 @@ QString Texto_Con_Tecla(const ui::TextBox& caja, int KeyAscii);
 QString Rechazo_Numero(const QString& texto, const ReglaNumero& regla, bool parcial);
 
 // For a KeyPress handler of a number box: Backspace, Enter, Escape and control keys pass as they
-// are; any other key passes when the box's text with it can still become what the rule takes.
-// A key that cannot is discarded (KeyAscii = 0) and its reason shown. Returns whether it passed.
+// are; any other key passes when the box's text with it can still become what the rule takes and
+// the box has room for it. A key that cannot is discarded (KeyAscii = 0) and its reason shown.
+// Returns whether it passed.
 bool Filtra_Tecla_Numero(ui::TextBox& caja, int& KeyAscii, const ReglaNumero& regla = {});
+
+// For a KeyPress handler of a cell that takes only a mark (`marca`, "X"): control keys pass, the
+// mark passes in either case; any other key is discarded with a message that says what the cell
+// takes. Returns whether it passed.
+bool Filtra_Tecla_Marca(int& KeyAscii, QChar marca);
 
 // Before a number editor is left by Enter or Tab: a text that is not what the rule takes is
 // refused with its reason and the box keeps it, selected, with the focus (false). A number typed

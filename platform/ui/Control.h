@@ -9,8 +9,13 @@
 // discard the key; a KeyDown handler that sets KeyCode to 0 keeps the key from the control.
 // An error a handler lets pass is reported through Informa_Error_Sistema and ends only that
 // event.
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -169,6 +174,11 @@ class Control : public Base {
         return;
       }
     }
+    // A character the code page lacks never reaches a filter that could take it: it is refused here.
+    if (Rechaza_Caracter_Sin_Codigo(*e)) {
+      e->accept();
+      return;
+    }
     int ascii = CodigoAsciiDeEvento(*e);
     if (ascii != 0 && TeclaEscribe(*e)) {
       const int original = ascii;
@@ -185,7 +195,29 @@ class Control : public Base {
         return;
       }
     }
+    if constexpr (std::is_base_of_v<QLineEdit, Base>) {
+      if (e->matches(QKeySequence::Paste)) {
+        Pega();
+        e->accept();
+        return;
+      }
+    }
     Base::keyPressEvent(e);
+  }
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    if constexpr (std::is_base_of_v<QLineEdit, Base>) {
+      // The menu's paste goes through the key filter too.
+      QMenu* menu = this->createStandardContextMenu();
+      menu->setAttribute(Qt::WA_DeleteOnClose);
+      if (auto* pegar = menu->template findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        pegar->disconnect();
+        QObject::connect(pegar, &QAction::triggered, this, [this] { Pega(); });
+      }
+      menu->popup(e->globalPos());
+      e->accept();
+      return;
+    }
+    Base::contextMenuEvent(e);
   }
   void keyReleaseEvent(QKeyEvent* e) override {
     QPointer<QWidget> vivo(this);
@@ -229,6 +261,13 @@ class Control : public Base {
   }
 
  private:
+  // Pasted text is typed key by key, so each key meets the KeyPress filter as if typed.
+  void Pega() {
+    if constexpr (std::is_base_of_v<QLineEdit, Base>) {
+      if (this->isReadOnly()) return;
+      Pega_Como_Tecleo(*this, QGuiApplication::clipboard()->text());
+    }
+  }
   // Tab and Ctrl+Tab move the focus; they never reach KeyPress.
   static bool TeclaEscribe(const QKeyEvent& e) {
     return e.key() != Qt::Key_Tab && e.key() != Qt::Key_Backtab;

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 #include <array>
+
+#include "platform/ui/ServicioUI.h"
 
 namespace zqv::ui {
 
@@ -196,6 +199,37 @@ std::unique_ptr<QKeyEvent> EventoConCodigoAscii(const QKeyEvent& original, int a
   const Qt::KeyboardModifiers mods = original.modifiers() & Qt::ShiftModifier;
   return std::make_unique<QKeyEvent>(original.type(), tecla, mods, texto, original.isAutoRepeat(),
                                      ushort(original.count()));
+}
+
+bool Rechaza_Caracter_Sin_Codigo(const QKeyEvent& e) {
+  const QString t = e.text();
+  if (t.isEmpty() || t.at(0).unicode() < 32 || CodigoAnsi(t.at(0)) >= 0) return false;
+  Avisa_Caracter_Sin_Codigo(t);
+  return true;
+}
+
+void Avisa_Caracter_Sin_Codigo(const QString& caracter) {
+  MsgBox(QStringLiteral("No se puede escribir \"%1\": el sistema solo guarda letras del español, dígitos y "
+                        "los signos de uso común.")
+             .arg(caracter),
+         vbExclamation, QStringLiteral("Verifique el texto"));
+}
+
+void Pega_Como_Tecleo(QWidget& control, const QString& texto) {
+  QPointer<QWidget> vivo(&control);
+  // One line, as a text box holds it.
+  const QString linea = texto.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
+  for (int i = 0; i < linea.size() && vivo; ++i) {
+    const QChar c = linea.at(i);
+    if (c.unicode() < 32) continue;
+    const int codigo = CodigoAnsi(c);
+    if (codigo < 0) {
+      const int largo = c.isHighSurrogate() && i + 1 < linea.size() ? 2 : 1;
+      Avisa_Caracter_Sin_Codigo(linea.mid(i, largo));
+      return;
+    }
+    Teclea_Caracter(control, codigo);
+  }
 }
 
 void Teclea_Caracter(QWidget& control, int ascii) {

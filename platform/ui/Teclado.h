@@ -52,6 +52,11 @@ int MascaraShift(Qt::KeyboardModifiers mods);
 // Backspace, Esc and Ctrl+letter; 0 when the event types no character.
 int CodigoAsciiDeEvento(const QKeyEvent& e);
 
+// Whether the event types a character that Windows-1252 has no code for ("ł", an emoji): no key
+// filter could take it and the backup could not keep it, so it is refused with a message that
+// names it. Returns true when it refused the key.
+bool Rechaza_Caracter_Sin_Codigo(const QKeyEvent& e);
+
 }  // namespace zqv::ui
 
 #include <memory>
@@ -65,4 +70,10 @@ std::unique_ptr<QKeyEvent> EventoConCodigoAscii(const QKeyEvent& original, int a
 // handlers see it first and may refuse it. The forms pass on this way the key that opened an
 // editor, so the editor's own rules apply to it.
 void Teclea_Caracter(QWidget& control, int ascii);
+
+// Pasted text goes in as if typed, key by key, through the control's KeyPress filter; a character
+// without a Windows-1252 code stops it with the refusal of Rechaza_Caracter_Sin_Codigo.
+void Pega_Como_Tecleo(QWidget& control, const QString& texto);
+// The message that refuses a character without a Windows-1252 code.
+void Avisa_Caracter_Sin_Codigo(const QString& caracter);
 }  // namespace zqv::ui

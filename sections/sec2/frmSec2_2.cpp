@@ -11,6 +11,7 @@
 #include "core/RenglonesRepetidos.h"
 #include "core/RutinasProceso.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -80,10 +81,8 @@ constexpr Columna kColumnas[kColumnas22] = {
 using core::Codigo_De_Elemento;
 using core::O_Blanco;
 
-bool Numero_Valido(const QString& t) {
-  static const QRegularExpression kNumero(QStringLiteral("^\\s*(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
-  return kNumero.match(t).hasMatch();
-}
+// A control system's efficiency: a percentage, or "NA"/"ND".
+const core::ReglaNumero kReglaEficiencia{.maximo = 100, .codigos = {QStringLiteral("NA"), QStringLiteral("ND")}};
 
 }  // namespace
 
@@ -494,6 +493,16 @@ void frmSec2_2::Verifica_Cumplimiento_Normativo() {
 
 void frmSec2_2::cmdGuardar_Click() {
   core::Carga_Actividad_Establecimiento(G().gsReporte[1].trimmed());
+  // A cell left holding what is not a number is refused here, never stored as another one.
+  if (!core::Revisa_Numeros_Grid(*mshGrid, kPrimerRenglon22,
+                                 {kColVmpCant, kColMonitoreo1, kColMonitoreo1 + 1, kColMonitoreo1 + 2,
+                                  kColMonitoreo1 + 3, kColPromedio},
+                                 core::kTituloCantidad) ||
+      !core::Revisa_Numeros_Grid(*mshGrid, kPrimerRenglon22, {kColEficiencia}, core::kTituloCantidad,
+                                 kReglaEficiencia)) {
+    mshGrid->SetFocus();
+    return;
+  }
   if (Verifica_Renglones_Incompletos()) {
     const int respuesta =
         ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se "
@@ -741,7 +750,7 @@ void frmSec2_2::mshGrid_DblClick() {
 }
 
 void frmSec2_2::mshGrid_KeyPress(int& KeyAscii) {
-  static const QString kAbren = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+  static const QString kAbren = core::kTeclasAperturaCelda;
   const QChar caracter(ushort(core::Mayuscula_Ansi(KeyAscii)));
   const bool enter = KeyAscii == core::kTeclaEnter;
   if (!enter && !kAbren.contains(caracter)) return;
@@ -751,7 +760,6 @@ void frmSec2_2::mshGrid_KeyPress(int& KeyAscii) {
   const int col = g.Col();
   const QString texto = g.TextMatrix(fila, col);
   const bool conNorma = !Recorta_Blancos(g.TextMatrix(fila, kColClaveNorma)).isEmpty();
-  const bool digito = caracter.isDigit() || caracter == u'.';
   switch (col) {
     case kColPunto:
       core::Muestra_Lista_Bajo_Celda(g, *lstDESCPRO, fila, col);
@@ -785,10 +793,9 @@ void frmSec2_2::mshGrid_KeyPress(int& KeyAscii) {
       g.SetLeftCol(col);
       core::Edita_Celda_Grid(g, *txtCantidad, fila, col);
       if (txtCantidad->Visible() && txtCantidad->Enabled()) {
-        txtCantidad->SetText(Recorta_Blancos(texto));
-        if (digito) txtCantidad->SetText(QString(caracter));
-        txtCantidad->SetSelStart(int(txtCantidad->Text().size()));
         txtCantidad->SetFocus();
+        // The opening key is the quantity's first character, through the box's own key rules.
+        core::Inicia_Editor_Texto(*txtCantidad, Recorta_Blancos(texto), enter ? 0 : KeyAscii);
       }
       break;
     case kColVmpUnid:
@@ -807,8 +814,7 @@ void frmSec2_2::mshGrid_KeyPress(int& KeyAscii) {
       core::Edita_Celda_Grid(g, *txtMaterial, fila, col);
       if (txtMaterial->Visible() && txtMaterial->Enabled()) {
         txtMaterial->SetFocus();
-        txtMaterial->SetText(enter ? Recorta_Blancos(texto) : QString(caracter));
-        txtMaterial->SetSelStart(int(txtMaterial->Text().size()));
+        core::Inicia_Editor_Texto(*txtMaterial, Recorta_Blancos(texto), KeyAscii);
       }
       break;
     case kColMetodo:
@@ -836,19 +842,23 @@ void frmSec2_2::txtCantidad_KeyPress(int& KeyAscii) {
     mshGrid_EnterCell();
     mshGrid->SetFocus();
   } else if (KeyAscii == core::kTeclaEnter) {
+    if (!core::Confirma_Numero(*txtCantidad)) {
+      KeyAscii = 0;
+      return;
+    }
     txtCantidad->SetVisible(false);
     txtCantidad->SetText(QString());
     Mueve_Derecha();
     mshGrid_EnterCell();
     mshGrid->SetFocus();
-  } else if (KeyAscii != core::kTeclaRetroceso && !QStringLiteral("1234567890.").contains(QChar(KeyAscii))) {
-    KeyAscii = 0;
+  } else {
+    core::Filtra_Tecla_Numero(*txtCantidad, KeyAscii);
   }
 }
 
 void frmSec2_2::txtCantidad_Change() {
   if (!txtCantidad->Visible()) return;
-  if (!Numero_Valido(txtCantidad->Text())) txtCantidad->SetText(kBlanco);
+  // The key filter keeps out what cannot become a number; the save reads what stays.
   mshGrid->SetText(O_Blanco(Recorta_Blancos(txtCantidad->Text())));
   Dibujo_De_Modificado();
 }
@@ -886,41 +896,28 @@ void frmSec2_2::txtMaterial_KeyPress(int& KeyAscii) {
     mshGrid_EnterCell();
     mshGrid->SetFocus();
   } else if (KeyAscii == core::kTeclaEnter) {
+    if (!core::Confirma_Numero(*txtMaterial, kReglaEficiencia)) {
+      KeyAscii = 0;
+      return;
+    }
     mshGrid_LeaveCell();
     Mueve_Derecha();
     mshGrid->SetLeftCol(mshGrid->Col());
     txtMaterial->SetVisible(false);
     mshGrid_EnterCell();
     mshGrid->SetFocus();
-  } else if (KeyAscii != core::kTeclaRetroceso &&
-             !QStringLiteral("1234567890NAD.").contains(QChar(core::Mayuscula_Ansi(KeyAscii)))) {
-    KeyAscii = 0;
+  } else {
+    core::Filtra_Tecla_Numero(*txtMaterial, KeyAscii, kReglaEficiencia);
   }
 }
 
 void frmSec2_2::txtMaterial_Change() {
   if (!txtMaterial->Visible()) return;
+  // The key filter lets through a percentage up to 100 or the start of "NA"/"ND"; the cell takes
+  // the text as typed, codes in upper case.
   const QString t = Recorta_Blancos(txtMaterial->Text());
-  const QString mayusculas = t.toUpper();
-  if (Numero_Valido(t)) {
-    const double valor = t.toDouble();
-    if (valor >= 0 && valor <= 100) {
-      mshGrid->SetText(t);
-      Dibujo_De_Modificado();
-    } else {
-      txtMaterial->SetText(QString());
-      mshGrid->SetText(QStringLiteral("0"));
-    }
-  } else if (t.isEmpty()) {
-    mshGrid->SetText(QString());
-  } else if (mayusculas == QLatin1String("N") || mayusculas == QLatin1String("NA") ||
-             mayusculas == QLatin1String("ND")) {
-    mshGrid->SetText(mayusculas);
-    Dibujo_De_Modificado();
-  } else {
-    mshGrid->SetText(QString());
-    txtMaterial->SetText(QString());
-  }
+  mshGrid->SetText(t.toUpper());
+  if (!t.isEmpty()) Dibujo_De_Modificado();
 }
 
 void frmSec2_2::txtMaterial_LostFocus() {

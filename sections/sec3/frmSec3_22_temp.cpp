@@ -45,7 +45,7 @@ constexpr long kColorGris = 14540253;
 constexpr long kRojo = 255;
 constexpr int kAnchos[kColumnas] = {285, 0, 3200, 1550, 1550, 1550, 1550};
 
-const QString kTeclasApertura = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+const QString kTeclasApertura = core::kTeclasAperturaCelda;
 const QString kTituloVerifique = QStringLiteral("Verifique su información");
 // Concentrations and loads: a number, or the codes N, NA (not applicable) and ND (not detected).
 const core::ReglaNumero kReglaCantidad{false,

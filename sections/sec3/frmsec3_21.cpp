@@ -406,7 +406,7 @@ void frmsec3_21::Abre_Editor_Texto(int KeyAscii, bool numerico) {
 }
 
 void frmsec3_21::mshGrid_KeyPress(int& KeyAscii) {
-  static const QString kApertura = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+  static const QString kApertura = core::kTeclasAperturaCelda;
   if (KeyAscii != 13 && !kApertura.contains(core::Mayuscula(KeyAscii))) return;
   const int fila = mshGrid->Row();
   const int col = mshGrid->Col();

@@ -275,7 +275,7 @@ void EdicionResiduos::txtDato_KeyPress(int& KeyAscii) {
   }
   if (Tecla_Editor_Celda(*grid_, *txtDato, KeyAscii)) return;
   if (tipo == QLatin1String("X") || tipo == QLatin1String("M")) {
-    if (ui::CaracterAnsi(core::Mayuscula_Ansi(KeyAscii)) != tipo.at(0)) KeyAscii = 0;
+    core::Filtra_Tecla_Marca(KeyAscii, tipo.at(0));
   } else if (tipo == QLatin1String("C")) {
     core::Filtra_Tecla_Numero(*txtDato, KeyAscii);
   } else if (tipo == QLatin1String("E")) {

@@ -1,5 +1,7 @@
 #include "sections/sec4/frmSec4_3.h"
 
+#include "core/FiltrosTeclado.h"
+#include "core/ui/EditorNumero.h"
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
@@ -39,7 +41,7 @@ QString Codigo_Item(const QString& texto) {
 bool Tecla_Aceptada(int KeyAscii) {
   if (KeyAscii == ui::vbKeyReturn) return true;
   const QString c = QString(QChar(KeyAscii)).toUpper();
-  return !c.isEmpty() && QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890").contains(c);
+  return !c.isEmpty() && core::kTeclasAperturaCelda.contains(c);
 }
 
 }  // namespace
@@ -297,6 +299,9 @@ void frmSec4_3::mshGrid_KeyPress(int& KeyAscii) {
       if (x || KeyAscii == ui::vbKeyReturn) {
         mshGrid->SetText(QStringLiteral("X"));
         mshGrid->SetTextMatrix(fila, col == 2 ? 3 : 2, QString());
+      } else {
+        int tecla = KeyAscii;
+        core::Filtra_Tecla_Marca(tecla, QLatin1Char('X'));
       }
       break;
     case 4:

@@ -1,5 +1,6 @@
 #include "sections/sec4/frmSec4_3P2.h"
 
+#include "core/FiltrosTeclado.h"
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
@@ -48,7 +49,7 @@ Editor Editor_Columna(int col, bool actual) {
 bool Tecla_Aceptada(int KeyAscii) {
   if (KeyAscii == ui::vbKeyReturn) return true;
   const QString c = QString(QChar(KeyAscii)).toUpper();
-  return !c.isEmpty() && QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890").contains(c);
+  return !c.isEmpty() && core::kTeclasAperturaCelda.contains(c);
 }
 
 }  // namespace

@@ -539,7 +539,7 @@ void FormaBloques::mshGrid_DblClick() {
 }
 
 void FormaBloques::mshGrid_KeyPress(int& KeyAscii) {
-  static const QString kAbren = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+  static const QString kAbren = core::kTeclasAperturaCelda;
   const QChar caracter(ushort(core::Mayuscula_Ansi(KeyAscii)));
   const bool enter = KeyAscii == core::kTeclaEnter;
   if (!enter && (KeyAscii <= 32 || !kAbren.contains(caracter))) return;

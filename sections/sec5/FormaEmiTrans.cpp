@@ -34,7 +34,7 @@ constexpr long kColorRepetido = 14154201;
 constexpr long kColorInfo = 0x80000018;  // the system's tooltip background
 constexpr int kTeclaSupr = 46;
 
-const QString kAbreEditor = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+const QString kAbreEditor = core::kTeclasAperturaCelda;
 const QString kAceptaTexto = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.&");
 
 // The category buttons carry their names as captions rather than as pictures.

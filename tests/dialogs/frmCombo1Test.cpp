@@ -52,15 +52,20 @@ TEST_F(Combo1, ClavesCasSoloDeletreanNaONdYLasTecleadasSeAceptanComoSeTeclean) {
   frmCombo1& d = forma.Abre(dlg, 1, 3);
   struct Caso {
     QString tecleado, queda;
+    size_t rechazos;  // the keys refused, each with its reason
   };
   const std::vector<Caso> casos = {
-      {"na", "na"},    {"nd", "nd"}, {"an", "n"}, {"nn", "n"}, {"d", ""}, {"7440-02-0x", "7440-02-0"},
-      {"12 3", "123"}, {"nA", "nA"}, {"1n", "1"},
+      {"na", "na", 0},    {"nd", "nd", 0}, {"an", "n", 1}, {"nn", "n", 1}, {"d", "", 1}, {"7440-02-0x", "7440-02-0", 1},
+      {"12 3", "123", 1}, {"nA", "nA", 0}, {"1n", "1", 1}, {"1234.75", "123475", 1},
   };
+  servicio.ToleraMensajes(true);
   for (const Caso& c : casos) {
     d.Combo1->SetText(QString());
+    const size_t antes = servicio.Mensajes().size();
     Teclea(d.Combo1, c.tecleado);
     EXPECT_EQ(d.Combo1->Text(), c.queda) << c.tecleado.toStdString();
+    EXPECT_EQ(servicio.Mensajes().size() - antes, c.rechazos) << c.tecleado.toStdString();
+    if (c.rechazos) EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QStringLiteral("solo admite dígitos")));
   }
   // Sixteen characters without blanks are no CAS number: the field empties.
   d.Combo1->SetText(QString());
@@ -126,6 +131,30 @@ TEST_F(Combo1, ElegirEquipoBorraLaUnidadYElOtroEquipoAceptaTexto) {
   Pulsa(d.Combo1, Qt::Key_Return);
   EXPECT_EQ(forma.Celda(2, 2), "");
   EXPECT_EQ(forma.mshGrid->Col(), 3);
+}
+
+// A typed equipment key the catalogue does not hold is refused with the way out, and the list
+// stays open; a key it holds is taken.
+TEST_F(Combo1, ClaveDeEquipoFueraDelCatalogoSeRechazaConSuRazon) {
+  OrigenPrueba forma(QStringLiteral("frmSec2_11"));
+  std::unique_ptr<frmCombo1> dlg;
+  frmCombo1& d = forma.Abre(dlg, 1, 2);
+  d.Combo1->SetText(QString());
+  // A key the field does not take says so where it is typed.
+  servicio.EsperaMensaje(QStringLiteral("La clave solo admite letras, dígitos"));
+  Teclea(d.Combo1, QStringLiteral("RE-"));
+  EXPECT_EQ(d.Combo1->Text(), "RE");
+  Teclea(d.Combo1, QStringLiteral("01"));
+  servicio.EsperaMensaje(QStringLiteral("La clave \"RE01\" no está en la lista de equipos."));
+  Pulsa(d.Combo1, Qt::Key_Return);
+  EXPECT_TRUE(d.Visible());
+  EXPECT_EQ(forma.mshGrid->Col(), 2);
+  EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QStringLiteral("elija 326")));
+  d.Combo1->SetText(QString());
+  Teclea(d.Combo1, QStringLiteral("028"));
+  Pulsa(d.Combo1, Qt::Key_Return);
+  EXPECT_FALSE(d.Visible());
+  EXPECT_EQ(forma.Celda(1, 2), "028");
 }
 
 }  // namespace

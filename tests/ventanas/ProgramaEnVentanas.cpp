@@ -51,6 +51,17 @@ QStringList ProgramaEnVentanas::Formas_Del_Programa() {
   return core::Formas_Registradas();
 }
 
+const QSet<QString>& ProgramaEnVentanas::Formas_Fuera_Del_Marco() {
+  static const QSet<QString> nombres = {
+      QStringLiteral("frmPrincipal"),        QStringLiteral("frmMenu2"),
+      QStringLiteral("frmReloj"),            QStringLiteral("frmRespaldo"),
+      QStringLiteral("frmRecuperaRespaldo"), QStringLiteral("frmAsistenteR2"),
+      QStringLiteral("frmImportarExcel"),    QStringLiteral("frmImportar4_3"),
+      QStringLiteral("frmExportar"),
+  };
+  return nombres;
+}
+
 void ProgramaEnVentanas::SetUp() {
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
     GTEST_SKIP() << "real windows need Qt's xcb platform on an X server";

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -40,6 +41,10 @@ class ProgramaEnVentanas : public ::testing::Test {
 
   // Registers the program's windows once; the names registered, for a table of cases.
   static QStringList Formas_Del_Programa();
+  // Windows of the registry that are not opened from the section menu into the frame: the start
+  // and the catalogue (which hide the frame), and the tools that run a task of their own as they
+  // open. The section menu, the clock and the first registration page stand in every test.
+  static const QSet<QString>& Formas_Fuera_Del_Marco();
 
  protected:
   void SetUp() override;

@@ -32,7 +32,7 @@ using core::G;
 
 const QString kCr = QStringLiteral("\r");
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kTeclasEditor = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+const QString kTeclasEditor = core::kTeclasAperturaCelda;
 constexpr int kAltoRenglon = 288;
 
 // Layout, in twips.

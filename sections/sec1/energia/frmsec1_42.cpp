@@ -8,6 +8,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RegistroCriterios.h"
@@ -26,10 +27,11 @@ namespace {
 using core::G;
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kTeclasEditor = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+const QString kTeclasEditor = core::kTeclasAperturaCelda;
 constexpr int kAnchoColumna = 1800;
-// Blank, digits, capitals with their accents, "&" and ".".
-constexpr int kConjuntoCantidad = 4;
+// A quantity is a number other than zero; its zero is refused once typed whole, so "0.5" can be
+// typed through its leading "0".
+const core::ReglaNumero kReglaCantidad{.distintoDeCero = true};
 
 // Layout, in twips.
 constexpr int kAncho = 7300;
@@ -110,7 +112,7 @@ bool frmsec1_42::Lee_Renglon(int fila, Consumo& c) {
   // The area stands in the fuel column; the quantity column holds a number, whatever the cell
   // was typed as.
   c.combustible = sArea;
-  c.cantidad = core::Val(mshGrid->TextMatrix(fila, 1));
+  c.cantidad = core::Lee_Numero(mshGrid->TextMatrix(fila, 1)).valor;
   c.unidad = mshGrid->TextMatrix(fila, 2).trimmed();
   return true;
 }
@@ -126,10 +128,7 @@ void frmsec1_42::mshGrid_KeyPress(int& KeyAscii) {
   if (col == 1) {
     Fija_Celda_Editor(fila, col);
     core::Ubica_Control_En_Celda(*mshGrid, *Text1, fila, col);
-    if (Text1->isVisible() && Text1->isEnabled()) {
-      Text1->SetText(enter ? mshGrid->Text() : QString(QChar(tecla)));
-      Text1->SetSelStart(int(Text1->Text().size()));
-    }
+    if (Text1->isVisible() && Text1->isEnabled()) core::Inicia_Editor_Texto(*Text1, mshGrid->Text(), tecla);
   } else if (col == 2) {
     Fija_Celda_Editor(fila, col);
     core::Muestra_Lista_Bajo_Celda(*mshGrid, *List1, fila, col);
@@ -151,6 +150,7 @@ void frmsec1_42::Text1_KeyPress(int& KeyAscii) {
       return;
     case core::kTeclaEnter:
       KeyAscii = 0;
+      if (!core::Confirma_Numero(*Text1, kReglaCantidad)) return;
       mshGrid->SetText(Text1->Text().trimmed());
       Marca_Modificado();
       mshGrid->SetCol(2);
@@ -159,15 +159,14 @@ void frmsec1_42::Text1_KeyPress(int& KeyAscii) {
       mshGrid->SetFocus();
       return;
     default:
-      KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoCantidad);
+      core::Filtra_Tecla_Numero(*Text1, KeyAscii, kReglaCantidad);
   }
 }
 
 void frmsec1_42::Text1_Change() {
   if (!Text1->Visible()) return;
-  // A quantity is a number other than zero; anything else leaves the box a single blank.
-  const QString texto = Text1->Text();
-  if (!core::Es_Numerico(texto) || core::Val(texto) == 0.0) Text1->SetText(QStringLiteral(" "));
+  // The box's key filter keeps out what cannot become a number; what it holds goes to the cell as
+  // typed, and the save refuses a cell that is not a quantity.
   mshGrid->SetText(Text1->Text().trimmed());
   Marca_Modificado();
 }
@@ -203,6 +202,11 @@ void frmsec1_42::List1_DblClick() {
 // --- Save ---
 
 void frmsec1_42::Guarda() {
+  // A stored zero is left to criterion 53, which reports it; only what is not a number stops here.
+  if (!core::Revisa_Numeros_Grid(*mshGrid, 1, {1}, core::kTituloCantidad)) {
+    mshGrid->SetFocus();
+    return;
+  }
   if (Busca_Celda_Vacia()) {
     if (ui::MsgBox(
             QStringLiteral("Se detectaron datos faltantes, se eliminarán los renglones que no tengan la "

@@ -209,7 +209,8 @@ void Guarda_Productos_Base(const std::vector<RenglonProducto>& renglones) {
   auto forma = base.Prepare(QStringLiteral(
       "INSERT INTO ALMAPROD (almp_clve_sis, almp_clve_prod, almp_clve, almp_otro) VALUES (?, ?, ?, ?)"));
   for (const RenglonProducto& r : renglones) {
-    producto.Execute({clave, r.numero, r.nomb, r.nqui, r.esfi, core::Val(r.capp), core::Val(r.cant),
+    producto.Execute({clave, r.numero, r.nomb, r.nqui, r.esfi, core::Numero_O_Cero(r.capp, QStringLiteral("Capacidad de producción instalada")),
+                      core::Numero_O_Cero(r.cant, QStringLiteral("Cantidad de producción anual")),
                       unidades.value(r.unid.trimmed().toUpper())});
     for (const QString& item : Separa_Elementos(r.almacen)) {
       const int dosPuntos = item.indexOf(QLatin1Char(':'));

@@ -8,6 +8,7 @@
 #include "core/Globales.h"
 #include "core/RenglonesRepetidos.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "dialogs/frmListaMulti1.h"
@@ -99,7 +100,6 @@ frmSec1_3::frmSec1_3() : Forma(QStringLiteral("frmSec1_3"), true) {
             [this, caja](int& KeyAscii) { Texto_KeyPress(*caja, KeyAscii); });
     connect(caja, &ui::TextBox::LostFocus, this, [this, caja] { Texto_LostFocus(*caja); });
   }
-  connect(Text2, &ui::TextBox::Change, this, &frmSec1_3::Text2_Change);
   connect(List1, &ui::ListBox::GotFocus, this, &frmSec1_3::List1_GotFocus);
   connect(List1, &ui::ListBox::KeyPress, this, &frmSec1_3::List1_KeyPress);
   connect(List1, &ui::ListBox::DblClick, this, &frmSec1_3::List1_DblClick);
@@ -329,11 +329,9 @@ void frmSec1_3::mshGrid_KeyPress(int& KeyAscii) {
     }
     case 5:
     case 6: {
-      const bool numero = tecla.size() == 1 && (tecla[0].isDigit() || tecla == QLatin1String("."));
       Text2->SetMaxLength(17);
-      Text2->SetText(numero ? tecla : mshGrid->Text());
       core::Ubica_Control_En_Celda(*mshGrid, *Text2, fila, col);
-      Text2->SetSelStart(Text2->Text().size());
+      core::Inicia_Editor_Texto(*Text2, mshGrid->Text(), KeyAscii);
       break;
     }
     case 7:
@@ -364,7 +362,7 @@ void frmSec1_3::mshGrid_LeaveCell() {
   const QString capacidad = mshGrid->TextMatrix(fila, 5);
   const QString produccion = mshGrid->TextMatrix(fila, 6);
   if (capacidad.isEmpty() || produccion.isEmpty()) return;
-  if (core::Val(produccion) > core::Val(capacidad))
+  if (core::Lee_Numero(produccion).valor > core::Lee_Numero(capacidad).valor)
     ui::MsgBox(
         QStringLiteral(
             "La cantidad de producción instalada no puede ser inferior a la cantidad de producción anual"),
@@ -384,6 +382,10 @@ void frmSec1_3::Texto_GotFocus() {
 }
 
 void frmSec1_3::Texto_KeyPress(ui::TextBox& caja, int& KeyAscii) {
+  if (KeyAscii == 13 && &caja == Text2 && !core::Confirma_Numero(caja)) {
+    KeyAscii = 0;
+    return;
+  }
   if (KeyAscii == 13 || (KeyAscii == 9 && &caja == Text1)) {
     mshGrid->SetText(KeyAscii == 13 ? caja.Text().trimmed() : caja.Text());
     Dibujo_De_Modificado();
@@ -399,8 +401,10 @@ void frmSec1_3::Texto_KeyPress(ui::TextBox& caja, int& KeyAscii) {
     mshGrid_EnterCell();
     mshGrid->setFocus();
     KeyAscii = 0;
+  } else if (&caja == Text2) {
+    core::Filtra_Tecla_Numero(caja, KeyAscii);
   } else if (KeyAscii != 8) {
-    KeyAscii = core::Valida_Caracter(KeyAscii, &caja == Text1 ? 0 : 10);
+    KeyAscii = core::Valida_Caracter(KeyAscii, 0);
   }
 }
 
@@ -410,10 +414,6 @@ void frmSec1_3::Texto_LostFocus(ui::TextBox& caja) {
   Dibujo_De_Modificado();
   caja.setVisible(false);
   caja.SetText(QString());
-}
-
-void frmSec1_3::Text2_Change() {
-  if (!Text2->Text().isEmpty() && !core::Es_Numerico(Text2->Text())) Text2->SetText(QString());
 }
 
 QString frmSec1_3::Estado_Elegido() const {
@@ -542,7 +542,13 @@ void frmSec1_3::cmdGuardar_Click() {
   bDibujando_ = false;
   bool hayIncompletos = false;
   for (int f = 1; f < mshGrid->Rows(); ++f) hayIncompletos |= Revisa_Renglon_Incompleto(f);
+  const bool numerosLeidos =
+      core::Revisa_Numeros_Grid(*mshGrid, 1, {5, 6}, QStringLiteral("Verifique su información"));
   bDibujando_ = true;
+  if (!numerosLeidos) {
+    mshGrid->SetFocus();
+    return;
+  }
   if (hayIncompletos &&
       ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se "
                                 "eliminarán.\r\n¿Desea eliminarlas?"),
@@ -618,8 +624,8 @@ void frmSec1_3::Evalua_Criterios() {
   int capacidadCero = 0;
   QStringList sinProduccion, excedidos;
   for (int f = 1; f < filas; ++f) {
-    const double capacidad = core::Val(mshGrid->TextMatrix(f, 5));
-    const double produccion = core::Val(mshGrid->TextMatrix(f, 6));
+    const double capacidad = core::Lee_Numero(mshGrid->TextMatrix(f, 5)).valor;
+    const double produccion = core::Lee_Numero(mshGrid->TextMatrix(f, 6)).valor;
     const QString nombre = mshGrid->TextMatrix(f, 1);
     if (capacidad == 0) ++capacidadCero;
     if (produccion == 0) {

@@ -64,7 +64,6 @@ class frmSec1_3 : public ui::Forma, public dialogos::OrigenLista {
   void Texto_GotFocus();
   void Texto_KeyPress(ui::TextBox& caja, int& KeyAscii);
   void Texto_LostFocus(ui::TextBox& caja);
-  void Text2_Change();
   void List1_GotFocus();
   void List1_KeyPress(int& KeyAscii);
   void List1_DblClick();

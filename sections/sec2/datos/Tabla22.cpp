@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/LecturaNumeros.h"
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
 #include "core/CatalogoUnidades.h"
@@ -158,11 +159,11 @@ void Guarda_Parametros_Normados(db::Database& base, const QString& clave,
     const auto [unidad, otraUnidad] = Divide_En(r[kColVmpUnid], u':');
     QVariantList monitoreos;
     for (int c = kColMonitoreo1; c < kColMonitoreo1 + 4; ++c)
-      monitoreos << (Blanco(r[c]) ? QVariant() : QVariant(core::Val(r[c])));
+      monitoreos << (Blanco(r[c]) ? QVariant() : QVariant(core::Lee_Numero(r[c]).valor));
     const auto [metodo, otroMetodo] = Divide_En(r[kColMetodo], u':');
-    parametro.Execute({clave, ptem, norma, claveParametro, otroParametro, core::Val(r[kColVmpCant]),
+    parametro.Execute({clave, ptem, norma, claveParametro, otroParametro, core::Lee_Numero(r[kColVmpCant]).valor,
                        Clave_Unidad(base, unidad), Nulo_Si_Vacio(otraUnidad), monitoreos[0], monitoreos[1],
-                       monitoreos[2], monitoreos[3], core::Val(r[kColPromedio]),
+                       monitoreos[2], monitoreos[3], core::Lee_Numero(r[kColPromedio]).valor,
                        Clave_Unidad(base, Divide_En(r[kColUnidProm], u':').first),
                        Nulo_Si_Vacio(Recorta_Blancos(r[kColEficiencia])), Nulo_Si_Vacio(metodo),
                        Nulo_Si_Vacio(otroMetodo)});

@@ -710,7 +710,7 @@ void frmSec2_11::mshGrid_DblClick() {
 }
 
 void frmSec2_11::mshGrid_KeyPress(int& KeyAscii) {
-  static const QString kAbren = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+  static const QString kAbren = core::kTeclasAperturaCelda;
   const QChar caracter(ushort(core::Mayuscula_Ansi(KeyAscii)));
   const bool enter = KeyAscii == core::kTeclaEnter;
   if (!enter && !kAbren.contains(caracter)) return;

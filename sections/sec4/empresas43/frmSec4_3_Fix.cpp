@@ -12,6 +12,7 @@
 #include "core/Migracion43.h"
 #include "core/ui/CambiosPendientes.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
 #include "dialogs/OrigenLista.h"
@@ -50,7 +51,7 @@ constexpr int kTeclaSuprimir = 46;
 const QString kEstable = QStringLiteral("Estable:");
 const QString kResiduo = QStringLiteral("Residuo:");
 const QString kTransfe = QStringLiteral("Transfe:");
-const QString kTeclasApertura = QString::fromUtf8("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890ÁÉÍÓÚÜ");
+const QString kTeclasApertura = core::kTeclasAperturaCelda + QString::fromUtf8("ÁÉÍÓÚÜ");
 
 QPixmap Imagen_Nodo(QColor color, const QString& letra) {
   QPixmap p(16, 16);
@@ -725,6 +726,9 @@ void frmSec4_3_Fix::mshGrid_KeyPress(int& KeyAscii) {
       // A mark is a change like any other: the row must show it and the save must write it.
       Dibujo_De_Modificado();
       if (KeyAscii == core::kTeclaEnter) mshGrid->SetCol(col + 1);
+    } else {
+      int tecla = KeyAscii;
+      core::Filtra_Tecla_Marca(tecla, QLatin1Char('X'));
     }
     return;
   }
@@ -796,20 +800,13 @@ void frmSec4_3_Fix::Abre_Caja_Numero(ui::TextBox& caja, FlexGrid& grid, int KeyA
   core::Ubica_Control_En_Celda(grid, caja, grid.Row(), grid.Col());
   if (!caja.Visible() || !caja.isEnabled()) return;
   caja.SetFocus();
-  caja.SetText(grid.Text().trimmed());
-  // A digit typed on the cell starts a new number.
-  if (KeyAscii >= '0' && KeyAscii <= '9') {
-    caja.SetText(QString(QChar(KeyAscii)));
-    caja.SetSelStart(1);
-  }
+  // The key typed on the cell starts a new number, through the box's own key rules.
+  core::Inicia_Editor_Texto(caja, grid.Text().trimmed(), KeyAscii);
 }
 
 bool frmSec4_3_Fix::Caja_Numero_Change(ui::TextBox& caja, FlexGrid& grid) {
   if (!caja.Visible()) return false;
-  if (!caja.Text().isEmpty() && !core::Es_Numerico(caja.Text())) {
-    caja.SetText(QString());
-    return false;
-  }
+  // The key filter keeps out what cannot become a number; the cell takes the text as typed.
   const QString t = caja.Text().trimmed();
   grid.SetText(t.isEmpty() ? QStringLiteral(" ") : t);
   return true;
@@ -847,7 +844,9 @@ void frmSec4_3_Fix::Caja_KeyPress(ui::TextBox& caja, FlexGrid& grid, int ultimaC
     grid.SetFocus();
   } else if (KeyAscii == core::kTeclaEnter) {
     KeyAscii = 0;
-    Caja_Enter(caja, grid, ultimaColumna);
+    if (core::Confirma_Numero(caja)) Caja_Enter(caja, grid, ultimaColumna);
+  } else {
+    core::Filtra_Tecla_Numero(caja, KeyAscii);
   }
 }
 

@@ -128,7 +128,19 @@ bool EdicionEstatal::Verifica_Renglon_Repetido() {
   return true;
 }
 
+core::ReglaNumero EdicionEstatal::Regla_Columna() const { return politica_.numeros.value(grid_->Col()); }
+
+bool EdicionEstatal::Revisa_Numeros() {
+  for (auto it = politica_.numeros.cbegin(); it != politica_.numeros.cend(); ++it)
+    if (!core::Revisa_Numeros_Grid(*grid_, politica_.primeraFila, {it.key()}, core::kTituloCantidad, it.value())) {
+      grid_->SetFocus();
+      return false;
+    }
+  return true;
+}
+
 bool EdicionEstatal::Confirma_Guardado() {
+  if (!Revisa_Numeros()) return false;
   bool faltan = false;
   for (int fila = politica_.primeraFila; fila < grid_->Rows(); ++fila)
     faltan = Revisa_Renglon_Completo(fila) || faltan;
@@ -165,7 +177,7 @@ void EdicionEstatal::Oculta_Controles_Edicion() {
 
 // ---- Text editors -------------------------------------------------------------------------
 
-void EdicionEstatal::Abre_Texto(ui::TextBox& editor, const QString& tag, int largoMaximo) {
+void EdicionEstatal::Abre_Texto(ui::TextBox& editor, const QString& tag, int largoMaximo, int KeyAscii) {
   if (editor.isHidden()) {
     editor.SetText(QString());
     editor.show();
@@ -176,6 +188,7 @@ void EdicionEstatal::Abre_Texto(ui::TextBox& editor, const QString& tag, int lar
   core::Ubica_Control_En_Celda(*grid_, editor, grid_->Row(), grid_->Col());
   editor.SetSelStart(0);
   editor.SetSelLength(editor.Text().size());
+  if (KeyAscii > ui::vbKeySpace) core::Inicia_Editor_Texto(editor, editor.Text(), KeyAscii);
 }
 
 void EdicionEstatal::Avanza_Columna() {
@@ -184,19 +197,21 @@ void EdicionEstatal::Avanza_Columna() {
 
 void EdicionEstatal::txtDato_Change() {
   if (txtDato->isHidden()) return;
-  const QString texto = txtDato->Text();
-  if (txtDato->Tag() == QLatin1String("C") && !texto.isEmpty() && !core::Es_Numerico(texto)) {
-    txtDato->SetText(QString());  // raises Change again, which writes the emptied cell
-    return;
-  }
-  grid_->SetText(texto);
+  // A number's key filter keeps out what cannot become one; the save reads what stays.
+  grid_->SetText(txtDato->Text());
   if (politica_.marcaCambios) Dibujo_De_Modificado();
 }
 
 void EdicionEstatal::txtDato_KeyPress(int& KeyAscii) {
+  const bool numero = txtDato->Tag() == QLatin1String("C");
+  // A number that does not read keeps its editor open, with the reason.
+  if (numero && KeyAscii == ui::vbKeyReturn && !core::Confirma_Numero(*txtDato, Regla_Columna())) {
+    KeyAscii = 0;
+    return;
+  }
   if (Tecla_Editor_Celda(*grid_, *txtDato, KeyAscii)) return;
-  if (txtDato->Tag() == QLatin1String("C"))
-    KeyAscii = core::Valida_Caracter(KeyAscii, 10);
+  if (numero)
+    core::Filtra_Tecla_Numero(*txtDato, KeyAscii, Regla_Columna());
   else if (txtDato->Tag() == QLatin1String("E"))
     KeyAscii = core::Valida_Caracter(KeyAscii, 4);
 }

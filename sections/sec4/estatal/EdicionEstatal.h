@@ -6,10 +6,13 @@
 // change goes into the cell at once and marks it; Esc undoes nothing. A form plugs in what is
 // its own through a PoliticaEstatal.
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <functional>
+
+#include "core/ui/EditorNumero.h"
 
 namespace zqv::ui {
 class FlexGrid;
@@ -29,6 +32,9 @@ struct PoliticaEstatal {
   bool marcaCambios = true;
   // The cells a complete row fills (the default completeness check).
   QList<int> columnasRequeridas;
+  // The columns typed as numbers ("C" editor), with what each takes beyond a plain number; every
+  // one is read before a save, so a cell left holding what is not a number is refused there.
+  QMap<int, core::ReglaNumero> numeros;
   // Back colour that marks a modified cell; it must read back as written.
   long marcaModificado = -1;
   // Name of the list editor ("lstTipoResiduo", "lstTipoRuido").
@@ -71,7 +77,10 @@ class EdicionEstatal : public QObject {
   bool Revisa_Renglon_Completo(int fila);
   // Paints every pair of rows whose key cells match (ignoring case); true when any did.
   bool Verifica_Renglon_Repetido();
-  // The checks before a save: incomplete rows are painted and the user is asked whether to save
+  // Every number column's cells from the first data row down read as what its rule takes; the
+  // first that does not is refused with its reason and becomes the current cell (false).
+  bool Revisa_Numeros();
+  // The checks before a save: the number columns are read, incomplete rows are painted and the user is asked whether to save
   // without them; repeated rows stop the save with a message. True when the save may go on.
   bool Confirma_Guardado();
   // The row's last cell returns to the grid's standard colour.
@@ -80,8 +89,9 @@ class EdicionEstatal : public QObject {
   void Oculta_Controles_Edicion();
 
   // Opens a text editor over the current cell: emptied when hidden, `tag` ("C" numbers only,
-  // "E" plain text) set before the cell's text is loaded, whole text selected.
-  void Abre_Texto(ui::TextBox& editor, const QString& tag, int largoMaximo);
+  // "E" plain text) set before the cell's text is loaded, whole text selected. A typing key that
+  // opened it (`KeyAscii`, not Enter) is then typed over that text through the editor's own rules.
+  void Abre_Texto(ui::TextBox& editor, const QString& tag, int largoMaximo, int KeyAscii = 0);
 
   void cmdAgregar_Click();
   void cmdCancelar_Click();
@@ -103,6 +113,7 @@ class EdicionEstatal : public QObject {
   void lista_KeyPress(int& KeyAscii);
   void lista_LostFocus();
   void Avanza_Columna();
+  core::ReglaNumero Regla_Columna() const;
 
   QPointer<ui::Forma> forma_;
   QPointer<ui::FlexGrid> grid_;

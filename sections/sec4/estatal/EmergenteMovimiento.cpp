@@ -41,7 +41,7 @@ QPixmap Icono_Movimiento() {
 }
 
 EmergenteMovimiento::EmergenteMovimiento(const QString& nombre, int columnas, int columnaCantidad,
-                                         int columnaUnidad, bool conIcono)
+                                         int columnaUnidad, bool conIcono, const core::ReglaNumero& reglaCantidad)
     : MarcoEmergente(nombre, columnas, conIcono ? Icono_Movimiento() : QPixmap()),
       columnaCantidad_(columnaCantidad),
       columnaUnidad_(columnaUnidad) {
@@ -58,6 +58,7 @@ EmergenteMovimiento::EmergenteMovimiento(const QString& nombre, int columnas, in
   PoliticaEstatal p;
   p.primeraFila = kPrimeraFila;
   p.marcaCambios = false;
+  p.numeros = {{columnaCantidad, reglaCantidad}};
   p.Tecla = [this](int& k) { mshGrid_KeyPress(k); };
   p.DobleClic = [this] { mshGrid_DblClick(); };
   Edicion = new EdicionEstatal(*this, *mshGrid, p);
@@ -137,10 +138,13 @@ void EmergenteMovimiento::mshGrid_DblClick() {
 }
 
 void EmergenteMovimiento::mshGrid_KeyPress(int& KeyAscii) {
+  const bool cantidad = mshGrid->Col() == columnaCantidad_;
   if (KeyAscii == ui::vbKeyEscape || !Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < kPrimeraFila) return;
+  // The quantity editor takes the key as its first character.
+  const int tecla = KeyAscii;
   KeyAscii = 0;
-  if (mshGrid->Col() == columnaCantidad_)
-    Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20);
+  if (cantidad)
+    Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20, tecla);
   else
     Tecla_Columna(mshGrid->Col());
 }

@@ -3,6 +3,7 @@
 // over the frame the state pop-up grids share: they show the waste's residue, edit the quantity
 // in a numbers-only box and the unit from the waste's own, carry the state grids' tool strip and
 // write the movement's row in the database themselves.
+#include "core/ui/EditorNumero.h"
 #include "sections/sec4/estatal/MarcoEmergente.h"
 #include "sections/sec4/estatal/MovimientosResiduo.h"
 
@@ -28,8 +29,9 @@ class EmergenteMovimiento : public MarcoEmergente {
   QString Tipo_Destino() const { return tipoDestino_; }
 
  protected:
+  // `reglaCantidad`: what the quantity column takes beyond a plain number.
   EmergenteMovimiento(const QString& nombre, int columnas, int columnaCantidad, int columnaUnidad,
-                      bool conIcono);
+                      bool conIcono, const core::ReglaNumero& reglaCantidad = {});
 
   // Opens the pop-up for one movement over the opener's grid.
   void Abre(ui::Forma& ParentForm, QWidget* ParentControl, long long residuo, int movimiento,

@@ -3,6 +3,7 @@
 #include "core/Busquedas.h"
 #include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 
@@ -32,7 +33,7 @@ long long Guarda_Origen(db::Database& base, const QString& reporte, long long re
                         const QString& cantidad, const QString& textoUnidad) {
   QVariant valorCantidad, valorUnidad;
   if (!cantidad.trimmed().isEmpty() && !textoUnidad.trimmed().isEmpty()) {
-    valorCantidad = core::Val(cantidad.trimmed());
+    valorCantidad = core::Valor_Numero(cantidad, QStringLiteral("Cantidad"));
     valorUnidad = Recortado_O_Nulo(core::Clave_Unidad(base, core::Codigo_De_Elemento(textoUnidad)));
   }
   const QVariantList datos = {Recortado_O_Nulo(nombre), Recortado_O_Nulo(direccion), valorCantidad,
@@ -78,7 +79,7 @@ void Guarda_Cantidad_Residuo(db::Database& base, const QString& reporte, long lo
                              const QString& cantidad, const QString& textoUnidad) {
   QVariant valorCantidad, valorUnidad;
   if (!cantidad.trimmed().isEmpty() && !textoUnidad.isEmpty()) {
-    valorCantidad = core::Val(cantidad.trimmed());
+    valorCantidad = core::Valor_Numero(cantidad, QStringLiteral("Cantidad"));
     valorUnidad = core::Clave_Unidad(base, core::Codigo_De_Elemento(textoUnidad));
   }
   base.Execute(

@@ -16,6 +16,8 @@ constexpr int kEnieMayuscula = 209;
 
 bool Abre_Con_Tecla(int KeyAscii) {
   if (KeyAscii == 13) return true;
+  // A number may begin with its decimal point.
+  if (KeyAscii == '.') return true;
   if (KeyAscii == kEnieMinuscula || KeyAscii == kEnieMayuscula) return true;
   if (KeyAscii >= '0' && KeyAscii <= '9') return true;
   if (KeyAscii >= 'A' && KeyAscii <= 'Z') return true;

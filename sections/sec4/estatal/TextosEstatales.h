@@ -8,8 +8,8 @@
 
 namespace zqv::sec4::estatal {
 
-// Enter, or a letter (Ñ included) or digit in either case: the keys that open a cell's editor.
-// Key codes are Windows-1252; blanks, punctuation and accented letters open nothing.
+// Enter, or a letter (Ñ included), digit or decimal point: the keys that open a cell's editor.
+// Key codes are Windows-1252; blanks, other punctuation and accented letters open nothing.
 bool Abre_Con_Tecla(int KeyAscii);
 
 // One more than the highest leading number among the texts, and at least 1; an empty text or

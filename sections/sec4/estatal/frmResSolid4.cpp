@@ -8,6 +8,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
@@ -128,8 +129,7 @@ void frmResSolid4::Construye_Controles() {
   connect(cmdGuardaCambio, &ui::CommandButton::Click, this, &frmResSolid4::cmdGuardaCambio_Click);
   for (ui::TextBox* t : {Text1, Text2}) connect(t, &ui::TextBox::KeyPress, this, &frmResSolid4::Filtro_Texto);
   for (ui::TextBox* t : {Text3, txtDato}) {
-    connect(t, &ui::TextBox::KeyPress, this, &frmResSolid4::Filtro_Numero);
-    connect(t, &ui::TextBox::Change, this, [this, t] { Cuida_Numero(*t); });
+    connect(t, &ui::TextBox::KeyPress, this, [this, t](int& KeyAscii) { Filtro_Numero(*t, KeyAscii); });
   }
 }
 
@@ -200,13 +200,9 @@ void frmResSolid4::Filtro_Texto(int& KeyAscii) {
   KeyAscii = core::Valida_Caracter(KeyAscii, 4);
 }
 
-void frmResSolid4::Filtro_Numero(int& KeyAscii) {
-  if (KeyAscii == ui::vbKeyBack || KeyAscii == ui::vbKeyReturn || KeyAscii == ui::vbKeyEscape) return;
-  KeyAscii = core::Valida_Caracter(KeyAscii, 10);
-}
-
-void frmResSolid4::Cuida_Numero(ui::TextBox& caja) {
-  if (!caja.Text().isEmpty() && !core::Es_Numerico(caja.Text())) caja.SetText(QString());
+void frmResSolid4::Filtro_Numero(ui::TextBox& caja, int& KeyAscii) {
+  if (KeyAscii == ui::vbKeyReturn && !core::Confirma_Numero(caja)) KeyAscii = 0;
+  core::Filtra_Tecla_Numero(caja, KeyAscii);
 }
 
 void frmResSolid4::Selecciona_Unidad(ui::ImageCombo& combo, const QString& abreviatura) {
@@ -365,6 +361,8 @@ void frmResSolid4::cmdComando_Click(int Index) {
 }
 
 bool frmResSolid4::Guarda_Registro() {
+  // A quantity that does not read is refused in its box before anything is written.
+  if (!core::Confirma_Numero(*txtDato) || !core::Confirma_Numero(*Text3)) return false;
   if (Text1->Text().trimmed().isEmpty()) {
     ui::MsgBox(QStringLiteral("No se encontraron los siguientes datos:") + kSalto + kSalto +
                    QStringLiteral("Nombre del establecimiento") + kSalto +

@@ -92,8 +92,7 @@ class frmResSolid4 : public ui::Forma {
   void Recarga(std::optional<long long> ubicar);
   void Selecciona_Unidad(ui::ImageCombo& combo, const QString& abreviatura);
   void Filtro_Texto(int& KeyAscii);
-  void Filtro_Numero(int& KeyAscii);
-  void Cuida_Numero(ui::TextBox& caja);
+  void Filtro_Numero(ui::TextBox& caja, int& KeyAscii);
 
   ui::ImageList imgLista;
   QList<Origen> origenes_;

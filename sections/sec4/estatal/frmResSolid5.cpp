@@ -108,6 +108,7 @@ void frmResSolid5::Construye_Controles() {
 
   PoliticaEstatal p;
   p.columnasRequeridas = {kColArea, kColTipo, kColCantidad, kColUnidad, kColAlmacen, kColTiempo};
+  p.numeros = {{kColCantidad, {}}, {kColTiempo, {}}};
   p.nombreLista = QStringLiteral("lstTipoResiduo");
   p.Agrega_Renglon = [this] { Agrega_Renglon_a_Grid(); };
   p.Recarga = [this] { Llena_Generacion_Residuos(); };
@@ -289,7 +290,9 @@ void frmResSolid5::cmdComando_Click(int Index) {
 
 void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
   if (!Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < 2) return;
-  KeyAscii = 0;  // the editor opens on the cell's text, without the key
+  // A number editor takes the key as its first character; the others open on the cell's text.
+  const int tecla = KeyAscii;
+  KeyAscii = 0;
   Edicion->Oculta_Controles_Edicion();
   const int fila = mshGrid->Row();
   const bool conTipo = !mshGrid->TextMatrix(fila, kColTipo).isEmpty();
@@ -315,10 +318,8 @@ void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
       if (conTipo) Abre_Editor_General(*this, *mshGrid, mshGrid->Col());
       break;
     case kColCantidad:
-      Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20);
-      break;
     case kColTiempo:
-      Edicion->Abre_Texto(*Edicion->txtDato1, QString(), 20);
+      Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20, tecla);
       break;
     case kColAlmacen:
       dialogos::Abre_Dialogo_Lista(*this, dlgAlmacen_);

@@ -57,6 +57,7 @@ void frmSec4_1BEsta5::Llena_Transportes() {
 }
 
 bool frmSec4_1BEsta5::Guarda_Transportes() {
+  if (!Edicion->Revisa_Numeros()) return false;
   bool omitidos = false;
   for (int fila = 4; fila < mshGrid->Rows(); ++fila) {
     if (!Revisa_Renglon(fila, kTrFrecuencia, kTrFrecuencia, kTrFrecuencia, kTrDireccion)) {

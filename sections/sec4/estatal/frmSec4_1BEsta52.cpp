@@ -8,6 +8,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
+#include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
 
 namespace zqv::sec4::estatal {
@@ -20,7 +21,9 @@ const QString kCantidadFuera = QString::fromUtf8(
 }  // namespace
 
 frmSec4_1BEsta52::frmSec4_1BEsta52()
-    : EmergenteMovimiento(QStringLiteral("frmSec4_1BEsta52"), kColumnasDestino, kDeCantidad, kDeUnidad, false) {
+    : EmergenteMovimiento(QStringLiteral("frmSec4_1BEsta52"), kColumnasDestino, kDeCantidad, kDeUnidad, false,
+                          // The stored quantity is a whole number of the column's size.
+                          core::ReglaNumero{.maximo = 32767, .entero = true}) {
   SetCaption(QString::fromUtf8("Transferencia de residuos de manejo especial  y sólidos urbanos"));
 }
 
@@ -50,6 +53,7 @@ void frmSec4_1BEsta52::Llena_Destinos() {
 }
 
 bool frmSec4_1BEsta52::Guarda_Destinos() {
+  if (!Edicion->Revisa_Numeros()) return false;
   bool omitidos = false, fueraDeIntervalo = false;
   for (int fila = 4; fila < mshGrid->Rows(); ++fila) {
     if (!Revisa_Renglon(fila, kDeModalidad, kDeModalidad, kDeModalidad, kDeDireccion)) {

@@ -2,6 +2,7 @@
 
 #include "core/FiltrosTeclado.h"
 #include "core/PiezasEtiqueta.h"
+#include "core/ui/EdicionGrid.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/Teclado.h"
@@ -80,13 +81,16 @@ ui::CommandButton* EmergenteTabla::Boton_Salir(ui::Frame& panel, const QString& 
   return boton;
 }
 
-void EmergenteTabla::PopupNow(ui::Forma& ParentForm, ui::FlexGrid& mshCuadri) {
+void EmergenteTabla::PopupNow(ui::Forma& ParentForm, ui::FlexGrid& mshCuadri, int KeyAscii) {
   if (!Prepara(ParentForm, mshCuadri)) return;
   QWidget* foco = nullptr;
   const bool panel = Abre_Panel(mshCuadri.Col(), foco);
   Coloca_Bajo_Celda();
   Muestra();
-  if (panel && foco) foco->setFocus(Qt::OtherFocusReason);
+  if (!panel || !foco) return;
+  foco->setFocus(Qt::OtherFocusReason);
+  if (auto* caja = qobject_cast<ui::TextBox*>(foco); caja && KeyAscii > ui::vbKeySpace)
+    core::Inicia_Editor_Texto(*caja, caja->Text(), KeyAscii);
 }
 
 void EmergenteTabla::Ajusta_A_Panel(ui::Frame& panel) {

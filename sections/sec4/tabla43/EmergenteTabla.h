@@ -22,8 +22,10 @@ namespace zqv::sec4 {
 class EmergenteTabla : public emergentes::EditorEmergente {
   Q_OBJECT
  public:
-  // Opens the panel of the grid's current column under the current cell.
-  void PopupNow(ui::Forma& ParentForm, ui::FlexGrid& mshCuadri);
+  // Opens the panel of the grid's current column under the current cell. A typing key that opened
+  // it (`KeyAscii`, not Enter) is the first character of the box that takes the focus, through
+  // that box's own key rules.
+  void PopupNow(ui::Forma& ParentForm, ui::FlexGrid& mshCuadri, int KeyAscii = 0);
 
   ui::Frame* fmeTipoID;
   std::vector<ui::Label*> lblTipoID;

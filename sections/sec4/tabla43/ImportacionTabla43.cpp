@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QSet>
+#include <cmath>
 
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
@@ -179,6 +180,9 @@ LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas
 bool Lee_Cantidad_43(const QString& texto, double* valor) {
   bool ok = false;
   const double v = QLocale::c().toDouble(texto.trimmed(), &ok);
+  // "inf", "nan" and numbers past fifteen figures read as doubles, but the stored column and the
+  // printed report could only carry them as another number.
+  ok = ok && std::isfinite(v) && v < kCantidadMaxima43;
   if (valor) *valor = ok ? v : 0;
   return ok && v > 0;
 }

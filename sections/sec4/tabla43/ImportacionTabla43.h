@@ -66,7 +66,11 @@ Validacion Valida_Filas_43(db::Database& base, std::vector<FilaImportada>& filas
 // rewritten as "KEY" or "KEY:\"description\"" (items joined by commas).
 bool Valida_Clave_Residuo(db::Database& base, QString& celda);
 bool Valida_Modalidades_Manejo(db::Database& base, QString& celda);
-// The quantity as the validation reads it; false unless it is a number above 0.
+// The largest quantity a workbook may bring: fifteen whole figures, as many as a stored double
+// and the printed report keep exactly.
+inline constexpr double kCantidadMaxima43 = 1e15;
+// The quantity as the validation reads it; false unless it is a finite number above 0 and below
+// kCantidadMaxima43.
 bool Lee_Cantidad_43(const QString& texto, double* valor);
 
 // The staging copy of the review rows: replaced as a whole in one transaction, read back in

@@ -8,6 +8,7 @@
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
 #include "core/FiltrosTeclado.h"
+#include "core/ui/EditorNumero.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
@@ -537,10 +538,15 @@ void frmTabla4_3::mshGrid_KeyPress(int& KeyAscii) {
     return;
   }
   if (teclaMarca || tecla == 'm' || tecla == 'M') {
-    if (c == 13) alterna(QStringLiteral("M"));
+    if (c == 13) {
+      alterna(QStringLiteral("M"));
+    } else if (c >= 4 && c <= 12) {
+      int marca = tecla;
+      core::Filtra_Tecla_Marca(marca, QLatin1Char('X'));
+    }
     return;
   }
-  static const QString kAbren = QString::fromUtf8("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+  static const QString kAbren = core::kTeclasAperturaCelda;
   if (tecla == ui::vbKeyReturn || kAbren.contains(ui::CaracterAnsi(core::Mayuscula_Ansi(tecla))))
     Abre_Editor_Columna(tecla);
 }
@@ -548,13 +554,14 @@ void frmTabla4_3::mshGrid_KeyPress(int& KeyAscii) {
 void frmTabla4_3::Abre_Editor_Columna(int KeyAscii) {
   const int c = mshGrid->Col();
   if (c == 2 || c == 14 || c == 18) {
-    (new frmTabla4_3Pop())->PopupNow(*this, *mshGrid);
+    (new frmTabla4_3Pop())->PopupNow(*this, *mshGrid, KeyAscii);
   } else if (c == 3) {
     dialogos::frmCatNOM052::Abre(*this, *mshGrid, true);
   } else if (c >= 4 && c <= 12) {
-    Edicion->Abre_Editor(QStringLiteral("X"), 1);
+    // The opening key is typed into the mark's editor, which says what the cell takes.
+    Edicion->Abre_Editor(QStringLiteral("X"), 1, std::nullopt, KeyAscii);
   } else if (c == 13) {
-    Edicion->Abre_Editor(QStringLiteral("M"), 1);
+    Edicion->Abre_Editor(QStringLiteral("M"), 1, std::nullopt, KeyAscii);
   } else if (c == 15) {
     if (nPestana == 2) dialogos::frmSec4_2Pop6::Abre(*this, *mshGrid);
   } else if (c == 16) {

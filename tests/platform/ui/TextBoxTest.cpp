@@ -4,6 +4,10 @@
 #include <QTest>
 
 #include "platform/ui/TextBox.h"
+#include "tests/support/ServicioUIGuionado.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 using namespace zqv::ui;
 
@@ -148,4 +152,42 @@ TEST(TextBox, EventosDeFocoSiguenLosCambiosEntreControlesNoLaActivacion) {
     EXPECT_EQ(entradas.count(), c.esperadas) << c.razon;
     EXPECT_EQ(salidas.count(), c.esperadas) << c.razon;
   }
+}
+
+// Every typed or pasted character meets the box's KeyPress filter; a character the Windows-1252
+// code page lacks (which the backup could not keep) is refused with a message that names it.
+TEST(TextBox, TeclasSinCodigoYTextoPegadoPasanPorElFiltro) {
+  zqv::pruebas::ServicioUIGuionado servicio;
+  servicio.ToleraMensajes(true);
+  TextBox txt;
+  txt.show();
+  std::vector<int> vistos;
+  // Key set of a name: capitals, blank and digits; lower case becomes upper case.
+  QObject::connect(&txt, &TextBox::KeyPress, [&](int& KeyAscii) {
+    vistos.push_back(KeyAscii);
+    if (KeyAscii < 32) return;
+    if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii -= 32;
+    if (KeyAscii == 241) KeyAscii = 209;
+    if (!QStringLiteral(" 0123456789ABCDEFGHIJKLMNÑOPQRSTUVWXYZ").contains(CaracterAnsi(KeyAscii))) KeyAscii = 0;
+  });
+  struct Caso {
+    QString tecla;
+    bool rechazada;
+  };
+  for (const Caso& c : {Caso{QStringLiteral("ł"), true}, Caso{QStringLiteral("😀"), true},
+                        Caso{QStringLiteral("€"), false}, Caso{QStringLiteral("o"), false}}) {
+    const size_t antes = servicio.Mensajes().size();
+    QTest::sendKeyEvent(QTest::Click, &txt, Qt::Key_unknown, c.tecla, Qt::NoModifier);
+    EXPECT_EQ(servicio.Mensajes().size() - antes, c.rechazada ? 1u : 0u) << c.tecla.toStdString();
+    if (c.rechazada) EXPECT_TRUE(servicio.Mensajes().back().texto.contains(c.tecla));
+  }
+  // "€" reached the filter, which dropped it; "o" went in as "O".
+  EXPECT_EQ(vistos, (std::vector<int>{128, 'o'}));
+  EXPECT_EQ(txt.Text(), QStringLiteral("O"));
+
+  // Pasting types each character through the same filter, and stops at one without a code.
+  QGuiApplication::clipboard()->setText(QStringLiteral("ab-ñ 1€ źle"));
+  QTest::keyClick(&txt, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(txt.Text(), QStringLiteral("OABÑ 1 "));
+  EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QStringLiteral("ź")));
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QTest>
 
 #include "backup/EscritorRespaldo.h"
 #include "backup/ListaRespaldo.h"
@@ -22,6 +23,7 @@
 #include "sections/sec2/datos/Tabla22.h"
 #include "sections/sec2/frmSec2_2.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/CantidadesTecleadas.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::pruebas {
@@ -553,31 +555,27 @@ TEST_F(Tabla22Prueba, ListaDePuntosEscribeSoloLoQueSeElige) {
   EXPECT_EQ(f->lstDESCPRO->ListIndex(), 1);
 }
 
+// The quantity and efficiency cells typed as a user types them: the opening key is the first
+// character, what cannot be read is refused with its reason, never stored as another number.
 TEST_F(Tabla22Prueba, EditoresDeValores) {
   auto* f = Abre();
   ui::FlexGrid& g = *f->mshGrid;
-  g.SetRow(3);
-  g.SetCol(8);
-  int tecla = '7';
-  emit g.KeyPress(tecla);
-  ASSERT_TRUE(f->txtCantidad->Visible());
-  EXPECT_EQ(f->txtCantidad->Text(), "7");
-  f->txtCantidad->SetText("1.5");
-  EXPECT_EQ(g.TextMatrix(3, 8), "1.5");
-  f->txtCantidad->SetText("1.5.");
-  EXPECT_EQ(g.TextMatrix(3, 8), " ");
-
-  g.SetCol(15);
-  tecla = 'n';
-  emit g.KeyPress(tecla);
-  ASSERT_TRUE(f->txtMaterial->Visible());
-  EXPECT_EQ(g.TextMatrix(3, 15), "N");
-  const std::vector<std::pair<QString, QString>> eficiencias = {
-      {"101", "0"}, {"100", "100"}, {"na", "NA"}, {"NN", ""}, {"A", ""}};
-  for (const auto& [tecleado, celda] : eficiencias) {
-    f->txtMaterial->SetText(tecleado);
-    EXPECT_EQ(g.TextMatrix(3, 15), celda) << tecleado.toStdString();
-  }
+  auto cierra = [f] {
+    for (ui::TextBox* caja : {f->txtCantidad, f->txtMaterial})
+      if (caja->Visible()) QTest::keyClick(caja, Qt::Key_Escape);
+  };
+  Verifica_Teclas(servicio, g, 3,
+                  {{8, "1234.75⏎", "1234.75", ""},
+                   {8, ".5⏎", ".5", ""},
+                   {8, "7,500⏎", "7500", ""},
+                   {8, "1.5.", "1.5", "ya tiene un punto"},
+                   {8, "x", " ", "solo admite números"},
+                   {15, "100⏎", "100", ""},
+                   {15, "na⏎", "NA", ""},
+                   {15, "101", "10", "no puede ser mayor que 100"},
+                   {15, "nn", "N", "Escriba un número o NA o ND"},
+                   {15, "1234.75", "12", "no puede ser mayor que 100"}},
+                  cierra);
 }
 
 TEST_F(Tabla22Prueba, LasEmergentesSeAbrenPorNombreYEscribenLaFila) {

@@ -445,6 +445,7 @@ TEST_F(frmSec4_1ATest, EditorDeCeldaFiltraPorTipo) {
   grid->SetCol(5);
   emit grid->KeyPress(enter);
   int m = 'm', x = 'x';
+  ui_.EsperaMensaje("Marque con X.");
   emit e.txtDato->KeyPress(m);
   emit e.txtDato->KeyPress(x);
   EXPECT_EQ(m, 0);

@@ -123,6 +123,8 @@ TEST_F(frmSec4_3Test, TeclasDeTipoYAgregarNumeraSobreElMayor) {
   Abre();
   grid->SetRow(2);
   grid->SetCol(2);
+  // A key other than the mark says what the cell takes.
+  ui_.EsperaMensaje(Q("Marque con X."));
   for (int tecla : {int('A'), int('x')}) almacenes->mshGrid_KeyPress(tecla);
   grid->SetCol(3);
   int x = 'x';

@@ -106,6 +106,7 @@ void frmResSolid6::Construye_Controles() {
 
   estatal::PoliticaEstatal p;
   p.columnasRequeridas = {2, 3, 4, 6, 7};
+  p.numeros = {{7, {}}};
   p.Agrega_Renglon = [this] { Agrega_Renglon_a_Grid(); };
   p.Recarga = [this] { Llena_Manejo_Residuos(); };
   p.Tecla = [this](int& k) { mshGrid_KeyPress(k); };
@@ -293,12 +294,14 @@ void frmResSolid6::txtNumAuto_KeyPress(int& KeyAscii) {
 
 void frmResSolid6::mshGrid_KeyPress(int& KeyAscii) {
   if (!estatal::Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < 2) return;
-  KeyAscii = 0;  // the editor opens on the cell's text, without the key
+  // A number editor takes the key as its first character; the others open on the cell's text.
+  const int tecla = KeyAscii;
+  KeyAscii = 0;
   Edicion->Oculta_Controles_Edicion();
   const bool conTipo = !mshGrid->TextMatrix(mshGrid->Row(), 4).isEmpty();
   switch (mshGrid->Col()) {
     case 2:
-      Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("E"), 20);
+      Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("E"), 20, tecla);
       break;
     case 3: {
       auto& g = core::G();
@@ -318,7 +321,7 @@ void frmResSolid6::mshGrid_KeyPress(int& KeyAscii) {
       if (conTipo) Abre_Editor_General(*this, *mshGrid, mshGrid->Col());
       break;
     case 7:
-      Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20);
+      Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20, tecla);
       break;
     case kColTransporte:
       Abre_Transporte();

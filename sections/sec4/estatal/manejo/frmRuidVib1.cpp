@@ -9,6 +9,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -61,7 +62,7 @@ const std::array<Columna, kColumnas> kColumnasGrid = {{
     {"Ruido", "Tipo de mediciones de ruido", 1210, 80},
 }};
 
-const QString kTeclasApertura = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
+const QString kTeclasApertura = core::kTeclasAperturaCelda;
 const QString kTeclasTexto = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.&-/:");
 
 // A Windows-1252 key code as its upper-case character ('\0' for a control code).
@@ -311,9 +312,12 @@ void frmRuidVib1::cmdEliminar_Click() {
 
 void frmRuidVib1::mshGrid_KeyPress(int& KeyAscii) {
   const QChar tecla = Caracter_Mayuscula(KeyAscii);
-  if (KeyAscii != ui::vbKeyReturn && (tecla.isNull() || !kTeclasApertura.contains(tecla))) return;
-  if (mshGrid->Row() < kPrimeraFila) return;
   const int columna = mshGrid->Col();
+  // A text cell also opens on the punctuation it takes, so a figure such as ".5" keeps its point.
+  const bool abre = kTeclasApertura.contains(tecla) ||
+                    (columna >= 8 && tecla != QLatin1Char(' ') && kTeclasTexto.contains(tecla));
+  if (KeyAscii != ui::vbKeyReturn && (tecla.isNull() || !abre)) return;
+  if (mshGrid->Row() < kPrimeraFila) return;
   if (columna == 4) {
     core::Selecciona_Elemento_Lista(*lstTipoRuido, Codigo_De_Elemento(mshGrid->Text()), true);
     core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstTipoRuido, mshGrid->Row(), columna);
@@ -323,10 +327,10 @@ void frmRuidVib1::mshGrid_KeyPress(int& KeyAscii) {
     txtDato1->SetMaxLength(kColumnasGrid[columna].largo);
     core::Ubica_Control_En_Celda(*mshGrid, *txtDato1, mshGrid->Row(), columna);
     if (!txtDato1->isVisible() || !txtDato1->isEnabled()) return;
-    txtDato1->SetText(mshGrid->Text());
     txtDato1->SetFocus();
-    if (KeyAscii != ui::vbKeyReturn) txtDato1->SetText(QChar(KeyAscii));
-    txtDato1->SetSelStart(txtDato1->Text().length());
+    // The opening key is the first character, through the editor's own key rules.
+    core::Inicia_Editor_Texto(*txtDato1, mshGrid->Text(), KeyAscii);
+    KeyAscii = 0;
   }
 }
 
@@ -334,9 +338,11 @@ void frmRuidVib1::txtDato1_Change() {
   if (!txtDato1->isVisible()) return;
   const int fila = mshGrid->Row();
   const int columna = mshGrid->Col();
-  // A source makes noise or vibration, never both: marking one clears the other.
-  if (columna == 2) mshGrid->SetTextMatrix(fila, 3, QString());
-  if (columna == 3) mshGrid->SetTextMatrix(fila, 2, QString());
+  // A source makes noise or vibration, never both: marking one clears the other. Opening the
+  // editor or a refused key marks nothing, and clears nothing.
+  const bool marca = !txtDato1->Text().trimmed().isEmpty();
+  if (columna == 2 && marca) mshGrid->SetTextMatrix(fila, 3, QString());
+  if (columna == 3 && marca) mshGrid->SetTextMatrix(fila, 2, QString());
   mshGrid->SetText(txtDato1->Text().trimmed());
   Dibujo_De_Modificado();
 }
@@ -371,8 +377,11 @@ void frmRuidVib1::txtDato1_KeyPress(int& KeyAscii) {
   if (KeyAscii == ui::vbKeyBack) return;
   const QChar tecla = Caracter_Mayuscula(KeyAscii);
   const int columna = mshGrid->Col();
-  const QString validas = columna == 2 || columna == 3 ? QStringLiteral("X") : kTeclasTexto;
-  if (tecla.isNull() || !validas.contains(tecla)) KeyAscii = 0;
+  if (columna == 2 || columna == 3) {
+    core::Filtra_Tecla_Marca(KeyAscii, QLatin1Char('X'));
+    return;
+  }
+  if (tecla.isNull() || !kTeclasTexto.contains(tecla)) KeyAscii = 0;
 }
 
 void frmRuidVib1::lstTipoRuido_Click() {

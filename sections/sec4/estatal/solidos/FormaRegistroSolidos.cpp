@@ -59,6 +59,7 @@ void FormaRegistroSolidos::Construye_Controles() {
 
   estatal::PoliticaEstatal p;
   p.columnasRequeridas = d_.requeridas;
+  p.numeros = {{kColCantidad, {}}};
   p.marcaModificado = d_.marcaModificado;
   p.nombreLista = QStringLiteral("lstTipoResiduo");
   p.Agrega_Renglon = [this] { Agrega_Renglon_a_Grid(); };
@@ -243,7 +244,7 @@ void FormaRegistroSolidos::mshGrid_KeyPress(int& KeyAscii) {
   if (columna == Ultima_Columna()) {
     Abre_Emergente();
   } else if (columna == kColCantidad) {
-    Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20);
+    Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20, tecla);
   } else if (Columna_Lista(columna)) {
     if (Columna_Condicionada(columna) && mshGrid->TextMatrix(mshGrid->Row(), columna - 1).isEmpty()) return;
     Abre_Editor_General(*this, *mshGrid, columna);

@@ -11,6 +11,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/CarpetaAplicacion.h"
@@ -145,7 +146,6 @@ void frmResSolid2::Construye_Controles() {
   txtDato = new ui::TextBox(this, QStringLiteral("txtDato"));
   txtDato->Move(240, 4200, 1812, 285);
   connect(txtDato, &ui::TextBox::KeyPress, this, &frmResSolid2::txtDato_KeyPress);
-  connect(txtDato, &ui::TextBox::Change, this, &frmResSolid2::txtDato_Change);
   icboCATUNID = new ui::ImageCombo(this, QStringLiteral("icboCATUNID"));
   icboCATUNID->Move(2160, 4200, 2175, 330);
   icboManejo = new ui::ImageCombo(this, QStringLiteral("icboManejo"));
@@ -319,12 +319,8 @@ void frmResSolid2::txtEspecifica_LostFocus() {
 // ---- Fields --------------------------------------------------------------------------------
 
 void frmResSolid2::txtDato_KeyPress(int& KeyAscii) {
-  if (KeyAscii == ui::vbKeyBack || KeyAscii == ui::vbKeyReturn || KeyAscii == ui::vbKeyEscape) return;
-  KeyAscii = core::Valida_Caracter(KeyAscii, 10);
-}
-
-void frmResSolid2::txtDato_Change() {
-  if (!txtDato->Text().isEmpty() && !core::Es_Numerico(txtDato->Text())) txtDato->SetText(QString());
+  if (KeyAscii == ui::vbKeyReturn && !core::Confirma_Numero(*txtDato)) KeyAscii = 0;
+  core::Filtra_Tecla_Numero(*txtDato, KeyAscii);
 }
 
 void frmResSolid2::icboManejo_Click() {
@@ -436,7 +432,7 @@ void frmResSolid2::Guarda_Registro() {
   t.otraFrecuencia = mshGrid->TextMatrix(3, 2);
   t.diasFrecuencia = mshGrid->TextMatrix(4, 2);
   if (!txtDato->Text().trimmed().isEmpty() && !icboCATUNID->Text().trimmed().isEmpty()) {
-    t.cantidad = core::Val(txtDato->Text());
+    t.cantidad = core::Lee_Numero(txtDato->Text()).valor;
     t.unidad = Codigo_De_Elemento(icboCATUNID->Text());
   }
   t.manejo = Codigo_De_Elemento(icboManejo->Text());
@@ -475,6 +471,8 @@ void frmResSolid2::cmdComando_Click(int Index) {
   if (!abierto_) return;
   switch (Index) {
     case 0: {
+      // A quantity that does not read is refused in its box before anything is written.
+      if (!core::Confirma_Numero(*txtDato)) return;
       const QString faltan = Datos_Faltantes();
       if (!faltan.isEmpty()) {
         ui::MsgBox(QStringLiteral("No se encontraron los siguientes datos:") + kSalto + faltan + kSalto +

@@ -98,7 +98,6 @@ class frmResSolid2 : public ui::Forma {
   void txtEspecifica_KeyPress(int& KeyAscii);
   void txtEspecifica_LostFocus();
   void txtDato_KeyPress(int& KeyAscii);
-  void txtDato_Change();
   void icboManejo_Click();
 
   QList<std::pair<int, Transferencia>> registros_;

@@ -90,9 +90,9 @@ bool frmResSolid3::Columna_Condicionada(int columna) const { return columna == 3
 
 void frmResSolid3::Tecla_Columna(int columna, int KeyAscii) {
   if (columna != kColAutorizacion) return;
-  Edicion->Abre_Texto(*Edicion->txtDato1, QString(), 40);
-  // A typed character starts the authorisation anew; Enter edits the one in the cell.
-  if (KeyAscii != ui::vbKeyReturn) Edicion->txtDato1->SetText(QString(QChar(KeyAscii)));
+  // A typed character starts the authorisation anew, through the box's own key rules; Enter
+  // edits the one in the cell.
+  Edicion->Abre_Texto(*Edicion->txtDato1, QString(), 40, KeyAscii);
   Edicion->txtDato1->SetSelStart(Edicion->txtDato1->Text().size());
   Edicion->txtDato1->SetSelLength(0);
 }

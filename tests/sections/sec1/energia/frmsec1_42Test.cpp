@@ -2,6 +2,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "tests/sections/sec1/energia/EnergiaPrueba.h"
+#include "tests/support/CantidadesTecleadas.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -25,33 +26,53 @@ TEST_F(Energia, ElectricidadSoloMuestraSuministroExterno) {
   EXPECT_EQ(f->List1->ListCount(), 1);
 }
 
-// What the quantity box lets through: a number other than zero, at most 13 characters.
-TEST_F(Energia, CajaDeCantidadSoloAceptaNumerosDistintosDeCero) {
-  struct Caso {
-    const char* teclas;
-    const char* caja;
-    const char* celda;
-  };
-  const Caso casos[] = {
-      {"0", " ", ""},        {"A", " ", ""},
-      {"250", "250", "250"}, {"12345678901234", "1234567890123", "1234567890123"},
-      {"2.5", "2.5", "2.5"},
-  };
+// The quantity column held to the keystroke table through the grid and the save, with the cases
+// of a quantity that must not be zero: a leading "0" or "." is typed through, a zero is refused.
+// The box writes through to the cell, so a text refused at Enter stays in the cell and the save
+// refuses it.
+class CantidadTecleada142 : public Energia, public ::testing::WithParamInterface<CasoCantidad> {};
+
+TEST_P(CantidadTecleada142, ConsumoAnual) {
   frmsec1_42* f = Abre42();
-  auto* g = f->mshGrid;
-  for (const Caso& c : casos) {
-    Celda(g, 1, 1);
-    const QString teclas = QString::fromLatin1(c.teclas);
-    Teclea(g, teclas.left(1));
-    ASSERT_TRUE(f->Text1->isVisible());
-    Teclea(f->Text1, teclas.mid(1));
-    EXPECT_EQ(f->Text1->Text(), c.caja) << c.teclas;
-    EXPECT_EQ(g->TextMatrix(1, 1), c.celda) << c.teclas;
-    Pulsa(f->Text1, Qt::Key_Escape);
-    EXPECT_FALSE(f->Text1->isVisible());
-  }
-  EXPECT_TRUE(f->Modificado());
+  ASSERT_NE(f, nullptr);
+  ui::FlexGrid& g = *f->mshGrid;
+  g.SetTextMatrix(1, 2, QStringLiteral("kWh"));
+  Verifica_Caso_Cantidad(ui,
+                         {&g, 1, 1,
+                          [f] {
+                            if (f->Text1->isVisible()) Pulsa(f->Text1, Qt::Key_Escape);
+                          },
+                          [f] { f->cmdGuardar->click(); },
+                          [this] {
+                            QStringList cantidades;
+                            for (const QString& fila : Filas(QStringLiteral("SE")))
+                              cantidades << fila.section(u'|', 2, 2);
+                            return cantidades;
+                          }},
+                         GetParam());
+  // What a refused save leaves on screen is not kept.
+  ui.RespondeSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
+  f->Unload();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Teclas, CantidadTecleada142,
+    ::testing::ValuesIn(Casos_Cantidad_Con({
+        {"1,5⏎", "1,5", "", "coma solo separa miles"},
+        {"x5", "", "", "solo admite números"},
+        {"⏎", "", "", "datos faltantes"},
+    })));
+
+INSTANTIATE_TEST_SUITE_P(DistintaDeCero, CantidadTecleada142,
+                         ::testing::Values(CasoCantidad{"0.5⏎", "0.5", "0.5", ""},
+                                           CasoCantidad{"0.25⏎", "0.25", "0.25", ""},
+                                           CasoCantidad{".5⏎", ".5", "0.5", ""},
+                                           CasoCantidad{"1234.75⏎", "1234.75", "1234.75", ""},
+                                           CasoCantidad{"12345678901234⏎", "1234567890123", "1234567890123", "no admite más de 13"},
+                                           // Enter refuses a zero; left in the cell, it is stored as typed and criterion 53
+                                           // reports it.
+                                           CasoCantidad{"0⏎", "0", "0", "distinta de cero"},
+                                           CasoCantidad{"0.00⏎", "0.00", "0", "distinta de cero"}));
 
 // The quantity is stored as a number; the area code stands as the fuel.
 TEST_F(Energia, ElectricidadSeGuardaComoNumeroYSeRecarga) {

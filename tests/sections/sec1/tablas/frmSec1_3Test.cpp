@@ -6,6 +6,7 @@
 #include "sections/sec1/tablas/DatosTablas.h"
 #include "sections/sec1/tablas/frmSec1_3.h"
 #include "tests/sections/sec1/tablas/TablasPrueba.h"
+#include "tests/support/CantidadesTecleadas.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -207,6 +208,57 @@ TEST_F(Productos, RenglonesDeEnergiaElectricaConservanOtroAlmacenTrasCualquierEd
   EXPECT_EQ(f.mshGrid->TextMatrix(1, 4), QStringLiteral("OF:na"));
   EXPECT_EQ(f.mshGrid->Col(), 2);
 }
+
+// Both quantity columns held to the keystroke table through the grid and the save, with the
+// numbers that begin with "0" or ".". The other quantity of the row is set so that the capacity
+// check stays quiet.
+struct ColumnaProducto {
+  int col;
+  const char* otra;
+  CasoCantidad caso;
+};
+
+void PrintTo(const ColumnaProducto& c, std::ostream* os) { *os << "columna " << c.col << " \"" << c.caso.teclas << '"'; }
+
+class CantidadProducto : public Productos, public ::testing::WithParamInterface<ColumnaProducto> {};
+
+TEST_P(CantidadProducto, SeGuardaComoSeTeclea) {
+  const ColumnaProducto c = GetParam();
+  frmSec1_3& f = Abre();
+  Llena(*f.mshGrid, {QStringLiteral("Azúcar|Sacarosa|S|COS|||ton")});
+  f.mshGrid->SetTextMatrix(1, c.col == 5 ? 6 : 5, QString::fromLatin1(c.otra));
+  Verifica_Caso_Cantidad(servicio,
+                         {f.mshGrid, 1, c.col,
+                          [&f] {
+                            if (f.Text2->isVisible()) QTest::keyClick(f.Text2, Qt::Key_Escape);
+                          },
+                          [this] { Guarda(); },
+                          [this, c] {
+                            QStringList cantidades;
+                            for (const QString& fila : Guardados()) cantidades << fila.section(u'|', c.col - 1, c.col - 1);
+                            return cantidades;
+                          }},
+                         c.caso);
+}
+
+std::vector<ColumnaProducto> Casos_Producto() {
+  // Escape leaves the cell as it was, so a key refused before Enter leaves it blank.
+  std::vector<CasoCantidad> casos = Casos_Cantidad_Con({{"1,5⏎", "", "", "coma solo separa miles"},
+                                                        {"1..5", "", "", "ya tiene un punto"},
+                                                        {"12.5.3", "", "", "ya tiene un punto"}});
+  for (const CasoCantidad& extra : {CasoCantidad{".5⏎", ".5", "0.5", ""}, CasoCantidad{".25⏎", ".25", "0.25", ""},
+                                    CasoCantidad{"0.5⏎", "0.5", "0.5", ""},
+                                    CasoCantidad{"1234.75⏎", "1234.75", "1234.75", ""}})
+    casos.push_back(extra);
+  std::vector<ColumnaProducto> columnas;
+  for (const CasoCantidad& caso : casos) {
+    columnas.push_back({5, "0.1", caso});
+    columnas.push_back({6, "100000", caso});
+  }
+  return columnas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, CantidadProducto, ::testing::ValuesIn(Casos_Producto()));
 
 }  // namespace
 }  // namespace zqv::pruebas

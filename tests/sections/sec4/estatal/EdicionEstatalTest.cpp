@@ -9,6 +9,7 @@
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
+#include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::sec4::estatal {
 namespace {
@@ -22,7 +23,7 @@ TEST(TextosEstatales, TeclasQueAbrenElEditor) {
   };
   const std::vector<Caso> casos = {{13, true},   {'a', true},  {'Z', true},  {'7', true},  {241, true},  // ñ
                                    {209, true},                                                          // Ñ
-                                   {' ', false}, {'.', false}, {',', false}, {225, false},               // á
+                                   {' ', false}, {'.', true},  {',', false}, {225, false},               // á
                                    {201, false}, {220, false}, {27, false}};
   for (const Caso& c : casos) EXPECT_EQ(Abre_Con_Tecla(c.tecla), c.abre) << c.tecla;
 }
@@ -115,15 +116,20 @@ TEST_F(EdicionEstatalTest, EditorNumericoEscribeALaCeldaYEscNoDeshace) {
   int enter = 13;
   emit grid->KeyPress(enter);
   ASSERT_TRUE(edicion->txtDato->isVisible());
+  pruebas::ServicioUIGuionado servicio;
+  servicio.ToleraMensajes(true);
   QTest::keyClicks(edicion->txtDato, "12.5");
   EXPECT_EQ(grid->TextMatrix(2, 6), "12.5");
+  // A key no number takes is refused with its reason; the cell keeps what was typed.
   QTest::keyClicks(edicion->txtDato, ".");
-  EXPECT_EQ(grid->TextMatrix(2, 6), "");
+  EXPECT_EQ(grid->TextMatrix(2, 6), "12.5");
   QTest::keyClicks(edicion->txtDato, "7a");
-  EXPECT_EQ(grid->TextMatrix(2, 6), "7");
+  EXPECT_EQ(grid->TextMatrix(2, 6), "12.57");
+  ASSERT_EQ(servicio.Mensajes().size(), 2u);
+  EXPECT_TRUE(servicio.Mensajes()[0].texto.contains("ya tiene un punto"));
   QTest::keyClick(edicion->txtDato, Qt::Key_Escape);
   EXPECT_FALSE(edicion->txtDato->isVisible());
-  EXPECT_EQ(grid->TextMatrix(2, 6), "7");
+  EXPECT_EQ(grid->TextMatrix(2, 6), "12.57");
   EXPECT_TRUE(edicion->Modificado());
 
   // Opening the other editor on a cell with blanks around its text trims the cell at once.

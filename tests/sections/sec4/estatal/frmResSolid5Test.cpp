@@ -5,8 +5,10 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
 
 #include "core/Globales.h"
+#include "core/LecturaNumeros.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
@@ -22,6 +24,7 @@
 #include "sections/sec4/estatal/frmSec4_1BEsta5.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta52.h"
 #include "tests/sections/sec4/estatal/FormaEstatalAbierta.h"
+#include "tests/support/CantidadesTecleadas.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::sec4::estatal {
@@ -113,21 +116,81 @@ TEST_F(frmResSolid5Test, CargaCadaResiduoGuardadoUnaVezConSuNumero) {
   EXPECT_EQ(grid->TextMatrix(grid->Rows() - 1, 1), "251");
 }
 
-TEST_F(frmResSolid5Test, SoloLetrasYDigitosAbrenElEditorSinEscribirLaTecla) {
+// The key that opens the quantity editor is its first character, through the editor's own rules:
+// a number may begin with its point, and a key no number takes is refused with its reason.
+TEST_F(frmResSolid5Test, LaTeclaQueAbreLaCantidadEsSuPrimerCaracter) {
   Abre();
-  grid->SetTextMatrix(2, 6, "12");
+  ui_.ToleraMensajes(true);
   struct Caso {
     int tecla;
     bool abre;
+    const char* celda;
   };
-  for (const Caso& c : std::vector<Caso>{
-           {' ', false}, {'.', false}, {225 /* á */, false}, {241 /* ñ */, true}, {'5', true}}) {
+  for (const Caso& c : std::vector<Caso>{{' ', false, "12"},
+                                         {225 /* á */, false, "12"},
+                                         {'.', true, "."},
+                                         {'5', true, "5"},
+                                         {241 /* ñ */, true, "12"}}) {
     forma->Edicion->txtDato->hide();
+    grid->SetTextMatrix(2, 6, "12");
     Tecla(2, 6, c.tecla);
     EXPECT_EQ(!forma->Edicion->txtDato->isHidden(), c.abre) << c.tecla;
-    EXPECT_EQ(grid->TextMatrix(2, 6), "12");
+    EXPECT_EQ(grid->TextMatrix(2, 6), Q(c.celda)) << c.tecla;
   }
+  EXPECT_TRUE(ui_.Mensajes().back().texto.contains(Q("solo admite números")));
 }
+
+// Both number columns held to the keystroke table through the grid and the save, with the
+// numbers whose first figure or point the editor once lost.
+struct ColumnaGeneracion {
+  int col;
+  const char* campo;
+  pruebas::CasoCantidad caso;
+};
+
+void PrintTo(const ColumnaGeneracion& c, std::ostream* os) { *os << c.campo << " \"" << c.caso.teclas << '"'; }
+
+class CantidadGeneracion : public frmResSolid5Test, public ::testing::WithParamInterface<ColumnaGeneracion> {};
+
+TEST_P(CantidadGeneracion, SeGuardaComoSeTeclea) {
+  const ColumnaGeneracion c = GetParam();
+  Abre();
+  const QStringList celdas = {"", "1", "PR:Taller", "RME", "", "RES-20", "12.5", "kg", "CT", "10", "Acopio"};
+  for (int col = 2; col < celdas.size(); ++col) grid->SetTextMatrix(2, col, col == c.col ? QString() : celdas.at(col));
+  pruebas::Verifica_Caso_Cantidad(ui_,
+                                  {grid, 2, c.col,
+                                   [this] {
+                                     if (forma->Edicion->txtDato->isVisible())
+                                       QTest::keyClick(forma->Edicion->txtDato, Qt::Key_Escape);
+                                   },
+                                   [this] { forma->cmdGuardar_Click(); },
+                                   [this, c] {
+                                     QStringList r;
+                                     auto rs = Base().OpenRecordset(
+                                         QStringLiteral("SELECT %1 FROM GEMARESOLUR").arg(Q(c.campo)), {},
+                                         db::dbOpenSnapshot);
+                                     for (; !rs.Eof(); rs.MoveNext()) r << core::Texto_Numero(rs.Fields(0).Value());
+                                     return r;
+                                   }},
+                                  c.caso);
+}
+
+std::vector<ColumnaGeneracion> Casos_Generacion() {
+  std::vector<pruebas::CasoCantidad> casos = pruebas::Casos_Cantidad_Con({{"⏎", "", "", "datos faltantes"}});
+  for (const pruebas::CasoCantidad& extra :
+       {pruebas::CasoCantidad{"1234.75⏎", "1234.75", "1234.75", ""}, pruebas::CasoCantidad{"345⏎", "345", "345", ""},
+        pruebas::CasoCantidad{"12.5⏎", "12.5", "12.5", ""}, pruebas::CasoCantidad{"0.5⏎", "0.5", "0.5", ""},
+        pruebas::CasoCantidad{".5⏎", ".5", "0.5", ""}})
+    casos.push_back(extra);
+  std::vector<ColumnaGeneracion> r;
+  for (const auto& caso : casos) {
+    r.push_back({6, "gmrs_cant", caso});
+    r.push_back({9, "gmrs_tmax", caso});
+  }
+  return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, CantidadGeneracion, ::testing::ValuesIn(Casos_Generacion()));
 
 TEST_F(frmResSolid5Test, LaCadenaDeMovimientosAvisaQueFalta) {
   Abre();
@@ -253,11 +316,17 @@ TEST_F(frmResSolid5Test, TransporteYDestinoPorSusEmergentesYCierreConLaTabla) {
   ASSERT_TRUE(destino);
   ui::FlexGrid* d = destino->mshGrid;
   d->SetTextMatrix(4, 2, "RS");
+  // The stored quantity is a whole number of the column's size: anything else is refused with its
+  // reason, never stored rounded or cut.
   d->SetTextMatrix(4, 6, "40000");
-  ui_.EsperaMensaje("debe ser un número entero");
+  ui_.EsperaMensaje("no puede ser mayor que 32767");
   destino->cmdComando_Click(0);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR"), 0);
   d->SetTextMatrix(4, 6, "12.5");
+  ui_.EsperaMensaje("entero, sin decimales");
+  destino->cmdComando_Click(0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR"), 0);
+  d->SetTextMatrix(4, 6, "12");
   destino->cmdComando_Click(0);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_tipoDestino = 'RC' AND desrs_cant = 12"), 1);
 
@@ -272,6 +341,49 @@ TEST_F(frmResSolid5Test, TransporteYDestinoPorSusEmergentesYCierreConLaTabla) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(transporte);
   EXPECT_FALSE(destino);
+}
+
+// The quantities of the transport and destination pop-ups typed through their grids: the key
+// that opens the editor is the first figure; the destination takes whole numbers of its column's
+// size and says so.
+TEST_F(frmResSolid5Test, CantidadesDeTransporteYDestinoComoSeTeclean) {
+  Residuo(1);
+  Abre();
+  grid->SetTextMatrix(2, 10, "Reciclaje");
+  Tecla(2, 11, 13);
+  QPointer<frmSec4_1BEsta5> transporte = Abierta<frmSec4_1BEsta5>("frmSec4_1BEsta5");
+  ASSERT_TRUE(transporte);
+  auto cierra = [](EdicionEstatal* e) {
+    return [e] {
+      if (e->txtDato->isVisible()) QTest::keyClick(e->txtDato, Qt::Key_Escape);
+    };
+  };
+  pruebas::Verifica_Teclas(ui_, *transporte->mshGrid, 4,
+                           {{kTrCantidad, "1234.75⏎", "1234.75", ""},
+                            {kTrCantidad, "345⏎", "345", ""},
+                            {kTrCantidad, "0.5⏎", "0.5", ""},
+                            {kTrCantidad, ".5⏎", ".5", ""},
+                            {kTrCantidad, "7,500⏎", "7500", ""},
+                            {kTrCantidad, "x", "", "solo admite números"}},
+                           cierra(transporte->Edicion));
+  transporte->mshGrid->SetTextMatrix(4, kTrFrecuencia, "SF:15");
+  transporte->mshGrid->SetTextMatrix(4, kTrCantidad, "2.5");
+  transporte->mshGrid->SetTextMatrix(4, kTrUnidad, "ton");
+  transporte->cmdComando_Click(0);
+  ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM TRANRESOLUR WHERE trars_cant = 2.5"), 1);
+  transporte->mshGrid->SetRow(4);
+  transporte->mshGrid->SetCol(kTrDestino);
+  emit transporte->mshGrid->DblClick();
+  QPointer<frmSec4_1BEsta52> destino = Abierta<frmSec4_1BEsta52>("frmSec4_1BEsta52");
+  ASSERT_TRUE(destino);
+  // The pop-up opened by a double click is the active window, as the user meets it.
+  destino->activateWindow();
+  QCoreApplication::processEvents();
+  pruebas::Verifica_Teclas(ui_, *destino->mshGrid, 4,
+                           {{kDeCantidad, "1234⏎", "1234", ""},
+                            {kDeCantidad, "12.5", "12", "entero, sin decimales"},
+                            {kDeCantidad, "40000", "4000", "no puede ser mayor que 32767"}},
+                           cierra(destino->Edicion));
 }
 
 TEST_F(frmResSolid5Test, EliminarTransporteBorraSuDestino) {

@@ -56,17 +56,22 @@ TEST_F(EdicionTabla43Test, LasMarcasSeAlternanYSoloAbrenConLetrasOtras) {
   EXPECT_EQ(grid->TextMatrix(3, 13), Q("M"));
   Teclea(3, 13, 'X');
   EXPECT_TRUE(grid->TextMatrix(3, 13).isEmpty());
-  // m does nothing outside the mixture column, and the blank opens no pop-up editor.
+  // m marks nothing outside the mixture column and says what the cell takes; the blank opens no
+  // pop-up editor.
+  ui_.ToleraMensajes(true);
   Teclea(3, 5, 'm');
+  EXPECT_EQ(ui_.Mensajes().back().texto, Q("Marque con X."));
   Teclea(3, 2, ' ');
   EXPECT_TRUE(grid->TextMatrix(3, 5).isEmpty());
   EXPECT_FALSE(Editor());
-  // Another letter opens the one-character box, which takes only the mark.
+  // Another letter opens the one-character box, which takes only the mark and says so.
+  const size_t antes = ui_.Mensajes().size();
   Teclea(3, 6, 'q');
   ui::TextBox* caja = forma->Edicion->txtDato;
   ASSERT_TRUE(caja->isVisible());
-  QTest::keyClicks(caja, Q("qx"));
+  QTest::keyClicks(caja, Q("sx"));
   EXPECT_EQ(grid->TextMatrix(3, 6), Q("X"));
+  EXPECT_EQ(ui_.Mensajes().size(), antes + 2);
   QTest::keyClick(caja, Qt::Key_Escape);
   EXPECT_FALSE(caja->isVisible());
   // The modality column opens nothing on the collection tab.
@@ -93,19 +98,21 @@ TEST_F(EdicionTabla43Test, ElEditorDeIdentificacionEscribeCadaCambio) {
   frmTabla4_3Pop* editor = Editor();
   ASSERT_TRUE(editor);
   EXPECT_TRUE(editor->fmeTipoID->isVisible());
-  EXPECT_TRUE(editor->txtTipoID[0]->Text().isEmpty());  // a label in other case is not read
+  // A label in other case is not read; the key that opened the editor is the first character of
+  // its first field.
+  EXPECT_EQ(editor->txtTipoID[0]->Text(), Q("a"));
   EXPECT_EQ(editor->txtTipoID[1]->Text(), Q("B2"));
-  EXPECT_EQ(grid->TextMatrix(3, 2), Q("[NRA: B2][nrg: z]"));  // opening writes nothing
+  EXPECT_EQ(grid->TextMatrix(3, 2), Q("[NRG: a][NRA: B2]"));
   QTest::keyClicks(editor->txtTipoID[0], Q("g'1"));
-  EXPECT_EQ(grid->TextMatrix(3, 2), Q("[NRG: g1][NRA: B2]"));
+  EXPECT_EQ(grid->TextMatrix(3, 2), Q("[NRG: ag1][NRA: B2]"));
   editor->txtTipoID[1]->SetText(QString());
-  EXPECT_EQ(grid->TextMatrix(3, 2), Q("[NRG: g1]"));
+  EXPECT_EQ(grid->TextMatrix(3, 2), Q("[NRG: ag1]"));
   // Enter walks the fields; on the last one it closes and moves to the waste column.
   for (int i = 0; i < 3; ++i) QTest::keyClick(editor->txtTipoID[i], Qt::Key_Return);
   Libera();
   EXPECT_FALSE(Editor());
   EXPECT_EQ(grid->Col(), 3);
-  EXPECT_EQ(grid->TextMatrix(3, 2), Q("[NRG: g1]"));
+  EXPECT_EQ(grid->TextMatrix(3, 2), Q("[NRG: ag1]"));
 }
 
 TEST_F(EdicionTabla43Test, ElEditorDeNombreYNumeroLeeYRecompone) {
@@ -131,17 +138,18 @@ TEST_F(EdicionTabla43Test, ElEditorDeNombreYNumeroLeeYRecompone) {
     editor->Done();
     Libera();
   }
-  // Any change recomposes the cell in its own order; Esc keeps what was typed.
+  // Any change recomposes the cell in its own order; the key that opened the editor is typed over
+  // the name, as over any cell; Esc keeps what was typed.
   grid->SetTextMatrix(3, 18, Q("[Número: 7][Nombre: X]"));
   Teclea(3, 18, 'k');
   frmTabla4_3Pop* editor = Editor();
   ASSERT_TRUE(editor);
   QTest::keyClicks(editor->txtNAut[0], Q("Y"));
-  EXPECT_EQ(grid->TextMatrix(3, 18), Q("[Nombre: XY][Número: 7]"));
+  EXPECT_EQ(grid->TextMatrix(3, 18), Q("[Nombre: kY][Número: 7]"));
   QTest::keyClick(editor->txtNAut[0], Qt::Key_Escape);
   Libera();
   EXPECT_FALSE(Editor());
-  EXPECT_EQ(grid->TextMatrix(3, 18), Q("[Nombre: XY][Número: 7]"));
+  EXPECT_EQ(grid->TextMatrix(3, 18), Q("[Nombre: kY][Número: 7]"));
   // Enter on the number moves to the next cell: the key column after the destination.
   Teclea(3, 18, ui::vbKeyReturn);
   ASSERT_TRUE(Editor());

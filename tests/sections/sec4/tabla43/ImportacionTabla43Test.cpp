@@ -213,6 +213,13 @@ TEST_F(ValidacionTabla43, CadaReglaDeColumnaCuentaUnErrorYMarcaSusCeldas) {
       {"quantity 0", {{21, "0"}}, 1, {21}, {}},
       {"quantity negative", {{21, "-3"}}, 1, {21}, {}},
       {"quantity text", {{21, "abc"}}, 1, {21}, {}},
+      // A quantity the stored column and the report could only carry as another number.
+      {"quantity inf", {{21, "inf"}}, 1, {21}, {}},
+      {"quantity nan", {{21, "nan"}}, 1, {21}, {}},
+      {"quantity 1e308", {{21, "1e308"}}, 1, {21}, {}},
+      {"quantity past fifteen figures", {{21, "1000000000000000"}}, 1, {21}, {}},
+      {"quantity of fifteen figures", {{21, "999999999999999"}}, 0, {}, {}},
+      {"quantity in exponent form", {{21, "1.5E-3"}}, 0, {}, {}},
       {"ACO list emptied", {{2, "ACO"}, {20, "RE1, CP2"}}, 0, {}, {{20, ""}}},
       {"list with descriptions", {{20, "omt1: lodos, re3"}}, 1, {20}, {{20, "OMT1:\"lodos\",RE3:\"\""}}},
       {"list with unknown key", {{20, "re1, zz9"}}, 1, {20}, {{20, "re1, zz9"}}},

@@ -166,9 +166,19 @@ TEST_F(frmRuidVib1Test, EditorDeTextoYMarcasExcluyentes) {
   EXPECT_EQ(grid->TextMatrix(2, 1), Q("bñ5"));
   EXPECT_TRUE(forma->Modificado());
 
+  // A mark cell takes only "X" and says so; a refused key marks nothing and clears nothing.
   grid->SetTextMatrix(2, 3, Q("X"));
-  Tecla(2, 2, 'r');
-  EXPECT_EQ(grid->TextMatrix(2, 2), Q("r"));
+  ui_.ToleraMensajes(true);
+  for (int k : {'S', 'N', 'r'}) {
+    const size_t antes = ui_.Mensajes().size();
+    Tecla(2, 2, k);
+    EXPECT_EQ(grid->TextMatrix(2, 2), QString()) << k;
+    EXPECT_EQ(grid->TextMatrix(2, 3), Q("X")) << k;
+    ASSERT_EQ(ui_.Mensajes().size(), antes + 1) << k;
+    EXPECT_EQ(ui_.Mensajes().back().texto, Q("Marque con X.")) << k;
+  }
+  Tecla(2, 2, 'x');
+  EXPECT_EQ(grid->TextMatrix(2, 2), Q("x"));
   EXPECT_EQ(grid->TextMatrix(2, 3), QString());
   QTest::keyClick(caja, Qt::Key_Return);
   EXPECT_EQ(grid->Col(), 3);
@@ -178,12 +188,15 @@ TEST_F(frmRuidVib1Test, EditorDeTextoYMarcasExcluyentes) {
   EXPECT_EQ(grid->TextMatrix(2, 3), Q("x"));
   EXPECT_EQ(grid->TextMatrix(2, 2), QString());
 
-  // Keys that open no editor.
+  // Keys that open no editor; a point opens it, as the first character of what is typed.
   caja->hide();
-  for (int k : {32, 45, 46, 0xC1}) {
+  for (int k : {32, 45, 0xC1}) {
     Tecla(2, 5, k);
     EXPECT_FALSE(caja->isVisible()) << k;
   }
+  Tecla(2, 5, '.');
+  EXPECT_TRUE(caja->isVisible());
+  EXPECT_EQ(grid->TextMatrix(2, 5), Q("."));
 }
 
 TEST_F(frmRuidVib1Test, EnterEnLaUltimaColumnaAgregaRenglon) {

@@ -179,7 +179,7 @@ TEST_F(FormasSolidosTest, CadaColumnaAbreSuEditor) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   EXPECT_EQ(core::G().gsSeleccion[1], "frmResSolid1");
-  EXPECT_EQ(f->mshGrid->TextMatrix(2, 6), "");  // the opening key is not typed
+  EXPECT_EQ(f->mshGrid->TextMatrix(2, 6), "5");  // the opening key is the quantity's first figure
 }
 
 TEST_F(FormasSolidosTest, EliminarYCancelarNoPierdeNada) {
