@@ -16,18 +16,6 @@ namespace {
 
 const QString kPregunta = QStringLiteral("Guarda y continua");
 
-// Windows opened outside the frame or that run a task of their own as they open.
-const QSet<QString>& Fuera_Del_Recorrido() {
-  static const QSet<QString> nombres = {
-      QStringLiteral("frmPrincipal"),        QStringLiteral("frmMenu2"),
-      QStringLiteral("frmReloj"),            QStringLiteral("frmRespaldo"),
-      QStringLiteral("frmRecuperaRespaldo"), QStringLiteral("frmAsistenteR2"),
-      QStringLiteral("frmImportarExcel"),    QStringLiteral("frmImportar4_3"),
-      QStringLiteral("frmExportar"),
-  };
-  return nombres;
-}
-
 // Windows that wait for their opener's key (the waste whose transfers or origins they show): opened
 // alone they hold nothing that can be saved.
 const QSet<QString>& Con_Abridor() {
@@ -103,7 +91,7 @@ class PreguntaAlCerrar : public ProgramaEnVentanas, public ::testing::WithParamI
 
 TEST_P(PreguntaAlCerrar, ConCambiosSinGuardarPreguntaYRespetaLaRespuesta) {
   const QString nombre = GetParam();
-  if (Fuera_Del_Recorrido().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
+  if (ProgramaEnVentanas::Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
   if (Con_Abridor().contains(nombre)) GTEST_SKIP() << "espera la clave de quien la abre";
   if (Pendientes().contains(nombre)) GTEST_SKIP() << Pendientes().value(nombre);
   Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));

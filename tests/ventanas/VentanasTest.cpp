@@ -25,20 +25,6 @@ namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-// Windows of the registry that are not opened from the section menu into the frame: the start
-// and the catalogue (which hide the frame), and the tools that run a task of their own as they
-// open. The section menu, the clock and the first registration page stand in every test.
-const QSet<QString>& Fuera_Del_Marco() {
-  static const QSet<QString> nombres = {
-      QStringLiteral("frmPrincipal"),        QStringLiteral("frmMenu2"),
-      QStringLiteral("frmReloj"),            QStringLiteral("frmRespaldo"),
-      QStringLiteral("frmRecuperaRespaldo"), QStringLiteral("frmAsistenteR2"),
-      QStringLiteral("frmImportarExcel"),    QStringLiteral("frmImportar4_3"),
-      QStringLiteral("frmExportar"),
-  };
-  return nombres;
-}
-
 // Windows in which this suite still finds a fault, each with what it finds; they are passed over
 // until mended, so that the suite guards everything else meanwhile.
 const QMap<QString, const char*>& Pendientes() {
@@ -182,7 +168,7 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
 
 TEST_P(FormaRegistrada, QuedaAlFrenteYSusEmergentesSeVenEnterasDentroDelMarco) {
   const QString nombre = GetParam();
-  if (Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
+  if (ProgramaEnVentanas::Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
   if (Pendientes().contains(nombre)) GTEST_SKIP() << Pendientes().value(nombre);
   // The menu opens the first registration page with the report; each case starts from the menu.
   Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
