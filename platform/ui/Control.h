@@ -16,6 +16,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QDragEnterEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -195,7 +197,7 @@ class Control : public Base {
         return;
       }
     }
-    if constexpr (std::is_base_of_v<QLineEdit, Base>) {
+    if constexpr (EsDeTexto()) {
       if (e->matches(QKeySequence::Paste)) {
         Pega();
         e->accept();
@@ -205,7 +207,7 @@ class Control : public Base {
     Base::keyPressEvent(e);
   }
   void contextMenuEvent(QContextMenuEvent* e) override {
-    if constexpr (std::is_base_of_v<QLineEdit, Base>) {
+    if constexpr (EsDeTexto()) {
       // The menu's paste goes through the key filter too.
       QMenu* menu = this->createStandardContextMenu();
       menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -239,7 +241,21 @@ class Control : public Base {
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     QPointer<QWidget> vivo(this);
-    Base::mouseReleaseEvent(e);
+    if constexpr (EsDeTexto()) {
+      // The selection a middle click pastes goes through the key filter like any other paste.
+      if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (!this->isReadOnly()) {
+          if constexpr (std::is_base_of_v<QPlainTextEdit, Base>)
+            this->setTextCursor(this->cursorForPosition(e->position().toPoint()));
+          Pega(QClipboard::Selection);
+        }
+        e->accept();
+      } else {
+        Base::mouseReleaseEvent(e);
+      }
+    } else {
+      Base::mouseReleaseEvent(e);
+    }
     if (vivo)
       Despacha_Evento(this, "MouseUp", [&] {
         emit Yo()->MouseUp(BotonRaton(e->button()), MascaraShift(e->modifiers()), X(e), Y(e));
@@ -261,12 +277,25 @@ class Control : public Base {
   }
 
  private:
-  // Pasted text is typed key by key, so each key meets the KeyPress filter as if typed.
-  void Pega() {
-    if constexpr (std::is_base_of_v<QLineEdit, Base>) {
+  // Pasted text is typed key by key, so each key meets the KeyPress filter as if typed: from the
+  // clipboard, or from the selection a middle click pastes.
+  void Pega(QClipboard::Mode origen = QClipboard::Clipboard) {
+    if constexpr (EsDeTexto()) {
       if (this->isReadOnly()) return;
-      Pega_Como_Tecleo(*this, QGuiApplication::clipboard()->text());
+      Pega_Como_Tecleo(*this, QGuiApplication::clipboard()->text(origen),
+                       std::is_base_of_v<QPlainTextEdit, Base>);
     }
+  }
+  // The boxes a user types text into, whose pasted text the key filter must see.
+  static constexpr bool EsDeTexto() {
+    return std::is_base_of_v<QLineEdit, Base> || std::is_base_of_v<QPlainTextEdit, Base>;
+  }
+  // Text dropped on a box would bypass its key filter: boxes take no drops.
+  void dragEnterEvent(QDragEnterEvent* e) override {
+    if constexpr (EsDeTexto())
+      e->ignore();
+    else
+      Base::dragEnterEvent(e);
   }
   // Tab and Ctrl+Tab move the focus; they never reach KeyPress.
   static bool TeclaEscribe(const QKeyEvent& e) {

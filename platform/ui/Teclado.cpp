@@ -215,12 +215,17 @@ void Avisa_Caracter_Sin_Codigo(const QString& caracter) {
          vbExclamation, QStringLiteral("Verifique el texto"));
 }
 
-void Pega_Como_Tecleo(QWidget& control, const QString& texto) {
+void Pega_Como_Tecleo(QWidget& control, const QString& texto, bool variasLineas) {
   QPointer<QWidget> vivo(&control);
-  // One line, as a text box holds it.
-  const QString linea = texto.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
+  // One line, as a text box holds it; a multi-line box takes each line break as its Enter key.
+  QString linea = QString(texto).remove(QLatin1Char('\r'));
+  if (!variasLineas) linea = linea.section(QLatin1Char('\n'), 0, 0);
   for (int i = 0; i < linea.size() && vivo; ++i) {
     const QChar c = linea.at(i);
+    if (c == QLatin1Char('\n')) {
+      Teclea_Caracter(control, vbKeyReturn);
+      continue;
+    }
     if (c.unicode() < 32) continue;
     const int codigo = CodigoAnsi(c);
     if (codigo < 0) {

@@ -73,7 +73,9 @@ void Teclea_Caracter(QWidget& control, int ascii);
 
 // Pasted text goes in as if typed, key by key, through the control's KeyPress filter; a character
 // without a Windows-1252 code stops it with the refusal of Rechaza_Caracter_Sin_Codigo.
-void Pega_Como_Tecleo(QWidget& control, const QString& texto);
+// A multi-line box (`variasLineas`) takes every line, each break typed as Enter; a one-line box
+// takes the first.
+void Pega_Como_Tecleo(QWidget& control, const QString& texto, bool variasLineas = false);
 // The message that refuses a character without a Windows-1252 code.
 void Avisa_Caracter_Sin_Codigo(const QString& caracter);
 }  // namespace zqv::ui

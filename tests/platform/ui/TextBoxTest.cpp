@@ -191,3 +191,35 @@ TEST(TextBox, TeclasSinCodigoYTextoPegadoPasanPorElFiltro) {
   EXPECT_EQ(txt.Text(), QStringLiteral("OABÑ 1 "));
   EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QStringLiteral("ź")));
 }
+
+// Every way text gets pasted meets the box's filter: a multi-line box's paste (each line break
+// typed as Enter) and, where the window system has one, the selection a middle click pastes.
+TEST(TextBox, TodoTextoPegadoPasaPorElFiltro) {
+  zqv::pruebas::ServicioUIGuionado servicio;
+  servicio.ToleraMensajes(true);
+  const auto mayusculas = [](int& KeyAscii) {
+    if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii -= 32;
+  };
+  TextBoxMultiLinea varias;
+  varias.show();
+  std::vector<int> vistos;
+  QObject::connect(&varias, &TextBoxMultiLinea::KeyPress, [&](int& KeyAscii) {
+    vistos.push_back(KeyAscii);
+    mayusculas(KeyAscii);
+  });
+  QGuiApplication::clipboard()->setText(QStringLiteral("ab\r\ncd łe"));
+  QTest::keyClick(&varias, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(varias.toPlainText(), QStringLiteral("AB\nCD "));
+  // Ctrl+V itself is a key (22), as it is in every box.
+  EXPECT_EQ(vistos, (std::vector<int>{22, 'a', 'b', 13, 'c', 'd', ' '}));
+  EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QStringLiteral("ł")));
+
+  if (QGuiApplication::clipboard()->supportsSelection()) {
+    TextBox una;
+    una.show();
+    QObject::connect(&una, &TextBox::KeyPress, mayusculas);
+    QGuiApplication::clipboard()->setText(QStringLiteral("xy"), QClipboard::Selection);
+    QTest::mouseClick(&una, Qt::MiddleButton);
+    EXPECT_EQ(una.Text(), QStringLiteral("XY"));
+  }
+}
