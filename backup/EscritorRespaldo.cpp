@@ -192,7 +192,7 @@ void EscritorRespaldo::Eventos() {
 }
 
 void EscritorRespaldo::Linea(QIODevice& salida, const QString& texto) {
-  QByteArray bytes = sys::Codifica_1252(texto);
+  QByteArray bytes = sys::Codifica_1252(texto, &sinCodigo_);
   bytes.append("\r\n", 2);
   if (salida.write(bytes) != bytes.size()) throw core::ErrorSistema::ErrorEntradaSalida(salida.errorString());
 }
@@ -339,6 +339,7 @@ void EscritorRespaldo::Respalda_Tablas(QIODevice& salida) {
 
 ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
   ResultadoRespaldo r;
+  sinCodigo_.clear();
   QSaveFile archivo(ruta);
   // A run that stops half way must not leave a backup that looks whole: the file is written
   // aside and put in place only at the end, and an older working file goes away.
@@ -360,6 +361,7 @@ ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
     Respalda_Tablas(archivo);
     if (!archivo.commit()) throw core::ErrorSistema::ErrorEntradaSalida(archivo.errorString());
     r.estado = ResultadoRespaldo::Hecho;
+    r.sinCodigo = sinCodigo_;
   } catch (const std::exception& ex) {
     descarta();
     r.estado = ResultadoRespaldo::Falla;

@@ -35,6 +35,8 @@ struct ResultadoRespaldo {
   Estado estado = Falla;
   int numero = 0;
   QString descripcion;
+  // The characters of stored texts that the file's code page cannot hold, written as "?".
+  QString sinCodigo;
   bool Exito() const { return estado == Hecho; }
 };
 
@@ -80,6 +82,7 @@ class EscritorRespaldo {
   AvisosRespaldo avisos_;
   QDateTime momento_;
   db::Database base_;
+  QString sinCodigo_;
   QString clave_;
   QString nra_;
   QString anio_;

@@ -152,6 +152,13 @@ bool frmRespaldo::cmdGuardaZQV_Click() {
   const ResultadoRespaldo r = escritor.Genera(sys::Ruta_Aplicacion(kArchivoTrabajo));
   switch (r.estado) {
     case ResultadoRespaldo::Hecho:
+      // Texts stored before the boxes refused such characters would change in the file unseen.
+      if (!r.sinCodigo.isEmpty())
+        ui::MsgBox(QStringLiteral("El respaldo no puede guardar los caracteres %1 de algunos textos del reporte; "
+                                  "en el archivo quedaron como \"?\". Corrija esos textos y genere el respaldo "
+                                  "de nuevo.")
+                       .arg(r.sinCodigo),
+                   ui::vbExclamation, QStringLiteral("Verifique el texto"));
       Hide();
       Unload();
       return true;

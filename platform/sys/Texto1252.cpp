@@ -104,10 +104,17 @@ RevisionTexto1252 Revisa_Texto_1252(const char* datos, qsizetype n) {
   return r;
 }
 
-QByteArray Codifica_1252(const QString& texto) {
+QByteArray Codifica_1252(const QString& texto, QString* sinCodigo) {
   QByteArray bytes;
   bytes.reserve(texto.size());
-  for (char32_t c : texto.toUcs4()) bytes.append(Byte_De(c));
+  for (char32_t c : texto.toUcs4()) {
+    const char b = Byte_De(c);
+    if (sinCodigo && b == '?' && c != U'?') {
+      const QString caracter = QString::fromUcs4(&c, 1);
+      if (!sinCodigo->contains(caracter)) sinCodigo->append(caracter);
+    }
+    bytes.append(b);
+  }
   return bytes;
 }
 

@@ -28,8 +28,9 @@ struct RevisionTexto1252 {
 RevisionTexto1252 Revisa_Texto_1252(const char* datos, qsizetype n);
 
 // Text to bytes of the code page; a character the code page cannot hold becomes '?'
-// (one '?' per character, also for characters outside the basic plane).
-QByteArray Codifica_1252(const QString& texto);
+// (one '?' per character, also for characters outside the basic plane); each such character is
+// added once to `sinCodigo`, so that a writer can say what it could not keep.
+QByteArray Codifica_1252(const QString& texto, QString* sinCodigo = nullptr);
 
 // Splits text into lines: a line ends at CR LF, at a lone LF or at a lone CR. A final line
 // ending adds no empty line; empty lines inside the text are kept.

@@ -203,6 +203,21 @@ TEST_F(EscritorRespaldoTest, LosMismosBytesConComaDecimal) {
   EXPECT_EQ(Lee(Ruta()), Lee(Golden(QStringLiteral("federal.zqv"))));
 }
 
+// A stored text with characters the file's code page lacks is written with "?" in their place,
+// and the run says which characters those were, so the window can tell the user.
+TEST_F(EscritorRespaldoTest, NombraLosCaracteresQueElArchivoNoPuedeGuardar) {
+  Reporte();
+  ResultadoRespaldo r = Genera();
+  ASSERT_TRUE(r.Exito());
+  EXPECT_EQ(r.sinCodigo, QString());
+  Ejecuta(QStringLiteral("UPDATE OBACLASUG SET obco_obs_acla = ? WHERE obco_clve_sis = ?"),
+          {QString::fromUtf8("łódź 😀 ¿€? ł"), kClave});
+  r = Genera();
+  ASSERT_TRUE(r.Exito());
+  EXPECT_EQ(r.sinCodigo, QString::fromUtf8("łź😀"));
+  EXPECT_TRUE(Lineas().join(u'\n').contains(QString::fromUtf8("?ód? ? ¿€? ?")));
+}
+
 TEST_F(EscritorRespaldoTest, SinCabeceraDelReporteLaFechaEsDeLlenado) {
   Establecimiento();
   ASSERT_TRUE(Genera().Exito());

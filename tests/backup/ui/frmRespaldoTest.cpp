@@ -94,6 +94,18 @@ TEST_F(frmRespaldoTest, EscribeElRespaldoYSeDescarga) {
   EXPECT_TRUE(ui.Mensajes().empty());
 }
 
+TEST_F(frmRespaldoTest, AvisaDeLosCaracteresQueElArchivoNoPuedeGuardar) {
+  ui.ToleraMensajes(true);
+  Ejecuta(QStringLiteral("UPDATE ESTABLE SET esta_nomc = ? WHERE esta_nra = ?"),
+          {QString::fromUtf8("Planta łódź"), kNra});
+  Destino(QStringLiteral("NRA0000000001_2012.zqv"));
+  forma.cmdGuardaZQV->click();
+  EXPECT_FALSE(forma.Cargada());
+  ASSERT_EQ(ui.Mensajes().size(), 1u);
+  EXPECT_EQ(ui.Mensajes()[0].titulo, QStringLiteral("Verifique el texto"));
+  EXPECT_TRUE(ui.Mensajes()[0].texto.contains(QString::fromUtf8("łź"))) << ui.Mensajes()[0].texto.toStdString();
+}
+
 TEST_F(frmRespaldoTest, SinNombreOSinRutaNoEscribeNada) {
   struct Caso {
     const char* nombre;
