@@ -1,6 +1,9 @@
 #include "platform/ui/ComboBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListView>
 #include <QWheelEvent>
 
@@ -33,6 +36,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& nombre, int estilo) : Control
   if (lineEdit()) {
     // Typing finds no item by itself: the forms decide what a typed text means.
     setCompleter(nullptr);
+    // What reaches the edit field other than through the combo's keys would bypass its filter:
+    // a middle-button paste is typed through it, and nothing is dropped on it.
+    lineEdit()->setAcceptDrops(false);
+    lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this,
             [this] { Despacha_Evento(this, "Change", [this] { emit Change(); }); });
   }
@@ -53,7 +60,6 @@ void ComboBox::Crea_Lista_Simple() {
   lista_->setSelectionMode(QAbstractItemView::SingleSelection);
   lista_->setUniformItemSizes(true);
   lineEdit()->setFrame(true);
-  lineEdit()->installEventFilter(this);
   connect(lista_, &QListView::clicked, this, [this](const QModelIndex& i) { Elige(i.row()); });
   connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Busca_Tecleado);
   connect(this, &QComboBox::currentIndexChanged, this, [this](int i) { Resalta(i); });
@@ -291,6 +297,11 @@ void ComboBox::hideEvent(QHideEvent* e) {
 }
 
 bool ComboBox::eventFilter(QObject* objeto, QEvent* e) {
+  if (objeto == lineEdit() && e->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    if (isEnabled() && !bloqueada_) Pega_Como_Tecleo(*this, QGuiApplication::clipboard()->text(QClipboard::Selection));
+    return true;
+  }
   // QComboBox lays its edit field over its whole height again on several changes.
   if (lista_ && objeto == lineEdit() && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
       lineEdit()->geometry() != QRect(0, 0, width(), std::min(height(), lineEdit()->sizeHint().height())))

@@ -12,13 +12,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QDragEnterEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
@@ -200,6 +201,15 @@ class Control : public Base {
     if constexpr (EsDeTexto()) {
       if (e->matches(QKeySequence::Paste)) {
         Pega();
+        e->accept();
+        return;
+      }
+    }
+    if constexpr (std::is_base_of_v<QComboBox, Base>) {
+      // An editable combo hands its keys to its edit field: a paste there is typed through the
+      // combo's own filter.
+      if (this->isEditable() && e->matches(QKeySequence::Paste)) {
+        Pega_Como_Tecleo(*this, QGuiApplication::clipboard()->text());
         e->accept();
         return;
       }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
@@ -11,6 +13,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TreeView.h"
+#include "tests/support/ServicioUIGuionado.h"
 
 using namespace zqv::ui;
 
@@ -50,6 +53,29 @@ TEST(ComboBox, ComboEditableLanzaChangeConTextoTecleadoYDesdeCodigo) {
   // Adding an item keeps the typed text.
   cbo.AddItem(QStringLiteral("Dos"));
   EXPECT_EQ(cbo.Text(), QStringLiteral("Otros"));
+}
+
+// Text pasted into an editable combo, with the keys or the middle button, is typed through the
+// combo's own key filter.
+TEST(ComboBox, TextoPegadoPasaPorElFiltro) {
+  zqv::pruebas::ServicioUIGuionado servicio;
+  servicio.ToleraMensajes(true);
+  ComboBox cbo;
+  cbo.show();
+  QObject::connect(&cbo, &ComboBox::KeyPress, [](int& KeyAscii) {
+    if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii -= 32;
+  });
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("ab ło"));
+  QTest::keyClick(&cbo, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(cbo.Text(), QStringLiteral("AB "));
+  ASSERT_FALSE(servicio.Mensajes().empty());
+  EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QString::fromUtf8("ł")));
+  EXPECT_FALSE(cbo.lineEdit()->acceptDrops());
+  if (QGuiApplication::clipboard()->supportsSelection()) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("cd"), QClipboard::Selection);
+    QTest::mouseClick(cbo.lineEdit(), Qt::MiddleButton);
+    EXPECT_EQ(cbo.Text(), QStringLiteral("AB CD"));
+  }
 }
 
 TEST(ComboBox, EstiloSimpleMantieneSuListaAbiertaYEligeLoQueEncuentraElTecleo) {
