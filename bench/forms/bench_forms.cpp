@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "app/RegistroPrograma.h"
 #include "core/Globales.h"
@@ -36,6 +37,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ServicioUIQt.h"
 #include "sections/sec1/tablas/DatosTablas.h"
+#include "sections/sec2/equipos/datos/Tabla211.h"
 #include "sections/sec3/datos/Aprovechamiento.h"
 #include "sections/sec4/frmSec4_1A.h"
 #include "sections/sec5/datos/Tabla51.h"
@@ -74,6 +76,15 @@ class ServicioBanco : public ui::ServicioUIQt {
 
 void Ejecuta(const QString& sql, const QVariantList& valores = {}) {
   core::G().gdbBase.Execute(sql, valores, db::dbFailOnError);
+}
+
+// An insert of the report's rows: ?1 is the report key and ?2, where it stands, the number of rows.
+void Ejecuta_Filas(const char* sql, int filas) {
+  const QString texto = QString::fromLatin1(sql);
+  if (texto.contains(QLatin1String("?2")))
+    Ejecuta(texto, {kClave, filas});
+  else
+    Ejecuta(texto, {kClave});
 }
 
 int Cuenta(const QString& sql) {
@@ -163,11 +174,18 @@ struct Forma {
   const char* inserta;
   int columnaEditada;
   const char* cuenta;
-  const char* previo = nullptr;  // a row of the report the rows hang on, stored first
+  std::vector<const char*> previos = {};  // rows the measured ones hang on, stored first
 };
 
 // Rows 1..?2 of a report ?1.
 #define ZQV_RENGLONES "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
+
+// As many diagram processes as rows, numbered after the report's 20, for the tables that hold one
+// row per process.
+const char* const kProcesos = ZQV_RENGLONES
+    "INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, depro_mapr, "
+    "depro_comb, depro_aire) SELECT ?1, 1, 20 + i, CAST(20 + i AS TEXT), 'Proceso ' || (20 + i), 'SI', 'SI', "
+    "'SI' FROM n";
 
 std::vector<Forma> Formas() {
   return {
@@ -196,7 +214,14 @@ std::vector<Forma> Formas() {
        "manrs_tire, manrs_resi, manrs_cant, manrs_unid) SELECT ?1, 'RET', i, 'Empresa ' || i, 'Calle ' || i, "
        "'1', 'RSU', 'RES-01', i, '3' FROM n",
        7, "SELECT COUNT(*) FROM MANRESOLUR WHERE manrs_clve_sis = ?",
-       "INSERT INTO EMPMANRESOLUR (emprs_clve_sis, emprs_moma, emprs_naut) VALUES (?, 'RET', 'AUT-1')"},
+       {"INSERT INTO EMPMANRESOLUR (emprs_clve_sis, emprs_moma, emprs_naut) VALUES (?, 'RET', 'AUT-1')"}},
+      // One equipment per process of its own, past the report's 20 processes.
+      {"2.1.1", "frmSec2_11",
+       ZQV_RENGLONES
+       "INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_temis, prco_db_estatus) "
+       "SELECT ?1, 20 + i, '162', 100, 'C', 1 FROM n",
+       sec2::kColCapacidad211, "SELECT COUNT(*) FROM PROCOM WHERE prco_clve_sis = ?",
+       {kProcesos}},
       {"5.1", "frmSec5_1", nullptr, sec5::kColCantidad,
        "SELECT COUNT(*) FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = 'UD'"},
       {"6.1", "frmRuidVib1",
@@ -253,7 +278,9 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   // A quantity of a row in the middle, which every table stores.
   if (grid->Rows() - grid->FixedRows() < filas)
     *error = QStringLiteral("%1 muestra %2 renglones de %3").arg(nombre).arg(grid->Rows() - grid->FixedRows()).arg(filas);
-  const int fila = grid->FixedRows() + (grid->Rows() - grid->FixedRows()) / 2;
+  int fila = grid->FixedRows() + (grid->Rows() - grid->FixedRows()) / 2;
+  // A hidden row separates blocks of rows and holds no data.
+  while (fila + 1 < grid->Rows() && grid->RowHeight(fila) == 0) ++fila;
   // A value no generated row holds, so that no table refuses it as a repeated row.
   grid->SetTextMatrix(fila, forma.columnaEditada, QStringLiteral("987654"));
   const qint64 antes = Cambios();
@@ -357,10 +384,13 @@ int main(int argc, char** argv) {
     Reporte();
     if (!calienta) std::fprintf(stderr, "%d renglones por tabla...\n", filas);
     Llena(filas);
+    // Rows that several tables hang on are stored once.
+    std::set<const char*> previos;
     for (const Forma& forma : formas)
       if (forma.inserta) {
-        if (forma.previo) Ejecuta(QString::fromLatin1(forma.previo), {kClave});
-        Ejecuta(QString::fromLatin1(forma.inserta), {kClave, filas});
+        for (const char* previo : forma.previos)
+          if (previos.insert(previo).second) Ejecuta_Filas(previo, filas);
+        Ejecuta_Filas(forma.inserta, filas);
       }
     std::vector<std::vector<double>> porForma;
     for (const Forma& forma : formas) {
