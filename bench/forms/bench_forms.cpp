@@ -37,6 +37,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ServicioUIQt.h"
 #include "sections/sec1/tablas/DatosTablas.h"
+#include "sections/sec2/chimeneas/datos/Tabla212.h"
 #include "sections/sec2/equipos/datos/Tabla211.h"
 #include "sections/sec3/datos/Aprovechamiento.h"
 #include "sections/sec4/frmSec4_1A.h"
@@ -222,6 +223,15 @@ std::vector<Forma> Formas() {
        "SELECT ?1, 20 + i, '162', 100, 'C', 1 FROM n",
        sec2::kColCapacidad211, "SELECT COUNT(*) FROM PROCOM WHERE prco_clve_sis = ?",
        {kProcesos}},
+      // One stack per process, discharging that process's own generation point.
+      {"2.1.2", "frmSec2_12",
+       ZQV_RENGLONES
+       "INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_ndch, duce_altu, duce_altu_pert, duce_dint, "
+       "duce_vfg, duce_pdg, duce_gavo, duce_tms, duce_db_estatus) SELECT ?1, 20 + i, 'Chimenea ' || i, 12, 10, "
+       "1, '5', 1, '14', '120', 0 FROM n",
+       sec2::kColDiametro212, "SELECT COUNT(*) FROM DUCTEMI WHERE duce_clve_sis = ?",
+       {kProcesos, ZQV_RENGLONES "INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) SELECT ?1, 20 + i, "
+                   "20 + i FROM n"}},
       {"5.1", "frmSec5_1", nullptr, sec5::kColCantidad,
        "SELECT COUNT(*) FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = 'UD'"},
       {"6.1", "frmRuidVib1",
