@@ -38,6 +38,7 @@
 #include "platform/ui/ServicioUIQt.h"
 #include "sections/sec1/tablas/DatosTablas.h"
 #include "sections/sec2/chimeneas/datos/Tabla212.h"
+#include "sections/sec2/datos/Tabla22.h"
 #include "sections/sec2/equipos/datos/Tabla211.h"
 #include "sections/sec3/datos/Aprovechamiento.h"
 #include "sections/sec4/frmSec4_1A.h"
@@ -232,6 +233,15 @@ std::vector<Forma> Formas() {
        sec2::kColDiametro212, "SELECT COUNT(*) FROM DUCTEMI WHERE duce_clve_sis = ?",
        {kProcesos, ZQV_RENGLONES "INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) SELECT ?1, 20 + i, "
                    "20 + i FROM n"}},
+      // One monitored parameter per process (norm 3, parameter 8), with its control system.
+      {"2.2", "frmSec2_2",
+       ZQV_RENGLONES
+       "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_vmp_cant, "
+       "copn_vmp_unid, copn_cant_mon1, copn_cant_prom, copn_unid_prom) SELECT ?1, 20 + i, 3, 8, 100, '3', 1.5, "
+       "2, '3' FROM n",
+       sec2::kColPromedio, "SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = ?",
+       {kProcesos, ZQV_RENGLONES "INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi, "
+                   "sieq_norm) SELECT ?1, 20 + i, 8, 'NA', 3 FROM n"}},
       {"5.1", "frmSec5_1", nullptr, sec5::kColCantidad,
        "SELECT COUNT(*) FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = 'UD'"},
       {"6.1", "frmRuidVib1",
