@@ -242,6 +242,12 @@ std::vector<Forma> Formas() {
        sec2::kColPromedio, "SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = ?",
        {kProcesos, ZQV_RENGLONES "INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi, "
                    "sieq_norm) SELECT ?1, 20 + i, 8, 'NA', 3 FROM n"}},
+      // The first pollutant the table shows (SO2), emitted at one point per process.
+      {"2.3", "frmSec2_3temp",
+       ZQV_RENGLONES
+       "INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, eatm_mest) "
+       "SELECT ?1, 'BA', 20 + i, i, '3', 'FE' FROM n",
+       2, "SELECT COUNT(*) FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = 'BA'", {kProcesos}},
       {"5.1", "frmSec5_1", nullptr, sec5::kColCantidad,
        "SELECT COUNT(*) FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = 'UD'"},
       {"6.1", "frmRuidVib1",
