@@ -35,6 +35,7 @@
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUIQt.h"
 #include "sections/sec1/tablas/DatosTablas.h"
 #include "sections/sec2/chimeneas/datos/Tabla212.h"
@@ -177,6 +178,7 @@ struct Forma {
   int columnaEditada;
   const char* cuenta;
   std::vector<const char*> previos = {};  // rows the measured ones hang on, stored first
+  const char* imagenAlAbrir = nullptr;     // a picture the user clicks to show the rows
 };
 
 // Rows 1..?2 of a report ?1.
@@ -204,6 +206,15 @@ std::vector<Forma> Formas() {
        "SELECT ?1, i, 'SE', 'SE', i, '5' FROM n",
        1, "SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_arco = 'SE'"},
       {"3.1", "frmSec3_1", nullptr, 4, "SELECT COUNT(*) FROM CONAGUA WHERE cagu_clve_sis = ?"},
+      // Transfers to the sewer, each from a production origin.
+      {"3.2.1", "frmsec3_21",
+       ZQV_RENGLONES
+       "INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_dest, dagr_cant, dagr_unid, dagr_volu) "
+       "SELECT ?1, i, 'T', 'AL', i, '8', 77 FROM n",
+       8, "SELECT COUNT(*) FROM DESAGRE WHERE dagr_clve_sis = ?",
+       {ZQV_RENGLONES "INSERT INTO TIPODESC (tide_clve_sis, tide_des_dagr, tide_dagr_tipo, tide_clve) "
+                      "SELECT ?1, i, 'T', 'PR' FROM n"},
+       "imgTipo"},
       {"4.1.1", "frmResSolid5",
        ZQV_RENGLONES
        "INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
@@ -287,6 +298,8 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   std::vector<double> tiempos;
   reloj.start();
   QPointer<ui::Forma> f = core::Abre_Forma(nombre);
+  if (f && forma.imagenAlAbrir)
+    if (auto* imagen = f->findChild<ui::Image*>(QLatin1String(forma.imagenAlAbrir))) emit imagen->Click();
   QApplication::processEvents();
   tiempos.push_back(reloj.nsecsElapsed() / 1e9);
   ui::FlexGrid* grid = f ? f->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid")) : nullptr;
