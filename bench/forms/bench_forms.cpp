@@ -215,6 +215,15 @@ std::vector<Forma> Formas() {
        {ZQV_RENGLONES "INSERT INTO TIPODESC (tide_clve_sis, tide_des_dagr, tide_dagr_tipo, tide_clve) "
                       "SELECT ?1, i, 'T', 'PR' FROM n"},
        "imgTipo"},
+      // Other parameters of the first discharge (the same row table 3.2.1 stores as its first).
+      {"3.2.2", "frmSec3_22_temp",
+       ZQV_RENGLONES
+       "INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_conc) SELECT ?1, 1, 'Parametro ' || i, "
+       "i FROM n",
+       3, "SELECT COUNT(*) FROM OPEMIAGUA WHERE opag_clve_sis = ? AND opag_des = 1",
+       {"INSERT OR IGNORE INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_dest, dagr_cant, dagr_unid, "
+        "dagr_volu) VALUES (?1, 1, 'T', 'AL', 1, '8', 77)",
+        "UPDATE CTTRACED SET ctcd_volu_tota = 1000 WHERE ctcd_clve_sis = ?1"}},
       {"4.1.1", "frmResSolid5",
        ZQV_RENGLONES
        "INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
