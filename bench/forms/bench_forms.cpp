@@ -43,7 +43,9 @@
 #include "sections/sec2/equipos/datos/Tabla211.h"
 #include "sections/sec3/datos/Aprovechamiento.h"
 #include "sections/sec4/frmSec4_1A.h"
+#include "sections/sec5/FormaEmiTrans.h"
 #include "sections/sec5/datos/Tabla51.h"
+#include "sections/sec5/datos/Tabla52.h"
 #include "tests/support/ReporteClasificado.h"
 
 namespace {
@@ -178,8 +180,22 @@ struct Forma {
   int columnaEditada;
   const char* cuenta;
   std::vector<const char*> previos = {};  // rows the measured ones hang on, stored first
-  const char* imagenAlAbrir = nullptr;     // a picture the user clicks to show the rows
+  std::function<void(ui::Forma&)> alAbrir = {};  // what the user does to show the rows
 };
+
+// Clicks the form's picture of that name.
+std::function<void(ui::Forma&)> Clic_Imagen(const char* nombre) {
+  return [nombre](ui::Forma& f) {
+    if (auto* imagen = f.findChild<ui::Image*>(QLatin1String(nombre))) emit imagen->Click();
+  };
+}
+
+// Chooses a destination option of an emissions and transfers form.
+std::function<void(ui::Forma&)> Elige_Destino(int opcion) {
+  return [opcion](ui::Forma& f) {
+    if (auto* tabla = dynamic_cast<sec5::FormaEmiTrans*>(&f)) tabla->optTipoEmiTra[size_t(opcion)]->SetValue(true);
+  };
+}
 
 // Rows 1..?2 of a report ?1.
 #define ZQV_RENGLONES "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
@@ -214,7 +230,7 @@ std::vector<Forma> Formas() {
        8, "SELECT COUNT(*) FROM DESAGRE WHERE dagr_clve_sis = ?",
        {ZQV_RENGLONES "INSERT INTO TIPODESC (tide_clve_sis, tide_des_dagr, tide_dagr_tipo, tide_clve) "
                       "SELECT ?1, i, 'T', 'PR' FROM n"},
-       "imgTipo"},
+       Clic_Imagen("imgTipo")},
       // Other parameters of the first discharge (the same row table 3.2.1 stores as its first).
       {"3.2.2", "frmSec3_22_temp",
        ZQV_RENGLONES
@@ -270,6 +286,15 @@ std::vector<Forma> Formas() {
        2, "SELECT COUNT(*) FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = 'BA'", {kProcesos}},
       {"5.1", "frmSec5_1", nullptr, sec5::kColCantidad,
        "SELECT COUNT(*) FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = 'UD'"},
+      // Emissions to air, each of its own material.
+      {"5.2", "frmSec5_2",
+       ZQV_RENGLONES
+       "INSERT INTO EMITRANS (emtr_clve_sis, emtr_clve, emtr_tipo, emtr_tipoET, emtr_noma, emtr_cas, emtr_area, "
+       "emtr_cant, emtr_unid, emtr_mest) SELECT ?1, i, 'A', 'E', 'Horno ' || i, '100-42-5', 'A1', i, '31', 'MD' "
+       "FROM n",
+       sec5::kCol52Cantidad,
+       "SELECT COUNT(*) FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo = 'A' AND emtr_tipoET = 'E'", {},
+       Elige_Destino(0)},
       {"6.1", "frmRuidVib1",
        ZQV_RENGLONES
        "INSERT INTO GENEMRUVIBR (gnrv_clve_sis, gnrv_clve, gnrv_nomb, gnrv_ruvi, gnrv_tipo, gnrv_hora, "
@@ -307,8 +332,7 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   std::vector<double> tiempos;
   reloj.start();
   QPointer<ui::Forma> f = core::Abre_Forma(nombre);
-  if (f && forma.imagenAlAbrir)
-    if (auto* imagen = f->findChild<ui::Image*>(QLatin1String(forma.imagenAlAbrir))) emit imagen->Click();
+  if (f && forma.alAbrir) forma.alAbrir(*f);
   QApplication::processEvents();
   tiempos.push_back(reloj.nsecsElapsed() / 1e9);
   ui::FlexGrid* grid = f ? f->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid")) : nullptr;
