@@ -46,6 +46,7 @@
 #include "sections/sec5/FormaEmiTrans.h"
 #include "sections/sec5/datos/Tabla51.h"
 #include "sections/sec5/datos/Tabla52.h"
+#include "sections/sec5/datos/Tabla53.h"
 #include "tests/support/ReporteClasificado.h"
 
 namespace {
@@ -295,6 +296,14 @@ std::vector<Forma> Formas() {
        sec5::kCol52Cantidad,
        "SELECT COUNT(*) FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo = 'A' AND emtr_tipoET = 'E'", {},
        Elige_Destino(0)},
+      // Accidental releases to soil, each of its own material.
+      {"5.3", "frmSec5_3",
+       ZQV_RENGLONES
+       "INSERT INTO ECACCI (eacc_clve_sis, eacc_clve, eacc_tipo, eacc_noma, eacc_cas, eacc_emic, eacc_emiu, "
+       "eacc_mest, eacc_otro_om, eacc_no_even, eacc_even, eacc_caus_even) SELECT ?1, i, 'C', 'Derrame ' || i, "
+       "'100-42-5', i, '3', 'OM', 'balance', 1, 'FU', 'FE' FROM n",
+       sec5::kCol53Cantidad, "SELECT COUNT(*) FROM ECACCI WHERE eacc_clve_sis = ? AND eacc_tipo = 'C'", {},
+       Elige_Destino(2)},
       {"6.1", "frmRuidVib1",
        ZQV_RENGLONES
        "INSERT INTO GENEMRUVIBR (gnrv_clve_sis, gnrv_clve, gnrv_nomb, gnrv_ruvi, gnrv_tipo, gnrv_hora, "
