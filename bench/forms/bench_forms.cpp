@@ -47,6 +47,7 @@
 #include "sections/sec5/datos/Tabla51.h"
 #include "sections/sec5/datos/Tabla52.h"
 #include "sections/sec5/datos/Tabla53.h"
+#include "sections/sec5/datos/Tabla55.h"
 #include "tests/support/ReporteClasificado.h"
 
 namespace {
@@ -304,6 +305,13 @@ std::vector<Forma> Formas() {
        "'100-42-5', i, '3', 'OM', 'balance', 1, 'FU', 'FE' FROM n",
        sec5::kCol53Cantidad, "SELECT COUNT(*) FROM ECACCI WHERE eacc_clve_sis = ? AND eacc_tipo = 'C'", {},
        Elige_Destino(2)},
+      // Hazardous waste received from as many generators.
+      {"5.5", "frmSec5_5",
+       ZQV_RENGLONES
+       "INSERT INTO TRADISUS (tdis_clve_sis, tdis_clve, tdis_cont, tdis_naut, tdis_nure, tdis_raso, tdis_cas, "
+       "tdis_cant, tdis_unid) SELECT ?1, i, 'R', 'AUT-' || i, 'REG-' || i, 'Generador ' || i, '100-42-5', i, "
+       "'2' FROM n",
+       sec5::kCol55Cantidad, "SELECT COUNT(*) FROM TRADISUS WHERE tdis_clve_sis = ? AND tdis_cont = 'R'"},
       {"6.1", "frmRuidVib1",
        ZQV_RENGLONES
        "INSERT INTO GENEMRUVIBR (gnrv_clve_sis, gnrv_clve, gnrv_nomb, gnrv_ruvi, gnrv_tipo, gnrv_hora, "
