@@ -47,6 +47,7 @@
 #include "sections/sec5/datos/Tabla51.h"
 #include "sections/sec5/datos/Tabla52.h"
 #include "sections/sec5/datos/Tabla53.h"
+#include "sections/sec5/datos/Tabla54.h"
 #include "sections/sec5/datos/Tabla55.h"
 #include "tests/support/ReporteClasificado.h"
 
@@ -305,6 +306,14 @@ std::vector<Forma> Formas() {
        "'100-42-5', i, '3', 'OM', 'balance', 1, 'FU', 'FE' FROM n",
        sec5::kCol53Cantidad, "SELECT COUNT(*) FROM ECACCI WHERE eacc_clve_sis = ? AND eacc_tipo = 'C'", {},
        Elige_Destino(2)},
+      // Prevention of the materials table 5.1 holds, one substance each.
+      {"5.4.1", "frmSec5_41",
+       ZQV_RENGLONES
+       "INSERT INTO ACPRCTCN (apcc_clve_sis, apcc_clve, apcc_noin, apcc_efis, apcc_acti, apcc_area) SELECT ?1, "
+       "i, 'Material ' || i, 'S', 'A', 'B' FROM n",
+       sec5::kCol541Area, "SELECT COUNT(*) FROM ACPRCTCN WHERE apcc_clve_sis = ?",
+       {ZQV_RENGLONES "INSERT INTO PREVSUST (prev_clve_sis, prev_clve_apcc, prev_cas) SELECT ?1, i, '100-42-5' "
+                      "FROM n"}},
       // Hazardous waste received from as many generators.
       {"5.5", "frmSec5_5",
        ZQV_RENGLONES
@@ -391,11 +400,18 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
 
 // The program's own windows, which end or restart it as they close: no table among them.
 const QSet<QString> kSinTabla = {QStringLiteral("frmPrincipal"), QStringLiteral("frmReloj")};
-// Grids that show no stored rows of a report: the criteria a verification computes and the
-// previews of files being imported or exported.
-const QSet<QString> kSinRenglonesGuardados = {QStringLiteral("frmChkCrit"), QStringLiteral("frmExportar"),
-                                              QStringLiteral("frmImportar4_3"),
-                                              QStringLiteral("frmImportarExcel")};
+// Grids not measured, each with its reason: most show no stored rows of a report of their own.
+const std::map<QString, const char*> kSinRenglonesGuardados = {
+    {QStringLiteral("frmChkCrit"), "the criteria a verification computes"},
+    {QStringLiteral("frmExportar"), "a preview of the file being exported"},
+    {QStringLiteral("frmImportar4_3"), "a preview of the file being imported"},
+    {QStringLiteral("frmImportarExcel"), "a preview of the workbook being imported"},
+    {QStringLiteral("frmCheckList"), "a check list of the sections, computed from the other tables"},
+    {QStringLiteral("frmTablaResumen"), "a read-only summary of the diagram's processes"},
+    {QStringLiteral("frmSec1_1"), "the diagram editor, whose grid lists the processes drawn"},
+    {QStringLiteral("frmResSolid2"), "the record of one waste, opened from table 4.1.1"},
+    {QStringLiteral("frmSec5_6"), "one row per substance of the catalogue, which holds 200"},
+};
 
 // The registered forms that hold a grid, opened as the program opens them on the current report.
 QStringList Formas_Con_Grid() {
@@ -502,7 +518,7 @@ int main(int argc, char** argv) {
         const bool medida = std::any_of(formas.begin(), formas.end(), [&](const Forma& forma) {
           return nombre.compare(QLatin1String(forma.nombre), Qt::CaseInsensitive) == 0;
         });
-        if (!medida && !kSinRenglonesGuardados.contains(nombre)) sinMedir << nombre;
+        if (!medida && !kSinRenglonesGuardados.count(nombre)) sinMedir << nombre;
       }
     if (!calienta) tiempos.push_back(porForma);
     core::G().gdbBase.Close();
