@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "app/RegistroPrograma.h"
 #include "core/Globales.h"
@@ -34,11 +35,20 @@
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUIQt.h"
 #include "sections/sec1/tablas/DatosTablas.h"
+#include "sections/sec2/chimeneas/datos/Tabla212.h"
+#include "sections/sec2/datos/Tabla22.h"
+#include "sections/sec2/equipos/datos/Tabla211.h"
 #include "sections/sec3/datos/Aprovechamiento.h"
 #include "sections/sec4/frmSec4_1A.h"
+#include "sections/sec5/FormaEmiTrans.h"
 #include "sections/sec5/datos/Tabla51.h"
+#include "sections/sec5/datos/Tabla52.h"
+#include "sections/sec5/datos/Tabla53.h"
+#include "sections/sec5/datos/Tabla54.h"
+#include "sections/sec5/datos/Tabla55.h"
 #include "tests/support/ReporteClasificado.h"
 
 namespace {
@@ -74,6 +84,15 @@ class ServicioBanco : public ui::ServicioUIQt {
 
 void Ejecuta(const QString& sql, const QVariantList& valores = {}) {
   core::G().gdbBase.Execute(sql, valores, db::dbFailOnError);
+}
+
+// An insert of the report's rows: ?1 is the report key and ?2, where it stands, the number of rows.
+void Ejecuta_Filas(const char* sql, int filas) {
+  const QString texto = QString::fromLatin1(sql);
+  if (texto.contains(QLatin1String("?2")))
+    Ejecuta(texto, {kClave, filas});
+  else
+    Ejecuta(texto, {kClave});
 }
 
 int Cuenta(const QString& sql) {
@@ -163,11 +182,33 @@ struct Forma {
   const char* inserta;
   int columnaEditada;
   const char* cuenta;
-  const char* previo = nullptr;  // a row of the report the rows hang on, stored first
+  std::vector<const char*> previos = {};  // rows the measured ones hang on, stored first
+  std::function<void(ui::Forma&)> alAbrir = {};  // what the user does to show the rows
 };
+
+// Clicks the form's picture of that name.
+std::function<void(ui::Forma&)> Clic_Imagen(const char* nombre) {
+  return [nombre](ui::Forma& f) {
+    if (auto* imagen = f.findChild<ui::Image*>(QLatin1String(nombre))) emit imagen->Click();
+  };
+}
+
+// Chooses a destination option of an emissions and transfers form.
+std::function<void(ui::Forma&)> Elige_Destino(int opcion) {
+  return [opcion](ui::Forma& f) {
+    if (auto* tabla = dynamic_cast<sec5::FormaEmiTrans*>(&f)) tabla->optTipoEmiTra[size_t(opcion)]->SetValue(true);
+  };
+}
 
 // Rows 1..?2 of a report ?1.
 #define ZQV_RENGLONES "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
+
+// As many diagram processes as rows, numbered after the report's 20, for the tables that hold one
+// row per process.
+const char* const kProcesos = ZQV_RENGLONES
+    "INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, depro_mapr, "
+    "depro_comb, depro_aire) SELECT ?1, 1, 20 + i, CAST(20 + i AS TEXT), 'Proceso ' || (20 + i), 'SI', 'SI', "
+    "'SI' FROM n";
 
 std::vector<Forma> Formas() {
   return {
@@ -184,6 +225,24 @@ std::vector<Forma> Formas() {
        "SELECT ?1, i, 'SE', 'SE', i, '5' FROM n",
        1, "SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_arco = 'SE'"},
       {"3.1", "frmSec3_1", nullptr, 4, "SELECT COUNT(*) FROM CONAGUA WHERE cagu_clve_sis = ?"},
+      // Transfers to the sewer, each from a production origin.
+      {"3.2.1", "frmsec3_21",
+       ZQV_RENGLONES
+       "INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_dest, dagr_cant, dagr_unid, dagr_volu) "
+       "SELECT ?1, i, 'T', 'AL', i, '8', 77 FROM n",
+       8, "SELECT COUNT(*) FROM DESAGRE WHERE dagr_clve_sis = ?",
+       {ZQV_RENGLONES "INSERT INTO TIPODESC (tide_clve_sis, tide_des_dagr, tide_dagr_tipo, tide_clve) "
+                      "SELECT ?1, i, 'T', 'PR' FROM n"},
+       Clic_Imagen("imgTipo")},
+      // Other parameters of the first discharge (the same row table 3.2.1 stores as its first).
+      {"3.2.2", "frmSec3_22_temp",
+       ZQV_RENGLONES
+       "INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_conc) SELECT ?1, 1, 'Parametro ' || i, "
+       "i FROM n",
+       3, "SELECT COUNT(*) FROM OPEMIAGUA WHERE opag_clve_sis = ? AND opag_des = 1",
+       {"INSERT OR IGNORE INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_dest, dagr_cant, dagr_unid, "
+        "dagr_volu) VALUES (?1, 1, 'T', 'AL', 1, '8', 77)",
+        "UPDATE CTTRACED SET ctcd_volu_tota = 1000 WHERE ctcd_clve_sis = ?1"}},
       {"4.1.1", "frmResSolid5",
        ZQV_RENGLONES
        "INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
@@ -196,9 +255,72 @@ std::vector<Forma> Formas() {
        "manrs_tire, manrs_resi, manrs_cant, manrs_unid) SELECT ?1, 'RET', i, 'Empresa ' || i, 'Calle ' || i, "
        "'1', 'RSU', 'RES-01', i, '3' FROM n",
        7, "SELECT COUNT(*) FROM MANRESOLUR WHERE manrs_clve_sis = ?",
-       "INSERT INTO EMPMANRESOLUR (emprs_clve_sis, emprs_moma, emprs_naut) VALUES (?, 'RET', 'AUT-1')"},
+       {"INSERT INTO EMPMANRESOLUR (emprs_clve_sis, emprs_moma, emprs_naut) VALUES (?, 'RET', 'AUT-1')"}},
+      // One equipment per process of its own, past the report's 20 processes.
+      {"2.1.1", "frmSec2_11",
+       ZQV_RENGLONES
+       "INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_temis, prco_db_estatus) "
+       "SELECT ?1, 20 + i, '162', 100, 'C', 1 FROM n",
+       sec2::kColCapacidad211, "SELECT COUNT(*) FROM PROCOM WHERE prco_clve_sis = ?",
+       {kProcesos}},
+      // One stack per process, discharging that process's own generation point.
+      {"2.1.2", "frmSec2_12",
+       ZQV_RENGLONES
+       "INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_ndch, duce_altu, duce_altu_pert, duce_dint, "
+       "duce_vfg, duce_pdg, duce_gavo, duce_tms, duce_db_estatus) SELECT ?1, 20 + i, 'Chimenea ' || i, 12, 10, "
+       "1, '5', 1, '14', '120', 0 FROM n",
+       sec2::kColDiametro212, "SELECT COUNT(*) FROM DUCTEMI WHERE duce_clve_sis = ?",
+       {kProcesos, ZQV_RENGLONES "INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) SELECT ?1, 20 + i, "
+                   "20 + i FROM n"}},
+      // One monitored parameter per process (norm 3, parameter 8), with its control system.
+      {"2.2", "frmSec2_2",
+       ZQV_RENGLONES
+       "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_vmp_cant, "
+       "copn_vmp_unid, copn_cant_mon1, copn_cant_prom, copn_unid_prom) SELECT ?1, 20 + i, 3, 8, 100, '3', 1.5, "
+       "2, '3' FROM n",
+       sec2::kColPromedio, "SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = ?",
+       {kProcesos, ZQV_RENGLONES "INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi, "
+                   "sieq_norm) SELECT ?1, 20 + i, 8, 'NA', 3 FROM n"}},
+      // The first pollutant the table shows (SO2), emitted at one point per process.
+      {"2.3", "frmSec2_3temp",
+       ZQV_RENGLONES
+       "INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, eatm_mest) "
+       "SELECT ?1, 'BA', 20 + i, i, '3', 'FE' FROM n",
+       2, "SELECT COUNT(*) FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = 'BA'", {kProcesos}},
       {"5.1", "frmSec5_1", nullptr, sec5::kColCantidad,
        "SELECT COUNT(*) FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = 'UD'"},
+      // Emissions to air, each of its own material.
+      {"5.2", "frmSec5_2",
+       ZQV_RENGLONES
+       "INSERT INTO EMITRANS (emtr_clve_sis, emtr_clve, emtr_tipo, emtr_tipoET, emtr_noma, emtr_cas, emtr_area, "
+       "emtr_cant, emtr_unid, emtr_mest) SELECT ?1, i, 'A', 'E', 'Horno ' || i, '100-42-5', 'A1', i, '31', 'MD' "
+       "FROM n",
+       sec5::kCol52Cantidad,
+       "SELECT COUNT(*) FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo = 'A' AND emtr_tipoET = 'E'", {},
+       Elige_Destino(0)},
+      // Accidental releases to soil, each of its own material.
+      {"5.3", "frmSec5_3",
+       ZQV_RENGLONES
+       "INSERT INTO ECACCI (eacc_clve_sis, eacc_clve, eacc_tipo, eacc_noma, eacc_cas, eacc_emic, eacc_emiu, "
+       "eacc_mest, eacc_otro_om, eacc_no_even, eacc_even, eacc_caus_even) SELECT ?1, i, 'C', 'Derrame ' || i, "
+       "'100-42-5', i, '3', 'OM', 'balance', 1, 'FU', 'FE' FROM n",
+       sec5::kCol53Cantidad, "SELECT COUNT(*) FROM ECACCI WHERE eacc_clve_sis = ? AND eacc_tipo = 'C'", {},
+       Elige_Destino(2)},
+      // Prevention of the materials table 5.1 holds, one substance each.
+      {"5.4.1", "frmSec5_41",
+       ZQV_RENGLONES
+       "INSERT INTO ACPRCTCN (apcc_clve_sis, apcc_clve, apcc_noin, apcc_efis, apcc_acti, apcc_area) SELECT ?1, "
+       "i, 'Material ' || i, 'S', 'A', 'B' FROM n",
+       sec5::kCol541Area, "SELECT COUNT(*) FROM ACPRCTCN WHERE apcc_clve_sis = ?",
+       {ZQV_RENGLONES "INSERT INTO PREVSUST (prev_clve_sis, prev_clve_apcc, prev_cas) SELECT ?1, i, '100-42-5' "
+                      "FROM n"}},
+      // Hazardous waste received from as many generators.
+      {"5.5", "frmSec5_5",
+       ZQV_RENGLONES
+       "INSERT INTO TRADISUS (tdis_clve_sis, tdis_clve, tdis_cont, tdis_naut, tdis_nure, tdis_raso, tdis_cas, "
+       "tdis_cant, tdis_unid) SELECT ?1, i, 'R', 'AUT-' || i, 'REG-' || i, 'Generador ' || i, '100-42-5', i, "
+       "'2' FROM n",
+       sec5::kCol55Cantidad, "SELECT COUNT(*) FROM TRADISUS WHERE tdis_clve_sis = ? AND tdis_cont = 'R'"},
       {"6.1", "frmRuidVib1",
        ZQV_RENGLONES
        "INSERT INTO GENEMRUVIBR (gnrv_clve_sis, gnrv_clve, gnrv_nomb, gnrv_ruvi, gnrv_tipo, gnrv_hora, "
@@ -236,6 +358,7 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   std::vector<double> tiempos;
   reloj.start();
   QPointer<ui::Forma> f = core::Abre_Forma(nombre);
+  if (f && forma.alAbrir) forma.alAbrir(*f);
   QApplication::processEvents();
   tiempos.push_back(reloj.nsecsElapsed() / 1e9);
   ui::FlexGrid* grid = f ? f->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid")) : nullptr;
@@ -253,7 +376,9 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   // A quantity of a row in the middle, which every table stores.
   if (grid->Rows() - grid->FixedRows() < filas)
     *error = QStringLiteral("%1 muestra %2 renglones de %3").arg(nombre).arg(grid->Rows() - grid->FixedRows()).arg(filas);
-  const int fila = grid->FixedRows() + (grid->Rows() - grid->FixedRows()) / 2;
+  int fila = grid->FixedRows() + (grid->Rows() - grid->FixedRows()) / 2;
+  // A hidden row separates blocks of rows and holds no data.
+  while (fila + 1 < grid->Rows() && grid->RowHeight(fila) == 0) ++fila;
   // A value no generated row holds, so that no table refuses it as a repeated row.
   grid->SetTextMatrix(fila, forma.columnaEditada, QStringLiteral("987654"));
   const qint64 antes = Cambios();
@@ -275,11 +400,18 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
 
 // The program's own windows, which end or restart it as they close: no table among them.
 const QSet<QString> kSinTabla = {QStringLiteral("frmPrincipal"), QStringLiteral("frmReloj")};
-// Grids that show no stored rows of a report: the criteria a verification computes and the
-// previews of files being imported or exported.
-const QSet<QString> kSinRenglonesGuardados = {QStringLiteral("frmChkCrit"), QStringLiteral("frmExportar"),
-                                              QStringLiteral("frmImportar4_3"),
-                                              QStringLiteral("frmImportarExcel")};
+// Grids not measured, each with its reason: most show no stored rows of a report of their own.
+const std::map<QString, const char*> kSinRenglonesGuardados = {
+    {QStringLiteral("frmChkCrit"), "the criteria a verification computes"},
+    {QStringLiteral("frmExportar"), "a preview of the file being exported"},
+    {QStringLiteral("frmImportar4_3"), "a preview of the file being imported"},
+    {QStringLiteral("frmImportarExcel"), "a preview of the workbook being imported"},
+    {QStringLiteral("frmCheckList"), "a check list of the sections, computed from the other tables"},
+    {QStringLiteral("frmTablaResumen"), "a read-only summary of the diagram's processes"},
+    {QStringLiteral("frmSec1_1"), "the diagram editor, whose grid lists the processes drawn"},
+    {QStringLiteral("frmResSolid2"), "the record of one waste, opened from table 4.1.1"},
+    {QStringLiteral("frmSec5_6"), "one row per substance of the catalogue, which holds 200"},
+};
 
 // The registered forms that hold a grid, opened as the program opens them on the current report.
 QStringList Formas_Con_Grid() {
@@ -357,10 +489,13 @@ int main(int argc, char** argv) {
     Reporte();
     if (!calienta) std::fprintf(stderr, "%d renglones por tabla...\n", filas);
     Llena(filas);
+    // Rows that several tables hang on are stored once.
+    std::set<const char*> previos;
     for (const Forma& forma : formas)
       if (forma.inserta) {
-        if (forma.previo) Ejecuta(QString::fromLatin1(forma.previo), {kClave});
-        Ejecuta(QString::fromLatin1(forma.inserta), {kClave, filas});
+        for (const char* previo : forma.previos)
+          if (previos.insert(previo).second) Ejecuta_Filas(previo, filas);
+        Ejecuta_Filas(forma.inserta, filas);
       }
     std::vector<std::vector<double>> porForma;
     for (const Forma& forma : formas) {
@@ -383,7 +518,7 @@ int main(int argc, char** argv) {
         const bool medida = std::any_of(formas.begin(), formas.end(), [&](const Forma& forma) {
           return nombre.compare(QLatin1String(forma.nombre), Qt::CaseInsensitive) == 0;
         });
-        if (!medida && !kSinRenglonesGuardados.contains(nombre)) sinMedir << nombre;
+        if (!medida && !kSinRenglonesGuardados.count(nombre)) sinMedir << nombre;
       }
     if (!calienta) tiempos.push_back(porForma);
     core::G().gdbBase.Close();

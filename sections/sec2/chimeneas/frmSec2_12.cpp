@@ -226,6 +226,10 @@ void frmSec2_12::Llena_Chimeneas() {
   FlexGrid& g = *mshGrid;
   {
     SinGuardaCelda sin(*this);
+    // The heights are set with the drawing off: with it on, each one laid the rest of the grid out
+    // again, and a large table opened in time that grew with the square of its rows.
+    const bool redibuja = g.Redraw();
+    g.SetRedraw(false);
     g.SetRows(1);
     g.SetRows(1 + int(filas.size()));
     for (size_t i = 0; i < filas.size(); ++i) {
@@ -237,6 +241,7 @@ void frmSec2_12::Llena_Chimeneas() {
     g.SetFixedRows(1);
     g.SetFixedCols(1);
     g.SetRowHeight(0, 2 * kAltoRenglon);
+    g.SetRedraw(redibuja);
     g.SetRow(1);
     g.SetCol(1);
   }

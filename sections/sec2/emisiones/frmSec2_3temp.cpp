@@ -1,6 +1,7 @@
 #include "sections/sec2/emisiones/frmSec2_3temp.h"
 
 #include <QFont>
+#include <QHash>
 
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
@@ -358,13 +359,22 @@ bool frmSec2_3temp::Verifica_Renglon_Repetido() {
       g.SetCellBackColor(color);
     }
   };
-  for (int i = kPrimerRenglon; i < g.Rows(); ++i)
-    for (int j = kPrimerRenglon; j < g.Rows(); ++j) {
-      if (i == j || clave(i) != clave(j)) continue;
-      repetido = true;
-      pinta(i, kColorRepetido);
-      pinta(j, kColorRepetidoGemelo);
-    }
+  // One pass, rows grouped by key: the last row of each repeated key in one colour and the others
+  // in the twin's, as comparing every pair of rows would leave them.
+  QHash<QString, std::vector<int>> grupos;
+  QStringList orden;
+  for (int i = kPrimerRenglon; i < g.Rows(); ++i) {
+    auto& grupo = grupos[clave(i)];
+    if (grupo.empty()) orden << clave(i);
+    grupo.push_back(i);
+  }
+  for (const QString& k : orden) {
+    const std::vector<int>& grupo = grupos[k];
+    if (grupo.size() < 2) continue;
+    repetido = true;
+    for (size_t n = 0; n + 1 < grupo.size(); ++n) pinta(grupo[n], kColorRepetidoGemelo);
+    pinta(grupo.back(), kColorRepetido);
+  }
   g.SetRow(filaAntes);
   g.SetCol(colAntes);
   return repetido;

@@ -1,6 +1,7 @@
 #include "sections/sec2/equipos/frmSec2_11.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QFont>
 #include <cmath>
 #include <initializer_list>
@@ -505,20 +506,34 @@ bool frmSec2_11::Verifica_Renglones_Incompletos() {
 }
 
 bool frmSec2_11::Verifica_Punto_Repetido() {
-  bool repetido = false;
+  // One pass over the blocks, grouped by their point: a block with a later twin is marked as
+  // repeated and the last of its group as the twin, and the cursor ends on the twin of the group
+  // whose last-but-one block comes latest, as a comparison of every pair would leave them.
+  QHash<QString, std::vector<int>> porPunto;
+  QStringList orden;
   const int ultimo = mshGrid->Rows() - 1;
-  for (int i = kPrimerRenglon211; i <= ultimo;) {
+  for (int i = kPrimerRenglon211; i <= ultimo; i = Ultimo_Renglon_Bloque(i) + 2) {
     const QString p = mshGrid->TextMatrix(i, kColPunto211);
-    const int fin = Ultimo_Renglon_Bloque(i);
-    for (int j = fin + 1; j < ultimo; ++j) {
-      if (!Es_Separador(j) || mshGrid->TextMatrix(j + 1, kColPunto211) != p) continue;
-      Pinta_Celda(i, kColPunto211, kColorRepetido);
-      Pinta_Celda(j + 1, kColPunto211, kColorRepetidoGemelo);
-      repetido = true;
-    }
-    i = fin + 2;
+    auto& grupo = porPunto[p];
+    if (grupo.empty()) orden << p;
+    grupo.push_back(i);
   }
-  return repetido;
+  int penultimoFinal = -1, gemeloFinal = -1;
+  for (const QString& p : orden) {
+    const std::vector<int>& grupo = porPunto[p];
+    if (grupo.size() < 2) continue;
+    for (size_t k = 0; k + 1 < grupo.size(); ++k) Pinta_Celda(grupo[k], kColPunto211, kColorRepetido);
+    Pinta_Celda(grupo.back(), kColPunto211, kColorRepetidoGemelo);
+    if (grupo[grupo.size() - 2] > penultimoFinal) {
+      penultimoFinal = grupo[grupo.size() - 2];
+      gemeloFinal = grupo.back();
+    }
+  }
+  if (gemeloFinal < 0) return false;
+  SinReglaCelda sin(*this);
+  mshGrid->SetRow(gemeloFinal);
+  mshGrid->SetCol(kColPunto211);
+  return true;
 }
 
 bool frmSec2_11::Verifica_Combustible_Repetido(int primero, int ultimo) {

@@ -104,13 +104,19 @@ void Evalua_82(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
     if (it != renglonesPorPunto.end()) return *it;
     return *renglonesPorPunto.insert(clave, Renglones(base, rep.clave, clave, QVariant()));
   };
+  // Only rows of the same single equipment are compared, and a row whose point has no capacity
+  // to differ by compares with none: grouping them first keeps a large table from comparing every
+  // pair of its rows.
+  QHash<QString, std::vector<size_t>> porEquipo;
+  for (size_t a = 0; a < filas.size(); ++a)
+    if (!filas[a].equipo.contains(u',')) porEquipo[filas[a].equipo].push_back(a);
   for (size_t a = 0; a < filas.size() && !r.identicos82; ++a) {
-    for (size_t b = 0; b < filas.size() && !r.identicos82; ++b) {
+    if (filas[a].equipo.contains(u',') || capacidades(filas[a].punto).isEmpty()) continue;
+    for (size_t b : porEquipo.value(filas[a].equipo)) {
+      if (r.identicos82) break;
       if (a == b) continue;
       const Fila &A = filas[a], &B = filas[b];
-      if (A.equipo.contains(u',') || B.equipo.contains(u',') || A.equipo != B.equipo ||
-          A.combinacion == B.combinacion)
-        continue;
+      if (A.combinacion == B.combinacion) continue;
       const QVariantList ca = capacidades(A.punto);
       const QVariantList cb = capacidades(B.punto);
       bool todas = true;

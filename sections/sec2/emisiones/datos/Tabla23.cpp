@@ -12,6 +12,20 @@ namespace {
 
 bool Es_Otros(const QString& codigo) { return codigo == kCodigoOtros; }
 
+// One process field of the report's process whose `campo` equals `valor`, through the process
+// indexes: a search of every process for each row made a large table open and save in time that
+// grew with the square of its rows.
+QString Dato_Proceso(db::Database& base, const QString& clave, const char* campo, const QVariant& valor,
+                     const char* resultado) {
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT %1 FROM DESCPRO WHERE depro_clve_sis = ? AND %2 = ? "
+                                              "ORDER BY rowid LIMIT 1")
+                                   .arg(QLatin1String(resultado), QLatin1String(campo)),
+                               {clave, valor}, db::dbOpenSnapshot);
+  const QString texto = rs.Eof() ? QString() : core::Texto_Campo(rs.Fields(0).Value());
+  rs.Close();
+  return texto;
+}
+
 }  // namespace
 
 Metodo23 Separa_Metodo(const QString& celda) {
@@ -38,9 +52,7 @@ std::vector<Emision23> Lee_Emisiones(db::Database& base, const QString& clave, c
     if (otros) e.nombre = core::Texto_Campo(rs["eatm_nombre"]);
     const QVariant ptem = rs["eatm_ptem"];
     if (!ptem.isNull())
-      e.punto = core::Busca_Valor(base, QStringLiteral("SELECT * FROM DESCPRO WHERE depro_clve_sis = ?"),
-                                  QStringLiteral("depro_ptem"), ptem.toString(), QStringLiteral("depro_subn"),
-                                  {clave})
+      e.punto = Dato_Proceso(base, clave, "depro_ptem", ptem, "depro_subn")
                     .trimmed();
     e.cantidad = core::Texto_Campo(rs["eatm_cant"]).trimmed();
     const QString unidad = core::Texto_Campo(rs["eatm_unid"]).trimmed();
@@ -68,9 +80,7 @@ void Guarda_Emisiones(db::Database& base, const QString& clave, const QString& c
   registros.reserve(filas.size());
   for (const Emision23& e : filas) {
     Registro r;
-    const QString ptem = core::Busca_Valor(
-        base, QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ?"),
-        QStringLiteral("depro_subn"), e.punto.trimmed(), QStringLiteral("depro_ptem"), {clave});
+    const QString ptem = Dato_Proceso(base, clave, "depro_subn", e.punto.trimmed(), "depro_ptem");
     r.ptem = ptem.isEmpty() ? 0 : int(core::Entero_Corto(QString::number(qRound(core::Val(ptem)))));
     r.cant = core::Valor_Numero(e.cantidad, QStringLiteral("Cantidad del punto %1").arg(e.punto.trimmed()))
                  .toDouble();

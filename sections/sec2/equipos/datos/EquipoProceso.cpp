@@ -31,8 +31,9 @@ double Numero_O_Error(const QString& texto, const QString& campo) {
 }
 
 QString Proceso_De_Numero(db::Database& base, const QString& clave, const QString& numero) {
+  // The unary plus keeps the planner on the shown-number index instead of a walk of every process.
   auto rs = base.OpenRecordset(QStringLiteral("SELECT depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND "
-                                              "depro_subn = ? AND depro_ptem IS NOT NULL"),
+                                              "depro_subn = ? AND +depro_ptem IS NOT NULL"),
                                {clave, numero}, db::dbOpenSnapshot);
   const QString p = rs.Eof() ? QString() : Texto_Campo(rs.Fields(0).Value()).trimmed();
   rs.Close();

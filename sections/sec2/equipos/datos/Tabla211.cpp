@@ -190,9 +190,11 @@ int Proceso_De_Punto(db::Database& base, const QString& clave, const QString& ce
   const qsizetype blanco = numero.indexOf(u' ');
   if (blanco >= 0) numero = numero.left(blanco).trimmed();
   if (numero.isEmpty()) return -1;
+  // The unary plus keeps the planner on the shown-number index: a range on depro_ptem would walk
+  // every process of the report for each block saved.
   auto rs = base.OpenRecordset(
       QStringLiteral("SELECT depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND depro_subn = ? "
-                     "AND depro_ptem IS NOT NULL"),
+                     "AND +depro_ptem IS NOT NULL"),
       {clave, numero}, db::dbOpenSnapshot);
   const int p = rs.Eof() ? -1 : rs.Fields(0).Value().toInt();
   rs.Close();

@@ -165,6 +165,10 @@ TEST_F(Tabla212, LaFormaGuardaYRecargaSusChimeneas) {
   EXPECT_EQ(g.Rows(), 2);
   EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("21"));
   EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("1"));
+  // The reload sets every height with the drawing off and turns it back on.
+  EXPECT_EQ(g.RowHeight(1), 315);
+  EXPECT_EQ(g.RowHeight(0), 630);
+  EXPECT_TRUE(g.Redraw());
 }
 
 // Repeated emission points (trimmed, any case) stop the save: the last row of each group in one

@@ -165,6 +165,29 @@ TEST_F(FormaEmisiones, IncompletosYRepetidosDetienenElGuardado) {
   servicio.EsperaMensaje(QStringLiteral("información repetida"));
   f->cmdGuardar->Click();
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM EMIATM"), 0);
+
+  // A point in three rows (any case) and one of its own: the last of the three is marked, the
+  // others get the twin's colour, and the cursor stays where it was.
+  f->cmdAgregar->Click();
+  Fila(g, 4, {"P2", "3", "ton", "MD"});
+  f->cmdAgregar->Click();
+  Fila(g, 5, {"P1", "4", "ton", "MD"});
+  g.SetRow(4);
+  g.SetCol(2);
+  servicio.EsperaMensaje(QStringLiteral("información repetida"));
+  f->cmdGuardar->Click();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM EMIATM"), 0);
+  EXPECT_EQ(g.Row(), 4);
+  EXPECT_EQ(g.Col(), 2);
+  const long marcado = 0x80000018, gemelo = 0x80000005;
+  for (const auto& [fila, color] : std::vector<std::pair<int, long>>{{2, gemelo}, {3, gemelo}, {5, marcado}}) {
+    g.SetRow(fila);
+    g.SetCol(1);
+    EXPECT_EQ(g.CellBackColor(), color) << fila;
+  }
+  g.SetRow(4);
+  g.SetCol(1);
+  EXPECT_NE(g.CellBackColor(), marcado);
 }
 
 TEST_F(FormaEmisiones, LosEditoresAceptanLoQueCorrespondeASuColumna) {

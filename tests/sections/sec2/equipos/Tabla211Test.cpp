@@ -275,6 +275,37 @@ TEST_F(Tabla211, DatosRepetidosDetienenElGuardado) {
   EXPECT_TRUE(Procom().isEmpty());
 }
 
+// Blocks sharing a point: each one with a later twin is marked as repeated, the last of its group
+// as the twin, a lone point stays unmarked, and the cursor ends on the twin of the group whose
+// last-but-one block comes latest.
+TEST_F(Tabla211, PuntosRepetidosSeMarcanPorGrupo) {
+  sec2::frmSec2_11* f = Abre();
+  ASSERT_NE(f, nullptr);
+  ui::FlexGrid& g = *f->mshGrid;
+  const QStringList puntos = {"P1", "P2", "P1", "P3", "P2", "P1"};
+  std::vector<int> filas;
+  for (int b = 0; b < puntos.size(); ++b) {
+    if (b > 0) f->Agrega_Equipo();
+    filas.push_back(g.Rows() - 1);
+    Escribe(g, filas.back(), Fila(kNoCombustion, puntos[b]));
+  }
+  ui.EsperaMensaje(QStringLiteral("Se detectaron datos repetidos"));
+  f->cmdGuardar->Click();
+  EXPECT_TRUE(Procom().isEmpty());
+  EXPECT_EQ(g.Row(), filas[5]);
+  EXPECT_EQ(g.Col(), sec2::kColPunto211);
+  const long repetido = 14154201, gemelo = 0x80000018;
+  const std::vector<long> esperados = {repetido, repetido, repetido, 0, gemelo, gemelo};
+  for (size_t b = 0; b < filas.size(); ++b) {
+    g.SetRow(filas[b]);
+    g.SetCol(sec2::kColPunto211);
+    if (esperados[b] == 0)
+      EXPECT_NE(g.CellBackColor(), repetido) << b;
+    else
+      EXPECT_EQ(g.CellBackColor(), esperados[b]) << b;
+  }
+}
+
 TEST_F(Tabla211, UnPuntoSinProcesoSeRechazaConMensaje) {
   sec2::frmSec2_11* f = Abre();
   ASSERT_NE(f, nullptr);

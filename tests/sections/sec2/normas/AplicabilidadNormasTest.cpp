@@ -980,6 +980,11 @@ TEST_F(CriteriosGuardado, MonitoreosIdenticosDeDosEquipos) {
   Ejecuta("UPDATE CONTAPARMNOR SET copn_cant_mon1 = 7");
   Ejecuta("UPDATE PROCOM SET prco_cecc = 5");  // the same capacity: the same equipment
   EXPECT_FALSE(sec2::Evalua_Criterios_Tabla22(base, estado).identicos82);
+
+  // Different capacities again, but the second point's equipment is another one.
+  Ejecuta("UPDATE PROCOM SET prco_cecc = prco_ptem");
+  Ejecuta("UPDATE PROCOM SET prco_nomb = '028' WHERE prco_ptem = 21");
+  EXPECT_FALSE(sec2::Evalua_Criterios_Tabla22(base, estado).identicos82);
 }
 
 // The combustion-gas norm: the flow picks a table row or, outside the table, the formula.
