@@ -41,7 +41,6 @@ const QMap<QString, const char*>& Pendientes() {
   static const QMap<QString, const char*> pendientes = {
       {QStringLiteral("frmSec2_12 mshGrid 1"),
        "the stack name's key set drops \".\" and \",\" without a word: 1234.75 becomes 123475"},
-      {QStringLiteral("frmsec3_21 mshGrid 8"), "a treatment quantity opened by \".\" loses it: .5 becomes 5"},
       {QStringLiteral("frmTabla4_3 mshGrid 2"), "the registration fields drop \".\" and \",\" without a word: 1234.75 becomes 123475"},
       {QStringLiteral("frmTabla4_5 mshGrid 2"), "the registration fields drop \".\" and \",\" without a word: 1234.75 becomes 123475"},
   };
