@@ -12,6 +12,7 @@
 #include "core/RutinasProceso.h"
 #include "core/ui/CambiosPendientes.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -397,12 +398,10 @@ void frmsec3_21::Abre_Editor_Texto(int KeyAscii, bool numerico) {
   Text1->setFocus();
   Text1->SetMaxLength(0);
   Text1->SetTag(numerico ? QStringLiteral("N") : QString());
-  // The editor starts on what the cell holds, so opening it never loses a stored quantity.
-  Text1->SetText(mshGrid->Text());
-  if (KeyAscii != 13 && (!numerico || QString(QChar(ushort(KeyAscii))).contains(QRegularExpression("[0-9.]"))))
-    Text1->SetText(QString(QChar(ushort(KeyAscii))));
   Text1->SetMaxLength(numerico ? 19 : 60);
-  Text1->SetSelStart(int(Text1->Text().size()));
+  // The editor starts on what the cell holds, so opening it never loses a stored quantity; the
+  // opening key is typed through the editor's own rules, so ".5" keeps its point.
+  core::Inicia_Editor_Texto(*Text1, mshGrid->Text(), KeyAscii);
 }
 
 void frmsec3_21::mshGrid_KeyPress(int& KeyAscii) {
@@ -476,10 +475,6 @@ void frmsec3_21::mshGrid_EnterCell() {
 
 void frmsec3_21::Text1_Change() {
   if (!Text1->isVisible()) return;
-  if (Text1->Tag() == QLatin1String("N") && !Text1->Text().isEmpty() && !core::Es_Numerico(Text1->Text())) {
-    Text1->SetText(QString());
-    return;
-  }
   mshGrid->SetText(Text1->Text().trimmed());
 }
 
@@ -491,6 +486,11 @@ void frmsec3_21::Text1_KeyPress(int& KeyAscii) {
       KeyAscii = 0;
       return;
     case 13:
+      KeyAscii = 0;
+      if (Text1->Tag() == QLatin1String("N")) {
+        if (!core::Confirma_Numero(*Text1)) return;
+        mshGrid->SetText(Text1->Text().trimmed());
+      }
       if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
       Text1->SetVisible(false);
       mshGrid->setFocus();
@@ -501,11 +501,12 @@ void frmsec3_21::Text1_KeyPress(int& KeyAscii) {
     default:
       break;
   }
+  if (Text1->Tag() == QLatin1String("N")) {
+    core::Filtra_Tecla_Numero(*Text1, KeyAscii);
+    return;
+  }
   const QString c = QString(QChar(ushort(KeyAscii)));
-  const bool ok = Text1->Tag() == QLatin1String("N")
-                      ? QStringLiteral("1234567890.").contains(c)
-                      : QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.,&-").contains(c.toUpper());
-  if (!ok) KeyAscii = 0;
+  if (!QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.,&-").contains(c.toUpper())) KeyAscii = 0;
 }
 
 void frmsec3_21::Text1_LostFocus() {
@@ -574,6 +575,7 @@ bool frmsec3_21::Revisa_Renglon_Completo(int fila) {
 void frmsec3_21::cmdGuardar_Click() {
   ui::FormaOcupada ocupada(*this);
   Oculta_Controles_Captura();
+  if (!core::Revisa_Numeros_Grid(*mshGrid, 1, {8}, QStringLiteral("Verifique su información"))) return;
   bool incompleto = false;
   for (int f = 1; f < mshGrid->Rows(); ++f) incompleto |= Revisa_Renglon_Completo(f);
   if (incompleto && ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se "

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "core/LecturaNumeros.h"
 #include "core/ui/RegistroFormas.h"
@@ -38,14 +39,17 @@ const std::vector<CasoNumero>& Casos() {
 // column, each with what it finds; they are passed over until mended, so that the suite guards
 // every other column meanwhile.
 const QMap<QString, const char*>& Pendientes() {
-  static const QMap<QString, const char*> pendientes = {
-      {QStringLiteral("frmSec2_12 mshGrid 1"),
-       "the stack name's key set drops \".\" and \",\" without a word: 1234.75 becomes 123475"},
-      {QStringLiteral("frmsec3_21 mshGrid 8"), "a treatment quantity opened by \".\" loses it: .5 becomes 5"},
-      {QStringLiteral("frmTabla4_3 mshGrid 2"), "the registration fields drop \".\" and \",\" without a word: 1234.75 becomes 123475"},
-      {QStringLiteral("frmTabla4_5 mshGrid 2"), "the registration fields drop \".\" and \",\" without a word: 1234.75 becomes 123475"},
-  };
+  static const QMap<QString, const char*> pendientes = {};
   return pendientes;
+}
+
+// Text columns whose key set holds neither "." nor ",": every case that types one of them must
+// be refused with a message where it is typed, never dropped ("1234.75" as "123475").
+const QSet<QString>& Rechazan_Punto_Y_Coma() {
+  static const QSet<QString> columnas = {QStringLiteral("frmSec2_12 mshGrid 1"),
+                                         QStringLiteral("frmTabla4_3 mshGrid 2"),
+                                         QStringLiteral("frmTabla4_5 mshGrid 2")};
+  return columnas;
 }
 
 // The number a cell shows: its whole text, or the value of its one labelled piece ("[Cant1:5] ");
@@ -127,6 +131,10 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
         // A column that takes nothing typed is left after its first case.
         if (&caso == &Casos().front() && numero.isEmpty() && !r.mensaje) break;
       }
+      if (Rechazan_Punto_Y_Coma().contains(clave))
+        for (size_t i = 0; i < resultados.size(); ++i)
+          EXPECT_TRUE(resultados[i].mensaje) << donde << ": \"" << Casos()[i].teclas << "\" dejó \""
+                                             << resultados[i].celda.toStdString() << "\" sin decir por qué";
       if (!columnaNumero) continue;
       // In a number column, a case that keeps nothing must say why.
       for (size_t i = 0; i < resultados.size(); ++i)

@@ -600,7 +600,12 @@ void frmSec2_12::Text1_KeyPress(int& KeyAscii) {
     return;
   }
   static const QString kNombre212 = QStringLiteral(" ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ-1234567890");
-  if (!kNombre212.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) KeyAscii = 0;
+  if (!kNombre212.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) {
+    // A dropped key would leave another name than the one typed ("1234.75" as "123475").
+    KeyAscii = 0;
+    ui::MsgBox(QStringLiteral("El nombre del ducto o chimenea solo admite letras, dígitos, espacios y guiones."),
+               ui::vbExclamation, QStringLiteral("Verifique el nombre"));
+  }
 }
 
 void frmSec2_12::Text1_Change() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Busquedas.h"
+#include "core/LecturaNumeros.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -134,7 +135,7 @@ void Guarda_Descargas_Base(db::Database& base, const QString& clave, const std::
     }
     QVariant cantidad = 0.0, unidad;
     if (!r.cantidad.trimmed().isEmpty() && !r.unidad.trimmed().isEmpty()) {
-      cantidad = Numero_Inicial(r.cantidad);
+      cantidad = core::Numero_O_Cero(r.cantidad, QStringLiteral("dagr_cant"));
       unidad = core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
                                  QStringLiteral("ctun_abre"), r.unidad.trimmed(), QStringLiteral("ctun_clve"),
                                  {r.unidad.trimmed()});

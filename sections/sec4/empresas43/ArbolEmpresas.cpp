@@ -22,8 +22,29 @@ using core::Nulo_Si_Vacio;
 
 using core::Campo;
 
-// The number at the start of a cell; 0 for an empty one.
-double Cantidad(const QString& celda) { return core::Val(celda.trimmed()); }
+// The quantity a cell holds; 0 for an empty one. A cell that does not read is refused by
+// Revisa_Cantidades before anything is written.
+double Cantidad(const QString& celda) {
+  const core::NumeroLeido n = core::Lee_Numero(celda);
+  return n.Es_Valido() ? n.valor : 0.0;
+}
+
+// Empty when every quantity cell (column `col`) of the rows `seGuarda` keeps reads as a number;
+// else the refusal of the first that does not, naming its row and its text, so a quantity is
+// never stored as another number than the one typed.
+QString Revisa_Cantidades(const Tabla& filas, int col, const std::function<bool(const QStringList&)>& seGuarda) {
+  for (int i = 0; i < filas.size(); ++i) {
+    if (!seGuarda(filas[i])) continue;
+    const QString celda = Celda(filas[i], col);
+    const core::NumeroLeido n = core::Lee_Numero(celda);
+    if (n.estado == core::NumeroLeido::Invalido)
+      return QString::fromUtf8("La cantidad \"%1\" del renglón %2 no es un número: %3")
+          .arg(celda.trimmed())
+          .arg(i + 1)
+          .arg(n.mensaje);
+  }
+  return {};
+}
 
 // The save runs whole in one transaction; a failure undoes it, is logged, and the whole save is
 // tried again a bounded number of times (a database held by another program lets go).
@@ -222,6 +243,9 @@ QList<QPair<int, int>> Renglones_Repetidos(const Tabla& filas) {
 
 Guardado Guarda_Residuos_Empresa(db::Database& base, const ContextoEmpresa& ctx, const Tabla& filas,
                                  QList<long>* numeros) {
+  const QString rechazo =
+      Revisa_Cantidades(filas, 11, [](const QStringList& f) { return Columnas_Faltantes(f).isEmpty(); });
+  if (!rechazo.isEmpty()) return {false, rechazo};
   QList<long> asignados = numeros ? *numeros : QList<long>();
   while (asignados.size() < filas.size()) asignados << 0;
   Guardado resultado = Con_Reintentos(base, ctx.empresa, [&] {
@@ -293,6 +317,12 @@ Guardado Guarda_Residuos_Empresa(db::Database& base, const ContextoEmpresa& ctx,
 
 Guardado Guarda_Transportes_Residuo(db::Database& base, const ContextoEmpresa& ctx, long residuo,
                                     const Tabla& filas) {
+  const QString rechazo = Revisa_Cantidades(filas, 1, [](const QStringList& f) {
+    for (int c = 1; c <= 4; ++c)
+      if (!Celda(f, c).trimmed().isEmpty()) return true;
+    return false;
+  });
+  if (!rechazo.isEmpty()) return {false, rechazo};
   return Con_Reintentos(base, ctx.empresa, [&] {
     Actualiza_Nombre_Empresa(base, ctx);
     base.Execute(

@@ -5,6 +5,7 @@
 #include "core/ui/EdicionGrid.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
+#include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
@@ -18,6 +19,20 @@ constexpr int kAnchoNombreNumero = 4575;
 constexpr int kAltoNombreNumero = 2655;
 constexpr int kConjuntoClave = 3;
 constexpr int kConjuntoNombre = 4;
+
+// The key when the field's key set takes it; else 0, and the field says what it takes, since a
+// dropped key would leave another registration number or name than the one typed ("1234.75" as
+// "123475").
+int Filtra_Tecla(int KeyAscii, int conjunto) {
+  const int pasa = core::Valida_Caracter(KeyAscii, conjunto);
+  if (pasa == 0 && KeyAscii >= 32)
+    ui::MsgBox(conjunto == kConjuntoClave
+                   ? QStringLiteral("El número de registro o autorización solo admite letras, dígitos y los signos "
+                                    "& - / \\")
+                   : QStringLiteral("El nombre solo admite letras, dígitos, espacios y los signos . &"),
+               ui::vbExclamation, QStringLiteral("Verifique su información"));
+  return pasa;
+}
 
 }  // namespace
 
@@ -195,7 +210,7 @@ void EmergenteTabla::txtTipoID_KeyPress(int Index, int& KeyAscii) {
     KeyAscii = 0;
     Termina(*fmeTipoID, false, false);
   } else {
-    KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoClave);
+    KeyAscii = Filtra_Tecla(KeyAscii, kConjuntoClave);
   }
 }
 
@@ -204,7 +219,7 @@ void EmergenteTabla::txtNAut_KeyPress(int Index, int& KeyAscii) {
     KeyAscii = 0;
     txtNAut[1]->SetFocus();
   } else if (!Deja_Panel(*fmeNomNumAuto, KeyAscii)) {
-    KeyAscii = core::Valida_Caracter(KeyAscii, Index == 0 ? kConjuntoNombre : kConjuntoClave);
+    KeyAscii = Filtra_Tecla(KeyAscii, Index == 0 ? kConjuntoNombre : kConjuntoClave);
   }
 }
 

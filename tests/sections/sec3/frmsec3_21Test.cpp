@@ -2,6 +2,7 @@
 
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Teclado.h"
 #include "dialogs/ListaMarcas.h"
 #include "platform/ui/ListBox.h"
 #include "sections/sec3/datos/Descargas.h"
@@ -141,6 +142,47 @@ TEST_F(Descargas, EditorDeCantidadAbreConElValorDeLaCelda) {
   ASSERT_TRUE(f.Text1->isVisible());
   EXPECT_EQ(f.Text1->Text(), QStringLiteral("12.5"));
   EXPECT_EQ(f.mshGrid->TextMatrix(1, 8), QStringLiteral("12.5"));
+}
+
+// The treated quantity keeps the number typed from its opening key on, and is stored as typed;
+// a text left in the cell that is not a number is refused at the save, nothing written.
+TEST_F(Descargas, CantidadTratadaSeGuardaComoSeTeclea) {
+  struct Caso {
+    const char* teclas;
+    const char* celda;
+    double guardada;
+  };
+  for (const Caso& caso : {Caso{".5", ".5", 0.5}, Caso{"0.5", "0.5", 0.5}, Caso{"1234.75", "1234.75", 1234.75},
+                           Caso{"7,500", "7500", 7500}}) {
+    SCOPED_TRACE(caso.teclas);
+    Base().Execute(QStringLiteral("DELETE FROM DESAGRE"), db::dbFailOnError);
+    Descarga(1);
+    frmsec3_21& f = Abre();
+    LlenaDatos(*f.mshGrid, {QStringLiteral("1|TRA|PR|AL||No aplica|A||m3")});
+    f.mshGrid->SetRow(1);
+    f.mshGrid->SetCol(8);
+    const QByteArray teclas(caso.teclas);
+    int tecla = teclas[0];
+    emit f.mshGrid->KeyPress(tecla);
+    ASSERT_TRUE(f.Text1->isVisible());
+    for (qsizetype i = 1; i < teclas.size(); ++i) ui::Teclea_Caracter(*f.Text1, teclas[i]);
+    ui::Teclea_Caracter(*f.Text1, 13);
+    EXPECT_EQ(f.mshGrid->TextMatrix(1, 8), QString::fromLatin1(caso.celda));
+    servicio.EsperaMensaje(QStringLiteral("debe ser menor"), ui::vbYes);
+    Guarda();
+    EXPECT_EQ(Filas(QStringLiteral("SELECT dagr_cant FROM DESAGRE WHERE dagr_clve_sis = ?"), {Clave()}),
+              (QStringList{QString::number(caso.guardada)}));
+    forma.reset();
+  }
+  Base().Execute(QStringLiteral("DELETE FROM DESAGRE"), db::dbFailOnError);
+  Descarga(1, QStringLiteral("T"), 3);
+  frmsec3_21& f = Abre();
+  LlenaDatos(*f.mshGrid, {QStringLiteral("1|TRA|PR|AL||No aplica|A|1.5x|m3")});
+  servicio.EsperaMensaje(QStringLiteral("1.5x"));
+  Guarda();
+  EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QStringLiteral("1.5x")));
+  EXPECT_EQ(Filas(QStringLiteral("SELECT dagr_cant FROM DESAGRE WHERE dagr_clve_sis = ?"), {Clave()}),
+            QStringList{QStringLiteral("3")});
 }
 
 TEST_F(Descargas, CriteriosDeDescargasDeEmision) {

@@ -101,12 +101,40 @@ TEST_F(ArbolEmpresasTest, TransportesSeRenumeranYUnaFilaVaciaNoSeGuarda) {
   QList<long> numeros;
   ASSERT_TRUE(Guarda_Residuos_Empresa(Base(), Ctx(1), {Residuo("RP1", "")}, &numeros).ok);
   const Tabla filas{
-      {"", "2", "kg", "Fletes:T-1", "Planta"}, {"", "", "", "", ""}, {"", "1.5x", "lt", "", "P:9"}};
+      {"", "2", "kg", "Fletes:T-1", "Planta"}, {"", "", "", "", ""}, {"", "7,500", "lt", "", "P:9"}};
   ASSERT_TRUE(Guarda_Transportes_Residuo(Base(), Ctx(1), 1, filas).ok);
   EXPECT_EQ(Lee_Numeros_Transporte(Base(), clave, 1, 1), (QList<long>{1, 2}));
   const Tabla leidas = Lee_Transportes(Base(), clave, 1, 1);
   EXPECT_EQ(leidas[0], (QStringList{"", "2", "kg", "Fletes:T-1", "Planta"}));
-  EXPECT_EQ(leidas[1], (QStringList{"", "1.5", "lt", "", "P:9"}));
+  EXPECT_EQ(leidas[1], (QStringList{"", "7500", "lt", "", "P:9"}));
+}
+
+// A quantity that is not a number is refused with its row and text, and nothing is written:
+// never stored as the number it begins with.
+TEST_F(ArbolEmpresasTest, CantidadQueNoEsNumeroSeRechazaSinGuardarNada) {
+  const QString clave = G().gsReporte[0];
+  Agrega_Empresa(Base(), clave, 1, QStringLiteral("CLIENTE1"));
+  QList<long> numeros;
+  ASSERT_TRUE(Guarda_Residuos_Empresa(Base(), Ctx(1), {Residuo("RP1", "")}, &numeros).ok);
+  ASSERT_TRUE(Guarda_Transportes_Residuo(Base(), Ctx(1), 1, {{"", "2", "kg", "T", ""}}).ok);
+  for (const char* texto : {"1.5x", "7,50", "1,5", "1.2.3"}) {
+    SCOPED_TRACE(texto);
+    const Guardado g =
+        Guarda_Transportes_Residuo(Base(), Ctx(1), 1, {{"", "3", "kg", "T", ""}, {"", texto, "kg", "T", ""}});
+    EXPECT_FALSE(g.ok);
+    EXPECT_TRUE(g.error.contains(QString::fromLatin1(texto))) << g.error.toStdString();
+    EXPECT_TRUE(g.error.contains(QString::fromUtf8("renglón 2"))) << g.error.toStdString();
+    EXPECT_EQ(Lee_Transportes(Base(), clave, 1, 1), (Tabla{{"", "2", "kg", "T", ""}}));
+
+    QStringList residuo = Lee_Residuos(Base(), clave, 1)[0].celdas;
+    const QString antes = residuo[11];
+    residuo[11] = QString::fromLatin1(texto);
+    QList<long> n{1};
+    const Guardado r = Guarda_Residuos_Empresa(Base(), Ctx(1), {residuo}, &n);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QString::fromLatin1(texto))) << r.error.toStdString();
+    EXPECT_EQ(Lee_Residuos(Base(), clave, 1)[0].celdas[11], antes);
+  }
 }
 
 TEST_F(ArbolEmpresasTest, BorrarUnaEmpresaNoTocaALasDemas) {
