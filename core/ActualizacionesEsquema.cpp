@@ -278,6 +278,18 @@ void Crea_Indices_Procesos(Database& base) {
   }
 }
 
+void Crea_Indices_Materiales(Database& base) {
+  try {
+    base.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS INSUZOLP_nombre ON INSUZOLP (insu_clve_sis, insu_noin)"),
+                 zqv::db::dbFailOnError);
+    base.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ACPRCTCN_nombre ON ACPRCTCN (apcc_clve_sis, apcc_noin)"),
+                 zqv::db::dbFailOnError);
+  } catch (const std::exception& e) {
+    zqv::sys::Escribe_Bitacora(QStringLiteral("Crea_Indices_Materiales: ") + Descripcion_Error(e));
+  } catch (...) {
+  }
+}
+
 void Crea_Columna_Rechazos_Temporal(Database& base) {
   TableDef tabla = base.TableDefs()[QStringLiteral("MANRP_TEMPORAL")];
   if (tabla.Fields().Contains(QStringLiteral("manr_temp_rech"))) return;

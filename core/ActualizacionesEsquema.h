@@ -34,6 +34,10 @@ void Actualiza_Claves_Normados(zqv::db::Database& base);
 // error: without them the look-ups only take longer.
 void Crea_Indices_Procesos(zqv::db::Database& base);
 
+// Gives INSUZOLP and ACPRCTCN their indexes by report and material name, which the Section V
+// criteria look each material up by, when the database lacks them. Never reports an error.
+void Crea_Indices_Materiales(zqv::db::Database& base);
+
 // Gives MANRP_TEMPORAL the column manr_temp_rech (the review columns whose workbook value was
 // refused, of each staged row) when the database lacks it. Errors of the engine pass to the caller.
 void Crea_Columna_Rechazos_Temporal(zqv::db::Database& base);

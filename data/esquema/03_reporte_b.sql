@@ -134,6 +134,7 @@ CREATE TABLE INSUZOLP (
   insu_noin TEXT(255) COLLATE ZQV_NOCASE,
   PRIMARY KEY (insu_clve_sis, insu_tima, insu_clve)
 );
+CREATE INDEX INSUZOLP_nombre ON INSUZOLP (insu_clve_sis, insu_noin);
 
 -- idsu_peso is written as the typed text and summed as a number by the criteria: it is a double.
 CREATE TABLE IDENSUST (
@@ -169,6 +170,7 @@ CREATE TABLE ACPRCTCN (
   apcc_area TEXT(255) COLLATE ZQV_NOCASE,
   PRIMARY KEY (apcc_clve_sis, apcc_clve)
 );
+CREATE INDEX ACPRCTCN_nombre ON ACPRCTCN (apcc_clve_sis, apcc_noin);
 
 CREATE TABLE PREVSUST (
   prev_clve_sis TEXT(10) COLLATE ZQV_NOCASE,

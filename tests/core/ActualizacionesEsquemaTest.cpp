@@ -326,3 +326,26 @@ TEST_F(IndicesProcesos, UnaBaseAnteriorLosRecibe) {
     EXPECT_TRUE(Indice(QStringLiteral("depro_subn = ?")).contains(QStringLiteral("DESCPRO_mostrado")));
   }
 }
+
+// A database made before the material-name indexes gets both; a second run changes nothing.
+TEST_F(IndicesProcesos, LosNombresDeMaterialesSeBuscanPorIndice) {
+  const auto plan = [this](const QString& sql) {
+    auto rs = Base().OpenRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, {QStringLiteral("k"), QStringLiteral("x")},
+                                   zqv::db::dbOpenSnapshot);
+    QString texto;
+    for (; !rs.Eof(); rs.MoveNext()) texto += rs.Fields(3).Value().toString();
+    return texto;
+  };
+  const QString insumos = QStringLiteral("SELECT * FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_noin = ?");
+  const QString prevencion = QStringLiteral("SELECT 1 FROM ACPRCTCN WHERE apcc_clve_sis = ? AND apcc_noin = ?");
+  EXPECT_TRUE(plan(insumos).contains(QStringLiteral("INSUZOLP_nombre")));
+  EXPECT_TRUE(plan(prevencion).contains(QStringLiteral("ACPRCTCN_nombre")));
+  Inserta(QStringLiteral("DROP INDEX INSUZOLP_nombre"), {});
+  Inserta(QStringLiteral("DROP INDEX ACPRCTCN_nombre"), {});
+  EXPECT_FALSE(plan(prevencion).contains(QStringLiteral("ACPRCTCN_nombre")));
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    zqv::core::Crea_Indices_Materiales(Base());
+    EXPECT_TRUE(plan(insumos).contains(QStringLiteral("INSUZOLP_nombre")));
+    EXPECT_TRUE(plan(prevencion).contains(QStringLiteral("ACPRCTCN_nombre")));
+  }
+}

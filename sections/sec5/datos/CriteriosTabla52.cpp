@@ -3,6 +3,7 @@
 #include <QSet>
 #include <array>
 
+#include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "platform/db/Recordset.h"
@@ -192,6 +193,9 @@ QString Mensaje_Criterio_180(const QStringList& repetidos, const QString& catalo
 
 int Evalua_Criterio_182(db::Database& base, const QString& clave) {
   int problemas = 0;
+  // Each row's material is looked up by its name: without the index, a large table checks in time
+  // that grows with the square of its rows.
+  core::Crea_Indices_Materiales(base);
   QString unidadReferencia;  // carries over from row to row, as the last one set
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral(

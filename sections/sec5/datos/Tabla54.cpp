@@ -1,5 +1,6 @@
 #include "sections/sec5/datos/Tabla54.h"
 
+#include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
@@ -168,6 +169,9 @@ ResultadoCriterio195 Verifica_Criterio_195(db::Database& base, const QString& cl
   ResultadoCriterio195 resultado;
   const QStringList lista = Lista_Materiales_Reporte(base, clave);
   if (lista.isEmpty()) return resultado;
+  // Each material is looked up by its name: without the index, a large table checks in time that
+  // grows with the square of its rows.
+  core::Crea_Indices_Materiales(base);
   for (const QString& nombre : lista) {
     const QVariant hay = Primer_Valor(
         base, QStringLiteral("SELECT 1 FROM ACPRCTCN WHERE apcc_clve_sis = ? AND apcc_noin = ?"), {clave, nombre});
