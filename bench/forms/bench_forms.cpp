@@ -314,6 +314,15 @@ std::vector<Forma> Formas() {
        sec5::kCol541Area, "SELECT COUNT(*) FROM ACPRCTCN WHERE apcc_clve_sis = ?",
        {ZQV_RENGLONES "INSERT INTO PREVSUST (prev_clve_sis, prev_clve_apcc, prev_cas) SELECT ?1, i, '100-42-5' "
                       "FROM n"}},
+      // Reuse (the handling type the table opens on) of as many materials, one substance each.
+      {"5.4.2", "frmSec5_42",
+       ZQV_RENGLONES
+       "INSERT INTO DIFINSUS (difi_clve_sis, difi_clve_disu, difi_tipo_disu, difi_cas, difi_cant, difi_unid) "
+       "SELECT ?1, i, 'RE', '100-42-5', i, '3' FROM n",
+       sec5::kCol542Cantidad,
+       "SELECT COUNT(*) FROM DIFINSUS WHERE difi_clve_sis = ? AND difi_tipo_disu = 'RE'",
+       {ZQV_RENGLONES "INSERT INTO DISPSUST (disu_clve_sis, disu_clve, disu_tipo, disu_noin) SELECT ?1, i, 'RE', "
+                      "'Material ' || i FROM n"}},
       // Hazardous waste received from as many generators.
       {"5.5", "frmSec5_5",
        ZQV_RENGLONES
