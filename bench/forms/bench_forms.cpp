@@ -287,6 +287,12 @@ std::vector<Forma> Formas() {
        "INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, eatm_mest) "
        "SELECT ?1, 'BA', 20 + i, i, '3', 'FE' FROM n",
        2, "SELECT COUNT(*) FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = 'BA'", {kProcesos}},
+      // Contaminated soil treated on site, one site per registration.
+      {"4.5", "frmTabla4_5",
+       ZQV_RENGLONES
+       "INSERT INTO TRATSUELO (trat_clve_sis, trat_clve, trat_nrg, trat_edo, trat_mun, trat_motr, trat_clve_sue, "
+       "trat_b, trat_tcant, trat_tunid) SELECT ?1, i, 'NRG-' || i, '01', '01001', 'ES', 'S1', 'B1', i, '3' FROM n",
+       13, "SELECT COUNT(*) FROM TRATSUELO WHERE trat_clve_sis = ?"},
       {"5.1", "frmSec5_1", nullptr, sec5::kColCantidad,
        "SELECT COUNT(*) FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = 'UD'"},
       // Emissions to air, each of its own material.
