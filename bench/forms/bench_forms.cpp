@@ -287,6 +287,13 @@ std::vector<Forma> Formas() {
        "INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, eatm_mest) "
        "SELECT ?1, 'BA', 20 + i, i, '3', 'FE' FROM n",
        2, "SELECT COUNT(*) FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = 'BA'", {kProcesos}},
+      // Waste collected and transported (the modality the table opens on), one generator each.
+      {"4.3", "frmTabla4_3",
+       ZQV_RENGLONES
+       "INSERT INTO MANRP (manr_clve_sis, manr_empr_moma, manr_clve, manr_nrg, manr_id_rp, manr_c, manr_cant, "
+       "manr_unid) SELECT ?1, 'RET', i, 'NRG-' || i, 'A1', 'X', i, '2' FROM n",
+       16, "SELECT COUNT(*) FROM MANRP WHERE manr_clve_sis = ? AND manr_empr_moma = 'RET'",
+       {"INSERT INTO EMPMANRP (empr_clve_sis, empr_moma, empr_naut) VALUES (?1, 'RET', 'AUT-1')"}},
       // Contaminated soil treated on site, one site per registration.
       {"4.5", "frmTabla4_5",
        ZQV_RENGLONES
