@@ -287,6 +287,12 @@ std::vector<Forma> Formas() {
        "INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, eatm_mest) "
        "SELECT ?1, 'BA', 20 + i, i, '3', 'FE' FROM n",
        2, "SELECT COUNT(*) FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = 'BA'", {kProcesos}},
+      // Roofed hazardous-waste warehouses, with the characteristics the program gives a new one.
+      {"4.2.2", "frmSec4_3",
+       ZQV_RENGLONES
+       "INSERT INTO CARALMAC (caal_clve_sis, caal_nalm, caal_tial, caal_cval, caal_cvav, caal_cvai) SELECT ?1, i, "
+       "'BJ', 'LA', 'VN', 'IN' FROM n",
+       4, "SELECT COUNT(*) FROM CARALMAC WHERE caal_clve_sis = ?"},
       // Waste collected and transported (the modality the table opens on), one generator each.
       {"4.3", "frmTabla4_3",
        ZQV_RENGLONES
