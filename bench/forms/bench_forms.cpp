@@ -37,11 +37,13 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUIQt.h"
+#include "platform/ui/TreeView.h"
 #include "sections/sec1/tablas/DatosTablas.h"
 #include "sections/sec2/chimeneas/datos/Tabla212.h"
 #include "sections/sec2/datos/Tabla22.h"
 #include "sections/sec2/equipos/datos/Tabla211.h"
 #include "sections/sec3/datos/Aprovechamiento.h"
+#include "sections/sec4/empresas43/frmSec4_3_Fix.h"
 #include "sections/sec4/frmSec4_1A.h"
 #include "sections/sec5/FormaEmiTrans.h"
 #include "sections/sec5/datos/Tabla51.h"
@@ -200,6 +202,14 @@ std::function<void(ui::Forma&)> Elige_Destino(int opcion) {
   };
 }
 
+// Clicks the tree node of that key, as a user picks a company of the waste-management table.
+std::function<void(ui::Forma&)> Clic_Nodo(const char* llave) {
+  return [llave](ui::Forma& f) {
+    if (auto* tabla = dynamic_cast<empresas43::frmSec4_3_Fix*>(&f))
+      emit tabla->tvwPrueba->NodeClick(tabla->tvwPrueba->BuscaClave(QLatin1String(llave)));
+  };
+}
+
 // Rows 1..?2 of a report ?1.
 #define ZQV_RENGLONES "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
 
@@ -293,6 +303,14 @@ std::vector<Forma> Formas() {
        "INSERT INTO CARALMAC (caal_clve_sis, caal_nalm, caal_tial, caal_cval, caal_cvav, caal_cvai) SELECT ?1, i, "
        "'BJ', 'LA', 'VN', 'IN' FROM n",
        4, "SELECT COUNT(*) FROM CARALMAC WHERE caal_clve_sis = ?"},
+      // Wastes of one client company, each an "other" waste of its own name.
+      {"4.3", "frmSec4_3_Fix",
+       ZQV_RENGLONES
+       "INSERT INTO MANREPE (marp_clve_sis, marp_clve_emp, marp_clve, marp_clve_res, marp_otro_res, marp_c, "
+       "marp_cant, marp_unid) SELECT ?1, 1, i, 'O4', 'Residuo ' || i, 'X', i, '2' FROM n",
+       11, "SELECT COUNT(*) FROM MANREPE WHERE marp_clve_sis = ? AND marp_clve_emp = 1",
+       {"INSERT INTO EMARESPE (emar_clve_sis, emar_clve_emp, emar_nra) VALUES (?1, 1, 'NRA0000000002')"},
+       Clic_Nodo("Estable:1")},
       // Waste collected and transported (the modality the table opens on), one generator each.
       {"4.3", "frmTabla4_3",
        ZQV_RENGLONES
@@ -367,10 +385,15 @@ std::vector<Forma> Formas() {
   };
 }
 
-// The form's own save: its Guardar button, or the first command of table 4.2.1's tool strip.
+// The form's own save: its Guardar button, the first command of table 4.2.1's tool strip, or the
+// waste grid's save of the table by company.
 void Guarda(ui::Forma& f) {
   if (auto* tabla = qobject_cast<sec4::frmSec4_1A*>(&f)) {
     tabla->cmdComando_Click(0);
+    return;
+  }
+  if (auto* tabla = qobject_cast<empresas43::frmSec4_3_Fix*>(&f)) {
+    tabla->cmdComando1[1]->Click();
     return;
   }
   auto* boton = f.findChild<ui::CommandButton*>(QStringLiteral("cmdGuardar"));
