@@ -32,9 +32,16 @@ TreeView::TreeView(QWidget* parent, const QString& nombre) : Control(parent) {
   });
 }
 
-int TreeView::IndiceDe(const QTreeWidgetItem* it) const {
-  const auto pos = std::find(nodos_.begin(), nodos_.end(), it);
-  return pos == nodos_.end() ? 0 : int(pos - nodos_.begin()) + 1;
+int TreeView::IndiceDe(const QTreeWidgetItem* it) const { return indices_.value(it, 0); }
+
+void TreeView::Reindexa() {
+  indices_.clear();
+  claves_.clear();
+  for (size_t i = 0; i < nodos_.size(); ++i) {
+    indices_.insert(nodos_[i], int(i) + 1);
+    const QString clave = nodos_[i]->data(0, kRolClave).toString();
+    if (!clave.isEmpty()) claves_.insert(clave, int(i) + 1);
+  }
 }
 
 int TreeView::AgregaNodo(const QString& relativa, int relacion, const QString& clave, const QString& texto,
@@ -70,14 +77,13 @@ int TreeView::AgregaNodo(const QString& relativa, int relacion, const QString& c
       insertTopLevelItem(donde, it);
   }
   nodos_.push_back(it);
-  return int(nodos_.size());
+  const int indice = int(nodos_.size());
+  indices_.insert(it, indice);
+  if (!clave.isEmpty()) claves_.insert(clave, indice);
+  return indice;
 }
 
-int TreeView::BuscaClave(const QString& clave) const {
-  for (size_t i = 0; i < nodos_.size(); ++i)
-    if (nodos_[i]->data(0, kRolClave).toString() == clave) return int(i) + 1;
-  return 0;
-}
+int TreeView::BuscaClave(const QString& clave) const { return clave.isEmpty() ? 0 : claves_.value(clave, 0); }
 
 QString TreeView::NodeText(int i) const { return Nodo(i) ? Nodo(i)->text(0) : QString(); }
 
@@ -127,10 +133,13 @@ void TreeView::Remove(int i) {
   std::erase_if(
       nodos_, [&](QTreeWidgetItem* x) { return std::find(quitar.begin(), quitar.end(), x) != quitar.end(); });
   delete n;  // deletes its children too
+  Reindexa();
 }
 
 void TreeView::Clear() {
   nodos_.clear();
+  indices_.clear();
+  claves_.clear();
   clear();
 }
 

@@ -2,6 +2,7 @@
 // Tree view. Nodes count from 1 in the order they were added (Nodes(1) is the first); keys are
 // unique. Removing a node removes its descendants and renumbers the nodes after it. Setting
 // Selected from code does not raise NodeClick; a click of the user does.
+#include <QHash>
 #include <QTreeWidget>
 #include <vector>
 
@@ -55,8 +56,13 @@ class TreeView : public Control<TreeView, QTreeWidget> {
     return i >= 1 && i <= int(nodos_.size()) ? nodos_[size_t(i - 1)] : nullptr;
   }
   int IndiceDe(const QTreeWidgetItem* it) const;
+  void Reindexa();
 
   std::vector<QTreeWidgetItem*> nodos_;
+  // Each node's index and each key's node index, so that a large tree is built and searched in
+  // time linear in its nodes.
+  QHash<const QTreeWidgetItem*, int> indices_;
+  QHash<QString, int> claves_;
   const ImageList* imagenes_ = nullptr;
 };
 

@@ -537,6 +537,10 @@ void frmSec4_3_Fix::Llena_Grid_Residuos(const QString& empresa) {
   if (!Es_Numero(empresa)) return;
   const QList<ResiduoGuardado> residuos = Lee_Residuos(g.gdbBase, g.gsReporte[0], empresa.toLong());
   bPintando = true;
+  // Drawing is off while the rows take their heights: with it on, each height laid the rest of the
+  // grid out again, and a large company opened in time that grew with the square of its wastes.
+  const bool redibuja = mshGrid->Redraw();
+  mshGrid->SetRedraw(false);
   mshGrid->SetRows(1 + std::max<int>(1, residuos.size()));
   for (int i = 0; i < residuos.size(); ++i) {
     const int fila = i + 1;
@@ -548,6 +552,7 @@ void frmSec4_3_Fix::Llena_Grid_Residuos(const QString& empresa) {
     Marca_Renglon_Guardado(*mshGrid, fila);
     mshGrid->SetRowHeight(fila, kAltoRenglon);
   }
+  mshGrid->SetRedraw(redibuja);
   mshGrid->SetRow(1);
   mshGrid->SetCol(1);
   bPintando = false;
