@@ -1,6 +1,7 @@
 #include "core/RenglonesRepetidos.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace zqv::core {
 
@@ -40,6 +41,15 @@ std::vector<PintaRepetido> Pintado_Por_Pares(const std::vector<std::vector<int>>
     if (g != ultimo) pinta(grupos[g]);
   pinta(grupos[ultimo]);
   return pintado;
+}
+
+std::vector<std::pair<int, int>> Pares_Repetidos(const std::vector<std::vector<int>>& grupos) {
+  std::vector<std::pair<int, int>> pares;
+  for (const std::vector<int>& grupo : grupos)
+    for (size_t a = 0; a < grupo.size(); ++a)
+      for (size_t b = a + 1; b < grupo.size(); ++b) pares.emplace_back(grupo[a], grupo[b]);
+  std::sort(pares.begin(), pares.end());
+  return pares;
 }
 
 QString Clave_Celdas(const QStringList& celdas) {

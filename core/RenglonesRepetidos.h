@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zqv::core {
@@ -27,6 +28,10 @@ struct PintaRepetido {
   bool operator==(const PintaRepetido&) const = default;
 };
 std::vector<PintaRepetido> Pintado_Por_Pares(const std::vector<std::vector<int>>& grupos);
+
+// Every pair (i < j) of rows of one group, ordered by i, then j: what comparing every pair of rows
+// finds, at the cost of the repeated rows only.
+std::vector<std::pair<int, int>> Pares_Repetidos(const std::vector<std::vector<int>>& grupos);
 
 // One key made of several cells, each compared on its own: "ab" + "c" and "a" + "bc" differ.
 QString Clave_Celdas(const QStringList& celdas);

@@ -8,6 +8,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
@@ -408,24 +409,15 @@ bool FormaEmiTrans::Confirma_Guardado() {
 bool FormaEmiTrans::Verifica_Renglon_Repetido() {
   FlexGrid& g = *mshGrid;
   const std::vector<int> columnas = Columnas_Llave();
-  std::vector<QString> llaves;
-  for (int f = primerRenglon_; f < g.Rows(); ++f) {
-    QString llave;
-    for (int c : columnas) llave += g.TextMatrix(f, c);
-    llaves.push_back(llave.toUpper());
-  }
-  bool repetido = false;
-  const int n = int(llaves.size());
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      if (i == j || llaves[size_t(i)] != llaves[size_t(j)]) continue;
-      repetido = true;
-      for (int c : columnas) {
-        Pinta_Celda(primerRenglon_ + i, c, kColorRepetido);
-        Pinta_Celda(primerRenglon_ + j, c, kColorInfo);
-      }
-    }
-  return repetido;
+  const auto grupos =
+      core::Renglones_Repetidos(primerRenglon_, g.Rows() - 1, [&](int f) -> std::optional<QString> {
+        QStringList celdas;
+        for (int c : columnas) celdas << g.TextMatrix(f, c);
+        return core::Clave_Celdas(celdas).toUpper();
+      });
+  for (const core::PintaRepetido& p : core::Pintado_Por_Pares(grupos))
+    for (int c : columnas) Pinta_Celda(p.fila, c, p.primerColor ? kColorRepetido : kColorInfo);
+  return !grupos.empty();
 }
 
 // ----------------------------------------------------------------------------- buttons

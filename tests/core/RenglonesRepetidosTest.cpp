@@ -97,6 +97,18 @@ TEST(RenglonesRepetidosTest, PintadoIgualAlDeTodosLosPares) {
   }
 }
 
+TEST(RenglonesRepetidosTest, ParesIgualesALosDeTodosLosPares) {
+  QRandomGenerator azar(31);
+  for (int vuelta = 0; vuelta < 50; ++vuelta) {
+    const auto claves = Claves_Al_Azar(azar);
+    std::vector<std::pair<int, int>> pares;
+    for (int i = 0; i < int(claves.size()); ++i)
+      for (int j = i + 1; j < int(claves.size()); ++j)
+        if (claves[i] && claves[j] && *claves[i] == *claves[j]) pares.emplace_back(i, j);
+    EXPECT_EQ(Pares_Repetidos(Busca(claves, 0)), pares);
+  }
+}
+
 TEST(RenglonesRepetidosTest, ClaveDeCeldasLasMantieneAparte) {
   EXPECT_NE(Clave_Celdas({"ab", "c"}), Clave_Celdas({"a", "bc"}));
   EXPECT_NE(Clave_Celdas({"a:", "b"}), Clave_Celdas({"a", ":b"}));

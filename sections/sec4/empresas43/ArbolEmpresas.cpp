@@ -234,10 +234,7 @@ QList<QPair<int, int>> Renglones_Repetidos(const Tabla& filas) {
       0, int(filas.size()) - 1,
       [&](int f) -> std::optional<QString> { return (Celda(filas[f], 1) + Celda(filas[f], 2)).toUpper(); });
   QList<QPair<int, int>> pares;
-  for (const std::vector<int>& grupo : grupos)
-    for (size_t a = 0; a < grupo.size(); ++a)
-      for (size_t b = a + 1; b < grupo.size(); ++b) pares << qMakePair(grupo[a], grupo[b]);
-  std::sort(pares.begin(), pares.end());
+  for (const auto& [a, b] : core::Pares_Repetidos(grupos)) pares << qMakePair(a, b);
   return pares;
 }
 

@@ -8,10 +8,11 @@
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
 #include "core/FiltrosTeclado.h"
-#include "core/ui/EditorNumero.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RegistroFormas.h"
@@ -399,24 +400,19 @@ bool frmTabla4_3::Verifica_Renglon_Incompleto(int fila) {
 }
 
 bool frmTabla4_3::Verifica_Datos_Repetidos() {
-  QStringList claves;
-  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
-    manejo::Celdas c;
-    for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
-    claves << manejo::Clave_Renglon(c, sModalidad);
+  const auto grupos =
+      core::Renglones_Repetidos(kPrimeraFila, mshGrid->Rows() - 1, [this](int r) -> std::optional<QString> {
+        manejo::Celdas c;
+        for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
+        return manejo::Clave_Renglon(c, sModalidad);
+      });
+  // In a group of equal rows the last keeps the repeated colour and the others the second one.
+  mshGrid->SetCol(1);
+  for (const core::PintaRepetido& p : core::Pintado_Por_Pares(grupos)) {
+    mshGrid->SetRow(p.fila);
+    mshGrid->SetCellBackColor(p.primerColor ? kColorRepetido : kColorRepetidoOtro);
   }
-  bool repetidos = false;
-  for (int i = 0; i < claves.size(); ++i)
-    for (int j = 0; j < claves.size(); ++j) {
-      if (i == j || claves[i] != claves[j]) continue;
-      mshGrid->SetCol(1);
-      mshGrid->SetRow(kPrimeraFila + i);
-      mshGrid->SetCellBackColor(kColorRepetido);
-      mshGrid->SetRow(kPrimeraFila + j);
-      mshGrid->SetCellBackColor(kColorRepetidoOtro);
-      repetidos = true;
-    }
-  return repetidos;
+  return !grupos.empty();
 }
 
 void frmTabla4_3::cmdGuardar_Click() {

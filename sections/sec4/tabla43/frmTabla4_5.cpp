@@ -5,6 +5,7 @@
 #include "core/ErrorSistema.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
@@ -203,25 +204,19 @@ bool frmTabla4_5::Verifica_Renglon_Incompleto(int fila) {
 }
 
 bool frmTabla4_5::Verifica_Datos_Repetidos() {
-  QStringList claves;
-  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
-    suelos::Celdas c;
-    for (int k = 2; k <= 4; ++k) c[k] = mshGrid->TextMatrix(r, k);
-    claves << suelos::Clave_Renglon(c);
-  }
+  const auto grupos =
+      core::Renglones_Repetidos(kPrimeraFila, mshGrid->Rows() - 1, [this](int r) -> std::optional<QString> {
+        suelos::Celdas c;
+        for (int k = 2; k <= 4; ++k) c[k] = mshGrid->TextMatrix(r, k);
+        return suelos::Clave_Renglon(c);
+      });
   // In a group of equal rows the last keeps the repeated colour and the others the second one.
-  bool repetidos = false;
-  for (int i = 0; i < claves.size(); ++i)
-    for (int j = 0; j < claves.size(); ++j) {
-      if (i == j || claves[i] != claves[j]) continue;
-      mshGrid->SetRow(kPrimeraFila + i);
-      mshGrid->SetCol(1);
-      mshGrid->SetCellBackColor(kColorRepetido);
-      mshGrid->SetRow(kPrimeraFila + j);
-      mshGrid->SetCellBackColor(kColorRepetidoOtro);
-      repetidos = true;
-    }
-  return repetidos;
+  mshGrid->SetCol(1);
+  for (const core::PintaRepetido& p : core::Pintado_Por_Pares(grupos)) {
+    mshGrid->SetRow(p.fila);
+    mshGrid->SetCellBackColor(p.primerColor ? kColorRepetido : kColorRepetidoOtro);
+  }
+  return !grupos.empty();
 }
 
 void frmTabla4_5::cmdGuardar_Click() {

@@ -3,6 +3,7 @@
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
@@ -40,18 +41,13 @@ std::vector<int> Celdas_Vacias52(const Renglon52& r, const QString& categoria, c
 
 std::vector<std::pair<int, int>> Renglones_Repetidos52(const std::vector<Renglon52>& renglones,
                                                        bool conDomicilio) {
-  std::vector<QString> llaves;
-  llaves.reserve(renglones.size());
-  for (const Renglon52& r : renglones) {
-    QString llave = Celda52(r, kCol52Material) + Celda52(r, kCol52Cas);
-    if (conDomicilio) llave += Celda52(r, kCol52Domicilio);
-    llaves.push_back(llave.toUpper());
-  }
-  std::vector<std::pair<int, int>> pares;
-  for (int i = 0; i < static_cast<int>(llaves.size()); ++i)
-    for (int j = i + 1; j < static_cast<int>(llaves.size()); ++j)
-      if (llaves[i] == llaves[j]) pares.emplace_back(i, j);
-  return pares;
+  return core::Pares_Repetidos(
+      core::Renglones_Repetidos(0, int(renglones.size()) - 1, [&](int i) -> std::optional<QString> {
+        const Renglon52& r = renglones[size_t(i)];
+        QStringList celdas = {Celda52(r, kCol52Material), Celda52(r, kCol52Cas)};
+        if (conDomicilio) celdas << Celda52(r, kCol52Domicilio);
+        return core::Clave_Celdas(celdas).toUpper();
+      }));
 }
 
 void Guarda_Emisiones_Transferencias(db::Database& base, const QString& clave, const QString& categoria,

@@ -1,11 +1,13 @@
 #include "sections/sec5/datos/Tabla53.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
@@ -43,16 +45,17 @@ std::vector<int> Celdas_Vacias53(const Renglon53& r, const QString& categoria, c
 
 std::vector<std::pair<int, int>> Renglones_Repetidos53(const std::vector<Renglon53>& renglones,
                                                        bool conUltima, int ultima) {
-  std::vector<QString> llaves;
-  for (const Renglon53& r : renglones) {
-    QString llave = Celda53(r, kCol53Material) + Celda53(r, kCol53Cas);
-    if (conUltima) llave += Celda53(r, ultima);
-    llaves.push_back(llave.toUpper());
-  }
-  std::vector<std::pair<int, int>> pares;
-  for (int i = 0; i < static_cast<int>(llaves.size()); ++i)
-    for (int j = 0; j < static_cast<int>(llaves.size()); ++j)
-      if (i != j && llaves[i] == llaves[j]) pares.emplace_back(i, j);
+  std::vector<std::pair<int, int>> pares = core::Pares_Repetidos(
+      core::Renglones_Repetidos(0, int(renglones.size()) - 1, [&](int i) -> std::optional<QString> {
+        const Renglon53& r = renglones[size_t(i)];
+        QStringList celdas = {Celda53(r, kCol53Material), Celda53(r, kCol53Cas)};
+        if (conUltima) celdas << Celda53(r, ultima);
+        return core::Clave_Celdas(celdas).toUpper();
+      }));
+  // Each pair both ways, as comparing every row with every other finds them.
+  const size_t n = pares.size();
+  for (size_t k = 0; k < n; ++k) pares.emplace_back(pares[k].second, pares[k].first);
+  std::sort(pares.begin(), pares.end());
   return pares;
 }
 

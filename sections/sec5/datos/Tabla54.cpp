@@ -5,6 +5,7 @@
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/ConsultasSeccion5.h"
@@ -42,17 +43,12 @@ bool Es_Separador54(const Renglon54& r) { return r.size() > kCol54Tipo && r[kCol
 bool Sin_Llenar(const QString& celda) { return celda.trimmed().isEmpty(); }
 
 std::vector<std::pair<int, int>> Renglones_Repetidos54(const std::vector<Renglon54>& renglones) {
-  std::vector<std::pair<int, int>> pares;
-  std::vector<std::pair<int, QString>> llaves;
-  for (int i = 0; i < static_cast<int>(renglones.size()); ++i) {
-    const Renglon54& r = renglones[i];
-    if (Es_Separador54(r) || r.size() <= kCol54Cas) continue;
-    llaves.emplace_back(i, (r[kCol54Material] + r[kCol54Cas]).toCaseFolded());
-  }
-  for (size_t a = 0; a < llaves.size(); ++a)
-    for (size_t b = a + 1; b < llaves.size(); ++b)
-      if (llaves[a].second == llaves[b].second) pares.emplace_back(llaves[a].first, llaves[b].first);
-  return pares;
+  return core::Pares_Repetidos(
+      core::Renglones_Repetidos(0, int(renglones.size()) - 1, [&](int i) -> std::optional<QString> {
+        const Renglon54& r = renglones[size_t(i)];
+        if (Es_Separador54(r) || r.size() <= kCol54Cas) return std::nullopt;
+        return core::Clave_Celdas({r[kCol54Material], r[kCol54Cas]}).toCaseFolded();
+      }));
 }
 
 std::vector<ParClaveTexto> Divide_Lista_Claves(const QString& celda) {

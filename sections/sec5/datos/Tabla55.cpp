@@ -1,8 +1,11 @@
 #include "sections/sec5/datos/Tabla55.h"
 
+#include <algorithm>
+
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/RenglonesRepetidos.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
 #include "sections/sec5/datos/ConsultasSeccion5.h"
@@ -31,16 +34,14 @@ std::vector<int> Celdas_Vacias55(const Renglon55& r) {
 }
 
 std::vector<int> Renglones_Repetidos55(const std::vector<Renglon55>& renglones) {
-  std::vector<QString> llaves;
-  for (const Renglon55& r : renglones)
-    llaves.push_back((Celda(r, kCol55Autorizacion) + Celda(r, kCol55Generador)).toUpper());
   std::vector<int> repetidos;
-  for (size_t i = 0; i < llaves.size(); ++i)
-    for (size_t j = 0; j < llaves.size(); ++j)
-      if (i != j && llaves[i] == llaves[j]) {
-        repetidos.push_back(static_cast<int>(i));
-        break;
-      }
+  for (const std::vector<int>& grupo :
+       core::Renglones_Repetidos(0, int(renglones.size()) - 1, [&](int i) -> std::optional<QString> {
+         const Renglon55& r = renglones[size_t(i)];
+         return core::Clave_Celdas({Celda(r, kCol55Autorizacion), Celda(r, kCol55Generador)}).toUpper();
+       }))
+    repetidos.insert(repetidos.end(), grupo.begin(), grupo.end());
+  std::sort(repetidos.begin(), repetidos.end());
   return repetidos;
 }
 

@@ -91,6 +91,9 @@ TEST(Tabla52Renglones, CompletitudYRepetidos) {
                                         {"", "M ", "", "1"}};
   EXPECT_EQ(sec5::Renglones_Repetidos52(filas, false), (std::vector<std::pair<int, int>>{{0, 1}}));
   EXPECT_TRUE(sec5::Renglones_Repetidos52(filas, true).empty());
+  // A material and its CAS number are compared each on its own, not joined.
+  EXPECT_TRUE(sec5::Renglones_Repetidos52({{"", "Acido 1", "", "0-0-1"}, {"", "Acido 10", "", "-0-1"}}, false)
+                  .empty());
 }
 
 }  // namespace
