@@ -45,6 +45,7 @@
 #include "sections/sec3/datos/Aprovechamiento.h"
 #include "sections/sec4/empresas43/frmSec4_3_Fix.h"
 #include "sections/sec4/frmSec4_1A.h"
+#include "sections/sec4/frmSec4_1B.h"
 #include "sections/sec5/FormaEmiTrans.h"
 #include "sections/sec5/datos/Tabla51.h"
 #include "sections/sec5/datos/Tabla52.h"
@@ -186,6 +187,7 @@ struct Forma {
   const char* cuenta;
   std::vector<const char*> previos = {};  // rows the measured ones hang on, stored first
   std::function<void(ui::Forma&)> alAbrir = {};  // what the user does to show the rows
+  std::function<ui::Forma*()> abreOrigen = {};   // the window it is opened from, opened first
 };
 
 // Clicks the form's picture of that name.
@@ -210,6 +212,17 @@ std::function<void(ui::Forma&)> Clic_Nodo(const char* llave) {
   };
 }
 
+// Opens table 4.2.1 and chooses its first waste, from which the waste's transfers window opens.
+ui::Forma* Abre_Residuo_421() {
+  ui::Forma* tabla = core::Abre_Forma(QStringLiteral("frmSec4_1A"));
+  QApplication::processEvents();
+  auto& g = core::G();
+  g.gsSeleccion[0] = QStringLiteral("1");
+  g.gsSeleccion[1] = QStringLiteral("frmSec4_1A");
+  g.gsSeleccion[2] = QStringLiteral("3");
+  return tabla;
+}
+
 // Rows 1..?2 of a report ?1.
 #define ZQV_RENGLONES "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
 
@@ -226,144 +239,198 @@ std::vector<Forma> Formas() {
        "SELECT COUNT(*) FROM MATPRI WHERE mapri_clve_sis = ? AND mapri_tipo = 'PT'"},
       {"1.3", "frmSec1_3", nullptr, 6, "SELECT COUNT(*) FROM PRODUCTO WHERE prod_clve_sis = ?"},
       {"1.4.1", "frmsec1_4",
-       ZQV_RENGLONES
-       "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum, coen_cant, coen_unid, coen_otro_cf) "
-       "SELECT ?1, i, 'PP', 'CA', i, '3', 'Horno ' || i FROM n",
+       ZQV_RENGLONES "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum, coen_cant, "
+                     "coen_unid, coen_otro_cf) "
+                     "SELECT ?1, i, 'PP', 'CA', i, '3', 'Horno ' || i FROM n",
        2, "SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_arco = 'PP'"},
       {"1.4.2", "frmsec1_42",
-       ZQV_RENGLONES "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum, coen_cant, coen_unid) "
+       ZQV_RENGLONES
+       "INSERT INTO CONENER (coen_clve_sis, coen_clve, coen_arco, coen_tsum, coen_cant, coen_unid) "
        "SELECT ?1, i, 'SE', 'SE', i, '5' FROM n",
        1, "SELECT COUNT(*) FROM CONENER WHERE coen_clve_sis = ? AND coen_arco = 'SE'"},
       {"3.1", "frmSec3_1", nullptr, 4, "SELECT COUNT(*) FROM CONAGUA WHERE cagu_clve_sis = ?"},
       // Transfers to the sewer, each from a production origin.
-      {"3.2.1", "frmsec3_21",
+      {"3.2.1",
+       "frmsec3_21",
        ZQV_RENGLONES
        "INSERT INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_dest, dagr_cant, dagr_unid, dagr_volu) "
        "SELECT ?1, i, 'T', 'AL', i, '8', 77 FROM n",
-       8, "SELECT COUNT(*) FROM DESAGRE WHERE dagr_clve_sis = ?",
+       8,
+       "SELECT COUNT(*) FROM DESAGRE WHERE dagr_clve_sis = ?",
        {ZQV_RENGLONES "INSERT INTO TIPODESC (tide_clve_sis, tide_des_dagr, tide_dagr_tipo, tide_clve) "
                       "SELECT ?1, i, 'T', 'PR' FROM n"},
        Clic_Imagen("imgTipo")},
       // Other parameters of the first discharge (the same row table 3.2.1 stores as its first).
-      {"3.2.2", "frmSec3_22_temp",
-       ZQV_RENGLONES
-       "INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_conc) SELECT ?1, 1, 'Parametro ' || i, "
-       "i FROM n",
-       3, "SELECT COUNT(*) FROM OPEMIAGUA WHERE opag_clve_sis = ? AND opag_des = 1",
+      {"3.2.2",
+       "frmSec3_22_temp",
+       ZQV_RENGLONES "INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_conc) SELECT ?1, 1, "
+                     "'Parametro ' || i, "
+                     "i FROM n",
+       3,
+       "SELECT COUNT(*) FROM OPEMIAGUA WHERE opag_clve_sis = ? AND opag_des = 1",
        {"INSERT OR IGNORE INTO DESAGRE (dagr_clve_sis, dagr_des, dagr_tipo, dagr_dest, dagr_cant, dagr_unid, "
         "dagr_volu) VALUES (?1, 1, 'T', 'AL', 1, '8', 77)",
         "UPDATE CTTRACED SET ctcd_volu_tota = 1000 WHERE ctcd_clve_sis = ?1"}},
       {"4.1.1", "frmResSolid5",
        ZQV_RENGLONES
        "INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
-       "gmrs_unid, gmrs_alma, gmrs_tmax) SELECT ?1, i, 'Area ' || i, 'RSU', 'RES-01', i, '3', 'CT', 30 FROM n",
+       "gmrs_unid, gmrs_alma, gmrs_tmax) SELECT ?1, i, 'Area ' || i, 'RSU', 'RES-01', i, '3', 'CT', 30 FROM "
+       "n",
        6, "SELECT COUNT(*) FROM GEMARESOLUR WHERE gmrs_clve_sis = ?"},
       {"4.2.1", "frmSec4_1A", nullptr, 14, "SELECT COUNT(*) FROM GEMAREPE WHERE gmrp_clve_sis = ?"},
-      {"4.1.2", "frmResSolid6",
+      // Transfers of the first waste of table 4.2.1, each with the quantity of one year.
+      {"4.2.1",
+       "frmSec4_1B",
        ZQV_RENGLONES
-       "INSERT INTO MANRESOLUR (manrs_clve_sis, manrs_moma, manrs_clve, manrs_nom, manrs_calle, manrs_numext, "
+       "INSERT INTO TRANREPE (trrp_clve_sis, trrp_clve_gmrp, trrp_clve, trrp_naut_tran, trrp_nom_tran, "
+       "trrp_nom_trat, trrp_naut_trat, trrp_domi, trrp_pais) SELECT ?1, 1, i, 'AUT-' || i, 'Transportista ' "
+       "|| "
+       "i, 'Planta ' || i, 'TRAT-' || i, 'Calle ' || i, 'México' FROM n",
+       5,
+       "SELECT COUNT(*) FROM TRANREPE WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = 1",
+       {ZQV_RENGLONES
+        "INSERT INTO ANIOGEN (agen_clve_sis, agen_clve_gmrp, agen_clve_trrp, agen_anio, agen_cant, "
+        "agen_unid) SELECT ?1, 1, i, 2025, i, '2' FROM n"},
+       {},
+       Abre_Residuo_421},
+      {"4.1.2",
+       "frmResSolid6",
+       ZQV_RENGLONES
+       "INSERT INTO MANRESOLUR (manrs_clve_sis, manrs_moma, manrs_clve, manrs_nom, manrs_calle, "
+       "manrs_numext, "
        "manrs_tire, manrs_resi, manrs_cant, manrs_unid) SELECT ?1, 'RET', i, 'Empresa ' || i, 'Calle ' || i, "
        "'1', 'RSU', 'RES-01', i, '3' FROM n",
-       7, "SELECT COUNT(*) FROM MANRESOLUR WHERE manrs_clve_sis = ?",
+       7,
+       "SELECT COUNT(*) FROM MANRESOLUR WHERE manrs_clve_sis = ?",
        {"INSERT INTO EMPMANRESOLUR (emprs_clve_sis, emprs_moma, emprs_naut) VALUES (?, 'RET', 'AUT-1')"}},
       // One equipment per process of its own, past the report's 20 processes.
-      {"2.1.1", "frmSec2_11",
+      {"2.1.1",
+       "frmSec2_11",
        ZQV_RENGLONES
        "INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_temis, prco_db_estatus) "
        "SELECT ?1, 20 + i, '162', 100, 'C', 1 FROM n",
-       sec2::kColCapacidad211, "SELECT COUNT(*) FROM PROCOM WHERE prco_clve_sis = ?",
+       sec2::kColCapacidad211,
+       "SELECT COUNT(*) FROM PROCOM WHERE prco_clve_sis = ?",
        {kProcesos}},
       // One stack per process, discharging that process's own generation point.
-      {"2.1.2", "frmSec2_12",
+      {"2.1.2",
+       "frmSec2_12",
        ZQV_RENGLONES
        "INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_ndch, duce_altu, duce_altu_pert, duce_dint, "
-       "duce_vfg, duce_pdg, duce_gavo, duce_tms, duce_db_estatus) SELECT ?1, 20 + i, 'Chimenea ' || i, 12, 10, "
+       "duce_vfg, duce_pdg, duce_gavo, duce_tms, duce_db_estatus) SELECT ?1, 20 + i, 'Chimenea ' || i, 12, "
+       "10, "
        "1, '5', 1, '14', '120', 0 FROM n",
-       sec2::kColDiametro212, "SELECT COUNT(*) FROM DUCTEMI WHERE duce_clve_sis = ?",
-       {kProcesos, ZQV_RENGLONES "INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) SELECT ?1, 20 + i, "
-                   "20 + i FROM n"}},
+       sec2::kColDiametro212,
+       "SELECT COUNT(*) FROM DUCTEMI WHERE duce_clve_sis = ?",
+       {kProcesos,
+        ZQV_RENGLONES "INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) SELECT ?1, 20 + i, "
+                      "20 + i FROM n"}},
       // One monitored parameter per process (norm 3, parameter 8), with its control system.
-      {"2.2", "frmSec2_2",
+      {"2.2",
+       "frmSec2_2",
        ZQV_RENGLONES
        "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_vmp_cant, "
-       "copn_vmp_unid, copn_cant_mon1, copn_cant_prom, copn_unid_prom) SELECT ?1, 20 + i, 3, 8, 100, '3', 1.5, "
+       "copn_vmp_unid, copn_cant_mon1, copn_cant_prom, copn_unid_prom) SELECT ?1, 20 + i, 3, 8, 100, '3', "
+       "1.5, "
        "2, '3' FROM n",
-       sec2::kColPromedio, "SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = ?",
+       sec2::kColPromedio,
+       "SELECT COUNT(*) FROM CONTAPARMNOR WHERE copn_clve_sis = ?",
        {kProcesos, ZQV_RENGLONES "INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi, "
-                   "sieq_norm) SELECT ?1, 20 + i, 8, 'NA', 3 FROM n"}},
+                                 "sieq_norm) SELECT ?1, 20 + i, 8, 'NA', 3 FROM n"}},
       // The first pollutant the table shows (SO2), emitted at one point per process.
-      {"2.3", "frmSec2_3temp",
+      {"2.3",
+       "frmSec2_3temp",
        ZQV_RENGLONES
        "INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, eatm_mest) "
        "SELECT ?1, 'BA', 20 + i, i, '3', 'FE' FROM n",
-       2, "SELECT COUNT(*) FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = 'BA'", {kProcesos}},
+       2,
+       "SELECT COUNT(*) FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = 'BA'",
+       {kProcesos}},
       // Roofed hazardous-waste warehouses, with the characteristics the program gives a new one.
       {"4.2.2", "frmSec4_3",
-       ZQV_RENGLONES
-       "INSERT INTO CARALMAC (caal_clve_sis, caal_nalm, caal_tial, caal_cval, caal_cvav, caal_cvai) SELECT ?1, i, "
-       "'BJ', 'LA', 'VN', 'IN' FROM n",
+       ZQV_RENGLONES "INSERT INTO CARALMAC (caal_clve_sis, caal_nalm, caal_tial, caal_cval, caal_cvav, "
+                     "caal_cvai) SELECT ?1, i, "
+                     "'BJ', 'LA', 'VN', 'IN' FROM n",
        4, "SELECT COUNT(*) FROM CARALMAC WHERE caal_clve_sis = ?"},
       // Wastes of one client company, each an "other" waste of its own name.
-      {"4.3", "frmSec4_3_Fix",
+      {"4.3",
+       "frmSec4_3_Fix",
        ZQV_RENGLONES
        "INSERT INTO MANREPE (marp_clve_sis, marp_clve_emp, marp_clve, marp_clve_res, marp_otro_res, marp_c, "
        "marp_cant, marp_unid) SELECT ?1, 1, i, 'O4', 'Residuo ' || i, 'X', i, '2' FROM n",
-       11, "SELECT COUNT(*) FROM MANREPE WHERE marp_clve_sis = ? AND marp_clve_emp = 1",
+       11,
+       "SELECT COUNT(*) FROM MANREPE WHERE marp_clve_sis = ? AND marp_clve_emp = 1",
        {"INSERT INTO EMARESPE (emar_clve_sis, emar_clve_emp, emar_nra) VALUES (?1, 1, 'NRA0000000002')"},
        Clic_Nodo("Estable:1")},
       // Waste collected and transported (the modality the table opens on), one generator each.
-      {"4.3", "frmTabla4_3",
-       ZQV_RENGLONES
-       "INSERT INTO MANRP (manr_clve_sis, manr_empr_moma, manr_clve, manr_nrg, manr_id_rp, manr_c, manr_cant, "
-       "manr_unid) SELECT ?1, 'RET', i, 'NRG-' || i, 'A1', 'X', i, '2' FROM n",
-       16, "SELECT COUNT(*) FROM MANRP WHERE manr_clve_sis = ? AND manr_empr_moma = 'RET'",
+      {"4.3",
+       "frmTabla4_3",
+       ZQV_RENGLONES "INSERT INTO MANRP (manr_clve_sis, manr_empr_moma, manr_clve, manr_nrg, manr_id_rp, "
+                     "manr_c, manr_cant, "
+                     "manr_unid) SELECT ?1, 'RET', i, 'NRG-' || i, 'A1', 'X', i, '2' FROM n",
+       16,
+       "SELECT COUNT(*) FROM MANRP WHERE manr_clve_sis = ? AND manr_empr_moma = 'RET'",
        {"INSERT INTO EMPMANRP (empr_clve_sis, empr_moma, empr_naut) VALUES (?1, 'RET', 'AUT-1')"}},
       // Contaminated soil treated on site, one site per registration.
       {"4.5", "frmTabla4_5",
-       ZQV_RENGLONES
-       "INSERT INTO TRATSUELO (trat_clve_sis, trat_clve, trat_nrg, trat_edo, trat_mun, trat_motr, trat_clve_sue, "
-       "trat_b, trat_tcant, trat_tunid) SELECT ?1, i, 'NRG-' || i, '01', '01001', 'ES', 'S1', 'B1', i, '3' FROM n",
+       ZQV_RENGLONES "INSERT INTO TRATSUELO (trat_clve_sis, trat_clve, trat_nrg, trat_edo, trat_mun, "
+                     "trat_motr, trat_clve_sue, "
+                     "trat_b, trat_tcant, trat_tunid) SELECT ?1, i, 'NRG-' || i, '01', '01001', 'ES', 'S1', "
+                     "'B1', i, '3' FROM n",
        13, "SELECT COUNT(*) FROM TRATSUELO WHERE trat_clve_sis = ?"},
       {"5.1", "frmSec5_1", nullptr, sec5::kColCantidad,
        "SELECT COUNT(*) FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = 'UD'"},
       // Emissions to air, each of its own material.
-      {"5.2", "frmSec5_2",
-       ZQV_RENGLONES
-       "INSERT INTO EMITRANS (emtr_clve_sis, emtr_clve, emtr_tipo, emtr_tipoET, emtr_noma, emtr_cas, emtr_area, "
-       "emtr_cant, emtr_unid, emtr_mest) SELECT ?1, i, 'A', 'E', 'Horno ' || i, '100-42-5', 'A1', i, '31', 'MD' "
-       "FROM n",
+      {"5.2",
+       "frmSec5_2",
+       ZQV_RENGLONES "INSERT INTO EMITRANS (emtr_clve_sis, emtr_clve, emtr_tipo, emtr_tipoET, emtr_noma, "
+                     "emtr_cas, emtr_area, "
+                     "emtr_cant, emtr_unid, emtr_mest) SELECT ?1, i, 'A', 'E', 'Horno ' || i, '100-42-5', "
+                     "'A1', i, '31', 'MD' "
+                     "FROM n",
        sec5::kCol52Cantidad,
-       "SELECT COUNT(*) FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo = 'A' AND emtr_tipoET = 'E'", {},
+       "SELECT COUNT(*) FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo = 'A' AND emtr_tipoET = 'E'",
+       {},
        Elige_Destino(0)},
       // Accidental releases to soil, each of its own material.
-      {"5.3", "frmSec5_3",
+      {"5.3",
+       "frmSec5_3",
        ZQV_RENGLONES
        "INSERT INTO ECACCI (eacc_clve_sis, eacc_clve, eacc_tipo, eacc_noma, eacc_cas, eacc_emic, eacc_emiu, "
-       "eacc_mest, eacc_otro_om, eacc_no_even, eacc_even, eacc_caus_even) SELECT ?1, i, 'C', 'Derrame ' || i, "
+       "eacc_mest, eacc_otro_om, eacc_no_even, eacc_even, eacc_caus_even) SELECT ?1, i, 'C', 'Derrame ' || "
+       "i, "
        "'100-42-5', i, '3', 'OM', 'balance', 1, 'FU', 'FE' FROM n",
-       sec5::kCol53Cantidad, "SELECT COUNT(*) FROM ECACCI WHERE eacc_clve_sis = ? AND eacc_tipo = 'C'", {},
+       sec5::kCol53Cantidad,
+       "SELECT COUNT(*) FROM ECACCI WHERE eacc_clve_sis = ? AND eacc_tipo = 'C'",
+       {},
        Elige_Destino(2)},
       // Prevention of the materials table 5.1 holds, one substance each.
-      {"5.4.1", "frmSec5_41",
-       ZQV_RENGLONES
-       "INSERT INTO ACPRCTCN (apcc_clve_sis, apcc_clve, apcc_noin, apcc_efis, apcc_acti, apcc_area) SELECT ?1, "
-       "i, 'Material ' || i, 'S', 'A', 'B' FROM n",
-       sec5::kCol541Area, "SELECT COUNT(*) FROM ACPRCTCN WHERE apcc_clve_sis = ?",
-       {ZQV_RENGLONES "INSERT INTO PREVSUST (prev_clve_sis, prev_clve_apcc, prev_cas) SELECT ?1, i, '100-42-5' "
-                      "FROM n"}},
+      {"5.4.1",
+       "frmSec5_41",
+       ZQV_RENGLONES "INSERT INTO ACPRCTCN (apcc_clve_sis, apcc_clve, apcc_noin, apcc_efis, apcc_acti, "
+                     "apcc_area) SELECT ?1, "
+                     "i, 'Material ' || i, 'S', 'A', 'B' FROM n",
+       sec5::kCol541Area,
+       "SELECT COUNT(*) FROM ACPRCTCN WHERE apcc_clve_sis = ?",
+       {ZQV_RENGLONES
+        "INSERT INTO PREVSUST (prev_clve_sis, prev_clve_apcc, prev_cas) SELECT ?1, i, '100-42-5' "
+        "FROM n"}},
       // Reuse (the handling type the table opens on) of as many materials, one substance each.
-      {"5.4.2", "frmSec5_42",
+      {"5.4.2",
+       "frmSec5_42",
        ZQV_RENGLONES
        "INSERT INTO DIFINSUS (difi_clve_sis, difi_clve_disu, difi_tipo_disu, difi_cas, difi_cant, difi_unid) "
        "SELECT ?1, i, 'RE', '100-42-5', i, '3' FROM n",
        sec5::kCol542Cantidad,
        "SELECT COUNT(*) FROM DIFINSUS WHERE difi_clve_sis = ? AND difi_tipo_disu = 'RE'",
-       {ZQV_RENGLONES "INSERT INTO DISPSUST (disu_clve_sis, disu_clve, disu_tipo, disu_noin) SELECT ?1, i, 'RE', "
-                      "'Material ' || i FROM n"}},
+       {ZQV_RENGLONES
+        "INSERT INTO DISPSUST (disu_clve_sis, disu_clve, disu_tipo, disu_noin) SELECT ?1, i, 'RE', "
+        "'Material ' || i FROM n"}},
       // Hazardous waste received from as many generators.
       {"5.5", "frmSec5_5",
        ZQV_RENGLONES
-       "INSERT INTO TRADISUS (tdis_clve_sis, tdis_clve, tdis_cont, tdis_naut, tdis_nure, tdis_raso, tdis_cas, "
+       "INSERT INTO TRADISUS (tdis_clve_sis, tdis_clve, tdis_cont, tdis_naut, tdis_nure, tdis_raso, "
+       "tdis_cas, "
        "tdis_cant, tdis_unid) SELECT ?1, i, 'R', 'AUT-' || i, 'REG-' || i, 'Generador ' || i, '100-42-5', i, "
        "'2' FROM n",
        sec5::kCol55Cantidad, "SELECT COUNT(*) FROM TRADISUS WHERE tdis_clve_sis = ? AND tdis_cont = 'R'"},
@@ -392,6 +459,10 @@ void Guarda(ui::Forma& f) {
     tabla->cmdComando_Click(0);
     return;
   }
+  if (auto* transferencias = qobject_cast<sec4::frmSec4_1B*>(&f)) {
+    transferencias->cmdComando_Click(0);
+    return;
+  }
   if (auto* tabla = qobject_cast<empresas43::frmSec4_3_Fix*>(&f)) {
     tabla->cmdComando1[1]->Click();
     return;
@@ -407,15 +478,21 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   const QString nombre = QString::fromLatin1(forma.nombre);
   QElapsedTimer reloj;
   std::vector<double> tiempos;
+  QPointer<ui::Forma> origen = forma.abreOrigen ? forma.abreOrigen() : nullptr;
   reloj.start();
   QPointer<ui::Forma> f = core::Abre_Forma(nombre);
   if (f && forma.alAbrir) forma.alAbrir(*f);
   QApplication::processEvents();
   tiempos.push_back(reloj.nsecsElapsed() / 1e9);
   ui::FlexGrid* grid = f ? f->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid")) : nullptr;
+  auto cierra = [&] {
+    if (f) f->Unload();
+    if (origen) origen->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
   if (!grid) {
     *error = QStringLiteral("%1 no se abrió con su grid").arg(nombre);
-    if (f) f->Unload();
+    cierra();
     return tiempos;
   }
 
@@ -444,8 +521,7 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   const int guardadas = Cuenta(QString::fromLatin1(forma.cuenta));
   if (error->isEmpty() && guardadas != filas)
     *error = QStringLiteral("%1: %2 renglones guardados de %3").arg(nombre).arg(guardadas).arg(filas);
-  if (f) f->Unload();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  cierra();
   return tiempos;
 }
 

@@ -211,15 +211,20 @@ void frmSec4_1B::Configura_Grid() {
 
 void frmSec4_1B::Llena_Transferencias() {
   auto& g = core::G();
+  const QList<Transferencia> transferencias = Lee_Transferencias(g.gdbBase, g.gsReporte[0], mlClaveResiduo);
+  // The grid takes all its rows at once: adding them one by one renumbered from every row above,
+  // which made a waste with many transfers open in time that grew with the square of them.
+  if (transferencias.size() > 1) {
+    mshGrid->SetRedraw(false);
+    mshGrid->SetRows(kPrimeraFila + int(transferencias.size()));
+    for (int fila = kPrimeraFila + 1; fila < mshGrid->Rows(); ++fila)
+      mshGrid->SetRowHeight(fila, kAltoRenglon);
+    mshGrid->SetRedraw(true);
+  }
   int fila = kPrimeraFila;
-  bool primera = true;
-  for (const Transferencia& t : Lee_Transferencias(g.gdbBase, g.gsReporte[0], mlClaveResiduo)) {
-    if (!primera) {
-      Agrega_Renglon_Vacio();
-      fila = mshGrid->Rows() - 1;
-    }
-    primera = false;
+  for (const Transferencia& t : transferencias) {
     for (int c = 1; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, t.celdas[c]);
+    ++fila;
   }
   mshGrid->SetRow(kPrimeraFila);
   mshGrid->SetCol(2);

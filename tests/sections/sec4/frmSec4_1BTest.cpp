@@ -124,6 +124,14 @@ TEST_F(frmSec4_1BTest, SeCapturaGuardaRecargaYElimina) {
   EXPECT_EQ(Anios(), 1);
   EXPECT_EQ(grid->Rows(), 4);
   EXPECT_EQ(grid->TextMatrix(3, 1), "2");
+
+  // Reopened, the stored transfer keeps its number and a new one follows it.
+  ventana->cmdComando_Click(3);
+  ASSERT_EQ(grid->Rows(), 4);
+  EXPECT_EQ(grid->TextMatrix(3, 1), "2");
+  ventana->cmdComando_Click(1);
+  EXPECT_EQ(grid->TextMatrix(4, 1), "3");
+  EXPECT_EQ(grid->RowHeight(4), grid->RowHeight(3));
 }
 
 TEST_F(frmSec4_1BTest, CeldasDeVariasEntradasAbrenElEditor) {
