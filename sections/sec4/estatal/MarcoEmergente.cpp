@@ -125,6 +125,18 @@ void MarcoEmergente::Pon_Icono(int fila) {
   mshGrid->SetCol(c);
 }
 
+void MarcoEmergente::Agrega_Renglones(int cuantos) {
+  if (cuantos <= 0) return;
+  mshGrid->SetRedraw(false);
+  const int primera = mshGrid->Rows();
+  mshGrid->SetRows(primera + cuantos);
+  for (int fila = primera; fila < mshGrid->Rows(); ++fila) {
+    mshGrid->SetRowHeight(fila, kAltoRenglon);
+    if (Tiene_Icono()) Pon_Icono(fila);
+  }
+  mshGrid->SetRedraw(true);
+}
+
 void MarcoEmergente::Recarga_Grid() {
   Configura_Grid();
   Llena();

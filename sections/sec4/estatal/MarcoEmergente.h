@@ -82,6 +82,9 @@ class MarcoEmergente : public ui::Forma {
   // The last column that holds data.
   int Ultima_Columna() const;
   void Pon_Icono(int fila);
+  // Adds `cuantos` empty rows at the end in one step, each with its height and icon, for a load
+  // that fills them (numbering each as the user's new row is numbered reads every row above).
+  void Agrega_Renglones(int cuantos);
   // The general cell editor (frequencies, modalities) on `columna`.
   void Abre_Editor_General(int columna);
 

@@ -158,12 +158,12 @@ bool MarcoManejo::Guarda_Renglones(int ultimaRequerida, int ultimaColumna,
 }
 
 void MarcoManejo::Escribe_Renglones(const QList<QStringList>& filas) {
-  for (int i = 0; i < filas.size(); ++i) {
-    if (i > 0) Agrega_Renglon_Vacio();
-    const int fila = mshGrid->Rows() - 1;
+  // The grid holds one empty row; the others are added at once.
+  const int primera = mshGrid->Rows() - 1;
+  Agrega_Renglones(int(filas.size()) - 1);
+  for (int i = 0; i < filas.size(); ++i)
     for (int c = 1; c < mshGrid->Cols() && c < filas.at(i).size(); ++c)
-      mshGrid->SetTextMatrix(fila, c, filas.at(i).at(c));
-  }
+      mshGrid->SetTextMatrix(primera + i, c, filas.at(i).at(c));
   mshGrid->SetRow(kPrimeraFila);
   mshGrid->SetCol(2);
 }
