@@ -10,16 +10,16 @@
 //
 // --tablas measures only the forms of the tables named.
 //
-// Each figure is the best of R rounds (3 unless told): a single round on a busy machine missed its
-// own limit while the forms were linear. An operation that takes under 50 ms at the larger size is
-// not judged: its ratio is mostly noise.
+// Each figure is the program's processor time, the best of R rounds (3 unless told): wall time
+// and a single round on a busy machine missed their own limit while the forms were linear. An operation that
+// takes under 50 ms at the larger size is not judged: its ratio is mostly noise.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -471,19 +471,35 @@ void Guarda(ui::Forma& f) {
   if (boton) boton->Click();
 }
 
+// The program's own processor time: what other programs on a busy machine take does not count,
+// while its work, however it grows, does.
+class RelojCPU {
+ public:
+  void restart() { inicio_ = Ahora(); }
+  double Segundos() const { return Ahora() - inicio_; }
+
+ private:
+  static double Ahora() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+  }
+  double inicio_ = 0;
+};
+
 const char* const kOperaciones[] = {"abrir", "guardar sin cambios", "guardar con un cambio"};
 
 // Seconds of each operation on one form; empty when a save lost rows.
 std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   const QString nombre = QString::fromLatin1(forma.nombre);
-  QElapsedTimer reloj;
+  RelojCPU reloj;
   std::vector<double> tiempos;
   QPointer<ui::Forma> origen = forma.abreOrigen ? forma.abreOrigen() : nullptr;
-  reloj.start();
+  reloj.restart();
   QPointer<ui::Forma> f = core::Abre_Forma(nombre);
   if (f && forma.alAbrir) forma.alAbrir(*f);
   QApplication::processEvents();
-  tiempos.push_back(reloj.nsecsElapsed() / 1e9);
+  tiempos.push_back(reloj.Segundos());
   ui::FlexGrid* grid = f ? f->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid")) : nullptr;
   auto cierra = [&] {
     if (f) f->Unload();
@@ -499,7 +515,7 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   reloj.restart();
   Guarda(*f);
   QApplication::processEvents();
-  tiempos.push_back(reloj.nsecsElapsed() / 1e9);
+  tiempos.push_back(reloj.Segundos());
 
   // A quantity of a row in the middle, which every table stores.
   if (grid->Rows() - grid->FixedRows() < filas)
@@ -513,7 +529,7 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   reloj.restart();
   Guarda(*f);
   QApplication::processEvents();
-  tiempos.push_back(reloj.nsecsElapsed() / 1e9);
+  tiempos.push_back(reloj.Segundos());
   // A save that its checks stopped writes nothing, and its time says nothing of the save.
   if (error->isEmpty() && Cambios() == antes)
     *error = QStringLiteral("%1 no guardó el cambio").arg(nombre);
