@@ -1,6 +1,7 @@
 #include "core/ui/RecursosImagen.h"
 
 #include <QFont>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -149,12 +150,17 @@ QPixmap Bitmap_Recurso(int numero) {
   const Recurso* r = Busca(numero);
   if (!r)
     throw ErrorSistema(326, QStringLiteral("No se encontró el recurso con identificador '%1'.").arg(numero));
+  // Grids mark every row with one of a few pictures: each is looked for on disk or drawn once per
+  // application folder, not once per row.
+  static QHash<QPair<QString, int>, QPixmap> hechas;
+  const QPair<QString, int> llave{sys::Carpeta_Aplicacion(), numero};
+  if (const auto hecha = hechas.constFind(llave); hecha != hechas.cend()) return *hecha;
   const QString relativa = QStringLiteral("\\Complementos\\") + QString::fromLatin1(r->archivo);
-  if (sys::Existe_Archivo(relativa)) {
-    QPixmap propia(sys::Ruta_Aplicacion(relativa));
-    if (!propia.isNull()) return propia;
-  }
-  return Dibuja_Bitmap_Recurso(numero);
+  QPixmap imagen;
+  if (sys::Existe_Archivo(relativa)) imagen = QPixmap(sys::Ruta_Aplicacion(relativa));
+  if (imagen.isNull()) imagen = Dibuja_Bitmap_Recurso(numero);
+  hechas.insert(llave, imagen);
+  return imagen;
 }
 
 QIcon Icono_Recurso(int numero) {
