@@ -209,6 +209,15 @@ TEST_F(Tabla52FormaPrueba, EditoresGuardanYRecarganConBloqueoDeCategoria) {
   servicio.EsperaMensaje("Se detectaron datos repetidos", ui::vbOK);
   f->cmdGuardar->Click();
   EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMITRANS"), QStringList{"1"});
+  // The later of the two takes the repeated colour, the earlier the second one.
+  const auto color = [&](int fila) {
+    g.SetRow(fila);
+    g.SetCol(1);
+    return g.CellBackColor();
+  };
+  EXPECT_EQ(color(3), 14154201);
+  EXPECT_NE(color(2), 14154201);
+  EXPECT_NE(color(2), g.BackColor());
 
   // Cancel reloads the stored row; another destination starts empty; back again reloads.
   f->cmdCancelar->Click();
