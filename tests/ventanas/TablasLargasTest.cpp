@@ -99,5 +99,39 @@ TEST_F(TablaLarga421, AbreConSuPrimerResiduoALaVista) {
   Cierra(tabla);
 }
 
+// The transfers of a waste with many of them open at their first one, each once with its number.
+TEST_F(TablaLarga421, TransferenciasAbrenEnLaPrimera) {
+  constexpr int kTransferencias = 200;
+  Ejecuta(QStringLiteral("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_nrg_nomb, gmrp_id_rp, gmrp_corr, "
+                         "gmrp_cagc, gmrp_cagu, gmrp_areas) VALUES (?, 1, 'Planta 1', ?, 'X', 1, '2', 'TI')"),
+          {kClave, Primer_Residuo()});
+  Ejecuta(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                         "INSERT INTO TRANREPE (trrp_clve_sis, trrp_clve_gmrp, trrp_clve, trrp_nom_tran) "
+                         "SELECT ?, 1, i, 'Fletes ' || i FROM n"),
+          {kTransferencias, kClave});
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  QPointer<sec4::frmSec4_1A> tabla = qobject_cast<sec4::frmSec4_1A*>(Abre(QStringLiteral("frmSec4_1A")));
+  ASSERT_TRUE(tabla);
+  tabla->mshGrid->SetRow(2);
+  tabla->mshGrid->SetCol(20);
+  int enter = ui::vbKeyReturn;
+  emit tabla->mshGrid->KeyPress(enter);
+  Espera(100);
+  QPointer<ui::Forma> ventana = ui::Forms::Busca(QStringLiteral("frmSec4_1B"));
+  ASSERT_TRUE(ventana);
+  auto* grid = ventana->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid"));
+  ASSERT_TRUE(grid);
+  Foto(QStringLiteral("transferencias_largas"));
+  ASSERT_EQ(grid->Rows(), kTransferencias + 3);
+  EXPECT_EQ(grid->TopRow(), 3);
+  EXPECT_TRUE(grid->RowIsVisible(3));
+  EXPECT_FALSE(grid->RowIsVisible(kTransferencias + 2));
+  EXPECT_EQ(grid->TextMatrix(3, 1), QStringLiteral("1"));
+  EXPECT_EQ(grid->TextMatrix(3, 5), QStringLiteral("[Nombre: Fletes 1]"));
+  EXPECT_EQ(grid->TextMatrix(kTransferencias + 2, 1), QString::number(kTransferencias));
+  Cierra(ventana);
+  Cierra(tabla);
+}
+
 }  // namespace
 }  // namespace zqv::pruebas
