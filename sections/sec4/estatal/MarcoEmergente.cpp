@@ -146,10 +146,8 @@ void MarcoEmergente::Agrega_Renglon_Vacio() {
   QStringList numeros;
   for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) numeros << mshGrid->TextMatrix(r, 1);
   const int n = estatal::Siguiente_Numero(numeros);
-  mshGrid->SetRows(mshGrid->Rows() + 1);
+  Agrega_Renglones(1);
   const int fila = mshGrid->Rows() - 1;
-  mshGrid->SetRowHeight(fila, kAltoRenglon);
-  if (Tiene_Icono()) Pon_Icono(fila);
   mshGrid->SetRow(fila);
   mshGrid->SetCol(2);
   mshGrid->SetTopRow(fila);
