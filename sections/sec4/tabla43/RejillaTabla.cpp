@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/RenglonesRepetidos.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
@@ -15,6 +16,8 @@ constexpr int kAltoEncabezado = 1500;
 constexpr int kFilasFijas = 3;
 constexpr int kColumnasFijas = 2;
 constexpr long kBlanco = ui::RGB(255, 255, 255);
+constexpr long kColorRepetido = ui::RGB(217, 249, 215);
+constexpr long kColorRepetidoOtro = ui::RGB(255, 255, 225);
 
 }  // namespace
 
@@ -99,6 +102,17 @@ bool Marca_Faltantes(ui::FlexGrid& grid, int fila, const QList<int>& faltan, lon
     grid.SetCellBackColor(color);
   }
   return !faltan.isEmpty();
+}
+
+bool Marca_Repetidos(ui::FlexGrid& grid, int primera, const std::function<QString(int)>& clave) {
+  const auto grupos = core::Renglones_Repetidos(primera, grid.Rows() - 1,
+                                                [&](int r) -> std::optional<QString> { return clave(r); });
+  grid.SetCol(1);
+  for (const core::PintaRepetido& p : core::Pintado_Por_Pares(grupos)) {
+    grid.SetRow(p.fila);
+    grid.SetCellBackColor(p.primerColor ? kColorRepetido : kColorRepetidoOtro);
+  }
+  return !grupos.empty();
 }
 
 void Abre_Cantidad(EdicionResiduos& edicion, int tecla) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -53,6 +54,11 @@ void Configura_Rejilla_Tabla(ui::FlexGrid& grid, std::span<const int> anchos, in
 // Colours the cells `faltan` of row `fila` (a row's required cells left empty); true when there
 // is any. The grid's current cell ends on the last of them.
 bool Marca_Faltantes(ui::FlexGrid& grid, int fila, const QList<int>& faltan, long color);
+
+// Colours column 1 of the data rows from `primera` on whose keys repeat: in each group of equal
+// rows the last takes the repeated colour and the others a paler one. `clave` gives a row's key.
+// True when there is any.
+bool Marca_Repetidos(ui::FlexGrid& grid, int primera, const std::function<QString(int)>& clave);
 
 // Opens the quantity cell's editor for a key typed on it: a digit starts a new quantity, a letter
 // or Enter keeps the old one selected.

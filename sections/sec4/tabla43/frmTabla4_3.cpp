@@ -10,7 +10,6 @@
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
-#include "core/RenglonesRepetidos.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
@@ -48,8 +47,6 @@ constexpr int kRenglonesPorPintura = 500;
 constexpr std::array<int, kColumnas> kAnchos = {0,   285, 1500, 1350, 250,  250,  250,  250,  250,  250,
                                                 250, 250, 250,  400,  1160, 1160, 1080, 1070, 1000, 1000};
 constexpr long kColorFalta = ui::RGB(228, 207, 163);
-constexpr long kColorRepetido = ui::RGB(217, 249, 215);
-constexpr long kColorRepetidoOtro = ui::RGB(255, 255, 225);
 constexpr long kBlanco = ui::RGB(255, 255, 255);
 const QString kImportante = QString::fromUtf8("¡Dato importante!");
 
@@ -400,19 +397,11 @@ bool frmTabla4_3::Verifica_Renglon_Incompleto(int fila) {
 }
 
 bool frmTabla4_3::Verifica_Datos_Repetidos() {
-  const auto grupos =
-      core::Renglones_Repetidos(kPrimeraFila, mshGrid->Rows() - 1, [this](int r) -> std::optional<QString> {
-        manejo::Celdas c;
-        for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
-        return manejo::Clave_Renglon(c, sModalidad);
-      });
-  // In a group of equal rows the last keeps the repeated colour and the others the second one.
-  mshGrid->SetCol(1);
-  for (const core::PintaRepetido& p : core::Pintado_Por_Pares(grupos)) {
-    mshGrid->SetRow(p.fila);
-    mshGrid->SetCellBackColor(p.primerColor ? kColorRepetido : kColorRepetidoOtro);
-  }
-  return !grupos.empty();
+  return Marca_Repetidos(*mshGrid, kPrimeraFila, [this](int r) {
+    manejo::Celdas c;
+    for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
+    return manejo::Clave_Renglon(c, sModalidad);
+  });
 }
 
 void frmTabla4_3::cmdGuardar_Click() {

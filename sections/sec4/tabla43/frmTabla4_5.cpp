@@ -5,7 +5,6 @@
 #include "core/ErrorSistema.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
-#include "core/RenglonesRepetidos.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
@@ -36,8 +35,6 @@ constexpr std::array<int, kColumnas> kAnchos = {0,   285, 1290, 1275, 1080, 420,
                                                 420, 420, 420,  420,  945,  915, 1080, 1080};
 constexpr std::array<const char*, 8> kClases = {"BL", "QU", "QB", "FQ", "FI", "FB", "TE", "OT"};
 constexpr long kColorFalta = ui::RGB(228, 207, 163);
-constexpr long kColorRepetido = ui::RGB(217, 249, 215);
-constexpr long kColorRepetidoOtro = ui::RGB(255, 255, 225);
 constexpr long kBlanco = ui::RGB(255, 255, 255);
 
 QPixmap Dibuja_Encabezado() {
@@ -204,19 +201,11 @@ bool frmTabla4_5::Verifica_Renglon_Incompleto(int fila) {
 }
 
 bool frmTabla4_5::Verifica_Datos_Repetidos() {
-  const auto grupos =
-      core::Renglones_Repetidos(kPrimeraFila, mshGrid->Rows() - 1, [this](int r) -> std::optional<QString> {
-        suelos::Celdas c;
-        for (int k = 2; k <= 4; ++k) c[k] = mshGrid->TextMatrix(r, k);
-        return suelos::Clave_Renglon(c);
-      });
-  // In a group of equal rows the last keeps the repeated colour and the others the second one.
-  mshGrid->SetCol(1);
-  for (const core::PintaRepetido& p : core::Pintado_Por_Pares(grupos)) {
-    mshGrid->SetRow(p.fila);
-    mshGrid->SetCellBackColor(p.primerColor ? kColorRepetido : kColorRepetidoOtro);
-  }
-  return !grupos.empty();
+  return Marca_Repetidos(*mshGrid, kPrimeraFila, [this](int r) {
+    suelos::Celdas c;
+    for (int k = 2; k <= 4; ++k) c[k] = mshGrid->TextMatrix(r, k);
+    return suelos::Clave_Renglon(c);
+  });
 }
 
 void frmTabla4_5::cmdGuardar_Click() {
