@@ -375,6 +375,9 @@ Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).abso
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 5000);
+  // A large report's tables do not fit in the default 2 MB of pages: every look-up of a row would
+  // read its pages from the file again. The cache grows only as far as the file is read.
+  sqlite3_exec(db_, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
   // Under a name of its own, so that a tool without it stops at the file's indexes instead of
   // reading them with SQLite's NOCASE, which orders accented letters differently.
   sqlite3_create_collation_v2(db_, kColacion, SQLITE_UTF8, nullptr, &CompararNocase, nullptr);
