@@ -8,18 +8,22 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_forms [--filas 1000,4000] [--rondas R] [--limite 5] [--tablas 1.2,4.2.1]
 //
-// --tablas measures only the forms of the tables named.
+// --tablas measures only the forms of the tables named, on the same report (every table filled),
+// so that a form is timed alone as it is in the whole run.
 //
-// Each figure is the program's processor time, the best of R rounds (3 unless told): wall time
-// and a single round on a busy machine missed their own limit while the forms were linear. An operation that
-// takes under 50 ms at the larger size is not judged: its ratio is mostly noise.
+// Each figure is the time the user waits, the best of R rounds (3 unless told). The rounds of a
+// form lie a whole pass over the forms apart, and each measure opens a fresh copy of the stored
+// report: a single round, or rounds run back to back, missed their own limit on a busy machine
+// while the forms were linear. An operation that takes under 50 ms at the larger size is not
+// judged: its ratio is mostly noise.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -471,35 +475,19 @@ void Guarda(ui::Forma& f) {
   if (boton) boton->Click();
 }
 
-// The program's own processor time: what other programs on a busy machine take does not count,
-// while its work, however it grows, does.
-class RelojCPU {
- public:
-  void restart() { inicio_ = Ahora(); }
-  double Segundos() const { return Ahora() - inicio_; }
-
- private:
-  static double Ahora() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-  }
-  double inicio_ = 0;
-};
-
 const char* const kOperaciones[] = {"abrir", "guardar sin cambios", "guardar con un cambio"};
 
 // Seconds of each operation on one form; empty when a save lost rows.
 std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   const QString nombre = QString::fromLatin1(forma.nombre);
-  RelojCPU reloj;
+  QElapsedTimer reloj;
   std::vector<double> tiempos;
   QPointer<ui::Forma> origen = forma.abreOrigen ? forma.abreOrigen() : nullptr;
-  reloj.restart();
+  reloj.start();
   QPointer<ui::Forma> f = core::Abre_Forma(nombre);
   if (f && forma.alAbrir) forma.alAbrir(*f);
   QApplication::processEvents();
-  tiempos.push_back(reloj.Segundos());
+  tiempos.push_back(reloj.nsecsElapsed() / 1e9);
   ui::FlexGrid* grid = f ? f->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid")) : nullptr;
   auto cierra = [&] {
     if (f) f->Unload();
@@ -515,7 +503,7 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   reloj.restart();
   Guarda(*f);
   QApplication::processEvents();
-  tiempos.push_back(reloj.Segundos());
+  tiempos.push_back(reloj.nsecsElapsed() / 1e9);
 
   // A quantity of a row in the middle, which every table stores.
   if (grid->Rows() - grid->FixedRows() < filas)
@@ -529,7 +517,7 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   reloj.restart();
   Guarda(*f);
   QApplication::processEvents();
-  tiempos.push_back(reloj.Segundos());
+  tiempos.push_back(reloj.nsecsElapsed() / 1e9);
   // A save that its checks stopped writes nothing, and its time says nothing of the save.
   if (error->isEmpty() && Cambios() == antes)
     *error = QStringLiteral("%1 no guardó el cambio").arg(nombre);
@@ -605,69 +593,113 @@ int main(int argc, char** argv) {
   ServicioBanco servicio;
   ui::InstalaServicioUI instalado(&servicio);
   app::Registra_Formas_Programa();
+  const std::vector<Forma> todas = Formas();
   std::vector<Forma> formas;
-  for (const Forma& forma : Formas())
+  for (const Forma& forma : todas)
     if (tablas.isEmpty() || tablas.contains(QString::fromLatin1(forma.tabla)))
       formas.push_back(forma);
-  // tiempos[tamaño][forma][operación]. A first small report, not measured, warms the caches and
-  // the windowing up, so that the first form measured pays for nothing the others do not.
-  std::vector<std::vector<std::vector<double>>> tiempos;
-  QStringList sinMedir;
-  const int kCalentamiento = 10;
-  const std::vector<int> corridas = {kCalentamiento, tamanos[0], tamanos[1]};
-  for (size_t corrida = 0; corrida < corridas.size(); ++corrida) {
-    const int filas = corridas[corrida];
-    const bool calienta = corrida == 0;
+  // A report of `filas` rows in every table, stored once in a folder of its own; each form is
+  // measured on a fresh copy of it, so that it meets the report as stored and not as the saves of
+  // the forms measured before left the file (their rewritten tables lie scattered over it).
+  struct Reporte_Lleno {
     QTemporaryDir carpeta;
-    const QString rutaBase = carpeta.path() + QStringLiteral("/Dbzolp.accdb");
-    QString error;
-    if (!datos::Construye_Base(QStringLiteral(ZQV_DATA_DIR), rutaBase, &error)) {
-      std::fprintf(stderr, "No se pudo construir la base: %s\n", qPrintable(error));
-      return 1;
-    }
-    sys::Establece_Carpeta_Aplicacion(carpeta.path());
+    int filas = 0;
+    QString Base() const { return carpeta.path() + QStringLiteral("/Dbzolp.accdb"); }
+    QString Plantilla() const { return carpeta.path() + QStringLiteral("/Plantilla.accdb"); }
+  };
+  const auto prepara = [&](int filas, Reporte_Lleno& r, QString* error) {
+    r.filas = filas;
+    if (!datos::Construye_Base(QStringLiteral(ZQV_DATA_DIR), r.Plantilla(), error)) return false;
+    sys::Establece_Carpeta_Aplicacion(r.carpeta.path());
     core::Reinicia_Globales();
-    core::G().gdbBase = db::Workspace::Default().OpenDatabase(rutaBase);
+    core::G().gdbBase = db::Workspace::Default().OpenDatabase(r.Plantilla());
     core::Carga_Colores_Celdas();
     Reporte();
-    if (!calienta) std::fprintf(stderr, "%d renglones por tabla...\n", filas);
     Llena(filas);
     // Rows that several tables hang on are stored once.
     std::set<const char*> previos;
-    for (const Forma& forma : formas)
+    for (const Forma& forma : todas)
       if (forma.inserta) {
         for (const char* previo : forma.previos)
           if (previos.insert(previo).second) Ejecuta_Filas(previo, filas);
         Ejecuta_Filas(forma.inserta, filas);
       }
-    std::vector<std::vector<double>> porForma;
-    for (const Forma& forma : formas) {
-      std::vector<double> mejor;
-      for (int r = 0; r < (calienta ? 1 : rondas); ++r) {
-        const std::vector<double> t = Mide(forma, filas, &error);
-        if (!error.isEmpty()) {
-          std::fprintf(stderr, "Falla: %s\n", qPrintable(error));
-          return 1;
-        }
-        if (mejor.empty()) mejor = t;
-        for (size_t k = 0; k < t.size(); ++k) mejor[k] = std::min(mejor[k], t[k]);
-      }
-      porForma.push_back(mejor);
+    core::G().gdbBase.Close();
+    return true;
+  };
+  // One measure of a form on a fresh copy of the report.
+  const auto mide = [&](const Forma& forma, const Reporte_Lleno& r, QString* error) {
+    sys::Establece_Carpeta_Aplicacion(r.carpeta.path());
+    QFile::remove(r.Base());
+    if (!QFile::copy(r.Plantilla(), r.Base())) {
+      *error = QStringLiteral("no se pudo copiar el reporte de %1 renglones").arg(r.filas);
+      return std::vector<double>();
     }
-    // Every registered form with a grid of stored rows is measured; one that is not yet is named,
-    // and fails the run, so a new table cannot pass unseen.
-    if (calienta && tablas.isEmpty())
+    core::G().gdbBase = db::Workspace::Default().OpenDatabase(r.Base());
+    std::vector<double> t = Mide(forma, r.filas, error);
+    core::G().gdbBase.Close();
+    return t;
+  };
+  QString error;
+
+  // A first small report, not measured, warms the caches and the windowing up, so that the first
+  // form measured pays for nothing the others do not. On it every registered form with a grid of
+  // stored rows is checked to be measured; one that is not yet is named, and fails the run, so a
+  // new table cannot pass unseen.
+  QStringList sinMedir;
+  {
+    Reporte_Lleno calentamiento;
+    if (!prepara(10, calentamiento, &error)) {
+      std::fprintf(stderr, "No se pudo construir la base: %s\n", qPrintable(error));
+      return 1;
+    }
+    for (const Forma& forma : formas) {
+      mide(forma, calentamiento, &error);
+      if (!error.isEmpty()) {
+        std::fprintf(stderr, "Falla: %s\n", qPrintable(error));
+        return 1;
+      }
+    }
+    if (tablas.isEmpty()) {
+      core::G().gdbBase = db::Workspace::Default().OpenDatabase(calentamiento.Base());
       for (const QString& nombre : Formas_Con_Grid()) {
         const bool medida = std::any_of(formas.begin(), formas.end(), [&](const Forma& forma) {
           return nombre.compare(QLatin1String(forma.nombre), Qt::CaseInsensitive) == 0;
         });
         if (!medida && !kSinRenglonesGuardados.count(nombre)) sinMedir << nombre;
       }
-    if (!calienta) tiempos.push_back(porForma);
-    core::G().gdbBase.Close();
-    core::Reinicia_Globales();
-    sys::Establece_Carpeta_Aplicacion(QString());
+      core::G().gdbBase.Close();
+    }
   }
+
+  // Each round measures every form at both sizes, and a form's figure is its best round: the
+  // rounds of one form lie a whole pass apart, so that a moment in which the machine is busy
+  // does not weigh on all of them. tiempos[tamaño][forma][operación].
+  std::vector<std::unique_ptr<Reporte_Lleno>> reportes;
+  for (int filas : tamanos) {
+    std::fprintf(stderr, "%d renglones por tabla...\n", filas);
+    reportes.push_back(std::make_unique<Reporte_Lleno>());
+    if (!prepara(filas, *reportes.back(), &error)) {
+      std::fprintf(stderr, "No se pudo construir la base: %s\n", qPrintable(error));
+      return 1;
+    }
+  }
+  std::vector<std::vector<std::vector<double>>> tiempos(reportes.size(),
+                                                        std::vector<std::vector<double>>(formas.size()));
+  for (int r = 0; r < rondas; ++r)
+    for (size_t t = 0; t < reportes.size(); ++t)
+      for (size_t f = 0; f < formas.size(); ++f) {
+        const std::vector<double> medido = mide(formas[f], *reportes[t], &error);
+        if (!error.isEmpty()) {
+          std::fprintf(stderr, "Falla: %s\n", qPrintable(error));
+          return 1;
+        }
+        std::vector<double>& mejor = tiempos[t][f];
+        if (mejor.empty()) mejor = medido;
+        for (size_t k = 0; k < medido.size(); ++k) mejor[k] = std::min(mejor[k], medido[k]);
+      }
+  core::Reinicia_Globales();
+  sys::Establece_Carpeta_Aplicacion(QString());
 
   std::printf("%-20s %-22s %10s %10s %7s\n", "forma", "operación", qPrintable(QString::number(tamanos[0])),
               qPrintable(QString::number(tamanos[1])), "razón");
