@@ -23,7 +23,7 @@ struct ReglaNumero {
   // The largest value it takes (a percentage 100, the hours of a year 8784).
   double maximo = std::numeric_limits<double>::infinity();
   // Whole texts taken instead of a number ("ND" not available), in upper case.
-  QStringList codigos;
+  QStringList codigos = {};
   // A count: no decimal point.
   bool entero = false;
   // A quantity that must not be zero; a zero is refused once the whole text is typed, so "0.5"

@@ -9,6 +9,11 @@
 namespace ostrivale {
 namespace {
 
+// The add-in's key under the host's add-ins key.
+std::string Clave_Connect() {
+  return (QString::fromLatin1(kClaveAddinsAnfitrion) + u'\\' + QLatin1String(kProgId)).toStdString();
+}
+
 struct Corrida {
   int salida = -1;
   QString texto, errores;
@@ -62,7 +67,7 @@ TEST_F(AnfitrionPrueba, ElAnfitrionRegistraCargaConectaYLlamaCadaCallback) {
 
   // Registered under the current user; the host's next start loads it again by itself.
   RegistroArchivo r = Registro();
-  EXPECT_EQ(r.LeeDword(std::string(kClaveAddinsAnfitrion) + "\\Ostrivale.Connect", "LoadBehavior"), 3u);
+  EXPECT_EQ(r.LeeDword(Clave_Connect(), "LoadBehavior"), 3u);
   const Corrida otra = Ejecuta({QStringLiteral("--nombre"), QStringLiteral("Microsoft Office Excel")});
   ASSERT_EQ(otra.salida, 0) << otra.errores.toStdString();
   EXPECT_TRUE(otra.texto.contains(QStringLiteral("GetCustomUI -> 0 characters"))) << otra.texto.toStdString();
@@ -73,7 +78,7 @@ TEST_F(AnfitrionPrueba, ElAnfitrionRegistraCargaConectaYLlamaCadaCallback) {
                                QStringLiteral("ViewsDatasheetView")});
   ASSERT_EQ(fin.salida, 0) << fin.errores.toStdString();
   EXPECT_TRUE(fin.texto.contains(QStringLiteral("OnGetVisibleDatasheet -> true")));
-  EXPECT_FALSE(Registro().ExisteClave(std::string(kClaveAddinsAnfitrion) + "\\Ostrivale.Connect"));
+  EXPECT_FALSE(Registro().ExisteClave(Clave_Connect()));
   const Corrida vacia = Ejecuta({});
   EXPECT_EQ(vacia.salida, 0);
   EXPECT_TRUE(vacia.texto.contains(QStringLiteral("no add-in to load"))) << vacia.texto.toStdString();

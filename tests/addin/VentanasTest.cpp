@@ -6,6 +6,7 @@
 
 #include "ApoyoAddin.h"
 #include "addin/ui/ServiciosQt.h"
+#include "tests/support/Espera.h"
 
 namespace ostrivale {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(VentanasPrueba, LaVentanaDeRefrescoEstaEnLaEsquinaYSuRelojParaAlDescargar
   EXPECT_LE(f->width(), 4);
   EXPECT_EQ(f->Timer1()->interval(), 2000);
   EXPECT_TRUE(f->Timer1()->isActive());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks == 1; }, 3000));
+  EXPECT_TRUE(zqv::pruebas::Hasta([&] { return ticks >= 1; }));
   // Shown again: the same window, the same timer.
   s.MuestraRefresco([&] { ticks += 100; });
   EXPECT_EQ(s.refresco(), f);

@@ -26,6 +26,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/Espera.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::catalogo {
@@ -728,12 +729,10 @@ TEST(ArranqueCatalogo, ElArranqueLlegaAlCatalogo) {
   Registra_Formas_Catalogo();
   core::Main();
   EXPECT_FALSE(ui.CodigoDeTermino().has_value());
-  const bool llego = QTest::qWaitFor(
-      [] {
-        frmPrincipal* f = frmPrincipal::Actual();
-        return f && f->Visible() && !ui::Forms::Busca(QStringLiteral("frmPresentacion"));
-      },
-      20000);
+  const bool llego = pruebas::Hasta([] {
+    frmPrincipal* f = frmPrincipal::Actual();
+    return f && f->Visible() && !ui::Forms::Busca(QStringLiteral("frmPresentacion"));
+  });
   EXPECT_TRUE(llego);
   EXPECT_TRUE(G().gdbBase.IsOpen());
   core::Establece_Prueba_Instancia({});

@@ -14,7 +14,9 @@ TEST_F(CatalogoUnidadesPrueba, ClavesYAbreviaturasDelCatalogoEntregado) {
   } casos[] = {{"kg", "2"}, {"KG", "2"}, {"ton", "3"}, {"g", "31"}, {"mg/m3", "16"}, {"furlong", ""}, {"", ""}};
   for (const Caso& c : casos) {
     EXPECT_EQ(unidades.Clave(QString::fromUtf8(c.abreviatura)), QString::fromUtf8(c.clave)) << c.abreviatura;
-    if (*c.clave) EXPECT_EQ(unidades.Abreviatura(c.clave).toCaseFolded(), QString(c.abreviatura).toCaseFolded());
+    if (*c.clave) {
+      EXPECT_EQ(unidades.Abreviatura(c.clave).toCaseFolded(), QString(c.abreviatura).toCaseFolded());
+    }
   }
   EXPECT_EQ(unidades.Abreviatura("999"), "");
   EXPECT_EQ(unidades.Abreviatura(""), "");

@@ -46,9 +46,10 @@ TEST_F(CatalogoYFilas, UnidadesDelCatalogoEntregado) {
   for (const Caso& c : casos) {
     EXPECT_EQ(core::Clave_Unidad(Base(), QString::fromUtf8(c.abreviatura)), QString::fromUtf8(c.clave))
         << c.abreviatura;
-    if (*c.clave)
+    if (*c.clave) {
       EXPECT_EQ(core::Clave_Unidad(Base(), core::Abreviatura_Unidad(Base(), QString::fromUtf8(c.clave))),
                 QString::fromUtf8(c.clave));
+    }
   }
   EXPECT_EQ(core::Abreviatura_Unidad(Base(), QStringLiteral("3")), QStringLiteral("ton"));
   EXPECT_EQ(core::Abreviatura_Unidad(Base(), 3), QStringLiteral("ton"));

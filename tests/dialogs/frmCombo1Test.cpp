@@ -65,7 +65,9 @@ TEST_F(Combo1, ClavesCasSoloDeletreanNaONdYLasTecleadasSeAceptanComoSeTeclean) {
     Teclea(d.Combo1, c.tecleado);
     EXPECT_EQ(d.Combo1->Text(), c.queda) << c.tecleado.toStdString();
     EXPECT_EQ(servicio.Mensajes().size() - antes, c.rechazos) << c.tecleado.toStdString();
-    if (c.rechazos) EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QStringLiteral("solo admite dígitos")));
+    if (c.rechazos) {
+      EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QStringLiteral("solo admite dígitos")));
+    }
   }
   // Sixteen characters without blanks are no CAS number: the field empties.
   d.Combo1->SetText(QString());

@@ -84,7 +84,9 @@ TEST_P(Lista1PorLlamador, ListaSuCatalogoEscribeLoElegidoYAvanzaConEnter) {
   ASSERT_TRUE(d.Abierto());
   const QStringList claves = Claves(*d.List1);
   EXPECT_TRUE(claves.contains(QString::fromLatin1(c.elegido))) << claves.join(',').toStdString();
-  if (*c.ausente) EXPECT_FALSE(claves.contains(QString::fromLatin1(c.ausente)));
+  if (*c.ausente) {
+    EXPECT_FALSE(claves.contains(QString::fromLatin1(c.ausente)));
+  }
   EXPECT_EQ(d.Label1->Caption(), QString::fromUtf8(c.titulo));
   forma.marcas = 0;
   Elige(*d.List1, QString::fromLatin1(c.elegido));

@@ -32,8 +32,9 @@ TEST_P(Lista2PorLlamador, ListaSuCatalogoYEscribeLoElegido) {
   frmLista2& d = forma.Abre(dlg, 1, c.columna);
   const QStringList claves = Claves(*d.List1);
   EXPECT_TRUE(claves.contains(QString::fromLatin1(c.elegido))) << claves.join(',').toStdString();
-  if (*c.ausente)
+  if (*c.ausente) {
     EXPECT_FALSE(claves.contains(QString::fromLatin1(c.ausente))) << claves.join(',').toStdString();
+  }
   EXPECT_EQ(d.Label1->Caption(), QString::fromUtf8(c.titulo));
   Elige(*d.List1, QString::fromLatin1(c.elegido));
   EXPECT_EQ(forma.Celda(1, c.columna), QString::fromLatin1(c.elegido));

@@ -54,7 +54,9 @@ TEST_P(MultiPorLlamador, MarcasSeEscribenEnElOrdenDeLaLista) {
   std::unique_ptr<frmListaMulti1> dlg;
   frmListaMulti1& d = forma.Abre(dlg, 1, c.columna);
   EXPECT_EQ(d.ClavesOtro(), QString::fromLatin1(c.otro));
-  if (*c.titulo) EXPECT_EQ(d.lblTitulo->Caption(), QString::fromUtf8(c.titulo));
+  if (*c.titulo) {
+    EXPECT_EQ(d.lblTitulo->Caption(), QString::fromUtf8(c.titulo));
+  }
   // Ticked from the last to the first: the cell keeps the list's order.
   const QStringList marcados = QString::fromLatin1(c.marcados).split(',');
   for (auto it = marcados.crbegin(); it != marcados.crend(); ++it) Marca(*d.List1, *it, true);

@@ -316,7 +316,8 @@ TEST_F(ReporteImpresion, ValidadorSoloEncuentraLaCabeceraFija) {
     if (estatal) Establecimiento();
     Genera();
     const auto errores = Errores_Validador(report::Ruta_Pagina());
-    if (!errores) GTEST_SKIP() << "vnu.jar or Java is not installed (scripts/dependencias installs them)";
+    if (!errores)
+      ZQV_FALTA_HERRAMIENTA("vnu.jar or Java is not installed (scripts/dependencias installs them)");
     EXPECT_TRUE(errores->isEmpty()) << errores->join('\n').toStdString();
   }
 }
@@ -533,7 +534,9 @@ TEST_P(MarcasPortada, UnRenglonDelReporteMarcaSuSeccion) {
   fila(clave);
   EXPECT_TRUE(prueba(Base(), clave));
   for (auto otra : pruebas)
-    if (otra != prueba) EXPECT_FALSE(otra(Base(), clave));
+    if (otra != prueba) {
+      EXPECT_FALSE(otra(Base(), clave));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

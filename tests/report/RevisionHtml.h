@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "tests/support/Herramientas.h"
+
 namespace zqv::pruebas {
 
 // Element balance, independent of the writer's own bookkeeping: every end tag closes the
@@ -30,20 +32,25 @@ inline QString Revisa_Estructura(const QString& html) {
   return pila.isEmpty() ? QString() : QStringLiteral("sin cerrar: ") + pila.join(' ');
 }
 
-// A second opinion from libxml2's HTML parser, when the machine has it.
+// A second opinion from libxml2's HTML parser. Where every tool must be there, a missing xmllint
+// is a finding; elsewhere the check is left out.
 inline QString Revisa_Con_Xmllint(const QString& ruta) {
   const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-  if (xmllint.isEmpty()) return QString();
+  if (xmllint.isEmpty())
+    return Se_Exigen_Herramientas()
+               ? QStringLiteral("xmllint is not installed (scripts/dependencias installs it)")
+               : QString();
   QProcess p;
   p.start(xmllint, {QStringLiteral("--html"), QStringLiteral("--noout"), ruta});
-  p.waitForFinished(60000);
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+    return QStringLiteral("xmllint did not run to its end");
   return QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
 }
 
 // The W3C validator's errors, less those the printed form's fixed markup brings: no doctype, the
 // legacy charset (and the bytes it reads wrongly without it), the unused page-break style of the
 // head, the form's empty action and the column spans of its fixed layout.
-// Null when the validator or Java is not installed.
+// Null when the validator or Java is not installed; a run that does not end is an error.
 inline std::optional<QStringList> Errores_Validador(const QString& ruta) {
   const QString jar =
       QStringLiteral(ZQV_SOURCE_DIR "/tests/report/validador/node_modules/vnu-jar/build/dist/vnu.jar");
@@ -51,7 +58,8 @@ inline std::optional<QStringList> Errores_Validador(const QString& ruta) {
   if (!QFile::exists(jar) || java.isEmpty()) return std::nullopt;
   QProcess p;
   p.start(java, {QStringLiteral("-jar"), jar, QStringLiteral("--errors-only"), ruta});
-  p.waitForFinished(180000);
+  if (!p.waitForFinished(180000) || p.exitStatus() != QProcess::NormalExit)
+    return QStringList{QStringLiteral("the validator did not run to its end: ") + p.errorString()};
   QStringList errores;
   const QStringList lineas = QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
   static const QRegularExpression admitidos(QStringLiteral(

@@ -423,7 +423,8 @@ TEST_F(SeccionesIIyIII, ValidadorNoEncuentraNadaEnLasTablasDeLaSeccion) {
   Llena();
   Genera();
   const auto errores = Errores_Validador(report::Ruta_Pagina());
-  if (!errores) GTEST_SKIP() << "vnu.jar or Java is not installed (scripts/dependencias installs them)";
+  if (!errores)
+    ZQV_FALTA_HERRAMIENTA("vnu.jar or Java is not installed (scripts/dependencias installs them)");
   EXPECT_TRUE(errores->isEmpty()) << errores->join('\n').toStdString();
 }
 

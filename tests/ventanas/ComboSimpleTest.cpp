@@ -21,6 +21,7 @@
 #include "sections/sec5/frmSec5_41.h"
 #include "sections/sec5/frmSec5_42.h"
 #include "tests/sections/sec5/PruebaSeccion5.h"
+#include "tests/support/Espera.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -45,14 +46,14 @@ class ComboSimpleEnVentana : public FormaSeccion5Prueba {
 TEST_F(ComboSimpleEnVentana, TeclearElNombreEligeLaSustanciaYEnterEscribeNombreYCas) {
   auto* f = Abre_Forma<sec5::frmSec5_1>();
   f->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f, kLimiteEspera));
   ui::FlexGrid& g = *f->mshGrid;
   g.SetTextMatrix(2, sec5::kColMaterial, QStringLiteral("Resina"));
   g.SetTextMatrix(2, sec5::kColModalidad, QStringLiteral("MP"));
   g.SetRow(2);
   g.SetCol(sec5::kColSustancia);
   g.setFocus();
-  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&g));
+  ASSERT_TRUE(Hasta([&] { return QApplication::focusWidget() == &g; }));
 
   // The typed key opens the list with that key already in its edit field.
   Teclea(QStringLiteral("t"));
@@ -132,11 +133,11 @@ TEST_P(ComboSimpleEnCadaTabla, LaListaSeVeAbiertaYEnterEscribeNombreYCas) {
   const Tabla t = Abre(QString::fromLatin1(GetParam()));
   ui::FlexGrid& g = *t.grid;
   t.forma->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(t.forma));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(t.forma, kLimiteEspera));
   g.SetRow(t.fila);
   g.SetCol(t.colNombre);
   g.setFocus();
-  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&g));
+  ASSERT_TRUE(Hasta([&] { return QApplication::focusWidget() == &g; }));
 
   Teclea(QStringLiteral("t"));
   ASSERT_TRUE(t.nombres->isVisible());

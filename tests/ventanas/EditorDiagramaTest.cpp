@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <vector>
 
@@ -47,7 +46,7 @@ class EditorDiagramaEnVentanas : public ProgramaEnVentanas {
     for (int paso = 1; paso <= 4; ++paso)
       QTest::mouseMove(Ventana(), EnVentana(desde + (hasta - desde) * paso / 4));
     QTest::mouseRelease(Ventana(), Qt::LeftButton, Qt::NoModifier, EnVentana(hasta));
-    Espera(100);
+    Sincroniza();
   }
 
   // The process boxes of the drawing.
@@ -98,29 +97,29 @@ TEST_F(EditorDiagramaEnVentanas, NombrarUnBloqueNoLoMueveNiCuentaUnCambio) {
   // A double click on the first block: the properties dialog comes up on its second press and
   // takes its release, as it does for a user.
   bool dialogoAbierto = false;
-  QTimer::singleShot(60, [&] {
-    QWidget* dialogo = QApplication::activeModalWidget();
-    dialogoAbierto = dialogo != nullptr;
-    if (dialogo && dialogo->windowHandle())
-      Raton(dialogo->windowHandle(), QPoint(5, 5), QEvent::MouseButtonRelease);
+  servicio->AlMostrarModal([&](ui::Forma& dialogo) {
+    dialogoAbierto = QApplication::activeModalWidget() == dialogo.window();
+    if (dialogo.window()->windowHandle())
+      Raton(dialogo.window()->windowHandle(), QPoint(5, 5), QEvent::MouseButtonRelease);
   });
   Raton(Ventana(), punto, QEvent::MouseButtonPress);
   Raton(Ventana(), punto, QEvent::MouseButtonRelease);
   Raton(Ventana(), punto, QEvent::MouseButtonPress);
   QTest::lastMouseTimestamp += 1000;
-  Espera(300);
+  Sincroniza();
+  servicio->AlMostrarModal(nullptr);
   ASSERT_TRUE(editor);
   EXPECT_TRUE(dialogoAbierto) << "la doble pulsación no abrió las propiedades";
   EXPECT_FALSE(QApplication::activeModalWidget());
 
   // The pointer crosses the canvas with no button held, over the other block.
   for (int paso = 1; paso <= 6; ++paso) QTest::mouseMove(Ventana(), punto + QPoint(40 * paso, 0));
-  Espera(100);
+  Sincroniza();
   EXPECT_EQ(Posiciones(), antes);
   EXPECT_FALSE(editor->AddFlow1->Changed());
   // The next click lands where it lands; nothing is dropped.
   QTest::mouseClick(Ventana(), Qt::LeftButton, Qt::NoModifier, punto + QPoint(240, 0));
-  Espera(100);
+  Sincroniza();
   EXPECT_EQ(Posiciones(), antes);
 }
 

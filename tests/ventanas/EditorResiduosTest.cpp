@@ -35,10 +35,8 @@ TEST_P(ListaDeResiduos, MuestraSoloSuListaSinCajaDeOtroTexto) {
   Clic_Celda(*grid, fila, caso.columnaTipo);
   Tecla(Qt::Key_Return);
   Tecla(Qt::Key_Return);
-  Espera(150);
   ASSERT_EQ(grid->Col(), caso.columnaResiduo);
   Escribe(QStringLiteral("r"));
-  Espera(150);
 
   emergentes::frmSec4_1Pop1* editor = nullptr;
   for (ui::Forma* f : ui::Forms::Todas())

@@ -28,7 +28,6 @@ class EmergentesEstatales : public ProgramaEnVentanas {
   ui::Forma* Abre_Desde_Celda(ui::FlexGrid& grid, int fila, int columna, const char* nombre) {
     Clic_Celda(grid, fila, columna);
     Tecla(Qt::Key_Return);
-    Espera(400);
     return ui::Forms::Busca(Q(nombre));
   }
   // The pop-up is shown whole in the frame; its close command unloads it and the opener is in
@@ -38,9 +37,10 @@ class EmergentesEstatales : public ProgramaEnVentanas {
     EXPECT_EQ(Revisa_Emergente(*emergente), QString());
     Foto(emergente->Name());
     Clic(cerrar);
-    Espera(300);
+    Hasta([&] { return !emergente || !emergente->Cargada(); });
     EXPECT_TRUE(!emergente || !emergente->Cargada());
-    EXPECT_EQ(Revisa_Al_Frente(opener), QString()) << "tras cerrar " << emergente.isNull();
+    EXPECT_EQ(Hasta_Que_Pase([&] { return Revisa_Al_Frente(opener); }), QString())
+        << "tras cerrar " << emergente.isNull();
     QWidget* foco = QApplication::focusWidget();
     EXPECT_TRUE(foco && (foco == &opener || opener.isAncestorOf(foco)))
         << (foco ? foco->objectName().toStdString() : std::string("sin foco"));

@@ -67,11 +67,11 @@ TEST_F(ProgramaEnVentanas, UnClicSobreUnTextoOUnMarcoDejaElFocoYLoTecleadoEnLaCa
   ui::Forma* menu = ui::Forms::Busca(QStringLiteral("frmMenu2"));
   ASSERT_TRUE(menu);
   menu->SetFocus();
-  Espera(80);
-  ASSERT_EQ(Revisa_Al_Frente(*menu), QString());
+  Sincroniza();
+  ASSERT_EQ(Hasta_Que_Pase([&] { return Revisa_Al_Frente(*menu); }), QString());
   Clic(titulo, titulo->rect().center());
   ASSERT_TRUE(pagina);
-  EXPECT_EQ(Revisa_Al_Frente(*pagina), QString());
+  EXPECT_EQ(Hasta_Que_Pase([&] { return pagina ? Revisa_Al_Frente(*pagina) : QString(); }), QString());
   EXPECT_EQ(QApplication::focusWidget(), pagina->txtRFC);
 }
 

@@ -20,7 +20,6 @@ TEST_F(ProgramaEnVentanas, LaListaDeSistemasDeControlSeVeEnteraDentroDelMarco) {
   ASSERT_TRUE(tabla && tabla->Visible());
   Clic_Celda(*tabla->mshGrid, sec2::kPrimerRenglon22, sec2::kColSistemas);
   Tecla(Qt::Key_Return);
-  Espera(150);
   QPointer<ui::Forma> lista = ui::Forms::Busca(QStringLiteral("frmSec2_2Pop3"));
   ASSERT_TRUE(lista && lista->Visible()) << "la celda no abrió la lista";
   Foto(QStringLiteral("lista_sistemas_control"));

@@ -77,13 +77,14 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
     const QList<QWidget*> abiertas = Emergentes_Visibles(forma);
     Clic_Celda(grid, fila, col);
     // A key that raises a message ends the typing, as the box takes the keys that follow.
-    const auto mostrado = [&] { return servicio->Mensajes().size() > size_t(mensajes); };
+    const auto mostrado = [&] { return servicio->Mensajes().size() > mensajes; };
     for (const char c : QByteArray(caso.teclas)) {
       Escribe(QString(QLatin1Char(c)));
       if (mostrado()) break;
     }
     if (!mostrado()) Tecla(Qt::Key_Return);
-    Espera(ServicioUIVentanas::kEsperaRespuesta + 60);
+    // An editor the keys should have left is closed by its focus watch by then.
+    Deja_Vigilar();
     if (!forma || !forma->Cargada()) return r;
     r.celda = grid.TextMatrix(fila, col);
     r.mensaje = mostrado();
@@ -100,7 +101,7 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
       else
         w->hide();
     }
-    Espera(60);
+    Sincroniza();
     if (forma && forma->Cargada()) grid.SetTextMatrix(fila, col, antes);
     return r;
   }
@@ -125,22 +126,25 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
         // Another number than the one typed, whatever the column; a refusal keeps what was typed
         // before the key it refused.
         const bool hastaElRechazo = r.mensaje && QString::fromLatin1(caso.teclas).startsWith(numero);
-        if (!numero.isEmpty() && r.celda.trimmed() != antes && !hastaElRechazo)
+        if (!numero.isEmpty() && r.celda.trimmed() != antes && !hastaElRechazo) {
           EXPECT_TRUE(caso.aceptados.contains(numero))
               << donde << ": \"" << caso.teclas << "\" dejó \"" << r.celda.toStdString() << '"';
+        }
         // A column that takes nothing typed is left after its first case.
         if (&caso == &Casos().front() && numero.isEmpty() && !r.mensaje) break;
       }
-      if (Rechazan_Punto_Y_Coma().contains(clave))
+      if (Rechazan_Punto_Y_Coma().contains(clave)) {
         for (size_t i = 0; i < resultados.size(); ++i)
           EXPECT_TRUE(resultados[i].mensaje) << donde << ": \"" << Casos()[i].teclas << "\" dejó \""
                                              << resultados[i].celda.toStdString() << "\" sin decir por qué";
+      }
       if (!columnaNumero) continue;
       // In a number column, a case that keeps nothing must say why.
       for (size_t i = 0; i < resultados.size(); ++i)
-        if (!Casos()[i].aceptados.contains(Numero_De_Celda(resultados[i].celda)))
+        if (!Casos()[i].aceptados.contains(Numero_De_Celda(resultados[i].celda))) {
           EXPECT_TRUE(resultados[i].mensaje) << donde << ": \"" << Casos()[i].teclas << "\" dejó \""
                                              << resultados[i].celda.toStdString() << "\" sin decir por qué";
+        }
     }
   }
 };

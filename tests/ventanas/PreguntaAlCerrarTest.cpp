@@ -106,7 +106,7 @@ TEST_P(PreguntaAlCerrar, ConCambiosSinGuardarPreguntaYRespetaLaRespuesta) {
   // Nothing typed: nothing asked.
   servicio->OlvidaMensajes();
   forma->Unload();
-  Espera(50);
+  Sincroniza();
   EXPECT_EQ(Preguntas(), 0) << "pregunta sin cambios";
   if (forma && forma->Cargada()) Cierra(forma);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -122,7 +122,7 @@ TEST_P(PreguntaAlCerrar, ConCambiosSinGuardarPreguntaYRespetaLaRespuesta) {
   servicio->OlvidaMensajes();
   servicio->Responde(ui::vbCancel);
   forma->Unload();
-  Espera(50);
+  Sincroniza();
   EXPECT_EQ(Preguntas(), 1) << nombre.toStdString() << " se cerró sin preguntar (editado " << editado.toStdString()
                             << ")";
   ASSERT_TRUE(forma && forma->Cargada()) << "Cancelar cerró la ventana";
@@ -131,14 +131,14 @@ TEST_P(PreguntaAlCerrar, ConCambiosSinGuardarPreguntaYRespetaLaRespuesta) {
   servicio->OlvidaMensajes();
   servicio->Responde(ui::vbYes);
   forma->Unload();
-  Espera(50);
+  Sincroniza();
   EXPECT_EQ(Preguntas(), 1);
 
   if (forma && forma->Cargada()) {
     servicio->OlvidaMensajes();
     servicio->Responde(ui::vbNo);
     forma->Unload();
-    Espera(50);
+    Sincroniza();
     EXPECT_EQ(Preguntas(), 1);
     EXPECT_TRUE(!forma || !forma->Cargada()) << "No dejó la ventana abierta";
   }

@@ -20,6 +20,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/Unidades.h"
+#include "tests/support/Herramientas.h"
 #include "tests/support/ReporteClasificado.h"
 
 namespace zqv::pruebas {
@@ -64,7 +65,7 @@ const QSet<QString>& ProgramaEnVentanas::Formas_Fuera_Del_Marco() {
 
 void ProgramaEnVentanas::SetUp() {
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
-    GTEST_SKIP() << "real windows need Qt's xcb platform on an X server";
+    ZQV_FALTA_HERRAMIENTA("real windows need Qt's xcb platform on an X server");
   Formas_Del_Programa();
   carpeta = std::make_unique<CarpetaAplicacionTemporal>();
   ASSERT_TRUE(carpeta->Valida()) << carpeta->Error().toStdString();
@@ -89,7 +90,7 @@ void ProgramaEnVentanas::SetUp() {
   marco->SetLiberarAlDescargar(true);
   marco->Show();
   core::Abre_Forma(QStringLiteral("frmMenu2"));
-  Espera(300);
+  ASSERT_TRUE(Sincroniza());
   ASSERT_TRUE(Marco());
   for (const char* n : {"frmMenu2", "frmReloj", "frmFondo"})
     if (ui::Forma* f = ui::Forms::Busca(QLatin1String(n))) permanentes << f;
@@ -108,7 +109,20 @@ void ProgramaEnVentanas::TearDown() {
   carpeta.reset();
 }
 
-void ProgramaEnVentanas::Espera(int ms) { QTest::qWait(ms); }
+QString ProgramaEnVentanas::Hasta_Que_Pase(const std::function<QString()>& revisa) {
+  QString hallado;
+  Hasta([&] {
+    hallado = revisa();
+    return hallado.isEmpty();
+  });
+  return hallado;
+}
+
+void ProgramaEnVentanas::Deja_Vigilar() {
+  TicksVigias ticks;
+  ticks.Cuenta();
+  Hasta([&] { return ticks.Llegan_A(ServicioUIVentanas::kTicksVigia); });
+}
 
 ui::MarcoMDI* ProgramaEnVentanas::Marco() const { return ui::MarcoMDI::Actual(); }
 
@@ -117,10 +131,10 @@ ui::Forma* ProgramaEnVentanas::Abre(const QString& nombre) {
   if (ui::MarcoMDI* marco = Marco(); marco && marco->windowHandle() &&
                                      QGuiApplication::focusWindow() != marco->windowHandle()) {
     marco->windowHandle()->requestActivate();
-    QTest::qWaitForWindowActive(marco->windowHandle(), 1000);
+    Sincroniza();
   }
   ui::Forma* forma = core::Abre_Forma(nombre);
-  Espera(150);
+  Sincroniza();
   return forma;
 }
 
@@ -130,7 +144,7 @@ void ProgramaEnVentanas::Cierra(ui::Forma* forma) {
   // Questions are answered No where they offer it, the service's rule without an answer queued.
   for (int intento = 0; intento < 3 && f && f->Cargada(); ++intento) {
     f->Unload();
-    Espera(50);
+    Sincroniza();
   }
   // Whatever the form opened and left loaded goes with it.
   for (ui::Forma* otra : ui::Forms::Todas()) {
@@ -138,28 +152,30 @@ void ProgramaEnVentanas::Cierra(ui::Forma* forma) {
     if (otra->Cargada()) otra->Unload();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  Espera(50);
+  Sincroniza();
 }
 
 void ProgramaEnVentanas::Tecla(int tecla, Qt::KeyboardModifiers mods) {
+  Sincroniza();
   QWindow* ventana = QGuiApplication::focusWindow();
   if (!ventana && QApplication::activeWindow()) ventana = QApplication::activeWindow()->windowHandle();
   if (!ventana) ventana = Marco()->windowHandle();
   QTest::keyClick(ventana, Qt::Key(tecla), mods);
-  Espera(60);
+  Sincroniza();
 }
 
 void ProgramaEnVentanas::Escribe(const QString& texto) {
   for (const QChar c : texto) {
+    Sincroniza();
     QWindow* ventana = QGuiApplication::focusWindow();
     if (!ventana) ventana = Marco()->windowHandle();
     QTest::keyClick(ventana, char(c.toLatin1()));
-    Espera(20);
   }
-  Espera(60);
+  Sincroniza();
 }
 
 void ProgramaEnVentanas::Clic(QWidget* w, const QPoint& punto) {
+  Sincroniza();
   QWidget* ventana = w->window();
   QWindow* nativa = ventana->windowHandle();
   // A press on a window that is not the active one activates it, as the xcb platform does for a
@@ -167,10 +183,10 @@ void ProgramaEnVentanas::Clic(QWidget* w, const QPoint& punto) {
   if (nativa && nativa != QGuiApplication::focusWindow() && !QApplication::activePopupWidget() &&
       nativa->type() != Qt::Popup && !(nativa->flags() & Qt::WindowDoesNotAcceptFocus)) {
     nativa->requestActivate();
-    QTest::qWaitForWindowActive(nativa, 500);
+    Sincroniza();
   }
   QTest::mouseClick(nativa, Qt::LeftButton, Qt::NoModifier, w->mapTo(ventana, punto));
-  Espera(80);
+  Sincroniza();
 }
 
 void ProgramaEnVentanas::Clic(QWidget* w) { Clic(w, w->rect().center()); }

@@ -14,11 +14,14 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "platform/ui/Forma.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/Espera.h"
 #include "tests/ventanas/ServicioUIVentanas.h"
+#include "tests/ventanas/SincroniaX.h"
 
 class QWidget;
 
@@ -50,17 +53,23 @@ class ProgramaEnVentanas : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Lets the window system and the program run for `ms` milliseconds.
-  static void Espera(int ms);
+  // Runs the event loop until `revisa` finds nothing wrong (returns an empty text) or the wait limit
+  // passes; what it found last. For what the program brings about by its own timers.
+  static QString Hasta_Que_Pase(const std::function<QString()>& revisa);
+  // Runs the event loop until the focus watch of every pop-up editor open has ticked a few times:
+  // an editor that a step wrongly left to be closed by its watch is closed by then.
+  static void Deja_Vigilar();
 
   ui::MarcoMDI* Marco() const;
-  // Opens a window by its registered name, as the section menu does, and lets it settle.
+  // Opens a window by its registered name, as the section menu does, and waits for the window
+  // system to settle.
   ui::Forma* Abre(const QString& nombre);
   // Unloads the section form and whatever it left open, answering its questions with No.
   void Cierra(ui::Forma* forma);
 
   // A key pressed and released on the window that holds the keyboard focus, through the window
-  // system's input path.
+  // system's input path; the helpers of input wait for the window system to settle before and
+  // after (Sincroniza).
   void Tecla(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier);
   void Escribe(const QString& texto);
   // A left click at a point of a widget, delivered to its window as the window system does.

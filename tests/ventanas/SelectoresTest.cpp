@@ -48,7 +48,6 @@ TEST_F(SelectorMetodos, AbreEnSuPrimeraEntradaConLasMarcasALaVistaYDentroDelMarc
     g.SetTextMatrix(fila, sec5::kCol542Metodo, QString::fromStdString(metodo));
     Clic_Celda(g, fila, sec5::kCol542Metodo);
     Tecla(Qt::Key_Return);
-    Espera(200);
     sec5::frmSec5_42Pop1* selector = tabla->Selector_Metodos();
     ASSERT_TRUE(selector && selector->Visible()) << metodo;
     Foto(QStringLiteral("selector542_%1")
@@ -68,7 +67,6 @@ TEST_F(SelectorMetodos, AbreEnSuPrimeraEntradaConLasMarcasALaVistaYDentroDelMarc
     cat.SetTopRow(cat.Rows() - 1);
     cat.SetLeftCol(3);
     Tecla(Qt::Key_Escape);
-    Espera(120);
   }
   Cierra(forma);
 }
@@ -81,12 +79,11 @@ TEST_F(ListaMetodos53, AbreBajoLaCeldaDelMetodo) {
   auto* tabla = qobject_cast<sec5::frmSec5_3*>(forma.data());
   ASSERT_TRUE(tabla && tabla->Visible());
   tabla->optTipoEmiTra[0]->SetValue(true);
-  Espera(100);
+  Sincroniza();
   ASSERT_FALSE(tabla->Destino().isEmpty());
   ui::FlexGrid& g = *tabla->mshGrid;
   Clic_Celda(g, 1, sec5::kCol53Metodo);
   Tecla(Qt::Key_Return);
-  Espera(200);
   Foto(QStringLiteral("lista53"));
   QWidget* lista = nullptr;
   for (QWidget* w : Emergentes_Visibles(tabla)) lista = w;
@@ -107,7 +104,7 @@ class Tabla52EnVentanas : public ProgramaEnVentanas {
     if (!tabla || !tabla->Visible()) return nullptr;
     tabla->optEmiTran[size_t(categoria)]->SetValue(true);
     tabla->optTipoEmiTra[size_t(destino)]->SetValue(true);
-    Espera(150);
+    Sincroniza();
     return tabla->Destino().isEmpty() ? nullptr : tabla;
   }
   void TearDown() override {
@@ -123,7 +120,6 @@ TEST_F(Tabla52EnVentanas, ElTituloDeLaEspecificacionDelMetodoSeLeeEntero) {
   ui::FlexGrid& g = *tabla->mshGrid;
   Clic_Celda(g, g.FixedRows(), sec5::kCol52Metodo);
   Tecla(Qt::Key_Return);
-  Espera(150);
   sec5::frmSec5_2Pop2* metodos = tabla->Metodos();
   ASSERT_TRUE(metodos && metodos->Abierto());
   QListWidgetItem* mm = nullptr;
@@ -132,7 +128,6 @@ TEST_F(Tabla52EnVentanas, ElTituloDeLaEspecificacionDelMetodoSeLeeEntero) {
   ASSERT_TRUE(mm);
   metodos->List1->scrollToItem(mm);
   Clic(metodos->List1->viewport(), metodos->List1->visualItemRect(mm).center());
-  Espera(150);
   Foto(QStringLiteral("metodo52"));
   ui::Label& titulo = *metodos->Label1;
   ASSERT_TRUE(titulo.isVisible());
@@ -159,7 +154,6 @@ TEST_F(Tabla52EnVentanas, EnterEnElPaisDejaALaVistaLaCeldaALaQueSePasa) {
   Clic_Celda(g, fila, sec5::kCol52Domicilio);
   ASSERT_FALSE(Columna_Entera(g, sec5::kCol52OtraTransferencia)) << "la columna siguiente ya se ve";
   Tecla(Qt::Key_Return);
-  Espera(150);
   sec5::frmSec5_2Pop6* domicilio = tabla->Domicilios();
   ASSERT_TRUE(domicilio && domicilio->Abierto());
   Escribe(QStringLiteral("Calle 1"));
@@ -169,7 +163,6 @@ TEST_F(Tabla52EnVentanas, EnterEnElPaisDejaALaVistaLaCeldaALaQueSePasa) {
   Escribe(QStringLiteral("Mexico"));
   ASSERT_TRUE(domicilio->Text1->hasFocus());
   Tecla(Qt::Key_Return);
-  Espera(150);
   Foto(QStringLiteral("domicilio52"));
   EXPECT_FALSE(domicilio->Abierto());
   EXPECT_EQ(g.Col(), sec5::kCol52OtraTransferencia);

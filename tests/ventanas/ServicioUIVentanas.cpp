@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
+#include "dialogs/emergentes/EditorEmergente.h"
 #include "platform/ui/Forma.h"
+#include "tests/ventanas/SincroniaX.h"
 
 namespace zqv::pruebas {
 
@@ -41,7 +43,45 @@ QMessageBox* Caja_Con_Texto(const QString& texto) {
   return nullptr;
 }
 
+// Whether a window is up as a user meets it: active, or, where the window system activates nothing,
+// shown and exposed with the window system's answer to that come back.
+class Alcance {
+ public:
+  bool Listo(QWidget& ventana) {
+    if (listo_) return true;
+    if (QApplication::activeWindow() == &ventana) return listo_ = true;
+    const QWindow* nativa = ventana.windowHandle();
+    if (!nativa || !nativa->isExposed()) return false;
+    if (!marca_) marca_ = Envia_Marca_X();
+    if (!Marca_X_Vuelta(marca_)) return false;
+    return listo_ = true;
+  }
+
+ private:
+  quint32 marca_ = 0;
+  bool listo_ = false;
+};
+
 }  // namespace
+
+void TicksVigias::Cuenta() {
+  for (ui::Forma* f : ui::Forms::Todas())
+    if (auto* e = qobject_cast<emergentes::EditorEmergente*>(f); e && e->Cargada()) {
+      auto& vigia = vigias_.emplace_back(Vigia{e, 0, {}});
+      vigia.conexion = QObject::connect(&e->FocusChecker(), &ui::Timer::Tick, [&vigia] { ++vigia.ticks; });
+    }
+}
+
+TicksVigias::~TicksVigias() {
+  for (const Vigia& v : vigias_) QObject::disconnect(v.conexion);
+}
+
+bool TicksVigias::Llegan_A(int ticks) const {
+  for (const Vigia& v : vigias_)
+    if (v.editor && v.editor->Cargada() && v.editor->FocusChecker().Enabled() && v.ticks < ticks)
+      return false;
+  return true;
+}
 
 ServicioUIVentanas::ServicioUIVentanas() : previo_(Instala(this)) {}
 
@@ -58,18 +98,22 @@ int ServicioUIVentanas::MsgBox(const QString& texto, int estilo, const QString& 
   if (!ofrecidas.contains(respuesta))
     respuesta = ofrecidas.contains(ui::vbNo) ? ui::vbNo : ui::RespuestaPorDefecto(estilo);
 
-  // The box is answered from the event loop it runs, once the window system has activated it and
-  // the answer wait has passed (or, where nothing activates it, after a second).
+  // The box is answered from the event loop it runs, once it is up and the editors' focus watch
+  // has had its ticks under it.
   QTimer vigia;
-  QElapsedTimer desde;
-  QElapsedTimer activa;
-  desde.start();
-  vigia.setInterval(20);
+  Alcance alcance;
+  TicksVigias ticks;
+  bool arriba = false;
+  vigia.setInterval(10);
   QObject::connect(&vigia, &QTimer::timeout, [&] {
     QMessageBox* caja = Caja_Con_Texto(texto);
     if (!caja) return;
-    if (!activa.isValid() && (QApplication::activeWindow() == caja || desde.elapsed() > 1000)) activa.start();
-    if (!activa.isValid() || activa.elapsed() < kEsperaRespuesta) return;
+    if (!arriba) {
+      if (!alcance.Listo(*caja)) return;
+      arriba = true;
+      ticks.Cuenta();
+    }
+    if (!ticks.Llegan_A(kTicksVigia)) return;
     vigia.stop();
     if (alMostrar_) alMostrar_(*caja);
     if (QAbstractButton* boton = caja->button(BotonDe(respuesta)))
@@ -88,9 +132,17 @@ ui::RespuestaEntrada ServicioUIVentanas::InputBox(const QString& texto, const QS
 
 void ServicioUIVentanas::MostrarModal(ui::Forma& forma) {
   QPointer<ui::Forma> f(&forma);
-  QTimer::singleShot(kEsperaRespuesta, [f] {
+  QTimer vigia;
+  Alcance alcance;
+  vigia.setInterval(10);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (!f || !f->Cargada()) return vigia.stop();
+    if (!alcance.Listo(*f->window())) return;
+    vigia.stop();
+    if (alMostrarModal_) alMostrarModal_(*f);
     if (f && f->Cargada()) f->Unload();
   });
+  vigia.start();
   ServicioUIQt::MostrarModal(forma);
 }
 

@@ -1,19 +1,44 @@
 #pragma once
 // The UI service of the real-window tests: Qt's own message boxes, shown for real so that the
-// window system moves the activation to them, each answered a moment later by a button the test
+// window system moves the activation to them, each answered once it is up by a button the test
 // chose (or by a rule that never saves, never deletes and never waits). Pickers, input boxes,
 // colours, menus, documents and printing answer at once without a window; modal forms are shown
-// for real and closed a moment later unless the test fills them. The program is never ended.
+// for real and closed once they are up unless the test fills them. The program is never ended.
 #include <QPointer>
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <list>
 
 #include "platform/ui/ServicioUIQt.h"
 
 class QMessageBox;
 
+namespace zqv::emergentes {
+class EditorEmergente;
+}
+
 namespace zqv::pruebas {
+
+// The ticks of the focus watch of every pop-up editor open, counted from Cuenta on.
+class TicksVigias {
+ public:
+  TicksVigias() = default;
+  TicksVigias(const TicksVigias&) = delete;
+  TicksVigias& operator=(const TicksVigias&) = delete;
+  ~TicksVigias();
+  void Cuenta();
+  // Each editor still open with its watch on has ticked `ticks` times.
+  bool Llegan_A(int ticks) const;
+
+ private:
+  struct Vigia {
+    QPointer<emergentes::EditorEmergente> editor;
+    int ticks;
+    QMetaObject::Connection conexion;
+  };
+  std::list<Vigia> vigias_;
+};
 
 class ServicioUIVentanas : public ui::ServicioUIQt {
  public:
@@ -22,15 +47,18 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   ServicioUIVentanas(const ServicioUIVentanas&) = delete;
   ServicioUIVentanas& operator=(const ServicioUIVentanas&) = delete;
 
-  // How long a message box stays up before it is answered: long enough for the window system to
-  // activate it and for the pop-up editors' focus watch to tick several times.
-  static constexpr int kEsperaRespuesta = 150;
+  // A message box is answered once the window system has activated it (or, where nothing
+  // activates it, has answered its showing) and the focus watch of every pop-up editor open has
+  // ticked this many times under it.
+  static constexpr int kTicksVigia = 3;
 
   // The next message box is answered with `respuesta` (vbYes, vbNo, ...); without one queued, a
   // box is answered No where it offers No, else with its default button.
   void Responde(int respuesta) { respuestas_.push_back(respuesta); }
   // Runs while a message box is up and active, just before it is answered.
   void AlMostrarMensaje(std::function<void(QMessageBox&)> revisa) { alMostrar_ = std::move(revisa); }
+  // Runs while a modal form is up, just before it is closed (unless the function closed it).
+  void AlMostrarModal(std::function<void(ui::Forma&)> usa) { alMostrarModal_ = std::move(usa); }
 
   // The texts of the message boxes shown, in order.
   const QStringList& Mensajes() const { return mensajes_; }
@@ -54,6 +82,7 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   ui::ServicioUI* previo_;
   std::deque<int> respuestas_;
   std::function<void(QMessageBox&)> alMostrar_;
+  std::function<void(ui::Forma&)> alMostrarModal_;
   QStringList mensajes_;
   int terminaciones_ = 0;
 };

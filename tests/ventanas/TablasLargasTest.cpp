@@ -94,7 +94,7 @@ TEST_F(TablaLarga421, AbreConSuPrimerResiduoALaVista) {
     EXPECT_EQ(grid.Row(), 2);
     EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("[Nombre: Planta 1][Número: ]"));
     tabla->cmdComando_Click(3);
-    Espera(100);
+    Sincroniza();
   }
   Cierra(tabla);
 }
@@ -116,7 +116,7 @@ TEST_F(TablaLarga421, TransferenciasAbrenEnLaPrimera) {
   tabla->mshGrid->SetCol(20);
   int enter = ui::vbKeyReturn;
   emit tabla->mshGrid->KeyPress(enter);
-  Espera(100);
+  Sincroniza();
   QPointer<ui::Forma> ventana = ui::Forms::Busca(QStringLiteral("frmSec4_1B"));
   ASSERT_TRUE(ventana);
   auto* grid = ventana->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid"));

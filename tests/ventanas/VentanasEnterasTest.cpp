@@ -23,10 +23,11 @@ TEST_P(TablaEntera, SeAbreDentroDelMarcoConTodosSusControlesALaVista) {
   // Controls parked beyond the window's edges (buttons that stand behind command pictures) are
   // not laid out in it.
   for (QWidget* w : forma->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (w->isVisible() && !w->isWindow() && cliente.contains(w->pos()))
+    if (w->isVisible() && !w->isWindow() && cliente.contains(w->pos())) {
       EXPECT_TRUE(cliente.contains(w->geometry()))
           << w->objectName().toStdString() << " ocupa (" << w->x() << "," << w->y() << " " << w->width() << "×"
           << w->height() << ") en una ventana de " << cliente.width() << "×" << cliente.height();
+    }
   Cierra(forma);
 }
 
@@ -46,10 +47,9 @@ TEST_F(ListaDesplegada, LargaYAbiertaAbajoQuedaDentroDelMarco) {
   for (int i = 1; i <= 120; ++i) combo->AddItem(QStringLiteral("Entrada %1").arg(i));
   combo->SetListIndex(100);
   forma->Show();
-  Espera(150);
+  Sincroniza();
   QPointer<ui::Forma> viva(forma);
   Clic(combo);
-  Espera(150);
   QWidget* lista = QApplication::activePopupWidget();
   ASSERT_TRUE(lista) << "la lista no se desplegó";
   EXPECT_EQ(Revisa_Emergente(*lista), QString());

@@ -85,7 +85,6 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
       // grid that has the focus: what opens then belongs to that grid's cell.
       const bool conFoco = grid.hasFocus();
       Tecla(Qt::Key_Return);
-      Espera(120);
       if (!forma || !forma->Cargada()) return;
       QList<QWidget*> nuevas;
       for (QWidget* w : Emergentes_Visibles(forma))
@@ -93,8 +92,9 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
       for (QWidget* w : nuevas) {
         EXPECT_EQ(Revisa_Emergente(*w), QString()) << donde;
         // A pick list dropped from the cell lies under it.
-        if (conFoco && qobject_cast<dialogos::DialogoLista*>(w))
+        if (conFoco && qobject_cast<dialogos::DialogoLista*>(w)) {
           EXPECT_EQ(Revisa_Bajo_Celda(*w, grid).toStdString(), "") << donde;
+        }
       }
       editoresAntesDelMensaje_ = Editores_Abiertos();
 
@@ -115,7 +115,8 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
             if (forma) Clic(forma, Punto_Libre(*forma));
             break;
         }
-        Espera(120);
+        // An editor that the way out should have closed is closed by its focus watch by then.
+        Deja_Vigilar();
       } else {
         Tecla(Qt::Key_Escape);
       }
@@ -125,16 +126,20 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
         if (antes.contains(w)) continue;
         auto* otra = qobject_cast<ui::Forma*>(w);
         if (!otra || !otra->SubVentana()) continue;
-        EXPECT_EQ(Revisa_Al_Frente(*otra), QString()) << donde << " (ventana abierta por la celda)";
+        EXPECT_EQ(Hasta_Que_Pase([&] { return Revisa_Al_Frente(*otra); }), QString())
+            << donde << " (ventana abierta por la celda)";
         otra->Unload();
-        Espera(120);
+        Sincroniza();
       }
       for (QWidget* w : Emergentes_Visibles(forma))
         if (!antes.contains(w)) {
           if (auto* otra = qobject_cast<ui::Forma*>(w)) otra->Hide();
         }
-      if (forma && forma->Cargada() && forma->Visible())
-        EXPECT_EQ(Revisa_Al_Frente(*forma), QString()) << donde << " tras cerrar su emergente";
+      Sincroniza();
+      if (forma && forma->Cargada() && forma->Visible()) {
+        EXPECT_EQ(Hasta_Que_Pase([&] { return forma ? Revisa_Al_Frente(*forma) : QString(); }), QString())
+            << donde << " tras cerrar su emergente";
+      }
     }
   }
 
@@ -151,7 +156,6 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
   void Elige_Con_Raton(QComboBox& combo, const std::string& donde) {
     QPointer<QComboBox> vivo(&combo);
     Clic(&combo);
-    Espera(80);
     QWidget* lista = QApplication::activePopupWidget();
     if (!lista || !vivo) return;
     EXPECT_EQ(Revisa_Emergente(*lista), QString()) << donde << " (lista desplegada)";
@@ -159,8 +163,9 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
     const QModelIndex indice = combo.model()->index(combo.count() > 1 ? 1 : 0, combo.modelColumn());
     const QRect celda = vista->visualRect(indice);
     Clic(vista->viewport(), celda.center());
-    Espera(80);
-    if (vivo) EXPECT_FALSE(QApplication::activePopupWidget()) << donde << " (la lista sigue abierta)";
+    if (vivo) {
+      EXPECT_FALSE(QApplication::activePopupWidget()) << donde << " (la lista sigue abierta)";
+    }
   }
 
   QList<QPointer<emergentes::EditorEmergente>> editoresAntesDelMensaje_;
@@ -185,7 +190,9 @@ TEST_P(FormaRegistrada, QuedaAlFrenteYSusEmergentesSeVenEnterasDentroDelMarco) {
   EXPECT_EQ(Revisa_Al_Frente(*forma), QString()) << "al abrir";
   EXPECT_EQ(Revisa_Emergente(*forma), QString()) << "al abrir";
   // A window of the frame opened from the menu leaves the menu in sight.
-  if (forma->SubVentana()) EXPECT_EQ(Revisa_Junto_Al_Menu(*forma).toStdString(), "") << "al abrir";
+  if (forma->SubVentana()) {
+    EXPECT_EQ(Revisa_Junto_Al_Menu(*forma).toStdString(), "") << "al abrir";
+  }
   for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
     if (grid->isVisible() && forma) Recorre_Grid(forma, *grid);
   // Closing the window closes its pop-ups first and then asks about the edits the walk left.
@@ -236,10 +243,9 @@ class Tabla421EnVentanas : public ProgramaEnVentanas {
     // The waste's transfers, opened from its last column.
     Clic_Celda(*tabla->mshGrid, 2, 20);
     Tecla(Qt::Key_Return);
-    Espera(150);
     transferencias = ui::Forms::Busca(sec4::frmSec4_1A::kFormaTransferencias);
     ASSERT_TRUE(transferencias);
-    ASSERT_EQ(Revisa_Al_Frente(*transferencias), QString());
+    ASSERT_EQ(Hasta_Que_Pase([&] { return Revisa_Al_Frente(*transferencias); }), QString());
     grid = transferencias->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid"));
     ASSERT_TRUE(grid);
     ASSERT_GE(grid->Rows(), 4);
@@ -253,7 +259,6 @@ class Tabla421EnVentanas : public ProgramaEnVentanas {
   emergentes::frmSec4_1Pop2* Abre_Cantidades() {
     Clic_Celda(*grid, 3, 4);
     Tecla(Qt::Key_Return);
-    Espera(120);
     for (ui::Forma* f : ui::Forms::Todas())
       if (auto* e = qobject_cast<emergentes::frmSec4_1Pop2*>(f); e && e->Cargada()) return e;
     return nullptr;
@@ -283,19 +288,20 @@ TEST_F(Tabla421EnVentanas, UnAnioFueraDelReporteSeRechazaSinCerrarElEditorNiPerd
   servicio->AlMostrarMensaje([&](QMessageBox&) { abiertoBajoElMensaje = editor && editor->Cargada(); });
   servicio->OlvidaMensajes();
   Escribe(QStringLiteral("0"));
-  Espera(200);
+  Hasta([&] { return !servicio->Mensajes().isEmpty(); });
   ASSERT_EQ(servicio->Mensajes(), QStringList{Q("El año debe ser igual o menor al año de generación")});
   EXPECT_TRUE(abiertoBajoElMensaje);
   // After Aceptar the editor is still there to take a year in range, over the same cell.
+  Deja_Vigilar();
   ASSERT_TRUE(editor && editor->Cargada() && editor->isVisible());
   EXPECT_EQ(grid->TextMatrix(3, 4), Q("[Año1:2024] [Año2:2022] "));
   Escribe(QStringLiteral("2023"));
   EXPECT_EQ(grid->TextMatrix(3, 4), Q("[Año1:2023] [Año2:2022] "));
   // A click on the opener closes the editor and leaves the opener in front.
   Clic(transferencias, Punto_Libre(*transferencias));
-  Espera(120);
+  Hasta([&] { return !(editor && editor->isVisible()); });
   EXPECT_FALSE(editor && editor->isVisible());
-  EXPECT_EQ(Revisa_Al_Frente(*transferencias), QString());
+  EXPECT_EQ(Hasta_Que_Pase([&] { return Revisa_Al_Frente(*transferencias); }), QString());
 }
 
 TEST_F(Tabla421EnVentanas, LaListaDeUnidadesDelEditorSeUsaConElRaton) {
@@ -311,15 +317,15 @@ TEST_F(Tabla421EnVentanas, LaListaDeUnidadesDelEditorSeUsaConElRaton) {
   const int otra = editor->cboUnid->findText(Q("kg"), Qt::MatchStartsWith) == 0 ? 1 : 0;
   QAbstractItemView* vista = editor->cboUnid->view();
   Clic(vista->viewport(), vista->visualRect(editor->cboUnid->model()->index(otra, 0)).center());
-  Espera(100);
+  Deja_Vigilar();
   ASSERT_TRUE(editor && editor->isVisible()) << "el editor se cerró al elegir";
   const QString unidad = editor->cboUnid->itemText(otra).section(QLatin1Char(' '), 0, 0);
   EXPECT_EQ(editor->mshTra->TextMatrix(1, 1), unidad);
   EXPECT_EQ(grid->TextMatrix(3, 3), Q("[Unid1:%1] [Unid2:kg] ").arg(unidad));
   Clic(transferencias, Punto_Libre(*transferencias));
-  Espera(120);
+  Hasta([&] { return !(editor && editor->isVisible()); });
   EXPECT_FALSE(editor && editor->isVisible());
-  EXPECT_EQ(Revisa_Al_Frente(*transferencias), QString());
+  EXPECT_EQ(Hasta_Que_Pase([&] { return Revisa_Al_Frente(*transferencias); }), QString());
 }
 
 // ---- The process diagram's summary table -----------------------------------------------------
@@ -350,7 +356,6 @@ class DiagramaEnVentanas : public ProgramaEnVentanas {
           ASSERT_TRUE(boton && boton->isVisible()) << "el botón Tabla no se ve";
           Foto(QStringLiteral("diagrama"));
           Clic(boton);
-          Espera(150);
           return;
         }
     ADD_FAILURE() << "no se encontró el botón Tabla";
@@ -365,7 +370,7 @@ TEST_F(DiagramaEnVentanas, TablaConCambiosPreguntaUnaVezYSiMuestraLaTablaResumen
   EXPECT_TRUE(!editor || !editor->Cargada()) << servicio->Mensajes().join(QStringLiteral(" | ")).toStdString();
   ui::Forma* resumen = ui::Forms::Busca(QStringLiteral("frmTablaResumen"));
   ASSERT_TRUE(resumen);
-  EXPECT_EQ(Revisa_Al_Frente(*resumen), QString());
+  EXPECT_EQ(Hasta_Que_Pase([&] { return Revisa_Al_Frente(*resumen); }), QString());
   // The menu reaches the editor again once the summary closes.
   Cierra(resumen);
   ui::Forma* otraVez = Abre(QStringLiteral("frmSec1_1"));
@@ -398,10 +403,10 @@ TEST_F(ProgramaEnVentanas, CerrarLaImpresionYEntregaDevuelveElMarcoConLaPaginaDe
   QWidget* cerrar = entrega->findChild<QWidget*>(QStringLiteral("imgComando_2"));
   ASSERT_TRUE(cerrar && cerrar->isVisible());
   Clic(cerrar);
-  Espera(150);
+  Hasta([&] { return !(entrega && entrega->Cargada()); });
   EXPECT_FALSE(entrega && entrega->Cargada());
   ASSERT_TRUE(Marco() && Marco()->isVisible());
-  EXPECT_EQ(Revisa_Al_Frente(*menu), QString());
+  EXPECT_EQ(Hasta_Que_Pase([&] { return menu ? Revisa_Al_Frente(*menu) : QString(); }), QString());
   ASSERT_TRUE(registro && registro->Visible());
   QWidget* alCentro = QApplication::widgetAt(registro->mapToGlobal(registro->rect().center()));
   EXPECT_TRUE(alCentro && (alCentro == registro || registro->isAncestorOf(alCentro)))

@@ -22,7 +22,6 @@ TEST_F(ProgramaEnVentanas, ElVisorDeCriteriosNoCubreLosComandosDeLaEntrega) {
       qobject_cast<report::fmeReporteOficioWord*>(Abre(QStringLiteral("fmeReporteOficioWord")));
   ASSERT_TRUE(entrega && entrega->Visible());
   Clic(entrega->chkRepCrit);
-  Espera(200);
   QPointer<ui::Forma> visor = ui::Forms::Busca(QStringLiteral("frmChkCrit"));
   ASSERT_TRUE(visor && visor->Visible()) << "la casilla no abrió el visor";
   Foto(QStringLiteral("visor_criterios"));
@@ -43,7 +42,7 @@ TEST_F(ProgramaEnVentanas, ElVisorDeCriteriosNoCubreLosComandosDeLaEntrega) {
   }
   // The commands answer a click with the viewer open: "Cerrar" closes the delivery window.
   Clic(entrega->imgComando[2]);
-  Espera(150);
+  Hasta([&] { return !(entrega && entrega->Cargada()); });
   EXPECT_FALSE(entrega && entrega->Cargada());
 }
 

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 #include "backup/ui/frmAsistenteR2.h"
 #include "core/Globales.h"
@@ -14,6 +12,7 @@
 #include "platform/ui/TextBox.h"
 #include "tests/backup/HerramientasSimuladas.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/Espera.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::backup {
@@ -86,9 +85,7 @@ class frmAsistenteR2Test : public ::testing::Test {
   }
   QStringList Firma() const {
     const QString ruta = Herramienta(QStringLiteral("firma.txt"));
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!QFile::exists(ruta) && reloj.elapsed() < 5000) QThread::msleep(20);
+    pruebas::Hasta([&] { return QFile::exists(ruta); });
     return pruebas::Lee_Lineas(ruta);
   }
   static QByteArray Contenido(const QString& ruta) {

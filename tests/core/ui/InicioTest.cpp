@@ -12,6 +12,7 @@
 #include "core/ui/RegistroFormas.h"
 #include "platform/ui/Forma.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/Espera.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace {
@@ -160,7 +161,7 @@ TEST_F(Arranque, LaPresentacionLlevaAlCatalogo) {
   ASSERT_NE(ui::Forms::Busca("frmPresentacion"), nullptr);
 
   // Fade in, two seconds' hold, fade out: then the catalogue.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return catalogo && catalogo->Visible(); }, 8000));
+  EXPECT_TRUE(zqv::pruebas::Hasta([&] { return catalogo && catalogo->Visible(); }));
   EXPECT_EQ(ui::Forms::Busca("frmPresentacion"), nullptr);
   delete catalogo.data();
 }

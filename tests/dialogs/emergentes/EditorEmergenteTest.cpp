@@ -9,6 +9,7 @@
 #include "dialogs/emergentes/VigiaActividad.h"
 #include "platform/ui/Graficos.h"
 #include "tests/dialogs/emergentes/EditorSobreOrigen.h"
+#include "tests/support/Espera.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 using namespace zqv::emergentes;
@@ -185,7 +186,7 @@ TEST_F(Marco, PerderLaActividadCierraSinEscribir) {
 
   // a click on the opener's grid: closed within a tick, the cell as it was
   vigia.activa = origen;
-  QTest::qWait(100);
+  zqv::pruebas::Hasta([&] { return vivo.isNull(); });
   EXPECT_TRUE(vivo.isNull());
   EXPECT_EQ(grid->TextMatrix(2, 3), Q("TI,O:Patio"));
 }
@@ -282,12 +283,13 @@ TEST_F(Marco, ElGridDesaparecidoNoSeEscribe) {
 }
 
 TEST_F(Marco, VigiaDelSistemaDistingueEditorYOrigen) {
-  VigiaActividad* guionada = VigiaActividad::Instala(nullptr);
+  // The system's watch for this case; the scripted one back at its end, whatever happens.
+  struct Vuelve {
+    VigiaActividad* guionada = VigiaActividad::Instala(nullptr);
+    ~Vuelve() { VigiaActividad::Instala(guionada); }
+  } vuelve;
   origen->activateWindow();
-  if (!QTest::qWaitForWindowActive(origen)) {
-    VigiaActividad::Instala(guionada);
-    GTEST_SKIP() << "the window system activates no window";
-  }
+  ASSERT_TRUE(QTest::qWaitForWindowActive(origen, zqv::pruebas::kLimiteEspera));
   EditorEmergente* e = Nuevo();
   auto* caja = new ui::TextBox(e, Q("txtCaja"));
   e->Muestra();
@@ -295,7 +297,6 @@ TEST_F(Marco, VigiaDelSistemaDistingueEditorYOrigen) {
   EXPECT_EQ(VigiaActividad::Actual().VentanaActiva(), e);
   grid->setFocus();
   EXPECT_EQ(VigiaActividad::Actual().VentanaActiva(), origen.data());
-  VigiaActividad::Instala(guionada);
 }
 
 TEST_F(Marco, PanelDeAreasLeeYEscribeLaCelda) {

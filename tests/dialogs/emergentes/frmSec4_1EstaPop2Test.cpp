@@ -57,7 +57,9 @@ TEST(DespachoCompuesto, CadaEntradaAbreElPanelDeSuColumna) {
     const FilaCompuesta* fila = Fila_Compuesta(c.entrada, Q(c.forma), c.columna);
     SCOPED_TRACE(std::string(c.forma) + " " + std::to_string(c.columna));
     ASSERT_EQ(fila != nullptr, c.panel.has_value());
-    if (fila) EXPECT_EQ(fila->panel, *c.panel);
+    if (fila) {
+      EXPECT_EQ(fila->panel, *c.panel);
+    }
   }
 }
 
@@ -569,8 +571,12 @@ TEST_F(EditorCompuesto, DetalleDeLaPrimeraFrecuenciaAlAbrir) {
     EXPECT_EQ(!editor->txtOtraFrec->isHidden(), c.otra != nullptr);
     EXPECT_EQ(!editor->lblOtraFrec->isHidden(), c.otra != nullptr);
     EXPECT_EQ(!editor->txtOtroDias->isHidden(), c.dias != nullptr);
-    if (c.otra) EXPECT_EQ(editor->txtOtraFrec->Text(), Q(c.otra));
-    if (c.dias) EXPECT_EQ(editor->txtOtroDias->Text(), Q(c.dias));
+    if (c.otra) {
+      EXPECT_EQ(editor->txtOtraFrec->Text(), Q(c.otra));
+    }
+    if (c.dias) {
+      EXPECT_EQ(editor->txtOtroDias->Text(), Q(c.dias));
+    }
     // Reading writes nothing back.
     EXPECT_EQ(Celda(4), Q(c.frecuencias));
     editor->Done();

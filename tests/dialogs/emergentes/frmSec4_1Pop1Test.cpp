@@ -251,7 +251,9 @@ TEST_F(EditorGeneral, DespachoPorFormaYColumna) {
       EXPECT_EQ(codigos, c.codigos);
       EXPECT_EQ(lista->ColumnCount(), 2);
     }
-    if (*c.etiqueta) EXPECT_EQ(C<ui::Label>(c.etiqueta)->Caption(), Q(c.leyenda));
+    if (*c.etiqueta) {
+      EXPECT_EQ(C<ui::Label>(c.etiqueta)->Caption(), Q(c.leyenda));
+    }
     EXPECT_EQ(Enfocado(), Q(c.foco));
     EXPECT_EQ(Celda(), Q(""));  // opening writes nothing into an empty cell
     editor->Done();

@@ -33,14 +33,20 @@ TEST(Procesos, CodigoDeSalidaYArgumentosSinShell) {
 TEST(Procesos, IniciaSinEsperar) {
   QTemporaryDir dir;
   const QString marca = dir.filePath(QStringLiteral("hecho"));
-  QElapsedTimer reloj;
-  reloj.start();
+  const QString sigue = dir.filePath(QStringLiteral("sigue"));
+  // The child ends only once the test lets it (or after a minute): a start that waited for it
+  // would come back with its mark already made.
   ASSERT_TRUE(Inicia_Programa(
       QStringLiteral("/bin/sh"),
-      {QStringLiteral("-c"), QStringLiteral("sleep 1; touch \"$1\""), QStringLiteral("sh"), marca}));
-  EXPECT_LT(reloj.elapsed(), 900);
+      {QStringLiteral("-c"),
+       QStringLiteral("i=0; while [ ! -e \"$2\" ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done; "
+                      "touch \"$1\""),
+       QStringLiteral("sh"), marca, sigue}));
   EXPECT_FALSE(QFile::exists(marca));
-  while (!QFile::exists(marca) && reloj.elapsed() < 10000) QThread::msleep(50);
+  QFile(sigue).open(QIODevice::WriteOnly);
+  QElapsedTimer reloj;
+  reloj.start();
+  while (!QFile::exists(marca) && reloj.elapsed() < 60000) QThread::msleep(20);
   EXPECT_TRUE(QFile::exists(marca));
   EXPECT_FALSE(Inicia_Programa(QStringLiteral("/no/existe/programa"), {}));
 }
@@ -60,7 +66,7 @@ TEST(InstanciaUnica, ProcesoHijoRetieneLaClave) {
 }
 
 TEST(InstanciaUnica, OtroProcesoVivoYCaido) {
-  if (qEnvironmentVariableIsSet(kVariableHijo)) GTEST_SKIP();
+  if (qEnvironmentVariableIsSet(kVariableHijo)) GTEST_SKIP() << "solo en el proceso padre";
   const QString clave = QStringLiteral("prueba-instancia-%1").arg(QCoreApplication::applicationPid());
   QFile::remove(Instancia_Unica::Ruta_Candado(clave));
 

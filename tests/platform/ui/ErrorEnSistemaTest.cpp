@@ -22,6 +22,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/Espera.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 using namespace zqv::ui;
@@ -120,11 +121,16 @@ TEST(ErrorEnSistema, UnErrorEnUnManejadorDeEventoSeInformaYElProgramaSigue) {
        "Error en sistema: \nno se pudo guardar", "no se pudo guardar", "frmPrueba Form_QueryUnload"},
       {"tic de un timer, error sin descripción",
        [](FormaQueFalla& f) {
-         QObject::connect(f.Timer1, &Timer::Tick, [] { throw 5; });
+         bool ticado = false;
+         const auto conexion = QObject::connect(f.Timer1, &Timer::Tick, [&ticado] {
+           ticado = true;
+           throw 5;
+         });
          f.Timer1->SetInterval(1);
          f.Timer1->SetEnabled(true);
-         QTest::qWait(50);
+         zqv::pruebas::Hasta([&] { return ticado; });
          f.Timer1->SetEnabled(false);
+         QObject::disconnect(conexion);
        },
        "Error en sistema: \n", "", "frmPrueba Timer1_Timer"},
   };

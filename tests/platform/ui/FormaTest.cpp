@@ -6,12 +6,13 @@
 #include <QTest>
 
 #include "platform/ui/Botones.h"
-#include "platform/ui/TextBox.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/MarcoMDI.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Ubicacion.h"
 #include "platform/ui/Unidades.h"
+#include "tests/support/Espera.h"
 
 using namespace zqv::ui;
 
@@ -214,7 +215,7 @@ TEST(MarcoMDI, CerrarUnaHijaTraeLaUsadaAntesNoLaMasAntigua) {
   tabla.SetFocus();
   ASSERT_EQ(marco.ActiveForm(), &tabla);
   tabla.Unload();
-  QTest::qWait(50);
+  zqv::pruebas::Hasta([&] { return marco.ActiveForm() == &pagina; });
   EXPECT_EQ(marco.ActiveForm(), &pagina);
   marco.Unload();
 }
@@ -325,10 +326,14 @@ TEST(Timer, LatePorHabilitadoYSeDetieneCuandoSuManejadorLoDeshabilita) {
   });
   t.SetInterval(10);
   EXPECT_TRUE(t.Enabled());
-  QTest::qWait(120);
+  ASSERT_TRUE(zqv::pruebas::Hasta([&] { return ticks >= 3; }));
+  EXPECT_FALSE(t.Enabled());
+  // Stopped by its handler: while a timer of its interval ticks five times, it ticks no more; nor
+  // with no interval, enabled or not.
+  ASSERT_TRUE(zqv::pruebas::Pasan_Ticks(10, 5));
   EXPECT_EQ(ticks, 3);
   t.SetInterval(0);
   t.SetEnabled(true);
-  QTest::qWait(30);
+  ASSERT_TRUE(zqv::pruebas::Pasan_Ticks(10, 5));
   EXPECT_EQ(ticks, 3);
 }

@@ -179,7 +179,9 @@ TEST(TextBox, TeclasSinCodigoYTextoPegadoPasanPorElFiltro) {
     const size_t antes = servicio.Mensajes().size();
     QTest::sendKeyEvent(QTest::Click, &txt, Qt::Key_unknown, c.tecla, Qt::NoModifier);
     EXPECT_EQ(servicio.Mensajes().size() - antes, c.rechazada ? 1u : 0u) << c.tecla.toStdString();
-    if (c.rechazada) EXPECT_TRUE(servicio.Mensajes().back().texto.contains(c.tecla));
+    if (c.rechazada) {
+      EXPECT_TRUE(servicio.Mensajes().back().texto.contains(c.tecla));
+    }
   }
   // "€" reached the filter, which dropped it; "o" went in as "O".
   EXPECT_EQ(vistos, (std::vector<int>{128, 'o'}));

@@ -91,7 +91,7 @@ class frmSec1_1Test : public pruebas::BaseAbierta {
   // Types the text key by key, as the keyboard would, accents included.
   static void Teclea(QWidget* w, const QString& texto) {
     for (QChar c : texto) {
-      const int tecla = c.unicode() < 128 ? QChar(c).toUpper().unicode() : Qt::Key_unknown;
+      const int tecla = c.unicode() < 128 ? int(QChar(c).toUpper().unicode()) : int(Qt::Key_unknown);
       QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
       QApplication::sendEvent(w, &pulsa);
       QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));

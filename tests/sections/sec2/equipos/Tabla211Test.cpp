@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <QTest>
 
-#include "core/Criterios.h"
 #include "core/Busquedas.h"
+#include "core/Criterios.h"
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
@@ -19,6 +19,7 @@
 #include "sections/sec2/equipos/frmSec2_11.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/CantidadesTecleadas.h"
+#include "tests/support/Espera.h"
 #include "tests/support/ServicioUIGuionado.h"
 #include "tests/support/Tecleo.h"
 
@@ -531,7 +532,7 @@ TEST_F(Tabla211, ElSelectorDeTipoDeEmisionEscribeEnLaCelda) {
   sec2::frmSec2_11Pop1* pop = f->Selector_Tipo_Emision();
   ASSERT_NE(pop, nullptr);
   ASSERT_TRUE(pop->Visible());
-  QTest::qWait(20);
+  zqv::pruebas::Hasta([&] { return pop->optTipo[1]->Value(); });
   EXPECT_TRUE(pop->optTipo[1]->Value());
   EXPECT_TRUE(core::G().gsSeleccion[0].isEmpty());
   QTest::keyClick(pop->optTipo[2], Qt::Key_Return);
