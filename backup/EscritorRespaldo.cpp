@@ -43,8 +43,8 @@ bool EsEntero(const QVariant& v) {
 }
 
 // A stored number in plain decimals. A text that is no number (a value the column's type did
-// not keep out) is written as 0 rather than dropped, so the value list stays as long as the
-// column list.
+// not keep out) is written as NULL, like an empty cell: a number nobody typed must not come back
+// from a restore as if it had been measured.
 QString TextoNumero(const QVariant& v, int tipo) {
   if (EsEntero(v)) return QString::number(v.toLongLong());
   if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
@@ -52,7 +52,7 @@ QString TextoNumero(const QVariant& v, int tipo) {
   if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
     return Numero_Plano(v.toDouble(), digitos);
   const QString t = v.toString().trimmed();
-  if (!core::Es_Numerico(t)) return QStringLiteral("0");
+  if (!core::Es_Numerico(t)) return QStringLiteral("NULL");
   return Numero_Plano(t.toDouble(), digitos);
 }
 
@@ -135,7 +135,8 @@ QString Numero_Plano(double valor, int digitos) {
 QString Valor_Respaldo(const QVariant& valor, int tipo) {
   if (tipo == db::dbBoolean)
     return !valor.isNull() && Verdadero(valor) ? QStringLiteral("True") : QStringLiteral("False");
-  if (EsNumerico(tipo)) return valor.isNull() ? QStringLiteral("0") : TextoNumero(valor, tipo);
+  // An unanswered quantity stays unanswered: writing 0 would restore a value the user never typed.
+  if (EsNumerico(tipo)) return valor.isNull() ? QStringLiteral("NULL") : TextoNumero(valor, tipo);
   if (valor.isNull()) return QStringLiteral("NULL");
   QString t = TextoValor(valor);
   if (t.isEmpty()) return QStringLiteral("NULL");

@@ -43,8 +43,8 @@ TEST(ValorRespaldo, CadaClaseDeColumna) {
       {QVariant(-1), db::dbBoolean, "True"},
       {QVariant(0), db::dbBoolean, "False"},
       {QVariant(QStringLiteral("Verdadero")), db::dbBoolean, "True"},
-      {QVariant(), db::dbDouble, "0"},
-      {QVariant(), db::dbInteger, "0"},
+      {QVariant(), db::dbDouble, "NULL"},  // never typed: not written as 0
+      {QVariant(), db::dbInteger, "NULL"},
       {QVariant(0.0), db::dbDouble, "0"},
       {QVariant(1e-7), db::dbDouble, "0.0000001"},
       {QVariant(-1234.5), db::dbDouble, "-1234.5"},
@@ -53,7 +53,7 @@ TEST(ValorRespaldo, CadaClaseDeColumna) {
       {QVariant(double(0.1f)), db::dbSingle, "0.1"},
       {QVariant(42), db::dbLong, "42"},
       {QVariant(qlonglong(-9000000000LL)), db::dbLong, "-9000000000"},
-      {QVariant(QStringLiteral("1,5")), db::dbDouble, "0"},
+      {QVariant(QStringLiteral("1,5")), db::dbDouble, "NULL"},
       {QVariant(), db::dbText, "NULL"},
       {QVariant(QStringLiteral("")), db::dbText, "NULL"},
       {QVariant(QStringLiteral("   ")), db::dbText, "''"},
@@ -72,7 +72,7 @@ TEST(ValorRespaldo, ClasificacionEscribeLosTextosSinTocarlos) {
   EXPECT_EQ(Valor_Respaldo_Clasificacion(QStringLiteral(" a'b\r\n"), db::dbText),
             QStringLiteral("' a''b\r\n'"));
   EXPECT_EQ(Valor_Respaldo_Clasificacion(QStringLiteral(""), db::dbText), QStringLiteral("''"));
-  EXPECT_EQ(Valor_Respaldo_Clasificacion(QVariant(), db::dbLong), QStringLiteral("0"));
+  EXPECT_EQ(Valor_Respaldo_Clasificacion(QVariant(), db::dbLong), QStringLiteral("NULL"));
 }
 
 TEST(ValorRespaldo, LineaDeVersionPorElFinDeLaClave) {

@@ -9,6 +9,7 @@
 #include "backup/ArchivoZip.h"
 #include "backup/DepuraRespaldo.h"
 #include "backup/EscritorRespaldo.h"
+#include "backup/LineaInsert.h"
 #include "backup/RecuperaBase.h"
 #include "backup/RecuperaRespaldo.h"
 #include "core/Globales.h"
@@ -308,6 +309,54 @@ TEST_F(RecuperaRespaldoTest, IdaYVueltaConValoresDeTodaClase) {
   ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
   EXPECT_EQ(r.totalErrores, 0);
   EXPECT_EQ(Respalda(), primero);
+}
+
+// What the user left blank is not given a value by the way out and back: an unanswered 3.2.2
+// volume stays unanswered. The one change is the restore's own clean-up, which marks a D&B
+// number that is not one, a blank one included, as "NA" (not given).
+TEST_F(RecuperaRespaldoTest, LoQueNoSeTecleoNoVuelveComoUnValor) {
+  ASSERT_TRUE(Restaura(Golden()).completo);
+  Ejecuta(QStringLiteral("UPDATE CTTRACED SET ctcd_volu_tota = NULL WHERE ctcd_clve_sis = ?"), {kClave});
+  Ejecuta(QStringLiteral("UPDATE ESTABLE SET esta_dnb = NULL, esta_dnb_corp = '' WHERE esta_nra = ?"),
+          {kNra});
+  // The value of `columna` in the first line of `tabla` of a written backup, as the line holds it.
+  auto valor = [](const QByteArray& archivo, const char* tabla, const char* columna) {
+    for (const QString& linea : sys::Decodifica_1252(archivo).split(QStringLiteral("\r\n"))) {
+      LineaInsert l;
+      if (!linea.startsWith(QStringLiteral("Insert Into %1(").arg(QLatin1String(tabla))) ||
+          !Analiza_Linea_Insert(linea, &l, nullptr))
+        continue;
+      const int k = l.Columna(QString::fromLatin1(columna));
+      if (k < 0) return QStringLiteral("(sin columna)");
+      const ValorLinea& v = l.valores[size_t(k)];
+      return v.clase == ValorLinea::Nulo ? QStringLiteral("NULL") : v.texto;
+    }
+    return QStringLiteral("(sin renglón)");
+  };
+  const QByteArray primero = Respalda();
+  EXPECT_EQ(valor(primero, "CTTRACED", "ctcd_volu_tota"), u"NULL");
+  EXPECT_EQ(valor(primero, "ESTABLE", "esta_dnb"), u"NULL");
+  EXPECT_EQ(valor(primero, "ESTABLE", "esta_dnb_corp"), u"NULL");
+  const QString ruta = carpeta.Ruta(QStringLiteral("Primero.zqv"));
+  Escribe(ruta, primero);
+
+  pruebas::CarpetaAplicacionTemporal otra;
+  core::G().gdbBase.Close();
+  core::G().gdbBase = db::Workspace::Default().OpenDatabase(otra.Ruta_Base());
+  const ResultadoRecuperacion r = Restaura(ruta);
+  ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
+  EXPECT_EQ(r.totalErrores, 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CTTRACED WHERE ctcd_clve_sis = ? AND "
+                                  "ctcd_volu_tota IS NULL"),
+                   {kClave}),
+            1);
+  const QByteArray segundo = Respalda();
+  EXPECT_EQ(valor(segundo, "CTTRACED", "ctcd_volu_tota"), u"NULL");
+  EXPECT_EQ(valor(segundo, "ESTABLE", "esta_dnb"), u"NA");
+  EXPECT_EQ(valor(segundo, "ESTABLE", "esta_dnb_corp"), u"NA");
+  // Apart from those two marks the second backup is the first.
+  auto sinMarcas = [](QByteArray b) { return b.replace("'NA'", "NULL"); };
+  EXPECT_EQ(sinMarcas(segundo), sinMarcas(primero));
 }
 
 TEST_F(RecuperaRespaldoTest, RespaldoAntiguoSoloTraeSusOchoTablasConLaClaveActual) {
