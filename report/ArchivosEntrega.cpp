@@ -81,23 +81,37 @@ bool Incrusta_Imagenes(const QString& ruta, QString* error) {
 }
 
 QString Falta_Contacto(db::Database& base, const QString& nra, int anio) {
+  // Each refusal also says where the missing datum is captured: the delivery form cannot take it.
+  auto donde = [](const QString& captura, const QString& lugar) {
+    return QStringLiteral("\r\n") + captura +
+           QStringLiteral(" en Datos de Registro 2/3 (menú «Datos de Registro», botón «Siguiente >>»), ") +
+           lugar;
+  };
   const QVariantList v{nra, QString::number(anio)};
   if (!Hay_Fila(base,
                 QStringLiteral("SELECT ident_pgral FROM DIRECCION WHERE ident_pgral = ? AND ctcd_anio = ?"),
                 v))
-    return QStringLiteral("No se podrá generar el respaldo debido a que no se ha ingresado una dirección");
+    return QStringLiteral("No se podrá generar el respaldo debido a que no se ha ingresado una dirección") +
+           donde(QStringLiteral("Captúrela"),
+                 QStringLiteral("en «10) DOMICILIO DEL ESTABLECIMIENTO», y pulse Guardar."));
   if (!Hay_Fila(base,
                 QStringLiteral(
                     "SELECT ident_pgral FROM TELEFONO WHERE COALESCE(tipo_telefono, '') NOT IN ('04', '05') "
                     "AND ident_pgral = ? AND ctcd_anio = ?"),
                 v))
-    return QStringLiteral("No se podrá generar el respaldo debido a que no se ha ingresado un teléfono");
+    return QStringLiteral("No se podrá generar el respaldo debido a que no se ha ingresado un teléfono") +
+           donde(QStringLiteral("Captúrelo"),
+                 QStringLiteral("con el botón «...» junto a «Teléfonos (incluir clave de larga "
+                                "distancia)» del domicilio del establecimiento."));
   if (!Hay_Fila(base,
                 QStringLiteral(
                     "SELECT ident_pgral FROM CORREO_ELECTRONICO WHERE ident_pgral = ? AND ctcd_anio = ?"),
                 v))
     return QStringLiteral(
-        "No se podrá generar el respaldo debido a que no se ha ingresado un correo electrónico");
+               "No se podrá generar el respaldo debido a que no se ha ingresado un correo electrónico") +
+           donde(QStringLiteral("Captúrelo"),
+                 QStringLiteral("con el botón «...» junto a «Correo electrónico:» del domicilio "
+                                "del establecimiento."));
   return QString();
 }
 

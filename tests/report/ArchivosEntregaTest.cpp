@@ -47,6 +47,33 @@ TEST_F(ArchivosEntregaTest, ContactoSeRevisaEnOrden) {
       Falta_Contacto(Base(), QStringLiteral("x' OR '1'='1"), 2015).contains(QStringLiteral("una dirección")));
 }
 
+// Each refusal keeps its sentence and says where the missing datum is captured: the page, and
+// the box or button there by its caption.
+TEST_F(ArchivosEntregaTest, CadaRechazoDiceDondeSeCaptura) {
+  const struct {
+    const char* falta;  // the refused sentence
+    const char* donde;  // what the second line points at
+    const char* sql;    // what gives the datum
+  } casos[] = {
+      {"una dirección", "«10) DOMICILIO DEL ESTABLECIMIENTO»",
+       "INSERT INTO DIRECCION (ident_pgral, ctcd_anio) VALUES (?, '2015')"},
+      {"un teléfono", "«...» junto a «Teléfonos (incluir clave de larga distancia)»",
+       "INSERT INTO TELEFONO (ident_pgral, tipo_telefono, numero, ctcd_anio) VALUES (?, '01', '1', '2015')"},
+      {"un correo electrónico", "«...» junto a «Correo electrónico:»",
+       "INSERT INTO CORREO_ELECTRONICO (ident_pgral, direccion_correo, ctcd_anio) VALUES (?, 'a@b', '2015')"},
+  };
+  for (const auto& c : casos) {
+    const QStringList lineas = Falta_Contacto(Base(), Nra(), 2015).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lineas.size(), 2) << c.falta;
+    EXPECT_EQ(lineas[0], QStringLiteral("No se podrá generar el respaldo debido a que no se ha ingresado ") +
+                             QString::fromUtf8(c.falta));
+    EXPECT_TRUE(lineas[1].contains(QStringLiteral("Datos de Registro 2/3"))) << lineas[1].toStdString();
+    EXPECT_TRUE(lineas[1].contains(QString::fromUtf8(c.donde))) << lineas[1].toStdString();
+    Inserta(QString::fromUtf8(c.sql), {Nra()});
+  }
+  EXPECT_TRUE(Falta_Contacto(Base(), Nra(), 2015).isEmpty());
+}
+
 TEST_F(ArchivosEntregaTest, CarpetaRechazadaPorElPrimerMotivo) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
