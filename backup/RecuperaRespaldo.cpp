@@ -19,6 +19,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ImagenesDiagrama.h"
+#include "core/RenglonesRepetidos.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
@@ -630,9 +631,9 @@ struct RecuperaRespaldo::Impl {
         a.cant = core::Convierte_Unidades(a.cant, a.unid, QStringLiteral("2"));
         a.unid = QStringLiteral("2");
       }
-      const QString clave = a.sis.toString() + u'\x1f' + a.gmrp.toString() + u'\x1f' + a.trrp.toString() +
-                            u'\x1f' + a.anio.toString() + u'\x1f' + a.unid;
-      const QString igual = clave + u'\x1f' + QString::number(a.cant, 'g', 17);
+      const QString clave = core::Clave_Celdas(
+          {a.sis.toString(), a.gmrp.toString(), a.trrp.toString(), a.anio.toString(), a.unid});
+      const QString igual = core::Clave_Celdas({clave, QString::number(a.cant, 'g', 17)});
       if (iguales.contains(igual) || a.anio.toDouble() == 0) continue;
       iguales.insert(igual);
       auto p = porClave.find(clave);

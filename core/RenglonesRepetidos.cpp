@@ -52,10 +52,13 @@ std::vector<std::pair<int, int>> Pares_Repetidos(const std::vector<std::vector<i
   return pares;
 }
 
-QString Clave_Celdas(const QStringList& celdas) {
+QString Clave_Celdas(const QStringList& celdas, Qt::CaseSensitivity caso) {
   // Each cell's length before its text keeps the cells apart whatever characters they hold.
   QString clave;
-  for (const QString& celda : celdas) clave += QString::number(celda.size()) + QLatin1Char(':') + celda;
+  for (const QString& celda : celdas) {
+    const QString texto = caso == Qt::CaseInsensitive ? celda.toCaseFolded() : celda;
+    clave += QString::number(texto.size()) + QLatin1Char(':') + texto;
+  }
   return clave;
 }
 

@@ -34,6 +34,9 @@ std::vector<PintaRepetido> Pintado_Por_Pares(const std::vector<std::vector<int>>
 std::vector<std::pair<int, int>> Pares_Repetidos(const std::vector<std::vector<int>>& grupos);
 
 // One key made of several cells, each compared on its own: "ab" + "c" and "a" + "bc" differ.
-QString Clave_Celdas(const QStringList& celdas);
+// Every repeat check and every key joined from several texts builds it here. Without regard to
+// case, each cell is folded before it is joined, so that a fold that changes a cell's length
+// cannot move text from one cell to the next.
+QString Clave_Celdas(const QStringList& celdas, Qt::CaseSensitivity caso = Qt::CaseSensitive);
 
 }  // namespace zqv::core

@@ -5,9 +5,11 @@
 
 #include "core/Busquedas.h"
 #include "core/CatalogoUnidades.h"
+#include "core/ConversionUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -314,6 +316,35 @@ void Guarda_Residuos_Almacen(db::Database& base, const QString& reporte, int alm
   transaccion.Commit();
 }
 
+bool Almacenado_Menor_Que_Generado(const std::vector<CantidadAlmacenada>& almacenadas,
+                                   const QVariant& generada, const QString& unidadGenerada) {
+  if (generada.isNull()) return true;
+  double suma = 0;
+  bool conCantidad = false, sinConversion = false;
+  for (const CantidadAlmacenada& a : almacenadas) {
+    if (a.cantidad.isNull()) continue;
+    conCantidad = true;
+    const double cantidad = a.cantidad.toDouble();
+    if (a.unidad == unidadGenerada) {
+      suma += cantidad;
+    } else if (core::Convierte_Unidades(1, a.unidad, unidadGenerada) != 0) {
+      suma += core::Convierte_Unidades(cantidad, a.unidad, unidadGenerada);
+    } else {
+      sinConversion = true;
+    }
+  }
+  if (!conCantidad) return true;
+  // Quantities typed with three decimals must not fall short by the last bit of their sum.
+  const double meta = generada.toDouble();
+  const bool corto = suma < meta - 1e-9 * std::fabs(meta);
+  // What no factor converts may well make up the difference; the program cannot tell.
+  return corto && !sinConversion;
+}
+
+QString Clave_Repetido_Almacenado(const CeldasAlmacenado& c) {
+  return core::Clave_Celdas({c[1].trimmed(), c[2].trimmed()}, Qt::CaseInsensitive);
+}
+
 std::vector<AvisoCriterio> Evalua_Criterios_Almacenes() {
   auto& g = core::G();
   auto& base = g.gdbBase;
@@ -330,16 +361,17 @@ std::vector<AvisoCriterio> Evalua_Criterios_Almacenes() {
   Registra_Criterio(155, !faltan, QStringLiteral("Verificar registrar residuos peligrosos de tabla 4.1"), avisos);
 
   // 156: what every warehouse stores of each generated waste adds up to at least the quantity
-  // generated; one waste may be split among several warehouses.
+  // generated; one waste may be split among several warehouses, each in its own unit, so every
+  // stored quantity is converted to the unit generated before it is added.
   QStringList cortos;
-  rs = base.OpenRecordset(QStringLiteral("SELECT gmrp_id_rp, gmrp_cagc FROM GEMAREPE WHERE gmrp_clve_sis = ? "
-                                         "ORDER BY gmrp_clve"),
+  rs = base.OpenRecordset(QStringLiteral("SELECT gmrp_id_rp, gmrp_cagc, gmrp_cagu FROM GEMAREPE WHERE "
+                                         "gmrp_clve_sis = ? ORDER BY gmrp_clve"),
                           {reporte}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     db::Recordset al = base.OpenRecordset(
-        QStringLiteral("SELECT garp_id_rp, garp_otro_o, garp_cant, ctrp_cat, ctrp_desc_rp, ctrp_tipo_res, "
-                       "ctrp_cate, ctrp_tipo FROM GENALREP INNER JOIN CATRP ON garp_id_rp = ctrp_id_rp "
-                       "WHERE garp_clve_sis = ? AND garp_id_rp = ? ORDER BY garp_nalm, garp_clve"),
+        QStringLiteral("SELECT garp_id_rp, garp_otro_o, garp_cant, garp_unid, ctrp_cat, ctrp_desc_rp, "
+                       "ctrp_tipo_res, ctrp_cate, ctrp_tipo FROM GENALREP INNER JOIN CATRP ON garp_id_rp = "
+                       "ctrp_id_rp WHERE garp_clve_sis = ? AND garp_id_rp = ? ORDER BY garp_nalm, garp_clve"),
         {reporte, rs[QStringLiteral("gmrp_id_rp")]}, db::dbOpenSnapshot);
     if (!al.Eof()) {
       // The shortfall is named after the first stored row.
@@ -351,19 +383,13 @@ std::vector<AvisoCriterio> Evalua_Criterios_Almacenes() {
         etiqueta = codigo;
       else
         etiqueta = Texto_Residuo(codigo, QString(), Fila_Catalogo(al)).value_or(codigo);
-      bool conCantidad = false;
-      double almacenada = 0;
-      for (; !al.Eof(); al.MoveNext()) {
-        const QVariant cantidad = al[QStringLiteral("garp_cant")];
-        if (cantidad.isNull()) continue;
-        conCantidad = true;
-        almacenada += cantidad.toDouble();
-      }
-      const QVariant generada = rs[QStringLiteral("gmrp_cagc")];
-      // Quantities typed with three decimals must not fall short by the last bit of their sum.
-      const bool corto = !conCantidad || generada.isNull() ||
-                         almacenada < generada.toDouble() - 1e-9 * std::fabs(generada.toDouble());
-      if (corto && !etiqueta.isEmpty()) cortos << etiqueta;
+      std::vector<CantidadAlmacenada> almacenadas;
+      for (; !al.Eof(); al.MoveNext())
+        almacenadas.push_back({al[QStringLiteral("garp_cant")], Campo(al, "garp_unid")});
+      if (Almacenado_Menor_Que_Generado(almacenadas, rs[QStringLiteral("gmrp_cagc")],
+                                        Campo(rs, "gmrp_cagu")) &&
+          !etiqueta.isEmpty())
+        cortos << etiqueta;
     }
     al.Close();
   }

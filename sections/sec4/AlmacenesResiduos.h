@@ -5,6 +5,7 @@
 // that write.
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <array>
 #include <vector>
 
@@ -48,6 +49,10 @@ using CeldasAlmacenado = std::array<QString, 7>;
 
 bool Formato_Actual(int anio);
 
+// What makes two stored wastes of one warehouse the same, ignoring case: the waste and the
+// quantity (cells 1 and 2), each trimmed and on its own.
+QString Clave_Repetido_Almacenado(const CeldasAlmacenado& c);
+
 int Cuenta_Residuos_Almacen(db::Database& base, const QString& reporte, int almacen);
 QList<CeldasAlmacenado> Lee_Residuos_Almacenados(db::Database& base, const QString& reporte, int almacen,
                                                  int anio);
@@ -60,6 +65,18 @@ QList<CeldasAlmacenado> Precarga_Residuos_Generados(db::Database& base, const QS
 // two warehouses share one and a storage form always finds its own waste.
 void Guarda_Residuos_Almacen(db::Database& base, const QString& reporte, int almacen, int anio,
                              const QList<CeldasAlmacenado>& renglones);
+
+// One stored quantity of a waste and its unit key (ctun_clve).
+struct CantidadAlmacenada {
+  QVariant cantidad;  // Null when not given
+  QString unidad;
+};
+// Whether what is stored of a waste, each quantity converted to the unit generated, falls short
+// of the quantity generated (criterion 156). Nothing stored with a quantity, or no quantity
+// generated, falls short. A quantity whose unit does not convert to the one generated (volume
+// against mass) is not added, and then only a shortfall that it could not make up is one.
+bool Almacenado_Menor_Que_Generado(const std::vector<CantidadAlmacenada>& almacenadas,
+                                   const QVariant& generada, const QString& unidadGenerada);
 
 // Criteria 155, 156 and 158 of the open report, in this order.
 std::vector<AvisoCriterio> Evalua_Criterios_Almacenes();

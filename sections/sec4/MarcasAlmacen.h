@@ -23,7 +23,8 @@ void Marca_Celda_Modificada(ui::FlexGrid& grid);
 void Marca_Renglon_Guardado(ui::FlexGrid& grid, int fila);
 // Paints cell (fila, col) with `color`, making it current.
 void Pinta_Celda(ui::FlexGrid& grid, int fila, int col, long color);
-// Paints column 1 of every pair of data rows whose keys are equal ignoring case; true when any.
+// Paints column 1 of every pair of data rows whose keys are equal (keys that ignore case fold
+// it themselves); true when any.
 bool Pinta_Renglones_Repetidos(ui::FlexGrid& grid, const std::function<QString(int)>& clave);
 
 }  // namespace zqv::sec4

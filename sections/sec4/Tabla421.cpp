@@ -6,12 +6,17 @@
 #include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/ResiduosTexto.h"
 
 namespace zqv::sec4 {
+
+QString Clave_Repetido_421(const CeldasResiduo& c) {
+  return core::Clave_Celdas({c[2], c[3], c[16]}, Qt::CaseInsensitive);
+}
 namespace {
 
 const std::array<const char*, 9> kColumnasMarca = {"gmrp_corr", "gmrp_reac", "gmrp_expl",

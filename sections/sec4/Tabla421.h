@@ -19,6 +19,10 @@ namespace zqv::sec4 {
 // areas, modalities, plan and authorisation. Column 0 stays empty.
 using CeldasResiduo = std::array<QString, 20>;
 
+// What makes two wastes of the table the same, ignoring case: the generator, the waste and the
+// areas (columns 2, 3 and 16), each on its own.
+QString Clave_Repetido_421(const CeldasResiduo& c);
+
 // Whether the management-modality catalogue still lacks the current modalities (key "TF9").
 bool Faltan_Modalidades_Actuales(db::Database& base);
 

@@ -519,12 +519,14 @@ QString frmSec4_1A::Pregunta_Renglones_Incompletos() {
 }
 
 bool frmSec4_1A::Verifica_Renglones_Repetidos() {
-  // Columns 2, 3 and 16 joined without separator, compared in upper case; each row whose key
-  // another row shares is painted, in row order, and the last one is left in view.
+  // Each row whose key another row shares is painted, in row order, and the last one is left in
+  // view.
   std::vector<int> repetidos;
   for (const std::vector<int>& grupo :
        core::Renglones_Repetidos(2, mshGrid->Rows() - 1, [this](int r) -> std::optional<QString> {
-         return (mshGrid->TextMatrix(r, 2) + mshGrid->TextMatrix(r, 3) + mshGrid->TextMatrix(r, 16)).toUpper();
+         CeldasResiduo c;
+         for (int k : {2, 3, 16}) c[size_t(k)] = mshGrid->TextMatrix(r, k);
+         return Clave_Repetido_421(c);
        }))
     repetidos.insert(repetidos.end(), grupo.begin(), grupo.end());
   std::sort(repetidos.begin(), repetidos.end());

@@ -388,7 +388,8 @@ bool frmSec4_3::Verifica_Renglon_Incompleto(int fila) {
 }
 
 bool frmSec4_3::Verifica_Renglones_Repetidos() {
-  return Pinta_Renglones_Repetidos(*mshGrid, [this](int r) { return mshGrid->TextMatrix(r, 1).trimmed(); });
+  return Pinta_Renglones_Repetidos(
+      *mshGrid, [this](int r) { return mshGrid->TextMatrix(r, 1).trimmed().toCaseFolded(); });
 }
 
 void frmSec4_3::Guarda_Almacenes() {

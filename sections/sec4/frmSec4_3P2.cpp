@@ -419,7 +419,9 @@ bool frmSec4_3P2::Verifica_Renglon_Incompleto(int fila) {
 
 bool frmSec4_3P2::Verifica_Renglones_Repetidos() {
   return Pinta_Renglones_Repetidos(*mshGrid, [this](int r) {
-    return mshGrid->TextMatrix(r, 1).trimmed() + mshGrid->TextMatrix(r, 2).trimmed();
+    CeldasAlmacenado c;
+    for (int k : {1, 2}) c[size_t(k)] = mshGrid->TextMatrix(r, k);
+    return Clave_Repetido_Almacenado(c);
   });
 }
 

@@ -413,7 +413,7 @@ bool FormaEmiTrans::Verifica_Renglon_Repetido() {
       core::Renglones_Repetidos(primerRenglon_, g.Rows() - 1, [&](int f) -> std::optional<QString> {
         QStringList celdas;
         for (int c : columnas) celdas << g.TextMatrix(f, c);
-        return core::Clave_Celdas(celdas).toUpper();
+        return core::Clave_Celdas(celdas, Qt::CaseInsensitive);
       });
   for (const core::PintaRepetido& p : core::Pintado_Por_Pares(grupos))
     for (int c : columnas) Pinta_Celda(p.fila, c, p.primerColor ? kColorRepetido : kColorInfo);

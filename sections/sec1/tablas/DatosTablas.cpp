@@ -70,6 +70,18 @@ FormaAlmacenamiento Separa_Forma_Almacenamiento(const QString& item) {
   return forma;
 }
 
+const QString kSinProcesosConInsumo = QStringLiteral(
+    "El diagrama de funcionamiento no tiene procesos con entrada de insumo.\r\n"
+    "Para que un proceso aparezca en esta lista, en la Sección 1.1 márquele «Entrada de insumo» "
+    "(la marca «M» junto a su caja) y guarde el diagrama.");
+
+bool Hay_Procesos_Con_Insumo() {
+  auto rs = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT 1 FROM DESCPRO WHERE depro_clve_sis = ? AND depro_mapr = 'SI' LIMIT 1"),
+      {core::G().gsReporte[0]}, db::dbOpenSnapshot);
+  return !rs.Eof();
+}
+
 std::vector<RenglonInsumo> Lee_Insumos(const QString& tipo) {
   auto& base = core::G().gdbBase;
   const QString clave = core::G().gsReporte[0];

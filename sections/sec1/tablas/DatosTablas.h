@@ -35,6 +35,12 @@ struct RenglonInsumo {
 // lacks the key). Three queries whatever the number of inputs.
 std::vector<RenglonInsumo> Lee_Insumos(const QString& tipo);
 
+// Whether the open report's diagram holds a process that takes inputs (the processes the
+// consumption-point list offers).
+bool Hay_Procesos_Con_Insumo();
+// What the consumption-point cell says instead of an empty list: what makes a process appear.
+extern const QString kSinProcesosConInsumo;
+
 // Replaces the open report's inputs of `tipo` ("PT" or "SS") and their consumption points and
 // storage forms by `renglones`, numbered 1..n in order. One transaction: on any failure the
 // stored rows stay as they were and the error passes to the caller.

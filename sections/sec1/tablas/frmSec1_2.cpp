@@ -291,8 +291,8 @@ void frmSec1_2::cmdEliminar_Click() {
 QString frmSec1_2::Clave_Repetido(int fila) const {
   // Both names, the CAS number and the points, each compared without regard to case.
   QStringList celdas;
-  for (int c = 1; c <= 4; ++c) celdas << mshGrid->TextMatrix(fila, c).toCaseFolded();
-  return core::Clave_Celdas(celdas);
+  for (int c = 1; c <= 4; ++c) celdas << mshGrid->TextMatrix(fila, c);
+  return core::Clave_Celdas(celdas, Qt::CaseInsensitive);
 }
 
 void frmSec1_2::Marca_Repetidos(const std::vector<std::vector<int>>& grupos) {
@@ -352,6 +352,11 @@ void frmSec1_2::mshGrid_KeyPress(int& KeyAscii) {
       dialogos::Abre_Dialogo_Lista(*this, dlgCas_).Teclea_Apertura(KeyAscii);
       break;
     case 4:
+      // An empty list would leave a user who drew the diagram first with no way on.
+      if (!Hay_Procesos_Con_Insumo()) {
+        ui::MsgBox(kSinProcesosConInsumo, ui::vbInformation, QStringLiteral("Punto de Consumo"));
+        break;
+      }
       dialogos::Abre_Dialogo_Lista(*this, dlgPuntos_);
       break;
     case 5:

@@ -2,11 +2,12 @@
 
 #include <QStringList>
 
-#include "core/LecturaNumeros.h"
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
 #include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/RutinasProceso.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Esquema.h"
@@ -110,7 +111,9 @@ std::vector<int> Celdas_Requeridas_Vacias(const Renglon22& r) {
 }
 
 QString Clave_Renglon_Repetido(const Renglon22& r) {
-  return (r[kColPunto] + r[kColEquipo] + r[kColNorma] + Divide_En(r[kColParametro], u':').first).toUpper();
+  return core::Clave_Celdas(
+      {r[kColPunto], r[kColEquipo], r[kColNorma], Divide_En(r[kColParametro], u':').first},
+      Qt::CaseInsensitive);
 }
 
 bool Tiene_Monitoreo(const Renglon22& r) {
@@ -184,8 +187,9 @@ std::vector<std::vector<Renglon22>> Lee_Parametros_Normados(db::Database& base, 
     const QVariant ptem = rs[QStringLiteral("copn_ptem")];
     const QVariant norma = rs[QStringLiteral("copn_norm")];
     const QVariant parametro = rs[QStringLiteral("copn_para_norm")];
-    const QString claveGrupo = (ptem.isNull() ? QStringLiteral(" ") : Texto_Campo(ptem)) + u'|' +
-                               (norma.isNull() ? QStringLiteral(" ") : Texto_Campo(norma));
+    const QString claveGrupo =
+        core::Clave_Celdas({ptem.isNull() ? QStringLiteral(" ") : Texto_Campo(ptem),
+                            norma.isNull() ? QStringLiteral(" ") : Texto_Campo(norma)});
     Renglon22 r;
     const auto existente = indiceGrupo.find(claveGrupo);
     if (existente == indiceGrupo.end()) {

@@ -344,9 +344,10 @@ bool frmSec2_3temp::Verifica_Renglon_Repetido() {
   FlexGrid& g = *mshGrid;
   const bool otros = Desplazamiento() == 1;
   auto clave = [&](int r) {
-    QString k = g.TextMatrix(r, 1).trimmed();
-    if (otros) k += g.TextMatrix(r, 2).trimmed();
-    return k.toUpper();
+    Emision23 e;
+    if (otros) e.nombre = g.TextMatrix(r, 1);
+    e.punto = g.TextMatrix(r, otros ? 2 : 1);
+    return Clave_Repetido_23(e, otros);
   };
   bool repetido = false;
   SinAjuste23 sin(*this);

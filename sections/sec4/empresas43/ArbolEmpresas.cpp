@@ -228,11 +228,12 @@ QList<int> Columnas_Faltantes(const QStringList& fila) {
 }
 
 QList<QPair<int, int>> Renglones_Repetidos(const Tabla& filas) {
-  // Every pair (i < j) of rows whose columns 1 and 2, joined and in capitals, are equal, in the
-  // order i, then j; rows are grouped by that key in one pass, so only equal rows are paired.
-  const auto grupos = core::Renglones_Repetidos(
-      0, int(filas.size()) - 1,
-      [&](int f) -> std::optional<QString> { return (Celda(filas[f], 1) + Celda(filas[f], 2)).toUpper(); });
+  // Every pair (i < j) of rows whose columns 1 and 2, each ignoring case, are equal, in the order
+  // i, then j; rows are grouped by that key in one pass, so only equal rows are paired.
+  const auto grupos =
+      core::Renglones_Repetidos(0, int(filas.size()) - 1, [&](int f) -> std::optional<QString> {
+        return core::Clave_Celdas({Celda(filas[f], 1), Celda(filas[f], 2)}, Qt::CaseInsensitive);
+      });
   QList<QPair<int, int>> pares;
   for (const auto& [a, b] : core::Pares_Repetidos(grupos)) pares << qMakePair(a, b);
   return pares;

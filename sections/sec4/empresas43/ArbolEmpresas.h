@@ -69,7 +69,7 @@ void Elimina_Transporte(db::Database& base, const QString& clave, long empresa, 
 // The waste grid cells (1 to 12) that a row lacks: norm key or waste code, the marks unless the
 // norm key is given or the code is "SO6", quantity and unit. Empty when the row is complete.
 QList<int> Columnas_Faltantes(const QStringList& fila);
-// Pairs of rows (i < j) whose norm key and code, upper cased, are the same.
+// Pairs of rows (i < j) whose norm key and code, each ignoring case, are the same.
 QList<QPair<int, int>> Renglones_Repetidos(const Tabla& filas);
 
 // Writes the complete rows (the others are skipped): a row whose number is stored is updated,

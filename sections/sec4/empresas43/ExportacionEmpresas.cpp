@@ -3,6 +3,7 @@
 #include "core/Busquedas.h"
 #include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/ErrorBD.h"
 #include "platform/db/Recordset.h"
@@ -51,7 +52,9 @@ Tabla Renglones_De_Entrega(db::Database& base, const Tabla& final, const QString
 
 QList<int> Revisa_Residuos_Repetidos(Tabla& filas, bool elimina) {
   QList<int> marcadas;
-  auto firma = [](const QStringList& f) { return Celda(f, 1) + Celda(f, 2) + Celda(f, 3); };
+  auto firma = [](const QStringList& f) {
+    return core::Clave_Celdas({Celda(f, 1), Celda(f, 2), Celda(f, 3)});
+  };
   for (int i = 0; i < filas.size(); ++i) {
     const QString empresa = Celda(filas[i], 1);
     const QString suya = firma(filas[i]);

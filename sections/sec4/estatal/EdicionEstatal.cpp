@@ -5,6 +5,7 @@
 
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/RecursosImagen.h"
 #include "platform/ui/FlexGrid.h"
@@ -93,11 +94,12 @@ bool EdicionEstatal::Revisa_Renglon_Completo(int fila) {
 }
 
 bool EdicionEstatal::Verifica_Renglon_Repetido() {
+  // Keys compare without regard to case; a form's own key already does.
   auto clave = [this](int r) {
-    if (politica_.Clave_Renglon) return politica_.Clave_Renglon(r).toUpper();
-    QString texto;
-    for (int c = 2; c <= 5 && c < grid_->Cols(); ++c) texto += grid_->TextMatrix(r, c);
-    return texto.toUpper();
+    if (politica_.Clave_Renglon) return politica_.Clave_Renglon(r);
+    QStringList celdas;
+    for (int c = 2; c <= 5 && c < grid_->Cols(); ++c) celdas << grid_->TextMatrix(r, c);
+    return core::Clave_Celdas(celdas, Qt::CaseInsensitive);
   };
   const QSignalBlocker sinEventos(grid_.data());
   auto pinta = [this](int r) {

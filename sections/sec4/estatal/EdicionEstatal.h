@@ -49,7 +49,7 @@ struct PoliticaEstatal {
 
   // Optional replacements of the shared behaviour.
   std::function<bool(int fila)> Revisa_Renglon;    // own completeness check; true when incomplete
-  std::function<QString(int fila)> Clave_Renglon;  // own repeat key (default: columns 2 to 5)
+  std::function<QString(int fila)> Clave_Renglon;  // own repeat key, ignoring case (default: columns 2 to 5)
   std::function<void()> txtDato1_Change;           // own change rule of txtDato1
   std::function<void(int& KeyAscii)> txtDato1_KeyPress;
   std::function<void()> Lista_Click;  // own click rule of the list editor

@@ -7,6 +7,7 @@
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -156,7 +157,7 @@ LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas
       }
       if (vacia) break;
       // Duplicates are dropped here, in memory: the user's workbook stays as it was.
-      const QString clave = datos.join(QChar(0x1F));
+      const QString clave = core::Clave_Celdas(datos);
       if (vistas.contains(clave)) continue;
       vistas.insert(clave);
       FilaImportada f;

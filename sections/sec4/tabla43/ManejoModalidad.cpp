@@ -6,6 +6,7 @@
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
 #include "core/PiezasEtiqueta.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -101,9 +102,9 @@ QString Clave_Renglon(const Celdas& c, const QString& modalidad) {
   QList<int> columnas{2, 3, 14};
   if (modalidad == QLatin1String("RET")) columnas = {2, 3, 18};
   if (modalidad == QLatin1String("ACO")) columnas = {2, 3, 14, 18};
-  QString clave;
-  for (int k : columnas) clave += c[k].trimmed();
-  return clave.toUpper();
+  QStringList celdas;
+  for (int k : columnas) celdas << c[k].trimmed();
+  return core::Clave_Celdas(celdas, Qt::CaseInsensitive);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
 #include "core/PiezasEtiqueta.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -91,7 +92,7 @@ QList<int> Celdas_Faltantes(const Celdas& c) {
 }
 
 QString Clave_Renglon(const Celdas& c) {
-  return (c[2].trimmed() + c[3].trimmed() + c[4].trimmed()).toUpper();
+  return core::Clave_Celdas({c[2].trimmed(), c[3].trimmed(), c[4].trimmed()}, Qt::CaseInsensitive);
 }
 
 Suelo Separa_Suelo(const QString& celda) {

@@ -4,6 +4,7 @@
 
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
+#include "core/RenglonesRepetidos.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::sec5 {
@@ -129,7 +130,7 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
   // discharges carry it; counted per discharge, the merge below would multiply the total.
   QSet<QString> vistos;
   auto primera_vez = [&vistos](const QString& modalidad, const QString& parametro) {
-    const QString llave = modalidad + u'|' + parametro.toLower();
+    const QString llave = core::Clave_Celdas({modalidad, parametro.toLower()});
     if (vistos.contains(llave)) return false;
     vistos.insert(llave);
     return true;

@@ -46,7 +46,7 @@ std::vector<std::pair<int, int>> Renglones_Repetidos52(const std::vector<Renglon
         const Renglon52& r = renglones[size_t(i)];
         QStringList celdas = {Celda52(r, kCol52Material), Celda52(r, kCol52Cas)};
         if (conDomicilio) celdas << Celda52(r, kCol52Domicilio);
-        return core::Clave_Celdas(celdas).toUpper();
+        return core::Clave_Celdas(celdas, Qt::CaseInsensitive);
       }));
 }
 

@@ -50,7 +50,7 @@ std::vector<std::pair<int, int>> Renglones_Repetidos53(const std::vector<Renglon
         const Renglon53& r = renglones[size_t(i)];
         QStringList celdas = {Celda53(r, kCol53Material), Celda53(r, kCol53Cas)};
         if (conUltima) celdas << Celda53(r, ultima);
-        return core::Clave_Celdas(celdas).toUpper();
+        return core::Clave_Celdas(celdas, Qt::CaseInsensitive);
       }));
   // Each pair both ways, as comparing every row with every other finds them.
   const size_t n = pares.size();

@@ -47,7 +47,7 @@ std::vector<std::pair<int, int>> Renglones_Repetidos54(const std::vector<Renglon
       core::Renglones_Repetidos(0, int(renglones.size()) - 1, [&](int i) -> std::optional<QString> {
         const Renglon54& r = renglones[size_t(i)];
         if (Es_Separador54(r) || r.size() <= kCol54Cas) return std::nullopt;
-        return core::Clave_Celdas({r[kCol54Material], r[kCol54Cas]}).toCaseFolded();
+        return core::Clave_Celdas({r[kCol54Material], r[kCol54Cas]}, Qt::CaseInsensitive);
       }));
 }
 

@@ -38,7 +38,8 @@ std::vector<int> Renglones_Repetidos55(const std::vector<Renglon55>& renglones) 
   for (const std::vector<int>& grupo :
        core::Renglones_Repetidos(0, int(renglones.size()) - 1, [&](int i) -> std::optional<QString> {
          const Renglon55& r = renglones[size_t(i)];
-         return core::Clave_Celdas({Celda(r, kCol55Autorizacion), Celda(r, kCol55Generador)}).toUpper();
+         return core::Clave_Celdas({Celda(r, kCol55Autorizacion), Celda(r, kCol55Generador)},
+                                   Qt::CaseInsensitive);
        }))
     repetidos.insert(repetidos.end(), grupo.begin(), grupo.end());
   std::sort(repetidos.begin(), repetidos.end());

@@ -153,10 +153,11 @@ TEST_F(AlmacenesResiduosTest, Criterios155_156_158) {
   EXPECT_TRUE(Evalua_Criterios_Almacenes().empty());
 }
 
-// On the shipped catalogue: one waste kept in two warehouses is judged by what both hold.
+// On the shipped catalogue: one waste kept in two warehouses is judged by what both hold, each
+// quantity in the unit generated.
 class Criterio156Test : public pruebas::BaseAbierta {};
 
-TEST_F(Criterio156Test, SumaLoAlmacenadoEnTodosLosAlmacenes) {
+TEST_F(Criterio156Test, SumaLoAlmacenadoEnTodosLosAlmacenesEnLaUnidadGenerada) {
   const QString reporte = G().gsReporte[0];
   Inserta("DELETE FROM REPERRTAB WHERE rpcr_id_crit = 156", {});
   Inserta("INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_msg) VALUES (156, 'Verificar A,B,C contra 4.1.')", {});
@@ -168,10 +169,7 @@ TEST_F(Criterio156Test, SumaLoAlmacenadoEnTodosLosAlmacenes) {
   ASSERT_FALSE(rs.Eof());
   const QString codigo = rs.Fields(0).Value().toString();
   rs.Close();
-  Inserta(
-      "INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp, gmrp_cagc, gmrp_cagu) VALUES (?, 1, ?, ?, "
-      "'2')",
-      {reporte, codigo, 1234.567});
+  Inserta("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp) VALUES (?, 1, ?)", {reporte, codigo});
   Guarda_Almacenes(Base(), reporte, {{"1", "BJ", "LA", "VN", "IN"}, {"2", "IT", "LA", "VF", "NE"}});
   auto criterio = [&] {
     auto r =
@@ -179,24 +177,50 @@ TEST_F(Criterio156Test, SumaLoAlmacenadoEnTodosLosAlmacenes) {
                              {reporte}, db::dbOpenSnapshot);
     return r.Fields(0).Value().toString();
   };
+  // The generated quantity with its unit as the generation table stores it, and what each of the
+  // two warehouses holds as its grid shows it (quantity and unit abbreviation).
   struct Caso {
+    double generada;
+    const char* unidadGenerada;
     const char* primero;
+    const char* unidad1;
     const char* segundo;
+    const char* unidad2;
     const char* resultado;
   };
-  for (const Caso& c : {Caso{"250.5", "984.067", "1"}, Caso{"250.5", "984.066", "0"},
-                        Caso{"1234.567", "", "1"}, Caso{"", "", "0"}}) {
+  const Caso casos[] = {
+      {1234.567, "2", "250.5", "kg", "984.067", "kg", "1"},
+      {1234.567, "2", "250.5", "kg", "984.066", "kg", "0"},
+      {1234.567, "2", "1234.567", "kg", "", "kg", "1"},
+      {1234.567, "2", "", "kg", "", "kg", "0"},
+      // 1,500 kg is not 2 t, and 2 t more than 1,500 kg.
+      {2, "3", "1500", "kg", "", "kg", "0"},
+      {1500, "2", "2", "ton", "", "kg", "1"},
+      {2, "3", "1.5", "ton", "500", "kg", "1"},
+      {2, "3", "1.5", "ton", "499", "kg", "0"},
+      // A volume does not convert to a mass: it may make up what the mass lacks, so no shortfall
+      // is claimed, while a mass that is enough on its own passes whatever else is stored.
+      {2, "3", "1", "ton", "3", "m3", "1"},
+      {2, "3", "3", "m3", "", "kg", "1"},
+  };
+  for (const Caso& c : casos) {
+    Inserta("UPDATE GEMAREPE SET gmrp_cagc = ?, gmrp_cagu = ? WHERE gmrp_clve_sis = ?",
+            {c.generada, QString::fromLatin1(c.unidadGenerada), reporte});
     Guarda_Residuos_Almacen(Base(), reporte, 1, 2015,
-                            {{QString(), codigo, c.primero, "kg", "TAM", "10", {}}});
+                            {{QString(), codigo, c.primero, c.unidad1, "TAM", "10", {}}});
     Guarda_Residuos_Almacen(Base(), reporte, 2, 2015,
-                            {{QString(), codigo, c.segundo, "kg", "TAM", "10", {}}});
+                            {{QString(), codigo, c.segundo, c.unidad2, "TAM", "10", {}}});
     const auto avisos = Evalua_Criterios_Almacenes();
-    EXPECT_EQ(criterio(), c.resultado) << c.primero << " + " << c.segundo;
+    const std::string caso = QStringLiteral("%1 %2 contra %3 %4 + %5 %6")
+                                 .arg(c.generada)
+                                 .arg(c.unidadGenerada, c.primero, c.unidad1, c.segundo, c.unidad2)
+                                 .toStdString();
+    EXPECT_EQ(criterio(), c.resultado) << caso;
     if (*c.resultado == '0') {
       bool nombrado = false;
       for (const auto& a : avisos)
         nombrado = nombrado || a.mensaje.contains("Verificar " + codigo + " contra");
-      EXPECT_TRUE(nombrado) << c.primero << " + " << c.segundo;
+      EXPECT_TRUE(nombrado) << caso;
     }
   }
 }

@@ -204,7 +204,8 @@ TEST_F(frmSec4_1ATest, RenglonesRepetidosDetienenElGuardado) {
 }
 
 // Each row that shares its key with another is painted, whatever lies between them, and the
-// last of them is left current and in view; a row of its own is left alone.
+// last of them is left current and in view; a row of its own is left alone. The key's cells
+// compare each on its own: generator "ab" with waste "c" is not generator "a" with waste "bc".
 TEST_F(frmSec4_1ATest, RenglonesRepetidosSonLosQueSeMarcan) {
   Abre();
   for (int r = 3; r <= 6; ++r) forma->cmdComando_Click(1);
@@ -232,7 +233,7 @@ TEST_F(frmSec4_1ATest, RenglonesRepetidosSonLosQueSeMarcan) {
     EXPECT_TRUE(pintadas == 0 || pintadas == 3) << r;
     if (pintadas) marcados.push_back(r);
   }
-  EXPECT_EQ(marcados, (std::vector<int>{2, 3, 4, 6}));
+  EXPECT_EQ(marcados, (std::vector<int>{3, 6}));
 }
 
 // A long table opens at its first waste, as the Cancelar reload and a save leave it.

@@ -4,9 +4,17 @@
 #include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/RenglonesRepetidos.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::sec2 {
+
+QString Clave_Repetido_23(const Emision23& e, bool otros) {
+  QStringList celdas;
+  if (otros) celdas << e.nombre.trimmed();
+  celdas << e.punto.trimmed();
+  return core::Clave_Celdas(celdas, Qt::CaseInsensitive);
+}
 
 namespace {
 

@@ -22,6 +22,10 @@ struct Emision23 {
   QString metodo;
 };
 
+// What makes two rows the same emission, trimmed and ignoring case: the point, and for the other
+// pollutants (`otros`) the name too, each on its own.
+QString Clave_Repetido_23(const Emision23& e, bool otros);
+
 // The method cell split into the stored code and its detail text (empty when there is none).
 struct Metodo23 {
   QString codigo;

@@ -8,6 +8,7 @@
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
 #include "core/PiezasEtiqueta.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -139,8 +140,7 @@ QString Clave_Repeticion(const CeldasResiduo& c) {
                            c[4].trimmed(),
                            residuo.codigo,
                            residuo.descripcion.value_or(QString())};
-  // A separator no cell can hold keeps "AB"+"C" apart from "A"+"BC".
-  return partes.join(QChar(0x1F));
+  return core::Clave_Celdas(partes, Qt::CaseInsensitive);
 }
 
 QList<int> Guarda_Residuos(db::Database& base, const Modalidad& m, const QString& autorizacion,

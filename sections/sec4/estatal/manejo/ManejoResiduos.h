@@ -42,7 +42,7 @@ std::optional<QString> Lee_Autorizacion(db::Database& base, const Modalidad& m);
 QList<CeldasResiduo> Lee_Residuos(db::Database& base, const Modalidad& m);
 
 // What makes two rows the same waste: generator, address (its pieces, whatever their order or
-// blanks), type and residue code with its text. Letter case is left to the caller.
+// blanks), type and residue code with its text, ignoring case.
 QString Clave_Repeticion(const CeldasResiduo& renglon);
 
 // Writes the authorisation row (added, or its number changed) and every row: a row with a key

@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "core/Busquedas.h"
+#include "core/RenglonesRepetidos.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -54,7 +55,13 @@ QList<int> Celdas_Faltantes(const Celdas& c) {
   return faltan;
 }
 
-QString Clave_Renglon(const Celdas& c) { return (c[1] + c[2] + c[3]).toUpper(); }
+QString Clave_Renglon(const Celdas& c) {
+  // Any text in a mark cell is the mark; the name is stored trimmed.
+  auto marca = [](const QString& celda) {
+    return celda.trimmed().isEmpty() ? QString() : QStringLiteral("X");
+  };
+  return core::Clave_Celdas({c[1].trimmed(), marca(c[2]), marca(c[3])}, Qt::CaseInsensitive);
+}
 
 std::pair<QString, QString> Separa_Codigo(const QString& celda) {
   const QString t = celda.trimmed();

@@ -24,7 +24,8 @@ QList<Celdas> Lee_Ruido_Vibraciones(db::Database& base, const QString& reporte);
 // one, and both marks (2 and 3) when neither is filled. In grid order.
 QList<int> Celdas_Faltantes(const Celdas& c);
 
-// What makes two sources the same: the name and both marks joined, ignoring case.
+// What makes two sources the same, ignoring case: the name as it is stored and which mark is
+// filled, each on its own, so a source that makes both noise and vibration takes two rows.
 QString Clave_Renglon(const Celdas& c);
 
 // A code cell split at its first ":" into the trimmed code and the trimmed text after it.

@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <memory>
 
 #include "core/Criterios.h"
+#include "core/FiltrosTeclado.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec1/tablas/DatosTablas.h"
@@ -287,6 +289,38 @@ TEST_F(Insumos, TeclearAbreElEditorDeTextoYBloqueaElTipoHastaGuardar) {
   Teclea(f.Text1, QStringLiteral("esina'"));
   EXPECT_EQ(f.mshGrid->TextMatrix(1, 1), QStringLiteral("resina"));
   EXPECT_FALSE(f.OptTipoProceso[1]->isEnabled());
+}
+
+// A report whose diagram has no process taking inputs has nothing to offer as a consumption
+// point: instead of an empty list the cell says what makes a process appear there.
+TEST_F(Insumos, SinProcesosConInsumoElPuntoDeConsumoDiceComoAparecen) {
+  Inserta(QStringLiteral("UPDATE DESCPRO SET depro_mapr = 'NO' WHERE depro_clve_sis = ?"), {Clave()});
+  frmSec1_2& f = Abre();
+  auto lista = [&f]() -> QWidget* {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("frmListaMulti1") && w->isVisible()) return w;
+    return nullptr;
+  };
+  auto abre = [&f] {
+    f.mshGrid->SetRow(1);
+    f.mshGrid->SetCol(4);
+    int tecla = core::kTeclaEnter;
+    emit f.mshGrid->KeyPress(tecla);
+  };
+  servicio.EsperaMensaje(QStringLiteral("Sección 1.1"));
+  abre();
+  EXPECT_EQ(servicio.Pendientes(), 0);
+  ASSERT_FALSE(servicio.Mensajes().empty());
+  EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QStringLiteral("«Entrada de insumo»")));
+  EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QStringLiteral("«M»")));
+  EXPECT_EQ(lista(), nullptr);
+
+  Inserta(QStringLiteral("UPDATE DESCPRO SET depro_mapr = 'SI' WHERE depro_clve_sis = ? AND depro_ptem = 11"),
+          {Clave()});
+  const size_t mensajes = servicio.Mensajes().size();
+  abre();
+  EXPECT_EQ(servicio.Mensajes().size(), mensajes);
+  EXPECT_NE(lista(), nullptr);
 }
 
 // The key that opens an editor or the CAS dialog is the first character typed into it: a CAS

@@ -43,16 +43,19 @@ TEST_F(ExportacionTest, UnidadesYTipoDeTransferenciaSeTraducen) {
   EXPECT_EQ(Renglones_De_Entrega(Base(), final, QString())[0][1], QString());
 }
 
+// Norm key "A" with code "1B" is another waste than norm key "A1" with code "B".
 TEST_F(ExportacionTest, RepetidosSoloDentroDeUnaEmpresaContigua) {
   Tabla filas =
       Renglones_De_Entrega(Base(),
                            {Final("R1", "", "A1", "B", "1", "1"), Final("R1", "", "A", "1B", "2", "1"),
-                            Final("R2", "", "A1", "B", "1", "1"), Final("R1", "", "A1", "B", "1", "1")},
+                            Final("R1", "", "A1", "B", "3", "1"), Final("R2", "", "A1", "B", "1", "1"),
+                            Final("R1", "", "A1", "B", "1", "1")},
                            kPorRegistro);
-  EXPECT_EQ(Revisa_Residuos_Repetidos(filas, false), (QList<int>{1}));
+  EXPECT_EQ(Revisa_Residuos_Repetidos(filas, false), (QList<int>{2}));
   Revisa_Residuos_Repetidos(filas, true);
-  ASSERT_EQ(filas.size(), 3);
-  EXPECT_EQ(filas[2][0], QStringLiteral("3"));
+  ASSERT_EQ(filas.size(), 4);
+  EXPECT_EQ(filas[1][3], QStringLiteral("1B"));
+  EXPECT_EQ(filas[3][0], QStringLiteral("4"));
 }
 
 TEST_F(ExportacionTest, NumeraDesdeElMayorMasDosYOmiteRenglonesSinEmpresa) {

@@ -151,11 +151,15 @@ TEST_F(EdicionEstatalTest, RenglonIncompletoYRepetidos) {
   grid->SetCol(2);
   EXPECT_NE(grid->CellBackColor(), 255);
 
-  // Split differently between the key cells, or in another case, the rows still repeat.
+  // Each key cell compares on its own: split differently between them, the rows differ; in
+  // another case, they repeat.
   grid->SetTextMatrix(2, 2, "ab");
   grid->SetTextMatrix(2, 3, "c");
   grid->SetTextMatrix(3, 2, "A");
   grid->SetTextMatrix(3, 3, "BC");
+  EXPECT_FALSE(edicion->Verifica_Renglon_Repetido());
+  grid->SetTextMatrix(3, 2, "AB");
+  grid->SetTextMatrix(3, 3, "C");
   EXPECT_TRUE(edicion->Verifica_Renglon_Repetido());
   grid->SetRow(3);
   grid->SetCol(1);

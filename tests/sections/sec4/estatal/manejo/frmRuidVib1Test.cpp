@@ -92,11 +92,6 @@ TEST_F(RuidoVibracionesTest, CeldasFaltantesYClave) {
   c[3] = Q("v");
   c[5] = Q("  ");
   EXPECT_EQ(ruido::Celdas_Faltantes(c), (QList<int>{5}));
-  Celdas ab, abx;
-  ab[1] = Q("AB");
-  ab[2] = Q("X");
-  abx[1] = Q("abx");
-  EXPECT_EQ(ruido::Clave_Renglon(ab), ruido::Clave_Renglon(abx));
 }
 
 class frmRuidVib1Test : public FormaEstatalAbierta<frmRuidVib1, RuidoVibracionesTest> {
@@ -149,6 +144,25 @@ TEST_F(frmRuidVib1Test, RepetidosOIncompletosNoSeGuardan) {
   grid->SetRow(3);
   grid->SetCol(1);
   EXPECT_EQ(grid->CellBackColor(), 255);
+}
+
+// A source that makes both noise and vibration takes one row of each; both are stored and come
+// back after reopening.
+TEST_F(frmRuidVib1Test, UnaFuenteDeRuidoYDeVibracionSeGuardaEnDosRenglones) {
+  Abre();
+  Pon(2, Fuente("MOTOR", true));
+  forma->cmdAgregar->Click();
+  Pon(3, Fuente("MOTOR", false));
+  forma->cmdGuardar->Click();
+  EXPECT_EQ(ui_.Pendientes(), 0);
+  ASSERT_EQ(Filas(), 2);
+  EXPECT_EQ(Valor(Q("gnrv_ruvi"), 1).toString(), Q("R"));
+  EXPECT_EQ(Valor(Q("gnrv_ruvi"), 2).toString(), Q("V"));
+  Cierra();
+  Abre();
+  ASSERT_EQ(grid->Rows(), 4);
+  EXPECT_EQ(grid->TextMatrix(2, 2), Q("X"));
+  EXPECT_EQ(grid->TextMatrix(3, 3), Q("X"));
 }
 
 TEST_F(frmRuidVib1Test, EditorDeTextoYMarcasExcluyentes) {
