@@ -84,7 +84,7 @@ QString Falta_Contacto(db::Database& base, const QString& nra, int anio) {
   // Each refusal also says where the missing datum is captured: the delivery form cannot take it.
   auto donde = [](const QString& captura, const QString& lugar) {
     return QStringLiteral("\r\n") + captura +
-           QStringLiteral(" en Datos de Registro 2/3 (menú «Datos de Registro», botón «Siguiente >>»), ") +
+           QStringLiteral(" en Datos de Registro 2/3 (menú «Datos de Registro», entrada «Dirección»), ") +
            lugar;
   };
   const QVariantList v{nra, QString::number(anio)};
