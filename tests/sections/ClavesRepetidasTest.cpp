@@ -54,11 +54,20 @@ Repite Por_Clave(std::function<QString(const Fila&)> clave, std::vector<int> col
   };
 }
 
-// Rows of a vector-shaped table (sections 5 and 4.3) with the key cells at their columns.
+// A row of a vector-shaped table (section 5) with the key cells at their columns.
 std::vector<QString> Fila_Vector(const Celdas& c, const std::vector<int>& columnas, int ancho) {
   std::vector<QString> f(static_cast<size_t>(ancho));
   for (size_t k = 0; k < columnas.size(); ++k) f[size_t(columnas[k])] = c.value(int(k));
   return f;
+}
+
+// A check over a whole table (section 5), asked on the two rows alone.
+template <class Hallados>
+Repite Por_Tabla(std::function<Hallados(const std::vector<std::vector<QString>>&)> busca,
+                 std::vector<int> columnas, int ancho) {
+  return [busca, columnas, ancho](const Celdas& a, const Celdas& b) {
+    return !busca({Fila_Vector(a, columnas, ancho), Fila_Vector(b, columnas, ancho)}).empty();
+  };
 }
 
 // A form's own check, asked on its grid with the two rows at `primera` and the next one.
@@ -172,33 +181,25 @@ const std::vector<CasoClave>& Casos() {
        {{{"ID1", "Predio A", "S1"}, {"ID1", "Predio", "AS1"}}},
        {{"ID1", "Predio", "S1"}, {"id1", " PREDIO", "s1"}}},
       {"5.2",
-       [](const Celdas& a, const Celdas& b) {
-         const std::vector<int> cols{sec5::kCol52Material, sec5::kCol52Cas, sec5::kCol52Domicilio};
-         return !sec5::Renglones_Repetidos52({Fila_Vector(a, cols, 12), Fila_Vector(b, cols, 12)}, true)
-                     .empty();
-       },
+       Por_Tabla<std::vector<std::pair<int, int>>>(
+           [](const auto& r) { return sec5::Renglones_Repetidos52(r, true); },
+           {sec5::kCol52Material, sec5::kCol52Cas, sec5::kCol52Domicilio}, 12),
        {{{"Tolueno", "108-88-3", "Calle 1"}, {"Tolueno1", "08-88-3", "Calle 1"}}},
        {{"Tolueno", "108-88-3", "Calle 1"}, {"TOLUENO", "108-88-3", "calle 1"}}},
       {"5.3",
-       [](const Celdas& a, const Celdas& b) {
-         const std::vector<int> cols{sec5::kCol53Material, sec5::kCol53Cas};
-         return !sec5::Renglones_Repetidos53({Fila_Vector(a, cols, 12), Fila_Vector(b, cols, 12)}, false, 0)
-                     .empty();
-       },
+       Por_Tabla<std::vector<std::pair<int, int>>>(
+           [](const auto& r) { return sec5::Renglones_Repetidos53(r, false, 0); },
+           {sec5::kCol53Material, sec5::kCol53Cas}, 12),
        {{{"Tolueno", "108-88-3"}, {"Tolueno1", "08-88-3"}}},
        {{"Tolueno", "108-88-3"}, {"TOLUENO", "108-88-3"}}},
       {"5.4",
-       [](const Celdas& a, const Celdas& b) {
-         const std::vector<int> cols{sec5::kCol54Material, sec5::kCol54Cas};
-         return !sec5::Renglones_Repetidos54({Fila_Vector(a, cols, 10), Fila_Vector(b, cols, 10)}).empty();
-       },
+       Por_Tabla<std::vector<std::pair<int, int>>>(sec5::Renglones_Repetidos54,
+                                                   {sec5::kCol54Material, sec5::kCol54Cas}, 10),
        {{{"Tolueno", "108-88-3"}, {"Tolueno1", "08-88-3"}}},
        {{"Tolueno", "108-88-3"}, {"tolueno", "108-88-3"}}},
       {"5.5",
-       [](const Celdas& a, const Celdas& b) {
-         const std::vector<int> cols{sec5::kCol55Autorizacion, sec5::kCol55Generador};
-         return !sec5::Renglones_Repetidos55({Fila_Vector(a, cols, 8), Fila_Vector(b, cols, 8)}).empty();
-       },
+       Por_Tabla<std::vector<int>>(sec5::Renglones_Repetidos55,
+                                   {sec5::kCol55Autorizacion, sec5::kCol55Generador}, 8),
        {{{"AUT-1", "ACME"}, {"AUT-1A", "CME"}}},
        {{"AUT-1", "ACME"}, {"aut-1", "Acme"}}},
       {"6.1",
