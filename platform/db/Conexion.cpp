@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cstring>
 
 #include "platform/db/Constantes.h"
 #include "platform/db/ErrorBD.h"
@@ -76,6 +77,9 @@ int CompararNocase(void*, int la, const void* a, int lb, const void* b) {
   // bytes themselves (a mark or an accented letter only changes what follows it), so the first
   // ASCII difference decides, and so does the end of the shorter text when the longer one goes
   // on in ASCII.
+  // Keys of one report share their leading columns (the report's key): equal bytes are equal
+  // texts, found at once.
+  if (la == lb && std::memcmp(a, b, size_t(la)) == 0) return 0;
   const auto* x = static_cast<const unsigned char*>(a);
   const auto* y = static_cast<const unsigned char*>(b);
   const int n = qMin(la, lb);
@@ -192,14 +196,17 @@ void FuncionTipos(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     };
     switch (codigo[0]) {
       case 'T': {
+        if (clase != SQLITE_TEXT) break;
         const int maximo = atoi(codigo + 1);
-        // Characters, not bytes: the size is the one the column declares.
-        const int largo = clase == SQLITE_TEXT ? sqlite3_value_bytes16(v) / 2 : 0;
-        if (largo > maximo) {
-          // Counted again only when it may be too long: a surrogate pair is one character.
-          const QString texto = TextoDe(v);
-          if (texto.toUcs4().size() > maximo) numero = 3163;
-        }
+        // Characters, not bytes: the size is the one the column declares. A text of no more
+        // bytes than that fits, and most do; the others are counted by characters, each of
+        // which begins with a byte that does not continue another.
+        const int bytes = sqlite3_value_bytes(v);
+        if (bytes <= maximo) break;
+        const auto* p = sqlite3_value_text(v);
+        int caracteres = 0;
+        for (int k = 0; k < bytes; ++k) caracteres += (p[k] & 0xC0) != 0x80;
+        if (caracteres > maximo) numero = 3163;
         break;
       }
       case 'N':
@@ -270,6 +277,42 @@ void FuncionIzquierda(sqlite3_context* ctx, int, sqlite3_value** argv) {
 void FuncionDerecha(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
   ResultadoTexto(ctx, TextoDe(argv[0]).right(qMax(0, sqlite3_value_int(argv[1]))));
+}
+
+// Told by the engine of everything a statement being compiled touches: a statement that
+// defines or drops tables, indexes, views or triggers marks its connection, whose kept
+// statements were compiled under the definitions it changes.
+int Autoriza(void* datos, int accion, const char*, const char*, const char*, const char*) {
+  switch (accion) {
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TEMP_INDEX:
+    case SQLITE_CREATE_TEMP_TABLE:
+    case SQLITE_CREATE_TEMP_TRIGGER:
+    case SQLITE_CREATE_TEMP_VIEW:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TEMP_INDEX:
+    case SQLITE_DROP_TEMP_TABLE:
+    case SQLITE_DROP_TEMP_TRIGGER:
+    case SQLITE_DROP_TEMP_VIEW:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_ALTER_TABLE:
+    case SQLITE_REINDEX:
+    case SQLITE_ANALYZE:
+    case SQLITE_CREATE_VTABLE:
+    case SQLITE_DROP_VTABLE:
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+      static_cast<Conexion*>(datos)->definicionCompilada = true;
+      break;
+    default:
+      break;
+  }
+  return SQLITE_OK;
 }
 
 void Registra(sqlite3* db, const char* nombre, int n, void (*f)(sqlite3_context*, int, sqlite3_value**),
@@ -364,7 +407,8 @@ Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).abso
     const bool carpeta = QFileInfo(QFileInfo(ruta_).absolutePath()).isDir();
     throw ErrorBD::DeNumero(carpeta ? 3024 : 3044, ruta_);
   }
-  const int marcas = SQLITE_OPEN_READWRITE | (crear ? SQLITE_OPEN_CREATE : 0);
+  // A connection is used by one thread only: the engine's lock around every call is not needed.
+  const int marcas = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (crear ? SQLITE_OPEN_CREATE : 0);
   const int rc = sqlite3_open_v2(QFile::encodeName(ruta_).constData(), &db_, marcas, nullptr);
   if (rc != SQLITE_OK) {
     ErrorBD e =
@@ -380,6 +424,7 @@ Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).abso
   sqlite3_exec(db_, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
   // Under a name of its own, so that a tool without it stops at the file's indexes instead of
   // reading them with SQLite's NOCASE, which orders accented letters differently.
+  sqlite3_set_authorizer(db_, &Autoriza, this);
   sqlite3_create_collation_v2(db_, kColacion, SQLITE_UTF8, nullptr, &CompararNocase, nullptr);
   Registra(db_, "like", 2, &FuncionLike);
   Registra(db_, "like", 3, &FuncionLike);
@@ -482,23 +527,101 @@ void Conexion::RenombraColacion() {
 
 Conexion::~Conexion() { Cierra(); }
 
+Conexion::Guardada::~Guardada() { sqlite3_finalize(st); }
+
 void Conexion::Cierra() {
+  VaciaSentencias();
+  sqlite3_finalize(version_);
+  version_ = nullptr;
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
 }
 
 void Conexion::Ejecuta(const QString& sql) {
+  // Starting a transaction or going back inside one is when the file's definitions may have
+  // changed under the kept statements: they are looked at again before the next is handed out.
+  if (sql.startsWith(QLatin1String("ROLLBACK")) ||
+      (sql.startsWith(QLatin1String("SAVEPOINT")) && db_ && sqlite3_get_autocommit(db_)))
+    esquemaRevisado_ = false;
+  definicionCompilada = false;
   char* error = nullptr;
   const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
   sqlite3_free(error);
+  if (definicionCompilada) VaciaSentencias();
   if (rc != SQLITE_OK) throw ErrorBD::DeSqlite(db_, rc, sql);
+}
+
+void Conexion::VaciaSentencias() {
+  sentencias_.clear();
+  ++generacion_;
+  versionEsquema_ = -1;
+  esquemaRevisado_ = false;
+  definicionCompilada = false;
+}
+
+void Conexion::RevisaEsquema() {
+  const bool enTransaccion = sqlite3_get_autocommit(db_) == 0;
+  if (enTransaccion && esquemaRevisado_) return;
+  if (!version_ && sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &version_, nullptr) != SQLITE_OK) {
+    VaciaSentencias();
+    return;
+  }
+  qint64 version = -1;
+  if (sqlite3_step(version_) == SQLITE_ROW) version = sqlite3_column_int64(version_, 0);
+  sqlite3_reset(version_);
+  if (version < 0 || version != versionEsquema_) {
+    // Another connection (or a rollback) changed the definitions: what was compiled before may
+    // report columns the tables no longer have, and so would a statement compiled now, until
+    // the connection reads the definitions again, which a statement over them makes it do.
+    if (versionEsquema_ >= 0) sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 0", nullptr, nullptr, nullptr);
+    if (!sentencias_.isEmpty()) VaciaSentencias();
+    versionEsquema_ = version;
+  }
+  esquemaRevisado_ = enTransaccion;
+}
+
+sqlite3_stmt* Conexion::TomaSentencia(const QString& sql, quint64* generacion) {
+  if (!db_ || sentencias_.isEmpty()) return nullptr;
+  RevisaEsquema();
+  Guardada* g = sentencias_.take(sql);
+  if (!g) return nullptr;
+  sqlite3_stmt* st = g->st;
+  g->st = nullptr;
+  delete g;
+  *generacion = generacion_;
+  return st;
+}
+
+void Conexion::DevuelveSentencia(const QString& sql, sqlite3_stmt* st, quint64 generacion) {
+  if (!db_ || generacion != generacion_) {
+    sqlite3_finalize(st);
+    return;
+  }
+  // A statement stopped half way keeps its read lock and its bound texts until it is reset.
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+  // The first statement kept takes the version it was compiled under.
+  if (sentencias_.isEmpty()) RevisaEsquema();
+  if (generacion != generacion_) {
+    sqlite3_finalize(st);
+    return;
+  }
+  auto* g = new Guardada;
+  g->st = st;
+  sentencias_.insert(sql, g);
 }
 
 Sentencia::Sentencia(std::shared_ptr<Conexion> con, const QString& sql) : con_(std::move(con)), sql_(sql) {
   if (!con_ || !con_->Handle()) throw ErrorBD::DeNumero(3420);
+  st_ = con_->TomaSentencia(sql, &generacion_);
+  if (st_) return;
+  generacion_ = con_->Generacion();
   const char16_t* resto = nullptr;
+  con_->definicionCompilada = false;
   const int rc = sqlite3_prepare16_v2(con_->Handle(), sql.utf16(), int(sql.size() * 2), &st_,
                                       reinterpret_cast<const void**>(&resto));
+  definicion_ = con_->definicionCompilada;
+  con_->definicionCompilada = false;
   if (rc != SQLITE_OK) {
     ErrorBD e = ErrorBD::DeSqlite(con_->Handle(), rc, sql);
     sqlite3_finalize(st_);
@@ -516,14 +639,29 @@ Sentencia::Sentencia(std::shared_ptr<Conexion> con, const QString& sql) : con_(s
   }
 }
 
-Sentencia::~Sentencia() { sqlite3_finalize(st_); }
+Sentencia::~Sentencia() {
+  if (!st_) return;
+  if (definicion_ || !con_->Handle())
+    sqlite3_finalize(st_);
+  else
+    con_->DevuelveSentencia(sql_, st_, generacion_);
+}
 
 int Sentencia::Parametros() const { return sqlite3_bind_parameter_count(st_); }
 
 void Sentencia::Enlaza(const QVariantList& valores) {
+  // Every parameter is bound below, so the previous values need no clearing: the engine keeps
+  // its buffers for the next row.
   sqlite3_reset(st_);
-  sqlite3_clear_bindings(st_);
+  logicas_.clear();
   if (valores.size() != Parametros()) throw ErrorBD::DeNumero(3061, QString::number(Parametros()));
+  // Texts go to the engine in UTF-8, the file's own encoding, from one buffer that lives until
+  // the next binding: the engine neither converts nor copies them.
+  qsizetype espacio = 0;
+  for (const QVariant& v : valores)
+    if (v.typeId() == QMetaType::QString) espacio += 3 * static_cast<const QString*>(v.constData())->size();
+  textos_.resize(0);
+  textos_.reserve(espacio + 1);
   for (int i = 0; i < valores.size(); ++i) {
     const QVariant& v = valores[i];
     const int n = i + 1;
@@ -532,6 +670,16 @@ void Sentencia::Enlaza(const QVariantList& valores) {
       rc = sqlite3_bind_null(st_, n);
     } else {
       switch (v.typeId()) {
+        case QMetaType::QString: {
+          // Null QString binds as the empty text: only a null QVariant is Null.
+          const QString& s = *static_cast<const QString*>(v.constData());
+          const qsizetype inicio = textos_.size();
+          textos_.resize(inicio + 3 * s.size());
+          char* fin = codificador_.appendToBuffer(textos_.data() + inicio, s);
+          textos_.resize(fin - textos_.constData());
+          rc = sqlite3_bind_text(st_, n, textos_.constData() + inicio, int(textos_.size() - inicio), SQLITE_STATIC);
+          break;
+        }
         case QMetaType::Bool:
           rc = sqlite3_bind_int(st_, n, v.toBool() ? -1 : 0);
           break;
@@ -568,7 +716,6 @@ void Sentencia::Enlaza(const QVariantList& valores) {
           break;
         }
         default: {
-          // Null QString binds as the empty text: only a null QVariant is Null.
           const QString s = v.toString();
           static const char16_t vacio[] = u"";
           const void* datos =
@@ -584,6 +731,7 @@ void Sentencia::Enlaza(const QVariantList& valores) {
 
 bool Sentencia::Paso() {
   const int rc = sqlite3_step(st_);
+  if (definicion_) con_->VaciaSentencias();
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
   ErrorBD e = ErrorBD::DeSqlite(con_->Handle(), rc, sql_);
@@ -593,6 +741,20 @@ bool Sentencia::Paso() {
 
 void Sentencia::Reinicia() { sqlite3_reset(st_); }
 
+bool Sentencia::EsLogica(int i) const {
+  // The declared type is read once per column, not once per value: a large table holds many.
+  // A statement compiled again under other definitions starts from no columns known.
+  if (logicas_.size() != size_t(sqlite3_column_count(st_))) logicas_.assign(size_t(sqlite3_column_count(st_)), -1);
+  if (i < 0 || size_t(i) >= logicas_.size()) return false;
+  signed char& l = logicas_[size_t(i)];
+  if (l < 0) {
+    int tipo = 0, tamano = 0;
+    const char* decl = sqlite3_column_decltype(st_, i);
+    l = decl && TipoDesdeDeclarado(QString::fromUtf8(decl), &tipo, &tamano) && tipo == dbBoolean ? 1 : 0;
+  }
+  return l == 1;
+}
+
 int Sentencia::Columnas() const { return sqlite3_column_count(st_); }
 
 QVariant Sentencia::Valor(int i) const {
@@ -601,10 +763,7 @@ QVariant Sentencia::Valor(int i) const {
       return QVariant();
     case SQLITE_INTEGER: {
       const qint64 v = sqlite3_column_int64(st_, i);
-      int tipo = 0, tamano = 0;
-      const char* decl = sqlite3_column_decltype(st_, i);
-      if (decl) TipoDesdeDeclarado(QString::fromUtf8(decl), &tipo, &tamano);
-      if (decl && tipo == dbBoolean) return QVariant(v != 0);
+      if (EsLogica(i)) return QVariant(v != 0);
       if (v >= INT_MIN && v <= INT_MAX) return QVariant(int(v));
       return QVariant(qlonglong(v));
     }

@@ -1,7 +1,10 @@
 #pragma once
+#include <QCache>
 #include <QString>
+#include <QStringEncoder>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 #include "platform/db/Citas.h"
 
@@ -33,6 +36,19 @@ class Conexion {
   // Runs SQL of our own that takes no values (DDL, savepoints). Throws ErrorBD.
   void Ejecuta(const QString& sql);
 
+  // Prepared statements kept for their next use, by their text: compiling a statement costs
+  // more than running a small one. A statement of the cache is handed out only while the
+  // file's definitions are those it was compiled under: the cache is emptied when the layer runs
+  // a definition statement, and when the file's schema version moved (looked at once per
+  // transaction, and before every statement outside one). Null when there is none.
+  sqlite3_stmt* TomaSentencia(const QString& sql, quint64* generacion);
+  // Gives a statement back after its use; one compiled before the cache was last emptied goes.
+  void DevuelveSentencia(const QString& sql, sqlite3_stmt* st, quint64 generacion);
+  void VaciaSentencias();
+  quint64 Generacion() const { return generacion_; }
+  // Set by the engine while it compiles a statement that changes the file's definitions.
+  bool definicionCompilada = false;
+
   // While set, the relation triggers skip a refused row instead of failing the statement.
   bool ignorarRechazos = false;
   // Depth of the cascades running inside the current statement; no row is skipped inside one.
@@ -44,8 +60,21 @@ class Conexion {
 
  private:
   void RenombraColacion();
+  void RevisaEsquema();
+
+  struct Guardada {
+    sqlite3_stmt* st = nullptr;
+    ~Guardada();
+  };
   sqlite3* db_ = nullptr;
   QString ruta_;
+  QCache<QString, Guardada> sentencias_{kSentenciasGuardadas};
+  quint64 generacion_ = 1;
+  qint64 versionEsquema_ = -1;
+  // The schema version was looked at inside the current transaction.
+  bool esquemaRevisado_ = false;
+  sqlite3_stmt* version_ = nullptr;
+  static constexpr int kSentenciasGuardadas = 200;
 };
 
 // One prepared statement on a connection. Values are bound from QVariant: a null QVariant is
@@ -72,9 +101,20 @@ class Sentencia {
   const QString& Sql() const { return sql_; }
 
  private:
+  bool EsLogica(int i) const;
+
   std::shared_ptr<Conexion> con_;
   sqlite3_stmt* st_ = nullptr;
   QString sql_;
+  quint64 generacion_ = 0;
+  // The statement changes the file's definitions: it is never kept, and running it empties
+  // the connection's cache.
+  bool definicion_ = false;
+  // Per column: 1 when it declares a yes/no type, 0 when not, -1 not yet looked at.
+  mutable std::vector<signed char> logicas_;
+  // The bound texts in UTF-8, which the engine reads in place until the next binding.
+  QByteArray textos_;
+  QStringEncoder codificador_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
 };
 
 // Compares two texts as the database does: case ignored (accented letters too), accents

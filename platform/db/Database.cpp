@@ -297,6 +297,59 @@ Recordset Database::OpenRecordset(const QString& origen, const QVariantList& val
   return Recordset(d);
 }
 
+Lectura Database::Lee(const QString& sql, const QVariantList& valores) {
+  auto st = std::make_unique<Sentencia>(Viva(d_), sql);
+  st->Enlaza(valores);
+  return Lectura(std::move(st));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lectura
+
+Lectura::Lectura(std::unique_ptr<Sentencia> st) : st_(std::move(st)) {
+  const int n = st_->Columnas();
+  tipos_.assign(size_t(n), 0);
+  for (int i = 0; i < n; ++i) {
+    const QString decl = st_->TipoDeclarado(i);
+    int tamano = 0;
+    if (!decl.isEmpty()) TipoDesdeDeclarado(decl, &tipos_[size_t(i)], &tamano);
+  }
+}
+
+Lectura::Lectura(Lectura&&) noexcept = default;
+Lectura& Lectura::operator=(Lectura&&) noexcept = default;
+Lectura::~Lectura() = default;
+
+bool Lectura::Siguiente() { return st_->Paso(); }
+int Lectura::Columnas() const { return int(tipos_.size()); }
+QString Lectura::Nombre(int i) const { return st_->NombreColumna(i); }
+int Lectura::Tipo(int i) const { return tipos_.at(size_t(i)); }
+
+Lectura::Clase Lectura::ClaseDe(int i) const {
+  switch (sqlite3_column_type(st_->Handle(), i)) {
+    case SQLITE_NULL:
+      return Clase::Nulo;
+    case SQLITE_INTEGER:
+      return Clase::Entero;
+    case SQLITE_FLOAT:
+      return Clase::Real;
+    case SQLITE_BLOB:
+      return Clase::Binario;
+    default:
+      return Clase::Texto;
+  }
+}
+
+qint64 Lectura::Entero(int i) const { return sqlite3_column_int64(st_->Handle(), i); }
+double Lectura::Real(int i) const { return sqlite3_column_double(st_->Handle(), i); }
+
+QByteArrayView Lectura::Utf8(int i) const {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_->Handle(), i));
+  return p ? QByteArrayView(p, sqlite3_column_bytes(st_->Handle(), i)) : QByteArrayView();
+}
+
+QVariant Lectura::Valor(int i) const { return st_->Valor(i); }
+
 void Database::BeginTrans() { ComienzaEn(*Viva(d_)); }
 void Database::CommitTrans() { ConfirmaEn(*Viva(d_)); }
 void Database::Rollback() { DeshaceEn(*Viva(d_)); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -36,6 +37,39 @@ class Statement {
   int afectados_ = 0;
 };
 
+// A query read forward one row at a time, for a reader that goes once through many rows (the
+// backup writer): only the current row is held, and its values are read where the engine keeps
+// them, without copies. Move-only; the values of a row last until the next call of Siguiente.
+class Lectura {
+ public:
+  enum class Clase { Nulo, Entero, Real, Texto, Binario };
+
+  // The next row; false after the last. Throws ErrorBD.
+  bool Siguiente();
+  int Columnas() const;
+  QString Nombre(int i) const;
+  // The engine's type of the column as it is declared (dbText, dbLong ...); 0 for a column of
+  // an expression, which declares none.
+  int Tipo(int i) const;
+  Clase ClaseDe(int i) const;
+  qint64 Entero(int i) const;
+  double Real(int i) const;
+  // A text value in UTF-8, as the file keeps it.
+  QByteArrayView Utf8(int i) const;
+  // The value as a recordset's field gives it.
+  QVariant Valor(int i) const;
+
+ Lectura(Lectura&&) noexcept;
+  Lectura& operator=(Lectura&&) noexcept;
+  ~Lectura();
+
+ private:
+  friend class Database;
+  explicit Lectura(std::unique_ptr<Sentencia> st);
+  std::unique_ptr<Sentencia> st_;
+  std::vector<int> tipos_;
+};
+
 // An open database file. Copies share the one connection, as object references do.
 class Database {
  public:
@@ -66,6 +100,8 @@ class Database {
   Recordset OpenRecordset(const QString& origen, TipoRecordset tipo = dbOpenDynaset);
   Recordset OpenRecordset(const QString& origen, const QVariantList& valores,
                           TipoRecordset tipo = dbOpenDynaset);
+  // A SELECT read forward without holding its rows; "?" take `valores`.
+  Lectura Lee(const QString& sql, const QVariantList& valores = {});
 
   // Transactions of this file; nested calls are savepoints. The nesting count is the
   // connection's own, shared with the calls of the workspace that opened the file.

@@ -363,3 +363,110 @@ TEST_F(Ejecucion, ArchivoQueDeclaraNocaseTomaLaComparacionDelProgramaAlAbrir) {
   EXPECT_EQ(deNuevo.Execute("INSERT INTO T VALUES ('5', 'ÁRBOL', 5)"), 1);
   otro.Close();
 }
+
+// ------------------------------------------------------------------------ statements kept for reuse
+
+namespace {
+
+// The column names a query reports, as a recordset reads them before its first row.
+QStringList Columnas(Database& base, const QString& sql) {
+  Recordset rs = base.OpenRecordset(sql, dbOpenSnapshot);
+  QStringList nombres;
+  for (int i = 0; i < rs.Fields().Count(); ++i) nombres << rs.Fields(i).Name();
+  return nombres;
+}
+
+struct CambioDeEsquema {
+  const char* nombre;
+  // Changes T's columns somehow; returns the columns a query of T must report after it.
+  std::function<QStringList()> cambia;
+};
+
+}  // namespace
+
+TEST_F(Ejecucion, UnaSentenciaGuardadaVeLasColumnasQueLaTablaTieneAhora) {
+  const QString consulta = QStringLiteral("SELECT * FROM T");
+  const QStringList abc = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+  const QStringList ab = {QStringLiteral("a"), QStringLiteral("b")};
+  const CambioDeEsquema casos[] = {
+      {"a definition statement run by the layer",
+       [&] {
+         db.Execute("ALTER TABLE T ADD COLUMN c INTEGER");
+         return abc;
+       }},
+      {"a column added through the table's definition",
+       [&] {
+         TableDef def = db.TableDefs()["T"];
+         def.Fields().Append(def.CreateField(QStringLiteral("c"), dbLong));
+         return abc;
+       }},
+      {"another connection to the same file",
+       [&] {
+         Workspace otro;
+         Database segunda = otro.OpenDatabase(Ruta("prueba.accdb"));
+         segunda.Execute("ALTER TABLE T ADD COLUMN c INTEGER");
+         otro.Close();
+         return abc;
+       }},
+      {"a column added inside a transaction, then undone",
+       [&] {
+         db.BeginTrans();
+         db.Execute("ALTER TABLE T ADD COLUMN c INTEGER");
+         EXPECT_EQ(Columnas(db, consulta), abc);
+         db.Rollback();
+         return ab;
+       }},
+      {"the table dropped and made again with other columns",
+       [&] {
+         db.Execute("DROP TABLE T");
+         db.Execute("CREATE TABLE T (c INTEGER, b TEXT, a INTEGER)");
+         db.Execute("INSERT INTO T (a, b) VALUES (1, 'uno')");
+         return QStringList{QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")};
+       }},
+  };
+  for (const CambioDeEsquema& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    db.Execute("DROP TABLE IF EXISTS T");
+    db.Execute("CREATE TABLE T (a INTEGER, b TEXT)");
+    db.Execute("INSERT INTO T (a, b) VALUES (1, 'uno')");
+    // Twice, so that the statement is kept and the second read takes it from the cache.
+    ASSERT_EQ(Columnas(db, consulta), ab);
+    ASSERT_EQ(Columnas(db, consulta), ab);
+    const QStringList esperadas = caso.cambia();
+    EXPECT_EQ(Columnas(db, consulta), esperadas);
+    Recordset rs = db.OpenRecordset(consulta, dbOpenSnapshot);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs["a"].toInt(), 1);
+    EXPECT_EQ(rs["b"].toString(), QStringLiteral("uno"));
+  }
+}
+
+TEST_F(Ejecucion, UnaLecturaDaLosValoresDondeElMotorLosGuarda) {
+  db.Execute("CREATE TABLE L (n INTEGER, x DOUBLE, t TEXT(20), s BIT)");
+  db.Execute("INSERT INTO L VALUES (7, 2.5, 'Año', -1)");
+  db.Execute("INSERT INTO L VALUES (NULL, NULL, NULL, 0)");
+  // The same query read twice at once: each reading keeps its own statement.
+  Lectura l = db.Lee(QStringLiteral("SELECT n, x, t, s, n + 1 FROM L ORDER BY rowid"));
+  Lectura otra = db.Lee(QStringLiteral("SELECT n, x, t, s, n + 1 FROM L ORDER BY rowid"));
+  ASSERT_EQ(l.Columnas(), 5);
+  EXPECT_EQ(l.Tipo(0), dbLong);
+  EXPECT_EQ(l.Tipo(1), dbDouble);
+  EXPECT_EQ(l.Tipo(2), dbText);
+  EXPECT_EQ(l.Tipo(3), dbBoolean);
+  EXPECT_EQ(l.Tipo(4), 0) << "an expression declares no type";
+  ASSERT_TRUE(l.Siguiente());
+  ASSERT_TRUE(otra.Siguiente());
+  ASSERT_TRUE(otra.Siguiente());
+  EXPECT_EQ(l.ClaseDe(0), Lectura::Clase::Entero);
+  EXPECT_EQ(l.Entero(0), 7);
+  EXPECT_EQ(l.ClaseDe(1), Lectura::Clase::Real);
+  EXPECT_EQ(l.Real(1), 2.5);
+  EXPECT_EQ(l.ClaseDe(2), Lectura::Clase::Texto);
+  EXPECT_EQ(QString::fromUtf8(l.Utf8(2)), QStringLiteral("Año"));
+  EXPECT_EQ(l.Valor(3), QVariant(true));
+  EXPECT_EQ(otra.ClaseDe(0), Lectura::Clase::Nulo);
+  EXPECT_FALSE(otra.Siguiente());
+  ASSERT_TRUE(l.Siguiente());
+  EXPECT_EQ(l.ClaseDe(2), Lectura::Clase::Nulo);
+  EXPECT_FALSE(l.Siguiente());
+}

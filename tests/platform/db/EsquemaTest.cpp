@@ -231,8 +231,10 @@ TEST_F(Esquema, RecorrerTablasYCamposLeeLasDefinicionesUnaVezPorTabla) {
   int sentencias = 0;
   sqlite3_trace_v2(
       db.ConexionSql()->Handle(), SQLITE_TRACE_STMT,
-      [](unsigned, void* n, void*, void*) {
-        ++*static_cast<int*>(n);
+      [](unsigned, void* n, void*, void* sql) {
+        // The layer's look at the schema version before it reuses a kept statement reads no
+        // definitions.
+        if (qstrcmp(static_cast<const char*>(sql), "PRAGMA schema_version") != 0) ++*static_cast<int*>(n);
         return 0;
       },
       &sentencias);
