@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -20,6 +21,10 @@ namespace {
 // Window events run at most this often while rows are written: often enough for the details
 // to scroll, rarely enough that a large report is not slowed by repainting.
 constexpr qint64 kIntervaloEventosMs = 40;
+// Rows between two looks at the clock.
+constexpr int kRenglonesPorVistazo = 256;
+// The file is written in blocks of about this size: one write per row cost more than the row.
+constexpr qsizetype kBloqueEscritura = 1 << 20;
 
 bool EsNumerico(int tipo) {
   return tipo == db::dbByte || tipo == db::dbInteger || tipo == db::dbLong || tipo == db::dbSingle ||
@@ -42,38 +47,141 @@ bool EsEntero(const QVariant& v) {
   }
 }
 
-// A stored number in plain decimals. A text that is no number (a value the column's type did
-// not keep out) is written as NULL, like an empty cell: a number nobody typed must not come back
-// from a restore as if it had been measured.
-QString TextoNumero(const QVariant& v, int tipo) {
-  if (EsEntero(v)) return QString::number(v.toLongLong());
-  if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
-  const int digitos = tipo == db::dbSingle ? 7 : 15;
-  if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-    return Numero_Plano(v.toDouble(), digitos);
-  const QString t = v.toString().trimmed();
-  if (!core::Es_Numerico(t)) return QStringLiteral("NULL");
-  return Numero_Plano(t.toDouble(), digitos);
+// One value of a row, as the database returns it or as a caller gives it: numbers and texts
+// are read where they lie, anything else through its text.
+struct ValorCampo {
+  enum Clase { Nulo, Entero, Real, Logico, Texto, Otro };
+  Clase clase = Nulo;
+  qint64 entero = 0;    // Entero, and Logico as 0 or not
+  double real = 0;      // Real
+  QByteArrayView utf8;  // Texto
+  QString texto;        // Otro
+
+  // The value's text, for the rare cases that need it whole.
+  QString Cadena() const { return clase == Texto ? QString::fromUtf8(utf8) : texto; }
+};
+
+ValorCampo DeVariante(const QVariant& v, QByteArray* almacen) {
+  ValorCampo c;
+  if (v.isNull()) return c;
+  if (v.typeId() == QMetaType::Bool) {
+    c.clase = ValorCampo::Logico;
+    c.entero = v.toBool() ? 1 : 0;
+  } else if (EsEntero(v)) {
+    c.clase = ValorCampo::Entero;
+    c.entero = v.toLongLong();
+  } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+    c.clase = ValorCampo::Real;
+    c.real = v.toDouble();
+  } else if (v.typeId() == QMetaType::QString) {
+    *almacen = v.toString().toUtf8();
+    c.clase = ValorCampo::Texto;
+    c.utf8 = *almacen;
+  } else {
+    c.clase = ValorCampo::Otro;
+    c.texto = v.toString();
+  }
+  return c;
 }
 
-bool Verdadero(const QVariant& v) {
-  if (v.typeId() == QMetaType::Bool) return v.toBool();
-  if (EsEntero(v)) return v.toLongLong() != 0;
-  if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return v.toDouble() != 0;
-  const QString t = v.toString().trimmed();
+// The value in the current row of a query; a text that is not well-formed UTF-8 is read as the
+// engine converts it.
+ValorCampo DeLectura(const db::Lectura& l, int i) {
+  ValorCampo c;
+  switch (l.ClaseDe(i)) {
+    case db::Lectura::Clase::Nulo:
+      break;
+    case db::Lectura::Clase::Entero:
+      c.clase = ValorCampo::Entero;
+      c.entero = l.Entero(i);
+      break;
+    case db::Lectura::Clase::Real:
+      c.clase = ValorCampo::Real;
+      c.real = l.Real(i);
+      break;
+    case db::Lectura::Clase::Texto:
+      c.clase = ValorCampo::Texto;
+      c.utf8 = l.Utf8(i);
+      break;
+    case db::Lectura::Clase::Binario:
+      c.clase = ValorCampo::Otro;
+      c.texto = l.Valor(i).toString();
+      break;
+  }
+  return c;
+}
+
+void AgregaEntero(QByteArray& b, qint64 n) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, n);
+  b.append(buf, r.ptr - buf);
+}
+
+// A number in plain decimals into `buf` (at least 400 characters); returns its length.
+qsizetype NumeroPlano(char* buf, double valor, int digitos) {
+  if (!std::isfinite(valor) || valor == 0) {
+    buf[0] = '0';
+    return 1;
+  }
+  // A whole number with no more digits than kept is its own plain form.
+  const double limite = digitos >= 15 ? 1e15 : std::pow(10.0, digitos);
+  if (std::fabs(valor) < limite && valor == std::trunc(valor))
+    return std::to_chars(buf, buf + 24, static_cast<qint64>(valor)).ptr - buf;
+  char cientifico[64];
+  const auto r =
+      std::to_chars(cientifico, cientifico + sizeof cientifico, valor, std::chars_format::scientific, digitos - 1);
+  const std::string_view s(cientifico, r.ptr - cientifico);
+  const bool negativo = s.front() == '-';
+  const auto e = s.find('e');
+  char cifras[32];
+  int n = 0;
+  for (char c : s.substr(negativo ? 1 : 0, e - (negativo ? 1 : 0)))
+    if (c != '.') cifras[n++] = c;
+  while (n > 1 && cifras[n - 1] == '0') --n;
+  int exponente = 0;
+  std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exponente);
+  // The first digit stands before the point at position exponente + 1.
+  const int punto = exponente + 1;
+  char* p = buf;
+  if (negativo) *p++ = '-';
+  if (punto <= 0) {
+    *p++ = '0';
+    *p++ = '.';
+    p = std::fill_n(p, -punto, '0');
+    p = std::copy_n(cifras, n, p);
+  } else if (punto >= n) {
+    p = std::copy_n(cifras, n, p);
+    p = std::fill_n(p, punto - n, '0');
+  } else {
+    p = std::copy_n(cifras, punto, p);
+    *p++ = '.';
+    p = std::copy_n(cifras + punto, n - punto, p);
+  }
+  return p - buf;
+}
+
+void AgregaPlano(QByteArray& b, double valor, int digitos) {
+  char buf[400];
+  b.append(buf, NumeroPlano(buf, valor, digitos));
+}
+
+bool Verdadero(const ValorCampo& v) {
+  switch (v.clase) {
+    case ValorCampo::Nulo:
+      return false;
+    case ValorCampo::Entero:
+    case ValorCampo::Logico:
+      return v.entero != 0;
+    case ValorCampo::Real:
+      return v.real != 0;
+    default:
+      break;
+  }
+  const QString t = v.Cadena().trimmed();
   if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
       t.compare(QLatin1String("Verdadero"), Qt::CaseInsensitive) == 0)
     return true;
   return core::Es_Numerico(t) && t.toDouble() != 0;
-}
-
-// The text of a value of the quoted kinds (text, memo, date, currency).
-QString TextoValor(const QVariant& v) {
-  if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-    return Numero_Plano(v.toDouble(), 15);
-  if (EsEntero(v)) return QString::number(v.toLongLong());
-  if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-  return v.toString();
 }
 
 // Trims blanks only: tabs and line feeds at either end belong to the text.
@@ -84,15 +192,140 @@ QString QuitaBlancos(const QString& t) {
   return t.mid(i, j - i);
 }
 
-QString EntreApostrofos(QString t) {
+// A text between apostrophes, each of its own written twice; `recorta` drops carriage returns
+// and the blanks at both ends. False, with `b` as it was, when the bytes are not UTF-8.
+bool AgregaTextoUtf8(QByteArray& b, QByteArrayView t, bool recorta, QString* sinCodigo) {
+  qsizetype i = 0, j = t.size();
+  if (recorta) {
+    while (i < j && (t[i] == ' ' || t[i] == '\r')) ++i;
+    while (j > i && (t[j - 1] == ' ' || t[j - 1] == '\r')) --j;
+  }
+  const qsizetype antes = b.size();
+  b.append('\'');
+  while (i < j) {
+    qsizetype k = i;
+    while (k < j && t[k] != '\'' && !(recorta && t[k] == '\r')) ++k;
+    if (!sys::Agrega_Utf8_1252(b, t.data() + i, k - i, sinCodigo)) {
+      b.truncate(antes);
+      return false;
+    }
+    if (k < j && t[k] == '\'') b.append("''", 2);
+    i = k + 1;
+  }
+  b.append('\'');
+  return true;
+}
+
+void AgregaTexto(QByteArray& b, QString t, QString* sinCodigo) {
   t.replace(QLatin1Char('\''), QLatin1String("''"));
-  return QLatin1Char('\'') + t + QLatin1Char('\'');
+  b.append('\'');
+  sys::Agrega_1252(b, t, sinCodigo);
+  b.append('\'');
+}
+
+// The text of a value of the quoted kinds (text, memo, date, currency), for a number.
+void AgregaNumeroEntreApostrofos(QByteArray& b, const ValorCampo& v) {
+  b.append('\'');
+  if (v.clase == ValorCampo::Real)
+    AgregaPlano(b, v.real, 15);
+  else if (v.clase == ValorCampo::Entero)
+    AgregaEntero(b, v.entero);
+  else
+    b.append(v.entero ? "True" : "False");
+  b.append('\'');
+}
+
+// One value of an insert line, by the column's kind, in the file's code page: the one encoding
+// of every value the writer writes. False, with `b` as it was, for a text that is not UTF-8.
+bool AgregaValor(QByteArray& b, const ValorCampo& v, int tipo, bool clasificacion, QString* sinCodigo) {
+  if (tipo == db::dbBoolean) {
+    b.append(Verdadero(v) ? "True" : "False");
+    return true;
+  }
+  if (EsNumerico(tipo)) {
+    const int digitos = tipo == db::dbSingle ? 7 : 15;
+    switch (v.clase) {
+      case ValorCampo::Nulo:
+        // An unanswered quantity stays unanswered: writing 0 would restore a value the user
+        // never typed.
+        b.append("NULL");
+        break;
+      case ValorCampo::Entero:
+        AgregaEntero(b, v.entero);
+        break;
+      case ValorCampo::Logico:
+        b.append(v.entero ? "-1" : "0");
+        break;
+      case ValorCampo::Real:
+        AgregaPlano(b, v.real, digitos);
+        break;
+      default: {
+        // A text that is no number (a value the column's type did not keep out) is written as
+        // NULL, like an empty cell: a number nobody typed must not come back from a restore as
+        // if it had been measured.
+        const QString t = v.Cadena().trimmed();
+        if (core::Es_Numerico(t))
+          AgregaPlano(b, t.toDouble(), digitos);
+        else
+          b.append("NULL");
+      }
+    }
+    return true;
+  }
+  switch (v.clase) {
+    case ValorCampo::Nulo:
+      b.append("NULL");
+      return true;
+    case ValorCampo::Entero:
+    case ValorCampo::Real:
+    case ValorCampo::Logico:
+      AgregaNumeroEntreApostrofos(b, v);
+      return true;
+    case ValorCampo::Texto:
+      if (v.utf8.isEmpty() && !clasificacion) {
+        b.append("NULL");
+        return true;
+      }
+      return AgregaTextoUtf8(b, v.utf8, !clasificacion, sinCodigo);
+    case ValorCampo::Otro:
+      break;
+  }
+  if (clasificacion) {
+    AgregaTexto(b, v.texto, sinCodigo);
+  } else if (v.texto.isEmpty()) {
+    b.append("NULL");
+  } else {
+    QString t = v.texto;
+    t.remove(QLatin1Char('\r'));
+    AgregaTexto(b, QuitaBlancos(t), sinCodigo);
+  }
+  return true;
+}
+
+QString ValorComoTexto(const QVariant& valor, int tipo, bool clasificacion) {
+  QByteArray almacen, b;
+  const ValorCampo v = DeVariante(valor, &almacen);
+  if (!AgregaValor(b, v, tipo, clasificacion, nullptr)) {
+    ValorCampo otro;
+    otro.clase = ValorCampo::Otro;
+    otro.texto = valor.toString();
+    AgregaValor(b, otro, tipo, clasificacion, nullptr);
+  }
+  return sys::Decodifica_1252(b);
 }
 
 // A header value: one line, whatever the stored text holds.
 QString TextoEncabezado(const QVariant& v) {
   if (v.isNull()) return {};
-  QString t = TextoValor(v);
+  QString t;
+  if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+    t = Numero_Plano(v.toDouble(), 15);
+  else if (EsEntero(v))
+    t = QString::number(v.toLongLong());
+  else if (v.typeId() == QMetaType::Bool)
+    t = v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+  else
+    t = v.toString();
   t.remove(QLatin1Char('\r'));
   return t;
 }
@@ -101,53 +334,49 @@ bool MismoNombre(const QString& a, const char* b) {
   return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
+// One value of the current row into the file's bytes.
+void EscribeValor(QByteArray& b, QString* sinCodigo, const db::Lectura& rs, int i, ValorCampo& v, int tipo,
+                  bool clasificacion) {
+  if (AgregaValor(b, v, tipo, clasificacion, sinCodigo)) return;
+  // Bytes that are no UTF-8 (written by another program) are taken as the engine reads them.
+  v.clase = ValorCampo::Otro;
+  v.texto = rs.Valor(i).toString();
+  AgregaValor(b, v, tipo, clasificacion, sinCodigo);
+}
+
+void TiposDeExpresiones(db::Database& base, const QString& consulta, const QVariantList& valores,
+                        const std::vector<int>& indices, std::vector<int>& tipos) {
+  // A column that declares no type (an expression) is of the kind of the first value it holds,
+  // as a recordset's field is; its rows are read once more to find it.
+  std::vector<size_t> pendientes;
+  for (size_t k = 0; k < tipos.size(); ++k)
+    if (tipos[k] == 0) pendientes.push_back(k);
+  if (pendientes.empty()) return;
+  for (size_t k : pendientes) tipos[k] = db::dbText;
+  db::Lectura rs = base.Lee(consulta, valores);
+  while (!pendientes.empty() && rs.Siguiente())
+    std::erase_if(pendientes, [&](size_t k) {
+      const db::Lectura::Clase c = rs.ClaseDe(indices[k]);
+      if (c == db::Lectura::Clase::Nulo) return false;
+      if (c == db::Lectura::Clase::Entero) tipos[k] = db::dbLong;
+      if (c == db::Lectura::Clase::Real) tipos[k] = db::dbDouble;
+      return true;
+    });
+}
+
 }  // namespace
 
 QString Separador_Respaldo() { return QLatin1Char('\'') + QString(91, QLatin1Char('-')); }
 
 QString Numero_Plano(double valor, int digitos) {
-  if (!std::isfinite(valor) || valor == 0) return QStringLiteral("0");
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, digitos - 1);
-  const std::string_view s(buf, r.ptr - buf);
-  const bool negativo = s.front() == '-';
-  const auto e = s.find('e');
-  std::string cifras;
-  for (char c : s.substr(negativo ? 1 : 0, e - (negativo ? 1 : 0)))
-    if (c != '.') cifras.push_back(c);
-  while (cifras.size() > 1 && cifras.back() == '0') cifras.pop_back();
-  int exponente = 0;
-  std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exponente);
-  // The first digit stands before the point at position exponente + 1.
-  const int punto = exponente + 1;
-  const int n = int(cifras.size());
-  std::string plano;
-  if (punto <= 0)
-    plano = "0." + std::string(-punto, '0') + cifras;
-  else if (punto >= n)
-    plano = cifras + std::string(punto - n, '0');
-  else
-    plano = cifras.substr(0, punto) + '.' + cifras.substr(punto);
-  if (negativo) plano.insert(plano.begin(), '-');
-  return QString::fromLatin1(plano.data(), qsizetype(plano.size()));
+  char buf[400];
+  return QString::fromLatin1(buf, NumeroPlano(buf, valor, digitos));
 }
 
-QString Valor_Respaldo(const QVariant& valor, int tipo) {
-  if (tipo == db::dbBoolean)
-    return !valor.isNull() && Verdadero(valor) ? QStringLiteral("True") : QStringLiteral("False");
-  // An unanswered quantity stays unanswered: writing 0 would restore a value the user never typed.
-  if (EsNumerico(tipo)) return valor.isNull() ? QStringLiteral("NULL") : TextoNumero(valor, tipo);
-  if (valor.isNull()) return QStringLiteral("NULL");
-  QString t = TextoValor(valor);
-  if (t.isEmpty()) return QStringLiteral("NULL");
-  t.remove(QLatin1Char('\r'));
-  return EntreApostrofos(QuitaBlancos(t));
-}
+QString Valor_Respaldo(const QVariant& valor, int tipo) { return ValorComoTexto(valor, tipo, false); }
 
 QString Valor_Respaldo_Clasificacion(const QVariant& valor, int tipo) {
-  if (tipo == db::dbBoolean || EsNumerico(tipo)) return Valor_Respaldo(valor, tipo);
-  if (valor.isNull()) return QStringLiteral("NULL");
-  return EntreApostrofos(TextoValor(valor));
+  return ValorComoTexto(valor, tipo, true);
 }
 
 QString Linea_Version(const QString& claveSistema) {
@@ -192,13 +421,25 @@ void EscritorRespaldo::Eventos() {
   avisos_.eventos();
 }
 
-void EscritorRespaldo::Linea(QIODevice& salida, const QString& texto) {
-  QByteArray bytes = sys::Codifica_1252(texto, &sinCodigo_);
-  bytes.append("\r\n", 2);
-  if (salida.write(bytes) != bytes.size()) throw core::ErrorSistema::ErrorEntradaSalida(salida.errorString());
+void EscritorRespaldo::Linea(const QString& texto) {
+  sys::Agrega_1252(bufer_, texto, &sinCodigo_);
+  bufer_.append("\r\n", 2);
+}
+
+void EscritorRespaldo::Vuelca(bool todo) {
+  if (!destino_ || bufer_.isEmpty() || (!todo && bufer_.size() < kBloqueEscritura)) return;
+  if (destino_->write(bufer_) != bufer_.size()) throw core::ErrorSistema::ErrorEntradaSalida(destino_->errorString());
+  bufer_.clear();
 }
 
 bool EscritorRespaldo::Escribe_Encabezado_Respaldo(QIODevice& salida) {
+  destino_ = &salida;
+  const bool hecho = Encabezado();
+  Vuelca(true);
+  return hecho;
+}
+
+bool EscritorRespaldo::Encabezado() {
   db::Recordset esta = core::Abre_Establecimiento_Reporte(
       base_, QStringLiteral("esta_nra, esta_rupa, esta_nomc, esta_apri"), nra_, anio_);
   Aviso(QStringLiteral("Insertando datos generales de establecimiento"));
@@ -206,10 +447,10 @@ bool EscritorRespaldo::Escribe_Encabezado_Respaldo(QIODevice& salida) {
     Aviso(Mensaje_Sin_Establecimiento());
     return false;
   }
-  Linea(salida, QStringLiteral("#NRA: ") + TextoEncabezado(esta.Fields(0).Value()));
-  Linea(salida, QStringLiteral("#RUPA: ") + TextoEncabezado(esta.Fields(1).Value()));
-  Linea(salida, QStringLiteral("#Nombre común: ") + TextoEncabezado(esta.Fields(2).Value()));
-  Linea(salida, QStringLiteral("#Actividad productiva: ") + TextoEncabezado(esta.Fields(3).Value()));
+  Linea(QStringLiteral("#NRA: ") + TextoEncabezado(esta.Fields(0).Value()));
+  Linea(QStringLiteral("#RUPA: ") + TextoEncabezado(esta.Fields(1).Value()));
+  Linea(QStringLiteral("#Nombre común: ") + TextoEncabezado(esta.Fields(2).Value()));
+  Linea(QStringLiteral("#Actividad productiva: ") + TextoEncabezado(esta.Fields(3).Value()));
   esta.Close();
 
   Aviso(QStringLiteral("Insertando datos de cumplimiento"));
@@ -220,16 +461,16 @@ bool EscritorRespaldo::Escribe_Encabezado_Respaldo(QIODevice& salida) {
                      "WHERE ctcd_clve_sis = ? AND ctcd_anio = ?"),
       {clave_, anio_}, db::dbOpenSnapshot);
   if (!cabecera.Eof()) {
-    Linea(salida, QStringLiteral("#Clave del sistema: ") + TextoEncabezado(cabecera.Fields(0).Value()));
-    Linea(salida, QStringLiteral("#Fecha de creación: ") + fecha);
-    Linea(salida, QStringLiteral("#Año de reporte: ") + TextoEncabezado(cabecera.Fields(1).Value()));
-    Linea(salida, QStringLiteral("#Técnico responsable: ") + TextoEncabezado(cabecera.Fields(2).Value()));
-    Linea(salida, QStringLiteral("#Representante legal: ") + TextoEncabezado(cabecera.Fields(3).Value()));
+    Linea(QStringLiteral("#Clave del sistema: ") + TextoEncabezado(cabecera.Fields(0).Value()));
+    Linea(QStringLiteral("#Fecha de creación: ") + fecha);
+    Linea(QStringLiteral("#Año de reporte: ") + TextoEncabezado(cabecera.Fields(1).Value()));
+    Linea(QStringLiteral("#Técnico responsable: ") + TextoEncabezado(cabecera.Fields(2).Value()));
+    Linea(QStringLiteral("#Representante legal: ") + TextoEncabezado(cabecera.Fields(3).Value()));
   } else {
-    Linea(salida, QStringLiteral("#Fecha de llenado: ") + fecha);
-    Linea(salida, QStringLiteral("#Año de reporte: "));
-    Linea(salida, QStringLiteral("#Técnico responsable: "));
-    Linea(salida, QStringLiteral("#Representante legal: "));
+    Linea(QStringLiteral("#Fecha de llenado: ") + fecha);
+    Linea(QStringLiteral("#Año de reporte: "));
+    Linea(QStringLiteral("#Técnico responsable: "));
+    Linea(QStringLiteral("#Representante legal: "));
   }
   cabecera.Close();
 
@@ -243,37 +484,51 @@ bool EscritorRespaldo::Escribe_Encabezado_Respaldo(QIODevice& salida) {
   const char* const etiquetas[] = {
       "#Entidad Federativa: ", "#Municipio: ", "#Calle: ", "#Número exterior: ", "#Número interior: "};
   for (int i = 0; i < 5; ++i)
-    Linea(salida,
+    Linea(
           QString::fromUtf8(etiquetas[i]) + (hay ? TextoEncabezado(dir.Fields(i).Value()) : QString()));
   dir.Close();
 
   const QString version = Linea_Version(clave_);
-  if (!version.isEmpty()) Linea(salida, version);
+  if (!version.isEmpty()) Linea(version);
   return true;
 }
 
 void EscritorRespaldo::Respalda_Tabla(QIODevice& salida, const EntradaRespaldo& e) {
+  destino_ = &salida;
+  Bloque(e);
+  Vuelca(true);
+}
+
+void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
   const QString valor = e.PorNra() ? nra_ : clave_;
   if (valor.isEmpty()) return;
-  QString sql = QStringLiteral("SELECT ") + (e.columnas.isEmpty() ? QStringLiteral("*") : e.columnas) +
-                QStringLiteral(" FROM ") + e.tabla + QStringLiteral(" WHERE ") + e.campoClave +
-                QStringLiteral(" = ?");
+  QString donde = QStringLiteral(" FROM ") + e.tabla + QStringLiteral(" WHERE ") + e.campoClave +
+                  QStringLiteral(" = ?");
   QVariantList valores{valor};
   if (e.PorNra()) {
-    sql += QStringLiteral(" AND ") + e.campoAnio + QStringLiteral(" = ?");
+    donde += QStringLiteral(" AND ") + e.campoAnio + QStringLiteral(" = ?");
     valores << anio_;
   }
-  if (!e.filtro.isEmpty()) sql += QStringLiteral(" AND ") + e.filtro;
-  if (MismoNombre(e.tabla, "CRITREPORT")) sql += QStringLiteral(" ORDER BY crte_id_crit ASC");
+  if (!e.filtro.isEmpty()) donde += QStringLiteral(" AND ") + e.filtro;
+  const QString consulta = QStringLiteral("SELECT ") + (e.columnas.isEmpty() ? QStringLiteral("*") : e.columnas) +
+                           donde +
+                           (MismoNombre(e.tabla, "CRITREPORT") ? QStringLiteral(" ORDER BY crte_id_crit ASC")
+                                                               : QString());
 
-  db::Recordset rs = base_.OpenRecordset(sql, valores, db::dbOpenSnapshot);
-  const int cuenta = rs.RecordCount();
+  // The count line goes before the rows: the rows are counted first and then streamed, so that
+  // none of them is held in memory.
+  qint64 cuenta = 0;
+  {
+    db::Lectura n = base_.Lee(QStringLiteral("SELECT COUNT(*)") + donde, valores);
+    if (n.Siguiente()) cuenta = n.Entero(0);
+  }
+  db::Lectura rs = base_.Lee(consulta, valores);
   const bool titulada = !e.titulo.isEmpty();
   if (titulada) {
     const QString lineaCuenta =
         QLatin1Char('$') + QString::number(cuenta) + QStringLiteral(" Registros para ") + e.titulo;
-    Linea(salida, Separador_Respaldo());
-    Linea(salida, lineaCuenta);
+    Linea(Separador_Respaldo());
+    Linea(lineaCuenta);
     if (cuenta > 0) Aviso(Separador_Respaldo());
     Aviso(lineaCuenta);
   } else if (cuenta > 0) {
@@ -283,64 +538,75 @@ void EscritorRespaldo::Respalda_Tabla(QIODevice& salida, const EntradaRespaldo& 
   if (cuenta == 0) return;
 
   // The database numbers the nodes itself, so a restore must not carry their old numbers.
-  db::Fields campos = rs.Fields();
   std::vector<int> indices;
   std::vector<int> tipos;
   QStringList nombres;
-  for (int i = 0; i < campos.Count(); ++i) {
-    const db::Field f = campos[i];
-    if (MismoNombre(f.Name(), "nodo_clve")) continue;
+  for (int i = 0; i < rs.Columnas(); ++i) {
+    const QString nombre = rs.Nombre(i);
+    if (MismoNombre(nombre, "nodo_clve")) continue;
     indices.push_back(i);
-    tipos.push_back(f.Type());
-    nombres << f.Name();
+    tipos.push_back(rs.Tipo(i));
+    nombres << nombre;
   }
+  TiposDeExpresiones(base_, consulta, valores, indices, tipos);
   const QString inicio = (MismoNombre(e.tabla, "RAZEMITRA") || MismoNombre(e.tabla, "OBACLASUG")
                               ? QStringLiteral("%Insert Into ")
                               : QStringLiteral("Insert Into ")) +
                          e.tabla + QLatin1Char('(');
   const bool clasificacion = MismoNombre(e.tabla, "MOVSCLASIFICA");
-  const QString cabeza = inicio + nombres.join(QLatin1Char(',')) + QStringLiteral(") Values(");
+  QByteArray cabeza;
+  sys::Agrega_1252(cabeza, inicio + nombres.join(QLatin1Char(',')) + QStringLiteral(") Values("), &sinCodigo_);
 
-  QString linea;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+  std::vector<ValorCampo> fila(indices.size());
+  int vistazo = 0;
+  while (rs.Siguiente()) {
+    for (size_t k = 0; k < indices.size(); ++k) fila[k] = DeLectura(rs, indices[k]);
     if (!clasificacion) {
-      linea = cabeza;
+      bufer_.append(cabeza);
       for (size_t k = 0; k < indices.size(); ++k) {
-        if (k) linea += QLatin1Char(',');
-        linea += Valor_Respaldo(campos[indices[k]].Value(), tipos[k]);
+        if (k) bufer_.append(',');
+        EscribeValor(bufer_, &sinCodigo_, rs, indices[k], fila[k], tipos[k], false);
       }
     } else {
       // The classification row names only the columns that hold a value, the first always;
       // each row gets its own list so that both lists of a line always pair up.
-      QStringList columnas, lista;
+      QStringList columnas;
+      for (size_t k = 0; k < indices.size(); ++k)
+        if (k == 0 || fila[k].clase != ValorCampo::Nulo) columnas << nombres[int(k)];
+      sys::Agrega_1252(bufer_, inicio + columnas.join(QLatin1Char(',')) + QStringLiteral(") Values("),
+                       &sinCodigo_);
+      bool primero = true;
       for (size_t k = 0; k < indices.size(); ++k) {
-        const QVariant v = campos[indices[k]].Value();
-        if (k > 0 && v.isNull()) continue;
-        columnas << nombres[int(k)];
-        lista << Valor_Respaldo_Clasificacion(v, tipos[k]);
+        if (k > 0 && fila[k].clase == ValorCampo::Nulo) continue;
+        if (!primero) bufer_.append(',');
+        primero = false;
+        EscribeValor(bufer_, &sinCodigo_, rs, indices[k], fila[k], tipos[k], true);
       }
-      linea = inicio + columnas.join(QLatin1Char(',')) + QStringLiteral(") Values(") +
-              lista.join(QLatin1Char(','));
     }
-    linea += QStringLiteral(");");
-    Linea(salida, linea);
-    Eventos();
+    bufer_.append(");\r\n", 4);
+    Vuelca(false);
+    if (++vistazo == kRenglonesPorVistazo) {
+      vistazo = 0;
+      Eventos();
+    }
   }
-  rs.Close();
 }
 
 void EscritorRespaldo::Respalda_Tablas(QIODevice& salida) {
+  destino_ = &salida;
   const CondicionesReporte c = Condiciones();
   for (const EntradaRespaldo& e : Lista_Respaldo(c.estatal)) {
     if (!Aplica(e.condicion, c)) continue;
     if (!e.aviso.isEmpty()) Aviso(e.aviso);
-    Respalda_Tabla(salida, e);
+    Bloque(e);
   }
+  Vuelca(true);
 }
 
 ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
   ResultadoRespaldo r;
   sinCodigo_.clear();
+  bufer_.clear();
   QSaveFile archivo(ruta);
   // A run that stops half way must not leave a backup that looks whole: the file is written
   // aside and put in place only at the end, and an older working file goes away.
@@ -353,17 +619,26 @@ ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
       throw core::ErrorSistema::ErrorEntradaSalida(archivo.errorString());
     Aviso(QStringLiteral("Guardando datos generales de respaldo"));
     if (!Escribe_Encabezado_Respaldo(archivo)) {
+      destino_ = nullptr;
       descarta();
       r.estado = ResultadoRespaldo::SinEstablecimiento;
       r.descripcion = Mensaje_Sin_Establecimiento();
       return r;
     }
     Aviso(QStringLiteral("Guardando base de datos"));
-    Respalda_Tablas(archivo);
+    {
+      // One read of the whole report: each block's count line and its rows see the same rows.
+      db::Transaccion lectura(base_);
+      Respalda_Tablas(archivo);
+      lectura.Commit();
+    }
+    destino_ = nullptr;
     if (!archivo.commit()) throw core::ErrorSistema::ErrorEntradaSalida(archivo.errorString());
     r.estado = ResultadoRespaldo::Hecho;
     r.sinCodigo = sinCodigo_;
   } catch (const std::exception& ex) {
+    destino_ = nullptr;
+    bufer_.clear();
     descarta();
     r.estado = ResultadoRespaldo::Falla;
     r.numero = core::Numero_Error(ex);

@@ -1,7 +1,8 @@
 #pragma once
 // The writer of the .zqv backup of the open report: a few "#" header lines, then one block of
-// insert statements per table of Lista_Respaldo, in Windows-1252 with CR LF line ends. Rows go
-// to the file one line at a time, never gathered in memory.
+// insert statements per table of Lista_Respaldo, in Windows-1252 with CR LF line ends. Each
+// table is read forward through one statement, its rows encoded straight into one buffer that
+// goes to the file in large blocks: no table is ever held in memory.
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QIODevice>
@@ -75,7 +76,11 @@ class EscritorRespaldo {
   static QString Mensaje_Sin_Establecimiento();
 
  private:
-  void Linea(QIODevice& salida, const QString& texto);
+  bool Encabezado();
+  void Bloque(const EntradaRespaldo& entrada);
+  void Linea(const QString& texto);
+  // Writes the buffer when it holds a block's worth, or whatever it holds when `todo`.
+  void Vuelca(bool todo);
   void Aviso(const QString& texto);
   void Eventos();
 
@@ -83,6 +88,8 @@ class EscritorRespaldo {
   QDateTime momento_;
   db::Database base_;
   QString sinCodigo_;
+  QByteArray bufer_;
+  QIODevice* destino_ = nullptr;
   QString clave_;
   QString nra_;
   QString anio_;

@@ -351,6 +351,60 @@ INSTANTIATE_TEST_SUITE_P(
                      {kDiagrama, kInsumos},
                      {kGemarepe, kResolur, kRuido}}));
 
+// A table far larger than one written block, with every kind of value: each line is the one the
+// value encoding gives for the row's values as a recordset reads them, in the stored order. A
+// text the database holds in bytes that are no UTF-8 (another program wrote them) is written as
+// the engine reads it.
+TEST_F(EscritorRespaldoTest, UnaTablaGrandeSeEscribeValorPorValor) {
+  Reporte();
+  const QString textos[] = {QStringLiteral("Caldera O'Brien"), QString::fromUtf8("  Año ñandú  "),
+                            QStringLiteral("uno\r\ndos"), QString(), QStringLiteral(""),
+                            QString::fromUtf8("Łódź €"), QStringLiteral("'"), QStringLiteral(" \r ")};
+  {
+    db::Transaccion t(core::G().gdbBase);
+    db::Statement nodo = core::G().gdbBase.Prepare(QStringLiteral(
+        "INSERT INTO NODOS (nodo_clve_sis, nodo_diag, nodo_Left, nodo_Top, nodo_Logical, nodo_Hidden, "
+        "nodo_FontSize, nodo_index_g, nodo_Text, nodo_tag) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (int i = 0; i < 20000; ++i) {
+      const QString& texto = textos[i % std::size(textos)];
+      nodo.Execute({kClave, i % 7 ? QVariant(i * 0.1) : QVariant(), i % 5 ? QVariant(1e-7 * i) : QVariant(-i),
+                    i % 3 ? QVariant(-1) : QVariant(0), i % 4 ? QVariant() : QVariant(-1), 8.25 + i,
+                    qlonglong(i) * 100000, texto.isNull() ? QVariant() : QVariant(texto),
+                    QStringLiteral("Etiqueta %1 de la caldera número %1").arg(i)});
+    }
+    t.Commit();
+  }
+  Ejecuta(QStringLiteral("UPDATE NODOS SET nodo_tag = CAST(X'4361C3' AS TEXT) WHERE nodo_index_g = 700000"));
+
+  EntradaRespaldo nodos;
+  for (const EntradaRespaldo& e : Lista_Respaldo(false))
+    if (e.tabla == u"NODOS") nodos = e;
+  ASSERT_EQ(nodos.tabla, QStringLiteral("NODOS"));
+  QBuffer b;
+  b.open(QIODevice::WriteOnly);
+  EscritorRespaldo escritor;
+  escritor.Respalda_Tabla(b, nodos);
+
+  QString esperado;
+  db::Recordset rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT * FROM NODOS WHERE nodo_clve_sis = ?"),
+                                                     {kClave}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    QStringList columnas, valores;
+    for (int i = 0; i < rs.Fields().Count(); ++i) {
+      const db::Field f = rs.Fields(i);
+      if (f.Name() == u"nodo_clve") continue;
+      columnas << f.Name();
+      valores << Valor_Respaldo(f.Value(), f.Type());
+    }
+    esperado += QStringLiteral("Insert Into NODOS(") + columnas.join(u',') + QStringLiteral(") Values(") +
+                valores.join(u',') + QStringLiteral(");\r\n");
+  }
+  const QByteArray escrito = b.data();
+  ASSERT_GT(escrito.size(), 2 * 1024 * 1024) << "the table spans several written blocks";
+  EXPECT_EQ(escrito, sys::Codifica_1252(esperado));
+  EXPECT_TRUE(escrito.contains("'Ca?'")) << "the bytes that are no UTF-8 read as the engine reads them";
+}
+
 // ------------------------------------------------------------------------------------ failures
 
 TEST_F(EscritorRespaldoTest, SinEstablecimientoNoQuedaArchivo) {
