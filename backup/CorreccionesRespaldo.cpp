@@ -1,5 +1,6 @@
 #include "backup/CorreccionesRespaldo.h"
 
+#include <QHash>
 #include <QVariant>
 
 #include "core/ActualizacionesEsquema.h"
@@ -7,8 +8,6 @@
 namespace zqv::backup {
 
 namespace {
-
-bool Mismo(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 // The tables that name a substance by its CAS number.
 const char* const kTablasSustancias[] = {"IDENSUST", "EMITRANS", "ECACCI",   "PREVSUST",
@@ -75,13 +74,55 @@ void TresDigitos(ValorLinea* v) {
     v->texto = QStringLiteral("0") + c;
 }
 
+// The tables a correction names. Every line of a restore passes here: the table is looked up
+// once instead of being compared with each name in turn.
+enum class Tabla {
+  Otra,
+  Fuenext,
+  Consumo,  // CONSCOMB, CONENER
+  Desagre,
+  Matpri,
+  Almacen,  // ALMAPROD, FORALMIN
+  Procom,
+  Contaparmnor,
+  Emidesagua,
+  Totemisagua,
+  Gemarepe,
+  Genalrep,
+  Manrp,
+  Movsclasifica,
+  Sustancias,  // kTablasSustancias
+};
+
+Tabla Clase_Tabla(const QString& tabla) {
+  static const QHash<QString, Tabla> tablas = [] {
+    QHash<QString, Tabla> t = {{QStringLiteral("FUENEXT"), Tabla::Fuenext},
+                               {QStringLiteral("CONSCOMB"), Tabla::Consumo},
+                               {QStringLiteral("CONENER"), Tabla::Consumo},
+                               {QStringLiteral("DESAGRE"), Tabla::Desagre},
+                               {QStringLiteral("MATPRI"), Tabla::Matpri},
+                               {QStringLiteral("ALMAPROD"), Tabla::Almacen},
+                               {QStringLiteral("FORALMIN"), Tabla::Almacen},
+                               {QStringLiteral("PROCOM"), Tabla::Procom},
+                               {QStringLiteral("CONTAPARMNOR"), Tabla::Contaparmnor},
+                               {QStringLiteral("EMIDESAGUA"), Tabla::Emidesagua},
+                               {QStringLiteral("TOTEMISAGUA"), Tabla::Totemisagua},
+                               {QStringLiteral("GEMAREPE"), Tabla::Gemarepe},
+                               {QStringLiteral("GENALREP"), Tabla::Genalrep},
+                               {QStringLiteral("MANRP"), Tabla::Manrp},
+                               {QStringLiteral("MOVSCLASIFICA"), Tabla::Movsclasifica}};
+    for (const char* s : kTablasSustancias) t.insert(QString::fromLatin1(s), Tabla::Sustancias);
+    return t;
+  }();
+  // Files write the names in capitals; any other spelling is brought to them first.
+  bool mayusculas = true;
+  for (QChar c : tabla) mayusculas = mayusculas && !c.isLower();
+  return tablas.value(mayusculas ? tabla : tabla.toUpper(), Tabla::Otra);
+}
+
 }  // namespace
 
-bool Es_Tabla_Sustancias(const QString& tabla) {
-  for (const char* s : kTablasSustancias)
-    if (Mismo(tabla, s)) return true;
-  return false;
-}
+bool Es_Tabla_Sustancias(const QString& tabla) { return Clase_Tabla(tabla) == Tabla::Sustancias; }
 
 bool Lleva_Codigo_Almacen_Antiguo(const LineaInsert& l) {
   for (const char* c : kCodigosAlmacen)
@@ -97,10 +138,11 @@ void Corrige_Codigos_Almacen(LineaInsert& l) {
 void Convierte_Claves_Manejo(LineaInsert& l) {
   // Only the older layout listed the modality column right before the other one.
   QString columna;
-  if (Mismo(l.tabla, "GEMAREPE")) {
+  const Tabla tabla = Clase_Tabla(l.tabla);
+  if (tabla == Tabla::Gemarepe) {
     const int mm = l.Columna(QStringLiteral("gmrp_mm"));
     if (mm >= 0 && mm + 1 < l.columnas.size() && l.columnas[mm + 1] == u"gmrp_pm") columna = l.columnas[mm];
-  } else if (Mismo(l.tabla, "MANRP")) {
+  } else if (tabla == Tabla::Manrp) {
     const int nt = l.Columna(QStringLiteral("manr_naut_tran"));
     if (nt >= 0 && nt + 1 < l.columnas.size() && l.columnas[nt + 1] == u"manr_moda")
       columna = l.columnas[nt + 1];
@@ -116,37 +158,6 @@ void Convierte_Claves_Manejo(LineaInsert& l) {
 }
 
 void Corrige_Linea(LineaInsert& l, int digito) {
-  const QString& t = l.tabla;
-  if (Mismo(t, "FUENEXT") && AlgunNulo(l)) CorrigeCodigos(l, {{"ST", "ST1"}, {"FS", "FS1"}, {"TR", "TR1"}});
-  if ((Mismo(t, "CONSCOMB") || Mismo(t, "CONENER")) && AlgunNulo(l))
-    CorrigeCodigos(l, {{"RC", "RC1"}, {"CL", "RS1"}, {"MA", "RS2"}});
-  if (Mismo(t, "DESAGRE") && AlgunNulo(l) && !AlgunCodigo(l, "RI"))
-    CorrigeCodigos(l, {{"CR", "CR1"}, {"AL", "TAL"}, {"DR", "TDR"}, {"VE", "TVE"}});
-  if (Mismo(t, "MATPRI")) {
-    ReemplazaCodigo(l, "CP", "LA");
-    ReemplazaCodigo(l, "ND", "S");
-  }
-  if (Mismo(t, "ALMAPROD") || Mismo(t, "FORALMIN")) ReemplazaCodigo(l, "CAJ", "CC");
-  if (Mismo(t, "PROCOM")) {
-    ValorLinea* v = ValorDePieza(l, 14);
-    TresDigitos(v);
-    if (v && v->clase == ValorLinea::Nulo) *v = ValorLinea{ValorLinea::Numero, QStringLiteral("326"), false};
-    ValorLinea* w = ValorDePieza(l, 19);
-    if (w && w->EsTexto("0")) w->texto = QStringLiteral("340");
-  }
-  if (Mismo(t, "CONTAPARMNOR")) {
-    ValorLinea* v = ValorDePieza(l, 19);
-    if (v && v->EsTexto("13")) *v = ValorLinea{ValorLinea::Numero, QStringLiteral("99"), false};
-  }
-  if (Mismo(t, "EMIDESAGUA") || Mismo(t, "TOTEMISAGUA")) {
-    ValorLinea* v = ValorDePieza(l, Mismo(t, "EMIDESAGUA") ? 6 : 4);
-    static const char* const letras[][2] = {{"A", "1"},  {"B", "2"},  {"C", "3"}, {"D", "4"},  {"E", "5"},
-                                            {"F", "6"},  {"G", "8"},  {"H", "9"}, {"I", "10"}, {"J", "11"},
-                                            {"K", "12"}, {"L", "13"}, {"M", "14"}};
-    if (v)
-      for (const auto& par : letras)
-        if (v->EsTexto(par[0])) v->texto = QString::fromLatin1(par[1]);
-  }
   auto residuos = [&] {
     ReemplazaCodigo(l, "L1/L2", "L7");
     ReemplazaCodigo(l, "L2/L1", "L7");
@@ -154,34 +165,84 @@ void Corrige_Linea(LineaInsert& l, int digito) {
     ReemplazaCodigo(l, "B14", "BI4");
     ReemplazaCodigo(l, "RPM-04", "RPM/04");
   };
-  if (Mismo(t, "GEMAREPE")) residuos();
-  if (Mismo(t, "GENALREP")) {
-    const int id = l.Columna(QStringLiteral("garp_id_rp"));
-    if (id >= 0 && l.valores[size_t(id)].clase == ValorLinea::Nulo)
-      l.valores[size_t(id)] = ValorLinea::DeTexto(QStringLiteral("O"));
-    residuos();
-  }
-  if (Mismo(t, "MANRP")) {
-    const int moma = l.Columna(QStringLiteral("manr_empr_moma"));
-    if (moma >= 0 && l.valores[size_t(moma)].EsTexto("CP2"))
-      l.valores[size_t(moma)].texto = QStringLiteral("COP");
-  }
-  if (Es_Tabla_Sustancias(t)) {
-    ReemplazaCodigo(l, "7440-47-3", "S/C3");
-    ReemplazaCodigo(l, "7440-02-0", "S/C5");
-    ReemplazaCodigo(l, "1333-82-0", "S/C3");
-    ReemplazaCodigo(l, "71432-2", "71-43-2");
-    ReemplazaCodigo(l, "0124-38-9", "124-38-9");
-    ReemplazaCodigo(l, "080-56-4", "57-12-5");
-    ReemplazaCodigo(l, "335-32-6", "S/C6");
-    ReemplazaCodigo(l, "1317-36-8", "S/C6");
-    ReemplazaCodigo(l, "7758-95-4", "S/C6");
-  }
-  if (Mismo(t, "MOVSCLASIFICA") && !l.valores.empty()) {
-    // The classification digit leads the first value.
-    ValorLinea& v = l.valores[0];
-    if ((v.clase == ValorLinea::Numero || v.clase == ValorLinea::Texto) && !v.texto.isEmpty())
-      v.texto.replace(0, 1, QString::number(digito));
+  switch (Clase_Tabla(l.tabla)) {
+    case Tabla::Otra:
+      break;
+    case Tabla::Fuenext:
+      if (AlgunNulo(l)) CorrigeCodigos(l, {{"ST", "ST1"}, {"FS", "FS1"}, {"TR", "TR1"}});
+      break;
+    case Tabla::Consumo:
+      if (AlgunNulo(l)) CorrigeCodigos(l, {{"RC", "RC1"}, {"CL", "RS1"}, {"MA", "RS2"}});
+      break;
+    case Tabla::Desagre:
+      if (AlgunNulo(l) && !AlgunCodigo(l, "RI"))
+        CorrigeCodigos(l, {{"CR", "CR1"}, {"AL", "TAL"}, {"DR", "TDR"}, {"VE", "TVE"}});
+      break;
+    case Tabla::Matpri:
+      ReemplazaCodigo(l, "CP", "LA");
+      ReemplazaCodigo(l, "ND", "S");
+      break;
+    case Tabla::Almacen:
+      ReemplazaCodigo(l, "CAJ", "CC");
+      break;
+    case Tabla::Procom: {
+      ValorLinea* v = ValorDePieza(l, 14);
+      TresDigitos(v);
+      if (v && v->clase == ValorLinea::Nulo) *v = ValorLinea{ValorLinea::Numero, QStringLiteral("326"), false};
+      ValorLinea* w = ValorDePieza(l, 19);
+      if (w && w->EsTexto("0")) w->texto = QStringLiteral("340");
+      break;
+    }
+    case Tabla::Contaparmnor: {
+      ValorLinea* v = ValorDePieza(l, 19);
+      if (v && v->EsTexto("13")) *v = ValorLinea{ValorLinea::Numero, QStringLiteral("99"), false};
+      break;
+    }
+    case Tabla::Emidesagua:
+    case Tabla::Totemisagua: {
+      ValorLinea* v = ValorDePieza(l, Clase_Tabla(l.tabla) == Tabla::Emidesagua ? 6 : 4);
+      static const char* const letras[][2] = {{"A", "1"},  {"B", "2"},  {"C", "3"}, {"D", "4"},  {"E", "5"},
+                                              {"F", "6"},  {"G", "8"},  {"H", "9"}, {"I", "10"}, {"J", "11"},
+                                              {"K", "12"}, {"L", "13"}, {"M", "14"}};
+      if (v)
+        for (const auto& par : letras)
+          if (v->EsTexto(par[0])) v->texto = QString::fromLatin1(par[1]);
+      break;
+    }
+    case Tabla::Gemarepe:
+      residuos();
+      break;
+    case Tabla::Genalrep: {
+      const int id = l.Columna(QStringLiteral("garp_id_rp"));
+      if (id >= 0 && l.valores[size_t(id)].clase == ValorLinea::Nulo)
+        l.valores[size_t(id)] = ValorLinea::DeTexto(QStringLiteral("O"));
+      residuos();
+      break;
+    }
+    case Tabla::Manrp: {
+      const int moma = l.Columna(QStringLiteral("manr_empr_moma"));
+      if (moma >= 0 && l.valores[size_t(moma)].EsTexto("CP2")) l.valores[size_t(moma)].texto = QStringLiteral("COP");
+      break;
+    }
+    case Tabla::Sustancias:
+      ReemplazaCodigo(l, "7440-47-3", "S/C3");
+      ReemplazaCodigo(l, "7440-02-0", "S/C5");
+      ReemplazaCodigo(l, "1333-82-0", "S/C3");
+      ReemplazaCodigo(l, "71432-2", "71-43-2");
+      ReemplazaCodigo(l, "0124-38-9", "124-38-9");
+      ReemplazaCodigo(l, "080-56-4", "57-12-5");
+      ReemplazaCodigo(l, "335-32-6", "S/C6");
+      ReemplazaCodigo(l, "1317-36-8", "S/C6");
+      ReemplazaCodigo(l, "7758-95-4", "S/C6");
+      break;
+    case Tabla::Movsclasifica:
+      if (!l.valores.empty()) {
+        // The classification digit leads the first value.
+        ValorLinea& v = l.valores[0];
+        if ((v.clase == ValorLinea::Numero || v.clase == ValorLinea::Texto) && !v.texto.isEmpty())
+          v.texto.replace(0, 1, QString::number(digito));
+      }
+      break;
   }
 }
 

@@ -409,6 +409,17 @@ void Normaliza(db::Database& base, const Miembro& m, const QString& clave) {
   QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                     .arg(columnas.join(u','), QLatin1String(m.tabla), QLatin1String(m.sis));
   if (*m.filtro) sql += QStringLiteral(" AND ") + QLatin1String(m.filtro);
+  // Most rows already hold an accepted unit as it is written: they are left out of the read
+  // (compared byte for byte; anything else is judged below).
+  QVariantList valores{clave};
+  if (!m.aceptadas.isEmpty()) {
+    sql += QStringLiteral(" AND (%1 IS NULL OR %1 COLLATE BINARY NOT IN (").arg(QLatin1String(m.unidad));
+    for (qsizetype i = 0; i < m.aceptadas.size(); ++i) {
+      sql += i ? QStringLiteral(", ?") : QStringLiteral("?");
+      valores << m.aceptadas[i];
+    }
+    sql += QStringLiteral("))");
+  }
   struct Cambio {
     QVariantList claves;
     std::vector<double> cantidades;
@@ -416,7 +427,7 @@ void Normaliza(db::Database& base, const Miembro& m, const QString& clave) {
   };
   std::vector<Cambio> cambios;
   {
-    db::Recordset rs = base.OpenRecordset(sql, {clave}, db::dbOpenSnapshot);
+    db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       const int nc = int(m.claves.size());
       const QString unidad = Texto(rs.Fields(nc + int(m.cantidades.size())).Value()).trimmed();

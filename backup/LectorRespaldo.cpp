@@ -8,11 +8,7 @@ namespace {
 
 constexpr qsizetype kBloque = 1024 * 1024;
 
-QString Decodifica(const char* p, qsizetype n) {
-  for (qsizetype i = 0; i < n; ++i)
-    if (static_cast<unsigned char>(p[i]) >= 0x80) return sys::Decodifica_1252(QByteArray(p, n));
-  return QString::fromLatin1(p, n);
-}
+QString Decodifica(const char* p, qsizetype n) { return sys::Decodifica_1252(p, n); }
 
 }  // namespace
 
@@ -97,6 +93,7 @@ LectorRespaldo::Resultado LectorRespaldo::Siguiente(QString* linea) {
   const char* p = buffer_.constData() + inicio;
   const sys::RevisionTexto1252 r = sys::Revisa_Texto_1252(p, largo);
   *linea = Decodifica(p, largo);
+  if (r.falla == sys::RevisionTexto1252::Ninguna) return Linea;
   const QString byte =
       QStringLiteral("0x") + QString::number(r.byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
   switch (r.falla) {

@@ -41,7 +41,7 @@ struct Cursor {
 
 }  // namespace
 
-bool Es_Numero_Literal(const QString& t) {
+bool Es_Numero_Literal(QStringView t) {
   qsizetype i = 0;
   if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+')) ++i;
   qsizetype cifras = 0;
@@ -61,12 +61,13 @@ bool Es_Numero_Literal(const QString& t) {
   return i == t.size();
 }
 
-bool Es_Logico_Literal(const QString& t, bool* valor) {
-  if (Mismo(t, "True") || Mismo(t, "Verdadero")) {
+bool Es_Logico_Literal(QStringView t, bool* valor) {
+  const auto mismo = [&](const char* b) { return t.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; };
+  if (mismo("True") || mismo("Verdadero")) {
     *valor = true;
     return true;
   }
-  if (Mismo(t, "False") || Mismo(t, "Falso")) {
+  if (mismo("False") || mismo("Falso")) {
     *valor = false;
     return true;
   }
@@ -119,22 +120,41 @@ bool Analiza_Linea_Insert(const QString& linea, LineaInsert* r, QString* error, 
       QString t;
       ++c.i;
       bool cerrada = false;
-      // Whole runs between quotes at a time: a large restore spends its time here.
-      while (c.i < linea.size()) {
-        const qsizetype q = linea.indexOf(u'\'', c.i);
+      // The closing quote is found first, so that the text is made in one piece: a large
+      // restore spends its time here.
+      qsizetype fin = c.i;
+      qsizetype dobladas = 0;
+      while (fin < linea.size()) {
+        const qsizetype q = linea.indexOf(u'\'', fin);
         if (q < 0) {
-          c.i = linea.size();
+          fin = linea.size();
           break;
         }
-        t += QStringView(linea).mid(c.i, q - c.i);
-        c.i = q + 1;
-        if (c.i < linea.size() && linea.at(c.i) == u'\'') {
-          t += u'\'';
-          ++c.i;
+        if (q + 1 < linea.size() && linea.at(q + 1) == u'\'') {
+          ++dobladas;
+          fin = q + 2;
           continue;
         }
+        fin = q;
         cerrada = true;
         break;
+      }
+      if (cerrada) {
+        if (dobladas == 0) {
+          t = linea.mid(c.i, fin - c.i);
+        } else {
+          t.reserve(fin - c.i - dobladas);
+          // Each doubled quote ends a run that keeps one of its two quotes.
+          for (qsizetype k = c.i; k < fin;) {
+            const qsizetype q = linea.indexOf(u'\'', k);
+            const qsizetype hasta = q < 0 || q >= fin ? fin : q + 1;
+            t += QStringView(linea).mid(k, hasta - k);
+            k = hasta < fin ? hasta + 1 : fin;
+          }
+        }
+        c.i = fin + 1;
+      } else {
+        c.i = linea.size();
       }
       if (!cerrada) {
         if (textoAbierto) *textoAbierto = true;
@@ -144,14 +164,20 @@ bool Analiza_Linea_Insert(const QString& linea, LineaInsert* r, QString* error, 
     } else {
       const qsizetype inicio = c.i;
       while (c.i < linea.size() && linea.at(c.i) != u',' && linea.at(c.i) != u')') ++c.i;
-      const QString t = linea.mid(inicio, c.i - inicio).trimmed();
-      if (Mismo(t, "NULL")) {
+      const QStringView t = QStringView(linea).mid(inicio, c.i - inicio).trimmed();
+      // Numbers first, as most values are: no word of the others begins like one.
+      const QChar primero = t.isEmpty() ? QChar() : t.front();
+      const bool comoNumero = primero.isDigit() || primero == u'-' || primero == u'+' || primero == u'.';
+      if (comoNumero && Es_Numero_Literal(t)) {
+        v.clase = ValorLinea::Numero;
+        v.texto = t.toString();
+      } else if (t.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
         v.clase = ValorLinea::Nulo;
       } else if (Es_Logico_Literal(t, &v.logico)) {
         v.clase = ValorLinea::Logico;
       } else if (Es_Numero_Literal(t)) {
         v.clase = ValorLinea::Numero;
-        v.texto = t;
+        v.texto = t.toString();
       } else {
         return falla(QStringLiteral("valor no reconocido: %1").arg(t.left(40)));
       }

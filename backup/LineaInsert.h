@@ -42,7 +42,7 @@ bool Analiza_Linea_Insert(const QString& linea, LineaInsert* resultado, QString*
 // The literals of a value list, without quotes or blanks around them: a number as the parser
 // takes it (sign, digits, point, exponent), and True/Verdadero or False/Falso in any case with
 // its value in `valor`.
-bool Es_Numero_Literal(const QString& texto);
-bool Es_Logico_Literal(const QString& texto, bool* valor);
+bool Es_Numero_Literal(QStringView texto);
+bool Es_Logico_Literal(QStringView texto, bool* valor);
 
 }  // namespace zqv::backup

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QTemporaryFile>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "core/Globales.h"
 #include "core/ImagenesDiagrama.h"
 #include "core/RenglonesRepetidos.h"
+#include "platform/db/Citas.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
@@ -141,6 +143,29 @@ bool EsNumericoTipo(int tipo) {
 }
 
 QVariant Numero(const QString& t) {
+  // A literal of the file is short and plain ASCII: read where it lies, as the engine's own
+  // conversions would read it (a whole number that fits, otherwise the nearest double).
+  char buf[64];
+  if (t.size() < qsizetype(sizeof buf)) {
+    qsizetype n = 0;
+    for (QChar c : t) {
+      if (c.unicode() >= 0x80) {
+        n = -1;
+        break;
+      }
+      buf[n++] = char(c.unicode());
+    }
+    if (n > 0) {
+      const char* inicio = buf[0] == '+' ? buf + 1 : buf;
+      const char* fin = buf + n;
+      qlonglong entero = 0;
+      const auto e = std::from_chars(inicio, fin, entero);
+      if (e.ec == std::errc() && e.ptr == fin) return entero;
+      double real = 0;
+      const auto r = std::from_chars(inicio, fin, real);
+      if (r.ec == std::errc() && r.ptr == fin) return real;
+    }
+  }
   bool ok = false;
   const qlonglong n = t.toLongLong(&ok);
   if (ok) return n;
@@ -294,8 +319,16 @@ struct RecuperaRespaldo::Impl {
     bool sinClave = false;                // the table has no key to refuse a repeated row
     QByteArray firma;                     // the table and its columns, where a row's bytes start
     std::unique_ptr<db::Statement> sentencia;
+    // The prints of the rows of this table and columns stored so far, in a table without a
+    // key: a few bytes a row, whatever the row's length, and only this table's rows to look
+    // through.
+    std::unordered_set<Huella, Huella::Hash>* renglones = nullptr;
   };
   std::unordered_map<QString, Lista> listas;
+  // The prints of each table and column list (Lista::firma).
+  std::unordered_map<std::string, std::unordered_set<Huella, Huella::Hash>> huellas;
+  QString ultimaFirma;
+  Lista* ultimaLista = nullptr;
   QSet<int> criterios;    // the criteria the database knows
   QVariantList valores;   // the values of the row being inserted
   QString claveRespaldo;  // the key the rows must carry
@@ -314,9 +347,6 @@ struct RecuperaRespaldo::Impl {
   QStringList faltas;  // what the blocks read so far lack
   QHash<QString, QString> tablaPorTitulo;
   bool hayGenalrep = false;
-  // The prints of the rows stored so far in tables without a key: a few bytes a row, whatever
-  // the row's length.
-  std::unordered_set<Huella, Huella::Hash> renglones;
   QByteArray bytesRenglon;  // the row being printed, its buffer kept from row to row
   Retenidas transferencias, almacenes, foralrepe;
   struct Anio {
@@ -349,18 +379,27 @@ struct RecuperaRespaldo::Impl {
     const QString k = tabla.toUpper();
     auto it = esquemas.find(k);
     if (it != esquemas.end()) return *it;
-    db::TableDefs defs(base);
-    if (!defs.Contains(tabla))
-      throw LineaRechazada{numero, QStringLiteral("la tabla %1 no existe en la base de datos").arg(tabla)};
+    // Two reads of the engine's own lists: the columns with their declared types, and whether
+    // a key (a unique index, or the rowid's own primary key) tells the rows apart.
     Esquema e;
-    const db::FieldDefs campos = defs[tabla].Fields();
-    for (int i = 0; i < campos.Count(); ++i) {
-      const db::FieldDef f = campos[i];
-      e.tipos.insert(f.Name.toCaseFolded(), f.Type);
+    bool existe = false;
+    try {
+      db::Recordset columnas = base.OpenRecordset(QStringLiteral("SELECT * FROM ") + db::Cita(tabla) +
+                                                      QStringLiteral(" WHERE 0"),
+                                                  db::dbOpenSnapshot);
+      const db::Fields campos = columnas.Fields();
+      for (int i = 0; i < campos.Count(); ++i) e.tipos.insert(campos[i].Name().toCaseFolded(), campos[i].Type());
+      existe = campos.Count() > 0;
+    } catch (const db::ErrorBD&) {
+      existe = false;
     }
-    const db::IndexDefs indices = defs[tabla].Indexes();
-    for (int i = 0; i < indices.Count(); ++i)
-      if (indices[i].Primary || indices[i].Unique) e.sinClave = false;
+    if (!existe)
+      throw LineaRechazada{numero, QStringLiteral("la tabla %1 no existe en la base de datos").arg(tabla)};
+    db::Recordset clave = base.OpenRecordset(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM pragma_index_list(?1) WHERE \"unique\" <> 0) OR "
+                       "EXISTS (SELECT 1 FROM pragma_table_info(?1) WHERE pk > 0)"),
+        {tabla}, db::dbOpenSnapshot);
+    e.sinClave = clave.Fields(0).Value().toInt() == 0;
     return *esquemas.insert(k, e);
   }
 
@@ -379,8 +418,14 @@ struct RecuperaRespaldo::Impl {
     // A line as it was read is known by its text up to the values, which saves joining its
     // columns for every row; one whose columns changed, by its columns.
     const QString firma = l.encabezado.isEmpty() ? Firma_Lista(l) : l.encabezado;
+    // The lines of a block come one after another: the list of the line before is tried first.
+    if (ultimaLista && firma == ultimaFirma) return *ultimaLista;
     auto it = listas.find(firma);
-    if (it != listas.end()) return it->second;
+    if (it != listas.end()) {
+      ultimaFirma = firma;
+      ultimaLista = &it->second;
+      return it->second;
+    }
     const Esquema& e = EsquemaDe(l.tabla, numero);
     Lista lista;
     QSet<QString> vistas;
@@ -396,17 +441,20 @@ struct RecuperaRespaldo::Impl {
     }
     lista.sinClave = e.sinClave;
     lista.firma = Firma_Lista(l).toUtf8();
+    lista.renglones = &huellas[lista.firma.toStdString()];
     for (const ColumnaReporte& c : Columnas_De_Reporte(entradas[l.tabla.toUpper()], l.columnas))
       lista.reporte.push_back({c, l.Columna(c.nombre)});
-    return listas.emplace(firma, std::move(lista)).first->second;
+    ultimaFirma = firma;
+    ultimaLista = &listas.emplace(firma, std::move(lista)).first->second;
+    return *ultimaLista;
   }
 
   // The checks that make a parsed line safe to insert: a table of the backup list, columns the
   // schema has, and every column that names a report (system key, NRA, report year) naming the
   // one of the header: a row of another report would be stored under this one, or would move
   // the report to another establishment.
-  void Valida(const LineaInsert& l, int numero) {
-    if (!tablasPermitidas.contains(l.tabla.toUpper()))
+  void Valida(const LineaInsert& l, const QString& tablaMayusculas, int numero) {
+    if (!tablasPermitidas.contains(tablaMayusculas))
       throw LineaRechazada{numero, QStringLiteral("la tabla %1 no forma parte del respaldo").arg(l.tabla)};
     for (const ColumnaEnLinea& c : ListaDe(l, numero).reporte) {
       const ValorLinea* v = c.indice >= 0 ? &l.valores[size_t(c.indice)] : nullptr;
@@ -456,10 +504,12 @@ struct RecuperaRespaldo::Impl {
   }
 
   // False when the same row (table, columns and the values as bound) was stored before.
-  bool Primera_Vez(const Lista& lista) {
-    bytesRenglon = lista.firma;
+  bool Primera_Vez(Lista& lista) {
+    // The buffer keeps its room from row to row.
+    bytesRenglon.resize(0);
+    bytesRenglon.append(lista.firma);
     for (const QVariant& v : valores) Agrega_Valor(bytesRenglon, v);
-    return renglones.insert(Huella::De(bytesRenglon)).second;
+    return lista.renglones->insert(Huella::De(bytesRenglon)).second;
   }
 
   void Rechazo(int numeroError, const QString& descripcion, int linea) {
@@ -493,18 +543,17 @@ struct RecuperaRespaldo::Impl {
           v.texto = claveRespaldo;
     }
     if (enc.anio >= 2006) {
-      const QString anio = QString::number(enc.anio);
       if (t == u"ESTABLE" && l.Columna(QStringLiteral("esta_anio")) < 0) {
         const int nra = l.Columna(QStringLiteral("esta_nra"));
-        AgregaColumna(l, nra >= 0 ? nra + 1 : 0, "esta_anio", anio);
+        AgregaColumna(l, nra >= 0 ? nra + 1 : 0, "esta_anio", QString::number(enc.anio));
       } else if ((t == u"DIRECCION" || t == u"TELEFONO" || t == u"CORREO_ELECTRONICO") &&
                  l.Columna(QStringLiteral("ctcd_anio")) < 0) {
-        AgregaColumna(l, int(l.columnas.size()), "ctcd_anio", anio);
+        AgregaColumna(l, int(l.columnas.size()), "ctcd_anio", QString::number(enc.anio));
       }
     }
     Corrige_Linea(l, digito);
     Convierte_Claves_Manejo(l);
-    Valida(l, numero);
+    Valida(l, t, numero);
 
     if (t == u"CORREO_ELECTRONICO" && !AlgunTexto(l, "@")) return 0;
     if (t == u"TRANSFEREN") {
@@ -752,8 +801,9 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
           paso = 0;
           if (avisos_.eventos) avisos_.eventos();
         }
-        if (linea.contains(QLatin1String("RAZEMITRA")))
-          linea.replace(QLatin1String("%Insert Into RAZEMITRA"), QLatin1String("Insert Into RAZEMITRA"));
+        // The justification rows are written as a block of their own but read as plain inserts.
+        // Only the start of a line is a statement: a text that holds the same words is the user's.
+        if (linea.startsWith(QLatin1String("%Insert Into RAZEMITRA"))) linea.remove(0, 1);
         const QChar clase = linea.isEmpty() ? QChar() : linea.at(0);
         if (enBloque) {
           if (clase == u'\'' && linea.mid(1, 4).trimmed() == u"----")

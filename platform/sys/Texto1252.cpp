@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <array>
+#include <cstring>
 
 namespace zqv::sys {
 
@@ -25,14 +26,19 @@ char Byte_De(char32_t c) {
 
 }  // namespace
 
-QString Decodifica_1252(const QByteArray& bytes) {
-  QString texto;
-  texto.resize(bytes.size());
+QString Decodifica_1252(const QByteArray& bytes) { return Decodifica_1252(bytes.constData(), bytes.size()); }
+
+QString Decodifica_1252(const char* datos, qsizetype n) {
+  // The code page is Latin-1 but for the bytes 0x80..0x9F: the fast conversion first, then
+  // those few characters put right.
+  QString texto = QString::fromLatin1(datos, n);
+  const auto* p = reinterpret_cast<const unsigned char*>(datos);
+  bool c1 = false;
+  for (qsizetype i = 0; i < n; ++i) c1 |= unsigned(p[i] - 0x80) < 0x20u;
+  if (!c1) return texto;
   QChar* destino = texto.data();
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    destino[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kTabla80[b - 0x80]) : QChar(b);
-  }
+  for (qsizetype i = 0; i < n; ++i)
+    if (p[i] >= 0x80 && p[i] <= 0x9F) destino[i] = QChar(kTabla80[p[i] - 0x80]);
   return texto;
 }
 
@@ -83,39 +89,91 @@ RevisionTexto1252 Revisa_Texto_1252(const char* datos, qsizetype n) {
   const auto* p = reinterpret_cast<const unsigned char*>(datos);
   RevisionTexto1252 r;
   bool alto = false;
-  for (qsizetype i = 0; i < n; ++i) {
-    const unsigned char b = p[i];
-    if (b >= 0x20 && b < 0x7F) continue;
-    if (b >= 0x80) {
-      alto = true;
-      continue;
-    }
-    if (b == '\t' || b == '\n' || b == '\r') continue;
+  const auto mira = [&](unsigned char b) {
+    if (b >= 0x20 && b != 0x7F) return;
+    if (b == '\t' || b == '\n' || b == '\r') return;
     if (r.falla == RevisionTexto1252::Ninguna) r = {RevisionTexto1252::Control, b};
+  };
+  // Eight bytes at a time, each word looked into only when it holds a byte below 0x20 or DEL:
+  // a restore reads every line of the file through here.
+  constexpr quint64 kUnos = 0x0101010101010101ULL, kAltos = 0x8080808080808080ULL;
+  qsizetype i = 0;
+  for (; i + 8 <= n; i += 8) {
+    quint64 x;
+    std::memcpy(&x, p + i, 8);
+    const quint64 bajos = (x - 0x20 * kUnos) & ~x & kAltos;
+    const quint64 y = x ^ (0x7F * kUnos);
+    const quint64 borrados = (y - kUnos) & ~y & kAltos;
+    alto = alto || (x & kAltos) != 0;
+    if (bajos | borrados)
+      for (qsizetype k = 0; k < 8; ++k) mira(p[i + k]);
+  }
+  for (; i < n; ++i) {
+    alto = alto || p[i] >= 0x80;
+    mira(p[i]);
   }
   if (!alto) return r;
   if (Es_Utf8_Multibyte(p, n)) return {RevisionTexto1252::Utf8, 0};
   if (r.falla != RevisionTexto1252::Ninguna) return r;
-  for (qsizetype i = 0; i < n; ++i) {
-    const unsigned char b = p[i];
+  // The five unassigned bytes lie among 0x80..0x9F, which text rarely holds at all.
+  bool c1 = false;
+  for (qsizetype k = 0; k < n; ++k) c1 |= unsigned(p[k] - 0x80) < 0x20u;
+  if (!c1) return r;
+  for (qsizetype k = 0; k < n; ++k) {
+    const unsigned char b = p[k];
     if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
       return {RevisionTexto1252::SinAsignar, b};
   }
   return r;
 }
 
+namespace {
+
+void Anota_Sin_Codigo(char32_t c, QString* sinCodigo) {
+  const QString caracter = QString::fromUcs4(&c, 1);
+  if (!sinCodigo->contains(caracter)) sinCodigo->append(caracter);
+}
+
+}  // namespace
+
 QByteArray Codifica_1252(const QString& texto, QString* sinCodigo) {
   QByteArray bytes;
-  bytes.reserve(texto.size());
+  Agrega_1252(bytes, texto, sinCodigo);
+  return bytes;
+}
+
+void Agrega_1252(QByteArray& destino, QStringView texto, QString* sinCodigo) {
+  destino.reserve(destino.size() + texto.size());
   for (char32_t c : texto.toUcs4()) {
     const char b = Byte_De(c);
-    if (sinCodigo && b == '?' && c != U'?') {
-      const QString caracter = QString::fromUcs4(&c, 1);
-      if (!sinCodigo->contains(caracter)) sinCodigo->append(caracter);
-    }
-    bytes.append(b);
+    if (sinCodigo && b == '?' && c != U'?') Anota_Sin_Codigo(c, sinCodigo);
+    destino.append(b);
   }
-  return bytes;
+}
+
+bool Agrega_Utf8_1252(QByteArray& destino, const char* datos, qsizetype n, QString* sinCodigo) {
+  const auto* p = reinterpret_cast<const unsigned char*>(datos);
+  const qsizetype antes = destino.size();
+  qsizetype i = 0;
+  while (i < n) {
+    // Runs of plain ASCII, which most texts are whole, go in one copy.
+    qsizetype j = i;
+    while (j < n && p[j] < 0x80) ++j;
+    if (j > i) destino.append(datos + i, j - i);
+    if (j == n) break;
+    const qsizetype largo = Secuencia_Utf8(p + j, n - j);
+    if (largo == 0) {
+      destino.truncate(antes);
+      return false;
+    }
+    char32_t c = p[j] & (0xFF >> (largo + 1));
+    for (qsizetype k = 1; k < largo; ++k) c = (c << 6) | (p[j + k] & 0x3F);
+    const char b = Byte_De(c);
+    if (sinCodigo && b == '?') Anota_Sin_Codigo(c, sinCodigo);
+    destino.append(b);
+    i = j + largo;
+  }
+  return true;
 }
 
 QStringList Divide_Lineas(const QString& texto) {

@@ -11,6 +11,7 @@ namespace zqv::sys {
 // Bytes of the code page to text. The five bytes the code page leaves unassigned
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to the control characters of the same number.
 QString Decodifica_1252(const QByteArray& bytes);
+QString Decodifica_1252(const char* datos, qsizetype n);
 
 // Why bytes are not text of the code page as a program writes it, checked before they are
 // decoded: a NUL or another control character than tab, line feed and carriage return (also
@@ -31,6 +32,11 @@ RevisionTexto1252 Revisa_Texto_1252(const char* datos, qsizetype n);
 // (one '?' per character, also for characters outside the basic plane); each such character is
 // added once to `sinCodigo`, so that a writer can say what it could not keep.
 QByteArray Codifica_1252(const QString& texto, QString* sinCodigo = nullptr);
+// The same, appended to `destino`.
+void Agrega_1252(QByteArray& destino, QStringView texto, QString* sinCodigo = nullptr);
+// Text in UTF-8 (as the database keeps it) appended in the code page, by the same rule. False,
+// with `destino` as it was, when the bytes are not well-formed UTF-8.
+bool Agrega_Utf8_1252(QByteArray& destino, const char* datos, qsizetype n, QString* sinCodigo = nullptr);
 
 // Splits text into lines: a line ends at CR LF, at a lone LF or at a lone CR. A final line
 // ending adds no empty line; empty lines inside the text are kept.
