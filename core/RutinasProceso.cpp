@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
@@ -40,6 +41,22 @@ QVariant ValorProceso(const QString& proceso) {
   bool ok = false;
   const qlonglong n = proceso.trimmed().toLongLong(&ok);
   return ok ? QVariant(n) : QVariant(proceso);
+}
+
+// The equipment of the report's processes, as the lists show it.
+const QString kEquipos = QStringLiteral(
+    "SELECT PGENER.pgen_ptem, PROCOM.prco_nomb, PROCOM.prco_o_eqac, CATEQUIPO.cateq_desc "
+    "FROM PGENER, PROCOM, CATEQUIPO "
+    "WHERE PGENER.pgen_clve_sis = ? AND PGENER.pgen_clve_sis = PROCOM.prco_clve_sis "
+    "AND PGENER.pgen_pgen = PROCOM.prco_ptem AND PROCOM.prco_nomb = CATEQUIPO.cateq_clve ");
+const QString kOrdenEquipos = QStringLiteral("ORDER BY PGENER.rowid, PROCOM.rowid");
+
+QString Item_Equipo(const Recordset& rs) {
+  QString item = rs[QStringLiteral("prco_nomb")].toString();
+  const QString otro = rs[QStringLiteral("prco_o_eqac")].toString();
+  if (!otro.trimmed().isEmpty()) item += u':' + otro;
+  item += QStringLiteral(" '") + rs[QStringLiteral("cateq_desc")].toString() + u'\'';
+  return item;
 }
 
 }  // namespace
@@ -81,24 +98,38 @@ QString Lista_Equipos_Del_Proceso(const QString& subproceso, const QString& proc
     if (numero.isNull()) return {};
   }
 
-  Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT PROCOM.prco_nomb, PROCOM.prco_o_eqac, CATEQUIPO.cateq_desc "
-                     "FROM PGENER, PROCOM, CATEQUIPO "
-                     "WHERE PGENER.pgen_clve_sis = ? AND PGENER.pgen_clve_sis = PROCOM.prco_clve_sis "
-                     "AND PGENER.pgen_ptem = ? AND PGENER.pgen_pgen = PROCOM.prco_ptem "
-                     "AND PROCOM.prco_nomb = CATEQUIPO.cateq_clve "
-                     "ORDER BY PGENER.rowid, PROCOM.rowid"),
-      {clave, numero}, zqv::db::dbOpenSnapshot);
+  Recordset rs = base.OpenRecordset(kEquipos + QStringLiteral("AND PGENER.pgen_ptem = ? ") + kOrdenEquipos,
+                                    {clave, numero}, zqv::db::dbOpenSnapshot);
   QStringList items;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    QString item = rs[QStringLiteral("prco_nomb")].toString();
-    const QString otro = rs[QStringLiteral("prco_o_eqac")].toString();
-    if (!otro.trimmed().isEmpty()) item += u':' + otro;
-    item += QStringLiteral(" '") + rs[QStringLiteral("cateq_desc")].toString() + u'\'';
-    items << item;
-  }
+  for (; !rs.Eof(); rs.MoveNext()) items << Item_Equipo(rs);
   rs.Close();
   return items.join(QStringLiteral(", "));
+}
+
+QHash<qint64, QString> Nombres_De_Los_Procesos(zqv::db::Database& base, const QString& clave) {
+  Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"), {clave},
+      zqv::db::dbOpenSnapshot);
+  QHash<qint64, QString> nombres;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QVariant ptem = rs.Fields(0).Value();
+    if (!ptem.isNull() && !nombres.contains(ptem.toLongLong()))
+      nombres.insert(ptem.toLongLong(), Texto_Campo(rs.Fields(1).Value()));
+  }
+  rs.Close();
+  return nombres;
+}
+
+QHash<qint64, QString> Equipos_De_Los_Procesos() {
+  Recordset rs = G().gdbBase.OpenRecordset(kEquipos + kOrdenEquipos, {ClaveReporte()}, zqv::db::dbOpenSnapshot);
+  QHash<qint64, QString> listas;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    QString& lista = listas[rs[QStringLiteral("pgen_ptem")].toLongLong()];
+    if (!lista.isEmpty()) lista += QStringLiteral(", ");
+    lista += Item_Equipo(rs);
+  }
+  rs.Close();
+  return listas;
 }
 
 void Depura_Descargas_Agua() {

@@ -1,7 +1,10 @@
 #pragma once
 // Routines over the process diagram, the Section II equipment and the Section III discharges of
 // the open report (system key in G().gsReporte[0]).
+#include <QHash>
 #include <QString>
+
+#include "platform/db/Database.h"
 
 namespace zqv::core {
 
@@ -16,6 +19,14 @@ QString Lista_Procesos_Faltantes(const QString& listaA, const QString& listaB, s
 // is `proceso` (its number) or, when that is empty, the diagram process named `subproceso`. Empty
 // when neither is given or the process is not found.
 QString Lista_Equipos_Del_Proceso(const QString& subproceso, const QString& proceso);
+// The same list for every process of the report at once, by process number: one query for a
+// table that shows it on every row. A process without equipment is not in it.
+QHash<qint64, QString> Equipos_De_Los_Procesos();
+
+// The diagram name (`depro_subn`, empty when Null) of every process of report `clave`, by
+// process number, read at once for tables that show it on every row; where a number is stored
+// twice the first row counts, as a look-up by number finds it.
+QHash<qint64, QString> Nombres_De_Los_Procesos(db::Database& base, const QString& clave);
 
 // Removes the wastewater parameter rows (EMIDESAGUA, OPEMIAGUA) whose discharge no longer exists
 // in DESAGRE, all in one transaction.

@@ -1,5 +1,6 @@
 #include "sections/sec2/datos/Tabla22.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include "core/ActualizacionesEsquema.h"
@@ -21,18 +22,7 @@ using core::Recorta_Blancos;
 using core::Texto_Campo;
 
 bool Blanco(const QString& t) { return Recorta_Blancos(t).isEmpty(); }
-using core::Abreviatura_Unidad;
-using core::Clave_Unidad;
 using core::Nulo_Si_Vacio;
-
-// The first column of the first row of a query, Null when there is none.
-QVariant Primer_Valor(db::Database& base, const QString& sql, const QVariantList& valores) {
-  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
-  QVariant valor;
-  if (!rs.Eof()) valor = rs.Fields(0).Value();
-  rs.Close();
-  return valor;
-}
 
 // A key typed or kept as text, as the number the key columns hold.
 QVariant Clave_Numerica(const QString& texto) {
@@ -47,6 +37,68 @@ QVariant Clave_Numerica(const QString& texto) {
 QString Con_Otro(const QString& base, const QVariant& otro) {
   const QString t = Texto_Campo(otro);
   return t.isEmpty() ? base : base + u':' + t;
+}
+
+// A key value as the look-ups compare it: Null apart from every value.
+QString Clave_Valor(const QVariant& v) { return v.isNull() ? QStringLiteral("\x01") : Texto_Campo(v); }
+
+// What the rows of the table name by key, read once for a load or a save: one query per row
+// and key made a large table crawl. Where several rows share a key the first stored wins, as
+// the single look-ups find it.
+struct Catalogos22 {
+  Catalogos22(db::Database& base, const QString& clave)
+      : unidades(base), nombresProceso(core::Nombres_De_Los_Procesos(base, clave)) {
+    db::Recordset procesos = base.OpenRecordset(
+        QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"),
+        {clave}, db::dbOpenSnapshot);
+    for (; !procesos.Eof(); procesos.MoveNext()) {
+      const QVariant ptem = procesos.Fields(0).Value();
+      const QVariant subn = procesos.Fields(1).Value();
+      // The diagram's names compare as the catalogue's texts do, letter case aside.
+      const QString nombre = subn.toString().toCaseFolded();
+      if (!subn.isNull() && !procesosPorNombre.contains(nombre)) procesosPorNombre.insert(nombre, ptem);
+    }
+    // A key names one parameter under several norms: its name is read from the lowest norm, as
+    // the catalogue's key index orders them.
+    db::Recordset parametros = base.OpenRecordset(
+        QStringLiteral("SELECT eqno_clve, eqno_param, eqno_normp FROM CATEQNORMA ORDER BY eqno_normp, rowid"),
+        db::dbOpenSnapshot);
+    for (; !parametros.Eof(); parametros.MoveNext()) {
+      const QVariant clve = parametros.Fields(0).Value();
+      const QVariant param = parametros.Fields(1).Value();
+      if (!clve.isNull() && !nombresParametro.contains(Clave_Valor(clve)))
+        nombresParametro.insert(Clave_Valor(clve), Texto_Campo(param));
+      const QString porNorma = Clave_Valor(parametros.Fields(2).Value()) + u'|' +
+                               (param.isNull() ? QString() : param.toString().toCaseFolded());
+      if (!param.isNull() && !parametrosPorNombre.contains(porNorma))
+        parametrosPorNombre.insert(porNorma, Texto_Campo(clve));
+    }
+  }
+
+  // The diagram name of process `ptem`, the empty text when it has none.
+  QString Nombre_Proceso(qint64 ptem) const { return nombresProceso.value(ptem); }
+  // The process the diagram names `nombre`; Null when none.
+  QVariant Proceso(const QString& nombre) const { return procesosPorNombre.value(nombre.toCaseFolded()); }
+  QString Nombre_Parametro(const QVariant& clave) const { return nombresParametro.value(Clave_Valor(clave)); }
+  // The key of the parameter named `nombre` under `norma`, a norm's own before the common ones.
+  QString Clave_Parametro(const QVariant& norma, const QString& nombre) const {
+    const QString n = nombre.toCaseFolded();
+    if (!norma.isNull()) {
+      const auto propia = parametrosPorNombre.constFind(Clave_Valor(norma) + u'|' + n);
+      if (propia != parametrosPorNombre.constEnd()) return *propia;
+    }
+    return parametrosPorNombre.value(QStringLiteral("0|") + n);
+  }
+
+  core::CatalogoUnidades unidades;
+  QHash<qint64, QString> nombresProceso;
+  QHash<QString, QVariant> procesosPorNombre;
+  QHash<QString, QString> nombresParametro;
+  QHash<QString, QString> parametrosPorNombre;  // norm "|" case-folded name -> key
+};
+
+QString Unidad(const Catalogos22& catalogos, const QVariant& clave) {
+  return clave.isNull() ? QString() : catalogos.unidades.Abreviatura(Texto_Campo(clave));
 }
 
 }  // namespace
@@ -136,11 +188,10 @@ void Guarda_Parametros_Normados(db::Database& base, const QString& clave,
   db::Statement sistema = base.Prepare(QStringLiteral(
       "INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi, sieq_otro, sieq_norm) "
       "VALUES (?, ?, ?, ?, ?, ?)"));
+  const Catalogos22 catalogos(base, clave);
   for (const Renglon22& r : grid) {
     if (Es_Separador(r) || Renglon_Incompleto(r)) continue;
-    const QVariant punto = Primer_Valor(
-        base, QStringLiteral("SELECT depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND depro_subn = ?"),
-        {clave, Recorta_Blancos(r[kColPunto])});
+    const QVariant punto = catalogos.Proceso(Recorta_Blancos(r[kColPunto]));
     const int ptem = int(core::Val(Texto_Campo(punto)));
     const QVariant norma = Clave_Numerica(r[kColClaveNorma]);
 
@@ -152,12 +203,7 @@ void Guarda_Parametros_Normados(db::Database& base, const QString& clave,
     } else {
       // The parameters common to every norm are offered with the norm's own, so they are found
       // too; a name the norm has of its own goes first.
-      const QString encontrada = Recorta_Blancos(Texto_Campo(Primer_Valor(
-          base,
-          QStringLiteral("SELECT eqno_clve FROM CATEQNORMA WHERE (eqno_normp = ? OR eqno_normp = 0) AND "
-                         "eqno_param = ? ORDER BY eqno_normp DESC"),
-          {norma, textoParametro})));
-      claveParametro = Clave_Numerica(encontrada);
+      claveParametro = Clave_Numerica(catalogos.Clave_Parametro(norma, textoParametro));
     }
     const auto [unidad, otraUnidad] = Divide_En(r[kColVmpUnid], u':');
     QVariantList monitoreos;
@@ -165,9 +211,9 @@ void Guarda_Parametros_Normados(db::Database& base, const QString& clave,
       monitoreos << (Blanco(r[c]) ? QVariant() : QVariant(core::Lee_Numero(r[c]).valor));
     const auto [metodo, otroMetodo] = Divide_En(r[kColMetodo], u':');
     parametro.Execute({clave, ptem, norma, claveParametro, otroParametro, core::Lee_Numero(r[kColVmpCant]).valor,
-                       Clave_Unidad(base, unidad), Nulo_Si_Vacio(otraUnidad), monitoreos[0], monitoreos[1],
-                       monitoreos[2], monitoreos[3], core::Lee_Numero(r[kColPromedio]).valor,
-                       Clave_Unidad(base, Divide_En(r[kColUnidProm], u':').first),
+                       catalogos.unidades.Clave(unidad), Nulo_Si_Vacio(otraUnidad), monitoreos[0],
+                       monitoreos[1], monitoreos[2], monitoreos[3], core::Lee_Numero(r[kColPromedio]).valor,
+                       catalogos.unidades.Clave(Divide_En(r[kColUnidProm], u':').first),
                        Nulo_Si_Vacio(Recorta_Blancos(r[kColEficiencia])), Nulo_Si_Vacio(metodo),
                        Nulo_Si_Vacio(otroMetodo)});
     for (const auto& [codigo, texto] : Divide_Sistemas(r[kColSistemas]))
@@ -180,6 +226,29 @@ std::vector<std::vector<Renglon22>> Lee_Parametros_Normados(db::Database& base, 
                                                             const std::map<QString, QString>& codigosNorma) {
   std::vector<std::vector<Renglon22>> grupos;
   std::map<QString, size_t> indiceGrupo;
+  const Catalogos22 catalogos(base, clave);
+  const QHash<qint64, QString> equipos = core::Equipos_De_Los_Procesos();
+  // The control systems of the report by point and parameter, in stored order, each with its norm.
+  struct Sistema {
+    QVariant norma;
+    QString pieza;
+  };
+  QHash<QString, std::vector<Sistema>> sistemas;
+  {
+    db::Recordset rs = base.OpenRecordset(
+        QStringLiteral("SELECT sieq_ptem, sieq_para_norm, sieq_norm, sieq_equi, sieq_otro FROM SISEQUIC "
+                       "WHERE sieq_clve_sis = ? ORDER BY rowid"),
+        {clave}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QVariant ptem = rs.Fields(0).Value();
+      if (ptem.isNull()) continue;  // a point is compared with "=", which Null never meets
+      QString pieza = Texto_Campo(rs.Fields(3).Value());
+      const QString otro = Recorta_Blancos(Texto_Campo(rs.Fields(4).Value()));
+      if (!otro.isEmpty()) pieza += u':' + otro;
+      sistemas[Clave_Valor(ptem) + u'|' + Clave_Valor(rs.Fields(1).Value())].push_back(
+          {rs.Fields(2).Value(), pieza});
+    }
+  }
   db::Recordset rs =
       base.OpenRecordset(QStringLiteral("SELECT * FROM CONTAPARMNOR WHERE copn_clve_sis = ? ORDER BY rowid"),
                          {clave}, db::dbOpenSnapshot);
@@ -196,10 +265,8 @@ std::vector<std::vector<Renglon22>> Lee_Parametros_Normados(db::Database& base, 
       const QString numero = ptem.isNull() ? QStringLiteral("0") : Texto_Campo(ptem);
       r[kColMarca] = QStringLiteral(" ");
       r[kColTipo] = QString::number(posicion);
-      r[kColPunto] = core::O_Blanco(Recorta_Blancos(Texto_Campo(Primer_Valor(
-          base, QStringLiteral("SELECT depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"),
-          {clave, numero.toInt()}))));
-      r[kColEquipo] = core::O_Blanco(Recorta_Blancos(core::Lista_Equipos_Del_Proceso(QString(), numero)));
+      r[kColPunto] = core::O_Blanco(Recorta_Blancos(catalogos.Nombre_Proceso(numero.toInt())));
+      r[kColEquipo] = core::O_Blanco(Recorta_Blancos(equipos.value(numero.toLongLong())));
       const auto codigo = codigosNorma.find(Texto_Campo(norma));
       r[kColNorma] =
           core::O_Blanco(Recorta_Blancos(codigo == codigosNorma.end() ? QString() : codigo->second));
@@ -211,34 +278,26 @@ std::vector<std::vector<Renglon22>> Lee_Parametros_Normados(db::Database& base, 
       const Renglon22& primero = grupos[existente->second].front();
       for (int c : {kColMarca, kColTipo, kColPunto, kColEquipo, kColNorma, kColClaveNorma}) r[c] = primero[c];
     }
-    const QString nombre = Texto_Campo(
-        Primer_Valor(base, QStringLiteral("SELECT eqno_param FROM CATEQNORMA WHERE eqno_clve = ?"),
-                     {parametro.isNull() ? QVariant(0) : parametro}));
+    const QString nombre = catalogos.Nombre_Parametro(parametro.isNull() ? QVariant(0) : parametro);
     r[kColParametro] = Con_Otro(nombre, rs[QStringLiteral("copn_otro_para")]);
     r[kColVmpCant] = Texto_Campo(rs[QStringLiteral("copn_vmp_cant")]);
     const QVariant otraUnidad = rs[QStringLiteral("copn_otra_unid")];
-    r[kColVmpUnid] = Con_Otro(Abreviatura_Unidad(base, rs[QStringLiteral("copn_vmp_unid")]), otraUnidad);
+    r[kColVmpUnid] = Con_Otro(Unidad(catalogos, rs[QStringLiteral("copn_vmp_unid")]), otraUnidad);
     for (int k = 0; k < 4; ++k) {
       const QString m = Texto_Campo(rs[QStringLiteral("copn_cant_mon%1").arg(k + 1)]);
       r[kColMonitoreo1 + k] = m == QLatin1String("0") ? QString() : m;
     }
     r[kColPromedio] = Texto_Campo(rs[QStringLiteral("copn_cant_prom")]);
-    r[kColUnidProm] = Con_Otro(Abreviatura_Unidad(base, rs[QStringLiteral("copn_unid_prom")]), otraUnidad);
+    r[kColUnidProm] = Con_Otro(Unidad(catalogos, rs[QStringLiteral("copn_unid_prom")]), otraUnidad);
 
     // Rows without a norm of their own (written before the norm was kept, or restored from a
     // backup) belong to every norm of the parameter at that point.
-    db::Recordset sistemas = base.OpenRecordset(
-        QStringLiteral("SELECT sieq_equi, sieq_otro FROM SISEQUIC WHERE sieq_clve_sis = ? AND sieq_ptem = ? "
-                       "AND sieq_para_norm IS ? AND (sieq_norm IS ? OR sieq_norm IS NULL) ORDER BY rowid"),
-        {clave, ptem.isNull() ? QVariant(0) : ptem, parametro, norma}, db::dbOpenSnapshot);
     QStringList piezas;
-    for (; !sistemas.Eof(); sistemas.MoveNext()) {
-      QString pieza = Texto_Campo(sistemas.Fields(0).Value());
-      const QString otro = Recorta_Blancos(Texto_Campo(sistemas.Fields(1).Value()));
-      if (!otro.isEmpty()) pieza += u':' + otro;
-      piezas << pieza;
-    }
-    sistemas.Close();
+    const auto deRenglon =
+        sistemas.constFind(Clave_Valor(ptem.isNull() ? QVariant(0) : ptem) + u'|' + Clave_Valor(parametro));
+    if (deRenglon != sistemas.constEnd())
+      for (const Sistema& s : *deRenglon)
+        if (s.norma.isNull() || Clave_Valor(s.norma) == Clave_Valor(norma)) piezas << s.pieza;
     r[kColSistemas] = piezas.join(u',');
     r[kColEficiencia] = Texto_Campo(rs[QStringLiteral("copn_efic")]);
     r[kColMetodo] =

@@ -117,18 +117,23 @@ AplicabilidadNormas::AplicabilidadNormas(db::Database& base, EstadoReporte repor
     : base_(base), reporte_(std::move(reporte)), perfil_(perfil) {}
 
 std::vector<EquipoPunto> AplicabilidadNormas::Equipos_Del_Punto(int punto) {
+  if (equipos_) return equipos_->value(punto);
   QString sql = QStringLiteral(
-      "SELECT PGENER.pgen_pgen, PROCOM.prco_nomb, PROCOM.prco_ccde, CATUNID.ctun_abre, "
+      "SELECT PGENER.pgen_ptem, PGENER.pgen_pgen, PROCOM.prco_nomb, PROCOM.prco_ccde, CATUNID.ctun_abre, "
       "CATEQGEN.cteg_subsector, CATEQGEN.cteg_nomap FROM PGENER, PROCOM, CATEQGEN, CATUNID "
       "WHERE PGENER.pgen_clve_sis = ? AND PGENER.pgen_clve_sis = PROCOM.prco_clve_sis "
-      "AND PGENER.pgen_ptem = ? AND PGENER.pgen_pgen = PROCOM.prco_ptem "
+      "AND PGENER.pgen_pgen = PROCOM.prco_ptem "
       "AND PROCOM.prco_nomb = CATEQGEN.cteg_clve AND PROCOM.prco_cecu = CATUNID.ctun_clve");
   // Table 2.3 does not see equipment types that no norm can concern.
   if (perfil_ == PerfilNormas::Emisiones) sql += QStringLiteral(" AND CATEQGEN.cteg_nomap <> 'NA'");
-  sql += QStringLiteral(" ORDER BY PROCOM.prco_nomb");
-  std::vector<EquipoPunto> equipos;
-  auto rs = base_.OpenRecordset(sql, {reporte_.clave, punto}, db::dbOpenSnapshot);
+  // Each point's equipment in key order, equal keys as they were stored.
+  sql += QStringLiteral(" ORDER BY PGENER.pgen_ptem, PROCOM.prco_nomb, PGENER.rowid, PROCOM.rowid");
+  equipos_.emplace();
+  auto rs = base_.OpenRecordset(sql, {reporte_.clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
+    const QVariant dePunto = rs[QStringLiteral("pgen_ptem")];
+    if (dePunto.isNull()) continue;
+    std::vector<EquipoPunto>& equipos = (*equipos_)[dePunto.toInt()];
     EquipoPunto e;
     e.proceso = rs[QStringLiteral("pgen_pgen")].toInt();
     e.clave = Texto(rs, QStringLiteral("prco_nomb"));
@@ -139,7 +144,7 @@ std::vector<EquipoPunto> AplicabilidadNormas::Equipos_Del_Punto(int punto) {
     equipos.push_back(std::move(e));
   }
   rs.Close();
-  return equipos;
+  return equipos_->value(punto);
 }
 
 ExamenPunto AplicabilidadNormas::Examina_Punto(int punto, long norma) {

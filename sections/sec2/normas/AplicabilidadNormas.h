@@ -26,8 +26,10 @@
 // row alone when a caller walks the rows itself. Database errors pass to the caller; an
 // unreadable start of operation does not: it makes the equipment Incompleto with `aviso` set.
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <utility>
+#include <optional>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -119,6 +121,9 @@ class AplicabilidadNormas {
   EstadoReporte reporte_;
   PerfilNormas perfil_;
   DatosNOM085 nom085_;
+  // The equipment of every point, read at the first point asked for: a check walks every point
+  // of a large table.
+  std::optional<QHash<int, std::vector<EquipoPunto>>> equipos_;
 };
 
 // A design capacity brought to the bracket scale ("cc" stays "cc", the rest goes to GJ/h) as a

@@ -2,6 +2,7 @@
 
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
+#include "core/RutinasProceso.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::sec2 {
@@ -77,6 +78,7 @@ ResultadoCumplimiento Evalua_Cumplimiento_Normativo(db::Database& base, const Es
   ResultadoCumplimiento r;
   r.zona = Busca_Zona_Municipio(base, reporte.nra);
   AplicabilidadNormas motor(base, reporte, PerfilNormas::Cumplimiento);
+  const QHash<qint64, QString> procesos = core::Nombres_De_Los_Procesos(base, reporte.clave);
 
   auto pares = base.OpenRecordset(
       QStringLiteral("SELECT DISTINCT copn_ptem, copn_norm FROM CONTAPARMNOR WHERE copn_clve_sis = ?"),
@@ -86,12 +88,7 @@ ResultadoCumplimiento Evalua_Cumplimiento_Normativo(db::Database& base, const Es
     const long norma = static_cast<long>(pares[QStringLiteral("copn_norm")].toLongLong());
     if (norma == 1) continue;
     ParCumplimiento par;
-    par.proceso = core::Busca_Valor(
-        base,
-        QStringLiteral(
-            "SELECT depro_subn, depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"),
-        QStringLiteral("depro_ptem"), QString::number(punto), QStringLiteral("depro_subn"),
-        {reporte.clave, punto});
+    par.proceso = procesos.value(punto);
     par.examen = motor.Examina_Punto(punto, norma);
     for (const auto& [equipo, ev] : par.examen.evaluados) {
       if (ev.desenlace == Desenlace::Completo) {

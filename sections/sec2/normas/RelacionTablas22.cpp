@@ -1,4 +1,5 @@
 #include <QHash>
+#include <QSet>
 
 #include "core/RutinasProceso.h"
 #include "platform/db/Recordset.h"
@@ -8,6 +9,14 @@
 namespace zqv::sec2::normados {
 
 void Evalua_84(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r) {
+  // The points table 2.2 reports, read once instead of once for every equipment row.
+  QSet<qint64> reportados;
+  {
+    auto puntos = base.OpenRecordset(
+        QStringLiteral("SELECT DISTINCT copn_ptem FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND copn_ptem IS NOT NULL"),
+        {rep.clave}, db::dbOpenSnapshot);
+    for (; !puntos.Eof(); puntos.MoveNext()) reportados.insert(puntos.Fields(0).Value().toLongLong());
+  }
   auto rs = base.OpenRecordset(
       QStringLiteral(
           "SELECT PGENER.pgen_ptem, DESCPRO.depro_subn, PROCOM.prco_nomb, PROCOM.prco_o_eqac "
@@ -18,13 +27,7 @@ void Evalua_84(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
       {rep.clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QVariant ptem = rs[QStringLiteral("pgen_ptem")];
-    if (!ptem.isNull() &&
-        !Primero(
-             base,
-             QStringLiteral("SELECT copn_ptem FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND copn_ptem = ?"),
-             {rep.clave, ptem}, QStringLiteral("copn_ptem"))
-             .isEmpty())
-      continue;
+    if (!ptem.isNull() && reportados.contains(ptem.toLongLong())) continue;
     if (!Texto(rs[QStringLiteral("prco_o_eqac")]).isEmpty()) continue;
     const QString equipo = Texto(rs[QStringLiteral("prco_nomb")]);
     auto eq = base.OpenRecordset(
@@ -74,28 +77,25 @@ void Evalua_82(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
     }
     rs.Close();
   }
-  QHash<QString, QString> equipos;
-  for (Fila& f : filas) {
-    const QString pt = f.punto.isNull() ? QStringLiteral("0") : f.punto.toString();
-    if (!equipos.contains(pt)) equipos.insert(pt, core::Lista_Equipos_Del_Proceso(QString(), pt));
-    f.equipo = equipos.value(pt);
-  }
-  // Every pair of rows is compared, so each point's capacities and rows are read once.
+  // Every point's equipment and capacities, read once for all the rows.
+  const QHash<qint64, QString> equipos = core::Equipos_De_Los_Procesos();
+  for (Fila& f : filas) f.equipo = equipos.value(f.punto.isNull() ? 0 : f.punto.toLongLong());
   QHash<int, QVariantList> capacidadesPorPunto;
-  auto capacidades = [&](const QVariant& punto) -> const QVariantList& {
-    const int clave = punto.toInt();
-    auto it = capacidadesPorPunto.find(clave);
-    if (it != capacidadesPorPunto.end()) return *it;
-    QVariantList c;
+  {
     auto rs = base.OpenRecordset(
-        QStringLiteral(
-            "SELECT PROCOM.prco_cecc FROM PGENER, PROCOM WHERE PGENER.pgen_clve_sis = ? AND PGENER.pgen_ptem "
-            "= ? "
-            "AND PROCOM.prco_clve_sis = PGENER.pgen_clve_sis AND PROCOM.prco_ptem = PGENER.pgen_pgen"),
-        {rep.clave, punto}, db::dbOpenSnapshot);
-    for (; !rs.Eof(); rs.MoveNext()) c << rs[QStringLiteral("prco_cecc")];
-    rs.Close();
-    return *capacidadesPorPunto.insert(clave, c);
+        QStringLiteral("SELECT PGENER.pgen_ptem, PROCOM.prco_cecc FROM PGENER, PROCOM WHERE PGENER.pgen_clve_sis = ? "
+                       "AND PROCOM.prco_clve_sis = PGENER.pgen_clve_sis AND PROCOM.prco_ptem = PGENER.pgen_pgen"),
+        {rep.clave}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QVariant punto = rs[QStringLiteral("pgen_ptem")];
+      if (!punto.isNull()) capacidadesPorPunto[punto.toInt()] << rs[QStringLiteral("prco_cecc")];
+    }
+  }
+  const QVariantList sinCapacidades;
+  auto capacidades = [&](const QVariant& punto) -> const QVariantList& {
+    if (punto.isNull()) return sinCapacidades;  // no point is compared equal to Null
+    const auto it = capacidadesPorPunto.constFind(punto.toInt());
+    return it == capacidadesPorPunto.constEnd() ? sinCapacidades : *it;
   };
   QHash<int, std::vector<RenglonReporte>> renglonesPorPunto;
   auto renglones = [&](const QVariant& punto) -> const std::vector<RenglonReporte>& {
