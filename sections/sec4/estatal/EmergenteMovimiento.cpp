@@ -1,6 +1,7 @@
 #include "sections/sec4/estatal/EmergenteMovimiento.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSignalBlocker>
 
 #include "core/Busquedas.h"
@@ -25,7 +26,12 @@ constexpr int kAltoCombo = 315;
 }  // namespace
 
 QPixmap Icono_Movimiento() {
-  QPixmap p(22, 16);
+  // Drawn once and shared by every cell that shows it: a copy of its own in each of a large
+  // table's rows took kilobytes a row.
+  static const QString kClave = QStringLiteral("zqv:icono_movimiento");
+  QPixmap p;
+  if (QPixmapCache::find(kClave, &p)) return p;
+  p = QPixmap(22, 16);
   p.fill(Qt::transparent);
   QPainter g(&p);
   g.setRenderHint(QPainter::Antialiasing);
@@ -37,6 +43,8 @@ QPixmap Icono_Movimiento() {
   g.setBrush(Qt::black);
   g.drawEllipse(3, 11, 4, 4);
   g.drawEllipse(14, 11, 4, 4);
+  g.end();
+  QPixmapCache::insert(kClave, p);
   return p;
 }
 

@@ -80,6 +80,8 @@ TEST_F(frmResSolid5Test, CargaYNumeraLosRenglonesNuevos) {
 
 // Stored wastes out of order and with gaps: each comes back once, in its own row, with its stored
 // number and the pictures and height of any other row, at the opening and after Cancelar alike.
+// Every row shows the one movement picture, not a copy of its own: a large table held kilobytes
+// a row in them.
 TEST_F(frmResSolid5Test, CargaCadaResiduoGuardadoUnaVezConSuNumero) {
   std::vector<int> claves = {17, 3, 250, 8, 41, 9, 120, 5};
   for (int clave : claves)
@@ -89,6 +91,7 @@ TEST_F(frmResSolid5Test, CargaCadaResiduoGuardadoUnaVezConSuNumero) {
         {R(), clave, QString("A%1").arg(clave)});
   std::sort(claves.begin(), claves.end());
   Abre();
+  qint64 icono = 0;
   for (const char* momento : {"al abrir", "tras Cancelar"}) {
     SCOPED_TRACE(momento);
     ASSERT_EQ(grid->Rows(), 2 + int(claves.size()));
@@ -104,6 +107,8 @@ TEST_F(frmResSolid5Test, CargaCadaResiduoGuardadoUnaVezConSuNumero) {
         grid->SetRow(fila);
         grid->SetCol(c);
         EXPECT_FALSE(grid->CellPicture().isNull()) << c;
+        if (icono == 0) icono = grid->CellPicture().cacheKey();
+        EXPECT_EQ(grid->CellPicture().cacheKey(), icono) << c;
       }
       if (fila > 3) {
         EXPECT_EQ(grid->RowHeight(fila), grid->RowHeight(3));
