@@ -1,10 +1,17 @@
 // Fills a fresh default database with one generated report spread over the tables a federal
 // backup carries, writes its .zqv with the program's writer and times it against the sqlite3
-// shell's .dump of the same tables. Then the round trip: the backup is restored into another
-// fresh database as the restore window does it and written again; the two files must be equal
-// apart from the corrections the restore makes, which are listed (the program fails otherwise).
+// shell's .dump of the same tables, the best of three rounds on each side, at each size asked
+// (100,000 and 1,000,000 insert lines unless told). It fails (exit 1) when the writer takes more
+// than 0.4 times what .dump takes. Then, at the smallest size, the round trip: the backup is
+// restored into another fresh database as the restore window does it and written again; the two
+// files must be equal apart from the corrections the restore makes, which are listed (the program
+// fails otherwise).
 //
-//   bench_backup [--lineas N] [--out ARCHIVO] [--sin-ida-y-vuelta]
+//   bench_backup [--lineas 100000,1000000] [--out ARCHIVO] [--sin-ida-y-vuelta] [--solo-archivo]
+//
+// --out keeps the backup of the last size; --solo-archivo only writes it, without timing (the
+// restore benchmark makes its backups so). Pin the run to one processor (taskset -c N) on a
+// machine that runs other work: the shell it starts runs there too.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -14,6 +21,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -372,33 +380,18 @@ int Ida_Y_Vuelta(const QTemporaryDir& dir, const QString& primero) {
   return 0;
 }
 
-}  // namespace
+// The writer may take at most this many times what .dump takes for the same rows.
+constexpr double kRazonMaxima = 0.4;
+// Rounds on each side; the best one counts, as the others measure the machine's other work too.
+constexpr int kRondas = 3;
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  int objetivo = 100000;
-  QString copia;
-  bool idaYVuelta = true;
-  const QStringList args = app.arguments();
-  for (int i = 1; i < args.size(); ++i) {
-    if (args[i] == u"--out" && i + 1 < args.size())
-      copia = args[++i];
-    else if (args[i] == u"--lineas" && i + 1 < args.size())
-      objetivo = args[++i].toInt();
-    else if (args[i] == u"--sin-ida-y-vuelta")
-      idaYVuelta = false;
-    else {
-      std::fprintf(stderr, "uso: bench_backup [--lineas N] [--out ARCHIVO] [--sin-ida-y-vuelta]\n");
-      return 2;
-    }
-  }
-
-  QTemporaryDir dir;
-  const QString rutaBase = dir.filePath(QStringLiteral("Dbzolp.accdb"));
+// A database holding one generated report of about `objetivo` insert lines, at `rutaBase`; the
+// report is the program's open report.
+bool Construye_Reporte(const QString& rutaBase, int objetivo) {
   QString error;
   if (!datos::Construye_Base(QStringLiteral(ZQV_DATA_DIR), rutaBase, &error)) {
     std::fprintf(stderr, "No se pudo construir la base: %s\n", qPrintable(error));
-    return 1;
+    return false;
   }
   auto& g = core::G();
   g.gdbBase = db::Workspace::Default().OpenDatabase(rutaBase);
@@ -446,53 +439,128 @@ int main(int argc, char** argv) {
   Salida() << "Reporte generado en " << reloj.elapsed() << " ms (" << entradas.size() << " tablas, hasta "
            << porTabla << " filas cada una)\n";
   Salida().flush();
+  return true;
+}
 
-  const QString zqv = dir.filePath(QStringLiteral("Respaldo.zqv"));
-  reloj.restart();
-  backup::EscritorRespaldo escritor;
-  escritor.SetMomento(kMomento);
-  const backup::ResultadoRespaldo r = escritor.Genera(zqv);
-  const qint64 msRespaldo = reloj.elapsed();
-  if (!r.Exito()) {
-    std::fprintf(stderr, "El respaldo falló: %d %s\n", r.numero, qPrintable(r.descripcion));
-    return 1;
-  }
-  g.gdbBase.Close();
+// The tables of the report, each once, as .dump is given them.
+QStringList Tablas_Del_Reporte() {
+  const backup::CondicionesReporte cond = backup::EscritorRespaldo::Condiciones();
+  QStringList tablas;
+  for (const auto& e : backup::Lista_Respaldo(false))
+    if (backup::Aplica(e.condicion, cond) && !tablas.contains(e.tabla)) tablas << e.tabla;
+  return tablas;
+}
 
-  // The shell dumps the same tables (they hold only this report) into a file, as the writer does.
-  const QString volcado = dir.filePath(QStringLiteral("volcado.sql"));
+// Milliseconds of the shell's .dump of the tables into a file, the best of the rounds; -1 when
+// it failed.
+qint64 Mide_Volcado(const QString& rutaBase, const QStringList& tablas, const QString& volcado) {
   QString ordenes = QStringLiteral(".output ") + volcado + QLatin1Char('\n');
-  for (const auto& e : entradas) ordenes += QStringLiteral(".dump ") + e.tabla + QLatin1Char('\n');
-  QProcess sqlite;
-  reloj.restart();
-  sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), rutaBase});
-  if (!sqlite.waitForStarted()) {
-    std::fprintf(stderr, "No se pudo iniciar sqlite3\n");
-    return 1;
+  for (const QString& t : tablas) ordenes += QStringLiteral(".dump ") + t + QLatin1Char('\n');
+  qint64 mejor = -1;
+  for (int ronda = 0; ronda < kRondas; ++ronda) {
+    QProcess sqlite;
+    QElapsedTimer reloj;
+    reloj.start();
+    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), rutaBase});
+    if (!sqlite.waitForStarted()) {
+      std::fprintf(stderr, "No se pudo iniciar sqlite3\n");
+      return -1;
+    }
+    sqlite.write(ordenes.toUtf8());
+    sqlite.closeWriteChannel();
+    sqlite.waitForFinished(-1);
+    const qint64 ms = std::max<qint64>(1, reloj.elapsed());
+    if (sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0) {
+      std::fprintf(stderr, "sqlite3 falló: %s\n", sqlite.readAllStandardError().constData());
+      return -1;
+    }
+    if (mejor < 0 || ms < mejor) mejor = ms;
   }
-  sqlite.write(ordenes.toUtf8());
-  sqlite.closeWriteChannel();
-  sqlite.waitForFinished(-1);
-  const qint64 msVolcado = std::max<qint64>(1, reloj.elapsed());
-  if (sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0) {
-    std::fprintf(stderr, "sqlite3 falló: %s\n", sqlite.readAllStandardError().constData());
-    return 1;
-  }
+  return mejor;
+}
 
-  Salida() << "Líneas de inserción en el respaldo: " << Cuenta_Inserciones(zqv) << " ("
-           << QFile(zqv).size() / 1024 << " KiB)\n";
-  Salida() << "Respaldo .zqv:  " << msRespaldo << " ms\n";
-  Salida() << "sqlite3 .dump:  " << msVolcado << " ms (" << QFile(volcado).size() / 1024 << " KiB)\n";
-  Salida() << "Razón respaldo / .dump: " << QString::number(double(msRespaldo) / double(msVolcado), 'f', 2)
-           << "\n";
-  Salida().flush();
+}  // namespace
 
-  if (!copia.isEmpty()) {
-    QFile::remove(copia);
-    if (!QFile::copy(zqv, copia)) {
-      std::fprintf(stderr, "No se pudo copiar el respaldo a %s\n", qPrintable(copia));
-      return 1;
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  std::vector<int> tamanos = {100000, 1000000};
+  QString copia;
+  bool idaYVuelta = true;
+  bool soloArchivo = false;
+  const QStringList args = app.arguments();
+  for (int i = 1; i < args.size(); ++i) {
+    if (args[i] == u"--out" && i + 1 < args.size()) {
+      copia = args[++i];
+    } else if (args[i] == u"--lineas" && i + 1 < args.size()) {
+      tamanos.clear();
+      for (const QString& t : args[++i].split(u',')) tamanos.push_back(std::max(1, t.toInt()));
+    } else if (args[i] == u"--sin-ida-y-vuelta") {
+      idaYVuelta = false;
+    } else if (args[i] == u"--solo-archivo") {
+      soloArchivo = true;
+      idaYVuelta = false;
+    } else {
+      std::fprintf(stderr,
+                   "uso: bench_backup [--lineas 100000,1000000] [--out ARCHIVO] [--sin-ida-y-vuelta] "
+                   "[--solo-archivo]\n");
+      return 2;
     }
   }
-  return idaYVuelta ? Ida_Y_Vuelta(dir, zqv) : 0;
+  std::sort(tamanos.begin(), tamanos.end());
+
+  bool excede = false;
+  for (size_t n = 0; n < tamanos.size(); ++n) {
+    QTemporaryDir dir;
+    const QString rutaBase = dir.filePath(QStringLiteral("Dbzolp.accdb"));
+    if (!Construye_Reporte(rutaBase, tamanos[n])) return 1;
+    auto& g = core::G();
+    const QString zqv = dir.filePath(QStringLiteral("Respaldo.zqv"));
+    qint64 msRespaldo = -1;
+    for (int ronda = 0; ronda < (soloArchivo ? 1 : kRondas); ++ronda) {
+      QElapsedTimer reloj;
+      reloj.start();
+      backup::EscritorRespaldo escritor;
+      escritor.SetMomento(kMomento);
+      const backup::ResultadoRespaldo r = escritor.Genera(zqv);
+      const qint64 ms = std::max<qint64>(1, reloj.elapsed());
+      if (!r.Exito()) {
+        std::fprintf(stderr, "El respaldo falló: %d %s\n", r.numero, qPrintable(r.descripcion));
+        return 1;
+      }
+      if (msRespaldo < 0 || ms < msRespaldo) msRespaldo = ms;
+    }
+    const QStringList tablas = Tablas_Del_Reporte();
+    g.gdbBase.Close();
+
+    Salida() << "Líneas de inserción en el respaldo: " << Cuenta_Inserciones(zqv) << " ("
+             << QFile(zqv).size() / 1024 << " KiB)\n";
+    if (!soloArchivo) {
+      // The shell dumps the same tables (they hold only this report) into a file, as the writer does.
+      const QString volcado = dir.filePath(QStringLiteral("volcado.sql"));
+      const qint64 msVolcado = Mide_Volcado(rutaBase, tablas, volcado);
+      if (msVolcado < 0) return 1;
+      const double razon = double(msRespaldo) / double(msVolcado);
+      Salida() << "Respaldo .zqv (mejor de " << kRondas << "):  " << msRespaldo << " ms\n";
+      Salida() << "sqlite3 .dump (mejor de " << kRondas << "):  " << msVolcado << " ms ("
+               << QFile(volcado).size() / 1024 << " KiB)\n";
+      Salida() << "Razón respaldo / .dump: " << QString::number(razon, 'f', 2) << " (límite "
+               << QString::number(kRazonMaxima, 'f', 2) << ")\n";
+      Salida().flush();
+      if (razon > kRazonMaxima) {
+        std::fprintf(stderr, "El respaldo de %d líneas tarda más de %.2f veces lo que tarda .dump\n", tamanos[n],
+                     kRazonMaxima);
+        excede = true;
+      }
+    }
+    if (!copia.isEmpty() && n + 1 == tamanos.size()) {
+      QFile::remove(copia);
+      if (!QFile::copy(zqv, copia)) {
+        std::fprintf(stderr, "No se pudo copiar el respaldo a %s\n", qPrintable(copia));
+        return 1;
+      }
+    }
+    // The round trip holds both files in memory: it is made at the smallest size.
+    if (idaYVuelta && n == 0 && Ida_Y_Vuelta(dir, zqv) != 0) return 1;
+  }
+  return excede ? 1 : 0;
 }

@@ -6,24 +6,33 @@
 // ratio, and fails (exit 1) when a ratio passes the limit (four times the rows may take at most
 // five times as long), a form does not show every row or a save does not store every row.
 //
-//   QT_QPA_PLATFORM=offscreen bench_forms [--filas 1000,4000] [--rondas R] [--limite 5] [--tablas 1.2,4.2.1]
+// At the larger size it also prints what each form costs the processor to open and to save
+// unchanged, against the goals (half a second to open, one to save), and the memory the open form
+// holds, against twice what a plain QTableWidget of as many rows of 20 texts holds; the anchor's
+// own fill time is printed beside them. A form past a goal is marked and fails the run.
+//
+//   QT_QPA_PLATFORM=offscreen bench_forms [--filas 2000,8000] [--rondas R] [--limite 5] [--tablas 1.2,4.2.1]
 //
 // --tablas measures only the forms of the tables named, on the same report (every table filled),
 // so that a form is timed alone as it is in the whole run.
 //
-// Each figure is the time the user waits, the best of R rounds (3 unless told). The rounds of a
-// form lie a whole pass over the forms apart, and each measure opens a fresh copy of the stored
-// report: a single round, or rounds run back to back, missed their own limit on a busy machine
-// while the forms were linear. An operation that takes under 50 ms at the larger size is not
-// judged: its ratio is mostly noise.
+// Each figure is the best of R rounds (3 unless told). The rounds of a form lie a whole pass over
+// the forms apart, and each measure opens a fresh copy of the stored report: a single round, or
+// rounds run back to back, missed their own limit on a busy machine while the forms were linear.
+// The sizes are large enough that a form takes a good part of a second at the larger one: at a
+// tenth of that, a moment in which the machine was busy decided the ratio. An operation that
+// takes under 50 ms at the larger size is not judged: its ratio is mostly noise.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QSet>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <malloc.h>
 #include <functional>
 #include <map>
 #include <memory>
@@ -66,6 +75,25 @@ const QString kClave = QStringLiteral("bchfrm2025");
 const QString kNra = QStringLiteral("NRA0000000001");
 constexpr int kAnio = 2025;
 constexpr double kMinimoJuzgado = 0.05;
+// Goals at the larger size: processor seconds to open a form and to save it unchanged, and the
+// memory an open form may hold against the anchor of a QTableWidget with as many rows.
+constexpr double kObjetivoAbrir = 0.5;
+constexpr double kObjetivoGuardar = 1.0;
+constexpr double kObjetivoMemoria = 2.0;
+constexpr int kColumnasAncla = 20;
+
+// Processor seconds this process has used.
+double Cpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Bytes of the heap in use, large blocks (which malloc maps on their own) included.
+double Memoria() {
+  const struct mallinfo2 m = mallinfo2();
+  return double(m.uordblks) + double(m.hblkhd);
+}
 
 // Messages a form shows are answered as a user who goes on would (Yes, or OK) and printed once,
 // so that a save stopped by a question shows why.
@@ -477,17 +505,44 @@ void Guarda(ui::Forma& f) {
 
 const char* const kOperaciones[] = {"abrir", "guardar sin cambios", "guardar con un cambio"};
 
-// Seconds of each operation on one form; empty when a save lost rows.
-std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
+// One measure of a form: the seconds waited and the processor seconds of each operation, and
+// the bytes the open form holds.
+struct Medida {
+  std::vector<double> tiempos;
+  std::vector<double> cpu;
+  double memoria = 0;
+
+  void Mejor(const Medida& otra) {
+    if (tiempos.empty()) {
+      *this = otra;
+      return;
+    }
+    for (size_t k = 0; k < otra.tiempos.size() && k < tiempos.size(); ++k) {
+      tiempos[k] = std::min(tiempos[k], otra.tiempos[k]);
+      cpu[k] = std::min(cpu[k], otra.cpu[k]);
+    }
+    memoria = std::min(memoria, otra.memoria);
+  }
+};
+
+// Each operation on one form; the error says what went wrong (a save that lost rows).
+Medida Mide(const Forma& forma, int filas, QString* error) {
   const QString nombre = QString::fromLatin1(forma.nombre);
   QElapsedTimer reloj;
-  std::vector<double> tiempos;
+  Medida m;
+  std::vector<double>& tiempos = m.tiempos;
+  double cpu = 0;
   QPointer<ui::Forma> origen = forma.abreOrigen ? forma.abreOrigen() : nullptr;
+  QApplication::processEvents();
+  const double memoriaAntes = Memoria();
   reloj.start();
+  cpu = Cpu();
   QPointer<ui::Forma> f = core::Abre_Forma(nombre);
   if (f && forma.alAbrir) forma.alAbrir(*f);
   QApplication::processEvents();
   tiempos.push_back(reloj.nsecsElapsed() / 1e9);
+  m.cpu.push_back(Cpu() - cpu);
+  m.memoria = Memoria() - memoriaAntes;
   ui::FlexGrid* grid = f ? f->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid")) : nullptr;
   auto cierra = [&] {
     if (f) f->Unload();
@@ -497,13 +552,15 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   if (!grid) {
     *error = QStringLiteral("%1 no se abrió con su grid").arg(nombre);
     cierra();
-    return tiempos;
+    return m;
   }
 
   reloj.restart();
+  cpu = Cpu();
   Guarda(*f);
   QApplication::processEvents();
   tiempos.push_back(reloj.nsecsElapsed() / 1e9);
+  m.cpu.push_back(Cpu() - cpu);
 
   // A quantity of a row in the middle, which every table stores.
   if (grid->Rows() - grid->FixedRows() < filas)
@@ -515,9 +572,11 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   grid->SetTextMatrix(fila, forma.columnaEditada, QStringLiteral("987654"));
   const qint64 antes = Cambios();
   reloj.restart();
+  cpu = Cpu();
   Guarda(*f);
   QApplication::processEvents();
   tiempos.push_back(reloj.nsecsElapsed() / 1e9);
+  m.cpu.push_back(Cpu() - cpu);
   // A save that its checks stopped writes nothing, and its time says nothing of the save.
   if (error->isEmpty() && Cambios() == antes)
     *error = QStringLiteral("%1 no guardó el cambio").arg(nombre);
@@ -526,7 +585,38 @@ std::vector<double> Mide(const Forma& forma, int filas, QString* error) {
   if (error->isEmpty() && guardadas != filas)
     *error = QStringLiteral("%1: %2 renglones guardados de %3").arg(nombre).arg(guardadas).arg(filas);
   cierra();
-  return tiempos;
+  return m;
+}
+
+// The anchor a form's open is weighed against: a plain QTableWidget filled with `filas` rows of
+// 20 texts, its processor seconds and the bytes it holds, the best of `rondas`.
+Medida Ancla(int filas, int rondas) {
+  Medida mejor;
+  for (int r = 0; r < rondas; ++r) {
+    Medida m;
+    QApplication::processEvents();
+    const double memoria = Memoria();
+    const double cpu = Cpu();
+    {
+      auto tabla = std::make_unique<QTableWidget>();
+      tabla->resize(1000, 600);
+      tabla->show();
+      tabla->setUpdatesEnabled(false);
+      tabla->setColumnCount(kColumnasAncla);
+      tabla->setRowCount(filas);
+      for (int i = 0; i < filas; ++i)
+        for (int c = 0; c < kColumnasAncla; ++c)
+          tabla->setItem(i, c, new QTableWidgetItem(QStringLiteral("Texto %1-%2").arg(i).arg(c)));
+      tabla->setUpdatesEnabled(true);
+      QApplication::processEvents();
+      m.cpu.push_back(Cpu() - cpu);
+      m.tiempos.push_back(m.cpu.back());
+      m.memoria = Memoria() - memoria;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mejor.Mejor(m);
+  }
+  return mejor;
 }
 
 // The program's own windows, which end or restart it as they close: no table among them.
@@ -564,7 +654,7 @@ QStringList Formas_Con_Grid() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  std::vector<int> tamanos = {1000, 4000};
+  std::vector<int> tamanos = {2000, 8000};
   int rondas = 3;
   double limite = 5.0;
   QStringList tablas;
@@ -581,12 +671,12 @@ int main(int argc, char** argv) {
       tablas = args[i + 1].split(QLatin1Char(','));
     } else {
       std::fprintf(stderr,
-                   "uso: bench_forms [--filas 1000,4000] [--rondas R] [--limite 5] [--tablas 1.2,4.2.1]\n");
+                   "uso: bench_forms [--filas 2000,8000] [--rondas R] [--limite 5] [--tablas 1.2,4.2.1]\n");
       return 2;
     }
   }
   if (tamanos.size() != 2) {
-    std::fprintf(stderr, "--filas da dos tamaños, como 1000,4000\n");
+    std::fprintf(stderr, "--filas da dos tamaños, como 2000,8000\n");
     return 2;
   }
 
@@ -633,10 +723,10 @@ int main(int argc, char** argv) {
     QFile::remove(r.Base());
     if (!QFile::copy(r.Plantilla(), r.Base())) {
       *error = QStringLiteral("no se pudo copiar el reporte de %1 renglones").arg(r.filas);
-      return std::vector<double>();
+      return Medida();
     }
     core::G().gdbBase = db::Workspace::Default().OpenDatabase(r.Base());
-    std::vector<double> t = Mide(forma, r.filas, error);
+    Medida t = Mide(forma, r.filas, error);
     core::G().gdbBase.Close();
     return t;
   };
@@ -674,7 +764,7 @@ int main(int argc, char** argv) {
 
   // Each round measures every form at both sizes, and a form's figure is its best round: the
   // rounds of one form lie a whole pass apart, so that a moment in which the machine is busy
-  // does not weigh on all of them. tiempos[tamaño][forma][operación].
+  // does not weigh on all of them. medidas[tamaño][forma].
   std::vector<std::unique_ptr<Reporte_Lleno>> reportes;
   for (int filas : tamanos) {
     std::fprintf(stderr, "%d renglones por tabla...\n", filas);
@@ -684,39 +774,61 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  std::vector<std::vector<std::vector<double>>> tiempos(reportes.size(),
-                                                        std::vector<std::vector<double>>(formas.size()));
+  std::vector<std::vector<Medida>> medidas(reportes.size(), std::vector<Medida>(formas.size()));
   for (int r = 0; r < rondas; ++r)
     for (size_t t = 0; t < reportes.size(); ++t)
       for (size_t f = 0; f < formas.size(); ++f) {
-        const std::vector<double> medido = mide(formas[f], *reportes[t], &error);
+        const Medida medido = mide(formas[f], *reportes[t], &error);
         if (!error.isEmpty()) {
           std::fprintf(stderr, "Falla: %s\n", qPrintable(error));
           return 1;
         }
-        std::vector<double>& mejor = tiempos[t][f];
-        if (mejor.empty()) mejor = medido;
-        for (size_t k = 0; k < medido.size(); ++k) mejor[k] = std::min(mejor[k], medido[k]);
+        medidas[t][f].Mejor(medido);
       }
   core::Reinicia_Globales();
   sys::Establece_Carpeta_Aplicacion(QString());
+  const int mayor = tamanos[1];
+  const Medida ancla = Ancla(mayor, rondas);
 
-  std::printf("%-20s %-22s %10s %10s %7s\n", "forma", "operación", qPrintable(QString::number(tamanos[0])),
-              qPrintable(QString::number(tamanos[1])), "razón");
+  const auto titulo = [&](size_t f) {
+    return QStringLiteral("%1 %2").arg(QLatin1String(formas[f].tabla), QLatin1String(formas[f].nombre));
+  };
+  std::printf("%-22s %-22s %10s %10s %7s\n", "forma", "operación", qPrintable(QString::number(tamanos[0])),
+              qPrintable(QString::number(mayor)), "razón");
   bool excede = false;
   for (size_t f = 0; f < formas.size(); ++f)
     for (size_t o = 0; o < std::size(kOperaciones); ++o) {
-      const double a = tiempos[0][f][o], b = tiempos[1][f][o];
+      const double a = medidas[0][f].tiempos[o], b = medidas[1][f].tiempos[o];
       const double razon = a > 0 ? b / a : 0;
       const bool pasa = b >= kMinimoJuzgado && razon > limite;
       excede |= pasa;
-      const QString titulo = QStringLiteral("%1 %2").arg(QLatin1String(formas[f].tabla), QLatin1String(formas[f].nombre));
-      std::printf("%-20s %-22s %9.3fs %9.3fs %7.2f%s\n", qPrintable(titulo), kOperaciones[o], a, b, razon,
+      std::printf("%-22s %-22s %9.3fs %9.3fs %7.2f%s\n", qPrintable(titulo(f)), kOperaciones[o], a, b, razon,
                   pasa ? "  > límite" : "");
     }
   std::printf(excede ? "Alguna razón pasa de %.1f\n" : "Todas las razones hasta %.1f\n", limite);
+
+  std::printf("\nCon %d renglones: procesador al abrir (objetivo %.1f s) y al guardar sin cambios (objetivo "
+              "%.1f s), memoria de la forma abierta (objetivo %.0f veces la del ancla)\n",
+              mayor, kObjetivoAbrir, kObjetivoGuardar, kObjetivoMemoria);
+  std::printf("Ancla: QTableWidget de %d renglones de %d textos: %.3f s, %.1f MB\n", mayor, kColumnasAncla,
+              ancla.cpu[0], ancla.memoria / 1e6);
+  std::printf("%-22s %10s %10s %10s %7s\n", "forma", "abrir", "guardar", "memoria", "razón");
+  bool pasaObjetivo = false;
+  for (size_t f = 0; f < formas.size(); ++f) {
+    const Medida& m = medidas[1][f];
+    const double razonMemoria = ancla.memoria > 0 ? m.memoria / ancla.memoria : 0;
+    QStringList pasadas;
+    if (m.cpu[0] > kObjetivoAbrir) pasadas << QStringLiteral("abrir");
+    if (m.cpu[1] > kObjetivoGuardar) pasadas << QStringLiteral("guardar");
+    if (razonMemoria > kObjetivoMemoria) pasadas << QStringLiteral("memoria");
+    pasaObjetivo |= !pasadas.isEmpty();
+    std::printf("%-22s %9.3fs %9.3fs %7.1f MB %7.2f%s\n", qPrintable(titulo(f)), m.cpu[0], m.cpu[1],
+                m.memoria / 1e6, razonMemoria,
+                pasadas.isEmpty() ? "" : qPrintable(QStringLiteral("  > objetivo: ") + pasadas.join(u',')));
+  }
+  std::printf(pasaObjetivo ? "Alguna forma pasa de su objetivo\n" : "Todas las formas dentro de su objetivo\n");
   if (!sinMedir.isEmpty())
     std::printf("Formas con renglones guardados en un grid que el banco aún no mide (%d): %s\n",
                 int(sinMedir.size()), qPrintable(sinMedir.join(QStringLiteral(", "))));
-  return excede || !sinMedir.isEmpty() ? 1 : 0;
+  return excede || pasaObjetivo || !sinMedir.isEmpty() ? 1 : 0;
 }

@@ -4,18 +4,24 @@
 // beforehand: only the inserts are timed on the shell's side. Each side runs three rounds, each on
 // a fresh copy of its database, and the best round of each is compared. The shell's time counts
 // only when it ran without an error and kept a row for every insert statement; the program fails
-// when the restore takes more than 1.5 times as long. Without a file it restores the backup that
-// bench_backup writes.
+// when the restore takes longer than the shell. Without a file it restores the backups that
+// bench_backup writes, of each size asked (100,000 and 1,000,000 insert lines unless told).
 //
-//   bench_restore [ARCHIVO] [--db RUTA]
+//   bench_restore [ARCHIVO] [--lineas 100000,1000000] [--db RUTA]
+//
+// Pin the run to one processor (taskset -c N) on a machine that runs other work: the shell and
+// the backup writer it starts run there too.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "backup/ListaRespaldo.h"
 #include "backup/RecuperaRespaldo.h"
@@ -29,7 +35,7 @@ namespace {
 using namespace zqv;
 
 // The restore may take at most this many times what the shell takes for the same rows.
-constexpr double kRazonMaxima = 1.5;
+constexpr double kRazonMaxima = 1.0;
 // Rounds on each side; the best one counts, as the others measure the machine's other work too.
 constexpr int kRondas = 3;
 
@@ -80,20 +86,10 @@ bool Shell(const QStringList& argumentos, QByteArray* salida, QString* error) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  QString archivo, rutaBase;
-  const QStringList args = app.arguments();
-  for (int i = 1; i < args.size(); ++i) {
-    if (args[i] == u"--db" && i + 1 < args.size())
-      rutaBase = args[++i];
-    else if (!args[i].startsWith(u'-') && archivo.isEmpty())
-      archivo = args[i];
-    else {
-      std::fprintf(stderr, "uso: bench_restore [ARCHIVO] [--db RUTA]\n");
-      return 2;
-    }
-  }
+// Times the restore of `archivo` (the one bench_backup writes of `lineas` lines when it is empty)
+// against the shell; 0 when within the limit, 1 past it, 2 when it could not be measured.
+int Mide(QString archivo, QString rutaBase, int lineas) {
+  QCoreApplication& app = *QCoreApplication::instance();
   QTemporaryDir dir;
   if (archivo.isEmpty()) {
     archivo = dir.filePath(QStringLiteral("Respaldo.zqv"));
@@ -101,10 +97,11 @@ int main(int argc, char** argv) {
         QDir(app.applicationDirPath()).filePath(QStringLiteral("../backup/bench_backup"));
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(escritor, {QStringLiteral("--out"), archivo, QStringLiteral("--sin-ida-y-vuelta")});
+    p.start(escritor, {QStringLiteral("--lineas"), QString::number(lineas), QStringLiteral("--out"), archivo,
+                       QStringLiteral("--solo-archivo")});
     if (!p.waitForFinished(-1) || p.exitCode() != 0) {
       std::fprintf(stderr, "No se pudo generar el respaldo con %s\n", qPrintable(escritor));
-      return 1;
+      return 2;
     }
   }
   if (rutaBase.isEmpty()) rutaBase = dir.filePath(QStringLiteral("Dbzolp.accdb"));
@@ -119,12 +116,12 @@ int main(int argc, char** argv) {
   QString error;
   if (!datos::Construye_Base(QStringLiteral(ZQV_DATA_DIR), plantilla, &error)) {
     std::fprintf(stderr, "No se pudo construir la base: %s\n", qPrintable(error));
-    return 1;
+    return 2;
   }
   backup::EncabezadoRespaldo enc;
   if (!backup::Lee_Encabezado_Respaldo(archivo, &enc, &error)) {
     std::fprintf(stderr, "No se pudo leer %s: %s\n", qPrintable(archivo), qPrintable(error));
-    return 1;
+    return 2;
   }
   auto& g = core::G();
   QString tablas;
@@ -143,7 +140,7 @@ int main(int argc, char** argv) {
         ronda + 1 == kRondas ? rutaBase : dir.filePath(QStringLiteral("Ronda%1.accdb").arg(ronda));
     if (!QFile::copy(plantilla, ruta)) {
       std::fprintf(stderr, "No se pudo copiar la base a %s\n", qPrintable(ruta));
-      return 1;
+      return 2;
     }
     core::Reinicia_Globales();
     g.gdbBase = db::Workspace::Default().OpenDatabase(ruta);
@@ -156,7 +153,7 @@ int main(int argc, char** argv) {
     g.gdbBase.Close();
     if (!r.completo) {
       std::fprintf(stderr, "%s\n", qPrintable(r.mensaje));
-      return 1;
+      return 2;
     }
     if (msRestaura < 0 || ms < msRestaura) msRestaura = ms;
   }
@@ -166,11 +163,11 @@ int main(int argc, char** argv) {
   QFile entrada(archivo);
   if (!entrada.open(QIODevice::ReadOnly)) {
     std::fprintf(stderr, "No se pudo leer %s\n", qPrintable(archivo));
-    return 1;
+    return 2;
   }
   const QString guion = dir.filePath(QStringLiteral("inserciones.sql"));
   QFile salida(guion);
-  if (!salida.open(QIODevice::WriteOnly)) return 1;
+  if (!salida.open(QIODevice::WriteOnly)) return 2;
   salida.write("BEGIN;\n");
   qint64 inserciones = 0;
   QByteArray sentencia;
@@ -202,13 +199,13 @@ int main(int argc, char** argv) {
   const QString guionTablas = dir.filePath(QStringLiteral("tablas.sql"));
   {
     QFile f(guionTablas);
-    if (!f.open(QIODevice::WriteOnly)) return 1;
+    if (!f.open(QIODevice::WriteOnly)) return 2;
     f.write("BEGIN;\n" + tablas.toUtf8() + "COMMIT;\n");
   }
   if (!Shell({QStringLiteral("-bail"), vaciaPlantilla, QStringLiteral(".read ") + guionTablas}, nullptr,
              &error)) {
     std::fprintf(stderr, "%s\n", qPrintable(error));
-    return 1;
+    return 2;
   }
   qint64 msShell = -1;
   qint64 guardadas = 0;
@@ -216,12 +213,12 @@ int main(int argc, char** argv) {
     const QString vacia = dir.filePath(QStringLiteral("vacia%1.db").arg(ronda));
     if (!QFile::copy(vaciaPlantilla, vacia)) {
       std::fprintf(stderr, "No se pudo copiar %s\n", qPrintable(vaciaPlantilla));
-      return 1;
+      return 2;
     }
     reloj.restart();
     if (!Shell({QStringLiteral("-bail"), vacia, QStringLiteral(".read ") + guion}, nullptr, &error)) {
       std::fprintf(stderr, "%s\n", qPrintable(error));
-      return 1;
+      return 2;
     }
     const qint64 ms = std::max<qint64>(1, reloj.elapsed());
     if (msShell < 0 || ms < msShell) msShell = ms;
@@ -231,18 +228,19 @@ int main(int argc, char** argv) {
     QByteArray cuenta;
     if (!Shell({vacia, QStringLiteral("SELECT ") + cuentas.join(u'+') + u';'}, &cuenta, &error)) {
       std::fprintf(stderr, "%s\n", qPrintable(error));
-      return 1;
+      return 2;
     }
     guardadas = cuenta.trimmed().toLongLong();
     if (guardadas != inserciones) {
       std::fprintf(stderr, "sqlite3 guardó %lld renglones de %lld instrucciones de inserción\n", guardadas,
                    inserciones);
-      return 1;
+      return 2;
     }
   }
 
   const double razon = double(msRestaura) / double(msShell);
-  Salida() << "Instrucciones de inserción: " << inserciones << "\n";
+  Salida() << "Instrucciones de inserción: " << inserciones << " (" << QFileInfo(archivo).size() / 1024
+           << " KiB)\n";
   Salida() << "Renglones recuperados: " << r.renglones << " (rechazados " << r.totalErrores << ")\n";
   Salida() << "Recuperación .zqv (mejor de " << kRondas << "): " << msRestaura << " ms\n";
   Salida() << "sqlite3, solo las inserciones (mejor de " << kRondas << ", " << guardadas
@@ -255,4 +253,39 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QString archivo, rutaBase;
+  std::vector<int> tamanos = {100000, 1000000};
+  const QStringList args = app.arguments();
+  for (int i = 1; i < args.size(); ++i) {
+    if (args[i] == u"--db" && i + 1 < args.size()) {
+      rutaBase = args[++i];
+    } else if (args[i] == u"--lineas" && i + 1 < args.size()) {
+      tamanos.clear();
+      for (const QString& t : args[++i].split(u',')) tamanos.push_back(std::max(1, t.toInt()));
+    } else if (!args[i].startsWith(u'-') && archivo.isEmpty()) {
+      archivo = args[i];
+    } else {
+      std::fprintf(stderr, "uso: bench_restore [ARCHIVO] [--lineas 100000,1000000] [--db RUTA]\n");
+      return 2;
+    }
+  }
+  // A database already there is someone's data: the benchmark never writes over it.
+  if (!rutaBase.isEmpty() && QFile::exists(rutaBase)) {
+    std::fprintf(stderr, "Ya existe %s; indique otra ruta con --db\n", qPrintable(rutaBase));
+    return 2;
+  }
+  if (!archivo.isEmpty()) return Mide(archivo, rutaBase, 0);
+  std::sort(tamanos.begin(), tamanos.end());
+  int resultado = 0;
+  for (int lineas : tamanos) {
+    // The database of the last size is the one left at --db.
+    const int r = Mide(QString(), lineas == tamanos.back() ? rutaBase : QString(), lineas);
+    if (r > 1) return r;
+    resultado = std::max(resultado, r);
+  }
+  return resultado;
 }
