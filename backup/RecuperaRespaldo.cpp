@@ -80,6 +80,7 @@ struct ArchivoCortado {};
 // The file lacks what the writer always puts in it.
 struct RespaldoIncompleto {
   QString detalle;
+  bool alterado = false;  // it holds more, or holds it elsewhere, than the writer put there
 };
 
 // The titled blocks a complete backup carries, in their order, for each way the report's
@@ -104,8 +105,10 @@ std::vector<QStringList> Secuencias_De_Bloques() {
 
 QString Comillas(const QString& t) { return QStringLiteral("«%1»").arg(t); }
 
-// What a file whose titled blocks are `vistos` lacks; empty when it is whole.
-QString Bloques_Faltantes(const QStringList& vistos) {
+// What is wrong with a file whose titled blocks are `vistos`; empty when it is whole. `*alterado`
+// tells a file whose blocks are all there but repeated or out of order from one that lacks some.
+QString Revisa_Bloques(const QStringList& vistos, bool* alterado) {
+  *alterado = false;
   const std::vector<QStringList> secuencias = Secuencias_De_Bloques();
   qsizetype mejor = -1;
   const QStringList* esperados = nullptr;
@@ -127,9 +130,22 @@ QString Bloques_Faltantes(const QStringList& vistos) {
     return QStringLiteral("faltan los bloques que siguen a %1, hasta %2")
         .arg(Comillas(vistos.last()), Comillas(esperados->last()));
   }
-  if (mejor >= esperados->size())
-    return QStringLiteral("el bloque %1 no forma parte del respaldo").arg(Comillas(vistos[mejor]));
-  return QStringLiteral("falta el bloque %1").arg(Comillas((*esperados)[mejor]));
+  // A block the file carries twice, or one that belongs further on, is there: what is wrong is
+  // where it stands, not that something is missing.
+  const QString& visto = vistos[mejor];
+  if (vistos.count(visto) > esperados->count(visto)) {
+    *alterado = true;
+    return QStringLiteral("el bloque %1 está repetido").arg(Comillas(visto));
+  }
+  if (mejor >= esperados->size() || !esperados->contains(visto))
+    return QStringLiteral("el bloque %1 no forma parte del respaldo").arg(Comillas(visto));
+  const QString& esperado = (*esperados)[mejor];
+  if (vistos.indexOf(esperado, mejor + 1) > mejor) {
+    *alterado = true;
+    return QStringLiteral("sus bloques están fuera de orden: %1 va antes de %2")
+        .arg(Comillas(esperado), Comillas(visto));
+  }
+  return QStringLiteral("falta el bloque %1").arg(Comillas(esperado));
 }
 
 struct Esquema {
@@ -344,7 +360,8 @@ struct RecuperaRespaldo::Impl {
   };
   std::optional<Bloque> bloque;
   QStringList titulosVistos;
-  QStringList faltas;  // what the blocks read so far lack
+  QStringList faltas;  // what the blocks read so far lack, or hold beyond their count
+  bool alterado = false;
   QHash<QString, QString> tablaPorTitulo;
   bool hayGenalrep = false;
   QByteArray bytesRenglon;  // the row being printed, its buffer kept from row to row
@@ -620,11 +637,20 @@ struct RecuperaRespaldo::Impl {
   }
 
   void CierraBloque() {
-    if (bloque && bloque->declarados >= 0 && !bloque->tabla.isEmpty() && bloque->leidos < bloque->declarados)
-      faltas << QStringLiteral("el bloque %1 trae %2 de los %3 registros que indica")
-                    .arg(Comillas(bloque->titulo))
-                    .arg(bloque->leidos)
-                    .arg(bloque->declarados);
+    if (bloque && bloque->declarados >= 0 && !bloque->tabla.isEmpty()) {
+      if (bloque->leidos < bloque->declarados)
+        faltas << QStringLiteral("el bloque %1 trae %2 de los %3 registros que indica")
+                      .arg(Comillas(bloque->titulo))
+                      .arg(bloque->leidos)
+                      .arg(bloque->declarados);
+      else if (bloque->leidos > bloque->declarados) {
+        alterado = true;
+        faltas << QStringLiteral("el bloque %1 trae más registros (%2) de los que indica (%3)")
+                      .arg(Comillas(bloque->titulo))
+                      .arg(bloque->leidos)
+                      .arg(bloque->declarados);
+      }
+    }
     bloque.reset();
   }
 
@@ -637,12 +663,14 @@ struct RecuperaRespaldo::Impl {
       detalle << QStringLiteral("su última línea (%1) está cortada: no termina en CR LF").arg(cortadaEn);
     detalle << faltas;
     if (enc.marcaVersion == 0) {
-      const QString bloques = Bloques_Faltantes(titulosVistos);
+      bool desordenado = false;
+      const QString bloques = Revisa_Bloques(titulosVistos, &desordenado);
       if (!bloques.isEmpty()) detalle << bloques;
+      alterado = alterado || desordenado;
     } else if (titulosVistos.isEmpty()) {
       detalle << QStringLiteral("no trae ningún bloque de datos");
     }
-    if (!detalle.isEmpty()) throw RespaldoIncompleto{detalle.join(QStringLiteral("; "))};
+    if (!detalle.isEmpty()) throw RespaldoIncompleto{detalle.join(QStringLiteral("; ")), alterado};
   }
 
   void Separador(const QString& linea) {
@@ -875,10 +903,10 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
                      {enc.nra.trimmed(), QString::number(enc.anio)}, db::dbFailOnError);
     transaccion.Commit();
   } catch (const RespaldoIncompleto& incompleto) {
-    x.r.mensaje = QStringLiteral(
-                      "El respaldo no se recuperó porque está incompleto: %1. "
-                      "No se modificó la base de datos.")
-                      .arg(incompleto.detalle);
+    x.r.mensaje = QStringLiteral("El respaldo no se recuperó porque %1: %2. No se modificó la base de datos.")
+                      .arg(incompleto.alterado ? QStringLiteral("no está como el programa lo escribió")
+                                               : QStringLiteral("está incompleto"),
+                           incompleto.detalle);
     x.r.renglones = 0;
     sys::Escribe_Bitacora(QStringLiteral("Recupera Archivo ZQV\r\n") + x.r.mensaje);
     return x.r;

@@ -454,8 +454,9 @@ TEST_F(RecuperaRespaldoTest, UnArchivoGuardadoEnUtf8SeNombraComoTal) {
   EXPECT_EQ(Renglones(), 0);
 }
 
-// A file cut off, or with fewer rows or blocks than the writer put in it, is refused whole.
-TEST_F(RecuperaRespaldoTest, UnRespaldoIncompletoSeRechazaNombrandoLoQueFalta) {
+// A file cut off, with fewer rows or blocks than the writer put in it, or with blocks repeated, out of
+// order or holding more rows than they say, is refused whole, naming what is wrong.
+TEST_F(RecuperaRespaldoTest, UnRespaldoIncompletoOAlteradoSeRechazaNombrandoLoQueTiene) {
   const QByteArray golden = Lee(Golden());
   // The bytes of the golden file before line `numero` (from 1), plus `mas` bytes of that line.
   auto hasta = [&](int numero, int mas = 0) {
@@ -468,10 +469,21 @@ TEST_F(RecuperaRespaldoTest, UnRespaldoIncompletoSeRechazaNombrandoLoQueFalta) {
     lineas.remove(desde - 1, hasta_ - desde + 1);
     return lineas.join('\n');
   };
+  // Lines `desde` to `hasta_` moved, whole, to stand before line `antes`, or repeated there.
+  auto mueve = [&](int desde, int hasta_, int antes, bool repite) {
+    QList<QByteArray> lineas = golden.split('\n');
+    const QList<QByteArray> bloque = lineas.mid(desde - 1, hasta_ - desde + 1);
+    if (!repite) lineas.remove(desde - 1, hasta_ - desde + 1);
+    const int destino = !repite && antes > desde ? antes - 1 - int(bloque.size()) : antes - 1;
+    for (int i = 0; i < bloque.size(); ++i) lineas.insert(destino + i, bloque[i]);
+    return lineas.join('\n');
+  };
   struct Caso {
     const char* nombre;
     QByteArray bytes;
     std::vector<const char*> dice;
+    // Every block is there, but repeated, out of order or holding more than it says.
+    bool alterado = false;
   };
   const Caso casos[] = {
       {"cortado dentro de una línea de cuenta",
@@ -490,6 +502,15 @@ TEST_F(RecuperaRespaldoTest, UnRespaldoIncompletoSeRechazaNombrandoLoQueFalta) {
        QByteArray(golden).replace("$2 Registros para  CRITERIOS", "$3 Registros para  CRITERIOS"),
        {"el bloque «CRITERIOS» trae 2 de los 3 registros que indica"}},
       {"un bloque que falta en medio", sin(35, 36), {"falta el bloque «1.2 INSUMOS»"}},
+      {"un bloque repetido", mueve(35, 36, 37, true), {"el bloque «1.2 INSUMOS» está repetido"}, true},
+      {"dos bloques intercambiados",
+       mueve(37, 38, 35, false),
+       {"fuera de orden: «1.2 INSUMOS» va antes de «1.3 PRODUCTOS"},
+       true},
+      {"un bloque con más renglones que su cuenta",
+       QByteArray(golden).replace("$1 Registros para Tel", "$0 Registros para Tel"),
+       {"el bloque «Teléfono» trae más registros (1) de los que indica (0)"},
+       true},
   };
   Ejecuta(QStringLiteral(
               "INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES ('otro000000', ?, '2011')"),
@@ -500,8 +521,10 @@ TEST_F(RecuperaRespaldoTest, UnRespaldoIncompletoSeRechazaNombrandoLoQueFalta) {
     Escribe(ruta, c.bytes);
     const ResultadoRecuperacion r = Restaura(ruta);
     EXPECT_FALSE(r.completo) << c.nombre;
-    EXPECT_TRUE(r.mensaje.startsWith(QStringLiteral("El respaldo no se recuperó porque está incompleto")))
-        << r.mensaje.toStdString();
+    EXPECT_TRUE(r.mensaje.startsWith(c.alterado ? QStringLiteral("El respaldo no se recuperó porque no está como "
+                                                                 "el programa lo escribió")
+                                                : QStringLiteral("El respaldo no se recuperó porque está incompleto")))
+        << c.nombre << ": " << r.mensaje.toStdString();
     for (const char* d : c.dice)
       EXPECT_TRUE(r.mensaje.contains(QString::fromUtf8(d))) << c.nombre << ": " << r.mensaje.toStdString();
     EXPECT_TRUE(r.mensaje.contains(QStringLiteral("No se modificó la base de datos"))) << c.nombre;
@@ -558,6 +581,10 @@ TEST_F(RecuperaRespaldoTest, UnRenglonRepetidoEnElArchivoSeGuardaUnaVez) {
     texto.replace(linea + QStringLiteral("\r\n"),
                   linea + QStringLiteral("\r\n") + linea + QStringLiteral("\r\n"));
   }
+  // Each block says how many rows it carries, the repeated one among them.
+  texto.replace(QStringLiteral("$1 Registros para Dirección"), QStringLiteral("$2 Registros para Dirección"));
+  texto.replace(QStringLiteral("$1 Registros para Teléfono"), QStringLiteral("$2 Registros para Teléfono"));
+  texto.replace(QStringLiteral("$2 Registros para  CRITERIOS"), QStringLiteral("$3 Registros para  CRITERIOS"));
   texto.replace(QStringLiteral("$0 Registros para Correo electrónico\r\n"),
                 QStringLiteral("$2 Registros para Correo electrónico\r\n") + correo + QStringLiteral("\r\n") +
                     correo + QStringLiteral("\r\n"));
