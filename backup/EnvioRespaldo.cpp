@@ -88,7 +88,7 @@ bool Encripcion_Correcta(int codigoSalida, const QString& salida) {
 }
 
 bool Encripta_Respaldo(const ConfiguracionEnvio& config, const QString& entrada, const QString& salida,
-                       QString* error) {
+                       QString* error, const sys::EsperaPrograma& espera) {
   if (config.encriptador.isEmpty() || config.clave.isEmpty()) {
     *error = QStringLiteral("No están configurados el programa de encripción y su clave en '") +
              Ruta_Configuracion_Envio() + QStringLiteral("'.");
@@ -101,10 +101,12 @@ bool Encripta_Respaldo(const ConfiguracionEnvio& config, const QString& entrada,
   }
   const bool existia = QFileInfo::exists(salida);
   const Comando c = Comando_Encripcion(config, entrada, salida);
-  const int codigo = sys::Ejecuta_Programa_Y_Espera(c.programa, c.argumentos);
+  const int codigo = sys::Ejecuta_Programa_Y_Espera(c.programa, c.argumentos, QString(), espera);
   if (Encripcion_Correcta(codigo, salida)) return true;
   if (!existia) QFile::remove(salida);
-  if (codigo == -1)
+  if (codigo == sys::kProgramaCancelado)
+    *error = QStringLiteral("Se canceló la encripción: el programa de encripción se detuvo antes de terminar.");
+  else if (codigo == -1)
     *error = QStringLiteral("No se pudo ejecutar el programa de encripción con '") + config.java +
              QStringLiteral("', o no terminó por sí mismo.");
   else if (codigo != 0)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/sys/Procesos.h"
+
 namespace zqv::db {
 class Database;
 }
@@ -48,11 +50,12 @@ Comando Comando_Firma(const ConfiguracionEnvio& config, const QString& archivo, 
 // output file.
 bool Encripcion_Correcta(int codigoSalida, const QString& salida);
 
-// Runs the encryption and waits. A tool or password left unconfigured fails at once. On failure a partial
-// output the tool left is removed, so no one delivers it, and `*error` says what went wrong (never with the
-// password).
+// Runs the encryption and waits, with the window events going on; `espera` shows the wait and may
+// cancel it, which ends the tool. A tool or password left unconfigured fails at once. On failure
+// or cancel a partial output the tool left is removed, so no one delivers it, and `*error` says
+// what went wrong (never with the password).
 bool Encripta_Respaldo(const ConfiguracionEnvio& config, const QString& entrada, const QString& salida,
-                       QString* error);
+                       QString* error, const sys::EsperaPrograma& espera = {});
 
 // The year a backup name carries: the report header's year when there is one, else the last
 // four characters of the system key, else nothing.

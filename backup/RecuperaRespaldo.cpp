@@ -961,6 +961,15 @@ QStringList Claves_Guardadas(db::Database& base, const EncabezadoRespaldo& enc) 
 
 }  // namespace
 
+bool Reporte_Con_Encabezado(db::Database& base, const QString& nra, int anio) {
+  db::Recordset rs =
+      base.OpenRecordset(QStringLiteral("SELECT 1 FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_anio = ? LIMIT 1"),
+                         {nra.trimmed(), QString::number(anio)}, db::dbOpenSnapshot);
+  const bool hay = !rs.Eof();
+  rs.Close();
+  return hay;
+}
+
 bool Reporte_Guardado(db::Database& base, const EncabezadoRespaldo& enc) {
   if (Claves_Guardadas(base, enc).size() > 1) return true;
   const QString clave = Clave_Del_Respaldo(enc);

@@ -67,6 +67,10 @@ QString Clave_Del_Respaldo(const EncabezadoRespaldo& encabezado);
 // and year.
 bool Reporte_Guardado(db::Database& base, const EncabezadoRespaldo& encabezado);
 
+// Whether the database holds a report header of `nra` and `anio`: a restored report rejected or
+// deleted since has none, and nothing may then be received for it.
+bool Reporte_Con_Encabezado(db::Database& base, const QString& nra, int anio);
+
 // The whole restore of a text backup whose header is `encabezado`, as one transaction: the
 // replay, then the clean-ups, the unit normalisation and the activity class of the restored
 // report. Refused, failing or interrupted at any point (an exception from `avisos` included),

@@ -19,6 +19,7 @@
 #include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/ui/Inicio.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroFormas.h"
 #include "core/ui/Ventanas.h"
@@ -340,7 +341,7 @@ void frmPrincipal::Carga_Forma() {
   }
 }
 
-void frmPrincipal::Form_Unload(int& /*Cancel*/) {
+void frmPrincipal::Form_Unload(int& Cancel) {
   Timer1->SetEnabled(false);
   Timer2_->SetEnabled(false);
   Timer3_->SetEnabled(false);
@@ -372,39 +373,31 @@ void frmPrincipal::Form_Unload(int& /*Cancel*/) {
     } catch (const std::exception& e) {
       core::Escribe_Bitacora(core::Descripcion_Error(e));
     }
-  } else {
-    try {
-      Cierra_Reportes();
-    } catch (...) {
-    }
-    Cierra_Aplicacion();
+  } else if (!Cierra_Aplicacion()) {
+    // Another window kept its unsaved edits: the catalogue stays, shown again after its fade.
+    Cancel = 1;
+    transP = 255;
+    core::Transparencia_Ventana(this, transP);
   }
 }
 
-void frmPrincipal::Cierra_Aplicacion() {
-  // Unloading the window below comes back here through its unload; the program ends once.
-  if (cerrando_) return;
-  cerrando_ = true;
-  core::Globales& g = G();
+bool frmPrincipal::Cierra_Aplicacion() {
+  // The exit unloads this window too, which comes back here; the program ends once.
+  if (cerrando_) return true;
+  zqv::ui::GuardaReentrada guarda(cerrando_);
+  if (!core::Descarga_Formas()) return false;
   try {
-    zqv::ui::Forms::DescargaTodas(this);
+    Cierra_Reportes();
   } catch (...) {
   }
   try {
-    if (g.gdbBase.IsOpen()) g.gdbBase.Close();
-    g.gdbBase = zqv::db::Database();
+    core::Termina_Aplicacion();
   } catch (...) {
+    // The database would not close cleanly: the program ends all the same.
+    G().gwsEspacio = nullptr;
+    zqv::ui::ServicioUI::Actual().Termina(0);
   }
-  try {
-    if (g.gwsEspacio) g.gwsEspacio->Close();
-    g.gwsEspacio = nullptr;
-  } catch (...) {
-  }
-  try {
-    Unload();
-  } catch (...) {
-  }
-  zqv::ui::ServicioUI::Actual().Termina(0);
+  return true;
 }
 
 void frmPrincipal::Cierra_Reportes() {

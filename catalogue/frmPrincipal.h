@@ -52,8 +52,9 @@ class frmPrincipal : public zqv::ui::Forma {
   // Reads the stored reports again and refills the list and the command state; with none the
   // list keeps what it showed. Database errors pass to the caller.
   void Llena_Forma_Inicio();
-  // Closes every window and the database and ends the program; a failing step is skipped.
-  void Cierra_Aplicacion();
+  // Closes every window and the database and ends the program; false, with everything as it was,
+  // when a window keeps its unsaved edits. A database that will not close does not stop the end.
+  bool Cierra_Aplicacion();
   // The state look: logo, command faces, list colours and captions from cfrg; hides the
   // jurisdiction switch and empties the jurisdiction.
   void Configura_Edicion_Estatal();

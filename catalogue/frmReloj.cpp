@@ -228,15 +228,16 @@ void frmReloj::Regresa_Al_Catalogo() {
 }
 
 void frmReloj::Form_Unload(int& Cancel) {
-  Q_UNUSED(Cancel);
-  if (gReloj == this) gReloj = nullptr;
-  Timer1->SetEnabled(false);
   if (regreso_) {
     regreso_ = false;
     core::Descarga_Formas();
-  } else {
-    core::Termina_Aplicacion();
+  } else if (!core::Termina_Aplicacion()) {
+    // A window kept its unsaved edits: the program, and this window with it, stay.
+    Cancel = 1;
+    return;
   }
+  if (gReloj == this) gReloj = nullptr;
+  Timer1->SetEnabled(false);
 }
 
 void frmReloj::Label2_Click() {

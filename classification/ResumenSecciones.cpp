@@ -211,18 +211,20 @@ DatosRecepcion Carga_Datos_Recepcion(db::Database& base, const QString& nra, int
   return d;
 }
 
-void Guarda_Datos_Recepcion(db::Database& base, const QString& nra, int anio, const DatosRecepcion& datos) {
+bool Guarda_Datos_Recepcion(db::Database& base, const QString& nra, int anio, const DatosRecepcion& datos) {
   db::Transaccion transaccion(base);
   base.Execute(
       QStringLiteral("UPDATE CTTRACED SET ctcd_bita = ?, ctcd_flle = ? WHERE rowid = (SELECT rowid FROM "
                      "CTTRACED WHERE ctcd_nra = ? AND ctcd_anio = ? ORDER BY rowid LIMIT 1)"),
       {datos.registro.trimmed(), datos.fecha.trimmed(), nra, QString::number(anio)}, db::dbFailOnError);
+  if (base.RecordsAffected() == 0) return false;
   base.Execute(QStringLiteral("UPDATE BITACORA SET bita_nra = ?, bita_gestor = ? WHERE bita_nra = ?"),
                {nra, datos.gestor.trimmed(), nra}, db::dbFailOnError);
   if (base.RecordsAffected() == 0)
     base.Execute(QStringLiteral("INSERT INTO BITACORA (bita_nra, bita_gestor) VALUES (?, ?)"),
                  {nra, datos.gestor.trimmed()}, db::dbFailOnError);
   transaccion.Commit();
+  return true;
 }
 
 }  // namespace zqv::clasificacion

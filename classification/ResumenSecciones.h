@@ -49,8 +49,9 @@ struct DatosRecepcion {
   bool hayBitacora = false;
 };
 DatosRecepcion Carga_Datos_Recepcion(db::Database& base, const QString& nra, int anio);
-// Stores the three values trimmed, in one transaction: the report header only when it exists, the
-// BITACORA row of the NRA edited or added.
-void Guarda_Datos_Recepcion(db::Database& base, const QString& nra, int anio, const DatosRecepcion& datos);
+// Stores the three values trimmed, in one transaction: the report header and the BITACORA row of
+// the NRA, edited or added. False, with nothing stored, when the database holds no report of that
+// NRA and year (it was rejected or deleted): a receipt belongs to a stored report.
+bool Guarda_Datos_Recepcion(db::Database& base, const QString& nra, int anio, const DatosRecepcion& datos);
 
 }  // namespace zqv::clasificacion

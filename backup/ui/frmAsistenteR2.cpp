@@ -111,6 +111,10 @@ frmAsistenteR2::frmAsistenteR2() : Forma(QStringLiteral("frmAsistenteR2")) {
     lblInstruc[i]->Move(d.paso == 0 && i >= 2 ? 480 : 240, d.top, d.paso == 0 && i >= 2 ? 7080 : 7320,
                         d.alto);
   }
+  lblEspera = new ui::Label(frmPaso[2], QStringLiteral("lblEspera"));
+  lblEspera->SetWordWrap(true);
+  lblEspera->Move(240, 2280, 7320, 840);
+  lblEspera->SetVisible(false);
   cmdRutaArchivo = new ui::CommandButton(frmPaso[1], QStringLiteral("cmdRutaArchivo"),
                                          QStringLiteral("&Ruta de archivos"));
   cmdRutaArchivo->Move(240, 2040, 1800, 375);
@@ -137,6 +141,12 @@ void frmAsistenteR2::Form_Load() {
   cmdAtras[0]->SetCaption(QStringLiteral("Cancelar"));
   cmdSiguiente[2]->SetCaption(QStringLiteral("Enviar"));
   if (ui::MarcoMDI* marco = ui::MarcoMDI::Actual()) marco->Hide();
+}
+
+void frmAsistenteR2::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!esperando_) return;
+  cancelaEspera_ = true;
+  Cancel = 1;
 }
 
 void frmAsistenteR2::Form_Unload(int& /*Cancel*/) {
@@ -168,6 +178,11 @@ void frmAsistenteR2::Muestra_Paso(int paso) {
 }
 
 void frmAsistenteR2::cmdAtras_Click(int Index) {
+  // While the encryption tool works, the last step's button is its Cancelar.
+  if (esperando_) {
+    if (Index == 2) cancelaEspera_ = true;
+    return;
+  }
   if (Index == 0) {
     cancelado_ = true;
     Unload();
@@ -300,7 +315,13 @@ bool frmAsistenteR2::Genera_Archivo_Envio(const ConfiguracionEnvio& config, cons
   QString error;
   bool hecho = false;
   if (g.gnAnioReporte > g.gnAnioCambioCatalogo) {
-    hecho = Encripta_Respaldo(config, trabajo, entrega, &error);
+    sys::EsperaPrograma espera;
+    espera.cancelado = [this] { return cancelaEspera_; };
+    espera.avance = [this](int segundos) { Muestra_Espera(true, segundos); };
+    cancelaEspera_ = false;
+    Muestra_Espera(true);
+    hecho = Encripta_Respaldo(config, trabajo, entrega, &error, espera);
+    Muestra_Espera(false);
   } else {
     QFile origen(trabajo);
     hecho = origen.copy(entrega);
@@ -313,6 +334,20 @@ bool frmAsistenteR2::Genera_Archivo_Envio(const ConfiguracionEnvio& config, cons
     return false;
   }
   return true;
+}
+
+void frmAsistenteR2::Muestra_Espera(bool esperando, int segundos) {
+  if (esperando != esperando_) {
+    esperando_ = esperando;
+    cmdAtras[2]->SetCaption(esperando ? QStringLiteral("Cancelar") : QStringLiteral("Regresar"));
+    cmdAtras[2]->SetEnabled(true);
+    lblEspera->SetVisible(esperando);
+  }
+  if (esperando)
+    lblEspera->SetCaption(QStringLiteral("Encriptando el respaldo: esperando a que termine el programa de "
+                                         "encripción (%1 s). Si no termina, presione Cancelar; el respaldo "
+                                         "se conserva.")
+                              .arg(segundos));
 }
 
 bool frmAsistenteR2::Inicia_Firma(const ConfiguracionEnvio& config, const QString& entrega) {

@@ -36,12 +36,16 @@ class frmAsistenteR2 : public zqv::ui::Forma {
   std::array<zqv::ui::Label*, 3> lblTitulo1{};
   std::array<zqv::ui::Label*, 11> lblInstruc{};
   std::array<zqv::ui::Label*, 3> lblTipoArchivo{};
+  // Shown on the last step while the encryption tool works, with the time it has taken.
+  zqv::ui::Label* lblEspera;
 
   // The step shown, 0 to 2.
   int Paso() const { return paso_; }
 
  protected:
   void Form_Load() override;
+  // Closing the window while the encryption tool works cancels the tool; the wizard stays to say so.
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -62,8 +66,13 @@ class frmAsistenteR2 : public zqv::ui::Forma {
   bool Inicia_Firma(const ConfiguracionEnvio& config, const QString& entrega);
   QString Ruta_Entrega() const;
 
+  // The encryption tool's wait, shown on the last step with "Regresar" turned into "Cancelar".
+  void Muestra_Espera(bool esperando, int segundos = 0);
+
   bool cancelado_ = false;
   bool enviando_ = false;
+  bool esperando_ = false;
+  bool cancelaEspera_ = false;
   int paso_ = 0;
   QString nombreRespaldo_;
 };

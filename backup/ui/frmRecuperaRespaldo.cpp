@@ -364,12 +364,34 @@ void frmRecuperaRespaldo::Rechaza_Respaldo(const QString& mensaje) {
   sys::Borra_Carpeta_Temporal();
 }
 
+QString frmRecuperaRespaldo::Nra_CheckList() const {
+  return Clave_NRA_Nueva.isEmpty() ? strNraRespaldo : Clave_NRA_Nueva;
+}
+
+bool frmRecuperaRespaldo::Revisa_CheckList() {
+  const core::Globales& g = core::G();
+  if (g.gdbBase.IsOpen() && Reporte_Con_Encabezado(core::G().gdbBase, Nra_CheckList(), g.gnAnioReporte))
+    return true;
+  cmdComando[4]->SetVisible(false);
+  return false;
+}
+
 void frmRecuperaRespaldo::Muestra_CheckList() {
-  const QString nra = Clave_NRA_Nueva.isEmpty() ? strNraRespaldo : Clave_NRA_Nueva;
   if (cmdComando[4]->Tag() != u"TRUE") return;
+  const QString nra = Nra_CheckList();
+  // A report rejected from its check list is gone: receiving it would store the receipt of nothing.
+  if (!Revisa_CheckList()) {
+    ui::MsgBox(QStringLiteral("El reporte recuperado (NRA %1, año %2) ya no está en la base de datos: se "
+                              "rechazó o se eliminó. No hay lista de verificación que mostrar.")
+                   .arg(nra.trimmed())
+                   .arg(core::G().gnAnioReporte),
+               ui::vbInformation, QStringLiteral("Lista de verificación"));
+    return;
+  }
   // The check list takes the report's NRA from the exchange buffer when it is opened by name.
   core::G().gsSeleccion[0] = nra;
-  core::Abre_Forma(QStringLiteral("frmCheckList"));
+  if (ui::Forma* lista = core::Abre_Forma(QStringLiteral("frmCheckList")))
+    connect(lista, &ui::Forma::Descargada, this, &frmRecuperaRespaldo::Revisa_CheckList, Qt::UniqueConnection);
 }
 
 void frmRecuperaRespaldo::txtDato_Change(int Index) {

@@ -75,6 +75,11 @@ class frmRecuperaRespaldo : public zqv::ui::Forma {
   bool Elige_Archivo_Respaldo();
   void Recupera_Respaldo();
   void Muestra_CheckList();
+  // The NRA of the report the check list is for.
+  QString Nra_CheckList() const;
+  // Hides the check-list command once the restored report is no longer stored (rejected from its
+  // check list, or deleted); true while it is.
+  bool Revisa_CheckList();
   // Tells the user why the restore stopped before anything was written.
   void Rechaza_Respaldo(const QString& mensaje);
   void Agrega_Reporte(const QString& texto);

@@ -333,16 +333,21 @@ void frmCheckList::cmdAceptar_Click() {
     }
     txtDato[i]->SetBackColor(kColorLleno);
   }
-  Guarda_Datos_Bitacora();
+  if (!Guarda_Datos_Bitacora())
+    ui::MsgBox(QStringLiteral("El reporte del establecimiento con NRA ") + Clave_NRA + QStringLiteral(" del año ") +
+                   QString::number(core::G().gnAnioReporte) +
+                   QStringLiteral(" ya no está en la base de datos: se rechazó o se eliminó. No se guardaron los "
+                                  "datos de recepción."),
+               ui::vbExclamation, QStringLiteral("Recepción del reporte"));
   Unload();
 }
 
-void frmCheckList::Guarda_Datos_Bitacora() {
+bool frmCheckList::Guarda_Datos_Bitacora() {
   DatosRecepcion d;
   d.registro = txtDato[0]->Text();
   d.fecha = txtDato[1]->Text();
   d.gestor = txtDato[2]->Text();
-  Guarda_Datos_Recepcion(core::G().gdbBase, Clave_NRA, core::G().gnAnioReporte, d);
+  return Guarda_Datos_Recepcion(core::G().gdbBase, Clave_NRA, core::G().gnAnioReporte, d);
 }
 
 void frmCheckList::cmdRechazar_Click() {

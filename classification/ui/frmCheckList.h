@@ -34,7 +34,8 @@ class frmCheckList : public VentanaVerificacion {
   void Marca_Segun_Valor(int fila);
   void Llena_Lista_Verificacion();
   void Revisa_Seccion(int seccion);
-  void Guarda_Datos_Bitacora();
+  // False, with nothing stored, when the report is no longer in the database.
+  bool Guarda_Datos_Bitacora();
   void txtDato_LostFocus(int Index);
   void Oculta_Panel();
 };

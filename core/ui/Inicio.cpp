@@ -30,6 +30,7 @@ std::function<bool()>& PruebaInstancia() {
 
 const QString kTituloUbicacion = QStringLiteral("Ubicación del archivo incorrecta");
 const QString kNombreBase = QStringLiteral("Dbzolp.accdb");
+const QString kTituloSoloLectura = QStringLiteral("No se puede escribir");
 
 void Termina(int codigo) { zqv::ui::ServicioUI::Actual().Termina(codigo); }
 
@@ -79,8 +80,32 @@ void Main() {
       return;
     }
 
+    const QString ruta = zqv::sys::Ruta_Aplicacion(QLatin1Char('\\') + kNombreBase);
+    // Every report is written to the database, and backups and work files go beside it: a folder or
+    // a file the program cannot write would let the user type a whole report that is never stored.
+    if (!QFileInfo(zqv::sys::Carpeta_Aplicacion()).isWritable()) {
+      MsgBox(QStringLiteral("No se puede escribir en la carpeta de la aplicación:\n%1\n\nEl programa guarda en ella "
+                            "la base de datos y sus archivos de trabajo. Pida a quien administra el equipo "
+                            "permiso de escritura en esa carpeta, o copie la carpeta completa a una donde "
+                            "pueda escribir, y vuelva a iniciar el programa.")
+                 .arg(QDir::toNativeSeparators(zqv::sys::Carpeta_Aplicacion())),
+             zqv::ui::vbCritical, kTituloSoloLectura);
+      Termina(1);
+      return;
+    }
+    if (!QFileInfo(ruta).isWritable()) {
+      MsgBox(QStringLiteral("No se puede escribir en la base de datos:\n%1\n\nEl archivo es de sólo lectura, y en "
+                            "él se guardan los reportes. Quite al archivo la marca de sólo lectura, o pida a "
+                            "quien administra el equipo permiso de escritura en él, y vuelva a iniciar el "
+                            "programa.")
+                 .arg(QDir::toNativeSeparators(ruta)),
+             zqv::ui::vbCritical, kTituloSoloLectura);
+      Termina(1);
+      return;
+    }
+
     g.gwsEspacio = &zqv::db::Workspace::Default();
-    g.gdbBase = g.gwsEspacio->OpenDatabase(zqv::sys::Ruta_Aplicacion(QLatin1Char('\\') + kNombreBase));
+    g.gdbBase = g.gwsEspacio->OpenDatabase(ruta);
 
     Ejecuta_Actualizacion_SQL();
 
@@ -112,24 +137,39 @@ void Main() {
   }
 }
 
-void Descarga_Formas() {
-  for (const QPointer<zqv::ui::Forma> f : zqv::ui::Forms::Todas()) {
+bool Descarga_Formas() {
+  const QList<zqv::ui::Forma*> cargadas = zqv::ui::Forms::Todas();
+  // Unloading one window may free others (those it owns): each is held so a freed one is passed over.
+  QList<QPointer<zqv::ui::Forma>> formas(cargadas.crbegin(), cargadas.crend());
+  for (const QPointer<zqv::ui::Forma>& f : formas) {
+    // The window being unloaded already (the one whose close started the exit) goes on its own.
+    if (!f || !f->Cargada() || f->Descargando() || f->Name().toLower() == QLatin1String("mdizqv")) continue;
     try {
-      if (f && f->Cargada() && f->Name().toLower() != QLatin1String("mdizqv")) f->Unload();
+      if (!f->Unload()) return false;
+    } catch (const std::exception& e) {
+      zqv::ui::Informa_Error_Sistema(e, f ? f->Name() + QStringLiteral(" Form_Unload") : QString());
+      return false;
     } catch (...) {
-      // A window that refuses to close stays open; the walk goes on.
+      zqv::ui::Informa_Error_Desconocido(QStringLiteral("Descarga_Formas"));
+      return false;
     }
   }
+  return true;
 }
 
-void Termina_Aplicacion() {
-  Descarga_Formas();
+bool Termina_Aplicacion() {
+  // A window unloaded by the exit (the clock) asks for the exit again: the one under way goes on.
+  static bool terminando = false;
+  if (terminando) return true;
+  zqv::ui::GuardaReentrada guarda(terminando);
+  if (!Descarga_Formas()) return false;
   Globales& g = G();
   g.gdbBase.Close();
   g.gdbBase = zqv::db::Database();
   if (g.gwsEspacio) g.gwsEspacio->Close();
   g.gwsEspacio = nullptr;
   Termina(0);
+  return true;
 }
 
 }  // namespace zqv::core

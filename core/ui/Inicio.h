@@ -10,12 +10,18 @@ namespace zqv::core {
 // service; on success the splash is shown and the window events drive the program from there.
 void Main();
 
-// Unloads every loaded window except the main frame; a window that refuses stays. Never raises.
-void Descarga_Formas();
+// Unloads every loaded window except the main frame, the last loaded first, so that the section
+// menu and the clock stay while the windows opened from them are asked. Stops at the first window
+// that refuses (one that keeps unsaved edits): the windows not yet reached stay as they are. True
+// when every window closed. Never raises: a window whose unload fails is reported and counts as
+// refusing.
+bool Descarga_Formas();
 
-// Unloads the windows, closes the database and the workspace and ends the program. Errors while
+// Ends the program once every window agreed to close: unloads the windows, closes the database
+// and the workspace and ends. False, with the database open and the program running, when a
+// window refused; true when called again while the exit is already under way. Errors while
 // closing the database pass to the caller.
-void Termina_Aplicacion();
+bool Termina_Aplicacion();
 
 // The single-instance test Main asks (tests replace it; an empty one puts back the system's).
 void Establece_Prueba_Instancia(std::function<bool()> prueba);

@@ -113,9 +113,11 @@ void mdiZQV::Form_Load() {
   }
 }
 
-void mdiZQV::Form_Unload(int& /*Cancel*/) {
+void mdiZQV::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  // Asked before the frame's children go: a window that keeps unsaved edits keeps the frame, the
+  // menu and every other window as they were.
   try {
-    Termina_Aplicacion();
+    if (!Termina_Aplicacion()) Cancel = 1;
   } catch (...) {
     // The database would not close cleanly: the program still ends, and the reason is kept.
     Escribe_Bitacora(QString());

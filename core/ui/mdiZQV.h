@@ -21,7 +21,8 @@ class mdiZQV : public zqv::ui::MarcoMDI {
 
  protected:
   void Form_Load() override;
-  void Form_Unload(int& Cancel) override;
+  // Closing the frame ends the program, once every other window agreed to close.
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 };
 
 }  // namespace zqv::core

@@ -407,6 +407,10 @@ Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).abso
     const bool carpeta = QFileInfo(QFileInfo(ruta_).absolutePath()).isDir();
     throw ErrorBD::DeNumero(carpeta ? 3024 : 3044, ruta_);
   }
+  // The engine would take an empty file for a new database and write one into it: a file cut to
+  // nothing is no database the program made.
+  if (!crear && QFileInfo(ruta_).size() == 0)
+    throw ErrorBD(3343, ErrorBD::DeNumero(3343, ruta_).Description() + QStringLiteral(" El archivo está vacío."));
   // A connection is used by one thread only: the engine's lock around every call is not needed.
   const int marcas = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (crear ? SQLITE_OPEN_CREATE : 0);
   const int rc = sqlite3_open_v2(QFile::encodeName(ruta_).constData(), &db_, marcas, nullptr);

@@ -116,8 +116,17 @@ QString ErrorBD::DescripcionDe(int numero) { return Texto(numero); }
 
 ErrorBD ErrorBD::DeSqlite(sqlite3* db, int rc, const QString& sql) {
   const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+  ErrorBD e = DeSqliteSinMotor(db, rc, msg, sql);
+  e.textoMotor_ = msg;
+  return e;
+}
+
+ErrorBD ErrorBD::DeSqliteSinMotor(sqlite3* db, int rc, const QString& msg, const QString& sql) {
   const int ext = db ? sqlite3_extended_errcode(db) : rc;
   const int base = rc & 0xff;
+  // The file the failure concerns, where the description names one.
+  const char* nombre = db ? sqlite3_db_filename(db, "main") : nullptr;
+  const QString archivo = nombre ? QString::fromUtf8(nombre) : QString();
 
   if (base == SQLITE_CONSTRAINT) {
     // Refusals raised by the relation triggers carry their own number and text.
@@ -136,14 +145,17 @@ ErrorBD ErrorBD::DeSqlite(sqlite3* db, int rc, const QString& sql) {
       return ErrorBD::DeNumero(3022);
     if (ext == SQLITE_CONSTRAINT_NOTNULL)
       return ErrorBD::DeNumero(3314, Captura(msg, "NOT NULL constraint failed: (.*)$"));
-    return ErrorBD::DeNumero(3317, msg);
+    // A trigger's refusal carries the words its author wrote; a named rule is named.
+    if (ext == SQLITE_CONSTRAINT_TRIGGER) return ErrorBD::DeNumero(3317, msg);
+    const QString regla = Captura(msg, "constraint failed: (.*)$");
+    return ErrorBD::DeNumero(3317, regla.isEmpty() ? QStringLiteral("sin nombre") : regla);
   }
   if (base == SQLITE_MISMATCH) return ErrorBD::DeNumero(3464);
-  if (base == SQLITE_CANTOPEN) return ErrorBD::DeNumero(3024, msg);
-  if (base == SQLITE_NOTADB || base == SQLITE_CORRUPT) return ErrorBD::DeNumero(3343, msg);
+  if (base == SQLITE_CANTOPEN) return ErrorBD::DeNumero(3024, archivo);
+  if (base == SQLITE_NOTADB || base == SQLITE_CORRUPT) return ErrorBD::DeNumero(3343, archivo);
   if (base == SQLITE_BUSY) return ErrorBD::DeNumero(3260);
   if (base == SQLITE_LOCKED) return ErrorBD::DeNumero(3218);
-  if (base == SQLITE_READONLY) return ErrorBD::DeNumero(3051, msg);
+  if (base == SQLITE_READONLY) return ErrorBD::DeNumero(3051, archivo);
   if (base == SQLITE_FULL) return ErrorBD::DeNumero(3026);
   if (base == SQLITE_IOERR) return ErrorBD::DeNumero(3043);
 
@@ -169,7 +181,7 @@ ErrorBD ErrorBD::DeSqlite(sqlite3* db, int rc, const QString& sql) {
       return ErrorBD::DeNumero(3134);
     return ErrorBD::DeNumero(3075, sql.simplified());
   }
-  return ErrorBD::DeNumero(3000, msg);
+  return ErrorBD::DeNumero(3000, QStringLiteral("código %1").arg(ext));
 }
 
 }  // namespace zqv::db

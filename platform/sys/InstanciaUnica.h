@@ -1,35 +1,36 @@
 #pragma once
 #include <QString>
-#include <memory>
 
-class QLockFile;
-
-// Tells whether another instance of the program is already running. Each instance holds a lock
-// file in the user's runtime folder for as long as it runs; the lock of an instance that crashed is
-// recognised by its dead process and taken over, so a crash never locks the user out.
+// Tells whether another instance of the program runs on the same application folder. Each
+// instance locks a file in the folder for as long as it runs, so that two logins, two users or two
+// sessions never work on one database at once. The lock is the operating system's: it goes with
+// the process, so a crash never locks anyone out; and programs the instance starts do not inherit it.
 namespace zqv::sys {
 
 class Instancia_Unica {
  public:
-  // `clave` names the program; instances with the same key exclude each other.
-  explicit Instancia_Unica(const QString& clave);
+  // Locks the folder `carpeta` for this object's life.
+  explicit Instancia_Unica(const QString& carpeta);
   ~Instancia_Unica();
   Instancia_Unica(const Instancia_Unica&) = delete;
   Instancia_Unica& operator=(const Instancia_Unica&) = delete;
 
-  // True when another live instance holds the key; decided once, when the object is made.
-  bool Otra_Instancia() const { return !mPropia; }
+  // True when another live instance holds the folder; decided once, when the object is made. A
+  // folder where the lock file can be neither made nor opened counts as free: the start-up then
+  // finds that it cannot write there.
+  bool Otra_Instancia() const { return mOtra; }
 
-  // The lock file of a key.
-  static QString Ruta_Candado(const QString& clave);
+  // The lock file of a folder.
+  static QString Ruta_Candado(const QString& carpeta);
 
  private:
-  std::unique_ptr<QLockFile> mCandado;
-  bool mPropia = false;
+  int mDescriptor = -1;
+  bool mOtra = false;
 };
 
-// The process-wide test of start-up: made on the first call for the program's name and the
-// application folder, held until the process ends.
+// The test of start-up for the application folder: locks it on the first call and holds the lock
+// until the process ends. True when another instance holds it (nothing is held then, and a later
+// call tries again). A change of application folder moves the lock to the new one.
 bool Hay_Instancia_Previa();
 
 }  // namespace zqv::sys

@@ -14,9 +14,11 @@ namespace {
 
 const QString kEncabezado = QStringLiteral("Error en sistema: \n");
 
-void Informa(const QString& descripcion, const QString& origen) {
-  // The log keeps the place; the message box shows the user only what went wrong.
-  const QString linea = origen.isEmpty() ? descripcion : origen + QLatin1Char('\n') + descripcion;
+void Informa(const QString& descripcion, const QString& origen, const QString& motor = QString()) {
+  // The log keeps the place and the engine's own words; the message box shows the user only what
+  // went wrong, in the program's words.
+  QString linea = origen.isEmpty() ? descripcion : origen + QLatin1Char('\n') + descripcion;
+  if (!motor.isEmpty()) linea += QStringLiteral(" [") + motor + QLatin1Char(']');
   sys::Escribe_Bitacora(linea.isEmpty() ? kEncabezado.trimmed() : linea);
   MsgBox(kEncabezado + descripcion, vbInformation, descripcion);
 }
@@ -30,7 +32,8 @@ QString Descripcion_Error_Sistema(const std::exception& e) {
 }
 
 void Informa_Error_Sistema(const std::exception& e, const QString& origen) {
-  Informa(Descripcion_Error_Sistema(e), origen);
+  const auto* bd = dynamic_cast<const db::ErrorBD*>(&e);
+  Informa(Descripcion_Error_Sistema(e), origen, bd ? bd->Texto_Motor() : QString());
 }
 
 void Informa_Error_Desconocido(const QString& origen) { Informa(QString(), origen); }

@@ -43,6 +43,8 @@ class Forma : public QWidget {
   void SetCaption(const QString& c) { setWindowTitle(c); }
   bool MDIChild() const { return hijaMDI_; }
   bool Cargada() const { return cargada_; }
+  // True from the start of an unload until it is carried out or cancelled.
+  bool Descargando() const { return descargando_; }
   QString Tag() const { return tag_; }
   void SetTag(const QString& t) { tag_ = t; }
 

@@ -139,6 +139,8 @@ class FormaEmiTrans : public zqv::ui::Forma, public dialogos::OrigenLista {
   bool Confirma_Guardado();
   // After a save the other of the first two categories can be chosen again.
   void Habilita_Otra_Categoria();
+  // The grid shows something other than what was last loaded or stored.
+  bool Hay_Cambios() const { return cambios_.Hay_Cambios(); }
   // A criterion's message, when there is one.
   static void Muestra_Criterio(const QString& mensaje, const QString& titulo);
 

@@ -189,9 +189,15 @@ std::vector<int> frmSec5_3::Columnas_Llave() const {
 // ----------------------------------------------------------------------------- save
 
 void frmSec5_3::Guarda_Tabla() {
+  // The rows are stored under their destination: without one chosen they have nowhere to go, and
+  // the save stops with the rows as they are instead of dropping them.
+  if (destino_.isEmpty() && Hay_Cambios()) {
+    ui::MsgBox(QStringLiteral("Elija el tipo de destino de los renglones antes de guardarlos."), ui::vbInformation,
+               QStringLiteral("Verifique información"));
+    return;
+  }
   if (!Confirma_Guardado()) return;
   core::Globales& gl = core::G();
-  // Without a destination there is no slice to write.
   if (!destino_.isEmpty()) Guarda_Eventos(gl.gdbBase, gl.gsReporte[0], categoria_, destino_, Renglones());
   Habilita_Otra_Categoria();
   Llena_Eventos();

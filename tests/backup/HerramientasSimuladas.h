@@ -16,8 +16,9 @@ inline bool Escribe_Ejecutable(const QString& ruta, const QByteArray& texto) {
   return f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// Lays the stand-ins out in `carpeta`: "java", "Encripta.jar" (holding `modo`: copia, falla or
-// nada) and "firma". The java stand-in writes its arguments to argumentos.txt beside the jar.
+// Lays the stand-ins out in `carpeta`: "java", "Encripta.jar" (holding `modo`: copia, falla, nada
+// or duerme, which writes part of its output and its process number to pid.txt and never ends) and
+// "firma". The java stand-in writes its arguments to argumentos.txt beside the jar.
 inline bool Prepara_Herramientas(const QString& carpeta, const QByteArray& modo) {
   QDir().mkpath(carpeta);
   const QDir dir(carpeta);
@@ -31,6 +32,7 @@ inline bool Prepara_Herramientas(const QString& carpeta, const QByteArray& modo)
                             "case \"$(cat \"$2\")\" in\n"
                             "  copia) cat \"$3\" > \"$4\" ;;\n"
                             "  falla) printf parcial > \"$4\"; exit 1 ;;\n"
+                            "  duerme) printf parcial > \"$4\"; echo $$ > \"$(dirname \"$2\")/pid.txt\"; exec sleep 600 ;;\n"
                             "esac\n"
                             "exit 0\n") &&
          Escribe_Ejecutable(dir.filePath(QStringLiteral("firma")),

@@ -165,12 +165,27 @@ TEST_F(ListaVerificacion, AceptarPideLosTresDatosYLosGuarda) {
   // A second receipt edits the one BITACORA row.
   DatosRecepcion otra = d;
   otra.gestor = QStringLiteral("Luis");
-  Guarda_Datos_Recepcion(core::G().gdbBase, kNra, 2012, otra);
+  EXPECT_TRUE(Guarda_Datos_Recepcion(core::G().gdbBase, kNra, 2012, otra));
   auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT COUNT(*), MAX(bita_gestor) FROM BITACORA"),
                                             db::dbOpenSnapshot);
   EXPECT_EQ(rs.Fields(0).Value().toInt(), 1);
   EXPECT_EQ(rs.Fields(1).Value().toString(), "Luis");
   rs.Close();
+}
+
+// A report deleted while its check list is open (from the catalogue, or rejected in another list)
+// takes no receipt: nothing is stored and the user is told why.
+TEST_F(ListaVerificacion, AceptarUnReporteQueYaNoEstaNoGuardaNada) {
+  forma = frmCheckList::Muestra(kNra);
+  for (int i = 0; i < 3; ++i) forma->txtDato[i]->SetText(QStringLiteral("dato"));
+  Ejecuta("DELETE FROM CTTRACED WHERE ctcd_nra = ?", {kNra});
+  ui.EsperaMensaje(QStringLiteral("ya no está en la base de datos"));
+  forma->cmdAceptar->click();
+  EXPECT_FALSE(ui::Forms::Busca(QStringLiteral("frmCheckList")));
+  auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM BITACORA"), db::dbOpenSnapshot);
+  EXPECT_EQ(rs.Fields(0).Value().toInt(), 0);
+  rs.Close();
+  EXPECT_FALSE(Guarda_Datos_Recepcion(core::G().gdbBase, kNra, 2012, DatosRecepcion{}));
 }
 
 TEST_F(ListaVerificacion, ImprimirOcultaDosBotones) {

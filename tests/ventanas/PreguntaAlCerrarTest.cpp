@@ -2,12 +2,23 @@
 // before an unsaved edit goes with it, in real windows where the question is a message box the
 // window system activates: Cancelar keeps the window and the edit, Sí saves (and keeps the window
 // where the save stops at its checks), No closes. A window that edits data without asking fails.
+// The program's exit ("Salida" on the clock, or closing the main frame) keeps the same answers:
+// the program ends only when the window agreed to close, with the database as the user answered.
 #include <QAbstractButton>
 #include <QMap>
 #include <QPointer>
 #include <QSet>
+#include <QTest>
+#include <QWindow>
 
+#include "catalogue/frmReloj.h"
+#include "core/Globales.h"
+#include "core/ui/CambiosPendientes.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/MarcoMDI.h"
 #include "platform/ui/TextBox.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
@@ -87,6 +98,79 @@ class PreguntaAlCerrar : public ProgramaEnVentanas, public ::testing::WithParamI
     for (const QString& m : servicio->Mensajes()) n += m.contains(kPregunta);
     return n;
   }
+
+  // Opens the window and makes an edit the user has not saved; null (the test skipped) when the
+  // window saves nothing or offers nothing to type in.
+  QPointer<ui::Forma> Abre_Con_Edicion(const QString& nombre) {
+    Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+    QPointer<ui::Forma> forma = Abre(nombre);
+    if (!forma || !forma->Cargada() || !forma->Visible() || !Guarda_Datos(*forma) || Edita(*forma).isEmpty()) {
+      Cierra(forma);
+      return {};
+    }
+    return forma;
+  }
+
+  // What the window shows: its boxes and every cell of its grids.
+  static QStringList Contenido(const ui::Forma& forma) {
+    QStringList contenido = core::Contenido_Controles(forma);
+    for (const ui::FlexGrid* g : forma.findChildren<ui::FlexGrid*>())
+      for (int f = 0; f < g->Rows(); ++f)
+        for (int c = 0; c < g->Cols(); ++c) contenido << g->TextMatrix(f, c);
+    return contenido;
+  }
+
+  // Every row the database file holds, read through a connection of its own, so that it can be
+  // read after the program closed its own.
+  QStringList Base_Guardada() const {
+    db::Workspace espacio;
+    db::Database base = espacio.OpenDatabase(carpeta->Ruta_Base());
+    QStringList filas;
+    db::TableDefs tablas = base.TableDefs();
+    for (int i = 0; i < tablas.Count(); ++i) {
+      const QString t = tablas[i].Name();
+      db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT * FROM ") + t, db::dbOpenSnapshot);
+      for (; !rs.Eof(); rs.MoveNext()) {
+        QString fila = t;
+        for (int c = 0; c < rs.Fields().Count(); ++c) fila += u'|' + rs.Fields(c).Value().toString();
+        filas << fila;
+      }
+      rs.Close();
+    }
+    base.Close();
+    filas.sort();
+    return filas;
+  }
+
+  // The program's exit as a user asks for it: "Salida" on the clock window, or the main frame's
+  // close button. `respuesta` answers the question; the exit's own questions come after it.
+  void Salida(bool cerrandoElMarco, int respuesta) {
+    const int preguntas = Preguntas();
+    servicio->Responde(respuesta);
+    if (cerrandoElMarco) {
+      Marco()->windowHandle()->close();
+    } else {
+      auto* reloj = qobject_cast<catalogo::frmReloj*>(ui::Forms::Busca(QStringLiteral("frmReloj")));
+      ASSERT_TRUE(reloj);
+      Clic(reloj->imgComando(1));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Preguntas() > preguntas; }, 10000)) << "la salida no preguntó";
+  }
+
+  // Empty when the program still runs as it did: the window with what it showed, the menu and the
+  // clock shown, the database open.
+  QString Sigue_Abierto(const QPointer<ui::Forma>& forma, const QStringList& contenido) const {
+    if (servicio->Terminaciones() != 0) return QStringLiteral("el programa terminó");
+    if (!forma || !forma->Cargada() || !forma->Visible()) return QStringLiteral("la ventana se cerró");
+    if (Contenido(*forma) != contenido) return QStringLiteral("la ventana ya no muestra la edición");
+    for (const char* n : {"frmMenu2", "frmReloj"}) {
+      ui::Forma* f = ui::Forms::Busca(QLatin1String(n));
+      if (!f || !f->Visible()) return QLatin1String(n) + QStringLiteral(" ya no se muestra");
+    }
+    if (!Marco() || !Marco()->Visible()) return QStringLiteral("el marco ya no se muestra");
+    if (!core::G().gdbBase.IsOpen()) return QStringLiteral("la base de datos se cerró");
+    return {};
+  }
 };
 
 TEST_P(PreguntaAlCerrar, ConCambiosSinGuardarPreguntaYRespetaLaRespuesta) {
@@ -143,6 +227,65 @@ TEST_P(PreguntaAlCerrar, ConCambiosSinGuardarPreguntaYRespetaLaRespuesta) {
     EXPECT_TRUE(!forma || !forma->Cargada()) << "No dejó la ventana abierta";
   }
   Cierra(forma);
+}
+
+// "Salida" over an unsaved edit: Cancelar keeps everything; Sí keeps everything where the save stops at
+// its checks (and No then ends the program without storing the edit), and otherwise ends it with the
+// edit stored.
+TEST_P(PreguntaAlCerrar, LaSalidaDelProgramaRespetaCancelarYUnGuardadoDetenido) {
+  const QString nombre = GetParam();
+  if (ProgramaEnVentanas::Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
+  if (Con_Abridor().contains(nombre)) GTEST_SKIP() << "espera la clave de quien la abre";
+  if (Pendientes().contains(nombre)) GTEST_SKIP() << Pendientes().value(nombre);
+  const QStringList guardado = Base_Guardada();
+  QPointer<ui::Forma> forma = Abre_Con_Edicion(nombre);
+  if (!forma) GTEST_SKIP() << "no guarda datos o no tiene qué editar";
+  const QStringList editado = Contenido(*forma);
+
+  Salida(false, ui::vbCancel);
+  EXPECT_EQ(Preguntas(), 1);
+  const QString cancelado = Sigue_Abierto(forma, editado);
+  ASSERT_TRUE(cancelado.isEmpty()) << "Cancelar: " << cancelado.toStdString();
+  EXPECT_TRUE(Base_Guardada() == guardado) << "Cancelar guardó";
+
+  Salida(false, ui::vbYes);
+  if (servicio->Terminaciones() == 0) {
+    // The save stopped at its checks: everything stays, the edit unsaved, until No.
+    const QString detenido = Sigue_Abierto(forma, Contenido(*forma));
+    ASSERT_TRUE(detenido.isEmpty()) << "Sí detenido: " << detenido.toStdString();
+    EXPECT_TRUE(forma->Cargada());
+    Salida(false, ui::vbNo);
+    EXPECT_EQ(servicio->Terminaciones(), 1) << "No no terminó el programa";
+    EXPECT_TRUE(!forma || !forma->Cargada());
+    EXPECT_TRUE(Base_Guardada() == guardado) << "No guardó la edición";
+  } else {
+    EXPECT_EQ(servicio->Terminaciones(), 1);
+    EXPECT_TRUE(!forma || !forma->Cargada());
+    EXPECT_FALSE(Base_Guardada() == guardado) << "Sí terminó el programa sin guardar la edición";
+  }
+}
+
+// Closing the main frame over an unsaved edit: Cancelar keeps everything, No ends the program without
+// storing the edit.
+TEST_P(PreguntaAlCerrar, CerrarElMarcoRespetaCancelarYNoTerminaSinGuardar) {
+  const QString nombre = GetParam();
+  if (ProgramaEnVentanas::Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
+  if (Con_Abridor().contains(nombre)) GTEST_SKIP() << "espera la clave de quien la abre";
+  if (Pendientes().contains(nombre)) GTEST_SKIP() << Pendientes().value(nombre);
+  const QStringList guardado = Base_Guardada();
+  QPointer<ui::Forma> forma = Abre_Con_Edicion(nombre);
+  if (!forma) GTEST_SKIP() << "no guarda datos o no tiene qué editar";
+  const QStringList editado = Contenido(*forma);
+
+  Salida(true, ui::vbCancel);
+  const QString cancelado = Sigue_Abierto(forma, editado);
+  ASSERT_TRUE(cancelado.isEmpty()) << "Cancelar: " << cancelado.toStdString();
+
+  Salida(true, ui::vbNo);
+  EXPECT_EQ(Preguntas(), 2);
+  EXPECT_EQ(servicio->Terminaciones(), 1) << "No no terminó el programa";
+  EXPECT_TRUE(!forma || !forma->Cargada());
+  EXPECT_TRUE(Base_Guardada() == guardado) << "No guardó la edición";
 }
 
 INSTANTIATE_TEST_SUITE_P(Registro, PreguntaAlCerrar, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <csignal>
 
 #include "backup/ui/frmAsistenteR2.h"
 #include "core/Globales.h"
@@ -222,6 +225,64 @@ TEST_F(frmAsistenteR2Test, UnaFallaEnCadaPasoSeInformaYConservaElRespaldo) {
     if (c.firma.isEmpty()) {
       EXPECT_EQ(ui.DocumentosAbiertos().value(0), destino);
     }
+    delete forma;
+    forma = nullptr;
+  }
+}
+
+// An encryption tool that never ends freezes nothing: the window events go on, the last step says
+// it waits and how long, and Cancelar (or closing the wizard) ends the tool and keeps the backup as
+// a failure does, with the wizard on its last step to try again.
+TEST_F(frmAsistenteR2Test, UnaHerramientaQueNoTerminaSeCancelaSinCongelarElPrograma) {
+  Reporte(2012);
+  for (const bool cerrando : {false, true}) {
+    SCOPED_TRACE(cerrando ? "cerrando el asistente" : "con Cancelar");
+    QFile::remove(Trabajo());
+    QFile::remove(Herramienta(QStringLiteral("pid.txt")));
+    Configura("duerme");
+    Hasta_Confirmacion();
+    // The user, while the tool works: reads the wait, then cancels. The timer fires only while the
+    // window events run.
+    QString espera, boton;
+    QElapsedTimer reloj;
+    reloj.start();
+    QTimer usuario;
+    usuario.setInterval(50);
+    QObject::connect(&usuario, &QTimer::timeout, [&] {
+      const qint64 pid = Contenido(Herramienta(QStringLiteral("pid.txt"))).trimmed().toLongLong();
+      if (reloj.elapsed() > 60000) {
+        // Never left waiting for ever: the tool goes, and the test fails below.
+        if (pid > 0) ::kill(pid_t(pid), SIGKILL);
+        usuario.stop();
+        return;
+      }
+      if (!forma->lblEspera->isVisible() || pid <= 0) return;
+      usuario.stop();
+      espera = forma->lblEspera->Caption();
+      boton = forma->cmdAtras[2]->Caption();
+      if (cerrando)
+        forma->close();
+      else
+        forma->cmdAtras[2]->click();
+    });
+    usuario.start();
+    ui.EsperaMensaje(QStringLiteral("Se canceló la encripción"));
+    forma->cmdSiguiente[2]->click();
+
+    EXPECT_TRUE(espera.contains(QStringLiteral("esperando a que termine el programa de encripción")))
+        << espera.toStdString();
+    EXPECT_EQ(boton, QStringLiteral("Cancelar"));
+    EXPECT_EQ(ui.Pendientes(), 0);
+    EXPECT_TRUE(ui.Mensajes().back().texto.contains(QStringLiteral("El respaldo se conserva")));
+    const qint64 pid = Contenido(Herramienta(QStringLiteral("pid.txt"))).trimmed().toLongLong();
+    ASSERT_GT(pid, 0);
+    EXPECT_NE(::kill(pid_t(pid), 0), 0) << "el programa de encripción sigue corriendo";
+    EXPECT_TRUE(QFile::exists(Trabajo()));
+    EXPECT_FALSE(QFile::exists(Entrega(2012)));
+    ASSERT_TRUE(forma->Cargada());
+    EXPECT_FALSE(forma->lblEspera->isVisible());
+    EXPECT_EQ(forma->cmdAtras[2]->Caption(), QStringLiteral("Regresar"));
+    EXPECT_TRUE(forma->cmdSiguiente[2]->Enabled());
     delete forma;
     forma = nullptr;
   }

@@ -4,6 +4,8 @@
 #include <QFile>
 
 #include "backup/ui/frmRecuperaRespaldo.h"
+#include "classification/ui/FormasClasificacion.h"
+#include "classification/ui/frmCheckList.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Texto1252.h"
@@ -70,6 +72,32 @@ TEST_F(frmRecuperaRespaldoTest, RecuperaUnRespaldoDeInicioAFin) {
   EXPECT_EQ(Cuenta("CTTRACED"), 1);
   EXPECT_EQ(Cuenta("ESTABLE"), 1);
   EXPECT_FALSE(QDir(carpeta.Ruta(QStringLiteral("Temporal"))).exists());
+}
+
+// Rejecting the restored report from its check list deletes it: the restore window no longer offers
+// that report's check list, and asked again (a click already on its way) it says why and opens none.
+TEST_F(frmRecuperaRespaldoTest, TrasRechazarElReporteNoSeOfreceSuListaDeVerificacion) {
+  clasificacion::Registra_Formas_Clasificacion();
+  forma.cmdComando[4]->SetTag(QStringLiteral("TRUE"));
+  Elige(Golden());
+  forma.cmdComando[1]->click();
+  ASSERT_TRUE(forma.cmdComando[4]->isVisible());
+
+  forma.cmdComando[4]->click();
+  auto* lista = dynamic_cast<clasificacion::frmCheckList*>(ui::Forms::Busca(QStringLiteral("frmCheckList")));
+  ASSERT_TRUE(lista);
+  ui.EsperaMensaje(QStringLiteral("¿Desea rechazar el reporte?"), ui::vbYes);
+  ui.EsperaMensaje(QStringLiteral("Se eliminó el reporte"));
+  lista->cmdRechazar->click();
+  EXPECT_FALSE(ui::Forms::Busca(QStringLiteral("frmCheckList")));
+  EXPECT_EQ(Cuenta("CTTRACED"), 0);
+  EXPECT_FALSE(forma.cmdComando[4]->isVisible());
+
+  ui.EsperaMensaje(QStringLiteral("ya no está en la base de datos"));
+  forma.cmdComando_Click(4);
+  EXPECT_FALSE(ui::Forms::Busca(QStringLiteral("frmCheckList")));
+  EXPECT_EQ(Cuenta("BITACORA"), 0);
+  EXPECT_EQ(ui.Pendientes(), 0);
 }
 
 TEST_F(frmRecuperaRespaldoTest, UnReporteGuardadoSePreguntaAntesDeReemplazarlo) {

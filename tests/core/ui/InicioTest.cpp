@@ -3,16 +3,21 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
 #include "core/Arranque.h"
 #include "core/Globales.h"
 #include "core/ui/Inicio.h"
 #include "core/ui/RegistroFormas.h"
+#include "platform/sys/CarpetaAplicacion.h"
+#include "platform/sys/InstanciaUnica.h"
 #include "platform/ui/Forma.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/Espera.h"
+#include "tests/support/OtroUsuario.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace {
@@ -135,6 +140,160 @@ INSTANTIATE_TEST_SUITE_P(
               "Error en sistema: \nNo coinciden los tipos", ui::vbInformation, "No coinciden los tipos"}),
     [](const ::testing::TestParamInfo<Fallo>& i) { return std::string(i.param.nombre); });
 
+// A database file cut to nothing is said to be empty, not taken for a missing state edition, and is
+// left as it was.
+TEST_F(Arranque, UnaBaseVaciaSeNombraComoTal) {
+  carpeta.Escribe_Archivo("Dbzolp.accdb", QString());
+  servicio.EsperaMensaje(QStringLiteral("El archivo está vacío."));
+  zqv::core::Main();
+  ASSERT_EQ(servicio.Mensajes().size(), 1u);
+  EXPECT_TRUE(servicio.Mensajes().front().texto.contains(carpeta.Ruta_Base()));
+  EXPECT_EQ(servicio.CodigoDeTermino(), 1);
+  EXPECT_EQ(ui::Forms::Count(), 0);
+  EXPECT_EQ(QFileInfo(carpeta.Ruta_Base()).size(), 0);
+}
+
+// The start-up run by another user of the computer, in a process of its own: what it showed and how
+// it ended. Where the tests run as the administrator the child is the user "nobody", bound by the
+// folder's permissions as any user is.
+struct ArranqueAjeno {
+  QStringList mensajes;
+  int termino = -2;  // -1: the program went on running
+  QString salida;    // the child's own output, for a failure's message
+};
+
+constexpr char kCarpetaHijo[] = "ZQV_PRUEBA_ARRANQUE_CARPETA";
+constexpr char kModoHijo[] = "ZQV_PRUEBA_ARRANQUE_MODO";
+
+// Runs only as the child of the tests below: in "arranca" mode the start-up, in "retiene" mode only
+// the lock of the folder, held until its input closes or it is killed.
+TEST(ArranqueHijo, EnLaCarpetaDelPadre) {
+  const QString ruta = qEnvironmentVariable(kCarpetaHijo);
+  if (ruta.isEmpty()) GTEST_SKIP() << "solo como proceso hijo";
+  zqv::sys::Establece_Carpeta_Aplicacion(ruta);
+  zqv::core::Reinicia_Globales();
+  if (qEnvironmentVariable(kModoHijo) == QLatin1String("retiene")) {
+    std::printf(zqv::sys::Hay_Instancia_Previa() ? "OCUPADA\n" : "LISTO\n");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    return;
+  }
+  zqv::pruebas::ServicioUIGuionado servicio;
+  servicio.ToleraMensajes(true);
+  zqv::core::Main();
+  for (const auto& m : servicio.Mensajes())
+    std::printf("MENSAJE:%s\n", (m.titulo + QLatin1Char('|') + m.texto).toUtf8().toBase64().constData());
+  std::printf("TERMINO:%d\n", servicio.CodigoDeTermino().value_or(-1));
+  std::fflush(stdout);
+  ui::Forms::DescargaTodas();
+  G().gdbBase.Close();
+}
+
+class ArranqueDeOtroUsuario : public Arranque {
+ protected:
+  void TearDown() override {
+    for (QProcess* p : hijos) {
+      p->kill();
+      p->waitForFinished();
+      delete p;
+    }
+    // Whatever the test took away, the folder can be removed again.
+    zqv::pruebas::Permisos(carpeta.Ruta(), 0755, 0644);
+    Arranque::TearDown();
+  }
+  QProcess* Inicia_Hijo(const QString& modo) {
+    auto* hijo = new QProcess;
+    hijos << hijo;
+    zqv::pruebas::Como_Otro_Usuario(*hijo, casa.path());
+    QProcessEnvironment entorno = hijo->processEnvironment();
+    entorno.insert(QString::fromLatin1(kCarpetaHijo), carpeta.Ruta());
+    entorno.insert(QString::fromLatin1(kModoHijo), modo);
+    hijo->setProcessEnvironment(entorno);
+    hijo->start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ArranqueHijo.EnLaCarpetaDelPadre")});
+    return hijo;
+  }
+  ArranqueAjeno Arranca() {
+    QProcess* hijo = Inicia_Hijo(QStringLiteral("arranca"));
+    ArranqueAjeno r;
+    if (!hijo->waitForFinished(60000)) {
+      r.salida = QStringLiteral("el arranque no terminó");
+      return r;
+    }
+    const QByteArray salida = hijo->readAllStandardOutput();
+    r.salida = QString::fromUtf8(salida + hijo->readAllStandardError());
+    for (const QByteArray& linea : salida.split('\n')) {
+      if (linea.startsWith("MENSAJE:")) r.mensajes << QString::fromUtf8(QByteArray::fromBase64(linea.mid(8)));
+      if (linea.startsWith("TERMINO:")) r.termino = linea.mid(8).toInt();
+    }
+    return r;
+  }
+  QTemporaryDir casa;
+  QList<QProcess*> hijos;
+};
+
+// A folder or a database file the user cannot write: a clear message in the program's words, titled
+// "No se puede escribir", saying what to do, and a clean end with the database untouched.
+TEST_F(ArranqueDeOtroUsuario, UnaCarpetaOUnaBaseDeSoloLecturaSeNombranYTermina) {
+  struct Caso {
+    const char* nombre;
+    mode_t carpetas, archivos, base;  // the permissions the other user meets
+    const char* dice;
+  };
+  const bool administrador = zqv::pruebas::Pruebas_Como_Administrador();
+  // As the administrator, the child is another user: the files stay the administrator's.
+  const Caso casos[] = {
+      {"carpeta de sólo lectura", mode_t(administrador ? 0755 : 0555), mode_t(administrador ? 0644 : 0444),
+       mode_t(administrador ? 0644 : 0444), "No se puede escribir en la carpeta de la aplicación"},
+      {"base de sólo lectura", 0777, 0666, 0444, "No se puede escribir en la base de datos"},
+  };
+  const QByteArray base = [&] {
+    QFile f(carpeta.Ruta_Base());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  for (const Caso& c : casos) {
+    zqv::pruebas::Permisos(carpeta.Ruta(), c.carpetas, c.archivos);
+    ::chmod(QFile::encodeName(carpeta.Ruta_Base()).constData(), c.base);
+    const ArranqueAjeno r = Arranca();
+    ASSERT_EQ(r.mensajes.size(), 1) << c.nombre << ": " << r.salida.toStdString();
+    const QString& m = r.mensajes.front();
+    EXPECT_TRUE(m.startsWith(QStringLiteral("No se puede escribir|"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QString::fromUtf8(c.dice))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("vuelva a iniciar el programa"))) << m.toStdString();
+    for (const char* ingles : {"readonly", "attempt", "database"})
+      EXPECT_FALSE(m.contains(QLatin1String(ingles))) << m.toStdString();
+    EXPECT_EQ(r.termino, 1) << c.nombre;
+    QFile f(carpeta.Ruta_Base());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == base) << c.nombre;
+  }
+}
+
+// Another user running the program on the same application folder keeps a second start out, with
+// the existing message; once it has ended (here: crashed), the folder is free again.
+TEST_F(ArranqueDeOtroUsuario, UnSegundoArranqueEnLaMismaCarpetaSeRechaza) {
+  zqv::core::Establece_Prueba_Instancia({});
+  zqv::pruebas::Permisos(carpeta.Ruta(), 0777, 0666);
+  QProcess* primero = Inicia_Hijo(QStringLiteral("retiene"));
+  QByteArray salida;
+  while (!salida.contains("LISTO") && !salida.contains("OCUPADA") && primero->waitForReadyRead(30000))
+    salida += primero->readAllStandardOutput();
+  ASSERT_TRUE(salida.contains("LISTO")) << salida.toStdString() << primero->readAllStandardError().toStdString();
+
+  servicio.EsperaMensaje(QStringLiteral("La aplicación ya esta en uso"));
+  zqv::core::Main();
+  EXPECT_EQ(servicio.CodigoDeTermino(), 0);
+  EXPECT_FALSE(G().gdbBase.IsOpen());
+
+  primero->kill();
+  ASSERT_TRUE(primero->waitForFinished());
+  zqv::pruebas::ServicioUIGuionado otro;
+  zqv::core::Main();
+  EXPECT_TRUE(otro.Mensajes().empty());
+  EXPECT_TRUE(G().gdbBase.IsOpen());
+}
+
 TEST_F(Arranque, BaseAquiYEnInstalacionAbreLaDeAqui) {
   Base_En_Instalacion(1);
   zqv::core::Main();
@@ -187,6 +346,41 @@ TEST_F(Arranque, TerminaCierraLaBaseYDejaElMarcoParaElFinal) {
   marco->Unload();
   delete marco;
   delete otra;
+}
+
+// A window that keeps its unsaved edits keeps the program: the windows opened before it (the menu)
+// are not unloaded, the database stays open and the program goes on; once it agrees, the exit ends.
+TEST_F(Arranque, UnaVentanaQueNoSeCierraDetieneLaSalida) {
+  G().gwsEspacio = &zqv::db::Workspace::Default();
+  G().gdbBase = G().gwsEspacio->OpenDatabase(carpeta.Ruta_Base());
+
+  class Edicion : public ui::Forma {
+   public:
+    using Forma::Forma;
+    int rehusa = 1;
+
+   protected:
+    void Form_QueryUnload(int& Cancel, int) override { Cancel = rehusa; }
+  };
+  QPointer<ui::Forma> menu = new ui::Forma("frmMenu2");
+  QPointer<Edicion> edicion = new Edicion("frmSec1_2");
+  menu->Load();
+  edicion->Load();
+
+  EXPECT_FALSE(zqv::core::Termina_Aplicacion());
+  EXPECT_TRUE(menu->Cargada());
+  EXPECT_TRUE(edicion->Cargada());
+  EXPECT_TRUE(G().gdbBase.IsOpen());
+  EXPECT_FALSE(servicio.CodigoDeTermino().has_value());
+
+  edicion->rehusa = 0;
+  EXPECT_TRUE(zqv::core::Termina_Aplicacion());
+  EXPECT_FALSE(menu->Cargada());
+  EXPECT_FALSE(edicion->Cargada());
+  EXPECT_FALSE(G().gdbBase.IsOpen());
+  EXPECT_EQ(servicio.CodigoDeTermino(), 0);
+  delete menu.data();
+  delete edicion.data();
 }
 
 }  // namespace

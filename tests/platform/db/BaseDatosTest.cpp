@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/db/Conexion.h"
 #include "tests/platform/db/BaseDePrueba.h"
@@ -210,6 +211,18 @@ TEST_F(Ejecucion, FallasDeAperturaYCierre) {
   basura.write(QByteArray(4096, 'x'));
   basura.close();
   EXPECT_EQ(NumeroDe([&] { espacio.OpenDatabase(Ruta("basura.accdb")); }), 3343);
+  // A file cut to nothing is no database, and stays as it was.
+  QFile vacia(Ruta("vacia.accdb"));
+  ASSERT_TRUE(vacia.open(QIODevice::WriteOnly));
+  vacia.close();
+  try {
+    espacio.OpenDatabase(Ruta("vacia.accdb"));
+    ADD_FAILURE() << "se abrió un archivo vacío";
+  } catch (const ErrorBD& e) {
+    EXPECT_EQ(e.Number(), 3343);
+    EXPECT_TRUE(e.Description().contains(QStringLiteral("vacío"))) << e.Description().toStdString();
+  }
+  EXPECT_EQ(QFileInfo(Ruta("vacia.accdb")).size(), 0);
 
   Database copia = db;
   db.Close();
@@ -217,6 +230,46 @@ TEST_F(Ejecucion, FallasDeAperturaYCierre) {
   EXPECT_EQ(NumeroDe([&] { copia.Execute("DELETE FROM CATUNID"); }), 3420);
   Database deNuevo = espacio.OpenDatabase(Ruta("prueba.accdb"));
   EXPECT_TRUE(deNuevo.TableDefs().Contains("CATUNID"));
+}
+
+// What reaches a message is in the program's words: the engine's English stays out of the
+// description (the log keeps it), and the file concerned stands where the description names one.
+TEST_F(Ejecucion, LasFallasDelMotorSeDescribenEnEspanol) {
+  sqlite3* lectora = nullptr;
+  const QByteArray ruta = QFile::encodeName(Ruta("prueba.accdb"));
+  ASSERT_EQ(sqlite3_open_v2(ruta.constData(), &lectora, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_extended_result_codes(lectora, 1);
+  struct Caso {
+    const char* sql;
+    int numero;
+    const char* dice;
+  };
+  const Caso casos[] = {
+      {"DELETE FROM CATUNID", 3051, "para escritura"},
+      {"CREATE TABLE T (a CHECK (a > 0))", 3051, "para escritura"},
+  };
+  for (const Caso& c : casos) {
+    const int rc = sqlite3_exec(lectora, c.sql, nullptr, nullptr, nullptr);
+    ASSERT_NE(rc, SQLITE_OK) << c.sql;
+    const ErrorBD e = ErrorBD::DeSqlite(lectora, rc, QString::fromLatin1(c.sql));
+    EXPECT_EQ(e.Number(), c.numero) << c.sql;
+    EXPECT_TRUE(e.Description().contains(QString::fromLatin1(c.dice))) << e.Description().toStdString();
+    EXPECT_TRUE(e.Description().contains(Ruta("prueba.accdb"))) << e.Description().toStdString();
+    EXPECT_FALSE(e.Description().contains(QStringLiteral("readonly"))) << e.Description().toStdString();
+    EXPECT_FALSE(e.Texto_Motor().isEmpty());
+  }
+  sqlite3_close(lectora);
+
+  // A rule the engine names, and one it knows no number for, say so without its English.
+  db.Execute("CREATE TABLE REGLA (a INTEGER CONSTRAINT positivo CHECK (a > 0))");
+  try {
+    db.Execute("INSERT INTO REGLA (a) VALUES (-1)", dbFailOnError);
+    ADD_FAILURE() << "la regla no se cumplió";
+  } catch (const ErrorBD& e) {
+    EXPECT_EQ(e.Number(), 3317);
+    EXPECT_TRUE(e.Description().contains(QStringLiteral("positivo"))) << e.Description().toStdString();
+    EXPECT_FALSE(e.Description().contains(QStringLiteral("constraint"))) << e.Description().toStdString();
+  }
 }
 
 TEST_F(Ejecucion, WorkspaceYBaseCompartenUnaCuentaDeAnidamiento) {

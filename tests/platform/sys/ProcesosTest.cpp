@@ -6,13 +6,33 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 
 #include "platform/sys/InstanciaUnica.h"
 #include "platform/sys/Procesos.h"
+#include "tests/support/OtroUsuario.h"
 
 namespace zqv::sys {
 namespace {
+
+QList<qint64> Lee_Numeros(const QString& ruta) {
+  QFile f(ruta);
+  QList<qint64> numeros;
+  if (!f.open(QIODevice::ReadOnly)) return numeros;
+  for (const QByteArray& l : f.readAll().split('\n'))
+    if (!l.trimmed().isEmpty()) numeros << l.trimmed().toLongLong();
+  return numeros;
+}
+
+// A process that runs (a zombie, dead but not yet reaped, does not).
+bool Vive(qint64 pid) {
+  QFile estado(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!estado.open(QIODevice::ReadOnly)) return false;
+  const QByteArray linea = estado.readAll();
+  const qsizetype fin = linea.lastIndexOf(')');
+  return fin >= 0 && linea.mid(fin + 2, 1) != "Z";
+}
 
 TEST(Procesos, CodigoDeSalidaYArgumentosSinShell) {
   EXPECT_EQ(
@@ -28,6 +48,42 @@ TEST(Procesos, CodigoDeSalidaYArgumentosSinShell) {
   EXPECT_EQ(Ejecuta_Programa_Y_Espera(QStringLiteral("/bin/sh"),
                                       {QStringLiteral("-c"), QStringLiteral("kill -9 $$")}),
             -1);
+}
+
+// A wait lets the window events run, tells how long it has lasted, and a cancel ends the program and
+// whatever it started.
+TEST(Procesos, LaEsperaDejaCorrerLosEventosYSeCancela) {
+  QTemporaryDir dir;
+  const QString pids = dir.filePath(QStringLiteral("pids"));
+  bool eventos = false;
+  QTimer::singleShot(0, [&] { eventos = true; });
+  int avisos = 0;
+  EsperaPrograma espera;
+  espera.avance = [&](int) { ++avisos; };
+  // Cancelled once both the program and the one it started are running.
+  espera.cancelado = [&] { return QFile(pids).size() > 0 && Lee_Numeros(pids).size() == 2; };
+  const int codigo = Ejecuta_Programa_Y_Espera(
+      QStringLiteral("/bin/sh"),
+      {QStringLiteral("-c"), QStringLiteral("sleep 600 & echo $! > \"$1.tmp\"; echo $$ >> \"$1.tmp\"; "
+                                            "mv \"$1.tmp\" \"$1\"; wait"),
+       QStringLiteral("sh"), pids},
+      QString(), espera);
+  EXPECT_EQ(codigo, kProgramaCancelado);
+  EXPECT_TRUE(eventos);
+  EXPECT_GT(avisos, 0);
+  const QList<qint64> procesos = Lee_Numeros(pids);
+  ASSERT_EQ(procesos.size(), 2);
+  for (qint64 pid : procesos) {
+    // The one it started may linger a moment as a zombie of no one's, until the system reaps it.
+    QElapsedTimer reloj;
+    reloj.start();
+    while (Vive(pid) && reloj.elapsed() < 60000) QThread::msleep(20);
+    EXPECT_FALSE(Vive(pid)) << pid;
+  }
+  // Without a cancel, the wait ends with the program.
+  EXPECT_EQ(Ejecuta_Programa_Y_Espera(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 4")},
+                                      QString(), espera),
+            4);
 }
 
 TEST(Procesos, IniciaSinEsperar) {
@@ -51,50 +107,62 @@ TEST(Procesos, IniciaSinEsperar) {
   EXPECT_FALSE(Inicia_Programa(QStringLiteral("/no/existe/programa"), {}));
 }
 
-constexpr char kVariableHijo[] = "ZQV_PRUEBA_CLAVE_INSTANCIA";
+constexpr char kVariableHijo[] = "ZQV_PRUEBA_CARPETA_INSTANCIA";
 
-// Runs only inside the child process started by the test below: holds the key until its input
+// Runs only inside the child process started by the test below: holds the folder until its input
 // closes or it is killed.
-TEST(InstanciaUnica, ProcesoHijoRetieneLaClave) {
-  const QString clave = qEnvironmentVariable(kVariableHijo);
-  if (clave.isEmpty()) GTEST_SKIP() << "solo como proceso hijo";
-  Instancia_Unica instancia(clave);
+TEST(InstanciaUnica, ProcesoHijoRetieneLaCarpeta) {
+  const QString carpeta = qEnvironmentVariable(kVariableHijo);
+  if (carpeta.isEmpty()) GTEST_SKIP() << "solo como proceso hijo";
+  Instancia_Unica instancia(carpeta);
   std::printf(instancia.Otra_Instancia() ? "OCUPADA\n" : "LISTO\n");
   std::fflush(stdout);
   while (std::getchar() != EOF) {
   }
 }
 
-TEST(InstanciaUnica, OtroProcesoVivoYCaido) {
-  if (qEnvironmentVariableIsSet(kVariableHijo)) GTEST_SKIP() << "solo en el proceso padre";
-  const QString clave = QStringLiteral("prueba-instancia-%1").arg(QCoreApplication::applicationPid());
-  QFile::remove(Instancia_Unica::Ruta_Candado(clave));
+// Two logins on one application folder never run at once, whoever they are; a crashed one frees it,
+// and another folder is another installation.
+TEST(InstanciaUnica, OtroUsuarioEnLaMismaCarpetaYUnoCaido) {
+  if (qEnvironmentVariableIsSet(kVariableHijo)) GTEST_SKIP() << "solo como proceso padre";
+  QTemporaryDir carpeta, casa, otraCarpeta;
+  ASSERT_TRUE(carpeta.isValid() && casa.isValid() && otraCarpeta.isValid());
+  // The other user starts first, and makes the lock file.
+  pruebas::Permisos(carpeta.path(), 0777, 0666);
 
   QProcess hijo;
-  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-  entorno.insert(QString::fromLatin1(kVariableHijo), clave);
+  pruebas::Como_Otro_Usuario(hijo, casa.path());
+  QProcessEnvironment entorno = hijo.processEnvironment();
+  entorno.insert(QString::fromLatin1(kVariableHijo), carpeta.path());
   hijo.setProcessEnvironment(entorno);
   hijo.start(QCoreApplication::applicationFilePath(),
-             {QStringLiteral("--gtest_filter=InstanciaUnica.ProcesoHijoRetieneLaClave")});
+             {QStringLiteral("--gtest_filter=InstanciaUnica.ProcesoHijoRetieneLaCarpeta")});
   ASSERT_TRUE(hijo.waitForStarted());
   QByteArray salida;
   while (!salida.contains("LISTO") && !salida.contains("OCUPADA") && hijo.waitForReadyRead(20000))
     salida += hijo.readAllStandardOutput();
-  ASSERT_TRUE(salida.contains("LISTO")) << salida.toStdString();
+  ASSERT_TRUE(salida.contains("LISTO")) << salida.toStdString() << hijo.readAllStandardError().toStdString();
+  const QString candado = Instancia_Unica::Ruta_Candado(carpeta.path());
+  if (pruebas::Pruebas_Como_Administrador()) {
+    struct stat datos {};
+    ASSERT_EQ(::stat(QFile::encodeName(candado).constData(), &datos), 0);
+    EXPECT_NE(datos.st_uid, ::geteuid()) << "el hijo no corrió como otro usuario";
+  }
 
-  EXPECT_TRUE(Instancia_Unica(clave).Otra_Instancia());
+  EXPECT_TRUE(Instancia_Unica(carpeta.path()).Otra_Instancia());
+  EXPECT_FALSE(Instancia_Unica(otraCarpeta.path()).Otra_Instancia());
 
   // A crashed instance leaves its lock file behind; it must not keep the program from starting.
   hijo.kill();
   ASSERT_TRUE(hijo.waitForFinished());
-  ASSERT_TRUE(QFile::exists(Instancia_Unica::Ruta_Candado(clave)));
+  ASSERT_TRUE(QFile::exists(candado));
   {
-    const Instancia_Unica nueva(clave);
+    const Instancia_Unica nueva(carpeta.path());
     EXPECT_FALSE(nueva.Otra_Instancia());
-    EXPECT_TRUE(Instancia_Unica(clave).Otra_Instancia());
+    EXPECT_TRUE(Instancia_Unica(carpeta.path()).Otra_Instancia());
   }
   // Released at the end of the instance that held it.
-  EXPECT_FALSE(Instancia_Unica(clave).Otra_Instancia());
+  EXPECT_FALSE(Instancia_Unica(carpeta.path()).Otra_Instancia());
 }
 
 }  // namespace
