@@ -154,7 +154,7 @@ class PreguntaAlCerrar : public ProgramaEnVentanas, public ::testing::WithParamI
       ASSERT_TRUE(reloj);
       Clic(reloj->imgComando(1));
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Preguntas() > preguntas; }, 10000)) << "la salida no preguntó";
+    EXPECT_TRUE(pruebas::Hasta([&] { return Preguntas() > preguntas; })) << "la salida no preguntó";
   }
 
   // Empty when the program still runs as it did: the window with what it showed, the menu and the
