@@ -99,16 +99,34 @@ class PreguntaAlCerrar : public ProgramaEnVentanas, public ::testing::WithParamI
     return n;
   }
 
-  // Opens the window and makes an edit the user has not saved; null (the test skipped) when the
-  // window saves nothing or offers nothing to type in.
-  QPointer<ui::Forma> Abre_Con_Edicion(const QString& nombre) {
+  // The window `nombre` opened with an edit the user has not saved, with the database as stored
+  // before and what the window shows; no window, and why in `salta`, where the case does not apply.
+  struct Edicion {
+    QPointer<ui::Forma> forma;
+    QStringList guardado, editado;
+    std::string salta;
+  };
+  Edicion Abre_Con_Edicion(const QString& nombre) {
+    Edicion e;
+    if (ProgramaEnVentanas::Formas_Fuera_Del_Marco().contains(nombre))
+      e.salta = "no se abre dentro del marco";
+    else if (Con_Abridor().contains(nombre))
+      e.salta = "espera la clave de quien la abre";
+    else if (Pendientes().contains(nombre))
+      e.salta = Pendientes().value(nombre);
+    if (!e.salta.empty()) return e;
+    e.guardado = Base_Guardada();
     Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
-    QPointer<ui::Forma> forma = Abre(nombre);
-    if (!forma || !forma->Cargada() || !forma->Visible() || !Guarda_Datos(*forma) || Edita(*forma).isEmpty()) {
-      Cierra(forma);
-      return {};
+    e.forma = Abre(nombre);
+    if (!e.forma || !e.forma->Cargada() || !e.forma->Visible() || !Guarda_Datos(*e.forma) ||
+        Edita(*e.forma).isEmpty()) {
+      Cierra(e.forma);
+      e.forma = nullptr;
+      e.salta = "no guarda datos o no tiene qué editar";
+      return e;
     }
-    return forma;
+    e.editado = Contenido(*e.forma);
+    return e;
   }
 
   // What the window shows: its boxes and every cell of its grids.
@@ -233,14 +251,8 @@ TEST_P(PreguntaAlCerrar, ConCambiosSinGuardarPreguntaYRespetaLaRespuesta) {
 // its checks (and No then ends the program without storing the edit), and otherwise ends it with the
 // edit stored.
 TEST_P(PreguntaAlCerrar, LaSalidaDelProgramaRespetaCancelarYUnGuardadoDetenido) {
-  const QString nombre = GetParam();
-  if (ProgramaEnVentanas::Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
-  if (Con_Abridor().contains(nombre)) GTEST_SKIP() << "espera la clave de quien la abre";
-  if (Pendientes().contains(nombre)) GTEST_SKIP() << Pendientes().value(nombre);
-  const QStringList guardado = Base_Guardada();
-  QPointer<ui::Forma> forma = Abre_Con_Edicion(nombre);
-  if (!forma) GTEST_SKIP() << "no guarda datos o no tiene qué editar";
-  const QStringList editado = Contenido(*forma);
+  const auto [forma, guardado, editado, salta] = Abre_Con_Edicion(GetParam());
+  if (!forma) GTEST_SKIP() << salta;
 
   Salida(false, ui::vbCancel);
   EXPECT_EQ(Preguntas(), 1);
@@ -268,14 +280,8 @@ TEST_P(PreguntaAlCerrar, LaSalidaDelProgramaRespetaCancelarYUnGuardadoDetenido) 
 // Closing the main frame over an unsaved edit: Cancelar keeps everything, No ends the program without
 // storing the edit.
 TEST_P(PreguntaAlCerrar, CerrarElMarcoRespetaCancelarYNoTerminaSinGuardar) {
-  const QString nombre = GetParam();
-  if (ProgramaEnVentanas::Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
-  if (Con_Abridor().contains(nombre)) GTEST_SKIP() << "espera la clave de quien la abre";
-  if (Pendientes().contains(nombre)) GTEST_SKIP() << Pendientes().value(nombre);
-  const QStringList guardado = Base_Guardada();
-  QPointer<ui::Forma> forma = Abre_Con_Edicion(nombre);
-  if (!forma) GTEST_SKIP() << "no guarda datos o no tiene qué editar";
-  const QStringList editado = Contenido(*forma);
+  const auto [forma, guardado, editado, salta] = Abre_Con_Edicion(GetParam());
+  if (!forma) GTEST_SKIP() << salta;
 
   Salida(true, ui::vbCancel);
   const QString cancelado = Sigue_Abierto(forma, editado);
