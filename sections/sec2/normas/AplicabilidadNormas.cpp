@@ -117,23 +117,39 @@ AplicabilidadNormas::AplicabilidadNormas(db::Database& base, EstadoReporte repor
     : base_(base), reporte_(std::move(reporte)), perfil_(perfil) {}
 
 std::vector<EquipoPunto> AplicabilidadNormas::Equipos_Del_Punto(int punto) {
-  if (equipos_) return equipos_->value(punto);
+  if (!todosLosPuntos_ && !equipos_.contains(punto)) Lee_Equipos(punto);
+  return equipos_.value(punto);
+}
+
+void AplicabilidadNormas::Lee_Equipos_De_Todos_Los_Puntos() {
+  if (todosLosPuntos_) return;
+  equipos_.clear();
+  Lee_Equipos(std::nullopt);
+  todosLosPuntos_ = true;
+}
+
+void AplicabilidadNormas::Lee_Equipos(std::optional<int> punto) {
   QString sql = QStringLiteral(
       "SELECT PGENER.pgen_ptem, PGENER.pgen_pgen, PROCOM.prco_nomb, PROCOM.prco_ccde, CATUNID.ctun_abre, "
       "CATEQGEN.cteg_subsector, CATEQGEN.cteg_nomap FROM PGENER, PROCOM, CATEQGEN, CATUNID "
       "WHERE PGENER.pgen_clve_sis = ? AND PGENER.pgen_clve_sis = PROCOM.prco_clve_sis "
       "AND PGENER.pgen_pgen = PROCOM.prco_ptem "
       "AND PROCOM.prco_nomb = CATEQGEN.cteg_clve AND PROCOM.prco_cecu = CATUNID.ctun_clve");
+  QVariantList valores{reporte_.clave};
+  if (punto) {
+    sql += QStringLiteral(" AND PGENER.pgen_ptem = ?");
+    valores << *punto;
+    equipos_[*punto];  // a point without equipment is known to have none
+  }
   // Table 2.3 does not see equipment types that no norm can concern.
   if (perfil_ == PerfilNormas::Emisiones) sql += QStringLiteral(" AND CATEQGEN.cteg_nomap <> 'NA'");
   // Each point's equipment in key order, equal keys as they were stored.
   sql += QStringLiteral(" ORDER BY PGENER.pgen_ptem, PROCOM.prco_nomb, PGENER.rowid, PROCOM.rowid");
-  equipos_.emplace();
-  auto rs = base_.OpenRecordset(sql, {reporte_.clave}, db::dbOpenSnapshot);
+  auto rs = base_.OpenRecordset(sql, valores, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QVariant dePunto = rs[QStringLiteral("pgen_ptem")];
     if (dePunto.isNull()) continue;
-    std::vector<EquipoPunto>& equipos = (*equipos_)[dePunto.toInt()];
+    std::vector<EquipoPunto>& equipos = equipos_[dePunto.toInt()];
     EquipoPunto e;
     e.proceso = rs[QStringLiteral("pgen_pgen")].toInt();
     e.clave = Texto(rs, QStringLiteral("prco_nomb"));
@@ -144,7 +160,6 @@ std::vector<EquipoPunto> AplicabilidadNormas::Equipos_Del_Punto(int punto) {
     equipos.push_back(std::move(e));
   }
   rs.Close();
-  return equipos_->value(punto);
 }
 
 ExamenPunto AplicabilidadNormas::Examina_Punto(int punto, long norma) {

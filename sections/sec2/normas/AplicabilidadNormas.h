@@ -99,6 +99,8 @@ class AplicabilidadNormas {
   // The point's equipment in equipment-key order; only rows whose type and unit are catalogued
   // (and, for table 2.3, whose type has a norm other than "NA").
   std::vector<EquipoPunto> Equipos_Del_Punto(int punto);
+  // Reads the equipment of every point of the report at once, for a walk over all of them.
+  void Lee_Equipos_De_Todos_Los_Puntos();
   // Walks the point's equipment for one norm key with the gates of the profile.
   ExamenPunto Examina_Punto(int punto, long norma);
   // The norm test of one equipment row, without the walk's gates.
@@ -121,9 +123,11 @@ class AplicabilidadNormas {
   EstadoReporte reporte_;
   PerfilNormas perfil_;
   DatosNOM085 nom085_;
-  // The equipment of every point, read at the first point asked for: a check walks every point
-  // of a large table.
-  std::optional<QHash<int, std::vector<EquipoPunto>>> equipos_;
+  // The equipment of the points read so far, each point once; all of them when a walk over every
+  // point read them together.
+  QHash<int, std::vector<EquipoPunto>> equipos_;
+  bool todosLosPuntos_ = false;
+  void Lee_Equipos(std::optional<int> punto);
 };
 
 // A design capacity brought to the bracket scale ("cc" stays "cc", the rest goes to GJ/h) as a

@@ -78,6 +78,7 @@ ResultadoCumplimiento Evalua_Cumplimiento_Normativo(db::Database& base, const Es
   ResultadoCumplimiento r;
   r.zona = Busca_Zona_Municipio(base, reporte.nra);
   AplicabilidadNormas motor(base, reporte, PerfilNormas::Cumplimiento);
+  motor.Lee_Equipos_De_Todos_Los_Puntos();
   const QHash<qint64, QString> procesos = core::Nombres_De_Los_Procesos(base, reporte.clave);
 
   auto pares = base.OpenRecordset(
