@@ -8,8 +8,6 @@ namespace {
 
 constexpr qsizetype kBloque = 1024 * 1024;
 
-QString Decodifica(const char* p, qsizetype n) { return sys::Decodifica_1252(p, n); }
-
 }  // namespace
 
 bool LectorRespaldo::Abre(const QString& ruta, QString* error) {
@@ -92,7 +90,7 @@ LectorRespaldo::Resultado LectorRespaldo::Siguiente(QString* linea) {
   ++numero_;
   const char* p = buffer_.constData() + inicio;
   const sys::RevisionTexto1252 r = sys::Revisa_Texto_1252(p, largo);
-  *linea = Decodifica(p, largo);
+  *linea = sys::Decodifica_1252(p, largo, r.c1);
   if (r.falla == sys::RevisionTexto1252::Ninguna) return Linea;
   const QString byte =
       QStringLiteral("0x") + QString::number(r.byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));

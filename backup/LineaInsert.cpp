@@ -182,7 +182,7 @@ bool Analiza_Linea_Insert(const QString& linea, LineaInsert* r, QString* error, 
         return falla(QStringLiteral("valor no reconocido: %1").arg(t.left(40)));
       }
     }
-    r->valores.push_back(v);
+    r->valores.push_back(std::move(v));
   } while (c.Toma(u','));
   if (!c.Toma(u')') || !c.Toma(u';'))
     return falla(QStringLiteral("la lista de valores no termina en \");\""));

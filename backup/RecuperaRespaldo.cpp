@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -277,10 +278,16 @@ struct Huella {
 // stay apart and no value runs into the next.
 void Agrega_Valor(QByteArray& bytes, const QVariant& v) {
   const int tipo = v.isNull() ? 0 : v.typeId();
-  bytes.append(reinterpret_cast<const char*>(&tipo), sizeof tipo);
+  // The bytes are copied in place: the buffer keeps its room from row to row.
+  auto copia = [&](const void* p, qsizetype n) {
+    const qsizetype antes = bytes.size();
+    bytes.resize(antes + n);
+    std::memcpy(bytes.data() + antes, p, size_t(n));
+  };
+  copia(&tipo, sizeof tipo);
   auto agrega = [&](const void* p, qsizetype n) {
-    bytes.append(reinterpret_cast<const char*>(&n), sizeof n);
-    bytes.append(static_cast<const char*>(p), n);
+    copia(&n, sizeof n);
+    copia(p, n);
   };
   switch (tipo) {
     case 0:
@@ -345,6 +352,7 @@ struct RecuperaRespaldo::Impl {
   std::unordered_map<std::string, std::unordered_set<Huella, Huella::Hash>> huellas;
   QString ultimaFirma;
   Lista* ultimaLista = nullptr;
+  QString ultimaTabla, ultimaTablaMayusculas;
   QSet<int> criterios;    // the criteria the database knows
   QVariantList valores;   // the values of the row being inserted
   QString claveRespaldo;  // the key the rows must carry
@@ -546,7 +554,12 @@ struct RecuperaRespaldo::Impl {
 
   // The pipeline of one insert line; returns the rows it added.
   int Pipeline(LineaInsert& l, int numero) {
-    const QString t = l.tabla.toUpper();
+    // The lines of a block name one table: its name in capitals is made once for them.
+    if (l.tabla != ultimaTabla) {
+      ultimaTabla = l.tabla;
+      ultimaTablaMayusculas = l.tabla.toUpper();
+    }
+    const QString& t = ultimaTablaMayusculas;
     if (!tablasPermitidas.contains(t))
       throw LineaRechazada{numero, QStringLiteral("la tabla %1 no forma parte del respaldo").arg(l.tabla)};
     if (enc.marcaVersion == 1) {

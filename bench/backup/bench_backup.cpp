@@ -1,11 +1,11 @@
 // Fills a fresh default database with one generated report spread over the tables a federal
 // backup carries, writes its .zqv with the program's writer and times it against the sqlite3
 // shell's .dump of the same tables, the best of three rounds on each side, at each size asked
-// (100,000 and 1,000,000 insert lines unless told). It fails (exit 1) when the writer takes more
-// than 0.4 times what .dump takes. Then, at the smallest size, the round trip: the backup is
-// restored into another fresh database as the restore window does it and written again; the two
-// files must be equal apart from the corrections the restore makes, which are listed (the program
-// fails otherwise).
+// (100,000 and 1,000,000 insert lines unless told), the rounds of the two sides taking turns.
+// It fails (exit 1) when the writer takes more than 0.4 times what .dump takes. Then, at the
+// smallest size, the round trip: the backup is restored into another fresh database as the
+// restore window does it and written again; the two files must be equal apart from the
+// corrections the restore makes, which are listed (the program fails otherwise).
 //
 //   bench_backup [--lineas 100000,1000000] [--out ARCHIVO] [--sin-ida-y-vuelta] [--solo-archivo]
 //
@@ -451,32 +451,27 @@ QStringList Tablas_Del_Reporte() {
   return tablas;
 }
 
-// Milliseconds of the shell's .dump of the tables into a file, the best of the rounds; -1 when
-// it failed.
+// Milliseconds of one run of the shell's .dump of the tables into a file; -1 when it failed.
 qint64 Mide_Volcado(const QString& rutaBase, const QStringList& tablas, const QString& volcado) {
   QString ordenes = QStringLiteral(".output ") + volcado + QLatin1Char('\n');
   for (const QString& t : tablas) ordenes += QStringLiteral(".dump ") + t + QLatin1Char('\n');
-  qint64 mejor = -1;
-  for (int ronda = 0; ronda < kRondas; ++ronda) {
-    QProcess sqlite;
-    QElapsedTimer reloj;
-    reloj.start();
-    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), rutaBase});
-    if (!sqlite.waitForStarted()) {
-      std::fprintf(stderr, "No se pudo iniciar sqlite3\n");
-      return -1;
-    }
-    sqlite.write(ordenes.toUtf8());
-    sqlite.closeWriteChannel();
-    sqlite.waitForFinished(-1);
-    const qint64 ms = std::max<qint64>(1, reloj.elapsed());
-    if (sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0) {
-      std::fprintf(stderr, "sqlite3 falló: %s\n", sqlite.readAllStandardError().constData());
-      return -1;
-    }
-    if (mejor < 0 || ms < mejor) mejor = ms;
+  QProcess sqlite;
+  QElapsedTimer reloj;
+  reloj.start();
+  sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), rutaBase});
+  if (!sqlite.waitForStarted()) {
+    std::fprintf(stderr, "No se pudo iniciar sqlite3\n");
+    return -1;
   }
-  return mejor;
+  sqlite.write(ordenes.toUtf8());
+  sqlite.closeWriteChannel();
+  sqlite.waitForFinished(-1);
+  const qint64 ms = std::max<qint64>(1, reloj.elapsed());
+  if (sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0) {
+    std::fprintf(stderr, "sqlite3 falló: %s\n", sqlite.readAllStandardError().constData());
+    return -1;
+  }
+  return ms;
 }
 
 }  // namespace
@@ -515,8 +510,14 @@ int main(int argc, char** argv) {
     if (!Construye_Reporte(rutaBase, tamanos[n])) return 1;
     auto& g = core::G();
     const QString zqv = dir.filePath(QStringLiteral("Respaldo.zqv"));
-    qint64 msRespaldo = -1;
+    const QStringList tablas = Tablas_Del_Reporte();
+    // The shell dumps the same tables (they hold only this report) into a file, as the writer
+    // does. The rounds of the two sides take turns, so that a moment in which the machine is busy
+    // weighs on both alike.
+    const QString volcado = dir.filePath(QStringLiteral("volcado.sql"));
+    qint64 msRespaldo = -1, msVolcado = -1;
     for (int ronda = 0; ronda < (soloArchivo ? 1 : kRondas); ++ronda) {
+      if (!g.gdbBase.IsOpen()) g.gdbBase = db::Workspace::Default().OpenDatabase(rutaBase);
       QElapsedTimer reloj;
       reloj.start();
       backup::EscritorRespaldo escritor;
@@ -528,17 +529,17 @@ int main(int argc, char** argv) {
         return 1;
       }
       if (msRespaldo < 0 || ms < msRespaldo) msRespaldo = ms;
+      g.gdbBase.Close();
+      if (soloArchivo) break;
+      const qint64 msShell = Mide_Volcado(rutaBase, tablas, volcado);
+      if (msShell < 0) return 1;
+      if (msVolcado < 0 || msShell < msVolcado) msVolcado = msShell;
     }
-    const QStringList tablas = Tablas_Del_Reporte();
     g.gdbBase.Close();
 
     Salida() << "Líneas de inserción en el respaldo: " << Cuenta_Inserciones(zqv) << " ("
              << QFile(zqv).size() / 1024 << " KiB)\n";
     if (!soloArchivo) {
-      // The shell dumps the same tables (they hold only this report) into a file, as the writer does.
-      const QString volcado = dir.filePath(QStringLiteral("volcado.sql"));
-      const qint64 msVolcado = Mide_Volcado(rutaBase, tablas, volcado);
-      if (msVolcado < 0) return 1;
       const double razon = double(msRespaldo) / double(msVolcado);
       Salida() << "Respaldo .zqv (mejor de " << kRondas << "):  " << msRespaldo << " ms\n";
       Salida() << "sqlite3 .dump (mejor de " << kRondas << "):  " << msVolcado << " ms ("

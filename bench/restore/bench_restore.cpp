@@ -2,7 +2,8 @@
 // clean-ups, units, activity, in one transaction) and times it against the sqlite3 shell running
 // the same insert statements, in one transaction, into an empty database whose tables are made
 // beforehand: only the inserts are timed on the shell's side. Each side runs three rounds, each on
-// a fresh copy of its database, and the best round of each is compared. The shell's time counts
+// a fresh copy of its database, the rounds of the two sides taking turns, and the best round of
+// each is compared. The shell's time counts
 // only when it ran without an error and kept a row for every insert statement; the program fails
 // when the restore takes longer than the shell. Without a file it restores the backups that
 // bench_backup writes, of each size asked (100,000 and 1,000,000 insert lines unless told).
@@ -132,32 +133,6 @@ int Mide(QString archivo, QString rutaBase, int lineas) {
   }
   const QStringList nombres = Nombres_Tablas();
 
-  qint64 msRestaura = -1;
-  backup::ResultadoRecuperacion r;
-  QElapsedTimer reloj;
-  for (int ronda = 0; ronda < kRondas; ++ronda) {
-    const QString ruta =
-        ronda + 1 == kRondas ? rutaBase : dir.filePath(QStringLiteral("Ronda%1.accdb").arg(ronda));
-    if (!QFile::copy(plantilla, ruta)) {
-      std::fprintf(stderr, "No se pudo copiar la base a %s\n", qPrintable(ruta));
-      return 2;
-    }
-    core::Reinicia_Globales();
-    g.gdbBase = db::Workspace::Default().OpenDatabase(ruta);
-    g.gsJurisdiccion = QStringLiteral("F");
-    g.gnAnioReporte = short(enc.anio);
-    reloj.start();
-    // The whole restore the window runs: the replay, the clean-ups, the units and the activity.
-    r = backup::Restaura_Respaldo_Texto(g.gdbBase, archivo, enc, QString());
-    const qint64 ms = std::max<qint64>(1, reloj.elapsed());
-    g.gdbBase.Close();
-    if (!r.completo) {
-      std::fprintf(stderr, "%s\n", qPrintable(r.mensaje));
-      return 2;
-    }
-    if (msRestaura < 0 || ms < msRestaura) msRestaura = ms;
-  }
-
   // The same insert statements for the shell, in one transaction. A statement goes on over the
   // next lines while one of its texts is open (texts keep their line breaks).
   QFile entrada(archivo);
@@ -207,9 +182,37 @@ int Mide(QString archivo, QString rutaBase, int lineas) {
     std::fprintf(stderr, "%s\n", qPrintable(error));
     return 2;
   }
+  // The rounds of the two sides alternate, so that a moment in which the machine is busy weighs
+  // on both alike.
+  qint64 msRestaura = -1;
+  backup::ResultadoRecuperacion r;
+  QElapsedTimer reloj;
   qint64 msShell = -1;
   qint64 guardadas = 0;
   for (int ronda = 0; ronda < kRondas; ++ronda) {
+    {
+      const QString ruta =
+          ronda + 1 == kRondas ? rutaBase : dir.filePath(QStringLiteral("Ronda%1.accdb").arg(ronda));
+      if (!QFile::copy(plantilla, ruta)) {
+        std::fprintf(stderr, "No se pudo copiar la base a %s\n", qPrintable(ruta));
+        return 2;
+      }
+      core::Reinicia_Globales();
+      g.gdbBase = db::Workspace::Default().OpenDatabase(ruta);
+      g.gsJurisdiccion = QStringLiteral("F");
+      g.gnAnioReporte = short(enc.anio);
+      reloj.start();
+      // The whole restore the window runs: the replay, the clean-ups, the units and the activity.
+      r = backup::Restaura_Respaldo_Texto(g.gdbBase, archivo, enc, QString());
+      const qint64 ms = std::max<qint64>(1, reloj.elapsed());
+      g.gdbBase.Close();
+      if (!r.completo) {
+        std::fprintf(stderr, "%s\n", qPrintable(r.mensaje));
+        return 2;
+      }
+      if (msRestaura < 0 || ms < msRestaura) msRestaura = ms;
+      if (ronda + 1 < kRondas) QFile::remove(ruta);
+    }
     const QString vacia = dir.filePath(QStringLiteral("vacia%1.db").arg(ronda));
     if (!QFile::copy(vaciaPlantilla, vacia)) {
       std::fprintf(stderr, "No se pudo copiar %s\n", qPrintable(vaciaPlantilla));
@@ -236,6 +239,7 @@ int Mide(QString archivo, QString rutaBase, int lineas) {
                    inserciones);
       return 2;
     }
+    QFile::remove(vacia);
   }
 
   const double razon = double(msRestaura) / double(msShell);

@@ -29,12 +29,17 @@ char Byte_De(char32_t c) {
 QString Decodifica_1252(const QByteArray& bytes) { return Decodifica_1252(bytes.constData(), bytes.size()); }
 
 QString Decodifica_1252(const char* datos, qsizetype n) {
+  const auto* p = reinterpret_cast<const unsigned char*>(datos);
+  bool c1 = false;
+  for (qsizetype i = 0; i < n; ++i) c1 |= unsigned(p[i] - 0x80) < 0x20u;
+  return Decodifica_1252(datos, n, c1);
+}
+
+QString Decodifica_1252(const char* datos, qsizetype n, bool c1) {
   // The code page is Latin-1 but for the bytes 0x80..0x9F: the fast conversion first, then
   // those few characters put right.
   QString texto = QString::fromLatin1(datos, n);
   const auto* p = reinterpret_cast<const unsigned char*>(datos);
-  bool c1 = false;
-  for (qsizetype i = 0; i < n; ++i) c1 |= unsigned(p[i] - 0x80) < 0x20u;
   if (!c1) return texto;
   QChar* destino = texto.data();
   for (qsizetype i = 0; i < n; ++i)
@@ -112,17 +117,16 @@ RevisionTexto1252 Revisa_Texto_1252(const char* datos, qsizetype n) {
     alto = alto || p[i] >= 0x80;
     mira(p[i]);
   }
+  r.c1 = false;
   if (!alto) return r;
-  if (Es_Utf8_Multibyte(p, n)) return {RevisionTexto1252::Utf8, 0};
-  if (r.falla != RevisionTexto1252::Ninguna) return r;
   // The five unassigned bytes lie among 0x80..0x9F, which text rarely holds at all.
-  bool c1 = false;
-  for (qsizetype k = 0; k < n; ++k) c1 |= unsigned(p[k] - 0x80) < 0x20u;
-  if (!c1) return r;
+  for (qsizetype k = 0; k < n; ++k) r.c1 |= unsigned(p[k] - 0x80) < 0x20u;
+  if (Es_Utf8_Multibyte(p, n)) return {RevisionTexto1252::Utf8, 0, r.c1};
+  if (r.falla != RevisionTexto1252::Ninguna || !r.c1) return r;
   for (qsizetype k = 0; k < n; ++k) {
     const unsigned char b = p[k];
     if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
-      return {RevisionTexto1252::SinAsignar, b};
+      return {RevisionTexto1252::SinAsignar, b, true};
   }
   return r;
 }

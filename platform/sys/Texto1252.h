@@ -12,6 +12,8 @@ namespace zqv::sys {
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to the control characters of the same number.
 QString Decodifica_1252(const QByteArray& bytes);
 QString Decodifica_1252(const char* datos, qsizetype n);
+// The same, for bytes a check found without any of 0x80..0x9F when `c1` is false.
+QString Decodifica_1252(const char* datos, qsizetype n, bool c1);
 
 // Why bytes are not text of the code page as a program writes it, checked before they are
 // decoded: a NUL or another control character than tab, line feed and carriage return (also
@@ -21,6 +23,9 @@ struct RevisionTexto1252 {
   enum Falla { Ninguna, Utf8, SinAsignar, Control };
   Falla falla = Ninguna;
   unsigned char byte = 0;  // the refused byte (SinAsignar, Control)
+  // Whether the bytes hold any of 0x80..0x9F, the only ones Latin-1 would read otherwise: a
+  // decoder that knows they are absent converts in one pass.
+  bool c1 = true;
   bool Valido() const { return falla == Ninguna; }
 };
 // Bytes that hold at least one byte above 0x7F and read, all of them, as well-formed UTF-8
