@@ -1,12 +1,16 @@
 #include "dialogs/DialogoLista.h"
 
 #include <QKeyEvent>
+#include <QListWidget>
+#include <climits>
 
-#include "core/Globales.h"
 #include "core/FiltrosTeclado.h"
+#include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
-#include "platform/ui/TextBox.h"
+#include "core/ui/LugarJuntoACelda.h"
 #include "platform/ui/Teclado.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
 
 namespace zqv::dialogos {
 
@@ -86,10 +90,28 @@ void DialogoLista::Abre() {
   // opens at the width it was built with, never at the zero width of its closing.
   if (Width() <= 0 && anchoDiseno_ > 0) SetWidth(anchoDiseno_);
   Despliega();
-  // A size passed through while unrolling (the width it was built with, wider than the list it
-  // shows) may have pushed the dialog away from the frame's edge; at its final size it goes back
-  // under the cell it was opened for, as far as the frame lets it.
-  if (Abierto() && (Left() != izquierda || Top() != arriba)) Move(izquierda, arriba);
+  // A dialog kept beside its cell has followed every size it passed through. Any other may have
+  // been pushed away from the frame's edge by a size passed through while unrolling (the width
+  // it was built with, wider than the list it shows); at its final size it goes back where it
+  // was put, as far as the frame lets it.
+  if (Abierto() && !core::Lugar_Anclado(*this) && (Left() != izquierda || Top() != arriba))
+    Move(izquierda, arriba);
+}
+
+QSize DialogoLista::Medida_Lista(const QListWidget& lista, int anchoMinimo, int restoAncho,
+                                 int restoAlto) const {
+  const core::LugarCelda* lugar = core::Lugar_Anclado(*this);
+  const int minimo = ui::TwipsAPixeles(anchoMinimo);
+  const int maximo = lugar ? lugar->limite.width() - ui::TwipsAPixeles(restoAncho) : INT_MAX;
+  const int ancho = core::Medida_Para_Entradas(lista, minimo, maximo, INT_MAX).width();
+  // Kept inside the caller's form while the form has room for a few entries of it.
+  const int resto = ui::TwipsAPixeles(restoAlto);
+  const int alto = lugar ? core::Alto_Libre_Junto_A_Celda(*lugar, ancho + ui::TwipsAPixeles(restoAncho),
+                                                          core::Alto_Minimo_Lista(lista) + resto) -
+                               resto
+                         : INT_MAX;
+  const QSize px = core::Medida_Para_Entradas(lista, minimo, maximo, alto);
+  return {ui::PixelesATwips(px.width()), ui::PixelesATwips(px.height())};
 }
 
 void DialogoLista::Form_Deactivate() { Cierra(); }

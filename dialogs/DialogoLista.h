@@ -4,11 +4,14 @@
 // (on Enter, Escape, or when another window of the program is activated) without undoing
 // anything already written. The dialog lives in the main frame like its caller, without a title
 // bar, so the caller's twips place it directly under the cell.
+#include <QSize>
 #include <QString>
 #include <functional>
 
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
+
+class QListWidget;
 
 namespace zqv::ui {
 class TextBox;
@@ -66,6 +69,11 @@ class DialogoLista : public ui::Forma {
   virtual bool Requiere_Origen() const { return true; }
   // Whether the dialog unloads itself once closed (loaded again by the next opening).
   virtual bool Descarga_Al_Cerrar() const { return false; }
+
+  // The size, in twips, at which `lista` shows its entries whole (core::Medida_Para_Entradas), at
+  // least `anchoMinimo` wide, within the frame and the room beside the cell where the dialog
+  // lays `restoAncho` and `restoAlto` twips around the list.
+  QSize Medida_Lista(const QListWidget& lista, int anchoMinimo, int restoAncho, int restoAlto) const;
 
   // Writes into the caller's current cell and marks its row.
   void Escribe_Valor(const QString& valor);

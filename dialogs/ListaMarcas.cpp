@@ -1,16 +1,10 @@
 #include "dialogs/ListaMarcas.h"
 
-#include <QMdiArea>
-#include <QScrollBar>
-#include <algorithm>
-
 #include "core/FiltrosTeclado.h"
 #include "dialogs/MarcasLista.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/MarcoMDI.h"
 #include "platform/ui/TextBox.h"
-#include "platform/ui/Unidades.h"
 
 namespace zqv::dialogos {
 
@@ -21,18 +15,13 @@ constexpr int kAltoTexto = 288;
 ListaMarcas::ListaMarcas(const QString& nombre, OrigenLista& origen, Disposicion disposicion)
     : DialogoLista(nombre, origen), d_(std::move(disposicion)) {
   List1 = new ui::ListBox(this, QStringLiteral("List1"), ui::vbListBoxCheckbox);
-  List1->Move(1, 1, d_.ancho - 20, d_.altoLista);
-  const int abajo = 1 + d_.altoLista;
   Line1 = new ui::Line(this, QStringLiteral("Line1"));
   Line1->SetBorderColor(0x808080);
-  Line1->SetPuntos(10, abajo + 150, d_.ancho - 10, abajo + 150);
   Line2 = new ui::Line(this, QStringLiteral("Line2"));
   Line2->SetBorderColor(0xE0E0E0);
-  Line2->SetPuntos(10, abajo + 165, d_.ancho - 10, abajo + 165);
   lblTitulo = new ui::Label(this, QStringLiteral("lblTitulo"), d_.titulo);
-  lblTitulo->Move(60, abajo + 270, d_.ancho - 120, 225);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
-  Text1->Move(1, abajo + 510, d_.ancho - 50, kAltoTexto);
+  Acomoda(d_.ancho, d_.altoLista);
   if (d_.largoTexto > 0) Text1->SetMaxLength(d_.largoTexto);
   Muestra_Captura_Otro(false);
 
@@ -64,25 +53,22 @@ QString ListaMarcas::Valor_Celda() const {
   return Arma_Texto_Marcas(Claves_Marcadas(), d_.claveOtro, Text1->Text(), d_.otroTrasExclusiva);
 }
 
-int ListaMarcas::Ancho_Desplegado() const {
-  // The widest entry shows whole, tick and scroll bar beside it, as far as the frame's area lets.
-  const int lista = List1->sizeHintForColumn(0) + 2 * List1->frameWidth() +
-                    List1->verticalScrollBar()->sizeHint().width() + 4;
-  int ancho = std::max(d_.ancho, ui::PixelesATwips(lista) + 20);
-  if (ui::MarcoMDI* marco = ui::MarcoMDI::Actual(); marco && marco->isVisible() && MDIChild())
-    ancho = std::min(ancho, ui::PixelesATwips(marco->Area()->viewport()->width()));
-  return ancho;
+void ListaMarcas::Acomoda(int ancho, int altoLista) {
+  List1->Move(1, 1, ancho - 20, altoLista);
+  const int abajo = 1 + altoLista;
+  Line1->SetPuntos(10, abajo + 150, ancho - 10, abajo + 150);
+  Line2->SetPuntos(10, abajo + 165, ancho - 10, abajo + 165);
+  lblTitulo->Move(60, abajo + 270, ancho - 120, 225);
+  Text1->Move(1, abajo + 510, ancho - 50, kAltoTexto);
 }
 
 void ListaMarcas::Despliega() {
   SetHeight(0);
-  const int ancho = Ancho_Desplegado();
-  SetWidth(ancho);
-  List1->Move(1, 1, ancho - 20, d_.altoLista);
-  Text1->SetWidth(ancho - 50);
-  lblTitulo->SetWidth(ancho - 120);
-  Line1->SetPuntos(10, 1 + d_.altoLista + 150, ancho - 10, 1 + d_.altoLista + 150);
-  Line2->SetPuntos(10, 1 + d_.altoLista + 165, ancho - 10, 1 + d_.altoLista + 165);
+  // The widest entry shows whole, tick and scroll bar beside it, and every entry up to the room
+  // beside the cell, as far as the frame's area lets.
+  const QSize lista = Medida_Lista(*List1, d_.ancho - 20, 20, 1);
+  SetWidth(lista.width() + 20);
+  Acomoda(lista.width() + 20, lista.height());
   SetHeight(AltoPlegado());
   List1->SetVisible(true);
   Muestra_Captura_Otro(false);
@@ -143,7 +129,9 @@ void ListaMarcas::Text1_Change() {
 
 void ListaMarcas::Avanza() { Avanza_Columna(); }
 
-void ListaMarcas::Enter_En_Lista() { Enter_En_Lista_Con_Texto(*Text1, [this] { Avanza(); }); }
+void ListaMarcas::Enter_En_Lista() {
+  Enter_En_Lista_Con_Texto(*Text1, [this] { Avanza(); });
+}
 
 void ListaMarcas::List1_DblClick() { Enter_En_Lista(); }
 
@@ -151,7 +139,9 @@ void ListaMarcas::List1_KeyPress(int& KeyAscii) {
   Tecla_En_Lista_Con_Texto(KeyAscii, *Text1, [this] { Avanza(); });
 }
 
-void ListaMarcas::Text1_KeyPress(int& KeyAscii) { Tecla_En_Texto_Libre(KeyAscii, [this] { Avanza(); }); }
+void ListaMarcas::Text1_KeyPress(int& KeyAscii) {
+  Tecla_En_Texto_Libre(KeyAscii, [this] { Avanza(); });
+}
 
 void ListaMarcas::Restablece() {
   listo_ = false;

@@ -44,8 +44,6 @@ class ListaMarcas : public DialogoLista {
 
  protected:
   void Despliega() override;
-  // The width, in twips, at which the list shows its entries whole within the frame.
-  int Ancho_Desplegado() const;
   void Restablece() override;
   // The caller hands the cell text alone.
   bool Requiere_Origen() const override { return false; }
@@ -59,6 +57,8 @@ class ListaMarcas : public DialogoLista {
   void Enter_En_Lista();
   void Avanza();
   void Muestra_Captura_Otro(bool visible);
+  // Lays the list out `ancho` wide and `altoLista` tall, the free text's caption and box below it.
+  void Acomoda(int ancho, int altoLista);
   void Marca_Claves_Recibidas();
   int AltoPlegado() const;
   int AltoExtendido() const;

@@ -10,13 +10,17 @@ namespace zqv::dialogos {
 
 namespace {
 constexpr int kAltoTexto = 285;
+// What the dialog leaves beside its list, a pixel either side: no empty strip beside the entries.
+constexpr int kMargenLista = 30;
+// Under the list: the two lines, with the free text's caption and box below them when shown.
+constexpr int kBajoLista = 220;
 // Two lines: the longest captions wrap rather than lose their end.
 constexpr int kAltoEtiqueta = 450;
 }  // namespace
 
 ListaSencilla::ListaSencilla(const QString& nombre, OrigenLista& origen) : DialogoLista(nombre, origen) {
   List1 = new ui::ListBox(this, QStringLiteral("List1"));
-  List1->Move(1, 1, kAnchoInicial - 250, kAltoLista);
+  List1->Move(1, 1, kAnchoInicial - kMargenLista, kAltoLista);
   Line1 = new ui::Line(this, QStringLiteral("Line1"));
   Line1->SetBorderColor(0x808080);
   Line2 = new ui::Line(this, QStringLiteral("Line2"));
@@ -35,16 +39,16 @@ ListaSencilla::ListaSencilla(const QString& nombre, OrigenLista& origen) : Dialo
   connect(Text1, &ui::TextBox::KeyPress, this, &ListaSencilla::Text1_KeyPress);
 }
 
-int ListaSencilla::AltoLista() const { return List1->Top() + List1->Height() + 220; }
+int ListaSencilla::AltoLista() const { return List1->Top() + List1->Height() + kBajoLista; }
 int ListaSencilla::AltoTexto() const { return Text1->Top() + Text1->Height() + 250; }
 
 void ListaSencilla::Acomoda(int ancho) {
   const int abajo = List1->Top() + List1->Height();
-  List1->SetWidth(ancho - 250);
+  List1->SetWidth(ancho - kMargenLista);
   Line1->SetPuntos(10, abajo + 45, ancho - 10, abajo + 45);
   Line2->SetPuntos(10, abajo + 60, ancho - 10, abajo + 60);
-  Label1->Move(60, abajo + 90, ancho - 250, kAltoEtiqueta);
-  Text1->Move(1, abajo + 90 + kAltoEtiqueta + 15, ancho - 250, kAltoTexto);
+  Label1->Move(60, abajo + 90, ancho - 120, kAltoEtiqueta);
+  Text1->Move(1, abajo + 90 + kAltoEtiqueta + 15, ancho - kMargenLista, kAltoTexto);
 }
 
 void ListaSencilla::Muestra_Captura_Otro(bool visible) {
@@ -66,16 +70,29 @@ void ListaSencilla::Llena(const QString& sql, const QVariantList& valores) {
 void ListaSencilla::Despliega() {
   bDesplegado = false;
   SetHeight(0);
-  SetWidth(kAnchoInicial);
-  Acomoda(kAnchoInicial);
-  SetHeight(AltoLista());
-  nAltoDesplegado = AltoLista();
-  List1->SetVisible(true);
   Muestra_Captura_Otro(false);
+  Mide_Lista();
+  List1->SetVisible(true);
   Selecciona_Valor_Inicial();
+  const int entradas = List1->ListCount();
   Refresca_Al_Desplegar();
+  // A refresh that filled the list anew measures it again.
+  if (List1->ListCount() != entradas) Mide_Lista();
   if (List1->isVisible() && List1->isEnabled()) List1->SetFocus();
   bDesplegado = true;
+}
+
+void ListaSencilla::Mide_Lista() {
+  // As wide as its widest entry and as tall as its entries, within the room beside the cell.
+  const QSize lista =
+      Medida_Lista(*List1, kAnchoInicial - kMargenLista, kMargenLista, List1->Top() + kBajoLista);
+  const int ancho = lista.width() + kMargenLista;
+  List1->SetHeight(lista.height());
+  SetWidth(ancho);
+  Acomoda(ancho);
+  const int alto = Text1->isHidden() ? AltoLista() : AltoTexto();
+  SetHeight(alto);
+  nAltoDesplegado = alto;
 }
 
 void ListaSencilla::Selecciona_Valor_Inicial() {
@@ -171,9 +188,9 @@ void ListaSencilla::Form_Resize() {
   if (!bDesplegado) return;
   bDesplegado = false;
   if (Height() != nAltoDesplegado) SetHeight(nAltoDesplegado);
-  if (Width() - 250 >= 1000) {
-    List1->SetWidth(Width() - 250);
-    Text1->SetWidth(Width() - 250);
+  if (Width() - kMargenLista >= 1000) {
+    List1->SetWidth(Width() - kMargenLista);
+    Text1->SetWidth(Width() - kMargenLista);
     Line1->SetPuntos(Line1->X1(), Line1->Y1(), Width() - 30, Line1->Y2());
     Line2->SetPuntos(Line2->X1(), Line2->Y1(), Width() - 30, Line2->Y2());
   }

@@ -63,6 +63,8 @@ class ListaSencilla : public DialogoLista {
 
  private:
   void Acomoda(int ancho);
+  // Sizes the list to its entries and the dialog around it, the free text's box kept as shown.
+  void Mide_Lista();
   void List1_Click();
   void List1_DblClick();
   void List1_KeyPress(int& KeyAscii);

@@ -1,10 +1,9 @@
 #include "dialogs/frmListaMulti1.h"
 
-#include "dialogs/MarcasLista.h"
-
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
+#include "dialogs/MarcasLista.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
@@ -18,18 +17,13 @@ const QString kOtraForma = QStringLiteral("Otra forma de almacenamiento");
 
 frmListaMulti1::frmListaMulti1(OrigenLista& origen) : DialogoLista(QStringLiteral("frmListaMulti1"), origen) {
   List1 = new ui::ListBox(this, QStringLiteral("List1"), ui::vbListBoxCheckbox);
-  List1->Move(1, 1, kAncho - 20, kAltoLista);
-  const int abajo = 1 + kAltoLista;
   Line1 = new ui::Line(this, QStringLiteral("Line1"));
   Line1->SetBorderColor(0x808080);
-  Line1->SetPuntos(10, abajo + 45, kAncho - 10, abajo + 45);
   Line2 = new ui::Line(this, QStringLiteral("Line2"));
   Line2->SetBorderColor(0xE0E0E0);
-  Line2->SetPuntos(10, abajo + 60, kAncho - 10, abajo + 60);
   lblTitulo = new ui::Label(this, QStringLiteral("lblTitulo"));
-  lblTitulo->Move(60, abajo + 90, kAncho - 120, 225);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
-  Text1->Move(1, abajo + 330, kAncho - 50, kAltoTexto);
+  Acomoda(kAncho, kAltoLista);
   Muestra_Captura_Otro(false);
 
   connect(List1, &ui::ListBox::ItemCheck, this, &frmListaMulti1::List1_ItemCheck);
@@ -123,11 +117,21 @@ bool frmListaMulti1::Es_Otro_Marcable(const QString& codigo) {
   return es;
 }
 
+void frmListaMulti1::Acomoda(int ancho, int altoLista) {
+  List1->Move(1, 1, ancho - 20, altoLista);
+  const int abajo = 1 + altoLista;
+  Line1->SetPuntos(10, abajo + 45, ancho - 10, abajo + 45);
+  Line2->SetPuntos(10, abajo + 60, ancho - 10, abajo + 60);
+  lblTitulo->Move(60, abajo + 90, ancho - 120, 225);
+  Text1->Move(1, abajo + 330, ancho - 50, kAltoTexto);
+}
+
 void frmListaMulti1::Despliega() {
   SetHeight(0);
-  SetWidth(kAncho);
-  List1->Move(1, 1, kAncho - 20, kAltoLista);
-  Text1->SetWidth(kAncho - 50);
+  // Every entry read whole, as many shown as the room beside the cell lets.
+  const QSize lista = Medida_Lista(*List1, kAncho - 20, 20, 1);
+  SetWidth(lista.width() + 20);
+  Acomoda(lista.width() + 20, lista.height());
   const int altoLista = List1->Top() + List1->Height();
   SetHeight(altoLista);
   List1->SetVisible(true);
@@ -240,7 +244,9 @@ void frmListaMulti1::Avanza() {
   if (kConocidos.contains(f)) Avanza_Columna();
 }
 
-void frmListaMulti1::Enter_En_Lista() { Enter_En_Lista_Con_Texto(*Text1, [this] { Avanza(); }); }
+void frmListaMulti1::Enter_En_Lista() {
+  Enter_En_Lista_Con_Texto(*Text1, [this] { Avanza(); });
+}
 
 void frmListaMulti1::List1_DblClick() { Enter_En_Lista(); }
 
@@ -248,7 +254,9 @@ void frmListaMulti1::List1_KeyPress(int& KeyAscii) {
   Tecla_En_Lista_Con_Texto(KeyAscii, *Text1, [this] { Avanza(); });
 }
 
-void frmListaMulti1::Text1_KeyPress(int& KeyAscii) { Tecla_En_Texto_Libre(KeyAscii, [this] { Avanza(); }); }
+void frmListaMulti1::Text1_KeyPress(int& KeyAscii) {
+  Tecla_En_Texto_Libre(KeyAscii, [this] { Avanza(); });
+}
 
 void frmListaMulti1::Restablece() {
   List1->SetVisible(false);

@@ -47,6 +47,8 @@ class frmListaMulti1 : public DialogoLista {
   void Enter_En_Lista();
   void Avanza();
   void Muestra_Captura_Otro(bool visible);
+  // Lays the list out `ancho` wide and `altoLista` tall, the free text's caption and box below it.
+  void Acomoda(int ancho, int altoLista);
   void Selecciona_Valor_Inicial();
   bool Es_Otro_Marcable(const QString& codigo);
   void Escribe();

@@ -1,14 +1,16 @@
 #include "core/ui/EdicionGrid.h"
 
-#include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
+#include <QListWidget>
+#include <climits>
 #include <cmath>
 #include <functional>
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/ui/LugarJuntoACelda.h"
 #include "core/ui/RecursosImagen.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ServicioUI.h"
@@ -35,7 +37,6 @@ void Intenta(const std::function<void()>& paso) {
 }
 
 // Geometry of a plain widget in twips of its container.
-int Ancho(const QWidget& w) { return ui::PixelesATwips(w.width()); }
 int Alto(const QWidget& w) { return ui::PixelesATwips(w.height()); }
 void Pon_Izquierda(QWidget& w, int twips) { w.move(ui::TwipsAPixeles(twips), w.y()); }
 void Pon_Arriba(QWidget& w, int twips) { w.move(w.x(), ui::TwipsAPixeles(twips)); }
@@ -48,6 +49,9 @@ bool Lista_Siempre_Abierta(const QWidget& w) {
   const auto* combo = dynamic_cast<const ui::ComboBox*>(&w);
   return combo && combo->Style() == ui::vbComboSimple;
 }
+
+// Where a list dropped under cells keeps the width it was built with.
+const char* const kAnchoDiseno = "zqvAnchoDiseno";
 
 void Muestra_Y_Enfoca(QWidget& w) {
   Intenta([&] {
@@ -73,6 +77,7 @@ void Marca_Renglon_Modificado(ui::FlexGrid& grid, int fila, int columna) {
 }
 
 void Ubica_Control_En_Celda(ui::FlexGrid& grid, QWidget& editor, int fila, int columna) {
+  Suelta_Ancla(editor);
   Intenta([&] { Pon_Izquierda(editor, grid.Left() + grid.CellLeft()); });
   Intenta([&] { Pon_Arriba(editor, grid.Top() + grid.CellTop()); });
   Intenta([&] { Pon_Ancho(editor, grid.ColWidth(columna)); });
@@ -81,6 +86,7 @@ void Ubica_Control_En_Celda(ui::FlexGrid& grid, QWidget& editor, int fila, int c
 }
 
 void Edita_Celda_Grid(ui::FlexGrid& grid, QWidget& editor, int fila, int columna) {
+  Suelta_Ancla(editor);
   Intenta([&] { grid.SetRow(fila); });
   Intenta([&] { grid.SetCol(columna); });
   Intenta([&] { Pon_Izquierda(editor, grid.Left() + grid.CellLeft()); });
@@ -91,29 +97,35 @@ void Edita_Celda_Grid(ui::FlexGrid& grid, QWidget& editor, int fila, int columna
 }
 
 void Muestra_Lista_Bajo_Celda(ui::FlexGrid& grid, QWidget& lista, int /*fila*/, int columna) {
-  Intenta([&] { Pon_Izquierda(lista, grid.Left() + grid.CellLeft()); });
+  QWidget* contenedor = lista.parentWidget();
+  if (!contenedor) return;
+  LugarCelda lugar;
+  Intenta([&] { lugar = Lugar_De_Celda_Actual(grid, contenedor, contenedor->rect()); });
+  const int anchoColumna = ui::TwipsAPixeles(grid.ColWidth(columna));
   Intenta([&] {
-    int arriba = grid.Top() + grid.CellTop() + grid.CellHeight();
-    const int bordeInferior = grid.Top() + grid.Height();
-    if (arriba > bordeInferior) arriba = bordeInferior;
-    Pon_Arriba(lista, arriba);
+    auto* entradas = qobject_cast<QListWidget*>(&lista);
+    if (!entradas || Lista_Siempre_Abierta(lista)) {
+      lista.resize(std::max(lista.width(), anchoColumna), lista.height());
+      return;
+    }
+    // The width it was built with stays its least, whatever an earlier opening made of it.
+    QVariant diseno = lista.property(kAnchoDiseno);
+    if (!diseno.isValid()) lista.setProperty(kAnchoDiseno, diseno = lista.width());
+    const int minimo = std::max(diseno.toInt(), anchoColumna);
+    const int maximo = lugar.limite.width();
+    const int ancho = Medida_Para_Entradas(*entradas, minimo, maximo, INT_MAX).width();
+    lista.resize(Medida_Para_Entradas(*entradas, minimo, maximo, Alto_Libre_Junto_A_Celda(lugar, ancho)));
   });
-  Intenta([&] { Pon_Ancho(lista, std::max(Ancho(lista), grid.ColWidth(columna))); });
+  Intenta([&] { Ancla_Junto_A_Celda(lista, lugar); });
   Muestra_Y_Enfoca(lista);
 }
 
-void Muestra_Control_Bajo_Celda(ui::Forma& forma, ui::FlexGrid& grid, ui::Forma& dialogo, int /*fila*/,
+void Muestra_Control_Bajo_Celda(ui::Forma& /*forma*/, ui::FlexGrid& grid, ui::Forma& dialogo, int /*fila*/,
                                 int /*columna*/) {
   // Loaded first, so a dialog that places itself when it loads ends up where it is put here.
   Intenta([&] { dialogo.Load(); });
-  Intenta([&] { dialogo.SetLeft(grid.Left() + forma.Left() + grid.CellLeft() + 50); });
-  Intenta([&] {
-    int arriba = grid.Top() + forma.Top() + grid.CellTop() + grid.CellHeight() + 400;
-    // The limit is the grid's own bottom edge, not offset by the form's position.
-    const int limite = grid.Top() + grid.Height();
-    if (arriba > limite) arriba = limite;
-    dialogo.SetTop(arriba);
-  });
+  // Placed beside the cell now and each time its size changes while it unrolls or grows.
+  Intenta([&] { Ancla_Junto_A_Celda(dialogo, Lugar_Dialogo_De_Celda(grid, dialogo)); });
   Intenta([&] { dialogo.Show(); });
   Intenta([&] { dialogo.SetFocus(); });
 }
@@ -138,67 +150,6 @@ void Inicia_Combo_Con_Tecla(ui::ComboBox& combo, int KeyAscii) {
   if (KeyAscii <= 32 || !combo.lineEdit() || !combo.isVisible()) return;
   combo.lineEdit()->selectAll();
   ui::Teclea_Caracter(combo, KeyAscii);
-}
-
-namespace {
-
-// The last column and row of the block a heading at (fila, col) heads: equal neighbours merge
-// along a row that merges and down a column that merges.
-QPoint Fin_Bloque_Encabezado(const ui::FlexGrid& grid, int fila, int col) {
-  const QString texto = grid.TextMatrix(fila, col);
-  int c1 = col, r1 = fila;
-  if (grid.MergeCells() == ui::FlexGrid::flexMergeNever) return {c1, r1};
-  if (grid.MergeRow(fila))
-    while (c1 + 1 < grid.Cols() && grid.TextMatrix(fila, c1 + 1) == texto) ++c1;
-  if (grid.MergeCol(col))
-    while (r1 + 1 < grid.FixedRows() && grid.TextMatrix(r1 + 1, col) == texto) ++r1;
-  return {c1, r1};
-}
-
-bool Continua_Bloque(const ui::FlexGrid& grid, int fila, int col) {
-  if (grid.MergeCells() == ui::FlexGrid::flexMergeNever) return false;
-  const QString& texto = grid.TextMatrix(fila, col);
-  return (col > 0 && grid.MergeRow(fila) && grid.TextMatrix(fila, col - 1) == texto) ||
-         (fila > 0 && grid.MergeCol(col) && grid.TextMatrix(fila - 1, col) == texto);
-}
-
-}  // namespace
-
-void Ajusta_Encabezados_Grid(ui::FlexGrid& grid) {
-  // The room the grid's painting leaves around a cell's text, in pixels.
-  constexpr int kMargenAncho = 7, kMargenAlto = 3;
-  const QFontMetrics medida(grid.font());
-  const bool parte = grid.WordWrap();
-  for (int fila = 0; fila < grid.FixedRows(); ++fila) {
-    for (int col = 0; col < grid.Cols(); ++col) {
-      const QString texto = grid.TextMatrix(fila, col);
-      if (texto.trimmed().isEmpty() || grid.ColWidth(col) <= 0 || Continua_Bloque(grid, fila, col)) continue;
-      const QPoint fin = Fin_Bloque_Encabezado(grid, fila, col);
-      // A heading of one column: its longest word (its whole text, unwrapped) fits the column.
-      if (fin.x() == col) {
-        int necesita = 0;
-        for (const QString& palabra :
-             parte ? texto.split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList{texto})
-          necesita =
-              std::max(necesita,
-                       medida.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextSingleLine, palabra).width());
-        necesita += kMargenAncho;
-        if (ui::TwipsAPixeles(grid.ColWidth(col)) < necesita)
-          grid.SetColWidth(col, ui::PixelesATwips(necesita));
-      }
-      int ancho = 0, alto = 0;
-      for (int c = col; c <= fin.x(); ++c) ancho += ui::TwipsAPixeles(std::max(0, grid.ColWidth(c)));
-      for (int r = fila; r <= fin.y(); ++r) alto += ui::TwipsAPixeles(std::max(0, grid.RowHeight(r)));
-      const int banderas = parte ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
-      const int necesita =
-          medida.boundingRect(QRect(0, 0, std::max(1, ancho - kMargenAncho), 100000), banderas, texto)
-              .height() +
-          kMargenAlto;
-      // The block's last row takes what is missing.
-      if (alto < necesita)
-        grid.SetRowHeight(fin.y(), grid.RowHeight(fin.y()) + ui::PixelesATwips(necesita - alto));
-    }
-  }
 }
 
 void Ajusta_Alto_Renglon(ui::FlexGrid& grid, int fila, QWidget& control) {

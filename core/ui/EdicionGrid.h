@@ -43,12 +43,16 @@ void Ubica_Control_En_Celda(ui::FlexGrid& grid, QWidget& editor, int fila, int c
 // Makes (fila, columna) the current cell and lays the editor over it, sized to the cell.
 void Edita_Celda_Grid(ui::FlexGrid& grid, QWidget& editor, int fila, int columna);
 
-// Drops a list or combo just below the current cell (not below the grid's bottom edge), at
-// least as wide as the column. `fila` plays no part.
+// Drops a list, combo or box beside the current cell, within the window that holds it: under the
+// part of the cell the grid shows, or above it when there is no room below, clear of the form's
+// command buttons where the window allows (core/ui/LugarJuntoACelda.h), at least as wide as the
+// column. A list takes the width of its widest entry and the height of its entries, up to the
+// room it has. `fila` plays no part.
 void Muestra_Lista_Bajo_Celda(ui::FlexGrid& grid, QWidget& lista, int fila, int columna);
 
-// Shows a pick-list dialog modeless just below the current cell of a form's grid. `fila` and
-// `columna` play no part.
+// Shows a pick-list dialog modeless beside the current cell of a grid, by the same rule, within
+// the main frame's area (the screen without one); it stays beside the cell as it unrolls and
+// grows. `forma`, `fila` and `columna` play no part: the grid knows its form and current cell.
 void Muestra_Control_Bajo_Celda(ui::Forma& forma, ui::FlexGrid& grid, ui::Forma& dialogo, int fila,
                                 int columna);
 
@@ -67,11 +71,6 @@ void Limita_Editor_Al_Campo(ui::TextBox& editor, const QString& tabla, const QSt
 // The same for a combo with an edit field dropped under a cell: a typing key is typed over its
 // edit text, so a simple combo's list moves to what it begins.
 void Inicia_Combo_Con_Tecla(ui::ComboBox& combo, int KeyAscii);
-
-// Widens the columns and heightens the header rows of a grid just enough for every heading of
-// its fixed rows (a merged heading over its whole block) to show whole in the grid's font: no
-// word wider than its column, no wrapped line below its cell. Nothing is narrowed or lowered.
-void Ajusta_Encabezados_Grid(ui::FlexGrid& grid);
 
 // The row's height becomes the control's height.
 void Ajusta_Alto_Renglon(ui::FlexGrid& grid, int fila, QWidget& control);

@@ -1,4 +1,5 @@
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -234,7 +235,8 @@ void FlexGrid::SetRows(int filas) {
   } else {
     // Room grows geometrically: a table filled one row at a time would otherwise move every row
     // it holds at each new one.
-    if (size_t(filas) > d->filas.capacity()) d->filas.reserve(std::max(size_t(filas), 2 * d->filas.capacity()));
+    if (size_t(filas) > d->filas.capacity())
+      d->filas.reserve(std::max(size_t(filas), 2 * d->filas.capacity()));
     for (int i = antes; i < filas; ++i) d->filas.push_back(d->FilaNueva());
   }
   d->InvalidaFilas(std::min(antes, filas));
@@ -287,13 +289,17 @@ QString FlexGrid::TextMatrix(int fila, int col) const {
 void FlexGrid::SetTextMatrix(int fila, int col, const QString& texto) {
   d->CompruebaCelda(fila, col);
   d->CeldaEn(fila, col).texto = texto;
+  if (fila < d->filasFijas) d->EncabezadosCambiados();
   d->Repinta();
 }
 
 QString FlexGrid::Text() const { return TextMatrix(d->fila, d->col); }
 
 void FlexGrid::SetText(const QString& texto) {
-  d->ParaCeldas([&](int r, int c) { d->CeldaEn(r, c).texto = texto; });
+  d->ParaCeldas([&](int r, int c) {
+    d->CeldaEn(r, c).texto = texto;
+    if (r < d->filasFijas) d->EncabezadosCambiados();
+  });
 }
 
 QString FlexGrid::FormatString() const { return d->formatString; }
@@ -367,6 +373,7 @@ void FlexGrid::Clear() {
       c.texto.clear();
       c.formato.reset();
     }
+  d->EncabezadosCambiados();
   d->Repinta();
 }
 
@@ -630,6 +637,7 @@ int FlexGrid::MergeCells() const { return d->modoCombinacion; }
 
 void FlexGrid::SetMergeCells(int modo) {
   d->modoCombinacion = modo;
+  d->EncabezadosCambiados();
   d->Repinta();
 }
 
@@ -641,6 +649,7 @@ bool FlexGrid::MergeRow(int fila) const {
 void FlexGrid::SetMergeRow(int fila, bool combina) {
   if (fila < 0 || fila >= d->Filas()) throw ErrorGrid(381, QStringLiteral("Subíndice fuera del intervalo"));
   d->filas[fila].combina = combina;
+  d->EncabezadosCambiados();
   d->Repinta();
 }
 
@@ -652,6 +661,7 @@ bool FlexGrid::MergeCol(int col) const {
 void FlexGrid::SetMergeCol(int col, bool combina) {
   if (col < 0 || col >= d->Cols()) throw ErrorGrid(381, QStringLiteral("Subíndice fuera del intervalo"));
   d->columnas[col].combina = combina;
+  d->EncabezadosCambiados();
   d->Repinta();
 }
 
@@ -681,6 +691,7 @@ bool FlexGrid::WordWrap() const { return d->wordWrap; }
 
 void FlexGrid::SetWordWrap(bool ajusta) {
   d->wordWrap = ajusta;
+  d->EncabezadosCambiados();
   d->Repinta();
 }
 
@@ -741,6 +752,79 @@ void FlexGrid::resizeEvent(QResizeEvent* evento) {
     QAbstractScrollArea::resizeEvent(evento);
     d->ActualizaBarras();
   });
+}
+
+bool FlexGrid::event(QEvent* evento) {
+  if (d->encabezadosPendientes && (evento->type() == QEvent::LayoutRequest || evento->type() == QEvent::Show))
+    AjustaEncabezados();
+  return QAbstractScrollArea::event(evento);
+}
+
+namespace {
+
+// The last column and row of the block a heading at (fila, col) heads: equal neighbours merge
+// along a row that merges and down a column that merges.
+QPoint Fin_Bloque_Encabezado(const FlexGrid& grid, int fila, int col) {
+  const QString texto = grid.TextMatrix(fila, col);
+  int c1 = col, r1 = fila;
+  if (grid.MergeCells() == FlexGrid::flexMergeNever) return {c1, r1};
+  if (grid.MergeRow(fila))
+    while (c1 + 1 < grid.Cols() && grid.TextMatrix(fila, c1 + 1) == texto) ++c1;
+  if (grid.MergeCol(col))
+    while (r1 + 1 < grid.FixedRows() && grid.TextMatrix(r1 + 1, col) == texto) ++r1;
+  return {c1, r1};
+}
+
+bool Continua_Bloque(const FlexGrid& grid, int fila, int col) {
+  if (grid.MergeCells() == FlexGrid::flexMergeNever) return false;
+  const QString& texto = grid.TextMatrix(fila, col);
+  return (col > 0 && grid.MergeRow(fila) && grid.TextMatrix(fila, col - 1) == texto) ||
+         (fila > 0 && grid.MergeCol(col) && grid.TextMatrix(fila - 1, col) == texto);
+}
+
+}  // namespace
+
+void FlexGrid::AjustaEncabezados() {
+  d->encabezadosPendientes = false;
+  d->ajustandoEncabezados = true;
+  // The room the painting leaves around a cell's text, in pixels.
+  constexpr int kMargenAncho = 7, kMargenAlto = 3;
+  const QFontMetrics medida(font());
+  const bool parte = WordWrap();
+  for (int fila = 0; fila < FixedRows(); ++fila) {
+    // A heading row kept lower than a line of text is hidden on purpose.
+    if (TwipsAPixeles(RowHeight(fila)) <= kMargenAlto) continue;
+    for (int col = 0; col < Cols(); ++col) {
+      const QString texto = TextMatrix(fila, col);
+      // So is a column too narrow for any text.
+      if (texto.trimmed().isEmpty() || TwipsAPixeles(ColWidth(col)) <= kMargenAncho ||
+          Continua_Bloque(*this, fila, col))
+        continue;
+      const QPoint fin = Fin_Bloque_Encabezado(*this, fila, col);
+      // A heading of one column: its longest word (its whole text, unwrapped) fits the column.
+      if (fin.x() == col) {
+        int necesita = 0;
+        for (const QString& palabra :
+             parte ? texto.split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList{texto})
+          necesita =
+              std::max(necesita,
+                       medida.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextSingleLine, palabra).width());
+        necesita += kMargenAncho;
+        if (TwipsAPixeles(ColWidth(col)) < necesita) SetColWidth(col, PixelesATwips(necesita));
+      }
+      int ancho = 0, alto = 0;
+      for (int c = col; c <= fin.x(); ++c) ancho += TwipsAPixeles(std::max(0, ColWidth(c)));
+      for (int r = fila; r <= fin.y(); ++r) alto += TwipsAPixeles(std::max(0, RowHeight(r)));
+      const int banderas = parte ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
+      const int necesita =
+          medida.boundingRect(QRect(0, 0, std::max(1, ancho - kMargenAncho), 100000), banderas, texto)
+              .height() +
+          kMargenAlto;
+      // The block's last row takes what is missing.
+      if (alto < necesita) SetRowHeight(fin.y(), RowHeight(fin.y()) + PixelesATwips(necesita - alto));
+    }
+  }
+  d->ajustandoEncabezados = false;
 }
 
 void FlexGrid::changeEvent(QEvent* evento) {

@@ -228,6 +228,12 @@ class FlexGrid : public QAbstractScrollArea {
   // --- Control ---
   bool Visible() const;
   bool Enabled() const;
+  // Widens the columns and heightens the fixed rows just enough for every heading (a merged one
+  // over its whole block) to show whole in the grid's font: no word wider than its column, no
+  // wrapped line below its cell. Nothing is narrowed or lowered; a column or heading row too small
+  // for any text stays hidden. The grid does this by itself whenever its headings or their
+  // room change, once the program is back in its event loop or as the grid shows.
+  void AjustaEncabezados();
   QString Tag() const;
   void SetTag(const QString& tag);
   void SetFocus();
@@ -239,6 +245,7 @@ class FlexGrid : public QAbstractScrollArea {
   void Scroll();
 
  protected:
+  bool event(QEvent* evento) override;
   void paintEvent(QPaintEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;

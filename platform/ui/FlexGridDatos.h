@@ -2,6 +2,8 @@
 // The flex grid's state, shared by its sources: FlexGrid.cpp (properties, storage, scrolling,
 // the current cell and the mouse), FlexGridPintura.cpp (merged cells and painting) and
 // FlexGridTeclado.cpp (key codes and keyboard navigation). Private to the grid.
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPixmap>
 #include <QRect>
 #include <QScrollBar>
@@ -204,11 +206,23 @@ struct FlexGrid::Datos {
     return f;
   }
 
+  // --- Headings ---
+  // The headings, or what they are measured against, changed: they are fitted (AjustaEncabezados)
+  // once the program is back in its event loop, or when the grid shows, whichever comes first.
+  bool encabezadosPendientes = false;
+  bool ajustandoEncabezados = false;
+  void EncabezadosCambiados() {
+    if (ajustandoEncabezados || encabezadosPendientes) return;
+    encabezadosPendientes = true;
+    QCoreApplication::postEvent(q, new QEvent(QEvent::LayoutRequest));
+  }
+
   // --- Repainting ---
   void Repinta() {
     if (redibuja) q->viewport()->update();
   }
   void Relayout() {
+    EncabezadosCambiados();
     if (!redibuja) return;
     ActualizaBarras();
     q->viewport()->update();

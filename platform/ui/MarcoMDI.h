@@ -38,6 +38,8 @@ class MarcoMDI : public Forma {
   // taller or wider than the frame, so that it lies whole over the frame. Unchanged while the
   // frame is not on screen.
   void MeteEnMarco(QWidget& ventana) const;
+  // The innermost form holding `w`.
+  static Forma* FormaDe(QWidget* w);
 
  protected:
   // Unloading the frame first unloads its children; one that refuses keeps the frame loaded.
@@ -51,8 +53,6 @@ class MarcoMDI : public Forma {
   void BajaFondo();
   // The child of the area that holds `w`, nullptr when none.
   QMdiSubWindow* SubDe(QWidget* w) const;
-  // The innermost form holding `w`.
-  static Forma* FormaDe(QWidget* w);
   // True when the focus arriving at `recibe` was sent back to the child the user is in.
   bool Devuelve_Foco(QWidget* recibe, Qt::FocusReason razon);
 

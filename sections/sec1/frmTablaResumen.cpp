@@ -143,7 +143,6 @@ void frmTablaResumen::Llena_Tabla_Resumen() {
   for (int c = 2; c < 12; ++c) mshGrid->SetColAlignment(c, kCentrado);
   for (int c = 0; c < 12; ++c)
     if (kColumnas[c].ancho > 0) mshGrid->SetColWidth(c, kColumnas[c].ancho);
-  core::Ajusta_Encabezados_Grid(*mshGrid);
   rs.Close();
 }
 

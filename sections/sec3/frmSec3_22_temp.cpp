@@ -343,7 +343,8 @@ void frmSec3_22_temp::Encabezados_Parametros() {
   mshGrid->SetRowHeight(2, 360);
   for (int f = 1; f < mshGrid->Rows(); ++f)
     if (f != 2) mshGrid->SetRowHeight(f, Combo1->Height());
-  core::Ajusta_Encabezados_Grid(*mshGrid);
+  // The heading controls lie over the headings as fitted to the font.
+  mshGrid->AjustaEncabezados();
   Ubica_Controles_Encabezado();
   bAjustaCelda = true;
 }

@@ -81,7 +81,6 @@ void Formato_Rejilla(ui::FlexGrid& grid, const ColumnaRejilla* columnas, int cua
   }
   grid.SetRowHeight(0, altoTitulos);
   grid.SetRowHeight(1, altoRenglon);
-  core::Ajusta_Encabezados_Grid(grid);
   grid.SetRow(1);
   grid.SetCol(1);
 }

@@ -89,7 +89,6 @@ void frmSec5_2::Formato_Grid() {
   g.SetRowHeight(0, 2 * cboCATUNID->Height());
   // The second header row holds the long column names, wrapped over three lines.
   g.SetRowHeight(1, 3 * cboCATUNID->Height());
-  core::Ajusta_Encabezados_Grid(g);
 }
 
 std::vector<Renglon52> frmSec5_2::Renglones() const { return Textos_Renglones(); }

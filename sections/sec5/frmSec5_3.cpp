@@ -82,7 +82,6 @@ void frmSec5_3::Formato_Grid() {
     g.SetFixedAlignment(c, FlexGrid::flexAlignCenterCenter);
   }
   g.SetRowHeight(0, 3 * cboCATUNID->Height());
-  core::Ajusta_Encabezados_Grid(g);
 }
 
 std::vector<Renglon53> frmSec5_3::Renglones() const { return Textos_Renglones(); }

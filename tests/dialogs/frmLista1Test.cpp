@@ -6,6 +6,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
 #include "tests/dialogs/OrigenPrueba.h"
 
 namespace zqv::pruebas {
@@ -319,16 +320,32 @@ TEST_F(Lista1, CeldaDeUnidadDelEquipoNuncaQuedaVacia) {
   EXPECT_EQ(forma.mshGrid->Col(), 9);
 }
 
+// Where the dialog lies, and the part of the grid's current cell that the grid shows, on the
+// screen.
+QRect Sobre_Pantalla(ui::Forma& dialogo) {
+  QWidget* v = dialogo.Ventana();
+  return QRect(v->mapToGlobal(QPoint(0, 0)), v->size());
+}
+QRect Celda_Vista(ui::FlexGrid& g) {
+  QRect celda(ui::TwipsAPixeles(g.CellLeft()), ui::TwipsAPixeles(g.CellTop()),
+              ui::TwipsAPixeles(g.CellWidth()), ui::TwipsAPixeles(g.CellHeight()));
+  celda &= g.viewport()->geometry();
+  return QRect(g.mapToGlobal(celda.topLeft()), celda.size());
+}
+
 TEST_F(Lista1, ColocadoBajoLaCeldaYNuncaDebajoDelGrid) {
   OrigenPrueba forma(QStringLiteral("frmsec1_4"));
   std::unique_ptr<frmLista1> dlg;
   frmLista1& d = forma.Abre(dlg, 1, 1);
-  forma.mshGrid->SetRow(1);
-  forma.mshGrid->SetCol(1);
-  EXPECT_EQ(d.Left(), forma.Left() + forma.mshGrid->Left() + forma.mshGrid->CellLeft() + 50);
-  const int esperado =
-      forma.Top() + forma.mshGrid->Top() + forma.mshGrid->CellTop() + forma.mshGrid->CellHeight() + 400;
-  EXPECT_EQ(d.Top(), std::min(esperado, forma.mshGrid->Top() + forma.mshGrid->Height()));
+  QRect celda = Celda_Vista(*forma.mshGrid);
+  EXPECT_EQ(Sobre_Pantalla(d).topLeft(), QPoint(celda.left(), celda.bottom() + 1));
+  d.Cierra();
+  // A row the grid's bottom edge cuts: the dialog hangs under the part of it that shows.
+  forma.mshGrid->SetRowHeight(2, 6000);
+  forma.Abre(dlg, 2, 1);
+  celda = Celda_Vista(*forma.mshGrid);
+  ASSERT_LT(celda.bottom(), forma.mshGrid->mapToGlobal(QPoint(0, forma.mshGrid->height())).y());
+  EXPECT_EQ(Sobre_Pantalla(d).topLeft(), QPoint(celda.left(), celda.bottom() + 1));
 }
 
 }  // namespace
@@ -350,7 +367,8 @@ TEST_F(Lista1, DentroDelMarcoElDialogoNoTieneBarraDeTituloYQuedaBajoLaCelda) {
     ASSERT_NE(d.SubVentana(), nullptr);
     EXPECT_TRUE(d.SubVentana()->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(d.Visible());
-    EXPECT_EQ(d.Left(), forma.Left() + forma.mshGrid->Left() + forma.mshGrid->CellLeft() + 50);
+    const QRect celda = Celda_Vista(*forma.mshGrid);
+    EXPECT_EQ(Sobre_Pantalla(d).topLeft(), QPoint(celda.left(), celda.bottom() + 1));
     Elige(*d.List1, QStringLiteral("CA"));
     // Activating the caller inside the frame closes the dialog.
     forma.SetFocus();

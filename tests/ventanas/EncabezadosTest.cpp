@@ -1,6 +1,8 @@
-// Grid headings read whole in real windows: every heading fits its cell (a merged heading its
-// block) in the font the screen draws it with.
+// Grid headings read whole in real windows: every heading of every grid of every window the
+// program registers fits its cell (a merged heading its block) in the font the screen draws it
+// with, as the window opens.
 #include <QPointer>
+#include <QTest>
 
 #include "core/ui/RegistroFormas.h"
 #include "platform/ui/FlexGrid.h"
@@ -9,27 +11,46 @@
 namespace zqv::pruebas {
 namespace {
 
-class EncabezadosEnteros : public ProgramaEnVentanas, public ::testing::WithParamInterface<const char*> {};
+class EncabezadosEnteros : public ProgramaEnVentanas, public ::testing::WithParamInterface<QString> {};
 
 TEST_P(EncabezadosEnteros, NingunEncabezadoQuedaCortado) {
+  const QString nombre = GetParam();
+  if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
   Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
-  QPointer<ui::Forma> forma = Abre(QString::fromLatin1(GetParam()));
-  ASSERT_TRUE(forma && forma->Visible());
-  Foto(QStringLiteral("encabezados_%1").arg(QString::fromLatin1(GetParam())));
-  int grids = 0;
-  for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>()) {
-    if (!grid->isVisible()) continue;
-    ++grids;
+  QPointer<ui::Forma> forma = Abre(nombre);
+  if (!forma || !forma->Visible()) GTEST_SKIP() << "nada que mostrar para este reporte";
+  QList<ui::FlexGrid*> grids;
+  for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
+    if (grid->isVisible() && grid->FixedRows() > 0) grids << grid;
+  // The grid fits its headings once the window is back in its event loop.
+  for (ui::FlexGrid* grid : grids)
+    QTest::qWaitFor([&] { return Encabezados_Cortados(*grid).isEmpty(); }, 2000);
+  Foto(QStringLiteral("encabezados_%1").arg(nombre));
+  for (ui::FlexGrid* grid : grids)
     EXPECT_EQ(Encabezados_Cortados(*grid).join(QStringLiteral("; ")).toStdString(), "")
         << grid->objectName().toStdString();
-  }
-  EXPECT_GT(grids, 0);
   Cierra(forma);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tablas, EncabezadosEnteros,
-                         ::testing::Values("frmSec3_22_temp", "frmSec5_2", "frmSec5_3", "frmSec5_5",
-                                           "frmTablaResumen"));
+INSTANTIATE_TEST_SUITE_P(Registro, EncabezadosEnteros,
+                         ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                           return info.param.toStdString();
+                         });
+
+// The narrowest heading the walk meets: table 6.1's critical zones over a column built 695
+// twips wide.
+TEST_F(ProgramaEnVentanas, LasZonasCriticasDeLaTabla61SeLeenEnteras) {
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  QPointer<ui::Forma> forma = Abre(QStringLiteral("frmRuidVib1"));
+  ASSERT_TRUE(forma && forma->Visible());
+  auto* grid = forma->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid"));
+  ASSERT_TRUE(grid);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Encabezados_Cortados(*grid).isEmpty(); }, 2000))
+      << Encabezados_Cortados(*grid).join(QStringLiteral("; ")).toStdString();
+  EXPECT_EQ(grid->TextMatrix(0, 7), QString::fromUtf8("Zonas críticas afectadas"));
+  Cierra(forma);
+}
 
 }  // namespace
 }  // namespace zqv::pruebas

@@ -1,9 +1,12 @@
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -31,8 +34,8 @@ namespace {
 QString Nombre(const QWidget* w) {
   QStringList nombres;
   for (; w; w = w->parentWidget()) {
-    const QString n = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                : w->objectName();
+    const QString n =
+        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     nombres.prepend(n);
     if (qobject_cast<const ui::Forma*>(w)) break;
   }
@@ -54,10 +57,14 @@ QStringList ProgramaEnVentanas::Formas_Del_Programa() {
 
 const QSet<QString>& ProgramaEnVentanas::Formas_Fuera_Del_Marco() {
   static const QSet<QString> nombres = {
-      QStringLiteral("frmPrincipal"),        QStringLiteral("frmMenu2"),
-      QStringLiteral("frmReloj"),            QStringLiteral("frmRespaldo"),
-      QStringLiteral("frmRecuperaRespaldo"), QStringLiteral("frmAsistenteR2"),
-      QStringLiteral("frmImportarExcel"),    QStringLiteral("frmImportar4_3"),
+      QStringLiteral("frmPrincipal"),
+      QStringLiteral("frmMenu2"),
+      QStringLiteral("frmReloj"),
+      QStringLiteral("frmRespaldo"),
+      QStringLiteral("frmRecuperaRespaldo"),
+      QStringLiteral("frmAsistenteR2"),
+      QStringLiteral("frmImportarExcel"),
+      QStringLiteral("frmImportar4_3"),
       QStringLiteral("frmExportar"),
   };
   return nombres;
@@ -128,8 +135,8 @@ ui::MarcoMDI* ProgramaEnVentanas::Marco() const { return ui::MarcoMDI::Actual();
 
 ui::Forma* ProgramaEnVentanas::Abre(const QString& nombre) {
   // The user's click on the menu entry activates the frame, as a click from the X server does.
-  if (ui::MarcoMDI* marco = Marco(); marco && marco->windowHandle() &&
-                                     QGuiApplication::focusWindow() != marco->windowHandle()) {
+  if (ui::MarcoMDI* marco = Marco();
+      marco && marco->windowHandle() && QGuiApplication::focusWindow() != marco->windowHandle()) {
     marco->windowHandle()->requestActivate();
     Sincroniza();
   }
@@ -208,8 +215,8 @@ QString ProgramaEnVentanas::Revisa_Al_Frente(ui::Forma& forma) const {
   QWidget* activa = QApplication::activeWindow();
   QWidget* esperada = forma.SubVentana() ? static_cast<QWidget*>(marco) : forma.window();
   if (activa != esperada)
-    return QStringLiteral("la ventana activa es %1, no %2").arg(activa ? Nombre(activa) : QStringLiteral("ninguna"),
-                                                                  Nombre(esperada));
+    return QStringLiteral("la ventana activa es %1, no %2")
+        .arg(activa ? Nombre(activa) : QStringLiteral("ninguna"), Nombre(esperada));
   if (forma.SubVentana() && marco->Area()->activeSubWindow() != forma.SubVentana()) {
     QMdiSubWindow* otra = marco->Area()->activeSubWindow();
     return QStringLiteral("el hijo activo del marco es %1, no %2")
@@ -232,10 +239,14 @@ QString ProgramaEnVentanas::Revisa_Emergente(QWidget& emergente) const {
     return QStringLiteral("%1 mide %2×%3").arg(quien).arg(ventana.width()).arg(ventana.height());
   ui::MarcoMDI* marco = Marco();
   if (!marco) return {};
-  // A child of the frame's area is seen only within the area's visible part; anything else only
-  // within the frame.
+  // A child of the frame's area is seen only within the area's visible part; a control of a
+  // form within the form; anything else only within the frame.
   QWidget* vista = marco->Area()->viewport();
-  const QRect limite = vista->isAncestorOf(&ventana) ? Global(*vista) : Global(*marco);
+  QRect limite = Global(*marco);
+  if (ventana.parentWidget() == vista)
+    limite = Global(*vista);
+  else if (vista->isAncestorOf(&ventana))
+    limite = Global(*ventana.parentWidget()) & Global(*vista);
   const QRect r = Global(ventana);
   if (!limite.contains(r))
     return QStringLiteral("%1 ocupa (%2,%3 %4×%5), fuera de (%6,%7 %8×%9)")
@@ -248,10 +259,11 @@ QString ProgramaEnVentanas::Revisa_Emergente(QWidget& emergente) const {
         .arg(limite.y())
         .arg(limite.width())
         .arg(limite.height());
-  // A check list shows its entries whole, none cut at the list's edge.
-  for (ui::ListBox* lista : ventana.findChildren<ui::ListBox*>())
-    if (lista->isVisible() && lista->Style() == ui::vbListBoxCheckbox && lista->count() > 0 &&
-        lista->sizeHintForColumn(0) > lista->viewport()->width())
+  // A list shows its entries whole, none cut at the list's edge.
+  QList<QListWidget*> listas = ventana.findChildren<QListWidget*>();
+  if (auto* propia = qobject_cast<QListWidget*>(&ventana)) listas << propia;
+  for (QListWidget* lista : listas)
+    if (lista->isVisible() && lista->count() > 0 && lista->sizeHintForColumn(0) > lista->viewport()->width())
       return QStringLiteral("%1: la lista %2 corta sus entradas (%3 px en %4 px)")
           .arg(quien, lista->objectName())
           .arg(lista->sizeHintForColumn(0))
@@ -275,30 +287,111 @@ QString ProgramaEnVentanas::Revisa_Junto_Al_Menu(ui::Forma& forma) const {
   return {};
 }
 
-QString ProgramaEnVentanas::Revisa_Bajo_Celda(QWidget& emergente, ui::FlexGrid& grid) const {
+namespace {
+
+// The window a pop-up may lie in, on the screen: the frame's area for a window of its own, the
+// window that holds a control.
+QRect Limite_De(QWidget& ventana) {
+  QWidget* padre = ventana.parentWidget();
+  if (padre) return Global(*padre);
+  const QScreen* pantalla = ventana.screen();
+  return pantalla ? pantalla->availableGeometry() : QRect();
+}
+
+QString Describe(const QString& quien, const QRect& r, const QRect& celda) {
+  return QStringLiteral("%1 ocupa (%2,%3 %4×%5), su celda (%6,%7 %8×%9)")
+      .arg(quien)
+      .arg(r.x())
+      .arg(r.y())
+      .arg(r.width())
+      .arg(r.height())
+      .arg(celda.x())
+      .arg(celda.y())
+      .arg(celda.width())
+      .arg(celda.height());
+}
+
+}  // namespace
+
+QRect ProgramaEnVentanas::Celda_En_Pantalla(ui::FlexGrid& grid) {
+  QRect celda(ui::TwipsAPixeles(grid.CellLeft()), ui::TwipsAPixeles(grid.CellTop()),
+              ui::TwipsAPixeles(grid.CellWidth()), ui::TwipsAPixeles(grid.CellHeight()));
+  const QRect vista = celda & grid.viewport()->geometry();
+  if (vista.isValid()) celda = vista;
+  return QRect(grid.mapToGlobal(celda.topLeft()), celda.size());
+}
+
+QString ProgramaEnVentanas::Revisa_Junto_A_Celda(QWidget& emergente, ui::FlexGrid& grid,
+                                                 const QRect& celda) const {
   auto* forma = qobject_cast<ui::Forma*>(&emergente);
   QWidget& ventana = forma ? *forma->Ventana() : emergente;
-  const QRect celda(
-      grid.mapToGlobal(QPoint(ui::TwipsAPixeles(grid.CellLeft()), ui::TwipsAPixeles(grid.CellTop()))),
-      QSize(ui::TwipsAPixeles(grid.CellWidth()), ui::TwipsAPixeles(grid.CellHeight())));
   const QRect r = Global(ventana);
-  ui::MarcoMDI* marco = Marco();
-  const QRect limite = marco ? Global(*marco->Area()->viewport()) : r;
-  const bool alBorde = r.right() >= limite.right() - 1;
+  const QRect limite = Limite_De(ventana);
+  // Moved left by the right edge of the frame's area, or of the form it is kept inside.
+  const ui::Forma* duena = ui::MarcoMDI::FormaDe(&grid);
+  const bool alBorde = r.right() >= limite.right() - 1 || (duena && r.right() == Global(*duena).right());
   const int holgura = 4;
-  if (r.top() <= celda.top() || r.left() > celda.left() + holgura || r.right() < celda.right() ||
+  const bool debajo = r.top() > celda.bottom() - holgura && r.top() <= celda.bottom() + holgura;
+  const bool encima = r.bottom() < celda.top() + holgura && r.bottom() >= celda.top() - holgura;
+  if ((!debajo && !encima) || r.left() > celda.left() + holgura || r.right() < celda.right() ||
       (!alBorde && r.left() < celda.left() - holgura))
-    return QStringLiteral("%1 ocupa (%2,%3 %4×%5), su celda (%6,%7 %8×%9)")
-        .arg(Nombre(&emergente))
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .arg(celda.x())
-        .arg(celda.y())
-        .arg(celda.width())
-        .arg(celda.height());
+    return Describe(Nombre(&emergente), r, celda);
   return {};
+}
+
+QString ProgramaEnVentanas::Revisa_Botones_Libres(QWidget& emergente, ui::FlexGrid& grid,
+                                                  const QRect& celda) const {
+  auto* forma = qobject_cast<ui::Forma*>(&emergente);
+  QWidget& ventana = forma ? *forma->Ventana() : emergente;
+  ui::Forma* duena = ui::MarcoMDI::FormaDe(&grid);
+  if (!duena) return {};
+  const QRect r = Global(ventana);
+  const QRect limite = Limite_De(ventana);
+  QStringList cubiertos;
+  int abajo = limite.bottom(), arriba = limite.top();
+  for (QPushButton* boton : duena->findChildren<QPushButton*>()) {
+    const QRect b = Global(*boton);
+    if (!boton->isVisible() || b.intersects(Global(grid))) continue;
+    if (r.intersects(b)) cubiertos << (boton->text().isEmpty() ? boton->objectName() : boton->text());
+    // The room the buttons in the pop-up's columns leave under the cell and above it.
+    if (b.right() < r.left() || b.left() > r.right()) continue;
+    if (b.bottom() > celda.bottom()) abajo = std::min(abajo, b.top() - 1);
+    if (b.top() < celda.top()) arriba = std::max(arriba, b.bottom() + 1);
+  }
+  if (cubiertos.isEmpty()) return {};
+  const int libre = std::max(abajo - celda.bottom(), celda.top() - arriba);
+  if (r.height() > libre) return {};
+  return QStringLiteral("%1 tapa %2 aunque cabía en %3 px junto a la celda: %4")
+      .arg(Nombre(&emergente), cubiertos.join(QStringLiteral(", ")))
+      .arg(libre)
+      .arg(Describe(QString(), r, celda));
+}
+
+QString ProgramaEnVentanas::Revisa_Dentro_De_Su_Forma(QWidget& emergente, ui::FlexGrid& grid,
+                                                      const QRect& celda) const {
+  auto* forma = qobject_cast<ui::Forma*>(&emergente);
+  QWidget& ventana = forma ? *forma->Ventana() : emergente;
+  ui::Forma* duena = ui::MarcoMDI::FormaDe(&grid);
+  if (!duena) return {};
+  const QRect r = Global(ventana);
+  const QRect dentro = Global(*duena) & Limite_De(ventana);
+  if (dentro.contains(r) || r.width() > dentro.width()) return {};
+  // The room the form leaves under the cell and above it, its buttons in the pop-up's columns
+  // taken out.
+  int abajo = dentro.bottom(), arriba = dentro.top();
+  for (QPushButton* boton : duena->findChildren<QPushButton*>()) {
+    const QRect b = Global(*boton);
+    if (!boton->isVisible() || b.intersects(Global(grid)) || b.right() < r.left() || b.left() > r.right())
+      continue;
+    if (b.bottom() > celda.bottom()) abajo = std::min(abajo, b.top() - 1);
+    if (b.top() < celda.top()) arriba = std::max(arriba, b.bottom() + 1);
+  }
+  const int libre = std::max(abajo - celda.bottom(), celda.top() - arriba);
+  if (r.height() > libre) return {};
+  return QStringLiteral("%1 sale de %2 aunque cabía dentro en %3 px junto a la celda: %4")
+      .arg(Nombre(&emergente), duena->Name())
+      .arg(libre)
+      .arg(Describe(QString(), r, celda));
 }
 
 QStringList ProgramaEnVentanas::Encabezados_Cortados(ui::FlexGrid& grid) const {
@@ -336,6 +429,19 @@ QStringList ProgramaEnVentanas::Encabezados_Cortados(ui::FlexGrid& grid) const {
     }
   }
   return cortados;
+}
+
+QList<QWidget*> ProgramaEnVentanas::Listas_Visibles(ui::Forma& forma) {
+  QList<QWidget*> r;
+  for (QWidget* w : forma.findChildren<QWidget*>()) {
+    if (!w->isVisible() || !(qobject_cast<QListWidget*>(w) || qobject_cast<QComboBox*>(w))) continue;
+    // A drop-down box's own list, or a list inside another list's box, is counted with its box.
+    bool dentro = false;
+    for (QWidget* p = w->parentWidget(); p && p != &forma; p = p->parentWidget())
+      if (qobject_cast<QComboBox*>(p) || qobject_cast<ui::FlexGrid*>(p)) dentro = true;
+    if (!dentro) r << w;
+  }
+  return r;
 }
 
 QList<QWidget*> ProgramaEnVentanas::Emergentes_Visibles(const ui::Forma* excepto) const {

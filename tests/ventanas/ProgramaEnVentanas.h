@@ -81,12 +81,24 @@ class ProgramaEnVentanas : public ::testing::Test {
   // Empty when `forma` is what the user sees in front: the frame's active child, and the widget
   // at its own centre belongs to it; otherwise what is wrong.
   QString Revisa_Al_Frente(ui::Forma& forma) const;
-  // Empty when the pop-up is shown whole: visible, not of zero size, inside the main frame, the
-  // entries of its check lists not cut.
+  // Empty when the pop-up is shown whole: visible, not of zero size, inside the main frame (a
+  // list inside a form: inside the window that holds it), the entries of its lists not cut.
   QString Revisa_Emergente(QWidget& emergente) const;
-  // Empty when a pop-up opened from the grid's current cell lies below that cell and spans it:
-  // at the cell's left edge, or moved left only as far as the frame's right edge asks.
-  QString Revisa_Bajo_Celda(QWidget& emergente, ui::FlexGrid& grid) const;
+  // The part of the grid's current cell that the grid shows, on the screen: where a pop-up
+  // opened from it is measured against (taken before the opening, which may move the cursor).
+  static QRect Celda_En_Pantalla(ui::FlexGrid& grid);
+  // Empty when a pop-up opened from a cell `celda` of the grid lies directly below it or directly
+  // above it and spans it: at the cell's left edge, or moved left only as far as the right edge
+  // of its window, or of the grid's form, asks.
+  QString Revisa_Junto_A_Celda(QWidget& emergente, ui::FlexGrid& grid, const QRect& celda) const;
+  // Empty when a pop-up opened from a cell `celda` of the grid covers none of the command buttons
+  // of the grid's form, or when it could not have spared them: it is taller than the room the
+  // buttons leave under the cell and above it, within its window.
+  QString Revisa_Botones_Libres(QWidget& emergente, ui::FlexGrid& grid, const QRect& celda) const;
+  // Empty when a pop-up opened from a cell `celda` of the grid lies inside the grid's form, or
+  // when it could not have: it is wider than the form, or taller than the room the form (its
+  // buttons spared) leaves under the cell and above it.
+  QString Revisa_Dentro_De_Su_Forma(QWidget& emergente, ui::FlexGrid& grid, const QRect& celda) const;
   // The headings of a grid's fixed rows that their cells (merged ones taken whole) cut: each with
   // the room it has and the room it needs, in pixels, as drawn on this screen.
   QStringList Encabezados_Cortados(ui::FlexGrid& grid) const;
@@ -96,6 +108,9 @@ class ProgramaEnVentanas : public ::testing::Test {
   // The pop-ups shown now: visible program windows other than the section forms of the frame,
   // the frame's standing windows, and `excepto`; pop-up editors inside a window count too.
   QList<QWidget*> Emergentes_Visibles(const ui::Forma* excepto = nullptr) const;
+  // The lists and drop-down boxes that `forma` shows now outside its grids: those a cell drops
+  // under itself are among them.
+  static QList<QWidget*> Listas_Visibles(ui::Forma& forma);
 
   // Keeps a picture of the screen under that name when ZQV_FOTOS_VENTANAS names a folder.
   void Foto(const QString& nombre) const;

@@ -62,7 +62,7 @@ TEST_F(SelectorMetodos, AbreEnSuPrimeraEntradaConLasMarcasALaVistaYDentroDelMarc
     // The picker's grid is seen whole in its window: its right edge is not cut.
     EXPECT_LE(cat.geometry().right(), selector->rect().right()) << metodo;
     // It lies under its cell.
-    EXPECT_EQ(Revisa_Bajo_Celda(*selector, g).toStdString(), "") << metodo;
+    EXPECT_EQ(Revisa_Junto_A_Celda(*selector, g, Celda_En_Pantalla(g)).toStdString(), "") << metodo;
     // The user scrolls the list far down and right before closing it.
     cat.SetTopRow(cat.Rows() - 1);
     cat.SetLeftCol(3);
@@ -89,7 +89,7 @@ TEST_F(ListaMetodos53, AbreBajoLaCeldaDelMetodo) {
   for (QWidget* w : Emergentes_Visibles(tabla)) lista = w;
   ASSERT_TRUE(lista);
   EXPECT_EQ(Revisa_Emergente(*lista).toStdString(), "");
-  EXPECT_EQ(Revisa_Bajo_Celda(*lista, g).toStdString(), "");
+  EXPECT_EQ(Revisa_Junto_A_Celda(*lista, g, Celda_En_Pantalla(g)).toStdString(), "");
   Tecla(Qt::Key_Escape);
   Cierra(forma);
 }

@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/ui/RegistroFormas.h"
 #include "dialogs/DialogoLista.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
 #include "sections/sec1/LienzoDiagrama.h"
 #include "sections/sec1/frmSec1_1.h"
 #include "sections/sec4/frmSec4_1A.h"
@@ -28,8 +32,7 @@ QString Q(const char* s) { return QString::fromUtf8(s); }
 // Windows in which this suite still finds a fault, each with what it finds; they are passed over
 // until mended, so that the suite guards everything else meanwhile.
 const QMap<QString, const char*>& Pendientes() {
-  static const QMap<QString, const char*> pendientes = {
-  };
+  static const QMap<QString, const char*> pendientes = {};
   return pendientes;
 }
 
@@ -59,42 +62,49 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
     // A message shown while a pop-up editor is open leaves the editor open.
     servicio->AlMostrarMensaje([this](QMessageBox& caja) {
       for (const auto& e : editoresAntesDelMensaje_)
-        EXPECT_TRUE(e && e->Cargada()) << "un mensaje (" << caja.text().toStdString()
-                                       << ") cerró el editor que lo mostró";
+        EXPECT_TRUE(e && e->Cargada())
+            << "un mensaje (" << caja.text().toStdString() << ") cerró el editor que lo mostró";
     });
   }
 
   // Opens the pop-up of every column of `grid` on its first data row, types into it and closes
   // it, one column with Escape, the next with Enter, the next with a click elsewhere; the first
-  // column closes the `primerCierre`-th way of these.
-  void Recorre_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int primerCierre = 0) {
+  // column closes the `primerCierre`-th way of these. The columns whose cell dropped a pick list.
+  QList<int> Recorre_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int primerCierre = 0) {
     QPointer<ui::FlexGrid> vivo(&grid);
     const int fila = grid.FixedRows();
     int cierre = primerCierre;
+    // The columns whose cell drops a pick list: opened again from the last row in sight.
+    QList<int> conLista;
     for (int c = grid.FixedCols(); vivo && forma && forma->Cargada() && c < grid.Cols(); ++c) {
       if (grid.ColWidth(c) <= 0 || grid.Rows() <= fila || !grid.isVisible()) continue;
-      const std::string donde = QStringLiteral("%1 %2 columna %3")
-                                    .arg(forma->Name(), grid.objectName())
-                                    .arg(c)
-                                    .toStdString();
+      const std::string donde =
+          QStringLiteral("%1 %2 columna %3").arg(forma->Name(), grid.objectName()).arg(c).toStdString();
       Clic_Celda(grid, fila, c);
       const QList<QWidget*> antes = Emergentes_Visibles(forma);
+      const QList<QWidget*> listasAntes = Listas_Visibles(*forma);
       const QList<QComboBox*> combosAntes = Combos_Visibles(*forma);
       editoresAntesDelMensaje_.clear();
       // A grid that the form keeps locked (another grid holds unsaved rows) leaves the key to the
       // grid that has the focus: what opens then belongs to that grid's cell.
       const bool conFoco = grid.hasFocus();
+      const QRect celda = Celda_En_Pantalla(grid);
       Tecla(Qt::Key_Return);
-      if (!forma || !forma->Cargada()) return;
+      if (!forma || !forma->Cargada()) return conLista;
       QList<QWidget*> nuevas;
       for (QWidget* w : Emergentes_Visibles(forma))
         if (!antes.contains(w)) nuevas << w;
       for (QWidget* w : nuevas) {
         EXPECT_EQ(Revisa_Emergente(*w), QString()) << donde;
-        // A pick list dropped from the cell lies under it.
         if (conFoco && qobject_cast<dialogos::DialogoLista*>(w)) {
-          EXPECT_EQ(Revisa_Bajo_Celda(*w, grid).toStdString(), "") << donde;
+          Revisa_Lista_De_Celda(*w, grid, celda, donde);
+          if (!conLista.contains(c)) conLista << c;
         }
+      }
+      for (QWidget* w : Listas_Nuevas(*forma, listasAntes)) {
+        EXPECT_EQ(Revisa_Emergente(*w), QString()) << donde;
+        if (conFoco) Revisa_Lista_De_Celda(*w, grid, celda, donde);
+        if (conFoco && !conLista.contains(c)) conLista << c;
       }
       editoresAntesDelMensaje_ = Editores_Abiertos();
 
@@ -120,7 +130,7 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
       } else {
         Tecla(Qt::Key_Escape);
       }
-      if (!forma || !forma->Cargada()) return;
+      if (!forma || !forma->Cargada()) return conLista;
       // A window the cell opened (a table of its own) must be in front; it is then closed.
       for (QWidget* w : Emergentes_Visibles(forma)) {
         if (antes.contains(w)) continue;
@@ -141,6 +151,86 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
             << donde << " tras cerrar su emergente";
       }
     }
+    // The same lists dropped from the last row in sight of the scrolled grid.
+    for (int c : conLista)
+      if (vivo && forma && forma->Cargada() && grid.isVisible()) Abre_Desde_Ultima_Fila(forma, grid, c);
+    return conLista;
+  }
+
+  // The pick lists inside the form that were not shown before: those a cell drops.
+  static QList<QWidget*> Listas_Nuevas(ui::Forma& forma, const QList<QWidget*>& antes) {
+    QList<QWidget*> r;
+    for (QWidget* w : Listas_Visibles(forma))
+      if (!antes.contains(w) && qobject_cast<QListWidget*>(w)) r << w;
+    return r;
+  }
+
+  // A pick list opened from a cell lies beside it, shows its entries whole, and keeps inside its
+  // form and off the form's command buttons where there is room.
+  void Revisa_Lista_De_Celda(QWidget& lista, ui::FlexGrid& grid, const QRect& celda,
+                             const std::string& donde) {
+    EXPECT_EQ(Revisa_Junto_A_Celda(lista, grid, celda).toStdString(), "") << donde;
+    EXPECT_EQ(Revisa_Botones_Libres(lista, grid, celda).toStdString(), "") << donde;
+    EXPECT_EQ(Revisa_Dentro_De_Su_Forma(lista, grid, celda).toStdString(), "") << donde;
+    ++listasRevisadas_;
+  }
+
+  // Scrolls the grid down (adding empty rows when it holds too few to scroll) and opens
+  // the pick list of column `c` from the last row it shows whole, where a list dropped under the
+  // cell would run over the form's buttons or out of its form.
+  void Abre_Desde_Ultima_Fila(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int c) {
+    const std::string donde = QStringLiteral("%1 %2 columna %3, última fila a la vista")
+                                  .arg(forma->Name(), grid.objectName())
+                                  .arg(c)
+                                  .toStdString();
+    const int fijas = grid.FixedRows();
+    const int vista = ui::PixelesATwips(grid.viewport()->height());
+    // Empty rows, as many as it takes to scroll (rows copied from the first would repeat it, which
+    // the tables refuse to leave).
+    while (grid.TopRow() <= fijas && grid.Rows() < fijas + 400) {
+      grid.SetRows(grid.Rows() + 10);
+      grid.SetTopRow(fijas + 2);
+    }
+    // The last row shown whole; a form that takes the cursor back as it first settles is given
+    // the click again, as a user would give it.
+    int fila = fijas;
+    for (int intento = 0;
+         intento < 3 && forma && (intento == 0 || grid.Row() != fila || grid.TopRow() <= fijas); ++intento) {
+      grid.SetTopRow(fijas + 2);
+      fila = grid.TopRow();
+      while (fila + 1 < grid.Rows() && grid.RowPos(fila + 1) + grid.RowHeight(fila + 1) <= vista) ++fila;
+      Clic_Celda(grid, fila, c);
+    }
+    // A column that its form edits on another row (a block's top row) has no list down there.
+    if (!forma || !grid.hasFocus() || grid.Row() != fila) return;
+    EXPECT_GT(grid.TopRow(), fijas) << donde << ": la tabla no quedó desplazada";
+    const QList<QWidget*> antes = Emergentes_Visibles(forma);
+    const QList<QWidget*> listasAntes = Listas_Visibles(*forma);
+    const QRect celda = Celda_En_Pantalla(grid);
+    Tecla(Qt::Key_Return);
+    QList<QWidget*> abiertas;
+    QTest::qWaitFor(
+        [&] {
+          abiertas.clear();
+          if (!forma) return true;
+          for (QWidget* w : Emergentes_Visibles(forma))
+            if (!antes.contains(w) && qobject_cast<dialogos::DialogoLista*>(w)) abiertas << w;
+          abiertas << Listas_Nuevas(*forma, listasAntes);
+          return !abiertas.isEmpty();
+        },
+        3000);
+    // A list that depends on what the row holds may not open under rows like these.
+    if (!forma) return;
+    Foto(QStringLiteral("lista_%1_%2_ultima").arg(forma->Name()).arg(c));
+    for (QWidget* w : abiertas) {
+      EXPECT_EQ(Revisa_Emergente(*w), QString()) << donde;
+      Revisa_Lista_De_Celda(*w, grid, celda, donde);
+    }
+    Tecla(Qt::Key_Escape);
+    for (QWidget* w : Emergentes_Visibles(forma))
+      if (!antes.contains(w))
+        if (auto* otra = qobject_cast<ui::Forma*>(w)) otra->Hide();
+    for (QWidget* w : Listas_Nuevas(*forma, listasAntes)) w->hide();
   }
 
   static QList<QComboBox*> Combos_Visibles(ui::Forma& forma) {
@@ -169,11 +259,14 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
   }
 
   QList<QPointer<emergentes::EditorEmergente>> editoresAntesDelMensaje_;
+  // How many pick lists a case looked at.
+  int listasRevisadas_ = 0;
 };
 
 TEST_P(FormaRegistrada, QuedaAlFrenteYSusEmergentesSeVenEnterasDentroDelMarco) {
   const QString nombre = GetParam();
-  if (ProgramaEnVentanas::Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
+  if (ProgramaEnVentanas::Formas_Fuera_Del_Marco().contains(nombre))
+    GTEST_SKIP() << "no se abre dentro del marco";
   if (Pendientes().contains(nombre)) GTEST_SKIP() << Pendientes().value(nombre);
   // The menu opens the first registration page with the report; each case starts from the menu.
   Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
@@ -218,12 +311,33 @@ TEST_P(FormaRegistradaCadaCierre, QuedaAlFrenteTrasCerrarCadaEmergenteDeCadaMane
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Listas, FormaRegistradaCadaCierre,
-                         ::testing::Values(QStringLiteral("frmSec4_1A")),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+// Table 6.1 of the state edition drops three pick lists from its cells (the noise type inside the
+// form, the control type and the critical zone as dialogs of the frame): each is checked from
+// the first row and from the last row in sight of the scrolled grid.
+class ListasTabla61 : public FormaRegistrada {};
 
-INSTANTIATE_TEST_SUITE_P(Registro, FormaRegistrada, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+TEST_F(ListasTabla61, CadaListaSeVeEnteraJuntoASuCeldaSinTaparLosBotones) {
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  QPointer<ui::Forma> forma = Abre(QStringLiteral("frmRuidVib1"));
+  ASSERT_TRUE(forma && forma->Visible());
+  auto* grid = forma->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid"));
+  ASSERT_TRUE(grid);
+  Recorre_Grid(forma, *grid);
+  EXPECT_GE(listasRevisadas_, 6);
+  editoresAntesDelMensaje_.clear();
+  Cierra(forma);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listas, FormaRegistradaCadaCierre, ::testing::Values(QStringLiteral("frmSec4_1A")),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                           return info.param.toStdString();
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Registro, FormaRegistrada,
+                         ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                           return info.param.toStdString();
+                         });
 
 // ---- Table 4.2.1: the quantities editor of a transfer ----------------------------------------
 
@@ -234,9 +348,10 @@ class Tabla421EnVentanas : public ProgramaEnVentanas {
     if (IsSkipped() || HasFatalFailure()) return;
     const QString residuo = Primer_Residuo();
     ASSERT_FALSE(residuo.isEmpty());
-    Ejecuta(QStringLiteral("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp, gmrp_corr, gmrp_cagc, "
-                           "gmrp_cagu, gmrp_areas) VALUES (?, 1, ?, 'X', 1, '2', 'TI')"),
-            {kClave, residuo});
+    Ejecuta(
+        QStringLiteral("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_id_rp, gmrp_corr, gmrp_cagc, "
+                       "gmrp_cagu, gmrp_areas) VALUES (?, 1, ?, 'X', 1, '2', 'TI')"),
+        {kClave, residuo});
     Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
     tabla = qobject_cast<sec4::frmSec4_1A*>(Abre(QStringLiteral("frmSec4_1A")));
     ASSERT_TRUE(tabla);
@@ -367,7 +482,8 @@ TEST_F(DiagramaEnVentanas, TablaConCambiosPreguntaUnaVezYSiMuestraLaTablaResumen
   servicio->Responde(ui::vbYes);
   Pulsa_Tabla();
   EXPECT_EQ(servicio->Mensajes().size(), 1) << servicio->Mensajes().join(QStringLiteral(" | ")).toStdString();
-  EXPECT_TRUE(!editor || !editor->Cargada()) << servicio->Mensajes().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(!editor || !editor->Cargada())
+      << servicio->Mensajes().join(QStringLiteral(" | ")).toStdString();
   ui::Forma* resumen = ui::Forms::Busca(QStringLiteral("frmTablaResumen"));
   ASSERT_TRUE(resumen);
   EXPECT_EQ(Hasta_Que_Pase([&] { return Revisa_Al_Frente(*resumen); }), QString());

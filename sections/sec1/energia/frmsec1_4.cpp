@@ -1,8 +1,9 @@
 #include "sections/sec1/energia/frmsec1_4.h"
 
 #include <QFont>
-#include <QHash>
 #include <QFontMetrics>
+#include <QHash>
+#include <algorithm>
 
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
@@ -204,9 +205,8 @@ void frmsec1_4::Ubica_Texto_En_Celda(int fila, int col) {
 
 void frmsec1_4::Ubica_Lista_Bajo_Celda(int fila, int col) {
   Fija_Celda_Editor(fila, col);
-  List1->Move(mshGrid->Left() + mshGrid->CellLeft(),
-              mshGrid->Top() + mshGrid->CellTop() + mshGrid->CellHeight(), 2 * mshGrid->ColWidth(col), 840);
-  List1->SetVisible(true);
+  List1->SetWidth(std::max(List1->Width(), 2 * mshGrid->ColWidth(col)));
+  core::Muestra_Lista_Bajo_Celda(*mshGrid, *List1, fila, col);
   List1->raise();
   if (List1->isVisible() && List1->isEnabled()) List1->SetFocus();
 }
@@ -347,8 +347,9 @@ bool frmsec1_4::Verifica_Combustible_Repetido() {
     }
   if (primera < 0) return false;
   Resalta_Celda(gemela, 1, kColorAtencion);
-  if (ui::MsgBox(QStringLiteral("Este producto ya existe ") + kCr + QStringLiteral("¿Desea eliminar el renglon? "),
-                 ui::vbExclamation | ui::vbYesNo, QStringLiteral("Nombre existente.")) == ui::vbYes)
+  if (ui::MsgBox(
+          QStringLiteral("Este producto ya existe ") + kCr + QStringLiteral("¿Desea eliminar el renglon? "),
+          ui::vbExclamation | ui::vbYesNo, QStringLiteral("Nombre existente.")) == ui::vbYes)
     Elimina_Renglon();
   return true;
 }

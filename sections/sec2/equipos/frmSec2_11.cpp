@@ -1,8 +1,8 @@
 #include "sections/sec2/equipos/frmSec2_11.h"
 
 #include <QCursor>
-#include <QHash>
 #include <QFont>
+#include <QHash>
 #include <cmath>
 #include <initializer_list>
 
@@ -11,12 +11,12 @@
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
-#include "core/ui/RegistroCriterios.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
+#include "core/ui/RegistroCriterios.h"
 #include "dialogs/frmCombo1.h"
 #include "dialogs/frmLista1.h"
 #include "platform/ui/Botones.h"
@@ -802,12 +802,7 @@ void frmSec2_11::Muestra_Selector_Tipo_Emision() {
     pop1_->Load();
   }
   FlexGrid& g = *mshGrid;
-  const int izquierda = Left() + g.Left() + g.CellLeft() + 25;
-  int arriba = Top() + g.Top() + g.CellTop() + g.CellHeight() + 320;
-  if (arriba > Top() + g.Top() + g.Height()) arriba = Top() + g.Top() + g.Height() + 30;
-  pop1_->Move(izquierda, arriba);
-  pop1_->Show();
-  pop1_->SetFocus();
+  core::Muestra_Control_Bajo_Celda(*this, g, *pop1_, g.Row(), g.Col());
 }
 
 // ----------------------------------------------------------------------------- editors

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTest>
 
 #include "core/Globales.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
 
@@ -124,7 +126,38 @@ TEST_F(EdicionGrid, ListaBajoUnRenglonQueSaleDelGridSeQuedaEnSuBorde) {
   ASSERT_GT(grid->CellTop() + grid->CellHeight(), grid->Height());
   ui::ComboBox combo(&ventana, QStringLiteral("cboOpciones"));
   zqv::core::Muestra_Lista_Bajo_Celda(*grid, combo, 1, 1);
-  EXPECT_EQ(combo.Top(), grid->Top() + grid->Height());
+  // Under the part of the cell the grid shows: at the grid's bottom edge, inside its border.
+  EXPECT_EQ(combo.Top(), grid->Top() + ui::PixelesATwips(grid->viewport()->geometry().bottom() + 1));
+}
+
+TEST_F(EdicionGrid, ListaDelAnchoDeSusEntradasYSobreLaCeldaSiAbajoTaparaLosBotones) {
+  ui::ListBox lista(&ventana, QStringLiteral("lstOpciones"));
+  lista.SetWidth(795);
+  lista.SetHeight(900);
+  for (int i = 0; i < 5; ++i)
+    lista.AddItem(QStringLiteral("E%1 una descripción larga que no cabe en la columna").arg(i));
+  grid->SetColWidth(2, 1200);
+  grid->SetRow(1);
+  grid->SetCol(2);
+  zqv::core::Muestra_Lista_Bajo_Celda(*grid, lista, 1, 2);
+  // Every entry whole, every entry in sight, under the cell.
+  EXPECT_LE(lista.sizeHintForColumn(0), lista.viewport()->width());
+  EXPECT_GE(lista.viewport()->height(), 5 * lista.sizeHintForRow(0));
+  EXPECT_EQ(lista.Top(), grid->Top() + grid->CellTop() + grid->CellHeight());
+  lista.hide();
+
+  // A button of the form right under the grid, whose last row is its bottom one: from there the
+  // list opens above its cell.
+  grid->SetRow(grid->Rows() - 1);
+  grid->SetHeight(grid->CellTop() + grid->CellHeight() + 60);
+  const int arriba = grid->Top() + grid->CellTop();
+  QPushButton cerrar(QStringLiteral("Cerrar"), &ventana);
+  cerrar.setGeometry(ui::TwipsAPixeles(grid->Left() + grid->CellLeft()), grid->geometry().bottom() + 4, 90,
+                     26);
+  cerrar.show();
+  zqv::core::Muestra_Lista_Bajo_Celda(*grid, lista, grid->Row(), 2);
+  EXPECT_EQ(lista.Top() + lista.Height(), arriba);
+  EXPECT_FALSE(lista.geometry().intersects(cerrar.geometry()));
 }
 
 TEST_F(EdicionGrid, AltoDelRenglonComoElDelControl) {
@@ -267,30 +300,45 @@ class DialogoCentrado : public zqv::ui::Forma {
   }
 };
 
-TEST(DialogoBajoCelda, JuntoALaCeldaYNoMasAbajoDelGrid) {
+TEST(DialogoBajoCelda, BajoLaParteVistaDeLaCeldaYArribaCuandoAbajoNoCabe) {
   zqv::ui::Forma forma(QStringLiteral("frmSecPrueba"));
   auto* grid = new zqv::ui::FlexGrid(&forma);
   grid->Move(300, 450, 6000, 4500);
   grid->SetRows(6);
   grid->SetCols(4);
-  forma.Move(1500, 1200, 9000, 7000);
+  // Low enough on the screen for the dialog to fit above its cell too.
+  forma.Move(1500, 3000, 9000, 7000);
   forma.Show();
   grid->SetRow(2);
   grid->SetCol(1);
+  const auto celda = [&] {
+    QRect c(ui::TwipsAPixeles(grid->CellLeft()), ui::TwipsAPixeles(grid->CellTop()),
+            ui::TwipsAPixeles(grid->CellWidth()), ui::TwipsAPixeles(grid->CellHeight()));
+    c &= grid->viewport()->geometry();
+    return QRect(grid->mapToGlobal(c.topLeft()), c.size());
+  };
   struct Caso {
     int altoGrid;
-    bool limitado;
+    const char* que;
   };
-  for (const Caso c : {Caso{4500, false}, Caso{900, true}}) {
+  for (const Caso c : {Caso{4500, "row in sight"}, Caso{600, "row cut by the grid's bottom edge"}}) {
     grid->SetHeight(c.altoGrid);
     DialogoCentrado dialogo;
     zqv::core::Muestra_Control_Bajo_Celda(forma, *grid, dialogo, 2, 1);
-    EXPECT_EQ(dialogo.Left(), grid->Left() + forma.Left() + grid->CellLeft() + 50);
-    const int debajo = grid->Top() + forma.Top() + grid->CellTop() + grid->CellHeight() + 400;
-    EXPECT_EQ(dialogo.Top(), c.limitado ? grid->Top() + grid->Height() : debajo) << c.altoGrid;
+    EXPECT_EQ(dialogo.frameGeometry().topLeft(), QPoint(celda().left(), celda().bottom() + 1)) << c.que;
     EXPECT_TRUE(dialogo.Visible());
     dialogo.Unload();
   }
+  // A command button under the grid that the dialog would cover: it opens above the cell.
+  grid->SetRow(5);
+  grid->SetHeight(grid->CellTop() + grid->CellHeight() + 60);
+  QPushButton cerrar(QStringLiteral("Cerrar"), &forma);
+  cerrar.setGeometry(forma.mapFromGlobal(celda().topLeft()).x(), grid->geometry().bottom() + 4, 90, 26);
+  cerrar.show();
+  DialogoCentrado dialogo;
+  zqv::core::Muestra_Control_Bajo_Celda(forma, *grid, dialogo, 5, 1);
+  EXPECT_EQ(dialogo.frameGeometry().bottomLeft(), QPoint(celda().left(), celda().top() - 1));
+  dialogo.Unload();
   forma.Unload();
 }
 
