@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -197,6 +198,20 @@ bool MarcoMDI::eventFilter(QObject* objeto, QEvent* e) {
   // one active, and the keys and the menu would go nowhere visible.
   if (e->type() == QEvent::Hide && objeto == area_->activeSubWindow() && SubDe(static_cast<QWidget*>(objeto)))
     if (QMdiSubWindow* ultima = UltimaHija()) area_->setActiveSubWindow(ultima);
+  // A child moved or sized by the user (its title bar or an edge dragged) stays whole inside the
+  // area: dragged past an edge it stops there, so no part of it goes where only the area's scroll
+  // bars reach and the area never scrolls the other windows away under a drag.
+  if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+      QGuiApplication::mouseButtons() != Qt::NoButton && isVisible())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(objeto);
+        sub && sub->mdiArea() == area_ && sub != SubFondo()) {
+      const QRect area(QPoint(0, 0), area_->viewport()->size());
+      const QRect g = sub->geometry();
+      if (!area.contains(g)) {
+        const QRect dentro = e->type() == QEvent::Resize ? (g & area) : Dentro(g);
+        if (dentro.isValid() && dentro != g) sub->setGeometry(dentro);
+      }
+    }
   // Raised by anything (activated, shown again, raised by code), the background goes back down.
   if ((e->type() == QEvent::ZOrderChange || e->type() == QEvent::Show) && objeto == SubFondo()) BajaFondo();
   return Forma::eventFilter(objeto, e);

@@ -185,6 +185,10 @@ LienzoDiagrama::LienzoDiagrama(QWidget* parent, const QString& nombre)
   setRenderHint(QPainter::Antialiasing);
   setTransform(QTransform::fromScale(1 / kPixel, 1 / kPixel));
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The view scrolls only when the user scrolls it: the drawing growing under a drag, or a zoom,
+  // keeps the top-left corner where it is instead of re-centring the view.
+  setTransformationAnchor(QGraphicsView::NoAnchor);
+  setResizeAnchor(QGraphicsView::NoAnchor);
   setBackgroundBrush(Qt::white);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
@@ -384,9 +388,17 @@ void LienzoDiagrama::Selecciona(const QPointF& p) {
   Refresca();
 }
 
+QPoint LienzoDiagrama::En_Vista(const QPoint& punto) const {
+  const QRect vista = viewport()->rect();
+  return {std::clamp(punto.x(), vista.left(), vista.right()),
+          std::clamp(punto.y(), vista.top(), vista.bottom())};
+}
+
 void LienzoDiagrama::mousePressEvent(QMouseEvent* e) {
   const QPointF p = mapToScene(e->position().toPoint());
   const int boton = ui::BotonRaton(e->button());
+  // A second press while a drag is under way (a double click) starts nothing new over it.
+  if (e->button() == Qt::LeftButton && arrastre_ != Arrastre::Nada) Cancela_Arrastre();
   if (e->button() == Qt::LeftButton) {
     pulsado_ = ultimo_ = p;
     movido_ = false;
@@ -411,7 +423,10 @@ void LienzoDiagrama::mousePressEvent(QMouseEvent* e) {
 }
 
 void LienzoDiagrama::mouseMoveEvent(QMouseEvent* e) {
-  const QPointF p = mapToScene(e->position().toPoint());
+  // A drag keeps to the canvas the user sees: past its edges (over the menu, the tool panel or
+  // out of the frame) the block, the line or the moved group stops at the edge, so nothing is
+  // drawn or dropped where the view would have to scroll to show it.
+  const QPointF p = mapToScene(En_Vista(e->position().toPoint()));
   // A drag lives only while the button is held: a release taken by a dialog or another window
   // must not leave a block glued to the pointer.
   if (arrastre_ != Arrastre::Nada && !(e->buttons() & Qt::LeftButton)) {
@@ -420,16 +435,24 @@ void LienzoDiagrama::mouseMoveEvent(QMouseEvent* e) {
   }
   switch (arrastre_) {
     case Arrastre::Nodo:
+      if (std::hypot(p.x() - pulsado_.x(), p.y() - pulsado_.y()) >= 3 * kPixel) movido_ = true;
       if (banda_) banda_->setRect(QRectF(pulsado_, p).normalized());
       break;
     case Arrastre::Enlace:
       if (linea_ && origen_) linea_->setLine(QLineF(Centro(*origen_), p));
       break;
     case Arrastre::Mover: {
-      const QPointF d = p - ultimo_;
       if (!origen_ || (!movido_ && std::hypot(p.x() - pulsado_.x(), p.y() - pulsado_.y()) < 3 * kPixel))
         break;
-      for (Nodo* n : Grupo(origen_)) {
+      const std::vector<Nodo*> grupo = Grupo(origen_);
+      QPointF d = p - ultimo_;
+      // The group stops at the drawing's top and left edges, its hidden marks too (they show
+      // where they lie when ticked): nothing is moved where no scroll bar reaches.
+      for (const Nodo* n : grupo) {
+        d.setX(std::max<qreal>(d.x(), -n->left));
+        d.setY(std::max<qreal>(d.y(), -n->top));
+      }
+      for (Nodo* n : grupo) {
         n->left += float(d.x());
         n->top += float(d.y());
       }
@@ -445,12 +468,22 @@ void LienzoDiagrama::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void LienzoDiagrama::mouseReleaseEvent(QMouseEvent* e) {
-  const QPointF p = mapToScene(e->position().toPoint());
+  // A release beyond the canvas ends the drag at its edge, as the last move left it.
+  const bool enVista = viewport()->rect().contains(e->position().toPoint());
+  const QPointF p = mapToScene(En_Vista(e->position().toPoint()));
   const QPointer<LienzoDiagrama> vivo(this);
   if (e->button() == Qt::LeftButton) {
     const Arrastre arrastre = arrastre_;
     arrastre_ = Arrastre::Nada;
-    if (arrastre == Arrastre::Nodo) {
+    if (arrastre == Arrastre::Nodo && !movido_) {
+      // A click draws nothing: no node of no size is left under the pointer. It ends the
+      // selection as a drawing would.
+      Cancela_Arrastre();
+      modelo_.ClearSelection();
+      modelo_.SetCurrentNode(nullptr);
+      modelo_.SetCurrentLink(nullptr);
+      Refresca();
+    } else if (arrastre == Arrastre::Nodo) {
       const QRectF r = QRectF(pulsado_, p).normalized();
       Nodo& n = modelo_.AddNode(float(r.left()), float(r.top()), float(r.width()), float(r.height()));
       modelo_.ClearSelection();
@@ -459,7 +492,8 @@ void LienzoDiagrama::mouseReleaseEvent(QMouseEvent* e) {
       modelo_.SetCurrentLink(nullptr);
       Refresca();
     } else if (arrastre == Arrastre::Enlace) {
-      Nodo* destino = NodeAt(float(p.x()), float(p.y()));
+      // A line let go outside the canvas joins nothing, whatever lies at its edge.
+      Nodo* destino = enVista ? NodeAt(float(p.x()), float(p.y())) : nullptr;
       if (destino && origen_ && destino != origen_) {
         Enlace& nuevo = modelo_.AddLink(*origen_, *destino);
         nuevo.arrowOrg = modelo_.defaultArrowOrg;

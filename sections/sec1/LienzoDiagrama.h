@@ -81,6 +81,8 @@ class LienzoDiagrama : public QGraphicsView {
   enum class Arrastre { Nada, Nodo, Enlace, Mover };
   // Ends whatever drag is under way without applying it.
   void Cancela_Arrastre();
+  // The point of the viewport nearest to `punto` (viewport pixels).
+  QPoint En_Vista(const QPoint& punto) const;
   void Selecciona(const QPointF& p);
   void DibujaNodo(const diagrama::Nodo& n);
   void DibujaEnlace(const diagrama::Enlace& e);

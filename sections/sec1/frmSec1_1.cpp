@@ -45,10 +45,12 @@ constexpr int kFiltroLineaProceso = 4;
 constexpr int kFiltroDigitos = 11;
 constexpr long kColorEtiquetaActiva = 33023;
 // Canvas margins inside the form, in twips: the panel at the left, the toolbar and the
-// diagram's heading above.
+// diagram's heading above, and a strip along the right and bottom edges of the window, so that
+// the canvas, its scroll bars whole, ends inside the window: a press just past its edge is not on
+// the window's border, where a drag would size the window instead of drawing.
 constexpr int kMargenAncho = 1400;
-constexpr int kMargenAlto = 1300;
 constexpr int kArribaLienzo = 900;
+constexpr int kMargenBorde = 60;
 
 const QString& Clave() { return core::G().gsReporte[0]; }
 db::Database& Base() { return core::G().gdbBase; }
@@ -117,7 +119,8 @@ void frmSec1_1::Construye_Controles() {
   Construye_Panel();
 
   AddFlow1 = new LienzoDiagrama(this, QStringLiteral("AddFlow1"));
-  AddFlow1->MoveTwips(kMargenAncho, kArribaLienzo, Width() - kMargenAncho, Height() - kMargenAlto);
+  AddFlow1->MoveTwips(kMargenAncho, kArribaLienzo, ScaleWidth() - kMargenAncho - kMargenBorde,
+                      ScaleHeight() - kArribaLienzo - kMargenBorde);
 
   mshGrid = new ui::FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
@@ -172,8 +175,8 @@ void frmSec1_1::Form_Load() {
 
 void frmSec1_1::Form_Resize() {
   // A form too small for the margins (minimized) leaves the canvas as it was.
-  const int ancho = Width() - kMargenAncho;
-  const int alto = Height() - kMargenAlto;
+  const int ancho = ScaleWidth() - kMargenAncho - kMargenBorde;
+  const int alto = ScaleHeight() - kArribaLienzo - kMargenBorde;
   AddFlow1->MoveTwips(kMargenAncho, kArribaLienzo, ancho > 0 ? ancho : AddFlow1->WidthTwips(),
                       alto > 0 ? alto : AddFlow1->HeightTwips());
   tbToolBar->setGeometry(0, 0, width(), ui::TwipsAPixeles(420));
@@ -838,7 +841,12 @@ void frmSec1_1::AddFlow1_MouseUp(int Button, int /*Shift*/, float X, float Y) {
         d.SetCurrentNode(nullptr);
       }
     }
-    if (Button & ui::vbLeftButton) {
+    // A block or connector the tool has just drawn is what this release is about, whatever it
+    // ends over: taking the node under the pointer instead would leave the drawn one behind, a
+    // node that is neither a process nor a connector.
+    const bool recienDibujado = d.CurrentNode() && d.CurrentNode()->tag.isEmpty() &&
+                                (optControl[0]->Value() || optControl[2]->Value());
+    if ((Button & ui::vbLeftButton) && !recienDibujado) {
       if (Nodo* n = AddFlow1->NodeAt(X, Y)) {
         if (n->tag == QLatin1String("Proceso") || n->tag == QLatin1String("Conector"))
           d.SetCurrentNode(n);

@@ -1,20 +1,28 @@
 // The process diagram editor in real windows: blocks drawn and named with the mouse and the keys,
 // through the window system's input path, with the properties dialog shown for real.
 #include <QApplication>
+#include <QMdiArea>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <vector>
 
+#include "core/ui/RegistroFormas.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/MarcoMDI.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec1/LienzoDiagrama.h"
 #include "sections/sec1/diagrama/ModeloDiagrama.h"
 #include "sections/sec1/frmSec1_1.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
-// Failure messages show points as points.
+// Failure messages show points and rectangles as such.
 inline void PrintTo(const QPointF& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
+inline void PrintTo(const QRect& r, std::ostream* os) {
+  *os << '(' << r.x() << ", " << r.y() << ' ' << r.width() << "x" << r.height() << ')';
+}
 
 namespace zqv::pruebas {
 namespace {
@@ -140,6 +148,136 @@ TEST_F(EditorDiagramaEnVentanas, UnBloqueNuevoMuestraSuPropioNombreYNumeroVacios
   Escribe(QStringLiteral("HORNO"));
   EXPECT_EQ(Cajas()[0]->text, QStringLiteral("FUNDICION"));
   EXPECT_EQ(Cajas()[1]->text, QStringLiteral("HORNO"));
+}
+
+// Presses, drags and releases of every tool near the canvas's edges and past them, over the
+// section menu, the clock's commands, the logo window and out of the frame: the drawing keeps to
+// the canvas and nothing outside the editor hears the mouse.
+TEST_F(EditorDiagramaEnVentanas, UnaTormentaDeArrastresNoSaleDelEditor) {
+  Dibuja_Bloque({40, 40}, {160, 120});
+  Dibuja_Bloque({260, 40}, {380, 120});
+  Dibuja_Bloque({160, 200}, {280, 280});
+  ASSERT_EQ(Cajas().size(), 3u);
+  ui::Forma* menu = ui::Forms::Busca(QStringLiteral("frmMenu2"));
+  ui::Forma* reloj = ui::Forms::Busca(QStringLiteral("frmReloj"));
+  ui::Forma* fondo = ui::Forms::Busca(QStringLiteral("frmFondo"));
+  ASSERT_TRUE(menu && reloj && fondo);
+  servicio->OlvidaMensajes();
+
+  sec1::LienzoDiagrama& lienzo = *editor->AddFlow1;
+  QWidget* vista = Lienzo();
+  const QRect marco = Marco()->geometry();
+  const QRect ventanaEditor = editor->Ventana()->geometry();
+  const QPoint barras(lienzo.horizontalScrollBar()->value(), lienzo.verticalScrollBar()->value());
+  const QPoint barrasMarco(Marco()->Area()->horizontalScrollBar()->value(),
+                           Marco()->Area()->verticalScrollBar()->value());
+
+  // Where drags start: the corners of the drawing as the editor shows it and the middles of its
+  // edges, a pixel inside, and three pixels past the canvas's right and bottom edges (past its
+  // scroll bars), taken anew before each drag: a scroll bar that comes with a larger drawing
+  // narrows the view.
+  const auto bordes = [&] {
+    const QRect enEditor(vista->mapFrom(editor, QPoint(0, 0)), editor->size());
+    const QRect v = vista->rect() & enEditor;
+    const QRect l = QRect(vista->mapFrom(&lienzo, QPoint(0, 0)), lienzo.size()) & enEditor;
+    const int w = v.right(), h = v.bottom();
+    return std::vector<QPoint>{
+        {1, 1},         {w - 1, 1}, {1, h - 1},     {w - 1, h - 1},         {w / 2, 1},
+        {w / 2, h - 1}, {1, h / 2}, {w - 1, h / 2}, {l.right() + 3, h / 2}, {w / 2, l.bottom() + 3}};
+  };
+  const int w = vista->width(), h = vista->height();
+  // Where they end, in the window's terms: inside the canvas, past its edges, over the menu, the
+  // clock's first command, the logo window, and out of the frame. Targets past the top-left come
+  // first, so the pointer drags the blocks there before anywhere else.
+  const auto en = [&](QWidget* w, const QPoint& p) { return w->mapTo(w->window(), p); };
+  QWidget* comando = reloj->findChild<QWidget*>(QStringLiteral("imgComando"));
+  const std::vector<QPoint> hasta = {
+      EnVentana({-3, -3}),
+      EnVentana({w / 3, h / 3}),
+      EnVentana({w + 3, h / 2}),
+      EnVentana({w / 2, h + 3}),
+      en(menu, menu->rect().center()),
+      en(comando ? comando : reloj, (comando ? comando : reloj)->rect().center()),
+      en(fondo, fondo->rect().center()),
+      QPoint(Marco()->width() + 40, Marco()->height() / 2),
+      QPoint(-40, Marco()->height() + 40),
+  };
+
+  int arrastres = 0;
+  for (int herramienta = -1; herramienta < 3; ++herramienta) {
+    // -1: no tool, the pointer moves blocks.
+    if (herramienta < 0)
+      Tecla(Qt::Key_Escape);
+    else
+      Clic(editor->optControl[size_t(herramienta)]);
+    for (const QPoint& a : hasta) {
+      // The first three blocks where they lie now, those in sight: each drag from one may have
+      // moved it.
+      std::vector<QPoint> desde = bordes();
+      const std::vector<diagrama::Nodo*> cajas = Cajas();
+      for (size_t i = 0; i < std::min<size_t>(3, cajas.size()); ++i)
+        if (vista->rect().contains(Sobre(*cajas[i]))) desde.push_back(Sobre(*cajas[i]));
+      for (size_t k = 0; k < desde.size(); ++k) {
+        const QPoint d = k < 10 ? bordes()[k] : desde[k];
+        const QPoint inicio = EnVentana(d);
+        QTest::mousePress(Ventana(), Qt::LeftButton, Qt::NoModifier, inicio);
+        for (int paso = 1; paso <= 3; ++paso) QTest::mouseMove(Ventana(), inicio + (a - inicio) * paso / 3);
+        QTest::mouseRelease(Ventana(), Qt::LeftButton, Qt::NoModifier, a);
+        QCoreApplication::processEvents();
+        ++arrastres;
+        ASSERT_TRUE(editor) << "el editor se cerró";
+        const std::string donde = QStringLiteral("herramienta %1, de (%2,%3) a (%4,%5)")
+                                      .arg(herramienta)
+                                      .arg(d.x())
+                                      .arg(d.y())
+                                      .arg(a.x())
+                                      .arg(a.y())
+                                      .toStdString();
+        ASSERT_EQ(servicio->Mensajes(), QStringList()) << donde;
+        ASSERT_EQ(Revisa_Al_Frente(*editor), QString()) << donde;
+        ASSERT_EQ(Marco()->geometry(), marco) << donde;
+        ASSERT_EQ(editor->Ventana()->geometry(), ventanaEditor) << donde;
+        ASSERT_EQ(QPoint(Marco()->Area()->horizontalScrollBar()->value(),
+                         Marco()->Area()->verticalScrollBar()->value()),
+                  barrasMarco)
+            << donde;
+        ASSERT_EQ(QPoint(lienzo.horizontalScrollBar()->value(), lienzo.verticalScrollBar()->value()), barras)
+            << donde;
+        // Nothing drawn or moved lies where the canvas would have to scroll back to show it.
+        for (int i = 1; i <= lienzo.Modelo().Count(); ++i) {
+          const diagrama::Nodo& n = lienzo.Modelo().Node(i);
+          ASSERT_TRUE(n.left >= 0 && n.top >= 0)
+              << donde << ": un nodo quedó en (" << n.left << ", " << n.top << ")";
+        }
+      }
+    }
+  }
+  EXPECT_GE(arrastres, 4 * int(bordes().size() * hasta.size()));
+  Foto(QStringLiteral("diagrama_tormenta"));
+}
+
+// With the block tool, a click or a double click draws nothing: on the empty canvas and on a
+// block (whose properties the double click opens) no node of no size is left behind.
+TEST_F(EditorDiagramaEnVentanas, UnaDoblePulsacionConLaHerramientaBloqueNoDejaNodosSinTamano) {
+  Dibuja_Bloque({40, 40}, {160, 120});
+  ASSERT_EQ(Cajas().size(), 1u);
+  const int nodos = editor->AddFlow1->Modelo().Count();
+  Clic(editor->optControl[0]);
+  for (const QPoint& punto : {QPoint(300, 250), Sobre(*Cajas()[0])}) {
+    // The properties dialog the double click on a block opens is closed by the service.
+    Raton(Ventana(), EnVentana(punto), QEvent::MouseButtonPress);
+    Raton(Ventana(), EnVentana(punto), QEvent::MouseButtonRelease);
+    Raton(Ventana(), EnVentana(punto), QEvent::MouseButtonPress);
+    Raton(Ventana(), EnVentana(punto), QEvent::MouseButtonRelease);
+    QTest::lastMouseTimestamp += 1000;
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+    ASSERT_TRUE(editor);
+    auto& d = editor->AddFlow1->Modelo();
+    EXPECT_EQ(d.Count(), nodos) << punto.x() << "," << punto.y();
+    for (int i = 1; i <= d.Count(); ++i)
+      EXPECT_FALSE(d.Node(i).tag.isEmpty() && !d.Node(i).hidden) << "nodo " << i << " sin etiqueta";
+  }
+  Foto(QStringLiteral("diagrama_doble_bloque"));
 }
 
 }  // namespace

@@ -209,7 +209,9 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
     const QRect celda = Celda_En_Pantalla(grid);
     Tecla(Qt::Key_Return);
     QList<QWidget*> abiertas;
-    QTest::qWaitFor(
+    // A list that depends on what the row holds may not open under empty rows: the wait ends
+    // without one then.
+    static_cast<void>(QTest::qWaitFor(
         [&] {
           abiertas.clear();
           if (!forma) return true;
@@ -218,8 +220,7 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
           abiertas << Listas_Nuevas(*forma, listasAntes);
           return !abiertas.isEmpty();
         },
-        3000);
-    // A list that depends on what the row holds may not open under rows like these.
+        3000));
     if (!forma) return;
     Foto(QStringLiteral("lista_%1_%2_ultima").arg(forma->Name()).arg(c));
     for (QWidget* w : abiertas) {
