@@ -223,7 +223,7 @@ TEST_F(EditorDiagramaEnVentanas, UnaTormentaDeArrastresNoSaleDelEditor) {
         QTest::mousePress(Ventana(), Qt::LeftButton, Qt::NoModifier, inicio);
         for (int paso = 1; paso <= 3; ++paso) QTest::mouseMove(Ventana(), inicio + (a - inicio) * paso / 3);
         QTest::mouseRelease(Ventana(), Qt::LeftButton, Qt::NoModifier, a);
-        QCoreApplication::processEvents();
+        Sincroniza();
         ++arrastres;
         ASSERT_TRUE(editor) << "el editor se cerró";
         const std::string donde = QStringLiteral("herramienta %1, de (%2,%3) a (%4,%5)")
@@ -270,7 +270,7 @@ TEST_F(EditorDiagramaEnVentanas, UnaDoblePulsacionConLaHerramientaBloqueNoDejaNo
     Raton(Ventana(), EnVentana(punto), QEvent::MouseButtonPress);
     Raton(Ventana(), EnVentana(punto), QEvent::MouseButtonRelease);
     QTest::lastMouseTimestamp += 1000;
-    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+    ASSERT_TRUE(Hasta([] { return !QApplication::activeModalWidget(); }));
     ASSERT_TRUE(editor);
     auto& d = editor->AddFlow1->Modelo();
     EXPECT_EQ(d.Count(), nodos) << punto.x() << "," << punto.y();

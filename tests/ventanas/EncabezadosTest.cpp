@@ -2,7 +2,6 @@
 // program registers fits its cell (a merged heading its block) in the font the screen draws it
 // with, as the window opens.
 #include <QPointer>
-#include <QTest>
 
 #include "core/ui/RegistroFormas.h"
 #include "platform/ui/FlexGrid.h"
@@ -24,11 +23,11 @@ TEST_P(EncabezadosEnteros, NingunEncabezadoQuedaCortado) {
     if (grid->isVisible() && grid->FixedRows() > 0) grids << grid;
   // The grid fits its headings once the window is back in its event loop.
   for (ui::FlexGrid* grid : grids)
-    QTest::qWaitFor([&] { return Encabezados_Cortados(*grid).isEmpty(); }, 2000);
-  Foto(QStringLiteral("encabezados_%1").arg(nombre));
-  for (ui::FlexGrid* grid : grids)
-    EXPECT_EQ(Encabezados_Cortados(*grid).join(QStringLiteral("; ")).toStdString(), "")
+    EXPECT_EQ(
+        Hasta_Que_Pase([&] { return Encabezados_Cortados(*grid).join(QStringLiteral("; ")); }).toStdString(),
+        "")
         << grid->objectName().toStdString();
+  Foto(QStringLiteral("encabezados_%1").arg(nombre));
   Cierra(forma);
 }
 
@@ -46,8 +45,9 @@ TEST_F(ProgramaEnVentanas, LasZonasCriticasDeLaTabla61SeLeenEnteras) {
   ASSERT_TRUE(forma && forma->Visible());
   auto* grid = forma->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid"));
   ASSERT_TRUE(grid);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Encabezados_Cortados(*grid).isEmpty(); }, 2000))
-      << Encabezados_Cortados(*grid).join(QStringLiteral("; ")).toStdString();
+  EXPECT_EQ(
+      Hasta_Que_Pase([&] { return Encabezados_Cortados(*grid).join(QStringLiteral("; ")); }).toStdString(),
+      "");
   EXPECT_EQ(grid->TextMatrix(0, 7), QString::fromUtf8("Zonas críticas afectadas"));
   Cierra(forma);
 }

@@ -208,19 +208,13 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
     const QList<QWidget*> listasAntes = Listas_Visibles(*forma);
     const QRect celda = Celda_En_Pantalla(grid);
     Tecla(Qt::Key_Return);
+    if (!forma) return;
+    // The key opens the list as it is handled (a list that depends on what the row holds may not
+    // open under empty rows).
     QList<QWidget*> abiertas;
-    // A list that depends on what the row holds may not open under empty rows: the wait ends
-    // without one then.
-    static_cast<void>(QTest::qWaitFor(
-        [&] {
-          abiertas.clear();
-          if (!forma) return true;
-          for (QWidget* w : Emergentes_Visibles(forma))
-            if (!antes.contains(w) && qobject_cast<dialogos::DialogoLista*>(w)) abiertas << w;
-          abiertas << Listas_Nuevas(*forma, listasAntes);
-          return !abiertas.isEmpty();
-        },
-        3000));
+    for (QWidget* w : Emergentes_Visibles(forma))
+      if (!antes.contains(w) && qobject_cast<dialogos::DialogoLista*>(w)) abiertas << w;
+    abiertas << Listas_Nuevas(*forma, listasAntes);
     if (!forma) return;
     Foto(QStringLiteral("lista_%1_%2_ultima").arg(forma->Name()).arg(c));
     for (QWidget* w : abiertas) {
