@@ -8,6 +8,8 @@
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LugarJuntoACelda.h"
+#include "platform/ui/Graficos.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
@@ -112,6 +114,17 @@ QSize DialogoLista::Medida_Lista(const QListWidget& lista, int anchoMinimo, int 
                          : INT_MAX;
   const QSize px = core::Medida_Para_Entradas(lista, minimo, maximo, alto);
   return {ui::PixelesATwips(px.width()), ui::PixelesATwips(px.height())};
+}
+
+void DialogoLista::Acomoda_Lista_Con_Otro(ui::ListBox& lista, ui::Line& linea1, ui::Line& linea2,
+                                          ui::Label& titulo, ui::TextBox& texto, int ancho, int altoLista,
+                                          const BajoLista& bajo) {
+  lista.Move(1, 1, ancho - 20, altoLista);
+  const int abajo = 1 + altoLista;
+  linea1.SetPuntos(10, abajo + bajo.linea, ancho - 10, abajo + bajo.linea);
+  linea2.SetPuntos(10, abajo + bajo.linea + 15, ancho - 10, abajo + bajo.linea + 15);
+  titulo.Move(60, abajo + bajo.titulo, ancho - 120, 225);
+  texto.Move(1, abajo + bajo.texto, ancho - 50, bajo.altoTexto);
 }
 
 void DialogoLista::Form_Deactivate() { Cierra(); }

@@ -14,8 +14,11 @@
 class QListWidget;
 
 namespace zqv::ui {
+class Label;
+class Line;
+class ListBox;
 class TextBox;
-}
+}  // namespace zqv::ui
 
 namespace zqv::dialogos {
 
@@ -74,6 +77,19 @@ class DialogoLista : public ui::Forma {
   // least `anchoMinimo` wide, within the frame and the room beside the cell where the dialog
   // lays `restoAncho` and `restoAlto` twips around the list.
   QSize Medida_Lista(const QListWidget& lista, int anchoMinimo, int restoAncho, int restoAlto) const;
+
+  // The layout of a check list whose "other" entry asks for a text: the list `ancho` wide (less
+  // a margin) and `altoLista` tall at the top and, at the given distances below it, two lines,
+  // the text's caption and its box, in twips.
+  struct BajoLista {
+    int linea;
+    int titulo;
+    int texto;
+    int altoTexto;
+  };
+  static void Acomoda_Lista_Con_Otro(ui::ListBox& lista, ui::Line& linea1, ui::Line& linea2,
+                                     ui::Label& titulo, ui::TextBox& texto, int ancho, int altoLista,
+                                     const BajoLista& bajo);
 
   // Writes into the caller's current cell and marks its row.
   void Escribe_Valor(const QString& valor);

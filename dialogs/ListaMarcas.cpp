@@ -54,12 +54,8 @@ QString ListaMarcas::Valor_Celda() const {
 }
 
 void ListaMarcas::Acomoda(int ancho, int altoLista) {
-  List1->Move(1, 1, ancho - 20, altoLista);
-  const int abajo = 1 + altoLista;
-  Line1->SetPuntos(10, abajo + 150, ancho - 10, abajo + 150);
-  Line2->SetPuntos(10, abajo + 165, ancho - 10, abajo + 165);
-  lblTitulo->Move(60, abajo + 270, ancho - 120, 225);
-  Text1->Move(1, abajo + 510, ancho - 50, kAltoTexto);
+  Acomoda_Lista_Con_Otro(*List1, *Line1, *Line2, *lblTitulo, *Text1, ancho, altoLista,
+                         {150, 270, 510, kAltoTexto});
 }
 
 void ListaMarcas::Despliega() {

@@ -118,12 +118,8 @@ bool frmListaMulti1::Es_Otro_Marcable(const QString& codigo) {
 }
 
 void frmListaMulti1::Acomoda(int ancho, int altoLista) {
-  List1->Move(1, 1, ancho - 20, altoLista);
-  const int abajo = 1 + altoLista;
-  Line1->SetPuntos(10, abajo + 45, ancho - 10, abajo + 45);
-  Line2->SetPuntos(10, abajo + 60, ancho - 10, abajo + 60);
-  lblTitulo->Move(60, abajo + 90, ancho - 120, 225);
-  Text1->Move(1, abajo + 330, ancho - 50, kAltoTexto);
+  Acomoda_Lista_Con_Otro(*List1, *Line1, *Line2, *lblTitulo, *Text1, ancho, altoLista,
+                         {45, 90, 330, kAltoTexto});
 }
 
 void frmListaMulti1::Despliega() {

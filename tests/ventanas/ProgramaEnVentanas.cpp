@@ -44,6 +44,17 @@ QString Nombre(const QWidget* w) {
 
 QRect Global(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
 
+// The window that carries a pop-up on screen: a form's sub-window in the frame, or itself.
+QWidget& Ventana_De(QWidget& emergente) {
+  auto* forma = qobject_cast<ui::Forma*>(&emergente);
+  return forma ? *forma->Ventana() : emergente;
+}
+
+// A rectangle as a failure message shows it: "(x,y w×h)".
+QString Texto(const QRect& r) {
+  return QStringLiteral("(%1,%2 %3×%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 }  // namespace
 
 QStringList ProgramaEnVentanas::Formas_Del_Programa() {
@@ -232,8 +243,7 @@ QString ProgramaEnVentanas::Revisa_Al_Frente(ui::Forma& forma) const {
 
 QString ProgramaEnVentanas::Revisa_Emergente(QWidget& emergente) const {
   const QString quien = Nombre(&emergente);
-  auto* forma = qobject_cast<ui::Forma*>(&emergente);
-  QWidget& ventana = forma ? *forma->Ventana() : emergente;
+  QWidget& ventana = Ventana_De(emergente);
   if (!ventana.isVisible()) return quien + QStringLiteral(" no está visible");
   if (ventana.width() <= 1 || ventana.height() <= 1)
     return QStringLiteral("%1 mide %2×%3").arg(quien).arg(ventana.width()).arg(ventana.height());
@@ -249,16 +259,7 @@ QString ProgramaEnVentanas::Revisa_Emergente(QWidget& emergente) const {
     limite = Global(*ventana.parentWidget()) & Global(*vista);
   const QRect r = Global(ventana);
   if (!limite.contains(r))
-    return QStringLiteral("%1 ocupa (%2,%3 %4×%5), fuera de (%6,%7 %8×%9)")
-        .arg(quien)
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .arg(limite.x())
-        .arg(limite.y())
-        .arg(limite.width())
-        .arg(limite.height());
+    return QStringLiteral("%1 ocupa %2, fuera de %3").arg(quien, Texto(r), Texto(limite));
   // A list shows its entries whole, none cut at the list's edge.
   QList<QListWidget*> listas = ventana.findChildren<QListWidget*>();
   if (auto* propia = qobject_cast<QListWidget*>(&ventana)) listas << propia;
@@ -299,16 +300,23 @@ QRect Limite_De(QWidget& ventana) {
 }
 
 QString Describe(const QString& quien, const QRect& r, const QRect& celda) {
-  return QStringLiteral("%1 ocupa (%2,%3 %4×%5), su celda (%6,%7 %8×%9)")
-      .arg(quien)
-      .arg(r.x())
-      .arg(r.y())
-      .arg(r.width())
-      .arg(r.height())
-      .arg(celda.x())
-      .arg(celda.y())
-      .arg(celda.width())
-      .arg(celda.height());
+  return QStringLiteral("%1 ocupa %2, su celda %3").arg(quien, Texto(r), Texto(celda));
+}
+
+// The room, in pixels, that `dentro` leaves under the cell and above it for a pop-up lying at
+// `r`, the visible command buttons of `forma` (outside the grid) in the pop-up's columns taken
+// out; the larger side.
+int Libre_Junto_A_Celda(ui::Forma& forma, ui::FlexGrid& grid, const QRect& r, const QRect& celda,
+                        const QRect& dentro) {
+  int abajo = dentro.bottom(), arriba = dentro.top();
+  for (QPushButton* boton : forma.findChildren<QPushButton*>()) {
+    const QRect b = Global(*boton);
+    if (!boton->isVisible() || b.intersects(Global(grid)) || b.right() < r.left() || b.left() > r.right())
+      continue;
+    if (b.bottom() > celda.bottom()) abajo = std::min(abajo, b.top() - 1);
+    if (b.top() < celda.top()) arriba = std::max(arriba, b.bottom() + 1);
+  }
+  return std::max(abajo - celda.bottom(), celda.top() - arriba);
 }
 
 }  // namespace
@@ -323,8 +331,7 @@ QRect ProgramaEnVentanas::Celda_En_Pantalla(ui::FlexGrid& grid) {
 
 QString ProgramaEnVentanas::Revisa_Junto_A_Celda(QWidget& emergente, ui::FlexGrid& grid,
                                                  const QRect& celda) const {
-  auto* forma = qobject_cast<ui::Forma*>(&emergente);
-  QWidget& ventana = forma ? *forma->Ventana() : emergente;
+  QWidget& ventana = Ventana_De(emergente);
   const QRect r = Global(ventana);
   const QRect limite = Limite_De(ventana);
   // Moved left by the right edge of the frame's area, or of the form it is kept inside.
@@ -341,25 +348,17 @@ QString ProgramaEnVentanas::Revisa_Junto_A_Celda(QWidget& emergente, ui::FlexGri
 
 QString ProgramaEnVentanas::Revisa_Botones_Libres(QWidget& emergente, ui::FlexGrid& grid,
                                                   const QRect& celda) const {
-  auto* forma = qobject_cast<ui::Forma*>(&emergente);
-  QWidget& ventana = forma ? *forma->Ventana() : emergente;
+  QWidget& ventana = Ventana_De(emergente);
   ui::Forma* duena = ui::MarcoMDI::FormaDe(&grid);
   if (!duena) return {};
   const QRect r = Global(ventana);
   const QRect limite = Limite_De(ventana);
   QStringList cubiertos;
-  int abajo = limite.bottom(), arriba = limite.top();
-  for (QPushButton* boton : duena->findChildren<QPushButton*>()) {
-    const QRect b = Global(*boton);
-    if (!boton->isVisible() || b.intersects(Global(grid))) continue;
-    if (r.intersects(b)) cubiertos << (boton->text().isEmpty() ? boton->objectName() : boton->text());
-    // The room the buttons in the pop-up's columns leave under the cell and above it.
-    if (b.right() < r.left() || b.left() > r.right()) continue;
-    if (b.bottom() > celda.bottom()) abajo = std::min(abajo, b.top() - 1);
-    if (b.top() < celda.top()) arriba = std::max(arriba, b.bottom() + 1);
-  }
+  for (QPushButton* boton : duena->findChildren<QPushButton*>())
+    if (boton->isVisible() && !Global(*boton).intersects(Global(grid)) && r.intersects(Global(*boton)))
+      cubiertos << (boton->text().isEmpty() ? boton->objectName() : boton->text());
   if (cubiertos.isEmpty()) return {};
-  const int libre = std::max(abajo - celda.bottom(), celda.top() - arriba);
+  const int libre = Libre_Junto_A_Celda(*duena, grid, r, celda, limite);
   if (r.height() > libre) return {};
   return QStringLiteral("%1 tapa %2 aunque cabía en %3 px junto a la celda: %4")
       .arg(Nombre(&emergente), cubiertos.join(QStringLiteral(", ")))
@@ -369,24 +368,13 @@ QString ProgramaEnVentanas::Revisa_Botones_Libres(QWidget& emergente, ui::FlexGr
 
 QString ProgramaEnVentanas::Revisa_Dentro_De_Su_Forma(QWidget& emergente, ui::FlexGrid& grid,
                                                       const QRect& celda) const {
-  auto* forma = qobject_cast<ui::Forma*>(&emergente);
-  QWidget& ventana = forma ? *forma->Ventana() : emergente;
+  QWidget& ventana = Ventana_De(emergente);
   ui::Forma* duena = ui::MarcoMDI::FormaDe(&grid);
   if (!duena) return {};
   const QRect r = Global(ventana);
   const QRect dentro = Global(*duena) & Limite_De(ventana);
   if (dentro.contains(r) || r.width() > dentro.width()) return {};
-  // The room the form leaves under the cell and above it, its buttons in the pop-up's columns
-  // taken out.
-  int abajo = dentro.bottom(), arriba = dentro.top();
-  for (QPushButton* boton : duena->findChildren<QPushButton*>()) {
-    const QRect b = Global(*boton);
-    if (!boton->isVisible() || b.intersects(Global(grid)) || b.right() < r.left() || b.left() > r.right())
-      continue;
-    if (b.bottom() > celda.bottom()) abajo = std::min(abajo, b.top() - 1);
-    if (b.top() < celda.top()) arriba = std::max(arriba, b.bottom() + 1);
-  }
-  const int libre = std::max(abajo - celda.bottom(), celda.top() - arriba);
+  const int libre = Libre_Junto_A_Celda(*duena, grid, r, celda, dentro);
   if (r.height() > libre) return {};
   return QStringLiteral("%1 sale de %2 aunque cabía dentro en %3 px junto a la celda: %4")
       .arg(Nombre(&emergente), duena->Name())
