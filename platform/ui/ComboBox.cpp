@@ -1,10 +1,12 @@
 #include "platform/ui/ComboBox.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QListView>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "platform/ui/ErrorEnSistema.h"
@@ -208,11 +210,22 @@ void ComboBox::SetMaxLength(int n) {
   if (lineEdit()) lineEdit()->setMaxLength(maxLength_ == 0 ? 32767 : maxLength_);
 }
 
+void Ensancha_Lista_Desplegable(QComboBox& combo) {
+  QAbstractItemView* vista = combo.view();
+  if (!vista || combo.count() == 0) return;
+  int ancho = vista->sizeHintForColumn(combo.modelColumn()) + 2 * vista->frameWidth() +
+              vista->verticalScrollBar()->sizeHint().width() + 4;
+  if (MarcoMDI* marco = MarcoMDI::Actual(); marco && marco->isVisible())
+    ancho = std::min(ancho, marco->width());
+  vista->setMinimumWidth(ancho);
+}
+
 void ComboBox::showPopup() {
   // A simple combo's list is always open: there is nothing to drop down.
   if (bloqueada_ || lista_) return;
   QPointer<QWidget> vivo(this);
   if (!Despacha_Evento(this, "DropDown", [this] { emit DropDown(); }) || !vivo) return;
+  Ensancha_Lista_Desplegable(*this);
   QComboBox::showPopup();
   // The list is sized to the screen; it must also lie whole over the frame the program works in.
   if (MarcoMDI* marco = MarcoMDI::Actual(); marco && view() && view()->window() != window())
@@ -298,8 +311,10 @@ void ComboBox::hideEvent(QHideEvent* e) {
 
 bool ComboBox::eventFilter(QObject* objeto, QEvent* e) {
   if (objeto == lineEdit() && e->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-    if (isEnabled() && !bloqueada_) Pega_Como_Tecleo(*this, QGuiApplication::clipboard()->text(QClipboard::Selection));
+      static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    if (isEnabled() && !bloqueada_)
+      Pega_Como_Tecleo(*this, QGuiApplication::clipboard()->text(QClipboard::Selection));
     return true;
   }
   // QComboBox lays its edit field over its whole height again on several changes.

@@ -19,6 +19,10 @@ constexpr int vbComboDropdown = 0;
 constexpr int vbComboSimple = 1;
 constexpr int vbComboDropdownList = 2;
 
+// Widens the list a combo drops down to its widest entry (within the main frame), so that no
+// entry is cut at the list's edge; the list is never narrower than the combo.
+void Ensancha_Lista_Desplegable(QComboBox& combo);
+
 class ComboBox : public Control<ComboBox, QComboBox> {
   Q_OBJECT
  public:

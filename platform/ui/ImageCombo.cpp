@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/MarcoMDI.h"
 
@@ -73,6 +74,7 @@ void ImageCombo::showPopup() {
   if (bloqueada_) return;
   QPointer<QWidget> vivo(this);
   if (!Despacha_Evento(this, "DropDown", [this] { emit DropDown(); }) || !vivo) return;
+  Ensancha_Lista_Desplegable(*this);
   QComboBox::showPopup();
   // The list is sized to the screen; it must also lie whole over the frame the program works in.
   if (MarcoMDI* marco = MarcoMDI::Actual(); marco && view() && view()->window() != window())

@@ -261,10 +261,11 @@ QString ProgramaEnVentanas::Revisa_Emergente(QWidget& emergente) const {
   if (!limite.contains(r))
     return QStringLiteral("%1 ocupa %2, fuera de %3").arg(quien, Texto(r), Texto(limite));
   // A list shows its entries whole, none cut at the list's edge.
-  QList<QListWidget*> listas = ventana.findChildren<QListWidget*>();
-  if (auto* propia = qobject_cast<QListWidget*>(&ventana)) listas << propia;
-  for (QListWidget* lista : listas)
-    if (lista->isVisible() && lista->count() > 0 && lista->sizeHintForColumn(0) > lista->viewport()->width())
+  QList<QListView*> listas = ventana.findChildren<QListView*>();
+  if (auto* propia = qobject_cast<QListView*>(&ventana)) listas << propia;
+  for (QListView* lista : listas)
+    if (lista->isVisible() && lista->model() && lista->model()->rowCount() > 0 &&
+        lista->sizeHintForColumn(0) > lista->viewport()->width())
       return QStringLiteral("%1: la lista %2 corta sus entradas (%3 px en %4 px)")
           .arg(quien, lista->objectName())
           .arg(lista->sizeHintForColumn(0))

@@ -423,7 +423,7 @@ TEST_F(Tabla421EnVentanas, LaListaDeUnidadesDelEditorSeUsaConElRaton) {
   Clic(editor->cboUnid);
   QWidget* lista = QApplication::activePopupWidget();
   ASSERT_TRUE(lista) << "la lista no se desplegó";
-  EXPECT_EQ(Revisa_Emergente(*lista), QString());
+  EXPECT_EQ(Revisa_Emergente(*lista).toStdString(), "");
   const int otra = editor->cboUnid->findText(Q("kg"), Qt::MatchStartsWith) == 0 ? 1 : 0;
   QAbstractItemView* vista = editor->cboUnid->view();
   Clic(vista->viewport(), vista->visualRect(editor->cboUnid->model()->index(otra, 0)).center());
