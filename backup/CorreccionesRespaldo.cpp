@@ -188,7 +188,8 @@ void Corrige_Linea(LineaInsert& l, int digito) {
     case Tabla::Procom: {
       ValorLinea* v = ValorDePieza(l, 14);
       TresDigitos(v);
-      if (v && v->clase == ValorLinea::Nulo) *v = ValorLinea{ValorLinea::Numero, QStringLiteral("326"), false};
+      if (v && v->clase == ValorLinea::Nulo)
+        *v = ValorLinea{ValorLinea::Numero, QStringLiteral("326"), false};
       ValorLinea* w = ValorDePieza(l, 19);
       if (w && w->EsTexto("0")) w->texto = QStringLiteral("340");
       break;
@@ -221,7 +222,8 @@ void Corrige_Linea(LineaInsert& l, int digito) {
     }
     case Tabla::Manrp: {
       const int moma = l.Columna(QStringLiteral("manr_empr_moma"));
-      if (moma >= 0 && l.valores[size_t(moma)].EsTexto("CP2")) l.valores[size_t(moma)].texto = QStringLiteral("COP");
+      if (moma >= 0 && l.valores[size_t(moma)].EsTexto("CP2"))
+        l.valores[size_t(moma)].texto = QStringLiteral("COP");
       break;
     }
     case Tabla::Sustancias:

@@ -128,8 +128,8 @@ qsizetype NumeroPlano(char* buf, double valor, int digitos) {
   if (std::fabs(valor) < limite && valor == std::trunc(valor))
     return std::to_chars(buf, buf + 24, static_cast<qint64>(valor)).ptr - buf;
   char cientifico[64];
-  const auto r =
-      std::to_chars(cientifico, cientifico + sizeof cientifico, valor, std::chars_format::scientific, digitos - 1);
+  const auto r = std::to_chars(cientifico, cientifico + sizeof cientifico, valor,
+                               std::chars_format::scientific, digitos - 1);
   const std::string_view s(cientifico, r.ptr - cientifico);
   const bool negativo = s.front() == '-';
   const auto e = s.find('e');
@@ -428,7 +428,8 @@ void EscritorRespaldo::Linea(const QString& texto) {
 
 void EscritorRespaldo::Vuelca(bool todo) {
   if (!destino_ || bufer_.isEmpty() || (!todo && bufer_.size() < kBloqueEscritura)) return;
-  if (destino_->write(bufer_) != bufer_.size()) throw core::ErrorSistema::ErrorEntradaSalida(destino_->errorString());
+  if (destino_->write(bufer_) != bufer_.size())
+    throw core::ErrorSistema::ErrorEntradaSalida(destino_->errorString());
   bufer_.clear();
 }
 
@@ -484,8 +485,7 @@ bool EscritorRespaldo::Encabezado() {
   const char* const etiquetas[] = {
       "#Entidad Federativa: ", "#Municipio: ", "#Calle: ", "#Número exterior: ", "#Número interior: "};
   for (int i = 0; i < 5; ++i)
-    Linea(
-          QString::fromUtf8(etiquetas[i]) + (hay ? TextoEncabezado(dir.Fields(i).Value()) : QString()));
+    Linea(QString::fromUtf8(etiquetas[i]) + (hay ? TextoEncabezado(dir.Fields(i).Value()) : QString()));
   dir.Close();
 
   const QString version = Linea_Version(clave_);
@@ -502,18 +502,17 @@ void EscritorRespaldo::Respalda_Tabla(QIODevice& salida, const EntradaRespaldo& 
 void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
   const QString valor = e.PorNra() ? nra_ : clave_;
   if (valor.isEmpty()) return;
-  QString donde = QStringLiteral(" FROM ") + e.tabla + QStringLiteral(" WHERE ") + e.campoClave +
-                  QStringLiteral(" = ?");
+  QString donde =
+      QStringLiteral(" FROM ") + e.tabla + QStringLiteral(" WHERE ") + e.campoClave + QStringLiteral(" = ?");
   QVariantList valores{valor};
   if (e.PorNra()) {
     donde += QStringLiteral(" AND ") + e.campoAnio + QStringLiteral(" = ?");
     valores << anio_;
   }
   if (!e.filtro.isEmpty()) donde += QStringLiteral(" AND ") + e.filtro;
-  const QString consulta = QStringLiteral("SELECT ") + (e.columnas.isEmpty() ? QStringLiteral("*") : e.columnas) +
-                           donde +
-                           (MismoNombre(e.tabla, "CRITREPORT") ? QStringLiteral(" ORDER BY crte_id_crit ASC")
-                                                               : QString());
+  const QString consulta =
+      QStringLiteral("SELECT ") + (e.columnas.isEmpty() ? QStringLiteral("*") : e.columnas) + donde +
+      (MismoNombre(e.tabla, "CRITREPORT") ? QStringLiteral(" ORDER BY crte_id_crit ASC") : QString());
 
   // The count line goes before the rows: the rows are counted first and then streamed, so that
   // none of them is held in memory.
@@ -555,7 +554,8 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
                          e.tabla + QLatin1Char('(');
   const bool clasificacion = MismoNombre(e.tabla, "MOVSCLASIFICA");
   QByteArray cabeza;
-  sys::Agrega_1252(cabeza, inicio + nombres.join(QLatin1Char(',')) + QStringLiteral(") Values("), &sinCodigo_);
+  sys::Agrega_1252(cabeza, inicio + nombres.join(QLatin1Char(',')) + QStringLiteral(") Values("),
+                   &sinCodigo_);
 
   std::vector<ValorCampo> fila(indices.size());
   int vistazo = 0;

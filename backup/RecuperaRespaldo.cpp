@@ -409,11 +409,12 @@ struct RecuperaRespaldo::Impl {
     Esquema e;
     bool existe = false;
     try {
-      db::Recordset columnas = base.OpenRecordset(QStringLiteral("SELECT * FROM ") + db::Cita(tabla) +
-                                                      QStringLiteral(" WHERE 0"),
-                                                  db::dbOpenSnapshot);
+      db::Recordset columnas =
+          base.OpenRecordset(QStringLiteral("SELECT * FROM ") + db::Cita(tabla) + QStringLiteral(" WHERE 0"),
+                             db::dbOpenSnapshot);
       const db::Fields campos = columnas.Fields();
-      for (int i = 0; i < campos.Count(); ++i) e.tipos.insert(campos[i].Name().toCaseFolded(), campos[i].Type());
+      for (int i = 0; i < campos.Count(); ++i)
+        e.tipos.insert(campos[i].Name().toCaseFolded(), campos[i].Type());
       existe = campos.Count() > 0;
     } catch (const db::ErrorBD&) {
       existe = false;

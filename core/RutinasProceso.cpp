@@ -108,8 +108,8 @@ QString Lista_Equipos_Del_Proceso(const QString& subproceso, const QString& proc
 
 QHash<qint64, QString> Nombres_De_Los_Procesos(zqv::db::Database& base, const QString& clave) {
   Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"), {clave},
-      zqv::db::dbOpenSnapshot);
+      QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"),
+      {clave}, zqv::db::dbOpenSnapshot);
   QHash<qint64, QString> nombres;
   for (; !rs.Eof(); rs.MoveNext()) {
     const QVariant ptem = rs.Fields(0).Value();
@@ -121,7 +121,8 @@ QHash<qint64, QString> Nombres_De_Los_Procesos(zqv::db::Database& base, const QS
 }
 
 QHash<qint64, QString> Equipos_De_Los_Procesos() {
-  Recordset rs = G().gdbBase.OpenRecordset(kEquipos + kOrdenEquipos, {ClaveReporte()}, zqv::db::dbOpenSnapshot);
+  Recordset rs =
+      G().gdbBase.OpenRecordset(kEquipos + kOrdenEquipos, {ClaveReporte()}, zqv::db::dbOpenSnapshot);
   QHash<qint64, QString> listas;
   for (; !rs.Eof(); rs.MoveNext()) {
     QString& lista = listas[rs[QStringLiteral("pgen_ptem")].toLongLong()];

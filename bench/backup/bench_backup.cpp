@@ -548,8 +548,8 @@ int main(int argc, char** argv) {
                << QString::number(kRazonMaxima, 'f', 2) << ")\n";
       Salida().flush();
       if (razon > kRazonMaxima) {
-        std::fprintf(stderr, "El respaldo de %d líneas tarda más de %.2f veces lo que tarda .dump\n", tamanos[n],
-                     kRazonMaxima);
+        std::fprintf(stderr, "El respaldo de %d líneas tarda más de %.2f veces lo que tarda .dump\n",
+                     tamanos[n], kRazonMaxima);
         excede = true;
       }
     }

@@ -23,6 +23,8 @@
 // The sizes are large enough that a form takes a good part of a second at the larger one: at a
 // tenth of that, a moment in which the machine was busy decided the ratio. An operation that
 // takes under 50 ms at the larger size is not judged: its ratio is mostly noise.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,7 +35,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <malloc.h>
 #include <functional>
 #include <map>
 #include <memory>
@@ -808,9 +809,10 @@ int main(int argc, char** argv) {
     }
   std::printf(excede ? "Alguna razón pasa de %.1f\n" : "Todas las razones hasta %.1f\n", limite);
 
-  std::printf("\nCon %d renglones: procesador al abrir (objetivo %.1f s) y al guardar sin cambios (objetivo "
-              "%.1f s), memoria de la forma abierta (objetivo %.0f veces la del ancla)\n",
-              mayor, kObjetivoAbrir, kObjetivoGuardar, kObjetivoMemoria);
+  std::printf(
+      "\nCon %d renglones: procesador al abrir (objetivo %.1f s) y al guardar sin cambios (objetivo "
+      "%.1f s), memoria de la forma abierta (objetivo %.0f veces la del ancla)\n",
+      mayor, kObjetivoAbrir, kObjetivoGuardar, kObjetivoMemoria);
   std::printf("Ancla: QTableWidget de %d renglones de %d textos: %.3f s, %.1f MB\n", mayor, kColumnasAncla,
               ancla.cpu[0], ancla.memoria / 1e6);
   std::printf("%-22s %10s %10s %10s %7s\n", "forma", "abrir", "guardar", "memoria", "razón");
@@ -827,7 +829,8 @@ int main(int argc, char** argv) {
                 m.memoria / 1e6, razonMemoria,
                 pasadas.isEmpty() ? "" : qPrintable(QStringLiteral("  > objetivo: ") + pasadas.join(u',')));
   }
-  std::printf(pasaObjetivo ? "Alguna forma pasa de su objetivo (marcada)\n" : "Todas las formas dentro de su objetivo\n");
+  std::printf(pasaObjetivo ? "Alguna forma pasa de su objetivo (marcada)\n"
+                           : "Todas las formas dentro de su objetivo\n");
   if (!sinMedir.isEmpty())
     std::printf("Formas con renglones guardados en un grid que el banco aún no mide (%d): %s\n",
                 int(sinMedir.size()), qPrintable(sinMedir.join(QStringLiteral(", "))));

@@ -410,7 +410,8 @@ Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).abso
   // The engine would take an empty file for a new database and write one into it: a file cut to
   // nothing is no database the program made.
   if (!crear && QFileInfo(ruta_).size() == 0)
-    throw ErrorBD(3343, ErrorBD::DeNumero(3343, ruta_).Description() + QStringLiteral(" El archivo está vacío."));
+    throw ErrorBD(3343,
+                  ErrorBD::DeNumero(3343, ruta_).Description() + QStringLiteral(" El archivo está vacío."));
   // A connection is used by one thread only: the engine's lock around every call is not needed.
   const int marcas = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (crear ? SQLITE_OPEN_CREATE : 0);
   const int rc = sqlite3_open_v2(QFile::encodeName(ruta_).constData(), &db_, marcas, nullptr);
@@ -577,7 +578,8 @@ void Conexion::RevisaEsquema() {
     // Another connection (or a rollback) changed the definitions: what was compiled before may
     // report columns the tables no longer have, and so would a statement compiled now, until
     // the connection reads the definitions again, which a statement over them makes it do.
-    if (versionEsquema_ >= 0) sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 0", nullptr, nullptr, nullptr);
+    if (versionEsquema_ >= 0)
+      sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 0", nullptr, nullptr, nullptr);
     if (!sentencias_.isEmpty()) VaciaSentencias();
     versionEsquema_ = version;
   }
@@ -681,7 +683,8 @@ void Sentencia::Enlaza(const QVariantList& valores) {
           textos_.resize(inicio + 3 * s.size());
           char* fin = codificador_.appendToBuffer(textos_.data() + inicio, s);
           textos_.resize(fin - textos_.constData());
-          rc = sqlite3_bind_text(st_, n, textos_.constData() + inicio, int(textos_.size() - inicio), SQLITE_STATIC);
+          rc = sqlite3_bind_text(st_, n, textos_.constData() + inicio, int(textos_.size() - inicio),
+                                 SQLITE_STATIC);
           break;
         }
         case QMetaType::Bool:
@@ -748,7 +751,8 @@ void Sentencia::Reinicia() { sqlite3_reset(st_); }
 bool Sentencia::EsLogica(int i) const {
   // The declared type is read once per column, not once per value: a large table holds many.
   // A statement compiled again under other definitions starts from no columns known.
-  if (logicas_.size() != size_t(sqlite3_column_count(st_))) logicas_.assign(size_t(sqlite3_column_count(st_)), -1);
+  if (logicas_.size() != size_t(sqlite3_column_count(st_)))
+    logicas_.assign(size_t(sqlite3_column_count(st_)), -1);
   if (i < 0 || size_t(i) >= logicas_.size()) return false;
   signed char& l = logicas_[size_t(i)];
   if (l < 0) {

@@ -59,7 +59,7 @@ class Lectura {
   // The value as a recordset's field gives it.
   QVariant Valor(int i) const;
 
- Lectura(Lectura&&) noexcept;
+  Lectura(Lectura&&) noexcept;
   Lectura& operator=(Lectura&&) noexcept;
   ~Lectura();
 

@@ -357,9 +357,14 @@ INSTANTIATE_TEST_SUITE_P(
 // the engine reads it.
 TEST_F(EscritorRespaldoTest, UnaTablaGrandeSeEscribeValorPorValor) {
   Reporte();
-  const QString textos[] = {QStringLiteral("Caldera O'Brien"), QString::fromUtf8("  Año ñandú  "),
-                            QStringLiteral("uno\r\ndos"), QString(), QStringLiteral(""),
-                            QString::fromUtf8("Łódź €"), QStringLiteral("'"), QStringLiteral(" \r ")};
+  const QString textos[] = {QStringLiteral("Caldera O'Brien"),
+                            QString::fromUtf8("  Año ñandú  "),
+                            QStringLiteral("uno\r\ndos"),
+                            QString(),
+                            QStringLiteral(""),
+                            QString::fromUtf8("Łódź €"),
+                            QStringLiteral("'"),
+                            QStringLiteral(" \r ")};
   {
     db::Transaccion t(core::G().gdbBase);
     db::Statement nodo = core::G().gdbBase.Prepare(QStringLiteral(
@@ -386,8 +391,8 @@ TEST_F(EscritorRespaldoTest, UnaTablaGrandeSeEscribeValorPorValor) {
   escritor.Respalda_Tabla(b, nodos);
 
   QString esperado;
-  db::Recordset rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT * FROM NODOS WHERE nodo_clve_sis = ?"),
-                                                     {kClave}, db::dbOpenSnapshot);
+  db::Recordset rs = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT * FROM NODOS WHERE nodo_clve_sis = ?"), {kClave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     QStringList columnas, valores;
     for (int i = 0; i < rs.Fields().Count(); ++i) {

@@ -210,9 +210,10 @@ void Guarda_Parametros_Normados(db::Database& base, const QString& clave,
     for (int c = kColMonitoreo1; c < kColMonitoreo1 + 4; ++c)
       monitoreos << (Blanco(r[c]) ? QVariant() : QVariant(core::Lee_Numero(r[c]).valor));
     const auto [metodo, otroMetodo] = Divide_En(r[kColMetodo], u':');
-    parametro.Execute({clave, ptem, norma, claveParametro, otroParametro, core::Lee_Numero(r[kColVmpCant]).valor,
-                       catalogos.unidades.Clave(unidad), Nulo_Si_Vacio(otraUnidad), monitoreos[0],
-                       monitoreos[1], monitoreos[2], monitoreos[3], core::Lee_Numero(r[kColPromedio]).valor,
+    parametro.Execute({clave, ptem, norma, claveParametro, otroParametro,
+                       core::Lee_Numero(r[kColVmpCant]).valor, catalogos.unidades.Clave(unidad),
+                       Nulo_Si_Vacio(otraUnidad), monitoreos[0], monitoreos[1], monitoreos[2], monitoreos[3],
+                       core::Lee_Numero(r[kColPromedio]).valor,
                        catalogos.unidades.Clave(Divide_En(r[kColUnidProm], u':').first),
                        Nulo_Si_Vacio(Recorta_Blancos(r[kColEficiencia])), Nulo_Si_Vacio(metodo),
                        Nulo_Si_Vacio(otroMetodo)});

@@ -28,8 +28,8 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
-#include <utility>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/db/Database.h"

@@ -13,7 +13,8 @@ void Evalua_84(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
   QSet<qint64> reportados;
   {
     auto puntos = base.OpenRecordset(
-        QStringLiteral("SELECT DISTINCT copn_ptem FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND copn_ptem IS NOT NULL"),
+        QStringLiteral(
+            "SELECT DISTINCT copn_ptem FROM CONTAPARMNOR WHERE copn_clve_sis = ? AND copn_ptem IS NOT NULL"),
         {rep.clave}, db::dbOpenSnapshot);
     for (; !puntos.Eof(); puntos.MoveNext()) reportados.insert(puntos.Fields(0).Value().toLongLong());
   }
@@ -83,8 +84,9 @@ void Evalua_82(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
   QHash<int, QVariantList> capacidadesPorPunto;
   {
     auto rs = base.OpenRecordset(
-        QStringLiteral("SELECT PGENER.pgen_ptem, PROCOM.prco_cecc FROM PGENER, PROCOM WHERE PGENER.pgen_clve_sis = ? "
-                       "AND PROCOM.prco_clve_sis = PGENER.pgen_clve_sis AND PROCOM.prco_ptem = PGENER.pgen_pgen"),
+        QStringLiteral(
+            "SELECT PGENER.pgen_ptem, PROCOM.prco_cecc FROM PGENER, PROCOM WHERE PGENER.pgen_clve_sis = ? "
+            "AND PROCOM.prco_clve_sis = PGENER.pgen_clve_sis AND PROCOM.prco_ptem = PGENER.pgen_pgen"),
         {rep.clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       const QVariant punto = rs[QStringLiteral("pgen_ptem")];

@@ -24,8 +24,8 @@
 #include "sections/sec2/FormasSeccion2.h"
 #include "sections/sec2/datos/Tabla22.h"
 #include "sections/sec2/frmSec2_2.h"
-#include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/CantidadesTecleadas.h"
+#include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::pruebas {
@@ -254,27 +254,31 @@ TEST_F(Tabla22Prueba, LaCargaDependeDelAnioYDelReporteAbierto) {
 // equipment as the diagram lists it.
 TEST_F(Tabla22Prueba, LaCargaMuestraLoQueCadaConsultaEncuentra) {
   auto& base = core::G().gdbBase;
-  Ejecuta("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_o_eqac) VALUES (?, 7, '028', 'horno')",
-          {kClave});
+  Ejecuta(
+      "INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_o_eqac) VALUES (?, 7, '028', 'horno')",
+      {kClave});
   Ejecuta("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb) VALUES (?, 8, '029')", {kClave});
   Ejecuta("INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) VALUES (?, 1, 7)", {kClave});
   Ejecuta("INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) VALUES (?, 1, 8)", {kClave});
   QVariantList parametros, unidades;
-  for (auto rs = base.OpenRecordset(QStringLiteral("SELECT DISTINCT eqno_clve FROM CATEQNORMA"), db::dbOpenSnapshot);
+  for (auto rs = base.OpenRecordset(QStringLiteral("SELECT DISTINCT eqno_clve FROM CATEQNORMA"),
+                                    db::dbOpenSnapshot);
        !rs.Eof(); rs.MoveNext())
     parametros << rs.Fields(0).Value();
-  for (auto rs = base.OpenRecordset(QStringLiteral("SELECT ctun_clve FROM CATUNID"), db::dbOpenSnapshot); !rs.Eof();
-       rs.MoveNext())
+  for (auto rs = base.OpenRecordset(QStringLiteral("SELECT ctun_clve FROM CATUNID"), db::dbOpenSnapshot);
+       !rs.Eof(); rs.MoveNext())
     unidades << rs.Fields(0).Value();
   ASSERT_GT(parametros.size(), 10);
   ASSERT_GT(unidades.size(), 10);
   const int n = int(std::max(parametros.size(), unidades.size()));
   for (int i = 0; i < n; ++i)
-    Ejecuta("INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_vmp_unid, "
-            "copn_unid_prom) VALUES (?, 1, 3, ?, ?, ?)",
-            {kClave, parametros.value(i % parametros.size()), unidades.value(i % unidades.size()),
-             unidades.value((i + 1) % unidades.size())});
-  const auto grupos = sec2::Lee_Parametros_Normados(base, kClave, {{QStringLiteral("3"), QStringLiteral("N3")}});
+    Ejecuta(
+        "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_vmp_unid, "
+        "copn_unid_prom) VALUES (?, 1, 3, ?, ?, ?)",
+        {kClave, parametros.value(i % parametros.size()), unidades.value(i % unidades.size()),
+         unidades.value((i + 1) % unidades.size())});
+  const auto grupos =
+      sec2::Lee_Parametros_Normados(base, kClave, {{QStringLiteral("3"), QStringLiteral("N3")}});
   ASSERT_EQ(grupos.size(), 1u);
   ASSERT_EQ(int(grupos[0].size()), n);
   auto primero = [&](const char* sql, const QVariant& clave) {
@@ -284,10 +288,11 @@ TEST_F(Tabla22Prueba, LaCargaMuestraLoQueCadaConsultaEncuentra) {
   for (int i = 0; i < n; ++i) {
     const Renglon22& r = grupos[0][size_t(i)];
     SCOPED_TRACE(i);
-    EXPECT_EQ(r[sec2::kColParametro],
-              primero("SELECT eqno_param FROM CATEQNORMA WHERE eqno_clve = ?", parametros.value(i % parametros.size())));
+    EXPECT_EQ(r[sec2::kColParametro], primero("SELECT eqno_param FROM CATEQNORMA WHERE eqno_clve = ?",
+                                              parametros.value(i % parametros.size())));
     EXPECT_EQ(r[sec2::kColVmpUnid], core::Abreviatura_Unidad(base, unidades.value(i % unidades.size())));
-    EXPECT_EQ(r[sec2::kColUnidProm], core::Abreviatura_Unidad(base, unidades.value((i + 1) % unidades.size())));
+    EXPECT_EQ(r[sec2::kColUnidProm],
+              core::Abreviatura_Unidad(base, unidades.value((i + 1) % unidades.size())));
     EXPECT_EQ(r[sec2::kColPunto], QStringLiteral("P1"));
     EXPECT_EQ(r[sec2::kColEquipo], core::Lista_Equipos_Del_Proceso(QString(), QStringLiteral("1")).trimmed());
   }
