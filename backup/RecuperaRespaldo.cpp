@@ -376,7 +376,7 @@ struct RecuperaRespaldo::Impl {
   Retenidas transferencias, almacenes, foralrepe;
   struct Anio {
     QVariant sis, gmrp, trrp, anio;
-    double cant;
+    std::optional<double> cant;  // none for a quantity the backup left unanswered (NULL)
     QString unid;
     int numero;
   };
@@ -603,8 +603,9 @@ struct RecuperaRespaldo::Impl {
         return k < 0 ? QVariant() : ValorEnlazado(l.valores[size_t(k)], db::dbDouble);
       };
       const int ku = l.Columna(QStringLiteral("agen_unid"));
-      anios.push_back({QVariant(claveRespaldo), val("agen_clve_gmrp"), val("agen_clve_trrp"),
-                       val("agen_anio"), val("agen_cant").toDouble(),
+      const QVariant cant = val("agen_cant");
+      anios.push_back({QVariant(claveRespaldo), val("agen_clve_gmrp"), val("agen_clve_trrp"), val("agen_anio"),
+                       cant.isNull() ? std::nullopt : std::optional<double>(cant.toDouble()),
                        ku < 0 ? QString() : l.valores[size_t(ku)].texto.trimmed(), numero});
       return 0;
     }
@@ -719,20 +720,24 @@ struct RecuperaRespaldo::Impl {
     for (Anio a : anios) {
       // A unit without a conversion to kilograms keeps its quantity: a zero would lose it.
       if (a.unid == u"3") {
-        a.cant = core::Convierte_Unidades(a.cant, a.unid, QStringLiteral("2"));
+        if (a.cant) a.cant = core::Convierte_Unidades(*a.cant, a.unid, QStringLiteral("2"));
         a.unid = QStringLiteral("2");
       }
       const QString clave = core::Clave_Celdas(
           {a.sis.toString(), a.gmrp.toString(), a.trrp.toString(), a.anio.toString(), a.unid});
-      const QString igual = core::Clave_Celdas({clave, QString::number(a.cant, 'g', 17)});
+      const QString igual =
+          core::Clave_Celdas({clave, a.cant ? QString::number(*a.cant, 'g', 17) : QStringLiteral("NULL")});
       if (iguales.contains(igual) || a.anio.toDouble() == 0) continue;
       iguales.insert(igual);
       auto p = porClave.find(clave);
       if (p == porClave.end()) {
         porClave.insert(clave, sumas.size());
         sumas.push_back({a});
-      } else {
-        sumas[*p].a.cant += a.cant;
+      } else if (a.cant) {
+        // As a sum in SQL: an unanswered quantity adds nothing, and only a total of unanswered
+        // quantities alone stays unanswered.
+        std::optional<double>& total = sumas[*p].a.cant;
+        total = total.value_or(0) + *a.cant;
       }
     }
     for (const Suma& s : sumas) {
@@ -750,7 +755,8 @@ struct RecuperaRespaldo::Impl {
                    num(s.a.gmrp),
                    num(s.a.trrp),
                    num(s.a.anio),
-                   ValorLinea{ValorLinea::Numero, QString::number(s.a.cant, 'g', 15), false},
+                   s.a.cant ? ValorLinea{ValorLinea::Numero, QString::number(*s.a.cant, 'g', 15), false}
+                            : ValorLinea(),
                    ValorLinea::DeTexto(s.a.unid)};
       // A second year of the same waste and transfer under another unit is refused by the
       // table's key: it is counted and left out like any other refused row.

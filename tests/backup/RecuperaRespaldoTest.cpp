@@ -823,10 +823,16 @@ TEST_F(RecuperaRespaldoTest, AniosDeGeneracionSeSumanEnKilogramos) {
   lineas.insert(35, base.arg(0).arg(7).arg(2));       // year 0 goes
   lineas.insert(36, base.arg(2009).arg(3).arg(8));
   lineas.insert(37, base.arg(2009).arg(4).arg(2));  // same year, another unit: refused by the key
+  // A quantity nobody typed stays unanswered, and adds nothing to one that was.
+  lineas.insert(38, base.arg(2011).arg(QStringLiteral("NULL")).arg(2));
+  lineas.insert(39, base.arg(2008).arg(QStringLiteral("NULL")).arg(2));
+  lineas.insert(40, base.arg(2008).arg(5).arg(2));
   Escribe(ruta, sys::Codifica_1252(lineas.join(QStringLiteral("\r\n"))));
   const ResultadoRecuperacion r = Recupera(ruta);
   ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ANIOGEN")), 2);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ANIOGEN")), 4);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ANIOGEN WHERE agen_anio = 2011 AND agen_cant IS NULL")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ANIOGEN WHERE agen_anio = 2008 AND agen_cant = 5")), 1);
   db::Recordset rs = Base().OpenRecordset(
       QStringLiteral("SELECT agen_cant, agen_unid FROM ANIOGEN WHERE agen_anio = 2010"), db::dbOpenSnapshot);
   ASSERT_FALSE(rs.Eof());
