@@ -4,8 +4,6 @@ namespace zqv::backup {
 
 namespace {
 
-bool Mismo(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
 bool EsLetraNombre(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 // A cursor over one line for the parser.

@@ -505,8 +505,9 @@ TEST_F(ParametrosDescargas, CajasDeVolumenAceptanNumerosNoNegativosYEscRestaura)
       Teclea(caja, QString::fromLatin1(c.tecleado));
       EXPECT_EQ(caja->Text(), QString::fromLatin1(c.caja)) << caja->Name().toStdString() << " " << c.tecleado;
       EXPECT_EQ(servicio.Mensajes().size() > antes, *c.mensaje != 0) << c.tecleado;
-      if (*c.mensaje && servicio.Mensajes().size() > antes)
+      if (*c.mensaje && servicio.Mensajes().size() > antes) {
         EXPECT_TRUE(servicio.Mensajes()[antes].texto.contains(QString::fromUtf8(c.mensaje)));
+      }
     }
   // Scrolling the grid keeps a volume typed and not saved.
   f.txtVolumen->SetText(QStringLiteral("31"));

@@ -196,8 +196,12 @@ TEST(NormasCapacidad, RangosDeFuentesExistentesYNuevas) {
     if (k.existente > 1) {
       EXPECT_EQ(ex.abierto, k.abiertoExist);
       EXPECT_EQ(nu.abierto, k.abiertoNueva);
-      if (!ex.abierto) EXPECT_DOUBLE_EQ(ex.minimo, k.minExist);
-      if (!nu.abierto) EXPECT_DOUBLE_EQ(nu.minimo, k.minNueva);
+      if (!ex.abierto) {
+        EXPECT_DOUBLE_EQ(ex.minimo, k.minExist);
+      }
+      if (!nu.abierto) {
+        EXPECT_DOUBLE_EQ(nu.minimo, k.minNueva);
+      }
       EXPECT_DOUBLE_EQ(ex.maximo, k.maxExist);
       EXPECT_DOUBLE_EQ(nu.maximo, k.maxNueva);
       EXPECT_EQ(ex.fusion, k.fusion);
@@ -507,7 +511,9 @@ TEST_F(Normas, NieblasSegunFechaDeInicio) {
     for (PerfilNormas perfil : {C, E}) {
       const auto ev = Motor(perfil).Evalua_Equipo(1, 6, EquipoPunto{});
       EXPECT_STREQ(Nombre(ev.desenlace), Nombre(k.desenlace)) << k.inicio;
-      if (k.desenlace == Desenlace::Incompleto) EXPECT_EQ(ev.faltantes, QStringLiteral("Nieblas H2SO4/SO3"));
+      if (k.desenlace == Desenlace::Incompleto) {
+        EXPECT_EQ(ev.faltantes, QStringLiteral("Nieblas H2SO4/SO3"));
+      }
     }
   }
   Inicio(QStringLiteral(""));

@@ -216,9 +216,13 @@ TEST_F(MovimientosTest, FrecuenciasDelTransporte) {
                                    db::dbOpenSnapshot);
     EXPECT_EQ(rs.Fields(0).Value().toString(), Q(c.frec)) << c.celda;
     EXPECT_EQ(rs.Fields(1).Value().isNull(), c.dias == nullptr) << c.celda;
-    if (c.dias) EXPECT_EQ(rs.Fields(1).Value().toString(), Q(c.dias));
+    if (c.dias) {
+      EXPECT_EQ(rs.Fields(1).Value().toString(), Q(c.dias));
+    }
     EXPECT_EQ(rs.Fields(2).Value().isNull(), c.otro == nullptr) << c.celda;
-    if (c.otro) EXPECT_EQ(rs.Fields(2).Value().toString(), Q(c.otro));
+    if (c.otro) {
+      EXPECT_EQ(rs.Fields(2).Value().toString(), Q(c.otro));
+    }
     // What is stored reloads as the same cell.
     EXPECT_EQ(Lee_Transporte(Base(), M())->at(kTrFrecuencia), Q(c.releido));
   }

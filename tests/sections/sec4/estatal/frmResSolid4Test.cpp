@@ -247,7 +247,7 @@ TEST_F(frmResSolid4Test, LosTextosDeLaVentanaSonLosSuyos) {
 
   // The right-click menu lists modifying before adding and runs the entry chosen.
   ui_.EsperaMenu(1);
-  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5));
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), forma->mapToGlobal(QPoint(5, 5)));
   QCoreApplication::sendEvent(forma.data(), &menu);
   ASSERT_EQ(ui_.Menus().size(), 1u);
   EXPECT_EQ(ui_.Menus()[0], (QStringList{"&Guardar\tCtrl+G", "&Modificar\tCtrl+M", "&Nuevo\tCtrl+N",
