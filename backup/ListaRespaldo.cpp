@@ -34,8 +34,8 @@ const char* const kConener =
 // databases add to a row is left out and the restored rows belong to every norm of their
 // parameter at their point.
 const char* const kSisequic = "sieq_clve_sis,sieq_ptem,sieq_para_norm,sieq_equi,sieq_otro";
-const char* const kDesagreEstatal =
-    "dagr_clve_sis,dagr_des,dagr_tipo,dagr_dest,dagr_volu,dagr_cant,dagr_unid,dagr_otro_dest";
+// Both editions write the receiving body's name and the region: the state edition's forms take
+// them too, and the restore reads each line's own column list.
 const char* const kDesagre =
     "dagr_clve_sis,dagr_des,dagr_tipo,dagr_dest,dagr_nomdes,dagr_rehi,dagr_volu,dagr_cant,"
     "dagr_unid,dagr_otro_dest";
@@ -158,7 +158,7 @@ std::vector<EntradaRespaldo> Lista_Respaldo(bool estatal) {
        "3.1 APROVECHAMIENTO. Registro de las fuentes de extracción de agua por el establecimiento.", "",
        C::Siempre},
       {26, "FUENEXT", "fuex_clve_sis", "", "", "", "", "", C::Siempre},
-      {27, "DESAGRE", "dagr_clve_sis", "", estatal ? kDesagreEstatal : kDesagre,
+      {27, "DESAGRE", "dagr_clve_sis", "", kDesagre,
        "3.2.1 Descargas a cuerpos receptores que sean aguas o bienes nacionales (emisión)y al alcantarillado "
        "(transferencia)",
        "3.2.1 Descargas a cuerpos receptores que sean aguas o bienes nacionales (emisión)y al alcantarillado "

@@ -302,9 +302,11 @@ const QString kRuido = QStringLiteral("Insert Into GENEMRUVIBR(");
 const QString kDiagrama = QStringLiteral("Insert Into DIAGRAMA(");
 const QString kInsumos = QStringLiteral("Registros para 1.2 INSUMOS");
 const QString kDescargaE = QStringLiteral("Values('abc1232012',2,'E'");
-const QString kDesagreFederal =
-    QStringLiteral("Insert Into DESAGRE(dagr_clve_sis,dagr_des,dagr_tipo,dagr_dest,dagr_nomdes,");
-const QString kDesagreEstatal =
+// Both editions carry the receiving body's name and the region the user typed.
+const QString kDesagre = QStringLiteral(
+    "Insert Into DESAGRE(dagr_clve_sis,dagr_des,dagr_tipo,dagr_dest,dagr_nomdes,dagr_rehi,dagr_volu,dagr_cant,"
+    "dagr_unid,dagr_otro_dest)");
+const QString kDesagreSinNombre =
     QStringLiteral("Insert Into DESAGRE(dagr_clve_sis,dagr_des,dagr_tipo,dagr_dest,dagr_volu,");
 const QString kCabeceraCompleta = QStringLiteral("ctcd_volu_tota,ctcd_lf_esta");
 
@@ -317,8 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "",
                      {kGemarepe, QStringLiteral("$1 Registros para 4.1 REGISTRO DE GENERACIÓN"), kDiagrama,
-                      kInsumos, kDescargaE, kDesagreFederal},
-                     {kResolur, kRuido, kCabeceraCompleta, QStringLiteral("4.2.1 REGISTRO")}},
+                      kInsumos, kDescargaE, kDesagre},
+                     {kResolur, kRuido, kCabeceraCompleta, QStringLiteral("4.2.1 REGISTRO"), kDesagreSinNombre}},
         CasoVariante{"federal sin licencia en la edición estatal",
                      "F",
                      true,
@@ -331,10 +333,10 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      "",
                      "LF-7",
-                     {kResolur, kRuido, kDiagrama, kInsumos, kGemarepe, kDesagreEstatal, kCabeceraCompleta,
+                     {kResolur, kRuido, kDiagrama, kInsumos, kGemarepe, kDesagre, kCabeceraCompleta,
                       QStringLiteral("$1 Registros para 4.2.1 REGISTRO DE GENERACIÓN"),
                       QStringLiteral("$0 Registros para 4.2.2 ALMACENAMIENTO")},
-                     {kDescargaE, kDesagreFederal, QStringLiteral("Registros para 4.1 REGISTRO"),
+                     {kDescargaE, kDesagreSinNombre, QStringLiteral("Registros para 4.1 REGISTRO"),
                       QStringLiteral("Registros para 4.2 ALMACENAMIENTO")}},
         CasoVariante{"estatal sin licencia",
                      "E",
