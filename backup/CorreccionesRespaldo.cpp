@@ -4,6 +4,8 @@
 #include <QVariant>
 
 #include "core/ActualizacionesEsquema.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 
 namespace zqv::backup {
 
@@ -16,10 +18,45 @@ const char* const kTablasSustancias[] = {"IDENSUST", "EMITRANS", "ECACCI",   "PR
 // The storage codes of the older lists, which the current list groups under "OF".
 const char* const kCodigosAlmacen[] = {"CO", "GP", "ENC", "baj", "bot", "cub"};
 
+// The lists behind the values the corrections rewrite: the catalogues whose first column holds
+// the codes a form offers there, by the column that holds them, or by the table where the
+// correction looks at every value.
+struct ListasDe {
+  std::initializer_list<const char*> donde;
+  std::initializer_list<const char*> catalogos;
+};
+const ListasDe kListas[] = {
+    {{"fuex_clve"}, {"CATFUENEX"}},
+    {{"comb_tecom", "coen_tsum"}, {"CATENEREL", "CATCOMBUS"}},
+    {{"dagr_dest"}, {"CATDEST"}},
+    {{"mapri_fis"}, {"CATEFS"}},
+    {{"almp_clve", "fain_falm"}, {"CATALMGA", "CATALMLI", "CATALMSO", "CATALMEN"}},
+    {{"GEMAREPE", "GENALREP"}, {"CATIDRES", "CATRP"}},
+    {{"manr_empr_moma"}, {"CATTMOMA"}},
+    {{"IDENSUST", "EMITRANS", "ECACCI", "PREVSUST", "DIFINSUS", "TRADISUS", "RAZEMITRA"}, {"CATSUS"}},
+};
+
+// The column that holds the storage code of each storage table.
+QStringList Columnas_Almacen(const LineaInsert& l) {
+  return {l.tabla.compare(QLatin1String("ALMAPROD"), Qt::CaseInsensitive) == 0 ? QStringLiteral("almp_clve")
+                                                                               : QStringLiteral("fain_falm")};
+}
+
 bool AlgunNulo(const LineaInsert& l) {
   for (const ValorLinea& v : l.valores)
     if (v.clase == ValorLinea::Nulo) return true;
   return false;
+}
+
+// The values a code correction looks at: those of the columns that hold the code; every value of
+// a line of an older layout that names none of them.
+std::vector<ValorLinea*> Valores_De(LineaInsert& l, const QStringList& columnas) {
+  std::vector<ValorLinea*> r;
+  for (const QString& c : columnas)
+    if (const int k = l.Columna(c); k >= 0) r.push_back(&l.valores[size_t(k)]);
+  if (r.empty())
+    for (ValorLinea& v : l.valores) r.push_back(&v);
+  return r;
 }
 
 // The older code lists: a value is one code or codes joined by ",". Only whole codes count, so
@@ -32,29 +69,34 @@ bool AlgunCodigo(const LineaInsert& l, const char* codigo) {
   return false;
 }
 
-void ReemplazaCodigoEnListas(LineaInsert& l, const char* de, const char* a) {
-  for (ValorLinea& v : l.valores) {
-    if (v.clase != ValorLinea::Texto) continue;
-    QStringList items = v.texto.split(u',');
+void ReemplazaCodigoEnListas(LineaInsert& l, const QStringList& columnas, const CodigosVigentes& vigentes,
+                             const char* de, const char* a) {
+  if (vigentes.Ofrece(columnas.value(0, l.tabla), QString::fromLatin1(de))) return;
+  for (ValorLinea* v : Valores_De(l, columnas)) {
+    if (v->clase != ValorLinea::Texto) continue;
+    QStringList items = v->texto.split(u',');
     bool cambio = false;
     for (QString& item : items)
       if (item.trimmed() == QLatin1String(de)) {
         item = QString::fromLatin1(a);
         cambio = true;
       }
-    if (cambio) v.texto = items.join(u',');
+    if (cambio) v->texto = items.join(u',');
   }
 }
 
-void CorrigeCodigos(LineaInsert& l, std::initializer_list<std::pair<const char*, const char*>> pares) {
+void CorrigeCodigos(LineaInsert& l, const QStringList& columnas, const CodigosVigentes& vigentes,
+                    std::initializer_list<std::pair<const char*, const char*>> pares) {
   for (const auto& [de, a] : pares)
-    if (!AlgunCodigo(l, a)) ReemplazaCodigoEnListas(l, de, a);
+    if (!AlgunCodigo(l, a)) ReemplazaCodigoEnListas(l, columnas, vigentes, de, a);
 }
 
 // A whole coded value replaced by another (the quoted codes of the older lists).
-void ReemplazaCodigo(LineaInsert& l, const char* de, const char* a) {
-  for (ValorLinea& v : l.valores)
-    if (v.EsTexto(de)) v.texto = QString::fromUtf8(a);
+void ReemplazaCodigo(LineaInsert& l, const QStringList& columnas, const CodigosVigentes& vigentes, const char* de,
+                     const char* a) {
+  if (vigentes.Ofrece(columnas.value(0, l.tabla), QString::fromUtf8(de))) return;
+  for (ValorLinea* v : Valores_De(l, columnas))
+    if (v->EsTexto(de)) v->texto = QString::fromUtf8(a);
 }
 
 // The value at piece `pieza` of the line as the older versions counted it: the j-th value of a
@@ -124,15 +166,40 @@ Tabla Clase_Tabla(const QString& tabla) {
 
 bool Es_Tabla_Sustancias(const QString& tabla) { return Clase_Tabla(tabla) == Tabla::Sustancias; }
 
-bool Lleva_Codigo_Almacen_Antiguo(const LineaInsert& l) {
+CodigosVigentes::CodigosVigentes(db::Database& base) {
+  for (const ListasDe& lista : kListas) {
+    QSet<QString> codigos;
+    for (const char* catalogo : lista.catalogos) {
+      // A catalogue the database lacks offers nothing.
+      try {
+        db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT * FROM ") + QLatin1String(catalogo),
+                                              db::dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext())
+          if (const QVariant c = rs.Fields(0).Value(); !c.isNull()) codigos.insert(c.toString());
+      } catch (const std::exception&) {
+      }
+    }
+    for (const char* donde : lista.donde) codigos_[QString::fromLatin1(donde).toUpper()] = codigos;
+  }
+}
+
+bool CodigosVigentes::Ofrece(const QString& donde, const QString& codigo) const {
+  const auto it = codigos_.constFind(donde.toUpper());
+  return it != codigos_.constEnd() && it->contains(codigo);
+}
+
+bool Lleva_Codigo_Almacen_Antiguo(const LineaInsert& l, const CodigosVigentes& vigentes) {
+  auto& linea = const_cast<LineaInsert&>(l);
+  const QStringList columnas = Columnas_Almacen(l);
   for (const char* c : kCodigosAlmacen)
-    for (const ValorLinea& v : l.valores)
-      if (v.EsTexto(c)) return true;
+    if (!vigentes.Ofrece(columnas.first(), QString::fromLatin1(c)))
+      for (const ValorLinea* v : Valores_De(linea, columnas))
+        if (v->EsTexto(c)) return true;
   return false;
 }
 
-void Corrige_Codigos_Almacen(LineaInsert& l) {
-  for (const char* c : kCodigosAlmacen) ReemplazaCodigo(l, c, "OF");
+void Corrige_Codigos_Almacen(LineaInsert& l, const CodigosVigentes& vigentes) {
+  for (const char* c : kCodigosAlmacen) ReemplazaCodigo(l, Columnas_Almacen(l), vigentes, c, "OF");
 }
 
 void Convierte_Claves_Manejo(LineaInsert& l) {
@@ -157,33 +224,37 @@ void Convierte_Claves_Manejo(LineaInsert& l) {
     v.texto = nueva.toString();
 }
 
-void Corrige_Linea(LineaInsert& l, int digito) {
+void Corrige_Linea(LineaInsert& l, int digito, const CodigosVigentes& vigentes) {
+  const auto columna = [](const char* c) { return QStringList{QString::fromLatin1(c)}; };
   auto residuos = [&] {
-    ReemplazaCodigo(l, "L1/L2", "L7");
-    ReemplazaCodigo(l, "L2/L1", "L7");
-    ReemplazaCodigo(l, "B12", "BI2");
-    ReemplazaCodigo(l, "B14", "BI4");
-    ReemplazaCodigo(l, "RPM-04", "RPM/04");
+    for (const auto& [de, a] : {std::pair{"L1/L2", "L7"}, std::pair{"L2/L1", "L7"}, std::pair{"B12", "BI2"},
+                                std::pair{"B14", "BI4"}, std::pair{"RPM-04", "RPM/04"}})
+      ReemplazaCodigo(l, {}, vigentes, de, a);
   };
   switch (Clase_Tabla(l.tabla)) {
     case Tabla::Otra:
       break;
     case Tabla::Fuenext:
-      if (AlgunNulo(l)) CorrigeCodigos(l, {{"ST", "ST1"}, {"FS", "FS1"}, {"TR", "TR1"}});
+      if (AlgunNulo(l))
+        CorrigeCodigos(l, columna("fuex_clve"), vigentes, {{"ST", "ST1"}, {"FS", "FS1"}, {"TR", "TR1"}});
       break;
     case Tabla::Consumo:
-      if (AlgunNulo(l)) CorrigeCodigos(l, {{"RC", "RC1"}, {"CL", "RS1"}, {"MA", "RS2"}});
+      if (AlgunNulo(l))
+        CorrigeCodigos(l, columna(l.Columna(QStringLiteral("comb_tecom")) >= 0 ? "comb_tecom" : "coen_tsum"), vigentes,
+                       {{"RC", "RC1"}, {"CL", "RS1"}, {"MA", "RS2"}});
       break;
     case Tabla::Desagre:
       if (AlgunNulo(l) && !AlgunCodigo(l, "RI"))
-        CorrigeCodigos(l, {{"CR", "CR1"}, {"AL", "TAL"}, {"DR", "TDR"}, {"VE", "TVE"}});
+        CorrigeCodigos(l, columna("dagr_dest"), vigentes,
+                       {{"CR", "CR1"}, {"AL", "TAL"}, {"DR", "TDR"}, {"VE", "TVE"}});
       break;
     case Tabla::Matpri:
-      ReemplazaCodigo(l, "CP", "LA");
-      ReemplazaCodigo(l, "ND", "S");
+      // The older physical states; the chemical name's "ND" (not available) is no state.
+      ReemplazaCodigo(l, columna("mapri_fis"), vigentes, "CP", "LA");
+      ReemplazaCodigo(l, columna("mapri_fis"), vigentes, "ND", "S");
       break;
     case Tabla::Almacen:
-      ReemplazaCodigo(l, "CAJ", "CC");
+      ReemplazaCodigo(l, Columnas_Almacen(l), vigentes, "CAJ", "CC");
       break;
     case Tabla::Procom: {
       ValorLinea* v = ValorDePieza(l, 14);
@@ -220,22 +291,16 @@ void Corrige_Linea(LineaInsert& l, int digito) {
       residuos();
       break;
     }
-    case Tabla::Manrp: {
-      const int moma = l.Columna(QStringLiteral("manr_empr_moma"));
-      if (moma >= 0 && l.valores[size_t(moma)].EsTexto("CP2"))
-        l.valores[size_t(moma)].texto = QStringLiteral("COP");
+    case Tabla::Manrp:
+      if (l.Columna(QStringLiteral("manr_empr_moma")) >= 0)
+        ReemplazaCodigo(l, columna("manr_empr_moma"), vigentes, "CP2", "COP");
       break;
-    }
     case Tabla::Sustancias:
-      ReemplazaCodigo(l, "7440-47-3", "S/C3");
-      ReemplazaCodigo(l, "7440-02-0", "S/C5");
-      ReemplazaCodigo(l, "1333-82-0", "S/C3");
-      ReemplazaCodigo(l, "71432-2", "71-43-2");
-      ReemplazaCodigo(l, "0124-38-9", "124-38-9");
-      ReemplazaCodigo(l, "080-56-4", "57-12-5");
-      ReemplazaCodigo(l, "335-32-6", "S/C6");
-      ReemplazaCodigo(l, "1317-36-8", "S/C6");
-      ReemplazaCodigo(l, "7758-95-4", "S/C6");
+      for (const auto& [de, a] :
+           {std::pair{"7440-47-3", "S/C3"}, std::pair{"7440-02-0", "S/C5"}, std::pair{"1333-82-0", "S/C3"},
+            std::pair{"71432-2", "71-43-2"}, std::pair{"0124-38-9", "124-38-9"}, std::pair{"080-56-4", "57-12-5"},
+            std::pair{"335-32-6", "S/C6"}, std::pair{"1317-36-8", "S/C6"}, std::pair{"7758-95-4", "S/C6"}})
+        ReemplazaCodigo(l, {}, vigentes, de, a);
       break;
     case Tabla::Movsclasifica:
       if (!l.valores.empty()) {

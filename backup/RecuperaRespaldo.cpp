@@ -331,6 +331,7 @@ struct RecuperaRespaldo::Impl {
   int digito = 0;
   QString claveActual;
   ResultadoRecuperacion r;
+  CodigosVigentes vigentes;  // the codes no correction may rewrite
 
   QSet<QString> tablasPermitidas;
   QHash<QString, EntradaRespaldo> entradas;  // upper-case table -> its entry
@@ -582,7 +583,7 @@ struct RecuperaRespaldo::Impl {
         AgregaColumna(l, int(l.columnas.size()), "ctcd_anio", QString::number(enc.anio));
       }
     }
-    Corrige_Linea(l, digito);
+    Corrige_Linea(l, digito, vigentes);
     Convierte_Claves_Manejo(l);
     Valida(l, t, numero);
 
@@ -592,7 +593,7 @@ struct RecuperaRespaldo::Impl {
       return 0;
     }
     if (t == u"ALMAPROD" || t == u"FORALMIN") {
-      if (Lleva_Codigo_Almacen_Antiguo(l)) {
+      if (Lleva_Codigo_Almacen_Antiguo(l, vigentes)) {
         almacenes.Agrega(l, numero);
         return 0;
       }
@@ -611,8 +612,9 @@ struct RecuperaRespaldo::Impl {
     }
     if (Es_Tabla_Sustancias(t))
       for (const char* s : {"25085-34-1", "10102-43-9", "002-91-9"})
-        for (const ValorLinea& v : l.valores)
-          if (v.EsTexto(s)) return 0;
+        if (!vigentes.Ofrece(t, QString::fromLatin1(s)))
+          for (const ValorLinea& v : l.valores)
+            if (v.EsTexto(s)) return 0;
     if (t == u"FORALREPE" && !hayGenalrep) {
       foralrepe.Agrega(l, numero);
       return 0;
@@ -706,7 +708,7 @@ struct RecuperaRespaldo::Impl {
     }
     for (size_t i = 0; i < almacenes.size(); ++i) {
       Retenida a = almacenes.Lee(i);
-      Corrige_Codigos_Almacen(a.linea);
+      Corrige_Codigos_Almacen(a.linea, vigentes);
       agregados += Inserta(a.linea, a.numero);
     }
     // Generation years: tons into kilograms, identical rows once, year 0 dropped, and the
@@ -781,6 +783,7 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
   Impl x(base_, avisos_, enc);
   x.digito = digitoClasificacion;
   x.claveActual = claveActual;
+  x.vigentes = CodigosVigentes(x.base);
   x.claveRespaldo = Clave_Del_Respaldo(enc);
 
   x.r.claveSistema = x.claveRespaldo;

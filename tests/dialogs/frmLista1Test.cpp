@@ -248,8 +248,8 @@ TEST_F(Lista1, DestinoDeDescargaPoneColumnasDeTipoYSigueElTipoDeDescarga) {
   forma.Tipo = QStringLiteral("T");
   std::unique_ptr<frmLista1> dlg;
   frmLista1& d = forma.Abre(dlg, 1, 4);
-  EXPECT_TRUE(Claves(*d.List1).contains("AL"));
-  Elige(*d.List1, QStringLiteral("AL"));
+  EXPECT_TRUE(Claves(*d.List1).contains("TAL"));
+  Elige(*d.List1, QStringLiteral("TAL"));
   EXPECT_EQ(forma.Celda(1, 2), "TRA");
   EXPECT_EQ(forma.Celda(1, 6), "No aplica");
   // Typing the "other" destination touches neither column.
@@ -266,8 +266,10 @@ TEST_F(Lista1, DestinoDeDescargaPoneColumnasDeTipoYSigueElTipoDeDescarga) {
   forma.Tipo = QStringLiteral("E");
   forma.mshGrid->SetTextMatrix(1, 4, QStringLiteral("PT"));
   forma.Abre(dlg, 1, 4);
-  EXPECT_FALSE(Claves(*d.List1).contains("AL"));
-  EXPECT_TRUE(Claves(*d.List1).contains("CR"));
+  EXPECT_TRUE(Claves(*d.List1).contains("TAL"));
+  EXPECT_TRUE(Claves(*d.List1).contains("CR1"));
+  // Only destinations that make a discharge a transfer are offered.
+  for (const char* emision : {"RI", "RA", "RV"}) EXPECT_FALSE(Claves(*d.List1).contains(emision)) << emision;
   EXPECT_EQ(d.List1->ListIndex(), -1);
 
   // Under the state edition Enter in the list skips to the third column on.

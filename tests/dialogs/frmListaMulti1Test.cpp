@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMulti{"frmSec4_3P2", 4, "", "CON,TAM", "TAM,CON", "OF", "Otra forma de almacenamiento de RP"},
         CasoMulti{"frmSec1_2", 4, "", "P1,P2", "P1,P2", "", ""},
         CasoMulti{"frmSec1_2", 6, "GP", "TES,CIL", "CIL,TES", "OF", "Otra forma de almacenamiento"},
-        CasoMulti{"frmSec1_2", 6, "LA", "GAR", "GAR", "OF", "Otra forma de almacenamiento"},
-        CasoMulti{"frmSec1_3", 4, "S", "CAJ,COS", "COS,CAJ", "OF", "Otra forma de almacenamiento"},
+        CasoMulti{"frmSec1_2", 6, "LA", "CP", "CP", "OF", "Otra forma de almacenamiento"},
+        CasoMulti{"frmSec1_3", 4, "S", "CC,GT", "GT,CC", "OF", "Otra forma de almacenamiento"},
         CasoMulti{"frmSec5_2", 4, "", "MA,PR", "PR,MA", "OA", "Otra área de generación"},
         CasoMulti{"frmResSolid5", 8, "", "CON", "CON", "OF", "Otra forma de almacenamiento"}),
     [](const auto& info) {
@@ -89,7 +89,7 @@ TEST_F(ListaMulti, ListasDeAlmacenamientoSiguenElEstadoFisico) {
     QString estado, presente;
   };
   for (const Caso& c :
-       {Caso{"GP", "CIL"}, Caso{"LN", "GAR"}, Caso{"SS", "COS"}, Caso{"EE", "RE"}, Caso{"XX", ""}}) {
+       {Caso{"GP", "CIL"}, Caso{"LN", "CM"}, Caso{"SS", "GT"}, Caso{"EE", "RE"}, Caso{"XX", ""}}) {
     OrigenPrueba forma(QStringLiteral("frmSec1_2"));
     forma.mshGrid->SetTextMatrix(1, 5, c.estado);
     std::unique_ptr<frmListaMulti1> dlg;
