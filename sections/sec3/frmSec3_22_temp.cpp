@@ -665,8 +665,9 @@ void frmSec3_22_temp::cmdCalcular_Click() {
   const auto totales = Totales_Transferencias(g.gdbBase, g.gsReporte[0], renglones);
   if (!totales) {
     for (int f = kPrimerDato; f < mshGrid->Rows(); ++f) {
-      mshGrid->SetTextMatrix(f, kColCantidad, QStringLiteral("0"));
-      mshGrid->SetTextMatrix(f, kColUnidad, QStringLiteral("mg"));
+      const bool masa = Es_Concentracion(mshGrid->TextMatrix(f, 2));
+      mshGrid->SetTextMatrix(f, kColCantidad, masa ? QStringLiteral("0") : QString());
+      mshGrid->SetTextMatrix(f, kColUnidad, masa ? QStringLiteral("mg") : QString());
     }
     ui::MsgBox(
         QStringLiteral("Verifique que existan datos de volumen de agua para poder realizar el calculo."),

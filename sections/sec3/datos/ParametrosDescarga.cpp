@@ -129,10 +129,27 @@ ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, in
   return d;
 }
 
+bool Es_Concentracion(const QString& nombre) {
+  // Measured in degrees, pH units, counts per volume, presence or toxic units: none of them
+  // times litres gives milligrams.
+  static const char* const kOtrasUnidades[] = {"temperatura", "ph",      "potencial de hidrógeno",
+                                               "potencial hidrógeno", "materia flotante", "coliformes",
+                                               "huevos de helminto",  "toxicidad",        "color"};
+  QString n = nombre;
+  if (const qsizetype sufijo = n.indexOf(QStringLiteral("--")); sufijo >= 0) n.truncate(sufijo);
+  n = n.trimmed().toLower();
+  for (const char* otra : kOtrasUnidades) {
+    const QString o = QString::fromUtf8(otra);
+    // "pH" only as a word of its own: other names may begin with those two letters.
+    if (n == o || n.startsWith(o + u' ') || (o.size() > 2 && n.startsWith(o))) return false;
+  }
+  return true;
+}
+
 void Completa_Cargas(std::vector<RenglonParametro>& renglones, double volumen) {
   for (auto& r : renglones) {
     const QString concentracion = r.concentracion.trimmed();
-    if (concentracion.isEmpty() || !r.carga.isEmpty()) continue;
+    if (concentracion.isEmpty() || !r.carga.isEmpty() || !Es_Concentracion(r.nombre)) continue;
     // A code (not applicable, not detected) is a report of its own: the load says the same, it
     // is never turned into a computed 0.
     r.carga = core::Es_Numerico(concentracion) ? core::Texto_Numero(Val(concentracion) * volumen)
@@ -142,7 +159,9 @@ void Completa_Cargas(std::vector<RenglonParametro>& renglones, double volumen) {
 
 void Calcula_Cargas(std::vector<RenglonParametro>& renglones, double volumen) {
   for (auto& r : renglones)
-    if (core::Es_Numerico(r.concentracion.trimmed()))
+    if (!Es_Concentracion(r.nombre))
+      r.carga.clear();
+    else if (core::Es_Numerico(r.concentracion.trimmed()))
       r.carga = core::Texto_Numero(Val(r.concentracion) * volumen);
 }
 
@@ -171,6 +190,10 @@ std::optional<std::vector<double>> Totales_Transferencias(db::Database& base, co
   std::vector<double> totales;
   totales.reserve(renglones.size());
   for (const auto& r : renglones) {
+    if (!Es_Concentracion(r.nombre)) {
+      totales.push_back(0.0);
+      continue;
+    }
     const auto& s = r.catalogo ? catalogo : otros;
     const QString llave = r.catalogo ? QString::number(r.clave.trimmed().toLongLong()) : r.clave.trimmed();
     const auto it = s.find(llave);

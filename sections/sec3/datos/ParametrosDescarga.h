@@ -35,8 +35,13 @@ struct ParametrosDescarga {
 ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, int numero,
                                     std::vector<RenglonParametro> catalogo);
 
+// Whether the parameter's value is a concentration (mg/L), so that it times a volume is a mass:
+// not for a temperature, a pH or the other parameters measured in units of their own. `nombre`
+// is the name as the grid shows it, norm suffix included.
+bool Es_Concentracion(const QString& nombre);
+
 // Fills each empty load whose concentration is given: a number times `volumen`, a code ("N", "NA",
-// "ND") as that same code.
+// "ND") as that same code. Parameters that are no concentration get no load.
 void Completa_Cargas(std::vector<RenglonParametro>& renglones, double volumen);
 
 // Every load whose concentration is a number becomes concentration times `volumen`, computed or
@@ -44,8 +49,8 @@ void Completa_Cargas(std::vector<RenglonParametro>& renglones, double volumen);
 void Calcula_Cargas(std::vector<RenglonParametro>& renglones, double volumen);
 
 // Each row's annual total over the report's transfer discharges, summed from their stored loads
-// (a load that is not a number counts 0; a row stored under no name sums 0). nullopt when the
-// report has no transfer discharge.
+// (a load that is not a number counts 0; a row stored under no name sums 0, and so does a
+// parameter that is no concentration). nullopt when the report has no transfer discharge.
 std::optional<std::vector<double>> Totales_Transferencias(db::Database& base, const QString& clave,
                                                           const std::vector<RenglonParametro>& renglones);
 

@@ -10,6 +10,7 @@
 #include "core/FormatoTexto.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "sections/sec3/datos/ParametrosDescarga.h"
 
 namespace zqv::sec3 {
 
@@ -123,10 +124,22 @@ bool Reporta_Codigo(const QVariant& concentracion) {
   return t == QLatin1String("N") || t == QLatin1String("NA") || t == QLatin1String("ND");
 }
 
+// The catalogue's parameters that are measured in units of their own (a temperature, a pH): they
+// are reported by their value alone and carry no load.
+QSet<int> Parametros_Sin_Carga(db::Database& base) {
+  QSet<int> r;
+  auto rs = base.OpenRecordset(QStringLiteral("SELECT ctca_id, ctca_param FROM CATCONAG"), db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext())
+    if (!Es_Concentracion(rs.Fields(1).Value().toString())) r.insert(rs.Fields(0).Value().toInt());
+  rs.Close();
+  return r;
+}
+
 }  // namespace
 
 std::pair<ResultadoRevision, ResultadoRevision> Criterios127_206(db::Database& base, const QString& clave) {
   ResultadoRevision e, t;
+  const QSet<int> sinCarga = Parametros_Sin_Carga(base);
   for (const auto& d : Descargas(base, clave)) {
     const auto filas = Filas(base, clave, d.numero);
     if (filas.empty()) continue;
@@ -134,7 +147,8 @@ std::pair<ResultadoRevision, ResultadoRevision> Criterios127_206(db::Database& b
     for (const auto& [para, limite] : Parametros_Norma(base, d.tipo))
       for (const auto& f : filas)
         if (f.para == para && !Reporta_Codigo(f.conc) &&
-            (Texto_Cero(f.conc) == QLatin1String("0") || Texto_Cero(f.emis) == QLatin1String("0")))
+            (Texto_Cero(f.conc) == QLatin1String("0") ||
+             (!sinCarga.contains(para) && Texto_Cero(f.emis) == QLatin1String("0"))))
           falta = true;
     if (!falta) continue;
     auto& destino = d.tipo == QLatin1String("T") ? t : e;

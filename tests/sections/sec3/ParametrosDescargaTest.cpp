@@ -45,6 +45,21 @@ TEST_F(ParametrosDescarga, CargasDeConcentracionPorVolumenSoloDondeFaltan) {
   EXPECT_EQ(d[0].carga, "0.15");
 }
 
+TEST_F(ParametrosDescarga, SoloUnaConcentracionPorVolumenEsMasa) {
+  for (const char* nombre : {"Temperatura", "Temperatura--NOM-001", "pH", "pH--NOM-002", "PH", "Materia flotante",
+                             "Coliformes fecales", "Huevos de helminto", "Toxicidad aguda", "Color verdadero"})
+    EXPECT_FALSE(sec3::Es_Concentracion(QString::fromUtf8(nombre))) << nombre;
+  for (const char* nombre : {"Grasas y aceites--NOM-001", "Fósforo total", "Phenol", "Cromo", "Fenol"})
+    EXPECT_TRUE(sec3::Es_Concentracion(QString::fromUtf8(nombre))) << nombre;
+  std::vector<RenglonParametro> r{Otro("1", "Temperatura", "28.5"), Otro("17", "pH--NOM-002", "7.2", "9"),
+                                  Otro("2", "Grasas y aceites", "3")};
+  sec3::Completa_Cargas(r, 42500500);
+  EXPECT_EQ(r[0].carga, "");
+  EXPECT_EQ(r[2].carga, "127501500");
+  sec3::Calcula_Cargas(r, 42500500);
+  EXPECT_EQ(r[1].carga, "");
+}
+
 TEST_F(ParametrosDescarga, GuardaYVuelveACargarIgual) {
   Descarga(1, "E", 1000);
   Descarga(2, "E", 5);

@@ -4,6 +4,7 @@
 
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec3/datos/ParametrosDescarga.h"
 #include "sections/sec3/frmSec3_22_temp.h"
 #include "tests/sections/sec3/FormaSeccion3.h"
 #include "tests/support/CantidadesTecleadas.h"
@@ -113,7 +114,7 @@ TEST_F(ParametrosDescargas, SinDescargasSeQuitanLosTotalesYSeMuestraElVolumenGua
 TEST_F(ParametrosDescargas, CargasUsanElVolumenDeLaCajaYConservanRenglonesNoMedidos) {
   Descarga(1, "E", 2000);
   frmSec3_22_temp& f = Abre();
-  Captura(Fila("1"), 3, "12.5");
+  Captura(Fila("4"), 3, "12.5");
   Captura(Fila("2"), 3, "nd");
   Captura(Fila("3"), 3, "7");
   Captura(Fila("3"), 4, "99");
@@ -124,9 +125,49 @@ TEST_F(ParametrosDescargas, CargasUsanElVolumenDeLaCajaYConservanRenglonesNoMedi
   QLocale::setDefault(QLocale(QLocale::German));
   f.CmdEmisionesXDescarga->click();
   QLocale::setDefault(antes);
-  EXPECT_EQ(Celda(Fila("1"), 4), QStringLiteral("25000"));
+  EXPECT_EQ(Celda(Fila("4"), 4), QStringLiteral("25000"));
   EXPECT_EQ(Celda(Fila("2"), 4), QString());
   EXPECT_EQ(Celda(Fila("3"), 4), QStringLiteral("14000"));
+}
+
+// A temperature or a pH times the discharge's litres is no mass: neither calculation gives them
+// a load or a total, and none is stored, while the parameters measured in mg/L beside them get
+// theirs. A load an earlier calculation left is taken away.
+TEST_F(ParametrosDescargas, TemperaturaYPhNoTienenCargaNiTotal) {
+  Descarga(1, "T", 42500500);
+  Carga(1, 1, "28.5", "1211264250");
+  frmSec3_22_temp& f = Abre();
+  Teclea(f.txtVolumenTotal, "42500.5");
+  ASSERT_EQ(Celda(Fila("1"), 4), QStringLiteral("1211264250"));
+  Captura(Fila("17"), 3, "7.2");
+  Captura(Fila("2"), 3, "3");
+  servicio.EsperaMensaje(QStringLiteral("Se calculará automáticamente la transferencia de la descarga 1."),
+                         ui::vbYes);
+  f.CmdEmisionesXDescarga->click();
+  EXPECT_EQ(Celda(Fila("1"), 4), QString());
+  EXPECT_EQ(Celda(Fila("17"), 4), QString());
+  EXPECT_EQ(Celda(Fila("2"), 4), QStringLiteral("127501500"));
+  servicio.ToleraMensajes(true);
+  f.cmdGuardar->click();
+  EXPECT_EQ(Filas("SELECT emag_para, emag_conc, COALESCE(emag_emis, 'nulo') FROM EMIDESAGUA WHERE emag_clve_sis = ? "
+                  "AND emag_para IN (1, 2, 17) ORDER BY emag_para",
+                  {Clave()}),
+            (QStringList{"1|28.5|nulo", "2|3|127501500", "17|7.2|nulo"}));
+
+  servicio.ToleraMensajes(false);
+  servicio.EsperaMensaje(QStringLiteral("Se calculará automáticamente el total de las descargas"), ui::vbYes);
+  f.cmdCalcular->click();
+  for (const char* id : {"1", "17"}) {
+    EXPECT_EQ(Celda(Fila(id), 5), QString()) << id;
+    EXPECT_EQ(Celda(Fila(id), 6), QString()) << id;
+  }
+  EXPECT_EQ(Celda(Fila("2"), 5), QStringLiteral("127501500"));
+  EXPECT_EQ(Celda(Fila("2"), 6), QStringLiteral("mg"));
+  servicio.ToleraMensajes(true);
+  f.cmdGuardar->click();
+  EXPECT_EQ(Filas("SELECT toea_para, toea_emis FROM TOTEMISAGUA WHERE toea_clve_sis = ? ORDER BY toea_para",
+                  {Clave()}),
+            QStringList{"2|127501500"});
 }
 
 // A volume typed and not yet saved is the one the loads are computed from, and the one the save
@@ -427,6 +468,9 @@ TEST_F(ParametrosDescargas, TotalesSinDescargasDeTransferenciaSonCeroYLoDicen) {
   f.cmdCalcular->click();
   EXPECT_EQ(Celda(Fila("5"), 5), QStringLiteral("0"));
   EXPECT_EQ(Celda(Fila("5"), 6), QStringLiteral("mg"));
+  // No mass to be zero for a temperature.
+  EXPECT_EQ(Celda(Fila("1"), 5), QString());
+  EXPECT_EQ(Celda(Fila("1"), 6), QString());
 }
 
 TEST_F(ParametrosDescargas, GuardarRegistraLosCriteriosEnOrden) {
@@ -472,11 +516,16 @@ TEST_F(ParametrosDescargas, CodigosCuentanComoReportadosYSeConservanEnLaCarga) {
   QStringList esperadas;
   for (int fila = 3; fila < ultimo; ++fila) {
     const QString c = codigos.at(fila % codigos.size()).toUpper();
-    esperadas << c + QLatin1Char('|') + (c == u"2.5" ? QStringLiteral("2500") : c);
+    // A temperature or a pH has no load, whatever its value.
+    const QString carga = !sec3::Es_Concentracion(Celda(fila, 2)) ? QStringLiteral("~")
+                          : c == u"2.5"                          ? QStringLiteral("2500")
+                                                                 : c;
+    esperadas << c + QLatin1Char('|') + carga;
   }
   EXPECT_EQ(Filas("SELECT emag_conc, emag_emis FROM EMIDESAGUA WHERE emag_des = 1 ORDER BY emag_para", {}),
             esperadas);
-  EXPECT_EQ(Celda(3, 4), esperadas.at(0).section(QLatin1Char('|'), 1));
+  EXPECT_EQ(Celda(4, 4), esperadas.at(1).section(QLatin1Char('|'), 1));
+  EXPECT_EQ(Celda(3, 4), QString());
 
   // The reloaded discharge, "N" included, is saved again as it stands.
   const size_t antes = servicio.Mensajes().size();
