@@ -52,6 +52,13 @@ const char* const kEncabezados[kColumnas] = {
     "Cantidad de Tratamiento anual dentro del establecimiento",
     "Unidad de Tratamiento anual dentro del establecimiento"};
 const QString kNoAplica = QStringLiteral("No aplica");
+
+// The region cell shows what the row holds: the region's name, "No aplica" for the "NA" that
+// every row but an emission stores, and a key the catalogue lacks as it stands.
+QString Texto_Region(const QString& nombre, const QString& clave) {
+  if (!nombre.isEmpty()) return nombre;
+  return clave.trimmed().compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0 ? kNoAplica : clave;
+}
 const QString kOrigenes = QStringLiteral("frmSec3_21Pop4");
 const QString kTratamientos = QStringLiteral("frmSec3_21Pop5");
 
@@ -261,8 +268,8 @@ void frmsec3_21::Llena_Descargas() {
   const QString clave = g.gsReporte[0];
   auto rs = base.OpenRecordset(
       QStringLiteral("SELECT d.dagr_des, d.dagr_tipo, d.dagr_dest, d.dagr_otro_dest, d.dagr_nomdes, d.dagr_cant, "
-                     "d.dagr_unid, (SELECT r.ctrh_nomb FROM CATRGH r WHERE CAST(r.ctrh_cve AS TEXT) = d.dagr_rehi) "
-                     "FROM DESAGRE d WHERE d.dagr_clve_sis = ? ORDER BY d.dagr_des"),
+                     "d.dagr_unid, (SELECT r.ctrh_nomb FROM CATRGH r WHERE CAST(r.ctrh_cve AS TEXT) = d.dagr_rehi), "
+                     "d.dagr_rehi FROM DESAGRE d WHERE d.dagr_clve_sis = ? ORDER BY d.dagr_des"),
       {clave}, db::dbOpenSnapshot);
   auto lista = [&](const QString& sql, const QVariantList& valores) {
     QStringList piezas;
@@ -299,7 +306,8 @@ void frmsec3_21::Llena_Descargas() {
     if (!otroDest.isEmpty()) destino += QLatin1Char(':') + otroDest;
     mshGrid->SetTextMatrix(fila, 4, destino);
     mshGrid->SetTextMatrix(fila, 5, core::Texto_Campo(rs.Fields(4).Value()));
-    mshGrid->SetTextMatrix(fila, 6, core::Texto_Campo(rs.Fields(7).Value()));
+    mshGrid->SetTextMatrix(fila, 6, Texto_Region(core::Texto_Campo(rs.Fields(7).Value()),
+                                               core::Texto_Campo(rs.Fields(8).Value())));
     mshGrid->SetTextMatrix(
         fila, 7,
         lista(QStringLiteral("SELECT tagr_trag, tagr_otro_otta FROM TRAAGURES WHERE tagr_clve_sis = ? AND "

@@ -94,6 +94,31 @@ TEST_F(Descargas, GuardarActualizaConservaVolumenAgregaQuitaYSeparaClaves) {
   EXPECT_FALSE(f.Modificado());
 }
 
+// The region a row holds is what the cell shows, while editing, after the save and on reopening:
+// a transfer's "NA" as "No aplica", an emission's key by its region's name.
+TEST_F(Descargas, LaRegionMuestraLoGuardado) {
+  const QString region = Filas(QStringLiteral("SELECT ctrh_nomb FROM CATRGH WHERE ctrh_cve = 12"), {}).value(0);
+  ASSERT_FALSE(region.isEmpty());
+  frmsec3_21& f = Abre();
+  LlenaDatos(*f.mshGrid, {QStringLiteral("1|TRA|PR|TAL||No aplica|||"),
+                          QStringLiteral("2|EMI|PR|RI|Río Santiago|") + region + QStringLiteral("|||")});
+  for (int vez = 0; vez < 2; ++vez) {
+    if (vez == 0) Guarda();
+    EXPECT_EQ(Filas(QStringLiteral("SELECT dagr_des, dagr_rehi FROM DESAGRE WHERE dagr_clve_sis = ? ORDER BY dagr_des"),
+                    {Clave()}),
+              (QStringList{QStringLiteral("1|NA"), QStringLiteral("2|12")}));
+    EXPECT_EQ(forma->mshGrid->TextMatrix(1, 6), QStringLiteral("No aplica")) << vez;
+    EXPECT_EQ(forma->mshGrid->TextMatrix(2, 6), region) << vez;
+    forma->Unload();
+    Abre();
+  }
+  // A key the catalogue does not hold shows as stored, not as an empty region.
+  Base().Execute(QStringLiteral("UPDATE DESAGRE SET dagr_rehi = 'RH99' WHERE dagr_des = 2"), db::dbFailOnError);
+  forma->Unload();
+  Abre();
+  EXPECT_EQ(forma->mshGrid->TextMatrix(2, 6), QStringLiteral("RH99"));
+}
+
 TEST_F(Descargas, UnRenglonQueFallaConservaLasDescargasGuardadasYElGrid) {
   Descarga(1);
   Descarga(2);
