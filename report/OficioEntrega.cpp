@@ -32,16 +32,22 @@ QString Estado(db::Database& base, const QString& codigo) {
   return Primero(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"), {codigo});
 }
 
-// The establishment's rows are those of the report year; the ones for notifications any year's.
+// The establishment's rows are those of the report year. The ones for notifications are the
+// report year's too; only when that year has none does another year's stand in, the nearest
+// first (the earlier of two as near), so a period never quotes another period's address beside
+// its own.
 QString Filtro_Persona(bool notificaciones) {
   return notificaciones ? QStringLiteral(" AND tipo_persona = 'F'")
                         : QStringLiteral(" AND tipo_persona = 'M' AND ctcd_anio = ?");
 }
+QString Orden_Persona(bool notificaciones) {
+  return notificaciones ? QStringLiteral(" ORDER BY abs(CAST(ctcd_anio AS INTEGER) - ?), CAST(ctcd_anio AS INTEGER), rowid")
+                        : QStringLiteral(" ORDER BY rowid");
+}
 
+// The NRA, and the year the filter (establishment) or the order (notifications) takes.
 QVariantList Valores(const DatosOficio& d, bool notificaciones) {
-  QVariantList v{d.nra};
-  if (!notificaciones) v << QString::number(d.anio);
-  return v;
+  return {d.nra, notificaciones ? QVariant(d.anio) : QVariant(QString::number(d.anio))};
 }
 
 QString Arma_Direccion(db::Database& base, const db::Recordset& rs) {
@@ -200,7 +206,8 @@ QString Cuerpo_Oficio(const DatosOficio& d, bool notificaciones, PartesOficio& p
                             : QStringLiteral(", Domicilio en "));
 
   auto dir = base.OpenRecordset(
-      QStringLiteral("SELECT * FROM DIRECCION WHERE ident_pgral = ?") + Filtro_Persona(notificaciones),
+      QStringLiteral("SELECT * FROM DIRECCION WHERE ident_pgral = ?") + Filtro_Persona(notificaciones) +
+          Orden_Persona(notificaciones),
       Valores(d, notificaciones), db::dbOpenSnapshot);
   const QString direccion = dir.Eof() ? QString() : Arma_Direccion(base, dir);
   dir.Close();
@@ -209,7 +216,7 @@ QString Cuerpo_Oficio(const DatosOficio& d, bool notificaciones, PartesOficio& p
 
   auto tel = base.OpenRecordset(
       QStringLiteral("SELECT * FROM TELEFONO WHERE ident_pgral = ?") + Filtro_Persona(notificaciones) +
-          QStringLiteral(" AND COALESCE(tipo_telefono, '') NOT IN ('05', '04', '11')"),
+          QStringLiteral(" AND COALESCE(tipo_telefono, '') NOT IN ('05', '04', '11')") + Orden_Persona(notificaciones),
       Valores(d, notificaciones), db::dbOpenSnapshot);
   const QString telefono = tel.Eof() ? QString() : Arma_Telefono(tel);
   tel.Close();
@@ -218,7 +225,7 @@ QString Cuerpo_Oficio(const DatosOficio& d, bool notificaciones, PartesOficio& p
 
   auto correo = base.OpenRecordset(
       QStringLiteral("SELECT direccion_correo FROM CORREO_ELECTRONICO WHERE ident_pgral = ?") +
-          Filtro_Persona(notificaciones),
+          Filtro_Persona(notificaciones) + Orden_Persona(notificaciones),
       Valores(d, notificaciones), db::dbOpenSnapshot);
   const QString cuenta = correo.Eof() ? QString() : Texto_Valor(correo[QStringLiteral("direccion_correo")]);
   correo.Close();

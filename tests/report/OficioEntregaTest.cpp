@@ -108,6 +108,37 @@ TEST_F(OficioEntregaTest, CuerpoConDireccionTelefonoYCorreo) {
   EXPECT_TRUE(notif[7].isEmpty()) << "only the establishment has an e-mail address";
 }
 
+// Two periods of one establishment, each with its own address, telephone and e-mail for
+// notifications: each letter quotes its own period's, and a period without them the nearest one's.
+TEST_F(OficioEntregaTest, NotificacionesDelAnioDelReporte) {
+  for (const char* anio : {"2014", "2015", "2013"}) {
+    const QString a = QString::fromLatin1(anio);
+    Inserta(QStringLiteral("INSERT INTO DIRECCION (ident_pgral, tipo_persona, calle, numero_exterior, "
+                           "codigo_postal, ctcd_anio) VALUES (?, 'F', ?, '1', '50000', ?)"),
+            {Nra(), QStringLiteral("NOTIF CALLE ") + a, a});
+    Inserta(QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, codigo_area, "
+                           "extension_clave, ctcd_anio) VALUES (?, 'F', '01', ?, '', '', ?)"),
+            {Nra(), QStringLiteral("555") + a, a});
+    Inserta(QStringLiteral("INSERT INTO CORREO_ELECTRONICO (ident_pgral, tipo_persona, direccion_correo, ctcd_anio) "
+                           "VALUES (?, 'F', ?, ?)"),
+            {Nra(), QStringLiteral("notif") + a + QStringLiteral("@ejemplo.mx"), a});
+  }
+  const struct {
+    int anio;
+    const char* de;
+  } casos[] = {{2015, "2015"}, {2014, "2014"}, {2016, "2015"}, {2010, "2013"}};
+  for (const auto& c : casos) {
+    DatosOficio d = Datos();
+    d.anio = c.anio;
+    PartesOficio partes;
+    Cuerpo_Oficio(d, true, partes);
+    const QString de = QString::fromLatin1(c.de);
+    EXPECT_TRUE(partes[4].startsWith(QStringLiteral("NOTIF CALLE ") + de)) << c.anio << ": " << partes[4].toStdString();
+    EXPECT_TRUE(partes[6].contains(QStringLiteral("555") + de)) << c.anio << ": " << partes[6].toStdString();
+    EXPECT_TRUE(partes[7].contains(QStringLiteral("notif") + de)) << c.anio << ": " << partes[7].toStdString();
+  }
+}
+
 TEST_F(OficioEntregaTest, ElOficioCoincideConElEsperado) {
   Direccion(QStringLiteral("M"), QStringLiteral("2015"));
   Inserta(
