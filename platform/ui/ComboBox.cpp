@@ -310,6 +310,13 @@ void ComboBox::hideEvent(QHideEvent* e) {
 }
 
 bool ComboBox::eventFilter(QObject* objeto, QEvent* e) {
+  // Tab in the edit field of a combo laid over a cell is the combo's key, as it is in any
+  // cell editor; the edit field alone would move the focus on.
+  if (objeto == lineEdit() && e->type() == QEvent::KeyPress && Es_Tab(*static_cast<QKeyEvent*>(e)) &&
+      Es_Editor_De_Grid(*this)) {
+    keyPressEvent(static_cast<QKeyEvent*>(e));
+    return true;
+  }
   if (objeto == lineEdit() && e->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton &&
       QGuiApplication::clipboard()->supportsSelection()) {

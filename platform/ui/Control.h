@@ -43,6 +43,17 @@ constexpr int vbMiddleButton = 4;
 
 int BotonRaton(Qt::MouseButtons botones);
 
+// Tab or Shift+Tab, without Ctrl or Alt (Ctrl+Tab stays the window system's).
+bool Es_Tab(const QKeyEvent& e);
+// A control laid over a grid of its window, as the forms lay their cell editors and the lists
+// they drop from a cell; the grid itself is none.
+bool Es_Editor_De_Grid(const QWidget& w);
+// A cell editor whose table takes no Tab: the key is dropped and the editor stays open. Every
+// other cell editor finishes its cell on Tab as its form's KeyDown rule for Tab says, or as on
+// Enter. Tab never reaches KeyPress: it is no character a box's filter could take or refuse.
+void Descarta_Tab(QWidget& editor);
+bool Tab_Descartado(const QWidget& editor);
+
 // A length set in twips, read back as set while the pixels it became are unchanged: 3010 twips
 // land on a pixel boundary of 3015, yet the forms compute with the 3010 they wrote.
 struct TwipsRecordados {
@@ -164,6 +175,20 @@ class Control : public Base {
       Despacha_Evento(this, "LostFocus", [this] { emit Yo()->LostFocus(); });
   }
 
+  // In a cell editor Tab is a key of the editor, as Enter is: moving the focus to whatever
+  // control comes next in the window would leave the cell unfinished and hand the next keys
+  // typed to that control (a button, which a blank presses).
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (Es_Tab(*k) && Es_Editor_De_Grid(*this)) {
+        keyPressEvent(k);
+        return true;
+      }
+    }
+    return Base::event(e);
+  }
+
   void keyPressEvent(QKeyEvent* e) override {
     QPointer<QWidget> vivo(this);
     int codigo = CodigoTecla(e->key(), e->modifiers());
@@ -180,6 +205,16 @@ class Control : public Base {
     // A character the code page lacks never reaches a filter that could take it: it is refused here.
     if (Rechaza_Caracter_Sin_Codigo(*e)) {
       e->accept();
+      return;
+    }
+    if (Es_Tab(*e) && Es_Editor_De_Grid(*this)) {
+      // Tab types nothing: a form whose rules give it a meaning of its own acts on its KeyDown
+      // (and keeps it there); otherwise it finishes the cell as Enter does.
+      e->accept();
+      if (this->hasFocus() && this->isVisible() && !Tab_Descartado(*this)) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        keyPressEvent(&enter);
+      }
       return;
     }
     int ascii = CodigoAsciiDeEvento(*e);

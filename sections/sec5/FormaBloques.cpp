@@ -111,6 +111,8 @@ void FormaBloques::Conecta_Eventos() {
   connect(mshGrid, &FlexGrid::Scroll, this, &FormaBloques::mshGrid_Scroll);
   connect(txtMaterial, &TextBox::Change, this, &FormaBloques::txtMaterial_Change);
   connect(txtMaterial, &TextBox::KeyPress, this, &FormaBloques::txtMaterial_KeyPress);
+  // The material's name takes no Tab: the name stays open for typing.
+  ui::Descarta_Tab(*txtMaterial);
   connect(txtMaterial, &TextBox::LostFocus, this, &FormaBloques::txtMaterial_LostFocus);
   for (int i = 0; i < 2; ++i) {
     connect(cboCATSUSN[size_t(i)], &ComboBox::Click, this, [this, i] { cboCATSUSN_Click(i); });

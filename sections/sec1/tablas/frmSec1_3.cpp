@@ -102,6 +102,8 @@ frmSec1_3::frmSec1_3() : Forma(QStringLiteral("frmSec1_3"), true) {
   }
   connect(List1, &ui::ListBox::GotFocus, this, &frmSec1_3::List1_GotFocus);
   connect(List1, &ui::ListBox::KeyPress, this, &frmSec1_3::List1_KeyPress);
+  connect(List1, &ui::ListBox::KeyDown, this, &frmSec1_3::List1_KeyDown);
+  connect(Text1, &ui::TextBox::KeyDown, this, &frmSec1_3::Text1_KeyDown);
   connect(List1, &ui::ListBox::DblClick, this, &frmSec1_3::List1_DblClick);
   connect(List1, &ui::ListBox::LostFocus, this, &frmSec1_3::List1_LostFocus);
   connect(Combo1, &ui::ComboBox::GotFocus, this, &frmSec1_3::Combo1_GotFocus);
@@ -386,14 +388,8 @@ void frmSec1_3::Texto_KeyPress(ui::TextBox& caja, int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  if (KeyAscii == 13 || (KeyAscii == 9 && &caja == Text1)) {
-    mshGrid->SetText(KeyAscii == 13 ? caja.Text().trimmed() : caja.Text());
-    Dibujo_De_Modificado();
-    if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
-    caja.setVisible(false);
-    caja.SetText(QString());
-    mshGrid_EnterCell();
-    mshGrid->setFocus();
+  if (KeyAscii == 13) {
+    Escribe_Y_Avanza(caja, caja.Text().trimmed());
     KeyAscii = 0;
   } else if (KeyAscii == 27) {
     caja.setVisible(false);
@@ -406,6 +402,23 @@ void frmSec1_3::Texto_KeyPress(ui::TextBox& caja, int& KeyAscii) {
   } else if (KeyAscii != 8) {
     KeyAscii = core::Valida_Caracter(KeyAscii, 0);
   }
+}
+
+void frmSec1_3::Escribe_Y_Avanza(ui::TextBox& caja, const QString& texto) {
+  mshGrid->SetText(texto);
+  Dibujo_De_Modificado();
+  if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
+  caja.setVisible(false);
+  caja.SetText(QString());
+  mshGrid_EnterCell();
+  mshGrid->setFocus();
+}
+
+void frmSec1_3::Text1_KeyDown(int& KeyCode, int) {
+  // Tab writes the name as typed and moves one column to the right.
+  if (KeyCode != ui::vbKeyTab) return;
+  Escribe_Y_Avanza(*Text1, Text1->Text());
+  KeyCode = 0;
 }
 
 void frmSec1_3::Texto_LostFocus(ui::TextBox& caja) {
@@ -450,11 +463,15 @@ void frmSec1_3::List1_KeyPress(int& KeyAscii) {
     mshGrid_EnterCell();
     mshGrid->setFocus();
     KeyAscii = 0;
-  } else if (KeyAscii == 9) {
-    if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
-    mshGrid->setFocus();
-    KeyAscii = 0;
   }
+}
+
+void frmSec1_3::List1_KeyDown(int& KeyCode, int) {
+  // Tab moves one column to the right; the list writes its state as it loses the focus.
+  if (KeyCode != ui::vbKeyTab) return;
+  if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
+  mshGrid->setFocus();
+  KeyCode = 0;
 }
 
 void frmSec1_3::List1_DblClick() { Escribe_Estado(true); }

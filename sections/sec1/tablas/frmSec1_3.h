@@ -63,9 +63,13 @@ class frmSec1_3 : public ui::Forma, public dialogos::OrigenLista {
   void mshGrid_Scroll();
   void Texto_GotFocus();
   void Texto_KeyPress(ui::TextBox& caja, int& KeyAscii);
+  void Text1_KeyDown(int& KeyCode, int Shift);
+  // Writes `texto` into the current cell, moves one column to the right and closes the editor.
+  void Escribe_Y_Avanza(ui::TextBox& caja, const QString& texto);
   void Texto_LostFocus(ui::TextBox& caja);
   void List1_GotFocus();
   void List1_KeyPress(int& KeyAscii);
+  void List1_KeyDown(int& KeyCode, int Shift);
   void List1_DblClick();
   void List1_LostFocus();
   void Combo1_GotFocus();
