@@ -15,9 +15,10 @@ namespace zqv::pruebas {
 namespace {
 
 // Editors whose table gives Tab a rule other than Enter's, by window and editor: the name of a
-// material of tables 5.4.1 and 5.4.2 takes no Tab, and stays open for typing.
+// material of tables 5.1, 5.4.1 and 5.4.2 takes no Tab, and stays open for typing.
 const QSet<QString>& Descartan_Tab() {
-  static const QSet<QString> editores = {QStringLiteral("frmSec5_41 txtMaterial"),
+  static const QSet<QString> editores = {QStringLiteral("frmSec5_1 txtMaterial"),
+                                         QStringLiteral("frmSec5_41 txtMaterial"),
                                          QStringLiteral("frmSec5_42 txtMaterial")};
   return editores;
 }
