@@ -153,6 +153,7 @@ TEST_F(EditoresDeGrid, TabEntreNombreYNombreQuimicoEnLaTabla13) {
   Escribe(QStringLiteral("Oxido de zinc"));
   Tecla(Qt::Key_Return);
   EXPECT_TRUE(QTest::qWaitFor([&] { return grid->TextMatrix(1, 2) == u"Oxido de zinc"; }, 5000));
+  Foto(QStringLiteral("tabla13_nombre_tab_quimico"));
   EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("Polvo de aceria"));
   EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("Oxido de zinc"));
   EXPECT_EQ(grid->Rows(), filas);
