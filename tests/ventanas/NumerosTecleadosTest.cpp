@@ -91,16 +91,7 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
     // An editor still open keeps the focus: Escape leaves it; pop-ups the keys opened go.
     if (QWidget* foco = QApplication::focusWidget(); foco && foco != &grid && forma->isAncestorOf(foco))
       Tecla(Qt::Key_Escape);
-    for (QWidget* w : Emergentes_Visibles(forma)) {
-      if (abiertas.contains(w)) continue;
-      auto* otra = qobject_cast<ui::Forma*>(w);
-      if (otra && otra->SubVentana())
-        otra->Unload();
-      else if (otra)
-        otra->Hide();
-      else
-        w->hide();
-    }
+    Cierra_Emergentes_Nuevas(forma, abiertas);
     Sincroniza();
     if (forma && forma->Cargada()) grid.SetTextMatrix(fila, col, antes);
     return r;

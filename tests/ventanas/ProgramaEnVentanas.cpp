@@ -443,6 +443,19 @@ QList<QWidget*> ProgramaEnVentanas::Emergentes_Visibles(const ui::Forma* excepto
   return r;
 }
 
+void ProgramaEnVentanas::Cierra_Emergentes_Nuevas(const ui::Forma* excepto, const QList<QWidget*>& abiertas) {
+  for (QWidget* w : Emergentes_Visibles(excepto)) {
+    if (abiertas.contains(w)) continue;
+    auto* otra = qobject_cast<ui::Forma*>(w);
+    if (otra && otra->SubVentana())
+      otra->Unload();
+    else if (otra)
+      otra->Hide();
+    else
+      w->hide();
+  }
+}
+
 void ProgramaEnVentanas::Foto(const QString& nombre) const {
   const QString carpetaFotos = qEnvironmentVariable("ZQV_FOTOS_VENTANAS");
   if (carpetaFotos.isEmpty()) return;

@@ -111,6 +111,9 @@ class ProgramaEnVentanas : public ::testing::Test {
   // The lists and drop-down boxes that `forma` shows now outside its grids: those a cell drops
   // under itself are among them.
   static QList<QWidget*> Listas_Visibles(ui::Forma& forma);
+  // Closes the pop-ups shown now that `abiertas` (an earlier Emergentes_Visibles) did not hold:
+  // a window of the frame is unloaded, any other hidden.
+  void Cierra_Emergentes_Nuevas(const ui::Forma* excepto, const QList<QWidget*>& abiertas);
 
   // Keeps a picture of the screen under that name when ZQV_FOTOS_VENTANAS names a folder.
   void Foto(const QString& nombre) const;

@@ -10,6 +10,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
+#include "tests/ventanas/SincroniaX.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -49,15 +50,9 @@ class EditoresDeGrid : public ProgramaEnVentanas {
     return QStringLiteral("fuera: %1 (%2)").arg(control->objectName(), QLatin1String(control->metaObject()->className()));
   }
 
-  // Lets the window handle what is pending, without waiting for anything in particular.
-  static void Procesa() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-
   // Opens the cell's editor with Enter, as a user does, and ends it with `tecla`; then leaves
   // the cell as it found it. Not valid when Enter opens no editor over the grid. With `esperado`
-  // the state is read once it matches (or after a generous limit), otherwise once the focus
-  // has left the editor (or after a shorter one).
+  // the state is read once it matches, or after a generous limit.
   Estado Termina_Con(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int fila, int col, int tecla,
                      QString* editor = nullptr, const Estado* esperado = nullptr) {
     Estado e;
@@ -67,8 +62,6 @@ class EditoresDeGrid : public ProgramaEnVentanas {
     const qsizetype mensajes = servicio->Mensajes().size();
     Clic_Celda(grid, fila, col);
     Tecla(Qt::Key_Return);
-    // A busy machine may hand the key over late: whatever Enter opens takes the focus from the grid.
-    (void)QTest::qWaitFor([&] { return !forma || !forma->Cargada() || Foco(grid) != u"grid"; }, 1000);
     const QString abierto = forma && forma->Cargada() ? Foco(grid) : QString();
     if (servicio->Mensajes().size() == mensajes && abierto.startsWith(QLatin1String("editor "))) {
       if (editor) *editor = abierto.mid(7);
@@ -76,28 +69,18 @@ class EditoresDeGrid : public ProgramaEnVentanas {
       const auto actual = [&] {
         return Estado{true, grid.Row(), grid.Col(), grid.Rows(), Foco(grid), grid.TextMatrix(fila, col)};
       };
-      (void)QTest::qWaitFor(
-          [&] {
-            if (!forma || !forma->Cargada()) return true;
-            return esperado ? actual().Texto() == esperado->Texto() : Foco(grid) != abierto;
-          },
-          esperado ? 5000 : 2000);
+      // What the key brings about by the program's own timers may come later than the window
+      // system's answers: a state to match is waited for.
+      if (esperado)
+        (void)QTest::qWaitFor(
+            [&] { return !forma || !forma->Cargada() || actual().Texto() == esperado->Texto(); }, 5000);
       if (forma && forma->Cargada()) e = actual();
     }
     if (!forma || !forma->Cargada()) return e;
     // An editor still open keeps the focus: Escape leaves it; pop-ups the keys opened go.
     if (Foco(grid).startsWith(QLatin1String("editor "))) Tecla(Qt::Key_Escape);
-    for (QWidget* w : Emergentes_Visibles(forma)) {
-      if (abiertas.contains(w)) continue;
-      auto* otra = qobject_cast<ui::Forma*>(w);
-      if (otra && otra->SubVentana())
-        otra->Unload();
-      else if (otra)
-        otra->Hide();
-      else
-        w->hide();
-    }
-    Procesa();
+    Cierra_Emergentes_Nuevas(forma, abiertas);
+    Sincroniza();
     if (forma && forma->Cargada()) {
       grid.SetTextMatrix(fila, col, antes);
       if (grid.Rows() > filas) grid.SetRows(filas);
