@@ -642,9 +642,9 @@ frmsec3_21::ResultadoGuardado frmsec3_21::Guarda_Descargas() {
   if (tratado > extraido &&
       ui::MsgBox(QStringLiteral("La cantidad total de \"Tratamiento anual dentro del establecimiento\" de las  descargas "
                                 "(emisiones y transferecias de la sección 3.2.1, ") +
-                     QString::number(tratado) + QStringLiteral(" m3) debe ser menor que la cantidad  total de "
+                     core::Texto_Numero(tratado) + QStringLiteral(" m3) debe ser menor que la cantidad  total de "
                                                               "\"Aprovechamiento anual\" (sección 3.1, ") +
-                     QString::number(extraido) + QStringLiteral(" m3), ¿Desea continuar?"),
+                     core::Texto_Numero(extraido) + QStringLiteral(" m3), ¿Desea continuar?"),
                  ui::vbYesNo, QStringLiteral("Tratamiento de Agua")) != ui::vbYes)
     return ResultadoGuardado::Declinado;
   try {

@@ -138,11 +138,12 @@ TEST_F(Descargas, BalanceUsaElTotalDelGridYNoConservaLasEdiciones) {
   Inserta(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_cant, cagu_unid) VALUES (?, 1, 10, '8')"),
           {Clave()});
   frmsec3_21& f = Abre();
-  LlenaDatos(*f.mshGrid, {QStringLiteral("1|TRA|PR|AL||No aplica|A|50|m3")});
-  servicio.EsperaMensaje(QStringLiteral("50 m3) debe ser menor"), ui::vbNo);
+  // The message quotes the totals as numbers are typed, not rounded to six digits.
+  LlenaDatos(*f.mshGrid, {QStringLiteral("1|TRA|PR|AL||No aplica|A|42500500.5|m3")});
+  servicio.EsperaMensaje(QStringLiteral("3.2.1, 42500500.5 m3) debe ser menor"), ui::vbNo);
   Guarda();
   EXPECT_TRUE(Guardadas().isEmpty());
-  EXPECT_EQ(f.mshGrid->TextMatrix(1, 8), QStringLiteral("50"));
+  EXPECT_EQ(f.mshGrid->TextMatrix(1, 8), QStringLiteral("42500500.5"));
 }
 
 TEST_F(Descargas, EliminarUnRenglonEsUnCambioPorElQuePreguntaElCierre) {
