@@ -27,9 +27,9 @@ QString TextoNumero(double x) { return Numero_Plano(x, 15); }
 // A DDMM number: degrees and minutes, each rounded and of at least two digits.
 double Ddmm(const QString& grados, const QString& minutos) {
   const auto dos = [](const QString& t) {
-    return QStringLiteral("%1").arg(qlonglong(std::llround(core::Val(t))), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(qlonglong(std::llround(core::Val_Guardado(t))), 2, 10, QLatin1Char('0'));
   };
-  return core::Val(dos(grados) + dos(minutos));
+  return core::Val_Guardado(dos(grados) + dos(minutos));
 }
 
 void Coordenadas(db::Database& base, const QString& nra, const QString& anio) {
@@ -48,10 +48,10 @@ void Coordenadas(db::Database& base, const QString& nra, const QString& anio) {
   QStringList v = lee();
   if (v.isEmpty()) return;
   bool negativo = false;
-  for (const QString& t : v) negativo = negativo || core::Val(t) < 0;
+  for (const QString& t : v) negativo = negativo || core::Val_Guardado(t) < 0;
   if (negativo) {
     QVariantList valores;
-    for (const QString& t : v) valores << TextoNumero(std::fabs(core::Val(t)));
+    for (const QString& t : v) valores << TextoNumero(std::fabs(core::Val_Guardado(t)));
     valores << nra << anio;
     base.Execute(
         QStringLiteral("UPDATE ESTABLE SET esta_lngr = ?, esta_lnmi = ?, esta_lnse = ?, esta_lwgr = ?, "
@@ -60,7 +60,7 @@ void Coordenadas(db::Database& base, const QString& nra, const QString& anio) {
   }
   for (int i : {1, 2, 4, 5}) {
     v = lee();
-    if (core::Val(v[i]) > 59)
+    if (core::Val_Guardado(v[i]) > 59)
       base.Execute(QStringLiteral("UPDATE ESTABLE SET %1 = '59' WHERE esta_nra = ? AND esta_anio = ?")
                        .arg(QLatin1String(campos[i])),
                    {nra, anio}, F);
@@ -99,7 +99,7 @@ void Descargas(db::Database& base, const QString& clave) {
         QStringLiteral("SELECT dagr_des, dagr_tipo, dagr_dest FROM DESAGRE WHERE dagr_clve_sis = ?"), {clave},
         db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
-      filas.push_back({core::Val(Texto(rs.Fields(0).Value())), Texto(rs.Fields(1).Value()).trimmed(),
+      filas.push_back({core::Val_Guardado(Texto(rs.Fields(0).Value())), Texto(rs.Fields(1).Value()).trimmed(),
                        Texto(rs.Fields(2).Value()).trimmed()});
   }
   for (const Fila& f : filas) {
@@ -138,7 +138,7 @@ void MaterialesSinSustancias(db::Database& base, const QString& clave, const cha
                            {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
       filas.push_back(
-          {core::Val(Texto(rs.Fields(0).Value())), conCategoria ? Texto(rs.Fields(1).Value()) : QString()});
+          {core::Val_Guardado(Texto(rs.Fields(0).Value())), conCategoria ? Texto(rs.Fields(1).Value()) : QString()});
   }
   // The report's substances are read once: a query for every material would make the restore of
   // a large report wait on them. A number matches as the database compares a stored number with

@@ -494,7 +494,7 @@ struct RecuperaRespaldo::Impl {
         continue;
       }
       if (c.columna.clase == ColumnaReporte::Anio) {
-        if (core::Val(v->texto) != enc.anio)
+        if (core::Val_Guardado(v->texto) != enc.anio)
           throw LineaRechazada{numero,
                                QStringLiteral("el renglón es de otro año de reporte (%1)").arg(nombre)};
       } else if (v->texto.trimmed().compare(
@@ -550,7 +550,7 @@ struct RecuperaRespaldo::Impl {
   bool ExisteCriterio(const LineaInsert& l) {
     const int k = l.Columna(QStringLiteral("crte_id_crit"));
     if (k < 0) return true;
-    const double n = core::Val(l.valores[size_t(k)].texto);
+    const double n = core::Val_Guardado(l.valores[size_t(k)].texto);
     return n == std::floor(n) && criterios.contains(int(n));
   }
 

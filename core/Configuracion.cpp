@@ -66,7 +66,7 @@ QString Lee_Configuracion(const QString& seccion, const QString& clave) {
 
 long Valor_Color(const QString& texto) {
   // A colour is a whole number: the leading number is rounded to the nearest one, ties to even.
-  const double v = std::nearbyint(Val(texto));
+  const double v = std::nearbyint(Val_Guardado(texto));
   if (v < double(std::numeric_limits<qint32>::min()) || v > double(std::numeric_limits<qint32>::max())) return 0;
   return long(v);
 }

@@ -20,7 +20,7 @@ QString Ruta_Carpeta_Estatal(const QString& archivo = QString());
 // argument is empty. An unreadable cfrg raises ErrorSistema.
 QString Lee_Configuracion(const QString& seccion, const QString& clave);
 
-// A colour setting read as the readers read it: the leading number (Val), rounded to a whole
+// A colour setting read as the readers read it: the leading number (Val_Guardado), rounded to a whole
 // number, ties to even; hexadecimal after "&H"; a text that starts with no number is 0.
 long Valor_Color(const QString& texto);
 

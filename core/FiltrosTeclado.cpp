@@ -1,5 +1,6 @@
 #include "core/FiltrosTeclado.h"
 
+#include <QStringList>
 #include <QStringView>
 
 namespace zqv::core {
@@ -46,6 +47,33 @@ QStringView Conjunto(int tipo) {
 }  // namespace
 
 QString Caracteres_Validos(int tipo) { return Conjunto(tipo).toString(); }
+
+QString Descripcion_Caracteres(int tipo) {
+  const QStringView conjunto = Conjunto(tipo);
+  QStringList partes;
+  QStringList signos;
+  bool letras = false, cifras = false, espacio = false;
+  for (const QChar c : conjunto) {
+    if (c.isLetter())
+      letras = true;
+    else if (c.isDigit())
+      cifras = true;
+    else if (c == u' ')
+      espacio = true;
+    else
+      signos << QString(c);
+  }
+  if (letras) partes << QStringLiteral("letras");
+  if (cifras) partes << QStringLiteral("números");
+  if (espacio) partes << QStringLiteral("espacios");
+  if (signos.size() == 1)
+    partes << QStringLiteral("el signo ") + signos.front();
+  else if (!signos.isEmpty())
+    partes << QStringLiteral("los signos ") + signos.join(u' ');
+  if (partes.size() < 2) return partes.join(QString());
+  const QString ultima = partes.takeLast();
+  return partes.join(QStringLiteral(", ")) + QStringLiteral(" y ") + ultima;
+}
 
 int Mayuscula_Ansi(int codigo) {
   if (codigo >= 'a' && codigo <= 'z') return codigo - 32;

@@ -9,9 +9,11 @@ constexpr int kTeclaRetroceso = 8;
 constexpr int kTeclaEnter = 13;
 constexpr int kTeclaEscape = 27;
 
-// The characters whose key opens a grid cell's editor, upper case: letters, digits and the
-// decimal point, so that a number typed into a cell keeps its first figure or its leading point.
-inline const QString kTeclasAperturaCelda = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890.");
+// The characters whose key opens a grid cell's editor, upper case: letters, digits, the decimal
+// point, the sign and the thousands comma, so that a number typed into a cell keeps its first
+// figure, its leading point or its sign: a key that opened nothing would leave "-3" as 3. The
+// editor's own rules then take the key or say why not.
+inline const QString kTeclasAperturaCelda = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890.-,");
 
 // The characters a kind accepts, upper case only; empty for a kind without a set (8, 9, outside 0..15).
 QString Caracteres_Validos(int tipo);
@@ -20,6 +22,10 @@ QString Caracteres_Validos(int tipo);
 int Mayuscula_Ansi(int codigo);
 // The key's character in upper case, as a text to look up in a set of accepted characters.
 QString Mayuscula(int KeyAscii);
+
+// What a kind takes, in the program's words, to end "Este campo solo admite …": "letras, números,
+// espacios y los signos . &". Empty for a kind without a set.
+QString Descripcion_Caracteres(int tipo);
 
 // Returns KeyAscii when the kind accepts it (the typed case is kept), else 0. Backspace, Enter and
 // Escape pass under every kind. Handlers write `KeyAscii = Valida_Caracter(KeyAscii, tipo);`.

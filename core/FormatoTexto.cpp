@@ -30,7 +30,7 @@ bool Es_Numerico(const QString& texto) {
   return ok && std::isfinite(valor);
 }
 
-double Val(const QString& texto) {
+double Val_Guardado(const QString& texto) {
   QString t;
   t.reserve(texto.size());
   for (QChar c : texto)
@@ -66,6 +66,24 @@ double Val(const QString& texto) {
   bool ok = false;
   const double v = numero.toDouble(&ok);
   return ok && std::isfinite(v) ? v : 0;
+}
+
+double Val_Guardado(const QVariant& valor) {
+  if (valor.isNull()) return 0;
+  switch (valor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool:
+      return valor.toDouble();
+    default:
+      return Val_Guardado(valor.toString());
+  }
 }
 
 short Entero_Corto(const QString& texto) {

@@ -3,6 +3,7 @@
 // None of them touches the database.
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace zqv::core {
 
@@ -10,11 +11,14 @@ namespace zqv::core {
 // at most one "." and an optional exponent (e or E, optional sign, digits); the value must be finite.
 bool Es_Numerico(const QString& texto);
 
-// The leading number of a text, read the way the program has always read numbers out of settings
-// and typed boxes: blanks, tabs and line feeds are skipped wherever they stand, a sign may lead,
+// The leading number of a setting or of a value already stored (a database field, a restored
+// line), read the way those have always been read: blanks, tabs and line feeds are skipped wherever they stand, a sign may lead,
 // digits with one "." and an exponent (E or D) follow, "&H" and "&O" introduce hexadecimal and octal;
-// the first other character ends the number. 0 when no number leads.
-double Val(const QString& texto);
+// the first other character ends the number. 0 when no number leads. Never for what a user types:
+// "7,500" would give 7. A typed number is read by Lee_Numero (core/LecturaNumeros.h).
+double Val_Guardado(const QString& texto);
+// A stored field the same way: Null is 0, a number its value, a text its leading number.
+double Val_Guardado(const QVariant& valor);
 
 // A whole number held as text, as the 16-bit integers of the report state take it: a text that is
 // not a whole number raises ErrorSistema 13, one outside -32768..32767 raises 6. The caller trims.

@@ -18,7 +18,9 @@ const QString kSinSigno = QStringLiteral("La cantidad no puede ser negativa.");
 const QString kSignoAlInicio =
     QStringLiteral("El signo menos (-) solo puede ir al principio de la cantidad.");
 const QString kSinCifras = QStringLiteral("Escriba la cantidad con números.");
-const QString kDemasiado = QStringLiteral("La cantidad es demasiado grande.");
+const QString kCifras = QStringLiteral(
+    "La cantidad admite a lo más %1 cifras significativas (sin contar los ceros a la izquierda).")
+                            .arg(kCifrasSignificativas);
 
 bool Es_Cifra(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -39,10 +41,16 @@ QString Revisa(const QString& t, bool admiteSigno, bool parcial) {
   int cifras = 0;
   int grupo = 0;
   bool conComas = false;
+  // Significant digits: from the first one that is not zero; zeros after the point count only
+  // when a later digit follows them, as they change nothing of the value.
+  int significativas = 0;
+  int cerosPendientes = 0;
   for (; i < t.size(); ++i) {
     const QChar c = t.at(i);
     if (Es_Cifra(c)) {
       ++cifras;
+      if (significativas > 0 || c != u'0') ++significativas;
+      if (significativas > kCifrasSignificativas) return kCifras;
       if (++grupo > 3 && conComas) return kComa;
     } else if (c == u',') {
       // A comma closes a group: the first of one to three digits, every later one of three.
@@ -58,7 +66,16 @@ QString Revisa(const QString& t, bool admiteSigno, bool parcial) {
   if (conComas && grupo != 3 && (i < t.size() || !parcial)) return kComa;
   if (i < t.size()) {
     ++i;
-    for (; i < t.size() && Es_Cifra(t.at(i)); ++i) ++cifras;
+    for (; i < t.size() && Es_Cifra(t.at(i)); ++i) {
+      ++cifras;
+      if (t.at(i) == u'0') {
+        if (significativas > 0) ++cerosPendientes;
+        continue;
+      }
+      significativas += cerosPendientes + 1;
+      cerosPendientes = 0;
+      if (significativas > kCifrasSignificativas) return kCifras;
+    }
     if (i < t.size()) return Rechazo_De(t.at(i), admiteSigno);
   }
   if (cifras == 0 && !parcial) return kSinCifras;
@@ -79,15 +96,8 @@ NumeroLeido Lee_Numero(const QString& texto, bool admiteSigno) {
   r.texto = QString(t).remove(u',');
   QString legible = r.texto;
   if (legible.endsWith(u'.')) legible += u'0';
-  bool ok = false;
-  r.valor = legible.toDouble(&ok);
-  if (!ok || !std::isfinite(r.valor)) {
-    r.estado = NumeroLeido::Invalido;
-    r.mensaje = kDemasiado;
-    r.valor = 0;
-    r.texto.clear();
-    return r;
-  }
+  // Fifteen significant digits keep the value below 1e15 and finite.
+  r.valor = legible.toDouble();
   r.estado = NumeroLeido::Valido;
   return r;
 }
@@ -98,6 +108,12 @@ QVariant Valor_Numero(const QString& texto, const QString& campo, bool admiteSig
   if (!n.Es_Valido())
     throw ErrorSistema(13, QStringLiteral("%1: \"%2\". %3").arg(campo, texto.trimmed(), n.mensaje));
   return n.valor;
+}
+
+std::optional<double> Numero_Opcional(const QString& texto, const QString& campo, bool admiteSigno) {
+  const QVariant v = Valor_Numero(texto, campo, admiteSigno);
+  if (v.isNull()) return std::nullopt;
+  return v.toDouble();
 }
 
 double Numero_O_Cero(const QString& texto, const QString& campo, bool admiteSigno) {

@@ -6,8 +6,13 @@
 // program's own words, never read as another number or as 0.
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace zqv::core {
+
+// The significant digits a number may have: a double keeps fifteen of them exactly, so a longer
+// number would be stored, shown, printed and backed up as another one.
+constexpr int kCifrasSignificativas = 15;
 
 struct NumeroLeido {
   enum Estado { Vacio, Valido, Invalido };
@@ -22,13 +27,16 @@ struct NumeroLeido {
 };
 
 // A whole typed number: blanks around it, a leading "-" only when `admiteSigno`, digits with at
-// most one "." and thousands commas in groups of three. A text of blanks is Vacio.
+// most one "." and thousands commas in groups of three, at most kCifrasSignificativas significant
+// digits. A text of blanks is Vacio.
 NumeroLeido Lee_Numero(const QString& texto, bool admiteSigno = false);
 
 // What a writer stores for a typed text: Null for a blank, the number for one that reads. A text
 // that does not read raises ErrorSistema 13 with its refusal and `campo`, so nothing is ever stored
 // as another number than the one typed.
 QVariant Valor_Numero(const QString& texto, const QString& campo, bool admiteSigno = false);
+// The same as an optional number: nullopt for a blank.
+std::optional<double> Numero_Opcional(const QString& texto, const QString& campo, bool admiteSigno = false);
 // The same for the columns that have always stored a blank as 0.
 double Numero_O_Cero(const QString& texto, const QString& campo, bool admiteSigno = false);
 

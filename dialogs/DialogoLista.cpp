@@ -7,6 +7,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/LugarJuntoACelda.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
@@ -228,7 +229,7 @@ void DialogoLista::Tecla_En_Texto_Libre(int& KeyAscii, const std::function<void(
     Cierra();
     return;
   }
-  KeyAscii = core::Valida_Caracter(KeyAscii, 6);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, 6);
 }
 
 }  // namespace zqv::dialogos

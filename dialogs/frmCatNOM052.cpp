@@ -4,6 +4,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -400,7 +401,7 @@ void frmCatNOM052::txtOtroResiduo_KeyPress(int& KeyAscii) {
     Cierra();
     return;
   }
-  KeyAscii = core::Valida_Caracter(KeyAscii, 0);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, 0);
 }
 
 void frmCatNOM052::cboFiltro_KeyPress(int /*Index*/, int& KeyAscii) {

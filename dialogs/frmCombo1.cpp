@@ -5,6 +5,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/Teclado.h"
@@ -258,7 +259,7 @@ void frmCombo1::Text1_KeyPress(int& KeyAscii) {
     Cierra();
     return;
   }
-  KeyAscii = core::Valida_Caracter(KeyAscii, 6);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, 6);
 }
 
 void frmCombo1::Restablece() {

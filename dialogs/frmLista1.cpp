@@ -3,6 +3,7 @@
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
@@ -214,7 +215,7 @@ void frmLista1::Avanza(bool desdeTexto) {
   }
 }
 
-int frmLista1::Filtra_Texto(int KeyAscii) const { return core::Valida_Caracter(KeyAscii, 6); }
+int frmLista1::Filtra_Texto(int KeyAscii) const { return core::Filtra_Caracter(KeyAscii, 6); }
 
 bool frmLista1::Devuelve_Foco() const { return sFormaOrigen != QLatin1String("frmSec4_3_Fix"); }
 

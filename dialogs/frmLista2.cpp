@@ -3,6 +3,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
 
@@ -83,6 +84,6 @@ void frmLista2::Avanza(bool /*desdeTexto*/) {
   }
 }
 
-int frmLista2::Filtra_Texto(int KeyAscii) const { return core::Valida_Caracter(KeyAscii, 4); }
+int frmLista2::Filtra_Texto(int KeyAscii) const { return core::Filtra_Caracter(KeyAscii, 4); }
 
 }  // namespace zqv::dialogos

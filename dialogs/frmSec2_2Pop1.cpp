@@ -6,6 +6,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Graficos.h"
@@ -72,6 +73,6 @@ void frmSec2_2Pop1::Despliega() {
   g.gsSeleccion[1].clear();
 }
 
-int frmSec2_2Pop1::Filtra_Texto(int KeyAscii) const { return core::Valida_Caracter(KeyAscii, 6); }
+int frmSec2_2Pop1::Filtra_Texto(int KeyAscii) const { return core::Filtra_Caracter(KeyAscii, 6); }
 
 }  // namespace zqv::dialogos

@@ -1,6 +1,7 @@
 #include "dialogs/frmSec2_2Pop2.h"
 
 #include "core/FiltrosTeclado.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
 
@@ -27,6 +28,6 @@ void frmSec2_2Pop2::Escribe_Eleccion(const QString& valor, const QString& /*codi
   if (gemela >= 0) grid.SetTextMatrix(grid.Row(), gemela, valor);
 }
 
-int frmSec2_2Pop2::Filtra_Texto(int KeyAscii) const { return core::Valida_Caracter(KeyAscii, 6); }
+int frmSec2_2Pop2::Filtra_Texto(int KeyAscii) const { return core::Filtra_Caracter(KeyAscii, 6); }
 
 }  // namespace zqv::dialogos

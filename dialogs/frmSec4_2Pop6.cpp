@@ -3,6 +3,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace zqv::dialogos {
@@ -51,7 +52,7 @@ void frmSec4_2Pop6::Despliega() {
   ListaGridMetodos::Despliega();
 }
 
-int frmSec4_2Pop6::Filtra_Descripcion(int KeyAscii) const { return core::Valida_Caracter(KeyAscii, 6); }
+int frmSec4_2Pop6::Filtra_Descripcion(int KeyAscii) const { return core::Filtra_Caracter(KeyAscii, 6); }
 
 void frmSec4_2Pop6::Avanza() {
   if (enlace_.grid) Avanza_Columna();

@@ -6,6 +6,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 
 namespace zqv::registro {
 
@@ -110,8 +111,8 @@ bool Mismo_Domicilio(const DomicilioComparable& a, const DomicilioComparable& b)
 }
 
 long Clave_Coordenada(const QString& grados, const QString& minutos) {
-  const long g = std::lround(core::Val(grados));
-  const long m = std::lround(core::Val(minutos));
+  const long g = std::lround(core::Numero_O_Cero(grados, QStringLiteral("Grados")));
+  const long m = std::lround(core::Numero_O_Cero(minutos, QStringLiteral("Minutos")));
   return (QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')) +
           QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')))
       .toLong();
@@ -136,7 +137,7 @@ ResultadoRango Coordenadas_En_Rango(long latitud, long longitud, const QString& 
 
 long Redondea_Caja(const QString& texto) {
   // nearbyint follows the current rounding mode, which is to the nearest with ties to even.
-  return long(std::nearbyint(core::Val(texto)));
+  return long(std::nearbyint(core::Numero_O_Cero(texto, QString(), true)));
 }
 
 bool Criterio12(const QString& anioReporte, const QString& anioInicio) {

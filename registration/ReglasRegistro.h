@@ -50,7 +50,8 @@ struct DomicilioComparable {
 };
 bool Mismo_Domicilio(const DomicilioComparable& a, const DomicilioComparable& b);
 
-// Degrees and minutes joined as one number: 19 and 5 give 1905, 102 and 30 give 10230.
+// Degrees and minutes joined as one number: 19 and 5 give 1905, 102 and 30 give 10230. Each is
+// read as typed (ErrorSistema 13 when it is not a number).
 long Clave_Coordenada(const QString& grados, const QString& minutos);
 
 // A state's box in the same notation, bounds included.
@@ -64,8 +65,8 @@ enum class ResultadoRango { Dentro, Fuera, SinRango };
 ResultadoRango Coordenadas_En_Rango(long latitud, long longitud, const QString& actividad,
                                     const QString& entidad, const std::optional<RangoEstatal>& rango);
 
-// A box's value taken to the nearest whole number, halves to the even neighbour; an empty box
-// or one that starts with no number is 0.
+// A box's value taken to the nearest whole number, halves to the even neighbour; an empty box is
+// 0. A text that is not a number raises ErrorSistema 13: the page's checks refuse it first.
 long Redondea_Caja(const QString& texto);
 
 // The outcomes of the criteria that page 3 records: true when passed.

@@ -7,6 +7,7 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Graficos.h"
@@ -256,7 +257,7 @@ void frmComplementa::txtRFC_KeyPress(int& KeyAscii) {
       txtRFC->SetFocus();
     return;
   }
-  KeyAscii = core::Valida_Caracter(KeyAscii, 2);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, 2);
 }
 
 void frmComplementa::txtRFC_LostFocus() { Valida_RFC_Caja(); }

@@ -16,6 +16,9 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroCriterios.h"
 #include "core/ui/RegistroFormas.h"
+#include "core/LecturaNumeros.h"
+#include "core/ui/EditorNumero.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
@@ -30,6 +33,9 @@
 namespace zqv::registro {
 
 namespace {
+
+const QString kClaveEstadoFuera =
+    QStringLiteral("La clave del estado de la licencia ambiental única va de 0 a 33 (clave del INEGI).");
 
 using namespace zqv::ui;
 using core::G;
@@ -274,7 +280,6 @@ void frm_reg1::Conecta_Eventos() {
                             {txtRFC, kConjuntoClave},
                             {txtNRA, kConjuntoClave},
                             {txtRUPA, kConjuntoClaveGuiones},
-                            {txtNlau, kConjuntoDigitos},
                             {txtLAU2, kConjuntoDigitos},
                             {txtLAU3, kConjuntoDigitos},
                             {txtNlfu, kConjuntoClaveGuiones},
@@ -289,6 +294,7 @@ void frm_reg1::Conecta_Eventos() {
     connect(filtro.caja, &TextBox::KeyPress, this,
             [this, conjunto](int& KeyAscii) { Filtra_Tecla(conjunto, KeyAscii); });
   }
+  connect(txtNlau, &TextBox::KeyPress, this, &frm_reg1::txtNlau_KeyPress);
   connect(txtConsultor, &TextBox::KeyPress, this, &frm_reg1::txtConsultor_KeyPress);
   connect(txtRespTec, &TextBox::KeyPress, this, &frm_reg1::txtRespTec_KeyPress);
 
@@ -300,8 +306,6 @@ void frm_reg1::Conecta_Eventos() {
   for (TextBox* parte : {txtNlau, txtLAU2, txtLAU3})
     connect(parte, &TextBox::Change, this, [this, parte] { Regla_Licencia(parte); });
 
-  connect(txtNlau, &TextBox::LostFocus, this, &frm_reg1::txtNlau_LostFocus);
-  connect(txtLAU2, &TextBox::LostFocus, this, &frm_reg1::txtLAU2_LostFocus);
   connect(txtNRA, &TextBox::LostFocus, this, &frm_reg1::txtNRA_LostFocus);
   connect(txtPrincAct, &TextBox::LostFocus, this, &frm_reg1::txtPrincAct_LostFocus);
   connect(txtRFC, &TextBox::LostFocus, this, &frm_reg1::txtRFC_LostFocus);
@@ -532,7 +536,7 @@ void frm_reg1::Form_Unload(int& /*Cancel*/) {
 // Field rules
 
 void frm_reg1::Filtra_Tecla(int conjunto, int& KeyAscii) {
-  KeyAscii = core::Valida_Caracter(KeyAscii, conjunto);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, conjunto);
 }
 
 void frm_reg1::Regla_Mayusculas(TextBox* caja, bool soloVisible) {
@@ -548,13 +552,14 @@ void frm_reg1::Regla_Licencia(TextBox* caja) {
   if (!Recorta(caja->Text()).isEmpty()) txtNlfu->SetText(QString());
 }
 
-void frm_reg1::txtNlau_LostFocus() {
-  const double valor = core::Val(txtNlau->Text());
-  if (valor < 0 || valor > 33) txtNlau->SetText(QString());
-}
-
-void frm_reg1::txtLAU2_LostFocus() {
-  if (core::Val(txtLAU2->Text()) < 0) txtLAU2->SetText(QString());
+void frm_reg1::txtNlau_KeyPress(int& KeyAscii) {
+  KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoDigitos);
+  if (KeyAscii < 32) return;
+  // A code past 33 is told so and stays, for the save to refuse: emptied when the box is left, or
+  // with its key dropped, it would become another code in silence. Its figures-only keys keep it
+  // from going below 0.
+  if (core::Lee_Numero(core::Texto_Con_Tecla(*txtNlau, KeyAscii)).valor > 33)
+    MsgBox(kClaveEstadoFuera, vbExclamation, QStringLiteral("Verifique su información"));
 }
 
 void frm_reg1::txtNRA_LostFocus() {
@@ -592,14 +597,14 @@ void frm_reg1::txtConsultor_KeyPress(int& KeyAscii) {
   chkTipoTec_[0]->SetValue(vbChecked);
   txtRespTec->SetText(QString());
   txtRespTec->SetEnabled(false);
-  KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoNombre);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoNombre);
 }
 
 void frm_reg1::txtRespTec_KeyPress(int& KeyAscii) {
   chkTipoTec_[1]->SetValue(vbChecked);
   txtConsultor->SetText(QString());
   txtConsultor->SetEnabled(false);
-  KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoPersona);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoPersona);
 }
 
 void frm_reg1::chkTipoTec_Click(int Index) {
@@ -670,6 +675,10 @@ bool frm_reg1::Valida_Datos_Registro() {
     txtNlfu->SetEnabled(true);
     txtNlau->SetEnabled(true);
     txtNlau->SetFocus();
+    if (core::Lee_Numero(txtNlau->Text()).valor > 33) {
+      MsgBox(kClaveEstadoFuera, vbExclamation, QStringLiteral("Verifique su información"));
+      return false;
+    }
   }
   if (Recorta(txtPrincAct->Text()).isEmpty()) {
     especifique(QStringLiteral("PRINCIPAL ACTIVIDAD PRODUCTIVA DEL ESTABLECIMIENTO."));

@@ -117,8 +117,7 @@ class frm_reg1 : public zqv::ui::Forma {
   // Upper case as typed; `soloVisible` boxes only while they are on view.
   void Regla_Mayusculas(zqv::ui::TextBox* caja, bool soloVisible);
   void Regla_Licencia(zqv::ui::TextBox* caja);
-  void txtNlau_LostFocus();
-  void txtLAU2_LostFocus();
+  void txtNlau_KeyPress(int& KeyAscii);
   void txtNRA_LostFocus();
   void txtPrincAct_LostFocus();
   void txtRFC_LostFocus();

@@ -11,6 +11,7 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroCriterios.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
@@ -242,7 +243,7 @@ void frm_reg2::Conecta_Eventos() {
   for (const auto& [caja, conjunto] : filtros) {
     const int c = conjunto;
     connect(caja, &TextBox::KeyPress, this,
-            [c](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, c); });
+            [c](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, c); });
   }
   for (ComboBox* lista : {CboEntFed, CboMunDel, CboEntFedNot, CboMunDelNot})
     connect(lista, &ComboBox::KeyPress, this, &frm_reg2::Lista_KeyPress);

@@ -10,8 +10,11 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/Identificadores.h"
+#include "core/LecturaNumeros.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroCriterios.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
@@ -42,9 +45,6 @@ constexpr int kEntradaRegistro2 = 1;
 constexpr int kConjuntoClave = 1;
 constexpr int kConjuntoClaveGuiones = 3;
 constexpr int kConjuntoTexto = 4;
-constexpr int kConjuntoDecimal = 10;
-constexpr int kConjuntoDigitos = 11;
-constexpr int kConjuntoSigno = 14;
 
 constexpr int kAnchoForma = 11250;
 constexpr int kAnchoMarco = 11040;
@@ -233,35 +233,18 @@ void frm_reg3::Crea_Controles() {
 
 void frm_reg3::Conecta_Eventos() {
   std::vector<std::pair<TextBox*, int>> filtros = {
-      {txtEmp, kConjuntoDecimal},          {txtObre, kConjuntoDecimal},
-      {txtHorasLunVie, kConjuntoDecimal},  {txtHorasSab, kConjuntoDecimal},
-      {txtHorasDom, kConjuntoDecimal},     {txtSemanas, kConjuntoDecimal},
-      {txtDia, kConjuntoDigitos},          {txtMes, kConjuntoDigitos},
-      {txtAnioFIOP, kConjuntoDigitos},     {txtDiaAnterior, kConjuntoDigitos},
-      {txtMesAnterior, kConjuntoDigitos},  {txtYearAnterior, kConjuntoDigitos},
       {NombreAnterior, kConjuntoTexto},    {txtNraant, kConjuntoClaveGuiones},
       {txtNomCamara, kConjuntoTexto},      {txtNumRegCamara, kConjuntoTexto},
       {TxtCorpor, kConjuntoTexto},         {txtPais, kConjuntoTexto},
       {txtEstado, kConjuntoTexto},         {txtDNBCorp, kConjuntoTexto},
-      {txtDUN_BRANDSREET, kConjuntoClave}, {Text1_[0], kConjuntoSigno}};
-  for (int i = 1; i <= 6; ++i) filtros.emplace_back(Text1_[i], kConjuntoDigitos);
+      {txtDUN_BRANDSREET, kConjuntoClave}};
   for (const auto& [caja, conjunto] : filtros) {
     const int c = conjunto;
-    connect(caja, &TextBox::KeyPress, this,
-            [c](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, c); });
+    connect(caja, &TextBox::KeyPress, this, [c](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, c); });
   }
-  for (int i : {2, 3, 5, 6})
-    connect(Text1_[i], &TextBox::LostFocus, this, [this, i] { Minutos_LostFocus(i); });
-  connect(txtDia, &TextBox::Change, this, [this] { Dia_Change(txtDia, 31); });
-  connect(txtDiaAnterior, &TextBox::Change, this, [this] { Dia_Change(txtDiaAnterior, 31); });
-  connect(txtMes, &TextBox::Change, this, [this] { Dia_Change(txtMes, 12); });
-  connect(txtMesAnterior, &TextBox::Change, this, [this] { Dia_Change(txtMesAnterior, 12); });
-  connect(txtAnioFIOP, &TextBox::Change, this, [this] { Anio_Change(txtAnioFIOP); });
-  connect(txtYearAnterior, &TextBox::Change, this, [this] { Anio_Change(txtYearAnterior); });
-  connect(txtAnioFIOP, &TextBox::LostFocus, this, [this] { Rango_LostFocus(txtAnioFIOP, 1801, 1e300); });
-  for (TextBox* horas : {txtHorasLunVie, txtHorasSab, txtHorasDom})
-    connect(horas, &TextBox::LostFocus, this, [this, horas] { Rango_LostFocus(horas, 0, 24); });
-  connect(txtSemanas, &TextBox::LostFocus, this, [this] { Rango_LostFocus(txtSemanas, 0, 52.15); });
+  // The number boxes read what is typed as a number: a key that makes none, or a value outside
+  // what the box takes, is told so and stays for the save to refuse, never emptied or replaced.
+  for (const auto& [caja, regla] : Reglas_Numericas()) core::Ata_Caja_Numero(*caja, regla);
   connect(Label3, &Label::Click, this, &frm_reg3::Label3_Click);
   connect(cmdGuardar, &CommandButton::Click, this, &frm_reg3::cmdGuardar_Click);
   connect(cmdAnterior, &CommandButton::Click, this, &frm_reg3::cmdAnterior_Click);
@@ -383,34 +366,35 @@ void frm_reg3::Llena_Forma_Registro3() {
 // ---------------------------------------------------------------------------------------------
 // Typing rules
 
-void frm_reg3::Minutos_LostFocus(int Index) {
-  if (core::Val(Text1_[Index]->Text()) > 59) Text1_[Index]->SetText(QStringLiteral("59"));
-}
-
-void frm_reg3::Dia_Change(TextBox* caja, int limite) {
-  const QString texto =
-      caja == txtDiaAnterior || caja == txtMesAnterior ? Recorta(caja->Text()) : caja->Text();
-  if (texto.isEmpty()) return;
-  if (!core::Es_Numerico(texto) || core::Val(texto) <= 0 || core::Val(texto) > limite)
-    caja->SetText(QString());
-}
-
-void frm_reg3::Anio_Change(TextBox* caja) {
-  const QString texto = caja == txtYearAnterior ? Recorta(caja->Text()) : caja->Text();
-  if (!texto.isEmpty() && !core::Es_Numerico(texto)) caja->SetText(QString());
-}
-
-void frm_reg3::Rango_LostFocus(TextBox* caja, double minimo, double maximo) {
-  const QString texto = caja->Text();
-  if (texto.isEmpty()) return;
-  const double valor = core::Val(texto);
-  if (!core::Es_Numerico(texto) || valor < minimo || valor > maximo) caja->SetText(QString());
+std::vector<std::pair<TextBox*, core::ReglaNumero>> frm_reg3::Reglas_Numericas() const {
+  const core::ReglaNumero cifras{.entero = true};
+  const core::ReglaNumero minutos{.maximo = 59, .entero = true};
+  const core::ReglaNumero personas{};
+  const core::ReglaNumero horas{.maximo = 24};
+  return {{Text1_[0], core::ReglaNumero{.admiteSigno = true}},
+          {Text1_[1], cifras},
+          {Text1_[2], minutos},
+          {Text1_[3], minutos},
+          {Text1_[4], cifras},
+          {Text1_[5], minutos},
+          {Text1_[6], minutos},
+          {txtEmp, personas},
+          {txtObre, personas},
+          {txtHorasLunVie, horas},
+          {txtHorasSab, horas},
+          {txtHorasDom, horas},
+          {txtSemanas, core::ReglaNumero{.maximo = 52.15}},
+          {txtDia, core::ReglaNumero{.maximo = 31, .entero = true, .minimo = 1}},
+          {txtMes, core::ReglaNumero{.maximo = 12, .entero = true, .minimo = 1}},
+          {txtAnioFIOP, core::ReglaNumero{.entero = true, .minimo = 1801}},
+          {txtDiaAnterior, core::ReglaNumero{.maximo = 31, .entero = true, .minimo = 1}},
+          {txtMesAnterior, core::ReglaNumero{.maximo = 12, .entero = true, .minimo = 1}},
+          {txtYearAnterior, cifras}};
 }
 
 double frm_reg3::Max_Horas_Anio() const {
-  return (core::Val(txtHorasDom->Text()) + core::Val(txtHorasLunVie->Text()) +
-          core::Val(txtHorasSab->Text())) *
-         core::Val(txtSemanas->Text());
+  auto valor = [](const TextBox* caja) { return core::Lee_Numero(caja->Text()).valor; };
+  return (valor(txtHorasDom) + valor(txtHorasLunVie) + valor(txtHorasSab)) * valor(txtSemanas);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -425,6 +409,9 @@ bool frm_reg3::Valida_Datos_Registro3() {
     }
     return false;
   };
+  // Every number box holds what it takes before anything is read from it.
+  for (const auto& [caja, regla] : Reglas_Numericas())
+    if (!core::Revisa_Caja_Numero(*caja, regla, QStringLiteral("Verifique sus datos"))) return false;
   const char* const coordenadas[6] = {"Los Grados de Latitud Norte no pueden quedar en blanco",
                                       "Los Minutos de Latitud Norte no puede quedar en blanco",
                                       "Los Segundos de Latitud Norte no puede quedar en blanco",
@@ -467,7 +454,7 @@ bool frm_reg3::Valida_Datos_Registro3() {
   for (const auto& v : vacios1)
     if (Vacio(v.caja->Text()))
       return falla(QString::fromUtf8(v.texto) + kCr, vbInformation, kTituloVacio, v.caja);
-  if (core::Val(txtObre->Text()) == 0 && core::Val(txtEmp->Text()) == 0)
+  if (core::Lee_Numero(txtObre->Text()).valor == 0 && core::Lee_Numero(txtEmp->Text()).valor == 0)
     return falla(QStringLiteral(
                      "Reportar en Datos de Registro, el número de empleados administrativos y/u obreros, ya "
                      "que registran con un valor de cero.") +
@@ -485,7 +472,7 @@ bool frm_reg3::Valida_Datos_Registro3() {
   for (const auto& v : vacios2)
     if (Vacio(v.caja->Text()))
       return falla(QString::fromUtf8(v.texto) + kCr, vbInformation, kTituloVacio, v.caja);
-  if (core::Val(txtAnioFIOP->Text()) > G().gnAnioReporte)
+  if (core::Lee_Numero(txtAnioFIOP->Text()).valor > G().gnAnioReporte)
     return falla(
         QStringLiteral("Verificar en Datos de Registro, la fecha de inicio de operación del establecimiento, "
                        "ésta debe ser anterior al período de reporte de la ZQV.") +
@@ -520,9 +507,14 @@ bool frm_reg3::Valida_Datos_Registro3() {
 bool frm_reg3::Guarda_Datos_Registro3() {
   core::Globales& g = G();
   DatosOperacion d;
-  d.coordenadas = {Recorta(Text1_[0]->Text()), Recorta(Text1_[1]->Text()), Recorta(Text1_[2]->Text()),
-                   Recorta(Text1_[3]->Text()), Text1_[4]->Text(),          Recorta(Text1_[5]->Text()),
-                   Text1_[6]->Text()};
+  // A number is stored as typed; one written with thousands commas, without them (the checks
+  // passed it, so it reads).
+  auto numero = [](const TextBox* caja) {
+    const core::NumeroLeido n = core::Lee_Numero(caja->Text(), true);
+    return n.Es_Valido() ? n.texto : caja->Text();
+  };
+  d.coordenadas = {numero(Text1_[0]), numero(Text1_[1]), numero(Text1_[2]), numero(Text1_[3]),
+                   numero(Text1_[4]), numero(Text1_[5]), numero(Text1_[6])};
   d.inicioOperacion =
       txtDia->Text() + QStringLiteral("/") + txtMes->Text() + QStringLiteral("/") + txtAnioFIOP->Text();
   if (Option3->Value()) d.capital = QStringLiteral("ME");
@@ -536,12 +528,12 @@ bool frm_reg3::Guarda_Datos_Registro3() {
   d.paisCorporativo = txtPais->Text();
   d.estadoCorporativo = txtEstado->Text();
   d.dunsCorporativo = Recorta(txtDNBCorp->Text());
-  d.empleados = txtEmp->Text();
-  d.obreros = txtObre->Text();
-  d.horasLunVie = txtHorasLunVie->Text();
-  d.horasSabado = txtHorasSab->Text();
-  d.horasDomingo = txtHorasDom->Text();
-  d.semanas = txtSemanas->Text();
+  d.empleados = numero(txtEmp);
+  d.obreros = numero(txtObre);
+  d.horasLunVie = numero(txtHorasLunVie);
+  d.horasSabado = numero(txtHorasSab);
+  d.horasDomingo = numero(txtHorasDom);
+  d.semanas = numero(txtSemanas);
   const QString dia = Recorta(txtDiaAnterior->Text()), mes = Recorta(txtMesAnterior->Text()),
                 anioCambio = Recorta(txtYearAnterior->Text());
   d.cambioRazon = !dia.isEmpty() && !mes.isEmpty() && !anioCambio.isEmpty() && Fecha_Valida(dia, mes, anioCambio)

@@ -7,8 +7,11 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/ui/CambiosPendientes.h"
+#include "core/ui/EditorNumero.h"
 #include "platform/ui/Forma.h"
 #include "registration/ReglasRegistro.h"
 
@@ -95,10 +98,8 @@ class frm_reg3 : public zqv::ui::Forma {
   // Asks about the changes when there are any (Sí: checks and save); false when the page stays.
   bool Confirma_Cierre();
   void Label3_Click();
-  void Minutos_LostFocus(int Index);
-  void Dia_Change(zqv::ui::TextBox* caja, int limite);
-  void Anio_Change(zqv::ui::TextBox* caja);
-  void Rango_LostFocus(zqv::ui::TextBox* caja, double minimo, double maximo);
+  // Each number box with what it takes.
+  std::vector<std::pair<zqv::ui::TextBox*, zqv::core::ReglaNumero>> Reglas_Numericas() const;
 
   std::array<zqv::ui::TextBox*, 7> Text1_{};
   std::array<zqv::ui::Label*, 3> lblCabecera_{};

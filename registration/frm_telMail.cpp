@@ -6,6 +6,7 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Graficos.h"
@@ -85,7 +86,7 @@ frm_telMail::frm_telMail() : Forma(QStringLiteral("frm_telMail"), false) {
 
   for (TextBox* caja : {txtArea, txtTelefono})
     connect(caja, &TextBox::KeyPress, this,
-            [](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoTelefono); });
+            [](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoTelefono); });
   connect(txtExtension, &TextBox::KeyPress, this, &frm_telMail::txtExtension_KeyPress);
   connect(txtNew, &TextBox::KeyPress, this, &frm_telMail::txtNew_KeyPress);
   connect(lstDat, &ListBox::KeyDown, this, &frm_telMail::lstDat_KeyDown);
@@ -245,11 +246,11 @@ void frm_telMail::lstDat_KeyDown(int& KeyCode, int /*Shift*/) {
 void frm_telMail::txtNew_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaEnter && !Recorta(txtNew->Text()).isEmpty() && CmbTipo->ListIndex() >= 0)
     Agrega_Correo();
-  KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoCorreo);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoCorreo);
 }
 
 void frm_telMail::txtExtension_KeyPress(int& KeyAscii) {
-  KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoTelefono);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoTelefono);
   if (KeyAscii == core::kTeclaEnter) cmdAgre_Click();
 }
 

@@ -82,7 +82,7 @@ Excesos134 Excesos_Criterio134(db::Database& base, const QString& clave) {
       if (emision.Eof()) continue;
       const QVariant conc = emision[QStringLiteral("emag_conc")];
       const QString c = conc.isNull() ? QStringLiteral("0") : conc.toString();
-      if (!(limite > 0 && c != QLatin1String("0") && core::Val(c) > limite)) continue;
+      if (!(limite > 0 && c != QLatin1String("0") && core::Val_Guardado(c) > limite)) continue;
       ++r.cuenta;
       auto nombre = base.OpenRecordset(QStringLiteral("SELECT ctpd_desc FROM CATPARDESAG WHERE ctpd_id = ?"),
                                        {emision[QStringLiteral("emag_para")].toInt()}, db::dbOpenSnapshot);

@@ -56,12 +56,12 @@ std::shared_ptr<SOAPLocation> Ubicacion_Integrada() {
   auto u = std::make_shared<SOAPLocation>();
   const QString host = Host_Servidor_Verificacion();
   QString puerto = Ajuste(kClavePuertoServicio, kPuertoServicioPredeterminado);
-  const int numero = int(std::nearbyint(core::Val(puerto)));
+  const int numero = int(std::nearbyint(core::Val_Guardado(puerto)));
   if (numero < 0 || numero > 65535) puerto = kPuertoServicioPredeterminado;
   const QString ruta = Ajuste(kClaveRutaServicio, kRutaServicioPredeterminada);
   u->Name = kUbicacionServicio;
   u->Host = host;
-  u->Port = int(std::nearbyint(core::Val(puerto)));
+  u->Port = int(std::nearbyint(core::Val_Guardado(puerto)));
   u->SetBaseURL(ruta);
   u->Secure = 0;
   u->Timeout = 0;
@@ -88,7 +88,7 @@ std::shared_ptr<SOAPLocation> Ubicacion_Nueva(const QString& nombre) {
 // The number leading the text, rounded; none when it is outside the field's range, so a wrong number
 // in the file leaves the setting as it was.
 std::optional<int> Numero(const QString& texto, int minimo, int maximo) {
-  const double v = std::nearbyint(core::Val(texto));
+  const double v = std::nearbyint(core::Val_Guardado(texto));
   if (!(v >= minimo && v <= maximo)) return std::nullopt;
   return int(v);
 }

@@ -10,6 +10,8 @@
 #include "backup/RecuperaBase.h"
 #include "catalogue/frmPrincipal.h"
 #include "core/Busquedas.h"
+#include "core/LecturaNumeros.h"
+#include "core/ui/EditorNumero.h"
 #include "core/Configuracion.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
@@ -80,7 +82,6 @@ frmRecuperaRespaldo::frmRecuperaRespaldo() : Forma(QStringLiteral("frmRecuperaRe
     txtDato[size_t(i)]->SetIndex(i);
     txtDato[size_t(i)]->Move(120 + columna * 4320, 1140 + fila * 600, 4200, 315);
     txtDato[size_t(i)]->SetLocked(i != 2);
-    connect(txtDato[size_t(i)], &ui::TextBox::Change, this, [this, i] { txtDato_Change(i); });
     connect(txtDato[size_t(i)], &ui::TextBox::KeyPress, this, [this, i](int& k) { txtDato_KeyPress(i, k); });
   }
 
@@ -213,7 +214,7 @@ void frmRecuperaRespaldo::Elige_Respaldo() {
 }
 
 bool frmRecuperaRespaldo::Lectura_Independiente_De_Configuracion() {
-  return QStringLiteral("1234.5").toDouble() == 1234.5 && core::Val(QStringLiteral("1234.5")) == 1234.5;
+  return QStringLiteral("1234.5").toDouble() == 1234.5 && core::Val_Guardado(QStringLiteral("1234.5")) == 1234.5;
 }
 
 bool frmRecuperaRespaldo::Elige_Archivo_Respaldo() {
@@ -394,15 +395,11 @@ void frmRecuperaRespaldo::Muestra_CheckList() {
     connect(lista, &ui::Forma::Descargada, this, &frmRecuperaRespaldo::Revisa_CheckList, Qt::UniqueConnection);
 }
 
-void frmRecuperaRespaldo::txtDato_Change(int Index) {
-  if (Index != 2) return;
-  const QString t = txtDato[2]->Text();
-  if (!t.isEmpty() && core::Val(t) < 2000) txtDato[2]->SetText(QString());
-}
-
 void frmRecuperaRespaldo::txtDato_KeyPress(int Index, int& KeyAscii) {
   if (Index != 2) return;
-  if (!QStringLiteral("1234567890").contains(QChar(KeyAscii))) KeyAscii = 0;
+  // The year is a whole number from 2000: a key that makes none is told so, never dropped into
+  // another year, and a year being typed is never emptied on its way.
+  core::Filtra_Tecla_Numero(*txtDato[2], KeyAscii, core::ReglaNumero{.maximo = 9999, .entero = true, .minimo = 2000});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -557,7 +554,8 @@ bool frmRecuperaRespaldo::Busca_Establecimiento_Existente(const QString& nra, co
 void frmRecuperaRespaldo::Cambia_Anio_Reporte() {
   auto& g = core::G();
   // The file choice leaves the report year at 0; the year box then says which year to create.
-  const int anio = g.gnAnioReporte != 0 ? g.gnAnioReporte : int(core::Val(txtDato[2]->Text()));
+  const int anio = g.gnAnioReporte != 0 ? g.gnAnioReporte
+                                        : int(core::Numero_O_Cero(txtDato[2]->Text(), QString::fromUtf8("Año")));
   strClaveSisNueva = core::Genera_Clave_Sistema(QString::number(anio));
   if (strClaveSisNueva.isEmpty()) strClaveSisNueva = strClaveSisRespaldo;
   if (Clave_NRA_Nueva.isEmpty()) Clave_NRA_Nueva = strNraRespaldo;

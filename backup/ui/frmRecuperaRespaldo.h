@@ -90,7 +90,6 @@ class frmRecuperaRespaldo : public zqv::ui::Forma {
   // The restore reads numbers the same way under every regional setting; false would mean a
   // build in which that no longer holds.
   static bool Lectura_Independiente_De_Configuracion();
-  void txtDato_Change(int Index);
   void txtDato_KeyPress(int Index, int& KeyAscii);
 
   EncabezadoRespaldo encabezado_;

@@ -49,22 +49,55 @@ QString Rechazo_Numero(const QString& texto, const ReglaNumero& regla, bool parc
     return QStringLiteral("La cantidad debe ser distinta de cero.");
   if (valor > regla.maximo)
     return QStringLiteral("El valor no puede ser mayor que %1.").arg(Texto_Numero(regla.maximo));
+  if (!parcial && !t.isEmpty() && valor < regla.minimo)
+    return QStringLiteral("El valor no puede ser menor que %1.").arg(Texto_Numero(regla.minimo));
   return {};
 }
 
 bool Filtra_Tecla_Numero(ui::TextBox& caja, int& KeyAscii, const ReglaNumero& regla) {
+  // Marks the box as one that holds a number, for whoever walks the windows' boxes.
+  caja.setProperty(kPropiedadNumero, true);
   if (KeyAscii < 32 || KeyAscii == 127) return true;
-  // A key past the box's length limit would be dropped without a word, leaving another number.
-  if (caja.SelLength() == 0 && caja.MaxLength() > 0 && caja.Text().size() >= caja.MaxLength()) {
-    KeyAscii = 0;
-    ui::MsgBox(QStringLiteral("La cantidad no admite más de %1 caracteres.").arg(caja.MaxLength()), ui::vbExclamation,
-               kTituloCantidad);
-    return false;
-  }
+  // A number is bounded by its own rules (its significant digits): a box's length would cut it
+  // into another number.
+  if (caja.MaxLength() > 0 && caja.Text().size() - caja.SelLength() >= caja.MaxLength()) caja.SetMaxLength(0);
+  // A box already told what it holds is not told again at every key while it is being mended.
+  if (!Rechazo_Numero(caja.Text(), regla, true).isEmpty()) return false;
   const QString rechazo = Rechazo_Numero(Texto_Con_Tecla(caja, KeyAscii), regla, true);
   if (rechazo.isEmpty()) return true;
-  KeyAscii = 0;
+  // The key stays with what was typed before it: dropped, it would leave another number ("1e3" as
+  // 13, "-3" as 3, "35000" as 3500). What the box then holds is refused wherever it is left.
   ui::MsgBox(rechazo, ui::vbExclamation, kTituloCantidad);
+  return false;
+}
+
+void Ata_Caja_Numero(ui::TextBox& caja, const ReglaNumero& regla) {
+  QObject::connect(&caja, &ui::TextBox::KeyPress, &caja, [&caja, regla](int& KeyAscii) {
+    Filtra_Tecla_Numero(caja, KeyAscii, regla);
+  });
+  QObject::connect(&caja, &ui::TextBox::LostFocus, &caja, [&caja, regla] {
+    const QString texto = caja.Text().trimmed();
+    if (texto.isEmpty()) return;
+    const QString rechazo = Rechazo_Numero(texto, regla, false);
+    if (!rechazo.isEmpty()) {
+      ui::MsgBox(QStringLiteral("\"%1\": %2").arg(texto, rechazo), ui::vbExclamation, kTituloCantidad);
+      return;
+    }
+    const QString limpio = Lee_Numero(texto, regla.admiteSigno).texto;
+    if (!limpio.isEmpty() && limpio != caja.Text()) caja.SetText(limpio);
+  });
+}
+
+bool Revisa_Caja_Numero(ui::TextBox& caja, const ReglaNumero& regla, const QString& titulo) {
+  const QString texto = caja.Text().trimmed();
+  if (texto.isEmpty()) return true;
+  const QString rechazo = Rechazo_Numero(texto, regla, false);
+  if (rechazo.isEmpty()) return true;
+  ui::MsgBox(QStringLiteral("No se puede guardar \"%1\".").arg(texto) + QStringLiteral("\r\n") + rechazo,
+             ui::vbExclamation, titulo);
+  caja.setEnabled(true);
+  caja.SetFocus();
+  caja.selectAll();
   return false;
 }
 

@@ -2,7 +2,8 @@
 // The number boxes of the grids and forms read what is typed with the one reader of
 // core/LecturaNumeros: a key that no later key could turn into a number is refused where it is
 // typed, a text that is not a number is refused before the editor is left, and a cell that does
-// not hold one is refused before it is stored. Every refusal says why in a message.
+// not hold one is refused before it is stored. Every refusal says why in a message, and none
+// leaves another number in the box.
 #include <QString>
 #include <QStringList>
 #include <limits>
@@ -29,10 +30,14 @@ struct ReglaNumero {
   // A quantity that must not be zero; a zero is refused once the whole text is typed, so "0.5"
   // can still be typed through its leading "0".
   bool distintoDeCero = false;
+  // The smallest value it takes, judged once the whole number is typed (a year from 1801).
+  double minimo = -std::numeric_limits<double>::infinity();
 };
 
 // The title of the refusals.
 inline const QString kTituloCantidad = QStringLiteral("Verifique la cantidad");
+// The property a box that has filtered a key as a number carries (true).
+inline constexpr char kPropiedadNumero[] = "zqvCajaNumero";
 
 // The text a box would hold after the key: the character in place of its selection.
 QString Texto_Con_Tecla(const ui::TextBox& caja, int KeyAscii);
@@ -42,10 +47,21 @@ QString Texto_Con_Tecla(const ui::TextBox& caja, int KeyAscii);
 QString Rechazo_Numero(const QString& texto, const ReglaNumero& regla, bool parcial);
 
 // For a KeyPress handler of a number box: Backspace, Enter, Escape and control keys pass as they
-// are; any other key passes when the box's text with it can still become what the rule takes and
-// the box has room for it. A key that cannot is discarded (KeyAscii = 0) and its reason shown.
-// Returns whether it passed.
+// are. A key that makes the box's text something no later key could turn into what the rule
+// takes is shown its reason, and still goes in: the box keeps the whole text typed, which
+// Confirma_Numero and Revisa_Numeros_Grid then refuse, so a refusal never leaves another number
+// behind. The box's length limit gives way to a number being typed. Returns whether the text
+// with the key can still become a number.
 bool Filtra_Tecla_Numero(ui::TextBox& caja, int& KeyAscii, const ReglaNumero& regla = {});
+
+// A number box outside the grids (a page's or a pop-up's): its keys go through
+// Filtra_Tecla_Numero; left holding text the rule does not take, it says why and keeps the text
+// (the save refuses it with Revisa_Caja_Numero); a number written with thousands commas is
+// rewritten without them.
+void Ata_Caja_Numero(ui::TextBox& caja, const ReglaNumero& regla);
+// Before a save: a box whose text the rule does not take is refused with its reason under
+// `titulo`; the box gets the focus with its text selected, and false.
+bool Revisa_Caja_Numero(ui::TextBox& caja, const ReglaNumero& regla, const QString& titulo = kTituloCantidad);
 
 // For a KeyPress handler of a cell that takes only a mark (`marca`, "X"): control keys pass, the
 // mark passes in either case; any other key is discarded with a message that says what the cell

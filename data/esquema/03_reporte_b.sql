@@ -354,8 +354,7 @@ CREATE TABLE TRANRESOLUR (
   PRIMARY KEY (trars_clve_sis, trars_clve_gmrs, trars_clve)
 );
 
--- desrs_cant is a whole number and desrs_unid the unit's abbreviation ("kg", "ton"), unlike the
--- transport table. The backup lists desrs_pais after desrs_dlmn. The table keeps it after desrs_col.
+-- desrs_unid is the unit's abbreviation ("kg", "ton"), unlike the transport table. The backup lists desrs_pais after desrs_dlmn. The table keeps it after desrs_col.
 CREATE TABLE DESTRESOLUR (
   desrs_clve_sis TEXT(10) COLLATE ZQV_NOCASE,
   desrs_clve_gmrs SMALLINT,
@@ -372,7 +371,7 @@ CREATE TABLE DESTRESOLUR (
   desrs_pais TEXT(255) COLLATE ZQV_NOCASE,
   desrs_enfe TEXT(255) COLLATE ZQV_NOCASE,
   desrs_dlmn TEXT(255) COLLATE ZQV_NOCASE,
-  desrs_cant SMALLINT,
+  desrs_cant DOUBLE,
   desrs_unid TEXT(255) COLLATE ZQV_NOCASE,
   PRIMARY KEY (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars)
 );

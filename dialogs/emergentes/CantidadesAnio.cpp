@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "dialogs/emergentes/TextoCompuesto.h"
 
 namespace zqv::emergentes {
@@ -37,7 +37,7 @@ QString Texto_Columna_Cantidades(int columna, QStringList& valores) {
       hueco = true;
       continue;
     }
-    if (anios && core::Val(valores[i]) < kAnioMinimoGeneracion) {
+    if (anios && core::Lee_Numero(valores[i]).valor < kAnioMinimoGeneracion) {
       valores[i].clear();
       continue;
     }
@@ -57,12 +57,11 @@ QString Texto_Cantidades_Renumeradas(int columna, const QStringList& valores) {
 }
 
 AnioTecleado Revisa_Anio(const QString& texto, int anioReporte) {
-  if (!core::Es_Numerico(texto)) return AnioTecleado::NoEsNumero;
+  const core::NumeroLeido n = core::Lee_Numero(texto);
+  // A year is digits only: a point or a thousands comma makes no year.
+  if (!n.Es_Valido() || texto.contains(u'.') || texto.contains(u',')) return AnioTecleado::NoEsNumero;
   if (texto.trimmed().size() < 4) return AnioTecleado::Incompleto;
-  if (texto.size() == 4) {
-    const double anio = core::Val(texto);
-    if (anio < anioReporte - 4 || anio > anioReporte) return AnioTecleado::FueraDeRango;
-  }
+  if (texto.size() == 4 && (n.valor < anioReporte - 4 || n.valor > anioReporte)) return AnioTecleado::FueraDeRango;
   return AnioTecleado::Aceptado;
 }
 

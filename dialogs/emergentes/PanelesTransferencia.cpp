@@ -1,6 +1,8 @@
 #include "dialogs/emergentes/PanelesTransferencia.h"
 
-#include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
+#include "core/ui/EdicionGrid.h"
+#include "platform/ui/Teclado.h"
 #include "dialogs/emergentes/TextoCompuesto.h"
 
 namespace zqv::emergentes {
@@ -63,15 +65,40 @@ void Lee_Listas_Fila(const ui::FlexGrid& origen, int primera, ui::FlexGrid& grid
   grid.SetCol(0);
 }
 
+namespace {
+
+// The cell's value when its quantity box was laid over it.
+constexpr char kValorCelda[] = "zqvValorCelda";
+
+}  // namespace
+
+void Coloca_Caja_Cantidad(ui::FlexGrid& grid, ui::TextBox& caja, int KeyAscii, const QString& textoInicial) {
+  caja.hide();
+  caja.SetText(QString());
+  caja.setProperty(kValorCelda, grid.Text());
+  core::Ubica_Control_En_Celda(grid, caja, grid.Row(), grid.Col());
+  caja.SetText(textoInicial);
+  caja.SetSelStart(0);
+  caja.SetSelLength(int(caja.Text().size()));
+  // A typed key goes in through the box's own rules, as a key typed after it would: a key no
+  // number begins with is told so, never dropped into another number.
+  if (KeyAscii != ui::vbKeyReturn && KeyAscii > 0) ui::Teclea_Caracter(caja, KeyAscii);
+  caja.SetSelStart(int(caja.Text().size()));
+}
+
 bool Pasa_Cantidad(ui::TextBox& caja, ui::FlexGrid& grid) {
   if (caja.isHidden()) return false;
-  const QString texto = caja.Text();
-  if (!core::Es_Numerico(texto)) {
-    if (!texto.isEmpty()) caja.SetText(QString());
-    return false;
+  const QString texto = caja.Text().trimmed();
+  if (texto.isEmpty()) {
+    // Erased, the box gives the cell back the value it had, never a part of what was typed.
+    grid.SetText(caja.property(kValorCelda).toString());
+    return true;
   }
-  caja.SetSelStart(texto.size());
-  grid.SetText(texto.trimmed());
+  caja.SetSelStart(int(caja.Text().size()));
+  // A number goes in as read ("7,500" as 7500); anything else goes in whole, so that the save
+  // refuses it with its reason rather than keep another number.
+  const core::NumeroLeido n = core::Lee_Numero(texto);
+  grid.SetText(n.Es_Valido() ? n.texto : texto);
   return true;
 }
 

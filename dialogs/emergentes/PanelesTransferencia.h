@@ -40,8 +40,12 @@ void Prepara_Grid_Listas(ui::FlexGrid& grid, const QStringList& titulos, const Q
 void Lee_Listas_Fila(const ui::FlexGrid& origen, int primera, ui::FlexGrid& grid, int columnas,
                      int altoRenglon);
 
-// A quantity typed into the shown box goes into the grid's current cell (true). Anything but a
-// number empties the box and writes nothing.
+// Lays the quantity box over the grid's current cell holding `textoInicial`, all of it selected;
+// a typing key that opened it (`KeyAscii`, not Enter) is then typed through the box's own rules.
+void Coloca_Caja_Cantidad(ui::FlexGrid& grid, ui::TextBox& caja, int KeyAscii, const QString& textoInicial);
+// The shown box's text goes into the grid's current cell (true): a number as read, any other text
+// whole (the save refuses it with its reason), and an erased box gives the cell back the value it
+// had when the box was laid over it.
 bool Pasa_Cantidad(ui::TextBox& caja, ui::FlexGrid& grid);
 // A unit chosen in the shown list puts its abbreviation (the text before the first blank) into
 // the grid's current cell. False when the list is hidden or nothing is chosen.

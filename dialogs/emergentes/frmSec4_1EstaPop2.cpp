@@ -6,7 +6,9 @@
 #include "core/Globales.h"
 #include "core/PiezasEtiqueta.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "dialogs/emergentes/PanelesTransferencia.h"
 #include "dialogs/emergentes/TextoCompuesto.h"
 #include "platform/ui/Teclado.h"
@@ -576,13 +578,9 @@ void frmSec4_1EstaPop2::Grid_KeyPress(ui::FlexGrid& grid, int& KeyAscii) {
 }
 
 void frmSec4_1EstaPop2::Coloca_Cantidad(ui::FlexGrid& grid, ui::TextBox& caja, int KeyAscii) {
-  caja.hide();
-  caja.SetText(QString());
-  core::Ubica_Control_En_Celda(grid, caja, grid.Row(), grid.Col());
   // A typed key starts a new value; Enter and a double click open the box empty, so the cell
   // keeps its value until a number is typed.
-  caja.SetText(KeyAscii == ui::vbKeyReturn ? QString() : QString(ui::CaracterAnsi(KeyAscii)));
-  caja.SetSelStart(caja.Text().size());
+  Coloca_Caja_Cantidad(grid, caja, KeyAscii, QString());
 }
 
 void frmSec4_1EstaPop2::Coloca_Lista(ui::FlexGrid& grid, ui::ComboBox& lista) {
@@ -640,7 +638,13 @@ void frmSec4_1EstaPop2::Deja_Editor(ui::FlexGrid& grid, QWidget& editor, int& Ke
     grid.SetFocus();
     return;
   }
-  if (filtro >= 0) KeyAscii = core::Valida_Caracter(KeyAscii, filtro);
+  // The quantity box takes a number: a key that makes none is told so and stays, never dropped
+  // into another number.
+  if (filtro == 10 && KeyAscii != ui::vbKeyBack) {
+    if (auto* caja = qobject_cast<ui::TextBox*>(&editor)) core::Filtra_Tecla_Numero(*caja, KeyAscii);
+  } else if (filtro >= 0) {
+    KeyAscii = core::Filtra_Caracter(KeyAscii, filtro);
+  }
 }
 
 void frmSec4_1EstaPop2::Detalle_LostFocus(ui::Label& etiqueta, ui::TextBox& caja) {
@@ -726,7 +730,7 @@ void frmSec4_1EstaPop2::txtEmpresa_KeyPress(int Index, int& KeyAscii) {
     Cierra_Domicilio();
     return;
   }
-  KeyAscii = core::Valida_Caracter(KeyAscii, Index == 1 || Index == 4 ? 3 : 0);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, Index == 1 || Index == 4 ? 3 : 0);
 }
 
 void frmSec4_1EstaPop2::cboEmpresa_KeyPress(int Index, int& KeyAscii) {
@@ -765,7 +769,7 @@ void frmSec4_1EstaPop2::txtNAut_KeyPress(int Index, int& KeyAscii) {
     return;
   }
   const int filtro = Filtro_Nombre(Forma_Origen(), Index);
-  if (filtro >= 0) KeyAscii = core::Valida_Caracter(KeyAscii, filtro);
+  if (filtro >= 0) KeyAscii = core::Filtra_Caracter(KeyAscii, filtro);
 }
 
 }  // namespace zqv::emergentes

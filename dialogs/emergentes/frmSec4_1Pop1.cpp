@@ -3,6 +3,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/ui/FiltroTeclas.h"
 #include "dialogs/emergentes/ListasPanel.h"
 #include "dialogs/emergentes/PanelesGeneral.h"
 #include "dialogs/emergentes/TextoCompuesto.h"
@@ -453,7 +454,7 @@ void frmSec4_1Pop1::txtOtro_KeyPress(int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoOtro);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoOtro);
 }
 
 void frmSec4_1Pop1::txtNRG1_KeyPress(int& KeyAscii) {
@@ -465,7 +466,7 @@ void frmSec4_1Pop1::txtNRG1_KeyPress(int& KeyAscii) {
     Done();
     KeyAscii = 0;
   } else {
-    KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoOtro);
+    KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoOtro);
   }
 }
 
@@ -477,7 +478,7 @@ void frmSec4_1Pop1::txtNRG2_KeyPress(int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoClave);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoClave);
 }
 
 void frmSec4_1Pop1::txtCol19_KeyPress(int& KeyAscii) {
@@ -488,7 +489,7 @@ void frmSec4_1Pop1::txtCol19_KeyPress(int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  KeyAscii = core::Valida_Caracter(KeyAscii, kConjuntoClave);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoClave);
 }
 
 void frmSec4_1Pop1::cmdCerrarGeb_Click() { Cierra(); }

@@ -4,7 +4,9 @@
 #include "core/Globales.h"
 #include "core/PiezasEtiqueta.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "dialogs/emergentes/CantidadesAnio.h"
 #include "dialogs/emergentes/PanelesTransferencia.h"
 #include "dialogs/emergentes/TextoCompuesto.h"
@@ -247,20 +249,9 @@ void frmSec4_1Pop2::Escribe_Cantidades_Anio() {
     origen->SetTextMatrix(origen->Row(), c + 2, Texto_Cantidades_Renumeradas(c, Valores_Columna(c)));
 }
 
-void frmSec4_1Pop2::Copia_Celda_A_Caja(ui::TextBox& caja) {
-  const QString valor = mshTra->Text().trimmed();
-  if (!valor.isEmpty()) caja.SetText(valor);
-  caja.SetSelStart(0);
-  caja.SetSelLength(caja.Text().size());
-}
-
 void frmSec4_1Pop2::Coloca_Caja(ui::TextBox& caja, int KeyAscii) {
-  caja.hide();
-  caja.SetText(QString());
-  core::Ubica_Control_En_Celda(*mshTra, caja, mshTra->Row(), mshTra->Col());
-  Copia_Celda_A_Caja(caja);
-  caja.SetText(KeyAscii == ui::vbKeyReturn ? QString() : QString(ui::CaracterAnsi(KeyAscii)));
-  caja.SetSelStart(caja.Text().size());
+  // Enter opens the box empty: the cell keeps its value until something is typed.
+  Coloca_Caja_Cantidad(*mshTra, caja, KeyAscii, QString());
 }
 
 void frmSec4_1Pop2::mshTra_KeyPress(int& KeyAscii) {
@@ -304,7 +295,8 @@ void frmSec4_1Pop2::txtAnio_Change() {
       ui::MsgBox(QStringLiteral("El año debe ser igual o menor al año de generación"), ui::vbOKOnly);
       break;
     case AnioTecleado::NoEsNumero:
-      txtAnio->SetText(QString());
+      // Its key already said why; the cell keeps the year it had.
+      txtAnio->SetSelStart(texto.size());
       break;
     case AnioTecleado::Incompleto:
       txtAnio->SetSelStart(texto.size());
@@ -327,7 +319,9 @@ void frmSec4_1Pop2::Deja_Caja(ui::TextBox& caja, int& KeyAscii, int tipo, int si
     return;
   }
   if (KeyAscii == ui::vbKeyBack) return;
-  KeyAscii = core::Valida_Caracter(KeyAscii, tipo);
+  // A quantity takes a number with its point, a year a whole number; a key that makes neither is
+  // told so and stays, never dropped into another number.
+  core::Filtra_Tecla_Numero(caja, KeyAscii, core::ReglaNumero{.entero = tipo == 11});
 }
 
 void frmSec4_1Pop2::cboUnid_Click() {
@@ -424,7 +418,7 @@ void frmSec4_1Pop2::txtNAut_KeyPress(int Index, int& KeyAscii) {
     Done();
     return;
   }
-  KeyAscii = core::Valida_Caracter(KeyAscii, Index == 0 ? 4 : 3);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, Index == 0 ? 4 : 3);
 }
 
 // ---- Service company ------------------------------------------------------------------------
@@ -504,7 +498,7 @@ void frmSec4_1Pop2::txtEmpresa_KeyPress(int Index, int& KeyAscii) {
     return;
   }
   static constexpr std::array<int, 4> kFiltros = {4, 3, 0, 4};
-  KeyAscii = core::Valida_Caracter(KeyAscii, kFiltros[Index]);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, kFiltros[Index]);
 }
 
 void frmSec4_1Pop2::cboEmpresa_KeyPress(int Index, int& KeyAscii) {

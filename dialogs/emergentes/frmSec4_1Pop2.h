@@ -66,7 +66,6 @@ class frmSec4_1Pop2 : public EditorEmergente {
   QStringList Valores_Columna(int columna) const;
   void Agrega_Renglon();
   void Coloca_Caja(ui::TextBox& caja, int KeyAscii);
-  void Copia_Celda_A_Caja(ui::TextBox& caja);
   void Deja_Caja(ui::TextBox& caja, int& KeyAscii, int tipo, int siguiente);
 
   void Titula_Nombre_Numero(int columna);

@@ -38,4 +38,43 @@ void Descarta_Tab(QWidget& editor) { editor.setProperty("zqvTabDescartado", true
 
 bool Tab_Descartado(const QWidget& editor) { return editor.property("zqvTabDescartado").toBool(); }
 
+bool Es_Atajo_De_Edicion(const QKeyEvent& e) {
+  return e.matches(QKeySequence::SelectAll) || e.matches(QKeySequence::Copy) || e.matches(QKeySequence::Cut) ||
+         e.matches(QKeySequence::Undo) || e.matches(QKeySequence::Redo);
+}
+
+void Avisa_Largo_Maximo(int largo) {
+  MsgBox(QStringLiteral("Este campo admite a lo más %1 caracteres.").arg(largo), vbExclamation,
+         QStringLiteral("Verifique su información"));
+}
+
+void Avisa_Pegado_Largo(int largo, int resultante) {
+  MsgBox(QStringLiteral("Este campo admite a lo más %1 caracteres; con el texto pegado tendría %2. No se pegó.")
+             .arg(largo)
+             .arg(resultante),
+         vbExclamation, QStringLiteral("Verifique su información"));
+}
+
+QString Texto_Para_Pegar(const QString& portapapeles, bool variasLineas, QString* sinCodigo) {
+  QString texto;
+  texto.reserve(portapapeles.size());
+  for (qsizetype i = 0; i < portapapeles.size(); ++i) {
+    const QChar c = portapapeles.at(i);
+    if (c == u'\r') continue;
+    if (c == u'\n') {
+      if (!variasLineas) break;
+      texto += c;
+      continue;
+    }
+    // Tabs and other control characters are no text a box holds.
+    if (c.unicode() < 32) continue;
+    if (CodigoAnsi(c) < 0) {
+      *sinCodigo = portapapeles.mid(i, c.isHighSurrogate() && i + 1 < portapapeles.size() ? 2 : 1);
+      return {};
+    }
+    texto += c;
+  }
+  return texto;
+}
+
 }  // namespace zqv::ui

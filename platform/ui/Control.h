@@ -26,6 +26,7 @@
 #include <type_traits>
 
 #include "platform/ui/ErrorEnSistema.h"
+#include "platform/ui/ServicioUI.h"
 #include "platform/ui/EventosControl.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/Unidades.h"
@@ -53,6 +54,16 @@ bool Es_Editor_De_Grid(const QWidget& w);
 // Enter. Tab never reaches KeyPress: it is no character a box's filter could take or refuse.
 void Descarta_Tab(QWidget& editor);
 bool Tab_Descartado(const QWidget& editor);
+// The editing shortcuts a text box keeps from its KeyPress filter: select all, copy, cut, undo and
+// redo (paste goes through the filter on its own).
+bool Es_Atajo_De_Edicion(const QKeyEvent& e);
+// The refusal of a box full to its length: says how many characters it takes.
+void Avisa_Largo_Maximo(int largo);
+// The refusal of a paste that would leave the box longer than it takes.
+void Avisa_Pegado_Largo(int largo, int resultante);
+// The text a paste offers a box: without carriage returns, its first line only in a one-line box;
+// the first character without a Windows-1252 code (with its surrogate pair) in `sinCodigo`.
+QString Texto_Para_Pegar(const QString& portapapeles, bool variasLineas, QString* sinCodigo);
 
 // A length set in twips, read back as set while the pixels it became are unchanged: 3010 twips
 // land on a pixel boundary of 3015, yet the forms compute with the 3010 they wrote.
@@ -202,6 +213,19 @@ class Control : public Base {
         return;
       }
     }
+    if constexpr (EsDeTexto()) {
+      // Paste and the editing shortcuts are no typed characters: their control codes would meet
+      // the box's key filter, which refuses them, and the paste would never happen.
+      if (e->matches(QKeySequence::Paste)) {
+        Pega();
+        e->accept();
+        return;
+      }
+      if (Es_Atajo_De_Edicion(*e)) {
+        Base::keyPressEvent(e);
+        return;
+      }
+    }
     // A character the code page lacks never reaches a filter that could take it: it is refused here.
     if (Rechaza_Caracter_Sin_Codigo(*e)) {
       e->accept();
@@ -226,17 +250,18 @@ class Control : public Base {
         e->accept();
         return;
       }
+      if constexpr (EsDeTexto()) {
+        // A box full to its length says so rather than drop the key in silence.
+        if (ascii >= 32 && !this->isReadOnly() && Lleno()) {
+          Avisa_Largo_Maximo(Yo()->MaxLength());
+          e->accept();
+          return;
+        }
+      }
       if (ascii != original) {
         auto otro = EventoConCodigoAscii(*e, ascii);
         Base::keyPressEvent(otro.get());
         e->setAccepted(otro->isAccepted());
-        return;
-      }
-    }
-    if constexpr (EsDeTexto()) {
-      if (e->matches(QKeySequence::Paste)) {
-        Pega();
-        e->accept();
         return;
       }
     }
@@ -322,14 +347,73 @@ class Control : public Base {
   }
 
  private:
-  // Pasted text is typed key by key, so each key meets the KeyPress filter as if typed: from the
-  // clipboard, or from the selection a middle click pastes.
+  // A paste from the clipboard, or from the selection a middle click pastes.
   void Pega(QClipboard::Mode origen = QClipboard::Clipboard) {
     if constexpr (EsDeTexto()) {
       if (this->isReadOnly()) return;
-      Pega_Como_Tecleo(*this, QGuiApplication::clipboard()->text(origen),
-                       std::is_base_of_v<QPlainTextEdit, Base>);
+      Pega_Texto(QGuiApplication::clipboard()->text(origen));
     }
+  }
+
+ public:
+  // Pasted text meets the KeyPress filter once, character by character as if typed, against the
+  // text the box would hold by then, and goes in as one edit (one Change): typing it key by key
+  // redrew the box and raised Change at every key, in time that grew with the square of its
+  // length. A key the filter refuses refuses the whole paste with the filter's own message; a key
+  // it lets in with a message (a number that no longer reads) lets the rest in as it stands, as
+  // typing would; text beyond the box's length is refused with a message, never cut.
+  void Pega_Texto(const QString& portapapeles) {
+    if constexpr (EsDeTexto()) {
+      QString sinCodigo;
+      const QString texto =
+          Texto_Para_Pegar(portapapeles, std::is_base_of_v<QPlainTextEdit, Base>, &sinCodigo);
+      if (!sinCodigo.isEmpty()) {
+        Avisa_Caracter_Sin_Codigo(sinCodigo);
+        return;
+      }
+      if (texto.isEmpty()) return;
+      QPointer<QWidget> vivo(this);
+      QString aceptado;
+      aceptado.reserve(texto.size());
+      Yo()->Inicia_Pegado(&aceptado);
+      bool rechazado = false;
+      for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == u'\n') {
+          aceptado += c;
+          continue;
+        }
+        int ascii = CodigoAnsi(c);
+        const int mensajes = Mensajes_Mostrados();
+        const bool atendida = Despacha_Evento(this, "KeyPress", [&] { emit Yo()->KeyPress(ascii); });
+        if (!vivo) return;
+        if (!atendida || ascii == 0) {
+          rechazado = true;
+          break;
+        }
+        aceptado += CaracterAnsi(ascii);
+        if (Mensajes_Mostrados() != mensajes) {
+          aceptado += texto.mid(i + 1);
+          break;
+        }
+      }
+      Yo()->Termina_Pegado();
+      if (rechazado) return;
+      const int largo = Yo()->MaxLength();
+      const int resultante = int(Yo()->Text().size()) - Yo()->SelLength() + int(aceptado.size());
+      if (largo > 0 && resultante > largo) {
+        Avisa_Pegado_Largo(largo, resultante);
+        return;
+      }
+      Yo()->Inserta_Pegado(aceptado);
+    }
+  }
+
+ private:
+  // Whether a typed character would pass the box's length.
+  bool Lleno() const {
+    const auto* yo = static_cast<const Derivada*>(this);
+    return yo->MaxLength() > 0 && int(yo->Text().size()) - yo->SelLength() >= yo->MaxLength();
   }
   // The boxes a user types text into, whose pasted text the key filter must see.
   static constexpr bool EsDeTexto() {

@@ -8,6 +8,7 @@ namespace zqv::ui {
 
 namespace {
 ServicioUI* g_actual = nullptr;
+int g_mensajes = 0;
 
 ServicioUI& ServicioQt() {
   static ServicioUIQt servicio;
@@ -16,6 +17,9 @@ ServicioUI& ServicioQt() {
 }  // namespace
 
 ServicioUI::~ServicioUI() = default;
+
+int Mensajes_Mostrados() { return g_mensajes; }
+void Cuenta_Mensaje() { ++g_mensajes; }
 
 ServicioUI& ServicioUI::Actual() { return g_actual ? *g_actual : ServicioQt(); }
 

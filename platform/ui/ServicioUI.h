@@ -128,8 +128,14 @@ class InstalaServicioUI {
   ServicioUI* previo_;
 };
 
+// How many messages MsgBox has shown since the program started: a key filter's refusal is told
+// apart from a silent one by it.
+int Mensajes_Mostrados();
+void Cuenta_Mensaje();
+
 // Short forms for the calls the forms make most.
 inline int MsgBox(const QString& texto, int estilo = vbOKOnly, const QString& titulo = {}) {
+  Cuenta_Mensaje();
   return ServicioUI::Actual().MsgBox(texto, estilo, titulo);
 }
 inline void DoEvents() { ServicioUI::Actual().PermiteEventos(); }

@@ -23,14 +23,29 @@ void TextBox::SetText(const QString& t) {
   if (isReadOnly()) setCursorPosition(0);
 }
 
-int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+int TextBox::SelStart() const {
+  if (pegado_) return int(antes_.size() + pegado_->size());
+  return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void TextBox::Inicia_Pegado(const QString* pegado) {
+  const QString t = text();
+  const int inicio = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int largo = hasSelectedText() ? int(selectedText().size()) : 0;
+  antes_ = t.left(inicio);
+  despues_ = t.mid(inicio + largo);
+  pegado_ = pegado;
+}
 
 void TextBox::SetSelStart(int inicio) {
   deselect();
   setCursorPosition(std::clamp(inicio, 0, int(text().size())));
 }
 
-int TextBox::SelLength() const { return hasSelectedText() ? int(selectedText().size()) : 0; }
+int TextBox::SelLength() const {
+  if (pegado_) return 0;
+  return hasSelectedText() ? int(selectedText().size()) : 0;
+}
 
 void TextBox::SetSelLength(int largo) {
   const int inicio = SelStart();
@@ -72,7 +87,9 @@ void TextBoxMultiLinea::AlCambiar() {
   if (recortando_) return;
   QString t = toPlainText();
   if (maxLength_ > 0 && t.size() > maxLength_) {
-    // Typed or pasted text beyond the limit is cut off where the caret stands.
+    // Keys and pastes are refused before the limit; text that passed it some other way (a drop,
+    // an undo) is cut off where the caret stands, and the box says so.
+    Avisa_Largo_Maximo(maxLength_);
     recortando_ = true;
     QTextCursor c = textCursor();
     const int pos = c.position();
@@ -88,7 +105,26 @@ void TextBoxMultiLinea::AlCambiar() {
   emit Change();
 }
 
-int TextBoxMultiLinea::SelStart() const { return textCursor().selectionStart(); }
+int TextBoxMultiLinea::SelStart() const {
+  if (pegado_) return int(antes_.size() + pegado_->size());
+  return textCursor().selectionStart();
+}
+
+void TextBoxMultiLinea::Inicia_Pegado(const QString* pegado) {
+  const QString t = toPlainText();
+  const QTextCursor c = textCursor();
+  antes_ = t.left(c.selectionStart());
+  despues_ = t.mid(c.selectionEnd());
+  pegado_ = pegado;
+}
+
+void TextBoxMultiLinea::Inserta_Pegado(const QString& texto) {
+  QTextCursor c = textCursor();
+  c.beginEditBlock();
+  c.insertText(texto);
+  c.endEditBlock();
+  setTextCursor(c);
+}
 
 void TextBoxMultiLinea::SetSelStart(int inicio) {
   QTextCursor c = textCursor();
@@ -97,6 +133,7 @@ void TextBoxMultiLinea::SetSelStart(int inicio) {
 }
 
 int TextBoxMultiLinea::SelLength() const {
+  if (pegado_) return 0;
   return textCursor().selectionEnd() - textCursor().selectionStart();
 }
 

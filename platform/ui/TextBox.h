@@ -17,13 +17,13 @@ class TextBox : public Control<TextBox, QLineEdit> {
  public:
   explicit TextBox(QWidget* parent = nullptr, const QString& nombre = {});
 
-  QString Text() const { return text(); }
+  QString Text() const { return pegado_ ? antes_ + *pegado_ + despues_ : text(); }
   void SetText(const QString& t);
   int SelStart() const;
   void SetSelStart(int inicio);
   int SelLength() const;
   void SetSelLength(int largo);
-  QString SelText() const { return selectedText(); }
+  QString SelText() const { return pegado_ ? QString() : selectedText(); }
   void SetSelText(const QString& t) { insert(t); }
   // 0 means no limit, as the forms set it.
   int MaxLength() const { return maxLength() >= 32767 ? 0 : maxLength(); }
@@ -34,12 +34,23 @@ class TextBox : public Control<TextBox, QLineEdit> {
   void SetAlignment(int a);
   void SetPasswordChar(const QString& c) { setEchoMode(c.isEmpty() ? Normal : Password); }
 
+  // While a paste meets the KeyPress filter, Text, SelStart and SelLength answer as if what the
+  // filter took so far (`pegado`) stood in place of the selection; nothing changes in the box.
+  void Inicia_Pegado(const QString* pegado);
+  void Termina_Pegado() { pegado_ = nullptr; }
+  // The filtered paste in place of the selection, in one edit.
+  void Inserta_Pegado(const QString& texto) { insert(texto); }
+
  signals:
   ZQV_EVENTOS_CONTROL
   void Change();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  const QString* pegado_ = nullptr;
+  QString antes_, despues_;
 };
 
 // A multi-line text box (MultiLine = True), with the same members and events.
@@ -48,7 +59,7 @@ class TextBoxMultiLinea : public Control<TextBoxMultiLinea, QPlainTextEdit> {
  public:
   explicit TextBoxMultiLinea(QWidget* parent = nullptr, const QString& nombre = {});
 
-  QString Text() const { return toPlainText(); }
+  QString Text() const { return pegado_ ? antes_ + *pegado_ + despues_ : toPlainText(); }
   void SetText(const QString& t);
   int SelStart() const;
   void SetSelStart(int inicio);
@@ -59,6 +70,11 @@ class TextBoxMultiLinea : public Control<TextBoxMultiLinea, QPlainTextEdit> {
   bool Locked() const { return isReadOnly(); }
   void SetLocked(bool b) { setReadOnly(b); }
 
+  // As TextBox's.
+  void Inicia_Pegado(const QString* pegado);
+  void Termina_Pegado() { pegado_ = nullptr; }
+  void Inserta_Pegado(const QString& texto);
+
  signals:
   ZQV_EVENTOS_CONTROL
   void Change();
@@ -66,6 +82,8 @@ class TextBoxMultiLinea : public Control<TextBoxMultiLinea, QPlainTextEdit> {
  private:
   void AlCambiar();
 
+  const QString* pegado_ = nullptr;
+  QString antes_, despues_;
   int maxLength_ = 0;
   QString anterior_;
   bool recortando_ = false;

@@ -3,6 +3,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ImageList.h"
@@ -259,11 +260,11 @@ void frmPropiedProceso::optTransfer_KeyPress(int Index, int& KeyAscii) {
 }
 
 void frmPropiedProceso::txtNombre_KeyPress(int& KeyAscii) {
-  KeyAscii = core::Valida_Caracter(KeyAscii, kFiltroNombre);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, kFiltroNombre);
 }
 
 void frmPropiedProceso::txtNumero_KeyPress(int& KeyAscii) {
-  KeyAscii = core::Valida_Caracter(KeyAscii, kFiltroNumero);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, kFiltroNumero);
 }
 
 void frmPropiedProceso::txtNumero_Change() {

@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "core/Busquedas.h"
+#include "core/LecturaNumeros.h"
 #include "core/ErrorSistema.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
@@ -15,6 +16,7 @@
 #include "core/ImagenesDiagrama.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Bitacora.h"
 #include "platform/sys/CarpetaAplicacion.h"
@@ -135,10 +137,9 @@ void frmSec1_1::Construye_Controles() {
   connect(AddFlow1, &LienzoDiagrama::DblClick, this, &frmSec1_1::AddFlow1_DblClick);
   connect(AddFlow1, &LienzoDiagrama::KeyDown, this, &frmSec1_1::AddFlow1_KeyDown);
   connect(txtLineaProceso, &ui::TextBox::KeyPress, this,
-          [](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, kFiltroLineaProceso); });
+          [](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, kFiltroLineaProceso); });
   connect(txtNumProceso, &ui::TextBox::KeyPress, this,
-          [](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, kFiltroDigitos); });
-  connect(txtNumProceso, &ui::TextBox::Change, this, &frmSec1_1::txtNumProceso_Change);
+          [](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, kFiltroDigitos); });
   connect(lblNumProceso, &ui::Label::Click, this, &frmSec1_1::lblNumProceso_Click);
   connect(mshGrid, &ui::FlexGrid::LostFocus, this, [this] { mshGrid->setVisible(false); });
 }
@@ -303,7 +304,7 @@ int frmSec1_1::Salvar_Diagrama(bool bDiagrama, int /*opcion*/, int numDiag) {
   try {
     // The diagram's row and its drawing are one save: a failure keeps both as they were.
     db::Transaccion tx(Base());
-    const int numero = int(core::Val(txtNumProceso->Text().trimmed()));
+    const int numero = int(core::Numero_O_Cero(txtNumProceso->Text(), QString::fromUtf8("Número de proceso")));
     const QString linea = txtLineaProceso->Text().trimmed();
     if (agrega)
       Base().Execute(QStringLiteral("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, "
@@ -673,7 +674,7 @@ void frmSec1_1::Elimina_Diagrama() {
           diagrama, db::dbOpenSnapshot);
       for (; !p.Eof(); p.MoveNext()) {
         const QVariant v = p[QStringLiteral("depro_ptem")];
-        procesos.push_back(v.isNull() ? 0 : int(core::Val(v.toString())));
+        procesos.push_back(v.isNull() ? 0 : int(core::Val_Guardado(v.toString())));
       }
     }
     for (int proceso : procesos) diagrama::Elimina_Datos_De_Proceso(proceso);
@@ -957,7 +958,7 @@ QString frmSec1_1::Datos_De_Proceso(const QString& proceso) {
       {"EMIATM", "eatm", "- 2.3 Emisiones al aire"},
   };
   QString lista;
-  const double numero = core::Val(proceso);
+  const double numero = core::Val_Guardado(proceso);
   for (const Tabla& t : kTablas) {
     // A table that cannot be read adds no line; the check goes on with the next.
     try {
@@ -1020,10 +1021,6 @@ void frmSec1_1::Elimina_Nodo_Actual() {
     }
   }
   Actualiza_Posiciones_Bitacora();
-}
-
-void frmSec1_1::txtNumProceso_Change() {
-  if (!core::Es_Numerico(txtNumProceso->Text())) txtNumProceso->SetText(QString());
 }
 
 void Registra_Formas_Seccion1() {

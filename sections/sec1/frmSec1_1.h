@@ -16,6 +16,7 @@ class QAction;
 
 namespace zqv::diagrama {
 class Nodo;
+struct Enlace;
 struct Aviso;
 }  // namespace zqv::diagrama
 
@@ -163,10 +164,10 @@ class frmSec1_1 : public ui::Forma {
   void txtNombre_Change();
   void txtNumero_Change();
   void txtNumero_LostFocus();
-  void txtAnchoLinea_Change();
   void txtAnchoLinea_KeyPress(int& KeyAscii);
   void txtAnchoLinea_LostFocus();
-  void txtNumProceso_Change();
+  // The width typed (already read as a number the line takes) becomes the link's.
+  void Aplica_Ancho_Linea(diagrama::Enlace& e);
   void lblNumProceso_Click();
 
   frmPropiedProceso* propiedades_ = nullptr;

@@ -2,6 +2,9 @@
 // process, and the width, direction, kind and colour of the selected link.
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
+#include "core/ui/EditorNumero.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Graficos.h"
@@ -99,13 +102,12 @@ void frmSec1_1::Construye_Panel() {
   cmdColor->SetBackColor(0x8000);
 
   connect(txtNombre, &ui::TextBox::KeyPress, this,
-          [](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, kFiltroNombre); });
+          [](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, kFiltroNombre); });
   connect(txtNombre, &ui::TextBox::Change, this, &frmSec1_1::txtNombre_Change);
   connect(txtNumero, &ui::TextBox::KeyPress, this,
-          [](int& KeyAscii) { KeyAscii = core::Valida_Caracter(KeyAscii, kFiltroNumero); });
+          [](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, kFiltroNumero); });
   connect(txtNumero, &ui::TextBox::Change, this, &frmSec1_1::txtNumero_Change);
   connect(txtNumero, &ui::TextBox::LostFocus, this, &frmSec1_1::txtNumero_LostFocus);
-  connect(txtAnchoLinea, &ui::TextBox::Change, this, &frmSec1_1::txtAnchoLinea_Change);
   connect(txtAnchoLinea, &ui::TextBox::KeyPress, this, &frmSec1_1::txtAnchoLinea_KeyPress);
   connect(txtAnchoLinea, &ui::TextBox::LostFocus, this, &frmSec1_1::txtAnchoLinea_LostFocus);
   connect(cboTipoLinea, &ui::ComboBox::Click, this, &frmSec1_1::cboTipoLinea_Click);
@@ -305,34 +307,46 @@ void frmSec1_1::txtNumero_LostFocus() {
   if (t.endsWith(QLatin1Char('.'))) txtNumero->SetText(t.left(t.size() - 1).trimmed());
 }
 
-void frmSec1_1::txtAnchoLinea_Change() {
-  if (!escribePanel_ || !AddFlow1->Modelo().CurrentLink()) return;
-  const QString t = txtAnchoLinea->Text();
-  // A width of nothing or less would draw no line at all, so the field keeps within (0, 3].
-  if (!core::Es_Numerico(t) || core::Val(t) <= 0 || core::Val(t) > 3)
-    txtAnchoLinea->SetText(QStringLiteral("1"));
-}
+namespace {
+
+// A line is drawn from more than nothing up to three points wide.
+const core::ReglaNumero kReglaAncho{.maximo = 3, .distintoDeCero = true};
+
+}  // namespace
 
 void frmSec1_1::txtAnchoLinea_KeyPress(int& KeyAscii) {
   Enlace* e = AddFlow1->Modelo().CurrentLink();
-  if (KeyAscii != core::kTeclaEnter || !e) return;
-  const float ancho = float(core::Val(txtAnchoLinea->Text()));
-  if (ancho > 0 && ancho <= 3 && e->drawWidth != ancho) {
-    e->drawWidth = ancho;
-    AddFlow1->Modelo().changed = true;
-    AddFlow1->Refresca();
+  if (KeyAscii != core::kTeclaEnter) {
+    core::Filtra_Tecla_Numero(*txtAnchoLinea, KeyAscii, kReglaAncho);
+    return;
   }
+  if (!e) return;
+  if (!core::Confirma_Numero(*txtAnchoLinea, kReglaAncho)) {
+    KeyAscii = 0;
+    return;
+  }
+  Aplica_Ancho_Linea(*e);
 }
 
 void frmSec1_1::txtAnchoLinea_LostFocus() {
   Enlace* e = AddFlow1->Modelo().CurrentLink();
   if (txtAnchoLinea->Text().trimmed().isEmpty() || !e) return;
-  const float ancho = float(core::Val(txtAnchoLinea->Text()));
-  if (ancho > 0 && ancho <= 3 && ancho != e->drawWidth) {
-    e->drawWidth = ancho;
-    AddFlow1->Modelo().changed = true;
-    AddFlow1->Refresca();
+  const QString rechazo = core::Rechazo_Numero(txtAnchoLinea->Text(), kReglaAncho, false);
+  if (!rechazo.isEmpty()) {
+    // The line keeps its width; the box shows it again after saying why.
+    ui::MsgBox(rechazo, ui::vbExclamation, core::kTituloCantidad);
+    txtAnchoLinea->SetText(core::Texto_Numero(double(e->drawWidth)));
+    return;
   }
+  Aplica_Ancho_Linea(*e);
+}
+
+void frmSec1_1::Aplica_Ancho_Linea(Enlace& e) {
+  const float ancho = float(core::Lee_Numero(txtAnchoLinea->Text()).valor);
+  if (ancho == e.drawWidth) return;
+  e.drawWidth = ancho;
+  AddFlow1->Modelo().changed = true;
+  AddFlow1->Refresca();
 }
 
 }  // namespace zqv::sec1

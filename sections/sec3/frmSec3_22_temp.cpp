@@ -58,7 +58,7 @@ using sec1::Ignora_Errores;
 using core::Mayuscula;
 
 // The number an entry of the discharge list starts with.
-int Numero_De_Entrada(const QString& entrada) { return int(core::Val(core::Codigo_De_Elemento(entrada))); }
+int Numero_De_Entrada(const QString& entrada) { return int(core::Val_Guardado(core::Codigo_De_Elemento(entrada))); }
 
 QString Lista(const QStringList& l) { return l.join(QStringLiteral(", ")); }
 
@@ -519,7 +519,7 @@ bool frmSec3_22_temp::Guarda_Descarga() {
   // Missing loads come from the volume being saved with them. Without a volume there is nothing
   // to compute them from: they stay empty, so that a later save with the volume fills them.
   if (const QString volumen = txtVolumen->Text().trimmed(); !volumen.isEmpty()) {
-    Completa_Cargas(renglones, core::Val(volumen));
+    Completa_Cargas(renglones, core::Numero_O_Cero(volumen, QStringLiteral("Volumen")));
     for (size_t i = 0; i < renglones.size(); ++i)
       mshGrid->SetTextMatrix(kPrimerDato + int(i), 4, renglones[i].carga);
   }

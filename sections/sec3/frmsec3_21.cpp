@@ -255,7 +255,7 @@ void frmsec3_21::Encabezados_Descargas() {
 
 int frmsec3_21::Siguiente_Numero() {
   QList<int> enPantalla;
-  for (int f = 1; f < mshGrid->Rows(); ++f) enPantalla << int(std::lround(core::Val(mshGrid->TextMatrix(f, 1))));
+  for (int f = 1; f < mshGrid->Rows(); ++f) enPantalla << int(std::lround(core::Val_Guardado(mshGrid->TextMatrix(f, 1))));
   auto& g = core::G();
   return Siguiente_Numero_Descarga(g.gdbBase, g.gsReporte[0], enPantalla);
 }

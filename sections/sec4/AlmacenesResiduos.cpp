@@ -302,9 +302,10 @@ void Guarda_Residuos_Almacen(db::Database& base, const QString& reporte, int alm
       celdaFormas = c[5];
       celdaTiempo = c[6];
     }
-    const double tiempo = core::Val(celdaTiempo);
+    const double tiempo = core::Numero_O_Cero(celdaTiempo, QStringLiteral("Periodo de almacenamiento"));
     if (tiempo != 0) prdo = tiempo;
-    residuo.Execute({reporte, clave, almacen, idRp, otro, nombre, cvre, core::Val(celdaCantidad),
+    residuo.Execute({reporte, clave, almacen, idRp, otro, nombre, cvre,
+                     core::Numero_O_Cero(celdaCantidad, QStringLiteral("Cantidad almacenada")),
                      core::Clave_Unidad(base, celdaUnidad), prdo, ofic, fecha});
     if (almacen < 1) continue;
     for (const QString& pieza : celdaFormas.split(QLatin1Char(','))) {

@@ -8,6 +8,7 @@
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
+#include "core/ui/FiltroTeclas.h"
 #include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
@@ -279,11 +280,11 @@ void EdicionResiduos::txtDato_KeyPress(int& KeyAscii) {
   } else if (tipo == QLatin1String("C")) {
     core::Filtra_Tecla_Numero(*txtDato, KeyAscii);
   } else if (tipo == QLatin1String("E")) {
-    KeyAscii = core::Valida_Caracter(KeyAscii, 11);
+    KeyAscii = core::Filtra_Caracter(KeyAscii, 11);
   } else if (tipo == QLatin1String("T")) {
-    KeyAscii = core::Valida_Caracter(KeyAscii, 0);
+    KeyAscii = core::Filtra_Caracter(KeyAscii, 0);
   } else if (tipo == QLatin1String("A")) {
-    KeyAscii = core::Valida_Caracter(KeyAscii, 3);
+    KeyAscii = core::Filtra_Caracter(KeyAscii, 3);
   }
 }
 

@@ -71,7 +71,7 @@ QList<CeldasResiduo> Lee_Residuos_Generados(db::Database& base, const QString& r
       if (cantidad.isEmpty()) {
         abreviatura.clear();
       } else {
-        cantidad = core::Texto_Numero(core::Convierte_A_Unidad_Base(core::Val(cantidad), unidad));
+        cantidad = core::Texto_Numero(core::Convierte_A_Unidad_Base(core::Val_Guardado(cantidad), unidad));
         abreviatura = unidades.Abreviatura(QStringLiteral("3"));
       }
     }

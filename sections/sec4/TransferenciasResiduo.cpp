@@ -3,6 +3,7 @@
 #include <QMap>
 
 #include "core/Busquedas.h"
+#include "core/LecturaNumeros.h"
 #include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/PiezasEtiqueta.h"
@@ -47,7 +48,8 @@ QMap<int, QString> Piezas_Numeradas(QString resto, int inicioNumero, int& cuenta
     if (dosPuntos < 0) continue;
     const QString numero = pieza.mid(inicioNumero, dosPuntos - inicioNumero).trimmed();
     if (numero.isEmpty() || !core::Es_Numerico(numero)) continue;
-    const double n = core::Val(numero);
+    // The piece's number is the program's own label ("Cant2").
+    const double n = core::Val_Guardado(numero);
     if (n < 1 || n > kMaximoEntradas || n != int(n)) throw PiezasInvalidas("piece numbered outside 1 to 17");
     valores.insert(int(n), pieza.mid(dosPuntos + 1).trimmed());
   }
@@ -62,7 +64,7 @@ void Guarda_Anios(db::Database& base, const QString& reporte, int residuo, int n
   for (const EntradaAnio& e : entradas.completas) {
     const QString unidad = core::Clave_Unidad(base, e.unidad);
     if (unidad.isEmpty()) continue;
-    const QVariantList valores{core::Val(e.cantidad), unidad, reporte, residuo, numero, e.anio};
+    const QVariantList valores{core::Lee_Numero(e.cantidad).valor, unidad, reporte, residuo, numero, e.anio};
     if (base.Execute(QStringLiteral("UPDATE ANIOGEN SET agen_cant = ?, agen_unid = ?, agen_clve = 1 "
                                     "WHERE agen_clve_sis = ? AND agen_clve_gmrp = ? AND agen_clve_trrp = ? "
                                     "AND agen_anio = ?"),
@@ -103,7 +105,7 @@ QList<Transferencia> Lee_Transferencias(db::Database& base, const QString& repor
       {reporte, residuo}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     Transferencia t;
-    t.numero = int(core::Val(Campo(rs, "trrp_clve")));
+    t.numero = int(core::Val_Guardado(Campo(rs, "trrp_clve")));
     t.celdas[1] = QString::number(t.numero);
     db::Recordset anios = base.OpenRecordset(
         QStringLiteral("SELECT agen_cant, agen_unid, agen_anio FROM ANIOGEN WHERE agen_clve_sis = ? AND "
@@ -149,12 +151,14 @@ EntradasAnio Entradas_Anio(const QString& cantidades, const QString& unidades, c
   EntradasAnio r;
   r.piezas = std::max({cuentaC, cuentaU, cuentaA});
   for (int n = 1; n <= std::min(r.piezas + 1, kMaximoEntradas); ++n) {
-    const QString cantidad = core::Formatea_Numero(c.value(n), -1, -1);
+    // Read as typed: a quantity or a year that is no number is refused, never skipped or stored
+    // as another number.
+    const QVariant cantidad = core::Valor_Numero(c.value(n), QStringLiteral("Cantidad %1").arg(n));
     const QString unidad = u.value(n);
-    const QString anio = a.value(n);
+    const QVariant anio = core::Valor_Numero(a.value(n), QString::fromUtf8("Año de generación %1").arg(n));
     // An empty year is no year: it would be stored as year 0.
-    if (cantidad.isEmpty() || unidad.isEmpty() || anio.isEmpty() || !core::Es_Numerico(anio)) continue;
-    r.completas << EntradaAnio{n, cantidad, unidad, int(core::Val(anio))};
+    if (cantidad.isNull() || unidad.isEmpty() || anio.isNull()) continue;
+    r.completas << EntradaAnio{n, core::Texto_Numero(cantidad), unidad, int(anio.toDouble())};
   }
   return r;
 }

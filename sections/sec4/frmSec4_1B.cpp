@@ -238,7 +238,7 @@ void frmSec4_1B::Recarga_Transferencias() {
 void frmSec4_1B::Agrega_Renglon_Vacio() {
   int n = 1;
   for (int r = 2; r < mshGrid->Rows(); ++r) {
-    const int valor = int(core::Val(mshGrid->TextMatrix(r, 1)));
+    const int valor = int(core::Val_Guardado(mshGrid->TextMatrix(r, 1)));
     if (valor >= n) n = valor + 1;
   }
   mshGrid->SetRows(mshGrid->Rows() + 1);
@@ -280,7 +280,7 @@ bool frmSec4_1B::Guarda_Transferencias(int residuo) {
     mshGrid->SetRow(r);
     Edicion->Color_Renglon(QStringLiteral("Blanco"));
     Transferencia t;
-    t.numero = int(core::Val(mshGrid->TextMatrix(r, 1)));
+    t.numero = int(core::Val_Guardado(mshGrid->TextMatrix(r, 1)));
     bool falta = false, vacia = true;
     for (int c = 2; c < kColumnas; ++c) {
       mshGrid->SetCol(c);
@@ -310,8 +310,10 @@ bool frmSec4_1B::Guarda_Transferencias(int residuo) {
     core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
                            core::Descripcion_Error(e) + QStringLiteral(". Transferencias del residuo ") +
                            QString::number(residuo));
-    ui::MsgBox(QStringLiteral("Verificar los datos de cantidades de transferencia de residuos."),
-               ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se guardó la información"));
+    // A quantity or a year that is no number says which and why.
+    QString mensaje = QStringLiteral("Verificar los datos de cantidades de transferencia de residuos.");
+    if (core::Numero_Error(e) == 13) mensaje += QStringLiteral("\r\n") + core::Descripcion_Error(e);
+    ui::MsgBox(mensaje, ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se guardó la información"));
     return false;
   }
   if (omitida)
@@ -329,7 +331,7 @@ void frmSec4_1B::Eliminar_Renglon_A_Grid() {
     return;
   auto& g = core::G();
   Elimina_Transferencia(g.gdbBase, g.gsReporte[0], mlClaveResiduo,
-                        int(core::Val(mshGrid->TextMatrix(fila, 1))));
+                        int(core::Val_Guardado(mshGrid->TextMatrix(fila, 1))));
   if (mshGrid->Rows() == kPrimeraFila + 1) {
     for (int c = 2; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
   } else {

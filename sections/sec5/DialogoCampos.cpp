@@ -1,9 +1,22 @@
 #include "sections/sec5/DialogoCampos.h"
 
 #include "core/FiltrosTeclado.h"
+#include "core/ui/FiltroTeclas.h"
 #include "sections/sec5/datos/CeldasSeccion5.h"
 
 namespace zqv::sec5 {
+
+namespace {
+
+// A labelled piece's value cannot hold the separators of the pieces; a refused key says so.
+int Filtra_Pieza(int KeyAscii) {
+  const int pasa = Filtra_Tecla_Pieza(KeyAscii);
+  if (pasa == 0 && KeyAscii >= 32)
+    core::Avisa_Caracter_Rechazado(KeyAscii, QStringLiteral("letras, números, espacios y los signos . - _ ;"));
+  return pasa;
+}
+
+}  // namespace
 
 void DialogoCampos::Campo_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaEscape) {
@@ -12,7 +25,7 @@ void DialogoCampos::Campo_KeyPress(int& KeyAscii) {
     return;
   }
   if (KeyAscii == core::kTeclaEnter) return;
-  KeyAscii = Filtra_Tecla_Pieza(KeyAscii);
+  KeyAscii = Filtra_Pieza(KeyAscii);
 }
 
 void DialogoCampos::Ultimo_Campo_KeyPress(int& KeyAscii, const std::function<void()>& avanza) {
@@ -24,7 +37,7 @@ void DialogoCampos::Ultimo_Campo_KeyPress(int& KeyAscii, const std::function<voi
     avanza();
     Cierra();
   } else {
-    KeyAscii = Filtra_Tecla_Pieza(KeyAscii);
+    KeyAscii = Filtra_Pieza(KeyAscii);
   }
 }
 

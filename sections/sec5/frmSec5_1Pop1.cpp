@@ -4,6 +4,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
@@ -173,7 +174,7 @@ void frmSec5_1Pop1::Text1_KeyPress(int& KeyAscii) {
     Cierra();
     return;
   }
-  KeyAscii = core::Valida_Caracter(KeyAscii, 6);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, 6);
 }
 
 }  // namespace zqv::sec5

@@ -3,6 +3,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
@@ -143,7 +144,7 @@ void frmSec5_2Pop4::Text1_KeyPress(int& KeyAscii) {
     Avanza_Columna();
     Cierra();
   } else {
-    KeyAscii = core::Valida_Caracter(KeyAscii, 6);
+    KeyAscii = core::Filtra_Caracter(KeyAscii, 6);
   }
 }
 

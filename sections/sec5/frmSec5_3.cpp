@@ -140,7 +140,11 @@ QString frmSec5_3::Ajusta_Cantidad(int col, const QString& texto) const {
 
 core::ReglaNumero frmSec5_3::Regla_Cantidad(int col) const {
   core::ReglaNumero regla;
-  regla.entero = col == kCol53NumeroEvento;
+  // The number of events is a count of two figures, as its box and the report carry it.
+  if (col == kCol53NumeroEvento) {
+    regla.entero = true;
+    regla.maximo = 99;
+  }
   return regla;
 }
 

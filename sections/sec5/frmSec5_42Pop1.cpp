@@ -6,6 +6,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TextBox.h"
@@ -249,7 +250,7 @@ void frmSec5_42Pop1::Text1_KeyPress(int& KeyAscii) {
     Devuelve_Seleccion();
     return;
   }
-  KeyAscii = core::Valida_Caracter(KeyAscii, 6);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, 6);
 }
 
 }  // namespace zqv::sec5

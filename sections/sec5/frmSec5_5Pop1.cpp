@@ -2,6 +2,7 @@
 
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
@@ -123,7 +124,7 @@ void frmSec5_5Pop1::Campo_KeyPress(int campo, int& KeyAscii) {
     }
     return;
   }
-  KeyAscii = core::Valida_Caracter(KeyAscii, 7);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, 7);
 }
 
 }  // namespace zqv::sec5

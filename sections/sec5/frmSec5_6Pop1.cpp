@@ -3,6 +3,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
@@ -126,7 +127,7 @@ void frmSec5_6Pop1::Text1_KeyPress(int& KeyAscii) {
     Cierra();
   } else {
     // The set keeps "," and ":" out of the text, so the cell can be read back.
-    KeyAscii = core::Valida_Caracter(KeyAscii, 6);
+    KeyAscii = core::Filtra_Caracter(KeyAscii, 6);
   }
 }
 

@@ -120,7 +120,7 @@ TEST(UtilidadesDeTexto, PruebaNumerica) {
 
 namespace {
 
-TEST(Val, LeeElNumeroInicialComoLosAjustes) {
+TEST(ValGuardado, LeeElNumeroInicialComoLosAjustes) {
   struct Caso {
     const char* texto;
     double valor;
@@ -128,7 +128,7 @@ TEST(Val, LeeElNumeroInicialComoLosAjustes) {
   for (const Caso& c : {Caso{"12abc", 12}, Caso{" 1 2 ", 12}, Caso{"-3.25x", -3.25}, Caso{"+.5", 0.5},
                         Caso{"1.5E2", 150}, Caso{"2D3", 2000}, Caso{"7E", 7}, Caso{"&H10", 16}, Caso{"&O17", 15},
                         Caso{"&HFFFFFFFF", -1}, Caso{"abc", 0}, Caso{"", 0}, Caso{".", 0}, Caso{"-", 0}})
-    EXPECT_DOUBLE_EQ(zqv::core::Val(QString::fromUtf8(c.texto)), c.valor) << c.texto;
+    EXPECT_DOUBLE_EQ(zqv::core::Val_Guardado(QString::fromUtf8(c.texto)), c.valor) << c.texto;
 }
 
 }  // namespace

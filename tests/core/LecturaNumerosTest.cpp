@@ -38,6 +38,7 @@ TEST_P(LeeNumero, DaElValorEscritoOUnRechazoClaro) {
 constexpr auto V = NumeroLeido::Valido;
 constexpr auto I = NumeroLeido::Invalido;
 constexpr auto N = NumeroLeido::Vacio;
+const std::string kNueves(400, '9');
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LeeNumero,
@@ -61,11 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         Lectura{"-", true, I, 0, "", "con números"}, Lectura{"-3", false, I, 0, "", "negativa"},
         Lectura{"-3.5", true, V, -3.5, "-3.5", ""}, Lectura{"3-", true, I, 0, "", "al principio"},
         Lectura{"1 5", false, I, 0, "", "solo admite números"},
-        Lectura{"9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
-                "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
-                "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
-                "99999999999999999999999999999999999999999999999999999",
-                false, I, 0, "", "demasiado grande"},
+        // A double keeps fifteen significant digits: a longer number would come back as another.
+        Lectura{"12345678901234567890", false, I, 0, "", "15 cifras significativas"},
+        Lectura{"1234567890123456", false, I, 0, "", "15 cifras significativas"},
+        Lectura{"1,234,567,890,123,456", false, I, 0, "", "15 cifras significativas"},
+        Lectura{"0.1234567890123456", false, I, 0, "", "15 cifras significativas"},
+        Lectura{kNueves.c_str(), false, I, 0, "", "15 cifras significativas"},
+        Lectura{"123456789012345", false, V, 123456789012345.0, "123456789012345", ""},
+        Lectura{"0.000000000000000000001", false, V, 1e-21, "0.000000000000000000001", ""},
+        Lectura{"1.50000000000000000000", false, V, 1.5, "1.50000000000000000000", ""},
+        Lectura{"000000000000000000001", false, V, 1, "000000000000000000001", ""},
         Lectura{"", false, N, 0, "", ""}, Lectura{"   ", false, N, 0, "", ""}));
 
 TEST(LeeNumero, MientrasSeEscribeSoloRechazaLoQueNingunaTeclaCompleta) {
@@ -81,7 +87,8 @@ TEST(LeeNumero, MientrasSeEscribeSoloRechazaLoQueNingunaTeclaCompleta) {
                   {"1234,", "coma"},
                   {"1.5,", "coma"},
                   {"-", "negativa"},
-                  {"1,5000", "coma"}};
+                  {"1,5000", "coma"},
+                  {"1234567890123456", "15 cifras"}};
   for (const auto& r : rechazos)
     EXPECT_TRUE(Rechazo_Numero_Parcial(QString::fromUtf8(r.texto)).contains(QString::fromUtf8(r.mensaje)))
         << r.texto;

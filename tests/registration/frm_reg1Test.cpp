@@ -63,10 +63,18 @@ TEST_F(frm_reg1Test, CadaCajaFiltraSusTeclasYLasClavesVanEnMayusculas) {
       {p->txtDato(0), QStringLiteral("e-12/b"), QStringLiteral("E-12/B")},
       {p->txtDato(1), QStringLiteral("lic-1"), QStringLiteral("lic-1")},
   };
+  servicio.ToleraMensajes(true);
   for (const Caso& c : casos) {
     c.caja->SetText(QString());
+    const size_t antes = servicio.Mensajes().size();
     Teclea(c.caja, c.tecleado);
     EXPECT_EQ(c.caja->Text(), c.queda) << c.caja->Name().toStdString() << " " << c.tecleado.toStdString();
+    // Every key the box's set refuses says what the box takes.
+    const size_t refusadas = c.tecleado.size() - c.queda.size();
+    EXPECT_EQ(servicio.Mensajes().size() - antes, refusadas) << c.caja->Name().toStdString();
+    for (size_t i = antes; i < servicio.Mensajes().size(); ++i)
+      EXPECT_TRUE(servicio.Mensajes()[i].texto.contains(QStringLiteral("no se admite en este campo")))
+          << servicio.Mensajes()[i].texto.toStdString();
   }
 }
 
@@ -75,11 +83,16 @@ TEST_F(frm_reg1Test, ReglasDeLicenciaRFCYHospedaje) {
   frm_reg1* p = Abre();
   // The unique licence and the operating licence exclude each other.
   p->txtNlfu->SetText(QStringLiteral("LF-77"));
-  Teclea(p->txtNlau, QStringLiteral("3a4"));
-  EXPECT_EQ(p->txtNlau->Text(), QStringLiteral("34"));
+  servicio.EsperaMensaje(QStringLiteral("Admite: números"));
+  Teclea(p->txtNlau, QStringLiteral("3a"));
+  EXPECT_EQ(p->txtNlau->Text(), QStringLiteral("3"));
   EXPECT_TRUE(p->txtNlfu->Text().isEmpty());
+  // A state code past 33 is told so and stays for the save to refuse, never emptied in silence.
+  servicio.EsperaMensaje(QStringLiteral("va de 0 a 33"));
+  Teclea(p->txtNlau, QStringLiteral("4"));
+  EXPECT_EQ(p->txtNlau->Text(), QStringLiteral("34"));
   emit p->txtNlau->LostFocus();
-  EXPECT_TRUE(p->txtNlau->Text().isEmpty());
+  EXPECT_EQ(p->txtNlau->Text(), QStringLiteral("34"));
   p->txtNlau->SetText(QStringLiteral("33"));
   emit p->txtNlau->LostFocus();
   EXPECT_EQ(p->txtNlau->Text(), QStringLiteral("33"));

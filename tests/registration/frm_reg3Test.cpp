@@ -1,4 +1,6 @@
 #include <QPointer>
+#include <QTest>
+#include <tuple>
 
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
@@ -75,28 +77,39 @@ TEST_F(frm_reg3Test, SinDomicilioNoHayRangoYSePideElDomicilio) {
 
 TEST_F(frm_reg3Test, ReglasDeTecleoYComprobaciones) {
   frm_reg3* p = Abre();
-  p->Text1(2)->SetText(QStringLiteral("75"));
-  emit p->Text1(2)->LostFocus();
-  EXPECT_EQ(p->Text1(2)->Text(), QStringLiteral("59"));
-  p->Text1(1)->SetText(QStringLiteral("75"));
-  EXPECT_EQ(p->Text1(1)->Text(), QStringLiteral("75"));
-  p->txtDia->SetText(QStringLiteral("32"));
-  EXPECT_TRUE(p->txtDia->Text().isEmpty());
-  p->txtMes->SetText(QStringLiteral("13"));
-  EXPECT_TRUE(p->txtMes->Text().isEmpty());
+  // A value outside what its box takes is told so when the box is left and refused by the save;
+  // it is never emptied nor replaced (75 minutes once became 59, 24.5 hours nothing).
   struct Caso {
     ui::TextBox* caja;
     const char* valor;
-    bool queda;
+    const char* mensaje;  // "" when the box takes it
   };
-  const Caso casos[] = {{p->txtSemanas, "52.15", true}, {p->txtSemanas, "52.16", false},
-                        {p->txtHorasSab, "24", true},   {p->txtHorasSab, "24.5", false},
-                        {p->txtAnioFIOP, "1801", true}, {p->txtAnioFIOP, "1800", false}};
+  const Caso casos[] = {{p->Text1(2), "75", "mayor que 59"},      {p->Text1(1), "75", ""},
+                        {p->txtDia, "32", "mayor que 31"},        {p->txtMes, "13", "mayor que 12"},
+                        {p->txtSemanas, "52.15", ""},             {p->txtSemanas, "52.16", "mayor que 52.15"},
+                        {p->txtHorasSab, "24", ""},               {p->txtHorasSab, "24.5", "mayor que 24"},
+                        {p->txtAnioFIOP, "1801", ""},             {p->txtAnioFIOP, "1800", "menor que 1801"},
+                        {p->txtEmp, "1e3", "solo admite números"}, {p->txtObre, "-3", "negativa"},
+                        {p->txtSemanas, "abc", "solo admite números"}};
   for (const Caso& c : casos) {
     c.caja->SetText(QString::fromLatin1(c.valor));
+    if (*c.mensaje) servicio.EsperaMensaje(QString::fromUtf8(c.mensaje));
     emit c.caja->LostFocus();
-    EXPECT_EQ(c.caja->Text().isEmpty(), !c.queda) << c.valor;
+    EXPECT_EQ(c.caja->Text(), QString::fromLatin1(c.valor));
+    EXPECT_EQ(servicio.Pendientes(), 0) << c.valor;
   }
+  // Typed, a key that makes no number is told so where it is typed and stays.
+  p->txtEmp->SetText(QString());
+  servicio.EsperaMensaje(QStringLiteral("solo admite números"));
+  QTest::keyClicks(p->txtEmp, QStringLiteral("1e3"));
+  EXPECT_EQ(p->txtEmp->Text(), QStringLiteral("1e3"));
+  // Thousands commas are read as such and leave the box without them.
+  p->txtObre->SetText(QStringLiteral("7,500"));
+  emit p->txtObre->LostFocus();
+  EXPECT_EQ(p->txtObre->Text(), QStringLiteral("7500"));
+  for (ui::TextBox* caja : {p->Text1(2), p->txtDia, p->txtMes, p->txtSemanas, p->txtHorasSab, p->txtAnioFIOP,
+                            p->txtEmp, p->txtObre})
+    caja->SetText(QString());
 
   Llena(p);
   p->txtAnioFIOP->SetText(QStringLiteral("2024"));
@@ -121,6 +134,26 @@ TEST_F(frm_reg3Test, ReglasDeTecleoYComprobaciones) {
   servicio.EsperaMensaje(QStringLiteral("El formato Dun and BradStreet no es correcto"));
   EXPECT_FALSE(p->Valida_Datos_Registro3());
   EXPECT_EQ(p->txtDNBCorp->Text(), QStringLiteral("NA"));
+  EXPECT_TRUE(p->Valida_Datos_Registro3());
+  // Every number box is read before the save: what is no number, or passes its box's limit, is
+  // refused with its reason.
+  for (const auto& [caja, texto, mensaje] :
+       {std::tuple{p->txtEmp, "1e3", "solo admite números"}, std::tuple{p->txtObre, "-3", "negativa"},
+        std::tuple{p->Text1(5), "75", "mayor que 59"}}) {
+    const QString antes = caja->Text();
+    caja->SetText(QString::fromLatin1(texto));
+    servicio.EsperaMensaje(QString::fromUtf8(mensaje));
+    EXPECT_FALSE(p->Valida_Datos_Registro3()) << texto;
+    caja->SetText(antes);
+  }
+  // A number longer than its box's length goes in whole, so that it is refused, never cut.
+  p->txtEmp->SetText(QString());
+  servicio.EsperaMensaje(QStringLiteral("15 cifras"));
+  QTest::keyClicks(p->txtEmp, QStringLiteral("12345678901234567890"));
+  EXPECT_EQ(p->txtEmp->Text(), QStringLiteral("12345678901234567890"));
+  servicio.EsperaMensaje(QStringLiteral("15 cifras"));
+  EXPECT_FALSE(p->Valida_Datos_Registro3());
+  p->txtEmp->SetText(QStringLiteral("3"));
   EXPECT_TRUE(p->Valida_Datos_Registro3());
 }
 

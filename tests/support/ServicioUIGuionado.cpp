@@ -66,7 +66,8 @@ int ServicioUIGuionado::MsgBox(const QString& texto, int estilo, const QString& 
              s != siempre_.end()) {
     m.respuesta = s->respuesta;
   } else {
-    if (!tolera_) {
+    // A key a box's set refuses says so; a test that types one meets that word as the user does.
+    if (!tolera_ && m.titulo != QStringLiteral("Carácter no admitido")) {
       ADD_FAILURE() << "Unexpected message: \"" << texto.toStdString() << "\" (title \""
                     << m.titulo.toStdString() << "\")"
                     << (esperas_.empty()

@@ -28,19 +28,18 @@ QString Flag(bool activo) { return activo ? QStringLiteral("SI") : QStringLitera
 QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // The number of a stored process as the look-ups compare it: Null counts as 0.
-double Numero(const QVariant& v) { return v.isNull() ? 0 : core::Val(v.toString()); }
 
 // A stored process node and a process row describe the same process when the number shown and
 // the database number agree. The shown number is compared trimmed on both sides: the process row
 // keeps it trimmed while the node row keeps it as typed, and a blank typed around a number must
 // not part a process from its rows.
 bool Mismo_Proceso(const QVariant& nump, const QVariant& ptemNodo, const QVariant& subn, const QVariant& ptemProceso) {
-  return Texto(nump).trimmed() == Texto(subn).trimmed() && Numero(ptemNodo) == Numero(ptemProceso);
+  return Texto(nump).trimmed() == Texto(subn).trimmed() && core::Val_Guardado(ptemNodo) == core::Val_Guardado(ptemProceso);
 }
 
 // A text read as a whole number the way a 16-bit integer takes it: nearest, halves to even.
 short Entero16(const QString& texto) {
-  const double v = std::nearbyint(core::Val(texto));
+  const double v = std::nearbyint(core::Val_Guardado(texto));
   if (v < -32768 || v > 32767) throw core::ErrorSistema::Desbordamiento();
   return short(v);
 }
@@ -280,7 +279,7 @@ class Guardado {
   void QuitaProcesosBorrados() {
     QSet<int> quitados;
     for (const FilaProceso& f : Lee_Procesos(clave_)) {
-      const int ptem = int(Numero(f.ptem));
+      const int ptem = int(core::Val_Guardado(f.ptem));
       if (!dibujados_.contains(ptem)) quitados.insert(ptem);
     }
     for (int ptem : quitados) {
@@ -301,7 +300,7 @@ class Guardado {
     std::vector<qint64> sobran;
     for (; !rs.Eof(); rs.MoveNext()) {
       const QVariant ptem = rs[QStringLiteral("nodo_ptem")];
-      if (ptem.isNull() || !dibujados_.contains(int(Numero(ptem)))) sobran.push_back(rs[QStringLiteral("nodo_clve")].toLongLong());
+      if (ptem.isNull() || !dibujados_.contains(int(core::Val_Guardado(ptem)))) sobran.push_back(rs[QStringLiteral("nodo_clve")].toLongLong());
     }
     for (qint64 c : sobran) Borra_Nodo(c);
   }
@@ -314,7 +313,7 @@ class Guardado {
         {Clave(), clave_}, dbOpenSnapshot);
     std::vector<qint64> sobran;
     for (; !rs.Eof(); rs.MoveNext()) {
-      const QString llave = QString::number(int(Numero(rs[QStringLiteral("tran_ptem")]))) + QLatin1Char('|') +
+      const QString llave = QString::number(int(core::Val_Guardado(rs[QStringLiteral("tran_ptem")]))) + QLatin1Char('|') +
                             Texto(rs[QStringLiteral("tran_dest")]);
       if (!transferencias_.contains(llave)) sobran.push_back(rs[QStringLiteral("fila")].toLongLong());
     }
@@ -547,7 +546,7 @@ void Elimina_Procesos_Borrados(int clave) {
       return Mismo_Proceso(n.nump, n.ptem, f.subn, f.ptem);
     });
     if (dibujado) continue;
-    const int ptem = int(Numero(f.ptem));
+    const int ptem = int(core::Val_Guardado(f.ptem));
     Elimina_Datos_De_Proceso(ptem);
     Base().Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_ptem = ?"),
                    diagrama + QVariantList{QString::number(ptem)}, dbFailOnError);
@@ -647,7 +646,7 @@ void Depura_Procesos_Huerfanos() {
     });
     if (dibujado) continue;
     Base().Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND IFNULL(tran_ptem, 0) = ?"),
-                   {Clave(), int(Numero(f.ptem))}, dbFailOnError);
+                   {Clave(), int(core::Val_Guardado(f.ptem))}, dbFailOnError);
     Base().Execute(QStringLiteral("DELETE FROM DESCPRO WHERE rowid = ?"), {fila}, dbFailOnError);
   }
 
@@ -692,7 +691,7 @@ std::vector<Punto> Texto_A_Puntos(const QString& texto) {
       puntos.push_back({});
       continue;
     }
-    puntos.push_back({float(core::Val(entrada.left(blanco))), float(core::Val(entrada.mid(blanco + 1)))});
+    puntos.push_back({float(core::Val_Guardado(entrada.left(blanco))), float(core::Val_Guardado(entrada.mid(blanco + 1)))});
   }
   return puntos;
 }

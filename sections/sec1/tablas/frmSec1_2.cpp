@@ -14,6 +14,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "dialogs/frmCombo1.h"
 #include "dialogs/frmLista2.h"
 #include "dialogs/frmListaMulti1.h"
@@ -440,7 +441,7 @@ void frmSec1_2::Text1_KeyPress(int& KeyAscii) {
       if (mshGrid->Col() == 7)
         core::Filtra_Tecla_Numero(*Text1, KeyAscii);
       else
-        KeyAscii = core::Valida_Caracter(KeyAscii, 0);
+        KeyAscii = core::Filtra_Caracter(KeyAscii, 0);
   }
 }
 

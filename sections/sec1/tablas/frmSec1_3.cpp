@@ -11,6 +11,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "dialogs/frmListaMulti1.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -400,7 +401,7 @@ void frmSec1_3::Texto_KeyPress(ui::TextBox& caja, int& KeyAscii) {
   } else if (&caja == Text2) {
     core::Filtra_Tecla_Numero(caja, KeyAscii);
   } else if (KeyAscii != 8) {
-    KeyAscii = core::Valida_Caracter(KeyAscii, 0);
+    KeyAscii = core::Filtra_Caracter(KeyAscii, 0);
   }
 }
 

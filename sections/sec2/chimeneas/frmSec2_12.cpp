@@ -1,6 +1,7 @@
 #include "sections/sec2/chimeneas/frmSec2_12.h"
 
 #include "core/Busquedas.h"
+#include "core/LecturaNumeros.h"
 #include "core/Criterios.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
@@ -467,7 +468,8 @@ bool frmSec2_12::Temperatura_incorrecta() {
         QStringLiteral("SELECT 1 FROM CATEQGEN WHERE cteg_clve = ? AND cteg_eqcomb = ?"),
         {k, QStringLiteral("Combustión")}, db::dbOpenSnapshot);
     const bool combustion = !cat.Eof();
-    const double t = core::Val(mshGrid->TextMatrix(r, kColTemperatura212));
+    // "ND" (not determined) counts as no temperature.
+    const double t = core::Lee_Numero(mshGrid->TextMatrix(r, kColTemperatura212)).valor;
     static const QStringList kIncineradores = {QStringLiteral("161"), QStringLiteral("162"), QStringLiteral("032"),
                                                QStringLiteral("163"), QStringLiteral("154"), QStringLiteral("164")};
     bool fuera = kIncineradores.contains(k) && !(t > 0 && t < 250);
@@ -543,6 +545,9 @@ void frmSec2_12::mshGrid_KeyPress(int& KeyAscii) {
     return;
   }
   if (col < 1) return;
+  // What an earlier cell left in the hidden editor must not reach this one as it is shown or
+  // given this column's length.
+  if (!Text1->Visible()) Text1->SetText(QString());
   core::Ubica_Control_En_Celda(g, *Text1, g.Row(), col);
   if (!Text1->Visible() || !Text1->Enabled()) return;
   Text1->SetFocus();

@@ -444,7 +444,7 @@ void frmSec2_3temp::cmdGuardar_Click() {
 void frmSec2_3temp::Registra_Criterios(const Hallazgos23& h) {
   const auto conNOx = [](QString t) { return t.replace(QStringLiteral("Nox"), QStringLiteral("NOx")); };
 
-  core::Registra_Criterio(95, core::Val(h.sDioxinasExceden) == 0,
+  core::Registra_Criterio(95, core::Val_Guardado(h.sDioxinasExceden) == 0,
                           QStringLiteral("Verificar emicion anual de dioxinas y/o furanos"));
   // The names of measured parameters without a row go into the list of their process, so no
   // separate list of names is left over for the second placeholder.

@@ -2,9 +2,9 @@
 
 #include <QDate>
 #include <QHash>
-#include <QRegularExpression>
 #include <cmath>
 
+#include "core/FormatoTexto.h"
 #include "core/EstablecimientoReporte.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/normas/RevisionNormados.h"
@@ -25,10 +25,10 @@ void Pase::NOM040() {
       if (!Texto(rs[QStringLiteral("nom40_clveEquipo")]).contains(claveEquipo) ||
           !Texto(rs[QStringLiteral("nom40_parametro")]).contains(p.nombre))
         continue;
-      l.zmcm = Numero(rs[QStringLiteral("nom40_ZMCM")]);
-      l.zc = Numero(rs[QStringLiteral("nom40_ZC")]);
-      l.rp = Numero(rs[QStringLiteral("nom40_RP")]);
-      l.pais = Numero(rs[QStringLiteral("nom40_todoPais")]);
+      l.zmcm = core::Val_Guardado(rs[QStringLiteral("nom40_ZMCM")]);
+      l.zc = core::Val_Guardado(rs[QStringLiteral("nom40_ZC")]);
+      l.rp = core::Val_Guardado(rs[QStringLiteral("nom40_RP")]);
+      l.pais = core::Val_Guardado(rs[QStringLiteral("nom40_todoPais")]);
       l.unidad = Texto(rs[QStringLiteral("nom40_unidades")]);
       break;
     }
@@ -55,7 +55,7 @@ void Pase::Particulas_Materia_Prima(const RenglonReporte& x, const QString& para
                        "AND PGENER.pgen_clve_sis = PROCOM.prco_clve_sis AND PGENER.pgen_ptem = ? "
                        "AND PGENER.pgen_pgen = PROCOM.prco_ptem AND PROCOM.prco_cecu = CATUNID.ctun_clve"),
         {reporte.clave, punto}, db::dbOpenSnapshot);
-    for (; !rs.Eof(); rs.MoveNext()) horas += Numero(rs[QStringLiteral("prco_tieop")]);
+    for (; !rs.Eof(); rs.MoveNext()) horas += core::Val_Guardado(rs[QStringLiteral("prco_tieop")]);
     rs.Close();
   }
   if (horas <= 0) return;
@@ -65,13 +65,13 @@ void Pase::Particulas_Materia_Prima(const RenglonReporte& x, const QString& para
                          {reporte.clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString u = Texto(rs[QStringLiteral("mapri_unid")]);
-    if (u == QLatin1String("2")) kg += Numero(rs[QStringLiteral("mapri_cant")]);
-    if (u == QLatin1String("3")) t += Numero(rs[QStringLiteral("mapri_cant")]);
+    if (u == QLatin1String("2")) kg += core::Val_Guardado(rs[QStringLiteral("mapri_cant")]);
+    if (u == QLatin1String("3")) t += core::Val_Guardado(rs[QStringLiteral("mapri_cant")]);
   }
   rs.Close();
   if (kg <= 0 && t <= 0) return;
   const double limite = (t + (kg > 0 ? kg / 1000 : 0)) / horas * 0.15;
-  const double valor = Numero(x.valorLimite);
+  const double valor = core::Val_Guardado(x.valorLimite);
   if (!(valor > 0 && valor <= limite + limite * 0.05)) Limite(parametro);
   if (unidadNorma.isEmpty() || unidad.isEmpty()) return;
   if (unidadNorma != unidad) Unidad(parametro, unidad);
@@ -87,7 +87,7 @@ void Pase::NOM043() {
     const Parametro p = Parametro_De(base, x.parametro);
     if (p.comun) continue;
     const QString unidad = Abreviatura_Unidad(base, x.unidadLimite);
-    const double gasto = Numero(QVariant(
+    const double gasto = core::Val_Guardado(QVariant(
         Primero(base,
                 QStringLiteral("SELECT DUCTEMI.duce_gavo FROM PGENER, DUCTEMI WHERE PGENER.pgen_clve_sis = ? "
                                "AND PGENER.pgen_clve_sis = DUCTEMI.duce_clve_sis AND PGENER.pgen_ptem = ? "
@@ -105,14 +105,14 @@ void Pase::NOM043() {
         auto rs = base.OpenRecordset(QStringLiteral("SELECT * FROM NOM43_LMS WHERE id = ?"), {id},
                                      db::dbOpenSnapshot);
         if (!rs.Eof() && (zc || rp)) {
-          limite = Numero(rs[rp ? QStringLiteral("nom43LMS_RP") : QStringLiteral("nom43LMS_ZC")]);
+          limite = core::Val_Guardado(rs[rp ? QStringLiteral("nom43LMS_RP") : QStringLiteral("nom43LMS_ZC")]);
           unidadNorma = Texto(rs[QStringLiteral("nom43LMS_unidadesZCyRP")]);
         }
         rs.Close();
       }
     }
     if (!(limite > 0)) continue;
-    const double valor = Numero(x.valorLimite);
+    const double valor = core::Val_Guardado(x.valorLimite);
     const bool bien = formula ? (valor > 0 && valor <= limite + limite * 0.05) : valor == limite;
     if (!bien) {
       Limite(p.nombre);
@@ -210,7 +210,7 @@ void Pase::NOM085() {
     QString unidadNorma;
     bool tomada = false;
     const auto toma = [&](const char* columna) {
-      limite = Numero(rs[QLatin1String(columna)]);
+      limite = core::Val_Guardado(rs[QLatin1String(columna)]);
       tomada = true;
     };
     if (nueva && nox) {
@@ -232,12 +232,6 @@ void Pase::NOM085() {
 }
 
 }  // namespace normados
-
-double Lee_Numero_Inicial(const QString& texto) {
-  static const QRegularExpression kNumero(QStringLiteral("^\\s*(\\d+\\.?\\d*|\\.\\d+)"));
-  const auto m = kNumero.match(texto);
-  return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-}
 
 int Renglon_NOM43_Por_Gasto(double q) {
   if (q > 0 && q < 5) return 1;
@@ -320,7 +314,7 @@ HallazgosNOM098 Evalua_NOM098(const std::vector<RenglonNOM098>& renglones, const
       continue;
     }
     const LimiteTablaNOM098 l = busca(nombre);
-    const double limite = l.limite.isNull() ? 0.0 : Lee_Numero_Inicial(l.limite.toString());
+    const double limite = l.limite.isNull() ? 0.0 : core::Val_Guardado(l.limite.toString());
     bool bien;
     if (g) {
       const double promedio = g->suma / g->tamano;

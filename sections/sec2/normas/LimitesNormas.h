@@ -9,9 +9,6 @@
 
 namespace zqv::sec2 {
 
-// Leading number of a text ("85 %" -> 85); 0 when the text does not begin with one.
-double Lee_Numero_Inicial(const QString& texto);
-
 // The flow row (1..20) of the combustion-gas limit table, 0 when the flow lies in no row.
 int Renglon_NOM43_Por_Gasto(double gasto);
 // The limit for flows outside the table (critical zone or rest of the country).

@@ -1,4 +1,5 @@
 #include "sections/sec2/normas/PromediosYControl.h"
+#include "core/FormatoTexto.h"
 
 #include "platform/db/Recordset.h"
 #include "sections/sec2/normas/LimitesNormas.h"
@@ -11,7 +12,7 @@ namespace normados {
 void Pase::Promedios() {
   QString parametros;
   for (const RenglonReporte& x : Renglones(base, reporte.clave, punto, static_cast<qlonglong>(norma))) {
-    if (Promedio_Consistente(x.monitoreos, Numero(x.promedio))) continue;
+    if (Promedio_Consistente(x.monitoreos, core::Val_Guardado(x.promedio))) continue;
     const Parametro p = Parametro_De(base, x.parametro);
     if (p.comun) continue;
     Agrega(parametros, p.nombre);
@@ -43,10 +44,10 @@ void Pase::Equipo_Control() {
         continue;
       }
       encontrado = true;
-      const double e = x.eficiencia.isNull() ? 0.0 : Lee_Numero_Inicial(x.eficiencia.toString());
-      if (!Eficiencia_Aceptable(Numero(rs[QStringLiteral("tccg_procenEficiMin")]),
-                                Numero(rs[QStringLiteral("tccg_procenEficiMax")]),
-                                Numero(rs[QStringLiteral("tccg_procenEficiIgual")]), e)) {
+      const double e = x.eficiencia.isNull() ? 0.0 : core::Val_Guardado(x.eficiencia.toString());
+      if (!Eficiencia_Aceptable(core::Val_Guardado(rs[QStringLiteral("tccg_procenEficiMin")]),
+                                core::Val_Guardado(rs[QStringLiteral("tccg_procenEficiMax")]),
+                                core::Val_Guardado(rs[QStringLiteral("tccg_procenEficiIgual")]), e)) {
         r.eficiencia = true;
         Agrega(r.puntosEficiencia, proceso);
       }

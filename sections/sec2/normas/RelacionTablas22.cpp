@@ -1,6 +1,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "core/FormatoTexto.h"
 #include "core/RutinasProceso.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/normas/LimitesNormas.h"
@@ -125,7 +126,7 @@ void Evalua_82(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
       for (const QVariant& x : ca) {
         bool hay = false;
         for (const QVariant& y : cb)
-          if (!x.isNull() && !y.isNull() && Numero(x) == Numero(y)) hay = true;
+          if (!x.isNull() && !y.isNull() && core::Val_Guardado(x) == core::Val_Guardado(y)) hay = true;
         if (!hay) todas = false;
       }
       if (todas) continue;
@@ -146,7 +147,7 @@ void Evalua_82(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
 void Evalua_89(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r) {
   const QStringList puntos = r.cumplimiento.puntosRevision.split(u',', Qt::SkipEmptyParts);
   for (const QString& entrada : puntos) {
-    const int punto = static_cast<int>(Lee_Numero_Inicial(entrada));
+    const int punto = static_cast<int>(core::Val_Guardado(entrada));
     QString parametros, normaTexto, proceso;
     auto rs = base.OpenRecordset(
         QStringLiteral(
@@ -154,7 +155,7 @@ void Evalua_89(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
             "WHERE copn_clve_sis = ? AND copn_ptem = ?"),
         {rep.clave, punto}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-      if (!(Numero(rs[QStringLiteral("copn_cant_prom")]) > Numero(rs[QStringLiteral("copn_vmp_cant")])))
+      if (!(core::Val_Guardado(rs[QStringLiteral("copn_cant_prom")]) > core::Val_Guardado(rs[QStringLiteral("copn_vmp_cant")])))
         continue;
       proceso = Proceso_Del_Punto(base, rep.clave, rs[QStringLiteral("copn_ptem")].toInt());
       const QVariant par = rs[QStringLiteral("copn_para_norm")];

@@ -1,5 +1,6 @@
 #include "sections/sec2/normas/RevisionNormados.h"
 
+#include "core/FormatoTexto.h"
 #include "core/Busquedas.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/normas/LimitesNormas.h"
@@ -12,7 +13,6 @@ void Agrega(QString& lista, const QString& entrada, const QString& separador) {
 }
 
 QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-double Numero(const QVariant& v) { return v.isNull() ? 0.0 : Lee_Numero_Inicial(v.toString()); }
 
 QString Primero(db::Database& base, const QString& sql, const QVariantList& valores, const QString& campo) {
   auto rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
@@ -67,7 +67,7 @@ std::vector<RenglonReporte> Renglones(db::Database& base, const QString& clave, 
     x.unidadLimite = rs[QStringLiteral("copn_vmp_unid")];
     x.promedio = rs[QStringLiteral("copn_cant_prom")];
     x.eficiencia = rs[QStringLiteral("copn_efic")];
-    for (int k = 0; k < 4; ++k) x.monitoreos[k] = Numero(rs[QStringLiteral("copn_cant_mon%1").arg(k + 1)]);
+    for (int k = 0; k < 4; ++k) x.monitoreos[k] = core::Val_Guardado(rs[QStringLiteral("copn_cant_mon%1").arg(k + 1)]);
     r.push_back(std::move(x));
   }
   rs.Close();

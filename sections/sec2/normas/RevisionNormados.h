@@ -14,8 +14,6 @@ namespace zqv::sec2::normados {
 
 void Agrega(QString& lista, const QString& entrada, const QString& separador = QStringLiteral(", "));
 QString Texto(const QVariant& v);
-// Limits are kept as text in the norm tables; a Null or unreadable one counts as no limit.
-double Numero(const QVariant& v);
 // The first value of a one-column query, Null as empty.
 QString Primero(db::Database& base, const QString& sql, const QVariantList& valores, const QString& campo);
 QString Descripcion_Norma(db::Database& base, long norma);

@@ -1,9 +1,9 @@
 #include "sections/sec3/datos/Descargas.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 #include "core/Busquedas.h"
+#include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
@@ -12,14 +12,6 @@
 namespace zqv::sec3 {
 
 namespace {
-
-double Numero_Inicial(const QString& texto) {
-  QString t = texto;
-  t.remove(QLatin1Char(' '));
-  static const QRegularExpression inicio(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)"));
-  const auto m = inicio.match(t);
-  return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-}
 
 // Items of a multi-code cell: each "," starts one (an empty item keeps its row), a trailing ","
 // gives none; each item is split at its first ":".
@@ -101,7 +93,7 @@ int Siguiente_Numero_Descarga(db::Database& base, const QString& clave, const QL
 
 double Total_Tratado(const std::vector<RenglonDescarga>& renglones) {
   double total = 0;
-  for (const auto& r : renglones) total += Numero_Inicial(r.cantidad);
+  for (const auto& r : renglones) total += core::Numero_O_Cero(r.cantidad, QStringLiteral("dagr_cant"));
   return total;
 }
 
@@ -118,7 +110,8 @@ void Guarda_Descargas_Base(db::Database& base, const QString& clave, const std::
   base.Execute(QStringLiteral("DELETE FROM TIPODESC WHERE tide_clve_sis = ?"), {clave}, db::dbFailOnError);
   base.Execute(QStringLiteral("DELETE FROM TRAAGURES WHERE tagr_clve_sis = ?"), {clave}, db::dbFailOnError);
   for (const auto& r : renglones) {
-    const int numero = int(std::lround(Numero_Inicial(r.numero)));
+    // The row's number is the program's own, written into its hidden column.
+    const int numero = int(std::lround(core::Val_Guardado(r.numero)));
     const QString letra = r.tipo.trimmed().left(1);
     const QString destino = r.destino.trimmed();
     const int dos = destino.indexOf(QLatin1Char(':'));

@@ -31,7 +31,8 @@ void Limpia_Descargas_Huerfanas(db::Database& base, const QString& clave);
 // Stored discharges that all lack a number are numbered 1001, 1002 ... first.
 int Siguiente_Numero_Descarga(db::Database& base, const QString& clave, const QList<int>& enPantalla);
 
-// Treated water of the rows, each counted by the number its quantity text begins with.
+// Treated water of the rows, each quantity read as typed (ErrorSistema 13 for one that is not a
+// number, which the form refuses before).
 double Total_Tratado(const std::vector<RenglonDescarga>& renglones);
 // Water extracted in the report's table 3.1.
 double Total_Extraido(db::Database& base, const QString& clave);

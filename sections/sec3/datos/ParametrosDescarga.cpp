@@ -12,7 +12,7 @@
 
 namespace zqv::sec3 {
 
-using core::Val;
+using core::Val_Guardado;
 
 namespace {
 
@@ -51,7 +51,7 @@ ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, in
   d.volumenTotal = Lee(base, QStringLiteral("SELECT ctcd_volu_tota FROM CTTRACED WHERE ctcd_clve_sis = ?"), {clave});
   d.volumen = Lee(base, QStringLiteral("SELECT dagr_volu FROM DESAGRE WHERE dagr_clve_sis = ? AND dagr_des = ?"),
                   {clave, numero});
-  d.volumenCargado = d.volumen.isEmpty() ? 0 : Val(d.volumen);
+  d.volumenCargado = d.volumen.isEmpty() ? 0 : Val_Guardado(d.volumen);
   for (auto& r : catalogo) r.catalogo = true;
   d.renglones = std::move(catalogo);
 
@@ -152,8 +152,8 @@ void Completa_Cargas(std::vector<RenglonParametro>& renglones, double volumen) {
     if (concentracion.isEmpty() || !r.carga.isEmpty() || !Es_Concentracion(r.nombre)) continue;
     // A code (not applicable, not detected) is a report of its own: the load says the same, it
     // is never turned into a computed 0.
-    r.carga = core::Es_Numerico(concentracion) ? core::Texto_Numero(Val(concentracion) * volumen)
-                                               : concentracion.toUpper();
+    const core::NumeroLeido n = core::Lee_Numero(concentracion);
+    r.carga = n.Es_Valido() ? core::Texto_Numero(n.valor * volumen) : concentracion.toUpper();
   }
 }
 
@@ -161,8 +161,8 @@ void Calcula_Cargas(std::vector<RenglonParametro>& renglones, double volumen) {
   for (auto& r : renglones)
     if (!Es_Concentracion(r.nombre))
       r.carga.clear();
-    else if (core::Es_Numerico(r.concentracion.trimmed()))
-      r.carga = core::Texto_Numero(Val(r.concentracion) * volumen);
+    else if (const core::NumeroLeido n = core::Lee_Numero(r.concentracion); n.Es_Valido())
+      r.carga = core::Texto_Numero(n.valor * volumen);
 }
 
 std::optional<std::vector<double>> Totales_Transferencias(db::Database& base, const QString& clave,
@@ -176,7 +176,7 @@ std::optional<std::vector<double>> Totales_Transferencias(db::Database& base, co
     auto rs = base.OpenRecordset(sql, {clave, clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       const QString carga = Texto(rs.Fields(1).Value()).trimmed();
-      s[Texto(rs.Fields(0).Value())] += core::Es_Numerico(carga) ? Val(carga) : 0.0;
+      s[Texto(rs.Fields(0).Value())] += core::Es_Numerico(carga) ? Val_Guardado(carga) : 0.0;
     }
     rs.Close();
     return s;
@@ -220,11 +220,11 @@ std::optional<RevisionVolumen> Revisa_Volumen_Total(db::Database& base, const QS
       suma += v.toDouble();
   }
   rs.Close();
-  if (tipo.trimmed() == QLatin1String("T")) suma += Val(textoVolumen);
+  if (tipo.trimmed() == QLatin1String("T")) suma += core::Numero_O_Cero(textoVolumen, QStringLiteral("Volumen"));
   if (!completos) return std::nullopt;
   RevisionVolumen r;
   r.sumaM3 = suma * 0.001;
-  const double total = Val(textoTotal);
+  const double total = core::Numero_O_Cero(textoTotal, QStringLiteral("Volumen total"));
   r.pregunta = textoTotal.trimmed().isEmpty() || std::fabs(total - r.sumaM3) > 0.1 * total;
   return r;
 }

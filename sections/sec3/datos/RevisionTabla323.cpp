@@ -14,11 +14,10 @@
 
 namespace zqv::sec3 {
 
-using core::Val;
+using core::Val_Guardado;
 
 namespace {
 
-double Numero(const QVariant& v) { return v.isNull() ? 0.0 : Val(v.toString()); }
 // Null counts as "0" where the stored text itself is compared.
 QString Texto_Cero(const QVariant& v) { return v.isNull() ? QStringLiteral("0") : v.toString(); }
 
@@ -64,7 +63,7 @@ std::vector<std::pair<int, double>> Parametros_Norma(db::Database& base, const Q
                                               "ctca_nom = ? OR ctca_nom = '003' ORDER BY ctca_id"),
                                {t ? QStringLiteral("002") : QStringLiteral("001")}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext())
-    p.emplace_back(rs.Fields(0).Value().toInt(), Numero(rs.Fields(t ? 2 : 1).Value()));
+    p.emplace_back(rs.Fields(0).Value().toInt(), core::Val_Guardado(rs.Fields(t ? 2 : 1).Value()));
   rs.Close();
   return p;
 }
@@ -82,7 +81,7 @@ std::optional<double> Total_Parametro(db::Database& base, const QString& clave, 
       QStringLiteral("SELECT toea_emis FROM TOTEMISAGUA WHERE toea_clve_sis = ? AND toea_para = ?"), {clave, para},
       db::dbOpenSnapshot);
   std::optional<double> r;
-  if (!rs.Eof()) r = Numero(rs.Fields(0).Value());
+  if (!rs.Eof()) r = core::Val_Guardado(rs.Fields(0).Value());
   rs.Close();
   return r;
 }
@@ -99,7 +98,7 @@ ResultadoRevision Criterio125(db::Database& base, const QString& clave) {
   {
     auto rs = base.OpenRecordset(QStringLiteral("SELECT ctcd_volu_tota FROM CTTRACED WHERE ctcd_clve_sis = ?"),
                                  {clave}, db::dbOpenSnapshot);
-    if (!rs.Eof()) total = Numero(rs.Fields(0).Value());
+    if (!rs.Eof()) total = core::Val_Guardado(rs.Fields(0).Value());
     rs.Close();
   }
   auto rs = base.OpenRecordset(
@@ -107,7 +106,7 @@ ResultadoRevision Criterio125(db::Database& base, const QString& clave) {
                      "d.dagr_des IN (SELECT emag_des FROM EMIDESAGUA WHERE emag_clve_sis = ?)"),
       {clave, clave}, db::dbOpenSnapshot);
   double suma = 0;
-  for (; !rs.Eof(); rs.MoveNext()) suma += Numero(rs.Fields(0).Value());
+  for (; !rs.Eof(); rs.MoveNext()) suma += core::Val_Guardado(rs.Fields(0).Value());
   rs.Close();
   if (suma <= 0) return r;
   // Litres turned into cubic metres rarely land on the exact double the total was typed as.
@@ -161,10 +160,10 @@ std::pair<ResultadoRevision, ResultadoRevision> Criterios127_206(db::Database& b
 ResultadoRevision Criterio128(db::Database& base, const QString& clave) {
   ResultadoRevision r;
   for (const auto& d : Descargas(base, clave)) {
-    const double v = Numero(d.volumen);
+    const double v = core::Val_Guardado(d.volumen);
     QStringList nombres;
     for (const auto& f : Filas(base, clave, d.numero)) {
-      const double c = Numero(f.conc), l = Numero(f.emis);
+      const double c = core::Val_Guardado(f.conc), l = core::Val_Guardado(f.emis);
       if (c <= 0 || l <= 0 || v <= 0) continue;
       const double esperada = v * c, tolerancia = esperada * 0.02;
       if (l >= esperada - tolerancia && l <= esperada + tolerancia) continue;
@@ -180,7 +179,7 @@ ResultadoRevision Criterio128(db::Database& base, const QString& clave) {
 ResultadoRevision Criterio131(db::Database& base, const QString& clave) {
   ResultadoRevision r;
   for (const auto& d : Descargas(base, clave))
-    if (Numero(d.volumen) == 0) r.pasa = false;
+    if (core::Val_Guardado(d.volumen) == 0) r.pasa = false;
   return r;
 }
 
@@ -189,7 +188,7 @@ std::pair<ResultadoRevision, ResultadoRevision> Criterios132_207(db::Database& b
   for (const auto& d : Descargas(base, clave)) {
     bool marcada = false, completa = false;
     for (const auto& f : Filas(base, clave, d.numero)) {
-      const double c = Numero(f.conc), l = Numero(f.emis);
+      const double c = core::Val_Guardado(f.conc), l = core::Val_Guardado(f.emis);
       const auto total = Total_Parametro(base, clave, f.para);
       if (c > 0 && l > 0 && total && *total > 0) {
         completa = true;
@@ -214,7 +213,7 @@ ResultadoRevision Criterio133(db::Database& base, const QString& clave) {
       QStringLiteral("SELECT emag_para, emag_emis FROM EMIDESAGUA WHERE emag_clve_sis = ? AND emag_des IN "
                      "(SELECT tide_des_dagr FROM TIPODESC WHERE tide_clve_sis = ? AND tide_dagr_tipo = 'E')"),
       {clave, clave}, db::dbOpenSnapshot);
-  for (; !rs.Eof(); rs.MoveNext()) sumas[rs.Fields(0).Value().toInt()] += Numero(rs.Fields(1).Value());
+  for (; !rs.Eof(); rs.MoveNext()) sumas[rs.Fields(0).Value().toInt()] += core::Val_Guardado(rs.Fields(1).Value());
   rs.Close();
   for (const auto& [para, s] : sumas) {
     if (s <= 0) continue;
@@ -234,7 +233,7 @@ ResultadoRevision Criterio134(db::Database& base, const QString& clave) {
       if (limite <= 0) continue;
       for (const auto& f : filas) {
         if (f.para != para || Texto_Cero(f.conc) == QLatin1String("0")) continue;
-        if (Numero(f.conc) <= limite) continue;
+        if (core::Val_Guardado(f.conc) <= limite) continue;
         r.pasa = false;
         const QString n = Nombre_Parametro(base, para);
         if (!n.isEmpty()) nombres << n;

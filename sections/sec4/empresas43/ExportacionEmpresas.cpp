@@ -1,6 +1,8 @@
 #include "sections/sec4/empresas43/ExportacionEmpresas.h"
 
 #include "core/Busquedas.h"
+#include "core/ErrorSistema.h"
+#include "core/LecturaNumeros.h"
 #include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/RenglonesRepetidos.h"
@@ -115,7 +117,7 @@ Exportacion Guarda_Empresas_Y_Residuos(db::Database& base, const QString& clave,
       for (int c = 4; c <= 9; ++c) v << (Celda(f, c).isEmpty() ? QVariant() : QVariant(QStringLiteral("X")));
       v << Nulo_Si_Vacio(Celda(f, 10)) << Nulo_Si_Vacio(Celda(f, 11).left(150).trimmed());
       const QString cantidad = Celda(f, 12);
-      v << (cantidad.isEmpty() ? QVariant() : QVariant(core::Val(cantidad)));
+      v << core::Valor_Numero(cantidad, QStringLiteral("Cantidad"));
       const QString abre = Celda(f, 13).trimmed();
       v << Nulo_Si_Vacio(core::Clave_Unidad(base, abre));
       residuo.Execute(v);
@@ -125,6 +127,10 @@ Exportacion Guarda_Empresas_Y_Residuos(db::Database& base, const QString& clave,
     transaccion.Commit();
     resultado.ok = true;
   } catch (const db::ErrorBD& e) {
+    resultado = Exportacion{};
+    resultado.error = e.Description();
+  } catch (const core::ErrorSistema& e) {
+    // A quantity that is no number: refused with its reason, nothing written.
     resultado = Exportacion{};
     resultado.error = e.Description();
   }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec4/empresas43/LecturaImportacion.h"
 
@@ -123,7 +124,8 @@ QList<CeldaMarcada> Verifica_Claves_Del_Residuo(db::Database& base, Tabla& clave
 
 QList<CeldaMarcada> Verifica_Claves_De_Unidad(Tabla& claves, bool limpia) {
   return Revisa_Columna(claves, 12, Sin_Blancos, Marca::ErrorUnidad, limpia, [](const QString& unidad) {
-    return !unidad.isEmpty() && core::Es_Numerico(unidad) && core::Val(unidad) > 0 && core::Val(unidad) <= 3;
+    const core::NumeroLeido n = core::Lee_Numero(unidad);
+    return n.Es_Valido() && n.valor > 0 && n.valor <= 3;
   });
 }
 

@@ -15,6 +15,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
+#include "core/ui/FiltroTeclas.h"
 #include "dialogs/OrigenLista.h"
 #include "dialogs/frmAviso.h"
 #include "dialogs/frmCombo1.h"
@@ -867,7 +868,7 @@ void frmSec4_3_Fix::txtNombre_KeyPress(int& KeyAscii) {
     Agrega_Empresa();
     return;
   }
-  KeyAscii = core::Valida_Caracter(KeyAscii, 0);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, 0);
 }
 
 void frmSec4_3_Fix::Marca_Modificado(FlexGrid& grid, bool& bandera) {

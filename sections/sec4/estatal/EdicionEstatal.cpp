@@ -8,6 +8,7 @@
 #include "core/RenglonesRepetidos.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/RecursosImagen.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/ListBox.h"
@@ -215,7 +216,7 @@ void EdicionEstatal::txtDato_KeyPress(int& KeyAscii) {
   if (numero)
     core::Filtra_Tecla_Numero(*txtDato, KeyAscii, Regla_Columna());
   else if (txtDato->Tag() == QLatin1String("E"))
-    KeyAscii = core::Valida_Caracter(KeyAscii, 4);
+    KeyAscii = core::Filtra_Caracter(KeyAscii, 4);
 }
 
 void EdicionEstatal::txtDato_LostFocus() { Sale_Editor_Celda(*txtDato); }

@@ -49,7 +49,7 @@ QPixmap Icono_Movimiento() {
 }
 
 EmergenteMovimiento::EmergenteMovimiento(const QString& nombre, int columnas, int columnaCantidad,
-                                         int columnaUnidad, bool conIcono, const core::ReglaNumero& reglaCantidad)
+                                         int columnaUnidad, bool conIcono)
     : MarcoEmergente(nombre, columnas, conIcono ? Icono_Movimiento() : QPixmap()),
       columnaCantidad_(columnaCantidad),
       columnaUnidad_(columnaUnidad) {
@@ -66,7 +66,7 @@ EmergenteMovimiento::EmergenteMovimiento(const QString& nombre, int columnas, in
   PoliticaEstatal p;
   p.primeraFila = kPrimeraFila;
   p.marcaCambios = false;
-  p.numeros = {{columnaCantidad, reglaCantidad}};
+  p.numeros = {{columnaCantidad, core::ReglaNumero{}}};
   p.Tecla = [this](int& k) { mshGrid_KeyPress(k); };
   p.DobleClic = [this] { mshGrid_DblClick(); };
   Edicion = new EdicionEstatal(*this, *mshGrid, p);

@@ -29,9 +29,8 @@ class EmergenteMovimiento : public MarcoEmergente {
   QString Tipo_Destino() const { return tipoDestino_; }
 
  protected:
-  // `reglaCantidad`: what the quantity column takes beyond a plain number.
   EmergenteMovimiento(const QString& nombre, int columnas, int columnaCantidad, int columnaUnidad,
-                      bool conIcono, const core::ReglaNumero& reglaCantidad = {});
+                      bool conIcono);
 
   // Opens the pop-up for one movement over the opener's grid.
   void Abre(ui::Forma& ParentForm, QWidget* ParentControl, long long residuo, int movimiento,

@@ -7,6 +7,7 @@
 #include "core/CatalogoUnidades.h"
 #include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
@@ -42,7 +43,8 @@ QString Tipo_Movimiento_Guardado(db::Database& base, const QString& reporte, lon
 
 }  // namespace
 
-long long Clave_Residuo(const QString& celda) { return (long long)core::Val(celda); }
+// The waste's number is the program's own, written into the hidden column.
+long long Clave_Residuo(const QString& celda) { return (long long)core::Val_Guardado(celda); }
 
 QList<QStringList> Lee_Generacion(db::Database& base, const QString& reporte) {
   QList<QStringList> filas;
@@ -97,13 +99,13 @@ void Guarda_Renglon_Generacion(db::Database& base, const QString& reporte, const
     valores << Recortado_O_Nulo(d.codigo) << (d.descripcion ? Recortado_O_Nulo(*d.descripcion) : QVariant());
   }
   tmp = Celda(celdas, kColCantidad);
-  const auto cantidad = Numero_Inicial(tmp);
+  const QVariant cantidad = core::Valor_Numero(tmp, QStringLiteral("Cantidad del residuo"));
   tmp = Celda(celdas, kColTiempo);
-  const auto tiempo = Numero_Inicial(tmp);
+  const QVariant tiempo = core::Valor_Numero(tmp, QString::fromUtf8("Tiempo máximo"));
   aux = Celda(celdas, kColUnidad).trimmed();
   tmp = core::Clave_Unidad(base, aux);
-  valores << Recortado_O_Nulo(Celda(celdas, kColTipo)) << (cantidad ? QVariant(*cantidad) : QVariant())
-          << Recortado_O_Nulo(tmp) << (tiempo ? QVariant(*tiempo) : QVariant()) << reporte << clave;
+  valores << Recortado_O_Nulo(Celda(celdas, kColTipo)) << cantidad << Recortado_O_Nulo(tmp) << tiempo << reporte
+          << clave;
   // valores: area, otra area, residuo, otro residuo, almacen, otro almacen, tipo, cantidad,
   // unidad, tiempo, reporte, clave
   const int cambiados = base.Execute(

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Busquedas.h"
+#include "core/LecturaNumeros.h"
 #include "core/FormatoTexto.h"
 #include "core/PiezasEtiqueta.h"
 #include "core/ValoresCampo.h"
@@ -105,14 +106,14 @@ void Guarda_Transporte(db::Database& base, const Movimiento& m, const QStringLis
   const CodigoDescripcion frecuencia = Divide_Codigo(f);
   const QVariant detalle = frecuencia.descripcion ? Recortado_O_Nulo(*frecuencia.descripcion) : QVariant();
   const QString unidad = Celda(celdas, kTrUnidad).trimmed();
-  const auto cantidad = Numero_Inicial(Celda(celdas, kTrCantidad));
+  const QVariant cantidad = core::Valor_Numero(Celda(celdas, kTrCantidad), QStringLiteral("Cantidad"));
   QStringList columnas = {"trars_frec", "trars_dias_frec", "trars_otro_frec", "trars_cant",
                           "trars_unid", "trars_nom",       "trars_naut"};
   QVariantList valores = {
       Recortado_O_Nulo(frecuencia.codigo),
       frecuencia.codigo == QLatin1String("SF") ? detalle : QVariant(),
       frecuencia.codigo == QLatin1String("O") ? detalle : QVariant(),
-      cantidad ? QVariant(*cantidad) : QVariant(),
+      cantidad,
       unidad == QLatin1String("kg")    ? QVariant(QStringLiteral("2"))
       : unidad == QLatin1String("ton") ? QVariant(QStringLiteral("3"))
                                        : QVariant(),
@@ -158,12 +159,6 @@ std::optional<QStringList> Lee_Destino(db::Database& base, const Movimiento& m) 
   return f;
 }
 
-std::optional<int> Cantidad_Destino(const QString& celda) {
-  const double valor = std::nearbyint(Numero_Inicial(celda).value_or(0.0));  // half to even
-  if (valor < -32768 || valor > 32767) return std::nullopt;
-  return int(valor);
-}
-
 void Guarda_Destino(db::Database& base, const Movimiento& m, const QString& descripcionTipo,
                     const QStringList& celdas) {
   const QString descripcion = descripcionTipo.trimmed();
@@ -171,7 +166,6 @@ void Guarda_Destino(db::Database& base, const Movimiento& m, const QString& desc
       base, QStringLiteral("SELECT cve_tipoDestino, descripcion FROM CATDESTRP WHERE descripcion = ?"),
       QStringLiteral("descripcion"), descripcion, QStringLiteral("cve_tipoDestino"), {descripcion});
   const CodigoDescripcion modalidad = Divide_Codigo(Celda(celdas, kDeModalidad));
-  const auto cantidad = Cantidad_Destino(Celda(celdas, kDeCantidad));
   QStringList columnas = {"desrs_tipoDestino", "desrs_momadf", "desrs_otr_momadf", "desrs_nom",
                           "desrs_naut",        "desrs_cant",   "desrs_unid"};
   QVariantList valores = {
@@ -180,8 +174,8 @@ void Guarda_Destino(db::Database& base, const Movimiento& m, const QString& desc
       Recortado_O_Nulo(core::Valor_Etiqueta(Celda(celdas, kDeNombre), QStringLiteral("Nombre"))),
       Recortado_O_Nulo(
           core::Valor_Etiqueta(Celda(celdas, kDeAutorizacion), QString::fromUtf8("Autorización"))),
-      // Out of range the column itself refuses it.
-      cantidad ? QVariant(*cantidad) : QVariant(Numero_Inicial(Celda(celdas, kDeCantidad)).value_or(0)),
+      // A destination carries what was generated, as typed; a blank quantity has always been 0.
+      core::Numero_O_Cero(Celda(celdas, kDeCantidad), QStringLiteral("Cantidad")),
       Celda(celdas, kDeUnidad)};
   Agrega_Direccion(base, QStringLiteral("desrs_"), Celda(celdas, kDeDireccion), columnas, valores);
   Actualiza_O_Agrega(base, QStringLiteral("DESTRESOLUR"),

@@ -39,9 +39,6 @@ bool Existe_Transporte(db::Database& base, const Movimiento& m);
 
 // The stored destination as grid texts by column; nullopt when none.
 std::optional<QStringList> Lee_Destino(db::Database& base, const Movimiento& m);
-// The whole number a destination quantity cell stores (a half goes to the even neighbour, an
-// empty cell gives 0); nullopt when it does not fit the column (-32768 to 32767).
-std::optional<int> Cantidad_Destino(const QString& celda);
 // Updates or adds the movement's destination with the type whose description the table shows
 // (its code, or an empty text when the catalogue lacks it). The quantity must fit (see above).
 void Guarda_Destino(db::Database& base, const Movimiento& m, const QString& descripcionTipo,

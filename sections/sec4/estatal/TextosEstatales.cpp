@@ -16,8 +16,9 @@ constexpr int kEnieMayuscula = 209;
 
 bool Abre_Con_Tecla(int KeyAscii) {
   if (KeyAscii == 13) return true;
-  // A number may begin with its decimal point.
-  if (KeyAscii == '.') return true;
+  // A number may begin with its decimal point or its sign: a key that opened nothing would leave
+  // "-3" as 3.
+  if (KeyAscii == '.' || KeyAscii == '-' || KeyAscii == ',') return true;
   if (KeyAscii == kEnieMinuscula || KeyAscii == kEnieMayuscula) return true;
   if (KeyAscii >= '0' && KeyAscii <= '9') return true;
   if (KeyAscii >= 'A' && KeyAscii <= 'Z') return true;
@@ -26,7 +27,8 @@ bool Abre_Con_Tecla(int KeyAscii) {
 
 int Siguiente_Numero(const QStringList& claves) {
   long long mayor = 0;
-  for (const QString& clave : claves) mayor = std::max<long long>(mayor, (long long)core::Val(clave));
+  // The keys are the program's own numbers, written into the grids' hidden column.
+  for (const QString& clave : claves) mayor = std::max<long long>(mayor, (long long)core::Val_Guardado(clave));
   return int(std::max<long long>(mayor + 1, 1));
 }
 
@@ -39,11 +41,6 @@ CodigoDescripcion Divide_Codigo(const QString& celda) {
 
 QString Une_Codigo(const QString& codigo, const QString& descripcion) {
   return descripcion.isEmpty() ? codigo : codigo + QLatin1Char(':') + descripcion;
-}
-
-std::optional<double> Numero_Inicial(const QString& celda) {
-  if (celda.trimmed().isEmpty()) return std::nullopt;
-  return core::Val(celda.trimmed());
 }
 
 QString Texto_Direccion(const Direccion& d) {

@@ -1,14 +1,15 @@
 #pragma once
 // The window-free rules of the state waste grids: which typed keys open a cell's editor, the
-// number a new row takes, the "code:description" cells, the leading number of a quantity cell,
-// and the address cells (their labelled pieces are read and written by core/PiezasEtiqueta).
+// number a new row takes, the "code:description" cells, and the address cells (their labelled
+// pieces are read and written by core/PiezasEtiqueta).
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace zqv::sec4::estatal {
 
-// Enter, or a letter (Ñ included), digit or decimal point: the keys that open a cell's editor.
+// Enter, or a letter (Ñ included), digit, decimal point, sign or comma: the keys that open a
+// cell's editor.
 // Key codes are Windows-1252; blanks, other punctuation and accented letters open nothing.
 bool Abre_Con_Tecla(int KeyAscii);
 
@@ -25,9 +26,6 @@ struct CodigoDescripcion {
 CodigoDescripcion Divide_Codigo(const QString& celda);
 // The cell as the grid shows a code and its optional description.
 QString Une_Codigo(const QString& codigo, const QString& descripcion);
-
-// The number a quantity cell starts with ("12.5 kg" gives 12.5); nullopt for a blank cell.
-std::optional<double> Numero_Inicial(const QString& celda);
 
 // A postal address as the movement grids keep it: the state and municipality by name.
 struct Direccion {

@@ -11,6 +11,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
@@ -197,7 +198,7 @@ void frmResSolid4::mouseMoveEvent(QMouseEvent* e) {
 
 void frmResSolid4::Filtro_Texto(int& KeyAscii) {
   if (KeyAscii == ui::vbKeyBack || KeyAscii == ui::vbKeyReturn || KeyAscii == ui::vbKeyEscape) return;
-  KeyAscii = core::Valida_Caracter(KeyAscii, 4);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, 4);
 }
 
 void frmResSolid4::Filtro_Numero(ui::TextBox& caja, int& KeyAscii) {

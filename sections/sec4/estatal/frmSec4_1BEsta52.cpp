@@ -1,7 +1,5 @@
 #include "sections/sec4/estatal/frmSec4_1BEsta52.h"
 
-#include <QSignalBlocker>
-
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "dialogs/emergentes/frmSec4_1EstaPop2.h"
@@ -12,18 +10,9 @@
 #include "sections/sec4/estatal/HerramientasEstatal.h"
 
 namespace zqv::sec4::estatal {
-namespace {
-
-const QString kCantidadFuera = QString::fromUtf8(
-    "La cantidad de las filas marcadas debe ser un número entero entre -32768 y 32767; "
-    "esas filas no se guardaron.");
-
-}  // namespace
 
 frmSec4_1BEsta52::frmSec4_1BEsta52()
-    : EmergenteMovimiento(QStringLiteral("frmSec4_1BEsta52"), kColumnasDestino, kDeCantidad, kDeUnidad, false,
-                          // The stored quantity is a whole number of the column's size.
-                          core::ReglaNumero{.maximo = 32767, .entero = true}) {
+    : EmergenteMovimiento(QStringLiteral("frmSec4_1BEsta52"), kColumnasDestino, kDeCantidad, kDeUnidad, false) {
   SetCaption(QString::fromUtf8("Transferencia de residuos de manejo especial  y sólidos urbanos"));
 }
 
@@ -54,32 +43,20 @@ void frmSec4_1BEsta52::Llena_Destinos() {
 
 bool frmSec4_1BEsta52::Guarda_Destinos() {
   if (!Edicion->Revisa_Numeros()) return false;
-  bool omitidos = false, fueraDeIntervalo = false;
+  bool omitidos = false;
   for (int fila = 4; fila < mshGrid->Rows(); ++fila) {
     if (!Revisa_Renglon(fila, kDeModalidad, kDeModalidad, kDeModalidad, kDeDireccion)) {
       omitidos = true;
       continue;
     }
-    const QStringList celdas = Celdas(fila);
-    const QSignalBlocker sinEventos(mshGrid);
-    const int columna = mshGrid->Col();
-    // A quantity the column cannot hold is refused here, where the user can still mend it.
-    if (!Cantidad_Destino(celdas.at(kDeCantidad))) {
-      mshGrid->SetCol(kDeCantidad);
-      Herramientas->Color_Celda(QStringLiteral("FaltaDato"));
-      mshGrid->SetCol(columna);
-      fueraDeIntervalo = true;
-      continue;
-    }
-    Guarda_Destino(core::G().gdbBase, Mov(), Tipo_Destino(), celdas);
+    Guarda_Destino(core::G().gdbBase, Mov(), Tipo_Destino(), Celdas(fila));
   }
-  if (fueraDeIntervalo) ui::MsgBox(kCantidadFuera, ui::vbOKOnly | ui::vbExclamation);
   if (omitidos) Avisa_Omitidos();
-  return !fueraDeIntervalo;
+  return true;
 }
 
 bool frmSec4_1BEsta52::Elimina_Guardado(int fila) {
-  if (core::Val(mshGrid->TextMatrix(fila, 1)) == 0) return false;
+  if (core::Val_Guardado(mshGrid->TextMatrix(fila, 1)) == 0) return false;
   Elimina_Destino(core::G().gdbBase, Mov());
   return true;
 }

@@ -120,7 +120,7 @@ int Clave_Pegada(db::Database& base, const QString& reporte, const QString& moda
                  const QStringList& clavesGrid) {
   int mayor = Mayor_Clave_Guardada(base, reporte, modalidad);
   for (const QString& clave : clavesGrid)
-    if (Lleno(clave)) mayor = std::max(mayor, int(core::Val(clave)));
+    if (Lleno(clave)) mayor = std::max(mayor, int(core::Val_Guardado(clave)));
   return mayor + 1;
 }
 
@@ -140,13 +140,13 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
   // New rows number on from the greatest key anywhere, pasted keys included.
   int siguiente = Mayor_Clave_Guardada(base, reporte, modalidad);
   for (const Celdas& c : renglones)
-    if (Lleno(c[kColumnaClave])) siguiente = std::max(siguiente, int(core::Val(c[kColumnaClave])));
+    if (Lleno(c[kColumnaClave])) siguiente = std::max(siguiente, int(core::Val_Guardado(c[kColumnaClave])));
 
   const QString donde = QStringLiteral(" WHERE manr_clve_sis = ? AND manr_empr_moma = ? AND manr_clve = ?");
   for (Celdas& c : renglones) {
     int clave = 0;
     if (Lleno(c[kColumnaClave])) {
-      clave = int(core::Val(c[kColumnaClave]));
+      clave = int(core::Val_Guardado(c[kColumnaClave]));
     } else {
       clave = ++siguiente;
       c[kColumnaClave] = QString::number(clave);
@@ -184,7 +184,7 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
     }
     if (Lleno(c[15])) pon("manr_moda", c[15].trimmed());
     if (Lleno(c[16]) && Lleno(c[17])) {
-      pon("manr_cant", core::Val(c[16].trimmed()));
+      pon("manr_cant", core::Valor_Numero(c[16], QStringLiteral("Cantidad")));
       pon("manr_unid", core::Clave_Unidad(base, c[17]));
     }
     if (Lleno(c[18])) {
@@ -204,7 +204,7 @@ void Elimina_Renglon(db::Database& base, const QString& reporte, const QString& 
   if (Lleno(clave))
     base.Execute(
         QStringLiteral("DELETE FROM MANRP WHERE manr_clve_sis = ? AND manr_empr_moma = ? AND manr_clve = ?"),
-        {reporte, modalidad, int(core::Val(clave))}, db::dbFailOnError);
+        {reporte, modalidad, int(core::Val_Guardado(clave))}, db::dbFailOnError);
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral("SELECT COUNT(*) FROM MANRP WHERE manr_clve_sis = ? AND manr_empr_moma = ?"),
       {reporte, modalidad}, db::dbOpenSnapshot);

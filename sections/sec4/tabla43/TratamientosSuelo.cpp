@@ -132,7 +132,7 @@ void Guarda_Tratamientos(db::Database& base, const QString& reporte, const QList
     const Suelo suelo = Separa_Suelo(c[4]);
     QVariant cantidad, unidad;
     if (!c[13].isEmpty() && !c[14].isEmpty()) {
-      cantidad = core::Val(c[13].trimmed());
+      cantidad = core::Valor_Numero(c[13], QStringLiteral("Cantidad"));
       unidad = core::Clave_Unidad(base, c[14]);
     }
     QVariantList v{reporte, ++numero};

@@ -15,6 +15,7 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RegistroFormas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "dialogs/frmCatNOM052.h"
 #include "dialogs/frmSec4_2Pop6.h"
 #include "platform/db/Database.h"
@@ -506,7 +507,7 @@ void frmTabla4_3::Importar_Click() {
 }
 
 void frmTabla4_3::txtNumAuto_KeyPress(int& KeyAscii) {
-  if (KeyAscii != ui::vbKeyReturn) KeyAscii = core::Valida_Caracter(KeyAscii, 3);
+  if (KeyAscii != ui::vbKeyReturn) KeyAscii = core::Filtra_Caracter(KeyAscii, 3);
 }
 
 void frmTabla4_3::mshGrid_KeyPress(int& KeyAscii) {

@@ -3,6 +3,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/PiezasEtiqueta.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Graficos.h"
@@ -265,7 +266,7 @@ void frmTabla4_5Pop::txtOtroSuelo_Change() {
 }
 
 void frmTabla4_5Pop::txtOtroSuelo_KeyPress(int& KeyAscii) {
-  if (!Deja_Panel(*fmeClveSuel, KeyAscii)) KeyAscii = core::Valida_Caracter(KeyAscii, 4);
+  if (!Deja_Panel(*fmeClveSuel, KeyAscii)) KeyAscii = core::Filtra_Caracter(KeyAscii, 4);
 }
 
 }  // namespace zqv::sec4

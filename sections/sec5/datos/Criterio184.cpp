@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "core/FormatoTexto.h"
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
 #include "core/RenglonesRepetidos.h"
@@ -13,12 +14,6 @@ namespace {
 
 using core::Texto_Campo;
 
-double Numero(const QVariant& v) {
-  if (v.isNull()) return 0;
-  bool ok = false;
-  const double d = v.toString().trimmed().toDouble(&ok);
-  return ok ? d : 0;
-}
 
 // Tables of air emissions and of substances: grams, kilograms, tonnes; other keys as stored.
 double Factor_Kilos(const QString& unidad) {
@@ -101,7 +96,7 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
             "ORDER BY rowid"),
         {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-      const double cant = Numero(rs.Fields(0).Value());
+      const double cant = core::Val_Guardado(rs.Fields(0).Value());
       const QString unidad = Texto_Campo(rs.Fields(1).Value());
       if (cant > 0 && !unidad.isEmpty())
         Agrega(e[kAire], QStringLiteral("Bióxido de Carbono"), cant * Factor_Kilos(unidad));
@@ -117,7 +112,7 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
         {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       const QString nombre = Texto_Campo(rs.Fields(0).Value());
-      const double cant = Numero(rs.Fields(1).Value());
+      const double cant = core::Val_Guardado(rs.Fields(1).Value());
       const QString unidad = Texto_Campo(rs.Fields(2).Value());
       if (cant <= 0 || unidad.isEmpty()) continue;
       for (int k = Cuenta_Lista_Zolp(base, nombre); k > 0; --k)
@@ -150,7 +145,7 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
     for (; !rs.Eof(); rs.MoveNext()) {
       if (rs.Fields(4).Value().isNull()) continue;
       const QString nombre = Texto_Campo(rs.Fields(1).Value());
-      const double cant = Numero(rs.Fields(2).Value());
+      const double cant = core::Val_Guardado(rs.Fields(2).Value());
       const QString unidad = Texto_Campo(rs.Fields(3).Value());
       if (cant <= 0 || nombre.isEmpty() || unidad.isEmpty()) continue;
       const QString modalidad = Texto_Campo(rs.Fields(0).Value());
@@ -173,7 +168,7 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
     for (; !rs.Eof(); rs.MoveNext()) {
       if (rs.Fields(4).Value().isNull()) continue;
       const QString nombre = Texto_Campo(rs.Fields(1).Value());
-      const double kilos = Numero(rs.Fields(2).Value()) * Factor_Descarga(Texto_Campo(rs.Fields(3).Value()));
+      const double kilos = core::Val_Guardado(rs.Fields(2).Value()) * Factor_Descarga(Texto_Campo(rs.Fields(3).Value()));
       const QString modalidad = Texto_Campo(rs.Fields(0).Value());
       if (!primera_vez(modalidad, nombre)) continue;
       for (int k = Cuenta_Lista_Zolp(base, nombre); k > 0; --k) Destino(e, modalidad, nombre, kilos);
@@ -191,7 +186,7 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
       const QString tipo = Texto_Campo(rs.Fields(0).Value());
       const int medio = tipo == QLatin1String("A") ? kAire : tipo == QLatin1String("B") ? kAgua : kSuelo;
       Agrega(e[size_t(medio)], Texto_Campo(rs.Fields(1).Value()),
-             Numero(rs.Fields(2).Value()) * Factor_Kilos(Texto_Campo(rs.Fields(3).Value())));
+             core::Val_Guardado(rs.Fields(2).Value()) * Factor_Kilos(Texto_Campo(rs.Fields(3).Value())));
     }
     rs.Close();
   }
@@ -215,8 +210,8 @@ ResultadoCriterio184 Evalua_Criterio_184(db::Database& base, const QString& clav
             !asociados.toString().contains(actividad, Qt::CaseSensitive))
           continue;
         for (int familia = 0; familia < 3; ++familia) {
-          const double minimo = Numero(rs.Fields(2 + 2 * familia).Value());
-          const double maximo = Numero(rs.Fields(3 + 2 * familia).Value());
+          const double minimo = core::Val_Guardado(rs.Fields(2 + 2 * familia).Value());
+          const double maximo = core::Val_Guardado(rs.Fields(3 + 2 * familia).Value());
           if (!(minimo > 0) && !(maximo > 0)) continue;
           if (entrada.kilos < minimo || entrada.kilos > maximo)
             Agrega_Hallazgo(r.hallazgos[size_t(familia)][size_t(medio)], nombre);

@@ -14,7 +14,6 @@ namespace {
 
 using core::Texto_Campo;
 
-double Numero(const QVariant& v) { return v.isNull() ? 0 : core::Val(v.toString()); }
 
 bool Hay_Fila(db::Database& base, const QString& sql, const QVariantList& valores) {
   db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
@@ -163,7 +162,7 @@ QStringList Evalua_Criterio_180(db::Database& base, const QString& clave) {
         {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       Fila f{Texto_Campo(rs.Fields(0).Value()), Texto_Campo(rs.Fields(1).Value()),
-             Texto_Campo(rs.Fields(3).Value()), Numero(rs.Fields(2).Value())};
+             Texto_Campo(rs.Fields(3).Value()), core::Val_Guardado(rs.Fields(2).Value())};
       if (!f.material.isEmpty() && f.cantidad > 0 && !f.unidad.isEmpty()) filas.push_back(f);
     }
     rs.Close();
@@ -204,7 +203,7 @@ int Evalua_Criterio_182(db::Database& base, const QString& clave) {
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString material = Texto_Campo(rs.Fields(0).Value());
     if (material.isEmpty()) continue;
-    const double cantidad = Numero(rs.Fields(1).Value());
+    const double cantidad = core::Val_Guardado(rs.Fields(1).Value());
     const QString unidad = Texto_Campo(rs.Fields(2).Value());
     auto materiales = [&](const QString& filtro) {
       std::vector<std::pair<QVariant, QString>> lista;
@@ -236,7 +235,7 @@ int Evalua_Criterio_182(db::Database& base, const QString& clave) {
         bool primera = true;
         for (; !s.Eof(); s.MoveNext()) {
           const QString u = Texto_Campo(s.Fields(1).Value());
-          const double c = Numero(s.Fields(0).Value());
+          const double c = core::Val_Guardado(s.Fields(0).Value());
           if (primera) {
             unidadReferencia = u;
             total += c;
@@ -308,7 +307,7 @@ Resultado188 Evalua_Criterio_188(db::Database& base, const QString& clave) {
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString residuo = Texto_Campo(rs.Fields(0).Value());
     if (residuo.isEmpty()) continue;
-    double q = Numero(rs.Fields(1).Value());
+    double q = core::Val_Guardado(rs.Fields(1).Value());
     const QString u = Texto_Campo(rs.Fields(2).Value());
     if (q > 0 && !u.isEmpty()) {
       if (u == QLatin1String("2"))
@@ -318,7 +317,7 @@ Resultado188 Evalua_Criterio_188(db::Database& base, const QString& clave) {
     }
     const Catalogo052 c = Lee_Catalogo052(base, residuo);
     if (!c.hay) continue;
-    const double t = core::Val(c.referencia);
+    const double t = core::Val_Guardado(c.referencia);
     if (t == 0 || q <= t) continue;
     auto falla = [&] {
       ++r.fallas;
@@ -331,7 +330,7 @@ Resultado188 Evalua_Criterio_188(db::Database& base, const QString& clave) {
         {clave, c.cas}, db::dbOpenSnapshot);
     if (e.Eof()) falla();
     for (; !e.Eof(); e.MoveNext()) {
-      double a = Numero(e.Fields(0).Value());
+      double a = core::Val_Guardado(e.Fields(0).Value());
       const QString v = Texto_Campo(e.Fields(1).Value());
       if (a <= 0 || v.isEmpty()) continue;
       if (v == QLatin1String("2"))
@@ -409,7 +408,7 @@ Resultado211 Evalua_Criterio_211(db::Database& base, const QString& clave) {
     const QString cas = Texto_Campo(rs.Fields(1).Value());
     if (tipo.compare(QLatin1String("A"), Qt::CaseInsensitive) != 0 || !Es_Dioxina_O_Furano(cas)) continue;
     r.hallado = true;
-    const double c = Numero(rs.Fields(2).Value());
+    const double c = core::Val_Guardado(rs.Fields(2).Value());
     const QString u = Texto_Campo(rs.Fields(3).Value());
     if (u == QLatin1String("31"))
       r.gramos += c;

@@ -254,7 +254,7 @@ std::vector<Renglon51> Precarga_Insumos(db::Database& base, const QString& clave
     r[kColModalidad] = kBlanco;
     const QVariant unidad = rs.Fields(2).Value();
     const QString claveUnidad = unidad.isNull() ? QStringLiteral("0") : unidad.toString();
-    if (core::Val(claveUnidad) == 2) r[kColUnidad] = Recorta_Blancos(unidades.Abreviatura(claveUnidad));
+    if (core::Val_Guardado(claveUnidad) == 2) r[kColUnidad] = Recorta_Blancos(unidades.Abreviatura(claveUnidad));
     renglones.push_back(r);
   }
   rs.Close();
@@ -302,7 +302,7 @@ std::vector<Material51> Lee_Materiales(db::Database& base, const QString& clave)
       m.modo = Texto_Campo(modo->front()[0]);
     }
     for (const auto& sust : sustancias.value(fila))
-      m.sustancias.push_back({core::Val(Texto_Campo(sust[1])), core::Val(Texto_Campo(sust[2])),
+      m.sustancias.push_back({core::Val_Guardado(Texto_Campo(sust[1])), core::Val_Guardado(Texto_Campo(sust[2])),
                               Texto_Campo(sust[3])});
     materiales.push_back(std::move(m));
   }
@@ -413,7 +413,7 @@ QString Materiales_Con_Cantidad_Erronea(const std::vector<Material51>& materiale
     int u = 0;
     bool primero = true;
     for (const Sustancia51& x : m.sustancias) {
-      const int unidad = int(core::Val(x.unidad));
+      const int unidad = int(core::Val_Guardado(x.unidad));
       if (primero) {
         s = x.peso;
         q = x.cantidad;
@@ -437,7 +437,7 @@ QString Materiales_Con_Cantidad_Erronea(const std::vector<Material51>& materiale
     if (!(q > 0 && u > 0)) return;
     double e = 0;
     if (const auto* fila = seccion1.Cantidad(m.nombre)) {
-      const double cant = core::Val(Texto_Campo(fila->first));
+      const double cant = core::Val_Guardado(Texto_Campo(fila->first));
       const QString unidad = Recorta_Blancos(Texto_Campo(fila->second));
       double factor = 0;
       if (unidad == QLatin1String("2")) factor = u == 2 ? 1 : u == 3 ? 0.001 : u == 31 ? 1000 : 0;

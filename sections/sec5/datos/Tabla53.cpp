@@ -61,9 +61,12 @@ std::vector<std::pair<int, int>> Renglones_Repetidos53(const std::vector<Renglon
 
 QString Numero_Evento53(const QString& texto) {
   const QString t = texto.trimmed();
-  if (t.isEmpty() || !core::Es_Numerico(t)) return QString();
-  // std::nearbyint follows the default rounding mode: halves to the even neighbour.
-  return QString::number(static_cast<long long>(std::nearbyint(core::Val(t))));
+  // Only a whole number is tidied ("07" to "7"); anything else stays as typed for the checks to
+  // refuse, never rounded into another number.
+  for (const QChar c : t)
+    if (!c.isDigit()) return texto;
+  const core::NumeroLeido n = core::Lee_Numero(t);
+  return n.Es_Valido() ? core::Texto_Numero(n.valor) : texto;
 }
 
 void Guarda_Eventos(db::Database& base, const QString& clave, const QString& categoria,
@@ -100,7 +103,7 @@ void Guarda_Eventos(db::Database& base, const QString& clave, const QString& cat
                   Celda53(r, kCol53Cas).trimmed(),
                   core::Numero_O_Cero(Celda53(r, kCol53Cantidad), QStringLiteral("Cantidad")), unidad,
                   core::Nulo_Si_Vacio(metodo.clave), core::Nulo_Si_Vacio(metodo.texto),
-                  evento.isEmpty() ? QVariant() : QVariant(core::Val(evento)),
+                  core::Valor_Numero(evento, QStringLiteral("Número de eventos")),
                   core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(Celda53(r, kCol53ClaveEvento), 99)),
                   core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(Celda53(r, kCol53CausaEvento), 99)), moma,
                   t.nombre, t.autorizacion, t.domicilio, t.estado, t.pais, otraTra});

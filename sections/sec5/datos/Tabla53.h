@@ -51,8 +51,8 @@ std::vector<int> Celdas_Vacias53(const Renglon53& r, const QString& categoria, c
 std::vector<std::pair<int, int>> Renglones_Repetidos53(const std::vector<Renglon53>& renglones,
                                                        bool conUltima, int ultima);
 
-// The event number as typed: empty stays empty, a text that is no number becomes empty, any
-// other becomes the whole number it rounds to, halves going to the even neighbour.
+// The event number as the cell keeps it: a whole number without its leading zeros ("07" gives
+// "7"); any other text as typed, for the checks to refuse.
 QString Numero_Evento53(const QString& texto);
 
 // Replaces the report's rows of one destination (in every category) by the complete rows of the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QDir>
 #include <QFile>
 
@@ -204,11 +206,15 @@ TEST_F(frmRecuperaRespaldoTest, EleccionesQueNoSiguen) {
   EXPECT_FALSE(forma.cmdComando[1]->Enabled());
 }
 
-TEST_F(frmRecuperaRespaldoTest, ElAnioSoloTomaCifrasDesde2000) {
-  forma.txtDato[2]->SetText(QStringLiteral("1999"));
-  EXPECT_EQ(forma.txtDato[2]->Text(), QString());
-  forma.txtDato[2]->SetText(QStringLiteral("2012"));
+TEST_F(frmRecuperaRespaldoTest, ElAnioSoloTomaCifrasYSeEscribeComoSeTeclea) {
+  // A year is typed figure by figure: none of its first figures empties the box.
+  QTest::keyClicks(forma.txtDato[2], QStringLiteral("2012"));
   EXPECT_EQ(forma.txtDato[2]->Text(), QStringLiteral("2012"));
+  // A key that makes no year says so; it stays for the user to mend.
+  forma.txtDato[2]->SetText(QString());
+  ui.EsperaMensaje(QStringLiteral("sin decimales"));
+  QTest::keyClicks(forma.txtDato[2], QStringLiteral("20."));
+  EXPECT_EQ(forma.txtDato[2]->Text(), QStringLiteral("20."));
 }
 
 }  // namespace
@@ -287,7 +293,8 @@ TEST_F(frmRecuperaRespaldoTest, EncabezadoConNraProvisionalYSinRupa) {
   forma.Lee_Encabezado_Respaldo(ruta);
   EXPECT_EQ(forma.txtDato[1]->Text(), QString());
   EXPECT_EQ(forma.txtDato[1]->Tag(), QStringLiteral("xxxxx00000001"));
-  EXPECT_EQ(forma.txtDato[2]->Text(), QString());
+  // The box shows the year the file holds, whatever it is.
+  EXPECT_EQ(forma.txtDato[2]->Text(), QStringLiteral("1999"));
   EXPECT_EQ(core::G().gnAnioReporte, 1999);
   EXPECT_EQ(forma.Encabezado().marcaVersion, 1);
 }

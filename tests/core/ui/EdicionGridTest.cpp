@@ -261,11 +261,15 @@ TEST_F(TamanoDeColumnas, ElEditorSeDetieneEnElTamanoDeSuColumna) {
                                       c.largoForma);
     EXPECT_EQ(editor->MaxLength(), c.maximo);
   }
-  // Typed past it, the text stops there: nothing is left to cut when it is saved.
+  // Typed past it, the text stops there and says so: nothing is left to cut when it is saved.
+  zqv::pruebas::ServicioUIGuionado servicio;
+  servicio.ToleraMensajes(true);
   zqv::core::Limita_Editor_Al_Campo(*editor, QStringLiteral("MATPRI"), QStringLiteral("mapri_nqui"));
   zqv::core::Inicia_Editor_Texto(*editor, QString(), 'A');
   QTest::keyClicks(editor, QString(119, u'A'));
   EXPECT_EQ(editor->Text(), QString(100, u'A'));
+  ASSERT_EQ(servicio.Mensajes().size(), 20u);
+  EXPECT_TRUE(servicio.Mensajes().front().texto.contains(QStringLiteral("a lo más 100 caracteres")));
 }
 
 TEST_F(SustitucionClaves, UnidadesComoAbreviaturas) {

@@ -521,9 +521,12 @@ TEST_F(EditorCompuesto, ListasDeTransferenciaSeLeenYSeReescribenColumnaPorColumn
   ASSERT_FALSE(editor->txtCant->isHidden());
   QTest::keyClicks(editor->txtCant, Q(".5"));
   EXPECT_EQ(Celda(2), Q("[Cant1:5] [Cant2:9.5] "));
-  // A second "." empties the box; the cell keeps the last number.
+  // A second "." says why and stays, so the save refuses the whole text; Backspace mends it.
+  servicio.EsperaMensaje(Q("ya tiene un punto"));
   QTest::keyClicks(editor->txtCant, Q("."));
-  EXPECT_EQ(editor->txtCant->Text(), QString());
+  EXPECT_EQ(editor->txtCant->Text(), Q("9.5."));
+  EXPECT_EQ(Celda(2), Q("[Cant1:5] [Cant2:9.5.] "));
+  QTest::keyClick(editor->txtCant, Qt::Key_Backspace);
   EXPECT_EQ(Celda(2), Q("[Cant1:5] [Cant2:9.5] "));
   QTest::keyClick(editor->txtCant, Qt::Key_Return);
   EXPECT_EQ(editor->mshTra->Col(), 1);

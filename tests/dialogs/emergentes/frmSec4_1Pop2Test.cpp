@@ -67,10 +67,28 @@ TEST_F(EditorTransferencia, LeeLasListasYReescribeCadaCambio) {
   // A typed digit replaces the value, and the whole list is written back at once.
   Teclea(1, 0, Q("9"));
   EXPECT_EQ(Celda(2), Q("[Cant1:9] [Cant2:7] "));
-  // Not a number: the box empties and the cell keeps what it had.
+  // Not a number: the key says why and stays, in the box and in the cell, so the save refuses
+  // the whole text rather than keep another number; Backspace mends it.
+  servicio.EsperaMensaje(Q("ya tiene un punto"));
   QTest::keyClicks(editor->txtCant, Q(".."));
-  EXPECT_EQ(editor->txtCant->Text(), "");
+  EXPECT_EQ(editor->txtCant->Text(), "9..");
+  EXPECT_EQ(Celda(2), Q("[Cant1:9..] [Cant2:7] "));
+  QTest::keyClick(editor->txtCant, Qt::Key_Backspace);
   EXPECT_EQ(Celda(2), Q("[Cant1:9.] [Cant2:7] "));
+  // Erased, the box gives the cell back the value it had, never a part of what was typed.
+  QTest::keyClick(editor->txtCant, Qt::Key_Backspace);
+  QTest::keyClick(editor->txtCant, Qt::Key_Backspace);
+  EXPECT_EQ(Celda(2), Q("[Cant1:5] [Cant2:7] "));
+  // ".5" keeps its point, "7,500" is read as 7500 and "1e3" is told it is no number.
+  for (const auto& [teclas, celda] : {std::pair{".5", "[Cant1:.5] [Cant2:7] "},
+                                      std::pair{"7,500", "[Cant1:7500] [Cant2:7] "}}) {
+    Teclea(1, 0, Q(teclas));
+    EXPECT_EQ(Celda(2), Q(celda)) << teclas;
+  }
+  servicio.EsperaMensaje(Q("solo admite números"));
+  Teclea(1, 0, Q("1e3"));
+  EXPECT_EQ(Celda(2), Q("[Cant1:1e3] [Cant2:7] "));
+  Teclea(1, 0, Q("9"));
   // Choosing a unit writes the units cell.
   editor->mshTra->SetRow(2);
   editor->mshTra->SetCol(1);

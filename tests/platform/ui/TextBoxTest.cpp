@@ -120,17 +120,28 @@ TEST(TextBox, UnaCajaQueNoSeTecleaMuestraElPrincipioDeUnTextoLargo) {
   EXPECT_EQ(caja->cursorPosition(), 0);
 }
 
-TEST(TextBoxMultiLinea, ConservaSuLimiteConTextoTecleadoYLanzaChangeUnaVez) {
-  TextBoxMultiLinea txt;
-  txt.show();
-  txt.SetMaxLength(5);
-  QSignalSpy cambios(&txt, &TextBoxMultiLinea::Change);
-  txt.SetText(QStringLiteral("abcd"));
-  txt.SetText(QStringLiteral("abcd"));
-  txt.SetSelStart(4);
-  QTest::keyClicks(&txt, QStringLiteral("xyz"));
-  EXPECT_EQ(txt.Text(), QStringLiteral("abcdx"));
+// A box full to its length says so at the key that would pass it, in both kinds of box; a key
+// that fits raises Change once.
+TEST(TextBoxMultiLinea, ConservaSuLimiteYLoDiceYLanzaChangeUnaVez) {
+  zqv::pruebas::ServicioUIGuionado servicio;
+  servicio.ToleraMensajes(true);
+  TextBoxMultiLinea varias;
+  TextBox una;
+  una.SetMaxLength(5);
+  varias.show();
+  varias.SetMaxLength(5);
+  QSignalSpy cambios(&varias, &TextBoxMultiLinea::Change);
+  varias.SetText(QStringLiteral("abcd"));
+  varias.SetText(QStringLiteral("abcd"));
+  varias.SetSelStart(4);
+  QTest::keyClicks(&varias, QStringLiteral("xyz"));
+  EXPECT_EQ(varias.Text(), QStringLiteral("abcdx"));
   EXPECT_EQ(cambios.count(), 2);
+  una.show();
+  QTest::keyClicks(&una, QStringLiteral("abcdxyz"));
+  EXPECT_EQ(una.Text(), QStringLiteral("abcdx"));
+  ASSERT_EQ(servicio.Mensajes().size(), 4u);
+  for (const auto& m : servicio.Mensajes()) EXPECT_TRUE(m.texto.contains(QStringLiteral("a lo más 5 caracteres")));
 }
 
 TEST(TextBox, EventosDeFocoSiguenLosCambiosEntreControlesNoLaActivacion) {
@@ -187,15 +198,32 @@ TEST(TextBox, TeclasSinCodigoYTextoPegadoPasanPorElFiltro) {
   EXPECT_EQ(vistos, (std::vector<int>{128, 'o'}));
   EXPECT_EQ(txt.Text(), QStringLiteral("O"));
 
-  // Pasting types each character through the same filter, and stops at one without a code.
-  QGuiApplication::clipboard()->setText(QStringLiteral("ab-ñ 1€ źle"));
-  QTest::keyClick(&txt, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(txt.Text(), QStringLiteral("OABÑ 1 "));
-  EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QStringLiteral("ź")));
+  // A paste meets the same filter once, and goes in whole or not at all: a character without a
+  // code, or one the filter refuses, refuses it with the message that names it.
+  const struct {
+    const char* portapapeles;
+    const char* queda;
+    const char* mensaje;
+  } pegados[] = {{"ab-ñ 1€ źle", "O", "ź"}, {"ab-ñ 1", "O", ""}, {"abñ 1", "OABÑ 1", ""}};
+  for (const auto& p : pegados) {
+    const size_t antes = servicio.Mensajes().size();
+    vistos.clear();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(p.portapapeles));
+    QTest::keyClick(&txt, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(txt.Text(), QString::fromUtf8(p.queda)) << p.portapapeles;
+    if (*p.mensaje) {
+      ASSERT_EQ(servicio.Mensajes().size(), antes + 1) << p.portapapeles;
+      EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QString::fromUtf8(p.mensaje)));
+      EXPECT_TRUE(vistos.empty());
+    }
+  }
+  // Ctrl+V is no key of its own: the filter saw the pasted characters only.
+  EXPECT_EQ(vistos, (std::vector<int>{'a', 'b', 241, ' ', '1'}));
 }
 
-// Every way text gets pasted meets the box's filter: a multi-line box's paste (each line break
-// typed as Enter) and, where the window system has one, the selection a middle click pastes.
+// Every way text gets pasted meets the box's filter once and goes in as one edit: a multi-line
+// box's paste, its line breaks kept, and, where the window system has one, the selection a middle
+// click pastes. Ctrl+A and Ctrl+C reach the box, not its filter.
 TEST(TextBox, TodoTextoPegadoPasaPorElFiltro) {
   zqv::pruebas::ServicioUIGuionado servicio;
   servicio.ToleraMensajes(true);
@@ -209,17 +237,34 @@ TEST(TextBox, TodoTextoPegadoPasaPorElFiltro) {
     vistos.push_back(KeyAscii);
     mayusculas(KeyAscii);
   });
+  QSignalSpy cambios(&varias, &TextBoxMultiLinea::Change);
   QGuiApplication::clipboard()->setText(QStringLiteral("ab\r\ncd łe"));
   QTest::keyClick(&varias, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(varias.toPlainText(), QStringLiteral("AB\nCD "));
-  // Ctrl+V itself is a key (22), as it is in every box.
-  EXPECT_EQ(vistos, (std::vector<int>{22, 'a', 'b', 13, 'c', 'd', ' '}));
+  EXPECT_EQ(varias.toPlainText(), QString());
   EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QStringLiteral("ł")));
+  QGuiApplication::clipboard()->setText(QStringLiteral("ab\r\ncd e"));
+  QTest::keyClick(&varias, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(varias.toPlainText(), QStringLiteral("AB\nCD E"));
+  EXPECT_EQ(vistos, (std::vector<int>{'a', 'b', 'c', 'd', ' ', 'e'}));
+  EXPECT_EQ(cambios.count(), 1);
+  // A paste that would pass the box's length is refused whole, and says so.
+  varias.SetMaxLength(10);
+  QTest::keyClick(&varias, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(varias.toPlainText(), QStringLiteral("AB\nCD E"));
+  EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QStringLiteral("a lo más 10 caracteres")));
+  QTest::keyClick(&varias, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(varias.SelLength(), 7);
 
+  TextBox una;
+  una.show();
+  QObject::connect(&una, &TextBox::KeyPress, mayusculas);
+  una.SetText(QStringLiteral("uno"));
+  QTest::keyClick(&una, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(una.SelLength(), 3);
+  QTest::keyClick(&una, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("uno"));
   if (QGuiApplication::clipboard()->supportsSelection()) {
-    TextBox una;
-    una.show();
-    QObject::connect(&una, &TextBox::KeyPress, mayusculas);
+    una.SetText(QString());
     QGuiApplication::clipboard()->setText(QStringLiteral("xy"), QClipboard::Selection);
     QTest::mouseClick(&una, Qt::MiddleButton);
     EXPECT_EQ(una.Text(), QStringLiteral("XY"));

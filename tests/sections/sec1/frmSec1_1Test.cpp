@@ -332,8 +332,11 @@ TEST_F(frmSec1_1Test, CamposDelPanelYDelEncabezado) {
   emit forma->txtNumero->LostFocus();
   EXPECT_EQ(d.Node(b + 10).text, "3");
 
-  forma->txtNumProceso->SetText("abc");
-  EXPECT_EQ(forma->txtNumProceso->Text(), "");
+  // The process number takes figures only: another key says so and stays out.
+  forma->txtNumProceso->SetText(QString());
+  ui.EsperaMensaje("Admite: números");
+  QTest::keyClicks(forma->txtNumProceso, "1a");
+  EXPECT_EQ(forma->txtNumProceso->Text(), "1");
 
   // A connector takes neither a name nor a number from the panel.
   Selecciona(&d.Node(c));
@@ -343,22 +346,36 @@ TEST_F(frmSec1_1Test, CamposDelPanelYDelEncabezado) {
   EXPECT_EQ(forma->txtNumero->Text(), "");
   EXPECT_EQ(d.Node(c).text, "Conector");
 
-  // The width of the current link stays within (0, 3].
+  // The width of the current link stays within (0, 3]: what it does not take is told so, and
+  // the line keeps its width; the box is never rewritten in silence.
   auto& enlace = d.AddLink(d.Node(b), d.Node(c));
   d.SetCurrentNode(nullptr);
   d.SetCurrentLink(&enlace);
+  const float antes = enlace.drawWidth;
+  // Each says why where it is typed (but a zero, which "0.5" begins with) and again at Enter.
   struct Ancho {
     QString texto;
-    QString queda;
-  } anchos[] = {{"", "1"}, {"5", "1"}, {"0", "1"}, {"-1", "1"}, {"x", "1"}, {".5", ".5"}, {"3", "3"}};
+    const char* mensaje;
+    int veces;
+  } anchos[] = {{"5", "mayor que 3", 2}, {"0", "distinta de cero", 1}, {"-1", "negativa", 2},
+                {"x", "solo admite números", 2}};
   for (const Ancho& a : anchos) {
-    forma->txtAnchoLinea->SetText(a.texto == "" ? "7" : a.texto);
-    if (a.texto.isEmpty()) forma->txtAnchoLinea->SetText(QString());
-    EXPECT_EQ(forma->txtAnchoLinea->Text(), a.queda) << a.texto.toStdString();
+    forma->txtAnchoLinea->SetText(QString());
+    for (int i = 0; i < a.veces; ++i) ui.EsperaMensaje(QString::fromUtf8(a.mensaje));
+    QTest::keyClicks(forma->txtAnchoLinea, a.texto);
+    QTest::keyClick(forma->txtAnchoLinea, Qt::Key_Return);
+    EXPECT_EQ(ui.Pendientes(), 0) << a.texto.toStdString();
+    EXPECT_EQ(forma->txtAnchoLinea->Text(), a.texto);
+    EXPECT_EQ(enlace.drawWidth, antes) << a.texto.toStdString();
   }
   forma->txtAnchoLinea->SetText("2");
   QTest::keyClick(forma->txtAnchoLinea, Qt::Key_Return);
   EXPECT_EQ(enlace.drawWidth, 2.0f);
+  forma->txtAnchoLinea->SetText(".5");
+  QTest::keyClick(forma->txtAnchoLinea, Qt::Key_Return);
+  EXPECT_EQ(enlace.drawWidth, 0.5f);
+  forma->txtAnchoLinea->SetText("2");
+  QTest::keyClick(forma->txtAnchoLinea, Qt::Key_Return);
 
   // Without a current link nothing is tested.
   d.SetCurrentLink(nullptr);

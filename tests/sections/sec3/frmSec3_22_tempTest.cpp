@@ -199,8 +199,8 @@ TEST_F(ParametrosDescargas, CargasSiguenAlVolumenTecleadoYSeGuardanConEl) {
     EXPECT_NE(m.titulo, QStringLiteral("Verificar valores de emisión")) << m.texto.toStdString();
 }
 
-// Concentrations and loads take a number, NA or ND; a key that fits none of them is refused with
-// its reason and leaves what was typed before it.
+// Concentrations and loads take a number, NA or ND; a key that fits none of them is told its
+// reason and stays with what was typed, which the save then refuses whole.
 TEST_F(ParametrosDescargas, EditorDeConcentracionSoloAceptaNumerosYNoMedido) {
   Descarga(1, "E", 10);
   Abre();
@@ -212,8 +212,8 @@ TEST_F(ParametrosDescargas, EditorDeConcentracionSoloAceptaNumerosYNoMedido) {
   };
   for (const Caso c :
        {Caso{"1.5", "1.5", ""}, Caso{"n", "N", ""}, Caso{"na", "NA", ""}, Caso{"nd", "ND", ""},
-        Caso{"nad", "NA", "Escriba un número o N o NA o ND"}, Caso{"1-", "1", "negativa"},
-        Caso{"1..", "1.", "ya tiene un punto"}, Caso{"x", "", "Escriba un número o N o NA o ND"}}) {
+        Caso{"nad", "NAD", "Escriba un número o N o NA o ND"}, Caso{"1-", "1-", "negativa"},
+        Caso{"1..", "1..", "ya tiene un punto"}, Caso{"x", "X", "Escriba un número o N o NA o ND"}}) {
     Forma_Celda(Fila("4"), 3, QString());
     const size_t antes = servicio.Mensajes().size();
     Captura(Fila("4"), 3, QString::fromLatin1(c.tecleado));
@@ -253,9 +253,9 @@ TEST_P(ConcentracionTecleada, SeGuardaLoTecleado) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, ConcentracionTecleada,
-                         ::testing::ValuesIn(Casos_Cantidad_Con({{"x5", "", "",
+                         ::testing::ValuesIn(Casos_Cantidad_Con({{"x5", "X", "",
                                                                   "Escriba un número o N o NA o ND"},
-                                                                 {"1..5", "1.", "1.", "ya tiene un punto"},
+                                                                 {"1e3", "1E", "", "Escriba un número o N o NA o ND"},
                                                                  {"⏎", "", "", ""}})));
 
 TEST_F(ParametrosDescargas, EditoresDeCeldaSalenConEnterALaSiguienteYConEscEnSuLugar) {
@@ -547,8 +547,8 @@ TEST_F(ParametrosDescargas, CajasDeVolumenAceptanNumerosNoNegativosYEscRestaura)
     const char* mensaje;
   };
   for (ui::TextBox* caja : {f.txtVolumenTotal, f.txtVolumen})
-    for (const Caso c : {Caso{"a", "", "solo admite números"}, Caso{"1.5", "1.5", ""},
-                         Caso{"1.5.", "1.5", "ya tiene un punto"}, Caso{"-", "", "negativa"}}) {
+    for (const Caso c : {Caso{"a", "a", "solo admite números"}, Caso{"1.5", "1.5", ""},
+                         Caso{"1.5.", "1.5.", "ya tiene un punto"}, Caso{"-", "-", "negativa"}}) {
       caja->SetText(QString());
       const size_t antes = servicio.Mensajes().size();
       Teclea(caja, QString::fromLatin1(c.tecleado));

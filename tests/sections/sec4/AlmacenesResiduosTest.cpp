@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ErrorSistema.h"
 #include "core/Globales.h"
 #include "tests/core/BaseAbierta.h"
 
@@ -100,7 +101,7 @@ TEST_F(AlmacenesResiduosTest, ClavesUnicasEntreAlmacenes) {
 TEST_F(AlmacenesResiduosTest, GuardaYRecargaLosValoresDeUnRenglon) {
   Guarda_Residuos_Almacen(Base(), Clave(), 1, 2015,
                           {Renglon("SO4: Trapos", "1.5", "A,B:x,", "0", "OF-12:2015/01/02"),
-                           Renglon("RP1: lo que sea", "abc", "A", "184", ":sin numero")});
+                           Renglon("RP1: lo que sea", "", "A", "184", ":sin numero")});
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM FORALREPE WHERE farp_clve_sis = ?", {Clave()}), 3);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM FORALREPE WHERE farp_clve = 'B' AND farp_otro = 'x'"), 1);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GENALREP WHERE garp_id_rp = 'RP1' AND garp_otro_o IS NULL AND "
@@ -109,6 +110,16 @@ TEST_F(AlmacenesResiduosTest, GuardaYRecargaLosValoresDeUnRenglon) {
   const auto filas = Lee_Residuos_Almacenados(Base(), Clave(), 1, 2015);
   ASSERT_EQ(filas.size(), 2);
   EXPECT_EQ(filas[0], (CeldasAlmacenado{"", "SO4: Trapos", "1.5", "kg", "A,B:x", "", "OF-12:2015/01/02"}));
+  // A quantity or a time that is no number is refused, never stored as 0 or as its first figures.
+  for (const char* texto : {"abc", "7,5", "1e3"}) {
+    EXPECT_THROW(Guarda_Residuos_Almacen(Base(), Clave(), 1, 2015, {Renglon("SO4: Trapos", texto, "A", "0", "")}),
+                 core::ErrorSistema)
+        << texto;
+    EXPECT_THROW(Guarda_Residuos_Almacen(Base(), Clave(), 1, 2015, {Renglon("SO4: Trapos", "1", "A", texto, "")}),
+                 core::ErrorSistema)
+        << texto;
+  }
+  EXPECT_EQ(Lee_Residuos_Almacenados(Base(), Clave(), 1, 2015).size(), 2u);
 }
 
 TEST_F(AlmacenesResiduosTest, ElFormatoAnteriorSeLeeComoSeEscribe) {

@@ -1,4 +1,5 @@
 #include "core/Globales.h"
+#include "core/ErrorSistema.h"
 #include "sections/sec4/TransferenciasResiduo.h"
 #include "tests/core/BaseAbierta.h"
 
@@ -35,6 +36,25 @@ TEST(EntradasAnio, IncompletasYNumerosFueraDeAlcance) {
   EXPECT_TRUE(tres.completas.isEmpty());
   EXPECT_EQ(Entradas_Anio(Q("texto"), Q(""), Q("")).piezas, 0);
   EXPECT_THROW(Entradas_Anio(Q("[Cant18:5]"), Q("[Unid18:kg]"), Q("[Año18:2010]")), PiezasInvalidas);
+}
+
+TEST(EntradasAnio, CantidadesYAniosSeLeenComoSeTeclearon) {
+  const struct {
+    const char* cantidad;
+    const char* leida;
+  } casos[] = {{"7,500", "7500"}, {".5", "0.5"}, {"1234.75", "1234.75"}};
+  for (const auto& c : casos) {
+    const EntradasAnio e =
+        Entradas_Anio(Q("[Cant1:") + Q(c.cantidad) + Q("]"), Q("[Unid1:kg]"), Q("[Año1:2010]"));
+    ASSERT_EQ(e.completas.size(), 1) << c.cantidad;
+    EXPECT_EQ(e.completas[0].cantidad, Q(c.leida));
+  }
+  // What is no number is refused, never skipped or read as another number.
+  for (const char* cantidad : {"1e3", "-3", "abc", "12345678901234567890"})
+    EXPECT_THROW(Entradas_Anio(Q("[Cant1:") + Q(cantidad) + Q("]"), Q("[Unid1:kg]"), Q("[Año1:2010]")),
+                 core::ErrorSistema)
+        << cantidad;
+  EXPECT_THROW(Entradas_Anio(Q("[Cant1:5]"), Q("[Unid1:kg]"), Q("[Año1:20x0]")), core::ErrorSistema);
 }
 
 class GuardaTransferencias : public pruebas::BaseAbierta {

@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Teclas, Tabla51Cantidad, ::testing::ValuesIn(kCasosCant
 INSTANTIATE_TEST_SUITE_P(Teclas, Tabla52Cantidad, ::testing::ValuesIn(kCasosCantidad));
 INSTANTIATE_TEST_SUITE_P(Teclas, Tabla542Cantidad, ::testing::ValuesIn(kCasosCantidad));
 
-// Percentages (the weight in 5.1, the efficiency in 5.4.2) take 0 to 100: a key that would pass
-// 100 is refused, never the whole text blanked.
+// Percentages (the weight in 5.1, the efficiency in 5.4.2) take 0 to 100: a key that passes 100
+// is told so and the save refuses the whole number, never keeping 15 for 150.
 using PorcentajeSeccion5 = CantidadesSeccion5;
 
 TEST_P(PorcentajeSeccion5, PesoEnTabla51) {
@@ -112,8 +112,8 @@ TEST_P(PorcentajeSeccion5, EficienciaEnTabla542) {
 INSTANTIATE_TEST_SUITE_P(Teclas, PorcentajeSeccion5,
                          ::testing::Values(CasoCantidad{"15⏎", "15", "15", ""},
                                            CasoCantidad{"100⏎", "100", "100", ""},
-                                           CasoCantidad{"150", "15", "15", "mayor que 100"},
-                                           CasoCantidad{"12.5.3", "12.5", "12.5", "ya tiene un punto"},
+                                           CasoCantidad{"150", "150", "", "mayor que 100"},
+                                           CasoCantidad{"12.5.3", "12.5.", "", "ya tiene un punto"},
                                            CasoCantidad{"1,5⏎", "1,5", "", "coma solo separa miles"},
                                            // May stay blank: stored empty, never as 0.
                                            CasoCantidad{"⏎", "", "<nulo>", ""}));
@@ -141,14 +141,19 @@ TEST_P(Tabla55Cantidad, CantidadTransferida) {
 INSTANTIATE_TEST_SUITE_P(Teclas, Tabla53Cantidad, ::testing::ValuesIn(kCasosCantidad));
 INSTANTIATE_TEST_SUITE_P(Teclas, Tabla55Cantidad, ::testing::ValuesIn(kCasosCantidad));
 
-// The number of events of table 5.3 is a count: a point is refused where it is typed.
+// The number of events of table 5.3 is a count of two figures: a point or a third figure is told
+// its reason where it is typed, and stays for the save to refuse.
 TEST_F(CantidadesSeccion5, ElNumeroDeEventosDeLaTabla53EsEntero) {
   auto* f3 = Abre_Forma<sec5::frmSec5_3>();
   f3->optTipoEmiTra[2]->SetValue(true);
   Verifica_Teclas(
       servicio, *f3->mshGrid, 1,
-      {{sec5::kCol53NumeroEvento, "3", "3", ""}, {sec5::kCol53NumeroEvento, "2.5", "2", "número entero"}},
+      {{sec5::kCol53NumeroEvento, "3", "3", ""},
+       {sec5::kCol53NumeroEvento, "2.5", "2.", "número entero"},
+       {sec5::kCol53NumeroEvento, "123", "123", "mayor que 99"}},
       Escape(f3));
+  // What no save would take is not left for the close to ask about.
+  f3->mshGrid->SetTextMatrix(1, sec5::kCol53NumeroEvento, QString());
 }
 
 }  // namespace

@@ -169,10 +169,11 @@ TEST_F(Tabla52FormaPrueba, EditoresGuardanYRecarganConBloqueoDeCategoria) {
   EXPECT_EQ(g.TextMatrix(2, 6), f->cboCATUNID->List(0).section(u' ', 0, 0));
   EXPECT_FALSE(f->optEmiTran[1]->isEnabled());
 
-  // A letter in the quantity box is refused with its reason: the cell keeps its number.
+  // A letter in the quantity box is told its reason and stays in place of the number, which the
+  // save would refuse: no other number is left behind.
   servicio.EsperaMensaje("solo admite números");
   Tecla(g, 2, 5, 'N');
-  EXPECT_EQ(g.TextMatrix(2, 5), "7");
+  EXPECT_EQ(f->txtCantidad->Text(), "N");
   f->txtCantidad->SetText("12.5");
   Pulsa(f->txtCantidad, 13);
   EXPECT_EQ(g.TextMatrix(2, 5), "12.5");

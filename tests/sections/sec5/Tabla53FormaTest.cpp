@@ -70,12 +70,15 @@ TEST_F(Tabla53FormaPrueba, CategoriasDestinosYColumnas) {
   EXPECT_EQ(f->txtCantidad->MaxLength(), 2);
   QTest::keyClicks(f->txtCantidad, QStringLiteral("7"));
   EXPECT_EQ(g.TextMatrix(1, 7), "7");
+  // A point is told its reason and stays until it is mended, never leaving another number.
   servicio.EsperaMensaje("número entero");
   QTest::keyClicks(f->txtCantidad, QStringLiteral("."));
+  EXPECT_EQ(f->txtCantidad->Text(), "7.");
+  QTest::keyClick(f->txtCantidad, Qt::Key_Backspace);
   EXPECT_EQ(g.TextMatrix(1, 7), "7");
   servicio.EsperaMensaje("solo admite números");
-  Tecla(g, 1, 4, 'N');  // a letter is no number: refused where it is typed
-  EXPECT_EQ(g.TextMatrix(1, 4), "");
+  Tecla(g, 1, 4, 'N');  // a letter is no number: told so where it is typed
+  EXPECT_EQ(f->txtCantidad->Text(), "N");
   EXPECT_EQ(f->txtCantidad->MaxLength(), 18);
 
   // Opening a dialog marks the row; the method list does not, and under the sewer the

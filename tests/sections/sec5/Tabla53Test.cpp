@@ -110,7 +110,7 @@ TEST_F(Tabla53Prueba, RepetidosYNumeroDeEvento) {
   EXPECT_EQ(sec5::Renglones_Repetidos53({Renglon53(10), Renglon53(10)}, false, 9), (Pares{{0, 1}, {1, 0}}));
 
   const std::pair<const char*, const char*> eventos[] = {
-      {"07", "7"}, {"", ""}, {"x", ""}, {".", ""}, {"2.", "2"}, {".5", "0"}, {"1.5", "2"}, {"2.5", "2"}};
+      {"07", "7"}, {"", ""}, {"x", "x"}, {".", "."}, {"2.", "2."}, {".5", ".5"}, {"1.5", "1.5"}, {"2.5", "2.5"}};
   for (auto [texto, esperado] : eventos) EXPECT_EQ(sec5::Numero_Evento53(texto), esperado) << texto;
 }
 

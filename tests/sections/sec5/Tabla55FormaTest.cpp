@@ -55,10 +55,11 @@ TEST_F(Tabla55FormaPrueba, CapturaGuardaRecargaYCambiaDeTipo) {
   Enter(f->Text1);
   EXPECT_EQ(g.Col(), 2);
 
-  // A letter on the quantity is refused with its reason; digits and one point pass.
+  // A letter on the quantity is told its reason and stays until it is replaced; digits and one
+  // point pass.
   servicio.EsperaMensaje("solo admite números");
   Tecla(g, 1, 5, 'x');
-  EXPECT_EQ(g.TextMatrix(1, 5), "");
+  EXPECT_EQ(f->Text1->Text(), "x");
   Tecla(g, 1, 5, '1');
   QTest::keyClicks(f->Text1, QStringLiteral("2.5"));
   EXPECT_EQ(g.TextMatrix(1, 5), "12.5");

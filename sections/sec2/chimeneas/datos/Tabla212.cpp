@@ -19,7 +19,6 @@ const QString kSI = QStringLiteral("SI");
 // mm Hg at which criterion 81 states its reference flow.
 constexpr double kPresionReferencia = 760;
 
-double Numero(const QVariant& v) { return v.isNull() ? 0.0 : core::Val(Texto_Campo(v)); }
 
 QString Mostrado(db::Database& base, const QString& clave, int ptem) {
   auto rs = base.OpenRecordset(
@@ -86,7 +85,7 @@ std::vector<Punto> Puntos_Conducidos(db::Database& base, const QString& clave, i
   std::vector<Punto> puntos;
   for (; !rs.Eof(); rs.MoveNext())
     puntos.push_back({rs.Fields(0).Value().toInt(), Texto_Campo(rs.Fields(1).Value()).trimmed(),
-                      Numero(rs.Fields(2).Value()), Texto_Campo(rs.Fields(3).Value()).trimmed()});
+                      core::Val_Guardado(rs.Fields(2).Value()), Texto_Campo(rs.Fields(3).Value()).trimmed()});
   return puntos;
 }
 
@@ -217,7 +216,7 @@ bool Chimenea_Exenta(db::Database& base, const QString& clave, int ptem) {
   if (rs.Eof()) return false;
   static const QStringList kClaves = {QStringLiteral("028"), QStringLiteral("029"), QStringLiteral("121"),
                                       QStringLiteral("316"), QStringLiteral("317")};
-  return Exenta(base, clave, Texto_Campo(rs.Fields(0).Value()).trimmed(), Numero(rs.Fields(1).Value()),
+  return Exenta(base, clave, Texto_Campo(rs.Fields(0).Value()).trimmed(), core::Val_Guardado(rs.Fields(1).Value()),
                 Texto_Campo(rs.Fields(2).Value()).trimmed(), kClaves, ptem);
 }
 
@@ -287,19 +286,19 @@ Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave
       Chimenea h;
       h.ptem = rs.Fields(0).Value().toInt();
       h.nombre = Texto_Campo(rs.Fields(1).Value()).trimmed();
-      h.altu = Numero(rs.Fields(2).Value());
-      h.pert = Numero(rs.Fields(3).Value());
-      h.dint = Numero(rs.Fields(4).Value());
+      h.altu = core::Val_Guardado(rs.Fields(2).Value());
+      h.pert = core::Val_Guardado(rs.Fields(3).Value());
+      h.dint = core::Val_Guardado(rs.Fields(4).Value());
       // The table's form does not take the gas pressure and the dry fraction: a stack that lacks
       // them is judged at the reference pressure, as dry gas, so the flow check weighs what the
       // user reported instead of failing every stack captured through the form.
-      h.pdg = Numero(rs.Fields(5).Value());
+      h.pdg = core::Val_Guardado(rs.Fields(5).Value());
       if (h.pdg <= 0) h.pdg = kPresionReferencia;
-      h.fse = Numero(rs.Fields(6).Value());
+      h.fse = core::Val_Guardado(rs.Fields(6).Value());
       if (h.fse <= 0) h.fse = 1;
-      h.vfg = Numero(rs.Fields(7).Value());
-      h.gavo = Numero(rs.Fields(8).Value());
-      h.tms = Numero(rs.Fields(9).Value());
+      h.vfg = core::Val_Guardado(rs.Fields(7).Value());
+      h.gavo = core::Val_Guardado(rs.Fields(8).Value());
+      h.tms = core::Val_Guardado(rs.Fields(9).Value());
       chimeneas.push_back(h);
     }
   }
@@ -388,7 +387,7 @@ Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave
           {clave, p.ptem}, db::dbOpenSnapshot);
       if (!rs.Eof()) {
         const QString tipo = Texto_Campo(rs.Fields(2).Value()).trimmed();
-        pasa = Numero(rs.Fields(0).Value()) == 0 || kSinChimenea.contains(Texto_Campo(rs.Fields(1).Value()).trimmed()) ||
+        pasa = core::Val_Guardado(rs.Fields(0).Value()) == 0 || kSinChimenea.contains(Texto_Campo(rs.Fields(1).Value()).trimmed()) ||
                tipo == QLatin1String("F") || tipo == QLatin1String("A");
       }
     }

@@ -89,7 +89,7 @@ void Guarda_Emisiones(db::Database& base, const QString& clave, const QString& c
   for (const Emision23& e : filas) {
     Registro r;
     const QString ptem = Dato_Proceso(base, clave, "depro_subn", e.punto.trimmed(), "depro_ptem");
-    r.ptem = ptem.isEmpty() ? 0 : int(core::Entero_Corto(QString::number(qRound(core::Val(ptem)))));
+    r.ptem = ptem.isEmpty() ? 0 : int(core::Entero_Corto(QString::number(qRound(core::Val_Guardado(ptem)))));
     r.cant = core::Valor_Numero(e.cantidad, QStringLiteral("Cantidad del punto %1").arg(e.punto.trimmed()))
                  .toDouble();
     QString abreviatura = e.unidad.trimmed();

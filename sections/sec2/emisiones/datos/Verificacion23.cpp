@@ -12,7 +12,7 @@ namespace zqv::sec2 {
 namespace {
 
 using core::Texto_Campo;
-using core::Val;
+using core::Val_Guardado;
 
 constexpr double kConstanteGases = 0.082057833;
 constexpr double kKelvin = 273.15;
@@ -38,7 +38,6 @@ bool Entre(double valor, double inferior, double superior) {
   return valor >= inferior - margen && valor <= superior + margen;
 }
 
-double Numero(const QVariant& v) { return v.isNull() ? 0 : Val(Texto_Campo(v)); }
 
 QString Primer_Texto(db::Database& base, const QString& sql, const QVariantList& valores, const char* campo) {
   db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
@@ -68,7 +67,7 @@ void Totales_Produccion(db::Database& base, const QString& clave, double& kg, do
                          {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString unidad = Texto_Campo(rs["prod_unid"]).trimmed();
-    const double cantidad = Numero(rs["prod_cant"]);
+    const double cantidad = core::Val_Guardado(rs["prod_cant"]);
     if (unidad == QLatin1String("2")) {
       kg += cantidad;
     } else if (unidad == QLatin1String("3")) {
@@ -83,8 +82,8 @@ void Totales_Produccion(db::Database& base, const QString& clave, double& kg, do
 
 double Factor_Por_Unidad(const db::Recordset& rs, const char* porTonelada, const char* porMetro,
                          const QString& unidad) {
-  if (unidad == QLatin1String("3")) return Numero(rs[QString::fromLatin1(porTonelada)]);
-  if (unidad == QLatin1String("8")) return Numero(rs[QString::fromLatin1(porMetro)]);
+  if (unidad == QLatin1String("3")) return core::Val_Guardado(rs[QString::fromLatin1(porTonelada)]);
+  if (unidad == QLatin1String("8")) return core::Val_Guardado(rs[QString::fromLatin1(porMetro)]);
   return 0;
 }
 
@@ -110,7 +109,7 @@ std::vector<Combustible> Combustibles_Del_Punto(db::Database& base, const QStrin
       {clave, punto}, db::dbOpenSnapshot);
   std::vector<Combustible> lista;
   for (; !rs.Eof(); rs.MoveNext())
-    lista.push_back({Numero(rs["comb_conc"]), Texto_Campo(rs["comb_conu"]).trimmed(),
+    lista.push_back({core::Val_Guardado(rs["comb_conc"]), Texto_Campo(rs["comb_conu"]).trimmed(),
                      Texto_Campo(rs["comb_tecom"]).trimmed()});
   rs.Close();
   return lista;
@@ -150,7 +149,7 @@ double Aporte_Listado(db::Database& base, const QString& clave, const QString& c
             "SELECT coen_cazu FROM CONENER WHERE coen_clve_sis = ? AND coen_arco IN ('SA','AE','PP') "
             "AND coen_tsum = ?"),
         {clave, f.clave}, db::dbOpenSnapshot);
-    if (!e.Eof()) s = Numero(e["coen_cazu"]);
+    if (!e.Eof()) s = core::Val_Guardado(e["coen_cazu"]);
     e.Close();
   }
   db::Recordset ap42 = base.OpenRecordset(
@@ -195,7 +194,7 @@ double Aporte_Otro(db::Database& base, const QString& clave, const QString& cont
             "SELECT coen_cazu FROM CONENER WHERE coen_clve_sis = ? AND coen_arco IN ('SA','AE','PP') "
             "AND coen_tsum = ?"),
         {clave, f.clave}, db::dbOpenSnapshot);
-    for (; !e.Eof(); e.MoveNext()) s += Numero(e["coen_cazu"]);
+    for (; !e.Eof(); e.MoveNext()) s += core::Val_Guardado(e["coen_cazu"]);
     e.Close();
   }
   db::Recordset ap42 = base.OpenRecordset(QStringLiteral("SELECT * FROM CATAP42 WHERE ap42_combus = ?"),
@@ -317,9 +316,9 @@ QString Revisa_Dioxinas_Furanos(db::Database& base, const QString& clave) {
     if (nombre.isEmpty()) continue;
     for (const QString& palabra : kPalabras) {
       if (!nombre.contains(palabra.toLower())) continue;
-      const double cantidad = Numero(rs["eatm_cant"]);
+      const double cantidad = core::Val_Guardado(rs["eatm_cant"]);
       if (cantidad <= 0) continue;
-      const int unidad = int(Numero(rs["eatm_unid"]));
+      const int unidad = int(core::Val_Guardado(rs["eatm_unid"]));
       const double gramos = unidad == 3 ? cantidad / 0.000001 : unidad == 2 ? cantidad / 0.001 : cantidad;
       if (gramos > 1) excede = QStringLiteral("1");
       break;
@@ -349,7 +348,7 @@ void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int pu
     }
     const QString nombre = Texto_Campo(cat["eqno_param"]);
     cat.Close();
-    const double C = Numero(rs["copn_cant_prom"]);
+    const double C = core::Val_Guardado(rs["copn_cant_prom"]);
     const QString unidadPromedio = Texto_Campo(rs["copn_unid_prom"]).trimmed();
     const QString u =
         unidadPromedio.isEmpty()
@@ -374,8 +373,8 @@ void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int pu
       Agrega_A_Lista(faltantes, nombre);
       continue;
     }
-    const double A = Numero(rep["eatm_cant"]);
-    const int U = int(Numero(rep["eatm_unid"]));
+    const double A = core::Val_Guardado(rep["eatm_cant"]);
+    const int U = int(core::Val_Guardado(rep["eatm_unid"]));
     const QString metodo = Texto_Campo(rep["eatm_mest"]);
     rep.Close();
     if (C > 0 && A > 0 && C == A) h.sValorIgual = QStringLiteral("Son iguales");
@@ -406,7 +405,7 @@ void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int pu
                          "PGENER.pgen_clve_sis = PROCOM.prco_clve_sis AND PGENER.pgen_ptem = ? AND "
                          "PGENER.pgen_pgen = PROCOM.prco_ptem"),
           {clave, punto}, "pgen_pgen");
-      generacion = int(Val(pgen));
+      generacion = int(Val_Guardado(pgen));
     }
     QString equipo;
     {
@@ -415,7 +414,7 @@ void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int pu
               "SELECT prco_tieop, prco_nomb FROM PROCOM WHERE prco_clve_sis = ? AND prco_ptem = ?"),
           {clave, generacion}, db::dbOpenSnapshot);
       if (!eq.Eof()) {
-        d.H = Numero(eq["prco_tieop"]);
+        d.H = core::Val_Guardado(eq["prco_tieop"]);
         equipo = eq["prco_nomb"].isNull() ? QStringLiteral("0") : Texto_Campo(eq["prco_nomb"]);
       }
       eq.Close();
@@ -426,10 +425,10 @@ void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int pu
               "SELECT duce_gavo, duce_tms, duce_pdg FROM DUCTEMI WHERE duce_clve_sis = ? AND duce_ptem = ?"),
           {clave, punto}, db::dbOpenSnapshot);
       if (!ducto.Eof()) {
-        d.Q = Numero(ducto["duce_gavo"]);
+        d.Q = core::Val_Guardado(ducto["duce_gavo"]);
         if (listado) {
-          d.T = Numero(ducto["duce_tms"]);
-          d.P = Numero(ducto["duce_pdg"]);
+          d.T = core::Val_Guardado(ducto["duce_tms"]);
+          d.P = core::Val_Guardado(ducto["duce_pdg"]);
         }
       }
       ducto.Close();
@@ -458,7 +457,7 @@ QString Revisa_Procesos_Sin_Emision(db::Database& base, const QString& clave) {
   for (; !rs.Eof(); rs.MoveNext()) {
     const QVariant ptem = rs["depro_ptem"];
     const QVariantList valores{clave, ptem};
-    const double horas = Val(Primer_Texto(
+    const double horas = Val_Guardado(Primer_Texto(
         base, QStringLiteral("SELECT prco_tieop FROM PROCOM WHERE prco_clve_sis = ? AND prco_ptem = ?"),
         valores, "prco_tieop"));
     if (horas == 0) continue;
@@ -488,10 +487,10 @@ QString Recalcula_Factores_Emision(db::Database& base, const QString& clave, con
                     QStringLiteral(" AND EMIATM.eatm_tcon_cas = CATCCRI.ctcc_clve");
     db::Recordset rs = base.OpenRecordset(sql, Con_Metodos({clave}), db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-      const int punto = int(Numero(rs["eatm_ptem"]));
+      const int punto = int(core::Val_Guardado(rs["eatm_ptem"]));
       const QString contaminante =
           Texto_Campo(rs[otros ? QStringLiteral("eatm_nombre") : QStringLiteral("ctcc_desc")]);
-      const double A = Numero(rs["eatm_cant"]);
+      const double A = core::Val_Guardado(rs["eatm_cant"]);
       const QString U = Texto_Campo(rs["eatm_unid"]).trimmed();
       double R = 0;
       for (const Combustible& f : Combustibles_Del_Punto(base, clave, punto)) {
@@ -525,8 +524,8 @@ Hallazgos23 Verifica_Emisiones(db::Database& base, const QString& clave, const Q
       QStringLiteral("SELECT DISTINCT copn_ptem, copn_norm FROM CONTAPARMNOR WHERE copn_clve_sis = ?"),
       {clave}, db::dbOpenSnapshot);
   for (; !pares.Eof(); pares.MoveNext()) {
-    const int punto = int(Numero(pares["copn_ptem"]));
-    const long norma = long(Numero(pares["copn_norm"]));
+    const int punto = int(core::Val_Guardado(pares["copn_ptem"]));
+    const long norma = long(core::Val_Guardado(pares["copn_norm"]));
     if (norma == 1) continue;
     const std::vector<int> medicion =
         Evalua_Norma() ? Evalua_Norma()(base, clave, punto, norma) : std::vector<int>{};

@@ -28,7 +28,6 @@ struct FactorCombustible {
 constexpr FactorCombustible kCombustibles[] = {{"DF", 0.816}, {"DI", 0.824}, {"GO", 0.895}, {"CBP", 0.995},
                                                {"CBL", 0.99}, {"LP", 0.56},  {"GN", 0.61}};
 
-double Numero(const QVariant& v) { return v.isNull() ? 0.0 : core::Val(Texto_Campo(v)); }
 
 QString Agrega(QStringList& lista, const QString& item) {
   if (!item.isEmpty()) lista << item;
@@ -39,7 +38,7 @@ double Poder_Calorifico(db::Database& base, const QString& combustible, const ch
   auto rs = base.OpenRecordset(
       QStringLiteral("SELECT %1 FROM CATPODCAL WHERE ctpc_clve = ?").arg(QLatin1String(campo)), {combustible},
       db::dbOpenSnapshot);
-  const double v = rs.Eof() ? 0.0 : Numero(rs.Fields(0).Value());
+  const double v = rs.Eof() ? 0.0 : core::Val_Guardado(rs.Fields(0).Value());
   rs.Close();
   return v;
 }
@@ -59,7 +58,7 @@ void Suma_Consumos(db::Database& base, const QString& sql, const QString& clave,
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString codigo = Texto_Campo(rs.Fields(0).Value()).trimmed();
     const QString unidad = Texto_Campo(rs.Fields(1).Value()).trimmed();
-    const double cantidad = Numero(rs.Fields(2).Value());
+    const double cantidad = core::Val_Guardado(rs.Fields(2).Value());
     if (codigo.isEmpty() || unidad.isEmpty() || cantidad <= 0) continue;
     const FactorCombustible* f = nullptr;
     for (const auto& c : kCombustibles)
@@ -242,9 +241,9 @@ double Horas_Operacion_Establecimiento(db::Database& base, const QString& clave,
     return 0.0;
   }
   // std::nearbyint rounds a half to the even neighbour under the default rounding mode.
-  auto entero = [&](int i) { return std::nearbyint(Numero(rs.Fields(i).Value())); };
+  auto entero = [&](int i) { return std::nearbyint(core::Val_Guardado(rs.Fields(i).Value())); };
   const double semanal = entero(0) * 5 + entero(1) + entero(2);
-  double semanas = Numero(rs.Fields(3).Value());
+  double semanas = core::Val_Guardado(rs.Fields(3).Value());
   rs.Close();
   if (semanas == 52.0) {
     bool bisiesto = false;
@@ -275,10 +274,10 @@ EquiposCombustion211 Revisa_Equipos_Combustion(db::Database& base, const QString
     r.hayCombustion = true;
     const QVariant ptem = rs.Fields(1).Value();
     const QString n = Numero_Mostrado(base, clave, ptem);
-    const double h = Numero(rs.Fields(2).Value());
-    const double cop = Numero(rs.Fields(3).Value());
-    const double cde = Numero(rs.Fields(4).Value());
-    const int m = int(Numero(rs.Fields(5).Value()));
+    const double h = core::Val_Guardado(rs.Fields(2).Value());
+    const double cop = core::Val_Guardado(rs.Fields(3).Value());
+    const double cde = core::Val_Guardado(rs.Fields(4).Value());
+    const int m = int(core::Val_Guardado(rs.Fields(5).Value()));
 
     struct Fila {
       QString tipo;
@@ -292,8 +291,8 @@ EquiposCombustion211 Revisa_Equipos_Combustion(db::Database& base, const QString
             "ORDER BY rowid"),
         {clave, ptem.isNull() ? 0 : ptem.toInt()}, db::dbOpenSnapshot);
     for (; !cc.Eof(); cc.MoveNext())
-      filas.push_back(Fila{Texto_Campo(cc.Fields(0).Value()).trimmed(), int(Numero(cc.Fields(1).Value())),
-                           Numero(cc.Fields(2).Value())});
+      filas.push_back(Fila{Texto_Campo(cc.Fields(0).Value()).trimmed(), int(core::Val_Guardado(cc.Fields(1).Value())),
+                           core::Val_Guardado(cc.Fields(2).Value())});
     cc.Close();
     // With several fuels the equipment's fuel is what all its own rows add up to.
     double q1 = 0.0;

@@ -340,9 +340,9 @@ double Horas_Anuales_Establecimiento(db::Database& base, const QString& clave, i
     rs.Close();
     return 0.0;
   }
-  auto entero = [&](int i) { return int(std::trunc(core::Val(Texto_Campo(rs.Fields(i).Value())))); };
+  auto entero = [&](int i) { return int(std::trunc(core::Val_Guardado(Texto_Campo(rs.Fields(i).Value())))); };
   const int semanal = 5 * entero(0) + entero(1) + entero(2);
-  double semanas = core::Val(Texto_Campo(rs.Fields(3).Value()));
+  double semanas = core::Val_Guardado(Texto_Campo(rs.Fields(3).Value()));
   rs.Close();
   // A year of 52 weeks has one day more (two in a leap year) than 52 whole weeks; the report
   // year decides which.

@@ -66,11 +66,6 @@ QString Texto_Direccion(db::Database& base, db::Recordset& rs, const QString& pr
   return estatal::Texto_Direccion(d);
 }
 
-QVariant Numero(const QString& texto) {
-  const auto n = estatal::Numero_Inicial(texto);
-  return n ? QVariant(*n) : QVariant();
-}
-
 QString Pieza_Sin_Blanco(const QString& etiqueta, const QString& valor) {
   return valor.isEmpty() ? QString()
                          : QLatin1Char('[') + etiqueta + QLatin1Char(':') + valor + QLatin1Char(']');
@@ -172,7 +167,7 @@ QList<int> Guarda_Residuos(db::Database& base, const Modalidad& m, const QString
            << std::pair{QStringLiteral("manrs_resi"), Recortado_O_Nulo(residuo.codigo)}
            << std::pair{QStringLiteral("manrs_otro_resi"),
                         Recortado_O_Nulo(residuo.descripcion.value_or(QString()))}
-           << std::pair{QStringLiteral("manrs_cant"), Numero(c[7])}
+           << std::pair{QStringLiteral("manrs_cant"), core::Valor_Numero(c[7], QStringLiteral("Cantidad"))}
            << std::pair{QStringLiteral("manrs_unid"), Recortado_O_Nulo(core::Clave_Unidad(base, c[8]))};
     Actualiza_O_Agrega(base, QStringLiteral("MANRESOLUR"),
                        {{QStringLiteral("manrs_clve_sis"), m.reporte},
@@ -245,7 +240,7 @@ void Guarda_Transportes(db::Database& base, const Modalidad& m, int residuo,
   db::Transaccion transaccion(base);
   for (const CeldasTransporte& c : renglones) {
     Campos campos{{QStringLiteral("mtrars_cant"),
-                   Numero(core::Valor_Etiqueta(c[2], QStringLiteral("Cant1")))},
+                   core::Valor_Numero(core::Valor_Etiqueta(c[2], QStringLiteral("Cant1")), QStringLiteral("Cantidad"))},
                   {QStringLiteral("mtrars_unid"),
                    Recortado_O_Nulo(core::Clave_Unidad(
                        base, core::Valor_Etiqueta(c[3], QStringLiteral("Unid1"))))},

@@ -10,6 +10,7 @@
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/FiltroTeclas.h"
 #include "dialogs/emergentes/frmSec4_1EstaPop2.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
@@ -287,7 +288,7 @@ void frmResSolid6::cboMOMA_Click() {
 
 void frmResSolid6::txtNumAuto_KeyPress(int& KeyAscii) {
   if (KeyAscii == ui::vbKeyReturn) return;
-  KeyAscii = core::Valida_Caracter(KeyAscii, 3);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, 3);
 }
 
 // ---- Keys and editors ---------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/Busquedas.h"
+#include "core/LecturaNumeros.h"
 #include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/PiezasEtiqueta.h"
@@ -17,7 +18,6 @@ namespace zqv::sec4::solidos {
 namespace {
 
 using estatal::Divide_Codigo;
-using estatal::Numero_Inicial;
 using estatal::Une_Codigo;
 
 using core::Abreviatura_Unidad;
@@ -195,7 +195,7 @@ QMap<int, int> Guarda_Generados(db::Database& base, const QString& reporte,
                         Recortado_O_Nulo(clase.descripcion),
                         Recortado_O_Nulo(residuo.codigo),
                         Recortado_O_Nulo(residuo.descripcion),
-                        Numero(Numero_Inicial(Celda(c, 6))),
+                        core::Valor_Numero(Celda(c, 6), QStringLiteral("Cantidad")),
                         Recortado_O_Nulo(Clave_Unidad(base, Celda(c, 7))),
                         Recortado_O_Nulo(Celda(c, 8))};
   });
@@ -209,7 +209,7 @@ QMap<int, int> Guarda_Adquiridos(db::Database& base, const QString& reporte,
         Recortado_O_Nulo(Celda(c, 2)),         Recortado_O_Nulo(clase.codigo),
         Recortado_O_Nulo(clase.descripcion),   Recortado_O_Nulo(residuo.codigo),
         Recortado_O_Nulo(residuo.descripcion), Recortado_O_Nulo(Celda(c, 5)),
-        Numero(Numero_Inicial(Celda(c, 6))),   Recortado_O_Nulo(Clave_Unidad(base, Celda(c, 7)))};
+        core::Valor_Numero(Celda(c, 6), QStringLiteral("Cantidad")),   Recortado_O_Nulo(Clave_Unidad(base, Celda(c, 7)))};
   });
 }
 
@@ -223,7 +223,7 @@ void Actualiza_Tipo_Cantidad(db::Database& base) {
         QStringLiteral("SELECT gema_clve_sis, gema_clve, gema_cant FROM GEMATRARUM"), db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
       filas.append({rs.Fields(0).Value(), rs.Fields(1).Value(),
-                    rs.Fields(2).Value().isNull() ? 0.0 : core::Val(rs.Fields(2).Value().toString())});
+                    core::Val_Guardado(rs.Fields(2).Value())});
   }
   base.AlterColumn(tabla, columna, db::dbDouble, 0);
   db::Statement escribe = base.Prepare(
@@ -282,7 +282,8 @@ QStringList Celdas_Transferencia(int numero, const Transferencia& t) {
 
 Transferencia Transferencia_De_Celdas(const QStringList& celdas) {
   Transferencia t;
-  t.cantidad = Numero_Inicial(core::Valor_Etiqueta(Celda(celdas, 2), QStringLiteral("Cant1")));
+  t.cantidad = core::Numero_Opcional(core::Valor_Etiqueta(Celda(celdas, 2), QStringLiteral("Cant1")),
+                                     QStringLiteral("Cantidad"));
   t.unidad = core::Valor_Etiqueta(Celda(celdas, 3), QStringLiteral("Unid1"));
   Lee_Valor_Frecuencia(core::Valor_Etiqueta(Celda(celdas, 4), QStringLiteral("Frecuencia1")), t);
   const auto manejo = Divide_Codigo(core::Valor_Etiqueta(Celda(celdas, 5), QStringLiteral("Manejo")));
@@ -365,7 +366,8 @@ QStringList Celdas_Procedencia(int numero, const Procedencia& p) {
 
 Procedencia Procedencia_De_Celdas(const QStringList& celdas) {
   Procedencia p;
-  p.cantidad = Numero_Inicial(core::Valor_Etiqueta(Celda(celdas, 2), QStringLiteral("Cant1")));
+  p.cantidad = core::Numero_Opcional(core::Valor_Etiqueta(Celda(celdas, 2), QStringLiteral("Cant1")),
+                                     QStringLiteral("Cantidad"));
   p.unidad = core::Valor_Etiqueta(Celda(celdas, 3), QStringLiteral("Unid1"));
   p.nombre = core::Valor_Etiqueta(Celda(celdas, 4), QStringLiteral("Nombre"));
   p.direccion = core::Valor_Etiqueta(Celda(celdas, 5), QString::fromUtf8("Dirección"));

@@ -99,7 +99,7 @@ void frmResSolid1::cmdSiguiente_Click() {
   auto* registro = new frmResSolid2();
   registro->SetLiberarAlDescargar(true);
   registro->Show();
-  registro->Clave_GEMA = int(core::Val(numero));
+  registro->Clave_GEMA = int(core::Val_Guardado(numero));
   registro->Inicia_Captura();
   for (int i = 0; i < 5; ++i) registro->txtColumna[i]->SetText(mshGrid->TextMatrix(mshGrid->Row(), 2 + i));
 }

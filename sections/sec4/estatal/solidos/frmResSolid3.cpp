@@ -113,7 +113,7 @@ void frmResSolid3::cmdSiguiente_Click() {
   auto* origenes = new estatal::frmResSolid4();
   origenes->SetLiberarAlDescargar(true);
   origenes->Show();
-  origenes->Clave_RERE = (long long)core::Val(numero);
+  origenes->Clave_RERE = (long long)core::Val_Guardado(numero);
   origenes->Inicia_Captura();
   for (int i = 0; i < 4; ++i) origenes->txtColumna[i]->SetText(mshGrid->TextMatrix(mshGrid->Row(), 2 + i));
 }

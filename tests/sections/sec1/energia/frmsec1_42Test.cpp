@@ -59,7 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
     Teclas, CantidadTecleada142,
     ::testing::ValuesIn(Casos_Cantidad_Con({
         {"1,5⏎", "1,5", "", "coma solo separa miles"},
-        {"x5", "", "", "solo admite números"},
         {"⏎", "", "", "datos faltantes"},
     })));
 
@@ -68,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(DistintaDeCero, CantidadTecleada142,
                                            CasoCantidad{"0.25⏎", "0.25", "0.25", ""},
                                            CasoCantidad{".5⏎", ".5", "0.5", ""},
                                            CasoCantidad{"1234.75⏎", "1234.75", "1234.75", ""},
-                                           CasoCantidad{"12345678901234⏎", "1234567890123", "1234567890123", "no admite más de 13"},
+                                           // The box's length gives way to a number: cut, it would be another one.
+                                           CasoCantidad{"12345678901234⏎", "12345678901234", "12345678901234", ""},
                                            // Enter refuses a zero; left in the cell, it is stored as typed and criterion 53
                                            // reports it.
                                            CasoCantidad{"0⏎", "0", "0", "distinta de cero"},

@@ -244,8 +244,12 @@ TEST_P(CantidadProducto, SeGuardaComoSeTeclea) {
 std::vector<ColumnaProducto> Casos_Producto() {
   // Escape leaves the cell as it was, so a key refused before Enter leaves it blank.
   std::vector<CasoCantidad> casos = Casos_Cantidad_Con({{"1,5⏎", "", "", "coma solo separa miles"},
+                                                        {"x5", "", "", "solo admite números"},
                                                         {"1..5", "", "", "ya tiene un punto"},
-                                                        {"12.5.3", "", "", "ya tiene un punto"}});
+                                                        {"12.5.3", "", "", "ya tiene un punto"},
+                                                        {"1e3", "", "", "solo admite números"},
+                                                        {"-3", "", "", "negativa"},
+                                                        {"12345678901234567890", "", "", "15 cifras"}});
   for (const CasoCantidad& extra : {CasoCantidad{".5⏎", ".5", "0.5", ""}, CasoCantidad{".25⏎", ".25", "0.25", ""},
                                     CasoCantidad{"0.5⏎", "0.5", "0.5", ""},
                                     CasoCantidad{"1234.75⏎", "1234.75", "1234.75", ""}})

@@ -196,19 +196,22 @@ TEST_F(FormaEmisiones, LosEditoresAceptanLoQueCorrespondeASuColumna) {
   g.SetTextMatrix(2, 2, QStringLiteral("12.5"));
   g.SetRow(2);
   g.SetCol(2);
-  // A letter on a quantity is refused with its reason and the editor keeps the value it had.
+  // A letter on a quantity is told its reason and stays in place of the number, so that no
+  // other number is left behind; Enter keeps an editor that holds no number open.
   servicio.EsperaMensaje(QStringLiteral("solo admite números"));
   int tecla = 'x';
   emit g.KeyPress(tecla);
   ASSERT_TRUE(f->Text1->isVisible());
-  EXPECT_EQ(f->Text1->Text(), "12.5");
-  EXPECT_EQ(g.TextMatrix(2, 2), "12.5");
+  EXPECT_EQ(f->Text1->Text(), "x");
   servicio.EsperaMensaje(QStringLiteral("solo admite números"));
-  tecla = 'x';
-  emit f->Text1->KeyPress(tecla);
-  EXPECT_EQ(tecla, 0);
   tecla = 13;
   emit f->Text1->KeyPress(tecla);
+  EXPECT_EQ(g.Col(), 2);
+  ASSERT_TRUE(f->Text1->isVisible());
+  f->Text1->SetText(QStringLiteral("12.5"));
+  tecla = 13;
+  emit f->Text1->KeyPress(tecla);
+  EXPECT_EQ(g.TextMatrix(2, 2), "12.5");
   EXPECT_EQ(g.Col(), 3);
   // A digit starts a new quantity.
   g.SetCol(2);

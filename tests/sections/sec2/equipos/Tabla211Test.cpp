@@ -333,11 +333,12 @@ TEST_F(Tabla211, LasCantidadesSeEscribenComoSeTeclean) {
   EXPECT_EQ(f->Text2->Text(), "0.00005");
   QTest::keyClick(f->Text2, Qt::Key_Return);
   EXPECT_EQ(g.TextMatrix(3, sec2::kColCantidad211), "0.00005");
-  // The hours of a year end at 8784: the key that would pass them is refused, not the text.
+  // The hours of a year end at 8784: the key that passes them is told so and stays, so the save
+  // refuses the whole number rather than keep 900.
   g.SetTextMatrix(3, sec2::kColHoras211, QString());
   const Tecleo t = Teclea_En_Celda(ui, g, 3, sec2::kColHoras211, QStringLiteral("9000"));
   EXPECT_TRUE(t.mensajes.contains(QStringLiteral("mayor que 8784"))) << t.mensajes.toStdString();
-  EXPECT_EQ(g.TextMatrix(3, sec2::kColHoras211), "900");
+  EXPECT_EQ(g.TextMatrix(3, sec2::kColHoras211), "9000");
 }
 
 // Every quantity column of the table: hours, design and operating capacity, fuel consumed. The
@@ -360,7 +361,10 @@ std::vector<std::tuple<ColumnaEquipo, CasoCantidad>> Casos211() {
   std::vector<std::tuple<ColumnaEquipo, CasoCantidad>> casos;
   for (const ColumnaEquipo& c : columnas)
     for (const CasoCantidad& caso :
-         c.opcional ? Casos_Cantidad_Con({{"⏎", "", "", ""}}) : Casos_Cantidad_Con({}))
+         c.col == sec2::kColHoras211
+             ? Casos_Cantidad_Con({{"⏎", "", "", ""}, {"12345678901234567890", "12345", "", "mayor que 8784"}})
+         : c.opcional ? Casos_Cantidad_Con({{"⏎", "", "", ""}})
+                      : Casos_Cantidad_Con({}))
       casos.emplace_back(c, caso);
   return casos;
 }

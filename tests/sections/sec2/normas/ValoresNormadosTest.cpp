@@ -106,8 +106,6 @@ TEST(ValoresNormados, EficienciaYPromedios) {
   for (const Caso& c : casos)
     EXPECT_EQ(Eficiencia_Aceptable(c.minimo, c.maximo, c.igual, c.e), c.acepta)
         << c.minimo << " " << c.maximo << " " << c.igual << " " << c.e;
-  EXPECT_EQ(Lee_Numero_Inicial(QStringLiteral(" 85.5 %")), 85.5);
-  EXPECT_EQ(Lee_Numero_Inicial(QStringLiteral("NA")), 0.0);
 
   const double m[4] = {10, 20, 0, -3};
   for (double p : {15.0, 13.5, 16.5}) EXPECT_TRUE(Promedio_Consistente(m, p)) << p;

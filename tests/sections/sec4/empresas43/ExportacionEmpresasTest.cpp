@@ -65,8 +65,8 @@ TEST_F(ExportacionTest, NumeraDesdeElMayorMasDosYOmiteRenglonesSinEmpresa) {
   const Tabla filas =
       Renglones_De_Entrega(Base(),
                            {Final("R1", "", "RP1", "O: Aceites gastados", "12.5", "1"),
-                            Final("R1", "", "RP2", "A2", "abc", "2"), Final("", "", "RP3", "A1", "1", "1"),
-                            Final("R2", "", "RP1", "O:", "", "3"), Final("R1", "", "RP1", "A1", "1,5", "9")},
+                            Final("R1", "", "RP2", "A2", "7,500", "2"), Final("", "", "RP3", "A1", "1", "1"),
+                            Final("R2", "", "RP1", "O:", "", "3"), Final("R1", "", "RP1", "A1", "1.5", "9")},
                            kPorRegistro);
   const Exportacion e = Guarda_Empresas_Y_Residuos(Base(), G().gsReporte[0], filas);
   ASSERT_TRUE(e.ok) << e.error.toStdString();
@@ -95,18 +95,21 @@ TEST_F(ExportacionTest, NumeraDesdeElMayorMasDosYOmiteRenglonesSinEmpresa) {
       f << (rs.Fields(i).Value().isNull() ? QStringLiteral("null") : rs.Fields(i).Value().toString());
     residuos << f.join('|');
   }
-  EXPECT_EQ(residuos, (QStringList{Q("9|1|O|Aceites gastados|X|12.5|3"), Q("9|2|A2|null|X|0|5"),
-                                   Q("10|1|O|null|X|null|8"), Q("11|1|A1|null|X|1|null")}));
+  EXPECT_EQ(residuos, (QStringList{Q("9|1|O|Aceites gastados|X|12.5|3"), Q("9|2|A2|null|X|7500|5"),
+                                   Q("10|1|O|null|X|null|8"), Q("11|1|A1|null|X|1.5|null")}));
 }
 
 TEST_F(ExportacionTest, UnaFallaNoDejaNadaEscrito) {
-  Tabla filas = Renglones_De_Entrega(
-      Base(), {Final("R1", "", "RP1", "A1", "1", "1"), Final("R2", "", "RP1", "ABCD", "1", "1")},
-      kPorRegistro);
-  const Exportacion e = Guarda_Empresas_Y_Residuos(Base(), G().gsReporte[0], filas);
-  EXPECT_FALSE(e.ok);
-  EXPECT_FALSE(e.error.isEmpty());
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM EMARESPE")), 0);
+  // A code too long for its column, or a quantity that is no number, refuses the whole export.
+  for (const auto& [codigo, cantidad] : {std::pair{"ABCD", "1"}, std::pair{"A1", "abc"}, std::pair{"A1", "1e3"}}) {
+    Tabla filas = Renglones_De_Entrega(
+        Base(), {Final("R1", "", "RP1", "A1", "1", "1"), Final("R2", "", "RP1", codigo, cantidad, "1")},
+        kPorRegistro);
+    const Exportacion e = Guarda_Empresas_Y_Residuos(Base(), G().gsReporte[0], filas);
+    EXPECT_FALSE(e.ok) << cantidad;
+    EXPECT_FALSE(e.error.isEmpty());
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT count(*) FROM EMARESPE")), 0);
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(TextosEstatales, TeclasQueAbrenElEditor) {
   };
   const std::vector<Caso> casos = {{13, true},   {'a', true},  {'Z', true},  {'7', true},  {241, true},  // ñ
                                    {209, true},                                                          // Ñ
-                                   {' ', false}, {'.', true},  {',', false}, {225, false},               // á
+                                   {'-', true},  {' ', false}, {'.', true},  {',', true},  {225, false},  // á
                                    {201, false}, {220, false}, {27, false}};
   for (const Caso& c : casos) EXPECT_EQ(Abre_Con_Tecla(c.tecla), c.abre) << c.tecla;
 }
@@ -35,7 +35,7 @@ TEST(TextosEstatales, SiguienteNumeroEsElMayorMasUno) {
   EXPECT_EQ(Siguiente_Numero({"", "x"}), 1);
 }
 
-TEST(TextosEstatales, CodigoDescripcionYCantidad) {
+TEST(TextosEstatales, CodigoDescripcion) {
   auto d = Divide_Codigo(" PR,OA : Taller de pintura ");
   EXPECT_EQ(d.codigo, "PR,OA");
   ASSERT_TRUE(d.descripcion);
@@ -45,10 +45,6 @@ TEST(TextosEstatales, CodigoDescripcionYCantidad) {
   EXPECT_FALSE(d.descripcion);
   d = Divide_Codigo("OF:a:b");
   EXPECT_EQ(*d.descripcion, "a:b");
-
-  EXPECT_EQ(Numero_Inicial("12.5 kg"), 12.5);
-  EXPECT_EQ(Numero_Inicial("kg"), 0.0);
-  EXPECT_FALSE(Numero_Inicial("   "));
 }
 
 TEST(TextosEstatales, DireccionIdaYVuelta) {
@@ -120,13 +116,17 @@ TEST_F(EdicionEstatalTest, EditorNumericoEscribeALaCeldaYEscNoDeshace) {
   servicio.ToleraMensajes(true);
   QTest::keyClicks(edicion->txtDato, "12.5");
   EXPECT_EQ(grid->TextMatrix(2, 6), "12.5");
-  // A key no number takes is refused with its reason; the cell keeps what was typed.
-  QTest::keyClicks(edicion->txtDato, ".");
-  EXPECT_EQ(grid->TextMatrix(2, 6), "12.5");
-  QTest::keyClicks(edicion->txtDato, "7a");
-  EXPECT_EQ(grid->TextMatrix(2, 6), "12.57");
-  ASSERT_EQ(servicio.Mensajes().size(), 2u);
+  // A key no number takes is told its reason once and stays with what was typed, so the cell
+  // never holds another number; Backspace mends it.
+  QTest::keyClicks(edicion->txtDato, ".7");
+  EXPECT_EQ(grid->TextMatrix(2, 6), "12.5.7");
+  ASSERT_EQ(servicio.Mensajes().size(), 1u);
   EXPECT_TRUE(servicio.Mensajes()[0].texto.contains("ya tiene un punto"));
+  QTest::keyClick(edicion->txtDato, Qt::Key_Backspace);
+  QTest::keyClick(edicion->txtDato, Qt::Key_Backspace);
+  QTest::keyClicks(edicion->txtDato, "7");
+  EXPECT_EQ(grid->TextMatrix(2, 6), "12.57");
+  EXPECT_EQ(servicio.Mensajes().size(), 1u);
   QTest::keyClick(edicion->txtDato, Qt::Key_Escape);
   EXPECT_FALSE(edicion->txtDato->isVisible());
   EXPECT_EQ(grid->TextMatrix(2, 6), "12.57");

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "core/ErrorSistema.h"
 #include "core/Globales.h"
 #include "sections/sec4/estatal/GeneracionResiduos.h"
 #include "sections/sec4/estatal/MovimientosResiduo.h"
@@ -25,7 +26,7 @@ class GeneracionResiduosTest : public pruebas::BaseAbierta {
     f[kColArea] = area;
     f[kColTipo] = "RSU";
     f[kColResiduo] = "RES-01";
-    f[kColCantidad] = "12.5 kg";
+    f[kColCantidad] = "12.5";
     f[kColUnidad] = "kg";
     f[kColAlmacen] = "CT";
     f[kColTiempo] = "";
@@ -127,6 +128,32 @@ TEST_F(GeneracionResiduosTest, SoloUnTipoQuitadoBorraSusMovimientos) {
   }
   EXPECT_EQ(Transportes(2), 1);
   EXPECT_DOUBLE_EQ(Valor("gmrs_cant", 2).toDouble(), 7);
+}
+
+// The writer reads a quantity and a time with the reader that checked them: "7,500" left in a
+// cell by a click is 7500, never the 7 its leading figures make.
+TEST_F(GeneracionResiduosTest, CantidadYTiempoSeGuardanComoSeTeclearon) {
+  const struct {
+    const char* celda;
+    QVariant guardado;
+  } casos[] = {{"7,500", 7500.0}, {"1234.75", 1234.75}, {".5", 0.5}, {" 12 ", 12.0}, {"", QVariant()}};
+  QString tmp, aux;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.celda);
+    QStringList f = Renglon(1);
+    f[kColCantidad] = Q(c.celda);
+    f[kColTiempo] = Q(c.celda);
+    Guarda_Renglon_Generacion(Base(), R(), f, tmp, aux);
+    EXPECT_EQ(Valor("gmrs_cant", 1), c.guardado);
+    EXPECT_EQ(Valor("gmrs_tmax", 1), c.guardado);
+  }
+  // A text that is no number is refused whole; the stored waste stays as it was.
+  for (const char* celda : {"1e3", "-3", "12345678901234567890", "abc", "1,5"}) {
+    QStringList f = Renglon(1);
+    f[kColCantidad] = Q(celda);
+    EXPECT_THROW(Guarda_Renglon_Generacion(Base(), R(), f, tmp, aux), core::ErrorSistema) << celda;
+    EXPECT_TRUE(Valor("gmrs_cant", 1).isNull()) << celda;
+  }
 }
 
 TEST_F(GeneracionResiduosTest, TipoNuevoReescribeElDestinoGuardado) {
@@ -260,26 +287,35 @@ TEST_F(MovimientosTest, EliminarTransporteBorraTambienSuDestino) {
   EXPECT_TRUE(Existe_Transporte(Base(), M(2)));
 }
 
-TEST_F(MovimientosTest, DestinoGuardaTipoCantidadEnteraYRelee) {
+TEST_F(MovimientosTest, DestinoGuardaTipoYCantidadComoSeTecleoYRelee) {
   QStringList f;
   for (int c = 0; c < kColumnasDestino; ++c) f << QString();
   f[kDeModalidad] = " RS : relleno ";
   f[kDeNombre] = "[Nombre: Relleno Norte]";
-  f[kDeCantidad] = "12.5";
   f[kDeUnidad] = "kg";
-  Guarda_Destino(Base(), M(), "Reciclaje", f);
+  // A destination carries what was generated: decimals and quantities past a 16-bit whole number.
+  const struct {
+    const char* celda;
+    double guardado;
+    const char* releido;
+  } casos[] = {{"12.5", 12.5, "12.5"}, {"35000", 35000, "35000"}, {"1250.5", 1250.5, "1250.5"},
+               {"7,500", 7500, "7500"}, {"", 0, "0"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.celda);
+    f[kDeCantidad] = c.celda;
+    Guarda_Destino(Base(), M(), "Reciclaje", f);
+    EXPECT_EQ(Campo("SELECT desrs_cant FROM DESTRESOLUR").toDouble(), c.guardado);
+    EXPECT_EQ((*Lee_Destino(Base(), M()))[kDeCantidad], c.releido);
+  }
   EXPECT_EQ(Campo("SELECT desrs_tipoDestino FROM DESTRESOLUR").toString(), "RC");
   EXPECT_EQ(Campo("SELECT desrs_momadf FROM DESTRESOLUR").toString(), "RS");
   EXPECT_EQ(Campo("SELECT desrs_otr_momadf FROM DESTRESOLUR").toString(), "relleno");
-  EXPECT_EQ(Campo("SELECT desrs_cant FROM DESTRESOLUR").toInt(), 12);
-  const QStringList leido = *Lee_Destino(Base(), M());
-  EXPECT_EQ(leido[kDeModalidad], "RS:relleno");
-  EXPECT_EQ(leido[kDeCantidad], "12");
+  EXPECT_EQ((*Lee_Destino(Base(), M()))[kDeModalidad], "RS:relleno");
 
-  EXPECT_EQ(Cantidad_Destino("13.5"), 14);
-  EXPECT_EQ(Cantidad_Destino(""), 0);
-  EXPECT_EQ(Cantidad_Destino("32767"), 32767);
-  EXPECT_FALSE(Cantidad_Destino("40000"));
+  // What is not a number is never stored as another one.
+  f[kDeCantidad] = "12.5 kg";
+  EXPECT_THROW(Guarda_Destino(Base(), M(), "Reciclaje", f), core::ErrorSistema);
+  EXPECT_EQ(Campo("SELECT desrs_cant FROM DESTRESOLUR").toDouble(), 0);
 }
 
 }  // namespace

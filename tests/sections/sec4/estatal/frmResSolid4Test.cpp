@@ -156,12 +156,14 @@ TEST_F(frmResSolid4Test, SinOrigenesEmpiezaAgregandoYCantidadDelResiduo) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM RERESO WHERE rere_cant IS NULL AND rere_unid IS NULL"), 1);
   EXPECT_FALSE(forma->cmdGuardaCambio->isEnabled());
 
-  // Typing keeps a number as typed; a key no number takes is refused with its reason.
+  // Typing keeps a number as typed; a key no number takes is told its reason and stays, so the
+  // box never holds another number.
   QTest::keyClicks(forma->Text3, "0.5");
   EXPECT_EQ(forma->Text3->Text(), "0.5");
   ui_.EsperaMensaje("ya tiene un punto");
   QTest::keyClicks(forma->Text3, ".");
-  EXPECT_EQ(forma->Text3->Text(), "0.5");
+  EXPECT_EQ(forma->Text3->Text(), "0.5.");
+  QTest::keyClick(forma->Text3, Qt::Key_Backspace);
   QTest::keyClicks(forma->Text1, "A,b-#1");
   EXPECT_EQ(forma->Text1->Text(), "Ab1");
 }

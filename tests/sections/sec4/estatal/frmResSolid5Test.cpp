@@ -122,7 +122,8 @@ TEST_F(frmResSolid5Test, CargaCadaResiduoGuardadoUnaVezConSuNumero) {
 }
 
 // The key that opens the quantity editor is its first character, through the editor's own rules:
-// a number may begin with its point, and a key no number takes is refused with its reason.
+// a number may begin with its point or its sign, and a key no number takes is told its reason and
+// stays in the cell, which the save then refuses, rather than leave the number it replaced.
 TEST_F(frmResSolid5Test, LaTeclaQueAbreLaCantidadEsSuPrimerCaracter) {
   Abre();
   ui_.ToleraMensajes(true);
@@ -135,7 +136,8 @@ TEST_F(frmResSolid5Test, LaTeclaQueAbreLaCantidadEsSuPrimerCaracter) {
                                          {225 /* á */, false, "12"},
                                          {'.', true, "."},
                                          {'5', true, "5"},
-                                         {241 /* ñ */, true, "12"}}) {
+                                         {'-', true, "-"},
+                                         {241 /* ñ */, true, "ñ"}}) {
     forma->Edicion->txtDato->hide();
     grid->SetTextMatrix(2, 6, "12");
     Tecla(2, 6, c.tecla);
@@ -321,19 +323,13 @@ TEST_F(frmResSolid5Test, TransporteYDestinoPorSusEmergentesYCierreConLaTabla) {
   ASSERT_TRUE(destino);
   ui::FlexGrid* d = destino->mshGrid;
   d->SetTextMatrix(4, 2, "RS");
-  // The stored quantity is a whole number of the column's size: anything else is refused with its
-  // reason, never stored rounded or cut.
-  d->SetTextMatrix(4, 6, "40000");
-  ui_.EsperaMensaje("no puede ser mayor que 32767");
+  // A destination carries what was generated: past a 16-bit whole number and with decimals.
+  d->SetTextMatrix(4, 6, "35000");
   destino->cmdComando_Click(0);
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR"), 0);
-  d->SetTextMatrix(4, 6, "12.5");
-  ui_.EsperaMensaje("entero, sin decimales");
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_cant = 35000"), 1);
+  d->SetTextMatrix(4, 6, "1250.5");
   destino->cmdComando_Click(0);
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR"), 0);
-  d->SetTextMatrix(4, 6, "12");
-  destino->cmdComando_Click(0);
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_tipoDestino = 'RC' AND desrs_cant = 12"), 1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_tipoDestino = 'RC' AND desrs_cant = 1250.5"), 1);
 
   // The stored destination now lets movement 2 be typed; the table reloads it.
   forma->Edicion->cmdCancelar_Click();
@@ -349,8 +345,7 @@ TEST_F(frmResSolid5Test, TransporteYDestinoPorSusEmergentesYCierreConLaTabla) {
 }
 
 // The quantities of the transport and destination pop-ups typed through their grids: the key
-// that opens the editor is the first figure; the destination takes whole numbers of its column's
-// size and says so.
+// that opens the editor is the first figure; both take any number as typed.
 TEST_F(frmResSolid5Test, CantidadesDeTransporteYDestinoComoSeTeclean) {
   Residuo(1);
   Abre();
@@ -369,7 +364,7 @@ TEST_F(frmResSolid5Test, CantidadesDeTransporteYDestinoComoSeTeclean) {
                             {kTrCantidad, "0.5⏎", "0.5", ""},
                             {kTrCantidad, ".5⏎", ".5", ""},
                             {kTrCantidad, "7,500⏎", "7500", ""},
-                            {kTrCantidad, "x", "", "solo admite números"}},
+                            {kTrCantidad, "x", "x", "solo admite números"}},
                            cierra(transporte->Edicion));
   transporte->mshGrid->SetTextMatrix(4, kTrFrecuencia, "SF:15");
   transporte->mshGrid->SetTextMatrix(4, kTrCantidad, "2.5");
@@ -386,8 +381,8 @@ TEST_F(frmResSolid5Test, CantidadesDeTransporteYDestinoComoSeTeclean) {
   QCoreApplication::processEvents();
   pruebas::Verifica_Teclas(ui_, *destino->mshGrid, 4,
                            {{kDeCantidad, "1234⏎", "1234", ""},
-                            {kDeCantidad, "12.5", "12", "entero, sin decimales"},
-                            {kDeCantidad, "40000", "4000", "no puede ser mayor que 32767"}},
+                            {kDeCantidad, "1250.5⏎", "1250.5", ""},
+                            {kDeCantidad, "35000⏎", "35000", ""}},
                            cierra(destino->Edicion));
 }
 

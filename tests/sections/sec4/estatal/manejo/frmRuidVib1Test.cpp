@@ -202,9 +202,9 @@ TEST_F(frmRuidVib1Test, EditorDeTextoYMarcasExcluyentes) {
   EXPECT_EQ(grid->TextMatrix(2, 3), Q("x"));
   EXPECT_EQ(grid->TextMatrix(2, 2), QString());
 
-  // Keys that open no editor; a point opens it, as the first character of what is typed.
+  // Keys that open no editor; a point or a sign opens it, as the first character of what is typed.
   caja->hide();
-  for (int k : {32, 45, 0xC1}) {
+  for (int k : {32, 0xC1}) {
     Tecla(2, 5, k);
     EXPECT_FALSE(caja->isVisible()) << k;
   }
