@@ -275,6 +275,21 @@ TEST_F(SeccionesIVaVI, TablasDeSustanciasAbarcanLosRenglonesQueEscriben) {
   EXPECT_FALSE(html.contains("SECCI&Oacute;N VI."));
 }
 
+// A destination carries what was generated: its quantity prints as stored, past a 16-bit whole
+// number and with its decimals.
+TEST_F(SeccionesIVaVI, LaCantidadDeUnDestinoSeImprimeComoSeGuardo) {
+  Encabezado();
+  Llena_Estatales(B(), Clave());
+  core::G().gsJurisdiccion = "E";
+  core::G().gbEdicionEstatal = true;
+  for (const auto& [cantidad, celda] : {std::pair{1250.5, "<td><p>1250.5 kg </p></td>"},
+                                        std::pair{35000.0, "<td><p>35000 kg </p></td>"}}) {
+    B().Execute(QStringLiteral("UPDATE DESTRESOLUR SET desrs_cant = ?, desrs_unid = 'kg'"), {cantidad},
+                db::dbFailOnError);
+    EXPECT_TRUE(Genera().contains(QString::fromLatin1(celda))) << celda;
+  }
+}
+
 TEST_F(SeccionesIVaVI, TablasEstatalesListanMovimientosTransportesYDestinos) {
   Encabezado();
   Llena_Estatales(B(), Clave());
