@@ -57,6 +57,15 @@ void Amplia_Columnas_NRA(Database& base) {
   Amplia_Columna_Texto(base, QStringLiteral("MOVSCLASIFICA"), QStringLiteral("mcla_NRA"), 13);
 }
 
+void Amplia_Cantidad_Destinos(Database& base) {
+  if (base.TableDefs()[QStringLiteral("DESTRESOLUR")].Fields()[QStringLiteral("desrs_cant")].Type == zqv::db::dbDouble)
+    return;
+  // The rebuilt column's real affinity keeps the stored whole numbers as they are.
+  zqv::db::Transaccion transaccion(base);
+  base.AlterColumn(QStringLiteral("DESTRESOLUR"), QStringLiteral("desrs_cant"), zqv::db::dbDouble, 0);
+  transaccion.Commit();
+}
+
 void Amplia_NRA_Clasificacion(Database& base) {
   Amplia_Columna_Texto(base, QStringLiteral("MOVSCLASIFICA"), QStringLiteral("mcla_NRA"), 13);
 }
@@ -200,6 +209,7 @@ void modificarRelacion(Database& base, const QString& sTabla1, const QString& sT
 
 void Repara_Base_Antes_De_Lista(Database& base) {
   Amplia_Columnas_NRA(base);
+  Amplia_Cantidad_Destinos(base);
   Elimina_Establecimientos_Sin_Reporte(base);
   Elimina_Marcas_Sin_Reporte(base);
   Elimina_Clasificacion_Sin_Reporte(base);

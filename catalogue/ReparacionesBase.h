@@ -19,6 +19,9 @@ bool Amplia_Columna_Texto(zqv::db::Database& base, const QString& tabla, const Q
 
 // CONTROLWSERV.ctrw_nra and MOVSCLASIFICA.mcla_NRA as TEXT(13).
 void Amplia_Columnas_NRA(zqv::db::Database& base);
+// DESTRESOLUR.desrs_cant as a real number: earlier files kept a destination's quantity as a 16-bit
+// whole number, which cannot carry what a waste's generation may be (35000, 1250.5 kg).
+void Amplia_Cantidad_Destinos(zqv::db::Database& base);
 // MOVSCLASIFICA.mcla_NRA alone, as the load repeats it after the criterion texts.
 void Amplia_NRA_Clasificacion(zqv::db::Database& base);
 
@@ -46,7 +49,7 @@ void Corrige_Formulas_Medicion(zqv::db::Database& base);
 void modificarRelacion(zqv::db::Database& base, const QString& sTabla1, const QString& sTabla2);
 
 // The repairs grouped by the point of the catalogue's load where they run.
-// Before the report list is filled: column widths, orphan rows, the header's relations.
+// Before the report list is filled: column widths and types, orphan rows, the header's relations.
 void Repara_Base_Antes_De_Lista(zqv::db::Database& base);
 // After the year box is set: catalogue corrections and the fuel relation.
 void Repara_Base_Tras_Anio(zqv::db::Database& base);

@@ -323,14 +323,6 @@ void Cambia_Longitud_Campo(const QString& tabla, const QString& campo, short lon
   transaccion.Commit();
 }
 
-void Cambia_A_Real(Database& base, const QString& tabla, const QString& campo) {
-  if (base.TableDefs()[tabla].Fields()[campo].Type == zqv::db::dbDouble) return;
-  // The rebuilt column's real affinity takes the stored whole numbers as they are.
-  Transaccion transaccion(base);
-  base.AlterColumn(tabla, campo, zqv::db::dbDouble, 0);
-  transaccion.Commit();
-}
-
 bool Existe_Campo(Database db, const QString& tabla, const QString& campo) {
   try {
     // Both look-ups raise the engine's "not in this collection" when the name is missing.

@@ -46,10 +46,6 @@ void Crea_Columna_Rechazos_Temporal(zqv::db::Database& base);
 // the column becomes the table's last one. One transaction: a failure leaves the table as it was.
 void Cambia_Longitud_Campo(const QString& tabla, const QString& campo, short longitud);
 
-// Makes a number column real (double precision) keeping its values, when the database still
-// declares another type for it. One transaction; errors of the engine pass to the caller.
-void Cambia_A_Real(zqv::db::Database& base, const QString& tabla, const QString& campo);
-
 // Whether the database has the table and the column. Never raises: a negative answer logs why.
 bool Existe_Campo(zqv::db::Database db, const QString& tabla, const QString& campo);
 

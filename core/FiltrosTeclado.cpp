@@ -48,8 +48,9 @@ QStringView Conjunto(int tipo) {
 
 QString Caracteres_Validos(int tipo) { return Conjunto(tipo).toString(); }
 
-QString Descripcion_Caracteres(int tipo) {
-  const QStringView conjunto = Conjunto(tipo);
+QString Descripcion_Caracteres(int tipo) { return Descripcion_Conjunto(Conjunto(tipo)); }
+
+QString Descripcion_Conjunto(QStringView conjunto) {
   QStringList partes;
   QStringList signos;
   bool letras = false, cifras = false, espacio = false;
@@ -93,13 +94,15 @@ int Mayuscula_Ansi(int codigo) {
   }
 }
 
-int Valida_Caracter(int KeyAscii, int tipo) {
+int Valida_Caracter(int KeyAscii, int tipo) { return Valida_En_Conjunto(KeyAscii, Conjunto(tipo)); }
+
+int Valida_En_Conjunto(int KeyAscii, QStringView conjunto) {
   if (KeyAscii == kTeclaRetroceso || KeyAscii == kTeclaEnter || KeyAscii == kTeclaEscape) return KeyAscii;
   if (KeyAscii <= 0 || KeyAscii > 0xFF) return 0;
   const int mayuscula = Mayuscula_Ansi(KeyAscii);
   // Codes 0x80..0x9F are not Latin-1; no set holds them, so comparing by code stays exact.
   if (mayuscula >= 0x80 && mayuscula <= 0x9F) return 0;
-  return Conjunto(tipo).contains(QChar(mayuscula)) ? KeyAscii : 0;
+  return conjunto.contains(QChar(mayuscula)) ? KeyAscii : 0;
 }
 
 QString Mayuscula(int KeyAscii) { return QString(QChar(ushort(KeyAscii))).toUpper(); }

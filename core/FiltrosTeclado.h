@@ -2,6 +2,7 @@
 // Key filters of the text boxes. Key codes are Windows-1252 codes, as the boxes' KeyPress handlers
 // receive them (241 for ñ); 0 means the key is discarded.
 #include <QString>
+#include <QStringView>
 
 namespace zqv::core {
 
@@ -26,9 +27,13 @@ QString Mayuscula(int KeyAscii);
 // What a kind takes, in the program's words, to end "Este campo solo admite …": "letras, números,
 // espacios y los signos . &". Empty for a kind without a set.
 QString Descripcion_Caracteres(int tipo);
+// The same for a box's own set of accepted characters (upper case).
+QString Descripcion_Conjunto(QStringView conjunto);
 
 // Returns KeyAscii when the kind accepts it (the typed case is kept), else 0. Backspace, Enter and
 // Escape pass under every kind. Handlers write `KeyAscii = Valida_Caracter(KeyAscii, tipo);`.
 int Valida_Caracter(int KeyAscii, int tipo);
+// The same against a box's own set of accepted characters (upper case).
+int Valida_En_Conjunto(int KeyAscii, QStringView conjunto);
 
 }  // namespace zqv::core

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 
+#include "core/ui/FiltroTeclas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
@@ -129,8 +130,7 @@ void frm_ObCo::Guarda1() {
 void frm_ObCo::Texto_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaRetroceso || KeyAscii == core::kTeclaEnter || KeyAscii == core::kTeclaEscape)
     return;
-  static const QString kValidos = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜÖ.,");
-  if (!kValidos.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) KeyAscii = 0;
+  KeyAscii = core::Filtra_En_Conjunto(KeyAscii, u" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜÖ.,");
 }
 
 void frm_ObCo::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {

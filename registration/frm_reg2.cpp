@@ -616,9 +616,7 @@ void frm_reg2::OptReg3_Click(int Index) { TxtParque->SetEnabled(Index != 0); }
 void frm_reg2::Lista_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaRetroceso || KeyAscii == core::kTeclaEnter || KeyAscii == core::kTeclaEscape)
     return;
-  static const QString kValidos = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZ&");
-  const QChar c(ushort(core::Mayuscula_Ansi(KeyAscii)));
-  if (!kValidos.contains(c)) KeyAscii = 0;
+  KeyAscii = core::Filtra_En_Conjunto(KeyAscii, u" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZ&");
 }
 
 void frm_reg2::Form_Unload(int& /*Cancel*/) { core::Habilita_Secciones_Menu(true, -1); }

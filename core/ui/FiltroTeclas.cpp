@@ -12,6 +12,12 @@ int Filtra_Caracter(int KeyAscii, int tipo) {
   return pasa;
 }
 
+int Filtra_En_Conjunto(int KeyAscii, QStringView conjunto) {
+  const int pasa = Valida_En_Conjunto(KeyAscii, conjunto);
+  if (pasa == 0 && KeyAscii >= 32) Avisa_Caracter_Rechazado(KeyAscii, Descripcion_Conjunto(conjunto));
+  return pasa;
+}
+
 void Avisa_Caracter_Rechazado(int KeyAscii, const QString& admite) {
   const QString tecla = KeyAscii == 32 ? QStringLiteral("El espacio")
                                        : QStringLiteral("\"%1\"").arg(ui::CaracterAnsi(KeyAscii));

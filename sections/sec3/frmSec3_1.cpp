@@ -1,5 +1,6 @@
 #include "sections/sec3/frmSec3_1.h"
 
+#include "core/ui/FiltroTeclas.h"
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
 #include "core/FiltrosTeclado.h"
@@ -398,8 +399,7 @@ void frmSec3_1::Text1_KeyPress(int& KeyAscii) {
     return;
   }
   // W belongs to title numbers as much as any other capital.
-  static const QString kTexto = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚ- 1234567890.");
-  if (!kTexto.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
+  KeyAscii = core::Filtra_En_Conjunto(KeyAscii, u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚ- 1234567890.");
 }
 
 void frmSec3_1::Text1_LostFocus() {

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "core/ui/FiltroTeclas.h"
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
@@ -513,8 +514,7 @@ void frmsec3_21::Text1_KeyPress(int& KeyAscii) {
     core::Filtra_Tecla_Numero(*Text1, KeyAscii);
     return;
   }
-  const QString c = QString(QChar(ushort(KeyAscii)));
-  if (!QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.,&-").contains(c.toUpper())) KeyAscii = 0;
+  KeyAscii = core::Filtra_En_Conjunto(KeyAscii, u" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.,&-");
 }
 
 void frmsec3_21::Text1_LostFocus() {

@@ -68,6 +68,10 @@ TEST_F(Reparaciones, UnaBaseDanadaSeReparaUnaVezYDespuesNoSeToca) {
   Base().Relations().Delete(QStringLiteral("CTTRACEDMOVSCLASIFICA"));
   Base().AlterColumn(QStringLiteral("CONTROLWSERV"), QStringLiteral("ctrw_nra"), dbText, 10);
   Base().AlterColumn(QStringLiteral("MOVSCLASIFICA"), QStringLiteral("mcla_NRA"), dbText, 8);
+  // A destination's quantity as the 16-bit whole number it once was, holding a stored quantity.
+  Base().AlterColumn(QStringLiteral("DESTRESOLUR"), QStringLiteral("desrs_cant"), dbInteger, 0);
+  Ejecuta(QStringLiteral("INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_cant) "
+                         "VALUES ('aaaaaa0019', 1, 1, 3500)"));
 
   const QString nra = QStringLiteral("ABC0100111111");
   for (const auto& [clave, anio] : {std::pair{"aaaaaa0019", "2019"}, std::pair{"bbbbbb0020", "2020"}})
@@ -146,6 +150,12 @@ TEST_F(Reparaciones, UnaBaseDanadaSeReparaUnaVezYDespuesNoSeToca) {
     EXPECT_EQ(r.Fields[0].Name, "ctcd_clve_sis");
     EXPECT_EQ(r.Fields[0].ForeignName, QString::fromLatin1(foranea));
   }
+  // A destination carries what a waste's generation may be; the quantity it held stays.
+  EXPECT_EQ(Campo(QStringLiteral("DESTRESOLUR"), QStringLiteral("desrs_cant")).Type, dbDouble);
+  Ejecuta(QStringLiteral("INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_cant) "
+                         "VALUES ('aaaaaa0019', 1, 2, 35000.5)"));
+  EXPECT_EQ(Filas("SELECT desrs_cant FROM DESTRESOLUR WHERE desrs_clve_sis = 'aaaaaa0019' ORDER BY desrs_clve_trars"),
+            QStringList({"3500", "35000.5"}));
   // The new relations cascade: a header takes its mark and its classification with it.
   Ejecuta(
       QStringLiteral("UPDATE CTTRACED SET ctcd_clve_sis = 'cccccc0020' WHERE ctcd_clve_sis = 'bbbbbb0020'"));

@@ -21,6 +21,13 @@ TEST_F(frm_ObCoTest, LosTextosSeGuardanEnUnaFilaPorReporte) {
   EXPECT_TRUE(p->txtObserv->Text().isEmpty());
   Teclea(p->txtObserv, QStringLiteral("Paro de 'línea' (mayo); sin daños, todo bien."));
   EXPECT_EQ(p->txtObserv->Text(), QStringLiteral("Paro de línea mayo sin daños, todo bien."));
+  // Each refused key says what the box takes; a paste holding one is refused whole, with its word.
+  EXPECT_EQ(servicio.TextosDeMensajes().filter(QStringLiteral("no se admite en este campo")).size(), 5)
+      << servicio.TextosDeMensajes().join(u'|').toStdString();
+  p->txtObserv->Pega_Texto(QStringLiteral(" Ver; anexo"));
+  EXPECT_EQ(p->txtObserv->Text(), QStringLiteral("Paro de línea mayo sin daños, todo bien."));
+  EXPECT_TRUE(servicio.TextosDeMensajes().last().startsWith(QStringLiteral("\";\" no se admite")))
+      << servicio.TextosDeMensajes().join(u'|').toStdString();
   p->cmdGuardar->click();
   p->txtObserv->SetText(QStringLiteral("Segunda\nlínea"));
   p->cmdGuardar->click();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/ui/FiltroTeclas.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
@@ -323,9 +324,8 @@ void frmSec1_1Pop2_11::cboCATTIQUE_Click() {
 }
 
 void frmSec1_1Pop2_11::txtOtros_KeyPress(int& KeyAscii) {
-  if (KeyAscii == 8 || KeyAscii == 13 || KeyAscii == 32) return;
-  const QString validos = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890.ÁÉÍÓÚ");
-  if (KeyAscii <= 0 || !validos.contains(QChar(KeyAscii).toUpper())) KeyAscii = 0;
+  if (KeyAscii == 8 || KeyAscii == 13) return;
+  KeyAscii = core::Filtra_En_Conjunto(KeyAscii, u" ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890.ÁÉÍÓÚ");
 }
 
 void frmSec1_1Pop2_11::msfGrid_KeyPress(int& KeyAscii) {

@@ -5,6 +5,8 @@
 
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/ui/EditorNumero.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "platform/ui/Botones.h"
@@ -53,8 +55,13 @@ frmSec1_1Pop2_12::frmSec1_1Pop2_12() : Forma(QStringLiteral("frmSec1_1Pop2_12"),
     txtDato[i] = new TextBox(this, QStringLiteral("txtDato"));
     txtDato[i]->SetIndex(i);
     txtDato[i]->Move(2160, 120 + i * 420, 1440, 285);
-    connect(txtDato[i], &TextBox::KeyPress, this, [this, i](int& k) { txtDato_KeyPress(i, k); });
-    connect(txtDato[i], &TextBox::Change, this, [this, i] { txtDato_Change(i); });
+    // The heights and the diameter are numbers, read as the grids read them.
+    if (i >= 2 && i <= 4) {
+      core::Ata_Caja_Numero(*txtDato[i], core::ReglaNumero{});
+    } else {
+      connect(txtDato[i], &TextBox::KeyPress, this, [this, i](int& k) { txtDato_KeyPress(i, k); });
+      connect(txtDato[i], &TextBox::LostFocus, this, [this, i] { txtDato_LostFocus(i); });
+    }
     connect(txtDato[i], &TextBox::GotFocus, this, [this, i] { txtDato_GotFocus(i); });
   }
   lstPGENER = new ListBox(this, QStringLiteral("lstPGENER"), vbListBoxStandard, 2);
@@ -149,11 +156,15 @@ void frmSec1_1Pop2_12::txtDato_KeyPress(int Index, int& KeyAscii) {
   QString validos = QStringLiteral("1234567890,.");
   if (Index == 0) validos = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚ.&");
   if (Index >= 5) validos += QStringLiteral("NAD");
-  if (KeyAscii <= 0 || !validos.contains(QChar(KeyAscii).toUpper())) KeyAscii = 0;
+  KeyAscii = core::Filtra_En_Conjunto(KeyAscii, validos);
 }
 
-void frmSec1_1Pop2_12::txtDato_Change(int Index) {
-  if (!Texto_Permitido(Index, txtDato[Index]->Text())) txtDato[Index]->SetText(QString());
+void frmSec1_1Pop2_12::txtDato_LostFocus(int Index) {
+  // A text the box does not take is told and kept for the user to mend, never emptied.
+  const QString texto = txtDato[Index]->Text().trimmed();
+  if (Texto_Permitido(Index, texto)) return;
+  ui::MsgBox(QStringLiteral("\"%1\": escriba un número%2.").arg(texto, Index >= 5 ? QStringLiteral(", NA o ND") : QString()),
+             ui::vbExclamation, core::kTituloCantidad);
 }
 
 void frmSec1_1Pop2_12::txtDato_GotFocus(int Index) {

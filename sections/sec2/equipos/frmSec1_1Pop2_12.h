@@ -36,7 +36,7 @@ class frmSec1_1Pop2_12 : public ui::Forma {
   void Muestra_Datos_Chimenea();
   void Marca_Puntos_Generacion();
   void txtDato_KeyPress(int Index, int& KeyAscii);
-  void txtDato_Change(int Index);
+  void txtDato_LostFocus(int Index);
   void txtDato_GotFocus(int Index);
   void lstPGENER_Click();
 

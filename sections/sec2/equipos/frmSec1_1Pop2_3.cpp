@@ -1,10 +1,11 @@
 #include "sections/sec2/equipos/frmSec1_1Pop2_3.h"
 
-#include <QRegularExpression>
 #include <stdexcept>
 
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/ui/EditorNumero.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/LlenaListas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
@@ -67,8 +68,8 @@ frmSec1_1Pop2_3::frmSec1_1Pop2_3() : Forma(QStringLiteral("frmSec1_1Pop2_3"), tr
   connect(cmdGuardar, &CommandButton::Click, this, &frmSec1_1Pop2_3::cmdGuardar_Click);
   connect(cmdCerrar, &CommandButton::Click, this, [this] { Unload(); });
   connect(cboCATMES, &ComboBox::Click, this, &frmSec1_1Pop2_3::cboCATMES_Click);
-  connect(txtCantidad, &TextBox::KeyPress, this, &frmSec1_1Pop2_3::txtCantidad_KeyPress);
-  connect(txtCantidad, &TextBox::Change, this, &frmSec1_1Pop2_3::txtCantidad_Change);
+  // A quantity is read as a number: a key that makes none is told, never dropped into another number.
+  core::Ata_Caja_Numero(*txtCantidad, core::ReglaNumero{});
   connect(txtOtroCont, &TextBox::KeyPress, this, &frmSec1_1Pop2_3::txtOtroCont_KeyPress);
 }
 
@@ -166,22 +167,9 @@ void frmSec1_1Pop2_3::cboCATMES_Click() {
   }
 }
 
-void frmSec1_1Pop2_3::txtCantidad_KeyPress(int& KeyAscii) {
-  if (Tecla_De_Control(KeyAscii)) return;
-  if (KeyAscii <= 0 || !QStringLiteral("1234567890.,").contains(QChar(KeyAscii).toUpper())) KeyAscii = 0;
-}
-
-void frmSec1_1Pop2_3::txtCantidad_Change() {
-  const QString t = txtCantidad->Text().trimmed();
-  // A number still being typed ("12," or "12.") stays; anything else is cleared.
-  static const QRegularExpression kTecleo(QStringLiteral("^(\\d*[.,]?\\d*|\\d{1,3}(,\\d{3})*(\\.\\d*)?)$"));
-  if (!t.isEmpty() && !kTecleo.match(t).hasMatch()) txtCantidad->SetText(QString());
-}
-
 void frmSec1_1Pop2_3::txtOtroCont_KeyPress(int& KeyAscii) {
   if (Tecla_De_Control(KeyAscii)) return;
-  const QString validos = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚ.&");
-  if (KeyAscii <= 0 || !validos.contains(QChar(KeyAscii).toUpper())) KeyAscii = 0;
+  KeyAscii = core::Filtra_En_Conjunto(KeyAscii, u" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚ.&");
 }
 
 void frmSec1_1Pop2_3::cmdGuardar_Click() {

@@ -43,8 +43,6 @@ class frmSec1_1Pop2_3 : public ui::Forma {
   void Limpia_Emision();
   void cmdGuardar_Click();
   void cboCATMES_Click();
-  void txtCantidad_KeyPress(int& KeyAscii);
-  void txtCantidad_Change();
   void txtOtroCont_KeyPress(int& KeyAscii);
 
   QString codigo_;

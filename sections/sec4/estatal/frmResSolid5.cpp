@@ -3,9 +3,6 @@
 #include <QMap>
 #include <QSignalBlocker>
 
-#include "core/ActualizacionesEsquema.h"
-#include "core/Configuracion.h"
-#include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
@@ -137,13 +134,6 @@ void frmResSolid5::Form_Load() {
   core::Estrecha_Al_Marco(*this, {Label1, Label2, lblTitulo2, Label3, mshGrid});
   core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   core::Configura_Botones_Forma(*this, 254);
-  // An older file kept a destination's quantity as a 16-bit whole number; a destination must carry
-  // what was generated. Should the upgrade fail, the file still stores every number as typed.
-  try {
-    core::Cambia_A_Real(core::G().gdbBase, QStringLiteral("DESTRESOLUR"), QStringLiteral("desrs_cant"));
-  } catch (const std::exception& e) {
-    core::Escribe_Bitacora(QStringLiteral("Cambia_A_Real: ") + core::Descripcion_Error(e));
-  }
   Encabezados_De_Grid();
   Edicion->lista->Clear();
   Edicion->lista->AddItem(QString::fromUtf8("RSU  Residuos sólidos urbanos"));

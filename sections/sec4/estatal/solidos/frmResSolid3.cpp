@@ -1,5 +1,6 @@
 #include "sections/sec4/estatal/solidos/frmResSolid3.h"
 
+#include "core/ui/FiltroTeclas.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "platform/ui/Botones.h"
@@ -101,7 +102,7 @@ void frmResSolid3::txtDato1_KeyPress(int& KeyAscii) {
   if (KeyAscii == 0 || KeyAscii == ui::vbKeyBack || KeyAscii == ui::vbKeyReturn ||
       KeyAscii == ui::vbKeyEscape)
     return;
-  if (!kAutorizacion.contains(QChar(KeyAscii).toUpper())) KeyAscii = 0;
+  KeyAscii = core::Filtra_En_Conjunto(KeyAscii, kAutorizacion);
 }
 
 void frmResSolid3::cmdSiguiente_Click() {
