@@ -235,14 +235,18 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
       }
       if (!columnaNumero || Guarda_Texto(resultados.back().celda, resultados.back().mensaje)) continue;
       ++revisadas;
-      // In a number column, a case that keeps nothing must say why.
-      for (size_t i = 0; i < resultados.size(); ++i)
-        if (!Casos()[i].aceptados.contains(Numero_De_Celda(resultados[i].celda))) {
-          EXPECT_TRUE(resultados[i].mensaje)
-              << donde << ": \"" << Casos()[i].teclas << "\" (" << Nombre_Salida(Casos()[i].salida) << ") dejó \""
-              << resultados[i].celda.toStdString() << "\" sin decir por qué";
-        }
+      Exige_Razon(donde, resultados);
     }
+  }
+
+  // In a number column or box, a case that keeps nothing of its number must say why.
+  static void Exige_Razon(const std::string& donde, const std::vector<Resultado>& resultados) {
+    for (size_t i = 0; i < resultados.size(); ++i)
+      if (!Casos()[i].aceptados.contains(Numero_De_Celda(resultados[i].celda))) {
+        EXPECT_TRUE(resultados[i].mensaje)
+            << donde << ": \"" << Casos()[i].teclas << "\" (" << Nombre_Salida(Casos()[i].salida) << ") dejó \""
+            << resultados[i].celda.toStdString() << "\" sin decir por qué";
+      }
   }
 
   // Types the case into a box outside the grids and leaves it the case's way; the box's text then.
@@ -306,12 +310,7 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
           Guarda_Texto(resultados.back().celda, resultados.back().mensaje))
         continue;
       ++revisadas;
-      for (size_t i = 0; i < resultados.size(); ++i)
-        if (!Casos()[i].aceptados.contains(Numero_De_Celda(resultados[i].celda))) {
-          EXPECT_TRUE(resultados[i].mensaje)
-              << donde << ": \"" << Casos()[i].teclas << "\" (" << Nombre_Salida(Casos()[i].salida) << ") dejó \""
-              << resultados[i].celda.toStdString() << "\" sin decir por qué";
-        }
+      Exige_Razon(donde, resultados);
     }
   }
 

@@ -165,8 +165,9 @@ TEST_F(DialogosDiagrama, ChimeneaIdaYVueltaConPuntosDesconocidos) {
   d->txtDato[6]->SetText(QStringLiteral("N"));
   d->txtDato[6]->SetText(QStringLiteral("ND"));
   EXPECT_EQ(d->txtDato[6]->Text(), "ND");
+  // A height that is no number stays for the user to mend; the save refuses it by its reader.
   d->txtDato[2]->SetText(QStringLiteral("abc"));
-  EXPECT_EQ(d->txtDato[2]->Text(), "");
+  EXPECT_EQ(d->txtDato[2]->Text(), "abc");
   d->txtDato[0]->SetText(QStringLiteral("Chimenea 1"));
   d->txtDato[1]->SetText(QStringLiteral("3,5"));
   d->txtDato[2]->SetText(QStringLiteral("12.5"));
