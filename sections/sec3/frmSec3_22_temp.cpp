@@ -12,6 +12,7 @@
 #include "core/RutinasProceso.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -934,7 +935,7 @@ void frmSec3_22_temp::txtOtro_Change() {
 void frmSec3_22_temp::txtOtro_KeyPress(int& KeyAscii) {
   if (Deja_Editor(*txtOtro, KeyAscii, [this] { mshGrid->SetCol(3); }) || KeyAscii == 8) return;
   // The key is judged in capitals but the name keeps the letters as typed.
-  if (!kTeclasNombre.contains(Mayuscula(KeyAscii))) KeyAscii = 0;
+  KeyAscii = core::Filtra_En_Conjunto(KeyAscii, kTeclasNombre);
 }
 
 void frmSec3_22_temp::Editor_LostFocus(ui::TextBox& editor) {

@@ -5,6 +5,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RegistroFormas.h"
@@ -331,9 +332,14 @@ void frmSec4_3P2::mshGrid_KeyPress(int& KeyAscii) {
       Text1->SetMaxLength(editor == Editor::Cantidad ? 13 : editor == Editor::Tiempo ? 6 : 255);
       Text1->SetText(mshGrid->Text().trimmed());
       core::Ubica_Control_En_Celda(*mshGrid, *Text1, fila, col);
-      const QChar tecla(KeyAscii);
-      if (editor != Editor::Texto && tecla.isDigit()) Text1->SetText(QString(tecla));
-      else if (editor == Editor::Texto && KeyAscii != ui::vbKeyReturn) Text1->SetText(Text1->Text() + tecla);
+      if (editor != Editor::Texto && KeyAscii != ui::vbKeyReturn) {
+        // A number's opening key goes in through the box's own rules, in place of the cell's value:
+        // dropped, ".5" would become the old value followed by 5.
+        Text1->SetText(QString());
+        ui::Teclea_Caracter(*Text1, KeyAscii);
+      } else if (editor == Editor::Texto && KeyAscii != ui::vbKeyReturn) {
+        Text1->SetText(Text1->Text() + QChar(KeyAscii));
+      }
       if (KeyAscii != ui::vbKeyReturn) Text1->SetSelStart(Text1->Text().size());
       if (editor != Editor::Tiempo) Dibujo_De_Modificado();
       break;
@@ -375,8 +381,9 @@ void frmSec4_3P2::Text1_KeyPress(int& KeyAscii) {
     }
     mshGrid->SetFocus();
     KeyAscii = 0;
-  } else if (KeyAscii != ui::vbKeyBack && !libre && !QStringLiteral("1234567890.").contains(QChar(KeyAscii))) {
-    KeyAscii = 0;
+  } else if (!libre) {
+    // A quantity is read as a number: a key that makes none is told, never dropped into another number.
+    core::Filtra_Tecla_Numero(*Text1, KeyAscii);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -597,9 +598,8 @@ void frmSec2_3temp::Editor_KeyPress(ui::TextBox& caja, int& KeyAscii, const QStr
     mshGrid->SetFocus();
   } else if (&caja == Text1) {
     core::Filtra_Tecla_Numero(caja, KeyAscii);
-  } else if (KeyAscii != core::kTeclaRetroceso &&
-             !admitidas.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) {
-    KeyAscii = 0;
+  } else {
+    KeyAscii = core::Filtra_En_Conjunto(KeyAscii, admitidas);
   }
 }
 

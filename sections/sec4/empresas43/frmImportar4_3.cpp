@@ -6,6 +6,8 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/EditorNumero.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/sys/Texto1252.h"
 #include "platform/ui/Botones.h"
@@ -22,6 +24,9 @@
 namespace zqv::empresas43 {
 
 namespace {
+
+// The data column that holds the quantity; it is read as a number.
+constexpr int kColCantidad = 12;
 
 using ui::FlexGrid;
 
@@ -52,7 +57,7 @@ QString Conjunto_Datos(int col) {
     case 9:
     case 10:
       return QStringLiteral("X");
-    case 12:
+    case kColCantidad:
       return QStringLiteral(".1234567890");
     default:
       return {};
@@ -142,12 +147,6 @@ void Prepara_Grid(FlexGrid& grid, int columnas, int renglones) {
   grid.SetFixedCols(1);
   grid.SetMergeCells(FlexGrid::flexMergeRestrictAll);
   grid.SetMergeRow(0, true);
-}
-
-bool Acepta(const QString& conjunto, int KeyAscii) {
-  if (conjunto.isEmpty()) return true;
-  const QString c = sys::Decodifica_1252(QByteArray(1, char(core::Mayuscula_Ansi(KeyAscii))));
-  return !c.isEmpty() && conjunto.contains(c[0]);
 }
 
 ui::CommandButton* Boton(QWidget* padre, const QString& nombre, const QString& texto, int izq, int arriba,
@@ -672,7 +671,13 @@ void frmImportar4_3::Editor_KeyPress(ui::TextBox& editor, FlexGrid& grid, bool d
     return;
   }
   if (KeyAscii == core::kTeclaRetroceso) return;
-  if (!Acepta(datos ? Conjunto_Datos(grid.Col()) : Conjunto_Claves(grid.Col()), KeyAscii)) KeyAscii = 0;
+  // The quantity is read as a number; the other columns take their own sets, and say so.
+  if (datos && grid.Col() == kColCantidad) {
+    core::Filtra_Tecla_Numero(editor, KeyAscii);
+    return;
+  }
+  const QString conjunto = datos ? Conjunto_Datos(grid.Col()) : Conjunto_Claves(grid.Col());
+  if (!conjunto.isEmpty()) KeyAscii = core::Filtra_En_Conjunto(KeyAscii, conjunto);
 }
 
 void frmImportar4_3::Grid_KeyDown(FlexGrid& grid, ui::TextBox&, int primeraColumna, int& KeyCode, int Shift) {

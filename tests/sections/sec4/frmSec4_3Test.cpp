@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
 
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
@@ -159,6 +160,22 @@ TEST_F(frmSec4_3Test, ResiduosDeUnAlmacenSeGuardanYRegresan) {
   // Prefilled from the generation table.
   EXPECT_EQ(g2.TextMatrix(2, 1), Q("RP1: Lodos"));
   EXPECT_EQ(g2.TextMatrix(2, 2), Q("4"));
+  // A quantity typed over the cell opens with its key: ".5" is .5, never the old 4 and a 5; a key
+  // that makes no number is told and stays with what was typed.
+  g2.SetRow(2);
+  g2.SetCol(2);
+  int punto = '.';
+  hija->mshGrid_KeyPress(punto);
+  QTest::keyClicks(hija->Text1, Q("5"));
+  EXPECT_EQ(hija->Text1->Text(), Q(".5"));
+  ui_.EsperaMensaje(Q("solo admite números"));
+  QTest::keyClicks(hija->Text1, Q("e"));
+  EXPECT_EQ(hija->Text1->Text(), Q(".5e"));
+  EXPECT_EQ(ui_.Pendientes(), 0);
+  QTest::keyClick(hija->Text1, Qt::Key_Escape);
+  // The cell follows its editor, so the save would refuse ".5e"; the quantity is mended.
+  EXPECT_EQ(g2.TextMatrix(2, 2), Q(".5e"));
+  g2.SetTextMatrix(2, 2, Q("4"));
   g2.SetTextMatrix(2, 4, Q("A,B:x,"));
   g2.SetTextMatrix(2, 5, Q("30"));
   hija->cmdGuardar_Click();

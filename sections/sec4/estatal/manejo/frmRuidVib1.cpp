@@ -10,6 +10,7 @@
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -375,13 +376,12 @@ void frmRuidVib1::txtDato1_KeyPress(int& KeyAscii) {
     return;
   }
   if (KeyAscii == ui::vbKeyBack) return;
-  const QChar tecla = Caracter_Mayuscula(KeyAscii);
   const int columna = mshGrid->Col();
   if (columna == 2 || columna == 3) {
     core::Filtra_Tecla_Marca(KeyAscii, QLatin1Char('X'));
     return;
   }
-  if (tecla.isNull() || !kTeclasTexto.contains(tecla)) KeyAscii = 0;
+  KeyAscii = core::Filtra_En_Conjunto(KeyAscii, kTeclasTexto);
 }
 
 void frmRuidVib1::lstTipoRuido_Click() {
