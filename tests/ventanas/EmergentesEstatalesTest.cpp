@@ -6,11 +6,13 @@
 
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
+#include "sections/sec4/estatal/MovimientosResiduo.h"
 #include "sections/sec4/estatal/frmResSolid5.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta5.h"
 #include "sections/sec4/estatal/manejo/frmResSolid6.h"
@@ -79,6 +81,51 @@ TEST_F(EmergentesEstatales, TransportesDeUnResiduoManejado) {
   ASSERT_TRUE(transportes);
   Revisa_Y_Cierra(*forma, transportes, transportes->cmdComando[4]);
   Cierra(forma);
+}
+
+// A transport saved in its pop-up is no edit of table 4.1.1: with focus and activation going back
+// and forth as they do for a user, closing the table afterwards asks nothing; a cell typed over in
+// the table afterwards still makes it ask.
+TEST_F(EmergentesEstatales, GuardarElTransporteNoDejaLaTablaModificada) {
+  const QString r = core::G().gsReporte[0];
+  Ejecuta(Q("INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
+            "gmrs_unid, gmrs_alma, gmrs_tmax) VALUES (?, 1, 'PR', 'RSU', 'RES-01', 2.5, '3', 'CT', 30)"),
+          {r});
+  Ejecuta(Q("INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino) "
+            "VALUES (?, 1, 1, 'AC')"),
+          {r});
+  Cierra(ui::Forms::Busca(Q("frm_reg1")));
+  for (bool editaTabla : {false, true}) {
+    SCOPED_TRACE(editaTabla ? "con la tabla editada" : "sin editar la tabla");
+    Ejecuta(Q("DELETE FROM TRANRESOLUR"));
+    auto* forma = qobject_cast<sec4::estatal::frmResSolid5*>(Abre(Q("frmResSolid5")));
+    ASSERT_TRUE(forma && forma->Visible());
+    QPointer<sec4::estatal::frmSec4_1BEsta5> transporte =
+        qobject_cast<sec4::estatal::frmSec4_1BEsta5*>(Abre_Desde_Celda(*forma->mshGrid, 2, 11, "frmSec4_1BEsta5"));
+    ASSERT_TRUE(transporte);
+    ui::FlexGrid& t = *transporte->mshGrid;
+    t.SetTextMatrix(4, sec4::estatal::kTrFrecuencia, Q("D"));
+    Clic_Celda(t, 4, sec4::estatal::kTrCantidad);
+    Escribe(Q("7,500"));
+    Clic_Celda(t, 4, sec4::estatal::kTrFrecuencia);
+    Clic(transporte->Herramientas->imgComando[0]);
+    EXPECT_TRUE(Hasta([&] {
+      auto rs = core::G().gdbBase.OpenRecordset(Q("SELECT COUNT(*) FROM TRANRESOLUR WHERE trars_cant = 7500"),
+                                                 db::dbOpenSnapshot);
+      return rs.Fields(0).Value().toInt() == 1;
+    }));
+    Clic(transporte->Herramientas->imgComando[4]);
+    ASSERT_TRUE(Hasta([&] { return !transporte || !transporte->Cargada(); }));
+    if (editaTabla) {
+      Clic_Celda(*forma->mshGrid, 2, 6);
+      Escribe(Q("9"));
+      Tecla(Qt::Key_Return);
+    }
+    servicio->OlvidaMensajes();
+    Cierra(forma);
+    EXPECT_EQ(servicio->Mensajes().filter(Q("Guarda y continua")).size(), editaTabla ? 1 : 0)
+        << servicio->Mensajes().join(Q(" | ")).toStdString();
+  }
 }
 
 }  // namespace

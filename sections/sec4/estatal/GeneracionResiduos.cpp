@@ -46,6 +46,19 @@ QString Tipo_Movimiento_Guardado(db::Database& base, const QString& reporte, lon
 // The waste's number is the program's own, written into the hidden column.
 long long Clave_Residuo(const QString& celda) { return (long long)core::Val_Guardado(celda); }
 
+TiposMovimiento Lee_Tipos_Movimiento(db::Database& base, const QString& reporte) {
+  TiposMovimiento tipos;
+  db::Recordset t = base.OpenRecordset(
+      QStringLiteral("SELECT desrs_clve_gmrs, desrs_clve_trars, descripcion FROM DESTRESOLUR INNER JOIN CATDESTRP "
+                     "ON DESTRESOLUR.desrs_tipoDestino = CATDESTRP.cve_tipoDestino WHERE desrs_clve_sis = ?"),
+      {reporte}, db::dbOpenSnapshot);
+  for (; !t.Eof(); t.MoveNext()) {
+    const QPair<long long, int> movimiento(t.Fields(0).Value().toLongLong(), t.Fields(1).Value().toInt());
+    if (!tipos.contains(movimiento)) tipos.insert(movimiento, Campo(t, "descripcion"));
+  }
+  return tipos;
+}
+
 QList<QStringList> Lee_Generacion(db::Database& base, const QString& reporte) {
   QList<QStringList> filas;
   db::Recordset rs = base.OpenRecordset(
@@ -53,18 +66,8 @@ QList<QStringList> Lee_Generacion(db::Database& base, const QString& reporte) {
                      "LEFT JOIN CATUNID ON ctun_clve = gmrs_unid WHERE gmrs_clve_sis = ? ORDER BY gmrs_clve"),
       {reporte}, db::dbOpenSnapshot);
   // Every movement's type of the report at once: one query per waste and movement made the load
-  // of a large report crawl. A movement keeps the first type its destination matches, as it did.
-  QHash<QPair<long long, int>, QString> tipos;
-  {
-    db::Recordset t = base.OpenRecordset(
-        QStringLiteral("SELECT desrs_clve_gmrs, desrs_clve_trars, descripcion FROM DESTRESOLUR INNER JOIN CATDESTRP "
-                       "ON DESTRESOLUR.desrs_tipoDestino = CATDESTRP.cve_tipoDestino WHERE desrs_clve_sis = ?"),
-        {reporte}, db::dbOpenSnapshot);
-    for (; !t.Eof(); t.MoveNext()) {
-      const QPair<long long, int> movimiento(t.Fields(0).Value().toLongLong(), t.Fields(1).Value().toInt());
-      if (!tipos.contains(movimiento)) tipos.insert(movimiento, Campo(t, "descripcion"));
-    }
-  }
+  // of a large report crawl.
+  const TiposMovimiento tipos = Lee_Tipos_Movimiento(base, reporte);
   for (; !rs.Eof(); rs.MoveNext()) {
     QStringList f;
     for (int c = 0; c < kColumnasGeneracion; ++c) f << QString();

@@ -2,7 +2,9 @@
 // Table 4.1.1 in the database: the report's generated wastes (GEMARESOLUR), one per grid row
 // keyed by the waste number of the row's hidden column 1, and the destination types of their
 // up to three movements, which live in the movements' destination rows (DESTRESOLUR).
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -22,6 +24,11 @@ constexpr int Columna_Transporte(int n) { return 9 + 2 * n; }
 // The report's wastes as grid rows: kColumnasGeneracion texts each, by column; columns 0, 4 and
 // the transport cells stay empty.
 QList<QStringList> Lee_Generacion(db::Database& base, const QString& reporte);
+
+// The stored destination type (its description) of every movement of the report, by waste
+// number and movement; a movement keeps the first type its destination matches.
+using TiposMovimiento = QHash<QPair<long long, int>, QString>;
+TiposMovimiento Lee_Tipos_Movimiento(db::Database& base, const QString& reporte);
 
 // Writes one complete grid row (texts by column): updates the waste or adds it under its
 // number, keeps the stored destination types of movements 1 and 2 in line with the grid, and

@@ -236,7 +236,34 @@ void frmResSolid5::Llena_Generacion_Residuos() {
   mshGrid->SetRedraw(true);
   mshGrid->Refresh();
   Edicion->SetModificado(false);
+  Toma_Guardado();
+}
+
+void frmResSolid5::Toma_Guardado() {
+  tiposVistos_.clear();
+  for (int fila = 2; fila < mshGrid->Rows(); ++fila)
+    for (int n = 1; n <= 3; ++n)
+      tiposVistos_.insert({mshGrid->TextMatrix(fila, kColClave).trimmed(), n},
+                          mshGrid->TextMatrix(fila, Columna_Tipo_Movimiento(n)).trimmed());
   cambios_.Toma_Guardado();
+}
+
+QStringList frmResSolid5::Contenido() const {
+  // Column 1 holds the row numbers the form writes itself, so it is no edit. A movement's type is
+  // also stored by the movement's pop-ups, behind the grid's back: it is an edit only while it is
+  // neither what the grid showed at its last load or save nor what the database holds now.
+  QStringList contenido = core::Contenido_Grid(*mshGrid, 2, {}, kColArea, kColTiempo);
+  auto& g = core::G();
+  const TiposMovimiento guardados = Lee_Tipos_Movimiento(g.gdbBase, g.gsReporte[0]);
+  for (int fila = 2; fila < mshGrid->Rows(); ++fila) {
+    const QString numero = mshGrid->TextMatrix(fila, kColClave).trimmed();
+    for (int n = 1; n <= 3; ++n) {
+      const QString tipo = mshGrid->TextMatrix(fila, Columna_Tipo_Movimiento(n)).trimmed();
+      if (tipo == tiposVistos_.value({numero, n}) || tipo == guardados.value({Clave_Residuo(numero), n})) continue;
+      contenido << QStringLiteral("%1/%2:%3").arg(numero).arg(n).arg(tipo);
+    }
+  }
+  return contenido;
 }
 
 void frmResSolid5::Agrega_Renglon_a_Grid() {

@@ -5,7 +5,10 @@
 // chosen in the grid; its transport and destination are captured in pop-up grids that open from
 // the movement's cell once the waste is saved, each movement only after the one before it has a
 // stored destination that lets the chain go on.
+#include <QHash>
+#include <QPair>
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 
 #include "core/ui/CambiosPendientes.h"
@@ -78,10 +81,14 @@ class frmResSolid5 : public ui::Forma, public dialogos::OrigenLista {
   void cboTipoDestino_Click();
   void cmdComando_Click(int Index);
 
+  QStringList Contenido() const;
+  void Toma_Guardado();
+
   std::unique_ptr<dialogos::frmListaMulti1> dlgAlmacen_;
   bool llenandoCombo_ = false;
-  // Column 1 holds the row numbers the form writes itself, so it is no edit.
-  core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 2, {}, 2); }};
+  // The movement types the grid showed at its last load or save, by waste number and movement.
+  QHash<QPair<QString, int>, QString> tiposVistos_;
+  core::CambiosPendientes cambios_{[this] { return Contenido(); }};
 };
 
 void Registra_Formas_Estatales();

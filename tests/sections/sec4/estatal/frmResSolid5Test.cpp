@@ -477,5 +477,86 @@ TEST_F(frmResSolid5Test, LaFrecuenciaDelTransporteEsUnaSola) {
   EXPECT_EQ(celda, lista->ItemText(2));
 }
 
+// What the movement pop-ups store is no edit of the table: closing it asks only while the table
+// itself shows something the database does not hold.
+class PreguntaAlCerrar : public frmResSolid5Test {
+ protected:
+  // Stores the open transport pop-up's movement with a frequency and closes it.
+  void Guarda_Transporte_Y_Cierra(bool conDestino) {
+    Tecla(2, 11, 13);
+    QPointer<frmSec4_1BEsta5> transporte = Abierta<frmSec4_1BEsta5>("frmSec4_1BEsta5");
+    ASSERT_TRUE(transporte);
+    transporte->mshGrid->SetTextMatrix(4, kTrFrecuencia, "D");
+    transporte->cmdComando_Click(0);
+    ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM TRANRESOLUR WHERE trars_frec = 'D'"), 1);
+    if (conDestino) {
+      transporte->mshGrid->SetRow(4);
+      transporte->mshGrid->SetCol(kTrDestino);
+      emit transporte->mshGrid->DblClick();
+      QPointer<frmSec4_1BEsta52> destino = Abierta<frmSec4_1BEsta52>("frmSec4_1BEsta52");
+      ASSERT_TRUE(destino);
+      destino->mshGrid->SetTextMatrix(4, 2, "RS");
+      destino->cmdComando_Click(0);
+      ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR"), 1);
+      destino->cmdComando_Click(4);
+    }
+    transporte->cmdComando_Click(4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // Closes the table (a question is answered No); whether it asked.
+  bool Cierra_Preguntando() {
+    auto preguntas = [this] { return ui_.TextosDeMensajes().filter(Q("Guarda y continua")).size(); };
+    const auto antes = preguntas();
+    forma->Unload();
+    return preguntas() > antes;
+  }
+};
+
+TEST_F(PreguntaAlCerrar, SoloPorLoQueLaTablaNoGuardo) {
+  struct Caso {
+    const char* tipoGuardado;  // the stored destination type of movement 1, or none
+    const char* eligeEnTabla;  // the type chosen in the table before opening the pop-up, or none
+    bool conDestino;           // the destination is stored too (with it the chosen type)
+    bool editaTabla;           // a cell of the table is typed over afterwards
+    bool pregunta;
+  };
+  for (const Caso& c : std::vector<Caso>{{"AC", nullptr, false, false, false},
+                                         {"AC", nullptr, true, false, false},
+                                         {nullptr, "Reciclaje", true, false, false},
+                                         {"AC", "Reciclaje", true, false, false},
+                                         // A chosen type is kept only with its destination.
+                                         {nullptr, "Reciclaje", false, false, true},
+                                         {"AC", nullptr, false, true, true},
+                                         {nullptr, "Reciclaje", true, true, true}}) {
+    SCOPED_TRACE(std::string(c.tipoGuardado ? c.tipoGuardado : "-") + "/" +
+                 (c.eligeEnTabla ? c.eligeEnTabla : "-") + (c.conDestino ? " +destino" : "") +
+                 (c.editaTabla ? " +edita" : ""));
+    for (const char* tabla : {"GEMARESOLUR", "TRANRESOLUR", "DESTRESOLUR"})
+      Base().Execute(Q("DELETE FROM ") + tabla, {}, db::dbFailOnError);
+    Residuo(1, c.tipoGuardado);
+    Abre();
+    if (c.eligeEnTabla) grid->SetTextMatrix(2, 10, Q(c.eligeEnTabla));
+    Guarda_Transporte_Y_Cierra(c.conDestino);
+    if (c.editaTabla) grid->SetTextMatrix(2, 6, "7");
+    EXPECT_EQ(Cierra_Preguntando(), c.pregunta);
+    Cierra();
+  }
+}
+
+// Deleting the movement in its pop-up is no edit of the table either.
+TEST_F(PreguntaAlCerrar, BorrarElMovimientoEnSuEmergenteNoPregunta) {
+  Residuo(1, "AC");
+  Inserta("INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec) VALUES (?, 1, 1, 'D')",
+          {R()});
+  Abre();
+  Tecla(2, 11, 13);
+  auto* transporte = Abierta<frmSec4_1BEsta5>("frmSec4_1BEsta5");
+  ASSERT_TRUE(transporte);
+  ui_.EsperaMensaje("Una vez eliminada la transferencia", ui::vbYes);
+  transporte->cmdComando_Click(2);
+  ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR"), 0);
+  EXPECT_FALSE(Cierra_Preguntando());
+}
+
 }  // namespace
 }  // namespace zqv::sec4::estatal
