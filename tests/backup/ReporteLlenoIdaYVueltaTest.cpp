@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <functional>
 #include <map>
 
 #include "backup/EncabezadoRespaldo.h"
@@ -16,6 +15,7 @@
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/ReporteLleno.h"
 
 namespace zqv::backup {
 namespace {
@@ -26,108 +26,6 @@ constexpr int kAnio = 2012;
 constexpr int kRenglones = 2;
 
 QString Golden() { return QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/federal.zqv"); }
-
-// The value a user could have typed into a column of that kind: texts carry a comma, an
-// apostrophe and accented letters, numbers a fraction, within the column's size.
-QVariant Valor_De_Tipo(const db::FieldDef& f, int fila) {
-  switch (f.Type) {
-    case db::dbBoolean:
-      return fila % 2 == 0;
-    case db::dbByte:
-    case db::dbInteger:
-    case db::dbLong:
-      return fila + 1;
-    case db::dbCurrency:
-      return 1250.25 + fila;
-    case db::dbSingle:
-      return 2.5 + fila;
-    case db::dbDouble:
-      return 1234.0625 + fila;
-    case db::dbMemo:
-      return QStringLiteral("Línea %1 de %2, O'Ñúñez\r\nsegunda línea").arg(fila + 1).arg(f.Name);
-    default: {
-      const QString t = QStringLiteral("%1 %2, O'Ñú").arg(f.Name).arg(fila + 1);
-      if (f.Size <= 0 || f.Size >= t.size()) return t;
-      // A short code column: letters and the row's number, as long as the column allows.
-      return (QStringLiteral("C%1").arg(fila + 1) + QStringLiteral("XYZW")).left(f.Size);
-    }
-  }
-}
-
-// Values the restore's own rules ask of a row of the report that it keeps as it is: a column
-// name (lower case) and its value for row `fila`. A row outside them would be changed or dropped
-// by a clean-up the restore is ordered to run, which is not what this test looks at.
-using Fijo = std::function<QVariant(int fila)>;
-const std::map<QString, Fijo>& Fijos() {
-  static const std::map<QString, Fijo> fijos = {
-      // Registration: an address complete and of a state the form offers, a D&B number that is
-      // "not given", coordinates within their ranges, contact kinds of the current lists.
-      {"tipo_persona", [](int f) { return f == 0 ? QStringLiteral("M") : QStringLiteral("F"); }},
-      {"entidad_federativa", [](int) { return QStringLiteral("09"); }},
-      {"delegacion_municipio", [](int) { return QStringLiteral("09015"); }},
-      {"esta_dnb", [](int) { return QStringLiteral("NA"); }},
-      {"esta_dnb_corp", [](int) { return QStringLiteral("NA"); }},
-      {"esta_lngr", [](int) { return QStringLiteral("19"); }},
-      {"esta_lnmi", [](int) { return QStringLiteral("25"); }},
-      {"esta_lnse", [](int) { return QStringLiteral("30.5"); }},
-      {"esta_lwgr", [](int) { return QStringLiteral("99"); }},
-      {"esta_lwmi", [](int) { return QStringLiteral("8"); }},
-      {"esta_lwse", [](int) { return QStringLiteral("12"); }},
-      {"tipo_telefono", [](int f) { return f == 0 ? QStringLiteral("01") : QStringLiteral("04"); }},
-      {"tipo_correo_electronico", [](int f) { return f == 0 ? QStringLiteral("01") : QStringLiteral("03"); }},
-      {"direccion_correo", [](int f) { return QStringLiteral("planta%1@ejemplo.mx").arg(f + 1); }},
-      // A state licence, without the single environmental licence that puts Sections I and II
-      // under federal rule: the state edition writes them.
-      {"ctcd_lau", [](int) { return QString(); }},
-      {"ctcd_lf_esta", [](int) { return QStringLiteral("LF-7"); }},
-      {"ctcd_anio", [](int) { return QString::number(kAnio); }},
-      // A classification key and a criterion the database knows.
-      {"mcla_clas_clave", [](int f) { return 7100 + f; }},
-      {"crte_id_crit", [](int f) { return f == 0 ? 7 : 9; }},
-      // Units the tables accept as stored (one quantity in another unit is named below).
-      {"mapri_unid", [](int f) { return f == 0 ? QStringLiteral("2") : QStringLiteral("3"); }},
-      {"prod_unid", [](int) { return QStringLiteral("2"); }},
-      {"coen_arco", [](int f) { return f == 0 ? QStringLiteral("PP") : QStringLiteral("SE"); }},
-      {"coen_unid", [](int f) { return f == 0 ? QStringLiteral("3") : QStringLiteral("14"); }},
-      {"comb_conu", [](int) { return QStringLiteral("8"); }},
-      {"eatm_unid", [](int) { return QStringLiteral("31"); }},
-      {"cagu_unid", [](int) { return QStringLiteral("8"); }},
-      {"dagr_unid", [](int) { return QStringLiteral("8"); }},
-      {"toea_unid", [](int) { return QStringLiteral("1"); }},
-      {"tooe_unid", [](int) { return QStringLiteral("1"); }},
-      {"garp_unid", [](int) { return QStringLiteral("3"); }},
-      {"manr_unid", [](int) { return QStringLiteral("2"); }},
-      {"trat_tunid", [](int) { return QStringLiteral("8"); }},
-      {"idsu_unid", [](int) { return QStringLiteral("31"); }},
-      {"emtr_unid", [](int) { return QStringLiteral("2"); }},
-      {"eacc_emiu", [](int) { return QStringLiteral("3"); }},
-      {"difi_unid", [](int) { return QStringLiteral("8"); }},
-      {"tdis_unid", [](int) { return QStringLiteral("2"); }},
-      {"agen_unid", [](int) { return QStringLiteral("2"); }},
-      {"agen_anio", [](int f) { return 2010 + f; }},
-      // Normed parameters the report's year keeps.
-      {"copn_para_norm", [](int f) { return 7 + f; }},
-      {"copn_norm", [](int) { return 2; }},
-      {"sieq_para_norm", [](int f) { return 7 + f; }},
-      // Transfer discharges to a destination of the current list, and their origins and
-      // treatments under the same kind.
-      {"dagr_tipo", [](int) { return QStringLiteral("T"); }},
-      {"dagr_dest", [](int) { return QStringLiteral("TAL"); }},
-      {"dagr_rehi", [](int) { return QStringLiteral("NA"); }},
-      {"tagr_dagr_tipo", [](int) { return QStringLiteral("T"); }},
-      {"tide_dagr_tipo", [](int) { return QStringLiteral("T"); }},
-      // Materials of Section V with their substances, under the same category.
-      {"insu_tima", [](int) { return QStringLiteral("A"); }},
-      {"idsu_clve_tima", [](int) { return QStringLiteral("A"); }},
-      {"disu_tipo", [](int) { return QStringLiteral("A"); }},
-      {"difi_tipo_disu", [](int) { return QStringLiteral("A"); }},
-      // A fuel of the energy catalogue, which the equipment's fuels are related to.
-      {"comb_tecom", [](int f) { return f == 0 ? QStringLiteral("DI") : QStringLiteral("GN"); }},
-      // An equipment key as the catalogue writes it (three digits).
-      {"prco_nomb", [](int f) { return QStringLiteral("02%1").arg(8 + f); }},
-  };
-  return fijos;
-}
 
 struct Edicion {
   const char* nombre;
@@ -166,59 +64,17 @@ class ReporteLleno : public ::testing::TestWithParam<Edicion> {
     return Restaura_Respaldo_Texto(core::G().gdbBase, ruta, e, QString());
   }
 
-  std::vector<EntradaRespaldo> Entradas() const {
-    std::vector<EntradaRespaldo> r;
-    for (const EntradaRespaldo& e : Lista_Respaldo(GetParam().estatal))
-      if (Aplica(e.condicion, condiciones)) r.push_back(e);
+  pruebas::ReporteALlenar Reporte() const {
+    pruebas::ReporteALlenar r;
+    r.clave = kClave;
+    r.nra = kNra;
+    r.anio = kAnio;
+    r.estatal = GetParam().estatal;
+    r.condiciones = condiciones;
+    r.renglones = kRenglones;
     return r;
   }
-
-  // Every column of an entry's table, with its definition; the database numbers a node itself.
-  static std::vector<db::FieldDef> Columnas(db::Database& base, const EntradaRespaldo& e) {
-    const db::FieldDefs campos = base.TableDefs()[e.tabla].Fields();
-    std::vector<db::FieldDef> r;
-    for (int i = 0; i < campos.Count(); ++i)
-      if (campos[i].Name.compare(QLatin1String("nodo_clve"), Qt::CaseInsensitive) != 0) r.push_back(campos[i]);
-    return r;
-  }
-
-  // Replaces the golden report's rows with `kRenglones` rows of every table, every column typed.
-  void Llena() {
-    db::Database& base = core::G().gdbBase;
-    for (const EntradaRespaldo& e : Entradas()) {
-      base.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(e.tabla, e.campoClave),
-                   {e.PorNra() ? kNra : kClave}, db::dbFailOnError);
-      const std::vector<db::FieldDef> columnas = Columnas(base, e);
-      QStringList nombres;
-      for (const db::FieldDef& f : columnas) nombres << f.Name;
-      std::map<QString, ColumnaReporte::Clase> delReporte;
-      for (const ColumnaReporte& c : Columnas_De_Reporte(e, nombres)) delReporte[c.nombre.toLower()] = c.clase;
-      // A row per report: the establishment, its technical data.
-      const int filas = e.tabla == u"ESTABLE" || e.tabla == u"CTTRACED" ? 1 : kRenglones;
-      for (int fila = 0; fila < filas; ++fila) {
-        QVariantList valores;
-        for (const db::FieldDef& f : columnas) {
-          const QString n = f.Name.toLower();
-          if (const auto r = delReporte.find(n); r != delReporte.end())
-            valores << (r->second == ColumnaReporte::Clave ? QVariant(kClave)
-                        : r->second == ColumnaReporte::Nra ? QVariant(kNra)
-                                                           : QVariant(QString::number(kAnio)));
-          else if (n == e.campoClave.toLower())
-            valores << (e.PorNra() ? kNra : kClave);
-          else if (n == e.campoAnio.toLower() && !n.isEmpty())
-            valores << QString::number(kAnio);
-          else if (const auto fijo = Fijos().find(n); fijo != Fijos().end())
-            valores << fijo->second(fila);
-          else
-            valores << Valor_De_Tipo(f, fila);
-        }
-        QStringList marcas;
-        for (int i = 0; i < nombres.size(); ++i) marcas << QStringLiteral("?");
-        base.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(e.tabla, nombres.join(u','), marcas.join(u',')),
-                     valores, db::dbFailOnError);
-      }
-    }
-  }
+  std::vector<EntradaRespaldo> Entradas() const { return pruebas::Entradas_Del_Reporte(Reporte()); }
 
   // The report's rows in every table the backup carries, each value as the writer writes it,
   // sorted; of the report as filled (`antes`), with the changes the restore is ordered to make.
@@ -309,7 +165,7 @@ class ReporteLleno : public ::testing::TestWithParam<Edicion> {
 };
 
 TEST_P(ReporteLleno, CadaTablaVuelveIgualSalvoLoQueLaRecuperacionDebeCambiar) {
-  Llena();
+  pruebas::Llena_Reporte(core::G().gdbBase, Reporte());
   const std::map<QString, QStringList> antes = Filas(core::G().gdbBase, true);
   size_t renglones = 0;
   for (const auto& [t, f] : antes) {

@@ -14,13 +14,21 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
+#include <optional>
 
+#include "backup/ListaRespaldo.h"
+#include "core/Globales.h"
 #include "core/LecturaNumeros.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/TextBox.h"
+#include "tests/support/ReporteLleno.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 namespace zqv::pruebas {
@@ -106,6 +114,8 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
     // A message shown while typing or leaving.
     bool mensaje = false;
     bool mensajeAlSalir = false;
+    // The editor that took the keys reads numbers (asked only when the case is saved).
+    bool editorNumero = false;
   };
 
   // Number columns and boxes checked in the window walked.
@@ -116,6 +126,17 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
     for (auto* b : forma.findChildren<QAbstractButton*>(QStringLiteral("cmdGuardar")))
       if (b->isVisible() && b->isEnabled()) return b;
     return nullptr;
+  }
+
+  // A click on a button; one that its window shows only scrolled (a window taller than the screen)
+  // is pressed as the user's scrolling and click would.
+  void Pulsa(QAbstractButton* boton) {
+    const QRect donde(boton->mapTo(boton->window(), QPoint(0, 0)), boton->size());
+    if (boton->window()->rect().contains(donde.center()))
+      Clic(boton);
+    else
+      boton->click();
+    Sincroniza();
   }
 
   // Another visible data cell of the same row, for leaving with a click.
@@ -137,7 +158,7 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
         break;
       case Salida::Guardar:
         if (QAbstractButton* guardar = Boton_Guardar(forma)) {
-          Clic(guardar);
+          Pulsa(guardar);
           break;
         }
         [[fallthrough]];
@@ -153,8 +174,11 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
   }
 
   // Clicks the cell, types the case, leaves it the case's way, closes what the keys opened and
-  // gives the cell's text then; the cell gets its first text back afterwards.
-  Resultado Teclea(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int fila, int col, const CasoNumero& caso) {
+  // gives the cell's text then; the cell gets its first text back afterwards. With `guarda`, the
+  // window is saved after leaving (Guardar), the cell keeps what the save stored, and nothing is
+  // typed further into a cell whose editor does not read numbers.
+  Resultado Teclea(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int fila, int col, const CasoNumero& caso,
+                   bool guarda = false) {
     Resultado r;
     const QString antes = grid.TextMatrix(fila, col);
     const int mensajes = int(servicio->Mensajes().size());
@@ -181,9 +205,16 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
       }
     }
     const int tras = int(servicio->Mensajes().size());
-    if (forma && forma->Cargada()) Sale(*forma, &grid, fila, col, caso.salida);
-    // An editor the keys should have left is closed by its focus watch by then.
-    Deja_Vigilar();
+    if (guarda) {
+      QWidget* foco = QApplication::focusWidget();
+      r.editorNumero = foco && forma && forma->isAncestorOf(foco) && foco->property(core::kPropiedadNumero).toBool();
+    }
+    if (forma && forma->Cargada() && (!guarda || r.editorNumero)) {
+      Sale(*forma, &grid, fila, col, caso.salida);
+      // An editor the keys should have left is closed by its focus watch by then.
+      Deja_Vigilar();
+      if (guarda) Guarda(forma, caso.salida);
+    }
     if (!forma || !forma->Cargada()) return r;
     r.celda = grid.TextMatrix(fila, col);
     r.mensaje = mostrado();
@@ -194,8 +225,18 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
       Tecla(Qt::Key_Escape);
     Cierra_Emergentes_Nuevas(forma, abiertas);
     Sincroniza();
-    if (forma && forma->Cargada()) grid.SetTextMatrix(fila, col, antes);
+    // A case saved gets its cell back from the walk, which knows whether the save stored it.
+    if (forma && forma->Cargada() && (!guarda || !r.editorNumero)) grid.SetTextMatrix(fila, col, antes);
     return r;
+  }
+
+  // Saves the window after a case left some other way than Guardar.
+  void Guarda(QPointer<ui::Forma> forma, Salida salida) {
+    if (salida == Salida::Guardar || !forma || !forma->Cargada()) return;
+    if (QAbstractButton* guardar = Boton_Guardar(*forma)) {
+      Pulsa(guardar);
+      Deja_Vigilar();
+    }
   }
 
   void Recorre_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid) {
@@ -250,7 +291,7 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
   }
 
   // Types the case into a box outside the grids and leaves it the case's way; the box's text then.
-  Resultado Teclea_Caja(QPointer<ui::Forma> forma, ui::TextBox& caja, const CasoNumero& caso) {
+  Resultado Teclea_Caja(QPointer<ui::Forma> forma, ui::TextBox& caja, const CasoNumero& caso, bool guarda = false) {
     Resultado r;
     QPointer<ui::TextBox> viva(&caja);
     const QString antes = caja.Text();
@@ -262,9 +303,10 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
       Escribe(QString(QLatin1Char(c)));
       if (mostrado()) break;
     }
+    if (guarda) r.editorNumero = viva && viva->property(core::kPropiedadNumero).toBool();
     // A box is left by Enter as by Tab (Enter means nothing to most boxes of a page), and by a
     // click on another box of the window.
-    if (forma && forma->Cargada() && viva) {
+    if (forma && forma->Cargada() && viva && (!guarda || r.editorNumero)) {
       if (caso.salida == Salida::Clic || (caso.salida == Salida::Guardar && !Boton_Guardar(*forma))) {
         for (ui::TextBox* otra : forma->findChildren<ui::TextBox*>())
           if (otra != viva && otra->isVisible() && otra->isEnabled()) {
@@ -276,10 +318,11 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
       }
     }
     Deja_Vigilar();
+    if (guarda && r.editorNumero) Guarda(forma, caso.salida);
     if (!forma || !forma->Cargada() || !viva) return r;
     r.celda = caja.Text();
     r.mensaje = mostrado();
-    caja.SetText(antes);
+    if (!guarda || !r.editorNumero) caja.SetText(antes);
     Sincroniza();
     return r;
   }
@@ -343,6 +386,349 @@ TEST_P(NumeroTecleado, SeGuardaComoSeTecleaOSeRechazaConSuRazon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registro, NumeroTecleado, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+// The same windows over a report whose tables already hold valid rows, so that a save succeeds
+// when only the typed number changes: a few cases typed into a stored row of every number column
+// and box, left a user's way and saved, then looked for in the database. Each case is stored as the
+// number typed, and no other number of the report changes, or it is refused with a message and the
+// database keeps what it held. Reopened, the window shows what was stored.
+struct CasoGuardado {
+  CasoNumero caso;
+  // The number the case may be stored as; none where it must be refused.
+  std::optional<double> valor;
+};
+
+const std::vector<CasoGuardado>& Casos_Guardados() {
+  static const std::vector<CasoGuardado> casos = {
+      // First, as it tells number columns from the others by the editor that takes its keys.
+      {{".5", {QStringLiteral(".5"), QStringLiteral("0.5")}, Salida::Tab}, 0.5},
+      {{"1e3", {}, Salida::Enter}, 1000.0},
+      {{"12345678901234567890", {}, Salida::Guardar}, std::nullopt},
+      // Last, so that the reopened window shows it.
+      {{"7,500", {QStringLiteral("7500"), QStringLiteral("7,500")}, Salida::Clic}, 7500.0},
+  };
+  return casos;
+}
+
+class NumeroGuardado : public NumeroTecleado {
+ protected:
+  void SetUp() override {
+    NumeroTecleado::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
+    // The classification the fixture made stays: it opens every section.
+    Llena_Reporte(core::G().gdbBase, Reporte());
+  }
+
+  static ReporteALlenar Reporte() {
+    ReporteALlenar r;
+    r.clave = kClave;
+    r.nra = kNra;
+    r.anio = kAnio;
+    r.estatal = true;
+    r.condiciones.estatal = true;
+    r.condiciones.seccionesIyII = true;
+    r.intactas = {QStringLiteral("MOVSCLASIFICA")};
+    r.textosNumericos = true;
+    // Page 3's seconds of the coordinates (whole) and its dates, as it takes them.
+    r.propios = {{QStringLiteral("esta_lnse"), [](int) { return QStringLiteral("30"); }},
+                 {QStringLiteral("esta_fiop"), [](int) { return QStringLiteral("15/03/1990"); }},
+                 {QStringLiteral("ctcd_farz"), [](int) { return QStringLiteral("01/02/2000"); }},
+                 {QStringLiteral("esta_pcap"), [](int) { return QStringLiteral("SN"); }}};
+    return r;
+  }
+
+  // The report's rows in every table it carries, each value as text (numbers by their value); save
+  // markers, which a save sets, and node numbers, which the database gives, are left out.
+  using Foto = std::map<QString, QStringList>;
+  // The report's tables: those the backup carries, and any other whose rows a column of the
+  // report's key names (the solid-waste registers).
+  struct TablaReporte {
+    QString sql;
+    QVariantList valores;
+  };
+  static const std::vector<TablaReporte>& Tablas() {
+    static std::vector<TablaReporte> tablas;
+    if (!tablas.empty()) return tablas;
+    db::Database& base = core::G().gdbBase;
+    QSet<QString> vistas;
+    for (const backup::EntradaRespaldo& e : Entradas_Del_Reporte(Reporte())) {
+      // The criteria's results, which the program records from what was saved, are its own.
+      vistas << e.tabla.toUpper();
+      if (e.tabla == u"CRITREPORT") continue;
+      TablaReporte t{QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(e.tabla, e.campoClave), {e.PorNra() ? kNra : kClave}};
+      if (e.PorNra()) {
+        t.sql += QStringLiteral(" AND %1 = ?").arg(e.campoAnio);
+        t.valores << QString::number(kAnio);
+      }
+      if (!e.filtro.isEmpty()) t.sql += QStringLiteral(" AND ") + e.filtro;
+      tablas.push_back(t);
+    }
+    db::TableDefs defs = base.TableDefs();
+    for (int i = 0; i < defs.Count(); ++i) {
+      const QString tabla = defs[i].Name();
+      if (vistas.contains(tabla.toUpper())) continue;
+      const db::FieldDefs campos = defs[i].Fields();
+      for (int c = 0; c < campos.Count(); ++c)
+        if (campos[c].Name.endsWith(QLatin1String("clve_sis"), Qt::CaseInsensitive)) {
+          tablas.push_back({QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(tabla, campos[c].Name), {kClave}});
+          break;
+        }
+    }
+    return tablas;
+  }
+
+  static Foto Toma() {
+    Foto foto;
+    db::Database& base = core::G().gdbBase;
+    for (const TablaReporte& t : Tablas()) {
+      QStringList& filas = foto[t.sql.section(u' ', 3, 3)];
+      for (db::Recordset rs = base.OpenRecordset(t.sql, t.valores, db::dbOpenSnapshot); !rs.Eof(); rs.MoveNext()) {
+        QStringList fila;
+        for (int i = 0; i < rs.Fields().Count(); ++i) {
+          const db::Field f = rs.Fields(i);
+          const QString c = f.Name().toLower();
+          if (c.endsWith(QLatin1String("_db_estatus")) || c == u"nodo_clve") continue;
+          const QVariant v = f.Value();
+          const bool numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
+                              v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Float;
+          fila << c + u'=' + (v.isNull() ? QStringLiteral("NULL") : numero ? QString::number(v.toDouble(), 'g', 17) : v.toString());
+        }
+        filas << fila.join(QChar(0x1f));
+      }
+      filas.sort();
+    }
+    return foto;
+  }
+
+  // What a save changed: whether the typed number was stored, the other numbers it stored (and
+  // rows it dropped), and the values it emptied or rewrote as text (a code of the filled report
+  // the window does not offer, a column the row's kind does not use): those are printed, since
+  // they are the window's reading of the filled rows, not a number typed.
+  struct Cambio {
+    bool hubo = false;
+    bool tecleado = false;
+    QStringList otros;
+    QStringList avisos;
+  };
+  static std::optional<double> Numero(const QString& valor) {
+    const core::NumeroLeido n = core::Lee_Numero(valor, true);
+    if (n.Es_Valido()) return n.valor;
+    return std::nullopt;
+  }
+  static Cambio Compara(const Foto& antes, const Foto& despues, std::optional<double> valor) {
+    Cambio r;
+    const auto esNumeroTecleado = [&](const QString& v) {
+      const std::optional<double> n = Numero(v);
+      return n && valor && std::abs(*n - *valor) <= 1e-9 * std::max(1.0, std::abs(*valor));
+    };
+    // A date's day, month or year is stored as one of its parts ("1/2/2000").
+    const auto esTecleado = [&](const QString& v) {
+      if (!v.contains(u'/')) return esNumeroTecleado(v);
+      const QStringList partes = v.split(u'/');
+      return std::any_of(partes.begin(), partes.end(), esNumeroTecleado);
+    };
+    for (const auto& [tabla, filasAntes] : antes) {
+      QStringList quitadas = filasAntes, puestas = despues.at(tabla);
+      for (qsizetype i = puestas.size() - 1; i >= 0; --i)
+        if (quitadas.removeOne(puestas[i])) puestas.removeAt(i);
+      if (quitadas.isEmpty() && puestas.isEmpty()) continue;
+      r.hubo = true;
+      for (const QString& puesta : puestas) {
+        const QStringList nueva = puesta.split(QChar(0x1f));
+        // The row it replaced: the one that differs from it in the fewest columns.
+        qsizetype mejor = -1, menos = nueva.size() + 1;
+        for (qsizetype q = 0; q < quitadas.size(); ++q) {
+          const QStringList vieja = quitadas[q].split(QChar(0x1f));
+          if (vieja.size() != nueva.size()) continue;
+          qsizetype difieren = 0;
+          for (qsizetype c = 0; c < nueva.size(); ++c) difieren += vieja[c] != nueva[c];
+          if (difieren < menos) menos = difieren, mejor = q;
+        }
+        if (mejor < 0) {
+          // A new row holds the number typed somewhere.
+          for (const QString& v : nueva) r.tecleado = r.tecleado || esTecleado(v.section(u'=', 1));
+          if (!r.tecleado) r.otros << tabla + QStringLiteral(": fila nueva ") + nueva.join(u'|');
+          continue;
+        }
+        const QStringList vieja = quitadas.takeAt(mejor).split(QChar(0x1f));
+        for (qsizetype c = 0; c < nueva.size(); ++c) {
+          if (vieja[c] == nueva[c]) continue;
+          const QString puesto = nueva[c].section(u'=', 1);
+          const QString cambio = tabla + u'.' + vieja[c] + QStringLiteral(" → ") + puesto;
+          if (esTecleado(puesto))
+            r.tecleado = true;
+          else if (Numero(puesto))
+            r.otros << cambio;
+          else
+            r.avisos << cambio;
+        }
+      }
+      for (const QString& q : quitadas) r.otros << tabla + QStringLiteral(": fila borrada ") + q.split(QChar(0x1f)).join(u'|');
+    }
+    return r;
+  }
+
+  // What the walk found stored, to be looked for again in the reopened window: a grid (by its
+  // place among the window's grids) and column, or a box (grid -1, by its name), and the value.
+  struct Guardado {
+    int grid = -1;
+    int col = 0;
+    QString caja;
+    double valor = 0;
+  };
+  std::vector<Guardado> guardados;
+  // Why the saves of a column or box stored nothing: the messages they showed.
+  QStringList sinGuardar;
+
+  // Checks one case's save against the database; the value stored when it was.
+  std::optional<double> Revisa_Guardado(const std::string& donde, const CasoGuardado& c, const Resultado& r,
+                                        const Foto& antes, const Foto& despues) {
+    const Cambio cambio = Compara(antes, despues, c.valor);
+    const std::string caso = std::string("\"") + c.caso.teclas + "\" (" + Nombre_Salida(c.caso.salida) + ", Guardar)";
+    if (!cambio.avisos.isEmpty())
+      std::printf("  %s: %s cambió además: %s\n", donde.c_str(), caso.c_str(), qPrintable(cambio.avisos.join(QStringLiteral("; "))));
+    if (!cambio.hubo) {
+      EXPECT_TRUE(r.mensaje) << donde << ": " << caso << " no se guardó y nada dijo por qué; la celda dejó \""
+                             << r.celda.toStdString() << '"';
+      return std::nullopt;
+    }
+    EXPECT_TRUE(cambio.tecleado && cambio.otros.isEmpty())
+        << donde << ": " << caso << " guardó otra cosa que el número tecleado: "
+        << (cambio.otros.isEmpty() ? std::string("no se halla el número") : cambio.otros.join(QStringLiteral("; ")).toStdString());
+    EXPECT_FALSE(r.mensaje && !c.valor) << donde << ": " << caso << " se rechazó con un mensaje y la base cambió igual";
+    return cambio.tecleado && cambio.otros.isEmpty() ? c.valor : std::nullopt;
+  }
+
+  // The messages shown since `desde`, for a reason printed.
+  QString Mensajes_Desde(int desde) const { return servicio->Mensajes().mid(desde).join(QStringLiteral(" / ")); }
+
+  void Guarda_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int indice) {
+    QPointer<ui::FlexGrid> vivo(&grid);
+    const int fila = grid.FixedRows();
+    for (int c = grid.FixedCols(); vivo && forma && forma->Cargada() && c < grid.Cols(); ++c) {
+      if (grid.ColWidth(c) <= 0 || grid.Rows() <= fila || !grid.isVisible()) continue;
+      const QString clave = QStringLiteral("%1 %2 %3").arg(forma->Name(), grid.objectName()).arg(c);
+      if (Pendientes().contains(clave)) continue;
+      const std::string donde = clave.toStdString();
+      const int mensajes = int(servicio->Mensajes().size());
+      std::optional<double> ultimo;
+      bool numero = true;
+      Foto antes = Toma();
+      for (const CasoGuardado& caso : Casos_Guardados()) {
+        if (!vivo || !forma || !forma->Cargada()) return;
+        const QString texto = grid.TextMatrix(fila, c);
+        const Resultado r = Teclea(forma, grid, fila, c, caso.caso, true);
+        if (!r.editorNumero) {
+          numero = false;
+          break;
+        }
+        Foto despues = Toma();
+        if (const auto v = Revisa_Guardado(donde, caso, r, antes, despues)) ultimo = v;
+        // A case the save did not store leaves the cell what the database holds.
+        if (despues == antes && vivo && forma && forma->Cargada()) grid.SetTextMatrix(fila, c, texto);
+        antes = std::move(despues);
+      }
+      if (!numero) continue;
+      if (ultimo)
+        guardados.push_back({indice, c, QString(), *ultimo});
+      else
+        sinGuardar << clave + QStringLiteral(": ") + Mensajes_Desde(mensajes);
+    }
+  }
+
+  void Guarda_Cajas(QPointer<ui::Forma> forma) {
+    for (QPointer<ui::TextBox> caja : forma->findChildren<ui::TextBox*>()) {
+      if (!forma || !forma->Cargada()) return;
+      if (!caja || !caja->isVisible() || !caja->isEnabled() || caja->Locked()) continue;
+      const QString clave = forma->Name() + u' ' + caja->Name();
+      const std::string donde = clave.toStdString();
+      const int mensajes = int(servicio->Mensajes().size());
+      std::optional<double> ultimo;
+      bool numero = true;
+      Foto antes = Toma();
+      for (const CasoGuardado& caso : Casos_Guardados()) {
+        if (!caja || !forma || !forma->Cargada()) return;
+        const QString texto = caja->Text();
+        const Resultado r = Teclea_Caja(forma, *caja, caso.caso, true);
+        if (!r.editorNumero) {
+          numero = false;
+          break;
+        }
+        Foto despues = Toma();
+        if (const auto v = Revisa_Guardado(donde, caso, r, antes, despues)) ultimo = v;
+        if (despues == antes && caja) caja->SetText(texto);
+        antes = std::move(despues);
+      }
+      if (!numero || !caja) continue;
+      if (ultimo)
+        guardados.push_back({-1, 0, caja->Name(), *ultimo});
+      else
+        sinGuardar << clave + QStringLiteral(": ") + Mensajes_Desde(mensajes);
+    }
+  }
+
+  // The reopened window shows each value stored: in some data row of its column, or in its box.
+  void Revisa_Al_Reabrir(const QString& nombre, QPointer<ui::Forma>& forma) {
+    Cierra(forma);
+    forma = Abre(nombre);
+    ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " no se volvió a abrir";
+    const QList<ui::FlexGrid*> grids = forma->findChildren<ui::FlexGrid*>();
+    for (const Guardado& g : guardados) {
+      QStringList vistos;
+      bool visto = false;
+      if (g.grid < 0) {
+        for (ui::TextBox* caja : forma->findChildren<ui::TextBox*>())
+          if (caja->Name() == g.caja) vistos << caja->Text();
+      } else if (g.grid < grids.size()) {
+        ui::FlexGrid& grid = *grids[g.grid];
+        for (int f = grid.FixedRows(); f < grid.Rows(); ++f) vistos << grid.TextMatrix(f, g.col);
+      }
+      for (const QString& v : vistos)
+        if (const auto n = Numero(Numero_De_Celda(v)); n && *n == g.valor) visto = true;
+      EXPECT_TRUE(visto) << nombre.toStdString() << ' '
+                         << (g.grid < 0 ? g.caja.toStdString() : QStringLiteral("grid %1 col %2").arg(g.grid).arg(g.col).toStdString())
+                         << ": guardó " << g.valor << " y al volver a abrir muestra \"" << vistos.join(u'|').toStdString() << '"';
+    }
+  }
+};
+
+TEST_P(NumeroGuardado, SeGuardaElNumeroTecleadoYSeVeAlVolverAAbrir) {
+  const QString nombre = GetParam();
+  if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  QPointer<ui::Forma> forma = Abre(nombre);
+  if (!forma || !forma->Cargada() || !forma->Visible())
+    GTEST_SKIP() << nombre.toStdString() << " no queda a la vista al abrirse desde el menú";
+  if (!Boton_Guardar(*forma))
+    GTEST_SKIP() << nombre.toStdString() << " no tiene botón Guardar: guarda desde otra ventana";
+  // A first save, before anything is typed, stores the filled rows as the window keeps them (a
+  // column the row's kind does not use emptied, ...): what the typed saves change is then theirs.
+  Pulsa(Boton_Guardar(*forma));
+  Deja_Vigilar();
+  ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
+  int indice = 0;
+  for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>()) {
+    if (forma && grid->isVisible()) Guarda_Grid(forma, *grid, indice);
+    ++indice;
+  }
+  if (forma && forma->Cargada()) Guarda_Cajas(forma);
+  // The grids make their editors as the keys come.
+  const bool leeNumeros = forma && Lee_Numeros(*forma);
+  std::printf("%s: %d columnas y cajas con su valor guardado revisado\n", qPrintable(nombre), int(guardados.size()));
+  for (const QString& s : sinGuardar) std::printf("  sin guardar: %s\n", qPrintable(s));
+  if (!guardados.empty()) Revisa_Al_Reabrir(nombre, forma);
+  Cierra(forma);
+  if (guardados.empty() && !HasFailure()) {
+    if (!leeNumeros && sinGuardar.isEmpty()) GTEST_SKIP() << nombre.toStdString() << " no tiene columnas ni cajas de números";
+    // A window whose saves the filled report does not satisfy says why, by its messages.
+    ASSERT_FALSE(sinGuardar.isEmpty()) << nombre.toStdString() << " lee números y no se revisó ningún valor guardado";
+    GTEST_SKIP() << nombre.toStdString() << " no guarda desde el reporte lleno: "
+                 << sinGuardar.join(QStringLiteral("; ")).toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registro, NumeroGuardado, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 }  // namespace
