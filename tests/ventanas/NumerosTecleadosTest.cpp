@@ -120,19 +120,27 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
 
   // Number columns and boxes checked in the window walked.
   int revisadas = 0;
+  // Guardar is pressed wherever the window holds it (the saving walk); the typing walk clicks
+  // where it stands on the screen.
+  bool pulsaGuardar = false;
 
-  // The window's save button, when it shows one.
-  static QAbstractButton* Boton_Guardar(ui::Forma& forma) {
+  // The window's save button, when it shows one: its own, or the "Guardar" of a row of command
+  // buttons (which a bar of pictures may stand in front of).
+  QAbstractButton* Boton_Guardar(ui::Forma& forma) const {
     for (auto* b : forma.findChildren<QAbstractButton*>(QStringLiteral("cmdGuardar")))
       if (b->isVisible() && b->isEnabled()) return b;
+    if (!pulsaGuardar) return nullptr;
+    for (auto* b : forma.findChildren<QAbstractButton*>(QStringLiteral("cmdComando")))
+      if (b->isEnabled() && QString(b->text()).remove(u'&').trimmed() == u"Guardar") return b;
     return nullptr;
   }
 
   // A click on a button; one that its window shows only scrolled (a window taller than the screen)
-  // is pressed as the user's scrolling and click would.
+  // or behind its picture is pressed as the user's scrolling and click, or the click on the
+  // picture, would.
   void Pulsa(QAbstractButton* boton) {
     const QRect donde(boton->mapTo(boton->window(), QPoint(0, 0)), boton->size());
-    if (boton->window()->rect().contains(donde.center()))
+    if (boton->isVisible() && boton->window()->rect().contains(donde.center()))
       Clic(boton);
     else
       boton->click();
@@ -158,7 +166,10 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
         break;
       case Salida::Guardar:
         if (QAbstractButton* guardar = Boton_Guardar(forma)) {
-          Pulsa(guardar);
+          if (pulsaGuardar)
+            Pulsa(guardar);
+          else
+            Clic(guardar);
           break;
         }
         [[fallthrough]];
@@ -416,6 +427,7 @@ class NumeroGuardado : public NumeroTecleado {
   void SetUp() override {
     NumeroTecleado::SetUp();
     if (HasFatalFailure() || IsSkipped()) return;
+    pulsaGuardar = true;
     // The classification the fixture made stays: it opens every section.
     Llena_Reporte(core::G().gdbBase, Reporte());
   }
@@ -693,9 +705,21 @@ class NumeroGuardado : public NumeroTecleado {
   }
 };
 
+// Windows the saving walk passes over, each with why.
+const QMap<QString, const char*>& Sin_Guardado_Revisable() {
+  static const QMap<QString, const char*> formas = {
+      // Their box edits the solid-waste register's record that the filled report does not hold
+      // (the backup does not carry those registers): Guardar has no record to store it in.
+      {QStringLiteral("frmResSolid2"), "su caja edita un registro de residuos sólidos que el reporte lleno no tiene"},
+      {QStringLiteral("frmResSolid4"), "su caja edita un registro de residuos sólidos que el reporte lleno no tiene"},
+  };
+  return formas;
+}
+
 TEST_P(NumeroGuardado, SeGuardaElNumeroTecleadoYSeVeAlVolverAAbrir) {
   const QString nombre = GetParam();
   if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
+  if (Sin_Guardado_Revisable().contains(nombre)) GTEST_SKIP() << nombre.toStdString() << ": " << Sin_Guardado_Revisable()[nombre];
   Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
   QPointer<ui::Forma> forma = Abre(nombre);
   if (!forma || !forma->Cargada() || !forma->Visible())
