@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -250,13 +251,20 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
     }
   }
 
+  // A column the walks type into, by window, grid and column; empty for one they pass over
+  // (hidden, no data row, or pending).
+  static QString Columna_A_Recorrer(const ui::Forma& forma, const ui::FlexGrid& grid, int c) {
+    if (grid.ColWidth(c) <= 0 || grid.Rows() <= grid.FixedRows() || !grid.isVisible()) return {};
+    const QString clave = QStringLiteral("%1 %2 %3").arg(forma.Name(), grid.objectName()).arg(c);
+    return Pendientes().contains(clave) ? QString() : clave;
+  }
+
   void Recorre_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid) {
     QPointer<ui::FlexGrid> vivo(&grid);
     const int fila = grid.FixedRows();
     for (int c = grid.FixedCols(); vivo && forma && forma->Cargada() && c < grid.Cols(); ++c) {
-      if (grid.ColWidth(c) <= 0 || grid.Rows() <= fila || !grid.isVisible()) continue;
-      const QString clave = QStringLiteral("%1 %2 %3").arg(forma->Name(), grid.objectName()).arg(c);
-      if (Pendientes().contains(clave)) continue;
+      const QString clave = Columna_A_Recorrer(*forma, grid, c);
+      if (clave.isEmpty()) continue;
       const std::string donde = clave.toStdString();
       const QString antes = grid.TextMatrix(fila, c).trimmed();
       std::vector<Resultado> resultados;
@@ -615,37 +623,52 @@ class NumeroGuardado : public NumeroTecleado {
   // The messages shown since `desde`, for a reason printed.
   QString Mensajes_Desde(int desde) const { return servicio->Mensajes().mid(desde).join(QStringLiteral(" / ")); }
 
+  // Types every saving case into one column or box, each saved and checked against the
+  // database; `teclea` types one case, `devuelve` gives the column or box back a text. The value
+  // last stored; none when the editor does not read numbers (`numero` false) or nothing was stored,
+  // whose messages are then kept for the reason printed.
+  std::optional<double> Guarda_Casos(const QString& clave, const std::function<Resultado(const CasoNumero&)>& teclea,
+                                     const std::function<QString()>& texto,
+                                     const std::function<void(const QString&)>& devuelve, bool& numero) {
+    const std::string donde = clave.toStdString();
+    const int mensajes = int(servicio->Mensajes().size());
+    std::optional<double> ultimo;
+    numero = true;
+    Foto antes = Toma();
+    for (const CasoGuardado& caso : Casos_Guardados()) {
+      const QString previo = texto();
+      const Resultado r = teclea(caso.caso);
+      if (!r.editorNumero) {
+        numero = false;
+        return std::nullopt;
+      }
+      Foto despues = Toma();
+      if (const auto v = Revisa_Guardado(donde, caso, r, antes, despues)) ultimo = v;
+      // A case the save did not store leaves the column or box what the database holds.
+      if (despues == antes) devuelve(previo);
+      antes = std::move(despues);
+    }
+    if (!ultimo) sinGuardar << clave + QStringLiteral(": ") + Mensajes_Desde(mensajes);
+    return ultimo;
+  }
+
   void Guarda_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int indice) {
     QPointer<ui::FlexGrid> vivo(&grid);
     const int fila = grid.FixedRows();
-    for (int c = grid.FixedCols(); vivo && forma && forma->Cargada() && c < grid.Cols(); ++c) {
-      if (grid.ColWidth(c) <= 0 || grid.Rows() <= fila || !grid.isVisible()) continue;
-      const QString clave = QStringLiteral("%1 %2 %3").arg(forma->Name(), grid.objectName()).arg(c);
-      if (Pendientes().contains(clave)) continue;
-      const std::string donde = clave.toStdString();
-      const int mensajes = int(servicio->Mensajes().size());
-      std::optional<double> ultimo;
-      bool numero = true;
-      Foto antes = Toma();
-      for (const CasoGuardado& caso : Casos_Guardados()) {
-        if (!vivo || !forma || !forma->Cargada()) return;
-        const QString texto = grid.TextMatrix(fila, c);
-        const Resultado r = Teclea(forma, grid, fila, c, caso.caso, true);
-        if (!r.editorNumero) {
-          numero = false;
-          break;
-        }
-        Foto despues = Toma();
-        if (const auto v = Revisa_Guardado(donde, caso, r, antes, despues)) ultimo = v;
-        // A case the save did not store leaves the cell what the database holds.
-        if (despues == antes && vivo && forma && forma->Cargada()) grid.SetTextMatrix(fila, c, texto);
-        antes = std::move(despues);
-      }
-      if (!numero) continue;
-      if (ultimo)
-        guardados.push_back({indice, c, QString(), *ultimo});
-      else
-        sinGuardar << clave + QStringLiteral(": ") + Mensajes_Desde(mensajes);
+    const auto abierta = [&] { return vivo && forma && forma->Cargada(); };
+    for (int c = grid.FixedCols(); abierta() && c < grid.Cols(); ++c) {
+      const QString clave = Columna_A_Recorrer(*forma, grid, c);
+      if (clave.isEmpty()) continue;
+      bool numero = false;
+      const auto ultimo = Guarda_Casos(
+          clave,
+          [&](const CasoNumero& caso) { return abierta() ? Teclea(forma, grid, fila, c, caso, true) : Resultado{}; },
+          [&] { return abierta() ? grid.TextMatrix(fila, c) : QString(); },
+          [&](const QString& t) {
+            if (abierta()) grid.SetTextMatrix(fila, c, t);
+          },
+          numero);
+      if (numero && ultimo) guardados.push_back({indice, c, QString(), *ultimo});
     }
   }
 
@@ -653,30 +676,17 @@ class NumeroGuardado : public NumeroTecleado {
     for (QPointer<ui::TextBox> caja : forma->findChildren<ui::TextBox*>()) {
       if (!forma || !forma->Cargada()) return;
       if (!caja || !caja->isVisible() || !caja->isEnabled() || caja->Locked()) continue;
-      const QString clave = forma->Name() + u' ' + caja->Name();
-      const std::string donde = clave.toStdString();
-      const int mensajes = int(servicio->Mensajes().size());
-      std::optional<double> ultimo;
-      bool numero = true;
-      Foto antes = Toma();
-      for (const CasoGuardado& caso : Casos_Guardados()) {
-        if (!caja || !forma || !forma->Cargada()) return;
-        const QString texto = caja->Text();
-        const Resultado r = Teclea_Caja(forma, *caja, caso.caso, true);
-        if (!r.editorNumero) {
-          numero = false;
-          break;
-        }
-        Foto despues = Toma();
-        if (const auto v = Revisa_Guardado(donde, caso, r, antes, despues)) ultimo = v;
-        if (despues == antes && caja) caja->SetText(texto);
-        antes = std::move(despues);
-      }
-      if (!numero || !caja) continue;
-      if (ultimo)
-        guardados.push_back({-1, 0, caja->Name(), *ultimo});
-      else
-        sinGuardar << clave + QStringLiteral(": ") + Mensajes_Desde(mensajes);
+      const auto viva = [&] { return caja && forma && forma->Cargada(); };
+      bool numero = false;
+      const auto ultimo = Guarda_Casos(
+          forma->Name() + u' ' + caja->Name(),
+          [&](const CasoNumero& caso) { return viva() ? Teclea_Caja(forma, *caja, caso, true) : Resultado{}; },
+          [&] { return viva() ? caja->Text() : QString(); },
+          [&](const QString& t) {
+            if (viva()) caja->SetText(t);
+          },
+          numero);
+      if (numero && ultimo && caja) guardados.push_back({-1, 0, caja->Name(), *ultimo});
     }
   }
 
