@@ -652,9 +652,21 @@ class NumeroGuardado : public NumeroTecleado {
     return ultimo;
   }
 
+  // The row of the filled report the grid shows fullest: a group's blank head row or a separator
+  // is not a stored row.
+  static int Fila_Guardada(const ui::FlexGrid& grid) {
+    int mejor = grid.FixedRows(), llenas = -1;
+    for (int f = grid.FixedRows(); f < grid.Rows(); ++f) {
+      int n = 0;
+      for (int c = grid.FixedCols(); c < grid.Cols(); ++c) n += !grid.TextMatrix(f, c).trimmed().isEmpty();
+      if (n > llenas) mejor = f, llenas = n;
+    }
+    return mejor;
+  }
+
   void Guarda_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int indice) {
     QPointer<ui::FlexGrid> vivo(&grid);
-    const int fila = grid.FixedRows();
+    const int fila = Fila_Guardada(grid);
     const auto abierta = [&] { return vivo && forma && forma->Cargada(); };
     for (int c = grid.FixedCols(); abierta() && c < grid.Cols(); ++c) {
       const QString clave = Columna_A_Recorrer(*forma, grid, c);
