@@ -123,11 +123,25 @@ inline std::map<QString, ValorFijo> Valores_Fijos(int anio) {
       {"dagr_rehi", [](int) { return QStringLiteral("NA"); }},
       {"tagr_dagr_tipo", [](int) { return QStringLiteral("T"); }},
       {"tide_dagr_tipo", [](int) { return QStringLiteral("T"); }},
-      // Materials of Section V with their substances, under the same category.
-      {"insu_tima", [](int) { return QStringLiteral("A"); }},
-      {"idsu_clve_tima", [](int) { return QStringLiteral("A"); }},
-      {"disu_tipo", [](int) { return QStringLiteral("A"); }},
-      {"difi_tipo_disu", [](int) { return QStringLiteral("A"); }},
+      // Materials of Section V with their substances and handling, under the category, kind of
+      // treatment and content the windows open on (the first of their lists).
+      {"insu_tima", [](int) { return QStringLiteral("UD"); }},
+      {"idsu_clve_tima", [](int) { return QStringLiteral("UD"); }},
+      {"masu_clve_tima", [](int) { return QStringLiteral("UD"); }},
+      {"disu_tipo", [](int) { return QStringLiteral("RE"); }},
+      {"difi_tipo_disu", [](int) { return QStringLiteral("RE"); }},
+      {"medi_tipo_disu", [](int) { return QStringLiteral("RE"); }},
+      {"tdis_cont", [](int) { return QStringLiteral("R"); }},
+      // Their substances are of the substance catalogue, and a share by weight is a percentage.
+      {"idsu_cas", [](int f) { return f == 0 ? QStringLiteral("79-34-5") : QStringLiteral("79-00-5"); }},
+      {"difi_cas", [](int f) { return f == 0 ? QStringLiteral("79-34-5") : QStringLiteral("79-00-5"); }},
+      {"tdis_cas", [](int f) { return f == 0 ? QStringLiteral("79-34-5") : QStringLiteral("79-00-5"); }},
+      {"idsu_peso", [](int f) { return 40.5 + f; }},
+      // Section I's inputs with their points and storage forms, of the kind of process table 1.2
+      // opens on.
+      {"mapri_tipo", [](int) { return QStringLiteral("PT"); }},
+      {"pcon_tipo", [](int) { return QStringLiteral("PT"); }},
+      {"fain_clve_tipo", [](int) { return QStringLiteral("PT"); }},
       // A fuel of the energy catalogue, which the equipment's fuels are related to.
       {"comb_tecom", [](int f) { return f == 0 ? QStringLiteral("DI") : QStringLiteral("GN"); }},
       // An equipment key as the catalogue writes it (three digits).
