@@ -98,6 +98,8 @@ inline std::map<QString, ValorFijo> Valores_Fijos(int anio) {
       {"coen_unid", [](int f) { return f == 0 ? QStringLiteral("3") : QStringLiteral("14"); }},
       {"comb_conu", [](int) { return QStringLiteral("8"); }},
       {"eatm_unid", [](int) { return QStringLiteral("31"); }},
+      // Table 2.3's emissions, of the pollutant it opens on.
+      {"eatm_tcon_cas", [](int) { return QStringLiteral("BA"); }},
       {"cagu_unid", [](int) { return QStringLiteral("8"); }},
       {"dagr_unid", [](int) { return QStringLiteral("8"); }},
       {"toea_unid", [](int) { return QStringLiteral("1"); }},
@@ -105,6 +107,10 @@ inline std::map<QString, ValorFijo> Valores_Fijos(int anio) {
       {"garp_unid", [](int) { return QStringLiteral("3"); }},
       {"manr_unid", [](int) { return QStringLiteral("2"); }},
       {"trat_tunid", [](int) { return QStringLiteral("8"); }},
+      // A soil treatment's place: a state and municipality of the catalogue, a kind of place.
+      {"trat_edo", [](int) { return QStringLiteral("09"); }},
+      {"trat_mun", [](int) { return QStringLiteral("09015"); }},
+      {"trat_motr", [](int) { return QStringLiteral("ES"); }},
       {"idsu_unid", [](int) { return QStringLiteral("31"); }},
       {"emtr_unid", [](int) { return QStringLiteral("2"); }},
       {"eacc_emiu", [](int) { return QStringLiteral("3"); }},
@@ -116,6 +122,7 @@ inline std::map<QString, ValorFijo> Valores_Fijos(int anio) {
       {"copn_para_norm", [](int f) { return 7 + f; }},
       {"copn_norm", [](int) { return 2; }},
       {"sieq_para_norm", [](int f) { return 7 + f; }},
+      {"sieq_norm", [](int) { return 2; }},
       // Transfer discharges to a destination of the current list, and their origins and
       // treatments under the same kind.
       {"dagr_tipo", [](int) { return QStringLiteral("T"); }},
