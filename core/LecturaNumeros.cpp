@@ -110,6 +110,13 @@ QVariant Valor_Numero(const QString& texto, const QString& campo, bool admiteSig
   return n.valor;
 }
 
+QVariant Texto_Numero_O_Marca(const QString& texto) {
+  const NumeroLeido n = Lee_Numero(texto);
+  if (n.Es_Vacio()) return {};
+  if (n.Es_Valido()) return Texto_Numero(n.valor);
+  return texto.trimmed();
+}
+
 std::optional<double> Numero_Opcional(const QString& texto, const QString& campo, bool admiteSigno) {
   const QVariant v = Valor_Numero(texto, campo, admiteSigno);
   if (v.isNull()) return std::nullopt;

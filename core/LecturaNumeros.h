@@ -39,6 +39,10 @@ QVariant Valor_Numero(const QString& texto, const QString& campo, bool admiteSig
 std::optional<double> Numero_Opcional(const QString& texto, const QString& campo, bool admiteSigno = false);
 // The same for the columns that have always stored a blank as 0.
 double Numero_O_Cero(const QString& texto, const QString& campo, bool admiteSigno = false);
+// What a text column that holds a number or a mark ("N", "NA", "ND") stores for a typed text:
+// Null for a blank, a number as Texto_Numero writes it ("7,500" as "7500", ".5" as "0.5"), so that
+// every reader of the stored text finds the number typed, and any other text as typed.
+QVariant Texto_Numero_O_Marca(const QString& texto);
 
 // The refusal of a text being typed: empty while the text can still be completed into a number
 // ("", "-", ".", "7," and "1,5" can), otherwise the message that refuses the key that made it.

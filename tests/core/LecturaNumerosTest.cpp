@@ -116,4 +116,15 @@ TEST(TextoNumero, EscribeDecimalesLlanosQueSeLeenIgual) {
     EXPECT_EQ(Texto_Numero(Lee_Numero(QString::fromUtf8(t), true).valor), QString::fromUtf8(t));
 }
 
+// A text column that takes a number or a mark stores the number as its plain digits, so that
+// a reader of the stored text (a criterion's leading-number reader) finds the number typed.
+TEST(TextoNumeroOMarca, GuardaElNumeroEnCifrasLlanasYLaMarcaComoSeEscribio) {
+  const struct {
+    const char* tecleado;
+    QVariant guardado;
+  } casos[] = {{"7,500", QStringLiteral("7500")}, {".5", QStringLiteral("0.5")}, {" 12 ", QStringLiteral("12")},
+               {"ND", QStringLiteral("ND")},      {"NA ", QStringLiteral("NA")}, {"  ", QVariant()}};
+  for (const auto& c : casos) EXPECT_EQ(Texto_Numero_O_Marca(QString::fromUtf8(c.tecleado)), c.guardado) << c.tecleado;
+}
+
 }  // namespace

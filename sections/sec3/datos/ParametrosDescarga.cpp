@@ -16,7 +16,6 @@ using core::Val_Guardado;
 
 namespace {
 
-using core::Nulo_Si_Vacio;
 
 QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
@@ -246,7 +245,8 @@ bool Guarda_Parametros(db::Database& base, const QString& clave, int anio, int n
                                "emag_des = ? AND emag_para = ?"),
                 QStringLiteral("INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc, emag_emis) "
                                "VALUES (?, ?, ?, ?, ?)"),
-                {Nulo_Si_Vacio(r.concentracion), Nulo_Si_Vacio(r.carga)}, {clave, numero, r.clave.toLongLong()});
+                {core::Texto_Numero_O_Marca(r.concentracion), core::Texto_Numero_O_Marca(r.carga)},
+                {clave, numero, r.clave.toLongLong()});
         continue;
       }
       const bool conValores =
@@ -260,12 +260,14 @@ bool Guarda_Parametros(db::Database& base, const QString& clave, int anio, int n
       const int n = base.Execute(
           QStringLiteral("UPDATE OPEMIAGUA SET opag_nopa = ?, opag_conc = ?, opag_emis = ? WHERE opag_clve_sis = ? "
                          "AND opag_des = ? AND opag_nopa = ?"),
-          {r.nombre, Nulo_Si_Vacio(r.concentracion), Nulo_Si_Vacio(r.carga), clave, numero, r.clave},
+          {r.nombre, core::Texto_Numero_O_Marca(r.concentracion), core::Texto_Numero_O_Marca(r.carga), clave, numero,
+           r.clave},
           db::dbFailOnError);
       if (n == 0)
         base.Execute(QStringLiteral("INSERT INTO OPEMIAGUA (opag_clve_sis, opag_des, opag_nopa, opag_conc, opag_emis) "
                                     "VALUES (?, ?, ?, ?, ?)"),
-                     {clave, numero, r.nombre, Nulo_Si_Vacio(r.concentracion), Nulo_Si_Vacio(r.carga)},
+                     {clave, numero, r.nombre, core::Texto_Numero_O_Marca(r.concentracion),
+                      core::Texto_Numero_O_Marca(r.carga)},
                      db::dbFailOnError);
     }
   }
