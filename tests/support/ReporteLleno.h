@@ -106,6 +106,11 @@ inline std::map<QString, ValorFijo> Valores_Fijos(int anio) {
       {"tooe_unid", [](int) { return QStringLiteral("1"); }},
       {"garp_unid", [](int) { return QStringLiteral("3"); }},
       {"manr_unid", [](int) { return QStringLiteral("2"); }},
+      // Table 4.3's handling: the modality it opens on and the next, each with its company's
+      // authorization, and residues of the catalogue.
+      {"empr_moma", [](int f) { return f == 0 ? QStringLiteral("RET") : QStringLiteral("ACO"); }},
+      {"manr_empr_moma", [](int f) { return f == 0 ? QStringLiteral("RET") : QStringLiteral("ACO"); }},
+      {"manr_id_rp", [](int f) { return f == 0 ? QStringLiteral("A1") : QStringLiteral("S1"); }},
       {"trat_tunid", [](int) { return QStringLiteral("8"); }},
       // A soil treatment's place: a state and municipality of the catalogue, a kind of place.
       {"trat_edo", [](int) { return QStringLiteral("09"); }},

@@ -117,6 +117,9 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
     bool mensajeAlSalir = false;
     // The editor that took the keys reads numbers (asked only when the case is saved).
     bool editorNumero = false;
+    // The grid column whose cell took the keys: a window may move the editor off a column it
+    // does not let the user edit (to the row's first editable cell), and that cell holds the value.
+    int col = -1;
   };
 
   // Number columns and boxes checked in the window walked.
@@ -217,6 +220,7 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
       }
     }
     const int tras = int(servicio->Mensajes().size());
+    r.col = grid.Col();
     if (guarda) {
       QWidget* foco = QApplication::focusWidget();
       r.editorNumero = foco && forma && forma->isAncestorOf(foco) && foco->property(core::kPropiedadNumero).toBool();
@@ -436,6 +440,9 @@ class NumeroGuardado : public NumeroTecleado {
     NumeroTecleado::SetUp();
     if (HasFatalFailure() || IsSkipped()) return;
     pulsaGuardar = true;
+    // A warning that asks whether to go on is answered as a user who means to save answers it:
+    // the typed volume of a discharge is not near the yearly total, and the user goes on.
+    servicio->ContestaSiempre(QStringLiteral("La suma del volumen de las descargas"), ui::vbYes);
     // The classification the fixture made stays: it opens every section.
     Llena_Reporte(core::G().gdbBase, Reporte());
   }
@@ -672,15 +679,21 @@ class NumeroGuardado : public NumeroTecleado {
       const QString clave = Columna_A_Recorrer(*forma, grid, c);
       if (clave.isEmpty()) continue;
       bool numero = false;
+      int tecleada = c;
       const auto ultimo = Guarda_Casos(
           clave,
-          [&](const CasoNumero& caso) { return abierta() ? Teclea(forma, grid, fila, c, caso, true) : Resultado{}; },
+          [&](const CasoNumero& caso) {
+            if (!abierta()) return Resultado{};
+            const Resultado r = Teclea(forma, grid, fila, c, caso, true);
+            if (r.col >= 0) tecleada = r.col;
+            return r;
+          },
           [&] { return abierta() ? grid.TextMatrix(fila, c) : QString(); },
           [&](const QString& t) {
             if (abierta()) grid.SetTextMatrix(fila, c, t);
           },
           numero);
-      if (numero && ultimo) guardados.push_back({indice, c, QString(), *ultimo});
+      if (numero && ultimo) guardados.push_back({indice, tecleada, QString(), *ultimo});
     }
   }
 

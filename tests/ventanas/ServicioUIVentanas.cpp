@@ -93,6 +93,9 @@ int ServicioUIVentanas::MsgBox(const QString& texto, int estilo, const QString& 
   if (!respuestas_.empty()) {
     respuesta = respuestas_.front();
     respuestas_.pop_front();
+  } else {
+    for (const auto& [parte, fija] : fijas_)
+      if (texto.contains(parte)) respuesta = fija;
   }
   const QList<int> ofrecidas = ui::RespuestasDe(estilo);
   if (!ofrecidas.contains(respuesta))

@@ -55,6 +55,8 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   // The next message box is answered with `respuesta` (vbYes, vbNo, ...); without one queued, a
   // box is answered No where it offers No, else with its default button.
   void Responde(int respuesta) { respuestas_.push_back(respuesta); }
+  // Boxes whose text contains `parteDelTexto`, with no answer queued, are answered `respuesta`.
+  void ContestaSiempre(const QString& parteDelTexto, int respuesta) { fijas_.push_back({parteDelTexto, respuesta}); }
   // Runs while a message box is up and active, just before it is answered.
   void AlMostrarMensaje(std::function<void(QMessageBox&)> revisa) { alMostrar_ = std::move(revisa); }
   // Runs while a modal form is up, just before it is closed (unless the function closed it).
@@ -81,6 +83,7 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
  private:
   ui::ServicioUI* previo_;
   std::deque<int> respuestas_;
+  std::vector<std::pair<QString, int>> fijas_;
   std::function<void(QMessageBox&)> alMostrar_;
   std::function<void(ui::Forma&)> alMostrarModal_;
   QStringList mensajes_;
