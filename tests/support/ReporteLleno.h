@@ -111,6 +111,7 @@ inline std::map<QString, ValorFijo> Valores_Fijos(int anio) {
       {"empr_moma", [](int f) { return f == 0 ? QStringLiteral("RET") : QStringLiteral("ACO"); }},
       {"manr_empr_moma", [](int f) { return f == 0 ? QStringLiteral("RET") : QStringLiteral("ACO"); }},
       {"manr_id_rp", [](int f) { return f == 0 ? QStringLiteral("A1") : QStringLiteral("S1"); }},
+      {"gmrp_id_rp", [](int f) { return f == 0 ? QStringLiteral("A1") : QStringLiteral("S1"); }},
       {"trat_tunid", [](int) { return QStringLiteral("8"); }},
       // A soil treatment's place: a state and municipality of the catalogue, a kind of place.
       {"trat_edo", [](int) { return QStringLiteral("09"); }},

@@ -201,6 +201,11 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
     if (QWidget* foco = QApplication::focusWidget(); foco && foco != &grid && forma->isAncestorOf(foco))
       Tecla(Qt::Key_Escape);
     const QList<QWidget*> abiertas = Emergentes_Visibles(forma);
+    // A grid's one cell editor serves its number and text columns alike: the number mark a former
+    // column's keys left on it must not make a text column count as a number one.
+    if (guarda)
+      for (QWidget* w : forma->findChildren<QWidget*>())
+        if (w->property(core::kPropiedadNumero).isValid()) w->setProperty(core::kPropiedadNumero, QVariant());
     Clic_Celda(grid, fila, col);
     // A key that raises a message ends the typing, as the box takes the keys that follow.
     const auto mostrado = [&] { return servicio->Mensajes().size() > mensajes; };
