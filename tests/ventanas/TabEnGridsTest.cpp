@@ -72,8 +72,7 @@ class EditoresDeGrid : public ProgramaEnVentanas {
       // What the key brings about by the program's own timers may come later than the window
       // system's answers: a state to match is waited for.
       if (esperado)
-        (void)QTest::qWaitFor(
-            [&] { return !forma || !forma->Cargada() || actual().Texto() == esperado->Texto(); }, 5000);
+        (void)Hasta([&] { return !forma || !forma->Cargada() || actual().Texto() == esperado->Texto(); });
       if (forma && forma->Cargada()) e = actual();
     }
     if (!forma || !forma->Cargada()) return e;
@@ -132,10 +131,10 @@ TEST_F(EditoresDeGrid, TabEntreNombreYNombreQuimicoEnLaTabla13) {
   Clic_Celda(*grid, 1, 1);
   Escribe(QStringLiteral("Polvo de aceria"));
   Tecla(Qt::Key_Tab);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Foco(*grid) == u"grid"; }, 5000)) << Foco(*grid).toStdString();
+  EXPECT_TRUE(Hasta([&] { return Foco(*grid) == u"grid"; })) << Foco(*grid).toStdString();
   Escribe(QStringLiteral("Oxido de zinc"));
   Tecla(Qt::Key_Return);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return grid->TextMatrix(1, 2) == u"Oxido de zinc"; }, 5000));
+  EXPECT_TRUE(Hasta([&] { return grid->TextMatrix(1, 2) == u"Oxido de zinc"; }));
   Foto(QStringLiteral("tabla13_nombre_tab_quimico"));
   EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("Polvo de aceria"));
   EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("Oxido de zinc"));
