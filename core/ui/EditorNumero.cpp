@@ -13,6 +13,12 @@ namespace {
 
 bool Es_Letra(QChar c) { return c.isLetter(); }
 
+// A save stopped by a typed text its rule does not take: the text and why.
+void Avisa_No_Se_Guarda(const QString& texto, const QString& rechazo, const QString& titulo) {
+  ui::MsgBox(QStringLiteral("No se puede guardar \"%1\".").arg(texto) + QStringLiteral("\r\n") + rechazo,
+             ui::vbExclamation, titulo);
+}
+
 }  // namespace
 
 QString Texto_Con_Tecla(const ui::TextBox& caja, int KeyAscii) {
@@ -93,8 +99,7 @@ bool Revisa_Caja_Numero(ui::TextBox& caja, const ReglaNumero& regla, const QStri
   if (texto.isEmpty()) return true;
   const QString rechazo = Rechazo_Numero(texto, regla, false);
   if (rechazo.isEmpty()) return true;
-  ui::MsgBox(QStringLiteral("No se puede guardar \"%1\".").arg(texto) + QStringLiteral("\r\n") + rechazo,
-             ui::vbExclamation, titulo);
+  Avisa_No_Se_Guarda(texto, rechazo, titulo);
   caja.setEnabled(true);
   caja.SetFocus();
   caja.selectAll();
@@ -135,8 +140,7 @@ bool Revisa_Numeros_Grid(ui::FlexGrid& grid, int primeraFila, const std::vector<
       if (rechazo.isEmpty()) continue;
       grid.SetRow(fila);
       grid.SetCol(columna);
-      ui::MsgBox(QStringLiteral("No se puede guardar \"%1\".").arg(texto) + QStringLiteral("\r\n") + rechazo,
-                 ui::vbExclamation, titulo);
+      Avisa_No_Se_Guarda(texto, rechazo, titulo);
       return false;
     }
   return true;
