@@ -4,7 +4,7 @@
 // so four times the text may take at most five times as long (exit 1 otherwise); typed key by
 // key it grew with the square of its length.
 //
-//   QT_QPA_PLATFORM=offscreen bench_pegado [--largo 2500] [--rondas 3] [--limite 5]
+//   QT_QPA_PLATFORM=offscreen bench_pegado [--largo 8000] [--rondas 3] [--limite 5]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -94,7 +94,8 @@ qint64 Mejor(const std::function<qint64(int)>& mide, int largo, int rondas) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  int largo = 2500, rondas = 3;
+  // Four times 8,000 is about as long as a one-line box holds (32,767 characters).
+  int largo = 8000, rondas = 3;
   double limite = 5;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
@@ -113,8 +114,8 @@ int main(int argc, char** argv) {
     const qint64 corto = Mejor(c.mide, largo, rondas);
     const qint64 largoT = Mejor(c.mide, largo * 4, rondas);
     const double razon = double(largoT) / double(std::max<qint64>(corto, 1));
-    // Under 50 ms a ratio is mostly noise; such a paste is not judged.
-    const bool juzgado = largoT >= 50'000'000;
+    // Under 10 ms a ratio is mostly noise; such a paste is not judged.
+    const bool juzgado = largoT >= 10'000'000;
     const bool pasa = !juzgado || razon <= limite;
     std::printf("%-24s %6d: %8.2f ms   %6d: %8.2f ms   razón %.2f%s\n", c.nombre, largo, corto / 1e6, largo * 4,
                 largoT / 1e6, razon, pasa ? "" : "   EXCEDE");
