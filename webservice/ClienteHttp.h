@@ -2,8 +2,10 @@
 // The HTTP client of the service requests: it is handed the address piece by piece, headers and a
 // body, sends one request to that address alone (redirections are refused) and waits for the
 // answer, keeping the interface's events running but not its user input. A transport failure
-// leaves an error code; an answer the server gave, even with an error status, is an exchange that
-// succeeded when it carries XML (a fault travels on a 500).
+// leaves an error code. An answer the server gave with an error status is an exchange that
+// succeeded when it carries XML (a fault travels on a 500), but the status's error is kept apart
+// for the caller: only a fault makes such an answer the service's word.
+// The client unpacks a compressed answer itself, so the size limit holds for what it unpacks.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -22,7 +24,11 @@ class ClienteHttp {
   static constexpr int kErrorRespuestaExcesiva = 299;
   // The error number of an answer that sends the request elsewhere (3xx with a location): with
   // no redirection allowed, any one is too many.
-  static constexpr int kErrorRedireccion = 4;  // QNetworkReply::TooManyRedirectsError
+  static constexpr int kErrorRedireccion = 10;  // QNetworkReply::TooManyRedirectsError
+  // The error number of an answer that does not wait out the time-out.
+  static constexpr int kErrorTiempo = 4;  // QNetworkReply::TimeoutError
+  // The error number of a compressed answer that cannot be unpacked (a breakdown in protocol).
+  static constexpr int kErrorCodificacion = 399;  // QNetworkReply::ProtocolFailure
 
   void Establece_Host(const QString& host) { host_ = host; }
   void Establece_Puerto(int puerto) { puerto_ = puerto; }
@@ -46,6 +52,10 @@ class ClienteHttp {
   // 0 after an exchange that succeeded; otherwise the network error's number.
   int Codigo_Error() const { return codigoError_; }
   QString Descripcion_Error() const { return descripcionError_; }
+  // The error number of an error status whose answer carried XML (0 when none): Codigo_Error()
+  // stays 0 for it, so that a fault can be read from the answer.
+  int Codigo_Error_Estado() const { return codigoErrorEstado_; }
+  QString Descripcion_Error_Estado() const { return descripcionErrorEstado_; }
   int Codigo_Estado() const { return estado_; }
   QString Texto_Estado() const { return textoEstado_; }
   QByteArray Respuesta() const { return respuesta_; }
@@ -63,6 +73,8 @@ class ClienteHttp {
 
   int codigoError_ = 0;
   QString descripcionError_;
+  int codigoErrorEstado_ = 0;
+  QString descripcionErrorEstado_;
   int estado_ = 0;
   QString textoEstado_;
   QByteArray respuesta_;

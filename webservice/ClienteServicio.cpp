@@ -81,11 +81,14 @@ st1rvicioZQV st2WebServC::execute(const QString& gxTp_Vnra, const QString& gxTp_
 
   int errorLector = 0;
   QString descripcionLector;
-  if (const int n = http_->Codigo_Error(); n != 0) {
+  auto errorHttp = [&](int n, const QString& descripcion) {
     errCode_ = -10000 - n;
-    errDescription_ = http_->Descripcion_Error() + QStringLiteral(" (HTTP Error: ") +
+    errDescription_ = descripcion + QStringLiteral(" (HTTP Error: ") +
                       Numero_A_Texto_Local(http_->Codigo_Estado(), 10, 0).trimmed() + QLatin1Char(' ') +
                       http_->Texto_Estado() + QLatin1Char(')');
+  };
+  if (const int n = http_->Codigo_Error(); n != 0) {
+    errorHttp(n, http_->Descripcion_Error());
   } else {
     LectorXml& r = *lector_;
     r.Rechaza_Dtd(true);
@@ -170,6 +173,10 @@ st1rvicioZQV st2WebServC::execute(const QString& gxTp_Vnra, const QString& gxTp_
     } else if (currentReadResult_ == 0) {
       errCode_ = 45535;
       errDescription_ = QStringLiteral("Malformed SOAP message.");
+    } else if (const int n = http_->Codigo_Error_Estado(); n != 0) {
+      // An error status carries the service's word only as a fault: an answer under it, however
+      // complete, is the status's error.
+      errorHttp(n, http_->Descripcion_Error_Estado());
     } else {
       errCode_ = 0;
       errDescription_ = QStringLiteral("No error.");

@@ -27,6 +27,10 @@ void LectorXml::Abre_Archivo(const QString& nombre) {
 
 void LectorXml::Cierra() {
   nodos_.clear();
+  nombres_.clear();
+  indiceNombres_.clear();
+  textos_.clear();
+  atributos_.clear();
   siguiente_ = 0;
   errorEn_ = SIZE_MAX;
   errorPendiente_ = 0;
@@ -35,70 +39,97 @@ void LectorXml::Cierra() {
   descripcion_.clear();
 }
 
+qint32 LectorXml::Indice_Nombres(QStringView nombre, QStringView local, QStringView espacio) {
+  const QString clave = nombre.toString().append(QChar(0)).append(espacio);
+  const auto it = indiceNombres_.constFind(clave);
+  if (it != indiceNombres_.cend()) return *it;
+  const auto i = qint32(nombres_.size());
+  nombres_.push_back({nombre.toString(), local.toString(), espacio.toString()});
+  indiceNombres_.insert(clave, i);
+  return i;
+}
+
 void LectorXml::Analiza(const QByteArray& texto) {
   QXmlStreamReader x(texto);
+  // The text of the document is never longer than the document (no entities are declared in an
+  // answer), so this is the one allocation it needs.
+  textos_.reserve(texto.size());
   struct Abierto {
     size_t indice;
     bool conHijos;
   };
   std::vector<Abierto> abiertos;
+  auto rechaza = [&](int codigo, const QString& descripcion) {
+    errorEn_ = nodos_.size();
+    errorPendiente_ = codigo;
+    descripcionPendiente_ = descripcion;
+  };
   while (!x.atEnd()) {
     const QXmlStreamReader::TokenType t = x.readNext();
     if (t == QXmlStreamReader::DTD && rechazaDtd_) {
-      errorEn_ = nodos_.size();
-      errorPendiente_ = kErrorDtd;
-      descripcionPendiente_ = QStringLiteral(
-          "El documento trae una declaración de tipo de documento (DTD), que no se admite en una respuesta del "
-          "servicio.");
+      rechaza(kErrorDtd, QStringLiteral(
+                             "El documento trae una declaración de tipo de documento (DTD), que no se admite en "
+                             "una respuesta del servicio."));
       return;
     }
     if (t == QXmlStreamReader::StartElement) {
+      if (abiertos.size() >= size_t(kProfundidadMaxima)) {
+        const QString descripcion =
+            QStringLiteral(
+                "El documento anida elementos a más de %1 niveles de profundidad, que ningún documento del "
+                "servicio anida; no se leyó.")
+                .arg(kProfundidadMaxima);
+        Cierra();
+        rechaza(kErrorProfundidad, descripcion);
+        return;
+      }
       if (!abiertos.empty()) abiertos.back().conHijos = true;
       Nodo n;
       n.tipo = kInicioElemento;
-      n.nombre = x.qualifiedName().toString();
-      n.local = x.name().toString();
-      n.espacio = x.namespaceUri().toString();
-      n.atributos = x.attributes();
+      n.nombres = Indice_Nombres(x.qualifiedName(), x.name(), x.namespaceUri());
+      n.inicio = n.fin = textos_.size();
+      n.atributosInicio = atributos_.size();
+      for (const QXmlStreamAttribute& a : x.attributes())
+        atributos_.append(a.qualifiedName()).append(QChar(0)).append(a.value()).append(QChar(0));
+      n.atributosFin = atributos_.size();
       abiertos.push_back({nodos_.size(), false});
-      nodos_.push_back(std::move(n));
+      nodos_.push_back(n);
     } else if (t == QXmlStreamReader::EndElement) {
       if (abiertos.empty()) continue;
       const Abierto a = abiertos.back();
       abiertos.pop_back();
+      Nodo& inicio = nodos_[a.indice];
+      inicio.fin = textos_.size();
       if (!a.conHijos) {
         // Text only: the element is one node, and the text nodes read inside it go.
         nodos_.resize(a.indice + 1);
         nodos_[a.indice].vacio = true;
         continue;
       }
-      Nodo fin;
-      fin.tipo = kFinElemento;
-      fin.nombre = nodos_[a.indice].nombre;
-      fin.local = nodos_[a.indice].local;
-      fin.espacio = nodos_[a.indice].espacio;
       // The end node tells the element's text too, so a scan that meets it keeps what the start gave.
-      fin.texto = nodos_[a.indice].texto;
-      nodos_.push_back(std::move(fin));
+      Nodo fin = inicio;
+      fin.tipo = kFinElemento;
+      fin.atributosInicio = fin.atributosFin = 0;
+      nodos_.push_back(fin);
     } else if (t == QXmlStreamReader::Characters) {
-      const QString s = x.text().toString();
-      for (const Abierto& a : abiertos) nodos_[a.indice].texto += s;
+      const qsizetype desde = textos_.size();
+      textos_.append(x.text());
       if (x.isWhitespace()) continue;
       Nodo n;
       n.tipo = kTexto;
-      n.texto = s;
-      nodos_.push_back(std::move(n));
+      n.inicio = desde;
+      n.fin = textos_.size();
+      nodos_.push_back(n);
     }
   }
+  // Elements the text left open hold what was read of them.
+  for (const Abierto& a : abiertos) nodos_[a.indice].fin = textos_.size();
   // Input that ends early just ends: the scans tell an unfinished answer by what they did not meet.
-  if (x.hasError() && x.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
-    errorEn_ = nodos_.size();
-    errorPendiente_ = kErrorFormato;
-    descripcionPendiente_ = QStringLiteral("XML mal formado en la línea %1, columna %2: %3")
-                                .arg(x.lineNumber())
-                                .arg(x.columnNumber())
-                                .arg(x.errorString());
-  }
+  if (x.hasError() && x.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+    rechaza(kErrorFormato, QStringLiteral("XML mal formado en la línea %1, columna %2: %3")
+                               .arg(x.lineNumber())
+                               .arg(x.columnNumber())
+                               .arg(x.errorString()));
 }
 
 short LectorXml::Lee() {
@@ -125,15 +156,35 @@ const LectorXml::Nodo* LectorXml::Actual() const {
   return &nodos_[siguiente_ - 1];
 }
 
+const LectorXml::Nombres* LectorXml::NombresActuales() const {
+  const Nodo* n = Actual();
+  return n && n->nombres >= 0 ? &nombres_[size_t(n->nombres)] : nullptr;
+}
+
 int LectorXml::Tipo_Nodo() const { return Actual() ? Actual()->tipo : 0; }
-QString LectorXml::Nombre() const { return Actual() ? Actual()->nombre : QString(); }
-QString LectorXml::Nombre_Local() const { return Actual() ? Actual()->local : QString(); }
-QString LectorXml::Espacio_Nombres() const { return Actual() ? Actual()->espacio : QString(); }
-QString LectorXml::Texto() const { return Actual() ? Actual()->texto : QString(); }
+QString LectorXml::Nombre() const { return NombresActuales() ? NombresActuales()->nombre : QString(); }
+QString LectorXml::Nombre_Local() const { return NombresActuales() ? NombresActuales()->local : QString(); }
+QString LectorXml::Espacio_Nombres() const { return NombresActuales() ? NombresActuales()->espacio : QString(); }
 bool LectorXml::Es_Vacio() const { return Actual() ? Actual()->vacio : true; }
 
+QString LectorXml::Texto() const {
+  const Nodo* n = Actual();
+  return n ? textos_.mid(n->inicio, n->fin - n->inicio) : QString();
+}
+
 QString LectorXml::Atributo(const QString& nombre) const {
-  return Actual() ? Actual()->atributos.value(nombre).toString() : QString();
+  const Nodo* n = Actual();
+  if (!n) return QString();
+  // Name and value alternate, each ended by a NUL.
+  qsizetype i = n->atributosInicio;
+  while (i < n->atributosFin) {
+    const qsizetype finNombre = atributos_.indexOf(QChar(0), i);
+    const qsizetype finValor = atributos_.indexOf(QChar(0), finNombre + 1);
+    if (QStringView(atributos_).sliced(i, finNombre - i) == nombre)
+      return atributos_.mid(finNombre + 1, finValor - finNombre - 1);
+    i = finValor + 1;
+  }
+  return QString();
 }
 
 }  // namespace zqv::servicioweb

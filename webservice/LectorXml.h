@@ -4,9 +4,12 @@
 // text, and no end node follows it. An element with child elements gives a start node (its text is
 // all the text inside it), its children, and an end node (with the same text). Text between elements that is
 // only blanks, comments, processing instructions and the declaration are passed over.
+// The text is kept once and each node knows its piece of it, so a document costs memory and time
+// in proportion to its length, however deep its elements nest.
 #include <QByteArray>
 #include <QString>
-#include <QXmlStreamAttributes>
+#include <QHash>
+#include <deque>
 #include <vector>
 
 namespace zqv::servicioweb {
@@ -18,10 +21,14 @@ class LectorXml {
   static constexpr int kTexto = 4;
 
   // Error codes: a file that cannot be read, an XML text that is not well formed, a document type
-  // declaration where none is admitted.
+  // declaration where none is admitted, elements nested too deep.
   static constexpr int kErrorArchivo = 1;
   static constexpr int kErrorFormato = 2;
   static constexpr int kErrorDtd = 3;
+  // An element nested deeper than kProfundidadMaxima levels: no answer of the service nor any
+  // location file nests a tenth as deep, and the whole document is refused.
+  static constexpr int kErrorProfundidad = 4;
+  static constexpr int kProfundidadMaxima = 64;
 
   // From the next text opened on, a document type declaration ends the reading there with
   // kErrorDtd: an answer from the network has no use for one, and its entities could make a small
@@ -55,16 +62,30 @@ class LectorXml {
   QString Descripcion_Error() const { return descripcion_; }
 
  private:
+  // The names of an element, kept once for all its nodes and for every element of the same name.
+  struct Nombres {
+    QString nombre, local, espacio;
+  };
+  // Text and attributes are pieces of textos_ and atributos_: [inicio, fin).
   struct Nodo {
-    int tipo = 0;
-    QString nombre, local, espacio, texto;
-    QXmlStreamAttributes atributos;
+    qsizetype inicio = 0, fin = 0;
+    qsizetype atributosInicio = 0, atributosFin = 0;
+    qint32 nombres = -1;  // none for a text node
+    qint8 tipo = 0;
     bool vacio = false;
   };
   void Analiza(const QByteArray& texto);
   const Nodo* Actual() const;
+  const Nombres* NombresActuales() const;
+  qint32 Indice_Nombres(QStringView nombre, QStringView local, QStringView espacio);
 
-  std::vector<Nodo> nodos_;
+  // A deque grows without copying what it holds, so a long document never needs twice its nodes.
+  std::deque<Nodo> nodos_;
+  std::vector<Nombres> nombres_;
+  QHash<QString, qint32> indiceNombres_;
+  QString textos_;
+  // Each attribute as its qualified name and value, each followed by a NUL (which XML text never holds).
+  QString atributos_;
   size_t siguiente_ = 0;
   // Where the text stops being well formed: reading up to there goes on, then the error shows.
   size_t errorEn_ = SIZE_MAX;

@@ -1,11 +1,15 @@
 #pragma once
 // The peak resident memory of the test process, for tests that a crafted input must not fill it.
+#include <malloc.h>
+
 #include <QFile>
 
 namespace zqv::pruebas {
 
-// Starts the peak of resident memory again from what the process holds now.
+// Starts the peak of resident memory again from what the process holds now, after handing back
+// what the allocator keeps of memory already freed (which would else hide a later peak).
 inline void Reinicia_Pico_Memoria() {
+  malloc_trim(0);
   QFile f(QStringLiteral("/proc/self/clear_refs"));
   if (f.open(QIODevice::WriteOnly)) f.write("5");
 }

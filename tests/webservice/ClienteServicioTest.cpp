@@ -172,6 +172,67 @@ TEST_F(ServicioLocal, RespuestaDemasiadoGrandeOConDtdSeRechazaSinLlenarLaMemoria
   }
 }
 
+// Answers no service writes, within the size limit or packed below it: each ends in its error,
+// without the key, soon and without filling memory. The time limit only catches a hang (the
+// location gives the client 20 s); memory is the process's peak.
+TEST_F(ServicioLocal, NingunaRespuestaDetieneNiAgotaAlCliente) {
+  struct Hostil {
+    const char* nra;
+    int codigo;
+    QString inicio, fin;
+    long megas;  // the most the process's peak may grow
+  };
+  const QString rn = "\r\n";
+  const QString excesiva = "La respuesta del servicio excede el tamaño máximo de 4 MB";
+  const QString profunda = "El documento anida elementos a más de 64 niveles";
+  const Hostil casos[] = {
+      {"PROFUNDA", -LectorXml::kErrorProfundidad, profunda, "", 48},
+      {"PROFUNDA600", -LectorXml::kErrorProfundidad, profunda, "", 48},
+      // Under the limit the fault is read, with all the text inside its detail.
+      {"TEXTOHONDO", 45531, "Error in server execution." + rn + "Message: " + rn + "Detail: xxxxxxxx",
+       "xxxxxxxx", 64},
+      {"LLANA", 1, "Error reading Vclavesis" + rn, "", 64},
+      {"ATRIBUTOS", 1, "Error reading Vclavesis" + rn, "", 64},
+      {"GZIP5MB", -10000 - ClienteHttp::kErrorRespuestaExcesiva, excesiva, " (HTTP Error: 200 OK)", 48},
+      {"GZIPBOMBA", -10000 - ClienteHttp::kErrorRespuestaExcesiva, excesiva, " (HTTP Error: 200 OK)", 48},
+      {"GZIPBOMBAPIEZAS", -10000 - ClienteHttp::kErrorRespuestaExcesiva, excesiva, " (HTTP Error: 200 OK)",
+       48},
+      {"DEFLATEBOMBA", -10000 - ClienteHttp::kErrorRespuestaExcesiva, excesiva, " (HTTP Error: 200 OK)", 48},
+      {"DEFLATEBOMBAPIEZAS", -10000 - ClienteHttp::kErrorRespuestaExcesiva, excesiva,
+       " (HTTP Error: 200 OK)", 48},
+      {"GZIPROTA", -10000 - ClienteHttp::kErrorCodificacion,
+       "La respuesta del servicio viene comprimida (gzip) con datos que no se pueden descomprimir",
+       " (HTTP Error: 200 OK)", 48},
+      {"BROTLI", -10000 - ClienteHttp::kErrorCodificacion,
+       "La respuesta del servicio viene codificada como br, que el programa no lee", " (HTTP Error: 200 OK)",
+       48},
+      // A whole answer under an error status is the status's error, not the answer.
+      {"CLAVE500", -10000 - 401, "", " (HTTP Error: 500 Internal Server Error)", 48},
+      {"CLAVE404", -10000 - 203, "", " (HTTP Error: 404 Not Found)", 48},
+      {"CLAVE503", -10000 - 403, "", " (HTTP Error: 503 Service Unavailable)", 48},
+  };
+  st2WebServC cliente;
+  for (const Hostil& c : casos) {
+    Reinicia_Pico_Memoria();
+    const long antes = Pico_Memoria_Kb();
+    QElapsedTimer reloj;
+    reloj.start();
+    const st1rvicioZQV r = cliente.execute(c.nra, "2012");
+    EXPECT_LT(reloj.elapsed(), 15000) << c.nra;
+    EXPECT_LT(Pico_Memoria_Kb() - antes, c.megas * 1024) << c.nra;
+    EXPECT_EQ(gnErrorSoap, c.codigo) << c.nra << ": " << gsMensajeErrorSoap.left(300).toStdString();
+    EXPECT_TRUE(gsMensajeErrorSoap.startsWith(c.inicio) && gsMensajeErrorSoap.endsWith(c.fin))
+        << c.nra << ": " << gsMensajeErrorSoap.left(300).toStdString();
+    EXPECT_EQ(Campos(r), QStringList({"", "", "", "", ""})) << c.nra;
+  }
+  // A packed answer of the right size is read as any other.
+  for (const char* nra : {"GZIP", "GZIPPIEZAS"}) {
+    const st1rvicioZQV r = cliente.execute(nra, "2012");
+    EXPECT_EQ(gnErrorSoap, 0) << nra << ": " << gsMensajeErrorSoap.toStdString();
+    EXPECT_EQ(Campos(r), QStringList({"N", "ABC1230012", "S", "M", "01"})) << nra;
+  }
+}
+
 TEST_F(ServicioLocal, EnviaLaSolicitudComoLaEsperaElServicio) {
   st2WebServC cliente;
   const st1rvicioZQV r = cliente.execute("  nra0001  ", "2012 ");
@@ -208,6 +269,17 @@ TEST_F(ServicioLocal, UnaRedireccionNoSeSigueYLoDice) {
         << nra << ": " << gsMensajeErrorSoap.toStdString();
     EXPECT_EQ(Campos(r), QStringList({"", "", "", "", ""})) << nra;
   }
+  // A service that never answers runs out the location's time-out, and says so with a code of
+  // its own.
+  carpeta_.Escribe(QByteArray(Ubicacion_Local(puerto_)).replace("<timeout>20</timeout>", "<timeout>1</timeout>"));
+  {
+    const st1rvicioZQV r = cliente.execute("CALLA", "2012");
+    EXPECT_EQ(gnErrorSoap, -10000 - 4);
+    EXPECT_TRUE(gsMensajeErrorSoap.startsWith("El servicio no respondió en el tiempo de espera"))
+        << gsMensajeErrorSoap.toStdString();
+    EXPECT_NE(-10000 - ClienteHttp::kErrorRedireccion, gnErrorSoap);
+  }
+  carpeta_.Escribe(Ubicacion_Local(puerto_));
   // The lookup the program uses tells the user why no key came.
   ConsultaRegistroSoap consulta;
   const RespuestaConsulta rota = consulta.Consulta("rota", "2012");

@@ -6,6 +6,7 @@
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
+const zlib = require('zlib');
 const soap = require('soap');
 
 const puerto = Number(process.argv[2]);
@@ -53,6 +54,56 @@ const crudas = {
       }).join('') + ']>' +
       respuesta('<Vclavesis><NRA>&a9;</NRA><ClaveSis>K</ClaveSis></Vclavesis>').replace(/^<\?xml[^>]*\?>/, '')],
 };
+
+// Answers within the 4 MB limit that no service writes: elements nested far deeper than an answer
+// goes, long text deep inside them, and a great many elements side by side.
+// `texto` stands at every level.
+const anidado = (niveles, texto) => `<a>${texto}`.repeat(niveles) + '</a>'.repeat(niveles);
+const anidada = (niveles, texto) => respuesta('<Vclavesis>' + anidado(niveles, texto) + '</Vclavesis>');
+const detalleAnidado = (niveles, texto) =>
+  sobre('<SOAP-ENV:Body><SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><detail>' +
+        anidado(niveles, texto) + '</detail></SOAP-ENV:Fault></SOAP-ENV:Body>');
+Object.assign(crudas, {
+  PROFUNDA: [200, 'text/xml', anidada(450000, '')],
+  PROFUNDA600: [200, 'text/xml', anidada(600, 'x'.repeat(5800))],
+  TEXTOHONDO: [500, 'text/xml', detalleAnidado(60, 'x'.repeat(58000))],
+  LLANA: [200, 'text/xml', respuesta('<Vclavesis>' + '<a/>'.repeat(850000) + '</Vclavesis>')],
+  ATRIBUTOS: [200, 'text/xml', respuesta('<Vclavesis>' + '<a b="c"/>'.repeat(340000) + '</Vclavesis>')],
+  // A complete answer carried by an error status is not the service's answer.
+  CLAVE500: [500, 'text/xml', respuesta(clave)],
+  CLAVE404: [404, 'text/xml', respuesta(clave)],
+  CLAVE503: [503, 'application/soap+xml', respuesta(clave)],
+  // Said to be packed, and not packed as said.
+  GZIPROTA: [200, 'text/xml', respuesta(clave), { 'Content-Encoding': 'gzip' }],
+  BROTLI: [200, 'text/xml', respuesta(clave), { 'Content-Encoding': 'br' }],
+});
+
+// Compressed answers: a sound one, one that unpacks just past the limit, and bombs that unpack a
+// few hundred kilobytes to hundreds of megabytes, each whole or in pieces of unknown total.
+const relleno = (bytes) => {
+  const [antes, despues] = respuesta('<Vclavesis><NRA>|Z</NRA></Vclavesis>').split('|');
+  return Buffer.concat([Buffer.from(antes), Buffer.alloc(bytes, ' '), Buffer.from(despues)]);
+};
+const comprimidas = {
+  GZIP: ['gzip', () => zlib.gzipSync(respuesta(clave))],
+  GZIP5MB: ['gzip', () => zlib.gzipSync(relleno(5 * 1024 * 1024))],
+  GZIPBOMBA: ['gzip', () => zlib.gzipSync(relleno(100 * 1024 * 1024), { level: 9 })],
+  DEFLATEBOMBA: ['deflate', () => zlib.deflateSync(relleno(100 * 1024 * 1024), { level: 9 })],
+};
+const hechas = {};
+function responde_comprimida(res, nra, enPiezas) {
+  const [codificacion, hace] = comprimidas[nra];
+  hechas[nra] ??= hace();
+  const cuerpo = hechas[nra];
+  res.writeHead(200, { 'Content-Type': 'text/xml', 'Content-Encoding': codificacion,
+                       ...(enPiezas ? {} : { 'Content-Length': cuerpo.length }) });
+  if (!enPiezas) {
+    res.end(cuerpo);
+    return;
+  }
+  for (let i = 0; i < cuerpo.length; i += 16 * 1024) res.write(cuerpo.subarray(i, i + 16 * 1024));
+  res.end();
+}
 
 // Answers far larger than any answer of the service (200 MB), sent as fast as the client takes
 // them: in pieces of unknown total, or with the total announced first.
@@ -132,6 +183,12 @@ const escucha = soap.listen(servidor, ruta, servicio, wsdl, () => {
         responde_enorme(res, enormes[m[1]]);
         return;
       }
+      if (req.method === 'POST' && m && m[1].replace(/PIEZAS$/, '') in comprimidas) {
+        responde_comprimida(res, m[1].replace(/PIEZAS$/, ''), m[1].endsWith('PIEZAS'));
+        return;
+      }
+      // Takes the request and never answers it.
+      if (req.method === 'POST' && m && m[1] === 'CALLA') return;
       const cruda = req.method === 'POST' && m && crudas[m[1]];
       if (cruda) {
         res.writeHead(cruda[0], { 'Content-Type': cruda[1], ...(cruda[3] || {}) });
