@@ -2,11 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/db/Constantes.h"
@@ -420,10 +424,11 @@ Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).abso
         rc == SQLITE_CANTOPEN ? ErrorBD::DeNumero(crear ? 3044 : 3024, ruta_) : ErrorBD::DeSqlite(db_, rc);
     sqlite3_close_v2(db_);
     db_ = nullptr;
-    throw e;
+    e.Lanza();
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, 5000);
+  sqlite3_busy_handler(
+      db_, [](void* con, int) { return static_cast<Conexion*>(con)->EsperaArchivo() ? 1 : 0; }, this);
   // A large report's tables do not fit in the default 2 MB of pages: every look-up of a row would
   // read its pages from the file again. The cache grows only as far as the file is read.
   sqlite3_exec(db_, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
@@ -478,7 +483,7 @@ void Conexion::RenombraColacion() {
         "(sql GLOB '*[Cc][Oo][Ll][Ll][Aa][Tt][Ee] [Nn][Oo][Cc][Aa][Ss][Ee]*' OR "
         "sql GLOB '*[Cc][Oo][Ll][Ll][Aa][Tt][Ee] \"[Nn][Oo][Cc][Aa][Ss][Ee]\"*')";
     if (sqlite3_prepare_v2(db_, consulta, -1, &st, nullptr) != SQLITE_OK)
-      throw ErrorBD::DeSqlite(db_, SQLITE_ERROR);
+      ErrorBD::DeSqlite(db_, SQLITE_ERROR).Lanza();
     static const QRegularExpression nocase(QStringLiteral("\\b(COLLATE\\s+)(\"?)NOCASE\\2(?![A-Za-z0-9_])"),
                                            QRegularExpression::CaseInsensitiveOption);
     while (sqlite3_step(st) == SQLITE_ROW) {
@@ -504,7 +509,7 @@ void Conexion::RenombraColacion() {
     st = nullptr;
     sqlite3_prepare_v2(db_, "UPDATE sqlite_master SET sql = ?1 WHERE type = ?2 AND name = ?3", -1, &st,
                        nullptr);
-    if (!st) throw ErrorBD::DeSqlite(db_, SQLITE_ERROR);
+    if (!st) ErrorBD::DeSqlite(db_, SQLITE_ERROR).Lanza();
     for (const auto& o : cambiados) {
       sqlite3_bind_text16(st, 1, o.sql.utf16(), int(o.sql.size() * 2), SQLITE_TRANSIENT);
       sqlite3_bind_text16(st, 2, o.tipo.utf16(), int(o.tipo.size() * 2), SQLITE_TRANSIENT);
@@ -514,7 +519,7 @@ void Conexion::RenombraColacion() {
       if (rc != SQLITE_DONE) {
         ErrorBD e = ErrorBD::DeSqlite(db_, rc);
         sqlite3_finalize(st);
-        throw e;
+        e.Lanza();
       }
     }
     sqlite3_finalize(st);
@@ -535,6 +540,7 @@ Conexion::~Conexion() { Cierra(); }
 Conexion::Guardada::~Guardada() { sqlite3_finalize(st); }
 
 void Conexion::Cierra() {
+  fallaPendiente_.reset();
   VaciaSentencias();
   sqlite3_finalize(version_);
   version_ = nullptr;
@@ -542,7 +548,41 @@ void Conexion::Cierra() {
   db_ = nullptr;
 }
 
+void Conexion::EmpiezaEspera() { esperadoMs_ = 0; }
+
+void Conexion::Lanza(const ErrorBD& e) {
+  if (e.DelArchivo() && profundidad > 0 && !fallaPendiente_) fallaPendiente_ = e;
+  e.Lanza();
+}
+
+void Conexion::RevisaFallaPendiente() const {
+  if (fallaPendiente_) fallaPendiente_->Lanza();
+}
+
+void Conexion::RevisaReentrada() const {
+  if (esperando_) ErrorBD::DeFalla(3260, FallaArchivo::EnUso).Lanza();
+}
+
+bool Conexion::EsperaArchivo() {
+  if (esperando_ || esperadoMs_ >= kEsperaArchivoMs) return false;
+  QElapsedTimer reloj;
+  reloj.start();
+  auto* app = QCoreApplication::instance();
+  if (app && app->thread() == QThread::currentThread()) {
+    esperando_ = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    esperando_ = false;
+  }
+  const qint64 resto = kEsperaArchivoMs - esperadoMs_ - reloj.elapsed();
+  if (resto > 0) QThread::msleep(static_cast<unsigned long>(std::min<qint64>(resto, 20)));
+  esperadoMs_ += reloj.elapsed();
+  return true;
+}
+
 void Conexion::Ejecuta(const QString& sql) {
+  RevisaReentrada();
+  if (!sql.startsWith(QLatin1String("ROLLBACK"))) RevisaFallaPendiente();
+  if (db_ && sqlite3_get_autocommit(db_)) EmpiezaEspera();
   // Starting a transaction or going back inside one is when the file's definitions may have
   // changed under the kept statements: they are looked at again before the next is handed out.
   if (sql.startsWith(QLatin1String("ROLLBACK")) ||
@@ -553,7 +593,7 @@ void Conexion::Ejecuta(const QString& sql) {
   const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
   sqlite3_free(error);
   if (definicionCompilada) VaciaSentencias();
-  if (rc != SQLITE_OK) throw ErrorBD::DeSqlite(db_, rc, sql);
+  if (rc != SQLITE_OK) Lanza(ErrorBD::DeSqlite(db_, rc, sql));
 }
 
 void Conexion::VaciaSentencias() {
@@ -619,6 +659,8 @@ void Conexion::DevuelveSentencia(const QString& sql, sqlite3_stmt* st, quint64 g
 
 Sentencia::Sentencia(std::shared_ptr<Conexion> con, const QString& sql) : con_(std::move(con)), sql_(sql) {
   if (!con_ || !con_->Handle()) throw ErrorBD::DeNumero(3420);
+  con_->RevisaReentrada();
+  con_->RevisaFallaPendiente();
   st_ = con_->TomaSentencia(sql, &generacion_);
   if (st_) return;
   generacion_ = con_->Generacion();
@@ -632,7 +674,7 @@ Sentencia::Sentencia(std::shared_ptr<Conexion> con, const QString& sql) : con_(s
     ErrorBD e = ErrorBD::DeSqlite(con_->Handle(), rc, sql);
     sqlite3_finalize(st_);
     st_ = nullptr;
-    throw e;
+    con_->Lanza(e);
   }
   // One statement per call: anything but blanks, a final ";" or comments after it is refused.
   QString cola = resto ? QString::fromUtf16(resto) : QString();
@@ -732,18 +774,21 @@ void Sentencia::Enlaza(const QVariantList& valores) {
         }
       }
     }
-    if (rc != SQLITE_OK) throw ErrorBD::DeSqlite(con_->Handle(), rc, sql_);
+    if (rc != SQLITE_OK) ErrorBD::DeSqlite(con_->Handle(), rc, sql_).Lanza();
   }
 }
 
 bool Sentencia::Paso() {
+  con_->RevisaReentrada();
+  con_->RevisaFallaPendiente();
+  if (sqlite3_get_autocommit(con_->Handle()) && !sqlite3_stmt_busy(st_)) con_->EmpiezaEspera();
   const int rc = sqlite3_step(st_);
   if (definicion_) con_->VaciaSentencias();
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
   ErrorBD e = ErrorBD::DeSqlite(con_->Handle(), rc, sql_);
   sqlite3_reset(st_);
-  throw e;
+  con_->Lanza(e);
 }
 
 void Sentencia::Reinicia() { sqlite3_reset(st_); }

@@ -4,9 +4,11 @@
 #include <QStringEncoder>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/db/Citas.h"
+#include "platform/db/ErrorBD.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -58,9 +60,33 @@ class Conexion {
   // Depth of the savepoints opened by BeginTrans.
   int profundidad = 0;
 
+  // How long, in all, the statements of one transaction (or one statement outside any) wait for
+  // a file another program holds before they give up with a failure of the file in use: a save
+  // of many rows must not wait once per row.
+  static constexpr int kEsperaArchivoMs = 3000;
+  // One step of that wait, called by the engine while the file is held; false when the wait
+  // is spent. The window keeps painting and its timers run meanwhile; what the user types
+  // waits until the command ends.
+  bool EsperaArchivo();
+
+  // Throws a failure of the engine. A failure of the file met inside a transaction stays with
+  // the connection until the transaction is rolled back: every later statement and commit of it
+  // fails the same way, so a caller that goes on past a failed row cannot keep part of the work
+  // (nor write the later rows one by one, once the engine undid the transaction by itself).
+  [[noreturn]] void Lanza(const ErrorBD& e);
+  // The outermost transaction was rolled back: the next starts clean.
+  void OlvidaFalla() { fallaPendiente_.reset(); }
+
  private:
   void RenombraColacion();
   void RevisaEsquema();
+  // A new transaction, or a statement outside any, starts with the whole wait.
+  void EmpiezaEspera();
+  // Nothing may run on the connection while the engine waits inside one of its statements: the
+  // events handled meanwhile find the file in use.
+  void RevisaReentrada() const;
+  void RevisaFallaPendiente() const;
+  friend class Sentencia;
 
   struct Guardada {
     sqlite3_stmt* st = nullptr;
@@ -74,6 +100,9 @@ class Conexion {
   // The schema version was looked at inside the current transaction.
   bool esquemaRevisado_ = false;
   sqlite3_stmt* version_ = nullptr;
+  qint64 esperadoMs_ = 0;
+  bool esperando_ = false;
+  std::optional<ErrorBD> fallaPendiente_;
   static constexpr int kSentenciasGuardadas = 200;
 };
 

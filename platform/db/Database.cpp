@@ -110,13 +110,17 @@ void ConfirmaEn(Conexion& con) {
 
 void DeshaceEn(Conexion& con) {
   if (con.profundidad == 0) throw ErrorBD::DeNumero(3034);
-  // The outermost level ends the whole transaction: a plain ROLLBACK needs no lock and also
-  // drops any savepoint a failed operation left inside it.
-  if (con.profundidad == 1)
-    con.Ejecuta(QStringLiteral("ROLLBACK"));
-  else
-    con.Ejecuta(QStringLiteral("ROLLBACK TO zqv_trans_%1; RELEASE zqv_trans_%1").arg(con.profundidad));
-  --con.profundidad;
+  // The engine undoes the whole transaction by itself after some failures of the file (full,
+  // input/output): then there is nothing left to roll back at any level.
+  if (!con.Handle() || sqlite3_get_autocommit(con.Handle()) == 0) {
+    // The outermost level ends the whole transaction: a plain ROLLBACK needs no lock and also
+    // drops any savepoint a failed operation left inside it.
+    if (con.profundidad == 1)
+      con.Ejecuta(QStringLiteral("ROLLBACK"));
+    else
+      con.Ejecuta(QStringLiteral("ROLLBACK TO zqv_trans_%1; RELEASE zqv_trans_%1").arg(con.profundidad));
+  }
+  if (--con.profundidad == 0) con.OlvidaFalla();
 }
 
 bool ConsultaSimple(const QString& sql) {

@@ -112,12 +112,55 @@ ErrorBD ErrorBD::DeNumero(int numero, const QString& detalle) {
   return ErrorBD(numero, Compone(numero, detalle));
 }
 
+ErrorBD ErrorBD::DeFalla(int numero, FallaArchivo falla, const QString& detalle) {
+  ErrorBD e = DeNumero(numero, detalle);
+  e.falla_ = falla;
+  return e;
+}
+
 QString ErrorBD::DescripcionDe(int numero) { return Texto(numero); }
+
+void ErrorBD::Lanza() const {
+  if (DelArchivo()) throw ErrorArchivoBD(*this);
+  throw *this;
+}
+
+FallaArchivo FallaDe(const std::exception& e) {
+  const auto* bd = dynamic_cast<const ErrorBD*>(&e);
+  return bd ? bd->Falla() : FallaArchivo::Ninguna;
+}
+
+namespace {
+
+FallaArchivo FallaDeCodigo(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
+      return FallaArchivo::EnUso;
+    case SQLITE_FULL:
+      return FallaArchivo::Lleno;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return FallaArchivo::SoloLectura;
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOMEM:
+      return FallaArchivo::EntradaSalida;
+    default:
+      return FallaArchivo::Ninguna;
+  }
+}
+
+}  // namespace
 
 ErrorBD ErrorBD::DeSqlite(sqlite3* db, int rc, const QString& sql) {
   const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
   ErrorBD e = DeSqliteSinMotor(db, rc, msg, sql);
   e.textoMotor_ = msg;
+  e.falla_ = FallaDeCodigo(rc);
   return e;
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 #include <QString>
+#include <exception>
 #include <stdexcept>
 
 struct sqlite3;
 
 namespace zqv::db {
+
+// A failure of the database file itself, apart from the refusal of a row: the file held by another
+// program, the disk full, the file not writable, the disk failing or the file damaged. A command
+// that writes ends whole at such a failure, since no row of it is at fault.
+enum class FallaArchivo { Ninguna, EnUso, Lleno, SoloLectura, EntradaSalida };
 
 // The one error of the data layer: the engine's number and a description in Spanish. The engine's
 // own English text never enters the description: where a file or a name belongs in it, the file or
@@ -17,9 +23,17 @@ class ErrorBD : public std::runtime_error {
   QString Description() const { return descripcion_; }
   // The engine's own text for the failure, in English: for the log, never for a message.
   QString Texto_Motor() const { return textoMotor_; }
+  // The failure of the file behind the error; Ninguna for a refused row or a faulty statement.
+  // Kept by every copy, so a handler that caught the error by value still tells it apart.
+  FallaArchivo Falla() const { return falla_; }
+  bool DelArchivo() const { return falla_ != FallaArchivo::Ninguna; }
+  // Throws this error, as ErrorArchivoBD when it is a failure of the file.
+  [[noreturn]] void Lanza() const;
 
   // Error of the given number with the layer's description; %1 in it takes `detalle`.
   static ErrorBD DeNumero(int numero, const QString& detalle = QString());
+  // The same for a failure of the file.
+  static ErrorBD DeFalla(int numero, FallaArchivo falla, const QString& detalle = QString());
   // Error for a failing SQLite call, sorted into the engine's numbers. `sql` is the statement
   // that failed (it tells an INSERT's syntax error from an expression's).
   static ErrorBD DeSqlite(sqlite3* db, int rc, const QString& sql = QString());
@@ -32,6 +46,17 @@ class ErrorBD : public std::runtime_error {
   int numero_;
   QString descripcion_;
   QString textoMotor_;
+  FallaArchivo falla_ = FallaArchivo::Ninguna;
 };
+
+// The type under which the layer throws a failure of the file, so that a handler that goes on
+// past a refused row lets this one through with a catch clause of its own before ErrorBD's.
+class ErrorArchivoBD : public ErrorBD {
+ public:
+  explicit ErrorArchivoBD(const ErrorBD& e) : ErrorBD(e) {}
+};
+
+// The failure of the file behind any error; Ninguna for one that is not of the data layer.
+FallaArchivo FallaDe(const std::exception& e);
 
 }  // namespace zqv::db

@@ -31,7 +31,44 @@ QString Descripcion_Error_Sistema(const std::exception& e) {
   return QString::fromUtf8(e.what());
 }
 
+QString Texto_Falla_Archivo(db::FallaArchivo falla, bool guardando) {
+  QString causa, remedio;
+  switch (falla) {
+    case db::FallaArchivo::EnUso:
+      causa = QStringLiteral("La base de datos está en uso por otro programa.");
+      remedio = QStringLiteral("ciérrelo");
+      break;
+    case db::FallaArchivo::Lleno:
+      causa = QStringLiteral("No hay espacio suficiente en el disco para la base de datos.");
+      remedio = QStringLiteral("libere espacio en el disco");
+      break;
+    case db::FallaArchivo::SoloLectura:
+      causa = QStringLiteral("La base de datos es de sólo lectura.");
+      remedio = QStringLiteral("permita escribir en el archivo");
+      break;
+    case db::FallaArchivo::EntradaSalida:
+    case db::FallaArchivo::Ninguna:
+      causa = QStringLiteral("No se pudo leer o escribir la base de datos en el disco.");
+      remedio = QStringLiteral("revise el disco");
+      break;
+  }
+  if (guardando) return causa + QStringLiteral(" Sus cambios siguen en la ventana: ") + remedio +
+                        QStringLiteral(" y vuelva a guardar.");
+  return causa + QStringLiteral(" No se cambió nada: ") + remedio + QStringLiteral(" y vuelva a intentarlo.");
+}
+
+bool Informa_Falla_Archivo(const std::exception& e, const QString& origen, bool guardando) {
+  const auto* bd = dynamic_cast<const db::ErrorBD*>(&e);
+  if (!bd || !bd->DelArchivo()) return false;
+  QString linea = origen.isEmpty() ? bd->Description() : origen + QLatin1Char('\n') + bd->Description();
+  if (!bd->Texto_Motor().isEmpty()) linea += QStringLiteral(" [") + bd->Texto_Motor() + QLatin1Char(']');
+  sys::Escribe_Bitacora(linea);
+  MsgBox(Texto_Falla_Archivo(bd->Falla(), guardando), vbExclamation);
+  return true;
+}
+
 void Informa_Error_Sistema(const std::exception& e, const QString& origen) {
+  if (Informa_Falla_Archivo(e, origen, false)) return;
   const auto* bd = dynamic_cast<const db::ErrorBD*>(&e);
   Informa(Descripcion_Error_Sistema(e), origen, bd ? bd->Texto_Motor() : QString());
 }

@@ -9,7 +9,17 @@
 #include <exception>
 #include <utility>
 
+#include "platform/db/ErrorBD.h"
+
 namespace zqv::ui {
+
+// What the user is told of a failure of the database file itself (held by another program, the
+// disk full, the file read-only, the disk failing): what happened and what to do. `guardando`
+// says the command was a save whose edits stay in the window; otherwise nothing was changed.
+QString Texto_Falla_Archivo(db::FallaArchivo falla, bool guardando = true);
+// For an error that is a failure of the file: logs it with `origen` and shows its text; false,
+// and nothing shown, for any other error.
+bool Informa_Falla_Archivo(const std::exception& e, const QString& origen = {}, bool guardando = true);
 
 // The description of an error: the data layer's and the grid's own; for any other error its
 // text (the program's own routines carry their description as their text).
@@ -17,7 +27,8 @@ QString Descripcion_Error_Sistema(const std::exception& e);
 
 // Logs `origen` (the handler, e.g. "frmMenu2 lblSeccion_Click") with the description, and shows
 // "Error en sistema: \n" and the description with the information icon, titled with the
-// description.
+// description. A failure of the file is told as Informa_Falla_Archivo tells it, with nothing
+// changed.
 void Informa_Error_Sistema(const std::exception& e, const QString& origen = {});
 // The same for an error of no known kind.
 void Informa_Error_Desconocido(const QString& origen = {});

@@ -170,6 +170,63 @@ TEST(ErrorEnSistema, UnErrorEnUnManejadorDeEventoSeInformaYElProgramaSigue) {
   }
 }
 
+// A failure of the database file is told in the program's words, what happened and what to do,
+// never as a system error or a refused row; the log keeps the engine's number and the place.
+TEST(ErrorEnSistema, UnaFallaDelArchivoSeDiceConSuCausaYSuRemedio) {
+  using zqv::db::ErrorBD;
+  using zqv::db::FallaArchivo;
+  zqv::pruebas::CarpetaAplicacionTemporal carpeta(false);
+  zqv::pruebas::ServicioUIGuionado ui;
+  ui.ToleraMensajes(true);
+  struct Caso {
+    int numero;
+    FallaArchivo falla;
+    const char* guardando;
+    const char* otra;
+  };
+  const Caso casos[] = {
+      {3260, FallaArchivo::EnUso,
+       "La base de datos está en uso por otro programa. Sus cambios siguen en la ventana: ciérrelo y vuelva "
+       "a guardar.",
+       "La base de datos está en uso por otro programa. No se cambió nada: ciérrelo y vuelva a intentarlo."},
+      {3026, FallaArchivo::Lleno,
+       "No hay espacio suficiente en el disco para la base de datos. Sus cambios siguen en la ventana: libere "
+       "espacio en el disco y vuelva a guardar.",
+       nullptr},
+      {3051, FallaArchivo::SoloLectura,
+       "La base de datos es de sólo lectura. Sus cambios siguen en la ventana: permita escribir en el archivo "
+       "y vuelva a guardar.",
+       nullptr},
+      {3043, FallaArchivo::EntradaSalida,
+       "No se pudo leer o escribir la base de datos en el disco. Sus cambios siguen en la ventana: revise el "
+       "disco y vuelva a guardar.",
+       nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.numero);
+    const ErrorBD e = ErrorBD::DeFalla(c.numero, c.falla);
+    const size_t antes = ui.Mensajes().size();
+    EXPECT_TRUE(Informa_Falla_Archivo(e, QStringLiteral("frmPrueba cmdGuardar_Click")));
+    ASSERT_EQ(ui.Mensajes().size(), antes + 1);
+    EXPECT_EQ(ui.Mensajes().back().texto, QString::fromUtf8(c.guardando));
+    EXPECT_EQ(ui.Mensajes().back().icono(), vbExclamation);
+    // Let through to the event dispatch, the same failure tells that nothing was changed.
+    Informa_Error_Sistema(e, QStringLiteral("frmPrueba cmdOtro_Click"));
+    ASSERT_EQ(ui.Mensajes().size(), antes + 2);
+    EXPECT_FALSE(ui.Mensajes().back().texto.contains(QStringLiteral("Error en sistema")));
+    if (c.otra) {
+      EXPECT_EQ(ui.Mensajes().back().texto, QString::fromUtf8(c.otra));
+    }
+  }
+  EXPECT_TRUE(Bitacora(carpeta).contains(QStringLiteral("frmPrueba cmdGuardar_Click")));
+  EXPECT_TRUE(Bitacora(carpeta).contains(ErrorBD::DescripcionDe(3260)));
+  // Any other error is left to its caller.
+  const size_t antes = ui.Mensajes().size();
+  EXPECT_FALSE(Informa_Falla_Archivo(ErrorBD::DeNumero(3022)));
+  EXPECT_FALSE(Informa_Falla_Archivo(std::runtime_error("otro")));
+  EXPECT_EQ(ui.Mensajes().size(), antes);
+}
+
 // A close that arrives while the form is busy (a long fill lets pending events run) waits for
 // the end of the work; the form then unloads as the user asked.
 TEST(FormaOcupada, UnCierreDuranteElTrabajoEsperaASuFin) {
