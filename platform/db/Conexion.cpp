@@ -617,43 +617,48 @@ void Conexion::RevisaEsquema() {
   if (version < 0 || version != versionEsquema_) {
     // Another connection (or a rollback) changed the definitions: what was compiled before may
     // report columns the tables no longer have, and so would a statement compiled now, until
-    // the connection reads the definitions again, which a statement over them makes it do.
-    if (versionEsquema_ >= 0)
-      sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 0", nullptr, nullptr, nullptr);
+    // the connection reads the definitions again, which a statement over them makes it do. An
+    // unknown version (the cache was just emptied) may hide such a change too.
+    sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 0", nullptr, nullptr, nullptr);
     if (!sentencias_.isEmpty()) VaciaSentencias();
     versionEsquema_ = version;
   }
   esquemaRevisado_ = enTransaccion;
 }
 
-sqlite3_stmt* Conexion::TomaSentencia(const QString& sql, quint64* generacion) {
-  if (!db_ || sentencias_.isEmpty()) return nullptr;
+sqlite3_stmt* Conexion::TomaSentencia(const QString& sql, quint64* generacion, qint64* version) {
+  *generacion = generacion_;
+  *version = -1;
+  if (!db_) return nullptr;
+  // Looked at even with nothing kept: a statement compiled now takes the version read here, and
+  // is compiled over definitions read again when they moved.
   RevisaEsquema();
+  *generacion = generacion_;
+  *version = versionEsquema_;
   Guardada* g = sentencias_.take(sql);
   if (!g) return nullptr;
   sqlite3_stmt* st = g->st;
+  const bool vigente = g->version == versionEsquema_;
   g->st = nullptr;
   delete g;
-  *generacion = generacion_;
-  return st;
+  if (vigente) return st;
+  sqlite3_finalize(st);
+  return nullptr;
 }
 
-void Conexion::DevuelveSentencia(const QString& sql, sqlite3_stmt* st, quint64 generacion) {
-  if (!db_ || generacion != generacion_) {
+void Conexion::DevuelveSentencia(const QString& sql, sqlite3_stmt* st, quint64 generacion, qint64 version) {
+  // A statement is kept under the version it was compiled under, never under the one the file
+  // has when it comes back: another connection may have changed the definitions meanwhile.
+  if (!db_ || generacion != generacion_ || version < 0 || version != versionEsquema_) {
     sqlite3_finalize(st);
     return;
   }
   // A statement stopped half way keeps its read lock and its bound texts until it is reset.
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
-  // The first statement kept takes the version it was compiled under.
-  if (sentencias_.isEmpty()) RevisaEsquema();
-  if (generacion != generacion_) {
-    sqlite3_finalize(st);
-    return;
-  }
   auto* g = new Guardada;
   g->st = st;
+  g->version = version;
   sentencias_.insert(sql, g);
 }
 
@@ -661,9 +666,8 @@ Sentencia::Sentencia(std::shared_ptr<Conexion> con, const QString& sql) : con_(s
   if (!con_ || !con_->Handle()) throw ErrorBD::DeNumero(3420);
   con_->RevisaReentrada();
   con_->RevisaFallaPendiente();
-  st_ = con_->TomaSentencia(sql, &generacion_);
+  st_ = con_->TomaSentencia(sql, &generacion_, &version_);
   if (st_) return;
-  generacion_ = con_->Generacion();
   const char16_t* resto = nullptr;
   con_->definicionCompilada = false;
   const int rc = sqlite3_prepare16_v2(con_->Handle(), sql.utf16(), int(sql.size() * 2), &st_,
@@ -692,7 +696,7 @@ Sentencia::~Sentencia() {
   if (definicion_ || !con_->Handle())
     sqlite3_finalize(st_);
   else
-    con_->DevuelveSentencia(sql_, st_, generacion_);
+    con_->DevuelveSentencia(sql_, st_, generacion_, version_);
 }
 
 int Sentencia::Parametros() const { return sqlite3_bind_parameter_count(st_); }

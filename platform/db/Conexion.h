@@ -42,10 +42,12 @@ class Conexion {
   // more than running a small one. A statement of the cache is handed out only while the
   // file's definitions are those it was compiled under: the cache is emptied when the layer runs
   // a definition statement, and when the file's schema version moved (looked at once per
-  // transaction, and before every statement outside one). Null when there is none.
-  sqlite3_stmt* TomaSentencia(const QString& sql, quint64* generacion);
-  // Gives a statement back after its use; one compiled before the cache was last emptied goes.
-  void DevuelveSentencia(const QString& sql, sqlite3_stmt* st, quint64 generacion);
+  // transaction, and before every statement outside one). Null when there is none; *version is
+  // then the schema version a statement compiled now is compiled under.
+  sqlite3_stmt* TomaSentencia(const QString& sql, quint64* generacion, qint64* version);
+  // Gives a statement back after its use, with the schema version it was compiled under; one
+  // compiled before the cache was last emptied, or under another version than the file's, goes.
+  void DevuelveSentencia(const QString& sql, sqlite3_stmt* st, quint64 generacion, qint64 version);
   void VaciaSentencias();
   quint64 Generacion() const { return generacion_; }
   // Set by the engine while it compiles a statement that changes the file's definitions.
@@ -90,6 +92,8 @@ class Conexion {
 
   struct Guardada {
     sqlite3_stmt* st = nullptr;
+    // The schema version the statement was compiled under.
+    qint64 version = -1;
     ~Guardada();
   };
   sqlite3* db_ = nullptr;
@@ -136,6 +140,7 @@ class Sentencia {
   sqlite3_stmt* st_ = nullptr;
   QString sql_;
   quint64 generacion_ = 0;
+  qint64 version_ = -1;
   // The statement changes the file's definitions: it is never kept, and running it empties
   // the connection's cache.
   bool definicion_ = false;

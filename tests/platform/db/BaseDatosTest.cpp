@@ -494,6 +494,44 @@ TEST_F(Ejecucion, UnaSentenciaGuardadaVeLasColumnasQueLaTablaTieneAhora) {
   }
 }
 
+TEST_F(Ejecucion, UnaSentenciaGuardadaEnLaCacheVaciaGuardaLaVersionConQueSeCompilo) {
+  const QString consulta = QStringLiteral("SELECT * FROM T");
+  // Another program adds a column to T through its own connection.
+  auto otraConexionAgregaColumna = [&] {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(Ruta("prueba.accdb").toUtf8().constData(), &h), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(h, "ALTER TABLE T ADD COLUMN c INTEGER", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(h);
+  };
+  const struct {
+    const char* nombre;
+    bool mientrasLaSentenciaSeUsa;
+  } casos[] = {{"while the statement is out of the emptied cache", true},
+               {"before the first statement after the cache was emptied", false}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    db.Execute("DROP TABLE IF EXISTS T");
+    // A definition statement of the layer empties the cache.
+    db.Execute("CREATE TABLE T AS SELECT 1 AS a, 'uno' AS b");
+    if (caso.mientrasLaSentenciaSeUsa) {
+      Lectura l = db.Lee(consulta);
+      ASSERT_EQ(l.Columnas(), 2);
+      otraConexionAgregaColumna();
+    } else {
+      otraConexionAgregaColumna();
+    }
+    // Twice: the first may compile anew, the second comes from the cache. Both report, before
+    // their first row, the columns the table has now.
+    for (int vez = 0; vez < 2; ++vez) {
+      Lectura l = db.Lee(consulta);
+      ASSERT_EQ(l.Columnas(), 3) << "reading " << vez + 1;
+      EXPECT_EQ(l.Nombre(2), QStringLiteral("c"));
+      ASSERT_TRUE(l.Siguiente());
+      EXPECT_EQ(l.Valor(1), QVariant(QStringLiteral("uno")));
+    }
+  }
+}
+
 TEST_F(Ejecucion, UnaLecturaDaLosValoresDondeElMotorLosGuarda) {
   db.Execute("CREATE TABLE L (n INTEGER, x DOUBLE, t TEXT(20), s BIT)");
   db.Execute("INSERT INTO L VALUES (7, 2.5, 'Año', -1)");
