@@ -1,11 +1,13 @@
 #include "sections/sec2/chimeneas/datos/Tabla212.h"
 
+#include <QSet>
 #include <cmath>
 
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/RutinasProceso.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::sec2 {
@@ -19,13 +21,6 @@ const QString kSI = QStringLiteral("SI");
 // mm Hg at which criterion 81 states its reference flow.
 constexpr double kPresionReferencia = 760;
 
-
-QString Mostrado(db::Database& base, const QString& clave, int ptem) {
-  auto rs = base.OpenRecordset(
-      QStringLiteral("SELECT depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"), {clave, ptem},
-      db::dbOpenSnapshot);
-  return rs.Eof() ? QString() : Texto_Campo(rs.Fields(0).Value()).trimmed();
-}
 
 int Proceso(db::Database& base, const QString& clave, const QString& mostrado) {
   if (mostrado.isEmpty()) return 0;
@@ -75,17 +70,22 @@ struct Punto {
   QString unidad;
 };
 
-// The stack's generation points whose table 2.1.1 equipment has conducted emission.
-std::vector<Punto> Puntos_Conducidos(db::Database& base, const QString& clave, int ptem) {
+// The generation points of each stack whose table 2.1.1 equipment has conducted emission, by the
+// stack's process number, in the order they were stored.
+QHash<int, std::vector<Punto>> Puntos_Conducidos(db::Database& base, const QString& clave) {
   auto rs = base.OpenRecordset(
-      QStringLiteral("SELECT pgen_pgen, prco_nomb, prco_ccde, prco_cecu FROM PGENER INNER JOIN PROCOM "
+      QStringLiteral("SELECT pgen_ptem, pgen_pgen, prco_nomb, prco_ccde, prco_cecu FROM PGENER INNER JOIN PROCOM "
                      "ON prco_clve_sis = pgen_clve_sis AND prco_ptem = pgen_pgen "
-                     "WHERE pgen_clve_sis = ? AND pgen_ptem = ? AND prco_temis = 'C' ORDER BY PGENER.rowid"),
-      {clave, ptem}, db::dbOpenSnapshot);
-  std::vector<Punto> puntos;
-  for (; !rs.Eof(); rs.MoveNext())
-    puntos.push_back({rs.Fields(0).Value().toInt(), Texto_Campo(rs.Fields(1).Value()).trimmed(),
-                      core::Val_Guardado(rs.Fields(2).Value()), Texto_Campo(rs.Fields(3).Value()).trimmed()});
+                     "WHERE pgen_clve_sis = ? AND prco_temis = 'C' ORDER BY PGENER.rowid, PROCOM.rowid"),
+      {clave}, db::dbOpenSnapshot);
+  QHash<int, std::vector<Punto>> puntos;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QVariant ptem = rs.Fields(0).Value();
+    if (ptem.isNull()) continue;
+    puntos[ptem.toInt()].push_back({rs.Fields(1).Value().toInt(), Texto_Campo(rs.Fields(2).Value()).trimmed(),
+                                    core::Val_Guardado(rs.Fields(3).Value()),
+                                    Texto_Campo(rs.Fields(4).Value()).trimmed()});
+  }
   return puntos;
 }
 
@@ -103,6 +103,17 @@ bool Es_Incinerador_Combustion(db::Database& base, const QString& equipo) {
 std::vector<Renglon212> Lee_Chimeneas(db::Database& base, const QString& clave) {
   // Every stack and generation point names its process through them.
   core::Crea_Indices_Procesos(base);
+  // The names and the generation points are read once for the whole table: a look-up per row
+  // made a large table open in many seconds.
+  const QHash<qint64, QString> nombres = core::Nombres_De_Los_Procesos(base, clave);
+  QHash<int, std::vector<int>> generacion;
+  {
+    db::Lectura gen = base.Lee(
+        QStringLiteral("SELECT pgen_ptem, pgen_pgen FROM PGENER WHERE pgen_clve_sis = ? ORDER BY rowid"), {clave});
+    while (gen.Siguiente())
+      if (gen.ClaseDe(0) != db::Lectura::Clase::Nulo)
+        generacion[int(gen.Valor(0).toInt())].push_back(gen.Valor(1).toInt());
+  }
   std::vector<Renglon212> filas;
   auto rs = base.OpenRecordset(
       QStringLiteral("SELECT duce_ptem, duce_ndch, duce_altu, duce_altu_pert, duce_dint, duce_vfg, duce_pdg, "
@@ -112,15 +123,11 @@ std::vector<Renglon212> Lee_Chimeneas(db::Database& base, const QString& clave) 
     Renglon212 r;
     const int ptem = rs.Fields(0).Value().toInt();
     r[kColNombre212] = Texto_Campo(rs.Fields(1).Value());
-    r[kColPunto212] = Mostrado(base, clave, ptem);
-    auto gen = base.OpenRecordset(
-        QStringLiteral("SELECT pgen_pgen FROM PGENER WHERE pgen_clve_sis = ? AND pgen_ptem = ? ORDER BY rowid"),
-        {clave, ptem}, db::dbOpenSnapshot);
+    r[kColPunto212] = nombres.value(ptem).trimmed();
     QString puntos;
-    for (; !gen.Eof(); gen.MoveNext()) {
-      const int p = gen.Fields(0).Value().toInt();
+    for (int p : generacion.value(ptem)) {
       if (p == 0) continue;
-      const QString m = Mostrado(base, clave, p);
+      const QString m = nombres.value(p).trimmed();
       if (!puntos.isEmpty()) puntos += u',';
       puntos += m;
     }
@@ -245,6 +252,10 @@ bool Gasto_Congruente(double diametro, double velocidad, double temperatura, dou
 
 Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave, const QString& actividad) {
   Criterios212 c;
+  // The processes, equipment and stacks are read once each, and what a stack looks up is kept
+  // for the next stack that asks: a look-up per stack made a large table's save take seconds.
+  // One read: every look-up sees the same report.
+  db::Transaccion lectura(base);
 
   auto aire = base.OpenRecordset(
       QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_aire = ? "
@@ -255,20 +266,35 @@ Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave
     QString subn;
   };
   std::vector<Proc> procesos;
-  for (; !aire.Eof(); aire.MoveNext())
-    procesos.push_back({aire.Fields(0).Value().toInt(), Texto_Campo(aire.Fields(1).Value()).trimmed()});
+  // The first air-emitting process of each number, as a look-up by number finds it.
+  QHash<int, QString> aireDe;
+  for (; !aire.Eof(); aire.MoveNext()) {
+    const QVariant ptem = aire.Fields(0).Value();
+    procesos.push_back({ptem.toInt(), Texto_Campo(aire.Fields(1).Value()).trimmed()});
+    if (!ptem.isNull() && !aireDe.contains(ptem.toInt())) aireDe.insert(ptem.toInt(), procesos.back().subn);
+  }
   aire.Close();
-  auto existe = [&](const QString& sql, int ptem) {
-    auto rs = base.OpenRecordset(sql, {clave, ptem}, db::dbOpenSnapshot);
-    return !rs.Eof();
-  };
-  const QString enProcom = QStringLiteral("SELECT 1 FROM PROCOM WHERE prco_clve_sis = ? AND prco_ptem = ?");
-  const QString enDuctemi = QStringLiteral("SELECT 1 FROM DUCTEMI WHERE duce_clve_sis = ? AND duce_ptem = ?");
+  const QHash<qint64, QString> nombres = core::Nombres_De_Los_Procesos(base, clave);
+  auto mostrado = [&](int ptem) { return nombres.value(ptem).trimmed(); };
 
-  // 61: every air-emitting process in one of the two tables.
-  for (const Proc& p : procesos) {
-    if (p.ptem == 0) continue;
-    if (!existe(enProcom, p.ptem) && !existe(enDuctemi, p.ptem) && !p.subn.isEmpty()) c.sinRelacion61 << p.subn;
+  // Table 2.1.1's first equipment of each process.
+  struct Equipo {
+    double tieop;
+    QString nombre;
+    QString temis;
+  };
+  QHash<int, Equipo> equipos;
+  {
+    auto rs = base.OpenRecordset(QStringLiteral("SELECT prco_ptem, prco_tieop, prco_nomb, prco_temis FROM PROCOM "
+                                                "WHERE prco_clve_sis = ? ORDER BY rowid"),
+                                 {clave}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QVariant ptem = rs.Fields(0).Value();
+      if (ptem.isNull() || equipos.contains(ptem.toInt())) continue;
+      equipos.insert(ptem.toInt(), {core::Val_Guardado(rs.Fields(1).Value()),
+                                    Texto_Campo(rs.Fields(2).Value()).trimmed(),
+                                    Texto_Campo(rs.Fields(3).Value()).trimmed()});
+    }
   }
 
   struct Chimenea {
@@ -277,6 +303,7 @@ Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave
     double altu, pert, dint, pdg, fse, vfg, gavo, tms;
   };
   std::vector<Chimenea> chimeneas;
+  QSet<int> conChimenea;
   {
     auto rs = base.OpenRecordset(
         QStringLiteral("SELECT duce_ptem, duce_ndch, duce_altu, duce_altu_pert, duce_dint, duce_pdg, duce_fse, "
@@ -284,7 +311,9 @@ Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave
         {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       Chimenea h;
-      h.ptem = rs.Fields(0).Value().toInt();
+      const QVariant ptem = rs.Fields(0).Value();
+      h.ptem = ptem.toInt();
+      if (!ptem.isNull()) conChimenea.insert(h.ptem);
       h.nombre = Texto_Campo(rs.Fields(1).Value()).trimmed();
       h.altu = core::Val_Guardado(rs.Fields(2).Value());
       h.pert = core::Val_Guardado(rs.Fields(3).Value());
@@ -303,16 +332,34 @@ Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave
     }
   }
 
+  QHash<int, bool> exentas;
+  auto exenta = [&](int ptem) {
+    auto e = exentas.constFind(ptem);
+    if (e == exentas.constEnd()) e = exentas.insert(ptem, Chimenea_Exenta(base, clave, ptem));
+    return *e;
+  };
+  QHash<QString, bool> incineradores;
+  auto incinerador = [&](const QString& equipo) {
+    auto e = incineradores.constFind(equipo);
+    if (e == incineradores.constEnd()) e = incineradores.insert(equipo, Es_Incinerador_Combustion(base, equipo));
+    return *e;
+  };
+
+  // 61: every air-emitting process in one of the two tables.
+  for (const Proc& p : procesos) {
+    if (p.ptem == 0) continue;
+    if (!equipos.contains(p.ptem) && !conChimenea.contains(p.ptem) && !p.subn.isEmpty()) c.sinRelacion61 << p.subn;
+  }
+
   // First pass: heights (71), height against diameter (210), velocity (73), temperature (74).
   for (const Chimenea& h : chimeneas) {
     c.aplica71 = c.aplica73 = true;
-    const QString numero = Mostrado(base, clave, h.ptem);
+    const QString numero = mostrado(h.ptem);
     if (h.altu <= 0 || h.pert <= 0 || h.altu < h.pert) {
       ++c.fallas71;
       if (!numero.isEmpty()) c.alturas71 << numero;
     }
-    if (!Chimenea_Exenta(base, clave, h.ptem) && h.dint > 0 && h.pert > 0 && h.pert < 10 * h.dint &&
-        !h.nombre.isEmpty())
+    if (!exenta(h.ptem) && h.dint > 0 && h.pert > 0 && h.pert < 10 * h.dint && !h.nombre.isEmpty())
       c.alturaDiametro210 << h.nombre;
     if (h.vfg == 0) Agrega(c.velocidadCero73, numero);
     if (!(h.vfg > 0) || h.vfg >= 60) Agrega(c.velocidadRango73, numero);
@@ -331,33 +378,29 @@ Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave
     for (const Chimenea& h : chimeneas)
       if (!(h.dint >= 0.1 && h.dint <= 10)) {
         ++c.fallas72;
-        const QString numero = Mostrado(base, clave, h.ptem);
+        const QString numero = mostrado(h.ptem);
         if (!numero.isEmpty()) c.diametro72 << numero;
       }
 
   // Second pass: exempt points, missing data (208) and incinerator temperatures (75).
   static const QStringList kClaves = {QStringLiteral("028"), QStringLiteral("029"), QStringLiteral("121"),
                                       QStringLiteral("316")};
+  const QHash<int, std::vector<Punto>> conducidos = Puntos_Conducidos(base, clave);
   QString exentos;
   for (const Chimenea& h : chimeneas) {
-    const auto puntos = Puntos_Conducidos(base, clave, h.ptem);
+    const auto puntos = conducidos.value(h.ptem);
     if (puntos.empty()) continue;
     const Punto& primero = puntos.front();
     if (Exenta(base, clave, primero.equipo, primero.capacidad, primero.unidad, kClaves, primero.pgen))
-      Agrega(exentos, Mostrado(base, clave, primero.pgen));
-    auto rs = base.OpenRecordset(
-        QStringLiteral("SELECT depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_aire = ? AND "
-                       "depro_ptem = ? ORDER BY rowid"),
-        {clave, kSI, h.ptem}, db::dbOpenSnapshot);
-    const QString numero = rs.Eof() ? QString() : Texto_Campo(rs.Fields(0).Value()).trimmed();
-    rs.Close();
+      Agrega(exentos, mostrado(primero.pgen));
+    const QString numero = aireDe.value(h.ptem);
     if (h.dint == 0 || h.gavo == 0 || h.vfg == 0 || h.tms == 0) {
       Agrega(c.faltantes208, numero);
       continue;
     }
     if (!(h.vfg > 0 && h.vfg < 60)) continue;
     for (const Punto& p : puntos)
-      if (Es_Incinerador_Combustion(base, p.equipo) && !(h.tms > 0 && h.tms < 250)) {
+      if (incinerador(p.equipo) && !(h.tms > 0 && h.tms < 250)) {
         ++c.incineradores75;
         Agrega(c.incinerador75, numero);
       }
@@ -379,17 +422,11 @@ Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave
                                            QStringLiteral("199")};
   int pasan = 0;
   for (const Proc& p : procesos) {
-    bool pasa = existe(enDuctemi, p.ptem);
+    bool pasa = conChimenea.contains(p.ptem);
     if (!pasa) {
-      auto rs = base.OpenRecordset(
-          QStringLiteral("SELECT prco_tieop, prco_nomb, prco_temis FROM PROCOM WHERE prco_clve_sis = ? AND "
-                         "prco_ptem = ? ORDER BY rowid"),
-          {clave, p.ptem}, db::dbOpenSnapshot);
-      if (!rs.Eof()) {
-        const QString tipo = Texto_Campo(rs.Fields(2).Value()).trimmed();
-        pasa = core::Val_Guardado(rs.Fields(0).Value()) == 0 || kSinChimenea.contains(Texto_Campo(rs.Fields(1).Value()).trimmed()) ||
-               tipo == QLatin1String("F") || tipo == QLatin1String("A");
-      }
+      if (auto e = equipos.constFind(p.ptem); e != equipos.constEnd())
+        pasa = e->tieop == 0 || kSinChimenea.contains(e->nombre) || e->temis == QLatin1String("F") ||
+               e->temis == QLatin1String("A");
     }
     if (pasa) ++pasan;
     else if (!p.subn.isEmpty()) c.sinChimenea76 << p.subn;
@@ -399,16 +436,17 @@ Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave
   // 81: the reported flow against the stack's data.
   int examinadas = 0, congruentes = 0;
   for (const Chimenea& h : chimeneas) {
-    if (Chimenea_Exenta(base, clave, h.ptem)) continue;
+    if (exenta(h.ptem)) continue;
     ++examinadas;
     if (Gasto_Congruente(h.dint, h.vfg, h.tms, h.pdg, h.fse, h.gavo)) {
       ++congruentes;
     } else {
-      const QString numero = Mostrado(base, clave, h.ptem);
+      const QString numero = mostrado(h.ptem);
       if (!numero.isEmpty()) c.gasto81 << numero;
     }
   }
   c.cumple81 = c.gasto81.isEmpty() && congruentes == examinadas;
+  lectura.Commit();
   return c;
 }
 
