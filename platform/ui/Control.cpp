@@ -55,15 +55,26 @@ void Avisa_Pegado_Largo(int largo, int resultante) {
          vbExclamation, QStringLiteral("Verifique su información"));
 }
 
+// The refusal of a paste of several lines into a box of one.
+static void Avisa_Pegado_Varias_Lineas(int lineas) {
+  MsgBox(QStringLiteral("Este campo admite una sola línea; el texto pegado tiene %1. No se pegó.").arg(lineas),
+         vbExclamation, QStringLiteral("Verifique su información"));
+}
+
 QString Texto_Para_Pegar(const QString& portapapeles, bool variasLineas, QString* sinCodigo) {
+  // The line break that ends a copied line (a cell copied from a sheet brings one) starts no line.
+  qsizetype fin = portapapeles.size();
+  if (!variasLineas)
+    while (fin > 0 && (portapapeles.at(fin - 1) == u'\n' || portapapeles.at(fin - 1) == u'\r')) --fin;
+  int lineas = 1;
   QString texto;
-  texto.reserve(portapapeles.size());
-  for (qsizetype i = 0; i < portapapeles.size(); ++i) {
+  texto.reserve(fin);
+  for (qsizetype i = 0; i < fin; ++i) {
     const QChar c = portapapeles.at(i);
     if (c == u'\r') continue;
     if (c == u'\n') {
-      if (!variasLineas) break;
-      texto += c;
+      ++lineas;
+      if (variasLineas) texto += c;
       continue;
     }
     // Tabs and other control characters are no text a box holds.
@@ -73,6 +84,11 @@ QString Texto_Para_Pegar(const QString& portapapeles, bool variasLineas, QString
       return {};
     }
     texto += c;
+  }
+  // Cut to its first line, the paste would store another value than the one copied.
+  if (!variasLineas && lineas > 1) {
+    Avisa_Pegado_Varias_Lineas(lineas);
+    return {};
   }
   return texto;
 }

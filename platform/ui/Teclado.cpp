@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/ui/Control.h"
 #include "platform/ui/ServicioUI.h"
 
 namespace zqv::ui {
@@ -217,24 +218,15 @@ void Avisa_Caracter_Sin_Codigo(const QString& caracter) {
 
 void Pega_Como_Tecleo(QWidget& control, const QString& texto, bool variasLineas) {
   QPointer<QWidget> vivo(&control);
-  // One line, as a text box holds it; a multi-line box takes each line break as its Enter key.
-  QString linea = QString(texto).remove(QLatin1Char('\r'));
-  if (!variasLineas) linea = linea.section(QLatin1Char('\n'), 0, 0);
-  for (int i = 0; i < linea.size() && vivo; ++i) {
-    const QChar c = linea.at(i);
-    if (c == QLatin1Char('\n')) {
-      Teclea_Caracter(control, vbKeyReturn);
-      continue;
-    }
-    if (c.unicode() < 32) continue;
-    const int codigo = CodigoAnsi(c);
-    if (codigo < 0) {
-      const int largo = c.isHighSurrogate() && i + 1 < linea.size() ? 2 : 1;
-      Avisa_Caracter_Sin_Codigo(linea.mid(i, largo));
-      return;
-    }
-    Teclea_Caracter(control, codigo);
+  QString sinCodigo;
+  const QString pegado = Texto_Para_Pegar(texto, variasLineas, &sinCodigo);
+  if (!sinCodigo.isEmpty()) {
+    Avisa_Caracter_Sin_Codigo(sinCodigo);
+    return;
   }
+  // A multi-line box takes each line break as its Enter key.
+  for (qsizetype i = 0; i < pegado.size() && vivo; ++i)
+    Teclea_Caracter(control, pegado.at(i) == u'\n' ? vbKeyReturn : CodigoAnsi(pegado.at(i)));
 }
 
 void Teclea_Caracter(QWidget& control, int ascii) {

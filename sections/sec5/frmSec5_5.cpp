@@ -325,7 +325,8 @@ void frmSec5_5::mshGrid_KeyPress(int& KeyAscii) {
       }
       break;
     case kCol55Generador:
-      dialogos::Abre_Dialogo_Lista(*this, frmPop1_, texto);
+      // The key that opened the editor goes into its first field: typing on the cell types there.
+      dialogos::Abre_Dialogo_Lista(*this, frmPop1_, texto).Teclea_Apertura(KeyAscii);
       break;
     case kCol55Nombre:
     case kCol55Cas: {

@@ -20,6 +20,11 @@ class frmSec5_5Pop1 : public dialogos::DialogoLista {
   explicit frmSec5_5Pop1(dialogos::OrigenLista& origen);
 
   void Ajusta_Objetos();
+  // The key that opened the editor from the cell: the register number's first key, through that
+  // field's own rules, in place of the number it held (Enter types nothing). Keys typed on after
+  // it that still reached the cell, before the window system gave the editor the keyboard, follow
+  // it there.
+  void Teclea_Apertura(int KeyAscii);
 
   ui::TextBox* Text1;
   ui::TextBox* Text2;
@@ -43,6 +48,7 @@ class frmSec5_5Pop1 : public dialogos::DialogoLista {
   std::array<ui::TextBox*, 5> campos_{};
   std::array<ui::Label*, 5> etiquetas_{};
   std::array<ui::Line*, 4> lineas_{};
+  bool primeraTecla_ = true;
 };
 
 }  // namespace zqv::sec5

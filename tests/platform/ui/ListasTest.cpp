@@ -65,11 +65,20 @@ TEST(ComboBox, TextoPegadoPasaPorElFiltro) {
   QObject::connect(&cbo, &ComboBox::KeyPress, [](int& KeyAscii) {
     if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii -= 32;
   });
+  // A character without a code, or a second line, refuses the whole paste with its message.
   QGuiApplication::clipboard()->setText(QString::fromUtf8("ab ło"));
   QTest::keyClick(&cbo, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(cbo.Text(), QStringLiteral("AB "));
-  ASSERT_FALSE(servicio.Mensajes().empty());
+  EXPECT_EQ(cbo.Text(), QString());
+  ASSERT_EQ(servicio.Mensajes().size(), 1u);
   EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QString::fromUtf8("ł")));
+  QGuiApplication::clipboard()->setText(QStringLiteral("12\n34"));
+  QTest::keyClick(&cbo, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(cbo.Text(), QString());
+  ASSERT_EQ(servicio.Mensajes().size(), 2u);
+  EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QStringLiteral("una sola línea")));
+  QGuiApplication::clipboard()->setText(QStringLiteral("ab \r\n"));
+  QTest::keyClick(&cbo, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(cbo.Text(), QStringLiteral("AB "));
   EXPECT_FALSE(cbo.lineEdit()->acceptDrops());
   if (QGuiApplication::clipboard()->supportsSelection()) {
     QGuiApplication::clipboard()->setText(QStringLiteral("cd"), QClipboard::Selection);

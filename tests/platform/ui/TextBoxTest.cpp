@@ -270,3 +270,32 @@ TEST(TextBox, TodoTextoPegadoPasaPorElFiltro) {
     EXPECT_EQ(una.Text(), QStringLiteral("XY"));
   }
 }
+
+// A one-line box takes a pasted text of one line, the break that ends a copied line included;
+// one of several lines is refused whole with a message that says so, never cut to its first line.
+TEST(TextBox, UnTextoDeVariasLineasNoSePegaEnUnaCajaDeUna) {
+  zqv::pruebas::ServicioUIGuionado servicio;
+  servicio.ToleraMensajes(true);
+  TextBox caja;
+  caja.show();
+  const struct {
+    const char* portapapeles;
+    const char* queda;
+    int lineas;  // 0: taken
+  } casos[] = {{"12\n34", "7", 2}, {"12\r\n34\r\n56", "7", 3}, {"\n12", "7", 2},
+               {"12\r\n", "712", 0}, {"3\n\n", "73", 0}};
+  for (const auto& c : casos) {
+    caja.SetText(QStringLiteral("7"));
+    const size_t antes = servicio.Mensajes().size();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.portapapeles));
+    QTest::keyClick(&caja, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(caja.Text(), QString::fromUtf8(c.queda)) << c.portapapeles;
+    if (c.lineas == 0) {
+      EXPECT_EQ(servicio.Mensajes().size(), antes) << c.portapapeles;
+      continue;
+    }
+    ASSERT_EQ(servicio.Mensajes().size(), antes + 1) << c.portapapeles;
+    EXPECT_EQ(servicio.Mensajes().back().texto,
+              QStringLiteral("Este campo admite una sola línea; el texto pegado tiene %1. No se pegó.").arg(c.lineas));
+  }
+}

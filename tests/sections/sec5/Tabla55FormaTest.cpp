@@ -82,7 +82,7 @@ TEST_F(Tabla55FormaPrueba, CapturaGuardaRecargaYCambiaDeTipo) {
   EXPECT_EQ(g.Col(), 1);
 
   // The generator through its editor.
-  Tecla(g, 1, 2, 'x');
+  Tecla(g, 1, 2, 13);
   sec5::frmSec5_5Pop1* p = f->Generador();
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(p->Abierto());
@@ -181,6 +181,13 @@ TEST_F(Tabla55FormaPrueba, EditorDelGeneradorPorCasos) {
   Enter(p->Text1);
   EXPECT_FALSE(p->Abierto());
   EXPECT_EQ(g.Col(), 3);
+  // The key that opens the editor is the register number's first key, in place of the one it held.
+  g.SetTextMatrix(1, 2, "No. Reg:[OLD] Razón social:[B] ");
+  Tecla(g, 1, 2, 'G');
+  ASSERT_TRUE(p->Abierto());
+  QTest::keyClicks(p->Text1, QStringLiteral("EN-1"));
+  EXPECT_EQ(g.TextMatrix(1, 2), "No. Reg:[GEN-1] Razón social:[B] ");
+  p->Cierra();
 }
 
 }  // namespace
