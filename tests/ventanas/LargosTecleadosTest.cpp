@@ -1,0 +1,147 @@
+// Every box and cell editor of every registered window that takes text only up to a length, in
+// real windows: filled to its length, the next key typed is refused with a message, never dropped
+// without a word. The boxes are found by walking the form registry, each window's boxes and the
+// editor each grid column opens (pop-up editors included), so a window added later is covered as
+// it is registered.
+#include <QApplication>
+#include <QPointer>
+#include <cstdio>
+
+#include "core/ui/RegistroFormas.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/TextBox.h"
+#include "tests/ventanas/ProgramaEnVentanas.h"
+
+namespace zqv::pruebas {
+namespace {
+
+// The one-line or multi-line box that holds the keyboard focus, if it takes text up to a length.
+struct CajaConLargo {
+  QPointer<QWidget> caja;
+  int largo = 0;
+  QString Texto() const {
+    if (auto* t = qobject_cast<ui::TextBox*>(caja)) return t->Text();
+    if (auto* m = qobject_cast<ui::TextBoxMultiLinea*>(caja)) return m->Text();
+    return {};
+  }
+  void Fija(const QString& texto) const {
+    if (auto* t = qobject_cast<ui::TextBox*>(caja)) {
+      t->SetText(texto);
+      t->setCursorPosition(int(texto.size()));
+    } else if (auto* m = qobject_cast<ui::TextBoxMultiLinea*>(caja)) {
+      m->SetText(texto);
+      m->moveCursor(QTextCursor::End);
+    }
+  }
+};
+
+CajaConLargo Con_Largo(QWidget* w) {
+  if (auto* t = qobject_cast<ui::TextBox*>(w); t && !t->Locked() && t->MaxLength() > 0) return {t, t->MaxLength()};
+  if (auto* m = qobject_cast<ui::TextBoxMultiLinea*>(w); m && !m->Locked() && m->MaxLength() > 0)
+    return {m, m->MaxLength()};
+  return {};
+}
+
+class LargoTecleado : public ProgramaEnVentanas, public ::testing::WithParamInterface<QString> {
+ protected:
+  int revisadas = 0;
+
+  // The box holding the focus, filled to its length with a character it took as typed, meets one
+  // more of it: the box takes it (a number box, whose number its own rules bound, lifts its length)
+  // or keeps its text and says why. `tecla` is the key already typed into it.
+  void Revisa_Lleno(const std::string& donde, const CajaConLargo& caja, QChar tecla) {
+    const QString lleno(caja.largo, tecla);
+    caja.Fija(lleno);
+    if (caja.Texto() != lleno) return;  // a box whose own rules rewrite such a text
+    ++revisadas;
+    const qsizetype mensajes = servicio->Mensajes().size();
+    Escribe(QString(tecla));
+    ASSERT_TRUE(caja.caja) << donde;
+    if (caja.Texto() == lleno + tecla) return;
+    EXPECT_EQ(caja.Texto(), lleno) << donde;
+    EXPECT_GT(servicio->Mensajes().size(), mensajes)
+        << donde << ": lleno a sus " << caja.largo << " caracteres, dejó de tomar teclas sin decir por qué";
+    if (servicio->Mensajes().size() > mensajes && servicio->Mensajes().back().contains(u"a lo más")) {
+      EXPECT_EQ(servicio->Mensajes().back(), QStringLiteral("Este campo admite a lo más %1 caracteres.").arg(caja.largo))
+          << donde;
+    }
+  }
+
+  // The key that the box in focus took as typed: a letter, else a digit; none when it took neither.
+  QChar Tecla_Que_Toma(const CajaConLargo& caja) {
+    for (const QChar c : {QChar(u'A'), QChar(u'1')}) {
+      caja.Fija(QString());
+      const qsizetype mensajes = servicio->Mensajes().size();
+      Escribe(QString(c));
+      if (!caja.caja) return {};
+      if (caja.Texto() == QString(c) && servicio->Mensajes().size() == mensajes) return c;
+    }
+    return {};
+  }
+
+  void Recorre_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid) {
+    QPointer<ui::FlexGrid> vivo(&grid);
+    if (grid.Rows() <= grid.FixedRows()) return;
+    const int fila = grid.FixedRows();
+    for (int c = grid.FixedCols(); vivo && forma && forma->Cargada() && c < grid.Cols(); ++c) {
+      if (grid.ColWidth(c) <= 0 || !grid.isVisible()) continue;
+      const QString antes = grid.TextMatrix(fila, c);
+      const QList<QWidget*> abiertas = Emergentes_Visibles(forma);
+      Clic_Celda(grid, fila, c);
+      // The first key opens the cell's editor, Enter where letters and digits open nothing.
+      Escribe(QStringLiteral("A"));
+      if (QApplication::focusWidget() == vivo.data()) Tecla(Qt::Key_Return);
+      const CajaConLargo caja = Con_Largo(QApplication::focusWidget());
+      if (caja.caja && caja.caja != vivo.data()) {
+        const std::string donde =
+            QStringLiteral("%1 %2 %3 (%4)").arg(forma->Name(), grid.objectName()).arg(c).arg(caja.caja->objectName()).toStdString();
+        if (const QChar tecla = Tecla_Que_Toma(caja); !tecla.isNull()) Revisa_Lleno(donde, caja, tecla);
+        if (caja.caja) caja.Fija(QString());
+      }
+      if (!forma || !forma->Cargada() || !vivo) return;
+      if (QWidget* foco = QApplication::focusWidget(); foco && foco != vivo.data()) Tecla(Qt::Key_Escape);
+      Cierra_Emergentes_Nuevas(forma, abiertas);
+      Sincroniza();
+      if (forma && forma->Cargada() && vivo) grid.SetTextMatrix(fila, c, antes);
+    }
+  }
+
+  void Recorre_Cajas(QPointer<ui::Forma> forma) {
+    QList<QPointer<QWidget>> cajas;
+    for (QWidget* w : forma->findChildren<QWidget*>())
+      if (Con_Largo(w).caja && w->isVisible() && w->isEnabled()) cajas << w;
+    for (const QPointer<QWidget>& w : cajas) {
+      if (!forma || !forma->Cargada()) return;
+      if (!w || !w->isVisible() || !w->isEnabled()) continue;
+      const CajaConLargo caja = Con_Largo(w);
+      const QString antes = caja.Texto();
+      Clic(w);
+      if (QApplication::focusWidget() != w) continue;
+      const std::string donde = (forma->Name() + u' ' + w->objectName()).toStdString();
+      if (const QChar tecla = Tecla_Que_Toma(caja); !tecla.isNull()) Revisa_Lleno(donde, caja, tecla);
+      if (caja.caja) caja.Fija(antes);
+    }
+  }
+};
+
+TEST_P(LargoTecleado, UnaCajaLlenaRechazaLaSiguienteTeclaConSuRazon) {
+  const QString nombre = GetParam();
+  if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  QPointer<ui::Forma> forma = Abre(nombre);
+  if (!forma || !forma->Cargada() || !forma->Visible())
+    GTEST_SKIP() << nombre.toStdString() << " no queda a la vista al abrirse desde el menú (un diálogo o una "
+                                            "herramienta que se abre desde otra ventana)";
+  for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
+    if (forma && grid->isVisible()) Recorre_Grid(forma, *grid);
+  if (forma && forma->Cargada()) Recorre_Cajas(forma);
+  RecordProperty("cajas_con_largo", revisadas);
+  std::printf("%s: %d cajas con largo revisadas\n", qPrintable(nombre), revisadas);
+  Cierra(forma);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registro, LargoTecleado, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+}  // namespace
+}  // namespace zqv::pruebas
