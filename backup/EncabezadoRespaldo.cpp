@@ -49,6 +49,21 @@ QString Revisa_Encabezado(const EncabezadoRespaldo& e) {
   static const QRegularExpression kAnio(QStringLiteral("^[0-9]{4}$"));
   if (!kAnio.match(e.anioTexto).hasMatch())
     return QStringLiteral("el año de reporte del encabezado («%1») no es un año").arg(e.anioTexto);
+  // The writer ends every key with its report's year: a year line that disagrees with it was
+  // changed by hand, and the file's rows, all under the key, belong to the other year. A key
+  // without a year code is not judged.
+  static const QRegularExpression kCodigoAnio(QStringLiteral("([0-9]{4})$"));
+  const QRegularExpressionMatch codigo = kCodigoAnio.match(e.claveSistema);
+  if (codigo.hasMatch()) {
+    const QString digitos = codigo.captured(1);
+    const int anioClave =
+        digitos.startsWith(QLatin1String("00")) ? 2000 + digitos.mid(2).toInt() : digitos.toInt();
+    if (anioClave != e.anio)
+      return QStringLiteral(
+                 "su año de reporte (%1) no concuerda con el de su propia clave del sistema (%2, año %3)")
+          .arg(e.anioTexto, e.claveSistema)
+          .arg(anioClave);
+  }
   return QString();
 }
 

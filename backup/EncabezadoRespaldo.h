@@ -36,8 +36,8 @@ bool Lee_Encabezado_Respaldo(const QString& ruta, EncabezadoRespaldo* encabezado
 // when none of these holds (or the file cannot be opened, which the reader reports).
 QString Revisa_Archivo_Respaldo(const QString& ruta);
 
-// What the header lacks to name a report: its system key, its NRA, a report year that is a year.
-// Empty when it names one.
+// What the header lacks to name a report: its system key, its NRA, a report year that is a year
+// and that agrees with the year its own system key ends in. Empty when it names one.
 QString Revisa_Encabezado(const EncabezadoRespaldo& encabezado);
 
 // The message of a backup refused before anything was written, for a problem as the two checks

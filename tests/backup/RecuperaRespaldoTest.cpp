@@ -521,9 +521,10 @@ TEST_F(RecuperaRespaldoTest, UnRespaldoIncompletoOAlteradoSeRechazaNombrandoLoQu
     Escribe(ruta, c.bytes);
     const ResultadoRecuperacion r = Restaura(ruta);
     EXPECT_FALSE(r.completo) << c.nombre;
-    EXPECT_TRUE(r.mensaje.startsWith(c.alterado ? QStringLiteral("El respaldo no se recuperó porque no está como "
-                                                                 "el programa lo escribió")
-                                                : QStringLiteral("El respaldo no se recuperó porque está incompleto")))
+    EXPECT_TRUE(r.mensaje.startsWith(
+        c.alterado ? QStringLiteral("El respaldo no se recuperó porque no está como "
+                                    "el programa lo escribió")
+                   : QStringLiteral("El respaldo no se recuperó porque está incompleto")))
         << c.nombre << ": " << r.mensaje.toStdString();
     for (const char* d : c.dice)
       EXPECT_TRUE(r.mensaje.contains(QString::fromUtf8(d))) << c.nombre << ": " << r.mensaje.toStdString();
@@ -571,6 +572,38 @@ TEST_F(RecuperaRespaldoTest, UnReporteGuardadoSeDetieneOSeReemplazaSinDuplicar) 
   EXPECT_TRUE(instantanea() == primero) << Diferencia(primero, instantanea());
 }
 
+// A year line changed by hand names a report the file does not hold: the refusal says so, and
+// never takes the stored report of the key's year for the other year's.
+TEST_F(RecuperaRespaldoTest, UnAnioQueNoConcuerdaConSuClaveSeRechazaDiciendoloAsi) {
+  const QString texto = sys::Decodifica_1252(Lee(Golden()));
+  const std::pair<QString, const char*> casos[] = {
+      {QString(texto).replace(QStringLiteral("#Año de reporte: 2012"),
+                              QStringLiteral("#Año de reporte: 2011")),
+       "su año de reporte (2011) no concuerda con el de su propia clave del sistema (abc1232012, año 2012)"},
+      // A key of the years from 2013 on ends in 00 and the year's last two digits.
+      {QString(texto)
+           .replace(QStringLiteral("abc1232012"), QStringLiteral("abc1230026"))
+           .replace(QStringLiteral("#Año de reporte: 2012"), QStringLiteral("#Año de reporte: 2025")),
+       "su año de reporte (2025) no concuerda con el de su propia clave del sistema (abc1230026, año 2026)"},
+  };
+  const QString ruta = carpeta.Ruta(QStringLiteral("OtroAnio.zqv"));
+  for (bool guardado : {false, true}) {
+    if (guardado) ASSERT_TRUE(Restaura(Golden()).completo);
+    const QStringList antes = Instantanea();
+    for (const auto& [bytes, dice] : casos) {
+      Escribe(ruta, sys::Codifica_1252(bytes));
+      EncabezadoRespaldo e;
+      ASSERT_TRUE(Lee_Encabezado_Respaldo(ruta, &e));
+      EXPECT_EQ(Revisa_Encabezado(e), QString::fromUtf8(dice));
+      const ResultadoRecuperacion r = Restaura(ruta);
+      EXPECT_FALSE(r.completo) << dice;
+      EXPECT_FALSE(r.yaGuardado) << dice;
+      EXPECT_EQ(r.mensaje, Mensaje_Respaldo_Rechazado(QString::fromUtf8(dice)));
+      EXPECT_TRUE(Instantanea() == antes) << dice;
+    }
+  }
+}
+
 TEST_F(RecuperaRespaldoTest, UnRenglonRepetidoEnElArchivoSeGuardaUnaVez) {
   const QString correo = QStringLiteral(
       "Insert Into CORREO_ELECTRONICO(ident_pgral,tipo_persona,tipo_correo_electronico,"
@@ -584,7 +617,8 @@ TEST_F(RecuperaRespaldoTest, UnRenglonRepetidoEnElArchivoSeGuardaUnaVez) {
   // Each block says how many rows it carries, the repeated one among them.
   texto.replace(QStringLiteral("$1 Registros para Dirección"), QStringLiteral("$2 Registros para Dirección"));
   texto.replace(QStringLiteral("$1 Registros para Teléfono"), QStringLiteral("$2 Registros para Teléfono"));
-  texto.replace(QStringLiteral("$2 Registros para  CRITERIOS"), QStringLiteral("$3 Registros para  CRITERIOS"));
+  texto.replace(QStringLiteral("$2 Registros para  CRITERIOS"),
+                QStringLiteral("$3 Registros para  CRITERIOS"));
   texto.replace(QStringLiteral("$0 Registros para Correo electrónico\r\n"),
                 QStringLiteral("$2 Registros para Correo electrónico\r\n") + correo + QStringLiteral("\r\n") +
                     correo + QStringLiteral("\r\n"));
@@ -831,8 +865,10 @@ TEST_F(RecuperaRespaldoTest, AniosDeGeneracionSeSumanEnKilogramos) {
   const ResultadoRecuperacion r = Recupera(ruta);
   ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ANIOGEN")), 4);
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ANIOGEN WHERE agen_anio = 2011 AND agen_cant IS NULL")), 1);
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ANIOGEN WHERE agen_anio = 2008 AND agen_cant = 5")), 1);
+  EXPECT_EQ(
+      Cuenta(QStringLiteral("SELECT COUNT(*) FROM ANIOGEN WHERE agen_anio = 2011 AND agen_cant IS NULL")), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM ANIOGEN WHERE agen_anio = 2008 AND agen_cant = 5")),
+            1);
   db::Recordset rs = Base().OpenRecordset(
       QStringLiteral("SELECT agen_cant, agen_unid FROM ANIOGEN WHERE agen_anio = 2010"), db::dbOpenSnapshot);
   ASSERT_FALSE(rs.Eof());
