@@ -144,8 +144,11 @@ void frmAsistenteR2::Form_Load() {
 }
 
 void frmAsistenteR2::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!esperando_) return;
-  cancelaEspera_ = true;
+  // Closing while the backup is written would bring back the frame and its menu with the
+  // writer's read of the report still open: a save made then would go with the writer's fate.
+  // The wizard stays until its send has ended; only the encryption wait can be given up.
+  if (!enviando_) return;
+  if (esperando_) cancelaEspera_ = true;
   Cancel = 1;
 }
 
@@ -178,11 +181,13 @@ void frmAsistenteR2::Muestra_Paso(int paso) {
 }
 
 void frmAsistenteR2::cmdAtras_Click(int Index) {
-  // While the encryption tool works, the last step's button is its Cancelar.
+  // While the encryption tool works, the last step's button is its Cancelar; for the rest of the
+  // send the wizard does not move.
   if (esperando_) {
     if (Index == 2) cancelaEspera_ = true;
     return;
   }
+  if (enviando_) return;
   if (Index == 0) {
     cancelado_ = true;
     Unload();
@@ -271,28 +276,38 @@ void frmAsistenteR2::Envia() {
   ui::GuardaReentrada guarda(enviando_);
   if (!guarda.Entro()) return;
   if (!Obten_Entidad_Establecimiento()) return;
-  cmdSiguiente[2]->SetEnabled(false);
+  // Busy from here to the end: Regresar gives way to nothing until the send has ended.
+  struct Ocupado {
+    frmAsistenteR2& f;
+    bool vuelve = true;
+    explicit Ocupado(frmAsistenteR2& x) : f(x) {
+      f.cmdSiguiente[2]->SetEnabled(false);
+      f.cmdAtras[2]->SetEnabled(false);
+    }
+    ~Ocupado() {
+      if (!vuelve) return;
+      f.cmdSiguiente[2]->SetEnabled(true);
+      f.cmdAtras[2]->SetEnabled(true);
+    }
+  } ocupado(*this);
 
   ConfiguracionEnvio config;
   QString error;
   if (!Lee_Configuracion_Envio(Ruta_Configuracion_Envio(), &config, &error)) {
     ui::MsgBox(error, ui::vbOKOnly | ui::vbCritical, kTituloEnvio);
-    cmdSiguiente[2]->SetEnabled(true);
     return;
   }
   const QString trabajo = sys::Ruta_Aplicacion(kArchivoTrabajo);
   const QString entrega = Ruta_Entrega();
-  if (!Genera_Archivo_Envio(config, trabajo, entrega)) {
-    cmdSiguiente[2]->SetEnabled(true);
-    return;
-  }
+  if (!Genera_Archivo_Envio(config, trabajo, entrega)) return;
   Hide();
-  if (!Inicia_Firma(config, entrega)) {
-    // The delivered file is whole; the working backup stays so nothing is lost.
-    Unload();
-    return;
-  }
-  QFile::remove(trabajo);
+  // The wizard's own closing, once nothing of the send is left to run.
+  ocupado.vuelve = false;
+  const bool firmado = Inicia_Firma(config, entrega);
+  enviando_ = false;
+  // A signer that could not start leaves the delivered file whole all the same; the working
+  // backup then stays so that nothing is lost.
+  if (firmado) QFile::remove(trabajo);
   Unload();
 }
 
@@ -340,7 +355,8 @@ void frmAsistenteR2::Muestra_Espera(bool esperando, int segundos) {
   if (esperando != esperando_) {
     esperando_ = esperando;
     cmdAtras[2]->SetCaption(esperando ? QStringLiteral("Cancelar") : QStringLiteral("Regresar"));
-    cmdAtras[2]->SetEnabled(true);
+    // Cancelar only for the wait: the send that goes on after it keeps the button off.
+    cmdAtras[2]->SetEnabled(esperando);
     lblEspera->SetVisible(esperando);
   }
   if (esperando)

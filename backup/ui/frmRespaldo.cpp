@@ -14,6 +14,7 @@
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/sys/CarpetaTemporal.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/EntradaRetenida.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
@@ -149,16 +150,23 @@ bool frmRespaldo::cmdGuardaZQV_Click() {
   avisos.linea = [this](const QString& t) { Agrega_Detalle(t); };
   avisos.eventos = [] { ui::DoEvents(); };
   EscritorRespaldo escritor(std::move(avisos));
-  const ResultadoRespaldo r = escritor.Genera(sys::Ruta_Aplicacion(kArchivoTrabajo));
+  ResultadoRespaldo r;
+  {
+    // The writer reads the whole report in one transaction while its details paint: no other
+    // command may start meanwhile and write inside it.
+    ui::EntradaRetenida retenida;
+    r = escritor.Genera(sys::Ruta_Aplicacion(kArchivoTrabajo));
+  }
   switch (r.estado) {
     case ResultadoRespaldo::Hecho:
       // Texts stored before the boxes refused such characters would change in the file unseen.
       if (!r.sinCodigo.isEmpty())
-        ui::MsgBox(QStringLiteral("El respaldo no puede guardar los caracteres %1 de algunos textos del reporte; "
-                                  "en el archivo quedaron como \"?\". Corrija esos textos y genere el respaldo "
-                                  "de nuevo.")
-                       .arg(r.sinCodigo),
-                   ui::vbExclamation, QStringLiteral("Verifique el texto"));
+        ui::MsgBox(
+            QStringLiteral("El respaldo no puede guardar los caracteres %1 de algunos textos del reporte; "
+                           "en el archivo quedaron como \"?\". Corrija esos textos y genere el respaldo "
+                           "de nuevo.")
+                .arg(r.sinCodigo),
+            ui::vbExclamation, QStringLiteral("Verifique el texto"));
       Hide();
       Unload();
       return true;

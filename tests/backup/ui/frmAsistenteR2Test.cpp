@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 #include <csignal>
 
@@ -286,6 +286,42 @@ TEST_F(frmAsistenteR2Test, UnaHerramientaQueNoTerminaSeCancelaSinCongelarElProgr
     delete forma;
     forma = nullptr;
   }
+}
+
+// While the backup is written the wizard is busy: Regresar, Cancelar and closing do nothing,
+// so nothing brings back the frame while the writer's read of the report is open.
+TEST_F(frmAsistenteR2Test, MientrasSeEscribeElRespaldoElAsistenteNoSeMueve) {
+  Reporte(2012);
+  Configura("copia");
+  Hasta_Confirmacion();
+  bool visto = false;
+  int paso = -1;
+  bool cargada = false, regresarActivo = true;
+  QTimer usuario;
+  usuario.setInterval(0);
+  QObject::connect(&usuario, &QTimer::timeout, [&] {
+    ui::Forma* respaldo = ui::Forms::Busca(QStringLiteral("frmRespaldo"));
+    if (!respaldo || !respaldo->Cargada()) return;
+    usuario.stop();
+    visto = true;
+    regresarActivo = forma->cmdAtras[2]->isEnabled();
+    forma->cmdAtras[2]->click();
+    forma->cmdAtras[0]->click();
+    forma->close();
+    paso = forma->Paso();
+    cargada = forma->Cargada();
+  });
+  usuario.start();
+  forma->cmdSiguiente[2]->click();
+
+  ASSERT_TRUE(visto);
+  EXPECT_FALSE(regresarActivo);
+  EXPECT_EQ(paso, 2);
+  EXPECT_TRUE(cargada);
+  // The send went on to its end.
+  EXPECT_FALSE(forma->Cargada());
+  EXPECT_TRUE(Contenido(Entrega(2012)).startsWith("#NRA: NRA0000000001"));
+  EXPECT_EQ(Firma(), (QStringList{Entrega(2012), QStringLiteral("09")}));
 }
 
 TEST_F(frmAsistenteR2Test, SinEntidadDelEstablecimientoEnviarNoHaceNada) {

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <QTimer>
 
 #include "backup/ui/frmRespaldo.h"
 #include "core/Globales.h"
@@ -103,7 +105,8 @@ TEST_F(frmRespaldoTest, AvisaDeLosCaracteresQueElArchivoNoPuedeGuardar) {
   EXPECT_FALSE(forma.Cargada());
   ASSERT_EQ(ui.Mensajes().size(), 1u);
   EXPECT_EQ(ui.Mensajes()[0].titulo, QStringLiteral("Verifique el texto"));
-  EXPECT_TRUE(ui.Mensajes()[0].texto.contains(QString::fromUtf8("łź"))) << ui.Mensajes()[0].texto.toStdString();
+  EXPECT_TRUE(ui.Mensajes()[0].texto.contains(QString::fromUtf8("łź")))
+      << ui.Mensajes()[0].texto.toStdString();
 }
 
 TEST_F(frmRespaldoTest, SinNombreOSinRutaNoEscribeNada) {
@@ -149,6 +152,36 @@ TEST_F(frmRespaldoTest, UnaFallaSeInformaYNoDejaArchivoDeTrabajo) {
   EXPECT_FALSE(QFile::exists(Trabajo()));
   EXPECT_TRUE(forma.txtProblema->Text().endsWith(QStringLiteral(": ") + descripcion));
   EXPECT_FALSE(forma.txtProblema->Text().contains(QStringLiteral("Registros para OBSERVACIONES")));
+}
+
+// While the writer reads the report in its transaction, the details paint and timers run, but
+// the user's clicks and keys reach no window: a save started then would be kept or lost with
+// the writer's transaction.
+TEST_F(frmRespaldoTest, MientrasEscribeNingunaVentanaTomaClicsNiTeclas) {
+  ui::CommandButton otro(nullptr, QStringLiteral("cmdOtro"), QStringLiteral("Guardar"));
+  otro.resize(120, 30);
+  otro.show();
+  int clics = 0;
+  QObject::connect(&otro, &ui::CommandButton::Click, [&] { ++clics; });
+  bool durante = false;
+  QTimer usuario;
+  usuario.setInterval(0);
+  QObject::connect(&usuario, &QTimer::timeout, [&] {
+    if (!forma.txtProblema->Text().contains(QStringLiteral("Guardando base de datos"))) return;
+    usuario.stop();
+    durante = true;
+    QTest::mouseClick(&otro, Qt::LeftButton);
+    otro.setFocus();
+    QTest::keyClick(&otro, Qt::Key_Space);
+  });
+  usuario.start();
+  Destino(QStringLiteral("a.zqv"));
+  EXPECT_TRUE(forma.cmdGuardaZQV_Click());
+  ASSERT_TRUE(durante);
+  EXPECT_EQ(clics, 0);
+  // Once the backup is written the program answers again.
+  QTest::mouseClick(&otro, Qt::LeftButton);
+  EXPECT_EQ(clics, 1);
 }
 
 TEST_F(frmRespaldoTest, SoloBorraUnArchivoDeLaCarpetaQueNoSeaLaBase) {
