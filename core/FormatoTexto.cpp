@@ -94,6 +94,22 @@ short Entero_Corto(const QString& texto) {
   return short(valor);
 }
 
+std::optional<qint64> Entero_En_Rango(double valor, qint64 minimo, qint64 maximo) {
+  // Compared as doubles only within -2^63..2^63, both exact, so the conversion below is defined.
+  constexpr double kLimite = 9223372036854775808.0;
+  const double entero = std::trunc(valor);
+  if (!(entero >= -kLimite && entero < kLimite)) return std::nullopt;
+  const qint64 n = qint64(entero);
+  if (n < minimo || n > maximo) return std::nullopt;
+  return n;
+}
+
+qint64 Entero_O_Desbordamiento(double valor, qint64 minimo, qint64 maximo) {
+  const std::optional<qint64> n = Entero_En_Rango(valor, minimo, maximo);
+  if (!n) throw ErrorSistema::Desbordamiento();
+  return *n;
+}
+
 QString Formatea_Numero(const QString& texto, int digitosEnteros, int decimales) {
   QString t = texto.trimmed();
   if (t.isEmpty() || !Es_Numerico(t)) return {};

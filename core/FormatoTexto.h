@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 namespace zqv::core {
 
@@ -23,6 +24,13 @@ double Val_Guardado(const QVariant& valor);
 // A whole number held as text, as the 16-bit integers of the report state take it: a text that is
 // not a whole number raises ErrorSistema 13, one outside -32768..32767 raises 6. The caller trims.
 short Entero_Corto(const QString& texto);
+
+// The whole part of a number (its fraction dropped, as a conversion to an integer drops it) when
+// it lies between `minimo` and `maximo`; nullopt for NaN, an infinity or a number outside, which
+// no integer of the range holds.
+std::optional<qint64> Entero_En_Rango(double valor, qint64 minimo, qint64 maximo);
+// The same where the rule refuses such a number: outside the range raises ErrorSistema 6.
+qint64 Entero_O_Desbordamiento(double valor, qint64 minimo, qint64 maximo);
 
 // Rewrites a numeric text as sign, integer digits, "." and decimals. A negative digitosEnteros sets
 // no limit (otherwise a longer integer part gives the empty text); a negative decimales keeps the

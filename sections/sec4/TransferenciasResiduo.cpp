@@ -1,11 +1,13 @@
 #include "sections/sec4/TransferenciasResiduo.h"
 
 #include <QMap>
+#include <limits>
 
 #include "core/Busquedas.h"
-#include "core/LecturaNumeros.h"
 #include "core/CatalogoUnidades.h"
+#include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "core/PiezasEtiqueta.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
@@ -158,7 +160,16 @@ EntradasAnio Entradas_Anio(const QString& cantidades, const QString& unidades, c
     const QVariant anio = core::Valor_Numero(a.value(n), QString::fromUtf8("Año de generación %1").arg(n));
     // An empty year is no year: it would be stored as year 0.
     if (cantidad.isNull() || unidad.isEmpty() || anio.isNull()) continue;
-    r.completas << EntradaAnio{n, core::Texto_Numero(cantidad), unidad, int(anio.toDouble())};
+    // A year is kept as its whole part; one too large for the column is refused, never stored as
+    // another year.
+    const std::optional<qint64> entero =
+        core::Entero_En_Rango(anio.toDouble(), 0, std::numeric_limits<int>::max());
+    if (!entero)
+      throw core::ErrorSistema(6,
+                               QString::fromUtf8("Año de generación %1: \"%2\". El año es demasiado grande.")
+                                   .arg(n)
+                                   .arg(a.value(n).trimmed()));
+    r.completas << EntradaAnio{n, core::Texto_Numero(cantidad), unidad, int(*entero)};
   }
   return r;
 }

@@ -49,8 +49,8 @@ struct EntradasAnio {
   // The numbers whose quantity, unit and year are all present, in increasing order.
   QList<EntradaAnio> completas;
 };
-// Throws PiezasInvalidas for a piece numbered outside 1 to 17, and ErrorSistema 13 for a quantity
-// or a year that is no number.
+// Throws PiezasInvalidas for a piece numbered outside 1 to 17, ErrorSistema 13 for a quantity
+// or a year that is no number, and ErrorSistema 6 for a year too large to be stored.
 EntradasAnio Entradas_Anio(const QString& cantidades, const QString& unidades, const QString& anios);
 
 // The waste the transfers hang on is no longer stored.

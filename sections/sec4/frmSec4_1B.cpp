@@ -310,9 +310,10 @@ bool frmSec4_1B::Guarda_Transferencias(int residuo) {
     core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
                            core::Descripcion_Error(e) + QStringLiteral(". Transferencias del residuo ") +
                            QString::number(residuo));
-    // A quantity or a year that is no number says which and why.
+    // A quantity or a year that is no number, or a year too large, says which and why.
     QString mensaje = QStringLiteral("Verificar los datos de cantidades de transferencia de residuos.");
-    if (core::Numero_Error(e) == 13) mensaje += QStringLiteral("\r\n") + core::Descripcion_Error(e);
+    if (core::Numero_Error(e) == 13 || core::Numero_Error(e) == 6)
+      mensaje += QStringLiteral("\r\n") + core::Descripcion_Error(e);
     ui::MsgBox(mensaje, ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se guardó la información"));
     return false;
   }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
 
 using namespace zqv::core;
@@ -129,6 +132,51 @@ TEST(ValGuardado, LeeElNumeroInicialComoLosAjustes) {
                         Caso{"1.5E2", 150}, Caso{"2D3", 2000}, Caso{"7E", 7}, Caso{"&H10", 16}, Caso{"&O17", 15},
                         Caso{"&HFFFFFFFF", -1}, Caso{"abc", 0}, Caso{"", 0}, Caso{".", 0}, Caso{"-", 0}})
     EXPECT_DOUBLE_EQ(zqv::core::Val_Guardado(QString::fromUtf8(c.texto)), c.valor) << c.texto;
+}
+
+TEST(EnteroEnRango, FueraDelIntervaloNoHayEntero) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr qint64 kMin32 = std::numeric_limits<qint32>::min(), kMax32 = std::numeric_limits<qint32>::max();
+  constexpr qint64 kMin64 = std::numeric_limits<qint64>::min(), kMax64 = std::numeric_limits<qint64>::max();
+  struct Caso {
+    double valor;
+    qint64 minimo, maximo;
+    std::optional<qint64> esperado;
+  };
+  const Caso casos[] = {
+      {2.9, kMin32, kMax32, 2},
+      {-2.9, kMin32, kMax32, -2},
+      {2147483647.5, kMin32, kMax32, kMax32},
+      {-2147483648.9, kMin32, kMax32, kMin32},
+      {2147483648.0, kMin32, kMax32, std::nullopt},
+      {-2147483649.0, kMin32, kMax32, std::nullopt},
+      {1e300, kMin32, kMax32, std::nullopt},
+      {-1e300, kMin32, kMax32, std::nullopt},
+      {std::numeric_limits<double>::quiet_NaN(), kMin32, kMax32, std::nullopt},
+      {kInf, kMin32, kMax32, std::nullopt},
+      {-kInf, kMin32, kMax32, std::nullopt},
+      {32768, -32768, 32767, std::nullopt},
+      {0.5, 1, kMax32, std::nullopt},
+      // At the ends of the 64-bit integers, where a double no longer holds every whole number.
+      {9223372036854775808.0, kMin64, kMax64, std::nullopt},
+      {-9223372036854775808.0, kMin64, kMax64, kMin64},
+      {1e300, kMin64, kMax64, std::nullopt},
+      {std::numeric_limits<double>::quiet_NaN(), kMin64, kMax64, std::nullopt},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.valor << " in " << c.minimo << ".." << c.maximo);
+    EXPECT_EQ(zqv::core::Entero_En_Rango(c.valor, c.minimo, c.maximo), c.esperado);
+    if (c.esperado) {
+      EXPECT_EQ(zqv::core::Entero_O_Desbordamiento(c.valor, c.minimo, c.maximo), *c.esperado);
+    } else {
+      try {
+        zqv::core::Entero_O_Desbordamiento(c.valor, c.minimo, c.maximo);
+        ADD_FAILURE() << "taken";
+      } catch (const zqv::core::ErrorSistema& e) {
+        EXPECT_EQ(e.Number(), 6);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <limits>
 
 #include "core/Busquedas.h"
 #include "core/CatalogoUnidades.h"
@@ -44,7 +45,10 @@ QString Tipo_Movimiento_Guardado(db::Database& base, const QString& reporte, lon
 }  // namespace
 
 // The waste's number is the program's own, written into the hidden column.
-long long Clave_Residuo(const QString& celda) { return (long long)core::Val_Guardado(celda); }
+long long Clave_Residuo(const QString& celda) {
+  return core::Entero_O_Desbordamiento(core::Val_Guardado(celda), std::numeric_limits<qint32>::min(),
+                                       std::numeric_limits<qint32>::max());
+}
 
 TiposMovimiento Lee_Tipos_Movimiento(db::Database& base, const QString& reporte) {
   TiposMovimiento tipos;

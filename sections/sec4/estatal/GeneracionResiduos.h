@@ -57,7 +57,8 @@ bool Existe_Residuo(db::Database& base, const QString& reporte, long long clave)
 // follow (any type but 'MR').
 bool Destino_Permite_Siguiente(db::Database& base, const QString& reporte, long long clave, int movimiento);
 
-// The waste number a grid cell holds (0 when it holds none).
+// The waste number a grid cell holds (0 when it holds none). A number outside the 32-bit keys
+// raises ErrorSistema 6.
 long long Clave_Residuo(const QString& celda);
 
 }  // namespace zqv::sec4::estatal

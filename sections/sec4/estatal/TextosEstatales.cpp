@@ -1,7 +1,9 @@
 #include "sections/sec4/estatal/TextosEstatales.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
 #include "core/PiezasEtiqueta.h"
 
@@ -26,10 +28,14 @@ bool Abre_Con_Tecla(int KeyAscii) {
 }
 
 int Siguiente_Numero(const QStringList& claves) {
-  long long mayor = 0;
+  constexpr qint64 kMaximo = std::numeric_limits<qint32>::max();
+  qint64 mayor = 0;
   // The keys are the program's own numbers, written into the grids' hidden column.
-  for (const QString& clave : claves) mayor = std::max<long long>(mayor, (long long)core::Val_Guardado(clave));
-  return int(std::max<long long>(mayor + 1, 1));
+  for (const QString& clave : claves)
+    mayor = std::max(mayor, core::Entero_O_Desbordamiento(core::Val_Guardado(clave),
+                                                          std::numeric_limits<qint32>::min(), kMaximo));
+  if (mayor >= kMaximo) throw core::ErrorSistema::Desbordamiento();
+  return int(mayor + 1);
 }
 
 CodigoDescripcion Divide_Codigo(const QString& celda) {

@@ -14,7 +14,8 @@ namespace zqv::sec4::estatal {
 bool Abre_Con_Tecla(int KeyAscii);
 
 // One more than the highest leading number among the texts, and at least 1; an empty text or
-// one without a leading number counts as 0.
+// one without a leading number counts as 0. A number, or the next one, that a 32-bit integer
+// cannot hold raises ErrorSistema 6.
 int Siguiente_Numero(const QStringList& claves);
 
 // A cell split at its first ":": the code before it and the description after it, both trimmed;

@@ -57,6 +57,22 @@ TEST(EntradasAnio, CantidadesYAniosSeLeenComoSeTeclearon) {
   EXPECT_THROW(Entradas_Anio(Q("[Cant1:5]"), Q("[Unid1:kg]"), Q("[Año1:20x0]")), core::ErrorSistema);
 }
 
+TEST(EntradasAnio, UnAnioQueLaColumnaNoGuardaSeRechaza) {
+  // The editor of this cell tests no range, so any typed number reaches the save.
+  EXPECT_EQ(Entradas_Anio(Q("[Cant1:5]"), Q("[Unid1:kg]"), Q("[Año1:2147483647]")).completas.value(0).anio,
+            2147483647);
+  for (const char* anio : {"2147483648", "99999999999", "999999999999999"}) {
+    SCOPED_TRACE(anio);
+    try {
+      Entradas_Anio(Q("[Cant1:5]"), Q("[Unid1:kg]"), Q("[Año1:") + Q(anio) + Q("]"));
+      ADD_FAILURE() << "the year was taken";
+    } catch (const core::ErrorSistema& e) {
+      EXPECT_EQ(e.Number(), 6);
+      EXPECT_TRUE(e.Description().contains(Q(anio))) << e.Description().toStdString();
+    }
+  }
+}
+
 class GuardaTransferencias : public pruebas::BaseAbierta {
  protected:
   void SetUp() override {

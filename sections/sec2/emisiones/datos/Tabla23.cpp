@@ -1,5 +1,7 @@
 #include "sections/sec2/emisiones/datos/Tabla23.h"
 
+#include <cmath>
+
 #include "core/Busquedas.h"
 #include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
@@ -89,7 +91,10 @@ void Guarda_Emisiones(db::Database& base, const QString& clave, const QString& c
   for (const Emision23& e : filas) {
     Registro r;
     const QString ptem = Dato_Proceso(base, clave, "depro_subn", e.punto.trimmed(), "depro_ptem");
-    r.ptem = ptem.isEmpty() ? 0 : int(core::Entero_Corto(QString::number(qRound(core::Val_Guardado(ptem)))));
+    // The process number is a 16-bit integer: a stored one outside is refused, never wrapped.
+    r.ptem = ptem.isEmpty()
+                 ? 0
+                 : int(core::Entero_O_Desbordamiento(std::round(core::Val_Guardado(ptem)), -32768, 32767));
     r.cant = core::Valor_Numero(e.cantidad, QStringLiteral("Cantidad del punto %1").arg(e.punto.trimmed()))
                  .toDouble();
     QString abreviatura = e.unidad.trimmed();

@@ -1,5 +1,7 @@
 #include "sections/sec4/estatal/solidos/frmResSolid1.h"
 
+#include <limits>
+
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
@@ -94,12 +96,16 @@ void frmResSolid1::cmdSiguiente_Click() {
   if (Modificado()) return;
   const QString numero = mshGrid->TextMatrix(mshGrid->Row(), 1);
   if (numero.isEmpty() || !core::Es_Numerico(numero)) return;
+  // The record hangs on a stored row's key, a 32-bit number above 0: no other opens it.
+  const std::optional<qint64> clave =
+      core::Entero_En_Rango(core::Val_Guardado(numero), 1, std::numeric_limits<qint32>::max());
+  if (!clave) return;
   SetEnabled(false);
   if (ui::Forma* menu = ui::Forms::Busca(QStringLiteral("frmMenu2"))) menu->SetEnabled(false);
   auto* registro = new frmResSolid2();
   registro->SetLiberarAlDescargar(true);
   registro->Show();
-  registro->Clave_GEMA = int(core::Val_Guardado(numero));
+  registro->Clave_GEMA = int(*clave);
   registro->Inicia_Captura();
   for (int i = 0; i < 5; ++i) registro->txtColumna[i]->SetText(mshGrid->TextMatrix(mshGrid->Row(), 2 + i));
 }

@@ -1,8 +1,10 @@
 #include "sections/sec4/estatal/solidos/frmResSolid3.h"
 
-#include "core/ui/FiltroTeclas.h"
+#include <limits>
+
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Teclado.h"
@@ -109,12 +111,16 @@ void frmResSolid3::cmdSiguiente_Click() {
   if (Modificado()) return;
   const QString numero = mshGrid->TextMatrix(mshGrid->Row(), 1);
   if (numero.isEmpty() || !core::Es_Numerico(numero)) return;
+  // The record hangs on a stored row's key, a 32-bit number above 0: no other opens it.
+  const std::optional<qint64> clave =
+      core::Entero_En_Rango(core::Val_Guardado(numero), 1, std::numeric_limits<qint32>::max());
+  if (!clave) return;
   SetEnabled(false);
   if (ui::Forma* menu = ui::Forms::Busca(QStringLiteral("frmMenu2"))) menu->SetEnabled(false);
   auto* origenes = new estatal::frmResSolid4();
   origenes->SetLiberarAlDescargar(true);
   origenes->Show();
-  origenes->Clave_RERE = (long long)core::Val_Guardado(numero);
+  origenes->Clave_RERE = *clave;
   origenes->Inicia_Captura();
   for (int i = 0; i < 4; ++i) origenes->txtColumna[i]->SetText(mshGrid->TextMatrix(mshGrid->Row(), 2 + i));
 }

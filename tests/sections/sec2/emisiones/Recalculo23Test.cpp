@@ -418,6 +418,29 @@ TEST_F(Recalculo23, ElRecorridoDeLaTabla22SaltaLaNorma1YRecalculaLoQueLaNormaDev
   EXPECT_EQ(h.sListaSinEmision, "P1(Nox)");
 }
 
+TEST_F(Recalculo23, UnNumeroDeProcesoGuardadoFueraDeLosEnterosCortosSeRechaza) {
+  Proceso(1, 8000);
+  sec2::Guarda_Emisiones(Base(), Clave(), QStringLiteral("NO"), {Emision23{{}, "P1", "1.5", "ton", "MD"}});
+  // As a file written elsewhere may hold them: the layer's own type rules would refuse them.
+  Base().Execute(QStringLiteral("DROP TRIGGER IF EXISTS zqv_tipo_DESCPRO_ai"), db::dbFailOnError);
+  for (const char* numero : {"1e300", "-1e300", "2147483648", "-2147483649", "32768", "-32769"}) {
+    SCOPED_TRACE(numero);
+    Base().Execute(QStringLiteral("DELETE FROM DESCPRO WHERE depro_subn = 'P9'"), db::dbFailOnError);
+    Inserta(
+        "INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_aire) VALUES (?, ?, 'P9', 'SI')",
+        {Clave(), QString::fromLatin1(numero).toDouble()});
+    try {
+      sec2::Guarda_Emisiones(Base(), Clave(), QStringLiteral("NO"), {Emision23{{}, "P9", "2", "kg", "MD"}});
+      ADD_FAILURE() << "the row was written";
+    } catch (const core::ErrorSistema& e) {
+      EXPECT_EQ(e.Number(), 6);
+    }
+    // Nothing of the save was written: the stored row stays.
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM EMIATM WHERE eatm_cant = 1.5"), 1);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM EMIATM"), 1);
+  }
+}
+
 TEST_F(Recalculo23, ElGuardadoEsTodoONadaYLosValoresVanLigados) {
   Proceso(1, 8000);
   Inserta("INSERT INTO DESCPRO (depro_clve_sis, depro_ptem, depro_subn, depro_aire) VALUES (?, 7, ?, 'SI')",

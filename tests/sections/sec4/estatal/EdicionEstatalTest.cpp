@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "core/ErrorSistema.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/Graficos.h"
@@ -33,6 +34,22 @@ TEST(TextosEstatales, SiguienteNumeroEsElMayorMasUno) {
   EXPECT_EQ(Siguiente_Numero({"", "abc", "3"}), 4);
   EXPECT_EQ(Siguiente_Numero({}), 1);
   EXPECT_EQ(Siguiente_Numero({"", "x"}), 1);
+  EXPECT_EQ(Siguiente_Numero({"2147483646"}), 2147483647);
+}
+
+TEST(TextosEstatales, UnNumeroQueNingunEnteroGuardaSeRechaza) {
+  // Key cells a tampered or foreign file may bring: refused with an overflow, never turned into
+  // another number.
+  for (const char* clave :
+       {"1e300", "-1e300", "2147483648", "-2147483649", "2147483647", "9223372036854775808"}) {
+    SCOPED_TRACE(clave);
+    try {
+      Siguiente_Numero({"3", QString::fromLatin1(clave)});
+      ADD_FAILURE() << "a next number was given";
+    } catch (const core::ErrorSistema& e) {
+      EXPECT_EQ(e.Number(), 6);
+    }
+  }
 }
 
 TEST(TextosEstatales, CodigoDescripcion) {

@@ -205,6 +205,20 @@ TEST_F(GeneracionResiduosTest, CadenaDeMovimientos) {
   EXPECT_EQ(Clave_Residuo("1 OR 1=1"), 1);
 }
 
+TEST(ClaveResiduo, UnaClaveFueraDeLosEnterosSeRechaza) {
+  EXPECT_EQ(Clave_Residuo("2147483647"), 2147483647);
+  EXPECT_EQ(Clave_Residuo(""), 0);
+  for (const char* celda : {"1e300", "-1e300", "2147483648", "-2147483649", "9223372036854775808"}) {
+    SCOPED_TRACE(celda);
+    try {
+      Clave_Residuo(QString::fromLatin1(celda));
+      ADD_FAILURE() << "a waste key was read";
+    } catch (const core::ErrorSistema& e) {
+      EXPECT_EQ(e.Number(), 6);
+    }
+  }
+}
+
 // ---- Movements -----------------------------------------------------------------------------
 
 class MovimientosTest : public GeneracionResiduosTest {

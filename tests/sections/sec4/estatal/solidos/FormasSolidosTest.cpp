@@ -384,6 +384,27 @@ TEST_F(FormasSolidosTest, OrigenesDelAdquirido) {
             1);
 }
 
+TEST_F(FormasSolidosTest, UnaClaveQueNingunRenglonPuedeTenerNoAbreElRegistro) {
+  const struct {
+    const char* forma;
+    const char* registro;
+  } formas[] = {{"frmResSolid1", "frmResSolid2"}, {"frmResSolid3", "frmResSolid4"}};
+  for (const auto& forma : formas) {
+    for (const char* clave : {"1e300", "-1e300", "2147483648", "9223372036854775808", "0"}) {
+      SCOPED_TRACE(testing::Message() << forma.forma << " " << clave);
+      auto* f = qobject_cast<FormaRegistroSolidos*>(core::Abre_Forma(QString::fromLatin1(forma.forma)));
+      ASSERT_TRUE(f);
+      f->mshGrid->SetTextMatrix(2, 1, QString::fromLatin1(clave));
+      f->mshGrid->SetRow(2);
+      f->cmdSiguiente->Click();
+      EXPECT_FALSE(ui::Forms::Busca(QString::fromLatin1(forma.registro)));
+      EXPECT_TRUE(f->Enabled());
+      ui::Forms::DescargaTodas();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+}
+
 class frmResSolid2Test : public FormasSolidosTest {
  protected:
   frmResSolid2* Abre2(int residuo) {
