@@ -59,10 +59,27 @@ void Main() {
   Globales& g = G();
   g.gnAnioCambioCatalogo = 2011;
   try {
-    const bool otra = PruebaInstancia() ? PruebaInstancia()() : zqv::sys::Hay_Instancia_Previa();
-    if (otra) {
+    using zqv::sys::UsoCarpeta;
+    const UsoCarpeta uso = PruebaInstancia()
+                               ? (PruebaInstancia()() ? UsoCarpeta::Otra_Instancia : UsoCarpeta::Libre)
+                               : zqv::sys::Hay_Instancia_Previa();
+    if (uso == UsoCarpeta::Otra_Instancia) {
       MsgBox(QStringLiteral("La aplicación ya esta en uso"), zqv::ui::vbInformation);
       Termina(0);
+      return;
+    }
+    // Without the lock a second start on the same folder would go unnoticed, and two instances
+    // would write one database at once.
+    if (uso == UsoCarpeta::Candado_Inaccesible) {
+      MsgBox(QStringLiteral(
+                 "No se puede abrir el archivo con el que el programa avisa que la aplicación está en "
+                 "uso:\n%1\n\nDebe ser un archivo que usted pueda leer y escribir. Pida a quien "
+                 "administra el equipo que le dé permiso sobre él, o que lo elimine si ningún otro "
+                 "usuario tiene abierta la aplicación, y vuelva a iniciar el programa.")
+                 .arg(QDir::toNativeSeparators(
+                     zqv::sys::Instancia_Unica::Ruta_Candado(zqv::sys::Carpeta_Aplicacion()))),
+             zqv::ui::vbCritical, QStringLiteral("No se puede abrir"));
+      Termina(1);
       return;
     }
 

@@ -19,6 +19,9 @@ class Instancia_Unica {
   // folder where the lock file can be neither made nor opened counts as free: the start-up then
   // finds that it cannot write there.
   bool Otra_Instancia() const { return mOtra; }
+  // True when the lock file is there but is no file this user can open, to write or to read: no
+  // lock can be taken, so whether another instance runs cannot be told.
+  bool Candado_Inaccesible() const { return mInaccesible; }
 
   // The lock file of a folder.
   static QString Ruta_Candado(const QString& carpeta);
@@ -26,11 +29,15 @@ class Instancia_Unica {
  private:
   int mDescriptor = -1;
   bool mOtra = false;
+  bool mInaccesible = false;
 };
 
+enum class UsoCarpeta { Libre, Otra_Instancia, Candado_Inaccesible };
+
 // The test of start-up for the application folder: locks it on the first call and holds the lock
-// until the process ends. True when another instance holds it (nothing is held then, and a later
-// call tries again). A change of application folder moves the lock to the new one.
-bool Hay_Instancia_Previa();
+// until the process ends. Otra_Instancia when another instance holds it, Candado_Inaccesible when
+// its lock file cannot be opened (nothing is held then, and a later call tries again). A change of
+// application folder moves the lock to the new one.
+UsoCarpeta Hay_Instancia_Previa();
 
 }  // namespace zqv::sys

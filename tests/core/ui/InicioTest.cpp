@@ -173,7 +173,8 @@ TEST(ArranqueHijo, EnLaCarpetaDelPadre) {
   zqv::sys::Establece_Carpeta_Aplicacion(ruta);
   zqv::core::Reinicia_Globales();
   if (qEnvironmentVariable(kModoHijo) == QLatin1String("retiene")) {
-    std::printf(zqv::sys::Hay_Instancia_Previa() ? "OCUPADA\n" : "LISTO\n");
+    std::printf(zqv::sys::Hay_Instancia_Previa() == zqv::sys::UsoCarpeta::Otra_Instancia ? "OCUPADA\n"
+                                                                                         : "LISTO\n");
     std::fflush(stdout);
     while (std::getchar() != EOF) {
     }
@@ -292,6 +293,24 @@ TEST_F(ArranqueDeOtroUsuario, UnSegundoArranqueEnLaMismaCarpetaSeRechaza) {
   zqv::core::Main();
   EXPECT_TRUE(otro.Mensajes().empty());
   EXPECT_TRUE(G().gdbBase.IsOpen());
+}
+
+// A lock file the user cannot open (here a folder under its name, which the administrator meets
+// too) keeps the program from starting, with a message that names the file.
+TEST_F(Arranque, UnCandadoQueNoSePuedeAbrirSeNombraYTermina) {
+  zqv::core::Establece_Prueba_Instancia({});
+  const QString candado = zqv::sys::Instancia_Unica::Ruta_Candado(carpeta.Ruta());
+  ASSERT_TRUE(QDir().mkdir(candado));
+  servicio.EsperaMensaje(QDir::toNativeSeparators(candado));
+  zqv::core::Main();
+  ASSERT_EQ(servicio.Mensajes().size(), 1u);
+  const auto& m = servicio.Mensajes().front();
+  EXPECT_TRUE(m.texto.contains(QDir::toNativeSeparators(candado))) << m.texto.toStdString();
+  EXPECT_EQ(m.titulo, QStringLiteral("No se puede abrir"));
+  EXPECT_EQ(m.icono(), ui::vbCritical);
+  EXPECT_EQ(servicio.CodigoDeTermino(), 1);
+  EXPECT_FALSE(G().gdbBase.IsOpen());
+  EXPECT_EQ(ui::Forms::Count(), 0);
 }
 
 TEST_F(Arranque, BaseAquiYEnInstalacionAbreLaDeAqui) {

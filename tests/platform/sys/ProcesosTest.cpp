@@ -1,13 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "platform/sys/InstanciaUnica.h"
 #include "platform/sys/Procesos.h"
@@ -163,6 +168,55 @@ TEST(InstanciaUnica, OtroUsuarioEnLaMismaCarpetaYUnoCaido) {
   }
   // Released at the end of the instance that held it.
   EXPECT_FALSE(Instancia_Unica(carpeta.path()).Otra_Instancia());
+}
+
+// A lock file this user cannot open is told apart from a free folder: the start-up refuses to run
+// without the lock rather than run beside another instance unseen.
+TEST(InstanciaUnica, UnCandadoQueNoSePuedeAbrirNoDejaLaCarpetaLibre) {
+  struct Caso {
+    const char* nombre;
+    std::function<bool(const QByteArray& candado)> prepara;  // false when it cannot be made here
+    bool inaccesible;
+  };
+  const Caso casos[] = {
+      {"a folder under its name", [](const QByteArray& c) { return ::mkdir(c.constData(), 0755) == 0; },
+       true},
+      {"a link to itself", [](const QByteArray& c) { return ::symlink(c.constData(), c.constData()) == 0; },
+       true},
+      {"a file nobody may open",
+       [](const QByteArray& c) {
+         // The administrator opens any file: only another user meets the refusal.
+         if (::geteuid() == 0) return false;
+         const int d = ::open(c.constData(), O_CREAT | O_WRONLY, 0000);
+         if (d >= 0) ::close(d);
+         return d >= 0;
+       },
+       true},
+      {"a file left by an ended instance",
+       [](const QByteArray& c) {
+         const int d = ::open(c.constData(), O_CREAT | O_WRONLY, 0644);
+         if (d >= 0) ::close(d);
+         return d >= 0;
+       },
+       false},
+  };
+  int probados = 0;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QByteArray candado = QFile::encodeName(Instancia_Unica::Ruta_Candado(carpeta.path()));
+    if (!caso.prepara(candado)) continue;
+    ++probados;
+    const Instancia_Unica instancia(carpeta.path());
+    EXPECT_EQ(instancia.Candado_Inaccesible(), caso.inaccesible);
+    EXPECT_FALSE(instancia.Otra_Instancia());
+    ::chmod(candado.constData(), 0644);
+  }
+  EXPECT_GE(probados, 3);
+  // A folder with no lock file where none can be made is no refusal here: the start-up finds
+  // the folder cannot be written.
+  EXPECT_FALSE(Instancia_Unica(QStringLiteral("/no/existe/carpeta")).Candado_Inaccesible());
 }
 
 }  // namespace
