@@ -28,6 +28,9 @@ QString Clave_Busqueda(const QString& texto) {
   return clave.mid(inicio).toCaseFolded();
 }
 
+// Set on a simple combo while a click on its list chooses.
+constexpr char kEligeConClic[] = "zqvEligeConClic";
+
 }  // namespace
 
 ComboBox::ComboBox(QWidget* parent, const QString& nombre, int estilo) : Control(parent), estilo_(estilo) {
@@ -62,7 +65,12 @@ void ComboBox::Crea_Lista_Simple() {
   lista_->setSelectionMode(QAbstractItemView::SingleSelection);
   lista_->setUniformItemSizes(true);
   lineEdit()->setFrame(true);
-  connect(lista_, &QListView::clicked, this, [this](const QModelIndex& i) { Elige(i.row()); });
+  connect(lista_, &QListView::clicked, this, [this](const QModelIndex& i) {
+    QPointer<ComboBox> vivo(this);
+    setProperty(kEligeConClic, true);
+    Elige(i.row());
+    if (vivo) setProperty(kEligeConClic, false);
+  });
   connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Busca_Tecleado);
   connect(this, &QComboBox::currentIndexChanged, this, [this](int i) { Resalta(i); });
   Coloca_Lista_Simple();
@@ -97,7 +105,9 @@ void ComboBox::Resalta(int indice) {
   }
   const QModelIndex i = model()->index(indice, modelColumn(), rootModelIndex());
   lista_->setCurrentIndex(i);
-  lista_->scrollTo(i, QAbstractItemView::PositionAtTop);
+  // The entry a click chose stays where the user sees it: scrolled, another entry would come under
+  // the pointer, and the second click of a double click would choose that one.
+  if (!property(kEligeConClic).toBool()) lista_->scrollTo(i, QAbstractItemView::PositionAtTop);
 }
 
 int ComboBox::Resaltado() const {

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -130,6 +131,30 @@ TEST(ComboBox, EstiloSimpleMantieneSuListaAbiertaYEligeLoQueEncuentraElTecleo) {
   EXPECT_EQ(clic.count(), 3);
   cbo.showPopup();
   EXPECT_EQ(caida.count(), 0);
+}
+
+// Both clicks of a double click on an entry of the simple list land on that entry: the first
+// click writes it into the edit field and leaves the list where it is, the second chooses it again.
+TEST(ComboBox, EstiloSimpleDobleClicEligeLaEntradaDondeSeHizo) {
+  QWidget forma;
+  ComboBox cbo(&forma, QStringLiteral("cboCATSUSN"), vbComboSimple);
+  for (int i = 0; i < 40; ++i) cbo.AddItem(QStringLiteral("Sustancia %1").arg(i));
+  cbo.Move(0, 0, 4500, 1740);
+  forma.show();
+  auto* lista = cbo.findChild<QListView*>();
+  ASSERT_NE(lista, nullptr);
+  lista->scrollTo(cbo.model()->index(5, 0), QAbstractItemView::PositionAtTop);
+  const int desplazado = lista->verticalScrollBar()->value();
+  const QPoint punto = lista->visualRect(cbo.model()->index(7, 0)).center();
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
+  EXPECT_EQ(cbo.Text(), QStringLiteral("Sustancia 7"));
+  EXPECT_EQ(lista->verticalScrollBar()->value(), desplazado);
+  EXPECT_EQ(lista->indexAt(punto).row(), 7);
+  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
+  EXPECT_EQ(cbo.ListIndex(), 7);
+  // Typing still brings the entry it finds to the list's top.
+  cbo.Teclea(QStringLiteral("Sustancia 3"));
+  EXPECT_EQ(lista->indexAt(QPoint(2, 2)).row(), 3);
 }
 
 TEST(ListBox, ListIndexSeleccionYReconstruccionesSilenciosas) {
