@@ -14,6 +14,10 @@ const QString kSegundoPunto = QStringLiteral("La cantidad ya tiene un punto deci
 const QString kComa = QStringLiteral(
     "La coma solo separa miles, en grupos de tres cifras (7,500); los decimales se escriben con punto "
     "(1.5).");
+// "1.234,5": the point was meant to group thousands, the comma to mark decimals.
+const QString kComaTrasPunto = QStringLiteral(
+    "Después del punto decimal no va coma: el punto (.) separa los decimales y la coma (,) solo los miles, "
+    "antes del punto (7,500.25).");
 const QString kSinSigno = QStringLiteral("La cantidad no puede ser negativa.");
 const QString kSignoAlInicio =
     QStringLiteral("El signo menos (-) solo puede ir al principio de la cantidad.");
@@ -76,7 +80,7 @@ QString Revisa(const QString& t, bool admiteSigno, bool parcial) {
       cerosPendientes = 0;
       if (significativas > kCifrasSignificativas) return kCifras;
     }
-    if (i < t.size()) return Rechazo_De(t.at(i), admiteSigno);
+    if (i < t.size()) return t.at(i) == u',' ? kComaTrasPunto : Rechazo_De(t.at(i), admiteSigno);
   }
   if (cifras == 0 && !parcial) return kSinCifras;
   return {};

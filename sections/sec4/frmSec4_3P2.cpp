@@ -369,6 +369,9 @@ void frmSec4_3P2::Text1_KeyPress(int& KeyAscii) {
     mshGrid->SetFocus();
     KeyAscii = 0;
   } else if (KeyAscii == ui::vbKeyReturn) {
+    KeyAscii = 0;
+    // A quantity that does not read stays in its box with the reason, never in the cell as another.
+    if (!libre && !core::Confirma_Numero(*Text1)) return;
     mshGrid->SetText(Text1->Text().trimmed());
     Dibujo_De_Modificado();
     Text1->hide();
@@ -448,6 +451,13 @@ void frmSec4_3P2::cmdGuardar_Click() {
   auto& g = core::G();
   core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
   Oculta_Controles();
+  // A quantity or a time that does not read stops the save, with what the cell takes, before
+  // anything is asked or written.
+  const bool actual = Formato_Actual(g.gnAnioReporte);
+  std::vector<int> numeros;
+  for (int c = 1; c < kColumnas; ++c)
+    if (const Editor e = Editor_Columna(c, actual); e == Editor::Cantidad || e == Editor::Tiempo) numeros.push_back(c);
+  if (!core::Revisa_Numeros_Grid(*mshGrid, 2, numeros, core::kTituloCantidad)) return;
   const bool corrige = mbCorrigeCelda;
   mbCorrigeCelda = false;
   bool incompleto = false;

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         Lectura{"1,5", false, I, 0, "", "coma solo separa miles"},
         Lectura{"12,5", false, I, 0, "", "grupos de tres"}, Lectura{"1234,500", false, I, 0, "", "coma"},
         Lectura{"1,50,000", false, I, 0, "", "coma"}, Lectura{",500", false, I, 0, "", "coma"},
-        Lectura{"1.500,5", false, I, 0, "", "coma"}, Lectura{"7,500.", false, V, 7500, "7500.", ""},
+        Lectura{"1.500,5", false, I, 0, "", "Después del punto decimal no va coma"},
+        Lectura{"1.234,", false, I, 0, "", "el punto (.) separa los decimales"}, Lectura{"7,500.", false, V, 7500, "7500.", ""},
         // Letters, a second point and signs are refused, never read as 0 or as part of a number.
         Lectura{"x5", false, I, 0, "", "solo admite números"},
         Lectura{"5x", false, I, 0, "", "solo admite números"},

@@ -186,6 +186,44 @@ TEST_F(frmSec4_3Test, ResiduosDeUnAlmacenSeGuardanYRegresan) {
   EXPECT_TRUE(almacenes->isVisible());
 }
 
+// "1.234,5" written with the point for thousands and the comma for decimals: Enter keeps it in its
+// box and says what the box takes, and a cell left holding such a text stops the save under the
+// quantity's title, quoting the cell, with nothing written.
+TEST_F(frmSec4_3Test, CantidadConComaTrasElPuntoSeRechazaComoEnLasDemasCajas) {
+  Almacen(2);
+  Almacenado(1, 2);
+  Abre();
+  grid->SetRow(2);
+  almacenes->cmdRP_Click();
+  auto* hija = qobject_cast<frmSec4_3P2*>(ui::Forms::Busca(Q("frmSec4_3P2")));
+  ASSERT_TRUE(hija);
+  auto& g2 = *hija->mshGrid;
+  ASSERT_EQ(g2.TextMatrix(2, 2), Q("1"));
+  g2.SetRow(2);
+  g2.SetCol(2);
+  int uno = '1';
+  hija->mshGrid_KeyPress(uno);
+  ui_.EsperaMensaje(Q("Después del punto decimal no va coma"));
+  QTest::keyClicks(hija->Text1, Q(".234,5"));
+  ui_.EsperaMensaje(Q("el punto (.) separa los decimales"));
+  QTest::keyClick(hija->Text1, Qt::Key_Return);
+  EXPECT_EQ(ui_.Pendientes(), 0);
+  EXPECT_EQ(ui_.Mensajes().back().titulo, Q("Verifique la cantidad"));
+  EXPECT_TRUE(hija->Text1->isVisible());
+  EXPECT_EQ(hija->Text1->Text(), Q("1.234,5"));
+  EXPECT_EQ(g2.Col(), 2);
+
+  // Left by a click elsewhere, the cell holds what was typed; the save names it and stops.
+  QTest::keyClick(hija->Text1, Qt::Key_Escape);
+  ASSERT_EQ(g2.TextMatrix(2, 2), Q("1.234,5"));
+  ui_.EsperaMensaje(Q("No se puede guardar \"1.234,5\""));
+  hija->cmdGuardar_Click();
+  EXPECT_EQ(ui_.Pendientes(), 0);
+  EXPECT_EQ(ui_.Mensajes().back().titulo, Q("Verifique la cantidad"));
+  EXPECT_EQ(Cuenta(Q("SELECT COUNT(*) FROM GENALREP WHERE garp_nalm = 2 AND garp_cant = 1")), 1);
+  EXPECT_EQ(g2.TextMatrix(2, 2), Q("1.234,5"));
+}
+
 TEST_F(frmSec4_3Test, AperturasRechazadasCierranAmbas) {
   Almacen(1);
   Abre();
