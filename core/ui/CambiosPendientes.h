@@ -19,6 +19,19 @@ namespace zqv::core {
 // The question itself; vbYes, vbNo or vbCancel.
 int Pregunta_Guardar_Cambios();
 
+// The program's exit asks every window before it closes any (Descarga_Formas). While it lasts,
+// a window that answered No while it was asked (ui::Forma::ConsultaCierre) is not asked again when
+// it is then closed: its edits go as the user said. Any other question is asked as ever.
+class SalidaConsultada {
+ public:
+  SalidaConsultada();
+  ~SalidaConsultada();
+  SalidaConsultada(const SalidaConsultada&) = delete;
+  SalidaConsultada& operator=(const SalidaConsultada&) = delete;
+  // Every window was asked: from now on the windows are closed.
+  void Cierra();
+};
+
 // When `hayCambios`, asks the question: Sí runs `guarda`, which answers whether everything was
 // stored (a save stopped by its own checks keeps the form where it is); No goes on and drops the
 // edits; Cancelar stays. True when the form may go on. Nothing is asked without changes.

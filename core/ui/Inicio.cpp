@@ -8,6 +8,7 @@
 #include "core/Arranque.h"
 #include "core/ErrorSistema.h"
 #include "core/Globales.h"
+#include "core/ui/CambiosPendientes.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/frmPresentacion.h"
 #include "platform/db/Database.h"
@@ -158,18 +159,32 @@ bool Descarga_Formas() {
   const QList<zqv::ui::Forma*> cargadas = zqv::ui::Forms::Todas();
   // Unloading one window may free others (those it owns): each is held so a freed one is passed over.
   QList<QPointer<zqv::ui::Forma>> formas(cargadas.crbegin(), cargadas.crend());
-  for (const QPointer<zqv::ui::Forma>& f : formas) {
-    // The window being unloaded already (the one whose close started the exit) goes on its own.
-    if (!f || !f->Cargada() || f->Descargando() || f->Name().toLower() == QLatin1String("mdizqv")) continue;
+  // The window being unloaded already (the one whose close started the exit) goes on its own.
+  auto pasa = [](const QPointer<zqv::ui::Forma>& f) {
+    return !f || !f->Cargada() || f->Descargando() || f->Name().toLower() == QLatin1String("mdizqv");
+  };
+  auto atiende = [](const QPointer<zqv::ui::Forma>& f, const char* evento,
+                    const std::function<bool()>& trabajo) {
     try {
-      if (!f->Unload()) return false;
+      return trabajo();
     } catch (const std::exception& e) {
-      zqv::ui::Informa_Error_Sistema(e, f ? f->Name() + QStringLiteral(" Form_Unload") : QString());
-      return false;
+      zqv::ui::Informa_Error_Sistema(e, f ? f->Name() + QLatin1Char(' ') + QLatin1String(evento) : QString());
     } catch (...) {
       zqv::ui::Informa_Error_Desconocido(QStringLiteral("Descarga_Formas"));
-      return false;
     }
+    return false;
+  };
+  // Every window is asked before any closes: a Cancelar on a later one would otherwise find the
+  // earlier ones already gone, with the edits their No dropped.
+  SalidaConsultada salida;
+  for (const QPointer<zqv::ui::Forma>& f : formas) {
+    if (pasa(f)) continue;
+    if (!atiende(f, "Form_QueryUnload", [&] { return f->ConsultaCierre(); })) return false;
+  }
+  salida.Cierra();
+  for (const QPointer<zqv::ui::Forma>& f : formas) {
+    if (pasa(f)) continue;
+    if (!atiende(f, "Form_Unload", [&] { return f->Unload(); })) return false;
   }
   return true;
 }

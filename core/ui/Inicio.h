@@ -10,11 +10,11 @@ namespace zqv::core {
 // service; on success the splash is shown and the window events drive the program from there.
 void Main();
 
-// Unloads every loaded window except the main frame, the last loaded first, so that the section
-// menu and the clock stay while the windows opened from them are asked. Stops at the first window
-// that refuses (one that keeps unsaved edits): the windows not yet reached stay as they are. True
-// when every window closed. Never raises: a window whose unload fails is reported and counts as
-// refusing.
+// Unloads every loaded window except the main frame, the last loaded first. Every window is asked
+// first (whether it may close, with its unsaved edits), and only when all agreed are they closed,
+// without asking again: a window that refuses (Cancelar, or a save stopped at its checks) keeps
+// every window open as it was. True when every window closed. Never raises: a window whose unload
+// fails is reported and counts as refusing.
 bool Descarga_Formas();
 
 // Ends the program once every window agreed to close: unloads the windows, closes the database

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <functional>
 
 #include "platform/ui/Botones.h"
 #include "platform/ui/ErrorEnSistema.h"
@@ -19,6 +20,20 @@ namespace zqv::ui {
 namespace {
 QList<Forma*> g_cargadas;
 QPointer<Forma> g_activa;
+QPointer<Forma> g_enConsulta;
+
+// Form_QueryUnload of `forma`, which EnConsulta names while it runs.
+void Consulta(Forma& forma, const std::function<void()>& consulta) {
+  QPointer<Forma> previa = g_enConsulta;
+  g_enConsulta = &forma;
+  try {
+    consulta();
+  } catch (...) {
+    g_enConsulta = previa;
+    throw;
+  }
+  g_enConsulta = previa;
+}
 
 // Brings a top-level window to the front where the window system lets programs do so.
 void AlFrente(QWidget* w) {
@@ -257,7 +272,7 @@ bool Forma::Unload(int modo) {
   emit ConsultaDescarga(modo);
   if (!vivo) return true;
   try {
-    Form_QueryUnload(cancelar, modo);
+    Consulta(*this, [&] { Form_QueryUnload(cancelar, modo); });
     if (vivo && cancelar == 0 && !DescargaDependientes(modo)) cancelar = 1;
     if (vivo && cancelar == 0) Form_Unload(cancelar);
   } catch (...) {
@@ -419,5 +434,14 @@ int Forms::DescargaTodas(Forma* excepto, int modo) {
 }
 
 Forma* Forms::Activa() { return g_activa; }
+
+Forma* Forma::EnConsulta() { return g_enConsulta; }
+
+bool Forma::ConsultaCierre(int modo) {
+  if (!cargada_ || descargando_) return true;
+  int cancelar = 0;
+  Consulta(*this, [&] { Form_QueryUnload(cancelar, modo); });
+  return cancelar == 0;
+}
 
 }  // namespace zqv::ui

@@ -69,6 +69,12 @@ class Forma : public QWidget {
   void Hide();
   // Unloads it; false when Form_QueryUnload or Form_Unload cancelled.
   bool Unload(int modo = vbFormCode);
+  // Asks the form, as an unload would (Form_QueryUnload), whether it may close, and leaves it
+  // loaded whatever the answer: the program's exit asks every window before it closes any. False
+  // when the form cancelled.
+  bool ConsultaCierre(int modo = vbFormCode);
+  // The form whose Form_QueryUnload runs now (the innermost one), or null.
+  static Forma* EnConsulta();
   // Delete the object once it is unloaded (for forms that nobody else holds).
   void SetLiberarAlDescargar(bool b) { liberar_ = b; }
 

@@ -10,6 +10,7 @@
 
 #include "core/Arranque.h"
 #include "core/Globales.h"
+#include "core/ui/CambiosPendientes.h"
 #include "core/ui/Inicio.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/sys/CarpetaAplicacion.h"
@@ -400,6 +401,47 @@ TEST_F(Arranque, UnaVentanaQueNoSeCierraDetieneLaSalida) {
   EXPECT_EQ(servicio.CodigoDeTermino(), 0);
   delete menu.data();
   delete edicion.data();
+}
+
+// Every window is asked before any closes, and none twice: a No on the window asked first and a
+// Cancelar on the next keep both loaded with their edits; No on both then closes both, each asked
+// once more and only once.
+TEST_F(Arranque, LaSalidaPreguntaATodasLasVentanasAntesDeCerrarAlguna) {
+  G().gwsEspacio = &zqv::db::Workspace::Default();
+  G().gdbBase = G().gwsEspacio->OpenDatabase(carpeta.Ruta_Base());
+
+  class Edicion : public ui::Forma {
+   public:
+    using Forma::Forma;
+
+   protected:
+    void Form_QueryUnload(int& Cancel, int) override {
+      if (!zqv::core::Confirma_Cambios_Pendientes(true, [] { return false; })) Cancel = 1;
+    }
+  };
+  QPointer<Edicion> primera = new Edicion("frmSec1_2");
+  QPointer<Edicion> segunda = new Edicion("frmSec3_1");
+  primera->Load();
+  segunda->Load();
+
+  // The last loaded is asked first.
+  servicio.EsperaMensaje(QStringLiteral("Guarda y continua"), ui::vbNo);
+  servicio.EsperaMensaje(QStringLiteral("Guarda y continua"), ui::vbCancel);
+  EXPECT_FALSE(zqv::core::Termina_Aplicacion());
+  EXPECT_EQ(servicio.Mensajes().size(), 2u);
+  EXPECT_TRUE(primera->Cargada());
+  EXPECT_TRUE(segunda->Cargada()) << "the window answered No closed before the exit was agreed";
+  EXPECT_TRUE(G().gdbBase.IsOpen());
+
+  servicio.EsperaMensaje(QStringLiteral("Guarda y continua"), ui::vbNo);
+  servicio.EsperaMensaje(QStringLiteral("Guarda y continua"), ui::vbNo);
+  EXPECT_TRUE(zqv::core::Termina_Aplicacion());
+  EXPECT_EQ(servicio.Mensajes().size(), 4u) << "a window was asked again as it closed";
+  EXPECT_FALSE(primera->Cargada());
+  EXPECT_FALSE(segunda->Cargada());
+  EXPECT_EQ(servicio.CodigoDeTermino(), 0);
+  delete primera.data();
+  delete segunda.data();
 }
 
 }  // namespace
