@@ -1,5 +1,6 @@
 #include "platform/ui/Botones.h"
 
+#include "platform/ui/EditorAbierto.h"
 #include "platform/ui/ErrorEnSistema.h"
 
 namespace zqv::ui {
@@ -9,8 +10,9 @@ CommandButton::CommandButton(QWidget* parent, const QString& nombre, const QStri
   setObjectName(nombre);
   setText(caption);
   setAutoDefault(false);
-  connect(this, &QAbstractButton::clicked, this,
-          [this] { Despacha_Evento(this, "Click", [this] { emit Click(); }); });
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (Termina_Editor_Antes_De(*this)) Despacha_Evento(this, "Click", [this] { emit Click(); });
+  });
 }
 
 void CommandButton::SetPicture(const QPixmap& imagen) {
@@ -25,8 +27,9 @@ void CommandButton::SetValue(bool b) {
 OptionButton::OptionButton(QWidget* parent, const QString& nombre, const QString& caption) : Control(parent) {
   setObjectName(nombre);
   setText(caption);
-  connect(this, &QAbstractButton::clicked, this,
-          [this] { Despacha_Evento(this, "Click", [this] { emit Click(); }); });
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (Termina_Editor_Antes_De(*this)) Despacha_Evento(this, "Click", [this] { emit Click(); });
+  });
 }
 
 void OptionButton::SetValue(bool b) {
@@ -45,8 +48,9 @@ void OptionButton::SetValue(bool b) {
 CheckBox::CheckBox(QWidget* parent, const QString& nombre, const QString& caption) : Control(parent) {
   setObjectName(nombre);
   setText(caption);
-  connect(this, &QAbstractButton::clicked, this,
-          [this] { Despacha_Evento(this, "Click", [this] { emit Click(); }); });
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (Termina_Editor_Antes_De(*this)) Despacha_Evento(this, "Click", [this] { emit Click(); });
+  });
 }
 
 int CheckBox::Value() const {

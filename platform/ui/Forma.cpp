@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/ui/Botones.h"
+#include "platform/ui/EditorAbierto.h"
 #include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/ServicioUI.h"
@@ -265,6 +266,9 @@ void Forma::SetIcon(const QIcon& icono) {
 
 bool Forma::Unload(int modo) {
   if (!cargada_ || descargando_) return !cargada_;
+  // What the open cell editor holds is part of what the question before closing asks about.
+  if (!Termina_Editor_Celda(*this)) return false;
+  if (!cargada_ || descargando_) return !cargada_;
   descargando_ = true;
   QPointer<Forma> vivo(this);
   int cancelar = 0;
@@ -438,6 +442,9 @@ Forma* Forms::Activa() { return g_activa; }
 Forma* Forma::EnConsulta() { return g_enConsulta; }
 
 bool Forma::ConsultaCierre(int modo) {
+  if (!cargada_ || descargando_) return true;
+  // The question covers what the open cell editor holds, as an unload's does.
+  if (!Termina_Editor_Celda(*this)) return false;
   if (!cargada_ || descargando_) return true;
   int cancelar = 0;
   Consulta(*this, [&] { Form_QueryUnload(cancelar, modo); });

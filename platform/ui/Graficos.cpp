@@ -1,7 +1,9 @@
 #include "platform/ui/Graficos.h"
 
+#include <QMetaMethod>
 #include <QPainter>
 
+#include "platform/ui/EditorAbierto.h"
 #include "platform/ui/ErrorEnSistema.h"
 
 namespace zqv::ui {
@@ -96,7 +98,11 @@ void Image::resizeEvent(QResizeEvent* e) {
 void Image::mouseReleaseEvent(QMouseEvent* e) {
   QPointer<QWidget> vivo(this);
   Control::mouseReleaseEvent(e);
-  if (vivo && ClicDentro(this, e)) Despacha_Evento(this, "Click", [this] { emit Click(); });
+  if (!vivo || !ClicDentro(this, e)) return;
+  // A picture that runs a command is a button that takes no focus: the cell editor left open is
+  // finished first, as a button's focus would have finished it.
+  if (isSignalConnected(QMetaMethod::fromSignal(&Image::Click)) && !Termina_Editor_Antes_De(*this)) return;
+  Despacha_Evento(this, "Click", [this] { emit Click(); });
 }
 
 PictureBox::PictureBox(QWidget* parent, const QString& nombre) : Control(parent) {
@@ -117,7 +123,11 @@ void PictureBox::SetAutoSize(bool b) {
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
   QPointer<QWidget> vivo(this);
   Control::mouseReleaseEvent(e);
-  if (vivo && ClicDentro(this, e)) Despacha_Evento(this, "Click", [this] { emit Click(); });
+  if (!vivo || !ClicDentro(this, e)) return;
+  // A picture that runs a command is a button that takes no focus: the cell editor left open is
+  // finished first, as a button's focus would have finished it.
+  if (isSignalConnected(QMetaMethod::fromSignal(&PictureBox::Click)) && !Termina_Editor_Antes_De(*this)) return;
+  Despacha_Evento(this, "Click", [this] { emit Click(); });
 }
 
 Frame::Frame(QWidget* parent, const QString& nombre, const QString& caption) : Control(parent) {

@@ -1,0 +1,54 @@
+#include "platform/ui/EditorAbierto.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/ui/Control.h"
+#include "platform/ui/ErrorEnSistema.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Forma.h"
+#include "platform/ui/MarcoMDI.h"
+
+namespace zqv::ui {
+
+namespace {
+
+// The visible grid of the form that the editor lies over.
+FlexGrid* Grid_Bajo(Forma& forma, QWidget& editor) {
+  const QRect r(editor.mapTo(&forma, QPoint(0, 0)), editor.size());
+  for (FlexGrid* grid : forma.findChildren<FlexGrid*>())
+    if (grid->isVisible() && !grid->isAncestorOf(&editor) &&
+        QRect(grid->mapTo(&forma, QPoint(0, 0)), grid->size()).adjusted(0, 0, 0, 1).intersects(r))
+      return grid;
+  return nullptr;
+}
+
+}  // namespace
+
+bool Termina_Editor_Celda(Forma& forma) {
+  // The control the window keeps the focus in, whether or not the window is the active one.
+  QWidget* ventana = forma.window();
+  QPointer<QWidget> editor = ventana->focusWidget();
+  if (!editor || editor == &forma || MarcoMDI::FormaDe(editor) != &forma || editor->isHidden() ||
+      !Es_Editor_De_Grid(*editor))
+    return true;
+  if (ventana->isActiveWindow()) {
+    QWidget* destino = Grid_Bajo(forma, *editor);
+    if (!destino) destino = &forma;
+    destino->setFocus(Qt::MouseFocusReason);
+  } else {
+    // An inactive window moves no focus and raises no events: the rule runs as the leave would.
+    QWidget* e = editor;
+    Despacha_Evento(e, "LostFocus", [e] { QMetaObject::invokeMethod(e, "LostFocus", Qt::DirectConnection); });
+  }
+  return !(editor && editor->isVisible() && ventana->focusWidget() == editor);
+}
+
+bool Termina_Editor_Antes_De(QWidget& control) {
+  Forma* forma = MarcoMDI::FormaDe(&control);
+  if (!forma || Es_Editor_De_Grid(control)) return true;
+  return Termina_Editor_Celda(*forma);
+}
+
+}  // namespace zqv::ui
