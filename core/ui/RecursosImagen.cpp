@@ -164,6 +164,11 @@ QPixmap Bitmap_Recurso(int numero) {
 }
 
 QIcon Icono_Recurso(int numero) {
+  // Drawn once for the run: the title bar of a window keeps the scaled copy it paints from an icon
+  // in the style's cache under the icon's own identity, so an icon drawn anew at each opening of a
+  // window left one more copy there every time.
+  static QHash<int, QIcon> hechos;
+  if (const auto hecho = hechos.constFind(numero); hecho != hechos.cend()) return *hecho;
   QPixmap imagen(32, 32);
   imagen.fill(Qt::transparent);
   QPainter p(&imagen);
@@ -182,7 +187,8 @@ QIcon Icono_Recurso(int numero) {
   p.fillRect(QRectF(9, 11, 14, 4), color);
   p.setPen(color.darker(130));
   for (int y = 18; y <= 26; y += 4) p.drawLine(9, y, 23, y);
-  return QIcon(imagen);
+  p.end();
+  return *hechos.insert(numero, QIcon(imagen));
 }
 
 }  // namespace zqv::core

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStyle>
 #include <functional>
 
 #include "platform/ui/Botones.h"
@@ -117,6 +118,13 @@ void Forma::ColocaEnMarco() {
                                        : Qt::WindowFlags();
   sub_ = marco->Area()->addSubWindow(this, marcoSub);
   sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+  // A form without an icon of its own shows the style's, made once for the run: a sub-window
+  // makes that icon anew, and the style keeps the copy it paints in the title bar under the icon's
+  // identity, so every opening of a window left one more copy behind.
+  if (!testAttribute(Qt::WA_SetWindowIcon)) {
+    static const QIcon kIconoComun = sub_->style()->standardIcon(QStyle::SP_TitleBarMenuButton);
+    sub_->setWindowIcon(kIconoComun);
+  }
   // A click on what takes no focus (a caption, a frame, the window's background) leaves the
   // focus where it is: were the child window itself to take it, the control that had it would
   // lose it (and run what runs then) only to get it back, or the first control would get it.

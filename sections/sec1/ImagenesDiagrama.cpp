@@ -1,7 +1,10 @@
 #include "sections/sec1/ImagenesDiagrama.h"
 
 #include <QPainter>
+#include <QHash>
 #include <QPainterPath>
+#include <array>
+#include <optional>
 #include <cstring>
 
 #include "platform/ui/ImageList.h"
@@ -98,15 +101,23 @@ QPixmap Dibuja_Transferencia(bool total, const QString& destino) {
 }  // namespace
 
 QPixmap Imagen_Diagrama(const QString& clave) {
+  // Each picture is drawn once for the run and handed out shared. The style keeps the scaled and
+  // greyed copies it paints from a picture under the picture's identity: a picture drawn anew at
+  // each opening of the editor left a new set of copies behind every time.
+  static QHash<QString, QPixmap> dibujadas;
+  const auto hallada = dibujadas.constFind(clave);
+  if (hallada != dibujadas.cend()) return *hallada;
+  QPixmap p;
   for (const Indicador& ind : kIndicadores)
-    if (clave == QLatin1String(ind.clave)) return Dibuja_Indicador(ind);
-  if (clave.startsWith(QLatin1String("Transfer")) && clave.size() == 12 &&
+    if (clave == QLatin1String(ind.clave)) p = Dibuja_Indicador(ind);
+  if (p.isNull() && clave.startsWith(QLatin1String("Transfer")) && clave.size() == 12 &&
       clave[10 - 1] == QLatin1Char('_')) {
     const QChar tipo = clave[8];
     if (tipo == QLatin1Char('T') || tipo == QLatin1Char('P'))
-      return Dibuja_Transferencia(tipo == QLatin1Char('T'), clave.mid(10));
+      p = Dibuja_Transferencia(tipo == QLatin1Char('T'), clave.mid(10));
   }
-  return QPixmap();
+  if (!p.isNull()) dibujadas.insert(clave, p);
+  return p;
 }
 
 void Llena_Imagenes_Indicadores(ui::ImageList& lista) {
@@ -123,7 +134,9 @@ void Llena_Imagenes_Transferencia(ui::ImageList& lista) {
     }
 }
 
-QPixmap Imagen_Herramienta(int herramienta) {
+namespace {
+
+QPixmap Dibuja_Herramienta(int herramienta) {
   QPixmap p = Lienzo(24, 24);
   QPainter g(&p);
   g.setRenderHint(QPainter::Antialiasing);
@@ -142,7 +155,7 @@ QPixmap Imagen_Herramienta(int herramienta) {
   return p;
 }
 
-QCursor Puntero_Herramienta(int herramienta) {
+QCursor Dibuja_Puntero(int herramienta) {
   QPixmap p = Lienzo(32, 32);
   QPainter g(&p);
   g.setPen(QPen(Qt::black, 1));
@@ -151,6 +164,24 @@ QCursor Puntero_Herramienta(int herramienta) {
   g.drawPixmap(14, 14,
                Imagen_Herramienta(herramienta).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   return QCursor(p, 8, 8);
+}
+
+}  // namespace
+
+// Drawn once for the run, as the pictures above: the window system keeps a pointer made from a
+// picture under the picture's identity too.
+QPixmap Imagen_Herramienta(int herramienta) {
+  static std::array<QPixmap, 3> caras;
+  const size_t k = herramienta == 0 || herramienta == 1 ? size_t(herramienta) : 2;
+  if (caras[k].isNull()) caras[k] = Dibuja_Herramienta(int(k));
+  return caras[k];
+}
+
+QCursor Puntero_Herramienta(int herramienta) {
+  static std::array<std::optional<QCursor>, 3> punteros;
+  const size_t k = herramienta == 0 || herramienta == 1 ? size_t(herramienta) : 2;
+  if (!punteros[k]) punteros[k] = Dibuja_Puntero(int(k));
+  return *punteros[k];
 }
 
 }  // namespace zqv::sec1

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <map>
 
 #include "core/Busquedas.h"
 #include "core/Globales.h"
@@ -58,6 +59,16 @@ const EntradaZoom kZoom[] = {{"50", "Cincuenta", 50},     {"75", "Setentaycinco"
                              {"85", "Ochentaycinco", 85}, {"90", "Noventa", 90},
                              {"100", "Cien", 100},        {"110", "CientoDiez", 110}};
 
+// The style's picture of a button, made once for the run: a picture made anew at each opening of
+// the editor left the copies the style paints from it (greyed, scaled) behind in its cache, under
+// that picture's identity, every time.
+QIcon Icono_Boton(const QStyle& estilo, QStyle::StandardPixmap icono) {
+  static std::map<QStyle::StandardPixmap, QIcon> hechos;
+  auto hallado = hechos.find(icono);
+  if (hallado == hechos.end()) hallado = hechos.emplace(icono, estilo.standardIcon(icono)).first;
+  return hallado->second;
+}
+
 }  // namespace
 
 void frmSec1_1::Construye_Barra() {
@@ -70,7 +81,7 @@ void frmSec1_1::Construye_Barra() {
       tbToolBar->addSeparator();
       continue;
     }
-    QAction* a = tbToolBar->addAction(style()->standardIcon(b.icono), QString());
+    QAction* a = tbToolBar->addAction(Icono_Boton(*style(), b.icono), QString());
     a->setObjectName(QLatin1String(b.clave));
     a->setToolTip(QString::fromUtf8(b.tip));
     const QString clave = QLatin1String(b.clave);

@@ -99,6 +99,9 @@ void frmSec1_1::Construye_Panel() {
   lblColor->Move(90, 1920, 500, 255);
   cmdColor = new ui::CommandButton(fmeLineas, QStringLiteral("cmdColor"));
   cmdColor->Move(720, 1890, 450, 300);
+  // A swatch the colour fills: the style keeps a raised panel painted for each button whose colours
+  // were set, under those colours' identity, which no later window reuses.
+  cmdColor->setFlat(true);
   cmdColor->SetBackColor(0x8000);
 
   connect(txtNombre, &ui::TextBox::KeyPress, this,
