@@ -120,6 +120,21 @@ QHash<qint64, QString> Nombres_De_Los_Procesos(zqv::db::Database& base, const QS
   return nombres;
 }
 
+QHash<QString, QString> Numeros_De_Los_Procesos(zqv::db::Database& base, const QString& clave) {
+  Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"),
+      {clave}, zqv::db::dbOpenSnapshot);
+  QHash<QString, QString> numeros;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QVariant subn = rs.Fields(1).Value();
+    if (subn.isNull()) continue;
+    const QString nombre = subn.toString().toCaseFolded();
+    if (!numeros.contains(nombre)) numeros.insert(nombre, Texto_Campo(rs.Fields(0).Value()));
+  }
+  rs.Close();
+  return numeros;
+}
+
 QHash<qint64, QString> Equipos_De_Los_Procesos() {
   Recordset rs =
       G().gdbBase.OpenRecordset(kEquipos + kOrdenEquipos, {ClaveReporte()}, zqv::db::dbOpenSnapshot);

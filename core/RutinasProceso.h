@@ -27,6 +27,10 @@ QHash<qint64, QString> Equipos_De_Los_Procesos();
 // process number, read at once for tables that show it on every row; where a number is stored
 // twice the first row counts, as a look-up by number finds it.
 QHash<qint64, QString> Nombres_De_Los_Procesos(db::Database& base, const QString& clave);
+// The reverse look-up, read at once: the number (`depro_ptem` as its text, empty when Null) of
+// every diagram name of report `clave`, keyed by the name case-folded, as the catalogue's text
+// comparison matches it; where a name is stored twice the first row counts.
+QHash<QString, QString> Numeros_De_Los_Procesos(db::Database& base, const QString& clave);
 
 // Removes the wastewater parameter rows (EMIDESAGUA, OPEMIAGUA) whose discharge no longer exists
 // in DESAGRE, all in one transaction.

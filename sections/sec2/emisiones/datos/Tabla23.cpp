@@ -7,6 +7,8 @@
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
 #include "core/RenglonesRepetidos.h"
+#include "core/RutinasProceso.h"
+#include "core/CatalogoUnidades.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::sec2 {
@@ -21,20 +23,6 @@ QString Clave_Repetido_23(const Emision23& e, bool otros) {
 namespace {
 
 bool Es_Otros(const QString& codigo) { return codigo == kCodigoOtros; }
-
-// One process field of the report's process whose `campo` equals `valor`, through the process
-// indexes: a search of every process for each row made a large table open and save in time that
-// grew with the square of its rows.
-QString Dato_Proceso(db::Database& base, const QString& clave, const char* campo, const QVariant& valor,
-                     const char* resultado) {
-  auto rs = base.OpenRecordset(QStringLiteral("SELECT %1 FROM DESCPRO WHERE depro_clve_sis = ? AND %2 = ? "
-                                              "ORDER BY rowid LIMIT 1")
-                                   .arg(QLatin1String(resultado), QLatin1String(campo)),
-                               {clave, valor}, db::dbOpenSnapshot);
-  const QString texto = rs.Eof() ? QString() : core::Texto_Campo(rs.Fields(0).Value());
-  rs.Close();
-  return texto;
-}
 
 }  // namespace
 
@@ -56,20 +44,21 @@ std::vector<Emision23> Lee_Emisiones(db::Database& base, const QString& clave, c
                 QStringLiteral(
                     "SELECT * FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = ? ORDER BY rowid"),
                 {clave, codigo}, db::dbOpenSnapshot);
+  // The processes and units are read once for the whole table: a look-up per row made a large
+  // table open and save in seconds.
+  const QHash<qint64, QString> nombres = core::Nombres_De_Los_Procesos(base, clave);
+  const core::CatalogoUnidades unidades(base);
   std::vector<Emision23> filas;
   for (; !rs.Eof(); rs.MoveNext()) {
     Emision23 e;
     if (otros) e.nombre = core::Texto_Campo(rs["eatm_nombre"]);
     const QVariant ptem = rs["eatm_ptem"];
     if (!ptem.isNull())
-      e.punto = Dato_Proceso(base, clave, "depro_ptem", ptem, "depro_subn")
-                    .trimmed();
+      e.punto = nombres.value(ptem.toLongLong()).trimmed();
     e.cantidad = core::Texto_Campo(rs["eatm_cant"]).trimmed();
     const QString unidad = core::Texto_Campo(rs["eatm_unid"]).trimmed();
     if (!unidad.isEmpty())
-      e.unidad = core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
-                                   QStringLiteral("ctun_clve"), unidad, QStringLiteral("ctun_abre"))
-                     .trimmed();
+      e.unidad = unidades.Abreviatura(unidad).trimmed();
     e.metodo = core::Texto_Campo(rs["eatm_mest"]).trimmed();
     const QString otro = core::Texto_Campo(rs["eatm_otro_om"]).trimmed();
     if (!otro.isEmpty()) e.metodo += QLatin1Char(':') + otro;
@@ -88,9 +77,11 @@ void Guarda_Emisiones(db::Database& base, const QString& clave, const QString& c
   };
   std::vector<Registro> registros;
   registros.reserve(filas.size());
+  const QHash<QString, QString> numeros = core::Numeros_De_Los_Procesos(base, clave);
+  const core::CatalogoUnidades unidades(base);
   for (const Emision23& e : filas) {
     Registro r;
-    const QString ptem = Dato_Proceso(base, clave, "depro_subn", e.punto.trimmed(), "depro_ptem");
+    const QString ptem = numeros.value(e.punto.trimmed().toCaseFolded());
     // The process number is a 16-bit integer: a stored one outside is refused, never wrapped.
     r.ptem = ptem.isEmpty()
                  ? 0
@@ -99,8 +90,7 @@ void Guarda_Emisiones(db::Database& base, const QString& clave, const QString& c
                  .toDouble();
     QString abreviatura = e.unidad.trimmed();
     if (const qsizetype b = abreviatura.indexOf(u' '); b >= 0) abreviatura = abreviatura.left(b).trimmed();
-    r.unid = core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"),
-                               QStringLiteral("ctun_abre"), abreviatura, QStringLiteral("ctun_clve"));
+    r.unid = unidades.Clave(abreviatura);
     const Metodo23 m = Separa_Metodo(e.metodo);
     r.mest = m.codigo;
     r.otro = m.especificacion.isEmpty() ? QVariant() : QVariant(m.especificacion);

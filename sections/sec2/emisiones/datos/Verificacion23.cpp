@@ -1,5 +1,7 @@
 #include "sections/sec2/emisiones/datos/Verificacion23.h"
 
+#include <QSet>
+
 #include <cmath>
 #include <map>
 
@@ -449,6 +451,27 @@ void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int pu
 }
 
 QString Revisa_Procesos_Sin_Emision(db::Database& base, const QString& clave) {
+  // The equipment hours and the emitting points are read once: three look-ups per process made a
+  // large report's save take seconds.
+  QHash<qint64, QString> horasDe;
+  {
+    db::Recordset equipos = base.OpenRecordset(
+        QStringLiteral("SELECT prco_ptem, prco_tieop FROM PROCOM WHERE prco_clve_sis = ? ORDER BY rowid"), {clave},
+        db::dbOpenSnapshot);
+    for (; !equipos.Eof(); equipos.MoveNext()) {
+      const QVariant ptem = equipos.Fields(0).Value();
+      if (!ptem.isNull() && !horasDe.contains(ptem.toLongLong()))
+        horasDe.insert(ptem.toLongLong(), Texto_Campo(equipos.Fields(1).Value()));
+    }
+  }
+  QSet<qint64> emiten;
+  for (const char* tabla : {"EMIATM", "OEMIATM"}) {
+    db::Recordset puntos = base.OpenRecordset(
+        QStringLiteral("SELECT DISTINCT eatm_ptem FROM %1 WHERE eatm_clve_sis = ? AND eatm_ptem IS NOT NULL")
+            .arg(QLatin1String(tabla)),
+        {clave}, db::dbOpenSnapshot);
+    for (; !puntos.Eof(); puntos.MoveNext()) emiten.insert(puntos.Fields(0).Value().toLongLong());
+  }
   QString lista;
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral(
@@ -456,16 +479,10 @@ QString Revisa_Procesos_Sin_Emision(db::Database& base, const QString& clave) {
       {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QVariant ptem = rs["depro_ptem"];
-    const QVariantList valores{clave, ptem};
-    const double horas = Val_Guardado(Primer_Texto(
-        base, QStringLiteral("SELECT prco_tieop FROM PROCOM WHERE prco_clve_sis = ? AND prco_ptem = ?"),
-        valores, "prco_tieop"));
+    if (ptem.isNull()) continue;
+    const double horas = Val_Guardado(horasDe.value(ptem.toLongLong()));
     if (horas == 0) continue;
-    if (Hay_Renglon(base, QStringLiteral("SELECT 1 FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_ptem = ?"),
-                    valores) ||
-        Hay_Renglon(base, QStringLiteral("SELECT 1 FROM OEMIATM WHERE eatm_clve_sis = ? AND eatm_ptem = ?"),
-                    valores))
-      continue;
+    if (emiten.contains(ptem.toLongLong())) continue;
     Agrega_A_Lista(lista, Texto_Campo(rs["depro_subn"]));
   }
   rs.Close();
@@ -518,6 +535,9 @@ QString Recalcula_Factores_Emision(db::Database& base, const QString& clave, con
 void Registra_Evalua_Norma_Punto(EvaluaNormaPunto evalua) { Evalua_Norma() = evalua; }
 
 Hallazgos23 Verifica_Emisiones(db::Database& base, const QString& clave, const QString& actividad) {
+  // One read: every look-up of the checks sees the same report, and none pays for a read of its
+  // own.
+  db::Transaccion lectura(base);
   Hallazgos23 h;
   h.sDioxinasExceden = Revisa_Dioxinas_Furanos(base, clave);
   db::Recordset pares = base.OpenRecordset(
@@ -536,6 +556,7 @@ Hallazgos23 Verifica_Emisiones(db::Database& base, const QString& clave, const Q
   // Decided once for the whole report, so a report without table 2.2 pairs is checked too.
   h.sListaProcesosSinEmision = Revisa_Procesos_Sin_Emision(base, clave);
   h.sListaFactoresFuera = Recalcula_Factores_Emision(base, clave, actividad);
+  lectura.Commit();
   return h;
 }
 
