@@ -195,6 +195,8 @@ int Evalua_Criterio_182(db::Database& base, const QString& clave) {
   // Each row's material is looked up by its name: without the index, a large table checks in time
   // that grows with the square of its rows.
   core::Crea_Indices_Materiales(base);
+  // One read for all the look-ups, instead of one each.
+  db::Transaccion lectura(base);
   QString unidadReferencia;  // carries over from row to row, as the last one set
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral(
@@ -252,6 +254,7 @@ int Evalua_Criterio_182(db::Database& base, const QString& clave) {
     }
   }
   rs.Close();
+  lectura.Commit();
   return problemas;
 }
 
@@ -300,6 +303,9 @@ QString Nombres_Residuo(const Catalogo052& c) {
 
 Resultado188 Evalua_Criterio_188(db::Database& base, const QString& clave) {
   Resultado188 r;
+  // One read for all the look-ups, and each waste's catalogue row read once.
+  db::Transaccion lectura(base);
+  QHash<QString, Catalogo052> catalogo;
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral(
           "SELECT gmrp_id_rp, gmrp_cagc, gmrp_cagu FROM GEMAREPE WHERE gmrp_clve_sis = ? ORDER BY rowid"),
@@ -315,7 +321,9 @@ Resultado188 Evalua_Criterio_188(db::Database& base, const QString& clave) {
       else if (u != QLatin1String("3"))
         continue;
     }
-    const Catalogo052 c = Lee_Catalogo052(base, residuo);
+    auto fila = catalogo.constFind(residuo);
+    if (fila == catalogo.constEnd()) fila = catalogo.insert(residuo, Lee_Catalogo052(base, residuo));
+    const Catalogo052& c = *fila;
     if (!c.hay) continue;
     const double t = core::Val_Guardado(c.referencia);
     if (t == 0 || q <= t) continue;
@@ -344,6 +352,7 @@ Resultado188 Evalua_Criterio_188(db::Database& base, const QString& clave) {
     e.Close();
   }
   rs.Close();
+  lectura.Commit();
   return r;
 }
 
@@ -354,13 +363,18 @@ QString Mensaje_Criterio_188(const Resultado188& r, const QString& catalogo) {
 
 Resultado186 Evalua_Criterio_186(db::Database& base, const QString& clave) {
   Resultado186 r;
+  // One read for all the look-ups, and each waste's catalogue row read once.
+  db::Transaccion lectura(base);
+  QHash<QString, Catalogo052> catalogo;
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral("SELECT gmrp_id_rp FROM GEMAREPE WHERE gmrp_clve_sis = ? ORDER BY rowid"), {clave},
       db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString residuo = Texto_Campo(rs.Fields(0).Value());
     if (residuo.isEmpty()) continue;
-    const Catalogo052 c = Lee_Catalogo052(base, residuo);
+    auto fila = catalogo.constFind(residuo);
+    if (fila == catalogo.constEnd()) fila = catalogo.insert(residuo, Lee_Catalogo052(base, residuo));
+    const Catalogo052& c = *fila;
     if (!c.hay) continue;
     if (Hay_Fila(base, QStringLiteral("SELECT 1 FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_noma = ?"),
                  {clave, residuo})) {
@@ -372,6 +386,7 @@ Resultado186 Evalua_Criterio_186(db::Database& base, const QString& clave) {
     }
   }
   rs.Close();
+  lectura.Commit();
   return r;
 }
 

@@ -65,12 +65,19 @@ void Guarda_Emisiones_Transferencias(db::Database& base, const QString& clave, c
       "emtr_cant, emtr_unid, emtr_mest, emtr_otro_om, emtr_tnom, emtr_tnum, emtr_moma, emtr_domi, emtr_enfe, "
       "emtr_pais, emtr_otra_tra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   int numero = 0;
+  // Each unit is looked up once per save: a search of the catalogue for every row made a large
+  // table's save take seconds.
+  QHash<QString, QString> claves;
   for (const Renglon52& r : renglones) {
     if (Renglon_Incompleto52(r, categoria, destino)) continue;
     ++numero;
-    const QString unidad = core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
-                                             QStringLiteral("ctun_abre"), Celda52(r, kCol52Unidad).trimmed(),
-                                             QStringLiteral("ctun_clve"));
+    const QString abreviatura = Celda52(r, kCol52Unidad).trimmed();
+    auto u = claves.constFind(abreviatura);
+    if (u == claves.constEnd())
+      u = claves.insert(abreviatura,
+                        core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
+                                          QStringLiteral("ctun_abre"), abreviatura, QStringLiteral("ctun_clve")));
+    const QString unidad = *u;
     const ParClaveTexto metodo = Divide_Clave_Texto(Celda52(r, kCol52Metodo));
     ColumnasTransferencia t;
     QVariant moma, otraTra;
@@ -98,17 +105,28 @@ std::vector<Renglon52> Lee_Emisiones_Transferencias(db::Database& base, const QS
           "emtr_tnom, emtr_tnum, emtr_moma, emtr_domi, emtr_enfe, emtr_pais, emtr_otra_tra FROM EMITRANS "
           "WHERE emtr_clve_sis = ? AND emtr_tipo = ? AND emtr_tipoET = ? ORDER BY emtr_clve"),
       {clave, destino, categoria}, db::dbOpenSnapshot);
+  // Each substance and unit is looked up once per load: a look-up for every row made a large
+  // table open in seconds.
+  QHash<QString, QString> sustancias, unidades;
+  auto una_vez = [](QHash<QString, QString>& vistos, const QString& llave, auto busca) {
+    auto v = vistos.constFind(llave);
+    if (v == vistos.constEnd()) v = vistos.insert(llave, busca());
+    return *v;
+  };
   while (!rs.Eof()) {
     auto campo = [&rs](int i) { return Texto_Campo(rs.Fields(i).Value()); };
     Renglon52 r(columnas);
     r[kCol52Material] = campo(0);
     r[kCol52Cas] = campo(1);
-    r[kCol52Nombre] = Nombre_Sustancia(base, r[kCol52Cas]);
+    r[kCol52Nombre] = una_vez(sustancias, r[kCol52Cas], [&] { return Nombre_Sustancia(base, r[kCol52Cas]); });
     r[kCol52Area] = campo(2);
     const QVariant cantidad = rs.Fields(3).Value();
     r[kCol52Cantidad] = core::Texto_Numero(cantidad);
-    r[kCol52Unidad] = Texto_Campo(
-        Primer_Valor(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {campo(4)}));
+    const QString unidad = campo(4);
+    r[kCol52Unidad] = una_vez(unidades, unidad, [&] {
+      return Texto_Campo(
+          Primer_Valor(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {unidad}));
+    });
     r[kCol52Metodo] = Compone_Clave_Texto(campo(5), campo(6));
     if (columnas > 8) {
       r[kCol52Proveedor] = Compone_Clave_Texto(campo(7), campo(8));
