@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "platform/db/Constantes.h"
@@ -548,7 +550,41 @@ void Conexion::Cierra() {
   db_ = nullptr;
 }
 
-void Conexion::EmpiezaEspera() { esperadoMs_ = 0; }
+namespace {
+
+// Counts the times the program went back to wait for the user: each ends a command.
+std::atomic<quint64> gOrdenes{1};
+
+quint64 Orden_Actual() {
+  static bool atendida = false;
+  if (!atendida)
+    if (auto* app = QCoreApplication::instance())
+      if (auto* despachador = QAbstractEventDispatcher::instance(app->thread())) {
+        QObject::connect(despachador, &QAbstractEventDispatcher::aboutToBlock, [] { ++gOrdenes; });
+        atendida = true;
+      }
+  return gOrdenes.load();
+}
+
+qint64 Ahora_Ms() {
+  static QElapsedTimer reloj = [] {
+    QElapsedTimer r;
+    r.start();
+    return r;
+  }();
+  return reloj.elapsed();
+}
+
+}  // namespace
+
+void Conexion::EmpiezaEspera() {
+  // The command that spent the wait has none left: its later statements and transactions fail at
+  // once. Without an event loop to end commands, the wait comes back after a while.
+  if (esperadoMs_ >= kEsperaArchivoMs && ordenAgotada_ == Orden_Actual() &&
+      Ahora_Ms() - agotadaMs_ < 2 * kEsperaArchivoMs)
+    return;
+  esperadoMs_ = 0;
+}
 
 void Conexion::Lanza(const ErrorBD& e) {
   if (e.DelArchivo() && profundidad > 0 && !fallaPendiente_) fallaPendiente_ = e;
@@ -564,7 +600,12 @@ void Conexion::RevisaReentrada() const {
 }
 
 bool Conexion::EsperaArchivo() {
-  if (esperando_ || esperadoMs_ >= kEsperaArchivoMs) return false;
+  if (esperando_) return false;
+  if (esperadoMs_ >= kEsperaArchivoMs) {
+    ordenAgotada_ = Orden_Actual();
+    agotadaMs_ = Ahora_Ms();
+    return false;
+  }
   QElapsedTimer reloj;
   reloj.start();
   auto* app = QCoreApplication::instance();

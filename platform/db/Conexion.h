@@ -62,9 +62,10 @@ class Conexion {
   // Depth of the savepoints opened by BeginTrans.
   int profundidad = 0;
 
-  // How long, in all, the statements of one transaction (or one statement outside any) wait for
-  // a file another program holds before they give up with a failure of the file in use: a save
-  // of many rows must not wait once per row.
+  // How long, in all, the statements of one command wait for a file another program holds
+  // before they give up with a failure of the file in use: a save of many rows, or of many
+  // transactions, must not wait once per row. A command ends when the program waits for the
+  // user again; a transaction, or a statement outside any, that starts later has the whole wait.
   static constexpr int kEsperaArchivoMs = 3000;
   // One step of that wait, called by the engine while the file is held; false when the wait
   // is spent. The window keeps painting and its timers run meanwhile; what the user types
@@ -105,6 +106,9 @@ class Conexion {
   bool esquemaRevisado_ = false;
   sqlite3_stmt* version_ = nullptr;
   qint64 esperadoMs_ = 0;
+  // When the wait was last spent: the command it was spent in, and the time.
+  quint64 ordenAgotada_ = 0;
+  qint64 agotadaMs_ = 0;
   bool esperando_ = false;
   std::optional<ErrorBD> fallaPendiente_;
   static constexpr int kSentenciasGuardadas = 200;

@@ -22,6 +22,7 @@
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
@@ -321,6 +322,7 @@ int frmSec1_1::Salvar_Diagrama(bool bDiagrama, int /*opcion*/, int numDiag) {
     const QString descripcion = core::Descripcion_Error(e);
     sys::Escribe_Bitacora(descripcion);
     guardar->setEnabled(true);
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec1_1 Guardar"))) return 0;
     ui::MsgBox(QStringLiteral("No se pudo guardar el diagrama:") + kSalto + descripcion, ui::vbExclamation,
                QStringLiteral("Diagrama no guardado"));
     return 0;

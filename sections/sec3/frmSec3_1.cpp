@@ -501,6 +501,7 @@ bool frmSec3_1::Guarda_Aprovechamiento() {
   try {
     Guarda_Aprovechamiento_Base(g.gdbBase, g.gsReporte[0], renglones);
   } catch (const std::exception& e) {
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec3_1 Guarda_Aprovechamiento"))) return false;
     // The grid keeps what was typed and the stored rights are untouched, so a retry loses nothing.
     ui::MsgBox(QStringLiteral("No se pudo guardar el aprovechamiento de agua; los datos guardados no se "
                               "modificaron.\r\n") +

@@ -530,6 +530,7 @@ bool frmSec3_22_temp::Guarda_Descarga() {
     conTotales = Guarda_Parametros(base, clave, g.gnAnioReporte, iDescarga, total,
                                    total != txtVolumenTotal->Tag(), txtVolumen->Text(), renglones);
   } catch (const std::exception& e) {
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec3_22_temp Guarda"))) return false;
     ui::MsgBox(QStringLiteral("No se pudieron guardar los datos de la descarga; los datos guardados no se "
                               "modificaron.\r\n") +
                    ui::Descripcion_Error_Sistema(e),

@@ -650,6 +650,7 @@ frmsec3_21::ResultadoGuardado frmsec3_21::Guarda_Descargas() {
   try {
     Guarda_Descargas_Base(base, clave, renglones);
   } catch (const std::exception& e) {
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmsec3_21 Guarda"))) return ResultadoGuardado::Fallido;
     ui::MsgBox(QStringLiteral("No se pudieron guardar las descargas; los datos guardados no se modificaron.\r\n") +
                    ui::Descripcion_Error_Sistema(e),
                ui::vbExclamation, QStringLiteral("Error al guardar"));

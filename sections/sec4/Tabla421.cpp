@@ -150,6 +150,9 @@ std::optional<FallaGuardado> Guarda_Residuos_Generados(db::Database& base, const
     }
     transaccion.Commit();
     return std::nullopt;
+  } catch (const db::ErrorArchivoBD&) {
+    // No fault of a row: the caller tells the user what happened to the file.
+    throw;
   } catch (const std::exception& e) {
     return FallaGuardado{renglon < renglones.size() ? renglon : -1, core::Numero_Error(e),
                          core::Descripcion_Error(e)};

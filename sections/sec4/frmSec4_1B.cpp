@@ -21,6 +21,7 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/TransferenciasResiduo.h"
 
@@ -307,6 +308,7 @@ bool frmSec4_1B::Guarda_Transferencias(int residuo) {
                ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se guardó la información"));
     return false;
   } catch (const std::exception& e) {
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec4_1B Guardar"))) return false;
     core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
                            core::Descripcion_Error(e) + QStringLiteral(". Transferencias del residuo ") +
                            QString::number(residuo));

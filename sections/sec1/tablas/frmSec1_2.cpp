@@ -549,6 +549,7 @@ bool frmSec1_2::Guarda_Insumos() {
   try {
     Guarda_Insumos_Base(Tipo_Insumo(), renglones);
   } catch (const std::exception& e) {
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec1_2 Guarda_Insumos"))) return false;
     // The rows on screen stay as typed so that nothing is lost; the stored ones never changed.
     ui::MsgBox(
         QStringLiteral("No se pudieron guardar los insumos; los datos guardados no se modificaron.\r\n") +

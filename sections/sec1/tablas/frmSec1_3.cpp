@@ -591,6 +591,7 @@ void frmSec1_3::cmdGuardar_Click() {
   try {
     Guarda_Productos_Base(renglones);
   } catch (const std::exception& e) {
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec1_3 Guardar"))) return;
     // The rows on screen stay as typed so that nothing is lost; the stored ones never changed.
     ui::MsgBox(
         QStringLiteral("No se pudieron guardar los productos; los datos guardados no se modificaron.\r\n") +

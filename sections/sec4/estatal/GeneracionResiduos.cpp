@@ -159,13 +159,16 @@ void Guarda_Renglon_Generacion(db::Database& base, const QString& reporte, const
 QList<int> Guarda_Generacion(db::Database& base, const QString& reporte,
                              const QList<RenglonGrid>& renglones) {
   QList<int> fallidos;
-  // One transaction for the whole save; each waste is a savepoint inside it, so a failing waste
-  // is undone alone and the others still go in.
+  // One transaction for the whole save; each waste is a savepoint inside it, so a waste its
+  // rules refuse is undone alone and the others still go in. A failure of the file itself is no
+  // fault of a row: it ends the whole save, undone.
   db::Transaccion todo(base);
   for (const RenglonGrid& r : renglones) {
     QString tmp, aux;
     try {
       Guarda_Renglon_Generacion(base, reporte, r.celdas, tmp, aux);
+    } catch (const db::ErrorArchivoBD&) {
+      throw;
     } catch (const std::exception& e) {
       fallidos << r.fila;
       sys::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +

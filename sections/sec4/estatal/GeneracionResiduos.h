@@ -41,7 +41,8 @@ void Guarda_Renglon_Generacion(db::Database& base, const QString& reporte, const
 
 // Writes every row given (grid row number and its texts); a row that fails is logged as
 // "number: description. Dato tmp: …. dato aux: …" and left as it was stored, and the others go
-// on. The grid rows that failed, in order.
+// on. The grid rows that failed, in order. A failure of the file itself (db::ErrorArchivoBD)
+// undoes the whole save and raises.
 struct RenglonGrid {
   int fila = 0;
   QStringList celdas;

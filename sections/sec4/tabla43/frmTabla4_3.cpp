@@ -29,6 +29,7 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/tabla43/ManejoModalidad.h"
 #include "sections/sec4/tabla43/RejillaTabla.h"
@@ -450,6 +451,7 @@ void frmTabla4_3::cmdGuardar_Click() {
   try {
     manejo::Guarda_Manejo(g.gdbBase, g.gsReporte[0], sModalidad, txtNumAuto->Text(), completos);
   } catch (const std::exception& e) {
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmTabla4_3 Guardar"))) return;
     // Nothing was written: the grid keeps the user's rows so that they can be saved again.
     core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
                            core::Descripcion_Error(e) + QStringLiteral(". Tabla de manejo, modalidad ") +

@@ -17,6 +17,7 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/tabla43/RejillaTabla.h"
 #include "sections/sec4/tabla43/TratamientosSuelo.h"
@@ -234,6 +235,7 @@ void frmTabla4_5::cmdGuardar_Click() {
   try {
     suelos::Guarda_Tratamientos(g.gdbBase, g.gsReporte[0], completos);
   } catch (const std::exception& e) {
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmTabla4_5 Guardar"))) return;
     // Nothing was changed: the grid keeps the user's rows so that they can be saved again.
     core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
                            core::Descripcion_Error(e) + QStringLiteral(". Tratamiento de suelos"));

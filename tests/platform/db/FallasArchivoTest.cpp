@@ -102,6 +102,15 @@ TEST_F(FallasArchivo, UnArchivoRetenidoAcabaLaTransaccionEnUnaEsperaCortaYLuegoG
   EXPECT_EQ(fallas, 10);
   EXPECT_LT(medido.elapsed(), kLimiteTransaccionMs);
 
+  // So do the statements of one command outside any transaction, each its own, until the
+  // program waits for the user again.
+  medido.restart();
+  fallas = 0;
+  for (int i = 0; i < 10; ++i)
+    if (Corre([&] { db.Execute("DELETE FROM CATUNID", dbFailOnError); }).falla == FallaArchivo::EnUso) ++fallas;
+  EXPECT_EQ(fallas, 10);
+  EXPECT_LT(medido.elapsed(), kLimiteTransaccionMs);
+
   otro.Suelta();
   EXPECT_EQ(Cuenta("CATUNID"), 1);
   EXPECT_EQ(Cuenta("CATUNID", "ctun_desc = 'antes'"), 1) << "nothing of the failed save was kept";

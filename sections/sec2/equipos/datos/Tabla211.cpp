@@ -266,6 +266,9 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
                                   ptem};
     try {
       if (actualiza.Execute(valores) == 0) agrega.Execute(valores);
+    } catch (const db::ErrorArchivoBD&) {
+      // No fault of the equipment's: the whole save ends.
+      throw;
     } catch (const db::ErrorBD& e) {
       throw ErrorGuardado211(
           int(b), QStringLiteral("No se pudo guardar el equipo \"%1\" del punto %2: %3")

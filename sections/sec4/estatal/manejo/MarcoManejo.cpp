@@ -21,6 +21,7 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
 
@@ -169,6 +170,8 @@ void MarcoManejo::Escribe_Renglones(const QList<QStringList>& filas) {
 }
 
 void MarcoManejo::Avisa_Falla(const std::exception& e, const QString& que) {
+  if (ui::Informa_Falla_Archivo(e, QStringLiteral("Transportes y destinos: ") + que, que == QLatin1String("guardar")))
+    return;
   core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
                          core::Descripcion_Error(e) + QStringLiteral(". Transportes y destinos: ") + que);
   ui::MsgBox(QStringLiteral("No se pudo ") + que +

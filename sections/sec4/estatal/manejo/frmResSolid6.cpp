@@ -20,6 +20,7 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/EmergenteMovimiento.h"
@@ -376,6 +377,8 @@ bool frmResSolid6::Guarda_Manejo_Residuos() {
   }
   try {
     manejo::Guarda_Residuos(core::G().gdbBase, Clave(), txtNumAuto->Text(), completos);
+  } catch (const db::ErrorArchivoBD&) {
+    throw;
   } catch (const std::exception& e) {
     // Nothing was written: the rows stay in the grid to be saved again.
     core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
@@ -394,8 +397,17 @@ void frmResSolid6::cmdGuardar_Click() {
         ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Modalidad de manejo"));
     return;
   }
-  if (!Edicion->Confirma_Guardado()) return;
-  if (Guarda_Manejo_Residuos()) {
+  bool guardado = false;
+  // A failure of the file, while checking or writing, ends the whole command: nothing was stored
+  // and the grid keeps every edit, still to be saved.
+  try {
+    if (!Edicion->Confirma_Guardado()) return;
+    guardado = Guarda_Manejo_Residuos();
+  } catch (const db::ErrorArchivoBD& e) {
+    ui::Informa_Falla_Archivo(e, QStringLiteral("frmResSolid6 cmdGuardar_Click"));
+    return;
+  }
+  if (guardado) {
     Encabezados_De_Grid();
     Llena_Manejo_Residuos();
     Herramientas->Copia_Pega_Renglon(QStringLiteral("Limpiar"));
@@ -421,6 +433,7 @@ void frmResSolid6::cmdEliminar_Click() {
       try {
         manejo::Elimina_Residuo(core::G().gdbBase, Clave(), residuo);
       } catch (const std::exception& e) {
+        if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmResSolid6 cmdEliminar_Click"), false)) return;
         ui::MsgBox(QStringLiteral("No se pudo eliminar el residuo; la información guardada no cambió.\r\n") +
                        core::Descripcion_Error(e),
                    ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se eliminó la información"));

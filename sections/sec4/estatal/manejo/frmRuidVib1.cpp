@@ -22,6 +22,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/MensajesEstatales.h"
 
@@ -270,6 +271,7 @@ bool frmRuidVib1::Guarda_Ruido_Vibraciones() {
   try {
     ruido::Guarda_Ruido_Vibraciones(g.gdbBase, g.gsReporte[0], completos);
   } catch (const std::exception& e) {
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmRuidVib1 Guarda_Ruido_Vibraciones"))) return false;
     // Nothing was changed: the grid keeps the user's rows so that they can be saved again.
     core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
                            core::Descripcion_Error(e) + QStringLiteral(". Ruido y vibraciones"));

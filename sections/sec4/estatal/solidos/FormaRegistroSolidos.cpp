@@ -14,6 +14,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/EmergenteMovimiento.h"
@@ -294,6 +295,7 @@ void FormaRegistroSolidos::cmdGuardar_Click() {
   try {
     nuevos = Guarda(renglones);
   } catch (const std::exception& e) {
+    if (ui::Informa_Falla_Archivo(e, Name() + QStringLiteral(" guardar"))) return;
     core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
                            core::Descripcion_Error(e) + QStringLiteral(". ") + Name() +
                            QStringLiteral(": guardar"));

@@ -24,6 +24,7 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "sections/sec4/estatal/BarraRegistro.h"
 
 namespace zqv::sec4::solidos {
@@ -483,6 +484,7 @@ void frmResSolid2::cmdComando_Click(int Index) {
       try {
         Guarda_Registro();
       } catch (const std::exception& e) {
+        if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmResSolid2 Guardar"))) return;
         core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
                                core::Descripcion_Error(e) + QStringLiteral(". frmResSolid2: guardar"));
         ui::MsgBox(QString::fromUtf8(

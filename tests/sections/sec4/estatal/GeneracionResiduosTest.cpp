@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/ErrorSistema.h"
 #include "core/Globales.h"
 #include "sections/sec4/estatal/GeneracionResiduos.h"
 #include "sections/sec4/estatal/MovimientosResiduo.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/support/Espera.h"
+#include "tests/support/OtroPrograma.h"
 
 namespace zqv::sec4::estatal {
 namespace {
@@ -182,6 +191,67 @@ TEST_F(GeneracionResiduosTest, UnaFallaConservaLoGuardadoYLosDemasSeGuardan) {
   QFile bitacora(carpeta.Ruta() + "/bitades.log");
   ASSERT_TRUE(bitacora.open(QIODevice::ReadOnly));
   EXPECT_TRUE(QString::fromLatin1(bitacora.readAll()).contains(". Dato tmp: "));
+}
+
+// Another program holding the file ends the whole save at once: no row is blamed or logged as
+// refused, nothing of it is kept, and the same rows go in once the file is free.
+TEST_F(GeneracionResiduosTest, UnArchivoRetenidoAcabaElGuardadoEnteroSinCulparRenglones) {
+  QList<RenglonGrid> renglones;
+  for (int clave = 1; clave <= 12; ++clave) renglones.append({clave + 1, Renglon(clave)});
+  ASSERT_TRUE(Guarda_Generacion(Base(), R(), renglones).isEmpty());
+  for (RenglonGrid& r : renglones) r.celdas[kColCantidad] = "99";
+  const QStringList antes = pruebas::Contenido_Base(carpeta.Ruta_Base());
+  {
+    pruebas::OtroPrograma otro(carpeta.Ruta_Base());
+    ASSERT_TRUE(otro.Retiene());
+    EXPECT_THROW(Guarda_Generacion(Base(), R(), renglones), db::ErrorArchivoBD);
+  }
+  EXPECT_EQ(pruebas::Contenido_Base(carpeta.Ruta_Base()), antes);
+  QFile bitacora(carpeta.Ruta() + "/bitades.log");
+  EXPECT_FALSE(bitacora.open(QIODevice::ReadOnly) && bitacora.readAll().contains("Dato tmp"))
+      << "a row was logged as refused";
+  EXPECT_TRUE(Guarda_Generacion(Base(), R(), renglones).isEmpty());
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMARESOLUR WHERE gmrs_cant = 99"), 12);
+}
+
+// The program killed in the middle of saving 8,000 wastes leaves the table wholly as it was or
+// wholly as saved, and the file whole.
+TEST_F(GeneracionResiduosTest, UnGuardadoInterrumpidoDejaLaTablaEnteraAntesODespues) {
+  constexpr int kRenglones = 8000;
+  QList<RenglonGrid> renglones;
+  for (int clave = 1; clave <= kRenglones; ++clave) renglones.append({clave + 1, Renglon(clave)});
+  ASSERT_TRUE(Guarda_Generacion(Base(), R(), renglones).isEmpty());
+  for (RenglonGrid& r : renglones) r.celdas[kColCantidad] = "99";
+  const QString ruta = carpeta.Ruta_Base();
+  // The child works on a connection of its own; the test's stays closed meanwhile.
+  Base().Close();
+  const pid_t hijo = fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    try {
+      db::Workspace espacio;
+      db::Database base = espacio.OpenDatabase(ruta);
+      Guarda_Generacion(base, R(), renglones);
+    } catch (...) {
+      _exit(2);
+    }
+    _exit(0);
+  }
+  // In the middle: the save has changed many pages, which its journal keeps.
+  const QString diario = ruta + "-journal";
+  const bool aMedias = pruebas::Hasta([&] { return QFileInfo(diario).size() > 256 * 1024; });
+  kill(hijo, SIGKILL);
+  int estado = 0;
+  waitpid(hijo, &estado, 0);
+  if (!aMedias) std::printf("the save ended before it could be killed\n");
+
+  Base() = db::Workspace::Default().OpenDatabase(ruta);
+  auto integridad = Base().OpenRecordset("PRAGMA integrity_check", db::dbOpenSnapshot);
+  EXPECT_EQ(integridad.Fields(0).Value().toString(), "ok");
+  integridad.Close();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMARESOLUR"), kRenglones);
+  const int cambiados = Cuenta("SELECT COUNT(*) FROM GEMARESOLUR WHERE gmrs_cant = 99");
+  EXPECT_TRUE(cambiados == 0 || cambiados == kRenglones) << cambiados;
 }
 
 TEST_F(GeneracionResiduosTest, EliminarQuitaElResiduoConSusMovimientos) {

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
 #include "core/ui/RegistroFormas.h"
+#include "platform/db/Conexion.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -25,6 +27,7 @@
 #include "sections/sec4/estatal/frmSec4_1BEsta52.h"
 #include "tests/sections/sec4/estatal/FormaEstatalAbierta.h"
 #include "tests/support/CantidadesTecleadas.h"
+#include "tests/support/OtroPrograma.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::sec4::estatal {
@@ -217,6 +220,49 @@ TEST_F(frmResSolid5Test, LaCadenaDeMovimientosAvisaQueFalta) {
   ui_.EsperaMensaje("Guarde su información antes de continuar");
   Tecla(2, 11, 13);
   EXPECT_EQ(ui::Forms::Busca("frmSec4_1BEsta5"), nullptr);
+}
+
+// Another program holds the file while the user saves 12 wastes: the save ends at once, whole,
+// within its short wait, and says so in the program's words; no row is blamed, nothing is kept,
+// the edit stays on screen unsaved. Once the file is free the same Guardar stores it. Before,
+// the save waited 5 s per row, committed the rows reached after the file came free and blamed the
+// rows in a box titled "Información duplicada.".
+TEST_F(frmResSolid5Test, UnArchivoRetenidoAcabaElGuardadoEnteroYConservaLaEdicion) {
+  for (int clave = 1; clave <= 12; ++clave)
+    Inserta(
+        "INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
+        "gmrs_unid, gmrs_alma, gmrs_tmax) VALUES (?, ?, 'PR', 'RSU', ?, 2.5, '3', 'CT', 30)",
+        {R(), clave, QStringLiteral("RES-%1").arg(clave, 2, 10, QLatin1Char('0'))});
+  Abre();
+  ASSERT_EQ(grid->Rows(), 14);
+  grid->SetTextMatrix(2, 6, "7.25");
+  grid->SetTextMatrix(13, 6, "9");
+  const QStringList antes = pruebas::Contenido_Base(carpeta.Ruta_Base());
+  pruebas::OtroPrograma otro(carpeta.Ruta_Base());
+  ASSERT_TRUE(otro.Retiene());
+
+  ui_.EsperaMensaje(Q("La base de datos está en uso por otro programa. Sus cambios siguen en la ventana: "
+                      "ciérrelo y vuelva a guardar."));
+  QElapsedTimer medido;
+  medido.start();
+  forma->cmdGuardar_Click();
+  EXPECT_LT(medido.elapsed(), db::Conexion::kEsperaArchivoMs + 10000);
+  EXPECT_EQ(ui_.Pendientes(), 0);
+  for (const auto& m : ui_.Mensajes()) EXPECT_FALSE(m.texto.contains(Q("verifique la línea"))) << m.texto.toStdString();
+  EXPECT_EQ(grid->TextMatrix(2, 6), "7.25");
+  EXPECT_EQ(grid->TextMatrix(13, 6), "9");
+  ASSERT_TRUE(otro.Suelta());
+  EXPECT_EQ(pruebas::Contenido_Base(carpeta.Ruta_Base()), antes);
+  // Closing asks about the edit still unsaved; Cancelar keeps the window.
+  ui_.EsperaMensaje(Q("Guarda y continua"), ui::vbCancel);
+  forma->Unload();
+  ASSERT_TRUE(forma && forma->Cargada());
+
+  forma->cmdGuardar_Click();
+  EXPECT_EQ(ui_.Pendientes(), 0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMARESOLUR WHERE gmrs_clve = 1 AND gmrs_cant = 7.25"), 1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMARESOLUR WHERE gmrs_clve = 12 AND gmrs_cant = 9"), 1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMARESOLUR"), 12);
 }
 
 TEST_F(frmResSolid5Test, GuardaReleeYElimina) {

@@ -1,0 +1,70 @@
+#include "tests/support/OtroPrograma.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+
+namespace zqv::pruebas {
+
+OtroPrograma::OtroPrograma(const QString& ruta) {
+  if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+  }
+}
+
+OtroPrograma::~OtroPrograma() {
+  Suelta();
+  sqlite3_close_v2(db_);
+}
+
+bool OtroPrograma::Retiene() {
+  // The program may hold a read of its own a moment longer: the hold waits for it.
+  sqlite3_busy_timeout(db_, 30000);
+  retenido_ = db_ && sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  return retenido_;
+}
+
+bool OtroPrograma::Suelta() {
+  if (!retenido_) return true;
+  retenido_ = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK;
+  return !retenido_;
+}
+
+QStringList Contenido_Base(const QString& ruta) {
+  // Read with the engine alone: the program's own text comparison is not needed to list rows.
+  QStringList filas;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    return {QStringLiteral("<no se abrió>")};
+  }
+  sqlite3_busy_timeout(db, 30000);
+  QStringList tablas;
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &st, nullptr);
+  while (st && sqlite3_step(st) == SQLITE_ROW)
+    tablas << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  for (const QString& t : tablas) {
+    const QByteArray sql = "SELECT * FROM \"" + t.toUtf8().replace('"', "\"\"") + '"';
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+      filas << t + QStringLiteral("|<no se leyó>");
+      continue;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      QString fila = t;
+      for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        const unsigned char* v = sqlite3_column_text(st, c);
+        fila += u'|' + (v ? QString::fromUtf8(reinterpret_cast<const char*>(v)) : QStringLiteral("<nulo>"));
+      }
+      filas << fila;
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close_v2(db);
+  filas.sort();
+  return filas;
+}
+
+}  // namespace zqv::pruebas

@@ -1,0 +1,31 @@
+#pragma once
+// Another program at the database file: a connection of its own that holds the file as
+// BEGIN EXCLUSIVE does, for as long as a test needs, and a picture of every row the file holds,
+// to tell whether a command that failed left the file as it was.
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+
+namespace zqv::pruebas {
+
+class OtroPrograma {
+ public:
+  explicit OtroPrograma(const QString& ruta);
+  ~OtroPrograma();
+  OtroPrograma(const OtroPrograma&) = delete;
+  OtroPrograma& operator=(const OtroPrograma&) = delete;
+
+  // Takes the file whole: no other connection reads or writes it until Suelta.
+  bool Retiene();
+  bool Suelta();
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool retenido_ = false;
+};
+
+// Every row of every table of the file, read through a connection of its own, sorted.
+QStringList Contenido_Base(const QString& ruta);
+
+}  // namespace zqv::pruebas
