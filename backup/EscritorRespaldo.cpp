@@ -643,6 +643,7 @@ ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
     r.estado = ResultadoRespaldo::Falla;
     r.numero = core::Numero_Error(ex);
     r.descripcion = core::Descripcion_Error(ex);
+    r.falla = db::FallaDe(ex);
   }
   return r;
 }

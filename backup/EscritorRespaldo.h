@@ -12,6 +12,7 @@
 
 #include "backup/ListaRespaldo.h"
 #include "platform/db/Database.h"
+#include "platform/db/ErrorBD.h"
 
 namespace zqv::backup {
 
@@ -36,6 +37,9 @@ struct ResultadoRespaldo {
   Estado estado = Falla;
   int numero = 0;
   QString descripcion;
+  // A failure of the database file itself (held by another program, the disk full...), told in
+  // the program's words rather than as the engine's error.
+  db::FallaArchivo falla = db::FallaArchivo::Ninguna;
   // The characters of stored texts that the file's code page cannot hold, written as "?".
   QString sinCodigo;
   bool Exito() const { return estado == Hecho; }

@@ -417,7 +417,9 @@ struct RecuperaRespaldo::Impl {
       for (int i = 0; i < campos.Count(); ++i)
         e.tipos.insert(campos[i].Name().toCaseFolded(), campos[i].Type());
       existe = campos.Count() > 0;
-    } catch (const db::ErrorBD&) {
+    } catch (const db::ErrorBD& e) {
+      // A file held or failing says nothing of the table.
+      if (e.DelArchivo()) throw;
       existe = false;
     }
     if (!existe)
@@ -525,6 +527,8 @@ struct RecuperaRespaldo::Impl {
     try {
       return lista.sentencia->Execute(valores);
     } catch (const db::ErrorBD& err) {
+      // The file itself failing is no fault of the row: the whole restore ends.
+      if (err.DelArchivo()) throw;
       Rechazo(err.Number(), err.Description(), numero);
       return 0;
     }
@@ -1057,6 +1061,7 @@ ResultadoRecuperacion Restaura_Respaldo_Texto(db::Database base, const QString& 
     return r;
   } catch (const db::ErrorBD& e) {
     r.mensaje = e.Description();
+    r.falla = e.Falla();
   } catch (const std::exception& e) {
     r.mensaje = QString::fromLocal8Bit(e.what());
   }

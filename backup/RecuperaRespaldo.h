@@ -13,6 +13,7 @@
 #include "backup/EncabezadoRespaldo.h"
 #include "backup/LineaInsert.h"
 #include "platform/db/Database.h"
+#include "platform/db/ErrorBD.h"
 
 namespace zqv::backup {
 
@@ -34,6 +35,8 @@ struct ResultadoRecuperacion {
   int renglones = 0;             // rows inserted
   std::array<int, 6> errores{};  // refused rows by ClaseError
   int totalErrores = 0;
+  // Refused at a failure of the database file itself (held, full, read-only, failing).
+  db::FallaArchivo falla = db::FallaArchivo::Ninguna;
 };
 
 class RecuperaRespaldo {

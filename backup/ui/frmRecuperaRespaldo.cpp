@@ -23,6 +23,7 @@
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/sys/CarpetaTemporal.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
@@ -326,7 +327,15 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
   // Restoring over a stored report would store its rows twice: the user replaces it or stops.
   // Stopping is the default answer, as replacing deletes the stored report.
   SiYaGuardado siYaGuardado = SiYaGuardado::Detiene;
-  if (Reporte_Guardado(g.gdbBase, encabezado_)) {
+  bool guardado = false;
+  try {
+    guardado = Reporte_Guardado(g.gdbBase, encabezado_);
+  } catch (const db::ErrorBD& e) {
+    if (!e.DelArchivo()) throw;
+    Rechaza_Respaldo(ui::Texto_Falla_Archivo(e.Falla(), false));
+    return;
+  }
+  if (guardado) {
     const QString pregunta =
         QStringLiteral(
             "El reporte del establecimiento %1 del año %2 ya está en la base de datos.\n"
@@ -349,7 +358,8 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
   const ResultadoRecuperacion r =
       Restaura_Respaldo_Texto(g.gdbBase, copia, encabezado_, gsClaveReporteAnterior, avisos, siYaGuardado);
   if (!r.completo) {
-    Rechaza_Respaldo(r.mensaje);
+    // A file held or failing is told as such: the backup itself is not at fault.
+    Rechaza_Respaldo(r.falla != db::FallaArchivo::Ninguna ? ui::Texto_Falla_Archivo(r.falla, false) : r.mensaje);
     return;
   }
   Agrega_Reporte(QStringLiteral("Finalizada la recuperación de datos."));

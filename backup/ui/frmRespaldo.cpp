@@ -15,6 +15,7 @@
 #include "platform/sys/CarpetaTemporal.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/EntradaRetenida.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
@@ -174,6 +175,12 @@ bool frmRespaldo::cmdGuardaZQV_Click() {
       ui::MsgBox(r.descripcion, ui::vbCritical, QStringLiteral("Se interrumpe acción"));
       return false;
     case ResultadoRespaldo::Falla:
+      if (r.falla != db::FallaArchivo::Ninguna) {
+        // Not the user's data nor the program: what holds or fails the file, and what to do.
+        Agrega_Detalle(QString::number(r.numero) + QStringLiteral(": ") + r.descripcion);
+        ui::MsgBox(ui::Texto_Falla_Archivo(r.falla, false), ui::vbExclamation);
+        return false;
+      }
       Reporta_Falla(r.numero, r.descripcion);
       return false;
   }

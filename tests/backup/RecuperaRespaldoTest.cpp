@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
@@ -13,11 +14,13 @@
 #include "backup/RecuperaBase.h"
 #include "backup/RecuperaRespaldo.h"
 #include "core/Globales.h"
+#include "platform/db/Conexion.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Texto1252.h"
 #include "tests/support/BombaZip.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/OtroPrograma.h"
 #include "tests/support/RecursosProceso.h"
 
 namespace zqv::backup {
@@ -218,6 +221,30 @@ class RecuperaRespaldoTest : public ::testing::Test {
   // The golden line `numero`.
   static QString Linea(int numero) {
     return sys::Decodifica_1252(Lee(Golden())).split(QStringLiteral("\r\n")).value(numero - 1);
+  }
+
+  // The golden backup with its telephone block carrying `lineas` long rows.
+  QString Con_Telefonos(int lineas) {
+    const QString ruta = carpeta.Ruta(QStringLiteral("Telefonos.zqv"));
+    const QByteArray golden = Lee(Golden());
+    const QByteArray linea = sys::Codifica_1252(Linea(24));
+    const QByteArray cuenta =
+        "$1 Registros para Tel\xE9"
+        "fono\r\n";
+    const qsizetype k = golden.indexOf(cuenta);
+    EXPECT_GE(k, 0);
+    QFile f(ruta);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(golden.left(k));
+    f.write("$" + QByteArray::number(lineas) + cuenta.mid(2));
+    // Long lines, as a telephone row with its extension and notes can be.
+    const QByteArray relleno(200, 'x');
+    for (int i = 0; i < lineas; ++i)
+      f.write(QByteArray(linea).replace("'5555-0000',NULL,NULL",
+                                        "'" + QByteArray::number(i) + "','01','" + relleno + "'") +
+              "\r\n");
+    f.write(golden.mid(k + cuenta.size() + linea.size() + 2));
+    return ruta;
   }
 
   // Every row of every table, for telling whether a restore left the database as it was.
@@ -682,27 +709,7 @@ TEST_F(RecuperaRespaldoTest, CadaRechazoNombraSuProblema) {
 // Telling a repeated row from a new one keeps a few bytes a row, not the row's text.
 TEST_F(RecuperaRespaldoTest, DoscientasMilLineasDeTelefonoNoLlenanLaMemoria) {
   constexpr int kLineas = 200000;
-  const QString ruta = carpeta.Ruta(QStringLiteral("Telefonos.zqv"));
-  {
-    const QByteArray golden = Lee(Golden());
-    const QByteArray linea = sys::Codifica_1252(Linea(24));
-    const QByteArray cuenta =
-        "$1 Registros para Tel\xE9"
-        "fono\r\n";
-    const qsizetype k = golden.indexOf(cuenta);
-    ASSERT_GE(k, 0);
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(golden.left(k));
-    f.write("$" + QByteArray::number(kLineas) + cuenta.mid(2));
-    // Long lines, as a telephone row with its extension and notes can be.
-    const QByteArray relleno(200, 'x');
-    for (int i = 0; i < kLineas; ++i)
-      f.write(QByteArray(linea).replace("'5555-0000',NULL,NULL",
-                                        "'" + QByteArray::number(i) + "','01','" + relleno + "'") +
-              "\r\n");
-    f.write(golden.mid(k + cuenta.size() + linea.size() + 2));
-  }
+  const QString ruta = Con_Telefonos(kLineas);
   pruebas::Reinicia_Pico_Memoria();
   const long antes = pruebas::Pico_Memoria_Kb();
   const ResultadoRecuperacion r = Recupera(ruta);
@@ -710,6 +717,40 @@ TEST_F(RecuperaRespaldoTest, DoscientasMilLineasDeTelefonoNoLlenanLaMemoria) {
   ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM TELEFONO")), kLineas);
   EXPECT_LT(pico, 40 * 1024) << "KiB more at the peak";
+}
+
+// A database file another program holds, or a full disk, ends the restore whole at once: the
+// failure is the file's, never counted against the backup's rows, nothing of the file is kept,
+// and once the file is free the same restore stores everything.
+TEST_F(RecuperaRespaldoTest, UnArchivoRetenidoOLlenoDetieneLaRecuperacionEntera) {
+  const QString ruta = Con_Telefonos(3000);
+  const QStringList antes = pruebas::Contenido_Base(carpeta.Ruta_Base());
+  {
+    pruebas::OtroPrograma otro(carpeta.Ruta_Base());
+    ASSERT_TRUE(otro.Retiene());
+    QElapsedTimer reloj;
+    reloj.start();
+    const ResultadoRecuperacion r = Restaura(ruta);
+    EXPECT_LT(reloj.elapsed(), 15000);
+    EXPECT_FALSE(r.completo);
+    EXPECT_EQ(r.falla, db::FallaArchivo::EnUso) << r.mensaje.toStdString();
+    EXPECT_EQ(r.totalErrores, 0);
+    ASSERT_TRUE(otro.Suelta());
+  }
+  EXPECT_TRUE(pruebas::Contenido_Base(carpeta.Ruta_Base()) == antes);
+
+  const int paginas = Cuenta(QStringLiteral("PRAGMA page_count"));
+  Base().ConexionSql()->Ejecuta(QStringLiteral("PRAGMA max_page_count = %1").arg(paginas + 2));
+  const ResultadoRecuperacion lleno = Restaura(ruta);
+  EXPECT_FALSE(lleno.completo);
+  EXPECT_EQ(lleno.falla, db::FallaArchivo::Lleno) << lleno.mensaje.toStdString();
+  EXPECT_EQ(lleno.totalErrores, 0);
+  Base().ConexionSql()->Ejecuta(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+  EXPECT_TRUE(pruebas::Contenido_Base(carpeta.Ruta_Base()) == antes);
+
+  const ResultadoRecuperacion r = Restaura(ruta);
+  ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CTTRACED")), 1);
 }
 
 TEST_F(RecuperaRespaldoTest, NumerosDeOtrosEstablecimientosSeRecuperan) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -11,9 +12,11 @@
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/sys/Texto1252.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/OtroPrograma.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::backup {
@@ -182,6 +185,29 @@ TEST_F(frmRespaldoTest, MientrasEscribeNingunaVentanaTomaClicsNiTeclas) {
   // Once the backup is written the program answers again.
   QTest::mouseClick(&otro, Qt::LeftButton);
   EXPECT_EQ(clics, 1);
+}
+
+// Another program holding the database file ends the backup within the short wait, in the
+// program's words and with no working file left; once the file is free the backup is written.
+TEST_F(frmRespaldoTest, UnArchivoRetenidoSeDiceEnPalabrasDelProgramaYNoDejaArchivo) {
+  Destino(QStringLiteral("a.zqv"));
+  {
+    pruebas::OtroPrograma otro(carpeta.Ruta_Base());
+    ASSERT_TRUE(otro.Retiene());
+    ui.EsperaMensaje(QStringLiteral("La base de datos está en uso por otro programa."));
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_FALSE(forma.cmdGuardaZQV_Click());
+    EXPECT_LT(reloj.elapsed(), 15000);
+    ASSERT_TRUE(otro.Suelta());
+  }
+  EXPECT_EQ(ui.Pendientes(), 0);
+  ASSERT_EQ(ui.Mensajes().size(), 1u);
+  EXPECT_EQ(ui.Mensajes()[0].texto, ui::Texto_Falla_Archivo(db::FallaArchivo::EnUso, false));
+  EXPECT_TRUE(forma.Cargada());
+  EXPECT_FALSE(QFile::exists(Trabajo()));
+  EXPECT_TRUE(forma.cmdGuardaZQV_Click());
+  EXPECT_TRUE(QFile::exists(Trabajo()));
 }
 
 TEST_F(frmRespaldoTest, SoloBorraUnArchivoDeLaCarpetaQueNoSeaLaBase) {
