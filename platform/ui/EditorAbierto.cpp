@@ -9,6 +9,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/MarcoMDI.h"
+#include "platform/ui/ServicioUI.h"
 
 namespace zqv::ui {
 
@@ -39,8 +40,12 @@ bool Termina_Editor_Celda(Forma& forma) {
     destino->setFocus(Qt::MouseFocusReason);
   } else {
     // An inactive window moves no focus and raises no events: the rule runs as the leave would.
+    // The focus stays where it is, so only a message the rule raised tells a refusal: none, the
+    // command goes on.
     QWidget* e = editor;
+    const int mensajes = Mensajes_Mostrados();
     Despacha_Evento(e, "LostFocus", [e] { QMetaObject::invokeMethod(e, "LostFocus", Qt::DirectConnection); });
+    return Mensajes_Mostrados() == mensajes;
   }
   return !(editor && editor->isVisible() && ventana->focusWidget() == editor);
 }
