@@ -294,6 +294,45 @@ TEST_P(PreguntaAlCerrar, CerrarElMarcoRespetaCancelarYNoTerminaSinGuardar) {
   EXPECT_TRUE(Base_Guardada() == guardado) << "No guardó la edición";
 }
 
+class SalidaConVariasVentanas : public PreguntaAlCerrar {};
+
+// The exit asks every window before it closes any: with two windows holding unsaved edits, a No on
+// the one asked first and a Cancelar on the second keep both open with their edits; No on both
+// then ends the program, each window asked once, with nothing stored.
+TEST_F(SalidaConVariasVentanas, UnCancelarEnLaSegundaDejaAbiertasAmbasConSusEdiciones) {
+  const QStringList guardado = Base_Guardada();
+  Edicion primera = Abre_Con_Edicion(QStringLiteral("frmSec1_2"));
+  ASSERT_TRUE(primera.forma) << primera.salta;
+  Edicion segunda;
+  segunda.forma = Abre(QStringLiteral("frmSec3_1"));
+  ASSERT_TRUE(segunda.forma && segunda.forma->Visible());
+  ASSERT_FALSE(Edita(*segunda.forma).isEmpty());
+  segunda.editado = Contenido(*segunda.forma);
+  ASSERT_TRUE(primera.forma && primera.forma->Cargada());
+  ASSERT_EQ(Contenido(*primera.forma), primera.editado) << "opening the second window changed the first";
+
+  // The last window opened is asked first.
+  servicio->OlvidaMensajes();
+  servicio->Responde(ui::vbNo);
+  Salida(false, ui::vbCancel);
+  EXPECT_TRUE(pruebas::Hasta([&] { return Preguntas() >= 2; }));
+  EXPECT_EQ(Preguntas(), 2);
+  for (const Edicion* e : {&primera, &segunda}) {
+    const QString abierta = Sigue_Abierto(e->forma, e->editado);
+    EXPECT_TRUE(abierta.isEmpty()) << (e == &primera ? "first: " : "second: ") << abierta.toStdString();
+  }
+  EXPECT_TRUE(Base_Guardada() == guardado) << "the cancelled exit stored something";
+
+  servicio->OlvidaMensajes();
+  servicio->Responde(ui::vbNo);
+  Salida(false, ui::vbNo);
+  EXPECT_TRUE(pruebas::Hasta([&] { return servicio->Terminaciones() == 1; })) << "No to both did not end";
+  EXPECT_EQ(Preguntas(), 2) << "a window was asked twice";
+  EXPECT_TRUE(!primera.forma || !primera.forma->Cargada());
+  EXPECT_TRUE(!segunda.forma || !segunda.forma->Cargada());
+  EXPECT_TRUE(Base_Guardada() == guardado) << "No stored an edit";
+}
+
 INSTANTIATE_TEST_SUITE_P(Registro, PreguntaAlCerrar, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
