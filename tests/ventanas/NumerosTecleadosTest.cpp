@@ -28,8 +28,11 @@
 #include "core/ui/RegistroFormas.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
 #include "tests/support/ReporteLleno.h"
+#include "tests/support/Herramientas.h"
+#include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 namespace zqv::pruebas {
@@ -793,6 +796,176 @@ TEST_P(NumeroGuardado, SeGuardaElNumeroTecleadoYSeVeAlVolverAAbrir) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registro, NumeroGuardado, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+// Every window with a grid and a Guardar, with the user's mouse and keyboard through the X server:
+// a number typed over the number cell of a stored row, and Guardar clicked at once, the cell's
+// editor still open. The save stores the number typed, or refuses it with a message; closing then
+// asks nothing only when the database holds what the window shows; reopened, the window shows the
+// number stored. One number column of each grid, the first whose editor reads numbers.
+class GuardadoDirecto : public NumeroGuardado {
+ protected:
+  static constexpr double kNumero = 9;
+  static inline const QString kTeclas = QStringLiteral("9");
+
+  // What the user clicks to save: Guardar on the screen, or the tool strip's first picture that
+  // stands in front of it. Null when the window shows neither.
+  QWidget* Guardar_En_Pantalla(ui::Forma& forma) const {
+    const auto enPantalla = [](QWidget* w) {
+      return w && w->isVisible() && w->isEnabled() &&
+             w->window()->rect().contains(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()).center());
+    };
+    if (QAbstractButton* b = Boton_Guardar(forma); enPantalla(b)) return b;
+    for (ui::Image* img : forma.findChildren<ui::Image*>(QStringLiteral("imgComando")))
+      if (img->Index() == 0 && enPantalla(img)) return img;
+    return nullptr;
+  }
+
+  // The cell the walk saved through, what the save left, and what the window shows for it.
+  struct Directo {
+    int grid = 0;
+    int col = 0;
+    bool guardado = false;
+    // Whether what the window shows for the cell (the text of an editor still open over it, else
+    // the cell's) is what the database holds.
+    bool igualBase = true;
+    std::string donde;
+  };
+  std::vector<Directo> directos;
+
+  // An editor open in the window, for Escape.
+  static QWidget* Editor_Abierto(ui::Forma& forma, ui::FlexGrid& grid) {
+    QWidget* foco = QApplication::focusWidget();
+    return foco && foco != &grid && forma.isAncestorOf(foco) ? foco : nullptr;
+  }
+
+  // Types the number into the cell as a user does: a click, the keys (after Enter where the cell
+  // opens its editor on Enter only). The editor that took them when it reads numbers.
+  QWidget* Teclea_Real(ui::Forma& forma, ui::FlexGrid& grid, int fila, int col) {
+    for (QWidget* w : forma.findChildren<QWidget*>())
+      if (w->property(core::kPropiedadNumero).isValid()) w->setProperty(core::kPropiedadNumero, QVariant());
+    const QString antes = grid.TextMatrix(fila, col);
+    real::Clic_Celda(grid, fila, col);
+    real::Escribe(kTeclas);
+    if (QApplication::focusWidget() == &grid && grid.TextMatrix(fila, col) == antes) {
+      real::Tecla(Qt::Key_Return);
+      if (QApplication::focusWidget() != &grid) real::Escribe(kTeclas);
+    }
+    QWidget* editor = Editor_Abierto(forma, grid);
+    return editor && editor->property(core::kPropiedadNumero).toBool() ? editor : nullptr;
+  }
+
+  static QString Texto_De(QWidget* editor) {
+    if (auto* caja = qobject_cast<ui::TextBox*>(editor)) return caja->Text();
+    return editor ? editor->property("text").toString() : QString();
+  }
+
+  void Directo_En_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int indice) {
+    QPointer<ui::FlexGrid> vivo(&grid);
+    const int fila = Fila_Guardada(grid);
+    const auto abierta = [&] { return vivo && forma && forma->Cargada(); };
+    for (int c = grid.FixedCols(); abierta() && c < grid.Cols(); ++c) {
+      const QString clave = Columna_A_Recorrer(*forma, grid, c);
+      if (clave.isEmpty()) continue;
+      const QList<QWidget*> abiertas = Emergentes_Visibles(forma);
+      const QString antes = grid.TextMatrix(fila, c);
+      const Foto base = Toma();
+      const int mensajes = int(servicio->Mensajes().size());
+      QPointer<QWidget> editor = Teclea_Real(*forma, grid, fila, c);
+      if (!abierta()) return;
+      if (!editor || servicio->Mensajes().size() > mensajes) {
+        // No number column, or one that refused the key as it was typed: the next one.
+        for (int i = 0; i < 3 && Editor_Abierto(*forma, grid); ++i) real::Tecla(Qt::Key_Escape);
+        Cierra_Emergentes_Nuevas(forma, abiertas);
+        if (abierta()) grid.SetTextMatrix(fila, c, antes);
+        continue;
+      }
+      Directo d;
+      d.grid = indice;
+      d.col = grid.Col();
+      d.donde = clave.toStdString();
+      QWidget* guardar = Guardar_En_Pantalla(*forma);
+      real::Clic(guardar);
+      Deja_Vigilar();
+      if (!abierta()) return;
+      const Cambio cambio = Compara(base, Toma(), kNumero);
+      d.guardado = cambio.hubo && cambio.tecleado && cambio.otros.isEmpty();
+      const QString mostrado = editor && editor->isVisible() ? Texto_De(editor) : grid.TextMatrix(fila, d.col);
+      const QString leido = Numero_De_Celda(mostrado);
+      d.igualBase = d.guardado ? !leido.isEmpty() && core::Lee_Numero(leido, true).valor == kNumero
+                               : mostrado == antes;
+      if (!d.guardado) {
+        EXPECT_FALSE(cambio.hubo) << d.donde << ": Guardar con la celda abierta guardó otra cosa que el " << kNumero
+                                  << " tecleado: " << cambio.otros.join(QStringLiteral("; ")).toStdString();
+        EXPECT_GT(servicio->Mensajes().size(), mensajes)
+            << d.donde << ": Guardar con la celda abierta no guardó el " << kNumero << " tecleado y nada dijo";
+      }
+      std::printf("  %s: %s; la ventana muestra \"%s\"; mensajes: %s\n", d.donde.c_str(),
+                  d.guardado ? "guardó lo tecleado" : "no lo guardó", qPrintable(mostrado),
+                  qPrintable(Mensajes_Desde(mensajes)));
+      directos.push_back(d);
+      return;
+    }
+  }
+};
+
+TEST_P(GuardadoDirecto, GuardarConLaCeldaAbiertaGuardaLoTecleado) {
+  const QString nombre = GetParam();
+  if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
+  if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
+  if (Sin_Guardado_Revisable().contains(nombre)) GTEST_SKIP() << nombre.toStdString() << ": " << Sin_Guardado_Revisable()[nombre];
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  QPointer<ui::Forma> forma = Abre(nombre);
+  if (!forma || !forma->Cargada() || !forma->Visible())
+    GTEST_SKIP() << nombre.toStdString() << " no queda a la vista al abrirse desde el menú";
+  const QList<ui::FlexGrid*> grids = forma->findChildren<ui::FlexGrid*>();
+  if (std::none_of(grids.begin(), grids.end(), [](ui::FlexGrid* g) { return g->isVisible(); }))
+    GTEST_SKIP() << nombre.toStdString() << " no tiene grid";
+  if (!Guardar_En_Pantalla(*forma)) GTEST_SKIP() << nombre.toStdString() << " no muestra Guardar";
+  // The filled rows as the window keeps them, first: what the typed save changes is then its own.
+  if (QAbstractButton* guardar = Boton_Guardar(*forma))
+    Pulsa(guardar);
+  else
+    real::Clic(Guardar_En_Pantalla(*forma));
+  Deja_Vigilar();
+  ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
+  for (int i = 0; i < grids.size() && forma && forma->Cargada(); ++i)
+    if (grids[i]->isVisible()) Directo_En_Grid(forma, *grids[i], i);
+  ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
+  if (directos.empty()) GTEST_SKIP() << nombre.toStdString() << " no tiene columnas de números en sus grids";
+  // Closed through its window, as the close box does: a question means the window holds what the
+  // database does not; none, that the database holds what it shows.
+  const bool igualBase =
+      std::all_of(directos.begin(), directos.end(), [](const Directo& d) { return d.igualBase; });
+  const int mensajes = int(servicio->Mensajes().size());
+  forma->Ventana()->close();
+  Deja_Vigilar();
+  const QString alCerrar = Mensajes_Desde(mensajes);
+  if (servicio->Mensajes().size() == mensajes) {
+    EXPECT_TRUE(igualBase) << nombre.toStdString()
+                           << " se cerró sin preguntar aunque muestra lo que la base no tiene";
+  }
+  std::printf("  al cerrar: %s\n", qPrintable(alCerrar));
+  Cierra(forma);
+  forma = Abre(nombre);
+  ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " no se volvió a abrir";
+  const QList<ui::FlexGrid*> reabiertos = forma->findChildren<ui::FlexGrid*>();
+  for (const Directo& d : directos) {
+    if (!d.guardado || d.grid >= reabiertos.size()) continue;
+    ui::FlexGrid& grid = *reabiertos[d.grid];
+    QStringList vistos;
+    bool visto = false;
+    for (int f = grid.FixedRows(); f < grid.Rows(); ++f) {
+      vistos << grid.TextMatrix(f, d.col);
+      if (const auto n = Numero(Numero_De_Celda(vistos.back())); n && *n == kNumero) visto = true;
+    }
+    EXPECT_TRUE(visto) << d.donde << ": guardó " << kNumero << " y al volver a abrir muestra \""
+                       << vistos.join(u'|').toStdString() << '"';
+  }
+  Cierra(forma);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registro, GuardadoDirecto, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 }  // namespace
