@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "core/ErrorSistema.h"
 #include "core/EstablecimientoReporte.h"
@@ -84,12 +86,13 @@ ValorCampo DeVariante(const QVariant& v, QByteArray* almacen) {
   return c;
 }
 
-// The value in the current row of a query; a text that is not well-formed UTF-8 is read as the
-// engine converts it.
-ValorCampo DeLectura(const db::Lectura& l, int i) {
-  ValorCampo c;
+// The value in the current row of a query, into `c`; a text that is not well-formed UTF-8 is
+// read as the engine converts it. Only what the new kind reads is set: the row's values are
+// reused from row to row.
+void DeLectura(const db::Lectura& l, int i, ValorCampo& c) {
   switch (l.ClaseDe(i)) {
     case db::Lectura::Clase::Nulo:
+      c.clase = ValorCampo::Nulo;
       break;
     case db::Lectura::Clase::Entero:
       c.clase = ValorCampo::Entero;
@@ -108,13 +111,11 @@ ValorCampo DeLectura(const db::Lectura& l, int i) {
       c.texto = l.Valor(i).toString();
       break;
   }
-  return c;
 }
 
-void AgregaEntero(QByteArray& b, qint64 n) {
-  char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf, n);
-  b.append(buf, r.ptr - buf);
+void AgregaEntero(BuferRespaldo& b, qint64 n) {
+  char* p = b.Reserva(24);
+  b.Fija(std::to_chars(p, p + 24, n).ptr);
 }
 
 // A number in plain decimals into `buf` (at least 400 characters); returns its length.
@@ -160,9 +161,9 @@ qsizetype NumeroPlano(char* buf, double valor, int digitos) {
   return p - buf;
 }
 
-void AgregaPlano(QByteArray& b, double valor, int digitos) {
-  char buf[400];
-  b.append(buf, NumeroPlano(buf, valor, digitos));
+void AgregaPlano(BuferRespaldo& b, double valor, int digitos) {
+  char* p = b.Reserva(400);
+  b.Fija(p + NumeroPlano(p, valor, digitos));
 }
 
 bool Verdadero(const ValorCampo& v) {
@@ -192,54 +193,84 @@ QString QuitaBlancos(const QString& t) {
   return t.mid(i, j - i);
 }
 
+// Whether none of eight bytes needs more than a copy: no byte above ASCII, no apostrophe and no
+// carriage return (a byte equal to b leaves a zero byte in x ^ b, which the classic test finds).
+bool Ocho_Comunes(std::uint64_t x) {
+  constexpr std::uint64_t uno = 0x0101010101010101ULL, alto = 0x8080808080808080ULL;
+  const auto hayCero = [](std::uint64_t v) { return ((v - uno) & ~v & alto) != 0; };
+  return (x & alto) == 0 && !hayCero(x ^ (uno * std::uint64_t('\''))) && !hayCero(x ^ (uno * std::uint64_t('\r')));
+}
+
 // A text between apostrophes, each of its own written twice; `recorta` drops carriage returns
 // and the blanks at both ends. False, with `b` as it was, when the bytes are not UTF-8.
-bool AgregaTextoUtf8(QByteArray& b, QByteArrayView t, bool recorta, QString* sinCodigo) {
+bool AgregaTextoUtf8(BuferRespaldo& b, QByteArrayView t, bool recorta, QString* sinCodigo) {
   qsizetype i = 0, j = t.size();
   if (recorta) {
     while (i < j && (t[i] == ' ' || t[i] == '\r')) ++i;
     while (j > i && (t[j - 1] == ' ' || t[j - 1] == '\r')) --j;
   }
-  const qsizetype antes = b.size();
-  b.append('\'');
+  // Room for the text with every byte an apostrophe written twice, and the two around it.
+  char* d = b.Reserva(2 * (j - i) + 2);
+  const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+  *d++ = '\'';
   while (i < j) {
-    qsizetype k = i;
-    while (k < j && t[k] != '\'' && !(recorta && t[k] == '\r')) ++k;
-    if (!sys::Agrega_Utf8_1252(b, t.data() + i, k - i, sinCodigo)) {
-      b.truncate(antes);
-      return false;
+    // Eight bytes at a time while none is an apostrophe, a carriage return or above ASCII.
+    while (j - i >= 8) {
+      std::uint64_t x;
+      std::memcpy(&x, p + i, 8);
+      if (!Ocho_Comunes(x)) break;
+      std::memcpy(d, &x, 8);
+      d += 8;
+      i += 8;
     }
-    if (k < j && t[k] == '\'') b.append("''", 2);
-    i = k + 1;
+    if (i == j) break;
+    const unsigned char c = p[i];
+    if (c < 0x80) {
+      if (c == '\'') {
+        *d++ = '\'';
+        *d++ = '\'';
+      } else if (c != '\r' || !recorta) {
+        *d++ = char(c);
+      }
+      ++i;
+      continue;
+    }
+    // A run of bytes above ASCII holds whole UTF-8 sequences, or the bytes are no UTF-8.
+    qsizetype k = i + 1;
+    while (k < j && p[k] >= 0x80) ++k;
+    d = sys::Escribe_Utf8_1252(d, t.data() + i, k - i, sinCodigo);
+    if (!d) return false;
+    i = k;
   }
-  b.append('\'');
+  *d++ = '\'';
+  b.Fija(d);
   return true;
 }
 
-void AgregaTexto(QByteArray& b, QString t, QString* sinCodigo) {
+void AgregaTexto(BuferRespaldo& b, QString t, QString* sinCodigo) {
   t.replace(QLatin1Char('\''), QLatin1String("''"));
-  b.append('\'');
-  sys::Agrega_1252(b, t, sinCodigo);
-  b.append('\'');
+  b.Agrega('\'');
+  b.Agrega_Bytes(sys::Codifica_1252(t, sinCodigo));
+  b.Agrega('\'');
 }
 
 // The text of a value of the quoted kinds (text, memo, date, currency), for a number.
-void AgregaNumeroEntreApostrofos(QByteArray& b, const ValorCampo& v) {
-  b.append('\'');
+void AgregaNumeroEntreApostrofos(BuferRespaldo& b, const ValorCampo& v) {
+  b.Agrega('\'');
   if (v.clase == ValorCampo::Real)
     AgregaPlano(b, v.real, 15);
   else if (v.clase == ValorCampo::Entero)
     AgregaEntero(b, v.entero);
   else
-    b.append(v.entero ? "True" : "False");
-  b.append('\'');
+    b.Agrega(v.entero ? "True" : "False");
+  b.Agrega('\'');
 }
 
 // One value of an insert line, by the column's kind, in the file's code page: the one encoding
 // of every value the writer writes. False, with `b` as it was, for a text that is not UTF-8.
-bool AgregaValor(QByteArray& b, const ValorCampo& v, int tipo, bool clasificacion, QString* sinCodigo) {
+bool AgregaValor(BuferRespaldo& b, const ValorCampo& v, int tipo, bool clasificacion, QString* sinCodigo) {
   if (tipo == db::dbBoolean) {
-    b.append(Verdadero(v) ? "True" : "False");
+    b.Agrega(Verdadero(v) ? "True" : "False");
     return true;
   }
   if (EsNumerico(tipo)) {
@@ -248,13 +279,13 @@ bool AgregaValor(QByteArray& b, const ValorCampo& v, int tipo, bool clasificacio
       case ValorCampo::Nulo:
         // An unanswered quantity stays unanswered: writing 0 would restore a value the user
         // never typed.
-        b.append("NULL");
+        b.Agrega("NULL");
         break;
       case ValorCampo::Entero:
         AgregaEntero(b, v.entero);
         break;
       case ValorCampo::Logico:
-        b.append(v.entero ? "-1" : "0");
+        b.Agrega(v.entero ? "-1" : "0");
         break;
       case ValorCampo::Real:
         AgregaPlano(b, v.real, digitos);
@@ -267,14 +298,14 @@ bool AgregaValor(QByteArray& b, const ValorCampo& v, int tipo, bool clasificacio
         if (core::Es_Numerico(t))
           AgregaPlano(b, t.toDouble(), digitos);
         else
-          b.append("NULL");
+          b.Agrega("NULL");
       }
     }
     return true;
   }
   switch (v.clase) {
     case ValorCampo::Nulo:
-      b.append("NULL");
+      b.Agrega("NULL");
       return true;
     case ValorCampo::Entero:
     case ValorCampo::Real:
@@ -283,7 +314,7 @@ bool AgregaValor(QByteArray& b, const ValorCampo& v, int tipo, bool clasificacio
       return true;
     case ValorCampo::Texto:
       if (v.utf8.isEmpty() && !clasificacion) {
-        b.append("NULL");
+        b.Agrega("NULL");
         return true;
       }
       return AgregaTextoUtf8(b, v.utf8, !clasificacion, sinCodigo);
@@ -293,7 +324,7 @@ bool AgregaValor(QByteArray& b, const ValorCampo& v, int tipo, bool clasificacio
   if (clasificacion) {
     AgregaTexto(b, v.texto, sinCodigo);
   } else if (v.texto.isEmpty()) {
-    b.append("NULL");
+    b.Agrega("NULL");
   } else {
     QString t = v.texto;
     t.remove(QLatin1Char('\r'));
@@ -303,7 +334,8 @@ bool AgregaValor(QByteArray& b, const ValorCampo& v, int tipo, bool clasificacio
 }
 
 QString ValorComoTexto(const QVariant& valor, int tipo, bool clasificacion) {
-  QByteArray almacen, b;
+  QByteArray almacen;
+  BuferRespaldo b;
   const ValorCampo v = DeVariante(valor, &almacen);
   if (!AgregaValor(b, v, tipo, clasificacion, nullptr)) {
     ValorCampo otro;
@@ -311,7 +343,7 @@ QString ValorComoTexto(const QVariant& valor, int tipo, bool clasificacion) {
     otro.texto = valor.toString();
     AgregaValor(b, otro, tipo, clasificacion, nullptr);
   }
-  return sys::Decodifica_1252(b);
+  return sys::Decodifica_1252(b.Datos(), b.Tamano());
 }
 
 // A header value: one line, whatever the stored text holds.
@@ -335,7 +367,7 @@ bool MismoNombre(const QString& a, const char* b) {
 }
 
 // One value of the current row into the file's bytes.
-void EscribeValor(QByteArray& b, QString* sinCodigo, const db::Lectura& rs, int i, ValorCampo& v, int tipo,
+void EscribeValor(BuferRespaldo& b, QString* sinCodigo, const db::Lectura& rs, int i, ValorCampo& v, int tipo,
                   bool clasificacion) {
   if (AgregaValor(b, v, tipo, clasificacion, sinCodigo)) return;
   // Bytes that are no UTF-8 (written by another program) are taken as the engine reads them.
@@ -421,16 +453,27 @@ void EscritorRespaldo::Eventos() {
   avisos_.eventos();
 }
 
+void BuferRespaldo::Crece(qsizetype n) {
+  const qsizetype usado = Tamano();
+  const qsizetype capacidad = std::max({usado + n, 2 * qsizetype(fin_ - mem_.get()), kBloqueEscritura + 4096});
+  std::unique_ptr<char[]> otra(new char[size_t(capacidad)]);
+  if (usado) std::memcpy(otra.get(), mem_.get(), size_t(usado));
+  mem_ = std::move(otra);
+  p_ = mem_.get() + usado;
+  fin_ = mem_.get() + capacidad;
+}
+
 void EscritorRespaldo::Linea(const QString& texto) {
-  sys::Agrega_1252(bufer_, texto, &sinCodigo_);
-  bufer_.append("\r\n", 2);
+  bufer_.Agrega_Bytes(sys::Codifica_1252(texto, &sinCodigo_));
+  bufer_.Agrega("\r\n");
 }
 
 void EscritorRespaldo::Vuelca(bool todo) {
-  if (!destino_ || bufer_.isEmpty() || (!todo && bufer_.size() < kBloqueEscritura)) return;
-  if (destino_->write(bufer_) != bufer_.size())
+  const qsizetype n = bufer_.Tamano();
+  if (!destino_ || n == 0 || (!todo && n < kBloqueEscritura)) return;
+  if (destino_->write(bufer_.Datos(), n) != n)
     throw core::ErrorSistema::ErrorEntradaSalida(destino_->errorString());
-  bufer_.clear();
+  bufer_.Trunca(0);
 }
 
 bool EscritorRespaldo::Escribe_Encabezado_Respaldo(QIODevice& salida) {
@@ -553,18 +596,17 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
                               : QStringLiteral("Insert Into ")) +
                          e.tabla + QLatin1Char('(');
   const bool clasificacion = MismoNombre(e.tabla, "MOVSCLASIFICA");
-  QByteArray cabeza;
-  sys::Agrega_1252(cabeza, inicio + nombres.join(QLatin1Char(',')) + QStringLiteral(") Values("),
-                   &sinCodigo_);
+  const QByteArray cabeza =
+      sys::Codifica_1252(inicio + nombres.join(QLatin1Char(',')) + QStringLiteral(") Values("), &sinCodigo_);
 
   std::vector<ValorCampo> fila(indices.size());
   int vistazo = 0;
   while (rs.Siguiente()) {
-    for (size_t k = 0; k < indices.size(); ++k) fila[k] = DeLectura(rs, indices[k]);
+    for (size_t k = 0; k < indices.size(); ++k) DeLectura(rs, indices[k], fila[k]);
     if (!clasificacion) {
-      bufer_.append(cabeza);
+      bufer_.Agrega_Bytes(cabeza);
       for (size_t k = 0; k < indices.size(); ++k) {
-        if (k) bufer_.append(',');
+        if (k) bufer_.Agrega(',');
         EscribeValor(bufer_, &sinCodigo_, rs, indices[k], fila[k], tipos[k], false);
       }
     } else {
@@ -573,17 +615,17 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
       QStringList columnas;
       for (size_t k = 0; k < indices.size(); ++k)
         if (k == 0 || fila[k].clase != ValorCampo::Nulo) columnas << nombres[int(k)];
-      sys::Agrega_1252(bufer_, inicio + columnas.join(QLatin1Char(',')) + QStringLiteral(") Values("),
-                       &sinCodigo_);
+      bufer_.Agrega_Bytes(sys::Codifica_1252(inicio + columnas.join(QLatin1Char(',')) + QStringLiteral(") Values("),
+                                       &sinCodigo_));
       bool primero = true;
       for (size_t k = 0; k < indices.size(); ++k) {
         if (k > 0 && fila[k].clase == ValorCampo::Nulo) continue;
-        if (!primero) bufer_.append(',');
+        if (!primero) bufer_.Agrega(',');
         primero = false;
         EscribeValor(bufer_, &sinCodigo_, rs, indices[k], fila[k], tipos[k], true);
       }
     }
-    bufer_.append(");\r\n", 4);
+    bufer_.Agrega(");\r\n");
     Vuelca(false);
     if (++vistazo == kRenglonesPorVistazo) {
       vistazo = 0;
@@ -606,7 +648,7 @@ void EscritorRespaldo::Respalda_Tablas(QIODevice& salida) {
 ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
   ResultadoRespaldo r;
   sinCodigo_.clear();
-  bufer_.clear();
+  bufer_.Trunca(0);
   QSaveFile archivo(ruta);
   // A run that stops half way must not leave a backup that looks whole: the file is written
   // aside and put in place only at the end, and an older working file goes away.
@@ -638,7 +680,7 @@ ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
     r.sinCodigo = sinCodigo_;
   } catch (const std::exception& ex) {
     destino_ = nullptr;
-    bufer_.clear();
+    bufer_.Trunca(0);
     descarta();
     r.estado = ResultadoRespaldo::Falla;
     r.numero = core::Numero_Error(ex);

@@ -8,7 +8,10 @@
 #include <QIODevice>
 #include <QString>
 #include <QVariant>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <string_view>
 
 #include "backup/ListaRespaldo.h"
 #include "platform/db/Database.h"
@@ -53,6 +56,38 @@ struct AvisosRespaldo {
   std::function<void()> eventos;
 };
 
+// The bytes of the file on their way to it. Rows are encoded straight into this memory, which is
+// kept from block to block: appending through a growing QByteArray, a call into Qt for every
+// few bytes and a fresh allocation after every block, cost the writer more than reading its rows.
+class BuferRespaldo {
+ public:
+  // Room for `n` more bytes at the returned place; the bytes count once Fija is given their end.
+  char* Reserva(qsizetype n) {
+    if (fin_ - p_ < n) Crece(n);
+    return p_;
+  }
+  void Fija(char* fin) { p_ = fin; }
+  void Agrega(std::string_view s) {
+    std::memcpy(Reserva(qsizetype(s.size())), s.data(), s.size());
+    p_ += s.size();
+  }
+  void Agrega_Bytes(const QByteArray& b) { Agrega(std::string_view(b.constData(), size_t(b.size()))); }
+  void Agrega(char c) {
+    *Reserva(1) = c;
+    ++p_;
+  }
+  qsizetype Tamano() const { return p_ - mem_.get(); }
+  const char* Datos() const { return mem_.get(); }
+  void Trunca(qsizetype n) { p_ = mem_.get() + n; }
+
+ private:
+  void Crece(qsizetype n);
+
+  std::unique_ptr<char[]> mem_;
+  char* p_ = nullptr;
+  char* fin_ = nullptr;
+};
+
 class EscritorRespaldo {
  public:
   // Reads the open report (key, NRA, year, jurisdiction, state edition) and the database from
@@ -92,7 +127,7 @@ class EscritorRespaldo {
   QDateTime momento_;
   db::Database base_;
   QString sinCodigo_;
-  QByteArray bufer_;
+  BuferRespaldo bufer_;
   QIODevice* destino_ = nullptr;
   QString clave_;
   QString nra_;

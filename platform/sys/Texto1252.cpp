@@ -155,29 +155,25 @@ void Agrega_1252(QByteArray& destino, QStringView texto, QString* sinCodigo) {
   }
 }
 
-bool Agrega_Utf8_1252(QByteArray& destino, const char* datos, qsizetype n, QString* sinCodigo) {
+char* Escribe_Utf8_1252(char* destino, const char* datos, qsizetype n, QString* sinCodigo) {
   const auto* p = reinterpret_cast<const unsigned char*>(datos);
-  const qsizetype antes = destino.size();
   qsizetype i = 0;
   while (i < n) {
-    // Runs of plain ASCII, which most texts are whole, go in one copy.
-    qsizetype j = i;
-    while (j < n && p[j] < 0x80) ++j;
-    if (j > i) destino.append(datos + i, j - i);
-    if (j == n) break;
-    const qsizetype largo = Secuencia_Utf8(p + j, n - j);
-    if (largo == 0) {
-      destino.truncate(antes);
-      return false;
+    // Plain ASCII, which most texts are whole, is its own code.
+    if (p[i] < 0x80) {
+      *destino++ = char(p[i++]);
+      continue;
     }
-    char32_t c = p[j] & (0xFF >> (largo + 1));
-    for (qsizetype k = 1; k < largo; ++k) c = (c << 6) | (p[j + k] & 0x3F);
+    const qsizetype largo = Secuencia_Utf8(p + i, n - i);
+    if (largo == 0) return nullptr;
+    char32_t c = p[i] & (0xFF >> (largo + 1));
+    for (qsizetype k = 1; k < largo; ++k) c = (c << 6) | (p[i + k] & 0x3F);
     const char b = Byte_De(c);
     if (sinCodigo && b == '?') Anota_Sin_Codigo(c, sinCodigo);
-    destino.append(b);
-    i = j + largo;
+    *destino++ = b;
+    i += largo;
   }
-  return true;
+  return destino;
 }
 
 QStringList Divide_Lineas(const QString& texto) {

@@ -39,9 +39,10 @@ RevisionTexto1252 Revisa_Texto_1252(const char* datos, qsizetype n);
 QByteArray Codifica_1252(const QString& texto, QString* sinCodigo = nullptr);
 // The same, appended to `destino`.
 void Agrega_1252(QByteArray& destino, QStringView texto, QString* sinCodigo = nullptr);
-// Text in UTF-8 (as the database keeps it) appended in the code page, by the same rule. False,
-// with `destino` as it was, when the bytes are not well-formed UTF-8.
-bool Agrega_Utf8_1252(QByteArray& destino, const char* datos, qsizetype n, QString* sinCodigo = nullptr);
+// Text in UTF-8 (as the database keeps it) written in the code page, by the same rule, at
+// `destino`, which has room for `n` bytes (no character takes more bytes in the code page than in
+// UTF-8). Returns the end of what it wrote, or nullptr when the bytes are not well-formed UTF-8.
+char* Escribe_Utf8_1252(char* destino, const char* datos, qsizetype n, QString* sinCodigo = nullptr);
 
 // Splits text into lines: a line ends at CR LF, at a lone LF or at a lone CR. A final line
 // ending adds no empty line; empty lines inside the text are kept.
