@@ -105,28 +105,17 @@ std::vector<Renglon52> Lee_Emisiones_Transferencias(db::Database& base, const QS
           "emtr_tnom, emtr_tnum, emtr_moma, emtr_domi, emtr_enfe, emtr_pais, emtr_otra_tra FROM EMITRANS "
           "WHERE emtr_clve_sis = ? AND emtr_tipo = ? AND emtr_tipoET = ? ORDER BY emtr_clve"),
       {clave, destino, categoria}, db::dbOpenSnapshot);
-  // Each substance and unit is looked up once per load: a look-up for every row made a large
-  // table open in seconds.
-  QHash<QString, QString> sustancias, unidades;
-  auto una_vez = [](QHash<QString, QString>& vistos, const QString& llave, auto busca) {
-    auto v = vistos.constFind(llave);
-    if (v == vistos.constEnd()) v = vistos.insert(llave, busca());
-    return *v;
-  };
+  BusquedasCatalogo catalogo(base);
   while (!rs.Eof()) {
     auto campo = [&rs](int i) { return Texto_Campo(rs.Fields(i).Value()); };
     Renglon52 r(columnas);
     r[kCol52Material] = campo(0);
     r[kCol52Cas] = campo(1);
-    r[kCol52Nombre] = una_vez(sustancias, r[kCol52Cas], [&] { return Nombre_Sustancia(base, r[kCol52Cas]); });
+    r[kCol52Nombre] = catalogo.Nombre_Sustancia(r[kCol52Cas]);
     r[kCol52Area] = campo(2);
     const QVariant cantidad = rs.Fields(3).Value();
     r[kCol52Cantidad] = core::Texto_Numero(cantidad);
-    const QString unidad = campo(4);
-    r[kCol52Unidad] = una_vez(unidades, unidad, [&] {
-      return Texto_Campo(
-          Primer_Valor(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {unidad}));
-    });
+    r[kCol52Unidad] = catalogo.Abreviatura_Unidad(campo(4));
     r[kCol52Metodo] = Compone_Clave_Texto(campo(5), campo(6));
     if (columnas > 8) {
       r[kCol52Proveedor] = Compone_Clave_Texto(campo(7), campo(8));

@@ -219,6 +219,7 @@ void Guarda_Tratamientos(db::Database& base, const QString& clave, const QString
   db::Statement metodo = base.Prepare(QStringLiteral(
       "INSERT INTO METDITRASU (medi_clve_sis, medi_clve_disu, medi_tipo_disu, medi_cas, medi_met, medi_otro) "
       "VALUES (?, ?, ?, ?, ?, ?)"));
+  BusquedasCatalogo catalogo(base);
   int numero = 0;
   for (const Bloque54& bloque : bloques) {
     if (bloque.empty() || Sin_Llenar(bloque.front()[kCol54Material])) continue;
@@ -227,8 +228,7 @@ void Guarda_Tratamientos(db::Database& base, const QString& clave, const QString
     for (const Renglon54& r : bloque) {
       if (!Celdas_Sustancia_Vacias542(r).empty()) continue;
       const QString cas = r[kCol54Cas].trimmed();
-      const QVariant unidad = Primer_Valor(
-          base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"), {r[kCol542Unidad].trimmed()});
+      const QVariant unidad = catalogo.Clave_Unidad(r[kCol542Unidad].trimmed());
       sustancia.Execute({clave, numero, tipo, cas,
                          core::Numero_O_Cero(r[kCol542Cantidad], QStringLiteral("Cantidad")), unidad,
                          Eficiencia(r[kCol542Eficiencia])});
@@ -241,6 +241,37 @@ void Guarda_Tratamientos(db::Database& base, const QString& clave, const QString
 }
 
 std::vector<Bloque54> Lee_Tratamientos(db::Database& base, const QString& clave, const QString& tipo) {
+  // One read of the whole table: the substances and their methods of every material come in one
+  // query, grouped here by material, instead of two queries for each material and substance.
+  db::Transaccion lectura(base);
+  BusquedasCatalogo catalogo(base);
+  struct Sustancia {
+    QVariant cas, cantidad, unidad, eficiencia;
+    std::vector<ParClaveTexto> metodos;
+  };
+  QHash<QString, std::vector<Sustancia>> sustanciasDe;
+  {
+    db::Recordset sus = base.OpenRecordset(
+        QStringLiteral(
+            "SELECT d.rowid, d.difi_clve_disu, d.difi_cas, d.difi_cant, d.difi_unid, d.difi_efic, m.rowid, "
+            "m.medi_met, m.medi_otro FROM DIFINSUS d LEFT JOIN METDITRASU m ON m.medi_clve_sis = ?1 "
+            "AND m.medi_tipo_disu = ?2 AND m.medi_clve_disu = d.difi_clve_disu AND m.medi_cas = d.difi_cas "
+            "WHERE d.difi_clve_sis = ?1 AND d.difi_tipo_disu = ?2 AND d.difi_clve_disu IS NOT NULL "
+            "ORDER BY d.rowid, m.rowid"),
+        {clave, tipo}, db::dbOpenSnapshot);
+    QVariant anterior;
+    for (; !sus.Eof(); sus.MoveNext()) {
+      std::vector<Sustancia>& lista = sustanciasDe[sus.Fields(1).Value().toString()];
+      const QVariant renglon = sus.Fields(0).Value();
+      if (lista.empty() || renglon != anterior) {
+        lista.push_back({sus.Fields(2).Value(), sus.Fields(3).Value(), sus.Fields(4).Value(), sus.Fields(5).Value(), {}});
+        anterior = renglon;
+      }
+      if (!sus.Fields(6).Value().isNull())
+        lista.back().metodos.push_back({Texto_Campo(sus.Fields(7).Value()), Texto_Campo(sus.Fields(8).Value())});
+    }
+    sus.Close();
+  }
   std::vector<Bloque54> bloques;
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral("SELECT disu_clve, disu_noin FROM DISPSUST WHERE disu_clve_sis = ? AND disu_tipo = ? "
@@ -252,32 +283,16 @@ std::vector<Bloque54> Lee_Tratamientos(db::Database& base, const QString& clave,
     material[kCol54Material] = O_Blanco(Texto_Campo(rs.Fields(1).Value()));
     const QVariant numero = rs.Fields(0).Value().isNull() ? QVariant(0) : rs.Fields(0).Value();
     Bloque54 bloque;
-    db::Recordset sus = base.OpenRecordset(
-        QStringLiteral("SELECT difi_cas, difi_cant, difi_unid, difi_efic FROM DIFINSUS WHERE difi_clve_sis = ? "
-                       "AND difi_tipo_disu = ? AND difi_clve_disu = ? ORDER BY rowid"),
-        {clave, tipo, numero}, db::dbOpenSnapshot);
-    for (; !sus.Eof(); sus.MoveNext()) {
+    for (const Sustancia& s : sustanciasDe.value(numero.toString())) {
       Renglon54 r = material;
-      const QVariant cas = sus.Fields(0).Value();
-      r[kCol54Cas] = cas.isNull() ? kBlanco : Texto_Campo(cas);
-      r[kCol54Nombre] = Nombre_Sustancia(base, Texto_Campo(cas));
-      const QVariant cantidad = sus.Fields(1).Value();
-      r[kCol542Cantidad] = core::Texto_Numero(cantidad);
-      r[kCol542Unidad] = core::Recorta_Blancos(Texto_Campo(Primer_Valor(
-          base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {Texto_Campo(sus.Fields(2).Value())})));
-      r[kCol542Eficiencia] = Texto_Campo(sus.Fields(3).Value());
-      std::vector<ParClaveTexto> metodos;
-      db::Recordset met = base.OpenRecordset(
-          QStringLiteral("SELECT medi_met, medi_otro FROM METDITRASU WHERE medi_clve_sis = ? AND medi_tipo_disu = ? "
-                         "AND medi_clve_disu = ? AND medi_cas = ? ORDER BY rowid"),
-          {clave, tipo, numero, cas}, db::dbOpenSnapshot);
-      for (; !met.Eof(); met.MoveNext())
-        metodos.push_back({Texto_Campo(met.Fields(0).Value()), Texto_Campo(met.Fields(1).Value())});
-      met.Close();
-      r[kCol542Metodo] = Compone_Lista_Claves(metodos).trimmed();
+      r[kCol54Cas] = s.cas.isNull() ? kBlanco : Texto_Campo(s.cas);
+      r[kCol54Nombre] = catalogo.Nombre_Sustancia(Texto_Campo(s.cas));
+      r[kCol542Cantidad] = core::Texto_Numero(s.cantidad);
+      r[kCol542Unidad] = core::Recorta_Blancos(catalogo.Abreviatura_Unidad(Texto_Campo(s.unidad)));
+      r[kCol542Eficiencia] = Texto_Campo(s.eficiencia);
+      r[kCol542Metodo] = Compone_Lista_Claves(s.metodos).trimmed();
       bloque.push_back(std::move(r));
     }
-    sus.Close();
     if (bloque.empty()) bloque.push_back(material);
     bloques.push_back(std::move(bloque));
   }
