@@ -272,18 +272,10 @@ void frmsec3_21::Llena_Descargas() {
                      "d.dagr_unid, (SELECT r.ctrh_nomb FROM CATRGH r WHERE CAST(r.ctrh_cve AS TEXT) = d.dagr_rehi), "
                      "d.dagr_rehi FROM DESAGRE d WHERE d.dagr_clve_sis = ? ORDER BY d.dagr_des"),
       {clave}, db::dbOpenSnapshot);
-  auto lista = [&](const QString& sql, const QVariantList& valores) {
-    QStringList piezas;
-    auto rl = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
-    for (; !rl.Eof(); rl.MoveNext()) {
-      QString p = core::Texto_Campo(rl.Fields(0).Value());
-      const QString otro = core::Texto_Campo(rl.Fields(1).Value());
-      if (!otro.isEmpty()) p += QLatin1Char(':') + otro;
-      piezas << p;
-    }
-    rl.Close();
-    return piezas.join(QLatin1Char(','));
-  };
+  // The origins and treatments of every discharge are read in one query each and each unit is
+  // looked up once: queries for every row made a large table open in seconds.
+  const ListasDescargas listas(base, clave);
+  QHash<QString, QString> unidades;
   int fila = 1;
   bAjustaCelda = false;
   for (; !rs.Eof(); rs.MoveNext(), ++fila) {
@@ -297,11 +289,7 @@ void frmsec3_21::Llena_Descargas() {
     if (tipo == QLatin1String("E")) mshGrid->SetTextMatrix(fila, 2, QStringLiteral("EMI"));
     else if (tipo == QLatin1String("T")) mshGrid->SetTextMatrix(fila, 2, QStringLiteral("TRA"));
     const QVariant numero = des.isNull() ? QVariant(0) : des;
-    mshGrid->SetTextMatrix(
-        fila, 3,
-        lista(QStringLiteral("SELECT tide_clve, tide_otro FROM TIPODESC WHERE tide_clve_sis = ? AND "
-                             "COALESCE(tide_dagr_tipo, '') = ? AND tide_des_dagr = ? ORDER BY rowid"),
-              {clave, tipo, numero}));
+    mshGrid->SetTextMatrix(fila, 3, listas.Procedencias(tipo, numero));
     QString destino = core::Texto_Campo(rs.Fields(2).Value());
     const QString otroDest = core::Texto_Campo(rs.Fields(3).Value());
     if (!otroDest.isEmpty()) destino += QLatin1Char(':') + otroDest;
@@ -309,18 +297,16 @@ void frmsec3_21::Llena_Descargas() {
     mshGrid->SetTextMatrix(fila, 5, core::Texto_Campo(rs.Fields(4).Value()));
     mshGrid->SetTextMatrix(fila, 6, Texto_Region(core::Texto_Campo(rs.Fields(7).Value()),
                                                core::Texto_Campo(rs.Fields(8).Value())));
-    mshGrid->SetTextMatrix(
-        fila, 7,
-        lista(QStringLiteral("SELECT tagr_trag, tagr_otro_otta FROM TRAAGURES WHERE tagr_clve_sis = ? AND "
-                             "COALESCE(tagr_dagr_tipo, '') = ? AND tagr_des = ? ORDER BY rowid"),
-              {clave, tipo, numero}));
+    mshGrid->SetTextMatrix(fila, 7, listas.Tratamientos(tipo, numero));
     const QVariant cant = rs.Fields(5).Value();
     mshGrid->SetTextMatrix(fila, 8, core::Texto_Numero(cant));
     const QString unid = core::Texto_Campo(rs.Fields(6).Value());
-    mshGrid->SetTextMatrix(
-        fila, 9,
-        core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID WHERE ctun_clve = ?"),
-                          QStringLiteral("ctun_clve"), unid, QStringLiteral("ctun_abre"), {unid}));
+    auto u = unidades.constFind(unid);
+    if (u == unidades.constEnd())
+      u = unidades.insert(
+          unid, core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID WHERE ctun_clve = ?"),
+                                  QStringLiteral("ctun_clve"), unid, QStringLiteral("ctun_abre"), {unid}));
+    mshGrid->SetTextMatrix(fila, 9, *u);
     core::Ajusta_Alto_Renglon(*mshGrid, fila, *Combo1);
     Marca_Renglon_Guardado(fila);
   }

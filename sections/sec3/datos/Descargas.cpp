@@ -38,7 +38,46 @@ int Cuenta(db::Database& base, const QString& sql, const QVariantList& valores) 
   return n;
 }
 
+// A discharge's letter and number as one key: the letter as stored (its own comparison was
+// exact), the number as the engine's integer column gives it.
+QString Llave_Descarga(const QString& tipo, const QVariant& numero) {
+  return tipo + QLatin1Char('\x1f') + numero.toString();
+}
+
+QHash<QString, QStringList> Lee_Listas(db::Database& base, const QString& sql, const QString& clave) {
+  QHash<QString, QStringList> listas;
+  auto rl = base.OpenRecordset(sql, {clave}, db::dbOpenSnapshot);
+  for (; !rl.Eof(); rl.MoveNext()) {
+    QString pieza = core::Texto_Campo(rl.Fields(2).Value());
+    const QString otro = core::Texto_Campo(rl.Fields(3).Value());
+    if (!otro.isEmpty()) pieza += QLatin1Char(':') + otro;
+    listas[Llave_Descarga(core::Texto_Campo(rl.Fields(0).Value()), rl.Fields(1).Value())] << pieza;
+  }
+  rl.Close();
+  return listas;
+}
+
 }  // namespace
+
+ListasDescargas::ListasDescargas(db::Database& base, const QString& clave)
+    : procedencias_(Lee_Listas(base,
+                               QStringLiteral("SELECT COALESCE(tide_dagr_tipo, ''), tide_des_dagr, tide_clve, tide_otro "
+                                              "FROM TIPODESC WHERE tide_clve_sis = ? AND tide_des_dagr IS NOT NULL "
+                                              "ORDER BY rowid"),
+                               clave)),
+      tratamientos_(Lee_Listas(base,
+                               QStringLiteral("SELECT COALESCE(tagr_dagr_tipo, ''), tagr_des, tagr_trag, "
+                                              "tagr_otro_otta FROM TRAAGURES WHERE tagr_clve_sis = ? AND tagr_des "
+                                              "IS NOT NULL ORDER BY rowid"),
+                               clave)) {}
+
+QString ListasDescargas::Procedencias(const QString& tipo, const QVariant& numero) const {
+  return procedencias_.value(Llave_Descarga(tipo, numero)).join(QLatin1Char(','));
+}
+
+QString ListasDescargas::Tratamientos(const QString& tipo, const QVariant& numero) const {
+  return tratamientos_.value(Llave_Descarga(tipo, numero)).join(QLatin1Char(','));
+}
 
 void Limpia_Descargas_Huerfanas(db::Database& base, const QString& clave) {
   db::Transaccion t(base);
@@ -109,6 +148,24 @@ void Guarda_Descargas_Base(db::Database& base, const QString& clave, const std::
   db::Transaccion t(base);
   base.Execute(QStringLiteral("DELETE FROM TIPODESC WHERE tide_clve_sis = ?"), {clave}, db::dbFailOnError);
   base.Execute(QStringLiteral("DELETE FROM TRAAGURES WHERE tagr_clve_sis = ?"), {clave}, db::dbFailOnError);
+  // Statements prepared once and each region and unit looked up once: a query of the catalogues
+  // for every row made a large table's save take seconds.
+  db::Statement existe = base.Prepare(
+      QStringLiteral("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des) SELECT ?1, ?2 WHERE NOT EXISTS (SELECT 1 FROM "
+                     "DESAGRE WHERE dagr_clve_sis = ?1 AND dagr_des = ?2)"));
+  db::Statement actualiza = base.Prepare(
+      QStringLiteral("UPDATE DESAGRE SET dagr_tipo = ?, dagr_dest = ?, dagr_otro_dest = ?, dagr_nomdes = ?, "
+                     "dagr_cant = ?, dagr_unid = ?, dagr_db_estatus = 1 WHERE dagr_clve_sis = ? AND dagr_des = ?"));
+  db::Statement region =
+      base.Prepare(QStringLiteral("UPDATE DESAGRE SET dagr_rehi = ? WHERE dagr_clve_sis = ? AND dagr_des = ?"));
+  db::Statement procedencia = base.Prepare(
+      QStringLiteral("INSERT INTO TIPODESC (tide_clve_sis, tide_des_dagr, tide_dagr_tipo, tide_clve, tide_otro) "
+                     "VALUES (?, ?, ?, ?, ?)"));
+  db::Statement tratamiento = base.Prepare(
+      QStringLiteral("INSERT INTO TRAAGURES (tagr_clve_sis, tagr_des, tagr_dagr_tipo, tagr_trag, tagr_otro_otta) "
+                     "VALUES (?, ?, ?, ?, ?)"));
+  QHash<QString, QVariant> regiones;  // Null for a name the catalogue lacks
+  QHash<QString, QString> unidades;
   for (const auto& r : renglones) {
     // The row's number is the program's own, written into its hidden column.
     const int numero = int(std::lround(core::Val_Guardado(r.numero)));
@@ -120,39 +177,38 @@ void Guarda_Descargas_Base(db::Database& base, const QString& clave, const std::
     QVariant rehi = QStringLiteral("NA");
     bool escribeRegion = true;
     if (r.tipo.trimmed() == QLatin1String("EMI")) {
-      auto rr = base.OpenRecordset(QStringLiteral("SELECT ctrh_cve FROM CATRGH WHERE ctrh_nomb = ? COLLATE ZQV_NOCASE"),
-                                   {r.region.trimmed()}, db::dbOpenSnapshot);
-      escribeRegion = !rr.Eof();
-      if (escribeRegion) rehi = core::Texto_Campo(rr.Fields(0).Value());
-      rr.Close();
+      const QString nombre = r.region.trimmed();
+      auto v = regiones.constFind(nombre);
+      if (v == regiones.constEnd()) {
+        auto rr = base.OpenRecordset(QStringLiteral("SELECT ctrh_cve FROM CATRGH WHERE ctrh_nomb = ? COLLATE ZQV_NOCASE"),
+                                     {nombre}, db::dbOpenSnapshot);
+        v = regiones.insert(nombre, rr.Eof() ? QVariant() : QVariant(core::Texto_Campo(rr.Fields(0).Value())));
+        rr.Close();
+      }
+      escribeRegion = !v->isNull();
+      if (escribeRegion) rehi = *v;
     }
     QVariant cantidad = 0.0, unidad;
     if (!r.cantidad.trimmed().isEmpty() && !r.unidad.trimmed().isEmpty()) {
       cantidad = core::Numero_O_Cero(r.cantidad, QStringLiteral("dagr_cant"));
-      unidad = core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
-                                 QStringLiteral("ctun_abre"), r.unidad.trimmed(), QStringLiteral("ctun_clve"),
-                                 {r.unidad.trimmed()});
+      const QString abreviatura = r.unidad.trimmed();
+      auto u = unidades.constFind(abreviatura);
+      if (u == unidades.constEnd())
+        u = unidades.insert(abreviatura,
+                            core::Busca_Valor(base,
+                                              QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
+                                              QStringLiteral("ctun_abre"), abreviatura, QStringLiteral("ctun_clve"),
+                                              {abreviatura}));
+      unidad = *u;
     }
-    const bool existe = Cuenta(base, QStringLiteral("SELECT COUNT(*) FROM DESAGRE WHERE dagr_clve_sis = ? AND dagr_des = ?"),
-                               {clave, numero}) > 0;
-    if (!existe)
-      base.Execute(QStringLiteral("INSERT INTO DESAGRE (dagr_clve_sis, dagr_des) VALUES (?, ?)"), {clave, numero},
-                   db::dbFailOnError);
-    base.Execute(QStringLiteral("UPDATE DESAGRE SET dagr_tipo = ?, dagr_dest = ?, dagr_otro_dest = ?, dagr_nomdes = ?, "
-                                "dagr_cant = ?, dagr_unid = ?, dagr_db_estatus = 1 WHERE dagr_clve_sis = ? AND dagr_des = ?"),
-                 {letra, dest, Nulo_Si_Vacio(otroDest), Nulo_Si_Vacio(r.cuerpo.trimmed()), cantidad, unidad, clave, numero},
-                 db::dbFailOnError);
-    if (escribeRegion)
-      base.Execute(QStringLiteral("UPDATE DESAGRE SET dagr_rehi = ? WHERE dagr_clve_sis = ? AND dagr_des = ?"),
-                   {rehi, clave, numero}, db::dbFailOnError);
+    existe.Execute({clave, numero});
+    actualiza.Execute({letra, dest, Nulo_Si_Vacio(otroDest), Nulo_Si_Vacio(r.cuerpo.trimmed()), cantidad, unidad,
+                       clave, numero});
+    if (escribeRegion) region.Execute({rehi, clave, numero});
     for (const auto& [codigo, texto] : Divide_Codigos(r.procedencia))
-      base.Execute(QStringLiteral("INSERT INTO TIPODESC (tide_clve_sis, tide_des_dagr, tide_dagr_tipo, tide_clve, "
-                                  "tide_otro) VALUES (?, ?, ?, ?, ?)"),
-                   {clave, numero, letra, codigo, Nulo_Si_Vacio(texto)}, db::dbFailOnError);
+      procedencia.Execute({clave, numero, letra, codigo, Nulo_Si_Vacio(texto)});
     for (const auto& [codigo, texto] : Divide_Codigos(r.tratamientos))
-      base.Execute(QStringLiteral("INSERT INTO TRAAGURES (tagr_clve_sis, tagr_des, tagr_dagr_tipo, tagr_trag, "
-                                  "tagr_otro_otta) VALUES (?, ?, ?, ?, ?)"),
-                   {clave, numero, letra, codigo, Nulo_Si_Vacio(texto)}, db::dbFailOnError);
+      tratamiento.Execute({clave, numero, letra, codigo, Nulo_Si_Vacio(texto)});
   }
   base.Execute(QStringLiteral("DELETE FROM DESAGRE WHERE dagr_clve_sis = ? AND (dagr_db_estatus IN (0) OR "
                               "dagr_db_estatus IS NULL)"),

@@ -2,8 +2,11 @@
 // The wastewater discharges of a report (DESAGRE) with their origins (TIPODESC) and in-plant
 // treatments (TRAAGURES): numbering, clean-up of rows left without a discharge, the save and
 // the three checks that follow it.
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <vector>
 
 namespace zqv::db {
@@ -22,6 +25,20 @@ struct RenglonDescarga {
   QString tratamientos;  // treatment codes
   QString cantidad;      // treated quantity as typed
   QString unidad;        // unit abbreviation
+};
+
+// The origins (TIPODESC) and treatments (TRAAGURES) of every discharge of a report, each as its
+// grid cell shows them ("code" or "code:text", joined by commas, in the order stored), read in one
+// query each for the whole table.
+class ListasDescargas {
+ public:
+  ListasDescargas(db::Database& base, const QString& clave);
+  // Those of the discharge of letter `tipo` ("E", "T" or empty) and number `numero`.
+  QString Procedencias(const QString& tipo, const QVariant& numero) const;
+  QString Tratamientos(const QString& tipo, const QVariant& numero) const;
+
+ private:
+  QHash<QString, QStringList> procedencias_, tratamientos_;
 };
 
 // Removes origins, treatments and parameter rows of discharges the report no longer has.
