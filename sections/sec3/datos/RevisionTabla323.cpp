@@ -43,16 +43,34 @@ struct Fila {
   QVariant conc, emis;
 };
 
-std::vector<Fila> Filas(db::Database& base, const QString& clave, int numero) {
-  std::vector<Fila> f;
-  auto rs = base.OpenRecordset(QStringLiteral("SELECT emag_para, emag_conc, emag_emis FROM EMIDESAGUA WHERE "
-                                              "emag_clve_sis = ? AND emag_des = ? ORDER BY emag_para"),
-                               {clave, numero}, db::dbOpenSnapshot);
-  for (; !rs.Eof(); rs.MoveNext())
-    f.push_back({rs.Fields(0).Value().toInt(), rs.Fields(1).Value(), rs.Fields(2).Value()});
-  rs.Close();
-  return f;
-}
+// The parameter rows of every discharge of a report, each discharge's in the order of its
+// parameters, read in one query: a query for each discharge made the checks of a large report
+// take seconds.
+class FilasDescargas {
+ public:
+  FilasDescargas(db::Database& base, const QString& clave) {
+    auto rs = base.OpenRecordset(QStringLiteral("SELECT emag_des, emag_para, emag_conc, emag_emis FROM EMIDESAGUA "
+                                                "WHERE emag_clve_sis = ? AND emag_des IS NOT NULL "
+                                                "ORDER BY emag_des, emag_para"),
+                                 {clave}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      // Only a whole number is the number of a discharge.
+      const QVariant des = rs.Fields(0).Value();
+      const double numero = des.toDouble();
+      if (numero != std::floor(numero)) continue;
+      filas_[qint64(numero)].push_back({rs.Fields(1).Value().toInt(), rs.Fields(2).Value(), rs.Fields(3).Value()});
+    }
+    rs.Close();
+  }
+  const std::vector<Fila>& De(int numero) const {
+    static const std::vector<Fila> ninguna;
+    const auto f = filas_.find(numero);
+    return f == filas_.end() ? ninguna : f->second;
+  }
+
+ private:
+  std::map<qint64, std::vector<Fila>> filas_;
+};
 
 // Parameters of the norm of a discharge type with their limit; none for another type.
 std::vector<std::pair<int, double>> Parametros_Norma(db::Database& base, const QString& tipo) {
@@ -85,6 +103,34 @@ std::optional<double> Total_Parametro(db::Database& base, const QString& clave, 
   rs.Close();
   return r;
 }
+
+// The catalogue and total look-ups a check repeats for every discharge, each read once per check.
+class Consultas {
+ public:
+  Consultas(db::Database& base, const QString& clave) : base_(base), clave_(clave) {}
+  const std::vector<std::pair<int, double>>& Norma(const QString& tipo) {
+    auto n = normas_.find(tipo);
+    if (n == normas_.end()) n = normas_.emplace(tipo, Parametros_Norma(base_, tipo)).first;
+    return n->second;
+  }
+  QString Nombre(int para) {
+    auto n = nombres_.find(para);
+    if (n == nombres_.end()) n = nombres_.emplace(para, Nombre_Parametro(base_, para)).first;
+    return n->second;
+  }
+  std::optional<double> Total(int para) {
+    auto t = totales_.find(para);
+    if (t == totales_.end()) t = totales_.emplace(para, Total_Parametro(base_, clave_, para)).first;
+    return t->second;
+  }
+
+ private:
+  db::Database& base_;
+  const QString clave_;
+  std::map<QString, std::vector<std::pair<int, double>>> normas_;
+  std::map<int, QString> nombres_;
+  std::map<int, std::optional<double>> totales_;
+};
 
 QString Item(int numero, const QStringList& nombres) {
   return QString::number(numero) + QLatin1Char('(') + nombres.join(QStringLiteral(", ")) + QLatin1Char(')');
@@ -139,11 +185,13 @@ QSet<int> Parametros_Sin_Carga(db::Database& base) {
 std::pair<ResultadoRevision, ResultadoRevision> Criterios127_206(db::Database& base, const QString& clave) {
   ResultadoRevision e, t;
   const QSet<int> sinCarga = Parametros_Sin_Carga(base);
+  const FilasDescargas filasDe(base, clave);
+  Consultas consultas(base, clave);
   for (const auto& d : Descargas(base, clave)) {
-    const auto filas = Filas(base, clave, d.numero);
+    const auto& filas = filasDe.De(d.numero);
     if (filas.empty()) continue;
     bool falta = false;
-    for (const auto& [para, limite] : Parametros_Norma(base, d.tipo))
+    for (const auto& [para, limite] : consultas.Norma(d.tipo))
       for (const auto& f : filas)
         if (f.para == para && !Reporta_Codigo(f.conc) &&
             (Texto_Cero(f.conc) == QLatin1String("0") ||
@@ -159,16 +207,18 @@ std::pair<ResultadoRevision, ResultadoRevision> Criterios127_206(db::Database& b
 
 ResultadoRevision Criterio128(db::Database& base, const QString& clave) {
   ResultadoRevision r;
+  const FilasDescargas filasDe(base, clave);
+  Consultas consultas(base, clave);
   for (const auto& d : Descargas(base, clave)) {
     const double v = core::Val_Guardado(d.volumen);
     QStringList nombres;
-    for (const auto& f : Filas(base, clave, d.numero)) {
+    for (const auto& f : filasDe.De(d.numero)) {
       const double c = core::Val_Guardado(f.conc), l = core::Val_Guardado(f.emis);
       if (c <= 0 || l <= 0 || v <= 0) continue;
       const double esperada = v * c, tolerancia = esperada * 0.02;
       if (l >= esperada - tolerancia && l <= esperada + tolerancia) continue;
       r.pasa = false;
-      const QString n = Nombre_Parametro(base, f.para);
+      const QString n = consultas.Nombre(f.para);
       if (!n.isEmpty()) nombres << n;
     }
     if (!nombres.isEmpty()) r.lista << Item(d.numero, nombres);
@@ -185,11 +235,13 @@ ResultadoRevision Criterio131(db::Database& base, const QString& clave) {
 
 std::pair<ResultadoRevision, ResultadoRevision> Criterios132_207(db::Database& base, const QString& clave) {
   ResultadoRevision e, t;
+  const FilasDescargas filasDe(base, clave);
+  Consultas consultas(base, clave);
   for (const auto& d : Descargas(base, clave)) {
     bool marcada = false, completa = false;
-    for (const auto& f : Filas(base, clave, d.numero)) {
+    for (const auto& f : filasDe.De(d.numero)) {
       const double c = core::Val_Guardado(f.conc), l = core::Val_Guardado(f.emis);
-      const auto total = Total_Parametro(base, clave, f.para);
+      const auto total = consultas.Total(f.para);
       if (c > 0 && l > 0 && total && *total > 0) {
         completa = true;
         break;
@@ -215,9 +267,10 @@ ResultadoRevision Criterio133(db::Database& base, const QString& clave) {
       {clave, clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) sumas[rs.Fields(0).Value().toInt()] += core::Val_Guardado(rs.Fields(1).Value());
   rs.Close();
+  Consultas consultas(base, clave);
   for (const auto& [para, s] : sumas) {
     if (s <= 0) continue;
-    const auto a = Total_Parametro(base, clave, para);
+    const auto a = consultas.Total(para);
     if (!a || *a <= 0) continue;
     if (s < *a - 0.02 * *a || s > *a + 0.02 * *a) r.pasa = false;
   }
@@ -226,16 +279,18 @@ ResultadoRevision Criterio133(db::Database& base, const QString& clave) {
 
 ResultadoRevision Criterio134(db::Database& base, const QString& clave) {
   ResultadoRevision r;
+  const FilasDescargas filasDe(base, clave);
+  Consultas consultas(base, clave);
   for (const auto& d : Descargas(base, clave)) {
-    const auto filas = Filas(base, clave, d.numero);
+    const auto& filas = filasDe.De(d.numero);
     QStringList nombres;
-    for (const auto& [para, limite] : Parametros_Norma(base, d.tipo)) {
+    for (const auto& [para, limite] : consultas.Norma(d.tipo)) {
       if (limite <= 0) continue;
       for (const auto& f : filas) {
         if (f.para != para || Texto_Cero(f.conc) == QLatin1String("0")) continue;
         if (core::Val_Guardado(f.conc) <= limite) continue;
         r.pasa = false;
-        const QString n = Nombre_Parametro(base, para);
+        const QString n = consultas.Nombre(para);
         if (!n.isEmpty()) nombres << n;
       }
     }
