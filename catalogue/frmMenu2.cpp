@@ -279,10 +279,15 @@ bool frmMenu2::Verifica_Nuevo_Periodo() {
     // window, as after declining, since the selected report does not belong to the chosen year.
     const QString descripcion = core::Descripcion_Error(e);
     sys::Escribe_Bitacora(QStringLiteral("Nuevo periodo\n") + descripcion);
-    ui::MsgBox(QStringLiteral("No fue posible crear el nuevo periodo de actividades; no se guardó ninguno de "
-                              "sus datos.") +
-                   kSalto + kSalto + descripcion,
-               ui::vbExclamation, QStringLiteral("ZQV Inexistente"));
+    // A file held, full or failing is told in words that say what to do about it.
+    const db::FallaArchivo falla = db::FallaDe(e);
+    ui::MsgBox(
+        falla != db::FallaArchivo::Ninguna
+            ? ui::Texto_Falla_Archivo(falla, false)
+            : QStringLiteral("No fue posible crear el nuevo periodo de actividades; no se guardó ninguno de "
+                             "sus datos.") +
+                  kSalto + kSalto + descripcion,
+        ui::vbExclamation, QStringLiteral("ZQV Inexistente"));
     Deshabilita_Todo();
     return false;
   }

@@ -91,8 +91,8 @@ short Anio_De_Texto(const QString& texto) { return core::Entero_Corto(core::Reco
 }  // namespace
 
 template <class F>
-void frmPrincipal::Atiende(F&& trabajo) {
-  zqv::ui::Atiende_Error_Sistema(Name(), std::forward<F>(trabajo));
+bool frmPrincipal::Atiende(F&& trabajo) {
+  return zqv::ui::Atiende_Error_Sistema(Name(), std::forward<F>(trabajo));
 }
 
 frmPrincipal::frmPrincipal() : Forma(kNombreForma) { Crea_Controles(); }
@@ -736,17 +736,20 @@ void frmPrincipal::Elimina_Reporte() {
              zqv::ui::vbYesNo | zqv::ui::vbQuestion, QStringLiteral("Confirmar")) == zqv::ui::vbNo)
     return;
 
-  Atiende([&] {
+  const bool eliminado = Atiende([&] {
     rsReportes->SetAbsolutePosition(mshGrid->Row() - 1);
     g.gsReporte[1] = core::Texto_Campo((*rsReportes)[QStringLiteral("esta_nra")]);
     g.gsReporte[0] = core::Busca_Valor(
         g.gdbBase, QStringLiteral("SELECT ctcd_clve_sis, ctcd_nra FROM CTTRACED WHERE ctcd_anio = ?"),
         QStringLiteral("ctcd_nra"), g.gsReporte[1], QStringLiteral("ctcd_clve_sis"), {anio});
-    Cierra_Reportes();
-    // The deletion runs in one transaction: when it fails nothing is deleted, and the list is
-    // read again below either way.
+    // The deletion runs in one transaction: when it fails nothing is deleted.
     Elimina_Establecimiento_de_Base_De_Datos(g.gsReporte[1], g.gsReporte[0]);
   });
+  // Nothing was deleted: the list, read whole when it loaded, still holds the report. Reading it
+  // again from a file held or failing would only fail once more, with a second message and an
+  // empty list.
+  if (!eliminado) return;
+  Cierra_Reportes();
   Limpia_Datos_Reporte();
   Form_Load();
 }

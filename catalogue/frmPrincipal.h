@@ -117,9 +117,9 @@ class frmPrincipal : public zqv::ui::Forma {
   bool Hay_Reportes() const;
   void Cierra_Reportes();
   // Runs an event's work; an error is told to the user and logged instead of reaching the
-  // event loop.
+  // event loop. False when the work failed.
   template <class F>
-  void Atiende(F&& trabajo);
+  bool Atiende(F&& trabajo);
 
   std::array<zqv::ui::CommandButton*, 6> cmdComando_{};
   std::array<zqv::ui::Image*, 6> imgBoton_{};

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/db/Recordset.h"
+#include "platform/sys/Bitacora.h"
 #include "platform/sys/CarpetaAplicacion.h"
 
 namespace zqv::core {
@@ -22,10 +23,19 @@ QStringList Imagenes_De_Diagramas(db::Database& base, const QString& claveSistem
 void Elimina_Imagenes_Sin_Uso(db::Database& base, const QStringList& nombres) {
   for (const QString& nombre : nombres) {
     if (!Es_Nombre_Imagen_Diagrama(nombre)) continue;
-    auto rs = base.OpenRecordset(QStringLiteral("SELECT 1 FROM DIAGRAMA WHERE diag_nom_arch = ?"), {nombre},
-                                 db::dbOpenSnapshot);
-    const bool enUso = !rs.Eof();
-    rs.Close();
+    bool enUso = true;
+    try {
+      auto rs = base.OpenRecordset(QStringLiteral("SELECT 1 FROM DIAGRAMA WHERE diag_nom_arch = ?"), {nombre},
+                                   db::dbOpenSnapshot);
+      enUso = !rs.Eof();
+      rs.Close();
+    } catch (const db::ErrorBD& e) {
+      // The command that called is already stored: a file it cannot read now only leaves the
+      // unused pictures in the folder, which is no reason to tell the user it failed.
+      if (!e.DelArchivo()) throw;
+      sys::Escribe_Bitacora(QStringLiteral("No se revisaron las imágenes sin uso: ") + e.Description());
+      return;
+    }
     if (enUso) continue;
     const QString relativa = QLatin1Char('\\') + nombre;
     if (sys::Existe_Archivo(relativa)) QFile::remove(sys::Ruta_Aplicacion(relativa));

@@ -14,7 +14,8 @@ QStringList Imagenes_De_Diagramas(db::Database& base, const QString& claveSistem
 
 // Removes from the application folder each named picture that no DIAGRAMA row names any more
 // (a new period copies its diagrams with their picture names) and whose name is a bare picture
-// file name. A missing, read-only or busy file is left alone.
+// file name. A missing, read-only or busy file is left alone, and all of them when the database
+// cannot be read: the caller's own work is stored by then.
 void Elimina_Imagenes_Sin_Uso(db::Database& base, const QStringList& nombres);
 
 // Whether a picture name read from the database may be removed from the application folder: a

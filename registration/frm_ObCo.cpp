@@ -3,12 +3,13 @@
 #include <QFont>
 #include <QPainter>
 
-#include "core/ui/FiltroTeclas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
 
@@ -109,21 +110,27 @@ void frm_ObCo::Llena_Forma1() {
 void frm_ObCo::Guarda1() {
   db::Database& base = G().gdbBase;
   const QString clave = G().gsReporte[0];
-  db::Transaccion transaccion(base);
-  db::Recordset rs =
-      base.OpenRecordset(QStringLiteral("SELECT obco_clve_sis FROM OBACLASUG WHERE obco_clve_sis = ?"),
-                         {clave}, db::dbOpenSnapshot);
-  const bool existe = !rs.Eof();
-  rs.Close();
-  if (!existe)
+  try {
+    db::Transaccion transaccion(base);
+    db::Recordset rs =
+        base.OpenRecordset(QStringLiteral("SELECT obco_clve_sis FROM OBACLASUG WHERE obco_clve_sis = ?"),
+                           {clave}, db::dbOpenSnapshot);
+    const bool existe = !rs.Eof();
+    rs.Close();
+    if (!existe)
+      base.Execute(
+          QStringLiteral(
+              "INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla, obco_com_sug) VALUES (?, ' ', ' ')"),
+          {clave}, db::dbFailOnError);
     base.Execute(
-        QStringLiteral(
-            "INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla, obco_com_sug) VALUES (?, ' ', ' ')"),
-        {clave}, db::dbFailOnError);
-  base.Execute(
-      QStringLiteral("UPDATE OBACLASUG SET obco_obs_acla = ?, obco_com_sug = ? WHERE obco_clve_sis = ?"),
-      {txtObserv->Text(), txtComent->Text(), clave}, db::dbFailOnError);
-  transaccion.Commit();
+        QStringLiteral("UPDATE OBACLASUG SET obco_obs_acla = ?, obco_com_sug = ? WHERE obco_clve_sis = ?"),
+        {txtObserv->Text(), txtComent->Text(), clave}, db::dbFailOnError);
+    transaccion.Commit();
+  } catch (const std::exception& e) {
+    // The texts stay unsaved: closing asks about them again.
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frm_ObCo Guarda1"))) return;
+    throw;
+  }
   cambios_.Toma_Guardado();
 }
 

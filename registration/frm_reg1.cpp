@@ -13,14 +13,15 @@
 #include "core/Globales.h"
 #include "core/Identificadores.h"
 #include "core/IdentificadoresBD.h"
-#include "core/ui/FormasSeccion.h"
-#include "core/ui/RegistroCriterios.h"
-#include "core/ui/RegistroFormas.h"
 #include "core/LecturaNumeros.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FiltroTeclas.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/RegistroCriterios.h"
+#include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
@@ -861,8 +862,9 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad) {
   ResultadoRegistro r;
   try {
     r = registro::Guarda_Datos_Registro(g.gdbBase, plan, d, g.gsReporte[0].isEmpty() ? QString() : clave);
-  } catch (...) {
+  } catch (const std::exception& e) {
     txtNRA->SetText(cajaAnterior);
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frm_reg1 Guarda_Datos_Registro"))) return false;
     throw;
   }
   if (r.estado != GuardadoRegistro::Hecho) {

@@ -8,13 +8,14 @@
 #include "core/EstablecimientoReporte.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
-#include "core/ui/FormasSeccion.h"
-#include "core/ui/RegistroCriterios.h"
-#include "core/ui/LlenaListas.h"
 #include "core/ui/FiltroTeclas.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenaListas.h"
+#include "core/ui/RegistroCriterios.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
@@ -525,7 +526,7 @@ Domicilio frm_reg2::Domicilio_De(bool establecimiento) const {
           Codigo(c.municipio, 5)};
 }
 
-void frm_reg2::Guarda_Direcciones() {
+bool frm_reg2::Guarda_Direcciones() {
   DatosDirecciones d;
   d.establecimiento = Domicilio_De(true);
   if (OptReg3_[0]->Value()) {
@@ -535,9 +536,15 @@ void frm_reg2::Guarda_Direcciones() {
     d.parque = Recorta(TxtParque->Text());
   }
   if (!Vacio(TxtCalleNot->Text())) d.notificaciones = Domicilio_De(false);
-  registro::Guarda_Direcciones(G().gdbBase, G().gsReporte[1], txtYear->Text(), d);
+  try {
+    registro::Guarda_Direcciones(G().gdbBase, G().gsReporte[1], txtYear->Text(), d);
+  } catch (const std::exception& e) {
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frm_reg2 Guarda_Direcciones"))) return false;
+    throw;
+  }
   Bloquea_Domicilio();
   cambios_.Toma_Guardado();
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -559,27 +566,21 @@ void frm_reg2::cmdGuardar_Click() {
 
 void frm_reg2::cmdAnterior_Click() {
   if (!Confirma_Domicilio()) return;
-  if (!Valida_Direcciones()) return;
-  Guarda_Direcciones();
+  if (!Valida_Direcciones() || !Guarda_Direcciones()) return;
   Pasa_A_Entrada_Menu(*this, kEntradaRegistro1, cierreConfirmado_);
 }
 
 void frm_reg2::cmdSiguiente_Click() {
   if (!Valida_Direcciones()) return;
   // The checks just passed: Sí only saves.
-  const bool sigue = core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(), [this] {
-    Guarda_Direcciones();
-    return true;
-  });
+  const bool sigue =
+      core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(), [this] { return Guarda_Direcciones(); });
   if (sigue) Pasa_A_Entrada_Menu(*this, kEntradaRegistro3, cierreConfirmado_);
 }
 
 bool frm_reg2::Confirma_Cierre() {
-  return core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(), [this] {
-    if (!Valida_Direcciones()) return false;
-    Guarda_Direcciones();
-    return true;
-  });
+  return core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(),
+                                           [this] { return Valida_Direcciones() && Guarda_Direcciones(); });
 }
 
 void frm_reg2::cmdCerrar_Click() {

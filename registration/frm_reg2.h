@@ -32,7 +32,8 @@ class frm_reg2 : public zqv::ui::Forma {
   void Llena_Forma2();
   // True when the page may be saved; records criteria 10 and 11.
   bool Valida_Direcciones();
-  void Guarda_Direcciones();
+  // False when nothing was stored: a failure of the database file was told and the edits stay.
+  bool Guarda_Direcciones();
 
   zqv::ui::Frame* Frame1;
   zqv::ui::Frame* Frame2;

@@ -12,11 +12,12 @@
 #include "core/Identificadores.h"
 #include "core/LecturaNumeros.h"
 #include "core/ui/EditorNumero.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroCriterios.h"
-#include "core/ui/FiltroTeclas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
@@ -546,6 +547,7 @@ bool frm_reg3::Guarda_Datos_Registro3() {
   } catch (const std::exception& e) {
     // Nothing of the save stays written; the page keeps what was typed so that it can be saved
     // again.
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frm_reg3 Guarda_Datos_Registro3"))) return false;
     const QString descripcion = core::Descripcion_Error(e);
     MsgBox(QString::number(core::Numero_Error(e)) + QStringLiteral("\n\r") + descripcion, vbOKOnly,
            QStringLiteral("Guarda Datos de Registro 3/3"));

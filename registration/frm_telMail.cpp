@@ -3,12 +3,13 @@
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
-#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ServicioUI.h"
@@ -145,6 +146,17 @@ void frm_telMail::Form_Load() {
   } else {
     Llena_Lista_Telefonos();
   }
+  cambios_.Toma_Guardado();
+}
+
+QStringList frm_telMail::Entradas() const {
+  QStringList entradas;
+  for (int i = 0; i < lstDat->ListCount(); ++i) entradas << lstDat->List(i);
+  return entradas;
+}
+
+void frm_telMail::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!cierreConfirmado_ && !cambios_.Confirma([this] { Guarda(); })) Cancel = 1;
 }
 
 void frm_telMail::Muestra_Controles_Telefono(bool mostrar) {
@@ -257,11 +269,18 @@ void frm_telMail::txtExtension_KeyPress(int& KeyAscii) {
 // ---------------------------------------------------------------------------------------------
 // Saving
 
-void frm_telMail::Guarda() {
-  if (Es_Correo())
-    Guarda_Correos();
-  else
-    Guarda_Telefonos();
+bool frm_telMail::Guarda() {
+  try {
+    if (Es_Correo())
+      Guarda_Correos();
+    else
+      Guarda_Telefonos();
+  } catch (const std::exception& e) {
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frm_telMail Guarda"))) return false;
+    throw;
+  }
+  cambios_.Toma_Guardado();
+  return true;
 }
 
 void frm_telMail::Guarda_Telefonos() {
@@ -322,6 +341,9 @@ void frm_telMail::Escribe_Marcador() {
 void frm_telMail::cmdGuardar_Click() { Guarda(); }
 
 void frm_telMail::cmdCerrar_Click() {
+  // Asked while the window is still up: a list the file refused stays with it when the user keeps it.
+  if (!cambios_.Confirma([this] { Guarda(); })) return;
+  cierreConfirmado_ = true;
   Hide();
   DoEvents();
   Unload();

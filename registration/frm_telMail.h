@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ui/CambiosPendientes.h"
 // The contact dialog of the second registration page: the telephones, faxes or e-mail
 // addresses of the establishment ("M") or of its contact for notifications ("F") in the report
 // year. The page hands over the person in G().gsSeleccion[0] and the kind of list in
@@ -47,6 +48,7 @@ class frm_telMail : public zqv::ui::Forma {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
  private:
   bool Es_Correo() const { return tipoLista_ == QLatin1String("M"); }
@@ -56,7 +58,9 @@ class frm_telMail : public zqv::ui::Forma {
   void Llena_Lista_Telefonos();
   void Guarda_Telefonos();
   void Guarda_Correos();
-  void Guarda();
+  // False when nothing was stored: a failure of the database file was told and the list stays
+  // as the user left it, unsaved.
+  bool Guarda();
   // Adds the typed address to the list when it is acceptable (a message when it is not).
   void Agrega_Correo();
   void Escribe_Marcador();
@@ -72,6 +76,10 @@ class frm_telMail : public zqv::ui::Forma {
   void txtNew_KeyPress(int& KeyAscii);
   void txtExtension_KeyPress(int& KeyAscii);
 
+  // The list as stored: every change is saved at once, but one the file refused stays unsaved.
+  core::CambiosPendientes cambios_{[this] { return Entradas(); }};
+  QStringList Entradas() const;
+  bool cierreConfirmado_ = false;
   QString strTipoPersona;
   QString tipoLista_;
 };

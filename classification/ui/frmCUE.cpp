@@ -14,6 +14,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
@@ -427,6 +428,7 @@ void frmCUE::btnGuardar_Click() {
     Guarda_Clasificacion(g.gdbBase, d);
   } catch (const std::exception& e) {
     // Nothing of the classification was stored: the user can correct and save again.
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmCUE btnGuardar_Click"))) return;
     ui::MsgBox(QString::number(core::Numero_Error(e)) + QStringLiteral(".- ") + core::Descripcion_Error(e),
                ui::vbOKOnly);
     ui::MsgBox(QStringLiteral("NO se grabaron los datos del cuestionario **** Verifique ****"),

@@ -220,6 +220,18 @@ void frmSec1_1::Reabre_Diagramas(int clave) {
 }
 
 int frmSec1_1::Salvar_Diagrama(bool bDiagrama, int /*opcion*/, int numDiag) {
+  try {
+    return Salva_Diagrama(bDiagrama, numDiag);
+  } catch (const std::exception& e) {
+    // The checks read the stored diagrams before anything is written: a file held or failing
+    // there stops the save as it stops the writing, the drawing unsaved and Save offered again.
+    if (QAction* guardar = Boton(QStringLiteral("Save"))) guardar->setEnabled(true);
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec1_1 Guardar"))) return 0;
+    throw;
+  }
+}
+
+int frmSec1_1::Salva_Diagrama(bool bDiagrama, int numDiag) {
   diagrama::Diagrama& d = AddFlow1->Modelo();
   const QString titulo = QStringLiteral("Verifique datos");
   if (txtNumProceso->Text().trimmed().isEmpty()) {

@@ -115,6 +115,8 @@ class frmSec1_1 : public ui::Forma {
   void Form_Unload(int& Cancel) override;
 
  private:
+  // Salvar_Diagrama's work; a failure of the database file passes.
+  int Salva_Diagrama(bool bDiagrama, int numDiag);
   void Construye_Controles();
   // The toolbar and the property panel, built and handled in files of their own.
   void Construye_Barra();

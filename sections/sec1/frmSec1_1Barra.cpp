@@ -10,6 +10,7 @@
 #include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "core/Identificadores.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "sections/sec1/LienzoDiagrama.h"
@@ -85,14 +86,20 @@ void frmSec1_1::Construye_Barra() {
     a->setObjectName(QLatin1String(b.clave));
     a->setToolTip(QString::fromUtf8(b.tip));
     const QString clave = QLatin1String(b.clave);
-    connect(a, &QAction::triggered, this, [this, clave] { tbToolBar_ButtonClick(clave); });
+    // An error a button's work lets pass is told like any control's, never left to the event loop.
+    connect(a, &QAction::triggered, this, [this, clave] {
+      ui::Despacha_Evento(this, "tbToolBar_ButtonClick", [&] { tbToolBar_ButtonClick(clave); });
+    });
     if (clave == QLatin1String("Zoom")) {
       auto* menu = new QMenu(this);
       for (const EntradaZoom& z : kZoom) {
         QAction* m = menu->addAction(QLatin1String(z.texto));
         m->setObjectName(QLatin1String(z.clave));
         const QString claveZoom = QLatin1String(z.clave);
-        connect(m, &QAction::triggered, this, [this, claveZoom] { tbToolBar_ButtonMenuClick(claveZoom); });
+        connect(m, &QAction::triggered, this, [this, claveZoom] {
+          ui::Despacha_Evento(this, "tbToolBar_ButtonMenuClick",
+                              [&] { tbToolBar_ButtonMenuClick(claveZoom); });
+        });
       }
       a->setMenu(menu);
       if (auto* boton = qobject_cast<QToolButton*>(tbToolBar->widgetForAction(a)))
@@ -147,7 +154,13 @@ void frmSec1_1::tbToolBar_ButtonClick(const QString& clave) {
     boton->setEnabled(true);
     AddFlow1->SetChanged(false);
   } else if (clave == QLatin1String("Save")) {
-    Guarda_Diagramas();
+    try {
+      Guarda_Diagramas();
+    } catch (const std::exception& e) {
+      // The stored diagrams are read before the drawing is written: a file held or failing there
+      // stops the save whole, as it stops the writing.
+      if (!ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec1_1 Guardar"))) throw;
+    }
   } else if (clave == QLatin1String("Print")) {
     Exporta_Imagen();
   } else if (clave == QLatin1String("Tabla")) {

@@ -4,6 +4,10 @@
 
 #include <QFile>
 
+#include "platform/db/Conexion.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
 namespace zqv::pruebas {
 
 OtroPrograma::OtroPrograma(const QString& ruta) {
@@ -65,6 +69,22 @@ QStringList Contenido_Base(const QString& ruta) {
   sqlite3_close_v2(db);
   filas.sort();
   return filas;
+}
+
+void DiscoLleno::Llena() {
+  auto con = base_.ConexionSql();
+  con->Ejecuta(QStringLiteral("VACUUM"));
+  auto rs = base_.OpenRecordset(QStringLiteral("PRAGMA page_count"), db::dbOpenSnapshot);
+  const qint64 paginas = rs.Fields(0).Value().toLongLong();
+  rs.Close();
+  con->Ejecuta(QStringLiteral("PRAGMA max_page_count = %1").arg(paginas));
+  lleno_ = true;
+}
+
+void DiscoLleno::Libera() {
+  if (!lleno_) return;
+  base_.ConexionSql()->Ejecuta(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+  lleno_ = false;
 }
 
 }  // namespace zqv::pruebas

@@ -7,6 +7,10 @@
 
 struct sqlite3;
 
+namespace zqv::db {
+class Database;
+}
+
 namespace zqv::pruebas {
 
 class OtroPrograma {
@@ -27,5 +31,22 @@ class OtroPrograma {
 
 // Every row of every table of the file, read through a connection of its own, sorted.
 QStringList Contenido_Base(const QString& ruta);
+
+// The program's own file as on a full disk: packed (no free page left inside it) and held at
+// the size it has, so that any write needing one more page fails as a full disk fails. Room
+// again when Libera is called or the object goes.
+class DiscoLleno {
+ public:
+  explicit DiscoLleno(db::Database& base) : base_(base) {}
+  ~DiscoLleno() { Libera(); }
+  DiscoLleno(const DiscoLleno&) = delete;
+  DiscoLleno& operator=(const DiscoLleno&) = delete;
+  void Llena();
+  void Libera();
+
+ private:
+  db::Database& base_;
+  bool lleno_ = false;
+};
 
 }  // namespace zqv::pruebas

@@ -55,6 +55,7 @@ int ServicioUIGuionado::Pendientes() const {
 }
 
 int ServicioUIGuionado::MsgBox(const QString& texto, int estilo, const QString& titulo) {
+  if (alMostrar_) alMostrar_(texto);
   MensajeRegistrado m{texto, ui::TituloMensaje(titulo), estilo, 0};
   if (!esperas_.empty() && texto.contains(esperas_.front().parte)) {
     m.respuesta = esperas_.front().respuesta;

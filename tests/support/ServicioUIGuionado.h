@@ -48,6 +48,9 @@ class ServicioUIGuionado : public ui::ServicioUI {
   void ContestaSiempre(const QString& parteDelTexto, int respuesta) {
     siempre_.push_back({parteDelTexto, respuesta});
   }
+  // Runs as each message box is shown, before it is answered: a test changes the world while the
+  // user reads a question (another program takes the file meanwhile).
+  void AlMostrarMensaje(std::function<void(const QString& texto)> hecho) { alMostrar_ = std::move(hecho); }
   // The next input box answers `texto`, or is cancelled.
   void EsperaEntrada(const QString& texto);
   void CancelaEntrada();
@@ -127,6 +130,7 @@ class ServicioUIGuionado : public ui::ServicioUI {
   int puntero_ = ui::vbDefault;
   bool tolera_ = false;
   std::optional<int> termino_;
+  std::function<void(const QString&)> alMostrar_;
 };
 
 }  // namespace zqv::pruebas
