@@ -477,28 +477,29 @@ void frmSec2_11::cmdEliminaSub_Click() {
 
 // ----------------------------------------------------------------------------- checks
 
-bool frmSec2_11::Marca_Faltantes_Equipo(int fila) {
-  const auto faltan = Faltantes_Equipo(G().gdbBase, Renglon(fila));
+bool frmSec2_11::Marca_Faltantes_Equipo(int fila, EmisoresCombustion& emisores) {
+  const auto faltan = Faltantes_Equipo(emisores, Renglon(fila));
   for (int c : faltan) Pinta_Celda(fila, c, kColorFaltante);
   return !faltan.empty();
 }
 
-bool frmSec2_11::Marca_Faltantes_Combustible(int fila) {
-  const auto faltan = Faltantes_Combustible(G().gdbBase, Renglon(fila));
+bool frmSec2_11::Marca_Faltantes_Combustible(int fila, EmisoresCombustion& emisores) {
+  const auto faltan = Faltantes_Combustible(emisores, Renglon(fila));
   for (int c : faltan) Pinta_Celda(fila, c, kColorFaltante);
   return !faltan.empty();
 }
 
 bool frmSec2_11::Verifica_Renglones_Incompletos() {
   bool incompletos = false;
+  EmisoresCombustion emisores(G().gdbBase);
   const int ultimo = mshGrid->Rows() - 1;
   for (int s = kPrimerRenglon211; s <= ultimo;) {
     const int fin = Ultimo_Renglon_Bloque(s);
-    if (Marca_Faltantes_Equipo(s)) {
+    if (Marca_Faltantes_Equipo(s, emisores)) {
       incompletos = true;
-    } else if (Es_Emisor_Combustion(G().gdbBase, mshGrid->TextMatrix(s, kColEquipo211))) {
+    } else if (emisores.Es(mshGrid->TextMatrix(s, kColEquipo211))) {
       for (int r = s; r <= fin; ++r)
-        if (Marca_Faltantes_Combustible(r)) incompletos = true;
+        if (Marca_Faltantes_Combustible(r, emisores)) incompletos = true;
     }
     s = fin + 2;
   }

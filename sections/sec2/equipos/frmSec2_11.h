@@ -91,8 +91,8 @@ class frmSec2_11 : public ui::Forma, public dialogos::OrigenLista {
   void Encabezados_De_Grid();
   void Llena_Equipos();
   bool Guarda_Equipos();
-  bool Marca_Faltantes_Equipo(int fila);
-  bool Marca_Faltantes_Combustible(int fila);
+  bool Marca_Faltantes_Equipo(int fila, EmisoresCombustion& emisores);
+  bool Marca_Faltantes_Combustible(int fila, EmisoresCombustion& emisores);
   bool Verifica_Renglones_Incompletos();
   bool Verifica_Combustibles_Repetidos();
   void Criterios_Propios();

@@ -10,6 +10,7 @@
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/RutinasProceso.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/equipos/datos/Tabla211.h"
 
@@ -81,15 +82,6 @@ void Suma_Consumos(db::Database& base, const QString& sql, const QString& clave,
     totales[codigo] += valor;
   }
   rs.Close();
-}
-
-QString Numero_Mostrado(db::Database& base, const QString& clave, const QVariant& ptem) {
-  auto rs = base.OpenRecordset(
-      QStringLiteral("SELECT depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"),
-      {clave, ptem.isNull() ? 0 : ptem.toInt()}, db::dbOpenSnapshot);
-  const QString t = rs.Eof() ? QString() : Texto_Campo(rs.Fields(0).Value()).trimmed();
-  rs.Close();
-  return t;
 }
 
 // The PROCOM equipment key of a process, or no value when the process has no row.
@@ -263,6 +255,11 @@ double Horas_Operacion_Establecimiento(db::Database& base, const QString& clave,
 
 EquiposCombustion211 Revisa_Equipos_Combustion(db::Database& base, const QString& clave, const QString& nra) {
   EquiposCombustion211 r;
+  // One read for the whole check, each equipment key and process number looked up once: queries
+  // for every equipment made a large table's save take seconds.
+  db::Transaccion lectura(base);
+  EmisoresCombustion emisores(base);
+  const QHash<qint64, QString> numeros = core::Nombres_De_Los_Procesos(base, clave);
   const double horasEst = Horas_Operacion_Establecimiento(base, clave, nra);
   auto rs = base.OpenRecordset(
       QStringLiteral("SELECT prco_nomb, prco_ptem, prco_tieop, prco_cecc, prco_ccde, prco_cecu FROM PROCOM "
@@ -270,10 +267,10 @@ EquiposCombustion211 Revisa_Equipos_Combustion(db::Database& base, const QString
       {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString k = Texto_Campo(rs.Fields(0).Value());
-    if (!Es_Emisor_Combustion(base, k)) continue;
+    if (!emisores.Es(k)) continue;
     r.hayCombustion = true;
     const QVariant ptem = rs.Fields(1).Value();
-    const QString n = Numero_Mostrado(base, clave, ptem);
+    const QString n = numeros.value(ptem.isNull() ? 0 : ptem.toInt()).trimmed();
     const double h = core::Val_Guardado(rs.Fields(2).Value());
     const double cop = core::Val_Guardado(rs.Fields(3).Value());
     const double cde = core::Val_Guardado(rs.Fields(4).Value());

@@ -9,6 +9,7 @@
 #include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/RutinasProceso.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/ErrorBD.h"
 #include "platform/db/Recordset.h"
@@ -79,7 +80,13 @@ bool Es_Emisor_Combustion(db::Database& base, const QString& claveEquipo) {
   return emisor;
 }
 
-std::vector<int> Faltantes_Equipo(db::Database& base, const Renglon211& r) {
+bool EmisoresCombustion::Es(const QString& claveEquipo) {
+  auto v = vistos_.constFind(claveEquipo);
+  if (v == vistos_.constEnd()) v = vistos_.insert(claveEquipo, Es_Emisor_Combustion(base_, claveEquipo));
+  return *v;
+}
+
+std::vector<int> Faltantes_Equipo(EmisoresCombustion& emisores, const Renglon211& r) {
   std::vector<int> faltan;
   bool conDosPuntos = false;
   const auto [clave, otro] = Divide(r[kColEquipo211], &conDosPuntos);
@@ -87,7 +94,7 @@ std::vector<int> Faltantes_Equipo(db::Database& base, const Renglon211& r) {
     faltan.push_back(kColEquipo211);
   else if (conDosPuntos && otro.isEmpty())
     faltan.push_back(kColEquipo211);
-  const bool combustion = Es_Emisor_Combustion(base, r[kColEquipo211]);
+  const bool combustion = emisores.Es(r[kColEquipo211]);
   if (!combustion)
     for (int c : {kColPunto211, kColHoras211, kColEmision211})
       if (r[c].trimmed().isEmpty()) faltan.push_back(c);
@@ -95,15 +102,25 @@ std::vector<int> Faltantes_Equipo(db::Database& base, const Renglon211& r) {
   return faltan;
 }
 
-std::vector<int> Faltantes_Combustible(db::Database& base, const Renglon211& r) {
+std::vector<int> Faltantes_Combustible(EmisoresCombustion& emisores, const Renglon211& r) {
   std::vector<int> faltan;
-  if (!Es_Emisor_Combustion(base, r[kColEquipo211])) return faltan;
+  if (!emisores.Es(r[kColEquipo211])) return faltan;
   bool conDosPuntos = false;
   const auto [quemador, otro] = Divide(r[kColQuemador211], &conDosPuntos);
   if (conDosPuntos ? otro.isEmpty() : quemador.isEmpty()) faltan.push_back(kColQuemador211);
   for (int c : {kColCombustible211, kColCantidad211})
     if (r[c].trimmed().isEmpty()) faltan.push_back(c);
   return faltan;
+}
+
+std::vector<int> Faltantes_Equipo(db::Database& base, const Renglon211& r) {
+  EmisoresCombustion emisores(base);
+  return Faltantes_Equipo(emisores, r);
+}
+
+std::vector<int> Faltantes_Combustible(db::Database& base, const Renglon211& r) {
+  EmisoresCombustion emisores(base);
+  return Faltantes_Combustible(emisores, r);
 }
 
 bool Es_Equipo_De_Control(const QString& celdaEquipo, QString& lista) {
@@ -128,6 +145,31 @@ QString Codigo_Combustible(const QString& celda) {
 }
 
 std::vector<Bloque211> Lee_Equipos(db::Database& base, const QString& clave) {
+  // One read of the table: the process numbers, the units and the fuels of every equipment are
+  // read once for all of them, instead of queries for every row.
+  db::Transaccion lectura(base);
+  const QHash<qint64, QString> numeros = core::Nombres_De_Los_Procesos(base, clave);
+  const core::CatalogoUnidades unidades(base);
+  struct Combustible {
+    QString tipo, cantidad, unidad;
+  };
+  QHash<QString, std::vector<Combustible>> combustiblesDe;
+  {
+    auto combustibles = base.OpenRecordset(
+        QStringLiteral("SELECT comb_ptem, comb_tecom, comb_otro, comb_conc, comb_conu FROM CONSCOMB "
+                       "WHERE comb_clve_sis = ? AND comb_ptem IS NOT NULL ORDER BY rowid"),
+        {clave}, db::dbOpenSnapshot);
+    for (; !combustibles.Eof(); combustibles.MoveNext()) {
+      QString tipo = Texto_Campo(combustibles.Fields(1).Value());
+      const QString otro = Texto_Campo(combustibles.Fields(2).Value());
+      if (!otro.isEmpty()) tipo += QLatin1Char(':') + otro;
+      const QVariant cantidad = combustibles.Fields(3).Value();
+      combustiblesDe[combustibles.Fields(0).Value().toString()].push_back(
+          {tipo, cantidad.isNull() ? QString() : core::Texto_Numero(cantidad.toDouble()),
+           unidades.Abreviatura(Texto_Campo(combustibles.Fields(4).Value()))});
+    }
+    combustibles.Close();
+  }
   std::vector<Bloque211> bloques;
   auto equipos =
       base.OpenRecordset(QStringLiteral("SELECT * FROM PROCOM WHERE prco_clve_sis = ? ORDER BY rowid"),
@@ -142,7 +184,7 @@ std::vector<Bloque211> Lee_Equipos(db::Database& base, const QString& clave) {
     if (!otroEquipo.isEmpty()) equipo += QLatin1Char(':') + otroEquipo;
     r[kColEquipo211] = equipo;
     const QVariant ptem = equipos[QStringLiteral("prco_ptem")];
-    r[kColPunto211] = O_Blanco(Numero_Mostrado(base, clave, ptem));
+    r[kColPunto211] = O_Blanco(numeros.value(ptem.isNull() ? 0 : ptem.toInt()).trimmed());
     const QVariant horas = equipos[QStringLiteral("prco_tieop")];
     r[kColHoras211] = O_Blanco(horas.isNull() ? QString() : core::Texto_Numero(horas.toDouble()));
     r[kColEmision211] = O_Blanco(Texto_Campo(equipos[QStringLiteral("prco_temis")]).trimmed());
@@ -153,7 +195,7 @@ std::vector<Bloque211> Lee_Equipos(db::Database& base, const QString& clave) {
     r[kColCapacidad211] = O_Blanco(capacidad.isNull() || capacidad.toDouble() == 0.0
                                        ? QString()
                                        : core::Texto_Numero(capacidad.toDouble()));
-    QString unidad = Abreviatura_Unidad(base, equipos[QStringLiteral("prco_cecu")]);
+    QString unidad = unidades.Abreviatura(Texto_Campo(equipos[QStringLiteral("prco_cecu")]));
     const QString otraUnidad = Texto_Campo(equipos[QStringLiteral("prco_otra_cecu")]);
     if (!otraUnidad.isEmpty()) unidad += QLatin1Char(':') + otraUnidad;
     r[kColUnidadCap211] = O_Blanco(unidad.trimmed());
@@ -163,21 +205,14 @@ std::vector<Bloque211> Lee_Equipos(db::Database& base, const QString& clave) {
     r[kColQuemador211] = O_Blanco(quemador);
 
     Bloque211 bloque;
-    auto combustibles = base.OpenRecordset(
-        QStringLiteral("SELECT * FROM CONSCOMB WHERE comb_clve_sis = ? AND comb_ptem = ? ORDER BY rowid"),
-        {clave, ptem}, db::dbOpenSnapshot);
-    for (; !combustibles.Eof(); combustibles.MoveNext()) {
-      Renglon211 f = r;
-      QString tipo = Texto_Campo(combustibles[QStringLiteral("comb_tecom")]);
-      const QString otro = Texto_Campo(combustibles[QStringLiteral("comb_otro")]);
-      if (!otro.isEmpty()) tipo += QLatin1Char(':') + otro;
-      f[kColCombustible211] = tipo;
-      const QVariant cantidad = combustibles[QStringLiteral("comb_conc")];
-      f[kColCantidad211] = cantidad.isNull() ? QString() : core::Texto_Numero(cantidad.toDouble());
-      f[kColUnidadComb211] = Abreviatura_Unidad(base, combustibles[QStringLiteral("comb_conu")]);
-      bloque.push_back(f);
-    }
-    combustibles.Close();
+    if (!ptem.isNull())
+      for (const Combustible& c : combustiblesDe.value(ptem.toString())) {
+        Renglon211 f = r;
+        f[kColCombustible211] = c.tipo;
+        f[kColCantidad211] = c.cantidad;
+        f[kColUnidadComb211] = c.unidad;
+        bloque.push_back(f);
+      }
     if (bloque.empty()) bloque.push_back(r);
     bloques.push_back(std::move(bloque));
   }
@@ -220,12 +255,14 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
           "INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom, comb_otro, comb_conc, comb_conu) "
           "VALUES (?, ?, ?, ?, ?, ?)"),
       db::dbSinOpciones);
+  EmisoresCombustion emisores(base);
+  const core::CatalogoUnidades unidades(base);
 
   for (size_t b = 0; b < bloques.size(); ++b) {
     const Bloque211& bloque = bloques[b];
     if (bloque.empty()) continue;
     const Renglon211& r = bloque.front();
-    if (!Faltantes_Equipo(base, r).empty()) continue;
+    if (!Faltantes_Equipo(emisores, r).empty()) continue;
     const int ptem = Proceso_De_Punto(base, clave, r[kColPunto211]);
     if (ptem < 0) {
       const QString punto = r[kColPunto211].trimmed();
@@ -247,7 +284,7 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
     QString otraUnidad;
     if (!unidadCelda.isEmpty()) {
       const auto [abre, otra] = Divide(unidadCelda);
-      unidad = Clave_Unidad(base, abre);
+      unidad = unidades.Clave(abre);
       otraUnidad = otra;
     }
     bool quemadorConOtro = false;
@@ -276,7 +313,7 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
     }
 
     for (const Renglon211& f : bloque) {
-      if (!Faltantes_Combustible(base, f).empty()) continue;
+      if (!Faltantes_Combustible(emisores, f).empty()) continue;
       const QString celda = f[kColCombustible211];
       // A row without a fuel carries nothing to store.
       if (celda.trimmed().isEmpty()) continue;
@@ -288,7 +325,7 @@ void Guarda_Equipos(db::Database& base, const QString& clave, const std::vector<
         otro = o;
       }
       const QString unidadComb = f[kColUnidadComb211].trimmed();
-      const QString claveUnidad = unidadComb.isEmpty() ? QString() : Clave_Unidad(base, unidadComb);
+      const QString claveUnidad = unidadComb.isEmpty() ? QString() : unidades.Clave(unidadComb);
       combustible.Execute({clave, ptem, tipo, otro,
                            core::Numero_O_Cero(f[kColCantidad211], QStringLiteral("Consumo de combustible")),
                            Nulo_Si_Vacio(claveUnidad)});
@@ -386,10 +423,11 @@ bool Quemadores_Completos(db::Database& base, const QString& clave) {
   auto rs =
       base.OpenRecordset(QStringLiteral("SELECT prco_nomb, prco_tque FROM PROCOM WHERE prco_clve_sis = ?"),
                          {clave}, db::dbOpenSnapshot);
+  EmisoresCombustion emisores(base);
   bool completos = true;
   for (; !rs.Eof() && completos; rs.MoveNext()) {
     const QString equipo = Texto_Campo(rs.Fields(0).Value());
-    if (Es_Emisor_Combustion(base, equipo) && Texto_Campo(rs.Fields(1).Value()).isEmpty()) completos = false;
+    if (emisores.Es(equipo) && Texto_Campo(rs.Fields(1).Value()).isEmpty()) completos = false;
   }
   rs.Close();
   return completos;

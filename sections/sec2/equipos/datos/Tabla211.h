@@ -2,6 +2,7 @@
 // Table 2.1.1 without any window: the equipment blocks (one equipment, one row per fuel) as the
 // grid holds them, their reading from and writing to PROCOM and CONSCOMB, the row completeness
 // tests and the table's fuel, time, capacity and burner criteria.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -38,9 +39,23 @@ using Bloque211 = std::vector<Renglon211>;
 // True when the whole key is a CATEQGEN equipment that emits and burns fuel.
 bool Es_Emisor_Combustion(db::Database& base, const QString& claveEquipo);
 
+// The same question over many rows, each key asked of the catalogue once: a question for every
+// row made a large table's checks and save take seconds. Lives for one check or save.
+class EmisoresCombustion {
+ public:
+  explicit EmisoresCombustion(db::Database& base) : base_(base) {}
+  bool Es(const QString& claveEquipo);
+
+ private:
+  db::Database& base_;
+  QHash<QString, bool> vistos_;
+};
+
 // The missing cells of a block's equipment row and of one fuel row (empty when complete).
 std::vector<int> Faltantes_Equipo(db::Database& base, const Renglon211& r);
 std::vector<int> Faltantes_Combustible(db::Database& base, const Renglon211& r);
+std::vector<int> Faltantes_Equipo(EmisoresCombustion& emisores, const Renglon211& r);
+std::vector<int> Faltantes_Combustible(EmisoresCombustion& emisores, const Renglon211& r);
 
 // True when the equipment cell names a control device (a cyclone, a filter, a dust collector, an
 // electrostatic precipitator, a settling chamber, a wet scrubber or the code "049"); its
