@@ -14,10 +14,33 @@
 namespace zqv::sec4::suelos {
 namespace {
 
-QString Uno(db::Database& base, const QString& sql, const QString& valor) {
-  db::Recordset rs = base.OpenRecordset(sql, {valor}, db::dbOpenSnapshot);
+QString Uno(db::Database& base, const QString& sql, const QVariantList& valores) {
+  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
   return rs.Eof() ? QString() : core::Texto_Campo(rs.Fields(0).Value());
 }
+
+// A catalogue look-up repeated on many rows, each key read once: a query for every row made a
+// large table open and save in seconds. Lives for one load or save.
+class Busqueda {
+ public:
+  Busqueda(db::Database& base, QString sql) : base_(base), sql_(std::move(sql)) {}
+  QString operator()(const QVariantList& valores) {
+    const QString llave = Llave(valores);
+    auto v = vistos_.constFind(llave);
+    if (v == vistos_.constEnd()) v = vistos_.insert(llave, Uno(base_, sql_, valores));
+    return *v;
+  }
+
+ private:
+  static QString Llave(const QVariantList& valores) {
+    QString llave;
+    for (const QVariant& v : valores) llave += v.toString() + QLatin1Char('\x1f');
+    return llave;
+  }
+  db::Database& base_;
+  const QString sql_;
+  QHash<QString, QString> vistos_;
+};
 
 QString Pieza(const QString& etiqueta, const QString& valor) {
   return valor.isEmpty() ? QString() : core::Pieza_Etiqueta(etiqueta, valor);
@@ -36,6 +59,10 @@ using core::Recortado_O_Nulo;
 
 QList<Celdas> Lee_Tratamientos(db::Database& base, const QString& reporte) {
   QList<Celdas> filas;
+  db::Transaccion lectura(base);
+  Busqueda estado(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"));
+  Busqueda municipio(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"));
+  const core::CatalogoUnidades unidades(base);
   db::Recordset rs =
       base.OpenRecordset(QStringLiteral("SELECT * FROM TRATSUELO WHERE trat_clve_sis = ? ORDER BY trat_clve"),
                          {reporte}, db::dbOpenSnapshot);
@@ -46,13 +73,8 @@ QList<Celdas> Lee_Tratamientos(db::Database& base, const QString& reporte) {
            Pieza(QStringLiteral("RUPA"), v("trat_rupa")) + Pieza(QStringLiteral("Otro"), v("trat_otro"));
     // A name the catalogue lacks still shows its labelled piece, closed at once.
     if (!v("trat_edo").isEmpty())
-      c[3] += QStringLiteral("[Estado: ") +
-              Uno(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"), v("trat_edo")) +
-              QLatin1Char(']');
-    if (!v("trat_mun").isEmpty())
-      c[3] += QStringLiteral("[Municipio: ") +
-              Uno(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"), v("trat_mun")) +
-              QLatin1Char(']');
+      c[3] += QStringLiteral("[Estado: ") + estado({v("trat_edo")}) + QLatin1Char(']');
+    if (!v("trat_mun").isEmpty()) c[3] += QStringLiteral("[Municipio: ") + municipio({v("trat_mun")}) + QLatin1Char(']');
     if (const QString m = v("trat_motr"); !m.isEmpty()) {
       QString texto;
       for (const auto& [codigo, nombre] : kModalidades)
@@ -64,7 +86,7 @@ QList<Celdas> Lee_Tratamientos(db::Database& base, const QString& reporte) {
     for (int i = 0; i < 8; ++i) c[5 + i] = v(kMarcas[i]);
     const QVariant cantidad = rs[QStringLiteral("trat_tcant")];
     if (!cantidad.isNull()) c[13] = core::Texto_Numero(cantidad);
-    if (!v("trat_tunid").isEmpty()) c[14] = core::Abreviatura_Unidad(base, v("trat_tunid"));
+    if (!v("trat_tunid").isEmpty()) c[14] = unidades.Abreviatura(v("trat_tunid"));
     c[15] =
         Pieza(QStringLiteral("Nombre"), v("trat_tnom")) + Pieza(QString::fromUtf8("Número"), v("trat_tnum"));
     c[16] =
@@ -109,21 +131,20 @@ void Guarda_Tratamientos(db::Database& base, const QString& reporte, const QList
       "trat_mun, trat_motr, trat_clve_sue, trat_otros, trat_b, trat_q, trat_qb, trat_fqb, trat_f, trat_fb, "
       "trat_t, trat_o, trat_tcant, trat_tunid, trat_tnom, trat_tnum, trat_dnom, trat_dnum) "
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  Busqueda estado(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"));
+  Busqueda municipio(base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"));
+  const core::CatalogoUnidades unidades(base);
   int numero = 0;
   for (const Celdas& c : renglones) {
     auto e = [](const QString& celda, const char* etiqueta) {
       return Recortado_O_Nulo(core::Valor_Etiqueta(celda, QString::fromUtf8(etiqueta)));
     };
-    QVariant estado, municipio, modalidad;
+    QVariant idEstado, idMunicipio, modalidad;
     if (!c[3].isEmpty()) {
-      const QString id = Uno(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"),
-                             core::Valor_Etiqueta(c[3], QStringLiteral("Estado")));
+      const QString id = estado({core::Valor_Etiqueta(c[3], QStringLiteral("Estado"))});
       if (!id.isEmpty()) {
-        estado = id;
-        db::Recordset rs = base.OpenRecordset(
-            QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
-            {core::Valor_Etiqueta(c[3], QStringLiteral("Municipio")), id}, db::dbOpenSnapshot);
-        if (!rs.Eof()) municipio = Recortado_O_Nulo(core::Texto_Campo(rs.Fields(0).Value()));
+        idEstado = id;
+        idMunicipio = Recortado_O_Nulo(municipio({core::Valor_Etiqueta(c[3], QStringLiteral("Municipio")), id}));
       }
       const QString m = core::Valor_Etiqueta(c[3], QStringLiteral("Modalidad"));
       for (const auto& [codigo, nombre] : kModalidades)
@@ -133,14 +154,14 @@ void Guarda_Tratamientos(db::Database& base, const QString& reporte, const QList
     QVariant cantidad, unidad;
     if (!c[13].isEmpty() && !c[14].isEmpty()) {
       cantidad = core::Valor_Numero(c[13], QStringLiteral("Cantidad"));
-      unidad = core::Clave_Unidad(base, c[14]);
+      unidad = unidades.Clave(c[14]);
     }
     QVariantList v{reporte, ++numero};
     if (c[2].isEmpty())
       v << QVariant() << QVariant() << QVariant() << QVariant();
     else
       v << e(c[2], "NRG") << e(c[2], "NRA") << e(c[2], "RUPA") << e(c[2], "Otro");
-    v << estado << municipio << modalidad << Recortado_O_Nulo(suelo.clave) << Recortado_O_Nulo(suelo.otros);
+    v << idEstado << idMunicipio << modalidad << Recortado_O_Nulo(suelo.clave) << Recortado_O_Nulo(suelo.otros);
     for (int k = 5; k <= 12; ++k) v << Recortado_O_Nulo(c[k]);
     v << cantidad << unidad;
     for (int k : {15, 16}) {
