@@ -108,6 +108,8 @@ QString Etiqueta_Residuo(const QString& norma, const QString& claveResiduo, cons
 
 QList<ResiduoGuardado> Lee_Residuos(db::Database& base, const QString& clave, long empresa) {
   QList<ResiduoGuardado> residuos;
+  // The unit catalogue is read once: a look-up for every row made a large company open in seconds.
+  const core::CatalogoUnidades unidades(base);
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral(
           "SELECT * FROM MANREPE WHERE marp_clve_sis = ? AND marp_clve_emp = ? ORDER BY marp_clve"),
@@ -127,10 +129,21 @@ QList<ResiduoGuardado> Lee_Residuos(db::Database& base, const QString& clave, lo
     r.celdas[10] = Campo(rs, "marp_moda");
     const QVariant cant = rs.Fields(QStringLiteral("marp_cant")).Value();
     r.celdas[11] = core::Texto_Numero(cant);
-    r.celdas[12] = Abreviatura_Unidad(base, Campo(rs, "marp_unid"));
+    r.celdas[12] = unidades.Abreviatura(Campo(rs, "marp_unid"));
     residuos << r;
   }
   return residuos;
+}
+
+QHash<long, QList<long>> Lee_Numeros_Transporte(db::Database& base, const QString& clave, long empresa) {
+  QHash<long, QList<long>> numeros;
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT tram_clve_marp, tram_clve_tran FROM TRAEMAREP WHERE tram_clve_sis = ? AND "
+                     "tram_clve_emp = ? ORDER BY tram_clve_marp, tram_clve_tran"),
+      {clave, qlonglong(empresa)}, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext())
+    numeros[long(rs.Fields(0).Value().toLongLong())] << long(rs.Fields(1).Value().toLongLong());
+  return numeros;
 }
 
 QList<long> Lee_Numeros_Transporte(db::Database& base, const QString& clave, long empresa, long residuo) {
@@ -145,6 +158,7 @@ QList<long> Lee_Numeros_Transporte(db::Database& base, const QString& clave, lon
 
 Tabla Lee_Transportes(db::Database& base, const QString& clave, long empresa, long residuo) {
   Tabla filas;
+  const core::CatalogoUnidades unidades(base);
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral(
           "SELECT * FROM TRAEMAREP WHERE tram_clve_sis = ? AND tram_clve_emp = ? AND tram_clve_marp = ? "
@@ -154,7 +168,7 @@ Tabla Lee_Transportes(db::Database& base, const QString& clave, long empresa, lo
     QStringList f(5);
     const QVariant cant = rs.Fields(QStringLiteral("tram_cant")).Value();
     f[1] = core::Texto_Numero(cant);
-    f[2] = Abreviatura_Unidad(base, Campo(rs, "tram_unid"));
+    f[2] = unidades.Abreviatura(Campo(rs, "tram_unid"));
     auto compuesto = [&](const char* nombre, const char* numero) {
       const QString n = Campo(rs, nombre), a = Campo(rs, numero);
       return a.isEmpty() ? n : n + QLatin1Char(':') + a;

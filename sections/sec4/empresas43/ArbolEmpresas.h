@@ -4,6 +4,7 @@
 // (TRAEMAREP). Company 99999 is the establishment itself. Every write that belongs together
 // runs in one transaction; a waste keeps its number and its transporter rows stay attached to
 // it whatever is deleted around it.
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -50,6 +51,9 @@ QList<Empresa> Lee_Empresas(db::Database& base, const QString& clave, const QStr
 QList<ResiduoGuardado> Lee_Residuos(db::Database& base, const QString& clave, long empresa);
 // The transporter numbers of a waste, and its transporter grid rows (cells 0 to 4).
 QList<long> Lee_Numeros_Transporte(db::Database& base, const QString& clave, long empresa, long residuo);
+// The transporter numbers of every waste of the company, by waste, in one query for a tree of
+// all of them.
+QHash<long, QList<long>> Lee_Numeros_Transporte(db::Database& base, const QString& clave, long empresa);
 Tabla Lee_Transportes(db::Database& base, const QString& clave, long empresa, long residuo);
 
 // The tree's text of a waste: the norm key, two blanks and the code text (a code text longer

@@ -504,17 +504,25 @@ void frmSec4_3_Fix::Llena_Arbol_Empresas() {
 
 void frmSec4_3_Fix::Llena_Arbol_Residuos(long empresa, const QString& llave) {
   auto& g = core::G();
+  // The transporters of all the company's wastes come in one query, not one for each waste.
+  const QHash<long, QList<long>> transportes = Lee_Numeros_Transporte(g.gdbBase, g.gsReporte[0], empresa);
   for (const ResiduoGuardado& r : Lee_Residuos(g.gdbBase, g.gsReporte[0], empresa)) {
     const QString clave = kResiduo + QString::number(empresa) + QLatin1Char(':') + QString::number(r.numero);
     const int i = tvwPrueba->AgregaNodo(llave, ui::tvwChild, clave, r.etiqueta, QStringLiteral("Bote"));
     tvwPrueba->SetNodeTag(i, QString::number(r.numero));
-    Llena_Arbol_Transportes(clave, empresa, r.numero);
+    Llena_Arbol_Transportes(clave, empresa, r.numero, transportes.value(r.numero));
   }
 }
 
 void frmSec4_3_Fix::Llena_Arbol_Transportes(const QString& llave, long empresa, long residuo) {
   auto& g = core::G();
-  for (long n : Lee_Numeros_Transporte(g.gdbBase, g.gsReporte[0], empresa, residuo)) {
+  Llena_Arbol_Transportes(llave, empresa, residuo,
+                          Lee_Numeros_Transporte(g.gdbBase, g.gsReporte[0], empresa, residuo));
+}
+
+void frmSec4_3_Fix::Llena_Arbol_Transportes(const QString& llave, long empresa, long residuo,
+                                            const QList<long>& numeros) {
+  for (long n : numeros) {
     const QString texto = QString::number(n);
     const QString clave = kTransfe + QString::number(empresa) + QLatin1Char(':') + QString::number(residuo) +
                           QLatin1Char(':') + texto;

@@ -92,6 +92,7 @@ class frmSec4_3_Fix : public ui::Forma {
   void Llena_Arbol_Empresas();
   void Llena_Arbol_Residuos(long empresa, const QString& llave);
   void Llena_Arbol_Transportes(const QString& llave, long empresa, long residuo);
+  void Llena_Arbol_Transportes(const QString& llave, long empresa, long residuo, const QList<long>& numeros);
   void Llena_Grid_Residuos(const QString& empresa);
   void Llena_Grid_Transportes(const QString& empresa, const QString& residuo);
   void Marca_Renglon_Guardado(ui::FlexGrid& grid, int fila);

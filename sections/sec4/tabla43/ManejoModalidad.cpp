@@ -50,6 +50,8 @@ QList<Celdas> Lee_Manejo(db::Database& base, const QString& reporte, const QStri
   }
   sql += QStringLiteral(" ORDER BY ") + consulta.orden;
   QList<Celdas> filas;
+  // The unit catalogue is read once: a look-up for every row made a large table open in seconds.
+  const core::CatalogoUnidades unidades(base);
   db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     auto v = [&](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
@@ -75,7 +77,7 @@ QList<Celdas> Lee_Manejo(db::Database& base, const QString& reporte, const QStri
     c[15] = v("manr_moda");
     const QVariant cantidad = rs[QStringLiteral("manr_cant")];
     if (!cantidad.isNull()) c[16] = core::Texto_Numero(cantidad);
-    if (!v("manr_unid").isEmpty()) c[17] = core::Abreviatura_Unidad(base, v("manr_unid"));
+    if (!v("manr_unid").isEmpty()) c[17] = unidades.Abreviatura(v("manr_unid"));
     c[18] = Pieza(QStringLiteral("Nombre"), v("manr_nom_defi")) +
             Pieza(QString::fromUtf8("Número"), v("manr_naut_defi"));
     c[19] = v("manr_clve");
@@ -143,6 +145,7 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
     if (Lleno(c[kColumnaClave])) siguiente = std::max(siguiente, int(core::Val_Guardado(c[kColumnaClave])));
 
   const QString donde = QStringLiteral(" WHERE manr_clve_sis = ? AND manr_empr_moma = ? AND manr_clve = ?");
+  const core::CatalogoUnidades unidades(base);
   for (Celdas& c : renglones) {
     int clave = 0;
     if (Lleno(c[kColumnaClave])) {
@@ -185,7 +188,7 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
     if (Lleno(c[15])) pon("manr_moda", c[15].trimmed());
     if (Lleno(c[16]) && Lleno(c[17])) {
       pon("manr_cant", core::Valor_Numero(c[16], QStringLiteral("Cantidad")));
-      pon("manr_unid", core::Clave_Unidad(base, c[17]));
+      pon("manr_unid", unidades.Clave(c[17]));
     }
     if (Lleno(c[18])) {
       pon("manr_nom_defi", Recortado_O_Nulo(core::Valor_Etiqueta(c[18], QStringLiteral("Nombre"))));
