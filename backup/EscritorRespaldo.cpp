@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/ErrorSistema.h"
 #include "core/EstablecimientoReporte.h"
@@ -214,6 +217,26 @@ bool AgregaTextoUtf8(BuferRespaldo& b, QByteArrayView t, bool recorta, QString* 
   const auto* p = reinterpret_cast<const unsigned char*>(t.data());
   *d++ = '\'';
   while (i < j) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time up to the first apostrophe, carriage return or byte above ASCII.
+    // The room reserved holds the whole block even where only its first bytes count.
+    while (j - i >= 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const __m128i aparte = _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\'')),
+                                          _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
+      const unsigned marcas = unsigned(_mm_movemask_epi8(_mm_or_si128(x, aparte)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d), x);
+      if (marcas == 0) {
+        d += 16;
+        i += 16;
+        continue;
+      }
+      const int comunes = __builtin_ctz(marcas);
+      d += comunes;
+      i += comunes;
+      break;
+    }
+#endif
     // Eight bytes at a time while none is an apostrophe, a carriage return or above ASCII.
     while (j - i >= 8) {
       std::uint64_t x;

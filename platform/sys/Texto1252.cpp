@@ -164,6 +164,15 @@ char* Escribe_Utf8_1252(char* destino, const char* datos, qsizetype n, QString* 
       *destino++ = char(p[i++]);
       continue;
     }
+    // The letters of Latin-1 (accents, ñ), the most common by far, are their own number.
+    if ((p[i] == 0xC2 || p[i] == 0xC3) && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+      const unsigned c = ((p[i] & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu);
+      if (c >= 0xA0) {
+        *destino++ = char(c);
+        i += 2;
+        continue;
+      }
+    }
     const qsizetype largo = Secuencia_Utf8(p + i, n - i);
     if (largo == 0) return nullptr;
     char32_t c = p[i] & (0xFF >> (largo + 1));

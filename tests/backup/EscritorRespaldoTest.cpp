@@ -68,6 +68,29 @@ TEST(ValorRespaldo, CadaClaseDeColumna) {
         << c.valor.toString().toStdString() << " tipo " << c.tipo;
 }
 
+// Long texts are copied in blocks up to the first character that needs more than a copy: such a
+// character at every place of a block, and runs of them, must come out as in a short text.
+TEST(ValorRespaldo, TextosLargosConCaracteresEspecialesEnCadaLugar) {
+  const QString base = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ");
+  const QString especiales[] = {QStringLiteral("'"),  QStringLiteral("\r"), QStringLiteral("ñ"),
+                                QStringLiteral("€"),  QStringLiteral("\n"), QStringLiteral("''ñ\r€"),
+                                QStringLiteral("Ω")};  // Ω has no byte in the code page: '?'
+  for (const QString& e : especiales)
+    for (int lugar = 0; lugar <= 40; ++lugar)
+      for (const bool clasificacion : {false, true}) {
+        const QString texto = base.left(lugar) + e + base.mid(lugar, 20);
+        // The rule, character by character: carriage returns dropped (not in the classification
+        // block), each apostrophe twice, every character in the code page.
+        QString esperado = texto;
+        if (!clasificacion) esperado.remove(QLatin1Char('\r'));
+        esperado.replace(QLatin1Char('\''), QLatin1String("''"));
+        esperado = u'\'' + sys::Decodifica_1252(sys::Codifica_1252(esperado)) + u'\'';
+        const QString escrito = clasificacion ? Valor_Respaldo_Clasificacion(texto, db::dbText)
+                                              : Valor_Respaldo(texto, db::dbMemo);
+        EXPECT_EQ(escrito, esperado) << texto.toStdString() << (clasificacion ? " (clasificación)" : "");
+      }
+}
+
 TEST(ValorRespaldo, ClasificacionEscribeLosTextosSinTocarlos) {
   EXPECT_EQ(Valor_Respaldo_Clasificacion(QStringLiteral(" a'b\r\n"), db::dbText),
             QStringLiteral("' a''b\r\n'"));
