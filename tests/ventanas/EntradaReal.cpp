@@ -283,4 +283,18 @@ void Escribe(const QString& texto) {
   for (const QChar c : texto) Escribe_Caracter(c);
 }
 
+void Cierra_Ventana(QWidget* w) {
+  if (!Lista() || !w) return;
+  Display* d = Conexion();
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = static_cast<Window>(w->window()->winId());
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, e.xclient.window, False, NoEventMask, &e);
+  Entrega();
+}
+
 }  // namespace zqv::pruebas::real

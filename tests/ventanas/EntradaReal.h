@@ -48,6 +48,9 @@ void Doble_Clic_Celda(ui::FlexGrid& grid, int fila, int columna);
 // A key (Qt::Key_Return, Qt::Key_Tab, Qt::Key_F4, Qt::Key_V ...) pressed and released with the
 // modifiers held down, in the window that has the keyboard focus.
 void Tecla(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// The window system's closing of the window that holds `w`, as the close box of its title bar asks
+// for it (WM_DELETE_WINDOW); the program handles it as a closing it did not start.
+void Cierra_Ventana(QWidget* w);
 // Text typed key by key, each handled by the program before the next goes down; Shift where the
 // keyboard's layout asks for it. A character the layout lacks is typed through a spare key bound
 // to it for that key only.
