@@ -53,4 +53,25 @@ void Actualiza_O_Agrega(db::Database& base, const QString& tabla, const Campos& 
   Actualiza_O_Agrega(base, tabla, claves, valoresClave, columnas, valores);
 }
 
+bool Filas_Guardadas_Iguales(db::Database& base, const QString& sql, const QVariantList& valores,
+                             const std::vector<QVariantList>& filas) {
+  db::Lectura guardadas = base.Lee(sql, valores);
+  for (const QVariantList& fila : filas) {
+    if (!guardadas.Siguiente() || guardadas.Columnas() != fila.size()) return false;
+    for (int i = 0; i < fila.size(); ++i) {
+      const QVariant guardado = guardadas.Valor(i);
+      const QVariant& nuevo = fila[i];
+      // Null only equals Null (a text, even a null one, is bound as a text); otherwise the same
+      // type and value, so that a text never passes for the number it reads as.
+      const bool nuevoNulo = nuevo.isNull() && nuevo.typeId() != QMetaType::QString;
+      if (guardado.isNull() || nuevoNulo) {
+        if (guardado.isNull() != nuevoNulo) return false;
+        continue;
+      }
+      if (guardado.metaType() != nuevo.metaType() || guardado != nuevo) return false;
+    }
+  }
+  return !guardadas.Siguiente();
+}
+
 }  // namespace zqv::core

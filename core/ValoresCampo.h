@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -23,6 +24,12 @@ QVariant Recortado_O_Nulo(const std::optional<QString>& texto);
 
 // The column `nombre` of the current row as Texto_Campo shows it (Null as the empty text).
 QString Campo(const db::Recordset& rs, const QString& nombre);
+
+// Whether the rows `sql` gives with `valores` bound are, in their order, exactly `filas`, each value
+// equal to the one a save would bind: a save that would write the same rows again writes nothing.
+// A value of another type than the stored one counts as a difference, never as the same.
+bool Filas_Guardadas_Iguales(db::Database& base, const QString& sql, const QVariantList& valores,
+                             const std::vector<QVariantList>& filas);
 
 // Column names paired with their values.
 using Campos = QList<std::pair<QString, QVariant>>;

@@ -124,13 +124,13 @@ Suelo Separa_Suelo(const QString& celda) {
 }
 
 void Guarda_Tratamientos(db::Database& base, const QString& reporte, const QList<Celdas>& renglones) {
+  const QString columnas = QStringLiteral(
+      "trat_clve_sis, trat_clve, trat_nrg, trat_nra, trat_rupa, trat_otro, trat_edo, trat_mun, trat_motr, "
+      "trat_clve_sue, trat_otros, trat_b, trat_q, trat_qb, trat_fqb, trat_f, trat_fb, trat_t, trat_o, "
+      "trat_tcant, trat_tunid, trat_tnom, trat_tnum, trat_dnom, trat_dnum");
   db::Transaccion transaccion(base);
-  base.Execute(QStringLiteral("DELETE FROM TRATSUELO WHERE trat_clve_sis = ?"), {reporte}, db::dbFailOnError);
-  db::Statement inserta = base.Prepare(QStringLiteral(
-      "INSERT INTO TRATSUELO (trat_clve_sis, trat_clve, trat_nrg, trat_nra, trat_rupa, trat_otro, trat_edo, "
-      "trat_mun, trat_motr, trat_clve_sue, trat_otros, trat_b, trat_q, trat_qb, trat_fqb, trat_f, trat_fb, "
-      "trat_t, trat_o, trat_tcant, trat_tunid, trat_tnom, trat_tnum, trat_dnom, trat_dnum) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  std::vector<QVariantList> filas;
+  filas.reserve(size_t(renglones.size()));
   Busqueda estado(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"));
   Busqueda municipio(base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"));
   const core::CatalogoUnidades unidades(base);
@@ -170,8 +170,18 @@ void Guarda_Tratamientos(db::Database& base, const QString& reporte, const QList
       else
         v << e(c[k], "Nombre") << e(c[k], "Número");
     }
-    inserta.Execute(v);
+    filas.push_back(std::move(v));
   }
+  // Rows that are already stored as they stand are not written again.
+  if (core::Filas_Guardadas_Iguales(
+          base, QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM TRATSUELO WHERE trat_clve_sis = ? ORDER BY trat_clve"),
+          {reporte}, filas))
+    return;
+  base.Execute(QStringLiteral("DELETE FROM TRATSUELO WHERE trat_clve_sis = ?"), {reporte}, db::dbFailOnError);
+  db::Statement inserta = base.Prepare(QStringLiteral("INSERT INTO TRATSUELO (") + columnas +
+                                       QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                                      "?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  for (const QVariantList& v : filas) inserta.Execute(v);
   transaccion.Commit();
 }
 

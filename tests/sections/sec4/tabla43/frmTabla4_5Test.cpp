@@ -74,6 +74,34 @@ TEST_F(TratamientosSueloTest, GuardaYLeeLasCeldasCompuestas) {
   EXPECT_EQ(leidas[0][15], c[15]);
 }
 
+TEST_F(TratamientosSueloTest, UnGuardadoSinCambiosNoEscribeYUnoConCambiosLosGuarda) {
+  Celdas fuera = Completa(Q("[NRA: A-2]"));
+  fuera[3] = Q("[Estado: AGUASCALIENTES][Modalidad: Fuera del sitio]");
+  fuera[15] = Q("[Nombre: Fletes][Número: T-7]");
+  fuera[16] = Q("[Nombre: Planta][Número: D-2]");
+  suelos::Guarda_Tratamientos(G().gdbBase, G().gsReporte[0], {Completa(), fuera});
+  const auto escritos = [] {
+    db::Recordset rs = G().gdbBase.OpenRecordset(Q("SELECT total_changes()"), db::dbOpenSnapshot);
+    return rs.Fields(0).Value().toLongLong();
+  };
+  const qint64 antes = escritos();
+  // What the table shows, saved as it stands, is what is stored: nothing is written.
+  QList<Celdas> leidas = suelos::Lee_Tratamientos(G().gdbBase, G().gsReporte[0]);
+  suelos::Guarda_Tratamientos(G().gdbBase, G().gsReporte[0], leidas);
+  EXPECT_EQ(escritos(), antes);
+  EXPECT_EQ(Filas(), 2);
+
+  // Any difference writes: a changed quantity, a row left out.
+  leidas[1][13] = Q("13");
+  suelos::Guarda_Tratamientos(G().gdbBase, G().gsReporte[0], leidas);
+  EXPECT_GT(escritos(), antes);
+  EXPECT_DOUBLE_EQ(Valor(Q("trat_tcant"), 2).toDouble(), 13);
+  EXPECT_EQ(Valor(Q("trat_tnum"), 2).toString(), Q("T-7"));
+  suelos::Guarda_Tratamientos(G().gdbBase, G().gsReporte[0], {leidas[1]});
+  EXPECT_EQ(Filas(), 1);
+  EXPECT_EQ(Valor(Q("trat_nra")).toString(), Q("A-2"));
+}
+
 TEST_F(TratamientosSueloTest, TextosDelSuelo) {
   struct Caso {
     const char *celda, *clave, *otros;
