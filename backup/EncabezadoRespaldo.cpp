@@ -95,7 +95,7 @@ bool Lee_Encabezado_Respaldo(const QString& ruta, EncabezadoRespaldo* e, QString
       e->rupa = valor;
     else if (etiqueta == u"Año de reporte") {
       e->anioTexto = valor;
-      e->anio = int(core::Val_Guardado(valor));
+      e->anio = core::Entero_Guardado(valor);
     } else if (etiqueta == u"Entidad Federativa")
       e->entidad = valor;
     else if (etiqueta == u"Municipio")

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 #include "core/ErrorSistema.h"
 
@@ -108,6 +109,21 @@ qint64 Entero_O_Desbordamiento(double valor, qint64 minimo, qint64 maximo) {
   const std::optional<qint64> n = Entero_En_Rango(valor, minimo, maximo);
   if (!n) throw ErrorSistema::Desbordamiento();
   return *n;
+}
+
+int Entero_Guardado(const QString& texto) {
+  return int(Entero_O_Desbordamiento(Val_Guardado(texto), std::numeric_limits<qint32>::min(),
+                                     std::numeric_limits<qint32>::max()));
+}
+
+int Entero_Guardado(const QVariant& valor) {
+  return int(Entero_O_Desbordamiento(Val_Guardado(valor), std::numeric_limits<qint32>::min(),
+                                     std::numeric_limits<qint32>::max()));
+}
+
+int Entero_Siguiente(int n) {
+  if (n == std::numeric_limits<int>::max()) throw ErrorSistema::Desbordamiento();
+  return n + 1;
 }
 
 QString Formatea_Numero(const QString& texto, int digitosEnteros, int decimales) {

@@ -31,6 +31,12 @@ short Entero_Corto(const QString& texto);
 std::optional<qint64> Entero_En_Rango(double valor, qint64 minimo, qint64 maximo);
 // The same where the rule refuses such a number: outside the range raises ErrorSistema 6.
 qint64 Entero_O_Desbordamiento(double valor, qint64 minimo, qint64 maximo);
+// A stored or grid-held key, code or process number read by Val_Guardado as the 32-bit integers
+// that hold them: its whole part, and ErrorSistema 6 for one no such integer holds.
+int Entero_Guardado(const QString& texto);
+int Entero_Guardado(const QVariant& valor);
+// The number after `n` for a new row's key; past the 32-bit integers raises ErrorSistema 6.
+int Entero_Siguiente(int n);
 
 // Rewrites a numeric text as sign, integer digits, "." and decimals. A negative digitosEnteros sets
 // no limit (otherwise a longer integer part gives the empty text); a negative decimales keeps the

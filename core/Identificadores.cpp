@@ -27,7 +27,7 @@ QString Mayusculas(const QString& texto) {
 }
 
 // Value of a leading number of the date fields as the registration pages have always read it.
-int ValorInicial(QStringView texto) { return int(Val_Guardado(texto.toString())); }
+int ValorInicial(QStringView texto) { return Entero_Guardado(texto.toString()); }
 
 int DiasDelMes(QStringView mes, int anio) {
   static constexpr QStringView meses31[] = {u"01", u"03", u"05", u"07", u"08", u"10", u"12"};

@@ -56,8 +56,8 @@ std::shared_ptr<SOAPLocation> Ubicacion_Integrada() {
   auto u = std::make_shared<SOAPLocation>();
   const QString host = Host_Servidor_Verificacion();
   QString puerto = Ajuste(kClavePuertoServicio, kPuertoServicioPredeterminado);
-  const int numero = int(std::nearbyint(core::Val_Guardado(puerto)));
-  if (numero < 0 || numero > 65535) puerto = kPuertoServicioPredeterminado;
+  const double numero = std::nearbyint(core::Val_Guardado(puerto));
+  if (!(numero >= 0 && numero <= 65535)) puerto = kPuertoServicioPredeterminado;
   const QString ruta = Ajuste(kClaveRutaServicio, kRutaServicioPredeterminada);
   u->Name = kUbicacionServicio;
   u->Host = host;

@@ -126,6 +126,9 @@ QString Numero_Texto(double v) {
 }
 
 QString Fecha_Texto(double serie, bool es1904) {
+  // A serial number no calendar reaches (the file's own, so anything) is no date, as one past
+  // the calendar's end already is.
+  if (!(std::fabs(serie) < 1e12)) return QString();
   const QDate base = es1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
   qint64 dias = qint64(std::floor(serie));
   // The 1900 system counts a 29 February 1900 that never was.

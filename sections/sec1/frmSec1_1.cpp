@@ -688,7 +688,7 @@ void frmSec1_1::Elimina_Diagrama() {
           diagrama, db::dbOpenSnapshot);
       for (; !p.Eof(); p.MoveNext()) {
         const QVariant v = p[QStringLiteral("depro_ptem")];
-        procesos.push_back(v.isNull() ? 0 : int(core::Val_Guardado(v.toString())));
+        procesos.push_back(v.isNull() ? 0 : core::Entero_Guardado(v.toString()));
       }
     }
     for (int proceso : procesos) diagrama::Elimina_Datos_De_Proceso(proceso);

@@ -59,7 +59,7 @@ using sec1::Ignora_Errores;
 using core::Mayuscula;
 
 // The number an entry of the discharge list starts with.
-int Numero_De_Entrada(const QString& entrada) { return int(core::Val_Guardado(core::Codigo_De_Elemento(entrada))); }
+int Numero_De_Entrada(const QString& entrada) { return core::Entero_Guardado(core::Codigo_De_Elemento(entrada)); }
 
 QString Lista(const QStringList& l) { return l.join(QStringLiteral(", ")); }
 

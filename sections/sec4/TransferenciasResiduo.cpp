@@ -107,7 +107,7 @@ QList<Transferencia> Lee_Transferencias(db::Database& base, const QString& repor
       {reporte, residuo}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     Transferencia t;
-    t.numero = int(core::Val_Guardado(Campo(rs, "trrp_clve")));
+    t.numero = core::Entero_Guardado(Campo(rs, "trrp_clve"));
     t.celdas[1] = QString::number(t.numero);
     db::Recordset anios = base.OpenRecordset(
         QStringLiteral("SELECT agen_cant, agen_unid, agen_anio FROM ANIOGEN WHERE agen_clve_sis = ? AND "

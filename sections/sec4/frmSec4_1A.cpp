@@ -242,8 +242,8 @@ void frmSec4_1A::Pon_Camion(int fila) {
 void frmSec4_1A::Agrega_Renglon_Vacio() {
   int numero = 0;
   for (int r = 2; r < mshGrid->Rows(); ++r)
-    numero = std::max(numero, int(core::Val_Guardado(mshGrid->TextMatrix(r, 1))));
-  numero = std::max(numero + 1, 1);
+    numero = std::max(numero, core::Entero_Guardado(mshGrid->TextMatrix(r, 1)));
+  numero = core::Entero_Siguiente(numero);
   mshGrid->SetRows(mshGrid->Rows() + 1);
   const int fila = mshGrid->Rows() - 1;
   Pon_Camion(fila);
@@ -330,7 +330,7 @@ void frmSec4_1A::Eliminar_Renglon_A_Grid() {
           ui::vbYesNo, QStringLiteral("Aviso")) != ui::vbYes)
     return;
   auto& g = core::G();
-  const int numero = int(core::Val_Guardado(mshGrid->TextMatrix(fila, 1)));
+  const int numero = core::Entero_Guardado(mshGrid->TextMatrix(fila, 1));
   Elimina_Residuo_Generado(g.gdbBase, g.gsReporte[0], numero);
   // An open transfers window of that waste would later save its rows under a number that a
   // new waste may take again.
@@ -347,7 +347,7 @@ void frmSec4_1A::Abre_Transferencias() {
   mshGrid->SetTag(QString::number(fila));
   Edicion->Marca_Renglon_Captura(fila, true, QString());
   auto& g = core::G();
-  const int numero = int(core::Val_Guardado(mshGrid->TextMatrix(fila, 1)));
+  const int numero = core::Entero_Guardado(mshGrid->TextMatrix(fila, 1));
   if (!Residuo_Generado_Guardado(g.gdbBase, g.gsReporte[0], numero)) {
     ui::MsgBox(QStringLiteral("Guarde su información antes de continuar"), ui::vbOKOnly);
     return;
@@ -548,7 +548,7 @@ bool frmSec4_1A::Guarda_Renglones_Residuos() {
   for (int fila = 2; fila < mshGrid->Rows(); ++fila) {
     if (Verifica_Renglon_Incompleto(fila)) continue;
     RenglonGenerado r;
-    r.numero = int(core::Val_Guardado(mshGrid->TextMatrix(fila, 1)));
+    r.numero = core::Entero_Guardado(mshGrid->TextMatrix(fila, 1));
     for (int c = 2; c <= 19; ++c) r.celdas << mshGrid->TextMatrix(fila, c);
     renglones << r;
     filas << fila;

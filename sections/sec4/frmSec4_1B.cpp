@@ -239,8 +239,8 @@ void frmSec4_1B::Recarga_Transferencias() {
 void frmSec4_1B::Agrega_Renglon_Vacio() {
   int n = 1;
   for (int r = 2; r < mshGrid->Rows(); ++r) {
-    const int valor = int(core::Val_Guardado(mshGrid->TextMatrix(r, 1)));
-    if (valor >= n) n = valor + 1;
+    const int valor = core::Entero_Guardado(mshGrid->TextMatrix(r, 1));
+    if (valor >= n) n = core::Entero_Siguiente(valor);
   }
   mshGrid->SetRows(mshGrid->Rows() + 1);
   const int fila = mshGrid->Rows() - 1;
@@ -281,7 +281,7 @@ bool frmSec4_1B::Guarda_Transferencias(int residuo) {
     mshGrid->SetRow(r);
     Edicion->Color_Renglon(QStringLiteral("Blanco"));
     Transferencia t;
-    t.numero = int(core::Val_Guardado(mshGrid->TextMatrix(r, 1)));
+    t.numero = core::Entero_Guardado(mshGrid->TextMatrix(r, 1));
     bool falta = false, vacia = true;
     for (int c = 2; c < kColumnas; ++c) {
       mshGrid->SetCol(c);
@@ -334,7 +334,7 @@ void frmSec4_1B::Eliminar_Renglon_A_Grid() {
     return;
   auto& g = core::G();
   Elimina_Transferencia(g.gdbBase, g.gsReporte[0], mlClaveResiduo,
-                        int(core::Val_Guardado(mshGrid->TextMatrix(fila, 1))));
+                        core::Entero_Guardado(mshGrid->TextMatrix(fila, 1)));
   if (mshGrid->Rows() == kPrimeraFila + 1) {
     for (int c = 2; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
   } else {

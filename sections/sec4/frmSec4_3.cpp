@@ -247,8 +247,8 @@ void frmSec4_3::Carga_Almacenes() {
 void frmSec4_3::Agrega_Almacen() {
   int numero = 1;
   for (int r = 2; r < mshGrid->Rows(); ++r) {
-    const int valor = int(core::Val_Guardado(mshGrid->TextMatrix(r, 1)));
-    if (valor >= numero) numero = valor + 1;
+    const int valor = core::Entero_Guardado(mshGrid->TextMatrix(r, 1));
+    if (valor >= numero) numero = core::Entero_Siguiente(valor);
   }
   mshGrid->SetRows(mshGrid->Rows() + 1);
   const int fila = mshGrid->Rows() - 1;

@@ -1,5 +1,9 @@
 #include "sections/sec4/frmSec4_3P2.h"
 
+#include <limits>
+#include <optional>
+
+
 #include "core/FiltrosTeclado.h"
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
@@ -156,13 +160,17 @@ void frmSec4_3P2::Form_Load() {
   mbAbierta = false;
   bool ok = false;
   const double numero = g.gsSeleccion[0].trimmed().toDouble(&ok);
-  if (g.gsSeleccion[0].trimmed().isEmpty() || !ok) {
+  // A warehouse number no stored row can have is as wrong as none.
+  const std::optional<qint64> almacen =
+      ok ? core::Entero_En_Rango(numero, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+         : std::nullopt;
+  if (g.gsSeleccion[0].trimmed().isEmpty() || !almacen) {
     Cierra_Con_Error(QStringLiteral("No se detectó el número del almacen."),
                      QStringLiteral("Número de almacen faltante o incorrecto"));
     return;
   }
   mbRegresaAlmacenes = false;
-  mnAlmacen = int(numero);
+  mnAlmacen = int(*almacen);
   g.gsSeleccion[0].clear();
   if (mnAlmacen == 0) {
     Cierra_Con_Error(QStringLiteral("No puede numerar un almacen con el número cero."),

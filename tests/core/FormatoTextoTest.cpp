@@ -181,6 +181,44 @@ TEST(EnteroEnRango, FueraDelIntervaloNoHayEntero) {
 
 }  // namespace
 
+TEST(EnteroGuardado, TomaLaParteEnteraYDesbordaFueraDeLos32Bits) {
+  constexpr int kMax32 = std::numeric_limits<int>::max();
+  struct Caso {
+    QVariant valor;
+    std::optional<int> esperado;  // none: ErrorSistema 6
+  };
+  const Caso casos[] = {
+      {QStringLiteral("12"), 12},
+      {QStringLiteral(" 12.9 "), 12},
+      {QStringLiteral("-3.5"), -3},
+      {QStringLiteral("abc"), 0},
+      {QVariant(), 0},
+      {QStringLiteral("2147483647"), kMax32},
+      {QStringLiteral("-2147483648"), std::numeric_limits<int>::min()},
+      {QStringLiteral("2147483648"), std::nullopt},
+      {QStringLiteral("1e20"), std::nullopt},
+      {QStringLiteral("9D99"), std::nullopt},
+      {QVariant(1e20), std::nullopt},
+      {QVariant(qlonglong(1) << 40), std::nullopt},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.valor.toString().toStdString());
+    for (bool comoTexto : {false, true}) {
+      if (comoTexto && c.valor.typeId() != QMetaType::QString) continue;
+      try {
+        const int n = comoTexto ? Entero_Guardado(c.valor.toString()) : Entero_Guardado(c.valor);
+        EXPECT_EQ(std::optional<int>(n), c.esperado);
+      } catch (const ErrorSistema& e) {
+        EXPECT_EQ(e.Number(), 6);
+        EXPECT_FALSE(c.esperado);
+      }
+    }
+  }
+  EXPECT_EQ(Entero_Siguiente(kMax32 - 1), kMax32);
+  EXPECT_EQ(Entero_Siguiente(-1), 0);
+  EXPECT_THROW(Entero_Siguiente(kMax32), ErrorSistema);
+}
+
 TEST(PiezasDeTexto, CodigoBlancoYCelda) {
   EXPECT_EQ(Codigo_De_Elemento(QStringLiteral("  kg     kilogramo")), QStringLiteral("kg"));
   EXPECT_EQ(Codigo_De_Elemento(QStringLiteral(" OT ")), QStringLiteral("OT"));

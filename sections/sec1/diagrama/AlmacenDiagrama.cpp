@@ -279,7 +279,7 @@ class Guardado {
   void QuitaProcesosBorrados() {
     QSet<int> quitados;
     for (const FilaProceso& f : Lee_Procesos(clave_)) {
-      const int ptem = int(core::Val_Guardado(f.ptem));
+      const int ptem = core::Entero_Guardado(f.ptem);
       if (!dibujados_.contains(ptem)) quitados.insert(ptem);
     }
     for (int ptem : quitados) {
@@ -300,7 +300,7 @@ class Guardado {
     std::vector<qint64> sobran;
     for (; !rs.Eof(); rs.MoveNext()) {
       const QVariant ptem = rs[QStringLiteral("nodo_ptem")];
-      if (ptem.isNull() || !dibujados_.contains(int(core::Val_Guardado(ptem)))) sobran.push_back(rs[QStringLiteral("nodo_clve")].toLongLong());
+      if (ptem.isNull() || !dibujados_.contains(core::Entero_Guardado(ptem))) sobran.push_back(rs[QStringLiteral("nodo_clve")].toLongLong());
     }
     for (qint64 c : sobran) Borra_Nodo(c);
   }
@@ -313,7 +313,7 @@ class Guardado {
         {Clave(), clave_}, dbOpenSnapshot);
     std::vector<qint64> sobran;
     for (; !rs.Eof(); rs.MoveNext()) {
-      const QString llave = QString::number(int(core::Val_Guardado(rs[QStringLiteral("tran_ptem")]))) + QLatin1Char('|') +
+      const QString llave = QString::number(core::Entero_Guardado(rs[QStringLiteral("tran_ptem")])) + QLatin1Char('|') +
                             Texto(rs[QStringLiteral("tran_dest")]);
       if (!transferencias_.contains(llave)) sobran.push_back(rs[QStringLiteral("fila")].toLongLong());
     }
@@ -546,7 +546,7 @@ void Elimina_Procesos_Borrados(int clave) {
       return Mismo_Proceso(n.nump, n.ptem, f.subn, f.ptem);
     });
     if (dibujado) continue;
-    const int ptem = int(core::Val_Guardado(f.ptem));
+    const int ptem = core::Entero_Guardado(f.ptem);
     Elimina_Datos_De_Proceso(ptem);
     Base().Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_ptem = ?"),
                    diagrama + QVariantList{QString::number(ptem)}, dbFailOnError);
@@ -646,7 +646,7 @@ void Depura_Procesos_Huerfanos() {
     });
     if (dibujado) continue;
     Base().Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND IFNULL(tran_ptem, 0) = ?"),
-                   {Clave(), int(core::Val_Guardado(f.ptem))}, dbFailOnError);
+                   {Clave(), core::Entero_Guardado(f.ptem)}, dbFailOnError);
     Base().Execute(QStringLiteral("DELETE FROM DESCPRO WHERE rowid = ?"), {fila}, dbFailOnError);
   }
 

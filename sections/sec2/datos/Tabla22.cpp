@@ -192,7 +192,7 @@ void Guarda_Parametros_Normados(db::Database& base, const QString& clave,
   for (const Renglon22& r : grid) {
     if (Es_Separador(r) || Renglon_Incompleto(r)) continue;
     const QVariant punto = catalogos.Proceso(Recorta_Blancos(r[kColPunto]));
-    const int ptem = int(core::Val_Guardado(Texto_Campo(punto)));
+    const int ptem = core::Entero_Guardado(Texto_Campo(punto));
     const QVariant norma = Clave_Numerica(r[kColClaveNorma]);
 
     QVariant claveParametro, otroParametro;

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "core/EstablecimientoReporte.h"
 #include "core/FormatoTexto.h"
@@ -155,7 +156,9 @@ void AplicabilidadNormas::Lee_Equipos(std::optional<int> punto) {
     e.clave = Texto(rs, QStringLiteral("prco_nomb"));
     e.subsectores = Texto(rs, QStringLiteral("cteg_subsector"));
     e.normaAplicable = Texto(rs, QStringLiteral("cteg_nomap"));
-    e.capacidad = static_cast<qint64>(std::nearbyint(rs[QStringLiteral("prco_ccde")].toDouble()));
+    e.capacidad = core::Entero_O_Desbordamiento(std::nearbyint(rs[QStringLiteral("prco_ccde")].toDouble()),
+                                                std::numeric_limits<qint64>::min(),
+                                                std::numeric_limits<qint64>::max());
     e.unidad = Texto(rs, QStringLiteral("ctun_abre"));
     equipos.push_back(std::move(e));
   }

@@ -147,7 +147,7 @@ void Evalua_82(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
 void Evalua_89(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r) {
   const QStringList puntos = r.cumplimiento.puntosRevision.split(u',', Qt::SkipEmptyParts);
   for (const QString& entrada : puntos) {
-    const int punto = static_cast<int>(core::Val_Guardado(entrada));
+    const int punto = core::Entero_Guardado(entrada);
     QString parametros, normaTexto, proceso;
     auto rs = base.OpenRecordset(
         QStringLiteral(

@@ -122,8 +122,8 @@ int Clave_Pegada(db::Database& base, const QString& reporte, const QString& moda
                  const QStringList& clavesGrid) {
   int mayor = Mayor_Clave_Guardada(base, reporte, modalidad);
   for (const QString& clave : clavesGrid)
-    if (Lleno(clave)) mayor = std::max(mayor, int(core::Val_Guardado(clave)));
-  return mayor + 1;
+    if (Lleno(clave)) mayor = std::max(mayor, core::Entero_Guardado(clave));
+  return core::Entero_Siguiente(mayor);
 }
 
 void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& modalidad,
@@ -142,16 +142,16 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
   // New rows number on from the greatest key anywhere, pasted keys included.
   int siguiente = Mayor_Clave_Guardada(base, reporte, modalidad);
   for (const Celdas& c : renglones)
-    if (Lleno(c[kColumnaClave])) siguiente = std::max(siguiente, int(core::Val_Guardado(c[kColumnaClave])));
+    if (Lleno(c[kColumnaClave])) siguiente = std::max(siguiente, core::Entero_Guardado(c[kColumnaClave]));
 
   const QString donde = QStringLiteral(" WHERE manr_clve_sis = ? AND manr_empr_moma = ? AND manr_clve = ?");
   const core::CatalogoUnidades unidades(base);
   for (Celdas& c : renglones) {
     int clave = 0;
     if (Lleno(c[kColumnaClave])) {
-      clave = int(core::Val_Guardado(c[kColumnaClave]));
+      clave = core::Entero_Guardado(c[kColumnaClave]);
     } else {
-      clave = ++siguiente;
+      clave = siguiente = core::Entero_Siguiente(siguiente);
       c[kColumnaClave] = QString::number(clave);
     }
     const QVariantList llave{reporte, modalidad, clave};
@@ -207,7 +207,7 @@ void Elimina_Renglon(db::Database& base, const QString& reporte, const QString& 
   if (Lleno(clave))
     base.Execute(
         QStringLiteral("DELETE FROM MANRP WHERE manr_clve_sis = ? AND manr_empr_moma = ? AND manr_clve = ?"),
-        {reporte, modalidad, int(core::Val_Guardado(clave))}, db::dbFailOnError);
+        {reporte, modalidad, core::Entero_Guardado(clave)}, db::dbFailOnError);
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral("SELECT COUNT(*) FROM MANRP WHERE manr_clve_sis = ? AND manr_empr_moma = ?"),
       {reporte, modalidad}, db::dbOpenSnapshot);

@@ -413,7 +413,7 @@ QString Materiales_Con_Cantidad_Erronea(const std::vector<Material51>& materiale
     int u = 0;
     bool primero = true;
     for (const Sustancia51& x : m.sustancias) {
-      const int unidad = int(core::Val_Guardado(x.unidad));
+      const int unidad = core::Entero_Guardado(x.unidad);
       if (primero) {
         s = x.peso;
         q = x.cantidad;

@@ -320,7 +320,7 @@ QString Revisa_Dioxinas_Furanos(db::Database& base, const QString& clave) {
       if (!nombre.contains(palabra.toLower())) continue;
       const double cantidad = core::Val_Guardado(rs["eatm_cant"]);
       if (cantidad <= 0) continue;
-      const int unidad = int(core::Val_Guardado(rs["eatm_unid"]));
+      const int unidad = core::Entero_Guardado(rs["eatm_unid"]);
       const double gramos = unidad == 3 ? cantidad / 0.000001 : unidad == 2 ? cantidad / 0.001 : cantidad;
       if (gramos > 1) excede = QStringLiteral("1");
       break;
@@ -376,7 +376,7 @@ void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int pu
       continue;
     }
     const double A = core::Val_Guardado(rep["eatm_cant"]);
-    const int U = int(core::Val_Guardado(rep["eatm_unid"]));
+    const int U = core::Entero_Guardado(rep["eatm_unid"]);
     const QString metodo = Texto_Campo(rep["eatm_mest"]);
     rep.Close();
     if (C > 0 && A > 0 && C == A) h.sValorIgual = QStringLiteral("Son iguales");
@@ -407,7 +407,7 @@ void Recalcula_Medicion_Directa(db::Database& base, const QString& clave, int pu
                          "PGENER.pgen_clve_sis = PROCOM.prco_clve_sis AND PGENER.pgen_ptem = ? AND "
                          "PGENER.pgen_pgen = PROCOM.prco_ptem"),
           {clave, punto}, "pgen_pgen");
-      generacion = int(Val_Guardado(pgen));
+      generacion = core::Entero_Guardado(pgen);
     }
     QString equipo;
     {
@@ -504,7 +504,7 @@ QString Recalcula_Factores_Emision(db::Database& base, const QString& clave, con
                     QStringLiteral(" AND EMIATM.eatm_tcon_cas = CATCCRI.ctcc_clve");
     db::Recordset rs = base.OpenRecordset(sql, Con_Metodos({clave}), db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-      const int punto = int(core::Val_Guardado(rs["eatm_ptem"]));
+      const int punto = core::Entero_Guardado(rs["eatm_ptem"]);
       const QString contaminante =
           Texto_Campo(rs[otros ? QStringLiteral("eatm_nombre") : QStringLiteral("ctcc_desc")]);
       const double A = core::Val_Guardado(rs["eatm_cant"]);
@@ -544,8 +544,8 @@ Hallazgos23 Verifica_Emisiones(db::Database& base, const QString& clave, const Q
       QStringLiteral("SELECT DISTINCT copn_ptem, copn_norm FROM CONTAPARMNOR WHERE copn_clve_sis = ?"),
       {clave}, db::dbOpenSnapshot);
   for (; !pares.Eof(); pares.MoveNext()) {
-    const int punto = int(core::Val_Guardado(pares["copn_ptem"]));
-    const long norma = long(core::Val_Guardado(pares["copn_norm"]));
+    const int punto = core::Entero_Guardado(pares["copn_ptem"]);
+    const long norma = core::Entero_Guardado(pares["copn_norm"]);
     if (norma == 1) continue;
     const std::vector<int> medicion =
         Evalua_Norma() ? Evalua_Norma()(base, clave, punto, norma) : std::vector<int>{};

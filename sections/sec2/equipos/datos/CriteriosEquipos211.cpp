@@ -274,7 +274,7 @@ EquiposCombustion211 Revisa_Equipos_Combustion(db::Database& base, const QString
     const double h = core::Val_Guardado(rs.Fields(2).Value());
     const double cop = core::Val_Guardado(rs.Fields(3).Value());
     const double cde = core::Val_Guardado(rs.Fields(4).Value());
-    const int m = int(core::Val_Guardado(rs.Fields(5).Value()));
+    const int m = core::Entero_Guardado(rs.Fields(5).Value());
 
     struct Fila {
       QString tipo;
@@ -288,7 +288,7 @@ EquiposCombustion211 Revisa_Equipos_Combustion(db::Database& base, const QString
             "ORDER BY rowid"),
         {clave, ptem.isNull() ? 0 : ptem.toInt()}, db::dbOpenSnapshot);
     for (; !cc.Eof(); cc.MoveNext())
-      filas.push_back(Fila{Texto_Campo(cc.Fields(0).Value()).trimmed(), int(core::Val_Guardado(cc.Fields(1).Value())),
+      filas.push_back(Fila{Texto_Campo(cc.Fields(0).Value()).trimmed(), core::Entero_Guardado(cc.Fields(1).Value()),
                            core::Val_Guardado(cc.Fields(2).Value())});
     cc.Close();
     // With several fuels the equipment's fuel is what all its own rows add up to.

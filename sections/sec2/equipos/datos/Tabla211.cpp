@@ -380,8 +380,9 @@ double Horas_Anuales_Establecimiento(db::Database& base, const QString& clave, i
     rs.Close();
     return 0.0;
   }
-  auto entero = [&](int i) { return int(std::trunc(core::Val_Guardado(Texto_Campo(rs.Fields(i).Value())))); };
-  const int semanal = 5 * entero(0) + entero(1) + entero(2);
+  // Whole days and hours, kept as doubles: a figure typed too large for an integer still gives its hours.
+  auto entero = [&](int i) { return std::trunc(core::Val_Guardado(Texto_Campo(rs.Fields(i).Value()))); };
+  const double semanal = 5 * entero(0) + entero(1) + entero(2);
   double semanas = core::Val_Guardado(Texto_Campo(rs.Fields(3).Value()));
   rs.Close();
   // A year of 52 weeks has one day more (two in a leap year) than 52 whole weeks; the report

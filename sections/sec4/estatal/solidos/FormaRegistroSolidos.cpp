@@ -32,7 +32,7 @@ constexpr int kAltoCombo1 = 315;
 constexpr int kAltoIcboUnidad = 330;
 constexpr int kColCantidad = 6;
 
-int Numero_Renglon(const QString& celda) { return core::Es_Numerico(celda) ? int(core::Val_Guardado(celda)) : 0; }
+int Numero_Renglon(const QString& celda) { return core::Es_Numerico(celda) ? core::Entero_Guardado(celda) : 0; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "core/ErrorSistema.h"
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Database.h"
@@ -68,6 +69,40 @@ TEST_F(ManejoTest, LasClavesNuevasSiguenALaMayorYNuncaSeRepiten) {
   EXPECT_EQ(leidas[0][3], Q("O: Otro residuo"));
   EXPECT_EQ(leidas[0][14], Q("[Nombre: Fletes][Número: T-1]"));
   EXPECT_EQ(leidas[0][17], Q("kg"));
+}
+
+TEST_F(ManejoTest, UnaClavePegadaFueraDeLosEnterosSeRechazaSinGuardarNada) {
+  struct Caso {
+    const char* pegada;
+    std::optional<QList<int>> claves;  // none: refused as an overflow
+  };
+  const Caso casos[] = {
+      {"5.9", QList<int>{5, 6}},
+      {"2147483646", QList<int>{2147483646, 2147483647}},
+      // The new row's key would be one past the last 32-bit integer.
+      {"2147483647", std::nullopt},
+      {"2147483648", std::nullopt},
+      {"1e20", std::nullopt},
+      {"-1e300", std::nullopt},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pegada);
+    G().gdbBase.Execute(Q("DELETE FROM MANRP"), {}, db::dbFailOnError);
+    QList<Celdas> filas{Renglon(Q("[NRG: A]"), Q(c.pegada)), Renglon(Q("[NRG: B]"))};
+    if (c.claves) {
+      manejo::Guarda_Manejo(G().gdbBase, G().gsReporte[0], Q("RET"), Q("AUT-1"), filas);
+      EXPECT_EQ(Claves(), *c.claves);
+      continue;
+    }
+    try {
+      manejo::Guarda_Manejo(G().gdbBase, G().gsReporte[0], Q("RET"), Q("AUT-1"), filas);
+      ADD_FAILURE() << "saved";
+    } catch (const core::ErrorSistema& e) {
+      EXPECT_EQ(e.Number(), 6);
+    }
+    EXPECT_TRUE(Claves().isEmpty());
+    EXPECT_THROW(manejo::Clave_Pegada(G().gdbBase, G().gsReporte[0], Q("RET"), {Q(c.pegada)}), core::ErrorSistema);
+  }
 }
 
 TEST_F(ManejoTest, ElCriterio161DependeDeLaActividad) {
