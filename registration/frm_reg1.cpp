@@ -821,7 +821,14 @@ bool frm_reg1::Prepara_Alta_Establecimiento_Estatal(PlanEstablecimiento& plan) {
 // ---------------------------------------------------------------------------------------------
 // Save
 
-bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad) {
+std::vector<core::CriterioGuardado> frm_reg1::Criterios_Pagina() const {
+  const QString curp = Recorta(txtCurpLegal->Text());
+  const bool curpValida =
+      curp.size() == 18 || (curp.size() == 2 && curp.compare(QLatin1String("na"), Qt::CaseInsensitive) == 0);
+  return {{kCriterioRFC, true, QString()}, {kCriterioCURP, curpValida, QStringLiteral("Verificar especificar CURP")}};
+}
+
+bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad, bool conCriterios) {
   core::Globales& g = G();
   const bool estatal = g.gsJurisdiccion == QLatin1String("E");
   PlanEstablecimiento plan;
@@ -860,9 +867,20 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad) {
   d.anioReporte = g.gnAnioReporte;
 
   ResultadoRegistro r;
+  std::vector<core::AvisoCriterio> avisos;
+  const std::array<QString, 2> reporteAnterior = g.gsReporte;
   try {
+    db::Transaccion transaccion(g.gdbBase);
     r = registro::Guarda_Datos_Registro(g.gdbBase, plan, d, g.gsReporte[0].isEmpty() ? QString() : clave);
+    if (r.estado == GuardadoRegistro::Hecho && conCriterios) {
+      // The criteria belong to the report just written, under its key even when it is new.
+      g.gsReporte[1] = plan.nra;
+      if (!r.nuevaClave.isEmpty()) g.gsReporte[0] = r.nuevaClave;
+      avisos = core::Anota_Criterios(Criterios_Pagina());
+    }
+    transaccion.Commit();
   } catch (const std::exception& e) {
+    g.gsReporte = reporteAnterior;
     txtNRA->SetText(cajaAnterior);
     if (ui::Informa_Falla_Archivo(e, QStringLiteral("frm_reg1 Guarda_Datos_Registro"))) return false;
     throw;
@@ -883,6 +901,7 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad) {
   }
   DoEvents();
   Bloquea_Campos_Registro();
+  core::Muestra_Avisos_Criterios(avisos);
   return true;
 }
 
@@ -898,14 +917,7 @@ void frm_reg1::cmdGuardar_Click() {
           vbYesNo | vbExclamation, kTituloRegistro) != vbYes)
     return;
   QString clave = g.gsReporte[0];
-  if (!Guarda_Datos_Registro(clave, g.gsActividad)) return;
-
-  core::Registra_Criterio(kCriterioRFC, true, QString());
-  const QString curp = Recorta(txtCurpLegal->Text());
-  core::Registra_Criterio(
-      kCriterioCURP,
-      curp.size() == 18 || (curp.size() == 2 && curp.compare(QLatin1String("na"), Qt::CaseInsensitive) == 0),
-      QStringLiteral("Verificar especificar CURP"));
+  if (!Guarda_Datos_Registro(clave, g.gsActividad, true)) return;
   if (!lblEtiqGuarda->Caption().isEmpty()) lblEtiqGuarda->SetCaption(QString());
 
   db::Recordset rs = g.gdbBase.OpenRecordset(

@@ -9,8 +9,10 @@
 // in place of the NRA and the federal licences.
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "core/ui/CambiosPendientes.h"
+#include "core/ui/RegistroCriterios.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -39,9 +41,10 @@ class frm_reg1 : public zqv::ui::Forma {
   bool Valida_Datos_Registro();
   // Saves the page; on a new report writes the new system key into `clave`. False when the
   // establishment's NRA could not be settled (the user closed the number dialog, no number was
-  // left, or the typed NRA belongs to another establishment): the user was told, nothing was
-  // written.
-  bool Guarda_Datos_Registro(QString& clave, const QString& actividad);
+  // left, or the typed NRA belongs to another establishment) or the file refused the save: the
+  // user was told, nothing was written. `conCriterios`: the page's verification criteria are
+  // recorded in the same transaction, and their failures shown after it.
+  bool Guarda_Datos_Registro(QString& clave, const QString& actividad, bool conCriterios = false);
 
   // The view in use: the state layout under the state jurisdiction of the state edition.
   static bool Vista_Estatal();
@@ -102,6 +105,7 @@ class frm_reg1 : public zqv::ui::Forma {
   QString Pide_NRA_Provisional(const QString& entidad, const QString& municipio, QString* entidadElegida,
                                QString* municipioElegido);
   void Avisa_NRA_Ocupado(const QString& nra);
+  std::vector<zqv::core::CriterioGuardado> Criterios_Pagina() const;
 
   void cmdGuardar_Click();
   void cmdCerrar_Click();

@@ -505,7 +505,7 @@ bool frm_reg3::Valida_Datos_Registro3() {
 // ---------------------------------------------------------------------------------------------
 // Save
 
-bool frm_reg3::Guarda_Datos_Registro3() {
+bool frm_reg3::Guarda_Datos_Registro3(bool conCriterios) {
   core::Globales& g = G();
   DatosOperacion d;
   // A number is stored as typed; one written with thousands commas, without them (the checks
@@ -542,8 +542,12 @@ bool frm_reg3::Guarda_Datos_Registro3() {
                       : QString(QLatin1String(""));
   d.nombreAnterior = Recorta(NombreAnterior->Text());
   d.nraAnterior = Recorta(txtNraant->Text());
+  std::vector<core::AvisoCriterio> avisos;
   try {
+    db::Transaccion transaccion(g.gdbBase);
     Guarda_Datos_Operacion(g.gdbBase, g.gsReporte[1], g.gsReporte[0], QString::number(g.gnAnioReporte), d);
+    if (conCriterios) avisos = core::Anota_Criterios(Criterios_Pagina());
+    transaccion.Commit();
   } catch (const std::exception& e) {
     // Nothing of the save stays written; the page keeps what was typed so that it can be saved
     // again.
@@ -555,17 +559,20 @@ bool frm_reg3::Guarda_Datos_Registro3() {
     return false;
   }
   cambios_.Toma_Guardado();
+  core::Muestra_Avisos_Criterios(avisos);
   return true;
 }
 
-void frm_reg3::Registra_Criterios() {
+std::vector<core::CriterioGuardado> frm_reg3::Criterios_Pagina() const {
   const bool pasa[3] = {
       Criterio12(txtYear->Text(), txtAnioFIOP->Text()), Criterio15(txtEmp->Text(), txtObre->Text()),
       Criterio16(txtHorasLunVie->Text(), txtHorasSab->Text(), txtHorasDom->Text(), txtSemanas->Text())};
-  const short criterios[3] = {12, 15, 16};
+  const short numeros[3] = {12, 15, 16};
+  std::vector<core::CriterioGuardado> criterios;
   for (int i = 0; i < 3; ++i)
-    core::Registra_Criterio(criterios[i], pasa[i], QStringLiteral("Verificar reportar en Datos de Registro"), {},
-                            criterios[i] == 12);
+    criterios.push_back({numeros[i], pasa[i], QStringLiteral("Verificar reportar en Datos de Registro"), {},
+                         numeros[i] == 12});
+  return criterios;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -574,8 +581,7 @@ void frm_reg3::Registra_Criterios() {
 void frm_reg3::cmdGuardar_Click() {
   core::Carga_Actividad_Establecimiento(Recorta(G().gsReporte[1]));
   if (!Valida_Datos_Registro3()) return;
-  if (!Guarda_Datos_Registro3()) return;
-  Registra_Criterios();
+  Guarda_Datos_Registro3(true);
 }
 
 void frm_reg3::cmdAnterior_Click() {

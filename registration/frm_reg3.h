@@ -12,6 +12,7 @@
 
 #include "core/ui/CambiosPendientes.h"
 #include "core/ui/EditorNumero.h"
+#include "core/ui/RegistroCriterios.h"
 #include "platform/ui/Forma.h"
 #include "registration/ReglasRegistro.h"
 
@@ -34,8 +35,9 @@ class frm_reg3 : public zqv::ui::Forma {
   // True when the page may be saved; a failure was shown and the focus moved.
   bool Valida_Datos_Registro3();
   // False when the database refused the save: the user was told, nothing was written and the
-  // page keeps what was typed.
-  bool Guarda_Datos_Registro3();
+  // page keeps what was typed. `conCriterios`: the page's verification criteria are recorded in
+  // the same transaction, and their failures shown after it.
+  bool Guarda_Datos_Registro3(bool conCriterios = false);
   // (Sunday + Monday-to-Friday + Saturday hours) x weeks.
   double Max_Horas_Anio() const;
   // The address of the online map viewer.
@@ -90,7 +92,7 @@ class frm_reg3 : public zqv::ui::Forma {
   void Conecta_Eventos();
   void Limpia_Forma_Registro3();
   void Llena_Forma_Registro3();
-  void Registra_Criterios();
+  std::vector<zqv::core::CriterioGuardado> Criterios_Pagina() const;
 
   void cmdGuardar_Click();
   void cmdAnterior_Click();

@@ -5,13 +5,24 @@
 
 namespace zqv::core {
 
+std::vector<AvisoCriterio> Anota_Criterios(const std::vector<CriterioGuardado>& criterios) {
+  std::vector<AvisoCriterio> avisos;
+  for (const CriterioGuardado& c : criterios) {
+    const CriterioAnotado a = Anota_Criterio(c.n, c.paso, c.completa, c.conBandera);
+    if (a.fallo && (!c.soloConBandera || a.bandera == QLatin1String("A")))
+      avisos.push_back({c.aviso.isEmpty() ? a.mensaje : c.aviso, c.titulo});
+  }
+  return avisos;
+}
+
+void Muestra_Avisos_Criterios(const std::vector<AvisoCriterio>& avisos) {
+  for (const AvisoCriterio& a : avisos) ui::MsgBox(a.texto, ui::vbInformation, a.titulo);
+}
+
 void Registra_Criterio(short n, bool paso, const QString& titulo,
                        const std::function<QString(QString)>& completa, bool soloConBandera,
                        const QString& aviso, bool conBandera) {
-  const CriterioAnotado a = Anota_Criterio(n, paso, completa, conBandera);
-  if (!a.fallo) return;
-  if (!soloConBandera || a.bandera == QLatin1String("A"))
-    ui::MsgBox(aviso.isEmpty() ? a.mensaje : aviso, ui::vbInformation, titulo);
+  Muestra_Avisos_Criterios(Anota_Criterios({{n, paso, titulo, completa, soloConBandera, aviso, conBandera}}));
 }
 
 bool Registra_Criterio_Por_Bandera(short n, bool paso, const QString& titulo) {

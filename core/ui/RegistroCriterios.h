@@ -3,8 +3,31 @@
 // criteria and tells the user when it failed. The recording itself is core::Anota_Criterio.
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace zqv::core {
+
+// One criterion a save records, and how its failure is shown (see Registra_Criterio).
+struct CriterioGuardado {
+  short n = 0;
+  bool paso = true;
+  QString titulo;
+  std::function<QString(QString)> completa;
+  bool soloConBandera = false;
+  QString aviso;
+  bool conBandera = false;
+};
+
+// A message a recorded criterion leaves for the user.
+struct AvisoCriterio {
+  QString texto, titulo;
+};
+
+// Records the criteria inside the caller's transaction, so that they are kept or undone with the
+// save they judge; their messages are returned to be shown once it is committed, so that no
+// window waits on the user while the file is held for writing. Database errors pass to the caller.
+std::vector<AvisoCriterio> Anota_Criterios(const std::vector<CriterioGuardado>& criterios);
+void Muestra_Avisos_Criterios(const std::vector<AvisoCriterio>& avisos);
 
 // Records criterion `n` for the open report. Nothing happens when the report has no row for it.
 // A pass stores "1" and kCriterioCorrecto; a failure stores "0" and the criterion's message,

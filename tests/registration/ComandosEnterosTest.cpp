@@ -43,19 +43,19 @@ using db::FallaArchivo;
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-class ComandoEntero;
+class VentanaComando;
 
 // One command as a user runs it.
 struct Comando {
   const char* nombre;
   // Opens the window and makes the user's edit; the window the command runs in.
-  std::function<ui::Forma*(ComandoEntero&)> prepara;
+  std::function<ui::Forma*(VentanaComando&)> prepara;
   // The command itself: the clicks and answers of the user.
-  std::function<void(ComandoEntero&, ui::Forma*)> ejecuta;
+  std::function<void(VentanaComando&, ui::Forma*)> ejecuta;
   // What the user typed or chose is still shown.
-  std::function<bool(ComandoEntero&, ui::Forma*)> conservado;
+  std::function<bool(VentanaComando&, ui::Forma*)> conservado;
   // The command's work is in the file.
-  std::function<bool(ComandoEntero&)> guardado;
+  std::function<bool(VentanaComando&)> guardado;
   // The failure comes while this question is up (the reads before it find the file free); before
   // the command when empty.
   const char* alPreguntar = "";
@@ -69,8 +69,7 @@ struct Comando {
   bool llenoRehusa = false;
 };
 
-class ComandoEntero : public ReporteAbierto,
-                      public ::testing::WithParamInterface<std::tuple<Comando, FallaArchivo>> {
+class VentanaComando : public ReporteAbierto {
  protected:
   void SetUp() override {
     ReporteAbierto::SetUp();
@@ -147,12 +146,15 @@ class ComandoEntero : public ReporteAbierto,
   std::unique_ptr<DiscoLleno> lleno;
 };
 
+class ComandoEntero : public VentanaComando,
+                      public ::testing::WithParamInterface<std::tuple<Comando, FallaArchivo>> {};
+
 const QString kTecleado = QStringLiteral("GUARDADO ENTERO");
 
 std::vector<Comando> Comandos() {
   return {
       {"PrimeraPaginaDeRegistro",
-       [](ComandoEntero& t) -> ui::Forma* {
+       [](VentanaComando& t) -> ui::Forma* {
          auto* p = t.Nueva<registro::frm_reg1>();
          p->txtNomEmp->SetText(Q("Fundidora del Norte"));
          p->txtRFC->SetText(Q("ABC010203XY1"));
@@ -162,17 +164,17 @@ std::vector<Comando> Comandos() {
          p->txtConsultor->SetText(kTecleado);
          return p;
        },
-       [](ComandoEntero&, ui::Forma* f) { static_cast<registro::frm_reg1*>(f)->cmdGuardar->click(); },
-       [](ComandoEntero&, ui::Forma* f) {
+       [](VentanaComando&, ui::Forma* f) { static_cast<registro::frm_reg1*>(f)->cmdGuardar->click(); },
+       [](VentanaComando&, ui::Forma* f) {
          return static_cast<registro::frm_reg1*>(f)->txtConsultor->Text() == kTecleado;
        },
-       [](ComandoEntero& t) {
-         return t.Lee(Q("SELECT ctcd_cons FROM CTTRACED WHERE ctcd_clve_sis = ?"), {ComandoEntero::kClave})
+       [](VentanaComando& t) {
+         return t.Lee(Q("SELECT ctcd_cons FROM CTTRACED WHERE ctcd_clve_sis = ?"), {VentanaComando::kClave})
                     .toString() == kTecleado;
        },
        "", true},
       {"SegundaPaginaDeRegistro",
-       [](ComandoEntero& t) -> ui::Forma* {
+       [](VentanaComando& t) -> ui::Forma* {
          auto* p = t.Nueva<registro::frm_reg2>();
          p->OptReg3(1)->SetValue(true);
          p->TxtParque->SetText(kTecleado);
@@ -181,25 +183,25 @@ std::vector<Comando> Comandos() {
          p->txtEntCalle2->SetText(Q("Cedro"));
          p->TxtNumeros->SetText(Q("120"));
          p->TxtCP->SetText(Q("23400"));
-         ComandoEntero::Elige(p->CboEntFed, Q("BAJA CALIFORNIA SUR"));
-         ComandoEntero::Elige(p->CboMunDel, Q("Los Cabos"));
+         VentanaComando::Elige(p->CboEntFed, Q("BAJA CALIFORNIA SUR"));
+         VentanaComando::Elige(p->CboMunDel, Q("Los Cabos"));
          return p;
        },
-       [](ComandoEntero& t, ui::Forma* f) {
+       [](VentanaComando& t, ui::Forma* f) {
          t.servicio.ContestaSiempre(Q("¿Son Correctos los datos?"), ui::vbYes);
          static_cast<registro::frm_reg2*>(f)->cmdGuardar->click();
        },
-       [](ComandoEntero&, ui::Forma* f) {
+       [](VentanaComando&, ui::Forma* f) {
          auto* p = static_cast<registro::frm_reg2*>(f);
          return p->TxtParque->Text() == kTecleado && p->TxtCalle->Enabled();
        },
-       [](ComandoEntero& t) {
+       [](VentanaComando& t) {
          return t.Cuantos(Q("SELECT COUNT(*) FROM DIRECCION WHERE ident_pgral = ? AND calle = 'Av. del Mar'"),
-                          {ComandoEntero::kNRA}) == 1;
+                          {VentanaComando::kNRA}) == 1;
        },
        "", true},
       {"TerceraPaginaDeRegistro",
-       [](ComandoEntero& t) -> ui::Forma* {
+       [](VentanaComando& t) -> ui::Forma* {
          auto* p = t.Nueva<registro::frm_reg3>();
          const char* coordenadas[7] = {"15", "23", "3", "30", "109", "54", "10"};
          for (int i = 0; i < 7; ++i) p->Text1(i)->SetText(QString::fromLatin1(coordenadas[i]));
@@ -216,17 +218,17 @@ std::vector<Comando> Comandos() {
          p->TxtCorpor->SetText(kTecleado);
          return p;
        },
-       [](ComandoEntero&, ui::Forma* f) { static_cast<registro::frm_reg3*>(f)->cmdGuardar->click(); },
-       [](ComandoEntero&, ui::Forma* f) {
+       [](VentanaComando&, ui::Forma* f) { static_cast<registro::frm_reg3*>(f)->cmdGuardar->click(); },
+       [](VentanaComando&, ui::Forma* f) {
          return static_cast<registro::frm_reg3*>(f)->TxtCorpor->Text() == kTecleado;
        },
-       [](ComandoEntero& t) {
+       [](VentanaComando& t) {
          return t.Cuantos(Q("SELECT COUNT(*) FROM ESTABLE WHERE esta_nra = ? AND esta_fiop = '5/3/1998'"),
-                          {ComandoEntero::kNRA}) == 1;
+                          {VentanaComando::kNRA}) == 1;
        },
        "", true},
       {"Observaciones",
-       [](ComandoEntero& t) -> ui::Forma* {
+       [](VentanaComando& t) -> ui::Forma* {
          // Another report's observations leave the table's page too little room for these.
          t.Ejecuta(
              Q("INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla, obco_com_sug) VALUES ('OTRA', ?, ?)"),
@@ -235,19 +237,19 @@ std::vector<Comando> Comandos() {
          p->txtObserv->SetText(kTecleado + QString(1500, QLatin1Char('X')));
          return p;
        },
-       [](ComandoEntero&, ui::Forma* f) { static_cast<registro::frm_ObCo*>(f)->cmdGuardar->click(); },
-       [](ComandoEntero&, ui::Forma* f) {
+       [](VentanaComando&, ui::Forma* f) { static_cast<registro::frm_ObCo*>(f)->cmdGuardar->click(); },
+       [](VentanaComando&, ui::Forma* f) {
          return static_cast<registro::frm_ObCo*>(f)->txtObserv->Text().startsWith(kTecleado);
        },
-       [](ComandoEntero& t) {
+       [](VentanaComando& t) {
          return t
-             .Lee(Q("SELECT obco_obs_acla FROM OBACLASUG WHERE obco_clve_sis = ?"), {ComandoEntero::kClave})
+             .Lee(Q("SELECT obco_obs_acla FROM OBACLASUG WHERE obco_clve_sis = ?"), {VentanaComando::kClave})
              .toString()
              .startsWith(kTecleado);
        },
        "", true, "Guarda y continua", ui::vbCancel, true},
       {"CorreosDelEstablecimiento",
-       [](ComandoEntero& t) -> ui::Forma* {
+       [](VentanaComando& t) -> ui::Forma* {
          auto& g = core::G();
          g.gvTipoLista = Q("M");
          g.gsSeleccion[0] = Q("M");
@@ -256,20 +258,20 @@ std::vector<Comando> Comandos() {
          d->txtNew->SetText(Q("guardado@entero.mx"));
          return d;
        },
-       [](ComandoEntero&, ui::Forma* f) { static_cast<registro::frm_telMail*>(f)->cmdAgre->click(); },
-       [](ComandoEntero&, ui::Forma* f) {
+       [](VentanaComando&, ui::Forma* f) { static_cast<registro::frm_telMail*>(f)->cmdAgre->click(); },
+       [](VentanaComando&, ui::Forma* f) {
          auto* d = static_cast<registro::frm_telMail*>(f);
          // Refused before it was listed, the address stays in its box; listed, it stays listed.
          if (d->lstDat->ListCount() == 0) return d->txtNew->Text() == Q("guardado@entero.mx");
          return d->lstDat->List(0).contains(Q("guardado@entero.mx"));
        },
-       [](ComandoEntero& t) {
+       [](VentanaComando& t) {
          return t.Cuantos(Q("SELECT COUNT(*) FROM CORREO_ELECTRONICO WHERE direccion_correo = "
                             "'guardado@entero.mx'")) == 1;
        },
        "", false},
       {"Cuestionario",
-       [](ComandoEntero&) -> ui::Forma* {
+       [](VentanaComando&) -> ui::Forma* {
          auto* f = dynamic_cast<clasificacion::frmCUE*>(core::Abre_Forma(Q("frmCUE")));
          if (!f) return nullptr;
          f->cmbSector->SetListIndex(1);
@@ -278,22 +280,22 @@ std::vector<Comando> Comandos() {
          f->optCUE[7]->click();
          return f;
        },
-       [](ComandoEntero& t, ui::Forma* f) {
+       [](VentanaComando& t, ui::Forma* f) {
          t.servicio.ContestaSiempre(Q("¿Son correctos los datos que proporciona?"), ui::vbYes);
          t.servicio.ContestaSiempre(Q("Se han grabado sus datos"), ui::vbOK);
          static_cast<clasificacion::frmCUE*>(f)->btnGuardar->click();
        },
-       [](ComandoEntero&, ui::Forma* f) {
+       [](VentanaComando&, ui::Forma* f) {
          auto* c = static_cast<clasificacion::frmCUE*>(f);
          return c->Cargada() && c->optCUE[4]->Value() && c->btnGuardar->isEnabled();
        },
-       [](ComandoEntero& t) {
+       [](VentanaComando& t) {
          return t.Cuantos(Q("SELECT COUNT(*) FROM MOVSCLASIFICA WHERE ctcd_clve_sis = ?"),
-                          {ComandoEntero::kClave}) == 1;
+                          {VentanaComando::kClave}) == 1;
        },
        "¿Son correctos los datos", false},
       {"Diagrama",
-       [](ComandoEntero& t) -> ui::Forma* {
+       [](VentanaComando& t) -> ui::Forma* {
          auto* f = t.Nueva<sec1::frmSec1_1>();
          f->tbToolBar_ButtonClick(Q("New"));
          f->txtNumProceso->SetText(Q("3"));
@@ -304,39 +306,39 @@ std::vector<Comando> Comandos() {
          d.Node(b + 10).text = Q("1");
          return f;
        },
-       [](ComandoEntero&, ui::Forma* f) { static_cast<sec1::frmSec1_1*>(f)->Boton(Q("Save"))->trigger(); },
-       [](ComandoEntero&, ui::Forma* f) {
+       [](VentanaComando&, ui::Forma* f) { static_cast<sec1::frmSec1_1*>(f)->Boton(Q("Save"))->trigger(); },
+       [](VentanaComando&, ui::Forma* f) {
          auto* e = static_cast<sec1::frmSec1_1*>(f);
          return e->txtLineaProceso->Text() == kTecleado && e->AddFlow1->Changed() &&
                 e->Boton(Q("Save"))->isEnabled();
        },
-       [](ComandoEntero& t) {
+       [](VentanaComando& t) {
          return t.Cuantos(Q("SELECT COUNT(*) FROM DIAGRAMA WHERE diag_clve_sis = ? AND diag_nomb = ?"),
-                          {ComandoEntero::kClave, kTecleado}) == 1;
+                          {VentanaComando::kClave, kTecleado}) == 1;
        },
        "", true, "se recomienda que guarde primero los cambios", ui::vbNo},
       {"NuevoPeriodo",
-       [](ComandoEntero& t) -> ui::Forma* {
+       [](VentanaComando& t) -> ui::Forma* {
          // Observations the new period copies, more than the table's page has room for twice.
          t.Ejecuta(Q("INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla, obco_com_sug) VALUES (?, ?, ?)"),
-                   {ComandoEntero::kClave, QString(1500, QLatin1Char('O')), QString(1500, QLatin1Char('C'))});
+                   {VentanaComando::kClave, QString(1500, QLatin1Char('O')), QString(1500, QLatin1Char('C'))});
          core::G().gnAnioReporte = 2024;
          return nullptr;
        },
-       [](ComandoEntero& t, ui::Forma*) {
+       [](VentanaComando& t, ui::Forma*) {
          t.servicio.ContestaSiempre(Q("nuevo periodo de actividades a reportar"), ui::vbYes);
          if (ui::Forma* menu = ui::Forms::Busca(Q("frmMenu2"))) menu->Unload();
-         core::G().gsReporte = {ComandoEntero::kClave, ComandoEntero::kNRA};
+         core::G().gsReporte = {VentanaComando::kClave, VentanaComando::kNRA};
          core::Abre_Forma(Q("frmMenu2"));
        },
-       [](ComandoEntero&, ui::Forma*) { return core::G().gsReporte[0] == ComandoEntero::kClave; },
-       [](ComandoEntero& t) {
+       [](VentanaComando&, ui::Forma*) { return core::G().gsReporte[0] == VentanaComando::kClave; },
+       [](VentanaComando& t) {
          return t.Cuantos(Q("SELECT COUNT(*) FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_anio = '2024'"),
-                          {ComandoEntero::kNRA}) == 1;
+                          {VentanaComando::kNRA}) == 1;
        },
        "nuevo periodo de actividades a reportar", false, "", 0, true},
       {"EliminarReporte",
-       [](ComandoEntero&) -> ui::Forma* {
+       [](VentanaComando&) -> ui::Forma* {
          auto* f = qobject_cast<catalogo::frmPrincipal*>(core::Abre_Forma(Q("frmPrincipal")));
          if (!f) return nullptr;
          const int i = f->CboAnioCaptura->findText(Q("2023"));
@@ -348,18 +350,18 @@ std::vector<Comando> Comandos() {
          emit f->mshGrid->Click();
          return f;
        },
-       [](ComandoEntero& t, ui::Forma* f) {
+       [](VentanaComando& t, ui::Forma* f) {
          t.servicio.ContestaSiempre(Q("¿Desea eliminar la información"), ui::vbYes);
          t.servicio.ContestaSiempre(Q("No podrá recuperar"), ui::vbYes);
          emit static_cast<catalogo::frmPrincipal*>(f)->imgBoton(4)->Click();
        },
-       [](ComandoEntero&, ui::Forma* f) {
+       [](VentanaComando&, ui::Forma* f) {
          auto* c = static_cast<catalogo::frmPrincipal*>(f);
          return c->mshGrid->Rows() == 2 && c->mshGrid->TextMatrix(1, 1) == Q("Fundidora del Norte");
        },
-       [](ComandoEntero& t) {
+       [](VentanaComando& t) {
          return t.Cuantos(Q("SELECT COUNT(*) FROM CTTRACED WHERE ctcd_clve_sis = ?"),
-                          {ComandoEntero::kClave}) == 0;
+                          {VentanaComando::kClave}) == 0;
        },
        "No podrá recuperar", false},
   };
@@ -447,6 +449,46 @@ INSTANTIATE_TEST_SUITE_P(Comandos, ComandoEntero,
                          ::testing::Combine(::testing::ValuesIn(Comandos()),
                                             ::testing::Values(FallaArchivo::EnUso, FallaArchivo::Lleno)),
                          Nombre);
+
+// A registration page's save and the verification criteria it records are one command: the disk
+// filling when the criteria are written leaves the page unstored too, says so once in the
+// program's words and keeps what was typed; with room again, the same save stores the page and
+// its criteria.
+class CriteriosDelGuardado : public VentanaComando, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CriteriosDelGuardado, ElArchivoLlenoAlAnotarlosDejaLaPaginaSinGuardar) {
+  Comando c{};
+  for (const Comando& k : Comandos())
+    if (QLatin1String(k.nombre) == QLatin1String(GetParam())) c = k;
+  ASSERT_TRUE(c.prepara);
+  QPointer<ui::Forma> forma(c.prepara(*this));
+  ASSERT_FALSE(HasFatalFailure());
+  const QString ruta = carpeta.Ruta_Base();
+  const QStringList antes = Contenido_Base(ruta);
+  const QString guardando = ui::Texto_Falla_Archivo(FallaArchivo::Lleno, true);
+  servicio.ContestaSiempre(guardando, ui::vbOK);
+  {
+    LlenoEnTabla lleno(core::G().gdbBase, QStringLiteral("CRITREPORT"));
+    c.ejecuta(*this, forma);
+  }
+  int avisos = 0;
+  for (const auto& m : servicio.Mensajes()) avisos += m.texto == guardando;
+  EXPECT_EQ(avisos, 1) << servicio.TextosDeMensajes().join(u'\n').toStdString();
+  EXPECT_TRUE(Contenido_Base(ruta) == antes) << "the file changed";
+  EXPECT_FALSE(c.guardado(*this));
+  EXPECT_TRUE(c.conservado(*this, forma));
+
+  c.ejecuta(*this, forma);
+  EXPECT_TRUE(c.guardado(*this));
+  EXPECT_GT(Cuantos(Q("SELECT COUNT(*) FROM CRITREPORT WHERE ctre_clve_sis = ? AND ctre_ok = '1'"),
+                    {VentanaComando::kClave}),
+            0);
+  EXPECT_EQ(servicio.Pendientes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, CriteriosDelGuardado,
+                         ::testing::Values("PrimeraPaginaDeRegistro", "TerceraPaginaDeRegistro"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace zqv::pruebas

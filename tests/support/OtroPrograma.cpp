@@ -87,4 +87,27 @@ void DiscoLleno::Libera() {
   lleno_ = false;
 }
 
+namespace {
+void Disco_Lleno(sqlite3_context* ctx, int, sqlite3_value**) {
+  sqlite3_result_error(ctx, "database or disk is full", -1);
+  sqlite3_result_error_code(ctx, SQLITE_FULL);
+}
+}  // namespace
+
+LlenoEnTabla::LlenoEnTabla(db::Database& base, const QString& tabla) : base_(base) {
+  auto con = base_.ConexionSql();
+  sqlite3_create_function(con->Handle(), "zqv_disco_lleno", 0, SQLITE_UTF8, nullptr, Disco_Lleno, nullptr,
+                          nullptr);
+  for (const char* accion : {"INSERT", "UPDATE", "DELETE"})
+    con->Ejecuta(QStringLiteral("CREATE TEMP TRIGGER zqv_lleno_%1 BEFORE %1 ON main.\"%2\" BEGIN "
+                                "SELECT zqv_disco_lleno(); END")
+                     .arg(QLatin1String(accion), tabla));
+}
+
+LlenoEnTabla::~LlenoEnTabla() {
+  auto con = base_.ConexionSql();
+  for (const char* accion : {"INSERT", "UPDATE", "DELETE"})
+    con->Ejecuta(QStringLiteral("DROP TRIGGER IF EXISTS temp.zqv_lleno_%1").arg(QLatin1String(accion)));
+}
+
 }  // namespace zqv::pruebas

@@ -49,4 +49,19 @@ class DiscoLleno {
   bool lleno_ = false;
 };
 
+// The disk filling at one table: every row the program's own connection then adds to, changes in
+// or deletes from `tabla` fails as a write to a full disk fails, while the other tables take theirs;
+// a command's later writes meet the failure after its earlier ones were made. Undone when the
+// object goes.
+class LlenoEnTabla {
+ public:
+  LlenoEnTabla(db::Database& base, const QString& tabla);
+  ~LlenoEnTabla();
+  LlenoEnTabla(const LlenoEnTabla&) = delete;
+  LlenoEnTabla& operator=(const LlenoEnTabla&) = delete;
+
+ private:
+  db::Database& base_;
+};
+
 }  // namespace zqv::pruebas
