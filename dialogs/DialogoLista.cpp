@@ -3,11 +3,13 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <climits>
+#include <utility>
 
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/FiltroTeclas.h"
+#include "core/ui/EdicionGrid.h"
 #include "core/ui/LugarJuntoACelda.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
@@ -88,6 +90,7 @@ void DialogoLista::Form_Activate() {
 
 void DialogoLista::Abre() {
   abierto_ = true;
+  primeraTecla_ = true;
   const int izquierda = Left(), arriba = Top();
   // Every opening unrolls from its opening width; a dialog whose unrolling sets only the height
   // opens at the width it was built with, never at the zero width of its closing.
@@ -158,6 +161,18 @@ void DialogoLista::Cierra() {
   }
   cerrando_ = false;
   if (Descarga_Al_Cerrar()) Unload();
+}
+
+void DialogoLista::Teclea_Apertura(int KeyAscii) {
+  // After an opening by Enter, the keys that follow go on from the text shown, not over it.
+  const bool primera = std::exchange(primeraTecla_, false);
+  ui::TextBox* campo = Abierto() ? Campo_Apertura() : nullptr;
+  if (!campo || KeyAscii <= 0 || KeyAscii == core::kTeclaEnter || !campo->isVisible() || !campo->isEnabled())
+    return;
+  if (primera)
+    core::Inicia_Editor_Texto(*campo, campo->Text(), KeyAscii);
+  else
+    ui::Teclea_Caracter(*campo, KeyAscii);
 }
 
 void DialogoLista::Escribe_Valor(const QString& valor) {

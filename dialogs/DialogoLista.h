@@ -38,6 +38,13 @@ class DialogoLista : public ui::Forma {
   // Closes the dialog as a loss of activation does.
   void Cierra();
 
+  // The key that opened the dialog from the caller's cell: typed into the field that takes the
+  // dialog's first keys, through that field's own rules, in place of what it held (Enter types
+  // nothing), as typing on a cell types into its editor. Keys typed on after it that still reached
+  // the cell, before the window system gave the dialog the keyboard, follow it there. A dialog
+  // whose first keys go to a list takes none.
+  void Teclea_Apertura(int KeyAscii);
+
   // Whether `codigo` is one of the comma-separated `claves`. Only the first occurrence of the code
   // in the list is looked at, and it counts only where commas (or the list's ends) bound it.
   static bool Es_Clave_En_Lista(const QString& claves, const QString& codigo);
@@ -72,6 +79,8 @@ class DialogoLista : public ui::Forma {
   virtual bool Requiere_Origen() const { return true; }
   // Whether the dialog unloads itself once closed (loaded again by the next opening).
   virtual bool Descarga_Al_Cerrar() const { return false; }
+  // The text field that takes the dialog's first keys; none for a dialog that opens on a list.
+  virtual ui::TextBox* Campo_Apertura() const { return nullptr; }
 
   // The size, in twips, at which `lista` shows its entries whole (core::Medida_Para_Entradas), at
   // least `anchoMinimo` wide, within the frame and the room beside the cell where the dialog
@@ -121,6 +130,8 @@ class DialogoLista : public ui::Forma {
 
   bool abierto_ = false;
   bool cerrando_ = false;
+  // No key has been typed into the opening field since this opening.
+  bool primeraTecla_ = true;
   // The width the dialog was built with, before its load and each closing folded it to nothing.
   int anchoDiseno_ = 0;
 };

@@ -35,6 +35,8 @@ class frmTextos1 : public DialogoLista {
   void Restablece() override;
   bool Con_Colores() const override { return false; }
   bool Descarga_Al_Cerrar() const override { return true; }
+  // Typing on the cell types the first of the two texts.
+  ui::TextBox* Campo_Apertura() const override { return Text1; }
 
  private:
   void Muestra_Textos(bool visible);

@@ -363,7 +363,7 @@ void frmSec4_3P2::mshGrid_KeyPress(int& KeyAscii) {
       dialogos::Abre_Dialogo_Lista(*this, mfrmListaMulti);
       break;
     case Editor::Oficio:
-      dialogos::Abre_Dialogo_Lista(*this, mfrmTextos);
+      dialogos::Abre_Dialogo_Lista(*this, mfrmTextos).Teclea_Apertura(KeyAscii);
       Dibujo_De_Modificado();
       break;
   }

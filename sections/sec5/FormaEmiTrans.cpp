@@ -513,7 +513,7 @@ void FormaEmiTrans::mshGrid_KeyPress(int& KeyAscii) {
       core::Ubica_Control_En_Celda(g, *cboCATUNID, fila, col);
       break;
     case EditorColumna::kDialogo:
-      if (!Abre_Dialogo(col)) return;
+      if (!Abre_Dialogo(col, tecla)) return;
       break;
   }
   Dibujo_De_Modificado();

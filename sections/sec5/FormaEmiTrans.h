@@ -100,8 +100,9 @@ class FormaEmiTrans : public zqv::ui::Forma, public dialogos::OrigenLista {
   // Loads (or proposes) the rows of the slice just chosen; the grid is laid out already.
   virtual void Carga_Destino() = 0;
   virtual EditorColumna Editor_De_Columna(int col) const = 0;
-  // Opens the dialog of a column; returns whether the row is then marked modified.
-  virtual bool Abre_Dialogo(int col) = 0;
+  // Opens the dialog of a column, the key typed on the cell (`tecla`, Enter for a double click) its
+  // first key; returns whether the row is then marked modified.
+  virtual bool Abre_Dialogo(int col, int tecla) = 0;
   virtual void Descarga_Dialogos() {}
   // The required cells of a data row that are blank.
   virtual std::vector<int> Celdas_Requeridas_Vacias(int fila) const = 0;

@@ -164,7 +164,7 @@ EditorColumna frmSec5_2::Editor_De_Columna(int col) const {
   }
 }
 
-bool frmSec5_2::Abre_Dialogo(int col) {
+bool frmSec5_2::Abre_Dialogo(int col, int tecla) {
   FlexGrid& g = *mshGrid;
   const QString texto = g.Text().trimmed();
   switch (col) {
@@ -178,6 +178,7 @@ bool frmSec5_2::Abre_Dialogo(int col) {
       return true;
     case kCol52Proveedor:
       Ajusta_Dialogo_A_Ventana(dialogos::Abre_Dialogo_Lista(*this, frmPop3_, texto));
+      frmPop3_->Teclea_Apertura(tecla);
       return true;
     case kCol52Modalidad:
       // Discharges to the sewer have no management modality.
@@ -186,6 +187,7 @@ bool frmSec5_2::Abre_Dialogo(int col) {
       return true;
     case kCol52Domicilio:
       Ajusta_Dialogo_A_Ventana(dialogos::Abre_Dialogo_Lista(*this, frmPop6_, texto));
+      frmPop6_->Teclea_Apertura(tecla);
       return true;
     default:
       return false;

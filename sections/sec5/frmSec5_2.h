@@ -39,7 +39,7 @@ class frmSec5_2 : public FormaEmiTrans {
   void Formato_Grid() override;
   void Carga_Destino() override;
   EditorColumna Editor_De_Columna(int col) const override;
-  bool Abre_Dialogo(int col) override;
+  bool Abre_Dialogo(int col, int tecla) override;
   void Descarga_Dialogos() override;
   std::vector<int> Celdas_Requeridas_Vacias(int fila) const override;
   std::vector<int> Columnas_Llave() const override;

@@ -27,6 +27,8 @@ class frmSec5_2Pop3 : public DialogoCampos {
   void Carga_Catalogo() override {}
   void Despliega() override;
   void Restablece() override;
+  // Typing on the cell types the company's name.
+  ui::TextBox* Campo_Apertura() const override { return Text1; }
 
  private:
   void Muestra_Campos(bool visible);

@@ -31,6 +31,8 @@ class frmSec5_2Pop6 : public DialogoCampos {
   void Carga_Catalogo() override {}
   void Despliega() override;
   void Restablece() override;
+  // Typing on the cell types the street address, the first field.
+  ui::TextBox* Campo_Apertura() const override { return Text2; }
 
  private:
   void Carga_Valor_Celda();

@@ -148,7 +148,7 @@ core::ReglaNumero frmSec5_3::Regla_Cantidad(int col) const {
   return regla;
 }
 
-bool frmSec5_3::Abre_Dialogo(int col) {
+bool frmSec5_3::Abre_Dialogo(int col, int tecla) {
   // The dialogs receive the cell as it stands, blanks included.
   const QString texto = mshGrid->Text();
   switch (col) {
@@ -168,10 +168,10 @@ bool frmSec5_3::Abre_Dialogo(int col) {
       dialogos::Abre_Dialogo_Lista(*this, frmPop5_, texto);
       return true;
     case kCol53Proveedor:
-      dialogos::Abre_Dialogo_Lista(*this, frmPop6_, texto);
+      dialogos::Abre_Dialogo_Lista(*this, frmPop6_, texto).Teclea_Apertura(tecla);
       return true;
     case kCol53Domicilio:
-      dialogos::Abre_Dialogo_Lista(*this, frmPop7_, texto);
+      dialogos::Abre_Dialogo_Lista(*this, frmPop7_, texto).Teclea_Apertura(tecla);
       return true;
     default:
       return false;

@@ -64,16 +64,6 @@ void frmSec5_5Pop1::Ajusta_Objetos() {
   for (int i = 0; i < 4; ++i) lineas_[size_t(i)]->SetPuntos(10, kLineas[i], ancho, kLineas[i]);
 }
 
-void frmSec5_5Pop1::Teclea_Apertura(int KeyAscii) {
-  const bool primera = primeraTecla_;
-  primeraTecla_ = false;
-  if (KeyAscii == core::kTeclaEnter || !Text1->isVisible() || !Text1->isEnabled()) return;
-  if (primera)
-    core::Inicia_Editor_Texto(*Text1, Text1->Text(), KeyAscii);
-  else
-    ui::Teclea_Caracter(*Text1, KeyAscii);
-}
-
 void frmSec5_5Pop1::Muestra_Campos(bool visibles) {
   for (ui::TextBox* c : campos_) c->SetVisible(visibles);
 }
@@ -92,7 +82,6 @@ void frmSec5_5Pop1::Carga_Valor_Celda() {
 }
 
 void frmSec5_5Pop1::Despliega() {
-  primeraTecla_ = true;
   SetWidth(kAncho);
   Ajusta_Objetos();
   // The fields are still hidden: loading them writes nothing into the cell.

@@ -20,11 +20,6 @@ class frmSec5_5Pop1 : public dialogos::DialogoLista {
   explicit frmSec5_5Pop1(dialogos::OrigenLista& origen);
 
   void Ajusta_Objetos();
-  // The key that opened the editor from the cell: the register number's first key, through that
-  // field's own rules, in place of the number it held (Enter types nothing). Keys typed on after
-  // it that still reached the cell, before the window system gave the editor the keyboard, follow
-  // it there.
-  void Teclea_Apertura(int KeyAscii);
 
   ui::TextBox* Text1;
   ui::TextBox* Text2;
@@ -37,6 +32,8 @@ class frmSec5_5Pop1 : public dialogos::DialogoLista {
   void Despliega() override;
   void Restablece() override;
   bool Requiere_Origen() const override { return false; }
+  // Typing on the cell types the register number.
+  ui::TextBox* Campo_Apertura() const override { return Text1; }
 
  private:
   void Muestra_Campos(bool visibles);
@@ -48,7 +45,6 @@ class frmSec5_5Pop1 : public dialogos::DialogoLista {
   std::array<ui::TextBox*, 5> campos_{};
   std::array<ui::Label*, 5> etiquetas_{};
   std::array<ui::Line*, 4> lineas_{};
-  bool primeraTecla_ = true;
 };
 
 }  // namespace zqv::sec5

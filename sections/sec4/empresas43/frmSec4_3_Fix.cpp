@@ -802,7 +802,7 @@ void frmSec4_3_Fix::mshTrans_KeyPress(int& KeyAscii) {
       break;
     case 3:
     case 4:
-      dialogos::Abre_Dialogo_Lista(*origenTransportes, dlgTextos1);
+      dialogos::Abre_Dialogo_Lista(*origenTransportes, dlgTextos1).Teclea_Apertura(KeyAscii);
       break;
     default:
       break;

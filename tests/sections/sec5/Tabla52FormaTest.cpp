@@ -237,10 +237,12 @@ TEST_F(Tabla52FormaPrueba, DialogosDeTransferencia) {
   f->optTipoEmiTra[5]->SetValue(true);  // co-processing
   ASSERT_EQ(g.Cols(), 11);
 
-  Tecla(g, 2, 8, 'a');
+  // The key that opens the editor is the name's first letter.
+  Tecla(g, 2, 8, 'R');
   sec5::frmSec5_2Pop3* proveedor = f->Proveedores();
   ASSERT_NE(proveedor, nullptr);
-  QTest::keyClicks(proveedor->Text1, QStringLiteral("Recicla SA'"));
+  EXPECT_EQ(proveedor->Text1->Text(), "R");
+  QTest::keyClicks(proveedor->Text1, QStringLiteral("ecicla SA'"));
   EXPECT_EQ(g.TextMatrix(2, 8), "Recicla SA");
   QTest::keyClicks(proveedor->Text2, QStringLiteral("AUT-9"));
   EXPECT_EQ(g.TextMatrix(2, 8), "Recicla SA:AUT-9");

@@ -1,5 +1,6 @@
 #include "sections/sec4/estatal/manejo/frmResSolid6.h"
 
+#include <QPointer>
 #include <QSignalBlocker>
 #include <array>
 
@@ -309,8 +310,9 @@ void frmResSolid6::mshGrid_KeyPress(int& KeyAscii) {
       auto& g = core::G();
       g.gsSeleccion[1] = Name();
       g.gsSeleccion[0] = mshGrid->Text();
-      auto* editor = new emergentes::frmSec4_1EstaPop2();
+      QPointer<emergentes::frmSec4_1EstaPop2> editor = new emergentes::frmSec4_1EstaPop2();
       editor->PopupNow6(*this, *mshGrid, 0);
+      if (editor) editor->Teclea_Apertura(tecla);
       break;
     }
     case 4:
