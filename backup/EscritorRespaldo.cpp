@@ -1,10 +1,14 @@
 #include "backup/EscritorRespaldo.h"
 
 #include <QFile>
+#include <QFileDevice>
 #include <QSaveFile>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#if defined(__linux__)
+#include <fcntl.h>
+#endif
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
@@ -30,6 +34,8 @@ constexpr qint64 kIntervaloEventosMs = 40;
 constexpr int kRenglonesPorVistazo = 256;
 // The file is written in blocks of about this size: one write per row cost more than the row.
 constexpr qsizetype kBloqueEscritura = 1 << 20;
+// The written file is handed to the disk in parts of about this size.
+constexpr qint64 kParteAlDisco = qint64(8) << 20;
 
 bool EsNumerico(int tipo) {
   return tipo == db::dbByte || tipo == db::dbInteger || tipo == db::dbLong || tipo == db::dbSingle ||
@@ -497,6 +503,17 @@ void EscritorRespaldo::Vuelca(bool todo) {
   if (destino_->write(bufer_.Datos(), n) != n)
     throw core::ErrorSistema::ErrorEntradaSalida(destino_->errorString());
   bufer_.Trunca(0);
+#if defined(__linux__)
+  // A large file starts on its way to the disk while the rest is encoded: the sync that puts it
+  // in place at the end then waits for its last part rather than for the whole file.
+  if (auto* archivo = qobject_cast<QFileDevice*>(destino_)) {
+    const qint64 fin = archivo->pos();
+    if (fin - alDisco_ >= kParteAlDisco && archivo->flush()) {
+      ::sync_file_range(archivo->handle(), alDisco_, fin - alDisco_, SYNC_FILE_RANGE_WRITE);
+      alDisco_ = fin;
+    }
+  }
+#endif
 }
 
 bool EscritorRespaldo::Escribe_Encabezado_Respaldo(QIODevice& salida) {
@@ -672,6 +689,7 @@ ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
   ResultadoRespaldo r;
   sinCodigo_.clear();
   bufer_.Trunca(0);
+  alDisco_ = 0;
   QSaveFile archivo(ruta);
   // A run that stops half way must not leave a backup that looks whole: the file is written
   // aside and put in place only at the end, and an older working file goes away.
