@@ -1,8 +1,10 @@
 // Fills a fresh default database with one generated report spread over the tables a federal
 // backup carries, writes its .zqv with the program's writer and times it against the sqlite3
 // shell's .dump of the same tables, the best of three rounds on each side, at each size asked
-// (100,000 and 1,000,000 insert lines unless told), the rounds of the two sides taking turns.
-// It fails (exit 1) when the writer takes more than 0.4 times what .dump takes. Then, at the
+// (100,000 and 1,000,000 insert lines unless told), the rounds of the two sides taking turns and
+// each side going first in every other round; both sides end with their file on the disk.
+// It fails (exit 1) when the writer takes more than 0.4 times what .dump takes at any size, or,
+// between two sizes, more per line added than .dump takes per line added. Then, at the
 // smallest size, the round trip: the backup is restored into another fresh database as the
 // restore window does it and written again; the two files must be equal apart from the
 // corrections the restore makes, which are listed (the program fails otherwise).
@@ -10,8 +12,12 @@
 //   bench_backup [--lineas 100000,1000000] [--out ARCHIVO] [--sin-ida-y-vuelta] [--solo-archivo]
 //
 // --out keeps the backup of the last size; --solo-archivo only writes it, without timing (the
-// restore benchmark makes its backups so). Pin the run to one processor (taskset -c N) on a
-// machine that runs other work: the shell it starts runs there too.
+// restore benchmark makes its backups so). A run that may use more than one processor pins
+// itself, and the shell it starts, to the one it starts on; taskset -c N chooses it.
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -382,8 +388,36 @@ int Ida_Y_Vuelta(const QTemporaryDir& dir, const QString& primero) {
 
 // The writer may take at most this many times what .dump takes for the same rows.
 constexpr double kRazonMaxima = 0.4;
+// Each line the writer adds may take at most as long as a line .dump adds. The shell spends
+// seconds that do not grow with the lines on this database's large schema, which flatter the
+// writer in the ratio of whole times; per line it is the fairer anchor, though the writer does
+// more for a line than the shell (it picks the report's rows through an index, converts every
+// text to the file's code page and names every column).
+constexpr double kRazonPorLinea = 1.0;
 // Rounds on each side; the best one counts, as the others measure the machine's other work too.
 constexpr int kRondas = 3;
+
+// Processor time, user and system, of this process or of its finished children, in ms.
+qint64 Ms_Procesador(int quien) {
+  rusage u{};
+  getrusage(quien, &u);
+  return (qint64(u.ru_utime.tv_sec) + u.ru_stime.tv_sec) * 1000 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000;
+}
+
+// Pins the run, and the shell it starts, to the processor it runs on, unless it was started
+// pinned: a program moved between processors meets cold caches, and the two sides must meet the
+// same machine.
+void Fija_Procesador() {
+  cpu_set_t permitidos;
+  if (sched_getaffinity(0, sizeof permitidos, &permitidos) != 0) return;
+  const int cpu = sched_getcpu();
+  if (CPU_COUNT(&permitidos) > 1 && cpu >= 0) {
+    cpu_set_t uno;
+    CPU_ZERO(&uno);
+    CPU_SET(cpu, &uno);
+    if (sched_setaffinity(0, sizeof uno, &uno) == 0) Salida() << "Fijado al procesador " << cpu << "\n";
+  }
+}
 
 // A database holding one generated report of about `objetivo` insert lines, at `rutaBase`; the
 // report is the program's open report.
@@ -451,7 +485,10 @@ QStringList Tablas_Del_Reporte() {
   return tablas;
 }
 
-// Milliseconds of one run of the shell's .dump of the tables into a file; -1 when it failed.
+// Milliseconds of one run of the shell's .dump of the tables into a file, until the file is on
+// the disk; -1 when it failed. The writer's file is on the disk when it returns (a safe
+// replacement syncs it before putting it in place), which at a million lines takes half a second
+// on its own: the shell's file is synced as well, so that both sides end at the same point.
 qint64 Mide_Volcado(const QString& rutaBase, const QStringList& tablas, const QString& volcado) {
   QString ordenes = QStringLiteral(".output ") + volcado + QLatin1Char('\n');
   for (const QString& t : tablas) ordenes += QStringLiteral(".dump ") + t + QLatin1Char('\n');
@@ -466,12 +503,16 @@ qint64 Mide_Volcado(const QString& rutaBase, const QStringList& tablas, const QS
   sqlite.write(ordenes.toUtf8());
   sqlite.closeWriteChannel();
   sqlite.waitForFinished(-1);
-  const qint64 ms = std::max<qint64>(1, reloj.elapsed());
   if (sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0) {
     std::fprintf(stderr, "sqlite3 falló: %s\n", sqlite.readAllStandardError().constData());
     return -1;
   }
-  return ms;
+  QFile archivo(volcado);
+  if (!archivo.open(QIODevice::ReadOnly) || ::fdatasync(archivo.handle()) != 0) {
+    std::fprintf(stderr, "No se pudo llevar al disco %s\n", qPrintable(volcado));
+    return -1;
+  }
+  return std::max<qint64>(1, reloj.elapsed());
 }
 
 }  // namespace
@@ -503,7 +544,12 @@ int main(int argc, char** argv) {
   }
   std::sort(tamanos.begin(), tamanos.end());
 
+  Fija_Procesador();
   bool excede = false;
+  struct Medida {
+    qint64 lineas, msRespaldo, msVolcado, cpuRespaldo, cpuVolcado;
+  };
+  std::vector<Medida> medidas;
   for (size_t n = 0; n < tamanos.size(); ++n) {
     QTemporaryDir dir;
     const QString rutaBase = dir.filePath(QStringLiteral("Dbzolp.accdb"));
@@ -515,9 +561,10 @@ int main(int argc, char** argv) {
     // does. The rounds of the two sides take turns, so that a moment in which the machine is busy
     // weighs on both alike.
     const QString volcado = dir.filePath(QStringLiteral("volcado.sql"));
-    qint64 msRespaldo = -1, msVolcado = -1;
-    for (int ronda = 0; ronda < (soloArchivo ? 1 : kRondas); ++ronda) {
+    qint64 msRespaldo = -1, msVolcado = -1, cpuRespaldo = -1, cpuVolcado = -1;
+    auto respalda = [&]() -> bool {
       if (!g.gdbBase.IsOpen()) g.gdbBase = db::Workspace::Default().OpenDatabase(rutaBase);
+      const qint64 cpu = Ms_Procesador(RUSAGE_SELF);
       QElapsedTimer reloj;
       reloj.start();
       backup::EscritorRespaldo escritor;
@@ -526,24 +573,44 @@ int main(int argc, char** argv) {
       const qint64 ms = std::max<qint64>(1, reloj.elapsed());
       if (!r.Exito()) {
         std::fprintf(stderr, "El respaldo falló: %d %s\n", r.numero, qPrintable(r.descripcion));
-        return 1;
+        return false;
       }
       if (msRespaldo < 0 || ms < msRespaldo) msRespaldo = ms;
+      const qint64 usado = Ms_Procesador(RUSAGE_SELF) - cpu;
+      if (cpuRespaldo < 0 || usado < cpuRespaldo) cpuRespaldo = usado;
       g.gdbBase.Close();
-      if (soloArchivo) break;
+      return true;
+    };
+    auto vuelca = [&]() -> bool {
+      const qint64 cpu = Ms_Procesador(RUSAGE_CHILDREN);
       const qint64 msShell = Mide_Volcado(rutaBase, tablas, volcado);
-      if (msShell < 0) return 1;
+      if (msShell < 0) return false;
       if (msVolcado < 0 || msShell < msVolcado) msVolcado = msShell;
+      const qint64 usado = Ms_Procesador(RUSAGE_CHILDREN) - cpu;
+      if (cpuVolcado < 0 || usado < cpuVolcado) cpuVolcado = usado;
+      return true;
+    };
+    if (soloArchivo) {
+      if (!respalda()) return 1;
+    } else {
+      // Each side goes first in every other round, so that neither always finds the file in the
+      // cache the other left, nor always follows the other's writing.
+      for (int ronda = 0; ronda < kRondas; ++ronda) {
+        const bool bien = ronda % 2 == 0 ? respalda() && vuelca() : vuelca() && respalda();
+        if (!bien) return 1;
+      }
     }
     g.gdbBase.Close();
 
-    Salida() << "Líneas de inserción en el respaldo: " << Cuenta_Inserciones(zqv) << " ("
-             << QFile(zqv).size() / 1024 << " KiB)\n";
+    const qint64 lineas = Cuenta_Inserciones(zqv);
+    Salida() << "Líneas de inserción en el respaldo: " << lineas << " (" << QFile(zqv).size() / 1024
+             << " KiB)\n";
     if (!soloArchivo) {
       const double razon = double(msRespaldo) / double(msVolcado);
-      Salida() << "Respaldo .zqv (mejor de " << kRondas << "):  " << msRespaldo << " ms\n";
-      Salida() << "sqlite3 .dump (mejor de " << kRondas << "):  " << msVolcado << " ms ("
-               << QFile(volcado).size() / 1024 << " KiB)\n";
+      Salida() << "Respaldo .zqv (mejor de " << kRondas << "):  " << msRespaldo << " ms (procesador "
+               << cpuRespaldo << " ms)\n";
+      Salida() << "sqlite3 .dump (mejor de " << kRondas << "):  " << msVolcado << " ms (procesador "
+               << cpuVolcado << " ms; " << QFile(volcado).size() / 1024 << " KiB)\n";
       Salida() << "Razón respaldo / .dump: " << QString::number(razon, 'f', 2) << " (límite "
                << QString::number(kRazonMaxima, 'f', 2) << ")\n";
       Salida().flush();
@@ -552,6 +619,32 @@ int main(int argc, char** argv) {
                      tamanos[n], kRazonMaxima);
         excede = true;
       }
+      if (!medidas.empty()) {
+        // Per line, between this size and the one before: what either side's fixed costs do
+        // not touch.
+        const Medida& a = medidas.back();
+        const double d = double(lineas - a.lineas);
+        const double usRespaldo = 1000.0 * double(msRespaldo - a.msRespaldo) / d;
+        const double usVolcado = 1000.0 * double(msVolcado - a.msVolcado) / d;
+        const double fijo = double(msVolcado) - usVolcado * double(lineas) / 1000.0;
+        const double razonLinea = usVolcado > 0 ? usRespaldo / usVolcado : 1e9;
+        const double usCpuRespaldo = 1000.0 * double(cpuRespaldo - a.cpuRespaldo) / d;
+        const double usCpuVolcado = 1000.0 * double(cpuVolcado - a.cpuVolcado) / d;
+        Salida() << "Por línea, de " << a.lineas << " a " << lineas << " líneas: respaldo "
+                 << QString::number(usRespaldo, 'f', 2) << " µs, .dump " << QString::number(usVolcado, 'f', 2)
+                 << " µs (más " << qint64(fijo) << " ms que no crecen con las líneas); razón "
+                 << QString::number(razonLinea, 'f', 2) << " (límite "
+                 << QString::number(kRazonPorLinea, 'f', 2) << "); en procesador, respaldo "
+                 << QString::number(usCpuRespaldo, 'f', 2) << " µs, .dump " << QString::number(usCpuVolcado, 'f', 2)
+                 << " µs\n";
+        Salida().flush();
+        if (razonLinea > kRazonPorLinea) {
+          std::fprintf(stderr, "Cada línea del respaldo tarda más de %.2f veces lo que tarda en .dump\n",
+                       kRazonPorLinea);
+          excede = true;
+        }
+      }
+      medidas.push_back({lineas, msRespaldo, msVolcado, cpuRespaldo, cpuVolcado});
     }
     if (!copia.isEmpty() && n + 1 == tamanos.size()) {
       QFile::remove(copia);
