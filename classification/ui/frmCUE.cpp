@@ -1,6 +1,7 @@
 #include "classification/ui/frmCUE.h"
 
 #include <QFont>
+#include <QPointer>
 #include <algorithm>
 
 #include "catalogue/frmMenu2.h"
@@ -250,6 +251,7 @@ void frmCUE::Form_Load() {
   cmbSector->SetListIndex(0);
   cmbSector->SetFocus();
   Refleja();
+  cambios_.Toma_Guardado();
 }
 
 void frmCUE::Configura_Encabezado_Estatal() {
@@ -387,6 +389,10 @@ void frmCUE::Refleja() {
 }
 
 void frmCUE::btnGuardar_Click() {
+  if (Guarda(false)) Cierra();
+}
+
+bool frmCUE::Guarda(bool alCerrar) {
   core::Globales& g = core::G();
   const int respuesta =
       ui::MsgBox(QStringLiteral("¿Son correctos los datos que proporciona?, una vez guardada la "
@@ -394,15 +400,15 @@ void frmCUE::btnGuardar_Click() {
                  ui::vbYesNo | ui::vbExclamation, QStringLiteral("Datos de Registro"));
   if (respuesta != ui::vbYes) {
     ui::MsgBox(QStringLiteral("No guardo datos."), ui::vbInformation);
-    Cierra();
-    return;
+    if (!alCerrar) Cierra();
+    return false;
   }
   const int c = reglas.Opcion_Decisiva();
   if (c < 0) {
     ui::MsgBox(QStringLiteral(
                    "No se cuenta con datos a guardar.  *** Capture la información que se le solicita ***"),
                ui::vbOKOnly);
-    return;
+    return false;
   }
   const bool ffjf = c == 0;
   if (ffjf) {
@@ -413,7 +419,7 @@ void frmCUE::btnGuardar_Click() {
                          "su empresa"),
           ui::vbCritical);
       cmbSector->SetFocus();
-      return;
+      return false;
     }
   }
   DatosGuardado d;
@@ -428,24 +434,32 @@ void frmCUE::btnGuardar_Click() {
     Guarda_Clasificacion(g.gdbBase, d);
   } catch (const std::exception& e) {
     // Nothing of the classification was stored: the user can correct and save again.
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmCUE btnGuardar_Click"))) return;
+    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmCUE btnGuardar_Click"))) return false;
     ui::MsgBox(QString::number(core::Numero_Error(e)) + QStringLiteral(".- ") + core::Descripcion_Error(e),
                ui::vbOKOnly);
     ui::MsgBox(QStringLiteral("NO se grabaron los datos del cuestionario **** Verifique ****"),
                ui::vbInformation);
-    return;
+    return false;
   }
   if (ffjf) g.gsActividad = d.claseActividad;
   ui::MsgBox(ffjf ? QStringLiteral("Se han grabado sus datos correctamente.")
                   : QStringLiteral("Se han grabado sus datos correctamente"),
              ui::vbInformation);
   if (ffjf) reglas.strCaSsector.clear();
-  Cierra();
+  cambios_.Toma_Guardado();
+  return true;
 }
 
 void frmCUE::Cierra() {
   if (catalogo::frmMenu2* menu = catalogo::frmMenu2::Actual()) menu->Mueve_Boton(0);
-  Unload();
+  QPointer<frmCUE> viva(this);
+  cierreConfirmado_ = true;
+  const bool descargada = Unload();
+  if (viva && !descargada) cierreConfirmado_ = false;
+}
+
+void frmCUE::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!cierreConfirmado_ && !cambios_.Confirma([this] { Guarda(true); })) Cancel = 1;
 }
 
 }  // namespace zqv::clasificacion

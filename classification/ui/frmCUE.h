@@ -7,6 +7,7 @@
 #include <array>
 
 #include "classification/ReglasCuestionario.h"
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -68,6 +69,9 @@ class frmCUE : public zqv::ui::Forma {
 
  protected:
   void Form_Load() override;
+  // However the window goes (its close box, the menu opening another entry, the program
+  // closing), answers chosen and not stored are asked about.
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
  private:
   void Crea_Controles();
@@ -82,7 +86,16 @@ class frmCUE : public zqv::ui::Forma {
   void cmbSector_Click();
   void cboSsector_Click();
   void optCUE_Click(int Index);
+  // Stores the answers after the user confirms them. False when nothing was stored (the user
+  // was told); `alCerrar`: the window is already closing, so a refused confirmation keeps it open
+  // instead of closing it.
+  bool Guarda(bool alCerrar);
+  // Closes the window whose answers were stored or deliberately dropped.
   void Cierra();
+
+  // What the window showed when it was loaded or last stored.
+  zqv::core::CambiosPendientes cambios_{[this] { return zqv::core::Contenido_Controles(*this); }};
+  bool cierreConfirmado_ = false;
 };
 
 }  // namespace zqv::clasificacion

@@ -47,6 +47,8 @@ class MenuPrueba : public ::testing::Test {
 
   void TearDown() override {
     servicio.ToleraMensajes(true);
+    // The test is over: a window's unsaved edits go with it.
+    servicio.RespondeSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     for (ui::Forma* f : ui::Forms::Todas())
       if (f) f->SetLiberarAlDescargar(true);
     ui::Forms::DescargaTodas();

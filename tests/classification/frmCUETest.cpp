@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include "catalogue/frmMenu2.h"
 #include "classification/ui/FormasClasificacion.h"
 #include "classification/ui/frmCUE.h"
@@ -122,6 +124,57 @@ TEST_F(Cuestionario, UnErrorAlGuardarLoDiceYDejaLaVentanaAbierta) {
   EXPECT_EQ(ui::Forms::Busca(QStringLiteral("frmCUE")), f);
   EXPECT_EQ(Clase(), "(ninguna)");
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM CRITREPORT"), 0);
+}
+
+// Answers chosen and not stored are asked about however the window closes: Cancelar keeps the
+// window and its answers, Sí stores them once the questionnaire's own confirmation is given (a
+// refused confirmation keeps the window), No drops them. A window with nothing chosen closes
+// without a question.
+TEST_F(Cuestionario, AlCerrarPreguntaPorLasRespuestasSinGuardar) {
+  Abre_Menu(kClave, kNra);
+  auto responde = [&](frmCUE* f) {
+    f->cmbSector->SetListIndex(1);
+    f->cboSsector->SetListIndex(1);
+    f->optCUE[4]->click();
+    f->optCUE[7]->click();
+  };
+  QPointer<frmCUE> f = Abre_Cuestionario();
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->Unload(ui::vbFormControlMenu));
+  EXPECT_TRUE(servicio.Mensajes().empty());
+
+  f = Abre_Cuestionario();
+  ASSERT_TRUE(f);
+  responde(f);
+  servicio.EsperaMensaje(QStringLiteral("Guarda y continua"), ui::vbCancel);
+  EXPECT_FALSE(f->Unload(ui::vbFormControlMenu));
+  ASSERT_TRUE(f && f->Cargada());
+  EXPECT_TRUE(f->optCUE[4]->Value());
+  EXPECT_EQ(f->cmbSector->ListIndex(), 1);
+
+  servicio.EsperaMensaje(QStringLiteral("Guarda y continua"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("¿Son correctos"), ui::vbNo);
+  servicio.EsperaMensaje(QStringLiteral("No guardo datos."));
+  EXPECT_FALSE(f->Unload(ui::vbFormControlMenu));
+  ASSERT_TRUE(f && f->Cargada());
+  EXPECT_TRUE(f->optCUE[4]->Value());
+  EXPECT_EQ(Clase(), "(ninguna)");
+
+  servicio.EsperaMensaje(QStringLiteral("Guarda y continua"), ui::vbNo);
+  EXPECT_TRUE(f->Unload(ui::vbFormControlMenu));
+  EXPECT_FALSE(f && f->Cargada());
+  EXPECT_EQ(Clase(), "(ninguna)");
+
+  f = Abre_Cuestionario();
+  ASSERT_TRUE(f);
+  responde(f);
+  servicio.EsperaMensaje(QStringLiteral("Guarda y continua"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("¿Son correctos"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("Se han grabado sus datos correctamente."));
+  EXPECT_TRUE(f->Unload(ui::vbFormControlMenu));
+  EXPECT_FALSE(f && f->Cargada());
+  EXPECT_EQ(servicio.Pendientes(), 0);
+  EXPECT_EQ(Clase(), "FFJF");
 }
 
 // The sector is stored by its catalogue code. The shipped sectors' codes equal their places in
