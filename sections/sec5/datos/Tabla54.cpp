@@ -205,38 +205,63 @@ std::vector<int> Celdas_Sustancia_Vacias542(const Renglon54& r) {
 void Guarda_Tratamientos(db::Database& base, const QString& clave, const QString& tipo,
                          const std::vector<Bloque54>& bloques) {
   db::Transaccion transaccion(base);
+  BusquedasCatalogo catalogo(base);
+  std::vector<QVariantList> materiales, sustancias, metodos;
+  int numero = 0;
+  for (const Bloque54& bloque : bloques) {
+    if (bloque.empty() || Sin_Llenar(bloque.front()[kCol54Material])) continue;
+    ++numero;
+    materiales.push_back({clave, numero, tipo, bloque.front()[kCol54Material].trimmed()});
+    for (const Renglon54& r : bloque) {
+      if (!Celdas_Sustancia_Vacias542(r).empty()) continue;
+      const QString cas = r[kCol54Cas].trimmed();
+      const QVariant unidad = catalogo.Clave_Unidad(r[kCol542Unidad].trimmed());
+      sustancias.push_back({clave, numero, tipo, cas,
+                            core::Numero_O_Cero(r[kCol542Cantidad], QStringLiteral("Cantidad")), unidad,
+                            Eficiencia(r[kCol542Eficiencia])});
+      for (const ParClaveTexto& e : Divide_Lista_Claves(r[kCol542Metodo]))
+        metodos.push_back({clave, numero, tipo, cas, core::Nulo_Si_Vacio(e.clave), core::Nulo_Si_Vacio(e.texto)});
+    }
+  }
+  const QString columnasMaterial = QStringLiteral("disu_clve_sis, disu_clve, disu_tipo, disu_noin");
+  const QString columnasSustancia = QStringLiteral(
+      "difi_clve_sis, difi_clve_disu, difi_tipo_disu, difi_cas, difi_cant, difi_unid, difi_efic");
+  const QString columnasMetodo =
+      QStringLiteral("medi_clve_sis, medi_clve_disu, medi_tipo_disu, medi_cas, medi_met, medi_otro");
+  // Rows that are already stored as they stand, in the order they were written, are not written
+  // again.
+  if (core::Filas_Guardadas_Iguales(base,
+                                    QStringLiteral("SELECT ") + columnasMaterial +
+                                        QStringLiteral(" FROM DISPSUST WHERE disu_clve_sis = ? AND disu_tipo = ? "
+                                                       "ORDER BY rowid"),
+                                    {clave, tipo}, materiales) &&
+      core::Filas_Guardadas_Iguales(base,
+                                    QStringLiteral("SELECT ") + columnasSustancia +
+                                        QStringLiteral(" FROM DIFINSUS WHERE difi_clve_sis = ? AND "
+                                                       "difi_tipo_disu = ? ORDER BY rowid"),
+                                    {clave, tipo}, sustancias) &&
+      core::Filas_Guardadas_Iguales(base,
+                                    QStringLiteral("SELECT ") + columnasMetodo +
+                                        QStringLiteral(" FROM METDITRASU WHERE medi_clve_sis = ? AND "
+                                                       "medi_tipo_disu = ? ORDER BY rowid"),
+                                    {clave, tipo}, metodos))
+    return;
   base.Execute(QStringLiteral("DELETE FROM DISPSUST WHERE disu_clve_sis = ? AND disu_tipo = ?"), {clave, tipo},
                db::dbFailOnError);
   base.Execute(QStringLiteral("DELETE FROM DIFINSUS WHERE difi_clve_sis = ? AND difi_tipo_disu = ?"),
                {clave, tipo}, db::dbFailOnError);
   base.Execute(QStringLiteral("DELETE FROM METDITRASU WHERE medi_clve_sis = ? AND medi_tipo_disu = ?"),
                {clave, tipo}, db::dbFailOnError);
-  db::Statement material = base.Prepare(
-      QStringLiteral("INSERT INTO DISPSUST (disu_clve_sis, disu_clve, disu_tipo, disu_noin) VALUES (?, ?, ?, ?)"));
-  db::Statement sustancia = base.Prepare(QStringLiteral(
-      "INSERT INTO DIFINSUS (difi_clve_sis, difi_clve_disu, difi_tipo_disu, difi_cas, difi_cant, difi_unid, "
-      "difi_efic) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-  db::Statement metodo = base.Prepare(QStringLiteral(
-      "INSERT INTO METDITRASU (medi_clve_sis, medi_clve_disu, medi_tipo_disu, medi_cas, medi_met, medi_otro) "
-      "VALUES (?, ?, ?, ?, ?, ?)"));
-  BusquedasCatalogo catalogo(base);
-  int numero = 0;
-  for (const Bloque54& bloque : bloques) {
-    if (bloque.empty() || Sin_Llenar(bloque.front()[kCol54Material])) continue;
-    ++numero;
-    material.Execute({clave, numero, tipo, bloque.front()[kCol54Material].trimmed()});
-    for (const Renglon54& r : bloque) {
-      if (!Celdas_Sustancia_Vacias542(r).empty()) continue;
-      const QString cas = r[kCol54Cas].trimmed();
-      const QVariant unidad = catalogo.Clave_Unidad(r[kCol542Unidad].trimmed());
-      sustancia.Execute({clave, numero, tipo, cas,
-                         core::Numero_O_Cero(r[kCol542Cantidad], QStringLiteral("Cantidad")), unidad,
-                         Eficiencia(r[kCol542Eficiencia])});
-      for (const ParClaveTexto& e : Divide_Lista_Claves(r[kCol542Metodo]))
-        metodo.Execute(
-            {clave, numero, tipo, cas, core::Nulo_Si_Vacio(e.clave), core::Nulo_Si_Vacio(e.texto)});
-    }
-  }
+  const auto escribe = [&](const QString& tabla, const QString& columnas, const std::vector<QVariantList>& filas) {
+    QStringList marcas;
+    for (int k = 0; k < columnas.count(QLatin1Char(',')) + 1; ++k) marcas << QStringLiteral("?");
+    db::Statement inserta = base.Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                             .arg(tabla, columnas, marcas.join(QStringLiteral(", "))));
+    for (const QVariantList& fila : filas) inserta.Execute(fila);
+  };
+  escribe(QStringLiteral("DISPSUST"), columnasMaterial, materiales);
+  escribe(QStringLiteral("DIFINSUS"), columnasSustancia, sustancias);
+  escribe(QStringLiteral("METDITRASU"), columnasMetodo, metodos);
   transaccion.Commit();
 }
 

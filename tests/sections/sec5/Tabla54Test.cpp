@@ -87,6 +87,36 @@ TEST_F(Tabla54Prueba, GuardarLoLeidoDejaLasTablasIguales) {
   }
 }
 
+TEST_F(Tabla54Prueba, TratamientoGuardadoSinCambiosNoEscribeYConCambiosSi) {
+  sec5::Guarda_Tratamientos(Base(), kClave, "TR",
+                            {{Fila542("Lodos", kCas1, "1.5", "kg", "K,OC1:Lavado", "90"), Fila542("Lodos", kCas2, "2", "kg")},
+                             {Fila542("Agua", kCas3, "1,500", "ton", "K")}});
+  const auto escritos = [] { return Filas("SELECT total_changes()").value(0).toLongLong(); };
+  const QString sustancias = "SELECT difi_clve_disu, difi_cas, difi_cant, difi_unid, difi_efic FROM DIFINSUS "
+                             "WHERE difi_clve_sis = ? ORDER BY rowid";
+  const QStringList antes = Filas(sustancias, {kClave});
+  const qint64 escritosAntes = escritos();
+  // The table saved as it shows what is stored writes nothing.
+  std::vector<Bloque54> leidos = sec5::Lee_Tratamientos(Base(), kClave, "TR");
+  sec5::Guarda_Tratamientos(Base(), kClave, "TR", leidos);
+  EXPECT_EQ(escritos(), escritosAntes);
+  EXPECT_EQ(Filas(sustancias, {kClave}), antes);
+
+  // A changed method, a changed quantity and a substance left out are each written.
+  leidos[1][0][7] = "OC1:Filtrado";
+  sec5::Guarda_Tratamientos(Base(), kClave, "TR", leidos);
+  EXPECT_GT(escritos(), escritosAntes);
+  EXPECT_EQ(Filas("SELECT medi_clve_disu, medi_met, medi_otro FROM METDITRASU WHERE medi_clve_sis = ? ORDER BY rowid",
+                  {kClave}),
+            QStringList({"1|K|<nulo>", "1|OC1|Lavado", "2|OC1|Filtrado"}));
+  leidos[0][1][5] = "3";
+  sec5::Guarda_Tratamientos(Base(), kClave, "TR", leidos);
+  EXPECT_EQ(Filas(sustancias, {kClave}).value(1), "1|" + kCas2 + "|3|2|<nulo>");
+  leidos[0].pop_back();
+  sec5::Guarda_Tratamientos(Base(), kClave, "TR", leidos);
+  EXPECT_EQ(Filas(sustancias, {kClave}).size(), 2);
+}
+
 TEST_F(Tabla54Prueba, PrevencionGuardaSoloBloquesCompletosYRenumera) {
   Ejecuta("INSERT INTO ACPRCTCN (apcc_clve_sis, apcc_clve, apcc_noin) VALUES ('OTRO', 1, 'X')");
   const std::vector<Bloque54> bloques = {
