@@ -247,6 +247,15 @@ void Doble_Clic(QWidget* w) {
   if (w) Doble_Clic(w, w->rect().center());
 }
 
+void Arrastra(QWidget* w, const QPoint& desde, const QPoint& hasta) {
+  if (!Apunta(w, desde, true)) return;
+  XTestFakeButtonEvent(Conexion(), Button1, True, CurrentTime);
+  Entrega();
+  for (int paso = 1; paso <= 4; ++paso) Lleva_Puntero(w, desde + (hasta - desde) * paso / 4);
+  XTestFakeButtonEvent(Conexion(), Button1, False, CurrentTime);
+  Entrega();
+}
+
 QPoint Centro_Celda(ui::FlexGrid& grid, int fila, int columna) {
   if (!grid.RowIsVisible(fila)) grid.SetTopRow(std::max(grid.FixedRows(), fila));
   if (!grid.ColIsVisible(columna)) grid.SetLeftCol(std::max(grid.FixedCols(), columna));

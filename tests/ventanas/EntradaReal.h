@@ -37,6 +37,9 @@ void Clic(QWidget* w);
 // click however long a busy machine took over the first.
 void Doble_Clic(QWidget* w, const QPoint& punto);
 void Doble_Clic(QWidget* w);
+// A drag with the left button from one point of `w` to another, the pointer passing through a few
+// points between as a hand moves it.
+void Arrastra(QWidget* w, const QPoint& desde, const QPoint& hasta);
 // The centre of a cell of `grid` as it lies now, scrolled into view first (as a user scrolls it)
 // when it is not; in `grid`'s coordinates.
 QPoint Centro_Celda(ui::FlexGrid& grid, int fila, int columna);
