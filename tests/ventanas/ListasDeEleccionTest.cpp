@@ -9,16 +9,25 @@
 #include <QComboBox>
 #include <QListView>
 #include <QPointer>
+#include <QScreen>
+#include <QSet>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "core/Globales.h"
+#include "dialogs/OrigenLista.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FlexGrid.h"
+#include "sections/sec4/frmSec4_3P2.h"
 #include "sections/sec5/datos/Tabla51.h"
+#include "sections/sec5/datos/Tabla52.h"
 #include "sections/sec5/frmSec5_1.h"
+#include "sections/sec5/frmSec5_2.h"
 #include "tests/support/Herramientas.h"
 #include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
@@ -36,6 +45,14 @@ bool Celda_Con_Entrada(const QString& celda, const QString& entrada) {
   QString codigo = e.section(QLatin1Char(' '), 0, 0);
   if (e.startsWith(u'[') && e.contains(u']')) codigo = e.mid(1, e.indexOf(u']') - 1).trimmed();
   return !codigo.isEmpty() && (t == codigo || t.startsWith(codigo + u':'));
+}
+
+// A click on an option's round mark, where a click ticks it (the rest of a wide option's box does
+// not take the click).
+void Clic_Opcion(QRadioButton* opcion) {
+  QStyleOptionButton estilo;
+  estilo.initFrom(opcion);
+  real::Clic(opcion, opcion->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &estilo, opcion).center());
 }
 
 // A list of single choices: no tick boxes (a double click on a check list ticks, it does not choose).
@@ -157,7 +174,51 @@ class ListasDeEleccion : public ProgramaEnVentanas {
   }
 };
 
-class ListaDeCadaVentana : public ListasDeEleccion, public ::testing::WithParamInterface<QString> {};
+class ListaDeCadaVentana : public ListasDeEleccion, public ::testing::WithParamInterface<QString> {
+ protected:
+  // What a user does first where a window's grid waits for a choice (the type of input, the
+  // destination of an emission): in each group of options of the window none of which is ticked,
+  // the first one shown is clicked.
+  void Elige_Opciones(QPointer<ui::Forma> forma) {
+    QList<QWidget*> grupos;
+    for (ui::OptionButton* o : forma->findChildren<ui::OptionButton*>())
+      if (!grupos.contains(o->parentWidget())) grupos << o->parentWidget();
+    for (QWidget* grupo : grupos) {
+      if (!forma || !forma->Cargada()) return;
+      ui::OptionButton* primera = nullptr;
+      bool marcada = false;
+      for (ui::OptionButton* o : grupo->findChildren<ui::OptionButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!o->isVisible() || !o->isEnabled()) continue;
+        marcada = marcada || o->Value();
+        if (!primera) primera = o;
+      }
+      if (primera && !marcada) Clic_Opcion(primera);
+    }
+  }
+
+  // Windows with lists where the walk chooses nothing yet: their cells open lists drawn as grids
+  // or with tick boxes, which the walk does not choose from, or lists that wait for another cell
+  // of the row. Every other window with lists must let the walk choose.
+  static const QSet<QString>& Listas_No_Recorridas() {
+    static const QSet<QString> nombres = {
+        QStringLiteral("frmResSolid5"),  QStringLiteral("frmResSolid6"), QStringLiteral("frmRuidVib1"),
+        QStringLiteral("frmSec1_2"),     QStringLiteral("frmSec1_3"),    QStringLiteral("frmsec1_4"),
+        QStringLiteral("frmSec2_11"),    QStringLiteral("frmSec2_12"),   QStringLiteral("frmSec2_3temp"),
+        QStringLiteral("frmSec3_1"),     QStringLiteral("frmsec3_21"),   QStringLiteral("frmSec4_3"),
+        QStringLiteral("frmTabla4_3"),   QStringLiteral("frmTabla4_5"),
+    };
+    return nombres;
+  }
+
+  // A window whose cells choose from lists: its grids' cells open the pick-list dialogs, or it
+  // holds a list hidden until a cell shows it.
+  static bool Tiene_Listas(ui::Forma& forma) {
+    if (dynamic_cast<dialogos::OrigenLista*>(&forma)) return true;
+    for (ui::ComboBox* c : forma.findChildren<ui::ComboBox*>())
+      if (!c->isVisible() && (c->count() >= 2 || c->Style() == ui::vbComboSimple)) return true;
+    return false;
+  }
+};
 
 TEST_P(ListaDeCadaVentana, DobleClicOClicYEnterGuardanLaEntradaElegida) {
   const QString nombre = GetParam();
@@ -165,6 +226,9 @@ TEST_P(ListaDeCadaVentana, DobleClicOClicYEnterGuardanLaEntradaElegida) {
   Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
   QPointer<ui::Forma> forma = Abre(nombre);
   if (!forma || !forma->Cargada() || !forma->Visible()) return;
+  const bool conListas = Tiene_Listas(*forma);
+  Elige_Opciones(forma);
+  if (!forma || !forma->Cargada()) return;
   int elegidas = 0;
   for (ui::FlexGrid* g : forma->findChildren<ui::FlexGrid*>()) {
     QPointer<ui::FlexGrid> grid(g);
@@ -194,10 +258,99 @@ TEST_P(ListaDeCadaVentana, DobleClicOClicYEnterGuardanLaEntradaElegida) {
   RecordProperty("elegidas", elegidas);
   std::cout << nombre.toStdString() << ": " << elegidas << " elecciones\n";
   Cierra(forma);
+  // A window with lists that let the walk choose nothing would pass untried.
+  if (!conListas || elegidas > 0) return;
+  if (Listas_No_Recorridas().contains(nombre))
+    GTEST_SKIP() << "la recorrida aún no elige en las listas de esta ventana (listas en rejilla o con marcas)";
+  ADD_FAILURE() << nombre.toStdString() << " tiene listas y no se eligió en ninguna";
 }
 
 INSTANTIATE_TEST_SUITE_P(Registro, ListaDeCadaVentana, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+// The share of the pixels of `zona` (on the screen), `aparte` left out, that the screen shows
+// otherwise than the window holding `w` draws them now: 0 when what the user sees there is the
+// window itself.
+double Pixeles_Ajenos(QWidget& w, const QRect& zona, const QRect& aparte) {
+  QWidget* ventana = w.window();
+  const QRect local(ventana->mapFromGlobal(zona.topLeft()), zona.size());
+  const QImage propia = ventana->grab(local).toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage pantalla =
+      QGuiApplication::primaryScreen()->grabWindow(0, zona.x(), zona.y(), zona.width(), zona.height())
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32);
+  if (propia.size() != pantalla.size() || propia.isNull()) return 1;
+  qint64 distintos = 0, contados = 0;
+  for (int y = 0; y < propia.height(); ++y)
+    for (int x = 0; x < propia.width(); ++x) {
+      if (aparte.contains(zona.topLeft() + QPoint(x, y))) continue;
+      ++contados;
+      distintos += propia.pixel(x, y) != pantalla.pixel(x, y);
+    }
+  return contados == 0 ? 1 : double(distintos) / double(contados);
+}
+
+// Table 4.2.2's unit picked in its cell's drop-down, with a click, a double click or the keys:
+// the cell takes it and, once the list has closed, the grid under where the list lay is drawn
+// again, without the list's entries.
+TEST_F(ListasDeEleccion, LaListaDeUnidadesDeLaTabla422NoQuedaPintadaSobreLaTabla) {
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  core::G().gsSeleccion[0] = QStringLiteral("1");
+  QPointer<sec4::frmSec4_3P2> forma = qobject_cast<sec4::frmSec4_3P2*>(Abre(QStringLiteral("frmSec4_3P2")));
+  ASSERT_TRUE(forma && forma->Visible());
+  ui::FlexGrid& g = *forma->mshGrid;
+  const int fila = 2, col = 3;
+  ASSERT_GT(g.Rows(), fila);
+  enum class Como { Clic, DobleClic, Teclas };
+  for (Como como : {Como::Clic, Como::DobleClic, Como::Teclas}) {
+    SCOPED_TRACE(int(como));
+    real::Clic_Celda(g, fila, col);
+    real::Tecla(Qt::Key_Return);
+    ui::ComboBox& unidades = *forma->cboCATUNID;
+    ASSERT_TRUE(Hasta([&] { return unidades.isVisible(); }));
+    if (como == Como::Teclas)
+      real::Tecla(Qt::Key_Down, Qt::AltModifier);
+    else
+      real::Clic(&unidades);
+    QAbstractItemView& vista = *unidades.view();
+    QPointer<QWidget> lista = vista.window();
+    ASSERT_TRUE(Hasta([&] { return lista && lista->isVisible(); }));
+    ASSERT_GE(vista.model()->rowCount(), 3);
+    const QRect dondeLista(lista->mapToGlobal(QPoint(0, 0)), lista->size());
+    // While the list is up the screen shows it over the grid: the measure below sees a list.
+    const QRect grid(g.mapToGlobal(QPoint(0, 0)), g.size());
+    const QRect zona = dondeLista.intersected(grid);
+    const QRect cajaAbierta(unidades.mapToGlobal(QPoint(0, 0)), unidades.size());
+    EXPECT_GT(Pixeles_Ajenos(g, zona, cajaAbierta), 0.2);
+    const int elegida = como == Como::Clic ? 1 : 2;
+    const QModelIndex indice = vista.model()->index(elegida, unidades.modelColumn(), vista.rootIndex());
+    const QString entrada = indice.data(Qt::DisplayRole).toString();
+    if (como == Como::Teclas) {
+      while (vista.currentIndex().row() != elegida) {
+        const int antes = vista.currentIndex().row();
+        real::Tecla(antes < elegida ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(vista.currentIndex().row(), antes);
+      }
+      real::Tecla(Qt::Key_Return);
+    } else if (como == Como::DobleClic) {
+      real::Doble_Clic(vista.viewport(), vista.visualRect(indice).center());
+    } else {
+      real::Clic(vista.viewport(), vista.visualRect(indice).center());
+    }
+    ASSERT_TRUE(Hasta([&] { return !lista || !lista->isVisible(); }));
+    EXPECT_EQ(g.TextMatrix(fila, col), entrada.section(QLatin1Char(' '), 0, 0).trimmed());
+    Foto(QStringLiteral("tabla422_unidad_elegida_%1").arg(int(como)));
+
+    // Where the list lay over the grid, the box that shows the choice aside.
+    const QRect caja =
+        unidades.isVisible() ? QRect(unidades.mapToGlobal(QPoint(0, 0)), unidades.size()) : QRect();
+    double ajenos = 1;
+    Hasta([&] { return (ajenos = Pixeles_Ajenos(g, zona, caja)) == 0; });
+    EXPECT_EQ(ajenos, 0) << "la lista sigue pintada sobre la tabla";
+    if (unidades.isVisible()) real::Tecla(Qt::Key_Escape);
+  }
+  Cierra(forma);
+}
 
 // The user's steps on table 5.1: a material in a new row, a double click on its substance cell,
 // a double click on the list's third entry. The row holds that substance and its CAS number, and
@@ -236,6 +389,52 @@ TEST_F(ListasDeEleccion, LaSustanciaDeLaTabla51ElegidaConDobleClicSeGuarda) {
   QStringList guardados;
   for (; !rs.Eof(); rs.MoveNext()) guardados << rs.Fields(0).Value().toString().trimmed();
   EXPECT_TRUE(guardados.contains(cas)) << guardados.join(u'|').toStdString();
+  Cierra(forma);
+}
+
+// The same on table 5.2, where a destination is chosen first: the substance chosen with a double
+// click in a new row's list, and its CAS number, are what Guardar stores.
+TEST_F(ListasDeEleccion, LaSustanciaDeLaTabla52ElegidaConDobleClicSeGuarda) {
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  QPointer<sec5::frmSec5_2> forma = qobject_cast<sec5::frmSec5_2*>(Abre(QStringLiteral("frmSec5_2")));
+  ASSERT_TRUE(forma && forma->Visible());
+  ui::OptionButton* destino = forma->optTipoEmiTra[0];
+  ASSERT_TRUE(destino && destino->isVisible());
+  Clic_Opcion(destino);
+  ASSERT_TRUE(destino->Value());
+  ui::FlexGrid& g = *forma->mshGrid;
+  const int fila = g.FixedRows();
+  ASSERT_GT(g.Rows(), fila);
+  real::Clic_Celda(g, fila, sec5::kCol52Material);
+  real::Escribe(QStringLiteral("Resina"));
+  real::Tecla(Qt::Key_Return);
+
+  real::Doble_Clic_Celda(g, fila, sec5::kCol52Nombre);
+  ui::ComboBox* nombres = forma->cboCATSUSN;
+  ASSERT_TRUE(Hasta([&] { return nombres->isVisible(); }));
+  auto* lista = nombres->findChild<QListView*>();
+  ASSERT_TRUE(lista && lista->isVisible());
+  const QString elegida = nombres->List(2).trimmed(), cas = forma->cboCATSUSC->List(2).trimmed();
+  ASSERT_FALSE(elegida.isEmpty());
+  real::Doble_Clic(lista->viewport(), lista->visualRect(lista->model()->index(2, 0)).center());
+  Foto(QStringLiteral("tabla52_doble_clic_sustancia"));
+  EXPECT_EQ(g.TextMatrix(fila, sec5::kCol52Nombre).trimmed(), elegida);
+  EXPECT_EQ(g.TextMatrix(fila, sec5::kCol52Cas).trimmed(), cas);
+
+  if (nombres->isVisible()) real::Tecla(Qt::Key_Escape);
+  g.SetTextMatrix(fila, sec5::kCol52Area, QStringLiteral("A1"));
+  g.SetTextMatrix(fila, sec5::kCol52Cantidad, QStringLiteral("12"));
+  g.SetTextMatrix(fila, sec5::kCol52Unidad, QStringLiteral("kg"));
+  g.SetTextMatrix(fila, sec5::kCol52Metodo, QStringLiteral("M"));
+  real::Clic(forma->cmdGuardar);
+  Deja_Vigilar();
+  auto rs = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT emtr_noma, emtr_cas FROM EMITRANS WHERE emtr_clve_sis = ?"), {core::G().gsReporte[0]},
+      db::dbOpenSnapshot);
+  QStringList guardados;
+  for (; !rs.Eof(); rs.MoveNext())
+    guardados << rs.Fields(0).Value().toString().trimmed() + u'|' + rs.Fields(1).Value().toString().trimmed();
+  EXPECT_EQ(guardados, QStringList{QStringLiteral("Resina|") + cas});
   Cierra(forma);
 }
 
