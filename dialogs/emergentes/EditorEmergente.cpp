@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "dialogs/emergentes/VigiaActividad.h"
+#include "platform/ui/EditorAbierto.h"
 #include "platform/ui/Unidades.h"
 
 namespace zqv::emergentes {
@@ -60,6 +61,7 @@ bool EditorEmergente::Adopta(ui::Forma& origen, QWidget& dentro) {
   if (conexionOrigen_) disconnect(conexionOrigen_);
   conexionOrigen_ =
       connect(&origen, &ui::Forma::ConsultaDescarga, this, &EditorEmergente::MyParentForm_QueryUnload);
+  setProperty(ui::kPropiedadAbridor, QVariant::fromValue<QObject*>(&origen));
   // An opener destroyed without unloading takes its editor's reason to exist with it.
   connect(&origen, &QObject::destroyed, this, &EditorEmergente::Done, Qt::UniqueConnection);
   if (parentWidget() != ventana) setParent(ventana, Qt::Widget);
@@ -160,6 +162,13 @@ void EditorEmergente::FocusChecker_Timer() {
 }
 
 void EditorEmergente::MyParentForm_QueryUnload() { Done(); }
+
+bool EditorEmergente::Termina_Para_Comando() {
+  if (!Cargada() || !isVisible()) return true;
+  if (!ui::Termina_Editor_Celda(*this)) return false;
+  Done();
+  return true;
+}
 
 bool EditorEmergente::event(QEvent* e) {
   // The opener's window activating is not this editor being activated.

@@ -71,6 +71,11 @@ class EditorEmergente : public ui::Forma {
   ui::Timer& FocusChecker() { return focusChecker_; }
   ui::Timer& Timer1() { return timer1_; }
 
+  // A command of the opener is about to read its cells: the editor's own open cell editor is
+  // finished, then the editor closes as a click on the opener closes it, so that the command reads
+  // what the editor keeps for its closing. False when the editor's own rule kept it open.
+  Q_INVOKABLE bool Termina_Para_Comando();
+
   // Ticks of the timers, public so a test can step them.
   void Timer1_Timer();
   void FocusChecker_Timer();

@@ -1,7 +1,9 @@
 #include "platform/ui/EditorAbierto.h"
 
 #include <QMetaObject>
+#include <QList>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 #include "platform/ui/Control.h"
@@ -25,9 +27,27 @@ FlexGrid* Grid_Bajo(Forma& forma, QWidget& editor) {
   return nullptr;
 }
 
+// The pop-up editors shown inside the form's window that the form opened.
+QList<QPointer<Forma>> Emergentes_De(Forma& forma) {
+  QList<QPointer<Forma>> r;
+  for (Forma* f : forma.window()->findChildren<Forma*>())
+    if (f != &forma && f->isVisible() && f->property(kPropiedadAbridor).value<QObject*>() == &forma) r << f;
+  return r;
+}
+
 }  // namespace
 
 bool Termina_Editor_Celda(Forma& forma) {
+  // A pop-up editor laid inside the form's window keeps the focus, and what it was typing, through
+  // a click on the form's buttons, which take none: the command would read the cell without it.
+  QPointer<Forma> viva(&forma);
+  for (const QPointer<Forma>& emergente : Emergentes_De(forma)) {
+    bool terminado = true;
+    if (emergente)
+      QMetaObject::invokeMethod(emergente, "Termina_Para_Comando", Qt::DirectConnection,
+                                Q_RETURN_ARG(bool, terminado));
+    if (!terminado || !viva) return false;
+  }
   // The control the window keeps the focus in, whether or not the window is the active one.
   QWidget* ventana = forma.window();
   QPointer<QWidget> editor = ventana->focusWidget();

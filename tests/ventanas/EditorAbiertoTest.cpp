@@ -12,7 +12,10 @@
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TextBox.h"
+#include "dialogs/emergentes/frmSec4_1EstaPop2.h"
 #include "sections/sec1/energia/frmsec1_4.h"
+#include "sections/sec4/estatal/HerramientasEstatal.h"
+#include "sections/sec4/estatal/manejo/frmResSolid6.h"
 #include "tests/support/Herramientas.h"
 #include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
@@ -131,6 +134,41 @@ TEST_F(EditorAbierto, CerrarConLaCajaAbiertaPreguntaYGuardaLaCantidadTecleada) {
     Cierra(forma);
     Ejecuta(QStringLiteral("UPDATE CONENER SET coen_cant = 0.5 WHERE coen_clve_sis = ?"), {core::G().gsReporte[0]});
   }
+}
+
+// The generator's address of the state management table, typed in its pop-up editor, with
+// Guardar clicked at once: the editor lies inside the table's window and keeps the focus through
+// the click, and keeps a street typed without a country for its closing. The save finishes it
+// first and stores the street; before, it found the address empty and stored nothing.
+TEST_F(EditorAbierto, GuardarConElEditorEmergenteAbiertoGuardaLoTecleado) {
+  const QString r = core::G().gsReporte[0];
+  Ejecuta(QStringLiteral("INSERT INTO MANRESOLUR (manrs_clve_sis, manrs_moma, manrs_clve, manrs_nom, manrs_tire, "
+                         "manrs_resi, manrs_cant, manrs_unid) VALUES (?, 'ACO', 1, 'Uno', 'RSU', 'RES-01', 2.5, '3')"),
+          {r});
+  Ejecuta(QStringLiteral("INSERT INTO EMPMANRESOLUR (emprs_clve_sis, emprs_moma, emprs_naut) VALUES (?, 'ACO', 'AU-7')"),
+          {r});
+  QPointer<sec4::frmResSolid6> forma = qobject_cast<sec4::frmResSolid6*>(Abre(QStringLiteral("frmResSolid6")));
+  ASSERT_TRUE(forma && forma->Visible());
+  ASSERT_EQ(forma->mshGrid->TextMatrix(2, 1), QStringLiteral("1"));
+  real::Clic_Celda(*forma->mshGrid, 2, 3);
+  real::Escribe(QStringLiteral("QW12"));
+  QPointer<emergentes::frmSec4_1EstaPop2> editor;
+  for (ui::Forma* f : ui::Forms::Todas())
+    if (auto* e = qobject_cast<emergentes::frmSec4_1EstaPop2*>(f); e && e->Cargada() && e->isVisible()) editor = e;
+  ASSERT_TRUE(editor) << "el editor del domicilio no se abrió";
+  EXPECT_EQ(editor->txtEmpresa[0]->Text(), QStringLiteral("QW12"));
+  servicio->OlvidaMensajes();
+  real::Clic(forma->Herramientas->imgComando[0]);
+  Deja_Vigilar();
+  ASSERT_TRUE(forma);
+  EXPECT_FALSE(editor && editor->isVisible());
+  auto rs = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT manrs_calle FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = 'ACO'"), {r},
+      db::dbOpenSnapshot);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs.Fields(0).Value().toString(), QStringLiteral("QW12"))
+      << "mensajes: " << servicio->Mensajes().join(u'|').toStdString();
+  Cierra(forma);
 }
 
 }  // namespace
