@@ -560,18 +560,26 @@ bool frm_reg2::Confirma_Domicilio() {
 
 void frm_reg2::cmdGuardar_Click() {
   if (!Confirma_Domicilio()) return;
-  core::Carga_Actividad_Establecimiento(Recorta(G().gsReporte[1]));
-  if (Valida_Direcciones()) Guarda_Direcciones();
+  ui::Comando_Guardado(QStringLiteral("frm_reg2 cmdGuardar_Click"), [this] {
+    core::Carga_Actividad_Establecimiento(Recorta(G().gsReporte[1]));
+    return Valida_Direcciones() && Guarda_Direcciones();
+  });
+}
+
+bool frm_reg2::Valida_Y_Guarda() {
+  return ui::Comando_Guardado(QStringLiteral("frm_reg2 Guarda_Direcciones"),
+                              [this] { return Valida_Direcciones() && Guarda_Direcciones(); });
 }
 
 void frm_reg2::cmdAnterior_Click() {
   if (!Confirma_Domicilio()) return;
-  if (!Valida_Direcciones() || !Guarda_Direcciones()) return;
+  if (!Valida_Y_Guarda()) return;
   Pasa_A_Entrada_Menu(*this, kEntradaRegistro1, cierreConfirmado_);
 }
 
 void frm_reg2::cmdSiguiente_Click() {
-  if (!Valida_Direcciones()) return;
+  if (!ui::Comando_Guardado(QStringLiteral("frm_reg2 cmdSiguiente_Click"), [this] { return Valida_Direcciones(); }))
+    return;
   // The checks just passed: Sí only saves.
   const bool sigue =
       core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(), [this] { return Guarda_Direcciones(); });
@@ -579,8 +587,7 @@ void frm_reg2::cmdSiguiente_Click() {
 }
 
 bool frm_reg2::Confirma_Cierre() {
-  return core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(),
-                                           [this] { return Valida_Direcciones() && Guarda_Direcciones(); });
+  return core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(), [this] { return Valida_Y_Guarda(); });
 }
 
 void frm_reg2::cmdCerrar_Click() {

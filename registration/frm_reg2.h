@@ -114,6 +114,8 @@ class frm_reg2 : public zqv::ui::Forma {
   bool Confirma_Domicilio();
   // Asks about the changes when there are any (Sí: checks and save); false when the page stays.
   bool Confirma_Cierre();
+  // The page's checks and save as one command: a failure of the file in either is told as a save's.
+  bool Valida_Y_Guarda();
   // The contact markers show lists the contact dialog saves itself: no edit of this page.
   bool Es_Marcador(const QWidget& control) const;
 

@@ -579,19 +579,24 @@ std::vector<core::CriterioGuardado> frm_reg3::Criterios_Pagina() const {
 // Buttons
 
 void frm_reg3::cmdGuardar_Click() {
-  core::Carga_Actividad_Establecimiento(Recorta(G().gsReporte[1]));
-  if (!Valida_Datos_Registro3()) return;
-  Guarda_Datos_Registro3(true);
+  ui::Comando_Guardado(QStringLiteral("frm_reg3 cmdGuardar_Click"), [this] {
+    core::Carga_Actividad_Establecimiento(Recorta(G().gsReporte[1]));
+    return Valida_Datos_Registro3() && Guarda_Datos_Registro3(true);
+  });
+}
+
+bool frm_reg3::Valida_Y_Guarda() {
+  return ui::Comando_Guardado(QStringLiteral("frm_reg3 Guarda_Datos_Registro3"),
+                              [this] { return Valida_Datos_Registro3() && Guarda_Datos_Registro3(); });
 }
 
 void frm_reg3::cmdAnterior_Click() {
-  if (!Valida_Datos_Registro3() || !Guarda_Datos_Registro3()) return;
+  if (!Valida_Y_Guarda()) return;
   Pasa_A_Entrada_Menu(*this, kEntradaRegistro2, cierreConfirmado_);
 }
 
 bool frm_reg3::Confirma_Cierre() {
-  return core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(),
-                                           [this] { return Valida_Datos_Registro3() && Guarda_Datos_Registro3(); });
+  return core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(), [this] { return Valida_Y_Guarda(); });
 }
 
 void frm_reg3::cmdCerrar_Click() {

@@ -99,6 +99,8 @@ class frm_reg3 : public zqv::ui::Forma {
   void cmdCerrar_Click();
   // Asks about the changes when there are any (Sí: checks and save); false when the page stays.
   bool Confirma_Cierre();
+  // The page's checks and save as one command: a failure of the file in either is told as a save's.
+  bool Valida_Y_Guarda();
   void Label3_Click();
   // Each number box with what it takes.
   std::vector<std::pair<zqv::ui::TextBox*, zqv::core::ReglaNumero>> Reglas_Numericas() const;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 #include "platform/db/ErrorBD.h"
@@ -20,6 +21,24 @@ QString Texto_Falla_Archivo(db::FallaArchivo falla, bool guardando = true);
 // For an error that is a failure of the file: logs it with `origen` and shows its text; false,
 // and nothing shown, for any other error.
 bool Informa_Falla_Archivo(const std::exception& e, const QString& origen = {}, bool guardando = true);
+
+// Runs a save command, whose result (if any) it returns. A failure of the file met anywhere in it,
+// the reads of its checks before the writing included, is told as a save's (the edits stay in the
+// window) and ends it with false; any other error passes on.
+template <class F>
+bool Comando_Guardado(const QString& origen, F&& guarda) {
+  try {
+    if constexpr (std::is_void_v<std::invoke_result_t<F>>) {
+      std::forward<F>(guarda)();
+      return true;
+    } else {
+      return std::forward<F>(guarda)();
+    }
+  } catch (const std::exception& e) {
+    if (Informa_Falla_Archivo(e, origen, true)) return false;
+    throw;
+  }
+}
 
 // The description of an error: the data layer's and the grid's own; for any other error its
 // text (the program's own routines carry their description as their text).

@@ -125,6 +125,16 @@ void frmSec1_1::Habilita_Sin_Diagrama(bool b) {
 }
 
 void frmSec1_1::tbToolBar_ButtonClick(const QString& clave) {
+  if (clave == QLatin1String("Save")) {
+    // What the save reads before the drawing is written (the establishment's activity, the stored
+    // diagrams) is part of it: a file held or failing there stops it whole, as in the writing.
+    ui::Comando_Guardado(QStringLiteral("frmSec1_1 Guardar"), [this] {
+      core::Carga_Actividad_Establecimiento(core::G().gsReporte[1].trimmed());
+      nModoGuardado = 0;
+      Guarda_Diagramas();
+    });
+    return;
+  }
   core::Carga_Actividad_Establecimiento(core::G().gsReporte[1].trimmed());
   nModoGuardado = 0;
   for (int i = 0; i < 4; ++i) {
@@ -153,14 +163,6 @@ void frmSec1_1::tbToolBar_ButtonClick(const QString& clave) {
     Elimina_Diagrama();
     boton->setEnabled(true);
     AddFlow1->SetChanged(false);
-  } else if (clave == QLatin1String("Save")) {
-    try {
-      Guarda_Diagramas();
-    } catch (const std::exception& e) {
-      // The stored diagrams are read before the drawing is written: a file held or failing there
-      // stops the save whole, as it stops the writing.
-      if (!ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec1_1 Guardar"))) throw;
-    }
   } else if (clave == QLatin1String("Print")) {
     Exporta_Imagen();
   } else if (clave == QLatin1String("Tabla")) {

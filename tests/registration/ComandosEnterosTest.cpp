@@ -417,8 +417,9 @@ TEST_P(ComandoEntero, UnaFallaDelArchivoLoAcabaEnteroYLoConservaEnPantalla) {
     EXPECT_LT(tardo, db::Conexion::kEsperaArchivoMs + 10000);
   }
   if (refusado) {
-    // A full disk stops a command in its writing: a save says the edits are still in the window.
-    if (falla == FallaArchivo::Lleno && c.preguntaAlCerrar)
+    // A save says the edits are still in the window, whether the failure met its writing or the
+    // reads of its checks before it.
+    if (c.preguntaAlCerrar)
       for (const auto& m : servicio.Mensajes()) EXPECT_NE(m.texto, nada);
     EXPECT_EQ(Contenido_Base(ruta), antes);
     EXPECT_FALSE(c.guardado(*this));
