@@ -125,6 +125,16 @@ std::vector<Renglon55> Lee_Recepciones(db::Database& base, const QString& clave,
           "SELECT tdis_naut, tdis_nure, tdis_raso, tdis_pais, tdis_enfe, tdis_muni, tdis_cas, tdis_cant, "
           "tdis_unid FROM TRADISUS WHERE tdis_clve_sis = ? AND tdis_cont = ? ORDER BY tdis_clve"),
       {clave, contenido}, db::dbOpenSnapshot);
+  // Thousands of rows name a handful of states, municipalities, substances and units: each is read
+  // from its catalogue once, not once a row.
+  BusquedasCatalogo catalogo(base);
+  QHash<QString, QString> estados, municipios;
+  auto nombre = [&base](QHash<QString, QString>& vistos, const char* sql, const QString& id) {
+    auto v = vistos.constFind(id);
+    if (v == vistos.constEnd())
+      v = vistos.insert(id, Texto_Primer_Valor(base, QString::fromLatin1(sql), {id}));
+    return *v;
+  };
   for (; !rs.Eof(); rs.MoveNext()) {
     auto campo = [&rs](int i) { return rs.Fields(i).Value(); };
     auto opcional = [](const QVariant& v) -> std::optional<QString> {
@@ -137,22 +147,18 @@ std::vector<Renglon55> Lee_Recepciones(db::Database& base, const QString& clave,
     gen.pais = opcional(campo(3));
     if (!campo(4).isNull())
       gen.estado =
-          Texto_Primer_Valor(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"),
-                             {core::Texto_Campo(campo(4))});
+          nombre(estados, "SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?", core::Texto_Campo(campo(4)));
     if (!campo(5).isNull())
       gen.municipio =
-          Texto_Primer_Valor(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"),
-                             {core::Texto_Campo(campo(5))});
+          nombre(municipios, "SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?", core::Texto_Campo(campo(5)));
     Renglon55 r(kColumnas55);
     r[kCol55Autorizacion] = core::Texto_Campo(campo(0));
     r[kCol55Generador] = Compone_Generador(gen);
     r[kCol55Cas] = core::Texto_Campo(campo(6));
-    r[kCol55Nombre] = Nombre_Sustancia(base, r[kCol55Cas]);
+    r[kCol55Nombre] = catalogo.Nombre_Sustancia(r[kCol55Cas]);
     const QVariant cantidad = campo(7);
     r[kCol55Cantidad] = core::Texto_Numero(cantidad);
-    r[kCol55Unidad] =
-        Texto_Primer_Valor(base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
-                           {core::Texto_Campo(campo(8))});
+    r[kCol55Unidad] = catalogo.Abreviatura_Unidad(core::Texto_Campo(campo(8)));
     renglones.push_back(std::move(r));
   }
   rs.Close();
