@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "platform/ui/ErrorEnSistema.h"
@@ -31,6 +32,18 @@ MarcoMDI::MarcoMDI(const QString& nombre) : Forma(nombre, false), area_(new QMdi
   // so a child shown meanwhile does not load it again.
   connect(this, &Forma::Descargada, this, [this] {
     if (g_marco == this) g_marco = nullptr;
+  });
+  // Ctrl+F4 closes the window in front as its close box does, asking about unsaved edits, as the
+  // frame's windows have always closed from the keyboard. A window without a title bar has no close
+  // box and stays; so does the background.
+  auto* cierraHija = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+  cierraHija->setContext(Qt::WindowShortcut);
+  connect(cierraHija, &QShortcut::activated, this, [this] {
+    QMdiSubWindow* sub = area_->activeSubWindow();
+    if (!sub || sub == SubFondo() || sub->windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+    // Closed once the key is handled, as the close box's click comes: the question it may ask and
+    // the window it leaves run outside the key's own handling.
+    QMetaObject::invokeMethod(sub, &QMdiSubWindow::close, Qt::QueuedConnection);
   });
   // Focus that drifts from one child to another is seen as it arrives, before the area activates
   // the child it lands in.

@@ -136,6 +136,25 @@ TEST_F(EditorAbierto, CerrarConLaCajaAbiertaPreguntaYGuardaLaCantidadTecleada) {
   }
 }
 
+// Ctrl+F4, typed with the quantity box still open, closes the table as its close box does: it asks
+// its question about the quantity typed, and Yes stores it. Before, the key did nothing.
+TEST_F(EditorAbierto, CtrlF4CierraLaVentanaYPreguntaPorLoTecleado) {
+  QPointer<frmsec1_4> forma = Teclea_Cantidad(QStringLiteral("12"));
+  ASSERT_TRUE(forma);
+  servicio->OlvidaMensajes();
+  servicio->Responde(ui::vbYes);
+  real::Tecla(Qt::Key_F4, Qt::ControlModifier);
+  Deja_Vigilar();
+  EXPECT_FALSE(forma && forma->Cargada()) << "Ctrl+F4 no cerró la tabla";
+  EXPECT_EQ(Preguntas_Al_Cerrar(), 1) << "mensajes: " << servicio->Mensajes().join(u'|').toStdString();
+  EXPECT_EQ(Cantidad().toDouble(), 12);
+  Cierra(forma);
+  forma = Abre_Tabla();
+  ASSERT_TRUE(forma);
+  EXPECT_EQ(forma->mshGrid->TextMatrix(1, 2), QStringLiteral("12"));
+  Cierra(forma);
+}
+
 // The generator's address of the state management table, typed in its pop-up editor, with
 // Guardar clicked at once: the editor lies inside the table's window and keeps the focus through
 // the click, and keeps a street typed without a country for its closing. The save finishes it
