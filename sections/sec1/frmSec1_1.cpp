@@ -340,12 +340,16 @@ int frmSec1_1::Salva_Diagrama(bool bDiagrama, int numDiag) {
     return 0;
   }
 
-  // Only now that the row names the new picture may the previous one go.
+  // Only now that the row names the new picture may the previous one go; within the walk, once
+  // the walk is committed.
+  if (imagenesRecorrido_) imagenesRecorrido_->nuevas << ruta;
   if (!bDiagrama && core::Es_Nombre_Imagen_Diagrama(anterior) &&
       anterior.compare(nombre, Qt::CaseInsensitive) != 0) {
     const QString viejo = sys::Ruta_Aplicacion(anterior);
-    if (!viejo.isEmpty() && QFileInfo(viejo).isFile() && !QFile::remove(viejo))
-      sys::Escribe_Bitacora(QStringLiteral("No se pudo eliminar la imagen ") + viejo);
+    if (imagenesRecorrido_)
+      imagenesRecorrido_->anteriores << viejo;
+    else
+      Elimina_Imagen(viejo);
   }
 
   nDiagramaActual = clave;
@@ -363,6 +367,11 @@ int frmSec1_1::Salva_Diagrama(bool bDiagrama, int numDiag) {
   return 1;
 }
 
+void frmSec1_1::Elimina_Imagen(const QString& ruta) {
+  if (!ruta.isEmpty() && QFileInfo(ruta).isFile() && !QFile::remove(ruta))
+    sys::Escribe_Bitacora(QStringLiteral("No se pudo eliminar la imagen ") + ruta);
+}
+
 void frmSec1_1::Guarda_Diagramas() {
   rsRecorrido.emplace(Base().OpenRecordset(
       QStringLiteral("SELECT * FROM DIAGRAMA WHERE diag_clve_sis = ? ORDER BY diag_clve"), {Clave()},
@@ -377,12 +386,12 @@ void frmSec1_1::Guarda_Diagramas() {
     // The walk redraws every stored diagram: going on would throw the refused edits away.
     return;
   }
-  if (hayGuardados) Recorre_Diagramas();
+  if (hayGuardados && !Recorre_Diagramas()) return;
   AddFlow1->SetChanged(false);
   Muestra_Avisos(diagrama::Evalua_Criterio_24());
 }
 
-void frmSec1_1::Recorre_Diagramas() {
+bool frmSec1_1::Recorre_Diagramas() {
   diagrama::ConteoDiagramas conteo;
   int ultimo = 0;
   bool primero = true;
@@ -396,20 +405,45 @@ void frmSec1_1::Recorre_Diagramas() {
     SetCaption(QStringLiteral("1.1 Operación y funcionamiento [") + numero + QStringLiteral("]  ") + nombre);
     Dibuja_Diagrama(rs[QStringLiteral("diag_clve")].toInt());
   };
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    nModoGuardado = 1;
-    muestra();
-    diagrama::Cuenta_Simbolos(AddFlow1->Modelo(), txtNumProceso->Text(), conteo);
-    ultimo = Salvar_Diagrama(false, primero ? 0 : 1, rs[QStringLiteral("diag_clve")].toInt());
-    primero = false;
+  // The walk stores every diagram again, and the criteria on all of them, as one command: a
+  // failure leaves the rows as they were and removes the pictures it wrote, and the pictures the
+  // rows named before go only once the whole walk is committed.
+  std::vector<diagrama::Aviso> avisos;
+  bool completo = true;
+  imagenesRecorrido_.emplace();
+  try {
+    db::Transaccion tx(Base());
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+      nModoGuardado = 1;
+      muestra();
+      diagrama::Cuenta_Simbolos(AddFlow1->Modelo(), txtNumProceso->Text(), conteo);
+      ultimo = Salvar_Diagrama(false, primero ? 0 : 1, rs[QStringLiteral("diag_clve")].toInt());
+      primero = false;
+      if (ultimo == 0) {
+        completo = false;
+        break;
+      }
+    }
+    if (completo) {
+      avisos = diagrama::Evalua_Criterios_Recorrido(conteo, ultimo, core::G().gsActividad);
+      tx.Commit();
+    }
+  } catch (...) {
+    for (const QString& ruta : imagenesRecorrido_->nuevas) Elimina_Imagen(ruta);
+    imagenesRecorrido_.reset();
+    throw;
   }
+  const ImagenesRecorrido imagenes = std::move(*imagenesRecorrido_);
+  imagenesRecorrido_.reset();
+  for (const QString& ruta : completo ? imagenes.anteriores : imagenes.nuevas) Elimina_Imagen(ruta);
   rs.MoveFirst();
   const int clave = rs[QStringLiteral("diag_clve")].toInt();
   muestra();
   Reabre_Diagramas(clave);
   nDiagramaActual = clave;
   bDiagramaNuevo = false;
-  Muestra_Avisos(diagrama::Evalua_Criterios_Recorrido(conteo, ultimo, core::G().gsActividad));
+  if (completo) Muestra_Avisos(avisos);
+  return completo;
 }
 
 // The report's first diagram has no walk after its save, yet its criteria must not stay as the

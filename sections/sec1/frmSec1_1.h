@@ -3,6 +3,7 @@
 // drawing tools, the property panel of the selected process or link, the diagram's number and
 // name, and the hidden bookkeeping grid of the process boxes drawn since the canvas was cleared.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
@@ -75,6 +76,12 @@ class frmSec1_1 : public ui::Forma {
   std::optional<db::Recordset> rsDiagramas;
   // The report's DIAGRAMA rows by diag_clve as Save found them; the save walks them.
   std::optional<db::Recordset> rsRecorrido;
+  // While the walk stores the diagrams: the pictures it wrote (removed when it fails) and those
+  // their rows named before (removed once it is committed).
+  struct ImagenesRecorrido {
+    QStringList nuevas, anteriores;
+  };
+  std::optional<ImagenesRecorrido> imagenesRecorrido_;
   int nDiagramaActual = 0;
   int nModoGuardado = 0;
   bool bDiagramaNuevo = false;
@@ -139,7 +146,11 @@ class frmSec1_1 : public ui::Forma {
   QString Datos_De_Proceso(const QString& proceso);
 
   void Guarda_Diagramas();
-  void Recorre_Diagramas();
+  // Stores every diagram again in one transaction; false when it failed (the user was told) and
+  // nothing of it stayed, the pictures included.
+  bool Recorre_Diagramas();
+  // Removes a picture file that no row names any more; one that will not go is logged.
+  static void Elimina_Imagen(const QString& ruta);
   void Evalua_Criterios_Primer_Diagrama();
   void Exporta_Imagen();
   void Muestra_Tabla_Resumen();

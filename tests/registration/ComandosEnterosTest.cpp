@@ -4,9 +4,12 @@
 // table), what the user typed or chose is still on screen, unsaved where the window asks before it
 // closes; once the file is free the same command stores it.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -17,6 +20,7 @@
 #include "classification/ui/frmCUE.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Conexion.h"
+#include "platform/sys/CarpetaAplicacion.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ErrorEnSistema.h"
@@ -485,6 +489,85 @@ TEST_P(CriteriosDelGuardado, ElArchivoLlenoAlAnotarlosDejaLaPaginaSinGuardar) {
                     {VentanaComando::kClave}),
             0);
   EXPECT_EQ(servicio.Pendientes(), 0);
+}
+
+// The diagram editor's save stores every diagram again after the one shown: that walk is one
+// command. The disk filling at its second diagram leaves the first as the save of the shown one
+// left it, its picture included, says so once, and removes the picture the walk had written.
+struct PasoDiagrama {
+  int llamadas = 0;
+  int fallaEn = 0;
+  QStringList anteriores;  // each updated row's picture name before the update
+};
+
+void Paso_Diagrama(sqlite3_context* ctx, int, sqlite3_value** v) {
+  auto* paso = static_cast<PasoDiagrama*>(sqlite3_user_data(ctx));
+  const unsigned char* nombre = sqlite3_value_text(v[0]);
+  paso->anteriores << QString::fromUtf8(reinterpret_cast<const char*>(nombre));
+  if (++paso->llamadas == paso->fallaEn) {
+    sqlite3_result_error(ctx, "database or disk is full", -1);
+    sqlite3_result_error_code(ctx, SQLITE_FULL);
+  }
+}
+
+class RecorridoDiagramas : public VentanaComando {};
+
+TEST_F(RecorridoDiagramas, EsUnSoloComando) {
+  servicio.ToleraMensajes(true);
+  auto* f = Nueva<sec1::frmSec1_1>();
+  int numero = 0;
+  for (const char* linea : {"Fundición", "Moldeo"}) {
+    f->tbToolBar_ButtonClick(Q("New"));
+    f->txtNumProceso->SetText(QString::number(++numero));
+    f->txtLineaProceso->SetText(Q(linea));
+    auto& d = f->AddFlow1->Modelo();
+    const int b = diagrama::Agrega_Proceso(d, 1000, 1000, true);
+    d.Node(b).text = Q(linea);
+    d.Node(b + 10).text = QString::number(numero);
+    f->Boton(Q("Save"))->trigger();
+  }
+  ASSERT_EQ(Cuantos(Q("SELECT COUNT(*) FROM DIAGRAMA WHERE diag_clve_sis = ?"), {kClave}), 2)
+      << servicio.TextosDeMensajes().join(u'|').toStdString();
+  const QString segunda =
+      Lee(Q("SELECT diag_nom_arch FROM DIAGRAMA WHERE diag_clve_sis = ? AND diag_clve = 2"), {kClave}).toString();
+
+  // The shown diagram's own save is the first update, the walk's are the next two.
+  PasoDiagrama paso;
+  paso.fallaEn = 3;
+  auto con = core::G().gdbBase.ConexionSql();
+  sqlite3_create_function(con->Handle(), "zqv_paso_diagrama", 1, SQLITE_UTF8, &paso, Paso_Diagrama, nullptr,
+                          nullptr);
+  con->Ejecuta(Q("CREATE TEMP TRIGGER zqv_paso BEFORE UPDATE ON main.DIAGRAMA BEGIN "
+                 "SELECT zqv_paso_diagrama(OLD.diag_nom_arch); END"));
+  const QString lleno = ui::Texto_Falla_Archivo(FallaArchivo::Lleno, true);
+  const size_t antes = servicio.Mensajes().size();
+  f->Boton(Q("Save"))->trigger();
+  con->Ejecuta(Q("DROP TRIGGER temp.zqv_paso"));
+  ASSERT_EQ(paso.llamadas, 3);
+
+  int avisos = 0;
+  for (size_t i = antes; i < servicio.Mensajes().size(); ++i) avisos += servicio.Mensajes()[i].texto == lleno;
+  EXPECT_EQ(avisos, 1);
+  // The first diagram names the picture its own save wrote, which is still there; the walk's
+  // new picture of it is gone; the second is untouched.
+  const QString primera =
+      Lee(Q("SELECT diag_nom_arch FROM DIAGRAMA WHERE diag_clve_sis = ? AND diag_clve = 1"), {kClave}).toString();
+  EXPECT_EQ(primera, paso.anteriores.value(1));
+  EXPECT_TRUE(QFileInfo::exists(sys::Ruta_Aplicacion(primera)));
+  EXPECT_EQ(Lee(Q("SELECT diag_nom_arch FROM DIAGRAMA WHERE diag_clve_sis = ? AND diag_clve = 2"), {kClave})
+                .toString(),
+            segunda);
+  EXPECT_TRUE(QFileInfo::exists(sys::Ruta_Aplicacion(segunda)));
+  const QStringList imagenes = QDir(QFileInfo(sys::Ruta_Aplicacion(primera)).absolutePath())
+                                   .entryList({Q("*.svg")}, QDir::Files);
+  EXPECT_EQ(imagenes.size(), 2) << imagenes.join(u' ').toStdString();
+
+  // With room again the same save stores the walk whole.
+  f->Boton(Q("Save"))->trigger();
+  for (const char* n : {"1", "2"})
+    EXPECT_TRUE(QFileInfo::exists(sys::Ruta_Aplicacion(
+        Lee(Q("SELECT diag_nom_arch FROM DIAGRAMA WHERE diag_clve_sis = ? AND diag_clve = ?"), {kClave, Q(n)})
+            .toString())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paginas, CriteriosDelGuardado,
