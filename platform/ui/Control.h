@@ -61,8 +61,11 @@ bool Es_Atajo_De_Edicion(const QKeyEvent& e);
 void Avisa_Largo_Maximo(int largo);
 // The refusal of a paste that would leave the box longer than it takes.
 void Avisa_Pegado_Largo(int largo, int resultante);
-// The text a paste offers a box: without carriage returns, its first line only in a one-line box;
-// the first character without a Windows-1252 code (with its surrogate pair) in `sinCodigo`.
+// The text a paste offers a box: without carriage returns, tabs or other control characters, and
+// without the line breaks that end it in a one-line box. Several lines offered to a one-line box
+// are refused whole, with a message, and the empty text returned: their first line alone would
+// store another value than the one copied. The first character without a Windows-1252 code (with
+// its surrogate pair) in `sinCodigo`, the empty text returned.
 QString Texto_Para_Pegar(const QString& portapapeles, bool variasLineas, QString* sinCodigo);
 
 // A length set in twips, read back as set while the pixels it became are unchanged: 3010 twips
