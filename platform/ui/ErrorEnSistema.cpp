@@ -1,5 +1,6 @@
 #include "platform/ui/ErrorEnSistema.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include "platform/db/ErrorBD.h"
@@ -67,8 +68,8 @@ bool Informa_Falla_Archivo(const std::exception& e, const QString& origen, bool 
   return true;
 }
 
-void Informa_Error_Sistema(const std::exception& e, const QString& origen) {
-  if (Informa_Falla_Archivo(e, origen, false)) return;
+void Informa_Error_Sistema(const std::exception& e, const QString& origen, bool guardando) {
+  if (Informa_Falla_Archivo(e, origen, guardando)) return;
   const auto* bd = dynamic_cast<const db::ErrorBD*>(&e);
   Informa(Descripcion_Error_Sistema(e), origen, bd ? bd->Texto_Motor() : QString());
 }
@@ -86,6 +87,13 @@ QString Origen_Evento(const QObject* emisor, const char* evento) {
     lugar = control + QLatin1Char('_') + lugar;
   }
   return forma ? forma->Name() + QLatin1Char(' ') + lugar : lugar;
+}
+
+bool Es_Orden_Guardar(const QObject* emisor, const char* evento) {
+  if (!emisor || qstrcmp(evento, "Click") != 0) return false;
+  if (emisor->objectName() == QLatin1String("cmdGuardar")) return true;
+  const auto* boton = qobject_cast<const QAbstractButton*>(emisor);
+  return boton && QString(boton->text()).remove(QLatin1Char('&')).trimmed() == QLatin1String("Guardar");
 }
 
 }  // namespace zqv::ui

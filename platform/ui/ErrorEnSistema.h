@@ -48,7 +48,7 @@ QString Descripcion_Error_Sistema(const std::exception& e);
 // "Error en sistema: \n" and the description with the information icon, titled with the
 // description. A failure of the file is told as Informa_Falla_Archivo tells it, with nothing
 // changed.
-void Informa_Error_Sistema(const std::exception& e, const QString& origen = {});
+void Informa_Error_Sistema(const std::exception& e, const QString& origen = {}, bool guardando = false);
 // The same for an error of no known kind.
 void Informa_Error_Desconocido(const QString& origen = {});
 
@@ -69,6 +69,10 @@ bool Atiende_Error_Sistema(const QString& origen, F&& trabajo) {
 
 // "<form> <control>_<evento>" for an event raised by `emisor` (a control, or the form itself).
 QString Origen_Evento(const QObject* emisor, const char* evento);
+// Whether a click on `emisor` is a window's save command: its Guardar button, by name or caption.
+// A failure of the file anywhere in such a command leaves the edits in the window, to be saved
+// again, and the user is told so.
+bool Es_Orden_Guardar(const QObject* emisor, const char* evento);
 
 // Atiende_Error_Sistema for the platform's own event dispatch: the place is only worked out
 // when the handler failed, so the many mouse and key events cost nothing more.
@@ -80,7 +84,7 @@ bool Despacha_Evento(QObject* emisor, const char* evento, F&& trabajo) {
     std::forward<F>(trabajo)();
     return true;
   } catch (const std::exception& e) {
-    Informa_Error_Sistema(e, Origen_Evento(vivo.data(), evento));
+    Informa_Error_Sistema(e, Origen_Evento(vivo.data(), evento), Es_Orden_Guardar(vivo.data(), evento));
   } catch (...) {
     Informa_Error_Desconocido(Origen_Evento(vivo.data(), evento));
   }

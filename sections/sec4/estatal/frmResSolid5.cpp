@@ -255,7 +255,14 @@ QStringList frmResSolid5::Contenido() const {
   // neither what the grid showed at its last load or save nor what the database holds now.
   QStringList contenido = core::Contenido_Grid(*mshGrid, 2, {}, kColArea, kColTiempo);
   auto& g = core::G();
-  const TiposMovimiento guardados = Lee_Tipos_Movimiento(g.gdbBase, g.gsReporte[0]);
+  // While the file cannot be read (another program holds it), a type the grid shows otherwise
+  // than at its last load or save counts as an edit: the window asks before it closes, rather
+  // than failing the close with the file's message.
+  TiposMovimiento guardados;
+  try {
+    guardados = Lee_Tipos_Movimiento(g.gdbBase, g.gsReporte[0]);
+  } catch (const db::ErrorArchivoBD&) {
+  }
   for (int fila = 2; fila < mshGrid->Rows(); ++fila) {
     const QString numero = mshGrid->TextMatrix(fila, kColClave).trimmed();
     for (int n = 1; n <= 3; ++n) {
