@@ -11,6 +11,7 @@
 // none.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -26,10 +27,13 @@
 #include "core/LecturaNumeros.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/RegistroFormas.h"
+#include "platform/db/Conexion.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
+#include "tests/support/DiscoAgotado.h"
+#include "tests/support/OtroPrograma.h"
 #include "tests/support/ReporteLleno.h"
 #include "tests/support/Herramientas.h"
 #include "tests/ventanas/EntradaReal.h"
@@ -966,6 +970,170 @@ TEST_P(GuardadoDirecto, GuardarConLaCeldaAbiertaGuardaLoTecleado) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registro, GuardadoDirecto, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+// The same windows while the database file fails under the save: another program holds it, or
+// the disk is full (every write fails). A number typed over a stored row's number cell with the user's keys, Guardar
+// clicked: the save ends whole within its short wait and says what happened in the program's
+// words, the file is as it was and the number still on screen; closing then asks about the
+// unsaved edits. Once the file is free, the same Guardar stores the number.
+class FallaDeBase : public GuardadoDirecto {
+ protected:
+  static inline const QString kEnUso = QStringLiteral("La base de datos está en uso por otro programa.");
+  static inline const QString kLleno = QStringLiteral("No hay espacio suficiente en el disco");
+  static inline const QString kPregunta = QStringLiteral("Continua y se pierden los cambios");
+  // What the program says of any failure of the file during a save.
+  static bool Dice_Falla(const QString& m) { return m.contains(QStringLiteral("Sus cambios siguen en la ventana")); }
+
+  void SetUp() override {
+    // Before the fixture opens the database, so that its files can fill the disk.
+    DiscoAgotado::Instala();
+    GuardadoDirecto::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
+    // A user who means to save lets the save drop the rows it names as incomplete: the filled
+    // report's rows a state table does not take whole are dropped by the first save, before the
+    // walk.
+    servicio->ContestaSiempre(QStringLiteral("Se detectaron renglones con datos faltantes"), ui::vbYes);
+  }
+
+  struct Tecleado {
+    QPointer<ui::FlexGrid> grid;
+    int fila = 0;
+    int col = 0;
+    QPointer<QWidget> editor;
+    std::string donde;
+  };
+
+  // The number typed into the first number cell of a stored row of the window's grids, its editor
+  // left open; none when no grid has a number column that takes it.
+  std::optional<Tecleado> Teclea_Numero(QPointer<ui::Forma> forma) {
+    for (ui::FlexGrid* g : forma->findChildren<ui::FlexGrid*>()) {
+      QPointer<ui::FlexGrid> grid(g);
+      if (!grid->isVisible()) continue;
+      const int fila = Fila_Guardada(*grid);
+      // A register the filled report leaves empty shows a blank row, numbered only: typed into,
+      // it is an incomplete row, which the save drops after asking, not a stored row.
+      int llenas = 0;
+      for (int c = grid->FixedCols() + 1; c < grid->Cols(); ++c) llenas += !grid->TextMatrix(fila, c).trimmed().isEmpty();
+      if (llenas == 0) continue;
+      for (int c = grid->FixedCols(); grid && forma && forma->Cargada() && c < grid->Cols(); ++c) {
+        const QString clave = Columna_A_Recorrer(*forma, *grid, c);
+        if (clave.isEmpty()) continue;
+        const QList<QWidget*> abiertas = Emergentes_Visibles(forma);
+        const QString antes = grid->TextMatrix(fila, c);
+        const int mensajes = int(servicio->Mensajes().size());
+        QPointer<QWidget> editor = Teclea_Real(*forma, *grid, fila, c);
+        if (!forma || !forma->Cargada() || !grid) return std::nullopt;
+        if (editor && servicio->Mensajes().size() == mensajes) return Tecleado{grid, fila, grid->Col(), editor, clave.toStdString()};
+        for (int i = 0; i < 3 && Editor_Abierto(*forma, *grid); ++i) real::Tecla(Qt::Key_Escape);
+        Cierra_Emergentes_Nuevas(forma, abiertas);
+        if (forma && forma->Cargada() && grid) grid->SetTextMatrix(fila, c, antes);
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Whether the window still shows the number typed: in the editor still open over the cell, or in
+  // the cell.
+  static bool Muestra_Numero(const Tecleado& t) {
+    if (!t.grid) return false;
+    const QString mostrado = t.editor && t.editor->isVisible() ? Texto_De(t.editor) : t.grid->TextMatrix(t.fila, t.col);
+    const auto n = Numero(Numero_De_Celda(mostrado));
+    return n && *n == kNumero;
+  }
+
+  // Guardar clicked as the user clicks it; the messages it showed.
+  QStringList Guarda_Real(ui::Forma& forma, qint64* tardo = nullptr) {
+    const int desde = int(servicio->Mensajes().size());
+    QElapsedTimer medido;
+    medido.start();
+    real::Clic(Guardar_En_Pantalla(forma));
+    if (tardo) *tardo = medido.elapsed();
+    Deja_Vigilar();
+    return servicio->Mensajes().mid(desde);
+  }
+};
+
+TEST_P(FallaDeBase, UnArchivoRetenidoOLlenoAcabaElGuardadoEnteroYLaEdicionQueda) {
+  const QString nombre = GetParam();
+  if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
+  if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
+  if (Sin_Guardado_Revisable().contains(nombre)) GTEST_SKIP() << nombre.toStdString() << ": " << Sin_Guardado_Revisable()[nombre];
+  // Table 2.2 finds the filled report's row incomplete once a number is typed into it, and drops
+  // it as the user answers its question: there is no stored row for the walk to save.
+  if (nombre == u"frmSec2_2") GTEST_SKIP() << "el renglón del reporte lleno queda incompleto al teclear en él";
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  QPointer<ui::Forma> forma = Abre(nombre);
+  if (!forma || !forma->Cargada() || !forma->Visible())
+    GTEST_SKIP() << nombre.toStdString() << " no queda a la vista al abrirse desde el menú";
+  if (!Guardar_En_Pantalla(*forma)) GTEST_SKIP() << nombre.toStdString() << " no muestra Guardar";
+  // The filled rows as the window keeps them, first: what the typed save changes is then its own.
+  Guarda_Real(*forma);
+  ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
+  const std::optional<Tecleado> t = Teclea_Numero(forma);
+  if (!t) {
+    Cierra(forma);
+    GTEST_SKIP() << nombre.toStdString() << " no muestra un renglón guardado con una columna de números";
+  }
+  const std::string& donde = t->donde;
+  const QString ruta = carpeta->Ruta_Base();
+  const QStringList archivo = Contenido_Base(ruta);
+  const Foto antes = Toma();
+
+  {
+    OtroPrograma otro(ruta);
+    ASSERT_TRUE(otro.Retiene());
+    qint64 tardo = 0;
+    const QStringList dichos = Guarda_Real(*forma, &tardo);
+    ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró al guardar con el archivo retenido";
+    EXPECT_EQ(dichos.filter(kEnUso).size(), 1) << donde << ": con el archivo retenido dijo: "
+                                                << dichos.join(QStringLiteral(" / ")).toStdString();
+    // Told last, and as a save's failure: the edits are still in the window, to be saved again.
+    EXPECT_TRUE(!dichos.isEmpty() && dichos.last().contains(kEnUso) && Dice_Falla(dichos.last()))
+        << donde << ": tras la falla dijo: " << dichos.join(QStringLiteral(" / ")).toStdString();
+    // The whole command waits once for the file, not once per row or per table.
+    EXPECT_LT(tardo, db::Conexion::kEsperaArchivoMs + 12000) << donde << ": el guardado esperó " << tardo << " ms";
+    EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras la falla";
+
+    // Closed while the file is still held: the window asks about its edits (Cancelar stays).
+    const int desde = int(servicio->Mensajes().size());
+    servicio->Responde(ui::vbCancel);
+    forma->Ventana()->close();
+    Deja_Vigilar();
+    const QStringList alCerrar = servicio->Mensajes().mid(desde);
+    ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró sin guardar lo tecleado; dijo: "
+                                           << alCerrar.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(!alCerrar.isEmpty() && alCerrar.first().contains(kPregunta))
+        << donde << ": al cerrar con el archivo retenido dijo: " << alCerrar.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras cancelar el cierre";
+    ASSERT_TRUE(otro.Suelta());
+  }
+  EXPECT_TRUE(Contenido_Base(ruta) == archivo) << donde << ": el archivo retenido guardó parte";
+
+  // The disk full: the save ends whole with its message, as with the file held.
+  {
+    DiscoAgotado disco;
+    const QStringList lleno = Guarda_Real(*forma);
+    ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró al guardar con el disco lleno";
+    EXPECT_EQ(lleno.filter(kLleno).size(), 1) << donde << ": con el disco lleno dijo: "
+                                               << lleno.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(!lleno.isEmpty() && lleno.last().contains(kLleno) && Dice_Falla(lleno.last()))
+        << donde << ": tras el disco lleno dijo: " << lleno.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras el disco lleno";
+  }
+  EXPECT_TRUE(Contenido_Base(ruta) == archivo) << donde << ": el disco lleno guardó parte";
+
+  // The file free again: the same Guardar stores the number typed.
+  const QStringList libre = Guarda_Real(*forma);
+  EXPECT_TRUE(std::none_of(libre.begin(), libre.end(), Dice_Falla))
+      << donde << ": con el archivo libre dijo: " << libre.join(QStringLiteral(" / ")).toStdString();
+  const Cambio cambio = Compara(antes, Toma(), kNumero);
+  EXPECT_TRUE(cambio.tecleado && cambio.otros.isEmpty())
+      << donde << ": con el archivo libre no guardó el " << kNumero << " tecleado: " << cambio.otros.join(QStringLiteral("; ")).toStdString();
+  Cierra(forma);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registro, FallaDeBase, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 }  // namespace
