@@ -29,7 +29,7 @@ namespace {
 
 QPointer<frmMenu2> gMenu;
 
-const QString kSalto = QStringLiteral("\r\n");
+const QString kSaltoMenu2 = QStringLiteral("\r\n");
 
 // The menu's and its captions' fore colour: red 128, green 0, blue 128.
 constexpr long kColorEtiqueta = 8388736;
@@ -286,7 +286,7 @@ bool frmMenu2::Verifica_Nuevo_Periodo() {
             ? ui::Texto_Falla_Archivo(falla, false)
             : QStringLiteral("No fue posible crear el nuevo periodo de actividades; no se guardó ninguno de "
                              "sus datos.") +
-                  kSalto + kSalto + descripcion,
+                  kSaltoMenu2 + kSaltoMenu2 + descripcion,
         ui::vbExclamation, QStringLiteral("ZQV Inexistente"));
     Deshabilita_Todo();
     return false;
@@ -501,7 +501,7 @@ void frmMenu2::imgPrincipal_Click() {
     }
     if (kPropias.contains(nombre)) continue;
     ui::MsgBox(QStringLiteral("Cierre la ventana activa '") + forma->Caption() + QStringLiteral("'.") +
-                   kSalto + QStringLiteral("Entonces podrá accesar a las otras secciones."),
+                   kSaltoMenu2 + QStringLiteral("Entonces podrá accesar a las otras secciones."),
                ui::vbOKOnly | ui::vbInformation, QStringLiteral("Cerrar ventana activa"));
     strSw = QStringLiteral("S");
     return;

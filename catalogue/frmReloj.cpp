@@ -34,7 +34,7 @@ std::function<QDateTime()>& Reloj() {
 
 QDateTime Ahora() { return Reloj() ? Reloj()() : QDateTime::currentDateTime(); }
 
-const QString kSalto = QStringLiteral("\r\n");
+const QString kSaltoReloj = QStringLiteral("\r\n");
 
 // Picture-button drawing states, kept in each button's Tag.
 const QString kNormal = QStringLiteral("Normal");
@@ -211,7 +211,7 @@ void frmReloj::Regresa_Al_Catalogo() {
   for (ui::Forma* forma : ui::Forms::Todas()) {
     if (!forma || kPropias.contains(forma->Name().toLower())) continue;
     ui::MsgBox(
-        QStringLiteral("Cierre la ventana activa '") + forma->Caption() + QStringLiteral("'.") + kSalto,
+        QStringLiteral("Cierre la ventana activa '") + forma->Caption() + QStringLiteral("'.") + kSaltoReloj,
         ui::vbInformation, QStringLiteral("Cerrar ventana activa"));
     return;
   }
@@ -263,11 +263,11 @@ QString frmReloj::Informacion_Aplicacion() {
   if (QCoreApplication::applicationVersion().isEmpty()) version = {"1", "0", "0"};
   const QString empresa =
       QCoreApplication::organizationName().isEmpty() ? kEmpresa : QCoreApplication::organizationName();
-  return kSalto + QStringLiteral("Nombre de la aplicación: ") + QCoreApplication::applicationName() + kSalto +
-         QStringLiteral("Ruta de la aplicación: ") + sys::Carpeta_Aplicacion() + kSalto +
-         QStringLiteral("Nombre de la empresa: ") + empresa + kSalto + QStringLiteral("Copyright: ") +
-         kCopyright + kSalto + QStringLiteral("Versión: ") + version.mid(0, 3).join(QLatin1Char('.')) +
-         kSalto + QStringLiteral("Comentarios de versión: ") + kComentarios;
+  return kSaltoReloj + QStringLiteral("Nombre de la aplicación: ") + QCoreApplication::applicationName() + kSaltoReloj +
+         QStringLiteral("Ruta de la aplicación: ") + sys::Carpeta_Aplicacion() + kSaltoReloj +
+         QStringLiteral("Nombre de la empresa: ") + empresa + kSaltoReloj + QStringLiteral("Copyright: ") +
+         kCopyright + kSaltoReloj + QStringLiteral("Versión: ") + version.mid(0, 3).join(QLatin1Char('.')) +
+         kSaltoReloj + QStringLiteral("Comentarios de versión: ") + kComentarios;
 }
 
 void frmReloj::lblTiempo_DblClick() {
@@ -287,7 +287,7 @@ void frmReloj::lblTiempo_DblClick() {
     const QString descripcion = core::Descripcion_Error(e);
     sys::Escribe_Bitacora(QStringLiteral("frmReloj lblTiempo_DblClick\n") + descripcion);
     ui::MsgBox(QStringLiteral("No fue posible completar la operación; la base de datos queda como estaba.") +
-                   kSalto + kSalto + descripcion,
+                   kSaltoReloj + kSaltoReloj + descripcion,
                ui::vbExclamation, QStringLiteral("Borrado completo de la base de datos"));
   }
 }

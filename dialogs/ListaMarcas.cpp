@@ -9,7 +9,7 @@
 namespace zqv::dialogos {
 
 namespace {
-constexpr int kAltoTexto = 288;
+constexpr int kAltoTextoListaMarcas = 288;
 }
 
 ListaMarcas::ListaMarcas(const QString& nombre, OrigenLista& origen, Disposicion disposicion)
@@ -55,7 +55,7 @@ QString ListaMarcas::Valor_Celda() const {
 
 void ListaMarcas::Acomoda(int ancho, int altoLista) {
   Acomoda_Lista_Con_Otro(*List1, *Line1, *Line2, *lblTitulo, *Text1, ancho, altoLista,
-                         {150, 270, 510, kAltoTexto});
+                         {150, 270, 510, kAltoTextoListaMarcas});
 }
 
 void ListaMarcas::Despliega() {

@@ -9,7 +9,7 @@
 namespace zqv::dialogos {
 
 namespace {
-constexpr int kAltoTexto = 285;
+constexpr int kAltoTextoListaSencilla = 285;
 // What the dialog leaves beside its list, a pixel either side: no empty strip beside the entries.
 constexpr int kMargenLista = 30;
 // Under the list: the two lines, with the free text's caption and box below them when shown.
@@ -48,7 +48,7 @@ void ListaSencilla::Acomoda(int ancho) {
   Line1->SetPuntos(10, abajo + 45, ancho - 10, abajo + 45);
   Line2->SetPuntos(10, abajo + 60, ancho - 10, abajo + 60);
   Label1->Move(60, abajo + 90, ancho - 120, kAltoEtiqueta);
-  Text1->Move(1, abajo + 90 + kAltoEtiqueta + 15, ancho - kMargenLista, kAltoTexto);
+  Text1->Move(1, abajo + 90 + kAltoEtiqueta + 15, ancho - kMargenLista, kAltoTextoListaSencilla);
 }
 
 void ListaSencilla::Muestra_Captura_Otro(bool visible) {

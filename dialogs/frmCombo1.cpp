@@ -16,7 +16,7 @@ namespace zqv::dialogos {
 
 namespace {
 constexpr int kAltoCombo = 315;
-constexpr int kAltoTexto = 285;
+constexpr int kAltoTextoCombo1 = 285;
 const QString kCaracteresCas = QStringLiteral("1234567890-NAD");
 const QString kCaracteresClave = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚ/.&");
 // A CAS number has at most 15 characters; a longer text without blanks is a mistake.
@@ -39,7 +39,7 @@ frmCombo1::frmCombo1(OrigenLista& origen) : DialogoLista(QStringLiteral("frmComb
   Label1 = new ui::Label(this, QStringLiteral("Label1"), QStringLiteral("#"));
   Label1->Move(60, kAltoCombo + 120, kAnchoInicial - 120, 225);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
-  Text1->Move(0, kAltoCombo + 360, kAnchoInicial - 20, kAltoTexto);
+  Text1->Move(0, kAltoCombo + 360, kAnchoInicial - 20, kAltoTextoCombo1);
   Muestra_Captura_Otro(false);
 
   connect(Combo1, &ui::ComboBox::Click, this, &frmCombo1::Combo1_Click);
@@ -91,7 +91,7 @@ void frmCombo1::Despliega() {
   SetHeight(0);
   SetWidth(kAnchoInicial);
   Combo1->SetVisible(false);
-  Text1->Move(0, Text1->Top(), kAnchoInicial - 20, kAltoTexto);
+  Text1->Move(0, Text1->Top(), kAnchoInicial - 20, kAltoTextoCombo1);
   Combo1->SetVisible(true);
   Ajusta_Alto(Combo1->Top() + Combo1->Height() + 215);
   Muestra_Captura_Otro(false);

@@ -11,7 +11,7 @@
 namespace zqv::dialogos {
 
 namespace {
-constexpr int kAltoTexto = 285;
+constexpr int kAltoTextoListaMulti1 = 285;
 const QString kOtraForma = QStringLiteral("Otra forma de almacenamiento");
 }  // namespace
 
@@ -119,7 +119,7 @@ bool frmListaMulti1::Es_Otro_Marcable(const QString& codigo) {
 
 void frmListaMulti1::Acomoda(int ancho, int altoLista) {
   Acomoda_Lista_Con_Otro(*List1, *Line1, *Line2, *lblTitulo, *Text1, ancho, altoLista,
-                         {45, 90, 330, kAltoTexto});
+                         {45, 90, 330, kAltoTextoListaMulti1});
 }
 
 void frmListaMulti1::Despliega() {

@@ -15,7 +15,7 @@ QString Filtro_Tipo(bool faxes, const QString& columna) {
                : QStringLiteral("%1 <> '04' AND %1 <> '05'").arg(columna);
 }
 
-bool Hay_Filas(db::Database& base, const QString& sql, const QVariantList& valores) {
+bool Hay_FilasContactosBD(db::Database& base, const QString& sql, const QVariantList& valores) {
   db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
   const bool hay = !rs.Eof();
   rs.Close();
@@ -53,7 +53,7 @@ bool Existe_Telefono(db::Database& base, const DuenoContactos& d, const QString&
   QVariantList valores{d.nra.trimmed(), d.persona, d.anio, numero};
   if (!extension.isEmpty()) valores << extension;
   valores << tipo;
-  return Hay_Filas(
+  return Hay_FilasContactosBD(
       base,
       QStringLiteral("SELECT numero FROM TELEFONO WHERE trim(ident_pgral) = ? AND tipo_persona = ? AND "
                      "ctcd_anio = ? AND numero = ? AND ") +
@@ -62,7 +62,7 @@ bool Existe_Telefono(db::Database& base, const DuenoContactos& d, const QString&
 }
 
 bool Existe_Correo(db::Database& base, const DuenoContactos& d, const QString& direccion) {
-  return Hay_Filas(
+  return Hay_FilasContactosBD(
       base,
       QStringLiteral("SELECT direccion_correo FROM CORREO_ELECTRONICO WHERE trim(ident_pgral) = ? AND "
                      "tipo_persona = ? AND ctcd_anio = ? AND direccion_correo = ?"),

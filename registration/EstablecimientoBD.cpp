@@ -13,7 +13,7 @@ QString Cita(const QString& nombre) {
   return QLatin1Char('"') + n.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
-bool Hay_Filas(db::Database& base, const QString& sql, const QVariantList& valores) {
+bool Hay_FilasEstablecimientoBD(db::Database& base, const QString& sql, const QVariantList& valores) {
   db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
   const bool hay = !rs.Eof();
   rs.Close();
@@ -64,7 +64,7 @@ namespace {
 
 bool Hay_Datos(db::Database& base, const std::vector<ColumnaNRA>& columnas, const QString& nra) {
   for (const ColumnaNRA& c : columnas)
-    if (Hay_Filas(base,
+    if (Hay_FilasEstablecimientoBD(base,
                   QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(Cita(c.tabla), Cita(c.columna)),
                   {nra}))
       return true;
@@ -93,7 +93,7 @@ CambioNRA Actualiza_NRA_En_Tablas(db::Database& base, const QString& anterior, c
 }
 
 bool Existe_Establecimiento_Anio(db::Database& base, const QString& nra, const QString& anio) {
-  return Hay_Filas(base, QStringLiteral("SELECT esta_nra FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
+  return Hay_FilasEstablecimientoBD(base, QStringLiteral("SELECT esta_nra FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
                    {nra, anio});
 }
 
@@ -105,7 +105,7 @@ void Inserta_Establecimiento(db::Database& base, const QString& nra, const QStri
 
 UbicacionNRA Ubicacion_De_NRA(db::Database& base, const QString& nra) {
   return Ubicacion_NRA(nra, [&base](const QString& estado, const QString& municipio) {
-    return Hay_Filas(base, QStringLiteral("SELECT 1 FROM CATDELMN WHERE CTDM_ID = ? AND CTDM_ENFE = ?"),
+    return Hay_FilasEstablecimientoBD(base, QStringLiteral("SELECT 1 FROM CATDELMN WHERE CTDM_ID = ? AND CTDM_ENFE = ?"),
                      {municipio, estado});
   });
 }

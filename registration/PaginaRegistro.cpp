@@ -10,14 +10,14 @@
 namespace zqv::registro {
 
 namespace {
-constexpr int kAltoCaja = 315;
+constexpr int kAltoCajaPaginaRegistro = 315;
 }
 
 zqv::ui::TextBox* Caja_Registro(QWidget* padre, const QString& nombre, int maximo, int left, int top,
                                 int ancho) {
   auto* t = new zqv::ui::TextBox(padre, nombre);
   t->SetMaxLength(maximo);
-  t->Move(left, top, ancho, kAltoCaja);
+  t->Move(left, top, ancho, kAltoCajaPaginaRegistro);
   return t;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 const QString kSeparador = QStringLiteral("     ");
 
-QString Recorta(const QString& t) { return core::Recorta_Blancos(t); }
+QString RecortaReglasRegistro(const QString& t) { return core::Recorta_Blancos(t); }
 
 // The text after `marca` up to the next "," (or the end when `hastaFin`), trimmed; empty when
 // the entry has no such part.
@@ -22,15 +22,15 @@ QString Parte(const QString& texto, const QString& marca, bool hastaFin) {
   const qsizetype i = texto.indexOf(marca);
   if (i < 0) return QString();
   const QString resto = texto.mid(i + marca.size());
-  if (hastaFin) return Recorta(resto);
+  if (hastaFin) return RecortaReglasRegistro(resto);
   const qsizetype coma = resto.indexOf(QLatin1Char(','));
-  return Recorta(coma < 0 ? resto : resto.left(coma));
+  return RecortaReglasRegistro(coma < 0 ? resto : resto.left(coma));
 }
 
 QString Normaliza(QString t) {
   t.remove(QLatin1Char('.'));
   t.remove(QLatin1Char(','));
-  return Recorta(t.toLower());
+  return RecortaReglasRegistro(t.toLower());
 }
 
 bool Es_Entero(const QString& t) {
@@ -67,12 +67,12 @@ QString Texto_Entrada_Telefono(const EntradaTelefono& e) {
   if (!e.area.isEmpty()) t += QStringLiteral(", Area: ") + e.area;
   if (!e.numero.isEmpty()) t += QStringLiteral(", Tel.: ") + e.numero;
   if (!e.extension.isEmpty()) t += QStringLiteral(", Ext.: ") + e.extension;
-  return Recorta(t);
+  return RecortaReglasRegistro(t);
 }
 
 EntradaTelefono Lee_Entrada_Telefono(const QString& texto) {
   EntradaTelefono e;
-  e.tipo = Recorta(texto.left(2));
+  e.tipo = RecortaReglasRegistro(texto.left(2));
   e.area = Parte(texto, QStringLiteral("Area: "), false);
   e.numero = Parte(texto, QStringLiteral("Tel.: "), false);
   e.extension = Parte(texto, QStringLiteral("Ext.: "), true);
@@ -86,7 +86,7 @@ QString Texto_Entrada_Correo(const QString& tipo, const QString& descripcion, co
 EntradaCorreo Lee_Entrada_Correo(const QString& texto) {
   EntradaCorreo e;
   const qsizetype separador = texto.indexOf(kSeparador);
-  e.tipo = Recorta(separador < 0 ? texto : texto.left(separador));
+  e.tipo = RecortaReglasRegistro(separador < 0 ? texto : texto.left(separador));
   e.direccion = texto.mid(texto.lastIndexOf(QLatin1Char(' ')) + 1);
   return e;
 }
@@ -160,7 +160,7 @@ bool Criterio16(const QString& lunesViernes, const QString& sabado, const QStrin
 }
 
 bool Fecha_Valida(const QString& dia, const QString& mes, const QString& anio) {
-  const QString d = Recorta(dia), m = Recorta(mes), a = Recorta(anio);
+  const QString d = RecortaReglasRegistro(dia), m = RecortaReglasRegistro(mes), a = RecortaReglasRegistro(anio);
   if (!Es_Entero(d) || !Es_Entero(m) || !Es_Entero(a)) return false;
   return QDate(a.toInt(), m.toInt(), d.toInt()).isValid();
 }

@@ -23,7 +23,7 @@ using namespace zqv::ui;
 constexpr int kAncho = 6390;
 constexpr int kAlto = 2250;
 constexpr int kMargen = 120;
-constexpr int kAnchoMarco = 6030;
+constexpr int kAnchoMarcoComplementa = 6030;
 constexpr int kAltoMarco = 1395;
 // A frame not on view lies this far right of and below its place.
 constexpr int kDesplazamiento = 2000;
@@ -52,11 +52,11 @@ frmComplementa::frmComplementa(QWidget* parent) : Forma(QStringLiteral("frmCompl
     auto* marco = new Frame(this, QStringLiteral("fmeDato"));
     marco->SetIndex(i);
     // Until the first item is asked for, the RFC frame stands in view and the others below it.
-    marco->Move(kMargen, i == 0 ? kMargen : kAlto + kDesplazamiento, kAnchoMarco, kAltoMarco);
+    marco->Move(kMargen, i == 0 ? kMargen : kAlto + kDesplazamiento, kAnchoMarcoComplementa, kAltoMarco);
     fmeDato_[i] = marco;
     auto* etiqueta = new Label(marco, QStringLiteral("Label%1").arg(i + 1), QString::fromUtf8(kEtiquetas[i]));
     etiqueta->SetWordWrap(true);
-    etiqueta->Move(kMargen, 180, kAnchoMarco - 2 * kMargen, 480);
+    etiqueta->Move(kMargen, 180, kAnchoMarcoComplementa - 2 * kMargen, 480);
     etiquetas_[i] = etiqueta;
   }
   txtRFC = new TextBox(fmeDato_[0], QStringLiteral("txtRFC"));

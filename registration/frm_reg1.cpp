@@ -41,7 +41,7 @@ const QString kClaveEstadoFuera =
 using namespace zqv::ui;
 using core::G;
 
-const QString kCr = QStringLiteral("\r");
+const QString kCrReg1 = QStringLiteral("\r");
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The program's texts the page shows.
@@ -56,7 +56,7 @@ const QString kTexto111 = QStringLiteral(
     "La información que reporta debe de corresponder al año en que el establecimiento operó y no al año en "
     "que entregará la ZQV.");
 
-const QString kTituloVacio = QStringLiteral("El campo no debe ir vacio");
+const QString kTituloVacioReg1 = QStringLiteral("El campo no debe ir vacio");
 const QString kTituloRegistro = QStringLiteral("Datos de Registro");
 const QString kMensajeCurp = QStringLiteral(
     "Especificar la CURP del representante legal, verificar que la nomenclatura sea correcta.");
@@ -70,22 +70,22 @@ constexpr long kRojo = 255;
 
 // Key sets of the boxes.
 constexpr int kConjuntoNombre = 0;
-constexpr int kConjuntoClave = 2;
-constexpr int kConjuntoClaveGuiones = 3;
+constexpr int kConjuntoClaveReg1 = 2;
+constexpr int kConjuntoClaveGuionesReg1 = 3;
 constexpr int kConjuntoPersona = 4;
-constexpr int kConjuntoDigitos = 11;
+constexpr int kConjuntoDigitosReg1 = 11;
 
 // Layout, in twips.
-constexpr int kAnchoForma = 11250;
-constexpr int kAltoForma = 9930;
-constexpr int kAnchoMarco = 11040;
+constexpr int kAnchoFormaReg1 = 11250;
+constexpr int kAltoFormaReg1 = 9930;
+constexpr int kAnchoMarcoReg1 = 11040;
 constexpr int kTopMarco1 = 1380;
 constexpr int kAltoMarco1 = 7440;
-constexpr int kAltoCaja = 315;
+constexpr int kAltoCajaReg1 = 315;
 constexpr int kTopNRA = 1500;
 constexpr int kTopNota = 1170;
 
-QString Recorta(const QString& t) { return core::Recorta_Blancos(t); }
+QString RecortaReg1(const QString& t) { return core::Recorta_Blancos(t); }
 
 // The first word of a name and the one after it (up to the next blank).
 std::pair<QString, QString> Dos_Palabras(const QString& texto) {
@@ -107,7 +107,7 @@ bool Es_Alojamiento(const QString& actividad) {
   return kAlojamientos.contains(actividad);
 }
 
-Label* Etiqueta(QWidget* padre, const QString& nombre, int indice, const QString& texto, int left, int top,
+Label* EtiquetaReg1(QWidget* padre, const QString& nombre, int indice, const QString& texto, int left, int top,
                 int ancho, int alto = 255) {
   auto* l = new Label(padre, nombre, texto);
   l->SetIndex(indice);
@@ -127,11 +127,11 @@ bool frm_reg1::Vista_Estatal() { return core::Vista_Estatal(); }
 
 void frm_reg1::Crea_Controles() {
   SetCaption(QStringLiteral("Datos de Registro 1/3"));
-  Move(0, 0, kAnchoForma, kAltoForma);
+  Move(0, 0, kAnchoFormaReg1, kAltoFormaReg1);
   const QString lbl = QStringLiteral("lblDatosReg");
 
   frmreg1 = new Frame(this, QStringLiteral("frmreg1"));
-  frmreg1->Move(60, 0, kAnchoMarco, 1335);
+  frmreg1->Move(60, 0, kAnchoMarcoReg1, 1335);
   const ControlesCabecera cabecera = Crea_Cabecera_Registro(frmreg1, QStringLiteral("imgLogo"));
   imgLogo = cabecera.logo;
   lblCabecera_ = cabecera.lineas;
@@ -140,54 +140,54 @@ void frm_reg1::Crea_Controles() {
   Frame1 = new Frame(this, QStringLiteral("Frame1"),
                      QStringLiteral("----------------------PARA SER LLENADO POR EL ESTABLECIMIENTO INDUSTRIAL"
                                     "--------------------------"));
-  Frame1->Move(60, kTopMarco1, kAnchoMarco, kAltoMarco1);
+  Frame1->Move(60, kTopMarco1, kAnchoMarcoReg1, kAltoMarco1);
   QWidget* f = Frame1;
 
   lblDatosReg_[0] =
-      Etiqueta(f, lbl, 0, QStringLiteral("1) NOMBRE O RAZÓN SOCIAL VIGENTE DE LA EMPRESA:"), 120, 270, 7200);
+      EtiquetaReg1(f, lbl, 0, QStringLiteral("1) NOMBRE O RAZÓN SOCIAL VIGENTE DE LA EMPRESA:"), 120, 270, 7200);
   txtNomEmp = Caja_Registro(f, QStringLiteral("txtNomEmp"), 80, 120, 510, 7260);
-  lblDatosReg_[1] = Etiqueta(f, lbl, 1, QStringLiteral("RFC:"), 7560, 540, 480);
+  lblDatosReg_[1] = EtiquetaReg1(f, lbl, 1, QStringLiteral("RFC:"), 7560, 540, 480);
   txtRFC = Caja_Registro(f, QStringLiteral("txtRFC"), 14, 8070, 510, 2400);
 
-  lblDatosReg_[2] = Etiqueta(f, lbl, 2, QString(), 120, 900, 10800);
+  lblDatosReg_[2] = EtiquetaReg1(f, lbl, 2, QString(), 120, 900, 10800);
   lblDatosReg_[3] =
-      Etiqueta(f, lbl, 3,
+      EtiquetaReg1(f, lbl, 3,
                QStringLiteral(
                    "(Quien aún no cuente con el NRA podrá capturar su RUPA, conforme al artículo transitorio "
                    "del reglamento del registro)"),
                120, kTopNota, 10800);
-  lblDatosReg_[4] = Etiqueta(f, lbl, 4, QStringLiteral("RUPA"), 120, kTopNRA + 30, 1500);
+  lblDatosReg_[4] = EtiquetaReg1(f, lbl, 4, QStringLiteral("RUPA"), 120, kTopNRA + 30, 1500);
   txtRUPA = Caja_Registro(f, QStringLiteral("txtRUPA"), 30, 1680, kTopNRA, 3600);
-  lblDatosReg_[5] = Etiqueta(f, lbl, 5, QStringLiteral("NRA"), 5640, kTopNRA + 30, 480);
+  lblDatosReg_[5] = EtiquetaReg1(f, lbl, 5, QStringLiteral("NRA"), 5640, kTopNRA + 30, 480);
   txtNRA = Caja_Registro(f, QStringLiteral("txtNRA"), 13, 6180, kTopNRA, 2400);
 
   lblDatosReg_[6] =
-      Etiqueta(f, lbl, 6, QStringLiteral("3) No. DE LICENCIA AMBIENTAL ÚNICA"), 120, 1950, 4200);
-  lblDatosReg_[9] = Etiqueta(f, lbl, 9, QStringLiteral("L A U -"), 120, 2250, 660);
+      EtiquetaReg1(f, lbl, 6, QStringLiteral("3) No. DE LICENCIA AMBIENTAL ÚNICA"), 120, 1950, 4200);
+  lblDatosReg_[9] = EtiquetaReg1(f, lbl, 9, QStringLiteral("L A U -"), 120, 2250, 660);
   txtNlau = Caja_Registro(f, QStringLiteral("txtNlau"), 2, 780, 2220, 450);
-  lblDatosReg_[10] = Etiqueta(f, lbl, 10, QStringLiteral("/"), 1290, 2250, 150);
+  lblDatosReg_[10] = EtiquetaReg1(f, lbl, 10, QStringLiteral("/"), 1290, 2250, 150);
   txtLAU2 = Caja_Registro(f, QStringLiteral("txtLAU2"), 5, 1470, 2220, 900);
-  lblDatosReg_[11] = Etiqueta(f, lbl, 11, QStringLiteral("-"), 2430, 2250, 150);
+  lblDatosReg_[11] = EtiquetaReg1(f, lbl, 11, QStringLiteral("-"), 2430, 2250, 150);
   txtLAU3 = Caja_Registro(f, QStringLiteral("txtLAU3"), 4, 2610, 2220, 720);
   txtNlau->SetToolTipText(QStringLiteral("Clave del estado según INEGI"));
   txtLAU2->SetToolTipText(QStringLiteral("Número de trámite asignado por la KAMBIROT"));
   txtLAU3->SetToolTipText(QStringLiteral("Año del dictamen"));
-  lblDatosReg_[7] = Etiqueta(f, lbl, 7, QStringLiteral("ó"), 3780, 2250, 300);
+  lblDatosReg_[7] = EtiquetaReg1(f, lbl, 7, QStringLiteral("ó"), 3780, 2250, 300);
   lblDatosReg_[8] =
-      Etiqueta(f, lbl, 8, QStringLiteral("4) No. DE LICENCIA DE FUNCIONAMIENTO"), 4500, 1950, 4500);
+      EtiquetaReg1(f, lbl, 8, QStringLiteral("4) No. DE LICENCIA DE FUNCIONAMIENTO"), 4500, 1950, 4500);
   txtNlfu = Caja_Registro(f, QStringLiteral("txtNlfu"), 25, 4500, 2220, 3600);
 
-  lblDatosReg_[12] = Etiqueta(
+  lblDatosReg_[12] = EtiquetaReg1(
       f, lbl, 12, QStringLiteral("5) PRINCIPAL ACTIVIDAD PRODUCTIVA DEL ESTABLECIMIENTO"), 120, 2700, 7800);
   txtPrincAct = Caja_Registro(f, QStringLiteral("txtPrincAct"), 90, 120, 2940, 8100);
   lblNoHab =
-      Etiqueta(f, QStringLiteral("lblNoHab"), -1, QStringLiteral("NO. HABITACIONES"), 8460, 2700, 1800);
+      EtiquetaReg1(f, QStringLiteral("lblNoHab"), -1, QStringLiteral("NO. HABITACIONES"), 8460, 2700, 1800);
   txtNoAct = Caja_Registro(f, QStringLiteral("txtNoAct"), 0, 8460, 2940, 1200);
   txtNoAct->SetText(QStringLiteral("0"));
   txtNoAct->SetEnabled(false);
 
   lblDatosReg_[13] =
-      Etiqueta(f, lbl, 13, QStringLiteral("6) NOMBRE DEL RESPONSABLE TÉCNICO"), 120, 3420, 4800);
+      EtiquetaReg1(f, lbl, 13, QStringLiteral("6) NOMBRE DEL RESPONSABLE TÉCNICO"), 120, 3420, 4800);
   const char* const tipos[2] = {"Externo", "Interno"};
   for (int i = 0; i < 2; ++i) {
     auto* c = new CheckBox(f, QStringLiteral("chkTipoTec"), QString::fromUtf8(tipos[i]));
@@ -197,26 +197,26 @@ void frm_reg1::Crea_Controles() {
   }
   txtRespTec = Caja_Registro(f, QStringLiteral("txtRespTec"), 0, 120, 3660, 8100);
   lblDatosReg_[14] =
-      Etiqueta(f, lbl, 14, QStringLiteral("7) NOMBRE O RAZÓN SOCIAL DEL CONSULTOR."), 120, 4080, 8100);
+      EtiquetaReg1(f, lbl, 14, QStringLiteral("7) NOMBRE O RAZÓN SOCIAL DEL CONSULTOR."), 120, 4080, 8100);
   txtConsultor = Caja_Registro(f, QStringLiteral("txtConsultor"), 60, 120, 4320, 8100);
-  lblDatosReg_[15] = Etiqueta(
+  lblDatosReg_[15] = EtiquetaReg1(
       f, lbl, 15, QStringLiteral("8) NOMBRE Y FIRMA DEL REPRESENTANTE LEGAL O PERSONA FÍSICA OBLIGADA."), 120,
       4740, 8100);
   txtlegal = Caja_Registro(f, QStringLiteral("txtlegal"), 60, 120, 4980, 8100);
-  lblDatosReg_[16] = Etiqueta(
+  lblDatosReg_[16] = EtiquetaReg1(
       f, lbl, 16,
       QStringLiteral(
           "9) CURP DEL REPRESENTANTE LEGAL O PERSONA FÍSICA OBLIGADA (escriba NA cuando no aplique)"),
       120, 5400, 10200);
   txtCurpLegal = Caja_Registro(f, QStringLiteral("txtCurpLegal"), 24, 120, 5640, 3600);
 
-  lblDatosReg_[19] = Etiqueta(
+  lblDatosReg_[19] = EtiquetaReg1(
       f, lbl, 19,
       QStringLiteral("BAJO PROTESTA DE DECIR VERDAD, el representante legal manifiesta que la información "
                      "contenida en este reporte es verídica."),
       120, 6150, 10800, 480);
   lblDatosReg_[20] =
-      Etiqueta(f, lbl, 20,
+      EtiquetaReg1(f, lbl, 20,
                QStringLiteral(
                    "A efecto de que la entrega de este reporte sea válida, deberá presentarse firmado por el "
                    "representante legal o la persona física obligada."),
@@ -225,9 +225,9 @@ void frm_reg1::Crea_Controles() {
   // The state view's frame covers the federal number and licence rows, which it replaces.
   fmeEstatal = new Frame(f, QStringLiteral("fmeEstatal"));
   fmeEstatal->Move(250, 1500, 10560, 1170);
-  lblDatosReg_[21] = Etiqueta(fmeEstatal, lbl, 21,
+  lblDatosReg_[21] = EtiquetaReg1(fmeEstatal, lbl, 21,
                               QStringLiteral("3) NÚMERO DE IDENTIFICACIÓN ESTATAL O NRA"), 120, 90, 6000);
-  lblDatosReg_[22] = Etiqueta(
+  lblDatosReg_[22] = EtiquetaReg1(
       fmeEstatal, lbl, 22,
       QStringLiteral(
           "Es la clave, número de registro o de identificación asignado por la autoridad ambiental. O "
@@ -239,12 +239,12 @@ void frm_reg1::Crea_Controles() {
     txtDato_[i] = t;
   }
   txtDato_[0]->SetMaxLength(13);
-  txtDato_[0]->Move(6360, 60, 2400, kAltoCaja);
+  txtDato_[0]->Move(6360, 60, 2400, kAltoCajaReg1);
   lblDatosReg_[23] =
-      Etiqueta(fmeEstatal, lbl, 23, QStringLiteral("4) No. DE LICENCIA AMBIENTAL ESTATAL"), 120, 840, 3800);
+      EtiquetaReg1(fmeEstatal, lbl, 23, QStringLiteral("4) No. DE LICENCIA AMBIENTAL ESTATAL"), 120, 840, 3800);
   lblDatosReg_[24] =
-      Etiqueta(fmeEstatal, lbl, 24, QStringLiteral("(de la autoridad estatal)"), 3960, 840, 2300);
-  txtDato_[1]->Move(6360, 810, 4000, kAltoCaja);
+      EtiquetaReg1(fmeEstatal, lbl, 24, QStringLiteral("(de la autoridad estatal)"), 3960, 840, 2300);
+  txtDato_[1]->Move(6360, 810, 4000, kAltoCajaReg1);
   txtDato_[0]->SetVisible(false);
   txtDato_[1]->SetVisible(false);
 
@@ -255,7 +255,7 @@ void frm_reg1::Crea_Controles() {
   Line18 = new Line(f, QStringLiteral("Line18"));
   Line18->SetPuntos(120, 6060, 10920, 6060);
 
-  lblEtiqGuarda = Etiqueta(this, QStringLiteral("lblEtiqGuarda"), -1, QString(), 120,
+  lblEtiqGuarda = EtiquetaReg1(this, QStringLiteral("lblEtiqGuarda"), -1, QString(), 120,
                            kTopMarco1 + kAltoMarco1 + 120, 6480, 480);
   lblEtiqGuarda->SetForeColor(kRojo);
 
@@ -278,18 +278,18 @@ void frm_reg1::Conecta_Eventos() {
     int conjunto;
   };
   const Filtro filtros[] = {{txtNomEmp, kConjuntoNombre},
-                            {txtRFC, kConjuntoClave},
-                            {txtNRA, kConjuntoClave},
-                            {txtRUPA, kConjuntoClaveGuiones},
-                            {txtLAU2, kConjuntoDigitos},
-                            {txtLAU3, kConjuntoDigitos},
-                            {txtNlfu, kConjuntoClaveGuiones},
+                            {txtRFC, kConjuntoClaveReg1},
+                            {txtNRA, kConjuntoClaveReg1},
+                            {txtRUPA, kConjuntoClaveGuionesReg1},
+                            {txtLAU2, kConjuntoDigitosReg1},
+                            {txtLAU3, kConjuntoDigitosReg1},
+                            {txtNlfu, kConjuntoClaveGuionesReg1},
                             {txtPrincAct, kConjuntoNombre},
-                            {txtNoAct, kConjuntoDigitos},
+                            {txtNoAct, kConjuntoDigitosReg1},
                             {txtlegal, kConjuntoPersona},
-                            {txtCurpLegal, kConjuntoClaveGuiones},
-                            {txtDato_[0], kConjuntoClaveGuiones},
-                            {txtDato_[1], kConjuntoClaveGuiones}};
+                            {txtCurpLegal, kConjuntoClaveGuionesReg1},
+                            {txtDato_[0], kConjuntoClaveGuionesReg1},
+                            {txtDato_[1], kConjuntoClaveGuionesReg1}};
   for (const Filtro& filtro : filtros) {
     const int conjunto = filtro.conjunto;
     connect(filtro.caja, &TextBox::KeyPress, this,
@@ -451,7 +451,7 @@ void frm_reg1::Limpia_Campos_Registro() {
 void frm_reg1::Bloquea_Campos_Registro() {
   if (!G().gsReporte[0].isEmpty()) {
     for (TextBox* caja : {txtNomEmp, txtRFC, txtNRA, txtRUPA}) caja->SetEnabled(false);
-    const bool sinLicencia = Recorta(txtNlau->Text()).isEmpty() && txtNlfu->Text().isEmpty();
+    const bool sinLicencia = RecortaReg1(txtNlau->Text()).isEmpty() && txtNlfu->Text().isEmpty();
     for (TextBox* caja : {txtNlau, txtLAU2, txtLAU3, txtNlfu}) caja->SetEnabled(sinLicencia);
     txtPrincAct->SetEnabled(false);
     txtNoAct->SetEnabled(false);
@@ -491,20 +491,20 @@ void frm_reg1::Llena_Forma_Registro() {
   if (!rs.Eof()) {
     auto texto = [&rs](const char* columna) { return rs[QString::fromLatin1(columna)].toString(); };
     QString lau = texto("ctcd_lau");
-    if (!Recorta(lau).isEmpty()) {
+    if (!RecortaReg1(lau).isEmpty()) {
       const qsizetype guion = lau.indexOf(QLatin1Char('-'));
       if (guion >= 0) lau = lau.mid(guion + 1);
       const qsizetype diagonal = lau.indexOf(QLatin1Char('/'));
       if (diagonal >= 0) {
-        txtNlau->SetText(Recorta(lau.left(diagonal)));
+        txtNlau->SetText(RecortaReg1(lau.left(diagonal)));
         lau = lau.mid(diagonal + 1);
       }
       const qsizetype guion2 = lau.indexOf(QLatin1Char('-'));
       if (guion2 >= 0) {
-        txtLAU2->SetText(Recorta(lau.left(guion2)));
+        txtLAU2->SetText(RecortaReg1(lau.left(guion2)));
         lau = lau.mid(guion2 + 1);
       }
-      txtLAU3->SetText(Recorta(lau));
+      txtLAU3->SetText(RecortaReg1(lau));
     } else {
       for (TextBox* caja : {txtNlau, txtLAU2, txtLAU3}) caja->SetEnabled(true);
     }
@@ -542,7 +542,7 @@ void frm_reg1::Filtra_Tecla(int conjunto, int& KeyAscii) {
 
 void frm_reg1::Regla_Mayusculas(TextBox* caja, bool soloVisible) {
   if (soloVisible && !caja->Visible()) return;
-  const QString mayusculas = Recorta(caja->Text()).toUpper();
+  const QString mayusculas = RecortaReg1(caja->Text()).toUpper();
   if (mayusculas != caja->Text()) caja->SetText(mayusculas);
   caja->SetSelStart(int(caja->Text().size()));
 }
@@ -550,11 +550,11 @@ void frm_reg1::Regla_Mayusculas(TextBox* caja, bool soloVisible) {
 void frm_reg1::Regla_Licencia(TextBox* caja) {
   if (!core::Es_Numerico(caja->Text())) caja->SetText(QString());
   // The unique licence and the operating licence exclude each other.
-  if (!Recorta(caja->Text()).isEmpty()) txtNlfu->SetText(QString());
+  if (!RecortaReg1(caja->Text()).isEmpty()) txtNlfu->SetText(QString());
 }
 
 void frm_reg1::txtNlau_KeyPress(int& KeyAscii) {
-  KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoDigitos);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoDigitosReg1);
   if (KeyAscii < 32) return;
   // A code past 33 is told so and stays, for the save to refuse: emptied when the box is left, or
   // with its key dropped, it would become another code in silence. Its figures-only keys keep it
@@ -564,9 +564,9 @@ void frm_reg1::txtNlau_KeyPress(int& KeyAscii) {
 }
 
 void frm_reg1::txtNRA_LostFocus() {
-  if (Recorta(txtNRA->Text()).isEmpty() || !Recorta(txtPrincAct->Text()).isEmpty()) return;
+  if (RecortaReg1(txtNRA->Text()).isEmpty() || !RecortaReg1(txtPrincAct->Text()).isEmpty()) return;
   // Characters 4 and 5 of a registration number are the establishment's activity class.
-  const QString clase = Recorta(txtNRA->Text().mid(3, 2));
+  const QString clase = RecortaReg1(txtNRA->Text().mid(3, 2));
   if (clase.isEmpty()) return;
   txtPrincAct->SetText(
       core::Busca_Valor(G().gdbBase, QStringLiteral("SELECT ctti_ca, ctti_desc FROM CLASE WHERE ctti_ca = ?"),
@@ -574,7 +574,7 @@ void frm_reg1::txtNRA_LostFocus() {
 }
 
 void frm_reg1::txtPrincAct_LostFocus() {
-  txtPrincAct->SetText(Recorta(txtPrincAct->Text()).toUpper());
+  txtPrincAct->SetText(RecortaReg1(txtPrincAct->Text()).toUpper());
   if (Es_Alojamiento(txtPrincAct->Text())) {
     txtNoAct->SetEnabled(true);
     txtNoAct->SetText(QString());
@@ -588,7 +588,7 @@ void frm_reg1::txtPrincAct_LostFocus() {
 
 void frm_reg1::txtRFC_LostFocus() {
   txtRFC->SetText(core::Valida_RFC(txtRFC->Text()));
-  if (Recorta(txtRFC->Text()).isEmpty())
+  if (RecortaReg1(txtRFC->Text()).isEmpty())
     lblDatosReg_[1]->SetForeColor(kRojo);
   else
     lblDatosReg_[1]->SetForeColor(ColorDeQt(QApplication::palette().color(QPalette::ButtonText)));
@@ -630,35 +630,35 @@ void frm_reg1::chkTipoTec_KeyPress(int Index, int& KeyAscii) {
 bool frm_reg1::Valida_Datos_Registro() {
   const core::Globales& g = G();
   auto especifique = [](const QString& punto) {
-    MsgBox(QStringLiteral("Especifique:") + kCrLf + punto + kCr, vbInformation, kTituloVacio);
+    MsgBox(QStringLiteral("Especifique:") + kCrLf + punto + kCrReg1, vbInformation, kTituloVacioReg1);
   };
 
-  if (Recorta(txtNomEmp->Text()).isEmpty()) {
-    MsgBox(QStringLiteral("Especifique el Nombre o razon social de la Empresa.") + kCr, vbInformation,
-           kTituloVacio);
+  if (RecortaReg1(txtNomEmp->Text()).isEmpty()) {
+    MsgBox(QStringLiteral("Especifique el Nombre o razon social de la Empresa.") + kCrReg1, vbInformation,
+           kTituloVacioReg1);
     txtNomEmp->SetEnabled(true);
     txtNomEmp->SetFocus();
     return false;
   }
-  txtRFC->SetText(core::Valida_RFC(Recorta(txtRFC->Text())));
+  txtRFC->SetText(core::Valida_RFC(RecortaReg1(txtRFC->Text())));
   if (txtRFC->Text().isEmpty()) {
-    MsgBox(QStringLiteral("Especifique el RFC de la Empresa.") + kCr, vbInformation, kTituloVacio);
+    MsgBox(QStringLiteral("Especifique el RFC de la Empresa.") + kCrReg1, vbInformation, kTituloVacioReg1);
     txtRFC->SetEnabled(true);
     txtRFC->SetFocus();
     return false;
   }
-  if (Recorta(txtNRA->Text()).isEmpty() && g.gsJurisdiccion != QLatin1String("E")) {
+  if (RecortaReg1(txtNRA->Text()).isEmpty() && g.gsJurisdiccion != QLatin1String("E")) {
     MsgBox(QStringLiteral("El Número de Registro Ambiental (NRA) debe ser capturado"), vbExclamation,
-           kTituloVacio);
+           kTituloVacioReg1);
     return false;
   }
-  if (Recorta(txtYear->Text()).isEmpty()) {
-    MsgBox(QStringLiteral("Especifique el año de reporte.") + kCrLf + kTexto111, vbInformation, kTituloVacio);
+  if (RecortaReg1(txtYear->Text()).isEmpty()) {
+    MsgBox(QStringLiteral("Especifique el año de reporte.") + kCrLf + kTexto111, vbInformation, kTituloVacioReg1);
     return false;
   }
-  const QString nra = Recorta(txtNRA->Text());
-  if (!Recorta(txtDato_[0]->Text()).isEmpty() && g.gsJurisdiccion == QLatin1String("F") &&
-      nra != Recorta(txtNRA->Tag())) {
+  const QString nra = RecortaReg1(txtNRA->Text());
+  if (!RecortaReg1(txtDato_[0]->Text()).isEmpty() && g.gsJurisdiccion == QLatin1String("F") &&
+      nra != RecortaReg1(txtNRA->Tag())) {
     db::Database base = g.gdbBase;
     const QString hallado =
         core::Busca_Valor(base, QStringLiteral("SELECT esta_nra, esta_nra FROM ESTABLE WHERE esta_nra = ?"),
@@ -681,13 +681,13 @@ bool frm_reg1::Valida_Datos_Registro() {
       return false;
     }
   }
-  if (Recorta(txtPrincAct->Text()).isEmpty()) {
+  if (RecortaReg1(txtPrincAct->Text()).isEmpty()) {
     especifique(QStringLiteral("PRINCIPAL ACTIVIDAD PRODUCTIVA DEL ESTABLECIMIENTO."));
     txtPrincAct->SetFocus();
     return false;
   }
   bool correcto = true;
-  const QString habitaciones = Recorta(txtNoAct->Text());
+  const QString habitaciones = RecortaReg1(txtNoAct->Text());
   if (txtNoAct->Enabled() && habitaciones.isEmpty()) {
     especifique(QStringLiteral("NO. HABITACIONES"));
     txtNoAct->SetFocus();
@@ -706,7 +706,7 @@ bool frm_reg1::Valida_Datos_Registro() {
     }
   }
 
-  const QString tecnico = Recorta(txtRespTec->Text());
+  const QString tecnico = RecortaReg1(txtRespTec->Text());
   const auto [tec1, tec2] = Dos_Palabras(tecnico);
   if ((tecnico.isEmpty() && chkTipoTec_[1]->Value() == vbChecked) ||
       (tecnico.contains(QLatin1Char(' ')) && (tec1.size() < 2 || tec2.size() < 2))) {
@@ -714,7 +714,7 @@ bool frm_reg1::Valida_Datos_Registro() {
     txtRespTec->SetFocus();
     return false;
   }
-  const QString consultor = Recorta(txtConsultor->Text());
+  const QString consultor = RecortaReg1(txtConsultor->Text());
   const auto [con1, con2] = Dos_Palabras(consultor);
   const bool union_ =
       con2.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0 || con2 == QLatin1String("&");
@@ -725,12 +725,12 @@ bool frm_reg1::Valida_Datos_Registro() {
     txtConsultor->SetFocus();
     return false;
   }
-  if (Recorta(txtlegal->Text()).isEmpty()) {
+  if (RecortaReg1(txtlegal->Text()).isEmpty()) {
     especifique(QStringLiteral("NOMBRE DEL REPRESENTANTE LEGAL O PERSONA FÍSICA OBLIGADA.."));
     txtlegal->SetFocus();
     return false;
   }
-  const QString curp = Recorta(txtCurpLegal->Text());
+  const QString curp = RecortaReg1(txtCurpLegal->Text());
   if (curp.isEmpty()) {
     especifique(QStringLiteral("CURP DEL REPRESENTANTE LEGAL O PERSONA FÍSICA OBLIGADA."));
     txtCurpLegal->SetFocus();
@@ -738,7 +738,7 @@ bool frm_reg1::Valida_Datos_Registro() {
   }
   if (curp.size() != 18 &&
       !(curp.size() == 2 && curp.compare(QLatin1String("na"), Qt::CaseInsensitive) == 0)) {
-    MsgBox(kMensajeCurp + kCr, vbInformation, QStringLiteral("Verificar CURP"));
+    MsgBox(kMensajeCurp + kCrReg1, vbInformation, QStringLiteral("Verificar CURP"));
     txtCurpLegal->SetFocus();
     return false;
   }
@@ -753,7 +753,7 @@ QString frm_reg1::Pide_NRA_Provisional(const QString& entidad, const QString& mu
   frmComplementa dialogo;
   dialogo.Load();
   dialogo.txtRFC->SetText(txtRFC->Text());
-  dialogo.ClaveRFC = Recorta(txtRFC->Text());
+  dialogo.ClaveRFC = RecortaReg1(txtRFC->Text());
   dialogo.ClaveEdo = entidad;
   dialogo.ClaveMun = municipio;
   dialogo.Inicio();
@@ -786,7 +786,7 @@ void frm_reg1::Avisa_NRA_Ocupado(const QString& nra) {
 
 bool frm_reg1::Prepara_Alta_Establecimiento(PlanEstablecimiento& plan) {
   core::Globales& g = G();
-  const QString tecleado = Recorta(txtNRA->Text());
+  const QString tecleado = RecortaReg1(txtNRA->Text());
   const QString abierto = g.gsReporte[1];
   if (tecleado.isEmpty() && abierto.isEmpty()) {
     plan.nra = Pide_NRA_Provisional(QString(), QString(), &plan.entidad, &plan.municipio);
@@ -822,7 +822,7 @@ bool frm_reg1::Prepara_Alta_Establecimiento_Estatal(PlanEstablecimiento& plan) {
 // Save
 
 std::vector<core::CriterioGuardado> frm_reg1::Criterios_Pagina() const {
-  const QString curp = Recorta(txtCurpLegal->Text());
+  const QString curp = RecortaReg1(txtCurpLegal->Text());
   const bool curpValida =
       curp.size() == 18 || (curp.size() == 2 && curp.compare(QLatin1String("na"), Qt::CaseInsensitive) == 0);
   return {{kCriterioRFC, true, QString()}, {kCriterioCURP, curpValida, QStringLiteral("Verificar especificar CURP")}};
@@ -843,27 +843,27 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad, b
   d.estatal = estatal;
   d.edicionEstatal = g.gbEdicionEstatal;
   d.federal = txtNRA->Visible();
-  d.cajaNRA = Recorta(txtNRA->Text());
-  d.numeroEstatal = Recorta(txtDato_[0]->Text());
+  d.cajaNRA = RecortaReg1(txtNRA->Text());
+  d.numeroEstatal = RecortaReg1(txtDato_[0]->Text());
   d.actividad = actividad;
-  d.rupa = Recorta(txtRUPA->Text());
-  d.rfc = Recorta(txtRFC->Text());
-  d.nombre = Recorta(txtNomEmp->Text());
-  d.actividadPrincipal = Recorta(txtPrincAct->Text());
-  d.habitaciones = Recorta(txtNoAct->Text());
+  d.rupa = RecortaReg1(txtRUPA->Text());
+  d.rfc = RecortaReg1(txtRFC->Text());
+  d.nombre = RecortaReg1(txtNomEmp->Text());
+  d.actividadPrincipal = RecortaReg1(txtPrincAct->Text());
+  d.habitaciones = RecortaReg1(txtNoAct->Text());
   d.licenciasFederales = txtNlau->Visible();
-  d.lau = {Recorta(txtNlau->Text()), Recorta(txtLAU2->Text()), Recorta(txtLAU3->Text())};
-  d.licenciaFuncionamiento = Recorta(txtNlfu->Text());
-  d.licenciaEstatal = Recorta(txtDato_[1]->Text());
+  d.lau = {RecortaReg1(txtNlau->Text()), RecortaReg1(txtLAU2->Text()), RecortaReg1(txtLAU3->Text())};
+  d.licenciaFuncionamiento = RecortaReg1(txtNlfu->Text());
+  d.licenciaEstatal = RecortaReg1(txtDato_[1]->Text());
   if (chkTipoTec_[1]->Value() == vbChecked)
     d.tipoResponsable = QStringLiteral("I");
   else if (chkTipoTec_[0]->Value() == vbChecked)
     d.tipoResponsable = QStringLiteral("E");
-  d.responsable = Recorta(txtRespTec->Text());
-  d.consultor = Recorta(txtConsultor->Text());
-  d.legal = Recorta(txtlegal->Text());
-  d.curp = Recorta(txtCurpLegal->Text());
-  d.anio = Recorta(txtYear->Text());
+  d.responsable = RecortaReg1(txtRespTec->Text());
+  d.consultor = RecortaReg1(txtConsultor->Text());
+  d.legal = RecortaReg1(txtlegal->Text());
+  d.curp = RecortaReg1(txtCurpLegal->Text());
+  d.anio = RecortaReg1(txtYear->Text());
   d.anioReporte = g.gnAnioReporte;
 
   ResultadoRegistro r;
@@ -908,7 +908,7 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad, b
 void frm_reg1::cmdGuardar_Click() {
   core::Globales& g = G();
   const bool nraAbierto = txtNRA->Enabled();
-  if (nraAbierto) g.gsReporte[1] = Recorta(txtNRA->Text());
+  if (nraAbierto) g.gsReporte[1] = RecortaReg1(txtNRA->Text());
   if (!Valida_Datos_Registro()) return;
   if (txtNomEmp->Enabled() &&
       MsgBox(
@@ -923,7 +923,7 @@ void frm_reg1::cmdGuardar_Click() {
   db::Recordset rs = g.gdbBase.OpenRecordset(
       QStringLiteral("SELECT clas_cuest_clave FROM MOVSCLASIFICA WHERE ctcd_clve_sis = ?"), {clave},
       db::dbOpenSnapshot);
-  const bool sinClasificacion = rs.Eof() || Recorta(rs.Fields(0).Value().toString()).isEmpty();
+  const bool sinClasificacion = rs.Eof() || RecortaReg1(rs.Fields(0).Value().toString()).isEmpty();
   rs.Close();
   // The questionnaire opens once it is part of the program; until then nothing shows.
   if (sinClasificacion) core::Abre_Forma(QStringLiteral("frmCUE"));
@@ -957,7 +957,7 @@ void frm_reg1::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 }
 
 void frm_reg1::cmdSiguiente_Click() {
-  if (Recorta(G().gsReporte[0]).isEmpty()) {
+  if (RecortaReg1(G().gsReporte[0]).isEmpty()) {
     MsgBox(QStringLiteral("Primero capture y/o guarde sus datos capturados"), vbInformation);
     return;
   }

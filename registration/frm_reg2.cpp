@@ -34,9 +34,9 @@ namespace {
 using namespace zqv::ui;
 using core::G;
 
-const QString kCr = QStringLiteral("\r");
-const QString kCapturado = QStringLiteral("Capturado");
-const QString kTituloVacio = QStringLiteral("El campo no debe ir vacio");
+const QString kCrReg2 = QStringLiteral("\r");
+const QString kCapturadoReg2 = QStringLiteral("Capturado");
+const QString kTituloVacioReg2 = QStringLiteral("El campo no debe ir vacio");
 const QString kEstablecimiento = QStringLiteral("M");
 const QString kNotificaciones = QStringLiteral("F");
 const QString kCalle = QStringLiteral("Calle (además indicar entre qué calles o punto de referencia):");
@@ -47,25 +47,25 @@ constexpr int kEntradaRegistro3 = 2;
 
 // Key sets of the boxes.
 constexpr int kConjuntoCalle = 0;
-constexpr int kConjuntoTexto = 4;
-constexpr int kConjuntoDigitos = 11;
-constexpr int kConjuntoTelefono = 13;
+constexpr int kConjuntoTextoReg2 = 4;
+constexpr int kConjuntoDigitosReg2 = 11;
+constexpr int kConjuntoTelefonoReg2 = 13;
 
 // Layout, in twips.
-constexpr int kAnchoForma = 11250;
-constexpr int kAnchoMarco = 11040;
-constexpr int kAltoCaja = 315;
+constexpr int kAnchoFormaReg2 = 11250;
+constexpr int kAnchoMarcoReg2 = 11040;
+constexpr int kAltoCajaReg2 = 315;
 constexpr int kTopMarco2 = 1380;
 constexpr int kAltoMarco2 = 4380;
 constexpr int kTopMarco3 = kTopMarco2 + kAltoMarco2 + 60;
 constexpr int kAltoMarco3 = 3600;
 constexpr int kTopBotones = kTopMarco3 + kAltoMarco3 + 60;
-constexpr int kAltoForma = kTopBotones + 960;
+constexpr int kAltoFormaReg2 = kTopBotones + 960;
 
-QString Recorta(const QString& t) { return core::Recorta_Blancos(t); }
-bool Vacio(const QString& t) { return Recorta(t).isEmpty(); }
+QString RecortaReg2(const QString& t) { return core::Recorta_Blancos(t); }
+bool VacioReg2(const QString& t) { return RecortaReg2(t).isEmpty(); }
 
-Label* Etiqueta(QWidget* padre, const QString& texto, int left, int top, int ancho,
+Label* EtiquetaReg2(QWidget* padre, const QString& texto, int left, int top, int ancho,
                 const QString& nombre = {}) {
   auto* l = new Label(padre, nombre, texto);
   l->Move(left, top + 30, ancho, 255);
@@ -74,7 +74,7 @@ Label* Etiqueta(QWidget* padre, const QString& texto, int left, int top, int anc
 
 ComboBox* Lista(QWidget* padre, const QString& nombre, int left, int top, int ancho) {
   auto* c = new ComboBox(padre, nombre, vbComboDropdownList);
-  c->Move(left, top, ancho, kAltoCaja);
+  c->Move(left, top, ancho, kAltoCajaReg2);
   return c;
 }
 
@@ -102,10 +102,10 @@ frm_reg2::frm_reg2() : Forma(QStringLiteral("frm_reg2"), true) {
 
 void frm_reg2::Crea_Controles() {
   SetCaption(QStringLiteral("Datos de Registro 2/3"));
-  Move(0, 0, kAnchoForma, kAltoForma);
+  Move(0, 0, kAnchoFormaReg2, kAltoFormaReg2);
 
   Frame1 = new Frame(this, QStringLiteral("Frame1"));
-  Frame1->Move(60, 0, kAnchoMarco, 1335);
+  Frame1->Move(60, 0, kAnchoMarcoReg2, 1335);
   const ControlesCabecera cabecera = Crea_Cabecera_Registro(Frame1, QStringLiteral("Image1"));
   Image1 = cabecera.logo;
   lblCabecera_ = cabecera.lineas;
@@ -114,9 +114,9 @@ void frm_reg2::Crea_Controles() {
 
   // Point 10: the establishment's address.
   Frame2 = new Frame(this, QStringLiteral("Frame2"));
-  Frame2->Move(60, kTopMarco2, kAnchoMarco, kAltoMarco2);
+  Frame2->Move(60, kTopMarco2, kAnchoMarcoReg2, kAltoMarco2);
   QWidget* f = Frame2;
-  auto* titulo2 = Etiqueta(f, QStringLiteral("10) DOMICILIO DEL ESTABLECIMIENTO"), 120, 150, 6000);
+  auto* titulo2 = EtiquetaReg2(f, QStringLiteral("10) DOMICILIO DEL ESTABLECIMIENTO"), 120, 150, 6000);
   QFont negrita = titulo2->font();
   negrita.setBold(true);
   titulo2->setFont(negrita);
@@ -129,65 +129,65 @@ void frm_reg2::Crea_Controles() {
     o->Move(leftAmbito[i], 480, anchoAmbito[i], 285);
     OptReg3_[i] = o;
   }
-  lblParque_ = Etiqueta(f, QStringLiteral("Especifique parque o puerto industrial u otros:"), 120, 840, 4200);
+  lblParque_ = EtiquetaReg2(f, QStringLiteral("Especifique parque o puerto industrial u otros:"), 120, 840, 4200);
   TxtParque = Caja_Registro(f, QStringLiteral("TxtParque"), 60, 4380, 840, 6540);
-  Etiqueta(f, kCalle, 120, 1230, 7000);
+  EtiquetaReg2(f, kCalle, 120, 1230, 7000);
   TxtCalle = Caja_Registro(f, QStringLiteral("TxtCalle"), 40, 120, 1500, 10800);
-  Etiqueta(f, QStringLiteral("Entre las calles:"), 120, 1890, 1500);
+  EtiquetaReg2(f, QStringLiteral("Entre las calles:"), 120, 1890, 1500);
   txtEntCalle1 = Caja_Registro(f, QStringLiteral("txtEntCalle1"), 40, 1680, 1890, 4380);
-  Etiqueta(f, QStringLiteral("y"), 6180, 1890, 240);
+  EtiquetaReg2(f, QStringLiteral("y"), 6180, 1890, 240);
   txtEntCalle2 = Caja_Registro(f, QStringLiteral("txtEntCalle2"), 40, 6480, 1890, 4440);
-  Etiqueta(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 2280, 4800);
+  EtiquetaReg2(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 2280, 4800);
   TxtNumeros = Caja_Registro(f, QStringLiteral("TxtNumeros"), 20, 4980, 2280, 2100);
   txtNoInterior = Caja_Registro(f, QStringLiteral("txtNoInterior"), 20, 7200, 2280, 2100);
-  Etiqueta(f, QStringLiteral("Colonia:"), 120, 2670, 900);
+  EtiquetaReg2(f, QStringLiteral("Colonia:"), 120, 2670, 900);
   TxtColonia = Caja_Registro(f, QStringLiteral("TxtColonia"), 40, 1080, 2670, 5100);
-  Etiqueta(f, QStringLiteral("Código Postal:"), 6420, 2670, 1400);
+  EtiquetaReg2(f, QStringLiteral("Código Postal:"), 6420, 2670, 1400);
   TxtCP = Caja_Registro(f, QStringLiteral("TxtCP"), 5, 7860, 2670, 1200);
-  lblLocalidad_[0] = Etiqueta(f, QStringLiteral("Localidad (excepto D.F.):"), 120, 3060, 2400);
+  lblLocalidad_[0] = EtiquetaReg2(f, QStringLiteral("Localidad (excepto D.F.):"), 120, 3060, 2400);
   TxtLocalidad = Caja_Registro(f, QStringLiteral("TxtLocalidad"), 80, 2580, 3060, 8340);
   lblEntFed =
-      Etiqueta(f, QStringLiteral("Entidad Federativa:"), 120, 3450, 4800, QStringLiteral("lblEntFed"));
+      EtiquetaReg2(f, QStringLiteral("Entidad Federativa:"), 120, 3450, 4800, QStringLiteral("lblEntFed"));
   lblEntFed->setMinimumHeight(0);
   CboEntFed = Lista(f, QStringLiteral("CboEntFed"), 1980, 3450, 3600);
-  Etiqueta(f, QStringLiteral("Municipio o Delegación:"), 5760, 3450, 2200);
+  EtiquetaReg2(f, QStringLiteral("Municipio o Delegación:"), 5760, 3450, 2200);
   CboMunDel = Lista(f, QStringLiteral("CboMunDel"), 7980, 3450, 2940);
-  Etiqueta(f, QStringLiteral("Teléfonos (incluir clave de larga distancia)"), 120, 3900, 4000);
+  EtiquetaReg2(f, QStringLiteral("Teléfonos (incluir clave de larga distancia)"), 120, 3900, 4000);
   txtTelefono = Caja_Registro(f, QStringLiteral("txtTelefono"), 15, 4140, 3900, 1500);
-  Etiqueta(f, QStringLiteral("Correo electrónico:"), 6240, 3900, 1800);
+  EtiquetaReg2(f, QStringLiteral("Correo electrónico:"), 6240, 3900, 1800);
   txtCorreoElectronico = Caja_Registro(f, QStringLiteral("txtCorreoElectronico"), 50, 8040, 3900, 2280);
   txtFax = Caja_Registro(f, QStringLiteral("txtFax"), 15, 4140, 3900, 1500);
 
   // Point 11: the address for notifications.
   Frame3 = new Frame(this, QStringLiteral("Frame3"));
-  Frame3->Move(60, kTopMarco3, kAnchoMarco, kAltoMarco3);
+  Frame3->Move(60, kTopMarco3, kAnchoMarcoReg2, kAltoMarco3);
   f = Frame3;
   auto* titulo3 =
-      Etiqueta(f, QStringLiteral("11) DOMICILIO PARA OIR Y RECIBIR NOTIFICACIONES"), 120, 150, 5400);
+      EtiquetaReg2(f, QStringLiteral("11) DOMICILIO PARA OIR Y RECIBIR NOTIFICACIONES"), 120, 150, 5400);
   titulo3->setFont(negrita);
-  Etiqueta(f, QStringLiteral("(Sólo en caso de ser diferente al del establecimiento):"), 5580, 150, 5300);
-  Etiqueta(f, kCalle, 120, 480, 7000);
+  EtiquetaReg2(f, QStringLiteral("(Sólo en caso de ser diferente al del establecimiento):"), 5580, 150, 5300);
+  EtiquetaReg2(f, kCalle, 120, 480, 7000);
   TxtCalleNot = Caja_Registro(f, QStringLiteral("TxtCalleNot"), 40, 120, 750, 10800);
-  Etiqueta(f, QStringLiteral("Entre las calles:"), 120, 1140, 1500);
+  EtiquetaReg2(f, QStringLiteral("Entre las calles:"), 120, 1140, 1500);
   txtEntCalle1Not = Caja_Registro(f, QStringLiteral("txtEntCalle1Not"), 40, 1680, 1140, 4380);
-  Etiqueta(f, QStringLiteral("y"), 6180, 1140, 240);
+  EtiquetaReg2(f, QStringLiteral("y"), 6180, 1140, 240);
   txtEntCalle2Not = Caja_Registro(f, QStringLiteral("txtEntCalle2Not"), 40, 6480, 1140, 4440);
-  Etiqueta(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 1530, 4800);
+  EtiquetaReg2(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 1530, 4800);
   TxtNumerosNot = Caja_Registro(f, QStringLiteral("TxtNumerosNot"), 20, 4980, 1530, 2100);
   txtNoInteriorNot = Caja_Registro(f, QStringLiteral("txtNoInteriorNot"), 20, 7200, 1530, 2100);
-  Etiqueta(f, QStringLiteral("Colonia:"), 120, 1920, 900);
+  EtiquetaReg2(f, QStringLiteral("Colonia:"), 120, 1920, 900);
   TxtColoniaNot = Caja_Registro(f, QStringLiteral("TxtColoniaNot"), 40, 1080, 1920, 5100);
-  Etiqueta(f, QStringLiteral("Código Postal:"), 6420, 1920, 1400);
+  EtiquetaReg2(f, QStringLiteral("Código Postal:"), 6420, 1920, 1400);
   TxtCPNot = Caja_Registro(f, QStringLiteral("TxtCPNot"), 5, 7860, 1920, 1200);
-  lblLocalidad_[1] = Etiqueta(f, QStringLiteral("Localidad (excepto D.F.):"), 120, 2310, 2400);
+  lblLocalidad_[1] = EtiquetaReg2(f, QStringLiteral("Localidad (excepto D.F.):"), 120, 2310, 2400);
   TxtLocalidadNot = Caja_Registro(f, QStringLiteral("TxtLocalidadNot"), 80, 2580, 2310, 8340);
-  Etiqueta(f, QStringLiteral("Entidad Federativa:"), 120, 2700, 1800);
+  EtiquetaReg2(f, QStringLiteral("Entidad Federativa:"), 120, 2700, 1800);
   CboEntFedNot = Lista(f, QStringLiteral("CboEntFedNot"), 1980, 2700, 3600);
-  Etiqueta(f, QStringLiteral("Municipio o Delegación:"), 5760, 2700, 2200);
+  EtiquetaReg2(f, QStringLiteral("Municipio o Delegación:"), 5760, 2700, 2200);
   CboMunDelNot = Lista(f, QStringLiteral("CboMunDelNot"), 7980, 2700, 2940);
-  Etiqueta(f, QStringLiteral("Teléfonos (incluir clave de larga distancia)"), 120, 3180, 4000);
+  EtiquetaReg2(f, QStringLiteral("Teléfonos (incluir clave de larga distancia)"), 120, 3180, 4000);
   txtTelefonoNot = Caja_Registro(f, QStringLiteral("txtTelefonoNot"), 15, 4140, 3180, 1500);
-  Etiqueta(f, QStringLiteral("Correo electrónico:"), 6240, 3180, 1800);
+  EtiquetaReg2(f, QStringLiteral("Correo electrónico:"), 6240, 3180, 1800);
   txtMailNot = Caja_Registro(f, QStringLiteral("txtMailNot"), 50, 8040, 3180, 2280);
   txtFaxNot = Caja_Registro(f, QStringLiteral("txtFaxNot"), 15, 4140, 3180, 1500);
 
@@ -200,7 +200,7 @@ void frm_reg2::Crea_Controles() {
   for (int i = 0; i < 6; ++i) {
     auto* b = new CommandButton(botones[i].padre, QStringLiteral("cmdAgTel"), QStringLiteral("..."));
     b->SetIndex(i);
-    b->Move(botones[i].left, botones[i].top, 480, kAltoCaja);
+    b->Move(botones[i].left, botones[i].top, 480, kAltoCajaReg2);
     b->SetToolTipText(i % 3 == 1 ? QStringLiteral("Capturar correos electrónicos")
                                  : QStringLiteral("Capturar teléfonos"));
     cmdAgTel_[i] = b;
@@ -231,16 +231,16 @@ void frm_reg2::Crea_Controles() {
 void frm_reg2::Conecta_Eventos() {
   const std::pair<TextBox*, int> filtros[] = {
       {TxtCalle, kConjuntoCalle},         {txtEntCalle2, kConjuntoCalle},
-      {TxtParque, kConjuntoCalle},        {txtEntCalle1, kConjuntoTexto},
-      {TxtNumeros, kConjuntoTexto},       {txtNoInterior, kConjuntoTexto},
-      {TxtColonia, kConjuntoTexto},       {TxtLocalidad, kConjuntoTexto},
-      {TxtCalleNot, kConjuntoTexto},      {txtEntCalle1Not, kConjuntoTexto},
-      {txtEntCalle2Not, kConjuntoTexto},  {TxtNumerosNot, kConjuntoTexto},
-      {txtNoInteriorNot, kConjuntoTexto}, {TxtColoniaNot, kConjuntoTexto},
-      {TxtLocalidadNot, kConjuntoTexto},  {TxtCP, kConjuntoDigitos},
-      {TxtCPNot, kConjuntoDigitos},       {txtTelefono, kConjuntoTelefono},
-      {txtFax, kConjuntoTelefono},        {txtTelefonoNot, kConjuntoTelefono},
-      {txtFaxNot, kConjuntoTelefono}};
+      {TxtParque, kConjuntoCalle},        {txtEntCalle1, kConjuntoTextoReg2},
+      {TxtNumeros, kConjuntoTextoReg2},       {txtNoInterior, kConjuntoTextoReg2},
+      {TxtColonia, kConjuntoTextoReg2},       {TxtLocalidad, kConjuntoTextoReg2},
+      {TxtCalleNot, kConjuntoTextoReg2},      {txtEntCalle1Not, kConjuntoTextoReg2},
+      {txtEntCalle2Not, kConjuntoTextoReg2},  {TxtNumerosNot, kConjuntoTextoReg2},
+      {txtNoInteriorNot, kConjuntoTextoReg2}, {TxtColoniaNot, kConjuntoTextoReg2},
+      {TxtLocalidadNot, kConjuntoTextoReg2},  {TxtCP, kConjuntoDigitosReg2},
+      {TxtCPNot, kConjuntoDigitosReg2},       {txtTelefono, kConjuntoTelefonoReg2},
+      {txtFax, kConjuntoTelefonoReg2},        {txtTelefonoNot, kConjuntoTelefonoReg2},
+      {txtFaxNot, kConjuntoTelefonoReg2}};
   for (const auto& [caja, conjunto] : filtros) {
     const int c = conjunto;
     connect(caja, &TextBox::KeyPress, this,
@@ -319,10 +319,10 @@ QString frm_reg2::Codigo(const ComboBox* lista, int cifras) {
 
 bool frm_reg2::Selecciona_Codigo(ComboBox* lista, const QString& codigo, int cifras) {
   bool numero = false;
-  const long valor = Recorta(codigo).toLong(&numero);
+  const long valor = RecortaReg2(codigo).toLong(&numero);
   if (!numero) return false;
   for (int i = 0; i < lista->ListCount(); ++i)
-    if (lista->ItemData(i) == valor && Recorta(codigo).size() <= cifras) {
+    if (lista->ItemData(i) == valor && RecortaReg2(codigo).size() <= cifras) {
       lista->SetListIndex(i);
       return true;
     }
@@ -330,7 +330,7 @@ bool frm_reg2::Selecciona_Codigo(ComboBox* lista, const QString& codigo, int cif
 }
 
 void frm_reg2::Llena_Municipios(ComboBox* estados, ComboBox* municipios, bool ordenados) {
-  if (Vacio(estados->Text())) return;
+  if (VacioReg2(estados->Text())) return;
   municipios->Clear();
   // The chosen state's own code selects its municipalities: its place in the list need not be
   // its code.
@@ -415,7 +415,7 @@ void frm_reg2::Llena_Forma2() {
     const bool fax = rs[QStringLiteral("tipo_telefono")].toString() == QLatin1String("04") ||
                      rs[QStringLiteral("tipo_telefono")].toString() == QLatin1String("05");
     const bool propio = rs[QStringLiteral("tipo_persona")].toString() == kEstablecimiento;
-    (propio ? (fax ? txtFax : txtTelefono) : (fax ? txtFaxNot : txtTelefonoNot))->SetText(kCapturado);
+    (propio ? (fax ? txtFax : txtTelefono) : (fax ? txtFaxNot : txtTelefonoNot))->SetText(kCapturadoReg2);
   }
   rs.Close();
   rs = g.gdbBase.OpenRecordset(
@@ -423,7 +423,7 @@ void frm_reg2::Llena_Forma2() {
       {nra, anio}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext())
     (rs[QStringLiteral("tipo_persona")].toString() == kEstablecimiento ? txtCorreoElectronico : txtMailNot)
-        ->SetText(kCapturado);
+        ->SetText(kCapturadoReg2);
   rs.Close();
   Bloquea_Domicilio();
 }
@@ -447,8 +447,8 @@ void frm_reg2::Bloquea_Domicilio() {
 // Checks and criteria
 
 bool frm_reg2::Valida_Direcciones() {
-  auto falla = [](const QString& frase, QWidget* foco, const QString& titulo = kTituloVacio) {
-    MsgBox(frase + kCr, vbInformation, titulo);
+  auto falla = [](const QString& frase, QWidget* foco, const QString& titulo = kTituloVacioReg2) {
+    MsgBox(frase + kCrReg2, vbInformation, titulo);
     if (foco) {
       foco->setEnabled(true);
       foco->setFocus();
@@ -456,44 +456,44 @@ bool frm_reg2::Valida_Direcciones() {
     return false;
   };
   const QString entreCalles = QStringLiteral("Especifique entre qué calles se encuentra su establecimiento.");
-  if (OptReg3_[2]->Value() && Vacio(TxtParque->Text()))
+  if (OptReg3_[2]->Value() && VacioReg2(TxtParque->Text()))
     return falla(QStringLiteral("Especifique Otros."), TxtParque);
   if (!OptReg3_[2]->Value() && !OptReg3_[0]->Value() && !OptReg3_[1]->Value())
     return falla(QStringLiteral("Especifique el parque o puerto industrial."), nullptr);
-  if (Vacio(TxtCalle->Text())) return falla(QStringLiteral("Especifique el Nombre de la calle."), TxtCalle);
-  if (Vacio(txtEntCalle1->Text())) return falla(entreCalles, txtEntCalle1);
-  if (Vacio(txtEntCalle2->Text())) return falla(entreCalles, txtEntCalle2);
-  if (Vacio(TxtNumeros->Text())) return falla(QStringLiteral("Especifique el Número."), TxtNumeros);
-  if (Vacio(TxtColonia->Text()) && OptReg3_[0]->Value())
+  if (VacioReg2(TxtCalle->Text())) return falla(QStringLiteral("Especifique el Nombre de la calle."), TxtCalle);
+  if (VacioReg2(txtEntCalle1->Text())) return falla(entreCalles, txtEntCalle1);
+  if (VacioReg2(txtEntCalle2->Text())) return falla(entreCalles, txtEntCalle2);
+  if (VacioReg2(TxtNumeros->Text())) return falla(QStringLiteral("Especifique el Número."), TxtNumeros);
+  if (VacioReg2(TxtColonia->Text()) && OptReg3_[0]->Value())
     return falla(QStringLiteral("Especifique la colonia."), TxtColonia);
-  if (Vacio(TxtCP->Text())) return falla(QStringLiteral("Especifique el código postal."), TxtCP);
-  if (Vacio(CboEntFed->Text())) {
+  if (VacioReg2(TxtCP->Text())) return falla(QStringLiteral("Especifique el código postal."), TxtCP);
+  if (VacioReg2(CboEntFed->Text())) {
     // A state fixed by the settings cannot be missing; the list is shown again all the same.
     CboEntFed->SetVisible(true);
     return falla(QStringLiteral("Especifique la Entidad Federativa."), CboEntFed);
   }
-  if (Vacio(CboMunDel->Text()))
+  if (VacioReg2(CboMunDel->Text()))
     return falla(QStringLiteral("Especifique el Municipio o Delegación."), CboMunDel);
-  if (Vacio(txtTelefono->Text()) && OptReg3_[0]->Value())
+  if (VacioReg2(txtTelefono->Text()) && OptReg3_[0]->Value())
     return falla(QStringLiteral("Especifique el teléfono."), txtTelefono);
 
   bool notificacion = false;
   for (TextBox* c : {TxtCalleNot, txtEntCalle1Not, txtEntCalle2Not, TxtNumerosNot, txtNoInteriorNot,
                      TxtColoniaNot, TxtCPNot, TxtLocalidadNot})
-    notificacion = notificacion || !Vacio(c->Text());
-  notificacion = notificacion || !Vacio(CboEntFedNot->Text()) || !Vacio(CboMunDelNot->Text());
+    notificacion = notificacion || !VacioReg2(c->Text());
+  notificacion = notificacion || !VacioReg2(CboEntFedNot->Text()) || !VacioReg2(CboMunDelNot->Text());
   if (notificacion) {
     const QString entreNot =
         QStringLiteral("Especifique entre qué calles se encuentra el domicilio para notificaciones.");
-    if (Vacio(TxtCalleNot->Text()))
+    if (VacioReg2(TxtCalleNot->Text()))
       return falla(QStringLiteral("Especifique el Nombre de la calle."), TxtCalleNot);
-    if (Vacio(txtEntCalle1Not->Text())) return falla(entreNot, txtEntCalle1Not);
-    if (Vacio(txtEntCalle2Not->Text())) return falla(entreNot, txtEntCalle2Not);
-    if (Vacio(TxtNumerosNot->Text())) return falla(QStringLiteral("Especifique el Número."), TxtNumerosNot);
-    if (Vacio(TxtCPNot->Text())) return falla(QStringLiteral("Especifique el código postal."), TxtCPNot);
-    if (Vacio(CboEntFedNot->Text()))
+    if (VacioReg2(txtEntCalle1Not->Text())) return falla(entreNot, txtEntCalle1Not);
+    if (VacioReg2(txtEntCalle2Not->Text())) return falla(entreNot, txtEntCalle2Not);
+    if (VacioReg2(TxtNumerosNot->Text())) return falla(QStringLiteral("Especifique el Número."), TxtNumerosNot);
+    if (VacioReg2(TxtCPNot->Text())) return falla(QStringLiteral("Especifique el código postal."), TxtCPNot);
+    if (VacioReg2(CboEntFedNot->Text()))
       return falla(QStringLiteral("Especifique la Entidad Federativa."), CboEntFedNot);
-    if (Vacio(CboMunDelNot->Text()))
+    if (VacioReg2(CboMunDelNot->Text()))
       return falla(QStringLiteral("Especifique el Municipio o Delegación."), CboMunDelNot);
     if (Mismo_Domicilio(
             {TxtCalle->Text(), TxtNumeros->Text(), TxtCP->Text(), txtNoInterior->Text()},
@@ -507,9 +507,9 @@ bool frm_reg2::Valida_Direcciones() {
 bool frm_reg2::Criterios_Direccion() {
   const UbicacionNRA ubicacion = Ubicacion_De_NRA(G().gdbBase, G().gsReporte[1]);
   bool entidad = true;
-  if (!Vacio(CboEntFed->Text()) && ubicacion.estado != Codigo(CboEntFed, 2)) entidad = false;
-  if (!Vacio(CboMunDel->Text()) && ubicacion.municipio != Codigo(CboMunDel, 5)) entidad = false;
-  const bool telefono = !Vacio(txtTelefono->Text());
+  if (!VacioReg2(CboEntFed->Text()) && ubicacion.estado != Codigo(CboEntFed, 2)) entidad = false;
+  if (!VacioReg2(CboMunDel->Text()) && ubicacion.municipio != Codigo(CboMunDel, 5)) entidad = false;
+  const bool telefono = !VacioReg2(txtTelefono->Text());
   const QString titulo = QStringLiteral("Atención");
   return core::Registra_Criterio_Por_Bandera(kCriterioEntidad, entidad, titulo) &&
          core::Registra_Criterio_Por_Bandera(kCriterioTelefono, telefono, titulo);
@@ -520,9 +520,9 @@ bool frm_reg2::Criterios_Direccion() {
 
 Domicilio frm_reg2::Domicilio_De(bool establecimiento) const {
   const Cajas c = Cajas_De(*this, establecimiento);
-  return {Recorta(c.calle->Text()),  Recorta(c.entre1->Text()),   Recorta(c.entre2->Text()),
-          Recorta(c.numeros->Text()), Recorta(c.interior->Text()), Recorta(c.colonia->Text()),
-          Recorta(c.localidad->Text()), Recorta(c.cp->Text()),     Codigo(c.estado, 2),
+  return {RecortaReg2(c.calle->Text()),  RecortaReg2(c.entre1->Text()),   RecortaReg2(c.entre2->Text()),
+          RecortaReg2(c.numeros->Text()), RecortaReg2(c.interior->Text()), RecortaReg2(c.colonia->Text()),
+          RecortaReg2(c.localidad->Text()), RecortaReg2(c.cp->Text()),     Codigo(c.estado, 2),
           Codigo(c.municipio, 5)};
 }
 
@@ -533,9 +533,9 @@ bool frm_reg2::Guarda_Direcciones() {
     d.ambito = QStringLiteral("CP");
   } else if (OptReg3_[1]->Value() || OptReg3_[2]->Value()) {
     d.ambito = OptReg3_[1]->Value() ? QStringLiteral("PI") : QStringLiteral("OT");
-    d.parque = Recorta(TxtParque->Text());
+    d.parque = RecortaReg2(TxtParque->Text());
   }
-  if (!Vacio(TxtCalleNot->Text())) d.notificaciones = Domicilio_De(false);
+  if (!VacioReg2(TxtCalleNot->Text())) d.notificaciones = Domicilio_De(false);
   try {
     registro::Guarda_Direcciones(G().gdbBase, G().gsReporte[1], txtYear->Text(), d);
   } catch (const std::exception& e) {
@@ -561,7 +561,7 @@ bool frm_reg2::Confirma_Domicilio() {
 void frm_reg2::cmdGuardar_Click() {
   if (!Confirma_Domicilio()) return;
   ui::Comando_Guardado(QStringLiteral("frm_reg2 cmdGuardar_Click"), [this] {
-    core::Carga_Actividad_Establecimiento(Recorta(G().gsReporte[1]));
+    core::Carga_Actividad_Establecimiento(RecortaReg2(G().gsReporte[1]));
     return Valida_Direcciones() && Guarda_Direcciones();
   });
 }

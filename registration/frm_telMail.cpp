@@ -26,13 +26,13 @@ namespace {
 using namespace zqv::ui;
 using core::G;
 
-const QString kCr = QStringLiteral("\r");
-const QString kCapturado = QStringLiteral("Capturado");
+const QString kCrTelMail = QStringLiteral("\r");
+const QString kCapturadoTelMail = QStringLiteral("Capturado");
 constexpr int kTeclaSuprimir = 46;
-constexpr int kConjuntoTelefono = 13;
+constexpr int kConjuntoTelefonoTelMail = 13;
 constexpr int kConjuntoCorreo = 5;
 
-QString Recorta(const QString& t) { return core::Recorta_Blancos(t); }
+QString RecortaTelMail(const QString& t) { return core::Recorta_Blancos(t); }
 
 DuenoContactos Dueno(const QString& persona) {
   const auto& g = G();
@@ -87,7 +87,7 @@ frm_telMail::frm_telMail() : Forma(QStringLiteral("frm_telMail"), false) {
 
   for (TextBox* caja : {txtArea, txtTelefono})
     connect(caja, &TextBox::KeyPress, this,
-            [](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoTelefono); });
+            [](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoTelefonoTelMail); });
   connect(txtExtension, &TextBox::KeyPress, this, &frm_telMail::txtExtension_KeyPress);
   connect(txtNew, &TextBox::KeyPress, this, &frm_telMail::txtNew_KeyPress);
   connect(lstDat, &ListBox::KeyDown, this, &frm_telMail::lstDat_KeyDown);
@@ -200,9 +200,9 @@ void frm_telMail::cmdAgre_Click() {
   db::Database& base = G().gdbBase;
   const DuenoContactos d = Dueno(strTipoPersona);
   if (Es_Correo()) {
-    const QString direccion = Recorta(txtNew->Text());
+    const QString direccion = RecortaTelMail(txtNew->Text());
     if (Existe_Correo(base, d, direccion)) {
-      MsgBox(QStringLiteral("Ya existe un registro en la lista con la dirección de correo. Verifíque ") + kCr,
+      MsgBox(QStringLiteral("Ya existe un registro en la lista con la dirección de correo. Verifíque ") + kCrTelMail,
              vbInformation, QStringLiteral("Registro duplicado"));
       txtNew->SetFocus();
     } else if (!direccion.isEmpty() && CmbTipo->ListIndex() >= 0) {
@@ -213,9 +213,9 @@ void frm_telMail::cmdAgre_Click() {
   }
   const QString tipo = Codigo_Tipo();
   if (tipo.isEmpty()) return;
-  const QString numero = Recorta(txtTelefono->Text());
+  const QString numero = RecortaTelMail(txtTelefono->Text());
   if (Existe_Telefono(base, d, numero, txtExtension->Text(), tipo)) {
-    MsgBox(QStringLiteral("Ya existe un registro en la lista con este número. Verifíque ") + kCr,
+    MsgBox(QStringLiteral("Ya existe un registro en la lista con este número. Verifíque ") + kCrTelMail,
            vbInformation, QStringLiteral("Registro duplicado"));
     txtTelefono->SetFocus();
     Guarda();
@@ -223,12 +223,12 @@ void frm_telMail::cmdAgre_Click() {
   }
   if (numero.isEmpty()) return;
   lstDat->AddItem(
-      Texto_Entrada_Telefono({tipo, Recorta(txtArea->Text()), numero, Recorta(txtExtension->Text())}));
+      Texto_Entrada_Telefono({tipo, RecortaTelMail(txtArea->Text()), numero, RecortaTelMail(txtExtension->Text())}));
   Guarda();
 }
 
 void frm_telMail::Agrega_Correo() {
-  const QString direccion = Recorta(txtNew->Text());
+  const QString direccion = RecortaTelMail(txtNew->Text());
   const QString resultado = EmailValide(txtNew->Text());
   if (resultado != direccion) {
     MsgBox(resultado, vbInformation);
@@ -238,9 +238,9 @@ void frm_telMail::Agrega_Correo() {
 }
 
 void frm_telMail::cmdElim_Click() {
-  if (MsgBox(QStringLiteral("Advertencia.") + kCr +
-                 QStringLiteral("Se eliminará el registro seleccionado permanentemente") + kCr +
-                 QStringLiteral("y no podrá ser recuperado.") + kCr +
+  if (MsgBox(QStringLiteral("Advertencia.") + kCrTelMail +
+                 QStringLiteral("Se eliminará el registro seleccionado permanentemente") + kCrTelMail +
+                 QStringLiteral("y no podrá ser recuperado.") + kCrTelMail +
                  QStringLiteral("¿Desea continuar y eliminar los registros?"),
              vbYesNo | vbQuestion, QStringLiteral("Eliminar registro")) != vbYes)
     return;
@@ -256,13 +256,13 @@ void frm_telMail::lstDat_KeyDown(int& KeyCode, int /*Shift*/) {
 }
 
 void frm_telMail::txtNew_KeyPress(int& KeyAscii) {
-  if (KeyAscii == core::kTeclaEnter && !Recorta(txtNew->Text()).isEmpty() && CmbTipo->ListIndex() >= 0)
+  if (KeyAscii == core::kTeclaEnter && !RecortaTelMail(txtNew->Text()).isEmpty() && CmbTipo->ListIndex() >= 0)
     Agrega_Correo();
   KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoCorreo);
 }
 
 void frm_telMail::txtExtension_KeyPress(int& KeyAscii) {
-  KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoTelefono);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoTelefonoTelMail);
   if (KeyAscii == core::kTeclaEnter) cmdAgre_Click();
 }
 
@@ -289,7 +289,7 @@ void frm_telMail::Guarda_Telefonos() {
   const QString bandera = Bandera();
   QStringList ladas;
   if (bandera == QLatin1String("1"))
-    ladas = Ladas_De_Estado(base, Ubicacion_De_NRA(base, Recorta(d.nra)).estado);
+    ladas = Ladas_De_Estado(base, Ubicacion_De_NRA(base, RecortaTelMail(d.nra)).estado);
   std::vector<EntradaTelefono> entradas;
   QStringList rechazadas;
   for (int i = 0; i < lstDat->ListCount();) {
@@ -335,7 +335,7 @@ void frm_telMail::Escribe_Marcador() {
     marcador = propio ? pagina->txtFax : pagina->txtFaxNot;
   else
     marcador = propio ? pagina->txtTelefono : pagina->txtTelefonoNot;
-  marcador->SetText(lstDat->ListCount() > 0 ? kCapturado : QString());
+  marcador->SetText(lstDat->ListCount() > 0 ? kCapturadoTelMail : QString());
 }
 
 void frm_telMail::cmdGuardar_Click() { Guarda(); }

@@ -9,7 +9,7 @@ namespace zqv::report {
 
 namespace {
 
-struct Domicilio {
+struct DomicilioEscritorDatosRegistro {
   bool hay = false;
   QString calle, numero, colonia, cp, localidad, municipio, estado;
 };
@@ -30,7 +30,7 @@ QString Texto_Calle(const db::Recordset& rs) {
 // The address of one kind ("M" the establishment's, "F" for notifications) for the year. A state
 // or municipality code missing from its catalogue prints as the code when `codigoSinNombre`, so
 // the pages never stop on a catalogue that lacks it.
-Domicilio Lee_Domicilio(ContextoReporte& ctx, const QString& tipo, bool codigoSinNombre) {
+DomicilioEscritorDatosRegistro Lee_Domicilio(ContextoReporte& ctx, const QString& tipo, bool codigoSinNombre) {
   auto rs = ctx.base.OpenRecordset(
       QStringLiteral(
           "SELECT DIRECCION.*, CATENFED.ctef_nomb AS nombre_estado, CATDELMN.ctdm_nomb AS nombre_municipio "
@@ -38,7 +38,7 @@ Domicilio Lee_Domicilio(ContextoReporte& ctx, const QString& tipo, bool codigoSi
           "LEFT JOIN CATDELMN ON CATDELMN.ctdm_id = DIRECCION.delegacion_municipio "
           "WHERE DIRECCION.ident_pgral = ? AND DIRECCION.tipo_persona = ? AND DIRECCION.ctcd_anio = ?"),
       {ctx.nra, tipo, ctx.anio}, db::dbOpenSnapshot);
-  Domicilio d;
+  DomicilioEscritorDatosRegistro d;
   if (!rs.Eof()) {
     d.hay = true;
     d.calle = Escapa_Html(Texto_Calle(rs));
@@ -304,7 +304,7 @@ void Escribe_Datos_Registro(ContextoReporte& ctx) {
                       : QStringLiteral("<td>Especifique parque o puerto industrial u otros: ")) +
             V("esta_npin") + QStringLiteral("</td>"));
   doc.Linea(QStringLiteral("</tr>"));
-  const Domicilio m = Lee_Domicilio(ctx, QStringLiteral("M"), true);
+  const DomicilioEscritorDatosRegistro m = Lee_Domicilio(ctx, QStringLiteral("M"), true);
   doc.Linea(QStringLiteral("<tr>"));
   doc.Linea(
       QStringLiteral(
@@ -344,7 +344,7 @@ void Escribe_Datos_Registro(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("<tr>"));
   doc.Linea(QStringLiteral("<td colspan='4'><table width='100%'>"));
   doc.Linea(QStringLiteral("<tr>"));
-  const Domicilio f = Lee_Domicilio(ctx, QStringLiteral("F"), false);
+  const DomicilioEscritorDatosRegistro f = Lee_Domicilio(ctx, QStringLiteral("F"), false);
   if (f.hay) {
     doc.Linea(QStringLiteral("<td colspan='3'> Calle (adem&aacute;s indicar entre qu&eacute; calles o punto "
                              "de referencia): ") +

@@ -25,7 +25,7 @@ const QString kVacia = QStringLiteral("<td><p>&nbsp;</p></td>");
 const QString kVaciaDerecha = QStringLiteral("<td><p align='right'>&nbsp;</p></td>");
 
 // A catalogue text followed by ": " and the other text when there is one.
-QString Con_Otro(const QString& descripcion, const QVariant& otro) {
+QString Con_OtroEscritoresEstatales(const QString& descripcion, const QVariant& otro) {
   const QString o = Texto_Valor(otro);
   return Escapa_Html(o.isEmpty() ? descripcion : descripcion + QStringLiteral(": ") + o);
 }
@@ -117,12 +117,12 @@ void Escribe_Tabla4_1_1(ContextoReporte& ctx) {
         residuo += QStringLiteral(": ") + Texto_Valor(rs["gmrs_otro_resi"]);
       doc.Linea(QStringLiteral("<tr>"));
       doc.Linea(Celda_Texto(QString::number(n)));
-      doc.Linea(Celda_Texto(Con_Otro(area, rs["gmrs_otra_area"])));
+      doc.Linea(Celda_Texto(Con_OtroEscritoresEstatales(area, rs["gmrs_otra_area"])));
       doc.Linea(Celda_Texto(Html(rs["gmrs_tire"])));
       doc.Linea(Celda_Texto(Escapa_Html(residuo)));
       doc.Linea(Celda_Texto(Html_O_Nbsp(rs["gmrs_cant"])));
       doc.Linea(Celda_Texto(Escapa_Html(cat.unidades.Abreviatura(rs["gmrs_unid"]))));
-      doc.Linea(Celda_Texto(Con_Otro(almacenes.Textos(rs["gmrs_alma"]), rs["gmrs_otro_alma"])));
+      doc.Linea(Celda_Texto(Con_OtroEscritoresEstatales(almacenes.Textos(rs["gmrs_alma"]), rs["gmrs_otro_alma"])));
       doc.Linea(Celda_Texto(Html_O_Nbsp(rs["gmrs_tmax"])));
       doc.Linea(QStringLiteral("</tr>"));
     }
@@ -152,7 +152,7 @@ void Escribe_Tabla4_1_1(ContextoReporte& ctx) {
                (cant.isEmpty() ? QString()
                                : Escapa_Html(cant + QLatin1Char(' ') + Texto_Valor(rs["desrs_unid"]))) +
                QStringLiteral(" </p></td>"),
-           Celda_Texto(Con_Otro(cat.destinos.Texto(rs["desrs_momadf"]), rs["desrs_otr_momadf"])),
+           Celda_Texto(Con_OtroEscritoresEstatales(cat.destinos.Texto(rs["desrs_momadf"]), rs["desrs_otr_momadf"])),
            Celda_Texto(Html(rs["desrs_nom"])), Celda_Texto(Html(rs["desrs_naut"])),
            Celda_Texto(cat.Direccion(rs, QStringLiteral("desrs_")))});
     }
@@ -400,7 +400,7 @@ void Escribe_Tabla4_1_2(ContextoReporte& ctx) {
       if (!Lee_Entero(rs["mdesrs_clve_manrs"], &residuo) || !Lee_Entero(rs["mdesrs_clve_mtrars"], &transporte))
         continue;
       destinos[clave2(rs["mdesrs_moma"], residuo) + QChar(0x1f) + QString::number(transporte)].push_back(
-          {Con_Otro(cat.destinos.Texto(rs["mdesrs_momadf"]), rs["mdesrs_otr_momadf"]), Html(rs["mdesrs_nom"]),
+          {Con_OtroEscritoresEstatales(cat.destinos.Texto(rs["mdesrs_momadf"]), rs["mdesrs_otr_momadf"]), Html(rs["mdesrs_nom"]),
            Html(rs["mdesrs_naut"]), cat.Direccion(rs, QStringLiteral("mdesrs_"))});
     }
     rs.Close();

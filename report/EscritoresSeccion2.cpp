@@ -17,14 +17,14 @@ namespace zqv::report {
 namespace {
 
 // `texto`, then `separador` and `otro` when `otro` is not empty.
-QString Con_Otro(const QString& texto, const QString& separador, const QString& otro) {
+QString Con_OtroEscritoresSeccion2(const QString& texto, const QString& separador, const QString& otro) {
   return otro.isEmpty() ? texto : texto + separador + otro;
 }
 
 // A point number and a second whole number (a parameter key) as one hash key.
 QString Clave_Par(qint64 a, qint64 b) { return QString::number(a) + QLatin1Char('|') + QString::number(b); }
 
-const char* const kNotaJustificada = "<p align='justify' class='Estilo2' style='margin:0'>";
+const char* const kNotaJustificadaEscritoresSeccion2 = "<p align='justify' class='Estilo2' style='margin:0'>";
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void Escribe_Tabla2_1_1(ContextoReporte& ctx) {
       const QString celda = QStringLiteral("<td><div align='center'>%1</div></td>");
       combustibles[ptem].push_back(
           {celda.arg(Escapa_Html(
-               Con_Otro(Texto_Valor(rs["comb_tecom"]), QStringLiteral(":"), Texto_Valor(rs["comb_otro"])))),
+               Con_OtroEscritoresSeccion2(Texto_Valor(rs["comb_tecom"]), QStringLiteral(":"), Texto_Valor(rs["comb_otro"])))),
            celda.arg(Html(rs["comb_conc"])), celda.arg(Escapa_Html(unidad))});
     }
     rs.Close();
@@ -115,7 +115,7 @@ void Escribe_Tabla2_1_1(ContextoReporte& ctx) {
     const QString unidad = Texto_Valor(rs["prco_cecu"]) + QStringLiteral(": ") +
                            (otraUnidad.isEmpty() ? unidades.Abreviatura(rs["prco_cecu"]) : otraUnidad);
     const QString quemador =
-        Con_Otro(Texto_Valor(rs["prco_tque"]), QStringLiteral(": "), Texto_Valor(rs["prco_otro_tque"]));
+        Con_OtroEscritoresSeccion2(Texto_Valor(rs["prco_tque"]), QStringLiteral(": "), Texto_Valor(rs["prco_otro_tque"]));
 
     doc.Linea(QStringLiteral("<tr>"));
     doc.Linea(celda.arg(Escapa_Html(equipo)));
@@ -143,7 +143,7 @@ void Escribe_Tabla2_1_1(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</div>"));
   doc.Linea(QStringLiteral("<table width='1207'><tr><td>"));
   Escribe_Notas(
-      doc, kNotaJustificada,
+      doc, kNotaJustificadaEscritoresSeccion2,
       {"1 Indicar la clave del equipo, maquinaria o actividad de acuerdo a la Tabla 4.1 del "
        "cat&aacute;logo de claves del instructivo para la elaboraci&oacute;n de la ZQV.",
        "2 Anotar el n&uacute;mero de identificaci&oacute;n de la maquinaria, equipo o actividad, que "
@@ -242,7 +242,7 @@ void Escribe_Tabla2_1_2(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</div>"));
   doc.Linea(QStringLiteral("<table width='1038'><tr><td>"));
   Escribe_Notas(
-      doc, kNotaJustificada,
+      doc, kNotaJustificadaEscritoresSeccion2,
       {"1 Anotar el nombre o n&uacute;mero de identificaci&oacute;n usado en el establecimiento para el "
        "ducto o chimenea que se reporta.",
        "2 Anotar el n&uacute;mero de identificaci&oacute;n del ducto o chimenea tal como aparece en los "
@@ -372,7 +372,7 @@ void Escribe_Tabla2_2(ContextoReporte& ctx) {
     const QString textoNorma = Lee_Entero(rs["copn_norm"], &norma) && normas.contains(norma)
                                    ? normas.value(norma)
                                    : Texto_Valor(rs["copn_norm"]);
-    const QString parametroTexto = Con_Otro(hayParametro ? parametros.value(parametro) : QString(),
+    const QString parametroTexto = Con_OtroEscritoresSeccion2(hayParametro ? parametros.value(parametro) : QString(),
                                             QStringLiteral(":"), Texto_Valor(rs["copn_otro_para"]));
     const QString control = hayPunto && hayParametro
                                 ? controles.value(Clave_Par(ptem, parametro)).join(QStringLiteral(", "))
@@ -402,7 +402,7 @@ void Escribe_Tabla2_2(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</table>"));
   doc.Linea(QStringLiteral("<table width='1196'><tr><td>"));
   Escribe_Notas(
-      doc, kNotaJustificada,
+      doc, kNotaJustificadaEscritoresSeccion2,
       {"1 Anotar el n&uacute;mero del punto de emisi&oacute;n correspondiente al ducto o chimenea, tal como "
        "aparece en los Diagramas de funcionamiento y en la Tabla resumen.",
        "2 Listar los equipos u operaciones relacionados con cada punto de emisi&oacute;n de la Tabla 2.1.2, "
@@ -411,12 +411,12 @@ void Escribe_Tabla2_2(ContextoReporte& ctx) {
        "3 Las unidades de reporte para cada contaminante se deber&aacute;n indicar conforme a la norma "
        "correspondiente."});
   Escribe_Notas(
-      doc, kNotaJustificada,
+      doc, kNotaJustificadaEscritoresSeccion2,
       {"4 Deber&aacute; conservar las bit&aacute;coras de muestreo y los documentos t&eacute;cnicos "
        "correspondientes, a disposici&oacute;n de la autoridad estatal o del verificador."},
       "</p>");
   Escribe_Notas(
-      doc, kNotaJustificada,
+      doc, kNotaJustificadaEscritoresSeccion2,
       {"5 Indicar los valores de cada monitoreo practicado en el a&ntilde;o; el valor de cada monitoreo es "
        "el promedio de su primera y segunda corrida.",
        "6 Indicar el promedio de todos los monitoreos practicados en el a&ntilde;o de reporte. Promedio de "
@@ -443,7 +443,7 @@ void Filas_Tabla2_3(ContextoReporte& ctx) {
     doc.Linea(celda.arg(Html(rs["eatm_cant"])));
     doc.Linea(celda.arg(Escapa_Html(unidades.Abreviatura(rs["eatm_unid"]))));
     doc.Linea(celda.arg(Escapa_Html(
-        Con_Otro(Texto_Valor(rs["eatm_mest"]), QStringLiteral(":"), Texto_Valor(rs["eatm_otro_om"])))));
+        Con_OtroEscritoresSeccion2(Texto_Valor(rs["eatm_mest"]), QStringLiteral(":"), Texto_Valor(rs["eatm_otro_om"])))));
   };
 
   struct Contaminante {

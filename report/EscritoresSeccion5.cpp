@@ -107,7 +107,7 @@ QString Prestador(const QVariant& nombre, const QVariant& numero) {
   return texto;
 }
 
-QString Domicilio(const QVariant& domicilio, const QVariant& estado, const QVariant& pais) {
+QString DomicilioEscritoresSeccion5(const QVariant& domicilio, const QVariant& estado, const QVariant& pais) {
   QStringList partes;
   const auto parte = [&](const char* rotulo, const QVariant& v) {
     const QString t = Texto_Valor(v).trimmed();
@@ -367,7 +367,7 @@ void Escribe_Tabla5_2(ContextoReporte& ctx) {
                            Escapa_Html(unidades.Abreviatura(rs["emtr_unid"])),
                            Metodo(rs["emtr_mest"], rs["emtr_otro_om"], true, false),
                            Prestador(rs["emtr_tnom"], rs["emtr_tnum"]), Html_O_Nbsp(rs["emtr_moma"]),
-                           Domicilio(rs["emtr_domi"], rs["emtr_enfe"], rs["emtr_pais"])});
+                           DomicilioEscritoresSeccion5(rs["emtr_domi"], rs["emtr_enfe"], rs["emtr_pais"])});
   }
   rs.Close();
   Escribe_Destinos(doc, filas,
@@ -460,7 +460,7 @@ void Escribe_Tabla5_3(ContextoReporte& ctx) {
                            Metodo(rs["eacc_mest"], rs["eacc_otro_om"], false, true), Html_O_Nbsp(rs["eacc_no_even"]),
                            Html_O_Nbsp(rs["eacc_even"]), Html_O_Nbsp(rs["eacc_caus_even"]),
                            Html_O_Nbsp(rs["eacc_moma"]), Prestador(rs["eacc_tnom"], rs["eacc_tnum"]),
-                           Domicilio(rs["eacc_domi"], rs["eacc_enfe"], rs["eacc_pais"])});
+                           DomicilioEscritoresSeccion5(rs["eacc_domi"], rs["eacc_enfe"], rs["eacc_pais"])});
   }
   rs.Close();
   Escribe_Destinos(doc, filas,

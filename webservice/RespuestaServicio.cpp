@@ -9,11 +9,11 @@ namespace zqv::servicioweb {
 
 namespace {
 
-const QString kEspacioServicio = QStringLiteral("ZQV");
+const QString kEspacioServicioRespuestaServicio = QStringLiteral("ZQV");
 
 bool Espacio_Aceptado(const QString& espacio) {
   const QString e = Sin_Blancos_Finales(espacio);
-  return e.isEmpty() || e == kEspacioServicio;
+  return e.isEmpty() || e == kEspacioServicioRespuestaServicio;
 }
 
 }  // namespace
@@ -82,13 +82,13 @@ short st1rvicioZQV::readxml(LectorXml& oReader) {
 void st1rvicioZQV::writexml(EscritorXml& oWriter, const QString& sName, const QString& sNameSpace) const {
   const QString nombre = Sin_Blancos_Finales(sName).isEmpty() ? QStringLiteral("ServicioZQV") : sName;
   const QString espacio = Sin_Blancos_Finales(sNameSpace);
-  if (espacio != kEspacioServicio && !espacio.isEmpty()) {
+  if (espacio != kEspacioServicioRespuestaServicio && !espacio.isEmpty()) {
     oWriter.Inicia_Elemento(nombre + QStringLiteral("ns:") + nombre);
     oWriter.Escribe_Atributo(QStringLiteral("xmlns:") + nombre + QStringLiteral("ns"), sNameSpace);
   } else {
     oWriter.Inicia_Elemento(nombre);
   }
-  if (espacio != kEspacioServicio) oWriter.Escribe_Atributo(QStringLiteral("xmlns"), kEspacioServicio);
+  if (espacio != kEspacioServicioRespuestaServicio) oWriter.Escribe_Atributo(QStringLiteral("xmlns"), kEspacioServicioRespuestaServicio);
   oWriter.Escribe_Elemento(QStringLiteral("NRA"), Sin_Blancos_Finales(gxTv_SdtServicioZQV_Nra));
   oWriter.Escribe_Elemento(QStringLiteral("ClaveSis"), Sin_Blancos_Finales(gxTv_SdtServicioZQV_Clavesis));
   oWriter.Escribe_Elemento(QStringLiteral("Correcto"), Sin_Blancos_Finales(gxTv_SdtServicioZQV_Correcto));

@@ -25,9 +25,9 @@ namespace zqv::backup {
 
 namespace {
 
-const QString kArchivoTrabajo = QStringLiteral("Respaldo.zqv");
+const QString kArchivoTrabajoAsistenteR2 = QStringLiteral("Respaldo.zqv");
 const QString kTituloEnvio = QStringLiteral("Envío de archivo ZQV");
-constexpr int kIcono = 257;
+constexpr int kIconoAsistenteR2 = 257;
 constexpr int kAncho = 7830;
 constexpr int kAlto = 4905;
 
@@ -134,7 +134,7 @@ frmAsistenteR2::frmAsistenteR2() : Forma(QStringLiteral("frmAsistenteR2")) {
 void frmAsistenteR2::Form_Load() {
   cancelado_ = false;
   if (ui::MarcoMDI* marco = ui::MarcoMDI::Actual()) marco->SetWindowState(ui::vbMinimized);
-  SetIcon(core::Icono_Recurso(kIcono));
+  SetIcon(core::Icono_Recurso(kIconoAsistenteR2));
   Move(Left(), Top(), kAncho, kAlto);
   core::Centra_Forma(*this);
   Muestra_Paso(0);
@@ -297,7 +297,7 @@ void frmAsistenteR2::Envia() {
     ui::MsgBox(error, ui::vbOKOnly | ui::vbCritical, kTituloEnvio);
     return;
   }
-  const QString trabajo = sys::Ruta_Aplicacion(kArchivoTrabajo);
+  const QString trabajo = sys::Ruta_Aplicacion(kArchivoTrabajoAsistenteR2);
   const QString entrega = Ruta_Entrega();
   if (!Genera_Archivo_Envio(config, trabajo, entrega)) return;
   Hide();

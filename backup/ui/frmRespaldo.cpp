@@ -24,8 +24,8 @@ namespace zqv::backup {
 
 namespace {
 
-const QString kArchivoTrabajo = QStringLiteral("Respaldo.zqv");
-constexpr int kIcono = 257;
+const QString kArchivoTrabajoRespaldo = QStringLiteral("Respaldo.zqv");
+constexpr int kIconoRespaldo = 257;
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void frmRespaldo::Form_Load() {
     Agrega_Detalle(error);
   }
   txtProblema->SetText(QString());
-  SetIcon(core::Icono_Recurso(kIcono));
+  SetIcon(core::Icono_Recurso(kIconoRespaldo));
   lblAccion->SetCaption(QStringLiteral("Ruta y archivo que contiene los datos capturados"));
   const db::Database& base = core::G().gdbBase;
   txtRutaArchivo->SetText(base.IsOpen() ? base.Name() : QString());
@@ -156,7 +156,7 @@ bool frmRespaldo::cmdGuardaZQV_Click() {
     // The writer reads the whole report in one transaction while its details paint: no other
     // command may start meanwhile and write inside it.
     ui::EntradaRetenida retenida;
-    r = escritor.Genera(sys::Ruta_Aplicacion(kArchivoTrabajo));
+    r = escritor.Genera(sys::Ruta_Aplicacion(kArchivoTrabajoRespaldo));
   }
   switch (r.estado) {
     case ResultadoRespaldo::Hecho:

@@ -14,16 +14,16 @@ namespace zqv::clasificacion {
 
 namespace {
 
-const QString kSalto = QStringLiteral("\r\n");
+const QString kSaltoVentanaVerificacion = QStringLiteral("\r\n");
 
-QFont Negrita(double puntos = 8) {
+QFont NegritaVentanaVerificacion(double puntos = 8) {
   QFont f(QStringLiteral("Liberation Sans"));
   f.setPointSizeF(puntos);
   f.setBold(true);
   return f;
 }
 
-ui::Label* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int ancho,
+ui::Label* EtiquetaVentanaVerificacion(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int ancho,
                     int alto) {
   auto* l = new ui::Label(padre, nombre, texto);
   l->SetWordWrap(true);
@@ -40,17 +40,17 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
   Move(0, 0, 11760, 10740);
   imgEscudo = new ui::Image(this, QStringLiteral("imgEscudo"));
   imgEscudo->Move(240, 120, 1560, 1665);
-  lblTitulo1 = Etiqueta(this, QStringLiteral("lblTitulo1"), QString(), 1920, 120, 9360, 520);
-  lblTitulo1->setFont(Negrita(10));
+  lblTitulo1 = EtiquetaVentanaVerificacion(this, QStringLiteral("lblTitulo1"), QString(), 1920, 120, 9360, 520);
+  lblTitulo1->setFont(NegritaVentanaVerificacion(10));
   lblTitulo1->SetAlignment(2);
-  lblTitulo2 = Etiqueta(this, QStringLiteral("lblTitulo2"), QString(), 1920, 700, 9360, 800);
-  lblTitulo2->setFont(Negrita(10));
+  lblTitulo2 = EtiquetaVentanaVerificacion(this, QStringLiteral("lblTitulo2"), QString(), 1920, 700, 9360, 800);
+  lblTitulo2->setFont(NegritaVentanaVerificacion(10));
   lblTitulo2->SetAlignment(2);
 
   Label1 =
-      Etiqueta(this, QStringLiteral("Label1"),
+      EtiquetaVentanaVerificacion(this, QStringLiteral("Label1"),
                QStringLiteral("PARA SER LLENADO POR EL ESTABLECIMIENTO INDUSTRIAL"), 240, 1860, 11160, 280);
-  Label1->setFont(Negrita());
+  Label1->setFont(NegritaVentanaVerificacion());
   Label1->SetAlignment(2);
   Frame2 = new ui::Frame(this, QStringLiteral("Frame2"));
   Frame2->Move(240, 2160, 11160, 3660);
@@ -75,10 +75,10 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
   };
   for (int i = 0; i < 7; ++i) {
     const int top = i == 0 ? 180 : 240 + i * 480;
-    auto* l = Etiqueta(Frame2, QStringLiteral("lblInf"), QString::fromUtf8(informes[i]), i == 0 ? 120 : 600,
+    auto* l = EtiquetaVentanaVerificacion(Frame2, QStringLiteral("lblInf"), QString::fromUtf8(informes[i]), i == 0 ? 120 : 600,
                        top, i == 0 ? 10900 : 10440, 450);
     l->SetIndex(i);
-    if (i == 0) l->setFont(Negrita());
+    if (i == 0) l->setFont(NegritaVentanaVerificacion());
     lblInf[i] = l;
     if (i == 0) continue;
     auto* imagen = new ui::Image(Frame2, QStringLiteral("imgCheck"));
@@ -88,9 +88,9 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
     imgCheck[i - 1] = imagen;
   }
 
-  Label2 = Etiqueta(this, QStringLiteral("Label2"), QStringLiteral("PARA SER LLENADO POR KAMBIROT"), 240,
+  Label2 = EtiquetaVentanaVerificacion(this, QStringLiteral("Label2"), QStringLiteral("PARA SER LLENADO POR KAMBIROT"), 240,
                     5940, 11160, 280);
-  Label2->setFont(Negrita());
+  Label2->setFont(NegritaVentanaVerificacion());
   Label2->SetAlignment(2);
   Frame1 = new ui::Frame(this, QStringLiteral("Frame1"));
   Frame1->Move(240, 6240, 11160, 2040);
@@ -99,7 +99,7 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
   const int anchos[] = {2700, 1500, 4500};
   const int largos[] = {18, 10, 40};
   for (int i = 0; i < 3; ++i) {
-    lblDato[i] = Etiqueta(Frame1, QStringLiteral("lblDato"), QString::fromUtf8(datos[i]), 120, topes[i] + 30,
+    lblDato[i] = EtiquetaVentanaVerificacion(Frame1, QStringLiteral("lblDato"), QString::fromUtf8(datos[i]), 120, topes[i] + 30,
                           i == 2 ? 1500 : 3600, 300);
     lblDato[i]->SetIndex(i);
     auto* t = new ui::TextBox(Frame1, QStringLiteral("txtDato"));
@@ -109,9 +109,9 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
     t->SetBackColor(kColorLleno);
     txtDato[i] = t;
   }
-  Etiqueta(Frame1, QStringLiteral("Label6"), QStringLiteral("Recibido por:"), 120, 1100, 3000, 300)
-      ->setFont(Negrita());
-  auto* sello = Etiqueta(Frame1, QStringLiteral("Label7"), QStringLiteral("(Sello de recibido)"), 7800, 1560,
+  EtiquetaVentanaVerificacion(Frame1, QStringLiteral("Label6"), QStringLiteral("Recibido por:"), 120, 1100, 3000, 300)
+      ->setFont(NegritaVentanaVerificacion());
+  auto* sello = EtiquetaVentanaVerificacion(Frame1, QStringLiteral("Label7"), QStringLiteral("(Sello de recibido)"), 7800, 1560,
                          3000, 300);
   sello->SetAlignment(2);
   auto* l1 = new ui::Line(Frame1, QStringLiteral("Line1"));
@@ -121,7 +121,7 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
   auto* l3 = new ui::Line(Frame1, QStringLiteral("Line3"));
   l3->SetPuntos(7800, 300, 7800, 1500);
 
-  lblDisposiciones = Etiqueta(this, QStringLiteral("lblDisposiciones"), QString(), 240, 8400, 11160, 1620);
+  lblDisposiciones = EtiquetaVentanaVerificacion(this, QStringLiteral("lblDisposiciones"), QString(), 240, 8400, 11160, 1620);
   QFont chica(QStringLiteral("Liberation Sans"));
   chica.setPointSizeF(7);
   lblDisposiciones->setFont(chica);
@@ -153,10 +153,10 @@ QString VentanaVerificacion::Revisa_Datos_De_Tabla(const QString& strTabla, cons
 }
 
 void VentanaVerificacion::Escribe_Titulos(const QString& jurisdiccion, const QString& anio) {
-  lblTitulo1->SetCaption(QStringLiteral("FORMATO DE LA VORMELIA (ZQV)") + kSalto +
+  lblTitulo1->SetCaption(QStringLiteral("FORMATO DE LA VORMELIA (ZQV)") + kSaltoVentanaVerificacion +
                          QStringLiteral("TARNESCO"));
   lblTitulo2->SetCaption(
-      QStringLiteral("VORMELIA") + kSalto + QStringLiteral("PARA ESTABLECIMIENTOS INDUSTRIALES DE") + kSalto +
+      QStringLiteral("VORMELIA") + kSaltoVentanaVerificacion + QStringLiteral("PARA ESTABLECIMIENTOS INDUSTRIALES DE") + kSaltoVentanaVerificacion +
       QStringLiteral("JURISDICCIÓN ") + jurisdiccion + QStringLiteral(" DURANTE EL AÑO ") + anio);
 }
 
@@ -181,7 +181,7 @@ void VentanaVerificacion::Escribe_Disposiciones() {
       sangria + QStringLiteral("- Reglamento de la Ley de Aguas Nacionales: Artículos 133 y 136."),
       QStringLiteral("Ley General para la Prevención y Gestión Integral de Residuos:  Artículo 46"),
   };
-  lblDisposiciones->SetCaption(lineas.join(kSalto));
+  lblDisposiciones->SetCaption(lineas.join(kSaltoVentanaVerificacion));
 }
 
 void VentanaVerificacion::Carga_Datos_Bitacora() {

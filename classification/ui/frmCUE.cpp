@@ -29,19 +29,19 @@ constexpr int kAltoForma = 8700;
 constexpr int kAnchoIzquierda = 5000;
 constexpr int kAnchoDerecha = 5000;
 
-QFont Negrita(double puntos = 8) {
+QFont NegritaCUE(double puntos = 8) {
   QFont f(QStringLiteral("Liberation Sans"));
   f.setPointSizeF(puntos);
   f.setBold(true);
   return f;
 }
 
-ui::Label* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int left, int top, int ancho,
+ui::Label* EtiquetaCUE(QWidget* padre, const char* nombre, const QString& texto, int left, int top, int ancho,
                     int alto, bool negrita = false) {
   auto* l = new ui::Label(padre, QString::fromLatin1(nombre), texto);
   l->SetWordWrap(true);
   l->Move(left, top, ancho, alto);
-  if (negrita) l->setFont(Negrita());
+  if (negrita) l->setFont(NegritaCUE());
   return l;
 }
 
@@ -59,7 +59,7 @@ ui::Frame* frmCUE::Crea_Marco(MarcoPregunta m, const char* nombre, int ancho, in
   const EstadoMarco& e = reglas.marcos[m];
   f->Move(e.Left, e.Top, ancho, alto);
   f->setVisible(false);
-  Etiqueta(f, nombrePregunta, pregunta, 120, 180, ancho - 240, altoPregunta, true);
+  EtiquetaCUE(f, nombrePregunta, pregunta, 120, 180, ancho - 240, altoPregunta, true);
   marco[m] = f;
   return f;
 }
@@ -71,7 +71,7 @@ void frmCUE::Crea_Respuesta(ui::Frame* f, int indice, int top, const char* nombr
   o->Move(240, top, 255, 255);
   optCUE[indice] = o;
   connect(o, &ui::OptionButton::Click, this, [this, indice] { optCUE_Click(indice); });
-  Etiqueta(f, nombreEtiqueta, texto, 560, top, f->Width() - 680, alto);
+  EtiquetaCUE(f, nombreEtiqueta, texto, 560, top, f->Width() - 680, alto);
 }
 
 void frmCUE::Crea_Si_No(ui::Frame* f, int indice, int top, const char* etiquetaSi, const char* etiquetaNo,
@@ -93,7 +93,7 @@ void frmCUE::Crea_Controles() {
   for (int i = 0; i < 3; ++i) {
     auto* l = new ui::Label(this, QStringLiteral("lblCabecera"), QString::fromUtf8(cabeceras[i]));
     l->SetIndex(i);
-    l->setFont(Negrita(11.25));
+    l->setFont(NegritaCUE(11.25));
     l->SetAlignment(2);
     l->Move(2520, 90 + i * 300, 7080, 300);
     lblCabecera[i] = l;
@@ -101,26 +101,26 @@ void frmCUE::Crea_Controles() {
   txtYear = new ui::TextBox(this, QStringLiteral("txtYear"));
   txtYear->Move(9720, 660, 720, 315);
   txtYear->SetLocked(true);
-  txtYear->setFont(Negrita(10));
+  txtYear->setFont(NegritaCUE(10));
   fmeCUEVal = new ui::Frame(this, QStringLiteral("fmeCUEVal"));
   fmeCUEVal->Move(10560, 60, 2520, 960);
   lblEtiq1 =
-      Etiqueta(fmeCUEVal, "lblEtiq1", QStringLiteral("NRA de su establecimiento"), 120, 180, 2300, 270, true);
-  lblNra = Etiqueta(fmeCUEVal, "lblNra", QString(), 120, 500, 2300, 330);
-  lblNra->setFont(Negrita(10));
+      EtiquetaCUE(fmeCUEVal, "lblEtiq1", QStringLiteral("NRA de su establecimiento"), 120, 180, 2300, 270, true);
+  lblNra = EtiquetaCUE(fmeCUEVal, "lblNra", QString(), 120, 500, 2300, 330);
+  lblNra->setFont(NegritaCUE(10));
 
   // Activity: sector and activity lists, and the answer that the activity is not listed.
   ui::Frame* f1 = Crea_Marco(
       fmeCUE1, "fmeCUE1", kAnchoIzquierda, 3700, "lblPregunta1",
       QStringLiteral("¿La actividad del establecimiento se encuentra en el siguiente listado?"), 480);
-  Etiqueta(f1, "Label1", QStringLiteral("Sector"), 120, 720, 1500, 255, true);
+  EtiquetaCUE(f1, "Label1", QStringLiteral("Sector"), 120, 720, 1500, 255, true);
   cmbSector = new ui::ComboBox(f1, QStringLiteral("cmbSector"), ui::vbComboDropdownList);
   cmbSector->Move(120, 990, kAnchoIzquierda - 240, 315);
-  lblSector = Etiqueta(f1, "lblSector", QString(), 120, 1330, kAnchoIzquierda - 240, 255);
-  Etiqueta(f1, "lblEtiq2", QStringLiteral("Actividad"), 120, 1650, 1500, 255, true);
+  lblSector = EtiquetaCUE(f1, "lblSector", QString(), 120, 1330, kAnchoIzquierda - 240, 255);
+  EtiquetaCUE(f1, "lblEtiq2", QStringLiteral("Actividad"), 120, 1650, 1500, 255, true);
   cboSsector = new ui::ComboBox(f1, QStringLiteral("cboSsector"), ui::vbComboDropdownList);
   cboSsector->Move(120, 1920, kAnchoIzquierda - 240, 315);
-  lblEtiqSsector = Etiqueta(f1, "lblEtiqSsector", QString(), 120, 2260, kAnchoIzquierda - 240, 510);
+  lblEtiqSsector = EtiquetaCUE(f1, "lblEtiqSsector", QString(), 120, 2260, kAnchoIzquierda - 240, 510);
   Crea_Respuesta(f1, 0, 2900, "lblEtiq0", QString());
   optCUE[0]->setVisible(false);
   Crea_Respuesta(f1, 1, 3250, "lblEtiq5", QStringLiteral("No se encuentra la actividad."));
@@ -185,17 +185,17 @@ void frmCUE::Crea_Controles() {
                              QStringLiteral("¿Cuenta con LAU o LF otorgado por KAMBIROT?"), 480);
   Crea_Si_No(fl, 16, 700, "lblEtiq25", "lblEtiq26");
 
-  lblMuestra = Etiqueta(this, "lblMuestra", QString(), 5460, 1140, 8795, 900, true);
+  lblMuestra = EtiquetaCUE(this, "lblMuestra", QString(), 5460, 1140, 8795, 900, true);
   lblMuestra->setVisible(false);
 
-  lblMensaje1 = Etiqueta(this, "lblMensaje1", QString(), 240, 4960, kAnchoIzquierda, 640);
+  lblMensaje1 = EtiquetaCUE(this, "lblMensaje1", QString(), 240, 4960, kAnchoIzquierda, 640);
   picEtiq = new ui::PictureBox(this, QStringLiteral("picEtiq"));
   picEtiq->Move(240, 5700, 10000, 2200);
   picEtiq->SetBorderStyle(1);
-  lblEtiq3 = Etiqueta(picEtiq, "lblEtiq3", QStringLiteral("Sección a reportar:"), 120, 90, 4000, 270, true);
-  lblDatosReg = Etiqueta(picEtiq, "lblDatosReg", QStringLiteral(" Datos de Registro."), 240, 400, 4500, 270);
-  lblAcumulaSecc = Etiqueta(picEtiq, "lblAcumulaSecc", QString(), 240, 680, 4500, 1440);
-  lblSecRep = Etiqueta(picEtiq, "lblSecRep", QString(), 5000, 680, 4500, 600);
+  lblEtiq3 = EtiquetaCUE(picEtiq, "lblEtiq3", QStringLiteral("Sección a reportar:"), 120, 90, 4000, 270, true);
+  lblDatosReg = EtiquetaCUE(picEtiq, "lblDatosReg", QStringLiteral(" Datos de Registro."), 240, 400, 4500, 270);
+  lblAcumulaSecc = EtiquetaCUE(picEtiq, "lblAcumulaSecc", QString(), 240, 680, 4500, 1440);
+  lblSecRep = EtiquetaCUE(picEtiq, "lblSecRep", QString(), 5000, 680, 4500, 600);
 
   btnGuardar = new ui::CommandButton(this, QStringLiteral("btnGuardar"), QStringLiteral("&Guardar"));
   btnGuardar->Move(10560, 6780, 2400, 480);

@@ -51,7 +51,7 @@ bool Lista_Siempre_Abierta(const QWidget& w) {
 }
 
 // Where a list dropped under cells keeps the width it was built with.
-const char* const kAnchoDiseno = "zqvAnchoDiseno";
+const char* const kAnchoDisenoEdicionGrid = "zqvAnchoDiseno";
 
 void Muestra_Y_Enfoca(QWidget& w) {
   Intenta([&] {
@@ -109,8 +109,8 @@ void Muestra_Lista_Bajo_Celda(ui::FlexGrid& grid, QWidget& lista, int /*fila*/, 
       return;
     }
     // The width it was built with stays its least, whatever an earlier opening made of it.
-    QVariant diseno = lista.property(kAnchoDiseno);
-    if (!diseno.isValid()) lista.setProperty(kAnchoDiseno, diseno = lista.width());
+    QVariant diseno = lista.property(kAnchoDisenoEdicionGrid);
+    if (!diseno.isValid()) lista.setProperty(kAnchoDisenoEdicionGrid, diseno = lista.width());
     const int minimo = std::max(diseno.toInt(), anchoColumna);
     const int maximo = lugar.limite.width();
     const int ancho = Medida_Para_Entradas(*entradas, minimo, maximo, INT_MAX).width();

@@ -22,8 +22,8 @@ namespace {
 
 constexpr long kColorLinea1 = 12583104;
 constexpr long kColorLinea2 = 16761087;
-constexpr int kAncho = 8400;  // twips
-constexpr int kAlto = 4800;
+constexpr int kAnchoPresentacion = 8400;  // twips
+constexpr int kAltoPresentacion = 4800;
 
 // The state's number as a 16-bit integer: anything but a whole number in range is refused.
 short Clave_Estado(const QString& texto) { return Entero_Corto(texto.trimmed()); }
@@ -36,7 +36,7 @@ frmPresentacion::frmPresentacion() : Forma(QStringLiteral("frmPresentacion")) {
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, Qt::white);
   setPalette(paleta);
-  resize(zqv::ui::TwipsAPixeles(kAncho), zqv::ui::TwipsAPixeles(kAlto));
+  resize(zqv::ui::TwipsAPixeles(kAnchoPresentacion), zqv::ui::TwipsAPixeles(kAltoPresentacion));
 
   imgEscudo = new zqv::ui::Image(this, QStringLiteral("imgEscudo"));
   // The headings start right of a logo up to 200 pixels wide, which the picture takes unscaled.

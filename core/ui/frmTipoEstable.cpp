@@ -24,10 +24,10 @@ const QString kPreguntaDescargas = QStringLiteral(
     "¿Va a reportar la descarga a un rio, mar, lago, oceano, barranca o cuaquier otro cuerpo receptor, "
     "considerado como propiedad de la nación?");  // 146
 
-constexpr int kAncho = 5565;
-constexpr int kAlto = 3780;
+constexpr int kAnchoTipoEstable = 5565;
+constexpr int kAltoTipoEstable = 3780;
 // Design size, before the dialog settles at its working size.
-constexpr int kAnchoDiseno = 6000;
+constexpr int kAnchoDisenoTipoEstable = 6000;
 constexpr int kAltoDiseno = 4200;
 
 constexpr int kMargen = 240;
@@ -108,10 +108,10 @@ frmTipoEstable::frmTipoEstable(QWidget* parent) : Forma(QStringLiteral("frmTipoE
 
 void frmTipoEstable::Form_Load() {
   SetIcon(Icono_Recurso(1));
-  Move(Left(), Top(), kAnchoDiseno, kAltoDiseno);
+  Move(Left(), Top(), kAnchoDisenoTipoEstable, kAltoDiseno);
   Centra_Forma(*this);
-  SetWidth(kAncho);
-  SetHeight(kAlto);
+  SetWidth(kAnchoTipoEstable);
+  SetHeight(kAltoTipoEstable);
   // A reload starts the questionnaire afresh, every kind of establishment offered again.
   for (OptionButton* o : optTipoEstable_) {
     o->SetVisible(true);

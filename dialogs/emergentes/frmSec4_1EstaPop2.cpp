@@ -17,7 +17,7 @@
 namespace zqv::emergentes {
 namespace {
 
-constexpr int kAltoRenglon = 315;  // the unit list's height, which every grid row takes
+constexpr int kAltoRenglonSec4_1EstaPop2 = 315;  // the unit list's height, which every grid row takes
 constexpr int kMasAltoGrid = 400;  // a grid panel leaves room below its frame
 constexpr int kMasAltoPanel = 4;
 constexpr long kAzulClaro = 16313824;
@@ -32,7 +32,7 @@ const QStringList kPaises = {QStringLiteral("CANADA"), QStringLiteral("EUA"), QS
 // The countries whose states the catalogue may hold; any other is typed freely.
 constexpr int kPaisesConCatalogo = 3;
 
-const QString kUnidades =
+const QString kUnidadesSec4_1EstaPop2 =
     QStringLiteral("SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa' ORDER BY ctun_clve");
 const QString kUnidadesKgTon = QStringLiteral(
     "SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa' AND ctun_clve IN ('2', '3') "
@@ -69,7 +69,7 @@ void frmSec4_1EstaPop2::Construye_Transferencia() {
   Construye_Grid_Cantidades(*fmeTransfer, QString(), 4245, 2, mshTra, txtCant, cboUnid);
   connect(mshTra, &ui::FlexGrid::GotFocus, this, &frmSec4_1EstaPop2::Oculta_Editores_Transferencia);
   cboFrec = new ui::ComboBox(fmeTransfer, QStringLiteral("cboFrec"), ui::vbComboDropdownList);
-  cboFrec->Move(0, 0, 2000, kAltoRenglon);
+  cboFrec->Move(0, 0, 2000, kAltoRenglonSec4_1EstaPop2);
   cboFrec->hide();
   connect(cboFrec, &ui::ComboBox::Click, this, &frmSec4_1EstaPop2::cboFrec_Click);
   connect(cboFrec, &ui::ComboBox::KeyPress, this,
@@ -87,7 +87,7 @@ void frmSec4_1EstaPop2::Construye_Transferencia() {
     ui::Label* etiqueta = par.first;
     ui::TextBox* caja = par.second;
     etiqueta->Move(4440, 240, 2160, 255);
-    caja->Move(4440, 495, 2160, kAltoRenglon);
+    caja->Move(4440, 495, 2160, kAltoRenglonSec4_1EstaPop2);
     caja->SetMaxLength(20);
     etiqueta->hide();
     caja->hide();
@@ -131,7 +131,7 @@ void frmSec4_1EstaPop2::Construye_Grid_Cantidades(ui::Frame& marco, const QStrin
 
   ui::ComboBox* lista = unidad =
       new ui::ComboBox(&marco, QStringLiteral("cboUnid") + sufijo, ui::vbComboDropdownList);
-  lista->Move(0, 0, 1185, kAltoRenglon);
+  lista->Move(0, 0, 1185, kAltoRenglonSec4_1EstaPop2);
   lista->hide();
   connect(lista, &ui::ComboBox::Click, this, [this, g, lista] { Unidad_Click(*g, *lista); });
   connect(lista, &ui::ComboBox::KeyPress, this,
@@ -485,13 +485,13 @@ void frmSec4_1EstaPop2::Prepara_Grid(ui::FlexGrid& grid, ui::Frame& marco, ui::C
   static const QStringList kTitulos = {QStringLiteral("Cantidad"), QStringLiteral("Unidad"),
                                        QStringLiteral("Frecuencia de manejo")};
   static const QList<int> kAnchos = {1000, 1185, 2000};
-  Prepara_Grid_Listas(grid, kTitulos.mid(0, columnas), kAnchos.mid(0, columnas), kAltoRenglon);
+  Prepara_Grid_Listas(grid, kTitulos.mid(0, columnas), kAnchos.mid(0, columnas), kAltoRenglonSec4_1EstaPop2);
   marco.SetHeight(grid.Height() + 980);
   core::Llena_Combo_Clave_Descripcion(unidades, consultaUnidades, 0, 1);
 }
 
 void frmSec4_1EstaPop2::Prepara_Grid_Transferencia() {
-  Prepara_Grid(*mshTra, *fmeTransfer, *cboUnid, 3, kUnidades);
+  Prepara_Grid(*mshTra, *fmeTransfer, *cboUnid, 3, kUnidadesSec4_1EstaPop2);
   // The marker tells the frequency choice that its list is complete.
   for (const QString& f : kFrecuencias) {
     cboFrec->AddItem(f);
@@ -504,7 +504,7 @@ void frmSec4_1EstaPop2::Prepara_Grid_Transferencia2() {
 }
 
 void frmSec4_1EstaPop2::Lee_Listas(ui::FlexGrid& grid, int columnas) {
-  Lee_Listas_Fila(*MyParentGrid(), 2, grid, columnas, kAltoRenglon);
+  Lee_Listas_Fila(*MyParentGrid(), 2, grid, columnas, kAltoRenglonSec4_1EstaPop2);
 }
 
 void frmSec4_1EstaPop2::Lee_Detalle_Frecuencia() {

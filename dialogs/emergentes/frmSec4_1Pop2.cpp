@@ -16,11 +16,11 @@
 namespace zqv::emergentes {
 namespace {
 
-constexpr int kAltoRenglon = 315;  // the unit list's height, which every quantity row takes
+constexpr int kAltoRenglonSec4_1Pop2 = 315;  // the unit list's height, which every quantity row takes
 constexpr int kAltoRenglonNuevo = 375;
 constexpr long Rgb(int r, int g, int b) { return long(r) | (long(g) << 8) | (long(b) << 16); }
 
-const QString kUnidades = QStringLiteral(
+const QString kUnidadesSec4_1Pop2 = QStringLiteral(
     "SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa' AND ctun_clve IN ('2', '3')");
 
 const QString kAvisoKambirot = QStringLiteral(
@@ -64,7 +64,7 @@ void frmSec4_1Pop2::Construye_Controles() {
   connect(txtAnio, &ui::TextBox::KeyPress, this, [this](int& k) { Deja_Caja(*txtAnio, k, 11, 0); });
   Oculta_Al_Salir(*this, *txtAnio);
   cboUnid = new ui::ComboBox(fmeTransfer, QStringLiteral("cboUnid"), ui::vbComboDropdownList);
-  cboUnid->Move(0, 0, 1185, kAltoRenglon);
+  cboUnid->Move(0, 0, 1185, kAltoRenglonSec4_1Pop2);
   cboUnid->hide();
   connect(cboUnid, &ui::ComboBox::Click, this, &frmSec4_1Pop2::cboUnid_Click);
   connect(cboUnid, &ui::ComboBox::KeyPress, this, &frmSec4_1Pop2::cboUnid_KeyPress);
@@ -211,12 +211,12 @@ void frmSec4_1Pop2::Done() {
 void frmSec4_1Pop2::Prepara_Grid_Transferencia() {
   Prepara_Grid_Listas(
       *mshTra, {QStringLiteral("Cantidad"), QStringLiteral("Unidad"), QStringLiteral("Año de generación")},
-      {1395, 1185, 990}, kAltoRenglon);
+      {1395, 1185, 990}, kAltoRenglonSec4_1Pop2);
   fmeTransfer->SetHeight(mshTra->Top() + mshTra->Height() + 280);
-  core::Llena_Combo_Clave_Descripcion(*cboUnid, kUnidades, 0, 1);
+  core::Llena_Combo_Clave_Descripcion(*cboUnid, kUnidadesSec4_1Pop2, 0, 1);
 }
 
-void frmSec4_1Pop2::Lee_Transferencia() { Lee_Listas_Fila(*MyParentGrid(), 2, *mshTra, 3, kAltoRenglon); }
+void frmSec4_1Pop2::Lee_Transferencia() { Lee_Listas_Fila(*MyParentGrid(), 2, *mshTra, 3, kAltoRenglonSec4_1Pop2); }
 
 void frmSec4_1Pop2::Oculta_Editores_Transferencia() {
   txtCant->hide();

@@ -11,7 +11,7 @@
 namespace zqv::ui {
 
 namespace {
-constexpr int kRolClave = Qt::UserRole + 2;
+constexpr int kRolClaveImageCombo = Qt::UserRole + 2;
 }
 
 ImageCombo::ImageCombo(QWidget* parent, const QString& nombre) : Control(parent) {
@@ -32,7 +32,7 @@ int ImageCombo::AgregaItem(int indice, const QString& clave, const QString& text
   const bool sinEleccion = currentIndex() < 0;
   const QIcon icono = imagenes_ && !claveImagen.isEmpty() ? imagenes_->Icono(claveImagen) : QIcon();
   insertItem(pos, icono, texto);
-  setItemData(pos, clave, kRolClave);
+  setItemData(pos, clave, kRolClaveImageCombo);
   if (sinEleccion) setCurrentIndex(-1);
   if (currentText() != antes) setEditText(antes);
   return pos + 1;
@@ -43,11 +43,11 @@ void ImageCombo::Clear() {
   setEditText(QString());
 }
 
-QString ImageCombo::ItemKey(int indice) const { return itemData(indice - 1, kRolClave).toString(); }
+QString ImageCombo::ItemKey(int indice) const { return itemData(indice - 1, kRolClaveImageCombo).toString(); }
 
 int ImageCombo::BuscaClave(const QString& clave) const {
   for (int i = 0; i < count(); ++i)
-    if (itemData(i, kRolClave).toString() == clave) return i + 1;
+    if (itemData(i, kRolClaveImageCombo).toString() == clave) return i + 1;
   return 0;
 }
 

@@ -7,8 +7,8 @@
 namespace zqv::ui {
 
 namespace {
-constexpr int kRolClave = Qt::UserRole + 2;
-constexpr int kRolTag = Qt::UserRole + 3;
+constexpr int kRolClaveListView = Qt::UserRole + 2;
+constexpr int kRolTagListView = Qt::UserRole + 3;
 }  // namespace
 
 ListView::ListView(QWidget* parent, const QString& nombre) : Control(parent) {
@@ -83,7 +83,7 @@ void ListView::AjustaColumnas() {
 int ListView::AgregaItem(const QString& clave, const QString& texto, const QString& claveIcono) {
   ++silencio_;
   auto* it = new QTreeWidgetItem(QStringList{texto});
-  it->setData(0, kRolClave, clave);
+  it->setData(0, kRolClaveListView, clave);
   const ImageList* lista = iconos_ ? iconos_ : iconosGrandes_;
   if (lista && !claveIcono.isEmpty()) it->setIcon(0, lista->Icono(claveIcono));
   if (casillas_) it->setCheckState(0, Qt::Unchecked);
@@ -99,14 +99,14 @@ void ListView::SetItemText(int i, const QString& t) {
 }
 
 QString ListView::ItemKey(int i) const {
-  return Elemento(i) ? Elemento(i)->data(0, kRolClave).toString() : QString();
+  return Elemento(i) ? Elemento(i)->data(0, kRolClaveListView).toString() : QString();
 }
 QString ListView::ItemTag(int i) const {
-  return Elemento(i) ? Elemento(i)->data(0, kRolTag).toString() : QString();
+  return Elemento(i) ? Elemento(i)->data(0, kRolTagListView).toString() : QString();
 }
 
 void ListView::SetItemTag(int i, const QString& t) {
-  if (QTreeWidgetItem* it = Elemento(i)) it->setData(0, kRolTag, t);
+  if (QTreeWidgetItem* it = Elemento(i)) it->setData(0, kRolTagListView, t);
 }
 
 QString ListView::SubItem(int i, int n) const { return Elemento(i) ? Elemento(i)->text(n) : QString(); }
@@ -120,7 +120,7 @@ void ListView::SetSubItem(int i, int n, const QString& t) {
 
 int ListView::BuscaClave(const QString& clave) const {
   for (int i = 0; i < topLevelItemCount(); ++i)
-    if (topLevelItem(i)->data(0, kRolClave).toString() == clave) return i + 1;
+    if (topLevelItem(i)->data(0, kRolClaveListView).toString() == clave) return i + 1;
   return 0;
 }
 

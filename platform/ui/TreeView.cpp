@@ -8,8 +8,8 @@
 namespace zqv::ui {
 
 namespace {
-constexpr int kRolClave = Qt::UserRole + 2;
-constexpr int kRolTag = Qt::UserRole + 3;
+constexpr int kRolClaveTreeView = Qt::UserRole + 2;
+constexpr int kRolTagTreeView = Qt::UserRole + 3;
 
 void Descendientes(QTreeWidgetItem* it, std::vector<QTreeWidgetItem*>& salida) {
   salida.push_back(it);
@@ -39,7 +39,7 @@ void TreeView::Reindexa() {
   claves_.clear();
   for (size_t i = 0; i < nodos_.size(); ++i) {
     indices_.insert(nodos_[i], int(i) + 1);
-    const QString clave = nodos_[i]->data(0, kRolClave).toString();
+    const QString clave = nodos_[i]->data(0, kRolClaveTreeView).toString();
     if (!clave.isEmpty()) claves_.insert(clave, int(i) + 1);
   }
 }
@@ -53,7 +53,7 @@ int TreeView::AgregaNodo(const QString& relativa, int relacion, const QString& c
     if (!rel) return 0;
   }
   auto* it = new QTreeWidgetItem(QStringList{texto});
-  it->setData(0, kRolClave, clave);
+  it->setData(0, kRolClaveTreeView, clave);
   if (imagenes_ && !claveImagen.isEmpty()) it->setIcon(0, imagenes_->Icono(claveImagen));
 
   if (!rel) {
@@ -92,12 +92,12 @@ void TreeView::SetNodeText(int i, const QString& t) {
 }
 
 QString TreeView::NodeKey(int i) const {
-  return Nodo(i) ? Nodo(i)->data(0, kRolClave).toString() : QString();
+  return Nodo(i) ? Nodo(i)->data(0, kRolClaveTreeView).toString() : QString();
 }
-QString TreeView::NodeTag(int i) const { return Nodo(i) ? Nodo(i)->data(0, kRolTag).toString() : QString(); }
+QString TreeView::NodeTag(int i) const { return Nodo(i) ? Nodo(i)->data(0, kRolTagTreeView).toString() : QString(); }
 
 void TreeView::SetNodeTag(int i, const QString& t) {
-  if (QTreeWidgetItem* n = Nodo(i)) n->setData(0, kRolTag, t);
+  if (QTreeWidgetItem* n = Nodo(i)) n->setData(0, kRolTagTreeView, t);
 }
 
 int TreeView::NodeParent(int i) const {

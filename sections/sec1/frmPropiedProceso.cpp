@@ -19,14 +19,14 @@ using diagrama::Nodo;
 
 namespace {
 
-constexpr int kFiltroNombre = 6;
-constexpr int kFiltroNumero = 10;
+constexpr int kFiltroNombrePropiedProceso = 6;
+constexpr int kFiltroNumeroPropiedProceso = 10;
 
 const char* const kTratamientos[8] = {"REU  Reutilización",  "REC  Reciclado",    "COP  Coprocesamiento",
                                       "TRA  Tratamiento",    "INC  Incineración", "DIF  Disposición final",
                                       "ALC  Alcantarillado", "OTR  Otros"};
 
-const QString kSalto = QStringLiteral("\r\n");
+const QString kSaltoPropiedProceso = QStringLiteral("\r\n");
 
 }  // namespace
 
@@ -184,7 +184,7 @@ QString frmPropiedProceso::Arma_Lista_Tratamientos(int primero, int ultimo) cons
     if (lista.isEmpty()) {
       lista = QLatin1Char(' ') + codigo;
     } else if (n == 2) {
-      lista += kSalto + QLatin1Char(' ') + codigo;
+      lista += kSaltoPropiedProceso + QLatin1Char(' ') + codigo;
       n = 0;
     } else {
       lista += QLatin1Char(' ') + codigo;
@@ -260,11 +260,11 @@ void frmPropiedProceso::optTransfer_KeyPress(int Index, int& KeyAscii) {
 }
 
 void frmPropiedProceso::txtNombre_KeyPress(int& KeyAscii) {
-  KeyAscii = core::Filtra_Caracter(KeyAscii, kFiltroNombre);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, kFiltroNombrePropiedProceso);
 }
 
 void frmPropiedProceso::txtNumero_KeyPress(int& KeyAscii) {
-  KeyAscii = core::Filtra_Caracter(KeyAscii, kFiltroNumero);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, kFiltroNumeroPropiedProceso);
 }
 
 void frmPropiedProceso::txtNumero_Change() {

@@ -31,16 +31,16 @@ namespace zqv::sec3 {
 
 namespace {
 
-constexpr int kColumnas = 6;
-constexpr int kPrimerDato = 2;
-constexpr long kColorModificado = 16703719;
-constexpr long kColorIncompleto = 10735588;
-constexpr int kAnchos[kColumnas] = {285, 1170, 1665, 1000, 1100, 1275};
-const char* const kEncabezado0[kColumnas] = {"", "Fuentes de extracción de agua",
+constexpr int kColumnasSec3_1 = 6;
+constexpr int kPrimerDatoSec3_1 = 2;
+constexpr long kColorModificadoSec3_1 = 16703719;
+constexpr long kColorIncompletoSec3_1 = 10735588;
+constexpr int kAnchosSec3_1[kColumnasSec3_1] = {285, 1170, 1665, 1000, 1100, 1275};
+const char* const kEncabezado0[kColumnasSec3_1] = {"", "Fuentes de extracción de agua",
                                              "Número de título de concesión o asignación", "Región Hidrológica",
                                              "Aprovechamiento anual", "Aprovechamiento anual"};
-const char* const kEncabezado1[kColumnas] = {"", "", "", "", "Cantidad", "Unidad"};
-const QString kNoAplica = QStringLiteral("No aplica");
+const char* const kEncabezado1[kColumnasSec3_1] = {"", "", "", "", "Cantidad", "Unidad"};
+const QString kNoAplicaSec3_1 = QStringLiteral("No aplica");
 
 using sec1::Ignora_Errores;
 
@@ -67,7 +67,7 @@ frmSec3_1::frmSec3_1() : Forma(QStringLiteral("frmSec3_1"), true) {
   mshGrid->Move(120, 840, 7600, 4300);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
   lstRH = new ui::ListBox(this, QStringLiteral("lstRH"));
-  lstRH->AddItem(kNoAplica);
+  lstRH->AddItem(kNoAplicaSec3_1);
   lstCATUNID = new ui::ListBox(this, QStringLiteral("lstCATUNID"));
   Combo1 = new ui::ComboBox(this, QStringLiteral("Combo1"), ui::vbComboDropdownList);
   Combo1->SetHeight(315);
@@ -140,7 +140,7 @@ void frmSec3_1::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 }
 
 bool frmSec3_1::Renglon_Sin_Captura(int fila) const {
-  for (int c = 1; c < kColumnas; ++c) {
+  for (int c = 1; c < kColumnasSec3_1; ++c) {
     const QString texto = mshGrid->TextMatrix(fila, c).trimmed();
     if (c == 3 ? texto != sRegionDefecto.trimmed() : !texto.isEmpty()) return false;
   }
@@ -156,27 +156,27 @@ void frmSec3_1::Form_Unload(int&) {
 void frmSec3_1::Encabezados_De_Grid() {
   Ignora_Errores([&] {
     mshGrid->Clear();
-    mshGrid->SetCols(kColumnas);
-    mshGrid->SetRows(kPrimerDato + 1);
-    mshGrid->SetFixedRows(kPrimerDato);
+    mshGrid->SetCols(kColumnasSec3_1);
+    mshGrid->SetRows(kPrimerDatoSec3_1 + 1);
+    mshGrid->SetFixedRows(kPrimerDatoSec3_1);
     mshGrid->SetFixedCols(1);
   });
   Ignora_Errores([&] {
     const bool ajusta = bAjustaCelda;
     bAjustaCelda = false;
     // The new row's marker and the current cell go on the first data row, not on a heading.
-    mshGrid->SetRow(kPrimerDato);
+    mshGrid->SetRow(kPrimerDatoSec3_1);
     mshGrid->SetCol(0);
     mshGrid->SetCellPicture(core::Bitmap_Recurso(119));
     mshGrid->SetCol(1);
     bAjustaCelda = ajusta;
   });
   Ignora_Errores([&] {
-    for (int c = 0; c < kColumnas; ++c) {
+    for (int c = 0; c < kColumnasSec3_1; ++c) {
       mshGrid->SetTextMatrix(0, c, QString::fromUtf8(kEncabezado0[c]));
       mshGrid->SetTextMatrix(1, c, QString::fromUtf8(kEncabezado1[c]));
       mshGrid->SetFixedAlignment(c, ui::FlexGrid::flexAlignCenterTop);
-      mshGrid->SetColWidth(c, kAnchos[c]);
+      mshGrid->SetColWidth(c, kAnchosSec3_1[c]);
     }
     mshGrid->SetMergeCells(ui::FlexGrid::flexMergeRestrictRows);
     mshGrid->SetMergeRow(0, true);
@@ -199,7 +199,7 @@ void frmSec3_1::Llena_Aprovechamiento() {
                      "(SELECT r.ctrh_nomb FROM CATRGH r WHERE r.ctrh_cve = c.cagu_regh) "
                      "FROM CONAGUA c WHERE c.cagu_clve_sis = ? ORDER BY c.cagu_clve"),
       {clave}, db::dbOpenSnapshot);
-  int fila = kPrimerDato;
+  int fila = kPrimerDatoSec3_1;
   for (; !rs.Eof(); rs.MoveNext(), ++fila) {
     if (fila >= mshGrid->Rows()) mshGrid->SetRows(fila + 1);
     mshGrid->SetTextMatrix(fila, 2, core::Texto_Campo(rs.Fields(1).Value()));
@@ -208,7 +208,7 @@ void frmSec3_1::Llena_Aprovechamiento() {
     if (regh.isEmpty()) {
       region = lstRH->ListCount() > 0 ? lstRH->List(0) : QString();
     } else if (regh == QLatin1String("NA")) {
-      region = kNoAplica;
+      region = kNoAplicaSec3_1;
     } else {
       // A stored region stays on screen even when the address's list does not offer it (no
       // address captured, another municipality, a key the catalogue no longer names): an empty
@@ -249,7 +249,7 @@ void frmSec3_1::Llena_Aprovechamiento() {
   const bool redibuja = mshGrid->Redraw();
   mshGrid->SetRedraw(false);
   Ignora_Errores([&] {
-    for (int f = kPrimerDato; f < mshGrid->Rows(); ++f) mshGrid->SetRowHeight(f, Combo1->Height());
+    for (int f = kPrimerDatoSec3_1; f < mshGrid->Rows(); ++f) mshGrid->SetRowHeight(f, Combo1->Height());
   });
   mshGrid->SetRedraw(redibuja);
   cambios_.Toma_Guardado();
@@ -264,8 +264,8 @@ void frmSec3_1::Dibujo_De_Guardado(int fila) {
 }
 
 void frmSec3_1::Dibujo_De_Modificado() {
-  if (mshGrid->CellBackColor() == kColorModificado) return;
-  if (mshGrid->Row() != 0) mshGrid->SetCellBackColor(kColorModificado);
+  if (mshGrid->CellBackColor() == kColorModificadoSec3_1) return;
+  if (mshGrid->Row() != 0) mshGrid->SetCellBackColor(kColorModificadoSec3_1);
   const int col = mshGrid->Col();
   bAjustaCelda = false;
   mshGrid->SetCol(0);
@@ -284,13 +284,13 @@ void frmSec3_1::Agrega_Renglon_a_Grid() {
 
 void frmSec3_1::cmdEliminar_Click() {
   const int fila = mshGrid->Row();
-  if (fila < kPrimerDato) return;
-  if (mshGrid->Rows() == kPrimerDato + 1) {
-    for (int c = 1; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
+  if (fila < kPrimerDatoSec3_1) return;
+  if (mshGrid->Rows() == kPrimerDatoSec3_1 + 1) {
+    for (int c = 1; c < kColumnasSec3_1; ++c) mshGrid->SetTextMatrix(fila, c, QString());
     return;
   }
   mshGrid->RemoveItem(fila);
-  mshGrid->SetRow(std::max(kPrimerDato, fila - 1));
+  mshGrid->SetRow(std::max(kPrimerDatoSec3_1, fila - 1));
 }
 
 void frmSec3_1::Limpia_Controles_Edicion() {
@@ -312,7 +312,7 @@ void frmSec3_1::mshGrid_KeyPress(int& KeyAscii) {
   if (KeyAscii != 13 && !kApertura.contains(Mayuscula(KeyAscii))) return;
   const int fila = mshGrid->Row();
   const int col = mshGrid->Col();
-  if (fila < kPrimerDato) return;
+  if (fila < kPrimerDatoSec3_1) return;
   switch (col) {
     case 1:
       dialogos::Abre_Dialogo_Lista(*this, frmListaFuentes);
@@ -348,7 +348,7 @@ void frmSec3_1::mshGrid_KeyPress(int& KeyAscii) {
 }
 
 void frmSec3_1::mshGrid_KeyDown(int& KeyCode, int) {
-  if (KeyCode == 46 && mshGrid->Row() >= kPrimerDato && mshGrid->Col() > 0) mshGrid->SetText(QString());
+  if (KeyCode == 46 && mshGrid->Row() >= kPrimerDatoSec3_1 && mshGrid->Col() > 0) mshGrid->SetText(QString());
 }
 
 void frmSec3_1::mshGrid_EnterCell() {
@@ -383,7 +383,7 @@ void frmSec3_1::Text1_KeyPress(int& KeyAscii) {
       if (sTipoEditor == QLatin1String("N") && !core::Confirma_Numero(*Text1)) return;
       mshGrid->SetText(Text1->Text().trimmed());
       Dibujo_De_Modificado();
-      if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
+      if (mshGrid->Col() < kColumnasSec3_1 - 1) mshGrid->SetCol(mshGrid->Col() + 1);
       Text1->SetVisible(false);
       mshGrid_EnterCell();
       mshGrid->setFocus();
@@ -426,7 +426,7 @@ void frmSec3_1::Lista_KeyPress(ui::ListBox& lista, int& KeyAscii) {
     mshGrid->setFocus();
     KeyAscii = 0;
   } else if (KeyAscii == 13) {
-    if (mshGrid->Col() == kColumnas - 1) {
+    if (mshGrid->Col() == kColumnasSec3_1 - 1) {
       if (mshGrid->Row() < mshGrid->Rows() - 1) mshGrid->SetRow(mshGrid->Row() + 1);
       mshGrid->SetCol(1);
     } else {
@@ -446,15 +446,15 @@ void frmSec3_1::Lista_LostFocus(ui::ListBox& lista) {
 
 bool frmSec3_1::Seccion_Requerida() {
   auto& g = core::G();
-  return Cuestionario_Pide_Agua(g.gdbBase, g.gsReporte[0]) && mshGrid->TextMatrix(kPrimerDato, 1).isEmpty();
+  return Cuestionario_Pide_Agua(g.gdbBase, g.gsReporte[0]) && mshGrid->TextMatrix(kPrimerDatoSec3_1, 1).isEmpty();
 }
 
 bool frmSec3_1::Revisa_Renglon_Completo(int fila) {
   bool incompleto = false;
-  for (int c = 1; c < kColumnas; ++c) {
+  for (int c = 1; c < kColumnasSec3_1; ++c) {
     if (c == 2 || !mshGrid->TextMatrix(fila, c).isEmpty()) continue;
     incompleto = true;
-    sec1::Colorea_Celda(*mshGrid, fila, c, kColorIncompleto, true);
+    sec1::Colorea_Celda(*mshGrid, fila, c, kColorIncompletoSec3_1, true);
   }
   return incompleto;
 }
@@ -468,9 +468,9 @@ bool frmSec3_1::cmdGuardar_Click() {
     ui::MsgBox(QStringLiteral("Reportar en la Tabla 3.1 el aprovechamiento de agua anual por el establecimiento."),
                ui::vbInformation, QStringLiteral("Reportar en Tabla 3.1"));
   // A quantity that does not read stops the save before anything is asked or deleted.
-  if (!core::Revisa_Numeros_Grid(*mshGrid, kPrimerDato, {4}, QStringLiteral("Verifique su información")))
+  if (!core::Revisa_Numeros_Grid(*mshGrid, kPrimerDatoSec3_1, {4}, QStringLiteral("Verifique su información")))
     return false;
-  for (int f = kPrimerDato; f < mshGrid->Rows(); ++f) {
+  for (int f = kPrimerDatoSec3_1; f < mshGrid->Rows(); ++f) {
     if (Revisa_Renglon_Completo(f) &&
         ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se "
                                   "eliminarán.\r\n¿Desea eliminarlas?"),
@@ -492,7 +492,7 @@ bool frmSec3_1::cmdGuardar_Click() {
 
 bool frmSec3_1::Guarda_Aprovechamiento() {
   std::vector<RenglonAprovechamiento> renglones;
-  for (int f = kPrimerDato; f < mshGrid->Rows(); ++f) {
+  for (int f = kPrimerDatoSec3_1; f < mshGrid->Rows(); ++f) {
     if (Revisa_Renglon_Completo(f)) continue;
     auto celda = [&](int c) { return mshGrid->TextMatrix(f, c); };
     renglones.push_back({celda(1), celda(2), celda(3), celda(4), celda(5)});

@@ -35,16 +35,16 @@ namespace zqv::sec3 {
 
 namespace {
 
-constexpr int kColumnas = 7;
-constexpr int kPrimerDato = 3;
+constexpr int kColumnasSec3_22_temp = 7;
+constexpr int kPrimerDatoSec3_22_temp = 3;
 constexpr int kColCantidad = 5;
 constexpr int kColUnidad = 6;
-constexpr long kColorModificado = 16703719;
+constexpr long kColorModificadoSec3_22_temp = 16703719;
 constexpr long kColorNombre = 14929634;
 constexpr long kColorNuevo = 15004414;
 constexpr long kColorGris = 14540253;
 constexpr long kRojo = 255;
-constexpr int kAnchos[kColumnas] = {285, 0, 3200, 1550, 1550, 1550, 1550};
+constexpr int kAnchosSec3_22_temp[kColumnasSec3_22_temp] = {285, 0, 3200, 1550, 1550, 1550, 1550};
 
 const QString kTeclasApertura = core::kTeclasAperturaCelda;
 const QString kTituloVerifique = QStringLiteral("Verifique su información");
@@ -89,7 +89,7 @@ QPixmap Imagen_Calculadora() {
 frmSec3_22_temp::frmSec3_22_temp()
     : Forma(QStringLiteral("frmSec3_22_temp"), true), cambios_([this] {
         return QStringList{txtVolumenTotal->Text().trimmed(), txtVolumen->Text().trimmed()} +
-               core::Contenido_Grid(*mshGrid, kPrimerDato, {}, 2);
+               core::Contenido_Grid(*mshGrid, kPrimerDatoSec3_22_temp, {}, 2);
       }) {
   SetCaption(QStringLiteral("3.2.2 Volumen total anual de descargas de aguas residuales al alcantarillado"));
   Move(0, 0, 13300, 7700);
@@ -275,12 +275,12 @@ void frmSec3_22_temp::Textos_Jurisdiccion() {
 }
 
 bool frmSec3_22_temp::Es_Renglon_Catalogo(int fila) const {
-  return fila >= kPrimerDato && fila < mshGrid->Rows() && core::Es_Numerico(mshGrid->TextMatrix(fila, 1));
+  return fila >= kPrimerDatoSec3_22_temp && fila < mshGrid->Rows() && core::Es_Numerico(mshGrid->TextMatrix(fila, 1));
 }
 
 // The catalogue's size comes with the database, so the first other row is found, not assumed.
 int frmSec3_22_temp::Primer_Renglon_Otro() const {
-  int f = kPrimerDato;
+  int f = kPrimerDatoSec3_22_temp;
   while (Es_Renglon_Catalogo(f)) ++f;
   return f;
 }
@@ -297,18 +297,18 @@ void frmSec3_22_temp::Encabezados_Parametros() {
                     : bTransferencia ? QStringLiteral("Transferencia de la descarga (mg/año)")
                                      : QStringLiteral("Emisión de la descarga (mg/año)");
   mshGrid->Clear();
-  mshGrid->SetCols(kColumnas);
+  mshGrid->SetCols(kColumnasSec3_22_temp);
   mshGrid->SetRows(4);
   mshGrid->SetFixedCols(2);
   mshGrid->SetFixedRows(3);
   const QString parametro = QStringLiteral("Parámetro");
-  const QString encabezados[3][kColumnas] = {
+  const QString encabezados[3][kColumnasSec3_22_temp] = {
       {QString(), QString(), parametro, a, a, b, b},
       {QString(), QString(), parametro, QStringLiteral("Volumen (L/año)"), QString(), QString(), QString()},
       {QString(), QString(), parametro, QStringLiteral("Concentración (mg/L)"), c, QStringLiteral("Cantidad"),
        QStringLiteral("Unidad")}};
   for (int f = 0; f < 3; ++f)
-    for (int col = 0; col < kColumnas; ++col) mshGrid->SetTextMatrix(f, col, encabezados[f][col]);
+    for (int col = 0; col < kColumnasSec3_22_temp; ++col) mshGrid->SetTextMatrix(f, col, encabezados[f][col]);
   mshGrid->SetMergeCells(ui::FlexGrid::flexMergeFree);
   mshGrid->SetMergeRow(0, true);
   mshGrid->SetMergeCol(2, true);
@@ -318,7 +318,7 @@ void frmSec3_22_temp::Encabezados_Parametros() {
   auto rs = g.gdbBase.OpenRecordset(
       QStringLiteral("SELECT ctca_id, ctca_param, ctca_nom FROM CATCONAG ORDER BY ctca_id"), {},
       db::dbOpenSnapshot);
-  int fila = kPrimerDato;
+  int fila = kPrimerDatoSec3_22_temp;
   for (; !rs.Eof(); rs.MoveNext(), ++fila) {
     if (fila >= mshGrid->Rows()) mshGrid->SetRows(fila + 1);
     const QString nom = core::Texto_Campo(rs.Fields(2).Value());
@@ -336,8 +336,8 @@ void frmSec3_22_temp::Encabezados_Parametros() {
     mshGrid->SetCellBackColor(kColorNombre);
   }
   rs.Close();
-  for (int col = 0; col < kColumnas; ++col) {
-    mshGrid->SetColWidth(col, kAnchos[col]);
+  for (int col = 0; col < kColumnasSec3_22_temp; ++col) {
+    mshGrid->SetColWidth(col, kAnchosSec3_22_temp[col]);
     mshGrid->SetFixedAlignment(col, ui::FlexGrid::flexAlignCenterTop);
   }
   mshGrid->SetRowHeight(0, Combo1->Height() * 2);
@@ -390,7 +390,7 @@ void frmSec3_22_temp::Llena_Descarga() {
   Encabezados_Parametros();
   auto& g = core::G();
   std::vector<RenglonParametro> catalogo;
-  for (int f = kPrimerDato; Es_Renglon_Catalogo(f); ++f) {
+  for (int f = kPrimerDatoSec3_22_temp; Es_Renglon_Catalogo(f); ++f) {
     RenglonParametro r;
     r.clave = mshGrid->TextMatrix(f, 1).trimmed();
     r.nombre = mshGrid->TextMatrix(f, 2);
@@ -411,7 +411,7 @@ void frmSec3_22_temp::Llena_Descarga() {
     const RenglonParametro& r = d.renglones[i];
     int fila;
     if (i < nCatalogo) {
-      fila = kPrimerDato + int(i);
+      fila = kPrimerDatoSec3_22_temp + int(i);
     } else {
       cmdAgregaOtro_Click();
       fila = mshGrid->Rows() - 1;
@@ -426,11 +426,11 @@ void frmSec3_22_temp::Llena_Descarga() {
   }
   bAjustaCelda = false;
   if (bTransferencia)
-    for (int f = kPrimerDato; f < mshGrid->Rows(); ++f) {
+    for (int f = kPrimerDatoSec3_22_temp; f < mshGrid->Rows(); ++f) {
       sec1::Colorea_Celda(*mshGrid, f, kColCantidad, kColorGris);
       sec1::Colorea_Celda(*mshGrid, f, kColUnidad, kColorGris);
     }
-  mshGrid->SetRow(kPrimerDato);
+  mshGrid->SetRow(kPrimerDatoSec3_22_temp);
   mshGrid->SetCol(3);
   bAjustaCelda = true;
   cambios_.Toma_Guardado();
@@ -447,8 +447,8 @@ void frmSec3_22_temp::Dibujo_De_Guardado(int iRenglon) {
 }
 
 void frmSec3_22_temp::Dibujo_De_Modificado() {
-  if (mshGrid->CellBackColor() == kColorModificado) return;
-  if (mshGrid->Row() > 1) mshGrid->SetCellBackColor(kColorModificado);
+  if (mshGrid->CellBackColor() == kColorModificadoSec3_22_temp) return;
+  if (mshGrid->Row() > 1) mshGrid->SetCellBackColor(kColorModificadoSec3_22_temp);
   const int col = mshGrid->Col();
   const bool ajusta = bAjustaCelda;
   bAjustaCelda = false;
@@ -461,7 +461,7 @@ void frmSec3_22_temp::Dibujo_De_Modificado() {
 
 std::vector<RenglonParametro> frmSec3_22_temp::Renglones_Grid() const {
   std::vector<RenglonParametro> r;
-  for (int f = kPrimerDato; f < mshGrid->Rows(); ++f) {
+  for (int f = kPrimerDatoSec3_22_temp; f < mshGrid->Rows(); ++f) {
     RenglonParametro p;
     p.catalogo = Es_Renglon_Catalogo(f);
     p.clave = mshGrid->TextMatrix(f, 1).trimmed();
@@ -481,8 +481,8 @@ void frmSec3_22_temp::cmdGuardar_Click() {
   auto& g = core::G();
   core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
   // A number that does not read stops the save before anything is computed or written.
-  if (!core::Revisa_Numeros_Grid(*mshGrid, kPrimerDato, {3, 4}, kTituloVerifique, kReglaCantidad) ||
-      !core::Revisa_Numeros_Grid(*mshGrid, kPrimerDato, {kColCantidad}, kTituloVerifique))
+  if (!core::Revisa_Numeros_Grid(*mshGrid, kPrimerDatoSec3_22_temp, {3, 4}, kTituloVerifique, kReglaCantidad) ||
+      !core::Revisa_Numeros_Grid(*mshGrid, kPrimerDatoSec3_22_temp, {kColCantidad}, kTituloVerifique))
     return;
   for (ui::TextBox* caja : {txtVolumenTotal, txtVolumen})
     if (!core::Confirma_Numero(*caja)) return;
@@ -522,7 +522,7 @@ bool frmSec3_22_temp::Guarda_Descarga() {
   if (const QString volumen = txtVolumen->Text().trimmed(); !volumen.isEmpty()) {
     Completa_Cargas(renglones, core::Numero_O_Cero(volumen, QStringLiteral("Volumen")));
     for (size_t i = 0; i < renglones.size(); ++i)
-      mshGrid->SetTextMatrix(kPrimerDato + int(i), 4, renglones[i].carga);
+      mshGrid->SetTextMatrix(kPrimerDatoSec3_22_temp + int(i), 4, renglones[i].carga);
   }
 
   bool conTotales = false;
@@ -655,7 +655,7 @@ void frmSec3_22_temp::CmdEmisionesXDescarga_Click() {
   std::vector<RenglonParametro> renglones = Renglones_Grid();
   Calcula_Cargas(renglones, core::Lee_Numero(txtVolumen->Text()).valor);
   for (size_t i = 0; i < renglones.size(); ++i)
-    mshGrid->SetTextMatrix(kPrimerDato + int(i), 4, renglones[i].carga);
+    mshGrid->SetTextMatrix(kPrimerDatoSec3_22_temp + int(i), 4, renglones[i].carga);
 }
 
 void frmSec3_22_temp::cmdCalcular_Click() {
@@ -666,7 +666,7 @@ void frmSec3_22_temp::cmdCalcular_Click() {
   const auto renglones = Renglones_Grid();
   const auto totales = Totales_Transferencias(g.gdbBase, g.gsReporte[0], renglones);
   if (!totales) {
-    for (int f = kPrimerDato; f < mshGrid->Rows(); ++f) {
+    for (int f = kPrimerDatoSec3_22_temp; f < mshGrid->Rows(); ++f) {
       const bool masa = Es_Concentracion(mshGrid->TextMatrix(f, 2));
       mshGrid->SetTextMatrix(f, kColCantidad, masa ? QStringLiteral("0") : QString());
       mshGrid->SetTextMatrix(f, kColUnidad, masa ? QStringLiteral("mg") : QString());
@@ -678,7 +678,7 @@ void frmSec3_22_temp::cmdCalcular_Click() {
   }
   const int col = mshGrid->Col();
   for (size_t i = 0; i < totales->size(); ++i) {
-    const int fila = kPrimerDato + int(i);
+    const int fila = kPrimerDatoSec3_22_temp + int(i);
     const double t = (*totales)[i];
     mshGrid->SetTextMatrix(fila, kColCantidad, t != 0 ? core::Texto_Numero(t) : QString());
     mshGrid->SetTextMatrix(fila, kColUnidad, t != 0 ? QStringLiteral("mg") : QString());
@@ -797,7 +797,7 @@ void frmSec3_22_temp::mshGrid_EnterCell() {
     return;
   }
   if (fila >= Primer_Renglon_Otro()) return;
-  if (fila <= 2 && mshGrid->Rows() > kPrimerDato) mshGrid->SetRow(kPrimerDato);
+  if (fila <= 2 && mshGrid->Rows() > kPrimerDatoSec3_22_temp) mshGrid->SetRow(kPrimerDatoSec3_22_temp);
   if (mshGrid->Col() <= 2) mshGrid->SetCol(3);
 }
 
@@ -847,7 +847,7 @@ void frmSec3_22_temp::mshGrid_KeyPress(int& KeyAscii) {
 
 void frmSec3_22_temp::mshGrid_KeyDown(int& KeyCode, int) {
   // The marker and the row's key live in the fixed columns; only data cells are cleared.
-  if (KeyCode != 46 || mshGrid->Col() < 2 || mshGrid->Row() < kPrimerDato) return;
+  if (KeyCode != 46 || mshGrid->Col() < 2 || mshGrid->Row() < kPrimerDatoSec3_22_temp) return;
   mshGrid->SetText(QString());
   Dibujo_De_Modificado();
 }
@@ -860,7 +860,7 @@ void frmSec3_22_temp::Cierra_Editor(ui::TextBox& editor) {
 // From a load the cursor moves to the next row's concentration, wrapping to the first row.
 void frmSec3_22_temp::Pasa_A_Renglon_Siguiente(int columna) {
   const int fila = mshGrid->Row();
-  mshGrid->SetRow(fila >= mshGrid->Rows() - 1 ? kPrimerDato : fila + 1);
+  mshGrid->SetRow(fila >= mshGrid->Rows() - 1 ? kPrimerDatoSec3_22_temp : fila + 1);
   mshGrid->SetCol(columna);
 }
 
@@ -918,7 +918,7 @@ void frmSec3_22_temp::txtTotal_KeyPress(int& KeyAscii) {
     return;
   }
   const bool dejado = Deja_Editor(*txtTotal, KeyAscii, [this] {
-    if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
+    if (mshGrid->Col() < kColumnasSec3_22_temp - 1) mshGrid->SetCol(mshGrid->Col() + 1);
   });
   if (!dejado) core::Filtra_Tecla_Numero(*txtTotal, KeyAscii);
 }
@@ -1002,7 +1002,7 @@ void frmSec3_22_temp::txtVolumen_KeyPress(int& KeyAscii) {
     case 13:
       KeyAscii = 0;
       if (!core::Confirma_Numero(*txtVolumen)) return;
-      mshGrid->SetRow(kPrimerDato);
+      mshGrid->SetRow(kPrimerDatoSec3_22_temp);
       mshGrid->SetCol(3);
       mshGrid->setFocus();
       return;

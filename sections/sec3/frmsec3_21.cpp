@@ -37,11 +37,11 @@ namespace zqv::sec3 {
 
 namespace {
 
-constexpr int kColumnas = 10;
+constexpr int kColumnasSec3_21 = 10;
 constexpr long kColorClave = ui::RGB(226, 206, 227);
-constexpr long kColorIncompleto = ui::RGB(228, 207, 163);
-constexpr int kAnchos[kColumnas] = {285, 975, 975, 975, 1245, 1545, 975, 1545, 1545, 1545};
-const char* const kEncabezados[kColumnas] = {
+constexpr long kColorIncompletoSec3_21 = ui::RGB(228, 207, 163);
+constexpr int kAnchosSec3_21[kColumnasSec3_21] = {285, 975, 975, 975, 1245, 1545, 975, 1545, 1545, 1545};
+const char* const kEncabezados[kColumnasSec3_21] = {
     "",
     "Numero de la descarga",
     "Tipo de descarga",
@@ -52,13 +52,13 @@ const char* const kEncabezados[kColumnas] = {
     "Clave(s) de Tratamiento anual dentro del establecimiento ",
     "Cantidad de Tratamiento anual dentro del establecimiento",
     "Unidad de Tratamiento anual dentro del establecimiento"};
-const QString kNoAplica = QStringLiteral("No aplica");
+const QString kNoAplicaSec3_21 = QStringLiteral("No aplica");
 
 // The region cell shows what the row holds: the region's name, "No aplica" for the "NA" that
 // every row but an emission stores, and a key the catalogue lacks as it stands.
 QString Texto_Region(const QString& nombre, const QString& clave) {
   if (!nombre.isEmpty()) return nombre;
-  return clave.trimmed().compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0 ? kNoAplica : clave;
+  return clave.trimmed().compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0 ? kNoAplicaSec3_21 : clave;
 }
 const QString kOrigenes = QStringLiteral("frmSec3_21Pop4");
 const QString kTratamientos = QStringLiteral("frmSec3_21Pop5");
@@ -233,12 +233,12 @@ void frmsec3_21::Encabezados_Descargas() {
   bAjustaCelda = false;
   Ignora_Errores([&] {
     mshGrid->Clear();
-    mshGrid->SetCols(kColumnas);
+    mshGrid->SetCols(kColumnasSec3_21);
     mshGrid->SetRows(2);
     mshGrid->SetForeColor(long(core::G().gdColorLetraCelda));
-    for (int c = 0; c < kColumnas; ++c) {
+    for (int c = 0; c < kColumnasSec3_21; ++c) {
       mshGrid->SetTextMatrix(0, c, QString::fromUtf8(kEncabezados[c]));
-      mshGrid->SetColWidth(c, kAnchos[c]);
+      mshGrid->SetColWidth(c, kAnchosSec3_21[c]);
       mshGrid->SetFixedAlignment(c, ui::FlexGrid::flexAlignCenterCenter);
     }
     mshGrid->SetWordWrap(true);
@@ -352,7 +352,7 @@ void frmsec3_21::cmdEliminar_Click() {
   // A removed discharge leaves the stored table at the next save, so it is an unsaved change.
   bModificado = true;
   if (mshGrid->Rows() == 2) {
-    for (int c = 1; c < kColumnas; ++c) mshGrid->SetTextMatrix(1, c, QString());
+    for (int c = 1; c < kColumnasSec3_21; ++c) mshGrid->SetTextMatrix(1, c, QString());
     return;
   }
   mshGrid->RemoveItem(fila);
@@ -418,7 +418,7 @@ void frmsec3_21::mshGrid_KeyPress(int& KeyAscii) {
     }
     case 4:
       dialogos::Abre_Dialogo_Lista(*this, frmDestinos);
-      if (Tipo == QLatin1String("T")) mshGrid->SetTextMatrix(fila, 6, kNoAplica);
+      if (Tipo == QLatin1String("T")) mshGrid->SetTextMatrix(fila, 6, kNoAplicaSec3_21);
       break;
     case 5:
       if (Modo_Estatal()) Abre_Editor_Texto(KeyAscii, false);
@@ -426,7 +426,7 @@ void frmsec3_21::mshGrid_KeyPress(int& KeyAscii) {
     case 6:
       if (!Modo_Estatal()) break;
       if (Tipo != QLatin1String("E")) {
-        mshGrid->SetText(kNoAplica);
+        mshGrid->SetText(kNoAplicaSec3_21);
       } else {
         core::Muestra_Lista_Bajo_Celda(*mshGrid, *List1, fila, col);
         if (List1->isVisible() && List1->isEnabled()) List1->setFocus();
@@ -486,7 +486,7 @@ void frmsec3_21::Text1_KeyPress(int& KeyAscii) {
         if (!core::Confirma_Numero(*Text1)) return;
         mshGrid->SetText(Text1->Text().trimmed());
       }
-      if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
+      if (mshGrid->Col() < kColumnasSec3_21 - 1) mshGrid->SetCol(mshGrid->Col() + 1);
       Text1->SetVisible(false);
       mshGrid->setFocus();
       KeyAscii = 0;
@@ -525,7 +525,7 @@ void frmsec3_21::Lista_KeyPress(ui::ListBox& lista, int& KeyAscii) {
     mshGrid->setFocus();
     KeyAscii = 0;
   } else if (KeyAscii == 13) {
-    if (mshGrid->Col() == kColumnas - 1) {
+    if (mshGrid->Col() == kColumnasSec3_21 - 1) {
       if (mshGrid->Row() == mshGrid->Rows() - 1)
         Agrega_Renglon_Descarga();
       else
@@ -554,7 +554,7 @@ bool frmsec3_21::Revisa_Renglon_Completo(int fila) {
     falta = true;
     const bool ajusta = bAjustaCelda;
     bAjustaCelda = false;
-    sec1::Colorea_Celda(*mshGrid, fila, c, kColorIncompleto);
+    sec1::Colorea_Celda(*mshGrid, fila, c, kColorIncompletoSec3_21);
     bAjustaCelda = ajusta;
   };
   Tipo = mshGrid->TextMatrix(fila, 2).left(1);

@@ -34,7 +34,7 @@ void Decide(short criterio, bool correcto, const QString& titulo, std::vector<Av
   Registra_Criterio(criterio, correcto, titulo, avisos, sustituye);
 }
 
-FilaCatalogoResiduo Fila_Catalogo(const db::Recordset& rs) {
+FilaCatalogoResiduo Fila_CatalogoCriteriosTabla421(const db::Recordset& rs) {
   return {rs[QStringLiteral("ctrp_cat")], Campo(rs, "ctrp_desc_rp"), Campo(rs, "ctrp_tipo_res"),
           Campo(rs, "ctrp_cate"), Campo(rs, "ctrp_tipo")};
 }
@@ -92,7 +92,7 @@ void Criterio144(std::vector<AvisoCriterio>& avisos) {
         {clave, rs[QStringLiteral("trrp_clve_gmrp")]}, db::dbOpenSnapshot);
     if (!residuo.Eof()) {
       const auto texto = Texto_Residuo(Campo(residuo, "gmrp_id_rp"), Campo(residuo, "gmrp_otro_cvre"),
-                                       Fila_Catalogo(residuo));
+                                       Fila_CatalogoCriteriosTabla421(residuo));
       if (!lista.isEmpty()) lista += QStringLiteral(", ");
       lista += texto.value_or(QString());
     }

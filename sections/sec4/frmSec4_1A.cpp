@@ -36,11 +36,11 @@ namespace {
 
 using ui::FlexGrid;
 
-const QString kSalto = QStringLiteral("\r\n");
-constexpr int kColumnas = 21;
+const QString kSaltoSec4_1A = QStringLiteral("\r\n");
+constexpr int kColumnasSec4_1A = 21;
 constexpr int kUltimaColumna = 20;
-constexpr int kAltoRenglon = 375;  // the height of the unit combo the rows were sized to
-constexpr std::array<int, kColumnas> kAnchos = {0,   30,  1500, 2350, 250,  250,  250,  250,  250,  250, 250,
+constexpr int kAltoRenglonSec4_1A = 375;  // the height of the unit combo the rows were sized to
+constexpr std::array<int, kColumnasSec4_1A> kAnchosSec4_1A = {0,   30,  1500, 2350, 250,  250,  250,  250,  250,  250, 250,
                                                 250, 250, 400,  1160, 1160, 1080, 1070, 1000, 1300, 400};
 const QStringList kEncabezados = {
     QString(),
@@ -65,12 +65,12 @@ const QStringList kEncabezados = {
     QStringLiteral("No. de autorización y actividades de las Condiciones Particulares de Manejo")};
 // The heading of row 0 drawn over columns 2 to 19: the group captions above, each column's
 // caption below, at the columns' own widths.
-QPixmap Dibuja_Encabezado() {
+QPixmap Dibuja_EncabezadoSec4_1A() {
   int ancho = 0;
-  std::array<int, kColumnas> x{};
+  std::array<int, kColumnasSec4_1A> x{};
   for (int c = 2; c < kUltimaColumna; ++c) {
     x[c] = ancho;
-    ancho += ui::TwipsAPixeles(kAnchos[c]);
+    ancho += ui::TwipsAPixeles(kAnchosSec4_1A[c]);
   }
   const int alto = ui::TwipsAPixeles(1500) - 1;
   QPixmap p(ancho, alto);
@@ -83,7 +83,7 @@ QPixmap Dibuja_Encabezado() {
   g.setPen(QColor(80, 80, 80));
   const int tercio = alto / 3;
   auto caja = [&](int c1, int c2, int arriba, int abajo, const QString& texto) {
-    const QRect r(x[c1], arriba, x[c2] + ui::TwipsAPixeles(kAnchos[c2]) - x[c1] - 1, abajo - arriba);
+    const QRect r(x[c1], arriba, x[c2] + ui::TwipsAPixeles(kAnchosSec4_1A[c2]) - x[c1] - 1, abajo - arriba);
     g.drawRect(r);
     g.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, texto);
   };
@@ -192,11 +192,11 @@ void frmSec4_1A::Configura_Grid() {
   mshGrid->SetRows(1);
   mshGrid->SetCols(1);
   mshGrid->SetRows(3);
-  mshGrid->SetCols(kColumnas);
+  mshGrid->SetCols(kColumnasSec4_1A);
   mshGrid->SetFixedCols(2);
   mshGrid->SetFixedRows(2);
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < kColumnas; ++c) {
+    for (int c = 0; c < kColumnasSec4_1A; ++c) {
       mshGrid->SetRow(r);
       mshGrid->SetCol(c);
       mshGrid->SetCellBackColor(r < 2 ? 16777215 : mshGrid->BackColor());
@@ -206,14 +206,14 @@ void frmSec4_1A::Configura_Grid() {
   mshGrid->SetMergeRow(0, true);
   mshGrid->SetRowHeight(0, 1500);
   mshGrid->SetRowHeight(1, 45);
-  for (int c = 0; c < kColumnas; ++c) mshGrid->SetColWidth(c, kAnchos[c]);
+  for (int c = 0; c < kColumnasSec4_1A; ++c) mshGrid->SetColWidth(c, kAnchosSec4_1A[c]);
   // A picture belongs to its own cell even inside a merged block, so each heading column
   // carries its own slice of the drawn heading.
-  const QPixmap encabezado = Dibuja_Encabezado();
+  const QPixmap encabezado = Dibuja_EncabezadoSec4_1A();
   int x = 0;
   mshGrid->SetRow(0);
   for (int c = 2; c < kUltimaColumna; ++c) {
-    const int ancho = ui::TwipsAPixeles(kAnchos[c]);
+    const int ancho = ui::TwipsAPixeles(kAnchosSec4_1A[c]);
     mshGrid->SetCol(c);
     mshGrid->SetCellPicture(encabezado.copy(x, 0, ancho, encabezado.height()));
     mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignLeftCenter);
@@ -229,7 +229,7 @@ void frmSec4_1A::Configura_Grid() {
 
 void frmSec4_1A::Pon_Camion(int fila) {
   const int r = mshGrid->Row(), c = mshGrid->Col();
-  mshGrid->SetRowHeight(fila, kAltoRenglon);
+  mshGrid->SetRowHeight(fila, kAltoRenglonSec4_1A);
   mshGrid->SetRow(fila);
   mshGrid->SetCol(kUltimaColumna);
   static const QPixmap camion = Dibuja_Camion();
@@ -336,7 +336,7 @@ void frmSec4_1A::Eliminar_Renglon_A_Grid() {
   // new waste may take again.
   Cierra_Transferencias(QString::number(numero));
   if (mshGrid->Rows() == 3) {
-    for (int c = 2; c < kColumnas; ++c) mshGrid->SetTextMatrix(2, c, QString());
+    for (int c = 2; c < kColumnasSec4_1A; ++c) mshGrid->SetTextMatrix(2, c, QString());
   } else {
     mshGrid->RemoveItem(fila);
   }
@@ -504,17 +504,17 @@ QString frmSec4_1A::Pregunta_Renglones_Incompletos() {
   QString texto = QStringLiteral("Datos faltantes en la BD");
   // A row that holds what the user typed is not empty: it is named, and its loss is said plainly.
   if (conDatos.size() == 1)
-    texto += kSalto + QStringLiteral("El renglón ") + conDatos.first() +
+    texto += kSaltoSec4_1A + QStringLiteral("El renglón ") + conDatos.first() +
              QStringLiteral(
                  " tiene datos faltantes (marcados en color) y no se guardará; lo que se capturó en "
                  "él se perderá.");
   else if (conDatos.size() > 1)
-    texto += kSalto + QStringLiteral("Los renglones ") + conDatos.join(QStringLiteral(", ")) +
+    texto += kSaltoSec4_1A + QStringLiteral("Los renglones ") + conDatos.join(QStringLiteral(", ")) +
              QStringLiteral(
                  " tienen datos faltantes (marcados en color) y no se guardarán; lo que se capturó "
                  "en ellos se perderá.");
-  if (vacios) texto += kSalto + QStringLiteral("Se eliminarán los renglones vacios.");
-  if (!conDatos.isEmpty()) texto += kSalto + QStringLiteral("¿Desea continuar?");
+  if (vacios) texto += kSaltoSec4_1A + QStringLiteral("Se eliminarán los renglones vacios.");
+  if (!conDatos.isEmpty()) texto += kSaltoSec4_1A + QStringLiteral("¿Desea continuar?");
   return texto;
 }
 
@@ -572,7 +572,7 @@ void frmSec4_1A::Guarda_Datos_de_Grid() {
                  QStringLiteral("Informacijón incompleta. ¿Eliminar renglones?")) != ui::vbYes)
     return;
   if (Verifica_Renglones_Repetidos()) {
-    ui::MsgBox(QStringLiteral("Renglones con datos repetidos.") + kSalto +
+    ui::MsgBox(QStringLiteral("Renglones con datos repetidos.") + kSaltoSec4_1A +
                    QStringLiteral("Verifique los renglones que han sido marcados."),
                ui::vbOKOnly | ui::vbCritical, QStringLiteral("Información duplicada."));
     return;
@@ -581,7 +581,7 @@ void frmSec4_1A::Guarda_Datos_de_Grid() {
     ui::MsgBox(
         QStringLiteral("Se detectaron problemas en las líneas del proceso de guardado, verifique la línea "
                        "marcada.") +
-            kSalto + QStringLiteral("Verifique los renglones que han sido marcados."),
+            kSaltoSec4_1A + QStringLiteral("Verifique los renglones que han sido marcados."),
         ui::vbOKOnly | ui::vbCritical, QStringLiteral("Información duplicada."));
     return;
   }

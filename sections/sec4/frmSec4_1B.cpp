@@ -30,19 +30,19 @@ namespace {
 
 using ui::FlexGrid;
 
-constexpr int kColumnas = 9;
+constexpr int kColumnasSec4_1B = 9;
 constexpr int kPrimeraFila = 3;
-constexpr int kAltoRenglon = 375;
-constexpr std::array<int, kColumnas> kAnchos = {0, 30, 1395, 1185, 990, 1460, 1500, 1380, 2340};
-const QString kNombre = QStringLiteral("frmSec4_1B");
+constexpr int kAltoRenglonSec4_1B = 375;
+constexpr std::array<int, kColumnasSec4_1B> kAnchosSec4_1B = {0, 30, 1395, 1185, 990, 1460, 1500, 1380, 2340};
+const QString kNombreSec4_1B = QStringLiteral("frmSec4_1B");
 
 // The column titles drawn over columns 2 to 8, each at its column's width.
-QPixmap Dibuja_Encabezado(int& ancho) {
-  std::array<int, kColumnas> x{};
+QPixmap Dibuja_EncabezadoSec4_1B(int& ancho) {
+  std::array<int, kColumnasSec4_1B> x{};
   ancho = 0;
-  for (int c = 2; c < kColumnas; ++c) {
+  for (int c = 2; c < kColumnasSec4_1B; ++c) {
     x[c] = ancho;
-    ancho += ui::TwipsAPixeles(kAnchos[c]);
+    ancho += ui::TwipsAPixeles(kAnchosSec4_1B[c]);
   }
   const int alto = ui::TwipsAPixeles(1710) - 1;
   QPixmap p(ancho, alto);
@@ -55,7 +55,7 @@ QPixmap Dibuja_Encabezado(int& ancho) {
   g.setPen(QColor(80, 80, 80));
   const int banda = alto / 5;
   auto caja = [&](int c1, int c2, int arriba, int abajo, const QString& texto) {
-    const QRect r(x[c1], arriba, x[c2] + ui::TwipsAPixeles(kAnchos[c2]) - x[c1] - 1, abajo - arriba);
+    const QRect r(x[c1], arriba, x[c2] + ui::TwipsAPixeles(kAnchosSec4_1B[c2]) - x[c1] - 1, abajo - arriba);
     g.drawRect(r);
     g.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, texto);
   };
@@ -71,7 +71,7 @@ QPixmap Dibuja_Encabezado(int& ancho) {
       QStringLiteral(
           "Nombre y No. de autorización de la empresa prestadora de servicios para manejo de "
           "residuos peligrosos o de la empresa exportadora. (Domicilio, Municipio, Estado y País)")};
-  for (int c = 2; c < kColumnas; ++c) caja(c, c, c <= 4 ? 2 * banda : banda, alto - 1, titulos.at(c - 2));
+  for (int c = 2; c < kColumnasSec4_1B; ++c) caja(c, c, c <= 4 ? 2 * banda : banda, alto - 1, titulos.at(c - 2));
   return p;
 }
 
@@ -91,7 +91,7 @@ QString Valor_Unico(const QString& texto) {
 
 }  // namespace
 
-frmSec4_1B::frmSec4_1B() : Forma(kNombre, true) { Construye_Controles(); }
+frmSec4_1B::frmSec4_1B() : Forma(kNombreSec4_1B, true) { Construye_Controles(); }
 
 frmSec4_1B::~frmSec4_1B() = default;
 
@@ -174,11 +174,11 @@ void frmSec4_1B::Configura_Grid() {
   mshGrid->SetRows(1);
   mshGrid->SetCols(1);
   mshGrid->SetRows(4);
-  mshGrid->SetCols(kColumnas);
+  mshGrid->SetCols(kColumnasSec4_1B);
   mshGrid->SetFixedCols(2);
   mshGrid->SetFixedRows(3);
   for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < kColumnas; ++c) {
+    for (int c = 0; c < kColumnasSec4_1B; ++c) {
       mshGrid->SetRow(r);
       mshGrid->SetCol(c);
       mshGrid->SetCellBackColor(r == 1 ? 16777215
@@ -188,22 +188,22 @@ void frmSec4_1B::Configura_Grid() {
   mshGrid->SetRowHeight(0, 0);
   mshGrid->SetRowHeight(1, 1710);
   mshGrid->SetRowHeight(2, 100);
-  for (int c = 2; c < kColumnas; ++c) mshGrid->SetTextMatrix(1, c, QStringLiteral(" "));
+  for (int c = 2; c < kColumnasSec4_1B; ++c) mshGrid->SetTextMatrix(1, c, QStringLiteral(" "));
   mshGrid->SetMergeRow(1, true);
-  for (int c = 0; c < kColumnas; ++c) mshGrid->SetColWidth(c, kAnchos[c]);
+  for (int c = 0; c < kColumnasSec4_1B; ++c) mshGrid->SetColWidth(c, kAnchosSec4_1B[c]);
   // A picture belongs to its own cell even inside a merged block: each column shows its slice.
   int ancho = 0;
-  const QPixmap encabezado = Dibuja_Encabezado(ancho);
+  const QPixmap encabezado = Dibuja_EncabezadoSec4_1B(ancho);
   int x = 0;
   mshGrid->SetRow(1);
-  for (int c = 2; c < kColumnas; ++c) {
-    const int w = ui::TwipsAPixeles(kAnchos[c]);
+  for (int c = 2; c < kColumnasSec4_1B; ++c) {
+    const int w = ui::TwipsAPixeles(kAnchosSec4_1B[c]);
     mshGrid->SetCol(c);
     mshGrid->SetCellPicture(encabezado.copy(x, 0, w, encabezado.height()));
     mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignLeftCenter);
     x += w;
   }
-  mshGrid->SetRowHeight(kPrimeraFila, kAltoRenglon);
+  mshGrid->SetRowHeight(kPrimeraFila, kAltoRenglonSec4_1B);
   Edicion->Prepara_Copia();
   mshGrid->SetRow(kPrimeraFila);
   mshGrid->SetCol(2);
@@ -219,12 +219,12 @@ void frmSec4_1B::Llena_Transferencias() {
     mshGrid->SetRedraw(false);
     mshGrid->SetRows(kPrimeraFila + int(transferencias.size()));
     for (int fila = kPrimeraFila + 1; fila < mshGrid->Rows(); ++fila)
-      mshGrid->SetRowHeight(fila, kAltoRenglon);
+      mshGrid->SetRowHeight(fila, kAltoRenglonSec4_1B);
     mshGrid->SetRedraw(true);
   }
   int fila = kPrimeraFila;
   for (const Transferencia& t : transferencias) {
-    for (int c = 1; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, t.celdas[c]);
+    for (int c = 1; c < kColumnasSec4_1B; ++c) mshGrid->SetTextMatrix(fila, c, t.celdas[c]);
     ++fila;
   }
   mshGrid->SetRow(kPrimeraFila);
@@ -244,7 +244,7 @@ void frmSec4_1B::Agrega_Renglon_Vacio() {
   }
   mshGrid->SetRows(mshGrid->Rows() + 1);
   const int fila = mshGrid->Rows() - 1;
-  mshGrid->SetRowHeight(fila, kAltoRenglon);
+  mshGrid->SetRowHeight(fila, kAltoRenglonSec4_1B);
   mshGrid->SetRow(fila);
   mshGrid->SetCol(2);
   mshGrid->SetTextMatrix(fila, 1, QString::number(n));
@@ -283,7 +283,7 @@ bool frmSec4_1B::Guarda_Transferencias(int residuo) {
     Transferencia t;
     t.numero = core::Entero_Guardado(mshGrid->TextMatrix(r, 1));
     bool falta = false, vacia = true;
-    for (int c = 2; c < kColumnas; ++c) {
+    for (int c = 2; c < kColumnasSec4_1B; ++c) {
       mshGrid->SetCol(c);
       t.celdas[c] = mshGrid->Text();
       if (!t.celdas[c].isEmpty()) vacia = false;
@@ -336,7 +336,7 @@ void frmSec4_1B::Eliminar_Renglon_A_Grid() {
   Elimina_Transferencia(g.gdbBase, g.gsReporte[0], mlClaveResiduo,
                         core::Entero_Guardado(mshGrid->TextMatrix(fila, 1)));
   if (mshGrid->Rows() == kPrimeraFila + 1) {
-    for (int c = 2; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
+    for (int c = 2; c < kColumnasSec4_1B; ++c) mshGrid->SetTextMatrix(fila, c, QString());
   } else {
     mshGrid->RemoveItem(fila);
   }
@@ -405,7 +405,7 @@ void frmSec4_1B::lstCATUNID_KeyPress(int& KeyAscii) {
   } else if (KeyAscii == ui::vbKeyReturn) {
     Cierra_Lista();
     mshGrid->SetFocus();
-    if (mshGrid->Col() == kColumnas - 1) {
+    if (mshGrid->Col() == kColumnasSec4_1B - 1) {
       if (mshGrid->Row() == mshGrid->Rows() - 1) Agrega_Renglon_Vacio();
       mshGrid->SetRow(mshGrid->Row() + 1 < mshGrid->Rows() ? mshGrid->Row() + 1 : mshGrid->Row());
       mshGrid->SetCol(2);
@@ -421,7 +421,7 @@ void frmSec4_1B::lstCATUNID_LostFocus() {
 }
 
 void Registra_Forma_Transferencias() {
-  core::Registra_Forma(kNombre, []() -> ui::Forma* {
+  core::Registra_Forma(kNombreSec4_1B, []() -> ui::Forma* {
     auto& g = core::G();
     ui::Forma* opener = ui::Forms::Busca(g.gsSeleccion[1]);
     bool ok = false;

@@ -27,10 +27,10 @@ namespace {
 
 using ui::FlexGrid;
 
-constexpr int kColumnas = 8;
+constexpr int kColumnasSec4_3 = 8;
 constexpr long kColorFondo = 16578040;
-const QString kNombre = QStringLiteral("frmSec4_3");
-const QString kSalto = QStringLiteral("\r\n");
+const QString kNombreSec4_3 = QStringLiteral("frmSec4_3");
+const QString kSaltoSec4_3 = QStringLiteral("\r\n");
 
 // The code an editor item stands for: its text before the first blank.
 QString Codigo_Item(const QString& texto) {
@@ -38,7 +38,7 @@ QString Codigo_Item(const QString& texto) {
   return (blanco < 0 ? texto : texto.left(blanco)).trimmed();
 }
 
-bool Tecla_Aceptada(int KeyAscii) {
+bool Tecla_AceptadaSec4_3(int KeyAscii) {
   if (KeyAscii == ui::vbKeyReturn) return true;
   const QString c = QString(QChar(KeyAscii)).toUpper();
   return !c.isEmpty() && core::kTeclasAperturaCelda.contains(c);
@@ -46,7 +46,7 @@ bool Tecla_Aceptada(int KeyAscii) {
 
 }  // namespace
 
-frmSec4_3::frmSec4_3() : Forma(kNombre, true) { Construye_Controles(); }
+frmSec4_3::frmSec4_3() : Forma(kNombreSec4_3, true) { Construye_Controles(); }
 
 frmSec4_3::~frmSec4_3() = default;
 
@@ -77,7 +77,7 @@ void frmSec4_3::Construye_Controles() {
   };
   connect(mshGrid, &FlexGrid::DblClick, this, como_enter);
   connect(mshGrid, &FlexGrid::Click, this, [this, como_enter] {
-    if (mshGrid->Col() == kColumnas - 1) como_enter();
+    if (mshGrid->Col() == kColumnasSec4_3 - 1) como_enter();
   });
   connect(mshGrid, &FlexGrid::Scroll, this, &frmSec4_3::Oculta_Controles_Edicion);
 
@@ -172,9 +172,9 @@ void frmSec4_3::Configura_Grid() {
   mshGrid->Clear();
   mshGrid->SetWordWrap(true);
   mshGrid->SetRows(3);
-  mshGrid->SetCols(kColumnas);
+  mshGrid->SetCols(kColumnasSec4_3);
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < kColumnas; ++c) {
+    for (int c = 0; c < kColumnasSec4_3; ++c) {
       mshGrid->SetRow(r);
       mshGrid->SetCol(c);
       mshGrid->SetCellBackColor(r < 2 || c == 0 ? mshGrid->BackColorFixed() : kColorFondo);
@@ -182,7 +182,7 @@ void frmSec4_3::Configura_Grid() {
     }
   mshGrid->SetFixedRows(2);
   mshGrid->SetFixedCols(1);
-  static const std::array<std::pair<const char*, const char*>, kColumnas> kTitulos = {
+  static const std::array<std::pair<const char*, const char*>, kColumnasSec4_3> kTitulos = {
       {{"", ""},
        {"No. de Almacén", ""},
        {"Tipo de almacenamiento", "Bajo techo"},
@@ -191,8 +191,8 @@ void frmSec4_3::Configura_Grid() {
        {"Características del almacén", "Ventilación"},
        {"Características del almacén", "Iluminación"},
        {"Residuos peligrosos", "almacenados"}}};
-  static const std::array<int, kColumnas> kAnchos = {285, 1150, 1150, 1150, 1350, 1350, 1350, 1510};
-  for (int c = 0; c < kColumnas; ++c) {
+  static const std::array<int, kColumnasSec4_3> kAnchos = {285, 1150, 1150, 1150, 1350, 1350, 1350, 1510};
+  for (int c = 0; c < kColumnasSec4_3; ++c) {
     mshGrid->SetTextMatrix(0, c, QString::fromUtf8(kTitulos[c].first));
     mshGrid->SetTextMatrix(1, c, QString::fromUtf8(kTitulos[c].second));
     mshGrid->SetColWidth(c, kAnchos[c]);
@@ -289,7 +289,7 @@ void frmSec4_3::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
 }
 
 void frmSec4_3::mshGrid_KeyPress(int& KeyAscii) {
-  if (!Tecla_Aceptada(KeyAscii) || mshGrid->Row() < 2) return;
+  if (!Tecla_AceptadaSec4_3(KeyAscii) || mshGrid->Row() < 2) return;
   const int fila = mshGrid->Row(), col = mshGrid->Col();
   const bool x = QChar(KeyAscii).toUpper() == QLatin1Char('X');
   switch (col) {
@@ -352,7 +352,7 @@ void frmSec4_3::Lista_Tecla(ui::ListBox& lista, int& KeyAscii) {
 
 void frmSec4_3::cmdRP_Click() {
   if (mbModificado) {
-    ui::MsgBox(QStringLiteral("No podrá continuar a menos que guarde primero los cambios.") + kSalto +
+    ui::MsgBox(QStringLiteral("No podrá continuar a menos que guarde primero los cambios.") + kSaltoSec4_3 +
                    QStringLiteral("Guarde cambios"),
                ui::vbCritical, QStringLiteral("Guardar cambios antes de continuar"));
     return;
@@ -420,7 +420,7 @@ void frmSec4_3::cmdGuardar_Click() {
   mbCorrigeCelda = corrige;
   if (incompleto &&
       ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.") +
-                     kSalto + QStringLiteral("¿Desea eliminarlas?"),
+                     kSaltoSec4_3 + QStringLiteral("¿Desea eliminarlas?"),
                  ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) == ui::vbNo)
     return;
   if (Verifica_Renglones_Repetidos()) {
@@ -445,7 +445,7 @@ void frmSec4_3::cmdEliminar_Click() {
   Elimina_Almacen(g.gdbBase, g.gsReporte[0], mshGrid->TextMatrix(fila, 1));
   Oculta_Controles_Edicion();
   if (mshGrid->Rows() == 3) {
-    for (int c = 0; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
+    for (int c = 0; c < kColumnasSec4_3; ++c) mshGrid->SetTextMatrix(fila, c, QString());
     mshGrid->SetCol(0);
     mshGrid->SetCellPicture(QPixmap());
     mshGrid->SetCol(1);
@@ -458,7 +458,7 @@ void frmSec4_3::cmdEliminar_Click() {
 }
 
 void Registra_Forma_Almacenes() {
-  core::Registra_Una_Forma<frmSec4_3>(kNombre);
+  core::Registra_Una_Forma<frmSec4_3>(kNombreSec4_3);
 }
 
 }  // namespace zqv::sec4

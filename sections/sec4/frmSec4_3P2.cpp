@@ -33,25 +33,25 @@ namespace {
 
 using ui::FlexGrid;
 
-constexpr int kColumnas = 7;
-const QString kNombre = QStringLiteral("frmSec4_3P2");
-const QString kSalto = QStringLiteral("\r\n");
+constexpr int kColumnasSec4_3P2 = 7;
+const QString kNombreSec4_3P2 = QStringLiteral("frmSec4_3P2");
+const QString kSaltoSec4_3P2 = QStringLiteral("\r\n");
 
 // What edits a cell; the layout of reports before 2008 keeps the waste's name and code in
 // columns 1 and 2 and everything else one column further.
 enum class Editor { Residuo, Texto, Cantidad, Unidad, Formas, Tiempo, Oficio };
 
 Editor Editor_Columna(int col, bool actual) {
-  static const std::array<Editor, kColumnas> kActual = {Editor::Texto,  Editor::Residuo, Editor::Cantidad,
+  static const std::array<Editor, kColumnasSec4_3P2> kActual = {Editor::Texto,  Editor::Residuo, Editor::Cantidad,
                                                         Editor::Unidad, Editor::Formas,  Editor::Tiempo,
                                                         Editor::Oficio};
-  static const std::array<Editor, kColumnas> kAnterior = {Editor::Texto,    Editor::Texto,  Editor::Texto,
+  static const std::array<Editor, kColumnasSec4_3P2> kAnterior = {Editor::Texto,    Editor::Texto,  Editor::Texto,
                                                           Editor::Cantidad, Editor::Unidad, Editor::Formas,
                                                           Editor::Tiempo};
   return (actual ? kActual : kAnterior).at(col);
 }
 
-bool Tecla_Aceptada(int KeyAscii) {
+bool Tecla_AceptadaSec4_3P2(int KeyAscii) {
   if (KeyAscii == ui::vbKeyReturn) return true;
   const QString c = QString(QChar(KeyAscii)).toUpper();
   return !c.isEmpty() && core::kTeclasAperturaCelda.contains(c);
@@ -59,7 +59,7 @@ bool Tecla_Aceptada(int KeyAscii) {
 
 }  // namespace
 
-frmSec4_3P2::frmSec4_3P2() : Forma(kNombre, true) { Construye_Controles(); }
+frmSec4_3P2::frmSec4_3P2() : Forma(kNombreSec4_3P2, true) { Construye_Controles(); }
 
 frmSec4_3P2::~frmSec4_3P2() = default;
 
@@ -124,7 +124,7 @@ void frmSec4_3P2::Construye_Controles() {
   connect(cboCATUNID, &ui::ComboBox::KeyPress, this, [this](int& KeyAscii) {
     if (KeyAscii == ui::vbKeyEscape || KeyAscii == ui::vbKeyReturn) {
       cboCATUNID->hide();
-      if (KeyAscii == ui::vbKeyReturn && mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
+      if (KeyAscii == ui::vbKeyReturn && mshGrid->Col() < kColumnasSec4_3P2 - 1) mshGrid->SetCol(mshGrid->Col() + 1);
       mshGrid->SetFocus();
     }
   });
@@ -230,9 +230,9 @@ void frmSec4_3P2::Configura_Grid() {
   mshGrid->Clear();
   mshGrid->SetWordWrap(true);
   mshGrid->SetRows(3);
-  mshGrid->SetCols(kColumnas);
+  mshGrid->SetCols(kColumnasSec4_3P2);
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < kColumnas; ++c) {
+    for (int c = 0; c < kColumnasSec4_3P2; ++c) {
       mshGrid->SetRow(r);
       mshGrid->SetCol(c);
       mshGrid->SetCellBackColor(r < 2 || c == 0 ? mshGrid->BackColorFixed() : mshGrid->BackColor());
@@ -254,8 +254,8 @@ void frmSec4_3P2::Configura_Grid() {
                                         QStringLiteral("Unidad"),
                                         QStringLiteral("Forma de almacenamiento"),
                                         QStringLiteral("Tiempo máximo de almacenamiento")};
-  static const std::array<int, kColumnas> kAnchos = {285, 2390, 1310, 1345, 1345, 1530, 1310};
-  for (int c = 0; c < kColumnas; ++c) {
+  static const std::array<int, kColumnasSec4_3P2> kAnchos = {285, 2390, 1310, 1345, 1345, 1530, 1310};
+  for (int c = 0; c < kColumnasSec4_3P2; ++c) {
     if (c > 0) mshGrid->SetTextMatrix(0, c, QStringLiteral("Residuos peligrosos almacenados"));
     mshGrid->SetTextMatrix(1, c, (actual ? kActual : kAnterior).at(c));
     mshGrid->SetColWidth(c, kAnchos[c]);
@@ -282,7 +282,7 @@ void frmSec4_3P2::Llena_Renglones(const QList<CeldasAlmacenado>& filas) {
       fila = mshGrid->Rows() - 1;
       core::Ajusta_Alto_Renglon(*mshGrid, fila, *cboCATUNID);
     }
-    for (int c = 1; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, filas.at(i)[c]);
+    for (int c = 1; c < kColumnasSec4_3P2; ++c) mshGrid->SetTextMatrix(fila, c, filas.at(i)[c]);
     Marca_Renglon_Guardado(*mshGrid, fila);
   }
   mshGrid->SetRow(2);
@@ -325,7 +325,7 @@ void frmSec4_3P2::Agrega_Renglon_a_Grid() {
 }
 
 void frmSec4_3P2::mshGrid_KeyPress(int& KeyAscii) {
-  if (!Tecla_Aceptada(KeyAscii) || mshGrid->Row() < 2) return;
+  if (!Tecla_AceptadaSec4_3P2(KeyAscii) || mshGrid->Row() < 2) return;
   const int fila = mshGrid->Row(), col = mshGrid->Col();
   const bool actual = Formato_Actual(core::G().gnAnioReporte);
   switch (Editor_Columna(col, actual)) {
@@ -383,7 +383,7 @@ void frmSec4_3P2::Text1_KeyPress(int& KeyAscii) {
     mshGrid->SetText(Text1->Text().trimmed());
     Dibujo_De_Modificado();
     Text1->hide();
-    if (mshGrid->Col() < kColumnas - 1) {
+    if (mshGrid->Col() < kColumnasSec4_3P2 - 1) {
       mshGrid->SetCol(mshGrid->Col() + 1);
     } else {
       if (mshGrid->Row() == mshGrid->Rows() - 1) Agrega_Renglon_a_Grid();
@@ -403,7 +403,7 @@ void frmSec4_3P2::cmdEliminar_Click() {
   if (fila < 2) return;
   Oculta_Controles();
   if (mshGrid->Rows() == 3) {
-    for (int c = 0; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
+    for (int c = 0; c < kColumnasSec4_3P2; ++c) mshGrid->SetTextMatrix(fila, c, QString());
   } else {
     mshGrid->RemoveItem(fila);
     mshGrid->SetRow(std::max(2, fila - 1));
@@ -448,7 +448,7 @@ void frmSec4_3P2::Guarda_Residuos_Almacen() {
   for (int r = 2; r < mshGrid->Rows(); ++r) {
     if (Verifica_Renglon_Incompleto(r)) continue;
     CeldasAlmacenado celdas;
-    for (int c = 1; c < kColumnas; ++c) celdas[c] = mshGrid->TextMatrix(r, c);
+    for (int c = 1; c < kColumnasSec4_3P2; ++c) celdas[c] = mshGrid->TextMatrix(r, c);
     renglones << celdas;
   }
   auto& g = core::G();
@@ -463,7 +463,7 @@ void frmSec4_3P2::cmdGuardar_Click() {
   // anything is asked or written.
   const bool actual = Formato_Actual(g.gnAnioReporte);
   std::vector<int> numeros;
-  for (int c = 1; c < kColumnas; ++c)
+  for (int c = 1; c < kColumnasSec4_3P2; ++c)
     if (const Editor e = Editor_Columna(c, actual); e == Editor::Cantidad || e == Editor::Tiempo) numeros.push_back(c);
   if (!core::Revisa_Numeros_Grid(*mshGrid, 2, numeros, core::kTituloCantidad)) return;
   const bool corrige = mbCorrigeCelda;
@@ -473,7 +473,7 @@ void frmSec4_3P2::cmdGuardar_Click() {
   mbCorrigeCelda = corrige;
   if (incompleto &&
       ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.") +
-                     kSalto + QStringLiteral("¿Desea eliminarlas?"),
+                     kSaltoSec4_3P2 + QStringLiteral("¿Desea eliminarlas?"),
                  ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) == ui::vbNo)
     return;
   if (Verifica_Renglones_Repetidos()) {
@@ -488,8 +488,8 @@ void frmSec4_3P2::cmdGuardar_Click() {
 }
 
 void Registra_Forma_Residuos_Almacen() {
-  core::Registra_Forma(kNombre, []() -> ui::Forma* {
-    if (auto* cargada = qobject_cast<frmSec4_3P2*>(ui::Forms::Busca(kNombre))) return cargada;
+  core::Registra_Forma(kNombreSec4_3P2, []() -> ui::Forma* {
+    if (auto* cargada = qobject_cast<frmSec4_3P2*>(ui::Forms::Busca(kNombreSec4_3P2))) return cargada;
     auto* forma = new frmSec4_3P2();
     forma->SetLiberarAlDescargar(true);
     forma->Load();

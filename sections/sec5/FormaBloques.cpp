@@ -32,9 +32,9 @@ const QString kBlanco = QStringLiteral(" ");
 
 constexpr long kColorMaterialIncompleto = 12640511;
 constexpr long kColorSustanciaIncompleta = 10735588;
-constexpr long kColorRepetido = 14154201;
+constexpr long kColorRepetidoFormaBloques = 14154201;
 constexpr long kColorRepetidoGemelo = 0x80000018;
-constexpr int kTeclaSupr = 46;
+constexpr int kTeclaSuprFormaBloques = 46;
 constexpr int kTeclaAbajo = 40;
 
 }  // namespace
@@ -413,7 +413,7 @@ bool FormaBloques::Verifica_Renglon_Repetido() {
     // Among equal rows the lowest keep the paler colour and the last one the stronger.
     for (int c : {int(kCol54Material), int(kCol54Cas)}) {
       Pinta_Celda(primerRenglon_ + i, c, kColorRepetidoGemelo);
-      Pinta_Celda(primerRenglon_ + j, c, kColorRepetido);
+      Pinta_Celda(primerRenglon_ + j, c, kColorRepetidoFormaBloques);
     }
   }
   return !pares.empty();
@@ -518,7 +518,7 @@ void FormaBloques::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
   const int fila = g.Row();
   const int col = g.Col();
   if (fila < primerRenglon_) return;
-  if (KeyCode == kTeclaSupr) {
+  if (KeyCode == kTeclaSuprFormaBloques) {
     g.SetText(kBlanco);
     Dibujo_De_Modificado();
     // A name without its CAS (or the reverse) would no longer be one substance.

@@ -29,11 +29,11 @@ namespace {
 
 using ui::FlexGrid;
 
-constexpr long kColorModificado = 16703719;
-constexpr long kColorIncompleto = 10735588;
-constexpr long kColorRepetido = 14154201;
+constexpr long kColorModificadoFormaEmiTrans = 16703719;
+constexpr long kColorIncompletoFormaEmiTrans = 10735588;
+constexpr long kColorRepetidoFormaEmiTrans = 14154201;
 constexpr long kColorInfo = 0x80000018;  // the system's tooltip background
-constexpr int kTeclaSupr = 46;
+constexpr int kTeclaSuprFormaEmiTrans = 46;
 
 const QString kAbreEditor = core::kTeclasAperturaCelda;
 const QString kAceptaTexto = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.&");
@@ -376,8 +376,8 @@ void FormaEmiTrans::Marca_Renglon_Guardado(int fila) {
 
 void FormaEmiTrans::Dibujo_De_Modificado() {
   FlexGrid& g = *mshGrid;
-  if (g.CellBackColor() == kColorModificado) return;
-  if (g.Row() != 0) g.SetCellBackColor(kColorModificado);
+  if (g.CellBackColor() == kColorModificadoFormaEmiTrans) return;
+  if (g.Row() != 0) g.SetCellBackColor(kColorModificadoFormaEmiTrans);
   // The correction is off while the mark is drawn, so visiting column 0 does not bounce back.
   mbCorrige = false;
   const int col = g.Col();
@@ -395,7 +395,7 @@ void FormaEmiTrans::Dibujo_De_Modificado() {
 
 bool FormaEmiTrans::Verifica_Renglon_Incompleto(int fila) {
   const std::vector<int> vacias = Celdas_Requeridas_Vacias(fila);
-  for (int c : vacias) Pinta_Celda(fila, c, kColorIncompleto);
+  for (int c : vacias) Pinta_Celda(fila, c, kColorIncompletoFormaEmiTrans);
   return !vacias.empty();
 }
 
@@ -416,7 +416,7 @@ bool FormaEmiTrans::Verifica_Renglon_Repetido() {
         return core::Clave_Celdas(celdas, Qt::CaseInsensitive);
       });
   for (const core::PintaRepetido& p : core::Pintado_Por_Pares(grupos))
-    for (int c : columnas) Pinta_Celda(p.fila, c, p.primerColor ? kColorRepetido : kColorInfo);
+    for (int c : columnas) Pinta_Celda(p.fila, c, p.primerColor ? kColorRepetidoFormaEmiTrans : kColorInfo);
   return !grupos.empty();
 }
 
@@ -466,7 +466,7 @@ void FormaEmiTrans::mshGrid_EnterCell() {
 }
 
 void FormaEmiTrans::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (KeyCode == kTeclaSupr && mshGrid->Row() >= primerRenglon_) mshGrid->SetText(QString());
+  if (KeyCode == kTeclaSuprFormaEmiTrans && mshGrid->Row() >= primerRenglon_) mshGrid->SetText(QString());
 }
 
 void FormaEmiTrans::mshGrid_DblClick() {

@@ -6,7 +6,7 @@
 namespace zqv::sec5 {
 
 namespace {
-constexpr long kColorModificado = 16703719;
+constexpr long kColorModificadoRejillaBloques = 16703719;
 }
 
 bool Es_Separador_Rejilla(const ui::FlexGrid& grid, int fila) {
@@ -27,8 +27,8 @@ void Marca_Renglon_Guardado(ui::FlexGrid& grid, int fila) {
 }
 
 bool Marca_Celda_Modificada(ui::FlexGrid& grid) {
-  if (grid.CellBackColor() == kColorModificado) return false;
-  if (grid.Row() > 1) grid.SetCellBackColor(kColorModificado);
+  if (grid.CellBackColor() == kColorModificadoRejillaBloques) return false;
+  if (grid.Row() > 1) grid.SetCellBackColor(kColorModificadoRejillaBloques);
   const int col = grid.Col();
   grid.SetCol(0);
   grid.SetCellPicture(core::Bitmap_Recurso(119));

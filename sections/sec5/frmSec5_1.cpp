@@ -30,7 +30,7 @@ using core::O_Blanco;
 using core::Recorta_Blancos;
 using ui::FlexGrid;
 
-const QString kTitulo =
+const QString kTituloSec5_1 =
     QStringLiteral("5.1 USO, PRODUCCIÓN Y/O COMERCIALIZACIÓN DE SUSTANCIAS ZOLP EN EL ESTABLECIMIENTO");
 
 struct Categoria {
@@ -38,7 +38,7 @@ struct Categoria {
   const char* codigo;
   long color;
 };
-constexpr Categoria kCategorias[4] = {
+constexpr Categoria kCategoriasSec5_1[4] = {
     {"Uso directo", "UD", 11818789},
     {"Uso indirecto", "UI", 16711680},
     {"Sustancias producidas", "SP", 12583104},
@@ -46,7 +46,7 @@ constexpr Categoria kCategorias[4] = {
 };
 
 // The material's name and handling modes (columns 0 to 3) belong to the whole block.
-std::vector<ColumnaBloques> Columnas() {
+std::vector<ColumnaBloques> ColumnasSec5_1() {
   return {
       {285, "", "", true},
       {0, "-", "-", true},
@@ -85,10 +85,10 @@ Bloque54 A_Bloque54(const Bloque51& b) {
 
 frmSec5_1::frmSec5_1()
     : FormaBloques(
-          QStringLiteral("frmSec5_1"), kTitulo,
+          QStringLiteral("frmSec5_1"), kTituloSec5_1,
           QStringLiteral("Esta tabla será llenada por los establecimientos que utilicen, produzcan o "
                          "comercialicen sustancias sujetas a reporte para el Tarnesco"),
-          Columnas(), kPrimerRenglon51, kColSustancia) {
+          ColumnasSec5_1(), kPrimerRenglon51, kColSustancia) {
   combosVuelvenAlPrimero_ = true;
   eliminaSubTerminaEnUltima_ = true;
   Crea_Controles();
@@ -112,7 +112,7 @@ void frmSec5_1::Crea_Controles() {
   cmdSustPro->Move(90, 1230, 900, 1230);
   for (int i = 0; i < 4; ++i) {
     optTratam[size_t(i)] =
-        new OptionButton(this, QStringLiteral("optTratam"), QString::fromUtf8(kCategorias[i].titulo));
+        new OptionButton(this, QStringLiteral("optTratam"), QString::fromUtf8(kCategoriasSec5_1[i].titulo));
     optTratam[size_t(i)]->SetIndex(i);
   }
   optTratam[0]->Move(1020, 1260, 1350, 555);
@@ -220,8 +220,8 @@ void frmSec5_1::optTratam_Click(int Index) {
     return;
   categoriaElegida_ = Index;
   core::Globales& g = G();
-  Cambia_Color_Categoria(kCategorias[Index].color);
-  msCategoria = QString::fromLatin1(kCategorias[Index].codigo);
+  Cambia_Color_Categoria(kCategoriasSec5_1[Index].color);
+  msCategoria = QString::fromLatin1(kCategoriasSec5_1[Index].codigo);
   core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
   const bool hay = Hay_Insumos(g.gdbBase, g.gsReporte[0], msCategoria);
   const bool sinPrecarga = msCategoria == QLatin1String("SP") &&

@@ -14,7 +14,7 @@
 namespace zqv::sec5 {
 
 namespace {
-constexpr int kAltoTexto = 288;
+constexpr int kAltoTextoSec5_1Pop1 = 288;
 
 using core::Codigo_De_Elemento;
 
@@ -33,7 +33,7 @@ frmSec5_1Pop1::frmSec5_1Pop1(dialogos::OrigenLista& origen)
   lblTitulo = new ui::Label(this, QStringLiteral("lblTitulo"), QStringLiteral("Otra modalidad de manejo"));
   lblTitulo->Move(0, 1920, kAncho - 60, 225);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
-  Text1->Move(1, 2160, kAncho - 50, kAltoTexto);
+  Text1->Move(1, 2160, kAncho - 50, kAltoTextoSec5_1Pop1);
   Muestra_Texto_Otro(false);
 
   connect(List1, &ui::ListBox::ItemCheck, this, &frmSec5_1Pop1::List1_ItemCheck);

@@ -30,11 +30,11 @@ const QString kEmpresa = QStringLiteral(
     "Datos de empresa prestadora de servicios para manejo de residuos y aguas residuales, donde fueron "
     "transferidas las sustancias");
 
-struct Columna {
+struct ColumnaSec5_2 {
   int ancho;  // 0 keeps the grid's default
   QString titulo1;
 };
-const Columna kColumnas[12] = {
+const ColumnaSec5_2 kColumnasSec5_2[12] = {
     {285, QString()},
     {1800, QStringLiteral("Nombre del material que contiene la sustancia ZOLP")},
     {1425, QStringLiteral("Nombre de la sustancia ZOLP")},
@@ -80,8 +80,8 @@ void frmSec5_2::Formato_Grid() {
     if (c == 7) titulo0 = QStringLiteral("Emisión o transferencia anual");
     if (c >= 8 && c <= 10) titulo0 = kEmpresa;
     g.SetTextMatrix(0, c, titulo0);
-    g.SetTextMatrix(1, c, kColumnas[c].titulo1);
-    if (kColumnas[c].ancho > 0) g.SetColWidth(c, kColumnas[c].ancho);
+    g.SetTextMatrix(1, c, kColumnasSec5_2[c].titulo1);
+    if (kColumnasSec5_2[c].ancho > 0) g.SetColWidth(c, kColumnasSec5_2[c].ancho);
     g.SetFixedAlignment(c, FlexGrid::flexAlignCenterCenter);
   }
   g.SetMergeCells(FlexGrid::flexMergeFree);

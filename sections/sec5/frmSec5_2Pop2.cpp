@@ -12,7 +12,7 @@
 namespace zqv::sec5 {
 
 namespace {
-constexpr int kAncho = 3355;
+constexpr int kAnchoSec5_2Pop2 = 3355;
 constexpr int kAltoEtiqueta = 450;
 constexpr long kFondo = 248 + 245 * 256L + 252 * 65536L;
 }  // namespace
@@ -20,19 +20,19 @@ constexpr long kFondo = 248 + 245 * 256L + 252 * 65536L;
 frmSec5_2Pop2::frmSec5_2Pop2(dialogos::OrigenLista& origen)
     : DialogoLista(QStringLiteral("frmSec5_2Pop2"), origen) {
   List1 = new ui::ListBox(this, QStringLiteral("List1"));
-  List1->Move(1, 1, kAncho - 250, 1785);
+  List1->Move(1, 1, kAnchoSec5_2Pop2 - 250, 1785);
   Line1 = new ui::Line(this, QStringLiteral("Line1"));
   Line1->SetBorderColor(0x808080);
-  Line1->SetPuntos(10, 1920, kAncho - 10, 1920);
+  Line1->SetPuntos(10, 1920, kAnchoSec5_2Pop2 - 10, 1920);
   Line2 = new ui::Line(this, QStringLiteral("Line2"));
   Line2->SetBorderColor(0xE0E0E0);
-  Line2->SetPuntos(10, 1935, kAncho - 10, 1935);
+  Line2->SetPuntos(10, 1935, kAnchoSec5_2Pop2 - 10, 1935);
   Label1 = new ui::Label(this, QStringLiteral("Label1"), QStringLiteral("Especifique"));
   // Two lines: the long caption wraps within the dialog's width rather than lose its end.
   Label1->SetWordWrap(true);
-  Label1->Move(0, 1950, kAncho - 250, kAltoEtiqueta);
+  Label1->Move(0, 1950, kAnchoSec5_2Pop2 - 250, kAltoEtiqueta);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
-  Text1->Move(1, 1950 + kAltoEtiqueta + 15, kAncho - 250, 288);
+  Text1->Move(1, 1950 + kAltoEtiqueta + 15, kAnchoSec5_2Pop2 - 250, 288);
   Text1->SetMaxLength(60);
   for (QWidget* w : {static_cast<QWidget*>(List1), static_cast<QWidget*>(Text1)}) {
     QPalette p = w->palette();
@@ -41,7 +41,7 @@ frmSec5_2Pop2::frmSec5_2Pop2(dialogos::OrigenLista& origen)
   }
   // Showing the dialog focuses the window itself; the keys belong to its first field.
   setFocusProxy(List1);
-  SetWidth(kAncho);
+  SetWidth(kAnchoSec5_2Pop2);
   Muestra_Texto(false);
   connect(List1, &ui::ListBox::Click, this, &frmSec5_2Pop2::List1_Click);
   connect(List1, &ui::ListBox::KeyPress, this, &frmSec5_2Pop2::List1_KeyPress);
@@ -89,7 +89,7 @@ void frmSec5_2Pop2::Despliega() {
   auto& g = core::G();
   const Pieza pieza = Separa_Pieza(g.gsSeleccion[0]);
   g.gsSeleccion[0].clear();
-  SetWidth(kAncho);
+  SetWidth(kAnchoSec5_2Pop2);
   Muestra_Texto(false);
   if (!pieza.codigo.isEmpty()) {
     for (int i = 0; i < List1->ListCount(); ++i) {

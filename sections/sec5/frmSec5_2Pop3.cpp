@@ -9,30 +9,30 @@
 namespace zqv::sec5 {
 
 namespace {
-constexpr int kAncho = 5115;
-constexpr int kAlto = 1780;
+constexpr int kAnchoSec5_2Pop3 = 5115;
+constexpr int kAltoSec5_2Pop3 = 1780;
 }  // namespace
 
 frmSec5_2Pop3::frmSec5_2Pop3(dialogos::OrigenLista& origen, const QString& nombre)
     : DialogoCampos(nombre, origen) {
   lblTitulo1 = new ui::Label(this, QStringLiteral("lblTitulo1"));
-  lblTitulo1->Move(120, 120, kAncho - 240, 225);
+  lblTitulo1->Move(120, 120, kAnchoSec5_2Pop3 - 240, 225);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
-  Text1->Move(1, 360, kAncho - 60, 375);
+  Text1->Move(1, 360, kAnchoSec5_2Pop3 - 60, 375);
   Text1->SetMaxLength(60);
   for (int i = 0; i < 3; ++i) {
     auto* linea = new ui::Line(this, QStringLiteral("Line%1").arg(i + 1));
     linea->SetBorderColor(i == 0 ? 0x808080 : 0xE0E0E0);
-    linea->SetPuntos(10, 960 + 15 * i, kAncho - 60, 960 + 15 * i);
+    linea->SetPuntos(10, 960 + 15 * i, kAnchoSec5_2Pop3 - 60, 960 + 15 * i);
   }
   lblTitulo2 = new ui::Label(this, QStringLiteral("lblTitulo2"));
-  lblTitulo2->Move(120, 1080, kAncho - 240, 225);
+  lblTitulo2->Move(120, 1080, kAnchoSec5_2Pop3 - 240, 225);
   Text2 = new ui::TextBox(this, QStringLiteral("Text2"));
-  Text2->Move(1, 1320, kAncho - 60, 375);
+  Text2->Move(1, 1320, kAnchoSec5_2Pop3 - 60, 375);
   Text2->SetMaxLength(30);
   // Showing the dialog focuses the window itself; the keys belong to its first field.
   setFocusProxy(Text1);
-  SetWidth(kAncho);
+  SetWidth(kAnchoSec5_2Pop3);
   Muestra_Campos(false);
   connect(Text1, &ui::TextBox::Change, this, &frmSec5_2Pop3::Campo_Change);
   connect(Text2, &ui::TextBox::Change, this, &frmSec5_2Pop3::Campo_Change);
@@ -53,7 +53,7 @@ void frmSec5_2Pop3::Limpia_Campos() {
 }
 
 void frmSec5_2Pop3::Despliega() {
-  SetWidth(kAncho);
+  SetWidth(kAnchoSec5_2Pop3);
   Muestra_Campos(false);
   Limpia_Campos();
   lblTitulo1->SetCaption(QStringLiteral("Nombre de la empresa prestadora de servicios"));
@@ -66,7 +66,7 @@ void frmSec5_2Pop3::Despliega() {
     Text1->SetText(par.clave);
     Text2->SetText(par.texto);
   }
-  SetHeight(kAlto);
+  SetHeight(kAltoSec5_2Pop3);
   Muestra_Campos(true);
   if (Text1->isEnabled()) Text1->SetFocus();
 }

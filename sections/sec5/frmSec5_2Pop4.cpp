@@ -12,28 +12,28 @@
 namespace zqv::sec5 {
 
 namespace {
-constexpr int kAncho = 6000;
-constexpr int kAltoLista = 2520;
-constexpr int kArribaTexto = 3000;
-constexpr int kAltoTexto = 285;
+constexpr int kAnchoSec5_2Pop4 = 6000;
+constexpr int kAltoListaSec5_2Pop4 = 2520;
+constexpr int kArribaTextoSec5_2Pop4 = 3000;
+constexpr int kAltoTextoSec5_2Pop4 = 285;
 }  // namespace
 
 frmSec5_2Pop4::frmSec5_2Pop4(dialogos::OrigenLista& origen)
     : DialogoLista(QStringLiteral("frmSec5_2Pop4"), origen) {
   Combo1 = new ui::ListBox(this, QStringLiteral("Combo1"));
-  Combo1->Move(1, 1, kAncho - 20, kAltoLista);
+  Combo1->Move(1, 1, kAnchoSec5_2Pop4 - 20, kAltoListaSec5_2Pop4);
   for (int i = 0; i < 2; ++i) {
     auto* linea = new ui::Line(this, QStringLiteral("Line%1").arg(i + 1));
     linea->SetBorderColor(i == 0 ? 0x808080 : 0xE0E0E0);
-    linea->SetPuntos(10, 2640 + 15 * i, kAncho - 10, 2640 + 15 * i);
+    linea->SetPuntos(10, 2640 + 15 * i, kAnchoSec5_2Pop4 - 10, 2640 + 15 * i);
   }
   Label1 = new ui::Label(this, QStringLiteral("Label1"));
-  Label1->Move(120, 2760, kAncho - 240, 225);
+  Label1->Move(120, 2760, kAnchoSec5_2Pop4 - 240, 225);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
-  Text1->Move(1, kArribaTexto, kAncho - 20, kAltoTexto);
+  Text1->Move(1, kArribaTextoSec5_2Pop4, kAnchoSec5_2Pop4 - 20, kAltoTextoSec5_2Pop4);
   // Showing the dialog focuses the window itself; the keys belong to its first field.
   setFocusProxy(Combo1);
-  SetWidth(kAncho);
+  SetWidth(kAnchoSec5_2Pop4);
   Muestra_Campo_Texto(false);
   connect(Combo1, &ui::ListBox::Click, this, &frmSec5_2Pop4::Combo1_Click);
   connect(Combo1, &ui::ListBox::KeyPress, this, &frmSec5_2Pop4::Combo1_KeyPress);
@@ -69,11 +69,11 @@ QString frmSec5_2Pop4::Codigo_Actual() const {
 void frmSec5_2Pop4::Muestra_Campo_Texto(bool visible) {
   Text1->SetVisible(visible);
   Label1->SetVisible(visible);
-  SetHeight(visible ? kArribaTexto + kAltoTexto + 20 : 1 + kAltoLista + 20);
+  SetHeight(visible ? kArribaTextoSec5_2Pop4 + kAltoTextoSec5_2Pop4 + 20 : 1 + kAltoListaSec5_2Pop4 + 20);
 }
 
 void frmSec5_2Pop4::Despliega() {
-  SetWidth(kAncho);
+  SetWidth(kAnchoSec5_2Pop4);
   Muestra_Campo_Texto(false);
   const Pieza pieza = Separa_Pieza(core::G().gsSeleccion[0]);
   for (int i = 0; i < Combo1->ListCount(); ++i) {

@@ -9,8 +9,8 @@
 namespace zqv::sec5 {
 
 namespace {
-constexpr int kAncho = 3390;
-constexpr int kAlto = 2040;
+constexpr int kAnchoSec5_2Pop6 = 3390;
+constexpr int kAltoSec5_2Pop6 = 2040;
 }  // namespace
 
 frmSec5_2Pop6::frmSec5_2Pop6(dialogos::OrigenLista& origen, const QString& nombre)
@@ -18,9 +18,9 @@ frmSec5_2Pop6::frmSec5_2Pop6(dialogos::OrigenLista& origen, const QString& nombr
   auto campo = [this](ui::Label*& etiqueta, const char* nombreEtiqueta, const QString& texto,
                       ui::TextBox*& caja, const char* nombreCaja, int arriba, int largo) {
     etiqueta = new ui::Label(this, QString::fromLatin1(nombreEtiqueta), texto);
-    etiqueta->Move(60, arriba - 240, kAncho - 120, 225);
+    etiqueta->Move(60, arriba - 240, kAnchoSec5_2Pop6 - 120, 225);
     caja = new ui::TextBox(this, QString::fromLatin1(nombreCaja));
-    caja->Move(30, arriba, kAncho - 60, 285);
+    caja->Move(30, arriba, kAnchoSec5_2Pop6 - 60, 285);
     caja->SetMaxLength(largo);
     caja->SetVisible(false);
     connect(caja, &ui::TextBox::Change, this, &frmSec5_2Pop6::Campo_Change);
@@ -32,7 +32,7 @@ frmSec5_2Pop6::frmSec5_2Pop6(dialogos::OrigenLista& origen, const QString& nombr
   setTabOrder(Text3, Text1);
   // Showing the dialog focuses the window itself; the keys belong to its first field.
   setFocusProxy(Text2);
-  SetWidth(kAncho);
+  SetWidth(kAnchoSec5_2Pop6);
   connect(Text2, &ui::TextBox::KeyPress, this, &frmSec5_2Pop6::Campo_KeyPress);
   connect(Text3, &ui::TextBox::KeyPress, this, &frmSec5_2Pop6::Campo_KeyPress);
   connect(Text1, &ui::TextBox::KeyPress, this, &frmSec5_2Pop6::Text1_KeyPress);
@@ -44,13 +44,13 @@ QString frmSec5_2Pop6::Arma_Domicilio() const {
 }
 
 void frmSec5_2Pop6::Despliega() {
-  SetWidth(kAncho);
+  SetWidth(kAnchoSec5_2Pop6);
   mostrando_ = false;
   for (ui::TextBox* c : {Text2, Text3, Text1}) {
     c->SetText(QString());
     c->SetVisible(true);
   }
-  SetHeight(kAlto);
+  SetHeight(kAltoSec5_2Pop6);
   mostrando_ = true;
   Carga_Valor_Celda();
   core::G().gsSeleccion[0].clear();

@@ -20,11 +20,11 @@ namespace {
 
 using ui::FlexGrid;
 
-struct Columna {
+struct ColumnaSec5_3 {
   int ancho;
   const char* titulo;
 };
-const Columna kColumnas[14] = {
+const ColumnaSec5_3 kColumnasSec5_3[14] = {
     {285, ""},
     {2025, "Nombre del material que contiene la sustancia ZOLP"},
     {1350, "Nombre de la sustancia ZOLP"},
@@ -77,8 +77,8 @@ void frmSec5_3::Formato_Grid() {
   Reinicia_Grid(columnas);
   FlexGrid& g = *mshGrid;
   for (int c = 0; c < columnas; ++c) {
-    g.SetTextMatrix(0, c, QString::fromUtf8(kColumnas[c].titulo));
-    g.SetColWidth(c, kColumnas[c].ancho);
+    g.SetTextMatrix(0, c, QString::fromUtf8(kColumnasSec5_3[c].titulo));
+    g.SetColWidth(c, kColumnasSec5_3[c].ancho);
     g.SetFixedAlignment(c, FlexGrid::flexAlignCenterCenter);
   }
   g.SetRowHeight(0, 3 * cboCATUNID->Height());

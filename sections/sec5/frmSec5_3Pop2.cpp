@@ -11,28 +11,28 @@
 namespace zqv::sec5 {
 
 namespace {
-constexpr int kAncho = 5000;
-constexpr int kAltoLista = 1875;
-constexpr int kArribaTexto = kAltoLista + 360;
-constexpr int kAltoTexto = 288;
+constexpr int kAnchoSec5_3Pop2 = 5000;
+constexpr int kAltoListaSec5_3Pop2 = 1875;
+constexpr int kArribaTextoSec5_3Pop2 = kAltoListaSec5_3Pop2 + 360;
+constexpr int kAltoTextoSec5_3Pop2 = 288;
 }  // namespace
 
 frmSec5_3Pop2::frmSec5_3Pop2(dialogos::OrigenLista& origen)
     : DialogoLista(QStringLiteral("frmSec5_3Pop2"), origen) {
   List1 = new ui::ListBox(this, QStringLiteral("List1"));
-  List1->Move(1, 1, kAncho - 20, kAltoLista);
+  List1->Move(1, 1, kAnchoSec5_3Pop2 - 20, kAltoListaSec5_3Pop2);
   Line1 = new ui::Line(this, QStringLiteral("Line1"));
   Line1->SetBorderColor(0x808080);
-  Line1->SetPuntos(10, kAltoLista + 40, kAncho - 10, kAltoLista + 40);
+  Line1->SetPuntos(10, kAltoListaSec5_3Pop2 + 40, kAnchoSec5_3Pop2 - 10, kAltoListaSec5_3Pop2 + 40);
   Line2 = new ui::Line(this, QStringLiteral("Line2"));
   Line2->SetBorderColor(0xE0E0E0);
-  Line2->SetPuntos(10, kAltoLista + 55, kAncho - 10, kAltoLista + 55);
+  Line2->SetPuntos(10, kAltoListaSec5_3Pop2 + 55, kAnchoSec5_3Pop2 - 10, kAltoListaSec5_3Pop2 + 55);
   lblEspecifique = new ui::Label(this, QStringLiteral("lblEspecifique"), QStringLiteral("Especifique"));
-  lblEspecifique->Move(60, kAltoLista + 100, kAncho - 120, 225);
+  lblEspecifique->Move(60, kAltoListaSec5_3Pop2 + 100, kAnchoSec5_3Pop2 - 120, 225);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
   Text1->SetMaxLength(60);
-  Text1->Move(1, kArribaTexto, kAncho - 50, kAltoTexto);
-  SetWidth(kAncho);
+  Text1->Move(1, kArribaTextoSec5_3Pop2, kAnchoSec5_3Pop2 - 50, kAltoTextoSec5_3Pop2);
+  SetWidth(kAnchoSec5_3Pop2);
   Muestra_Especifique(false);
   connect(List1, &ui::ListBox::Click, this, &frmSec5_3Pop2::List1_Click);
   connect(List1, &ui::ListBox::KeyPress, this, &frmSec5_3Pop2::List1_KeyPress);
@@ -52,11 +52,11 @@ void frmSec5_3Pop2::Muestra_Especifique(bool visible) {
   lblEspecifique->setVisible(visible);
   Line1->setVisible(visible);
   Line2->setVisible(visible);
-  SetHeight(visible ? kArribaTexto + kAltoTexto + 30 : List1->Top() + List1->Height());
+  SetHeight(visible ? kArribaTextoSec5_3Pop2 + kAltoTextoSec5_3Pop2 + 30 : List1->Top() + List1->Height());
 }
 
 void frmSec5_3Pop2::Despliega() {
-  SetWidth(kAncho);
+  SetWidth(kAnchoSec5_3Pop2);
   Muestra_Especifique(false);
   Selecciona_Valor_Actual();
   if (List1->isVisible() && List1->isEnabled()) List1->SetFocus();

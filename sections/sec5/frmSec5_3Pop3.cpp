@@ -13,34 +13,34 @@
 namespace zqv::sec5 {
 
 namespace {
-constexpr int kAncho = 4500;
-constexpr int kAltoLista = 1935;
-constexpr int kAltoTexto = 288;
-constexpr int kArribaHumana = kAltoLista + 300;
-constexpr int kArribaNatural = kArribaHumana + kAltoTexto + 300;
+constexpr int kAnchoSec5_3Pop3 = 4500;
+constexpr int kAltoListaSec5_3Pop3 = 1935;
+constexpr int kAltoTextoSec5_3Pop3 = 288;
+constexpr int kArribaHumana = kAltoListaSec5_3Pop3 + 300;
+constexpr int kArribaNatural = kArribaHumana + kAltoTextoSec5_3Pop3 + 300;
 }  // namespace
 
 frmSec5_3Pop3::frmSec5_3Pop3(dialogos::OrigenLista& origen)
     : DialogoLista(QStringLiteral("frmSec5_3Pop3"), origen) {
   List1 = new ui::ListBox(this, QStringLiteral("List1"), ui::vbListBoxCheckbox);
-  List1->Move(1, 1, kAncho - 20, kAltoLista);
+  List1->Move(1, 1, kAnchoSec5_3Pop3 - 20, kAltoListaSec5_3Pop3);
   Line1 = new ui::Line(this, QStringLiteral("Line1"));
   Line1->SetBorderColor(0x808080);
-  Line1->SetPuntos(10, kAltoLista + 30, kAncho - 10, kAltoLista + 30);
+  Line1->SetPuntos(10, kAltoListaSec5_3Pop3 + 30, kAnchoSec5_3Pop3 - 10, kAltoListaSec5_3Pop3 + 30);
   Line2 = new ui::Line(this, QStringLiteral("Line2"));
   Line2->SetBorderColor(0x808080);
-  Line2->SetPuntos(10, kArribaHumana + kAltoTexto + 30, kAncho - 10, kArribaHumana + kAltoTexto + 30);
+  Line2->SetPuntos(10, kArribaHumana + kAltoTextoSec5_3Pop3 + 30, kAnchoSec5_3Pop3 - 10, kArribaHumana + kAltoTextoSec5_3Pop3 + 30);
   lblHumana =
       new ui::Label(this, QStringLiteral("lblHumana"), QStringLiteral("Otro evento de indole humana"));
-  lblHumana->Move(60, kArribaHumana - 240, kAncho - 120, 225);
+  lblHumana->Move(60, kArribaHumana - 240, kAnchoSec5_3Pop3 - 120, 225);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
-  Text1->Move(1, kArribaHumana, kAncho - 80, kAltoTexto);
+  Text1->Move(1, kArribaHumana, kAnchoSec5_3Pop3 - 80, kAltoTextoSec5_3Pop3);
   lblNatural =
       new ui::Label(this, QStringLiteral("lblNatural"), QStringLiteral("Otro evento de indole natural"));
-  lblNatural->Move(60, kArribaNatural - 240, kAncho - 120, 225);
+  lblNatural->Move(60, kArribaNatural - 240, kAnchoSec5_3Pop3 - 120, 225);
   Text2 = new ui::TextBox(this, QStringLiteral("Text2"));
-  Text2->Move(1, kArribaNatural, kAncho - 80, kAltoTexto);
-  SetWidth(kAncho);
+  Text2->Move(1, kArribaNatural, kAnchoSec5_3Pop3 - 80, kAltoTextoSec5_3Pop3);
+  SetWidth(kAnchoSec5_3Pop3);
   Muestra_Humana(false, false);
   Muestra_Natural(false);
   connect(List1, &ui::ListBox::ItemCheck, this, &frmSec5_3Pop3::List1_ItemCheck);
@@ -78,15 +78,15 @@ void frmSec5_3Pop3::Muestra_Natural(bool visible) {
 
 void frmSec5_3Pop3::Ajusta_Alto() {
   if (Text2->Visible())
-    SetHeight(kArribaNatural + kAltoTexto + 50);
+    SetHeight(kArribaNatural + kAltoTextoSec5_3Pop3 + 50);
   else if (Text1->Visible())
-    SetHeight(kArribaHumana + kAltoTexto + 50);
+    SetHeight(kArribaHumana + kAltoTextoSec5_3Pop3 + 50);
   else
-    SetHeight(kAltoLista + 10);
+    SetHeight(kAltoListaSec5_3Pop3 + 10);
 }
 
 void frmSec5_3Pop3::Despliega() {
-  SetWidth(kAncho);
+  SetWidth(kAnchoSec5_3Pop3);
   bListo = false;
   Muestra_Natural(false);
   Muestra_Humana(false, false);

@@ -14,9 +14,9 @@ namespace zqv::sec5 {
 
 namespace {
 
-const QString kTitulo = QStringLiteral("5.4 PREVENCIÓN Y MANEJO DE LA CONTAMINACIÓN");
+const QString kTituloSec5_41 = QStringLiteral("5.4 PREVENCIÓN Y MANEJO DE LA CONTAMINACIÓN");
 
-std::vector<ColumnaBloques> Columnas() {
+std::vector<ColumnaBloques> ColumnasSec5_41() {
   return {
       {285, "", "", true},
       {0, "-", "-", true},
@@ -35,9 +35,9 @@ std::vector<ColumnaBloques> Columnas() {
 }  // namespace
 
 frmSec5_41::frmSec5_41()
-    : FormaBloques(QStringLiteral("frmSec5_41"), kTitulo,
+    : FormaBloques(QStringLiteral("frmSec5_41"), kTituloSec5_41,
                    QStringLiteral("5.4.1 Actividades de prevención de la contaminación en sustancias ZOLP"),
-                   Columnas(), 3) {
+                   ColumnasSec5_41(), 3) {
   lstCATEFS = new ui::ListBox(this, QStringLiteral("lstCATEFS"));
   lstCATEFS->Move(0, 0, 2400, 1200);
   lstCATEFS->setVisible(false);

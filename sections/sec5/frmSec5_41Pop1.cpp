@@ -12,9 +12,9 @@
 namespace zqv::sec5 {
 
 namespace {
-constexpr int kAltoLista = 2280;
-constexpr int kArribaTexto = 2520;
-constexpr int kAltoTexto = 288;
+constexpr int kAltoListaSec5_41Pop1 = 2280;
+constexpr int kArribaTextoSec5_41Pop1 = 2520;
+constexpr int kAltoTextoSec5_41Pop1 = 288;
 }  // namespace
 
 frmSec5_41Pop1::frmSec5_41Pop1(dialogos::OrigenLista& origen, bool actividades)
@@ -22,7 +22,7 @@ frmSec5_41Pop1::frmSec5_41Pop1(dialogos::OrigenLista& origen, bool actividades)
       actividades_(actividades) {
   const int ancho = actividades ? 4200 : 3330;
   List1 = new ui::ListBox(this, QStringLiteral("List1"), ui::vbListBoxCheckbox);
-  List1->Move(1, 1, ancho - 20, kAltoLista);
+  List1->Move(1, 1, ancho - 20, kAltoListaSec5_41Pop1);
   Line1 = new ui::Line(this, QStringLiteral("Line1"));
   Line1->SetBorderColor(0x808080);
   Line1->SetPuntos(10, 2400, ancho - 10, 2400);
@@ -30,7 +30,7 @@ frmSec5_41Pop1::frmSec5_41Pop1(dialogos::OrigenLista& origen, bool actividades)
   Line2->SetBorderColor(0xE0E0E0);
   Line2->SetPuntos(10, 2415, ancho - 10, 2415);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
-  Text1->Move(1, kArribaTexto, ancho - 20, kAltoTexto);
+  Text1->Move(1, kArribaTextoSec5_41Pop1, ancho - 20, kAltoTextoSec5_41Pop1);
   if (actividades) Text1->SetMaxLength(60);
   SetWidth(ancho);
   Muestra_Texto_Otro(false);
@@ -54,7 +54,7 @@ void frmSec5_41Pop1::Muestra_Texto_Otro(bool visible) {
   Text1->SetVisible(visible);
   Line1->setVisible(visible);
   Line2->setVisible(visible);
-  SetHeight(visible ? kArribaTexto + kAltoTexto + 30 : List1->Top() + List1->Height() + 30);
+  SetHeight(visible ? kArribaTextoSec5_41Pop1 + kAltoTextoSec5_41Pop1 + 30 : List1->Top() + List1->Height() + 30);
 }
 
 void frmSec5_41Pop1::Despliega() {

@@ -18,10 +18,10 @@ namespace zqv::sec5 {
 
 namespace {
 
-const QString kTitulo = QStringLiteral("5.4 PREVENCIÓN Y MANEJO DE LA CONTAMINACIÓN");
+const QString kTituloSec5_42 = QStringLiteral("5.4 PREVENCIÓN Y MANEJO DE LA CONTAMINACIÓN");
 constexpr long kColorNoAplica = 14929634;
 
-std::vector<ColumnaBloques> Columnas() {
+std::vector<ColumnaBloques> ColumnasSec5_42() {
   return {
       {285, "", "", true},
       {0, "-", "-", true},
@@ -41,10 +41,10 @@ const core::ReglaNumero kReglaEficiencia{false, 100, {}};
 }  // namespace
 
 frmSec5_42::frmSec5_42()
-    : FormaBloques(QStringLiteral("frmSec5_42"), kTitulo,
+    : FormaBloques(QStringLiteral("frmSec5_42"), kTituloSec5_42,
                    QStringLiteral("5.4.2 Reutilización, reciclado, co-procesamiento, tratamiento y control de "
                                   "sustancias dentro del establecimiento y/o disposición final"),
-                   Columnas(), 2) {
+                   ColumnasSec5_42(), 2) {
   using namespace zqv::ui;
   shapes_[0] = new Shape(this, QStringLiteral("Shape1"));
   // The type panel sits beside the grid: the window is wider than the prevention table's.

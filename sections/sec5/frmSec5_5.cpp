@@ -25,9 +25,9 @@ namespace {
 
 using ui::FlexGrid;
 
-constexpr int kTeclaSupr = 46;
+constexpr int kTeclaSuprSec5_5 = 46;
 
-const ColumnaRejilla kColumnas[kColumnas55] = {
+const ColumnaRejilla kColumnasSec5_5[kColumnas55] = {
     {285, "", -1},
     {1755, "N° de autorización de la empresa prestadora de servicios para manejo de residuos",
      FlexGrid::flexAlignLeftCenter},
@@ -208,7 +208,7 @@ void frmSec5_5::Formato_Grid() {
   FlexGrid& g = *mshGrid;
   const bool antes = rejilla_.Correccion();
   rejilla_.SetCorreccion(false);
-  Formato_Rejilla(g, kColumnas, kColumnas55, FlexGrid::flexAlignCenterCenter, 3 * cboCATUNID->Height(),
+  Formato_Rejilla(g, kColumnasSec5_5, kColumnas55, FlexGrid::flexAlignCenterCenter, 3 * cboCATUNID->Height(),
                   cboCATUNID->Height());
   rejilla_.SetCorreccion(antes);
 }
@@ -296,7 +296,7 @@ void frmSec5_5::cmdGuardar_Click() {
 // ----------------------------------------------------------------------------- grid events
 
 void frmSec5_5::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (KeyCode == kTeclaSupr && mshGrid->Row() >= 1) mshGrid->SetText(QString());
+  if (KeyCode == kTeclaSuprSec5_5 && mshGrid->Row() >= 1) mshGrid->SetText(QString());
 }
 
 void frmSec5_5::mshGrid_DblClick() {

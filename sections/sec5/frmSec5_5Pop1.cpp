@@ -13,7 +13,7 @@ namespace zqv::sec5 {
 
 namespace {
 
-constexpr int kAncho = 3735;
+constexpr int kAnchoSec5_5Pop1 = 3735;
 struct Campo {
   const char* titulo;
   int arribaTitulo;
@@ -50,12 +50,12 @@ frmSec5_5Pop1::frmSec5_5Pop1(dialogos::OrigenLista& origen)
   Text3 = campos_[2];
   Text4 = campos_[3];
   Text5 = campos_[4];
-  SetWidth(kAncho);
+  SetWidth(kAnchoSec5_5Pop1);
   Muestra_Campos(false);
 }
 
 void frmSec5_5Pop1::Ajusta_Objetos() {
-  const int ancho = kAncho - 100;
+  const int ancho = kAnchoSec5_5Pop1 - 100;
   for (int i = 0; i < 5; ++i) {
     etiquetas_[size_t(i)]->SetCaption(QString::fromUtf8(kCampos[i].titulo));
     etiquetas_[size_t(i)]->Move(1, kCampos[i].arribaTitulo, ancho, 240);
@@ -82,7 +82,7 @@ void frmSec5_5Pop1::Carga_Valor_Celda() {
 }
 
 void frmSec5_5Pop1::Despliega() {
-  SetWidth(kAncho);
+  SetWidth(kAnchoSec5_5Pop1);
   Ajusta_Objetos();
   // The fields are still hidden: loading them writes nothing into the cell.
   Carga_Valor_Celda();

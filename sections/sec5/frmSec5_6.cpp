@@ -24,12 +24,12 @@ namespace {
 
 using ui::FlexGrid;
 
-constexpr long kColorModificado = 16703719;
-constexpr long kColorIncompleto = 12640511;
-constexpr long kColorRepetido = 0x80000018;  // the system's tooltip background
-constexpr int kTeclaSupr = 46;
+constexpr long kColorModificadoSec5_6 = 16703719;
+constexpr long kColorIncompletoSec5_6 = 12640511;
+constexpr long kColorRepetidoSec5_6 = 0x80000018;  // the system's tooltip background
+constexpr int kTeclaSuprSec5_6 = 46;
 
-const ColumnaRejilla kColumnas[kColumnas56] = {
+const ColumnaRejilla kColumnasSec5_6[kColumnas56] = {
     {285, "", -1},
     {1545, "Nombre de la sustancia o contaminante", FlexGrid::flexAlignLeftCenter},
     {1305, "Clave o No. CAS", -1},
@@ -125,7 +125,7 @@ void frmSec5_6::Formato_Grid() {
   FlexGrid& g = *mshGrid;
   const bool antes = mbMarca;
   mbMarca = false;
-  Formato_Rejilla(g, kColumnas, kColumnas56, FlexGrid::flexAlignCenterTop, 3 * cboCATUNID->Height(),
+  Formato_Rejilla(g, kColumnasSec5_6, kColumnas56, FlexGrid::flexAlignCenterTop, 3 * cboCATUNID->Height(),
                   cboCATUNID->Height());
   mbMarca = antes;
 }
@@ -173,8 +173,8 @@ void frmSec5_6::Pinta_Celda(int fila, int col, long color) {
 
 void frmSec5_6::Dibujo_De_Modificado() {
   FlexGrid& g = *mshGrid;
-  if (g.CellBackColor() == kColorModificado) return;
-  if (g.Row() != 0) g.SetCellBackColor(kColorModificado);
+  if (g.CellBackColor() == kColorModificadoSec5_6) return;
+  if (g.Row() != 0) g.SetCellBackColor(kColorModificadoSec5_6);
   const int col = g.Col();
   mbMarca = false;
   g.SetCol(0);
@@ -188,7 +188,7 @@ bool frmSec5_6::Revisa_Renglones_Incompletos() {
   const auto renglones = Renglones();
   for (size_t i = 0; i < renglones.size(); ++i) {
     for (int c : Celdas_Vacias56(renglones[i])) {
-      Pinta_Celda(int(i) + 1, c, kColorIncompleto);
+      Pinta_Celda(int(i) + 1, c, kColorIncompletoSec5_6);
       incompletos = true;
     }
   }
@@ -197,7 +197,7 @@ bool frmSec5_6::Revisa_Renglones_Incompletos() {
 
 bool frmSec5_6::Revisa_Sustancias_Repetidas() {
   const auto repetidos = Renglones_Nombre_Repetido56(Renglones());
-  for (int i : repetidos) Pinta_Celda(i + 1, kCol56Nombre, kColorRepetido);
+  for (int i : repetidos) Pinta_Celda(i + 1, kCol56Nombre, kColorRepetidoSec5_6);
   return !repetidos.empty();
 }
 
@@ -254,7 +254,7 @@ void frmSec5_6::mshGrid_EnterCell() {
 }
 
 void frmSec5_6::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (KeyCode == kTeclaSupr && mshGrid->Row() >= 1) mshGrid->SetText(QString());
+  if (KeyCode == kTeclaSuprSec5_6 && mshGrid->Row() >= 1) mshGrid->SetText(QString());
 }
 
 void frmSec5_6::mshGrid_DblClick() {

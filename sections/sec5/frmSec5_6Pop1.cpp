@@ -13,26 +13,26 @@
 namespace zqv::sec5 {
 
 namespace {
-constexpr int kAncho = 6500;
-constexpr int kAltoLista = 2505;
-constexpr int kArribaTexto = 3000;
-constexpr int kAltoTexto = 288;
+constexpr int kAnchoSec5_6Pop1 = 6500;
+constexpr int kAltoListaSec5_6Pop1 = 2505;
+constexpr int kArribaTextoSec5_6Pop1 = 3000;
+constexpr int kAltoTextoSec5_6Pop1 = 288;
 }  // namespace
 
 frmSec5_6Pop1::frmSec5_6Pop1(dialogos::OrigenLista& origen) : DialogoLista(QStringLiteral("frmSec5_6Pop1"), origen) {
   List1 = new ui::ListBox(this, QStringLiteral("List1"), ui::vbListBoxCheckbox);
-  List1->Move(1, 1, kAncho - 20, kAltoLista);
+  List1->Move(1, 1, kAnchoSec5_6Pop1 - 20, kAltoListaSec5_6Pop1);
   Line1 = new ui::Line(this, QStringLiteral("Line1"));
   Line1->SetBorderColor(0x808080);
-  Line1->SetPuntos(10, 2640, kAncho - 10, 2640);
+  Line1->SetPuntos(10, 2640, kAnchoSec5_6Pop1 - 10, 2640);
   Line2 = new ui::Line(this, QStringLiteral("Line2"));
   Line2->SetBorderColor(0xE0E0E0);
-  Line2->SetPuntos(10, 2655, kAncho - 10, 2655);
+  Line2->SetPuntos(10, 2655, kAnchoSec5_6Pop1 - 10, 2655);
   lblTitulo = new ui::Label(this, QStringLiteral("lblTitulo"), QStringLiteral("Otros tratamientos (especifique)"));
-  lblTitulo->Move(60, 2760, kAncho - 120, 225);
+  lblTitulo->Move(60, 2760, kAnchoSec5_6Pop1 - 120, 225);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
-  Text1->Move(1, kArribaTexto, kAncho - 50, kAltoTexto);
-  SetWidth(kAncho);
+  Text1->Move(1, kArribaTextoSec5_6Pop1, kAnchoSec5_6Pop1 - 50, kAltoTextoSec5_6Pop1);
+  SetWidth(kAnchoSec5_6Pop1);
   Muestra_Texto_Otro(false);
   connect(List1, &ui::ListBox::ItemCheck, this, &frmSec5_6Pop1::List1_ItemCheck);
   connect(List1, &ui::ListBox::KeyPress, this, &frmSec5_6Pop1::List1_KeyPress);
@@ -49,7 +49,7 @@ void frmSec5_6Pop1::Muestra_Texto_Otro(bool visible) {
   lblTitulo->setVisible(visible);
   Line1->setVisible(visible);
   Line2->setVisible(visible);
-  SetHeight(visible ? kArribaTexto + kAltoTexto + 30 : List1->Top() + List1->Height() + 30);
+  SetHeight(visible ? kArribaTextoSec5_6Pop1 + kAltoTextoSec5_6Pop1 + 30 : List1->Top() + List1->Height() + 30);
 }
 
 void frmSec5_6Pop1::Despliega() {

@@ -20,8 +20,8 @@ using db::Database;
 using db::dbFailOnError;
 using db::dbOpenSnapshot;
 
-Database& Base() { return core::G().gdbBase; }
-const QString& Clave() { return core::G().gsReporte[0]; }
+Database& BaseAlmacenDiagrama() { return core::G().gdbBase; }
+const QString& ClaveAlmacenDiagrama() { return core::G().gsReporte[0]; }
 
 QVariant SiNo(bool b) { return b ? -1 : 0; }
 QString Flag(bool activo) { return activo ? QStringLiteral("SI") : QStringLiteral("NO"); }
@@ -62,9 +62,9 @@ struct FilaProceso {
 
 std::vector<FilaProceso> Lee_Procesos(int clave) {
   std::vector<FilaProceso> filas;
-  auto rs = Base().OpenRecordset(
+  auto rs = BaseAlmacenDiagrama().OpenRecordset(
       QStringLiteral("SELECT * FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ? ORDER BY rowid"),
-      {Clave(), clave}, dbOpenSnapshot);
+      {ClaveAlmacenDiagrama(), clave}, dbOpenSnapshot);
   static const char* kFlags[9] = {"depro_mapr", "depro_comb", "depro_agua", "depro_ener", "depro_aire",
                                   "depro_rpel", "depro_rsol", "depro_suel", "depro_ares"};
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -84,7 +84,7 @@ struct FilaNodo {
 
 std::vector<FilaNodo> Lee_Nodos_Proceso(const QString& condicion, const QVariantList& valores) {
   std::vector<FilaNodo> filas;
-  auto rs = Base().OpenRecordset(QStringLiteral("SELECT nodo_clve, nodo_nump, nodo_ptem FROM NODOS WHERE ") + condicion +
+  auto rs = BaseAlmacenDiagrama().OpenRecordset(QStringLiteral("SELECT nodo_clve, nodo_nump, nodo_ptem FROM NODOS WHERE ") + condicion +
                                      QStringLiteral(" ORDER BY nodo_clve"),
                                  valores, dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext())
@@ -94,7 +94,7 @@ std::vector<FilaNodo> Lee_Nodos_Proceso(const QString& condicion, const QVariant
 }
 
 void Borra_Nodo(qint64 clve) {
-  Base().Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve = ?"), {clve}, dbFailOnError);
+  BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve = ?"), {clve}, dbFailOnError);
 }
 
 // The treatment codes a transfer node's text names, and the column of each.
@@ -121,7 +121,7 @@ const QString kColumnasNodo = QStringLiteral(
     "nodo_UserData, nodo_Text, nodo_tag, nodo_Key, nodo_ToolTip, nodo_nump, nodo_ptem");
 
 QVariantList Valores_Nodo(const Nodo& n, int clave, int indice, const QVariant& nump, const QVariant& ptem) {
-  return {Clave(),         clave,           n.left,           n.top,
+  return {ClaveAlmacenDiagrama(),         clave,           n.left,           n.top,
           n.width,         n.height,        indice,           SiNo(n.logical),
           SiNo(n.selectable), SiNo(n.xScrollable), SiNo(n.yScrollable), SiNo(n.sizeable),
           SiNo(n.moveable), SiNo(n.hidden), SiNo(n.transparent), n.shape,
@@ -144,9 +144,9 @@ class Guardado {
   Guardado(Diagrama& d, int clave) : d_(d), clave_(clave) {}
 
   void Ejecuta() {
-    Base().Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_tag = 'Conector'"),
-                   {Clave(), clave_}, dbFailOnError);
-    insertaNodo_.emplace(Base().Prepare(QStringLiteral("INSERT INTO NODOS (") + kColumnasNodo +
+    BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_tag = 'Conector'"),
+                   {ClaveAlmacenDiagrama(), clave_}, dbFailOnError);
+    insertaNodo_.emplace(BaseAlmacenDiagrama().Prepare(QStringLiteral("INSERT INTO NODOS (") + kColumnasNodo +
                                         QStringLiteral(") VALUES (") + Marcadores(39) + QStringLiteral(")")));
     for (int i = 1; i <= d_.Count(); ++i) {
       const QString& tag = d_.Node(i).tag;
@@ -168,10 +168,10 @@ class Guardado {
     QString s = etiqueta.tag;
     std::optional<qint64> fila;
     if (core::Es_Numerico(s)) {
-      auto rs = Base().OpenRecordset(
+      auto rs = BaseAlmacenDiagrama().OpenRecordset(
           QStringLiteral("SELECT nodo_clve FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_ptem = ? "
                          "ORDER BY nodo_clve LIMIT 1"),
-          {Clave(), clave_, s}, dbOpenSnapshot);
+          {ClaveAlmacenDiagrama(), clave_, s}, dbOpenSnapshot);
       if (!rs.Eof()) fila = rs[QStringLiteral("nodo_clve")].toLongLong();
     } else {
       s = QString::number(Siguiente_Numero_De_Proceso());
@@ -182,7 +182,7 @@ class Guardado {
     if (fila) {
       QStringList asignaciones;
       for (const QString& c : kColumnasNodo.split(QStringLiteral(", "))) asignaciones << c + QStringLiteral(" = ?");
-      Base().Execute(QStringLiteral("UPDATE NODOS SET ") + asignaciones.join(QStringLiteral(", ")) +
+      BaseAlmacenDiagrama().Execute(QStringLiteral("UPDATE NODOS SET ") + asignaciones.join(QStringLiteral(", ")) +
                          QStringLiteral(" WHERE nodo_clve = ?"),
                      valores + QVariantList{*fila}, dbFailOnError);
     } else {
@@ -211,19 +211,19 @@ class Guardado {
     QVariantList valores{d_.Node(b).text.trimmed(), d_.Node(b + kDesplazamientoEtiqueta).text.trimmed()};
     for (int i = 1; i <= 9; ++i) valores << Flag(!d_.Node(b + i).hidden);
     valores << Flag(parcial) << Flag(total);
-    const int cambiadas = Base().Execute(
+    const int cambiadas = BaseAlmacenDiagrama().Execute(
         QStringLiteral("UPDATE DESCPRO SET depro_nomb = ?, depro_subn = ?, depro_mapr = ?, depro_comb = ?, "
                        "depro_agua = ?, depro_ener = ?, depro_aire = ?, depro_rpel = ?, depro_rsol = ?, "
                        "depro_suel = ?, depro_ares = ?, depro_trap = ?, depro_trat = ? WHERE rowid = "
                        "(SELECT rowid FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ? AND depro_ptem = ? "
                        "ORDER BY rowid LIMIT 1)"),
-        valores + QVariantList{Clave(), clave_, n}, dbFailOnError);
+        valores + QVariantList{ClaveAlmacenDiagrama(), clave_, n}, dbFailOnError);
     if (cambiadas == 0)
-      Base().Execute(QStringLiteral("INSERT INTO DESCPRO (depro_nomb, depro_subn, depro_mapr, depro_comb, depro_agua, "
+      BaseAlmacenDiagrama().Execute(QStringLiteral("INSERT INTO DESCPRO (depro_nomb, depro_subn, depro_mapr, depro_comb, depro_agua, "
                                     "depro_ener, depro_aire, depro_rpel, depro_rsol, depro_suel, depro_ares, "
                                     "depro_trap, depro_trat, depro_clve_sis, depro_diag, depro_ptem) VALUES (") +
                          Marcadores(16) + QStringLiteral(")"),
-                     valores + QVariantList{Clave(), clave_, n}, dbFailOnError);
+                     valores + QVariantList{ClaveAlmacenDiagrama(), clave_, n}, dbFailOnError);
   }
 
   void GuardaTransferencia(short n, const QString& destino, const Nodo& nodo) {
@@ -235,14 +235,14 @@ class Guardado {
     }
     QStringList asignaciones;
     for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
-    const QVariantList clave{Clave(), clave_, n, destino};
-    const int cambiadas = Base().Execute(
+    const QVariantList clave{ClaveAlmacenDiagrama(), clave_, n, destino};
+    const int cambiadas = BaseAlmacenDiagrama().Execute(
         QStringLiteral("UPDATE TRANSFEREN SET ") + asignaciones.join(QStringLiteral(", ")) +
             QStringLiteral(" WHERE rowid = (SELECT rowid FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ? "
                            "AND tran_ptem = ? AND tran_dest = ? ORDER BY rowid LIMIT 1)"),
         valores + clave, dbFailOnError);
     if (cambiadas == 0)
-      Base().Execute(QStringLiteral("INSERT INTO TRANSFEREN (") + columnas.join(QStringLiteral(", ")) +
+      BaseAlmacenDiagrama().Execute(QStringLiteral("INSERT INTO TRANSFEREN (") + columnas.join(QStringLiteral(", ")) +
                          QStringLiteral(", tran_clve_sis, tran_diag, tran_ptem, tran_dest) VALUES (") +
                          Marcadores(int(columnas.size()) + 4) + QStringLiteral(")"),
                      valores + clave, dbFailOnError);
@@ -250,9 +250,9 @@ class Guardado {
   }
 
   void GuardaEnlaces() {
-    Base().Execute(QStringLiteral("DELETE FROM LINKS WHERE link_clve_sis = ? AND link_diag = ?"), {Clave(), clave_},
+    BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM LINKS WHERE link_clve_sis = ? AND link_diag = ?"), {ClaveAlmacenDiagrama(), clave_},
                    dbFailOnError);
-    auto inserta = Base().Prepare(QStringLiteral(
+    auto inserta = BaseAlmacenDiagrama().Prepare(QStringLiteral(
         "INSERT INTO LINKS (link_clve_sis, link_diag, link_Org, link_Dst, link_Logical, link_Selectable, "
         "link_Hidden, link_LinkStyle, link_Rigid, link_AdjustOrg, link_AdjustDst, link_ArrowOrg, link_ArrowDst, "
         "link_ArrowMid, link_DrawStyle, link_DrawWidth, link_DrawColor, link_ForeColor, link_Marked, "
@@ -264,7 +264,7 @@ class Guardado {
     for (int i = 1; i <= d_.Count(); ++i) {
       for (const auto& e : d_.Node(i).Salientes()) {
         if (e->hidden) continue;
-        inserta.Execute({Clave(), clave_, indices.value(e->origen), indices.value(e->destino), SiNo(e->logical),
+        inserta.Execute({ClaveAlmacenDiagrama(), clave_, indices.value(e->origen), indices.value(e->destino), SiNo(e->logical),
                          SiNo(e->selectable), SiNo(e->hidden), e->linkStyle, SiNo(e->rigid), SiNo(e->adjustOrg),
                          SiNo(e->adjustDst), e->arrowOrg, e->arrowDst, e->arrowMid, e->drawStyle, e->drawWidth,
                          qlonglong(e->drawColor), qlonglong(e->foreColor), SiNo(e->marked), qlonglong(e->userData),
@@ -284,19 +284,19 @@ class Guardado {
     }
     for (int ptem : quitados) {
       Elimina_Datos_De_Proceso(ptem);
-      const QVariantList valores{Clave(), clave_, ptem};
-      Base().Execute(QStringLiteral("DELETE FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ? AND "
+      const QVariantList valores{ClaveAlmacenDiagrama(), clave_, ptem};
+      BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ? AND "
                                     "IFNULL(depro_ptem, 0) = ?"),
                      valores, dbFailOnError);
-      Base().Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ? AND "
+      BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ? AND "
                                     "IFNULL(tran_ptem, 0) = ?"),
                      valores, dbFailOnError);
     }
     // Process node rows of numbers not drawn; connectors (no number) are the ones just written.
-    auto rs = Base().OpenRecordset(
+    auto rs = BaseAlmacenDiagrama().OpenRecordset(
         QStringLiteral("SELECT nodo_clve, nodo_ptem FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND "
                        "nodo_tag = 'Proceso'"),
-        {Clave(), clave_}, dbOpenSnapshot);
+        {ClaveAlmacenDiagrama(), clave_}, dbOpenSnapshot);
     std::vector<qint64> sobran;
     for (; !rs.Eof(); rs.MoveNext()) {
       const QVariant ptem = rs[QStringLiteral("nodo_ptem")];
@@ -307,10 +307,10 @@ class Guardado {
 
   // The diagram keeps a transfer row exactly for each shown transfer tagged total or partial.
   void QuitaTransferenciasSobrantes() {
-    auto rs = Base().OpenRecordset(
+    auto rs = BaseAlmacenDiagrama().OpenRecordset(
         QStringLiteral("SELECT rowid AS fila, tran_ptem, tran_dest FROM TRANSFEREN WHERE tran_clve_sis = ? AND "
                        "tran_diag = ?"),
-        {Clave(), clave_}, dbOpenSnapshot);
+        {ClaveAlmacenDiagrama(), clave_}, dbOpenSnapshot);
     std::vector<qint64> sobran;
     for (; !rs.Eof(); rs.MoveNext()) {
       const QString llave = QString::number(core::Entero_Guardado(rs[QStringLiteral("tran_ptem")])) + QLatin1Char('|') +
@@ -318,7 +318,7 @@ class Guardado {
       if (!transferencias_.contains(llave)) sobran.push_back(rs[QStringLiteral("fila")].toLongLong());
     }
     for (qint64 f : sobran)
-      Base().Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE rowid = ?"), {f}, dbFailOnError);
+      BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE rowid = ?"), {f}, dbFailOnError);
   }
 
   Diagrama& d_;
@@ -405,7 +405,7 @@ void Restaura_Enlace(Enlace& e, const db::Recordset& rs) {
 }  // namespace
 
 void Guarda_Diagrama_En_Base_De_Datos(Diagrama& d, int clave) {
-  db::Transaccion tx(Base());
+  db::Transaccion tx(BaseAlmacenDiagrama());
   try {
     Guardado(d, clave).Ejecuta();
     tx.Commit();
@@ -432,16 +432,16 @@ std::vector<FilaBitacoraDiagrama> Carga_Diagrama_De_Base_De_Datos(Diagrama& d, i
   // skipped keeps an index of an earlier drawing that must not place a link.
   QHash<qint64, int> indiceActual;
 
-  db::Transaccion tx(Base());
-  auto rs = Base().OpenRecordset(
+  db::Transaccion tx(BaseAlmacenDiagrama());
+  auto rs = BaseAlmacenDiagrama().OpenRecordset(
       QStringLiteral("SELECT nodo_clve, nodo_tag, nodo_Left, nodo_Top, nodo_Text, nodo_nump, nodo_ptem, nodo_index_g "
                      "FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? ORDER BY nodo_clve"),
-      {Clave(), clave}, dbOpenSnapshot);
-  auto anotaIndice = Base().Prepare(QStringLiteral("UPDATE NODOS SET nodo_index_c = ? WHERE nodo_clve = ?"));
+      {ClaveAlmacenDiagrama(), clave}, dbOpenSnapshot);
+  auto anotaIndice = BaseAlmacenDiagrama().Prepare(QStringLiteral("UPDATE NODOS SET nodo_index_c = ? WHERE nodo_clve = ?"));
   auto transferencias = [&](const QVariant& ptem) {
-    return Base().OpenRecordset(
+    return BaseAlmacenDiagrama().OpenRecordset(
         QStringLiteral("SELECT * FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ? AND tran_ptem = ?"),
-        {Clave(), clave, ptem.isNull() ? QVariant(0) : ptem}, dbOpenSnapshot);
+        {ClaveAlmacenDiagrama(), clave, ptem.isNull() ? QVariant(0) : ptem}, dbOpenSnapshot);
   };
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString tag = Texto(rs[QStringLiteral("nodo_tag")]);
@@ -478,8 +478,8 @@ std::vector<FilaBitacoraDiagrama> Carga_Diagrama_De_Base_De_Datos(Diagrama& d, i
   }
   tx.Commit();
 
-  auto enlaces = Base().OpenRecordset(QStringLiteral("SELECT * FROM LINKS WHERE link_clve_sis = ? AND link_diag = ?"),
-                                      {Clave(), clave}, dbOpenSnapshot);
+  auto enlaces = BaseAlmacenDiagrama().OpenRecordset(QStringLiteral("SELECT * FROM LINKS WHERE link_clve_sis = ? AND link_diag = ?"),
+                                      {ClaveAlmacenDiagrama(), clave}, dbOpenSnapshot);
   for (; !enlaces.Eof(); enlaces.MoveNext()) {
     const QVariant org = enlaces[QStringLiteral("link_Org")];
     const QVariant dst = enlaces[QStringLiteral("link_Dst")];
@@ -500,7 +500,7 @@ void Dibuja_Diagrama_Guardado(Diagrama& d, int clave) {
   // The load repairs the rows it reads as it draws them; those repairs are the editor's to keep.
   // Here they run inside a transaction that is never committed, so the drawing comes out as the
   // editor would show it and the file is left as it was.
-  db::Transaccion intacta(Base());
+  db::Transaccion intacta(BaseAlmacenDiagrama());
   Carga_Diagrama_De_Base_De_Datos(d, clave);
 }
 
@@ -508,25 +508,25 @@ void Elimina_Datos_De_Proceso(int proceso) {
   static const char* kTablas[][2] = {{"PCONSUM", "pcon"}, {"CONSCOMB", "comb"},     {"PROCOM", "prco"},
                                      {"PGENER", "pgen"},  {"DUCTEMI", "duce"},      {"CONTAPARMNOR", "copn"},
                                      {"EMIATM", "eatm"},  {"OEMIATM", "eatm"}};
-  db::Transaccion tx(Base());
+  db::Transaccion tx(BaseAlmacenDiagrama());
   for (const auto& t : kTablas) {
     const QString p = QLatin1String(t[1]);
     QString sql = QStringLiteral("DELETE FROM ") + QLatin1String(t[0]) + QStringLiteral(" WHERE ") + p +
                   QStringLiteral("_clve_sis = ? AND (") + p + QStringLiteral("_ptem = ?");
-    QVariantList valores{Clave(), proceso};
+    QVariantList valores{ClaveAlmacenDiagrama(), proceso};
     // A generation point names its process in its own column too.
     if (p == QLatin1String("pgen")) {
       sql += QStringLiteral(" OR pgen_pgen = ?");
       valores << proceso;
     }
-    Base().Execute(sql + QStringLiteral(")"), valores, dbFailOnError);
+    BaseAlmacenDiagrama().Execute(sql + QStringLiteral(")"), valores, dbFailOnError);
   }
   tx.Commit();
 }
 
 void Elimina_Procesos_Borrados(int clave) {
-  db::Transaccion tx(Base());
-  const QVariantList diagrama{Clave(), clave};
+  db::Transaccion tx(BaseAlmacenDiagrama());
+  const QVariantList diagrama{ClaveAlmacenDiagrama(), clave};
   std::vector<FilaNodo> nodos =
       Lee_Nodos_Proceso(QStringLiteral("nodo_clve_sis = ? AND nodo_diag = ? AND nodo_tag = 'Proceso'"), diagrama);
   const std::vector<FilaProceso> procesos = Lee_Procesos(clave);
@@ -548,9 +548,9 @@ void Elimina_Procesos_Borrados(int clave) {
     if (dibujado) continue;
     const int ptem = core::Entero_Guardado(f.ptem);
     Elimina_Datos_De_Proceso(ptem);
-    Base().Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_ptem = ?"),
+    BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_ptem = ?"),
                    diagrama + QVariantList{QString::number(ptem)}, dbFailOnError);
-    Base().Execute(QStringLiteral("DELETE FROM DESCPRO WHERE rowid = (SELECT rowid FROM DESCPRO WHERE depro_clve_sis = ? "
+    BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM DESCPRO WHERE rowid = (SELECT rowid FROM DESCPRO WHERE depro_clve_sis = ? "
                                   "AND depro_diag = ? AND IFNULL(depro_ptem, 0) = ? AND IFNULL(depro_subn, '') = ? "
                                   "ORDER BY rowid LIMIT 1)"),
                    diagrama + QVariantList{ptem, Texto(f.subn)}, dbFailOnError);
@@ -559,8 +559,8 @@ void Elimina_Procesos_Borrados(int clave) {
 }
 
 void Depura_Nodos_Repetidos(int clave) {
-  db::Transaccion tx(Base());
-  const std::vector<FilaNodo> nodos = Lee_Nodos_Proceso(QStringLiteral("nodo_clve_sis = ? AND nodo_diag = ?"), {Clave(), clave});
+  db::Transaccion tx(BaseAlmacenDiagrama());
+  const std::vector<FilaNodo> nodos = Lee_Nodos_Proceso(QStringLiteral("nodo_clve_sis = ? AND nodo_diag = ?"), {ClaveAlmacenDiagrama(), clave});
   QSet<qint64> borrados;
   for (const FilaProceso& f : Lee_Procesos(clave)) {
     bool primero = true;
@@ -583,16 +583,16 @@ void Depura_Conectores_Repetidos(int clave) {
     QString texto, top, left;
   };
   std::vector<Conector> conectores;
-  auto rs = Base().OpenRecordset(
+  auto rs = BaseAlmacenDiagrama().OpenRecordset(
       QStringLiteral("SELECT nodo_clve, nodo_Text, nodo_Top, nodo_Left FROM NODOS WHERE nodo_clve_sis = ? AND "
                      "nodo_diag = ? AND nodo_tag = 'Conector' ORDER BY nodo_clve"),
-      {Clave(), clave}, dbOpenSnapshot);
+      {ClaveAlmacenDiagrama(), clave}, dbOpenSnapshot);
   auto comoTexto = [](const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15); };
   for (; !rs.Eof(); rs.MoveNext())
     conectores.push_back({rs[QStringLiteral("nodo_clve")].toLongLong(), Texto(rs[QStringLiteral("nodo_Text")]),
                           comoTexto(rs[QStringLiteral("nodo_Top")]), comoTexto(rs[QStringLiteral("nodo_Left")])});
 
-  db::Transaccion tx(Base());
+  db::Transaccion tx(BaseAlmacenDiagrama());
   QSet<qint64> borrados;
   for (const Conector& c : conectores) {
     if (borrados.contains(c.clve)) continue;
@@ -612,11 +612,11 @@ void Depura_Conectores_Repetidos(int clave) {
 }
 
 void Depura_Procesos_Huerfanos() {
-  db::Transaccion tx(Base());
-  const QVariantList reporte{Clave()};
+  db::Transaccion tx(BaseAlmacenDiagrama());
+  const QVariantList reporte{ClaveAlmacenDiagrama()};
   auto procesosDelReporte = [&] {
     std::vector<std::pair<qint64, FilaProceso>> filas;
-    auto rs = Base().OpenRecordset(
+    auto rs = BaseAlmacenDiagrama().OpenRecordset(
         QStringLiteral("SELECT rowid AS fila, depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"),
         reporte, dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -645,13 +645,13 @@ void Depura_Procesos_Huerfanos() {
       return Mismo_Proceso(n.nump, n.ptem, f.subn, f.ptem);
     });
     if (dibujado) continue;
-    Base().Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND IFNULL(tran_ptem, 0) = ?"),
-                   {Clave(), core::Entero_Guardado(f.ptem)}, dbFailOnError);
-    Base().Execute(QStringLiteral("DELETE FROM DESCPRO WHERE rowid = ?"), {fila}, dbFailOnError);
+    BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND IFNULL(tran_ptem, 0) = ?"),
+                   {ClaveAlmacenDiagrama(), core::Entero_Guardado(f.ptem)}, dbFailOnError);
+    BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM DESCPRO WHERE rowid = ?"), {fila}, dbFailOnError);
   }
 
   // A diagram that holds neither a process nor a connector any more.
-  Base().Execute(QStringLiteral("DELETE FROM DIAGRAMA WHERE diag_clve_sis = ? "
+  BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM DIAGRAMA WHERE diag_clve_sis = ? "
                                 "AND NOT EXISTS (SELECT 1 FROM DESCPRO WHERE depro_clve_sis = diag_clve_sis AND depro_diag = diag_clve) "
                                 "AND NOT EXISTS (SELECT 1 FROM NODOS WHERE nodo_clve_sis = diag_clve_sis AND nodo_diag = diag_clve)"),
                  reporte, dbFailOnError);

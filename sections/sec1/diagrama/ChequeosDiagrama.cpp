@@ -14,11 +14,11 @@ namespace {
 const QString kSalto = QStringLiteral("\r\n");
 const QString kTitulo = QStringLiteral("Diagrama");
 
-const QString& Clave() { return core::G().gsReporte[0]; }
-db::Database& Base() { return core::G().gdbBase; }
+const QString& ClaveChequeosDiagrama() { return core::G().gsReporte[0]; }
+db::Database& BaseChequeosDiagrama() { return core::G().gdbBase; }
 
 bool Hay_Renglones(const QString& sql, const QVariantList& valores) {
-  auto rs = Base().OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  auto rs = BaseChequeosDiagrama().OpenRecordset(sql, valores, db::dbOpenSnapshot);
   const bool hay = !rs.Eof();
   rs.Close();
   return hay;
@@ -57,7 +57,7 @@ QString Revisa_Numeros_Otros_Diagramas(const Diagrama& d, std::optional<int> exc
   for (int b = 1; b + kDesplazamientoEtiqueta <= d.Count(); ++b) {
     if (d.Node(b).tag != QLatin1String("Proceso")) continue;
     const QString numero = d.Node(b + kDesplazamientoEtiqueta).text.trimmed();
-    QVariantList valores{Clave(), numero};
+    QVariantList valores{ClaveChequeosDiagrama(), numero};
     if (excluido) valores << *excluido;
     if (Hay_Renglones(sql, valores)) lista += kSalto + QLatin1Char('-') + numero;
   }
@@ -95,7 +95,7 @@ void Cuenta_Simbolos(const Diagrama& d, const QString& numero, ConteoDiagramas& 
 std::vector<Aviso> Evalua_Criterios_Recorrido(const ConteoDiagramas& c, int ultimoGuardado,
                                               const QString& actividad, bool avisosTablas) {
   std::vector<Aviso> avisos;
-  const QVariantList reporte{Clave()};
+  const QVariantList reporte{ClaveChequeosDiagrama()};
 
   // Criterion 23: hazardous waste drawn somewhere and transferred somewhere, over the report.
   QString aviso;
@@ -179,11 +179,11 @@ bool Es_Diagrama_De_Servicios(const QString& nombre) {
 std::vector<Aviso> Evalua_Criterio_24() {
   bool servicios = false;
   {
-    auto rs = Base().OpenRecordset(
+    auto rs = BaseChequeosDiagrama().OpenRecordset(
         QStringLiteral("SELECT d.diag_nomb FROM DIAGRAMA d WHERE d.diag_clve_sis = ? AND d.diag_clve IN "
                        "(SELECT COALESCE(p.depro_diag, 0) FROM DESCPRO p WHERE p.depro_clve_sis = ? AND "
                        "p.depro_comb = 'SI')"),
-        {Clave(), Clave()}, db::dbOpenSnapshot);
+        {ClaveChequeosDiagrama(), ClaveChequeosDiagrama()}, db::dbOpenSnapshot);
     for (; !rs.Eof() && !servicios; rs.MoveNext())
       servicios = Es_Diagrama_De_Servicios(rs[QStringLiteral("diag_nomb")].toString());
   }

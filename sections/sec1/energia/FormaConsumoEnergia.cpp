@@ -25,8 +25,8 @@ namespace {
 
 constexpr int kTeclaSuprimir = 46;
 constexpr int kAltoEncabezado = 576;
-constexpr int kAltoRenglon = 288;
-const QString kCr = QStringLiteral("\r");
+constexpr int kAltoRenglonFormaConsumoEnergia = 288;
+const QString kCrFormaConsumoEnergia = QStringLiteral("\r");
 
 }  // namespace
 
@@ -114,7 +114,7 @@ void FormaConsumoEnergia::Arma_Grid(const QStringList& encabezados,
     mshGrid->SetColWidth(c, ancho(encabezados[c - 1]));
   }
   mshGrid->SetRowHeight(0, kAltoEncabezado);
-  mshGrid->SetRowHeight(1, kAltoRenglon);
+  mshGrid->SetRowHeight(1, kAltoRenglonFormaConsumoEnergia);
   mshGrid->SetRow(1);
   mshGrid->SetCol(1);
   bDibujando = dibujando;
@@ -226,7 +226,7 @@ void FormaConsumoEnergia::Llena_Consumos() {
   for (; !rs.Eof(); rs.MoveNext()) {
     ++fila;
     if (fila > 1) mshGrid->SetRows(mshGrid->Rows() + 1);
-    mshGrid->SetRowHeight(fila, kAltoRenglon);
+    mshGrid->SetRowHeight(fila, kAltoRenglonFormaConsumoEnergia);
     Consumo c;
     c.combustible = core::Texto_Campo(rs.Fields(0).Value());
     c.cantidad = rs.Fields(1).Value();

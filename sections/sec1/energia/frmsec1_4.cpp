@@ -31,16 +31,16 @@ namespace {
 
 using core::G;
 
-const QString kCr = QStringLiteral("\r");
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kTeclasEditor = core::kTeclasAperturaCelda;
-constexpr int kAltoRenglon = 288;
+const QString kCrSec1_4 = QStringLiteral("\r");
+const QString kCrLfSec1_4 = QStringLiteral("\r\n");
+const QString kTeclasEditorSec1_4 = core::kTeclasAperturaCelda;
+constexpr int kAltoRenglonSec1_4 = 288;
 
 // Layout, in twips.
-constexpr int kAncho = 7900;
-constexpr int kAlto = 6900;
+constexpr int kAnchoSec1_4 = 7900;
+constexpr int kAltoSec1_4 = 6900;
 
-std::vector<FormaConsumoEnergia::Opcion> Opciones() {
+std::vector<FormaConsumoEnergia::Opcion> OpcionesSec1_4() {
   return {{QStringLiteral("Proceso Productivo"), QStringLiteral("PP"), 0x00FF0000, true},
           {QStringLiteral("Servicios Auxiliares"), QStringLiteral("SA"), 0x000080FF, true},
           {QStringLiteral("Autogeneración de Energía Eléctrica"), QStringLiteral("AE"), 0x000000FF, true}};
@@ -48,7 +48,7 @@ std::vector<FormaConsumoEnergia::Opcion> Opciones() {
 
 }  // namespace
 
-frmsec1_4::frmsec1_4() : FormaConsumoEnergia(QStringLiteral("frmsec1_4"), Opciones()) {
+frmsec1_4::frmsec1_4() : FormaConsumoEnergia(QStringLiteral("frmsec1_4"), OpcionesSec1_4()) {
   Crea_Controles();
   connect(cmdAgregar, &ui::CommandButton::Click, this, &frmsec1_4::cmdAgregar_Click);
   connect(Text1, &ui::TextBox::KeyPress, this, &frmsec1_4::Text1_KeyPress);
@@ -60,22 +60,22 @@ frmsec1_4::~frmsec1_4() = default;
 
 void frmsec1_4::Crea_Controles() {
   SetCaption(QStringLiteral("1.4 Consumo energético"));
-  Move(0, 0, kAncho, kAlto);
+  Move(0, 0, kAnchoSec1_4, kAltoSec1_4);
   lblTituloprincipal =
-      Crea_Titulo(QStringLiteral("lblTituloprincipal"), QStringLiteral("1.4 Consumo energético"), 60, kAncho);
+      Crea_Titulo(QStringLiteral("lblTituloprincipal"), QStringLiteral("1.4 Consumo energético"), 60, kAnchoSec1_4);
   lblTitulo1 =
       Crea_Titulo(QStringLiteral("lblTitulo1"),
-                  QStringLiteral("1.4.1 Consumo anual de combustibles para uso energético"), 390, kAncho);
+                  QStringLiteral("1.4.1 Consumo anual de combustibles para uso energético"), 390, kAnchoSec1_4);
   Label1->SetCaption(QStringLiteral("Área de Consumo"));
   Label1->Move(240, 810, 2400, 255);
-  Shape1->Move(120, 750, kAncho - 360, 720);
+  Shape1->Move(120, 750, kAnchoSec1_4 - 360, 720);
   optTipoConsumo(0)->Move(240, 1095, 2000, 300);
   optTipoConsumo(1)->Move(2280, 1095, 2160, 300);
   optTipoConsumo(2)->Move(4440, 1095, 3240, 300);
-  Line1->SetPuntos(120, 1545, kAncho - 240, 1545);
-  Shape2->Move(120, 1620, kAncho - 360, 3180);
-  mshGrid->Move(240, 1710, kAncho - 600, 3000);
-  Shape3->Move(120, 4875, kAncho - 360, 720);
+  Line1->SetPuntos(120, 1545, kAnchoSec1_4 - 240, 1545);
+  Shape2->Move(120, 1620, kAnchoSec1_4 - 360, 3180);
+  mshGrid->Move(240, 1710, kAnchoSec1_4 - 600, 3000);
+  Shape3->Move(120, 4875, kAnchoSec1_4 - 360, 720);
   int izquierda = 240;
   for (ui::CommandButton* b : {cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar}) {
     b->Move(izquierda, 4950, 1290, 570);
@@ -83,7 +83,7 @@ void frmsec1_4::Crea_Controles() {
   }
   lblMensajeAdj = new ui::Label(this, QStringLiteral("lblMensajeAdj"));
   lblMensajeAdj->SetWordWrap(true);
-  lblMensajeAdj->Move(120, 5700, kAncho - 360, 900);
+  lblMensajeAdj->Move(120, 5700, kAnchoSec1_4 - 360, 900);
   Text1->SetMaxLength(20);
   List1->Move(0, 0, 2000, 840);
 }
@@ -94,10 +94,10 @@ void frmsec1_4::Form_Load() {
   core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   core::Configura_Botones_Forma(*this, 230);
   lblMensajeAdj->SetCaption(
-      QStringLiteral("Adjuntar documentos escaneados de las autorizaciones correspondientes") + kCrLf +
+      QStringLiteral("Adjuntar documentos escaneados de las autorizaciones correspondientes") + kCrLfSec1_4 +
       QStringLiteral(
           "*    Adjuntar Autorización-KAMBIROT de  la empresa formuladora o nombre (archivo escaneado).") +
-      kCrLf +
+      kCrLfSec1_4 +
       QStringLiteral("**  Adjuntar Autorización-KAMBIROT para reciclaje energético (archivo escaneado)."));
   bModificado = false;
   core::Llena_Combo_Clave_Descripcion(
@@ -158,7 +158,7 @@ bool frmsec1_4::Lee_Renglon(int fila, Consumo& c) {
 
 void frmsec1_4::Agrega_Renglon() {
   mshGrid->SetRows(mshGrid->Rows() + 1);
-  for (int r = 1; r < mshGrid->Rows(); ++r) mshGrid->SetRowHeight(r, kAltoRenglon);
+  for (int r = 1; r < mshGrid->Rows(); ++r) mshGrid->SetRowHeight(r, kAltoRenglonSec1_4);
   const int nueva = mshGrid->Rows() - 1;
   mshGrid->SetRow(nueva);
   Marca_Modificado();
@@ -172,7 +172,7 @@ void frmsec1_4::cmdAgregar_Click() { Agrega_Renglon(); }
 
 void frmsec1_4::mshGrid_KeyPress(int& KeyAscii) {
   const bool enter = KeyAscii == core::kTeclaEnter;
-  if (!enter && !kTeclasEditor.contains(QChar(core::Mayuscula_Ansi(KeyAscii)))) return;
+  if (!enter && !kTeclasEditorSec1_4.contains(QChar(core::Mayuscula_Ansi(KeyAscii)))) return;
   const int tecla = KeyAscii;
   KeyAscii = 0;
   const int fila = mshGrid->Row();
@@ -294,7 +294,7 @@ void frmsec1_4::Guarda() {
       }
     } else if (ui::MsgBox(
                    QStringLiteral("Esta acción implica borrar toda la información relacionada a esta tabla") +
-                       kCrLf + QStringLiteral("¿Desea continuar?"),
+                       kCrLfSec1_4 + QStringLiteral("¿Desea continuar?"),
                    ui::vbInformation | ui::vbYesNo, QStringLiteral("Confirme")) == ui::vbNo) {
       return;
     }
@@ -317,7 +317,7 @@ void frmsec1_4::Guarda() {
 bool frmsec1_4::Revisa_Renglones() { return Revisa_Celdas_Vacias(false) || Verifica_Combustible_Repetido(); }
 
 bool frmsec1_4::Revisa_Celdas_Vacias(bool omiteVacios) {
-  const QString mensajes[] = {QStringLiteral("Especifique el Tipo de Combustible. ") + kCr +
+  const QString mensajes[] = {QStringLiteral("Especifique el Tipo de Combustible. ") + kCrSec1_4 +
                                   QStringLiteral("En caso de no aplicar escribir NA."),
                               QStringLiteral("Especifique la cantidad."),
                               QStringLiteral("Especifique la Unidad")};
@@ -348,7 +348,7 @@ bool frmsec1_4::Verifica_Combustible_Repetido() {
   if (primera < 0) return false;
   Resalta_Celda(gemela, 1, kColorAtencion);
   if (ui::MsgBox(
-          QStringLiteral("Este producto ya existe ") + kCr + QStringLiteral("¿Desea eliminar el renglon? "),
+          QStringLiteral("Este producto ya existe ") + kCrSec1_4 + QStringLiteral("¿Desea eliminar el renglon? "),
           ui::vbExclamation | ui::vbYesNo, QStringLiteral("Nombre existente.")) == ui::vbYes)
     Elimina_Renglon();
   return true;

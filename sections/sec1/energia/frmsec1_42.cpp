@@ -26,25 +26,25 @@ namespace {
 
 using core::G;
 
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kTeclasEditor = core::kTeclasAperturaCelda;
+const QString kCrLfSec1_42 = QStringLiteral("\r\n");
+const QString kTeclasEditorSec1_42 = core::kTeclasAperturaCelda;
 constexpr int kAnchoColumna = 1800;
 // A quantity is a number other than zero; its zero is refused once typed whole, so "0.5" can be
 // typed through its leading "0".
 const core::ReglaNumero kReglaCantidad{.distintoDeCero = true};
 
 // Layout, in twips.
-constexpr int kAncho = 7300;
-constexpr int kAlto = 4800;
+constexpr int kAnchoSec1_42 = 7300;
+constexpr int kAltoSec1_42 = 4800;
 
-std::vector<FormaConsumoEnergia::Opcion> Opciones() {
+std::vector<FormaConsumoEnergia::Opcion> OpcionesSec1_42() {
   return {{QStringLiteral("Suministro Externo"), QStringLiteral("SE"), 0x00596235, true},
           {QStringLiteral("Autogeneración"), QString(), 0x00000080, false}};
 }
 
 }  // namespace
 
-frmsec1_42::frmsec1_42() : FormaConsumoEnergia(QStringLiteral("frmsec1_42"), Opciones()) {
+frmsec1_42::frmsec1_42() : FormaConsumoEnergia(QStringLiteral("frmsec1_42"), OpcionesSec1_42()) {
   Crea_Controles();
   connect(Text1, &ui::TextBox::KeyPress, this, &frmsec1_42::Text1_KeyPress);
   connect(Text1, &ui::TextBox::Change, this, &frmsec1_42::Text1_Change);
@@ -54,20 +54,20 @@ frmsec1_42::frmsec1_42() : FormaConsumoEnergia(QStringLiteral("frmsec1_42"), Opc
 
 void frmsec1_42::Crea_Controles() {
   SetCaption(QStringLiteral("1.4.2 Consumo anual, autogeneración y transferencia de energía eléctrica."));
-  Move(0, 0, kAncho, kAlto);
+  Move(0, 0, kAnchoSec1_42, kAltoSec1_42);
   lblTitulo1 =
-      Crea_Titulo(QStringLiteral("lblTitulo1"), QStringLiteral("1.4 Consumo energético"), 60, kAncho);
+      Crea_Titulo(QStringLiteral("lblTitulo1"), QStringLiteral("1.4 Consumo energético"), 60, kAnchoSec1_42);
   lblTitulo2 = Crea_Titulo(QStringLiteral("lblTitulo2"),
-                           QStringLiteral("1.4.2 Consumo anual, de energía eléctrica"), 390, kAncho);
+                           QStringLiteral("1.4.2 Consumo anual, de energía eléctrica"), 390, kAnchoSec1_42);
   Shape1->Move(120, 780, 2280, 1500);
   optTipoConsumo(0)->Move(240, 1080, 2040, 300);
   optTipoConsumo(1)->Move(240, 1500, 2040, 300);
   Label1->SetCaption(QStringLiteral("Consumo Anual"));
   Label1->Move(2640, 810, 3720, 255);
-  Line1->SetPuntos(2520, 1095, kAncho - 240, 1095);
-  Shape2->Move(2520, 780, kAncho - 2760, 2220);
+  Line1->SetPuntos(2520, 1095, kAnchoSec1_42 - 240, 1095);
+  Shape2->Move(2520, 780, kAnchoSec1_42 - 2760, 2220);
   mshGrid->Move(2640, 1200, 280 + 2 * kAnchoColumna + 120, 1680);
-  Shape3->Move(120, 3150, kAncho - 360, 720);
+  Shape3->Move(120, 3150, kAnchoSec1_42 - 360, 720);
   int izquierda = 240;
   for (ui::CommandButton* b : {cmdGuardar, cmdEliminar, cmdCancelar, cmdCerrar}) {
     b->Move(izquierda, 3225, 1290, 570);
@@ -119,7 +119,7 @@ bool frmsec1_42::Lee_Renglon(int fila, Consumo& c) {
 
 void frmsec1_42::mshGrid_KeyPress(int& KeyAscii) {
   const bool enter = KeyAscii == core::kTeclaEnter;
-  if (!enter && !kTeclasEditor.contains(QChar(core::Mayuscula_Ansi(KeyAscii)))) return;
+  if (!enter && !kTeclasEditorSec1_42.contains(QChar(core::Mayuscula_Ansi(KeyAscii)))) return;
   const int tecla = KeyAscii;
   KeyAscii = 0;
   const int fila = mshGrid->Row();
@@ -211,13 +211,13 @@ void frmsec1_42::Guarda() {
     if (ui::MsgBox(
             QStringLiteral("Se detectaron datos faltantes, se eliminarán los renglones que no tengan la "
                            "información mínima") +
-                kCrLf + QStringLiteral("¿Desea continuar y eliminar los registros?"),
+                kCrLfSec1_42 + QStringLiteral("¿Desea continuar y eliminar los registros?"),
             ui::vbQuestion | ui::vbYesNo, QStringLiteral("Datos faltantes")) == ui::vbNo)
       return;
     mshGrid->SetFocus();
   }
   if (Verifica_Cantidad_Repetida()) {
-    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos") + kCrLf + QStringLiteral("Verifique"),
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos") + kCrLfSec1_42 + QStringLiteral("Verifique"),
                ui::vbOKOnly);
     return;
   }

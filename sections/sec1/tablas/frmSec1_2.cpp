@@ -35,13 +35,13 @@ namespace zqv::sec1 {
 
 namespace {
 
-constexpr int kColumnas = 9;
-constexpr long kColorIncompleto = 12640511;
+constexpr int kColumnasSec1_2 = 9;
+constexpr long kColorIncompletoSec1_2 = 12640511;
 constexpr long kColorRepetidoA = 0x80000018L;
 constexpr long kColorRepetidoB = 0x80000005L;
 constexpr long kColorProceso = 0x00800080L;
 constexpr long kColorServicios = 0x000000C0L;
-const char* const kEncabezados[kColumnas] = {"",
+const char* const kEncabezadosSec1_2[kColumnasSec1_2] = {"",
                                              "Comercial",
                                              "Químico",
                                              "Número CAS",
@@ -50,7 +50,7 @@ const char* const kEncabezados[kColumnas] = {"",
                                              "Forma de Almacenamiento",
                                              "Cantidad de Consumo Anual",
                                              "Unidad de Consumo"};
-constexpr int kAnchos[kColumnas] = {285, 1380, 1560, 1560, 1215, 1440, 1590, 1560, 1380};
+constexpr int kAnchosSec1_2[kColumnasSec1_2] = {285, 1380, 1560, 1560, 1215, 1440, 1590, 1560, 1380};
 
 }  // namespace
 
@@ -174,13 +174,13 @@ void frmSec1_2::Configura_Grid() {
   Ignora_Errores([&] {
     bDibujando_ = false;
     mshGrid->Clear();
-    mshGrid->SetCols(kColumnas);
+    mshGrid->SetCols(kColumnasSec1_2);
     mshGrid->SetRows(2);
     mshGrid->SetFixedRows(1);
     mshGrid->SetFixedCols(1);
-    for (int c = 0; c < kColumnas; ++c) {
-      mshGrid->SetTextMatrix(0, c, QString::fromUtf8(kEncabezados[c]));
-      mshGrid->SetColWidth(c, kAnchos[c]);
+    for (int c = 0; c < kColumnasSec1_2; ++c) {
+      mshGrid->SetTextMatrix(0, c, QString::fromUtf8(kEncabezadosSec1_2[c]));
+      mshGrid->SetColWidth(c, kAnchosSec1_2[c]);
     }
     mshGrid->SetWordWrap(true);
     mshGrid->SetRowHeight(0, Combo1->Height() * 2);
@@ -282,7 +282,7 @@ void frmSec1_2::cmdEliminar_Click() {
   const int fila = mshGrid->Row();
   if (fila == 0) return;
   if (mshGrid->Rows() == 2) {
-    for (int c = 1; c < kColumnas; ++c) mshGrid->SetTextMatrix(1, c, QString());
+    for (int c = 1; c < kColumnasSec1_2; ++c) mshGrid->SetTextMatrix(1, c, QString());
     return;
   }
   mshGrid->RemoveItem(fila);
@@ -395,7 +395,7 @@ void frmSec1_2::mshGrid_Scroll() {
 
 void frmSec1_2::Avanza_Celda() {
   const int col = mshGrid->Col();
-  if (col < kColumnas - 1) {
+  if (col < kColumnasSec1_2 - 1) {
     mshGrid->SetCol(col + 1);
     return;
   }
@@ -473,7 +473,7 @@ void frmSec1_2::Combo1_KeyPress(int& KeyAscii) {
     KeyAscii = 0;
   } else if (KeyAscii == 13) {
     Combo1->SetVisible(false);
-    if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
+    if (mshGrid->Col() < kColumnasSec1_2 - 1) mshGrid->SetCol(mshGrid->Col() + 1);
     mshGrid->setFocus();
     KeyAscii = 0;
   }
@@ -496,7 +496,7 @@ bool frmSec1_2::Marca_Celdas_Vacias(int fila) {
   for (int c : {1, 4, 5, 6, 7, 8}) {
     if (!mshGrid->TextMatrix(fila, c).trimmed().isEmpty()) continue;
     incompleto = true;
-    Colorea_Celda(*mshGrid, fila, c, kColorIncompleto, true);
+    Colorea_Celda(*mshGrid, fila, c, kColorIncompletoSec1_2, true);
   }
   return incompleto;
 }
@@ -509,7 +509,7 @@ bool frmSec1_2::Revisa_NoCas() {
     if (!quimico.isEmpty() && quimico.toLower() != QLatin1String("na") &&
         mshGrid->TextMatrix(f, 3).isEmpty()) {
       falla = true;
-      Colorea_Celda(*mshGrid, f, 3, kColorIncompleto, true);
+      Colorea_Celda(*mshGrid, f, 3, kColorIncompletoSec1_2, true);
     }
   }
   return falla;

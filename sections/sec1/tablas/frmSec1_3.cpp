@@ -30,10 +30,10 @@ namespace zqv::sec1 {
 
 namespace {
 
-constexpr int kColumnas = 8;
-constexpr long kColorIncompleto = 10735588;
+constexpr int kColumnasSec1_3 = 8;
+constexpr long kColorIncompletoSec1_3 = 10735588;
 constexpr long kColorRepetido = 0x80000018L;
-const char* const kEncabezados[kColumnas] = {"",
+const char* const kEncabezadosSec1_3[kColumnasSec1_3] = {"",
                                              "Nombre del producto o subproducto",
                                              "Nombre Químico",
                                              "Estado Físico",
@@ -41,7 +41,7 @@ const char* const kEncabezados[kColumnas] = {"",
                                              "* Capacidad de producción instalada",
                                              "Cantidad de producción anual",
                                              "Unidad de producción anual"};
-constexpr int kAnchos[kColumnas] = {285, 1425, 1155, 1155, 1425, 1245, 1245, 1425};
+constexpr int kAnchosSec1_3[kColumnasSec1_3] = {285, 1425, 1155, 1155, 1425, 1245, 1245, 1425};
 
 }  // namespace
 
@@ -166,15 +166,15 @@ void frmSec1_3::Configura_Grid_Productos() {
   bDibujando_ = false;
   Ignora_Errores([&] {
     mshGrid->Clear();
-    mshGrid->SetCols(kColumnas);
+    mshGrid->SetCols(kColumnasSec1_3);
     mshGrid->SetRows(2);
     mshGrid->SetFixedRows(1);
     mshGrid->SetFixedCols(1);
     mshGrid->SetRow(1);
     mshGrid->SetCol(1);
-    for (int c = 0; c < kColumnas; ++c) {
-      mshGrid->SetTextMatrix(0, c, QString::fromUtf8(kEncabezados[c]));
-      mshGrid->SetColWidth(c, kAnchos[c]);
+    for (int c = 0; c < kColumnasSec1_3; ++c) {
+      mshGrid->SetTextMatrix(0, c, QString::fromUtf8(kEncabezadosSec1_3[c]));
+      mshGrid->SetColWidth(c, kAnchosSec1_3[c]);
     }
     mshGrid->SetWordWrap(true);
     mshGrid->SetRowHeight(0, Combo1->Height() * 3);
@@ -284,7 +284,7 @@ void frmSec1_3::Agrega_Producto() {
 
 void frmSec1_3::Elimina_Producto() {
   if (mshGrid->Rows() <= 2) {
-    for (int c = 1; c < kColumnas; ++c) mshGrid->SetTextMatrix(1, c, QString());
+    for (int c = 1; c < kColumnasSec1_3; ++c) mshGrid->SetTextMatrix(1, c, QString());
     mshGrid->SetRow(1);
   } else if (mshGrid->Row() > 0) {
     const int fila = mshGrid->Row();
@@ -408,7 +408,7 @@ void frmSec1_3::Texto_KeyPress(ui::TextBox& caja, int& KeyAscii) {
 void frmSec1_3::Escribe_Y_Avanza(ui::TextBox& caja, const QString& texto) {
   mshGrid->SetText(texto);
   Dibujo_De_Modificado();
-  if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
+  if (mshGrid->Col() < kColumnasSec1_3 - 1) mshGrid->SetCol(mshGrid->Col() + 1);
   caja.setVisible(false);
   caja.SetText(QString());
   mshGrid_EnterCell();
@@ -470,7 +470,7 @@ void frmSec1_3::List1_KeyPress(int& KeyAscii) {
 void frmSec1_3::List1_KeyDown(int& KeyCode, int) {
   // Tab moves one column to the right; the list writes its state as it loses the focus.
   if (KeyCode != ui::vbKeyTab) return;
-  if (mshGrid->Col() < kColumnas - 1) mshGrid->SetCol(mshGrid->Col() + 1);
+  if (mshGrid->Col() < kColumnasSec1_3 - 1) mshGrid->SetCol(mshGrid->Col() + 1);
   mshGrid->setFocus();
   KeyCode = 0;
 }
@@ -527,10 +527,10 @@ void frmSec1_3::Combo1_LostFocus() {
 
 bool frmSec1_3::Revisa_Renglon_Incompleto(int fila) {
   bool incompleto = false;
-  for (int c = 1; c < kColumnas; ++c) {
+  for (int c = 1; c < kColumnasSec1_3; ++c) {
     if (!mshGrid->TextMatrix(fila, c).isEmpty()) continue;
     incompleto = true;
-    Colorea_Celda(*mshGrid, fila, c, kColorIncompleto, true);
+    Colorea_Celda(*mshGrid, fila, c, kColorIncompletoSec1_3, true);
   }
   return incompleto;
 }

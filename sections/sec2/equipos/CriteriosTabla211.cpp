@@ -14,7 +14,7 @@ namespace zqv::sec2 {
 
 namespace {
 
-const QString kSeparador = QStringLiteral(", ");
+const QString kSeparadorCriteriosTabla211 = QStringLiteral(", ");
 
 // Records one criterion like the table's own, with the two twists some of these need: a
 // placeholder matched in either case, and a message box that words the failure its own way.
@@ -23,7 +23,7 @@ void Registra(short criterio, bool cumple, const QStringList& lista, const QStri
               const QString& textoCaja = QString()) {
   core::Registra_Criterio(
       criterio, cumple, titulo,
-      [&](QString m) { return m.replace(marcador, lista.join(kSeparador), mayusculas); }, false, textoCaja);
+      [&](QString m) { return m.replace(marcador, lista.join(kSeparadorCriteriosTabla211), mayusculas); }, false, textoCaja);
 }
 
 void No_Aplicable(short criterio) {
@@ -37,8 +37,8 @@ void Verifica_Consumo_Combustible(frmSec2_11& /*forma*/) {
   const BalanceCombustible b = Balance_Combustible(g.gdbBase, g.gsReporte[0]);
   core::Registra_Criterio(50, b.combustibles.isEmpty(), QStringLiteral("Verificar consumo de combustible(s)"),
                           [&](QString m) {
-                            m.replace(QStringLiteral("X y Y"), b.combustibles.join(kSeparador));
-                            return m.replace(QStringLiteral("X% y Y%"), b.porcentajes.join(kSeparador));
+                            m.replace(QStringLiteral("X y Y"), b.combustibles.join(kSeparadorCriteriosTabla211));
+                            return m.replace(QStringLiteral("X% y Y%"), b.porcentajes.join(kSeparadorCriteriosTabla211));
                           });
 }
 
@@ -93,7 +93,7 @@ void Criterios_Tipo_Equipo(frmSec2_11& forma) {
     Registra(68, e.excesoCombustible.isEmpty(), e.excesoCombustible, QStringLiteral("X"),
              QStringLiteral("Verificar tiempo de operación o duración anual"), Qt::CaseSensitive,
              QStringLiteral("Asegurarse que los consumo de combustible son correctos, para los equipos: ") +
-                 e.excesoCombustible.join(kSeparador) + QLatin1Char('.'));
+                 e.excesoCombustible.join(kSeparadorCriteriosTabla211) + QLatin1Char('.'));
   }
 
   Criterio_Equipos_De_Control(forma);

@@ -23,8 +23,8 @@ namespace {
 
 using core::G;
 
-constexpr int kAncho = 4935;
-constexpr int kAlto = 6690;
+constexpr int kAnchoSec1_1Pop2_11 = 4935;
+constexpr int kAltoSec1_1Pop2_11 = 6690;
 const char* const kEmisiones[3] = {"C", "F", "A"};
 const QString kTipEquipo = QStringLiteral(
     "Equipo (proceso, maquinaria o actividad), en la cual se generan contaminantes atmosféricos");
@@ -176,7 +176,7 @@ void frmSec1_1Pop2_11::Form_Load() {
     Unload();
     return;
   }
-  Coloca_Junto_Al_Diagrama(*this, kAncho, kAlto);
+  Coloca_Junto_Al_Diagrama(*this, kAnchoSec1_1Pop2_11, kAltoSec1_1Pop2_11);
   txtPunto->SetText(numero);
   Muestra_Otro_Equipo(false);
   txtTipoQuemador->hide();

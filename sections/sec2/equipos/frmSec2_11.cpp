@@ -36,7 +36,7 @@ using ui::FlexGrid;
 
 const QString kNombre = QStringLiteral("frmSec2_11");
 const QString kBlanco = QStringLiteral(" ");
-const QString kSeparador = QStringLiteral("-");
+const QString kSeparadorSec2_11 = QStringLiteral("-");
 constexpr long kColorFaltante = 10735588;
 constexpr long kColorRepetido = 14154201;
 constexpr long kColorRepetidoGemelo = 0x80000018;
@@ -282,7 +282,7 @@ void frmSec2_11::Encabezados_De_Grid() {
   g.Refresh();
 }
 
-bool frmSec2_11::Es_Separador(int fila) const { return mshGrid->TextMatrix(fila, kColTipo211) == kSeparador; }
+bool frmSec2_11::Es_Separador(int fila) const { return mshGrid->TextMatrix(fila, kColTipo211) == kSeparadorSec2_11; }
 
 int frmSec2_11::Primer_Renglon_Bloque(int fila) const {
   for (int r = fila; r >= kPrimerRenglon211; --r)

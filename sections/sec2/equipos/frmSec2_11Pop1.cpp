@@ -10,8 +10,8 @@
 namespace zqv::sec2 {
 
 namespace {
-constexpr int kAncho = 2460;
-constexpr int kAlto = 1605;
+constexpr int kAnchoSec2_11Pop1 = 2460;
+constexpr int kAltoSec2_11Pop1 = 1605;
 const char* const kLetras[3] = {"C", "F", "A"};
 }  // namespace
 
@@ -19,7 +19,7 @@ frmSec2_11Pop1::frmSec2_11Pop1(frmSec2_11& tabla)
     : Forma(QStringLiteral("frmSec2_11Pop1"), true), tabla_(tabla) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   auto* Shape2 = new ui::Shape(this, QStringLiteral("Shape2"));
-  Shape2->Move(0, 0, kAncho, kAlto);
+  Shape2->Move(0, 0, kAnchoSec2_11Pop1, kAltoSec2_11Pop1);
   auto* Shape1 = new ui::Shape(this, QStringLiteral("Shape1"));
   Shape1->Move(8, 8, 2430, 1575);
   const char* const captions[3] = {"C &Conducida", "F &Fugitiva", "A Cielo &Abierto"};
@@ -37,7 +37,7 @@ frmSec2_11Pop1::frmSec2_11Pop1(frmSec2_11& tabla)
   for (int y : alturas)
     for (int d = 0; d < 2; ++d) {
       auto* linea = new ui::Line(this, QStringLiteral("Line%1").arg(n++));
-      linea->SetPuntos(0, y + d * 15, kAncho, y + d * 15);
+      linea->SetPuntos(0, y + d * 15, kAnchoSec2_11Pop1, y + d * 15);
     }
 }
 
@@ -61,7 +61,7 @@ void frmSec2_11Pop1::Form_Activate() {
     optTipo[elegida]->SetFocus();
   }
   g.gsSeleccion[0].clear();
-  Move(Left(), Top(), kAncho, kAlto);
+  Move(Left(), Top(), kAnchoSec2_11Pop1, kAltoSec2_11Pop1);
 }
 
 void frmSec2_11Pop1::Form_Deactivate() { Cierra(); }

@@ -17,7 +17,7 @@ namespace {
 
 using ui::FlexGrid;
 
-constexpr int kPrimera = 2;
+constexpr int kPrimeraExportar = 2;
 
 void Intenta(const std::function<void()>& paso) {
   try {
@@ -118,25 +118,25 @@ void frmExportar::Leer_Datos_De_Grid_de_frmImportar() {
   if (!importar) return;
   const Tabla filas =
       Renglones_De_Entrega(core::G().gdbBase, importar->Renglones_Finales(), importar->Columna_Empresa());
-  Escribe_Renglones(*mshGrid, filas, kPrimera, true);
+  Escribe_Renglones(*mshGrid, filas, kPrimeraExportar, true);
 }
 
 void frmExportar::cmdComando_Click(int Index) {
   if (Index < 0 || Index >= int(cmdComando.size()) || !cmdComando[Index]->isVisible()) return;
-  Tabla filas = Lee_Renglones(*mshGrid, kPrimera);
+  Tabla filas = Lee_Renglones(*mshGrid, kPrimeraExportar);
   switch (Index) {
     case 0: {
       QList<CeldaMarcada> marcas;
       for (int r : Revisa_Residuos_Repetidos(filas, false))
         for (int c = 1; c < kColumnasEntrega; ++c) marcas << CeldaMarcada{r, c, Marca::Repetida};
-      Pinta_Marcas(*mshGrid, marcas, kPrimera);
+      Pinta_Marcas(*mshGrid, marcas, kPrimeraExportar);
       cmdComando[0]->hide();
       cmdComando[1]->show();
       break;
     }
     case 1:
       Revisa_Residuos_Repetidos(filas, true);
-      Escribe_Renglones(*mshGrid, filas, kPrimera, true);
+      Escribe_Renglones(*mshGrid, filas, kPrimeraExportar, true);
       cmdComando[1]->hide();
       cmdComando[4]->show();
       break;
@@ -156,7 +156,7 @@ void frmExportar::cmdComando_Click(int Index) {
 
 void frmExportar::Guarda_Empresas_Y_Residuos() {
   const Exportacion e = empresas43::Guarda_Empresas_Y_Residuos(core::G().gdbBase, core::G().gsReporte[0],
-                                                               Lee_Renglones(*mshGrid, kPrimera));
+                                                               Lee_Renglones(*mshGrid, kPrimeraExportar));
   if (!e.ok) {
     // Nothing was written: the rows stay here to be exported again once the cause is mended.
     cmdComando[4]->show();

@@ -30,7 +30,7 @@ constexpr int kColCantidad = 12;
 
 using ui::FlexGrid;
 
-constexpr int kPrimera = 2;  // the first data row of every grid: rows 0 and 1 are headings
+constexpr int kPrimeraImportar4_3 = 2;  // the first data row of every grid: rows 0 and 1 are headings
 constexpr int kMarcoIzq = 120, kMarcoArriba = 1320, kMarcoAncho = 11655, kMarcoAlto = 5655;
 
 const QString kNombres = QString::fromUtf8(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ,.&");
@@ -319,7 +319,7 @@ void frmImportar4_3::Form_Unload(int&) {
   intenta([] { Devuelve_Marco_Principal(); });
 }
 
-Tabla frmImportar4_3::Renglones_Finales() const { return Lee_Renglones(*mshFinal, kPrimera); }
+Tabla frmImportar4_3::Renglones_Finales() const { return Lee_Renglones(*mshFinal, kPrimeraImportar4_3); }
 
 QString frmImportar4_3::Columna_Empresa() const { return mshFinal->Tag(); }
 
@@ -350,7 +350,7 @@ void frmImportar4_3::Configura_Grid_Datos(FlexGrid& grid, bool final) {
   }
   grid.SetRowHeight(0, kAltoRenglon);
   grid.SetRowHeight(1, 2 * kAltoRenglon);
-  for (int r = kPrimera; r < grid.Rows(); ++r) grid.SetRowHeight(r, kAltoRenglon);
+  for (int r = kPrimeraImportar4_3; r < grid.Rows(); ++r) grid.SetRowHeight(r, kAltoRenglon);
   grid.SetRedraw(true);
 }
 
@@ -396,7 +396,7 @@ bool frmImportar4_3::Lee_Archivo_De_Texto() {
     return false;
   }
   Configura_Grid_Datos(*mshGrid, false);
-  Escribe_Renglones(*mshGrid, lectura.registros, kPrimera, true);
+  Escribe_Renglones(*mshGrid, lectura.registros, kPrimeraImportar4_3, true);
   Agrega_Accion(QString::fromUtf8("Finalizada la lectura, número de registros leídos: ") +
                 QString::number(lectura.registros.size()));
   return true;
@@ -435,28 +435,28 @@ void frmImportar4_3::cmdPaso1_Click(int Index) {
         *mshGrid,
         [&] {
           QList<CeldaMarcada> marcas;
-          for (int r : Renglones_Vacios(Lee_Renglones(*mshGrid, kPrimera)))
+          for (int r : Renglones_Vacios(Lee_Renglones(*mshGrid, kPrimeraImportar4_3)))
             for (int c = 1; c < kColumnasDatos; ++c) marcas << CeldaMarcada{r, c, Marca::Vacia};
           return marcas;
         }(),
-        kPrimera);
+        kPrimeraImportar4_3);
     ui::MsgBox(QString::fromUtf8("Se marcaron en rojo los renglones que serán eliminados.\r\n"
                                  "Para eliminar los renglones oprima el botón 'Eliminar renglones'."),
                ui::vbOKOnly | ui::vbInformation | ui::vbQuestion, QString::fromUtf8("Renglones vacíos."));
     cmdPaso1[0]->hide();
     cmdPaso1[1]->show();
     cmdPaso1[2]->hide();
-    mshGrid->SetTopRow(kPrimera);
+    mshGrid->SetTopRow(kPrimeraImportar4_3);
     cmdPaso1[1]->SetFocus();
   } else if (Index == 1) {
     Agrega_Accion(QStringLiteral("Eliminando renglones vacios"));
-    Tabla datos = Lee_Renglones(*mshGrid, kPrimera);
+    Tabla datos = Lee_Renglones(*mshGrid, kPrimeraImportar4_3);
     Elimina_Renglones_Vacios(datos);
-    Escribe_Renglones(*mshGrid, datos, kPrimera, true);
+    Escribe_Renglones(*mshGrid, datos, kPrimeraImportar4_3, true);
     cmdPaso1[0]->hide();
     cmdPaso1[1]->hide();
     cmdPaso1[2]->show();
-    mshGrid->SetTopRow(kPrimera);
+    mshGrid->SetTopRow(kPrimeraImportar4_3);
     cmdPaso1[2]->SetFocus();
   } else {
     cmdPaso1[2]->hide();
@@ -464,7 +464,7 @@ void frmImportar4_3::cmdPaso1_Click(int Index) {
     // change only one of them.
     CmdBuscar->SetEnabled(false);
     Configura_Grid_Datos(*mshFinal, true);
-    Escribe_Renglones(*mshFinal, Lee_Renglones(*mshGrid, kPrimera), kPrimera, true);
+    Escribe_Renglones(*mshFinal, Lee_Renglones(*mshGrid, kPrimeraImportar4_3), kPrimeraImportar4_3, true);
     for (auto* b : cmdPaso6) b->hide();
     cmdPaso6[2]->show();
     Muestra_Marco(fmePaso2);
@@ -488,12 +488,12 @@ void frmImportar4_3::cmdCorrecciones_Click() {
                ui::vbInformation, QStringLiteral("Seleccione la columna."));
     return;
   }
-  Tabla nombres = Lee_Renglones(*mshNombres, kPrimera);
+  Tabla nombres = Lee_Renglones(*mshNombres, kPrimeraImportar4_3);
   for (QStringList& f : nombres) Pon_Celda(f, c, Suprime_Caracteres_y_Espacios(Celda(f, c)));
   const QList<CeldaMarcada> pintura = Recupera_Datos_Del_Generador(nombres, c);
   Recorta_Columna_De_Nombres(nombres, c);
-  Escribe_Renglones(*mshNombres, nombres, kPrimera, true);
-  Pinta_Marcas(*mshNombres, pintura, kPrimera);
+  Escribe_Renglones(*mshNombres, nombres, kPrimeraImportar4_3, true);
+  Pinta_Marcas(*mshNombres, pintura, kPrimeraImportar4_3);
   cmdCorrecciones->hide();
   cmdSiguiente->show();
   cmdSiguiente->SetFocus();
@@ -505,29 +505,29 @@ void frmImportar4_3::cmdSiguiente_Click() {
   if (c == 0) return;
   Agrega_Accion(QStringLiteral("Verificando nombres."));
   Agrega_Accion(QStringLiteral("Buscando celdas vacias."));
-  const QList<int> vacias = Busca_Celdas_Vacias(Lee_Renglones(*mshNombres, kPrimera), c);
+  const QList<int> vacias = Busca_Celdas_Vacias(Lee_Renglones(*mshNombres, kPrimeraImportar4_3), c);
   if (!vacias.isEmpty()) {
     QList<CeldaMarcada> marcas;
     for (int r : vacias) marcas << CeldaMarcada{r, 5, Marca::ErrorCantidad};
-    Pinta_Marcas(*mshNombres, marcas, kPrimera);
+    Pinta_Marcas(*mshNombres, marcas, kPrimeraImportar4_3);
     // The mark lies in a hidden column; the log says where to look.
     Agrega_Accion(QStringLiteral("Renglones sin clave: %1. Elimínelos o cambie la columna.").arg([&] {
       QStringList n;
-      for (int r : vacias) n << mshNombres->TextMatrix(kPrimera + r, 0);
+      for (int r : vacias) n << mshNombres->TextMatrix(kPrimeraImportar4_3 + r, 0);
       return n.join(QStringLiteral(", "));
     }()));
     return;
   }
   mshFinal->SetTag(c == 1 ? kPorRegistro : kPorRazonSocial);
   mshFinal->SetColWidth(2, 0);
-  for (int r = kPrimera; r < mshGrid->Rows() && r < mshNombres->Rows(); ++r)
+  for (int r = kPrimeraImportar4_3; r < mshGrid->Rows() && r < mshNombres->Rows(); ++r)
     for (int k = 1; k <= 3; ++k) {
       mshFinal->SetTextMatrix(r, k, mshNombres->TextMatrix(r, k));
       mshGrid->SetTextMatrix(r, k, mshNombres->TextMatrix(r, k));
     }
   Muestra_Marco(fmePaso4);
   Configura_Grid_Claves();
-  Escribe_Renglones(*mshClaves, Construye_Claves(Renglones_Finales(), mshFinal->Tag()), kPrimera, true);
+  Escribe_Renglones(*mshClaves, Construye_Claves(Renglones_Finales(), mshFinal->Tag()), kPrimeraImportar4_3, true);
   cmdAplicarReglas->show();
   cmdSiguiente3->hide();
 }
@@ -537,7 +537,7 @@ void frmImportar4_3::Revisa_Claves(int cual, bool limpia) {
                                      "Verificando valores númericos de celdas.",
                                      "Revisando claves de catálogos de tratamientos de residuos peligrosos."};
   Agrega_Accion(QString::fromUtf8(kMensajes[cual]));
-  Tabla claves = Lee_Renglones(*mshClaves, kPrimera);
+  Tabla claves = Lee_Renglones(*mshClaves, kPrimeraImportar4_3);
   db::Database& base = core::G().gdbBase;
   QList<CeldaMarcada> marcas;
   switch (cual) {
@@ -554,8 +554,8 @@ void frmImportar4_3::Revisa_Claves(int cual, bool limpia) {
       marcas = Verifica_Claves_De_Tratamiento(base, claves, limpia);
       break;
   }
-  Escribe_Renglones(*mshClaves, claves, kPrimera, false);
-  Pinta_Marcas(*mshClaves, marcas, kPrimera);
+  Escribe_Renglones(*mshClaves, claves, kPrimeraImportar4_3, false);
+  Pinta_Marcas(*mshClaves, marcas, kPrimeraImportar4_3);
 }
 
 void frmImportar4_3::cmdCRETIB_Click() {
@@ -592,8 +592,8 @@ void frmImportar4_3::cmdAplicarReglas_Click() {
 
 void frmImportar4_3::cmdSiguiente3_Click() {
   Tabla final = Renglones_Finales();
-  Copia_Claves_A_Final(Lee_Renglones(*mshClaves, kPrimera), final);
-  Escribe_Renglones(*mshFinal, final, kPrimera, false);
+  Copia_Claves_A_Final(Lee_Renglones(*mshClaves, kPrimeraImportar4_3), final);
+  Escribe_Renglones(*mshFinal, final, kPrimeraImportar4_3, false);
   Muestra_Marco(fmePasoUltimo);
   mshFinal->SetColWidth(2, 0);
   if (mshFinal->Tag() == kPorRegistro) mshFinal->SetColWidth(3, 0);
@@ -605,8 +605,8 @@ void frmImportar4_3::cmdPaso6_Click(int Index) {
   if (Index == 2 || Index == 1) {
     Tabla final = Renglones_Finales();
     const QList<CeldaMarcada> marcas = Elimina_Renglones_Incompletos(final, mshFinal->Tag(), Index == 1);
-    if (Index == 1) Escribe_Renglones(*mshFinal, final, kPrimera, true);
-    Pinta_Marcas(*mshFinal, marcas, kPrimera);
+    if (Index == 1) Escribe_Renglones(*mshFinal, final, kPrimeraImportar4_3, true);
+    Pinta_Marcas(*mshFinal, marcas, kPrimeraImportar4_3);
     cmdPaso6[Index - 1]->show();
     cmdPaso6[Index - 1]->SetFocus();
     return;
@@ -621,7 +621,7 @@ void frmImportar4_3::cmdPaso6_Click(int Index) {
 
 void frmImportar4_3::Elimina_Renglon(FlexGrid& grid, bool enTodas) {
   const int fila = grid.Row();
-  if (fila < kPrimera || (fila == kPrimera && grid.Rows() <= kPrimera + 1)) return;
+  if (fila < kPrimeraImportar4_3 || (fila == kPrimeraImportar4_3 && grid.Rows() <= kPrimeraImportar4_3 + 1)) return;
   // The names, data and final grids hold one record per row: a record leaves all three.
   const QList<FlexGrid*> rejillas =
       enTodas ? QList<FlexGrid*>{mshNombres, mshGrid, mshFinal} : QList<FlexGrid*>{&grid};
@@ -635,7 +635,7 @@ void frmImportar4_3::mnuEliminarNombres_Click() { Elimina_Renglon(*mshNombres, t
 
 void frmImportar4_3::Abre_Editor(FlexGrid& grid, ui::TextBox& editor) {
   const int primeraColumna = &grid == mshGrid ? 1 : 3;
-  if (grid.Row() < kPrimera || grid.Col() < primeraColumna) return;
+  if (grid.Row() < kPrimeraImportar4_3 || grid.Col() < primeraColumna) return;
   editor.hide();
   editor.SetText(QString());
   editor.SetText(grid.Text());
@@ -682,7 +682,7 @@ void frmImportar4_3::Editor_KeyPress(ui::TextBox& editor, FlexGrid& grid, bool d
 
 void frmImportar4_3::Grid_KeyDown(FlexGrid& grid, ui::TextBox&, int primeraColumna, int& KeyCode, int Shift) {
   if (KeyCode != 46 || Shift != 0) return;
-  if (grid.Row() >= kPrimera && grid.Col() >= primeraColumna) grid.SetText(QString());
+  if (grid.Row() >= kPrimeraImportar4_3 && grid.Col() >= primeraColumna) grid.SetText(QString());
 }
 
 }  // namespace zqv::empresas43

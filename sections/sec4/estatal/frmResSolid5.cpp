@@ -33,7 +33,7 @@ namespace {
 
 using ui::FlexGrid;
 
-const QString kSalto = QStringLiteral("\r\n");
+const QString kSaltoResSolid5 = QStringLiteral("\r\n");
 constexpr int kAltoCombo1 = 315;
 constexpr int kAltoIcboUnidad = 330;
 // Width by column; -1 keeps the grid's default.
@@ -533,13 +533,13 @@ void frmResSolid5::cmdGuardar_Click() {
       ui::MsgBox(QStringLiteral("El tipo de destino elegido se guarda junto con su transporte y su destino. "
                                 "Capture el transporte y el destino (columna \"Transporte /Destino\" de "
                                 "cada destino) para conservarlo:") +
-                     kSalto + pendientes.join(kSalto),
+                     kSaltoResSolid5 + pendientes.join(kSaltoResSolid5),
                  ui::vbOKOnly | ui::vbInformation, QStringLiteral("Tipo de destino sin guardar"));
   } else {
     ui::MsgBox(
         QString::fromUtf8("Se detectaron problemas en las líneas del proceso de guardado, verifique la línea "
                           "marcada.") +
-            kSalto + QStringLiteral("Verifique los renglones que han sido marcados."),
+            kSaltoResSolid5 + QStringLiteral("Verifique los renglones que han sido marcados."),
         ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("Información duplicada."));
   }
 }

@@ -15,7 +15,7 @@
 namespace zqv::sec4::manejo {
 namespace {
 
-QString Pieza(const QString& etiqueta, const QString& valor) {
+QString PiezaManejoModalidad(const QString& etiqueta, const QString& valor) {
   return valor.isEmpty() ? QString() : core::Pieza_Etiqueta(etiqueta, valor);
 }
 
@@ -23,7 +23,7 @@ using core::Recortado_O_Nulo;
 
 bool Lleno(const QString& s) { return !s.trimmed().isEmpty(); }
 
-const std::array<const char*, 9> kMarcas = {"manr_c",  "manr_r",  "manr_e", "manr_t", "manr_te",
+const std::array<const char*, 9> kMarcasManejoModalidad = {"manr_c",  "manr_r",  "manr_e", "manr_t", "manr_te",
                                             "manr_th", "manr_tt", "manr_i", "manr_b"};
 const QStringList kResiduosPropios = {"B3", "O4", "L7", "O", "SO4"};
 
@@ -56,8 +56,8 @@ QList<Celdas> Lee_Manejo(db::Database& base, const QString& reporte, const QStri
   for (; !rs.Eof(); rs.MoveNext()) {
     auto v = [&](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
     Celdas c;
-    c[2] = Pieza(QStringLiteral("NRG"), v("manr_nrg")) + Pieza(QStringLiteral("NRA"), v("manr_nra")) +
-           Pieza(QStringLiteral("RUPA"), v("manr_rupa"));
+    c[2] = PiezaManejoModalidad(QStringLiteral("NRG"), v("manr_nrg")) + PiezaManejoModalidad(QStringLiteral("NRA"), v("manr_nra")) +
+           PiezaManejoModalidad(QStringLiteral("RUPA"), v("manr_rupa"));
     const QString clave = v("manr_id_rp");
     const QString sep = QStringLiteral(": ");
     if (!v("manr_otro_res").isEmpty())
@@ -70,16 +70,16 @@ QList<Celdas> Lee_Manejo(db::Database& base, const QString& reporte, const QStri
       c[3] = clave + sep + v("ctrp_cate") + QStringLiteral(", ") + v("ctrp_tipo");
     else
       c[3] = clave;
-    for (int i = 0; i < 9; ++i) c[4 + i] = v(kMarcas[i]);
+    for (int i = 0; i < 9; ++i) c[4 + i] = v(kMarcasManejoModalidad[i]);
     c[13] = v("manr_mezc");
-    c[14] = Pieza(QStringLiteral("Nombre"), v("manr_nom_tran")) +
-            Pieza(QString::fromUtf8("Número"), v("manr_naut_tran"));
+    c[14] = PiezaManejoModalidad(QStringLiteral("Nombre"), v("manr_nom_tran")) +
+            PiezaManejoModalidad(QString::fromUtf8("Número"), v("manr_naut_tran"));
     c[15] = v("manr_moda");
     const QVariant cantidad = rs[QStringLiteral("manr_cant")];
     if (!cantidad.isNull()) c[16] = core::Texto_Numero(cantidad);
     if (!v("manr_unid").isEmpty()) c[17] = unidades.Abreviatura(v("manr_unid"));
-    c[18] = Pieza(QStringLiteral("Nombre"), v("manr_nom_defi")) +
-            Pieza(QString::fromUtf8("Número"), v("manr_naut_defi"));
+    c[18] = PiezaManejoModalidad(QStringLiteral("Nombre"), v("manr_nom_defi")) +
+            PiezaManejoModalidad(QString::fromUtf8("Número"), v("manr_naut_defi"));
     c[19] = v("manr_clve");
     filas << c;
   }
@@ -179,7 +179,7 @@ void Guarda_Manejo(db::Database& base, const QString& reporte, const QString& mo
     pon("manr_id_rp", Recortado_O_Nulo(claveResiduo));
     if (dos >= 0 && kResiduosPropios.contains(claveResiduo))
       pon("manr_otro_res", Recortado_O_Nulo(residuo.mid(dos + 1)));
-    for (int i = 0; i < 9; ++i) pon(kMarcas[i], Lleno(c[4 + i]) ? QStringLiteral("X") : QString(""));
+    for (int i = 0; i < 9; ++i) pon(kMarcasManejoModalidad[i], Lleno(c[4 + i]) ? QStringLiteral("X") : QString(""));
     if (Lleno(c[13])) pon("manr_mezc", QStringLiteral("M"));
     if (Lleno(c[14])) {
       pon("manr_nom_tran", Recortado_O_Nulo(core::Valor_Etiqueta(c[14], QStringLiteral("Nombre"))));

@@ -15,7 +15,7 @@ namespace {
 constexpr int kAltoEncabezado = 1500;
 constexpr int kFilasFijas = 3;
 constexpr int kColumnasFijas = 2;
-constexpr long kBlanco = ui::RGB(255, 255, 255);
+constexpr long kBlancoRejillaTabla = ui::RGB(255, 255, 255);
 constexpr long kColorRepetido = ui::RGB(217, 249, 215);
 constexpr long kColorRepetidoOtro = ui::RGB(255, 255, 225);
 
@@ -68,7 +68,7 @@ void Configura_Rejilla_Tabla(ui::FlexGrid& grid, std::span<const int> anchos, in
     for (int c = 0; c < columnas; ++c) {
       grid.SetRow(r);
       grid.SetCol(c);
-      grid.SetCellBackColor(r < kFilasFijas || c < kColumnasFijas ? kBlanco : grid.BackColor());
+      grid.SetCellBackColor(r < kFilasFijas || c < kColumnasFijas ? kBlancoRejillaTabla : grid.BackColor());
       grid.SetCellPicture(QPixmap());
     }
   for (int c = kColumnasFijas; c < columnas; ++c) grid.SetTextMatrix(1, c, QStringLiteral(" "));

@@ -42,7 +42,7 @@ class Busqueda {
   QHash<QString, QString> vistos_;
 };
 
-QString Pieza(const QString& etiqueta, const QString& valor) {
+QString PiezaTratamientosSuelo(const QString& etiqueta, const QString& valor) {
   return valor.isEmpty() ? QString() : core::Pieza_Etiqueta(etiqueta, valor);
 }
 
@@ -50,7 +50,7 @@ const std::array<std::pair<const char*, const char*>, 3> kModalidades = {
     std::pair{"ES", "En el sitio"}, std::pair{"LS", "A un lado del sitio"},
     std::pair{"FS", "Fuera del sitio"}};
 
-const std::array<const char*, 8> kMarcas = {"trat_b", "trat_q",  "trat_qb", "trat_fqb",
+const std::array<const char*, 8> kMarcasTratamientosSuelo = {"trat_b", "trat_q",  "trat_qb", "trat_fqb",
                                             "trat_f", "trat_fb", "trat_t",  "trat_o"};
 
 using core::Recortado_O_Nulo;
@@ -69,8 +69,8 @@ QList<Celdas> Lee_Tratamientos(db::Database& base, const QString& reporte) {
   for (; !rs.Eof(); rs.MoveNext()) {
     auto v = [&](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
     Celdas c;
-    c[2] = Pieza(QStringLiteral("NRG"), v("trat_nrg")) + Pieza(QStringLiteral("NRA"), v("trat_nra")) +
-           Pieza(QStringLiteral("RUPA"), v("trat_rupa")) + Pieza(QStringLiteral("Otro"), v("trat_otro"));
+    c[2] = PiezaTratamientosSuelo(QStringLiteral("NRG"), v("trat_nrg")) + PiezaTratamientosSuelo(QStringLiteral("NRA"), v("trat_nra")) +
+           PiezaTratamientosSuelo(QStringLiteral("RUPA"), v("trat_rupa")) + PiezaTratamientosSuelo(QStringLiteral("Otro"), v("trat_otro"));
     // A name the catalogue lacks still shows its labelled piece, closed at once.
     if (!v("trat_edo").isEmpty())
       c[3] += QStringLiteral("[Estado: ") + estado({v("trat_edo")}) + QLatin1Char(']');
@@ -83,14 +83,14 @@ QList<Celdas> Lee_Tratamientos(db::Database& base, const QString& reporte) {
     }
     c[4] = v("trat_clve_sue");
     if (!v("trat_otros").isEmpty()) c[4] += QLatin1Char(':') + v("trat_otros");
-    for (int i = 0; i < 8; ++i) c[5 + i] = v(kMarcas[i]);
+    for (int i = 0; i < 8; ++i) c[5 + i] = v(kMarcasTratamientosSuelo[i]);
     const QVariant cantidad = rs[QStringLiteral("trat_tcant")];
     if (!cantidad.isNull()) c[13] = core::Texto_Numero(cantidad);
     if (!v("trat_tunid").isEmpty()) c[14] = unidades.Abreviatura(v("trat_tunid"));
     c[15] =
-        Pieza(QStringLiteral("Nombre"), v("trat_tnom")) + Pieza(QString::fromUtf8("Número"), v("trat_tnum"));
+        PiezaTratamientosSuelo(QStringLiteral("Nombre"), v("trat_tnom")) + PiezaTratamientosSuelo(QString::fromUtf8("Número"), v("trat_tnum"));
     c[16] =
-        Pieza(QStringLiteral("Nombre"), v("trat_dnom")) + Pieza(QString::fromUtf8("Número"), v("trat_dnum"));
+        PiezaTratamientosSuelo(QStringLiteral("Nombre"), v("trat_dnom")) + PiezaTratamientosSuelo(QString::fromUtf8("Número"), v("trat_dnum"));
     filas << c;
   }
   return filas;

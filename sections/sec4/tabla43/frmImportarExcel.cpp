@@ -25,7 +25,7 @@ using namespace libro43;
 
 namespace {
 
-constexpr long kBlanco = 16777215;
+constexpr long kBlancoImportarExcel = 16777215;
 constexpr long kCeldaConError = 16761024;
 constexpr long kRenglonLimpio = 851904;
 constexpr long kRenglonConErrores = 12632319;
@@ -36,7 +36,7 @@ struct ColumnaRevision {
   const char* titulo;
   int ancho;
 };
-constexpr std::array<ColumnaRevision, kColumnasImportacion> kColumnas{{
+constexpr std::array<ColumnaRevision, kColumnasImportacion> kColumnasImportarExcel{{
     {"", 400},
     {"Errores", 400},
     {"Modalidad", 1600},
@@ -191,12 +191,12 @@ void frmImportarExcel::Formato_Grid() {
   mshGrid->SetRows(2);
   mshGrid->SetForeColor(long(core::G().gdColorLetraCelda));
   for (int c = 0; c < kColumnasImportacion; ++c) {
-    mshGrid->SetTextMatrix(0, c, QString::fromUtf8(kColumnas[size_t(c)].titulo));
+    mshGrid->SetTextMatrix(0, c, QString::fromUtf8(kColumnasImportarExcel[size_t(c)].titulo));
     mshGrid->SetFixedAlignment(c, ui::FlexGrid::flexAlignCenterCenter);
   }
   mshGrid->SetFixedRows(1);
   mshGrid->SetFixedCols(2);
-  for (int c = 0; c < kColumnasImportacion; ++c) mshGrid->SetColWidth(c, kColumnas[size_t(c)].ancho);
+  for (int c = 0; c < kColumnasImportacion; ++c) mshGrid->SetColWidth(c, kColumnasImportarExcel[size_t(c)].ancho);
 }
 
 void frmImportarExcel::Colorea_Celda(int fila, int columna, long color) {
@@ -352,7 +352,7 @@ bool frmImportarExcel::Valida_Grid() {
     for (int c = 0; c < kColumnasImportacion; ++c) {
       mshGrid->SetTextMatrix(r, c, filas[i][size_t(c)]);
       if (c == 1) continue;
-      Colorea_Celda(r, c, v.marcadas[i][size_t(c)] ? kCeldaConError : kBlanco);
+      Colorea_Celda(r, c, v.marcadas[i][size_t(c)] ? kCeldaConError : kBlancoImportarExcel);
       if (c == 0 && r % kPasoRepintado == 0) Muestra_Avance(r);
     }
     Colorea_Celda(r, 1, v.errores[i] == 0 ? kRenglonLimpio : kRenglonConErrores);

@@ -43,17 +43,17 @@ namespace {
 using manejo::kColumnas;
 using ui::FlexGrid;
 
-constexpr int kPrimeraFila = 3;
-constexpr int kAltoRenglon = 375;
+constexpr int kPrimeraFilaTabla4_3 = 3;
+constexpr int kAltoRenglonTabla4_3 = 375;
 constexpr int kRenglonesPorPintura = 500;
-constexpr std::array<int, kColumnas> kAnchos = {0,   285, 1500, 1350, 250,  250,  250,  250,  250,  250,
+constexpr std::array<int, kColumnas> kAnchosTabla4_3 = {0,   285, 1500, 1350, 250,  250,  250,  250,  250,  250,
                                                 250, 250, 250,  400,  1160, 1160, 1080, 1070, 1000, 1000};
-constexpr long kColorFalta = ui::RGB(228, 207, 163);
-constexpr long kBlanco = ui::RGB(255, 255, 255);
+constexpr long kColorFaltaTabla4_3 = ui::RGB(228, 207, 163);
+constexpr long kBlancoTabla4_3 = ui::RGB(255, 255, 255);
 const QString kImportante = QString::fromUtf8("¡Dato importante!");
 
-QPixmap Dibuja_Encabezado() {
-  EncabezadoTabla encabezado(kAnchos, kColumnas - 1, 1);
+QPixmap Dibuja_EncabezadoTabla4_3() {
+  EncabezadoTabla encabezado(kAnchosTabla4_3, kColumnas - 1, 1);
   const int alto = encabezado.Alto();
   const int t = alto / 3;
   encabezado.Caja(2, 2, 0, alto - 1, QStringLiteral("Nombre y Número de Registro como Generador (NRG)"));
@@ -163,7 +163,7 @@ void frmTabla4_3::Construye_Controles() {
   // A pasted row is a new row: it takes a key no stored or shown row has.
   Edicion->Renglon_Pegado = [this](int fila) {
     QStringList claves;
-    for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r)
+    for (int r = kPrimeraFilaTabla4_3; r < mshGrid->Rows(); ++r)
       if (r != fila) claves << mshGrid->TextMatrix(r, manejo::kColumnaClave);
     auto& g = core::G();
     mshGrid->SetTextMatrix(
@@ -218,7 +218,7 @@ void frmTabla4_3::Recarga_Forma() {
 }
 
 QStringList frmTabla4_3::Contenido() const {
-  QStringList contenido = core::Contenido_Grid(*mshGrid, kPrimeraFila, {}, 2);
+  QStringList contenido = core::Contenido_Grid(*mshGrid, kPrimeraFilaTabla4_3, {}, 2);
   contenido.prepend(txtNumAuto->Text().trimmed());
   return contenido;
 }
@@ -299,13 +299,13 @@ void frmTabla4_3::cboMOMA_Click() {
 
 void frmTabla4_3::Configura_Grid() {
   mshGrid->SetRedraw(false);
-  Configura_Rejilla_Tabla(*mshGrid, kAnchos, kAltoRenglon, Dibuja_Encabezado(), kColumnas - 1, 4, 12);
+  Configura_Rejilla_Tabla(*mshGrid, kAnchosTabla4_3, kAltoRenglonTabla4_3, Dibuja_EncabezadoTabla4_3(), kColumnas - 1, 4, 12);
   if (nPestana != 2) {
-    mshGrid->SetRow(kPrimeraFila);
+    mshGrid->SetRow(kPrimeraFilaTabla4_3);
     mshGrid->SetCol(15);
     mshGrid->SetCellBackColor(0);
   }
-  mshGrid->SetRow(kPrimeraFila);
+  mshGrid->SetRow(kPrimeraFilaTabla4_3);
   mshGrid->SetCol(2);
   mshGrid->SetRedraw(true);
   Edicion->Prepara_Copia();
@@ -368,7 +368,7 @@ void frmTabla4_3::Llena_Modalidad(int Index) {
   }
   mshGrid->SetRedraw(true);
   mshGrid->SetTopRow(mshGrid->Rows() - 1);
-  mshGrid->SetRow(kPrimeraFila);
+  mshGrid->SetRow(kPrimeraFilaTabla4_3);
   mshGrid->SetCol(2);
 }
 
@@ -381,25 +381,25 @@ void frmTabla4_3::Agrega_Renglon() {
     mshGrid->SetCellBackColor(0);
   }
   mshGrid->SetCol(1);
-  mshGrid->SetRowHeight(fila, kAltoRenglon);
+  mshGrid->SetRowHeight(fila, kAltoRenglonTabla4_3);
   Restablece_Color_Celda();
   mshGrid->SetTopRow(fila);
 }
 
 void frmTabla4_3::Restablece_Color_Celda() {
-  if (mshGrid->CellBackColor() == kBlanco) return;
-  if (mshGrid->Row() != 0) mshGrid->SetCellBackColor(kBlanco);
+  if (mshGrid->CellBackColor() == kBlancoTabla4_3) return;
+  if (mshGrid->Row() != 0) mshGrid->SetCellBackColor(kBlancoTabla4_3);
   core::Marca_Renglon_Modificado(*mshGrid, mshGrid->Row(), mshGrid->Col());
 }
 
 bool frmTabla4_3::Verifica_Renglon_Incompleto(int fila) {
   manejo::Celdas c;
   for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(fila, k);
-  return Marca_Faltantes(*mshGrid, fila, manejo::Celdas_Faltantes(c, nPestana), kColorFalta);
+  return Marca_Faltantes(*mshGrid, fila, manejo::Celdas_Faltantes(c, nPestana), kColorFaltaTabla4_3);
 }
 
 bool frmTabla4_3::Verifica_Datos_Repetidos() {
-  return Marca_Repetidos(*mshGrid, kPrimeraFila, [this](int r) {
+  return Marca_Repetidos(*mshGrid, kPrimeraFilaTabla4_3, [this](int r) {
     manejo::Celdas c;
     for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
     return manejo::Clave_Renglon(c, sModalidad);
@@ -410,7 +410,7 @@ void frmTabla4_3::cmdGuardar_Click() {
   auto& g = core::G();
   // An empty last row (a row just added) takes no part in the save; the other rows' edits stay.
   int ultima = mshGrid->Rows() - 1;
-  bool vacia = ultima > kPrimeraFila;
+  bool vacia = ultima > kPrimeraFilaTabla4_3;
   for (int k = 1; k < kColumnas && vacia; ++k) vacia = mshGrid->TextMatrix(ultima, k).isEmpty();
   if (vacia) {
     mshGrid->RemoveItem(ultima);
@@ -429,7 +429,7 @@ void frmTabla4_3::cmdGuardar_Click() {
     return;
   }
   bool incompleto = false;
-  for (int r = kPrimeraFila; r <= ultima; ++r) incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
+  for (int r = kPrimeraFilaTabla4_3; r <= ultima; ++r) incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
   if (incompleto &&
       ui::MsgBox(QString::fromUtf8(
                      "Se detectó que faltan renglones con datos,\r\nes posible que no se guarden todos "
@@ -442,7 +442,7 @@ void frmTabla4_3::cmdGuardar_Click() {
     return;
   }
   QList<manejo::Celdas> completos;
-  for (int r = kPrimeraFila; r <= ultima; ++r) {
+  for (int r = kPrimeraFilaTabla4_3; r <= ultima; ++r) {
     if (Verifica_Renglon_Incompleto(r)) continue;
     manejo::Celdas c;
     for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
@@ -478,11 +478,11 @@ void frmTabla4_3::Evalua_Criterio() {
 
 void frmTabla4_3::cmdEliminar_Click() {
   const int fila = mshGrid->Row();
-  if (fila < kPrimeraFila) return;
+  if (fila < kPrimeraFilaTabla4_3) return;
   auto& g = core::G();
   manejo::Elimina_Renglon(g.gdbBase, g.gsReporte[0], sModalidad,
                           mshGrid->TextMatrix(fila, manejo::kColumnaClave));
-  if (mshGrid->Rows() > kPrimeraFila + 1)
+  if (mshGrid->Rows() > kPrimeraFilaTabla4_3 + 1)
     mshGrid->RemoveItem(fila);
   else
     for (int c = 0; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
@@ -515,7 +515,7 @@ void frmTabla4_3::txtNumAuto_KeyPress(int& KeyAscii) {
 void frmTabla4_3::mshGrid_KeyPress(int& KeyAscii) {
   const int tecla = KeyAscii;
   KeyAscii = 0;  // a key never reaches the grid itself
-  if (mshGrid->Row() < kPrimeraFila) return;
+  if (mshGrid->Row() < kPrimeraFilaTabla4_3) return;
   const int c = mshGrid->Col();
   auto alterna = [this](const QString& marca) {
     mshGrid->SetText(mshGrid->Text().isEmpty() ? marca : QString());
@@ -560,7 +560,7 @@ void frmTabla4_3::Abre_Editor_Columna(int KeyAscii) {
 }
 
 void frmTabla4_3::mshGrid_GotFocus() {
-  if (mshGrid->Row() <= 2 && mshGrid->Rows() > kPrimeraFila) mshGrid->SetRow(kPrimeraFila);
+  if (mshGrid->Row() <= 2 && mshGrid->Rows() > kPrimeraFilaTabla4_3) mshGrid->SetRow(kPrimeraFilaTabla4_3);
   Oculta_Editores();
   Limpia_Editores();
 }

@@ -30,16 +30,16 @@ namespace {
 using suelos::kColumnas;
 using ui::FlexGrid;
 
-constexpr int kPrimeraFila = 3;
-constexpr int kAltoRenglon = 375;
-constexpr std::array<int, kColumnas> kAnchos = {0,   285, 1290, 1275, 1080, 420, 420,  420, 420,
+constexpr int kPrimeraFilaTabla4_5 = 3;
+constexpr int kAltoRenglonTabla4_5 = 375;
+constexpr std::array<int, kColumnas> kAnchosTabla4_5 = {0,   285, 1290, 1275, 1080, 420, 420,  420, 420,
                                                 420, 420, 420,  420,  945,  915, 1080, 1080};
 constexpr std::array<const char*, 8> kClases = {"BL", "QU", "QB", "FQ", "FI", "FB", "TE", "OT"};
-constexpr long kColorFalta = ui::RGB(228, 207, 163);
-constexpr long kBlanco = ui::RGB(255, 255, 255);
+constexpr long kColorFaltaTabla4_5 = ui::RGB(228, 207, 163);
+constexpr long kBlancoTabla4_5 = ui::RGB(255, 255, 255);
 
-QPixmap Dibuja_Encabezado() {
-  EncabezadoTabla encabezado(kAnchos, kColumnas, 2);
+QPixmap Dibuja_EncabezadoTabla4_5() {
+  EncabezadoTabla encabezado(kAnchosTabla4_5, kColumnas, 2);
   const int alto = encabezado.Alto();
   const int mitad = alto / 2;
   encabezado.Caja(2, 2, 0, alto - 1, QStringLiteral("NRG, NRA, RUPA U OTRO"));
@@ -159,8 +159,8 @@ void frmTabla4_5::Form_Unload(int&) {
 }
 
 void frmTabla4_5::Configura_Grid() {
-  Configura_Rejilla_Tabla(*mshGrid, kAnchos, kAltoRenglon, Dibuja_Encabezado(), kColumnas);
-  mshGrid->SetRow(kPrimeraFila);
+  Configura_Rejilla_Tabla(*mshGrid, kAnchosTabla4_5, kAltoRenglonTabla4_5, Dibuja_EncabezadoTabla4_5(), kColumnas);
+  mshGrid->SetRow(kPrimeraFilaTabla4_5);
   mshGrid->SetCol(2);
   Edicion->Prepara_Copia();
 }
@@ -175,7 +175,7 @@ void frmTabla4_5::Llena_Tratamientos_Suelo() {
     const int fila = mshGrid->Rows() - 1;
     for (int k = 2; k < kColumnas; ++k) mshGrid->SetTextMatrix(fila, k, c[k]);
   }
-  mshGrid->SetRow(kPrimeraFila);
+  mshGrid->SetRow(kPrimeraFilaTabla4_5);
   mshGrid->SetCol(2);
   cambios_.Toma_Guardado();
 }
@@ -185,24 +185,24 @@ void frmTabla4_5::Agrega_Renglon() {
   const int fila = mshGrid->Rows() - 1;
   mshGrid->SetRow(fila);
   mshGrid->SetCol(1);
-  mshGrid->SetRowHeight(fila, kAltoRenglon);
+  mshGrid->SetRowHeight(fila, kAltoRenglonTabla4_5);
   Restablece_Color_Celda();
   if (mshGrid->isEnabled() && mshGrid->isVisible()) mshGrid->SetFocus();
 }
 
 void frmTabla4_5::Restablece_Color_Celda() {
-  if (mshGrid->CellBackColor() != kBlanco) mshGrid->SetCellBackColor(kBlanco);
+  if (mshGrid->CellBackColor() != kBlancoTabla4_5) mshGrid->SetCellBackColor(kBlancoTabla4_5);
   core::Marca_Renglon_Modificado(*mshGrid, mshGrid->Row(), mshGrid->Col());
 }
 
 bool frmTabla4_5::Verifica_Renglon_Incompleto(int fila) {
   suelos::Celdas c;
   for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(fila, k);
-  return Marca_Faltantes(*mshGrid, fila, suelos::Celdas_Faltantes(c), kColorFalta);
+  return Marca_Faltantes(*mshGrid, fila, suelos::Celdas_Faltantes(c), kColorFaltaTabla4_5);
 }
 
 bool frmTabla4_5::Verifica_Datos_Repetidos() {
-  return Marca_Repetidos(*mshGrid, kPrimeraFila, [this](int r) {
+  return Marca_Repetidos(*mshGrid, kPrimeraFilaTabla4_5, [this](int r) {
     suelos::Celdas c;
     for (int k = 2; k <= 4; ++k) c[k] = mshGrid->TextMatrix(r, k);
     return suelos::Clave_Renglon(c);
@@ -213,7 +213,7 @@ void frmTabla4_5::cmdGuardar_Click() {
   auto& g = core::G();
   core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
   bool incompleto = false;
-  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r)
+  for (int r = kPrimeraFilaTabla4_5; r < mshGrid->Rows(); ++r)
     incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
   if (incompleto &&
       ui::MsgBox(QString::fromUtf8("Se detectaron renglones incompletos, en caso de no ser completados se "
@@ -226,7 +226,7 @@ void frmTabla4_5::cmdGuardar_Click() {
     return;
   }
   QList<suelos::Celdas> completos;
-  for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
+  for (int r = kPrimeraFilaTabla4_5; r < mshGrid->Rows(); ++r) {
     if (Verifica_Renglon_Incompleto(r)) continue;
     suelos::Celdas c;
     for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
@@ -250,13 +250,13 @@ void frmTabla4_5::cmdGuardar_Click() {
 
 void frmTabla4_5::cmdEliminar_Click() {
   const int fila = mshGrid->Row();
-  if (fila < kPrimeraFila) return;
-  if (mshGrid->Rows() == kPrimeraFila + 1) {
+  if (fila < kPrimeraFilaTabla4_5) return;
+  if (mshGrid->Rows() == kPrimeraFilaTabla4_5 + 1) {
     for (int c = 0; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
     return;
   }
   mshGrid->RemoveItem(fila);
-  if (fila != kPrimeraFila) mshGrid->SetRow(fila - 1);
+  if (fila != kPrimeraFilaTabla4_5) mshGrid->SetRow(fila - 1);
   if (mshGrid->isVisible()) mshGrid->SetFocus();
 }
 
@@ -296,7 +296,7 @@ void frmTabla4_5::lstCATTITS_KeyPress(int& KeyAscii) {
 void frmTabla4_5::mshGrid_KeyPress(int& KeyAscii) {
   const int tecla = KeyAscii;
   KeyAscii = 0;  // a key never reaches the grid itself
-  if (mshGrid->Row() < kPrimeraFila) return;
+  if (mshGrid->Row() < kPrimeraFilaTabla4_5) return;
   const int c = mshGrid->Col();
   if (tecla == ' ' || tecla == 'x' || tecla == 'X') {
     if (c >= 5 && c <= 12) Abre_Tratamientos(false);

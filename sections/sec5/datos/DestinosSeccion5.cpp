@@ -6,13 +6,13 @@ namespace zqv::sec5 {
 
 namespace {
 
-struct Celda {
+struct CeldaDestinosSeccion5 {
   const char* titulo;
   const char* clave;
 };
 
 // Rows are the options, columns the categories; a null caption hides the option.
-const std::array<std::array<Celda, kCategorias>, kDestinos> kTabla = {{
+const std::array<std::array<CeldaDestinosSeccion5, kCategorias>, kDestinos> kTabla = {{
     {{{"Aire", "A"}, {nullptr, ""}, {nullptr, ""}, {nullptr, ""}}},
     {{{"Agua", "B"}, {nullptr, ""}, {nullptr, ""}, {nullptr, ""}}},
     {{{"Suelo", "C"}, {nullptr, ""}, {nullptr, ""}, {nullptr, ""}}},
@@ -55,7 +55,7 @@ int Indice_Categoria(const QString& clave) {
 
 OpcionDestino Opcion_Destino(int categoria, int indice) {
   if (categoria < 0 || categoria >= kCategorias || indice < 0 || indice >= kDestinos) return {};
-  const Celda& c = kTabla[size_t(indice)][size_t(categoria)];
+  const CeldaDestinosSeccion5& c = kTabla[size_t(indice)][size_t(categoria)];
   if (!c.titulo) return {};
   return {QString::fromUtf8(c.titulo), QString::fromLatin1(c.clave)};
 }

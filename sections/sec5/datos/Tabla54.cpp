@@ -16,16 +16,16 @@ namespace {
 
 using core::Texto_Campo;
 
-const QString kBlanco = QStringLiteral(" ");
+const QString kBlancoTabla54 = QStringLiteral(" ");
 
 using core::O_Blanco;
 
 Renglon54 Renglon_Vacio(int columnas) {
   // Unfilled: a blank in the material columns, empty substance cells.
   Renglon54 r(columnas);
-  r[kCol54Marca] = kBlanco;
-  r[kCol54Tipo] = kBlanco;
-  r[kCol54Material] = kBlanco;
+  r[kCol54Marca] = kBlancoTabla54;
+  r[kCol54Tipo] = kBlancoTabla54;
+  r[kCol54Material] = kBlancoTabla54;
   return r;
 }
 
@@ -116,7 +116,7 @@ std::vector<Bloque54> Lee_Prevencion(db::Database& base, const QString& clave) {
       {clave}, db::dbOpenSnapshot);
   for (int posicion = 0; !rs.Eof(); rs.MoveNext(), ++posicion) {
     Renglon54 material(kColumnas541);
-    material[kCol54Marca] = kBlanco;
+    material[kCol54Marca] = kBlancoTabla54;
     material[kCol54Tipo] = QString::number(posicion);
     material[kCol54Material] = O_Blanco(Texto_Campo(rs.Fields(1).Value()));
     material[kCol541Estado] = O_Blanco(Texto_Campo(rs.Fields(2).Value()));
@@ -310,7 +310,7 @@ std::vector<Bloque54> Lee_Tratamientos(db::Database& base, const QString& clave,
     Bloque54 bloque;
     for (const Sustancia& s : sustanciasDe.value(numero.toString())) {
       Renglon54 r = material;
-      r[kCol54Cas] = s.cas.isNull() ? kBlanco : Texto_Campo(s.cas);
+      r[kCol54Cas] = s.cas.isNull() ? kBlancoTabla54 : Texto_Campo(s.cas);
       r[kCol54Nombre] = catalogo.Nombre_Sustancia(Texto_Campo(s.cas));
       r[kCol542Cantidad] = core::Texto_Numero(s.cantidad);
       r[kCol542Unidad] = core::Recorta_Blancos(catalogo.Abreviatura_Unidad(Texto_Campo(s.unidad)));

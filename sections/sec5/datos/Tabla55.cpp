@@ -17,7 +17,7 @@ namespace {
 // The text columns of TRADISUS hold 255 characters.
 constexpr int kLargoColumna = 255;
 
-QString Celda(const Renglon55& r, int c) { return c < static_cast<int>(r.size()) ? r[c] : QString(); }
+QString CeldaTabla55(const Renglon55& r, int c) { return c < static_cast<int>(r.size()) ? r[c] : QString(); }
 
 QVariant Recortado(const std::optional<QString>& valor) {
   if (!valor) return {};
@@ -29,7 +29,7 @@ QVariant Recortado(const std::optional<QString>& valor) {
 std::vector<int> Celdas_Vacias55(const Renglon55& r) {
   std::vector<int> vacias;
   for (int c = kCol55Autorizacion; c <= kCol55Unidad; ++c)
-    if (Celda(r, c).isEmpty()) vacias.push_back(c);
+    if (CeldaTabla55(r, c).isEmpty()) vacias.push_back(c);
   return vacias;
 }
 
@@ -38,7 +38,7 @@ std::vector<int> Renglones_Repetidos55(const std::vector<Renglon55>& renglones) 
   for (const std::vector<int>& grupo :
        core::Renglones_Repetidos(0, int(renglones.size()) - 1, [&](int i) -> std::optional<QString> {
          const Renglon55& r = renglones[size_t(i)];
-         return core::Clave_Celdas({Celda(r, kCol55Autorizacion), Celda(r, kCol55Generador)},
+         return core::Clave_Celdas({CeldaTabla55(r, kCol55Autorizacion), CeldaTabla55(r, kCol55Generador)},
                                    Qt::CaseInsensitive);
        }))
     repetidos.insert(repetidos.end(), grupo.begin(), grupo.end());
@@ -51,7 +51,7 @@ std::optional<LugarDesconocido55> Revisa_Lugares55(db::Database& base,
   for (size_t i = 0; i < renglones.size(); ++i) {
     const Renglon55& r = renglones[i];
     if (!Celdas_Vacias55(r).empty()) continue;
-    const Generador gen = Divide_Generador(Celda(r, kCol55Generador));
+    const Generador gen = Divide_Generador(CeldaTabla55(r, kCol55Generador));
     const QString estado = gen.estado.value_or(QString()).trimmed();
     if (estado.isEmpty()) continue;
     const QString numero = QString::number(i + 1);
@@ -91,7 +91,7 @@ void Guarda_Recepciones(db::Database& base, const QString& clave, const QString&
   for (const Renglon55& r : renglones) {
     if (!Celdas_Vacias55(r).empty()) continue;
     ++numero;
-    const Generador gen = Divide_Generador(Celda(r, kCol55Generador));
+    const Generador gen = Divide_Generador(CeldaTabla55(r, kCol55Generador));
     // State and municipality are typed as names and stored as keys; the municipality is sought
     // only within a state the catalogue knows.
     QVariant estado, municipio;
@@ -104,15 +104,15 @@ void Guarda_Recepciones(db::Database& base, const QString& clave, const QString&
             base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_enfe = ? AND ctdm_nomb = ?"),
             {idEstado, gen.municipio->trimmed()});
     }
-    const QString cantidad = Celda(r, kCol55Cantidad).trimmed();
+    const QString cantidad = CeldaTabla55(r, kCol55Cantidad).trimmed();
     const QString unidad =
         Texto_Primer_Valor(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
-                           {Celda(r, kCol55Unidad).trimmed()});
+                           {CeldaTabla55(r, kCol55Unidad).trimmed()});
     // The CAS number is kept whole: register keys of eleven characters exist.
     alta.Execute({clave, numero, contenido,
-                  Celda(r, kCol55Autorizacion).trimmed().left(kLargoColumna).trimmed(),
+                  CeldaTabla55(r, kCol55Autorizacion).trimmed().left(kLargoColumna).trimmed(),
                   Recortado(gen.registro), Recortado(gen.razonSocial), Recortado(gen.pais), estado, municipio,
-                  Celda(r, kCol55Cas).left(kLargoColumna),
+                  CeldaTabla55(r, kCol55Cas).left(kLargoColumna),
                   core::Valor_Numero(cantidad, QStringLiteral("Cantidad")), unidad});
   }
   transaccion.Commit();

@@ -37,7 +37,7 @@ std::pair<QString, QString> Divide(const QString& celda, bool* conDosPuntos = nu
 }
 
 // The shown number of a process, empty when the report has no such process.
-QString Numero_Mostrado(db::Database& base, const QString& clave, const QVariant& ptem) {
+QString Numero_MostradoTabla211(db::Database& base, const QString& clave, const QVariant& ptem) {
   auto rs = base.OpenRecordset(
       QStringLiteral("SELECT depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"),
       {clave, ptem.isNull() ? 0 : ptem.toInt()}, db::dbOpenSnapshot);
@@ -401,7 +401,7 @@ QStringList Equipos_Con_Exceso_Horas(db::Database& base, const QString& clave, i
     const double horas = rs.Fields(1).Value().isNull() ? 0.0 : rs.Fields(1).Value().toDouble();
     // Compared in hundredths so that 52.15 weeks times whole hours is not lost to rounding.
     if (horas > 0 && anuales > 0 && std::llround(horas * 100) > std::llround(anuales * 100)) {
-      const QString numero = Numero_Mostrado(base, clave, rs.Fields(0).Value());
+      const QString numero = Numero_MostradoTabla211(base, clave, rs.Fields(0).Value());
       if (!numero.isEmpty()) lista << numero;
     }
   }
@@ -450,7 +450,7 @@ QStringList Procesos_Combustion_Sin_Equipo(db::Database& base, const QString& cl
   for (; !procesos.Eof(); procesos.MoveNext()) {
     const QVariant ptem = procesos.Fields(0).Value();
     if (!ptem.isNull() && conEquipo.count(ptem.toInt())) continue;
-    const QString numero = Numero_Mostrado(base, clave, ptem);
+    const QString numero = Numero_MostradoTabla211(base, clave, ptem);
     if (!numero.isEmpty()) lista << numero;
   }
   procesos.Close();
