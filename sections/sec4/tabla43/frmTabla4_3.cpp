@@ -40,20 +40,19 @@
 namespace zqv::sec4 {
 namespace {
 
-using manejo::kColumnas;
 using ui::FlexGrid;
 
 constexpr int kPrimeraFilaTabla4_3 = 3;
 constexpr int kAltoRenglonTabla4_3 = 375;
 constexpr int kRenglonesPorPintura = 500;
-constexpr std::array<int, kColumnas> kAnchosTabla4_3 = {0,   285, 1500, 1350, 250,  250,  250,  250,  250,  250,
+constexpr std::array<int, manejo::kColumnas> kAnchosTabla4_3 = {0,   285, 1500, 1350, 250,  250,  250,  250,  250,  250,
                                                 250, 250, 250,  400,  1160, 1160, 1080, 1070, 1000, 1000};
 constexpr long kColorFaltaTabla4_3 = ui::RGB(228, 207, 163);
 constexpr long kBlancoTabla4_3 = ui::RGB(255, 255, 255);
 const QString kImportante = QString::fromUtf8("¡Dato importante!");
 
 QPixmap Dibuja_EncabezadoTabla4_3() {
-  EncabezadoTabla encabezado(kAnchosTabla4_3, kColumnas - 1, 1);
+  EncabezadoTabla encabezado(kAnchosTabla4_3, manejo::kColumnas - 1, 1);
   const int alto = encabezado.Alto();
   const int t = alto / 3;
   encabezado.Caja(2, 2, 0, alto - 1, QStringLiteral("Nombre y Número de Registro como Generador (NRG)"));
@@ -299,7 +298,7 @@ void frmTabla4_3::cboMOMA_Click() {
 
 void frmTabla4_3::Configura_Grid() {
   mshGrid->SetRedraw(false);
-  Configura_Rejilla_Tabla(*mshGrid, kAnchosTabla4_3, kAltoRenglonTabla4_3, Dibuja_EncabezadoTabla4_3(), kColumnas - 1, 4, 12);
+  Configura_Rejilla_Tabla(*mshGrid, kAnchosTabla4_3, kAltoRenglonTabla4_3, Dibuja_EncabezadoTabla4_3(), manejo::kColumnas - 1, 4, 12);
   if (nPestana != 2) {
     mshGrid->SetRow(kPrimeraFilaTabla4_3);
     mshGrid->SetCol(15);
@@ -364,7 +363,7 @@ void frmTabla4_3::Llena_Modalidad(int Index) {
     }
     ++leidos;
     const int fila = mshGrid->Rows() - 1;
-    for (int k = 2; k < kColumnas; ++k) mshGrid->SetTextMatrix(fila, k, c[k]);
+    for (int k = 2; k < manejo::kColumnas; ++k) mshGrid->SetTextMatrix(fila, k, c[k]);
   }
   mshGrid->SetRedraw(true);
   mshGrid->SetTopRow(mshGrid->Rows() - 1);
@@ -394,14 +393,14 @@ void frmTabla4_3::Restablece_Color_Celda() {
 
 bool frmTabla4_3::Verifica_Renglon_Incompleto(int fila) {
   manejo::Celdas c;
-  for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(fila, k);
+  for (int k = 2; k < manejo::kColumnas; ++k) c[k] = mshGrid->TextMatrix(fila, k);
   return Marca_Faltantes(*mshGrid, fila, manejo::Celdas_Faltantes(c, nPestana), kColorFaltaTabla4_3);
 }
 
 bool frmTabla4_3::Verifica_Datos_Repetidos() {
   return Marca_Repetidos(*mshGrid, kPrimeraFilaTabla4_3, [this](int r) {
     manejo::Celdas c;
-    for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
+    for (int k = 2; k < manejo::kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
     return manejo::Clave_Renglon(c, sModalidad);
   });
 }
@@ -411,7 +410,7 @@ void frmTabla4_3::cmdGuardar_Click() {
   // An empty last row (a row just added) takes no part in the save; the other rows' edits stay.
   int ultima = mshGrid->Rows() - 1;
   bool vacia = ultima > kPrimeraFilaTabla4_3;
-  for (int k = 1; k < kColumnas && vacia; ++k) vacia = mshGrid->TextMatrix(ultima, k).isEmpty();
+  for (int k = 1; k < manejo::kColumnas && vacia; ++k) vacia = mshGrid->TextMatrix(ultima, k).isEmpty();
   if (vacia) {
     mshGrid->RemoveItem(ultima);
     --ultima;
@@ -445,7 +444,7 @@ void frmTabla4_3::cmdGuardar_Click() {
   for (int r = kPrimeraFilaTabla4_3; r <= ultima; ++r) {
     if (Verifica_Renglon_Incompleto(r)) continue;
     manejo::Celdas c;
-    for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
+    for (int k = 2; k < manejo::kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
     completos << c;
   }
   try {
@@ -485,7 +484,7 @@ void frmTabla4_3::cmdEliminar_Click() {
   if (mshGrid->Rows() > kPrimeraFilaTabla4_3 + 1)
     mshGrid->RemoveItem(fila);
   else
-    for (int c = 0; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
+    for (int c = 0; c < manejo::kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
   if (mshGrid->isVisible()) mshGrid->SetFocus();
   mshGrid->SetRow(mshGrid->Rows() - 1);
   mshGrid->SetCol(2);

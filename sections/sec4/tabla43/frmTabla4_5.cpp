@@ -27,19 +27,18 @@
 namespace zqv::sec4 {
 namespace {
 
-using suelos::kColumnas;
 using ui::FlexGrid;
 
 constexpr int kPrimeraFilaTabla4_5 = 3;
 constexpr int kAltoRenglonTabla4_5 = 375;
-constexpr std::array<int, kColumnas> kAnchosTabla4_5 = {0,   285, 1290, 1275, 1080, 420, 420,  420, 420,
+constexpr std::array<int, suelos::kColumnas> kAnchosTabla4_5 = {0,   285, 1290, 1275, 1080, 420, 420,  420, 420,
                                                 420, 420, 420,  420,  945,  915, 1080, 1080};
 constexpr std::array<const char*, 8> kClases = {"BL", "QU", "QB", "FQ", "FI", "FB", "TE", "OT"};
 constexpr long kColorFaltaTabla4_5 = ui::RGB(228, 207, 163);
 constexpr long kBlancoTabla4_5 = ui::RGB(255, 255, 255);
 
 QPixmap Dibuja_EncabezadoTabla4_5() {
-  EncabezadoTabla encabezado(kAnchosTabla4_5, kColumnas, 2);
+  EncabezadoTabla encabezado(kAnchosTabla4_5, suelos::kColumnas, 2);
   const int alto = encabezado.Alto();
   const int mitad = alto / 2;
   encabezado.Caja(2, 2, 0, alto - 1, QStringLiteral("NRG, NRA, RUPA U OTRO"));
@@ -159,7 +158,7 @@ void frmTabla4_5::Form_Unload(int&) {
 }
 
 void frmTabla4_5::Configura_Grid() {
-  Configura_Rejilla_Tabla(*mshGrid, kAnchosTabla4_5, kAltoRenglonTabla4_5, Dibuja_EncabezadoTabla4_5(), kColumnas);
+  Configura_Rejilla_Tabla(*mshGrid, kAnchosTabla4_5, kAltoRenglonTabla4_5, Dibuja_EncabezadoTabla4_5(), suelos::kColumnas);
   mshGrid->SetRow(kPrimeraFilaTabla4_5);
   mshGrid->SetCol(2);
   Edicion->Prepara_Copia();
@@ -173,7 +172,7 @@ void frmTabla4_5::Llena_Tratamientos_Suelo() {
     if (!primera) Agrega_Renglon();
     primera = false;
     const int fila = mshGrid->Rows() - 1;
-    for (int k = 2; k < kColumnas; ++k) mshGrid->SetTextMatrix(fila, k, c[k]);
+    for (int k = 2; k < suelos::kColumnas; ++k) mshGrid->SetTextMatrix(fila, k, c[k]);
   }
   mshGrid->SetRow(kPrimeraFilaTabla4_5);
   mshGrid->SetCol(2);
@@ -197,7 +196,7 @@ void frmTabla4_5::Restablece_Color_Celda() {
 
 bool frmTabla4_5::Verifica_Renglon_Incompleto(int fila) {
   suelos::Celdas c;
-  for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(fila, k);
+  for (int k = 2; k < suelos::kColumnas; ++k) c[k] = mshGrid->TextMatrix(fila, k);
   return Marca_Faltantes(*mshGrid, fila, suelos::Celdas_Faltantes(c), kColorFaltaTabla4_5);
 }
 
@@ -229,7 +228,7 @@ void frmTabla4_5::cmdGuardar_Click() {
   for (int r = kPrimeraFilaTabla4_5; r < mshGrid->Rows(); ++r) {
     if (Verifica_Renglon_Incompleto(r)) continue;
     suelos::Celdas c;
-    for (int k = 2; k < kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
+    for (int k = 2; k < suelos::kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
     completos << c;
   }
   try {
@@ -252,7 +251,7 @@ void frmTabla4_5::cmdEliminar_Click() {
   const int fila = mshGrid->Row();
   if (fila < kPrimeraFilaTabla4_5) return;
   if (mshGrid->Rows() == kPrimeraFilaTabla4_5 + 1) {
-    for (int c = 0; c < kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
+    for (int c = 0; c < suelos::kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
     return;
   }
   mshGrid->RemoveItem(fila);
@@ -287,7 +286,7 @@ void frmTabla4_5::lstCATTITS_Click() {
 void frmTabla4_5::lstCATTITS_KeyPress(int& KeyAscii) {
   if (KeyAscii == ui::vbKeyReturn) {
     mshGrid->SetFocus();
-    if (mshGrid->Col() + 1 < kColumnas) mshGrid->SetCol(mshGrid->Col() + 1);
+    if (mshGrid->Col() + 1 < suelos::kColumnas) mshGrid->SetCol(mshGrid->Col() + 1);
   } else if (KeyAscii == ui::vbKeyEscape) {
     mshGrid->SetFocus();
   }
