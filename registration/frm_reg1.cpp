@@ -825,7 +825,8 @@ std::vector<core::CriterioGuardado> frm_reg1::Criterios_Pagina() const {
   const QString curp = RecortaReg1(txtCurpLegal->Text());
   const bool curpValida =
       curp.size() == 18 || (curp.size() == 2 && curp.compare(QLatin1String("na"), Qt::CaseInsensitive) == 0);
-  return {{kCriterioRFC, true, QString()}, {kCriterioCURP, curpValida, QStringLiteral("Verificar especificar CURP")}};
+  return {{kCriterioRFC, true, QString(), {}, false, {}, false},
+          {kCriterioCURP, curpValida, QStringLiteral("Verificar especificar CURP"), {}, false, {}, false}};
 }
 
 bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad, bool conCriterios) {

@@ -571,7 +571,7 @@ std::vector<core::CriterioGuardado> frm_reg3::Criterios_Pagina() const {
   std::vector<core::CriterioGuardado> criterios;
   for (int i = 0; i < 3; ++i)
     criterios.push_back({numeros[i], pasa[i], QStringLiteral("Verificar reportar en Datos de Registro"), {},
-                         numeros[i] == 12});
+                         numeros[i] == 12, {}, false});
   return criterios;
 }
 

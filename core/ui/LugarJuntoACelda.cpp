@@ -1,5 +1,7 @@
 #include "core/ui/LugarJuntoACelda.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -32,6 +34,12 @@ QWidget& Ventana_De(QWidget& w) {
 
 QRect Exterior(const QWidget& v) { return v.isWindow() ? v.frameGeometry() : v.geometry(); }
 
+// Whether `emergente` lies elsewhere than its place beside the cell.
+bool Fuera_De_Lugar(QWidget& emergente, const LugarCelda& lugar) {
+  const QRect actual = Exterior(Ventana_De(emergente));
+  return Lugar_Junto_A_Celda(actual.size(), lugar).topLeft() != actual.topLeft();
+}
+
 void Coloca(QWidget& emergente, const LugarCelda& lugar) {
   QWidget& ventana = Ventana_De(emergente);
   const QRect actual = Exterior(ventana);
@@ -43,6 +51,12 @@ void Coloca(QWidget& emergente, const LugarCelda& lugar) {
     emergente.move(r.topLeft());
 }
 
+// Whether the pointer is over the pop-up.
+bool Bajo_El_Puntero(QWidget& emergente) {
+  const QWidget& ventana = Ventana_De(emergente);
+  return QRect(ventana.mapToGlobal(QPoint(0, 0)), ventana.size()).contains(QCursor::pos());
+}
+
 const char* const kNombreAncla = "zqvAnclaCelda";
 
 // Lives as a child of the pop-up while it is kept beside its cell.
@@ -52,6 +66,9 @@ class Ancla : public QObject {
       : QObject(&emergente), emergente_(emergente), lugar_(lugar) {
     setObjectName(QLatin1String(kNombreAncla));
     emergente.installEventFilter(this);
+    // The user's input is watched to tell a growth the user's click in the pop-up brought (which
+    // must not move what lies under the pointer) from one of the pop-up's own settling.
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
   }
   const LugarCelda& Lugar() const { return lugar_; }
   void Coloca_Ahora() {
@@ -62,17 +79,54 @@ class Ancla : public QObject {
   }
   void Suelta() {
     emergente_.removeEventFilter(this);
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
     setParent(nullptr);
     deleteLater();
   }
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+        if (objeto->isWidgetType()) {
+          auto* w = static_cast<QWidget*>(objeto);
+          enEmergente_ = w == &emergente_ || emergente_.isAncestorOf(w);
+        }
+        return false;
+      default:
+        break;
+    }
     if (objeto != &emergente_) return false;
-    if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && emergente_.isVisible())
-      Coloca_Ahora();
-    else if (e->type() == QEvent::Hide)
-      Suelta();
+    switch (e->type()) {
+      case QEvent::Show:
+        pendiente_ = false;
+        if (emergente_.isVisible()) Coloca_Ahora();
+        break;
+      case QEvent::Resize:
+        if (!emergente_.isVisible()) break;
+        // A pop-up that grows under the user's pointer (a click showing its free-text box) stays
+        // where it is until the pointer leaves it: moved, it would put another entry under the
+        // pointer for the second click of a double click.
+        if (enEmergente_ && Bajo_El_Puntero(emergente_) && Fuera_De_Lugar(emergente_, lugar_))
+          pendiente_ = true;
+        else
+          Coloca_Ahora();
+        break;
+      case QEvent::Leave:
+        if (pendiente_ && emergente_.isVisible() && !Bajo_El_Puntero(emergente_)) {
+          pendiente_ = false;
+          Coloca_Ahora();
+        }
+        break;
+      case QEvent::Hide:
+        Suelta();
+        break;
+      default:
+        break;
+    }
     return false;
   }
 
@@ -80,6 +134,10 @@ class Ancla : public QObject {
   QWidget& emergente_;
   LugarCelda lugar_;
   bool colocando_ = false;
+  // Grown while under the pointer, and to be placed beside the cell once the pointer leaves.
+  bool pendiente_ = false;
+  // Whether the user's last click or key went to the pop-up.
+  bool enEmergente_ = false;
 };
 
 Ancla* Ancla_De(const QWidget& emergente) {

@@ -28,7 +28,8 @@ LugarCelda Lugar_Dialogo_De_Celda(ui::FlexGrid& grid, const ui::Forma& dialogo);
 
 // Keeps `emergente` (a form, or a control of the form) beside the cell: placed at once and
 // again whenever its size changes while it is shown, until it is hidden. A pop-up that grows
-// for a free text turns above the cell when it no longer fits below.
+// for a free text turns above the cell when it no longer fits below; one that grows while the
+// pointer is over it waits for the pointer to leave it before it moves.
 void Ancla_Junto_A_Celda(QWidget& emergente, const LugarCelda& lugar);
 // The place `emergente` is kept beside now; nullptr when none.
 const LugarCelda* Lugar_Anclado(const QWidget& emergente);

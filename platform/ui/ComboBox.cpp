@@ -28,6 +28,20 @@ QString Clave_Busqueda(const QString& texto) {
   return clave.mid(inicio).toCaseFolded();
 }
 
+// A simple combo's list, which a press never scrolls (see Detiene_Desplazamiento).
+class ListaDeCombo : public QListView {
+ public:
+  using QListView::QListView;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    QPointer<QListView> vivo(this);
+    const bool desplazaba = Detiene_Desplazamiento(*this);
+    QListView::mousePressEvent(e);
+    if (vivo) Restituye_Desplazamiento(*this, desplazaba);
+  }
+};
+
 // Set on a simple combo while a click on its list chooses.
 constexpr char kEligeConClic[] = "zqvEligeConClic";
 
@@ -54,7 +68,7 @@ ComboBox::ComboBox(QWidget* parent, const QString& nombre, int estilo) : Control
 }
 
 void ComboBox::Crea_Lista_Simple() {
-  lista_ = new QListView(this);
+  lista_ = new ListaDeCombo(this);
   lista_->setObjectName(QStringLiteral("lista"));
   lista_->setModel(model());
   lista_->setModelColumn(modelColumn());

@@ -1,5 +1,7 @@
 #include "platform/ui/Control.h"
 
+#include <QAbstractItemView>
+
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
 
@@ -32,6 +34,24 @@ bool Es_Editor_De_Grid(const QWidget& w) {
     if (celdas.intersects(editor)) return true;
   }
   return false;
+}
+
+bool Detiene_Desplazamiento(QWidget& vista) {
+  auto* v = qobject_cast<QAbstractItemView*>(&vista);
+  if (!v || !v->hasAutoScroll()) return false;
+  v->setAutoScroll(false);
+  return true;
+}
+
+void Restituye_Desplazamiento(QWidget& vista, bool desplazaba) {
+  if (auto* v = qobject_cast<QAbstractItemView*>(&vista); v && desplazaba) v->setAutoScroll(true);
+}
+
+bool Doble_Clic_En_Actual(QWidget& vista, QPoint pos) {
+  auto* v = qobject_cast<QAbstractItemView*>(&vista);
+  if (!v) return true;
+  const QModelIndex bajo = v->indexAt(pos);
+  return bajo.isValid() && bajo.row() == v->currentIndex().row() && bajo.parent() == v->currentIndex().parent();
 }
 
 void Descarta_Tab(QWidget& editor) { editor.setProperty("zqvTabDescartado", true); }

@@ -1,5 +1,8 @@
 #include "platform/ui/ListBox.h"
 
+#include <QMouseEvent>
+#include <QPointer>
+
 #include "platform/ui/ErrorEnSistema.h"
 
 namespace zqv::ui {
@@ -145,6 +148,19 @@ int ListBox::TopIndex() const {
 
 void ListBox::SetTopIndex(int indice) {
   if (QListWidgetItem* it = item(indice)) scrollToItem(it, QAbstractItemView::PositionAtTop);
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e) {
+  QPointer<ListBox> vivo(this);
+  const int antes = currentRow();
+  const QListWidgetItem* bajo = itemAt(e->position().toPoint());
+  const int filaBajo = bajo ? row(bajo) : -1;
+  Control::mousePressEvent(e);
+  // A list reopened over an empty cell may still have the entry chosen last as its current one:
+  // a click on it chooses it again, as on any other entry.
+  if (vivo && !silencio_ && e->button() == Qt::LeftButton && estilo_ == vbListBoxStandard &&
+      multi_ == vbMultiSelectNone && filaBajo >= 0 && filaBajo == antes && currentRow() == antes)
+    Despacha_Evento(this, "Click", [this] { emit Click(); });
 }
 
 void ListBox::focusInEvent(QFocusEvent* e) {

@@ -1,5 +1,6 @@
 #pragma once
-// List box. ListIndex counts from 0 (-1 none); changing it, by the user or by code, raises Click.
+// List box. ListIndex counts from 0 (-1 none); changing it, by the user or by code, raises Click,
+// and so does a click on the entry already current, which the user chooses as any other.
 // With Style 1 (check boxes) Selected(i) is the item's tick and ItemCheck(Item) is raised when
 // a tick changes.
 #include <QListWidget>
@@ -50,6 +51,7 @@ class ListBox : public Control<ListBox, QListWidget> {
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   QListWidgetItem* NuevoItem(const QString& texto) const;

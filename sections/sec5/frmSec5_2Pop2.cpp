@@ -134,9 +134,8 @@ void frmSec5_2Pop2::List1_KeyPress(int& KeyAscii) {
     Cierra();
   } else if (KeyAscii == core::kTeclaEnter) {
     KeyAscii = 0;
-    if (Text1->Visible()) return;
-    Avanza();
-    Cierra();
+    // A method that needs its text takes the keys there next.
+    Enter_En_Lista_Con_Texto(*Text1, [this] { Avanza(); });
   }
 }
 

@@ -141,7 +141,9 @@ class VentanaComando : public ReporteAbierto {
     }
   }
   void Quita() {
-    if (otro) ASSERT_TRUE(otro->Suelta());
+    if (otro) {
+      ASSERT_TRUE(otro->Suelta());
+    }
     otro.reset();
     lleno.reset();
   }
@@ -423,8 +425,9 @@ TEST_P(ComandoEntero, UnaFallaDelArchivoLoAcabaEnteroYLoConservaEnPantalla) {
   if (refusado) {
     // A save says the edits are still in the window, whether the failure met its writing or the
     // reads of its checks before it.
-    if (c.preguntaAlCerrar)
+    if (c.preguntaAlCerrar) {
       for (const auto& m : servicio.Mensajes()) EXPECT_NE(m.texto, nada);
+    }
     EXPECT_EQ(Contenido_Base(ruta), antes);
     EXPECT_FALSE(c.guardado(*this));
     EXPECT_TRUE(c.conservado(*this, forma));

@@ -13,8 +13,11 @@
 #include <QSet>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTreeView>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 #include "core/Globales.h"
 #include "dialogs/OrigenLista.h"
@@ -55,17 +58,37 @@ void Clic_Opcion(QRadioButton* opcion) {
   real::Clic(opcion, opcion->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &estilo, opcion).center());
 }
 
-// A list of single choices: no tick boxes (a double click on a check list ticks, it does not choose).
-bool Eleccion_Simple(QListView& vista) {
-  QAbstractItemModel* m = vista.model();
-  if (!m || m->rowCount(vista.rootIndex()) < 2) return false;
-  return !(m->flags(m->index(0, vista.modelColumn(), vista.rootIndex())) & Qt::ItemIsUserCheckable);
+// The column a list shows its entries in.
+int Columna_Entradas(const QAbstractItemView& vista) {
+  auto* lista = qobject_cast<const QListView*>(&vista);
+  return lista ? lista->modelColumn() : 0;
 }
 
 // The index of entry `i` of a list.
 QModelIndex Entrada(QAbstractItemView& vista, int i) {
-  auto* lista = qobject_cast<QListView*>(&vista);
-  return vista.model()->index(i, lista ? lista->modelColumn() : 0, vista.rootIndex());
+  return vista.model()->index(i, Columna_Entradas(vista), vista.rootIndex());
+}
+
+// A list of single choices: no tick boxes (a double click on a check list ticks, it does not
+// choose). A list entry may be checkable by its flags and still show no box: what counts is
+// whether it carries a tick state.
+bool Eleccion_Simple(QAbstractItemView& vista) {
+  QAbstractItemModel* m = vista.model();
+  if (!m || m->rowCount(vista.rootIndex()) < 2) return false;
+  if (vista.selectionMode() == QAbstractItemView::MultiSelection) return false;
+  return !Entrada(vista, 0).data(Qt::CheckStateRole).isValid();
+}
+
+// The form a widget lies in.
+const ui::Forma* Forma_De(const QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (auto* f = qobject_cast<const ui::Forma*>(w)) return f;
+  return nullptr;
+}
+
+// The part of entry `i` the list shows, in its viewport's pixels.
+QRect Parte_A_La_Vista(QAbstractItemView& vista, int i) {
+  return vista.visualRect(Entrada(vista, i)).intersected(vista.viewport()->rect());
 }
 
 class ListasDeEleccion : public ProgramaEnVentanas {
@@ -85,11 +108,20 @@ class ListasDeEleccion : public ProgramaEnVentanas {
   static QList<QWidget*> Vistas() {
     QList<QWidget*> r;
     for (QWidget* w : QApplication::allWidgets())
-      if (w->isVisible() && (qobject_cast<QListView*>(w) || qobject_cast<QComboBox*>(w))) r << w;
+      if (w->isVisible() && (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w))) r << w;
     return r;
   }
-  // A list in its own right first, then a simple combo's open list, then a drop-down box laid over
-  // the grid (a pop-up's filter boxes are not what the cell chooses from).
+  // The one-line text boxes in sight, but a combo's own.
+  static QList<QLineEdit*> Cajas_De_Texto() {
+    QList<QLineEdit*> r;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* caja = qobject_cast<QLineEdit*>(w); caja && caja->isVisible() && !qobject_cast<QComboBox*>(caja->parentWidget()))
+        r << caja;
+    return r;
+  }
+  // A list in its own right first (a list box, a list view), then a simple combo's open list, then
+  // a drop-down box laid over the grid or in a pop-up the cell opened (a pop-up's filter boxes are
+  // not what the cell chooses from). Grids are no lists here.
   static Lista Lista_Nueva(ui::Forma& forma, const QList<QWidget*>& antes) {
     Lista simple, desplegable;
     for (QWidget* w : Vistas()) {
@@ -99,8 +131,8 @@ class ListasDeEleccion : public ProgramaEnVentanas {
         if (propio && propio->Style() == ui::vbComboSimple) {
           if (auto* v = combo->findChild<QListView*>(); !simple.vista && v && v->isVisible() && Eleccion_Simple(*v))
             simple.vista = v;
-        } else if (!desplegable.vista && combo->count() >= 2 && combo->isEnabled() && forma.isAncestorOf(combo) &&
-                   ui::Es_Editor_De_Grid(*combo)) {
+        } else if (!desplegable.vista && combo->count() >= 2 && combo->isEnabled() &&
+                   ((forma.isAncestorOf(combo) && ui::Es_Editor_De_Grid(*combo)) || Forma_De(combo) != &forma)) {
           desplegable = {combo->view(), combo};
         }
         continue;
@@ -108,20 +140,31 @@ class ListasDeEleccion : public ProgramaEnVentanas {
       bool enCombo = false;
       for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
         if (qobject_cast<QComboBox*>(p)) enCombo = true;
-      if (auto* v = qobject_cast<QListView*>(w); !enCombo && Eleccion_Simple(*v)) return {v, {}};
+      auto* v = qobject_cast<QAbstractItemView*>(w);
+      if (!enCombo && (qobject_cast<QListView*>(w) || qobject_cast<QTreeView*>(w)) && Eleccion_Simple(*v))
+        return {v, {}};
     }
     return simple.vista ? simple : desplegable;
   }
 
   // Scrolls the list some entries down, as a user does to reach an entry, and returns the entry to
-  // choose: the last one wholly in sight, away from the top and never the first.
-  static int Entrada_A_Elegir(QAbstractItemView& vista) {
+  // choose: the last one in sight, away from the top and never the first, even one the list's
+  // edge cuts (a click there is where a list that scrolls to show the entry whole moves another
+  // under the pointer); `punto` is the middle of what the list shows of it.
+  static int Entrada_A_Elegir(QAbstractItemView& vista, QPoint& punto) {
     const int n = vista.model()->rowCount(vista.rootIndex());
+    // A list lays its entries out once it is shown, not at once.
+    if (!Hasta([&] { return !vista.visualRect(Entrada(vista, 0)).isEmpty(); })) return -1;
     if (vista.verticalScrollBar()->maximum() > 0)
       vista.scrollTo(Entrada(vista, std::min(2, n - 1)), QAbstractItemView::PositionAtTop);
     int elegida = -1;
-    for (int i = 1; i < n; ++i)
-      if (vista.viewport()->rect().contains(vista.visualRect(Entrada(vista, i)))) elegida = i;
+    for (int i = 1; i < n; ++i) {
+      const QRect entera = vista.visualRect(Entrada(vista, i)), vista_ = Parte_A_La_Vista(vista, i);
+      if (!vista_.isEmpty() && vista_.width() == entera.width() && 3 * vista_.height() >= entera.height()) {
+        elegida = i;
+        punto = vista_.center();
+      }
+    }
     return elegida;
   }
 
@@ -129,25 +172,38 @@ class ListasDeEleccion : public ProgramaEnVentanas {
 
   // Opens the cell's list, chooses an entry away from the top with `modo`, and says what is wrong
   // (empty when the cell holds that entry); `hecho` tells whether a list was found and chosen from.
+  // An entry that asks for a text of the user's (an "other" one) shows its box: the text typed
+  // there, after a click on it, and Enter finish the choice, and the cell then holds the entry
+  // with that text.
   QString Elige_En_Celda(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int fila, int col, Modo modo,
                          bool& hecho) {
     hecho = false;
     const QList<QWidget*> antes = Vistas();
     real::Clic_Celda(grid, fila, col);
+    // A grid that does not take the click (it waits for another part of the window) sends Enter
+    // elsewhere: nothing is opened from this cell.
+    if (!forma || !forma->Cargada() || !grid.hasFocus() || grid.Row() != fila || grid.Col() != col) return {};
     real::Tecla(Qt::Key_Return);
     if (!forma || !forma->Cargada()) return {};
     Lista lista = Lista_Nueva(*forma, antes);
     if (!lista.vista) return {};
     if (lista.desplegable) {
-      real::Clic(lista.desplegable);
+      // On its arrow, as a hand drops a list down: the middle of a box laid over the cell is where
+      // the cell was clicked, and a second click there so soon is a double click.
+      QStyleOptionComboBox estilo;
+      estilo.initFrom(lista.desplegable);
+      real::Clic(lista.desplegable,
+                 lista.desplegable->style()
+                     ->subControlRect(QStyle::CC_ComboBox, &estilo, QStyle::SC_ComboBoxArrow, lista.desplegable)
+                     .center());
       if (!Hasta([&] { return lista.vista && lista.vista->isVisible(); }, 5000)) return {};
     }
     QAbstractItemView& vista = *lista.vista;
-    const int i = Entrada_A_Elegir(vista);
+    QPoint punto;
+    const int i = Entrada_A_Elegir(vista, punto);
     if (i < 1) return {};
-    const QModelIndex indice = Entrada(vista, i);
-    const QString entrada = indice.data(Qt::DisplayRole).toString();
-    const QPoint punto = vista.visualRect(indice).center();
+    const QString entrada = Entrada(vista, i).data(Qt::DisplayRole).toString();
+    const QList<QLineEdit*> cajasAntes = Cajas_De_Texto();
     if (modo == Modo::DobleClic) {
       real::Doble_Clic(vista.viewport(), punto);
     } else {
@@ -156,8 +212,20 @@ class ListasDeEleccion : public ProgramaEnVentanas {
     }
     hecho = true;
     if (!forma || !forma->Cargada()) return QStringLiteral("la ventana se cerró");
-    const QString celda = grid.TextMatrix(fila, col);
+    QString celda = grid.TextMatrix(fila, col);
     if (Celda_Con_Entrada(celda, entrada)) return {};
+    QLineEdit* texto = nullptr;
+    for (QLineEdit* caja : Cajas_De_Texto())
+      if (!cajasAntes.contains(caja) && caja->isEnabled() && caja->text().isEmpty()) texto = caja;
+    if (texto) {
+      real::Clic(texto);
+      real::Escribe(QStringLiteral("Prueba"));
+      real::Tecla(Qt::Key_Return);
+      if (!forma || !forma->Cargada()) return QStringLiteral("la ventana se cerró");
+      celda = grid.TextMatrix(fila, col);
+      if (Celda_Con_Entrada(celda, entrada) && celda.contains(QStringLiteral("Prueba"))) return {};
+      return QStringLiteral("eligió «%1», escribió «Prueba» y la celda tiene «%2»").arg(entrada.trimmed(), celda);
+    }
     return QStringLiteral("eligió «%1» y la celda tiene «%2»").arg(entrada.trimmed(), celda);
   }
 
@@ -196,16 +264,15 @@ class ListaDeCadaVentana : public ListasDeEleccion, public ::testing::WithParamI
     }
   }
 
-  // Windows with lists where the walk chooses nothing yet: their cells open lists drawn as grids
-  // or with tick boxes, which the walk does not choose from, or lists that wait for another cell
-  // of the row. Every other window with lists must let the walk choose.
+  // Windows with lists where the walk has nothing to choose: their cells open lists of ticks or
+  // of several choices (a click there ticks, a double click chooses nothing), or, on the shipped
+  // database, lists of a single entry. Every other window with lists must let the walk choose.
   static const QSet<QString>& Listas_No_Recorridas() {
     static const QSet<QString> nombres = {
-        QStringLiteral("frmResSolid5"),  QStringLiteral("frmResSolid6"), QStringLiteral("frmRuidVib1"),
-        QStringLiteral("frmSec1_2"),     QStringLiteral("frmSec1_3"),    QStringLiteral("frmsec1_4"),
-        QStringLiteral("frmSec2_11"),    QStringLiteral("frmSec2_12"),   QStringLiteral("frmSec2_3temp"),
-        QStringLiteral("frmSec3_1"),     QStringLiteral("frmsec3_21"),   QStringLiteral("frmSec4_3"),
-        QStringLiteral("frmTabla4_3"),   QStringLiteral("frmTabla4_5"),
+        QStringLiteral("frmSec2_12"),
+        QStringLiteral("frmSec3_1"),
+        QStringLiteral("frmTabla4_3"),
+        QStringLiteral("frmTabla4_5"),
     };
     return nombres;
   }
@@ -261,7 +328,7 @@ TEST_P(ListaDeCadaVentana, DobleClicOClicYEnterGuardanLaEntradaElegida) {
   // A window with lists that let the walk choose nothing would pass untried.
   if (!conListas || elegidas > 0) return;
   if (Listas_No_Recorridas().contains(nombre))
-    GTEST_SKIP() << "la recorrida aún no elige en las listas de esta ventana (listas en rejilla o con marcas)";
+    GTEST_SKIP() << "las listas de esta ventana son de marcas o de varias elecciones, o de una sola entrada";
   ADD_FAILURE() << nombre.toStdString() << " tiene listas y no se eligió en ninguna";
 }
 

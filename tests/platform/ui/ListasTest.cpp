@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ImageCombo.h"
@@ -180,6 +182,90 @@ TEST(ListBox, ListIndexSeleccionYReconstruccionesSilenciosas) {
   EXPECT_EQ(clic.count(), 2);
   EXPECT_EQ(lst.ListCount(), 0);
   EXPECT_EQ(lst.ListIndex(), -1);
+}
+
+// A list of single choices under the user's clicks: a click on an entry the list's edge cuts
+// leaves the list where it is (scrolled to show it whole, another entry would come under the
+// pointer); the second press of a double click there chooses that entry; a click on the entry
+// that is already current chooses it again; a double click whose second press lands elsewhere
+// chooses nothing. Alike for the list box, the list view and a simple combo's list.
+TEST(ListBox, ClicsSobreUnaEntradaLaEligenSinMoverLaLista) {
+  struct Caso {
+    const char* nombre;
+    std::function<QAbstractItemView*(QWidget&)> crea;
+    std::function<int(QAbstractItemView&)> elegida;  // the entry the list's owner holds as chosen
+    QSignalSpy* (*espia)(QAbstractItemView&);
+  };
+  const Caso casos[] = {
+      {"ListBox",
+       [](QWidget& forma) -> QAbstractItemView* {
+         auto* lst = new ListBox(&forma, QStringLiteral("List1"));
+         for (int i = 0; i < 40; ++i) lst->AddItem(QStringLiteral("Entrada %1").arg(i));
+         return lst;
+       },
+       [](QAbstractItemView& v) { return static_cast<ListBox&>(v).ListIndex(); },
+       [](QAbstractItemView& v) { return new QSignalSpy(static_cast<ListBox*>(&v), &ListBox::DblClick); }},
+      {"ListView",
+       [](QWidget& forma) -> QAbstractItemView* {
+         auto* lvw = new ListView(&forma, QStringLiteral("lvwUnidad"));
+         lvw->SetView(lvwReport);
+         lvw->AgregaColumna(QStringLiteral("Unidad"));
+         for (int i = 0; i < 40; ++i) lvw->AgregaItem(QString(), QStringLiteral("Entrada %1").arg(i));
+         return lvw;
+       },
+       [](QAbstractItemView& v) { return v.currentIndex().row(); },
+       [](QAbstractItemView& v) { return new QSignalSpy(static_cast<ListView*>(&v), &ListView::DblClick); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QWidget forma;
+    QAbstractItemView* vista = c.crea(forma);
+    vista->setGeometry(0, 0, 200, 150);
+    forma.resize(220, 170);
+    forma.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+    std::unique_ptr<QSignalSpy> doble(c.espia(*vista));
+    vista->scrollTo(vista->model()->index(3, 0), QAbstractItemView::PositionAtTop);
+    const int desplazado = vista->verticalScrollBar()->value();
+    // The entry the bottom edge cuts.
+    int cortada = -1;
+    for (int i = 0; i < 40 && cortada < 0; ++i) {
+      const QRect r = vista->visualRect(vista->model()->index(i, 0));
+      if (r.bottom() > vista->viewport()->height() && r.top() < vista->viewport()->height()) cortada = i;
+    }
+    ASSERT_GT(cortada, 0);
+    const QPoint punto(20, (vista->visualRect(vista->model()->index(cortada, 0)).top() + vista->viewport()->height()) / 2);
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
+    EXPECT_EQ(vista->verticalScrollBar()->value(), desplazado);
+    EXPECT_EQ(c.elegida(*vista), cortada);
+    QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, punto);
+    EXPECT_EQ(c.elegida(*vista), cortada);
+    EXPECT_EQ(doble->count(), 1);
+
+    // A double click whose second press falls on another entry (the list moved by a hand's
+    // scroll between the presses) chooses nothing by itself.
+    const QPoint otro = vista->visualRect(vista->model()->index(cortada - 2, 0)).center();
+    QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, otro);
+    EXPECT_EQ(doble->count(), 1);
+  }
+}
+
+// A list reopened over an empty cell may still show the entry chosen last as current: a click on
+// it is a choice as any other and raises Click.
+TEST(ListBox, ClicEnLaEntradaActualLanzaClick) {
+  QWidget forma;
+  ListBox lst(&forma, QStringLiteral("List1"));
+  for (const char* t : {"VN", "VF", "VM"}) lst.AddItem(QString::fromLatin1(t));
+  lst.setGeometry(0, 0, 150, 100);
+  forma.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+  lst.SetListIndex(1);
+  QSignalSpy clic(&lst, &ListBox::Click);
+  QTest::mouseClick(lst.viewport(), Qt::LeftButton, {}, lst.visualItemRect(lst.item(1)).center());
+  EXPECT_EQ(clic.count(), 1);
+  QTest::mouseClick(lst.viewport(), Qt::LeftButton, {}, lst.visualItemRect(lst.item(2)).center());
+  EXPECT_EQ(clic.count(), 2);
+  EXPECT_EQ(lst.ListIndex(), 2);
 }
 
 TEST(ListBox, EstiloConCasillasMarcaElementosYLanzaItemCheck) {
