@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
+#include <QHash>
+
+#include "core/Busquedas.h"
 #include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
@@ -53,6 +57,14 @@ ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, in
   d.volumenCargado = d.volumen.isEmpty() ? 0 : Val_Guardado(d.volumen);
   for (auto& r : catalogo) r.catalogo = true;
   d.renglones = std::move(catalogo);
+  // Each parameter found by its key once, and each unit read from the catalogue read once: a
+  // search of every row for each stored one made a discharge with many parameters take seconds.
+  QHash<QString, std::vector<size_t>> delCatalogo;
+  for (size_t i = 0; i < d.renglones.size(); ++i) delCatalogo[d.renglones[i].clave].push_back(i);
+  const core::CatalogoUnidades unidades(base);
+  const auto abreviatura = [&](const QVariant& v) {
+    return v.isNull() ? QString() : unidades.Abreviatura(core::Texto_Campo(v));
+  };
 
   {
     auto rs = base.OpenRecordset(QStringLiteral("SELECT emag_para, emag_conc, emag_emis FROM EMIDESAGUA WHERE "
@@ -61,11 +73,10 @@ ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, in
     const bool hay = !rs.Eof();
     for (; !rs.Eof(); rs.MoveNext()) {
       const QString para = rs.Fields(0).Value().toString();
-      for (auto& r : d.renglones)
-        if (r.clave == para) {
-          r.concentracion = Texto(rs.Fields(1).Value());
-          r.carga = Texto(rs.Fields(2).Value());
-        }
+      for (size_t i : delCatalogo.value(para)) {
+        d.renglones[i].concentracion = Texto(rs.Fields(1).Value());
+        d.renglones[i].carga = Texto(rs.Fields(2).Value());
+      }
     }
     rs.Close();
     if (hay)
@@ -78,14 +89,15 @@ ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, in
         {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       const QString para = rs.Fields(0).Value().toString();
-      for (auto& r : d.renglones)
-        if (r.catalogo && r.clave == para) {
-          r.total = Texto_Valor(rs.Fields(1).Value());
-          r.unidad = core::Abreviatura_Unidad(base, rs.Fields(2).Value());
-        }
+      for (size_t i : delCatalogo.value(para)) {
+        d.renglones[i].total = Texto_Valor(rs.Fields(1).Value());
+        d.renglones[i].unidad = abreviatura(rs.Fields(2).Value());
+      }
     }
     rs.Close();
   }
+  // The other parameters, after the catalogue's: each key names the last of them that has it.
+  QHash<QString, size_t> otros;
   {
     auto rs = base.OpenRecordset(
         QStringLiteral("SELECT opag_nopa, opag_conc, opag_emis FROM OPEMIAGUA WHERE opag_clve_sis = ? AND "
@@ -97,6 +109,7 @@ ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, in
       r.concentracion = Texto(rs.Fields(1).Value());
       r.carga = Texto(rs.Fields(2).Value());
       r.guardado = true;
+      otros.insert(r.clave, d.renglones.size());
       d.renglones.push_back(r);
     }
     rs.Close();
@@ -108,20 +121,20 @@ ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, in
         {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       const QString nombre = Texto(rs.Fields(0).Value());
-      RenglonParametro* hallado = nullptr;
-      for (auto it = d.renglones.rbegin(); it != d.renglones.rend() && !it->catalogo; ++it)
-        if (it->clave == nombre) {
-          hallado = &*it;
-          break;
-        }
-      if (!hallado) {
+      auto hallado = otros.constFind(nombre);
+      size_t i;
+      if (hallado != otros.constEnd()) {
+        i = *hallado;
+      } else {
+        i = d.renglones.size();
         d.renglones.push_back(RenglonParametro{});
-        hallado = &d.renglones.back();
-        hallado->guardado = true;
+        d.renglones[i].guardado = true;
+        otros.insert(nombre, i);
       }
-      hallado->clave = hallado->nombre = nombre;
-      hallado->total = Texto_Valor(rs.Fields(1).Value());
-      hallado->unidad = core::Abreviatura_Unidad(base, rs.Fields(2).Value());
+      RenglonParametro& r = d.renglones[i];
+      r.clave = r.nombre = nombre;
+      r.total = Texto_Valor(rs.Fields(1).Value());
+      r.unidad = abreviatura(rs.Fields(2).Value());
     }
     rs.Close();
   }
