@@ -14,10 +14,8 @@ class EncabezadosEnteros : public ProgramaEnVentanas, public ::testing::WithPara
 
 TEST_P(EncabezadosEnteros, NingunEncabezadoQuedaCortado) {
   const QString nombre = GetParam();
-  if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
-  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
-  QPointer<ui::Forma> forma = Abre(nombre);
-  if (!forma || !forma->Visible()) GTEST_SKIP() << "nada que mostrar para este reporte";
+  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
+  if (!forma) return;
   QList<ui::FlexGrid*> grids;
   for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
     if (grid->isVisible() && grid->FixedRows() > 0) grids << grid;

@@ -126,12 +126,8 @@ class LargoTecleado : public ProgramaEnVentanas, public ::testing::WithParamInte
 
 TEST_P(LargoTecleado, UnaCajaLlenaRechazaLaSiguienteTeclaConSuRazon) {
   const QString nombre = GetParam();
-  if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
-  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
-  QPointer<ui::Forma> forma = Abre(nombre);
-  if (!forma || !forma->Cargada() || !forma->Visible())
-    GTEST_SKIP() << nombre.toStdString() << " no queda a la vista al abrirse desde el menú (un diálogo o una "
-                                            "herramienta que se abre desde otra ventana)";
+  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
+  if (!forma) return;
   for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
     if (forma && grid->isVisible()) Recorre_Grid(forma, *grid);
   if (forma && forma->Cargada()) Recorre_Cajas(forma);

@@ -289,10 +289,8 @@ class ListaDeCadaVentana : public ListasDeEleccion, public ::testing::WithParamI
 
 TEST_P(ListaDeCadaVentana, DobleClicOClicYEnterGuardanLaEntradaElegida) {
   const QString nombre = GetParam();
-  if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
-  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
-  QPointer<ui::Forma> forma = Abre(nombre);
-  if (!forma || !forma->Cargada() || !forma->Visible()) return;
+  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
+  if (!forma) return;
   const bool conListas = Tiene_Listas(*forma);
   Elige_Opciones(forma);
   if (!forma || !forma->Cargada()) return;

@@ -402,12 +402,8 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
 
 TEST_P(NumeroTecleado, SeGuardaComoSeTecleaOSeRechazaConSuRazon) {
   const QString nombre = GetParam();
-  if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
-  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
-  QPointer<ui::Forma> forma = Abre(nombre);
-  if (!forma || !forma->Cargada() || !forma->Visible())
-    GTEST_SKIP() << nombre.toStdString() << " no queda a la vista al abrirse desde el menú (un diálogo o una "
-                                            "herramienta que se abre desde otra ventana)";
+  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
+  if (!forma) return;
   for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
     if (forma && grid->isVisible()) Recorre_Grid(forma, *grid);
   if (forma && forma->Cargada()) Recorre_Cajas(forma);
@@ -765,12 +761,9 @@ const QMap<QString, const char*>& Sin_Guardado_Revisable() {
 
 TEST_P(NumeroGuardado, SeGuardaElNumeroTecleadoYSeVeAlVolverAAbrir) {
   const QString nombre = GetParam();
-  if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
   if (Sin_Guardado_Revisable().contains(nombre)) GTEST_SKIP() << nombre.toStdString() << ": " << Sin_Guardado_Revisable()[nombre];
-  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
-  QPointer<ui::Forma> forma = Abre(nombre);
-  if (!forma || !forma->Cargada() || !forma->Visible())
-    GTEST_SKIP() << nombre.toStdString() << " no queda a la vista al abrirse desde el menú";
+  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
+  if (!forma) return;
   if (!Boton_Guardar(*forma))
     GTEST_SKIP() << nombre.toStdString() << " no tiene botón Guardar: guarda desde otra ventana";
   // A first save, before anything is typed, stores the filled rows as the window keeps them (a
@@ -916,12 +909,9 @@ class GuardadoDirecto : public NumeroGuardado {
 TEST_P(GuardadoDirecto, GuardarConLaCeldaAbiertaGuardaLoTecleado) {
   const QString nombre = GetParam();
   if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
-  if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
   if (Sin_Guardado_Revisable().contains(nombre)) GTEST_SKIP() << nombre.toStdString() << ": " << Sin_Guardado_Revisable()[nombre];
-  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
-  QPointer<ui::Forma> forma = Abre(nombre);
-  if (!forma || !forma->Cargada() || !forma->Visible())
-    GTEST_SKIP() << nombre.toStdString() << " no queda a la vista al abrirse desde el menú";
+  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
+  if (!forma) return;
   const QList<ui::FlexGrid*> grids = forma->findChildren<ui::FlexGrid*>();
   if (std::none_of(grids.begin(), grids.end(), [](ui::FlexGrid* g) { return g->isVisible(); }))
     GTEST_SKIP() << nombre.toStdString() << " no tiene grid";
@@ -1057,15 +1047,12 @@ class FallaDeBase : public GuardadoDirecto {
 TEST_P(FallaDeBase, UnArchivoRetenidoOLlenoAcabaElGuardadoEnteroYLaEdicionQueda) {
   const QString nombre = GetParam();
   if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
-  if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
   if (Sin_Guardado_Revisable().contains(nombre)) GTEST_SKIP() << nombre.toStdString() << ": " << Sin_Guardado_Revisable()[nombre];
   // Table 2.2 finds the filled report's row incomplete once a number is typed into it, and drops
   // it as the user answers its question: there is no stored row for the walk to save.
   if (nombre == u"frmSec2_2") GTEST_SKIP() << "el renglón del reporte lleno queda incompleto al teclear en él";
-  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
-  QPointer<ui::Forma> forma = Abre(nombre);
-  if (!forma || !forma->Cargada() || !forma->Visible())
-    GTEST_SKIP() << nombre.toStdString() << " no queda a la vista al abrirse desde el menú";
+  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
+  if (!forma) return;
   if (!Guardar_En_Pantalla(*forma)) GTEST_SKIP() << nombre.toStdString() << " no muestra Guardar";
   // The filled rows as the window keeps them, first: what the typed save changes is then its own.
   Guarda_Real(*forma);

@@ -144,6 +144,20 @@ void ProgramaEnVentanas::Deja_Vigilar() {
 
 ui::MarcoMDI* ProgramaEnVentanas::Marco() const { return ui::MarcoMDI::Actual(); }
 
+QPointer<ui::Forma> ProgramaEnVentanas::Abre_Del_Registro(const QString& nombre) {
+  const auto salta = [](const std::string& por) { GTEST_SKIP() << por; };
+  if (Formas_Fuera_Del_Marco().contains(nombre)) {
+    salta("no se abre dentro del marco");
+    return {};
+  }
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  QPointer<ui::Forma> forma = Abre(nombre);
+  if (forma && forma->Cargada() && forma->Visible()) return forma;
+  salta(nombre.toStdString() +
+        " no queda a la vista al abrirse desde el menú (un diálogo o una herramienta que se abre desde otra ventana)");
+  return {};
+}
+
 ui::Forma* ProgramaEnVentanas::Abre(const QString& nombre) {
   // The user's click on the menu entry activates the frame, as a click from the X server does.
   if (ui::MarcoMDI* marco = Marco();

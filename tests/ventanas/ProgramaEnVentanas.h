@@ -64,6 +64,11 @@ class ProgramaEnVentanas : public ::testing::Test {
   // Opens a window by its registered name, as the section menu does, and waits for the window
   // system to settle.
   ui::Forma* Abre(const QString& nombre);
+  // A window of the registry opened for a walk over it: page 1, which the program opens by
+  // itself, closed first, then the window opened as its menu entry opens it. Null, and the test
+  // skipped saying why, when the window opens outside the main frame or does not stay in sight
+  // (a dialog or a tool that another window opens).
+  QPointer<ui::Forma> Abre_Del_Registro(const QString& nombre);
   // Unloads the section form and whatever it left open, answering its questions with No.
   void Cierra(ui::Forma* forma);
 

@@ -92,10 +92,8 @@ class TabEnGrid : public EditoresDeGrid, public ::testing::WithParamInterface<QS
 
 TEST_P(TabEnGrid, TerminaLaCeldaComoEnterYNoSaleDelGrid) {
   const QString nombre = GetParam();
-  if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
-  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
-  QPointer<ui::Forma> forma = Abre(nombre);
-  if (!forma || !forma->Cargada() || !forma->Visible()) return;
+  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
+  if (!forma) return;
   for (ui::FlexGrid* g : forma->findChildren<ui::FlexGrid*>()) {
     QPointer<ui::FlexGrid> grid(g);
     if (!grid->isVisible()) continue;

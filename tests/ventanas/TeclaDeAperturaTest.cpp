@@ -94,11 +94,8 @@ class TeclaDeApertura : public ProgramaEnVentanas, public ::testing::WithParamIn
 TEST_P(TeclaDeApertura, ElEditorEmergenteTomaLaTeclaQueLoAbre) {
   const QString nombre = GetParam();
   if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
-  if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << "no se abre dentro del marco";
-  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
-  QPointer<ui::Forma> forma = Abre(nombre);
-  if (!forma || !forma->Cargada() || !forma->Visible())
-    GTEST_SKIP() << nombre.toStdString() << " no queda a la vista al abrirse desde el menú";
+  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
+  if (!forma) return;
   const auto recorre = [&] {
     for (const QPointer<ui::FlexGrid>& grid : Grids(*forma))
       if (grid && forma && forma->Cargada() && grid->isVisible()) Recorre_Grid(forma, *grid);
