@@ -1,5 +1,9 @@
 #include "sections/sec3/frmSec3_1.h"
 
+#include <QHash>
+
+#include "core/CatalogoUnidades.h"
+
 #include "core/ui/FiltroTeclas.h"
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
@@ -199,6 +203,22 @@ void frmSec3_1::Llena_Aprovechamiento() {
                      "(SELECT r.ctrh_nomb FROM CATRGH r WHERE r.ctrh_cve = c.cagu_regh) "
                      "FROM CONAGUA c WHERE c.cagu_clve_sis = ? ORDER BY c.cagu_clve"),
       {clave}, db::dbOpenSnapshot);
+  // Every source of the report read in one query and each unit from the catalogue read once: a
+  // query of each for every row made a large table open in seconds.
+  QHash<QString, QStringList> fuentesDe;
+  {
+    auto rf = base.OpenRecordset(QStringLiteral("SELECT f.fuex_clve_cagu, f.fuex_clve, f.fuex_otro FROM FUENEXT f "
+                                                "WHERE f.fuex_clve_sis = ? ORDER BY f.rowid"),
+                                 {clave}, db::dbOpenSnapshot);
+    for (; !rf.Eof(); rf.MoveNext()) {
+      QString pieza = core::Texto_Campo(rf.Fields(1).Value());
+      const QString otro = core::Texto_Campo(rf.Fields(2).Value());
+      if (!otro.isEmpty()) pieza += QLatin1Char(':') + otro;
+      fuentesDe[rf.Fields(0).Value().toString()] << pieza;
+    }
+    rf.Close();
+  }
+  const core::CatalogoUnidades unidades(base);
   int fila = kPrimerDatoSec3_1;
   for (; !rs.Eof(); rs.MoveNext(), ++fila) {
     if (fila >= mshGrid->Rows()) mshGrid->SetRows(fila + 1);
@@ -223,24 +243,10 @@ void frmSec3_1::Llena_Aprovechamiento() {
     // A point as decimal separator, so that the next save reads the same number back.
     mshGrid->SetTextMatrix(fila, 4, core::Texto_Numero(cant));
     const QString unid = core::Texto_Campo(rs.Fields(4).Value()).trimmed();
-    mshGrid->SetTextMatrix(
-        fila, 5,
-        core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID WHERE ctun_clve = ?"),
-                          QStringLiteral("ctun_clve"), unid, QStringLiteral("ctun_abre"), {unid}));
-    QStringList fuentes;
+    mshGrid->SetTextMatrix(fila, 5, unidades.Abreviatura(unid));
     // Every stored source is shown, the catalogue's or not, so that the next save writes it back.
-    auto rf = base.OpenRecordset(
-        QStringLiteral("SELECT f.fuex_clve, f.fuex_otro FROM FUENEXT f "
-                       "WHERE f.fuex_clve_sis = ? AND f.fuex_clve_cagu = ? ORDER BY f.rowid"),
-        {clave, rs.Fields(0).Value()}, db::dbOpenSnapshot);
-    for (; !rf.Eof(); rf.MoveNext()) {
-      QString pieza = core::Texto_Campo(rf.Fields(0).Value());
-      const QString otro = core::Texto_Campo(rf.Fields(1).Value());
-      if (!otro.isEmpty()) pieza += QLatin1Char(':') + otro;
-      fuentes << pieza;
-      Dibujo_De_Guardado(fila);
-    }
-    rf.Close();
+    const QStringList fuentes = fuentesDe.value(rs.Fields(0).Value().toString());
+    if (!fuentes.isEmpty()) Dibujo_De_Guardado(fila);
     mshGrid->SetTextMatrix(fila, 1, fuentes.join(QLatin1Char(',')));
   }
   rs.Close();
