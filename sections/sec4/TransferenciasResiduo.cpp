@@ -1,5 +1,6 @@
 #include "sections/sec4/TransferenciasResiduo.h"
 
+#include <QHash>
 #include <QMap>
 #include <limits>
 
@@ -101,6 +102,33 @@ std::optional<QString> Texto_Residuo_Guardado(db::Database& base, const QString&
 
 QList<Transferencia> Lee_Transferencias(db::Database& base, const QString& reporte, int residuo) {
   QList<Transferencia> lista;
+  // The yearly amounts of all the waste's transfers in one query, and each unit, state and
+  // municipality looked up once: queries for every transfer made a waste with many of them open
+  // in seconds.
+  struct Anio {
+    QString cantidad, unidad, anio;
+  };
+  QHash<qlonglong, QList<Anio>> aniosDe;
+  {
+    db::Recordset anios = base.OpenRecordset(
+        QStringLiteral("SELECT agen_clve_trrp, agen_cant, agen_unid, agen_anio FROM ANIOGEN WHERE agen_clve_sis = ? "
+                       "AND agen_clve_gmrp = ? ORDER BY agen_clve_trrp, agen_anio"),
+        {reporte, residuo}, db::dbOpenSnapshot);
+    for (; !anios.Eof(); anios.MoveNext()) {
+      const QVariant transferencia = anios.Fields(0).Value();
+      bool entero = false;
+      const qlonglong numero = transferencia.toLongLong(&entero);
+      if (transferencia.isNull() || !entero) continue;
+      aniosDe[numero].push_back({Campo(anios, "agen_cant"), Campo(anios, "agen_unid"), Campo(anios, "agen_anio")});
+    }
+  }
+  const core::CatalogoUnidades unidades(base);
+  QHash<QString, QString> estados, municipios;
+  const auto nombre = [&](QHash<QString, QString>& vistos, const QString& sql, const QString& clave) {
+    auto it = vistos.constFind(clave);
+    if (it == vistos.constEnd()) it = vistos.insert(clave, Consulta_Uno(base, sql, {clave}));
+    return *it;
+  };
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral(
           "SELECT * FROM TRANREPE WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? ORDER BY trrp_clve"),
@@ -109,20 +137,13 @@ QList<Transferencia> Lee_Transferencias(db::Database& base, const QString& repor
     Transferencia t;
     t.numero = core::Entero_Guardado(Campo(rs, "trrp_clve"));
     t.celdas[1] = QString::number(t.numero);
-    db::Recordset anios = base.OpenRecordset(
-        QStringLiteral("SELECT agen_cant, agen_unid, agen_anio FROM ANIOGEN WHERE agen_clve_sis = ? AND "
-                       "agen_clve_gmrp = ? AND agen_clve_trrp = ? ORDER BY agen_anio"),
-        {reporte, residuo, t.numero}, db::dbOpenSnapshot);
     int n = 0;
-    for (; !anios.Eof(); anios.MoveNext()) {
+    for (const Anio& a : aniosDe.value(t.numero)) {
       const QString numero = QString::number(++n);
-      const QString unidad = Campo(anios, "agen_unid");
-      const QString abreviatura = core::Abreviatura_Unidad(base, unidad);
-      t.celdas[2] +=
-          QStringLiteral("[Cant") + numero + QLatin1Char(':') + Campo(anios, "agen_cant") + QLatin1Char(']');
-      t.celdas[3] += QStringLiteral("[Unid") + numero + QLatin1Char(':') + abreviatura + QLatin1Char(']');
-      t.celdas[4] +=
-          QStringLiteral("[Año") + numero + QLatin1Char(':') + Campo(anios, "agen_anio") + QLatin1Char(']');
+      t.celdas[2] += QStringLiteral("[Cant") + numero + QLatin1Char(':') + a.cantidad + QLatin1Char(']');
+      t.celdas[3] += QStringLiteral("[Unid") + numero + QLatin1Char(':') + unidades.Abreviatura(a.unidad) +
+                     QLatin1Char(']');
+      t.celdas[4] += QStringLiteral("[Año") + numero + QLatin1Char(':') + a.anio + QLatin1Char(']');
     }
     t.celdas[5] = Pieza("Número", Campo(rs, "trrp_naut_tran")) + Pieza("Nombre", Campo(rs, "trrp_nom_tran"));
     t.celdas[6] = Pieza("Número", Campo(rs, "trrp_naut_acop")) + Pieza("Nombre", Campo(rs, "trrp_nom_acop"));
@@ -131,13 +152,12 @@ QList<Transferencia> Lee_Transferencias(db::Database& base, const QString& repor
     QString empresa = Pieza("Nombre", Campo(rs, "trrp_nom_trat")) +
                       Pieza("Número", Campo(rs, "trrp_naut_trat")) +
                       Pieza("Domicilio", Campo(rs, "trrp_domi")) + Pieza("País", Campo(rs, "trrp_pais"));
-    const QString estado = Consulta_Uno(
-        base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"), {Campo(rs, "trrp_enfe")});
+    const QString estado =
+        nombre(estados, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"), Campo(rs, "trrp_enfe"));
     if (!estado.isEmpty()) {
       empresa += Pieza("Estado", estado);
-      empresa += Pieza("Municipio",
-                       Consulta_Uno(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"),
-                                    {Campo(rs, "trrp_dlmn")}));
+      empresa += Pieza("Municipio", nombre(municipios, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"),
+                                           Campo(rs, "trrp_dlmn")));
     }
     t.celdas[8] = empresa;
     lista << t;
