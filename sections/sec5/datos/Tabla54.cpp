@@ -1,5 +1,7 @@
 #include "sections/sec5/datos/Tabla54.h"
 
+#include <QHash>
+
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
@@ -110,6 +112,18 @@ bool Hay_Prevencion(db::Database& base, const QString& clave) {
 
 std::vector<Bloque54> Lee_Prevencion(db::Database& base, const QString& clave) {
   std::vector<Bloque54> bloques;
+  // The substances of every material in one query and each name from the catalogue once: two
+  // queries for every material made a large table open in seconds.
+  QHash<QString, QStringList> sustanciasDe;
+  {
+    db::Recordset sus = base.OpenRecordset(
+        QStringLiteral("SELECT prev_clve_apcc, prev_cas FROM PREVSUST WHERE prev_clve_sis = ? ORDER BY rowid"), {clave},
+        db::dbOpenSnapshot);
+    for (; !sus.Eof(); sus.MoveNext())
+      sustanciasDe[sus.Fields(0).Value().toString()] << Texto_Campo(sus.Fields(1).Value());
+    sus.Close();
+  }
+  BusquedasCatalogo catalogo(base);
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral("SELECT apcc_clve, apcc_noin, apcc_efis, apcc_acti, apcc_area FROM ACPRCTCN "
                      "WHERE apcc_clve_sis = ? ORDER BY apcc_clve, rowid"),
@@ -124,16 +138,12 @@ std::vector<Bloque54> Lee_Prevencion(db::Database& base, const QString& clave) {
     material[kCol541Area] = O_Blanco(Texto_Campo(rs.Fields(4).Value()));
     const QVariant numero = rs.Fields(0).Value().isNull() ? QVariant(0) : rs.Fields(0).Value();
     Bloque54 bloque;
-    db::Recordset sus = base.OpenRecordset(
-        QStringLiteral("SELECT prev_cas FROM PREVSUST WHERE prev_clve_sis = ? AND prev_clve_apcc = ? ORDER BY rowid"),
-        {clave, numero}, db::dbOpenSnapshot);
-    for (; !sus.Eof(); sus.MoveNext()) {
+    for (const QString& cas : sustanciasDe.value(numero.toString())) {
       Renglon54 r = material;
-      r[kCol54Cas] = Texto_Campo(sus.Fields(0).Value());
-      r[kCol54Nombre] = Nombre_Sustancia(base, r[kCol54Cas]);
+      r[kCol54Cas] = cas;
+      r[kCol54Nombre] = catalogo.Nombre_Sustancia(cas);
       bloque.push_back(std::move(r));
     }
-    sus.Close();
     if (bloque.empty()) bloque.push_back(material);
     bloques.push_back(std::move(bloque));
   }
@@ -168,10 +178,15 @@ ResultadoCriterio195 Verifica_Criterio_195(db::Database& base, const QString& cl
   // Each material is looked up by its name: without the index, a large table checks in time that
   // grows with the square of its rows.
   core::Crea_Indices_Materiales(base);
-  for (const QString& nombre : lista) {
-    const QVariant hay = Primer_Valor(
-        base, QStringLiteral("SELECT 1 FROM ACPRCTCN WHERE apcc_clve_sis = ? AND apcc_noin = ?"), {clave, nombre});
-    if (hay.isNull()) resultado.cumple = false;
+  {
+    // The look-ups share one read of the file instead of taking and dropping its lock each.
+    db::Transaccion lectura(base);
+    for (const QString& nombre : lista) {
+      const QVariant hay = Primer_Valor(
+          base, QStringLiteral("SELECT 1 FROM ACPRCTCN WHERE apcc_clve_sis = ? AND apcc_noin = ?"), {clave, nombre});
+      if (hay.isNull()) resultado.cumple = false;
+    }
+    lectura.Commit();
   }
   const core::CriterioAnotado a = core::Anota_Criterio(195, resultado.cumple);
   resultado.evaluado = a.aplica;
