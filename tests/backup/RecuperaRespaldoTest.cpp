@@ -615,7 +615,9 @@ TEST_F(RecuperaRespaldoTest, UnAnioQueNoConcuerdaConSuClaveSeRechazaDiciendoloAs
   };
   const QString ruta = carpeta.Ruta(QStringLiteral("OtroAnio.zqv"));
   for (bool guardado : {false, true}) {
-    if (guardado) ASSERT_TRUE(Restaura(Golden()).completo);
+    if (guardado) {
+      ASSERT_TRUE(Restaura(Golden()).completo);
+    }
     const QStringList antes = Instantanea();
     for (const auto& [bytes, dice] : casos) {
       Escribe(ruta, sys::Codifica_1252(bytes));

@@ -48,13 +48,6 @@ QString Primer_Texto(db::Database& base, const QString& sql, const QVariantList&
   return t;
 }
 
-bool Hay_Renglon(db::Database& base, const QString& sql, const QVariantList& valores) {
-  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
-  const bool hay = !rs.Eof();
-  rs.Close();
-  return hay;
-}
-
 QString Numero_Proceso(db::Database& base, const QString& clave, int punto) {
   return core::Busca_Valor(
       base, QStringLiteral("SELECT depro_subn, depro_ptem FROM DESCPRO WHERE depro_clve_sis = ?"),
