@@ -18,10 +18,8 @@
 // so that a form is timed alone as it is in the whole run.
 //
 // Each figure is the best of R rounds (5 unless told). The rounds of a form lie a whole pass over
-// the forms apart, its two sizes are measured one right after the other, and each measure opens a
-// fresh copy of the stored report: a single round, or rounds run back to back, missed their own
-// limit on a busy machine while the forms were linear, and so did three rounds on a virtual
-// machine whose host ran other machines' work, which slowed the larger size more.
+// the forms apart, and each measure opens a fresh copy of the stored report: a single round, or
+// rounds run back to back, missed their own limit on a busy machine while the forms were linear.
 // The sizes are large enough that a form takes a good part of a second at the larger one: at a
 // tenth of that, a moment in which the machine was busy decided the ratio. An operation that
 // takes under 50 ms at the larger size is not judged: its ratio is mostly noise.
@@ -766,10 +764,9 @@ int main(int argc, char** argv) {
     }
   }
 
-  // Each round measures every form at both sizes, one right after the other so that the two a
-  // ratio weighs meet the machine alike, and a form's figure is its best round: the rounds of one
-  // form lie a whole pass apart, so that a moment in which the machine is busy does not weigh on
-  // all of them. medidas[tamaño][forma].
+  // Each round measures every form at both sizes, and a form's figure is its best round: the
+  // rounds of one form lie a whole pass apart, so that a moment in which the machine is busy
+  // does not weigh on all of them. medidas[tamaño][forma].
   std::vector<std::unique_ptr<Reporte_Lleno>> reportes;
   for (int filas : tamanos) {
     std::fprintf(stderr, "%d renglones por tabla...\n", filas);
@@ -781,8 +778,8 @@ int main(int argc, char** argv) {
   }
   std::vector<std::vector<Medida>> medidas(reportes.size(), std::vector<Medida>(formas.size()));
   for (int r = 0; r < rondas; ++r)
-    for (size_t f = 0; f < formas.size(); ++f)
-      for (size_t t = 0; t < reportes.size(); ++t) {
+    for (size_t t = 0; t < reportes.size(); ++t)
+      for (size_t f = 0; f < formas.size(); ++f) {
         const Medida medido = mide(formas[f], *reportes[t], &error);
         if (!error.isEmpty()) {
           std::fprintf(stderr, "Falla: %s\n", qPrintable(error));
