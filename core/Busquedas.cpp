@@ -65,6 +65,18 @@ QString Busca_Valor(db::Database& base, const QString& sql, const QString& campo
   return Texto_Campo(rs[campoResultado]);
 }
 
+QString Busqueda_Repetida::operator()(const QVariantList& valores) {
+  QString llave;
+  for (const QVariant& v : valores) llave += v.toString() + QLatin1Char('\x1f');
+  auto v = vistos_.constFind(llave);
+  if (v == vistos_.constEnd()) {
+    db::Recordset rs = base_.OpenRecordset(sql_, valores, db::dbOpenSnapshot);
+    v = vistos_.insert(llave, rs.Eof() ? QString() : Texto_Campo(rs.Fields(0).Value()));
+    rs.Close();
+  }
+  return *v;
+}
+
 int Largo_Campo(db::Database& base, const QString& tabla, const QString& campo) {
   auto rs = base.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(campo, tabla),
                                db::dbOpenSnapshot);

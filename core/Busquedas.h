@@ -1,6 +1,7 @@
 #pragma once
 // Single values looked up in the database, and the pieces the list fillers share: the text a
 // column value is shown as, and the year filter of the listing mode.
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -25,6 +26,21 @@ QString Recorta_Blancos(const QString& texto);
 QString Busca_Valor(db::Database& base, const QString& sql, const QString& campoClave,
                     const QString& valorClave, const QString& campoResultado,
                     const QVariantList& valores = {});
+
+// A look-up a table's load or save repeats on many rows, each distinct set of bound values read
+// once: a query for every row made a large table open and save in seconds. Gives the first column
+// of the first row `sql` yields as Texto_Campo shows it, the empty text without rows. Lives for one
+// load or save, so that it sees the catalogue as that one read does.
+class Busqueda_Repetida {
+ public:
+  Busqueda_Repetida(db::Database& base, QString sql) : base_(base), sql_(std::move(sql)) {}
+  QString operator()(const QVariantList& valores);
+
+ private:
+  db::Database& base_;
+  const QString sql_;
+  QHash<QString, QString> vistos_;
+};
 
 // The most characters the text column `campo` of `tabla` takes, as the stored table declares it;
 // 0 for a column that is not text. The names are the program's own, never a user's.

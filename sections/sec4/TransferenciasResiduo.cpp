@@ -123,12 +123,8 @@ QList<Transferencia> Lee_Transferencias(db::Database& base, const QString& repor
     }
   }
   const core::CatalogoUnidades unidades(base);
-  QHash<QString, QString> estados, municipios;
-  const auto nombre = [&](QHash<QString, QString>& vistos, const QString& sql, const QString& clave) {
-    auto it = vistos.constFind(clave);
-    if (it == vistos.constEnd()) it = vistos.insert(clave, Consulta_Uno(base, sql, {clave}));
-    return *it;
-  };
+  core::Busqueda_Repetida estado(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"));
+  core::Busqueda_Repetida municipio(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"));
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral(
           "SELECT * FROM TRANREPE WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? ORDER BY trrp_clve"),
@@ -152,12 +148,10 @@ QList<Transferencia> Lee_Transferencias(db::Database& base, const QString& repor
     QString empresa = Pieza("Nombre", Campo(rs, "trrp_nom_trat")) +
                       Pieza("Número", Campo(rs, "trrp_naut_trat")) +
                       Pieza("Domicilio", Campo(rs, "trrp_domi")) + Pieza("País", Campo(rs, "trrp_pais"));
-    const QString estado =
-        nombre(estados, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"), Campo(rs, "trrp_enfe"));
-    if (!estado.isEmpty()) {
-      empresa += Pieza("Estado", estado);
-      empresa += Pieza("Municipio", nombre(municipios, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"),
-                                           Campo(rs, "trrp_dlmn")));
+    const QString nombreEstado = estado({Campo(rs, "trrp_enfe")});
+    if (!nombreEstado.isEmpty()) {
+      empresa += Pieza("Estado", nombreEstado);
+      empresa += Pieza("Municipio", municipio({Campo(rs, "trrp_dlmn")}));
     }
     t.celdas[8] = empresa;
     lista << t;

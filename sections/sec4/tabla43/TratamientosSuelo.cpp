@@ -14,34 +14,6 @@
 namespace zqv::sec4::suelos {
 namespace {
 
-QString Uno(db::Database& base, const QString& sql, const QVariantList& valores) {
-  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
-  return rs.Eof() ? QString() : core::Texto_Campo(rs.Fields(0).Value());
-}
-
-// A catalogue look-up repeated on many rows, each key read once: a query for every row made a
-// large table open and save in seconds. Lives for one load or save.
-class Busqueda {
- public:
-  Busqueda(db::Database& base, QString sql) : base_(base), sql_(std::move(sql)) {}
-  QString operator()(const QVariantList& valores) {
-    const QString llave = Llave(valores);
-    auto v = vistos_.constFind(llave);
-    if (v == vistos_.constEnd()) v = vistos_.insert(llave, Uno(base_, sql_, valores));
-    return *v;
-  }
-
- private:
-  static QString Llave(const QVariantList& valores) {
-    QString llave;
-    for (const QVariant& v : valores) llave += v.toString() + QLatin1Char('\x1f');
-    return llave;
-  }
-  db::Database& base_;
-  const QString sql_;
-  QHash<QString, QString> vistos_;
-};
-
 QString PiezaTratamientosSuelo(const QString& etiqueta, const QString& valor) {
   return valor.isEmpty() ? QString() : core::Pieza_Etiqueta(etiqueta, valor);
 }
@@ -60,8 +32,8 @@ using core::Recortado_O_Nulo;
 QList<Celdas> Lee_Tratamientos(db::Database& base, const QString& reporte) {
   QList<Celdas> filas;
   db::Transaccion lectura(base);
-  Busqueda estado(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"));
-  Busqueda municipio(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"));
+  core::Busqueda_Repetida estado(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"));
+  core::Busqueda_Repetida municipio(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"));
   const core::CatalogoUnidades unidades(base);
   db::Recordset rs =
       base.OpenRecordset(QStringLiteral("SELECT * FROM TRATSUELO WHERE trat_clve_sis = ? ORDER BY trat_clve"),
@@ -131,8 +103,8 @@ void Guarda_Tratamientos(db::Database& base, const QString& reporte, const QList
   db::Transaccion transaccion(base);
   std::vector<QVariantList> filas;
   filas.reserve(size_t(renglones.size()));
-  Busqueda estado(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"));
-  Busqueda municipio(base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"));
+  core::Busqueda_Repetida estado(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"));
+  core::Busqueda_Repetida municipio(base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"));
   const core::CatalogoUnidades unidades(base);
   int numero = 0;
   for (const Celdas& c : renglones) {

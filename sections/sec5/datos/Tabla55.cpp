@@ -128,13 +128,8 @@ std::vector<Renglon55> Lee_Recepciones(db::Database& base, const QString& clave,
   // Thousands of rows name a handful of states, municipalities, substances and units: each is read
   // from its catalogue once, not once a row.
   BusquedasCatalogo catalogo(base);
-  QHash<QString, QString> estados, municipios;
-  auto nombre = [&base](QHash<QString, QString>& vistos, const char* sql, const QString& id) {
-    auto v = vistos.constFind(id);
-    if (v == vistos.constEnd())
-      v = vistos.insert(id, Texto_Primer_Valor(base, QString::fromLatin1(sql), {id}));
-    return *v;
-  };
+  core::Busqueda_Repetida estado(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"));
+  core::Busqueda_Repetida municipio(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"));
   for (; !rs.Eof(); rs.MoveNext()) {
     auto campo = [&rs](int i) { return rs.Fields(i).Value(); };
     auto opcional = [](const QVariant& v) -> std::optional<QString> {
@@ -145,12 +140,8 @@ std::vector<Renglon55> Lee_Recepciones(db::Database& base, const QString& clave,
     gen.registro = opcional(campo(1));
     gen.razonSocial = opcional(campo(2));
     gen.pais = opcional(campo(3));
-    if (!campo(4).isNull())
-      gen.estado =
-          nombre(estados, "SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?", core::Texto_Campo(campo(4)));
-    if (!campo(5).isNull())
-      gen.municipio =
-          nombre(municipios, "SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?", core::Texto_Campo(campo(5)));
+    if (!campo(4).isNull()) gen.estado = estado({core::Texto_Campo(campo(4))});
+    if (!campo(5).isNull()) gen.municipio = municipio({core::Texto_Campo(campo(5))});
     Renglon55 r(kColumnas55);
     r[kCol55Autorizacion] = core::Texto_Campo(campo(0));
     r[kCol55Generador] = Compone_Generador(gen);
