@@ -28,17 +28,15 @@ QString Clave_Busqueda(const QString& texto) {
   return clave.mid(inicio).toCaseFolded();
 }
 
-// A simple combo's list, which a press never scrolls (see Detiene_Desplazamiento).
+// A simple combo's list, which a press never scrolls (see Sin_Desplazar).
 class ListaDeCombo : public QListView {
  public:
   using QListView::QListView;
 
  protected:
   void mousePressEvent(QMouseEvent* e) override {
-    QPointer<QListView> vivo(this);
-    const bool desplazaba = Detiene_Desplazamiento(*this);
+    const Sin_Desplazar quieta(*this);
     QListView::mousePressEvent(e);
-    if (vivo) Restituye_Desplazamiento(*this, desplazaba);
   }
 };
 

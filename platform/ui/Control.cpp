@@ -36,15 +36,16 @@ bool Es_Editor_De_Grid(const QWidget& w) {
   return false;
 }
 
-bool Detiene_Desplazamiento(QWidget& vista) {
+Sin_Desplazar::Sin_Desplazar(QWidget& vista) {
   auto* v = qobject_cast<QAbstractItemView*>(&vista);
-  if (!v || !v->hasAutoScroll()) return false;
+  if (!v || !v->hasAutoScroll()) return;
   v->setAutoScroll(false);
-  return true;
+  vista_ = v;
 }
 
-void Restituye_Desplazamiento(QWidget& vista, bool desplazaba) {
-  if (auto* v = qobject_cast<QAbstractItemView*>(&vista); v && desplazaba) v->setAutoScroll(true);
+Sin_Desplazar::~Sin_Desplazar() {
+  // A press may close, and delete, the list it landed on.
+  if (auto* v = qobject_cast<QAbstractItemView*>(vista_.data())) v->setAutoScroll(true);
 }
 
 bool Doble_Clic_En_Actual(QWidget& vista, QPoint pos) {

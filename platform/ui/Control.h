@@ -57,11 +57,19 @@ bool Tab_Descartado(const QWidget& editor);
 // The editing shortcuts a text box keeps from its KeyPress filter: select all, copy, cut, undo and
 // redo (paste goes through the filter on its own).
 bool Es_Atajo_De_Edicion(const QKeyEvent& e);
-// A press on a list (an item view) never scrolls it: scrolled to show the entry pressed whole,
-// another entry would come under the pointer and take the second click of a double click.
-// Returns what Restituye_Desplazamiento gives back afterwards; other widgets are left alone.
-bool Detiene_Desplazamiento(QWidget& vista);
-void Restituye_Desplazamiento(QWidget& vista, bool desplazaba);
+// While it lives, a list (an item view) does not scroll for the press it is handling: scrolled to
+// show the entry pressed whole, another entry would come under the pointer and take the second
+// click of a double click. Other widgets are left alone.
+class Sin_Desplazar {
+ public:
+  explicit Sin_Desplazar(QWidget& vista);
+  ~Sin_Desplazar();
+  Sin_Desplazar(const Sin_Desplazar&) = delete;
+  Sin_Desplazar& operator=(const Sin_Desplazar&) = delete;
+
+ private:
+  QPointer<QWidget> vista_;
+};
 // Whether the second press of a double click at `pos` (the list's viewport pixels) lands on the
 // entry the first press made current: only then does a list's double click choose. Always true
 // for a widget that is no list.
@@ -315,9 +323,10 @@ class Control : public Base {
 
   void mousePressEvent(QMouseEvent* e) override {
     QPointer<QWidget> vivo(this);
-    const bool desplazaba = Detiene_Desplazamiento(*this);
-    Base::mousePressEvent(e);
-    if (vivo) Restituye_Desplazamiento(*this, desplazaba);
+    {
+      const Sin_Desplazar quieta(*this);
+      Base::mousePressEvent(e);
+    }
     if (vivo)
       Despacha_Evento(this, "MouseDown", [&] {
         emit Yo()->MouseDown(BotonRaton(e->button()), MascaraShift(e->modifiers()), X(e), Y(e));
@@ -356,9 +365,10 @@ class Control : public Base {
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     QPointer<QWidget> vivo(this);
     const bool enActual = Doble_Clic_En_Actual(*this, e->position().toPoint());
-    const bool desplazaba = Detiene_Desplazamiento(*this);
-    Base::mouseDoubleClickEvent(e);
-    if (vivo) Restituye_Desplazamiento(*this, desplazaba);
+    {
+      const Sin_Desplazar quieta(*this);
+      Base::mouseDoubleClickEvent(e);
+    }
     if (vivo && enActual && e->button() == Qt::LeftButton)
       Despacha_Evento(this, "DblClick", [this] { emit Yo()->DblClick(); });
   }
