@@ -26,6 +26,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MarcoMDI.h"
 #include "sections/sec4/frmSec4_3P2.h"
 #include "sections/sec5/datos/Tabla51.h"
 #include "sections/sec5/datos/Tabla52.h"
@@ -79,13 +80,6 @@ bool Eleccion_Simple(QAbstractItemView& vista) {
   return !Entrada(vista, 0).data(Qt::CheckStateRole).isValid();
 }
 
-// The form a widget lies in.
-const ui::Forma* Forma_De(const QWidget* w) {
-  for (; w; w = w->parentWidget())
-    if (auto* f = qobject_cast<const ui::Forma*>(w)) return f;
-  return nullptr;
-}
-
 // The part of entry `i` the list shows, in its viewport's pixels.
 QRect Parte_A_La_Vista(QAbstractItemView& vista, int i) {
   return vista.visualRect(Entrada(vista, i)).intersected(vista.viewport()->rect());
@@ -132,7 +126,7 @@ class ListasDeEleccion : public ProgramaEnVentanas {
           if (auto* v = combo->findChild<QListView*>(); !simple.vista && v && v->isVisible() && Eleccion_Simple(*v))
             simple.vista = v;
         } else if (!desplegable.vista && combo->count() >= 2 && combo->isEnabled() &&
-                   ((forma.isAncestorOf(combo) && ui::Es_Editor_De_Grid(*combo)) || Forma_De(combo) != &forma)) {
+                   ((forma.isAncestorOf(combo) && ui::Es_Editor_De_Grid(*combo)) || ui::MarcoMDI::FormaDe(combo) != &forma)) {
           desplegable = {combo->view(), combo};
         }
         continue;
