@@ -2,10 +2,9 @@
 
 #include <QHash>
 
-#include "core/CatalogoUnidades.h"
-
 #include "core/ui/FiltroTeclas.h"
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/Criterios.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
