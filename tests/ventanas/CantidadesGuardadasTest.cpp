@@ -2,18 +2,17 @@
 // user leaves it, in real windows: the value stored after the save and shown after reopening is
 // the number typed, or the save refuses it with its reason and the stored value stays.
 #include <QPointer>
-#include <QTest>
 
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
-#include "platform/ui/Unidades.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
 #include "sections/sec4/estatal/MovimientosResiduo.h"
 #include "sections/sec4/estatal/frmResSolid5.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta5.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta52.h"
+#include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 namespace zqv::pruebas {
@@ -44,11 +43,7 @@ class CantidadesGuardadas : public ProgramaEnVentanas {
   }
   // A double click on a cell, as a user opens a movement's destination.
   void DobleClic_Celda(ui::FlexGrid& grid, int fila, int col) {
-    Clic_Celda(grid, fila, col);
-    const QPoint centro(ui::TwipsAPixeles(grid.CellLeft() + grid.CellWidth() / 2),
-                        ui::TwipsAPixeles(grid.CellTop() + grid.CellHeight() / 2));
-    QTest::mouseDClick(grid.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                       grid.mapTo(grid.window(), centro));
+    real::Doble_Clic_Celda(grid, fila, col);
     Hasta([] { return ui::Forms::Busca(QStringLiteral("frmSec4_1BEsta52")) != nullptr; });
     Deja_Vigilar();
   }

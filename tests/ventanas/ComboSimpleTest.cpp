@@ -22,19 +22,18 @@
 #include "sections/sec5/frmSec5_42.h"
 #include "tests/sections/sec5/PruebaSeccion5.h"
 #include "tests/support/Espera.h"
+#include "tests/support/Herramientas.h"
+#include "tests/ventanas/EntradaReal.h"
 
 namespace zqv::pruebas {
 namespace {
 
 class ComboSimpleEnVentana : public FormaSeccion5Prueba {
  protected:
-  // The key goes where the user's keyboard would send it: the widget with the focus.
-  static void Teclea(const QString& teclas) {
-    for (QChar c : teclas) {
-      QWidget* foco = QApplication::focusWidget();
-      ASSERT_NE(foco, nullptr);
-      QTest::keyClick(foco, char(c.unicode()));
-    }
+  void SetUp() override {
+    FormaSeccion5Prueba::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
   }
   // The widget the user sees at the centre of `w`.
   static bool Se_Ve_Encima(QWidget* w) {
@@ -50,13 +49,11 @@ TEST_F(ComboSimpleEnVentana, TeclearElNombreEligeLaSustanciaYEnterEscribeNombreY
   ui::FlexGrid& g = *f->mshGrid;
   g.SetTextMatrix(2, sec5::kColMaterial, QStringLiteral("Resina"));
   g.SetTextMatrix(2, sec5::kColModalidad, QStringLiteral("MP"));
-  g.SetRow(2);
-  g.SetCol(sec5::kColSustancia);
-  g.setFocus();
+  real::Clic_Celda(g, 2, sec5::kColSustancia);
   ASSERT_TRUE(Hasta([&] { return QApplication::focusWidget() == &g; }));
 
   // The typed key opens the list with that key already in its edit field.
-  Teclea(QStringLiteral("t"));
+  real::Escribe(QStringLiteral("t"));
   ui::ComboBox* nombres = f->cboCATSUSN[1];
   ASSERT_TRUE(nombres->isVisible());
   auto* lista = nombres->findChild<QListView*>();
@@ -70,24 +67,24 @@ TEST_F(ComboSimpleEnVentana, TeclearElNombreEligeLaSustanciaYEnterEscribeNombreY
   EXPECT_TRUE(Se_Ve_Encima(lista->viewport()));
   EXPECT_TRUE(Se_Ve_Encima(nombres->lineEdit()));
 
-  Teclea(QStringLiteral("OLUENO"));
+  real::Escribe(QStringLiteral("OLUENO"));
   ASSERT_GE(nombres->Resaltado(), 0);
   EXPECT_EQ(nombres->List(nombres->Resaltado()).trimmed(), QStringLiteral("Tolueno"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  real::Tecla(Qt::Key_Return);
   EXPECT_EQ(g.TextMatrix(2, sec5::kColSustancia).trimmed(), QStringLiteral("Tolueno"));
   EXPECT_EQ(g.TextMatrix(2, sec5::kColCas).trimmed(), QStringLiteral("108-88-3"));
   EXPECT_FALSE(nombres->isVisible());
   EXPECT_EQ(g.Col(), sec5::kColCas);
 
   // On the CAS cell a click on a number writes it and its name, and the list keeps the focus.
-  g.setFocus();
-  QTest::keyClick(&g, Qt::Key_Return);
+  real::Clic_Celda(g, 2, sec5::kColCas);
+  real::Tecla(Qt::Key_Return);
   ui::ComboBox* cas = f->cboCATSUSN[0];
   ASSERT_TRUE(cas->isVisible());
   auto* listaCas = cas->findChild<QListView*>();
   const QModelIndex tercero = cas->model()->index(2, 0);
   listaCas->scrollTo(tercero);
-  QTest::mouseClick(listaCas->viewport(), Qt::LeftButton, {}, listaCas->visualRect(tercero).center());
+  real::Clic(listaCas->viewport(), listaCas->visualRect(tercero).center());
   EXPECT_EQ(g.TextMatrix(2, sec5::kColCas).trimmed(), cas->List(2).trimmed());
   EXPECT_EQ(g.TextMatrix(2, sec5::kColSustancia).trimmed(), nombres->List(2).trimmed());
   EXPECT_TRUE(cas->isVisible());
@@ -134,12 +131,10 @@ TEST_P(ComboSimpleEnCadaTabla, LaListaSeVeAbiertaYEnterEscribeNombreYCas) {
   ui::FlexGrid& g = *t.grid;
   t.forma->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(t.forma, kLimiteEspera));
-  g.SetRow(t.fila);
-  g.SetCol(t.colNombre);
-  g.setFocus();
+  real::Clic_Celda(g, t.fila, t.colNombre);
   ASSERT_TRUE(Hasta([&] { return QApplication::focusWidget() == &g; }));
 
-  Teclea(QStringLiteral("t"));
+  real::Escribe(QStringLiteral("t"));
   ASSERT_TRUE(t.nombres->isVisible());
   auto* lista = t.nombres->findChild<QListView*>();
   ASSERT_NE(lista, nullptr);
@@ -148,8 +143,8 @@ TEST_P(ComboSimpleEnCadaTabla, LaListaSeVeAbiertaYEnterEscribeNombreYCas) {
   EXPECT_TRUE(Se_Ve_Encima(lista->viewport()));
   EXPECT_TRUE(Se_Ve_Encima(t.nombres->lineEdit()));
 
-  Teclea(QStringLiteral("olueno"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  real::Escribe(QStringLiteral("olueno"));
+  real::Tecla(Qt::Key_Return);
   EXPECT_EQ(g.TextMatrix(t.fila, t.colNombre).trimmed(), QStringLiteral("Tolueno"));
   EXPECT_EQ(g.TextMatrix(t.fila, t.colCas).trimmed(), QStringLiteral("108-88-3"));
 }

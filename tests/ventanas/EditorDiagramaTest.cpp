@@ -4,8 +4,6 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTest>
-#include <QWindow>
 #include <vector>
 
 #include "core/ui/RegistroFormas.h"
@@ -15,6 +13,7 @@
 #include "sections/sec1/LienzoDiagrama.h"
 #include "sections/sec1/diagrama/ModeloDiagrama.h"
 #include "sections/sec1/frmSec1_1.h"
+#include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 // Failure messages show points and rectangles as such.
@@ -44,17 +43,13 @@ class EditorDiagramaEnVentanas : public ProgramaEnVentanas {
   }
 
   QWidget* Lienzo() const { return editor->AddFlow1->viewport(); }
-  QWindow* Ventana() const { return Lienzo()->window()->windowHandle(); }
+  QWidget* Ventana() const { return Lienzo()->window(); }
   QPoint EnVentana(const QPoint& p) const { return Lienzo()->mapTo(Lienzo()->window(), p); }
 
   // A block drawn with the block tool: a drag from `desde` to `hasta`, in canvas pixels.
   void Dibuja_Bloque(const QPoint& desde, const QPoint& hasta) {
     Clic(editor->optControl[0]);
-    QTest::mousePress(Ventana(), Qt::LeftButton, Qt::NoModifier, EnVentana(desde));
-    for (int paso = 1; paso <= 4; ++paso)
-      QTest::mouseMove(Ventana(), EnVentana(desde + (hasta - desde) * paso / 4));
-    QTest::mouseRelease(Ventana(), Qt::LeftButton, Qt::NoModifier, EnVentana(hasta));
-    Sincroniza();
+    real::Arrastra(Lienzo(), desde, hasta);
   }
 
   // The process boxes of the drawing.
@@ -79,16 +74,6 @@ class EditorDiagramaEnVentanas : public ProgramaEnVentanas {
     return editor->AddFlow1->mapFromScene(QPointF(caja.left + caja.width / 2, caja.top + caja.height / 2));
   }
 
-  // One press or release of the left button, at once after the one before, so that two presses
-  // make a double click as the window system reports it.
-  static void Raton(QWindow* ventana, const QPoint& punto, QEvent::Type tipo) {
-    const bool pulsa = tipo == QEvent::MouseButtonPress;
-    QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, pulsa);
-    qt_handleMouseEvent(ventana, punto, ventana->mapToGlobal(QPointF(punto)),
-                        pulsa ? Qt::MouseButtons(Qt::LeftButton) : Qt::MouseButtons(), Qt::LeftButton, tipo,
-                        Qt::NoModifier, int(++QTest::lastMouseTimestamp));
-  }
-
   QPointer<sec1::frmSec1_1> editor;
 };
 
@@ -100,34 +85,27 @@ TEST_F(EditorDiagramaEnVentanas, NombrarUnBloqueNoLoMueveNiCuentaUnCambio) {
   Tecla(Qt::Key_Escape);
   editor->AddFlow1->SetChanged(false);
   const std::vector<QPointF> antes = Posiciones();
-  const QPoint punto = EnVentana(Sobre(*Cajas()[0]));
+  const QPoint punto = Sobre(*Cajas()[0]);
 
   // A double click on the first block: the properties dialog comes up on its second press and
   // takes its release, as it does for a user.
   bool dialogoAbierto = false;
   servicio->AlMostrarModal([&](ui::Forma& dialogo) {
     dialogoAbierto = QApplication::activeModalWidget() == dialogo.window();
-    if (dialogo.window()->windowHandle())
-      Raton(dialogo.window()->windowHandle(), QPoint(5, 5), QEvent::MouseButtonRelease);
+    real::Suelta_Boton();
   });
-  Raton(Ventana(), punto, QEvent::MouseButtonPress);
-  Raton(Ventana(), punto, QEvent::MouseButtonRelease);
-  Raton(Ventana(), punto, QEvent::MouseButtonPress);
-  QTest::lastMouseTimestamp += 1000;
-  Sincroniza();
+  real::Doble_Clic(Lienzo(), punto);
   servicio->AlMostrarModal(nullptr);
   ASSERT_TRUE(editor);
   EXPECT_TRUE(dialogoAbierto) << "la doble pulsación no abrió las propiedades";
   EXPECT_FALSE(QApplication::activeModalWidget());
 
   // The pointer crosses the canvas with no button held, over the other block.
-  for (int paso = 1; paso <= 6; ++paso) QTest::mouseMove(Ventana(), punto + QPoint(40 * paso, 0));
-  Sincroniza();
+  for (int paso = 1; paso <= 6; ++paso) real::Mueve(Lienzo(), punto + QPoint(40 * paso, 0));
   EXPECT_EQ(Posiciones(), antes);
   EXPECT_FALSE(editor->AddFlow1->Changed());
   // The next click lands where it lands; nothing is dropped.
-  QTest::mouseClick(Ventana(), Qt::LeftButton, Qt::NoModifier, punto + QPoint(240, 0));
-  Sincroniza();
+  real::Clic(Lienzo(), punto + QPoint(240, 0));
   EXPECT_EQ(Posiciones(), antes);
 }
 
@@ -219,11 +197,7 @@ TEST_F(EditorDiagramaEnVentanas, UnaTormentaDeArrastresNoSaleDelEditor) {
         if (vista->rect().contains(Sobre(*cajas[i]))) desde.push_back(Sobre(*cajas[i]));
       for (size_t k = 0; k < desde.size(); ++k) {
         const QPoint d = k < 10 ? bordes()[k] : desde[k];
-        const QPoint inicio = EnVentana(d);
-        QTest::mousePress(Ventana(), Qt::LeftButton, Qt::NoModifier, inicio);
-        for (int paso = 1; paso <= 3; ++paso) QTest::mouseMove(Ventana(), inicio + (a - inicio) * paso / 3);
-        QTest::mouseRelease(Ventana(), Qt::LeftButton, Qt::NoModifier, a);
-        Sincroniza();
+        real::Arrastra(Ventana(), EnVentana(d), a);
         ++arrastres;
         ASSERT_TRUE(editor) << "el editor se cerró";
         const std::string donde = QStringLiteral("herramienta %1, de (%2,%3) a (%4,%5)")
@@ -264,12 +238,11 @@ TEST_F(EditorDiagramaEnVentanas, UnaDoblePulsacionConLaHerramientaBloqueNoDejaNo
   const int nodos = editor->AddFlow1->Modelo().Count();
   Clic(editor->optControl[0]);
   for (const QPoint& punto : {QPoint(300, 250), Sobre(*Cajas()[0])}) {
-    // The properties dialog the double click on a block opens is closed by the service.
-    Raton(Ventana(), EnVentana(punto), QEvent::MouseButtonPress);
-    Raton(Ventana(), EnVentana(punto), QEvent::MouseButtonRelease);
-    Raton(Ventana(), EnVentana(punto), QEvent::MouseButtonPress);
-    Raton(Ventana(), EnVentana(punto), QEvent::MouseButtonRelease);
-    QTest::lastMouseTimestamp += 1000;
+    // The properties dialog the double click on a block opens takes the release, and the service
+    // closes it.
+    servicio->AlMostrarModal([](ui::Forma&) { real::Suelta_Boton(); });
+    real::Doble_Clic(Lienzo(), punto);
+    servicio->AlMostrarModal(nullptr);
     ASSERT_TRUE(Hasta([] { return !QApplication::activeModalWidget(); }));
     ASSERT_TRUE(editor);
     auto& d = editor->AddFlow1->Modelo();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QWidget>
@@ -87,11 +88,27 @@ unsigned Boton_X(Qt::MouseButton boton) {
   }
 }
 
+// Where the last press went down, on the screen: a press near it soon after is a double click.
+QPoint ultimaPulsacion(-1000, -1000);
+
+// The button a press holds down until its release; none when it is up.
+unsigned botonAbajo = 0;
+
+void Suelta() {
+  if (!botonAbajo) return;
+  const unsigned boton = botonAbajo;
+  botonAbajo = 0;
+  XTestFakeButtonEvent(Conexion(), boton, False, CurrentTime);
+  Entrega();
+}
+
 void Pulsa(Qt::MouseButton boton) {
-  XTestFakeButtonEvent(Conexion(), Boton_X(boton), True, CurrentTime);
+  ultimaPulsacion = QCursor::pos();
+  botonAbajo = Boton_X(boton);
+  XTestFakeButtonEvent(Conexion(), botonAbajo, True, CurrentTime);
   Entrega();
-  XTestFakeButtonEvent(Conexion(), Boton_X(boton), False, CurrentTime);
-  Entrega();
+  // The press may have opened a modal window that took the release already (Suelta_Boton).
+  Suelta();
 }
 
 // The click at a point where `w` is seen: the pointer there, and nothing else over it.
@@ -101,6 +118,16 @@ bool Apunta(QWidget* w, const QPoint& punto, bool revisaEncima) {
   if (!w->isVisible()) {
     ADD_FAILURE() << Nombre(w) << " no está visible: no hay dónde hacer clic";
     return false;
+  }
+  // Two clicks of a user's on one spot are a double click only when they come close together;
+  // the program handles a click quicker than a hand comes back, so the pointer leaves the spot of
+  // the last press between them, as a hand's does (the program forgets that press then).
+  const QPoint destino = w->mapToGlobal(punto);
+  const int distancia = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+  if ((destino - ultimaPulsacion).manhattanLength() <= 2 * distancia + 2) {
+    const QPoint lejos(distancia + 8, distancia + 8);
+    const QPoint aparte = destino + (destino.x() > lejos.x() && destino.y() > lejos.y() ? -lejos : lejos);
+    Lleva_Puntero(w, w->mapFromGlobal(aparte));
   }
   Lleva_Puntero(w, punto);
   if (revisaEncima) {
@@ -227,6 +254,12 @@ QString Falta() {
   return {};
 }
 
+bool A_La_Vista(const QWidget* w) {
+  if (!w || !w->isVisible() || !w->isEnabled()) return false;
+  QWidget* visto = QApplication::widgetAt(w->mapToGlobal(w->rect().center()));
+  return visto && (visto == w || w->isAncestorOf(visto));
+}
+
 void Mueve(QWidget* w, const QPoint& punto) {
   if (!Lista() || !w) return;
   Sincroniza();
@@ -245,6 +278,10 @@ void Doble_Clic(QWidget* w, const QPoint& punto) { Doble_Clic_En(w, punto, true)
 
 void Doble_Clic(QWidget* w) {
   if (w) Doble_Clic(w, w->rect().center());
+}
+
+void Suelta_Boton() {
+  if (Lista()) Suelta();
 }
 
 void Arrastra(QWidget* w, const QPoint& desde, const QPoint& hasta) {

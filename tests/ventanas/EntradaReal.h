@@ -37,9 +37,17 @@ void Clic(QWidget* w);
 // click however long a busy machine took over the first.
 void Doble_Clic(QWidget* w, const QPoint& punto);
 void Doble_Clic(QWidget* w);
+// The mouse button a click holds down comes up now: for a press that opened a modal window, whose
+// event loop runs before the click's own release would come (the user's hand lets go while the
+// window is up).
+void Suelta_Boton();
 // A drag with the left button from one point of `w` to another, the pointer passing through a few
 // points between as a hand moves it.
 void Arrastra(QWidget* w, const QPoint& desde, const QPoint& hasta);
+// Whether a user sees `w` to click it: shown, enabled, and what the screen shows at its centre is
+// `w` or a part of it (not a picture in front of it, not a part of its window scrolled away).
+bool A_La_Vista(const QWidget* w);
+
 // The centre of a cell of `grid` as it lies now, scrolled into view first (as a user scrolls it)
 // when it is not; in `grid`'s coordinates.
 QPoint Centro_Celda(ui::FlexGrid& grid, int fila, int columna);

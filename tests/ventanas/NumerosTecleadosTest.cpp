@@ -11,7 +11,6 @@
 // none.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -146,6 +145,15 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
     return nullptr;
   }
 
+  // What the user clicks to save: Guardar on the screen, or the tool strip's first picture that
+  // stands in front of it. Null when the window shows neither.
+  QWidget* Guardar_En_Pantalla(ui::Forma& forma) const {
+    if (QAbstractButton* b = Boton_Guardar(forma); real::A_La_Vista(b)) return b;
+    for (ui::Image* img : forma.findChildren<ui::Image*>(QStringLiteral("imgComando")))
+      if (img->Index() == 0 && real::A_La_Vista(img)) return img;
+    return nullptr;
+  }
+
   // A click on a button; one that its window shows only scrolled (a window taller than the screen)
   // or behind its picture is pressed as the user's scrolling and click, or the click on the
   // picture, would.
@@ -176,11 +184,12 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
         Tecla(Qt::Key_Tab);
         break;
       case Salida::Guardar:
-        if (QAbstractButton* guardar = Boton_Guardar(forma)) {
-          if (pulsaGuardar)
-            Pulsa(guardar);
-          else
-            Clic(guardar);
+        if (QAbstractButton* guardar = pulsaGuardar ? Boton_Guardar(forma) : nullptr) {
+          Pulsa(guardar);
+          break;
+        }
+        if (QWidget* guardar = Guardar_En_Pantalla(forma)) {
+          Clic(guardar);
           break;
         }
         [[fallthrough]];
@@ -344,7 +353,7 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
     if (forma && forma->Cargada() && viva && (!guarda || r.editorNumero)) {
       if (caso.salida == Salida::Clic || (caso.salida == Salida::Guardar && !Boton_Guardar(*forma))) {
         for (ui::TextBox* otra : forma->findChildren<ui::TextBox*>())
-          if (otra != viva && otra->isVisible() && otra->isEnabled()) {
+          if (otra != viva && real::A_La_Vista(otra)) {
             Clic(otra);
             break;
           }
@@ -365,12 +374,14 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
   void Recorre_Cajas(QPointer<ui::Forma> forma) {
     for (QPointer<ui::TextBox> caja : forma->findChildren<ui::TextBox*>()) {
       if (!forma || !forma->Cargada()) return;
-      if (!caja || !caja->isVisible() || !caja->isEnabled() || caja->Locked()) continue;
+      if (!caja || !real::A_La_Vista(caja) || caja->Locked()) continue;
       const std::string donde = (forma->Name() + u' ' + caja->Name()).toStdString();
       std::vector<Resultado> resultados;
       bool cajaNumero = false;
       for (const CasoNumero& caso : Casos()) {
         if (!caja || !forma || !forma->Cargada()) return;
+        // A box the window hid after a case (an editor of another control's) is left.
+        if (!real::A_La_Vista(caja)) break;
         const Resultado r = Teclea_Caja(forma, *caja, caso);
         resultados.push_back(r);
         const QString numero = Numero_De_Celda(r.celda);
@@ -708,12 +719,14 @@ class NumeroGuardado : public NumeroTecleado {
   void Guarda_Cajas(QPointer<ui::Forma> forma) {
     for (QPointer<ui::TextBox> caja : forma->findChildren<ui::TextBox*>()) {
       if (!forma || !forma->Cargada()) return;
-      if (!caja || !caja->isVisible() || !caja->isEnabled() || caja->Locked()) continue;
+      if (!caja || !real::A_La_Vista(caja) || caja->Locked()) continue;
       const auto viva = [&] { return caja && forma && forma->Cargada(); };
       bool numero = false;
       const auto ultimo = Guarda_Casos(
           forma->Name() + u' ' + caja->Name(),
-          [&](const CasoNumero& caso) { return viva() ? Teclea_Caja(forma, *caja, caso, true) : Resultado{}; },
+          [&](const CasoNumero& caso) {
+            return viva() && real::A_La_Vista(caja) ? Teclea_Caja(forma, *caja, caso, true) : Resultado{};
+          },
           [&] { return viva() ? caja->Text() : QString(); },
           [&](const QString& t) {
             if (viva()) caja->SetText(t);
@@ -807,16 +820,6 @@ class GuardadoDirecto : public NumeroGuardado {
 
   // What the user clicks to save: Guardar on the screen, or the tool strip's first picture that
   // stands in front of it. Null when the window shows neither.
-  QWidget* Guardar_En_Pantalla(ui::Forma& forma) const {
-    const auto enPantalla = [](QWidget* w) {
-      return w && w->isVisible() && w->isEnabled() &&
-             w->window()->rect().contains(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()).center());
-    };
-    if (QAbstractButton* b = Boton_Guardar(forma); enPantalla(b)) return b;
-    for (ui::Image* img : forma.findChildren<ui::Image*>(QStringLiteral("imgComando")))
-      if (img->Index() == 0 && enPantalla(img)) return img;
-    return nullptr;
-  }
 
   // The cell the walk saved through, what the save left, and what the window shows for it.
   struct Directo {
@@ -932,12 +935,13 @@ TEST_P(GuardadoDirecto, GuardarConLaCeldaAbiertaGuardaLoTecleado) {
   const bool igualBase =
       std::all_of(directos.begin(), directos.end(), [](const Directo& d) { return d.igualBase; });
   const int mensajes = int(servicio->Mensajes().size());
-  forma->Ventana()->close();
+  ASSERT_TRUE(Pide_Cierre(*forma)) << nombre.toStdString() << " no muestra cuadro de cierre";
   Deja_Vigilar();
   const QString alCerrar = Mensajes_Desde(mensajes);
   if (servicio->Mensajes().size() == mensajes) {
     EXPECT_TRUE(igualBase) << nombre.toStdString()
                            << " se cerró sin preguntar aunque muestra lo que la base no tiene";
+    EXPECT_TRUE(!forma || !forma->Cargada()) << nombre.toStdString() << ": su cuadro de cierre no la cerró";
   }
   std::printf("  al cerrar: %s\n", qPrintable(alCerrar));
   Cierra(forma);
@@ -972,6 +976,9 @@ class FallaDeBase : public GuardadoDirecto {
   static inline const QString kEnUso = QStringLiteral("La base de datos está en uso por otro programa.");
   static inline const QString kLleno = QStringLiteral("No hay espacio suficiente en el disco");
   static inline const QString kPregunta = QStringLiteral("Continua y se pierden los cambios");
+  // What a save over a held file may take beyond its one wait for the file before it says so: the
+  // work before and after the wait, on a busy machine.
+  static constexpr qint64 kMargenMensaje = 2000;
   // What the program says of any failure of the file during a save.
   static bool Dice_Falla(const QString& m) { return m.contains(QStringLiteral("Sus cambios siguen en la ventana")); }
 
@@ -1032,13 +1039,13 @@ class FallaDeBase : public GuardadoDirecto {
     return n && *n == kNumero;
   }
 
-  // Guardar clicked as the user clicks it; the messages it showed.
+  // Guardar clicked as the user clicks it; the messages it showed. `tardo`: how long the save took
+  // to say its first word, from the click.
   QStringList Guarda_Real(ui::Forma& forma, qint64* tardo = nullptr) {
     const int desde = int(servicio->Mensajes().size());
-    QElapsedTimer medido;
-    medido.start();
+    const qint64 clic = Ahora_Ms();
     real::Clic(Guardar_En_Pantalla(forma));
-    if (tardo) *tardo = medido.elapsed();
+    if (tardo) *tardo = (servicio->Mensajes().size() > desde ? servicio->Momento(desde) : Ahora_Ms()) - clic;
     Deja_Vigilar();
     return servicio->Mensajes().mid(desde);
   }
@@ -1078,14 +1085,15 @@ TEST_P(FallaDeBase, UnArchivoRetenidoOLlenoAcabaElGuardadoEnteroYLaEdicionQueda)
     // Told last, and as a save's failure: the edits are still in the window, to be saved again.
     EXPECT_TRUE(!dichos.isEmpty() && dichos.last().contains(kEnUso) && Dice_Falla(dichos.last()))
         << donde << ": tras la falla dijo: " << dichos.join(QStringLiteral(" / ")).toStdString();
-    // The whole command waits once for the file, not once per row or per table.
-    EXPECT_LT(tardo, db::Conexion::kEsperaArchivoMs + 12000) << donde << ": el guardado esperó " << tardo << " ms";
+    // The whole command waits once for the file, not once per row or per table: its message comes
+    // within that one wait and the little the save does around it.
+    EXPECT_LT(tardo, db::Conexion::kEsperaArchivoMs + kMargenMensaje) << donde << ": el guardado esperó " << tardo << " ms";
     EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras la falla";
 
     // Closed while the file is still held: the window asks about its edits (Cancelar stays).
     const int desde = int(servicio->Mensajes().size());
     servicio->Responde(ui::vbCancel);
-    forma->Ventana()->close();
+    ASSERT_TRUE(Pide_Cierre(*forma)) << donde << ": la ventana no muestra cuadro de cierre";
     Deja_Vigilar();
     const QStringList alCerrar = servicio->Mensajes().mid(desde);
     ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró sin guardar lo tecleado; dijo: "

@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QWindow>
 
@@ -25,6 +27,7 @@
 #include "platform/ui/Unidades.h"
 #include "tests/support/Herramientas.h"
 #include "tests/support/ReporteClasificado.h"
+#include "tests/ventanas/EntradaReal.h"
 
 namespace zqv::pruebas {
 
@@ -84,6 +87,7 @@ const QSet<QString>& ProgramaEnVentanas::Formas_Fuera_Del_Marco() {
 void ProgramaEnVentanas::SetUp() {
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
     ZQV_FALTA_HERRAMIENTA("real windows need Qt's xcb platform on an X server");
+  if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
   Formas_Del_Programa();
   carpeta = std::make_unique<CarpetaAplicacionTemporal>();
   ASSERT_TRUE(carpeta->Valida()) << carpeta->Error().toStdString();
@@ -187,50 +191,40 @@ void ProgramaEnVentanas::Cierra(ui::Forma* forma) {
   Sincroniza();
 }
 
-void ProgramaEnVentanas::Tecla(int tecla, Qt::KeyboardModifiers mods) {
-  Sincroniza();
-  QWindow* ventana = QGuiApplication::focusWindow();
-  if (!ventana && QApplication::activeWindow()) ventana = QApplication::activeWindow()->windowHandle();
-  if (!ventana) ventana = Marco()->windowHandle();
-  QTest::keyClick(ventana, Qt::Key(tecla), mods);
-  Sincroniza();
-}
+// The fixture's input is the user's: the X server's own keys and clicks (EntradaReal), which move
+// the focus and the activation as a hand does.
+void ProgramaEnVentanas::Tecla(int tecla, Qt::KeyboardModifiers mods) { real::Tecla(tecla, mods); }
 
-void ProgramaEnVentanas::Escribe(const QString& texto) {
-  for (const QChar c : texto) {
-    Sincroniza();
-    QWindow* ventana = QGuiApplication::focusWindow();
-    if (!ventana) ventana = Marco()->windowHandle();
-    QTest::keyClick(ventana, char(c.toLatin1()));
+void ProgramaEnVentanas::Escribe(const QString& texto) { real::Escribe(texto); }
+
+void ProgramaEnVentanas::Clic(QWidget* w, const QPoint& punto) { real::Clic(w, punto); }
+
+void ProgramaEnVentanas::Clic(QWidget* w) { real::Clic(w); }
+
+void ProgramaEnVentanas::Clic_Celda(ui::FlexGrid& grid, int fila, int columna) { real::Clic_Celda(grid, fila, columna); }
+
+bool ProgramaEnVentanas::Pide_Cierre(ui::Forma& forma) {
+  QMdiSubWindow* sub = forma.SubVentana();
+  if (!sub) {
+    if (!forma.window()->isVisible() || forma.window()->windowFlags().testFlag(Qt::FramelessWindowHint)) return false;
+    real::Cierra_Ventana(&forma);
+    return true;
   }
-  Sincroniza();
-}
-
-void ProgramaEnVentanas::Clic(QWidget* w, const QPoint& punto) {
-  Sincroniza();
-  QWidget* ventana = w->window();
-  QWindow* nativa = ventana->windowHandle();
-  // A press on a window that is not the active one activates it, as the xcb platform does for a
-  // click that comes from the X server (a pop-up list excepted, and nothing while one is open).
-  if (nativa && nativa != QGuiApplication::focusWindow() && !QApplication::activePopupWidget() &&
-      nativa->type() != Qt::Popup && !(nativa->flags() & Qt::WindowDoesNotAcceptFocus)) {
-    nativa->requestActivate();
-    Sincroniza();
-  }
-  QTest::mouseClick(nativa, Qt::LeftButton, Qt::NoModifier, w->mapTo(ventana, punto));
-  Sincroniza();
-}
-
-void ProgramaEnVentanas::Clic(QWidget* w) { Clic(w, w->rect().center()); }
-
-void ProgramaEnVentanas::Clic_Celda(ui::FlexGrid& grid, int fila, int columna) {
-  if (!grid.ColIsVisible(columna)) grid.SetLeftCol(std::max(grid.FixedCols(), columna));
-  if (!grid.RowIsVisible(fila)) grid.SetTopRow(std::max(grid.FixedRows(), fila));
-  grid.SetRow(fila);
-  grid.SetCol(columna);
-  const QPoint centro(ui::TwipsAPixeles(grid.CellLeft() + grid.CellWidth() / 2),
-                      ui::TwipsAPixeles(grid.CellTop() + grid.CellHeight() / 2));
-  Clic(&grid, centro);
+  if (sub->windowFlags().testFlag(Qt::FramelessWindowHint) || !sub->windowFlags().testFlag(Qt::WindowCloseButtonHint))
+    return false;
+  // Where the sub-window draws its title bar's close button.
+  QStyleOptionTitleBar barra;
+  barra.initFrom(sub);
+  barra.subControls = QStyle::SC_All;
+  barra.titleBarFlags = sub->windowFlags();
+  barra.titleBarState = sub->windowState();
+  const int borde = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+  const int alto = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, sub);
+  barra.rect = QRect(borde, borde, sub->width() - 2 * borde, alto - borde);
+  const QRect cierre = sub->style()->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarCloseButton, sub);
+  if (!cierre.isValid()) return false;
+  real::Clic(sub, cierre.center());
+  return true;
 }
 
 QString ProgramaEnVentanas::Revisa_Al_Frente(ui::Forma& forma) const {

@@ -83,6 +83,11 @@ class ProgramaEnVentanas : public ::testing::Test {
   // A click on a grid's cell; the grid takes the focus and the cell becomes current.
   void Clic_Celda(ui::FlexGrid& grid, int fila, int columna);
 
+  // The close box of the window that holds `forma` clicked as a user clicks it: the title bar's
+  // of its sub-window in the frame, or the window system's closing of a window of its own
+  // (WM_DELETE_WINDOW). False, and nothing done, when its window shows no close box.
+  bool Pide_Cierre(ui::Forma& forma);
+
   // Empty when `forma` is what the user sees in front: the frame's active child, and the widget
   // at its own centre belongs to it; otherwise what is wrong.
   QString Revisa_Al_Frente(ui::Forma& forma) const;

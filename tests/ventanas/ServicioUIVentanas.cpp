@@ -89,6 +89,7 @@ ServicioUIVentanas::~ServicioUIVentanas() { Instala(previo_); }
 
 int ServicioUIVentanas::MsgBox(const QString& texto, int estilo, const QString& titulo) {
   mensajes_ << texto;
+  momentos_ << Ahora_Ms();
   int respuesta = 0;
   if (!respuestas_.empty()) {
     respuesta = respuestas_.front();
@@ -130,6 +131,7 @@ int ServicioUIVentanas::MsgBox(const QString& texto, int estilo, const QString& 
 
 ui::RespuestaEntrada ServicioUIVentanas::InputBox(const QString& texto, const QString&, const QString&) {
   mensajes_ << texto;
+  momentos_ << Ahora_Ms();
   return {QString(), true};
 }
 

@@ -6,6 +6,7 @@
 // for real and closed once they are up unless the test fills them. The program is never ended.
 #include <QPointer>
 #include <QStringList>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <list>
@@ -40,6 +41,12 @@ class TicksVigias {
   std::list<Vigia> vigias_;
 };
 
+// A steady clock in milliseconds, for how long the program took to say something.
+inline qint64 Ahora_Ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 class ServicioUIVentanas : public ui::ServicioUIQt {
  public:
   ServicioUIVentanas();
@@ -64,7 +71,12 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
 
   // The texts of the message boxes shown, in order.
   const QStringList& Mensajes() const { return mensajes_; }
-  void OlvidaMensajes() { mensajes_.clear(); }
+  // When message `i` was asked for, in the milliseconds of Ahora_Ms.
+  qint64 Momento(qsizetype i) const { return i < momentos_.size() ? momentos_[i] : -1; }
+  void OlvidaMensajes() {
+    mensajes_.clear();
+    momentos_.clear();
+  }
   int Terminaciones() const { return terminaciones_; }
 
   int MsgBox(const QString& texto, int estilo = ui::vbOKOnly, const QString& titulo = {}) override;
@@ -87,6 +99,7 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   std::function<void(QMessageBox&)> alMostrar_;
   std::function<void(ui::Forma&)> alMostrarModal_;
   QStringList mensajes_;
+  QList<qint64> momentos_;
   int terminaciones_ = 0;
 };
 
