@@ -163,12 +163,23 @@ void DialogoLista::Cierra() {
   if (Descarga_Al_Cerrar()) Unload();
 }
 
+QWidget* DialogoLista::Lista_Apertura() const {
+  for (ui::ListBox* lista : findChildren<ui::ListBox*>())
+    if (lista->isVisible()) return lista;
+  return nullptr;
+}
+
 void DialogoLista::Teclea_Apertura(int KeyAscii) {
   // After an opening by Enter, the keys that follow go on from the text shown, not over it.
   const bool primera = std::exchange(primeraTecla_, false);
-  ui::TextBox* campo = Abierto() ? Campo_Apertura() : nullptr;
-  if (!campo || KeyAscii <= 0 || KeyAscii == core::kTeclaEnter || !campo->isVisible() || !campo->isEnabled())
+  if (!Abierto() || KeyAscii <= 0 || KeyAscii == core::kTeclaEnter) return;
+  ui::TextBox* campo = Campo_Apertura();
+  if (!campo) {
+    if (QWidget* lista = Lista_Apertura(); lista && lista->isEnabled())
+      core::Inicia_Lista_Con_Tecla(*lista, KeyAscii);
     return;
+  }
+  if (!campo->isVisible() || !campo->isEnabled()) return;
   if (primera)
     core::Inicia_Editor_Texto(*campo, campo->Text(), KeyAscii);
   else

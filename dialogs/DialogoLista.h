@@ -40,9 +40,10 @@ class DialogoLista : public ui::Forma {
 
   // The key that opened the dialog from the caller's cell: typed into the field that takes the
   // dialog's first keys, through that field's own rules, in place of what it held (Enter types
-  // nothing), as typing on a cell types into its editor. Keys typed on after it that still reached
-  // the cell, before the window system gave the dialog the keyboard, follow it there. A dialog
-  // whose first keys go to a list takes none.
+  // nothing), as typing on a cell types into its editor. A dialog whose first keys go to a list
+  // takes it as the start of the list's type-ahead ("25" typed on the cell finds entry 25). Keys
+  // typed on after it that still reached the cell, before the window system gave the dialog the
+  // keyboard, follow it there.
   void Teclea_Apertura(int KeyAscii);
 
   // Whether `codigo` is one of the comma-separated `claves`. Only the first occurrence of the code
@@ -81,6 +82,8 @@ class DialogoLista : public ui::Forma {
   virtual bool Descarga_Al_Cerrar() const { return false; }
   // The text field that takes the dialog's first keys; none for a dialog that opens on a list.
   virtual ui::TextBox* Campo_Apertura() const { return nullptr; }
+  // The list that takes them when there is no such field: the dialog's list that shows.
+  virtual QWidget* Lista_Apertura() const;
 
   // The size, in twips, at which `lista` shows its entries whole (core::Medida_Para_Entradas), at
   // least `anchoMinimo` wide, within the frame and the room beside the cell where the dialog

@@ -152,6 +152,12 @@ void Inicia_Combo_Con_Tecla(ui::ComboBox& combo, int KeyAscii) {
   ui::Teclea_Caracter(combo, KeyAscii);
 }
 
+void Inicia_Lista_Con_Tecla(QWidget& lista, int KeyAscii) {
+  auto* vista = qobject_cast<QAbstractItemView*>(&lista);
+  if (!vista || KeyAscii <= ui::vbKeySpace || KeyAscii > 255 || !vista->isVisible()) return;
+  vista->keyboardSearch(QString(ui::CaracterAnsi(KeyAscii)));
+}
+
 void Ajusta_Alto_Renglon(ui::FlexGrid& grid, int fila, QWidget& control) {
   grid.SetRowHeight(fila, Alto(control));
 }

@@ -72,6 +72,13 @@ void Limita_Editor_Al_Campo(ui::TextBox& editor, const QString& tabla, const QSt
 // edit text, so a simple combo's list moves to what it begins.
 void Inicia_Combo_Con_Tecla(ui::ComboBox& combo, int KeyAscii);
 
+// A list (any item view) opened from a cell by a typing key: that key starts the list's
+// type-ahead, so the entry it begins becomes current (and chosen, in a list that writes at every
+// move), and the keys typed after it go on from there. Enter, the blank (which ticks) and the
+// control keys do nothing; nor does a control that is no list. Call it once the list shows what
+// the cell holds.
+void Inicia_Lista_Con_Tecla(QWidget& lista, int KeyAscii);
+
 // The row's height becomes the control's height.
 void Ajusta_Alto_Renglon(ui::FlexGrid& grid, int fila, QWidget& control);
 

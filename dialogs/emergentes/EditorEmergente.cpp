@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <utility>
 
+#include "core/ui/EdicionGrid.h"
 #include "dialogs/emergentes/VigiaActividad.h"
 #include "platform/ui/EditorAbierto.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
 
 namespace zqv::emergentes {
@@ -32,6 +35,17 @@ void EditorEmergente::Form_Load() {
   alfa_ = 0;
   if (!desvanece_) return;
   timer1_.SetEnabled(true);
+}
+
+void EditorEmergente::Teclea_Apertura(int KeyAscii) {
+  QWidget* control = std::exchange(controlApertura_, nullptr);
+  if (!control || !Cargada() || KeyAscii <= 0 || KeyAscii == ui::vbKeyReturn || !control->isVisible() ||
+      !control->isEnabled())
+    return;
+  if (auto* caja = qobject_cast<ui::TextBox*>(control))
+    core::Inicia_Editor_Texto(*caja, caja->Text(), KeyAscii);
+  else
+    core::Inicia_Lista_Con_Tecla(*control, KeyAscii);
 }
 
 bool EditorEmergente::Prepara(ui::Forma& origen, ui::FlexGrid& grid) {

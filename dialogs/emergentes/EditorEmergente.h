@@ -71,6 +71,13 @@ class EditorEmergente : public ui::Forma {
   ui::Timer& FocusChecker() { return focusChecker_; }
   ui::Timer& Timer1() { return timer1_; }
 
+  // The key that opened the editor from the opener's cell, handed on by the opener once the
+  // editor is shown: typed into the box the opening gave the focus, through that box's own rules,
+  // in place of what it held, as typing on a cell types into its editor; on a list it starts the
+  // list's type-ahead. Enter types nothing, and an editor whose opening named no such control
+  // (a grid of transfers) takes none. Only the first call after an opening counts.
+  void Teclea_Apertura(int KeyAscii);
+
   // A command of the opener is about to read its cells: the editor's own open cell editor is
   // finished, then the editor closes as a click on the opener closes it, so that the command reads
   // what the editor keeps for its closing. False when the editor's own rule kept it open.
@@ -81,6 +88,9 @@ class EditorEmergente : public ui::Forma {
   void FocusChecker_Timer();
 
  protected:
+  // The box or list of the panel just shown that takes the opening key.
+  void Control_Apertura(QWidget* control) { controlApertura_ = control; }
+
   // Arms the fade. Editors that load more of their own call this first.
   void Form_Load() override;
   bool event(QEvent* e) override;
@@ -104,6 +114,7 @@ class EditorEmergente : public ui::Forma {
   ui::Timer focusChecker_;
   ui::Timer timer1_;
   QMetaObject::Connection conexionOrigen_;
+  QPointer<QWidget> controlApertura_;
 };
 
 }  // namespace zqv::emergentes

@@ -311,26 +311,19 @@ void frmSec4_1EstaPop2::Abre(EntradaCompuesta entrada, ui::Forma& ParentForm, ui
       Muestra_Si_Oculto(*fmeNomNumAuto);
       if (fila->titulos == TitulosNombre::Autorizacion) Titula_Autorizacion();
       const auto par = Par_Nombre(Forma_Origen());
-      campoApertura_ = txtNAut[par && columna == par->columnaSegunda ? 1 : 0];
-      campoApertura_->SetFocus();
+      ui::TextBox* campo = txtNAut[par && columna == par->columnaSegunda ? 1 : 0];
+      Control_Apertura(campo);
+      campo->SetFocus();
       // Read while shown, so that opening rewrites the pair in the pieces' own form.
       if (fila->leeDespuesDeMostrar) Lee_Nombre(fila->lector, Texto_Par());
       break;
     }
     case PanelCompuesto::Domicilio:
       Muestra_Si_Oculto(*fmeEmpresa);
-      campoApertura_ = txtEmpresa[0];
-      campoApertura_->SetFocus();
+      Control_Apertura(txtEmpresa[0]);
+      txtEmpresa[0]->SetFocus();
       break;
   }
-}
-
-void frmSec4_1EstaPop2::Teclea_Apertura(int KeyAscii) {
-  ui::TextBox* campo = std::exchange(campoApertura_, nullptr);
-  if (!campo || !Cargada() || KeyAscii <= 0 || KeyAscii == ui::vbKeyReturn || !campo->isVisible() ||
-      !campo->isEnabled())
-    return;
-  core::Inicia_Editor_Texto(*campo, campo->Text(), KeyAscii);
 }
 
 void frmSec4_1EstaPop2::Done() {

@@ -45,12 +45,6 @@ class frmSec4_1EstaPop2 : public EditorEmergente {
   // frmResSolid6 (3: the generator's address).
   void PopupNow6(ui::Forma& ParentForm, ui::FlexGrid& mshCuadri, int iColumna = 0);
 
-  // The key that opened the editor from the opener's cell: on a name or address panel, typed into
-  // the box the opening gave the focus, through that box's own rules, in place of what it held, as
-  // typing on a cell types into its editor (Enter types nothing). The lists of a transfer panel
-  // take none.
-  void Teclea_Apertura(int KeyAscii);
-
   // Hides the name panel (so that nothing more is written) and unloads.
   void Done() override;
 
@@ -151,8 +145,6 @@ class frmSec4_1EstaPop2 : public EditorEmergente {
   // time the panel closes.
   int filaDomicilio_ = -1;
   int columnaDomicilio_ = -1;
-  // The box of a name or address panel that takes the opening key.
-  QPointer<ui::TextBox> campoApertura_;
 };
 
 }  // namespace zqv::emergentes

@@ -192,9 +192,11 @@ void frmSec4_1Pop2::PopupNow(ui::Forma& ParentForm, ui::FlexGrid& mshCuadri, int
   Muestra();
   if (columna >= 5 && columna <= 7) {
     fmeNomNumAuto->show();
+    Control_Apertura(txtNAut[0]);
     txtNAut[0]->SetFocus();
   } else if (columna == 8) {
     fmeEmpresa->show();
+    Control_Apertura(txtEmpresa[0]);
     txtEmpresa[0]->SetFocus();
   } else if (columna >= 2 && columna <= 4) {
     mshTra->SetFocus();

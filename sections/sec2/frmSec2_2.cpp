@@ -16,6 +16,7 @@
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroFormas.h"
+#include "dialogs/DialogoLista.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -681,7 +682,7 @@ void frmSec2_2::Mueve_Derecha() {
   g.SetCol(kColPunto);
 }
 
-void frmSec2_2::Muestra_Emergente(QPointer<ui::Forma>& instancia, const QString& nombre) {
+void frmSec2_2::Muestra_Emergente(QPointer<ui::Forma>& instancia, const QString& nombre, int KeyAscii) {
   if (!instancia) {
     // A dialog this program does not have yet leaves the cell as it is.
     if (!core::Hay_Forma_Registrada(nombre)) return;
@@ -689,6 +690,7 @@ void frmSec2_2::Muestra_Emergente(QPointer<ui::Forma>& instancia, const QString&
     if (!instancia) return;
   }
   core::Muestra_Control_Bajo_Celda(*this, *mshGrid, *instancia, mshGrid->Row(), mshGrid->Col());
+  if (auto* lista = qobject_cast<dialogos::DialogoLista*>(instancia.data())) lista->Teclea_Apertura(KeyAscii);
 }
 
 // ----------------------------------------------------------------------------- grid events
@@ -767,6 +769,7 @@ void frmSec2_2::mshGrid_KeyPress(int& KeyAscii) {
         core::Selecciona_Elemento_Lista(*lstDESCPRO, Recorta_Blancos(texto), true);
         lstDESCPRO->SetFocus();
       }
+      core::Inicia_Lista_Con_Tecla(*lstDESCPRO, KeyAscii);
       break;
     case kColEquipo:
       txtEquipo->SetText(Recorta_Blancos(texto));
@@ -775,13 +778,13 @@ void frmSec2_2::mshGrid_KeyPress(int& KeyAscii) {
     case kColNorma:
       glob.gsSeleccion[1] = kNombre;
       glob.gsSeleccion[0] = texto;
-      Muestra_Emergente(frmNorma_, QStringLiteral("frmLista2"));
+      Muestra_Emergente(frmNorma_, QStringLiteral("frmLista2"), KeyAscii);
       break;
     case kColParametro:
       if (!conNorma) break;
       glob.gsSeleccion[0] = texto;
       glob.gsSeleccion[1] = g.TextMatrix(fila, kColClaveNorma);
-      Muestra_Emergente(frmPop1_, QStringLiteral("frmSec2_2Pop1"));
+      Muestra_Emergente(frmPop1_, QStringLiteral("frmSec2_2Pop1"), KeyAscii);
       Dibujo_De_Modificado();
       break;
     case kColVmpCant:
@@ -801,12 +804,12 @@ void frmSec2_2::mshGrid_KeyPress(int& KeyAscii) {
     case kColVmpUnid:
     case kColUnidProm:
       glob.gsSeleccion[0] = texto;
-      Muestra_Emergente(frmPop2_, QStringLiteral("frmSec2_2Pop2"));
+      Muestra_Emergente(frmPop2_, QStringLiteral("frmSec2_2Pop2"), KeyAscii);
       Dibujo_De_Modificado();
       break;
     case kColSistemas:
       glob.gsSeleccion[0] = texto;
-      Muestra_Emergente(frmPop3_, QStringLiteral("frmSec2_2Pop3"));
+      Muestra_Emergente(frmPop3_, QStringLiteral("frmSec2_2Pop3"), KeyAscii);
       Dibujo_De_Modificado();
       break;
     case kColEficiencia:
@@ -821,7 +824,7 @@ void frmSec2_2::mshGrid_KeyPress(int& KeyAscii) {
       if (!conNorma) break;
       glob.gsSeleccion[0] = texto;
       glob.gsSeleccion[1] = kNombre;
-      Muestra_Emergente(frmMetodo_, QStringLiteral("frmLista2"));
+      Muestra_Emergente(frmMetodo_, QStringLiteral("frmLista2"), KeyAscii);
       Dibujo_De_Modificado();
       break;
     default:

@@ -93,7 +93,9 @@ class frmSec2_2 : public zqv::ui::Forma {
   // group after the last row.
   void Mueve_Derecha();
   // A dialog or pop-up registered under `nombre`, kept in `instancia`, placed under the cell.
-  void Muestra_Emergente(QPointer<zqv::ui::Forma>& instancia, const QString& nombre);
+  // Shows the dialog `nombre` under the current cell; the key that opened it (`KeyAscii`) is its
+  // first, as a list's type-ahead.
+  void Muestra_Emergente(QPointer<zqv::ui::Forma>& instancia, const QString& nombre, int KeyAscii);
 
   void cmdGuardar_Click();
   void cmdAgregar_Click();

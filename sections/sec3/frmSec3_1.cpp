@@ -320,7 +320,7 @@ void frmSec3_1::mshGrid_KeyPress(int& KeyAscii) {
   if (fila < kPrimerDatoSec3_1) return;
   switch (col) {
     case 1:
-      dialogos::Abre_Dialogo_Lista(*this, frmListaFuentes);
+      dialogos::Abre_Dialogo_Lista(*this, frmListaFuentes).Teclea_Apertura(KeyAscii);
       break;
     case 2:
     case 4:
@@ -343,9 +343,11 @@ void frmSec3_1::mshGrid_KeyPress(int& KeyAscii) {
                                   "establecimiento (municipio o delegación)."),
                    ui::vbInformation, QStringLiteral("Región Hidrológica"));
       core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstRH, fila, col);
+      core::Inicia_Lista_Con_Tecla(*lstRH, KeyAscii);
       break;
     case 5:
       core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATUNID, fila, col);
+      core::Inicia_Lista_Con_Tecla(*lstCATUNID, KeyAscii);
       break;
     default:
       break;

@@ -828,6 +828,7 @@ void frmSec3_22_temp::mshGrid_KeyPress(int& KeyAscii) {
           core::Selecciona_Elemento_Lista(*lstDescargas, mshGrid->Text(), true);
           lstDescargas->setFocus();
         }
+        core::Inicia_Lista_Con_Tecla(*lstDescargas, tecla);
       }
       break;
     case kColCantidad:
@@ -839,6 +840,7 @@ void frmSec3_22_temp::mshGrid_KeyPress(int& KeyAscii) {
         core::Selecciona_Elemento_Lista(*lstCATUNID, mshGrid->Text(), true);
         lstCATUNID->setFocus();
       }
+      core::Inicia_Lista_Con_Tecla(*lstCATUNID, tecla);
       break;
     default:
       break;

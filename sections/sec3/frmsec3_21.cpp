@@ -412,12 +412,14 @@ void frmsec3_21::mshGrid_KeyPress(int& KeyAscii) {
     case 7: {
       g.gsSeleccion[0] = mshGrid->Text();
       g.gsSeleccion[1] = Name();
-      if (auto* lista = core::Abre_Forma(col == 3 ? kOrigenes : kTratamientos))
+      if (auto* lista = core::Abre_Forma(col == 3 ? kOrigenes : kTratamientos)) {
         core::Muestra_Control_Bajo_Celda(*this, *mshGrid, *lista, fila, col);
+        if (auto* marcas = qobject_cast<dialogos::DialogoLista*>(lista)) marcas->Teclea_Apertura(KeyAscii);
+      }
       break;
     }
     case 4:
-      dialogos::Abre_Dialogo_Lista(*this, frmDestinos);
+      dialogos::Abre_Dialogo_Lista(*this, frmDestinos).Teclea_Apertura(KeyAscii);
       if (Tipo == QLatin1String("T")) mshGrid->SetTextMatrix(fila, 6, kNoAplicaSec3_21);
       break;
     case 5:
@@ -430,6 +432,7 @@ void frmsec3_21::mshGrid_KeyPress(int& KeyAscii) {
       } else {
         core::Muestra_Lista_Bajo_Celda(*mshGrid, *List1, fila, col);
         if (List1->isVisible() && List1->isEnabled()) List1->setFocus();
+        core::Inicia_Lista_Con_Tecla(*List1, KeyAscii);
       }
       break;
     case 8:
@@ -444,6 +447,7 @@ void frmsec3_21::mshGrid_KeyPress(int& KeyAscii) {
     case 9:
       core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATUNID, fila, col);
       if (lstCATUNID->isVisible() && lstCATUNID->isEnabled()) lstCATUNID->setFocus();
+      core::Inicia_Lista_Con_Tecla(*lstCATUNID, KeyAscii);
       break;
     default:
       break;

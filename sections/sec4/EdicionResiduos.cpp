@@ -350,12 +350,13 @@ std::optional<QPoint> Esquina_En_Area(const ui::Forma& emergente, const QWidget*
   return QPoint(ui::PixelesATwips(esquina.x()), ui::PixelesATwips(esquina.y()));
 }
 
-void Abre_Editor_General(ui::Forma& forma, ui::FlexGrid& grid, int columna, bool conTexto) {
+void Abre_Editor_General(ui::Forma& forma, ui::FlexGrid& grid, int columna, bool conTexto, int KeyAscii) {
   auto& g = core::G();
   g.gsSeleccion[1] = forma.Name();
   if (conTexto) g.gsSeleccion[0] = grid.Text();
-  auto* editor = new emergentes::frmSec4_1Pop1();
+  QPointer<emergentes::frmSec4_1Pop1> editor = new emergentes::frmSec4_1Pop1();
   editor->PopupGrid(forma, grid, columna);
+  if (editor) editor->Teclea_Apertura(KeyAscii);
 }
 
 }  // namespace zqv::sec4

@@ -140,7 +140,9 @@ void Liga_Al_Opener(ui::Forma& opener, Emergente* emergente, void (Emergente::*D
 std::optional<QPoint> Esquina_En_Area(const ui::Forma& emergente, const QWidget* control);
 
 // Opens the general cell editor over the grid's current cell for `columna`, starting from the
-// cell's text (or, without `conTexto`, from whatever the exchange buffer holds).
-void Abre_Editor_General(ui::Forma& forma, ui::FlexGrid& grid, int columna, bool conTexto = true);
+// cell's text (or, without `conTexto`, from whatever the exchange buffer holds). A typing key that
+// opened it (`KeyAscii`) is its first key: in its box, or its list's type-ahead.
+void Abre_Editor_General(ui::Forma& forma, ui::FlexGrid& grid, int columna, bool conTexto = true,
+                         int KeyAscii = 0);
 
 }  // namespace zqv::sec4

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
@@ -14,6 +15,7 @@
 #include "dialogs/emergentes/frmSec4_1Pop2.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
@@ -21,7 +23,6 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
-#include "platform/ui/ErrorEnSistema.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/TransferenciasResiduo.h"
 
@@ -342,26 +343,29 @@ void frmSec4_1B::Eliminar_Renglon_A_Grid() {
   }
 }
 
-void frmSec4_1B::Abre_Editor_Transferencia() {
-  auto* editor = new emergentes::frmSec4_1Pop2();
+void frmSec4_1B::Abre_Editor_Transferencia(int KeyAscii) {
+  QPointer<emergentes::frmSec4_1Pop2> editor = new emergentes::frmSec4_1Pop2();
   editor->PopupNow(*this, *mshGrid, 0);
+  if (editor) editor->Teclea_Apertura(KeyAscii);
 }
 
 void frmSec4_1B::mshGrid_KeyPress(int& KeyAscii) {
   if (KeyAscii == ui::vbKeyEscape || mshGrid->Row() < kPrimeraFila) return;
+  // The key that opens an editor is its first: "25" typed on a quantity is 25, never 5.
+  const int tecla = KeyAscii;
   const int c = mshGrid->Col();
   const QString texto = mshGrid->Text();
   const bool varias = !Resto_Celda(texto).isEmpty();
   if (c == 2 || c == 4) {
     if (varias) {
-      Abre_Editor_Transferencia();
+      Abre_Editor_Transferencia(tecla);
       return;
     }
     Edicion->Abre_Editor(c == 2 ? QStringLiteral("C") : QStringLiteral("E"),
-                         c == 4 && texto.isEmpty() ? 4 : 30, Valor_Unico(texto));
+                         c == 4 && texto.isEmpty() ? 4 : 30, Valor_Unico(texto), tecla);
   } else if (c == 3) {
     if (varias) {
-      Abre_Editor_Transferencia();
+      Abre_Editor_Transferencia(tecla);
       return;
     }
     // Chosen while hidden, so that preselecting writes nothing into the cell.
@@ -369,14 +373,15 @@ void frmSec4_1B::mshGrid_KeyPress(int& KeyAscii) {
     if (!texto.isEmpty()) core::Selecciona_Elemento_Lista(*lstCATUNID, Valor_Unico(texto), true);
     core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATUNID, mshGrid->Row(), c);
     if (lstCATUNID->isVisible() && lstCATUNID->isEnabled()) lstCATUNID->SetFocus();
+    core::Inicia_Lista_Con_Tecla(*lstCATUNID, tecla);
   } else if (c >= 5 && c <= 8) {
-    Abre_Editor_Transferencia();
+    Abre_Editor_Transferencia(tecla);
   }
 }
 
 void frmSec4_1B::mshGrid_DblClick() {
   if (mshGrid->Row() < kPrimeraFila) return;
-  if (mshGrid->Col() >= 2 && mshGrid->Col() <= 8) Abre_Editor_Transferencia();
+  if (mshGrid->Col() >= 2 && mshGrid->Col() <= 8) Abre_Editor_Transferencia(0);
 }
 
 void frmSec4_1B::lstCATUNID_Click() {

@@ -52,7 +52,7 @@ class frmSec4_1B : public ui::Forma {
   void Recarga_Transferencias();
   void Agrega_Renglon_Vacio();
   bool Guarda_Transferencias(int residuo);
-  void Abre_Editor_Transferencia();
+  void Abre_Editor_Transferencia(int KeyAscii);
 
   void mshGrid_KeyPress(int& KeyAscii);
   void mshGrid_DblClick();

@@ -315,6 +315,7 @@ void frmSec4_3::mshGrid_KeyPress(int& KeyAscii) {
       lista.hide();
       core::Selecciona_Elemento_Lista(lista, Codigo_Item(mshGrid->Text()), true);
       core::Muestra_Lista_Bajo_Celda(*mshGrid, lista, fila, col);
+      core::Inicia_Lista_Con_Tecla(lista, KeyAscii);
       break;
     }
     case 7:

@@ -360,7 +360,7 @@ void frmSec4_3P2::mshGrid_KeyPress(int& KeyAscii) {
       break;
     }
     case Editor::Formas:
-      dialogos::Abre_Dialogo_Lista(*this, mfrmListaMulti);
+      dialogos::Abre_Dialogo_Lista(*this, mfrmListaMulti).Teclea_Apertura(KeyAscii);
       break;
     case Editor::Oficio:
       dialogos::Abre_Dialogo_Lista(*this, mfrmTextos).Teclea_Apertura(KeyAscii);

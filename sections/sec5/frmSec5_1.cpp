@@ -322,6 +322,7 @@ void frmSec5_1::Abre_Editor(int fila, int col, const QString& texto, bool enter,
       if (!frmPop1_) frmPop1_ = std::make_unique<frmSec5_1Pop1>(*this);
       core::Muestra_Control_Bajo_Celda(*this, g, *frmPop1_, fila, col);
       frmPop1_->SetFocus();
+      frmPop1_->Teclea_Apertura(enter ? core::kTeclaEnter : ui::CodigoAnsi(tecleado));
       break;
     }
     case kColPorcentaje:
@@ -337,6 +338,7 @@ void frmSec5_1::Abre_Editor(int fila, int col, const QString& texto, bool enter,
         core::Selecciona_Elemento_Lista(*lstCATUNID, texto, true);
         lstCATUNID->SetFocus();
       }
+      core::Inicia_Lista_Con_Tecla(*lstCATUNID, enter ? core::kTeclaEnter : ui::CodigoAnsi(tecleado));
       break;
     default:
       break;

@@ -172,9 +172,11 @@ bool frmSec5_2::Abre_Dialogo(int col, int tecla) {
       dialogos::Abre_Dialogo_Lista(*this, frmAreas_);
       // Showing the list focuses its window; the ticks are made in the list.
       if (frmAreas_->Abierto()) frmAreas_->List1->SetFocus();
+      frmAreas_->Teclea_Apertura(tecla);
       return false;
     case kCol52Metodo:
       Ajusta_Dialogo_A_Ventana(dialogos::Abre_Dialogo_Lista(*this, frmPop2_, texto));
+      frmPop2_->Teclea_Apertura(tecla);
       return true;
     case kCol52Proveedor:
       Ajusta_Dialogo_A_Ventana(dialogos::Abre_Dialogo_Lista(*this, frmPop3_, texto));
@@ -184,6 +186,7 @@ bool frmSec5_2::Abre_Dialogo(int col, int tecla) {
       // Discharges to the sewer have no management modality.
       if (destino_ == QLatin1String("I")) return false;
       Ajusta_Dialogo_A_Ventana(dialogos::Abre_Dialogo_Lista(*this, frmPop4_, texto));
+      frmPop4_->Teclea_Apertura(tecla);
       return true;
     case kCol52Domicilio:
       Ajusta_Dialogo_A_Ventana(dialogos::Abre_Dialogo_Lista(*this, frmPop6_, texto));

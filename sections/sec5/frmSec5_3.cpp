@@ -154,18 +154,18 @@ bool frmSec5_3::Abre_Dialogo(int col, int tecla) {
   switch (col) {
     case kCol53Metodo:
       // The list marks the row itself once a method is chosen.
-      dialogos::Abre_Dialogo_Lista(*this, frmMetodos_, texto);
+      dialogos::Abre_Dialogo_Lista(*this, frmMetodos_, texto).Teclea_Apertura(tecla);
       return false;
     case kCol53ClaveEvento:
-      dialogos::Abre_Dialogo_Lista(*this, frmPop2_, texto);
+      dialogos::Abre_Dialogo_Lista(*this, frmPop2_, texto).Teclea_Apertura(tecla);
       return true;
     case kCol53CausaEvento:
-      dialogos::Abre_Dialogo_Lista(*this, frmPop3_, texto);
+      dialogos::Abre_Dialogo_Lista(*this, frmPop3_, texto).Teclea_Apertura(tecla);
       return true;
     case kCol53Modalidad:
       // Discharges to the sewer have no management method.
       if (destino_ == QLatin1String("I")) return false;
-      dialogos::Abre_Dialogo_Lista(*this, frmPop5_, texto);
+      dialogos::Abre_Dialogo_Lista(*this, frmPop5_, texto).Teclea_Apertura(tecla);
       return true;
     case kCol53Proveedor:
       dialogos::Abre_Dialogo_Lista(*this, frmPop6_, texto).Teclea_Apertura(tecla);

@@ -111,7 +111,7 @@ void frmSec5_41::Descarga_Listas() {
   }
 }
 
-void frmSec5_41::Abre_Editor(int fila, int col, const QString& texto, bool /*enter*/, QChar /*tecleado*/) {
+void frmSec5_41::Abre_Editor(int fila, int col, const QString& texto, bool enter, QChar tecleado) {
   ui::FlexGrid& g = *mshGrid;
   switch (col) {
     case kCol541Estado:
@@ -120,6 +120,7 @@ void frmSec5_41::Abre_Editor(int fila, int col, const QString& texto, bool /*ent
         core::Selecciona_Elemento_Lista(*lstCATEFS, texto.trimmed(), true);
         lstCATEFS->SetFocus();
       }
+      core::Inicia_Lista_Con_Tecla(*lstCATEFS, enter ? core::kTeclaEnter : ui::CodigoAnsi(tecleado));
       break;
     case kCol541Actividad:
     case kCol541Area: {

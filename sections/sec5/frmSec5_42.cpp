@@ -185,6 +185,7 @@ void frmSec5_42::Abre_Editor(int fila, int col, const QString& texto, bool enter
         core::Selecciona_Elemento_Lista(*lstCATUNID, texto.trimmed(), true);
         lstCATUNID->SetFocus();
       }
+      core::Inicia_Lista_Con_Tecla(*lstCATUNID, enter ? core::kTeclaEnter : ui::CodigoAnsi(tecleado));
       break;
     case kCol542Metodo:
       if (Es_Reutilizacion()) break;

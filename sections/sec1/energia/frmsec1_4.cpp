@@ -181,7 +181,7 @@ void frmsec1_4::mshGrid_KeyPress(int& KeyAscii) {
   switch (col) {
     case 1:
       Fija_Celda_Editor(fila, col);
-      dialogos::Abre_Dialogo_Lista(*this, lista_);
+      dialogos::Abre_Dialogo_Lista(*this, lista_).Teclea_Apertura(tecla);
       break;
     case 2:
       Ubica_Texto_En_Celda(fila, col);

@@ -132,6 +132,7 @@ void frmsec1_42::mshGrid_KeyPress(int& KeyAscii) {
   } else if (col == 2) {
     Fija_Celda_Editor(fila, col);
     core::Muestra_Lista_Bajo_Celda(*mshGrid, *List1, fila, col);
+    core::Inicia_Lista_Con_Tecla(*List1, tecla);
   } else {
     return;
   }

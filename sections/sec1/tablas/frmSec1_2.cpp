@@ -358,7 +358,7 @@ void frmSec1_2::mshGrid_KeyPress(int& KeyAscii) {
         ui::MsgBox(kSinProcesosConInsumo, ui::vbInformation, QStringLiteral("Punto de Consumo"));
         break;
       }
-      dialogos::Abre_Dialogo_Lista(*this, dlgPuntos_);
+      dialogos::Abre_Dialogo_Lista(*this, dlgPuntos_).Teclea_Apertura(KeyAscii);
       break;
     case 5:
       sEstadoAnterior_ = Codigo_De_Elemento(mshGrid->Text());
@@ -367,11 +367,11 @@ void frmSec1_2::mshGrid_KeyPress(int& KeyAscii) {
       break;
     case 6: {
       const int grupo = Grupo_Almacenamiento(mshGrid->TextMatrix(fila, 5).trimmed());
-      if (grupo >= 0) dialogos::Abre_Dialogo_Lista(*this, dlgAlmacen_[grupo]);
+      if (grupo >= 0) dialogos::Abre_Dialogo_Lista(*this, dlgAlmacen_[grupo]).Teclea_Apertura(KeyAscii);
       break;
     }
     case 8:
-      dialogos::Abre_Dialogo_Lista(*this, dlgUnidad_);
+      dialogos::Abre_Dialogo_Lista(*this, dlgUnidad_).Teclea_Apertura(KeyAscii);
       break;
     default:
       break;

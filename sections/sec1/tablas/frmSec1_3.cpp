@@ -318,6 +318,7 @@ void frmSec1_3::mshGrid_KeyPress(int& KeyAscii) {
     case 3:
       sEstadoAnterior_ = mshGrid->Text().trimmed();
       core::Muestra_Lista_Bajo_Celda(*mshGrid, *List1, fila, col);
+      core::Inicia_Lista_Con_Tecla(*List1, KeyAscii);
       break;
     case 4: {
       const int grupo = Grupo_Almacenamiento(mshGrid->TextMatrix(fila, 3));
@@ -326,7 +327,7 @@ void frmSec1_3::mshGrid_KeyPress(int& KeyAscii) {
         mshGrid->SetText(QString());
         dialogos::Abre_Dialogo_Lista(*this, dlgAlmacen_[3], QStringLiteral("OF:na"));
       } else {
-        dialogos::Abre_Dialogo_Lista(*this, dlgAlmacen_[grupo]);
+        dialogos::Abre_Dialogo_Lista(*this, dlgAlmacen_[grupo]).Teclea_Apertura(KeyAscii);
       }
       break;
     }

@@ -537,11 +537,11 @@ void frmSec2_12::mshGrid_KeyPress(int& KeyAscii) {
   if (g.Row() == 0) return;
   const int col = g.Col();
   if (col == kColPunto212) {
-    dialogos::Abre_Dialogo_Lista(*this, lista_);
+    dialogos::Abre_Dialogo_Lista(*this, lista_).Teclea_Apertura(tecla);
     return;
   }
   if (col == kColGeneracion212) {
-    dialogos::Abre_Dialogo_Lista(*this, multi_);
+    dialogos::Abre_Dialogo_Lista(*this, multi_).Teclea_Apertura(tecla);
     return;
   }
   if (col < 1) return;

@@ -558,14 +558,14 @@ void frmSec2_3temp::mshGrid_KeyPress(int& KeyAscii) {
     core::Limita_Editor_Al_Campo(*Text2, QStringLiteral("OEMIATM"), QStringLiteral("eatm_nombre"));
     abreTexto(*Text2);
   } else if (col == 1 + o) {
-    dialogos::Abre_Dialogo_Lista(*this, dlgPunto_);
+    dialogos::Abre_Dialogo_Lista(*this, dlgPunto_).Teclea_Apertura(KeyAscii);
   } else if (col == 2 + o) {
     abreTexto(*Text1);
   } else if (col == 3 + o) {
     core::Ubica_Control_En_Celda(g, *cboCATUNID, g.Row(), col);
     if (cboCATUNID->Visible()) cboCATUNID->SetFocus();
   } else if (col == 4 + o) {
-    dialogos::Abre_Dialogo_Lista(*this, dlgMetodo_);
+    dialogos::Abre_Dialogo_Lista(*this, dlgMetodo_).Teclea_Apertura(KeyAscii);
   }
 }
 

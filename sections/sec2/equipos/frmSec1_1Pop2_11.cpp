@@ -136,7 +136,7 @@ void frmSec1_1Pop2_11::Crea_Controles() {
   connect(TxtCanEq, &TextBox::LostFocus, this, [this] { Limpia_Tecleado(*TxtCanEq); });
   connect(TxtTmeOper, &TextBox::LostFocus, this, [this] { Limpia_Tecleado(*TxtTmeOper); });
   connect(msfGrid, &FlexGrid::KeyPress, this, &frmSec1_1Pop2_11::msfGrid_KeyPress);
-  connect(msfGrid, &FlexGrid::DblClick, this, &frmSec1_1Pop2_11::Abre_Editor);
+  connect(msfGrid, &FlexGrid::DblClick, this, [this] { Abre_Editor(0); });
   connect(msfGrid, &FlexGrid::EnterCell, this, &frmSec1_1Pop2_11::msfGrid_EnterCell);
   connect(msfGrid, &FlexGrid::Click, this, &frmSec1_1Pop2_11::msfGrid_EnterCell);
   connect(msfGrid, &FlexGrid::Scroll, this, &frmSec1_1Pop2_11::Oculta_Editores);
@@ -331,8 +331,9 @@ void frmSec1_1Pop2_11::txtOtros_KeyPress(int& KeyAscii) {
 void frmSec1_1Pop2_11::msfGrid_KeyPress(int& KeyAscii) {
   const QString validos = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
   const bool abre = KeyAscii == 13 || (KeyAscii > 0 && validos.contains(QChar(KeyAscii).toUpper()));
+  const int tecla = KeyAscii;
   KeyAscii = 0;
-  if (abre) Abre_Editor();
+  if (abre) Abre_Editor(tecla);
 }
 
 void frmSec1_1Pop2_11::msfGrid_EnterCell() {
@@ -342,19 +343,23 @@ void frmSec1_1Pop2_11::msfGrid_EnterCell() {
   if (g.Col() == 0) g.SetCol(1);
 }
 
-void frmSec1_1Pop2_11::Abre_Editor() {
+void frmSec1_1Pop2_11::Abre_Editor(int KeyAscii) {
   ui::FlexGrid& g = *msfGrid;
   if (g.Row() < 1) return;
+  // The key that opens an editor is its first, as on every grid: "42" typed on a quantity of 57
+  // is 42, and a letter starts a list's type-ahead.
   switch (g.Col()) {
     case 1:
       core::Muestra_Lista_Bajo_Celda(g, *List2, g.Row(), 1);
+      core::Inicia_Lista_Con_Tecla(*List2, KeyAscii);
       break;
     case 2:
-      TxtCapCom->SetText(g.TextMatrix(g.Row(), 2));
       core::Ubica_Control_En_Celda(g, *TxtCapCom, g.Row(), 2);
+      core::Inicia_Editor_Texto(*TxtCapCom, g.TextMatrix(g.Row(), 2), KeyAscii);
       break;
     case 3:
       core::Muestra_Lista_Bajo_Celda(g, *List1, g.Row(), 3);
+      core::Inicia_Lista_Con_Tecla(*List1, KeyAscii);
       break;
     default:
       break;

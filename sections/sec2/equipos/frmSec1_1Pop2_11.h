@@ -60,7 +60,8 @@ class frmSec1_1Pop2_11 : public ui::Forma {
   void Llena_Combustibles(const std::vector<CombustibleProceso>& combustibles);
   EquipoProceso Datos_Capturados() const;
   void Oculta_Editores();
-  void Abre_Editor();
+  // Opens the fuel grid's editor of the current cell; a typing key that opened it is its first.
+  void Abre_Editor(int KeyAscii);
   void Siguiente_Celda();
 
   void cmdGuardar_Click();

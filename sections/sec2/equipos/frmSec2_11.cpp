@@ -739,16 +739,16 @@ void frmSec2_11::mshGrid_KeyPress(int& KeyAscii) {
       dialogos::Abre_Dialogo_Lista(*this, combo2_).Teclea_Apertura(KeyAscii);
       break;
     case kColPunto211:
-      dialogos::Abre_Dialogo_Lista(*this, lista3_);
+      dialogos::Abre_Dialogo_Lista(*this, lista3_).Teclea_Apertura(KeyAscii);
       break;
     case kColUnidadCap211:
-      dialogos::Abre_Dialogo_Lista(*this, lista8_);
+      dialogos::Abre_Dialogo_Lista(*this, lista8_).Teclea_Apertura(KeyAscii);
       break;
     case kColQuemador211:
-      dialogos::Abre_Dialogo_Lista(*this, lista9_);
+      dialogos::Abre_Dialogo_Lista(*this, lista9_).Teclea_Apertura(KeyAscii);
       break;
     case kColCombustible211:
-      dialogos::Abre_Dialogo_Lista(*this, lista10_);
+      dialogos::Abre_Dialogo_Lista(*this, lista10_).Teclea_Apertura(KeyAscii);
       break;
     case kColEmision211:
       if (caracter == u'C' || caracter == u'F') {

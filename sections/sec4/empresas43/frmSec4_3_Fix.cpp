@@ -753,11 +753,12 @@ void frmSec4_3_Fix::mshGrid_KeyPress(int& KeyAscii) {
       g.gsSeleccion[0].clear();
       break;
     case 2:
-      dialogos::Abre_Dialogo_Lista(*origenResiduos, dlgLista1[0]);
+      dialogos::Abre_Dialogo_Lista(*origenResiduos, dlgLista1[0]).Teclea_Apertura(KeyAscii);
       g.gsSeleccion[0].clear();
       break;
     case 9:
-      if (!Establecimiento()) dialogos::Abre_Dialogo_Lista(*origenResiduos, dlgLista1[1]);
+      if (!Establecimiento())
+        dialogos::Abre_Dialogo_Lista(*origenResiduos, dlgLista1[1]).Teclea_Apertura(KeyAscii);
       break;
     case 10:
       dialogos::Abre_Dialogo_Lista(*origenResiduos, dlgListaGrid1);
@@ -766,7 +767,7 @@ void frmSec4_3_Fix::mshGrid_KeyPress(int& KeyAscii) {
       Abre_Caja_Numero(*txtCantidad, *mshGrid, KeyAscii);
       break;
     case 12:
-      dialogos::Abre_Dialogo_Lista(*origenResiduos, dlgLista1[2]);
+      dialogos::Abre_Dialogo_Lista(*origenResiduos, dlgLista1[2]).Teclea_Apertura(KeyAscii);
       g.gsSeleccion[0].clear();
       break;
     default:
@@ -797,7 +798,7 @@ void frmSec4_3_Fix::mshTrans_KeyPress(int& KeyAscii) {
       Abre_Caja_Numero(*txtTrans, *mshTrans, KeyAscii);
       break;
     case 2:
-      dialogos::Abre_Dialogo_Lista(*origenTransportes, dlgLista2);
+      dialogos::Abre_Dialogo_Lista(*origenTransportes, dlgLista2).Teclea_Apertura(KeyAscii);
       g.gsSeleccion[0].clear();
       break;
     case 3:

@@ -225,6 +225,8 @@ void MarcoEmergente::Avisa_Omitidos() {
              ui::vbOKOnly);
 }
 
-void MarcoEmergente::Abre_Editor_General(int columna) { sec4::Abre_Editor_General(*this, *mshGrid, columna); }
+void MarcoEmergente::Abre_Editor_General(int columna, int KeyAscii) {
+  sec4::Abre_Editor_General(*this, *mshGrid, columna, true, KeyAscii);
+}
 
 }  // namespace zqv::sec4

@@ -86,7 +86,7 @@ class MarcoEmergente : public ui::Forma {
   // that fills them (numbering each as the user's new row is numbered reads every row above).
   void Agrega_Renglones(int cuantos);
   // The general cell editor (frequencies, modalities) on `columna`.
-  void Abre_Editor_General(int columna);
+  void Abre_Editor_General(int columna, int KeyAscii = 0);
 
   virtual void Configura_Grid() = 0;
   virtual void Llena() = 0;

@@ -325,7 +325,7 @@ void frmResSolid5::cmdComando_Click(int Index) {
 
 void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
   if (!Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < 2) return;
-  // A number editor takes the key as its first character; the others open on the cell's text.
+  // Every editor takes the key as its first: a number's first character, a list's type-ahead.
   const int tecla = KeyAscii;
   KeyAscii = 0;
   Edicion->Oculta_Controles_Edicion();
@@ -335,7 +335,7 @@ void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
   switch (mshGrid->Col()) {
     case kColArea:
     case kColUnidad:
-      Abre_Editor_General(*this, *mshGrid, mshGrid->Col());
+      Abre_Editor_General(*this, *mshGrid, mshGrid->Col(), true, tecla);
       break;
     case kColTipo: {
       QString codigo = mshGrid->Text();
@@ -345,19 +345,19 @@ void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
       for (int i = 0; i < Edicion->lista->ListCount(); ++i)
         if (Edicion->lista->List(i).section(QLatin1Char(' '), 0, 0) == codigo)
           Edicion->lista->SetListIndex(i);
-      Abre_Editor_General(*this, *mshGrid, kColTipo);
+      Abre_Editor_General(*this, *mshGrid, kColTipo, true, tecla);
       break;
     }
     case kColClase:
     case kColResiduo:
-      if (conTipo) Abre_Editor_General(*this, *mshGrid, mshGrid->Col());
+      if (conTipo) Abre_Editor_General(*this, *mshGrid, mshGrid->Col(), true, tecla);
       break;
     case kColCantidad:
     case kColTiempo:
       Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20, tecla);
       break;
     case kColAlmacen:
-      dialogos::Abre_Dialogo_Lista(*this, dlgAlmacen_);
+      dialogos::Abre_Dialogo_Lista(*this, dlgAlmacen_).Teclea_Apertura(tecla);
       break;
     case 10:
       Abre_Tipo_Destino();

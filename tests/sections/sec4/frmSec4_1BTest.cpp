@@ -61,10 +61,11 @@ class frmSec4_1BTest : public pruebas::BaseAbierta {
     grid->SetCol(columna);
     emit grid->KeyPress(tecla);
   }
-  // A complete transfer as the user leaves it in the grid.
+  // A complete transfer as the user leaves it in the grid: the key that opens the quantity's
+  // editor is its first.
   void Llena(int fila) {
     Tecla(fila, 2, '1');
-    QTest::keyClicks(ventana->Edicion->txtDato, Q("12.5"));
+    QTest::keyClicks(ventana->Edicion->txtDato, Q("2.5"));
     Tecla(fila, 3, ui::vbKeyReturn);
     ventana->lstCATUNID->SetListIndex(1);  // kg
     grid->SetTextMatrix(fila, 4, Q("[Año1:2014]"));
@@ -143,12 +144,15 @@ TEST_F(frmSec4_1BTest, CeldasDeVariasEntradasAbrenElEditor) {
   EXPECT_EQ(editor->mshTra->Rows(), 3);
   editor->Done();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  // A one-entry cell is edited in the grid, starting from its value.
+  // A one-entry cell is edited in the grid: Enter starts from its value, a typed key replaces it.
   grid->SetTextMatrix(3, 4, Q("[Año1:2012]"));
-  Tecla(3, 4, '1');
+  Tecla(3, 4, ui::vbKeyReturn);
   EXPECT_FALSE(ventana->Edicion->txtDato->isHidden());
   EXPECT_EQ(ventana->Edicion->txtDato->Text(), "2012");
   EXPECT_EQ(ui::Forms::Busca(Q("frmSec4_1Pop2")), nullptr);
+  Tecla(3, 4, '2');
+  EXPECT_EQ(ventana->Edicion->txtDato->Text(), "2");
+  EXPECT_EQ(grid->TextMatrix(3, 4), Q("[Año1:2]"));
 }
 
 TEST_F(frmSec4_1BTest, VentanaDeUnResiduoBorradoNoGuarda) {

@@ -1,6 +1,7 @@
 #include "sections/sec4/estatal/manejo/MarcoManejo.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include "core/Busquedas.h"
@@ -14,6 +15,7 @@
 #include "dialogs/emergentes/frmSec4_1EstaPop2.h"
 #include "dialogs/emergentes/frmSec4_1Pop2.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
@@ -21,7 +23,6 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
-#include "platform/ui/ErrorEnSistema.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
 
@@ -193,18 +194,19 @@ bool MarcoManejo::Varias_Piezas() const {
 }
 
 void MarcoManejo::Teclea_Cantidad(int KeyAscii) {
-  if (Varias_Piezas()) return Abre_Editor_Transferencia();
+  if (Varias_Piezas()) return Abre_Editor_Transferencia(KeyAscii);
   Edicion->txtDato->setProperty("etiqueta", QStringLiteral("Cant1"));
   Edicion->Abre_Editor(QStringLiteral("C"), 30,
                        core::Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Cant1")), KeyAscii);
 }
 
-void MarcoManejo::Teclea_Unidad() {
-  if (Varias_Piezas()) return Abre_Editor_Transferencia();
+void MarcoManejo::Teclea_Unidad(int KeyAscii) {
+  if (Varias_Piezas()) return Abre_Editor_Transferencia(KeyAscii);
   core::Selecciona_Elemento_Lista(
       *lstCATUNID, core::Valor_Etiqueta(mshGrid->Text(), QStringLiteral("Unid1")), true);
   core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATUNID, mshGrid->Row(), mshGrid->Col());
   if (lstCATUNID->isVisible() && lstCATUNID->isEnabled()) lstCATUNID->SetFocus();
+  core::Inicia_Lista_Con_Tecla(*lstCATUNID, KeyAscii);
 }
 
 void MarcoManejo::Teclea_Etiqueta(const QString& etiqueta, int largo, int KeyAscii) {
@@ -213,21 +215,23 @@ void MarcoManejo::Teclea_Etiqueta(const QString& etiqueta, int largo, int KeyAsc
                        KeyAscii);
 }
 
-void MarcoManejo::Abre_Editor_Transferencia() {
+void MarcoManejo::Abre_Editor_Transferencia(int KeyAscii) {
   core::G().gsSeleccion[1] = Name();
   core::G().gsSeleccion[0] = mshGrid->Text();
-  auto* editor = new emergentes::frmSec4_1Pop2();
+  QPointer<emergentes::frmSec4_1Pop2> editor = new emergentes::frmSec4_1Pop2();
   editor->PopupNow(*this, *mshGrid, 0);
+  if (editor) editor->Teclea_Apertura(KeyAscii);
 }
 
-void MarcoManejo::Abre_Editor_Compuesto() {
+void MarcoManejo::Abre_Editor_Compuesto(int KeyAscii) {
   core::G().gsSeleccion[1] = Name();
   core::G().gsSeleccion[0] = mshGrid->Text();
-  auto* editor = new emergentes::frmSec4_1EstaPop2();
+  QPointer<emergentes::frmSec4_1EstaPop2> editor = new emergentes::frmSec4_1EstaPop2();
   if (Name() == QLatin1String("frmSec4_1BEsta6"))
     editor->PopupNow2(*this, *mshGrid, 0);
   else
     editor->PopupNow3(*this, *mshGrid, 0);
+  if (editor) editor->Teclea_Apertura(KeyAscii);
 }
 
 void MarcoManejo::lstCATUNID_Click() {

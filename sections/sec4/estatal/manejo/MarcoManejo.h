@@ -68,13 +68,13 @@ class MarcoManejo : public MarcoEmergente {
   // Typing into the current cell (the frame's rules; each grid says which column gets which).
   // The key that opened an editor is its first key.
   void Teclea_Cantidad(int KeyAscii);                                    // "[Cant1:…]", numbers only
-  void Teclea_Unidad();                                                  // the unit list below the cell
+  void Teclea_Unidad(int KeyAscii);                                      // the unit list below the cell
   void Teclea_Etiqueta(const QString& etiqueta, int largo, int KeyAscii);  // "[etiqueta: …]", free text
   // The cell holds more than one labelled piece.
   bool Varias_Piezas() const;
-  void Abre_Editor_Transferencia();
+  void Abre_Editor_Transferencia(int KeyAscii = 0);
   // The composite editor of names, numbers and addresses, for this grid's name.
-  void Abre_Editor_Compuesto();
+  void Abre_Editor_Compuesto(int KeyAscii = 0);
 
   // Deletes the stored row numbered `numero` with what hangs on it.
   virtual void Elimina_Numero(int numero) = 0;

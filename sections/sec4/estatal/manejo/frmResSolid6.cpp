@@ -297,7 +297,7 @@ void frmResSolid6::txtNumAuto_KeyPress(int& KeyAscii) {
 
 void frmResSolid6::mshGrid_KeyPress(int& KeyAscii) {
   if (!estatal::Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < 2) return;
-  // A number editor takes the key as its first character; the others open on the cell's text.
+  // Every editor takes the key as its first: a number's first character, a list's type-ahead.
   const int tecla = KeyAscii;
   KeyAscii = 0;
   Edicion->Oculta_Controles_Edicion();
@@ -318,11 +318,11 @@ void frmResSolid6::mshGrid_KeyPress(int& KeyAscii) {
     case 4:
     case 8:
     case 9:
-      Abre_Editor_General(*this, *mshGrid, mshGrid->Col());
+      Abre_Editor_General(*this, *mshGrid, mshGrid->Col(), true, tecla);
       break;
     case 5:
     case 6:
-      if (conTipo) Abre_Editor_General(*this, *mshGrid, mshGrid->Col());
+      if (conTipo) Abre_Editor_General(*this, *mshGrid, mshGrid->Col(), true, tecla);
       break;
     case 7:
       Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20, tecla);

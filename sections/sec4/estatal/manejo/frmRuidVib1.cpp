@@ -324,8 +324,9 @@ void frmRuidVib1::mshGrid_KeyPress(int& KeyAscii) {
   if (columna == 4) {
     core::Selecciona_Elemento_Lista(*lstTipoRuido, Codigo_De_Elemento(mshGrid->Text()), true);
     core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstTipoRuido, mshGrid->Row(), columna);
+    core::Inicia_Lista_Con_Tecla(*lstTipoRuido, KeyAscii);
   } else if (columna == 6 || columna == 7) {
-    dialogos::Abre_Dialogo_Lista(*this, columna == 6 ? dlgControl_ : dlgZona_);
+    dialogos::Abre_Dialogo_Lista(*this, columna == 6 ? dlgControl_ : dlgZona_).Teclea_Apertura(KeyAscii);
   } else if (columna >= 1) {
     txtDato1->SetMaxLength(kColumnasGrid[columna].largo);
     core::Ubica_Control_En_Celda(*mshGrid, *txtDato1, mshGrid->Row(), columna);

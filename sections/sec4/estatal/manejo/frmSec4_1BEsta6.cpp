@@ -58,7 +58,7 @@ void frmSec4_1BEsta6::Teclea(int& KeyAscii) {
       Teclea_Cantidad(KeyAscii);
       break;
     case 3:
-      Teclea_Unidad();
+      Teclea_Unidad(KeyAscii);
       break;
     case 4:
       Teclea_Etiqueta(QStringLiteral("Nombre"), 150, KeyAscii);

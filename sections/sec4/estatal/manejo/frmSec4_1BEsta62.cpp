@@ -59,7 +59,7 @@ void frmSec4_1BEsta62::Teclea(int& KeyAscii) {
   // address open their editors.
   switch (mshGrid->Col()) {
     case 2:
-      Abre_Editor_General(2);
+      Abre_Editor_General(2, KeyAscii);
       break;
     case 3:
       Teclea_Etiqueta(QStringLiteral("Nombre"), 150, KeyAscii);
@@ -68,7 +68,7 @@ void frmSec4_1BEsta62::Teclea(int& KeyAscii) {
       Teclea_Etiqueta(QStringLiteral("Autorización"), 50, KeyAscii);
       break;
     case 5:
-      Abre_Editor_Compuesto();
+      Abre_Editor_Compuesto(KeyAscii);
       break;
     default:
       break;

@@ -1,5 +1,7 @@
 #include "sections/sec4/estatal/solidos/EmergenteSolidos.h"
 
+#include <QPointer>
+
 #include "core/Globales.h"
 #include "dialogs/emergentes/frmSec4_1EstaPop2.h"
 #include "platform/ui/FlexGrid.h"
@@ -18,15 +20,16 @@ void EmergenteSolidos::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, i
   Abre_Sobre(ParentForm, ParentControl, 0, 12045, id, lRen, QString());
 }
 
-void EmergenteSolidos::Abre_Editor_Compuesto() {
+void EmergenteSolidos::Abre_Editor_Compuesto(int KeyAscii) {
   auto& g = core::G();
   g.gsSeleccion[1] = Name();
   g.gsSeleccion[0] = mshGrid->Text();
-  auto* editor = new emergentes::frmSec4_1EstaPop2();
+  QPointer<emergentes::frmSec4_1EstaPop2> editor = new emergentes::frmSec4_1EstaPop2();
   if (Name() == QLatin1String("frmSec4_1BEsta"))
     editor->PopupNow(*this, *mshGrid, 0);
   else
     editor->PopupNow2(*this, *mshGrid, 0);
+  if (editor) editor->Teclea_Apertura(KeyAscii);
 }
 
 void EmergenteSolidos::Pon_Numeros(const QList<Renglon>& renglones, const QList<int>& numeros) {

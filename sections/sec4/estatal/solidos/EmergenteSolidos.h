@@ -17,7 +17,7 @@ class EmergenteSolidos : public MarcoManejo {
 
  protected:
   EmergenteSolidos(const QString& nombre, int columnas);
-  void Abre_Editor_Compuesto();
+  void Abre_Editor_Compuesto(int KeyAscii = 0);
   // Writes the numbers the save used into the rows' column 1.
   void Pon_Numeros(const QList<Renglon>& renglones, const QList<int>& numeros);
 };

@@ -239,7 +239,7 @@ void FormaRegistroSolidos::cmdComando_Click(int Index) {
 void FormaRegistroSolidos::mshGrid_KeyPress(int& KeyAscii) {
   if (!estatal::Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < 2) return;
   const int tecla = KeyAscii;
-  KeyAscii = 0;  // the editor opens on the cell's text, without the key
+  KeyAscii = 0;  // the editor takes it as its first key, through its own rules
   Edicion->Oculta_Controles_Edicion();
   const int columna = mshGrid->Col();
   if (columna == Ultima_Columna()) {
@@ -248,7 +248,7 @@ void FormaRegistroSolidos::mshGrid_KeyPress(int& KeyAscii) {
     Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20, tecla);
   } else if (Columna_Lista(columna)) {
     if (Columna_Condicionada(columna) && mshGrid->TextMatrix(mshGrid->Row(), columna - 1).isEmpty()) return;
-    Abre_Editor_General(*this, *mshGrid, columna);
+    Abre_Editor_General(*this, *mshGrid, columna, true, tecla);
   } else {
     Tecla_Columna(columna, tecla);
   }

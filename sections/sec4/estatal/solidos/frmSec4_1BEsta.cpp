@@ -44,11 +44,11 @@ void frmSec4_1BEsta::Teclea(int& KeyAscii) {
       Teclea_Cantidad(KeyAscii);
       break;
     case 3:
-      Teclea_Unidad();
+      Teclea_Unidad(KeyAscii);
       break;
     case 4:
       // The frequency is chosen in the composite editor, which writes the piece the save reads.
-      Abre_Editor_Compuesto();
+      Abre_Editor_Compuesto(KeyAscii);
       break;
     default:
       break;  // management and company: double click only

@@ -52,11 +52,11 @@ void frmSec4_1BEsta2::Teclea(int& KeyAscii) {
       Teclea_Cantidad(KeyAscii);
       break;
     case 3:
-      Teclea_Unidad();
+      Teclea_Unidad(KeyAscii);
       break;
     case 4:
       // The name goes through the composite editor, as the address does.
-      Abre_Editor_Compuesto();
+      Abre_Editor_Compuesto(KeyAscii);
       break;
     default:
       break;
