@@ -61,8 +61,13 @@ ListaGridMetodos::ListaGridMetodos(const QString& nombre, OrigenLista& origen)
 }
 
 void ListaGridMetodos::Carga_Catalogo() {
+  // Every row is a catalogue row and every column the user's: a fixed column would keep a click
+  // in the tick column from making its row current, and the tick would go to the row current
+  // before.
   mshCat->SetRows(0);
   mshCat->SetCols(5);
+  mshCat->SetFixedRows(0);
+  mshCat->SetFixedCols(0);
   Llena_Catalogo(Consulta_Catalogo());
   Configura_Columnas();
   Text1->SetVisible(false);
@@ -252,7 +257,17 @@ void ListaGridMetodos::mshCat_Click() {
 }
 
 void ListaGridMetodos::mshCat_DblClick() {
-  if (mshCat->Col() != 2) return;
+  // A double click anywhere on a row chooses it: the row ends ticked (the first click, on its tick
+  // or code, may have just unticked it) and the picker closes as Enter on the ticks closes it. A
+  // code that takes a description opens its editor instead, and the picker stays for the text.
+  const int fila = mshCat->Row();
+  if (fila < 0 || fila >= mshCat->Rows()) return;
+  if (!Marcado(fila))
+    Cambia_Marca(fila);
+  else if (Es_Clave_Otro(mshCat->TextMatrix(fila, 1)) && !Text1->isVisible())
+    Abre_Editor(fila);
+  if (Text1->isVisible() || !Marcado(fila)) return;
+  mshCat->SetCol(0);
   int tecla = core::kTeclaEnter;
   mshCat_KeyPress(tecla);
 }

@@ -114,7 +114,8 @@ frmSec4_1Pop1::frmSec4_1Pop1() : EditorEmergente(QStringLiteral("frmSec4_1Pop1")
   connect(txtNRG2, &ui::TextBox::Change, this, &frmSec4_1Pop1::txtNRG2_Change);
   connect(txtCol19, &ui::TextBox::Change, this, &frmSec4_1Pop1::txtCol19_Change);
   for (ui::ListView* lista : {lvwArea, lvwUnidad, lvwManejo})
-    connect(lista, &ui::ListView::KeyPress, this, &frmSec4_1Pop1::Lista_KeyPress);
+    connect(lista, &ui::ListView::KeyPress, this,
+            [this, lista](int& KeyAscii) { Lista_KeyPress(*lista, KeyAscii); });
   connect(txtOtraAreaGen, &ui::TextBox::KeyPress, this, &frmSec4_1Pop1::txtOtro_KeyPress);
   connect(txtOtroManejo, &ui::TextBox::KeyPress, this, &frmSec4_1Pop1::txtOtro_KeyPress);
   connect(txtNRG1, &ui::TextBox::KeyPress, this, &frmSec4_1Pop1::txtNRG1_KeyPress);
@@ -300,21 +301,29 @@ void frmSec4_1Pop1::Llena_Lista(Vocabulario vocabulario) {
 }
 
 void frmSec4_1Pop1::Enfoca(const FilaDespacho& fila) {
+  // The control given the focus takes the key that opened the editor.
+  const auto enfoca = [this](auto* control) {
+    Control_Apertura(control);
+    control->SetFocus();
+  };
+  elegida_ = fila.foco == Foco::lvwUnidad   ? lvwUnidad->SelectedItem()
+             : fila.foco == Foco::lvwManejo ? lvwManejo->SelectedItem()
+                                            : 0;
   switch (fila.foco) {
     case Foco::txtNRG1:
-      if (txtNRG1->isVisibleTo(this)) txtNRG1->SetFocus();
+      if (txtNRG1->isVisibleTo(this)) enfoca(txtNRG1);
       break;
     case Foco::lvwArea:
-      lvwArea->SetFocus();
+      enfoca(lvwArea);
       break;
     case Foco::lvwUnidad:
-      lvwUnidad->SetFocus();
+      enfoca(lvwUnidad);
       break;
     case Foco::lvwManejo:
-      lvwManejo->SetFocus();
+      enfoca(lvwManejo);
       break;
     case Foco::txtCol19:
-      txtCol19->SetFocus();
+      enfoca(txtCol19);
       break;
     case Foco::Primero:
       // As a window that names no control: the first one in tab order that can take the focus.
@@ -377,21 +386,31 @@ void frmSec4_1Pop1::Lee_Manejo_Compuesto(int columna) {
 
 // ---- Clicks and text -----------------------------------------------------------------------
 
+bool frmSec4_1Pop1::Pide_Texto_Otro(const ui::ListView& lista, int Index) const {
+  if (&lista == lvwArea) return kCodigosOtraArea.contains(lvwArea->ItemText(Index));
+  if (&lista != lvwManejo) return false;
+  const int columna = MyParentGrid() ? MyParentGrid()->Col() : -1;
+  return Codigos_Otro_Clic(formaOrigen_, columna).contains(lvwManejo->ItemText(Index));
+}
+
 void frmSec4_1Pop1::lvwArea_ItemClick(int Index) {
   Escribe_Celda(Escribe_Areas(*lvwArea, *txtOtraAreaGen));
-  if (kCodigosOtraArea.contains(lvwArea->ItemText(Index)))
+  if (Pide_Texto_Otro(*lvwArea, Index))
     txtOtraAreaGen->SetFocus();
   else
     txtOtraAreaGen->SetText(QString());  // its change handling writes the cell without the text
 }
 
-void frmSec4_1Pop1::lvwUnidad_ItemClick(int Index) { Escribe_Celda(lvwUnidad->ItemText(Index)); }
+void frmSec4_1Pop1::lvwUnidad_ItemClick(int Index) {
+  elegida_ = Index;
+  Escribe_Celda(lvwUnidad->ItemText(Index));
+}
 
 void frmSec4_1Pop1::lvwManejo_ItemClick(int Index) {
+  elegida_ = Index;
   const QString codigo = lvwManejo->ItemText(Index);
   txtOtroManejo->SetText(QString());
-  const int columna = MyParentGrid() ? MyParentGrid()->Col() : -1;
-  if (Codigos_Otro_Clic(formaOrigen_, columna).contains(codigo)) {
+  if (Pide_Texto_Otro(*lvwManejo, Index)) {
     txtOtroManejo->SetEnabled(true);
     txtOtroManejo->SetFocus();
   } else {
@@ -435,11 +454,28 @@ void frmSec4_1Pop1::txtCol19_Change() {
 
 // ---- Keys ----------------------------------------------------------------------------------
 
-void frmSec4_1Pop1::Lista_KeyPress(int& KeyAscii) {
+void frmSec4_1Pop1::Lista_KeyPress(ui::ListView& lista, int& KeyAscii) {
   if (KeyAscii == ui::vbKeyReturn) {
+    KeyAscii = 0;
+    // Enter chooses the entry the arrows (or the type-ahead) left highlighted, as a click on it
+    // does: a choice shown and then not stored would be lost without a word. An entry that the
+    // cell already holds is left as it stands, with its other text.
+    const int resaltada = lista.SelectedItem();
+    const bool nueva = lista.MultiSelect() ? resaltada > 0 && !lista.Selected(resaltada)
+                                           : resaltada > 0 && resaltada != elegida_;
+    if (nueva) {
+      if (lista.MultiSelect()) lista.SetSelected(resaltada, true);
+      if (&lista == lvwArea)
+        lvwArea_ItemClick(resaltada);
+      else if (&lista == lvwManejo)
+        lvwManejo_ItemClick(resaltada);
+      else
+        lvwUnidad_ItemClick(resaltada);
+      // An entry that asks for its text leaves the focus in the text's box.
+      if (Pide_Texto_Otro(lista, resaltada)) return;
+    }
     Avanza_Columna();
     Done();
-    KeyAscii = 0;
   } else if (KeyAscii == ui::vbKeyEscape) {
     Done();
     KeyAscii = 0;

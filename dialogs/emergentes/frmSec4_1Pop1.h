@@ -55,7 +55,9 @@ class frmSec4_1Pop1 : public EditorEmergente {
   void txtNRG1_Change();
   void txtNRG2_Change();
   void txtCol19_Change();
-  void Lista_KeyPress(int& KeyAscii);
+  void Lista_KeyPress(ui::ListView& lista, int& KeyAscii);
+  // Whether choosing entry `Index` of `lista` asks for the text of the box below it.
+  bool Pide_Texto_Otro(const ui::ListView& lista, int Index) const;
   void txtOtro_KeyPress(int& KeyAscii);
   void txtNRG1_KeyPress(int& KeyAscii);
   void txtNRG2_KeyPress(int& KeyAscii);
@@ -64,6 +66,9 @@ class frmSec4_1Pop1 : public EditorEmergente {
 
   QString formaOrigen_;
   ui::ImageList ilistIconos;
+  // The entry of the single or management list that the cell holds: read in when the panel
+  // opened, or chosen since.
+  int elegida_ = 0;
 
   ui::Frame* fmeCol1;
   ui::Label* lblNRG1;

@@ -1,7 +1,9 @@
 #include "platform/ui/ListBox.h"
 
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
 #include <QPointer>
+#include <utility>
 
 #include "platform/ui/ErrorEnSistema.h"
 
@@ -151,6 +153,7 @@ void ListBox::SetTopIndex(int indice) {
 }
 
 void ListBox::mousePressEvent(QMouseEvent* e) {
+  sueltaDoble_ = false;
   QPointer<ListBox> vivo(this);
   const int antes = currentRow();
   const QListWidgetItem* bajo = itemAt(e->position().toPoint());
@@ -161,6 +164,43 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
   if (vivo && !silencio_ && e->button() == Qt::LeftButton && estilo_ == vbListBoxStandard &&
       multi_ == vbMultiSelectNone && filaBajo >= 0 && filaBajo == antes && currentRow() == antes)
     Despacha_Evento(this, "Click", [this] { emit Click(); });
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (estilo_ == vbListBoxCheckbox && e->button() == Qt::LeftButton) {
+    // The first click ticked or unticked the entry only if it landed on the box itself; the double
+    // click chooses the entry wherever on its line it lands, so the entry ends ticked. Ticked here
+    // as the user's own tick, it raises ItemCheck.
+    if (QListWidgetItem* it = itemAt(e->position().toPoint())) {
+      if (it->checkState() != Qt::Checked) it->setCheckState(Qt::Checked);
+      sueltaDoble_ = true;
+    }
+  }
+  Control::mouseDoubleClickEvent(e);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* e) {
+  if (!std::exchange(sueltaDoble_, false)) {
+    Control::mouseReleaseEvent(e);
+    return;
+  }
+  // The view would toggle the box under the pointer once more on this release: the entry is kept
+  // from toggling while the release goes through.
+  QPersistentModelIndex bajo = indexAt(e->position().toPoint());
+  QListWidgetItem* it = bajo.isValid() ? item(bajo.row()) : nullptr;
+  const Qt::ItemFlags banderas = it ? it->flags() : Qt::ItemFlags();
+  if (it) {
+    Silencio s(silencio_);
+    it->setFlags(banderas & ~Qt::ItemIsUserCheckable);
+  }
+  QPointer<ListBox> vivo(this);
+  Control::mouseReleaseEvent(e);
+  if (vivo && bajo.isValid()) {
+    if (QListWidgetItem* mismo = item(bajo.row()); mismo == it) {
+      Silencio s(silencio_);
+      mismo->setFlags(banderas);
+    }
+  }
 }
 
 void ListBox::focusInEvent(QFocusEvent* e) {

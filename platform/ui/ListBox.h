@@ -2,7 +2,8 @@
 // List box. ListIndex counts from 0 (-1 none); changing it, by the user or by code, raises Click,
 // and so does a click on the entry already current, which the user chooses as any other.
 // With Style 1 (check boxes) Selected(i) is the item's tick and ItemCheck(Item) is raised when
-// a tick changes.
+// a tick changes; a double click anywhere on an entry's line ticks it (never unticks it) before
+// DblClick is raised, so a list that closes on a double click keeps the entry double-clicked.
 #include <QListWidget>
 
 #include "platform/ui/Control.h"
@@ -52,6 +53,8 @@ class ListBox : public Control<ListBox, QListWidget> {
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
   QListWidgetItem* NuevoItem(const QString& texto) const;
@@ -61,6 +64,8 @@ class ListBox : public Control<ListBox, QListWidget> {
   bool ordenada_ = false;
   int nuevo_ = -1;
   int silencio_ = 0;
+  // The release that ends a double click on a check list: it must not toggle the tick back.
+  bool sueltaDoble_ = false;
 };
 
 }  // namespace zqv::ui

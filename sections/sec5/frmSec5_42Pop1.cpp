@@ -217,7 +217,19 @@ void frmSec5_42Pop1::mshCat_KeyPress(int& KeyAscii) {
 }
 
 void frmSec5_42Pop1::mshCat_DblClick() {
-  if (mshCat->Col() != kColDescripcion) return;
+  // A double click anywhere on a row chooses it: the row ends ticked (the first click, on its tick
+  // or key, may have just unticked it) and the list closes as Enter on the ticks closes it. A key
+  // that takes a description opens its editor instead, and the list stays for the text.
+  if (!Abierto() || mshCat->Rows() == 0) return;
+  const int fila = mshCat->Row();
+  if (!Marcado(fila)) {
+    mshCat->SetCol(kColMarca);
+    Alterna_Renglon();
+  } else if (Es_Clave_Otro(mshCat->TextMatrix(fila, kColClave)) && !Text1->Visible()) {
+    Abre_Descripcion();
+  }
+  if (Text1->Visible() || !Marcado(fila)) return;
+  mshCat->SetCol(kColMarca);
   int tecla = core::kTeclaEnter;
   mshCat_KeyPress(tecla);
 }
