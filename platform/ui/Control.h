@@ -246,6 +246,22 @@ class Control : public Base {
         return;
       }
     }
+    if constexpr (std::is_base_of_v<QComboBox, Base>) {
+      // An editable combo is a text box with a list, and its edit field takes the same care: a
+      // paste is typed through the combo's own filter, and the editing shortcuts are no typed
+      // characters, whose control codes that filter would refuse ("Ctrl+A" said to be no letter).
+      if (this->isEditable()) {
+        if (e->matches(QKeySequence::Paste)) {
+          Pega_Como_Tecleo(*this, QGuiApplication::clipboard()->text());
+          e->accept();
+          return;
+        }
+        if (Es_Atajo_De_Edicion(*e)) {
+          Base::keyPressEvent(e);
+          return;
+        }
+      }
+    }
     // A character the code page lacks never reaches a filter that could take it: it is refused here.
     if (Rechaza_Caracter_Sin_Codigo(*e)) {
       e->accept();
@@ -282,15 +298,6 @@ class Control : public Base {
         auto otro = EventoConCodigoAscii(*e, ascii);
         Base::keyPressEvent(otro.get());
         e->setAccepted(otro->isAccepted());
-        return;
-      }
-    }
-    if constexpr (std::is_base_of_v<QComboBox, Base>) {
-      // An editable combo hands its keys to its edit field: a paste there is typed through the
-      // combo's own filter.
-      if (this->isEditable() && e->matches(QKeySequence::Paste)) {
-        Pega_Como_Tecleo(*this, QGuiApplication::clipboard()->text());
-        e->accept();
         return;
       }
     }
