@@ -161,6 +161,15 @@ TEST_F(ListasOficiales, ElNavegadorDeResiduosHallaCadaListado) {
             {})
           .toInt(),
       0);
+  // So is every key the browser offers from its other two catalogues (wastes under management
+  // plans, generic types): a key missing there left the cell empty, and an earlier choice erased.
+  for (const char* sql : {"SELECT ctpm_id_rp FROM CATRPSPM", "SELECT ctge_clve FROM CATCLTGRP"}) {
+    const QStringList faltan = Elementos(
+        QString::fromLatin1(sql) + QStringLiteral(" t WHERE NOT EXISTS (SELECT * FROM CATRP c WHERE "
+                                                  "c.ctrp_id_rp = t.%1 AND c.ctrp_cat IN ('1', '2', '3'))")
+                                       .arg(QString::fromLatin1(sql).section(u' ', 1, 1)));
+    EXPECT_TRUE(faltan.isEmpty()) << sql << ": " << faltan.join(u',').toStdString();
+  }
 
   // Every hazard mark is one the browser turns into a column of the caller's row.
   const QSet<QString> marcas = {"c", "r", "e", "t", "te", "th", "tt", "i", "b"};
