@@ -1,0 +1,613 @@
+// What a user types and picks in the windows that other windows open (the transfers window, the
+// pop-up cell editors, the pickers and check lists), with the X server's clicks and keys on the
+// shipped database: the key that opens an editor is its first, Enter in a list chooses the entry
+// it shows, a click or a double click ticks the row it lands on, the editing shortcuts of a box
+// are no typed characters, and a waste chosen in the catalogue browser is the one stored. Each
+// case checks the value stored after Guardar and shown after the windows are opened again.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+#include "core/Globales.h"
+#include "core/ui/RegistroFormas.h"
+#include "dialogs/ListaGridMetodos.h"
+#include "dialogs/emergentes/frmSec4_1Pop2.h"
+#include "dialogs/frmCatNOM052.h"
+#include "dialogs/frmCombo1.h"
+#include "dialogs/frmSec4_2Pop6.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/TextBox.h"
+#include "sections/sec2/chimeneas/datos/Tabla212.h"
+#include "sections/sec2/datos/Tabla22.h"
+#include "sections/sec2/equipos/datos/Tabla211.h"
+#include "sections/sec2/equipos/frmSec1_1Pop2_11.h"
+#include "sections/sec4/estatal/GeneracionResiduos.h"
+#include "sections/sec4/estatal/HerramientasEstatal.h"
+#include "sections/sec4/estatal/frmResSolid5.h"
+#include "sections/sec4/frmSec4_1A.h"
+#include "sections/sec4/frmSec4_1B.h"
+#include "sections/sec5/datos/Tabla51.h"
+#include "sections/sec5/datos/Tabla52.h"
+#include "sections/sec5/datos/Tabla54.h"
+#include "sections/sec5/frmSec5_2.h"
+#include "sections/sec5/frmSec5_42.h"
+#include "sections/sec5/frmSec5_42Pop1.h"
+#include "tests/support/Herramientas.h"
+#include "tests/ventanas/EntradaReal.h"
+#include "tests/ventanas/ProgramaEnVentanas.h"
+
+namespace zqv::pruebas {
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+// Table 2.1.2 with one stored stack on process "2", fed by process "2": processes "2" and "25"
+// both discharge to the air through a stack.
+const std::vector<const char*> kChimeneaGuardada = {
+    "INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, depro_aire) "
+    "VALUES (?, 1, 2, '2', 'Caldera', 'SI')",
+    "INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, depro_aire) "
+    "VALUES (?, 1, 25, '25', 'Horno', 'SI')",
+    "INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_temis) VALUES (?, 2, '028', 'C')",
+    "INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_temis) VALUES (?, 25, '121', 'C')",
+    "INSERT INTO DUCTEMI (duce_clve_sis, duce_ptem, duce_ndch, duce_altu, duce_altu_pert, duce_dint, "
+    "duce_db_estatus) VALUES (?, 2, 'Chimenea 1', 20, 5, 1.5, 0)",
+    "INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) VALUES (?, 2, 2)"};
+
+class EleccionesEnEmergentes : public ProgramaEnVentanas {
+ protected:
+  void SetUp() override {
+    ProgramaEnVentanas::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    if (const QString falta = real::Falta(); !falta.isEmpty())
+      ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
+    Cierra(ui::Forms::Busca(Q("frm_reg1")));
+  }
+  static QString Clave() { return core::G().gsReporte[0]; }
+  static QVariant Valor(const QString& sql) {
+    auto rs = core::G().gdbBase.OpenRecordset(sql, {Clave()}, db::dbOpenSnapshot);
+    return rs.Eof() ? QVariant() : rs.Fields(0).Value();
+  }
+  template <class Forma>
+  static Forma* Busca(const char* nombre) {
+    auto* f = qobject_cast<Forma*>(ui::Forms::Busca(Q(nombre)));
+    return f && f->Visible() ? f : nullptr;
+  }
+  // The pop-up shown now that `abiertas` did not hold, of the class asked for.
+  template <class W>
+  W* Nueva_Emergente(const QList<QWidget*>& abiertas) const {
+    for (QWidget* w : Emergentes_Visibles())
+      if (!abiertas.contains(w))
+        if (auto* hallada = qobject_cast<W*>(w)) return hallada;
+    return nullptr;
+  }
+  // A click on a list's entry, at the middle of its text.
+  static void Clic_Entrada(QListWidget& lista, int fila, bool doble = false) {
+    QListWidgetItem* it = lista.item(fila);
+    lista.scrollToItem(it);
+    const QPoint punto = lista.visualItemRect(it).center() + QPoint(lista.visualItemRect(it).width() / 6, 0);
+    if (doble)
+      real::Doble_Clic(lista.viewport(), punto);
+    else
+      real::Clic(lista.viewport(), punto);
+  }
+
+  // An item of a drop-down box picked as a user picks it: the box opened with a click, the item
+  // clicked in its list.
+  static void Elige_En_Combo(QComboBox& combo, int indice) {
+    real::Clic(&combo);
+    Hasta([&] { return combo.view() && combo.view()->isVisible(); });
+    QAbstractItemView& vista = *combo.view();
+    const QModelIndex i = vista.model()->index(indice, combo.modelColumn());
+    vista.scrollTo(i);
+    real::Clic(vista.viewport(), vista.visualRect(i).center());
+    Hasta([&] { return !vista.isVisible(); });
+    Sincroniza();
+  }
+
+  // Table 4.2.1 with one stored waste, and the transfers window opened from its truck as the
+  // user opens it: a click on the cell, Enter.
+  static constexpr int kUltimaColumna421 = 20;
+  void Guarda_Residuo() {
+    Ejecuta(
+        Q("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_nrg_nomb, gmrp_id_rp, gmrp_corr, gmrp_cagc, "
+          "gmrp_cagu, gmrp_areas) VALUES (?, 1, 'Planta 1', ?, 'X', 1, '2', 'TI')"),
+        {Clave(), Primer_Residuo()});
+  }
+  sec4::frmSec4_1A* Abre_421() {
+    auto* tabla = qobject_cast<sec4::frmSec4_1A*>(Abre(Q("frmSec4_1A")));
+    return tabla && tabla->Visible() && tabla->mshGrid->Rows() > 2 ? tabla : nullptr;
+  }
+  sec4::frmSec4_1B* Abre_Transferencias() {
+    sec4::frmSec4_1A* tabla = Abre_421();
+    if (!tabla) return nullptr;
+    real::Clic_Celda(*tabla->mshGrid, 2, kUltimaColumna421);
+    real::Tecla(Qt::Key_Return);
+    Hasta([] { return Busca<sec4::frmSec4_1B>("frmSec4_1B") != nullptr; });
+    return Busca<sec4::frmSec4_1B>("frmSec4_1B");
+  }
+};
+
+// The transfers window: "25" typed on a quantity holding 7 and "Centro X" typed on the empty
+// collection centre are stored and shown whole, never "5" and "entro X".
+TEST_F(EleccionesEnEmergentes, LaTeclaQueAbreElEditorDeUnaTransferenciaEsLaPrimera) {
+  Guarda_Residuo();
+  Ejecuta(Q("INSERT INTO TRANREPE (trrp_clve_sis, trrp_clve_gmrp, trrp_clve, trrp_nom_tran, trrp_naut_tran, "
+            "trrp_nom_trat, trrp_naut_trat, trrp_pais) VALUES (?, 1, 1, 'Fletes', 'T-7', 'Recicla', 'E-9', "
+            "'MEXICO')"),
+          {Clave()});
+  Ejecuta(Q("INSERT INTO ANIOGEN (agen_clve_sis, agen_clve_gmrp, agen_clve_trrp, agen_clve, agen_cant, "
+            "agen_unid, "
+            "agen_anio) VALUES (?, 1, 1, 0, 7, '2', 2024)"),
+          {Clave()});
+  QPointer<sec4::frmSec4_1B> ventana = Abre_Transferencias();
+  ASSERT_TRUE(ventana);
+  ui::FlexGrid& g = *ventana->mshGrid;
+  constexpr int kFila = 3, kCantidad = 2, kAcopio = 6;
+  ASSERT_EQ(g.TextMatrix(kFila, kCantidad), Q("[Cant1:7]"));
+  servicio->OlvidaMensajes();
+  real::Clic_Celda(g, kFila, kCantidad);
+  real::Escribe(Q("25"));
+  real::Tecla(Qt::Key_Return);
+  EXPECT_EQ(g.TextMatrix(kFila, kCantidad), Q("[Cant1:25]"));
+  real::Clic_Celda(g, kFila, kAcopio);
+  const QList<QWidget*> abiertas = Emergentes_Visibles();
+  real::Escribe(Q("Centro X"));
+  auto* editor = Nueva_Emergente<emergentes::frmSec4_1Pop2>(abiertas);
+  Foto(Q("transferencia_nombre"));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->txtNAut[0]->Text(), Q("Centro X"));
+  // Left as a user leaves it: a click on another cell.
+  real::Clic_Celda(g, kFila, kCantidad);
+  Deja_Vigilar();
+  real::Clic(ventana->cmdComando[0]);
+  Deja_Vigilar();
+  EXPECT_TRUE(servicio->Mensajes().isEmpty()) << servicio->Mensajes().join(u'|').toStdString();
+  EXPECT_EQ(Valor(Q("SELECT agen_cant FROM ANIOGEN WHERE agen_clve_sis = ?")).toDouble(), 25.0);
+  EXPECT_EQ(Valor(Q("SELECT trrp_nom_acop FROM TRANREPE WHERE trrp_clve_sis = ?")).toString(), Q("Centro X"));
+  Cierra(ventana);
+  ventana = Abre_Transferencias();
+  ASSERT_TRUE(ventana);
+  EXPECT_EQ(ventana->mshGrid->TextMatrix(kFila, kCantidad), Q("[Cant1:25]"));
+  EXPECT_TRUE(ventana->mshGrid->TextMatrix(kFila, kAcopio).contains(Q("[Nombre: Centro X]")))
+      << ventana->mshGrid->TextMatrix(kFila, kAcopio).toStdString();
+  Cierra(ventana);
+}
+
+// The modality picker of table 4.2.1 has no fixed column: a click in the tick column or on the
+// code ticks or unticks the row it lands on, never the row current before, and what is ticked is
+// what the table stores and shows again.
+TEST_F(EleccionesEnEmergentes, ElSelectorDeModalidadesMarcaElRenglonDelClic) {
+  Guarda_Residuo();
+  constexpr int kModalidad = 17;
+  QPointer<sec4::frmSec4_1A> tabla = Abre_421();
+  ASSERT_TRUE(tabla);
+  real::Clic_Celda(*tabla->mshGrid, 2, kModalidad);
+  real::Tecla(Qt::Key_Return);
+  QPointer<dialogos::frmSec4_2Pop6> selector = dialogos::frmSec4_2Pop6::Actual();
+  ASSERT_TRUE(selector && selector->Visible());
+  ui::FlexGrid& cat = *selector->mshCat;
+  EXPECT_EQ(cat.FixedRows(), 0);
+  EXPECT_EQ(cat.FixedCols(), 0);
+  // Rows whose key takes no description of the user's, below the first.
+  QList<int> filas;
+  for (int f = 1; f < cat.Rows() && filas.size() < 2; ++f)
+    if (!selector->Es_Clave_Otro(cat.TextMatrix(f, 1))) filas << f;
+  ASSERT_EQ(filas.size(), 2);
+  const QString a = cat.TextMatrix(filas[0], 1), b = cat.TextMatrix(filas[1], 1);
+  real::Clic_Celda(cat, filas[1], 0);
+  EXPECT_TRUE(selector->Marcado(filas[1]));
+  EXPECT_EQ(tabla->mshGrid->TextMatrix(2, kModalidad), b);
+  real::Clic_Celda(cat, filas[0], 1);
+  Foto(Q("selector_modalidades"));
+  EXPECT_TRUE(selector->Marcado(filas[0]));
+  EXPECT_EQ(tabla->mshGrid->TextMatrix(2, kModalidad), b + u',' + a);
+  // A click in the tick column of a ticked row that is not the current one unticks that row.
+  real::Clic_Celda(cat, filas[1], 0);
+  EXPECT_FALSE(selector->Marcado(filas[1]));
+  EXPECT_TRUE(selector->Marcado(filas[0]));
+  EXPECT_EQ(tabla->mshGrid->TextMatrix(2, kModalidad), a);
+  real::Tecla(Qt::Key_Escape);
+  servicio->OlvidaMensajes();
+  real::Clic(tabla->cmdComando[0]);
+  Deja_Vigilar();
+  EXPECT_EQ(Valor(Q("SELECT gmrp_mm FROM GEMAREPE WHERE gmrp_clve_sis = ?")).toString(), a)
+      << servicio->Mensajes().join(u'|').toStdString();
+  Cierra(tabla);
+  tabla = Abre_421();
+  ASSERT_TRUE(tabla);
+  EXPECT_EQ(tabla->mshGrid->TextMatrix(2, kModalidad), a);
+  Cierra(tabla);
+}
+
+// The pop-up lists of the general cell editor (table 4.1.1's type of waste, its generation areas):
+// the arrows move to an entry and Enter chooses it, as a click on it does; the choice is stored
+// and shown again.
+TEST_F(EleccionesEnEmergentes, EnterEnUnaListaDelEditorGeneralEligeLaEntradaResaltada) {
+  Ejecuta(Q("INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
+            "gmrs_unid, gmrs_alma, gmrs_tmax) VALUES (?, 1, 'PR', 'RSU', 'RES-01', 2.5, '3', 'CT', 30)"),
+          {Clave()});
+  struct Caso {
+    int columna;
+    const char* lista;
+    const char* campo;
+  };
+  for (const Caso& c : {Caso{sec4::estatal::kColTipo, "lvwUnidad", "gmrs_tire"},
+                        Caso{sec4::estatal::kColArea, "lvwArea", "gmrs_area"}}) {
+    SCOPED_TRACE(c.lista);
+    QPointer<sec4::estatal::frmResSolid5> forma = Busca<sec4::estatal::frmResSolid5>("frmResSolid5");
+    if (!forma) forma = qobject_cast<sec4::estatal::frmResSolid5*>(Abre(Q("frmResSolid5")));
+    ASSERT_TRUE(forma && forma->Visible());
+    ui::FlexGrid& g = *forma->mshGrid;
+    const QString antes = g.TextMatrix(2, c.columna);
+    real::Clic_Celda(g, 2, c.columna);
+    real::Tecla(Qt::Key_Return);
+    ui::ListView* lista = nullptr;
+    for (QWidget* w : Emergentes_Visibles())
+      if (auto* l = w->findChild<ui::ListView*>(Q(c.lista)); l && l->isVisible()) lista = l;
+    ASSERT_TRUE(lista);
+    ASSERT_TRUE(lista->hasFocus());
+    const int actual = lista->SelectedItem();
+    ASSERT_GT(actual, 0) << "la lista no muestra lo que guarda la celda";
+    ASSERT_LT(actual, lista->Count());
+    const QString siguiente = lista->ItemText(actual + 1);
+    real::Tecla(Qt::Key_Down);
+    Foto(Q("editor_general_") + Q(c.lista));
+    real::Tecla(Qt::Key_Return);
+    Deja_Vigilar();
+    const QString celda = g.TextMatrix(2, c.columna);
+    EXPECT_NE(celda, antes);
+    EXPECT_TRUE(celda.split(u',').contains(siguiente)) << celda.toStdString();
+    EXPECT_EQ(g.Col(), c.columna + 1);
+    servicio->OlvidaMensajes();
+    real::Clic(forma->Herramientas->imgComando[0]);
+    Deja_Vigilar();
+    EXPECT_EQ(Valor(Q("SELECT %1 FROM GEMARESOLUR WHERE gmrs_clve_sis = ?").arg(Q(c.campo))).toString(),
+              celda)
+        << servicio->Mensajes().join(u'|').toStdString();
+    Cierra(forma);
+    forma = qobject_cast<sec4::estatal::frmResSolid5*>(Abre(Q("frmResSolid5")));
+    ASSERT_TRUE(forma);
+    EXPECT_EQ(forma->mshGrid->TextMatrix(2, c.columna), celda);
+  }
+  Cierra(Busca<sec4::estatal::frmResSolid5>("frmResSolid5"));
+}
+
+// A check list under a cell, opened as the user opens it (a click on the cell, Enter), whatever
+// window it is: an item view whose entries carry ticks (a list with check boxes, or the grid of
+// methods with its tick column).
+struct CasoMarcas {
+  const char* forma;
+  int fila;  // -1: the grid's first row under its headings
+  int columna;
+  // What the user does in the window before the cell (a type of table chosen).
+  std::function<void(ui::Forma&)> prepara = {};
+  // The stored rows the cell belongs to and the query of what it is stored as; without them the
+  // check ends at the cell.
+  std::vector<const char*> guardado = {};
+  const char* campo = nullptr;
+};
+
+void PrintTo(const CasoMarcas& c, std::ostream* os) { *os << c.forma << " " << c.columna; }
+
+class MarcasConDobleClic : public EleccionesEnEmergentes, public ::testing::WithParamInterface<CasoMarcas> {
+ protected:
+  // The entry a double click should tick: the first not ticked that is a plain code (no "other"
+  // that asks for a text, no "NA" or "ND" that stands alone).
+  static int Entrada_Simple(ui::ListBox& lista) {
+    for (int i = 0; i < lista.ListCount(); ++i) {
+      const QString texto = lista.List(i);
+      const QString codigo = texto.section(u' ', 0, 0).trimmed();
+      if (lista.Selected(i) || codigo.isEmpty() || codigo == u"NA" || codigo == u"ND" ||
+          texto.contains(Q("otr"), Qt::CaseInsensitive))
+        continue;
+      return i;
+    }
+    return -1;
+  }
+  static void Guarda(ui::Forma& forma) {
+    if (auto* estatal = forma.findChild<sec4::estatal::HerramientasEstatal*>()) {
+      real::Clic(estatal->imgComando[0]);
+      return;
+    }
+    for (auto* b : forma.findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->isEnabled() &&
+          (b->objectName() == u"cmdGuardar" || QString(b->text()).remove(u'&').trimmed() == u"Guardar")) {
+        real::Clic(b);
+        return;
+      }
+  }
+};
+
+TEST_P(MarcasConDobleClic, ElDobleClicSobreUnaEntradaLaMarca) {
+  const CasoMarcas& c = GetParam();
+  for (const char* sql : c.guardado) Ejecuta(Q(sql), {Clave()});
+  QPointer<ui::Forma> forma = Abre(Q(c.forma));
+  ASSERT_TRUE(forma && forma->Visible());
+  if (c.prepara) c.prepara(*forma);
+  auto* g = forma->findChild<ui::FlexGrid*>(Q("mshGrid"));
+  ASSERT_TRUE(g);
+  const int fila = c.fila < 0 ? g->FixedRows() : c.fila;
+  ASSERT_GT(g->Rows(), fila);
+  real::Clic_Celda(*g, fila, c.columna);
+  const QList<QWidget*> abiertas = Emergentes_Visibles(forma);
+  real::Tecla(Qt::Key_Return);
+  QWidget* emergente = nullptr;
+  for (QWidget* w : Emergentes_Visibles(forma))
+    if (!abiertas.contains(w)) emergente = w;
+  ASSERT_TRUE(emergente) << "la lista no se abrió";
+  QString codigo;
+  QPointer<QWidget> vista;
+  if (auto* lista = emergente->findChild<ui::ListBox*>(); lista && lista->Style() == ui::vbListBoxCheckbox) {
+    const int i = Entrada_Simple(*lista);
+    ASSERT_GE(i, 0);
+    codigo = lista->List(i).section(u' ', 0, 0).trimmed();
+    vista = lista;
+    Foto(Q("marcas_antes_") + Q(c.forma));
+    Clic_Entrada(*lista, i, true);
+    Deja_Vigilar();
+    Foto(Q("marcas_despues_") + Q(c.forma));
+    // A list that stays open shows the entry ticked; one that closed keeps it in the cell.
+    if (lista->isVisible()) {
+      EXPECT_TRUE(lista->Selected(i)) << codigo.toStdString();
+    }
+  } else {
+    auto* cat = emergente->findChild<ui::FlexGrid*>();
+    ASSERT_TRUE(cat) << "ni lista de marcas ni cuadrícula de métodos";
+    // A method that takes no description of the user's, below the first.
+    int renglon = 1;
+    while (renglon + 1 < cat->Rows() &&
+           (dialogos::ListaGridMetodos::Claves_Con_Descripcion().contains(cat->TextMatrix(renglon, 1)) ||
+            sec5::frmSec5_42Pop1::Es_Clave_Otro(cat->TextMatrix(renglon, 1))))
+      ++renglon;
+    codigo = cat->TextMatrix(renglon, 1).trimmed();
+    vista = cat;
+    // On the description, away from the tick and the code.
+    real::Doble_Clic(cat, real::Centro_Celda(*cat, renglon, 2));
+    Deja_Vigilar();
+  }
+  // The double click chose the entry, as Enter does after a tick: the list is closed and the cell
+  // holds the entry's code.
+  EXPECT_FALSE(vista && vista->isVisible());
+  ASSERT_TRUE(forma);
+  const QString celda = g->TextMatrix(fila, c.columna);
+  EXPECT_TRUE(celda.split(u',').contains(codigo))
+      << "celda \"" << celda.toStdString() << "\", " << codigo.toStdString();
+  if (!c.campo) {
+    Cierra(forma);
+    return;
+  }
+  servicio->OlvidaMensajes();
+  Guarda(*forma);
+  Deja_Vigilar();
+  EXPECT_EQ(Valor(Q(c.campo)).toString(), celda) << servicio->Mensajes().join(u'|').toStdString();
+  Cierra(forma);
+  forma = Abre(Q(c.forma));
+  ASSERT_TRUE(forma);
+  if (c.prepara) c.prepara(*forma);
+  g = forma->findChild<ui::FlexGrid*>(Q("mshGrid"));
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->TextMatrix(fila, c.columna), celda);
+  Cierra(forma);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListasDeMarcas, MarcasConDobleClic,
+    ::testing::Values(
+        CasoMarcas{
+            "frmResSolid5",
+            2,
+            sec4::estatal::kColAlmacen,
+            {},
+            {"INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
+             "gmrs_unid, gmrs_alma, gmrs_tmax) VALUES (?, 1, 'PR', 'RSU', 'RES-01', 2.5, '3', 'CT', 30)"},
+            "SELECT gmrs_alma FROM GEMARESOLUR WHERE gmrs_clve_sis = ?"},
+        CasoMarcas{"frmSec2_2", 3, sec2::kColSistemas}, CasoMarcas{"frmSec5_1", -1, sec5::kColModalidad},
+        CasoMarcas{"frmSec5_2", -1, sec5::kCol52Area,
+                   [](ui::Forma& f) {
+                     if (auto* t = qobject_cast<sec5::frmSec5_2*>(&f)) {
+                       t->optEmiTran[0]->SetValue(true);
+                       t->optTipoEmiTra[0]->SetValue(true);
+                       Sincroniza();
+                     }
+                   }},
+        CasoMarcas{"frmSec2_12",
+                   1,
+                   sec2::kColGeneracion212,
+                   {},
+                   kChimeneaGuardada,
+                   "SELECT group_concat(depro_subn, ',') FROM (SELECT depro_subn FROM PGENER JOIN DESCPRO ON "
+                   "depro_clve_sis = pgen_clve_sis AND depro_ptem = pgen_pgen WHERE pgen_clve_sis = ? "
+                   "ORDER BY PGENER.rowid)"},
+        CasoMarcas{"frmSec4_1A",
+                   2,
+                   17,
+                   {},
+                   {"INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_nrg_nomb, gmrp_id_rp, gmrp_corr, "
+                    "gmrp_cagc, gmrp_cagu, gmrp_areas) VALUES (?, 1, 'Planta 1', 'A1', 'X', 1, '2', 'TI')"},
+                   "SELECT gmrp_mm FROM GEMAREPE WHERE gmrp_clve_sis = ?"},
+        CasoMarcas{"frmSec5_42", 2, sec5::kCol542Metodo,
+                   [](ui::Forma& f) {
+                     if (auto* t = qobject_cast<sec5::frmSec5_42*>(&f)) real::Clic(t->optTratam[4]);
+                   }}),
+    [](const ::testing::TestParamInfo<CasoMarcas>& info) {
+      return std::string(info.param.forma) + "_" + std::to_string(info.param.columna);
+    });
+
+// Table 2.1.2's emission point: the number typed on the cell ("25") is the list's type-ahead from
+// its first key, Enter stores the entry found, and the table shows it again.
+TEST_F(EleccionesEnEmergentes, ElNumeroTecleadoSobreElPuntoDeEmisionLoElige) {
+  for (const char* sql : kChimeneaGuardada) Ejecuta(Q(sql), {Clave()});
+  // The keys come as fast as a busy machine delivers them: the list's type-ahead must not take
+  // the second one for a new search.
+  QApplication::setKeyboardInputInterval(60000);
+  QPointer<ui::Forma> forma = Abre(Q("frmSec2_12"));
+  ASSERT_TRUE(forma && forma->Visible());
+  auto* g = forma->findChild<ui::FlexGrid*>(Q("mshGrid"));
+  ASSERT_TRUE(g);
+  ASSERT_EQ(g->TextMatrix(1, sec2::kColPunto212), Q("2"));
+  servicio->OlvidaMensajes();
+  real::Clic_Celda(*g, 1, sec2::kColPunto212);
+  real::Escribe(Q("25"));
+  Foto(Q("punto_de_emision"));
+  EXPECT_EQ(g->TextMatrix(1, sec2::kColPunto212), Q("25"));
+  real::Tecla(Qt::Key_Return);
+  Deja_Vigilar();
+  EXPECT_EQ(g->TextMatrix(1, sec2::kColPunto212), Q("25"));
+  EXPECT_EQ(g->Col(), sec2::kColPunto212 + 1);
+  real::Clic(forma->findChild<QAbstractButton*>(Q("cmdGuardar")));
+  Deja_Vigilar();
+  EXPECT_EQ(Valor(Q("SELECT duce_ptem FROM DUCTEMI WHERE duce_clve_sis = ?")).toInt(), 25)
+      << servicio->Mensajes().join(u'|').toStdString();
+  Cierra(forma);
+  forma = Abre(Q("frmSec2_12"));
+  ASSERT_TRUE(forma);
+  g = forma->findChild<ui::FlexGrid*>(Q("mshGrid"));
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->TextMatrix(1, sec2::kColPunto212), Q("25"));
+  Cierra(forma);
+  QApplication::setKeyboardInputInterval(400);
+}
+
+// The fuel grid of the diagram's table 2.1.1 dialog: "42" typed on a quantity of 57 is 42, as
+// the key replaces the text in every grid's editor; stored and shown again.
+TEST_F(EleccionesEnEmergentes, LaTeclaQueAbreElEditorDelCombustibleEsLaPrimera) {
+  Ejecuta(
+      Q("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, depro_aire) "
+        "VALUES (?, 1, 7, '3', 'Caldera', 'SI')"),
+      {Clave()});
+  Ejecuta(Q("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_temis) "
+            "VALUES (?, 7, '028', 7500, 'C')"),
+          {Clave()});
+  Ejecuta(Q("INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom, comb_conc, comb_conu) "
+            "VALUES (?, 7, 'GN', 57, '8')"),
+          {Clave()});
+  // As the diagram opens it from the process's air-emission mark.
+  const auto abre = [this] {
+    core::G().gsSeleccion[0] = Q("3");
+    auto* d = qobject_cast<sec2::frmSec1_1Pop2_11*>(core::Abre_Forma(Q("frmSec1_1Pop2_11")));
+    core::G().gsSeleccion[0].clear();
+    Sincroniza();
+    return QPointer<sec2::frmSec1_1Pop2_11>(d);
+  };
+  QPointer<sec2::frmSec1_1Pop2_11> d = abre();
+  ASSERT_TRUE(d && d->Visible());
+  ui::FlexGrid& g = *d->msfGrid;
+  ASSERT_EQ(g.TextMatrix(1, 2), Q("57"));
+  servicio->OlvidaMensajes();
+  real::Clic_Celda(g, 1, 2);
+  real::Escribe(Q("42"));
+  Foto(Q("combustible"));
+  EXPECT_EQ(d->TxtCapCom->Text(), Q("42"));
+  real::Tecla(Qt::Key_Return);
+  EXPECT_EQ(g.TextMatrix(1, 2), Q("42"));
+  real::Clic(d->cmdGuardar);
+  Deja_Vigilar();
+  EXPECT_EQ(Valor(Q("SELECT comb_conc FROM CONSCOMB WHERE comb_clve_sis = ?")).toDouble(), 42.0)
+      << servicio->Mensajes().join(u'|').toStdString();
+  Cierra(d);
+  d = abre();
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->msfGrid->TextMatrix(1, 2), Q("42"));
+  Cierra(d);
+}
+
+// The editing shortcuts in an editable list box with a key filter (table 2.1.1's equipment key)
+// are no typed characters: select all, copy, cut, undo and paste do their work, nothing is
+// refused, and the key typed is the one the cell gets.
+TEST_F(EleccionesEnEmergentes, LosAtajosDeEdicionDeUnaListaEditableNoSeRechazan) {
+  Ejecuta(
+      Q("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, depro_comb, "
+        "depro_aire) VALUES (?, 1, 7, '3', 'Caldera', 'SI', 'SI')"),
+      {Clave()});
+  QPointer<ui::Forma> forma = Abre(Q("frmSec2_11"));
+  ASSERT_TRUE(forma && forma->Visible());
+  auto* g = forma->findChild<ui::FlexGrid*>(Q("mshGrid"));
+  ASSERT_TRUE(g);
+  ASSERT_GT(g->Rows(), sec2::kPrimerRenglon211);
+  real::Clic_Celda(*g, sec2::kPrimerRenglon211, sec2::kColEquipo211);
+  real::Escribe(Q("028"));
+  auto* combo = Busca<dialogos::frmCombo1>("frmCombo1");
+  ASSERT_TRUE(combo);
+  ASSERT_TRUE(combo->Combo1->hasFocus());
+  servicio->OlvidaMensajes();
+  const QString tecleado = combo->Combo1->Text();
+  ASSERT_TRUE(tecleado.startsWith(Q("028"))) << tecleado.toStdString();
+  real::Tecla(Qt::Key_A, Qt::ControlModifier);
+  real::Tecla(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), tecleado);
+  real::Tecla(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(combo->Combo1->Text(), QString());
+  real::Tecla(Qt::Key_Z, Qt::ControlModifier);
+  Foto(Q("atajos_clave_equipo"));
+  EXPECT_EQ(combo->Combo1->Text(), tecleado);
+  real::Tecla(Qt::Key_A, Qt::ControlModifier);
+  real::Tecla(Qt::Key_X, Qt::ControlModifier);
+  real::Tecla(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(combo->Combo1->Text(), tecleado);
+  EXPECT_TRUE(servicio->Mensajes().isEmpty()) << servicio->Mensajes().join(u'|').toStdString();
+  real::Tecla(Qt::Key_Return);
+  Deja_Vigilar();
+  EXPECT_EQ(g->TextMatrix(sec2::kPrimerRenglon211, sec2::kColEquipo211).section(u' ', 0, 0), Q("028"));
+  Cierra(forma);
+}
+
+// The hazardous-waste browser writes every key it offers: a waste under a management plan (4.9b)
+// and a generic type (4.9c) chosen for a stored waste of table 4.2.1 are stored and shown again,
+// never an empty cell.
+TEST_F(EleccionesEnEmergentes, CadaResiduoQueOfreceElCatalogoSeGuarda) {
+  Guarda_Residuo();
+  struct Caso {
+    int catalogo;
+    const char* filtro;  // the item of box 1, for the generic types
+    const char* clave;
+  };
+  for (const Caso& c : {Caso{1, nullptr, "PM2"}, Caso{2, "Solventes", "S2"}}) {
+    SCOPED_TRACE(c.clave);
+    QPointer<sec4::frmSec4_1A> tabla = Abre_421();
+    ASSERT_TRUE(tabla);
+    real::Clic_Celda(*tabla->mshGrid, 2, 3);
+    real::Tecla(Qt::Key_Return);
+    Hasta([] { return Busca<dialogos::frmCatNOM052>("frmCatNOM052") != nullptr; });
+    QPointer<dialogos::frmCatNOM052> cat = Busca<dialogos::frmCatNOM052>("frmCatNOM052");
+    ASSERT_TRUE(cat);
+    Elige_En_Combo(*cat->cboFiltro[0], c.catalogo);
+    if (c.filtro) {
+      const int i = cat->cboFiltro[1]->findText(Q(c.filtro), Qt::MatchStartsWith);
+      ASSERT_GE(i, 0);
+      Elige_En_Combo(*cat->cboFiltro[1], i);
+    }
+    int fila = -1;
+    for (int i = 0; i < cat->lstListaRP->ListCount(); ++i)
+      if (cat->lstListaRP->List(i).startsWith(u'[' + Q(c.clave) + u']')) fila = i;
+    ASSERT_GE(fila, 0);
+    Clic_Entrada(*cat->lstListaRP, fila);
+    Foto(Q("catalogo_") + Q(c.clave));
+    const QString celda = tabla->mshGrid->TextMatrix(2, 3);
+    EXPECT_TRUE(celda.startsWith(Q(c.clave) + Q(": "))) << celda.toStdString();
+    real::Tecla(Qt::Key_Return);
+    Deja_Vigilar();
+    servicio->OlvidaMensajes();
+    real::Clic(tabla->cmdComando[0]);
+    Deja_Vigilar();
+    EXPECT_EQ(Valor(Q("SELECT gmrp_id_rp FROM GEMAREPE WHERE gmrp_clve_sis = ?")).toString(), Q(c.clave))
+        << servicio->Mensajes().join(u'|').toStdString();
+    Cierra(tabla);
+    tabla = Abre_421();
+    ASSERT_TRUE(tabla);
+    EXPECT_EQ(tabla->mshGrid->TextMatrix(2, 3), celda);
+    Cierra(tabla);
+  }
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
