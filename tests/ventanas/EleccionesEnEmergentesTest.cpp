@@ -448,8 +448,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EleccionesEnEmergentes, ElNumeroTecleadoSobreElPuntoDeEmisionLoElige) {
   for (const char* sql : kChimeneaGuardada) Ejecuta(Q(sql), {Clave()});
   // The keys come as fast as a busy machine delivers them: the list's type-ahead must not take
-  // the second one for a new search.
-  QApplication::setKeyboardInputInterval(60000);
+  // the second one for a new search. The interval is the desktop's again however the case ends.
+  struct Intervalo {
+    int antes = QApplication::keyboardInputInterval();
+    Intervalo() { QApplication::setKeyboardInputInterval(60000); }
+    ~Intervalo() { QApplication::setKeyboardInputInterval(antes); }
+  } intervalo;
   QPointer<ui::Forma> forma = Abre(Q("frmSec2_12"));
   ASSERT_TRUE(forma && forma->Visible());
   auto* g = forma->findChild<ui::FlexGrid*>(Q("mshGrid"));
@@ -475,7 +479,6 @@ TEST_F(EleccionesEnEmergentes, ElNumeroTecleadoSobreElPuntoDeEmisionLoElige) {
   ASSERT_TRUE(g);
   EXPECT_EQ(g->TextMatrix(1, sec2::kColPunto212), Q("25"));
   Cierra(forma);
-  QApplication::setKeyboardInputInterval(400);
 }
 
 // The fuel grid of the diagram's table 2.1.1 dialog: "42" typed on a quantity of 57 is 42, as
