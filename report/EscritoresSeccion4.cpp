@@ -104,7 +104,12 @@ void Escribe_Tabla4_2_1(ContextoReporte& ctx) {
                               rs["ctrp_desc_rp"], rs["ctrp_tipo_res"], rs["ctrp_cate"]);
       residuos.push_back({numero, clave});
       doc.Linea(QStringLiteral("<tr>"));
-      doc.Linea(Celda(Html(rs["gmrp_clve"]) + QStringLiteral(".-") + Html_O_Nbsp(rs["gmrp_nrg_nomb"])));
+      // The column's heading asks for the generator's name and its registration number; the form
+      // keeps them apart, and the number follows the name on a line of its own.
+      QString generador = Html(rs["gmrp_clve"]) + QStringLiteral(".-") + Html_O_Nbsp(rs["gmrp_nrg_nomb"]);
+      if (const QString nrg = Texto_Valor(rs["gmrp_nrg_num"]); !nrg.trimmed().isEmpty())
+        generador += QStringLiteral("<br>NRG: ") + Escapa_Html(nrg);
+      doc.Linea(Celda(generador));
       doc.Linea(Celda(clave));
       for (const char* marca : {"gmrp_corr", "gmrp_reac", "gmrp_expl", "gmrp_toxi", "gmrp_te", "gmrp_th",
                                 "gmrp_tt", "gmrp_infl", "gmrp_biol", "gmrp_mezc", "gmrp_cagc"})

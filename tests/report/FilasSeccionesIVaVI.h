@@ -14,15 +14,16 @@ inline void Llena_Residuos_Peligrosos(db::Database& base, const QString& clave) 
   const QVariant nulo;
   Agrega_Fila(base, "GEMAREPE",
               {{"gmrp_clve_sis", clave}, {"gmrp_clve", 1}, {"gmrp_nrg_nomb", "Acme & Hijos"},
+               {"gmrp_nrg_num", "AHI<01>&7"},
                {"gmrp_id_rp", "A1"}, {"gmrp_corr", "X"}, {"gmrp_toxi", "X"}, {"gmrp_mezc", "M"},
                {"gmrp_cagc", 2.5}, {"gmrp_cagu", "3"}, {"gmrp_areas", "PP,MN"}, {"gmrp_mm", "RE"},
                {"gmrp_pm", "PM-1"}, {"gmrp_naut", "CPM <9>"}});
   Agrega_Fila(base, "GEMAREPE",
-              {{"gmrp_clve_sis", clave}, {"gmrp_clve", 2}, {"gmrp_id_rp", "L1"}, {"gmrp_cagc", 10.0},
-               {"gmrp_cagu", "99"}});
+              {{"gmrp_clve_sis", clave}, {"gmrp_clve", 2}, {"gmrp_nrg_num", "LDP0000002"},
+               {"gmrp_id_rp", "L1"}, {"gmrp_cagc", 10.0}, {"gmrp_cagu", "99"}});
   Agrega_Fila(base, "GEMAREPE",
-              {{"gmrp_clve_sis", clave}, {"gmrp_clve", 3}, {"gmrp_nrg_nomb", "Beta"}, {"gmrp_id_rp", "O2"},
-               {"gmrp_otro_cvre", "Trapos <sucios>"}});
+              {{"gmrp_clve_sis", clave}, {"gmrp_clve", 3}, {"gmrp_nrg_nomb", "Beta"}, {"gmrp_nrg_num", "  "},
+               {"gmrp_id_rp", "O2"}, {"gmrp_otro_cvre", "Trapos <sucios>"}});
   Agrega_Fila(base, "GEMAREPE", {{"gmrp_clve_sis", clave}, {"gmrp_clve", 4}, {"gmrp_id_rp", "ZZ9"}});
   // Waste 1: transfer 1 over two years, transfer 2 over one; transfer 3 has no year row.
   Agrega_Fila(base, "TRANREPE",

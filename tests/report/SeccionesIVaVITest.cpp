@@ -58,14 +58,16 @@ TEST_F(SeccionesIVaVI, ResiduosPeligrososClavesTransferenciasYSusUniones) {
   Encabezado();
   Llena_Residuos_Peligrosos(B(), Clave());
   const QString html = Genera();
-  // Generation: number and name, the catalogue's text by category, the user's name, a key the
-  // catalogue lacks printed alone; an unknown unit leaves its cell empty.
-  EXPECT_TRUE(html.contains(Lineas({"<tr>", "<td>1.-Acme &amp; Hijos</td>", "<td>A1: Aceites lubricantes gastados</td>",
-                                    "<td>X</td>", "<td>&nbsp;</td>", "<td>&nbsp;</td>", "<td>X</td>"})
+  // Generation: number, name and registration number (none when blank), the catalogue's text by
+  // category, the user's name, a key the catalogue lacks printed alone; an unknown unit leaves its
+  // cell empty.
+  EXPECT_TRUE(html.contains(Lineas({"<tr>", "<td>1.-Acme &amp; Hijos<br>NRG: AHI&lt;01&gt;&amp;7</td>",
+                                    "<td>A1: Aceites lubricantes gastados</td>", "<td>X</td>", "<td>&nbsp;</td>",
+                                    "<td>&nbsp;</td>", "<td>X</td>"})
                                 .replace('|', "\r\n")));
   EXPECT_TRUE(html.contains("<td>M</td>\r\n<td>2.5</td>\r\n<td>ton</td>\r\n<td>PP,MN</td>\r\n<td>RE</td>\r\n"
                             "<td>PM-1</td>\r\n<td>CPM &lt;9&gt;</td>\r\n</tr>"));
-  EXPECT_TRUE(html.contains("<td>2.-&nbsp;</td>\r\n<td>L1: Lodos de proceso</td>"));
+  EXPECT_TRUE(html.contains("<td>2.-&nbsp;<br>NRG: LDP0000002</td>\r\n<td>L1: Lodos de proceso</td>"));
   EXPECT_TRUE(html.contains("<td>10</td>\r\n<td></td>\r\n"));
   EXPECT_TRUE(html.contains("<td>3.-Beta</td>\r\n<td>O2: Trapos &lt;sucios&gt;</td>"));
   EXPECT_TRUE(html.contains("<td>4.-&nbsp;</td>\r\n<td>ZZ9</td>"));
