@@ -212,8 +212,8 @@ class ArranqueDeOtroUsuario : public Arranque {
     entorno.insert(QString::fromLatin1(kCarpetaHijo), carpeta.Ruta());
     entorno.insert(QString::fromLatin1(kModoHijo), modo);
     hijo->setProcessEnvironment(entorno);
-    hijo->start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ArranqueHijo.EnLaCarpetaDelPadre")});
+    hijo->setArguments({QStringLiteral("--gtest_filter=ArranqueHijo.EnLaCarpetaDelPadre")});
+    hijo->start();
     return hijo;
   }
   ArranqueAjeno Arranca() {

@@ -140,8 +140,8 @@ TEST(InstanciaUnica, OtroUsuarioEnLaMismaCarpetaYUnoCaido) {
   QProcessEnvironment entorno = hijo.processEnvironment();
   entorno.insert(QString::fromLatin1(kVariableHijo), carpeta.path());
   hijo.setProcessEnvironment(entorno);
-  hijo.start(QCoreApplication::applicationFilePath(),
-             {QStringLiteral("--gtest_filter=InstanciaUnica.ProcesoHijoRetieneLaCarpeta")});
+  hijo.setArguments({QStringLiteral("--gtest_filter=InstanciaUnica.ProcesoHijoRetieneLaCarpeta")});
+  hijo.start();
   ASSERT_TRUE(hijo.waitForStarted());
   QByteArray salida;
   while (!salida.contains("LISTO") && !salida.contains("OCUPADA") && hijo.waitForReadyRead(20000))
