@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <iterator>
 
 namespace zqv::catalogo {
 
@@ -83,6 +84,11 @@ QPixmap Boton_Criterio() {
 }
 
 }  // namespace
+
+QString Texto_Comando(int comando) {
+  return comando >= 0 && comando < int(std::size(kTextosComando)) ? QString::fromUtf8(kTextosComando[comando])
+                                                                   : QString();
+}
 
 QPixmap Bitmap_Catalogo(int numero) {
   if (numero == 200) return Emblema();

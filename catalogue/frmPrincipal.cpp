@@ -156,6 +156,8 @@ void frmPrincipal::Crea_Controles() {
     auto* imagen = new Image(this, QStringLiteral("imgBoton"));
     imagen->SetIndex(i);
     imagen->setCursor(Qt::PointingHandCursor);
+    // The command's words are pixels of its face: its name says them to whatever reads the window.
+    imagen->setAccessibleName(Texto_Comando(i));
     if (i == 3) {
       imagen->Move(kIzquierdaBotones, kArribaBotones, kAnchoBoton, kAltoBoton);
       imagen->SetVisible(false);

@@ -91,6 +91,8 @@ void fmeReporteOficioWord::Construye_Controles() {
   imgRutaArchivos = new ui::Image(fmeRutaArchivos, QStringLiteral("imgRutaArchivos"));
   imgRutaArchivos->Move(10260, 300, 1260, 450);
   lookRuta_ = Caras(QStringLiteral("Carpeta..."), ui::TwipsAPixeles(1260), ui::TwipsAPixeles(450));
+  // The picture buttons' words are pixels: their names say them to whatever reads the window.
+  imgRutaArchivos->setAccessibleName(QStringLiteral("Carpeta..."));
 
   fmeOpciones = new ui::Frame(this, QStringLiteral("fmeOpciones"), QStringLiteral("Archivos a generar"));
   fmeOpciones->Move(120, 1020, 3600, 7380);
@@ -114,6 +116,7 @@ void fmeReporteOficioWord::Construye_Controles() {
     ui::Image* img = new ui::Image(fmeOpciones, salidas[i].second);
     img->Move(2640, 240 + i * 720, 780, 540);
     img->SetPicture(Cara(rotulos[i], kNormal, ui::TwipsAPixeles(780), ui::TwipsAPixeles(540)));
+    img->setAccessibleName(rotulos[i]);
     *salidas[i].first = img;
   }
   const QStringList domicilios = {QStringLiteral("Domicilio establecimiento"),
@@ -125,6 +128,7 @@ void fmeReporteOficioWord::Construye_Controles() {
     imgOpcion[i] = new ui::Image(fmeOpciones, QStringLiteral("imgOpcion_%1").arg(i));
     imgOpcion[i]->Move(120, 3660 + i * 1200, 3360, 480);
     lookOpcion_[i] = Caras(domicilios[i], ui::TwipsAPixeles(3360), ui::TwipsAPixeles(480));
+    imgOpcion[i]->setAccessibleName(domicilios[i]);
   }
   optDomicilio[0]->SetValue(true);
   chkZQV->SetValue(1);
@@ -155,6 +159,7 @@ void fmeReporteOficioWord::Construye_Controles() {
     imgComando[i] = new ui::Image(fmeComandos, QStringLiteral("imgComando_%1").arg(i));
     imgComando[i]->Move(5040 + i * 2220, 180, 2100, 600);
     lookComando_[i] = Caras(comandos[i], ui::TwipsAPixeles(2100), ui::TwipsAPixeles(600));
+    imgComando[i]->setAccessibleName(comandos[i]);
   }
 
   connect(cmdRutaArchivos, &ui::CommandButton::Click, this, &fmeReporteOficioWord::cmdRutaArchivos_Click);

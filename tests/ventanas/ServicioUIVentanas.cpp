@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -149,6 +150,25 @@ void ServicioUIVentanas::MostrarModal(ui::Forma& forma) {
   });
   vigia.start();
   ServicioUIQt::MostrarModal(forma);
+}
+
+QString ServicioUIVentanas::GuardaArchivo(const ui::DialogoArchivo& d) {
+  if (!alGuardar_) return {};
+  QTimer vigia;
+  Alcance alcance;
+  vigia.setInterval(10);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    QFileDialog* dialogo = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<QFileDialog*>(w); f && f->isVisible()) dialogo = f;
+    if (!dialogo || !alcance.Listo(*dialogo)) return;
+    vigia.stop();
+    QPointer<QFileDialog> abierto(dialogo);
+    alGuardar_(*dialogo);
+    if (abierto && abierto->isVisible()) abierto->reject();
+  });
+  vigia.start();
+  return ServicioUIQt::GuardaArchivo(d);
 }
 
 }  // namespace zqv::pruebas

@@ -13,6 +13,7 @@
 
 #include "platform/ui/ServicioUIQt.h"
 
+class QFileDialog;
 class QMessageBox;
 
 namespace zqv::emergentes {
@@ -68,6 +69,9 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   void AlMostrarMensaje(std::function<void(QMessageBox&)> revisa) { alMostrar_ = std::move(revisa); }
   // Runs while a modal form is up, just before it is closed (unless the function closed it).
   void AlMostrarModal(std::function<void(ui::Forma&)> usa) { alMostrarModal_ = std::move(usa); }
+  // While set, a save-file dialog is Qt's own, shown for real, and `usa` runs once it is up (the
+  // dialog is cancelled after it unless `usa` closed it); unset, the dialog answers no file at once.
+  void AlMostrarGuardarArchivo(std::function<void(QFileDialog&)> usa) { alGuardar_ = std::move(usa); }
 
   // The texts of the message boxes shown, in order.
   const QStringList& Mensajes() const { return mensajes_; }
@@ -84,7 +88,7 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
                                 const QString& porDefecto = {}) override;
   void MostrarModal(ui::Forma& forma) override;
   QString AbreArchivo(const ui::DialogoArchivo&) override { return {}; }
-  QString GuardaArchivo(const ui::DialogoArchivo&) override { return {}; }
+  QString GuardaArchivo(const ui::DialogoArchivo& d) override;
   QString EligeCarpeta(const QString&, const QString& = {}) override { return {}; }
   bool EligeColor(long, long&) override { return false; }
   int MenuEmergente(const QStringList&, const QPoint&) override { return -1; }
@@ -98,6 +102,7 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   std::vector<std::pair<QString, int>> fijas_;
   std::function<void(QMessageBox&)> alMostrar_;
   std::function<void(ui::Forma&)> alMostrarModal_;
+  std::function<void(QFileDialog&)> alGuardar_;
   QStringList mensajes_;
   QList<qint64> momentos_;
   int terminaciones_ = 0;
