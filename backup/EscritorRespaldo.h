@@ -19,6 +19,10 @@
 
 namespace zqv::backup {
 
+// The working file in the application folder that the backup windows write a backup to before it
+// is copied to the folder the user chose, packed or sent.
+inline const QString kArchivoTrabajoRespaldo = QStringLiteral("Respaldo.zqv");
+
 // The separator line of a titled block: an apostrophe and 91 hyphens.
 QString Separador_Respaldo();
 

@@ -11,6 +11,7 @@
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
 #include "core/EstablecimientoReporte.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/Permisos.h"
 #include "core/SeccionesReporte.h"
@@ -29,7 +30,6 @@ namespace {
 
 QPointer<frmMenu2> gMenu;
 
-const QString kSaltoMenu2 = QStringLiteral("\r\n");
 
 // The menu's and its captions' fore colour: red 128, green 0, blue 128.
 constexpr long kColorEtiqueta = 8388736;
@@ -286,7 +286,7 @@ bool frmMenu2::Verifica_Nuevo_Periodo() {
             ? ui::Texto_Falla_Archivo(falla, false)
             : QStringLiteral("No fue posible crear el nuevo periodo de actividades; no se guardó ninguno de "
                              "sus datos.") +
-                  kSaltoMenu2 + kSaltoMenu2 + descripcion,
+                  core::kSaltoLinea + core::kSaltoLinea + descripcion,
         ui::vbExclamation, QStringLiteral("ZQV Inexistente"));
     Deshabilita_Todo();
     return false;
@@ -501,7 +501,7 @@ void frmMenu2::imgPrincipal_Click() {
     }
     if (kPropias.contains(nombre)) continue;
     ui::MsgBox(QStringLiteral("Cierre la ventana activa '") + forma->Caption() + QStringLiteral("'.") +
-                   kSaltoMenu2 + QStringLiteral("Entonces podrá accesar a las otras secciones."),
+                   core::kSaltoLinea + QStringLiteral("Entonces podrá accesar a las otras secciones."),
                ui::vbOKOnly | ui::vbInformation, QStringLiteral("Cerrar ventana activa"));
     strSw = QStringLiteral("S");
     return;

@@ -9,6 +9,7 @@
 #include "catalogue/ImagenesMenu.h"
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/BorraDatos.h"
 #include "core/ui/Inicio.h"
@@ -34,7 +35,6 @@ std::function<QDateTime()>& Reloj() {
 
 QDateTime Ahora() { return Reloj() ? Reloj()() : QDateTime::currentDateTime(); }
 
-const QString kSaltoReloj = QStringLiteral("\r\n");
 
 // Picture-button drawing states, kept in each button's Tag.
 const QString kNormal = QStringLiteral("Normal");
@@ -211,7 +211,7 @@ void frmReloj::Regresa_Al_Catalogo() {
   for (ui::Forma* forma : ui::Forms::Todas()) {
     if (!forma || kPropias.contains(forma->Name().toLower())) continue;
     ui::MsgBox(
-        QStringLiteral("Cierre la ventana activa '") + forma->Caption() + QStringLiteral("'.") + kSaltoReloj,
+        QStringLiteral("Cierre la ventana activa '") + forma->Caption() + QStringLiteral("'.") + core::kSaltoLinea,
         ui::vbInformation, QStringLiteral("Cerrar ventana activa"));
     return;
   }
@@ -263,11 +263,11 @@ QString frmReloj::Informacion_Aplicacion() {
   if (QCoreApplication::applicationVersion().isEmpty()) version = {"1", "0", "0"};
   const QString empresa =
       QCoreApplication::organizationName().isEmpty() ? kEmpresa : QCoreApplication::organizationName();
-  return kSaltoReloj + QStringLiteral("Nombre de la aplicación: ") + QCoreApplication::applicationName() + kSaltoReloj +
-         QStringLiteral("Ruta de la aplicación: ") + sys::Carpeta_Aplicacion() + kSaltoReloj +
-         QStringLiteral("Nombre de la empresa: ") + empresa + kSaltoReloj + QStringLiteral("Copyright: ") +
-         kCopyright + kSaltoReloj + QStringLiteral("Versión: ") + version.mid(0, 3).join(QLatin1Char('.')) +
-         kSaltoReloj + QStringLiteral("Comentarios de versión: ") + kComentarios;
+  return core::kSaltoLinea + QStringLiteral("Nombre de la aplicación: ") + QCoreApplication::applicationName() + core::kSaltoLinea +
+         QStringLiteral("Ruta de la aplicación: ") + sys::Carpeta_Aplicacion() + core::kSaltoLinea +
+         QStringLiteral("Nombre de la empresa: ") + empresa + core::kSaltoLinea + QStringLiteral("Copyright: ") +
+         kCopyright + core::kSaltoLinea + QStringLiteral("Versión: ") + version.mid(0, 3).join(QLatin1Char('.')) +
+         core::kSaltoLinea + QStringLiteral("Comentarios de versión: ") + kComentarios;
 }
 
 void frmReloj::lblTiempo_DblClick() {
@@ -287,7 +287,7 @@ void frmReloj::lblTiempo_DblClick() {
     const QString descripcion = core::Descripcion_Error(e);
     sys::Escribe_Bitacora(QStringLiteral("frmReloj lblTiempo_DblClick\n") + descripcion);
     ui::MsgBox(QStringLiteral("No fue posible completar la operación; la base de datos queda como estaba.") +
-                   kSaltoReloj + kSaltoReloj + descripcion,
+                   core::kSaltoLinea + core::kSaltoLinea + descripcion,
                ui::vbExclamation, QStringLiteral("Borrado completo de la base de datos"));
   }
 }

@@ -1,16 +1,16 @@
 #include "classification/ReglasCuestionario.h"
 
 #include "core/Configuracion.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 
 namespace zqv::clasificacion {
 
 namespace {
 
-const QString kSalto = QStringLiteral("\r\n");
 const QString kDatosRegistro = QStringLiteral(" Datos de Registro.");
 
-QString Linea(const char* texto) { return QString::fromUtf8(texto) + kSalto; }
+QString Linea(const char* texto) { return QString::fromUtf8(texto) + core::kSaltoLinea; }
 
 }  // namespace
 
@@ -106,7 +106,7 @@ QString ReglasCuestionario::vsValidaOpciones(const QString& pstrSector1, bool pb
     if (pblnRp10tSi) s += Linea("Sección 4.2.1");
     strAcumulaSecc = s;
   }
-  strSeccObligadas = Ruido() ? QStringLiteral("Sección V") + kSalto + QStringLiteral("Sección VI")
+  strSeccObligadas = Ruido() ? QStringLiteral("Sección V") + core::kSaltoLinea + QStringLiteral("Sección VI")
                              : QStringLiteral("Sección V");
   return strAcumulaSecc;
 }
@@ -339,7 +339,7 @@ void ReglasCuestionario::optCUE_Click(int Index) {
       lblMuestraTop = 1140;
       lblMuestraWidth = 8795;
       lblMuestra.Caption = QStringLiteral("Usted no está obligado a presentar la Vormelia Estatal (ZQVE). ") +
-                           kSalto + kSalto +
+                           core::kSaltoLinea + core::kSaltoLinea +
                            QStringLiteral(
                                "Comuniquese con la Autoridad Estatal que le corresponda para aclaraciones "
                                "y dudas. ");

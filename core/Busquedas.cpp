@@ -23,6 +23,12 @@ QString Recorta_Blancos(const QString& texto) {
   return texto.mid(inicio, fin - inicio);
 }
 
+bool En_Blanco(const QString& texto) {
+  for (const QChar c : texto)
+    if (c != QLatin1Char(' ')) return false;
+  return true;
+}
+
 namespace {
 
 bool Es_Tipo_Numerico_Clave(int tipo) {
@@ -65,13 +71,13 @@ QString Busca_Valor(db::Database& base, const QString& sql, const QString& campo
   return Texto_Campo(rs[campoResultado]);
 }
 
-QString Busqueda_Repetida::operator()(const QVariantList& valores) {
+std::optional<QString> Busqueda_Repetida::Busca(const QVariantList& valores) {
   QString llave;
   for (const QVariant& v : valores) llave += v.toString() + QLatin1Char('\x1f');
   auto v = vistos_.constFind(llave);
   if (v == vistos_.constEnd()) {
     db::Recordset rs = base_.OpenRecordset(sql_, valores, db::dbOpenSnapshot);
-    v = vistos_.insert(llave, rs.Eof() ? QString() : Texto_Campo(rs.Fields(0).Value()));
+    v = vistos_.insert(llave, rs.Eof() ? std::nullopt : std::optional(Texto_Campo(rs.Fields(0).Value())));
     rs.Close();
   }
   return *v;
@@ -85,12 +91,15 @@ int Largo_Campo(db::Database& base, const QString& tabla, const QString& campo) 
   return largo;
 }
 
-bool Existe_NRA(db::Database& base, const QString& nra) {
-  auto rs = base.OpenRecordset(QStringLiteral("SELECT * FROM ESTABLE WHERE esta_nra = ?"), {nra},
-                               db::dbOpenSnapshot);
-  const bool existe = !rs.Eof();
+bool Hay_Filas(db::Database& base, const QString& sql, const QVariantList& valores) {
+  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
+  const bool hay = !rs.Eof();
   rs.Close();
-  return existe;
+  return hay;
+}
+
+bool Existe_NRA(db::Database& base, const QString& nra) {
+  return Hay_Filas(base, QStringLiteral("SELECT * FROM ESTABLE WHERE esta_nra = ?"), {nra});
 }
 
 void Carga_Actividad_Establecimiento(const QString& nra) {

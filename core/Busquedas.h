@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 
 #include "platform/db/Database.h"
 
@@ -16,6 +17,8 @@ QString Texto_Campo(const QVariant& valor);
 
 // The text without the blanks (spaces) at either end; other white space stays.
 QString Recorta_Blancos(const QString& texto);
+// True when the text holds nothing but blanks (spaces), or nothing at all.
+bool En_Blanco(const QString& texto);
 
 // The value of `campoResultado` in the first row of `sql` (a statement or a bare table name,
 // with `valores` bound to its "?") whose key column equals `valorClave`; the empty text when no
@@ -28,23 +31,30 @@ QString Busca_Valor(db::Database& base, const QString& sql, const QString& campo
                     const QVariantList& valores = {});
 
 // A look-up a table's load or save repeats on many rows, each distinct set of bound values read
-// once: a query for every row made a large table open and save in seconds. Gives the first column
-// of the first row `sql` yields as Texto_Campo shows it, the empty text without rows. Lives for one
-// load or save, so that it sees the catalogue as that one read does.
+// once: a query for every row made a large table open and save in seconds. Every cache of
+// catalogue keys is one of these. Lives for one load or save, so that it sees the catalogue as
+// that one read does.
 class Busqueda_Repetida {
  public:
   Busqueda_Repetida(db::Database& base, QString sql) : base_(base), sql_(std::move(sql)) {}
-  QString operator()(const QVariantList& valores);
+  // The first column of the first row `sql` yields as Texto_Campo shows it; the empty text
+  // without rows.
+  QString operator()(const QVariantList& valores) { return Busca(valores).value_or(QString()); }
+  // The same, nullopt without rows (a row whose value is Null gives the empty text).
+  std::optional<QString> Busca(const QVariantList& valores);
 
  private:
   db::Database& base_;
   const QString sql_;
-  QHash<QString, QString> vistos_;
+  QHash<QString, std::optional<QString>> vistos_;
 };
 
 // The most characters the text column `campo` of `tabla` takes, as the stored table declares it;
 // 0 for a column that is not text. The names are the program's own, never a user's.
 int Largo_Campo(db::Database& base, const QString& tabla, const QString& campo);
+
+// True when `sql`, with `valores` bound to its "?", yields at least one row.
+bool Hay_Filas(db::Database& base, const QString& sql, const QVariantList& valores = {});
 
 // True when the establishment number is registered in ESTABLE for any report year.
 bool Existe_NRA(db::Database& base, const QString& nra);

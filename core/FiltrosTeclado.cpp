@@ -107,4 +107,10 @@ int Valida_En_Conjunto(int KeyAscii, QStringView conjunto) {
 
 QString Mayuscula(int KeyAscii) { return QString(QChar(ushort(KeyAscii))).toUpper(); }
 
+bool Abre_Editor_Celda(int KeyAscii) {
+  if (KeyAscii == kTeclaEnter) return true;
+  const QString c = Mayuscula(KeyAscii);
+  return !c.isEmpty() && kTeclasAperturaCelda.contains(c);
+}
+
 }  // namespace zqv::core

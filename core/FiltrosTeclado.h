@@ -15,6 +15,9 @@ constexpr int kTeclaEscape = 27;
 // figure, its leading point or its sign: a key that opened nothing would leave "-3" as 3. The
 // editor's own rules then take the key or say why not.
 inline const QString kTeclasAperturaCelda = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890.-,");
+// Whether a key pressed on a grid cell opens its editor: Enter, or one of kTeclasAperturaCelda in
+// either case.
+bool Abre_Editor_Celda(int KeyAscii);
 
 // The characters a kind accepts, upper case only; empty for a kind without a set (8, 9, outside 0..15).
 QString Caracteres_Validos(int tipo);

@@ -231,8 +231,17 @@ QString Codigo_De_Elemento(const QString& item) {
 
 QString O_Blanco(const QString& texto) { return texto.isEmpty() ? QStringLiteral(" ") : texto; }
 
+QString Texto_DDMM(qint64 grados, qint64 minutos) {
+  return QStringLiteral("%1").arg(grados, 2, 10, QLatin1Char('0')) +
+         QStringLiteral("%1").arg(minutos, 2, 10, QLatin1Char('0'));
+}
+
 QString Celda(const QStringList& fila, int col) {
   return col >= 0 && col < fila.size() ? fila[col] : QString();
+}
+
+QString Celda(const std::vector<QString>& fila, int col) {
+  return col >= 0 && col < static_cast<int>(fila.size()) ? fila[size_t(col)] : QString();
 }
 
 }  // namespace zqv::core

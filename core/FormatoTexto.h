@@ -5,8 +5,14 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 namespace zqv::core {
+
+// The line break of the program's messages and of the multi-line texts it keeps (a carriage
+// return and a line feed), and the lone carriage return that some messages break at.
+inline const QString kSaltoLinea = QStringLiteral("\r\n");
+inline const QString kRetornoCarro = QStringLiteral("\r");
 
 // A number as a box or a stored field may hold it: blanks around it, an optional sign, digits with
 // at most one "." and an optional exponent (e or E, optional sign, digits); the value must be finite.
@@ -48,6 +54,10 @@ QString Formatea_Numero(const QString& texto, int digitosEnteros, int decimales)
 // back unchanged, a non-numeric one as the empty text.
 QString Quita_Notacion_Cientifica(const QString& texto);
 
+// A coordinate as the range checks compare it, DDMM: the whole degrees and then the whole minutes,
+// each written with at least two digits ("1903" for 19° 3'). The caller reads the text as a number.
+QString Texto_DDMM(qint64 grados, qint64 minutos);
+
 // Comparison key of a name: trimmed, lower case, without blanks, "/", "-", "." and ",", and with
 // á é í ó ú made a e i o u (ñ and ü stay).
 QString Normaliza_Texto(const QString& texto);
@@ -59,7 +69,8 @@ QString Quita_Apostrofos(const QString& texto, int modo);
 
 // Appends agregado to cadena, with separador between when cadena was not empty; an empty agregado
 // leaves cadena as it is.
-void Agrega_Con_Separador(QString& cadena, const QString& agregado, const QString& separador);
+void Agrega_Con_Separador(QString& cadena, const QString& agregado,
+                          const QString& separador = QStringLiteral(", "));
 
 // From the last "." of archivo to its end, in lower case; empty when archivo holds no ".".
 QString Obten_Extension(const QString& archivo);
@@ -74,5 +85,6 @@ QString O_Blanco(const QString& texto);
 
 // Cell `col` of a row held as texts; the empty text for a cell the row does not reach.
 QString Celda(const QStringList& fila, int col);
+QString Celda(const std::vector<QString>& fila, int col);
 
 }  // namespace zqv::core

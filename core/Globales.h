@@ -56,6 +56,8 @@ struct Globales {
 
 // The one shared instance.
 Globales& G();
+// The open report's system key, element 0 of gsReporte: the key of every row the report owns.
+inline const QString& Clave_Reporte() { return G().gsReporte[0]; }
 // Back to the start values (no report open, no database); tests call it between cases.
 void Reinicia_Globales();
 

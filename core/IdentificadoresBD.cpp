@@ -1,18 +1,12 @@
 #include "core/IdentificadoresBD.h"
 
+#include "core/Busquedas.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::core {
 
 namespace {
-
-bool HayFila(zqv::db::Database base, const QString& sql, const QVariantList& valores) {
-  zqv::db::Recordset rs = base.OpenRecordset(sql, valores, zqv::db::dbOpenSnapshot);
-  const bool hay = !rs.Eof();
-  rs.Close();
-  return hay;
-}
 
 // The first column of the first row, Null read as the empty text; empty when no row.
 QString PrimerValor(zqv::db::Database base, const QString& sql, const QVariantList& valores) {
@@ -26,8 +20,8 @@ QString PrimerValor(zqv::db::Database base, const QString& sql, const QVariantLi
 }  // namespace
 
 ExisteClave Existe_Clave_Sistema_En(zqv::db::Database base) {
-  return [base](const QString& clave) {
-    return HayFila(base, QStringLiteral("SELECT 1 FROM CTTRACED WHERE ctcd_clve_sis = ? LIMIT 1"), {clave});
+  return [base](const QString& clave) mutable {
+    return Hay_Filas(base, QStringLiteral("SELECT 1 FROM CTTRACED WHERE ctcd_clve_sis = ? LIMIT 1"), {clave});
   };
 }
 
@@ -44,8 +38,8 @@ ConsultasNRA Consultas_NRA_En(zqv::db::Database base) {
     // a number longer than any establishment can store.
     return clave.right(3).trimmed();
   };
-  c.existeNRA = [base](const QString& nra) {
-    return HayFila(base, QStringLiteral("SELECT 1 FROM ESTABLE WHERE esta_nra = ? LIMIT 1"), {nra});
+  c.existeNRA = [base](const QString& nra) mutable {
+    return Hay_Filas(base, QStringLiteral("SELECT 1 FROM ESTABLE WHERE esta_nra = ? LIMIT 1"), {nra});
   };
   return c;
 }

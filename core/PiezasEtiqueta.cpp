@@ -36,6 +36,10 @@ QString Pieza_Etiqueta(const QString& etiqueta, const QString& valor) {
   return QLatin1Char('[') + etiqueta + QStringLiteral(": ") + valor + QLatin1Char(']');
 }
 
+QString Pieza_Etiqueta_Si_Valor(const QString& etiqueta, const QString& valor) {
+  return valor.isEmpty() ? QString() : Pieza_Etiqueta(etiqueta, valor);
+}
+
 QString Compone_Piezas_Etiqueta(const QList<std::pair<QString, QString>>& campos) {
   QString texto;
   for (const auto& [etiqueta, valor] : campos) {

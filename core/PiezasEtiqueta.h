@@ -32,6 +32,8 @@ QString Valor_Etiqueta(const QString& texto, const QString& etiqueta);
 
 // One piece: "[" + etiqueta + ": " + valor + "]", the value as it stands.
 QString Pieza_Etiqueta(const QString& etiqueta, const QString& valor);
+// The same piece, or nothing for an empty value (a value of blanks is written).
+QString Pieza_Etiqueta_Si_Valor(const QString& etiqueta, const QString& valor);
 // The pieces of every pair whose trimmed value is not empty, trimmed, with nothing between them.
 QString Compone_Piezas_Etiqueta(const QList<std::pair<QString, QString>>& campos);
 

@@ -14,7 +14,6 @@ namespace {
 
 using zqv::db::Recordset;
 
-QString ClaveReporte() { return G().gsReporte[0]; }
 
 // The leading whole number of a list item ("3" of " 3 "), 0 when it starts with anything else.
 qint64 NumeroInicial(const QString& texto) {
@@ -73,7 +72,7 @@ QString Lista_Procesos_Faltantes(const QString& listaA, const QString& listaB, s
     if (conocidos.contains(pieza)) continue;
     Recordset rs = base.OpenRecordset(
         QStringLiteral("SELECT depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"),
-        {ClaveReporte(), NumeroInicial(pieza)}, zqv::db::dbOpenSnapshot);
+        {Clave_Reporte(), NumeroInicial(pieza)}, zqv::db::dbOpenSnapshot);
     if (!rs.Eof())
       Agrega_Con_Separador(faltantes, rs[QStringLiteral("depro_subn")].toString(), QStringLiteral(", "));
     rs.Close();
@@ -84,7 +83,7 @@ QString Lista_Procesos_Faltantes(const QString& listaA, const QString& listaB, s
 QString Lista_Equipos_Del_Proceso(const QString& subproceso, const QString& proceso) {
   if (subproceso.isEmpty() && proceso.isEmpty()) return {};
   zqv::db::Database base = G().gdbBase;
-  const QString clave = ClaveReporte();
+  const QString clave = Clave_Reporte();
 
   QVariant numero;
   if (!proceso.isEmpty()) {
@@ -137,7 +136,7 @@ QHash<QString, QString> Numeros_De_Los_Procesos(zqv::db::Database& base, const Q
 
 QHash<qint64, QString> Equipos_De_Los_Procesos() {
   Recordset rs =
-      G().gdbBase.OpenRecordset(kEquipos + kOrdenEquipos, {ClaveReporte()}, zqv::db::dbOpenSnapshot);
+      G().gdbBase.OpenRecordset(kEquipos + kOrdenEquipos, {Clave_Reporte()}, zqv::db::dbOpenSnapshot);
   QHash<qint64, QString> listas;
   for (; !rs.Eof(); rs.MoveNext()) {
     QString& lista = listas[rs[QStringLiteral("pgen_ptem")].toLongLong()];
@@ -150,7 +149,7 @@ QHash<qint64, QString> Equipos_De_Los_Procesos() {
 
 void Depura_Descargas_Agua() {
   zqv::db::Database base = G().gdbBase;
-  const QString clave = ClaveReporte();
+  const QString clave = Clave_Reporte();
 
   QSet<qint64> descargas;
   {

@@ -12,6 +12,8 @@ QVariant Recortado_O_Nulo(const std::optional<QString>& texto) {
   return texto ? Recortado_O_Nulo(*texto) : QVariant();
 }
 
+QString Texto_O_Vacio(const QVariant& valor) { return valor.isNull() ? QString() : valor.toString(); }
+
 QString Campo(const db::Recordset& rs, const QString& nombre) { return Texto_Campo(rs[nombre]); }
 
 void Actualiza_O_Agrega(db::Database& base, const QString& tabla, const QStringList& claves,

@@ -22,6 +22,10 @@ QVariant Nulo_Si_Vacio(const QString& texto);
 QVariant Recortado_O_Nulo(const QString& texto);
 QVariant Recortado_O_Nulo(const std::optional<QString>& texto);
 
+// A stored value as text in its plain form (numbers as QVariant writes them, not as Texto_Campo
+// shows them); Null as the empty text.
+QString Texto_O_Vacio(const QVariant& valor);
+
 // The column `nombre` of the current row as Texto_Campo shows it (Null as the empty text).
 QString Campo(const db::Recordset& rs, const QString& nombre);
 

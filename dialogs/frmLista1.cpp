@@ -21,7 +21,6 @@ const QString kTituloDestino = QStringLiteral("Otro destino de la descarga");
 const QString kUnidadesPotencia = QStringLiteral(
     "SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'potencia' OR ctun_tipo = 'unidad'");
 
-QString Clave_Reporte() { return core::G().gsReporte[0]; }
 
 }  // namespace
 
@@ -58,12 +57,12 @@ void frmLista1::Carga_Catalogo() {
     titulo = QStringLiteral("Especifique composición");
   } else if (f == QLatin1String("frmSec2_12")) {
     sql = kProcesosAire;
-    valores = {Clave_Reporte()};
+    valores = {core::Clave_Reporte()};
   } else if (f == QLatin1String("frmSec2_3temp")) {
     const bool otros = origen_.Tipo_Contaminante() == QLatin1String("OT");
     if ((col == 1 && !otros) || (col == 2 && otros)) {
       sql = kProcesosAire;
-      valores = {Clave_Reporte()};
+      valores = {core::Clave_Reporte()};
     } else if (col == 4 && !otros) {
       sql = kMetodosEstimacion;
       sClavesOtro = kClavesMetodo;
@@ -96,7 +95,7 @@ void frmLista1::Carga_Catalogo() {
   } else if (f == QLatin1String("frmSec2_11")) {
     if (col == 3) {
       sql = QStringLiteral("SELECT depro_subn, depro_nomb FROM DESCPRO WHERE depro_clve_sis = ?");
-      valores = {Clave_Reporte()};
+      valores = {core::Clave_Reporte()};
     } else if (col == 8) {
       origen_.Grid().SetText(QStringLiteral(" "));
       Lista_Unidades(true);

@@ -1,5 +1,6 @@
 #include "registration/ContactosBD.h"
 
+#include "core/Busquedas.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 
@@ -13,13 +14,6 @@ using core::Nulo_Si_Vacio;
 QString Filtro_Tipo(bool faxes, const QString& columna) {
   return faxes ? QStringLiteral("(%1 = '04' OR %1 = '05')").arg(columna)
                : QStringLiteral("%1 <> '04' AND %1 <> '05'").arg(columna);
-}
-
-bool Hay_FilasContactosBD(db::Database& base, const QString& sql, const QVariantList& valores) {
-  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
-  const bool hay = !rs.Eof();
-  rs.Close();
-  return hay;
 }
 
 }  // namespace
@@ -53,7 +47,7 @@ bool Existe_Telefono(db::Database& base, const DuenoContactos& d, const QString&
   QVariantList valores{d.nra.trimmed(), d.persona, d.anio, numero};
   if (!extension.isEmpty()) valores << extension;
   valores << tipo;
-  return Hay_FilasContactosBD(
+  return core::Hay_Filas(
       base,
       QStringLiteral("SELECT numero FROM TELEFONO WHERE trim(ident_pgral) = ? AND tipo_persona = ? AND "
                      "ctcd_anio = ? AND numero = ? AND ") +
@@ -62,7 +56,7 @@ bool Existe_Telefono(db::Database& base, const DuenoContactos& d, const QString&
 }
 
 bool Existe_Correo(db::Database& base, const DuenoContactos& d, const QString& direccion) {
-  return Hay_FilasContactosBD(
+  return core::Hay_Filas(
       base,
       QStringLiteral("SELECT direccion_correo FROM CORREO_ELECTRONICO WHERE trim(ident_pgral) = ? AND "
                      "tipo_persona = ? AND ctcd_anio = ? AND direccion_correo = ?"),

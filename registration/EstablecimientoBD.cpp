@@ -1,24 +1,14 @@
 #include "registration/EstablecimientoBD.h"
 
+#include "core/Busquedas.h"
 #include "core/ColumnaClave.h"
+#include "platform/db/Citas.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::registro {
 
 namespace {
-
-QString Cita(const QString& nombre) {
-  QString n = nombre;
-  return QLatin1Char('"') + n.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
-bool Hay_FilasEstablecimientoBD(db::Database& base, const QString& sql, const QVariantList& valores) {
-  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
-  const bool hay = !rs.Eof();
-  rs.Close();
-  return hay;
-}
 
 const QString kPersonaEstablecimiento = QStringLiteral("M");
 
@@ -35,7 +25,7 @@ QString Columna_NRA_Tabla(db::Database& base, const QString& tabla) {
   // The column names come from an empty result: the table's definition is read once, whatever
   // the number of its columns.
   db::Recordset rs =
-      base.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(Cita(tabla)), db::dbOpenSnapshot);
+      base.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(db::Cita(tabla)), db::dbOpenSnapshot);
   const db::Fields campos = rs.Fields();
   QString columna;
   for (int i = 0; i < campos.Count(); ++i) {
@@ -64,8 +54,8 @@ namespace {
 
 bool Hay_Datos(db::Database& base, const std::vector<ColumnaNRA>& columnas, const QString& nra) {
   for (const ColumnaNRA& c : columnas)
-    if (Hay_FilasEstablecimientoBD(base,
-                  QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(Cita(c.tabla), Cita(c.columna)),
+    if (core::Hay_Filas(base,
+                  QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(db::Cita(c.tabla), db::Cita(c.columna)),
                   {nra}))
       return true;
   return false;
@@ -86,14 +76,14 @@ CambioNRA Actualiza_NRA_En_Tablas(db::Database& base, const QString& anterior, c
   if (nuevo.compare(anterior, Qt::CaseInsensitive) != 0 && Hay_Datos(base, columnas, nuevo))
     return CambioNRA::NRAOcupado;
   for (const ColumnaNRA& c : columnas)
-    base.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(Cita(c.tabla), Cita(c.columna)),
+    base.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(db::Cita(c.tabla), db::Cita(c.columna)),
                  {nuevo, anterior}, db::dbFailOnError);
   transaccion.Commit();
   return CambioNRA::Hecho;
 }
 
 bool Existe_Establecimiento_Anio(db::Database& base, const QString& nra, const QString& anio) {
-  return Hay_FilasEstablecimientoBD(base, QStringLiteral("SELECT esta_nra FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
+  return core::Hay_Filas(base, QStringLiteral("SELECT esta_nra FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
                    {nra, anio});
 }
 
@@ -105,7 +95,7 @@ void Inserta_Establecimiento(db::Database& base, const QString& nra, const QStri
 
 UbicacionNRA Ubicacion_De_NRA(db::Database& base, const QString& nra) {
   return Ubicacion_NRA(nra, [&base](const QString& estado, const QString& municipio) {
-    return Hay_FilasEstablecimientoBD(base, QStringLiteral("SELECT 1 FROM CATDELMN WHERE CTDM_ID = ? AND CTDM_ENFE = ?"),
+    return core::Hay_Filas(base, QStringLiteral("SELECT 1 FROM CATDELMN WHERE CTDM_ID = ? AND CTDM_ENFE = ?"),
                      {municipio, estado});
   });
 }

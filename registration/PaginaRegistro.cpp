@@ -1,23 +1,33 @@
 #include "registration/PaginaRegistro.h"
 
+#include <QFont>
 #include <QPointer>
 
 #include "catalogue/frmMenu2.h"
 #include "platform/ui/Forma.h"
+#include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 
 namespace zqv::registro {
 
-namespace {
-constexpr int kAltoCajaPaginaRegistro = 315;
+zqv::ui::Label* Etiqueta_Registro(QWidget* padre, const QString& texto, int left, int top, int ancho,
+                                  bool negrita, const QString& nombre) {
+  auto* l = new zqv::ui::Label(padre, nombre, texto);
+  l->Move(left, top + 30, ancho, 255);
+  if (negrita) {
+    QFont letra = l->font();
+    letra.setBold(true);
+    l->setFont(letra);
+  }
+  return l;
 }
 
 zqv::ui::TextBox* Caja_Registro(QWidget* padre, const QString& nombre, int maximo, int left, int top,
                                 int ancho) {
   auto* t = new zqv::ui::TextBox(padre, nombre);
   t->SetMaxLength(maximo);
-  t->Move(left, top, ancho, kAltoCajaPaginaRegistro);
+  t->Move(left, top, ancho, kAltoCajaRegistro);
   return t;
 }
 

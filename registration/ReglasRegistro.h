@@ -29,6 +29,10 @@ struct EntradaCorreo {
 QString Texto_Entrada_Correo(const QString& tipo, const QString& descripcion, const QString& direccion);
 EntradaCorreo Lee_Entrada_Correo(const QString& texto);
 
+// What page 2's telephone, fax and e-mail boxes show while the contact dialog's list holds
+// entries for them.
+inline const QString kMarcaCapturado = QStringLiteral("Capturado");
+
 // The state (two digits) and the municipality (its five-digit code, the state's digits first)
 // that an NRA carries.
 struct UbicacionNRA {

@@ -41,9 +41,6 @@ const QString kClaveEstadoFuera =
 using namespace zqv::ui;
 using core::G;
 
-const QString kCrReg1 = QStringLiteral("\r");
-const QString kCrLf = QStringLiteral("\r\n");
-
 // The program's texts the page shows.
 const QString kTexto102 = QStringLiteral("VORMELIA");
 const QString kTexto104 = QStringLiteral("Número de Registro Ambiental");
@@ -56,7 +53,6 @@ const QString kTexto111 = QStringLiteral(
     "La información que reporta debe de corresponder al año en que el establecimiento operó y no al año en "
     "que entregará la ZQV.");
 
-const QString kTituloVacioReg1 = QStringLiteral("El campo no debe ir vacio");
 const QString kTituloRegistro = QStringLiteral("Datos de Registro");
 const QString kMensajeCurp = QStringLiteral(
     "Especificar la CURP del representante legal, verificar que la nomenclatura sea correcta.");
@@ -76,16 +72,11 @@ constexpr int kConjuntoPersona = 4;
 constexpr int kConjuntoDigitosReg1 = 11;
 
 // Layout, in twips.
-constexpr int kAnchoFormaReg1 = 11250;
 constexpr int kAltoFormaReg1 = 9930;
-constexpr int kAnchoMarcoReg1 = 11040;
 constexpr int kTopMarco1 = 1380;
 constexpr int kAltoMarco1 = 7440;
-constexpr int kAltoCajaReg1 = 315;
 constexpr int kTopNRA = 1500;
 constexpr int kTopNota = 1170;
-
-QString RecortaReg1(const QString& t) { return core::Recorta_Blancos(t); }
 
 // The first word of a name and the one after it (up to the next blank).
 std::pair<QString, QString> Dos_Palabras(const QString& texto) {
@@ -127,11 +118,11 @@ bool frm_reg1::Vista_Estatal() { return core::Vista_Estatal(); }
 
 void frm_reg1::Crea_Controles() {
   SetCaption(QStringLiteral("Datos de Registro 1/3"));
-  Move(0, 0, kAnchoFormaReg1, kAltoFormaReg1);
+  Move(0, 0, kAnchoPaginaRegistro, kAltoFormaReg1);
   const QString lbl = QStringLiteral("lblDatosReg");
 
   frmreg1 = new Frame(this, QStringLiteral("frmreg1"));
-  frmreg1->Move(60, 0, kAnchoMarcoReg1, 1335);
+  frmreg1->Move(60, 0, kAnchoMarcoRegistro, 1335);
   const ControlesCabecera cabecera = Crea_Cabecera_Registro(frmreg1, QStringLiteral("imgLogo"));
   imgLogo = cabecera.logo;
   lblCabecera_ = cabecera.lineas;
@@ -140,7 +131,7 @@ void frm_reg1::Crea_Controles() {
   Frame1 = new Frame(this, QStringLiteral("Frame1"),
                      QStringLiteral("----------------------PARA SER LLENADO POR EL ESTABLECIMIENTO INDUSTRIAL"
                                     "--------------------------"));
-  Frame1->Move(60, kTopMarco1, kAnchoMarcoReg1, kAltoMarco1);
+  Frame1->Move(60, kTopMarco1, kAnchoMarcoRegistro, kAltoMarco1);
   QWidget* f = Frame1;
 
   lblDatosReg_[0] =
@@ -239,12 +230,12 @@ void frm_reg1::Crea_Controles() {
     txtDato_[i] = t;
   }
   txtDato_[0]->SetMaxLength(13);
-  txtDato_[0]->Move(6360, 60, 2400, kAltoCajaReg1);
+  txtDato_[0]->Move(6360, 60, 2400, kAltoCajaRegistro);
   lblDatosReg_[23] =
       EtiquetaReg1(fmeEstatal, lbl, 23, QStringLiteral("4) No. DE LICENCIA AMBIENTAL ESTATAL"), 120, 840, 3800);
   lblDatosReg_[24] =
       EtiquetaReg1(fmeEstatal, lbl, 24, QStringLiteral("(de la autoridad estatal)"), 3960, 840, 2300);
-  txtDato_[1]->Move(6360, 810, 4000, kAltoCajaReg1);
+  txtDato_[1]->Move(6360, 810, 4000, kAltoCajaRegistro);
   txtDato_[0]->SetVisible(false);
   txtDato_[1]->SetVisible(false);
 
@@ -451,7 +442,7 @@ void frm_reg1::Limpia_Campos_Registro() {
 void frm_reg1::Bloquea_Campos_Registro() {
   if (!G().gsReporte[0].isEmpty()) {
     for (TextBox* caja : {txtNomEmp, txtRFC, txtNRA, txtRUPA}) caja->SetEnabled(false);
-    const bool sinLicencia = RecortaReg1(txtNlau->Text()).isEmpty() && txtNlfu->Text().isEmpty();
+    const bool sinLicencia = core::Recorta_Blancos(txtNlau->Text()).isEmpty() && txtNlfu->Text().isEmpty();
     for (TextBox* caja : {txtNlau, txtLAU2, txtLAU3, txtNlfu}) caja->SetEnabled(sinLicencia);
     txtPrincAct->SetEnabled(false);
     txtNoAct->SetEnabled(false);
@@ -491,20 +482,20 @@ void frm_reg1::Llena_Forma_Registro() {
   if (!rs.Eof()) {
     auto texto = [&rs](const char* columna) { return rs[QString::fromLatin1(columna)].toString(); };
     QString lau = texto("ctcd_lau");
-    if (!RecortaReg1(lau).isEmpty()) {
+    if (!core::Recorta_Blancos(lau).isEmpty()) {
       const qsizetype guion = lau.indexOf(QLatin1Char('-'));
       if (guion >= 0) lau = lau.mid(guion + 1);
       const qsizetype diagonal = lau.indexOf(QLatin1Char('/'));
       if (diagonal >= 0) {
-        txtNlau->SetText(RecortaReg1(lau.left(diagonal)));
+        txtNlau->SetText(core::Recorta_Blancos(lau.left(diagonal)));
         lau = lau.mid(diagonal + 1);
       }
       const qsizetype guion2 = lau.indexOf(QLatin1Char('-'));
       if (guion2 >= 0) {
-        txtLAU2->SetText(RecortaReg1(lau.left(guion2)));
+        txtLAU2->SetText(core::Recorta_Blancos(lau.left(guion2)));
         lau = lau.mid(guion2 + 1);
       }
-      txtLAU3->SetText(RecortaReg1(lau));
+      txtLAU3->SetText(core::Recorta_Blancos(lau));
     } else {
       for (TextBox* caja : {txtNlau, txtLAU2, txtLAU3}) caja->SetEnabled(true);
     }
@@ -542,7 +533,7 @@ void frm_reg1::Filtra_Tecla(int conjunto, int& KeyAscii) {
 
 void frm_reg1::Regla_Mayusculas(TextBox* caja, bool soloVisible) {
   if (soloVisible && !caja->Visible()) return;
-  const QString mayusculas = RecortaReg1(caja->Text()).toUpper();
+  const QString mayusculas = core::Recorta_Blancos(caja->Text()).toUpper();
   if (mayusculas != caja->Text()) caja->SetText(mayusculas);
   caja->SetSelStart(int(caja->Text().size()));
 }
@@ -550,7 +541,7 @@ void frm_reg1::Regla_Mayusculas(TextBox* caja, bool soloVisible) {
 void frm_reg1::Regla_Licencia(TextBox* caja) {
   if (!core::Es_Numerico(caja->Text())) caja->SetText(QString());
   // The unique licence and the operating licence exclude each other.
-  if (!RecortaReg1(caja->Text()).isEmpty()) txtNlfu->SetText(QString());
+  if (!core::Recorta_Blancos(caja->Text()).isEmpty()) txtNlfu->SetText(QString());
 }
 
 void frm_reg1::txtNlau_KeyPress(int& KeyAscii) {
@@ -564,9 +555,9 @@ void frm_reg1::txtNlau_KeyPress(int& KeyAscii) {
 }
 
 void frm_reg1::txtNRA_LostFocus() {
-  if (RecortaReg1(txtNRA->Text()).isEmpty() || !RecortaReg1(txtPrincAct->Text()).isEmpty()) return;
+  if (core::Recorta_Blancos(txtNRA->Text()).isEmpty() || !core::Recorta_Blancos(txtPrincAct->Text()).isEmpty()) return;
   // Characters 4 and 5 of a registration number are the establishment's activity class.
-  const QString clase = RecortaReg1(txtNRA->Text().mid(3, 2));
+  const QString clase = core::Recorta_Blancos(txtNRA->Text().mid(3, 2));
   if (clase.isEmpty()) return;
   txtPrincAct->SetText(
       core::Busca_Valor(G().gdbBase, QStringLiteral("SELECT ctti_ca, ctti_desc FROM CLASE WHERE ctti_ca = ?"),
@@ -574,7 +565,7 @@ void frm_reg1::txtNRA_LostFocus() {
 }
 
 void frm_reg1::txtPrincAct_LostFocus() {
-  txtPrincAct->SetText(RecortaReg1(txtPrincAct->Text()).toUpper());
+  txtPrincAct->SetText(core::Recorta_Blancos(txtPrincAct->Text()).toUpper());
   if (Es_Alojamiento(txtPrincAct->Text())) {
     txtNoAct->SetEnabled(true);
     txtNoAct->SetText(QString());
@@ -588,7 +579,7 @@ void frm_reg1::txtPrincAct_LostFocus() {
 
 void frm_reg1::txtRFC_LostFocus() {
   txtRFC->SetText(core::Valida_RFC(txtRFC->Text()));
-  if (RecortaReg1(txtRFC->Text()).isEmpty())
+  if (core::Recorta_Blancos(txtRFC->Text()).isEmpty())
     lblDatosReg_[1]->SetForeColor(kRojo);
   else
     lblDatosReg_[1]->SetForeColor(ColorDeQt(QApplication::palette().color(QPalette::ButtonText)));
@@ -630,42 +621,42 @@ void frm_reg1::chkTipoTec_KeyPress(int Index, int& KeyAscii) {
 bool frm_reg1::Valida_Datos_Registro() {
   const core::Globales& g = G();
   auto especifique = [](const QString& punto) {
-    MsgBox(QStringLiteral("Especifique:") + kCrLf + punto + kCrReg1, vbInformation, kTituloVacioReg1);
+    MsgBox(QStringLiteral("Especifique:") + core::kSaltoLinea + punto + core::kRetornoCarro, vbInformation, kTituloCampoVacio);
   };
 
-  if (RecortaReg1(txtNomEmp->Text()).isEmpty()) {
-    MsgBox(QStringLiteral("Especifique el Nombre o razon social de la Empresa.") + kCrReg1, vbInformation,
-           kTituloVacioReg1);
+  if (core::Recorta_Blancos(txtNomEmp->Text()).isEmpty()) {
+    MsgBox(QStringLiteral("Especifique el Nombre o razon social de la Empresa.") + core::kRetornoCarro, vbInformation,
+           kTituloCampoVacio);
     txtNomEmp->SetEnabled(true);
     txtNomEmp->SetFocus();
     return false;
   }
-  txtRFC->SetText(core::Valida_RFC(RecortaReg1(txtRFC->Text())));
+  txtRFC->SetText(core::Valida_RFC(core::Recorta_Blancos(txtRFC->Text())));
   if (txtRFC->Text().isEmpty()) {
-    MsgBox(QStringLiteral("Especifique el RFC de la Empresa.") + kCrReg1, vbInformation, kTituloVacioReg1);
+    MsgBox(QStringLiteral("Especifique el RFC de la Empresa.") + core::kRetornoCarro, vbInformation, kTituloCampoVacio);
     txtRFC->SetEnabled(true);
     txtRFC->SetFocus();
     return false;
   }
-  if (RecortaReg1(txtNRA->Text()).isEmpty() && g.gsJurisdiccion != QLatin1String("E")) {
+  if (core::Recorta_Blancos(txtNRA->Text()).isEmpty() && g.gsJurisdiccion != QLatin1String("E")) {
     MsgBox(QStringLiteral("El Número de Registro Ambiental (NRA) debe ser capturado"), vbExclamation,
-           kTituloVacioReg1);
+           kTituloCampoVacio);
     return false;
   }
-  if (RecortaReg1(txtYear->Text()).isEmpty()) {
-    MsgBox(QStringLiteral("Especifique el año de reporte.") + kCrLf + kTexto111, vbInformation, kTituloVacioReg1);
+  if (core::Recorta_Blancos(txtYear->Text()).isEmpty()) {
+    MsgBox(QStringLiteral("Especifique el año de reporte.") + core::kSaltoLinea + kTexto111, vbInformation, kTituloCampoVacio);
     return false;
   }
-  const QString nra = RecortaReg1(txtNRA->Text());
-  if (!RecortaReg1(txtDato_[0]->Text()).isEmpty() && g.gsJurisdiccion == QLatin1String("F") &&
-      nra != RecortaReg1(txtNRA->Tag())) {
+  const QString nra = core::Recorta_Blancos(txtNRA->Text());
+  if (!core::Recorta_Blancos(txtDato_[0]->Text()).isEmpty() && g.gsJurisdiccion == QLatin1String("F") &&
+      nra != core::Recorta_Blancos(txtNRA->Tag())) {
     db::Database base = g.gdbBase;
     const QString hallado =
         core::Busca_Valor(base, QStringLiteral("SELECT esta_nra, esta_nra FROM ESTABLE WHERE esta_nra = ?"),
                           QStringLiteral("esta_nra"), nra, QStringLiteral("esta_nra"), {nra});
     if (!hallado.isEmpty()) {
       MsgBox(QStringLiteral("Se detectó que el ") + kTexto104 +
-                 QStringLiteral(" ya ha sido utilizado previamente.") + kCrLf +
+                 QStringLiteral(" ya ha sido utilizado previamente.") + core::kSaltoLinea +
                  QStringLiteral("Genere uno nuevo o deje este espacio en blanco."),
              vbInformation);
       txtNRA->SetFocus();
@@ -681,13 +672,13 @@ bool frm_reg1::Valida_Datos_Registro() {
       return false;
     }
   }
-  if (RecortaReg1(txtPrincAct->Text()).isEmpty()) {
+  if (core::Recorta_Blancos(txtPrincAct->Text()).isEmpty()) {
     especifique(QStringLiteral("PRINCIPAL ACTIVIDAD PRODUCTIVA DEL ESTABLECIMIENTO."));
     txtPrincAct->SetFocus();
     return false;
   }
   bool correcto = true;
-  const QString habitaciones = RecortaReg1(txtNoAct->Text());
+  const QString habitaciones = core::Recorta_Blancos(txtNoAct->Text());
   if (txtNoAct->Enabled() && habitaciones.isEmpty()) {
     especifique(QStringLiteral("NO. HABITACIONES"));
     txtNoAct->SetFocus();
@@ -706,7 +697,7 @@ bool frm_reg1::Valida_Datos_Registro() {
     }
   }
 
-  const QString tecnico = RecortaReg1(txtRespTec->Text());
+  const QString tecnico = core::Recorta_Blancos(txtRespTec->Text());
   const auto [tec1, tec2] = Dos_Palabras(tecnico);
   if ((tecnico.isEmpty() && chkTipoTec_[1]->Value() == vbChecked) ||
       (tecnico.contains(QLatin1Char(' ')) && (tec1.size() < 2 || tec2.size() < 2))) {
@@ -714,7 +705,7 @@ bool frm_reg1::Valida_Datos_Registro() {
     txtRespTec->SetFocus();
     return false;
   }
-  const QString consultor = RecortaReg1(txtConsultor->Text());
+  const QString consultor = core::Recorta_Blancos(txtConsultor->Text());
   const auto [con1, con2] = Dos_Palabras(consultor);
   const bool union_ =
       con2.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0 || con2 == QLatin1String("&");
@@ -725,12 +716,12 @@ bool frm_reg1::Valida_Datos_Registro() {
     txtConsultor->SetFocus();
     return false;
   }
-  if (RecortaReg1(txtlegal->Text()).isEmpty()) {
+  if (core::Recorta_Blancos(txtlegal->Text()).isEmpty()) {
     especifique(QStringLiteral("NOMBRE DEL REPRESENTANTE LEGAL O PERSONA FÍSICA OBLIGADA.."));
     txtlegal->SetFocus();
     return false;
   }
-  const QString curp = RecortaReg1(txtCurpLegal->Text());
+  const QString curp = core::Recorta_Blancos(txtCurpLegal->Text());
   if (curp.isEmpty()) {
     especifique(QStringLiteral("CURP DEL REPRESENTANTE LEGAL O PERSONA FÍSICA OBLIGADA."));
     txtCurpLegal->SetFocus();
@@ -738,7 +729,7 @@ bool frm_reg1::Valida_Datos_Registro() {
   }
   if (curp.size() != 18 &&
       !(curp.size() == 2 && curp.compare(QLatin1String("na"), Qt::CaseInsensitive) == 0)) {
-    MsgBox(kMensajeCurp + kCrReg1, vbInformation, QStringLiteral("Verificar CURP"));
+    MsgBox(kMensajeCurp + core::kRetornoCarro, vbInformation, QStringLiteral("Verificar CURP"));
     txtCurpLegal->SetFocus();
     return false;
   }
@@ -753,7 +744,7 @@ QString frm_reg1::Pide_NRA_Provisional(const QString& entidad, const QString& mu
   frmComplementa dialogo;
   dialogo.Load();
   dialogo.txtRFC->SetText(txtRFC->Text());
-  dialogo.ClaveRFC = RecortaReg1(txtRFC->Text());
+  dialogo.ClaveRFC = core::Recorta_Blancos(txtRFC->Text());
   dialogo.ClaveEdo = entidad;
   dialogo.ClaveMun = municipio;
   dialogo.Inicio();
@@ -767,11 +758,11 @@ QString frm_reg1::Pide_NRA_Provisional(const QString& entidad, const QString& mu
   // without one.
   if (!error.isEmpty())
     MsgBox(QStringLiteral("No fue posible generar el ") + kTexto104 + QStringLiteral(" provisional:") +
-               kCrLf + error + kCrLf + QStringLiteral("Los datos no se guardaron."),
+               core::kSaltoLinea + error + core::kSaltoLinea + QStringLiteral("Los datos no se guardaron."),
            vbExclamation, kTituloRegistro);
   else if (clave.isEmpty())
     MsgBox(QStringLiteral("No se generó el ") + kTexto104 +
-               QStringLiteral(" provisional: faltan el RFC, la entidad federativa o el municipio.") + kCrLf +
+               QStringLiteral(" provisional: faltan el RFC, la entidad federativa o el municipio.") + core::kSaltoLinea +
                QStringLiteral("Los datos no se guardaron."),
            vbExclamation, kTituloRegistro);
   return error.isEmpty() ? clave : QString();
@@ -779,14 +770,14 @@ QString frm_reg1::Pide_NRA_Provisional(const QString& entidad, const QString& mu
 
 void frm_reg1::Avisa_NRA_Ocupado(const QString& nra) {
   MsgBox(QStringLiteral("El ") + kTexto104 + QStringLiteral(" ") + nra +
-             QStringLiteral(" ya pertenece a otro establecimiento; sus datos no se pueden unir.") + kCrLf +
+             QStringLiteral(" ya pertenece a otro establecimiento; sus datos no se pueden unir.") + core::kSaltoLinea +
              QStringLiteral("Capture otro o deje este espacio en blanco. Los datos no se guardaron."),
          vbExclamation, kTituloRegistro);
 }
 
 bool frm_reg1::Prepara_Alta_Establecimiento(PlanEstablecimiento& plan) {
   core::Globales& g = G();
-  const QString tecleado = RecortaReg1(txtNRA->Text());
+  const QString tecleado = core::Recorta_Blancos(txtNRA->Text());
   const QString abierto = g.gsReporte[1];
   if (tecleado.isEmpty() && abierto.isEmpty()) {
     plan.nra = Pide_NRA_Provisional(QString(), QString(), &plan.entidad, &plan.municipio);
@@ -822,7 +813,7 @@ bool frm_reg1::Prepara_Alta_Establecimiento_Estatal(PlanEstablecimiento& plan) {
 // Save
 
 std::vector<core::CriterioGuardado> frm_reg1::Criterios_Pagina() const {
-  const QString curp = RecortaReg1(txtCurpLegal->Text());
+  const QString curp = core::Recorta_Blancos(txtCurpLegal->Text());
   const bool curpValida =
       curp.size() == 18 || (curp.size() == 2 && curp.compare(QLatin1String("na"), Qt::CaseInsensitive) == 0);
   return {{kCriterioRFC, true, QString(), {}, false, {}, false},
@@ -844,27 +835,27 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad, b
   d.estatal = estatal;
   d.edicionEstatal = g.gbEdicionEstatal;
   d.federal = txtNRA->Visible();
-  d.cajaNRA = RecortaReg1(txtNRA->Text());
-  d.numeroEstatal = RecortaReg1(txtDato_[0]->Text());
+  d.cajaNRA = core::Recorta_Blancos(txtNRA->Text());
+  d.numeroEstatal = core::Recorta_Blancos(txtDato_[0]->Text());
   d.actividad = actividad;
-  d.rupa = RecortaReg1(txtRUPA->Text());
-  d.rfc = RecortaReg1(txtRFC->Text());
-  d.nombre = RecortaReg1(txtNomEmp->Text());
-  d.actividadPrincipal = RecortaReg1(txtPrincAct->Text());
-  d.habitaciones = RecortaReg1(txtNoAct->Text());
+  d.rupa = core::Recorta_Blancos(txtRUPA->Text());
+  d.rfc = core::Recorta_Blancos(txtRFC->Text());
+  d.nombre = core::Recorta_Blancos(txtNomEmp->Text());
+  d.actividadPrincipal = core::Recorta_Blancos(txtPrincAct->Text());
+  d.habitaciones = core::Recorta_Blancos(txtNoAct->Text());
   d.licenciasFederales = txtNlau->Visible();
-  d.lau = {RecortaReg1(txtNlau->Text()), RecortaReg1(txtLAU2->Text()), RecortaReg1(txtLAU3->Text())};
-  d.licenciaFuncionamiento = RecortaReg1(txtNlfu->Text());
-  d.licenciaEstatal = RecortaReg1(txtDato_[1]->Text());
+  d.lau = {core::Recorta_Blancos(txtNlau->Text()), core::Recorta_Blancos(txtLAU2->Text()), core::Recorta_Blancos(txtLAU3->Text())};
+  d.licenciaFuncionamiento = core::Recorta_Blancos(txtNlfu->Text());
+  d.licenciaEstatal = core::Recorta_Blancos(txtDato_[1]->Text());
   if (chkTipoTec_[1]->Value() == vbChecked)
     d.tipoResponsable = QStringLiteral("I");
   else if (chkTipoTec_[0]->Value() == vbChecked)
     d.tipoResponsable = QStringLiteral("E");
-  d.responsable = RecortaReg1(txtRespTec->Text());
-  d.consultor = RecortaReg1(txtConsultor->Text());
-  d.legal = RecortaReg1(txtlegal->Text());
-  d.curp = RecortaReg1(txtCurpLegal->Text());
-  d.anio = RecortaReg1(txtYear->Text());
+  d.responsable = core::Recorta_Blancos(txtRespTec->Text());
+  d.consultor = core::Recorta_Blancos(txtConsultor->Text());
+  d.legal = core::Recorta_Blancos(txtlegal->Text());
+  d.curp = core::Recorta_Blancos(txtCurpLegal->Text());
+  d.anio = core::Recorta_Blancos(txtYear->Text());
   d.anioReporte = g.gnAnioReporte;
 
   ResultadoRegistro r;
@@ -909,7 +900,7 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad, b
 void frm_reg1::cmdGuardar_Click() {
   core::Globales& g = G();
   const bool nraAbierto = txtNRA->Enabled();
-  if (nraAbierto) g.gsReporte[1] = RecortaReg1(txtNRA->Text());
+  if (nraAbierto) g.gsReporte[1] = core::Recorta_Blancos(txtNRA->Text());
   if (!Valida_Datos_Registro()) return;
   if (txtNomEmp->Enabled() &&
       MsgBox(
@@ -924,7 +915,7 @@ void frm_reg1::cmdGuardar_Click() {
   db::Recordset rs = g.gdbBase.OpenRecordset(
       QStringLiteral("SELECT clas_cuest_clave FROM MOVSCLASIFICA WHERE ctcd_clve_sis = ?"), {clave},
       db::dbOpenSnapshot);
-  const bool sinClasificacion = rs.Eof() || RecortaReg1(rs.Fields(0).Value().toString()).isEmpty();
+  const bool sinClasificacion = rs.Eof() || core::Recorta_Blancos(rs.Fields(0).Value().toString()).isEmpty();
   rs.Close();
   // The questionnaire opens once it is part of the program; until then nothing shows.
   if (sinClasificacion) core::Abre_Forma(QStringLiteral("frmCUE"));
@@ -958,7 +949,7 @@ void frm_reg1::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 }
 
 void frm_reg1::cmdSiguiente_Click() {
-  if (RecortaReg1(G().gsReporte[0]).isEmpty()) {
+  if (core::Recorta_Blancos(G().gsReporte[0]).isEmpty()) {
     MsgBox(QStringLiteral("Primero capture y/o guarde sus datos capturados"), vbInformation);
     return;
   }

@@ -1,12 +1,12 @@
 #include "registration/frm_reg2.h"
 
-#include <QFont>
 #include <algorithm>
 
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
 #include "core/EstablecimientoReporte.h"
 #include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
@@ -34,9 +34,6 @@ namespace {
 using namespace zqv::ui;
 using core::G;
 
-const QString kCrReg2 = QStringLiteral("\r");
-const QString kCapturadoReg2 = QStringLiteral("Capturado");
-const QString kTituloVacioReg2 = QStringLiteral("El campo no debe ir vacio");
 const QString kEstablecimiento = QStringLiteral("M");
 const QString kNotificaciones = QStringLiteral("F");
 const QString kCalle = QStringLiteral("Calle (además indicar entre qué calles o punto de referencia):");
@@ -52,9 +49,6 @@ constexpr int kConjuntoDigitosReg2 = 11;
 constexpr int kConjuntoTelefonoReg2 = 13;
 
 // Layout, in twips.
-constexpr int kAnchoFormaReg2 = 11250;
-constexpr int kAnchoMarcoReg2 = 11040;
-constexpr int kAltoCajaReg2 = 315;
 constexpr int kTopMarco2 = 1380;
 constexpr int kAltoMarco2 = 4380;
 constexpr int kTopMarco3 = kTopMarco2 + kAltoMarco2 + 60;
@@ -62,19 +56,9 @@ constexpr int kAltoMarco3 = 3600;
 constexpr int kTopBotones = kTopMarco3 + kAltoMarco3 + 60;
 constexpr int kAltoFormaReg2 = kTopBotones + 960;
 
-QString RecortaReg2(const QString& t) { return core::Recorta_Blancos(t); }
-bool VacioReg2(const QString& t) { return RecortaReg2(t).isEmpty(); }
-
-Label* EtiquetaReg2(QWidget* padre, const QString& texto, int left, int top, int ancho,
-                const QString& nombre = {}) {
-  auto* l = new Label(padre, nombre, texto);
-  l->Move(left, top + 30, ancho, 255);
-  return l;
-}
-
 ComboBox* Lista(QWidget* padre, const QString& nombre, int left, int top, int ancho) {
   auto* c = new ComboBox(padre, nombre, vbComboDropdownList);
-  c->Move(left, top, ancho, kAltoCajaReg2);
+  c->Move(left, top, ancho, kAltoCajaRegistro);
   return c;
 }
 
@@ -102,10 +86,10 @@ frm_reg2::frm_reg2() : Forma(QStringLiteral("frm_reg2"), true) {
 
 void frm_reg2::Crea_Controles() {
   SetCaption(QStringLiteral("Datos de Registro 2/3"));
-  Move(0, 0, kAnchoFormaReg2, kAltoFormaReg2);
+  Move(0, 0, kAnchoPaginaRegistro, kAltoFormaReg2);
 
   Frame1 = new Frame(this, QStringLiteral("Frame1"));
-  Frame1->Move(60, 0, kAnchoMarcoReg2, 1335);
+  Frame1->Move(60, 0, kAnchoMarcoRegistro, 1335);
   const ControlesCabecera cabecera = Crea_Cabecera_Registro(Frame1, QStringLiteral("Image1"));
   Image1 = cabecera.logo;
   lblCabecera_ = cabecera.lineas;
@@ -114,12 +98,9 @@ void frm_reg2::Crea_Controles() {
 
   // Point 10: the establishment's address.
   Frame2 = new Frame(this, QStringLiteral("Frame2"));
-  Frame2->Move(60, kTopMarco2, kAnchoMarcoReg2, kAltoMarco2);
+  Frame2->Move(60, kTopMarco2, kAnchoMarcoRegistro, kAltoMarco2);
   QWidget* f = Frame2;
-  auto* titulo2 = EtiquetaReg2(f, QStringLiteral("10) DOMICILIO DEL ESTABLECIMIENTO"), 120, 150, 6000);
-  QFont negrita = titulo2->font();
-  negrita.setBold(true);
-  titulo2->setFont(negrita);
+  Etiqueta_Registro(f, QStringLiteral("10) DOMICILIO DEL ESTABLECIMIENTO"), 120, 150, 6000, true);
   const char* const ambitos[3] = {"Centro Poblado", "Parque o Puerto Industrial", "Otros"};
   const int leftAmbito[3] = {120, 2160, 5040};
   const int anchoAmbito[3] = {1900, 2760, 1200};
@@ -129,65 +110,63 @@ void frm_reg2::Crea_Controles() {
     o->Move(leftAmbito[i], 480, anchoAmbito[i], 285);
     OptReg3_[i] = o;
   }
-  lblParque_ = EtiquetaReg2(f, QStringLiteral("Especifique parque o puerto industrial u otros:"), 120, 840, 4200);
+  lblParque_ = Etiqueta_Registro(f, QStringLiteral("Especifique parque o puerto industrial u otros:"), 120, 840, 4200);
   TxtParque = Caja_Registro(f, QStringLiteral("TxtParque"), 60, 4380, 840, 6540);
-  EtiquetaReg2(f, kCalle, 120, 1230, 7000);
+  Etiqueta_Registro(f, kCalle, 120, 1230, 7000);
   TxtCalle = Caja_Registro(f, QStringLiteral("TxtCalle"), 40, 120, 1500, 10800);
-  EtiquetaReg2(f, QStringLiteral("Entre las calles:"), 120, 1890, 1500);
+  Etiqueta_Registro(f, QStringLiteral("Entre las calles:"), 120, 1890, 1500);
   txtEntCalle1 = Caja_Registro(f, QStringLiteral("txtEntCalle1"), 40, 1680, 1890, 4380);
-  EtiquetaReg2(f, QStringLiteral("y"), 6180, 1890, 240);
+  Etiqueta_Registro(f, QStringLiteral("y"), 6180, 1890, 240);
   txtEntCalle2 = Caja_Registro(f, QStringLiteral("txtEntCalle2"), 40, 6480, 1890, 4440);
-  EtiquetaReg2(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 2280, 4800);
+  Etiqueta_Registro(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 2280, 4800);
   TxtNumeros = Caja_Registro(f, QStringLiteral("TxtNumeros"), 20, 4980, 2280, 2100);
   txtNoInterior = Caja_Registro(f, QStringLiteral("txtNoInterior"), 20, 7200, 2280, 2100);
-  EtiquetaReg2(f, QStringLiteral("Colonia:"), 120, 2670, 900);
+  Etiqueta_Registro(f, QStringLiteral("Colonia:"), 120, 2670, 900);
   TxtColonia = Caja_Registro(f, QStringLiteral("TxtColonia"), 40, 1080, 2670, 5100);
-  EtiquetaReg2(f, QStringLiteral("Código Postal:"), 6420, 2670, 1400);
+  Etiqueta_Registro(f, QStringLiteral("Código Postal:"), 6420, 2670, 1400);
   TxtCP = Caja_Registro(f, QStringLiteral("TxtCP"), 5, 7860, 2670, 1200);
-  lblLocalidad_[0] = EtiquetaReg2(f, QStringLiteral("Localidad (excepto D.F.):"), 120, 3060, 2400);
+  lblLocalidad_[0] = Etiqueta_Registro(f, QStringLiteral("Localidad (excepto D.F.):"), 120, 3060, 2400);
   TxtLocalidad = Caja_Registro(f, QStringLiteral("TxtLocalidad"), 80, 2580, 3060, 8340);
   lblEntFed =
-      EtiquetaReg2(f, QStringLiteral("Entidad Federativa:"), 120, 3450, 4800, QStringLiteral("lblEntFed"));
+      Etiqueta_Registro(f, QStringLiteral("Entidad Federativa:"), 120, 3450, 4800, false, QStringLiteral("lblEntFed"));
   lblEntFed->setMinimumHeight(0);
   CboEntFed = Lista(f, QStringLiteral("CboEntFed"), 1980, 3450, 3600);
-  EtiquetaReg2(f, QStringLiteral("Municipio o Delegación:"), 5760, 3450, 2200);
+  Etiqueta_Registro(f, QStringLiteral("Municipio o Delegación:"), 5760, 3450, 2200);
   CboMunDel = Lista(f, QStringLiteral("CboMunDel"), 7980, 3450, 2940);
-  EtiquetaReg2(f, QStringLiteral("Teléfonos (incluir clave de larga distancia)"), 120, 3900, 4000);
+  Etiqueta_Registro(f, QStringLiteral("Teléfonos (incluir clave de larga distancia)"), 120, 3900, 4000);
   txtTelefono = Caja_Registro(f, QStringLiteral("txtTelefono"), 15, 4140, 3900, 1500);
-  EtiquetaReg2(f, QStringLiteral("Correo electrónico:"), 6240, 3900, 1800);
+  Etiqueta_Registro(f, QStringLiteral("Correo electrónico:"), 6240, 3900, 1800);
   txtCorreoElectronico = Caja_Registro(f, QStringLiteral("txtCorreoElectronico"), 50, 8040, 3900, 2280);
   txtFax = Caja_Registro(f, QStringLiteral("txtFax"), 15, 4140, 3900, 1500);
 
   // Point 11: the address for notifications.
   Frame3 = new Frame(this, QStringLiteral("Frame3"));
-  Frame3->Move(60, kTopMarco3, kAnchoMarcoReg2, kAltoMarco3);
+  Frame3->Move(60, kTopMarco3, kAnchoMarcoRegistro, kAltoMarco3);
   f = Frame3;
-  auto* titulo3 =
-      EtiquetaReg2(f, QStringLiteral("11) DOMICILIO PARA OIR Y RECIBIR NOTIFICACIONES"), 120, 150, 5400);
-  titulo3->setFont(negrita);
-  EtiquetaReg2(f, QStringLiteral("(Sólo en caso de ser diferente al del establecimiento):"), 5580, 150, 5300);
-  EtiquetaReg2(f, kCalle, 120, 480, 7000);
+  Etiqueta_Registro(f, QStringLiteral("11) DOMICILIO PARA OIR Y RECIBIR NOTIFICACIONES"), 120, 150, 5400, true);
+  Etiqueta_Registro(f, QStringLiteral("(Sólo en caso de ser diferente al del establecimiento):"), 5580, 150, 5300);
+  Etiqueta_Registro(f, kCalle, 120, 480, 7000);
   TxtCalleNot = Caja_Registro(f, QStringLiteral("TxtCalleNot"), 40, 120, 750, 10800);
-  EtiquetaReg2(f, QStringLiteral("Entre las calles:"), 120, 1140, 1500);
+  Etiqueta_Registro(f, QStringLiteral("Entre las calles:"), 120, 1140, 1500);
   txtEntCalle1Not = Caja_Registro(f, QStringLiteral("txtEntCalle1Not"), 40, 1680, 1140, 4380);
-  EtiquetaReg2(f, QStringLiteral("y"), 6180, 1140, 240);
+  Etiqueta_Registro(f, QStringLiteral("y"), 6180, 1140, 240);
   txtEntCalle2Not = Caja_Registro(f, QStringLiteral("txtEntCalle2Not"), 40, 6480, 1140, 4440);
-  EtiquetaReg2(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 1530, 4800);
+  Etiqueta_Registro(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 1530, 4800);
   TxtNumerosNot = Caja_Registro(f, QStringLiteral("TxtNumerosNot"), 20, 4980, 1530, 2100);
   txtNoInteriorNot = Caja_Registro(f, QStringLiteral("txtNoInteriorNot"), 20, 7200, 1530, 2100);
-  EtiquetaReg2(f, QStringLiteral("Colonia:"), 120, 1920, 900);
+  Etiqueta_Registro(f, QStringLiteral("Colonia:"), 120, 1920, 900);
   TxtColoniaNot = Caja_Registro(f, QStringLiteral("TxtColoniaNot"), 40, 1080, 1920, 5100);
-  EtiquetaReg2(f, QStringLiteral("Código Postal:"), 6420, 1920, 1400);
+  Etiqueta_Registro(f, QStringLiteral("Código Postal:"), 6420, 1920, 1400);
   TxtCPNot = Caja_Registro(f, QStringLiteral("TxtCPNot"), 5, 7860, 1920, 1200);
-  lblLocalidad_[1] = EtiquetaReg2(f, QStringLiteral("Localidad (excepto D.F.):"), 120, 2310, 2400);
+  lblLocalidad_[1] = Etiqueta_Registro(f, QStringLiteral("Localidad (excepto D.F.):"), 120, 2310, 2400);
   TxtLocalidadNot = Caja_Registro(f, QStringLiteral("TxtLocalidadNot"), 80, 2580, 2310, 8340);
-  EtiquetaReg2(f, QStringLiteral("Entidad Federativa:"), 120, 2700, 1800);
+  Etiqueta_Registro(f, QStringLiteral("Entidad Federativa:"), 120, 2700, 1800);
   CboEntFedNot = Lista(f, QStringLiteral("CboEntFedNot"), 1980, 2700, 3600);
-  EtiquetaReg2(f, QStringLiteral("Municipio o Delegación:"), 5760, 2700, 2200);
+  Etiqueta_Registro(f, QStringLiteral("Municipio o Delegación:"), 5760, 2700, 2200);
   CboMunDelNot = Lista(f, QStringLiteral("CboMunDelNot"), 7980, 2700, 2940);
-  EtiquetaReg2(f, QStringLiteral("Teléfonos (incluir clave de larga distancia)"), 120, 3180, 4000);
+  Etiqueta_Registro(f, QStringLiteral("Teléfonos (incluir clave de larga distancia)"), 120, 3180, 4000);
   txtTelefonoNot = Caja_Registro(f, QStringLiteral("txtTelefonoNot"), 15, 4140, 3180, 1500);
-  EtiquetaReg2(f, QStringLiteral("Correo electrónico:"), 6240, 3180, 1800);
+  Etiqueta_Registro(f, QStringLiteral("Correo electrónico:"), 6240, 3180, 1800);
   txtMailNot = Caja_Registro(f, QStringLiteral("txtMailNot"), 50, 8040, 3180, 2280);
   txtFaxNot = Caja_Registro(f, QStringLiteral("txtFaxNot"), 15, 4140, 3180, 1500);
 
@@ -200,7 +179,7 @@ void frm_reg2::Crea_Controles() {
   for (int i = 0; i < 6; ++i) {
     auto* b = new CommandButton(botones[i].padre, QStringLiteral("cmdAgTel"), QStringLiteral("..."));
     b->SetIndex(i);
-    b->Move(botones[i].left, botones[i].top, 480, kAltoCajaReg2);
+    b->Move(botones[i].left, botones[i].top, 480, kAltoCajaRegistro);
     b->SetToolTipText(i % 3 == 1 ? QStringLiteral("Capturar correos electrónicos")
                                  : QStringLiteral("Capturar teléfonos"));
     cmdAgTel_[i] = b;
@@ -319,10 +298,10 @@ QString frm_reg2::Codigo(const ComboBox* lista, int cifras) {
 
 bool frm_reg2::Selecciona_Codigo(ComboBox* lista, const QString& codigo, int cifras) {
   bool numero = false;
-  const long valor = RecortaReg2(codigo).toLong(&numero);
+  const long valor = core::Recorta_Blancos(codigo).toLong(&numero);
   if (!numero) return false;
   for (int i = 0; i < lista->ListCount(); ++i)
-    if (lista->ItemData(i) == valor && RecortaReg2(codigo).size() <= cifras) {
+    if (lista->ItemData(i) == valor && core::Recorta_Blancos(codigo).size() <= cifras) {
       lista->SetListIndex(i);
       return true;
     }
@@ -330,7 +309,7 @@ bool frm_reg2::Selecciona_Codigo(ComboBox* lista, const QString& codigo, int cif
 }
 
 void frm_reg2::Llena_Municipios(ComboBox* estados, ComboBox* municipios, bool ordenados) {
-  if (VacioReg2(estados->Text())) return;
+  if (core::En_Blanco(estados->Text())) return;
   municipios->Clear();
   // The chosen state's own code selects its municipalities: its place in the list need not be
   // its code.
@@ -415,7 +394,7 @@ void frm_reg2::Llena_Forma2() {
     const bool fax = rs[QStringLiteral("tipo_telefono")].toString() == QLatin1String("04") ||
                      rs[QStringLiteral("tipo_telefono")].toString() == QLatin1String("05");
     const bool propio = rs[QStringLiteral("tipo_persona")].toString() == kEstablecimiento;
-    (propio ? (fax ? txtFax : txtTelefono) : (fax ? txtFaxNot : txtTelefonoNot))->SetText(kCapturadoReg2);
+    (propio ? (fax ? txtFax : txtTelefono) : (fax ? txtFaxNot : txtTelefonoNot))->SetText(kMarcaCapturado);
   }
   rs.Close();
   rs = g.gdbBase.OpenRecordset(
@@ -423,7 +402,7 @@ void frm_reg2::Llena_Forma2() {
       {nra, anio}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext())
     (rs[QStringLiteral("tipo_persona")].toString() == kEstablecimiento ? txtCorreoElectronico : txtMailNot)
-        ->SetText(kCapturadoReg2);
+        ->SetText(kMarcaCapturado);
   rs.Close();
   Bloquea_Domicilio();
 }
@@ -447,8 +426,8 @@ void frm_reg2::Bloquea_Domicilio() {
 // Checks and criteria
 
 bool frm_reg2::Valida_Direcciones() {
-  auto falla = [](const QString& frase, QWidget* foco, const QString& titulo = kTituloVacioReg2) {
-    MsgBox(frase + kCrReg2, vbInformation, titulo);
+  auto falla = [](const QString& frase, QWidget* foco, const QString& titulo = kTituloCampoVacio) {
+    MsgBox(frase + core::kRetornoCarro, vbInformation, titulo);
     if (foco) {
       foco->setEnabled(true);
       foco->setFocus();
@@ -456,44 +435,44 @@ bool frm_reg2::Valida_Direcciones() {
     return false;
   };
   const QString entreCalles = QStringLiteral("Especifique entre qué calles se encuentra su establecimiento.");
-  if (OptReg3_[2]->Value() && VacioReg2(TxtParque->Text()))
+  if (OptReg3_[2]->Value() && core::En_Blanco(TxtParque->Text()))
     return falla(QStringLiteral("Especifique Otros."), TxtParque);
   if (!OptReg3_[2]->Value() && !OptReg3_[0]->Value() && !OptReg3_[1]->Value())
     return falla(QStringLiteral("Especifique el parque o puerto industrial."), nullptr);
-  if (VacioReg2(TxtCalle->Text())) return falla(QStringLiteral("Especifique el Nombre de la calle."), TxtCalle);
-  if (VacioReg2(txtEntCalle1->Text())) return falla(entreCalles, txtEntCalle1);
-  if (VacioReg2(txtEntCalle2->Text())) return falla(entreCalles, txtEntCalle2);
-  if (VacioReg2(TxtNumeros->Text())) return falla(QStringLiteral("Especifique el Número."), TxtNumeros);
-  if (VacioReg2(TxtColonia->Text()) && OptReg3_[0]->Value())
+  if (core::En_Blanco(TxtCalle->Text())) return falla(QStringLiteral("Especifique el Nombre de la calle."), TxtCalle);
+  if (core::En_Blanco(txtEntCalle1->Text())) return falla(entreCalles, txtEntCalle1);
+  if (core::En_Blanco(txtEntCalle2->Text())) return falla(entreCalles, txtEntCalle2);
+  if (core::En_Blanco(TxtNumeros->Text())) return falla(QStringLiteral("Especifique el Número."), TxtNumeros);
+  if (core::En_Blanco(TxtColonia->Text()) && OptReg3_[0]->Value())
     return falla(QStringLiteral("Especifique la colonia."), TxtColonia);
-  if (VacioReg2(TxtCP->Text())) return falla(QStringLiteral("Especifique el código postal."), TxtCP);
-  if (VacioReg2(CboEntFed->Text())) {
+  if (core::En_Blanco(TxtCP->Text())) return falla(QStringLiteral("Especifique el código postal."), TxtCP);
+  if (core::En_Blanco(CboEntFed->Text())) {
     // A state fixed by the settings cannot be missing; the list is shown again all the same.
     CboEntFed->SetVisible(true);
     return falla(QStringLiteral("Especifique la Entidad Federativa."), CboEntFed);
   }
-  if (VacioReg2(CboMunDel->Text()))
+  if (core::En_Blanco(CboMunDel->Text()))
     return falla(QStringLiteral("Especifique el Municipio o Delegación."), CboMunDel);
-  if (VacioReg2(txtTelefono->Text()) && OptReg3_[0]->Value())
+  if (core::En_Blanco(txtTelefono->Text()) && OptReg3_[0]->Value())
     return falla(QStringLiteral("Especifique el teléfono."), txtTelefono);
 
   bool notificacion = false;
   for (TextBox* c : {TxtCalleNot, txtEntCalle1Not, txtEntCalle2Not, TxtNumerosNot, txtNoInteriorNot,
                      TxtColoniaNot, TxtCPNot, TxtLocalidadNot})
-    notificacion = notificacion || !VacioReg2(c->Text());
-  notificacion = notificacion || !VacioReg2(CboEntFedNot->Text()) || !VacioReg2(CboMunDelNot->Text());
+    notificacion = notificacion || !core::En_Blanco(c->Text());
+  notificacion = notificacion || !core::En_Blanco(CboEntFedNot->Text()) || !core::En_Blanco(CboMunDelNot->Text());
   if (notificacion) {
     const QString entreNot =
         QStringLiteral("Especifique entre qué calles se encuentra el domicilio para notificaciones.");
-    if (VacioReg2(TxtCalleNot->Text()))
+    if (core::En_Blanco(TxtCalleNot->Text()))
       return falla(QStringLiteral("Especifique el Nombre de la calle."), TxtCalleNot);
-    if (VacioReg2(txtEntCalle1Not->Text())) return falla(entreNot, txtEntCalle1Not);
-    if (VacioReg2(txtEntCalle2Not->Text())) return falla(entreNot, txtEntCalle2Not);
-    if (VacioReg2(TxtNumerosNot->Text())) return falla(QStringLiteral("Especifique el Número."), TxtNumerosNot);
-    if (VacioReg2(TxtCPNot->Text())) return falla(QStringLiteral("Especifique el código postal."), TxtCPNot);
-    if (VacioReg2(CboEntFedNot->Text()))
+    if (core::En_Blanco(txtEntCalle1Not->Text())) return falla(entreNot, txtEntCalle1Not);
+    if (core::En_Blanco(txtEntCalle2Not->Text())) return falla(entreNot, txtEntCalle2Not);
+    if (core::En_Blanco(TxtNumerosNot->Text())) return falla(QStringLiteral("Especifique el Número."), TxtNumerosNot);
+    if (core::En_Blanco(TxtCPNot->Text())) return falla(QStringLiteral("Especifique el código postal."), TxtCPNot);
+    if (core::En_Blanco(CboEntFedNot->Text()))
       return falla(QStringLiteral("Especifique la Entidad Federativa."), CboEntFedNot);
-    if (VacioReg2(CboMunDelNot->Text()))
+    if (core::En_Blanco(CboMunDelNot->Text()))
       return falla(QStringLiteral("Especifique el Municipio o Delegación."), CboMunDelNot);
     if (Mismo_Domicilio(
             {TxtCalle->Text(), TxtNumeros->Text(), TxtCP->Text(), txtNoInterior->Text()},
@@ -507,9 +486,9 @@ bool frm_reg2::Valida_Direcciones() {
 bool frm_reg2::Criterios_Direccion() {
   const UbicacionNRA ubicacion = Ubicacion_De_NRA(G().gdbBase, G().gsReporte[1]);
   bool entidad = true;
-  if (!VacioReg2(CboEntFed->Text()) && ubicacion.estado != Codigo(CboEntFed, 2)) entidad = false;
-  if (!VacioReg2(CboMunDel->Text()) && ubicacion.municipio != Codigo(CboMunDel, 5)) entidad = false;
-  const bool telefono = !VacioReg2(txtTelefono->Text());
+  if (!core::En_Blanco(CboEntFed->Text()) && ubicacion.estado != Codigo(CboEntFed, 2)) entidad = false;
+  if (!core::En_Blanco(CboMunDel->Text()) && ubicacion.municipio != Codigo(CboMunDel, 5)) entidad = false;
+  const bool telefono = !core::En_Blanco(txtTelefono->Text());
   const QString titulo = QStringLiteral("Atención");
   return core::Registra_Criterio_Por_Bandera(kCriterioEntidad, entidad, titulo) &&
          core::Registra_Criterio_Por_Bandera(kCriterioTelefono, telefono, titulo);
@@ -520,9 +499,9 @@ bool frm_reg2::Criterios_Direccion() {
 
 Domicilio frm_reg2::Domicilio_De(bool establecimiento) const {
   const Cajas c = Cajas_De(*this, establecimiento);
-  return {RecortaReg2(c.calle->Text()),  RecortaReg2(c.entre1->Text()),   RecortaReg2(c.entre2->Text()),
-          RecortaReg2(c.numeros->Text()), RecortaReg2(c.interior->Text()), RecortaReg2(c.colonia->Text()),
-          RecortaReg2(c.localidad->Text()), RecortaReg2(c.cp->Text()),     Codigo(c.estado, 2),
+  return {core::Recorta_Blancos(c.calle->Text()),  core::Recorta_Blancos(c.entre1->Text()),   core::Recorta_Blancos(c.entre2->Text()),
+          core::Recorta_Blancos(c.numeros->Text()), core::Recorta_Blancos(c.interior->Text()), core::Recorta_Blancos(c.colonia->Text()),
+          core::Recorta_Blancos(c.localidad->Text()), core::Recorta_Blancos(c.cp->Text()),     Codigo(c.estado, 2),
           Codigo(c.municipio, 5)};
 }
 
@@ -533,9 +512,9 @@ bool frm_reg2::Guarda_Direcciones() {
     d.ambito = QStringLiteral("CP");
   } else if (OptReg3_[1]->Value() || OptReg3_[2]->Value()) {
     d.ambito = OptReg3_[1]->Value() ? QStringLiteral("PI") : QStringLiteral("OT");
-    d.parque = RecortaReg2(TxtParque->Text());
+    d.parque = core::Recorta_Blancos(TxtParque->Text());
   }
-  if (!VacioReg2(TxtCalleNot->Text())) d.notificaciones = Domicilio_De(false);
+  if (!core::En_Blanco(TxtCalleNot->Text())) d.notificaciones = Domicilio_De(false);
   try {
     registro::Guarda_Direcciones(G().gdbBase, G().gsReporte[1], txtYear->Text(), d);
   } catch (const std::exception& e) {
@@ -561,7 +540,7 @@ bool frm_reg2::Confirma_Domicilio() {
 void frm_reg2::cmdGuardar_Click() {
   if (!Confirma_Domicilio()) return;
   ui::Comando_Guardado(QStringLiteral("frm_reg2 cmdGuardar_Click"), [this] {
-    core::Carga_Actividad_Establecimiento(RecortaReg2(G().gsReporte[1]));
+    core::Carga_Actividad_Establecimiento(core::Recorta_Blancos(G().gsReporte[1]));
     return Valida_Direcciones() && Guarda_Direcciones();
   });
 }

@@ -33,8 +33,6 @@ namespace {
 using namespace zqv::ui;
 using core::G;
 
-const QString kCrReg3 = QStringLiteral("\r");
-const QString kTituloVacioReg3 = QStringLiteral("El campo no debe ir vacio");
 const QString kTituloCoordenadas = QStringLiteral("Coordenadas Geográficas");
 const QString kTituloFecha = QStringLiteral("Verifique la fecha");
 const QString kFechaIncorrecta = QStringLiteral("La fecha ingresada no es correcta.");
@@ -47,30 +45,13 @@ constexpr int kConjuntoClaveReg3 = 1;
 constexpr int kConjuntoClaveGuionesReg3 = 3;
 constexpr int kConjuntoTextoReg3 = 4;
 
-constexpr int kAnchoFormaReg3 = 11250;
-constexpr int kAnchoMarcoReg3 = 11040;
-
-QString RecortaReg3(const QString& t) { return core::Recorta_Blancos(t); }
-bool VacioReg3(const QString& t) { return RecortaReg3(t).isEmpty(); }
-
-Label* EtiquetaReg3(QWidget* padre, const QString& texto, int left, int top, int ancho, bool negrita = false) {
-  auto* l = new Label(padre, QString(), texto);
-  l->Move(left, top + 30, ancho, 255);
-  if (negrita) {
-    QFont letra = l->font();
-    letra.setBold(true);
-    l->setFont(letra);
-  }
-  return l;
-}
-
 // A stored date read as day, month and year (numbers without leading zeros); empty parts when it
 // reads as no date.
 struct Partes {
   QString dia, mes, anio;
 };
 Partes Lee_Fecha(const QString& texto) {
-  const QStringList partes = RecortaReg3(texto).split(QLatin1Char('/'));
+  const QStringList partes = core::Recorta_Blancos(texto).split(QLatin1Char('/'));
   if (partes.size() != 3 || !Fecha_Valida(partes[0], partes[1], partes[2])) return {};
   return {QString::number(partes[0].trimmed().toInt()), QString::number(partes[1].trimmed().toInt()),
           QString::number(partes[2].trimmed().toInt())};
@@ -85,23 +66,23 @@ frm_reg3::frm_reg3() : Forma(QStringLiteral("frm_reg3"), true) {
 
 void frm_reg3::Crea_Controles() {
   SetCaption(QStringLiteral("Datos de registro 3/3"));
-  Move(0, 0, kAnchoFormaReg3, 10560);
+  Move(0, 0, kAnchoPaginaRegistro, 10560);
 
   frmreg1 = new Frame(this, QStringLiteral("frmreg1"));
-  frmreg1->Move(60, 0, kAnchoMarcoReg3, 1335);
+  frmreg1->Move(60, 0, kAnchoMarcoRegistro, 1335);
   const ControlesCabecera cabecera = Crea_Cabecera_Registro(frmreg1, QStringLiteral("Image1"));
   Image1 = cabecera.logo;
   lblCabecera_ = cabecera.lineas;
   txtYear = cabecera.anio;
 
   auto* cuerpo = new Frame(this, QStringLiteral("Frame1"));
-  cuerpo->Move(60, 1380, kAnchoMarcoReg3, 7680);
+  cuerpo->Move(60, 1380, kAnchoMarcoRegistro, 7680);
   QWidget* f = cuerpo;
 
   // 12) Location.
-  EtiquetaReg3(f, QStringLiteral("12) UBICACION GEOGRÁFICA"), 120, 120, 3600, true);
-  EtiquetaReg3(f, QStringLiteral("Coordenadas Geográficas:"), 3840, 120, 2400);
-  EtiquetaReg3(f, QStringLiteral("Para ubicar sus coordenadas geográficas,"), 6240, 120, 3300);
+  Etiqueta_Registro(f, QStringLiteral("12) UBICACION GEOGRÁFICA"), 120, 120, 3600, true);
+  Etiqueta_Registro(f, QStringLiteral("Coordenadas Geográficas:"), 3840, 120, 2400);
+  Etiqueta_Registro(f, QStringLiteral("Para ubicar sus coordenadas geográficas,"), 6240, 120, 3300);
   Label3 = new Label(f, QStringLiteral("Label3"), QStringLiteral(" presione este link "));
   Label3->Move(9540, 150, 1440, 255);
   Label3->SetForeColor(0xFF0000);
@@ -114,28 +95,28 @@ void frm_reg3::Crea_Controles() {
   const char* const unidades[3] = {"grados", "minutos", "segundos"};
   for (int fila = 0; fila < 2; ++fila) {
     const int top = 480 + fila * 390;
-    EtiquetaReg3(f, fila == 0 ? QStringLiteral("Latitud Norte:") : QStringLiteral("Longitud Oeste:"), 120, top,
+    Etiqueta_Registro(f, fila == 0 ? QStringLiteral("Latitud Norte:") : QStringLiteral("Longitud Oeste:"), 120, top,
              1500);
     for (int j = 0; j < 3; ++j) {
       const int i = fila * 3 + j + 1;
       auto* t = Caja_Registro(f, QStringLiteral("Text1"), j == 0 ? 5 : 0, 1680 + j * 1740, top, 720);
       t->SetIndex(i);
       Text1_[i] = t;
-      EtiquetaReg3(f, QString::fromLatin1(unidades[j]), 2460 + j * 1740, top, 900);
+      Etiqueta_Registro(f, QString::fromLatin1(unidades[j]), 2460 + j * 1740, top, 900);
     }
   }
-  EtiquetaReg3(f, QStringLiteral("ALTITUD"), 7080, 480, 900);
+  Etiqueta_Registro(f, QStringLiteral("ALTITUD"), 7080, 480, 900);
   Text1_[0] = Caja_Registro(f, QStringLiteral("Text1"), 4, 8040, 480, 900);
   Text1_[0]->SetIndex(0);
-  EtiquetaReg3(f, QStringLiteral("Metros sobre el nivel del mar"), 7080, 870, 3600);
+  Etiqueta_Registro(f, QStringLiteral("Metros sobre el nivel del mar"), 7080, 870, 3600);
 
   // 13) Staff and 14) hours.
-  EtiquetaReg3(f, QStringLiteral("13) PERSONAL"), 120, 1350, 3000, true);
-  EtiquetaReg3(f, QStringLiteral("N° total de empleados administrativos:"), 120, 1680, 3600);
+  Etiqueta_Registro(f, QStringLiteral("13) PERSONAL"), 120, 1350, 3000, true);
+  Etiqueta_Registro(f, QStringLiteral("N° total de empleados administrativos:"), 120, 1680, 3600);
   txtEmp = Caja_Registro(f, QStringLiteral("txtEmp"), 10, 3720, 1680, 1200);
-  EtiquetaReg3(f, QStringLiteral("N° total de obreros en la planta:"), 120, 2070, 3600);
+  Etiqueta_Registro(f, QStringLiteral("N° total de obreros en la planta:"), 120, 2070, 3600);
   txtObre = Caja_Registro(f, QStringLiteral("txtObre"), 10, 3720, 2070, 1200);
-  EtiquetaReg3(f, QStringLiteral("14) HORAS Y SEMANAS DE TRABAJO EN LA PLANTA"), 5400, 1350, 5500, true);
+  Etiqueta_Registro(f, QStringLiteral("14) HORAS Y SEMANAS DE TRABAJO EN LA PLANTA"), 5400, 1350, 5500, true);
   const struct {
     const char* texto;
     TextBox** caja;
@@ -145,22 +126,22 @@ void frm_reg3::Crea_Controles() {
                 {"Domingo:", &txtHorasDom, "txtHorasDom"}};
   for (int i = 0; i < 3; ++i) {
     const int top = 1680 + i * 390;
-    EtiquetaReg3(f, QString::fromUtf8(horas[i].texto), 5400, top, 1600);
+    Etiqueta_Registro(f, QString::fromUtf8(horas[i].texto), 5400, top, 1600);
     *horas[i].caja = Caja_Registro(f, QString::fromLatin1(horas[i].nombre), 5, 7020, top, 720);
-    EtiquetaReg3(f, QStringLiteral("horas/día"), 7800, top, 900);
+    Etiqueta_Registro(f, QStringLiteral("horas/día"), 7800, top, 900);
   }
-  EtiquetaReg3(f, QStringLiteral("Semanas / año:"), 8820, 1680, 1300);
+  Etiqueta_Registro(f, QStringLiteral("Semanas / año:"), 8820, 1680, 1300);
   txtSemanas = Caja_Registro(f, QStringLiteral("txtSemanas"), 5, 10140, 1680, 720);
 
   // 15) Start of operations and 16) capital.
-  EtiquetaReg3(f, QStringLiteral("15) FECHA DE INICIO DE OPERACION DE LA PLANTA:"), 120, 2940, 4600, true);
-  EtiquetaReg3(f, QStringLiteral("Día"), 4800, 2940, 360);
+  Etiqueta_Registro(f, QStringLiteral("15) FECHA DE INICIO DE OPERACION DE LA PLANTA:"), 120, 2940, 4600, true);
+  Etiqueta_Registro(f, QStringLiteral("Día"), 4800, 2940, 360);
   txtDia = Caja_Registro(f, QStringLiteral("txtDia"), 2, 5160, 2940, 480);
-  EtiquetaReg3(f, QStringLiteral("Mes"), 5760, 2940, 420);
+  Etiqueta_Registro(f, QStringLiteral("Mes"), 5760, 2940, 420);
   txtMes = Caja_Registro(f, QStringLiteral("txtMes"), 2, 6180, 2940, 480);
-  EtiquetaReg3(f, QStringLiteral("Año"), 6780, 2940, 420);
+  Etiqueta_Registro(f, QStringLiteral("Año"), 6780, 2940, 420);
   txtAnioFIOP = Caja_Registro(f, QStringLiteral("txtAnioFIOP"), 4, 7200, 2940, 720);
-  EtiquetaReg3(f, QStringLiteral("16) PARTICIPACIÓN DE CAPITAL:"), 120, 3360, 3000, true);
+  Etiqueta_Registro(f, QStringLiteral("16) PARTICIPACIÓN DE CAPITAL:"), 120, 3360, 3000, true);
   auto* capital = new Frame(f, QStringLiteral("fraCapital"));
   capital->SetBorderStyle(0);
   capital->Move(3120, 3300, 7800, 420);
@@ -174,37 +155,37 @@ void frm_reg3::Crea_Controles() {
   }
 
   // 17) Last change of name.
-  EtiquetaReg3(f, QStringLiteral("17) DATOS DEL ÚLTIMO CAMBIO DE NOMBRE O RAZÓN SOCIAL"), 120, 3840, 6000, true);
-  EtiquetaReg3(f, QStringLiteral("Nombre anterior:"), 120, 4200, 1600);
+  Etiqueta_Registro(f, QStringLiteral("17) DATOS DEL ÚLTIMO CAMBIO DE NOMBRE O RAZÓN SOCIAL"), 120, 3840, 6000, true);
+  Etiqueta_Registro(f, QStringLiteral("Nombre anterior:"), 120, 4200, 1600);
   NombreAnterior = Caja_Registro(f, QStringLiteral("NombreAnterior"), 80, 1740, 4200, 9120);
-  EtiquetaReg3(f, QStringLiteral("Día"), 120, 4590, 360);
+  Etiqueta_Registro(f, QStringLiteral("Día"), 120, 4590, 360);
   txtDiaAnterior = Caja_Registro(f, QStringLiteral("txtDiaAnterior"), 2, 540, 4590, 480);
-  EtiquetaReg3(f, QStringLiteral("Mes"), 1140, 4590, 420);
+  Etiqueta_Registro(f, QStringLiteral("Mes"), 1140, 4590, 420);
   txtMesAnterior = Caja_Registro(f, QStringLiteral("txtMesAnterior"), 2, 1560, 4590, 480);
-  EtiquetaReg3(f, QStringLiteral("Año"), 2160, 4590, 420);
+  Etiqueta_Registro(f, QStringLiteral("Año"), 2160, 4590, 420);
   txtYearAnterior = Caja_Registro(f, QStringLiteral("txtYearAnterior"), 4, 2580, 4590, 720);
-  EtiquetaReg3(f, QStringLiteral("RUPA o NRA Anterior:"), 3600, 4590, 2000);
+  Etiqueta_Registro(f, QStringLiteral("RUPA o NRA Anterior:"), 3600, 4590, 2000);
   txtNraant = Caja_Registro(f, QStringLiteral("txtNraant"), 25, 5640, 4590, 3000);
 
   // 18) Chamber, 19) parent company, 20) Dun and Bradstreet.
-  EtiquetaReg3(f, QStringLiteral("18) CÁMARA A LA QUE PERTENECE:"), 120, 5070, 3200, true);
+  Etiqueta_Registro(f, QStringLiteral("18) CÁMARA A LA QUE PERTENECE:"), 120, 5070, 3200, true);
   txtNomCamara = Caja_Registro(f, QStringLiteral("txtNomCamara"), 50, 3360, 5070, 3600);
-  EtiquetaReg3(f, QStringLiteral("NÚMERO DE REGISTRO:"), 7080, 5070, 2200);
+  Etiqueta_Registro(f, QStringLiteral("NÚMERO DE REGISTRO:"), 7080, 5070, 2200);
   txtNumRegCamara = Caja_Registro(f, QStringLiteral("txtNumRegCamara"), 12, 9360, 5070, 1500);
-  EtiquetaReg3(f, QStringLiteral("19) DATOS DE LA COMPAÑIA MATRIZ O CORPORATIVO"), 120, 5520, 6000, true);
-  EtiquetaReg3(f, QStringLiteral("Nombre:"), 120, 5880, 900);
+  Etiqueta_Registro(f, QStringLiteral("19) DATOS DE LA COMPAÑIA MATRIZ O CORPORATIVO"), 120, 5520, 6000, true);
+  Etiqueta_Registro(f, QStringLiteral("Nombre:"), 120, 5880, 900);
   TxtCorpor = Caja_Registro(f, QStringLiteral("TxtCorpor"), 50, 1080, 5880, 5040);
-  EtiquetaReg3(f, QStringLiteral("País:"), 6300, 5880, 600);
+  Etiqueta_Registro(f, QStringLiteral("País:"), 6300, 5880, 600);
   txtPais = Caja_Registro(f, QStringLiteral("txtPais"), 30, 6960, 5880, 3900);
-  EtiquetaReg3(f, QStringLiteral("Estado o provincia:"), 120, 6270, 1800);
+  Etiqueta_Registro(f, QStringLiteral("Estado o provincia:"), 120, 6270, 1800);
   txtEstado = Caja_Registro(f, QStringLiteral("txtEstado"), 30, 1980, 6270, 4140);
-  EtiquetaReg3(f, QStringLiteral("Número Dun and Brand Street:"), 6300, 6270, 2700);
+  Etiqueta_Registro(f, QStringLiteral("Número Dun and Brand Street:"), 6300, 6270, 2700);
   txtDNBCorp = Caja_Registro(f, QStringLiteral("txtDNBCorp"), 25, 9060, 6270, 1800);
   const QString ayudaDuns = QStringLiteral(
       "(para mayor información consultar  el capítulo 4 (apartado 4.2) del Instructivo de llenado de la "
       "ZQV)");
   Label* duns =
-      EtiquetaReg3(f, QStringLiteral("20) NÚMERO DUN AND BRADSTREET DEL ESTABLECIMIENTO"), 120, 6780, 5400, true);
+      Etiqueta_Registro(f, QStringLiteral("20) NÚMERO DUN AND BRADSTREET DEL ESTABLECIMIENTO"), 120, 6780, 5400, true);
   duns->SetToolTipText(ayudaDuns);
   txtDUN_BRANDSREET = Caja_Registro(f, QStringLiteral("txtDUN_BRANDSREET"), 25, 5580, 6780, 3000);
   txtDUN_BRANDSREET->SetToolTipText(ayudaDuns);
@@ -321,7 +302,7 @@ void frm_reg3::Llena_Forma_Registro3() {
     txtDia->SetText(inicio.dia);
     txtMes->SetText(inicio.mes);
     txtAnioFIOP->SetText(inicio.anio);
-    const QString capital = RecortaReg3(texto("esta_pcap"));
+    const QString capital = core::Recorta_Blancos(texto("esta_pcap"));
     if (capital == QLatin1String("SN")) Option6->SetValue(true);
     if (capital == QLatin1String("SE")) Option4->SetValue(true);
     if (capital == QLatin1String("MN")) Option5->SetValue(true);
@@ -453,13 +434,13 @@ bool frm_reg3::Valida_Datos_Registro3() {
   } vacios1[2] = {{txtEmp, "Especifique Número de Empleados Administrativos."},
                   {txtObre, "Especifique Número de Obreros en la planta."}};
   for (const auto& v : vacios1)
-    if (VacioReg3(v.caja->Text()))
-      return falla(QString::fromUtf8(v.texto) + kCrReg3, vbInformation, kTituloVacioReg3, v.caja);
+    if (core::En_Blanco(v.caja->Text()))
+      return falla(QString::fromUtf8(v.texto) + core::kRetornoCarro, vbInformation, kTituloCampoVacio, v.caja);
   if (core::Lee_Numero(txtObre->Text()).valor == 0 && core::Lee_Numero(txtEmp->Text()).valor == 0)
     return falla(QStringLiteral(
                      "Reportar en Datos de Registro, el número de empleados administrativos y/u obreros, ya "
                      "que registran con un valor de cero.") +
-                     kCrReg3,
+                     core::kRetornoCarro,
                  vbInformation, QStringLiteral("Número de trabajadores incorrecto"), txtObre);
   const struct {
     TextBox* caja;
@@ -471,24 +452,24 @@ bool frm_reg3::Valida_Datos_Registro3() {
                   {txtMes, "Especifique el Mes de inicio de operación de la planta."},
                   {txtAnioFIOP, "Especifique el Año de inicio de operación de la planta."}};
   for (const auto& v : vacios2)
-    if (VacioReg3(v.caja->Text()))
-      return falla(QString::fromUtf8(v.texto) + kCrReg3, vbInformation, kTituloVacioReg3, v.caja);
+    if (core::En_Blanco(v.caja->Text()))
+      return falla(QString::fromUtf8(v.texto) + core::kRetornoCarro, vbInformation, kTituloCampoVacio, v.caja);
   if (core::Lee_Numero(txtAnioFIOP->Text()).valor > G().gnAnioReporte)
     return falla(
         QStringLiteral("Verificar en Datos de Registro, la fecha de inicio de operación del establecimiento, "
                        "ésta debe ser anterior al período de reporte de la ZQV.") +
-            kCrReg3,
+            core::kRetornoCarro,
         vbInformation, QStringLiteral("Fecha de inicio incorrecta"), txtAnioFIOP);
   if (!Fecha_Valida(txtDia->Text(), txtMes->Text(), txtAnioFIOP->Text()))
-    return falla(kFechaIncorrecta + kCrReg3, vbInformation, kTituloFecha, txtDia);
+    return falla(kFechaIncorrecta + core::kRetornoCarro, vbInformation, kTituloFecha, txtDia);
   if (!Option3->Value() && !Option4->Value() && !Option5->Value() && !Option6->Value())
-    return falla(QStringLiteral("Especifique una Participacion de Capital.") + kCrReg3, vbInformation,
-                 kTituloVacioReg3, Option3);
-  const QString anterior = RecortaReg3(txtDiaAnterior->Text() + QStringLiteral("/") + txtMesAnterior->Text() +
+    return falla(QStringLiteral("Especifique una Participacion de Capital.") + core::kRetornoCarro, vbInformation,
+                 kTituloCampoVacio, Option3);
+  const QString anterior = core::Recorta_Blancos(txtDiaAnterior->Text() + QStringLiteral("/") + txtMesAnterior->Text() +
                                    QStringLiteral("/") + txtYearAnterior->Text());
   if (anterior != QLatin1String("//") &&
       !Fecha_Valida(txtDiaAnterior->Text(), txtMesAnterior->Text(), txtYearAnterior->Text()))
-    return falla(kFechaIncorrecta + kCrReg3, vbInformation, kTituloFecha, txtDiaAnterior);
+    return falla(kFechaIncorrecta + core::kRetornoCarro, vbInformation, kTituloFecha, txtDiaAnterior);
   for (TextBox* duns : {txtDNBCorp, txtDUN_BRANDSREET}) {
     const QString texto = duns->Text();
     if (!texto.isEmpty() && texto != QLatin1String("NA") && !core::Valida_DUNS(texto)) {
@@ -522,26 +503,26 @@ bool frm_reg3::Guarda_Datos_Registro3(bool conCriterios) {
   if (Option4->Value()) d.capital = QStringLiteral("SE");
   if (Option5->Value()) d.capital = QStringLiteral("MN");
   if (Option6->Value()) d.capital = QStringLiteral("SN");
-  d.camara = RecortaReg3(txtNomCamara->Text());
-  d.registroCamara = RecortaReg3(txtNumRegCamara->Text());
+  d.camara = core::Recorta_Blancos(txtNomCamara->Text());
+  d.registroCamara = core::Recorta_Blancos(txtNumRegCamara->Text());
   d.duns = txtDUN_BRANDSREET->Text();
-  d.corporativo = RecortaReg3(TxtCorpor->Text());
+  d.corporativo = core::Recorta_Blancos(TxtCorpor->Text());
   d.paisCorporativo = txtPais->Text();
   d.estadoCorporativo = txtEstado->Text();
-  d.dunsCorporativo = RecortaReg3(txtDNBCorp->Text());
+  d.dunsCorporativo = core::Recorta_Blancos(txtDNBCorp->Text());
   d.empleados = numero(txtEmp);
   d.obreros = numero(txtObre);
   d.horasLunVie = numero(txtHorasLunVie);
   d.horasSabado = numero(txtHorasSab);
   d.horasDomingo = numero(txtHorasDom);
   d.semanas = numero(txtSemanas);
-  const QString dia = RecortaReg3(txtDiaAnterior->Text()), mes = RecortaReg3(txtMesAnterior->Text()),
-                anioCambio = RecortaReg3(txtYearAnterior->Text());
+  const QString dia = core::Recorta_Blancos(txtDiaAnterior->Text()), mes = core::Recorta_Blancos(txtMesAnterior->Text()),
+                anioCambio = core::Recorta_Blancos(txtYearAnterior->Text());
   d.cambioRazon = !dia.isEmpty() && !mes.isEmpty() && !anioCambio.isEmpty() && Fecha_Valida(dia, mes, anioCambio)
                       ? dia + QStringLiteral("/") + mes + QStringLiteral("/") + anioCambio
                       : QString(QLatin1String(""));
-  d.nombreAnterior = RecortaReg3(NombreAnterior->Text());
-  d.nraAnterior = RecortaReg3(txtNraant->Text());
+  d.nombreAnterior = core::Recorta_Blancos(NombreAnterior->Text());
+  d.nraAnterior = core::Recorta_Blancos(txtNraant->Text());
   std::vector<core::AvisoCriterio> avisos;
   try {
     db::Transaccion transaccion(g.gdbBase);
@@ -580,7 +561,7 @@ std::vector<core::CriterioGuardado> frm_reg3::Criterios_Pagina() const {
 
 void frm_reg3::cmdGuardar_Click() {
   ui::Comando_Guardado(QStringLiteral("frm_reg3 cmdGuardar_Click"), [this] {
-    core::Carga_Actividad_Establecimiento(RecortaReg3(G().gsReporte[1]));
+    core::Carga_Actividad_Establecimiento(core::Recorta_Blancos(G().gsReporte[1]));
     return Valida_Datos_Registro3() && Guarda_Datos_Registro3(true);
   });
 }

@@ -2,6 +2,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "registration/ContactosBD.h"
 #include "registration/EstablecimientoBD.h"
@@ -26,13 +28,8 @@ namespace {
 using namespace zqv::ui;
 using core::G;
 
-const QString kCrTelMail = QStringLiteral("\r");
-const QString kCapturadoTelMail = QStringLiteral("Capturado");
-constexpr int kTeclaSuprimir = 46;
 constexpr int kConjuntoTelefonoTelMail = 13;
 constexpr int kConjuntoCorreo = 5;
-
-QString RecortaTelMail(const QString& t) { return core::Recorta_Blancos(t); }
 
 DuenoContactos Dueno(const QString& persona) {
   const auto& g = G();
@@ -200,9 +197,9 @@ void frm_telMail::cmdAgre_Click() {
   db::Database& base = G().gdbBase;
   const DuenoContactos d = Dueno(strTipoPersona);
   if (Es_Correo()) {
-    const QString direccion = RecortaTelMail(txtNew->Text());
+    const QString direccion = core::Recorta_Blancos(txtNew->Text());
     if (Existe_Correo(base, d, direccion)) {
-      MsgBox(QStringLiteral("Ya existe un registro en la lista con la dirección de correo. Verifíque ") + kCrTelMail,
+      MsgBox(QStringLiteral("Ya existe un registro en la lista con la dirección de correo. Verifíque ") + core::kRetornoCarro,
              vbInformation, QStringLiteral("Registro duplicado"));
       txtNew->SetFocus();
     } else if (!direccion.isEmpty() && CmbTipo->ListIndex() >= 0) {
@@ -213,9 +210,9 @@ void frm_telMail::cmdAgre_Click() {
   }
   const QString tipo = Codigo_Tipo();
   if (tipo.isEmpty()) return;
-  const QString numero = RecortaTelMail(txtTelefono->Text());
+  const QString numero = core::Recorta_Blancos(txtTelefono->Text());
   if (Existe_Telefono(base, d, numero, txtExtension->Text(), tipo)) {
-    MsgBox(QStringLiteral("Ya existe un registro en la lista con este número. Verifíque ") + kCrTelMail,
+    MsgBox(QStringLiteral("Ya existe un registro en la lista con este número. Verifíque ") + core::kRetornoCarro,
            vbInformation, QStringLiteral("Registro duplicado"));
     txtTelefono->SetFocus();
     Guarda();
@@ -223,12 +220,12 @@ void frm_telMail::cmdAgre_Click() {
   }
   if (numero.isEmpty()) return;
   lstDat->AddItem(
-      Texto_Entrada_Telefono({tipo, RecortaTelMail(txtArea->Text()), numero, RecortaTelMail(txtExtension->Text())}));
+      Texto_Entrada_Telefono({tipo, core::Recorta_Blancos(txtArea->Text()), numero, core::Recorta_Blancos(txtExtension->Text())}));
   Guarda();
 }
 
 void frm_telMail::Agrega_Correo() {
-  const QString direccion = RecortaTelMail(txtNew->Text());
+  const QString direccion = core::Recorta_Blancos(txtNew->Text());
   const QString resultado = EmailValide(txtNew->Text());
   if (resultado != direccion) {
     MsgBox(resultado, vbInformation);
@@ -238,9 +235,9 @@ void frm_telMail::Agrega_Correo() {
 }
 
 void frm_telMail::cmdElim_Click() {
-  if (MsgBox(QStringLiteral("Advertencia.") + kCrTelMail +
-                 QStringLiteral("Se eliminará el registro seleccionado permanentemente") + kCrTelMail +
-                 QStringLiteral("y no podrá ser recuperado.") + kCrTelMail +
+  if (MsgBox(QStringLiteral("Advertencia.") + core::kRetornoCarro +
+                 QStringLiteral("Se eliminará el registro seleccionado permanentemente") + core::kRetornoCarro +
+                 QStringLiteral("y no podrá ser recuperado.") + core::kRetornoCarro +
                  QStringLiteral("¿Desea continuar y eliminar los registros?"),
              vbYesNo | vbQuestion, QStringLiteral("Eliminar registro")) != vbYes)
     return;
@@ -251,12 +248,12 @@ void frm_telMail::cmdElim_Click() {
 }
 
 void frm_telMail::lstDat_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (KeyCode != kTeclaSuprimir || lstDat->ListIndex() < 0) return;
+  if (KeyCode != ui::vbKeyDelete || lstDat->ListIndex() < 0) return;
   lstDat->RemoveItem(lstDat->ListIndex());
 }
 
 void frm_telMail::txtNew_KeyPress(int& KeyAscii) {
-  if (KeyAscii == core::kTeclaEnter && !RecortaTelMail(txtNew->Text()).isEmpty() && CmbTipo->ListIndex() >= 0)
+  if (KeyAscii == core::kTeclaEnter && !core::Recorta_Blancos(txtNew->Text()).isEmpty() && CmbTipo->ListIndex() >= 0)
     Agrega_Correo();
   KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoCorreo);
 }
@@ -289,7 +286,7 @@ void frm_telMail::Guarda_Telefonos() {
   const QString bandera = Bandera();
   QStringList ladas;
   if (bandera == QLatin1String("1"))
-    ladas = Ladas_De_Estado(base, Ubicacion_De_NRA(base, RecortaTelMail(d.nra)).estado);
+    ladas = Ladas_De_Estado(base, Ubicacion_De_NRA(base, core::Recorta_Blancos(d.nra)).estado);
   std::vector<EntradaTelefono> entradas;
   QStringList rechazadas;
   for (int i = 0; i < lstDat->ListCount();) {
@@ -335,7 +332,7 @@ void frm_telMail::Escribe_Marcador() {
     marcador = propio ? pagina->txtFax : pagina->txtFaxNot;
   else
     marcador = propio ? pagina->txtTelefono : pagina->txtTelefonoNot;
-  marcador->SetText(lstDat->ListCount() > 0 ? kCapturadoTelMail : QString());
+  marcador->SetText(lstDat->ListCount() > 0 ? kMarcaCapturado : QString());
 }
 
 void frm_telMail::cmdGuardar_Click() { Guarda(); }

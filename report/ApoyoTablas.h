@@ -14,6 +14,9 @@ void Escribe_Fila(DocumentoReporte& doc, std::initializer_list<const char*> celd
 // One cell of a data row: "<td>", the content as given (already escaped) and "</td>".
 QString Celda(const QString& contenido);
 
+// The opening of a justified footnote paragraph, the one most tables' notes use.
+inline constexpr const char* kNotaJustificada = "<p align='justify' class='Estilo2' style='margin:0'>";
+
 // Footnote paragraphs, one line each: `apertura`, the note (its number first) and `cierre`.
 void Escribe_Notas(DocumentoReporte& doc, const char* apertura, std::initializer_list<const char*> notas,
                    const char* cierre = " </p>");

@@ -253,7 +253,7 @@ void Escribe_Tabla4_1_1(ContextoReporte& ctx) {
 
   doc.Linea(QStringLiteral("<table width='1019'><tr><td>"));
   Escribe_Notas(
-      doc, "<p align='justify' class='Estilo2' style='margin:0'>",
+      doc, kNotaJustificada,
       {"1 Indicar si el residuo fue generado en el &aacute;rea de transporte de insumos (TI), almacenamiento de "
        "insumos (AMP), durante el proceso productivo incluye extracci&oacute;n, beneficio y procesamiento (PP), "
        "almacenamiento del producto (AP), transporte del producto (TP), descarga del producto (DES), servicios "
@@ -484,7 +484,7 @@ void Escribe_Tabla4_1_2(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</table>"));
   doc.Linea(QStringLiteral("<table width='1019'><tr><td>"));
   Escribe_Notas(
-      doc, "<p align='justify' class='Estilo2' style='margin:0'>",
+      doc, kNotaJustificada,
       {"1 Indicar si se trata de un Residuo s&oacute;lido urbano (RSU) o Residuo de manejo especial (RME).   ",
        "2 Indicar la clave correspondiente de acuerdo a la Tabla 2.9d de claves de residuos de manejo especial y "
        "Tabla 2.9e de claves de s&oacute;lidos urbanos del Instructivo de la ZQVE. ",

@@ -24,7 +24,6 @@ QString Con_OtroEscritoresSeccion2(const QString& texto, const QString& separado
 // A point number and a second whole number (a parameter key) as one hash key.
 QString Clave_Par(qint64 a, qint64 b) { return QString::number(a) + QLatin1Char('|') + QString::number(b); }
 
-const char* const kNotaJustificadaEscritoresSeccion2 = "<p align='justify' class='Estilo2' style='margin:0'>";
 
 }  // namespace
 
@@ -143,7 +142,7 @@ void Escribe_Tabla2_1_1(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</div>"));
   doc.Linea(QStringLiteral("<table width='1207'><tr><td>"));
   Escribe_Notas(
-      doc, kNotaJustificadaEscritoresSeccion2,
+      doc, kNotaJustificada,
       {"1 Indicar la clave del equipo, maquinaria o actividad de acuerdo a la Tabla 4.1 del "
        "cat&aacute;logo de claves del instructivo para la elaboraci&oacute;n de la ZQV.",
        "2 Anotar el n&uacute;mero de identificaci&oacute;n de la maquinaria, equipo o actividad, que "
@@ -242,7 +241,7 @@ void Escribe_Tabla2_1_2(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</div>"));
   doc.Linea(QStringLiteral("<table width='1038'><tr><td>"));
   Escribe_Notas(
-      doc, kNotaJustificadaEscritoresSeccion2,
+      doc, kNotaJustificada,
       {"1 Anotar el nombre o n&uacute;mero de identificaci&oacute;n usado en el establecimiento para el "
        "ducto o chimenea que se reporta.",
        "2 Anotar el n&uacute;mero de identificaci&oacute;n del ducto o chimenea tal como aparece en los "
@@ -402,7 +401,7 @@ void Escribe_Tabla2_2(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</table>"));
   doc.Linea(QStringLiteral("<table width='1196'><tr><td>"));
   Escribe_Notas(
-      doc, kNotaJustificadaEscritoresSeccion2,
+      doc, kNotaJustificada,
       {"1 Anotar el n&uacute;mero del punto de emisi&oacute;n correspondiente al ducto o chimenea, tal como "
        "aparece en los Diagramas de funcionamiento y en la Tabla resumen.",
        "2 Listar los equipos u operaciones relacionados con cada punto de emisi&oacute;n de la Tabla 2.1.2, "
@@ -411,12 +410,12 @@ void Escribe_Tabla2_2(ContextoReporte& ctx) {
        "3 Las unidades de reporte para cada contaminante se deber&aacute;n indicar conforme a la norma "
        "correspondiente."});
   Escribe_Notas(
-      doc, kNotaJustificadaEscritoresSeccion2,
+      doc, kNotaJustificada,
       {"4 Deber&aacute; conservar las bit&aacute;coras de muestreo y los documentos t&eacute;cnicos "
        "correspondientes, a disposici&oacute;n de la autoridad estatal o del verificador."},
       "</p>");
   Escribe_Notas(
-      doc, kNotaJustificadaEscritoresSeccion2,
+      doc, kNotaJustificada,
       {"5 Indicar los valores de cada monitoreo practicado en el a&ntilde;o; el valor de cada monitoreo es "
        "el promedio de su primera y segunda corrida.",
        "6 Indicar el promedio de todos los monitoreos practicados en el a&ntilde;o de reporte. Promedio de "

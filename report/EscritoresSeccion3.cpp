@@ -15,7 +15,6 @@ namespace zqv::report {
 
 namespace {
 
-const char* const kNotaJustificadaEscritoresSeccion3 = "<p align='justify' class='Estilo2' style='margin:0'>";
 
 // The key of a discharge's child rows: its type and number, compared as the database compares.
 QString Clave_Descarga(const QVariant& tipo, qint64 numero) {
@@ -118,7 +117,7 @@ void Escribe_Tabla3_1(ContextoReporte& ctx) {
     doc.Linea(QStringLiteral("<table width='795'>"));
     doc.Linea(QStringLiteral("<tr>"));
     doc.Linea(
-        QStringLiteral("<td width='1217'>") + QLatin1String(kNotaJustificadaEscritoresSeccion3) +
+        QStringLiteral("<td width='1217'>") + QLatin1String(kNotaJustificada) +
         QStringLiteral(
             "1 Anotar el origen de cada una de las fuentes de extracci&oacute;n o abastecimiento: red "
             "de agua potable (AB), agua superficial (FS), agua subterr&aacute;nea (ST), agua salobre "
@@ -127,7 +126,7 @@ void Escribe_Tabla3_1(ContextoReporte& ctx) {
             "empresa para su uso en el proceso (ACE) u otra fuente (O), especific&aacute;ndola en el "
             "mismo espacio. Puede indicar varias claves. Cuando no aplique anotar NA. </p>"));
     Escribe_Notas(
-        doc, kNotaJustificadaEscritoresSeccion3,
+        doc, kNotaJustificada,
         {"2 Indicar el n&uacute;mero correspondiente al t&iacute;tulo o asignaci&oacute;n seg&uacute;n la "
          "jurisdicci&oacute;n de la fuente. Cuando no aplique anotar NA (por ejemplo, agua suministrada en "
          "pipas).",
@@ -136,7 +135,7 @@ void Escribe_Tabla3_1(ContextoReporte& ctx) {
          "Cuando "
          "no aplique anotar NA."});
     // The footnote cell is closed with its last note, so the block stays one well-formed cell.
-    Escribe_Notas(doc, kNotaJustificadaEscritoresSeccion3,
+    Escribe_Notas(doc, kNotaJustificada,
                   {"4 Para reportar la cantidad del aprovechamiento anual utilice las unidades de volumen "
                    "L/a&ntilde;o, m&sup3;/a&ntilde;o, ft&sup3;/a&ntilde;o o gal/a&ntilde;o."},
                   " </p></td>");
@@ -230,7 +229,7 @@ void Escribe_Tabla3_2_1(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</table>"));
   doc.Linea(QStringLiteral("<table width='1014'><tr><td>"));
   Escribe_Notas(
-      doc, kNotaJustificadaEscritoresSeccion3,
+      doc, kNotaJustificada,
       {"1 Indicar si el tipo de descarga es emisi&oacute;n o transferencia. Emisi&oacute;n es la descarga de "
        "aguas residuales a cuerpos de agua o bienes nacionales (in situ); transferencia es la descarga al "
        "alcantarillado o para su re&uacute;so o tratamiento fuera del establecimiento.",
@@ -448,7 +447,7 @@ void Escribe_Cuerpo3_2_2_y_3_2_3(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</table>"));
   doc.Linea(QStringLiteral("<table width='919'><tr><td>"));
   Escribe_Notas(
-      doc, kNotaJustificadaEscritoresSeccion3,
+      doc, kNotaJustificada,
       {"1 Corresponde a los par&aacute;metros sujetos a medici&oacute;n conforme a las normas oficiales "
        "mexicanas o a las condiciones particulares de descarga fijadas por la autoridad estatal. Un valor "
        "cero o no detectable se anota con el d&iacute;gito 0; cuando no aplique anotar NA y cuando no se "

@@ -13,7 +13,6 @@ namespace zqv::report {
 
 namespace {
 
-const char* const kNotaJustificadaEscritoresSeccion4 = "<p align='justify' class='Estilo2' style='margin:0'>";
 
 // The printed key of a hazardous waste: the key with the name the user gave it or, failing that,
 // the catalogue's description of its category. A key the catalogue no longer holds is printed
@@ -234,7 +233,7 @@ void Escribe_Tabla4_2_1(ContextoReporte& ctx) {
 
   doc.Linea(QStringLiteral("<table width='1226'><tr><td>"));
   Escribe_Notas(
-      doc, kNotaJustificadaEscritoresSeccion4,
+      doc, kNotaJustificada,
       {"1 El generador de residuos peligrosos deber&aacute; de reportar el N&uacute;mero de Registro como "
        "Generador (NRG). El establecimiento subcontratado (prestador de servicios) anotar&aacute; en esta "
        "columna el nombre y el NRG de las empresas a las que prest&oacute; el servicio durante el a&ntilde;o "
@@ -393,7 +392,7 @@ void Escribe_Tabla4_2_2(ContextoReporte& ctx) {
 
     doc.Linea(QStringLiteral("<table width='1226'><tr><td>"));
     Escribe_Notas(
-        doc, kNotaJustificadaEscritoresSeccion4,
+        doc, kNotaJustificada,
         {"1 Marcar con una X la columna correspondiente al tipo de almacenamiento.",
          "2 Indicar si el local es cerrado (LC) o abierto (LA); si la ventilaci&oacute;n es natural (VN) o forzada "
          "(VF) y si la iluminaci&oacute;n es natural (IN) o a prueba de explosiones (NE).",
@@ -410,7 +409,7 @@ void Escribe_Tabla4_2_2(ContextoReporte& ctx) {
          "indicar m&aacute;s de una clave.",
          "7 Tiempo m&aacute;ximo que permanece un lote del residuo en el almac&eacute;n temporal de residuos "
          "peligrosos, expresado en d&iacute;as."});
-    doc.Linea(QLatin1String(kNotaJustificadaEscritoresSeccion4) +
+    doc.Linea(QLatin1String(kNotaJustificada) +
               QStringLiteral("8 Indicar el N&uacute;mero de Oficio y fecha de expedici&oacute;n de la "
                              "pr&oacute;rroga otorgada para almacenar por m&aacute;s de 6 meses (180 d&iacute;as) "
                              "los residuos peligrosos indicados. </p></td></tr></table>"));
@@ -589,7 +588,7 @@ void Escribe_Tabla4_3(ContextoReporte& ctx) {
     if (!modalidades.empty()) {
       doc.Linea(QStringLiteral("<table width='1226'><tr><td>"));
       Escribe_Notas(
-          doc, kNotaJustificadaEscritoresSeccion4,
+          doc, kNotaJustificada,
           {"0 Deber&aacute; especificar la actividad que realiza. ",
            "1 Indicar el NRG (N&uacute;mero de Registro como Generador), el NRA o el RUPA de la empresa generadora "
            "o importadora a la que se le presta el servicio de manejo.",
@@ -648,7 +647,7 @@ void Escribe_Tabla4_4(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</table>"));
   doc.Linea(QStringLiteral("<table width='993'><tr><td>"));
   Escribe_Notas(
-      doc, kNotaJustificadaEscritoresSeccion4,
+      doc, kNotaJustificada,
       {"1. Se refiere a las recomendaciones realizadas para la puesta en marcha del Plan de Manejo por la "
        "autoridad, las cuales pueden o no convertirse en metas del plan. Ejemplo: Reducir el uso de envases.",
        "2. Son las metas que el generador se ha propuesto para minimizar la generaci&oacute;n de sus residuos o "
@@ -739,7 +738,7 @@ void Escribe_Tabla4_5(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</table>"));
   doc.Linea(QStringLiteral("<table width='1225'><tr><td>"));
   Escribe_Notas(
-      doc, kNotaJustificadaEscritoresSeccion4,
+      doc, kNotaJustificada,
       {"1. Se proporcionar&aacute;n los datos o referencias del responsable de la contaminaci&oacute;n del sitio o "
        "del generador de los materiales semejantes a suelos: NRG, NRA, RUPA u otro identificador (RFC o cualquier "
        "n&uacute;mero que identifique plenamente a la persona).",

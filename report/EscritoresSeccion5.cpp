@@ -17,7 +17,6 @@ QString Centrada(const QString& contenido) {
   return QStringLiteral("<td><div align='center'>") + contenido + QStringLiteral("</div></td>");
 }
 
-const char* const kNota5_1 = "<p align='justify' class='Estilo2' style='margin:0'>";
 
 struct Categoria {
   const char* codigo;
@@ -297,7 +296,7 @@ void Escribe_Tabla5_1(ContextoReporte& ctx) {
     doc.Linea(QStringLiteral("</table>"));
     doc.Linea(QStringLiteral("<table width='1166'><tr><td>"));
     Escribe_Notas(
-        doc, kNota5_1,
+        doc, kNotaJustificada,
         {"1 Indicar el nombre general del insumo o material que contiene sustancias ZOLP; si se trata de una "
          "sustancia pura, anotar NA en esta columna y el nombre de la sustancia en la columna correspondiente.",
          "2 Las claves del manejo de las sustancias correspondientes a las actividades donde se encuentran (ver "
@@ -708,7 +707,7 @@ void Escribe_Tabla5_4_2(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</table>"));
   doc.Linea(QStringLiteral("<table width='1026'><tr><td>"));
   Escribe_Notas(
-      doc, "<p align='justify' class='Estilo2' style='margin:0'>",
+      doc, kNotaJustificada,
       {"1 Indicar el nombre general del residuo peligroso o material (incluidas las descargas de agua y las "
        "corrientes gaseosas o l&iacute;quidas del proceso); NA si se trata de una sustancia pura.",
        "2 Nombre y clave o N&deg; CAS de la sustancia de acuerdo al listado establecido por la KAMBIROT. Cuando no "
@@ -803,7 +802,7 @@ void Escribe_Tabla5_5(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</table>"));
   doc.Linea(QStringLiteral("<table width='1019'><tr><td>"));
   Escribe_Notas(
-      doc, "<p align='justify' class='Estilo2' style='margin:0'>",
+      doc, kNotaJustificada,
       {"1 Se&ntilde;ale el N&uacute;mero de Autorizaci&oacute;n para el tratamiento o disposici&oacute;n final de "
        "residuos otorgado por la autoridad ambiental, o por el organismo regulador para el tratamiento de aguas "
        "residuales; en caso contrario, indique las razones en el espacio de observaciones.",
@@ -857,7 +856,7 @@ void Escribe_Tabla5_6(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</table>"));
   doc.Linea(QStringLiteral("<table width='1002'><tr><td>"));
   Escribe_Notas(
-      doc, "<p align='justify' class='Estilo2' style='margin:0'>",
+      doc, kNotaJustificada,
       {"1 Nombre y clave o No. CAS de la sustancia de acuerdo al listado establecido por la KAMBIROT, para las "
        "sustancias reportadas en el formato. Cuando no se tenga clave indicar S/C.",
        "2 Indicar si la diferencia de cantidades fue por las siguientes razones: cambio en el nivel de "
@@ -930,7 +929,7 @@ void Escribe_Tabla6_1(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("</table>"));
   doc.Linea(QStringLiteral("<table width='1019'><tr><td>"));
   Escribe_Notas(
-      doc, "<p align='justify' class='Estilo2' style='margin:0'>",
+      doc, kNotaJustificada,
       {"1 Registre el nombre de la maquinaria, equipo, actividad o &aacute;rea que genera contaminaci&oacute;n por "
        "ruido o vibraciones.",
        "2 Indicar si la emisi&oacute;n de ruido es Continua (RC), Intermitente (RI) u Ocasional (RO).",

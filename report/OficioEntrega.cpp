@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/EstablecimientoReporte.h"
+#include "core/FormatoTexto.h"
 #include "platform/db/Recordset.h"
 #include "report/DocumentoReporte.h"
 
@@ -11,7 +12,6 @@ namespace zqv::report {
 
 namespace {
 
-const QString kSalto = QStringLiteral("\r\n");
 
 std::function<QDate()>& Reloj() {
   static std::function<QDate()> reloj;
@@ -170,7 +170,7 @@ QString Lugar_Fecha_Oficio(const DatosOficio& d, const QDate& hoy) {
 }
 
 QString Destinatario_Oficio(const QString& principal1, const QString& principal2) {
-  return principal1 + kSalto + kSalto + principal2 + kSalto + kSalto + QStringLiteral("PRESENTE ");
+  return principal1 + core::kSaltoLinea + core::kSaltoLinea + principal2 + core::kSaltoLinea + core::kSaltoLinea + QStringLiteral("PRESENTE ");
 }
 
 QString Asunto_Oficio(const DatosOficio& d) {
@@ -258,7 +258,7 @@ QString Consentimiento_Oficio(const DatosOficio& d) {
               {d.nra, QString::number(d.anio)})
           .trimmed();
   return QStringLiteral("Acepto que cualquier notificación me sea enviada por correo") +
-         QStringLiteral(" electrlónico, a la cuenta: ") + kSalto + QStringLiteral("*** ") + cuenta +
+         QStringLiteral(" electrlónico, a la cuenta: ") + core::kSaltoLinea + QStringLiteral("*** ") + cuenta +
          QStringLiteral(" ***, con copia para el responsable ") + QStringLiteral("de llenar la ZQV.");
 }
 
@@ -270,7 +270,7 @@ QString Firma_Oficio(const DatosOficio& d) {
       {d.claveSistema, QString::number(d.anio)}, db::dbOpenSnapshot);
   const QString nombre = rs.Eof() ? QString() : Texto_Valor(rs[QStringLiteral("ctcd_legal")]);
   const QString curp = rs.Eof() ? QString() : Texto_Valor(rs[QStringLiteral("ctcd_lega_curp")]);
-  return kSalto + nombre.toUpper() + kSalto + curp.toUpper();
+  return core::kSaltoLinea + nombre.toUpper() + core::kSaltoLinea + curp.toUpper();
 }
 
 bool Escribe_Oficio_HTML(const QString& ruta, const QString& lugarFecha, const QString& cierre,
@@ -372,7 +372,7 @@ bool Escribe_Oficio_HTML(const QString& ruta, const QString& lugarFecha, const Q
   // A text typed in a box may hold line breaks; each stays inside its own page line.
   for (const QString& l : lineas)
     doc.Linea(QString(l)
-                  .replace(kSalto, QStringLiteral("<br>"))
+                  .replace(core::kSaltoLinea, QStringLiteral("<br>"))
                   .replace(QLatin1Char('\n'), QStringLiteral("<br>")));
   return doc.Termina(error);
 }

@@ -12,7 +12,6 @@ namespace zqv::servicioweb {
 namespace {
 
 const QString kServicio = QStringLiteral("awebservzqv");
-const QString kEspacioServicioClienteServicio = QStringLiteral("ZQV");
 
 bool Es_Falla(const LectorXml& r, short leido) {
   return Sin_Blancos_Finales(r.Nombre_Local()) == QLatin1String("Fault") && leido > 0;
@@ -55,7 +54,7 @@ QString st2WebServC::Cuerpo_Peticion(const QString& nra, const QString& anio) {
                      QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
   w.Inicia_Elemento(QStringLiteral("SOAP-ENV:Body"));
   w.Inicia_Elemento(QStringLiteral("WebServZQV.Execute"));
-  w.Escribe_Atributo(QStringLiteral("xmlns"), kEspacioServicioClienteServicio);
+  w.Escribe_Atributo(QStringLiteral("xmlns"), kEspacioServicio);
   w.Escribe_Elemento(QStringLiteral("Vnra"), Sin_Blancos_Finales(nra));
   w.Escribe_Elemento(QStringLiteral("Vanio"), Sin_Blancos_Finales(anio));
   w.Cierra_Elemento();
@@ -143,8 +142,7 @@ st1rvicioZQV st2WebServC::execute(const QString& gxTp_Vnra, const QString& gxTp_
         readOk_ = 0;
         if (Sin_Blancos_Finales(Quita_Prefijo_Espacio_Nombres(r.Nombre_Local())) ==
             QLatin1String("Vclavesis")) {
-          const QString espacio = Sin_Blancos_Finales(r.Espacio_Nombres());
-          if (espacio.isEmpty() || espacio == kEspacioServicioClienteServicio) {
+          if (Espacio_Del_Servicio(r.Espacio_Nombres())) {
             // An empty answer element counts as read, with nothing in it.
             if (!r.Es_Vacio()) currentReadResult_ = respuesta.readxml(r);
             if (currentReadResult_ > 0) readOk_ = 1;
@@ -197,14 +195,7 @@ short st2WebServC::readxml(LectorXml& oReader) {
 
 void st2WebServC::writexml(EscritorXml& oWriter, const QString& sName, const QString& sNameSpace) const {
   const QString nombre = Sin_Blancos_Finales(sName).isEmpty() ? kUbicacionServicio : sName;
-  const QString espacio = Sin_Blancos_Finales(sNameSpace);
-  if (espacio != kEspacioServicioClienteServicio && !espacio.isEmpty()) {
-    oWriter.Inicia_Elemento(nombre + QStringLiteral("ns:") + nombre);
-    oWriter.Escribe_Atributo(QStringLiteral("xmlns:") + nombre + QStringLiteral("ns"), sNameSpace);
-  } else {
-    oWriter.Inicia_Elemento(nombre);
-  }
-  if (espacio != kEspacioServicioClienteServicio) oWriter.Escribe_Atributo(QStringLiteral("xmlns"), kEspacioServicioClienteServicio);
+  Inicia_Elemento_Servicio(oWriter, nombre, sNameSpace);
   oWriter.Cierra_Elemento();
 }
 

@@ -7,16 +7,21 @@
 
 namespace zqv::servicioweb {
 
-namespace {
-
-const QString kEspacioServicioRespuestaServicio = QStringLiteral("ZQV");
-
-bool Espacio_Aceptado(const QString& espacio) {
+bool Espacio_Del_Servicio(const QString& espacio) {
   const QString e = Sin_Blancos_Finales(espacio);
-  return e.isEmpty() || e == kEspacioServicioRespuestaServicio;
+  return e.isEmpty() || e == kEspacioServicio;
 }
 
-}  // namespace
+void Inicia_Elemento_Servicio(EscritorXml& oWriter, const QString& nombre, const QString& espacio) {
+  const QString e = Sin_Blancos_Finales(espacio);
+  if (e != kEspacioServicio && !e.isEmpty()) {
+    oWriter.Inicia_Elemento(nombre + QStringLiteral("ns:") + nombre);
+    oWriter.Escribe_Atributo(QStringLiteral("xmlns:") + nombre + QStringLiteral("ns"), espacio);
+  } else {
+    oWriter.Inicia_Elemento(nombre);
+  }
+  if (e != kEspacioServicio) oWriter.Escribe_Atributo(QStringLiteral("xmlns"), kEspacioServicio);
+}
 
 void st1rvicioZQV::initialize() {
   gxTv_SdtServicioZQV_Nra.clear();
@@ -62,7 +67,7 @@ short st1rvicioZQV::readxml(LectorXml& oReader) {
       return n;
     readOk_ = 0;
     const QString local = Sin_Blancos_Finales(Quita_Prefijo_Espacio_Nombres(oReader.Nombre_Local()));
-    if (Espacio_Aceptado(oReader.Espacio_Nombres())) {
+    if (Espacio_Del_Servicio(oReader.Espacio_Nombres())) {
       for (const Campo& c : kCampos) {
         if (local == QLatin1String(c.elemento)) {
           this->*c.campo = oReader.Texto();
@@ -81,14 +86,7 @@ short st1rvicioZQV::readxml(LectorXml& oReader) {
 
 void st1rvicioZQV::writexml(EscritorXml& oWriter, const QString& sName, const QString& sNameSpace) const {
   const QString nombre = Sin_Blancos_Finales(sName).isEmpty() ? QStringLiteral("ServicioZQV") : sName;
-  const QString espacio = Sin_Blancos_Finales(sNameSpace);
-  if (espacio != kEspacioServicioRespuestaServicio && !espacio.isEmpty()) {
-    oWriter.Inicia_Elemento(nombre + QStringLiteral("ns:") + nombre);
-    oWriter.Escribe_Atributo(QStringLiteral("xmlns:") + nombre + QStringLiteral("ns"), sNameSpace);
-  } else {
-    oWriter.Inicia_Elemento(nombre);
-  }
-  if (espacio != kEspacioServicioRespuestaServicio) oWriter.Escribe_Atributo(QStringLiteral("xmlns"), kEspacioServicioRespuestaServicio);
+  Inicia_Elemento_Servicio(oWriter, nombre, sNameSpace);
   oWriter.Escribe_Elemento(QStringLiteral("NRA"), Sin_Blancos_Finales(gxTv_SdtServicioZQV_Nra));
   oWriter.Escribe_Elemento(QStringLiteral("ClaveSis"), Sin_Blancos_Finales(gxTv_SdtServicioZQV_Clavesis));
   oWriter.Escribe_Elemento(QStringLiteral("Correcto"), Sin_Blancos_Finales(gxTv_SdtServicioZQV_Correcto));

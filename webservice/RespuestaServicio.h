@@ -8,6 +8,15 @@ namespace zqv::servicioweb {
 class EscritorXml;
 class LectorXml;
 
+// The namespace of the service's elements.
+inline const QString kEspacioServicio = QStringLiteral("ZQV");
+// Whether an element's namespace, blanks at its end aside, is the service's or none.
+bool Espacio_Del_Servicio(const QString& espacio);
+// Opens the element `nombre` of a record written in the namespace `espacio`: under the prefix
+// "<nombre>ns" when that is not the service's (and not empty), and declaring the service's
+// namespace as the default unless `espacio` is exactly it.
+void Inicia_Elemento_Servicio(EscritorXml& oWriter, const QString& nombre, const QString& espacio);
+
 class st1rvicioZQV {
  public:
   st1rvicioZQV() { initialize(); }

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "backup/EnvioRespaldo.h"
+#include "backup/EscritorRespaldo.h"
 #include "backup/ui/frmRespaldo.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
@@ -25,9 +26,7 @@ namespace zqv::backup {
 
 namespace {
 
-const QString kArchivoTrabajoAsistenteR2 = QStringLiteral("Respaldo.zqv");
 const QString kTituloEnvio = QStringLiteral("Envío de archivo ZQV");
-constexpr int kIconoAsistenteR2 = 257;
 constexpr int kAncho = 7830;
 constexpr int kAlto = 4905;
 
@@ -134,7 +133,7 @@ frmAsistenteR2::frmAsistenteR2() : Forma(QStringLiteral("frmAsistenteR2")) {
 void frmAsistenteR2::Form_Load() {
   cancelado_ = false;
   if (ui::MarcoMDI* marco = ui::MarcoMDI::Actual()) marco->SetWindowState(ui::vbMinimized);
-  SetIcon(core::Icono_Recurso(kIconoAsistenteR2));
+  SetIcon(core::Icono_Recurso(core::kIconoRespaldo));
   Move(Left(), Top(), kAncho, kAlto);
   core::Centra_Forma(*this);
   Muestra_Paso(0);
@@ -297,7 +296,7 @@ void frmAsistenteR2::Envia() {
     ui::MsgBox(error, ui::vbOKOnly | ui::vbCritical, kTituloEnvio);
     return;
   }
-  const QString trabajo = sys::Ruta_Aplicacion(kArchivoTrabajoAsistenteR2);
+  const QString trabajo = sys::Ruta_Aplicacion(kArchivoTrabajoRespaldo);
   const QString entrega = Ruta_Entrega();
   if (!Genera_Archivo_Envio(config, trabajo, entrega)) return;
   Hide();

@@ -105,7 +105,7 @@ frmRecuperaRespaldo::frmRecuperaRespaldo() : Forma(QStringLiteral("frmRecuperaRe
 }
 
 void frmRecuperaRespaldo::Form_Load() {
-  SetIcon(core::Icono_Recurso(257));
+  SetIcon(core::Icono_Recurso(core::kIconoRespaldo));
   core::Centra_Forma(*this);
   cmdComando[1]->SetEnabled(false);
   cmdComando[2]->SetEnabled(false);

@@ -24,8 +24,6 @@ namespace zqv::backup {
 
 namespace {
 
-const QString kArchivoTrabajoRespaldo = QStringLiteral("Respaldo.zqv");
-constexpr int kIconoRespaldo = 257;
 
 }  // namespace
 
@@ -71,7 +69,7 @@ void frmRespaldo::Form_Load() {
     Agrega_Detalle(error);
   }
   txtProblema->SetText(QString());
-  SetIcon(core::Icono_Recurso(kIconoRespaldo));
+  SetIcon(core::Icono_Recurso(core::kIconoRespaldo));
   lblAccion->SetCaption(QStringLiteral("Ruta y archivo que contiene los datos capturados"));
   const db::Database& base = core::G().gdbBase;
   txtRutaArchivo->SetText(base.IsOpen() ? base.Name() : QString());

@@ -4,24 +4,18 @@
 
 #include "classification/ResumenSecciones.h"
 #include "core/Busquedas.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
+#include "platform/ui/LetraPredeterminada.h"
 #include "platform/ui/TextBox.h"
 
 namespace zqv::clasificacion {
 
 namespace {
 
-const QString kSaltoVentanaVerificacion = QStringLiteral("\r\n");
-
-QFont NegritaVentanaVerificacion(double puntos = 8) {
-  QFont f(QStringLiteral("Liberation Sans"));
-  f.setPointSizeF(puntos);
-  f.setBold(true);
-  return f;
-}
 
 ui::Label* EtiquetaVentanaVerificacion(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int ancho,
                     int alto) {
@@ -41,16 +35,16 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
   imgEscudo = new ui::Image(this, QStringLiteral("imgEscudo"));
   imgEscudo->Move(240, 120, 1560, 1665);
   lblTitulo1 = EtiquetaVentanaVerificacion(this, QStringLiteral("lblTitulo1"), QString(), 1920, 120, 9360, 520);
-  lblTitulo1->setFont(NegritaVentanaVerificacion(10));
+  lblTitulo1->setFont(ui::Letra_Formas(10, true));
   lblTitulo1->SetAlignment(2);
   lblTitulo2 = EtiquetaVentanaVerificacion(this, QStringLiteral("lblTitulo2"), QString(), 1920, 700, 9360, 800);
-  lblTitulo2->setFont(NegritaVentanaVerificacion(10));
+  lblTitulo2->setFont(ui::Letra_Formas(10, true));
   lblTitulo2->SetAlignment(2);
 
   Label1 =
       EtiquetaVentanaVerificacion(this, QStringLiteral("Label1"),
                QStringLiteral("PARA SER LLENADO POR EL ESTABLECIMIENTO INDUSTRIAL"), 240, 1860, 11160, 280);
-  Label1->setFont(NegritaVentanaVerificacion());
+  Label1->setFont(ui::Letra_Formas(8, true));
   Label1->SetAlignment(2);
   Frame2 = new ui::Frame(this, QStringLiteral("Frame2"));
   Frame2->Move(240, 2160, 11160, 3660);
@@ -78,7 +72,7 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
     auto* l = EtiquetaVentanaVerificacion(Frame2, QStringLiteral("lblInf"), QString::fromUtf8(informes[i]), i == 0 ? 120 : 600,
                        top, i == 0 ? 10900 : 10440, 450);
     l->SetIndex(i);
-    if (i == 0) l->setFont(NegritaVentanaVerificacion());
+    if (i == 0) l->setFont(ui::Letra_Formas(8, true));
     lblInf[i] = l;
     if (i == 0) continue;
     auto* imagen = new ui::Image(Frame2, QStringLiteral("imgCheck"));
@@ -90,7 +84,7 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
 
   Label2 = EtiquetaVentanaVerificacion(this, QStringLiteral("Label2"), QStringLiteral("PARA SER LLENADO POR KAMBIROT"), 240,
                     5940, 11160, 280);
-  Label2->setFont(NegritaVentanaVerificacion());
+  Label2->setFont(ui::Letra_Formas(8, true));
   Label2->SetAlignment(2);
   Frame1 = new ui::Frame(this, QStringLiteral("Frame1"));
   Frame1->Move(240, 6240, 11160, 2040);
@@ -110,7 +104,7 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
     txtDato[i] = t;
   }
   EtiquetaVentanaVerificacion(Frame1, QStringLiteral("Label6"), QStringLiteral("Recibido por:"), 120, 1100, 3000, 300)
-      ->setFont(NegritaVentanaVerificacion());
+      ->setFont(ui::Letra_Formas(8, true));
   auto* sello = EtiquetaVentanaVerificacion(Frame1, QStringLiteral("Label7"), QStringLiteral("(Sello de recibido)"), 7800, 1560,
                          3000, 300);
   sello->SetAlignment(2);
@@ -122,9 +116,7 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
   l3->SetPuntos(7800, 300, 7800, 1500);
 
   lblDisposiciones = EtiquetaVentanaVerificacion(this, QStringLiteral("lblDisposiciones"), QString(), 240, 8400, 11160, 1620);
-  QFont chica(QStringLiteral("Liberation Sans"));
-  chica.setPointSizeF(7);
-  lblDisposiciones->setFont(chica);
+  lblDisposiciones->setFont(ui::Letra_Formas(7));
   imgIcono = new ui::Image(this, QStringLiteral("imgIcono"));
   imgIcono->Move(240, 10170, 240, 240);
   cmdAceptar = new ui::CommandButton(this, QStringLiteral("cmdAceptar"), QStringLiteral("&Aceptar"));
@@ -153,10 +145,10 @@ QString VentanaVerificacion::Revisa_Datos_De_Tabla(const QString& strTabla, cons
 }
 
 void VentanaVerificacion::Escribe_Titulos(const QString& jurisdiccion, const QString& anio) {
-  lblTitulo1->SetCaption(QStringLiteral("FORMATO DE LA VORMELIA (ZQV)") + kSaltoVentanaVerificacion +
+  lblTitulo1->SetCaption(QStringLiteral("FORMATO DE LA VORMELIA (ZQV)") + core::kSaltoLinea +
                          QStringLiteral("TARNESCO"));
   lblTitulo2->SetCaption(
-      QStringLiteral("VORMELIA") + kSaltoVentanaVerificacion + QStringLiteral("PARA ESTABLECIMIENTOS INDUSTRIALES DE") + kSaltoVentanaVerificacion +
+      QStringLiteral("VORMELIA") + core::kSaltoLinea + QStringLiteral("PARA ESTABLECIMIENTOS INDUSTRIALES DE") + core::kSaltoLinea +
       QStringLiteral("JURISDICCIÓN ") + jurisdiccion + QStringLiteral(" DURANTE EL AÑO ") + anio);
 }
 
@@ -181,7 +173,7 @@ void VentanaVerificacion::Escribe_Disposiciones() {
       sangria + QStringLiteral("- Reglamento de la Ley de Aguas Nacionales: Artículos 133 y 136."),
       QStringLiteral("Ley General para la Prevención y Gestión Integral de Residuos:  Artículo 46"),
   };
-  lblDisposiciones->SetCaption(lineas.join(kSaltoVentanaVerificacion));
+  lblDisposiciones->SetCaption(lineas.join(core::kSaltoLinea));
 }
 
 void VentanaVerificacion::Carga_Datos_Bitacora() {

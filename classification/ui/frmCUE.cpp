@@ -17,6 +17,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
+#include "platform/ui/LetraPredeterminada.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 
@@ -29,19 +30,12 @@ constexpr int kAltoForma = 8700;
 constexpr int kAnchoIzquierda = 5000;
 constexpr int kAnchoDerecha = 5000;
 
-QFont NegritaCUE(double puntos = 8) {
-  QFont f(QStringLiteral("Liberation Sans"));
-  f.setPointSizeF(puntos);
-  f.setBold(true);
-  return f;
-}
-
 ui::Label* EtiquetaCUE(QWidget* padre, const char* nombre, const QString& texto, int left, int top, int ancho,
                     int alto, bool negrita = false) {
   auto* l = new ui::Label(padre, QString::fromLatin1(nombre), texto);
   l->SetWordWrap(true);
   l->Move(left, top, ancho, alto);
-  if (negrita) l->setFont(NegritaCUE());
+  if (negrita) l->setFont(ui::Letra_Formas(8, true));
   return l;
 }
 
@@ -93,7 +87,7 @@ void frmCUE::Crea_Controles() {
   for (int i = 0; i < 3; ++i) {
     auto* l = new ui::Label(this, QStringLiteral("lblCabecera"), QString::fromUtf8(cabeceras[i]));
     l->SetIndex(i);
-    l->setFont(NegritaCUE(11.25));
+    l->setFont(ui::Letra_Formas(11.25, true));
     l->SetAlignment(2);
     l->Move(2520, 90 + i * 300, 7080, 300);
     lblCabecera[i] = l;
@@ -101,13 +95,13 @@ void frmCUE::Crea_Controles() {
   txtYear = new ui::TextBox(this, QStringLiteral("txtYear"));
   txtYear->Move(9720, 660, 720, 315);
   txtYear->SetLocked(true);
-  txtYear->setFont(NegritaCUE(10));
+  txtYear->setFont(ui::Letra_Formas(10, true));
   fmeCUEVal = new ui::Frame(this, QStringLiteral("fmeCUEVal"));
   fmeCUEVal->Move(10560, 60, 2520, 960);
   lblEtiq1 =
       EtiquetaCUE(fmeCUEVal, "lblEtiq1", QStringLiteral("NRA de su establecimiento"), 120, 180, 2300, 270, true);
   lblNra = EtiquetaCUE(fmeCUEVal, "lblNra", QString(), 120, 500, 2300, 330);
-  lblNra->setFont(NegritaCUE(10));
+  lblNra->setFont(ui::Letra_Formas(10, true));
 
   // Activity: sector and activity lists, and the answer that the activity is not listed.
   ui::Frame* f1 = Crea_Marco(

@@ -7,6 +7,7 @@
 #include "classification/ResumenSecciones.h"
 #include "classification/ui/ImagenesClasificacion.h"
 #include "core/EstablecimientoReporte.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
 #include "platform/db/Recordset.h"
@@ -21,7 +22,6 @@ namespace zqv::clasificacion {
 
 namespace {
 
-const QString kSaltoCheckList = QStringLiteral("\r\n");
 
 // The registration rows keep both address blocks whole, so every later row sits one below
 // where a 33-row registration part would put it.
@@ -326,7 +326,7 @@ void frmCheckList::txtDato_LostFocus(int Index) {
 void frmCheckList::cmdAceptar_Click() {
   for (int i = 0; i < 3; ++i) {
     if (txtDato[i]->Text().trimmed().isEmpty()) {
-      ui::MsgBox(QStringLiteral("No se encontro:") + kSaltoCheckList + lblDato[i]->Caption(),
+      ui::MsgBox(QStringLiteral("No se encontro:") + core::kSaltoLinea + lblDato[i]->Caption(),
                  ui::vbCritical | ui::vbOKOnly, QStringLiteral("Introduzca los datos faltantes"));
       txtDato[i]->SetBackColor(kColorVacio);
       return;
@@ -357,7 +357,7 @@ void frmCheckList::cmdRechazar_Click() {
   const QString reporte = QStringLiteral("el reporte del establecimiento con NRA ") + Clave_NRA +
                           QStringLiteral(" del año ") + anio;
   if (ui::MsgBox(QStringLiteral("Al rechazar se eliminará ") + reporte +
-                     QStringLiteral(" con toda su información; no podrá recuperarse.") + kSaltoCheckList +
+                     QStringLiteral(" con toda su información; no podrá recuperarse.") + core::kSaltoLinea +
                      QStringLiteral("¿Desea rechazar el reporte?"),
                  ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
                  QStringLiteral("Rechazar reporte")) != ui::vbYes)
@@ -366,7 +366,7 @@ void frmCheckList::cmdRechazar_Click() {
     catalogo::Elimina_Establecimiento_de_Base_De_Datos(Clave_NRA, Clave_ZQV);
   } catch (const std::exception& e) {
     ui::MsgBox(QStringLiteral("No se pudo eliminar ") + reporte +
-                   QStringLiteral("; la información no cambió.") + kSaltoCheckList + ui::Descripcion_Error_Sistema(e),
+                   QStringLiteral("; la información no cambió.") + core::kSaltoLinea + ui::Descripcion_Error_Sistema(e),
                ui::vbExclamation, QStringLiteral("Rechazar reporte"));
     return;
   }

@@ -16,6 +16,10 @@
 
 namespace zqv::core {
 
+// The background of a cell the user changed, in the grids that mark a change by that colour and
+// the pencil mark alone (Marca_Renglon_Modificado's configurable colours start from it too).
+constexpr long kColorCeldaModificada = 16703719;
+
 // The empty row a grid adds by itself when the user finishes its last row. It is not the user's:
 // no edit marks it and no save counts it incomplete until something is typed into it.
 class RenglonAutomatico {

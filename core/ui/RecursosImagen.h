@@ -21,5 +21,7 @@ QPixmap Dibuja_Bitmap_Recurso(int numero);
 
 // The form icon resource: each number its own colour, so the windows are told apart.
 QIcon Icono_Recurso(int numero);
+// The icon of the backup, sending and restore windows.
+constexpr int kIconoRespaldo = 257;
 
 }  // namespace zqv::core

@@ -12,13 +12,13 @@
 #include "dialogs/emergentes/TextoCompuesto.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
+#include "platform/ui/Unidades.h"
 
 namespace zqv::emergentes {
 namespace {
 
 constexpr int kAltoRenglonSec4_1Pop2 = 315;  // the unit list's height, which every quantity row takes
 constexpr int kAltoRenglonNuevo = 375;
-constexpr long Rgb(int r, int g, int b) { return long(r) | (long(g) << 8) | (long(b) << 16); }
 
 const QString kUnidadesSec4_1Pop2 = QStringLiteral(
     "SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'masa' AND ctun_clve IN ('2', '3')");
@@ -381,7 +381,7 @@ void frmSec4_1Pop2::Titula_Nombre_Numero(int columna) {
                                   : QStringLiteral("Número de autorización del transportista"));
   fmeNomNumAuto->SetCaption(acopio ? QStringLiteral("Nombre y número de autorización del  centro de acopio")
                                    : QStringLiteral("Nombre y número de autorización del transportista"));
-  fmeNomNumAuto->SetBackColor(columna == 7 ? Rgb(239, 239, 239) : Rgb(224, 237, 248));
+  fmeNomNumAuto->SetBackColor(columna == 7 ? ui::RGB(239, 239, 239) : ui::RGB(224, 237, 248));
   lblPiePagina10->SetCaption(columna == 5 ? kAvisoKambirot : acopio ? kAvisoAcopio : kAvisoSegundo);
 }
 

@@ -21,4 +21,11 @@ void Aplica_Letra_Predeterminada() {
   QApplication::setFont(letra);
 }
 
+QFont Letra_Formas(double puntos, bool negrita) {
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPointSizeF(puntos);
+  if (negrita) f.setBold(true);
+  return f;
+}
+
 }  // namespace zqv::ui

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include "backup/EscritorRespaldo.h"
 #include "backup/ui/frmRespaldo.h"
 #include "classification/ui/frmChkCrit.h"
 #include "core/Configuracion.h"
@@ -414,7 +415,7 @@ bool fmeReporteOficioWord::Genera_Respaldo_Tramite() {
   respaldo_->txtRutaZQV->SetText(destino);
   const bool escrito = respaldo_->cmdGuardaZQV_Click();
   Show();
-  const QString trabajo = sys::Ruta_Aplicacion(QStringLiteral("Respaldo.zqv"));
+  const QString trabajo = sys::Ruta_Aplicacion(backup::kArchivoTrabajoRespaldo);
   if (!escrito) {
     // The writer has told the user why; a half-written backup must not be delivered.
     QFile::remove(trabajo);

@@ -1,6 +1,7 @@
 #include "sections/sec1/frmPropiedProceso.h"
 
 #include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/FiltroTeclas.h"
@@ -19,14 +20,11 @@ using diagrama::Nodo;
 
 namespace {
 
-constexpr int kFiltroNombrePropiedProceso = 6;
-constexpr int kFiltroNumeroPropiedProceso = 10;
 
 const char* const kTratamientos[8] = {"REU  Reutilización",  "REC  Reciclado",    "COP  Coprocesamiento",
                                       "TRA  Tratamiento",    "INC  Incineración", "DIF  Disposición final",
                                       "ALC  Alcantarillado", "OTR  Otros"};
 
-const QString kSaltoPropiedProceso = QStringLiteral("\r\n");
 
 }  // namespace
 
@@ -184,7 +182,7 @@ QString frmPropiedProceso::Arma_Lista_Tratamientos(int primero, int ultimo) cons
     if (lista.isEmpty()) {
       lista = QLatin1Char(' ') + codigo;
     } else if (n == 2) {
-      lista += kSaltoPropiedProceso + QLatin1Char(' ') + codigo;
+      lista += core::kSaltoLinea + QLatin1Char(' ') + codigo;
       n = 0;
     } else {
       lista += QLatin1Char(' ') + codigo;
@@ -260,11 +258,11 @@ void frmPropiedProceso::optTransfer_KeyPress(int Index, int& KeyAscii) {
 }
 
 void frmPropiedProceso::txtNombre_KeyPress(int& KeyAscii) {
-  KeyAscii = core::Filtra_Caracter(KeyAscii, kFiltroNombrePropiedProceso);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, diagrama::kFiltroNombreProceso);
 }
 
 void frmPropiedProceso::txtNumero_KeyPress(int& KeyAscii) {
-  KeyAscii = core::Filtra_Caracter(KeyAscii, kFiltroNumeroPropiedProceso);
+  KeyAscii = core::Filtra_Caracter(KeyAscii, diagrama::kFiltroNumeroProceso);
 }
 
 void frmPropiedProceso::txtNumero_Change() {

@@ -14,6 +14,7 @@
 #include "core/Globales.h"
 #include "core/Identificadores.h"
 #include "core/ImagenesDiagrama.h"
+#include "core/ValoresCampo.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
 #include "core/ui/FiltroTeclas.h"
@@ -43,7 +44,6 @@ using diagrama::Nodo;
 
 namespace {
 
-const QString kSaltoSec1_1 = QStringLiteral("\r\n");
 constexpr int kFiltroLineaProceso = 4;
 constexpr int kFiltroDigitos = 11;
 constexpr long kColorEtiquetaActiva = 33023;
@@ -57,7 +57,6 @@ constexpr int kMargenBorde = 60;
 
 const QString& Clave() { return core::G().gsReporte[0]; }
 db::Database& Base() { return core::G().gdbBase; }
-QString TextoSec1_1(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 }  // namespace
 
@@ -200,7 +199,7 @@ void frmSec1_1::Form_Unload(int& /*Cancel*/) {
 bool frmSec1_1::Confirma_Cambios() {
   if (!AddFlow1->Changed()) return true;
   return ui::MsgBox(QStringLiteral("Ha hecho cambios, se recomienda que guarde primero los cambios") +
-                        kSaltoSec1_1 + QStringLiteral("¿Desea continuar?"),
+                        core::kSaltoLinea + QStringLiteral("¿Desea continuar?"),
                     ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Desea continuar?")) == ui::vbYes;
 }
 
@@ -252,7 +251,7 @@ int frmSec1_1::Salva_Diagrama(bool bDiagrama, int numDiag) {
   const QString repetidos = diagrama::Revisa_Procesos_Repetidos(d);
   if (!repetidos.isEmpty()) {
     ui::MsgBox(QStringLiteral("Se detectó que en el diagrama existen procesos numerados de forma identica:") +
-                   kSaltoSec1_1 + repetidos + kSaltoSec1_1 + kSaltoSec1_1 +
+                   core::kSaltoLinea + repetidos + core::kSaltoLinea + core::kSaltoLinea +
                    QStringLiteral("Para continuar re-enumere los procesos"),
                ui::vbInformation, titulo);
     return 0;
@@ -266,7 +265,7 @@ int frmSec1_1::Salva_Diagrama(bool bDiagrama, int numDiag) {
   const QString otros = diagrama::Revisa_Numeros_Otros_Diagramas(d, excluido);
   if (!otros.isEmpty()) {
     ui::MsgBox(QStringLiteral("Se detectó en la base de datos procesos numerados de forma identica:") +
-                   kSaltoSec1_1 + otros + kSaltoSec1_1 + QStringLiteral("Para continuar re-enumere los procesos"),
+                   core::kSaltoLinea + otros + core::kSaltoLinea + QStringLiteral("Para continuar re-enumere los procesos"),
                ui::vbInformation, titulo);
     return 0;
   }
@@ -295,7 +294,7 @@ int frmSec1_1::Salva_Diagrama(bool bDiagrama, int numDiag) {
     if (rs.Eof())
       agrega = true;
     else
-      anterior = TextoSec1_1(rs[QStringLiteral("diag_nom_arch")]).trimmed();
+      anterior = core::Texto_O_Vacio(rs[QStringLiteral("diag_nom_arch")]).trimmed();
   }
 
   // The picture is written under a name no file of the folder has, before any row names it.
@@ -335,7 +334,7 @@ int frmSec1_1::Salva_Diagrama(bool bDiagrama, int numDiag) {
     sys::Escribe_Bitacora(descripcion);
     guardar->setEnabled(true);
     if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec1_1 Guardar"))) return 0;
-    ui::MsgBox(QStringLiteral("No se pudo guardar el diagrama:") + kSaltoSec1_1 + descripcion, ui::vbExclamation,
+    ui::MsgBox(QStringLiteral("No se pudo guardar el diagrama:") + core::kSaltoLinea + descripcion, ui::vbExclamation,
                QStringLiteral("Diagrama no guardado"));
     return 0;
   }
@@ -398,8 +397,8 @@ bool frmSec1_1::Recorre_Diagramas() {
   db::Recordset& rs = *rsRecorrido;
   auto muestra = [&] {
     Limpia_Diagrama();
-    const QString numero = TextoSec1_1(rs[QStringLiteral("diag_num")]);
-    const QString nombre = TextoSec1_1(rs[QStringLiteral("diag_nomb")]);
+    const QString numero = core::Texto_O_Vacio(rs[QStringLiteral("diag_num")]);
+    const QString nombre = core::Texto_O_Vacio(rs[QStringLiteral("diag_nomb")]);
     txtNumProceso->SetText(numero);
     txtLineaProceso->SetText(nombre);
     SetCaption(QStringLiteral("1.1 Operación y funcionamiento [") + numero + QStringLiteral("]  ") + nombre);
@@ -632,8 +631,8 @@ void frmSec1_1::Mueve_registro(int iDireccion) {
 void frmSec1_1::Muestra_Diagrama_Actual() {
   Limpia_Diagrama();
   db::Recordset& rs = *rsDiagramas;
-  const QString numero = TextoSec1_1(rs[QStringLiteral("diag_num")]);
-  const QString nombre = TextoSec1_1(rs[QStringLiteral("diag_nomb")]);
+  const QString numero = core::Texto_O_Vacio(rs[QStringLiteral("diag_num")]);
+  const QString nombre = core::Texto_O_Vacio(rs[QStringLiteral("diag_nomb")]);
   txtNumProceso->SetText(numero);
   txtLineaProceso->SetText(nombre);
   SetCaption(QStringLiteral("1.1 Operación y funcionamiento [") + numero + QStringLiteral("]  ") + nombre);
@@ -688,21 +687,21 @@ void frmSec1_1::Limpia_Diagrama() {
 void frmSec1_1::Elimina_Diagrama() {
   if (!rsDiagramas || rsDiagramas->Eof() || rsDiagramas->Bof()) return;
   db::Recordset& rs = *rsDiagramas;
-  const QString numero = TextoSec1_1(rs[QStringLiteral("diag_num")]);
-  const QString nombre = TextoSec1_1(rs[QStringLiteral("diag_nomb")]);
+  const QString numero = core::Texto_O_Vacio(rs[QStringLiteral("diag_num")]);
+  const QString nombre = core::Texto_O_Vacio(rs[QStringLiteral("diag_nomb")]);
   if (ui::MsgBox(QStringLiteral("Desea eliminar el diagrama de operación y funcionamiento:  ") + numero +
                      QStringLiteral("    ") + nombre,
                  ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Desea continuar?")) != ui::vbYes)
     return;
   if (ui::MsgBox(QStringLiteral(
                      "Esta acción también eliminará información relacionada de la sección 1.2 y sección 2") +
-                     kSaltoSec1_1 + QStringLiteral("por lo que no podrá recuperar esta información") + kSaltoSec1_1 +
+                     core::kSaltoLinea + QStringLiteral("por lo que no podrá recuperar esta información") + core::kSaltoLinea +
                      QStringLiteral("¿Desea continuar con la acción de eliminar?"),
                  ui::vbYesNo | ui::vbQuestion, QStringLiteral("Confirmar")) != ui::vbYes)
     return;
 
   const int clave = rs[QStringLiteral("diag_clve")].toInt();
-  const QString archivo = TextoSec1_1(rs[QStringLiteral("diag_nom_arch")]).trimmed();
+  const QString archivo = core::Texto_O_Vacio(rs[QStringLiteral("diag_nom_arch")]).trimmed();
   rsDiagramas.reset();
   auto reabre = [this] {
     rsDiagramas.emplace(Base().OpenRecordset(
@@ -946,7 +945,7 @@ void frmSec1_1::AddFlow1_MouseUp(int Button, int /*Shift*/, float X, float Y) {
     if (numero == 1004 && d.CurrentNode()) {
       d.DeleteSelection();
     } else if (numero > 0) {
-      ui::MsgBox(QStringLiteral("Error:") + kSaltoSec1_1 + descripcion, ui::vbCritical, descripcion);
+      ui::MsgBox(QStringLiteral("Error:") + core::kSaltoLinea + descripcion, ui::vbCritical, descripcion);
     }
   }
   AddFlow1->Refresca();
@@ -1015,7 +1014,7 @@ QString frmSec1_1::Datos_De_Proceso(const QString& proceso) {
           QStringLiteral("SELECT 1 FROM ") + QLatin1String(t.tabla) + QStringLiteral(" WHERE ") + p +
               QStringLiteral("_clve_sis = ? AND ") + p + QStringLiteral("_ptem = ? LIMIT 1"),
           {Clave(), numero}, db::dbOpenSnapshot);
-      if (!rs.Eof()) lista += kSaltoSec1_1 + QString::fromUtf8(t.linea);
+      if (!rs.Eof()) lista += core::kSaltoLinea + QString::fromUtf8(t.linea);
     } catch (...) {
     }
   }
@@ -1055,7 +1054,7 @@ void frmSec1_1::Elimina_Nodo_Actual() {
       if (!lista.isEmpty()) {
         const int r = ui::MsgBox(
             QStringLiteral("Si elimina este proceso, se eliminarán los datos relacionados a este proceso:") +
-                kSaltoSec1_1 + lista + kSaltoSec1_1 + QStringLiteral("¿Desea eliminar el proceso?"),
+                core::kSaltoLinea + lista + core::kSaltoLinea + QStringLiteral("¿Desea eliminar el proceso?"),
             ui::vbYesNo | ui::vbQuestion, QStringLiteral("¡Datos existentes!"));
         if (r != ui::vbYes) return;
       }

@@ -21,8 +21,6 @@ using diagrama::Nodo;
 
 namespace {
 
-constexpr int kFiltroNombreSec1_1Panel = 6;
-constexpr int kFiltroNumeroSec1_1Panel = 10;
 
 const char* const kCasillas[9] = {"Entrada de insumo",
                                   "Consumo de combustible",
@@ -105,10 +103,10 @@ void frmSec1_1::Construye_Panel() {
   cmdColor->SetBackColor(0x8000);
 
   connect(txtNombre, &ui::TextBox::KeyPress, this,
-          [](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, kFiltroNombreSec1_1Panel); });
+          [](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, diagrama::kFiltroNombreProceso); });
   connect(txtNombre, &ui::TextBox::Change, this, &frmSec1_1::txtNombre_Change);
   connect(txtNumero, &ui::TextBox::KeyPress, this,
-          [](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, kFiltroNumeroSec1_1Panel); });
+          [](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, diagrama::kFiltroNumeroProceso); });
   connect(txtNumero, &ui::TextBox::Change, this, &frmSec1_1::txtNumero_Change);
   connect(txtNumero, &ui::TextBox::LostFocus, this, &frmSec1_1::txtNumero_LostFocus);
   connect(txtAnchoLinea, &ui::TextBox::KeyPress, this, &frmSec1_1::txtAnchoLinea_KeyPress);

@@ -2,6 +2,7 @@
 
 #include "core/Busquedas.h"
 #include "core/Globales.h"
+#include "core/ValoresCampo.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "platform/db/Database.h"
@@ -39,7 +40,6 @@ const Columna kColumnas[12] = {
     {"Transferencia", "Parcial", "depro_trap", 0},
 };
 
-QString TextoTablaResumen(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ void frmTablaResumen::Llena_Tabla_Resumen() {
     if (!hayAnterior || diagrama != diagramaAnterior) {
       const QString sql =
           QStringLiteral("SELECT diag_clve, diag_num, diag_nomb FROM DIAGRAMA WHERE diag_clve_sis = ?");
-      const QString valor = TextoTablaResumen(diagrama);
+      const QString valor = core::Texto_O_Vacio(diagrama);
       // A process without a diagram gets a group row of its own with nothing to name it.
       const QString nombre = valor.isEmpty() ? QString()
                                              : core::Busca_Valor(base, sql, QStringLiteral("diag_clve"),
@@ -132,11 +132,11 @@ void frmTablaResumen::Llena_Tabla_Resumen() {
       hayAnterior = true;
     }
     const int fila = mshGrid->Rows() - 1;
-    mshGrid->SetTextMatrix(fila, 0, TextoTablaResumen(rs[QStringLiteral("depro_subn")]));
-    mshGrid->SetTextMatrix(fila, 1, TextoTablaResumen(rs[QStringLiteral("depro_nomb")]));
+    mshGrid->SetTextMatrix(fila, 0, core::Texto_O_Vacio(rs[QStringLiteral("depro_subn")]));
+    mshGrid->SetTextMatrix(fila, 1, core::Texto_O_Vacio(rs[QStringLiteral("depro_nomb")]));
     for (int c = 2; c < 12; ++c)
       mshGrid->SetTextMatrix(fila, c,
-                             TextoTablaResumen(rs[QLatin1String(kColumnas[c].campo)]) == QLatin1String("SI")
+                             core::Texto_O_Vacio(rs[QLatin1String(kColumnas[c].campo)]) == QLatin1String("SI")
                                  ? QStringLiteral("X")
                                  : QString());
   }

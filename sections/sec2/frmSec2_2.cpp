@@ -23,6 +23,7 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 
 namespace zqv::sec2 {
@@ -41,7 +42,6 @@ const QString kSeparador = QStringLiteral("-");
 constexpr long kColorIncompleto = 12640511;
 constexpr long kColorRepetido = 14154201;
 constexpr long kColorRepetidoGemelo = 0x80000018;
-constexpr int kTeclaSupr = 46;
 constexpr int kTeclaAbajo = 40;
 
 CriteriosTabla22& Relacion_Tablas() {
@@ -724,7 +724,7 @@ void frmSec2_2::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
   const int fila = g.Row();
   const int col = g.Col();
   if (fila < kPrimerRenglon22) return;
-  if (KeyCode == kTeclaSupr) {
+  if (KeyCode == ui::vbKeyDelete) {
     g.SetTextMatrix(fila, col, col < kColParametro ? kBlanco : QString());
     if (col == kColVmpUnid) g.SetTextMatrix(fila, kColUnidProm, QString());
     if (col == kColUnidProm) g.SetTextMatrix(fila, kColVmpUnid, QString());

@@ -36,7 +36,6 @@ namespace {
 
 constexpr int kColumnasSec3_1 = 6;
 constexpr int kPrimerDatoSec3_1 = 2;
-constexpr long kColorModificadoSec3_1 = 16703719;
 constexpr long kColorIncompletoSec3_1 = 10735588;
 constexpr int kAnchosSec3_1[kColumnasSec3_1] = {285, 1170, 1665, 1000, 1100, 1275};
 const char* const kEncabezado0[kColumnasSec3_1] = {"", "Fuentes de extracción de agua",
@@ -269,8 +268,8 @@ void frmSec3_1::Dibujo_De_Guardado(int fila) {
 }
 
 void frmSec3_1::Dibujo_De_Modificado() {
-  if (mshGrid->CellBackColor() == kColorModificadoSec3_1) return;
-  if (mshGrid->Row() != 0) mshGrid->SetCellBackColor(kColorModificadoSec3_1);
+  if (mshGrid->CellBackColor() == core::kColorCeldaModificada) return;
+  if (mshGrid->Row() != 0) mshGrid->SetCellBackColor(core::kColorCeldaModificada);
   const int col = mshGrid->Col();
   bAjustaCelda = false;
   mshGrid->SetCol(0);

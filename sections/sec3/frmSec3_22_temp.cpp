@@ -39,7 +39,6 @@ constexpr int kColumnasSec3_22_temp = 7;
 constexpr int kPrimerDatoSec3_22_temp = 3;
 constexpr int kColCantidad = 5;
 constexpr int kColUnidad = 6;
-constexpr long kColorModificadoSec3_22_temp = 16703719;
 constexpr long kColorNombre = 14929634;
 constexpr long kColorNuevo = 15004414;
 constexpr long kColorGris = 14540253;
@@ -447,8 +446,8 @@ void frmSec3_22_temp::Dibujo_De_Guardado(int iRenglon) {
 }
 
 void frmSec3_22_temp::Dibujo_De_Modificado() {
-  if (mshGrid->CellBackColor() == kColorModificadoSec3_22_temp) return;
-  if (mshGrid->Row() > 1) mshGrid->SetCellBackColor(kColorModificadoSec3_22_temp);
+  if (mshGrid->CellBackColor() == core::kColorCeldaModificada) return;
+  if (mshGrid->Row() > 1) mshGrid->SetCellBackColor(core::kColorCeldaModificada);
   const int col = mshGrid->Col();
   const bool ajusta = bAjustaCelda;
   bAjustaCelda = false;

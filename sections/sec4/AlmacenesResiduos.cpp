@@ -35,11 +35,6 @@ std::pair<QString, QString> Parte_Dos_Puntos(const QString& texto) {
   return {texto.left(i).trimmed(), texto.mid(i + 1).trimmed()};
 }
 
-FilaCatalogoResiduo Fila_CatalogoAlmacenesResiduos(const db::Recordset& rs) {
-  return {rs[QStringLiteral("ctrp_cat")], Campo(rs, "ctrp_desc_rp"), Campo(rs, "ctrp_tipo_res"),
-          Campo(rs, "ctrp_cate"), Campo(rs, "ctrp_tipo")};
-}
-
 QString Formas_Almacenamiento(db::Database& base, const QString& reporte, int almacen, const QVariant& residuo) {
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral("SELECT farp_clve, farp_otro FROM FORALREPE WHERE farp_clve_sis = ? AND farp_nalm = ? "
@@ -197,7 +192,7 @@ QList<CeldasAlmacenado> Lee_Residuos_Almacenados(db::Database& base, const QStri
     const QString formas = Formas_Almacenamiento(base, reporte, almacen, rs[QStringLiteral("garp_clve")]);
     const QString unidad = Abreviatura_Unidad(base, Campo(rs, "garp_unid"));
     if (actual) {
-      c[1] = Texto_Residuo(Campo(rs, "garp_id_rp"), Campo(rs, "garp_otro_o"), Fila_CatalogoAlmacenesResiduos(rs))
+      c[1] = Texto_Residuo(Campo(rs, "garp_id_rp"), Campo(rs, "garp_otro_o"), Fila_Catalogo_Residuo(rs))
                  .value_or(QString());
       c[2] = core::Texto_Numero(rs[QStringLiteral("garp_cant")]);
       c[3] = unidad;
@@ -231,7 +226,7 @@ QList<CeldasAlmacenado> Precarga_Residuos_Generados(db::Database& base, const QS
   for (; !rs.Eof(); rs.MoveNext()) {
     CeldasAlmacenado c;
     const QString texto =
-        Texto_Residuo(Campo(rs, "gmrp_id_rp"), Campo(rs, "gmrp_otro_cvre"), Fila_CatalogoAlmacenesResiduos(rs))
+        Texto_Residuo(Campo(rs, "gmrp_id_rp"), Campo(rs, "gmrp_otro_cvre"), Fila_Catalogo_Residuo(rs))
             .value_or(QString());
     const QString cantidad = core::Texto_Numero(rs[QStringLiteral("gmrp_cagc")]);
     const QString unidad = Abreviatura_Unidad(base, Campo(rs, "gmrp_cagu"));
@@ -383,7 +378,7 @@ std::vector<AvisoCriterio> Evalua_Criterios_Almacenes() {
       else if (!Es_Codigo_Otro(codigo))
         etiqueta = codigo;
       else
-        etiqueta = Texto_Residuo(codigo, QString(), Fila_CatalogoAlmacenesResiduos(al)).value_or(codigo);
+        etiqueta = Texto_Residuo(codigo, QString(), Fila_Catalogo_Residuo(al)).value_or(codigo);
       std::vector<CantidadAlmacenada> almacenadas;
       for (; !al.Eof(); al.MoveNext())
         almacenadas.push_back({al[QStringLiteral("garp_cant")], Campo(al, "garp_unid")});

@@ -4,6 +4,7 @@
 
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
@@ -12,7 +13,6 @@
 namespace zqv::sec4 {
 namespace {
 
-const QString kSalto = QStringLiteral("\r\n");
 
 using core::Campo;
 
@@ -21,7 +21,7 @@ using core::Campo;
 void Registra_Criterio(short criterio, bool correcto, const QString& titulo, std::vector<AvisoCriterio>& avisos,
                        const std::function<QString(QString)>& sustituye) {
   const core::CriterioAnotado a = core::Anota_Criterio(criterio, correcto, [&](QString mensaje) {
-    mensaje += kSalto;
+    mensaje += core::kSaltoLinea;
     return sustituye ? sustituye(mensaje) : mensaje;
   });
   if (a.fallo) avisos.push_back({criterio, titulo, a.mensaje});
@@ -32,11 +32,6 @@ namespace {
 void Decide(short criterio, bool correcto, const QString& titulo, std::vector<AvisoCriterio>& avisos,
             const std::function<QString(QString)>& sustituye = {}) {
   Registra_Criterio(criterio, correcto, titulo, avisos, sustituye);
-}
-
-FilaCatalogoResiduo Fila_CatalogoCriteriosTabla421(const db::Recordset& rs) {
-  return {rs[QStringLiteral("ctrp_cat")], Campo(rs, "ctrp_desc_rp"), Campo(rs, "ctrp_tipo_res"),
-          Campo(rs, "ctrp_cate"), Campo(rs, "ctrp_tipo")};
 }
 
 void Criterio137(std::vector<AvisoCriterio>& avisos) {
@@ -92,7 +87,7 @@ void Criterio144(std::vector<AvisoCriterio>& avisos) {
         {clave, rs[QStringLiteral("trrp_clve_gmrp")]}, db::dbOpenSnapshot);
     if (!residuo.Eof()) {
       const auto texto = Texto_Residuo(Campo(residuo, "gmrp_id_rp"), Campo(residuo, "gmrp_otro_cvre"),
-                                       Fila_CatalogoCriteriosTabla421(residuo));
+                                       Fila_Catalogo_Residuo(residuo));
       if (!lista.isEmpty()) lista += QStringLiteral(", ");
       lista += texto.value_or(QString());
     }

@@ -3,10 +3,19 @@
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
 #include "core/PiezasEtiqueta.h"
+#include "core/ValoresCampo.h"
+#include "platform/db/Recordset.h"
 
 namespace zqv::sec4 {
 
 bool Es_Codigo_Otro(const QString& codigo) { return kCodigosOtroResiduo.contains(codigo); }
+
+FilaCatalogoResiduo Fila_Catalogo_Residuo(const db::Recordset& rs) {
+  using core::Campo;
+  return {rs[QStringLiteral("ctrp_cat")], Campo(rs, QStringLiteral("ctrp_desc_rp")),
+          Campo(rs, QStringLiteral("ctrp_tipo_res")), Campo(rs, QStringLiteral("ctrp_cate")),
+          Campo(rs, QStringLiteral("ctrp_tipo"))};
+}
 
 std::optional<QString> Texto_Residuo(const QString& codigo, const QString& otro,
                                      const FilaCatalogoResiduo& fila) {

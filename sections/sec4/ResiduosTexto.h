@@ -9,6 +9,10 @@
 #include <optional>
 #include <utility>
 
+namespace zqv::db {
+class Recordset;
+}
+
 namespace zqv::sec4 {
 
 // The waste codes under which the user writes the waste's own description.
@@ -26,6 +30,9 @@ struct FilaCatalogoResiduo {
 };
 std::optional<QString> Texto_Residuo(const QString& codigo, const QString& otro,
                                      const FilaCatalogoResiduo& fila);
+// The catalogue row of the current row of a query that joins CATRP (its columns ctrp_cat,
+// ctrp_desc_rp, ctrp_tipo_res, ctrp_cate and ctrp_tipo).
+FilaCatalogoResiduo Fila_Catalogo_Residuo(const db::Recordset& rs);
 
 // "[row,col]", the copy marker of a cell.
 QString Texto_Marcador(int fila, int columna);

@@ -55,10 +55,8 @@ QList<CeldasResiduo> Lee_Residuos_Generados(db::Database& base, const QString& r
     c[1] = Campo(rs, "gmrp_clve");
     c[2] = QStringLiteral("[Nombre: ") + Campo(rs, "gmrp_nrg_nomb") + QStringLiteral("][Número: ") +
            Campo(rs, "gmrp_nrg_num") + QLatin1Char(']');
-    const FilaCatalogoResiduo catalogo{rs[QStringLiteral("ctrp_cat")], Campo(rs, "ctrp_desc_rp"),
-                                       Campo(rs, "ctrp_tipo_res"), Campo(rs, "ctrp_cate"),
-                                       Campo(rs, "ctrp_tipo")};
-    if (const auto texto = Texto_Residuo(Campo(rs, "gmrp_id_rp"), Campo(rs, "gmrp_otro_cvre"), catalogo))
+    if (const auto texto =
+            Texto_Residuo(Campo(rs, "gmrp_id_rp"), Campo(rs, "gmrp_otro_cvre"), Fila_Catalogo_Residuo(rs)))
       c[3] = *texto;
     for (int i = 0; i < 9; ++i) c[size_t(4 + i)] = Campo(rs, kColumnasMarca[size_t(i)]);
     c[13] = Campo(rs, "gmrp_mezc");

@@ -95,9 +95,7 @@ std::optional<QString> Texto_Residuo_Guardado(db::Database& base, const QString&
                      "WHERE gmrp_clve_sis = ? AND gmrp_clve = ? ORDER BY gmrp_clve"),
       {reporte, residuo}, db::dbOpenSnapshot);
   if (rs.Eof()) return std::nullopt;
-  const FilaCatalogoResiduo fila{rs[QStringLiteral("ctrp_cat")], Campo(rs, "ctrp_desc_rp"),
-                                 Campo(rs, "ctrp_tipo_res"), Campo(rs, "ctrp_cate"), Campo(rs, "ctrp_tipo")};
-  return Texto_Residuo(Campo(rs, "gmrp_id_rp"), Campo(rs, "gmrp_otro_cvre"), fila);
+  return Texto_Residuo(Campo(rs, "gmrp_id_rp"), Campo(rs, "gmrp_otro_cvre"), Fila_Catalogo_Residuo(rs));
 }
 
 QList<Transferencia> Lee_Transferencias(db::Database& base, const QString& reporte, int residuo) {

@@ -36,7 +36,6 @@ namespace {
 
 using ui::FlexGrid;
 
-const QString kSaltoSec4_1A = QStringLiteral("\r\n");
 constexpr int kColumnasSec4_1A = 21;
 constexpr int kUltimaColumna = 20;
 constexpr int kAltoRenglonSec4_1A = 375;  // the height of the unit combo the rows were sized to
@@ -504,17 +503,17 @@ QString frmSec4_1A::Pregunta_Renglones_Incompletos() {
   QString texto = QStringLiteral("Datos faltantes en la BD");
   // A row that holds what the user typed is not empty: it is named, and its loss is said plainly.
   if (conDatos.size() == 1)
-    texto += kSaltoSec4_1A + QStringLiteral("El renglón ") + conDatos.first() +
+    texto += core::kSaltoLinea + QStringLiteral("El renglón ") + conDatos.first() +
              QStringLiteral(
                  " tiene datos faltantes (marcados en color) y no se guardará; lo que se capturó en "
                  "él se perderá.");
   else if (conDatos.size() > 1)
-    texto += kSaltoSec4_1A + QStringLiteral("Los renglones ") + conDatos.join(QStringLiteral(", ")) +
+    texto += core::kSaltoLinea + QStringLiteral("Los renglones ") + conDatos.join(QStringLiteral(", ")) +
              QStringLiteral(
                  " tienen datos faltantes (marcados en color) y no se guardarán; lo que se capturó "
                  "en ellos se perderá.");
-  if (vacios) texto += kSaltoSec4_1A + QStringLiteral("Se eliminarán los renglones vacios.");
-  if (!conDatos.isEmpty()) texto += kSaltoSec4_1A + QStringLiteral("¿Desea continuar?");
+  if (vacios) texto += core::kSaltoLinea + QStringLiteral("Se eliminarán los renglones vacios.");
+  if (!conDatos.isEmpty()) texto += core::kSaltoLinea + QStringLiteral("¿Desea continuar?");
   return texto;
 }
 
@@ -572,7 +571,7 @@ void frmSec4_1A::Guarda_Datos_de_Grid() {
                  QStringLiteral("Informacijón incompleta. ¿Eliminar renglones?")) != ui::vbYes)
     return;
   if (Verifica_Renglones_Repetidos()) {
-    ui::MsgBox(QStringLiteral("Renglones con datos repetidos.") + kSaltoSec4_1A +
+    ui::MsgBox(QStringLiteral("Renglones con datos repetidos.") + core::kSaltoLinea +
                    QStringLiteral("Verifique los renglones que han sido marcados."),
                ui::vbOKOnly | ui::vbCritical, QStringLiteral("Información duplicada."));
     return;
@@ -581,7 +580,7 @@ void frmSec4_1A::Guarda_Datos_de_Grid() {
     ui::MsgBox(
         QStringLiteral("Se detectaron problemas en las líneas del proceso de guardado, verifique la línea "
                        "marcada.") +
-            kSaltoSec4_1A + QStringLiteral("Verifique los renglones que han sido marcados."),
+            core::kSaltoLinea + QStringLiteral("Verifique los renglones que han sido marcados."),
         ui::vbOKOnly | ui::vbCritical, QStringLiteral("Información duplicada."));
     return;
   }

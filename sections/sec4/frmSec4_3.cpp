@@ -30,18 +30,11 @@ using ui::FlexGrid;
 constexpr int kColumnasSec4_3 = 8;
 constexpr long kColorFondo = 16578040;
 const QString kNombreSec4_3 = QStringLiteral("frmSec4_3");
-const QString kSaltoSec4_3 = QStringLiteral("\r\n");
 
 // The code an editor item stands for: its text before the first blank.
 QString Codigo_Item(const QString& texto) {
   const int blanco = texto.indexOf(QLatin1Char(' '));
   return (blanco < 0 ? texto : texto.left(blanco)).trimmed();
-}
-
-bool Tecla_AceptadaSec4_3(int KeyAscii) {
-  if (KeyAscii == ui::vbKeyReturn) return true;
-  const QString c = QString(QChar(KeyAscii)).toUpper();
-  return !c.isEmpty() && core::kTeclasAperturaCelda.contains(c);
 }
 
 }  // namespace
@@ -289,7 +282,7 @@ void frmSec4_3::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
 }
 
 void frmSec4_3::mshGrid_KeyPress(int& KeyAscii) {
-  if (!Tecla_AceptadaSec4_3(KeyAscii) || mshGrid->Row() < 2) return;
+  if (!core::Abre_Editor_Celda(KeyAscii) || mshGrid->Row() < 2) return;
   const int fila = mshGrid->Row(), col = mshGrid->Col();
   const bool x = QChar(KeyAscii).toUpper() == QLatin1Char('X');
   switch (col) {
@@ -353,7 +346,7 @@ void frmSec4_3::Lista_Tecla(ui::ListBox& lista, int& KeyAscii) {
 
 void frmSec4_3::cmdRP_Click() {
   if (mbModificado) {
-    ui::MsgBox(QStringLiteral("No podrá continuar a menos que guarde primero los cambios.") + kSaltoSec4_3 +
+    ui::MsgBox(QStringLiteral("No podrá continuar a menos que guarde primero los cambios.") + core::kSaltoLinea +
                    QStringLiteral("Guarde cambios"),
                ui::vbCritical, QStringLiteral("Guardar cambios antes de continuar"));
     return;
@@ -421,7 +414,7 @@ void frmSec4_3::cmdGuardar_Click() {
   mbCorrigeCelda = corrige;
   if (incompleto &&
       ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.") +
-                     kSaltoSec4_3 + QStringLiteral("¿Desea eliminarlas?"),
+                     core::kSaltoLinea + QStringLiteral("¿Desea eliminarlas?"),
                  ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) == ui::vbNo)
     return;
   if (Verifica_Renglones_Repetidos()) {

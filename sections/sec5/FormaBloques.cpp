@@ -16,6 +16,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec5/RejillaBloques.h"
 
@@ -34,7 +35,6 @@ constexpr long kColorMaterialIncompleto = 12640511;
 constexpr long kColorSustanciaIncompleta = 10735588;
 constexpr long kColorRepetidoFormaBloques = 14154201;
 constexpr long kColorRepetidoGemelo = 0x80000018;
-constexpr int kTeclaSuprFormaBloques = 46;
 constexpr int kTeclaAbajo = 40;
 
 }  // namespace
@@ -518,7 +518,7 @@ void FormaBloques::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
   const int fila = g.Row();
   const int col = g.Col();
   if (fila < primerRenglon_) return;
-  if (KeyCode == kTeclaSuprFormaBloques) {
+  if (KeyCode == ui::vbKeyDelete) {
     g.SetText(kBlanco);
     Dibujo_De_Modificado();
     // A name without its CAS (or the reverse) would no longer be one substance.

@@ -19,6 +19,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
 #include "sections/sec5/RejillaTabla5.h"
@@ -29,11 +30,9 @@ namespace {
 
 using ui::FlexGrid;
 
-constexpr long kColorModificadoFormaEmiTrans = 16703719;
 constexpr long kColorIncompletoFormaEmiTrans = 10735588;
 constexpr long kColorRepetidoFormaEmiTrans = 14154201;
 constexpr long kColorInfo = 0x80000018;  // the system's tooltip background
-constexpr int kTeclaSuprFormaEmiTrans = 46;
 
 const QString kAbreEditor = core::kTeclasAperturaCelda;
 const QString kAceptaTexto = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.&");
@@ -376,8 +375,8 @@ void FormaEmiTrans::Marca_Renglon_Guardado(int fila) {
 
 void FormaEmiTrans::Dibujo_De_Modificado() {
   FlexGrid& g = *mshGrid;
-  if (g.CellBackColor() == kColorModificadoFormaEmiTrans) return;
-  if (g.Row() != 0) g.SetCellBackColor(kColorModificadoFormaEmiTrans);
+  if (g.CellBackColor() == core::kColorCeldaModificada) return;
+  if (g.Row() != 0) g.SetCellBackColor(core::kColorCeldaModificada);
   // The correction is off while the mark is drawn, so visiting column 0 does not bounce back.
   mbCorrige = false;
   const int col = g.Col();
@@ -466,7 +465,7 @@ void FormaEmiTrans::mshGrid_EnterCell() {
 }
 
 void FormaEmiTrans::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (KeyCode == kTeclaSuprFormaEmiTrans && mshGrid->Row() >= primerRenglon_) mshGrid->SetText(QString());
+  if (KeyCode == ui::vbKeyDelete && mshGrid->Row() >= primerRenglon_) mshGrid->SetText(QString());
 }
 
 void FormaEmiTrans::mshGrid_DblClick() {

@@ -1,13 +1,10 @@
 #include "sections/sec5/RejillaBloques.h"
 
+#include "core/ui/EdicionGrid.h"
 #include "core/ui/RecursosImagen.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace zqv::sec5 {
-
-namespace {
-constexpr long kColorModificadoRejillaBloques = 16703719;
-}
 
 bool Es_Separador_Rejilla(const ui::FlexGrid& grid, int fila) {
   return grid.TextMatrix(fila, 1) == QLatin1String("-");
@@ -27,8 +24,8 @@ void Marca_Renglon_Guardado(ui::FlexGrid& grid, int fila) {
 }
 
 bool Marca_Celda_Modificada(ui::FlexGrid& grid) {
-  if (grid.CellBackColor() == kColorModificadoRejillaBloques) return false;
-  if (grid.Row() > 1) grid.SetCellBackColor(kColorModificadoRejillaBloques);
+  if (grid.CellBackColor() == core::kColorCeldaModificada) return false;
+  if (grid.Row() > 1) grid.SetCellBackColor(core::kColorCeldaModificada);
   const int col = grid.Col();
   grid.SetCol(0);
   grid.SetCellPicture(core::Bitmap_Recurso(119));

@@ -13,8 +13,8 @@
 namespace zqv::sec5 {
 
 bool RejillaTabla5::Marca_Celda_Modificada() {
-  if (grid_.CellBackColor() == kColorModificado5) return false;
-  if (grid_.Row() != 0) grid_.SetCellBackColor(kColorModificado5);
+  if (grid_.CellBackColor() == core::kColorCeldaModificada) return false;
+  if (grid_.Row() != 0) grid_.SetCellBackColor(core::kColorCeldaModificada);
   const int col = grid_.Col();
   correccion_ = false;
   grid_.SetCol(0);

@@ -1,6 +1,7 @@
 #include "sections/sec5/frmSec5_2.h"
 
 #include "core/Busquedas.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/RecursosImagen.h"
@@ -100,7 +101,7 @@ void frmSec5_2::Llena_Emisiones_Transferencias() {
   if (renglones.empty()) return;
   FlexGrid& g = *mshGrid;
   Carga_Renglones(renglones.size(), [&](size_t i, int fila) {
-    for (int c = 1; c < g.Cols(); ++c) g.SetTextMatrix(fila, c, Celda52(renglones[i], c));
+    for (int c = 1; c < g.Cols(); ++c) g.SetTextMatrix(fila, c, core::Celda(renglones[i], c));
   });
   Enciende_Categorias(true);
 }
@@ -113,7 +114,7 @@ void frmSec5_2::Precarga_Residuos_Peligrosos() {
   FlexGrid& g = *mshGrid;
   Carga_Renglones(renglones.size(), [&](size_t i, int fila) {
     for (int c : {kCol52Material, kCol52Cas, kCol52Nombre})
-      g.SetTextMatrix(fila, c, Celda52(renglones[i], c));
+      g.SetTextMatrix(fila, c, core::Celda(renglones[i], c));
   });
   Enciende_Categorias(false);
 }

@@ -1,5 +1,6 @@
 #include "sections/sec5/frmSec5_3.h"
 
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "dialogs/frmLista1.h"
@@ -94,7 +95,7 @@ void frmSec5_3::Llena_Eventos() {
   if (renglones.empty()) return;
   FlexGrid& g = *mshGrid;
   Carga_Renglones(renglones.size(), [&](size_t i, int fila) {
-    for (int c = 1; c < g.Cols(); ++c) g.SetTextMatrix(fila, c, Celda53(renglones[i], c));
+    for (int c = 1; c < g.Cols(); ++c) g.SetTextMatrix(fila, c, core::Celda(renglones[i], c));
   });
   Enciende_Categorias(false);
 }

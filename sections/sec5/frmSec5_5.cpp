@@ -16,6 +16,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec5/frmSec5_5Pop1.h"
 
@@ -25,7 +26,6 @@ namespace {
 
 using ui::FlexGrid;
 
-constexpr int kTeclaSuprSec5_5 = 46;
 
 const ColumnaRejilla kColumnasSec5_5[kColumnas55] = {
     {285, "", -1},
@@ -296,7 +296,7 @@ void frmSec5_5::cmdGuardar_Click() {
 // ----------------------------------------------------------------------------- grid events
 
 void frmSec5_5::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (KeyCode == kTeclaSuprSec5_5 && mshGrid->Row() >= 1) mshGrid->SetText(QString());
+  if (KeyCode == ui::vbKeyDelete && mshGrid->Row() >= 1) mshGrid->SetText(QString());
 }
 
 void frmSec5_5::mshGrid_DblClick() {

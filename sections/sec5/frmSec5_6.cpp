@@ -14,6 +14,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec5/RejillaTabla5.h"
 #include "sections/sec5/frmSec5_6Pop1.h"
@@ -24,10 +25,8 @@ namespace {
 
 using ui::FlexGrid;
 
-constexpr long kColorModificadoSec5_6 = 16703719;
 constexpr long kColorIncompletoSec5_6 = 12640511;
 constexpr long kColorRepetidoSec5_6 = 0x80000018;  // the system's tooltip background
-constexpr int kTeclaSuprSec5_6 = 46;
 
 const ColumnaRejilla kColumnasSec5_6[kColumnas56] = {
     {285, "", -1},
@@ -173,8 +172,8 @@ void frmSec5_6::Pinta_Celda(int fila, int col, long color) {
 
 void frmSec5_6::Dibujo_De_Modificado() {
   FlexGrid& g = *mshGrid;
-  if (g.CellBackColor() == kColorModificadoSec5_6) return;
-  if (g.Row() != 0) g.SetCellBackColor(kColorModificadoSec5_6);
+  if (g.CellBackColor() == core::kColorCeldaModificada) return;
+  if (g.Row() != 0) g.SetCellBackColor(core::kColorCeldaModificada);
   const int col = g.Col();
   mbMarca = false;
   g.SetCol(0);
@@ -254,7 +253,7 @@ void frmSec5_6::mshGrid_EnterCell() {
 }
 
 void frmSec5_6::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (KeyCode == kTeclaSuprSec5_6 && mshGrid->Row() >= 1) mshGrid->SetText(QString());
+  if (KeyCode == ui::vbKeyDelete && mshGrid->Row() >= 1) mshGrid->SetText(QString());
 }
 
 void frmSec5_6::mshGrid_DblClick() {

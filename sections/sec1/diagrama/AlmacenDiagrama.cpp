@@ -8,6 +8,7 @@
 #include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
 #include "sections/sec1/diagrama/Diagrama.h"
@@ -20,12 +21,9 @@ using db::Database;
 using db::dbFailOnError;
 using db::dbOpenSnapshot;
 
-Database& BaseAlmacenDiagrama() { return core::G().gdbBase; }
-const QString& ClaveAlmacenDiagrama() { return core::G().gsReporte[0]; }
 
 QVariant SiNo(bool b) { return b ? -1 : 0; }
 QString Flag(bool activo) { return activo ? QStringLiteral("SI") : QStringLiteral("NO"); }
-QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // The number of a stored process as the look-ups compare it: Null counts as 0.
 
@@ -34,7 +32,7 @@ QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString();
 // keeps it trimmed while the node row keeps it as typed, and a blank typed around a number must
 // not part a process from its rows.
 bool Mismo_Proceso(const QVariant& nump, const QVariant& ptemNodo, const QVariant& subn, const QVariant& ptemProceso) {
-  return Texto(nump).trimmed() == Texto(subn).trimmed() && core::Val_Guardado(ptemNodo) == core::Val_Guardado(ptemProceso);
+  return core::Texto_O_Vacio(nump).trimmed() == core::Texto_O_Vacio(subn).trimmed() && core::Val_Guardado(ptemNodo) == core::Val_Guardado(ptemProceso);
 }
 
 // A text read as a whole number the way a 16-bit integer takes it: nearest, halves to even.
@@ -62,9 +60,9 @@ struct FilaProceso {
 
 std::vector<FilaProceso> Lee_Procesos(int clave) {
   std::vector<FilaProceso> filas;
-  auto rs = BaseAlmacenDiagrama().OpenRecordset(
+  auto rs = core::G().gdbBase.OpenRecordset(
       QStringLiteral("SELECT * FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ? ORDER BY rowid"),
-      {ClaveAlmacenDiagrama(), clave}, dbOpenSnapshot);
+      {core::Clave_Reporte(), clave}, dbOpenSnapshot);
   static const char* kFlags[9] = {"depro_mapr", "depro_comb", "depro_agua", "depro_ener", "depro_aire",
                                   "depro_rpel", "depro_rsol", "depro_suel", "depro_ares"};
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -84,7 +82,7 @@ struct FilaNodo {
 
 std::vector<FilaNodo> Lee_Nodos_Proceso(const QString& condicion, const QVariantList& valores) {
   std::vector<FilaNodo> filas;
-  auto rs = BaseAlmacenDiagrama().OpenRecordset(QStringLiteral("SELECT nodo_clve, nodo_nump, nodo_ptem FROM NODOS WHERE ") + condicion +
+  auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT nodo_clve, nodo_nump, nodo_ptem FROM NODOS WHERE ") + condicion +
                                      QStringLiteral(" ORDER BY nodo_clve"),
                                  valores, dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext())
@@ -94,7 +92,7 @@ std::vector<FilaNodo> Lee_Nodos_Proceso(const QString& condicion, const QVariant
 }
 
 void Borra_Nodo(qint64 clve) {
-  BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve = ?"), {clve}, dbFailOnError);
+  core::G().gdbBase.Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve = ?"), {clve}, dbFailOnError);
 }
 
 // The treatment codes a transfer node's text names, and the column of each.
@@ -121,7 +119,7 @@ const QString kColumnasNodo = QStringLiteral(
     "nodo_UserData, nodo_Text, nodo_tag, nodo_Key, nodo_ToolTip, nodo_nump, nodo_ptem");
 
 QVariantList Valores_Nodo(const Nodo& n, int clave, int indice, const QVariant& nump, const QVariant& ptem) {
-  return {ClaveAlmacenDiagrama(),         clave,           n.left,           n.top,
+  return {core::Clave_Reporte(),         clave,           n.left,           n.top,
           n.width,         n.height,        indice,           SiNo(n.logical),
           SiNo(n.selectable), SiNo(n.xScrollable), SiNo(n.yScrollable), SiNo(n.sizeable),
           SiNo(n.moveable), SiNo(n.hidden), SiNo(n.transparent), n.shape,
@@ -144,9 +142,9 @@ class Guardado {
   Guardado(Diagrama& d, int clave) : d_(d), clave_(clave) {}
 
   void Ejecuta() {
-    BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_tag = 'Conector'"),
-                   {ClaveAlmacenDiagrama(), clave_}, dbFailOnError);
-    insertaNodo_.emplace(BaseAlmacenDiagrama().Prepare(QStringLiteral("INSERT INTO NODOS (") + kColumnasNodo +
+    core::G().gdbBase.Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_tag = 'Conector'"),
+                   {core::Clave_Reporte(), clave_}, dbFailOnError);
+    insertaNodo_.emplace(core::G().gdbBase.Prepare(QStringLiteral("INSERT INTO NODOS (") + kColumnasNodo +
                                         QStringLiteral(") VALUES (") + Marcadores(39) + QStringLiteral(")")));
     for (int i = 1; i <= d_.Count(); ++i) {
       const QString& tag = d_.Node(i).tag;
@@ -168,10 +166,10 @@ class Guardado {
     QString s = etiqueta.tag;
     std::optional<qint64> fila;
     if (core::Es_Numerico(s)) {
-      auto rs = BaseAlmacenDiagrama().OpenRecordset(
+      auto rs = core::G().gdbBase.OpenRecordset(
           QStringLiteral("SELECT nodo_clve FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_ptem = ? "
                          "ORDER BY nodo_clve LIMIT 1"),
-          {ClaveAlmacenDiagrama(), clave_, s}, dbOpenSnapshot);
+          {core::Clave_Reporte(), clave_, s}, dbOpenSnapshot);
       if (!rs.Eof()) fila = rs[QStringLiteral("nodo_clve")].toLongLong();
     } else {
       s = QString::number(Siguiente_Numero_De_Proceso());
@@ -182,7 +180,7 @@ class Guardado {
     if (fila) {
       QStringList asignaciones;
       for (const QString& c : kColumnasNodo.split(QStringLiteral(", "))) asignaciones << c + QStringLiteral(" = ?");
-      BaseAlmacenDiagrama().Execute(QStringLiteral("UPDATE NODOS SET ") + asignaciones.join(QStringLiteral(", ")) +
+      core::G().gdbBase.Execute(QStringLiteral("UPDATE NODOS SET ") + asignaciones.join(QStringLiteral(", ")) +
                          QStringLiteral(" WHERE nodo_clve = ?"),
                      valores + QVariantList{*fila}, dbFailOnError);
     } else {
@@ -211,19 +209,19 @@ class Guardado {
     QVariantList valores{d_.Node(b).text.trimmed(), d_.Node(b + kDesplazamientoEtiqueta).text.trimmed()};
     for (int i = 1; i <= 9; ++i) valores << Flag(!d_.Node(b + i).hidden);
     valores << Flag(parcial) << Flag(total);
-    const int cambiadas = BaseAlmacenDiagrama().Execute(
+    const int cambiadas = core::G().gdbBase.Execute(
         QStringLiteral("UPDATE DESCPRO SET depro_nomb = ?, depro_subn = ?, depro_mapr = ?, depro_comb = ?, "
                        "depro_agua = ?, depro_ener = ?, depro_aire = ?, depro_rpel = ?, depro_rsol = ?, "
                        "depro_suel = ?, depro_ares = ?, depro_trap = ?, depro_trat = ? WHERE rowid = "
                        "(SELECT rowid FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ? AND depro_ptem = ? "
                        "ORDER BY rowid LIMIT 1)"),
-        valores + QVariantList{ClaveAlmacenDiagrama(), clave_, n}, dbFailOnError);
+        valores + QVariantList{core::Clave_Reporte(), clave_, n}, dbFailOnError);
     if (cambiadas == 0)
-      BaseAlmacenDiagrama().Execute(QStringLiteral("INSERT INTO DESCPRO (depro_nomb, depro_subn, depro_mapr, depro_comb, depro_agua, "
+      core::G().gdbBase.Execute(QStringLiteral("INSERT INTO DESCPRO (depro_nomb, depro_subn, depro_mapr, depro_comb, depro_agua, "
                                     "depro_ener, depro_aire, depro_rpel, depro_rsol, depro_suel, depro_ares, "
                                     "depro_trap, depro_trat, depro_clve_sis, depro_diag, depro_ptem) VALUES (") +
                          Marcadores(16) + QStringLiteral(")"),
-                     valores + QVariantList{ClaveAlmacenDiagrama(), clave_, n}, dbFailOnError);
+                     valores + QVariantList{core::Clave_Reporte(), clave_, n}, dbFailOnError);
   }
 
   void GuardaTransferencia(short n, const QString& destino, const Nodo& nodo) {
@@ -235,14 +233,14 @@ class Guardado {
     }
     QStringList asignaciones;
     for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
-    const QVariantList clave{ClaveAlmacenDiagrama(), clave_, n, destino};
-    const int cambiadas = BaseAlmacenDiagrama().Execute(
+    const QVariantList clave{core::Clave_Reporte(), clave_, n, destino};
+    const int cambiadas = core::G().gdbBase.Execute(
         QStringLiteral("UPDATE TRANSFEREN SET ") + asignaciones.join(QStringLiteral(", ")) +
             QStringLiteral(" WHERE rowid = (SELECT rowid FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ? "
                            "AND tran_ptem = ? AND tran_dest = ? ORDER BY rowid LIMIT 1)"),
         valores + clave, dbFailOnError);
     if (cambiadas == 0)
-      BaseAlmacenDiagrama().Execute(QStringLiteral("INSERT INTO TRANSFEREN (") + columnas.join(QStringLiteral(", ")) +
+      core::G().gdbBase.Execute(QStringLiteral("INSERT INTO TRANSFEREN (") + columnas.join(QStringLiteral(", ")) +
                          QStringLiteral(", tran_clve_sis, tran_diag, tran_ptem, tran_dest) VALUES (") +
                          Marcadores(int(columnas.size()) + 4) + QStringLiteral(")"),
                      valores + clave, dbFailOnError);
@@ -250,9 +248,9 @@ class Guardado {
   }
 
   void GuardaEnlaces() {
-    BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM LINKS WHERE link_clve_sis = ? AND link_diag = ?"), {ClaveAlmacenDiagrama(), clave_},
+    core::G().gdbBase.Execute(QStringLiteral("DELETE FROM LINKS WHERE link_clve_sis = ? AND link_diag = ?"), {core::Clave_Reporte(), clave_},
                    dbFailOnError);
-    auto inserta = BaseAlmacenDiagrama().Prepare(QStringLiteral(
+    auto inserta = core::G().gdbBase.Prepare(QStringLiteral(
         "INSERT INTO LINKS (link_clve_sis, link_diag, link_Org, link_Dst, link_Logical, link_Selectable, "
         "link_Hidden, link_LinkStyle, link_Rigid, link_AdjustOrg, link_AdjustDst, link_ArrowOrg, link_ArrowDst, "
         "link_ArrowMid, link_DrawStyle, link_DrawWidth, link_DrawColor, link_ForeColor, link_Marked, "
@@ -264,7 +262,7 @@ class Guardado {
     for (int i = 1; i <= d_.Count(); ++i) {
       for (const auto& e : d_.Node(i).Salientes()) {
         if (e->hidden) continue;
-        inserta.Execute({ClaveAlmacenDiagrama(), clave_, indices.value(e->origen), indices.value(e->destino), SiNo(e->logical),
+        inserta.Execute({core::Clave_Reporte(), clave_, indices.value(e->origen), indices.value(e->destino), SiNo(e->logical),
                          SiNo(e->selectable), SiNo(e->hidden), e->linkStyle, SiNo(e->rigid), SiNo(e->adjustOrg),
                          SiNo(e->adjustDst), e->arrowOrg, e->arrowDst, e->arrowMid, e->drawStyle, e->drawWidth,
                          qlonglong(e->drawColor), qlonglong(e->foreColor), SiNo(e->marked), qlonglong(e->userData),
@@ -284,19 +282,19 @@ class Guardado {
     }
     for (int ptem : quitados) {
       Elimina_Datos_De_Proceso(ptem);
-      const QVariantList valores{ClaveAlmacenDiagrama(), clave_, ptem};
-      BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ? AND "
+      const QVariantList valores{core::Clave_Reporte(), clave_, ptem};
+      core::G().gdbBase.Execute(QStringLiteral("DELETE FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ? AND "
                                     "IFNULL(depro_ptem, 0) = ?"),
                      valores, dbFailOnError);
-      BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ? AND "
+      core::G().gdbBase.Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ? AND "
                                     "IFNULL(tran_ptem, 0) = ?"),
                      valores, dbFailOnError);
     }
     // Process node rows of numbers not drawn; connectors (no number) are the ones just written.
-    auto rs = BaseAlmacenDiagrama().OpenRecordset(
+    auto rs = core::G().gdbBase.OpenRecordset(
         QStringLiteral("SELECT nodo_clve, nodo_ptem FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND "
                        "nodo_tag = 'Proceso'"),
-        {ClaveAlmacenDiagrama(), clave_}, dbOpenSnapshot);
+        {core::Clave_Reporte(), clave_}, dbOpenSnapshot);
     std::vector<qint64> sobran;
     for (; !rs.Eof(); rs.MoveNext()) {
       const QVariant ptem = rs[QStringLiteral("nodo_ptem")];
@@ -307,18 +305,18 @@ class Guardado {
 
   // The diagram keeps a transfer row exactly for each shown transfer tagged total or partial.
   void QuitaTransferenciasSobrantes() {
-    auto rs = BaseAlmacenDiagrama().OpenRecordset(
+    auto rs = core::G().gdbBase.OpenRecordset(
         QStringLiteral("SELECT rowid AS fila, tran_ptem, tran_dest FROM TRANSFEREN WHERE tran_clve_sis = ? AND "
                        "tran_diag = ?"),
-        {ClaveAlmacenDiagrama(), clave_}, dbOpenSnapshot);
+        {core::Clave_Reporte(), clave_}, dbOpenSnapshot);
     std::vector<qint64> sobran;
     for (; !rs.Eof(); rs.MoveNext()) {
       const QString llave = QString::number(core::Entero_Guardado(rs[QStringLiteral("tran_ptem")])) + QLatin1Char('|') +
-                            Texto(rs[QStringLiteral("tran_dest")]);
+                            core::Texto_O_Vacio(rs[QStringLiteral("tran_dest")]);
       if (!transferencias_.contains(llave)) sobran.push_back(rs[QStringLiteral("fila")].toLongLong());
     }
     for (qint64 f : sobran)
-      BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE rowid = ?"), {f}, dbFailOnError);
+      core::G().gdbBase.Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE rowid = ?"), {f}, dbFailOnError);
   }
 
   Diagrama& d_;
@@ -331,7 +329,7 @@ class Guardado {
 // --- Load ---
 
 void Aplica_Transferencia(Diagrama& d, int b, const db::Recordset& rs) {
-  const QString destino = Texto(rs[QStringLiteral("tran_dest")]);
+  const QString destino = core::Texto_O_Vacio(rs[QStringLiteral("tran_dest")]);
   const int t = int(std::find(Destinos_Transferencia().begin(), Destinos_Transferencia().end(), destino) -
                     Destinos_Transferencia().begin());
   // A destination the drawing has no node for changes nothing.
@@ -339,9 +337,9 @@ void Aplica_Transferencia(Diagrama& d, int b, const db::Recordset& rs) {
   Nodo& nodo = d.Node(b + kDesplazamientoTransferencia + t);
   QStringList codigos;
   for (const auto& c : kCodigosDibujo)
-    if (Texto(rs[QLatin1String(c.columna)]) == QLatin1String("SI")) codigos << QLatin1String(c.codigo);
+    if (core::Texto_O_Vacio(rs[QLatin1String(c.columna)]) == QLatin1String("SI")) codigos << QLatin1String(c.codigo);
   nodo.text = Texto_Transferencia(codigos);
-  const QString tipo = Texto(rs[QStringLiteral("tran_tipo")]);
+  const QString tipo = core::Texto_O_Vacio(rs[QStringLiteral("tran_tipo")]);
   if (tipo == QLatin1String("T") || tipo == QLatin1String("P")) {
     nodo.imagen = QStringLiteral("Transfer") + tipo + QLatin1Char('_') + destino;
     nodo.tag = tipo == QLatin1String("T") ? QStringLiteral("Total") : QStringLiteral("Parcial");
@@ -368,7 +366,7 @@ void Restaura_Enlace(Enlace& e, const db::Recordset& rs) {
   auto b = [&](const char* c) { return rs[QLatin1String(c)].toInt() != 0; };
   auto n = [&](const char* c) { return rs[QLatin1String(c)].toInt(); };
   auto l = [&](const char* c) { return long(rs[QLatin1String(c)].toLongLong()); };
-  auto t = [&](const char* c) { return Texto(rs[QLatin1String(c)]); };
+  auto t = [&](const char* c) { return core::Texto_O_Vacio(rs[QLatin1String(c)]); };
   // A Null keeps the link's own default.
   auto siHay = [&](const char* c, auto&& asigna) {
     if (!rs[QLatin1String(c)].isNull()) asigna();
@@ -405,7 +403,7 @@ void Restaura_Enlace(Enlace& e, const db::Recordset& rs) {
 }  // namespace
 
 void Guarda_Diagrama_En_Base_De_Datos(Diagrama& d, int clave) {
-  db::Transaccion tx(BaseAlmacenDiagrama());
+  db::Transaccion tx(core::G().gdbBase);
   try {
     Guardado(d, clave).Ejecuta();
     tx.Commit();
@@ -432,19 +430,19 @@ std::vector<FilaBitacoraDiagrama> Carga_Diagrama_De_Base_De_Datos(Diagrama& d, i
   // skipped keeps an index of an earlier drawing that must not place a link.
   QHash<qint64, int> indiceActual;
 
-  db::Transaccion tx(BaseAlmacenDiagrama());
-  auto rs = BaseAlmacenDiagrama().OpenRecordset(
+  db::Transaccion tx(core::G().gdbBase);
+  auto rs = core::G().gdbBase.OpenRecordset(
       QStringLiteral("SELECT nodo_clve, nodo_tag, nodo_Left, nodo_Top, nodo_Text, nodo_nump, nodo_ptem, nodo_index_g "
                      "FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? ORDER BY nodo_clve"),
-      {ClaveAlmacenDiagrama(), clave}, dbOpenSnapshot);
-  auto anotaIndice = BaseAlmacenDiagrama().Prepare(QStringLiteral("UPDATE NODOS SET nodo_index_c = ? WHERE nodo_clve = ?"));
+      {core::Clave_Reporte(), clave}, dbOpenSnapshot);
+  auto anotaIndice = core::G().gdbBase.Prepare(QStringLiteral("UPDATE NODOS SET nodo_index_c = ? WHERE nodo_clve = ?"));
   auto transferencias = [&](const QVariant& ptem) {
-    return BaseAlmacenDiagrama().OpenRecordset(
+    return core::G().gdbBase.OpenRecordset(
         QStringLiteral("SELECT * FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ? AND tran_ptem = ?"),
-        {ClaveAlmacenDiagrama(), clave, ptem.isNull() ? QVariant(0) : ptem}, dbOpenSnapshot);
+        {core::Clave_Reporte(), clave, ptem.isNull() ? QVariant(0) : ptem}, dbOpenSnapshot);
   };
   for (; !rs.Eof(); rs.MoveNext()) {
-    const QString tag = Texto(rs[QStringLiteral("nodo_tag")]);
+    const QString tag = core::Texto_O_Vacio(rs[QStringLiteral("nodo_tag")]);
     const float left = rs[QStringLiteral("nodo_Left")].toFloat();
     const float top = rs[QStringLiteral("nodo_Top")].toFloat();
     const QVariant indiceG = rs[QStringLiteral("nodo_index_g")];
@@ -453,23 +451,23 @@ std::vector<FilaBitacoraDiagrama> Carga_Diagrama_De_Base_De_Datos(Diagrama& d, i
       indice = Agrega_Proceso(d, left, top, true);
       const QVariant nump = rs[QStringLiteral("nodo_nump")];
       const QVariant ptem = rs[QStringLiteral("nodo_ptem")];
-      bitacora.push_back({Texto(indiceG), QString::number(indice), Texto(nump), QString(), QStringLiteral("2"),
-                          Texto(ptem)});
-      d.Node(indice).text = Texto(rs[QStringLiteral("nodo_Text")]);
+      bitacora.push_back({core::Texto_O_Vacio(indiceG), QString::number(indice), core::Texto_O_Vacio(nump), QString(), QStringLiteral("2"),
+                          core::Texto_O_Vacio(ptem)});
+      d.Node(indice).text = core::Texto_O_Vacio(rs[QStringLiteral("nodo_Text")]);
       Nodo& etiqueta = d.Node(indice + kDesplazamientoEtiqueta);
-      etiqueta.text = Texto(nump);
+      etiqueta.text = core::Texto_O_Vacio(nump);
       auto p = std::find_if(procesos.begin(), procesos.end(), [&](const FilaProceso& f) {
         return Mismo_Proceso(nump, ptem, f.subn, f.ptem);
       });
       if (p != procesos.end()) {
-        for (int i = 0; i < 9; ++i) d.Node(indice + 1 + i).hidden = Texto(p->flags[size_t(i)]) != QLatin1String("SI");
-        etiqueta.text = Texto(p->subn);
-        etiqueta.tag = Texto(p->ptem);
+        for (int i = 0; i < 9; ++i) d.Node(indice + 1 + i).hidden = core::Texto_O_Vacio(p->flags[size_t(i)]) != QLatin1String("SI");
+        etiqueta.text = core::Texto_O_Vacio(p->subn);
+        etiqueta.tag = core::Texto_O_Vacio(p->ptem);
         for (auto tr = transferencias(p->ptem); !tr.Eof(); tr.MoveNext()) Aplica_Transferencia(d, indice, tr);
       }
     } else if (tag == QLatin1String("Conector")) {
       indice = Agrega_Conector(d, left, top, true);
-      d.Node(indice).text = Texto(rs[QStringLiteral("nodo_Text")]);
+      d.Node(indice).text = core::Texto_O_Vacio(rs[QStringLiteral("nodo_Text")]);
     } else {
       continue;
     }
@@ -478,8 +476,8 @@ std::vector<FilaBitacoraDiagrama> Carga_Diagrama_De_Base_De_Datos(Diagrama& d, i
   }
   tx.Commit();
 
-  auto enlaces = BaseAlmacenDiagrama().OpenRecordset(QStringLiteral("SELECT * FROM LINKS WHERE link_clve_sis = ? AND link_diag = ?"),
-                                      {ClaveAlmacenDiagrama(), clave}, dbOpenSnapshot);
+  auto enlaces = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT * FROM LINKS WHERE link_clve_sis = ? AND link_diag = ?"),
+                                      {core::Clave_Reporte(), clave}, dbOpenSnapshot);
   for (; !enlaces.Eof(); enlaces.MoveNext()) {
     const QVariant org = enlaces[QStringLiteral("link_Org")];
     const QVariant dst = enlaces[QStringLiteral("link_Dst")];
@@ -500,7 +498,7 @@ void Dibuja_Diagrama_Guardado(Diagrama& d, int clave) {
   // The load repairs the rows it reads as it draws them; those repairs are the editor's to keep.
   // Here they run inside a transaction that is never committed, so the drawing comes out as the
   // editor would show it and the file is left as it was.
-  db::Transaccion intacta(BaseAlmacenDiagrama());
+  db::Transaccion intacta(core::G().gdbBase);
   Carga_Diagrama_De_Base_De_Datos(d, clave);
 }
 
@@ -508,25 +506,25 @@ void Elimina_Datos_De_Proceso(int proceso) {
   static const char* kTablas[][2] = {{"PCONSUM", "pcon"}, {"CONSCOMB", "comb"},     {"PROCOM", "prco"},
                                      {"PGENER", "pgen"},  {"DUCTEMI", "duce"},      {"CONTAPARMNOR", "copn"},
                                      {"EMIATM", "eatm"},  {"OEMIATM", "eatm"}};
-  db::Transaccion tx(BaseAlmacenDiagrama());
+  db::Transaccion tx(core::G().gdbBase);
   for (const auto& t : kTablas) {
     const QString p = QLatin1String(t[1]);
     QString sql = QStringLiteral("DELETE FROM ") + QLatin1String(t[0]) + QStringLiteral(" WHERE ") + p +
                   QStringLiteral("_clve_sis = ? AND (") + p + QStringLiteral("_ptem = ?");
-    QVariantList valores{ClaveAlmacenDiagrama(), proceso};
+    QVariantList valores{core::Clave_Reporte(), proceso};
     // A generation point names its process in its own column too.
     if (p == QLatin1String("pgen")) {
       sql += QStringLiteral(" OR pgen_pgen = ?");
       valores << proceso;
     }
-    BaseAlmacenDiagrama().Execute(sql + QStringLiteral(")"), valores, dbFailOnError);
+    core::G().gdbBase.Execute(sql + QStringLiteral(")"), valores, dbFailOnError);
   }
   tx.Commit();
 }
 
 void Elimina_Procesos_Borrados(int clave) {
-  db::Transaccion tx(BaseAlmacenDiagrama());
-  const QVariantList diagrama{ClaveAlmacenDiagrama(), clave};
+  db::Transaccion tx(core::G().gdbBase);
+  const QVariantList diagrama{core::Clave_Reporte(), clave};
   std::vector<FilaNodo> nodos =
       Lee_Nodos_Proceso(QStringLiteral("nodo_clve_sis = ? AND nodo_diag = ? AND nodo_tag = 'Proceso'"), diagrama);
   const std::vector<FilaProceso> procesos = Lee_Procesos(clave);
@@ -548,19 +546,19 @@ void Elimina_Procesos_Borrados(int clave) {
     if (dibujado) continue;
     const int ptem = core::Entero_Guardado(f.ptem);
     Elimina_Datos_De_Proceso(ptem);
-    BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_ptem = ?"),
+    core::G().gdbBase.Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_ptem = ?"),
                    diagrama + QVariantList{QString::number(ptem)}, dbFailOnError);
-    BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM DESCPRO WHERE rowid = (SELECT rowid FROM DESCPRO WHERE depro_clve_sis = ? "
+    core::G().gdbBase.Execute(QStringLiteral("DELETE FROM DESCPRO WHERE rowid = (SELECT rowid FROM DESCPRO WHERE depro_clve_sis = ? "
                                   "AND depro_diag = ? AND IFNULL(depro_ptem, 0) = ? AND IFNULL(depro_subn, '') = ? "
                                   "ORDER BY rowid LIMIT 1)"),
-                   diagrama + QVariantList{ptem, Texto(f.subn)}, dbFailOnError);
+                   diagrama + QVariantList{ptem, core::Texto_O_Vacio(f.subn)}, dbFailOnError);
   }
   tx.Commit();
 }
 
 void Depura_Nodos_Repetidos(int clave) {
-  db::Transaccion tx(BaseAlmacenDiagrama());
-  const std::vector<FilaNodo> nodos = Lee_Nodos_Proceso(QStringLiteral("nodo_clve_sis = ? AND nodo_diag = ?"), {ClaveAlmacenDiagrama(), clave});
+  db::Transaccion tx(core::G().gdbBase);
+  const std::vector<FilaNodo> nodos = Lee_Nodos_Proceso(QStringLiteral("nodo_clve_sis = ? AND nodo_diag = ?"), {core::Clave_Reporte(), clave});
   QSet<qint64> borrados;
   for (const FilaProceso& f : Lee_Procesos(clave)) {
     bool primero = true;
@@ -583,16 +581,16 @@ void Depura_Conectores_Repetidos(int clave) {
     QString texto, top, left;
   };
   std::vector<Conector> conectores;
-  auto rs = BaseAlmacenDiagrama().OpenRecordset(
+  auto rs = core::G().gdbBase.OpenRecordset(
       QStringLiteral("SELECT nodo_clve, nodo_Text, nodo_Top, nodo_Left FROM NODOS WHERE nodo_clve_sis = ? AND "
                      "nodo_diag = ? AND nodo_tag = 'Conector' ORDER BY nodo_clve"),
-      {ClaveAlmacenDiagrama(), clave}, dbOpenSnapshot);
+      {core::Clave_Reporte(), clave}, dbOpenSnapshot);
   auto comoTexto = [](const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15); };
   for (; !rs.Eof(); rs.MoveNext())
-    conectores.push_back({rs[QStringLiteral("nodo_clve")].toLongLong(), Texto(rs[QStringLiteral("nodo_Text")]),
+    conectores.push_back({rs[QStringLiteral("nodo_clve")].toLongLong(), core::Texto_O_Vacio(rs[QStringLiteral("nodo_Text")]),
                           comoTexto(rs[QStringLiteral("nodo_Top")]), comoTexto(rs[QStringLiteral("nodo_Left")])});
 
-  db::Transaccion tx(BaseAlmacenDiagrama());
+  db::Transaccion tx(core::G().gdbBase);
   QSet<qint64> borrados;
   for (const Conector& c : conectores) {
     if (borrados.contains(c.clve)) continue;
@@ -612,11 +610,11 @@ void Depura_Conectores_Repetidos(int clave) {
 }
 
 void Depura_Procesos_Huerfanos() {
-  db::Transaccion tx(BaseAlmacenDiagrama());
-  const QVariantList reporte{ClaveAlmacenDiagrama()};
+  db::Transaccion tx(core::G().gdbBase);
+  const QVariantList reporte{core::Clave_Reporte()};
   auto procesosDelReporte = [&] {
     std::vector<std::pair<qint64, FilaProceso>> filas;
-    auto rs = BaseAlmacenDiagrama().OpenRecordset(
+    auto rs = core::G().gdbBase.OpenRecordset(
         QStringLiteral("SELECT rowid AS fila, depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"),
         reporte, dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -645,13 +643,13 @@ void Depura_Procesos_Huerfanos() {
       return Mismo_Proceso(n.nump, n.ptem, f.subn, f.ptem);
     });
     if (dibujado) continue;
-    BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND IFNULL(tran_ptem, 0) = ?"),
-                   {ClaveAlmacenDiagrama(), core::Entero_Guardado(f.ptem)}, dbFailOnError);
-    BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM DESCPRO WHERE rowid = ?"), {fila}, dbFailOnError);
+    core::G().gdbBase.Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND IFNULL(tran_ptem, 0) = ?"),
+                   {core::Clave_Reporte(), core::Entero_Guardado(f.ptem)}, dbFailOnError);
+    core::G().gdbBase.Execute(QStringLiteral("DELETE FROM DESCPRO WHERE rowid = ?"), {fila}, dbFailOnError);
   }
 
   // A diagram that holds neither a process nor a connector any more.
-  BaseAlmacenDiagrama().Execute(QStringLiteral("DELETE FROM DIAGRAMA WHERE diag_clve_sis = ? "
+  core::G().gdbBase.Execute(QStringLiteral("DELETE FROM DIAGRAMA WHERE diag_clve_sis = ? "
                                 "AND NOT EXISTS (SELECT 1 FROM DESCPRO WHERE depro_clve_sis = diag_clve_sis AND depro_diag = diag_clve) "
                                 "AND NOT EXISTS (SELECT 1 FROM NODOS WHERE nodo_clve_sis = diag_clve_sis AND nodo_diag = diag_clve)"),
                  reporte, dbFailOnError);

@@ -1,5 +1,6 @@
 #include "sections/sec1/diagrama/ChequeosDiagrama.h"
 
+#include "core/Busquedas.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
@@ -11,17 +12,11 @@ namespace zqv::diagrama {
 
 namespace {
 
-const QString kSalto = QStringLiteral("\r\n");
 const QString kTitulo = QStringLiteral("Diagrama");
 
-const QString& ClaveChequeosDiagrama() { return core::G().gsReporte[0]; }
-db::Database& BaseChequeosDiagrama() { return core::G().gdbBase; }
 
 bool Hay_Renglones(const QString& sql, const QVariantList& valores) {
-  auto rs = BaseChequeosDiagrama().OpenRecordset(sql, valores, db::dbOpenSnapshot);
-  const bool hay = !rs.Eof();
-  rs.Close();
-  return hay;
+  return core::Hay_Filas(core::G().gdbBase, sql, valores);
 }
 
 // The criterion's message when the report has a row for it; nothing when it has none.
@@ -57,9 +52,9 @@ QString Revisa_Numeros_Otros_Diagramas(const Diagrama& d, std::optional<int> exc
   for (int b = 1; b + kDesplazamientoEtiqueta <= d.Count(); ++b) {
     if (d.Node(b).tag != QLatin1String("Proceso")) continue;
     const QString numero = d.Node(b + kDesplazamientoEtiqueta).text.trimmed();
-    QVariantList valores{ClaveChequeosDiagrama(), numero};
+    QVariantList valores{core::Clave_Reporte(), numero};
     if (excluido) valores << *excluido;
-    if (Hay_Renglones(sql, valores)) lista += kSalto + QLatin1Char('-') + numero;
+    if (Hay_Renglones(sql, valores)) lista += core::kSaltoLinea + QLatin1Char('-') + numero;
   }
   return lista;
 }
@@ -95,7 +90,7 @@ void Cuenta_Simbolos(const Diagrama& d, const QString& numero, ConteoDiagramas& 
 std::vector<Aviso> Evalua_Criterios_Recorrido(const ConteoDiagramas& c, int ultimoGuardado,
                                               const QString& actividad, bool avisosTablas) {
   std::vector<Aviso> avisos;
-  const QVariantList reporte{ClaveChequeosDiagrama()};
+  const QVariantList reporte{core::Clave_Reporte()};
 
   // Criterion 23: hazardous waste drawn somewhere and transferred somewhere, over the report.
   QString aviso;
@@ -105,7 +100,7 @@ std::vector<Aviso> Evalua_Criterios_Recorrido(const ConteoDiagramas& c, int ulti
     aviso = QStringLiteral(
                 "Se han detectado símbolo(s) de Generación de residuos peligrosos o actividad(es) de "
                 "Almacenamiento de residuos peligrosos, reportar en tabla 4.1") +
-            kSalto;
+            core::kSaltoLinea;
   if (c.diagramasResiduosPeligrosos > 0 || c.diagramasTransferenciaPeligrosos > 0) {
     if (const auto mensaje = Prueba(23)) {
       if (c.diagramasResiduosPeligrosos == 0 || c.diagramasTransferenciaPeligrosos == 0) {
@@ -142,7 +137,7 @@ std::vector<Aviso> Evalua_Criterios_Recorrido(const ConteoDiagramas& c, int ulti
   if (avisosTablas && c.insumos > 0 &&
       !Hay_Renglones(QStringLiteral("SELECT 1 FROM MATPRI WHERE mapri_clve_sis = ?"), reporte)) {
     aviso +=
-        QStringLiteral("Se han detectado símbolo(s) de Entrada de insumo, reportar en tabla 1.2") + kSalto;
+        QStringLiteral("Se han detectado símbolo(s) de Entrada de insumo, reportar en tabla 1.2") + core::kSaltoLinea;
     avisos.push_back({aviso, kTitulo});
   }
   // Fuel drawn calls for table 1.4.1 (areas other than external electricity).
@@ -151,7 +146,7 @@ std::vector<Aviso> Evalua_Criterios_Recorrido(const ConteoDiagramas& c, int ulti
                                     "'AE', 'PP')"),
                      reporte)) {
     aviso = QStringLiteral("Se han detectado símbolo(s) de Consumo de combustible, reportar en tabla 1.4.1") +
-            kSalto;
+            core::kSaltoLinea;
     avisos.push_back({aviso, kTitulo});
   }
 
@@ -179,11 +174,11 @@ bool Es_Diagrama_De_Servicios(const QString& nombre) {
 std::vector<Aviso> Evalua_Criterio_24() {
   bool servicios = false;
   {
-    auto rs = BaseChequeosDiagrama().OpenRecordset(
+    auto rs = core::G().gdbBase.OpenRecordset(
         QStringLiteral("SELECT d.diag_nomb FROM DIAGRAMA d WHERE d.diag_clve_sis = ? AND d.diag_clve IN "
                        "(SELECT COALESCE(p.depro_diag, 0) FROM DESCPRO p WHERE p.depro_clve_sis = ? AND "
                        "p.depro_comb = 'SI')"),
-        {ClaveChequeosDiagrama(), ClaveChequeosDiagrama()}, db::dbOpenSnapshot);
+        {core::Clave_Reporte(), core::Clave_Reporte()}, db::dbOpenSnapshot);
     for (; !rs.Eof() && !servicios; rs.MoveNext())
       servicios = Es_Diagrama_De_Servicios(rs[QStringLiteral("diag_nomb")].toString());
   }

@@ -8,6 +8,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/CambiosPendientes.h"
+#include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -17,16 +18,15 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 
 namespace zqv::seccion1 {
 
 namespace {
 
-constexpr int kTeclaSuprimir = 46;
 constexpr int kAltoEncabezado = 576;
 constexpr int kAltoRenglonFormaConsumoEnergia = 288;
-const QString kCrFormaConsumoEnergia = QStringLiteral("\r");
 
 }  // namespace
 
@@ -320,7 +320,7 @@ void FormaConsumoEnergia::Marca_Modificado() {
     const int fila = mshGrid->Row();
     const int col = mshGrid->Col();
     if (nFilaEditor > 0 && nFilaEditor < mshGrid->Rows() && nColEditor < mshGrid->Cols())
-      Colorea_Celda(nFilaEditor, nColEditor, kColorModificado);
+      Colorea_Celda(nFilaEditor, nColEditor, core::kColorCeldaModificada);
     bDibujando = false;
     mshGrid->SetRow(fila);
     nColEditor = col;
@@ -380,7 +380,7 @@ void FormaConsumoEnergia::Limpia_Editores() {
 // --- Grid events ---
 
 void FormaConsumoEnergia::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (KeyCode != kTeclaSuprimir) return;
+  if (KeyCode != ui::vbKeyDelete) return;
   if (mshGrid->Row() < 1 || mshGrid->Col() < 1) return;
   mshGrid->SetText(QString());
   // An emptied cell is a change like any other: it is marked and asks before being lost.

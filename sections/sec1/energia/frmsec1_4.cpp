@@ -31,8 +31,6 @@ namespace {
 
 using core::G;
 
-const QString kCrSec1_4 = QStringLiteral("\r");
-const QString kCrLfSec1_4 = QStringLiteral("\r\n");
 const QString kTeclasEditorSec1_4 = core::kTeclasAperturaCelda;
 constexpr int kAltoRenglonSec1_4 = 288;
 
@@ -94,10 +92,10 @@ void frmsec1_4::Form_Load() {
   core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   core::Configura_Botones_Forma(*this, 230);
   lblMensajeAdj->SetCaption(
-      QStringLiteral("Adjuntar documentos escaneados de las autorizaciones correspondientes") + kCrLfSec1_4 +
+      QStringLiteral("Adjuntar documentos escaneados de las autorizaciones correspondientes") + core::kSaltoLinea +
       QStringLiteral(
           "*    Adjuntar Autorización-KAMBIROT de  la empresa formuladora o nombre (archivo escaneado).") +
-      kCrLfSec1_4 +
+      core::kSaltoLinea +
       QStringLiteral("**  Adjuntar Autorización-KAMBIROT para reciclaje energético (archivo escaneado)."));
   bModificado = false;
   core::Llena_Combo_Clave_Descripcion(
@@ -294,7 +292,7 @@ void frmsec1_4::Guarda() {
       }
     } else if (ui::MsgBox(
                    QStringLiteral("Esta acción implica borrar toda la información relacionada a esta tabla") +
-                       kCrLfSec1_4 + QStringLiteral("¿Desea continuar?"),
+                       core::kSaltoLinea + QStringLiteral("¿Desea continuar?"),
                    ui::vbInformation | ui::vbYesNo, QStringLiteral("Confirme")) == ui::vbNo) {
       return;
     }
@@ -317,7 +315,7 @@ void frmsec1_4::Guarda() {
 bool frmsec1_4::Revisa_Renglones() { return Revisa_Celdas_Vacias(false) || Verifica_Combustible_Repetido(); }
 
 bool frmsec1_4::Revisa_Celdas_Vacias(bool omiteVacios) {
-  const QString mensajes[] = {QStringLiteral("Especifique el Tipo de Combustible. ") + kCrSec1_4 +
+  const QString mensajes[] = {QStringLiteral("Especifique el Tipo de Combustible. ") + core::kRetornoCarro +
                                   QStringLiteral("En caso de no aplicar escribir NA."),
                               QStringLiteral("Especifique la cantidad."),
                               QStringLiteral("Especifique la Unidad")};
@@ -348,7 +346,7 @@ bool frmsec1_4::Verifica_Combustible_Repetido() {
   if (primera < 0) return false;
   Resalta_Celda(gemela, 1, kColorAtencion);
   if (ui::MsgBox(
-          QStringLiteral("Este producto ya existe ") + kCrSec1_4 + QStringLiteral("¿Desea eliminar el renglon? "),
+          QStringLiteral("Este producto ya existe ") + core::kRetornoCarro + QStringLiteral("¿Desea eliminar el renglon? "),
           ui::vbExclamation | ui::vbYesNo, QStringLiteral("Nombre existente.")) == ui::vbYes)
     Elimina_Renglon();
   return true;

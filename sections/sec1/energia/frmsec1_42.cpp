@@ -26,7 +26,6 @@ namespace {
 
 using core::G;
 
-const QString kCrLfSec1_42 = QStringLiteral("\r\n");
 const QString kTeclasEditorSec1_42 = core::kTeclasAperturaCelda;
 constexpr int kAnchoColumna = 1800;
 // A quantity is a number other than zero; its zero is refused once typed whole, so "0.5" can be
@@ -212,13 +211,13 @@ void frmsec1_42::Guarda() {
     if (ui::MsgBox(
             QStringLiteral("Se detectaron datos faltantes, se eliminarán los renglones que no tengan la "
                            "información mínima") +
-                kCrLfSec1_42 + QStringLiteral("¿Desea continuar y eliminar los registros?"),
+                core::kSaltoLinea + QStringLiteral("¿Desea continuar y eliminar los registros?"),
             ui::vbQuestion | ui::vbYesNo, QStringLiteral("Datos faltantes")) == ui::vbNo)
       return;
     mshGrid->SetFocus();
   }
   if (Verifica_Cantidad_Repetida()) {
-    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos") + kCrLfSec1_42 + QStringLiteral("Verifique"),
+    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos") + core::kSaltoLinea + QStringLiteral("Verifique"),
                ui::vbOKOnly);
     return;
   }

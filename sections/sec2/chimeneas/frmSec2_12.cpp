@@ -19,6 +19,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 
 namespace zqv::sec2 {
@@ -32,11 +33,9 @@ const QString kNombre = QStringLiteral("frmSec2_12");
 const QString kCaption = QStringLiteral(
     "2.1.2 Características de las chimeneas y ductos de descarga de las emisiones conducidas en la Tabla "
     "anterior 2.1.1");
-constexpr long kColorModificado = 16703719;
 constexpr long kColorFaltante = 12640511;
 constexpr long kColorTooltip = 0x80000018L;
 constexpr long kColorVentana = 0x80000005L;
-constexpr int kTeclaSupr = 46;
 constexpr int kAltoRenglon = 315;
 const QString kNoAplicable = QStringLiteral("Criterio no aplicable a este establecimiento");
 
@@ -259,10 +258,10 @@ void frmSec2_12::Marca_Renglon_Guardado(int fila) {
 
 void frmSec2_12::Dibujo_De_Modificado() {
   FlexGrid& g = *mshGrid;
-  if (g.Row() != 0 && g.CellBackColor() == kColorModificado) return;
+  if (g.Row() != 0 && g.CellBackColor() == core::kColorCeldaModificada) return;
   SinGuardaCelda sin(*this);
   core::Marca_Renglon_Modificado(g, g.Row(), g.Col());
-  if (g.Row() != 0 && g.Col() != 0) g.SetCellBackColor(kColorModificado);
+  if (g.Row() != 0 && g.Col() != 0) g.SetCellBackColor(core::kColorCeldaModificada);
 }
 
 // The row that follows the last one when the user finishes it (Enter on its last cell, here or in
@@ -521,7 +520,7 @@ void frmSec2_12::mshGrid_EnterCell() {
 }
 
 void frmSec2_12::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (KeyCode == kTeclaSupr && mshGrid->Row() > 0) mshGrid->SetText(QString());
+  if (KeyCode == ui::vbKeyDelete && mshGrid->Row() > 0) mshGrid->SetText(QString());
 }
 
 void frmSec2_12::mshGrid_DblClick() {

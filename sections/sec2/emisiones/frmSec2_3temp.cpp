@@ -21,6 +21,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec2/emisiones/datos/NormaEmisiones.h"
 #include "sections/sec2/emisiones/datos/Tabla23.h"
@@ -38,7 +39,6 @@ constexpr int kPrimerRenglon = 2;
 constexpr long kColorIncompleto = 12640511;
 constexpr long kColorRepetido = 0x80000018;        // info background
 constexpr long kColorRepetidoGemelo = 0x80000005;  // window background
-constexpr int kTeclaSupr = 46;
 
 struct Contaminante {
   const char* boton;
@@ -535,7 +535,7 @@ void frmSec2_3temp::mshGrid_Scroll() {
 
 void frmSec2_3temp::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
   FlexGrid& g = *mshGrid;
-  if (KeyCode == kTeclaSupr && g.Row() >= kPrimerRenglon && g.Col() >= 1) g.SetText(QString());
+  if (KeyCode == ui::vbKeyDelete && g.Row() >= kPrimerRenglon && g.Col() >= 1) g.SetText(QString());
 }
 
 void frmSec2_3temp::mshGrid_KeyPress(int& KeyAscii) {

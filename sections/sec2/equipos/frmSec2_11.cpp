@@ -24,6 +24,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec2/equipos/frmSec2_11Pop1.h"
 
@@ -40,7 +41,6 @@ const QString kSeparadorSec2_11 = QStringLiteral("-");
 constexpr long kColorFaltante = 10735588;
 constexpr long kColorRepetido = 14154201;
 constexpr long kColorRepetidoGemelo = 0x80000018;
-constexpr int kTeclaSupr = 46;
 constexpr int kTeclaAbajo = 40;
 
 struct Columna {
@@ -706,7 +706,7 @@ void frmSec2_11::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
   FlexGrid& g = *mshGrid;
   const int fila = g.Row();
   if (fila < kPrimerRenglon211) return;
-  if (KeyCode == kTeclaSupr) {
+  if (KeyCode == ui::vbKeyDelete) {
     g.SetTextMatrix(fila, g.Col(), kBlanco);
   } else if (KeyCode == kTeclaAbajo && g.Col() >= kColEquipo211 && g.Col() <= kColUnidadCap211) {
     int destino = g.Rows() - 1;

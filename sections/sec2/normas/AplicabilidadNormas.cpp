@@ -8,6 +8,7 @@
 #include "core/EstablecimientoReporte.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::sec2 {
@@ -37,19 +38,6 @@ bool Es_Uno_De(const QString& t, std::initializer_list<const char*> valores) {
   for (const char* v : valores)
     if (t == QLatin1String(v)) return true;
   return false;
-}
-
-void Agrega_Nombre(QString& lista, const QString& nombre) {
-  if (nombre.isEmpty()) return;
-  if (lista.isEmpty())
-    lista = nombre;
-  else
-    lista += QStringLiteral(", ") + nombre;
-}
-
-QString Texto(const db::Recordset& rs, const QString& campo) {
-  const QVariant v = rs[campo];
-  return v.isNull() ? QString() : v.toString();
 }
 
 // `codigo` is the point as the user sees it (its process code), not its internal number.
@@ -153,13 +141,13 @@ void AplicabilidadNormas::Lee_Equipos(std::optional<int> punto) {
     std::vector<EquipoPunto>& equipos = equipos_[dePunto.toInt()];
     EquipoPunto e;
     e.proceso = rs[QStringLiteral("pgen_pgen")].toInt();
-    e.clave = Texto(rs, QStringLiteral("prco_nomb"));
-    e.subsectores = Texto(rs, QStringLiteral("cteg_subsector"));
-    e.normaAplicable = Texto(rs, QStringLiteral("cteg_nomap"));
+    e.clave = core::Texto_O_Vacio(rs[QStringLiteral("prco_nomb")]);
+    e.subsectores = core::Texto_O_Vacio(rs[QStringLiteral("cteg_subsector")]);
+    e.normaAplicable = core::Texto_O_Vacio(rs[QStringLiteral("cteg_nomap")]);
     e.capacidad = core::Entero_O_Desbordamiento(std::nearbyint(rs[QStringLiteral("prco_ccde")].toDouble()),
                                                 std::numeric_limits<qint64>::min(),
                                                 std::numeric_limits<qint64>::max());
-    e.unidad = Texto(rs, QStringLiteral("ctun_abre"));
+    e.unidad = core::Texto_O_Vacio(rs[QStringLiteral("ctun_abre")]);
     equipos.push_back(std::move(e));
   }
   rs.Close();
@@ -233,7 +221,7 @@ QStringList AplicabilidadNormas::Parametros_Reportados(int punto, bool varianteN
   auto rs = base_.OpenRecordset(sql, {reporte_.clave, punto}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const bool otro = rs[QStringLiteral("copn_para_norm")].toLongLong() == 1;
-    nombres << Normaliza_Texto(otro ? QStringLiteral("Otro") : Texto(rs, QStringLiteral("eqno_param")));
+    nombres << Normaliza_Texto(otro ? QStringLiteral("Otro") : core::Texto_O_Vacio(rs[QStringLiteral("eqno_param")]));
   }
   rs.Close();
   return nombres;
@@ -244,7 +232,7 @@ bool AplicabilidadNormas::Producto_Con_Texto(const QStringList& textos) {
                                 {reporte_.clave}, db::dbOpenSnapshot);
   bool hallado = false;
   for (; !rs.Eof() && !hallado; rs.MoveNext()) {
-    const QString nombre = Texto(rs, QStringLiteral("prod_nomb"));
+    const QString nombre = core::Texto_O_Vacio(rs[QStringLiteral("prod_nomb")]);
     if (nombre.isEmpty()) continue;
     const QString n = Normaliza_Texto(nombre);
     for (const QString& t : textos)
@@ -258,7 +246,7 @@ QString AplicabilidadNormas::Codigo_Del_Punto(int punto) {
   auto rs = base_.OpenRecordset(
       QStringLiteral("SELECT depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"),
       {reporte_.clave, punto}, db::dbOpenSnapshot);
-  const QString codigo = rs.Eof() ? QString() : Texto(rs, QStringLiteral("depro_subn")).trimmed();
+  const QString codigo = rs.Eof() ? QString() : core::Texto_O_Vacio(rs[QStringLiteral("depro_subn")]).trimmed();
   rs.Close();
   return codigo;
 }
@@ -269,7 +257,7 @@ QString AplicabilidadNormas::Equipo_Propio_Del_Punto(int punto) {
                      "AND PGENER.pgen_ptem = ? AND PGENER.pgen_clve_sis = PROCOM.prco_clve_sis "
                      "AND PGENER.pgen_ptem = PROCOM.prco_ptem"),
       {reporte_.clave, punto}, db::dbOpenSnapshot);
-  const QString clave = rs.Eof() ? QString() : Texto(rs, QStringLiteral("prco_nomb"));
+  const QString clave = rs.Eof() ? QString() : core::Texto_O_Vacio(rs[QStringLiteral("prco_nomb")]);
   rs.Close();
   return clave;
 }
@@ -292,14 +280,14 @@ QString AplicabilidadNormas::Estado_Combustible(int proceso) {
       const double cantidad = rs[QStringLiteral("comb_conc")].toDouble();
       if (primero || cantidad > mayor) {
         mayor = cantidad;
-        estado = Texto(rs, QStringLiteral("ctcb_esfi1"));
+        estado = core::Texto_O_Vacio(rs[QStringLiteral("ctcb_esfi1")]);
         primero = false;
       }
     }
   } else {
     int s = 0, l = 0, g = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
-      const QString e = Texto(rs, QStringLiteral("ctcb_esfi1"));
+      const QString e = core::Texto_O_Vacio(rs[QStringLiteral("ctcb_esfi1")]);
       if (e == kSolidos)
         ++s;
       else if (e == kLiquidos)
@@ -337,7 +325,7 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_General(int punto, long norma, cons
   const QString& nomap = equipo.normaAplicable;
   const bool cumplimiento = perfil_ == PerfilNormas::Cumplimiento;
   auto lista = [](const db::Recordset& rs, const char* columna, const QString& codigo) {
-    return Contiene(Texto(rs, QLatin1String(columna)), codigo);
+    return Contiene(core::Texto_O_Vacio(rs[QLatin1String(columna)]), codigo);
   };
   auto comoEsta = [](const QString& p) { return p; };
   Renglones r;
@@ -479,7 +467,7 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_General(int punto, long norma, cons
   auto rs = base_.OpenRecordset(r.sql, r.valores, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     if (!r.aplica(rs)) continue;
-    const QString parametro = Texto(rs, r.columnaParametro);
+    const QString parametro = core::Texto_O_Vacio(rs[r.columnaParametro]);
     if (parametro.isEmpty()) continue;  // a row that names no parameter requires none
     QString n = Normaliza_Texto(parametro);
     for (const auto& [de, a] : r.mapeos)
@@ -492,7 +480,7 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_General(int punto, long norma, cons
       if (norma == 6 && ev.faltantes.contains(kNieblasSO2) && !pendiente.contains(kNieblasAcido)) continue;
     }
     if (pendiente.isEmpty()) continue;
-    Agrega_Nombre(ev.faltantes, pendiente);
+    core::Agrega_Con_Separador(ev.faltantes, pendiente);
   }
   rs.Close();
   ev.desenlace = ev.faltantes.isEmpty() ? Desenlace::Completo : Desenlace::Incompleto;
@@ -506,7 +494,7 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_NOM085(int punto, long norma, const
   auto rsNorma = base_.OpenRecordset(QStringLiteral("SELECT ctno_desc FROM CATNOROF WHERE ctno_clve = ?"),
                                      {static_cast<qlonglong>(norma)}, db::dbOpenSnapshot);
   nom085_.edicion2011 =
-      !rsNorma.Eof() && Texto(rsNorma, QStringLiteral("ctno_desc")).contains(QLatin1String("2011"));
+      !rsNorma.Eof() && core::Texto_O_Vacio(rsNorma[QStringLiteral("ctno_desc")]).contains(QLatin1String("2011"));
   rsNorma.Close();
   if (equipo.normaAplicable != QLatin1String("85") || !nom085_.edicion2011) return ev;
   nom085_.rangos.clear();
@@ -580,13 +568,13 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_NOM085(int punto, long norma, const
   }
   auto rs = base_.OpenRecordset(sql, valores, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
-    if (!Contiene(Texto(rs, QStringLiteral("nom85_edoFisComb")), nom085_.estado)) continue;
-    const QString parametro = Texto(rs, QStringLiteral("nom85_parametro"));
+    if (!Contiene(core::Texto_O_Vacio(rs[QStringLiteral("nom85_edoFisComb")]), nom085_.estado)) continue;
+    const QString parametro = core::Texto_O_Vacio(rs[QStringLiteral("nom85_parametro")]);
     if (parametro.isEmpty()) continue;
     QString n = Normaliza_Texto(parametro);
     if (n == QLatin1String("pst")) n = QStringLiteral("particulas");
     if (reportados.contains(n)) continue;
-    Agrega_Nombre(ev.faltantes, parametro == QLatin1String("PST") ? QStringLiteral("Partículas") : parametro);
+    core::Agrega_Con_Separador(ev.faltantes, parametro == QLatin1String("PST") ? QStringLiteral("Partículas") : parametro);
   }
   rs.Close();
   ev.desenlace = ev.faltantes.isEmpty() ? Desenlace::Completo : Desenlace::Incompleto;

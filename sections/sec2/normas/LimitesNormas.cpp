@@ -6,6 +6,7 @@
 
 #include "core/FormatoTexto.h"
 #include "core/EstablecimientoReporte.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/normas/RevisionNormados.h"
 
@@ -22,14 +23,14 @@ void Pase::NOM040() {
     LimitesNOM040 l;
     auto rs = base.OpenRecordset(QStringLiteral("SELECT * FROM NOM40 ORDER BY id"), {}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-      if (!Texto(rs[QStringLiteral("nom40_clveEquipo")]).contains(claveEquipo) ||
-          !Texto(rs[QStringLiteral("nom40_parametro")]).contains(p.nombre))
+      if (!core::Texto_O_Vacio(rs[QStringLiteral("nom40_clveEquipo")]).contains(claveEquipo) ||
+          !core::Texto_O_Vacio(rs[QStringLiteral("nom40_parametro")]).contains(p.nombre))
         continue;
       l.zmcm = core::Val_Guardado(rs[QStringLiteral("nom40_ZMCM")]);
       l.zc = core::Val_Guardado(rs[QStringLiteral("nom40_ZC")]);
       l.rp = core::Val_Guardado(rs[QStringLiteral("nom40_RP")]);
       l.pais = core::Val_Guardado(rs[QStringLiteral("nom40_todoPais")]);
-      l.unidad = Texto(rs[QStringLiteral("nom40_unidades")]);
+      l.unidad = core::Texto_O_Vacio(rs[QStringLiteral("nom40_unidades")]);
       break;
     }
     rs.Close();
@@ -64,7 +65,7 @@ void Pase::Particulas_Materia_Prima(const RenglonReporte& x, const QString& para
       base.OpenRecordset(QStringLiteral("SELECT mapri_unid, mapri_cant FROM MATPRI WHERE mapri_clve_sis = ?"),
                          {reporte.clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
-    const QString u = Texto(rs[QStringLiteral("mapri_unid")]);
+    const QString u = core::Texto_O_Vacio(rs[QStringLiteral("mapri_unid")]);
     if (u == QLatin1String("2")) kg += core::Val_Guardado(rs[QStringLiteral("mapri_cant")]);
     if (u == QLatin1String("3")) t += core::Val_Guardado(rs[QStringLiteral("mapri_cant")]);
   }
@@ -106,7 +107,7 @@ void Pase::NOM043() {
                                      db::dbOpenSnapshot);
         if (!rs.Eof() && (zc || rp)) {
           limite = core::Val_Guardado(rs[rp ? QStringLiteral("nom43LMS_RP") : QStringLiteral("nom43LMS_ZC")]);
-          unidadNorma = Texto(rs[QStringLiteral("nom43LMS_unidadesZCyRP")]);
+          unidadNorma = core::Texto_O_Vacio(rs[QStringLiteral("nom43LMS_unidadesZCyRP")]);
         }
         rs.Close();
       }
@@ -142,13 +143,13 @@ void Pase::NOM098() {
     if (!rs.Eof()) {
       l.existe = true;
       l.limite = rs[QStringLiteral("nom98_todoPais")];
-      l.unidad = Texto(rs[QStringLiteral("nom89_unidad")]);
+      l.unidad = core::Texto_O_Vacio(rs[QStringLiteral("nom89_unidad")]);
     }
     rs.Close();
     return l;
   });
   for (const QString& n : h.limites) Limite(n);
-  for (const QString& u : h.unidades) Agrega(r.unidades, proceso + u'-' + u);
+  for (const QString& u : h.unidades) core::Agrega_Con_Separador(r.unidades, proceso + u'-' + u);
 }
 
 void Pase::NOM085() {
@@ -220,7 +221,7 @@ void Pase::NOM085() {
       if (zc) toma("nom85_ZC");
       if (rp) toma("nom85_RP");
     }
-    if (tomada) unidadNorma = Texto(rs[QStringLiteral("nom85_unidades")]);
+    if (tomada) unidadNorma = core::Texto_O_Vacio(rs[QStringLiteral("nom85_unidades")]);
     rs.Close();
     const QVariant& v = x.valorLimite;
     const double valor = v.isNull() ? 0.0 : v.toDouble();

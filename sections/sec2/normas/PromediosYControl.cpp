@@ -1,6 +1,7 @@
 #include "sections/sec2/normas/PromediosYControl.h"
 #include "core/FormatoTexto.h"
 
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/normas/LimitesNormas.h"
 #include "sections/sec2/normas/RevisionNormados.h"
@@ -15,10 +16,10 @@ void Pase::Promedios() {
     if (Promedio_Consistente(x.monitoreos, core::Val_Guardado(x.promedio))) continue;
     const Parametro p = Parametro_De(base, x.parametro);
     if (p.comun) continue;
-    Agrega(parametros, p.nombre);
+    core::Agrega_Con_Separador(parametros, p.nombre);
   }
   if (!parametros.isEmpty())
-    Agrega(r.promedios, proceso + QStringLiteral("(con el parámetro(s): ") + parametros + u')');
+    core::Agrega_Con_Separador(r.promedios, proceso + QStringLiteral("(con el parámetro(s): ") + parametros + u')');
 }
 
 void Pase::Equipo_Control() {
@@ -37,7 +38,7 @@ void Pase::Equipo_Control() {
     auto rs = base.OpenRecordset(QStringLiteral("SELECT * FROM CATTCCGASE WHERE tccg_clveEqui = ?"),
                                  {sistema}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-      const QString clave = Texto(rs[QStringLiteral("tccg_palabrClve")]);
+      const QString clave = core::Texto_O_Vacio(rs[QStringLiteral("tccg_palabrClve")]);
       if (clave.isEmpty()) continue;
       if (!clave.contains(nombre)) {
         ++fallas;
@@ -49,13 +50,13 @@ void Pase::Equipo_Control() {
                                 core::Val_Guardado(rs[QStringLiteral("tccg_procenEficiMax")]),
                                 core::Val_Guardado(rs[QStringLiteral("tccg_procenEficiIgual")]), e)) {
         r.eficiencia = true;
-        Agrega(r.puntosEficiencia, proceso);
+        core::Agrega_Con_Separador(r.puntosEficiencia, proceso);
       }
       break;
     }
     rs.Close();
     if (!encontrado && fallas > 0)
-      Agrega(r.control,
+      core::Agrega_Con_Separador(r.control,
              proceso +
                  QStringLiteral(", sin embargo este equipo no controla las emisiones del contaminante ") +
                  nombre);

@@ -3,6 +3,7 @@
 
 #include "core/FormatoTexto.h"
 #include "core/RutinasProceso.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/normas/LimitesNormas.h"
 #include "sections/sec2/normas/RevisionNormados.h"
@@ -30,8 +31,8 @@ void Evalua_84(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
   for (; !rs.Eof(); rs.MoveNext()) {
     const QVariant ptem = rs[QStringLiteral("pgen_ptem")];
     if (!ptem.isNull() && reportados.contains(ptem.toLongLong())) continue;
-    if (!Texto(rs[QStringLiteral("prco_o_eqac")]).isEmpty()) continue;
-    const QString equipo = Texto(rs[QStringLiteral("prco_nomb")]);
+    if (!core::Texto_O_Vacio(rs[QStringLiteral("prco_o_eqac")]).isEmpty()) continue;
+    const QString equipo = core::Texto_O_Vacio(rs[QStringLiteral("prco_nomb")]);
     auto eq = base.OpenRecordset(
         QStringLiteral(
             "SELECT cteg_nomap, cteg_subsector FROM CATEQGEN WHERE cteg_clve = ? AND cteg_nomap <> 'NA'"),
@@ -40,8 +41,8 @@ void Evalua_84(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
       eq.Close();
       continue;
     }
-    const QString nomap = Texto(eq[QStringLiteral("cteg_nomap")]);
-    const bool actividad = Texto(eq[QStringLiteral("cteg_subsector")]).contains(rep.actividad);
+    const QString nomap = core::Texto_O_Vacio(eq[QStringLiteral("cteg_nomap")]);
+    const bool actividad = core::Texto_O_Vacio(eq[QStringLiteral("cteg_subsector")]).contains(rep.actividad);
     eq.Close();
     long norma = 0;
     if (nomap == QLatin1String("85")) {
@@ -56,8 +57,8 @@ void Evalua_84(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
       norma = kNormas.value(nomap, 0);
     }
     if (norma == 0) continue;
-    Agrega(r.normas84, Descripcion_Norma(base, norma));
-    Agrega(r.puntos84, Texto(rs[QStringLiteral("depro_subn")]));
+    core::Agrega_Con_Separador(r.normas84, Descripcion_Norma(base, norma));
+    core::Agrega_Con_Separador(r.puntos84, core::Texto_O_Vacio(rs[QStringLiteral("depro_subn")]));
   }
   rs.Close();
 }
@@ -159,7 +160,7 @@ void Evalua_89(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
         continue;
       proceso = Proceso_Del_Punto(base, rep.clave, rs[QStringLiteral("copn_ptem")].toInt());
       const QVariant par = rs[QStringLiteral("copn_para_norm")];
-      Agrega(parametros,
+      core::Agrega_Con_Separador(parametros,
              par.isNull()
                  ? QString()
                  : Primero(base, QStringLiteral("SELECT eqno_param FROM CATEQNORMA WHERE eqno_clve = ?"),
@@ -169,8 +170,8 @@ void Evalua_89(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
       normaTexto = n;
     }
     rs.Close();
-    if (!parametros.isEmpty()) Agrega(r.puntos89, proceso + u'(' + parametros + u')');
-    Agrega(r.normas89, normaTexto);
+    if (!parametros.isEmpty()) core::Agrega_Con_Separador(r.puntos89, proceso + u'(' + parametros + u')');
+    core::Agrega_Con_Separador(r.normas89, normaTexto);
   }
 }
 

@@ -1,22 +1,16 @@
 #include "sections/sec2/normas/RevisionNormados.h"
 
-#include "core/FormatoTexto.h"
 #include "core/Busquedas.h"
+#include "core/FormatoTexto.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/normas/LimitesNormas.h"
 
 namespace zqv::sec2::normados {
 
-void Agrega(QString& lista, const QString& entrada, const QString& separador) {
-  if (entrada.isEmpty()) return;
-  lista = lista.isEmpty() ? entrada : lista + separador + entrada;
-}
-
-QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
 QString Primero(db::Database& base, const QString& sql, const QVariantList& valores, const QString& campo) {
   auto rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
-  const QString t = rs.Eof() ? QString() : Texto(rs[campo]);
+  const QString t = rs.Eof() ? QString() : core::Texto_O_Vacio(rs[campo]);
   rs.Close();
   return t;
 }
@@ -43,7 +37,7 @@ Parametro Parametro_De(db::Database& base, const QVariant& clave) {
   if (!rs.Eof()) {
     p.comun =
         !rs[QStringLiteral("eqno_normp")].isNull() && rs[QStringLiteral("eqno_normp")].toLongLong() == 0;
-    p.nombre = Texto(rs[QStringLiteral("eqno_param")]);
+    p.nombre = core::Texto_O_Vacio(rs[QStringLiteral("eqno_param")]);
   }
   rs.Close();
   return p;
@@ -75,11 +69,11 @@ std::vector<RenglonReporte> Renglones(db::Database& base, const QString& clave, 
 }
 
 void Pase::Limite(const QString& parametro) {
-  Agrega(r.limites, proceso + u':' + parametro + u':' + Descripcion_Norma(base, norma));
+  core::Agrega_Con_Separador(r.limites, proceso + u':' + parametro + u':' + Descripcion_Norma(base, norma));
 }
 
 void Pase::Unidad(const QString& parametro, const QString& unidad) {
-  Agrega(r.unidades, proceso + u'-' + parametro + QStringLiteral("-unid:") + unidad);
+  core::Agrega_Con_Separador(r.unidades, proceso + u'-' + parametro + QStringLiteral("-unid:") + unidad);
 }
 
 }  // namespace zqv::sec2::normados

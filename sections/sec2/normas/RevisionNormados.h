@@ -12,8 +12,6 @@
 
 namespace zqv::sec2::normados {
 
-void Agrega(QString& lista, const QString& entrada, const QString& separador = QStringLiteral(", "));
-QString Texto(const QVariant& v);
 // The first value of a one-column query, Null as empty.
 QString Primero(db::Database& base, const QString& sql, const QVariantList& valores, const QString& campo);
 QString Descripcion_Norma(db::Database& base, long norma);

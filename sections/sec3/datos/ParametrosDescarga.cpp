@@ -21,7 +21,6 @@ using core::Val_Guardado;
 namespace {
 
 
-QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 QString Texto_Valor(const QVariant& v) {
   if (v.isNull()) return {};
@@ -74,8 +73,8 @@ ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, in
     for (; !rs.Eof(); rs.MoveNext()) {
       const QString para = rs.Fields(0).Value().toString();
       for (size_t i : delCatalogo.value(para)) {
-        d.renglones[i].concentracion = Texto(rs.Fields(1).Value());
-        d.renglones[i].carga = Texto(rs.Fields(2).Value());
+        d.renglones[i].concentracion = core::Texto_O_Vacio(rs.Fields(1).Value());
+        d.renglones[i].carga = core::Texto_O_Vacio(rs.Fields(2).Value());
       }
     }
     rs.Close();
@@ -105,9 +104,9 @@ ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, in
         {clave, numero}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       RenglonParametro r;
-      r.clave = r.nombre = Texto(rs.Fields(0).Value());
-      r.concentracion = Texto(rs.Fields(1).Value());
-      r.carga = Texto(rs.Fields(2).Value());
+      r.clave = r.nombre = core::Texto_O_Vacio(rs.Fields(0).Value());
+      r.concentracion = core::Texto_O_Vacio(rs.Fields(1).Value());
+      r.carga = core::Texto_O_Vacio(rs.Fields(2).Value());
       r.guardado = true;
       otros.insert(r.clave, d.renglones.size());
       d.renglones.push_back(r);
@@ -120,7 +119,7 @@ ParametrosDescarga Carga_Parametros(db::Database& base, const QString& clave, in
                        "ORDER BY tooe_nopa"),
         {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-      const QString nombre = Texto(rs.Fields(0).Value());
+      const QString nombre = core::Texto_O_Vacio(rs.Fields(0).Value());
       auto hallado = otros.constFind(nombre);
       size_t i;
       if (hallado != otros.constEnd()) {
@@ -187,8 +186,8 @@ std::optional<std::vector<double>> Totales_Transferencias(db::Database& base, co
     std::map<QString, double> s;
     auto rs = base.OpenRecordset(sql, {clave, clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-      const QString carga = Texto(rs.Fields(1).Value()).trimmed();
-      s[Texto(rs.Fields(0).Value())] += core::Es_Numerico(carga) ? Val_Guardado(carga) : 0.0;
+      const QString carga = core::Texto_O_Vacio(rs.Fields(1).Value()).trimmed();
+      s[core::Texto_O_Vacio(rs.Fields(0).Value())] += core::Es_Numerico(carga) ? Val_Guardado(carga) : 0.0;
     }
     rs.Close();
     return s;

@@ -30,6 +30,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
+#include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/TreeView.h"
 #include "sections/sec4/empresas43/ArbolEmpresas.h"
@@ -43,11 +44,9 @@ using ui::FlexGrid;
 
 constexpr long kColorCelda = 16578040;
 constexpr long kColorTipoPropio = 8388736;
-constexpr long kColorModificado = 16703719;
 constexpr long kColorFaltante = 12640511;
 constexpr long kColorRepetido = 14154201;
 constexpr long kColorRepetidoOtro = 0x80000018;  // the system's tool-tip background
-constexpr int kTeclaSuprimir = 46;
 
 const QString kEstable = QStringLiteral("Estable:");
 const QString kResiduo = QStringLiteral("Residuo:");
@@ -653,7 +652,7 @@ void frmSec4_3_Fix::tvwPrueba_NodeClick(int Index) {
 }
 
 void frmSec4_3_Fix::tvwPrueba_KeyDown(int& KeyCode, int) {
-  if (KeyCode != kTeclaSuprimir) return;
+  if (KeyCode != ui::vbKeyDelete) return;
   const int nodo = tvwPrueba->SelectedItem();
   if (nodo == 0) {
     Limpia_Grid_Residuos();
@@ -723,7 +722,7 @@ void frmSec4_3_Fix::mshGrid_EnterCell() {
 }
 
 void frmSec4_3_Fix::mshGrid_KeyDown(int& KeyCode, int) {
-  if (bModificadoTrans || KeyCode != kTeclaSuprimir || mshGrid->Row() < 1) return;
+  if (bModificadoTrans || KeyCode != ui::vbKeyDelete || mshGrid->Row() < 1) return;
   if (sEmpresa.isEmpty()) return;
   mshGrid->SetText(QString());
   Dibujo_De_Modificado();
@@ -782,7 +781,7 @@ void frmSec4_3_Fix::mshTrans_EnterCell() {
 }
 
 void frmSec4_3_Fix::mshTrans_KeyDown(int& KeyCode, int) {
-  if (bModificado || Establecimiento() || KeyCode != kTeclaSuprimir || mshTrans->Row() < 2) return;
+  if (bModificado || Establecimiento() || KeyCode != ui::vbKeyDelete || mshTrans->Row() < 2) return;
   if (sEmpresa.isEmpty() || sResiduo.isEmpty()) return;
   mshTrans->SetText(QString());
   Dibujo_De_Modificado_Trans();
@@ -882,9 +881,9 @@ void frmSec4_3_Fix::txtNombre_KeyPress(int& KeyAscii) {
 
 void frmSec4_3_Fix::Marca_Modificado(FlexGrid& grid, bool& bandera) {
   if (grid.Row() < grid.FixedRows()) return;
-  if (grid.CellBackColor() == kColorModificado) return;
+  if (grid.CellBackColor() == core::kColorCeldaModificada) return;
   bPintando = true;
-  grid.SetCellBackColor(kColorModificado);
+  grid.SetCellBackColor(core::kColorCeldaModificada);
   const int col = grid.Col();
   grid.SetCol(0);
   grid.SetCellPicture(core::Bitmap_Recurso(119));

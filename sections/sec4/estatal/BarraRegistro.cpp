@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QStringList>
 
+#include "core/FormatoTexto.h"
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Forma.h"
@@ -41,7 +42,6 @@ const std::array<const char*, 4> kAvance = {"Ver el primer registro", "Ver el re
                                             "Ver el siguiente registro", "Ver el último registro"};
 const std::array<const char*, 4> kFlechas = {"|<", "<", ">", ">|"};
 const QString kNoSeEjecuta = QString::fromUtf8("No se ejecutará la acción");
-const QString kSaltoBarraRegistro = QStringLiteral("\r\n");
 // Out of sight below the form: the buttons keep their access keys and take the focus.
 constexpr int kFueraDeVista = 40000;
 
@@ -73,7 +73,7 @@ QString BarraRegistro::Descripcion_Comando(int Index) {
 QString BarraRegistro::Descripcion_Avance(int Index) { return QString::fromUtf8(kAvance.at(Index)); }
 
 QString BarraRegistro::Ayuda_Comando(int Index) {
-  return Descripcion_Comando(Index) + kSaltoBarraRegistro + QString::fromUtf8(kComandos.at(Index).tecla);
+  return Descripcion_Comando(Index) + core::kSaltoLinea + QString::fromUtf8(kComandos.at(Index).tecla);
 }
 
 QString BarraRegistro::Caption_Comando(int Index) { return QString::fromUtf8(kComandos.at(Index).boton); }

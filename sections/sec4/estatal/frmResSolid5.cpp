@@ -33,7 +33,6 @@ namespace {
 
 using ui::FlexGrid;
 
-const QString kSaltoResSolid5 = QStringLiteral("\r\n");
 constexpr int kAltoCombo1 = 315;
 constexpr int kAltoIcboUnidad = 330;
 // Width by column; -1 keeps the grid's default.
@@ -533,13 +532,13 @@ void frmResSolid5::cmdGuardar_Click() {
       ui::MsgBox(QStringLiteral("El tipo de destino elegido se guarda junto con su transporte y su destino. "
                                 "Capture el transporte y el destino (columna \"Transporte /Destino\" de "
                                 "cada destino) para conservarlo:") +
-                     kSaltoResSolid5 + pendientes.join(kSaltoResSolid5),
+                     core::kSaltoLinea + pendientes.join(core::kSaltoLinea),
                  ui::vbOKOnly | ui::vbInformation, QStringLiteral("Tipo de destino sin guardar"));
   } else {
     ui::MsgBox(
         QString::fromUtf8("Se detectaron problemas en las líneas del proceso de guardado, verifique la línea "
                           "marcada.") +
-            kSaltoResSolid5 + QStringLiteral("Verifique los renglones que han sido marcados."),
+            core::kSaltoLinea + QStringLiteral("Verifique los renglones que han sido marcados."),
         ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("Información duplicada."));
   }
 }

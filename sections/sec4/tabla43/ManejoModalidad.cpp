@@ -15,10 +15,6 @@
 namespace zqv::sec4::manejo {
 namespace {
 
-QString PiezaManejoModalidad(const QString& etiqueta, const QString& valor) {
-  return valor.isEmpty() ? QString() : core::Pieza_Etiqueta(etiqueta, valor);
-}
-
 using core::Recortado_O_Nulo;
 
 bool Lleno(const QString& s) { return !s.trimmed().isEmpty(); }
@@ -56,8 +52,8 @@ QList<Celdas> Lee_Manejo(db::Database& base, const QString& reporte, const QStri
   for (; !rs.Eof(); rs.MoveNext()) {
     auto v = [&](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
     Celdas c;
-    c[2] = PiezaManejoModalidad(QStringLiteral("NRG"), v("manr_nrg")) + PiezaManejoModalidad(QStringLiteral("NRA"), v("manr_nra")) +
-           PiezaManejoModalidad(QStringLiteral("RUPA"), v("manr_rupa"));
+    c[2] = core::Pieza_Etiqueta_Si_Valor(QStringLiteral("NRG"), v("manr_nrg")) + core::Pieza_Etiqueta_Si_Valor(QStringLiteral("NRA"), v("manr_nra")) +
+           core::Pieza_Etiqueta_Si_Valor(QStringLiteral("RUPA"), v("manr_rupa"));
     const QString clave = v("manr_id_rp");
     const QString sep = QStringLiteral(": ");
     if (!v("manr_otro_res").isEmpty())
@@ -72,14 +68,14 @@ QList<Celdas> Lee_Manejo(db::Database& base, const QString& reporte, const QStri
       c[3] = clave;
     for (int i = 0; i < 9; ++i) c[4 + i] = v(kMarcasManejoModalidad[i]);
     c[13] = v("manr_mezc");
-    c[14] = PiezaManejoModalidad(QStringLiteral("Nombre"), v("manr_nom_tran")) +
-            PiezaManejoModalidad(QString::fromUtf8("Número"), v("manr_naut_tran"));
+    c[14] = core::Pieza_Etiqueta_Si_Valor(QStringLiteral("Nombre"), v("manr_nom_tran")) +
+            core::Pieza_Etiqueta_Si_Valor(QString::fromUtf8("Número"), v("manr_naut_tran"));
     c[15] = v("manr_moda");
     const QVariant cantidad = rs[QStringLiteral("manr_cant")];
     if (!cantidad.isNull()) c[16] = core::Texto_Numero(cantidad);
     if (!v("manr_unid").isEmpty()) c[17] = unidades.Abreviatura(v("manr_unid"));
-    c[18] = PiezaManejoModalidad(QStringLiteral("Nombre"), v("manr_nom_defi")) +
-            PiezaManejoModalidad(QString::fromUtf8("Número"), v("manr_naut_defi"));
+    c[18] = core::Pieza_Etiqueta_Si_Valor(QStringLiteral("Nombre"), v("manr_nom_defi")) +
+            core::Pieza_Etiqueta_Si_Valor(QString::fromUtf8("Número"), v("manr_naut_defi"));
     c[19] = v("manr_clve");
     filas << c;
   }

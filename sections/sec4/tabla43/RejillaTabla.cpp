@@ -13,11 +13,12 @@ namespace zqv::sec4 {
 namespace {
 
 constexpr int kAltoEncabezado = 1500;
-constexpr int kFilasFijas = 3;
+constexpr int kFilasFijas = kPrimeraFilaRejilla;
 constexpr int kColumnasFijas = 2;
 constexpr long kBlancoRejillaTabla = ui::RGB(255, 255, 255);
 constexpr long kColorRepetido = ui::RGB(217, 249, 215);
 constexpr long kColorRepetidoOtro = ui::RGB(255, 255, 225);
+constexpr long kColorFalta = ui::RGB(228, 207, 163);
 
 }  // namespace
 
@@ -95,11 +96,11 @@ void Configura_Rejilla_Tabla(ui::FlexGrid& grid, std::span<const int> anchos, in
   }
 }
 
-bool Marca_Faltantes(ui::FlexGrid& grid, int fila, const QList<int>& faltan, long color) {
+bool Marca_Faltantes(ui::FlexGrid& grid, int fila, const QList<int>& faltan) {
   grid.SetRow(fila);
   for (int k : faltan) {
     grid.SetCol(k);
-    grid.SetCellBackColor(color);
+    grid.SetCellBackColor(kColorFalta);
   }
   return !faltan.isEmpty();
 }

@@ -18,6 +18,9 @@ namespace zqv::sec4 {
 
 class EdicionResiduos;
 
+// The first data row of the grid: below the hidden row 0, the heading row and the thin row 2.
+constexpr int kPrimeraFilaRejilla = 3;
+
 // The heading picture over the grid's columns from 2 up to `fin` (excluded), as wide as they are
 // and 1500 twips high: boxes over ranges of those columns, each with its caption centred and
 // wrapped `margen` pixels inside it.
@@ -51,9 +54,9 @@ void Configura_Rejilla_Tabla(ui::FlexGrid& grid, std::span<const int> anchos, in
                              const QPixmap& encabezado, int fin, int primeraCentrada = -1,
                              int ultimaCentrada = -1);
 
-// Colours the cells `faltan` of row `fila` (a row's required cells left empty); true when there
-// is any. The grid's current cell ends on the last of them.
-bool Marca_Faltantes(ui::FlexGrid& grid, int fila, const QList<int>& faltan, long color);
+// Colours the cells `faltan` of row `fila` (a row's required cells left empty) in the colour of a
+// missing value; true when there is any. The grid's current cell ends on the last of them.
+bool Marca_Faltantes(ui::FlexGrid& grid, int fila, const QList<int>& faltan);
 
 // Colours column 1 of the data rows from `primera` on whose keys repeat: in each group of equal
 // rows the last takes the repeated colour and the others a paler one. `clave` gives a row's key.

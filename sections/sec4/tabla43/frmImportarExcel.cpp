@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -56,7 +57,6 @@ constexpr std::array<ColumnaRevision, kColumnasImportacion> kColumnasImportarExc
     {"No. Autorización Empresa final", 1600},
 }};
 
-const QString kCR = QStringLiteral("\r");
 
 }  // namespace
 
@@ -150,7 +150,7 @@ void frmImportarExcel::Carga_Mensajes() {
       QString::fromUtf8("Cargando información previamente guardada, espere un momento por favor..."),
       QString::fromUtf8("Presione 'Extraer' para importar la información."),
       QString::fromUtf8("La información de la tabla actual será reemplazada por la de que se encuentre "
-                        "en el archivo de Excel seleccionado. ") + kCR + kCR + QString::fromUtf8("¿Desea continuar?"),
+                        "en el archivo de Excel seleccionado. ") + core::kRetornoCarro + core::kRetornoCarro + QString::fromUtf8("¿Desea continuar?"),
       QString::fromUtf8("La información se está importando, espere un momento por favor..."),
       QString::fromUtf8("El archivo seleccionado no cumple con el formato de importación, el documento no tiene 8 hojas."),
       QString::fromUtf8("La información se está validando, espere un momento por favor..."),
@@ -161,14 +161,14 @@ void frmImportarExcel::Carga_Mensajes() {
       QString::fromUtf8("La información ha sido validada, no se encontraron errores. "
                         "Puede guardar la tabla actual de manera temporal, o bien guardarla definitivamente en la sección 4.3. "),
       QString::fromUtf8("Se guardará de manera temporal la información de la tabla para que posteriormente la pueda revisar, "
-                        "esta información NO se verá reflejada en la sección 4.3. ") + kCR +
-          QString::fromUtf8("Advertencia: Se sobreescribirá la información temporal previamente almacenada. ") + kCR + kCR +
+                        "esta información NO se verá reflejada en la sección 4.3. ") + core::kRetornoCarro +
+          QString::fromUtf8("Advertencia: Se sobreescribirá la información temporal previamente almacenada. ") + core::kRetornoCarro + core::kRetornoCarro +
           QString::fromUtf8("NOTA: La información temporal se cargará automáticamente la próxima vez que ingrese a este módulo.") +
-          kCR + kCR + QString::fromUtf8("¿Desea continuar?"),
+          core::kRetornoCarro + core::kRetornoCarro + QString::fromUtf8("¿Desea continuar?"),
       QString::fromUtf8("Guardando información temporal, por favor espere un momento..."),
       QString::fromUtf8("La información se ha guardado de manera temporal y estará disponible la próxima vez "
                         "que ingrese en esta sección."),
-      QString::fromUtf8("La información de la Sección 4.3 será reemplazada.") + kCR + kCR + QString::fromUtf8("¿Desea continuar?"),
+      QString::fromUtf8("La información de la Sección 4.3 será reemplazada.") + core::kRetornoCarro + core::kRetornoCarro + QString::fromUtf8("¿Desea continuar?"),
       QString::fromUtf8("Guardando información, por favor espere un momento..."),
       QString::fromUtf8("No se encontró el archivo para generar el formato."),
       QString::fromUtf8("La información se ha guardado correctamente."),
@@ -179,8 +179,8 @@ void frmImportarExcel::Carga_Mensajes() {
       QString::fromUtf8("No se puede reconocer el archivo seleccionado."),
       QString::fromUtf8("No se pudo guardar la información."),
       QString::fromUtf8("No se encontró información para importar, revise los números de autorización."),
-      QString::fromUtf8("La información que no se haya guardado no se conservará.") + kCR + kCR + QString::fromUtf8("¿Desea salir?"),
-      QString::fromUtf8("ADVERTENCIA: Excel eliminará los registros completamente duplicados en su documento.") + kCR + kCR +
+      QString::fromUtf8("La información que no se haya guardado no se conservará.") + core::kRetornoCarro + core::kRetornoCarro + QString::fromUtf8("¿Desea salir?"),
+      QString::fromUtf8("ADVERTENCIA: Excel eliminará los registros completamente duplicados en su documento.") + core::kRetornoCarro + core::kRetornoCarro +
           QString::fromUtf8("¿Desea continuar?"),
   };
 }

@@ -42,12 +42,10 @@ namespace {
 
 using ui::FlexGrid;
 
-constexpr int kPrimeraFilaTabla4_3 = 3;
 constexpr int kAltoRenglonTabla4_3 = 375;
 constexpr int kRenglonesPorPintura = 500;
 constexpr std::array<int, manejo::kColumnas> kAnchosTabla4_3 = {0,   285, 1500, 1350, 250,  250,  250,  250,  250,  250,
                                                 250, 250, 250,  400,  1160, 1160, 1080, 1070, 1000, 1000};
-constexpr long kColorFaltaTabla4_3 = ui::RGB(228, 207, 163);
 constexpr long kBlancoTabla4_3 = ui::RGB(255, 255, 255);
 const QString kImportante = QString::fromUtf8("¡Dato importante!");
 
@@ -162,7 +160,7 @@ void frmTabla4_3::Construye_Controles() {
   // A pasted row is a new row: it takes a key no stored or shown row has.
   Edicion->Renglon_Pegado = [this](int fila) {
     QStringList claves;
-    for (int r = kPrimeraFilaTabla4_3; r < mshGrid->Rows(); ++r)
+    for (int r = kPrimeraFilaRejilla; r < mshGrid->Rows(); ++r)
       if (r != fila) claves << mshGrid->TextMatrix(r, manejo::kColumnaClave);
     auto& g = core::G();
     mshGrid->SetTextMatrix(
@@ -217,7 +215,7 @@ void frmTabla4_3::Recarga_Forma() {
 }
 
 QStringList frmTabla4_3::Contenido() const {
-  QStringList contenido = core::Contenido_Grid(*mshGrid, kPrimeraFilaTabla4_3, {}, 2);
+  QStringList contenido = core::Contenido_Grid(*mshGrid, kPrimeraFilaRejilla, {}, 2);
   contenido.prepend(txtNumAuto->Text().trimmed());
   return contenido;
 }
@@ -300,11 +298,11 @@ void frmTabla4_3::Configura_Grid() {
   mshGrid->SetRedraw(false);
   Configura_Rejilla_Tabla(*mshGrid, kAnchosTabla4_3, kAltoRenglonTabla4_3, Dibuja_EncabezadoTabla4_3(), manejo::kColumnas - 1, 4, 12);
   if (nPestana != 2) {
-    mshGrid->SetRow(kPrimeraFilaTabla4_3);
+    mshGrid->SetRow(kPrimeraFilaRejilla);
     mshGrid->SetCol(15);
     mshGrid->SetCellBackColor(0);
   }
-  mshGrid->SetRow(kPrimeraFilaTabla4_3);
+  mshGrid->SetRow(kPrimeraFilaRejilla);
   mshGrid->SetCol(2);
   mshGrid->SetRedraw(true);
   Edicion->Prepara_Copia();
@@ -367,7 +365,7 @@ void frmTabla4_3::Llena_Modalidad(int Index) {
   }
   mshGrid->SetRedraw(true);
   mshGrid->SetTopRow(mshGrid->Rows() - 1);
-  mshGrid->SetRow(kPrimeraFilaTabla4_3);
+  mshGrid->SetRow(kPrimeraFilaRejilla);
   mshGrid->SetCol(2);
 }
 
@@ -394,11 +392,11 @@ void frmTabla4_3::Restablece_Color_Celda() {
 bool frmTabla4_3::Verifica_Renglon_Incompleto(int fila) {
   manejo::Celdas c;
   for (int k = 2; k < manejo::kColumnas; ++k) c[k] = mshGrid->TextMatrix(fila, k);
-  return Marca_Faltantes(*mshGrid, fila, manejo::Celdas_Faltantes(c, nPestana), kColorFaltaTabla4_3);
+  return Marca_Faltantes(*mshGrid, fila, manejo::Celdas_Faltantes(c, nPestana));
 }
 
 bool frmTabla4_3::Verifica_Datos_Repetidos() {
-  return Marca_Repetidos(*mshGrid, kPrimeraFilaTabla4_3, [this](int r) {
+  return Marca_Repetidos(*mshGrid, kPrimeraFilaRejilla, [this](int r) {
     manejo::Celdas c;
     for (int k = 2; k < manejo::kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
     return manejo::Clave_Renglon(c, sModalidad);
@@ -409,7 +407,7 @@ void frmTabla4_3::cmdGuardar_Click() {
   auto& g = core::G();
   // An empty last row (a row just added) takes no part in the save; the other rows' edits stay.
   int ultima = mshGrid->Rows() - 1;
-  bool vacia = ultima > kPrimeraFilaTabla4_3;
+  bool vacia = ultima > kPrimeraFilaRejilla;
   for (int k = 1; k < manejo::kColumnas && vacia; ++k) vacia = mshGrid->TextMatrix(ultima, k).isEmpty();
   if (vacia) {
     mshGrid->RemoveItem(ultima);
@@ -428,7 +426,7 @@ void frmTabla4_3::cmdGuardar_Click() {
     return;
   }
   bool incompleto = false;
-  for (int r = kPrimeraFilaTabla4_3; r <= ultima; ++r) incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
+  for (int r = kPrimeraFilaRejilla; r <= ultima; ++r) incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
   if (incompleto &&
       ui::MsgBox(QString::fromUtf8(
                      "Se detectó que faltan renglones con datos,\r\nes posible que no se guarden todos "
@@ -441,7 +439,7 @@ void frmTabla4_3::cmdGuardar_Click() {
     return;
   }
   QList<manejo::Celdas> completos;
-  for (int r = kPrimeraFilaTabla4_3; r <= ultima; ++r) {
+  for (int r = kPrimeraFilaRejilla; r <= ultima; ++r) {
     if (Verifica_Renglon_Incompleto(r)) continue;
     manejo::Celdas c;
     for (int k = 2; k < manejo::kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
@@ -477,11 +475,11 @@ void frmTabla4_3::Evalua_Criterio() {
 
 void frmTabla4_3::cmdEliminar_Click() {
   const int fila = mshGrid->Row();
-  if (fila < kPrimeraFilaTabla4_3) return;
+  if (fila < kPrimeraFilaRejilla) return;
   auto& g = core::G();
   manejo::Elimina_Renglon(g.gdbBase, g.gsReporte[0], sModalidad,
                           mshGrid->TextMatrix(fila, manejo::kColumnaClave));
-  if (mshGrid->Rows() > kPrimeraFilaTabla4_3 + 1)
+  if (mshGrid->Rows() > kPrimeraFilaRejilla + 1)
     mshGrid->RemoveItem(fila);
   else
     for (int c = 0; c < manejo::kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
@@ -514,7 +512,7 @@ void frmTabla4_3::txtNumAuto_KeyPress(int& KeyAscii) {
 void frmTabla4_3::mshGrid_KeyPress(int& KeyAscii) {
   const int tecla = KeyAscii;
   KeyAscii = 0;  // a key never reaches the grid itself
-  if (mshGrid->Row() < kPrimeraFilaTabla4_3) return;
+  if (mshGrid->Row() < kPrimeraFilaRejilla) return;
   const int c = mshGrid->Col();
   auto alterna = [this](const QString& marca) {
     mshGrid->SetText(mshGrid->Text().isEmpty() ? marca : QString());
@@ -559,7 +557,7 @@ void frmTabla4_3::Abre_Editor_Columna(int KeyAscii) {
 }
 
 void frmTabla4_3::mshGrid_GotFocus() {
-  if (mshGrid->Row() <= 2 && mshGrid->Rows() > kPrimeraFilaTabla4_3) mshGrid->SetRow(kPrimeraFilaTabla4_3);
+  if (mshGrid->Row() <= 2 && mshGrid->Rows() > kPrimeraFilaRejilla) mshGrid->SetRow(kPrimeraFilaRejilla);
   Oculta_Editores();
   Limpia_Editores();
 }

@@ -29,12 +29,10 @@ namespace {
 
 using ui::FlexGrid;
 
-constexpr int kPrimeraFilaTabla4_5 = 3;
 constexpr int kAltoRenglonTabla4_5 = 375;
 constexpr std::array<int, suelos::kColumnas> kAnchosTabla4_5 = {0,   285, 1290, 1275, 1080, 420, 420,  420, 420,
                                                 420, 420, 420,  420,  945,  915, 1080, 1080};
 constexpr std::array<const char*, 8> kClases = {"BL", "QU", "QB", "FQ", "FI", "FB", "TE", "OT"};
-constexpr long kColorFaltaTabla4_5 = ui::RGB(228, 207, 163);
 constexpr long kBlancoTabla4_5 = ui::RGB(255, 255, 255);
 
 QPixmap Dibuja_EncabezadoTabla4_5() {
@@ -159,7 +157,7 @@ void frmTabla4_5::Form_Unload(int&) {
 
 void frmTabla4_5::Configura_Grid() {
   Configura_Rejilla_Tabla(*mshGrid, kAnchosTabla4_5, kAltoRenglonTabla4_5, Dibuja_EncabezadoTabla4_5(), suelos::kColumnas);
-  mshGrid->SetRow(kPrimeraFilaTabla4_5);
+  mshGrid->SetRow(kPrimeraFilaRejilla);
   mshGrid->SetCol(2);
   Edicion->Prepara_Copia();
 }
@@ -174,7 +172,7 @@ void frmTabla4_5::Llena_Tratamientos_Suelo() {
     const int fila = mshGrid->Rows() - 1;
     for (int k = 2; k < suelos::kColumnas; ++k) mshGrid->SetTextMatrix(fila, k, c[k]);
   }
-  mshGrid->SetRow(kPrimeraFilaTabla4_5);
+  mshGrid->SetRow(kPrimeraFilaRejilla);
   mshGrid->SetCol(2);
   cambios_.Toma_Guardado();
 }
@@ -197,11 +195,11 @@ void frmTabla4_5::Restablece_Color_Celda() {
 bool frmTabla4_5::Verifica_Renglon_Incompleto(int fila) {
   suelos::Celdas c;
   for (int k = 2; k < suelos::kColumnas; ++k) c[k] = mshGrid->TextMatrix(fila, k);
-  return Marca_Faltantes(*mshGrid, fila, suelos::Celdas_Faltantes(c), kColorFaltaTabla4_5);
+  return Marca_Faltantes(*mshGrid, fila, suelos::Celdas_Faltantes(c));
 }
 
 bool frmTabla4_5::Verifica_Datos_Repetidos() {
-  return Marca_Repetidos(*mshGrid, kPrimeraFilaTabla4_5, [this](int r) {
+  return Marca_Repetidos(*mshGrid, kPrimeraFilaRejilla, [this](int r) {
     suelos::Celdas c;
     for (int k = 2; k <= 4; ++k) c[k] = mshGrid->TextMatrix(r, k);
     return suelos::Clave_Renglon(c);
@@ -212,7 +210,7 @@ void frmTabla4_5::cmdGuardar_Click() {
   auto& g = core::G();
   core::Carga_Actividad_Establecimiento(g.gsReporte[1].trimmed());
   bool incompleto = false;
-  for (int r = kPrimeraFilaTabla4_5; r < mshGrid->Rows(); ++r)
+  for (int r = kPrimeraFilaRejilla; r < mshGrid->Rows(); ++r)
     incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
   if (incompleto &&
       ui::MsgBox(QString::fromUtf8("Se detectaron renglones incompletos, en caso de no ser completados se "
@@ -225,7 +223,7 @@ void frmTabla4_5::cmdGuardar_Click() {
     return;
   }
   QList<suelos::Celdas> completos;
-  for (int r = kPrimeraFilaTabla4_5; r < mshGrid->Rows(); ++r) {
+  for (int r = kPrimeraFilaRejilla; r < mshGrid->Rows(); ++r) {
     if (Verifica_Renglon_Incompleto(r)) continue;
     suelos::Celdas c;
     for (int k = 2; k < suelos::kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
@@ -249,13 +247,13 @@ void frmTabla4_5::cmdGuardar_Click() {
 
 void frmTabla4_5::cmdEliminar_Click() {
   const int fila = mshGrid->Row();
-  if (fila < kPrimeraFilaTabla4_5) return;
-  if (mshGrid->Rows() == kPrimeraFilaTabla4_5 + 1) {
+  if (fila < kPrimeraFilaRejilla) return;
+  if (mshGrid->Rows() == kPrimeraFilaRejilla + 1) {
     for (int c = 0; c < suelos::kColumnas; ++c) mshGrid->SetTextMatrix(fila, c, QString());
     return;
   }
   mshGrid->RemoveItem(fila);
-  if (fila != kPrimeraFilaTabla4_5) mshGrid->SetRow(fila - 1);
+  if (fila != kPrimeraFilaRejilla) mshGrid->SetRow(fila - 1);
   if (mshGrid->isVisible()) mshGrid->SetFocus();
 }
 
@@ -295,7 +293,7 @@ void frmTabla4_5::lstCATTITS_KeyPress(int& KeyAscii) {
 void frmTabla4_5::mshGrid_KeyPress(int& KeyAscii) {
   const int tecla = KeyAscii;
   KeyAscii = 0;  // a key never reaches the grid itself
-  if (mshGrid->Row() < kPrimeraFilaTabla4_5) return;
+  if (mshGrid->Row() < kPrimeraFilaRejilla) return;
   const int c = mshGrid->Col();
   if (tecla == ' ' || tecla == 'x' || tecla == 'X') {
     if (c >= 5 && c <= 12) Abre_Tratamientos(false);

@@ -15,13 +15,6 @@ namespace {
 using core::Texto_Campo;
 
 
-bool Hay_Fila(db::Database& base, const QString& sql, const QVariantList& valores) {
-  db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
-  const bool hay = !rs.Eof();
-  rs.Close();
-  return hay;
-}
-
 // The metal a catalogue name belongs to (element or compounds), or -1.
 int Metal(const QString& nombre) {
   static const char* const kMetales[3] = {"Arsénico", "Cadmio", "Mercurio"};
@@ -63,7 +56,7 @@ Resultado166 Evalua_Criterio_166(db::Database& base, const QString& clave, const
                                                               : -1;
     const int metal = Metal(nombre);
     if (metal >= 0 && indiceMedio >= 0 && marcas[size_t(metal)][size_t(indiceMedio)]) continue;
-    bool reportada = Hay_Fila(
+    bool reportada = core::Hay_Filas(
         base,
         QStringLiteral("SELECT 1 FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_tipo = ? AND emtr_cas = ?"),
         {clave, destino, cas});
@@ -74,10 +67,10 @@ Resultado166 Evalua_Criterio_166(db::Database& base, const QString& clave, const
                               QStringLiteral("ctcc_desc"), nombre, QStringLiteral("ctcc_clve"));
         reportada =
             (!contaminante.isEmpty() &&
-             Hay_Fila(base,
+             core::Hay_Filas(base,
                       QStringLiteral("SELECT 1 FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = ?"),
                       {clave, contaminante})) ||
-            Hay_Fila(base,
+            core::Hay_Filas(base,
                      QStringLiteral("SELECT 1 FROM OEMIATM WHERE eatm_clve_sis = ? AND eatm_nombre = ?"),
                      {clave, nombre});
         if (!reportada) r.aire << nombre;
@@ -225,7 +218,7 @@ int Evalua_Criterio_182(db::Database& base, const QString& clave) {
     if (lista.empty()) lista = materiales(QStringLiteral("'SP'"));
     double total = 0;
     for (const auto& [numero, categoria] : lista) {
-      if (Hay_Fila(base,
+      if (core::Hay_Filas(base,
                    QStringLiteral("SELECT 1 FROM MANESUST WHERE masu_clve_sis = ? AND masu_clve_insu = ? AND "
                                   "masu_clve_tima = ?"),
                    {clave, numero, categoria})) {
@@ -376,7 +369,7 @@ Resultado186 Evalua_Criterio_186(db::Database& base, const QString& clave) {
     if (fila == catalogo.constEnd()) fila = catalogo.insert(residuo, Lee_Catalogo052(base, residuo));
     const Catalogo052& c = *fila;
     if (!c.hay) continue;
-    if (Hay_Fila(base, QStringLiteral("SELECT 1 FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_noma = ?"),
+    if (core::Hay_Filas(base, QStringLiteral("SELECT 1 FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_noma = ?"),
                  {clave, residuo})) {
       ++r.encontrados;
     } else {

@@ -35,8 +35,6 @@ bool Es_Transferencia52(const QString& categoria);
 // (transfers of another kind, with their description).
 int Columnas52(const QString& categoria, const QString& destino);
 
-QString Celda52(const Renglon52& r, int columna);
-
 // The required cells of a row that are blank: columns 1 to 7, and for hazardous-waste transfers
 // (other than destinations "D", "E" and "I") also the provider, modality and address.
 std::vector<int> Celdas_Vacias52(const Renglon52& r, const QString& categoria, const QString& destino);

@@ -31,15 +31,11 @@ int Columnas53(const QString& categoria, const QString& destino) {
   return destino.compare(QStringLiteral("J"), Qt::CaseInsensitive) == 0 ? 14 : 13;
 }
 
-QString Celda53(const Renglon53& r, int columna) {
-  return columna >= 0 && columna < static_cast<int>(r.size()) ? r[columna] : QString();
-}
-
 std::vector<int> Celdas_Vacias53(const Renglon53& r, const QString& categoria, const QString& destino) {
   const int ultima = Pide_Datos_Prestador(categoria, destino) ? kCol53Domicilio : kCol53CausaEvento;
   std::vector<int> vacias;
   for (int c = kCol53Material; c <= ultima; ++c)
-    if (Celda53(r, c).trimmed().isEmpty()) vacias.push_back(c);
+    if (core::Celda(r, c).trimmed().isEmpty()) vacias.push_back(c);
   return vacias;
 }
 
@@ -48,8 +44,8 @@ std::vector<std::pair<int, int>> Renglones_Repetidos53(const std::vector<Renglon
   std::vector<std::pair<int, int>> pares = core::Pares_Repetidos(
       core::Renglones_Repetidos(0, int(renglones.size()) - 1, [&](int i) -> std::optional<QString> {
         const Renglon53& r = renglones[size_t(i)];
-        QStringList celdas = {Celda53(r, kCol53Material), Celda53(r, kCol53Cas)};
-        if (conUltima) celdas << Celda53(r, ultima);
+        QStringList celdas = {core::Celda(r, kCol53Material), core::Celda(r, kCol53Cas)};
+        if (conUltima) celdas << core::Celda(r, ultima);
         return core::Clave_Celdas(celdas, Qt::CaseInsensitive);
       }));
   // Each pair both ways, as comparing every row with every other finds them.
@@ -89,23 +85,23 @@ void Guarda_Eventos(db::Database& base, const QString& clave, const QString& cat
     ++numero;
     const QString unidad =
         Texto_Primer_Valor(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
-                           {Celda53(r, kCol53Unidad).trimmed()});
-    const ParClaveTexto metodo = Divide_Clave_Texto(Celda53(r, kCol53Metodo));
-    const QString evento = Celda53(r, kCol53NumeroEvento).trimmed();
+                           {core::Celda(r, kCol53Unidad).trimmed()});
+    const ParClaveTexto metodo = Divide_Clave_Texto(core::Celda(r, kCol53Metodo));
+    const QString evento = core::Celda(r, kCol53NumeroEvento).trimmed();
     ColumnasTransferencia t;
     QVariant moma, otraTra;
     if (columnas > 10) {
-      moma = core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(Celda53(r, kCol53Modalidad), 149));
-      t = Columnas_Transferencia(Celda53(r, kCol53Proveedor), Celda53(r, kCol53Domicilio));
-      if (otra) otraTra = core::Nulo_Si_Vacio(Celda53(r, kCol53OtraTransferencia).trimmed());
+      moma = core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(core::Celda(r, kCol53Modalidad), 149));
+      t = Columnas_Transferencia(core::Celda(r, kCol53Proveedor), core::Celda(r, kCol53Domicilio));
+      if (otra) otraTra = core::Nulo_Si_Vacio(core::Celda(r, kCol53OtraTransferencia).trimmed());
     }
-    alta.Execute({clave, numero, destino, Celda53(r, kCol53Material).trimmed(),
-                  Celda53(r, kCol53Cas).trimmed(),
-                  core::Numero_O_Cero(Celda53(r, kCol53Cantidad), QStringLiteral("Cantidad")), unidad,
+    alta.Execute({clave, numero, destino, core::Celda(r, kCol53Material).trimmed(),
+                  core::Celda(r, kCol53Cas).trimmed(),
+                  core::Numero_O_Cero(core::Celda(r, kCol53Cantidad), QStringLiteral("Cantidad")), unidad,
                   core::Nulo_Si_Vacio(metodo.clave), core::Nulo_Si_Vacio(metodo.texto),
                   core::Valor_Numero(evento, QStringLiteral("Número de eventos")),
-                  core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(Celda53(r, kCol53ClaveEvento), 99)),
-                  core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(Celda53(r, kCol53CausaEvento), 99)), moma,
+                  core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(core::Celda(r, kCol53ClaveEvento), 99)),
+                  core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(core::Celda(r, kCol53CausaEvento), 99)), moma,
                   t.nombre, t.autorizacion, t.domicilio, t.estado, t.pais, otraTra});
   }
   transaccion.Commit();

@@ -39,7 +39,6 @@ constexpr int kLargoOtraTransferencia53 = 60;
 // Grid width: 10 columns for emissions ("E"), 13 for the transfer categories, 14 for destination
 // "J" (transfers of another kind, with their description).
 int Columnas53(const QString& categoria, const QString& destino);
-QString Celda53(const Renglon53& r, int columna);
 
 // Required cells that are blank: 1 to 9, and for hazardous-waste transfers ("RP") other than the
 // destinations "D", "E" and "I" also the modality, provider and address.

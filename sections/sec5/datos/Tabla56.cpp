@@ -1,6 +1,7 @@
 #include "sections/sec5/datos/Tabla56.h"
 
 #include "core/Busquedas.h"
+#include "core/FormatoTexto.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 
@@ -10,23 +11,21 @@ namespace {
 
 using core::Recortado_O_Nulo;
 
-QString CeldaTabla56(const Renglon56& r, int c) { return c < static_cast<int>(r.size()) ? r[c] : QString(); }
-
 }  // namespace
 
 std::vector<int> Celdas_Vacias56(const Renglon56& r) {
   std::vector<int> vacias;
   for (int c = kCol56Nombre; c <= kCol56Programa; ++c)
-    if (CeldaTabla56(r, c).trimmed().isEmpty()) vacias.push_back(c);
+    if (core::Celda(r, c).trimmed().isEmpty()) vacias.push_back(c);
   return vacias;
 }
 
 std::vector<int> Renglones_Nombre_Repetido56(const std::vector<Renglon56>& renglones) {
   std::vector<int> repetidos;
   for (size_t j = 0; j < renglones.size(); ++j) {
-    const QString nombre = CeldaTabla56(renglones[j], kCol56Nombre).toUpper();
+    const QString nombre = core::Celda(renglones[j], kCol56Nombre).toUpper();
     for (size_t i = 0; i < renglones.size(); ++i) {
-      if (i != j && CeldaTabla56(renglones[i], kCol56Nombre).toUpper() == nombre) {
+      if (i != j && core::Celda(renglones[i], kCol56Nombre).toUpper() == nombre) {
         repetidos.push_back(static_cast<int>(j));
         break;
       }
@@ -42,8 +41,8 @@ void Guarda_Razones(db::Database& base, const QString& clave, const std::vector<
       "INSERT INTO RAZEMITRA (rzem_clve_sis, rzem_cas, rzem_just, rzem_pmsq, rzem_com) VALUES (?, ?, ?, ?, ?)"));
   for (const Renglon56& r : renglones) {
     if (!Celdas_Vacias56(r).empty()) continue;
-    alta.Execute({clave, Recortado_O_Nulo(CeldaTabla56(r, kCol56Cas)), Recortado_O_Nulo(CeldaTabla56(r, kCol56Just)),
-                  Recortado_O_Nulo(CeldaTabla56(r, kCol56Programa)), Recortado_O_Nulo(CeldaTabla56(r, kCol56Comentarios))});
+    alta.Execute({clave, Recortado_O_Nulo(core::Celda(r, kCol56Cas)), Recortado_O_Nulo(core::Celda(r, kCol56Just)),
+                  Recortado_O_Nulo(core::Celda(r, kCol56Programa)), Recortado_O_Nulo(core::Celda(r, kCol56Comentarios))});
   }
   transaccion.Commit();
 }

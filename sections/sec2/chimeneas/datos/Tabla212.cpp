@@ -30,12 +30,6 @@ int Proceso(db::Database& base, const QString& clave, const QString& mostrado) {
   return rs.Eof() ? 0 : rs.Fields(0).Value().toInt();
 }
 
-void Agrega(QString& lista, const QString& item) {
-  if (item.isEmpty()) return;
-  if (!lista.isEmpty()) lista += QStringLiteral(", ");
-  lista += item;
-}
-
 // Counts the report's listed fuels of a point by physical state.
 QString Estado_Combustibles_Punto(db::Database& base, const QString& clave, int ptem) {
   auto rs = base.OpenRecordset(
@@ -361,11 +355,11 @@ Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave
     }
     if (!exenta(h.ptem) && h.dint > 0 && h.pert > 0 && h.pert < 10 * h.dint && !h.nombre.isEmpty())
       c.alturaDiametro210 << h.nombre;
-    if (h.vfg == 0) Agrega(c.velocidadCero73, numero);
-    if (!(h.vfg > 0) || h.vfg >= 60) Agrega(c.velocidadRango73, numero);
+    if (h.vfg == 0) core::Agrega_Con_Separador(c.velocidadCero73, numero);
+    if (!(h.vfg > 0) || h.vfg >= 60) core::Agrega_Con_Separador(c.velocidadRango73, numero);
     if (!(h.tms > 0)) {
       ++c.temperaturas74;
-      Agrega(c.temperatura74, numero);
+      core::Agrega_Con_Separador(c.temperatura74, numero);
     }
   }
 
@@ -392,17 +386,17 @@ Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave
     if (puntos.empty()) continue;
     const Punto& primero = puntos.front();
     if (Exenta(base, clave, primero.equipo, primero.capacidad, primero.unidad, kClaves, primero.pgen))
-      Agrega(exentos, mostrado(primero.pgen));
+      core::Agrega_Con_Separador(exentos, mostrado(primero.pgen));
     const QString numero = aireDe.value(h.ptem);
     if (h.dint == 0 || h.gavo == 0 || h.vfg == 0 || h.tms == 0) {
-      Agrega(c.faltantes208, numero);
+      core::Agrega_Con_Separador(c.faltantes208, numero);
       continue;
     }
     if (!(h.vfg > 0 && h.vfg < 60)) continue;
     for (const Punto& p : puntos)
       if (incinerador(p.equipo) && !(h.tms > 0 && h.tms < 250)) {
         ++c.incineradores75;
-        Agrega(c.incinerador75, numero);
+        core::Agrega_Con_Separador(c.incinerador75, numero);
       }
   }
   if (!exentos.isEmpty()) {

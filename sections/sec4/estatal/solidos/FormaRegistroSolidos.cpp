@@ -27,7 +27,6 @@ namespace {
 
 using ui::FlexGrid;
 
-const QString kSaltoFormaRegistroSolidos = QStringLiteral("\r\n");
 constexpr int kAltoCombo1 = 315;
 constexpr int kAltoIcboUnidad = 330;
 constexpr int kColCantidad = 6;
@@ -301,7 +300,7 @@ void FormaRegistroSolidos::cmdGuardar_Click() {
                            QStringLiteral(": guardar"));
     ui::MsgBox(
         QString::fromUtf8("No se pudo guardar la información; la información guardada antes no cambió.") +
-            kSaltoFormaRegistroSolidos + core::Descripcion_Error(e),
+            core::kSaltoLinea + core::Descripcion_Error(e),
         ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
     return;
   }

@@ -30,7 +30,6 @@
 namespace zqv::sec4::solidos {
 namespace {
 
-const QString kSaltoResSolid2 = QStringLiteral("\r\n");
 constexpr long kMagenta = 16711935;
 const QString kLetrasEmpresa = QString::fromUtf8(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.&");
 
@@ -414,16 +413,16 @@ void frmResSolid2::Muestra_Registro() {
 
 QString frmResSolid2::Datos_Faltantes() const {
   QString faltan;
-  if (frecuencia_.isEmpty()) faltan += kSaltoResSolid2 + QStringLiteral("Frecuencia de manejo");
+  if (frecuencia_.isEmpty()) faltan += core::kSaltoLinea + QStringLiteral("Frecuencia de manejo");
   if (frecuencia_ == QLatin1String("O") && mshGrid->TextMatrix(3, 2).isEmpty())
-    faltan += kSaltoResSolid2 + QStringLiteral("Otra frecuencia de manejo");
+    faltan += core::kSaltoLinea + QStringLiteral("Otra frecuencia de manejo");
   if (frecuencia_ == QLatin1String("SF") && mshGrid->TextMatrix(4, 2).isEmpty())
-    faltan += kSaltoResSolid2 + QString::fromUtf8("Número máximo de días");
-  if (txtDato->Text().trimmed().isEmpty()) faltan += kSaltoResSolid2 + QStringLiteral("Cantidad transportada");
+    faltan += core::kSaltoLinea + QString::fromUtf8("Número máximo de días");
+  if (txtDato->Text().trimmed().isEmpty()) faltan += core::kSaltoLinea + QStringLiteral("Cantidad transportada");
   if (icboCATUNID->Text().trimmed().isEmpty())
-    faltan += kSaltoResSolid2 + QStringLiteral("Unidad de la cantidad transportada");
+    faltan += core::kSaltoLinea + QStringLiteral("Unidad de la cantidad transportada");
   if (!Text1->isHidden() && Text1->Text().trimmed().isEmpty())
-    faltan += kSaltoResSolid2 + QStringLiteral("Especificar el tipo de manejo");
+    faltan += core::kSaltoLinea + QStringLiteral("Especificar el tipo de manejo");
   return faltan;
 }
 
@@ -476,7 +475,7 @@ void frmResSolid2::cmdComando_Click(int Index) {
       if (!core::Confirma_Numero(*txtDato)) return;
       const QString faltan = Datos_Faltantes();
       if (!faltan.isEmpty()) {
-        ui::MsgBox(QStringLiteral("No se encontraron los siguientes datos:") + kSaltoResSolid2 + faltan + kSaltoResSolid2 +
+        ui::MsgBox(QStringLiteral("No se encontraron los siguientes datos:") + core::kSaltoLinea + faltan + core::kSaltoLinea +
                        QString::fromUtf8("No se guardará la información."),
                    ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se ejecutará la acción solicitada."));
         return;
@@ -489,7 +488,7 @@ void frmResSolid2::cmdComando_Click(int Index) {
                                core::Descripcion_Error(e) + QStringLiteral(". frmResSolid2: guardar"));
         ui::MsgBox(QString::fromUtf8(
                        "No se pudo guardar la transferencia; la información guardada antes no cambió.") +
-                       kSaltoResSolid2 + core::Descripcion_Error(e),
+                       core::kSaltoLinea + core::Descripcion_Error(e),
                    ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
         return;
       }
