@@ -1,11 +1,11 @@
 #pragma once
 // The unit catalogue (CATUNID) as the tables read and write units: a grid or a box shows the
-// abbreviation, the report stores the unit's key. One look-up for a single value; the catalogue
-// read once for loads and saves that turn units on every row.
-#include <QHash>
+// abbreviation, the report stores the unit's key. One look-up for a single value; each unit read
+// once for loads and saves that turn units on every row.
 #include <QString>
 #include <QVariant>
 
+#include "core/Busquedas.h"
 #include "platform/db/Database.h"
 
 namespace zqv::core {
@@ -19,8 +19,8 @@ QString Clave_Unidad(db::Database& base, const QString& abreviatura);
 // the catalogue does not hold.
 QString Abreviatura_Unidad(db::Database& base, const QVariant& clave);
 
-// The same two look-ups over the catalogue read once: one read per load or save instead of one
-// query per row. The first stored row wins, as the look-ups above find it.
+// The same two look-ups, each abbreviation and key read once: one query per distinct unit of a
+// load or save instead of one per row. Gives what the look-ups above give.
 class CatalogoUnidades {
  public:
   explicit CatalogoUnidades(db::Database& base);
@@ -29,8 +29,8 @@ class CatalogoUnidades {
   QString Abreviatura(const QString& clave) const;
 
  private:
-  QHash<QString, QString> claves_;        // case-folded abbreviation -> key
-  QHash<QString, QString> abreviaturas_;  // case-folded key -> abbreviation
+  mutable Busqueda_Repetida claves_;
+  mutable Busqueda_Repetida abreviaturas_;
 };
 
 }  // namespace zqv::core

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "core/CatalogoUnidades.h"
 #include "core/ui/FiltroTeclas.h"
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
@@ -275,7 +276,7 @@ void frmsec3_21::Llena_Descargas() {
   // The origins and treatments of every discharge are read in one query each and each unit is
   // looked up once: queries for every row made a large table open in seconds.
   const ListasDescargas listas(base, clave);
-  QHash<QString, QString> unidades;
+  const core::CatalogoUnidades unidades(base);
   int fila = 1;
   bAjustaCelda = false;
   for (; !rs.Eof(); rs.MoveNext(), ++fila) {
@@ -300,13 +301,7 @@ void frmsec3_21::Llena_Descargas() {
     mshGrid->SetTextMatrix(fila, 7, listas.Tratamientos(tipo, numero));
     const QVariant cant = rs.Fields(5).Value();
     mshGrid->SetTextMatrix(fila, 8, core::Texto_Numero(cant));
-    const QString unid = core::Texto_Campo(rs.Fields(6).Value());
-    auto u = unidades.constFind(unid);
-    if (u == unidades.constEnd())
-      u = unidades.insert(
-          unid, core::Busca_Valor(base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID WHERE ctun_clve = ?"),
-                                  QStringLiteral("ctun_clve"), unid, QStringLiteral("ctun_abre"), {unid}));
-    mshGrid->SetTextMatrix(fila, 9, *u);
+    mshGrid->SetTextMatrix(fila, 9, unidades.Abreviatura(core::Texto_Campo(rs.Fields(6).Value())));
     core::Ajusta_Alto_Renglon(*mshGrid, fila, *Combo1);
     Marca_Renglon_Guardado(fila);
   }

@@ -4,6 +4,7 @@
 
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
@@ -16,19 +17,6 @@
 namespace zqv::sec1 {
 
 namespace {
-
-// Unit abbreviation -> unit key; the first catalogue row wins, compared without regard to case.
-QHash<QString, QString> Claves_Unidades(db::Database& base) {
-  QHash<QString, QString> claves;
-  auto rs =
-      base.OpenRecordset(QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID"), db::dbOpenSnapshot);
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const QString abre = core::Texto_Campo(rs.Fields(0).Value()).toUpper();
-    if (!claves.contains(abre)) claves.insert(abre, core::Texto_Campo(rs.Fields(1).Value()));
-  }
-  rs.Close();
-  return claves;
-}
 
 using core::Nulo_Si_Vacio;
 
@@ -149,7 +137,7 @@ std::vector<RenglonInsumo> Lee_Insumos(const QString& tipo) {
 void Guarda_Insumos_Base(const QString& tipo, const std::vector<RenglonInsumo>& renglones) {
   auto& base = core::G().gdbBase;
   const QString clave = core::G().gsReporte[0];
-  const QHash<QString, QString> unidades = Claves_Unidades(base);
+  const core::CatalogoUnidades unidades(base);
   // Shown process number -> database number; the first process of the report's diagrams wins.
   QHash<QString, int> procesos;
   {
@@ -189,7 +177,7 @@ void Guarda_Insumos_Base(const QString& tipo, const std::vector<RenglonInsumo>& 
     if (nqui.isEmpty() && cas.isEmpty()) nqui = QStringLiteral("NA");
     insumo.Execute({clave, mapri, tipo, r.ncom.trimmed(), nqui, cas, r.fis.trimmed(),
                     core::Valor_Numero(r.cant, QStringLiteral("Consumo anual")),
-                    unidades.value(r.unid.trimmed().toUpper())});
+                    unidades.Clave(r.unid)});
     for (const QString& item : Separa_Elementos(r.puntos)) {
       const auto encontrado = procesos.constFind(item.toUpper());
       punto.Execute({clave, mapri, tipo, encontrado == procesos.cend() ? QVariant() : QVariant(*encontrado)});
@@ -209,7 +197,7 @@ void Guarda_Productos_Base(const std::vector<RenglonProducto>& renglones) {
   const QString clave = core::G().gsReporte[0];
   const int largo = core::Largo_Campo(base, QStringLiteral("ALMAPROD"), QStringLiteral("almp_clve"));
   const int largoCodigo = largo > 0 ? largo : 255;
-  const QHash<QString, QString> unidades = Claves_Unidades(base);
+  const core::CatalogoUnidades unidades(base);
 
   db::Transaccion transaccion(base);
   base.Execute(QStringLiteral("DELETE FROM PRODUCTO WHERE prod_clve_sis = ?"), {clave}, db::dbFailOnError);
@@ -223,7 +211,7 @@ void Guarda_Productos_Base(const std::vector<RenglonProducto>& renglones) {
   for (const RenglonProducto& r : renglones) {
     producto.Execute({clave, r.numero, r.nomb, r.nqui, r.esfi, core::Numero_O_Cero(r.capp, QStringLiteral("Capacidad de producción instalada")),
                       core::Numero_O_Cero(r.cant, QStringLiteral("Cantidad de producción anual")),
-                      unidades.value(r.unid.trimmed().toUpper())});
+                      unidades.Clave(r.unid)});
     for (const QString& item : Separa_Elementos(r.almacen)) {
       const int dosPuntos = item.indexOf(QLatin1Char(':'));
       const QString codigo = dosPuntos >= 0 ? item.left(dosPuntos).trimmed() : item;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
 #include "core/ValoresCampo.h"
@@ -164,8 +165,9 @@ void Guarda_Descargas_Base(db::Database& base, const QString& clave, const std::
   db::Statement tratamiento = base.Prepare(
       QStringLiteral("INSERT INTO TRAAGURES (tagr_clve_sis, tagr_des, tagr_dagr_tipo, tagr_trag, tagr_otro_otta) "
                      "VALUES (?, ?, ?, ?, ?)"));
-  QHash<QString, QVariant> regiones;  // Null for a name the catalogue lacks
-  QHash<QString, QString> unidades;
+  core::Busqueda_Repetida regiones(
+      base, QStringLiteral("SELECT ctrh_cve FROM CATRGH WHERE ctrh_nomb = ? COLLATE ZQV_NOCASE"));
+  const core::CatalogoUnidades unidades(base);
   for (const auto& r : renglones) {
     // The row's number is the program's own, written into its hidden column.
     const int numero = int(std::lround(core::Val_Guardado(r.numero)));
@@ -177,29 +179,15 @@ void Guarda_Descargas_Base(db::Database& base, const QString& clave, const std::
     QVariant rehi = QStringLiteral("NA");
     bool escribeRegion = true;
     if (r.tipo.trimmed() == QLatin1String("EMI")) {
-      const QString nombre = r.region.trimmed();
-      auto v = regiones.constFind(nombre);
-      if (v == regiones.constEnd()) {
-        auto rr = base.OpenRecordset(QStringLiteral("SELECT ctrh_cve FROM CATRGH WHERE ctrh_nomb = ? COLLATE ZQV_NOCASE"),
-                                     {nombre}, db::dbOpenSnapshot);
-        v = regiones.insert(nombre, rr.Eof() ? QVariant() : QVariant(core::Texto_Campo(rr.Fields(0).Value())));
-        rr.Close();
-      }
-      escribeRegion = !v->isNull();
+      // A name the catalogue lacks leaves the stored region as it was.
+      const std::optional<QString> v = regiones.Busca({r.region.trimmed()});
+      escribeRegion = v.has_value();
       if (escribeRegion) rehi = *v;
     }
     QVariant cantidad = 0.0, unidad;
     if (!r.cantidad.trimmed().isEmpty() && !r.unidad.trimmed().isEmpty()) {
       cantidad = core::Numero_O_Cero(r.cantidad, QStringLiteral("dagr_cant"));
-      const QString abreviatura = r.unidad.trimmed();
-      auto u = unidades.constFind(abreviatura);
-      if (u == unidades.constEnd())
-        u = unidades.insert(abreviatura,
-                            core::Busca_Valor(base,
-                                              QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
-                                              QStringLiteral("ctun_abre"), abreviatura, QStringLiteral("ctun_clve"),
-                                              {abreviatura}));
-      unidad = *u;
+      unidad = unidades.Clave(r.unidad);
     }
     existe.Execute({clave, numero});
     actualiza.Execute({letra, dest, Nulo_Si_Vacio(otroDest), Nulo_Si_Vacio(r.cuerpo.trimmed()), cantidad, unidad,

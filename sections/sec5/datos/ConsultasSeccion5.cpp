@@ -17,30 +17,12 @@ QString Texto_Primer_Valor(db::Database& base, const QString& sql, const QVarian
   return core::Texto_Campo(Primer_Valor(base, sql, valores));
 }
 
-QString Nombre_Sustancia(db::Database& base, const QString& cas) {
-  return Texto_Primer_Valor(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"), {cas});
+namespace {
+const QString kNombreSustancia = QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?");
 }
 
-QString BusquedasCatalogo::Nombre_Sustancia(const QString& cas) {
-  auto v = nombres_.constFind(cas);
-  if (v == nombres_.constEnd()) v = nombres_.insert(cas, sec5::Nombre_Sustancia(base_, cas));
-  return *v;
-}
+QString Nombre_Sustancia(db::Database& base, const QString& cas) { return Texto_Primer_Valor(base, kNombreSustancia, {cas}); }
 
-QString BusquedasCatalogo::Abreviatura_Unidad(const QString& clave) {
-  auto v = abreviaturas_.constFind(clave);
-  if (v == abreviaturas_.constEnd())
-    v = abreviaturas_.insert(
-        clave, Texto_Primer_Valor(base_, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {clave}));
-  return *v;
-}
-
-QVariant BusquedasCatalogo::Clave_Unidad(const QString& abreviatura) {
-  auto v = claves_.constFind(abreviatura);
-  if (v == claves_.constEnd())
-    v = claves_.insert(abreviatura, Primer_Valor(base_, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
-                                                 {abreviatura}));
-  return *v;
-}
+core::Busqueda_Repetida Nombres_Sustancias(db::Database& base) { return core::Busqueda_Repetida(base, kNombreSustancia); }
 
 }  // namespace zqv::sec5

@@ -1,6 +1,7 @@
 #include "sections/sec5/datos/Tabla52.h"
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
 #include "core/RenglonesRepetidos.h"
@@ -27,15 +28,11 @@ int Columnas52(const QString& categoria, const QString& destino) {
   return destino.compare(QStringLiteral("J"), Qt::CaseInsensitive) == 0 ? 12 : 11;
 }
 
-QString Celda52(const Renglon52& r, int columna) {
-  return columna >= 0 && columna < static_cast<int>(r.size()) ? r[columna] : QString();
-}
-
 std::vector<int> Celdas_Vacias52(const Renglon52& r, const QString& categoria, const QString& destino) {
   std::vector<int> vacias;
   const int ultima = Pide_Datos_Prestador(categoria, destino) ? kCol52Domicilio : kCol52Metodo;
   for (int c = kCol52Material; c <= ultima; ++c)
-    if (Celda52(r, c).trimmed().isEmpty()) vacias.push_back(c);
+    if (core::Celda(r, c).trimmed().isEmpty()) vacias.push_back(c);
   return vacias;
 }
 
@@ -44,8 +41,8 @@ std::vector<std::pair<int, int>> Renglones_Repetidos52(const std::vector<Renglon
   return core::Pares_Repetidos(
       core::Renglones_Repetidos(0, int(renglones.size()) - 1, [&](int i) -> std::optional<QString> {
         const Renglon52& r = renglones[size_t(i)];
-        QStringList celdas = {Celda52(r, kCol52Material), Celda52(r, kCol52Cas)};
-        if (conDomicilio) celdas << Celda52(r, kCol52Domicilio);
+        QStringList celdas = {core::Celda(r, kCol52Material), core::Celda(r, kCol52Cas)};
+        if (conDomicilio) celdas << core::Celda(r, kCol52Domicilio);
         return core::Clave_Celdas(celdas, Qt::CaseInsensitive);
       }));
 }
@@ -67,28 +64,22 @@ void Guarda_Emisiones_Transferencias(db::Database& base, const QString& clave, c
   int numero = 0;
   // Each unit is looked up once per save: a search of the catalogue for every row made a large
   // table's save take seconds.
-  QHash<QString, QString> claves;
+  const core::CatalogoUnidades unidades(base);
   for (const Renglon52& r : renglones) {
     if (Renglon_Incompleto52(r, categoria, destino)) continue;
     ++numero;
-    const QString abreviatura = Celda52(r, kCol52Unidad).trimmed();
-    auto u = claves.constFind(abreviatura);
-    if (u == claves.constEnd())
-      u = claves.insert(abreviatura,
-                        core::Busca_Valor(base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),
-                                          QStringLiteral("ctun_abre"), abreviatura, QStringLiteral("ctun_clve")));
-    const QString unidad = *u;
-    const ParClaveTexto metodo = Divide_Clave_Texto(Celda52(r, kCol52Metodo));
+    const QString unidad = unidades.Clave(core::Celda(r, kCol52Unidad));
+    const ParClaveTexto metodo = Divide_Clave_Texto(core::Celda(r, kCol52Metodo));
     ColumnasTransferencia t;
     QVariant moma, otraTra;
     if (transferencia) {
-      t = Columnas_Transferencia(Celda52(r, kCol52Proveedor), Celda52(r, kCol52Domicilio));
-      moma = core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(Celda52(r, kCol52Modalidad)));
-      if (otra) otraTra = core::Nulo_Si_Vacio(Celda52(r, kCol52OtraTransferencia).trimmed());
+      t = Columnas_Transferencia(core::Celda(r, kCol52Proveedor), core::Celda(r, kCol52Domicilio));
+      moma = core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(core::Celda(r, kCol52Modalidad)));
+      if (otra) otraTra = core::Nulo_Si_Vacio(core::Celda(r, kCol52OtraTransferencia).trimmed());
     }
-    inserta.Execute({clave, numero, destino, categoria, Celda52(r, kCol52Material).trimmed(),
-                     Celda52(r, kCol52Cas).trimmed(), Celda52(r, kCol52Area).trimmed(),
-                     core::Numero_O_Cero(Celda52(r, kCol52Cantidad), QStringLiteral("Cantidad")), unidad,
+    inserta.Execute({clave, numero, destino, categoria, core::Celda(r, kCol52Material).trimmed(),
+                     core::Celda(r, kCol52Cas).trimmed(), core::Celda(r, kCol52Area).trimmed(),
+                     core::Numero_O_Cero(core::Celda(r, kCol52Cantidad), QStringLiteral("Cantidad")), unidad,
                      metodo.clave, core::Nulo_Si_Vacio(metodo.texto), t.nombre, t.autorizacion, moma,
                      t.domicilio, t.estado, t.pais, otraTra});
   }
@@ -105,17 +96,18 @@ std::vector<Renglon52> Lee_Emisiones_Transferencias(db::Database& base, const QS
           "emtr_tnom, emtr_tnum, emtr_moma, emtr_domi, emtr_enfe, emtr_pais, emtr_otra_tra FROM EMITRANS "
           "WHERE emtr_clve_sis = ? AND emtr_tipo = ? AND emtr_tipoET = ? ORDER BY emtr_clve"),
       {clave, destino, categoria}, db::dbOpenSnapshot);
-  BusquedasCatalogo catalogo(base);
+  const core::CatalogoUnidades unidades(base);
+  core::Busqueda_Repetida sustancias = Nombres_Sustancias(base);
   while (!rs.Eof()) {
     auto campo = [&rs](int i) { return Texto_Campo(rs.Fields(i).Value()); };
     Renglon52 r(columnas);
     r[kCol52Material] = campo(0);
     r[kCol52Cas] = campo(1);
-    r[kCol52Nombre] = catalogo.Nombre_Sustancia(r[kCol52Cas]);
+    r[kCol52Nombre] = sustancias({r[kCol52Cas]});
     r[kCol52Area] = campo(2);
     const QVariant cantidad = rs.Fields(3).Value();
     r[kCol52Cantidad] = core::Texto_Numero(cantidad);
-    r[kCol52Unidad] = catalogo.Abreviatura_Unidad(campo(4));
+    r[kCol52Unidad] = unidades.Abreviatura(campo(4));
     r[kCol52Metodo] = Compone_Clave_Texto(campo(5), campo(6));
     if (columnas > 8) {
       r[kCol52Proveedor] = Compone_Clave_Texto(campo(7), campo(8));

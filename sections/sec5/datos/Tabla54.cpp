@@ -4,6 +4,7 @@
 
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
@@ -123,7 +124,8 @@ std::vector<Bloque54> Lee_Prevencion(db::Database& base, const QString& clave) {
       sustanciasDe[sus.Fields(0).Value().toString()] << Texto_Campo(sus.Fields(1).Value());
     sus.Close();
   }
-  BusquedasCatalogo catalogo(base);
+  const core::CatalogoUnidades unidades(base);
+  core::Busqueda_Repetida sustancias = Nombres_Sustancias(base);
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral("SELECT apcc_clve, apcc_noin, apcc_efis, apcc_acti, apcc_area FROM ACPRCTCN "
                      "WHERE apcc_clve_sis = ? ORDER BY apcc_clve, rowid"),
@@ -141,7 +143,7 @@ std::vector<Bloque54> Lee_Prevencion(db::Database& base, const QString& clave) {
     for (const QString& cas : sustanciasDe.value(numero.toString())) {
       Renglon54 r = material;
       r[kCol54Cas] = cas;
-      r[kCol54Nombre] = catalogo.Nombre_Sustancia(cas);
+      r[kCol54Nombre] = sustancias({cas});
       bloque.push_back(std::move(r));
     }
     if (bloque.empty()) bloque.push_back(material);
@@ -220,7 +222,7 @@ std::vector<int> Celdas_Sustancia_Vacias542(const Renglon54& r) {
 void Guarda_Tratamientos(db::Database& base, const QString& clave, const QString& tipo,
                          const std::vector<Bloque54>& bloques) {
   db::Transaccion transaccion(base);
-  BusquedasCatalogo catalogo(base);
+  const core::CatalogoUnidades unidades(base);
   std::vector<QVariantList> materiales, sustancias, metodos;
   int numero = 0;
   for (const Bloque54& bloque : bloques) {
@@ -230,7 +232,7 @@ void Guarda_Tratamientos(db::Database& base, const QString& clave, const QString
     for (const Renglon54& r : bloque) {
       if (!Celdas_Sustancia_Vacias542(r).empty()) continue;
       const QString cas = r[kCol54Cas].trimmed();
-      const QVariant unidad = catalogo.Clave_Unidad(r[kCol542Unidad].trimmed());
+      const QVariant unidad = core::Nulo_Si_Vacio(unidades.Clave(r[kCol542Unidad]));
       sustancias.push_back({clave, numero, tipo, cas,
                             core::Numero_O_Cero(r[kCol542Cantidad], QStringLiteral("Cantidad")), unidad,
                             Eficiencia(r[kCol542Eficiencia])});
@@ -284,7 +286,8 @@ std::vector<Bloque54> Lee_Tratamientos(db::Database& base, const QString& clave,
   // One read of the whole table: the substances and their methods of every material come in one
   // query, grouped here by material, instead of two queries for each material and substance.
   db::Transaccion lectura(base);
-  BusquedasCatalogo catalogo(base);
+  const core::CatalogoUnidades unidades(base);
+  core::Busqueda_Repetida sustancias = Nombres_Sustancias(base);
   struct Sustancia {
     QVariant cas, cantidad, unidad, eficiencia;
     std::vector<ParClaveTexto> metodos;
@@ -326,9 +329,9 @@ std::vector<Bloque54> Lee_Tratamientos(db::Database& base, const QString& clave,
     for (const Sustancia& s : sustanciasDe.value(numero.toString())) {
       Renglon54 r = material;
       r[kCol54Cas] = s.cas.isNull() ? kBlancoTabla54 : Texto_Campo(s.cas);
-      r[kCol54Nombre] = catalogo.Nombre_Sustancia(Texto_Campo(s.cas));
+      r[kCol54Nombre] = sustancias({Texto_Campo(s.cas)});
       r[kCol542Cantidad] = core::Texto_Numero(s.cantidad);
-      r[kCol542Unidad] = core::Recorta_Blancos(catalogo.Abreviatura_Unidad(Texto_Campo(s.unidad)));
+      r[kCol542Unidad] = core::Recorta_Blancos(unidades.Abreviatura(Texto_Campo(s.unidad)));
       r[kCol542Eficiencia] = Texto_Campo(s.eficiencia);
       r[kCol542Metodo] = Compone_Lista_Claves(s.metodos).trimmed();
       bloque.push_back(std::move(r));

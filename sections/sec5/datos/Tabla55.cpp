@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
 #include "core/RenglonesRepetidos.h"
@@ -17,8 +18,6 @@ namespace {
 // The text columns of TRADISUS hold 255 characters.
 constexpr int kLargoColumna = 255;
 
-QString CeldaTabla55(const Renglon55& r, int c) { return c < static_cast<int>(r.size()) ? r[c] : QString(); }
-
 QVariant Recortado(const std::optional<QString>& valor) {
   if (!valor) return {};
   return valor->trimmed().left(kLargoColumna).trimmed();
@@ -29,7 +28,7 @@ QVariant Recortado(const std::optional<QString>& valor) {
 std::vector<int> Celdas_Vacias55(const Renglon55& r) {
   std::vector<int> vacias;
   for (int c = kCol55Autorizacion; c <= kCol55Unidad; ++c)
-    if (CeldaTabla55(r, c).isEmpty()) vacias.push_back(c);
+    if (core::Celda(r, c).isEmpty()) vacias.push_back(c);
   return vacias;
 }
 
@@ -38,7 +37,7 @@ std::vector<int> Renglones_Repetidos55(const std::vector<Renglon55>& renglones) 
   for (const std::vector<int>& grupo :
        core::Renglones_Repetidos(0, int(renglones.size()) - 1, [&](int i) -> std::optional<QString> {
          const Renglon55& r = renglones[size_t(i)];
-         return core::Clave_Celdas({CeldaTabla55(r, kCol55Autorizacion), CeldaTabla55(r, kCol55Generador)},
+         return core::Clave_Celdas({core::Celda(r, kCol55Autorizacion), core::Celda(r, kCol55Generador)},
                                    Qt::CaseInsensitive);
        }))
     repetidos.insert(repetidos.end(), grupo.begin(), grupo.end());
@@ -51,7 +50,7 @@ std::optional<LugarDesconocido55> Revisa_Lugares55(db::Database& base,
   for (size_t i = 0; i < renglones.size(); ++i) {
     const Renglon55& r = renglones[i];
     if (!Celdas_Vacias55(r).empty()) continue;
-    const Generador gen = Divide_Generador(CeldaTabla55(r, kCol55Generador));
+    const Generador gen = Divide_Generador(core::Celda(r, kCol55Generador));
     const QString estado = gen.estado.value_or(QString()).trimmed();
     if (estado.isEmpty()) continue;
     const QString numero = QString::number(i + 1);
@@ -91,7 +90,7 @@ void Guarda_Recepciones(db::Database& base, const QString& clave, const QString&
   for (const Renglon55& r : renglones) {
     if (!Celdas_Vacias55(r).empty()) continue;
     ++numero;
-    const Generador gen = Divide_Generador(CeldaTabla55(r, kCol55Generador));
+    const Generador gen = Divide_Generador(core::Celda(r, kCol55Generador));
     // State and municipality are typed as names and stored as keys; the municipality is sought
     // only within a state the catalogue knows.
     QVariant estado, municipio;
@@ -104,15 +103,15 @@ void Guarda_Recepciones(db::Database& base, const QString& clave, const QString&
             base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_enfe = ? AND ctdm_nomb = ?"),
             {idEstado, gen.municipio->trimmed()});
     }
-    const QString cantidad = CeldaTabla55(r, kCol55Cantidad).trimmed();
+    const QString cantidad = core::Celda(r, kCol55Cantidad).trimmed();
     const QString unidad =
         Texto_Primer_Valor(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
-                           {CeldaTabla55(r, kCol55Unidad).trimmed()});
+                           {core::Celda(r, kCol55Unidad).trimmed()});
     // The CAS number is kept whole: register keys of eleven characters exist.
     alta.Execute({clave, numero, contenido,
-                  CeldaTabla55(r, kCol55Autorizacion).trimmed().left(kLargoColumna).trimmed(),
+                  core::Celda(r, kCol55Autorizacion).trimmed().left(kLargoColumna).trimmed(),
                   Recortado(gen.registro), Recortado(gen.razonSocial), Recortado(gen.pais), estado, municipio,
-                  CeldaTabla55(r, kCol55Cas).left(kLargoColumna),
+                  core::Celda(r, kCol55Cas).left(kLargoColumna),
                   core::Valor_Numero(cantidad, QStringLiteral("Cantidad")), unidad});
   }
   transaccion.Commit();
@@ -127,7 +126,8 @@ std::vector<Renglon55> Lee_Recepciones(db::Database& base, const QString& clave,
       {clave, contenido}, db::dbOpenSnapshot);
   // Thousands of rows name a handful of states, municipalities, substances and units: each is read
   // from its catalogue once, not once a row.
-  BusquedasCatalogo catalogo(base);
+  const core::CatalogoUnidades unidades(base);
+  core::Busqueda_Repetida sustancias = Nombres_Sustancias(base);
   core::Busqueda_Repetida estado(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"));
   core::Busqueda_Repetida municipio(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"));
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -146,10 +146,10 @@ std::vector<Renglon55> Lee_Recepciones(db::Database& base, const QString& clave,
     r[kCol55Autorizacion] = core::Texto_Campo(campo(0));
     r[kCol55Generador] = Compone_Generador(gen);
     r[kCol55Cas] = core::Texto_Campo(campo(6));
-    r[kCol55Nombre] = catalogo.Nombre_Sustancia(r[kCol55Cas]);
+    r[kCol55Nombre] = sustancias({r[kCol55Cas]});
     const QVariant cantidad = campo(7);
     r[kCol55Cantidad] = core::Texto_Numero(cantidad);
-    r[kCol55Unidad] = catalogo.Abreviatura_Unidad(core::Texto_Campo(campo(8)));
+    r[kCol55Unidad] = unidades.Abreviatura(core::Texto_Campo(campo(8)));
     renglones.push_back(std::move(r));
   }
   rs.Close();
