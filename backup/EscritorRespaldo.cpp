@@ -19,6 +19,7 @@
 #include "core/EstablecimientoReporte.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/LecturaNumeros.h"
 #include "core/Permisos.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Texto1252.h"
@@ -128,50 +129,16 @@ void AgregaEntero(BuferRespaldo& b, qint64 n) {
 }
 
 // A number in plain decimals into `buf` (at least 400 characters); returns its length.
+// The backup writes a value that is not finite as 0, the way it has always read back.
 qsizetype NumeroPlano(char* buf, double valor, int digitos) {
-  if (!std::isfinite(valor) || valor == 0) {
-    buf[0] = '0';
-    return 1;
-  }
-  // A whole number with no more digits than kept is its own plain form.
-  const double limite = digitos >= 15 ? 1e15 : std::pow(10.0, digitos);
-  if (std::fabs(valor) < limite && valor == std::trunc(valor))
-    return std::to_chars(buf, buf + 24, static_cast<qint64>(valor)).ptr - buf;
-  char cientifico[64];
-  const auto r = std::to_chars(cientifico, cientifico + sizeof cientifico, valor,
-                               std::chars_format::scientific, digitos - 1);
-  const std::string_view s(cientifico, r.ptr - cientifico);
-  const bool negativo = s.front() == '-';
-  const auto e = s.find('e');
-  char cifras[32];
-  int n = 0;
-  for (char c : s.substr(negativo ? 1 : 0, e - (negativo ? 1 : 0)))
-    if (c != '.') cifras[n++] = c;
-  while (n > 1 && cifras[n - 1] == '0') --n;
-  int exponente = 0;
-  std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exponente);
-  // The first digit stands before the point at position exponente + 1.
-  const int punto = exponente + 1;
-  char* p = buf;
-  if (negativo) *p++ = '-';
-  if (punto <= 0) {
-    *p++ = '0';
-    *p++ = '.';
-    p = std::fill_n(p, -punto, '0');
-    p = std::copy_n(cifras, n, p);
-  } else if (punto >= n) {
-    p = std::copy_n(cifras, n, p);
-    p = std::fill_n(p, punto - n, '0');
-  } else {
-    p = std::copy_n(cifras, punto, p);
-    *p++ = '.';
-    p = std::copy_n(cifras + punto, n - punto, p);
-  }
-  return p - buf;
+  const qsizetype n = core::Escribe_Numero_Plano(buf, valor, digitos);
+  if (n > 0) return n;
+  buf[0] = '0';
+  return 1;
 }
 
 void AgregaPlano(BuferRespaldo& b, double valor, int digitos) {
-  char* p = b.Reserva(400);
+  char* p = b.Reserva(core::kLargoNumeroPlano);
   b.Fija(p + NumeroPlano(p, valor, digitos));
 }
 
@@ -430,7 +397,7 @@ void TiposDeExpresiones(db::Database& base, const QString& consulta, const QVari
 QString Separador_Respaldo() { return QLatin1Char('\'') + QString(91, QLatin1Char('-')); }
 
 QString Numero_Plano(double valor, int digitos) {
-  char buf[400];
+  char buf[core::kLargoNumeroPlano];
   return QString::fromLatin1(buf, NumeroPlano(buf, valor, digitos));
 }
 

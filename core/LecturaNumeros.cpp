@@ -1,6 +1,11 @@
 #include "core/LecturaNumeros.h"
 
+#include <QByteArray>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 #include "core/ErrorSistema.h"
 
@@ -135,26 +140,80 @@ QString Rechazo_Numero_Parcial(const QString& texto, bool admiteSigno) {
   return Revisa(texto.trimmed(), admiteSigno, true);
 }
 
+qsizetype Escribe_Numero_Plano(char* destino, double valor, int digitos) {
+  if (!std::isfinite(valor)) return 0;
+  if (valor == 0) {
+    destino[0] = '0';
+    return 1;
+  }
+  digitos = std::clamp(digitos, 1, 17);
+  // A whole number with no more digits than kept is its own plain form.
+  const double limite = digitos >= 15 ? 1e15 : std::pow(10.0, digitos);
+  if (std::fabs(valor) < limite && valor == std::trunc(valor))
+    return std::to_chars(destino, destino + 24, static_cast<qint64>(valor)).ptr - destino;
+
+  // The digits and the exponent of the number rounded to `digitos` figures. The shortest text that
+  // reads back as the number is that rounding when it has no more figures than kept: the kept
+  // figures of a normal number lie farther apart than the number is from any text that reads back
+  // as it. Otherwise the rounding is the correctly rounded one, but a number exactly halfway goes
+  // away from zero, as the grids have always shown it, where the conversion rounds to even: only
+  // a number whose shortest text has one figure more, a final 5, can be such a one, and Qt's
+  // conversion, which rounds that way, decides it.
+  const double magnitud = std::fabs(valor);
+  char cientifico[64];
+  char* fin = std::to_chars(cientifico, cientifico + sizeof cientifico, magnitud, std::chars_format::scientific).ptr;
+  auto cifras_de = [](const char* desde, const char* hasta) {
+    int n = 0;
+    for (const char* c = desde; c < hasta && *c != 'e'; ++c)
+      if (*c != '.') ++n;
+    return n;
+  };
+  const bool normal = magnitud >= std::numeric_limits<double>::min();
+  int cifras = cifras_de(cientifico, fin);
+  if (!normal || cifras > digitos) {
+    const char* e = std::find(cientifico, fin, 'e');
+    const bool mitad = normal && cifras == digitos + 1 && *(e - 1) == '5';
+    if (mitad) {
+      const QByteArray qt = QByteArray::number(magnitud, 'e', digitos - 1);
+      fin = std::copy(qt.begin(), qt.end(), cientifico);
+    } else {
+      fin = std::to_chars(cientifico, cientifico + sizeof cientifico, magnitud, std::chars_format::scientific,
+                          digitos - 1)
+                .ptr;
+    }
+  }
+  const std::string_view s(cientifico, size_t(fin - cientifico));
+  const size_t e = s.find('e');
+  char dig[32];
+  int n = 0;
+  for (char c : s.substr(0, e))
+    if (c != '.') dig[n++] = c;
+  while (n > 1 && dig[n - 1] == '0') --n;
+  int exponente = 0;
+  std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exponente);
+  // The first figure stands before the point at position exponente + 1.
+  const int punto = exponente + 1;
+  char* p = destino;
+  if (valor < 0) *p++ = '-';
+  if (punto <= 0) {
+    *p++ = '0';
+    *p++ = '.';
+    p = std::fill_n(p, -punto, '0');
+    p = std::copy_n(dig, n, p);
+  } else if (punto >= n) {
+    p = std::copy_n(dig, n, p);
+    p = std::fill_n(p, punto - n, '0');
+  } else {
+    p = std::copy_n(dig, punto, p);
+    *p++ = '.';
+    p = std::copy_n(dig + punto, n - punto, p);
+  }
+  return p - destino;
+}
+
 QString Texto_Numero(double valor) {
-  if (!std::isfinite(valor)) return {};
-  if (valor == 0) return QStringLiteral("0");
-  // Fifteen significant digits: every number typed with fifteen or fewer comes back as typed,
-  // and a sum such as 0.1 + 0.2 shows 0.3 rather than the binary remainder.
-  const QString cientifico = QString::number(std::fabs(valor), 'e', 14);
-  const qsizetype e = cientifico.indexOf(u'e');
-  QString cifras = cientifico.left(1) + cientifico.mid(2, e - 2);
-  const int exponente = cientifico.mid(e + 1).toInt();
-  while (cifras.size() > 1 && cifras.endsWith(u'0')) cifras.chop(1);
-  const int enteras = exponente + 1;
-  QString plano;
-  if (enteras <= 0)
-    plano = QStringLiteral("0.") + QString(-enteras, u'0') + cifras;
-  else if (enteras >= cifras.size())
-    plano = cifras + QString(enteras - cifras.size(), u'0');
-  else
-    plano = cifras.left(enteras) + u'.' + cifras.mid(enteras);
-  if (plano == QLatin1String("0")) return plano;
-  return valor < 0 ? u'-' + plano : plano;
+  char texto[kLargoNumeroPlano];
+  return QString::fromLatin1(texto, Escribe_Numero_Plano(texto, valor));
 }
 
 QString Texto_Numero(const QVariant& valor) {

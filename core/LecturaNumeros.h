@@ -49,8 +49,15 @@ QVariant Texto_Numero_O_Marca(const QString& texto);
 QString Rechazo_Numero_Parcial(const QString& texto, bool admiteSigno = false);
 
 // A number in plain decimals with "." as the point and no exponent, to fifteen significant digits
-// without trailing zeros: 0.00005 gives "0.00005", 1e20 "100000000000000000000", 2.0 "2".
+// without trailing zeros: 0.00005 gives "0.00005", 1e20 "100000000000000000000", 2.0 "2". A value
+// exactly halfway between two such numbers goes to the one farther from zero. Empty for a value
+// that is not finite.
 QString Texto_Numero(double valor);
+// The same to at most `digitos` significant digits (1 to 17: 15 for doubles, 7 for singles),
+// written into `destino`, which takes kLargoNumeroPlano characters; returns how many were written,
+// none for a value that is not finite. Texto_Numero and the backup's lines are both written by it.
+constexpr int kLargoNumeroPlano = 400;
+qsizetype Escribe_Numero_Plano(char* destino, double valor, int digitos = kCifrasSignificativas);
 // A stored number as a grid shows it: Null as the empty text, anything else as Texto_Numero.
 QString Texto_Numero(const QVariant& valor);
 

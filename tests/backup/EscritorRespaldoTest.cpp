@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QLocale>
 #include <clocale>
+#include <limits>
 
 #include "backup/EscritorRespaldo.h"
 #include "core/Globales.h"
+#include "core/LecturaNumeros.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Texto1252.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
@@ -62,10 +64,15 @@ TEST(ValorRespaldo, CadaClaseDeColumna) {
       {QVariant(QStringLiteral("\tfin")), db::dbText, "'\tfin'"},
       {QVariant(8.25), db::dbCurrency, "'8.25'"},
       {QVariant(QStringLiteral("2012-05-01")), db::dbDate, "'2012-05-01'"},
+      {QVariant(std::numeric_limits<double>::infinity()), db::dbDouble, "0"},
   };
   for (const auto& c : casos)
     EXPECT_EQ(Valor_Respaldo(c.valor, c.tipo), QString::fromUtf8(c.esperado))
         << c.valor.toString().toStdString() << " tipo " << c.tipo;
+  // A number goes into the backup with the figures the grids and the printed report show, a value
+  // halfway between two of them included.
+  for (const double v : {670612976383970.5, -79825572454266.25, 1.5e-9, 123456.789, 1e300, 0.1 + 0.2})
+    EXPECT_EQ(Valor_Respaldo(v, db::dbDouble), core::Texto_Numero(v)) << v;
 }
 
 // Long texts are copied in blocks up to the first character that needs more than a copy: such a

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+#include <random>
 #include <string>
 
 #include "core/LecturaNumeros.h"
@@ -115,6 +119,40 @@ TEST(TextoNumero, EscribeDecimalesLlanosQueSeLeenIgual) {
   // What was typed with up to fifteen digits reads back as the same number.
   for (const char* t : {"0.00005", "117.8", "99999999999.9999", "-0.125", "7500"})
     EXPECT_EQ(Texto_Numero(Lee_Numero(QString::fromUtf8(t), true).valor), QString::fromUtf8(t));
+}
+
+// The grids, the printed report and the backup write numbers with this one rule: fifteen figures,
+// correctly rounded, a value exactly halfway going away from zero, in plain decimals.
+TEST(TextoNumero, QuinceCifrasRedondeadasYLaMitadLejosDelCero) {
+  const struct {
+    double valor;
+    const char* texto;
+  } mitades[] = {{670612976383970.5, "670612976383971"},  {-263386033572452.5, "-263386033572453"},
+                 {79825572454266.25, "79825572454266.3"},  {4237460576261465.0, "4237460576261470"},
+                 {999999999999999.5, "1000000000000000"}, {0.5, "0.5"}};
+  for (const auto& c : mitades) EXPECT_EQ(Texto_Numero(c.valor), QString::fromLatin1(c.texto)) << c.texto;
+  EXPECT_EQ(Texto_Numero(std::numeric_limits<double>::infinity()), QString());
+  EXPECT_EQ(Texto_Numero(std::numeric_limits<double>::quiet_NaN()), QString());
+  EXPECT_EQ(Texto_Numero(std::numeric_limits<double>::denorm_min()),
+            QStringLiteral("0.") + QString(323, u'0') + QStringLiteral("494065645841247"));
+
+  // Against Qt's fifteen-figure rounding, over every magnitude and over values that fall halfway.
+  std::mt19937_64 azar(109);
+  std::uniform_real_distribution<double> mantisa(-1, 1);
+  std::uniform_int_distribution<int> exponente(-320, 308);
+  const QRegularExpression llano(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]*[1-9])?$"));
+  for (int i = 0; i < 20000; ++i) {
+    const double v = i % 2 ? mantisa(azar) * std::pow(10.0, exponente(azar))
+                           : std::round(mantisa(azar) * 1e17) / std::pow(2.0, double(azar() % 8));
+    const QString t = Texto_Numero(v);
+    ASSERT_TRUE(llano.match(t).hasMatch()) << t.toStdString();
+    QString cifras = t;
+    cifras.remove(u'-').remove(u'.');
+    while (cifras.startsWith(u'0') && cifras.size() > 1) cifras.remove(0, 1);
+    while (cifras.endsWith(u'0') && cifras.size() > 1) cifras.chop(1);
+    ASSERT_LE(cifras.size(), 15) << t.toStdString();
+    ASSERT_EQ(t.toDouble(), QString::number(v, 'g', 15).toDouble()) << QString::number(v, 'g', 17).toStdString();
+  }
 }
 
 // A text column that takes a number or a mark stores the number as its plain digits, so that
