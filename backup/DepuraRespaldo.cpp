@@ -10,6 +10,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/Identificadores.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/datos/Tabla22.h"
 
@@ -19,17 +20,14 @@ namespace {
 
 constexpr auto F = db::dbFailOnError;
 
-QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // The plain decimal text of a number, as the forms would have stored it.
 QString TextoNumero(double x) { return Numero_Plano(x, 15); }
 
-// A DDMM number: degrees and minutes, each rounded and of at least two digits.
+// A DDMM number of stored degrees and minutes, each rounded.
 double Ddmm(const QString& grados, const QString& minutos) {
-  const auto dos = [](const QString& t) {
-    return QStringLiteral("%1").arg(qlonglong(std::llround(core::Val_Guardado(t))), 2, 10, QLatin1Char('0'));
-  };
-  return core::Val_Guardado(dos(grados) + dos(minutos));
+  return core::Val_Guardado(
+      core::Texto_DDMM(std::llround(core::Val_Guardado(grados)), std::llround(core::Val_Guardado(minutos))));
 }
 
 void Coordenadas(db::Database& base, const QString& nra, const QString& anio) {
@@ -42,7 +40,7 @@ void Coordenadas(db::Database& base, const QString& nra, const QString& anio) {
                        "WHERE esta_nra = ? AND esta_anio = ?"),
         {nra, anio}, db::dbOpenSnapshot);
     if (rs.Eof()) return v;
-    for (int i = 0; i < 6; ++i) v << Texto(rs.Fields(i).Value());
+    for (int i = 0; i < 6; ++i) v << core::Texto_O_Vacio(rs.Fields(i).Value());
     return v;
   };
   QStringList v = lee();
@@ -76,7 +74,7 @@ void Coordenadas(db::Database& base, const QString& nra, const QString& anio) {
       {nra}, db::dbOpenSnapshot);
   if (estado.Eof()) return;
   QStringList b;
-  for (int i = 0; i < 8; ++i) b << Texto(estado.Fields(i).Value());
+  for (int i = 0; i < 8; ++i) b << core::Texto_O_Vacio(estado.Fields(i).Value());
   estado.Close();
   const double P = Ddmm(b[0], b[1]), Q = Ddmm(b[2], b[3]), R = Ddmm(b[4], b[5]), S = Ddmm(b[6], b[7]);
   v = lee();
@@ -99,8 +97,8 @@ void Descargas(db::Database& base, const QString& clave) {
         QStringLiteral("SELECT dagr_des, dagr_tipo, dagr_dest FROM DESAGRE WHERE dagr_clve_sis = ?"), {clave},
         db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
-      filas.push_back({core::Val_Guardado(Texto(rs.Fields(0).Value())), Texto(rs.Fields(1).Value()).trimmed(),
-                       Texto(rs.Fields(2).Value()).trimmed()});
+      filas.push_back({core::Val_Guardado(core::Texto_O_Vacio(rs.Fields(0).Value())), core::Texto_O_Vacio(rs.Fields(1).Value()).trimmed(),
+                       core::Texto_O_Vacio(rs.Fields(2).Value()).trimmed()});
   }
   for (const Fila& f : filas) {
     QString nuevo;
@@ -138,7 +136,7 @@ void MaterialesSinSustancias(db::Database& base, const QString& clave, const cha
                            {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
       filas.push_back(
-          {core::Val_Guardado(Texto(rs.Fields(0).Value())), conCategoria ? Texto(rs.Fields(1).Value()) : QString()});
+          {core::Val_Guardado(core::Texto_O_Vacio(rs.Fields(0).Value())), conCategoria ? core::Texto_O_Vacio(rs.Fields(1).Value()) : QString()});
   }
   // The report's substances are read once: a query for every material would make the restore of
   // a large report wait on them. A number matches as the database compares a stored number with
@@ -186,7 +184,7 @@ void Depura_Datos_Recuperados(db::Database& base, const QString& clave, const QS
         QStringLiteral("SELECT esta_dnb, esta_dnb_corp FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
         {nra, anio}, db::dbOpenSnapshot);
     if (!rs.Eof()) {
-      const QString dnb = Texto(rs.Fields(0).Value()), corp = Texto(rs.Fields(1).Value());
+      const QString dnb = core::Texto_O_Vacio(rs.Fields(0).Value()), corp = core::Texto_O_Vacio(rs.Fields(1).Value());
       rs.Close();
       if (dnb != u"NA" && !core::Valida_DUNS(dnb))
         base.Execute(
@@ -430,7 +428,7 @@ void Normaliza(db::Database& base, const Miembro& m, const QString& clave) {
     db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       const int nc = int(m.claves.size());
-      const QString unidad = Texto(rs.Fields(nc + int(m.cantidades.size())).Value()).trimmed();
+      const QString unidad = core::Texto_O_Vacio(rs.Fields(nc + int(m.cantidades.size())).Value()).trimmed();
       if (m.aceptadas.contains(unidad)) continue;
       QString destino = m.destinoUnico;
       for (const Conversion& c : m.conversiones)

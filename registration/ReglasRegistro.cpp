@@ -14,23 +14,21 @@ namespace {
 
 const QString kSeparador = QStringLiteral("     ");
 
-QString RecortaReglasRegistro(const QString& t) { return core::Recorta_Blancos(t); }
-
 // The text after `marca` up to the next "," (or the end when `hastaFin`), trimmed; empty when
 // the entry has no such part.
 QString Parte(const QString& texto, const QString& marca, bool hastaFin) {
   const qsizetype i = texto.indexOf(marca);
   if (i < 0) return QString();
   const QString resto = texto.mid(i + marca.size());
-  if (hastaFin) return RecortaReglasRegistro(resto);
+  if (hastaFin) return core::Recorta_Blancos(resto);
   const qsizetype coma = resto.indexOf(QLatin1Char(','));
-  return RecortaReglasRegistro(coma < 0 ? resto : resto.left(coma));
+  return core::Recorta_Blancos(coma < 0 ? resto : resto.left(coma));
 }
 
 QString Normaliza(QString t) {
   t.remove(QLatin1Char('.'));
   t.remove(QLatin1Char(','));
-  return RecortaReglasRegistro(t.toLower());
+  return core::Recorta_Blancos(t.toLower());
 }
 
 bool Es_Entero(const QString& t) {
@@ -67,12 +65,12 @@ QString Texto_Entrada_Telefono(const EntradaTelefono& e) {
   if (!e.area.isEmpty()) t += QStringLiteral(", Area: ") + e.area;
   if (!e.numero.isEmpty()) t += QStringLiteral(", Tel.: ") + e.numero;
   if (!e.extension.isEmpty()) t += QStringLiteral(", Ext.: ") + e.extension;
-  return RecortaReglasRegistro(t);
+  return core::Recorta_Blancos(t);
 }
 
 EntradaTelefono Lee_Entrada_Telefono(const QString& texto) {
   EntradaTelefono e;
-  e.tipo = RecortaReglasRegistro(texto.left(2));
+  e.tipo = core::Recorta_Blancos(texto.left(2));
   e.area = Parte(texto, QStringLiteral("Area: "), false);
   e.numero = Parte(texto, QStringLiteral("Tel.: "), false);
   e.extension = Parte(texto, QStringLiteral("Ext.: "), true);
@@ -86,7 +84,7 @@ QString Texto_Entrada_Correo(const QString& tipo, const QString& descripcion, co
 EntradaCorreo Lee_Entrada_Correo(const QString& texto) {
   EntradaCorreo e;
   const qsizetype separador = texto.indexOf(kSeparador);
-  e.tipo = RecortaReglasRegistro(separador < 0 ? texto : texto.left(separador));
+  e.tipo = core::Recorta_Blancos(separador < 0 ? texto : texto.left(separador));
   e.direccion = texto.mid(texto.lastIndexOf(QLatin1Char(' ')) + 1);
   return e;
 }
@@ -113,9 +111,7 @@ bool Mismo_Domicilio(const DomicilioComparable& a, const DomicilioComparable& b)
 long Clave_Coordenada(const QString& grados, const QString& minutos) {
   const long g = std::lround(core::Numero_O_Cero(grados, QStringLiteral("Grados")));
   const long m = std::lround(core::Numero_O_Cero(minutos, QStringLiteral("Minutos")));
-  return (QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')) +
-          QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')))
-      .toLong();
+  return core::Texto_DDMM(g, m).toLong();
 }
 
 ResultadoRango Coordenadas_En_Rango(long latitud, long longitud, const QString& actividad,
@@ -160,7 +156,7 @@ bool Criterio16(const QString& lunesViernes, const QString& sabado, const QStrin
 }
 
 bool Fecha_Valida(const QString& dia, const QString& mes, const QString& anio) {
-  const QString d = RecortaReglasRegistro(dia), m = RecortaReglasRegistro(mes), a = RecortaReglasRegistro(anio);
+  const QString d = core::Recorta_Blancos(dia), m = core::Recorta_Blancos(mes), a = core::Recorta_Blancos(anio);
   if (!Es_Entero(d) || !Es_Entero(m) || !Es_Entero(a)) return false;
   return QDate(a.toInt(), m.toInt(), d.toInt()).isValid();
 }

@@ -1,11 +1,14 @@
 #include "sections/sec4/CopiaResiduos.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <optional>
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
+#include "platform/ui/Unidades.h"
 
 namespace zqv::sec4 {
 namespace {
@@ -27,6 +30,56 @@ int Herramienta_De_Tecla(int KeyCode) {
   for (int i = 0; i < 6; ++i)
     if (KeyCode == kTeclas[i]) return i;
   return -1;
+}
+
+QPixmap Dibujo_Herramienta(int i, int lado) {
+  QPixmap p(lado, lado);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  // The marks are drawn around the centre, their arms a quarter of the side long.
+  const int c = lado / 2, brazo = (lado - 2) / 4, punta = brazo - 1;
+  g.setPen(QColor(60, 60, 60));
+  g.setBrush(i < 3 ? QColor(255, 224, 192) : QColor(253, 218, 51));
+  if (i < 3) {
+    const int x = (lado - 6) / 4;
+    g.drawRect(x, 2, lado - 2 * x - 1, lado - 5);
+  } else {
+    g.drawRect(1, c - brazo, lado - 3, 2 * brazo - 1);
+  }
+  g.setPen(QPen(QColor(30, 30, 120), 2));
+  switch (i % 3) {
+    case 0:
+      g.drawLine(c, c - brazo, c, c + brazo);
+      g.drawLine(c - brazo, c, c + brazo, c);
+      break;
+    case 1:
+      g.drawLine(c - brazo - 1, c, c + brazo, c);
+      g.drawLine(c + brazo - punta, c - punta, c + brazo, c);
+      g.drawLine(c + brazo - punta, c + punta, c + brazo, c);
+      break;
+    default:
+      g.drawLine(c - brazo, c - brazo, c + brazo, c + brazo);
+      g.drawLine(c + brazo, c - brazo, c - brazo, c + brazo);
+  }
+  return p;
+}
+
+ui::Frame* Crea_Herramientas_Copia(QWidget* contenedor, int izquierda, int arriba, int lado, bool horizontal,
+                                   bool emergente, std::array<ui::Image*, 6>& tools) {
+  auto* marco = new ui::Frame(contenedor, QStringLiteral("fmeTools"));
+  marco->SetBorderStyle(0);
+  marco->Move(izquierda, arriba, horizontal ? 6 * lado + 60 : lado + 60, horizontal ? lado + 60 : 6 * lado + 60);
+  for (int i = 0; i < 6; ++i) {
+    auto* img = new ui::Image(marco, QStringLiteral("imgTool"));
+    img->SetIndex(i);
+    // The picture leaves a pixel clear on each side of its place.
+    img->SetPicture(Dibujo_Herramienta(i, ui::TwipsAPixeles(lado) - 2));
+    img->SetToolTipText(Ayuda_Herramienta(i, emergente));
+    img->Move(horizontal ? 30 + i * lado : 30, horizontal ? 30 : 30 + i * lado, lado, lado);
+    img->SetVisible(i == 0 || i == 3);
+    tools[size_t(i)] = img;
+  }
+  return marco;
 }
 
 CopiaResiduos::CopiaResiduos(ui::FlexGrid& grid, ui::FlexGrid& buffer, const std::array<ui::Image*, 6>& tools,

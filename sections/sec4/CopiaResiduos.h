@@ -9,8 +9,12 @@
 
 #include "sections/sec4/ResiduosTexto.h"
 
+class QPixmap;
+class QWidget;
+
 namespace zqv::ui {
 class FlexGrid;
+class Frame;
 class Image;
 }  // namespace zqv::ui
 
@@ -20,6 +24,14 @@ namespace zqv::sec4 {
 QString Ayuda_Herramienta(int i, bool emergente);
 // The copy tool a Ctrl+letter runs, or -1.
 int Herramienta_De_Tecla(int KeyCode);
+// The picture of copy tool `i`, `lado` pixels square: a page for the cell tools, a strip for the
+// row tools, with a plus (mark), an arrow (paste) or a cross (unmark).
+QPixmap Dibujo_Herramienta(int i, int lado);
+// The frame "fmeTools" of the six copy tools "imgTool", `lado` twips each, in a row (`horizontal`)
+// or a column from (izquierda, arriba) of `contenedor`, each with its picture and help (`emergente`
+// for a pop-up grid's); only the two mark tools are shown. The tools go into `tools`.
+ui::Frame* Crea_Herramientas_Copia(QWidget* contenedor, int izquierda, int arriba, int lado, bool horizontal,
+                                   bool emergente, std::array<ui::Image*, 6>& tools);
 
 class CopiaResiduos {
  public:

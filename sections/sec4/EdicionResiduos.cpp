@@ -1,7 +1,6 @@
 #include "sections/sec4/EdicionResiduos.h"
 
 #include <QMdiSubWindow>
-#include <QPainter>
 
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
@@ -26,36 +25,6 @@ const QStringList kAtajos = {QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+V"),
                              QStringLiteral("Ctrl+R"), QStringLiteral("Ctrl+W"), QStringLiteral("Ctrl+I")};
 constexpr int kLadoTool = 300;
 
-// A small drawn picture per tool: a page for the cell tools, a strip for the row tools, with a
-// plus (mark), an arrow (paste) or a cross (unmark).
-QPixmap Dibujo_Tool(int i) {
-  QPixmap p(18, 18);
-  p.fill(Qt::transparent);
-  QPainter g(&p);
-  g.setPen(QColor(60, 60, 60));
-  g.setBrush(i < 3 ? QColor(255, 224, 192) : QColor(253, 218, 51));
-  if (i < 3)
-    g.drawRect(3, 2, 11, 13);
-  else
-    g.drawRect(1, 5, 15, 7);
-  g.setPen(QPen(QColor(30, 30, 120), 2));
-  switch (i % 3) {
-    case 0:
-      g.drawLine(9, 5, 9, 13);
-      g.drawLine(5, 9, 13, 9);
-      break;
-    case 1:
-      g.drawLine(4, 9, 13, 9);
-      g.drawLine(10, 6, 13, 9);
-      g.drawLine(10, 12, 13, 9);
-      break;
-    default:
-      g.drawLine(5, 5, 13, 13);
-      g.drawLine(13, 5, 5, 13);
-  }
-  return p;
-}
-
 }  // namespace
 
 EdicionResiduos::EdicionResiduos(ui::Forma& forma, ui::FlexGrid& grid, GridResiduos tipo, int izquierda,
@@ -66,22 +35,8 @@ EdicionResiduos::EdicionResiduos(ui::Forma& forma, ui::FlexGrid& grid, GridResid
   mshCopiarPegar->setObjectName(QStringLiteral("mshCopiarPegar"));
   mshCopiarPegar->hide();
 
-  fmeTools = new ui::Frame(contenedor, QStringLiteral("fmeTools"));
-  fmeTools->SetBorderStyle(0);
-  const bool horizontal = Tabla();
-  fmeTools->Move(izquierda, arriba, horizontal ? 6 * kLadoTool + 60 : kLadoTool + 60,
-                 horizontal ? kLadoTool + 60 : 6 * kLadoTool + 60);
-  for (int i = 0; i < 6; ++i) {
-    auto* img = new ui::Image(fmeTools, QStringLiteral("imgTool"));
-    img->SetIndex(i);
-    img->SetPicture(Dibujo_Tool(i));
-    img->SetToolTipText(Ayuda_Herramienta(i, Emergente()));
-    img->Move(horizontal ? 30 + i * kLadoTool : 30, horizontal ? 30 : 30 + i * kLadoTool, kLadoTool,
-              kLadoTool);
-    img->SetVisible(i == 0 || i == 3);
-    imgTool[i] = img;
-    connect(img, &ui::Image::Click, this, [this, i] { imgTool_Click(i); });
-  }
+  fmeTools = Crea_Herramientas_Copia(contenedor, izquierda, arriba, kLadoTool, Tabla(), Emergente(), imgTool);
+  for (int i = 0; i < 6; ++i) connect(imgTool[i], &ui::Image::Click, this, [this, i] { imgTool_Click(i); });
   fmeTools->hide();
   copia_ = std::make_unique<CopiaResiduos>(grid, *mshCopiarPegar, imgTool, tipo, false);
   copia_->Sin_Ultima_Columna = [this] { return Tabla() || sinUltimaColumna; };

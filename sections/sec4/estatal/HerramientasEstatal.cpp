@@ -8,6 +8,7 @@
 #include "platform/ui/Forma.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/Unidades.h"
+#include "sections/sec4/CopiaResiduos.h"
 #include "sections/sec4/ResiduosTexto.h"
 
 namespace zqv::sec4::estatal {
@@ -42,35 +43,6 @@ QPixmap Dibujo_Comando(int i, const QString& look) {
   return p;
 }
 
-// A page for the cell tools, a strip for the row tools, with a plus, an arrow or a cross.
-QPixmap Dibujo_Tool(int i) {
-  QPixmap p(22, 22);
-  p.fill(Qt::transparent);
-  QPainter g(&p);
-  g.setPen(QColor(60, 60, 60));
-  g.setBrush(i < 3 ? QColor(255, 224, 192) : QColor(253, 218, 51));
-  if (i < 3)
-    g.drawRect(4, 2, 13, 17);
-  else
-    g.drawRect(1, 6, 19, 9);
-  g.setPen(QPen(QColor(30, 30, 120), 2));
-  switch (i % 3) {
-    case 0:
-      g.drawLine(11, 6, 11, 16);
-      g.drawLine(6, 11, 16, 11);
-      break;
-    case 1:
-      g.drawLine(5, 11, 16, 11);
-      g.drawLine(12, 7, 16, 11);
-      g.drawLine(12, 15, 16, 11);
-      break;
-    default:
-      g.drawLine(6, 6, 16, 16);
-      g.drawLine(16, 6, 6, 16);
-  }
-  return p;
-}
-
 }  // namespace
 
 HerramientasEstatal::HerramientasEstatal(ui::Forma& forma, ui::FlexGrid& grid, VarianteHerramientas variante,
@@ -97,21 +69,11 @@ HerramientasEstatal::HerramientasEstatal(ui::Forma& forma, ui::FlexGrid& grid, V
     connect(img, &ui::Image::Click, this, [this, i] { imgComando_Click(i); });
   }
 
-  fmeTools = new ui::Frame(contenedor, QStringLiteral("fmeTools"));
-  fmeTools->SetBorderStyle(0);
-  const bool horizontal = Seccion();
-  fmeTools->Move(izquierdaTools, arribaTools, horizontal ? 6 * kLadoTool + 60 : kLadoTool + 60,
-                 horizontal ? kLadoTool + 60 : 6 * kLadoTool + 60);
+  fmeTools =
+      Crea_Herramientas_Copia(contenedor, izquierdaTools, arribaTools, kLadoTool, Seccion(), !Seccion(), imgTool);
   for (int i = 0; i < 6; ++i) {
-    auto* img = new ui::Image(fmeTools, QStringLiteral("imgTool"));
-    img->SetIndex(i);
-    img->SetPicture(Dibujo_Tool(i));
-    img->SetToolTipText(Ayuda_Herramienta(i, !Seccion()));
-    img->Move(horizontal ? 30 + i * kLadoTool : 30, horizontal ? 30 : 30 + i * kLadoTool, kLadoTool,
-              kLadoTool);
-    img->SetVisible(Seccion() && (i == 0 || i == 3));
-    imgTool[i] = img;
-    connect(img, &ui::Image::Click, this, [this, i] { imgTool_Click(i); });
+    if (!Seccion()) imgTool[i]->SetVisible(false);
+    connect(imgTool[i], &ui::Image::Click, this, [this, i] { imgTool_Click(i); });
   }
   if (!Seccion()) fmeTools->hide();
   copia_ = std::make_unique<CopiaResiduos>(grid, *mshCopiarPegar, imgTool,
