@@ -50,7 +50,7 @@ std::vector<CriterioVisor> vsCargaCriterios(int pintSeccion, const QString& clav
   const QString grupo = Grupo_Criterios_Pestana(pintSeccion);
   std::vector<CriterioVisor> criterios;
   if (grupo.isEmpty()) return criterios;
-  // Part IV lists every key that merely contains its group, the others their own key alone.
+  // Section IV lists every key that merely contains its group, the others their own key alone.
   const QString condicion =
       pintSeccion == 4 ? QStringLiteral("rpcr_sec_clve LIKE ?") : QStringLiteral("rpcr_sec_clve = ?");
   const QString valor = pintSeccion == 4 ? QLatin1Char('%') + grupo + QLatin1Char('%') : grupo;

@@ -35,7 +35,6 @@ using ui::FlexGrid;
 
 constexpr int kColumnasSec4_3P2 = 7;
 const QString kNombreSec4_3P2 = QStringLiteral("frmSec4_3P2");
-const QString kSaltoSec4_3P2 = QStringLiteral("\r\n");
 
 // What edits a cell; the layout of reports before 2008 keeps the waste's name and code in
 // columns 1 and 2 and everything else one column further.
@@ -51,12 +50,6 @@ Editor Editor_Columna(int col, bool actual) {
   return (actual ? kActual : kAnterior).at(col);
 }
 
-bool Tecla_AceptadaSec4_3P2(int KeyAscii) {
-  if (KeyAscii == ui::vbKeyReturn) return true;
-  const QString c = QString(QChar(KeyAscii)).toUpper();
-  return !c.isEmpty() && core::kTeclasAperturaCelda.contains(c);
-}
-
 }  // namespace
 
 frmSec4_3P2::frmSec4_3P2() : Forma(kNombreSec4_3P2, true) { Construye_Controles(); }
@@ -64,7 +57,7 @@ frmSec4_3P2::frmSec4_3P2() : Forma(kNombreSec4_3P2, true) { Construye_Controles(
 frmSec4_3P2::~frmSec4_3P2() = default;
 
 void frmSec4_3P2::Construye_Controles() {
-  SetCaption(QStringLiteral("4.22. ALMACENAMIENTO DE RESIDUOS PELIGROSOS DENTRO DEL ESTABLECIMIENTO."));
+  SetCaption(QStringLiteral("4.2.2 ALMACENAMIENTO DE RESIDUOS PELIGROSOS DENTRO DEL ESTABLECIMIENTO."));
   resize(ui::TwipsAPixeles(9900), ui::TwipsAPixeles(6000));
   Label2 = new ui::Label(this, QStringLiteral("Label2"),
                          QStringLiteral("4.2.2 ALMACENAMIENTO DE RESIDUOS PELIGROSOS DENTRO DEL ESTABLECIMIENTO."));
@@ -325,7 +318,7 @@ void frmSec4_3P2::Agrega_Renglon_a_Grid() {
 }
 
 void frmSec4_3P2::mshGrid_KeyPress(int& KeyAscii) {
-  if (!Tecla_AceptadaSec4_3P2(KeyAscii) || mshGrid->Row() < 2) return;
+  if (!core::Abre_Editor_Celda(KeyAscii) || mshGrid->Row() < 2) return;
   const int fila = mshGrid->Row(), col = mshGrid->Col();
   const bool actual = Formato_Actual(core::G().gnAnioReporte);
   switch (Editor_Columna(col, actual)) {
@@ -473,7 +466,7 @@ void frmSec4_3P2::cmdGuardar_Click() {
   mbCorrigeCelda = corrige;
   if (incompleto &&
       ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.") +
-                     kSaltoSec4_3P2 + QStringLiteral("¿Desea eliminarlas?"),
+                     core::kSaltoLinea + QStringLiteral("¿Desea eliminarlas?"),
                  ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) == ui::vbNo)
     return;
   if (Verifica_Renglones_Repetidos()) {

@@ -73,7 +73,7 @@ TEST_F(VisorCriterios, PestanasSegunLasSeccionesDelReporte) {
   f->imgCheck_Click(1);
   EXPECT_FALSE(f->picFondo->isVisible());
 
-  // Part IV: every shown criterion of the report whose key contains "sec4142", with its outcomes.
+  // Section IV: every shown criterion of the report whose key contains "sec4142", with its outcomes.
   Ejecuta(
       "INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_desc, rpcr_sec_clve, rpcr_Presenta) VALUES (990, 'Largo', "
       "'xsec4142y', 'A')");

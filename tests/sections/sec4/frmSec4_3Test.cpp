@@ -155,6 +155,8 @@ TEST_F(frmSec4_3Test, ResiduosDeUnAlmacenSeGuardanYRegresan) {
   ASSERT_TRUE(hija);
   EXPECT_FALSE(almacenes->isVisible());
   EXPECT_EQ(hija->Almacen(), 2);
+  // The table's number as its heading and the warehouses' window give it.
+  EXPECT_EQ(hija->Caption(), Q("4.2.2 ALMACENAMIENTO DE RESIDUOS PELIGROSOS DENTRO DEL ESTABLECIMIENTO."));
   EXPECT_TRUE(G().gsSeleccion[0].isEmpty());
   auto& g2 = *hija->mshGrid;
   // Prefilled from the generation table.
