@@ -15,6 +15,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "core/Busquedas.h"
 #include "core/ErrorSistema.h"
 #include "core/EstablecimientoReporte.h"
 #include "core/FormatoTexto.h"
@@ -159,14 +160,6 @@ bool Verdadero(const ValorCampo& v) {
       t.compare(QLatin1String("Verdadero"), Qt::CaseInsensitive) == 0)
     return true;
   return core::Es_Numerico(t) && t.toDouble() != 0;
-}
-
-// Trims blanks only: tabs and line feeds at either end belong to the text.
-QString QuitaBlancos(const QString& t) {
-  qsizetype i = 0, j = t.size();
-  while (i < j && t.at(i) == u' ') ++i;
-  while (j > i && t.at(j - 1) == u' ') --j;
-  return t.mid(i, j - i);
 }
 
 // Whether none of eight bytes needs more than a copy: no byte above ASCII, no apostrophe and no
@@ -324,7 +317,7 @@ bool AgregaValor(BuferRespaldo& b, const ValorCampo& v, int tipo, bool clasifica
   } else {
     QString t = v.texto;
     t.remove(QLatin1Char('\r'));
-    AgregaTexto(b, QuitaBlancos(t), sinCodigo);
+    AgregaTexto(b, core::Recorta_Blancos(t), sinCodigo);
   }
   return true;
 }

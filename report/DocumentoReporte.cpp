@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <cmath>
 
-#include "core/LecturaNumeros.h"
+#include "core/Busquedas.h"
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/sys/Texto1252.h"
 
@@ -153,16 +153,7 @@ QString Escapa_Html(const QString& texto) {
   return r;
 }
 
-QString Texto_Valor(const QVariant& valor) {
-  if (valor.isNull()) return QString();
-  switch (valor.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-      return core::Texto_Numero(valor.toDouble());
-    default:
-      return valor.toString();
-  }
-}
+QString Texto_Valor(const QVariant& valor) { return core::Texto_Campo(valor); }
 
 QString Html(const QVariant& valor) { return Escapa_Html(Texto_Valor(valor)); }
 

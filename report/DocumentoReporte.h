@@ -47,8 +47,8 @@ class DocumentoReporte {
 
 // Database text as element content or attribute value: the markup characters escaped.
 QString Escapa_Html(const QString& texto);
-// A column value as printed: Null as the empty text, real numbers in plain decimals as the grids
-// show them (core::Texto_Numero), no exponent, no grouping, no fixed number of decimals.
+// A column value as printed: as the grids show it (core::Texto_Campo), Null as the empty text and
+// real numbers in plain decimals, no exponent, no grouping, no fixed number of decimals.
 QString Texto_Valor(const QVariant& valor);
 // Texto_Valor escaped for the document.
 QString Html(const QVariant& valor);

@@ -98,6 +98,25 @@ TEST(ValorRespaldo, TextosLargosConCaracteresEspecialesEnCadaLugar) {
       }
 }
 
+// The writer encodes a text straight from the bytes the database holds, and any other value (or
+// bytes that are no UTF-8) through its text: the two paths write every text alike.
+TEST(ValorRespaldo, LosDosCaminosDeUnTextoEscribenLoMismo) {
+  const QString largo = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+  const QString textos[] = {QStringLiteral(" \r a'b \r "), QStringLiteral("\t tab\t "), QStringLiteral("   "),
+                            QStringLiteral("ñ€Ω\r\n"),      QStringLiteral("x\r"),         QStringLiteral("''"),
+                            QStringLiteral("a\rb\r\nc"),    QString(),                     QStringLiteral(" ") + largo +
+                                                                                               QStringLiteral("'ñ\r") + largo + QStringLiteral("\r ")};
+  int vistos = 0;
+  for (const QString& t : textos)
+    for (const int tipo : {db::dbText, db::dbMemo}) {
+      EXPECT_EQ(Valor_Respaldo(t, tipo), Valor_Respaldo(t.toUtf8(), tipo)) << t.toStdString();
+      EXPECT_EQ(Valor_Respaldo_Clasificacion(t, tipo), Valor_Respaldo_Clasificacion(t.toUtf8(), tipo))
+          << t.toStdString();
+      ++vistos;
+    }
+  EXPECT_EQ(vistos, 18);
+}
+
 TEST(ValorRespaldo, ClasificacionEscribeLosTextosSinTocarlos) {
   EXPECT_EQ(Valor_Respaldo_Clasificacion(QStringLiteral(" a'b\r\n"), db::dbText),
             QStringLiteral("' a''b\r\n'"));
