@@ -1,6 +1,7 @@
 #include "sections/sec4/estatal/solidos/FormaRegistroSolidos.h"
 
 #include <QSignalBlocker>
+#include <limits>
 
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
@@ -325,6 +326,19 @@ void FormaRegistroSolidos::cmdEliminar_Click() {
     mshGrid->SetRow(fila == 2 ? 2 : fila - 1);
     Edicion->SetModificado(true);
   }
+}
+
+std::optional<int> FormaRegistroSolidos::Entra_A_Registro_Del_Renglon() {
+  if (Modificado()) return std::nullopt;
+  const QString numero = mshGrid->TextMatrix(mshGrid->Row(), 1);
+  if (numero.isEmpty() || !core::Es_Numerico(numero)) return std::nullopt;
+  // The record hangs on a stored row's key, a 32-bit number above 0: no other opens it.
+  const std::optional<qint64> clave =
+      core::Entero_En_Rango(core::Val_Guardado(numero), 1, std::numeric_limits<qint32>::max());
+  if (!clave) return std::nullopt;
+  SetEnabled(false);
+  if (ui::Forma* menu = ui::Forms::Busca(QStringLiteral("frmMenu2"))) menu->SetEnabled(false);
+  return int(*clave);
 }
 
 }  // namespace zqv::sec4::solidos

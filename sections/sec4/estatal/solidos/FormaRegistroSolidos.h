@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
+#include <optional>
 
 #include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
@@ -90,6 +91,11 @@ class FormaRegistroSolidos : public ui::Forma {
   virtual bool Columna_Condicionada(int columna) const = 0;
   // A typed key on a column that is neither a list, the quantity nor the last one.
   virtual void Tecla_Columna(int /*columna*/, int /*KeyAscii*/) {}
+
+  // The key of the current row when its record window may open: no unsaved edits, and a stored
+  // row (column 1 a key from 1 to the largest 32-bit number). The form and the section menu are
+  // then disabled until that window closes; without a key nothing changes.
+  std::optional<int> Entra_A_Registro_Del_Renglon();
 
   void Form_Load() override;
   void Form_QueryUnload(int& Cancel, int UnloadMode) override;

@@ -1,7 +1,5 @@
 #include "sections/sec4/estatal/solidos/frmResSolid1.h"
 
-#include <limits>
-
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
@@ -93,19 +91,12 @@ bool frmResSolid1::Columna_Condicionada(int columna) const { return columna == 4
 void frmResSolid1::Command1_Click() { core::Abre_Forma(QStringLiteral("frmResSolid3")); }
 
 void frmResSolid1::cmdSiguiente_Click() {
-  if (Modificado()) return;
-  const QString numero = mshGrid->TextMatrix(mshGrid->Row(), 1);
-  if (numero.isEmpty() || !core::Es_Numerico(numero)) return;
-  // The record hangs on a stored row's key, a 32-bit number above 0: no other opens it.
-  const std::optional<qint64> clave =
-      core::Entero_En_Rango(core::Val_Guardado(numero), 1, std::numeric_limits<qint32>::max());
+  const std::optional<int> clave = Entra_A_Registro_Del_Renglon();
   if (!clave) return;
-  SetEnabled(false);
-  if (ui::Forma* menu = ui::Forms::Busca(QStringLiteral("frmMenu2"))) menu->SetEnabled(false);
   auto* registro = new frmResSolid2();
   registro->SetLiberarAlDescargar(true);
   registro->Show();
-  registro->Clave_GEMA = int(*clave);
+  registro->Clave_GEMA = *clave;
   registro->Inicia_Captura();
   for (int i = 0; i < 5; ++i) registro->txtColumna[i]->SetText(mshGrid->TextMatrix(mshGrid->Row(), 2 + i));
 }

@@ -1,7 +1,5 @@
 #include "sections/sec4/estatal/solidos/frmResSolid3.h"
 
-#include <limits>
-
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/FiltroTeclas.h"
@@ -108,15 +106,8 @@ void frmResSolid3::txtDato1_KeyPress(int& KeyAscii) {
 }
 
 void frmResSolid3::cmdSiguiente_Click() {
-  if (Modificado()) return;
-  const QString numero = mshGrid->TextMatrix(mshGrid->Row(), 1);
-  if (numero.isEmpty() || !core::Es_Numerico(numero)) return;
-  // The record hangs on a stored row's key, a 32-bit number above 0: no other opens it.
-  const std::optional<qint64> clave =
-      core::Entero_En_Rango(core::Val_Guardado(numero), 1, std::numeric_limits<qint32>::max());
+  const std::optional<int> clave = Entra_A_Registro_Del_Renglon();
   if (!clave) return;
-  SetEnabled(false);
-  if (ui::Forma* menu = ui::Forms::Busca(QStringLiteral("frmMenu2"))) menu->SetEnabled(false);
   auto* origenes = new estatal::frmResSolid4();
   origenes->SetLiberarAlDescargar(true);
   origenes->Show();

@@ -14,23 +14,10 @@ void frmSec4_1BEsta::Configura_Grid() {
                  {300, 0, 1200, 1200, 2500, 2000, 3000});
 }
 
-void frmSec4_1BEsta::Llena() {
-  if (residuo_ < 1) return;
-  auto& g = core::G();
-  QList<QStringList> filas;
-  for (const auto& [numero, t] : Lee_Transferencias(g.gdbBase, g.gsReporte[0], residuo_))
-    filas << Celdas_Transferencia(numero, t);
-  Escribe_Renglones(filas);
-}
+void frmSec4_1BEsta::Llena() { Llena_Registros(Lee_Transferencias, Celdas_Transferencia); }
 
 bool frmSec4_1BEsta::Guarda() {
-  return Guarda_Renglones(6, mshGrid->Cols() - 1, [this](const QList<Renglon>& renglones) {
-    QList<std::pair<int, Transferencia>> transferencias;
-    for (const Renglon& r : renglones)
-      transferencias.append({r.celdas.at(1).trimmed().toInt(), Transferencia_De_Celdas(r.celdas)});
-    auto& g = core::G();
-    Pon_Numeros(renglones, Guarda_Transferencias(g.gdbBase, g.gsReporte[0], residuo_, transferencias));
-  });
+  return Guarda_Registros<Transferencia>(6, Transferencia_De_Celdas, Guarda_Transferencias);
 }
 
 void frmSec4_1BEsta::Elimina_Numero(int numero) {

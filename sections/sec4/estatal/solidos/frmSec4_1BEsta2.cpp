@@ -21,24 +21,11 @@ void frmSec4_1BEsta2::Configura_Grid() {
     mshGrid->SetTextMatrix(0, c, QStringLiteral("Procedencia y adquisición de residuos para su manejo"));
 }
 
-void frmSec4_1BEsta2::Llena() {
-  if (residuo_ < 1) return;
-  auto& g = core::G();
-  QList<QStringList> filas;
-  for (const auto& [numero, p] : Lee_Procedencias(g.gdbBase, g.gsReporte[0], residuo_))
-    filas << Celdas_Procedencia(numero, p);
-  Escribe_Renglones(filas);
-}
+void frmSec4_1BEsta2::Llena() { Llena_Registros(Lee_Procedencias, Celdas_Procedencia); }
 
 bool frmSec4_1BEsta2::Guarda() {
   // Only the quantity is required; unit, name and address may stay empty.
-  return Guarda_Renglones(2, mshGrid->Cols() - 1, [this](const QList<Renglon>& renglones) {
-    QList<std::pair<int, Procedencia>> procedencias;
-    for (const Renglon& r : renglones)
-      procedencias.append({r.celdas.at(1).trimmed().toInt(), Procedencia_De_Celdas(r.celdas)});
-    auto& g = core::G();
-    Pon_Numeros(renglones, Guarda_Procedencias(g.gdbBase, g.gsReporte[0], residuo_, procedencias));
-  });
+  return Guarda_Registros<Procedencia>(2, Procedencia_De_Celdas, Guarda_Procedencias);
 }
 
 void frmSec4_1BEsta2::Elimina_Numero(int numero) {

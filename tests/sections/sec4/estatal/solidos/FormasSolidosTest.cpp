@@ -16,6 +16,7 @@
 #include "platform/ui/ImageCombo.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
+#include "sections/sec4/estatal/frmResSolid4.h"
 #include "sections/sec4/estatal/solidos/RegistroSolidos.h"
 #include "sections/sec4/estatal/solidos/frmResSolid1.h"
 #include "sections/sec4/estatal/solidos/frmResSolid2.h"
@@ -402,6 +403,37 @@ TEST_F(FormasSolidosTest, UnaClaveQueNingunRenglonPuedeTenerNoAbreElRegistro) {
       ui::Forms::DescargaTodas();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+  }
+}
+
+// A stored row's key opens its record window on that key, and the form waits behind it; unsaved
+// edits keep it closed.
+TEST_F(FormasSolidosTest, UnRenglonGuardadoAbreSuRegistroConSuClave) {
+  Generados(2);
+  Inserta("INSERT INTO RERESO (rere_clve_sis, rere_clve, rere_tire) VALUES (?, 1, 'RSU'), (?, 2, 'RME')",
+          {R(), R()});
+  for (const char* forma : {"frmResSolid1", "frmResSolid3"}) {
+    SCOPED_TRACE(forma);
+    auto* f = qobject_cast<FormaRegistroSolidos*>(core::Abre_Forma(QString::fromLatin1(forma)));
+    ASSERT_TRUE(f);
+    f->mshGrid->SetRow(3);
+    ASSERT_EQ(f->mshGrid->TextMatrix(3, 1), "2");
+    f->mshGrid->SetTextMatrix(3, 2, f->mshGrid->TextMatrix(3, 2) + "x");
+    f->Dibujo_De_Modificado();
+    f->cmdSiguiente->Click();
+    EXPECT_FALSE(ui::Forms::Busca("frmResSolid2") || ui::Forms::Busca("frmResSolid4"));
+    f->cmdCancelar_Click();
+    f->mshGrid->SetRow(3);
+    f->cmdSiguiente->Click();
+    if (auto* r = qobject_cast<frmResSolid2*>(ui::Forms::Busca("frmResSolid2")))
+      EXPECT_EQ(r->Clave_GEMA, 2);
+    else if (auto* o = qobject_cast<estatal::frmResSolid4*>(ui::Forms::Busca("frmResSolid4")))
+      EXPECT_EQ(o->Clave_RERE, 2);
+    else
+      ADD_FAILURE() << "no record window";
+    EXPECT_FALSE(f->Enabled());
+    ui::Forms::DescargaTodas();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 
