@@ -32,6 +32,22 @@ void EmergenteSolidos::Abre_Editor_Compuesto(int KeyAscii) {
   if (editor) editor->Teclea_Apertura(KeyAscii);
 }
 
+void EmergenteSolidos::Teclea(int& KeyAscii) {
+  switch (mshGrid->Col()) {
+    case 2:
+      Teclea_Cantidad(KeyAscii);
+      break;
+    case 3:
+      Teclea_Unidad(KeyAscii);
+      break;
+    case 4:
+      Abre_Editor_Compuesto(KeyAscii);
+      break;
+    default:
+      break;
+  }
+}
+
 void EmergenteSolidos::Pon_Numeros(const QList<Renglon>& renglones, const QList<int>& numeros) {
   for (int i = 0; i < renglones.size() && i < numeros.size(); ++i)
     mshGrid->SetTextMatrix(renglones.at(i).fila, 1, QString::number(numeros.at(i)));

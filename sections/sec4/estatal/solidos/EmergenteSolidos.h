@@ -23,6 +23,10 @@ class EmergenteSolidos : public MarcoManejo {
 
  protected:
   EmergenteSolidos(const QString& nombre, int columnas);
+  // A typed key: the quantity (column 2) takes numbers, the unit (3) opens its list and column 4
+  // the composite editor, which writes the piece the save reads; the other columns open on a
+  // double click.
+  void Teclea(int& KeyAscii) override;
   void Abre_Editor_Compuesto(int KeyAscii = 0);
   // Writes the numbers the save used into the rows' column 1.
   void Pon_Numeros(const QList<Renglon>& renglones, const QList<int>& numeros);

@@ -25,23 +25,6 @@ void frmSec4_1BEsta::Elimina_Numero(int numero) {
   Elimina_Transferencia(g.gdbBase, g.gsReporte[0], residuo_, numero);
 }
 
-void frmSec4_1BEsta::Teclea(int& KeyAscii) {
-  switch (mshGrid->Col()) {
-    case 2:
-      Teclea_Cantidad(KeyAscii);
-      break;
-    case 3:
-      Teclea_Unidad(KeyAscii);
-      break;
-    case 4:
-      // The frequency is chosen in the composite editor, which writes the piece the save reads.
-      Abre_Editor_Compuesto(KeyAscii);
-      break;
-    default:
-      break;  // management and company: double click only
-  }
-}
-
 void frmSec4_1BEsta::mshGrid_DblClick() {
   const int columna = mshGrid->Col();
   if (columna == 5)

@@ -33,23 +33,6 @@ void frmSec4_1BEsta2::Elimina_Numero(int numero) {
   Elimina_Procedencia(g.gdbBase, g.gsReporte[0], residuo_, numero);
 }
 
-void frmSec4_1BEsta2::Teclea(int& KeyAscii) {
-  switch (mshGrid->Col()) {
-    case 2:
-      Teclea_Cantidad(KeyAscii);
-      break;
-    case 3:
-      Teclea_Unidad(KeyAscii);
-      break;
-    case 4:
-      // The name goes through the composite editor, as the address does.
-      Abre_Editor_Compuesto(KeyAscii);
-      break;
-    default:
-      break;
-  }
-}
-
 void frmSec4_1BEsta2::mshGrid_DblClick() {
   if (mshGrid->Col() >= 2 && mshGrid->Col() <= 5) Abre_Editor_Compuesto();
 }

@@ -15,7 +15,6 @@ class frmSec4_1BEsta2 : public EmergenteSolidos {
   void Llena() override;
   bool Guarda() override;
   void Elimina_Numero(int numero) override;
-  void Teclea(int& KeyAscii) override;
   void mshGrid_DblClick() override;
 };
 
