@@ -20,7 +20,6 @@ namespace {
 
 constexpr auto F = db::dbFailOnError;
 
-
 // The plain decimal text of a number, as the forms would have stored it.
 QString TextoNumero(double x) { return Numero_Plano(x, 15); }
 
@@ -97,7 +96,8 @@ void Descargas(db::Database& base, const QString& clave) {
         QStringLiteral("SELECT dagr_des, dagr_tipo, dagr_dest FROM DESAGRE WHERE dagr_clve_sis = ?"), {clave},
         db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
-      filas.push_back({core::Val_Guardado(core::Texto_O_Vacio(rs.Fields(0).Value())), core::Texto_O_Vacio(rs.Fields(1).Value()).trimmed(),
+      filas.push_back({core::Val_Guardado(core::Texto_O_Vacio(rs.Fields(0).Value())),
+                       core::Texto_O_Vacio(rs.Fields(1).Value()).trimmed(),
                        core::Texto_O_Vacio(rs.Fields(2).Value()).trimmed()});
   }
   for (const Fila& f : filas) {
@@ -135,8 +135,8 @@ void MaterialesSinSustancias(db::Database& base, const QString& clave, const cha
                                     QLatin1String(tabla), QLatin1String(sis)),
                            {clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
-      filas.push_back(
-          {core::Val_Guardado(core::Texto_O_Vacio(rs.Fields(0).Value())), conCategoria ? core::Texto_O_Vacio(rs.Fields(1).Value()) : QString()});
+      filas.push_back({core::Val_Guardado(core::Texto_O_Vacio(rs.Fields(0).Value())),
+                       conCategoria ? core::Texto_O_Vacio(rs.Fields(1).Value()) : QString()});
   }
   // The report's substances are read once: a query for every material would make the restore of
   // a large report wait on them. A number matches as the database compares a stored number with
@@ -184,7 +184,8 @@ void Depura_Datos_Recuperados(db::Database& base, const QString& clave, const QS
         QStringLiteral("SELECT esta_dnb, esta_dnb_corp FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
         {nra, anio}, db::dbOpenSnapshot);
     if (!rs.Eof()) {
-      const QString dnb = core::Texto_O_Vacio(rs.Fields(0).Value()), corp = core::Texto_O_Vacio(rs.Fields(1).Value());
+      const QString dnb = core::Texto_O_Vacio(rs.Fields(0).Value()),
+                    corp = core::Texto_O_Vacio(rs.Fields(1).Value());
       rs.Close();
       if (dnb != u"NA" && !core::Valida_DUNS(dnb))
         base.Execute(

@@ -30,7 +30,6 @@ namespace {
 
 QPointer<frmMenu2> gMenu;
 
-
 // The menu's and its captions' fore colour: red 128, green 0, blue 128.
 constexpr long kColorEtiqueta = 8388736;
 constexpr long kColorMarcoClaro = 255 + 192 * 256 + 255 * 65536;

@@ -35,7 +35,6 @@ std::function<QDateTime()>& Reloj() {
 
 QDateTime Ahora() { return Reloj() ? Reloj()() : QDateTime::currentDateTime(); }
 
-
 // Picture-button drawing states, kept in each button's Tag.
 const QString kNormal = QStringLiteral("Normal");
 const QString kSobre = QStringLiteral("Sobre");
@@ -210,9 +209,9 @@ void frmReloj::Regresa_Al_Catalogo() {
                                        QStringLiteral("mdizqv"), QStringLiteral("frmmenu2")};
   for (ui::Forma* forma : ui::Forms::Todas()) {
     if (!forma || kPropias.contains(forma->Name().toLower())) continue;
-    ui::MsgBox(
-        QStringLiteral("Cierre la ventana activa '") + forma->Caption() + QStringLiteral("'.") + core::kSaltoLinea,
-        ui::vbInformation, QStringLiteral("Cerrar ventana activa"));
+    ui::MsgBox(QStringLiteral("Cierre la ventana activa '") + forma->Caption() + QStringLiteral("'.") +
+                   core::kSaltoLinea,
+               ui::vbInformation, QStringLiteral("Cerrar ventana activa"));
     return;
   }
   regreso_ = true;
@@ -263,11 +262,12 @@ QString frmReloj::Informacion_Aplicacion() {
   if (QCoreApplication::applicationVersion().isEmpty()) version = {"1", "0", "0"};
   const QString empresa =
       QCoreApplication::organizationName().isEmpty() ? kEmpresa : QCoreApplication::organizationName();
-  return core::kSaltoLinea + QStringLiteral("Nombre de la aplicación: ") + QCoreApplication::applicationName() + core::kSaltoLinea +
-         QStringLiteral("Ruta de la aplicación: ") + sys::Carpeta_Aplicacion() + core::kSaltoLinea +
-         QStringLiteral("Nombre de la empresa: ") + empresa + core::kSaltoLinea + QStringLiteral("Copyright: ") +
-         kCopyright + core::kSaltoLinea + QStringLiteral("Versión: ") + version.mid(0, 3).join(QLatin1Char('.')) +
-         core::kSaltoLinea + QStringLiteral("Comentarios de versión: ") + kComentarios;
+  return core::kSaltoLinea + QStringLiteral("Nombre de la aplicación: ") +
+         QCoreApplication::applicationName() + core::kSaltoLinea + QStringLiteral("Ruta de la aplicación: ") +
+         sys::Carpeta_Aplicacion() + core::kSaltoLinea + QStringLiteral("Nombre de la empresa: ") + empresa +
+         core::kSaltoLinea + QStringLiteral("Copyright: ") + kCopyright + core::kSaltoLinea +
+         QStringLiteral("Versión: ") + version.mid(0, 3).join(QLatin1Char('.')) + core::kSaltoLinea +
+         QStringLiteral("Comentarios de versión: ") + kComentarios;
 }
 
 void frmReloj::lblTiempo_DblClick() {

@@ -161,7 +161,8 @@ qsizetype Escribe_Numero_Plano(char* destino, double valor, int digitos) {
   // conversion, which rounds that way, decides it.
   const double magnitud = std::fabs(valor);
   char cientifico[64];
-  char* fin = std::to_chars(cientifico, cientifico + sizeof cientifico, magnitud, std::chars_format::scientific).ptr;
+  char* fin =
+      std::to_chars(cientifico, cientifico + sizeof cientifico, magnitud, std::chars_format::scientific).ptr;
   auto cifras_de = [](const char* desde, const char* hasta) {
     int n = 0;
     for (const char* c = desde; c < hasta && *c != 'e'; ++c)

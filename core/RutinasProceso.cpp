@@ -14,7 +14,6 @@ namespace {
 
 using zqv::db::Recordset;
 
-
 // The leading whole number of a list item ("3" of " 3 "), 0 when it starts with anything else.
 qint64 NumeroInicial(const QString& texto) {
   const QString t = texto.trimmed();

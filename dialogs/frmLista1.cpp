@@ -21,7 +21,6 @@ const QString kTituloDestino = QStringLiteral("Otro destino de la descarga");
 const QString kUnidadesPotencia = QStringLiteral(
     "SELECT ctun_abre, ctun_desc FROM CATUNID WHERE ctun_tipo = 'potencia' OR ctun_tipo = 'unidad'");
 
-
 }  // namespace
 
 frmLista1::frmLista1(OrigenLista& origen) : ListaSencilla(QStringLiteral("frmLista1"), origen) {}

@@ -24,8 +24,8 @@ QString Columna_NRA_Tabla(db::Database& base, const QString& tabla) {
   if (core::Tabla_Excluida(tabla)) return {};
   // The column names come from an empty result: the table's definition is read once, whatever
   // the number of its columns.
-  db::Recordset rs =
-      base.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(db::Cita(tabla)), db::dbOpenSnapshot);
+  db::Recordset rs = base.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(db::Cita(tabla)),
+                                        db::dbOpenSnapshot);
   const db::Fields campos = rs.Fields();
   QString columna;
   for (int i = 0; i < campos.Count(); ++i) {
@@ -55,8 +55,9 @@ namespace {
 bool Hay_Datos(db::Database& base, const std::vector<ColumnaNRA>& columnas, const QString& nra) {
   for (const ColumnaNRA& c : columnas)
     if (core::Hay_Filas(base,
-                  QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(db::Cita(c.tabla), db::Cita(c.columna)),
-                  {nra}))
+                        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                            .arg(db::Cita(c.tabla), db::Cita(c.columna)),
+                        {nra}))
       return true;
   return false;
 }
@@ -76,15 +77,16 @@ CambioNRA Actualiza_NRA_En_Tablas(db::Database& base, const QString& anterior, c
   if (nuevo.compare(anterior, Qt::CaseInsensitive) != 0 && Hay_Datos(base, columnas, nuevo))
     return CambioNRA::NRAOcupado;
   for (const ColumnaNRA& c : columnas)
-    base.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(db::Cita(c.tabla), db::Cita(c.columna)),
-                 {nuevo, anterior}, db::dbFailOnError);
+    base.Execute(
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(db::Cita(c.tabla), db::Cita(c.columna)),
+        {nuevo, anterior}, db::dbFailOnError);
   transaccion.Commit();
   return CambioNRA::Hecho;
 }
 
 bool Existe_Establecimiento_Anio(db::Database& base, const QString& nra, const QString& anio) {
-  return core::Hay_Filas(base, QStringLiteral("SELECT esta_nra FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"),
-                   {nra, anio});
+  return core::Hay_Filas(
+      base, QStringLiteral("SELECT esta_nra FROM ESTABLE WHERE esta_nra = ? AND esta_anio = ?"), {nra, anio});
 }
 
 void Inserta_Establecimiento(db::Database& base, const QString& nra, const QString& anio) {
@@ -96,7 +98,7 @@ void Inserta_Establecimiento(db::Database& base, const QString& nra, const QStri
 UbicacionNRA Ubicacion_De_NRA(db::Database& base, const QString& nra) {
   return Ubicacion_NRA(nra, [&base](const QString& estado, const QString& municipio) {
     return core::Hay_Filas(base, QStringLiteral("SELECT 1 FROM CATDELMN WHERE CTDM_ID = ? AND CTDM_ENFE = ?"),
-                     {municipio, estado});
+                           {municipio, estado});
   });
 }
 

@@ -156,7 +156,8 @@ bool Criterio16(const QString& lunesViernes, const QString& sabado, const QStrin
 }
 
 bool Fecha_Valida(const QString& dia, const QString& mes, const QString& anio) {
-  const QString d = core::Recorta_Blancos(dia), m = core::Recorta_Blancos(mes), a = core::Recorta_Blancos(anio);
+  const QString d = core::Recorta_Blancos(dia), m = core::Recorta_Blancos(mes),
+                a = core::Recorta_Blancos(anio);
   if (!Es_Entero(d) || !Es_Entero(m) || !Es_Entero(a)) return false;
   return QDate(a.toInt(), m.toInt(), d.toInt()).isValid();
 }

@@ -555,7 +555,9 @@ void frm_reg1::txtNlau_KeyPress(int& KeyAscii) {
 }
 
 void frm_reg1::txtNRA_LostFocus() {
-  if (core::Recorta_Blancos(txtNRA->Text()).isEmpty() || !core::Recorta_Blancos(txtPrincAct->Text()).isEmpty()) return;
+  if (core::Recorta_Blancos(txtNRA->Text()).isEmpty() ||
+      !core::Recorta_Blancos(txtPrincAct->Text()).isEmpty())
+    return;
   // Characters 4 and 5 of a registration number are the establishment's activity class.
   const QString clase = core::Recorta_Blancos(txtNRA->Text().mid(3, 2));
   if (clase.isEmpty()) return;
@@ -621,19 +623,21 @@ void frm_reg1::chkTipoTec_KeyPress(int Index, int& KeyAscii) {
 bool frm_reg1::Valida_Datos_Registro() {
   const core::Globales& g = G();
   auto especifique = [](const QString& punto) {
-    MsgBox(QStringLiteral("Especifique:") + core::kSaltoLinea + punto + core::kRetornoCarro, vbInformation, kTituloCampoVacio);
+    MsgBox(QStringLiteral("Especifique:") + core::kSaltoLinea + punto + core::kRetornoCarro, vbInformation,
+           kTituloCampoVacio);
   };
 
   if (core::Recorta_Blancos(txtNomEmp->Text()).isEmpty()) {
-    MsgBox(QStringLiteral("Especifique el Nombre o razon social de la Empresa.") + core::kRetornoCarro, vbInformation,
-           kTituloCampoVacio);
+    MsgBox(QStringLiteral("Especifique el Nombre o razon social de la Empresa.") + core::kRetornoCarro,
+           vbInformation, kTituloCampoVacio);
     txtNomEmp->SetEnabled(true);
     txtNomEmp->SetFocus();
     return false;
   }
   txtRFC->SetText(core::Valida_RFC(core::Recorta_Blancos(txtRFC->Text())));
   if (txtRFC->Text().isEmpty()) {
-    MsgBox(QStringLiteral("Especifique el RFC de la Empresa.") + core::kRetornoCarro, vbInformation, kTituloCampoVacio);
+    MsgBox(QStringLiteral("Especifique el RFC de la Empresa.") + core::kRetornoCarro, vbInformation,
+           kTituloCampoVacio);
     txtRFC->SetEnabled(true);
     txtRFC->SetFocus();
     return false;
@@ -644,7 +648,8 @@ bool frm_reg1::Valida_Datos_Registro() {
     return false;
   }
   if (core::Recorta_Blancos(txtYear->Text()).isEmpty()) {
-    MsgBox(QStringLiteral("Especifique el año de reporte.") + core::kSaltoLinea + kTexto111, vbInformation, kTituloCampoVacio);
+    MsgBox(QStringLiteral("Especifique el año de reporte.") + core::kSaltoLinea + kTexto111, vbInformation,
+           kTituloCampoVacio);
     return false;
   }
   const QString nra = core::Recorta_Blancos(txtNRA->Text());
@@ -762,15 +767,16 @@ QString frm_reg1::Pide_NRA_Provisional(const QString& entidad, const QString& mu
            vbExclamation, kTituloRegistro);
   else if (clave.isEmpty())
     MsgBox(QStringLiteral("No se generó el ") + kTexto104 +
-               QStringLiteral(" provisional: faltan el RFC, la entidad federativa o el municipio.") + core::kSaltoLinea +
-               QStringLiteral("Los datos no se guardaron."),
+               QStringLiteral(" provisional: faltan el RFC, la entidad federativa o el municipio.") +
+               core::kSaltoLinea + QStringLiteral("Los datos no se guardaron."),
            vbExclamation, kTituloRegistro);
   return error.isEmpty() ? clave : QString();
 }
 
 void frm_reg1::Avisa_NRA_Ocupado(const QString& nra) {
   MsgBox(QStringLiteral("El ") + kTexto104 + QStringLiteral(" ") + nra +
-             QStringLiteral(" ya pertenece a otro establecimiento; sus datos no se pueden unir.") + core::kSaltoLinea +
+             QStringLiteral(" ya pertenece a otro establecimiento; sus datos no se pueden unir.") +
+             core::kSaltoLinea +
              QStringLiteral("Capture otro o deje este espacio en blanco. Los datos no se guardaron."),
          vbExclamation, kTituloRegistro);
 }
@@ -844,7 +850,8 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad, b
   d.actividadPrincipal = core::Recorta_Blancos(txtPrincAct->Text());
   d.habitaciones = core::Recorta_Blancos(txtNoAct->Text());
   d.licenciasFederales = txtNlau->Visible();
-  d.lau = {core::Recorta_Blancos(txtNlau->Text()), core::Recorta_Blancos(txtLAU2->Text()), core::Recorta_Blancos(txtLAU3->Text())};
+  d.lau = {core::Recorta_Blancos(txtNlau->Text()), core::Recorta_Blancos(txtLAU2->Text()),
+           core::Recorta_Blancos(txtLAU3->Text())};
   d.licenciaFuncionamiento = core::Recorta_Blancos(txtNlfu->Text());
   d.licenciaEstatal = core::Recorta_Blancos(txtDato_[1]->Text());
   if (chkTipoTec_[1]->Value() == vbChecked)

@@ -110,7 +110,8 @@ void frm_reg2::Crea_Controles() {
     o->Move(leftAmbito[i], 480, anchoAmbito[i], 285);
     OptReg3_[i] = o;
   }
-  lblParque_ = Etiqueta_Registro(f, QStringLiteral("Especifique parque o puerto industrial u otros:"), 120, 840, 4200);
+  lblParque_ =
+      Etiqueta_Registro(f, QStringLiteral("Especifique parque o puerto industrial u otros:"), 120, 840, 4200);
   TxtParque = Caja_Registro(f, QStringLiteral("TxtParque"), 60, 4380, 840, 6540);
   Etiqueta_Registro(f, kCalle, 120, 1230, 7000);
   TxtCalle = Caja_Registro(f, QStringLiteral("TxtCalle"), 40, 120, 1500, 10800);
@@ -118,7 +119,8 @@ void frm_reg2::Crea_Controles() {
   txtEntCalle1 = Caja_Registro(f, QStringLiteral("txtEntCalle1"), 40, 1680, 1890, 4380);
   Etiqueta_Registro(f, QStringLiteral("y"), 6180, 1890, 240);
   txtEntCalle2 = Caja_Registro(f, QStringLiteral("txtEntCalle2"), 40, 6480, 1890, 4440);
-  Etiqueta_Registro(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 2280, 4800);
+  Etiqueta_Registro(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 2280,
+                    4800);
   TxtNumeros = Caja_Registro(f, QStringLiteral("TxtNumeros"), 20, 4980, 2280, 2100);
   txtNoInterior = Caja_Registro(f, QStringLiteral("txtNoInterior"), 20, 7200, 2280, 2100);
   Etiqueta_Registro(f, QStringLiteral("Colonia:"), 120, 2670, 900);
@@ -127,8 +129,8 @@ void frm_reg2::Crea_Controles() {
   TxtCP = Caja_Registro(f, QStringLiteral("TxtCP"), 5, 7860, 2670, 1200);
   lblLocalidad_[0] = Etiqueta_Registro(f, QStringLiteral("Localidad (excepto D.F.):"), 120, 3060, 2400);
   TxtLocalidad = Caja_Registro(f, QStringLiteral("TxtLocalidad"), 80, 2580, 3060, 8340);
-  lblEntFed =
-      Etiqueta_Registro(f, QStringLiteral("Entidad Federativa:"), 120, 3450, 4800, false, QStringLiteral("lblEntFed"));
+  lblEntFed = Etiqueta_Registro(f, QStringLiteral("Entidad Federativa:"), 120, 3450, 4800, false,
+                                QStringLiteral("lblEntFed"));
   lblEntFed->setMinimumHeight(0);
   CboEntFed = Lista(f, QStringLiteral("CboEntFed"), 1980, 3450, 3600);
   Etiqueta_Registro(f, QStringLiteral("Municipio o Delegación:"), 5760, 3450, 2200);
@@ -143,15 +145,18 @@ void frm_reg2::Crea_Controles() {
   Frame3 = new Frame(this, QStringLiteral("Frame3"));
   Frame3->Move(60, kTopMarco3, kAnchoMarcoRegistro, kAltoMarco3);
   f = Frame3;
-  Etiqueta_Registro(f, QStringLiteral("11) DOMICILIO PARA OIR Y RECIBIR NOTIFICACIONES"), 120, 150, 5400, true);
-  Etiqueta_Registro(f, QStringLiteral("(Sólo en caso de ser diferente al del establecimiento):"), 5580, 150, 5300);
+  Etiqueta_Registro(f, QStringLiteral("11) DOMICILIO PARA OIR Y RECIBIR NOTIFICACIONES"), 120, 150, 5400,
+                    true);
+  Etiqueta_Registro(f, QStringLiteral("(Sólo en caso de ser diferente al del establecimiento):"), 5580, 150,
+                    5300);
   Etiqueta_Registro(f, kCalle, 120, 480, 7000);
   TxtCalleNot = Caja_Registro(f, QStringLiteral("TxtCalleNot"), 40, 120, 750, 10800);
   Etiqueta_Registro(f, QStringLiteral("Entre las calles:"), 120, 1140, 1500);
   txtEntCalle1Not = Caja_Registro(f, QStringLiteral("txtEntCalle1Not"), 40, 1680, 1140, 4380);
   Etiqueta_Registro(f, QStringLiteral("y"), 6180, 1140, 240);
   txtEntCalle2Not = Caja_Registro(f, QStringLiteral("txtEntCalle2Not"), 40, 6480, 1140, 4440);
-  Etiqueta_Registro(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 1530, 4800);
+  Etiqueta_Registro(f, QStringLiteral("No. Exterior y No. Interior o No. de Manzana y Lote:"), 120, 1530,
+                    4800);
   TxtNumerosNot = Caja_Registro(f, QStringLiteral("TxtNumerosNot"), 20, 4980, 1530, 2100);
   txtNoInteriorNot = Caja_Registro(f, QStringLiteral("txtNoInteriorNot"), 20, 7200, 1530, 2100);
   Etiqueta_Registro(f, QStringLiteral("Colonia:"), 120, 1920, 900);
@@ -439,7 +444,8 @@ bool frm_reg2::Valida_Direcciones() {
     return falla(QStringLiteral("Especifique Otros."), TxtParque);
   if (!OptReg3_[2]->Value() && !OptReg3_[0]->Value() && !OptReg3_[1]->Value())
     return falla(QStringLiteral("Especifique el parque o puerto industrial."), nullptr);
-  if (core::En_Blanco(TxtCalle->Text())) return falla(QStringLiteral("Especifique el Nombre de la calle."), TxtCalle);
+  if (core::En_Blanco(TxtCalle->Text()))
+    return falla(QStringLiteral("Especifique el Nombre de la calle."), TxtCalle);
   if (core::En_Blanco(txtEntCalle1->Text())) return falla(entreCalles, txtEntCalle1);
   if (core::En_Blanco(txtEntCalle2->Text())) return falla(entreCalles, txtEntCalle2);
   if (core::En_Blanco(TxtNumeros->Text())) return falla(QStringLiteral("Especifique el Número."), TxtNumeros);
@@ -460,7 +466,8 @@ bool frm_reg2::Valida_Direcciones() {
   for (TextBox* c : {TxtCalleNot, txtEntCalle1Not, txtEntCalle2Not, TxtNumerosNot, txtNoInteriorNot,
                      TxtColoniaNot, TxtCPNot, TxtLocalidadNot})
     notificacion = notificacion || !core::En_Blanco(c->Text());
-  notificacion = notificacion || !core::En_Blanco(CboEntFedNot->Text()) || !core::En_Blanco(CboMunDelNot->Text());
+  notificacion =
+      notificacion || !core::En_Blanco(CboEntFedNot->Text()) || !core::En_Blanco(CboMunDelNot->Text());
   if (notificacion) {
     const QString entreNot =
         QStringLiteral("Especifique entre qué calles se encuentra el domicilio para notificaciones.");
@@ -468,8 +475,10 @@ bool frm_reg2::Valida_Direcciones() {
       return falla(QStringLiteral("Especifique el Nombre de la calle."), TxtCalleNot);
     if (core::En_Blanco(txtEntCalle1Not->Text())) return falla(entreNot, txtEntCalle1Not);
     if (core::En_Blanco(txtEntCalle2Not->Text())) return falla(entreNot, txtEntCalle2Not);
-    if (core::En_Blanco(TxtNumerosNot->Text())) return falla(QStringLiteral("Especifique el Número."), TxtNumerosNot);
-    if (core::En_Blanco(TxtCPNot->Text())) return falla(QStringLiteral("Especifique el código postal."), TxtCPNot);
+    if (core::En_Blanco(TxtNumerosNot->Text()))
+      return falla(QStringLiteral("Especifique el Número."), TxtNumerosNot);
+    if (core::En_Blanco(TxtCPNot->Text()))
+      return falla(QStringLiteral("Especifique el código postal."), TxtCPNot);
     if (core::En_Blanco(CboEntFedNot->Text()))
       return falla(QStringLiteral("Especifique la Entidad Federativa."), CboEntFedNot);
     if (core::En_Blanco(CboMunDelNot->Text()))
@@ -499,9 +508,15 @@ bool frm_reg2::Criterios_Direccion() {
 
 Domicilio frm_reg2::Domicilio_De(bool establecimiento) const {
   const Cajas c = Cajas_De(*this, establecimiento);
-  return {core::Recorta_Blancos(c.calle->Text()),  core::Recorta_Blancos(c.entre1->Text()),   core::Recorta_Blancos(c.entre2->Text()),
-          core::Recorta_Blancos(c.numeros->Text()), core::Recorta_Blancos(c.interior->Text()), core::Recorta_Blancos(c.colonia->Text()),
-          core::Recorta_Blancos(c.localidad->Text()), core::Recorta_Blancos(c.cp->Text()),     Codigo(c.estado, 2),
+  return {core::Recorta_Blancos(c.calle->Text()),
+          core::Recorta_Blancos(c.entre1->Text()),
+          core::Recorta_Blancos(c.entre2->Text()),
+          core::Recorta_Blancos(c.numeros->Text()),
+          core::Recorta_Blancos(c.interior->Text()),
+          core::Recorta_Blancos(c.colonia->Text()),
+          core::Recorta_Blancos(c.localidad->Text()),
+          core::Recorta_Blancos(c.cp->Text()),
+          Codigo(c.estado, 2),
           Codigo(c.municipio, 5)};
 }
 

@@ -95,8 +95,8 @@ void frm_reg3::Crea_Controles() {
   const char* const unidades[3] = {"grados", "minutos", "segundos"};
   for (int fila = 0; fila < 2; ++fila) {
     const int top = 480 + fila * 390;
-    Etiqueta_Registro(f, fila == 0 ? QStringLiteral("Latitud Norte:") : QStringLiteral("Longitud Oeste:"), 120, top,
-             1500);
+    Etiqueta_Registro(f, fila == 0 ? QStringLiteral("Latitud Norte:") : QStringLiteral("Longitud Oeste:"),
+                      120, top, 1500);
     for (int j = 0; j < 3; ++j) {
       const int i = fila * 3 + j + 1;
       auto* t = Caja_Registro(f, QStringLiteral("Text1"), j == 0 ? 5 : 0, 1680 + j * 1740, top, 720);
@@ -134,7 +134,8 @@ void frm_reg3::Crea_Controles() {
   txtSemanas = Caja_Registro(f, QStringLiteral("txtSemanas"), 5, 10140, 1680, 720);
 
   // 15) Start of operations and 16) capital.
-  Etiqueta_Registro(f, QStringLiteral("15) FECHA DE INICIO DE OPERACION DE LA PLANTA:"), 120, 2940, 4600, true);
+  Etiqueta_Registro(f, QStringLiteral("15) FECHA DE INICIO DE OPERACION DE LA PLANTA:"), 120, 2940, 4600,
+                    true);
   Etiqueta_Registro(f, QStringLiteral("Día"), 4800, 2940, 360);
   txtDia = Caja_Registro(f, QStringLiteral("txtDia"), 2, 5160, 2940, 480);
   Etiqueta_Registro(f, QStringLiteral("Mes"), 5760, 2940, 420);
@@ -155,7 +156,8 @@ void frm_reg3::Crea_Controles() {
   }
 
   // 17) Last change of name.
-  Etiqueta_Registro(f, QStringLiteral("17) DATOS DEL ÚLTIMO CAMBIO DE NOMBRE O RAZÓN SOCIAL"), 120, 3840, 6000, true);
+  Etiqueta_Registro(f, QStringLiteral("17) DATOS DEL ÚLTIMO CAMBIO DE NOMBRE O RAZÓN SOCIAL"), 120, 3840,
+                    6000, true);
   Etiqueta_Registro(f, QStringLiteral("Nombre anterior:"), 120, 4200, 1600);
   NombreAnterior = Caja_Registro(f, QStringLiteral("NombreAnterior"), 80, 1740, 4200, 9120);
   Etiqueta_Registro(f, QStringLiteral("Día"), 120, 4590, 360);
@@ -172,7 +174,8 @@ void frm_reg3::Crea_Controles() {
   txtNomCamara = Caja_Registro(f, QStringLiteral("txtNomCamara"), 50, 3360, 5070, 3600);
   Etiqueta_Registro(f, QStringLiteral("NÚMERO DE REGISTRO:"), 7080, 5070, 2200);
   txtNumRegCamara = Caja_Registro(f, QStringLiteral("txtNumRegCamara"), 12, 9360, 5070, 1500);
-  Etiqueta_Registro(f, QStringLiteral("19) DATOS DE LA COMPAÑIA MATRIZ O CORPORATIVO"), 120, 5520, 6000, true);
+  Etiqueta_Registro(f, QStringLiteral("19) DATOS DE LA COMPAÑIA MATRIZ O CORPORATIVO"), 120, 5520, 6000,
+                    true);
   Etiqueta_Registro(f, QStringLiteral("Nombre:"), 120, 5880, 900);
   TxtCorpor = Caja_Registro(f, QStringLiteral("TxtCorpor"), 50, 1080, 5880, 5040);
   Etiqueta_Registro(f, QStringLiteral("País:"), 6300, 5880, 600);
@@ -184,8 +187,8 @@ void frm_reg3::Crea_Controles() {
   const QString ayudaDuns = QStringLiteral(
       "(para mayor información consultar  el capítulo 4 (apartado 4.2) del Instructivo de llenado de la "
       "ZQV)");
-  Label* duns =
-      Etiqueta_Registro(f, QStringLiteral("20) NÚMERO DUN AND BRADSTREET DEL ESTABLECIMIENTO"), 120, 6780, 5400, true);
+  Label* duns = Etiqueta_Registro(f, QStringLiteral("20) NÚMERO DUN AND BRADSTREET DEL ESTABLECIMIENTO"), 120,
+                                  6780, 5400, true);
   duns->SetToolTipText(ayudaDuns);
   txtDUN_BRANDSREET = Caja_Registro(f, QStringLiteral("txtDUN_BRANDSREET"), 25, 5580, 6780, 3000);
   txtDUN_BRANDSREET->SetToolTipText(ayudaDuns);
@@ -435,7 +438,8 @@ bool frm_reg3::Valida_Datos_Registro3() {
                   {txtObre, "Especifique Número de Obreros en la planta."}};
   for (const auto& v : vacios1)
     if (core::En_Blanco(v.caja->Text()))
-      return falla(QString::fromUtf8(v.texto) + core::kRetornoCarro, vbInformation, kTituloCampoVacio, v.caja);
+      return falla(QString::fromUtf8(v.texto) + core::kRetornoCarro, vbInformation, kTituloCampoVacio,
+                   v.caja);
   if (core::Lee_Numero(txtObre->Text()).valor == 0 && core::Lee_Numero(txtEmp->Text()).valor == 0)
     return falla(QStringLiteral(
                      "Reportar en Datos de Registro, el número de empleados administrativos y/u obreros, ya "
@@ -453,7 +457,8 @@ bool frm_reg3::Valida_Datos_Registro3() {
                   {txtAnioFIOP, "Especifique el Año de inicio de operación de la planta."}};
   for (const auto& v : vacios2)
     if (core::En_Blanco(v.caja->Text()))
-      return falla(QString::fromUtf8(v.texto) + core::kRetornoCarro, vbInformation, kTituloCampoVacio, v.caja);
+      return falla(QString::fromUtf8(v.texto) + core::kRetornoCarro, vbInformation, kTituloCampoVacio,
+                   v.caja);
   if (core::Lee_Numero(txtAnioFIOP->Text()).valor > G().gnAnioReporte)
     return falla(
         QStringLiteral("Verificar en Datos de Registro, la fecha de inicio de operación del establecimiento, "
@@ -463,10 +468,11 @@ bool frm_reg3::Valida_Datos_Registro3() {
   if (!Fecha_Valida(txtDia->Text(), txtMes->Text(), txtAnioFIOP->Text()))
     return falla(kFechaIncorrecta + core::kRetornoCarro, vbInformation, kTituloFecha, txtDia);
   if (!Option3->Value() && !Option4->Value() && !Option5->Value() && !Option6->Value())
-    return falla(QStringLiteral("Especifique una Participacion de Capital.") + core::kRetornoCarro, vbInformation,
-                 kTituloCampoVacio, Option3);
-  const QString anterior = core::Recorta_Blancos(txtDiaAnterior->Text() + QStringLiteral("/") + txtMesAnterior->Text() +
-                                   QStringLiteral("/") + txtYearAnterior->Text());
+    return falla(QStringLiteral("Especifique una Participacion de Capital.") + core::kRetornoCarro,
+                 vbInformation, kTituloCampoVacio, Option3);
+  const QString anterior =
+      core::Recorta_Blancos(txtDiaAnterior->Text() + QStringLiteral("/") + txtMesAnterior->Text() +
+                            QStringLiteral("/") + txtYearAnterior->Text());
   if (anterior != QLatin1String("//") &&
       !Fecha_Valida(txtDiaAnterior->Text(), txtMesAnterior->Text(), txtYearAnterior->Text()))
     return falla(kFechaIncorrecta + core::kRetornoCarro, vbInformation, kTituloFecha, txtDiaAnterior);
@@ -516,7 +522,8 @@ bool frm_reg3::Guarda_Datos_Registro3(bool conCriterios) {
   d.horasSabado = numero(txtHorasSab);
   d.horasDomingo = numero(txtHorasDom);
   d.semanas = numero(txtSemanas);
-  const QString dia = core::Recorta_Blancos(txtDiaAnterior->Text()), mes = core::Recorta_Blancos(txtMesAnterior->Text()),
+  const QString dia = core::Recorta_Blancos(txtDiaAnterior->Text()),
+                mes = core::Recorta_Blancos(txtMesAnterior->Text()),
                 anioCambio = core::Recorta_Blancos(txtYearAnterior->Text());
   d.cambioRazon = !dia.isEmpty() && !mes.isEmpty() && !anioCambio.isEmpty() && Fecha_Valida(dia, mes, anioCambio)
                       ? dia + QStringLiteral("/") + mes + QStringLiteral("/") + anioCambio

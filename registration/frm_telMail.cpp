@@ -199,7 +199,8 @@ void frm_telMail::cmdAgre_Click() {
   if (Es_Correo()) {
     const QString direccion = core::Recorta_Blancos(txtNew->Text());
     if (Existe_Correo(base, d, direccion)) {
-      MsgBox(QStringLiteral("Ya existe un registro en la lista con la dirección de correo. Verifíque ") + core::kRetornoCarro,
+      MsgBox(QStringLiteral("Ya existe un registro en la lista con la dirección de correo. Verifíque ") +
+                 core::kRetornoCarro,
              vbInformation, QStringLiteral("Registro duplicado"));
       txtNew->SetFocus();
     } else if (!direccion.isEmpty() && CmbTipo->ListIndex() >= 0) {
@@ -212,15 +213,16 @@ void frm_telMail::cmdAgre_Click() {
   if (tipo.isEmpty()) return;
   const QString numero = core::Recorta_Blancos(txtTelefono->Text());
   if (Existe_Telefono(base, d, numero, txtExtension->Text(), tipo)) {
-    MsgBox(QStringLiteral("Ya existe un registro en la lista con este número. Verifíque ") + core::kRetornoCarro,
-           vbInformation, QStringLiteral("Registro duplicado"));
+    MsgBox(
+        QStringLiteral("Ya existe un registro en la lista con este número. Verifíque ") + core::kRetornoCarro,
+        vbInformation, QStringLiteral("Registro duplicado"));
     txtTelefono->SetFocus();
     Guarda();
     return;
   }
   if (numero.isEmpty()) return;
-  lstDat->AddItem(
-      Texto_Entrada_Telefono({tipo, core::Recorta_Blancos(txtArea->Text()), numero, core::Recorta_Blancos(txtExtension->Text())}));
+  lstDat->AddItem(Texto_Entrada_Telefono(
+      {tipo, core::Recorta_Blancos(txtArea->Text()), numero, core::Recorta_Blancos(txtExtension->Text())}));
   Guarda();
 }
 
@@ -236,8 +238,8 @@ void frm_telMail::Agrega_Correo() {
 
 void frm_telMail::cmdElim_Click() {
   if (MsgBox(QStringLiteral("Advertencia.") + core::kRetornoCarro +
-                 QStringLiteral("Se eliminará el registro seleccionado permanentemente") + core::kRetornoCarro +
-                 QStringLiteral("y no podrá ser recuperado.") + core::kRetornoCarro +
+                 QStringLiteral("Se eliminará el registro seleccionado permanentemente") +
+                 core::kRetornoCarro + QStringLiteral("y no podrá ser recuperado.") + core::kRetornoCarro +
                  QStringLiteral("¿Desea continuar y eliminar los registros?"),
              vbYesNo | vbQuestion, QStringLiteral("Eliminar registro")) != vbYes)
     return;
@@ -253,7 +255,8 @@ void frm_telMail::lstDat_KeyDown(int& KeyCode, int /*Shift*/) {
 }
 
 void frm_telMail::txtNew_KeyPress(int& KeyAscii) {
-  if (KeyAscii == core::kTeclaEnter && !core::Recorta_Blancos(txtNew->Text()).isEmpty() && CmbTipo->ListIndex() >= 0)
+  if (KeyAscii == core::kTeclaEnter && !core::Recorta_Blancos(txtNew->Text()).isEmpty() &&
+      CmbTipo->ListIndex() >= 0)
     Agrega_Correo();
   KeyAscii = core::Filtra_Caracter(KeyAscii, kConjuntoCorreo);
 }

@@ -254,32 +254,47 @@ void Escribe_Tabla4_1_1(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("<table width='1019'><tr><td>"));
   Escribe_Notas(
       doc, kNotaJustificada,
-      {"1 Indicar si el residuo fue generado en el &aacute;rea de transporte de insumos (TI), almacenamiento de "
-       "insumos (AMP), durante el proceso productivo incluye extracci&oacute;n, beneficio y procesamiento (PP), "
-       "almacenamiento del producto (AP), transporte del producto (TP), descarga del producto (DES), servicios "
-       "auxiliares (SAX), mantenimiento (MN), proceso de reciclaje de residuos (PRR), otros (OA) especifique. ",
-       "2 Indicar si se trata de un residuo s&oacute;lido urbano (RSU), residuo de manejo especial (RME) o residuo "
+      {"1 Indicar si el residuo fue generado en el &aacute;rea de transporte de insumos (TI), almacenamiento "
+       "de "
+       "insumos (AMP), durante el proceso productivo incluye extracci&oacute;n, beneficio y procesamiento "
+       "(PP), "
+       "almacenamiento del producto (AP), transporte del producto (TP), descarga del producto (DES), "
+       "servicios "
+       "auxiliares (SAX), mantenimiento (MN), proceso de reciclaje de residuos (PRR), otros (OA) "
+       "especifique. ",
+       "2 Indicar si se trata de un residuo s&oacute;lido urbano (RSU), residuo de manejo especial (RME) o "
+       "residuo "
        "peligroso (RP).  ",
-       "3 Indicar la clave correspondiente de acuerdo a la Tabla 2.9d de claves de residuos de manejo especial y "
+       "3 Indicar la clave correspondiente de acuerdo a la Tabla 2.9d de claves de residuos de manejo "
+       "especial y "
        "Tabla 2.9e de claves de s&oacute;lidos urbanos del Instructivo de la ZQVE. ",
        "4 La cantidad anual generada y/o manejada de residuos se reportar&aacute; en unidades de masa: "
        "kg/a&ntilde;o (kilogramos/a&ntilde;o), ton/a&ntilde;o (toneladas m&eacute;tricas/año). ",
-       "5 Indicar si la forma de almacenamiento es en tolva (ET), granel bajo techo (GT), granel a la intemperie "
-       "(GI), en contenedor met&aacute;lico (CM), contenedor pl&aacute;stico (CP), bolsa pl&aacute;stica (BP), "
-       "contenedores de cart&oacute;n (CC) u otros formas especific&aacute;ndolo en el mismo espacio (OF). Cuando "
+       "5 Indicar si la forma de almacenamiento es en tolva (ET), granel bajo techo (GT), granel a la "
+       "intemperie "
+       "(GI), en contenedor met&aacute;lico (CM), contenedor pl&aacute;stico (CP), bolsa pl&aacute;stica "
+       "(BP), "
+       "contenedores de cart&oacute;n (CC) u otros formas especific&aacute;ndolo en el mismo espacio (OF). "
+       "Cuando "
        "sea el caso indicar m&aacute;s de una clave. ",
        "6 Tiempo m&aacute;ximo que permanece un lote del residuo en el almac&eacute;n temporal, expresado en "
        "d&iacute;as. ",
-       "7 Frecuencia del transporte o recolecci&oacute;n de residuos seg&uacute;n corresponda: forma diaria (D), "
+       "7 Frecuencia del transporte o recolecci&oacute;n de residuos seg&uacute;n corresponda: forma diaria "
+       "(D), "
        "semanal (S), mensual (M), otro especific&aacute;ndolo en el mismo espacio (O), no existe frecuencia "
        "indicando el tiempo m&aacute;ximo en d&iacute;as de almacenamiento (SF). ",
        "8 Indicar el n&uacute;mero de autorizaci&oacute;n y nombre de la entidad administrativa que la "
        "otorg&oacute;, en caso de no aplicar indicar NA. ",
-       "9 Indicar si los residuos fueron enviados a estaci&oacute;n de transferencia (s&oacute;lidos urbanos) (ET), "
-       "reuso (RU), reciclaje (RE), tratamiento (TA), co-procesamiento (CO), obtenci&oacute;n de energ&iacute;a "
-       "(OE), disposici&oacute;n en rellenos sanitarios (RES), tratamiento de suelos (TTS), dep&oacute;sito al aire "
-       "libre (DAL), exportaci&uacute;n (indique el No. de autorizaci&oacute;n para la exportaci&oacute;n de  "
-       "residuos y nombre de la entidad administrativa que la otorg&oacute;) (EX), otros (especificando el manejo "
+       "9 Indicar si los residuos fueron enviados a estaci&oacute;n de transferencia (s&oacute;lidos "
+       "urbanos) (ET), "
+       "reuso (RU), reciclaje (RE), tratamiento (TA), co-procesamiento (CO), obtenci&oacute;n de "
+       "energ&iacute;a "
+       "(OE), disposici&oacute;n en rellenos sanitarios (RES), tratamiento de suelos (TTS), dep&oacute;sito "
+       "al aire "
+       "libre (DAL), exportaci&uacute;n (indique el No. de autorizaci&oacute;n para la exportaci&oacute;n de "
+       " "
+       "residuos y nombre de la entidad administrativa que la otorg&oacute;) (EX), otros (especificando el "
+       "manejo "
        "correspondiente) (O), se desconoce (ND). "},
       "</p>");
   doc.Linea(QStringLiteral("</td></tr></table>"));
@@ -485,18 +500,23 @@ void Escribe_Tabla4_1_2(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("<table width='1019'><tr><td>"));
   Escribe_Notas(
       doc, kNotaJustificada,
-      {"1 Indicar si se trata de un Residuo s&oacute;lido urbano (RSU) o Residuo de manejo especial (RME).   ",
-       "2 Indicar la clave correspondiente de acuerdo a la Tabla 2.9d de claves de residuos de manejo especial y "
+      {"1 Indicar si se trata de un Residuo s&oacute;lido urbano (RSU) o Residuo de manejo especial (RME).  "
+       " ",
+       "2 Indicar la clave correspondiente de acuerdo a la Tabla 2.9d de claves de residuos de manejo "
+       "especial y "
        "Tabla 2.9e de claves de s&oacute;lidos urbanos del Instructivo de la ZQVE. ",
        "3 La cantidad anual generada y/o manejada de residuos se reportar&aacute; en unidades de masa: "
        "kg/a&ntilde;o (kilogramos/a&ntilde;o), ton/a&ntilde;o (toneladas m&eacute;tricas/a&ntilde;o). ",
        "4 Indicar el n&uacute;mero de autorizaci&oacute;n y nombre de la entidad administrativa que  la "
        "otorg&oacute;, en caso de no aplicar indicar NA. ",
-       "5 Frecuencia del transporte o recolecci&oacute;n de residuos seg&uacute;n corresponda: forma diaria (D), "
+       "5 Frecuencia del transporte o recolecci&oacute;n de residuos seg&uacute;n corresponda: forma diaria "
+       "(D), "
        "semanal (S), mensual (M), otro especific&aacute;ndolo en el mismo espacio (O), no existe frecuencia "
        "indicando el tiempo m&aacute;ximo en d&iacute;as de almacenamiento (SF). ",
-       "6 Indicar si los residuos fueron enviados a estaci&oacute;n de transferencia (s&oacute;lidos urbanos) (ET), "
-       "reuso (RU), reciclaje (RE), tratamiento (TA), co-procesamiento (CO), obtenci&oacute;n de energ&iacute;a "
+       "6 Indicar si los residuos fueron enviados a estaci&oacute;n de transferencia (s&oacute;lidos "
+       "urbanos) (ET), "
+       "reuso (RU), reciclaje (RE), tratamiento (TA), co-procesamiento (CO), obtenci&oacute;n de "
+       "energ&iacute;a "
        "(OE), disposici&oacute;n en rellenos sanitarios (RES), dep&oacute;sito al aire libre (DAL), "
        "exportaci&oacute;n (EX), otros (especificando el manejo correspondiente) (O), se desconoce (ND). "},
       "</p>");

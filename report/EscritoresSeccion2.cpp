@@ -24,7 +24,6 @@ QString Con_OtroEscritoresSeccion2(const QString& texto, const QString& separado
 // A point number and a second whole number (a parameter key) as one hash key.
 QString Clave_Par(qint64 a, qint64 b) { return QString::number(a) + QLatin1Char('|') + QString::number(b); }
 
-
 }  // namespace
 
 void Escribe_Tabla2_1_1(ContextoReporte& ctx) {

@@ -15,7 +15,6 @@ namespace zqv::report {
 
 namespace {
 
-
 // The key of a discharge's child rows: its type and number, compared as the database compares.
 QString Clave_Descarga(const QVariant& tipo, qint64 numero) {
   return Texto_Valor(tipo).toCaseFolded() + QChar(0x1f) + QString::number(numero);

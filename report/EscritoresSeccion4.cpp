@@ -13,7 +13,6 @@ namespace zqv::report {
 
 namespace {
 
-
 // The printed key of a hazardous waste: the key with the name the user gave it or, failing that,
 // the catalogue's description of its category. A key the catalogue no longer holds is printed
 // alone, so one stale key does not cut the table short.
@@ -245,14 +244,17 @@ void Escribe_Tabla4_2_1(ContextoReporte& ctx) {
        "caracter&iacute;sticas de peligrosidad por sus iniciales: corrosividad (C), reactividad (R), "
        "explosividad (E), toxicidad (T), toxicidad ambiental (Te), toxicidad aguda (Th), toxicidad "
        "cr&oacute;nica (Tt), inflamabilidad (I) y biol&oacute;gico-infeccioso (B).",
-       "3b Cuando se trate de una mezcla de residuos peligrosos de los listados 3 y 4 de la norma de residuos "
-       "peligrosos, se tomar&aacute; la caracter&iacute;stica del residuo de mayor volumen y a su c&oacute;digo "
+       "3b Cuando se trate de una mezcla de residuos peligrosos de los listados 3 y 4 de la norma de "
+       "residuos "
+       "peligrosos, se tomar&aacute; la caracter&iacute;stica del residuo de mayor volumen y a su "
+       "c&oacute;digo "
        "de peligrosidad se le agregar&aacute; la letra M.",
        "4 La cantidad anual generada de residuos peligrosos se reportar&aacute; en unidades de masa: "
        "kg/a&ntilde;o (kilogramos/a&ntilde;o) o ton/a&ntilde;o (toneladas/a&ntilde;o).",
        "5 Indicar si el residuo peligroso fue generado en el &aacute;rea de: transporte de insumos (TI), "
        "almacenamiento de materias primas (AMP), proceso productivo (PP), almacenamiento de producto (PR), "
-       "transporte de producto (TP), descarga de producto (DES), servicios auxiliares (SAX), mantenimiento (MN) "
+       "transporte de producto (TP), descarga de producto (DES), servicios auxiliares (SAX), mantenimiento "
+       "(MN) "
        "u otros (O), especific&aacute;ndolo.",
        "6 Anote la clave de la Tabla 4.10 del Instructivo que corresponda a la modalidad de manejo, o el "
        "n&uacute;mero de registro del plan de manejo, el cual puede comprender varios residuos.",
@@ -260,15 +262,20 @@ void Escribe_Tabla4_2_1(ContextoReporte& ctx) {
        "Manejo, establecidas a la empresa generadora de residuos peligrosos.",
        "8 La cantidad anual transferida de residuos peligrosos se reportar&aacute; en unidades de masa: "
        "kg/a&ntilde;o (kilogramos/a&ntilde;o) o ton/a&ntilde;o (toneladas/a&ntilde;o).",
-       "9 Si la transferencia del residuo peligroso no se llev&oacute; a cabo en el mismo a&ntilde;o en que fue "
-       "generado, anote el a&ntilde;o de generaci&oacute;n y cero como cantidad generada; si una transferencia "
+       "9 Si la transferencia del residuo peligroso no se llev&oacute; a cabo en el mismo a&ntilde;o en que "
+       "fue "
+       "generado, anote el a&ntilde;o de generaci&oacute;n y cero como cantidad generada; si una "
+       "transferencia "
        "comprende varios a&ntilde;os de generaci&oacute;n, anote la cantidad de cada a&ntilde;o.",
-       "10 Anote el Nombre y n&uacute;mero de autorizaci&oacute;n para empresas prestadoras de servicio para la "
+       "10 Anote el Nombre y n&uacute;mero de autorizaci&oacute;n para empresas prestadoras de servicio para "
+       "la "
        "recolecci&oacute;n y transporte otorgada por la autoridad ambiental.",
        "11 Anote el Nombre y n&uacute;mero de autorizaci&oacute;n para el Centro de acopio.",
-       "12 Si sus residuos peligrosos son transportados por una segunda empresa transportista despu&eacute;s del "
+       "12 Si sus residuos peligrosos son transportados por una segunda empresa transportista despu&eacute;s "
+       "del "
        "centro de acopio, anote su nombre y n&uacute;mero de autorizaci&oacute;n.",
-       "13 Anote el Nombre y n&uacute;mero de autorizaci&oacute;n de la empresa prestadora de servicios para el "
+       "13 Anote el Nombre y n&uacute;mero de autorizaci&oacute;n de la empresa prestadora de servicios para "
+       "el "
        "manejo, o de la empresa exportadora con el pa&iacute;s de destino; en Condiciones Particulares de "
        "Manejo, el nombre de la empresa que recibe el residuo."});
   doc.Linea(QStringLiteral("</td></tr></table>"));
@@ -394,25 +401,30 @@ void Escribe_Tabla4_2_2(ContextoReporte& ctx) {
     Escribe_Notas(
         doc, kNotaJustificada,
         {"1 Marcar con una X la columna correspondiente al tipo de almacenamiento.",
-         "2 Indicar si el local es cerrado (LC) o abierto (LA); si la ventilaci&oacute;n es natural (VN) o forzada "
+         "2 Indicar si el local es cerrado (LC) o abierto (LA); si la ventilaci&oacute;n es natural (VN) o "
+         "forzada "
          "(VF) y si la iluminaci&oacute;n es natural (IN) o a prueba de explosiones (NE).",
-         "3 Anotar la clave de identificaci&oacute;n del residuo peligroso de acuerdo a la Tabla 4.9 a y Tabla "
-         "4.9 b del cat&aacute;logo de claves del instructivo. Si el residuo no est&aacute; listado en ellas, "
+         "3 Anotar la clave de identificaci&oacute;n del residuo peligroso de acuerdo a la Tabla 4.9 a y "
+         "Tabla "
+         "4.9 b del cat&aacute;logo de claves del instructivo. Si el residuo no est&aacute; listado en "
+         "ellas, "
          "anotar la clave de la Tabla 4.9 c que corresponda a su nombre gen&eacute;rico.",
          "4 Reportar la cantidad total anual del residuo peligroso almacenado previamente identificado.",
          "5 La cantidad anual de residuos peligrosos almacenados se reportar&aacute; en unidades de masa: "
          "kg/a&ntilde;o (kilogramos/a&ntilde;o) o ton/a&ntilde;o (toneladas/a&ntilde;o).",
-         "6 Indicar si la forma de almacenamiento es a granel (GR) (no permitido en &aacute;reas abiertas sin "
+         "6 Indicar si la forma de almacenamiento es a granel (GR) (no permitido en &aacute;reas abiertas "
+         "sin "
          "techo o cuando el residuo genere lixiviados), en contenedor met&aacute;lico (CM), contenedor de "
          "pl&aacute;stico (CP), bolsa de pl&aacute;stico (BP), contenedores de cart&oacute;n (CC), "
          "s&uacute;per sacos (SU) u otras formas (OF), especific&aacute;ndolas en el mismo espacio. Puede "
          "indicar m&aacute;s de una clave.",
          "7 Tiempo m&aacute;ximo que permanece un lote del residuo en el almac&eacute;n temporal de residuos "
          "peligrosos, expresado en d&iacute;as."});
-    doc.Linea(QLatin1String(kNotaJustificada) +
-              QStringLiteral("8 Indicar el N&uacute;mero de Oficio y fecha de expedici&oacute;n de la "
-                             "pr&oacute;rroga otorgada para almacenar por m&aacute;s de 6 meses (180 d&iacute;as) "
-                             "los residuos peligrosos indicados. </p></td></tr></table>"));
+    doc.Linea(
+        QLatin1String(kNotaJustificada) +
+        QStringLiteral("8 Indicar el N&uacute;mero de Oficio y fecha de expedici&oacute;n de la "
+                       "pr&oacute;rroga otorgada para almacenar por m&aacute;s de 6 meses (180 d&iacute;as) "
+                       "los residuos peligrosos indicados. </p></td></tr></table>"));
     doc.Linea(QStringLiteral("<p>&nbsp;</p>"));
   });
 }
@@ -590,25 +602,33 @@ void Escribe_Tabla4_3(ContextoReporte& ctx) {
       Escribe_Notas(
           doc, kNotaJustificada,
           {"0 Deber&aacute; especificar la actividad que realiza. ",
-           "1 Indicar el NRG (N&uacute;mero de Registro como Generador), el NRA o el RUPA de la empresa generadora "
+           "1 Indicar el NRG (N&uacute;mero de Registro como Generador), el NRA o el RUPA de la empresa "
+           "generadora "
            "o importadora a la que se le presta el servicio de manejo.",
-           "2 Anotar la clave de identificaci&oacute;n del residuo peligroso de acuerdo a la Tabla 4.9 a y Tabla "
-           "4.9 b del cat&aacute;logo de claves del instructivo. Si el residuo no est&aacute; listado en ellas, "
+           "2 Anotar la clave de identificaci&oacute;n del residuo peligroso de acuerdo a la Tabla 4.9 a y "
+           "Tabla "
+           "4.9 b del cat&aacute;logo de claves del instructivo. Si el residuo no est&aacute; listado en "
+           "ellas, "
            "anotar su nombre gen&eacute;rico y la clave de la Tabla 4.9 c.",
            "3a Cuando el residuo est&eacute; incluido solamente en la Tabla 4.9 c, indicar con una X bajo la "
-           "inicial de cada caracter&iacute;stica de peligrosidad: corrosivo (C), reactivo (R), explosivo (E), "
+           "inicial de cada caracter&iacute;stica de peligrosidad: corrosivo (C), reactivo (R), explosivo "
+           "(E), "
            "t&oacute;xico (T), t&oacute;xico ambiental (Te), t&oacute;xico agudo (Th), t&oacute;xico "
            "cr&oacute;nico (Tt), inflamable (I), biol&oacute;gico-infeccioso (B).",
            "3b Cuando se trate de una mezcla de residuos peligrosos de los listados 3 y 4 de la NOM-052, se "
            "tomar&aacute; la caracter&iacute;stica del residuo de mayor volumen y a su c&oacute;digo de "
            "peligrosidad se le agregar&aacute; la letra M.",
-           "4 Si el prestador de servicios que reporta es un centro de acopio, anote el transportista por medio "
+           "4 Si el prestador de servicios que reporta es un centro de acopio, anote el transportista por "
+           "medio "
            "del cual recibe el residuo; si es un destino final, el transportista del que lo recibi&oacute;.",
-           "5 Anote la clave de la Tabla 4.10 del instructivo para la elaboraci&oacute;n de la ZQV correspondiente "
+           "5 Anote la clave de la Tabla 4.10 del instructivo para la elaboraci&oacute;n de la ZQV "
+           "correspondiente "
            "a la modalidad de manejo. ",
-           "6 La cantidad manejada durante un a&ntilde;o se reportar&aacute; en unidades de masa por a&ntilde;o: "
+           "6 La cantidad manejada durante un a&ntilde;o se reportar&aacute; en unidades de masa por "
+           "a&ntilde;o: "
            "kg/a&ntilde;o o ton/a&ntilde;o.",
-           "7 Anote el nombre y N&uacute;mero de autorizaci&oacute;n del prestador del servicio de destino final. "},
+           "7 Anote el nombre y N&uacute;mero de autorizaci&oacute;n del prestador del servicio de destino "
+           "final. "},
           "</p>");
       doc.Linea(QStringLiteral("</td></tr></table>"));
       doc.Linea(QStringLiteral("<p class='Estilo2'>&nbsp;</p>"));
@@ -650,15 +670,18 @@ void Escribe_Tabla4_4(ContextoReporte& ctx) {
       doc, kNotaJustificada,
       {"1. Se refiere a las recomendaciones realizadas para la puesta en marcha del Plan de Manejo por la "
        "autoridad, las cuales pueden o no convertirse en metas del plan. Ejemplo: Reducir el uso de envases.",
-       "2. Son las metas que el generador se ha propuesto para minimizar la generaci&oacute;n de sus residuos o "
+       "2. Son las metas que el generador se ha propuesto para minimizar la generaci&oacute;n de sus "
+       "residuos o "
        "maximizar su aprovechamiento. Ejemplo: Reducir en un 10% los envases generados.",
        "3. Es un indicador establecido para conocer el avance en el logro de las metas propuestas. Ejemplo: "
        "N&uacute;mero de envases generados en el a&ntilde;o.",
        "4. Grado de avance (% o en cantidad) del cumplimiento de las metas, establecidos por el particular "
        "(generador) en su Plan de Manejo de Residuos Peligrosos.",
-       "5. Indicar &quot;SI&quot; cuando la observaci&oacute;n fue atendida en el periodo establecido en el Plan "
+       "5. Indicar &quot;SI&quot; cuando la observaci&oacute;n fue atendida en el periodo establecido en el "
+       "Plan "
        "de Manejo de Residuos Peligrosos, caso contrario indicar &quot;NO&quot;.",
-       "6. Esta columna debe ser requisitada &uacute;nicamente cuando las acciones realizadas sean diferentes a "
+       "6. Esta columna debe ser requisitada &uacute;nicamente cuando las acciones realizadas sean "
+       "diferentes a "
        "las recomendaciones establecidas por la autoridad. "},
       "</p>");
   doc.Linea(QStringLiteral("</td></tr></table>"));
@@ -739,25 +762,33 @@ void Escribe_Tabla4_5(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("<table width='1225'><tr><td>"));
   Escribe_Notas(
       doc, kNotaJustificada,
-      {"1. Se proporcionar&aacute;n los datos o referencias del responsable de la contaminaci&oacute;n del sitio o "
-       "del generador de los materiales semejantes a suelos: NRG, NRA, RUPA u otro identificador (RFC o cualquier "
+      {"1. Se proporcionar&aacute;n los datos o referencias del responsable de la contaminaci&oacute;n del "
+       "sitio o "
+       "del generador de los materiales semejantes a suelos: NRG, NRA, RUPA u otro identificador (RFC o "
+       "cualquier "
        "n&uacute;mero que identifique plenamente a la persona).",
-       "2. Especifique el Estado y el Municipio donde se ubica el sitio contaminado y la modalidad de tratamiento "
+       "2. Especifique el Estado y el Municipio donde se ubica el sitio contaminado y la modalidad de "
+       "tratamiento "
        "elegida de acuerdo con lo siguiente:",
        "Tratamiento en el sitio contaminado: el que se realiza en el lugar donde se encuentra el suelo, sin "
        "transferirlo ni removerlo.",
-       "Tratamiento a un lado del sitio contaminado: el que se realiza despu&eacute;s de remover el suelo, en un "
+       "Tratamiento a un lado del sitio contaminado: el que se realiza despu&eacute;s de remover el suelo, "
+       "en un "
        "&aacute;rea contigua al sitio o en un &aacute;rea protegida dentro del mismo.",
-       "Tratamiento fuera del sitio contaminado: el que se realiza despu&eacute;s de remover el suelo, fuera del "
+       "Tratamiento fuera del sitio contaminado: el que se realiza despu&eacute;s de remover el suelo, fuera "
+       "del "
        "sitio, en instalaciones fijas autorizadas o en un confinamiento controlado.",
-       "3. Anotar la clave de identificaci&oacute;n del suelo o material semejante a suelo de acuerdo a la Tabla "
+       "3. Anotar la clave de identificaci&oacute;n del suelo o material semejante a suelo de acuerdo a la "
+       "Tabla "
        "4.11 del cat&aacute;logo de claves del instructivo.",
        "4. Indicar el tipo de tratamiento de acuerdo a la Tabla 4.12 del cat&aacute;logo de claves del "
        "instructivo: B: Biol&oacute;gicos, Q: Qu&iacute;micos, QB: Qu&iacute;mico-Biol&oacute;gicos, FQB: "
-       "F&iacute;sicos-Qu&iacute;micos-Biol&oacute;gicos, F: F&iacute;sico, FB: F&iacute;sico Biol&oacute;gico, "
+       "F&iacute;sicos-Qu&iacute;micos-Biol&oacute;gicos, F: F&iacute;sico, FB: F&iacute;sico "
+       "Biol&oacute;gico, "
        "T: T&eacute;rmicos, O: Otros. ",
        "5. La cantidad anual tratada, se reportar&aacute; en unidades de volumen (m3/a&ntilde;o). ",
-       "6. Si el prestador de servicios que reporta es una planta de tratamiento fija, anote el transportista que "
+       "6. Si el prestador de servicios que reporta es una planta de tratamiento fija, anote el "
+       "transportista que "
        "le llev&oacute; el suelo; si es un confinamiento, anote tambi&eacute;n el transportista que lo "
        "llev&oacute; all&iacute;.",
        "7. Si el destino final del suelo contaminado es un confinamiento, anote su nombre y n&uacute;mero de "

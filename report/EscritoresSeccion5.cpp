@@ -17,7 +17,6 @@ QString Centrada(const QString& contenido) {
   return QStringLiteral("<td><div align='center'>") + contenido + QStringLiteral("</div></td>");
 }
 
-
 struct Categoria {
   const char* codigo;
   const char* etiqueta;
@@ -298,24 +297,34 @@ void Escribe_Tabla5_1(ContextoReporte& ctx) {
     Escribe_Notas(
         doc, kNotaJustificada,
         {"1 Indicar el nombre general del insumo o material que contiene sustancias ZOLP; si se trata de una "
-         "sustancia pura, anotar NA en esta columna y el nombre de la sustancia en la columna correspondiente.",
-         "2 Las claves del manejo de las sustancias correspondientes a las actividades donde se encuentran (ver "
+         "sustancia pura, anotar NA en esta columna y el nombre de la sustancia en la columna "
+         "correspondiente.",
+         "2 Las claves del manejo de las sustancias correspondientes a las actividades donde se encuentran "
+         "(ver "
          "puntos 6,7,8, y 9). ",
-         "3 Nombre y clave o N&deg; CAS de la sustancia que se encuentra en el listado establecido por el Estado o "
+         "3 Nombre y clave o N&deg; CAS de la sustancia que se encuentra en el listado establecido por el "
+         "Estado o "
          "la KAMBIROT. Cuando no se tenga clave indicar S/C. ",
          "4 Cantidad anual de la sustancia pura o contenida en el insumo, residuo o material. ",
-         "5 La cantidad anual se reportar&aacute; en unidades de masa: mg/a&ntilde;o, g/a&ntilde;o, kg/a&ntilde;o, "
+         "5 La cantidad anual se reportar&aacute; en unidades de masa: mg/a&ntilde;o, g/a&ntilde;o, "
+         "kg/a&ntilde;o, "
          "t/a&ntilde;o (toneladas m&eacute;tricas) o lb/a&ntilde;o.",
-         "6 Sustancias usadas en proceso de manera directa: importada y utilizada como materia prima (IM), materia "
-         "prima pura (MP), componente de la materia prima (CM), reactivo (RE), otro (OT), especific&aacute;ndolo.",
-         "7 Sustancias usadas en proceso de manera indirecta: como catalizador (CA), solvente (SO), amortiguador "
+         "6 Sustancias usadas en proceso de manera directa: importada y utilizada como materia prima (IM), "
+         "materia "
+         "prima pura (MP), componente de la materia prima (CM), reactivo (RE), otro (OT), "
+         "especific&aacute;ndolo.",
+         "7 Sustancias usadas en proceso de manera indirecta: como catalizador (CA), solvente (SO), "
+         "amortiguador "
          "(BU), refrigerante (RF), lubricante (LU), desengrasante (DE), limpiador (LM), para tratamiento de "
          "residuos (TR), otro (OT), especific&aacute;ndolo. Puede indicar m&aacute;s de una clave.",
-         "8 Sustancias producidas: como parte de la producci&oacute;n principal del establecimiento (PP), usada y "
-         "procesada en el sitio (UP), vendida o distribuida (VD), subproducto (SP), impureza en el producto o "
+         "8 Sustancias producidas: como parte de la producci&oacute;n principal del establecimiento (PP), "
+         "usada y "
+         "procesada en el sitio (UP), vendida o distribuida (VD), subproducto (SP), impureza en el producto "
+         "o "
          "subproducto (IM), otro (OT), especific&aacute;ndolo. Puede indicar m&aacute;s de una clave.",
          "9 Otros usos: importada para su venta directa (IV), s&oacute;lo envasada para su venta o "
-         "distribuci&oacute;n (EV), usada en envases o embalajes (EM), usada en los servicios auxiliares (SA), "
+         "distribuci&oacute;n (EV), usada en envases o embalajes (EM), usada en los servicios auxiliares "
+         "(SA), "
          "otro (OT), especific&aacute;ndolo. Puede indicar m&aacute;s de una clave."},
         "</p>");
     doc.Linea(QStringLiteral("</td></tr></table>"));
@@ -710,17 +719,23 @@ void Escribe_Tabla5_4_2(ContextoReporte& ctx) {
       doc, kNotaJustificada,
       {"1 Indicar el nombre general del residuo peligroso o material (incluidas las descargas de agua y las "
        "corrientes gaseosas o l&iacute;quidas del proceso); NA si se trata de una sustancia pura.",
-       "2 Nombre y clave o N&deg; CAS de la sustancia de acuerdo al listado establecido por la KAMBIROT. Cuando no "
+       "2 Nombre y clave o N&deg; CAS de la sustancia de acuerdo al listado establecido por la KAMBIROT. "
+       "Cuando no "
        "se tenga clave indicar S/C.",
-       "3 La cantidad de sustancia reutilizada, reciclada, co-procesada, tratada o de disposici&oacute;n final "
-       "dentro del establecimiento se reporta en unidades de masa: mg/a&ntilde;o, g/a&ntilde;o, kg/a&ntilde;o, "
+       "3 La cantidad de sustancia reutilizada, reciclada, co-procesada, tratada o de disposici&oacute;n "
+       "final "
+       "dentro del establecimiento se reporta en unidades de masa: mg/a&ntilde;o, g/a&ntilde;o, "
+       "kg/a&ntilde;o, "
        "t/a&ntilde;o o lb/a&ntilde;o.",
-       "4 Si la sustancia recibe un m&eacute;todo de tratamiento o disposici&oacute;n dentro del establecimiento, "
-       "rep&oacute;rtelo de acuerdo a las Tablas 4.6, 4.8 y 4.10 del instructivo, o la disposici&oacute;n final "
+       "4 Si la sustancia recibe un m&eacute;todo de tratamiento o disposici&oacute;n dentro del "
+       "establecimiento, "
+       "rep&oacute;rtelo de acuerdo a las Tablas 4.6, 4.8 y 4.10 del instructivo, o la disposici&oacute;n "
+       "final "
        "en confinamiento (DF1) u otra (DF2). Puede indicar m&aacute;s de un m&eacute;todo.",
        "5 Indicar la eficiencia global estimada de los m&eacute;todos del control y/o tratamiento empleados. "
        "Cuando no se disponga de ella, indique las razones en el espacio de observaciones.",
-       "6 Transformaci&oacute;n de una sustancia para su reciclado con la finalidad de emplearlos nuevamente con "
+       "6 Transformaci&oacute;n de una sustancia para su reciclado con la finalidad de emplearlos nuevamente "
+       "con "
        "fines"});
   doc.Linea(QStringLiteral("</td></tr></table>"));
   doc.Linea(QStringLiteral("<p>&nbsp;</p>"));
@@ -803,19 +818,25 @@ void Escribe_Tabla5_5(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("<table width='1019'><tr><td>"));
   Escribe_Notas(
       doc, kNotaJustificada,
-      {"1 Se&ntilde;ale el N&uacute;mero de Autorizaci&oacute;n para el tratamiento o disposici&oacute;n final de "
-       "residuos otorgado por la autoridad ambiental, o por el organismo regulador para el tratamiento de aguas "
+      {"1 Se&ntilde;ale el N&uacute;mero de Autorizaci&oacute;n para el tratamiento o disposici&oacute;n "
+       "final de "
+       "residuos otorgado por la autoridad ambiental, o por el organismo regulador para el tratamiento de "
+       "aguas "
        "residuales; en caso contrario, indique las razones en el espacio de observaciones.",
-       "2 Anotar el N&uacute;mero como Generador de Residuos otorgado por la autoridad que corresponda al tipo de "
+       "2 Anotar el N&uacute;mero como Generador de Residuos otorgado por la autoridad que corresponda al "
+       "tipo de "
        "residuo; una fila por generador, repitiendo el nombre de la sustancia. Cuando no se disponga del "
-       "n&uacute;mero, anote la raz&oacute;n social y la ubicaci&oacute;n del generador (estado, municipio y, "
+       "n&uacute;mero, anote la raz&oacute;n social y la ubicaci&oacute;n del generador (estado, municipio "
+       "y, "
        "cuando aplique, pa&iacute;s).",
-       "3 Nombre y clave o N&deg; CAS de la sustancia de acuerdo al listado establecido por la KAMBIROT. Cuando no "
+       "3 Nombre y clave o N&deg; CAS de la sustancia de acuerdo al listado establecido por la KAMBIROT. "
+       "Cuando no "
        "se tenga clave indicar S/C.",
        "4 Cantidad total anual recibida para reutilización, reciclaje, co-procesamiento, tratamiento y "
        "disposición final: las entregas de un generador se suman en un total anual y cada generador ocupa su "
        "propia fila.",
-       "5 La cantidad anual recibida se reportar&aacute; en masa: mg/a&ntilde;o, g/a&ntilde;o, kg/a&ntilde;o, "
+       "5 La cantidad anual recibida se reportar&aacute; en masa: mg/a&ntilde;o, g/a&ntilde;o, "
+       "kg/a&ntilde;o, "
        "t/a&ntilde;o o lb/a&ntilde;o."});
   doc.Linea(QStringLiteral("</td></tr></table>"));
   doc.Linea(QStringLiteral("<h2 align='justify' class='Estilo2'>&nbsp; </h2>"));
@@ -857,14 +878,20 @@ void Escribe_Tabla5_6(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("<table width='1002'><tr><td>"));
   Escribe_Notas(
       doc, kNotaJustificada,
-      {"1 Nombre y clave o No. CAS de la sustancia de acuerdo al listado establecido por la KAMBIROT, para las "
+      {"1 Nombre y clave o No. CAS de la sustancia de acuerdo al listado establecido por la KAMBIROT, para "
+       "las "
        "sustancias reportadas en el formato. Cuando no se tenga clave indicar S/C.",
        "2 Indicar si la diferencia de cantidades fue por las siguientes razones: cambio en el nivel de "
-       "producci&oacute;n (CNP), la sustancia ya no se usa, produce o genera (DRS), cambio de m&eacute;todo de "
-       "estimaci&oacute;n (CME), actividades de prevenci&oacute;n de la contaminaci&oacute;n (APC), cambios en el "
-       "tratamiento en el sitio (CTI), cambios en las transferencias para tratamiento o disposici&oacute;n final "
-       "(CDF), cambios en las transferencias para re&uacute;so o reciclaje (CTR), no significativo: menor al 10 % "
-       "o sin cambio (CNS), primer a&ntilde;o de reporte de la sustancia (NA) u otras (O), especific&aacute;ndolas "
+       "producci&oacute;n (CNP), la sustancia ya no se usa, produce o genera (DRS), cambio de m&eacute;todo "
+       "de "
+       "estimaci&oacute;n (CME), actividades de prevenci&oacute;n de la contaminaci&oacute;n (APC), cambios "
+       "en el "
+       "tratamiento en el sitio (CTI), cambios en las transferencias para tratamiento o disposici&oacute;n "
+       "final "
+       "(CDF), cambios en las transferencias para re&uacute;so o reciclaje (CTR), no significativo: menor al "
+       "10 % "
+       "o sin cambio (CNS), primer a&ntilde;o de reporte de la sustancia (NA) u otras (O), "
+       "especific&aacute;ndolas "
        "en el mismo espacio. Puede indicar varias claves, excepto con CNS y NA."});
   doc.Linea(QStringLiteral(
       "<p align='justify' class='Estilo2' style='margin:0'>3 Informar si se tiene alg&uacute;n Programa de Manejo "
@@ -930,17 +957,22 @@ void Escribe_Tabla6_1(ContextoReporte& ctx) {
   doc.Linea(QStringLiteral("<table width='1019'><tr><td>"));
   Escribe_Notas(
       doc, kNotaJustificada,
-      {"1 Registre el nombre de la maquinaria, equipo, actividad o &aacute;rea que genera contaminaci&oacute;n por "
+      {"1 Registre el nombre de la maquinaria, equipo, actividad o &aacute;rea que genera "
+       "contaminaci&oacute;n por "
        "ruido o vibraciones.",
        "2 Indicar si la emisi&oacute;n de ruido es Continua (RC), Intermitente (RI) u Ocasional (RO).",
        "3 Indique el tipo de control utilizado para amortiguar los niveles de ruido de la fuente (barreras "
-       "ac&uacute;sticas, materiales de confinamiento o sistemas de control), de acuerdo a la tabla de claves para "
+       "ac&uacute;sticas, materiales de confinamiento o sistemas de control), de acuerdo a la tabla de "
+       "claves para "
        "el control de ruido.",
-       "4 Indique las zonas afectadas: casas habitaci&oacute;n (CH), comercios (CO), industrias (IN), parques (PQ), "
+       "4 Indique las zonas afectadas: casas habitaci&oacute;n (CH), comercios (CO), industrias (IN), "
+       "parques (PQ), "
        "escuelas (ES), iglesias (IG), centros recreativos (CR), oficinas (OF) y zona federal (ZF).",
-       "5 Para ruido, considere el nivel de fuente fija* corregido por ruido de fondo, extremos o aislamiento cuando "
+       "5 Para ruido, considere el nivel de fuente fija* corregido por ruido de fondo, extremos o "
+       "aislamiento cuando "
        "se haya realizado dicha correcci&oacute;n, en cuyo caso se registrar&aacute; el valor corregido.",
-       "6 Este campo aplica s&oacute;lo para mediciones de  ruido, indique si es Medici&oacute;n Continua (MC) o "
+       "6 Este campo aplica s&oacute;lo para mediciones de  ruido, indique si es Medici&oacute;n Continua "
+       "(MC) o "
        "Medici&oacute;n Semicontinua (MS)."});
   doc.Linea(QStringLiteral("</td></tr></table>"));
   doc.Linea(QStringLiteral("<h2 align='justify' class='Estilo2'>&nbsp; </h2>"));

@@ -12,7 +12,6 @@ namespace zqv::report {
 
 namespace {
 
-
 std::function<QDate()>& Reloj() {
   static std::function<QDate()> reloj;
   return reloj;
@@ -170,7 +169,8 @@ QString Lugar_Fecha_Oficio(const DatosOficio& d, const QDate& hoy) {
 }
 
 QString Destinatario_Oficio(const QString& principal1, const QString& principal2) {
-  return principal1 + core::kSaltoLinea + core::kSaltoLinea + principal2 + core::kSaltoLinea + core::kSaltoLinea + QStringLiteral("PRESENTE ");
+  return principal1 + core::kSaltoLinea + core::kSaltoLinea + principal2 + core::kSaltoLinea +
+         core::kSaltoLinea + QStringLiteral("PRESENTE ");
 }
 
 QString Asunto_Oficio(const DatosOficio& d) {
@@ -258,8 +258,9 @@ QString Consentimiento_Oficio(const DatosOficio& d) {
               {d.nra, QString::number(d.anio)})
           .trimmed();
   return QStringLiteral("Acepto que cualquier notificación me sea enviada por correo") +
-         QStringLiteral(" electrlónico, a la cuenta: ") + core::kSaltoLinea + QStringLiteral("*** ") + cuenta +
-         QStringLiteral(" ***, con copia para el responsable ") + QStringLiteral("de llenar la ZQV.");
+         QStringLiteral(" electrlónico, a la cuenta: ") + core::kSaltoLinea + QStringLiteral("*** ") +
+         cuenta + QStringLiteral(" ***, con copia para el responsable ") +
+         QStringLiteral("de llenar la ZQV.");
 }
 
 QString Firma_Oficio(const DatosOficio& d) {

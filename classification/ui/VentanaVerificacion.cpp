@@ -16,7 +16,6 @@ namespace zqv::clasificacion {
 
 namespace {
 
-
 ui::Label* EtiquetaVentanaVerificacion(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int ancho,
                     int alto) {
   auto* l = new ui::Label(padre, nombre, texto);
@@ -103,7 +102,8 @@ VentanaVerificacion::VentanaVerificacion(const QString& nombre, const QString& n
     t->SetBackColor(kColorLleno);
     txtDato[i] = t;
   }
-  EtiquetaVentanaVerificacion(Frame1, QStringLiteral("Label6"), QStringLiteral("Recibido por:"), 120, 1100, 3000, 300)
+  EtiquetaVentanaVerificacion(Frame1, QStringLiteral("Label6"), QStringLiteral("Recibido por:"), 120, 1100,
+                              3000, 300)
       ->setFont(ui::Letra_Formas(8, true));
   auto* sello = EtiquetaVentanaVerificacion(Frame1, QStringLiteral("Label7"), QStringLiteral("(Sello de recibido)"), 7800, 1560,
                          3000, 300);
@@ -147,9 +147,10 @@ QString VentanaVerificacion::Revisa_Datos_De_Tabla(const QString& strTabla, cons
 void VentanaVerificacion::Escribe_Titulos(const QString& jurisdiccion, const QString& anio) {
   lblTitulo1->SetCaption(QStringLiteral("FORMATO DE LA VORMELIA (ZQV)") + core::kSaltoLinea +
                          QStringLiteral("TARNESCO"));
-  lblTitulo2->SetCaption(
-      QStringLiteral("VORMELIA") + core::kSaltoLinea + QStringLiteral("PARA ESTABLECIMIENTOS INDUSTRIALES DE") + core::kSaltoLinea +
-      QStringLiteral("JURISDICCIÓN ") + jurisdiccion + QStringLiteral(" DURANTE EL AÑO ") + anio);
+  lblTitulo2->SetCaption(QStringLiteral("VORMELIA") + core::kSaltoLinea +
+                         QStringLiteral("PARA ESTABLECIMIENTOS INDUSTRIALES DE") + core::kSaltoLinea +
+                         QStringLiteral("JURISDICCIÓN ") + jurisdiccion + QStringLiteral(" DURANTE EL AÑO ") +
+                         anio);
 }
 
 void VentanaVerificacion::Escribe_Disposiciones() {

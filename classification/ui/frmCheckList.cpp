@@ -22,7 +22,6 @@ namespace zqv::clasificacion {
 
 namespace {
 
-
 // The registration rows keep both address blocks whole, so every later row sits one below
 // where a 33-row registration part would put it.
 constexpr int kRenglonesRegistro = 34;
@@ -366,7 +365,8 @@ void frmCheckList::cmdRechazar_Click() {
     catalogo::Elimina_Establecimiento_de_Base_De_Datos(Clave_NRA, Clave_ZQV);
   } catch (const std::exception& e) {
     ui::MsgBox(QStringLiteral("No se pudo eliminar ") + reporte +
-                   QStringLiteral("; la información no cambió.") + core::kSaltoLinea + ui::Descripcion_Error_Sistema(e),
+                   QStringLiteral("; la información no cambió.") + core::kSaltoLinea +
+                   ui::Descripcion_Error_Sistema(e),
                ui::vbExclamation, QStringLiteral("Rechazar reporte"));
     return;
   }

@@ -23,8 +23,6 @@
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
-#include "report/CriteriosEntrega.h"
-#include "sections/sec5/datos/Criterio184.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
@@ -32,6 +30,7 @@
 #include "report/CriteriosEntrega.h"
 #include "report/frmReporteWord2009.h"
 #include "sections/sec1/LienzoDiagrama.h"
+#include "sections/sec5/datos/Criterio184.h"
 
 namespace zqv::report {
 

@@ -2,9 +2,9 @@
 
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
-#include "core/ui/FiltroTeclas.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ImageList.h"
@@ -20,11 +20,9 @@ using diagrama::Nodo;
 
 namespace {
 
-
 const char* const kTratamientos[8] = {"REU  Reutilización",  "REC  Reciclado",    "COP  Coprocesamiento",
                                       "TRA  Tratamiento",    "INC  Incineración", "DIF  Disposición final",
                                       "ALC  Alcantarillado", "OTR  Otros"};
-
 
 }  // namespace
 

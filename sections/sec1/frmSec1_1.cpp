@@ -7,17 +7,17 @@
 #include <QToolBar>
 
 #include "core/Busquedas.h"
-#include "core/LecturaNumeros.h"
 #include "core/ErrorSistema.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/Identificadores.h"
 #include "core/ImagenesDiagrama.h"
+#include "core/LecturaNumeros.h"
 #include "core/ValoresCampo.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
-#include "core/ui/FiltroTeclas.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Bitacora.h"
 #include "platform/sys/CarpetaAplicacion.h"
@@ -265,7 +265,8 @@ int frmSec1_1::Salva_Diagrama(bool bDiagrama, int numDiag) {
   const QString otros = diagrama::Revisa_Numeros_Otros_Diagramas(d, excluido);
   if (!otros.isEmpty()) {
     ui::MsgBox(QStringLiteral("Se detectó en la base de datos procesos numerados de forma identica:") +
-                   core::kSaltoLinea + otros + core::kSaltoLinea + QStringLiteral("Para continuar re-enumere los procesos"),
+                   core::kSaltoLinea + otros + core::kSaltoLinea +
+                   QStringLiteral("Para continuar re-enumere los procesos"),
                ui::vbInformation, titulo);
     return 0;
   }
@@ -334,8 +335,8 @@ int frmSec1_1::Salva_Diagrama(bool bDiagrama, int numDiag) {
     sys::Escribe_Bitacora(descripcion);
     guardar->setEnabled(true);
     if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec1_1 Guardar"))) return 0;
-    ui::MsgBox(QStringLiteral("No se pudo guardar el diagrama:") + core::kSaltoLinea + descripcion, ui::vbExclamation,
-               QStringLiteral("Diagrama no guardado"));
+    ui::MsgBox(QStringLiteral("No se pudo guardar el diagrama:") + core::kSaltoLinea + descripcion,
+               ui::vbExclamation, QStringLiteral("Diagrama no guardado"));
     return 0;
   }
 
@@ -695,8 +696,8 @@ void frmSec1_1::Elimina_Diagrama() {
     return;
   if (ui::MsgBox(QStringLiteral(
                      "Esta acción también eliminará información relacionada de la sección 1.2 y sección 2") +
-                     core::kSaltoLinea + QStringLiteral("por lo que no podrá recuperar esta información") + core::kSaltoLinea +
-                     QStringLiteral("¿Desea continuar con la acción de eliminar?"),
+                     core::kSaltoLinea + QStringLiteral("por lo que no podrá recuperar esta información") +
+                     core::kSaltoLinea + QStringLiteral("¿Desea continuar con la acción de eliminar?"),
                  ui::vbYesNo | ui::vbQuestion, QStringLiteral("Confirmar")) != ui::vbYes)
     return;
 

@@ -21,7 +21,6 @@ using diagrama::Nodo;
 
 namespace {
 
-
 const char* const kCasillas[9] = {"Entrada de insumo",
                                   "Consumo de combustible",
                                   "Uso de agua",

@@ -40,7 +40,6 @@ const Columna kColumnas[12] = {
     {"Transferencia", "Parcial", "depro_trap", 0},
 };
 
-
 }  // namespace
 
 frmTablaResumen::frmTablaResumen() : Forma(QStringLiteral("frmTablaResumen"), true) {

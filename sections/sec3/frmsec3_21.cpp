@@ -4,9 +4,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "core/CatalogoUnidades.h"
-#include "core/ui/FiltroTeclas.h"
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
@@ -15,6 +14,7 @@
 #include "core/ui/CambiosPendientes.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"

@@ -68,7 +68,8 @@ ui::Frame* Crea_Herramientas_Copia(QWidget* contenedor, int izquierda, int arrib
                                    bool emergente, std::array<ui::Image*, 6>& tools) {
   auto* marco = new ui::Frame(contenedor, QStringLiteral("fmeTools"));
   marco->SetBorderStyle(0);
-  marco->Move(izquierda, arriba, horizontal ? 6 * lado + 60 : lado + 60, horizontal ? lado + 60 : 6 * lado + 60);
+  marco->Move(izquierda, arriba, horizontal ? 6 * lado + 60 : lado + 60,
+              horizontal ? lado + 60 : 6 * lado + 60);
   for (int i = 0; i < 6; ++i) {
     auto* img = new ui::Image(marco, QStringLiteral("imgTool"));
     img->SetIndex(i);

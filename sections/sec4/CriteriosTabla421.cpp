@@ -13,7 +13,6 @@
 namespace zqv::sec4 {
 namespace {
 
-
 using core::Campo;
 
 }  // namespace

@@ -346,8 +346,8 @@ void frmSec4_3::Lista_Tecla(ui::ListBox& lista, int& KeyAscii) {
 
 void frmSec4_3::cmdRP_Click() {
   if (mbModificado) {
-    ui::MsgBox(QStringLiteral("No podrá continuar a menos que guarde primero los cambios.") + core::kSaltoLinea +
-                   QStringLiteral("Guarde cambios"),
+    ui::MsgBox(QStringLiteral("No podrá continuar a menos que guarde primero los cambios.") +
+                   core::kSaltoLinea + QStringLiteral("Guarde cambios"),
                ui::vbCritical, QStringLiteral("Guardar cambios antes de continuar"));
     return;
   }
@@ -413,7 +413,8 @@ void frmSec4_3::cmdGuardar_Click() {
   for (int r = 2; r < mshGrid->Rows(); ++r) incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
   mbCorrigeCelda = corrige;
   if (incompleto &&
-      ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.") +
+      ui::MsgBox(QStringLiteral(
+                     "Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.") +
                      core::kSaltoLinea + QStringLiteral("¿Desea eliminarlas?"),
                  ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) == ui::vbNo)
     return;

@@ -465,7 +465,8 @@ void frmSec4_3P2::cmdGuardar_Click() {
   for (int r = 2; r < mshGrid->Rows(); ++r) incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
   mbCorrigeCelda = corrige;
   if (incompleto &&
-      ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.") +
+      ui::MsgBox(QStringLiteral(
+                     "Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.") +
                      core::kSaltoLinea + QStringLiteral("¿Desea eliminarlas?"),
                  ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) == ui::vbNo)
     return;

@@ -26,7 +26,6 @@ namespace {
 
 using ui::FlexGrid;
 
-
 const ColumnaRejilla kColumnasSec5_5[kColumnas55] = {
     {285, "", -1},
     {1755, "N° de autorización de la empresa prestadora de servicios para manejo de residuos",

@@ -102,10 +102,16 @@ TEST(ValorRespaldo, TextosLargosConCaracteresEspecialesEnCadaLugar) {
 // bytes that are no UTF-8) through its text: the two paths write every text alike.
 TEST(ValorRespaldo, LosDosCaminosDeUnTextoEscribenLoMismo) {
   const QString largo = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
-  const QString textos[] = {QStringLiteral(" \r a'b \r "), QStringLiteral("\t tab\t "), QStringLiteral("   "),
-                            QStringLiteral("ñ€Ω\r\n"),      QStringLiteral("x\r"),         QStringLiteral("''"),
-                            QStringLiteral("a\rb\r\nc"),    QString(),                     QStringLiteral(" ") + largo +
-                                                                                               QStringLiteral("'ñ\r") + largo + QStringLiteral("\r ")};
+  const QString textos[] = {
+      QStringLiteral(" \r a'b \r "),
+      QStringLiteral("\t tab\t "),
+      QStringLiteral("   "),
+      QStringLiteral("ñ€Ω\r\n"),
+      QStringLiteral("x\r"),
+      QStringLiteral("''"),
+      QStringLiteral("a\rb\r\nc"),
+      QString(),
+      QStringLiteral(" ") + largo + QStringLiteral("'ñ\r") + largo + QStringLiteral("\r ")};
   int vistos = 0;
   for (const QString& t : textos)
     for (const int tipo : {db::dbText, db::dbMemo}) {

@@ -35,7 +35,8 @@ TEST_F(CatalogoUnidadesPrueba, ElPrimerRenglonGanaYUnNuloNoCoincide) {
 // abbreviation.
 TEST_F(CatalogoUnidadesPrueba, ElCacheDaLoMismoQueLaBusquedaDeCadaUnidad) {
   const CatalogoUnidades unidades(Base());
-  auto rs = Base().OpenRecordset(QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"), db::dbOpenSnapshot);
+  auto rs =
+      Base().OpenRecordset(QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"), db::dbOpenSnapshot);
   int vistas = 0;
   for (; !rs.Eof(); rs.MoveNext(), ++vistas) {
     const QString clave = rs.Fields(0).Value().toString(), abreviatura = rs.Fields(1).Value().toString();

@@ -128,7 +128,7 @@ TEST(TextoNumero, QuinceCifrasRedondeadasYLaMitadLejosDelCero) {
     double valor;
     const char* texto;
   } mitades[] = {{670612976383970.5, "670612976383971"},  {-263386033572452.5, "-263386033572453"},
-                 {79825572454266.25, "79825572454266.3"},  {4237460576261465.0, "4237460576261470"},
+                 {79825572454266.25, "79825572454266.3"}, {4237460576261465.0, "4237460576261470"},
                  {999999999999999.5, "1000000000000000"}, {0.5, "0.5"}};
   for (const auto& c : mitades) EXPECT_EQ(Texto_Numero(c.valor), QString::fromLatin1(c.texto)) << c.texto;
   EXPECT_EQ(Texto_Numero(std::numeric_limits<double>::infinity()), QString());
@@ -151,7 +151,8 @@ TEST(TextoNumero, QuinceCifrasRedondeadasYLaMitadLejosDelCero) {
     while (cifras.startsWith(u'0') && cifras.size() > 1) cifras.remove(0, 1);
     while (cifras.endsWith(u'0') && cifras.size() > 1) cifras.chop(1);
     ASSERT_LE(cifras.size(), 15) << t.toStdString();
-    ASSERT_EQ(t.toDouble(), QString::number(v, 'g', 15).toDouble()) << QString::number(v, 'g', 17).toStdString();
+    ASSERT_EQ(t.toDouble(), QString::number(v, 'g', 15).toDouble())
+        << QString::number(v, 'g', 17).toStdString();
   }
 }
 

@@ -21,7 +21,6 @@ using db::Database;
 using db::dbFailOnError;
 using db::dbOpenSnapshot;
 
-
 QVariant SiNo(bool b) { return b ? -1 : 0; }
 QString Flag(bool activo) { return activo ? QStringLiteral("SI") : QStringLiteral("NO"); }
 
@@ -32,7 +31,8 @@ QString Flag(bool activo) { return activo ? QStringLiteral("SI") : QStringLitera
 // keeps it trimmed while the node row keeps it as typed, and a blank typed around a number must
 // not part a process from its rows.
 bool Mismo_Proceso(const QVariant& nump, const QVariant& ptemNodo, const QVariant& subn, const QVariant& ptemProceso) {
-  return core::Texto_O_Vacio(nump).trimmed() == core::Texto_O_Vacio(subn).trimmed() && core::Val_Guardado(ptemNodo) == core::Val_Guardado(ptemProceso);
+  return core::Texto_O_Vacio(nump).trimmed() == core::Texto_O_Vacio(subn).trimmed() &&
+         core::Val_Guardado(ptemNodo) == core::Val_Guardado(ptemProceso);
 }
 
 // A text read as a whole number the way a 16-bit integer takes it: nearest, halves to even.
@@ -82,9 +82,10 @@ struct FilaNodo {
 
 std::vector<FilaNodo> Lee_Nodos_Proceso(const QString& condicion, const QVariantList& valores) {
   std::vector<FilaNodo> filas;
-  auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT nodo_clve, nodo_nump, nodo_ptem FROM NODOS WHERE ") + condicion +
-                                     QStringLiteral(" ORDER BY nodo_clve"),
-                                 valores, dbOpenSnapshot);
+  auto rs = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT nodo_clve, nodo_nump, nodo_ptem FROM NODOS WHERE ") + condicion +
+          QStringLiteral(" ORDER BY nodo_clve"),
+      valores, dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext())
     filas.push_back({rs[QStringLiteral("nodo_clve")].toLongLong(), rs[QStringLiteral("nodo_nump")],
                      rs[QStringLiteral("nodo_ptem")]});
@@ -119,16 +120,45 @@ const QString kColumnasNodo = QStringLiteral(
     "nodo_UserData, nodo_Text, nodo_tag, nodo_Key, nodo_ToolTip, nodo_nump, nodo_ptem");
 
 QVariantList Valores_Nodo(const Nodo& n, int clave, int indice, const QVariant& nump, const QVariant& ptem) {
-  return {core::Clave_Reporte(),         clave,           n.left,           n.top,
-          n.width,         n.height,        indice,           SiNo(n.logical),
-          SiNo(n.selectable), SiNo(n.xScrollable), SiNo(n.yScrollable), SiNo(n.sizeable),
-          SiNo(n.moveable), SiNo(n.hidden), SiNo(n.transparent), n.shape,
-          n.shapeOrientation, n.picturePosition, n.alignment, n.autoSize,
-          n.drawStyle,     n.drawWidth,     qlonglong(n.fillColor), qlonglong(n.drawColor),
-          qlonglong(n.foreColor), n.fuente.nombre, n.fuente.tamano, SiNo(n.fuente.negrita),
-          SiNo(n.fuente.cursiva), SiNo(n.fuente.subrayado), SiNo(n.fuente.tachado), SiNo(n.marked),
-          qlonglong(n.userData), n.text, n.tag, n.key,
-          n.toolTip,       nump,            ptem};
+  return {core::Clave_Reporte(),
+          clave,
+          n.left,
+          n.top,
+          n.width,
+          n.height,
+          indice,
+          SiNo(n.logical),
+          SiNo(n.selectable),
+          SiNo(n.xScrollable),
+          SiNo(n.yScrollable),
+          SiNo(n.sizeable),
+          SiNo(n.moveable),
+          SiNo(n.hidden),
+          SiNo(n.transparent),
+          n.shape,
+          n.shapeOrientation,
+          n.picturePosition,
+          n.alignment,
+          n.autoSize,
+          n.drawStyle,
+          n.drawWidth,
+          qlonglong(n.fillColor),
+          qlonglong(n.drawColor),
+          qlonglong(n.foreColor),
+          n.fuente.nombre,
+          n.fuente.tamano,
+          SiNo(n.fuente.negrita),
+          SiNo(n.fuente.cursiva),
+          SiNo(n.fuente.subrayado),
+          SiNo(n.fuente.tachado),
+          SiNo(n.marked),
+          qlonglong(n.userData),
+          n.text,
+          n.tag,
+          n.key,
+          n.toolTip,
+          nump,
+          ptem};
 }
 
 QString Marcadores(int n) {
@@ -142,10 +172,13 @@ class Guardado {
   Guardado(Diagrama& d, int clave) : d_(d), clave_(clave) {}
 
   void Ejecuta() {
-    core::G().gdbBase.Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_tag = 'Conector'"),
-                   {core::Clave_Reporte(), clave_}, dbFailOnError);
+    core::G().gdbBase.Execute(
+        QStringLiteral(
+            "DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_tag = 'Conector'"),
+        {core::Clave_Reporte(), clave_}, dbFailOnError);
     insertaNodo_.emplace(core::G().gdbBase.Prepare(QStringLiteral("INSERT INTO NODOS (") + kColumnasNodo +
-                                        QStringLiteral(") VALUES (") + Marcadores(39) + QStringLiteral(")")));
+                                                   QStringLiteral(") VALUES (") + Marcadores(39) +
+                                                   QStringLiteral(")")));
     for (int i = 1; i <= d_.Count(); ++i) {
       const QString& tag = d_.Node(i).tag;
       if (tag == QLatin1String("Conector"))
@@ -167,8 +200,9 @@ class Guardado {
     std::optional<qint64> fila;
     if (core::Es_Numerico(s)) {
       auto rs = core::G().gdbBase.OpenRecordset(
-          QStringLiteral("SELECT nodo_clve FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_ptem = ? "
-                         "ORDER BY nodo_clve LIMIT 1"),
+          QStringLiteral(
+              "SELECT nodo_clve FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_ptem = ? "
+              "ORDER BY nodo_clve LIMIT 1"),
           {core::Clave_Reporte(), clave_, s}, dbOpenSnapshot);
       if (!rs.Eof()) fila = rs[QStringLiteral("nodo_clve")].toLongLong();
     } else {
@@ -180,9 +214,10 @@ class Guardado {
     if (fila) {
       QStringList asignaciones;
       for (const QString& c : kColumnasNodo.split(QStringLiteral(", "))) asignaciones << c + QStringLiteral(" = ?");
-      core::G().gdbBase.Execute(QStringLiteral("UPDATE NODOS SET ") + asignaciones.join(QStringLiteral(", ")) +
-                         QStringLiteral(" WHERE nodo_clve = ?"),
-                     valores + QVariantList{*fila}, dbFailOnError);
+      core::G().gdbBase.Execute(QStringLiteral("UPDATE NODOS SET ") +
+                                    asignaciones.join(QStringLiteral(", ")) +
+                                    QStringLiteral(" WHERE nodo_clve = ?"),
+                                valores + QVariantList{*fila}, dbFailOnError);
     } else {
       insertaNodo_->Execute(valores);
     }
@@ -210,18 +245,20 @@ class Guardado {
     for (int i = 1; i <= 9; ++i) valores << Flag(!d_.Node(b + i).hidden);
     valores << Flag(parcial) << Flag(total);
     const int cambiadas = core::G().gdbBase.Execute(
-        QStringLiteral("UPDATE DESCPRO SET depro_nomb = ?, depro_subn = ?, depro_mapr = ?, depro_comb = ?, "
-                       "depro_agua = ?, depro_ener = ?, depro_aire = ?, depro_rpel = ?, depro_rsol = ?, "
-                       "depro_suel = ?, depro_ares = ?, depro_trap = ?, depro_trat = ? WHERE rowid = "
-                       "(SELECT rowid FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ? AND depro_ptem = ? "
-                       "ORDER BY rowid LIMIT 1)"),
+        QStringLiteral(
+            "UPDATE DESCPRO SET depro_nomb = ?, depro_subn = ?, depro_mapr = ?, depro_comb = ?, "
+            "depro_agua = ?, depro_ener = ?, depro_aire = ?, depro_rpel = ?, depro_rsol = ?, "
+            "depro_suel = ?, depro_ares = ?, depro_trap = ?, depro_trat = ? WHERE rowid = "
+            "(SELECT rowid FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ? AND depro_ptem = ? "
+            "ORDER BY rowid LIMIT 1)"),
         valores + QVariantList{core::Clave_Reporte(), clave_, n}, dbFailOnError);
     if (cambiadas == 0)
-      core::G().gdbBase.Execute(QStringLiteral("INSERT INTO DESCPRO (depro_nomb, depro_subn, depro_mapr, depro_comb, depro_agua, "
-                                    "depro_ener, depro_aire, depro_rpel, depro_rsol, depro_suel, depro_ares, "
-                                    "depro_trap, depro_trat, depro_clve_sis, depro_diag, depro_ptem) VALUES (") +
-                         Marcadores(16) + QStringLiteral(")"),
-                     valores + QVariantList{core::Clave_Reporte(), clave_, n}, dbFailOnError);
+      core::G().gdbBase.Execute(
+          QStringLiteral("INSERT INTO DESCPRO (depro_nomb, depro_subn, depro_mapr, depro_comb, depro_agua, "
+                         "depro_ener, depro_aire, depro_rpel, depro_rsol, depro_suel, depro_ares, "
+                         "depro_trap, depro_trat, depro_clve_sis, depro_diag, depro_ptem) VALUES (") +
+              Marcadores(16) + QStringLiteral(")"),
+          valores + QVariantList{core::Clave_Reporte(), clave_, n}, dbFailOnError);
   }
 
   void GuardaTransferencia(short n, const QString& destino, const Nodo& nodo) {
@@ -236,39 +273,68 @@ class Guardado {
     const QVariantList clave{core::Clave_Reporte(), clave_, n, destino};
     const int cambiadas = core::G().gdbBase.Execute(
         QStringLiteral("UPDATE TRANSFEREN SET ") + asignaciones.join(QStringLiteral(", ")) +
-            QStringLiteral(" WHERE rowid = (SELECT rowid FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ? "
-                           "AND tran_ptem = ? AND tran_dest = ? ORDER BY rowid LIMIT 1)"),
+            QStringLiteral(
+                " WHERE rowid = (SELECT rowid FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ? "
+                "AND tran_ptem = ? AND tran_dest = ? ORDER BY rowid LIMIT 1)"),
         valores + clave, dbFailOnError);
     if (cambiadas == 0)
-      core::G().gdbBase.Execute(QStringLiteral("INSERT INTO TRANSFEREN (") + columnas.join(QStringLiteral(", ")) +
-                         QStringLiteral(", tran_clve_sis, tran_diag, tran_ptem, tran_dest) VALUES (") +
-                         Marcadores(int(columnas.size()) + 4) + QStringLiteral(")"),
-                     valores + clave, dbFailOnError);
+      core::G().gdbBase.Execute(
+          QStringLiteral("INSERT INTO TRANSFEREN (") + columnas.join(QStringLiteral(", ")) +
+              QStringLiteral(", tran_clve_sis, tran_diag, tran_ptem, tran_dest) VALUES (") +
+              Marcadores(int(columnas.size()) + 4) + QStringLiteral(")"),
+          valores + clave, dbFailOnError);
     transferencias_.insert(QString::number(n) + QLatin1Char('|') + destino);
   }
 
   void GuardaEnlaces() {
-    core::G().gdbBase.Execute(QStringLiteral("DELETE FROM LINKS WHERE link_clve_sis = ? AND link_diag = ?"), {core::Clave_Reporte(), clave_},
-                   dbFailOnError);
-    auto inserta = core::G().gdbBase.Prepare(QStringLiteral(
-        "INSERT INTO LINKS (link_clve_sis, link_diag, link_Org, link_Dst, link_Logical, link_Selectable, "
-        "link_Hidden, link_LinkStyle, link_Rigid, link_AdjustOrg, link_AdjustDst, link_ArrowOrg, link_ArrowDst, "
-        "link_ArrowMid, link_DrawStyle, link_DrawWidth, link_DrawColor, link_ForeColor, link_Marked, "
-        "link_UserData, link_Text, link_Tag, link_Key, link_ToolTip, link_ExtraPoints, link_FontName, "
-        "link_FontSize, link_FontBold, link_FontItalic, link_FontUnderline, link_FontStrikethrough) VALUES (") +
-                                  Marcadores(31) + QStringLiteral(")"));
+    core::G().gdbBase.Execute(QStringLiteral("DELETE FROM LINKS WHERE link_clve_sis = ? AND link_diag = ?"),
+                              {core::Clave_Reporte(), clave_}, dbFailOnError);
+    auto inserta = core::G().gdbBase.Prepare(
+        QStringLiteral(
+            "INSERT INTO LINKS (link_clve_sis, link_diag, link_Org, link_Dst, link_Logical, link_Selectable, "
+            "link_Hidden, link_LinkStyle, link_Rigid, link_AdjustOrg, link_AdjustDst, link_ArrowOrg, "
+            "link_ArrowDst, "
+            "link_ArrowMid, link_DrawStyle, link_DrawWidth, link_DrawColor, link_ForeColor, link_Marked, "
+            "link_UserData, link_Text, link_Tag, link_Key, link_ToolTip, link_ExtraPoints, link_FontName, "
+            "link_FontSize, link_FontBold, link_FontItalic, link_FontUnderline, link_FontStrikethrough) "
+            "VALUES (") +
+        Marcadores(31) + QStringLiteral(")"));
     QHash<const Nodo*, int> indices;
     for (int i = 1; i <= d_.Count(); ++i) indices.insert(&d_.Node(i), i);
     for (int i = 1; i <= d_.Count(); ++i) {
       for (const auto& e : d_.Node(i).Salientes()) {
         if (e->hidden) continue;
-        inserta.Execute({core::Clave_Reporte(), clave_, indices.value(e->origen), indices.value(e->destino), SiNo(e->logical),
-                         SiNo(e->selectable), SiNo(e->hidden), e->linkStyle, SiNo(e->rigid), SiNo(e->adjustOrg),
-                         SiNo(e->adjustDst), e->arrowOrg, e->arrowDst, e->arrowMid, e->drawStyle, e->drawWidth,
-                         qlonglong(e->drawColor), qlonglong(e->foreColor), SiNo(e->marked), qlonglong(e->userData),
-                         e->text, e->tag, e->key, e->toolTip, Puntos_A_Texto(*e), e->fuente.nombre,
-                         e->fuente.tamano, SiNo(e->fuente.negrita), SiNo(e->fuente.cursiva),
-                         SiNo(e->fuente.subrayado), SiNo(e->fuente.tachado)});
+        inserta.Execute({core::Clave_Reporte(),
+                         clave_,
+                         indices.value(e->origen),
+                         indices.value(e->destino),
+                         SiNo(e->logical),
+                         SiNo(e->selectable),
+                         SiNo(e->hidden),
+                         e->linkStyle,
+                         SiNo(e->rigid),
+                         SiNo(e->adjustOrg),
+                         SiNo(e->adjustDst),
+                         e->arrowOrg,
+                         e->arrowDst,
+                         e->arrowMid,
+                         e->drawStyle,
+                         e->drawWidth,
+                         qlonglong(e->drawColor),
+                         qlonglong(e->foreColor),
+                         SiNo(e->marked),
+                         qlonglong(e->userData),
+                         e->text,
+                         e->tag,
+                         e->key,
+                         e->toolTip,
+                         Puntos_A_Texto(*e),
+                         e->fuente.nombre,
+                         e->fuente.tamano,
+                         SiNo(e->fuente.negrita),
+                         SiNo(e->fuente.cursiva),
+                         SiNo(e->fuente.subrayado),
+                         SiNo(e->fuente.tachado)});
       }
     }
   }
@@ -283,12 +349,14 @@ class Guardado {
     for (int ptem : quitados) {
       Elimina_Datos_De_Proceso(ptem);
       const QVariantList valores{core::Clave_Reporte(), clave_, ptem};
-      core::G().gdbBase.Execute(QStringLiteral("DELETE FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ? AND "
-                                    "IFNULL(depro_ptem, 0) = ?"),
-                     valores, dbFailOnError);
-      core::G().gdbBase.Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ? AND "
-                                    "IFNULL(tran_ptem, 0) = ?"),
-                     valores, dbFailOnError);
+      core::G().gdbBase.Execute(
+          QStringLiteral("DELETE FROM DESCPRO WHERE depro_clve_sis = ? AND depro_diag = ? AND "
+                         "IFNULL(depro_ptem, 0) = ?"),
+          valores, dbFailOnError);
+      core::G().gdbBase.Execute(
+          QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ? AND "
+                         "IFNULL(tran_ptem, 0) = ?"),
+          valores, dbFailOnError);
     }
     // Process node rows of numbers not drawn; connectors (no number) are the ones just written.
     auto rs = core::G().gdbBase.OpenRecordset(
@@ -306,13 +374,14 @@ class Guardado {
   // The diagram keeps a transfer row exactly for each shown transfer tagged total or partial.
   void QuitaTransferenciasSobrantes() {
     auto rs = core::G().gdbBase.OpenRecordset(
-        QStringLiteral("SELECT rowid AS fila, tran_ptem, tran_dest FROM TRANSFEREN WHERE tran_clve_sis = ? AND "
-                       "tran_diag = ?"),
+        QStringLiteral(
+            "SELECT rowid AS fila, tran_ptem, tran_dest FROM TRANSFEREN WHERE tran_clve_sis = ? AND "
+            "tran_diag = ?"),
         {core::Clave_Reporte(), clave_}, dbOpenSnapshot);
     std::vector<qint64> sobran;
     for (; !rs.Eof(); rs.MoveNext()) {
-      const QString llave = QString::number(core::Entero_Guardado(rs[QStringLiteral("tran_ptem")])) + QLatin1Char('|') +
-                            core::Texto_O_Vacio(rs[QStringLiteral("tran_dest")]);
+      const QString llave = QString::number(core::Entero_Guardado(rs[QStringLiteral("tran_ptem")])) +
+                            QLatin1Char('|') + core::Texto_O_Vacio(rs[QStringLiteral("tran_dest")]);
       if (!transferencias_.contains(llave)) sobran.push_back(rs[QStringLiteral("fila")].toLongLong());
     }
     for (qint64 f : sobran)
@@ -337,7 +406,8 @@ void Aplica_Transferencia(Diagrama& d, int b, const db::Recordset& rs) {
   Nodo& nodo = d.Node(b + kDesplazamientoTransferencia + t);
   QStringList codigos;
   for (const auto& c : kCodigosDibujo)
-    if (core::Texto_O_Vacio(rs[QLatin1String(c.columna)]) == QLatin1String("SI")) codigos << QLatin1String(c.codigo);
+    if (core::Texto_O_Vacio(rs[QLatin1String(c.columna)]) == QLatin1String("SI"))
+      codigos << QLatin1String(c.codigo);
   nodo.text = Texto_Transferencia(codigos);
   const QString tipo = core::Texto_O_Vacio(rs[QStringLiteral("tran_tipo")]);
   if (tipo == QLatin1String("T") || tipo == QLatin1String("P")) {
@@ -432,13 +502,16 @@ std::vector<FilaBitacoraDiagrama> Carga_Diagrama_De_Base_De_Datos(Diagrama& d, i
 
   db::Transaccion tx(core::G().gdbBase);
   auto rs = core::G().gdbBase.OpenRecordset(
-      QStringLiteral("SELECT nodo_clve, nodo_tag, nodo_Left, nodo_Top, nodo_Text, nodo_nump, nodo_ptem, nodo_index_g "
-                     "FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? ORDER BY nodo_clve"),
+      QStringLiteral(
+          "SELECT nodo_clve, nodo_tag, nodo_Left, nodo_Top, nodo_Text, nodo_nump, nodo_ptem, nodo_index_g "
+          "FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? ORDER BY nodo_clve"),
       {core::Clave_Reporte(), clave}, dbOpenSnapshot);
-  auto anotaIndice = core::G().gdbBase.Prepare(QStringLiteral("UPDATE NODOS SET nodo_index_c = ? WHERE nodo_clve = ?"));
+  auto anotaIndice =
+      core::G().gdbBase.Prepare(QStringLiteral("UPDATE NODOS SET nodo_index_c = ? WHERE nodo_clve = ?"));
   auto transferencias = [&](const QVariant& ptem) {
     return core::G().gdbBase.OpenRecordset(
-        QStringLiteral("SELECT * FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ? AND tran_ptem = ?"),
+        QStringLiteral(
+            "SELECT * FROM TRANSFEREN WHERE tran_clve_sis = ? AND tran_diag = ? AND tran_ptem = ?"),
         {core::Clave_Reporte(), clave, ptem.isNull() ? QVariant(0) : ptem}, dbOpenSnapshot);
   };
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -451,8 +524,8 @@ std::vector<FilaBitacoraDiagrama> Carga_Diagrama_De_Base_De_Datos(Diagrama& d, i
       indice = Agrega_Proceso(d, left, top, true);
       const QVariant nump = rs[QStringLiteral("nodo_nump")];
       const QVariant ptem = rs[QStringLiteral("nodo_ptem")];
-      bitacora.push_back({core::Texto_O_Vacio(indiceG), QString::number(indice), core::Texto_O_Vacio(nump), QString(), QStringLiteral("2"),
-                          core::Texto_O_Vacio(ptem)});
+      bitacora.push_back({core::Texto_O_Vacio(indiceG), QString::number(indice), core::Texto_O_Vacio(nump),
+                          QString(), QStringLiteral("2"), core::Texto_O_Vacio(ptem)});
       d.Node(indice).text = core::Texto_O_Vacio(rs[QStringLiteral("nodo_Text")]);
       Nodo& etiqueta = d.Node(indice + kDesplazamientoEtiqueta);
       etiqueta.text = core::Texto_O_Vacio(nump);
@@ -460,7 +533,8 @@ std::vector<FilaBitacoraDiagrama> Carga_Diagrama_De_Base_De_Datos(Diagrama& d, i
         return Mismo_Proceso(nump, ptem, f.subn, f.ptem);
       });
       if (p != procesos.end()) {
-        for (int i = 0; i < 9; ++i) d.Node(indice + 1 + i).hidden = core::Texto_O_Vacio(p->flags[size_t(i)]) != QLatin1String("SI");
+        for (int i = 0; i < 9; ++i)
+          d.Node(indice + 1 + i).hidden = core::Texto_O_Vacio(p->flags[size_t(i)]) != QLatin1String("SI");
         etiqueta.text = core::Texto_O_Vacio(p->subn);
         etiqueta.tag = core::Texto_O_Vacio(p->ptem);
         for (auto tr = transferencias(p->ptem); !tr.Eof(); tr.MoveNext()) Aplica_Transferencia(d, indice, tr);
@@ -476,8 +550,9 @@ std::vector<FilaBitacoraDiagrama> Carga_Diagrama_De_Base_De_Datos(Diagrama& d, i
   }
   tx.Commit();
 
-  auto enlaces = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT * FROM LINKS WHERE link_clve_sis = ? AND link_diag = ?"),
-                                      {core::Clave_Reporte(), clave}, dbOpenSnapshot);
+  auto enlaces = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT * FROM LINKS WHERE link_clve_sis = ? AND link_diag = ?"),
+      {core::Clave_Reporte(), clave}, dbOpenSnapshot);
   for (; !enlaces.Eof(); enlaces.MoveNext()) {
     const QVariant org = enlaces[QStringLiteral("link_Org")];
     const QVariant dst = enlaces[QStringLiteral("link_Dst")];
@@ -546,19 +621,23 @@ void Elimina_Procesos_Borrados(int clave) {
     if (dibujado) continue;
     const int ptem = core::Entero_Guardado(f.ptem);
     Elimina_Datos_De_Proceso(ptem);
-    core::G().gdbBase.Execute(QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_ptem = ?"),
-                   diagrama + QVariantList{QString::number(ptem)}, dbFailOnError);
-    core::G().gdbBase.Execute(QStringLiteral("DELETE FROM DESCPRO WHERE rowid = (SELECT rowid FROM DESCPRO WHERE depro_clve_sis = ? "
-                                  "AND depro_diag = ? AND IFNULL(depro_ptem, 0) = ? AND IFNULL(depro_subn, '') = ? "
-                                  "ORDER BY rowid LIMIT 1)"),
-                   diagrama + QVariantList{ptem, core::Texto_O_Vacio(f.subn)}, dbFailOnError);
+    core::G().gdbBase.Execute(
+        QStringLiteral("DELETE FROM NODOS WHERE nodo_clve_sis = ? AND nodo_diag = ? AND nodo_ptem = ?"),
+        diagrama + QVariantList{QString::number(ptem)}, dbFailOnError);
+    core::G().gdbBase.Execute(
+        QStringLiteral(
+            "DELETE FROM DESCPRO WHERE rowid = (SELECT rowid FROM DESCPRO WHERE depro_clve_sis = ? "
+            "AND depro_diag = ? AND IFNULL(depro_ptem, 0) = ? AND IFNULL(depro_subn, '') = ? "
+            "ORDER BY rowid LIMIT 1)"),
+        diagrama + QVariantList{ptem, core::Texto_O_Vacio(f.subn)}, dbFailOnError);
   }
   tx.Commit();
 }
 
 void Depura_Nodos_Repetidos(int clave) {
   db::Transaccion tx(core::G().gdbBase);
-  const std::vector<FilaNodo> nodos = Lee_Nodos_Proceso(QStringLiteral("nodo_clve_sis = ? AND nodo_diag = ?"), {core::Clave_Reporte(), clave});
+  const std::vector<FilaNodo> nodos = Lee_Nodos_Proceso(QStringLiteral("nodo_clve_sis = ? AND nodo_diag = ?"),
+                                                        {core::Clave_Reporte(), clave});
   QSet<qint64> borrados;
   for (const FilaProceso& f : Lee_Procesos(clave)) {
     bool primero = true;
@@ -582,13 +661,15 @@ void Depura_Conectores_Repetidos(int clave) {
   };
   std::vector<Conector> conectores;
   auto rs = core::G().gdbBase.OpenRecordset(
-      QStringLiteral("SELECT nodo_clve, nodo_Text, nodo_Top, nodo_Left FROM NODOS WHERE nodo_clve_sis = ? AND "
-                     "nodo_diag = ? AND nodo_tag = 'Conector' ORDER BY nodo_clve"),
+      QStringLiteral(
+          "SELECT nodo_clve, nodo_Text, nodo_Top, nodo_Left FROM NODOS WHERE nodo_clve_sis = ? AND "
+          "nodo_diag = ? AND nodo_tag = 'Conector' ORDER BY nodo_clve"),
       {core::Clave_Reporte(), clave}, dbOpenSnapshot);
   auto comoTexto = [](const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15); };
   for (; !rs.Eof(); rs.MoveNext())
-    conectores.push_back({rs[QStringLiteral("nodo_clve")].toLongLong(), core::Texto_O_Vacio(rs[QStringLiteral("nodo_Text")]),
-                          comoTexto(rs[QStringLiteral("nodo_Top")]), comoTexto(rs[QStringLiteral("nodo_Left")])});
+    conectores.push_back(
+        {rs[QStringLiteral("nodo_clve")].toLongLong(), core::Texto_O_Vacio(rs[QStringLiteral("nodo_Text")]),
+         comoTexto(rs[QStringLiteral("nodo_Top")]), comoTexto(rs[QStringLiteral("nodo_Left")])});
 
   db::Transaccion tx(core::G().gdbBase);
   QSet<qint64> borrados;
@@ -614,9 +695,10 @@ void Depura_Procesos_Huerfanos() {
   const QVariantList reporte{core::Clave_Reporte()};
   auto procesosDelReporte = [&] {
     std::vector<std::pair<qint64, FilaProceso>> filas;
-    auto rs = core::G().gdbBase.OpenRecordset(
-        QStringLiteral("SELECT rowid AS fila, depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"),
-        reporte, dbOpenSnapshot);
+    auto rs =
+        core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT rowid AS fila, depro_ptem, depro_subn FROM "
+                                                       "DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"),
+                                        reporte, dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       FilaProceso f;
       f.ptem = rs[QStringLiteral("depro_ptem")];
@@ -643,16 +725,19 @@ void Depura_Procesos_Huerfanos() {
       return Mismo_Proceso(n.nump, n.ptem, f.subn, f.ptem);
     });
     if (dibujado) continue;
-    core::G().gdbBase.Execute(QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND IFNULL(tran_ptem, 0) = ?"),
-                   {core::Clave_Reporte(), core::Entero_Guardado(f.ptem)}, dbFailOnError);
+    core::G().gdbBase.Execute(
+        QStringLiteral("DELETE FROM TRANSFEREN WHERE tran_clve_sis = ? AND IFNULL(tran_ptem, 0) = ?"),
+        {core::Clave_Reporte(), core::Entero_Guardado(f.ptem)}, dbFailOnError);
     core::G().gdbBase.Execute(QStringLiteral("DELETE FROM DESCPRO WHERE rowid = ?"), {fila}, dbFailOnError);
   }
 
   // A diagram that holds neither a process nor a connector any more.
   core::G().gdbBase.Execute(QStringLiteral("DELETE FROM DIAGRAMA WHERE diag_clve_sis = ? "
-                                "AND NOT EXISTS (SELECT 1 FROM DESCPRO WHERE depro_clve_sis = diag_clve_sis AND depro_diag = diag_clve) "
-                                "AND NOT EXISTS (SELECT 1 FROM NODOS WHERE nodo_clve_sis = diag_clve_sis AND nodo_diag = diag_clve)"),
-                 reporte, dbFailOnError);
+                                           "AND NOT EXISTS (SELECT 1 FROM DESCPRO WHERE depro_clve_sis = "
+                                           "diag_clve_sis AND depro_diag = diag_clve) "
+                                           "AND NOT EXISTS (SELECT 1 FROM NODOS WHERE nodo_clve_sis = "
+                                           "diag_clve_sis AND nodo_diag = diag_clve)"),
+                            reporte, dbFailOnError);
   tx.Commit();
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Diagrama");
 
-
 bool Hay_Renglones(const QString& sql, const QVariantList& valores) {
   return core::Hay_Filas(core::G().gdbBase, sql, valores);
 }
@@ -136,8 +135,8 @@ std::vector<Aviso> Evalua_Criterios_Recorrido(const ConteoDiagramas& c, int ulti
   // Inputs drawn call for table 1.2; the box repeats what was said about table 4.1.
   if (avisosTablas && c.insumos > 0 &&
       !Hay_Renglones(QStringLiteral("SELECT 1 FROM MATPRI WHERE mapri_clve_sis = ?"), reporte)) {
-    aviso +=
-        QStringLiteral("Se han detectado símbolo(s) de Entrada de insumo, reportar en tabla 1.2") + core::kSaltoLinea;
+    aviso += QStringLiteral("Se han detectado símbolo(s) de Entrada de insumo, reportar en tabla 1.2") +
+             core::kSaltoLinea;
     avisos.push_back({aviso, kTitulo});
   }
   // Fuel drawn calls for table 1.4.1 (areas other than external electricity).

@@ -92,7 +92,8 @@ void frmsec1_4::Form_Load() {
   core::Muestra_Forma_Seccion(*this, core::Vista_Estatal());
   core::Configura_Botones_Forma(*this, 230);
   lblMensajeAdj->SetCaption(
-      QStringLiteral("Adjuntar documentos escaneados de las autorizaciones correspondientes") + core::kSaltoLinea +
+      QStringLiteral("Adjuntar documentos escaneados de las autorizaciones correspondientes") +
+      core::kSaltoLinea +
       QStringLiteral(
           "*    Adjuntar Autorización-KAMBIROT de  la empresa formuladora o nombre (archivo escaneado).") +
       core::kSaltoLinea +
@@ -345,9 +346,9 @@ bool frmsec1_4::Verifica_Combustible_Repetido() {
     }
   if (primera < 0) return false;
   Resalta_Celda(gemela, 1, kColorAtencion);
-  if (ui::MsgBox(
-          QStringLiteral("Este producto ya existe ") + core::kRetornoCarro + QStringLiteral("¿Desea eliminar el renglon? "),
-          ui::vbExclamation | ui::vbYesNo, QStringLiteral("Nombre existente.")) == ui::vbYes)
+  if (ui::MsgBox(QStringLiteral("Este producto ya existe ") + core::kRetornoCarro +
+                     QStringLiteral("¿Desea eliminar el renglon? "),
+                 ui::vbExclamation | ui::vbYesNo, QStringLiteral("Nombre existente.")) == ui::vbYes)
     Elimina_Renglon();
   return true;
 }

@@ -217,8 +217,9 @@ void frmsec1_42::Guarda() {
     mshGrid->SetFocus();
   }
   if (Verifica_Cantidad_Repetida()) {
-    ui::MsgBox(QStringLiteral("Se detectaron datos repetidos") + core::kSaltoLinea + QStringLiteral("Verifique"),
-               ui::vbOKOnly);
+    ui::MsgBox(
+        QStringLiteral("Se detectaron datos repetidos") + core::kSaltoLinea + QStringLiteral("Verifique"),
+        ui::vbOKOnly);
     return;
   }
   Guarda_Consumos();

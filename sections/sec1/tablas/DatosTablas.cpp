@@ -176,8 +176,7 @@ void Guarda_Insumos_Base(const QString& tipo, const std::vector<RenglonInsumo>& 
     QString cas = r.cas.trimmed();
     if (nqui.isEmpty() && cas.isEmpty()) nqui = QStringLiteral("NA");
     insumo.Execute({clave, mapri, tipo, r.ncom.trimmed(), nqui, cas, r.fis.trimmed(),
-                    core::Valor_Numero(r.cant, QStringLiteral("Consumo anual")),
-                    unidades.Clave(r.unid)});
+                    core::Valor_Numero(r.cant, QStringLiteral("Consumo anual")), unidades.Clave(r.unid)});
     for (const QString& item : Separa_Elementos(r.puntos)) {
       const auto encontrado = procesos.constFind(item.toUpper());
       punto.Execute({clave, mapri, tipo, encontrado == procesos.cend() ? QVariant() : QVariant(*encontrado)});
@@ -209,7 +208,8 @@ void Guarda_Productos_Base(const std::vector<RenglonProducto>& renglones) {
   auto forma = base.Prepare(QStringLiteral(
       "INSERT INTO ALMAPROD (almp_clve_sis, almp_clve_prod, almp_clve, almp_otro) VALUES (?, ?, ?, ?)"));
   for (const RenglonProducto& r : renglones) {
-    producto.Execute({clave, r.numero, r.nomb, r.nqui, r.esfi, core::Numero_O_Cero(r.capp, QStringLiteral("Capacidad de producción instalada")),
+    producto.Execute({clave, r.numero, r.nomb, r.nqui, r.esfi,
+                      core::Numero_O_Cero(r.capp, QStringLiteral("Capacidad de producción instalada")),
                       core::Numero_O_Cero(r.cant, QStringLiteral("Cantidad de producción anual")),
                       unidades.Clave(r.unid)});
     for (const QString& item : Separa_Elementos(r.almacen)) {

@@ -1,11 +1,11 @@
 #include "sections/sec2/chimeneas/frmSec2_12.h"
 
 #include "core/Busquedas.h"
-#include "core/LecturaNumeros.h"
 #include "core/Criterios.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/LecturaNumeros.h"
 #include "core/RenglonesRepetidos.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"

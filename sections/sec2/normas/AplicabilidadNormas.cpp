@@ -221,7 +221,8 @@ QStringList AplicabilidadNormas::Parametros_Reportados(int punto, bool varianteN
   auto rs = base_.OpenRecordset(sql, {reporte_.clave, punto}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const bool otro = rs[QStringLiteral("copn_para_norm")].toLongLong() == 1;
-    nombres << Normaliza_Texto(otro ? QStringLiteral("Otro") : core::Texto_O_Vacio(rs[QStringLiteral("eqno_param")]));
+    nombres << Normaliza_Texto(otro ? QStringLiteral("Otro")
+                                    : core::Texto_O_Vacio(rs[QStringLiteral("eqno_param")]));
   }
   rs.Close();
   return nombres;
@@ -246,7 +247,8 @@ QString AplicabilidadNormas::Codigo_Del_Punto(int punto) {
   auto rs = base_.OpenRecordset(
       QStringLiteral("SELECT depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"),
       {reporte_.clave, punto}, db::dbOpenSnapshot);
-  const QString codigo = rs.Eof() ? QString() : core::Texto_O_Vacio(rs[QStringLiteral("depro_subn")]).trimmed();
+  const QString codigo =
+      rs.Eof() ? QString() : core::Texto_O_Vacio(rs[QStringLiteral("depro_subn")]).trimmed();
   rs.Close();
   return codigo;
 }
@@ -494,7 +496,8 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_NOM085(int punto, long norma, const
   auto rsNorma = base_.OpenRecordset(QStringLiteral("SELECT ctno_desc FROM CATNOROF WHERE ctno_clve = ?"),
                                      {static_cast<qlonglong>(norma)}, db::dbOpenSnapshot);
   nom085_.edicion2011 =
-      !rsNorma.Eof() && core::Texto_O_Vacio(rsNorma[QStringLiteral("ctno_desc")]).contains(QLatin1String("2011"));
+      !rsNorma.Eof() &&
+      core::Texto_O_Vacio(rsNorma[QStringLiteral("ctno_desc")]).contains(QLatin1String("2011"));
   rsNorma.Close();
   if (equipo.normaAplicable != QLatin1String("85") || !nom085_.edicion2011) return ev;
   nom085_.rangos.clear();
@@ -574,7 +577,8 @@ EvaluacionEquipo AplicabilidadNormas::Prueba_NOM085(int punto, long norma, const
     QString n = Normaliza_Texto(parametro);
     if (n == QLatin1String("pst")) n = QStringLiteral("particulas");
     if (reportados.contains(n)) continue;
-    core::Agrega_Con_Separador(ev.faltantes, parametro == QLatin1String("PST") ? QStringLiteral("Partículas") : parametro);
+    core::Agrega_Con_Separador(ev.faltantes,
+                               parametro == QLatin1String("PST") ? QStringLiteral("Partículas") : parametro);
   }
   rs.Close();
   ev.desenlace = ev.faltantes.isEmpty() ? Desenlace::Completo : Desenlace::Incompleto;

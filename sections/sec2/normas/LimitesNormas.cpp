@@ -4,8 +4,8 @@
 #include <QHash>
 #include <cmath>
 
-#include "core/FormatoTexto.h"
 #include "core/EstablecimientoReporte.h"
+#include "core/FormatoTexto.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/normas/RevisionNormados.h"

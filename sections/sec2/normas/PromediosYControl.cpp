@@ -1,6 +1,6 @@
 #include "sections/sec2/normas/PromediosYControl.h"
-#include "core/FormatoTexto.h"
 
+#include "core/FormatoTexto.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec2/normas/LimitesNormas.h"
@@ -19,7 +19,8 @@ void Pase::Promedios() {
     core::Agrega_Con_Separador(parametros, p.nombre);
   }
   if (!parametros.isEmpty())
-    core::Agrega_Con_Separador(r.promedios, proceso + QStringLiteral("(con el parámetro(s): ") + parametros + u')');
+    core::Agrega_Con_Separador(r.promedios,
+                               proceso + QStringLiteral("(con el parámetro(s): ") + parametros + u')');
 }
 
 void Pase::Equipo_Control() {
@@ -56,10 +57,10 @@ void Pase::Equipo_Control() {
     }
     rs.Close();
     if (!encontrado && fallas > 0)
-      core::Agrega_Con_Separador(r.control,
-             proceso +
-                 QStringLiteral(", sin embargo este equipo no controla las emisiones del contaminante ") +
-                 nombre);
+      core::Agrega_Con_Separador(
+          r.control,
+          proceso + QStringLiteral(", sin embargo este equipo no controla las emisiones del contaminante ") +
+              nombre);
   }
 }
 

@@ -160,11 +160,12 @@ void Evalua_89(db::Database& base, const EstadoReporte& rep, ResultadoTabla22& r
         continue;
       proceso = Proceso_Del_Punto(base, rep.clave, rs[QStringLiteral("copn_ptem")].toInt());
       const QVariant par = rs[QStringLiteral("copn_para_norm")];
-      core::Agrega_Con_Separador(parametros,
-             par.isNull()
-                 ? QString()
-                 : Primero(base, QStringLiteral("SELECT eqno_param FROM CATEQNORMA WHERE eqno_clve = ?"),
-                           {par}, QStringLiteral("eqno_param")));
+      core::Agrega_Con_Separador(
+          parametros,
+          par.isNull()
+              ? QString()
+              : Primero(base, QStringLiteral("SELECT eqno_param FROM CATEQNORMA WHERE eqno_clve = ?"), {par},
+                        QStringLiteral("eqno_param")));
       const QString n =
           Descripcion_Norma(base, static_cast<long>(rs[QStringLiteral("copn_norm")].toLongLong()));
       normaTexto = n;

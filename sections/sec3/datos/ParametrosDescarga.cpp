@@ -20,8 +20,6 @@ using core::Val_Guardado;
 
 namespace {
 
-
-
 QString Texto_Valor(const QVariant& v) {
   if (v.isNull()) return {};
   bool ok = false;

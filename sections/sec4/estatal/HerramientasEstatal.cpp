@@ -69,8 +69,8 @@ HerramientasEstatal::HerramientasEstatal(ui::Forma& forma, ui::FlexGrid& grid, V
     connect(img, &ui::Image::Click, this, [this, i] { imgComando_Click(i); });
   }
 
-  fmeTools =
-      Crea_Herramientas_Copia(contenedor, izquierdaTools, arribaTools, kLadoTool, Seccion(), !Seccion(), imgTool);
+  fmeTools = Crea_Herramientas_Copia(contenedor, izquierdaTools, arribaTools, kLadoTool, Seccion(),
+                                     !Seccion(), imgTool);
   for (int i = 0; i < 6; ++i) {
     if (!Seccion()) imgTool[i]->SetVisible(false);
     connect(imgTool[i], &ui::Image::Click, this, [this, i] { imgTool_Click(i); });

@@ -364,8 +364,8 @@ bool frmResSolid4::Guarda_Registro() {
   // A quantity that does not read is refused in its box before anything is written.
   if (!core::Confirma_Numero(*txtDato) || !core::Confirma_Numero(*Text3)) return false;
   if (Text1->Text().trimmed().isEmpty()) {
-    ui::MsgBox(QStringLiteral("No se encontraron los siguientes datos:") + core::kSaltoLinea + core::kSaltoLinea +
-                   QStringLiteral("Nombre del establecimiento") + core::kSaltoLinea +
+    ui::MsgBox(QStringLiteral("No se encontraron los siguientes datos:") + core::kSaltoLinea +
+                   core::kSaltoLinea + QStringLiteral("Nombre del establecimiento") + core::kSaltoLinea +
                    QString::fromUtf8("No se guardará la información."),
                ui::vbCritical, QString::fromUtf8("No se ejecutará la acción solicitada."));
     return false;

@@ -52,7 +52,8 @@ QList<Celdas> Lee_Manejo(db::Database& base, const QString& reporte, const QStri
   for (; !rs.Eof(); rs.MoveNext()) {
     auto v = [&](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
     Celdas c;
-    c[2] = core::Pieza_Etiqueta_Si_Valor(QStringLiteral("NRG"), v("manr_nrg")) + core::Pieza_Etiqueta_Si_Valor(QStringLiteral("NRA"), v("manr_nra")) +
+    c[2] = core::Pieza_Etiqueta_Si_Valor(QStringLiteral("NRG"), v("manr_nrg")) +
+           core::Pieza_Etiqueta_Si_Valor(QStringLiteral("NRA"), v("manr_nra")) +
            core::Pieza_Etiqueta_Si_Valor(QStringLiteral("RUPA"), v("manr_rupa"));
     const QString clave = v("manr_id_rp");
     const QString sep = QStringLiteral(": ");

@@ -37,8 +37,10 @@ QList<Celdas> Lee_Tratamientos(db::Database& base, const QString& reporte) {
   for (; !rs.Eof(); rs.MoveNext()) {
     auto v = [&](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
     Celdas c;
-    c[2] = core::Pieza_Etiqueta_Si_Valor(QStringLiteral("NRG"), v("trat_nrg")) + core::Pieza_Etiqueta_Si_Valor(QStringLiteral("NRA"), v("trat_nra")) +
-           core::Pieza_Etiqueta_Si_Valor(QStringLiteral("RUPA"), v("trat_rupa")) + core::Pieza_Etiqueta_Si_Valor(QStringLiteral("Otro"), v("trat_otro"));
+    c[2] = core::Pieza_Etiqueta_Si_Valor(QStringLiteral("NRG"), v("trat_nrg")) +
+           core::Pieza_Etiqueta_Si_Valor(QStringLiteral("NRA"), v("trat_nra")) +
+           core::Pieza_Etiqueta_Si_Valor(QStringLiteral("RUPA"), v("trat_rupa")) +
+           core::Pieza_Etiqueta_Si_Valor(QStringLiteral("Otro"), v("trat_otro"));
     // A name the catalogue lacks still shows its labelled piece, closed at once.
     if (!v("trat_edo").isEmpty())
       c[3] += QStringLiteral("[Estado: ") + estado({v("trat_edo")}) + QLatin1Char(']');
@@ -55,10 +57,10 @@ QList<Celdas> Lee_Tratamientos(db::Database& base, const QString& reporte) {
     const QVariant cantidad = rs[QStringLiteral("trat_tcant")];
     if (!cantidad.isNull()) c[13] = core::Texto_Numero(cantidad);
     if (!v("trat_tunid").isEmpty()) c[14] = unidades.Abreviatura(v("trat_tunid"));
-    c[15] =
-        core::Pieza_Etiqueta_Si_Valor(QStringLiteral("Nombre"), v("trat_tnom")) + core::Pieza_Etiqueta_Si_Valor(QString::fromUtf8("Número"), v("trat_tnum"));
-    c[16] =
-        core::Pieza_Etiqueta_Si_Valor(QStringLiteral("Nombre"), v("trat_dnom")) + core::Pieza_Etiqueta_Si_Valor(QString::fromUtf8("Número"), v("trat_dnum"));
+    c[15] = core::Pieza_Etiqueta_Si_Valor(QStringLiteral("Nombre"), v("trat_tnom")) +
+            core::Pieza_Etiqueta_Si_Valor(QString::fromUtf8("Número"), v("trat_tnum"));
+    c[16] = core::Pieza_Etiqueta_Si_Valor(QStringLiteral("Nombre"), v("trat_dnom")) +
+            core::Pieza_Etiqueta_Si_Valor(QString::fromUtf8("Número"), v("trat_dnum"));
     filas << c;
   }
   return filas;

@@ -57,7 +57,6 @@ constexpr std::array<ColumnaRevision, kColumnasImportacion> kColumnasImportarExc
     {"No. Autorización Empresa final", 1600},
 }};
 
-
 }  // namespace
 
 frmImportarExcel::frmImportarExcel() : Forma(QStringLiteral("frmImportarExcel"), true) { Construye_Controles(); }
@@ -150,25 +149,35 @@ void frmImportarExcel::Carga_Mensajes() {
       QString::fromUtf8("Cargando información previamente guardada, espere un momento por favor..."),
       QString::fromUtf8("Presione 'Extraer' para importar la información."),
       QString::fromUtf8("La información de la tabla actual será reemplazada por la de que se encuentre "
-                        "en el archivo de Excel seleccionado. ") + core::kRetornoCarro + core::kRetornoCarro + QString::fromUtf8("¿Desea continuar?"),
+                        "en el archivo de Excel seleccionado. ") +
+          core::kRetornoCarro + core::kRetornoCarro + QString::fromUtf8("¿Desea continuar?"),
       QString::fromUtf8("La información se está importando, espere un momento por favor..."),
-      QString::fromUtf8("El archivo seleccionado no cumple con el formato de importación, el documento no tiene 8 hojas."),
+      QString::fromUtf8(
+          "El archivo seleccionado no cumple con el formato de importación, el documento no tiene 8 hojas."),
       QString::fromUtf8("La información se está validando, espere un momento por favor..."),
       QString::fromUtf8("No se encontró la clave del sistema."),
       QString::fromUtf8("La información ha sido validada, se encontraron "),
       QString::fromUtf8(" errores, por favor verifique las celdas marcadas. "
-                        "Puede guardar la tabla actual de manera temporal, pero aún no se verá reflejada en la sección 4.3. "),
+                        "Puede guardar la tabla actual de manera temporal, pero aún no se verá reflejada en "
+                        "la sección 4.3. "),
       QString::fromUtf8("La información ha sido validada, no se encontraron errores. "
-                        "Puede guardar la tabla actual de manera temporal, o bien guardarla definitivamente en la sección 4.3. "),
-      QString::fromUtf8("Se guardará de manera temporal la información de la tabla para que posteriormente la pueda revisar, "
-                        "esta información NO se verá reflejada en la sección 4.3. ") + core::kRetornoCarro +
-          QString::fromUtf8("Advertencia: Se sobreescribirá la información temporal previamente almacenada. ") + core::kRetornoCarro + core::kRetornoCarro +
-          QString::fromUtf8("NOTA: La información temporal se cargará automáticamente la próxima vez que ingrese a este módulo.") +
+                        "Puede guardar la tabla actual de manera temporal, o bien guardarla definitivamente "
+                        "en la sección 4.3. "),
+      QString::fromUtf8("Se guardará de manera temporal la información de la tabla para que posteriormente "
+                        "la pueda revisar, "
+                        "esta información NO se verá reflejada en la sección 4.3. ") +
+          core::kRetornoCarro +
+          QString::fromUtf8(
+              "Advertencia: Se sobreescribirá la información temporal previamente almacenada. ") +
+          core::kRetornoCarro + core::kRetornoCarro +
+          QString::fromUtf8("NOTA: La información temporal se cargará automáticamente la próxima vez que "
+                            "ingrese a este módulo.") +
           core::kRetornoCarro + core::kRetornoCarro + QString::fromUtf8("¿Desea continuar?"),
       QString::fromUtf8("Guardando información temporal, por favor espere un momento..."),
       QString::fromUtf8("La información se ha guardado de manera temporal y estará disponible la próxima vez "
                         "que ingrese en esta sección."),
-      QString::fromUtf8("La información de la Sección 4.3 será reemplazada.") + core::kRetornoCarro + core::kRetornoCarro + QString::fromUtf8("¿Desea continuar?"),
+      QString::fromUtf8("La información de la Sección 4.3 será reemplazada.") + core::kRetornoCarro +
+          core::kRetornoCarro + QString::fromUtf8("¿Desea continuar?"),
       QString::fromUtf8("Guardando información, por favor espere un momento..."),
       QString::fromUtf8("No se encontró el archivo para generar el formato."),
       QString::fromUtf8("La información se ha guardado correctamente."),
@@ -179,9 +188,11 @@ void frmImportarExcel::Carga_Mensajes() {
       QString::fromUtf8("No se puede reconocer el archivo seleccionado."),
       QString::fromUtf8("No se pudo guardar la información."),
       QString::fromUtf8("No se encontró información para importar, revise los números de autorización."),
-      QString::fromUtf8("La información que no se haya guardado no se conservará.") + core::kRetornoCarro + core::kRetornoCarro + QString::fromUtf8("¿Desea salir?"),
-      QString::fromUtf8("ADVERTENCIA: Excel eliminará los registros completamente duplicados en su documento.") + core::kRetornoCarro + core::kRetornoCarro +
-          QString::fromUtf8("¿Desea continuar?"),
+      QString::fromUtf8("La información que no se haya guardado no se conservará.") + core::kRetornoCarro +
+          core::kRetornoCarro + QString::fromUtf8("¿Desea salir?"),
+      QString::fromUtf8(
+          "ADVERTENCIA: Excel eliminará los registros completamente duplicados en su documento.") +
+          core::kRetornoCarro + core::kRetornoCarro + QString::fromUtf8("¿Desea continuar?"),
   };
 }
 

@@ -44,8 +44,8 @@ using ui::FlexGrid;
 
 constexpr int kAltoRenglonTabla4_3 = 375;
 constexpr int kRenglonesPorPintura = 500;
-constexpr std::array<int, manejo::kColumnas> kAnchosTabla4_3 = {0,   285, 1500, 1350, 250,  250,  250,  250,  250,  250,
-                                                250, 250, 250,  400,  1160, 1160, 1080, 1070, 1000, 1000};
+constexpr std::array<int, manejo::kColumnas> kAnchosTabla4_3 = {
+    0, 285, 1500, 1350, 250, 250, 250, 250, 250, 250, 250, 250, 250, 400, 1160, 1160, 1080, 1070, 1000, 1000};
 constexpr long kBlancoTabla4_3 = ui::RGB(255, 255, 255);
 const QString kImportante = QString::fromUtf8("¡Dato importante!");
 
@@ -426,7 +426,8 @@ void frmTabla4_3::cmdGuardar_Click() {
     return;
   }
   bool incompleto = false;
-  for (int r = kPrimeraFilaRejilla; r <= ultima; ++r) incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
+  for (int r = kPrimeraFilaRejilla; r <= ultima; ++r)
+    incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
   if (incompleto &&
       ui::MsgBox(QString::fromUtf8(
                      "Se detectó que faltan renglones con datos,\r\nes posible que no se guarden todos "

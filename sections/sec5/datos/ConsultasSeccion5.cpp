@@ -21,8 +21,12 @@ namespace {
 const QString kNombreSustancia = QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?");
 }
 
-QString Nombre_Sustancia(db::Database& base, const QString& cas) { return Texto_Primer_Valor(base, kNombreSustancia, {cas}); }
+QString Nombre_Sustancia(db::Database& base, const QString& cas) {
+  return Texto_Primer_Valor(base, kNombreSustancia, {cas});
+}
 
-core::Busqueda_Repetida Nombres_Sustancias(db::Database& base) { return core::Busqueda_Repetida(base, kNombreSustancia); }
+core::Busqueda_Repetida Nombres_Sustancias(db::Database& base) {
+  return core::Busqueda_Repetida(base, kNombreSustancia);
+}
 
 }  // namespace zqv::sec5

@@ -14,7 +14,6 @@ namespace {
 
 using core::Texto_Campo;
 
-
 // The metal a catalogue name belongs to (element or compounds), or -1.
 int Metal(const QString& nombre) {
   static const char* const kMetales[3] = {"Arsénico", "Cadmio", "Mercurio"};
@@ -67,12 +66,12 @@ Resultado166 Evalua_Criterio_166(db::Database& base, const QString& clave, const
                               QStringLiteral("ctcc_desc"), nombre, QStringLiteral("ctcc_clve"));
         reportada =
             (!contaminante.isEmpty() &&
-             core::Hay_Filas(base,
-                      QStringLiteral("SELECT 1 FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = ?"),
-                      {clave, contaminante})) ||
-            core::Hay_Filas(base,
-                     QStringLiteral("SELECT 1 FROM OEMIATM WHERE eatm_clve_sis = ? AND eatm_nombre = ?"),
-                     {clave, nombre});
+             core::Hay_Filas(
+                 base, QStringLiteral("SELECT 1 FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = ?"),
+                 {clave, contaminante})) ||
+            core::Hay_Filas(
+                base, QStringLiteral("SELECT 1 FROM OEMIATM WHERE eatm_clve_sis = ? AND eatm_nombre = ?"),
+                {clave, nombre});
         if (!reportada) r.aire << nombre;
       } else if (indiceMedio > 0) {
         db::Recordset par = base.OpenRecordset(
@@ -218,10 +217,11 @@ int Evalua_Criterio_182(db::Database& base, const QString& clave) {
     if (lista.empty()) lista = materiales(QStringLiteral("'SP'"));
     double total = 0;
     for (const auto& [numero, categoria] : lista) {
-      if (core::Hay_Filas(base,
-                   QStringLiteral("SELECT 1 FROM MANESUST WHERE masu_clve_sis = ? AND masu_clve_insu = ? AND "
-                                  "masu_clve_tima = ?"),
-                   {clave, numero, categoria})) {
+      if (core::Hay_Filas(
+              base,
+              QStringLiteral("SELECT 1 FROM MANESUST WHERE masu_clve_sis = ? AND masu_clve_insu = ? AND "
+                             "masu_clve_tima = ?"),
+              {clave, numero, categoria})) {
         db::Recordset s = base.OpenRecordset(
             QStringLiteral(
                 "SELECT idsu_cant, idsu_unid FROM IDENSUST WHERE idsu_clve_sis = ? AND idsu_clve_insu = ? "
@@ -369,8 +369,9 @@ Resultado186 Evalua_Criterio_186(db::Database& base, const QString& clave) {
     if (fila == catalogo.constEnd()) fila = catalogo.insert(residuo, Lee_Catalogo052(base, residuo));
     const Catalogo052& c = *fila;
     if (!c.hay) continue;
-    if (core::Hay_Filas(base, QStringLiteral("SELECT 1 FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_noma = ?"),
-                 {clave, residuo})) {
+    if (core::Hay_Filas(base,
+                        QStringLiteral("SELECT 1 FROM EMITRANS WHERE emtr_clve_sis = ? AND emtr_noma = ?"),
+                        {clave, residuo})) {
       ++r.encontrados;
     } else {
       ++r.faltantes;

@@ -101,8 +101,8 @@ void Guarda_Eventos(db::Database& base, const QString& clave, const QString& cat
                   core::Nulo_Si_Vacio(metodo.clave), core::Nulo_Si_Vacio(metodo.texto),
                   core::Valor_Numero(evento, QStringLiteral("Número de eventos")),
                   core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(core::Celda(r, kCol53ClaveEvento), 99)),
-                  core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(core::Celda(r, kCol53CausaEvento), 99)), moma,
-                  t.nombre, t.autorizacion, t.domicilio, t.estado, t.pais, otraTra});
+                  core::Nulo_Si_Vacio(Texto_Completo_Para_Guardar(core::Celda(r, kCol53CausaEvento), 99)),
+                  moma, t.nombre, t.autorizacion, t.domicilio, t.estado, t.pais, otraTra});
   }
   transaccion.Commit();
 }

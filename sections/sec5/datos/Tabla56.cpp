@@ -41,8 +41,10 @@ void Guarda_Razones(db::Database& base, const QString& clave, const std::vector<
       "INSERT INTO RAZEMITRA (rzem_clve_sis, rzem_cas, rzem_just, rzem_pmsq, rzem_com) VALUES (?, ?, ?, ?, ?)"));
   for (const Renglon56& r : renglones) {
     if (!Celdas_Vacias56(r).empty()) continue;
-    alta.Execute({clave, Recortado_O_Nulo(core::Celda(r, kCol56Cas)), Recortado_O_Nulo(core::Celda(r, kCol56Just)),
-                  Recortado_O_Nulo(core::Celda(r, kCol56Programa)), Recortado_O_Nulo(core::Celda(r, kCol56Comentarios))});
+    alta.Execute({clave, Recortado_O_Nulo(core::Celda(r, kCol56Cas)),
+                  Recortado_O_Nulo(core::Celda(r, kCol56Just)),
+                  Recortado_O_Nulo(core::Celda(r, kCol56Programa)),
+                  Recortado_O_Nulo(core::Celda(r, kCol56Comentarios))});
   }
   transaccion.Commit();
 }

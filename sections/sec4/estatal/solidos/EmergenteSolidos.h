@@ -45,12 +45,14 @@ class EmergenteSolidos : public MarcoManejo {
   // (columns 2 to `ultimaRequerida` required), and writes back the numbers the save gave.
   template <class Dato, class DeCeldas, class Guarda>
   bool Guarda_Registros(int ultimaRequerida, DeCeldas deCeldas, Guarda guarda) {
-    return Guarda_Renglones(ultimaRequerida, mshGrid->Cols() - 1, [this, deCeldas, guarda](const QList<Renglon>& renglones) {
-      QList<std::pair<int, Dato>> datos;
-      for (const Renglon& r : renglones) datos.append({r.celdas.at(1).trimmed().toInt(), deCeldas(r.celdas)});
-      auto& g = core::G();
-      Pon_Numeros(renglones, guarda(g.gdbBase, g.gsReporte[0], residuo_, datos));
-    });
+    return Guarda_Renglones(ultimaRequerida, mshGrid->Cols() - 1,
+                            [this, deCeldas, guarda](const QList<Renglon>& renglones) {
+                              QList<std::pair<int, Dato>> datos;
+                              for (const Renglon& r : renglones)
+                                datos.append({r.celdas.at(1).trimmed().toInt(), deCeldas(r.celdas)});
+                              auto& g = core::G();
+                              Pon_Numeros(renglones, guarda(g.gdbBase, g.gsReporte[0], residuo_, datos));
+                            });
   }
 };
 

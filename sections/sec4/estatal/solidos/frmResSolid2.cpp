@@ -418,7 +418,8 @@ QString frmResSolid2::Datos_Faltantes() const {
     faltan += core::kSaltoLinea + QStringLiteral("Otra frecuencia de manejo");
   if (frecuencia_ == QLatin1String("SF") && mshGrid->TextMatrix(4, 2).isEmpty())
     faltan += core::kSaltoLinea + QString::fromUtf8("Número máximo de días");
-  if (txtDato->Text().trimmed().isEmpty()) faltan += core::kSaltoLinea + QStringLiteral("Cantidad transportada");
+  if (txtDato->Text().trimmed().isEmpty())
+    faltan += core::kSaltoLinea + QStringLiteral("Cantidad transportada");
   if (icboCATUNID->Text().trimmed().isEmpty())
     faltan += core::kSaltoLinea + QStringLiteral("Unidad de la cantidad transportada");
   if (!Text1->isHidden() && Text1->Text().trimmed().isEmpty())
@@ -475,8 +476,8 @@ void frmResSolid2::cmdComando_Click(int Index) {
       if (!core::Confirma_Numero(*txtDato)) return;
       const QString faltan = Datos_Faltantes();
       if (!faltan.isEmpty()) {
-        ui::MsgBox(QStringLiteral("No se encontraron los siguientes datos:") + core::kSaltoLinea + faltan + core::kSaltoLinea +
-                       QString::fromUtf8("No se guardará la información."),
+        ui::MsgBox(QStringLiteral("No se encontraron los siguientes datos:") + core::kSaltoLinea + faltan +
+                       core::kSaltoLinea + QString::fromUtf8("No se guardará la información."),
                    ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se ejecutará la acción solicitada."));
         return;
       }

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
-
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
