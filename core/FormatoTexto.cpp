@@ -229,7 +229,7 @@ QString Codigo_De_Elemento(const QString& item) {
   return blanco < 0 ? t : t.left(blanco).trimmed();
 }
 
-QString O_Blanco(const QString& texto) { return texto.isEmpty() ? QStringLiteral(" ") : texto; }
+QString O_Blanco(const QString& texto) { return texto.isEmpty() ? kCeldaVacia : texto; }
 
 QString Texto_DDMM(qint64 grados, qint64 minutos) {
   return QStringLiteral("%1").arg(grados, 2, 10, QLatin1Char('0')) +

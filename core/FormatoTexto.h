@@ -79,8 +79,9 @@ QString Obten_Extension(const QString& archivo);
 // whole trimmed item when it holds none.
 QString Codigo_De_Elemento(const QString& item);
 
-// A grid cell's text for a value: a single blank for the empty text (the grids' empty cell), any
-// other text unchanged.
+// The grids' empty cell: a single blank.
+inline const QString kCeldaVacia = QStringLiteral(" ");
+// A grid cell's text for a value: kCeldaVacia for the empty text, any other text unchanged.
 QString O_Blanco(const QString& texto);
 
 // Cell `col` of a row held as texts; the empty text for a cell the row does not reach.

@@ -8,13 +8,13 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ServicioUI.h"
+#include "sections/sec5/datos/Tabla54.h"
 #include "sections/sec5/frmSec5_41Pop1.h"
 
 namespace zqv::sec5 {
 
 namespace {
 
-const QString kTituloSec5_41 = QStringLiteral("5.4 PREVENCIÓN Y MANEJO DE LA CONTAMINACIÓN");
 
 std::vector<ColumnaBloques> ColumnasSec5_41() {
   return {
@@ -35,7 +35,7 @@ std::vector<ColumnaBloques> ColumnasSec5_41() {
 }  // namespace
 
 frmSec5_41::frmSec5_41()
-    : FormaBloques(QStringLiteral("frmSec5_41"), kTituloSec5_41,
+    : FormaBloques(QStringLiteral("frmSec5_41"), kTituloTabla54,
                    QStringLiteral("5.4.1 Actividades de prevención de la contaminación en sustancias ZOLP"),
                    ColumnasSec5_41(), 3) {
   lstCATEFS = new ui::ListBox(this, QStringLiteral("lstCATEFS"));

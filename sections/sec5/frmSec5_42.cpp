@@ -12,13 +12,13 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec5/datos/Tabla54.h"
 #include "sections/sec5/frmSec5_42Pop1.h"
 
 namespace zqv::sec5 {
 
 namespace {
 
-const QString kTituloSec5_42 = QStringLiteral("5.4 PREVENCIÓN Y MANEJO DE LA CONTAMINACIÓN");
 constexpr long kColorNoAplica = 14929634;
 
 std::vector<ColumnaBloques> ColumnasSec5_42() {
@@ -41,7 +41,7 @@ const core::ReglaNumero kReglaEficiencia{false, 100, {}};
 }  // namespace
 
 frmSec5_42::frmSec5_42()
-    : FormaBloques(QStringLiteral("frmSec5_42"), kTituloSec5_42,
+    : FormaBloques(QStringLiteral("frmSec5_42"), kTituloTabla54,
                    QStringLiteral("5.4.2 Reutilización, reciclado, co-procesamiento, tratamiento y control de "
                                   "sustancias dentro del establecimiento y/o disposición final"),
                    ColumnasSec5_42(), 2) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/FiltrosTeclado.h"
 
@@ -88,3 +89,17 @@ TEST(FiltroDeTeclas, MayusculasDeLaPaginaDeCodigos) {
 }
 
 }  // namespace
+
+// The keys that open a grid cell's editor, in every grid: Enter, a letter (Ñ included), a digit, the
+// decimal point, the sign or the comma; blanks, other punctuation and accented letters open nothing.
+TEST(AbreEditorCelda, TeclasQueAbrenElEditor) {
+  struct Caso {
+    int tecla;
+    bool abre;
+  };
+  const std::vector<Caso> casos = {{13, true},   {'a', true},  {'Z', true},  {'7', true},  {241, true},  // ñ
+                                   {209, true},                                                          // Ñ
+                                   {'-', true},  {' ', false}, {'.', true},  {',', true},  {225, false},  // á
+                                   {201, false}, {220, false}, {27, false},  {0, false}};
+  for (const Caso& c : casos) EXPECT_EQ(zqv::core::Abre_Editor_Celda(c.tecla), c.abre) << c.tecla;
+}

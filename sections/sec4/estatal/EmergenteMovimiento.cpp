@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "core/Busquedas.h"
+#include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "platform/ui/FlexGrid.h"
@@ -147,7 +148,7 @@ void EmergenteMovimiento::mshGrid_DblClick() {
 
 void EmergenteMovimiento::mshGrid_KeyPress(int& KeyAscii) {
   const bool cantidad = mshGrid->Col() == columnaCantidad_;
-  if (KeyAscii == ui::vbKeyEscape || !Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < kPrimeraFila) return;
+  if (KeyAscii == ui::vbKeyEscape || !core::Abre_Editor_Celda(KeyAscii) || mshGrid->Row() < kPrimeraFila) return;
   // The quantity editor takes the key as its first character.
   const int tecla = KeyAscii;
   KeyAscii = 0;

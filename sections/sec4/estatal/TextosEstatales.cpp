@@ -8,24 +8,6 @@
 #include "core/PiezasEtiqueta.h"
 
 namespace zqv::sec4::estatal {
-namespace {
-
-// Windows-1252 codes of ñ and Ñ.
-constexpr int kEnieMinuscula = 241;
-constexpr int kEnieMayuscula = 209;
-
-}  // namespace
-
-bool Abre_Con_Tecla(int KeyAscii) {
-  if (KeyAscii == 13) return true;
-  // A number may begin with its decimal point or its sign: a key that opened nothing would leave
-  // "-3" as 3.
-  if (KeyAscii == '.' || KeyAscii == '-' || KeyAscii == ',') return true;
-  if (KeyAscii == kEnieMinuscula || KeyAscii == kEnieMayuscula) return true;
-  if (KeyAscii >= '0' && KeyAscii <= '9') return true;
-  if (KeyAscii >= 'A' && KeyAscii <= 'Z') return true;
-  return KeyAscii >= 'a' && KeyAscii <= 'z';
-}
 
 int Siguiente_Numero(const QStringList& claves) {
   constexpr qint64 kMaximo = std::numeric_limits<qint32>::max();

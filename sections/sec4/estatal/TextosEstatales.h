@@ -8,11 +8,6 @@
 
 namespace zqv::sec4::estatal {
 
-// Enter, or a letter (Ñ included), digit, decimal point, sign or comma: the keys that open a
-// cell's editor.
-// Key codes are Windows-1252; blanks, other punctuation and accented letters open nothing.
-bool Abre_Con_Tecla(int KeyAscii);
-
 // One more than the highest leading number among the texts, and at least 1; an empty text or
 // one without a leading number counts as 0. A number, or the next one, that a 32-bit integer
 // cannot hold raises ErrorSistema 6.

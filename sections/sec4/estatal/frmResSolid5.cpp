@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QSignalBlocker>
 
+#include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
@@ -323,7 +324,7 @@ void frmResSolid5::cmdComando_Click(int Index) {
 // ---- Keys and editors ---------------------------------------------------------------------
 
 void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
-  if (!Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < 2) return;
+  if (!core::Abre_Editor_Celda(KeyAscii) || mshGrid->Row() < 2) return;
   // Every editor takes the key as its first: a number's first character, a list's type-ahead.
   const int tecla = KeyAscii;
   KeyAscii = 0;

@@ -21,7 +21,6 @@ namespace {
 using core::Recorta_Blancos;
 using core::Texto_Campo;
 
-const QString kBlancoTabla51 = QStringLiteral(" ");
 
 bool Blanco(const QString& t) { return Recorta_Blancos(t).isEmpty(); }
 using core::O_Blanco;
@@ -65,8 +64,8 @@ QString Cas_Comparable(const QString& celda) {
 // The first text of the pair, or the second when the first is stored empty; a missing value reads
 // as one blank, so a name never given is never matched.
 QString Nombre_O_Quimico(const QVariant& nombre, const QVariant& quimico) {
-  QString t = nombre.isNull() ? kBlancoTabla51 : nombre.toString();
-  if (t.isEmpty()) t = quimico.isNull() ? kBlancoTabla51 : quimico.toString();
+  QString t = nombre.isNull() ? core::kCeldaVacia : nombre.toString();
+  if (t.isEmpty()) t = quimico.isNull() ? core::kCeldaVacia : quimico.toString();
   return t;
 }
 
@@ -190,7 +189,7 @@ std::vector<Bloque51> Lee_Insumos(db::Database& base, const QString& clave, cons
   for (int posicion = 0; !rs.Eof(); rs.MoveNext(), ++posicion) {
     const qint64 fila = rs.Fields(0).Value().toLongLong();
     Renglon51 material;
-    material[kColMarca] = kBlancoTabla51;
+    material[kColMarca] = core::kCeldaVacia;
     material[kColTipo] = QString::number(posicion);
     material[kColMaterial] = O_Blanco(Texto_Campo(rs.Fields(1).Value()));
     QStringList entradas;
@@ -205,7 +204,7 @@ std::vector<Bloque51> Lee_Insumos(db::Database& base, const QString& clave, cons
     Bloque51 bloque;
     for (const auto& sust : sustancias.value(fila)) {
       Renglon51 r = material;
-      r[kColCas] = sust[0].isNull() ? kBlancoTabla51 : sust[0].toString();
+      r[kColCas] = sust[0].isNull() ? core::kCeldaVacia : sust[0].toString();
       r[kColSustancia] = Texto_Campo(sust[4]);
       r[kColPorcentaje] = Texto_Campo(sust[1]);
       r[kColCantidad] = Texto_Campo(sust[2]);
@@ -245,13 +244,13 @@ std::vector<Renglon51> Precarga_Insumos(db::Database& base, const QString& clave
       const QVariant cas = rs.Fields(3).Value();
       const QString nombre = Texto_Campo(rs.Fields(4).Value());
       if (nombre.isEmpty()) continue;
-      r[kColCas] = cas.isNull() ? kBlancoTabla51 : cas.toString();
+      r[kColCas] = cas.isNull() ? core::kCeldaVacia : cas.toString();
       r[kColSustancia] = nombre;
     }
-    r[kColMarca] = kBlancoTabla51;
+    r[kColMarca] = core::kCeldaVacia;
     r[kColTipo] = QString::number(posicion);
     r[kColMaterial] = Nombre_O_Quimico(rs.Fields(0).Value(), rs.Fields(1).Value());
-    r[kColModalidad] = kBlancoTabla51;
+    r[kColModalidad] = core::kCeldaVacia;
     const QVariant unidad = rs.Fields(2).Value();
     const QString claveUnidad = unidad.isNull() ? QStringLiteral("0") : unidad.toString();
     if (core::Val_Guardado(claveUnidad) == 2) r[kColUnidad] = Recorta_Blancos(unidades.Abreviatura(claveUnidad));

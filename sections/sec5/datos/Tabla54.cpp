@@ -19,16 +19,15 @@ namespace {
 
 using core::Texto_Campo;
 
-const QString kBlancoTabla54 = QStringLiteral(" ");
 
 using core::O_Blanco;
 
 Renglon54 Renglon_Vacio(int columnas) {
   // Unfilled: a blank in the material columns, empty substance cells.
   Renglon54 r(columnas);
-  r[kCol54Marca] = kBlancoTabla54;
-  r[kCol54Tipo] = kBlancoTabla54;
-  r[kCol54Material] = kBlancoTabla54;
+  r[kCol54Marca] = core::kCeldaVacia;
+  r[kCol54Tipo] = core::kCeldaVacia;
+  r[kCol54Material] = core::kCeldaVacia;
   return r;
 }
 
@@ -132,7 +131,7 @@ std::vector<Bloque54> Lee_Prevencion(db::Database& base, const QString& clave) {
       {clave}, db::dbOpenSnapshot);
   for (int posicion = 0; !rs.Eof(); rs.MoveNext(), ++posicion) {
     Renglon54 material(kColumnas541);
-    material[kCol54Marca] = kBlancoTabla54;
+    material[kCol54Marca] = core::kCeldaVacia;
     material[kCol54Tipo] = QString::number(posicion);
     material[kCol54Material] = O_Blanco(Texto_Campo(rs.Fields(1).Value()));
     material[kCol541Estado] = O_Blanco(Texto_Campo(rs.Fields(2).Value()));
@@ -328,7 +327,7 @@ std::vector<Bloque54> Lee_Tratamientos(db::Database& base, const QString& clave,
     Bloque54 bloque;
     for (const Sustancia& s : sustanciasDe.value(numero.toString())) {
       Renglon54 r = material;
-      r[kCol54Cas] = s.cas.isNull() ? kBlancoTabla54 : Texto_Campo(s.cas);
+      r[kCol54Cas] = s.cas.isNull() ? core::kCeldaVacia : Texto_Campo(s.cas);
       r[kCol54Nombre] = sustancias({Texto_Campo(s.cas)});
       r[kCol542Cantidad] = core::Texto_Numero(s.cantidad);
       r[kCol542Unidad] = core::Recorta_Blancos(unidades.Abreviatura(Texto_Campo(s.unidad)));

@@ -18,6 +18,9 @@ namespace zqv::sec5 {
 using Renglon54 = std::vector<QString>;
 using Bloque54 = std::vector<Renglon54>;
 
+// The heading both windows of table 5.4 show above their grids.
+inline const QString kTituloTabla54 = QStringLiteral("5.4 PREVENCIÓN Y MANEJO DE LA CONTAMINACIÓN");
+
 constexpr int kColumnas541 = 8;
 constexpr int kColumnas542 = 9;
 enum Columna54 {

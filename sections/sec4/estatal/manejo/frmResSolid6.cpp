@@ -296,7 +296,7 @@ void frmResSolid6::txtNumAuto_KeyPress(int& KeyAscii) {
 // ---- Keys and editors ---------------------------------------------------------------------
 
 void frmResSolid6::mshGrid_KeyPress(int& KeyAscii) {
-  if (!estatal::Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < 2) return;
+  if (!core::Abre_Editor_Celda(KeyAscii) || mshGrid->Row() < 2) return;
   // Every editor takes the key as its first: a number's first character, a list's type-ahead.
   const int tecla = KeyAscii;
   KeyAscii = 0;

@@ -5,6 +5,7 @@
 
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
+#include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
@@ -237,7 +238,7 @@ void FormaRegistroSolidos::cmdComando_Click(int Index) {
 // ---- Keys and editors ---------------------------------------------------------------------
 
 void FormaRegistroSolidos::mshGrid_KeyPress(int& KeyAscii) {
-  if (!estatal::Abre_Con_Tecla(KeyAscii) || mshGrid->Row() < 2) return;
+  if (!core::Abre_Editor_Celda(KeyAscii) || mshGrid->Row() < 2) return;
   const int tecla = KeyAscii;
   KeyAscii = 0;  // the editor takes it as its first key, through its own rules
   Edicion->Oculta_Controles_Edicion();

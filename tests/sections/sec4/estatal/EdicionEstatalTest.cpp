@@ -17,18 +17,6 @@ namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-TEST(TextosEstatales, TeclasQueAbrenElEditor) {
-  struct Caso {
-    int tecla;
-    bool abre;
-  };
-  const std::vector<Caso> casos = {{13, true},   {'a', true},  {'Z', true},  {'7', true},  {241, true},  // ñ
-                                   {209, true},                                                          // Ñ
-                                   {'-', true},  {' ', false}, {'.', true},  {',', true},  {225, false},  // á
-                                   {201, false}, {220, false}, {27, false}};
-  for (const Caso& c : casos) EXPECT_EQ(Abre_Con_Tecla(c.tecla), c.abre) << c.tecla;
-}
-
 TEST(TextosEstatales, SiguienteNumeroEsElMayorMasUno) {
   EXPECT_EQ(Siguiente_Numero({"4", "9"}), 10);
   EXPECT_EQ(Siguiente_Numero({"", "abc", "3"}), 4);
