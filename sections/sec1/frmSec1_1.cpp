@@ -55,7 +55,8 @@ constexpr int kMargenAncho = 1400;
 constexpr int kArribaLienzo = 900;
 constexpr int kMargenBorde = 60;
 
-const QString& Clave() { return core::G().gsReporte[0]; }
+// The open report's key, as the editor reads it everywhere.
+constexpr auto& Clave = core::Clave_Reporte;
 db::Database& Base() { return core::G().gdbBase; }
 
 }  // namespace

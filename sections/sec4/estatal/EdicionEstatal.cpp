@@ -21,7 +21,6 @@
 namespace zqv::sec4::estatal {
 namespace {
 
-constexpr long kRojo = 255;
 constexpr long kColorRepetido = 0x80000018L;
 
 }  // namespace
@@ -88,7 +87,7 @@ bool EdicionEstatal::Revisa_Renglon_Completo(int fila) {
     if (!politica_.columnasRequeridas.contains(c)) continue;
     if (!grid_->TextMatrix(fila, c).trimmed().isEmpty()) continue;
     grid_->SetCol(c);
-    grid_->SetCellBackColor(kRojo);
+    grid_->SetCellBackColor(mensajes::kColorFaltante);
     falta = true;
   }
   return falta;

@@ -4,6 +4,9 @@
 
 namespace zqv::sec4::mensajes {
 
+// The colour of a required cell left empty, red as the question below says.
+constexpr long kColorFaltante = 255;
+
 inline const QString kTituloFaltantes = QStringLiteral(
     "Se detectaron renglones con datos faltantes, si se continua, estos renglones no se guardarán.");
 // The question on incomplete rows; its title is its first line.

@@ -39,7 +39,6 @@ using ui::FlexGrid;
 constexpr int kColTransporte = 10;
 constexpr int kAltoCombo1 = 315;
 constexpr int kAltoIcboUnidad = 330;
-constexpr long kRojoResSolid6 = 255;
 constexpr long kBlanco = 0xFFFFFF;
 // Width by column; -1 keeps the grid's default.
 constexpr std::array<int, kColumnasResiduo> kAnchos = {200, 0, 2000, 2500, 2000, 0, 1400, 1400, 1400, 0, -1};
@@ -357,13 +356,13 @@ void frmResSolid6::Cierra_Transportes(int residuo) {
 
 bool frmResSolid6::Revisa_Renglon_Completo(int fila) {
   bool falta = txtNumAuto->Text().isEmpty();
-  txtNumAuto->SetBackColor(falta ? kRojoResSolid6 : kBlanco);
+  txtNumAuto->SetBackColor(falta ? mensajes::kColorFaltante : kBlanco);
   const QSignalBlocker sinEventos(mshGrid);
   mshGrid->SetRow(fila);
   for (int c : kRequeridas) {
     if (!mshGrid->TextMatrix(fila, c).trimmed().isEmpty()) continue;
     mshGrid->SetCol(c);
-    mshGrid->SetCellBackColor(kRojoResSolid6);
+    mshGrid->SetCellBackColor(mensajes::kColorFaltante);
     falta = true;
   }
   return falta;

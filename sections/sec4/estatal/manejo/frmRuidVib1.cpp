@@ -34,7 +34,6 @@ using ui::FlexGrid;
 
 constexpr int kPrimeraFila = 2;
 constexpr int kAltoRenglon = 315;
-constexpr long kRojoRuidVib1 = 255;
 constexpr long kModificado = 16703719;
 constexpr long kRepetido = static_cast<long>(0x80000018);
 
@@ -251,7 +250,7 @@ bool frmRuidVib1::Revisa_Renglon_Completo(int fila) {
   mshGrid->SetRow(fila);
   for (int k : faltan) {
     mshGrid->SetCol(k);
-    mshGrid->SetCellBackColor(kRojoRuidVib1);
+    mshGrid->SetCellBackColor(mensajes::kColorFaltante);
   }
   mshGrid->SetCol(columna);
   return !faltan.isEmpty();
