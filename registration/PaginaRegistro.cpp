@@ -31,20 +31,21 @@ zqv::ui::TextBox* Caja_Registro(QWidget* padre, const QString& nombre, int maxim
   return t;
 }
 
-bool Descarga_Pagina(zqv::ui::Forma& pagina, bool& confirmado) {
+bool Descarga_Pagina(zqv::ui::Forma& pagina) {
+  // Asked once: the unload that follows the hiding goes as the user answered.
+  zqv::ui::CierreConsultado consultado;
+  if (!pagina.ConsultaCierre()) return false;
   QPointer<zqv::ui::Forma> viva(&pagina);
-  confirmado = true;
   pagina.Hide();
   zqv::ui::DoEvents();
   const bool descargada = viva && viva->Unload();
   if (!viva) return true;
-  confirmado = false;
   if (!descargada) viva->Show();
   return descargada;
 }
 
-void Pasa_A_Entrada_Menu(zqv::ui::Forma& pagina, int entrada, bool& confirmado) {
-  if (!Descarga_Pagina(pagina, confirmado)) return;
+void Pasa_A_Entrada_Menu(zqv::ui::Forma& pagina, int entrada) {
+  if (!Descarga_Pagina(pagina)) return;
   if (catalogo::frmMenu2* menu = catalogo::frmMenu2::Actual()) menu->lblSeccion_Click(entrada);
 }
 

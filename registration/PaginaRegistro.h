@@ -32,13 +32,13 @@ zqv::ui::Label* Etiqueta_Registro(QWidget* padre, const QString& texto, int left
 zqv::ui::TextBox* Caja_Registro(QWidget* padre, const QString& nombre, int maximo, int left, int top,
                                 int ancho);
 
-// Closes a page whose unsaved edits were already asked about: `confirmado` keeps the page's own
-// unload from asking a second time. The page is hidden first so that what opens next does not
-// open over it, and shown again when it stays after all. True when the page went.
-bool Descarga_Pagina(zqv::ui::Forma& pagina, bool& confirmado);
+// Closes a page: its unsaved edits are asked about while it is still shown, then it is hidden so
+// that what opens next does not open over it, and shown again when it stays after all. True when
+// the page went.
+bool Descarga_Pagina(zqv::ui::Forma& pagina);
 
 // Closes the page as above and opens the section menu's entry `entrada` (the pages are entries
 // 0 to 2).
-void Pasa_A_Entrada_Menu(zqv::ui::Forma& pagina, int entrada, bool& confirmado);
+void Pasa_A_Entrada_Menu(zqv::ui::Forma& pagina, int entrada);
 
 }  // namespace zqv::registro

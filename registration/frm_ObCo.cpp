@@ -44,6 +44,7 @@ frm_ObCo::frm_ObCo()
     : Forma(QStringLiteral("frm_ObCo"), true), cambios_([this] {
         return QStringList{txtObserv->Text(), txtComent->Text()};
       }) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { Guarda1(); });
   SetCaption(QStringLiteral("OBSERVACIONES Y ACLARACIONES, COMENTARIOS Y SUGERENCIAS GENERALES"));
   Move(0, 0, 9900, 7800);
   Image1 = new Image(this, QStringLiteral("Image1"));
@@ -138,10 +139,6 @@ void frm_ObCo::Texto_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaRetroceso || KeyAscii == core::kTeclaEnter || KeyAscii == core::kTeclaEscape)
     return;
   KeyAscii = core::Filtra_En_Conjunto(KeyAscii, u" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜÖ.,");
-}
-
-void frm_ObCo::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!cambios_.Confirma([this] { Guarda1(); })) Cancel = 1;
 }
 
 void frm_ObCo::Form_Unload(int& /*Cancel*/) { core::Habilita_Secciones_Menu(true, -1); }

@@ -31,7 +31,6 @@ class frm_ObCo : public zqv::ui::Forma {
 
  protected:
   void Form_Load() override;
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:

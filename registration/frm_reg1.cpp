@@ -112,6 +112,14 @@ Label* EtiquetaReg1(QWidget* padre, const QString& nombre, int indice, const QSt
 frm_reg1::frm_reg1() : Forma(QStringLiteral("frm_reg1"), true) {
   Crea_Controles();
   Conecta_Eventos();
+  // Sí checks the page and saves it.
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] {
+    core::Globales& g = G();
+    if (!Valida_Datos_Registro()) return;
+    if (!Guarda_Datos_Registro(g.gsReporte[0], g.gsActividad)) return;
+    g.gsSeleccion[2].clear();
+    cambios_.Toma_Guardado();
+  });
 }
 
 bool frm_reg1::Vista_Estatal() { return core::Vista_Estatal(); }
@@ -935,32 +943,14 @@ void frm_reg1::cmdGuardar_Click() {
   cambios_.Toma_Guardado();
 }
 
-bool frm_reg1::Confirma_Cierre() {
-  return core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(), [this] {
-    core::Globales& g = G();
-    if (!Valida_Datos_Registro()) return false;
-    if (!Guarda_Datos_Registro(g.gsReporte[0], g.gsActividad)) return false;
-    g.gsSeleccion[2].clear();
-    cambios_.Toma_Guardado();
-    return true;
-  });
-}
-
-void frm_reg1::cmdCerrar_Click() {
-  if (Confirma_Cierre()) Descarga_Pagina(*this, cierreConfirmado_);
-}
-
-// However the page goes (the window's close box, the program closing), its changes are asked about.
-void frm_reg1::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!cierreConfirmado_ && !Confirma_Cierre()) Cancel = 1;
-}
+void frm_reg1::cmdCerrar_Click() { Descarga_Pagina(*this); }
 
 void frm_reg1::cmdSiguiente_Click() {
   if (core::Recorta_Blancos(G().gsReporte[0]).isEmpty()) {
     MsgBox(QStringLiteral("Primero capture y/o guarde sus datos capturados"), vbInformation);
     return;
   }
-  if (Confirma_Cierre()) Pasa_A_Entrada_Menu(*this, kEntradaDireccion, cierreConfirmado_);
+  Pasa_A_Entrada_Menu(*this, kEntradaDireccion);
 }
 
 }  // namespace zqv::registro

@@ -84,7 +84,6 @@ class frm_reg1 : public zqv::ui::Forma {
 
  protected:
   void Form_Load() override;
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -110,8 +109,6 @@ class frm_reg1 : public zqv::ui::Forma {
   void cmdGuardar_Click();
   void cmdCerrar_Click();
   void cmdSiguiente_Click();
-  // Asks about the changes when there are any (Sí: checks and save); false when the page stays.
-  bool Confirma_Cierre();
   void chkTipoTec_Click(int Index);
   void chkTipoTec_KeyPress(int Index, int& KeyAscii);
   void txtConsultor_KeyPress(int& KeyAscii);
@@ -132,8 +129,6 @@ class frm_reg1 : public zqv::ui::Forma {
   std::array<zqv::ui::Label*, 3> lblCabecera_{};
   // What the page showed when it was loaded or last saved: the close asks only about changes.
   zqv::core::CambiosPendientes cambios_{[this] { return zqv::core::Contenido_Controles(*this); }};
-  // The close question was already answered by the button that is closing the page.
-  bool cierreConfirmado_ = false;
 };
 
 }  // namespace zqv::registro

@@ -82,6 +82,7 @@ Cajas Cajas_De(const frm_reg2& f, bool establecimiento) {
 frm_reg2::frm_reg2() : Forma(QStringLiteral("frm_reg2"), true) {
   Crea_Controles();
   Conecta_Eventos();
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { Valida_Y_Guarda(); });
 }
 
 void frm_reg2::Crea_Controles() {
@@ -568,30 +569,17 @@ bool frm_reg2::Valida_Y_Guarda() {
 void frm_reg2::cmdAnterior_Click() {
   if (!Confirma_Domicilio()) return;
   if (!Valida_Y_Guarda()) return;
-  Pasa_A_Entrada_Menu(*this, kEntradaRegistro1, cierreConfirmado_);
+  Pasa_A_Entrada_Menu(*this, kEntradaRegistro1);
 }
 
 void frm_reg2::cmdSiguiente_Click() {
   if (!ui::Comando_Guardado(QStringLiteral("frm_reg2 cmdSiguiente_Click"), [this] { return Valida_Direcciones(); }))
     return;
-  // The checks just passed: Sí only saves.
-  const bool sigue =
-      core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(), [this] { return Guarda_Direcciones(); });
-  if (sigue) Pasa_A_Entrada_Menu(*this, kEntradaRegistro3, cierreConfirmado_);
+  // The checks just passed: Sí finds them passed again and saves.
+  Pasa_A_Entrada_Menu(*this, kEntradaRegistro3);
 }
 
-bool frm_reg2::Confirma_Cierre() {
-  return core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(), [this] { return Valida_Y_Guarda(); });
-}
-
-void frm_reg2::cmdCerrar_Click() {
-  if (Confirma_Cierre()) Descarga_Pagina(*this, cierreConfirmado_);
-}
-
-// However the page goes (the window's close box, the program closing), its changes are asked about.
-void frm_reg2::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!cierreConfirmado_ && !Confirma_Cierre()) Cancel = 1;
-}
+void frm_reg2::cmdCerrar_Click() { Descarga_Pagina(*this); }
 
 bool frm_reg2::Es_Marcador(const QWidget& control) const {
   const QWidget* const marcadores[] = {txtTelefono,    txtCorreoElectronico, txtFax,       txtTelefonoNot,

@@ -84,7 +84,6 @@ class frm_reg2 : public zqv::ui::Forma {
 
  protected:
   void Form_Load() override;
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -112,8 +111,6 @@ class frm_reg2 : public zqv::ui::Forma {
   void Lista_KeyPress(int& KeyAscii);
   // Asks the point-10 confirmation while the establishment's address is still open.
   bool Confirma_Domicilio();
-  // Asks about the changes when there are any (Sí: checks and save); false when the page stays.
-  bool Confirma_Cierre();
   // The page's checks and save as one command: a failure of the file in either is told as a save's.
   bool Valida_Y_Guarda();
   // The contact markers show lists the contact dialog saves itself: no edit of this page.
@@ -128,8 +125,6 @@ class frm_reg2 : public zqv::ui::Forma {
   zqv::core::CambiosPendientes cambios_{[this] {
     return zqv::core::Contenido_Controles(*this, [this](const QWidget& c) { return Es_Marcador(c); });
   }};
-  // The close question was already answered by the button that is closing the page.
-  bool cierreConfirmado_ = false;
 };
 
 }  // namespace zqv::registro

@@ -62,6 +62,7 @@ Partes Lee_Fecha(const QString& texto) {
 frm_reg3::frm_reg3() : Forma(QStringLiteral("frm_reg3"), true) {
   Crea_Controles();
   Conecta_Eventos();
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { Valida_Y_Guarda(); });
 }
 
 void frm_reg3::Crea_Controles() {
@@ -580,21 +581,10 @@ bool frm_reg3::Valida_Y_Guarda() {
 
 void frm_reg3::cmdAnterior_Click() {
   if (!Valida_Y_Guarda()) return;
-  Pasa_A_Entrada_Menu(*this, kEntradaRegistro2, cierreConfirmado_);
+  Pasa_A_Entrada_Menu(*this, kEntradaRegistro2);
 }
 
-bool frm_reg3::Confirma_Cierre() {
-  return core::Confirma_Cambios_Pendientes(cambios_.Hay_Cambios(), [this] { return Valida_Y_Guarda(); });
-}
-
-void frm_reg3::cmdCerrar_Click() {
-  if (Confirma_Cierre()) Descarga_Pagina(*this, cierreConfirmado_);
-}
-
-// However the page goes (the window's close box, the program closing), its changes are asked about.
-void frm_reg3::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!cierreConfirmado_ && !Confirma_Cierre()) Cancel = 1;
-}
+void frm_reg3::cmdCerrar_Click() { Descarga_Pagina(*this); }
 
 QString frm_reg3::Direccion_Mapa() {
   QString servidor;

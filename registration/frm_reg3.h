@@ -84,7 +84,6 @@ class frm_reg3 : public zqv::ui::Forma {
 
  protected:
   void Form_Load() override;
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:
@@ -97,8 +96,6 @@ class frm_reg3 : public zqv::ui::Forma {
   void cmdGuardar_Click();
   void cmdAnterior_Click();
   void cmdCerrar_Click();
-  // Asks about the changes when there are any (Sí: checks and save); false when the page stays.
-  bool Confirma_Cierre();
   // The page's checks and save as one command: a failure of the file in either is told as a save's.
   bool Valida_Y_Guarda();
   void Label3_Click();
@@ -110,8 +107,6 @@ class frm_reg3 : public zqv::ui::Forma {
   std::optional<RangoEstatal> rango_;
   // What the page showed when it was loaded or last saved: leaving asks only about changes.
   zqv::core::CambiosPendientes cambios_{[this] { return zqv::core::Contenido_Controles(*this); }};
-  // The close question was already answered by the button that is closing the page.
-  bool cierreConfirmado_ = false;
 };
 
 }  // namespace zqv::registro

@@ -92,6 +92,8 @@ frm_telMail::frm_telMail() : Forma(QStringLiteral("frm_telMail"), false) {
   connect(cmdElim, &CommandButton::Click, this, &frm_telMail::cmdElim_Click);
   connect(cmdGuardar, &CommandButton::Click, this, &frm_telMail::cmdGuardar_Click);
   connect(cmdCerrar, &CommandButton::Click, this, &frm_telMail::cmdCerrar_Click);
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios() || Entrada_Pendiente(); },
+                         [this] { cmdGuardar_Click(); });
 }
 
 void frm_telMail::Form_Load() {
@@ -144,6 +146,7 @@ void frm_telMail::Form_Load() {
     Llena_Lista_Telefonos();
   }
   cambios_.Toma_Guardado();
+  tecleadoAtendido_ = Tecleado();
 }
 
 QStringList frm_telMail::Entradas() const {
@@ -152,8 +155,23 @@ QStringList frm_telMail::Entradas() const {
   return entradas;
 }
 
-void frm_telMail::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!cierreConfirmado_ && !cambios_.Confirma([this] { Guarda(); })) Cancel = 1;
+QStringList frm_telMail::Tecleado() const {
+  if (Es_Correo()) return {core::Recorta_Blancos(txtNew->Text())};
+  return {core::Recorta_Blancos(txtArea->Text()), core::Recorta_Blancos(txtTelefono->Text()), core::Recorta_Blancos(txtExtension->Text())};
+}
+
+bool frm_telMail::Entrada_Pendiente() const {
+  const QString valor = core::Recorta_Blancos(Es_Correo() ? txtNew->Text() : txtTelefono->Text());
+  return !valor.isEmpty() && Tecleado() != tecleadoAtendido_;
+}
+
+void frm_telMail::Entrada_Agregada() {
+  if (!Es_Correo() && Bandera() == QLatin1String("1")) {
+    txtArea->SetText(QString());
+    txtTelefono->SetText(QString());
+    txtExtension->SetText(QString());
+  }
+  tecleadoAtendido_ = Tecleado();
 }
 
 void frm_telMail::Muestra_Controles_Telefono(bool mostrar) {
@@ -202,6 +220,8 @@ void frm_telMail::cmdAgre_Click() {
       MsgBox(QStringLiteral("Ya existe un registro en la lista con la dirección de correo. Verifíque ") +
                  core::kRetornoCarro,
              vbInformation, QStringLiteral("Registro duplicado"));
+      // Stored already: nothing typed is left to add.
+      tecleadoAtendido_ = Tecleado();
       txtNew->SetFocus();
     } else if (!direccion.isEmpty() && CmbTipo->ListIndex() >= 0) {
       Agrega_Correo();
@@ -216,6 +236,7 @@ void frm_telMail::cmdAgre_Click() {
     MsgBox(
         QStringLiteral("Ya existe un registro en la lista con este número. Verifíque ") + core::kRetornoCarro,
         vbInformation, QStringLiteral("Registro duplicado"));
+    tecleadoAtendido_ = Tecleado();
     txtTelefono->SetFocus();
     Guarda();
     return;
@@ -223,6 +244,7 @@ void frm_telMail::cmdAgre_Click() {
   if (numero.isEmpty()) return;
   lstDat->AddItem(Texto_Entrada_Telefono(
       {tipo, core::Recorta_Blancos(txtArea->Text()), numero, core::Recorta_Blancos(txtExtension->Text())}));
+  Entrada_Agregada();
   Guarda();
 }
 
@@ -234,6 +256,7 @@ void frm_telMail::Agrega_Correo() {
     return;
   }
   lstDat->AddItem(Texto_Entrada_Correo(Codigo_Tipo(), CmbTipo->Text(), txtNew->Text()));
+  Entrada_Agregada();
 }
 
 void frm_telMail::cmdElim_Click() {
@@ -306,11 +329,6 @@ void frm_telMail::Guarda_Telefonos() {
     ++i;
   }
   Guarda_Lista_Telefonos(base, d, Es_Fax(), entradas);
-  if (bandera == QLatin1String("1") && (!entradas.empty() || !rechazadas.isEmpty())) {
-    txtArea->SetText(QString());
-    txtTelefono->SetText(QString());
-    txtExtension->SetText(QString());
-  }
   for (const QString& area : rechazadas)
     MsgBox(QStringLiteral("Lada incorrecta, favor de verificarlo: '") + area + QStringLiteral("'"), vbOKOnly);
   Escribe_Marcador();
@@ -338,12 +356,26 @@ void frm_telMail::Escribe_Marcador() {
   marcador->SetText(lstDat->ListCount() > 0 ? kMarcaCapturado : QString());
 }
 
-void frm_telMail::cmdGuardar_Click() { Guarda(); }
+void frm_telMail::cmdGuardar_Click() {
+  // What the user typed and did not add yet is what Guardar, at the end of the capture, is for.
+  if (!Entrada_Pendiente()) {
+    Guarda();
+    return;
+  }
+  if (CmbTipo->ListIndex() < 0) {
+    MsgBox(QStringLiteral("Seleccione el tipo de lo capturado para agregarlo a la lista antes de guardar."),
+           vbInformation, QStringLiteral("Falta el tipo"));
+    CmbTipo->SetFocus();
+    return;
+  }
+  cmdAgre_Click();
+}
 
 void frm_telMail::cmdCerrar_Click() {
-  // Asked while the window is still up: a list the file refused stays with it when the user keeps it.
-  if (!cambios_.Confirma([this] { Guarda(); })) return;
-  cierreConfirmado_ = true;
+  // Asked while the window is still up: a list the file refused stays with it when the user keeps it,
+  // and the unload that follows the hiding goes as the user answered.
+  CierreConsultado consultado;
+  if (!ConsultaCierre()) return;
   Hide();
   DoEvents();
   Unload();

@@ -4,7 +4,8 @@
 // addresses of the establishment ("M") or of its contact for notifications ("F") in the report
 // year. The page hands over the person in G().gsSeleccion[0] and the kind of list in
 // G().gvTipoLista; each add and each removal stores the whole list, and every save writes the
-// page's marker for that list.
+// page's marker for that list. A number or address typed and not yet added is part of what
+// Guardar stores and of what the closing asks about.
 #include <QString>
 
 #include "platform/ui/Forma.h"
@@ -48,7 +49,6 @@ class frm_telMail : public zqv::ui::Forma {
 
  protected:
   void Form_Load() override;
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
  private:
   bool Es_Correo() const { return tipoLista_ == QLatin1String("M"); }
@@ -79,7 +79,13 @@ class frm_telMail : public zqv::ui::Forma {
   // The list as stored: every change is saved at once, but one the file refused stays unsaved.
   core::CambiosPendientes cambios_{[this] { return Entradas(); }};
   QStringList Entradas() const;
-  bool cierreConfirmado_ = false;
+  // What the entry boxes hold, and what they held when the list last took (or refused as already
+  // stored) what they held: anything else typed there is an entry still to be added.
+  QStringList Tecleado() const;
+  QStringList tecleadoAtendido_;
+  bool Entrada_Pendiente() const;
+  // An entry went into the list: the establishment's telephone boxes are emptied for the next.
+  void Entrada_Agregada();
   QString strTipoPersona;
   QString tipoLista_;
 };

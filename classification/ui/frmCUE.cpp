@@ -43,6 +43,7 @@ ui::Label* EtiquetaCUE(QWidget* padre, const char* nombre, const QString& texto,
 
 frmCUE::frmCUE() : Forma(QStringLiteral("frmCUE"), true) {
   SetCaption(QStringLiteral("Clasificación del establecimiento"));
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { Guarda(true); });
   Crea_Controles();
   reglas.FijaSector = [this](int n) { cmbSector->SetListIndex(n); };
 }
@@ -446,14 +447,8 @@ bool frmCUE::Guarda(bool alCerrar) {
 
 void frmCUE::Cierra() {
   if (catalogo::frmMenu2* menu = catalogo::frmMenu2::Actual()) menu->Mueve_Boton(0);
-  QPointer<frmCUE> viva(this);
-  cierreConfirmado_ = true;
-  const bool descargada = Unload();
-  if (viva && !descargada) cierreConfirmado_ = false;
-}
-
-void frmCUE::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!cierreConfirmado_ && !cambios_.Confirma([this] { Guarda(true); })) Cancel = 1;
+  // Saved, or not saved as the user answered: nothing more is asked.
+  Descarta();
 }
 
 }  // namespace zqv::clasificacion

@@ -71,7 +71,6 @@ class frmCUE : public zqv::ui::Forma {
   void Form_Load() override;
   // However the window goes (its close box, the menu opening another entry, the program
   // closing), answers chosen and not stored are asked about.
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
  private:
   void Crea_Controles();
@@ -95,7 +94,6 @@ class frmCUE : public zqv::ui::Forma {
 
   // What the window showed when it was loaded or last stored.
   zqv::core::CambiosPendientes cambios_{[this] { return zqv::core::Contenido_Controles(*this); }};
-  bool cierreConfirmado_ = false;
 };
 
 }  // namespace zqv::clasificacion

@@ -5,60 +5,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <algorithm>
 
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/Forma.h"
 #include "platform/ui/ServicioUI.h"
 
 namespace zqv::core {
-
-namespace {
-
-struct Salida {
-  bool activa = false;
-  bool cerrando = false;
-  // The windows that answered No while they were asked.
-  QList<QPointer<ui::Forma>> sinGuardar;
-};
-
-Salida& Salida_Actual() {
-  static Salida salida;
-  return salida;
-}
-
-}  // namespace
-
-SalidaConsultada::SalidaConsultada() { Salida_Actual() = Salida{true, false, {}}; }
-SalidaConsultada::~SalidaConsultada() { Salida_Actual() = Salida{}; }
-void SalidaConsultada::Cierra() { Salida_Actual().cerrando = true; }
-
-int Pregunta_Guardar_Cambios() {
-  Salida& salida = Salida_Actual();
-  ui::Forma* forma = ui::Forma::EnConsulta();
-  if (salida.activa && salida.cerrando && forma && salida.sinGuardar.contains(forma)) return ui::vbNo;
-  const int respuesta =
-      ui::MsgBox(QStringLiteral("SI.- Guarda y continua\rNO.- Continua y se pierden los cambios\r"
-                                "Cancelar.- Cancela el cambio de pagina"),
-                 ui::vbYesNoCancel | ui::vbQuestion, QStringLiteral("¿Desea Guardar los Cambios?"));
-  if (salida.activa && !salida.cerrando && forma && respuesta == ui::vbNo) salida.sinGuardar << forma;
-  return respuesta;
-}
-
-bool Confirma_Cambios_Pendientes(bool hayCambios, const std::function<bool()>& guarda) {
-  if (!hayCambios) return true;
-  switch (Pregunta_Guardar_Cambios()) {
-    case ui::vbYes:
-      return guarda();
-    case ui::vbNo:
-      return true;
-    default:
-      return false;
-  }
-}
 
 QStringList Contenido_Grid(const ui::FlexGrid& grid, int primeraFila,
                            const std::function<bool(int fila)>& omite, int primeraColumna,
@@ -97,6 +51,11 @@ QStringList Contenido_Controles(const QWidget& forma, const std::function<bool(c
     }
   }
   return contenido;
+}
+
+void CambiosPendientes::Toma_Guardado_Salvo(const QStringList& sinGuardar) {
+  guardado_ = contenido_();
+  for (const QString& entrada : sinGuardar) guardado_.removeOne(entrada);
 }
 
 bool CambiosPendientes::Confirma(const std::function<void()>& guarda) {

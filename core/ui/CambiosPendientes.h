@@ -1,11 +1,12 @@
 #pragma once
-// What a form with unsaved edits does before it closes, switches what it shows or reloads: it
-// asks one question ("¿Desea Guardar los Cambios?", Sí saves, No drops the edits, Cancelar
-// stays). A form tells its edits apart from what is stored by a picture of its contents taken
-// when it last loaded or saved, so every way of editing (typing, pick lists, deleting rows)
-// counts without each editor having to mark it.
+// How a form tells its unsaved edits apart from what is stored, for the question it asks before it
+// closes, switches what it shows or reloads ("¿Desea Guardar los Cambios?"): a picture of its
+// contents taken when it last loaded or saved, so every way of editing (typing, pick lists,
+// deleting rows) counts without each editor having to mark it.
 #include <QStringList>
 #include <functional>
+
+#include "platform/ui/PreguntaGuardar.h"
 
 class QWidget;
 
@@ -16,26 +17,10 @@ class OptionButton;
 
 namespace zqv::core {
 
-// The question itself; vbYes, vbNo or vbCancel.
-int Pregunta_Guardar_Cambios();
-
-// The program's exit asks every window before it closes any (Descarga_Formas). While it lasts,
-// a window that answered No while it was asked (ui::Forma::ConsultaCierre) is not asked again when
-// it is then closed: its edits go as the user said. Any other question is asked as ever.
-class SalidaConsultada {
- public:
-  SalidaConsultada();
-  ~SalidaConsultada();
-  SalidaConsultada(const SalidaConsultada&) = delete;
-  SalidaConsultada& operator=(const SalidaConsultada&) = delete;
-  // Every window was asked: from now on the windows are closed.
-  void Cierra();
-};
-
-// When `hayCambios`, asks the question: Sí runs `guarda`, which answers whether everything was
-// stored (a save stopped by its own checks keeps the form where it is); No goes on and drops the
-// edits; Cancelar stays. True when the form may go on. Nothing is asked without changes.
-bool Confirma_Cambios_Pendientes(bool hayCambios, const std::function<bool()>& guarda);
+// The question and its answer (Sí saves, No drops, Cancelar stays) are the platform's, asked by
+// every window's closing (ui::Forma::ConsultaCierre) and by the forms that switch what they show.
+using ui::Confirma_Cambios_Pendientes;
+using ui::Pregunta_Guardar_Cambios;
 
 // The texts of a grid's rows from `primeraFila` on, each cell from `primeraColumna` to
 // `ultimaColumna` (-1: the last) trimmed, so hidden columns the form fills itself can stay out;
@@ -56,6 +41,11 @@ class CambiosPendientes {
   explicit CambiosPendientes(std::function<QStringList()> contenido) : contenido_(std::move(contenido)) {}
   // What the form shows now is what is stored (after a load or a save).
   void Toma_Guardado() { guardado_ = contenido_(); }
+  // The same after a save that left out the entries `sinGuardar` (as the contents give them: rows
+  // its checks marked), which stay unsaved edits.
+  void Toma_Guardado_Salvo(const QStringList& sinGuardar);
+  // One stored entry, as the contents gave it, was deleted from the database; edits elsewhere stay.
+  void Quita_Guardado(const QString& entrada) { guardado_.removeOne(entrada); }
   bool Hay_Cambios() const { return contenido_() != guardado_; }
   // Before closing or switching: asks when there are changes; Sí runs `guarda` and goes on only
   // when nothing is left unsaved. True when the form may go on.

@@ -176,12 +176,11 @@ bool Descarga_Formas() {
   };
   // Every window is asked before any closes: a Cancelar on a later one would otherwise find the
   // earlier ones already gone, with the edits their No dropped.
-  SalidaConsultada salida;
+  zqv::ui::CierreConsultado salida;
   for (const QPointer<zqv::ui::Forma>& f : formas) {
     if (pasa(f)) continue;
     if (!atiende(f, "Form_QueryUnload", [&] { return f->ConsultaCierre(); })) return false;
   }
-  salida.Cierra();
   for (const QPointer<zqv::ui::Forma>& f : formas) {
     if (pasa(f)) continue;
     if (!atiende(f, "Form_Unload", [&] { return f->Unload(); })) return false;

@@ -72,12 +72,8 @@ bool EditorEmergente::Adopta(ui::Forma& origen, QWidget& dentro) {
     return false;
   }
   origen_ = &origen;
-  if (conexionOrigen_) disconnect(conexionOrigen_);
-  conexionOrigen_ =
-      connect(&origen, &ui::Forma::ConsultaDescarga, this, &EditorEmergente::MyParentForm_QueryUnload);
-  setProperty(ui::kPropiedadAbridor, QVariant::fromValue<QObject*>(&origen));
-  // An opener destroyed without unloading takes its editor's reason to exist with it.
-  connect(&origen, &QObject::destroyed, this, &EditorEmergente::Done, Qt::UniqueConnection);
+  // The opener's closing and its commands finish the editor first (Termina_Para_Comando).
+  Abierta_Desde(origen);
   if (parentWidget() != ventana) setParent(ventana, Qt::Widget);
   return true;
 }
@@ -174,8 +170,6 @@ void EditorEmergente::FocusChecker_Timer() {
   ticksTrasVentana_ = 0;
   if (activa != ventanaActiva_.data()) Done();
 }
-
-void EditorEmergente::MyParentForm_QueryUnload() { Done(); }
 
 bool EditorEmergente::Termina_Para_Comando() {
   if (!Cargada() || !isVisible()) return true;

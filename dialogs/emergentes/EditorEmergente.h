@@ -3,8 +3,9 @@
 // every opening and forgets it; the editor keeps the opener form and its grid, lays itself under
 // the grid's current cell inside the opener's window (a frameless child, so the window system
 // never decides where it goes), writes every accepted change straight into that cell, and
-// unloads itself, writing nothing more, when it is no longer the active window, when its opener
-// unloads, or when a panel or its close button says so. It then deletes itself.
+// unloads itself, writing nothing more, when it is no longer the active window, when a panel or
+// its close button says so, or, once finished into the cell, when its opener closes or runs a
+// command. It then deletes itself.
 //
 // An editor's opening runs: Prepara (focus watch off, opener and grid kept), the editor's own
 // panel step (show a panel, size the editor, fill and read), a Coloca_… placement, Muestra
@@ -78,10 +79,11 @@ class EditorEmergente : public ui::Forma {
   // (a grid of transfers) takes none. Only the first call after an opening counts.
   void Teclea_Apertura(int KeyAscii);
 
-  // A command of the opener is about to read its cells: the editor's own open cell editor is
-  // finished, then the editor closes as a click on the opener closes it, so that the command reads
-  // what the editor keeps for its closing. False when the editor's own rule kept it open.
-  Q_INVOKABLE bool Termina_Para_Comando();
+  // A command of the opener is about to read its cells, or the opener is closing: the editor's own
+  // open cell editor is finished, then the editor closes as a click on the opener closes it, so
+  // that the command (or the opener's question) reads what the editor keeps for its closing. False
+  // when the editor's own rule kept it open.
+  bool Termina_Para_Comando() override;
 
   // Ticks of the timers, public so a test can step them.
   void Timer1_Timer();
@@ -98,7 +100,6 @@ class EditorEmergente : public ui::Forma {
   void hideEvent(QHideEvent* e) override;
 
  private:
-  void MyParentForm_QueryUnload();
   bool Adopta(ui::Forma& origen, QWidget& ventana);
   void Coloca(int izquierda, int arriba, int arribaCelda);
 
@@ -113,7 +114,6 @@ class EditorEmergente : public ui::Forma {
   int ticksTrasVentana_ = 0;
   ui::Timer focusChecker_;
   ui::Timer timer1_;
-  QMetaObject::Connection conexionOrigen_;
   QPointer<QWidget> controlApertura_;
 };
 

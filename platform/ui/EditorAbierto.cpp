@@ -11,7 +11,6 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/MarcoMDI.h"
-#include "platform/ui/ServicioUI.h"
 
 namespace zqv::ui {
 
@@ -27,26 +26,17 @@ FlexGrid* Grid_Bajo(Forma& forma, QWidget& editor) {
   return nullptr;
 }
 
-// The pop-up editors shown inside the form's window that the form opened.
-QList<QPointer<Forma>> Emergentes_De(Forma& forma) {
-  QList<QPointer<Forma>> r;
-  for (Forma* f : forma.window()->findChildren<Forma*>())
-    if (f != &forma && f->isVisible() && f->property(kPropiedadAbridor).value<QObject*>() == &forma) r << f;
-  return r;
-}
-
 }  // namespace
 
 bool Termina_Editor_Celda(Forma& forma) {
   // A pop-up editor laid inside the form's window keeps the focus, and what it was typing, through
   // a click on the form's buttons, which take none: the command would read the cell without it.
   QPointer<Forma> viva(&forma);
-  for (const QPointer<Forma>& emergente : Emergentes_De(forma)) {
-    bool terminado = true;
-    if (emergente)
-      QMetaObject::invokeMethod(emergente, "Termina_Para_Comando", Qt::DirectConnection,
-                                Q_RETURN_ARG(bool, terminado));
-    if (!terminado || !viva) return false;
+  QList<QPointer<Forma>> emergentes;
+  for (Forma* e : forma.Emergentes()) emergentes << e;
+  for (const QPointer<Forma>& emergente : emergentes) {
+    if (emergente && !emergente->Termina_Para_Comando()) return false;
+    if (!viva) return false;
   }
   // The control the window keeps the focus in, whether or not the window is the active one.
   QWidget* ventana = forma.window();
@@ -54,19 +44,17 @@ bool Termina_Editor_Celda(Forma& forma) {
   if (!editor || editor == &forma || MarcoMDI::FormaDe(editor) != &forma || editor->isHidden() ||
       !Es_Editor_De_Grid(*editor))
     return true;
-  if (ventana->isActiveWindow()) {
-    QWidget* destino = Grid_Bajo(forma, *editor);
-    if (!destino) destino = &forma;
-    destino->setFocus(Qt::MouseFocusReason);
-  } else {
-    // An inactive window moves no focus and raises no events: the rule runs as the leave would.
-    // The focus stays where it is, so only a message the rule raised tells a refusal: none, the
-    // command goes on.
+  QWidget* destino = Grid_Bajo(forma, *editor);
+  if (!destino) destino = &forma;
+  destino->setFocus(Qt::MouseFocusReason);
+  if (!ventana->isActiveWindow() && editor && editor->isVisible()) {
+    // An inactive window only notes where its focus is to go and raises no events: the rule runs as
+    // the leave would. A rule that refuses gives its editor the focus back, as on a real leave, and
+    // the window notes that too.
     QWidget* e = editor;
-    const int mensajes = Mensajes_Mostrados();
     Despacha_Evento(e, "LostFocus", [e] { QMetaObject::invokeMethod(e, "LostFocus", Qt::DirectConnection); });
-    return Mensajes_Mostrados() == mensajes;
   }
+  // The rule kept the editor open: it is still shown and has the window's focus back.
   return !(editor && editor->isVisible() && ventana->focusWidget() == editor);
 }
 

@@ -10,12 +10,8 @@ namespace zqv::ui {
 
 class Forma;
 
-// The property by which a pop-up editor laid inside its opener's window names that opener. Such an
-// editor offers `bool Termina_Para_Comando()`, invokable: it finishes what it holds into the
-// opener's cell and closes, or returns false when its own rule kept it open.
-inline constexpr char kPropiedadAbridor[] = "zqvAbridorEmergente";
-
-// Finishes the cell editor the user left open over a grid of `forma`: the editor loses the focus to
+// Finishes the pop-ups over `forma`'s cells (Forma::Termina_Para_Comando of the windows opened from
+// it), then the cell editor the user left open over a grid of `forma`: the editor loses the focus to
 // the grid it lies over, as a click elsewhere takes it, so the form's own rule for an editor left
 // runs first (the value goes into its cell, or the rule refuses it with its message). False when
 // that rule kept the editor open: the command must stop. True when no editor was open.

@@ -13,6 +13,7 @@
 #include "platform/ui/EditorAbierto.h"
 #include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/MarcoMDI.h"
+#include "platform/ui/PreguntaGuardar.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/Unidades.h"
@@ -22,19 +23,15 @@ namespace zqv::ui {
 namespace {
 QList<Forma*> g_cargadas;
 QPointer<Forma> g_activa;
-QPointer<Forma> g_enConsulta;
 
-// Form_QueryUnload of `forma`, which EnConsulta names while it runs.
-void Consulta(Forma& forma, const std::function<void()>& consulta) {
-  QPointer<Forma> previa = g_enConsulta;
-  g_enConsulta = &forma;
-  try {
-    consulta();
-  } catch (...) {
-    g_enConsulta = previa;
-    throw;
-  }
-  g_enConsulta = previa;
+// The closings under way (CierreConsultado) and the windows that agreed to go in them.
+struct Consultas {
+  int alcances = 0;
+  QList<QPointer<Forma>> conformes;
+};
+Consultas& Consultas_Actuales() {
+  static Consultas c;
+  return c;
 }
 
 // Brings a top-level window to the front where the window system lets programs do so.
@@ -51,6 +48,10 @@ Forma::Forma(const QString& nombre, bool hijaMDI, QWidget* parent) : QWidget(par
 
 Forma::~Forma() {
   g_cargadas.removeAll(this);
+  // The pop-ups have no reason to stay once their opener is gone; nobody is left to answer for
+  // them.
+  for (const QPointer<Forma>& e : emergentes_)
+    if (e && e->cargada_ && !e->descargando_) e->Descarga(vbFormOwner, false);
   if (sub_) {
     // The sub-window must not delete this form a second time.
     sub_->setWidget(nullptr);
@@ -103,7 +104,15 @@ void Forma::Load() {
   if (cargada_) return;
   cargada_ = true;
   g_cargadas.append(this);
-  Form_Load();
+  QPointer<Forma> vivo(this);
+  cargando_ = true;
+  try {
+    Form_Load();
+  } catch (...) {
+    if (vivo) cargando_ = false;
+    throw;
+  }
+  if (vivo) cargando_ = false;
 }
 
 void Forma::ColocaEnMarco() {
@@ -272,19 +281,23 @@ void Forma::SetIcon(const QIcon& icono) {
   if (sub_) sub_->setWindowIcon(icono);
 }
 
-bool Forma::Unload(int modo) {
+bool Forma::Unload(int modo) { return Descarga(modo, true); }
+
+bool Forma::Descarga(int modo, bool consulta) {
   if (!cargada_ || descargando_) return !cargada_;
-  // What the open cell editor holds is part of what the question before closing asks about.
-  if (!Termina_Editor_Celda(*this)) return false;
-  if (!cargada_ || descargando_) return !cargada_;
-  descargando_ = true;
   QPointer<Forma> vivo(this);
+  // The window and its pop-ups are all asked before any of them goes.
+  CierreConsultado consultado;
+  descargando_ = true;
   int cancelar = 0;
-  // Pop-up editors hear of the unload before the form's own hooks decide anything.
-  emit ConsultaDescarga(modo);
-  if (!vivo) return true;
   try {
-    Consulta(*this, [&] { Form_QueryUnload(cancelar, modo); });
+    if (consulta && !Consulta(modo)) cancelar = 1;
+    if (!vivo) return true;
+    // Its pop-ups go first, as they answered.
+    for (const QPointer<Forma>& e : QList<QPointer<Forma>>(emergentes_)) {
+      if (cancelar != 0 || !vivo) break;
+      if (e && e->cargada_ && !e->Descarga(vbFormOwner, consulta)) cancelar = 1;
+    }
     if (vivo && cancelar == 0 && !DescargaDependientes(modo)) cancelar = 1;
     if (vivo && cancelar == 0) Form_Unload(cancelar);
   } catch (...) {
@@ -303,10 +316,107 @@ bool Forma::Unload(int modo) {
   if (sub_) sub_->hide();
   hide();
   QuitaDeMarco();
+  if (abridor_) abridor_->emergentes_.removeAll(this);
+  abridor_ = nullptr;
   if (estaba) emit Oculta();
   emit Descargada();
   if (liberar_ && vivo) deleteLater();
   return true;
+}
+
+bool Forma::ConsultaCierre(int modo) {
+  if (!cargada_ || descargando_) return true;
+  QPointer<Forma> vivo(this);
+  descargando_ = true;
+  bool conforme = false;
+  try {
+    conforme = Consulta(modo);
+  } catch (...) {
+    if (vivo) descargando_ = false;
+    throw;
+  }
+  if (vivo) descargando_ = false;
+  return conforme;
+}
+
+bool Forma::Consulta(int modo) {
+  Consultas& consultas = Consultas_Actuales();
+  if (consultas.alcances > 0 && consultas.conformes.contains(this)) return true;
+  QPointer<Forma> vivo(this);
+  // What the open cell editor holds, and what the pop-up editors over the window's cells hold, is
+  // part of what the question asks about.
+  if (!Termina_Editor_Celda(*this)) return false;
+  if (!vivo || !cargada_) return true;
+  // The pop-ups are asked before the window decides its own closing, the last opened first: a
+  // Cancelar on any keeps everything open, every edit in place.
+  const QList<QPointer<Forma>> emergentes(emergentes_);
+  for (auto it = emergentes.crbegin(); it != emergentes.crend(); ++it) {
+    const QPointer<Forma>& e = *it;
+    if (!e || !e->cargada_ || e->descargando_) continue;
+    e->descargando_ = true;
+    bool conforme = false;
+    try {
+      conforme = e->Consulta(vbFormOwner);
+    } catch (...) {
+      if (e) e->descargando_ = false;
+      throw;
+    }
+    if (e) e->descargando_ = false;
+    if (!vivo) return true;
+    if (!conforme) return false;
+  }
+  int cancelar = 0;
+  Form_QueryUnload(cancelar, modo);
+  if (!vivo) return true;
+  if (cancelar != 0) return false;
+  // A window that unloads itself while it loads holds nothing the user typed.
+  if (!cargando_ && !Pregunta_Cambios()) return false;
+  if (vivo && consultas.alcances > 0) consultas.conformes << this;
+  return true;
+}
+
+bool Forma::Pregunta_Cambios() {
+  return !hayCambios_ || Confirma_Cambios_Pendientes(hayCambios_(), [this] {
+    if (guarda_) guarda_();
+    return !hayCambios_();
+  });
+}
+
+void Forma::Pide_Guardar_Al_Cerrar(std::function<bool()> hayCambios, std::function<void()> guarda) {
+  hayCambios_ = std::move(hayCambios);
+  guarda_ = std::move(guarda);
+}
+
+bool Forma::Hay_Cambios_Sin_Guardar() const { return cargada_ && hayCambios_ && hayCambios_(); }
+
+void Forma::Abierta_Desde(Forma& abridor) {
+  if (abridor_ == &abridor || &abridor == this) return;
+  if (abridor_) abridor_->emergentes_.removeAll(this);
+  abridor_ = &abridor;
+  abridor.emergentes_.removeAll(nullptr);
+  abridor.emergentes_ << this;
+}
+
+QList<Forma*> Forma::Emergentes() const {
+  QList<Forma*> r;
+  for (const QPointer<Forma>& e : emergentes_)
+    if (e && e->cargada_) r << e;
+  return r;
+}
+
+void Forma::Sube_Emergentes() {
+  for (Forma* e : Emergentes()) {
+    if (!e->sub_ || !e->Visible()) continue;
+    e->sub_->raise();
+    e->Sube_Emergentes();
+  }
+}
+
+CierreConsultado::CierreConsultado() { ++Consultas_Actuales().alcances; }
+
+CierreConsultado::~CierreConsultado() {
+  Consultas& c = Consultas_Actuales();
+  if (--c.alcances == 0) c.conformes.clear();
 }
 
 void Forma::Activada() {
@@ -446,17 +556,5 @@ int Forms::DescargaTodas(Forma* excepto, int modo) {
 }
 
 Forma* Forms::Activa() { return g_activa; }
-
-Forma* Forma::EnConsulta() { return g_enConsulta; }
-
-bool Forma::ConsultaCierre(int modo) {
-  if (!cargada_ || descargando_) return true;
-  // The question covers what the open cell editor holds, as an unload's does.
-  if (!Termina_Editor_Celda(*this)) return false;
-  if (!cargada_ || descargando_) return true;
-  int cancelar = 0;
-  Consulta(*this, [&] { Form_QueryUnload(cancelar, modo); });
-  return cancelar == 0;
-}
 
 }  // namespace zqv::ui

@@ -1,6 +1,6 @@
 #pragma once
 // Base of every window of the program. A form is loaded once (Form_Load), shown modeless or
-// modally, hidden, and unloaded (Form_QueryUnload, then Form_Unload; a Cancel keeps it loaded).
+// modally, hidden, and unloaded (ConsultaCierre, then Form_Unload; a Cancel keeps it loaded).
 // Loaded forms are listed in Forms, in load order. Geometry is in twips: Left/Top/Width/Height
 // are the outer window (inside the main frame's area for its child windows), ScaleWidth and
 // ScaleHeight the client area. An error that a form hook run by a window event (Form_Activate,
@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/ui/Control.h"
 
@@ -67,14 +68,44 @@ class Forma : public QWidget {
   // Shows it modally through the UI service; returns once it is hidden or unloaded.
   void ShowModal();
   void Hide();
-  // Unloads it; false when Form_QueryUnload or Form_Unload cancelled.
+  // Unloads it, its pop-ups first, once ConsultaCierre agreed; false when it or Form_Unload
+  // cancelled, and then everything stays open as it was.
   bool Unload(int modo = vbFormCode);
-  // Asks the form, as an unload would (Form_QueryUnload), whether it may close, and leaves it
-  // loaded whatever the answer: the program's exit asks every window before it closes any. False
-  // when the form cancelled.
+  // The one step before any closing of the window (its own buttons, its close box, its opener
+  // closing, the program's exit): the open cell editor is finished, the window's pop-ups are asked
+  // (the last opened first), then Form_QueryUnload, then, for a window with a save of its own whose
+  // contents differ from what is stored, "¿Desea Guardar los Cambios?" (Sí saves and goes on only
+  // when nothing is left unsaved, No drops the edits, Cancelar stays). Leaves the window loaded
+  // whatever the answer; false when it or one of its pop-ups is to stay. Within a CierreConsultado
+  // a window that agreed is not asked again.
   bool ConsultaCierre(int modo = vbFormCode);
-  // The form whose Form_QueryUnload runs now (the innermost one), or null.
-  static Forma* EnConsulta();
+
+  // Unloads it at once without asking: for a window whose edits the user already answered for in
+  // its own words, or a pop-up whose record its opener deleted or moved, where nothing is left that
+  // its edits could be stored to. Its pop-ups go the same way.
+  bool Descarta() { return Descarga(vbFormOwner, false); }
+
+  // A window with a save of its own names it: `hayCambios` tells whether what it shows differs
+  // from what is stored, `guarda` stores it (the answer Sí).
+  void Pide_Guardar_Al_Cerrar(std::function<bool()> hayCambios, std::function<void()> guarda);
+  // What it shows differs from what is stored; false for a window without a save of its own.
+  bool Hay_Cambios_Sin_Guardar() const;
+  // The same question, asked now before the window switches what it shows or reloads: true when
+  // it may go on (nothing unsaved, Sí stored it all, or No).
+  bool Pregunta_Cambios();
+
+  // The window was opened from `abridor`'s cell or button and belongs to it: `abridor`'s closing
+  // asks it first and closes it with itself, a command of `abridor` finishes it first
+  // (Termina_Para_Comando), and it stays above `abridor` in the main frame. An opener destroyed
+  // while loaded takes its pop-ups with it, unasked.
+  void Abierta_Desde(Forma& abridor);
+  Forma* Abridor() const { return abridor_; }
+  // The loaded windows opened from this one, in the order they were opened.
+  QList<Forma*> Emergentes() const;
+  // A command of the opener is about to read its cells: a pop-up that writes into them (a cell's
+  // pop-up editor) finishes what it holds into the cell and closes; false when its own rule kept
+  // it open. A window with a save of its own writes nothing there and is left as it is.
+  virtual bool Termina_Para_Comando() { return true; }
   // Delete the object once it is unloaded (for forms that nobody else holds).
   void SetLiberarAlDescargar(bool b) { liberar_ = b; }
 
@@ -104,8 +135,6 @@ class Forma : public QWidget {
   void TerminaModalInterno();
 
  signals:
-  // When an unload starts, before Form_QueryUnload: windows that depend on the form leave first.
-  void ConsultaDescarga(int modo);
   // After the form was unloaded.
   void Descargada();
   // When the form was hidden (by Hide, or its window closed).
@@ -116,6 +145,8 @@ class Forma : public QWidget {
   virtual void Form_Activate() {}
   virtual void Form_Deactivate() {}
   virtual void Form_Resize() {}
+  // What a window does before it is asked about its edits or closed (a busy window refuses, an
+  // editor of its own is hidden); Cancel keeps it open. The question itself is ConsultaCierre's.
   virtual void Form_QueryUnload(int& Cancel, int UnloadMode) {}
   virtual void Form_Unload(int& Cancel) {}
   virtual void Form_KeyPress(int& KeyAscii) {}
@@ -136,6 +167,12 @@ class Forma : public QWidget {
   friend class FormaOcupada;
   void Activada();
   void TerminaOcupacion();
+  // Unload's work; `consulta`: ConsultaCierre first (a pop-up whose opener was destroyed goes
+  // unasked).
+  bool Descarga(int modo, bool consulta);
+  bool Consulta(int modo);
+  // The pop-ups of the main frame stay above their opener when it comes in front.
+  void Sube_Emergentes();
   void ColocaEnMarco();
   void QuitaDeMarco();
   // A child of the main frame moved or sized by the program is kept whole inside the frame.
@@ -148,6 +185,7 @@ class Forma : public QWidget {
 
   bool hijaMDI_;
   bool cargada_ = false;
+  bool cargando_ = false;
   bool descargando_ = false;
   bool modal_ = false;
   bool liberar_ = false;
@@ -155,6 +193,10 @@ class Forma : public QWidget {
   int ocupada_ = 0;
   bool cierrePendiente_ = false;
   QString tag_;
+  std::function<bool()> hayCambios_;
+  std::function<void()> guarda_;
+  QPointer<Forma> abridor_;
+  QList<QPointer<Forma>> emergentes_;
   QMdiSubWindow* sub_ = nullptr;
   TwipsRecordados left_, top_, width_, height_;
 };
@@ -170,6 +212,18 @@ class FormaOcupada {
 
  private:
   QPointer<Forma> forma_;
+};
+
+// While one lives, a window that ConsultaCierre asked and that agreed is not asked again when it is
+// then closed: a closing that concerns several windows (the program's exit, an opener with pop-ups,
+// a page asked while it is still shown and then hidden to go) asks every one before any goes, and
+// closes them as the user answered. Scopes nest; the outermost one forgets the answers.
+class CierreConsultado {
+ public:
+  CierreConsultado();
+  ~CierreConsultado();
+  CierreConsultado(const CierreConsultado&) = delete;
+  CierreConsultado& operator=(const CierreConsultado&) = delete;
 };
 
 // The loaded forms, in load order.

@@ -59,8 +59,12 @@ MarcoMDI::MarcoMDI(const QString& nombre) : Forma(nombre, false), area_(new QMdi
       return;
     }
     BajaFondo();
-    if (auto* f = qobject_cast<Forma*>(sub->widget()))
+    if (auto* f = qobject_cast<Forma*>(sub->widget())) {
+      // The windows opened from it stay over it: a click on the opener leaves them, and what is
+      // typed in them, in sight.
+      f->Sube_Emergentes();
       Despacha_Evento(f, "Form_Activate", [f] { f->Activada(); });
+    }
   });
 }
 

@@ -588,7 +588,8 @@ void frmSec1_1::Menu_Seccion_II() {
   if (i > d.Count() || d.Node(i).tag.isEmpty()) return;
   core::G().gsSeleccion[0] = d.Node(i).text;
   try {
-    core::Abre_Forma(QStringLiteral("frmSec1_1Pop2_11"));
+    // The dialog belongs to the diagram: the diagram's closing asks it first, and it stays over it.
+    if (ui::Forma* dialogo = core::Abre_Forma(QStringLiteral("frmSec1_1Pop2_11"))) dialogo->Abierta_Desde(*this);
   } catch (...) {
   }
   core::G().gsSeleccion[0].clear();

@@ -106,6 +106,7 @@ class SinAjuste {
 frmSec2_2::frmSec2_2()
     : Forma(kNombre, true),
       cambios_([this] { return core::Contenido_Grid(*mshGrid, kPrimerRenglon22, {}, kColPunto, kColMetodo); }) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   Crea_Controles();
   Conecta_Eventos();
 }
@@ -258,9 +259,8 @@ void frmSec2_2::Form_Load() {
   Llena_Parametros_Normados();
 }
 
-void frmSec2_2::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+void frmSec2_2::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
   Oculta_Editores();
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmSec2_2::Form_Unload(int& /*Cancel*/) {

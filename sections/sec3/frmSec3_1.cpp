@@ -52,6 +52,7 @@ using core::Mayuscula;
 }  // namespace
 
 frmSec3_1::frmSec3_1() : Forma(QStringLiteral("frmSec3_1"), true) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   SetCaption(QStringLiteral("3.1 APROVECHAMIENTO O USO DE AGUA"));
   Move(0, 0, 8000, 6400);
   Label1 = new ui::Label(this, QStringLiteral("Label1"), QStringLiteral("3.1 Aprovechamiento o uso de Agua"));
@@ -135,10 +136,6 @@ void frmSec3_1::Form_Load() {
   rs.Close();
   sRegionDefecto = lstRH->ListCount() > 0 ? lstRH->List(0) : QString();
   Llena_Aprovechamiento();
-}
-
-void frmSec3_1::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 bool frmSec3_1::Renglon_Sin_Captura(int fila) const {

@@ -47,7 +47,6 @@ class frmSec3_1 : public ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:

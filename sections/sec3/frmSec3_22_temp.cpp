@@ -90,6 +90,7 @@ frmSec3_22_temp::frmSec3_22_temp()
         return QStringList{txtVolumenTotal->Text().trimmed(), txtVolumen->Text().trimmed()} +
                core::Contenido_Grid(*mshGrid, kPrimerDatoSec3_22_temp, {}, 2);
       }) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   SetCaption(QStringLiteral("3.2.2 Volumen total anual de descargas de aguas residuales al alcantarillado"));
   Move(0, 0, 13300, 7700);
   Label2 = new ui::Label(
@@ -255,9 +256,8 @@ void frmSec3_22_temp::Form_Load() {
   txtVolumenTotal->setFocus();
 }
 
-void frmSec3_22_temp::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+void frmSec3_22_temp::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
   Oculta_Controles_Edicion();
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmSec3_22_temp::Form_Unload(int&) {
@@ -757,7 +757,7 @@ bool frmSec3_22_temp::Confirma_Cambio_Descarga(int nueva) {
   for (int j = 0; j < lstDescargas->ListCount(); ++j)
     if (Numero_De_Entrada(lstDescargas->List(j)) == iDescarga) anterior = j;
   elige(anterior);
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) return false;
+  if (!Pregunta_Cambios()) return false;
   elige(nueva);
   return true;
 }

@@ -94,6 +94,7 @@ QPixmap Imagen_Transferencia(bool elegida) {
 }  // namespace
 
 frmsec3_21::frmsec3_21() : Forma(QStringLiteral("frmsec3_21"), true) {
+  Pide_Guardar_Al_Cerrar([this] { return bModificado; }, [this] { cmdGuardar_Click(); });
   SetCaption(QStringLiteral("3.2.1 Datos generales de la(s) descarga(s) al alcantarillado."));
   Move(0, 0, 13200, 7000);
   lblTitulo1 = new ui::Label(this, QStringLiteral("lblTitulo1"), QStringLiteral("3.2 Descargas de aguas residuales"));
@@ -203,14 +204,6 @@ void frmsec3_21::imgTipo_Click() {
   fmeTipo->SetTag(QStringLiteral("0"));
   lblEmiTrans->SetCaption(QStringLiteral("Transferencia"));
   Llena_Descargas();
-}
-
-void frmsec3_21::Form_QueryUnload(int& Cancel, int) {
-  if (!core::Confirma_Cambios_Pendientes(bModificado, [this] {
-        cmdGuardar_Click();
-        return !bModificado;
-      }))
-    Cancel = 1;
 }
 
 void frmsec3_21::Form_Unload(int&) {

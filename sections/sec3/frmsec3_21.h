@@ -57,7 +57,6 @@ class frmsec3_21 : public ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:

@@ -128,13 +128,6 @@ void Sale_Editor_Celda(ui::TextBox& editor);
 std::array<ui::CommandButton*, 5> Crea_Botones_Comando(ui::Forma& forma, const QStringList& captions,
                                                        int arriba, const std::function<void(int)>& comando);
 
-// A pop-up grid belongs to the window that opened it: `Done` runs when the opener unloads or
-// goes, never because the pop-up lost the focus.
-template <class Emergente>
-void Liga_Al_Opener(ui::Forma& opener, Emergente* emergente, void (Emergente::*Done)()) {
-  QObject::connect(&opener, &ui::Forma::ConsultaDescarga, emergente, Done, Qt::UniqueConnection);
-  QObject::connect(&opener, &QObject::destroyed, emergente, Done, Qt::UniqueConnection);
-}
 // Where the top-left corner of the opener's `control` lies, in twips of the area the windows
 // share; none when the pop-up window or the control is not in that area.
 std::optional<QPoint> Esquina_En_Area(const ui::Forma& emergente, const QWidget* control);

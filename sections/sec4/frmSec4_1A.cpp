@@ -116,7 +116,10 @@ QPixmap Dibuja_Camion() {
 
 const QString frmSec4_1A::kFormaTransferencias = QStringLiteral("frmSec4_1B");
 
-frmSec4_1A::frmSec4_1A() : Forma(QStringLiteral("frmSec4_1A"), true) { Construye_Controles(); }
+frmSec4_1A::frmSec4_1A() : Forma(QStringLiteral("frmSec4_1A"), true) {
+  Construye_Controles();
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdComando_Click(0); });
+}
 
 frmSec4_1A::~frmSec4_1A() = default;
 
@@ -172,13 +175,8 @@ void frmSec4_1A::Form_Load() {
   Llena_Forma();
 }
 
-void frmSec4_1A::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!cambios_.Confirma([this] { cmdComando_Click(0); })) Cancel = 1;
-}
-
 void frmSec4_1A::Form_Unload(int& /*Cancel*/) {
-  // The transfers windows belong to this table: none outlives it.
-  Cierra_Transferencias(QString());
+  // The transfers windows, opened from this table, were asked and closed before it.
   try {
     core::Habilita_Secciones_Menu(true, -1);
   } catch (...) {
@@ -317,7 +315,7 @@ void frmSec4_1A::Cierra_Transferencias(const QString& numero) {
   for (ui::Forma* forma : ui::Forms::Todas())
     if (forma->Name().compare(kFormaTransferencias, Qt::CaseInsensitive) == 0 &&
         (numero.isEmpty() || forma->Tag() == numero))
-      forma->Unload();
+      forma->Descarta();
 }
 
 void frmSec4_1A::Eliminar_Renglon_A_Grid() {

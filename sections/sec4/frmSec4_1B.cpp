@@ -92,7 +92,18 @@ QString Valor_Unico(const QString& texto) {
 
 }  // namespace
 
-frmSec4_1B::frmSec4_1B() : Forma(kNombreSec4_1B, true) { Construye_Controles(); }
+frmSec4_1B::frmSec4_1B() : Forma(kNombreSec4_1B, true) {
+  Construye_Controles();
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdComando_Click(0); });
+}
+
+QStringList frmSec4_1B::Contenido(const std::function<bool(int fila)>& omite) const {
+  return core::Contenido_Grid(*mshGrid, kPrimeraFila, omite, 2, kColumnasSec4_1B - 1);
+}
+
+QString frmSec4_1B::Contenido_Renglon(int fila) const {
+  return Contenido([fila](int f) { return f != fila; }).value(0);
+}
 
 frmSec4_1B::~frmSec4_1B() = default;
 
@@ -151,8 +162,8 @@ void frmSec4_1B::Form_Load() {
 
 void frmSec4_1B::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, int id, int lRen) {
   MyParentForm = &ParentForm;
-  Liga_Al_Opener(ParentForm, this, &frmSec4_1B::Done);
   Load();
+  Abierta_Desde(ParentForm);
   mlRenglonPadre = lRen;
   mlClaveResiduo = id;
   SetTag(QString::number(id));
@@ -163,10 +174,7 @@ void frmSec4_1B::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, int id,
   // Laid over the opener's grid.
   if (const auto esquina = Esquina_En_Area(*this, ParentControl)) Move(esquina->x(), esquina->y());
   Llena_Transferencias();
-}
-
-void frmSec4_1B::Done() {
-  if (Cargada()) Unload();
+  cambios_.Toma_Guardado();
 }
 
 void frmSec4_1B::Configura_Grid() {
@@ -235,6 +243,7 @@ void frmSec4_1B::Llena_Transferencias() {
 void frmSec4_1B::Recarga_Transferencias() {
   Configura_Grid();
   Llena_Transferencias();
+  cambios_.Toma_Guardado();
 }
 
 void frmSec4_1B::Agrega_Renglon_Vacio() {
@@ -277,6 +286,8 @@ void frmSec4_1B::cmdComando_Click(int Index) {
 
 bool frmSec4_1B::Guarda_Transferencias(int residuo) {
   QList<Transferencia> completas;
+  // The rows left out stay unsaved edits.
+  QStringList omitidas;
   bool omitida = false;
   for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r) {
     mshGrid->SetRow(r);
@@ -296,6 +307,7 @@ bool frmSec4_1B::Guarda_Transferencias(int residuo) {
     if (vacia) Edicion->Color_Renglon(QStringLiteral("Problema"));
     if (vacia || falta) {
       omitida = true;
+      omitidas << Contenido_Renglon(r);
       continue;
     }
     completas << t;
@@ -320,6 +332,7 @@ bool frmSec4_1B::Guarda_Transferencias(int residuo) {
     ui::MsgBox(mensaje, ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se guardó la información"));
     return false;
   }
+  cambios_.Toma_Guardado_Salvo(omitidas);
   if (omitida)
     ui::MsgBox(QStringLiteral("No se guardó la información de las filas marcadas por falta de información"),
                ui::vbOKOnly);
@@ -334,8 +347,10 @@ void frmSec4_1B::Eliminar_Renglon_A_Grid() {
                  ui::vbYesNo, QStringLiteral("Aviso")) == ui::vbNo)
     return;
   auto& g = core::G();
+  const QString borrada = Contenido_Renglon(fila);
   Elimina_Transferencia(g.gdbBase, g.gsReporte[0], mlClaveResiduo,
                         core::Entero_Guardado(mshGrid->TextMatrix(fila, 1)));
+  cambios_.Quita_Guardado(borrada);
   if (mshGrid->Rows() == kPrimeraFila + 1) {
     for (int c = 2; c < kColumnasSec4_1B; ++c) mshGrid->SetTextMatrix(fila, c, QString());
   } else {

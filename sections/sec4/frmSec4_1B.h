@@ -2,10 +2,11 @@
 // The transfers of one hazardous waste of table 4.2.1: one grid row per transfer with its
 // quantities by year of generation, its transporters, collection centre and the company that
 // manages or exports the waste. Opened by the table for a saved waste; it reads and writes the
-// waste's transfers itself and closes with its opener.
+// waste's transfers itself, asks before it drops unsaved rows and closes with its opener.
 #include <QPointer>
 #include <array>
 
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -35,7 +36,8 @@ class frmSec4_1B : public ui::Forma {
 
   // Opens the window over the opener's grid for waste `id` (row `lRen` of the opener's grid).
   void PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, int id, int lRen);
-  void Done();
+  // Closes the window at once, unasked: its opener deleted the waste.
+  void Done() { Descarta(); }
   // Deletes the transfer of the current row, with its yearly quantities, after asking.
   void Eliminar_Renglon_A_Grid();
   void cmdComando_Click(int Index);
@@ -61,6 +63,11 @@ class frmSec4_1B : public ui::Forma {
   void lstCATUNID_LostFocus();
   void Cierra_Lista();
 
+  // The transfers' rows, columns 2 to 8, as the closing compares them with what is stored.
+  QStringList Contenido(const std::function<bool(int fila)>& omite = {}) const;
+  QString Contenido_Renglon(int fila) const;
+
+  core::CambiosPendientes cambios_{[this] { return Contenido(); }};
   QPointer<ui::Forma> MyParentForm;
   int mlClaveResiduo = 0;
   int mlRenglonPadre = 0;

@@ -39,7 +39,10 @@ QString Codigo_Item(const QString& texto) {
 
 }  // namespace
 
-frmSec4_3::frmSec4_3() : Forma(kNombreSec4_3, true) { Construye_Controles(); }
+frmSec4_3::frmSec4_3() : Forma(kNombreSec4_3, true) {
+  Construye_Controles();
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
+}
 
 frmSec4_3::~frmSec4_3() = default;
 
@@ -147,9 +150,8 @@ void frmSec4_3::Form_Load() {
   Carga_Almacenes();
 }
 
-void frmSec4_3::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+void frmSec4_3::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
   Oculta_Controles_Edicion();
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmSec4_3::Form_Unload(int& /*Cancel*/) {

@@ -52,7 +52,10 @@ Editor Editor_Columna(int col, bool actual) {
 
 }  // namespace
 
-frmSec4_3P2::frmSec4_3P2() : Forma(kNombreSec4_3P2, true) { Construye_Controles(); }
+frmSec4_3P2::frmSec4_3P2() : Forma(kNombreSec4_3P2, true) {
+  Construye_Controles();
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
+}
 
 frmSec4_3P2::~frmSec4_3P2() = default;
 
@@ -190,12 +193,8 @@ void frmSec4_3P2::Form_Load() {
     Llena_Residuos_Almacenados();
 }
 
-void frmSec4_3P2::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+void frmSec4_3P2::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
   Oculta_Controles();
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) {
-    Cancel = 1;
-    mbRegresaAlmacenes = false;
-  }
 }
 
 void frmSec4_3P2::Form_Unload(int& /*Cancel*/) {

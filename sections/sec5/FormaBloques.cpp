@@ -45,6 +45,7 @@ FormaBloques::FormaBloques(const QString& nombre, const QString& titulo, const Q
       columnas_(std::move(columnas)),
       primerRenglon_(primerRenglon),
       colNombre_(colNombre) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   Crea_Controles(titulo, subtitulo);
   Conecta_Eventos();
 }
@@ -162,9 +163,8 @@ void FormaBloques::Form_Load() {
   Carga_Inicial();
 }
 
-void FormaBloques::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+void FormaBloques::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
   Oculta_Controles();
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 bool FormaBloques::Confirma_Cambio(ui::OptionButton* anterior, ui::OptionButton& nueva) {

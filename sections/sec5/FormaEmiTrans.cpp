@@ -50,6 +50,7 @@ bool Acepta(const QString& juego, int KeyAscii) {
 FormaEmiTrans::FormaEmiTrans(const QString& nombre, const QString& titulo, const QString& instruccion,
                              int primerRenglon)
     : Forma(nombre, true), primerRenglon_(primerRenglon) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   using namespace zqv::ui;
   SetCaption(titulo);
   Move(0, 0, 13200, 7680);
@@ -164,9 +165,8 @@ void FormaEmiTrans::Form_Load() {
   optEmiTran[0]->SetValue(true);
 }
 
-void FormaEmiTrans::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+void FormaEmiTrans::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
   Oculta_Controles_Edicion();
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void FormaEmiTrans::Form_Unload(int& /*Cancel*/) {

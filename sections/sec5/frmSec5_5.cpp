@@ -49,6 +49,7 @@ const Tipo kTipos[4] = {{"Residuos", 12582912},
 }  // namespace
 
 frmSec5_5::frmSec5_5() : Forma(QStringLiteral("frmSec5_5"), true), rejilla_(*(mshGrid = new FlexGrid(this))) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   using namespace zqv::ui;
   SetCaption(
       QStringLiteral("5.5 TRATAMIENTO Y/O DISPOSICION DE SUSTANCIAS ZOLP POR PRESTADORES DE SERVICIO."));
@@ -168,9 +169,8 @@ void frmSec5_5::Form_Load() {
   optTipo[0]->SetValue(true);
 }
 
-void frmSec5_5::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+void frmSec5_5::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
   Oculta_Controles_Edicion();
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmSec5_5::Form_Unload(int& /*Cancel*/) {

@@ -40,6 +40,7 @@ const ColumnaRejilla kColumnasSec5_6[kColumnas56] = {
 }  // namespace
 
 frmSec5_6::frmSec5_6() : Forma(QStringLiteral("frmSec5_6"), true) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   using namespace zqv::ui;
   const QString titulo =
       QStringLiteral("5.6 RAZONES DE LOS CAMBIOS EN EMISIONES Y/O TRANSFERENCIA DE SUSTANCIAS");
@@ -103,9 +104,8 @@ void frmSec5_6::Form_Load() {
   Llena_Razones();
 }
 
-void frmSec5_6::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+void frmSec5_6::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
   Oculta_Controles();
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmSec5_6::Form_Unload(int& /*Cancel*/) {

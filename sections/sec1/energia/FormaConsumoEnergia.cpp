@@ -32,6 +32,7 @@ constexpr int kAltoRenglonFormaConsumoEnergia = 288;
 
 FormaConsumoEnergia::FormaConsumoEnergia(const QString& nombre, std::vector<Opcion> opciones)
     : Forma(nombre, true), defs_(std::move(opciones)) {
+  Pide_Guardar_Al_Cerrar([this] { return bModificado; }, [this] { Guarda(); });
   Shape1 = new ui::Shape(this, QStringLiteral("Shape1"));
   Shape2 = new ui::Shape(this, QStringLiteral("Shape2"));
   Shape3 = new ui::Shape(this, QStringLiteral("Shape3"));
@@ -423,14 +424,6 @@ void FormaConsumoEnergia::cmdCancelar_Click() {
 }
 
 void FormaConsumoEnergia::cmdCerrar_Click() { Unload(); }
-
-void FormaConsumoEnergia::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!core::Confirma_Cambios_Pendientes(bModificado, [this] {
-        Guarda();
-        return !bModificado;
-      }))
-    Cancel = 1;
-}
 
 void FormaConsumoEnergia::Form_Unload(int& /*Cancel*/) {
   Al_Descargar();

@@ -69,7 +69,6 @@ class FormaConsumoEnergia : public ui::Forma {
     QString unidad;       // the unit's abbreviation
   };
 
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
   // The grid's layout, and one stored row into grid row `fila`.

@@ -55,6 +55,7 @@ constexpr int kAnchosSec1_2[kColumnasSec1_2] = {285, 1380, 1560, 1560, 1215, 144
 }  // namespace
 
 frmSec1_2::frmSec1_2() : Forma(QStringLiteral("frmSec1_2"), true) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   SetCaption(QStringLiteral("1.2 INSUMOS"));
   Move(0, 0, 12800, 6900);
   Label1 = new ui::Label(this, QStringLiteral("Label1"), QStringLiteral("1.2 Insumos"));
@@ -140,10 +141,6 @@ void frmSec1_2::Form_Load() {
   OptTipoProceso[0]->SetValue(true);
   OptTipoProceso_Click(0);
   core::Llena_Combo_Clave_Descripcion(*Combo1, QStringLiteral("CATEFS"), 0, 1);
-}
-
-void frmSec1_2::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmSec1_2::Form_Unload(int&) {

@@ -60,7 +60,6 @@ class frmSec1_2 : public ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:

@@ -46,6 +46,7 @@ constexpr int kAnchosSec1_3[kColumnasSec1_3] = {285, 1425, 1155, 1155, 1425, 124
 }  // namespace
 
 frmSec1_3::frmSec1_3() : Forma(QStringLiteral("frmSec1_3"), true) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   SetCaption(QStringLiteral("1.3 Productos y subproductos"));
   Move(0, 0, 10400, 6900);
   lblTitulo1 =
@@ -149,10 +150,6 @@ void frmSec1_3::Form_Load() {
   else
     Dibujo_De_Modificado();
   cambios_.Toma_Guardado();
-}
-
-void frmSec1_3::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmSec1_3::Form_Unload(int&) {

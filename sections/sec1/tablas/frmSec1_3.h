@@ -49,7 +49,6 @@ class frmSec1_3 : public ui::Forma, public dialogos::OrigenLista {
 
  protected:
   void Form_Load() override;
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:

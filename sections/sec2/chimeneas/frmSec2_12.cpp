@@ -99,6 +99,7 @@ class SinGuardaCelda {
 };
 
 frmSec2_12::frmSec2_12() : Forma(kNombre, true) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   Crea_Controles();
   Conecta_Eventos();
 }
@@ -155,10 +156,6 @@ void frmSec2_12::Form_Load() {
   core::Configura_Botones_Forma(*this, 233);
   Encabezados_De_Grid();
   Llena_Chimeneas();
-}
-
-void frmSec2_12::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmSec2_12::Form_Unload(int& /*Cancel*/) {

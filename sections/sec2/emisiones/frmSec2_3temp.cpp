@@ -74,6 +74,7 @@ class SinAjuste23 {
 
 frmSec2_3temp::frmSec2_3temp()
     : Forma(kNombre, true), cambios_([this] { return core::Contenido_Grid(*mshGrid, kPrimerRenglon); }) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   Crea_Controles();
   Conecta_Eventos();
 }
@@ -184,9 +185,8 @@ void frmSec2_3temp::Form_Load() {
   imgBoton_Click(0);
 }
 
-void frmSec2_3temp::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+void frmSec2_3temp::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
   Oculta_Controles_Edicion();
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmSec2_3temp::Form_Unload(int& /*Cancel*/) {
@@ -207,7 +207,7 @@ void frmSec2_3temp::imgBoton_Click(int indice) {
   if (indice < 0 || indice >= 9) return;
   Oculta_Controles_Edicion();
   // The save stores the rows under the pollutant shown, so the question comes before it changes.
-  if (!tipoCont.isEmpty() && !cambios_.Confirma([this] { cmdGuardar_Click(); })) return;
+  if (!tipoCont.isEmpty() && !Pregunta_Cambios()) return;
   fmeTipoCont->SetTag(QString::number(indice));
   for (int i = 0; i < 9; ++i) {
     QFont letra = imgBoton[i]->font();

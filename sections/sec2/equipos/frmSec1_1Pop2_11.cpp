@@ -49,7 +49,18 @@ void Limpia_Tecleado(ui::TextBox& caja) {
 
 }  // namespace
 
-frmSec1_1Pop2_11::frmSec1_1Pop2_11() : Forma(QStringLiteral("frmSec1_1Pop2_11"), true) { Crea_Controles(); }
+frmSec1_1Pop2_11::frmSec1_1Pop2_11() : Forma(QStringLiteral("frmSec1_1Pop2_11"), true) {
+  Crea_Controles();
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
+}
+
+QStringList frmSec1_1Pop2_11::Contenido() const {
+  // The cell editor mirrors its cell; the point is the process's own.
+  QStringList contenido =
+      core::Contenido_Controles(*this, [this](const QWidget& w) { return &w == TxtCapCom || &w == txtPunto; });
+  contenido << core::Contenido_Grid(*msfGrid, 1, {}, 1, 3);
+  return contenido;
+}
 
 void frmSec1_1Pop2_11::Crea_Controles() {
   using namespace zqv::ui;
@@ -192,6 +203,7 @@ void frmSec1_1Pop2_11::Form_Load() {
   core::Llena_Combo_Clave_Descripcion(*cboCATTIQUE, QStringLiteral("CATTIQUE"), 0, 1);
   nuevo_ = !Lee_Equipo_Proceso(g.gdbBase, g.gsReporte[0], proceso_.toInt()).has_value();
   Muestra_Datos_Equipo();
+  cambios_.Toma_Guardado();
 }
 
 void frmSec1_1Pop2_11::Form_Unload(int& /*Cancel*/) {
@@ -308,6 +320,7 @@ void frmSec1_1Pop2_11::cmdGuardar_Click() {
   }
   nuevo_ = false;
   Muestra_Datos_Equipo();
+  cambios_.Toma_Guardado();
 }
 
 void frmSec1_1Pop2_11::cboCATEQUIPO_Click() {

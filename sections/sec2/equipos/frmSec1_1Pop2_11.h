@@ -5,6 +5,7 @@
 // right corner and keeps its process while it is open.
 #include <array>
 
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec2/equipos/datos/EquipoProceso.h"
 
@@ -74,6 +75,10 @@ class frmSec1_1Pop2_11 : public ui::Forma {
   void Editor_KeyPress(int& KeyAscii);
   void TxtCapCom_Change();
 
+  // What the boxes and the fuel grid show, as the closing compares it with what is stored.
+  QStringList Contenido() const;
+
+  core::CambiosPendientes cambios_{[this] { return Contenido(); }};
   QString proceso_;
   bool nuevo_ = true;
 };

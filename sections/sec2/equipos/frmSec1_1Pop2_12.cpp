@@ -46,6 +46,7 @@ bool Texto_Permitido(int caja, const QString& t) {
 
 frmSec1_1Pop2_12::frmSec1_1Pop2_12() : Forma(QStringLiteral("frmSec1_1Pop2_12"), true) {
   using namespace zqv::ui;
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { Guarda_Datos_Chimenea(); });
   SetCaption(QStringLiteral("Sección 2.1.2"));
   for (int i = 0; i < 8; ++i) {
     lblDato[i] = new Label(this, QStringLiteral("lblDato"), QString::fromUtf8(kEtiquetas[i]));
@@ -104,6 +105,7 @@ void frmSec1_1Pop2_12::Form_Load() {
           "AND PROCOM.prco_clve_sis = DESCPRO.depro_clve_sis"),
       0, 2, {g.gsReporte[0].trimmed()});
   Muestra_Datos_Chimenea();
+  cambios_.Toma_Guardado();
 }
 
 void frmSec1_1Pop2_12::Limpia_Controles() {
@@ -138,7 +140,9 @@ void frmSec1_1Pop2_12::Guarda_Datos_Chimenea() {
   } catch (const std::invalid_argument& e) {
     ui::MsgBox(QString::fromStdString(e.what()) + QStringLiteral("\r\nNo se guardó ningún cambio."),
                ui::vbExclamation, QStringLiteral("Verifique la información"));
+    return;
   }
+  cambios_.Toma_Guardado();
 }
 
 void frmSec1_1Pop2_12::Marca_Puntos_Generacion() {

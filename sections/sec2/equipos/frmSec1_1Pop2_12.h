@@ -3,6 +3,7 @@
 // discharge through it. It takes the process's shown number in G().gsSeleccion[0].
 #include <array>
 
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -40,6 +41,7 @@ class frmSec1_1Pop2_12 : public ui::Forma {
   void txtDato_GotFocus(int Index);
   void lstPGENER_Click();
 
+  core::CambiosPendientes cambios_{[this] { return core::Contenido_Controles(*this); }};
   QString proceso_;
 };
 

@@ -39,6 +39,7 @@ bool Tecla_De_Control(int k) { return k == 8 || k == 13 || k == 27 || k == 9; }
 
 frmSec1_1Pop2_3::frmSec1_1Pop2_3() : Forma(QStringLiteral("frmSec1_1Pop2_3"), true) {
   using namespace zqv::ui;
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   SetKeyPreview(true);
   lblOtroCont = new Label(this, QStringLiteral("lblOtroCont"), QStringLiteral("Especifique el contaminante"));
   lblOtroCont->Move(120, 120, 2400, 225);
@@ -104,6 +105,7 @@ void frmSec1_1Pop2_3::Form_Load() {
   Muestra_Otro_Contaminante(otro);
   Coloca_Junto_Al_Diagrama(*this, 7185, otro ? 2340 : 1830);
   Muestra_Emision();
+  cambios_.Toma_Guardado();
 }
 
 void frmSec1_1Pop2_3::Form_KeyPress(int& KeyAscii) {
@@ -203,6 +205,7 @@ void frmSec1_1Pop2_3::cmdGuardar_Click() {
     return;
   }
   Muestra_Emision();
+  cambios_.Toma_Guardado();
 }
 
 }  // namespace zqv::sec2

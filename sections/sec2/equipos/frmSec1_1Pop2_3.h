@@ -2,6 +2,7 @@
 // The annual emission of one pollutant at one diagram process: its quantity, mass unit and
 // estimation method, and for another pollutant its name. It takes the process's shown number in
 // G().gsSeleccion[0] and the pollutant's index ("0" to "8") in G().gsSeleccion[1].
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -45,6 +46,7 @@ class frmSec1_1Pop2_3 : public ui::Forma {
   void cboCATMES_Click();
   void txtOtroCont_KeyPress(int& KeyAscii);
 
+  core::CambiosPendientes cambios_{[this] { return core::Contenido_Controles(*this); }};
   QString codigo_;
   QString proceso_;
 };

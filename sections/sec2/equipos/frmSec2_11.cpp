@@ -106,6 +106,7 @@ class SinReglaCelda {
 };
 
 frmSec2_11::frmSec2_11() : Forma(kNombre, true) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   Crea_Controles();
   Conecta_Eventos();
 }
@@ -207,10 +208,6 @@ void frmSec2_11::Form_Load() {
     Dibujo_De_Modificado();
   }
   cambios_.Toma_Guardado();
-}
-
-void frmSec2_11::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmSec2_11::Form_Unload(int& /*Cancel*/) {

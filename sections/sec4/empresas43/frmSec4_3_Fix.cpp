@@ -105,6 +105,13 @@ class frmSec4_3_Fix::Origen : public dialogos::OrigenLista {
 const QString frmSec4_3_Fix::kNombre = QStringLiteral("frmSec4_3_Fix");
 
 frmSec4_3_Fix::frmSec4_3_Fix() : Forma(kNombre, true) {
+  Pide_Guardar_Al_Cerrar([this] { return bModificado || bModificadoTrans; }, [this] {
+    // The grid in front holds the edits.
+    if (bModificadoTrans)
+      Guarda_Transportes();
+    else
+      Guarda_Residuos();
+  });
   // Databases older than the company layout lack its tables.
   db::Database& base = core::G().gdbBase;
   if (base.IsOpen() && !base.TableDefs().Contains(QStringLiteral("EMARESPE"))) core::Crea_Tablas_Sec_4_3();
@@ -312,19 +319,7 @@ void frmSec4_3_Fix::mouseMoveEvent(QMouseEvent* e) {
   if (childAt(e->position().toPoint()) != imgImportar) Imagen_Importar("Comando1.bmp");
 }
 
-bool frmSec4_3_Fix::Confirma_Cambios() {
-  return core::Confirma_Cambios_Pendientes(bModificado || bModificadoTrans, [this] {
-    if (bModificadoTrans)
-      Guarda_Transportes();
-    else
-      Guarda_Residuos();
-    return !bModificado && !bModificadoTrans;
-  });
-}
-
-void frmSec4_3_Fix::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!Confirma_Cambios()) Cancel = 1;
-}
+bool frmSec4_3_Fix::Confirma_Cambios() { return Pregunta_Cambios(); }
 
 void frmSec4_3_Fix::Form_Unload(int&) {
   auto intenta = [](const std::function<void()>& paso) {

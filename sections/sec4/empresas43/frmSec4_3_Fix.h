@@ -78,7 +78,6 @@ class frmSec4_3_Fix : public ui::Forma {
 
  protected:
   void Form_Load() override;
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
   void mouseMoveEvent(QMouseEvent* e) override;
 

@@ -38,6 +38,15 @@ MarcoEmergente::MarcoEmergente(const QString& nombre, int columnas, const QPixma
   Timer1->SetInterval(10);
   Timer1->SetEnabled(false);
   connect(Timer1, &ui::Timer::Tick, this, &MarcoEmergente::Timer1_Timer);
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdComando_Click(0); });
+}
+
+QStringList MarcoEmergente::Contenido(const std::function<bool(int fila)>& omite) const {
+  return core::Contenido_Grid(*mshGrid, kPrimeraFila, omite, 2, Ultima_Columna());
+}
+
+QString MarcoEmergente::Contenido_Renglon(int fila) const {
+  return Contenido([fila](int f) { return f != fila; }).value(0);
 }
 
 void MarcoEmergente::Form_Load() {
@@ -47,6 +56,7 @@ void MarcoEmergente::Form_Load() {
   Configura_Grid();
   Al_Cargar();
   Llena();
+  cambios_.Toma_Guardado();
 }
 
 void MarcoEmergente::Timer1_Timer() {
@@ -58,19 +68,18 @@ void MarcoEmergente::Timer1_Timer() {
 void MarcoEmergente::Abre_Sobre(ui::Forma& ParentForm, QWidget* ParentControl, int arriba, int ancho,
                                 const std::function<void()>& datos) {
   MyParentForm = &ParentForm;
-  Liga_Al_Opener(ParentForm, this, &MarcoEmergente::Done);
   Load();
+  Abierta_Desde(ParentForm);
   datos();
   Show();
   if (ancho > 0) SetWidth(ancho);
   if (const auto esquina = Esquina_En_Area(*this, ParentControl))
     Move(esquina->x(), std::max(0, esquina->y() - arriba));
   Llena();
+  cambios_.Toma_Guardado();
 }
 
-void MarcoEmergente::Done() {
-  if (Cargada()) Unload();
-}
+void MarcoEmergente::Done() { Descarta(); }
 
 void MarcoEmergente::Prepara_Encabezados(const Encabezados& e) {
   const QSignalBlocker sinEventos(mshGrid);
@@ -140,6 +149,7 @@ void MarcoEmergente::Agrega_Renglones(int cuantos) {
 void MarcoEmergente::Recarga_Grid() {
   Configura_Grid();
   Llena();
+  cambios_.Toma_Guardado();
 }
 
 void MarcoEmergente::Agrega_Renglon_Vacio() {
@@ -159,7 +169,9 @@ void MarcoEmergente::cmdComando_Click(int Index) {
     case 0:
       core::Carga_Actividad_Establecimiento(core::G().gsReporte[1].trimmed());
       if (mshGrid->isVisible()) mshGrid->SetFocus();
-      Guarda();
+      omitidos_.clear();
+      // The rows the checks left out stay unsaved edits.
+      if (Guarda()) cambios_.Toma_Guardado_Salvo(omitidos_);
       break;
     case 1:
       Agrega_Renglon_Vacio();
@@ -185,7 +197,9 @@ void MarcoEmergente::Eliminar_Renglon_A_Grid() {
                                 "misma, ¿Desea continuar?"),
                  ui::vbYesNo, QStringLiteral("Aviso")) != ui::vbYes)
     return;
+  const QString borrado = Contenido_Renglon(fila);
   if (!Elimina_Guardado(fila)) return;
+  cambios_.Quita_Guardado(borrado);
   if (mshGrid->Rows() == kPrimeraFila + 1) {
     for (int c = 2; c <= Ultima_Columna(); ++c) mshGrid->SetTextMatrix(fila, c, QString());
   } else {
@@ -217,6 +231,7 @@ bool MarcoEmergente::Revisa_Renglon(int fila, int requeridaDesde, int requeridaH
   }
   if (blanco) Color_Renglon(QStringLiteral("Problema"));
   mshGrid->SetCol(columna);
+  if (blanco || falta) omitidos_ << Contenido_Renglon(fila);
   return !blanco && !falta;
 }
 

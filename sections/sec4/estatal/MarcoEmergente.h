@@ -2,15 +2,17 @@
 // The frame every pop-up grid of the state waste tables is built on (the transports and
 // destinations of a movement, of a managed waste, and the transfers and origins of the
 // solid-waste forms): laid over the opener's grid inside the main frame and faded in, closed with
-// its opener and never because another window became active, five commands (save, new row,
-// delete row, reload, close), the heading rows, the numbered data rows with their optional icon,
-// and the checks a save makes of a row. Each grid brings its editing layer and its database rows.
+// its opener and never because another window became active, asking before it drops unsaved rows,
+// five commands (save, new row, delete row, reload, close), the heading rows, the numbered data
+// rows with their optional icon, and the checks a save makes of a row. Each grid brings its
+// editing layer and its database rows.
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+#include "core/ui/CambiosPendientes.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -28,7 +30,7 @@ class MarcoEmergente : public ui::Forma {
   ui::FlexGrid* mshGrid;
   ui::Timer* Timer1;
 
-  // Closes the pop-up at once; unsaved edits are dropped.
+  // Closes the pop-up at once, unasked: its opener deleted or moved the record it edits.
   void Done();
   // 0 save, 1 new row, 2 delete row, 3 reload from the database, 4 close.
   void cmdComando_Click(int Index);
@@ -76,7 +78,7 @@ class MarcoEmergente : public ui::Forma {
   // The texts of grid row `fila` by column.
   QStringList Celdas(int fila) const;
   // The message of a save that left marked rows out.
-  static void Avisa_Omitidos();
+  void Avisa_Omitidos();
 
   bool Tiene_Icono() const { return !icono_.isNull(); }
   // The last column that holds data.
@@ -107,6 +109,14 @@ class MarcoEmergente : public ui::Forma {
 
  private:
   void Timer1_Timer();
+  // The data rows as the closing compares them with what is stored: columns 2 to the last that
+  // holds data (the row numbers and the icon are the grid's own).
+  QStringList Contenido(const std::function<bool(int fila)>& omite = {}) const;
+  QString Contenido_Renglon(int fila) const;
+
+  core::CambiosPendientes cambios_{[this] { return Contenido(); }};
+  // The rows the save under way left out, as Contenido gives them.
+  QStringList omitidos_;
 
   int columnas_;
   QPixmap icono_;

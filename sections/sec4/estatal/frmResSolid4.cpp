@@ -27,7 +27,16 @@ namespace {
 
 }  // namespace
 
-frmResSolid4::frmResSolid4() : Forma(QStringLiteral("frmResSolid4"), true) { Construye_Controles(); }
+frmResSolid4::frmResSolid4() : Forma(QStringLiteral("frmResSolid4"), true) {
+  Construye_Controles();
+  Pide_Guardar_Al_Cerrar([this] { return Registro_Con_Cambios() || (abierto_ && cantidad_.Hay_Cambios()); }, [this] {
+    // The quantity being captured and the record are stored each by its own command.
+    const bool cantidad = abierto_ && cantidad_.Hay_Cambios();
+    const bool registro = Registro_Con_Cambios();
+    if (cantidad) cmdGuardaCambio_Click();
+    if (registro) cmdComando_Click(0);
+  });
+}
 
 frmResSolid4::~frmResSolid4() = default;
 
@@ -162,17 +171,6 @@ QStringList frmResSolid4::Campos_Cantidad() const { return {Text3->Text().trimme
 bool frmResSolid4::Registro_Con_Cambios() const {
   // Only an origin being captured can hold edits.
   return abierto_ && cmdComando[0]->Enabled() && registro_.Hay_Cambios();
-}
-
-void frmResSolid4::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  const bool registro = Registro_Con_Cambios();
-  const bool cantidad = abierto_ && cantidad_.Hay_Cambios();
-  if (!core::Confirma_Cambios_Pendientes(registro || cantidad, [&] {
-        if (cantidad) cmdGuardaCambio_Click();
-        if (registro) cmdComando_Click(0);
-        return !Registro_Con_Cambios() && !cantidad_.Hay_Cambios();
-      }))
-    Cancel = 1;
 }
 
 void frmResSolid4::Form_Unload(int& /*Cancel*/) {

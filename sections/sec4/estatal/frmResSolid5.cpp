@@ -58,7 +58,10 @@ const QStringList kEncabezados = {QString(),
 
 }  // namespace
 
-frmResSolid5::frmResSolid5() : Forma(QStringLiteral("frmResSolid5"), true) { Construye_Controles(); }
+frmResSolid5::frmResSolid5() : Forma(QStringLiteral("frmResSolid5"), true) {
+  Construye_Controles();
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
+}
 
 frmResSolid5::~frmResSolid5() = default;
 
@@ -142,10 +145,9 @@ void frmResSolid5::Form_Load() {
   Llena_Generacion_Residuos();
 }
 
-void frmResSolid5::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+void frmResSolid5::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
   Edicion->Oculta_Controles_Edicion();
   cboTipoDestino->hide();
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmResSolid5::Form_Unload(int& /*Cancel*/) {

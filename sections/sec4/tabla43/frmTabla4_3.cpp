@@ -74,6 +74,7 @@ QPixmap Dibuja_EncabezadoTabla4_3() {
 }  // namespace
 
 frmTabla4_3::frmTabla4_3() : Forma(QStringLiteral("frmTabla4_3"), true) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   Construye_Controles();
   cambios_.Toma_Guardado();
 }
@@ -222,11 +223,11 @@ QStringList frmTabla4_3::Contenido() const {
 
 bool frmTabla4_3::Confirma_Cambios() {
   Oculta_Editores();
-  return cambios_.Confirma([this] { cmdGuardar_Click(); });
+  return Pregunta_Cambios();
 }
 
-void frmTabla4_3::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!Confirma_Cambios()) Cancel = 1;
+void frmTabla4_3::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
+  Oculta_Editores();
 }
 
 void frmTabla4_3::Form_Unload(int&) {

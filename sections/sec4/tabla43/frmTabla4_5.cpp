@@ -62,7 +62,10 @@ QString Clave_Entrada(const QString& texto) {
 
 }  // namespace
 
-frmTabla4_5::frmTabla4_5() : Forma(QStringLiteral("frmTabla4_5"), true) { Construye_Controles(); }
+frmTabla4_5::frmTabla4_5() : Forma(QStringLiteral("frmTabla4_5"), true) {
+  Construye_Controles();
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
+}
 
 frmTabla4_5::~frmTabla4_5() = default;
 
@@ -142,9 +145,8 @@ void frmTabla4_5::Form_Load() {
   Show();
 }
 
-void frmTabla4_5::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+void frmTabla4_5::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
   Oculta_Editores();
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmTabla4_5::Form_Unload(int&) {

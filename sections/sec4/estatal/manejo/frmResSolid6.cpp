@@ -64,6 +64,7 @@ frmResSolid6::frmResSolid6()
         contenido.prepend(txtNumAuto->Text().trimmed());
         return contenido;
       }) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   Construye_Controles();
 }
 
@@ -150,9 +151,8 @@ void frmResSolid6::Form_Load() {
   Llena_Manejo_Residuos();
 }
 
-void frmResSolid6::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+void frmResSolid6::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
   Edicion->Oculta_Controles_Edicion();
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmResSolid6::Form_Unload(int&) {
@@ -275,7 +275,7 @@ void frmResSolid6::cboMOMA_Click() {
   // The edits belong to the modality on screen: they are saved under it, or dropped, before
   // another one is shown; Cancelar, or a save stopped by its checks, keeps it.
   Edicion->Oculta_Controles_Edicion();
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) {
+  if (!Pregunta_Cambios()) {
     Muestra_Modalidad(modalidad_);
     return;
   }

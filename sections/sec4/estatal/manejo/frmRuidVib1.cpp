@@ -79,6 +79,7 @@ using core::Codigo_De_Elemento;
 frmRuidVib1::frmRuidVib1()
     : Forma(QStringLiteral("frmRuidVib1"), true),
       cambios_([this] { return core::Contenido_Grid(*mshGrid, kPrimeraFila); }) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   Construye_Controles();
 }
 
@@ -142,10 +143,6 @@ void frmRuidVib1::Form_Load() {
                            "RC  Emisión de ruido continua"})
     lstTipoRuido->AddItem(QString::fromUtf8(tipo));
   Llena_Ruido_Vibraciones();
-}
-
-void frmRuidVib1::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void frmRuidVib1::Form_Unload(int&) {

@@ -38,6 +38,7 @@ int Numero_Renglon(const QString& celda) { return core::Es_Numerico(celda) ? cor
 }  // namespace
 
 FormaRegistroSolidos::FormaRegistroSolidos(const Diseno& d) : Forma(d.nombre, true), d_(d) {
+  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { cmdGuardar_Click(); });
   Construye_Controles();
 }
 
@@ -93,9 +94,8 @@ void FormaRegistroSolidos::Form_Load() {
   if (!titulo2.isEmpty()) lblTitulo2->SetCaption(titulo2);
 }
 
-void FormaRegistroSolidos::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+void FormaRegistroSolidos::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
   Edicion->Oculta_Controles_Edicion();
-  if (!cambios_.Confirma([this] { cmdGuardar_Click(); })) Cancel = 1;
 }
 
 void FormaRegistroSolidos::Form_Unload(int& /*Cancel*/) {

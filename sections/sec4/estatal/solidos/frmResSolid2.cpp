@@ -65,7 +65,10 @@ bool Selecciona_Por_Codigo(ui::ImageCombo& combo, const QString& codigo) {
 
 }  // namespace
 
-frmResSolid2::frmResSolid2() : Forma(QStringLiteral("frmResSolid2"), true) { Construye_Controles(); }
+frmResSolid2::frmResSolid2() : Forma(QStringLiteral("frmResSolid2"), true) {
+  Construye_Controles();
+  Pide_Guardar_Al_Cerrar([this] { return abierto_ && cmdComando[0]->Enabled() && cambios_.Hay_Cambios(); }, [this] { cmdComando_Click(0); });
+}
 
 frmResSolid2::~frmResSolid2() = default;
 
@@ -198,16 +201,6 @@ QStringList frmResSolid2::Campos() const {
   return {frecuencia_,         mshGrid->TextMatrix(3, 2), mshGrid->TextMatrix(4, 2), txtDato->Text().trimmed(),
           icboCATUNID->Text(), icboManejo->Text(),        Text1->Text().trimmed(),   Text2->Text().trimmed(),
           Text3->Text().trimmed()};
-}
-
-void frmResSolid2::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  // Only a transfer being captured can hold edits; Sí stores it when nothing is missing.
-  const bool capturando = abierto_ && cmdComando[0]->Enabled();
-  if (!core::Confirma_Cambios_Pendientes(capturando && cambios_.Hay_Cambios(), [this] {
-        cmdComando_Click(0);
-        return !cmdComando[0]->Enabled() || !cambios_.Hay_Cambios();
-      }))
-    Cancel = 1;
 }
 
 void frmResSolid2::Form_Unload(int& /*Cancel*/) {

@@ -36,6 +36,8 @@ class DialogosDiagrama : public BaseAbierta {
   }
   void TearDown() override {
     ui.ToleraMensajes(true);
+    // What a case left typed goes unsaved.
+    ui.ContestaSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
     ui::Forms::DescargaTodas();
     for (const char* n : {"frmSec2_11", "frmSec1_1Pop2_11", "frmSec1_1Pop2_12", "frmSec1_1Pop2_3"})
       core::Registra_Forma(QLatin1String(n), {});

@@ -200,6 +200,8 @@ class TransportesTest : public ManejoResiduosTest {
     grid = forma->mshGrid;
   }
   void TearDown() override {
+    // What a case left typed in the pop-up goes unasked: the closing's question is tested on its own.
+    if (forma) forma->Descarta();
     if (opener) opener->Unload();
     delete opener.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
