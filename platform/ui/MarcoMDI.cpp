@@ -61,8 +61,9 @@ MarcoMDI::MarcoMDI(const QString& nombre) : Forma(nombre, false), area_(new QMdi
     BajaFondo();
     if (auto* f = qobject_cast<Forma*>(sub->widget())) {
       // The windows opened from it stay over it: a click on the opener leaves them, and what is
-      // typed in them, in sight.
-      f->Sube_Emergentes();
+      // typed in them, in sight. Raised once the area has done raising the one it activated.
+      QMetaObject::invokeMethod(
+          f, [f = QPointer<Forma>(f)] { if (f) f->Sube_Emergentes(); }, Qt::QueuedConnection);
       Despacha_Evento(f, "Form_Activate", [f] { f->Activada(); });
     }
   });

@@ -67,6 +67,8 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   void ContestaSiempre(const QString& parteDelTexto, int respuesta) { fijas_.push_back({parteDelTexto, respuesta}); }
   // Runs while a message box is up and active, just before it is answered.
   void AlMostrarMensaje(std::function<void(QMessageBox&)> revisa) { alMostrar_ = std::move(revisa); }
+  // The next pop-up menu chooses its entry `indice` (without one queued a menu chooses nothing).
+  void EligeEnMenu(int indice) { menus_.push_back(indice); }
   // Runs while a modal form is up, just before it is closed (unless the function closed it).
   void AlMostrarModal(std::function<void(ui::Forma&)> usa) { alMostrarModal_ = std::move(usa); }
   // While set, a save-file dialog is Qt's own, shown for real, and `usa` runs once it is up (the
@@ -91,7 +93,12 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   QString GuardaArchivo(const ui::DialogoArchivo& d) override;
   QString EligeCarpeta(const QString&, const QString& = {}) override { return {}; }
   bool EligeColor(long, long&) override { return false; }
-  int MenuEmergente(const QStringList&, const QPoint&) override { return -1; }
+  int MenuEmergente(const QStringList&, const QPoint&) override {
+    if (menus_.empty()) return -1;
+    const int indice = menus_.front();
+    menus_.pop_front();
+    return indice;
+  }
   bool AbreDocumento(const QString&) override { return false; }
   bool ImprimeVentana(QWidget*) override { return false; }
   void Termina(int) override { ++terminaciones_; }
@@ -99,6 +106,7 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
  private:
   ui::ServicioUI* previo_;
   std::deque<int> respuestas_;
+  std::deque<int> menus_;
   std::vector<std::pair<QString, int>> fijas_;
   std::function<void(QMessageBox&)> alMostrar_;
   std::function<void(ui::Forma&)> alMostrarModal_;

@@ -401,6 +401,8 @@ TEST_F(Tabla421EnVentanas, UnAnioFueraDelReporteSeRechazaSinCerrarElEditorNiPerd
   Hasta([&] { return !servicio->Mensajes().isEmpty(); });
   ASSERT_EQ(servicio->Mensajes(), QStringList{Q("El año debe ser igual o menor al año de generación")});
   EXPECT_TRUE(abiertoBajoElMensaje);
+  // The watch looks at this editor only: the questions of the closing to come have nothing of it.
+  servicio->AlMostrarMensaje({});
   // After Aceptar the editor is still there to take a year in range, over the same cell.
   Deja_Vigilar();
   ASSERT_TRUE(editor && editor->Cargada() && editor->isVisible());
