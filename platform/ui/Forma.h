@@ -88,6 +88,8 @@ class Forma : public QWidget {
   // A window with a save of its own names it: `hayCambios` tells whether what it shows differs
   // from what is stored, `guarda` stores it (the answer Sí).
   void Pide_Guardar_Al_Cerrar(std::function<bool()> hayCambios, std::function<void()> guarda);
+  // The window named a save of its own (every window with a Guardar does).
+  bool Guarda_Al_Cerrar() const { return bool(hayCambios_); }
   // What it shows differs from what is stored; false for a window without a save of its own.
   bool Hay_Cambios_Sin_Guardar() const;
   // The same question, asked now before the window switches what it shows or reloads: true when

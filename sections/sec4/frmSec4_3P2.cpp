@@ -1,5 +1,6 @@
 #include "sections/sec4/frmSec4_3P2.h"
 
+#include <QPointer>
 #include <limits>
 #include <optional>
 
@@ -406,8 +407,10 @@ void frmSec4_3P2::cmdEliminar_Click() {
 void frmSec4_3P2::cmdCancelar_Click() { Llena_Residuos_Almacenados(); }
 
 void frmSec4_3P2::cmdCerrar_Click() {
+  // Back to the warehouses only when the window goes; kept open, any other closing goes to the menu.
+  QPointer<frmSec4_3P2> viva(this);
   mbRegresaAlmacenes = true;
-  Unload();
+  if (!Unload() && viva) mbRegresaAlmacenes = false;
 }
 
 bool frmSec4_3P2::Verifica_Renglon_Incompleto(int fila) {

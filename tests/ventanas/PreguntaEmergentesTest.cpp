@@ -505,6 +505,7 @@ TEST_F(PreguntaEnDiagrama, ElDialogoPreguntaPorLoTecleadoYQuedaSobreElDiagrama) 
               return ui::MarcoMDI::FormaDe(centro) == a.dialogo ? QString() : Q("el diálogo no se ve");
             }),
             QString());
+  Foto(Q("dialogo-2.1.1-sobre-el-diagrama"));
   servicio->OlvidaMensajes();
   servicio->Responde(ui::vbYes);
   Clic_Cuadro_De_Cierre(*a.diagrama);
