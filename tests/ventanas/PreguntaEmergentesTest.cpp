@@ -8,9 +8,6 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QStyle>
-#include <QStyleHints>
-#include <QStyleOptionTitleBar>
 
 #include "catalogue/frmReloj.h"
 #include "core/Globales.h"
@@ -44,37 +41,6 @@
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 namespace zqv::pruebas {
-
-// A click on the close box of the title bar that carries `forma`, as a user closes it: the box of
-// its sub-window, which the main frame draws, or the window system's for a window of its own.
-void Clic_Cuadro_De_Cierre(ui::Forma& forma) {
-  QMdiSubWindow* sub = forma.SubVentana();
-  if (!sub) {
-    real::Cierra_Ventana(&forma);
-    return;
-  }
-  QStyleOptionTitleBar opcion;
-  opcion.initFrom(sub);
-  opcion.subControls = QStyle::SC_All;
-  opcion.titleBarFlags = sub->windowFlags();
-  opcion.titleBarState = int(sub->windowState());
-  opcion.text = sub->windowTitle();
-  QStyle* estilo = sub->style();
-  const int borde = estilo->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-  opcion.rect = QRect(borde, borde, sub->width() - 2 * borde, estilo->pixelMetric(QStyle::PM_TitleBarHeight, &opcion, sub));
-  const QRect cierre = estilo->subControlRect(QStyle::CC_TitleBar, &opcion, QStyle::SC_TitleBarCloseButton, sub);
-  ASSERT_TRUE(cierre.isValid()) << forma.Name().toStdString() << " no tiene cuadro de cierre";
-  // A user clicks the box again only after reading the question the first click raised: however
-  // soon the test comes back to it, the second click is no double click on the title bar.
-  QStyleHints* pistas = QGuiApplication::styleHints();
-  const int intervalo = pistas->mouseDoubleClickInterval();
-  pistas->setMouseDoubleClickInterval(0);
-  // The hand comes to the box, as it does after the question: the title bar sees it arrive there.
-  real::Mueve(sub, cierre.center() + QPoint(0, cierre.height()));
-  real::Mueve(sub, cierre.center());
-  real::Clic(sub, cierre.center());
-  pistas->setMouseDoubleClickInterval(intervalo);
-}
 
 namespace {
 
@@ -316,7 +282,7 @@ TEST_P(PreguntaEnCadaRejilla, SuCerrarYSuCuadroDeCierrePreguntanPorLoTecleado) {
   ASSERT_TRUE(a.emergente);
   servicio->OlvidaMensajes();
   servicio->Responde(ui::vbYes);
-  Clic_Cuadro_De_Cierre(*a.emergente);
+  ASSERT_TRUE(Pide_Cierre(*a.emergente));
   EXPECT_EQ(Preguntas(), 1) << "el cuadro de cierre no preguntó";
   EXPECT_TRUE(Hasta([&] { return !a.emergente || !a.emergente->Cargada(); }));
   EXPECT_EQ(Cantidad(), Q("42")) << servicio->Mensajes().join(Q(" | ")).toStdString();
@@ -328,8 +294,8 @@ TEST_P(PreguntaEnCadaRejilla, SuCerrarYSuCuadroDeCierrePreguntanPorLoTecleado) {
   Cierra_Todo(a);
 }
 
-// Its opener's close box asks the pop-up first: Cancelar keeps both, the typing in place; Sí
-// stores it and both go. The program's "Salida" asks it too.
+// Its opener's close box asks the pop-up first: Cancelar keeps both, the typing in place; then
+// Ctrl+F4 on the opener, Sí: it stores the typing and both go. The program's "Salida" asks it too.
 TEST_P(PreguntaEnCadaRejilla, ElCierreDeSuAbridorYLaSalidaLePreguntanPrimero) {
   const Emergente& e = *caso;
   e.guarda(*this);
@@ -337,12 +303,16 @@ TEST_P(PreguntaEnCadaRejilla, ElCierreDeSuAbridorYLaSalidaLePreguntanPrimero) {
   ASSERT_TRUE(a.emergente && a.abridor);
   servicio->OlvidaMensajes();
   servicio->Responde(ui::vbCancel);
-  Clic_Cuadro_De_Cierre(*a.abridor);
+  ASSERT_TRUE(Pide_Cierre(*a.abridor));
   EXPECT_EQ(Preguntas(), 1) << "cerrar " << e.abridor << " no preguntó por " << e.nombre;
   ASSERT_TRUE(a.emergente && a.emergente->Cargada() && a.abridor && a.abridor->Cargada());
   EXPECT_EQ(Mostrado(*a.emergente), e.muestra(Q("42"))) << "Cancelar no dejó lo tecleado";
+  // The keyboard's way: the opener brought in front by a click on it, above the pop-up laid over
+  // its grid, then Ctrl+F4.
   servicio->Responde(ui::vbYes);
-  Clic_Cuadro_De_Cierre(*a.abridor);
+  real::Clic(a.abridor, QPoint(a.abridor->width() / 2, 6));
+  ASSERT_TRUE(Hasta([&] { return Marco()->ActiveForm() == a.abridor; })) << "el clic no trajo al frente a " << e.abridor;
+  real::Tecla(Qt::Key_F4, Qt::ControlModifier);
   EXPECT_TRUE(Hasta([&] { return !a.abridor || !a.abridor->Cargada(); }));
   EXPECT_FALSE(a.emergente && a.emergente->Cargada());
   EXPECT_EQ(Cantidad(), Q("42"));
@@ -396,7 +366,7 @@ TEST_F(PreguntaEnRejillas, NoEnLaEmergenteYCancelarEnSuAbridorDejanAmbasConSusEd
   servicio->OlvidaMensajes();
   servicio->Responde(ui::vbNo);
   servicio->Responde(ui::vbCancel);
-  Clic_Cuadro_De_Cierre(*tabla);
+  ASSERT_TRUE(Pide_Cierre(*tabla));
   EXPECT_EQ(Preguntas(), 2);
   ASSERT_TRUE(transporte && transporte->Cargada()) << "el transporte se cerró antes de que la tabla decidiera";
   ASSERT_TRUE(tabla && tabla->Cargada());
@@ -475,9 +445,8 @@ class PreguntaEnDiagrama : public PreguntaEnEmergentes {
   }
 };
 
-// "Cerrar", a click on the drawing, the diagram's close box and "Salida": the dialog asks about the
-// hours typed every way, and stays in front of the diagram until it goes.
-TEST_F(PreguntaEnDiagrama, ElDialogoPreguntaPorLoTecleadoYQuedaSobreElDiagrama) {
+// "Cerrar", the diagram's close box and "Salida": the dialog asks about the hours typed every way.
+TEST_F(PreguntaEnDiagrama, ElDialogoPreguntaPorLoTecleadoComoSeCierre) {
   ASSERT_EQ(Horas(), Q("1250.5"));
   Abiertas a = Teclea(Q("42"));
   ASSERT_TRUE(a.dialogo);
@@ -493,22 +462,11 @@ TEST_F(PreguntaEnDiagrama, ElDialogoPreguntaPorLoTecleadoYQuedaSobreElDiagrama) 
   EXPECT_EQ(Horas(), Q("1250.5"));
   Cierra_Todo(a);
 
-  // A click on the drawing leaves the dialog, and what it holds, in sight over the diagram.
   a = Teclea(Q("42"));
   ASSERT_TRUE(a.dialogo);
-  real::Clic(a.diagrama->AddFlow1->viewport(), QPoint(5, 5));
-  EXPECT_EQ(Hasta_Que_Pase([&]() -> QString {
-              const QList<QMdiSubWindow*> pila = Marco()->Area()->subWindowList(QMdiArea::StackingOrder);
-              if (pila.indexOf(a.dialogo->SubVentana()) < pila.indexOf(a.diagrama->SubVentana()))
-                return Q("el diálogo quedó detrás del diagrama");
-              QWidget* centro = QApplication::widgetAt(a.dialogo->mapToGlobal(a.dialogo->rect().center()));
-              return ui::MarcoMDI::FormaDe(centro) == a.dialogo ? QString() : Q("el diálogo no se ve");
-            }),
-            QString());
-  Foto(Q("dialogo-2.1.1-sobre-el-diagrama"));
   servicio->OlvidaMensajes();
   servicio->Responde(ui::vbYes);
-  Clic_Cuadro_De_Cierre(*a.diagrama);
+  ASSERT_TRUE(Pide_Cierre(*a.diagrama));
   EXPECT_EQ(Preguntas(), 1) << "cerrar el diagrama no preguntó por el diálogo";
   EXPECT_TRUE(Hasta([&] { return !a.diagrama || !a.diagrama->Cargada(); }));
   EXPECT_FALSE(a.dialogo && a.dialogo->Cargada());
@@ -517,6 +475,7 @@ TEST_F(PreguntaEnDiagrama, ElDialogoPreguntaPorLoTecleadoYQuedaSobreElDiagrama) 
 
   a = Teclea(Q("7"));
   ASSERT_TRUE(a.dialogo);
+  EXPECT_EQ(a.dialogo->TxtTmeOper->Text(), Q("7"));
   servicio->OlvidaMensajes();
   servicio->Responde(ui::vbCancel);
   Salida();
@@ -527,6 +486,26 @@ TEST_F(PreguntaEnDiagrama, ElDialogoPreguntaPorLoTecleadoYQuedaSobreElDiagrama) 
   Salida();
   EXPECT_TRUE(Hasta([&] { return servicio->Terminaciones() == 1; }));
   EXPECT_EQ(Horas(), Q("7"));
+}
+
+// A click on the drawing brings the diagram forward, and leaves the dialog, with what it holds,
+// in sight over it.
+TEST_F(PreguntaEnDiagrama, UnClicEnElDibujoDejaElDialogoSobreElDiagrama) {
+  Abiertas a = Teclea(Q("42"));
+  ASSERT_TRUE(a.dialogo);
+  real::Clic(a.diagrama->AddFlow1->viewport(), QPoint(5, 5));
+  EXPECT_TRUE(Hasta([&] { return Marco()->ActiveForm() == a.diagrama; })) << "el clic no activó el diagrama";
+  EXPECT_EQ(Hasta_Que_Pase([&]() -> QString {
+              const QList<QMdiSubWindow*> pila = Marco()->Area()->subWindowList(QMdiArea::StackingOrder);
+              if (pila.indexOf(a.dialogo->SubVentana()) < pila.indexOf(a.diagrama->SubVentana()))
+                return Q("el diálogo quedó detrás del diagrama");
+              QWidget* centro = QApplication::widgetAt(a.dialogo->mapToGlobal(a.dialogo->rect().center()));
+              return ui::MarcoMDI::FormaDe(centro) == a.dialogo ? QString() : Q("el diálogo no se ve");
+            }),
+            QString());
+  Foto(Q("dialogo-2.1.1-sobre-el-diagrama"));
+  EXPECT_EQ(a.dialogo->TxtTmeOper->Text(), Q("42"));
+  Cierra_Todo(a);
 }
 
 // ---- The telephones dialog of registration page 2 ---------------------------------------------
