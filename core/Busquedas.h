@@ -49,6 +49,15 @@ class Busqueda_Repetida {
   QHash<QString, std::optional<QString>> vistos_;
 };
 
+// The state (CATENFED) and municipality (CATDELMN) of a name as a user writes it: the catalogue
+// holds state names in capitals without accents and municipality names with them, and a name is
+// the same name whatever its case or accents ("Nuevo León" is NUEVO LEON; ñ stays a letter of its
+// own). The first binds the name; the second the name, then the state's code.
+inline const QString kSqlEntidadPorNombre =
+    QStringLiteral("SELECT ctef_id FROM CATENFED WHERE zqv_sin_acentos(ctef_nomb) = zqv_sin_acentos(?)");
+inline const QString kSqlMunicipioPorNombre = QStringLiteral(
+    "SELECT ctdm_id FROM CATDELMN WHERE zqv_sin_acentos(ctdm_nomb) = zqv_sin_acentos(?) AND ctdm_enfe = ?");
+
 // The most characters the text column `campo` of `tabla` takes, as the stored table declares it;
 // 0 for a column that is not text. The names are the program's own, never a user's.
 int Largo_Campo(db::Database& base, const QString& tabla, const QString& campo);

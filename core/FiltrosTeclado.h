@@ -10,11 +10,12 @@ constexpr int kTeclaRetroceso = 8;
 constexpr int kTeclaEnter = 13;
 constexpr int kTeclaEscape = 27;
 
-// The characters whose key opens a grid cell's editor, upper case: letters, digits, the decimal
-// point, the sign and the thousands comma, so that a number typed into a cell keeps its first
-// figure, its leading point or its sign: a key that opened nothing would leave "-3" as 3. The
-// editor's own rules then take the key or say why not.
-inline const QString kTeclasAperturaCelda = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890.-,");
+// The characters whose key opens a grid cell's editor, upper case: letters (the accented ones of
+// Spanish names included), digits, the decimal point, the sign and the thousands comma, so that a
+// word or a number typed into a cell keeps its first letter, figure, leading point or sign: a key
+// that opened nothing would leave "Éxito" as "xito" and "-3" as 3. The editor's own rules then
+// take the key or say why not.
+inline const QString kTeclasAperturaCelda = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜÖ1234567890.-,");
 // Whether a key pressed on a grid cell opens its editor: Enter, or one of kTeclasAperturaCelda in
 // either case.
 bool Abre_Editor_Celda(int KeyAscii);

@@ -28,12 +28,11 @@ ExisteClave Existe_Clave_Sistema_En(zqv::db::Database base) {
 ConsultasNRA Consultas_NRA_En(zqv::db::Database base) {
   ConsultasNRA c;
   c.claveEntidad = [base](const QString& nombre) {
-    return PrimerValor(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"), {nombre});
+    return PrimerValor(base, kSqlEntidadPorNombre, {nombre});
   };
   c.claveMunicipio = [base](const QString& entidad, const QString& nombre) {
     const QString clave = PrimerValor(
-        base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_enfe = ? AND ctdm_nomb = ?"),
-        {entidad, nombre});
+        base, kSqlMunicipioPorNombre, {nombre, entidad});
     // The NRA holds the municipality's own three digits; a five-digit catalogue code would make
     // a number longer than any establishment can store.
     return clave.right(3).trimmed();

@@ -19,13 +19,10 @@
 
 namespace zqv::dialogos {
 
-bool Es_Tecla_Apertura(int KeyAscii, bool conAcentos) {
-  static const QString kLetrasDigitos = core::kTeclasAperturaCelda;
-  static const QString kAcentos = QStringLiteral("ÁÉÍÓÚÜ");
+bool Es_Tecla_Apertura(int KeyAscii) {
   if (KeyAscii == 13) return true;
-  if (KeyAscii <= 0 || KeyAscii > 255) return false;
-  const QChar c = QChar(ushort(KeyAscii)).toUpper();
-  return kLetrasDigitos.contains(c) || (conAcentos && kAcentos.contains(c));
+  if (KeyAscii <= 32 || KeyAscii > 255) return false;
+  return core::kTeclasAperturaCelda.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))));
 }
 
 DialogoLista::DialogoLista(const QString& nombre, OrigenLista& origen)

@@ -1,5 +1,6 @@
 #include "dialogs/frmTextos1.h"
 
+#include "core/ui/FiltroTeclas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "platform/ui/Graficos.h"
@@ -10,10 +11,6 @@ namespace zqv::dialogos {
 namespace {
 const QString kCaracteresTexto1 = QStringLiteral("&ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚ- 1234567890.");
 const QString kCaracteresTexto2 = kCaracteresTexto1 + QLatin1Char('/');
-
-bool Acepta(int KeyAscii, const QString& caracteres) {
-  return caracteres.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))));
-}
 }  // namespace
 
 frmTextos1::frmTextos1(OrigenLista& origen) : DialogoLista(QStringLiteral("frmTextos1"), origen) {
@@ -132,7 +129,7 @@ void frmTextos1::Text1_KeyPress(int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  if (KeyAscii != core::kTeclaRetroceso && !Acepta(KeyAscii, kCaracteresTexto1)) KeyAscii = 0;
+  KeyAscii = core::Filtra_En_Conjunto(KeyAscii, kCaracteresTexto1);
 }
 
 void frmTextos1::Text2_KeyPress(int& KeyAscii) {
@@ -147,7 +144,7 @@ void frmTextos1::Text2_KeyPress(int& KeyAscii) {
     Cierra();
     return;
   }
-  if (KeyAscii != core::kTeclaRetroceso && !Acepta(KeyAscii, kCaracteresTexto2)) KeyAscii = 0;
+  KeyAscii = core::Filtra_En_Conjunto(KeyAscii, kCaracteresTexto2);
 }
 
 void frmTextos1::Avanza() {

@@ -2,6 +2,7 @@
 // Pieces the three registration pages build alike: their layout, their labels and text boxes, the
 // title of their "empty field" messages, and the way a page hands over to another entry of the
 // section menu.
+#include <QHash>
 #include <QString>
 
 class QWidget;
@@ -40,5 +41,16 @@ bool Descarga_Pagina(zqv::ui::Forma& pagina);
 // Closes the page as above and opens the section menu's entry `entrada` (the pages are entries
 // 0 to 2).
 void Pasa_A_Entrada_Menu(zqv::ui::Forma& pagina, int entrada);
+
+// What a page's text boxes and option buttons hold, kept while the page is closed unsaved and put
+// back when it opens again for the same report (`reporte`, its system key).
+struct BorradorPagina {
+  QString reporte;
+  QHash<QString, QString> textos;
+  QHash<QString, bool> opciones;
+};
+BorradorPagina Borrador_De(const zqv::ui::Forma& pagina, const QString& reporte);
+// The options first, as choosing one may empty boxes, then the texts.
+void Pon_Borrador(zqv::ui::Forma& pagina, const BorradorPagina& borrador);
 
 }  // namespace zqv::registro

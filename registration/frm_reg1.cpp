@@ -194,7 +194,7 @@ void frm_reg1::Crea_Controles() {
     c->Move(5400 + i * 1320, 3390, 1200, 285);
     chkTipoTec_[i] = c;
   }
-  txtRespTec = Caja_Registro(f, QStringLiteral("txtRespTec"), 0, 120, 3660, 8100);
+  txtRespTec = Caja_Registro(f, QStringLiteral("txtRespTec"), 60, 120, 3660, 8100);
   lblDatosReg_[14] =
       EtiquetaReg1(f, lbl, 14, QStringLiteral("7) NOMBRE O RAZÓN SOCIAL DEL CONSULTOR."), 120, 4080, 8100);
   txtConsultor = Caja_Registro(f, QStringLiteral("txtConsultor"), 60, 120, 4320, 8100);

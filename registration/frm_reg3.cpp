@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QFont>
+#include <QPointer>
 
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
@@ -39,6 +40,8 @@ const QString kFechaIncorrecta = QStringLiteral("La fecha ingresada no es correc
 const QString kPaginaMapa = QStringLiteral("/website/Zolp/zolp/viewer.htm");
 const QString kServidorMapaPredeterminado = QStringLiteral("http://mapas.kambirot.example");
 constexpr int kEntradaRegistro2 = 1;
+// The page's typing kept unsaved while the user went to page 2 to save the address it needs.
+std::optional<BorradorPagina> sBorrador;
 
 // Key sets of the boxes.
 constexpr int kConjuntoClaveReg3 = 1;
@@ -62,7 +65,7 @@ Partes Lee_Fecha(const QString& texto) {
 frm_reg3::frm_reg3() : Forma(QStringLiteral("frm_reg3"), true) {
   Crea_Controles();
   Conecta_Eventos();
-  Pide_Guardar_Al_Cerrar([this] { return cambios_.Hay_Cambios(); }, [this] { Valida_Y_Guarda(); });
+  Pide_Guardar_Al_Cerrar([this] { return !enBorrador_ && cambios_.Hay_Cambios(); }, [this] { Valida_Y_Guarda(); });
 }
 
 void frm_reg3::Crea_Controles() {
@@ -257,6 +260,9 @@ void frm_reg3::Form_Load() {
   Llena_Forma_Registro3();
   ui::Muestra_Principio_Textos(*this);
   cambios_.Toma_Guardado();
+  // What was typed here before the user went to save page 2 comes back, still unsaved.
+  if (sBorrador && sBorrador->reporte == G().gsReporte[0]) Pon_Borrador(*this, *sBorrador);
+  sBorrador.reset();
 }
 
 void frm_reg3::Limpia_Forma_Registro3() {
@@ -424,12 +430,20 @@ bool frm_reg3::Valida_Datos_Registro3() {
       return falla(QStringLiteral(
                        "Las coordenadas geográficas del establecimiento están fuera del rango de la entidad"),
                    vbInformation, kTituloCoordenadas, Text1_[1]);
-    case ResultadoRango::SinRango:
-      // Without the state of the establishment's address there is no range to test against.
-      return falla(
+    case ResultadoRango::SinRango: {
+      // Without the state of the establishment's address there is no range to test against. On
+      // the way back to page 2 the user may go there with this page's typing kept.
+      const QString razon =
           QStringLiteral("Capture y guarde primero el domicilio del establecimiento (Datos de Registro "
-                         "2/3): las coordenadas geográficas se verifican con el rango de su entidad."),
-          vbInformation, kTituloCoordenadas, Text1_[1]);
+                         "2/3): las coordenadas geográficas se verifican con el rango de su entidad.");
+      if (!ofreceIrADomicilio_) return falla(razon, vbInformation, kTituloCoordenadas, Text1_[1]);
+      irADomicilio_ =
+          MsgBox(razon + QStringLiteral("\r\n¿Desea ir ahora a Datos de Registro 2/3? Lo capturado en esta página "
+                                        "se conservará, sin guardar, para cuando regrese a ella."),
+                 vbYesNo | vbQuestion, kTituloCoordenadas) == vbYes;
+      if (!irADomicilio_) Text1_[1]->setFocus();
+      return false;
+    }
   }
 
   const struct {
@@ -580,8 +594,25 @@ bool frm_reg3::Valida_Y_Guarda() {
 }
 
 void frm_reg3::cmdAnterior_Click() {
-  if (!Valida_Y_Guarda()) return;
+  ofreceIrADomicilio_ = true;
+  irADomicilio_ = false;
+  const bool guardada = Valida_Y_Guarda();
+  ofreceIrADomicilio_ = false;
+  if (!guardada && !irADomicilio_) return;
+  if (guardada) {
+    Pasa_A_Entrada_Menu(*this, kEntradaRegistro2);
+    return;
+  }
+  // Page 2 comes first, and this page's typing waits in the draft for the user's return: the page
+  // goes without asking about it.
+  sBorrador = Borrador_De(*this, G().gsReporte[0]);
+  enBorrador_ = true;
+  QPointer<frm_reg3> viva(this);
   Pasa_A_Entrada_Menu(*this, kEntradaRegistro2);
+  if (!viva || !viva->Cargada()) return;
+  // The page stayed after all (a window of its own refused to close): its typing is still on it.
+  viva->enBorrador_ = false;
+  sBorrador.reset();
 }
 
 void frm_reg3::cmdCerrar_Click() { Descarga_Pagina(*this); }

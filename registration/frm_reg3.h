@@ -107,6 +107,11 @@ class frm_reg3 : public zqv::ui::Forma {
   std::optional<RangoEstatal> rango_;
   // What the page showed when it was loaded or last saved: leaving asks only about changes.
   zqv::core::CambiosPendientes cambios_{[this] { return zqv::core::Contenido_Controles(*this); }};
+  // "<< Anterior" offers to go to page 2 when the save waits for its address; the answer.
+  bool ofreceIrADomicilio_ = false;
+  bool irADomicilio_ = false;
+  // The page's typing is kept in the draft while it goes to page 2: there is nothing to ask.
+  bool enBorrador_ = false;
 };
 
 }  // namespace zqv::registro

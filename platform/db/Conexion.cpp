@@ -164,6 +164,13 @@ void FuncionUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
   ResultadoTexto(ctx, TextoDe(argv[0]).toUpper());
 }
 
+// The text as names compare when neither case nor accents count: a name typed with its accents
+// finds the catalogue's name written without them.
+void FuncionSinAcentos(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  ResultadoTexto(ctx, ClaveBase(TextoDe(argv[0]).toCaseFolded()));
+}
+
 void FuncionLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
   ResultadoTexto(ctx, TextoDe(argv[0]).toLower());
@@ -442,6 +449,7 @@ Conexion::Conexion(const QString& ruta, bool crear) : ruta_(QFileInfo(ruta).abso
   Registra(db_, "like", 3, &FuncionLike);
   Registra(db_, "upper", 1, &FuncionUpper);
   Registra(db_, "lower", 1, &FuncionLower);
+  Registra(db_, "zqv_sin_acentos", 1, &FuncionSinAcentos);
   Registra(db_, "zqv_ignora", 0, &FuncionIgnora, this, 0);
   Registra(db_, "zqv_cascada", 1, &FuncionCascada, this, 0);
   Registra(db_, "zqv_tipos", -1, &FuncionTipos, this, 0);

@@ -204,6 +204,7 @@ bool ComboBox::SetText(const QString& t) {
 void ComboBox::SetLocked(bool b) {
   bloqueada_ = b;
   if (lineEdit()) lineEdit()->setReadOnly(b);
+  Pinta_Colores();
 }
 
 int ComboBox::SelStart() const {

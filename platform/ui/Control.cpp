@@ -82,24 +82,51 @@ static void Avisa_Pegado_Varias_Lineas(int lineas) {
          vbExclamation, QStringLiteral("Verifique su información"));
 }
 
+// The refusal of a paste of several values side by side (cells of a row copied from a sheet).
+static void Avisa_Pegado_Varios_Valores(int valores) {
+  MsgBox(QStringLiteral("Este campo admite un solo valor; el texto pegado tiene %1, separados por tabuladores. "
+                        "No se pegó.")
+             .arg(valores),
+         vbExclamation, QStringLiteral("Verifique su información"));
+}
+
+// The refusal of a paste that holds a control character no box stores (a form feed, a NUL).
+static void Avisa_Pegado_Con_Control(QChar c) {
+  MsgBox(QStringLiteral("El texto pegado tiene un carácter de control (código %1) que este campo no admite. "
+                        "No se pegó.")
+             .arg(c.unicode()),
+         vbExclamation, QStringLiteral("Verifique su información"));
+}
+
 QString Texto_Para_Pegar(const QString& portapapeles, bool variasLineas, QString* sinCodigo) {
-  // The line break that ends a copied line (a cell copied from a sheet brings one) starts no line.
+  auto esFinDeLinea = [](QChar c) { return c == u'\n' || c == u'\r'; };
+  // The end a copied line or cell brings (its line break, the tab after the last cell of a row)
+  // starts no other line or value.
   qsizetype fin = portapapeles.size();
-  if (!variasLineas)
-    while (fin > 0 && (portapapeles.at(fin - 1) == u'\n' || portapapeles.at(fin - 1) == u'\r')) --fin;
+  while (fin > 0 && (portapapeles.at(fin - 1) == u'\t' || (!variasLineas && esFinDeLinea(portapapeles.at(fin - 1)))))
+    --fin;
   int lineas = 1;
+  int valores = 1;
   QString texto;
   texto.reserve(fin);
   for (qsizetype i = 0; i < fin; ++i) {
     const QChar c = portapapeles.at(i);
-    if (c == u'\r') continue;
-    if (c == u'\n') {
+    // CR LF, a lone LF and a lone CR each end one line: a lone CR joined the lines around it.
+    if (esFinDeLinea(c)) {
+      if (c == u'\r' && i + 1 < fin && portapapeles.at(i + 1) == u'\n') ++i;
       ++lineas;
-      if (variasLineas) texto += c;
+      if (variasLineas) texto += u'\n';
       continue;
     }
-    // Tabs and other control characters are no text a box holds.
-    if (c.unicode() < 32) continue;
+    // A tab separates two values: the paste would join them into another one ("12<Tab>3" as 123).
+    if (c == u'\t') {
+      ++valores;
+      continue;
+    }
+    if (c.unicode() < 32) {
+      Avisa_Pegado_Con_Control(c);
+      return {};
+    }
     if (CodigoAnsi(c) < 0) {
       *sinCodigo = portapapeles.mid(i, c.isHighSurrogate() && i + 1 < portapapeles.size() ? 2 : 1);
       return {};
@@ -109,6 +136,10 @@ QString Texto_Para_Pegar(const QString& portapapeles, bool variasLineas, QString
   // Cut to its first line, the paste would store another value than the one copied.
   if (!variasLineas && lineas > 1) {
     Avisa_Pegado_Varias_Lineas(lineas);
+    return {};
+  }
+  if (valores > 1) {
+    Avisa_Pegado_Varios_Valores(valores);
     return {};
   }
   return texto;

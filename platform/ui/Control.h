@@ -78,11 +78,12 @@ bool Doble_Clic_En_Actual(QWidget& vista, QPoint pos);
 void Avisa_Largo_Maximo(int largo);
 // The refusal of a paste that would leave the box longer than it takes.
 void Avisa_Pegado_Largo(int largo, int resultante);
-// The text a paste offers a box: without carriage returns, tabs or other control characters, and
-// without the line breaks that end it in a one-line box. Several lines offered to a one-line box
-// are refused whole, with a message, and the empty text returned: their first line alone would
-// store another value than the one copied. The first character without a Windows-1252 code (with
-// its surrogate pair) in `sinCodigo`, the empty text returned.
+// The text a paste offers a box, its line breaks (CR LF, LF or a lone CR) as LF, without the tabs
+// and the line breaks that end it (in a one-line box). Several lines offered to a one-line box,
+// several values (a tab between them) offered to any box, or a control character, are refused
+// whole, with a message, and the empty text returned: their first line alone, or the values run
+// together, would store another value than the one copied. The first character without a
+// Windows-1252 code (with its surrogate pair) in `sinCodigo`, the empty text returned.
 QString Texto_Para_Pegar(const QString& portapapeles, bool variasLineas, QString* sinCodigo);
 
 // A length set in twips, read back as set while the pixels it became are unchanged: 3010 twips
@@ -157,20 +158,23 @@ class Control : public Base {
       this->lower();
   }
 
-  long BackColor() const { return ColorDeQt(this->palette().color(RolFondo())); }
-  long ForeColor() const { return ColorDeQt(this->palette().color(RolTexto())); }
+  // The colours the form gave the control: those it shows while it takes input. A disabled control
+  // shows the window system's disabled colours instead, and a locked box the disabled background,
+  // so that neither looks like a box that takes typing.
+  long BackColor() const {
+    return ColorDeQt(fondo_.isValid() ? fondo_ : this->palette().color(QPalette::Active, RolFondo()));
+  }
+  long ForeColor() const {
+    return ColorDeQt(letra_.isValid() ? letra_ : this->palette().color(QPalette::Active, RolTexto()));
+  }
   void SetBackColor(long color) {
-    QPalette p = this->palette();
-    p.setColor(RolFondo(), ColorWindows(color));
-    if constexpr (!EsDeEntrada()) p.setColor(QPalette::Button, ColorWindows(color));
-    this->setPalette(p);
+    fondo_ = ColorWindows(color);
+    Pinta_Colores();
     if constexpr (!EsDeEntrada()) this->setAutoFillBackground(true);
   }
   void SetForeColor(long color) {
-    QPalette p = this->palette();
-    p.setColor(RolTexto(), ColorWindows(color));
-    if constexpr (!EsDeEntrada()) p.setColor(QPalette::ButtonText, ColorWindows(color));
-    this->setPalette(p);
+    letra_ = ColorWindows(color);
+    Pinta_Colores();
   }
 
  protected:
@@ -186,6 +190,33 @@ class Control : public Base {
   }
 
   Derivada* Yo() { return static_cast<Derivada*>(this); }
+
+  // The form's colours in the groups of an enabled control (the window active or not); the
+  // disabled group keeps the window system's. A locked box takes the disabled background.
+  void Pinta_Colores() {
+    QPalette p = this->palette();
+    const QPalette sistema = QApplication::palette(this);
+    bool bloqueado = false;
+    if constexpr (requires(const Derivada& d) { d.Locked(); }) bloqueado = static_cast<const Derivada*>(this)->Locked();
+    const QColor fondo = bloqueado          ? sistema.color(QPalette::Disabled, RolFondo())
+                         : fondo_.isValid() ? fondo_
+                                            : sistema.color(QPalette::Active, RolFondo());
+    const QColor letra = letra_.isValid() ? letra_ : sistema.color(QPalette::Active, RolTexto());
+    for (const QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive}) {
+      p.setColor(grupo, RolFondo(), fondo);
+      p.setColor(grupo, RolTexto(), letra);
+      if constexpr (!EsDeEntrada()) {
+        p.setColor(grupo, QPalette::Button, fondo);
+        p.setColor(grupo, QPalette::ButtonText, letra);
+      }
+    }
+    this->setPalette(p);
+  }
+
+  void changeEvent(QEvent* e) override {
+    Base::changeEvent(e);
+    if (e->type() == QEvent::ReadOnlyChange) Pinta_Colores();
+  }
 
   // The focus moves between controls only within a window: a window that loses or regains
   // activation (a message box opening over it, another program) keeps its control's focus, so
@@ -469,6 +500,7 @@ class Control : public Base {
 
   int indice_ = -1;
   QString tag_;
+  QColor fondo_, letra_;
   TwipsRecordados left_, top_, width_, height_;
 };
 

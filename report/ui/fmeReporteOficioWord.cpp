@@ -147,6 +147,10 @@ void fmeReporteOficioWord::Construye_Controles() {
     const int izquierda = i == 0 ? 3600 : (i == 6 ? 1800 : 120);
     const int ancho = i == 0 ? 4200 : (i == 6 ? 4320 : 7680);
     txtCarta[i]->Move(izquierda, cajas[i].top, ancho, cajas[i].alto);
+    // The written letter takes only the place and date and the closing sentence from the preview;
+    // the other parts come from the report and the settings again, so typing into them would be
+    // lost without a word.
+    txtCarta[i]->SetLocked(i != 0 && i != 5);
   }
   lblAtte = new ui::Label(fmeCarta, QStringLiteral("lblAtte"), QStringLiteral("Atentamente"));
   lblAtte->Move(3360, 5880, 1200, 285);

@@ -176,6 +176,8 @@ void frmSec2_2::Crea_Controles() {
   txtCantidad = new TextBox(this, QStringLiteral("txtCantidad"));
   txtEquipo = new TextBox(this, QStringLiteral("txtEquipo"));
   txtEquipo->Move(0, 0, 3000, 315);
+  // It shows the chosen point's equipment for reading: locked, it looks it and takes no key.
+  txtEquipo->SetLocked(true);
   txtMaterial = new TextBox(this, QStringLiteral("txtMaterial"));
   for (QWidget* w : std::initializer_list<QWidget*>{lstDESCPRO, lstCATNOROF, List1, cboCATUNID, txtCantidad,
                                                     txtEquipo, txtMaterial})
@@ -881,8 +883,6 @@ void frmSec2_2::txtEquipo_KeyPress(int& KeyAscii) {
     Mueve_Derecha();
     txtEquipo->SetVisible(false);
     mshGrid->SetFocus();
-  } else if (KeyAscii != core::kTeclaRetroceso) {
-    KeyAscii = 0;
   }
 }
 

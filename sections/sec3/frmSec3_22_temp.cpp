@@ -498,6 +498,13 @@ bool frmSec3_22_temp::Guarda_Descarga() {
   std::vector<RenglonParametro> renglones = Renglones_Grid();
 
   // A save that stops before writing leaves the grid and both boxes as typed.
+  if (iDescarga <= 0) {
+    for (const RenglonParametro& r : renglones)
+      if (!r.concentracion.trimmed().isEmpty() || !r.carga.trimmed().isEmpty()) {
+        Avisa_Sin_Descarga();
+        return false;
+      }
+  }
   const QString total = txtVolumenTotal->Text().trimmed();
   if (bTransferencia && (total.isEmpty() || core::Lee_Numero(total).valor == 0)) {
     ui::MsgBox(QStringLiteral("Capture el volumen total anual de descargas de agua (sección 3.2.2)."),
@@ -661,15 +668,20 @@ void frmSec3_22_temp::cmdCalcular_Click() {
   if (ui::MsgBox(QStringLiteral("Se calculará automáticamente el total de las descargas , ¿Desea continuar?"),
                  ui::vbYesNo, QStringLiteral("Cálculos")) != ui::vbYes)
     return;
+  // The totals sum the loads as stored: typed ones count only once saved.
+  if (cambios_.Hay_Cambios()) {
+    if (ui::MsgBox(QStringLiteral("Los totales se calculan con las cargas guardadas y hay cambios sin guardar en "
+                                  "la tabla: se guardarán antes de calcular. ¿Desea continuar?"),
+                   ui::vbYesNo | ui::vbQuestion, QStringLiteral("Cálculos")) != ui::vbYes)
+      return;
+    cmdGuardar_Click();
+    if (cambios_.Hay_Cambios()) return;
+  }
   auto& g = core::G();
   const auto renglones = Renglones_Grid();
   const auto totales = Totales_Transferencias(g.gdbBase, g.gsReporte[0], renglones);
   if (!totales) {
-    for (int f = kPrimerDatoSec3_22_temp; f < mshGrid->Rows(); ++f) {
-      const bool masa = Es_Concentracion(mshGrid->TextMatrix(f, 2));
-      mshGrid->SetTextMatrix(f, kColCantidad, masa ? QStringLiteral("0") : QString());
-      mshGrid->SetTextMatrix(f, kColUnidad, masa ? QStringLiteral("mg") : QString());
-    }
+    // Without a transfer discharge nothing was measured: no total is written for any parameter.
     ui::MsgBox(
         QStringLiteral("Verifique que existan datos de volumen de agua para poder realizar el calculo."),
         ui::vbInformation, QStringLiteral("Cálculo Total Emisiones"));
@@ -820,6 +832,7 @@ void frmSec3_22_temp::mshGrid_KeyPress(int& KeyAscii) {
     case 3:
     case 4:
       if (fila > 1) {
+        if (Avisa_Sin_Descarga()) break;
         Abre_Editor(*txtCantidad, tecla);
       } else {
         core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstDescargas, fila, mshGrid->Col());
@@ -844,6 +857,19 @@ void frmSec3_22_temp::mshGrid_KeyPress(int& KeyAscii) {
     default:
       break;
   }
+}
+
+// Concentrations and loads belong to one discharge: without one chosen they would be stored
+// nowhere. True, with the message, when there is none.
+bool frmSec3_22_temp::Avisa_Sin_Descarga() {
+  if (iDescarga > 0) return false;
+  ui::MsgBox(lstDescargas->ListCount() > 0
+                 ? QStringLiteral("Elija primero la descarga en el encabezado de la tabla: las concentraciones y "
+                                  "las cargas se guardan con su descarga.")
+                 : QStringLiteral("El reporte no tiene descargas: capture primero la descarga en la tabla 3.2.1; "
+                                  "las concentraciones y las cargas se guardan con su descarga."),
+             ui::vbInformation, kTituloVerifique);
+  return true;
 }
 
 void frmSec3_22_temp::mshGrid_KeyDown(int& KeyCode, int) {
@@ -1008,6 +1034,10 @@ void frmSec3_22_temp::txtVolumen_KeyPress(int& KeyAscii) {
       mshGrid->setFocus();
       return;
     default:
+      if (KeyAscii >= 32 && Avisa_Sin_Descarga()) {
+        KeyAscii = 0;
+        return;
+      }
       core::Filtra_Tecla_Numero(*txtVolumen, KeyAscii);
   }
 }

@@ -88,6 +88,7 @@ class frmSec3_22_temp : public ui::Forma {
   void lstDescargas_LostFocus();
   void mshGrid_KeyPress(int& KeyAscii);
   void mshGrid_KeyDown(int& KeyCode, int Shift);
+  bool Avisa_Sin_Descarga();
   void mshGrid_EnterCell();
   void mshGrid_Scroll();
   void txtCantidad_Change();

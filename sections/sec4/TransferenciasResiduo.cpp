@@ -223,7 +223,7 @@ void Guarda_Transferencias(db::Database& base, const QString& reporte, int resid
                  Nulo_Si_Vacio(core::Valor_Etiqueta(c[col], QStringLiteral("Nombre")))});
     if (!c[8].isEmpty()) {
       const QString estado =
-          Consulta_Uno(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"),
+          Consulta_Uno(base, core::kSqlEntidadPorNombre,
                        {core::Valor_Etiqueta(c[8], QStringLiteral("Estado"))});
       actualiza(QStringLiteral(
                     "trrp_nom_trat = ?, trrp_naut_trat = ?, trrp_domi = ?, trrp_pais = ?, trrp_enfe = ?"),
@@ -239,7 +239,7 @@ void Guarda_Transferencias(db::Database& base, const QString& reporte, int resid
               ? QString()
               : Consulta_Uno(
                     base,
-                    QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
+                    core::kSqlMunicipioPorNombre,
                     {municipio, estado});
       actualiza(QStringLiteral("trrp_dlmn = ?"), {Nulo_Si_Vacio(codigoMunicipio)});
     }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <initializer_list>
 
+#include "core/ui/FiltroTeclas.h"
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
@@ -611,8 +612,8 @@ void FormaBloques::txtMaterial_KeyPress(int& KeyAscii) {
     Cierra_Editor_Texto(*txtMaterial, -1);
   } else if (KeyAscii == core::kTeclaEnter) {
     Cierra_Editor_Texto(*txtMaterial, kCol54Material + 1);
-  } else if (KeyAscii != core::kTeclaRetroceso && !kAcepta.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) {
-    KeyAscii = 0;
+  } else {
+    KeyAscii = core::Filtra_En_Conjunto(KeyAscii, kAcepta);
   }
 }
 

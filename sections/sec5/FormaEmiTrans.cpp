@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/ui/FiltroTeclas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
@@ -584,8 +585,8 @@ void FormaEmiTrans::Texto_KeyPress(ui::TextBox& caja, int& KeyAscii) {
     Regresa_A_Grid();
   } else if (&caja == txtCantidad) {
     core::Filtra_Tecla_Numero(caja, KeyAscii, Regla_Cantidad(mshGrid->Col()));
-  } else if (KeyAscii != core::kTeclaRetroceso && !Acepta(kAceptaTexto, KeyAscii)) {
-    KeyAscii = 0;
+  } else {
+    KeyAscii = core::Filtra_En_Conjunto(KeyAscii, kAceptaTexto);
   }
 }
 

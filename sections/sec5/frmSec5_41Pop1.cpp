@@ -1,5 +1,6 @@
 #include "sections/sec5/frmSec5_41Pop1.h"
 
+#include "core/ui/FiltroTeclas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/LlenaListas.h"
@@ -145,8 +146,8 @@ void frmSec5_41Pop1::Text1_KeyPress(int& KeyAscii) {
     Cierra();
   } else if (KeyAscii == core::kTeclaEscape) {
     Cierra();
-  } else if (KeyAscii != core::kTeclaRetroceso && !kAcepta.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) {
-    KeyAscii = 0;
+  } else {
+    KeyAscii = core::Filtra_En_Conjunto(KeyAscii, kAcepta);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <initializer_list>
 
+#include "core/ui/FiltroTeclas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
@@ -304,7 +305,7 @@ void frmSec5_5::mshGrid_DblClick() {
 }
 
 void frmSec5_5::mshGrid_KeyPress(int& KeyAscii) {
-  if (contenido_.isEmpty() || !dialogos::Es_Tecla_Apertura(KeyAscii, false)) return;
+  if (contenido_.isEmpty() || !dialogos::Es_Tecla_Apertura(KeyAscii)) return;
   FlexGrid& g = *mshGrid;
   const int fila = g.Row();
   const int col = g.Col();
@@ -390,9 +391,8 @@ void frmSec5_5::Text1_KeyPress(int& KeyAscii) {
     mshGrid->SetFocus();
   } else if (tipoEditor_ == QLatin1String("N")) {
     core::Filtra_Tecla_Numero(*Text1, KeyAscii);
-  } else if (KeyAscii != core::kTeclaRetroceso &&
-             !kTexto.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) {
-    KeyAscii = 0;
+  } else {
+    KeyAscii = core::Filtra_En_Conjunto(KeyAscii, kTexto);
   }
 }
 

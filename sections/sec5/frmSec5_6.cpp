@@ -6,6 +6,7 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -294,8 +295,8 @@ void frmSec5_6::mshGrid_KeyPress(int& KeyAscii) {
       if (Text1->Visible() && Text1->Enabled()) {
         Text1->SetMaxLength(col == kCol56Programa ? kLargoPrograma56 : 0);
         Text1->SetFocus();
-        Text1->SetText(enter ? g.TextMatrix(fila, col) : QString(QChar(ushort(KeyAscii))));
-        Text1->SetSelStart(int(Text1->Text().size()));
+        // The opening key is the editor's first key, through its own filter.
+        core::Inicia_Editor_Texto(*Text1, g.TextMatrix(fila, col), KeyAscii);
       }
       break;
   }
@@ -339,9 +340,8 @@ void frmSec5_6::Text1_KeyPress(int& KeyAscii) {
     Text1->SetText(QString());
     Siguiente_Celda();
     mshGrid->SetFocus();
-  } else if (KeyAscii != core::kTeclaRetroceso &&
-             !kAcepta.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) {
-    KeyAscii = 0;
+  } else {
+    KeyAscii = core::Filtra_En_Conjunto(KeyAscii, kAcepta);
   }
 }
 

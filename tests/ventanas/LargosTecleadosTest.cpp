@@ -1,8 +1,8 @@
-// Every box and cell editor of every registered window that takes text only up to a length, in
-// real windows: filled to its length, the next key typed is refused with a message, never dropped
-// without a word. The boxes are found by walking the form registry, each window's boxes and the
-// editor each grid column opens (pop-up editors included), so a window added later is covered as
-// it is registered.
+// Every box and cell editor of every registered window, in real windows: a key it does not take is
+// refused with a message that says what it takes, never dropped without a word, whether the box's
+// key filter refuses it or the box is full to its length. The boxes are found by walking the form
+// registry, each window's boxes and the editor each grid column opens (pop-up editors included),
+// so a window added later is covered as it is registered.
 #include <QApplication>
 #include <QPointer>
 #include <cstdio>
@@ -10,12 +10,13 @@
 #include "core/ui/RegistroFormas.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TextBox.h"
+#include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 namespace zqv::pruebas {
 namespace {
 
-// The one-line or multi-line box that holds the keyboard focus, if it takes text up to a length.
+// The one-line or multi-line box that holds the keyboard focus, with the length it takes (0: any).
 struct CajaConLargo {
   QPointer<QWidget> caja;
   int largo = 0;
@@ -36,15 +37,41 @@ struct CajaConLargo {
 };
 
 CajaConLargo Con_Largo(QWidget* w) {
-  if (auto* t = qobject_cast<ui::TextBox*>(w); t && !t->Locked() && t->MaxLength() > 0) return {t, t->MaxLength()};
-  if (auto* m = qobject_cast<ui::TextBoxMultiLinea*>(w); m && !m->Locked() && m->MaxLength() > 0)
-    return {m, m->MaxLength()};
+  if (auto* t = qobject_cast<ui::TextBox*>(w); t && !t->Locked()) return {t, t->MaxLength()};
+  if (auto* m = qobject_cast<ui::TextBoxMultiLinea*>(w); m && !m->Locked()) return {m, m->MaxLength()};
   return {};
+}
+
+// Keys a key filter may refuse: signs outside the common sets of names and codes, and accented
+// letters, which the Spanish layout types.
+const QString& Teclas_De_Prueba() {
+  static const QString teclas = QString::fromUtf8("%;'\"#*=?!(+áÉñü°");
+  return teclas;
 }
 
 class LargoTecleado : public ProgramaEnVentanas, public ::testing::WithParamInterface<QString> {
  protected:
   int revisadas = 0;
+  int filtradas = 0;
+
+  // Each key of the probe typed alone into the box in focus: the box takes it (in another case,
+  // as a box of capitals does) or says why not; a key that left nothing and said nothing was
+  // dropped without a word.
+  void Revisa_Caracteres(const std::string& donde, const CajaConLargo& caja) {
+    ++filtradas;
+    for (const QChar c : Teclas_De_Prueba()) {
+      if (!caja.caja || QApplication::focusWidget() != caja.caja.data()) return;
+      caja.Fija(QString());
+      const qsizetype mensajes = servicio->Mensajes().size();
+      real::Escribe(QString(c));
+      if (!caja.caja) return;
+      if (caja.Texto().compare(QString(c), Qt::CaseInsensitive) == 0) continue;
+      EXPECT_GT(servicio->Mensajes().size(), mensajes)
+          << donde << ": la tecla '" << QString(c).toStdString() << "' no entró y nada dijo por qué (quedó \""
+          << caja.Texto().toStdString() << "\")";
+    }
+    if (caja.caja) caja.Fija(QString());
+  }
 
   // The box holding the focus, filled to its length with a character it took as typed, meets one
   // more of it: the box takes it (a number box, whose number its own rules bound, lifts its length)
@@ -95,7 +122,9 @@ class LargoTecleado : public ProgramaEnVentanas, public ::testing::WithParamInte
       if (caja.caja && caja.caja != vivo.data()) {
         const std::string donde =
             QStringLiteral("%1 %2 %3 (%4)").arg(forma->Name(), grid.objectName()).arg(c).arg(caja.caja->objectName()).toStdString();
-        if (const QChar tecla = Tecla_Que_Toma(caja); !tecla.isNull()) Revisa_Lleno(donde, caja, tecla);
+        Revisa_Caracteres(donde, caja);
+        if (caja.caja && caja.largo > 0)
+          if (const QChar tecla = Tecla_Que_Toma(caja); !tecla.isNull()) Revisa_Lleno(donde, caja, tecla);
         if (caja.caja) caja.Fija(QString());
       }
       if (!forma || !forma->Cargada() || !vivo) return;
@@ -118,13 +147,15 @@ class LargoTecleado : public ProgramaEnVentanas, public ::testing::WithParamInte
       Clic(w);
       if (QApplication::focusWidget() != w) continue;
       const std::string donde = (forma->Name() + u' ' + w->objectName()).toStdString();
-      if (const QChar tecla = Tecla_Que_Toma(caja); !tecla.isNull()) Revisa_Lleno(donde, caja, tecla);
+      Revisa_Caracteres(donde, caja);
+      if (caja.caja && caja.largo > 0)
+        if (const QChar tecla = Tecla_Que_Toma(caja); !tecla.isNull()) Revisa_Lleno(donde, caja, tecla);
       if (caja.caja) caja.Fija(antes);
     }
   }
 };
 
-TEST_P(LargoTecleado, UnaCajaLlenaRechazaLaSiguienteTeclaConSuRazon) {
+TEST_P(LargoTecleado, UnaTeclaQueNoEntraSeRechazaConSuRazon) {
   const QString nombre = GetParam();
   QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
   if (!forma) return;
@@ -132,7 +163,8 @@ TEST_P(LargoTecleado, UnaCajaLlenaRechazaLaSiguienteTeclaConSuRazon) {
     if (forma && grid->isVisible()) Recorre_Grid(forma, *grid);
   if (forma && forma->Cargada()) Recorre_Cajas(forma);
   RecordProperty("cajas_con_largo", revisadas);
-  std::printf("%s: %d cajas con largo revisadas\n", qPrintable(nombre), revisadas);
+  RecordProperty("cajas_con_filtro", filtradas);
+  std::printf("%s: %d cajas revisadas, %d con largo\n", qPrintable(nombre), filtradas, revisadas);
   Cierra(forma);
 }
 

@@ -298,7 +298,7 @@ void frmSec1_3::cmdCancelar_Click() {
 }
 
 void frmSec1_3::mshGrid_KeyPress(int& KeyAscii) {
-  if (!dialogos::Es_Tecla_Apertura(KeyAscii, false)) return;
+  if (!dialogos::Es_Tecla_Apertura(KeyAscii)) return;
   const int fila = mshGrid->Row();
   const int col = mshGrid->Col();
   if (fila < 1) return;

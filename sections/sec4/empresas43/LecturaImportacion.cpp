@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <optional>
 
 #include "platform/sys/Texto1252.h"
 
@@ -58,6 +59,54 @@ QStringList Divide_Campos(const QString& linea, QChar separador) {
   return campos;
 }
 
+// The line (counted from 1) of the first line feed that ends a line by itself: one outside a
+// field in quotes, where a sheet keeps the line breaks typed into a cell. 0 when there is none.
+int Linea_Con_Salto_Suelto(const QString& texto, QChar separador) {
+  int linea = 1;
+  bool enComillas = false;
+  bool inicioCampo = true;
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const QChar c = texto[i];
+    if (enComillas) {
+      if (c == u'"') {
+        if (i + 1 < texto.size() && texto[i + 1] == u'"')
+          ++i;
+        else
+          enComillas = false;
+      }
+      continue;
+    }
+    if (c == u'\r') {
+      if (i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
+      ++linea;
+      inicioCampo = true;
+    } else if (c == u'\n') {
+      return linea;
+    } else if (c == separador) {
+      inicioCampo = true;
+    } else if (c == u'"' && inicioCampo) {
+      enComillas = true;
+      inicioCampo = false;
+    } else if (c != u' ') {
+      inicioCampo = false;
+    }
+  }
+  return 0;
+}
+
+// UTF-16 written without its byte-order mark: plain letters leave a NUL byte beside each one, in
+// the high half of every pair (odd bytes little-endian, even ones big-endian).
+std::optional<QStringConverter::Encoding> Utf16_Sin_Marca(const QByteArray& bytes) {
+  if (bytes.size() < 2 || bytes.size() % 2 != 0) return std::nullopt;
+  qsizetype pares = 0, impares = 0;
+  for (qsizetype i = 0; i < bytes.size(); ++i)
+    if (bytes[i] == '\0') ++(i % 2 == 0 ? pares : impares);
+  const qsizetype caracteres = bytes.size() / 2;
+  if (impares * 4 >= caracteres && pares * 8 < impares) return QStringConverter::Utf16LE;
+  if (pares * 4 >= caracteres && impares * 8 < pares) return QStringConverter::Utf16BE;
+  return std::nullopt;
+}
+
 bool Vacias(const QStringList& fila, int desde, int hasta) {
   for (int c = desde; c <= hasta; ++c)
     if (!Celda(fila, c).isEmpty()) return false;
@@ -76,6 +125,10 @@ QString Texto_Del_Archivo(const QByteArray& bytes) {
     QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
                                                       : QStringConverter::Utf16BE);
     return QString(utf16.decode(bytes.mid(2)));
+  }
+  if (const auto utf16 = Utf16_Sin_Marca(bytes)) {
+    QStringDecoder decodificador(*utf16);
+    return QString(decodificador.decode(bytes));
   }
   // Read in the code page, each accented letter of UTF-8 would become two others, which the
   // cleaning of later steps then drops.
@@ -122,6 +175,27 @@ LecturaArchivo Lee_Archivo_Importacion(const QString& ruta, QChar separador) {
             "carro y salto de línea (CR LF), por lo que no se pueden separar sus registros.\r\n"
             "Ábralo en la hoja de cálculo y guárdelo como \"Texto (delimitado por tabulaciones)\".")
             .arg(QFileInfo(ruta).fileName());
+    return lectura;
+  }
+  // One line ended by LF alone among lines ended by CR LF would join the record after it to its
+  // own, and the file would read one record short without a word.
+  if (const int linea = Linea_Con_Salto_Suelto(texto, separador); linea > 0) {
+    lectura.error =
+        QStringLiteral(
+            "El renglón %2 del archivo \"%1\" termina sólo con salto de línea (LF), y los demás con retorno "
+            "de carro y salto de línea (CR LF), por lo que no se puede saber dónde termina cada registro.\r\n"
+            "Ábralo en la hoja de cálculo y guárdelo como \"Texto (delimitado por tabulaciones)\".")
+            .arg(QFileInfo(ruta).fileName())
+            .arg(linea);
+    return lectura;
+  }
+  // A NUL is no character of a text file: the file is of another kind, or in an encoding the
+  // reading does not know, and its fields would come out as other letters.
+  if (texto.contains(QChar(0))) {
+    lectura.error = QStringLiteral(
+                        "El archivo \"%1\" no es un archivo de texto que se pueda leer: tiene caracteres nulos.\r\n"
+                        "Ábralo en la hoja de cálculo y guárdelo como \"Texto (delimitado por tabulaciones)\".")
+                        .arg(QFileInfo(ruta).fileName());
     return lectura;
   }
   Tabla registros = Divide_Registros(texto, separador);

@@ -28,14 +28,15 @@ struct LecturaArchivo {
 // kCamposPorLinea count, of which fields 1 to 17 are kept.
 Tabla Divide_Registros(const QString& texto, QChar separador);
 
-// The file's bytes as text: UTF-16 with its byte-order mark, UTF-8 (with or without one), and
-// otherwise the Windows-1252 code page.
+// The file's bytes as text: UTF-16 with its byte-order mark or without one (told by the NUL bytes
+// of its plain letters), UTF-8 (with or without a mark), and otherwise the Windows-1252 code page.
 QString Texto_Del_Archivo(const QByteArray& bytes);
 
 // Reads the file as Texto_Del_Archivo decodes it. Refuses (ok false, nothing read) a file that
-// cannot be read, one whose lines end in LF alone, one without a record holding any field
-// (empty, a heading alone, or only blank lines after it) and one with more than
-// kMaximoRegistros records.
+// cannot be read, one whose lines end in LF alone, one with a line ended by LF alone (outside a
+// field in quotes) among lines ended by CR LF, one holding NUL characters, one without a record
+// holding any field (empty, a heading alone, or only blank lines after it) and one with more
+// than kMaximoRegistros records.
 LecturaArchivo Lee_Archivo_Importacion(const QString& ruta, QChar separador);
 
 // Data rows that the removal of empty rows takes: the leading rows without registration, state

@@ -51,7 +51,7 @@ constexpr long kColorRepetidoOtro = 0x80000018;  // the system's tool-tip backgr
 const QString kEstable = QStringLiteral("Estable:");
 const QString kResiduo = QStringLiteral("Residuo:");
 const QString kTransfe = QStringLiteral("Transfe:");
-const QString kTeclasApertura = core::kTeclasAperturaCelda + QString::fromUtf8("ÁÉÍÓÚÜ");
+const QString kTeclasApertura = core::kTeclasAperturaCelda;
 
 QPixmap Imagen_Nodo(QColor color, const QString& letra) {
   QPixmap p(16, 16);

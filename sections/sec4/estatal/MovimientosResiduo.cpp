@@ -58,14 +58,11 @@ void Agrega_Direccion(db::Database& base, const QString& p, const QString& celda
   const QString estado =
       d.estado.isEmpty()
           ? QString()
-          : core::Busca_Valor(base,
-                              QStringLiteral("SELECT ctef_id, ctef_nomb FROM CATENFED WHERE ctef_nomb = ?"),
-                              QStringLiteral("ctef_nomb"), d.estado, QStringLiteral("ctef_id"), {d.estado});
+          : core::Busqueda_Repetida(base, core::kSqlEntidadPorNombre)({d.estado});
   valores << Recortado_O_Nulo(estado);
   if (!estado.isEmpty() && !d.municipio.isEmpty()) {
     db::Recordset rs = base.OpenRecordset(
-        QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
-        {d.municipio, estado}, db::dbOpenSnapshot);
+        core::kSqlMunicipioPorNombre, {d.municipio, estado}, db::dbOpenSnapshot);
     columnas << p + "dlmn";
     valores << (rs.Eof() ? QVariant() : rs.Fields(0).Value());
   }

@@ -71,9 +71,9 @@ void frmResSolid4::Construye_Controles() {
     txtColumna[i] = new ui::TextBox(this, QStringLiteral("txtColumna"));
     txtColumna[i]->SetIndex(i);
     txtColumna[i]->Move(izquierdas[i], 570, anchos[i], 285);
-    connect(txtColumna[i], &ui::TextBox::KeyPress, this, [](int& k) {
-      if (k != ui::vbKeyReturn) k = 0;
-    });
+    // The opener writes them; the user reads them. Locked, they look and act as what they are: a
+    // box that looked editable and swallowed every key said nothing of why.
+    txtColumna[i]->SetLocked(true);
   }
 
   // What the recycling itself generated.

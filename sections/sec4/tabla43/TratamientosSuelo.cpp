@@ -101,8 +101,8 @@ void Guarda_Tratamientos(db::Database& base, const QString& reporte, const QList
   db::Transaccion transaccion(base);
   std::vector<QVariantList> filas;
   filas.reserve(size_t(renglones.size()));
-  core::Busqueda_Repetida estado(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"));
-  core::Busqueda_Repetida municipio(base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"));
+  core::Busqueda_Repetida estado(base, core::kSqlEntidadPorNombre);
+  core::Busqueda_Repetida municipio(base, core::kSqlMunicipioPorNombre);
   const core::CatalogoUnidades unidades(base);
   int numero = 0;
   for (const Celdas& c : renglones) {

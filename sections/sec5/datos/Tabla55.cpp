@@ -55,7 +55,7 @@ std::optional<LugarDesconocido55> Revisa_Lugares55(db::Database& base,
     if (estado.isEmpty()) continue;
     const QString numero = QString::number(i + 1);
     const QString idEstado = Texto_Primer_Valor(
-        base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"), {estado});
+        base, core::kSqlEntidadPorNombre, {estado});
     if (idEstado.isEmpty())
       return LugarDesconocido55{
           int(i), QStringLiteral("El estado \"%1\" del renglón %2 no está en el catálogo de entidades "
@@ -65,8 +65,7 @@ std::optional<LugarDesconocido55> Revisa_Lugares55(db::Database& base,
     const QString municipio = gen.municipio.value_or(QString()).trimmed();
     if (municipio.isEmpty()) continue;
     if (Texto_Primer_Valor(
-            base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_enfe = ? AND ctdm_nomb = ?"),
-            {idEstado, municipio})
+            base, core::kSqlMunicipioPorNombre, {municipio, idEstado})
             .isEmpty())
       return LugarDesconocido55{
           int(i), QStringLiteral("El municipio \"%1\" del renglón %2 no está en el catálogo de municipios "
@@ -96,12 +95,11 @@ void Guarda_Recepciones(db::Database& base, const QString& clave, const QString&
     QVariant estado, municipio;
     if (gen.estado) {
       const QString idEstado = Texto_Primer_Valor(
-          base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"), {gen.estado->trimmed()});
+          base, core::kSqlEntidadPorNombre, {gen.estado->trimmed()});
       estado = idEstado;
       if (!idEstado.isEmpty() && gen.municipio)
         municipio = Texto_Primer_Valor(
-            base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_enfe = ? AND ctdm_nomb = ?"),
-            {idEstado, gen.municipio->trimmed()});
+            base, core::kSqlMunicipioPorNombre, {gen.municipio->trimmed(), idEstado});
     }
     const QString cantidad = core::Celda(r, kCol55Cantidad).trimmed();
     const QString unidad =

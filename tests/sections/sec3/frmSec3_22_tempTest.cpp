@@ -111,6 +111,25 @@ TEST_F(ParametrosDescargas, SinDescargasSeQuitanLosTotalesYSeMuestraElVolumenGua
   EXPECT_EQ(Filas("SELECT COUNT(*) FROM EMIDESAGUA", {}), QStringList{"0"});
 }
 
+// Concentrations and loads are stored with their discharge: without one, none is taken, and the
+// user is told why instead of seeing them dropped by the save.
+TEST_F(ParametrosDescargas, SinDescargaNoSeCapturanConcentracionesYSeDicePorQue) {
+  frmSec3_22_temp& f = Abre();
+  ASSERT_EQ(f.Descarga(), -1);
+  for (const int col : {3, 4}) {
+    f.mshGrid->SetRow(Fila("4"));
+    f.mshGrid->SetCol(col);
+    servicio.EsperaMensaje(QStringLiteral("El reporte no tiene descargas"));
+    int tecla = '1';
+    emit f.mshGrid->KeyPress(tecla);
+    EXPECT_FALSE(f.txtCantidad->isVisible()) << col;
+    EXPECT_EQ(Celda(Fila("4"), col), QString()) << col;
+  }
+  servicio.EsperaMensaje(QStringLiteral("El reporte no tiene descargas"));
+  Teclea(f.txtVolumen, QStringLiteral("5"));
+  EXPECT_EQ(f.txtVolumen->Text(), QString());
+}
+
 TEST_F(ParametrosDescargas, CargasUsanElVolumenDeLaCajaYConservanRenglonesNoMedidos) {
   Descarga(1, "E", 2000);
   frmSec3_22_temp& f = Abre();
@@ -453,24 +472,34 @@ TEST_F(ParametrosDescargas, TotalesSumanSoloCargasGuardadasDeDescargasDeTransfer
   EXPECT_EQ(Celda(Fila("3"), 5), QString());
   EXPECT_EQ(Celda(Fila("3"), 6), QString());
   // Discharge 1 has no value of its own for FENOL; its total row comes from the other discharge.
+  // The row typed since the last save is saved first, when the user agrees: the totals sum what
+  // is stored.
   f.cmdAgregaOtro->click();
   f.mshGrid->SetTextMatrix(f.mshGrid->Rows() - 1, 1, QStringLiteral("FENOL"));
+  f.mshGrid->SetTextMatrix(f.mshGrid->Rows() - 1, 2, QStringLiteral("FENOL"));
   servicio.EsperaMensaje(QStringLiteral("el total de las descargas"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("hay cambios sin guardar"), ui::vbNo);
   f.cmdCalcular->click();
-  EXPECT_EQ(Celda(f.mshGrid->Rows() - 1, 5), QStringLiteral("7"));
+  EXPECT_EQ(Celda(f.mshGrid->Rows() - 1, 5), QString());
+  f.txtVolumenTotal->SetText(QStringLiteral("0.02"));
+  servicio.EsperaMensaje(QStringLiteral("el total de las descargas"), ui::vbYes);
+  servicio.EsperaMensaje(QStringLiteral("hay cambios sin guardar"), ui::vbYes);
+  f.cmdCalcular->click();
+  EXPECT_EQ(Celda(Fila("FENOL"), 5), QStringLiteral("7"));
 }
 
-TEST_F(ParametrosDescargas, TotalesSinDescargasDeTransferenciaSonCeroYLoDicen) {
+// Nothing was measured: no total is written for any parameter (a save would store a zero for
+// each one nobody measured), and the user is told why.
+TEST_F(ParametrosDescargas, TotalesSinDescargasDeTransferenciaNoSeEscribenYLoDicen) {
   Descarga(3, "E", 10);
   frmSec3_22_temp& f = Abre();
   servicio.EsperaMensaje(QStringLiteral("el total de las descargas"), ui::vbYes);
   servicio.EsperaMensaje(QStringLiteral("Verifique que existan datos de volumen de agua"));
   f.cmdCalcular->click();
-  EXPECT_EQ(Celda(Fila("5"), 5), QStringLiteral("0"));
-  EXPECT_EQ(Celda(Fila("5"), 6), QStringLiteral("mg"));
-  // No mass to be zero for a temperature.
-  EXPECT_EQ(Celda(Fila("1"), 5), QString());
-  EXPECT_EQ(Celda(Fila("1"), 6), QString());
+  for (const char* parametro : {"1", "5"}) {
+    EXPECT_EQ(Celda(Fila(parametro), 5), QString()) << parametro;
+    EXPECT_EQ(Celda(Fila(parametro), 6), QString()) << parametro;
+  }
 }
 
 TEST_F(ParametrosDescargas, GuardarRegistraLosCriteriosEnOrden) {

@@ -44,13 +44,13 @@ void Agrega_Direccion(db::Database& base, const QString& prefijo, const QString&
          << std::pair{prefijo + QStringLiteral("col"), Recortado_O_Nulo(d.colonia)}
          << std::pair{prefijo + QStringLiteral("pais"), Recortado_O_Nulo(d.pais)};
   const QString estado =
-      Uno(base, QStringLiteral("SELECT ctef_id FROM CATENFED WHERE ctef_nomb = ?"), {d.estado});
+      Uno(base, core::kSqlEntidadPorNombre, {d.estado});
   campos << std::pair{prefijo + QStringLiteral("enfe"), Recortado_O_Nulo(estado)};
   if (!estado.isEmpty() && !d.municipio.isEmpty())
     campos << std::pair{
         prefijo + QStringLiteral("dlmn"),
         Recortado_O_Nulo(
-            Uno(base, QStringLiteral("SELECT ctdm_id FROM CATDELMN WHERE ctdm_nomb = ? AND ctdm_enfe = ?"),
+            Uno(base, core::kSqlMunicipioPorNombre,
                 {d.municipio, estado}))};
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "core/ui/FiltroTeclas.h"
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
@@ -161,10 +162,7 @@ void frmResSolid2::Construye_Controles() {
   auto texto = [this](const char* nombre, int x, int y) {
     auto* t = new ui::TextBox(this, QLatin1String(nombre));
     t->Move(x, y, 4095, 285);
-    connect(t, &ui::TextBox::KeyPress, this, [](int& k) {
-      if (k == ui::vbKeyBack || k == ui::vbKeyReturn || k == ui::vbKeyEscape) return;
-      if (!kLetrasEmpresa.contains(QChar(k).toUpper())) k = 0;
-    });
+    connect(t, &ui::TextBox::KeyPress, this, [](int& k) { k = core::Filtra_En_Conjunto(k, kLetrasEmpresa); });
     return t;
   };
   Text1 = texto("Text1", 4800, 2640);

@@ -30,9 +30,10 @@ TEST(LecturaImportacion, LineasYCamposComoLosEscribeUnaHojaDeCalculo) {
       {"CR LF", "H\r\na\tb\tc\r\n", {tres}},
       {"CR solo", "H\ra\tb\tc\r", {tres}},
       {"sin fin de linea al final", "H\r\na\tb\tc", {tres}},
-      {"LF dentro de un campo",
-       "H\r\na\nz\tb\tc\r\n",
-       {{QStringLiteral("1"), QStringLiteral("a\nz"), QStringLiteral("b"), QStringLiteral("c")}}},
+      // A sheet writes a cell with a line break in quotes.
+      {"LF dentro de un campo entre comillas",
+       "H\r\n\"a\nz\"\tb\tc\r\n",
+       {{QStringLiteral("1"), QStringLiteral("\"a\nz\""), QStringLiteral("b"), QStringLiteral("c")}}},
       {"blancos y campo vacio",
        "H\r\n  a \t\t c  \t\t\r\n",
        {{QStringLiteral("1"), QStringLiteral("a"), QString(), QStringLiteral("c")}}},

@@ -202,12 +202,14 @@ TEST_F(frmRuidVib1Test, EditorDeTextoYMarcasExcluyentes) {
   EXPECT_EQ(grid->TextMatrix(2, 3), Q("x"));
   EXPECT_EQ(grid->TextMatrix(2, 2), QString());
 
-  // Keys that open no editor; a point or a sign opens it, as the first character of what is typed.
+  // A blank opens no editor; an accented capital opens it as any letter does (its own rules then
+  // take the key or say why not), and so do a point and a sign, as the first character typed.
   caja->hide();
-  for (int k : {32, 0xC1}) {
-    Tecla(2, 5, k);
-    EXPECT_FALSE(caja->isVisible()) << k;
-  }
+  Tecla(2, 5, 32);
+  EXPECT_FALSE(caja->isVisible());
+  Tecla(2, 5, 0xC1);
+  EXPECT_TRUE(caja->isVisible());
+  caja->hide();
   Tecla(2, 5, '.');
   EXPECT_TRUE(caja->isVisible());
   EXPECT_EQ(grid->TextMatrix(2, 5), Q("."));
