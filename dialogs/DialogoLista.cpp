@@ -19,11 +19,7 @@
 
 namespace zqv::dialogos {
 
-bool Es_Tecla_Apertura(int KeyAscii) {
-  if (KeyAscii == 13) return true;
-  if (KeyAscii <= 32 || KeyAscii > 255) return false;
-  return core::kTeclasAperturaCelda.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))));
-}
+bool Es_Tecla_Apertura(int KeyAscii) { return core::Abre_Celda_Con_Tecla(KeyAscii); }
 
 DialogoLista::DialogoLista(const QString& nombre, OrigenLista& origen)
     : Forma(nombre, true), origen_(origen) {

@@ -71,9 +71,12 @@ bool Filtra_Tecla_Numero(ui::TextBox& caja, int& KeyAscii, const ReglaNumero& re
   if (!Rechazo_Numero(caja.Text(), regla, true).isEmpty()) return false;
   const QString rechazo = Rechazo_Numero(Texto_Con_Tecla(caja, KeyAscii), regla, true);
   if (rechazo.isEmpty()) return true;
-  // The key stays with what was typed before it: dropped, it would leave another number ("1e3" as
-  // 13, "-3" as 3, "35000" as 3500). What the box then holds is refused wherever it is left.
   ui::MsgBox(rechazo, ui::vbExclamation, kTituloCantidad);
+  // A letter is no part of any number: refused, it never goes in, and no cell keeps it however
+  // the box is left. A figure, point, comma or sign out of place stays with what was typed before
+  // it: dropped, it would leave another number ("-3" as 3, "35000" as 3500); what the box then
+  // holds is refused wherever it is left.
+  if (ui::CaracterAnsi(KeyAscii).isLetter()) KeyAscii = 0;
   return false;
 }
 

@@ -48,10 +48,11 @@ QString Rechazo_Numero(const QString& texto, const ReglaNumero& regla, bool parc
 
 // For a KeyPress handler of a number box: Backspace, Enter, Escape and control keys pass as they
 // are. A key that makes the box's text something no later key could turn into what the rule
-// takes is shown its reason, and still goes in: the box keeps the whole text typed, which
-// Confirma_Numero and Revisa_Numeros_Grid then refuse, so a refusal never leaves another number
-// behind. The box's length limit gives way to a number being typed. Returns whether the text
-// with the key can still become a number.
+// takes is shown its reason. A letter is then discarded (KeyAscii 0): no number holds one. Any
+// other such key still goes in: the box keeps the whole text typed, which Confirma_Numero and
+// Revisa_Numeros_Grid then refuse, so a refusal never leaves another number behind. The box's
+// length limit gives way to a number being typed. Returns whether the text with the key can still
+// become a number.
 bool Filtra_Tecla_Numero(ui::TextBox& caja, int& KeyAscii, const ReglaNumero& regla = {});
 
 // A number box outside the grids (a page's or a pop-up's): its keys go through

@@ -88,19 +88,29 @@ QWidget* VentanaActiva() {
 // A modal box gives the activation back to the window it was raised over once it closes, as the
 // window system does for an owned window; where no window manager does it, the program's windows
 // would otherwise be left with none active.
+// A box opened right after another closed finds no window active yet (the activation the first
+// gave back is still on its way): it gives the activation back to that same window.
 class DevuelveActivacion {
  public:
-  DevuelveActivacion() : ventana_(VentanaActiva()) {}
+  DevuelveActivacion() : ventana_(VentanaActiva()) {
+    if (!ventana_) ventana_ = Devuelta();
+  }
   ~DevuelveActivacion() {
     if (!ventana_ || !ventana_->isVisible() || QApplication::activeModalWidget()) return;
     QWidget* activa = QApplication::activeWindow();
     if (activa && activa != ventana_ && activa->isVisible()) return;
     ventana_->activateWindow();
+    Devuelta() = ventana_;
   }
   DevuelveActivacion(const DevuelveActivacion&) = delete;
   DevuelveActivacion& operator=(const DevuelveActivacion&) = delete;
 
  private:
+  // The window the last box closed gave the activation back to.
+  static QPointer<QWidget>& Devuelta() {
+    static QPointer<QWidget> ventana;
+    return ventana;
+  }
   QPointer<QWidget> ventana_;
 };
 

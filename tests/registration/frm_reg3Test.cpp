@@ -98,11 +98,16 @@ TEST_F(frm_reg3Test, ReglasDeTecleoYComprobaciones) {
     EXPECT_EQ(c.caja->Text(), QString::fromLatin1(c.valor));
     EXPECT_EQ(servicio.Pendientes(), 0) << c.valor;
   }
-  // Typed, a key that makes no number is told so where it is typed and stays.
+  // Typed, a letter is told where it is typed and never goes in; a figure or sign out of place
+  // is told and stays, so the box is refused whole.
   p->txtEmp->SetText(QString());
   servicio.EsperaMensaje(QStringLiteral("solo admite números"));
-  QTest::keyClicks(p->txtEmp, QStringLiteral("1e3"));
-  EXPECT_EQ(p->txtEmp->Text(), QStringLiteral("1e3"));
+  QTest::keyClicks(p->txtEmp, QStringLiteral("1e"));
+  EXPECT_EQ(p->txtEmp->Text(), QStringLiteral("1"));
+  p->txtEmp->SetText(QString());
+  servicio.EsperaMensaje(QStringLiteral("ya tiene un punto"));
+  QTest::keyClicks(p->txtEmp, QStringLiteral("1.2."));
+  EXPECT_EQ(p->txtEmp->Text(), QStringLiteral("1.2."));
   // Thousands commas are read as such and leave the box without them.
   p->txtObre->SetText(QStringLiteral("7,500"));
   emit p->txtObre->LostFocus();

@@ -28,16 +28,17 @@ struct CasoCantidad {
 
 inline void PrintTo(const CasoCantidad& c, std::ostream* os) { *os << '"' << c.teclas << '"'; }
 
-// "⏎" is Enter. Every quantity column meets these cases. A refused key stays in the cell with
-// what was typed before it, so the save refuses the whole text rather than store another number.
+// "⏎" is Enter. Every quantity column meets these cases. A refused letter never goes in: the cell
+// keeps what was typed before it. Any other refused key stays in the cell with what was typed
+// before it, so the save refuses the whole text rather than store another number.
 inline const CasoCantidad kCasosCantidad[] = {
     {"1.5⏎", "1.5", "1.5", ""},
     {"7,500⏎", "7500", "7500", ""},
     {"1,5⏎", "1,5", "", "coma solo separa miles"},
-    {"x5", "x", "", "solo admite números"},
+    {"x5", "", "", "solo admite números"},
     {"1..5", "1..", "", "ya tiene un punto"},
     {"12.5.3", "12.5.", "", "ya tiene un punto"},
-    {"1e3", "1e", "", "solo admite números"},
+    {"1e3", "1", "1", "solo admite números"},
     {"-3", "-", "", "negativa"},
     {"12345678901234567890", "1234567890123456", "", "15 cifras"},
     // A blank quantity is asked about (the row is incomplete), never stored as 0.

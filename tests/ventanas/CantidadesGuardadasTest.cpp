@@ -55,7 +55,8 @@ class CantidadesGuardadas : public ProgramaEnVentanas {
 };
 
 // A quantity left by a click on another cell, then Guardar: "7,500" is stored and shown as 7500,
-// never 7; a text that is no number is refused by the save and the stored quantity stays.
+// never 7; a text that is no number is refused by the save and the stored quantity stays; a
+// letter is refused as it is typed and never goes in, so what was typed before it is stored.
 TEST_F(CantidadesGuardadas, LaCantidadDejadaConUnClicSeGuardaComoSeTecleo) {
   struct Caso {
     const char* teclas;
@@ -63,8 +64,8 @@ TEST_F(CantidadesGuardadas, LaCantidadDejadaConUnClicSeGuardaComoSeTecleo) {
     const char* mostrado;
     bool rechazo;
   };
-  for (const Caso& c : {Caso{"7,500", 7500, "7500", false}, Caso{"1e3", 7500, "7500", true},
-                        Caso{"12345678901234567890", 7500, "7500", true}, Caso{".5", 0.5, "0.5", false}}) {
+  for (const Caso& c : {Caso{"7,500", 7500, "7500", false}, Caso{"12345678901234567890", 7500, "7500", true},
+                        Caso{".5", 0.5, "0.5", false}, Caso{"1e", 1, "1", false}}) {
     SCOPED_TRACE(c.teclas);
     QPointer<frmResSolid5> forma = Abre_Tabla();
     ASSERT_TRUE(forma);

@@ -1,11 +1,15 @@
 // Every box and cell editor of every registered window, in real windows: a key it does not take is
 // refused with a message that says what it takes, never dropped without a word, whether the box's
-// key filter refuses it or the box is full to its length. The boxes are found by walking the form
+// key filter refuses it, the box is full to its length or the key is the first on a cell (an
+// accented capital opens the cell's editor as any letter does). The boxes are found by walking the form
 // registry, each window's boxes and the editor each grid column opens (pop-up editors included),
-// so a window added later is covered as it is registered.
+// so a window added later is covered as it is registered. A box that takes no typing, disabled or
+// locked, looks it.
 #include <QApplication>
+#include <QImage>
 #include <QPointer>
 #include <cstdio>
+#include <map>
 
 #include "core/ui/RegistroFormas.h"
 #include "platform/ui/FlexGrid.h"
@@ -53,6 +57,7 @@ class LargoTecleado : public ProgramaEnVentanas, public ::testing::WithParamInte
  protected:
   int revisadas = 0;
   int filtradas = 0;
+  int aspectos = 0;
 
   // Each key of the probe typed alone into the box in focus: the box takes it (in another case,
   // as a box of capitals does) or says why not; a key that left nothing and said nothing was
@@ -115,13 +120,28 @@ class LargoTecleado : public ProgramaEnVentanas, public ::testing::WithParamInte
       const QString antes = grid.TextMatrix(fila, c);
       const QList<QWidget*> abiertas = Emergentes_Visibles(forma);
       Clic_Celda(grid, fila, c);
-      // The first key opens the cell's editor, Enter where letters and digits open nothing.
-      Escribe(QStringLiteral("A"));
+      const std::string columna = QStringLiteral("%1 %2 %3").arg(forma->Name(), grid.objectName()).arg(c).toStdString();
+      // The first key opens the cell's editor, an accented capital as any letter (a word may begin
+      // with it): the editor holds it or says why not. Enter opens it where letters open nothing.
+      const qsizetype mensajes = servicio->Mensajes().size();
+      real::Escribe(QStringLiteral("É"));
+      if (!vivo) return;
+      if (QApplication::focusWidget() == vivo.data() && servicio->Mensajes().size() == mensajes) {
+        Escribe(QStringLiteral("A"));
+        const CajaConLargo abierta = Con_Largo(QApplication::focusWidget());
+        EXPECT_FALSE(abierta.caja && abierta.caja != vivo.data() &&
+                     abierta.Texto().compare(QStringLiteral("A"), Qt::CaseInsensitive) == 0)
+            << columna << ": \"É\" no abrió el editor que \"A\" abre, y nada dijo";
+      } else if (const CajaConLargo abierta = Con_Largo(QApplication::focusWidget());
+                 abierta.caja && abierta.caja != vivo.data() && servicio->Mensajes().size() == mensajes) {
+        EXPECT_TRUE(abierta.Texto().contains(QStringLiteral("É"), Qt::CaseInsensitive))
+            << columna << ": el editor que \"É\" abrió tiene \"" << abierta.Texto().toStdString() << '"';
+      }
+      if (!vivo) return;
       if (QApplication::focusWidget() == vivo.data()) Tecla(Qt::Key_Return);
       const CajaConLargo caja = Con_Largo(QApplication::focusWidget());
       if (caja.caja && caja.caja != vivo.data()) {
-        const std::string donde =
-            QStringLiteral("%1 %2 %3 (%4)").arg(forma->Name(), grid.objectName()).arg(c).arg(caja.caja->objectName()).toStdString();
+        const std::string donde = columna + " (" + caja.caja->objectName().toStdString() + ")";
         Revisa_Caracteres(donde, caja);
         if (caja.caja && caja.largo > 0)
           if (const QChar tecla = Tecla_Que_Toma(caja); !tecla.isNull()) Revisa_Lleno(donde, caja, tecla);
@@ -132,6 +152,45 @@ class LargoTecleado : public ProgramaEnVentanas, public ::testing::WithParamInte
       Cierra_Emergentes_Nuevas(forma, abiertas);
       Sincroniza();
       if (forma && forma->Cargada() && vivo) grid.SetTextMatrix(fila, c, antes);
+    }
+  }
+
+  // The colour that covers most of a box as drawn now: its background.
+  static QRgb Fondo(QWidget& w) {
+    const QImage imagen = w.grab().toImage();
+    std::map<QRgb, int> cuantos;
+    for (int y = 3; y < imagen.height() - 3; ++y)
+      for (int x = 3; x < imagen.width() - 3; ++x) ++cuantos[imagen.pixel(x, y) & 0xFFFFFF];
+    QRgb mas = 0;
+    int n = -1;
+    for (const auto& [color, veces] : cuantos)
+      if (veces > n) mas = color, n = veces;
+    return mas;
+  }
+
+  // A disabled or locked box of the window does not look like one of its boxes that takes typing:
+  // a click on it moves nothing, and the keys would go on into the box left.
+  void Revisa_Aspecto(ui::Forma& forma) {
+    std::map<QString, QRgb> abiertas;
+    QList<QWidget*> cerradas;
+    for (QWidget* w : forma.findChildren<QWidget*>()) {
+      if (!w->isVisible() || w->width() < 12 || w->height() < 12) continue;
+      bool bloqueada = false;
+      if (auto* t = qobject_cast<ui::TextBox*>(w)) bloqueada = t->Locked();
+      else if (auto* m = qobject_cast<ui::TextBoxMultiLinea*>(w)) bloqueada = m->Locked();
+      else continue;
+      if (bloqueada || !w->isEnabled())
+        cerradas << w;
+      else
+        abiertas.emplace(QString::fromLatin1(w->metaObject()->className()), Fondo(*w));
+    }
+    for (QWidget* w : cerradas) {
+      const auto abierta = abiertas.find(QString::fromLatin1(w->metaObject()->className()));
+      if (abierta == abiertas.end()) continue;
+      ++aspectos;
+      EXPECT_NE(Fondo(*w), abierta->second)
+          << forma.Name().toStdString() << ' ' << w->objectName().toStdString()
+          << (w->isEnabled() ? ", bloqueada," : ", deshabilitada,") << " se ve como una caja que toma lo tecleado";
     }
   }
 
@@ -159,11 +218,13 @@ TEST_P(LargoTecleado, UnaTeclaQueNoEntraSeRechazaConSuRazon) {
   const QString nombre = GetParam();
   QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
   if (!forma) return;
+  Revisa_Aspecto(*forma);
   for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
     if (forma && grid->isVisible()) Recorre_Grid(forma, *grid);
   if (forma && forma->Cargada()) Recorre_Cajas(forma);
   RecordProperty("cajas_con_largo", revisadas);
   RecordProperty("cajas_con_filtro", filtradas);
+  RecordProperty("cajas_cerradas", aspectos);
   std::printf("%s: %d cajas revisadas, %d con largo\n", qPrintable(nombre), filtradas, revisadas);
   Cierra(forma);
 }

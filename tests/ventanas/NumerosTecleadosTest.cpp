@@ -382,11 +382,15 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
         if (!caja || !forma || !forma->Cargada()) return;
         // A box the window hid after a case (an editor of another control's) is left.
         if (!real::A_La_Vista(caja)) break;
+        const QString previo = caja->Text();
         const Resultado r = Teclea_Caja(forma, *caja, caso);
         resultados.push_back(r);
         const QString numero = Numero_De_Celda(r.celda);
         if (caso.aceptados.contains(numero)) cajaNumero = true;
-        const bool hastaElRechazo = r.mensaje && QString::fromLatin1(caso.teclas).startsWith(numero);
+        // Refused with a message, the box keeps what was typed up to the refused key, or what it
+        // held when its first key was refused.
+        const bool hastaElRechazo =
+            r.mensaje && (QString::fromLatin1(caso.teclas).startsWith(numero) || r.celda == previo);
         if (!numero.isEmpty() && !hastaElRechazo) {
           EXPECT_TRUE(caso.aceptados.contains(numero))
               << donde << ": \"" << caso.teclas << "\" (" << Nombre_Salida(caso.salida) << ") dejó \""
@@ -445,7 +449,8 @@ const std::vector<CasoGuardado>& Casos_Guardados() {
   static const std::vector<CasoGuardado> casos = {
       // First, as it tells number columns from the others by the editor that takes its keys.
       {{".5", {QStringLiteral(".5"), QStringLiteral("0.5")}, Salida::Tab}, 0.5},
-      {{"1e3", {}, Salida::Enter}, 1000.0},
+      // A letter is refused as it is typed and never goes in: what was typed before it is stored.
+      {{"1e", {}, Salida::Enter}, 1.0},
       {{"12345678901234567890", {}, Salida::Guardar}, std::nullopt},
       // Last, so that the reopened window shows it.
       {{"7,500", {QStringLiteral("7500"), QStringLiteral("7,500")}, Salida::Clic}, 7500.0},

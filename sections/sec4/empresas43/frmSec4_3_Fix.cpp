@@ -51,7 +51,6 @@ constexpr long kColorRepetidoOtro = 0x80000018;  // the system's tool-tip backgr
 const QString kEstable = QStringLiteral("Estable:");
 const QString kResiduo = QStringLiteral("Residuo:");
 const QString kTransfe = QStringLiteral("Transfe:");
-const QString kTeclasApertura = core::kTeclasAperturaCelda;
 
 QPixmap Imagen_Nodo(QColor color, const QString& letra) {
   QPixmap p(16, 16);
@@ -70,13 +69,7 @@ QPixmap Imagen_Nodo(QColor color, const QString& letra) {
   return p;
 }
 
-bool Tecla_Apertura(int KeyAscii) {
-  if (KeyAscii == core::kTeclaEnter) return true;
-  const QString c = QString(QChar(core::Mayuscula_Ansi(KeyAscii) <= 0xFF
-                                      ? QChar::fromLatin1(char(core::Mayuscula_Ansi(KeyAscii)))
-                                      : QChar()));
-  return !c.isEmpty() && !c[0].isNull() && kTeclasApertura.contains(c[0]);
-}
+bool Tecla_Apertura(int KeyAscii) { return core::Abre_Celda_Con_Tecla(KeyAscii); }
 
 bool Es_Numero(const QString& t) { return !t.isEmpty() && core::Es_Numerico(t); }
 

@@ -79,7 +79,8 @@ TEST_F(EditorTransferencia, LeeLasListasYReescribeCadaCambio) {
   QTest::keyClick(editor->txtCant, Qt::Key_Backspace);
   QTest::keyClick(editor->txtCant, Qt::Key_Backspace);
   EXPECT_EQ(Celda(2), Q("[Cant1:5] [Cant2:7] "));
-  // ".5" keeps its point, "7,500" is read as 7500 and "1e3" is told it is no number.
+  // ".5" keeps its point, "7,500" is read as 7500 and the letter of "1e3" is told it is no number
+  // and never goes in.
   for (const auto& [teclas, celda] : {std::pair{".5", "[Cant1:.5] [Cant2:7] "},
                                       std::pair{"7,500", "[Cant1:7500] [Cant2:7] "}}) {
     Teclea(1, 0, Q(teclas));
@@ -87,7 +88,7 @@ TEST_F(EditorTransferencia, LeeLasListasYReescribeCadaCambio) {
   }
   servicio.EsperaMensaje(Q("solo admite números"));
   Teclea(1, 0, Q("1e3"));
-  EXPECT_EQ(Celda(2), Q("[Cant1:1e3] [Cant2:7] "));
+  EXPECT_EQ(Celda(2), Q("[Cant1:13] [Cant2:7] "));
   Teclea(1, 0, Q("9"));
   // Choosing a unit writes the units cell.
   editor->mshTra->SetRow(2);

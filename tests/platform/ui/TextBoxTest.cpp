@@ -282,8 +282,8 @@ TEST(TextBox, UnTextoDeVariasLineasNoSePegaEnUnaCajaDeUna) {
     const char* portapapeles;
     const char* queda;
     int lineas;  // 0: taken
-  } casos[] = {{"12\n34", "7", 2}, {"12\r\n34\r\n56", "7", 3}, {"\n12", "7", 2},
-               {"12\r\n", "712", 0}, {"3\n\n", "73", 0}};
+  } casos[] = {{"12\n34", "7", 2}, {"12\r\n34\r\n56", "7", 3}, {"\n12", "7", 2}, {"12\r34", "7", 2},
+               {"12\r\n", "712", 0}, {"3\n\n", "73", 0}, {"3\r", "73", 0}};
   for (const auto& c : casos) {
     caja.SetText(QStringLiteral("7"));
     const size_t antes = servicio.Mensajes().size();
@@ -297,5 +297,43 @@ TEST(TextBox, UnTextoDeVariasLineasNoSePegaEnUnaCajaDeUna) {
     ASSERT_EQ(servicio.Mensajes().size(), antes + 1) << c.portapapeles;
     EXPECT_EQ(servicio.Mensajes().back().texto,
               QStringLiteral("Este campo admite una sola línea; el texto pegado tiene %1. No se pegó.").arg(c.lineas));
+  }
+}
+
+// Cells of a sheet's row copied together come joined by tabs: pasted into one box they would run
+// together into another value ("12<Tab>3" as 123), so the paste is refused whole and says so; the
+// tab after a row's last cell is the copied row's end. A control character is refused the same way.
+TEST(TextBox, UnPegadoDeVariosValoresSeRechazaEntero) {
+  zqv::pruebas::ServicioUIGuionado servicio;
+  servicio.ToleraMensajes(true);
+  TextBox una;
+  TextBoxMultiLinea varias;
+  for (QWidget* w : std::initializer_list<QWidget*>{&una, &varias}) w->show();
+  const struct {
+    const char* portapapeles;
+    const char* queda;  // after "7"
+    const char* mensaje;
+  } casos[] = {{"12\t3", "7", "tiene 2, separados por tabuladores"},
+               {"ANA\tLUZ\tSOL", "7", "tiene 3, separados por tabuladores"},
+               {"12\t", "712", ""},
+               {"1\f2", "7", "carácter de control (código 12)"}};
+  for (const auto& c : casos) {
+    for (QWidget* w : std::initializer_list<QWidget*>{&una, &varias}) {
+      SCOPED_TRACE(std::string(c.portapapeles) + (w == &una ? " (una línea)" : " (varias líneas)"));
+      if (w == &una) una.SetText(QStringLiteral("7")); else varias.SetText(QStringLiteral("7"));
+      if (w == &varias) varias.moveCursor(QTextCursor::End);
+      const size_t antes = servicio.Mensajes().size();
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(c.portapapeles));
+      QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(w == &una ? una.Text() : varias.Text(), QString::fromUtf8(c.queda));
+      if (!*c.mensaje) {
+        EXPECT_EQ(servicio.Mensajes().size(), antes);
+        continue;
+      }
+      ASSERT_EQ(servicio.Mensajes().size(), antes + 1);
+      EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QString::fromUtf8(c.mensaje)))
+          << servicio.Mensajes().back().texto.toStdString();
+      EXPECT_TRUE(servicio.Mensajes().back().texto.endsWith(QStringLiteral("No se pegó.")));
+    }
   }
 }

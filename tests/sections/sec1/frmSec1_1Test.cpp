@@ -353,19 +353,21 @@ TEST_F(frmSec1_1Test, CamposDelPanelYDelEncabezado) {
   d.SetCurrentLink(&enlace);
   const float antes = enlace.drawWidth;
   // Each says why where it is typed (but a zero, which "0.5" begins with) and again at Enter.
+  // A letter is told once and never goes in.
   struct Ancho {
     QString texto;
     const char* mensaje;
     int veces;
-  } anchos[] = {{"5", "mayor que 3", 2}, {"0", "distinta de cero", 1}, {"-1", "negativa", 2},
-                {"x", "solo admite números", 2}};
+    QString queda;
+  } anchos[] = {{"5", "mayor que 3", 2, "5"}, {"0", "distinta de cero", 1, "0"}, {"-1", "negativa", 2, "-1"},
+                {"1x", "solo admite números", 1, "1"}};
   for (const Ancho& a : anchos) {
     forma->txtAnchoLinea->SetText(QString());
     for (int i = 0; i < a.veces; ++i) ui.EsperaMensaje(QString::fromUtf8(a.mensaje));
     QTest::keyClicks(forma->txtAnchoLinea, a.texto);
     QTest::keyClick(forma->txtAnchoLinea, Qt::Key_Return);
     EXPECT_EQ(ui.Pendientes(), 0) << a.texto.toStdString();
-    EXPECT_EQ(forma->txtAnchoLinea->Text(), a.texto);
+    EXPECT_EQ(forma->txtAnchoLinea->Text(), a.queda);
     EXPECT_EQ(enlace.drawWidth, antes) << a.texto.toStdString();
   }
   forma->txtAnchoLinea->SetText("2");

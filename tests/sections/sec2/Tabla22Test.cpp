@@ -621,11 +621,12 @@ TEST_F(Tabla22Prueba, EditoresDeValores) {
                    {8, ".5⏎", ".5", ""},
                    {8, "7,500⏎", "7500", ""},
                    {8, "1.5.", "1.5.", "ya tiene un punto"},
-                   {8, "x", "x", "solo admite números"},
+                   // A refused letter never goes in: the cell keeps its blank.
+                   {8, "x", " ", "solo admite números"},
                    {15, "100⏎", "100", ""},
                    {15, "na⏎", "NA", ""},
                    {15, "101", "101", "no puede ser mayor que 100"},
-                   {15, "nn", "NN", "Escriba un número o NA o ND"},
+                   {15, "nn", "N", "Escriba un número o NA o ND"},
                   {15, "1234.75", "123", "no puede ser mayor que 100"}},
                   cierra);
   // What no save would take is not left for the close to ask about: its save would be refused

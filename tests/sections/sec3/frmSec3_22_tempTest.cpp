@@ -231,8 +231,9 @@ TEST_F(ParametrosDescargas, EditorDeConcentracionSoloAceptaNumerosYNoMedido) {
   };
   for (const Caso c :
        {Caso{"1.5", "1.5", ""}, Caso{"n", "N", ""}, Caso{"na", "NA", ""}, Caso{"nd", "ND", ""},
-        Caso{"nad", "NAD", "Escriba un número o N o NA o ND"}, Caso{"1-", "1-", "negativa"},
-        Caso{"1..", "1..", "ya tiene un punto"}, Caso{"x", "X", "Escriba un número o N o NA o ND"}}) {
+        // A letter that begins no code never goes in.
+        Caso{"nad", "NA", "Escriba un número o N o NA o ND"}, Caso{"1-", "1-", "negativa"},
+        Caso{"1..", "1..", "ya tiene un punto"}, Caso{"x", "", "Escriba un número o N o NA o ND"}}) {
     Forma_Celda(Fila("4"), 3, QString());
     const size_t antes = servicio.Mensajes().size();
     Captura(Fila("4"), 3, QString::fromLatin1(c.tecleado));
@@ -272,9 +273,9 @@ TEST_P(ConcentracionTecleada, SeGuardaLoTecleado) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, ConcentracionTecleada,
-                         ::testing::ValuesIn(Casos_Cantidad_Con({{"x5", "X", "",
+                         ::testing::ValuesIn(Casos_Cantidad_Con({{"x5", "", "",
                                                                   "Escriba un número o N o NA o ND"},
-                                                                 {"1e3", "1E", "", "Escriba un número o N o NA o ND"},
+                                                                 {"1e3", "1", "1", "Escriba un número o N o NA o ND"},
                                                                  {"⏎", "", "", ""}})));
 
 TEST_F(ParametrosDescargas, EditoresDeCeldaSalenConEnterALaSiguienteYConEscEnSuLugar) {
@@ -576,7 +577,7 @@ TEST_F(ParametrosDescargas, CajasDeVolumenAceptanNumerosNoNegativosYEscRestaura)
     const char* mensaje;
   };
   for (ui::TextBox* caja : {f.txtVolumenTotal, f.txtVolumen})
-    for (const Caso c : {Caso{"a", "a", "solo admite números"}, Caso{"1.5", "1.5", ""},
+    for (const Caso c : {Caso{"a", "", "solo admite números"}, Caso{"1.5", "1.5", ""},
                          Caso{"1.5.", "1.5.", "ya tiene un punto"}, Caso{"-", "-", "negativa"}}) {
       caja->SetText(QString());
       const size_t antes = servicio.Mensajes().size();

@@ -431,11 +431,11 @@ TEST_F(frmSec4_1ATest, EditorDeCeldaFiltraPorTipo) {
   int enter = ui::vbKeyReturn;
   emit grid->KeyPress(enter);
   ASSERT_FALSE(e.txtDato->isHidden());
-  // A letter is told its reason; it stays, so the cell never keeps a number the user did not type.
+  // A letter is told its reason and never goes in: no number holds one.
   ui_.EsperaMensaje("solo admite números");
   int letra = 'a';
   emit e.txtDato->KeyPress(letra);
-  EXPECT_EQ(letra, 'a');
+  EXPECT_EQ(letra, 0);
   e.txtDato->SetText("12.5");
   EXPECT_EQ(Celda(2, 14), "12.5");
   e.txtDato->SetText("7");
@@ -487,10 +487,10 @@ const pruebas::CasoCantidad kCasos421[] = {
     {"⏎1.5⏎", "1.5", "1.5", ""},
     {"⏎7,500⏎", "7500", "7500", ""},
     {"⏎1,5⏎", "1,5", "", "coma solo separa miles"},
-    {"⏎x5", "x", "", "solo admite números"},
+    {"⏎x5", "", "", "solo admite números"},
     {"⏎1..5", "1..", "", "ya tiene un punto"},
     {"⏎12.5.3", "12.5.", "", "ya tiene un punto"},
-    {"⏎1e3", "1e", "", "solo admite números"},
+    {"⏎1e3", "1", "1", "solo admite números"},
     {"⏎-3", "-", "", "negativa"},
     {"⏎12345678901234567890", "1234567890123456", "", "15 cifras"},
     // A blank quantity makes the row incomplete: asked about, never stored as 0.

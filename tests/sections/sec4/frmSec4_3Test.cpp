@@ -162,8 +162,8 @@ TEST_F(frmSec4_3Test, ResiduosDeUnAlmacenSeGuardanYRegresan) {
   // Prefilled from the generation table.
   EXPECT_EQ(g2.TextMatrix(2, 1), Q("RP1: Lodos"));
   EXPECT_EQ(g2.TextMatrix(2, 2), Q("4"));
-  // A quantity typed over the cell opens with its key: ".5" is .5, never the old 4 and a 5; a key
-  // that makes no number is told and stays with what was typed.
+  // A quantity typed over the cell opens with its key: ".5" is .5, never the old 4 and a 5; a
+  // letter is told and never goes in.
   g2.SetRow(2);
   g2.SetCol(2);
   int punto = '.';
@@ -172,11 +172,10 @@ TEST_F(frmSec4_3Test, ResiduosDeUnAlmacenSeGuardanYRegresan) {
   EXPECT_EQ(hija->Text1->Text(), Q(".5"));
   ui_.EsperaMensaje(Q("solo admite números"));
   QTest::keyClicks(hija->Text1, Q("e"));
-  EXPECT_EQ(hija->Text1->Text(), Q(".5e"));
+  EXPECT_EQ(hija->Text1->Text(), Q(".5"));
   EXPECT_EQ(ui_.Pendientes(), 0);
   QTest::keyClick(hija->Text1, Qt::Key_Escape);
-  // The cell follows its editor, so the save would refuse ".5e"; the quantity is mended.
-  EXPECT_EQ(g2.TextMatrix(2, 2), Q(".5e"));
+  EXPECT_EQ(g2.TextMatrix(2, 2), Q(".5"));
   g2.SetTextMatrix(2, 2, Q("4"));
   g2.SetTextMatrix(2, 4, Q("A,B:x,"));
   g2.SetTextMatrix(2, 5, Q("30"));

@@ -169,11 +169,10 @@ TEST_F(Tabla52FormaPrueba, EditoresGuardanYRecarganConBloqueoDeCategoria) {
   EXPECT_EQ(g.TextMatrix(2, 6), f->cboCATUNID->List(0).section(u' ', 0, 0));
   EXPECT_FALSE(f->optEmiTran[1]->isEnabled());
 
-  // A letter in the quantity box is told its reason and stays in place of the number, which the
-  // save would refuse: no other number is left behind.
+  // A letter in the quantity box is told its reason and never goes in: the box keeps the number.
   servicio.EsperaMensaje("solo admite números");
   Tecla(g, 2, 5, 'N');
-  EXPECT_EQ(f->txtCantidad->Text(), "N");
+  EXPECT_EQ(f->txtCantidad->Text(), "7");
   f->txtCantidad->SetText("12.5");
   Pulsa(f->txtCantidad, 13);
   EXPECT_EQ(g.TextMatrix(2, 5), "12.5");

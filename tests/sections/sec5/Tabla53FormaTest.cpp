@@ -77,8 +77,8 @@ TEST_F(Tabla53FormaPrueba, CategoriasDestinosYColumnas) {
   QTest::keyClick(f->txtCantidad, Qt::Key_Backspace);
   EXPECT_EQ(g.TextMatrix(1, 7), "7");
   servicio.EsperaMensaje("solo admite números");
-  Tecla(g, 1, 4, 'N');  // a letter is no number: told so where it is typed
-  EXPECT_EQ(f->txtCantidad->Text(), "N");
+  Tecla(g, 1, 4, 'N');  // a letter is no number: told so where it is typed, and never kept
+  EXPECT_EQ(f->txtCantidad->Text(), "");
   EXPECT_EQ(f->txtCantidad->MaxLength(), 18);
 
   // Opening a dialog marks the row; the method list does not, and under the sewer the

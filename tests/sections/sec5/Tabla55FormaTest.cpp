@@ -55,11 +55,10 @@ TEST_F(Tabla55FormaPrueba, CapturaGuardaRecargaYCambiaDeTipo) {
   Enter(f->Text1);
   EXPECT_EQ(g.Col(), 2);
 
-  // A letter on the quantity is told its reason and stays until it is replaced; digits and one
-  // point pass.
+  // A letter on the quantity is told its reason and never goes in; digits and one point pass.
   servicio.EsperaMensaje("solo admite números");
   Tecla(g, 1, 5, 'x');
-  EXPECT_EQ(f->Text1->Text(), "x");
+  EXPECT_EQ(f->Text1->Text(), "");
   Tecla(g, 1, 5, '1');
   QTest::keyClicks(f->Text1, QStringLiteral("2.5"));
   EXPECT_EQ(g.TextMatrix(1, 5), "12.5");
@@ -136,6 +135,33 @@ TEST_F(Tabla55FormaPrueba, UnEstadoDesconocidoNoSeGuardaVacio) {
   g.SetTextMatrix(1, 2, "Razón social:[ACME] Estado:[Nuevo Leon] Municipio:[Monterrey] ");
   f->cmdGuardar->click();
   EXPECT_EQ(Filas("R"), 1);
+}
+
+// A state or municipality written rightly, its accents included, is the catalogue's: the state
+// names are kept in capitals without accents there, and a name compares as the same name whatever
+// its case or accents. Ñ stays a letter of its own.
+TEST_F(Tabla55FormaPrueba, UnLugarConAcentosEsElDelCatalogo) {
+  auto* f = Abre_Forma<sec5::frmSec5_5>();
+  ui::FlexGrid& g = *f->mshGrid;
+  const struct {
+    const char* lugar;
+    const char* estado;
+    const char* municipio;
+  } casos[] = {{"Estado:[Nuevo León] Municipio:[Monterrey]", "19", "19039"},
+               {"Estado:[Querétaro] Municipio:[Querétaro]", "22", "22014"},
+               {"Estado:[michoacán] Municipio:[Morelia]", "16", "16053"},
+               {"Estado:[Coahuila] Municipio:[Acuña]", "05", "05002"},
+               {"Estado:[Aguascalientes] Municipio:[Jesus Maria]", "01", "01005"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.lugar);
+    const QStringList celdas{"", "AUT-1", QStringLiteral("Razón social:[ACME] ") + QString::fromUtf8(c.lugar) + u' ',
+                             "Estireno", "100-42-5", "12.5", "kg"};
+    for (int col = 1; col < celdas.size(); ++col) g.SetTextMatrix(1, col, celdas[col]);
+    f->cmdGuardar->click();
+    EXPECT_EQ(servicio.Pendientes(), 0);
+    EXPECT_EQ(BaseSeccion5Prueba::Filas(QStringLiteral("SELECT tdis_enfe, tdis_muni FROM TRADISUS")),
+              QStringList{QString::fromUtf8(c.estado) + u'|' + QString::fromUtf8(c.municipio)});
+  }
 }
 
 TEST_F(Tabla55FormaPrueba, EditorDelGeneradorPorCasos) {

@@ -331,7 +331,7 @@ TEST_F(Insumos, LaTeclaQueAbreElEditorEsElPrimerCaracterTecleado) {
                   {{3, "7439-89-6⏎", "7439-89-6", ""},
                    {7, "1.5⏎", "1.5", ""},
                    {7, "7,500⏎", "7500", ""},
-                   {7, "x5", "x", "solo admite números"},
+                   {7, "x5", "", "solo admite números"},
                    {7, "1,5⏎", "1,5", "coma"},
                    {7, "12.5.3", "12.5.", "ya tiene un punto"},
                    {2, "Hierro y óxido⏎", "Hierro y óxido", ""}},

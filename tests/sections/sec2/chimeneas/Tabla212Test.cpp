@@ -259,13 +259,14 @@ TEST_F(Tabla212, TablaDeTeclasDeLasColumnasNumericas) {
                   {{4, "1.5", "1.5", ""},
                    {4, "7,500⏎", "7500", ""},
                    {4, "1,5⏎", "1,5", "coma"},
-                   {4, "x5", "x", "solo admite números"},
+                   {4, "x5", "", "solo admite números"},
                    {4, "1..5", "1..", "ya tiene un punto"},
                    {6, "12.5.3", "12.5.", "ya tiene un punto"},
                    {6, "0.5", "0.5", ""},
                    {7, "nd", "nd", ""},
-                   {7, "ndx", "ndx", "Escriba un número o ND"},
-                   {10, "d", "d", "Escriba un número o ND"},
+                   // A letter that begins no code never goes in.
+                   {7, "ndx", "nd", "Escriba un número o ND"},
+                   {10, "d", "", "Escriba un número o ND"},
                    {11, "ND⏎", "ND", ""}},
                   [forma] {
                     if (forma->Text1->isVisible()) QTest::keyClick(forma->Text1, Qt::Key_Escape);
@@ -300,8 +301,8 @@ std::vector<std::tuple<ColumnaChimenea, CasoCantidad>> Casos212() {
   for (const ColumnaChimenea& c : columnas)
     for (const CasoCantidad& caso : c.comoTexto
                                         ? Casos_Cantidad_Con({{"⏎", "", "", ""},
-                                                              {"x5", "x", "", "Escriba un número o ND"},
-                                                              {"1e3", "1e", "", "Escriba un número o ND"}})
+                                                              {"x5", "", "", "Escriba un número o ND"},
+                                                              {"1e3", "1", "1", "Escriba un número o ND"}})
                                         : Casos_Cantidad_Con({{"⏎", "", "", "falta información"}}))
       casos.emplace_back(c, caso);
   return casos;

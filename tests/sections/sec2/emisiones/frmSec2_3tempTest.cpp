@@ -196,14 +196,17 @@ TEST_F(FormaEmisiones, LosEditoresAceptanLoQueCorrespondeASuColumna) {
   g.SetTextMatrix(2, 2, QStringLiteral("12.5"));
   g.SetRow(2);
   g.SetCol(2);
-  // A letter on a quantity is told its reason and stays in place of the number, so that no
-  // other number is left behind; Enter keeps an editor that holds no number open.
+  // A letter on a quantity is told its reason and never goes in: the editor keeps the cell's
+  // number, selected for the next key. Enter keeps an editor that holds no number open.
   servicio.EsperaMensaje(QStringLiteral("solo admite números"));
   int tecla = 'x';
   emit g.KeyPress(tecla);
   ASSERT_TRUE(f->Text1->isVisible());
-  EXPECT_EQ(f->Text1->Text(), "x");
-  servicio.EsperaMensaje(QStringLiteral("solo admite números"));
+  EXPECT_EQ(f->Text1->Text(), "12.5");
+  EXPECT_EQ(f->Text1->SelLength(), 4);
+  servicio.EsperaMensaje(QStringLiteral("ya tiene un punto"));
+  QTest::keyClicks(f->Text1, QStringLiteral("1.5."));
+  servicio.EsperaMensaje(QStringLiteral("ya tiene un punto"));
   tecla = 13;
   emit f->Text1->KeyPress(tecla);
   EXPECT_EQ(g.Col(), 2);

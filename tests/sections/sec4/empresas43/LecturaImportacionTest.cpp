@@ -116,6 +116,9 @@ TEST(LecturaImportacion, ElArchivoSeLeeEnLaCodificacionEnQueSeGuardo) {
       {"UTF-8 con BOM", "\xEF\xBB\xBF" + texto.toUtf8()},
       {"UTF-16 LE", utf16(texto, true)},
       {"UTF-16 BE", utf16(texto, false)},
+      // Saved without its byte-order mark: read as UTF-16 all the same, never as NUL-laden letters.
+      {"UTF-16 LE sin marca", utf16(texto, true).mid(2)},
+      {"UTF-16 BE sin marca", utf16(texto, false).mid(2)},
   };
   QTemporaryDir dir;
   for (const auto& [nombre, bytes] : casos) {
@@ -132,6 +135,37 @@ TEST(LecturaImportacion, ElArchivoSeLeeEnLaCodificacionEnQueSeGuardo) {
   EXPECT_TRUE(lf.registros.isEmpty());
   EXPECT_TRUE(lf.error.contains(QStringLiteral("terminan sólo con salto de línea (LF)")))
       << lf.error.toStdString();
+}
+
+// A line ended by LF alone among lines ended by CR LF would join the next record to its own and
+// the file would read one record short without a word: the file is refused, naming the line. A
+// line break inside a field in quotes is a sheet's cell and stays. NUL characters (a file of
+// another kind) are refused too.
+TEST(LecturaImportacion, UnSaltoSueltoOUnNuloRechazanElArchivoDiciendoDonde) {
+  QTemporaryDir dir;
+  const struct {
+    const char* nombre;
+    QByteArray bytes;
+    const char* error;  // part of the refusal; empty when read
+    int registros;
+  } casos[] = {
+      {"LF suelto", "H\r\na\tb\r\nc\td\ne\tf\r\ng\th\r\n", "El renglón 3", 0},
+      {"LF en comillas", "H\r\na\tb\r\n\"c\nd\"\te\r\ng\th\r\n", "", 3},
+      {"comillas dobladas", "H\r\n\"x \"\"y\"\"\nz\"\tb\r\n", "", 1},
+      {"nulos", QByteArray("H\r\na\0b\tc\r\n", 11), "caracteres nulos", 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const LecturaArchivo l = Lee_Archivo_Importacion(Escribe(dir, c.bytes), QLatin1Char('\t'));
+    if (*c.error) {
+      EXPECT_FALSE(l.ok);
+      EXPECT_TRUE(l.registros.isEmpty());
+      EXPECT_TRUE(l.error.contains(QString::fromUtf8(c.error))) << l.error.toStdString();
+    } else {
+      ASSERT_TRUE(l.ok) << l.error.toStdString();
+      EXPECT_EQ(l.registros.size(), c.registros);
+    }
+  }
 }
 
 TEST(LecturaImportacion, LimpiadoresYExtraccionDeClaves) {

@@ -135,12 +135,14 @@ TEST_F(frmResSolid5Test, LaTeclaQueAbreLaCantidadEsSuPrimerCaracter) {
     bool abre;
     const char* celda;
   };
+  // A letter opens the editor as the first key of a word would, and is refused there (no number
+  // holds one): the cell keeps its number.
   for (const Caso& c : std::vector<Caso>{{' ', false, "12"},
-                                         {225 /* á */, false, "12"},
+                                         {225 /* á */, true, "12"},
                                          {'.', true, "."},
                                          {'5', true, "5"},
                                          {'-', true, "-"},
-                                         {241 /* ñ */, true, "ñ"}}) {
+                                         {241 /* ñ */, true, "12"}}) {
     forma->Edicion->txtDato->hide();
     grid->SetTextMatrix(2, 6, "12");
     Tecla(2, 6, c.tecla);
@@ -410,7 +412,7 @@ TEST_F(frmResSolid5Test, CantidadesDeTransporteYDestinoComoSeTeclean) {
                             {kTrCantidad, "0.5⏎", "0.5", ""},
                             {kTrCantidad, ".5⏎", ".5", ""},
                             {kTrCantidad, "7,500⏎", "7500", ""},
-                            {kTrCantidad, "x", "x", "solo admite números"}},
+                            {kTrCantidad, "x", "", "solo admite números"}},
                            cierra(transporte->Edicion));
   transporte->mshGrid->SetTextMatrix(4, kTrFrecuencia, "SF:15");
   transporte->mshGrid->SetTextMatrix(4, kTrCantidad, "2.5");

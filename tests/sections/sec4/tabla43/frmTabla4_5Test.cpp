@@ -206,12 +206,10 @@ TEST_F(frmTabla4_5Test, LaCantidadSoloAceptaNumeros) {
   emit grid->KeyPress(tecla);
   ui::TextBox* caja = forma->Edicion->txtDato;
   ASSERT_TRUE(caja->isVisible());
-  // The letter is told its reason where it is typed and stays until it is mended, so the cell
-  // never holds another number.
+  // The letter is told its reason where it is typed and never goes in.
   ui_.EsperaMensaje(Q("solo admite números"));
   QTest::keyClicks(caja, Q("2a"));
-  EXPECT_EQ(caja->Text(), Q("12a"));
-  QTest::keyClick(caja, Qt::Key_Backspace);
+  EXPECT_EQ(caja->Text(), Q("12"));
   QTest::keyClicks(caja, Q(".5"));
   QTest::keyClick(caja, Qt::Key_Return);
   EXPECT_EQ(grid->TextMatrix(3, 13), Q("12.5"));

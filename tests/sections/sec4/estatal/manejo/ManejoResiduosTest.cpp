@@ -234,11 +234,10 @@ TEST_F(TransportesTest, CapturaGuardaYRecarga) {
   ui::TextBox* caja = forma->Edicion->txtDato;
   ASSERT_TRUE(caja->isVisible());
   // The opening key is the first digit; the letter is told its reason where it is typed and
-  // stays until it is mended.
+  // never goes in.
   ui_.EsperaMensaje(Q("solo admite números"));
   QTest::keyClicks(caja, Q("2a"));
-  EXPECT_EQ(grid->TextMatrix(4, 2), Q("[Cant1:12a]"));
-  QTest::keyClick(caja, Qt::Key_Backspace);
+  EXPECT_EQ(grid->TextMatrix(4, 2), Q("[Cant1:12]"));
   QTest::keyClicks(caja, Q(".5"));
   EXPECT_EQ(grid->TextMatrix(4, 2), Q("[Cant1:12.5]"));
   QTest::keyClick(caja, Qt::Key_Return);
