@@ -94,11 +94,6 @@ int Mayuscula_Ansi(int codigo) {
   }
 }
 
-bool Abre_Celda_Con_Tecla(int KeyAscii) {
-  if (KeyAscii == kTeclaEnter) return true;
-  return KeyAscii > 32 && KeyAscii <= 0xFF && kTeclasAperturaCelda.contains(QChar(ushort(Mayuscula_Ansi(KeyAscii))));
-}
-
 int Valida_Caracter(int KeyAscii, int tipo) { return Valida_En_Conjunto(KeyAscii, Conjunto(tipo)); }
 
 int Valida_En_Conjunto(int KeyAscii, QStringView conjunto) {

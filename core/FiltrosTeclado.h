@@ -20,9 +20,6 @@ inline const QString kTeclasAperturaCelda = QStringLiteral("ABCDEFGHIJKLMNÑOPQR
 // either case.
 bool Abre_Editor_Celda(int KeyAscii);
 
-// Enter, or a key of kTeclasAperturaCelda in either case (a Windows-1252 code).
-bool Abre_Celda_Con_Tecla(int KeyAscii);
-
 // The characters a kind accepts, upper case only; empty for a kind without a set (8, 9, outside 0..15).
 QString Caracteres_Validos(int tipo);
 

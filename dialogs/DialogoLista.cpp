@@ -19,7 +19,7 @@
 
 namespace zqv::dialogos {
 
-bool Es_Tecla_Apertura(int KeyAscii) { return core::Abre_Celda_Con_Tecla(KeyAscii); }
+bool Es_Tecla_Apertura(int KeyAscii) { return core::Abre_Editor_Celda(KeyAscii); }
 
 DialogoLista::DialogoLista(const QString& nombre, OrigenLista& origen)
     : Forma(nombre, true), origen_(origen) {

@@ -91,7 +91,8 @@ TEST(FiltroDeTeclas, MayusculasDeLaPaginaDeCodigos) {
 }  // namespace
 
 // The keys that open a grid cell's editor, in every grid: Enter, a letter (Ñ included), a digit, the
-// decimal point, the sign or the comma; blanks, other punctuation and accented letters open nothing.
+// decimal point, the sign or the comma, an accented vowel (a name may begin with one); blanks and
+// other punctuation open nothing.
 TEST(AbreEditorCelda, TeclasQueAbrenElEditor) {
   struct Caso {
     int tecla;
@@ -99,7 +100,7 @@ TEST(AbreEditorCelda, TeclasQueAbrenElEditor) {
   };
   const std::vector<Caso> casos = {{13, true},   {'a', true},  {'Z', true},  {'7', true},  {241, true},  // ñ
                                    {209, true},                                                          // Ñ
-                                   {'-', true},  {' ', false}, {'.', true},  {',', true},  {225, false},  // á
-                                   {201, false}, {220, false}, {27, false},  {0, false}};
+                                   {'-', true},  {' ', false}, {'.', true},  {',', true},  {225, true},  // á
+                                   {201, true}, {220, true}, {218, true}, {27, false},  {0, false}, {'%', false}};
   for (const Caso& c : casos) EXPECT_EQ(zqv::core::Abre_Editor_Celda(c.tecla), c.abre) << c.tecla;
 }

@@ -69,7 +69,7 @@ QPixmap Imagen_Nodo(QColor color, const QString& letra) {
   return p;
 }
 
-bool Tecla_Apertura(int KeyAscii) { return core::Abre_Celda_Con_Tecla(KeyAscii); }
+bool Tecla_Apertura(int KeyAscii) { return core::Abre_Editor_Celda(KeyAscii); }
 
 bool Es_Numero(const QString& t) { return !t.isEmpty() && core::Es_Numerico(t); }
 
