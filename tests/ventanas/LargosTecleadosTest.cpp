@@ -197,7 +197,9 @@ class LargoTecleado : public ProgramaEnVentanas, public ::testing::WithParamInte
   void Recorre_Cajas(QPointer<ui::Forma> forma) {
     QList<QPointer<QWidget>> cajas;
     for (QWidget* w : forma->findChildren<QWidget*>())
-      if (Con_Largo(w).caja && w->isVisible() && w->isEnabled()) cajas << w;
+      // A box placed outside its window's visible area (a cell editor parked there) is no box a
+      // user can click.
+      if (Con_Largo(w).caja && w->isVisible() && w->isEnabled() && !w->visibleRegion().isEmpty()) cajas << w;
     for (const QPointer<QWidget>& w : cajas) {
       if (!forma || !forma->Cargada()) return;
       if (!w || !w->isVisible() || !w->isEnabled()) continue;
