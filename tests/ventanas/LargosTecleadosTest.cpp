@@ -6,7 +6,6 @@
 // so a window added later is covered as it is registered. A box that takes no typing, disabled or
 // locked, looks it.
 #include <QApplication>
-#include <QImage>
 #include <QPointer>
 #include <cstdio>
 #include <map>
@@ -14,6 +13,7 @@
 #include "core/ui/RegistroFormas.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TextBox.h"
+#include "tests/ventanas/Aspecto.h"
 #include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
@@ -153,19 +153,6 @@ class LargoTecleado : public ProgramaEnVentanas, public ::testing::WithParamInte
       Sincroniza();
       if (forma && forma->Cargada() && vivo) grid.SetTextMatrix(fila, c, antes);
     }
-  }
-
-  // The colour that covers most of a box as drawn now: its background.
-  static QRgb Fondo(QWidget& w) {
-    const QImage imagen = w.grab().toImage();
-    std::map<QRgb, int> cuantos;
-    for (int y = 3; y < imagen.height() - 3; ++y)
-      for (int x = 3; x < imagen.width() - 3; ++x) ++cuantos[imagen.pixel(x, y) & 0xFFFFFF];
-    QRgb mas = 0;
-    int n = -1;
-    for (const auto& [color, veces] : cuantos)
-      if (veces > n) mas = color, n = veces;
-    return mas;
   }
 
   // A disabled or locked box of the window does not look like one of its boxes that takes typing:

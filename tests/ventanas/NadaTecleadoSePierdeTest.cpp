@@ -2,9 +2,7 @@
 // server's XTEST input) and a clipboard filled by another program through the X server: each is
 // stored as typed or refused with a message, never dropped or changed without a word.
 #include <QApplication>
-#include <QImage>
 #include <QPointer>
-#include <map>
 
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
@@ -24,6 +22,7 @@
 #include "sections/sec5/frmSec5_3.h"
 #include "sections/sec5/frmSec5_6.h"
 #include "tests/support/Herramientas.h"
+#include "tests/ventanas/Aspecto.h"
 #include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/PortapapelesX.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
@@ -69,19 +68,6 @@ class NadaTecleadoSePierde : public ProgramaEnVentanas {
     QPointer<registro::frm_reg1> p = qobject_cast<registro::frm_reg1*>(ui::Forms::Busca(QStringLiteral("frm_reg1")));
     if (!p || !p->Visible()) p = qobject_cast<registro::frm_reg1*>(Abre(QStringLiteral("frm_reg1")));
     return p && p->Visible() ? p : nullptr;
-  }
-
-  // The colour that covers most of a widget as drawn now: a box's background.
-  static QRgb Fondo(QWidget& w) {
-    const QImage imagen = w.grab().toImage();
-    std::map<QRgb, int> cuantos;
-    for (int y = 3; y < imagen.height() - 3; ++y)
-      for (int x = 3; x < imagen.width() - 3; ++x) ++cuantos[imagen.pixel(x, y) & 0xFFFFFF];
-    QRgb mas = 0;
-    int n = -1;
-    for (const auto& [color, veces] : cuantos)
-      if (veces > n) mas = color, n = veces;
-    return mas;
   }
 
   // Page 2 with the establishment's address whole and the notification address whole but its
