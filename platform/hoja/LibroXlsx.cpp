@@ -400,6 +400,7 @@ bool LibroXlsx::Carga(FallaLibro* falla, QString* error, const Avance& avance) {
             texto = Fecha_Texto(n, es1904);
           } else {
             leida.tipo = TipoCelda::Numero;
+            leida.numero = n;
             texto = Numero_Texto(n);
           }
         }
@@ -423,6 +424,14 @@ QString LibroXlsx::Celda(int hoja, int fila, int columna) const {
   const auto& l = hojas_[size_t(hoja)].leidas;
   const auto i = l.find({fila, columna});
   return i == l.end() ? QString() : i->second.texto;
+}
+
+std::optional<double> LibroXlsx::Numero(int hoja, int fila, int columna) const {
+  if (hoja < 0 || hoja >= Hojas()) return std::nullopt;
+  const auto& l = hojas_[size_t(hoja)].leidas;
+  const auto i = l.find({fila, columna});
+  if (i == l.end() || i->second.tipo != TipoCelda::Numero) return std::nullopt;
+  return i->second.numero;
 }
 
 TipoCelda LibroXlsx::Tipo_Celda(int hoja, int fila, int columna) const {
@@ -456,7 +465,7 @@ void LibroXlsx::Fija_Numero(int hoja, int fila, int columna, double valor, int e
   if (hoja < 0 || hoja >= Hojas() || fila < 1 || columna < 1) return;
   Hoja& h = hojas_[size_t(hoja)];
   h.escritas[{fila, columna}] = Valor{Valor::Numero, {}, valor, estilo};
-  h.leidas[{fila, columna}] = {Numero_Texto(valor), TipoCelda::Numero};
+  h.leidas[{fila, columna}] = {Numero_Texto(valor), TipoCelda::Numero, valor};
 }
 
 void LibroXlsx::Fija_Ancho_Columna(int hoja, int columna, double ancho) {

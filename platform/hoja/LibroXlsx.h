@@ -61,6 +61,9 @@ class LibroXlsx {
   // text; Tipo_Celda tells them apart.
   QString Celda(int hoja, int fila, int columna) const;
   TipoCelda Tipo_Celda(int hoja, int fila, int columna) const;
+  // The value of a cell of kind Numero as the workbook stores it, so that a reader can write it
+  // in its own form; nothing for any other cell.
+  std::optional<double> Numero(int hoja, int fila, int columna) const;
   // The last row and column holding any cell (0 for an empty sheet).
   int Ultima_Fila(int hoja) const;
   int Ultima_Columna(int hoja) const;
@@ -93,6 +96,7 @@ class LibroXlsx {
     struct Leida {
       QString texto;
       TipoCelda tipo = TipoCelda::Texto;
+      double numero = 0;  // of a Numero cell
     };
     std::map<std::pair<int, int>, Leida> leidas;  // (row, column) → value as text, and its kind
     std::map<std::pair<int, int>, Valor> escritas;

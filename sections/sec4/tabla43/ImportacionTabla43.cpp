@@ -1,12 +1,11 @@
 #include "sections/sec4/tabla43/ImportacionTabla43.h"
 
-#include <QLocale>
 #include <QSet>
-#include <cmath>
 
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
 #include "core/FormatoTexto.h"
+#include "core/LecturaNumeros.h"
 #include "core/RenglonesRepetidos.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
@@ -116,6 +115,12 @@ LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas
     if (rechazadas) rechazadas->clear();
     return true;
   };
+  // A number cell is shown as every grid shows a number, in plain figures ("0.00001", never
+  // "1e-05"), so that the quantity reads as the one a user would type.
+  auto texto = [&](int s, int r, int c) {
+    const std::optional<double> n = libro->Numero(s, r, c);
+    return n ? core::Texto_Numero(*n) : libro->Celda(s, r, c).trimmed();
+  };
   auto rechazada = [&](int s, int r, int c, bool marca) {
     const hoja::TipoCelda t = libro->Tipo_Celda(s, r, c);
     return t == hoja::TipoCelda::Fecha || t == hoja::TipoCelda::SinCalcular ||
@@ -127,7 +132,7 @@ LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas
     const HojaTabla43& hoja = kHojasTabla43[size_t(m)];
     const int s = hojas[size_t(m)];
     if (conError(s, kFilaAutorizacion43, 2)) return LecturaLibro::ValorError;
-    QString autorizacion = libro->Celda(s, kFilaAutorizacion43, 2).trimmed();
+    QString autorizacion = texto(s, kFilaAutorizacion43, 2);
     if (autorizacion == u"0") autorizacion.clear();
     const bool autorizacionRechazada = rechazada(s, kFilaAutorizacion43, 2, false);
     if (autorizacion.isEmpty() && !autorizacionRechazada) continue;
@@ -144,16 +149,16 @@ LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas
       for (int c = 1; c <= hoja.ultimaColumna; ++c) {
         if (conError(s, r, c)) return LecturaLibro::ValorError;
         const hoja::TipoCelda tipo = libro->Tipo_Celda(s, r, c);
-        QString texto = libro->Celda(s, r, c).trimmed();
-        vacia = vacia && texto.isEmpty() && tipo != hoja::TipoCelda::SinCalcular;
+        QString celda = texto(s, r, c);
+        vacia = vacia && celda.isEmpty() && tipo != hoja::TipoCelda::SinCalcular;
         if (c == 1) continue;
         const int g = columnaGrid[size_t(c)];
         const bool marca = g >= 8 && g <= 17;
         if (tipo == hoja::TipoCelda::Logico && marca)
-          texto = texto == u"VERDADERO" ? QStringLiteral("X") : QString();
+          celda = celda == u"VERDADERO" ? QStringLiteral("X") : QString();
         else if (rechazada(s, r, c, marca))
           rechazos.push_back(g);
-        datos << texto;
+        datos << celda;
       }
       if (vacia) break;
       // Duplicates are dropped here, in memory: the user's workbook stays as it was.
@@ -179,13 +184,12 @@ LecturaLibro Lee_Libro_43(const QString& ruta, std::vector<FilaImportada>* filas
 }
 
 bool Lee_Cantidad_43(const QString& texto, double* valor) {
-  bool ok = false;
-  const double v = QLocale::c().toDouble(texto.trimmed(), &ok);
-  // "inf", "nan" and numbers past fifteen figures read as doubles, but the stored column and the
-  // printed report could only carry them as another number.
-  ok = ok && std::isfinite(v) && v < kCantidadMaxima43;
-  if (valor) *valor = ok ? v : 0;
-  return ok && v > 0;
+  // Read as a typed quantity cell reads it, so that the import takes no number that the table's
+  // own cell would refuse (an exponent, "inf", a comma for the point, more than fifteen figures).
+  const core::NumeroLeido n = core::Lee_Numero(texto);
+  const bool ok = n.Es_Valido() && n.valor > 0 && n.valor < kCantidadMaxima43;
+  if (valor) *valor = ok ? n.valor : 0;
+  return ok;
 }
 
 bool Valida_Clave_Residuo(db::Database& base, QString& celda) {
@@ -274,15 +278,19 @@ Validacion Valida_Filas_43(db::Database& base, std::vector<FilaImportada>& filas
           if (f[2] == u"ACO" || f[2] == u"RET") t.clear();
           else if (t.isEmpty() || !Valida_Modalidades_Manejo(base, t)) falla(c);
           break;
-        case 21:
-          if (!Lee_Cantidad_43(t, nullptr)) falla(c);
+        case 21: {
+          // A quantity that reads is shown in plain figures, as the table's grid will show it.
+          double cantidad = 0;
+          if (!Lee_Cantidad_43(t, &cantidad)) falla(c);
+          else t = core::Texto_Numero(cantidad);
           break;
+        }
         case 22: {
           const QString u = t.toLower();
-          bool ok = false;
-          const double n = QLocale::c().toDouble(t, &ok);
-          if (u == u"k" || u == u"kg" || u == u"kilos" || (ok && n == 2)) t = QStringLiteral("kg");
-          else if (u == u"t" || u == u"ton" || u == u"toneladas" || (ok && n == 3)) t = QStringLiteral("ton");
+          const core::NumeroLeido n = core::Lee_Numero(t);
+          const bool numero = n.Es_Valido();
+          if (u == u"k" || u == u"kg" || u == u"kilos" || (numero && n.valor == 2)) t = QStringLiteral("kg");
+          else if (u == u"t" || u == u"ton" || u == u"toneladas" || (numero && n.valor == 3)) t = QStringLiteral("ton");
           else falla(c);
           break;
         }

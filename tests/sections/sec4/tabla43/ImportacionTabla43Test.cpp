@@ -107,6 +107,7 @@ TEST(ImportacionTabla43, LeeCadaCeldaSegunSuTipoYSeDetieneEnUnValorDeError) {
   EXPECT_EQ(filas[2][8], u"X") << "TRUE in a mark column is the mark";
   EXPECT_EQ(filas[2][9], u"") << "FALSE in a mark column is no mark";
   EXPECT_EQ(filas[2][23], u"VERDADERO");
+  EXPECT_EQ(filas[2][21], u"0.00001") << "a number cell in plain figures, as the grids show it";
   EXPECT_EQ(filas[3][21], u"") << "a formula nobody calculated has no value to show";
   EXPECT_EQ(filas[3][4], u"NRG-4") << "and does not end the sheet";
   EXPECT_EQ(rechazadas, (CeldasRechazadas{{1, 4}, {2, 23}, {3, 21}}));
@@ -219,7 +220,17 @@ TEST_F(ValidacionTabla43, CadaReglaDeColumnaCuentaUnErrorYMarcaSusCeldas) {
       {"quantity 1e308", {{21, "1e308"}}, 1, {21}, {}},
       {"quantity past fifteen figures", {{21, "1000000000000000"}}, 1, {21}, {}},
       {"quantity of fifteen figures", {{21, "999999999999999"}}, 0, {}, {}},
-      {"quantity in exponent form", {{21, "1.5E-3"}}, 0, {}, {}},
+      // What a typed quantity cell accepts and refuses, shown as the grids show a number.
+      {"quantity in exponent form", {{21, "1.5E-3"}}, 1, {21}, {}},
+      {"quantity 1e-05", {{21, "1e-05"}}, 1, {21}, {}},
+      {"quantity with thousands", {{21, "1,250.5"}}, 0, {}, {{21, "1250.5"}}},
+      {"quantity with a decimal comma", {{21, "1,5"}}, 1, {21}, {}},
+      {"quantity in blanks", {{21, " 7 "}}, 0, {}, {{21, "7"}}},
+      {"quantity with trailing zeros", {{21, "0.000010"}}, 0, {}, {{21, "0.00001"}}},
+      {"quantity 12abc", {{21, "12abc"}}, 1, {21}, {}},
+      {"quantity empty", {{21, ""}}, 1, {21}, {}},
+      {"unit 2.0", {{22, "2.0"}}, 0, {}, {{22, "kg"}}},
+      {"unit 2e0", {{22, "2e0"}}, 1, {22}, {}},
       {"ACO list emptied", {{2, "ACO"}, {20, "RE1, CP2"}}, 0, {}, {{20, ""}}},
       {"list with descriptions", {{20, "omt1: lodos, re3"}}, 1, {20}, {{20, "OMT1:\"lodos\",RE3:\"\""}}},
       {"list with unknown key", {{20, "re1, zz9"}}, 1, {20}, {{20, "re1, zz9"}}},

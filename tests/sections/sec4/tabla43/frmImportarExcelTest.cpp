@@ -117,6 +117,8 @@ TEST_F(ImportarExcelTest, CeldasQueNingunaColumnaAdmiteSeMarcanYNadaLlegaALaBase
     EXPECT_TRUE(Marcada(fila, columna)) << fila << "," << columna;
   EXPECT_EQ(forma->mshGrid->TextMatrix(3, 8), u"X");
   EXPECT_FALSE(Marcada(3, 8));
+  EXPECT_EQ(forma->mshGrid->TextMatrix(3, 21), u"0.00001") << "a number cell in plain figures";
+  EXPECT_FALSE(Marcada(3, 21));
   EXPECT_TRUE(forma->Label5->Caption().startsWith(forma->Mensajes()[8]));
   EXPECT_TRUE(forma->BotonTemporal->isEnabled());
   EXPECT_FALSE(forma->BotonGuardar->isEnabled());

@@ -64,9 +64,10 @@ def especiales(ruta, con_error=False):
     fila(cop, 13, ["NRG-1", "", "", "A1"] + marcas + ["N" * 400, "T-1", "RE1", 12.5, "kg"])
     # 14: a date where the generator's number goes.
     fila(cop, 14, [datetime.date(2024, 5, 17), "", "", "A1"] + marcas + ["Trans", "T-1", "RE1", 3, "ton"])
-    # 15: logical values: marks in F and G, and one where the final company's name goes.
+    # 15: logical values: marks in F and G, and one where the final company's name goes; a
+    # quantity small enough that a number's shortest text has an exponent.
     fila(cop, 15, ["NRG-3", "", "", "A1", True, False] + [""] * 8 +
-         ["Trans", "T-1", "RE1", 1, "kg", True, "F-1"])
+         ["Trans", "T-1", "RE1", 0.00001, "kg", True, "F-1"])
     # 16: a formula nobody calculated where the quantity goes.
     fila(cop, 16, ["NRG-4", "", "", "A1"] + marcas + ["Trans", "T-1", "RE1", "=2*3", "kg"])
     if con_error:
