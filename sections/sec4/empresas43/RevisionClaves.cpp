@@ -132,7 +132,8 @@ QList<CeldaMarcada> Verifica_Claves_De_Unidad(Tabla& claves, bool limpia) {
 QList<CeldaMarcada> Verifica_Valores_Numericos(Tabla& claves, bool limpia) {
   return Revisa_Columna(
       claves, 11, Suprime_Caracteres_y_Espacios, Marca::ErrorCantidad, limpia,
-      [](const QString& cantidad) { return !cantidad.isEmpty() && core::Es_Numerico(cantidad); });
+      // Read as the save will read it: a quantity the review passes is never refused by the save.
+      [](const QString& cantidad) { return core::Lee_Numero(cantidad).Es_Valido(); });
 }
 
 QList<CeldaMarcada> Verifica_Claves_De_Tratamiento(db::Database& base, Tabla& claves, bool limpia) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/LecturaNumeros.h"
 #include "sections/sec4/empresas43/RevisionClaves.h"
 #include "tests/core/BaseAbierta.h"
 
@@ -86,6 +87,22 @@ TEST_F(RevisionClavesTest, UnidadesCantidadesYTratamientos) {
   EXPECT_EQ(MarcaDe(n, 0, 11), Marca::Vacia);
   EXPECT_EQ(MarcaDe(n, 2, 11), Marca::ErrorCantidad);
   EXPECT_EQ(MarcaDe(n, 3, 11), Marca::ErrorCantidad);
+  // The quantities the save reads and refuses: the review passes and marks the same ones. The
+  // cleaner drops the minus of "1E-05", which must not leave 1E05 to pass.
+  struct CasoCantidad {
+    const char* celda;
+    const char* limpia;
+    bool valida;
+  };
+  for (const CasoCantidad& c : {CasoCantidad{"1,250.5", "1,250.5", true}, {"1E-05", "1E05", false},
+                                {" 7 ", "7", true}, {"12abc", "12ABC", false}, {"", "", false},
+                                {"1,5", "1,5", false}, {"0.00001", "0.00001", true}}) {
+    Tabla una{Clave("", "", "", c.celda, "1", "")};
+    const QList<CeldaMarcada> m = Verifica_Valores_Numericos(una, false);
+    EXPECT_EQ(una[0][11], Q(c.limpia)) << c.celda;
+    EXPECT_EQ(MarcaDe(m, 0, 11), c.valida ? Marca::Vacia : Marca::ErrorCantidad) << c.celda;
+    EXPECT_EQ(zqv::core::Lee_Numero(una[0][11]).Es_Valido(), c.valida) << c.celda;
+  }
 
   const QList<CeldaMarcada> t = Verifica_Claves_De_Tratamiento(Base(), claves, false);
   EXPECT_EQ(claves[0][13], Q("OMT1: INCINERACIÓN"));
