@@ -2,6 +2,10 @@
 // the tables: what it holds goes with it, so the heap stays level however often it is opened.
 #include <malloc.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -51,10 +55,42 @@ class MemoriaEditorDiagrama : public ProgramaEnVentanas {
   }
 };
 
+// How fast the live bytes grow per opening, as most stretches of kTramo openings agree on: the
+// median over every such stretch of the samples. A leak of every opening (or of every few) raises
+// each stretch alike; a one-off rise (a cache of the run growing, the allocator opening an arena
+// for a thread, a reply of a busy X server kept a while) raises only the few stretches that span
+// it, and leaves the median where it was. The slope between the first and the last sample, which
+// this replaces, read the 80 to 100 KB that the run's caches still take in the first openings
+// after the warm-up (later ones on a busy machine) as one to two kilobytes an opening; over 400
+// openings that growth levels off below 20 bytes an opening.
+constexpr size_t kTramo = 10;
+double Crecimiento_Por_Apertura(const std::vector<double>& vivos) {
+  std::vector<double> pendientes;
+  for (size_t i = 0; i + kTramo < vivos.size(); ++i)
+    pendientes.push_back((vivos[i + kTramo] - vivos[i]) / double(kTramo));
+  std::nth_element(pendientes.begin(), pendientes.begin() + pendientes.size() / 2, pendientes.end());
+  return pendientes[pendientes.size() / 2];
+}
+
+TEST(CrecimientoPorApertura, UnSaltoAisladoNoEsFugaYUnaFugaDeCadaAperturaSi) {
+  std::vector<double> salto(90, 1e6), fuga(90), cadaCinco(90), ruido(90);
+  for (size_t i = 45; i < salto.size(); ++i) salto[i] += 96 * 1024;
+  for (size_t i = 70; i < salto.size(); ++i) salto[i] += 64 * 1024;
+  for (size_t i = 0; i < fuga.size(); ++i) {
+    fuga[i] = 1e6 + 2048.0 * double(i) + (i % 3 == 0 ? 3000 : -1500);
+    cadaCinco[i] = 1e6 + 10240.0 * double(i / 5);
+    ruido[i] = 1e6 + (i % 2 ? 4000 : -4000);
+  }
+  EXPECT_LT(Crecimiento_Por_Apertura(salto), 1.0);
+  EXPECT_LT(std::abs(Crecimiento_Por_Apertura(ruido)), 1.0);
+  EXPECT_NEAR(Crecimiento_Por_Apertura(fuga), 2048, 300);
+  EXPECT_NEAR(Crecimiento_Por_Apertura(cadaCinco), 2048, 1);
+}
+
 // The first openings fill what the program keeps once for the run (fonts, styles, the pictures
-// of the tools); after them every opening gives back all it took. A kilobyte an opening over 90
-// openings is far below what a single kept window or drawing holds, and far above the noise of
-// the allocator's own bookkeeping.
+// of the tools); after them every opening gives back all it took. A kilobyte an opening is far
+// below what a single kept window or drawing holds (a leak of 2 KiB an opening fails here), and
+// far above the noise of the allocator's own bookkeeping.
 TEST_F(MemoriaEditorDiagrama, AbrirYCerrarElEditorCienVecesNoRetieneMemoria) {
   Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
   Guarda_Diagrama();
@@ -64,15 +100,15 @@ TEST_F(MemoriaEditorDiagrama, AbrirYCerrarElEditorCienVecesNoRetieneMemoria) {
     Abre_Y_Cierra();
     if (HasFatalFailure()) return;
   }
-  malloc_trim(0);
-  const double antes = Bytes_Vivos();
+  std::vector<double> vivos{Bytes_Vivos()};
   for (int i = kCalentamiento; i < kAperturas; ++i) {
     Abre_Y_Cierra();
     if (HasFatalFailure()) return;
+    vivos.push_back(Bytes_Vivos());
   }
-  malloc_trim(0);
-  const double porApertura = (Bytes_Vivos() - antes) / (kAperturas - kCalentamiento);
-  EXPECT_LT(porApertura, kTolerancia) << "cada apertura del editor retiene " << porApertura << " bytes";
+  const double porApertura = Crecimiento_Por_Apertura(vivos);
+  EXPECT_LT(porApertura, kTolerancia) << "cada apertura del editor retiene " << porApertura << " bytes (de "
+                                      << vivos.front() << " a " << vivos.back() << " bytes vivos)";
 }
 
 }  // namespace
