@@ -15,6 +15,7 @@
 #include "core/Globales.h"
 #include "core/Permisos.h"
 #include "core/SeccionesReporte.h"
+#include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
@@ -491,20 +492,16 @@ void frmMenu2::imgPrincipal_Click() {
   static const QStringList kPropias = {QStringLiteral("frmsec4_2pop6"), QStringLiteral("frmreloj"),
                                        QStringLiteral("frmfondo"), QStringLiteral("mdizqv"),
                                        QStringLiteral("frmmenu2")};
-  for (const QPointer<ui::Forma> forma : ui::Forms::Todas()) {
-    if (!forma || !forma->Cargada()) continue;
-    const QString nombre = forma->Name().toLower();
-    if (nombre == QLatin1String("frmlista1")) {
+  for (const QPointer<ui::Forma> forma : ui::Forms::Todas())
+    if (forma && forma->Cargada() &&
+        forma->Name().compare(QLatin1String("frmLista1"), Qt::CaseInsensitive) == 0)
       forma->Unload();
-      continue;
-    }
-    if (kPropias.contains(nombre)) continue;
-    ui::MsgBox(QStringLiteral("Cierre la ventana activa '") + forma->Caption() + QStringLiteral("'.") +
-                   core::kSaltoLinea + QStringLiteral("Entonces podrá accesar a las otras secciones."),
-               ui::vbOKOnly | ui::vbInformation, QStringLiteral("Cerrar ventana activa"));
-    strSw = QStringLiteral("S");
-    return;
-  }
+  ui::Forma* forma = core::Ventana_Que_Impide_Salir(kPropias);
+  if (!forma) return;
+  ui::MsgBox(QStringLiteral("Cierre la ventana activa '") + forma->Caption() + QStringLiteral("'.") +
+                 core::kSaltoLinea + QStringLiteral("Entonces podrá accesar a las otras secciones."),
+             ui::vbOKOnly | ui::vbInformation, QStringLiteral("Cerrar ventana activa"));
+  strSw = QStringLiteral("S");
 }
 
 void frmMenu2::Abre_Seccion(int Index) {

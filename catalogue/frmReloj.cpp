@@ -12,6 +12,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/BorraDatos.h"
+#include "core/ui/FormasSeccion.h"
 #include "core/ui/Inicio.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/sys/Bitacora.h"
@@ -207,8 +208,7 @@ void frmReloj::cmdComando_Click(int Index) {
 void frmReloj::Regresa_Al_Catalogo() {
   static const QStringList kPropias = {QStringLiteral("frmreloj"), QStringLiteral("frmfondo"),
                                        QStringLiteral("mdizqv"), QStringLiteral("frmmenu2")};
-  for (ui::Forma* forma : ui::Forms::Todas()) {
-    if (!forma || kPropias.contains(forma->Name().toLower())) continue;
+  if (ui::Forma* forma = core::Ventana_Que_Impide_Salir(kPropias)) {
     ui::MsgBox(QStringLiteral("Cierre la ventana activa '") + forma->Caption() + QStringLiteral("'.") +
                    core::kSaltoLinea,
                ui::vbInformation, QStringLiteral("Cerrar ventana activa"));
@@ -216,8 +216,12 @@ void frmReloj::Regresa_Al_Catalogo() {
   }
   regreso_ = true;
   // This window goes with the unload (its unload takes every other window but the main frame
-  // along): nothing below may use its members.
-  Unload();
+  // along): nothing below may use its members. A hidden window that kept its unsaved edits when
+  // asked keeps the session open, this window with it.
+  if (!Unload()) {
+    regreso_ = false;
+    return;
+  }
   if (ui::Forma* menu = ui::Forms::Busca(QStringLiteral("frmMenu2"))) menu->Unload();
   if (ui::MarcoMDI* marco = ui::MarcoMDI::Actual()) marco->Hide();
   core::Globales& g = core::G();
@@ -228,8 +232,11 @@ void frmReloj::Regresa_Al_Catalogo() {
 
 void frmReloj::Form_Unload(int& Cancel) {
   if (regreso_) {
+    if (!core::Descarga_Formas()) {
+      Cancel = 1;
+      return;
+    }
     regreso_ = false;
-    core::Descarga_Formas();
   } else if (!core::Termina_Aplicacion()) {
     // A window kept its unsaved edits: the program, and this window with it, stay.
     Cancel = 1;

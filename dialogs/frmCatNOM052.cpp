@@ -3,8 +3,9 @@
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
-#include "core/ui/LlenaListas.h"
 #include "core/ui/FiltroTeclas.h"
+#include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenaListas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -107,6 +108,7 @@ void frmCatNOM052::Iniciar_Ventana(ui::Forma& frmVentana, ui::FlexGrid& mshCuadr
                                    const QString& /*strCadena*/, bool booCPR) {
   frmVentanaOrigen = &frmVentana;
   mshCuadriOrigen = &mshCuadri;
+  core::Descarga_Con(*this, frmVentana);
   Show();
   booMarcasCPR = booCPR;
 }

@@ -4,6 +4,7 @@
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FiltroTeclas.h"
+#include "core/ui/FormasSeccion.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace zqv::dialogos {
@@ -27,10 +28,12 @@ frmSec4_2Pop6* frmSec4_2Pop6::Abre(ui::Forma& forma, ui::FlexGrid& grid) {
   frmSec4_2Pop6* picker = gPicker.data();
   if (!picker) {
     picker = new frmSec4_2Pop6();
+    picker->SetLiberarAlDescargar(true);
     gPicker = picker;
   }
   // Closed but still shown to nobody: the next caller takes it over.
   picker->Cierra();
+  core::Descarga_Con(*picker, forma);
   picker->enlace_.forma = &forma;
   picker->Inicio_De_Ventana(grid);
   core::Muestra_Control_Bajo_Celda(forma, grid, *picker, grid.Row(), grid.Col());

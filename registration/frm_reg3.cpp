@@ -218,6 +218,9 @@ void frm_reg3::Crea_Controles() {
   cmdSiguiente = new CommandButton(this, QStringLiteral("cmdSiguiente"), QStringLiteral("Siguiente >>"));
   cmdSiguiente->Move(9720, topBotones, 1395, 555);
   cmdSiguiente->SetToolTipText(QStringLiteral("Siguiente sección de datos de registro"));
+  // The last page has no page after it: the button is shown, as on every page, but a click on it
+  // can do nothing, so it says so by looking disabled rather than by ignoring the click.
+  cmdSiguiente->SetEnabled(false);
 }
 
 void frm_reg3::Conecta_Eventos() {

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <cmath>
 
@@ -208,6 +209,25 @@ void Configura_Botones_Forma(ui::Forma& forma, int iconoRecurso) {
     const int recurso = Recurso_Boton_Estandar(boton->objectName());
     if (recurso != 0) boton->SetPicture(Bitmap_Recurso(recurso));
   }
+}
+
+ui::Forma* Ventana_Que_Impide_Salir(const QStringList& propias) {
+  for (ui::Forma* forma : ui::Forms::Todas())
+    if (forma && forma->Cargada() && forma->Visible() && !propias.contains(forma->Name().toLower()))
+      return forma;
+  return nullptr;
+}
+
+void Descarga_Con(ui::Forma& emergente, ui::Forma& dueno) {
+  // The binding lives in an object of its own, so that a new owner replaces the old one's.
+  static const QString kEnlace = QStringLiteral("zqvEnlaceDueno");
+  delete emergente.findChild<QObject*>(kEnlace, Qt::FindDirectChildrenOnly);
+  auto* enlace = new QObject(&emergente);
+  enlace->setObjectName(kEnlace);
+  QPointer<ui::Forma> viva(&emergente);
+  QObject::connect(&dueno, &ui::Forma::Descargada, enlace, [viva] {
+    if (viva && viva->Cargada()) viva->Unload();
+  });
 }
 
 void Habilita_Secciones_Menu(bool bHabilita, int indice) {

@@ -80,6 +80,17 @@ int Recurso_Boton_Estandar(const QString& nombreBoton);
 // those tables apply to the open report.
 void Habilita_Secciones_Menu(bool bHabilita, int indice);
 
+// The first loaded window, in load order, that the user must close before leaving the open
+// sections: one that shows and is not named in `propias` (names in lower case). A window that is
+// loaded but hidden (a pick list closed to be used again, a dialog left behind by its caller) is
+// passed over: the user can neither see it nor close it, and leaving unloads it with the rest.
+ui::Forma* Ventana_Que_Impide_Salir(const QStringList& propias);
+
+// `emergente` (a picker or a browser that serves one window's cells) is unloaded once `dueno` is:
+// left loaded past the window it served, it would stand where the user can neither use nor close
+// it. A later call binds it to its new owner instead.
+void Descarga_Con(ui::Forma& emergente, ui::Forma& dueno);
+
 // Centres a dialog or tool window over the main frame while the frame is shown, otherwise on
 // the screen.
 void Centra_Forma(ui::Forma& forma);
