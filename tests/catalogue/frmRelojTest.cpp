@@ -1,3 +1,5 @@
+#include <QPointer>
+
 #include "catalogue/frmAcercaDe.h"
 #include "catalogue/frmReloj.h"
 #include "platform/ui/Botones.h"
@@ -43,8 +45,8 @@ TEST_F(Reloj, InicioRegresaAlCatalogoSinReporteAbierto) {
   EXPECT_TRUE(core::G().gdbBase.IsOpen());
 }
 
-TEST_F(Reloj, InicioSeRechazaConOtraVentanaCargadaAunOculta) {
-  Forma_De_Prueba("frmSec2_2", "Sección 2.2 Monitoreo");  // loaded, never shown
+TEST_F(Reloj, InicioSeRechazaConOtraVentanaALaVista) {
+  Forma_De_Prueba("frmSec2_2", "Sección 2.2 Monitoreo")->Show();
   servicio.EsperaMensaje("Cierre la ventana activa 'Sección 2.2 Monitoreo'.\r\n");
   reloj->cmdComando_Click(0);
   EXPECT_EQ(servicio.Mensajes().back().titulo, "Cerrar ventana activa");
@@ -52,6 +54,16 @@ TEST_F(Reloj, InicioSeRechazaConOtraVentanaCargadaAunOculta) {
   EXPECT_EQ(catalogosAbiertos, 0);
   EXPECT_EQ(core::G().gsReporte[0], kClave);
   EXPECT_EQ(frmReloj::Actual(), reloj);
+}
+
+// A window loaded but never shown (or hidden and left behind) is one the user can neither see nor
+// close: it does not keep the user in the report, and goes with the return.
+TEST_F(Reloj, InicioNoSeDetienePorUnaVentanaOcultaYLaDescarga) {
+  QPointer<ui::Forma> oculta = Forma_De_Prueba("frmSec2_2", QString());
+  reloj->cmdComando_Click(0);
+  EXPECT_EQ(catalogosAbiertos, 1);
+  EXPECT_FALSE(oculta && oculta->Cargada());
+  EXPECT_TRUE(core::G().gsReporte[0].isEmpty());
 }
 
 TEST_F(Reloj, CerrarloDeOtraFormaTerminaElPrograma) {

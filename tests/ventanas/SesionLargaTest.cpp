@@ -135,6 +135,28 @@ INSTANTIATE_TEST_SUITE_P(Registro, SesionLargaCadaVentana,
                            return info.param.toStdString();
                          });
 
+// The session of a user who goes through the report in one run: the registration pages, the
+// questionnaire, the diagram, tables 1.2, 2.1.2 and 4.2.1 with what their cells open, and the
+// printing window, each closed as the user closes it. After each one nothing is left loaded and
+// the background picture is in sight; at the end "Inicio" goes back to the catalogue.
+TEST_F(SesionLarga, UnaSesionPorTodoElReporteTerminaEnInicio) {
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  for (const char* nombre : {"frm_reg1", "frm_reg2", "frm_reg3", "frmCUE", "frmSec1_1", "frmSec1_2",
+                             "frmSec2_12", "frmSec4_1A", "frmSec4_1A", "fmeReporteOficioWord"}) {
+    const QString n = QString::fromLatin1(nombre);
+    QPointer<ui::Forma> forma = Abre(n);
+    ASSERT_TRUE(forma && forma->Cargada() && forma->Visible()) << nombre;
+    Recorre_Celdas(forma);
+    Cierra_Como_Usuario(forma);
+    ASSERT_FALSE(forma && forma->Cargada()) << nombre << " no se cerró";
+    EXPECT_EQ(Quedan_Al_Asentarse(), QStringList()) << "tras " << nombre;
+    // The printing window hides the frame while it is open and shows it again as it closes.
+    ASSERT_TRUE(Marco() && Marco()->isVisible()) << "tras " << nombre;
+    EXPECT_EQ(Hasta_Que_Pase([&] { return Revisa_Fondo(); }), QString()) << "tras " << nombre;
+  }
+  EXPECT_EQ(Inicio(), QString());
+}
+
 // A window left loaded and hidden, without a caption (a pick list closed to be used again, a dialog
 // its caller did not unload), does not keep the user in the session: "Inicio" goes back to the
 // catalogue and unloads it, and the menu opens its entries past it.
