@@ -101,21 +101,22 @@ ValorCampo DeVariante(const QVariant& v, QByteArray* almacen) {
 // read as the engine converts it. Only what the new kind reads is set: the row's values are
 // reused from row to row.
 void DeLectura(const db::Lectura& l, int i, ValorCampo& c) {
-  switch (l.ClaseDe(i)) {
+  const db::Lectura::Celda v = l.Lee_Celda(i);
+  switch (v.clase) {
     case db::Lectura::Clase::Nulo:
       c.clase = ValorCampo::Nulo;
       break;
     case db::Lectura::Clase::Entero:
       c.clase = ValorCampo::Entero;
-      c.entero = l.Entero(i);
+      c.entero = v.entero;
       break;
     case db::Lectura::Clase::Real:
       c.clase = ValorCampo::Real;
-      c.real = l.Real(i);
+      c.real = v.real;
       break;
     case db::Lectura::Clase::Texto:
       c.clase = ValorCampo::Texto;
-      c.utf8 = l.Utf8(i);
+      c.utf8 = v.utf8;
       break;
     case db::Lectura::Clase::Binario:
       c.clase = ValorCampo::Otro;
@@ -186,33 +187,30 @@ bool AgregaTextoUtf8(BuferRespaldo& b, QByteArrayView t, bool recorta, QString* 
 #if defined(__SSE2__)
     // Sixteen bytes at a time up to the first apostrophe, carriage return or byte above ASCII.
     // The room reserved holds the whole block even where only its first bytes count.
-    while (j - i >= 16) {
+    if (j - i >= 16) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
       const __m128i aparte = _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\'')),
                                           _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
       const unsigned marcas = unsigned(_mm_movemask_epi8(_mm_or_si128(x, aparte)));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(d), x);
-      if (marcas == 0) {
-        d += 16;
-        i += 16;
-        continue;
-      }
-      const int comunes = __builtin_ctz(marcas);
+      const int comunes = marcas == 0 ? 16 : __builtin_ctz(marcas);
       d += comunes;
       i += comunes;
-      break;
-    }
+      if (marcas == 0) continue;
+    } else
 #endif
-    // Eight bytes at a time while none is an apostrophe, a carriage return or above ASCII.
-    while (j - i >= 8) {
-      std::uint64_t x;
-      std::memcpy(&x, p + i, 8);
-      if (!Ocho_Comunes(x)) break;
-      std::memcpy(d, &x, 8);
-      d += 8;
-      i += 8;
+    {
+      // Eight bytes at a time while none is an apostrophe, a carriage return or above ASCII.
+      while (j - i >= 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p + i, 8);
+        if (!Ocho_Comunes(x)) break;
+        std::memcpy(d, &x, 8);
+        d += 8;
+        i += 8;
+      }
+      if (i == j) break;
     }
-    if (i == j) break;
     const unsigned char c = p[i];
     if (c < 0x80) {
       if (c == '\'') {
@@ -222,6 +220,13 @@ bool AgregaTextoUtf8(BuferRespaldo& b, QByteArrayView t, bool recorta, QString* 
         *d++ = char(c);
       }
       ++i;
+      continue;
+    }
+    // The letters of Latin-1 (accents, ñ), which the code page holds under their own number,
+    // are most of the bytes above ASCII in a report: they are turned here, the rest below.
+    if (i + 1 < j && (c == 0xC3 || (c == 0xC2 && p[i + 1] >= 0xA0)) && (p[i + 1] & 0xC0) == 0x80) {
+      *d++ = char(((c & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu));
+      i += 2;
       continue;
     }
     // A run of bytes above ASCII holds whole UTF-8 sequences, or the bytes are no UTF-8.

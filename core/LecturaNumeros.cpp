@@ -151,6 +151,33 @@ qsizetype Escribe_Numero_Plano(char* destino, double valor, int digitos) {
   const double limite = digitos >= 15 ? 1e15 : std::pow(10.0, digitos);
   if (std::fabs(valor) < limite && valor == std::trunc(valor))
     return std::to_chars(destino, destino + 24, static_cast<qint64>(valor)).ptr - destino;
+  // A number of few decimals, scaled by a power of ten, is a whole number of no more figures than
+  // kept, and those are its figures: the scaling errs by far less than half a unit of the last
+  // figure kept, and no such number lies halfway. Most quantities are such, and a backup writes
+  // millions of them: the conversions below take several times as long.
+  static constexpr double kPotencias[] = {1e1, 1e2, 1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                          1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  for (int k = 1; k <= std::min(digitos, 15); ++k) {
+    const double m = std::fabs(valor) * kPotencias[k - 1];
+    if (m >= limite) break;
+    if (m != std::trunc(m)) continue;
+    char entero[24];
+    const int n = int(std::to_chars(entero, entero + sizeof entero, static_cast<qint64>(m)).ptr - entero);
+    int fin = n;  // the zeros the fraction ends in are dropped
+    while (fin > 0 && fin > n - k && entero[fin - 1] == '0') --fin;
+    char* p = destino;
+    if (valor < 0) *p++ = '-';
+    if (n > k)
+      p = std::copy_n(entero, n - k, p);
+    else
+      *p++ = '0';
+    if (fin > n - k) {
+      *p++ = '.';
+      if (n < k) p = std::fill_n(p, k - n, '0');
+      p = std::copy(entero + std::max(0, n - k), entero + fin, p);
+    }
+    return p - destino;
+  }
 
   // The digits and the exponent of the number rounded to `digitos` figures. The shortest text that
   // reads back as the number is that rounding when it has no more figures than kept: the kept

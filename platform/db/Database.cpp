@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QFileInfo>
+#include <cstring>
 #include <QRegularExpression>
 
 #include "platform/db/Conexion.h"
@@ -318,6 +319,14 @@ Lectura::Lectura(std::unique_ptr<Sentencia> st) : st_(std::move(st)) {
     int tamano = 0;
     if (!decl.isEmpty()) TipoDesdeDeclarado(decl, &tipos_[size_t(i)], &tamano);
   }
+  sqlite3_stmt* codificacion = nullptr;
+  if (sqlite3_prepare_v2(sqlite3_db_handle(st_->Handle()), "PRAGMA encoding", -1, &codificacion, nullptr) ==
+          SQLITE_OK &&
+      sqlite3_step(codificacion) == SQLITE_ROW) {
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(codificacion, 0));
+    utf8_ = texto && std::strcmp(texto, "UTF-8") == 0;
+  }
+  sqlite3_finalize(codificacion);
 }
 
 Lectura::Lectura(Lectura&&) noexcept = default;
@@ -329,27 +338,60 @@ int Lectura::Columnas() const { return int(tipos_.size()); }
 QString Lectura::Nombre(int i) const { return st_->NombreColumna(i); }
 int Lectura::Tipo(int i) const { return tipos_.at(size_t(i)); }
 
-Lectura::Clase Lectura::ClaseDe(int i) const {
-  switch (sqlite3_column_type(st_->Handle(), i)) {
+namespace {
+
+Lectura::Clase ClaseSqlite(int tipo) {
+  switch (tipo) {
     case SQLITE_NULL:
-      return Clase::Nulo;
+      return Lectura::Clase::Nulo;
     case SQLITE_INTEGER:
-      return Clase::Entero;
+      return Lectura::Clase::Entero;
     case SQLITE_FLOAT:
-      return Clase::Real;
+      return Lectura::Clase::Real;
     case SQLITE_BLOB:
-      return Clase::Binario;
+      return Lectura::Clase::Binario;
     default:
-      return Clase::Texto;
+      return Lectura::Clase::Texto;
   }
 }
+
+// The bytes of a text value; in a UTF-8 file they are the text as it lies in the row.
+QByteArrayView Utf8De(sqlite3_value* v, bool utf8) {
+  const void* p = utf8 ? sqlite3_value_blob(v) : sqlite3_value_text(v);
+  return p ? QByteArrayView(static_cast<const char*>(p), sqlite3_value_bytes(v)) : QByteArrayView("", 0);
+}
+
+}  // namespace
+
+Lectura::Clase Lectura::ClaseDe(int i) const { return ClaseSqlite(sqlite3_column_type(st_->Handle(), i)); }
 
 qint64 Lectura::Entero(int i) const { return sqlite3_column_int64(st_->Handle(), i); }
 double Lectura::Real(int i) const { return sqlite3_column_double(st_->Handle(), i); }
 
 QByteArrayView Lectura::Utf8(int i) const {
-  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_->Handle(), i));
-  return p ? QByteArrayView(p, sqlite3_column_bytes(st_->Handle(), i)) : QByteArrayView();
+  sqlite3_value* v = sqlite3_column_value(st_->Handle(), i);
+  return sqlite3_value_type(v) == SQLITE_NULL ? QByteArrayView() : Utf8De(v, utf8_);
+}
+
+Lectura::Celda Lectura::Lee_Celda(int i) const {
+  // The value is the row's own, read on this thread only, before the next step.
+  sqlite3_value* v = sqlite3_column_value(st_->Handle(), i);
+  Celda c;
+  c.clase = ClaseSqlite(sqlite3_value_type(v));
+  switch (c.clase) {
+    case Clase::Entero:
+      c.entero = sqlite3_value_int64(v);
+      break;
+    case Clase::Real:
+      c.real = sqlite3_value_double(v);
+      break;
+    case Clase::Texto:
+      c.utf8 = Utf8De(v, utf8_);
+      break;
+    default:
+      break;
+  }
+  return c;
 }
 
 QVariant Lectura::Valor(int i) const { return st_->Valor(i); }

@@ -59,6 +59,17 @@ class Lectura {
   // The value as a recordset's field gives it.
   QVariant Valor(int i) const;
 
+  // One value of the current row in a single look at the engine: its class and, by class, the
+  // whole number, the real or the text's UTF-8 bytes. A reader of every value of many rows asks
+  // once rather than for the class and then the value.
+  struct Celda {
+    Clase clase = Clase::Nulo;
+    qint64 entero = 0;
+    double real = 0;
+    QByteArrayView utf8;
+  };
+  Celda Lee_Celda(int i) const;
+
   Lectura(Lectura&&) noexcept;
   Lectura& operator=(Lectura&&) noexcept;
   ~Lectura();
@@ -68,6 +79,9 @@ class Lectura {
   explicit Lectura(std::unique_ptr<Sentencia> st);
   std::unique_ptr<Sentencia> st_;
   std::vector<int> tipos_;
+  // The file keeps its texts in UTF-8 (as the program makes its files): a text's bytes are then
+  // read where they lie, without the copy the engine makes to end them with a zero.
+  bool utf8_ = false;
 };
 
 // An open database file. Copies share the one connection, as object references do.

@@ -561,3 +561,40 @@ TEST_F(Ejecucion, UnaLecturaDaLosValoresDondeElMotorLosGuarda) {
   EXPECT_EQ(l.ClaseDe(2), Lectura::Clase::Nulo);
   EXPECT_FALSE(l.Siguiente());
 }
+
+// A value read in one look gives what the class and the value read apart give, in a file that
+// keeps its texts in UTF-8 as in one that keeps them in UTF-16 (whose bytes are not the text's).
+TEST_F(Ejecucion, UnaCeldaLeidaDeUnaVezDaSuClaseYSuValor) {
+  for (const char* codificacion : {"UTF-8", "UTF-16le"}) {
+    SCOPED_TRACE(codificacion);
+    const QString ruta = Ruta((QByteArray("celdas_") + codificacion + ".accdb").constData());
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(ruta.toUtf8().constData(), &h), SQLITE_OK);
+    const QByteArray sql = QByteArray("PRAGMA encoding = '") + codificacion +
+                           "'; CREATE TABLE C (n INTEGER, x DOUBLE, t TEXT(20)); "
+                           "INSERT INTO C VALUES (7, 2.5, 'Año ñ'), (NULL, NULL, ''), (-3, 0, NULL);";
+    ASSERT_EQ(sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(h);
+    Database base = Workspace::Default().OpenDatabase(ruta);
+    {
+      Lectura l = base.Lee(QStringLiteral("SELECT n, x, t FROM C ORDER BY rowid"));
+      ASSERT_TRUE(l.Siguiente());
+      EXPECT_EQ(l.Lee_Celda(0).clase, Lectura::Clase::Entero);
+      EXPECT_EQ(l.Lee_Celda(0).entero, 7);
+      EXPECT_EQ(l.Lee_Celda(1).clase, Lectura::Clase::Real);
+      EXPECT_EQ(l.Lee_Celda(1).real, 2.5);
+      EXPECT_EQ(l.Lee_Celda(2).clase, Lectura::Clase::Texto);
+      EXPECT_EQ(QString::fromUtf8(l.Lee_Celda(2).utf8), QStringLiteral("Año ñ"));
+      EXPECT_EQ(QString::fromUtf8(l.Utf8(2)), QStringLiteral("Año ñ"));
+      ASSERT_TRUE(l.Siguiente());
+      EXPECT_EQ(l.Lee_Celda(0).clase, Lectura::Clase::Nulo);
+      EXPECT_EQ(l.Lee_Celda(2).clase, Lectura::Clase::Texto) << "an empty text is no Null";
+      EXPECT_TRUE(l.Lee_Celda(2).utf8.isEmpty());
+      ASSERT_TRUE(l.Siguiente());
+      EXPECT_EQ(l.Lee_Celda(0).entero, -3);
+      EXPECT_EQ(l.Lee_Celda(2).clase, Lectura::Clase::Nulo);
+      EXPECT_FALSE(l.Siguiente());
+    }
+    base.Close();
+  }
+}
