@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QVariant>
+#include <optional>
 
 #include "core/ActualizacionesEsquema.h"
 #include "platform/db/Database.h"
@@ -91,12 +92,25 @@ void CorrigeCodigos(LineaInsert& l, const QStringList& columnas, const CodigosVi
     if (!AlgunCodigo(l, a)) ReemplazaCodigoEnListas(l, columnas, vigentes, de, a);
 }
 
-// A whole coded value replaced by another (the quoted codes of the older lists).
+// A whole coded value replaced by another (the quoted codes of the older lists), in the values
+// Valores_De names. Every line of a restore passes here: the values are looked at first, as a
+// line rarely holds an old code, and the current lists are asked only about one it holds.
 void ReemplazaCodigo(LineaInsert& l, const QStringList& columnas, const CodigosVigentes& vigentes, const char* de,
                      const char* a) {
-  if (vigentes.Ofrece(columnas.value(0, l.tabla), QString::fromUtf8(de))) return;
-  for (ValorLinea* v : Valores_De(l, columnas))
-    if (v->EsTexto(de)) v->texto = QString::fromUtf8(a);
+  std::optional<bool> vigente;
+  const auto reemplaza = [&](ValorLinea& v) {
+    if (!v.EsTexto(de)) return;
+    if (!vigente) vigente = vigentes.Ofrece(columnas.value(0, l.tabla), QString::fromUtf8(de));
+    if (!*vigente) v.texto = QString::fromUtf8(a);
+  };
+  bool nombrada = false;
+  for (const QString& c : columnas)
+    if (const int k = l.Columna(c); k >= 0) {
+      nombrada = true;
+      reemplaza(l.valores[size_t(k)]);
+    }
+  if (!nombrada)
+    for (ValorLinea& v : l.valores) reemplaza(v);
 }
 
 // The value at piece `pieza` of the line as the older versions counted it: the j-th value of a

@@ -73,8 +73,10 @@ bool Es_Logico_Literal(QStringView t, bool* valor) {
 }
 
 int LineaInsert::Columna(const QString& nombre) const {
+  // Names of another length are passed over before comparing letters: the corrections ask for
+  // columns on many lines.
   for (int k = 0; k < columnas.size(); ++k)
-    if (columnas[k].compare(nombre, Qt::CaseInsensitive) == 0) return k;
+    if (columnas[k].size() == nombre.size() && columnas[k].compare(nombre, Qt::CaseInsensitive) == 0) return k;
   return -1;
 }
 

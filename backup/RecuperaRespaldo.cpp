@@ -499,7 +499,7 @@ struct RecuperaRespaldo::Impl {
         if (core::Val_Guardado(v->texto) != enc.anio)
           throw LineaRechazada{numero,
                                QStringLiteral("el renglón es de otro año de reporte (%1)").arg(nombre)};
-      } else if (v->texto.trimmed().compare(
+      } else if (QStringView(v->texto).trimmed().compare(
                      c.columna.clase == ColumnaReporte::Nra ? nraRespaldo : claveRespaldo,
                      Qt::CaseInsensitive) != 0) {
         throw LineaRechazada{

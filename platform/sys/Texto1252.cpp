@@ -4,6 +4,9 @@
 #include <QSaveFile>
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zqv::sys {
 
@@ -93,34 +96,52 @@ bool Es_Utf8_Multibyte(const unsigned char* p, qsizetype n) {
 RevisionTexto1252 Revisa_Texto_1252(const char* datos, qsizetype n) {
   const auto* p = reinterpret_cast<const unsigned char*>(datos);
   RevisionTexto1252 r;
-  bool alto = false;
+  bool alto = false, c1 = false;
   const auto mira = [&](unsigned char b) {
     if (b >= 0x20 && b != 0x7F) return;
     if (b == '\t' || b == '\n' || b == '\r') return;
     if (r.falla == RevisionTexto1252::Ninguna) r = {RevisionTexto1252::Control, b};
   };
-  // Eight bytes at a time, each word looked into only when it holds a byte below 0x20 or DEL:
-  // a restore reads every line of the file through here.
-  constexpr quint64 kUnos = 0x0101010101010101ULL, kAltos = 0x8080808080808080ULL;
+  // A restore reads every line of the file through here: whole blocks are looked at, and one
+  // looked into byte by byte only when it holds a byte below 0x20 or DEL.
   qsizetype i = 0;
+#if defined(__SSE2__)
+  for (; i + 16 <= n; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    // As signed bytes, 0x00..0x1F are 0..31 and 0x80..0x9F the ones below -96.
+    const __m128i control =
+        _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(-1)), _mm_cmplt_epi8(x, _mm_set1_epi8(0x20))),
+                     _mm_cmpeq_epi8(x, _mm_set1_epi8(0x7F)));
+    if (_mm_movemask_epi8(control) != 0)
+      for (qsizetype k = 0; k < 16; ++k) mira(p[i + k]);
+    if (_mm_movemask_epi8(x) != 0) {
+      alto = true;
+      c1 = c1 || _mm_movemask_epi8(_mm_cmplt_epi8(x, _mm_set1_epi8(char(-96)))) != 0;
+    }
+  }
+#endif
+  constexpr quint64 kUnos = 0x0101010101010101ULL, kAltos = 0x8080808080808080ULL;
   for (; i + 8 <= n; i += 8) {
     quint64 x;
     std::memcpy(&x, p + i, 8);
     const quint64 bajos = (x - 0x20 * kUnos) & ~x & kAltos;
     const quint64 y = x ^ (0x7F * kUnos);
     const quint64 borrados = (y - kUnos) & ~y & kAltos;
-    alto = alto || (x & kAltos) != 0;
     if (bajos | borrados)
       for (qsizetype k = 0; k < 8; ++k) mira(p[i + k]);
+    if ((x & kAltos) != 0) {
+      alto = true;
+      for (qsizetype k = 0; k < 8; ++k) c1 = c1 || unsigned(p[i + k] - 0x80) < 0x20u;
+    }
   }
   for (; i < n; ++i) {
     alto = alto || p[i] >= 0x80;
+    c1 = c1 || unsigned(p[i] - 0x80) < 0x20u;
     mira(p[i]);
   }
-  r.c1 = false;
-  if (!alto) return r;
   // The five unassigned bytes lie among 0x80..0x9F, which text rarely holds at all.
-  for (qsizetype k = 0; k < n; ++k) r.c1 |= unsigned(p[k] - 0x80) < 0x20u;
+  r.c1 = c1;
+  if (!alto) return r;
   if (Es_Utf8_Multibyte(p, n)) return {RevisionTexto1252::Utf8, 0, r.c1};
   if (r.falla != RevisionTexto1252::Ninguna || !r.c1) return r;
   for (qsizetype k = 0; k < n; ++k) {
