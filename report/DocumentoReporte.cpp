@@ -1,7 +1,6 @@
 #include "report/DocumentoReporte.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QUrl>
 #include <cmath>
 
@@ -14,12 +13,18 @@ namespace zqv::report {
 namespace {
 
 // Elements that have no end tag.
-bool Es_Vacio(const QString& nombre) {
-  static const QStringList vacios = {QStringLiteral("img"), QStringLiteral("input"), QStringLiteral("meta"),
-                                     QStringLiteral("br"),  QStringLiteral("hr"),    QStringLiteral("link"),
-                                     QStringLiteral("col")};
-  return vacios.contains(nombre);
+bool Es_Vacio(QStringView nombre) {
+  static const QLatin1String vacios[] = {QLatin1String("img"), QLatin1String("input"),
+                                             QLatin1String("meta"), QLatin1String("br"),
+                                             QLatin1String("hr"), QLatin1String("link"),
+                                             QLatin1String("col")};
+  for (const QLatin1String v : vacios)
+    if (nombre.size() == v.size() && nombre.compare(v, Qt::CaseInsensitive) == 0) return true;
+  return false;
 }
+
+bool Es_Letra(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool Es_Letra_O_Cifra(QChar c) { return Es_Letra(c) || (c >= u'0' && c <= u'9'); }
 
 // Text in the code page; a character it cannot hold becomes a character reference, so no
 // letter of a name is lost on the way.
@@ -78,19 +83,34 @@ void DocumentoReporte::Texto(const QString& html) {
 }
 
 void DocumentoReporte::Sigue_Etiquetas(const QString& html) {
-  static const QRegularExpression etiqueta(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)[^>]*>"));
-  auto it = etiqueta.globalMatch(html);
-  while (it.hasNext()) {
-    const auto m = it.next();
-    const QString nombre = m.captured(2).toLower();
+  // The tags of the line, "<", an optional "/", a name of letters and digits that starts with a
+  // letter, and whatever follows up to the next ">": the report writes every tag so. Read by
+  // hand, as every line of a large report passes here.
+  const qsizetype n = html.size();
+  qsizetype i = html.indexOf(u'<');
+  while (i >= 0 && i < n) {
+    qsizetype j = i + 1;
+    const bool cierre = j < n && html[j] == u'/';
+    if (cierre) ++j;
+    const qsizetype inicio = j;
+    if (j < n && Es_Letra(html[j]))
+      while (j < n && Es_Letra_O_Cifra(html[j])) ++j;
+    const qsizetype fin = j > inicio ? html.indexOf(u'>', j) : -1;
+    if (fin < 0) {
+      i = html.indexOf(u'<', i + 1);
+      continue;
+    }
+    i = html.indexOf(u'<', fin + 1);
+    // The names are kept in lower case; the tag is looked at where it lies.
+    const QStringView nombre = QStringView(html).mid(inicio, j - inicio);
     if (Es_Vacio(nombre)) continue;
-    if (m.captured(1).isEmpty()) {
-      mAbiertos.append(nombre);
-    } else if (!mAbiertos.isEmpty() && mAbiertos.last() == nombre) {
+    if (!cierre) {
+      mAbiertos.append(nombre.toString().toLower());
+    } else if (!mAbiertos.isEmpty() && nombre.compare(mAbiertos.last(), Qt::CaseInsensitive) == 0) {
       mAbiertos.removeLast();
     } else if (mFalla.isEmpty()) {
       mFalla = QStringLiteral("</%1> sin su elemento (abiertos: %2)")
-                   .arg(nombre, mAbiertos.join(QLatin1Char(' ')));
+                   .arg(nombre.toString().toLower(), mAbiertos.join(QLatin1Char(' ')));
     }
   }
 }
