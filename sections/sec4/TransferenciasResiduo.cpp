@@ -59,31 +59,45 @@ QMap<int, QString> Piezas_Numeradas(QString resto, int inicioNumero, int& cuenta
   return valores;
 }
 
-void Guarda_Anios(db::Database& base, const QString& reporte, int residuo, int numero,
-                  const CeldasTransferencia& c) {
+// The statements a save runs for every transfer, prepared once, and the catalogue look-ups it
+// repeats, each key read once: about ten statements compiled for every row made a waste with
+// many transfers save in a second.
+struct Guardado {
+  explicit Guardado(db::Database& base)
+      : alta(base.Prepare(QStringLiteral(
+            "INSERT OR IGNORE INTO TRANREPE (trrp_clve_sis, trrp_clve_gmrp, trrp_clve) VALUES (?, ?, ?)"))),
+        personas(base.Prepare(QStringLiteral(
+            "UPDATE TRANREPE SET trrp_naut_tran = ?, trrp_nom_tran = ?, trrp_naut_acop = ?, trrp_nom_acop = ?, "
+            "trrp_naut_tran2 = ?, trrp_nom_tran2 = ? "
+            "WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? AND trrp_clve = ?"))),
+        empresa(base.Prepare(QStringLiteral(
+            "UPDATE TRANREPE SET trrp_nom_trat = ?, trrp_naut_trat = ?, trrp_domi = ?, trrp_pais = ?, "
+            "trrp_enfe = ?, trrp_dlmn = ? WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? AND trrp_clve = ?"))),
+        borraAnios(base.Prepare(QStringLiteral(
+            "DELETE FROM ANIOGEN WHERE agen_clve_sis = ? AND agen_clve_gmrp = ? AND agen_clve_trrp = ?"))),
+        anio(base.Prepare(QStringLiteral(
+            "INSERT OR REPLACE INTO ANIOGEN (agen_cant, agen_unid, agen_clve, agen_clve_sis, agen_clve_gmrp, "
+            "agen_clve_trrp, agen_anio) VALUES (?, ?, 0, ?, ?, ?, ?)"))),
+        unidades(base),
+        estado(base, core::kSqlEntidadPorNombre),
+        municipio(base, core::kSqlMunicipioPorNombre) {}
+  db::Statement alta, personas, empresa, borraAnios, anio;
+  const core::CatalogoUnidades unidades;
+  core::Busqueda_Repetida estado, municipio;
+};
+
+// The years of one transfer become the ones its cells hold: a year the cells no longer name is
+// gone, and cells that name no year at all leave the stored years as they are.
+void Guarda_Anios(Guardado& g, const QString& reporte, int residuo, int numero, const CeldasTransferencia& c) {
   const EntradasAnio entradas = Entradas_Anio(c[2], c[3], c[4]);
   if (entradas.piezas == 0) return;
-  const QVariantList clave{reporte, residuo, numero};
+  g.borraAnios.Execute({reporte, residuo, numero});
   for (const EntradaAnio& e : entradas.completas) {
-    const QString unidad = core::Clave_Unidad(base, e.unidad);
+    const QString unidad = g.unidades.Clave(e.unidad);
     if (unidad.isEmpty()) continue;
-    const QVariantList valores{core::Lee_Numero(e.cantidad).valor, unidad, reporte, residuo, numero, e.anio};
-    if (base.Execute(QStringLiteral("UPDATE ANIOGEN SET agen_cant = ?, agen_unid = ?, agen_clve = 1 "
-                                    "WHERE agen_clve_sis = ? AND agen_clve_gmrp = ? AND agen_clve_trrp = ? "
-                                    "AND agen_anio = ?"),
-                     valores, db::dbFailOnError) == 0)
-      base.Execute(QStringLiteral("INSERT INTO ANIOGEN (agen_cant, agen_unid, agen_clve, agen_clve_sis, "
-                                  "agen_clve_gmrp, agen_clve_trrp, agen_anio) VALUES (?, ?, 1, ?, ?, ?, ?)"),
-                   valores, db::dbFailOnError);
+    // A year named twice keeps the last of its entries.
+    g.anio.Execute({core::Lee_Numero(e.cantidad).valor, unidad, reporte, residuo, numero, e.anio});
   }
-  // Years the save did not write are gone from the cells: sweep them, then clear the marks.
-  base.Execute(QStringLiteral("DELETE FROM ANIOGEN WHERE agen_clve_sis = ? AND agen_clve_gmrp = ? AND "
-                              "agen_clve_trrp = ? AND (agen_clve = 0 OR agen_clve IS NULL)"),
-               clave, db::dbFailOnError);
-  base.Execute(
-      QStringLiteral("UPDATE ANIOGEN SET agen_clve = 0 WHERE agen_clve_sis = ? AND agen_clve_gmrp = ? "
-                     "AND agen_clve_trrp = ?"),
-      clave, db::dbFailOnError);
 }
 
 }  // namespace
@@ -194,56 +208,32 @@ void Guarda_Transferencias(db::Database& base, const QString& reporte, int resid
                    {reporte, residuo})
           .isEmpty())
     throw ResiduoInexistente("the waste is no longer stored");
+  Guardado g(base);
   for (const Transferencia& t : renglones) {
     const QVariantList clave{reporte, residuo, t.numero};
     const auto& c = t.celdas;
-    if (Consulta_Uno(
-            base,
-            QStringLiteral("SELECT trrp_clve FROM TRANREPE WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? "
-                           "AND trrp_clve = ?"),
-            clave)
-            .isEmpty())
-      base.Execute(
-          QStringLiteral("INSERT INTO TRANREPE (trrp_clve_sis, trrp_clve_gmrp, trrp_clve) VALUES (?, ?, ?)"),
-          clave, db::dbFailOnError);
-    const QString donde = QStringLiteral(" WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? AND trrp_clve = ?");
-    auto actualiza = [&](const QString& asignaciones, QVariantList valores) {
-      valores << clave;
-      base.Execute(QStringLiteral("UPDATE TRANREPE SET ") + asignaciones + donde, valores, db::dbFailOnError);
-    };
+    g.alta.Execute(clave);
     // Every cell is stored as it stands: an optional cell the user emptied is emptied in the
     // table too, or the old value would come back at the next opening.
-    const std::array<std::pair<int, const char*>, 3> personas = {
-        std::pair{5, "trrp_naut_tran = ?, trrp_nom_tran = ?"},
-        std::pair{6, "trrp_naut_acop = ?, trrp_nom_acop = ?"},
-        std::pair{7, "trrp_naut_tran2 = ?, trrp_nom_tran2 = ?"}};
-    for (const auto& [col, asignaciones] : personas)
-      actualiza(QString::fromLatin1(asignaciones),
-                {Nulo_Si_Vacio(core::Valor_Etiqueta(c[col], QStringLiteral("Número"))),
-                 Nulo_Si_Vacio(core::Valor_Etiqueta(c[col], QStringLiteral("Nombre")))});
+    QVariantList valores;
+    for (int col : {5, 6, 7})
+      valores << Nulo_Si_Vacio(core::Valor_Etiqueta(c[col], QStringLiteral("Número")))
+              << Nulo_Si_Vacio(core::Valor_Etiqueta(c[col], QStringLiteral("Nombre")));
+    g.personas.Execute(valores << clave);
     if (!c[8].isEmpty()) {
-      const QString estado =
-          Consulta_Uno(base, core::kSqlEntidadPorNombre,
-                       {core::Valor_Etiqueta(c[8], QStringLiteral("Estado"))});
-      actualiza(QStringLiteral(
-                    "trrp_nom_trat = ?, trrp_naut_trat = ?, trrp_domi = ?, trrp_pais = ?, trrp_enfe = ?"),
-                {Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("Nombre"))),
-                 Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("Número"))),
-                 Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("Domicilio"))),
-                 Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("País"))), Nulo_Si_Vacio(estado)});
+      const QString estado = g.estado({core::Valor_Etiqueta(c[8], QStringLiteral("Estado"))});
       // The municipality belongs to the state: without one of them, or with a name the state
       // does not have, the stored code would name a municipality of another state.
       const QString municipio = core::Valor_Etiqueta(c[8], QStringLiteral("Municipio"));
       const QString codigoMunicipio =
-          estado.isEmpty() || municipio.isEmpty()
-              ? QString()
-              : Consulta_Uno(
-                    base,
-                    core::kSqlMunicipioPorNombre,
-                    {municipio, estado});
-      actualiza(QStringLiteral("trrp_dlmn = ?"), {Nulo_Si_Vacio(codigoMunicipio)});
+          estado.isEmpty() || municipio.isEmpty() ? QString() : g.municipio({municipio, estado});
+      g.empresa.Execute({Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("Nombre"))),
+                         Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("Número"))),
+                         Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("Domicilio"))),
+                         Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("País"))), Nulo_Si_Vacio(estado),
+                         Nulo_Si_Vacio(codigoMunicipio), reporte, residuo, t.numero});
     }
-    Guarda_Anios(base, reporte, residuo, t.numero, c);
+    Guarda_Anios(g, reporte, residuo, t.numero, c);
   }
   transaccion.Commit();
 }

@@ -3,6 +3,7 @@
 #include <QFont>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/Criterios.h"
 #include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
@@ -223,6 +224,7 @@ void FormaConsumoEnergia::Llena_Consumos() {
       QStringLiteral("SELECT coen_tsum, coen_cant, coen_unid, coen_otro_ee, coen_otro_cf FROM CONENER "
                      "WHERE coen_clve_sis = ? AND coen_arco = ? ORDER BY rowid"),
       {core::G().gsReporte[0], sArea}, db::dbOpenSnapshot);
+  const core::CatalogoUnidades unidades(base);
   int fila = 0;
   for (; !rs.Eof(); rs.MoveNext()) {
     ++fila;
@@ -231,10 +233,7 @@ void FormaConsumoEnergia::Llena_Consumos() {
     Consumo c;
     c.combustible = core::Texto_Campo(rs.Fields(0).Value());
     c.cantidad = rs.Fields(1).Value();
-    const QString unidad = core::Texto_Campo(rs.Fields(2).Value());
-    c.unidad = core::Busca_Valor(
-        base, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_clve = ?"),
-        QStringLiteral("ctun_clve"), unidad, QStringLiteral("ctun_abre"), {unidad});
+    c.unidad = unidades.Abreviatura(core::Texto_Campo(rs.Fields(2).Value()));
     // Only one of the two detail-text columns is filled for an area; both show when present.
     const QString ee = core::Texto_Campo(rs.Fields(3).Value());
     const QString cf = core::Texto_Campo(rs.Fields(4).Value());
@@ -269,12 +268,11 @@ void FormaConsumoEnergia::Guarda_Consumos() {
       "coen_otro_ee, coen_otro_cf) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
   // The detail text of self-generation fuels has a column of its own.
   const bool autogeneracion = sArea == QLatin1String("AE");
+  const core::CatalogoUnidades unidades(g.gdbBase);
   for (int fila = 1; fila < mshGrid->Rows(); ++fila) {
     Consumo c;
     if (!Lee_Renglon(fila, c)) continue;
-    const QString unidad = core::Busca_Valor(
-        g.gdbBase, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID WHERE ctun_abre = ?"),
-        QStringLiteral("ctun_abre"), c.unidad, QStringLiteral("ctun_clve"), {c.unidad});
+    const QString unidad = unidades.Clave(c.unidad);
     const QVariant texto = c.especifica.isEmpty() ? QVariant() : QVariant(c.especifica);
     inserta.Execute({clave, QString::number(++numero), sArea, c.combustible, c.cantidad, unidad,
                      autogeneracion ? texto : QVariant(), autogeneracion ? QVariant() : texto});

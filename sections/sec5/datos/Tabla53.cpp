@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
@@ -79,13 +80,12 @@ void Guarda_Eventos(db::Database& base, const QString& clave, const QString& cat
       "eacc_mest, eacc_otro_om, eacc_no_even, eacc_even, eacc_caus_even, eacc_moma, eacc_tnom, eacc_tnum, "
       "eacc_domi, eacc_enfe, eacc_pais, eacc_otra_tra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
       "?, ?, ?, ?)"));
+  const core::CatalogoUnidades unidades(base);
   int numero = 0;
   for (const Renglon53& r : renglones) {
     if (!Celdas_Vacias53(r, categoria, destino).empty()) continue;
     ++numero;
-    const QString unidad =
-        Texto_Primer_Valor(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
-                           {core::Celda(r, kCol53Unidad).trimmed()});
+    const QString unidad = unidades.Clave(core::Celda(r, kCol53Unidad));
     const ParClaveTexto metodo = Divide_Clave_Texto(core::Celda(r, kCol53Metodo));
     const QString evento = core::Celda(r, kCol53NumeroEvento).trimmed();
     ColumnasTransferencia t;
@@ -117,15 +117,17 @@ std::vector<Renglon53> Lee_Eventos(db::Database& base, const QString& clave, con
           "eacc_even, eacc_caus_even, eacc_moma, eacc_tnom, eacc_tnum, eacc_domi, eacc_enfe, eacc_pais, "
           "eacc_otra_tra FROM ECACCI WHERE eacc_tipo = ? AND eacc_clve_sis = ? ORDER BY eacc_clve"),
       {destino, clave}, db::dbOpenSnapshot);
+  // Each substance and unit is looked up once: two queries a row made a large table open slowly.
+  core::Busqueda_Repetida sustancia(base, QStringLiteral("SELECT ctsu_nsdc FROM CATSUS WHERE ctsu_cas = ?"));
+  const core::CatalogoUnidades unidades(base);
   for (; !rs.Eof(); rs.MoveNext()) {
     auto campo = [&rs](int i) { return Texto_Campo(rs.Fields(i).Value()); };
     Renglon53 r(columnas);
     r[kCol53Material] = campo(0);
     r[kCol53Cas] = campo(1);
-    r[kCol53Nombre] = Nombre_Sustancia(base, r[kCol53Cas]);
+    r[kCol53Nombre] = sustancia({r[kCol53Cas]});
     r[kCol53Cantidad] = core::Texto_Numero(rs.Fields(2).Value());
-    r[kCol53Unidad] = Texto_Primer_Valor(
-        base, QStringLiteral("SELECT ctun_abre FROM CATUNID WHERE ctun_clve = ?"), {campo(3)});
+    r[kCol53Unidad] = unidades.Abreviatura(campo(3));
     r[kCol53Metodo] = Compone_Clave_Texto(campo(4), campo(5));
     r[kCol53NumeroEvento] = core::Texto_Numero(rs.Fields(6).Value());
     r[kCol53ClaveEvento] = campo(7);
