@@ -878,8 +878,10 @@ QVariant Sentencia::Valor(int i) const {
     case SQLITE_BLOB:
       return QByteArray(static_cast<const char*>(sqlite3_column_blob(st_, i)), sqlite3_column_bytes(st_, i));
     default: {
-      const void* p = sqlite3_column_text16(st_, i);
-      return QVariant(DeUtf16(p ? p : u"", sqlite3_column_bytes16(st_, i)));
+      // Read in UTF-8, the file's own encoding, and turned by Qt's decoder: the engine's turning
+      // into UTF-16 took a good part of a large table's load.
+      const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+      return QVariant(p ? QString::fromUtf8(p, sqlite3_column_bytes(st_, i)) : QString(QLatin1String("")));
     }
   }
 }
