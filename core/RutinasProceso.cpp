@@ -1,6 +1,8 @@
 #include "core/RutinasProceso.h"
 
+#include <QHash>
 #include <QSet>
+#include <optional>
 #include <QStringList>
 
 #include "core/Busquedas.h"
@@ -65,16 +67,28 @@ QString Lista_Procesos_Faltantes(const QString& listaA, const QString& listaB, s
   const QStringList b = Piezas(listaB, nB);
   const QSet<QString> conocidos(a.begin(), a.end());
 
-  zqv::db::Database base = G().gdbBase;
+  // The report's processes are read once, the first row of each number: a query for each
+  // missing process made a report of many processes check its tables in seconds.
+  std::optional<QHash<qint64, QString>> subprocesos;
   QString faltantes;
   for (const QString& pieza : b) {
     if (conocidos.contains(pieza)) continue;
-    Recordset rs = base.OpenRecordset(
-        QStringLiteral("SELECT depro_subn FROM DESCPRO WHERE depro_clve_sis = ? AND depro_ptem = ?"),
-        {Clave_Reporte(), NumeroInicial(pieza)}, zqv::db::dbOpenSnapshot);
-    if (!rs.Eof())
-      Agrega_Con_Separador(faltantes, rs[QStringLiteral("depro_subn")].toString(), QStringLiteral(", "));
-    rs.Close();
+    if (!subprocesos) {
+      subprocesos.emplace();
+      Recordset rs = G().gdbBase.OpenRecordset(
+          QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"),
+          {Clave_Reporte()}, zqv::db::dbOpenSnapshot);
+      for (; !rs.Eof(); rs.MoveNext()) {
+        // The look-up compares numbers: a whole number in the column is one, anything else none.
+        const QVariant v = rs.Fields(0).Value();
+        if (v.typeId() != QMetaType::Int && v.typeId() != QMetaType::LongLong) continue;
+        if (!subprocesos->contains(v.toLongLong()))
+          subprocesos->insert(v.toLongLong(), rs.Fields(1).Value().toString());
+      }
+      rs.Close();
+    }
+    if (const auto it = subprocesos->constFind(NumeroInicial(pieza)); it != subprocesos->constEnd())
+      Agrega_Con_Separador(faltantes, *it, QStringLiteral(", "));
   }
   return faltantes;
 }

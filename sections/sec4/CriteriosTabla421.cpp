@@ -1,6 +1,8 @@
 #include "sections/sec4/CriteriosTabla421.h"
 
+#include <QHash>
 #include <functional>
+#include <optional>
 
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
@@ -68,6 +70,29 @@ void Criterio144(std::vector<AvisoCriterio>& avisos) {
   const QString clave = g.gsReporte[0];
   int cuenta = 0;
   QString lista;
+  // The text of each waste, read for all the report's wastes at once when a transfer lacks a
+  // datum: a query for each such transfer made a waste of many transfers save in seconds.
+  std::optional<QHash<QString, QString>> textos;
+  const auto texto_de = [&](const QVariant& residuo) -> std::optional<QString> {
+    if (!textos) {
+      textos.emplace();
+      db::Recordset r = g.gdbBase.OpenRecordset(
+          QStringLiteral("SELECT gmrp_clve, gmrp_id_rp, gmrp_otro_cvre, ctrp_cat, ctrp_desc_rp, ctrp_tipo_res, "
+                         "ctrp_cate, ctrp_tipo FROM GEMAREPE INNER JOIN CATRP ON gmrp_id_rp = ctrp_id_rp "
+                         "WHERE gmrp_clve_sis = ? ORDER BY GEMAREPE.rowid"),
+          {clave}, db::dbOpenSnapshot);
+      for (; !r.Eof(); r.MoveNext()) {
+        const QString k = r.Fields(0).Value().toString();
+        if (r.Fields(0).Value().isNull() || textos->contains(k)) continue;
+        textos->insert(k, Texto_Residuo(Campo(r, "gmrp_id_rp"), Campo(r, "gmrp_otro_cvre"),
+                                        Fila_Catalogo_Residuo(r))
+                              .value_or(QString()));
+      }
+      r.Close();
+    }
+    const auto it = residuo.isNull() ? textos->constEnd() : textos->constFind(residuo.toString());
+    return it == textos->constEnd() ? std::nullopt : std::optional<QString>(*it);
+  };
   db::Recordset rs = g.gdbBase.OpenRecordset(
       QStringLiteral("SELECT trrp_clve_gmrp, trrp_nom_trat, trrp_naut_trat, trrp_pais, trrp_enfe, trrp_domi, "
                      "trrp_dlmn FROM TRANREPE WHERE trrp_clve_sis = ?"),
@@ -78,19 +103,10 @@ void Criterio144(std::vector<AvisoCriterio>& avisos) {
                        Campo(rs, "trrp_domi").size() < 5 || Campo(rs, "trrp_dlmn").size() != 5;
     if (!falta) continue;
     ++cuenta;
-    db::Recordset residuo = g.gdbBase.OpenRecordset(
-        QStringLiteral(
-            "SELECT gmrp_id_rp, gmrp_otro_cvre, ctrp_cat, ctrp_desc_rp, ctrp_tipo_res, ctrp_cate, ctrp_tipo "
-            "FROM GEMAREPE INNER JOIN CATRP ON gmrp_id_rp = ctrp_id_rp "
-            "WHERE gmrp_clve_sis = ? AND gmrp_clve = ?"),
-        {clave, rs[QStringLiteral("trrp_clve_gmrp")]}, db::dbOpenSnapshot);
-    if (!residuo.Eof()) {
-      const auto texto = Texto_Residuo(Campo(residuo, "gmrp_id_rp"), Campo(residuo, "gmrp_otro_cvre"),
-                                       Fila_Catalogo_Residuo(residuo));
+    if (const auto texto = texto_de(rs[QStringLiteral("trrp_clve_gmrp")])) {
       if (!lista.isEmpty()) lista += QStringLiteral(", ");
-      lista += texto.value_or(QString());
+      lista += *texto;
     }
-    residuo.Close();
   }
   rs.Close();
   Decide(144, cuenta == 0, QStringLiteral("Verificar datos de empresa prestadora de servicios"), avisos,

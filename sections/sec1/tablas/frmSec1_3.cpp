@@ -1,6 +1,7 @@
 #include "sections/sec1/tablas/frmSec1_3.h"
 
 #include <QApplication>
+#include <QHash>
 
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
@@ -196,21 +197,28 @@ void frmSec1_3::Llena_Productos() {
   bDibujando_ = false;
   mshGrid->SetRows(1);
   mshGrid->SetRedraw(false);
-  int leidos = 0;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    QStringList formas;
+  // The storage forms of all the products in one read, in their stored order: a query for each
+  // product made a large table open in seconds.
+  QHash<QString, QStringList> formasDe;
+  {
     auto ra = g.gdbBase.OpenRecordset(
-        QStringLiteral(
-            "SELECT almp_clve, almp_otro FROM ALMAPROD WHERE almp_clve_sis = ? AND almp_clve_prod = ? "
-            "ORDER BY rowid"),
-        {clave, rs[QStringLiteral("prod_clve")]}, db::dbOpenSnapshot);
+        QStringLiteral("SELECT almp_clve_prod, almp_clve, almp_otro FROM ALMAPROD WHERE almp_clve_sis = ? "
+                       "ORDER BY rowid"),
+        {clave}, db::dbOpenSnapshot);
     for (; !ra.Eof(); ra.MoveNext()) {
-      const QString codigo = core::Texto_Campo(ra.Fields(0).Value());
-      formas << (codigo == QLatin1String("OF")
-                     ? codigo + QLatin1Char(':') + core::Texto_Campo(ra.Fields(1).Value())
-                     : codigo);
+      const QVariant producto = ra.Fields(0).Value();
+      if (producto.isNull()) continue;
+      const QString codigo = core::Texto_Campo(ra.Fields(1).Value());
+      formasDe[producto.toString()]
+          << (codigo == QLatin1String("OF") ? codigo + QLatin1Char(':') + core::Texto_Campo(ra.Fields(2).Value())
+                                            : codigo);
     }
     ra.Close();
+  }
+  int leidos = 0;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QVariant producto = rs[QStringLiteral("prod_clve")];
+    const QStringList formas = producto.isNull() ? QStringList() : formasDe.value(producto.toString());
     const QStringList celdas = {QString(),
                                 core::Texto_Campo(rs[QStringLiteral("prod_nomb")]),
                                 core::Texto_Campo(rs[QStringLiteral("prod_nqui")]),

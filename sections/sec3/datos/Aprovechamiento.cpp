@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/Busquedas.h"
+#include "core/CatalogoUnidades.h"
 #include "core/LecturaNumeros.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -38,6 +39,8 @@ void Guarda_Aprovechamiento_Base(db::Database& base, const QString& clave,
   db::Transaccion t(base);
   base.Execute(QStringLiteral("DELETE FROM CONAGUA WHERE cagu_clve_sis = ?"), {clave}, db::dbFailOnError);
   base.Execute(QStringLiteral("DELETE FROM FUENEXT WHERE fuex_clve_sis = ?"), {clave}, db::dbFailOnError);
+  // Each unit of the catalogue is read once, not once a row.
+  const core::CatalogoUnidades unidades(base);
   int numero = 0;
   for (const auto& r : renglones) {
     ++numero;
@@ -58,9 +61,7 @@ void Guarda_Aprovechamiento_Base(db::Database& base, const QString& clave,
     QString unidad = QStringLiteral("8");
     if (!r.cantidad.trimmed().isEmpty() && !r.unidad.trimmed().isEmpty()) {
       cantidad = core::Valor_Numero(r.cantidad, QStringLiteral("Cantidad")).toDouble();
-      unidad = core::Busca_Valor(
-          base, QStringLiteral("SELECT ctun_abre, ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
-          QStringLiteral("ctun_abre"), r.unidad.trimmed(), QStringLiteral("ctun_clve"), {r.unidad.trimmed()});
+      unidad = unidades.Clave(r.unidad);
     }
     base.Execute(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_ntas, cagu_regh, "
                                 "cagu_cant, cagu_unid) VALUES (?, ?, ?, ?, ?, ?)"),

@@ -85,6 +85,10 @@ void Guarda_Recepciones(db::Database& base, const QString& clave, const QString&
       "INSERT INTO TRADISUS (tdis_clve_sis, tdis_clve, tdis_cont, tdis_naut, tdis_nure, tdis_raso, "
       "tdis_pais, "
       "tdis_enfe, tdis_muni, tdis_cas, tdis_cant, tdis_unid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  // Each state, municipality and unit is looked up once, not once a row.
+  core::Busqueda_Repetida claveEstado(base, core::kSqlEntidadPorNombre);
+  core::Busqueda_Repetida claveMunicipio(base, core::kSqlMunicipioPorNombre);
+  const core::CatalogoUnidades unidades(base);
   int numero = 0;
   for (const Renglon55& r : renglones) {
     if (!Celdas_Vacias55(r).empty()) continue;
@@ -94,17 +98,12 @@ void Guarda_Recepciones(db::Database& base, const QString& clave, const QString&
     // only within a state the catalogue knows.
     QVariant estado, municipio;
     if (gen.estado) {
-      const QString idEstado = Texto_Primer_Valor(
-          base, core::kSqlEntidadPorNombre, {gen.estado->trimmed()});
+      const QString idEstado = claveEstado({gen.estado->trimmed()});
       estado = idEstado;
-      if (!idEstado.isEmpty() && gen.municipio)
-        municipio = Texto_Primer_Valor(
-            base, core::kSqlMunicipioPorNombre, {gen.municipio->trimmed(), idEstado});
+      if (!idEstado.isEmpty() && gen.municipio) municipio = claveMunicipio({gen.municipio->trimmed(), idEstado});
     }
     const QString cantidad = core::Celda(r, kCol55Cantidad).trimmed();
-    const QString unidad =
-        Texto_Primer_Valor(base, QStringLiteral("SELECT ctun_clve FROM CATUNID WHERE ctun_abre = ?"),
-                           {core::Celda(r, kCol55Unidad).trimmed()});
+    const QString unidad = unidades.Clave(core::Celda(r, kCol55Unidad));
     // The CAS number is kept whole: register keys of eleven characters exist.
     alta.Execute({clave, numero, contenido,
                   core::Celda(r, kCol55Autorizacion).trimmed().left(kLargoColumna).trimmed(),

@@ -27,6 +27,19 @@ QString Uno(db::Database& base, const QString& sql, const QVariantList& valores)
   return rs.Eof() ? QString() : core::Texto_Campo(rs.Fields(0).Value());
 }
 
+// The catalogue look-ups a load or a save repeats on its rows, each key read once: queries for
+// every row made a large table open and save in seconds.
+struct Catalogos {
+  explicit Catalogos(db::Database& base)
+      : unidades(base),
+        nombreEstado(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?")),
+        nombreMunicipio(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?")),
+        claveEstado(base, core::kSqlEntidadPorNombre),
+        claveMunicipio(base, core::kSqlMunicipioPorNombre) {}
+  const core::CatalogoUnidades unidades;
+  core::Busqueda_Repetida nombreEstado, nombreMunicipio, claveEstado, claveMunicipio;
+};
+
 int Cuenta(db::Database& base, const QString& sql, const QVariantList& valores) {
   db::Recordset rs = base.OpenRecordset(sql, valores, db::dbOpenSnapshot);
   return rs.Eof() ? 0 : rs.Fields(0).Value().toInt();
@@ -35,7 +48,7 @@ int Cuenta(db::Database& base, const QString& sql, const QVariantList& valores) 
 // The address columns a cell gives: the parts by their labels, the state by its name and the
 // municipality by its name within that state. An empty cell gives none, so a stored address
 // stays; without a state or a municipality name the municipality column is left as it was.
-void Agrega_Direccion(db::Database& base, const QString& prefijo, const QString& celda, Campos& campos) {
+void Agrega_Direccion(Catalogos& catalogos, const QString& prefijo, const QString& celda, Campos& campos) {
   if (celda.trimmed().isEmpty()) return;
   const estatal::Direccion d = estatal::Lee_Direccion(celda);
   campos << std::pair{prefijo + QStringLiteral("calle"), Recortado_O_Nulo(d.calle)}
@@ -43,26 +56,23 @@ void Agrega_Direccion(db::Database& base, const QString& prefijo, const QString&
          << std::pair{prefijo + QStringLiteral("numint"), Recortado_O_Nulo(d.numeroInterior)}
          << std::pair{prefijo + QStringLiteral("col"), Recortado_O_Nulo(d.colonia)}
          << std::pair{prefijo + QStringLiteral("pais"), Recortado_O_Nulo(d.pais)};
-  const QString estado =
-      Uno(base, core::kSqlEntidadPorNombre, {d.estado});
+  const QString estado = catalogos.claveEstado({d.estado});
   campos << std::pair{prefijo + QStringLiteral("enfe"), Recortado_O_Nulo(estado)};
   if (!estado.isEmpty() && !d.municipio.isEmpty())
     campos << std::pair{
         prefijo + QStringLiteral("dlmn"),
-        Recortado_O_Nulo(
-            Uno(base, core::kSqlMunicipioPorNombre,
-                {d.municipio, estado}))};
+        Recortado_O_Nulo(catalogos.claveMunicipio({d.municipio, estado}))};
 }
 
 // The address cell of a stored row: the state and municipality by name, a state the catalogue
 // lacks dropping both.
-QString Texto_Direccion(db::Database& base, db::Recordset& rs, const QString& prefijo) {
+QString Texto_Direccion(Catalogos& catalogos, db::Recordset& rs, const QString& prefijo) {
   auto v = [&](const char* campo) { return core::Texto_Campo(rs[prefijo + QString::fromLatin1(campo)]); };
   estatal::Direccion d{v("calle"), v("numext"), v("numint"), v("col"), v("pais"), {}, {}};
   if (!v("enfe").isEmpty())
-    d.estado = Uno(base, QStringLiteral("SELECT ctef_nomb FROM CATENFED WHERE ctef_id = ?"), {v("enfe")});
+    d.estado = catalogos.nombreEstado({v("enfe")});
   if (!d.estado.isEmpty() && !v("dlmn").isEmpty())
-    d.municipio = Uno(base, QStringLiteral("SELECT ctdm_nomb FROM CATDELMN WHERE ctdm_id = ?"), {v("dlmn")});
+    d.municipio = catalogos.nombreMunicipio({v("dlmn")});
   return estatal::Texto_Direccion(d);
 }
 
@@ -106,16 +116,17 @@ QList<CeldasResiduo> Lee_Residuos(db::Database& base, const Modalidad& m) {
       QStringLiteral(
           "SELECT * FROM MANRESOLUR WHERE manrs_clve_sis = ? AND manrs_moma = ? ORDER BY manrs_clve"),
       {m.reporte, m.clave}, db::dbOpenSnapshot);
+  Catalogos catalogos(base);
   for (; !rs.Eof(); rs.MoveNext()) {
     auto v = [&](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
     CeldasResiduo c;
     c[1] = v("manrs_clve");
     c[2] = v("manrs_nom");
-    c[3] = Texto_Direccion(base, rs, QStringLiteral("manrs_"));
+    c[3] = Texto_Direccion(catalogos, rs, QStringLiteral("manrs_"));
     c[4] = v("manrs_tire");
     c[6] = estatal::Une_Codigo(v("manrs_resi"), v("manrs_otro_resi"));
     c[7] = core::Texto_Numero(rs[QStringLiteral("manrs_cant")]);
-    c[8] = core::Abreviatura_Unidad(base, v("manrs_unid"));
+    c[8] = catalogos.unidades.Abreviatura(v("manrs_unid"));
     filas << c;
   }
   return filas;
@@ -149,6 +160,7 @@ QList<int> Guarda_Residuos(db::Database& base, const Modalidad& m, const QString
   if (!renglones.isEmpty() && (!guardada || *guardada != autorizacion.trimmed()))
     Actualiza_O_Agrega(base, QStringLiteral("EMPMANRESOLUR"), claveAutorizacion,
                        {{QStringLiteral("emprs_naut"), autorizacion.trimmed()}});
+  Catalogos catalogos(base);
   for (const CeldasResiduo& c : renglones) {
     int clave = c[1].trimmed().toInt();
     if (clave < 1) {
@@ -161,14 +173,14 @@ QList<int> Guarda_Residuos(db::Database& base, const Modalidad& m, const QString
           1;
     }
     Campos campos{{QStringLiteral("manrs_nom"), c[2].isEmpty() ? QVariant() : QVariant(c[2])}};
-    Agrega_Direccion(base, QStringLiteral("manrs_"), c[3], campos);
+    Agrega_Direccion(catalogos, QStringLiteral("manrs_"), c[3], campos);
     const estatal::CodigoDescripcion residuo = estatal::Divide_Codigo(c[6]);
     campos << std::pair{QStringLiteral("manrs_tire"), Recortado_O_Nulo(c[4])}
            << std::pair{QStringLiteral("manrs_resi"), Recortado_O_Nulo(residuo.codigo)}
            << std::pair{QStringLiteral("manrs_otro_resi"),
                         Recortado_O_Nulo(residuo.descripcion.value_or(QString()))}
            << std::pair{QStringLiteral("manrs_cant"), core::Valor_Numero(c[7], QStringLiteral("Cantidad"))}
-           << std::pair{QStringLiteral("manrs_unid"), Recortado_O_Nulo(core::Clave_Unidad(base, c[8]))};
+           << std::pair{QStringLiteral("manrs_unid"), Recortado_O_Nulo(catalogos.unidades.Clave(c[8]))};
     Actualiza_O_Agrega(base, QStringLiteral("MANRESOLUR"),
                        {{QStringLiteral("manrs_clve_sis"), m.reporte},
                         {QStringLiteral("manrs_moma"), m.clave},
@@ -217,15 +229,16 @@ QList<CeldasTransporte> Lee_Transportes(db::Database& base, const Modalidad& m, 
       QStringLiteral("SELECT * FROM MANTDRESOLUR WHERE mtrars_clve_sis = ? AND mtrars_clve_manrs = ? AND "
                      "mtrars_moma = ? ORDER BY mtrars_clve"),
       {m.reporte, residuo, m.clave}, db::dbOpenSnapshot);
+  Catalogos catalogos(base);
   for (; !rs.Eof(); rs.MoveNext()) {
     auto v = [&](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
     CeldasTransporte c;
     c[1] = v("mtrars_clve");
     c[2] = Pieza_Sin_Blanco(QStringLiteral("Cant1"), core::Texto_Numero(rs[QStringLiteral("mtrars_cant")]));
-    c[3] = Pieza_Sin_Blanco(QStringLiteral("Unid1"), core::Abreviatura_Unidad(base, v("mtrars_unid")));
+    c[3] = Pieza_Sin_Blanco(QStringLiteral("Unid1"), catalogos.unidades.Abreviatura(v("mtrars_unid")));
     c[4] = Pieza_Sin_Blanco(QStringLiteral("Nombre"), v("mtrars_nom"));
     c[5] = Pieza_Sin_Blanco(QString::fromUtf8("Autorización"), v("mtrars_naut"));
-    c[6] = Texto_Direccion(base, rs, QStringLiteral("mtrars_"));
+    c[6] = Texto_Direccion(catalogos, rs, QStringLiteral("mtrars_"));
     // A stored list of codes is shown as it stands, so saving it again never loses it.
     const QString detalle = !v("mtrars_dias_frec").isEmpty() ? v("mtrars_dias_frec") : v("mtrars_otro_frec");
     c[7] = v("mtrars_frec").isEmpty() && detalle.isEmpty() ? QString()
@@ -238,17 +251,17 @@ QList<CeldasTransporte> Lee_Transportes(db::Database& base, const Modalidad& m, 
 void Guarda_Transportes(db::Database& base, const Modalidad& m, int residuo,
                         const QList<CeldasTransporte>& renglones) {
   db::Transaccion transaccion(base);
+  Catalogos catalogos(base);
   for (const CeldasTransporte& c : renglones) {
     Campos campos{{QStringLiteral("mtrars_cant"),
                    core::Valor_Numero(core::Valor_Etiqueta(c[2], QStringLiteral("Cant1")), QStringLiteral("Cantidad"))},
                   {QStringLiteral("mtrars_unid"),
-                   Recortado_O_Nulo(core::Clave_Unidad(
-                       base, core::Valor_Etiqueta(c[3], QStringLiteral("Unid1"))))},
+                   Recortado_O_Nulo(catalogos.unidades.Clave(core::Valor_Etiqueta(c[3], QStringLiteral("Unid1"))))},
                   {QStringLiteral("mtrars_nom"),
                    Recortado_O_Nulo(core::Valor_Etiqueta(c[4], QStringLiteral("Nombre")))},
                   {QStringLiteral("mtrars_naut"), Recortado_O_Nulo(core::Valor_Etiqueta(
                                                       c[5], QString::fromUtf8("Autorización")))}};
-    Agrega_Direccion(base, QStringLiteral("mtrars_"), c[6], campos);
+    Agrega_Direccion(catalogos, QStringLiteral("mtrars_"), c[6], campos);
     const estatal::CodigoDescripcion f = estatal::Divide_Codigo(c[7]);
     const QString ultimo = f.codigo.section(QLatin1Char(','), -1).trimmed();
     const QString detalle = f.descripcion.value_or(QString());
@@ -296,6 +309,7 @@ QList<CeldasDestino> Lee_Destinos(db::Database& base, const Modalidad& m, int re
       QStringLiteral("SELECT * FROM MANDESTRESOLUR WHERE mdesrs_clve_sis = ? AND mdesrs_moma = ? AND "
                      "mdesrs_clve_manrs = ? AND mdesrs_clve_mtrars = ? ORDER BY mdesrs_clve"),
       {m.reporte, m.clave, residuo, transporte}, db::dbOpenSnapshot);
+  Catalogos catalogos(base);
   for (; !rs.Eof(); rs.MoveNext()) {
     auto v = [&](const char* campo) { return core::Texto_Campo(rs[QString::fromLatin1(campo)]); };
     CeldasDestino c;
@@ -303,7 +317,7 @@ QList<CeldasDestino> Lee_Destinos(db::Database& base, const Modalidad& m, int re
     c[2] = estatal::Une_Codigo(v("mdesrs_momadf"), v("mdesrs_otr_momadf"));
     c[3] = Pieza_Sin_Blanco(QStringLiteral("Nombre"), v("mdesrs_nom"));
     c[4] = Pieza_Sin_Blanco(QString::fromUtf8("Autorización"), v("mdesrs_naut"));
-    c[5] = Texto_Direccion(base, rs, QStringLiteral("mdesrs_"));
+    c[5] = Texto_Direccion(catalogos, rs, QStringLiteral("mdesrs_"));
     filas << c;
   }
   return filas;
@@ -312,6 +326,7 @@ QList<CeldasDestino> Lee_Destinos(db::Database& base, const Modalidad& m, int re
 void Guarda_Destinos(db::Database& base, const Modalidad& m, int residuo, int transporte,
                      const QList<CeldasDestino>& renglones) {
   db::Transaccion transaccion(base);
+  Catalogos catalogos(base);
   for (const CeldasDestino& c : renglones) {
     const estatal::CodigoDescripcion modalidad = estatal::Divide_Codigo(c[2]);
     Campos campos{
@@ -321,7 +336,7 @@ void Guarda_Destinos(db::Database& base, const Modalidad& m, int residuo, int tr
          Recortado_O_Nulo(core::Valor_Etiqueta(c[3], QStringLiteral("Nombre")))},
         {QStringLiteral("mdesrs_naut"),
          Recortado_O_Nulo(core::Valor_Etiqueta(c[4], QString::fromUtf8("Autorización")))}};
-    Agrega_Direccion(base, QStringLiteral("mdesrs_"), c[5], campos);
+    Agrega_Direccion(catalogos, QStringLiteral("mdesrs_"), c[5], campos);
     Actualiza_O_Agrega(base, QStringLiteral("MANDESTRESOLUR"),
                        {{QStringLiteral("mdesrs_clve_sis"), m.reporte},
                         {QStringLiteral("mdesrs_moma"), m.clave},

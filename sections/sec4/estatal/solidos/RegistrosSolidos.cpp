@@ -20,11 +20,9 @@ namespace {
 using estatal::Divide_Codigo;
 using estatal::Une_Codigo;
 
-using core::Abreviatura_Unidad;
 using core::Actualiza_O_Agrega;
 using core::Campo;
 using core::Celda;
-using core::Clave_Unidad;
 using core::Recortado_O_Nulo;
 
 QVariant Numero(const std::optional<double>& n) { return n ? QVariant(*n) : QVariant(); }
@@ -149,6 +147,7 @@ QList<QStringList> Lee_Generados(db::Database& base, const QString& reporte) {
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral("SELECT * FROM GEMATRARUM WHERE gema_clve_sis = ? ORDER BY gema_clve"), {reporte},
       db::dbOpenSnapshot);
+  const core::CatalogoUnidades unidades(base);
   for (; !rs.Eof(); rs.MoveNext()) {
     QStringList f = Vacias(kColumnasGenerado);
     f[1] = Campo(rs, "gema_clve");
@@ -157,7 +156,7 @@ QList<QStringList> Lee_Generados(db::Database& base, const QString& reporte) {
     f[4] = Une_Codigo(Campo(rs, "gema_clas"), Campo(rs, "gema_otra_clas"));
     f[5] = Une_Codigo(Campo(rs, "gema_resi"), Campo(rs, "gema_otro_resi"));
     f[6] = Campo(rs, "gema_cant");
-    f[7] = Abreviatura_Unidad(base, Campo(rs, "gema_unid"));
+    f[7] = unidades.Abreviatura(Campo(rs, "gema_unid"));
     f[8] = Campo(rs, "gema_alma");
     filas << f;
   }
@@ -169,6 +168,7 @@ QList<QStringList> Lee_Adquiridos(db::Database& base, const QString& reporte) {
   db::Recordset rs =
       base.OpenRecordset(QStringLiteral("SELECT * FROM RERESO WHERE rere_clve_sis = ? ORDER BY rere_clve"),
                          {reporte}, db::dbOpenSnapshot);
+  const core::CatalogoUnidades unidades(base);
   for (; !rs.Eof(); rs.MoveNext()) {
     QStringList f = Vacias(kColumnasAdquirido);
     f[1] = Campo(rs, "rere_clve");
@@ -177,7 +177,7 @@ QList<QStringList> Lee_Adquiridos(db::Database& base, const QString& reporte) {
     f[4] = Une_Codigo(Campo(rs, "rere_resi"), Campo(rs, "rere_otro_resi"));
     f[5] = Campo(rs, "rere_auto");
     f[6] = Campo(rs, "rere_cant");
-    f[7] = Abreviatura_Unidad(base, Campo(rs, "rere_unid"));
+    f[7] = unidades.Abreviatura(Campo(rs, "rere_unid"));
     filas << f;
   }
   return filas;
@@ -185,7 +185,8 @@ QList<QStringList> Lee_Adquiridos(db::Database& base, const QString& reporte) {
 
 QMap<int, int> Guarda_Generados(db::Database& base, const QString& reporte,
                                 const QList<RenglonRegistro>& renglones) {
-  return Guarda(base, reporte, kGenerados, renglones, [&base](const QStringList& c) {
+  const core::CatalogoUnidades unidades(base);
+  return Guarda(base, reporte, kGenerados, renglones, [&unidades](const QStringList& c) {
     const auto area = Divide_Codigo(Celda(c, 2)), clase = Divide_Codigo(Celda(c, 4)),
                residuo = Divide_Codigo(Celda(c, 5));
     return QVariantList{Recortado_O_Nulo(area.codigo),
@@ -196,20 +197,21 @@ QMap<int, int> Guarda_Generados(db::Database& base, const QString& reporte,
                         Recortado_O_Nulo(residuo.codigo),
                         Recortado_O_Nulo(residuo.descripcion),
                         core::Valor_Numero(Celda(c, 6), QStringLiteral("Cantidad")),
-                        Recortado_O_Nulo(Clave_Unidad(base, Celda(c, 7))),
+                        Recortado_O_Nulo(unidades.Clave(Celda(c, 7))),
                         Recortado_O_Nulo(Celda(c, 8))};
   });
 }
 
 QMap<int, int> Guarda_Adquiridos(db::Database& base, const QString& reporte,
                                  const QList<RenglonRegistro>& renglones) {
-  return Guarda(base, reporte, kAdquiridos, renglones, [&base](const QStringList& c) {
+  const core::CatalogoUnidades unidades(base);
+  return Guarda(base, reporte, kAdquiridos, renglones, [&unidades](const QStringList& c) {
     const auto clase = Divide_Codigo(Celda(c, 3)), residuo = Divide_Codigo(Celda(c, 4));
     return QVariantList{
         Recortado_O_Nulo(Celda(c, 2)),         Recortado_O_Nulo(clase.codigo),
         Recortado_O_Nulo(clase.descripcion),   Recortado_O_Nulo(residuo.codigo),
         Recortado_O_Nulo(residuo.descripcion), Recortado_O_Nulo(Celda(c, 5)),
-        core::Valor_Numero(Celda(c, 6), QStringLiteral("Cantidad")),   Recortado_O_Nulo(Clave_Unidad(base, Celda(c, 7)))};
+        core::Valor_Numero(Celda(c, 6), QStringLiteral("Cantidad")),   Recortado_O_Nulo(unidades.Clave(Celda(c, 7)))};
   });
 }
 
@@ -301,13 +303,14 @@ QList<std::pair<int, Transferencia>> Lee_Transferencias(db::Database& base, cons
       QStringLiteral(
           "SELECT * FROM TRARESISOL WHERE trar_clve_sis = ? AND trar_clve_gema = ? ORDER BY trar_clve"),
       {reporte, residuo}, db::dbOpenSnapshot);
+  const core::CatalogoUnidades unidades(base);
   for (; !rs.Eof(); rs.MoveNext()) {
     Transferencia t;
     t.frecuencia = Campo(rs, "trar_frec");
     t.otraFrecuencia = Campo(rs, "trar_otra_frec");
     t.diasFrecuencia = Campo(rs, "trar_dias_frec");
     if (!rs[QStringLiteral("trar_cant")].isNull()) t.cantidad = rs[QStringLiteral("trar_cant")].toDouble();
-    t.unidad = Abreviatura_Unidad(base, Campo(rs, "trar_unid"));
+    t.unidad = unidades.Abreviatura(Campo(rs, "trar_unid"));
     t.manejo = Campo(rs, "trar_mane");
     t.otroManejo = Campo(rs, "trar_otra_mane");
     t.nombre = Campo(rs, "trar_nomb");
@@ -330,6 +333,7 @@ QList<int> Guarda_Transferencias(db::Database& base, const QString& reporte, int
              numeros);
   const QStringList columnas = {"trar_frec", "trar_otra_frec", "trar_dias_frec", "trar_cant", "trar_unid",
                                 "trar_mane", "trar_otra_mane", "trar_nomb",      "trar_ubic"};
+  const core::CatalogoUnidades unidades(base);
   for (int i = 0; i < renglones.size(); ++i) {
     const Transferencia& t = renglones.at(i).second;
     const bool otra = t.frecuencia == QLatin1String("O"), sin = t.frecuencia == QLatin1String("SF");
@@ -338,7 +342,7 @@ QList<int> Guarda_Transferencias(db::Database& base, const QString& reporte, int
         {reporte, residuo, numeros.at(i)}, columnas,
         {Recortado_O_Nulo(t.frecuencia), otra ? Recortado_O_Nulo(t.otraFrecuencia) : QVariant(),
          sin ? Recortado_O_Nulo(t.diasFrecuencia) : QVariant(), Numero(t.cantidad),
-         Recortado_O_Nulo(Clave_Unidad(base, t.unidad)), Recortado_O_Nulo(t.manejo),
+         Recortado_O_Nulo(unidades.Clave(t.unidad)), Recortado_O_Nulo(t.manejo),
          Recortado_O_Nulo(t.otroManejo), Recortado_O_Nulo(t.nombre), Recortado_O_Nulo(t.ubicacion)});
   }
   transaccion.Commit();
@@ -381,10 +385,11 @@ QList<std::pair<int, Procedencia>> Lee_Procedencias(db::Database& base, const QS
       QStringLiteral(
           "SELECT * FROM ESPRORE WHERE espr_clve_sis = ? AND espr_clve_rere = ? ORDER BY espr_clve"),
       {reporte, adquirido}, db::dbOpenSnapshot);
+  const core::CatalogoUnidades unidades(base);
   for (; !rs.Eof(); rs.MoveNext()) {
     Procedencia p;
     if (!rs[QStringLiteral("espr_cant")].isNull()) p.cantidad = rs[QStringLiteral("espr_cant")].toDouble();
-    p.unidad = Abreviatura_Unidad(base, Campo(rs, "espr_unid"));
+    p.unidad = unidades.Abreviatura(Campo(rs, "espr_unid"));
     p.nombre = Campo(rs, "espr_nomb");
     p.direccion = Campo(rs, "espr_dire");
     filas.append({Campo(rs, "espr_clve").toInt(), p});
@@ -403,12 +408,13 @@ QList<int> Guarda_Procedencias(db::Database& base, const QString& reporte, int a
                                          "espr_clve_rere = ?"),
                           {reporte, adquirido}),
              numeros);
+  const core::CatalogoUnidades unidades(base);
   for (int i = 0; i < renglones.size(); ++i) {
     const Procedencia& p = renglones.at(i).second;
     Actualiza_O_Agrega(base, QStringLiteral("ESPRORE"), {"espr_clve_sis", "espr_clve_rere", "espr_clve"},
                        {reporte, adquirido, numeros.at(i)},
                        {"espr_cant", "espr_unid", "espr_nomb", "espr_dire"},
-                       {Numero(p.cantidad), Recortado_O_Nulo(Clave_Unidad(base, p.unidad)),
+                       {Numero(p.cantidad), Recortado_O_Nulo(unidades.Clave(p.unidad)),
                         Recortado_O_Nulo(p.nombre), Recortado_O_Nulo(p.direccion)});
   }
   transaccion.Commit();
