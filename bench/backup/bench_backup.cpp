@@ -1,21 +1,24 @@
 // Fills a fresh default database with one generated report spread over the tables a federal
-// backup carries, writes its .zqv with the program's writer and times it against the sqlite3
-// shell's .dump of the same tables, the best of three rounds on each side, at each size asked
-// (100,000 and 1,000,000 insert lines unless told), the rounds of the two sides taking turns and
-// each side going first in every other round; both sides end with their file on the disk.
-// It fails (exit 1) when the writer takes more than 0.4 times what .dump takes at any size, or,
-// between two sizes, more per line added than .dump takes per line added. Then, at the
-// smallest size, the round trip: the backup is restored into another fresh database as the
-// restore window does it and written again; the two files must be equal apart from the
-// corrections the restore makes, which are listed (the program fails otherwise).
+// backup carries, writes its .zqv with the program's writer and times it against one run of the
+// sqlite3 shell writing the same rows as insert lines that name their columns (one session of
+// insert-mode selects, a block's columns in the writer's order), the best of five rounds on each
+// side, at each size asked (62,500, 250,000 and 1,000,000 insert lines unless told), the rounds of
+// the two sides taking turns and each side going first in every other round; both sides end with
+// their file on the disk. Processor time is judged: the wall time of a million lines is mostly
+// the disk's and the machine's other work. It fails (exit 1) when the writer takes more than 0.4
+// times the shell's processor time at any size, when each line added between the smallest and
+// the largest size takes it more than 0.7 times what it takes the shell, or when its processor
+// time grows with a fitted exponent above 1.2. Then, at the smallest size, the round trip: the
+// backup is restored into another fresh database as the restore window does it and written
+// again; the two files must be equal apart from the corrections the restore makes, which are
+// listed (the program fails otherwise).
 //
-//   bench_backup [--lineas 100000,1000000] [--out ARCHIVO] [--sin-ida-y-vuelta] [--solo-archivo]
+//   bench_backup [--lineas 62500,250000,1000000] [--out ARCHIVO] [--sin-ida-y-vuelta] [--solo-archivo]
 //
 // --out keeps the backup of the last size; --solo-archivo only writes it, without timing (the
 // restore benchmark makes its backups so). A run that may use more than one processor pins
 // itself, and the shell it starts, to the one it starts on; taskset -c N chooses it.
 #include <sched.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -39,6 +42,7 @@
 #include "data/builder/ConstruyeBase.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
+#include "bench/comun/Crecimiento.h"
 
 namespace {
 
@@ -216,16 +220,17 @@ int Llena_Tabla(db::Database& base, const backup::EntradaRespaldo& e, int filas,
   return guardadas;
 }
 
-qint64 Cuenta_Inserciones(const QString& ruta) {
+// Insert lines in a file whose lines end at CR LF (the backup's) or at a line feed (the shell's,
+// which writes a line feed inside a text as an expression).
+qint64 Cuenta_Inserciones(const QString& ruta, bool crlf = true) {
   QFile f(ruta);
   if (!f.open(QIODevice::ReadOnly)) return -1;
-  // Lines end at CR LF only: a line feed inside a text value does not start a line.
   qint64 n = 0;
   bool inicio = true;
   char previo = 0, c;
   while (f.getChar(&c)) {
     if (inicio && (c == 'I' || c == '%')) ++n;
-    inicio = previo == '\r' && c == '\n';
+    inicio = c == '\n' && (!crlf || previo == '\r');
     previo = c;
   }
   return n;
@@ -386,23 +391,15 @@ int Ida_Y_Vuelta(const QTemporaryDir& dir, const QString& primero) {
   return 0;
 }
 
-// The writer may take at most this many times what .dump takes for the same rows.
+// The writer may take at most this many times the processor time of the shell writing the same
+// rows, at every size.
 constexpr double kRazonMaxima = 0.4;
-// Each line the writer adds may take at most as long as a line .dump adds. The shell spends
-// seconds that do not grow with the lines on this database's large schema, which flatter the
-// writer in the ratio of whole times; per line it is the fairer anchor, though the writer does
-// more for a line than the shell (it picks the report's rows through an index, converts every
-// text to the file's code page and names every column).
-constexpr double kRazonPorLinea = 1.0;
+// Each line added between the smallest and the largest size may take the writer at most this many
+// times what it takes the shell: the shell's start and its reading of this database's large schema
+// do not grow with the lines and flatter the writer in the ratio of whole times.
+constexpr double kRazonPorLinea = 0.7;
 // Rounds on each side; the best one counts, as the others measure the machine's other work too.
-constexpr int kRondas = 3;
-
-// Processor time, user and system, of this process or of its finished children, in ms.
-qint64 Ms_Procesador(int quien) {
-  rusage u{};
-  getrusage(quien, &u);
-  return (qint64(u.ru_utime.tv_sec) + u.ru_stime.tv_sec) * 1000 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000;
-}
+constexpr int kRondas = 5;
 
 // Pins the run, and the shell it starts, to the processor it runs on, unless it was started
 // pinned: a program moved between processors meets cold caches, and the two sides must meet the
@@ -476,50 +473,77 @@ bool Construye_Reporte(const QString& rutaBase, int objetivo) {
   return true;
 }
 
-// The tables of the report, each once, as .dump is given them.
-QStringList Tablas_Del_Reporte() {
+// What the shell is given to write the rows the writer writes, in one session: for each block
+// of the writer, in its order, a select of the block's columns in insert mode with the column
+// names on (so that each line names its columns, as the writer's do), into `volcado`. The
+// database holds this report alone, so the block's rows are its table's rows: the selects need no
+// condition on the report's key, whose collation the shell does not know.
+QString Ordenes_Del_Shell(db::Database& base, const QString& volcado) {
+  QString ordenes = QStringLiteral(".headers on\n.output ") + volcado + QLatin1Char('\n');
   const backup::CondicionesReporte cond = backup::EscritorRespaldo::Condiciones();
-  QStringList tablas;
-  for (const auto& e : backup::Lista_Respaldo(false))
-    if (backup::Aplica(e.condicion, cond) && !tablas.contains(e.tabla)) tablas << e.tabla;
-  return tablas;
+  for (const auto& e : backup::Lista_Respaldo(cond.estatal)) {
+    if (!backup::Aplica(e.condicion, cond)) continue;
+    QString columnas = e.columnas;
+    if (columnas.isEmpty()) {
+      QStringList todas;
+      const db::FieldDefs campos = base.TableDefs()[e.tabla].Fields();
+      for (int c = 0; c < campos.Count(); ++c)
+        if (campos[c].Name.compare(QLatin1String("nodo_clve"), Qt::CaseInsensitive) != 0) todas << campos[c].Name;
+      columnas = todas.join(QLatin1Char(','));
+    }
+    ordenes += QStringLiteral(".mode insert ") + e.tabla + QStringLiteral("\nSELECT ") + columnas +
+               QStringLiteral(" FROM ") + e.tabla + (e.filtro.isEmpty() ? QString() : QStringLiteral(" WHERE ") + e.filtro) +
+               (e.tabla == u"CRITREPORT" ? QStringLiteral(" ORDER BY crte_id_crit") : QString()) +
+               QStringLiteral(";\n");
+  }
+  return ordenes;
 }
 
-// Milliseconds of one run of the shell's .dump of the tables into a file, until the file is on
-// the disk; -1 when it failed. The writer's file is on the disk when it returns (a safe
-// replacement syncs it before putting it in place), which at a million lines takes half a second
-// on its own: the shell's file is synced as well, so that both sides end at the same point.
-qint64 Mide_Volcado(const QString& rutaBase, const QStringList& tablas, const QString& volcado) {
-  QString ordenes = QStringLiteral(".output ") + volcado + QLatin1Char('\n');
-  for (const QString& t : tablas) ordenes += QStringLiteral(".dump ") + t + QLatin1Char('\n');
+// One side's best round: milliseconds waited and processor seconds.
+struct Mejor {
+  qint64 ms = -1;
+  double cpu = -1;
+  void Toma(qint64 m, double c) {
+    if (ms < 0 || m < ms) ms = m;
+    if (cpu < 0 || c < cpu) cpu = c;
+  }
+};
+
+// One run of the shell with `ordenes`, until its file is on the disk; false when it failed. The
+// writer's file is on the disk when it returns (a safe replacement syncs it before putting it in
+// place): the shell's file is synced as well, so that both sides end at the same point.
+bool Corre_Shell(const QString& rutaBase, const QString& ordenes, const QString& volcado, Mejor* mejor) {
   QProcess sqlite;
+  const double cpu = banco::Cpu_Hijos();
   QElapsedTimer reloj;
   reloj.start();
-  sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), rutaBase});
+  sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), QStringLiteral("-readonly"), rutaBase});
   if (!sqlite.waitForStarted()) {
     std::fprintf(stderr, "No se pudo iniciar sqlite3\n");
-    return -1;
+    return false;
   }
   sqlite.write(ordenes.toUtf8());
   sqlite.closeWriteChannel();
   sqlite.waitForFinished(-1);
-  if (sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0) {
-    std::fprintf(stderr, "sqlite3 falló: %s\n", sqlite.readAllStandardError().constData());
-    return -1;
+  const QByteArray errores = sqlite.readAllStandardError();
+  if (sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0 || !errores.isEmpty()) {
+    std::fprintf(stderr, "sqlite3 falló: %s\n", errores.constData());
+    return false;
   }
   QFile archivo(volcado);
   if (!archivo.open(QIODevice::ReadOnly) || ::fdatasync(archivo.handle()) != 0) {
     std::fprintf(stderr, "No se pudo llevar al disco %s\n", qPrintable(volcado));
-    return -1;
+    return false;
   }
-  return std::max<qint64>(1, reloj.elapsed());
+  mejor->Toma(std::max<qint64>(1, reloj.elapsed()), banco::Cpu_Hijos() - cpu);
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  std::vector<int> tamanos = {100000, 1000000};
+  std::vector<int> tamanos = {62500, 250000, 1000000};
   QString copia;
   bool idaYVuelta = true;
   bool soloArchivo = false;
@@ -528,123 +552,101 @@ int main(int argc, char** argv) {
     if (args[i] == u"--out" && i + 1 < args.size()) {
       copia = args[++i];
     } else if (args[i] == u"--lineas" && i + 1 < args.size()) {
-      tamanos.clear();
-      for (const QString& t : args[++i].split(u',')) tamanos.push_back(std::max(1, t.toInt()));
+      tamanos = banco::Lee_Tamanos(args[++i]);
+      if (tamanos.empty()) break;
     } else if (args[i] == u"--sin-ida-y-vuelta") {
       idaYVuelta = false;
     } else if (args[i] == u"--solo-archivo") {
       soloArchivo = true;
       idaYVuelta = false;
     } else {
-      std::fprintf(stderr,
-                   "uso: bench_backup [--lineas 100000,1000000] [--out ARCHIVO] [--sin-ida-y-vuelta] "
-                   "[--solo-archivo]\n");
-      return 2;
+      tamanos.clear();
+      break;
     }
+  }
+  QString motivo;
+  if (tamanos.empty() || (!soloArchivo && !banco::Tamanos_Ajustables(tamanos, &motivo))) {
+    if (!motivo.isEmpty()) std::fprintf(stderr, "--lineas: %s\n", qPrintable(motivo));
+    std::fprintf(stderr,
+                 "uso: bench_backup [--lineas 62500,250000,1000000] [--out ARCHIVO] [--sin-ida-y-vuelta] "
+                 "[--solo-archivo]\n");
+    return 2;
   }
   std::sort(tamanos.begin(), tamanos.end());
 
   Fija_Procesador();
   bool excede = false;
-  struct Medida {
-    qint64 lineas, msRespaldo, msVolcado, cpuRespaldo, cpuVolcado;
-  };
-  std::vector<Medida> medidas;
+  std::vector<int> lineas;
+  std::vector<Mejor> respaldos, shells;
   for (size_t n = 0; n < tamanos.size(); ++n) {
     QTemporaryDir dir;
     const QString rutaBase = dir.filePath(QStringLiteral("Dbzolp.accdb"));
     if (!Construye_Reporte(rutaBase, tamanos[n])) return 1;
     auto& g = core::G();
     const QString zqv = dir.filePath(QStringLiteral("Respaldo.zqv"));
-    const QStringList tablas = Tablas_Del_Reporte();
-    // The shell dumps the same tables (they hold only this report) into a file, as the writer
-    // does. The rounds of the two sides take turns, so that a moment in which the machine is busy
-    // weighs on both alike.
     const QString volcado = dir.filePath(QStringLiteral("volcado.sql"));
-    qint64 msRespaldo = -1, msVolcado = -1, cpuRespaldo = -1, cpuVolcado = -1;
+    const QString ordenes = Ordenes_Del_Shell(g.gdbBase, volcado);
+    Mejor respaldo, shell;
     auto respalda = [&]() -> bool {
       if (!g.gdbBase.IsOpen()) g.gdbBase = db::Workspace::Default().OpenDatabase(rutaBase);
-      const qint64 cpu = Ms_Procesador(RUSAGE_SELF);
+      const double cpu = banco::Cpu_Propio();
       QElapsedTimer reloj;
       reloj.start();
       backup::EscritorRespaldo escritor;
       escritor.SetMomento(kMomento);
       const backup::ResultadoRespaldo r = escritor.Genera(zqv);
       const qint64 ms = std::max<qint64>(1, reloj.elapsed());
+      const double usado = banco::Cpu_Propio() - cpu;
       if (!r.Exito()) {
         std::fprintf(stderr, "El respaldo falló: %d %s\n", r.numero, qPrintable(r.descripcion));
         return false;
       }
-      if (msRespaldo < 0 || ms < msRespaldo) msRespaldo = ms;
-      const qint64 usado = Ms_Procesador(RUSAGE_SELF) - cpu;
-      if (cpuRespaldo < 0 || usado < cpuRespaldo) cpuRespaldo = usado;
+      respaldo.Toma(ms, usado);
       g.gdbBase.Close();
-      return true;
-    };
-    auto vuelca = [&]() -> bool {
-      const qint64 cpu = Ms_Procesador(RUSAGE_CHILDREN);
-      const qint64 msShell = Mide_Volcado(rutaBase, tablas, volcado);
-      if (msShell < 0) return false;
-      if (msVolcado < 0 || msShell < msVolcado) msVolcado = msShell;
-      const qint64 usado = Ms_Procesador(RUSAGE_CHILDREN) - cpu;
-      if (cpuVolcado < 0 || usado < cpuVolcado) cpuVolcado = usado;
       return true;
     };
     if (soloArchivo) {
       if (!respalda()) return 1;
     } else {
-      // Each side goes first in every other round, so that neither always finds the file in the
-      // cache the other left, nor always follows the other's writing.
+      // The rounds of the two sides take turns, each going first in every other round, so that
+      // a moment in which the machine is busy weighs on both alike and neither always finds the
+      // file in the cache the other left.
       for (int ronda = 0; ronda < kRondas; ++ronda) {
-        const bool bien = ronda % 2 == 0 ? respalda() && vuelca() : vuelca() && respalda();
+        const bool bien = ronda % 2 == 0 ? respalda() && Corre_Shell(rutaBase, ordenes, volcado, &shell)
+                                         : Corre_Shell(rutaBase, ordenes, volcado, &shell) && respalda();
         if (!bien) return 1;
       }
     }
     g.gdbBase.Close();
 
-    const qint64 lineas = Cuenta_Inserciones(zqv);
-    Salida() << "Líneas de inserción en el respaldo: " << lineas << " (" << QFile(zqv).size() / 1024
+    const qint64 escritas = Cuenta_Inserciones(zqv);
+    Salida() << "Líneas de inserción en el respaldo: " << escritas << " (" << QFile(zqv).size() / 1024
              << " KiB)\n";
     if (!soloArchivo) {
-      const double razon = double(msRespaldo) / double(msVolcado);
-      Salida() << "Respaldo .zqv (mejor de " << kRondas << "):  " << msRespaldo << " ms (procesador "
-               << cpuRespaldo << " ms)\n";
-      Salida() << "sqlite3 .dump (mejor de " << kRondas << "):  " << msVolcado << " ms (procesador "
-               << cpuVolcado << " ms; " << QFile(volcado).size() / 1024 << " KiB)\n";
-      Salida() << "Razón respaldo / .dump: " << QString::number(razon, 'f', 2) << " (límite "
-               << QString::number(kRazonMaxima, 'f', 2) << ")\n";
+      const qint64 delShell = Cuenta_Inserciones(volcado, false);
+      Salida() << "Respaldo .zqv (mejor de " << kRondas << "): procesador " << qint64(respaldo.cpu * 1000)
+               << " ms, " << respaldo.ms << " ms con el archivo en el disco\n";
+      Salida() << "sqlite3, una sesión de selects en modo insert (mejor de " << kRondas << "): procesador "
+               << qint64(shell.cpu * 1000) << " ms, " << shell.ms << " ms con el archivo en el disco; "
+               << delShell << " líneas, " << QFile(volcado).size() / 1024 << " KiB\n";
+      if (delShell != escritas) {
+        std::fprintf(stderr, "sqlite3 escribió %lld líneas de inserción y el respaldo %lld\n",
+                     (long long)delShell, (long long)escritas);
+        return 1;
+      }
+      const double razon = respaldo.cpu / std::max(shell.cpu, 1e-6);
+      Salida() << "Razón respaldo / sqlite3 en procesador: " << QString::number(razon, 'f', 2) << " (límite "
+               << QString::number(kRazonMaxima, 'f', 2) << "); en tiempo con el archivo en el disco "
+               << QString::number(double(respaldo.ms) / double(shell.ms), 'f', 2) << "\n";
       Salida().flush();
       if (razon > kRazonMaxima) {
-        std::fprintf(stderr, "El respaldo de %d líneas tarda más de %.2f veces lo que tarda .dump\n",
-                     tamanos[n], kRazonMaxima);
+        std::fprintf(stderr, "El respaldo de %lld líneas toma más de %.2f veces el procesador que toma sqlite3\n",
+                     (long long)escritas, kRazonMaxima);
         excede = true;
       }
-      if (!medidas.empty()) {
-        // Per line, between this size and the one before: what either side's fixed costs do
-        // not touch.
-        const Medida& a = medidas.back();
-        const double d = double(lineas - a.lineas);
-        const double usRespaldo = 1000.0 * double(msRespaldo - a.msRespaldo) / d;
-        const double usVolcado = 1000.0 * double(msVolcado - a.msVolcado) / d;
-        const double fijo = double(msVolcado) - usVolcado * double(lineas) / 1000.0;
-        const double razonLinea = usVolcado > 0 ? usRespaldo / usVolcado : 1e9;
-        const double usCpuRespaldo = 1000.0 * double(cpuRespaldo - a.cpuRespaldo) / d;
-        const double usCpuVolcado = 1000.0 * double(cpuVolcado - a.cpuVolcado) / d;
-        Salida() << "Por línea, de " << a.lineas << " a " << lineas << " líneas: respaldo "
-                 << QString::number(usRespaldo, 'f', 2) << " µs, .dump " << QString::number(usVolcado, 'f', 2)
-                 << " µs (más " << qint64(fijo) << " ms que no crecen con las líneas); razón "
-                 << QString::number(razonLinea, 'f', 2) << " (límite "
-                 << QString::number(kRazonPorLinea, 'f', 2) << "); en procesador, respaldo "
-                 << QString::number(usCpuRespaldo, 'f', 2) << " µs, .dump " << QString::number(usCpuVolcado, 'f', 2)
-                 << " µs\n";
-        Salida().flush();
-        if (razonLinea > kRazonPorLinea) {
-          std::fprintf(stderr, "Cada línea del respaldo tarda más de %.2f veces lo que tarda en .dump\n",
-                       kRazonPorLinea);
-          excede = true;
-        }
-      }
-      medidas.push_back({lineas, msRespaldo, msVolcado, cpuRespaldo, cpuVolcado});
+      lineas.push_back(int(escritas));
+      respaldos.push_back(respaldo);
+      shells.push_back(shell);
     }
     if (!copia.isEmpty() && n + 1 == tamanos.size()) {
       QFile::remove(copia);
@@ -656,5 +658,26 @@ int main(int argc, char** argv) {
     // The round trip holds both files in memory: it is made at the smallest size.
     if (idaYVuelta && n == 0 && Ida_Y_Vuelta(dir, zqv) != 0) return 1;
   }
+  if (soloArchivo) return 0;
+
+  // Per line, between the smallest size and the largest: what either side's fixed costs do not
+  // touch.
+  const double d = double(lineas.back() - lineas.front());
+  const double usRespaldo = 1e6 * (respaldos.back().cpu - respaldos.front().cpu) / d;
+  const double usShell = 1e6 * (shells.back().cpu - shells.front().cpu) / d;
+  const double razonLinea = usShell > 0 ? usRespaldo / usShell : 1e9;
+  Salida() << "Por línea, de " << lineas.front() << " a " << lineas.back() << " líneas, en procesador: respaldo "
+           << QString::number(usRespaldo, 'f', 2) << " µs, sqlite3 " << QString::number(usShell, 'f', 2)
+           << " µs; razón " << QString::number(razonLinea, 'f', 2) << " (límite "
+           << QString::number(kRazonPorLinea, 'f', 2) << ")\n";
+  Salida().flush();
+  if (razonLinea > kRazonPorLinea) {
+    std::fprintf(stderr, "Cada línea del respaldo toma más de %.2f veces el procesador que toma en sqlite3\n",
+                 kRazonPorLinea);
+    excede = true;
+  }
+  std::vector<double> cpu;
+  for (const Mejor& m : respaldos) cpu.push_back(m.cpu);
+  if (!banco::Juzga_Crecimiento(QStringLiteral("respaldo"), QStringLiteral("escribir"), lineas, cpu)) excede = true;
   return excede ? 1 : 0;
 }

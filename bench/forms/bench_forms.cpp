@@ -2,27 +2,27 @@
 // fresh shipped database with a classified report whose tables hold that many rows (tables 1.2,
 // 1.3 and 5.1 written by their own storage routines, the others by one insert of the columns their
 // save fills), then opens each form by its registered name as the program does, offscreen, saves
-// it unchanged, saves it after one edit and closes it. It prints each time at both sizes and their
-// ratio, and fails (exit 1) when a ratio passes the limit (four times the rows may take at most
-// five times as long), a form does not show every row or a save does not store every row.
+// it unchanged, saves it after one edit and closes it. For each operation it prints the processor
+// time at every size and the exponent of the power law fitted to them, and fails (exit 1) when an
+// exponent passes 1.2 (linear work fits 1.0, work that grows with the square of the rows 2.0), a
+// form does not show every row or a save does not store every row.
 //
-// At the larger size it also prints what each form costs the processor to open and to save
-// unchanged, against the goals (half a second to open, one to save), and the memory the open form
-// holds, against twice what a plain QTableWidget of as many rows of 20 texts holds; the anchor's
-// own fill time is printed beside them. A form past a goal is marked; the marks inform, the
-// ratios decide the exit status.
+// At 8,000 rows it also judges what each form costs the processor to open (0.25 s at most) and
+// to save unchanged (0.5 s at most), and fails when a form passes either. The goals hold on a
+// machine where the anchor, a plain QTableWidget filled with as many rows of 20 texts, takes 0.10
+// s; on a busier one they grow as much as the anchor takes longer, measured in the same rounds.
+// Beside them it prints the memory the open form holds against twice what the anchor holds (the
+// memory informs, it does not decide).
 //
-//   QT_QPA_PLATFORM=offscreen bench_forms [--filas 2000,8000] [--rondas R] [--limite 5] [--tablas 1.2,4.2.1]
+//   QT_QPA_PLATFORM=offscreen bench_forms [--filas 2000,8000,32000] [--rondas R] [--tablas 1.2,4.2.1]
 //
 // --tablas measures only the forms of the tables named, on the same report (every table filled),
 // so that a form is timed alone as it is in the whole run.
 //
-// Each figure is the best of R rounds (5 unless told). The rounds of a form lie a whole pass over
-// the forms apart, and each measure opens a fresh copy of the stored report: a single round, or
-// rounds run back to back, missed their own limit on a busy machine while the forms were linear.
-// The sizes are large enough that a form takes a good part of a second at the larger one: at a
-// tenth of that, a moment in which the machine was busy decided the ratio. An operation that
-// takes under 50 ms at the larger size is not judged: its ratio is mostly noise.
+// Each figure is the best of R rounds (3 unless told). The rounds of a form lie a whole pass over
+// the forms apart, and each measure opens a fresh copy of the stored report: rounds run back to
+// back met the same moment of a busy machine. An operation that takes under 20 ms of processor at
+// the largest size is not judged: its exponent is mostly noise.
 #include <malloc.h>
 
 #include <QApplication>
@@ -41,6 +41,7 @@
 #include <set>
 
 #include "app/RegistroPrograma.h"
+#include "bench/comun/Crecimiento.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
@@ -76,12 +77,19 @@ using namespace zqv;
 const QString kClave = QStringLiteral("bchfrm2025");
 const QString kNra = QStringLiteral("NRA0000000001");
 constexpr int kAnio = 2025;
-constexpr double kMinimoJuzgado = 0.05;
-// Goals at the larger size: processor seconds to open a form and to save it unchanged, and the
+constexpr double kMinimoJuzgado = 0.02;
+// Goals at kFilasObjetivo rows: processor seconds to open a form and to save it unchanged, and the
 // memory an open form may hold against the anchor of a QTableWidget with as many rows.
-constexpr double kObjetivoAbrir = 0.5;
-constexpr double kObjetivoGuardar = 1.0;
+constexpr int kFilasObjetivo = 8000;
+constexpr double kObjetivoAbrir = 0.25;
+constexpr double kObjetivoGuardar = 0.5;
 constexpr double kObjetivoMemoria = 2.0;
+// The goals hold on a machine where the anchor (a QTableWidget filled with as many rows of 20
+// texts) takes this many processor seconds: a quiet one, as the program's users have. Where other
+// work shares the processor's cores every instruction costs more (the same form took two to three
+// times as long beside the test suite): the goals grow by as much as the anchor, measured in the
+// same rounds, takes longer than here, and never shrink.
+constexpr double kAnclaReferencia = 0.10;
 constexpr int kColumnasAncla = 20;
 
 // Processor seconds this process has used.
@@ -656,31 +664,29 @@ QStringList Formas_Con_Grid() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  std::vector<int> tamanos = {2000, 8000};
-  int rondas = 5;
-  double limite = 5.0;
+  std::vector<int> tamanos = {2000, kFilasObjetivo, 32000};
+  int rondas = 3;
   QStringList tablas;
   const QStringList args = app.arguments();
-  for (int i = 1; i + 1 < args.size(); i += 2) {
+  bool bien = args.size() % 2 == 1;
+  for (int i = 1; bien && i + 1 < args.size(); i += 2) {
     if (args[i] == QLatin1String("--filas")) {
-      tamanos.clear();
-      for (const QString& t : args[i + 1].split(QLatin1Char(','))) tamanos.push_back(std::max(1, t.toInt()));
+      tamanos = banco::Lee_Tamanos(args[i + 1]);
     } else if (args[i] == QLatin1String("--rondas")) {
       rondas = std::max(1, args[i + 1].toInt());
-    } else if (args[i] == QLatin1String("--limite")) {
-      limite = args[i + 1].toDouble();
     } else if (args[i] == QLatin1String("--tablas")) {
       tablas = args[i + 1].split(QLatin1Char(','));
     } else {
-      std::fprintf(stderr,
-                   "uso: bench_forms [--filas 2000,8000] [--rondas R] [--limite 5] [--tablas 1.2,4.2.1]\n");
-      return 2;
+      bien = false;
     }
   }
-  if (tamanos.size() != 2) {
-    std::fprintf(stderr, "--filas da dos tamaños, como 2000,8000\n");
+  QString motivo;
+  if (!bien || tamanos.empty() || !banco::Tamanos_Ajustables(tamanos, &motivo)) {
+    if (!motivo.isEmpty()) std::fprintf(stderr, "--filas: %s\n", qPrintable(motivo));
+    std::fprintf(stderr, "uso: bench_forms [--filas 2000,8000,32000] [--rondas R] [--tablas 1.2,4.2.1]\n");
     return 2;
   }
+  std::sort(tamanos.begin(), tamanos.end());
 
   ServicioBanco servicio;
   ui::InstalaServicioUI instalado(&servicio);
@@ -777,8 +783,11 @@ int main(int argc, char** argv) {
     }
   }
   std::vector<std::vector<Medida>> medidas(reportes.size(), std::vector<Medida>(formas.size()));
+  // The anchor takes its rounds among the forms', so that it meets the machine they meet.
+  const bool conObjetivo = std::find(tamanos.begin(), tamanos.end(), kFilasObjetivo) != tamanos.end();
+  Medida ancla;
   for (int r = 0; r < rondas; ++r)
-    for (size_t t = 0; t < reportes.size(); ++t)
+    for (size_t t = 0; t < reportes.size(); ++t) {
       for (size_t f = 0; f < formas.size(); ++f) {
         const Medida medido = mide(formas[f], *reportes[t], &error);
         if (!error.isEmpty()) {
@@ -787,50 +796,75 @@ int main(int argc, char** argv) {
         }
         medidas[t][f].Mejor(medido);
       }
+      if (conObjetivo && tamanos[t] == kFilasObjetivo) ancla.Mejor(Ancla(kFilasObjetivo, 1));
+    }
   core::Reinicia_Globales();
   sys::Establece_Carpeta_Aplicacion(QString());
-  const int mayor = tamanos[1];
-  const Medida ancla = Ancla(mayor, rondas);
 
   const auto titulo = [&](size_t f) {
     return QStringLiteral("%1 %2").arg(QLatin1String(formas[f].tabla), QLatin1String(formas[f].nombre));
   };
-  std::printf("%-22s %-22s %10s %10s %7s\n", "forma", "operación", qPrintable(QString::number(tamanos[0])),
-              qPrintable(QString::number(mayor)), "razón");
+  std::printf("%-22s %-22s", "forma", "operación");
+  for (int t : tamanos) std::printf(" %10s", qPrintable(QString::number(t)));
+  std::printf("  (procesador)\n");
   bool excede = false;
   for (size_t f = 0; f < formas.size(); ++f)
     for (size_t o = 0; o < std::size(kOperaciones); ++o) {
-      const double a = medidas[0][f].tiempos[o], b = medidas[1][f].tiempos[o];
-      const double razon = a > 0 ? b / a : 0;
-      const bool pasa = b >= kMinimoJuzgado && razon > limite;
-      excede |= pasa;
-      std::printf("%-22s %-22s %9.3fs %9.3fs %7.2f%s\n", qPrintable(titulo(f)), kOperaciones[o], a, b, razon,
-                  pasa ? "  > límite" : "");
+      std::vector<double> cpu;
+      for (size_t t = 0; t < tamanos.size(); ++t) cpu.push_back(medidas[t][f].cpu[o]);
+      std::printf("%-22s %-22s", qPrintable(titulo(f)), kOperaciones[o]);
+      for (double c : cpu) std::printf(" %9.3fs", c);
+      if (cpu.back() < kMinimoJuzgado) {
+        std::printf("  sin juzgar: menos de %.0f ms\n", kMinimoJuzgado * 1000);
+        continue;
+      }
+      std::printf("  exponente %.2f\n", banco::Exponente(tamanos, cpu));
     }
-  std::printf(excede ? "Alguna razón pasa de %.1f\n" : "Todas las razones hasta %.1f\n", limite);
+  // The judged lines go together after the table, one per operation.
+  std::printf("\n");
+  for (size_t f = 0; f < formas.size(); ++f)
+    for (size_t o = 0; o < std::size(kOperaciones); ++o) {
+      std::vector<double> cpu;
+      for (size_t t = 0; t < tamanos.size(); ++t) cpu.push_back(medidas[t][f].cpu[o]);
+      if (cpu.back() < kMinimoJuzgado) continue;
+      if (!banco::Juzga_Crecimiento(QString::fromLatin1(formas[f].tabla) + u'/' + QLatin1String(formas[f].nombre),
+                                    QString::fromUtf8(kOperaciones[o]), tamanos, cpu))
+        excede = true;
+    }
 
-  std::printf(
-      "\nCon %d renglones: procesador al abrir (objetivo %.1f s) y al guardar sin cambios (objetivo "
-      "%.1f s), memoria de la forma abierta (objetivo %.0f veces la del ancla)\n",
-      mayor, kObjetivoAbrir, kObjetivoGuardar, kObjetivoMemoria);
-  std::printf("Ancla: QTableWidget de %d renglones de %d textos: %.3f s, %.1f MB\n", mayor, kColumnasAncla,
-              ancla.cpu[0], ancla.memoria / 1e6);
-  std::printf("%-22s %10s %10s %10s %7s\n", "forma", "abrir", "guardar", "memoria", "razón");
-  bool pasaObjetivo = false;
-  for (size_t f = 0; f < formas.size(); ++f) {
-    const Medida& m = medidas[1][f];
-    const double razonMemoria = ancla.memoria > 0 ? m.memoria / ancla.memoria : 0;
-    QStringList pasadas;
-    if (m.cpu[0] > kObjetivoAbrir) pasadas << QStringLiteral("abrir");
-    if (m.cpu[1] > kObjetivoGuardar) pasadas << QStringLiteral("guardar");
-    if (razonMemoria > kObjetivoMemoria) pasadas << QStringLiteral("memoria");
-    pasaObjetivo |= !pasadas.isEmpty();
-    std::printf("%-22s %9.3fs %9.3fs %7.1f MB %7.2f%s\n", qPrintable(titulo(f)), m.cpu[0], m.cpu[1],
-                m.memoria / 1e6, razonMemoria,
-                pasadas.isEmpty() ? "" : qPrintable(QStringLiteral("  > objetivo: ") + pasadas.join(u',')));
+  if (!conObjetivo) {
+    std::printf("\nSin %d renglones entre los tamaños: los objetivos no se juzgan\n", kFilasObjetivo);
+  } else {
+    const size_t t = size_t(std::find(tamanos.begin(), tamanos.end(), kFilasObjetivo) - tamanos.begin());
+    const double escala = std::max(1.0, ancla.cpu[0] / kAnclaReferencia);
+    const double objetivoAbrir = kObjetivoAbrir * escala, objetivoGuardar = kObjetivoGuardar * escala;
+    std::printf(
+        "\nCon %d renglones: procesador al abrir (objetivo %.2f s) y al guardar sin cambios (objetivo "
+        "%.2f s), memoria de la forma abierta (%.0f veces la del ancla, informativa)\n",
+        kFilasObjetivo, kObjetivoAbrir, kObjetivoGuardar, kObjetivoMemoria);
+    std::printf("Ancla: QTableWidget de %d renglones de %d textos: %.3f s, %.1f MB\n", kFilasObjetivo,
+                kColumnasAncla, ancla.cpu[0], ancla.memoria / 1e6);
+    if (escala > 1)
+      std::printf("El ancla toma %.2f veces sus %.2f s de una máquina sin otro trabajo: objetivos de %.2f s y %.2f s\n",
+                  escala, kAnclaReferencia, objetivoAbrir, objetivoGuardar);
+    std::printf("%-22s %10s %10s %10s %7s\n", "forma", "abrir", "guardar", "memoria", "razón");
+    bool pasaObjetivo = false;
+    for (size_t f = 0; f < formas.size(); ++f) {
+      const Medida& m = medidas[t][f];
+      const double razonMemoria = ancla.memoria > 0 ? m.memoria / ancla.memoria : 0;
+      QStringList pasadas;
+      if (m.cpu[0] > objetivoAbrir) pasadas << QStringLiteral("abrir");
+      if (m.cpu[1] > objetivoGuardar) pasadas << QStringLiteral("guardar");
+      pasaObjetivo |= !pasadas.isEmpty();
+      if (razonMemoria > kObjetivoMemoria) pasadas << QStringLiteral("memoria (informativa)");
+      std::printf("%-22s %9.3fs %9.3fs %7.1f MB %7.2f%s\n", qPrintable(titulo(f)), m.cpu[0], m.cpu[1],
+                  m.memoria / 1e6, razonMemoria,
+                  pasadas.isEmpty() ? "" : qPrintable(QStringLiteral("  > objetivo: ") + pasadas.join(u',')));
+    }
+    std::printf(pasaObjetivo ? "Alguna forma pasa de su objetivo de tiempo\n"
+                             : "Todas las formas dentro de sus objetivos de tiempo\n");
+    excede |= pasaObjetivo;
   }
-  std::printf(pasaObjetivo ? "Alguna forma pasa de su objetivo (marcada)\n"
-                           : "Todas las formas dentro de su objetivo\n");
   if (!sinMedir.isEmpty())
     std::printf("Formas con renglones guardados en un grid que el banco aún no mide (%d): %s\n",
                 int(sinMedir.size()), qPrintable(sinMedir.join(QStringLiteral(", "))));

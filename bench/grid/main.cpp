@@ -1,31 +1,36 @@
-// Fills 5,000 rows of four columns into the flex grid with drawing off, as the forms do when
-// they load a table, and the same cells into a plain QTableWidget with updates off, and
-// prints both times and their ratio. Run it on the offscreen platform:
-//   QT_QPA_PLATFORM=offscreen build/bench/grid/bench_grid [rows] [rounds]
+// Fills rows of four columns into the flex grid with drawing off, as the forms do when they load
+// a table, and the same cells into a plain QTableWidget with updates off, at each size asked
+// (5,000, 20,000 and 80,000 rows unless told), and prints the processor time of the best of
+// several rounds of each and their ratio. It fails (exit 1) when the flex grid's fill grows with a
+// fitted exponent above 1.2: a load that grows faster than its rows makes a large table open in
+// seconds. The plain table is the anchor beside it, not judged. Run it on the offscreen platform:
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/grid/bench_grid [--filas 5000,20000,80000] [--rondas 5]
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTableWidget>
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/comun/Crecimiento.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace {
+
+using namespace zqv;
 
 constexpr int kColumnas = 4;
 
 QString Texto(int fila, int col) { return QStringLiteral("%1-%2").arg(fila).arg(col); }
 
-qint64 LlenaFlexGrid(int filas) {
+double LlenaFlexGrid(int filas) {
   QWidget ventana;
   ventana.resize(800, 600);
-  auto* grid = new zqv::ui::FlexGrid(&ventana);
+  auto* grid = new ui::FlexGrid(&ventana);
   grid->Move(0, 0, 12000, 9000);
   ventana.show();
   QApplication::processEvents();
 
-  QElapsedTimer reloj;
-  reloj.start();
+  const double cpu = banco::Cpu_Propio();
   grid->SetRedraw(false);
   grid->SetCols(kColumnas);
   grid->SetRows(1);
@@ -36,10 +41,10 @@ qint64 LlenaFlexGrid(int filas) {
   }
   grid->SetRedraw(true);
   QApplication::processEvents();
-  return reloj.nsecsElapsed();
+  return banco::Cpu_Propio() - cpu;
 }
 
-qint64 LlenaTabla(int filas) {
+double LlenaTabla(int filas) {
   QWidget ventana;
   ventana.resize(800, 600);
   auto* tabla = new QTableWidget(&ventana);
@@ -47,8 +52,7 @@ qint64 LlenaTabla(int filas) {
   ventana.show();
   QApplication::processEvents();
 
-  QElapsedTimer reloj;
-  reloj.start();
+  const double cpu = banco::Cpu_Propio();
   tabla->setUpdatesEnabled(false);
   tabla->setColumnCount(kColumnas);
   tabla->setRowCount(1);
@@ -59,7 +63,7 @@ qint64 LlenaTabla(int filas) {
   }
   tabla->setUpdatesEnabled(true);
   QApplication::processEvents();
-  return reloj.nsecsElapsed();
+  return banco::Cpu_Propio() - cpu;
 }
 
 }  // namespace
@@ -67,19 +71,40 @@ qint64 LlenaTabla(int filas) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const int filas = argc > 1 ? std::max(1, atoi(argv[1])) : 5000;
-  const int rondas = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
-
-  // The best of several rounds, so a busy machine disturbs the figures less.
-  qint64 grid = -1, tabla = -1;
-  for (int i = 0; i < rondas; ++i) {
-    const qint64 g = LlenaFlexGrid(filas), t = LlenaTabla(filas);
-    grid = grid < 0 ? g : std::min(grid, g);
-    tabla = tabla < 0 ? t : std::min(tabla, t);
+  std::vector<int> tamanos = {5000, 20000, 80000};
+  int rondas = 5;
+  const QStringList args = app.arguments();
+  bool bien = args.size() % 2 == 1;
+  for (int i = 1; bien && i + 1 < args.size(); i += 2) {
+    if (args[i] == QLatin1String("--filas"))
+      tamanos = banco::Lee_Tamanos(args[i + 1]);
+    else if (args[i] == QLatin1String("--rondas"))
+      rondas = std::max(1, args[i + 1].toInt());
+    else
+      bien = false;
   }
-  std::printf("%d rows x %d columns, best of %d\n", filas, kColumnas, rondas);
-  std::printf("FlexGrid (redraw off):       %8.2f ms\n", grid / 1e6);
-  std::printf("QTableWidget (updates off):  %8.2f ms\n", tabla / 1e6);
-  std::printf("ratio FlexGrid / QTableWidget: %.2f\n", tabla > 0 ? double(grid) / double(tabla) : 0.0);
-  return 0;
+  QString motivo;
+  if (!bien || tamanos.empty() || !banco::Tamanos_Ajustables(tamanos, &motivo)) {
+    if (!motivo.isEmpty()) std::fprintf(stderr, "--filas: %s\n", qPrintable(motivo));
+    std::fprintf(stderr, "uso: bench_grid [--filas 5000,20000,80000] [--rondas 5]\n");
+    return 2;
+  }
+  std::sort(tamanos.begin(), tamanos.end());
+
+  // The rounds of a size lie a whole pass over the sizes apart, so that a moment in which the
+  // machine is busy does not weigh on all of them.
+  std::vector<double> grid(tamanos.size(), -1), tabla(tamanos.size(), -1);
+  for (int i = 0; i < rondas; ++i)
+    for (size_t t = 0; t < tamanos.size(); ++t) {
+      const double g = LlenaFlexGrid(tamanos[t]), q = LlenaTabla(tamanos[t]);
+      grid[t] = grid[t] < 0 ? g : std::min(grid[t], g);
+      tabla[t] = tabla[t] < 0 ? q : std::min(tabla[t], q);
+    }
+  std::printf("%d columns, best of %d rounds, processor time\n", kColumnas, rondas);
+  std::printf("%8s %14s %14s %7s\n", "rows", "FlexGrid", "QTableWidget", "ratio");
+  for (size_t t = 0; t < tamanos.size(); ++t)
+    std::printf("%8d %11.2f ms %11.2f ms %7.2f\n", tamanos[t], grid[t] * 1e3, tabla[t] * 1e3,
+                tabla[t] > 0 ? grid[t] / tabla[t] : 0.0);
+  std::fflush(stdout);
+  return banco::Juzga_Crecimiento(QStringLiteral("grid"), QStringLiteral("llenar"), tamanos, grid) ? 0 : 1;
 }

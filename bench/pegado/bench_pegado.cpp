@@ -1,9 +1,10 @@
 // Pastes a text through the key filter into a one-line box, a multi-line box and a grid cell's
-// editor whose every change writes the cell, as the forms wire them, at two lengths (four times
-// apart), and prints each time and their ratio. A paste is filtered once and goes in as one edit,
-// so four times the text may take at most five times as long (exit 1 otherwise); typed key by
-// key it grew with the square of its length. Beside them, Qt's own boxes take the same text in
-// one insert, with nothing of the program on the way: what Qt's layout of the text costs alone.
+// editor whose every change writes the cell, as the forms wire them, at three lengths (each four
+// times the one before), and prints the processor time of each and the exponent fitted to them.
+// A paste is filtered once and goes in as one edit, so its time grows with the text: an exponent
+// above 1.2 fails (exit 1); typed key by key it grew with the square of its length. Beside them,
+// Qt's own boxes take the same text in one insert, with nothing of the program on the way: what
+// Qt's layout of the text costs alone.
 //
 // Laying out one line of 32,000 characters, Qt takes buffers of several hundred KiB at every
 // layout. With the allocator's thresholds as the C library adapts them, buffers of that size are
@@ -14,17 +15,19 @@
 // allocator's thresholds fixed (as GLIBC_TUNABLES would), after a first pass with the thresholds
 // as they come, which is printed and not judged.
 //
-//   QT_QPA_PLATFORM=offscreen bench_pegado [--largo 8000] [--rondas 5] [--limite 5]
+//   QT_QPA_PLATFORM=offscreen bench_pegado [--largo 2000,8000,32000] [--rondas 5]
+//
+// 32,000 characters is about as long as a one-line box holds (32,767).
 #include <malloc.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 
+#include "bench/comun/Crecimiento.h"
 #include "core/FiltrosTeclado.h"
 #include "core/ui/FiltroTeclas.h"
 #include "platform/ui/FlexGrid.h"
@@ -44,7 +47,7 @@ QString Texto(int largo) {
 }
 
 template <class Caja>
-qint64 Mide_Caja(int largo) {
+double Mide_Caja(int largo) {
   QWidget ventana;
   ventana.resize(600, 400);
   auto* caja = new Caja(&ventana);
@@ -55,11 +58,10 @@ qint64 Mide_Caja(int largo) {
   ventana.show();
   QApplication::processEvents();
   const QString texto = Texto(largo);
-  QElapsedTimer reloj;
-  reloj.start();
+  const double cpu = banco::Cpu_Propio();
   caja->Pega_Texto(texto);
   QApplication::processEvents();
-  const qint64 t = reloj.nsecsElapsed();
+  const double t = banco::Cpu_Propio() - cpu;
   if (caja->Text().size() != largo || cambios != 1) {
     std::fprintf(stderr, "the paste left %lld characters after %d changes\n", (long long)caja->Text().size(), cambios);
     std::exit(2);
@@ -67,7 +69,7 @@ qint64 Mide_Caja(int largo) {
   return t;
 }
 
-qint64 Mide_Celda(int largo) {
+double Mide_Celda(int largo) {
   QWidget ventana;
   ventana.resize(800, 400);
   auto* grid = new ui::FlexGrid(&ventana);
@@ -83,11 +85,10 @@ qint64 Mide_Celda(int largo) {
   ventana.show();
   QApplication::processEvents();
   const QString texto = Texto(largo);
-  QElapsedTimer reloj;
-  reloj.start();
+  const double cpu = banco::Cpu_Propio();
   editor->Pega_Texto(texto);
   QApplication::processEvents();
-  const qint64 t = reloj.nsecsElapsed();
+  const double t = banco::Cpu_Propio() - cpu;
   if (grid->TextMatrix(1, 1).size() != largo) {
     std::fprintf(stderr, "the cell holds %lld characters\n", (long long)grid->TextMatrix(1, 1).size());
     std::exit(2);
@@ -97,7 +98,7 @@ qint64 Mide_Celda(int largo) {
 
 // Qt's own box of the same kind taking the same text in one insert: the anchor.
 template <class Caja>
-qint64 Mide_Qt(int largo) {
+double Mide_Qt(int largo) {
   QWidget ventana;
   ventana.resize(600, 400);
   auto* caja = new Caja(&ventana);
@@ -105,69 +106,86 @@ qint64 Mide_Qt(int largo) {
   ventana.show();
   QApplication::processEvents();
   const QString texto = Texto(largo);
-  QElapsedTimer reloj;
-  reloj.start();
+  const double cpu = banco::Cpu_Propio();
   if constexpr (std::is_base_of_v<QLineEdit, Caja>)
     caja->insert(texto);
   else
     caja->insertPlainText(texto);
   QApplication::processEvents();
-  return reloj.nsecsElapsed();
+  return banco::Cpu_Propio() - cpu;
 }
 
-qint64 Mejor(const std::function<qint64(int)>& mide, int largo, int rondas) {
-  qint64 mejor = -1;
-  for (int i = 0; i < rondas; ++i) {
-    const qint64 t = mide(largo);
-    if (mejor < 0 || t < mejor) mejor = t;
-  }
-  return mejor;
+// The best of `rondas` at each length; the rounds of one length lie a pass over the lengths apart.
+std::vector<double> Mejores(const std::function<double(int)>& mide, const std::vector<int>& largos, int rondas) {
+  std::vector<double> mejores(largos.size(), -1);
+  for (int i = 0; i < rondas; ++i)
+    for (size_t k = 0; k < largos.size(); ++k) {
+      const double t = mide(largos[k]);
+      if (mejores[k] < 0 || t < mejores[k]) mejores[k] = t;
+    }
+  return mejores;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  // Four times 8,000 is about as long as a one-line box holds (32,767 characters).
-  int largo = 8000, rondas = 5;
-  double limite = 5;
+  std::vector<int> largos = {2000, 8000, 32000};
+  int rondas = 5;
   const QStringList args = app.arguments();
-  for (int i = 1; i + 1 < args.size(); i += 2) {
-    if (args[i] == QLatin1String("--largo")) largo = args[i + 1].toInt();
-    if (args[i] == QLatin1String("--rondas")) rondas = args[i + 1].toInt();
-    if (args[i] == QLatin1String("--limite")) limite = args[i + 1].toDouble();
+  bool bien = args.size() % 2 == 1;
+  for (int i = 1; bien && i + 1 < args.size(); i += 2) {
+    if (args[i] == QLatin1String("--largo"))
+      largos = banco::Lee_Tamanos(args[i + 1]);
+    else if (args[i] == QLatin1String("--rondas"))
+      rondas = std::max(1, args[i + 1].toInt());
+    else
+      bien = false;
   }
+  QString motivo;
+  if (!bien || largos.empty() || !banco::Tamanos_Ajustables(largos, &motivo)) {
+    if (!motivo.isEmpty()) std::fprintf(stderr, "--largo: %s\n", qPrintable(motivo));
+    std::fprintf(stderr, "uso: bench_pegado [--largo 2000,8000,32000] [--rondas 5]\n");
+    return 2;
+  }
+  std::sort(largos.begin(), largos.end());
   const struct {
     const char* nombre;
-    std::function<qint64(int)> mide;
+    const char* ficha;  // the name in the judged line
+    std::function<double(int)> mide;
     bool delPrograma;  // Qt's bare boxes are shown for comparison, never judged
-  } casos[] = {{"caja de una línea", Mide_Caja<ui::TextBox>, true},
-               {"caja de varias líneas", Mide_Caja<ui::TextBoxMultiLinea>, true},
-               {"editor de celda", Mide_Celda, true},
-               {"QLineEdit de Qt, solo", Mide_Qt<QLineEdit>, false},
-               {"QPlainTextEdit de Qt, solo", Mide_Qt<QPlainTextEdit>, false}};
-  bool bien = true;
+  } casos[] = {{"caja de una línea", "caja_una_linea", Mide_Caja<ui::TextBox>, true},
+               {"caja de varias líneas", "caja_varias_lineas", Mide_Caja<ui::TextBoxMultiLinea>, true},
+               {"editor de celda", "editor_celda", Mide_Celda, true},
+               {"QLineEdit de Qt, solo", "", Mide_Qt<QLineEdit>, false},
+               {"QPlainTextEdit de Qt, solo", "", Mide_Qt<QPlainTextEdit>, false}};
+  bool pasa = true;
   for (const bool juzga : {false, true}) {
     if (juzga) {
       // Large blocks stay with the process once freed, whatever their size: the step described
       // above is gone, and what is left is the work of the paste and of Qt's layout.
       mallopt(M_MMAP_THRESHOLD, 32 << 20);
       mallopt(M_TRIM_THRESHOLD, 256 << 20);
-      std::printf("Umbrales del reparto de memoria fijos (juzgado, límite %.1f):\n", limite);
+      std::printf("Umbrales del reparto de memoria fijos (juzgado):\n");
     } else {
       std::printf("Umbrales del reparto de memoria como vienen (no juzgado):\n");
     }
+    std::vector<std::pair<const char*, std::vector<double>>> juzgados;
     for (const auto& c : casos) {
-      const qint64 corto = Mejor(c.mide, largo, rondas);
-      const qint64 largoT = Mejor(c.mide, largo * 4, rondas);
-      const double razon = double(largoT) / double(std::max<qint64>(corto, 1));
-      // Under 10 ms a ratio is mostly noise; such a paste is not judged.
-      const bool juzgado = juzga && c.delPrograma && largoT >= 10'000'000;
-      const bool pasa = !juzgado || razon <= limite;
-      std::printf("  %-28s %6d: %8.2f ms   %6d: %8.2f ms   razón %.2f%s\n", c.nombre, largo, corto / 1e6,
-                  largo * 4, largoT / 1e6, razon, pasa ? "" : "   EXCEDE");
-      bien = bien && pasa;
+      const std::vector<double> t = Mejores(c.mide, largos, rondas);
+      std::printf("  %-28s", c.nombre);
+      for (size_t k = 0; k < largos.size(); ++k) std::printf("  %6d: %8.2f ms", largos[k], t[k] * 1e3);
+      std::printf("   exponente %.2f\n", banco::Exponente(largos, t));
+      // Under 10 ms of processor a paste's times are mostly noise; such a paste is not judged.
+      if (juzga && c.delPrograma) {
+        if (t.back() >= 0.010)
+          juzgados.emplace_back(c.ficha, t);
+        else
+          std::printf("  %s sin juzgar: menos de 10 ms\n", c.ficha);
+      }
     }
+    for (const auto& [ficha, t] : juzgados)
+      pasa = banco::Juzga_Crecimiento(QStringLiteral("pegado"), QString::fromLatin1(ficha), largos, t) && pasa;
   }
-  return bien ? 0 : 1;
+  return pasa ? 0 : 1;
 }

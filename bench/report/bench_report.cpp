@@ -1,11 +1,12 @@
 // Writes the printable report of a generated establishment whose every table the writers know
-// holds rows, at the base size and at ten times its rows, and prints the two times and their
-// ratio. The goal is ten times the time for ten times the rows at most; the program fails when
-// the best of its rounds misses it.
+// holds rows, at each size asked (2,000, 8,000 and 32,000 rows a table unless told), and prints
+// the processor time of the best of its rounds at each. It fails when that time grows with a
+// fitted exponent above 1.2 (the report is linear in the rows: each row is one line).
 //
-//   bench_report [--filas N] [--rondas R] [--out CARPETA]
+//   bench_report [--filas 2000,8000,32000] [--rondas R] [--out CARPETA]
 //
-// --out keeps the larger run's pagina.htm and its diagram pictures in CARPETA.
+// --out keeps the largest run's pagina.htm and its diagram pictures in CARPETA. A table's row
+// numbers are the program's whole numbers: a size above 32,767 does not fit them.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/comun/Crecimiento.h"
 #include "core/Globales.h"
 #include "data/builder/ConstruyeBase.h"
 #include "platform/db/Database.h"
@@ -179,9 +181,9 @@ void Llena(db::Database& base, const QString& carpeta, int filas) {
   t.Commit();
 }
 
-// Builds a fresh application folder with the report, writes the document and returns its time
-// in milliseconds, or -1 on failure.
-qint64 Mide(int filas, const QString& copia) {
+// Builds a fresh application folder with the report, writes the document and returns the
+// processor seconds it took, or -1 on failure.
+double Mide(int filas, const QString& copia) {
   QTemporaryDir dir;
   const QString carpeta = dir.path();
   QString error;
@@ -200,15 +202,18 @@ qint64 Mide(int filas, const QString& copia) {
 
   QElapsedTimer reloj;
   reloj.start();
+  const double cpu = banco::Cpu_Propio();
   report::frmReporteWord2009 forma;
   const bool ok = forma.cmdReporte_Click();
+  const double segundos = banco::Cpu_Propio() - cpu;
   const qint64 ms = reloj.elapsed();
   if (!ok) {
     std::fprintf(stderr, "El reporte falló: %s\n", qPrintable(forma.Descripcion_Error()));
     return -1;
   }
   const qint64 tamano = QFile(report::Ruta_Pagina()).size();
-  QTextStream(stdout) << filas << " filas por tabla: " << ms << " ms, " << tamano << " bytes\n";
+  QTextStream(stdout) << filas << " filas por tabla: procesador " << qint64(segundos * 1000) << " ms, " << ms
+                      << " ms, " << tamano << " bytes\n";
   if (!copia.isEmpty()) {
     QDir().mkpath(copia);
     for (const QString& nombre : QDir(carpeta).entryList(
@@ -219,14 +224,14 @@ qint64 Mide(int filas, const QString& copia) {
   }
   g.gdbBase.Close();
   sys::Establece_Carpeta_Aplicacion(QString());
-  return ms;
+  return segundos;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  int filas = 2000;
+  std::vector<int> tamanos = {2000, 8000, 32000};
   // A busy machine slows a single round at random: the best of a few shows the writer itself.
   int rondas = 3;
   QString copia;
@@ -235,29 +240,38 @@ int main(int argc, char** argv) {
     if (args[i] == u"--out" && i + 1 < args.size()) {
       copia = args[++i];
     } else if (args[i] == u"--filas" && i + 1 < args.size()) {
-      filas = args[++i].toInt();
+      tamanos = banco::Lee_Tamanos(args[++i]);
+      if (tamanos.empty()) break;
     } else if (args[i] == u"--rondas" && i + 1 < args.size()) {
       rondas = std::max(1, args[++i].toInt());
     } else {
-      std::fprintf(stderr, "uso: bench_report [--filas N] [--rondas R] [--out CARPETA]\n");
-      return 2;
+      tamanos.clear();
+      break;
     }
   }
-  constexpr double kMeta = 10.0;
-  qint64 uno = -1, diez = -1;
-  for (int r = 0; r < rondas; ++r) {
-    const qint64 a = Mide(filas, QString());
-    const qint64 b = Mide(filas * 10, r == rondas - 1 ? copia : QString());
-    if (a < 0 || b < 0) return 1;
-    uno = uno < 0 ? a : std::min(uno, a);
-    diez = diez < 0 ? b : std::min(diez, b);
+  QString motivo;
+  if (tamanos.empty() || !banco::Tamanos_Ajustables(tamanos, &motivo) ||
+      *std::max_element(tamanos.begin(), tamanos.end()) > 32767) {
+    if (!motivo.isEmpty()) std::fprintf(stderr, "--filas: %s\n", qPrintable(motivo));
+    std::fprintf(stderr, "uso: bench_report [--filas 2000,8000,32000 (hasta 32767)] [--rondas R] [--out CARPETA]\n");
+    return 2;
   }
-  const double proporcion = double(diez) / double(std::max<qint64>(uno, 1));
-  const bool cumple = proporcion <= kMeta;
-  QTextStream(stdout) << "Mejor de " << rondas << (rondas == 1 ? " ronda" : " rondas") << ": " << uno
-                      << " ms con " << filas << " filas, " << diez << " ms con " << filas * 10
-                      << " filas\nProporción 10x / 1x: " << QString::number(proporcion, 'f', 2) << " (meta: "
-                      << QString::number(kMeta, 'f', 0) << " o menos): "
-                      << (cumple ? "cumple" : "NO CUMPLE") << "\n";
-  return cumple ? 0 : 1;
+  std::sort(tamanos.begin(), tamanos.end());
+  // The rounds of a size lie a whole pass over the sizes apart, so that a moment in which the
+  // machine is busy does not weigh on all of them.
+  std::vector<double> mejores(tamanos.size(), -1);
+  for (int r = 0; r < rondas; ++r)
+    for (size_t t = 0; t < tamanos.size(); ++t) {
+      const bool ultima = r == rondas - 1 && t + 1 == tamanos.size();
+      const double s = Mide(tamanos[t], ultima ? copia : QString());
+      if (s < 0) return 1;
+      mejores[t] = mejores[t] < 0 ? s : std::min(mejores[t], s);
+    }
+  QTextStream salida(stdout);
+  salida << "Mejor de " << rondas << (rondas == 1 ? " ronda" : " rondas") << ", en procesador:";
+  for (size_t t = 0; t < tamanos.size(); ++t)
+    salida << (t ? ", " : " ") << qint64(mejores[t] * 1000) << " ms con " << tamanos[t] << " filas";
+  salida << "\n";
+  salida.flush();
+  return banco::Juzga_Crecimiento(QStringLiteral("reporte"), QStringLiteral("escribir"), tamanos, mejores) ? 0 : 1;
 }

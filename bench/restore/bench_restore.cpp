@@ -1,14 +1,16 @@
 // Restores a .zqv backup into a fresh default database as the restore window does (replay,
 // clean-ups, units, activity, in one transaction) and times it against the sqlite3 shell running
 // the same insert statements, in one transaction, into an empty database whose tables are made
-// beforehand: only the inserts are timed on the shell's side. Each side runs three rounds, each on
+// beforehand: only the inserts are timed on the shell's side. Each side runs five rounds, each on
 // a fresh copy of its database, the rounds of the two sides taking turns, and the best round of
-// each is compared. The shell's time counts
-// only when it ran without an error and kept a row for every insert statement; the program fails
-// when the restore takes longer than the shell. Without a file it restores the backups that
-// bench_backup writes, of each size asked (100,000 and 1,000,000 insert lines unless told).
+// each is compared, in processor time (both sides end with their file on the disk; the wall
+// times are printed beside). The shell's time counts only when it ran without an error and kept
+// a row for every insert statement; the program fails when the restore takes more processor time
+// than the shell. Without a file it restores the backups that bench_backup writes, of each size
+// asked (62,500, 250,000 and 1,000,000 insert lines unless told), and also fails when the
+// restore's processor time grows with a fitted exponent above 1.2.
 //
-//   bench_restore [ARCHIVO] [--lineas 100000,1000000] [--db RUTA]
+//   bench_restore [ARCHIVO] [--lineas 62500,250000,1000000] [--db RUTA]
 //
 // Pin the run to one processor (taskset -c N) on a machine that runs other work: the shell and
 // the backup writer it starts run there too.
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "backup/ListaRespaldo.h"
+#include "bench/comun/Crecimiento.h"
 #include "backup/RecuperaRespaldo.h"
 #include "core/Globales.h"
 #include "data/builder/ConstruyeBase.h"
@@ -38,7 +41,7 @@ using namespace zqv;
 // The restore may take at most this many times what the shell takes for the same rows.
 constexpr double kRazonMaxima = 1.0;
 // Rounds on each side; the best one counts, as the others measure the machine's other work too.
-constexpr int kRondas = 3;
+constexpr int kRondas = 5;
 
 QTextStream& Salida() {
   static QTextStream s(stdout);
@@ -87,9 +90,16 @@ bool Shell(const QStringList& argumentos, QByteArray* salida, QString* error) {
 
 }  // namespace
 
+// The best round of each side at one size, in processor seconds and in milliseconds waited.
+struct Medida {
+  qint64 inserciones = 0;
+  double cpuRestaura = -1, cpuShell = -1;
+  qint64 msRestaura = -1, msShell = -1;
+};
+
 // Times the restore of `archivo` (the one bench_backup writes of `lineas` lines when it is empty)
 // against the shell; 0 when within the limit, 1 past it, 2 when it could not be measured.
-int Mide(QString archivo, QString rutaBase, int lineas) {
+int Mide(QString archivo, QString rutaBase, int lineas, Medida* m) {
   QCoreApplication& app = *QCoreApplication::instance();
   QTemporaryDir dir;
   if (archivo.isEmpty()) {
@@ -184,11 +194,12 @@ int Mide(QString archivo, QString rutaBase, int lineas) {
   }
   // The rounds of the two sides alternate, so that a moment in which the machine is busy weighs
   // on both alike.
-  qint64 msRestaura = -1;
+  qint64& msRestaura = m->msRestaura;
+  qint64& msShell = m->msShell;
   backup::ResultadoRecuperacion r;
   QElapsedTimer reloj;
-  qint64 msShell = -1;
   qint64 guardadas = 0;
+  auto mejor = [](double& a, double b) { a = a < 0 ? b : std::min(a, b); };
   for (int ronda = 0; ronda < kRondas; ++ronda) {
     {
       const QString ruta =
@@ -201,10 +212,12 @@ int Mide(QString archivo, QString rutaBase, int lineas) {
       g.gdbBase = db::Workspace::Default().OpenDatabase(ruta);
       g.gsJurisdiccion = QStringLiteral("F");
       g.gnAnioReporte = short(enc.anio);
+      const double cpu = banco::Cpu_Propio();
       reloj.start();
       // The whole restore the window runs: the replay, the clean-ups, the units and the activity.
       r = backup::Restaura_Respaldo_Texto(g.gdbBase, archivo, enc, QString());
       const qint64 ms = std::max<qint64>(1, reloj.elapsed());
+      mejor(m->cpuRestaura, banco::Cpu_Propio() - cpu);
       g.gdbBase.Close();
       if (!r.completo) {
         std::fprintf(stderr, "%s\n", qPrintable(r.mensaje));
@@ -218,12 +231,14 @@ int Mide(QString archivo, QString rutaBase, int lineas) {
       std::fprintf(stderr, "No se pudo copiar %s\n", qPrintable(vaciaPlantilla));
       return 2;
     }
+    const double cpu = banco::Cpu_Hijos();
     reloj.restart();
     if (!Shell({QStringLiteral("-bail"), vacia, QStringLiteral(".read ") + guion}, nullptr, &error)) {
       std::fprintf(stderr, "%s\n", qPrintable(error));
       return 2;
     }
     const qint64 ms = std::max<qint64>(1, reloj.elapsed());
+    mejor(m->cpuShell, banco::Cpu_Hijos() - cpu);
     if (msShell < 0 || ms < msShell) msShell = ms;
     // The baseline counts only when the shell kept every row it was given.
     QStringList cuentas;
@@ -242,18 +257,22 @@ int Mide(QString archivo, QString rutaBase, int lineas) {
     QFile::remove(vacia);
   }
 
-  const double razon = double(msRestaura) / double(msShell);
+  m->inserciones = inserciones;
+  const double razon = m->cpuRestaura / std::max(m->cpuShell, 1e-6);
   Salida() << "Instrucciones de inserción: " << inserciones << " (" << QFileInfo(archivo).size() / 1024
            << " KiB)\n";
   Salida() << "Renglones recuperados: " << r.renglones << " (rechazados " << r.totalErrores << ")\n";
-  Salida() << "Recuperación .zqv (mejor de " << kRondas << "): " << msRestaura << " ms\n";
+  Salida() << "Recuperación .zqv (mejor de " << kRondas << "): procesador " << qint64(m->cpuRestaura * 1000)
+           << " ms, " << msRestaura << " ms con la base en el disco\n";
   Salida() << "sqlite3, solo las inserciones (mejor de " << kRondas << ", " << guardadas
-           << " renglones): " << msShell << " ms\n";
-  Salida() << "Razón recuperación / sqlite3: " << QString::number(razon, 'f', 2) << " (límite "
-           << QString::number(kRazonMaxima, 'f', 2) << ")\n";
+           << " renglones): procesador " << qint64(m->cpuShell * 1000) << " ms, " << msShell
+           << " ms con la base en el disco\n";
+  Salida() << "Razón recuperación / sqlite3 en procesador: " << QString::number(razon, 'f', 2) << " (límite "
+           << QString::number(kRazonMaxima, 'f', 2) << "); en tiempo con la base en el disco "
+           << QString::number(double(msRestaura) / double(msShell), 'f', 2) << "\n";
   Salida().flush();
   if (razon > kRazonMaxima) {
-    std::fprintf(stderr, "La recuperación tarda más de %.2f veces lo que tarda sqlite3\n", kRazonMaxima);
+    std::fprintf(stderr, "La recuperación toma más de %.2f veces el procesador que toma sqlite3\n", kRazonMaxima);
     return 1;
   }
   return 0;
@@ -262,34 +281,48 @@ int Mide(QString archivo, QString rutaBase, int lineas) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QString archivo, rutaBase;
-  std::vector<int> tamanos = {100000, 1000000};
+  std::vector<int> tamanos = {62500, 250000, 1000000};
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == u"--db" && i + 1 < args.size()) {
       rutaBase = args[++i];
     } else if (args[i] == u"--lineas" && i + 1 < args.size()) {
-      tamanos.clear();
-      for (const QString& t : args[++i].split(u',')) tamanos.push_back(std::max(1, t.toInt()));
+      tamanos = banco::Lee_Tamanos(args[++i]);
+      if (tamanos.empty()) break;
     } else if (!args[i].startsWith(u'-') && archivo.isEmpty()) {
       archivo = args[i];
     } else {
-      std::fprintf(stderr, "uso: bench_restore [ARCHIVO] [--lineas 100000,1000000] [--db RUTA]\n");
-      return 2;
+      tamanos.clear();
+      break;
     }
+  }
+  QString motivo;
+  if (tamanos.empty() || (archivo.isEmpty() && !banco::Tamanos_Ajustables(tamanos, &motivo))) {
+    if (!motivo.isEmpty()) std::fprintf(stderr, "--lineas: %s\n", qPrintable(motivo));
+    std::fprintf(stderr, "uso: bench_restore [ARCHIVO] [--lineas 62500,250000,1000000] [--db RUTA]\n");
+    return 2;
   }
   // A database already there is someone's data: the benchmark never writes over it.
   if (!rutaBase.isEmpty() && QFile::exists(rutaBase)) {
     std::fprintf(stderr, "Ya existe %s; indique otra ruta con --db\n", qPrintable(rutaBase));
     return 2;
   }
-  if (!archivo.isEmpty()) return Mide(archivo, rutaBase, 0);
+  Medida una;
+  if (!archivo.isEmpty()) return Mide(archivo, rutaBase, 0, &una);
   std::sort(tamanos.begin(), tamanos.end());
   int resultado = 0;
-  for (int lineas : tamanos) {
+  std::vector<int> lineas;
+  std::vector<double> cpu;
+  for (int n : tamanos) {
     // The database of the last size is the one left at --db.
-    const int r = Mide(QString(), lineas == tamanos.back() ? rutaBase : QString(), lineas);
+    Medida m;
+    const int r = Mide(QString(), n == tamanos.back() ? rutaBase : QString(), n, &m);
     if (r > 1) return r;
     resultado = std::max(resultado, r);
+    lineas.push_back(int(m.inserciones));
+    cpu.push_back(m.cpuRestaura);
   }
+  if (!banco::Juzga_Crecimiento(QStringLiteral("recuperación"), QStringLiteral("recuperar"), lineas, cpu))
+    resultado = 1;
   return resultado;
 }

@@ -1,0 +1,82 @@
+#include "bench/comun/Crecimiento.h"
+
+#include <sys/resource.h>
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace zqv::banco {
+
+namespace {
+
+double Segundos(int quien) {
+  rusage u{};
+  getrusage(quien, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+QString Ficha(QString nombre) { return nombre.simplified().replace(QLatin1Char(' '), QLatin1Char('_')); }
+
+}  // namespace
+
+double Cpu_Propio() { return Segundos(RUSAGE_SELF); }
+
+double Cpu_Hijos() { return Segundos(RUSAGE_CHILDREN); }
+
+std::vector<int> Lee_Tamanos(const QString& texto) {
+  std::vector<int> tamanos;
+  for (const QString& t : texto.split(QLatin1Char(','))) {
+    bool ok = false;
+    const int n = t.trimmed().toInt(&ok);
+    if (!ok || n <= 0) return {};
+    tamanos.push_back(n);
+  }
+  return tamanos;
+}
+
+bool Tamanos_Ajustables(const std::vector<int>& tamanos, QString* motivo) {
+  std::vector<int> t = tamanos;
+  std::sort(t.begin(), t.end());
+  bool bien = int(t.size()) >= kTamanosMinimos;
+  for (size_t i = 1; bien && i < t.size(); ++i) bien = double(t[i]) >= kFactorMinimo * double(t[i - 1]);
+  if (!bien && motivo)
+    *motivo = QStringLiteral("el crecimiento se juzga sobre %1 tamaños o más, cada uno al menos %2 veces el anterior")
+                  .arg(kTamanosMinimos)
+                  .arg(kFactorMinimo);
+  return bien;
+}
+
+double Exponente(const std::vector<int>& tamanos, const std::vector<double>& tiempos) {
+  const size_t n = std::min(tamanos.size(), tiempos.size());
+  if (n < 2) return 0;
+  double sx = 0, sy = 0;
+  std::vector<double> x(n), y(n);
+  for (size_t i = 0; i < n; ++i) {
+    x[i] = std::log(double(tamanos[i]));
+    y[i] = std::log(std::max(tiempos[i], 1e-9));
+    sx += x[i];
+    sy += y[i];
+  }
+  const double mx = sx / double(n), my = sy / double(n);
+  double sxy = 0, sxx = 0;
+  for (size_t i = 0; i < n; ++i) {
+    sxy += (x[i] - mx) * (y[i] - my);
+    sxx += (x[i] - mx) * (x[i] - mx);
+  }
+  return sxx > 0 ? sxy / sxx : 0;
+}
+
+bool Juzga_Crecimiento(const QString& que, const QString& operacion, const std::vector<int>& tamanos,
+                       const std::vector<double>& tiempos) {
+  const double e = Exponente(tamanos, tiempos);
+  std::printf("crecimiento %s %s %.2f\n", qPrintable(Ficha(que)), qPrintable(Ficha(operacion)), e);
+  std::fflush(stdout);
+  if (e <= kExponenteMaximo) return true;
+  std::fprintf(stderr, "El tiempo de %s (%s) crece con exponente %.2f, más de %.1f\n", qPrintable(que),
+               qPrintable(operacion), e, kExponenteMaximo);
+  return false;
+}
+
+}  // namespace zqv::banco
