@@ -564,15 +564,10 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  QString motivo;
-  if (tamanos.empty() || (!soloArchivo && !banco::Tamanos_Ajustables(tamanos, &motivo))) {
-    if (!motivo.isEmpty()) std::fprintf(stderr, "--lineas: %s\n", qPrintable(motivo));
-    std::fprintf(stderr,
-                 "uso: bench_backup [--lineas 62500,250000,1000000] [--out ARCHIVO] [--sin-ida-y-vuelta] "
-                 "[--solo-archivo]\n");
+  if (!banco::Acepta_Tamanos(true, &tamanos, !soloArchivo, "--lineas",
+                             "bench_backup [--lineas 62500,250000,1000000] [--out ARCHIVO] [--sin-ida-y-vuelta] "
+                             "[--solo-archivo]"))
     return 2;
-  }
-  std::sort(tamanos.begin(), tamanos.end());
 
   Fija_Procesador();
   bool excede = false;

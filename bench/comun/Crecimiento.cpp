@@ -48,6 +48,17 @@ bool Tamanos_Ajustables(const std::vector<int>& tamanos, QString* motivo) {
   return bien;
 }
 
+bool Acepta_Tamanos(bool bien, std::vector<int>* tamanos, bool juzgar, const char* opcion, const char* uso) {
+  QString motivo;
+  if (bien && !tamanos->empty() && (!juzgar || Tamanos_Ajustables(*tamanos, &motivo))) {
+    std::sort(tamanos->begin(), tamanos->end());
+    return true;
+  }
+  if (!motivo.isEmpty()) std::fprintf(stderr, "%s: %s\n", opcion, qPrintable(motivo));
+  std::fprintf(stderr, "uso: %s\n", uso);
+  return false;
+}
+
 double Exponente(const std::vector<int>& tamanos, const std::vector<double>& tiempos) {
   const size_t n = std::min(tamanos.size(), tiempos.size());
   if (n < 2) return 0;

@@ -25,6 +25,11 @@ std::vector<int> Lee_Tamanos(const QString& texto);
 // Whether the sizes, sorted, allow an exponent to be fitted; the reason when they do not.
 bool Tamanos_Ajustables(const std::vector<int>& tamanos, QString* motivo);
 
+// Whether the sizes read from the command line may be measured. When bien is false, the sizes
+// are empty, or, with juzgar, they do not allow an exponent to be fitted, it tells why (naming the
+// option) and how the program is used, on stderr; otherwise it sorts them.
+bool Acepta_Tamanos(bool bien, std::vector<int>* tamanos, bool juzgar, const char* opcion, const char* uso);
+
 // The slope of log(tiempo) over log(tamano), least squares: the exponent of the power law that
 // fits the points best. Tiempos at or below 0 are taken as a nanosecond.
 double Exponente(const std::vector<int>& tamanos, const std::vector<double>& tiempos);

@@ -680,13 +680,9 @@ int main(int argc, char** argv) {
       bien = false;
     }
   }
-  QString motivo;
-  if (!bien || tamanos.empty() || !banco::Tamanos_Ajustables(tamanos, &motivo)) {
-    if (!motivo.isEmpty()) std::fprintf(stderr, "--filas: %s\n", qPrintable(motivo));
-    std::fprintf(stderr, "uso: bench_forms [--filas 2000,8000,32000] [--rondas R] [--tablas 1.2,4.2.1]\n");
+  if (!banco::Acepta_Tamanos(bien, &tamanos, true, "--filas",
+                             "bench_forms [--filas 2000,8000,32000] [--rondas R] [--tablas 1.2,4.2.1]"))
     return 2;
-  }
-  std::sort(tamanos.begin(), tamanos.end());
 
   ServicioBanco servicio;
   ui::InstalaServicioUI instalado(&servicio);

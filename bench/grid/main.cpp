@@ -83,13 +83,8 @@ int main(int argc, char** argv) {
     else
       bien = false;
   }
-  QString motivo;
-  if (!bien || tamanos.empty() || !banco::Tamanos_Ajustables(tamanos, &motivo)) {
-    if (!motivo.isEmpty()) std::fprintf(stderr, "--filas: %s\n", qPrintable(motivo));
-    std::fprintf(stderr, "uso: bench_grid [--filas 5000,20000,80000] [--rondas 5]\n");
+  if (!banco::Acepta_Tamanos(bien, &tamanos, true, "--filas", "bench_grid [--filas 5000,20000,80000] [--rondas 5]"))
     return 2;
-  }
-  std::sort(tamanos.begin(), tamanos.end());
 
   // The rounds of a size lie a whole pass over the sizes apart, so that a moment in which the
   // machine is busy does not weigh on all of them.

@@ -142,13 +142,8 @@ int main(int argc, char** argv) {
     else
       bien = false;
   }
-  QString motivo;
-  if (!bien || largos.empty() || !banco::Tamanos_Ajustables(largos, &motivo)) {
-    if (!motivo.isEmpty()) std::fprintf(stderr, "--largo: %s\n", qPrintable(motivo));
-    std::fprintf(stderr, "uso: bench_pegado [--largo 2000,8000,32000] [--rondas 5]\n");
+  if (!banco::Acepta_Tamanos(bien, &largos, true, "--largo", "bench_pegado [--largo 2000,8000,32000] [--rondas 5]"))
     return 2;
-  }
-  std::sort(largos.begin(), largos.end());
   const struct {
     const char* nombre;
     const char* ficha;  // the name in the judged line

@@ -249,14 +249,10 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  QString motivo;
-  if (tamanos.empty() || !banco::Tamanos_Ajustables(tamanos, &motivo) ||
-      *std::max_element(tamanos.begin(), tamanos.end()) > 32767) {
-    if (!motivo.isEmpty()) std::fprintf(stderr, "--filas: %s\n", qPrintable(motivo));
-    std::fprintf(stderr, "uso: bench_report [--filas 2000,8000,32000 (hasta 32767)] [--rondas R] [--out CARPETA]\n");
+  const bool caben = std::all_of(tamanos.begin(), tamanos.end(), [](int n) { return n <= 32767; });
+  if (!banco::Acepta_Tamanos(caben, &tamanos, true, "--filas",
+                             "bench_report [--filas 2000,8000,32000 (hasta 32767)] [--rondas R] [--out CARPETA]"))
     return 2;
-  }
-  std::sort(tamanos.begin(), tamanos.end());
   // The rounds of a size lie a whole pass over the sizes apart, so that a moment in which the
   // machine is busy does not weigh on all of them.
   std::vector<double> mejores(tamanos.size(), -1);

@@ -296,12 +296,9 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  QString motivo;
-  if (tamanos.empty() || (archivo.isEmpty() && !banco::Tamanos_Ajustables(tamanos, &motivo))) {
-    if (!motivo.isEmpty()) std::fprintf(stderr, "--lineas: %s\n", qPrintable(motivo));
-    std::fprintf(stderr, "uso: bench_restore [ARCHIVO] [--lineas 62500,250000,1000000] [--db RUTA]\n");
+  if (!banco::Acepta_Tamanos(true, &tamanos, archivo.isEmpty(), "--lineas",
+                             "bench_restore [ARCHIVO] [--lineas 62500,250000,1000000] [--db RUTA]"))
     return 2;
-  }
   // A database already there is someone's data: the benchmark never writes over it.
   if (!rutaBase.isEmpty() && QFile::exists(rutaBase)) {
     std::fprintf(stderr, "Ya existe %s; indique otra ruta con --db\n", qPrintable(rutaBase));
