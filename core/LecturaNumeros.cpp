@@ -154,10 +154,11 @@ qsizetype Escribe_Numero_Plano(char* destino, double valor, int digitos) {
   // A number of few decimals, scaled by a power of ten, is a whole number of no more figures than
   // kept, and those are its figures: the scaling errs by far less than half a unit of the last
   // figure kept, and no such number lies halfway. Most quantities are such, and a backup writes
-  // millions of them: the conversions below take several times as long.
+  // millions of them: the conversions below take several times as long. Past fifteen figures the
+  // scaling's error is no longer that small.
   static constexpr double kPotencias[] = {1e1, 1e2, 1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
                                           1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  for (int k = 1; k <= std::min(digitos, 15); ++k) {
+  for (int k = 1; digitos <= 15 && k <= digitos; ++k) {
     const double m = std::fabs(valor) * kPotencias[k - 1];
     if (m >= limite) break;
     if (m != std::trunc(m)) continue;

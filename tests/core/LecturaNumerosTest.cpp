@@ -154,6 +154,19 @@ TEST(TextoNumero, QuinceCifrasRedondeadasYLaMitadLejosDelCero) {
     ASSERT_EQ(t.toDouble(), QString::number(v, 'g', 15).toDouble())
         << QString::number(v, 'g', 17).toStdString();
   }
+  // Quantities of few decimals, most of what a backup writes, at fifteen figures and at a single's
+  // seven: written by a shorter way, they must round as every other number does.
+  for (int i = 0; i < 20000; ++i) {
+    const int k = 1 + int(azar() % 15);
+    const double v = double(qint64(azar() % 2000000000000000ULL) - 1000000000000000LL) / std::pow(10.0, k);
+    for (const int digitos : {15, 7}) {
+      char texto[kLargoNumeroPlano];
+      const QString t = QString::fromLatin1(texto, Escribe_Numero_Plano(texto, v, digitos));
+      ASSERT_TRUE(llano.match(t).hasMatch()) << t.toStdString();
+      ASSERT_EQ(t.toDouble(), QString::number(v, 'g', digitos).toDouble())
+          << digitos << " " << QString::number(v, 'g', 17).toStdString();
+    }
+  }
 }
 
 // A text column that takes a number or a mark stores the number as its plain digits, so that
