@@ -15,6 +15,7 @@ class Registro {
   // An empty value name is the key's default value.
   virtual std::optional<std::string> LeeTexto(const std::string& clave, const std::string& valor) const = 0;
   virtual std::optional<std::uint32_t> LeeDword(const std::string& clave, const std::string& valor) const = 0;
+  // The writes throw when the store could not keep the change.
   virtual void EscribeTexto(const std::string& clave, const std::string& valor, const std::string& texto) = 0;
   virtual void EscribeDword(const std::string& clave, const std::string& valor, std::uint32_t numero) = 0;
   // Removes the key with its values and every key beneath it.

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QStandardPaths>
+#include <stdexcept>
 
 namespace ostrivale {
 
@@ -27,6 +28,14 @@ QString NombreValor(const std::string& valor) {
 
 // Numbers are stored with a mark so that a text that looks like a number stays a text.
 const QString kMarcaDword = QStringLiteral("dword:");
+
+// A change the file did not take is a failure of the write, not a success: the registration
+// that reported it done while the host found nothing, or found the add-in still there, misleads.
+void Escribe(QSettings& s) {
+  s.sync();
+  if (s.status() != QSettings::NoError)
+    throw std::runtime_error("No se pudo escribir el archivo de registro " + s.fileName().toStdString());
+}
 
 }  // namespace
 
@@ -69,14 +78,14 @@ void RegistroArchivo::EscribeTexto(const std::string& clave, const std::string& 
   QString t = QString::fromStdString(texto);
   if (t.startsWith(kMarcaDword) || t.startsWith(QLatin1String("sz:"))) t.prepend(QLatin1String("sz:"));
   s.setValue(NombreValor(valor), t);
-  s.sync();
+  Escribe(s);
 }
 
 void RegistroArchivo::EscribeDword(const std::string& clave, const std::string& valor, std::uint32_t numero) {
   QSettings s(archivo_, QSettings::IniFormat);
   s.beginGroup(Grupo(clave));
   s.setValue(NombreValor(valor), kMarcaDword + QString::number(numero));
-  s.sync();
+  Escribe(s);
 }
 
 void RegistroArchivo::BorraClave(const std::string& clave) {
@@ -85,7 +94,7 @@ void RegistroArchivo::BorraClave(const std::string& clave) {
   QSettings s(archivo_, QSettings::IniFormat);
   if (corte >= 0) s.beginGroup(g.left(corte));
   s.remove(g.mid(corte + 1));
-  s.sync();
+  Escribe(s);
 }
 
 bool RegistroArchivo::ExisteClave(const std::string& clave) const {

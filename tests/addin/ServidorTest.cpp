@@ -3,6 +3,7 @@
 #include "ApoyoAddin.h"
 #include "addin/ErrorComplemento.h"
 #include "addin/Servidor.h"
+#include "tests/support/lleno/CarpetaLlena.h"
 
 namespace ostrivale {
 namespace {
@@ -50,6 +51,44 @@ TEST(Registracion, RegistrarYDesregistrarDejaSoloLoAjeno) {
   EXPECT_EQ(DesregistraServidor(r), HR_OK);
   EXPECT_EQ(DesregistraServidor(r), HR_OK);
   EXPECT_EQ(RegistraServidor(r, ""), HR_SELFREG_CLASS);
+}
+
+// The settings file does not take the registration: the host would find nothing registered, or
+// the add-in still there. Registering and unregistering say they failed, and the file stays as it
+// was.
+TEST(Registracion, UnArchivoQueNoSeEscribeEsUnaFalla) {
+  QTemporaryDir dir;
+  auto contenido = [](const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  // The settings folder cannot be made: a file stands where it would go.
+  QFile estorbo(dir.filePath(QStringLiteral("estorbo")));
+  ASSERT_TRUE(estorbo.open(QIODevice::WriteOnly));
+  estorbo.close();
+  RegistroArchivo sinCarpeta(dir.filePath(QStringLiteral("estorbo/Ostrivale/r.ini")));
+  EXPECT_EQ(RegistraServidor(sinCarpeta, "/opt/ostrivale/libOstrivaleAddin.so"), HR_SELFREG_CLASS);
+  EXPECT_FALSE(sinCarpeta.ExisteClave(kAddin));
+
+  // Registered while there was room; then the disk fills.
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("lleno")));
+  const QString ruta = dir.filePath(QStringLiteral("lleno/r.ini"));
+  RegistroArchivo r(ruta);
+  ASSERT_EQ(RegistraServidor(r, "/opt/ostrivale/libOstrivaleAddin.so"), HR_OK);
+  const QByteArray registrado = contenido(ruta);
+  ASSERT_FALSE(registrado.isEmpty());
+  {
+    zqv::pruebas::CarpetaLlena lleno(dir.filePath(QStringLiteral("lleno")));
+    const int antes = zqv::pruebas::CarpetaLlena::Rehusadas();
+    EXPECT_EQ(DesregistraServidor(r), HR_SELFREG_CLASS);
+    EXPECT_EQ(RegistraServidor(r, "/otra/libOstrivaleAddin.so"), HR_SELFREG_CLASS);
+    EXPECT_GT(zqv::pruebas::CarpetaLlena::Rehusadas(), antes);
+  }
+  // The host reads the file: every line of the registration is still there.
+  EXPECT_EQ(contenido(ruta), registrado);
+  // With room again both work.
+  EXPECT_EQ(DesregistraServidor(r), HR_OK);
+  EXPECT_FALSE(contenido(ruta).contains("LoadBehavior"));
 }
 
 TEST(RegistroArchivo, GuardaTextosYNumerosSinConfundirlos) {
