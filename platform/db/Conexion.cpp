@@ -178,13 +178,12 @@ void FuncionLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 void FuncionIgnora(sqlite3_context* ctx, int, sqlite3_value**) {
   auto* con = static_cast<Conexion*>(sqlite3_user_data(ctx));
-  sqlite3_result_int(ctx, con->ignorarRechazos && con->cascada == 0 ? 1 : 0);
+  sqlite3_result_int(ctx, con->Transaccion().Ignora_Rechazo() ? 1 : 0);
 }
 
 void FuncionCascada(sqlite3_context* ctx, int, sqlite3_value** argv) {
   auto* con = static_cast<Conexion*>(sqlite3_user_data(ctx));
-  con->cascada = qMax(0, con->cascada + sqlite3_value_int(argv[0]));
-  sqlite3_result_int(ctx, con->cascada);
+  sqlite3_result_int(ctx, con->Transaccion().Cascada(sqlite3_value_int(argv[0])));
 }
 
 // Declared-type check of a row: pairs of a column's code and its new value. Codes: "T<n>" text
@@ -550,7 +549,7 @@ Conexion::~Conexion() { Cierra(); }
 Conexion::Guardada::~Guardada() { sqlite3_finalize(st); }
 
 void Conexion::Cierra() {
-  fallaPendiente_.reset();
+  transaccion_.Cierra();
   VaciaSentencias();
   sqlite3_finalize(version_);
   version_ = nullptr;
@@ -595,12 +594,74 @@ void Conexion::EmpiezaEspera() {
 }
 
 void Conexion::Lanza(const ErrorBD& e) {
-  if (e.DelArchivo() && profundidad > 0 && !fallaPendiente_) fallaPendiente_ = e;
+  transaccion_.Anota(e);
   e.Lanza();
 }
 
-void Conexion::RevisaFallaPendiente() const {
-  if (fallaPendiente_) fallaPendiente_->Lanza();
+// ---------------------------------------------------------------------------------------------
+// EstadoTransaccion
+
+void EstadoTransaccion::Comienza() {
+  con_.Ejecuta(QStringLiteral("SAVEPOINT zqv_trans_%1").arg(profundidad_ + 1));
+  ++profundidad_;
+}
+
+void EstadoTransaccion::Confirma() {
+  if (profundidad_ == 0) throw ErrorBD::DeNumero(3034);
+  con_.Ejecuta(QStringLiteral("RELEASE zqv_trans_%1").arg(profundidad_));
+  --profundidad_;
+}
+
+void EstadoTransaccion::Deshace() {
+  if (profundidad_ == 0) throw ErrorBD::DeNumero(3034);
+  sqlite3* db = con_.Handle();
+  // The engine undoes the whole transaction by itself after some failures of the file (full,
+  // input/output): then there is nothing left to roll back at any level. The level goes whatever
+  // the rollback met, so the count never names a level the file no longer has.
+  struct Baja {
+    EstadoTransaccion& e;
+    ~Baja() {
+      if (--e.profundidad_ == 0) e.falla_.reset();
+    }
+  } baja{*this};
+  if (!db || sqlite3_get_autocommit(db) != 0) return;
+  // The outermost level ends the whole transaction: a plain ROLLBACK needs no lock and also drops
+  // any savepoint a failed operation left inside it.
+  if (profundidad_ == 1)
+    con_.Ejecuta(QStringLiteral("ROLLBACK"));
+  else
+    con_.Ejecuta(QStringLiteral("ROLLBACK TO zqv_trans_%1; RELEASE zqv_trans_%1").arg(profundidad_));
+}
+
+void EstadoTransaccion::Revisa_Falla() const {
+  if (falla_) falla_->Lanza();
+}
+
+void EstadoTransaccion::Anota(const ErrorBD& e) {
+  if (e.DelArchivo() && profundidad_ > 0 && !falla_) falla_ = e;
+}
+
+void EstadoTransaccion::Cierra() {
+  falla_.reset();
+  profundidad_ = 0;
+  cascada_ = 0;
+}
+
+int EstadoTransaccion::Cascada(int paso) {
+  cascada_ = qMax(0, cascada_ + paso);
+  return cascada_;
+}
+
+EstadoTransaccion::Modo::Modo(EstadoTransaccion& estado, bool ignoraRechazos)
+    : e_(estado), antes_(estado.ignora_) {
+  e_.ignora_ = ignoraRechazos;
+  // A cascade that a refusal aborted never counted itself out.
+  e_.cascada_ = 0;
+}
+
+EstadoTransaccion::Modo::~Modo() {
+  e_.ignora_ = antes_;
+  e_.cascada_ = 0;
 }
 
 void Conexion::RevisaReentrada() const {
@@ -630,7 +691,7 @@ bool Conexion::EsperaArchivo() {
 
 void Conexion::Ejecuta(const QString& sql) {
   RevisaReentrada();
-  if (!sql.startsWith(QLatin1String("ROLLBACK"))) RevisaFallaPendiente();
+  if (!sql.startsWith(QLatin1String("ROLLBACK"))) transaccion_.Revisa_Falla();
   if (db_ && sqlite3_get_autocommit(db_)) EmpiezaEspera();
   // Starting a transaction or going back inside one is when the file's definitions may have
   // changed under the kept statements: they are looked at again before the next is handed out.
@@ -714,7 +775,7 @@ void Conexion::DevuelveSentencia(const QString& sql, sqlite3_stmt* st, quint64 g
 Sentencia::Sentencia(std::shared_ptr<Conexion> con, const QString& sql) : con_(std::move(con)), sql_(sql) {
   if (!con_ || !con_->Handle()) throw ErrorBD::DeNumero(3420);
   con_->RevisaReentrada();
-  con_->RevisaFallaPendiente();
+  con_->transaccion_.Revisa_Falla();
   st_ = con_->TomaSentencia(sql, &generacion_, &version_);
   if (st_) return;
   const char16_t* resto = nullptr;
@@ -833,7 +894,7 @@ void Sentencia::Enlaza(const QVariantList& valores) {
 
 bool Sentencia::Paso() {
   con_->RevisaReentrada();
-  con_->RevisaFallaPendiente();
+  con_->transaccion_.Revisa_Falla();
   if (sqlite3_get_autocommit(con_->Handle()) && !sqlite3_stmt_busy(st_)) con_->EmpiezaEspera();
   const int rc = sqlite3_step(st_);
   if (definicion_) con_->VaciaSentencias();

@@ -19,6 +19,67 @@ namespace zqv::db {
 // columns declare with COLLATE.
 inline constexpr char kColacion[] = "ZQV_NOCASE";
 
+class Conexion;
+
+// The transactions open on one connection, and what a statement run inside them carries.
+// - The levels BeginTrans opens, nested as savepoints: Comienza opens one, Confirma keeps its
+//   writes in the level around it (in the file at the outermost), Deshace undoes it.
+// - The failure of the file met inside a transaction: it stays until the outermost level is
+//   undone, and every later statement and commit of the transaction fails the same way, so a
+//   caller that goes on past a failed row cannot keep part of the work (nor write the later rows
+//   one by one, once the engine undid the transaction by itself). Outside a transaction nothing
+//   is kept.
+// - Whether the relation triggers skip a refused row, for the statement running, and the depth
+//   of the cascades it runs: inside a cascade no row is skipped.
+class EstadoTransaccion {
+ public:
+  explicit EstadoTransaccion(Conexion& con) : con_(con) {}
+  EstadoTransaccion(const EstadoTransaccion&) = delete;
+  EstadoTransaccion& operator=(const EstadoTransaccion&) = delete;
+
+  // Levels open; 0 outside any transaction.
+  int Profundidad() const { return profundidad_; }
+  void Comienza();
+  // A commit that fails (the file busy) leaves the level open, for the caller to retry or undo.
+  // Both throw 3034 when no level is open.
+  void Confirma();
+  void Deshace();
+
+  // Throws the failure kept, if any.
+  void Revisa_Falla() const;
+
+  // For one statement: whether a refused row is skipped (without dbFailOnError) or fails it; the
+  // connection's mode comes back when the statement ends.
+  class Modo {
+   public:
+    Modo(EstadoTransaccion& estado, bool ignoraRechazos);
+    ~Modo();
+    Modo(const Modo&) = delete;
+    Modo& operator=(const Modo&) = delete;
+
+   private:
+    EstadoTransaccion& e_;
+    bool antes_;
+  };
+  // What the relation triggers ask: skip the refused row now.
+  bool Ignora_Rechazo() const { return ignora_ && cascada_ == 0; }
+  // A cascade starts (+1) or ends (-1); the depth now.
+  int Cascada(int paso);
+
+ private:
+  friend class Conexion;
+  // Keeps a failure of the file met inside a transaction.
+  void Anota(const ErrorBD& e);
+  // The file closed: nothing is open any more.
+  void Cierra();
+
+  Conexion& con_;
+  int profundidad_ = 0;
+  std::optional<ErrorBD> falla_;
+  bool ignora_ = false;
+  int cascada_ = 0;
+};
+
 // Owns one sqlite3 connection and installs on it the comparison and functions the program's
 // SQL relies on: the Unicode, case-insensitive ZQV_NOCASE and like(), upper()/lower(), and the
 // functions the relation triggers and translated statements call.
@@ -53,14 +114,12 @@ class Conexion {
   // Set by the engine while it compiles a statement that changes the file's definitions.
   bool definicionCompilada = false;
 
-  // While set, the relation triggers skip a refused row instead of failing the statement.
-  bool ignorarRechazos = false;
-  // Depth of the cascades running inside the current statement; no row is skipped inside one.
-  int cascada = 0;
   // The refusal the type rules found in the row being written, as the triggers raise it.
   QByteArray rechazo;
-  // Depth of the savepoints opened by BeginTrans.
-  int profundidad = 0;
+
+  // The transactions open on the connection and how its statements treat a refused row.
+  EstadoTransaccion& Transaccion() { return transaccion_; }
+  const EstadoTransaccion& Transaccion() const { return transaccion_; }
 
   // How long, in all, the statements of one command wait for a file another program holds
   // before they give up with a failure of the file in use: a save of many rows, or of many
@@ -72,13 +131,8 @@ class Conexion {
   // waits until the command ends.
   bool EsperaArchivo();
 
-  // Throws a failure of the engine. A failure of the file met inside a transaction stays with
-  // the connection until the transaction is rolled back: every later statement and commit of it
-  // fails the same way, so a caller that goes on past a failed row cannot keep part of the work
-  // (nor write the later rows one by one, once the engine undid the transaction by itself).
+  // Throws a failure of the engine, which the transaction open keeps when it is one of the file.
   [[noreturn]] void Lanza(const ErrorBD& e);
-  // The outermost transaction was rolled back: the next starts clean.
-  void OlvidaFalla() { fallaPendiente_.reset(); }
 
  private:
   void RenombraColacion();
@@ -88,8 +142,8 @@ class Conexion {
   // Nothing may run on the connection while the engine waits inside one of its statements: the
   // events handled meanwhile find the file in use.
   void RevisaReentrada() const;
-  void RevisaFallaPendiente() const;
   friend class Sentencia;
+  friend class EstadoTransaccion;
 
   struct Guardada {
     sqlite3_stmt* st = nullptr;
@@ -110,7 +164,7 @@ class Conexion {
   quint64 ordenAgotada_ = 0;
   qint64 agotadaMs_ = 0;
   bool esperando_ = false;
-  std::optional<ErrorBD> fallaPendiente_;
+  EstadoTransaccion transaccion_{*this};
   static constexpr int kSentenciasGuardadas = 200;
 };
 

@@ -27,23 +27,6 @@ QString ConIgnorar(const QString& sql) {
   return r;
 }
 
-class ModoEjecucion {
- public:
-  ModoEjecucion(Conexion& con, OpcionesEjecucion opciones) : con_(con), antes_(con.ignorarRechazos) {
-    con_.ignorarRechazos = (opciones & dbFailOnError) == 0;
-    // A cascade that a refusal aborted never counted itself out.
-    con_.cascada = 0;
-  }
-  ~ModoEjecucion() {
-    con_.ignorarRechazos = antes_;
-    con_.cascada = 0;
-  }
-
- private:
-  Conexion& con_;
-  bool antes_;
-};
-
 enum class ClaseSentencia { Accion, Consulta, Transaccion, Otra };
 
 // First word of a statement, past blanks and comments, in capitals.
@@ -86,7 +69,7 @@ ClaseSentencia Admite(const Sentencia& st) {
 // Rows changed by the statement: only an insert, update or delete changes rows; anything else
 // would report what the previous statement left behind.
 int Corre(Conexion& con, Sentencia& st, ClaseSentencia clase, OpcionesEjecucion opciones) {
-  ModoEjecucion modo(con, opciones);
+  EstadoTransaccion::Modo modo(con.Transaccion(), (opciones & dbFailOnError) == 0);
   while (st.Paso()) {
   }
   return clase == ClaseSentencia::Accion ? int(sqlite3_changes(con.Handle())) : 0;
@@ -95,33 +78,6 @@ int Corre(Conexion& con, Sentencia& st, ClaseSentencia clase, OpcionesEjecucion 
 std::shared_ptr<Conexion> Viva(const std::shared_ptr<DatosBase>& d) {
   if (!d || !d->con || !d->con->Handle()) throw ErrorBD::DeNumero(3420);
   return d->con;
-}
-
-void ComienzaEn(Conexion& con) {
-  con.Ejecuta(QStringLiteral("SAVEPOINT zqv_trans_%1").arg(con.profundidad + 1));
-  ++con.profundidad;
-}
-
-void ConfirmaEn(Conexion& con) {
-  if (con.profundidad == 0) throw ErrorBD::DeNumero(3034);
-  // A commit that fails (the file busy) leaves the level open, for the caller to retry or undo.
-  con.Ejecuta(QStringLiteral("RELEASE zqv_trans_%1").arg(con.profundidad));
-  --con.profundidad;
-}
-
-void DeshaceEn(Conexion& con) {
-  if (con.profundidad == 0) throw ErrorBD::DeNumero(3034);
-  // The engine undoes the whole transaction by itself after some failures of the file (full,
-  // input/output): then there is nothing left to roll back at any level.
-  if (!con.Handle() || sqlite3_get_autocommit(con.Handle()) == 0) {
-    // The outermost level ends the whole transaction: a plain ROLLBACK needs no lock and also
-    // drops any savepoint a failed operation left inside it.
-    if (con.profundidad == 1)
-      con.Ejecuta(QStringLiteral("ROLLBACK"));
-    else
-      con.Ejecuta(QStringLiteral("ROLLBACK TO zqv_trans_%1; RELEASE zqv_trans_%1").arg(con.profundidad));
-  }
-  if (--con.profundidad == 0) con.OlvidaFalla();
 }
 
 bool ConsultaSimple(const QString& sql) {
@@ -396,9 +352,9 @@ Lectura::Celda Lectura::Lee_Celda(int i) const {
 
 QVariant Lectura::Valor(int i) const { return st_->Valor(i); }
 
-void Database::BeginTrans() { ComienzaEn(*Viva(d_)); }
-void Database::CommitTrans() { ConfirmaEn(*Viva(d_)); }
-void Database::Rollback() { DeshaceEn(*Viva(d_)); }
+void Database::BeginTrans() { Viva(d_)->Transaccion().Comienza(); }
+void Database::CommitTrans() { Viva(d_)->Transaccion().Confirma(); }
+void Database::Rollback() { Viva(d_)->Transaccion().Deshace(); }
 
 ::zqv::db::TableDefs Database::TableDefs() { return ::zqv::db::TableDefs(*this); }
 ::zqv::db::Relations Database::Relations() { return ::zqv::db::Relations(*this); }
@@ -443,7 +399,7 @@ std::vector<std::shared_ptr<Conexion>> DatosEspacio::Conexiones() const {
 
 int DatosEspacio::Profundidad() const {
   int n = 0;
-  for (const auto& c : Conexiones()) n = std::max(n, c->profundidad);
+  for (const auto& c : Conexiones()) n = std::max(n, c->Transaccion().Profundidad());
   return n;
 }
 
@@ -453,7 +409,7 @@ Database Workspace::Abre(const QString& ruta, bool crear) {
   ActualizaDisparadores(*datos->con);
   datos->espacio = d_;
   // A file opened inside the workspace's transaction joins it.
-  for (int i = 0, n = d_->Profundidad(); i < n; ++i) ComienzaEn(*datos->con);
+  for (int i = 0, n = d_->Profundidad(); i < n; ++i) datos->con->Transaccion().Comienza();
   std::erase_if(d_->bases, [](const std::weak_ptr<DatosBase>& b) { return b.expired(); });
   d_->bases.push_back(datos);
   return Database(datos);
@@ -469,21 +425,21 @@ Database Workspace::CreateDatabase(const QString& ruta) {
 // The nesting count lives on each connection, so that the workspace's calls and those of its
 // databases open and close the same levels.
 void Workspace::BeginTrans() {
-  for (const auto& c : d_->Conexiones()) ComienzaEn(*c);
+  for (const auto& c : d_->Conexiones()) c->Transaccion().Comienza();
 }
 
 void Workspace::CommitTrans() {
   const auto conexiones = d_->Conexiones();
   if (d_->Profundidad() == 0) throw ErrorBD::DeNumero(3034);
   for (const auto& c : conexiones)
-    if (c->profundidad > 0) ConfirmaEn(*c);
+    if (c->Transaccion().Profundidad() > 0) c->Transaccion().Confirma();
 }
 
 void Workspace::Rollback() {
   const auto conexiones = d_->Conexiones();
   if (d_->Profundidad() == 0) throw ErrorBD::DeNumero(3034);
   for (const auto& c : conexiones)
-    if (c->profundidad > 0) DeshaceEn(*c);
+    if (c->Transaccion().Profundidad() > 0) c->Transaccion().Deshace();
 }
 
 void Workspace::Close() {

@@ -331,13 +331,7 @@ void Recordset::Update() {
   const QString tabla = Cita(d.tablaBase);
   qint64 rowid = 0;
   // Writes through a recordset report every refusal, as with fail-on-error.
-  const bool antes = d.con->ignorarRechazos;
-  d.con->ignorarRechazos = false;
-  struct Restaura {
-    Conexion& c;
-    bool v;
-    ~Restaura() { c.ignorarRechazos = v; }
-  } restaura{*d.con, antes};
+  EstadoTransaccion::Modo modo(d.con->Transaccion(), false);
   if (d.modo == DatosRecordset::Alta) {
     QString sql;
     if (nombres.isEmpty()) {
@@ -406,17 +400,13 @@ void Recordset::Delete() {
   d.modo = DatosRecordset::Ninguno;
   if (AbsolutePosition() < 0) throw ErrorBD::DeNumero(3021);
   if (!d.con->Handle()) throw ErrorBD::DeNumero(3420);
-  const bool antes = d.con->ignorarRechazos;
-  d.con->ignorarRechazos = false;
-  try {
+  {
+    // A delete through a recordset reports every refusal, as with fail-on-error.
+    EstadoTransaccion::Modo modo(d.con->Transaccion(), false);
     Sentencia st(d.con, QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(Cita(d.tablaBase)));
     st.Enlaza({d.filas[d.pos].rowid});
     st.Paso();
-  } catch (...) {
-    d.con->ignorarRechazos = antes;
-    throw;
   }
-  d.con->ignorarRechazos = antes;
   d.filas.erase(d.filas.begin() + d.pos);
   // The deleted row stays current until the next move, which lands on the row after it.
   d.trasBorrado = true;
