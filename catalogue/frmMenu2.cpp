@@ -283,7 +283,7 @@ bool frmMenu2::Verifica_Nuevo_Periodo() {
     const db::FallaArchivo falla = db::FallaDe(e);
     ui::MsgBox(
         falla != db::FallaArchivo::Ninguna
-            ? ui::Texto_Falla_Archivo(falla, false)
+            ? ui::Texto_Falla_Archivo(falla, ui::ClaseOrden::Otra)
             : QStringLiteral("No fue posible crear el nuevo periodo de actividades; no se guardó ninguno de "
                              "sus datos.") +
                   core::kSaltoLinea + core::kSaltoLinea + descripcion,

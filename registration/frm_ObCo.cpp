@@ -70,6 +70,7 @@ frm_ObCo::frm_ObCo()
     l->setFont(letra);
   }
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"));
+  ui::Declara_Orden(cmdGuardar, ui::ClaseOrden::Guardado);
   cmdGuardar->Move(6810, 6960, 1395, 555);
   cmdGuardar->SetToolTipText(QStringLiteral("Guarda los datos"));
   cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"));
@@ -111,27 +112,25 @@ void frm_ObCo::Llena_Forma1() {
 void frm_ObCo::Guarda1() {
   db::Database& base = G().gdbBase;
   const QString clave = G().gsReporte[0];
-  try {
-    db::Transaccion transaccion(base);
-    db::Recordset rs =
-        base.OpenRecordset(QStringLiteral("SELECT obco_clve_sis FROM OBACLASUG WHERE obco_clve_sis = ?"),
-                           {clave}, db::dbOpenSnapshot);
-    const bool existe = !rs.Eof();
-    rs.Close();
-    if (!existe)
-      base.Execute(
-          QStringLiteral(
-              "INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla, obco_com_sug) VALUES (?, ' ', ' ')"),
-          {clave}, db::dbFailOnError);
-    base.Execute(
-        QStringLiteral("UPDATE OBACLASUG SET obco_obs_acla = ?, obco_com_sug = ? WHERE obco_clve_sis = ?"),
-        {txtObserv->Text(), txtComent->Text(), clave}, db::dbFailOnError);
-    transaccion.Commit();
-  } catch (const std::exception& e) {
-    // The texts stay unsaved: closing asks about them again.
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frm_ObCo Guarda1"))) return;
-    throw;
-  }
+  // The texts stay unsaved when it fails: closing asks about them again.
+  if (!ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, QStringLiteral("frm_ObCo Guarda1"), [&] {
+        db::Transaccion transaccion(base);
+        db::Recordset rs =
+            base.OpenRecordset(QStringLiteral("SELECT obco_clve_sis FROM OBACLASUG WHERE obco_clve_sis = ?"),
+                               {clave}, db::dbOpenSnapshot);
+        const bool existe = !rs.Eof();
+        rs.Close();
+        if (!existe)
+          base.Execute(
+              QStringLiteral(
+                  "INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla, obco_com_sug) VALUES (?, ' ', ' ')"),
+              {clave}, db::dbFailOnError);
+        base.Execute(QStringLiteral(
+                         "UPDATE OBACLASUG SET obco_obs_acla = ?, obco_com_sug = ? WHERE obco_clve_sis = ?"),
+                     {txtObserv->Text(), txtComent->Text(), clave}, db::dbFailOnError);
+        transaccion.Commit();
+      }))
+    return;
   cambios_.Toma_Guardado();
 }
 

@@ -260,6 +260,7 @@ void frm_reg1::Crea_Controles() {
 
   const int topBotones = kTopMarco1 + kAltoMarco1 + 90;
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"));
+  ui::Declara_Orden(cmdGuardar, ui::ClaseOrden::Guardado);
   cmdGuardar->Move(6810, topBotones, 1395, 555);
   cmdGuardar->SetToolTipText(QStringLiteral("Guarda los datos capturados"));
   cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"));
@@ -876,22 +877,26 @@ bool frm_reg1::Guarda_Datos_Registro(QString& clave, const QString& actividad, b
   ResultadoRegistro r;
   std::vector<core::AvisoCriterio> avisos;
   const std::array<QString, 2> reporteAnterior = g.gsReporte;
-  try {
-    db::Transaccion transaccion(g.gdbBase);
-    r = registro::Guarda_Datos_Registro(g.gdbBase, plan, d, g.gsReporte[0].isEmpty() ? QString() : clave);
-    if (r.estado == GuardadoRegistro::Hecho && conCriterios) {
-      // The criteria belong to the report just written, under its key even when it is new.
-      g.gsReporte[1] = plan.nra;
-      if (!r.nuevaClave.isEmpty()) g.gsReporte[0] = r.nuevaClave;
-      avisos = core::Anota_Criterios(Criterios_Pagina());
-    }
-    transaccion.Commit();
-  } catch (const std::exception& e) {
-    g.gsReporte = reporteAnterior;
-    txtNRA->SetText(cajaAnterior);
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frm_reg1 Guarda_Datos_Registro"))) return false;
-    throw;
-  }
+  const bool escrito =
+      ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, QStringLiteral("frm_reg1 Guarda_Datos_Registro"), [&] {
+        try {
+          db::Transaccion transaccion(g.gdbBase);
+          r = registro::Guarda_Datos_Registro(g.gdbBase, plan, d,
+                                              g.gsReporte[0].isEmpty() ? QString() : clave);
+          if (r.estado == GuardadoRegistro::Hecho && conCriterios) {
+            // The criteria belong to the report just written, under its key even when it is new.
+            g.gsReporte[1] = plan.nra;
+            if (!r.nuevaClave.isEmpty()) g.gsReporte[0] = r.nuevaClave;
+            avisos = core::Anota_Criterios(Criterios_Pagina());
+          }
+          transaccion.Commit();
+        } catch (...) {
+          g.gsReporte = reporteAnterior;
+          txtNRA->SetText(cajaAnterior);
+          throw;
+        }
+      });
+  if (!escrito) return false;
   if (r.estado != GuardadoRegistro::Hecho) {
     if (r.estado == GuardadoRegistro::NRAOcupado) Avisa_NRA_Ocupado(plan.nra);
     if (r.estado == GuardadoRegistro::SinClave)

@@ -200,6 +200,7 @@ void frm_reg2::Crea_Controles() {
   txtBanderaTel->SetVisible(false);
 
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"));
+  ui::Declara_Orden(cmdGuardar, ui::ClaseOrden::Guardado);
   cmdGuardar->Move(5355, kTopBotones, 1395, 555);
   cmdGuardar->SetToolTipText(QStringLiteral("Guarda los datos"));
   cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"));
@@ -531,12 +532,10 @@ bool frm_reg2::Guarda_Direcciones() {
     d.parque = core::Recorta_Blancos(TxtParque->Text());
   }
   if (!core::En_Blanco(TxtCalleNot->Text())) d.notificaciones = Domicilio_De(false);
-  try {
-    registro::Guarda_Direcciones(G().gdbBase, G().gsReporte[1], txtYear->Text(), d);
-  } catch (const std::exception& e) {
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frm_reg2 Guarda_Direcciones"))) return false;
-    throw;
-  }
+  if (!ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, QStringLiteral("frm_reg2 Guarda_Direcciones"), [&] {
+        registro::Guarda_Direcciones(G().gdbBase, G().gsReporte[1], txtYear->Text(), d);
+      }))
+    return false;
   Bloquea_Domicilio();
   cambios_.Toma_Guardado();
   return true;
@@ -555,15 +554,15 @@ bool frm_reg2::Confirma_Domicilio() {
 
 void frm_reg2::cmdGuardar_Click() {
   if (!Confirma_Domicilio()) return;
-  ui::Comando_Guardado(QStringLiteral("frm_reg2 cmdGuardar_Click"), [this] {
+  ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, QStringLiteral("frm_reg2 cmdGuardar_Click"), [this] {
     core::Carga_Actividad_Establecimiento(core::Recorta_Blancos(G().gsReporte[1]));
     return Valida_Direcciones() && Guarda_Direcciones();
   });
 }
 
 bool frm_reg2::Valida_Y_Guarda() {
-  return ui::Comando_Guardado(QStringLiteral("frm_reg2 Guarda_Direcciones"),
-                              [this] { return Valida_Direcciones() && Guarda_Direcciones(); });
+  return ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, QStringLiteral("frm_reg2 Guarda_Direcciones"),
+                           [this] { return Valida_Direcciones() && Guarda_Direcciones(); });
 }
 
 void frm_reg2::cmdAnterior_Click() {
@@ -573,7 +572,8 @@ void frm_reg2::cmdAnterior_Click() {
 }
 
 void frm_reg2::cmdSiguiente_Click() {
-  if (!ui::Comando_Guardado(QStringLiteral("frm_reg2 cmdSiguiente_Click"), [this] { return Valida_Direcciones(); }))
+  if (!ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, QStringLiteral("frm_reg2 cmdSiguiente_Click"),
+                         [this] { return Valida_Direcciones(); }))
     return;
   // The checks just passed: Sí finds them passed again and saves.
   Pasa_A_Entrada_Menu(*this, kEntradaRegistro3);

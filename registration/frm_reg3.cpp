@@ -206,6 +206,7 @@ void frm_reg3::Crea_Controles() {
 
   const int topBotones = 9180;
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"));
+  ui::Declara_Orden(cmdGuardar, ui::ClaseOrden::Guardado);
   cmdGuardar->Move(5355, topBotones, 1395, 555);
   cmdGuardar->SetToolTipText(QStringLiteral("Guardar los datos"));
   cmdAnterior = new CommandButton(this, QStringLiteral("cmdAnterior"), QStringLiteral("<< Anterior"));
@@ -549,21 +550,24 @@ bool frm_reg3::Guarda_Datos_Registro3(bool conCriterios) {
   d.nombreAnterior = core::Recorta_Blancos(NombreAnterior->Text());
   d.nraAnterior = core::Recorta_Blancos(txtNraant->Text());
   std::vector<core::AvisoCriterio> avisos;
-  try {
-    db::Transaccion transaccion(g.gdbBase);
-    Guarda_Datos_Operacion(g.gdbBase, g.gsReporte[1], g.gsReporte[0], QString::number(g.gnAnioReporte), d);
-    if (conCriterios) avisos = core::Anota_Criterios(Criterios_Pagina());
-    transaccion.Commit();
-  } catch (const std::exception& e) {
-    // Nothing of the save stays written; the page keeps what was typed so that it can be saved
-    // again.
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frm_reg3 Guarda_Datos_Registro3"))) return false;
-    const QString descripcion = core::Descripcion_Error(e);
-    MsgBox(QString::number(core::Numero_Error(e)) + QStringLiteral("\n\r") + descripcion, vbOKOnly,
-           QStringLiteral("Guarda Datos de Registro 3/3"));
-    core::Escribe_Bitacora(descripcion);
-    return false;
-  }
+  // Nothing of the save stays written when it fails; the page keeps what was typed so that it can
+  // be saved again.
+  const bool guardado = ui::Ejecuta_Orden(
+      ui::ClaseOrden::Guardado, QStringLiteral("frm_reg3 Guarda_Datos_Registro3"),
+      [&] {
+        db::Transaccion transaccion(g.gdbBase);
+        Guarda_Datos_Operacion(g.gdbBase, g.gsReporte[1], g.gsReporte[0], QString::number(g.gnAnioReporte),
+                               d);
+        if (conCriterios) avisos = core::Anota_Criterios(Criterios_Pagina());
+        transaccion.Commit();
+      },
+      [](const std::exception& e) {
+        const QString descripcion = core::Descripcion_Error(e);
+        MsgBox(QString::number(core::Numero_Error(e)) + QStringLiteral("\n\r") + descripcion, vbOKOnly,
+               QStringLiteral("Guarda Datos de Registro 3/3"));
+        core::Escribe_Bitacora(descripcion);
+      });
+  if (!guardado) return false;
   cambios_.Toma_Guardado();
   core::Muestra_Avisos_Criterios(avisos);
   return true;
@@ -585,15 +589,15 @@ std::vector<core::CriterioGuardado> frm_reg3::Criterios_Pagina() const {
 // Buttons
 
 void frm_reg3::cmdGuardar_Click() {
-  ui::Comando_Guardado(QStringLiteral("frm_reg3 cmdGuardar_Click"), [this] {
+  ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, QStringLiteral("frm_reg3 cmdGuardar_Click"), [this] {
     core::Carga_Actividad_Establecimiento(core::Recorta_Blancos(G().gsReporte[1]));
     return Valida_Datos_Registro3() && Guarda_Datos_Registro3(true);
   });
 }
 
 bool frm_reg3::Valida_Y_Guarda() {
-  return ui::Comando_Guardado(QStringLiteral("frm_reg3 Guarda_Datos_Registro3"),
-                              [this] { return Valida_Datos_Registro3() && Guarda_Datos_Registro3(); });
+  return ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, QStringLiteral("frm_reg3 Guarda_Datos_Registro3"),
+                           [this] { return Valida_Datos_Registro3() && Guarda_Datos_Registro3(); });
 }
 
 void frm_reg3::cmdAnterior_Click() {

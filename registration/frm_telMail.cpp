@@ -78,6 +78,7 @@ frm_telMail::frm_telMail() : Forma(QStringLiteral("frm_telMail"), false) {
   lblInstruccion->Move(120, 120, 8760, 720);
 
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"));
+  ui::Declara_Orden(cmdGuardar, ui::ClaseOrden::Guardado);
   cmdGuardar->Move(5880, 3720, 1425, 345);
   cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"), QStringLiteral("Cerrar"));
   cmdCerrar->Move(7440, 3720, 1425, 345);
@@ -293,15 +294,13 @@ void frm_telMail::txtExtension_KeyPress(int& KeyAscii) {
 // Saving
 
 bool frm_telMail::Guarda() {
-  try {
-    if (Es_Correo())
-      Guarda_Correos();
-    else
-      Guarda_Telefonos();
-  } catch (const std::exception& e) {
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frm_telMail Guarda"))) return false;
-    throw;
-  }
+  if (!ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, QStringLiteral("frm_telMail Guarda"), [this] {
+        if (Es_Correo())
+          Guarda_Correos();
+        else
+          Guarda_Telefonos();
+      }))
+    return false;
   cambios_.Toma_Guardado();
   return true;
 }

@@ -332,7 +332,7 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
     guardado = Reporte_Guardado(g.gdbBase, encabezado_);
   } catch (const db::ErrorBD& e) {
     if (!e.DelArchivo()) throw;
-    Rechaza_Respaldo(ui::Texto_Falla_Archivo(e.Falla(), false));
+    Rechaza_Respaldo(ui::Texto_Falla_Archivo(e, ui::ClaseOrden::Otra));
     return;
   }
   if (guardado) {
@@ -359,7 +359,9 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
       Restaura_Respaldo_Texto(g.gdbBase, copia, encabezado_, gsClaveReporteAnterior, avisos, siYaGuardado);
   if (!r.completo) {
     // A file held or failing is told as such: the backup itself is not at fault.
-    Rechaza_Respaldo(r.falla != db::FallaArchivo::Ninguna ? ui::Texto_Falla_Archivo(r.falla, false) : r.mensaje);
+    Rechaza_Respaldo(r.falla != db::FallaArchivo::Ninguna
+                         ? ui::Texto_Falla_Archivo(r.falla, ui::ClaseOrden::Otra)
+                         : r.mensaje);
     return;
   }
   Agrega_Reporte(QStringLiteral("Finalizada la recuperación de datos."));

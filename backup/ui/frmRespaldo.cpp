@@ -176,7 +176,7 @@ bool frmRespaldo::cmdGuardaZQV_Click() {
       if (r.falla != db::FallaArchivo::Ninguna) {
         // Not the user's data nor the program: what holds or fails the file, and what to do.
         Agrega_Detalle(QString::number(r.numero) + QStringLiteral(": ") + r.descripcion);
-        ui::MsgBox(ui::Texto_Falla_Archivo(r.falla, false), ui::vbExclamation);
+        ui::MsgBox(ui::Texto_Falla_Archivo(r.falla, ui::ClaseOrden::Otra), ui::vbExclamation);
         return false;
       }
       Reporta_Falla(r.numero, r.descripcion);

@@ -193,6 +193,7 @@ void frmCUE::Crea_Controles() {
   lblSecRep = EtiquetaCUE(picEtiq, "lblSecRep", QString(), 5000, 680, 4500, 600);
 
   btnGuardar = new ui::CommandButton(this, QStringLiteral("btnGuardar"), QStringLiteral("&Guardar"));
+  ui::Declara_Orden(btnGuardar, ui::ClaseOrden::Guardado);
   btnGuardar->Move(10560, 6780, 2400, 480);
   cmdReiniciaC =
       new ui::CommandButton(this, QStringLiteral("cmdReiniciaC"), QStringLiteral("Reinicia Cuestionario"));
@@ -425,17 +426,18 @@ bool frmCUE::Guarda(bool alCerrar) {
   d.claseActividad = reglas.strCaSsector.trimmed();
   d.seccionesAplicables = lblAcumulaSecc->Caption();
   d.seccionesObligadas = lblSecRep->Caption();
-  try {
-    Guarda_Clasificacion(g.gdbBase, d);
-  } catch (const std::exception& e) {
-    // Nothing of the classification was stored: the user can correct and save again.
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmCUE btnGuardar_Click"))) return false;
-    ui::MsgBox(QString::number(core::Numero_Error(e)) + QStringLiteral(".- ") + core::Descripcion_Error(e),
-               ui::vbOKOnly);
-    ui::MsgBox(QStringLiteral("NO se grabaron los datos del cuestionario **** Verifique ****"),
-               ui::vbInformation);
+  // Nothing of the classification is stored when it fails: the user can correct and save again.
+  if (!ui::Ejecuta_Orden(
+          ui::ClaseOrden::Guardado, QStringLiteral("frmCUE btnGuardar_Click"),
+          [&] { Guarda_Clasificacion(g.gdbBase, d); },
+          [](const std::exception& e) {
+            ui::MsgBox(
+                QString::number(core::Numero_Error(e)) + QStringLiteral(".- ") + core::Descripcion_Error(e),
+                ui::vbOKOnly);
+            ui::MsgBox(QStringLiteral("NO se grabaron los datos del cuestionario **** Verifique ****"),
+                       ui::vbInformation);
+          }))
     return false;
-  }
   if (ffjf) g.gsActividad = d.claseActividad;
   ui::MsgBox(ffjf ? QStringLiteral("Se han grabado sus datos correctamente.")
                   : QStringLiteral("Se han grabado sus datos correctamente"),

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -130,9 +131,25 @@ FallaArchivo FallaDe(const std::exception& e) {
   return bd ? bd->Falla() : FallaArchivo::Ninguna;
 }
 
+FallaArchivo FallaDe(const QFileDevice& archivo) {
+  switch (archivo.error()) {
+    case QFileDevice::NoError:
+      return FallaArchivo::Ninguna;
+    // Qt reports a write the disk has no room for as a shortage of resources.
+    case QFileDevice::ResourceError:
+      return FallaArchivo::Lleno;
+    case QFileDevice::PermissionsError:
+      return FallaArchivo::SoloLectura;
+    default:
+      return FallaArchivo::EntradaSalida;
+  }
+}
+
 namespace {
 
 FallaArchivo FallaDeCodigo(int rc) {
+  // The engine could not make its journal beside the file: the folder refuses writes.
+  if (rc == SQLITE_READONLY_DIRECTORY) return FallaArchivo::CarpetaSoloLectura;
   switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -160,7 +177,10 @@ ErrorBD ErrorBD::DeSqlite(sqlite3* db, int rc, const QString& sql) {
   const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
   ErrorBD e = DeSqliteSinMotor(db, rc, msg, sql);
   e.textoMotor_ = msg;
-  e.falla_ = FallaDeCodigo(rc);
+  // The extended code tells a folder that refuses the journal from a file that refuses writes.
+  e.falla_ = FallaDeCodigo(db && (rc & 0xff) == SQLITE_READONLY ? sqlite3_extended_errcode(db) : rc);
+  if (e.falla_ != FallaArchivo::Ninguna && db)
+    if (const char* nombre = sqlite3_db_filename(db, "main")) e.archivo_ = QString::fromUtf8(nombre);
   return e;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+
+class QFileDevice;
 #include <exception>
 #include <stdexcept>
 
@@ -8,9 +10,10 @@ struct sqlite3;
 namespace zqv::db {
 
 // A failure of the database file itself, apart from the refusal of a row: the file held by another
-// program, the disk full, the file not writable, the disk failing or the file damaged. A command
-// that writes ends whole at such a failure, since no row of it is at fault.
-enum class FallaArchivo { Ninguna, EnUso, Lleno, SoloLectura, EntradaSalida };
+// program, the disk full, the file not writable (or the folder it lies in, where the engine keeps
+// its journal), the disk failing or the file damaged. A command that writes ends whole at such a
+// failure, since no row of it is at fault. Other files the program writes fail the same ways.
+enum class FallaArchivo { Ninguna, EnUso, Lleno, SoloLectura, CarpetaSoloLectura, EntradaSalida };
 
 // The one error of the data layer: the engine's number and a description in Spanish. The engine's
 // own English text never enters the description: where a file or a name belongs in it, the file or
@@ -27,6 +30,8 @@ class ErrorBD : public std::runtime_error {
   // Kept by every copy, so a handler that caught the error by value still tells it apart.
   FallaArchivo Falla() const { return falla_; }
   bool DelArchivo() const { return falla_ != FallaArchivo::Ninguna; }
+  // The database file a failure of the file concerns; empty when unknown.
+  const QString& Archivo() const { return archivo_; }
   // Throws this error, as ErrorArchivoBD when it is a failure of the file.
   [[noreturn]] void Lanza() const;
 
@@ -47,6 +52,7 @@ class ErrorBD : public std::runtime_error {
   QString descripcion_;
   QString textoMotor_;
   FallaArchivo falla_ = FallaArchivo::Ninguna;
+  QString archivo_;
 };
 
 // The type under which the layer throws a failure of the file, so that a handler that goes on
@@ -58,5 +64,9 @@ class ErrorArchivoBD : public ErrorBD {
 
 // The failure of the file behind any error; Ninguna for one that is not of the data layer.
 FallaArchivo FallaDe(const std::exception& e);
+
+// The failure behind a file of the program's own (a backup, a picture, a copy) that could not be
+// opened or written, as QFileDevice reports it; EntradaSalida when nothing more is known.
+FallaArchivo FallaDe(const QFileDevice& archivo);
 
 }  // namespace zqv::db

@@ -71,4 +71,25 @@ void CheckBox::SetValue(int v) {
   emit Click();
 }
 
+std::vector<CommandButton*> Crea_Comandos(QWidget* padre, const std::optional<FilaComandos>& fila,
+                                          const std::vector<Comando>& comandos) {
+  std::vector<CommandButton*> botones;
+  botones.reserve(comandos.size());
+  int izquierda = fila ? fila->izquierda : 0;
+  for (const Comando& c : comandos) {
+    auto* b = new CommandButton(padre, c.nombre, c.texto);
+    if (c.indice >= 0) b->SetIndex(c.indice);
+    if (!c.ayuda.isEmpty()) b->SetToolTipText(c.ayuda);
+    if (!c.imagen.isNull()) b->SetPicture(c.imagen);
+    if (fila) {
+      b->Move(izquierda, fila->arriba, fila->ancho, fila->alto);
+      izquierda += fila->paso;
+    }
+    Declara_Orden(b, c.clase);
+    if (c.accion) QObject::connect(b, &CommandButton::Click, b, c.accion);
+    botones.push_back(b);
+  }
+  return botones;
+}
+
 }  // namespace zqv::ui

@@ -2,10 +2,15 @@
 // Command buttons, option buttons and check boxes. Setting Value from code raises Click, as a
 // click would: an option button when it becomes selected, a check box whenever its value changes.
 #include <QCheckBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "platform/ui/Control.h"
+#include "platform/ui/ErrorEnSistema.h"
 
 namespace zqv::ui {
 
@@ -65,5 +70,30 @@ class CheckBox : public Control<CheckBox, QCheckBox> {
  signals:
   ZQV_EVENTOS_CONTROL
 };
+
+// One command of a window's row of command buttons.
+struct Comando {
+  QString nombre;  // the button's object name; the elements of a control array share one
+  QString texto;   // its caption; empty for a button that shows a picture
+  QString ayuda;   // its tooltip; empty for none
+  // What a click runs; none when the window connects the button itself.
+  std::function<void()> accion;
+  // Declared here, where the command is built: a save keeps the user's edits in the window when
+  // the file fails under it (see ClaseOrden).
+  ClaseOrden clase = ClaseOrden::Otra;
+  int indice = -1;  // its element of a control array; -1 for none
+  QPixmap imagen;   // a picture of its own; none for none
+};
+
+// Where a row of buttons lies, in twips: the first at (izquierda, arriba), each `ancho` by `alto`,
+// one every `paso` to the right.
+struct FilaComandos {
+  int izquierda, arriba, paso, ancho, alto;
+};
+
+// The one builder of a window's command buttons: each command of the list built on `padre`, in
+// that order, laid out along `fila` when given (the window lays them out itself otherwise).
+std::vector<CommandButton*> Crea_Comandos(QWidget* padre, const std::optional<FilaComandos>& fila,
+                                          const std::vector<Comando>& comandos);
 
 }  // namespace zqv::ui

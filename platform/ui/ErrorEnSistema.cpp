@@ -1,6 +1,7 @@
 #include "platform/ui/ErrorEnSistema.h"
 
-#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 #include "platform/db/ErrorBD.h"
@@ -32,7 +33,25 @@ QString Descripcion_Error_Sistema(const std::exception& e) {
   return QString::fromUtf8(e.what());
 }
 
-QString Texto_Falla_Archivo(db::FallaArchivo falla, bool guardando) {
+namespace {
+const char* const kPropiedadOrden = "zqvClaseOrden";
+}
+
+void Declara_Orden(QObject* control, ClaseOrden clase) {
+  if (control) control->setProperty(kPropiedadOrden, int(clase));
+}
+
+ClaseOrden Orden_De(const QObject* control) {
+  return control && control->property(kPropiedadOrden).toInt() == int(ClaseOrden::Guardado)
+             ? ClaseOrden::Guardado
+             : ClaseOrden::Otra;
+}
+
+namespace {
+
+// `que` is what could not be written ("la base de datos", "el archivo …"); `carpeta` the folder it
+// lies in, when known.
+QString Compone_Falla(db::FallaArchivo falla, ClaseOrden clase, const QString& que, const QString& carpeta) {
   QString causa, remedio;
   switch (falla) {
     case db::FallaArchivo::EnUso:
@@ -40,36 +59,59 @@ QString Texto_Falla_Archivo(db::FallaArchivo falla, bool guardando) {
       remedio = QStringLiteral("ciérrelo");
       break;
     case db::FallaArchivo::Lleno:
-      causa = QStringLiteral("No hay espacio suficiente en el disco para la base de datos.");
+      causa = QStringLiteral("No hay espacio suficiente en el disco para ") + que + QLatin1Char('.');
       remedio = QStringLiteral("libere espacio en el disco");
       break;
     case db::FallaArchivo::SoloLectura:
-      causa = QStringLiteral("La base de datos es de sólo lectura.");
+      causa = que.left(1).toUpper() + que.mid(1) + QStringLiteral(" es de sólo lectura.");
       remedio = QStringLiteral("permita escribir en el archivo");
+      break;
+    case db::FallaArchivo::CarpetaSoloLectura:
+      causa = carpeta.isEmpty()
+                  ? QStringLiteral("La carpeta de ") + que + QStringLiteral(" es de sólo lectura.")
+                  : QStringLiteral("La carpeta ") + QDir::toNativeSeparators(carpeta) +
+                        QStringLiteral(" es de sólo lectura.");
+      remedio = QStringLiteral("permita escribir en la carpeta");
       break;
     case db::FallaArchivo::EntradaSalida:
     case db::FallaArchivo::Ninguna:
-      causa = QStringLiteral("No se pudo leer o escribir la base de datos en el disco.");
+      causa = QStringLiteral("No se pudo leer o escribir ") + que + QStringLiteral(" en el disco.");
       remedio = QStringLiteral("revise el disco");
       break;
   }
-  if (guardando) return causa + QStringLiteral(" Sus cambios siguen en la ventana: ") + remedio +
-                        QStringLiteral(" y vuelva a guardar.");
+  if (clase == ClaseOrden::Guardado)
+    return causa + QStringLiteral(" Sus cambios siguen en la ventana: ") + remedio +
+           QStringLiteral(" y vuelva a guardar.");
   return causa + QStringLiteral(" No se cambió nada: ") + remedio + QStringLiteral(" y vuelva a intentarlo.");
 }
 
-bool Informa_Falla_Archivo(const std::exception& e, const QString& origen, bool guardando) {
+const QString kLaBase = QStringLiteral("la base de datos");
+
+}  // namespace
+
+QString Texto_Falla_Archivo(db::FallaArchivo falla, ClaseOrden clase, const QString& archivo) {
+  if (archivo.isEmpty()) return Compone_Falla(falla, clase, kLaBase, {});
+  return Compone_Falla(falla, clase, QStringLiteral("el archivo ") + QDir::toNativeSeparators(archivo),
+                       QFileInfo(archivo).absolutePath());
+}
+
+QString Texto_Falla_Archivo(const db::ErrorBD& e, ClaseOrden clase) {
+  return Compone_Falla(e.Falla(), clase, kLaBase,
+                       e.Archivo().isEmpty() ? QString() : QFileInfo(e.Archivo()).absolutePath());
+}
+
+bool Informa_Falla_Archivo(const std::exception& e, const QString& origen, ClaseOrden clase) {
   const auto* bd = dynamic_cast<const db::ErrorBD*>(&e);
   if (!bd || !bd->DelArchivo()) return false;
   QString linea = origen.isEmpty() ? bd->Description() : origen + QLatin1Char('\n') + bd->Description();
   if (!bd->Texto_Motor().isEmpty()) linea += QStringLiteral(" [") + bd->Texto_Motor() + QLatin1Char(']');
   sys::Escribe_Bitacora(linea);
-  MsgBox(Texto_Falla_Archivo(bd->Falla(), guardando), vbExclamation);
+  MsgBox(Texto_Falla_Archivo(*bd, clase), vbExclamation);
   return true;
 }
 
-void Informa_Error_Sistema(const std::exception& e, const QString& origen, bool guardando) {
-  if (Informa_Falla_Archivo(e, origen, guardando)) return;
+void Informa_Error_Sistema(const std::exception& e, const QString& origen, ClaseOrden clase) {
+  if (Informa_Falla_Archivo(e, origen, clase)) return;
   const auto* bd = dynamic_cast<const db::ErrorBD*>(&e);
   Informa(Descripcion_Error_Sistema(e), origen, bd ? bd->Texto_Motor() : QString());
 }
@@ -89,11 +131,8 @@ QString Origen_Evento(const QObject* emisor, const char* evento) {
   return forma ? forma->Name() + QLatin1Char(' ') + lugar : lugar;
 }
 
-bool Es_Orden_Guardar(const QObject* emisor, const char* evento) {
-  if (!emisor || qstrcmp(evento, "Click") != 0) return false;
-  if (emisor->objectName() == QLatin1String("cmdGuardar")) return true;
-  const auto* boton = qobject_cast<const QAbstractButton*>(emisor);
-  return boton && QString(boton->text()).remove(QLatin1Char('&')).trimmed() == QLatin1String("Guardar");
+ClaseOrden Orden_Del_Evento(const QObject* emisor, const char* evento) {
+  return qstrcmp(evento, "Click") == 0 ? Orden_De(emisor) : ClaseOrden::Otra;
 }
 
 }  // namespace zqv::ui

@@ -220,15 +220,18 @@ void frmSec1_1::Reabre_Diagramas(int clave) {
 }
 
 int frmSec1_1::Salvar_Diagrama(bool bDiagrama, int /*opcion*/, int numDiag) {
-  try {
-    return Salva_Diagrama(bDiagrama, numDiag);
-  } catch (const std::exception& e) {
-    // The checks read the stored diagrams before anything is written: a file held or failing
-    // there stops the save as it stops the writing, the drawing unsaved and Save offered again.
-    if (QAction* guardar = Boton(QStringLiteral("Save"))) guardar->setEnabled(true);
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec1_1 Guardar"))) return 0;
-    throw;
-  }
+  int salvado = 0;
+  // The checks read the stored diagrams before anything is written: a file held or failing there
+  // stops the save as it stops the writing, the drawing unsaved and Save offered again.
+  ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, QStringLiteral("frmSec1_1 Guardar"), [&] {
+    try {
+      salvado = Salva_Diagrama(bDiagrama, numDiag);
+    } catch (...) {
+      if (QAction* guardar = Boton(QStringLiteral("Save"))) guardar->setEnabled(true);
+      throw;
+    }
+  });
+  return salvado;
 }
 
 int frmSec1_1::Salva_Diagrama(bool bDiagrama, int numDiag) {
@@ -315,31 +318,40 @@ int frmSec1_1::Salva_Diagrama(bool bDiagrama, int numDiag) {
     return 0;
   }
 
-  try {
-    // The diagram's row and its drawing are one save: a failure keeps both as they were.
-    db::Transaccion tx(Base());
-    const int numero = int(core::Numero_O_Cero(txtNumProceso->Text(), QString::fromUtf8("Número de proceso")));
-    const QString linea = txtLineaProceso->Text().trimmed();
-    if (agrega)
-      Base().Execute(QStringLiteral("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, "
-                                    "diag_nom_arch) VALUES (?, ?, ?, ?, ?)"),
-                     {Clave(), clave, numero, linea, nombre}, db::dbFailOnError);
-    else
-      Base().Execute(QStringLiteral("UPDATE DIAGRAMA SET diag_num = ?, diag_nomb = ?, diag_nom_arch = ? "
-                                    "WHERE diag_clve_sis = ? AND diag_clve = ?"),
-                     {numero, linea, nombre, Clave(), clave}, db::dbFailOnError);
-    diagrama::Guarda_Diagrama_En_Base_De_Datos(d, clave);
-    tx.Commit();
-  } catch (const std::exception& e) {
-    QFile::remove(ruta);
-    const QString descripcion = core::Descripcion_Error(e);
-    sys::Escribe_Bitacora(descripcion);
-    guardar->setEnabled(true);
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec1_1 Guardar"))) return 0;
-    ui::MsgBox(QStringLiteral("No se pudo guardar el diagrama:") + core::kSaltoLinea + descripcion,
-               ui::vbExclamation, QStringLiteral("Diagrama no guardado"));
-    return 0;
-  }
+  // The diagram's row and its drawing are one save: a failure keeps both as they were.
+  const bool escrito = ui::Ejecuta_Orden(
+      ui::ClaseOrden::Guardado, QStringLiteral("frmSec1_1 Guardar"),
+      [&] {
+        try {
+          db::Transaccion tx(Base());
+          const int numero =
+              int(core::Numero_O_Cero(txtNumProceso->Text(), QString::fromUtf8("Número de proceso")));
+          const QString linea = txtLineaProceso->Text().trimmed();
+          if (agrega)
+            Base().Execute(
+                QStringLiteral("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb, "
+                               "diag_nom_arch) VALUES (?, ?, ?, ?, ?)"),
+                {Clave(), clave, numero, linea, nombre}, db::dbFailOnError);
+          else
+            Base().Execute(
+                QStringLiteral("UPDATE DIAGRAMA SET diag_num = ?, diag_nomb = ?, diag_nom_arch = ? "
+                               "WHERE diag_clve_sis = ? AND diag_clve = ?"),
+                {numero, linea, nombre, Clave(), clave}, db::dbFailOnError);
+          diagrama::Guarda_Diagrama_En_Base_De_Datos(d, clave);
+          tx.Commit();
+        } catch (...) {
+          QFile::remove(ruta);
+          guardar->setEnabled(true);
+          throw;
+        }
+      },
+      [](const std::exception& e) {
+        const QString descripcion = core::Descripcion_Error(e);
+        sys::Escribe_Bitacora(descripcion);
+        ui::MsgBox(QStringLiteral("No se pudo guardar el diagrama:") + core::kSaltoLinea + descripcion,
+                   ui::vbExclamation, QStringLiteral("Diagrama no guardado"));
+      });
+  if (!escrito) return 0;
 
   // Only now that the row names the new picture may the previous one go; within the walk, once
   // the walk is committed.

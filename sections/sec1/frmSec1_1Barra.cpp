@@ -128,7 +128,7 @@ void frmSec1_1::tbToolBar_ButtonClick(const QString& clave) {
   if (clave == QLatin1String("Save")) {
     // What the save reads before the drawing is written (the establishment's activity, the stored
     // diagrams) is part of it: a file held or failing there stops it whole, as in the writing.
-    ui::Comando_Guardado(QStringLiteral("frmSec1_1 Guardar"), [this] {
+    ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, QStringLiteral("frmSec1_1 Guardar"), [this] {
       core::Carga_Actividad_Establecimiento(core::G().gsReporte[1].trimmed());
       nModoGuardado = 0;
       Guarda_Diagramas();

@@ -155,6 +155,7 @@ void frmSec2_2::Crea_Controles() {
 
   const int arribaBotones = 7560;
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"));
+  ui::Declara_Orden(cmdGuardar, ui::ClaseOrden::Guardado);
   cmdAgregar = new CommandButton(this, QStringLiteral("cmdAgregar"), QStringLiteral("Agregar"));
   cmdEliminar = new CommandButton(this, QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"));
   cmdCancelar = new CommandButton(this, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));

@@ -75,29 +75,22 @@ frmSec3_1::frmSec3_1() : Forma(QStringLiteral("frmSec3_1"), true) {
   Combo1 = new ui::ComboBox(this, QStringLiteral("Combo1"), ui::vbComboDropdownList);
   Combo1->SetHeight(315);
   Combo1->SetVisible(false);
-  const sec1::BotonesTabla cmd = sec1::Crea_Botones_Tabla(this, 5400);
+  const sec1::BotonesTabla cmd = sec1::Crea_Botones_Tabla(this, 5400,
+                                                          {.agregar = [this] { Agrega_Renglon_a_Grid(); },
+                                                           .guardar = [this] { cmdGuardar_Click(); },
+                                                           .cancelar = [this] { Llena_Aprovechamiento(); },
+                                                           .eliminar = [this] { cmdEliminar_Click(); }});
   cmdAgregar = cmd.agregar;
   cmdGuardar = cmd.guardar;
   cmdCancelar = cmd.cancelar;
   cmdEliminar = cmd.eliminar;
   cmdCerrar = cmd.cerrar;
-
-  connect(cmdAgregar, &ui::CommandButton::Click, this, &frmSec3_1::Agrega_Renglon_a_Grid);
-  connect(cmdEliminar, &ui::CommandButton::Click, this, &frmSec3_1::cmdEliminar_Click);
-  connect(cmdGuardar, &ui::CommandButton::Click, this, &frmSec3_1::cmdGuardar_Click);
-  connect(cmdCancelar, &ui::CommandButton::Click, this, &frmSec3_1::Llena_Aprovechamiento);
-  connect(cmdCerrar, &ui::CommandButton::Click, this, [this] { Unload(); });
-  connect(mshGrid, &ui::FlexGrid::KeyPress, this, &frmSec3_1::mshGrid_KeyPress);
-  connect(mshGrid, &ui::FlexGrid::DblClick, this, [this] {
-    int enter = 13;
-    mshGrid_KeyPress(enter);
-  });
-  connect(mshGrid, &ui::FlexGrid::KeyDown, this, &frmSec3_1::mshGrid_KeyDown);
-  connect(mshGrid, &ui::FlexGrid::EnterCell, this, &frmSec3_1::mshGrid_EnterCell);
-  connect(mshGrid, &ui::FlexGrid::Scroll, this, &frmSec3_1::mshGrid_Scroll);
-  connect(Text1, &ui::TextBox::KeyPress, this, &frmSec3_1::Text1_KeyPress);
-  connect(Text1, &ui::TextBox::Change, this, &frmSec3_1::Text1_Change);
-  connect(Text1, &ui::TextBox::LostFocus, this, &frmSec3_1::Text1_LostFocus);
+  sec1::Conecta_Grid_Tabla(
+      this, mshGrid, Text1,
+      sec1::ManejoGridTabla<frmSec3_1>{&frmSec3_1::mshGrid_KeyPress, &frmSec3_1::mshGrid_KeyDown,
+                                       &frmSec3_1::mshGrid_EnterCell, &frmSec3_1::mshGrid_Scroll,
+                                       &frmSec3_1::Text1_KeyPress, &frmSec3_1::Text1_Change,
+                                       &frmSec3_1::Text1_LostFocus});
   for (ui::ListBox* lista : {lstRH, lstCATUNID}) {
     lista->SetVisible(false);
     connect(lista, &ui::ListBox::Click, this, [this, lista] { Lista_Click(*lista); });
@@ -501,18 +494,16 @@ bool frmSec3_1::Guarda_Aprovechamiento() {
     renglones.push_back({celda(1), celda(2), celda(3), celda(4), celda(5)});
   }
   auto& g = core::G();
-  try {
-    Guarda_Aprovechamiento_Base(g.gdbBase, g.gsReporte[0], renglones);
-  } catch (const std::exception& e) {
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec3_1 Guarda_Aprovechamiento"))) return false;
-    // The grid keeps what was typed and the stored rights are untouched, so a retry loses nothing.
-    ui::MsgBox(QStringLiteral("No se pudo guardar el aprovechamiento de agua; los datos guardados no se "
-                              "modificaron.\r\n") +
-                   ui::Descripcion_Error_Sistema(e),
-               ui::vbExclamation, QStringLiteral("Error al guardar"));
-    return false;
-  }
-  return true;
+  // The grid keeps what was typed and the stored rights are untouched, so a retry loses nothing.
+  return ui::Ejecuta_Orden(
+      ui::ClaseOrden::Guardado, QStringLiteral("frmSec3_1 Guarda_Aprovechamiento"),
+      [&] { Guarda_Aprovechamiento_Base(g.gdbBase, g.gsReporte[0], renglones); },
+      [](const std::exception& e) {
+        ui::MsgBox(QStringLiteral("No se pudo guardar el aprovechamiento de agua; los datos guardados no se "
+                                  "modificaron.\r\n") +
+                       ui::Descripcion_Error_Sistema(e),
+                   ui::vbExclamation, QStringLiteral("Error al guardar"));
+      });
 }
 
 void frmSec3_1::Evalua_Criterios() {

@@ -153,7 +153,10 @@ frmSec3_22_temp::frmSec3_22_temp()
   Combo1 = new ui::ComboBox(this, QStringLiteral("Combo1"), ui::vbComboDropdownList);
   Combo1->SetHeight(315);
   Combo1->SetVisible(false);
-  const sec1::BotonesTabla cmd = sec1::Crea_Botones_Tabla(this, 6500);
+  const sec1::BotonesTabla cmd = sec1::Crea_Botones_Tabla(this, 6500,
+                                                          {.guardar = [this] { cmdGuardar_Click(); },
+                                                           .cancelar = [this] { Llena_Descarga(); },
+                                                           .eliminar = [this] { cmdEliminar_Click(); }});
   cmdAgregar = cmd.agregar;
   cmdGuardar = cmd.guardar;
   cmdCancelar = cmd.cancelar;
@@ -161,11 +164,6 @@ frmSec3_22_temp::frmSec3_22_temp()
   cmdCerrar = cmd.cerrar;
   cmdAgregar->setToolTip(QString());
   cmdEliminar->setToolTip(QStringLiteral("Eliminar los datos de la descarga"));
-
-  connect(cmdGuardar, &ui::CommandButton::Click, this, &frmSec3_22_temp::cmdGuardar_Click);
-  connect(cmdCancelar, &ui::CommandButton::Click, this, &frmSec3_22_temp::Llena_Descarga);
-  connect(cmdEliminar, &ui::CommandButton::Click, this, &frmSec3_22_temp::cmdEliminar_Click);
-  connect(cmdCerrar, &ui::CommandButton::Click, this, [this] { Unload(); });
   connect(cmdAgregaOtro, &ui::CommandButton::Click, this, &frmSec3_22_temp::cmdAgregaOtro_Click);
   connect(cmdEliminaOtro, &ui::CommandButton::Click, this, &frmSec3_22_temp::cmdEliminaOtro_Click);
   connect(CmdEmisionesXDescarga, &ui::CommandButton::Click, this,
@@ -532,17 +530,20 @@ bool frmSec3_22_temp::Guarda_Descarga() {
   }
 
   bool conTotales = false;
-  try {
-    conTotales = Guarda_Parametros(base, clave, g.gnAnioReporte, iDescarga, total,
-                                   total != txtVolumenTotal->Tag(), txtVolumen->Text(), renglones);
-  } catch (const std::exception& e) {
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec3_22_temp Guarda"))) return false;
-    ui::MsgBox(QStringLiteral("No se pudieron guardar los datos de la descarga; los datos guardados no se "
-                              "modificaron.\r\n") +
-                   ui::Descripcion_Error_Sistema(e),
-               ui::vbExclamation, QStringLiteral("Error al guardar"));
+  if (!ui::Ejecuta_Orden(
+          ui::ClaseOrden::Guardado, QStringLiteral("frmSec3_22_temp Guarda"),
+          [&] {
+            conTotales = Guarda_Parametros(base, clave, g.gnAnioReporte, iDescarga, total,
+                                           total != txtVolumenTotal->Tag(), txtVolumen->Text(), renglones);
+          },
+          [](const std::exception& e) {
+            ui::MsgBox(
+                QStringLiteral("No se pudieron guardar los datos de la descarga; los datos guardados no se "
+                               "modificaron.\r\n") +
+                    ui::Descripcion_Error_Sistema(e),
+                ui::vbExclamation, QStringLiteral("Error al guardar"));
+          }))
     return false;
-  }
   txtVolumenTotal->SetTag(total);
   if (iDescarga > 0) Dibujo_De_Guardado(1);
   if (!conTotales && !bTransferencia)

@@ -122,7 +122,11 @@ frmsec3_21::frmsec3_21() : Forma(QStringLiteral("frmsec3_21"), true) {
   Combo1 = new ui::ComboBox(this, QStringLiteral("Combo1"), ui::vbComboDropdownList);
   Combo1->SetHeight(315);
   Combo1->SetVisible(false);
-  const sec1::BotonesTabla cmd = sec1::Crea_Botones_Tabla(this, 6300);
+  const sec1::BotonesTabla cmd = sec1::Crea_Botones_Tabla(this, 6300,
+                                                          {.agregar = [this] { Agrega_Renglon_Descarga(); },
+                                                           .guardar = [this] { cmdGuardar_Click(); },
+                                                           .cancelar = [this] { cmdCancelar_Click(); },
+                                                           .eliminar = [this] { cmdEliminar_Click(); }});
   cmdAgregar = cmd.agregar;
   cmdGuardar = cmd.guardar;
   cmdCancelar = cmd.cancelar;
@@ -130,18 +134,11 @@ frmsec3_21::frmsec3_21() : Forma(QStringLiteral("frmsec3_21"), true) {
   cmdCerrar = cmd.cerrar;
 
   connect(imgTipo, &ui::Image::Click, this, &frmsec3_21::imgTipo_Click);
-  connect(cmdAgregar, &ui::CommandButton::Click, this, &frmsec3_21::Agrega_Renglon_Descarga);
-  connect(cmdEliminar, &ui::CommandButton::Click, this, &frmsec3_21::cmdEliminar_Click);
-  connect(cmdGuardar, &ui::CommandButton::Click, this, &frmsec3_21::cmdGuardar_Click);
-  connect(cmdCancelar, &ui::CommandButton::Click, this, &frmsec3_21::cmdCancelar_Click);
-  connect(cmdCerrar, &ui::CommandButton::Click, this, [this] { Unload(); });
-  connect(mshGrid, &ui::FlexGrid::KeyPress, this, &frmsec3_21::mshGrid_KeyPress);
-  connect(mshGrid, &ui::FlexGrid::DblClick, this, [this] {
-    int enter = 13;
-    mshGrid_KeyPress(enter);
-  });
-  connect(mshGrid, &ui::FlexGrid::KeyDown, this, &frmsec3_21::mshGrid_KeyDown);
-  connect(mshGrid, &ui::FlexGrid::EnterCell, this, &frmsec3_21::mshGrid_EnterCell);
+  sec1::Conecta_Grid_Tabla(
+      this, mshGrid, Text1,
+      sec1::ManejoGridTabla<frmsec3_21>{&frmsec3_21::mshGrid_KeyPress, &frmsec3_21::mshGrid_KeyDown,
+                                        &frmsec3_21::mshGrid_EnterCell, nullptr, &frmsec3_21::Text1_KeyPress,
+                                        &frmsec3_21::Text1_Change, &frmsec3_21::Text1_LostFocus});
   connect(mshGrid, &ui::FlexGrid::GotFocus, this, [this] {
     Oculta_Controles_Captura();
     Limpia_Controles_Captura();
@@ -150,9 +147,6 @@ frmsec3_21::frmsec3_21() : Forma(QStringLiteral("frmsec3_21"), true) {
     Limpia_Controles_Captura();
     Oculta_Controles_Captura();
   });
-  connect(Text1, &ui::TextBox::KeyPress, this, &frmsec3_21::Text1_KeyPress);
-  connect(Text1, &ui::TextBox::Change, this, &frmsec3_21::Text1_Change);
-  connect(Text1, &ui::TextBox::LostFocus, this, &frmsec3_21::Text1_LostFocus);
   for (ui::ListBox* lista : {List1, lstCATUNID}) {
     lista->SetVisible(false);
     connect(lista, &ui::ListBox::Click, this, [this, lista] { Lista_Click(*lista); });
@@ -625,15 +619,17 @@ frmsec3_21::ResultadoGuardado frmsec3_21::Guarda_Descargas() {
                      core::Texto_Numero(extraido) + QStringLiteral(" m3), ¿Desea continuar?"),
                  ui::vbYesNo, QStringLiteral("Tratamiento de Agua")) != ui::vbYes)
     return ResultadoGuardado::Declinado;
-  try {
-    Guarda_Descargas_Base(base, clave, renglones);
-  } catch (const std::exception& e) {
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmsec3_21 Guarda"))) return ResultadoGuardado::Fallido;
-    ui::MsgBox(QStringLiteral("No se pudieron guardar las descargas; los datos guardados no se modificaron.\r\n") +
-                   ui::Descripcion_Error_Sistema(e),
-               ui::vbExclamation, QStringLiteral("Error al guardar"));
+  if (!ui::Ejecuta_Orden(
+          ui::ClaseOrden::Guardado, QStringLiteral("frmsec3_21 Guarda"),
+          [&] { Guarda_Descargas_Base(base, clave, renglones); },
+          [](const std::exception& e) {
+            ui::MsgBox(
+                QStringLiteral(
+                    "No se pudieron guardar las descargas; los datos guardados no se modificaron.\r\n") +
+                    ui::Descripcion_Error_Sistema(e),
+                ui::vbExclamation, QStringLiteral("Error al guardar"));
+          }))
     return ResultadoGuardado::Fallido;
-  }
   bModificado = false;
   return ResultadoGuardado::Escrito;
 }

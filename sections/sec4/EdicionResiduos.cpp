@@ -286,16 +286,16 @@ void EdicionResiduos::chkX_LostFocus() {
 
 std::array<ui::CommandButton*, 5> Crea_Botones_Comando(ui::Forma& forma, const QStringList& captions,
                                                        int arriba, const std::function<void(int)>& comando) {
-  std::array<ui::CommandButton*, 5> botones{};
-  for (int i = 0; i < 5; ++i) {
-    auto* boton = new ui::CommandButton(&forma, QStringLiteral("cmdComando"));
-    boton->SetIndex(i);
-    boton->SetCaption(captions.value(i));
-    boton->Move(120 + i * 1500, arriba, 1400, 420);
-    botones[i] = boton;
-    QObject::connect(boton, &ui::CommandButton::Click, &forma, [comando, i] { comando(i); });
-  }
-  return botones;
+  std::vector<ui::Comando> comandos;
+  for (int i = 0; i < 5; ++i)
+    comandos.push_back({QStringLiteral("cmdComando"),
+                        captions.value(i),
+                        {},
+                        [comando, i] { comando(i); },
+                        i == 0 ? ui::ClaseOrden::Guardado : ui::ClaseOrden::Otra,
+                        i});
+  const auto b = ui::Crea_Comandos(&forma, ui::FilaComandos{120, arriba, 1500, 1400, 420}, comandos);
+  return {b[0], b[1], b[2], b[3], b[4]};
 }
 
 std::optional<QPoint> Esquina_En_Area(const ui::Forma& emergente, const QWidget* control) {

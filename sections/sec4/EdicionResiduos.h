@@ -124,7 +124,7 @@ bool Tecla_Editor_Celda(ui::FlexGrid& grid, ui::TextBox& editor, int& KeyAscii);
 void Sale_Editor_Celda(ui::TextBox& editor);
 
 // The row of five command buttons of the waste grid windows: "cmdComando" 0 to 4 with their
-// captions, at `arriba` twips; a click runs `comando` with the button's index.
+// captions, at `arriba` twips; a click runs `comando` with the button's index. The first is the save.
 std::array<ui::CommandButton*, 5> Crea_Botones_Comando(ui::Forma& forma, const QStringList& captions,
                                                        int arriba, const std::function<void(int)>& comando);
 

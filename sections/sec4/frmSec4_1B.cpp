@@ -313,25 +313,27 @@ bool frmSec4_1B::Guarda_Transferencias(int residuo) {
     completas << t;
   }
   auto& g = core::G();
-  try {
-    sec4::Guarda_Transferencias(g.gdbBase, g.gsReporte[0], residuo, completas);
-  } catch (const ResiduoInexistente&) {
-    ui::MsgBox(QStringLiteral("El residuo de estas transferencias ya no está guardado en la tabla 4.2.1; "
-                              "no se guardó la información."),
-               ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se guardó la información"));
-    return false;
-  } catch (const std::exception& e) {
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec4_1B Guardar"))) return false;
-    core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
-                           core::Descripcion_Error(e) + QStringLiteral(". Transferencias del residuo ") +
-                           QString::number(residuo));
-    // A quantity or a year that is no number, or a year too large, says which and why.
-    QString mensaje = QStringLiteral("Verificar los datos de cantidades de transferencia de residuos.");
-    if (core::Numero_Error(e) == 13 || core::Numero_Error(e) == 6)
-      mensaje += QStringLiteral("\r\n") + core::Descripcion_Error(e);
-    ui::MsgBox(mensaje, ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se guardó la información"));
-    return false;
-  }
+  const bool guardado = ui::Ejecuta_Orden(
+      ui::ClaseOrden::Guardado, QStringLiteral("frmSec4_1B Guardar"),
+      [&] { sec4::Guarda_Transferencias(g.gdbBase, g.gsReporte[0], residuo, completas); },
+      [&](const std::exception& e) {
+        if (dynamic_cast<const ResiduoInexistente*>(&e)) {
+          ui::MsgBox(
+              QStringLiteral("El residuo de estas transferencias ya no está guardado en la tabla 4.2.1; "
+                             "no se guardó la información."),
+              ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se guardó la información"));
+          return;
+        }
+        core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
+                               core::Descripcion_Error(e) + QStringLiteral(". Transferencias del residuo ") +
+                               QString::number(residuo));
+        // A quantity or a year that is no number, or a year too large, says which and why.
+        QString mensaje = QStringLiteral("Verificar los datos de cantidades de transferencia de residuos.");
+        if (core::Numero_Error(e) == 13 || core::Numero_Error(e) == 6)
+          mensaje += QStringLiteral("\r\n") + core::Descripcion_Error(e);
+        ui::MsgBox(mensaje, ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se guardó la información"));
+      });
+  if (!guardado) return false;
   cambios_.Toma_Guardado_Salvo(omitidas);
   if (omitida)
     ui::MsgBox(QStringLiteral("No se guardó la información de las filas marcadas por falta de información"),

@@ -126,19 +126,19 @@ void frmSec4_3P2::Construye_Controles() {
     }
   });
 
-  const std::array<std::pair<ui::CommandButton**, const char*>, 5> botones = {
-      {{&cmdGuardar, "cmdGuardar"}, {&cmdAgregar, "cmdAgregar"}, {&cmdEliminar, "cmdEliminar"},
-       {&cmdCancelar, "cmdCancelar"}, {&cmdCerrar, "cmdCerrar"}}};
-  static const QStringList kTextos = {QStringLiteral("Guardar"), QStringLiteral("Agregar"),
-                                      QStringLiteral("Eliminar"), QStringLiteral("Cancelar"),
-                                      QStringLiteral("Cerrar")};
-  for (int i = 0; i < 5; ++i) {
-    auto* boton = new ui::CommandButton(this, QString::fromLatin1(botones[i].second));
-    boton->SetToolTipText(kTextos.at(i));
-    // The standard buttons show their pictures only.
-    boton->Move(120 + i * 1560, 5040, 1500, 450);
-    *botones[i].first = boton;
-  }
+  // The standard buttons show their pictures only; the text is their tooltip.
+  const auto b = ui::Crea_Comandos(
+      this, ui::FilaComandos{120, 5040, 1560, 1500, 450},
+      {{QStringLiteral("cmdGuardar"), {}, QStringLiteral("Guardar"), {}, ui::ClaseOrden::Guardado},
+       {QStringLiteral("cmdAgregar"), {}, QStringLiteral("Agregar")},
+       {QStringLiteral("cmdEliminar"), {}, QStringLiteral("Eliminar")},
+       {QStringLiteral("cmdCancelar"), {}, QStringLiteral("Cancelar")},
+       {QStringLiteral("cmdCerrar"), {}, QStringLiteral("Cerrar")}});
+  cmdGuardar = b[0];
+  cmdAgregar = b[1];
+  cmdEliminar = b[2];
+  cmdCancelar = b[3];
+  cmdCerrar = b[4];
   connect(cmdGuardar, &ui::CommandButton::Click, this, &frmSec4_3P2::cmdGuardar_Click);
   connect(cmdAgregar, &ui::CommandButton::Click, this, &frmSec4_3P2::Agrega_Renglon_a_Grid);
   connect(cmdEliminar, &ui::CommandButton::Click, this, &frmSec4_3P2::cmdEliminar_Click);

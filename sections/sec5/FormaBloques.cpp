@@ -74,6 +74,7 @@ void FormaBloques::Crea_Controles(const QString& titulo, const QString& subtitul
   cmdInserta = new CommandButton(this, QStringLiteral("cmdInserta"), QStringLiteral("Insertar sustancia"));
   cmdEliminaSub = new CommandButton(this, QStringLiteral("cmdEliminaSub"), QStringLiteral("Eliminar sustancia"));
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"));
+  ui::Declara_Orden(cmdGuardar, ui::ClaseOrden::Guardado);
   cmdAgregar = new CommandButton(this, QStringLiteral("cmdAgregar"), QStringLiteral("Agregar"));
   cmdEliminar = new CommandButton(this, QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"));
   cmdCancelar = new CommandButton(this, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));

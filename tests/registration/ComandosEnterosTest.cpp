@@ -388,8 +388,8 @@ TEST_P(ComandoEntero, UnaFallaDelArchivoLoAcabaEnteroYLoConservaEnPantalla) {
 
   // The program's words for a file held or full: a save says the edits stay, a command of
   // another kind that nothing changed.
-  const QString guardando = ui::Texto_Falla_Archivo(falla, true),
-                nada = ui::Texto_Falla_Archivo(falla, false);
+  const QString guardando = ui::Texto_Falla_Archivo(falla, ui::ClaseOrden::Guardado),
+                nada = ui::Texto_Falla_Archivo(falla, ui::ClaseOrden::Otra);
   servicio.ContestaSiempre(guardando, ui::vbOK);
   servicio.ContestaSiempre(nada, ui::vbOK);
   bool provocada = false;
@@ -473,7 +473,7 @@ TEST_P(CriteriosDelGuardado, ElArchivoLlenoAlAnotarlosDejaLaPaginaSinGuardar) {
   ASSERT_FALSE(HasFatalFailure());
   const QString ruta = carpeta.Ruta_Base();
   const QStringList antes = Contenido_Base(ruta);
-  const QString guardando = ui::Texto_Falla_Archivo(FallaArchivo::Lleno, true);
+  const QString guardando = ui::Texto_Falla_Archivo(FallaArchivo::Lleno, ui::ClaseOrden::Guardado);
   servicio.ContestaSiempre(guardando, ui::vbOK);
   {
     LlenoEnTabla lleno(core::G().gdbBase, QStringLiteral("CRITREPORT"));
@@ -542,7 +542,7 @@ TEST_F(RecorridoDiagramas, EsUnSoloComando) {
                           nullptr);
   con->Ejecuta(Q("CREATE TEMP TRIGGER zqv_paso BEFORE UPDATE ON main.DIAGRAMA BEGIN "
                  "SELECT zqv_paso_diagrama(OLD.diag_nom_arch); END"));
-  const QString lleno = ui::Texto_Falla_Archivo(FallaArchivo::Lleno, true);
+  const QString lleno = ui::Texto_Falla_Archivo(FallaArchivo::Lleno, ui::ClaseOrden::Guardado);
   const size_t antes = servicio.Mensajes().size();
   f->Boton(Q("Save"))->trigger();
   con->Ejecuta(Q("DROP TRIGGER temp.zqv_paso"));

@@ -53,21 +53,20 @@ FormaConsumoEnergia::FormaConsumoEnergia(const QString& nombre, std::vector<Opci
     connect(opcion, &ui::OptionButton::Click, this, [this, i] { optTipoConsumo_Click(int(i)); });
     opciones_.push_back(opcion);
   }
-  auto boton = [this](const char* nombreBoton) {
-    auto* b = new ui::CommandButton(this, QString::fromLatin1(nombreBoton));
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-  };
-  cmdGuardar = boton("cmdGuardar");
-  cmdAgregar = boton("cmdAgregar");
-  cmdEliminar = boton("cmdEliminar");
-  cmdCancelar = boton("cmdCancelar");
-  cmdCerrar = boton("cmdCerrar");
-  cmdGuardar->SetToolTipText(QStringLiteral("Guardar"));
-  cmdAgregar->SetToolTipText(QStringLiteral("Agregar renglón"));
-  cmdEliminar->SetToolTipText(QStringLiteral("Eliminar renglón"));
-  cmdCancelar->SetToolTipText(QStringLiteral("Cancelar cambios"));
-  cmdCerrar->SetToolTipText(QStringLiteral("Cerrar"));
+  // Each table of this shape lays them out itself; their actions are connected below.
+  const auto b = ui::Crea_Comandos(
+      this, std::nullopt,
+      {{QStringLiteral("cmdGuardar"), {}, QStringLiteral("Guardar"), {}, ui::ClaseOrden::Guardado},
+       {QStringLiteral("cmdAgregar"), {}, QStringLiteral("Agregar renglón")},
+       {QStringLiteral("cmdEliminar"), {}, QStringLiteral("Eliminar renglón")},
+       {QStringLiteral("cmdCancelar"), {}, QStringLiteral("Cancelar cambios")},
+       {QStringLiteral("cmdCerrar"), {}, QStringLiteral("Cerrar")}});
+  for (ui::CommandButton* boton : b) boton->setFocusPolicy(Qt::TabFocus);
+  cmdGuardar = b[0];
+  cmdAgregar = b[1];
+  cmdEliminar = b[2];
+  cmdCancelar = b[3];
+  cmdCerrar = b[4];
   // The editors lie over the grid, hidden until a cell is edited.
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
   Text1->SetVisible(false);

@@ -3,6 +3,7 @@
 #include "core/ui/RecursosImagen.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Forma.h"
 
 namespace zqv::sec1 {
 
@@ -43,15 +44,14 @@ void Ignora_Errores(const std::function<void()>& paso) {
   }
 }
 
-BotonesTabla Crea_Botones_Tabla(QWidget* forma, int top) {
-  const char* const nombres[] = {"cmdAgregar", "cmdGuardar", "cmdCancelar", "cmdEliminar", "cmdCerrar"};
-  const char* const tips[] = {"Agregar renglón", "Guardar", "Cancelar cambios", "Eliminar renglón", "Cerrar"};
-  ui::CommandButton* cmd[5];
-  for (int i = 0; i < 5; ++i) {
-    cmd[i] = new ui::CommandButton(forma, QString::fromLatin1(nombres[i]));
-    cmd[i]->setToolTip(QString::fromUtf8(tips[i]));
-    cmd[i]->Move(120 + i * 1380, top, 1300, 480);
-  }
+BotonesTabla Crea_Botones_Tabla(ui::Forma* forma, int top, const AccionesTabla& a) {
+  const auto cmd = ui::Crea_Comandos(
+      forma, ui::FilaComandos{120, top, 1380, 1300, 480},
+      {{QStringLiteral("cmdAgregar"), {}, QStringLiteral("Agregar renglón"), a.agregar},
+       {QStringLiteral("cmdGuardar"), {}, QStringLiteral("Guardar"), a.guardar, ui::ClaseOrden::Guardado},
+       {QStringLiteral("cmdCancelar"), {}, QStringLiteral("Cancelar cambios"), a.cancelar},
+       {QStringLiteral("cmdEliminar"), {}, QStringLiteral("Eliminar renglón"), a.eliminar},
+       {QStringLiteral("cmdCerrar"), {}, QStringLiteral("Cerrar"), [forma] { forma->Unload(); }}});
   return {cmd[0], cmd[1], cmd[2], cmd[3], cmd[4]};
 }
 

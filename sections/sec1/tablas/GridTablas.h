@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "core/FormatoTexto.h"
-
-class QWidget;
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/TextBox.h"
 
 namespace zqv::ui {
 class CommandButton;
-class FlexGrid;
+class Forma;
 }  // namespace zqv::ui
 
 namespace zqv::sec1 {
@@ -34,7 +34,40 @@ struct BotonesTabla {
   ui::CommandButton* eliminar;
   ui::CommandButton* cerrar;
 };
-BotonesTabla Crea_Botones_Tabla(QWidget* forma, int top);
+// What each button runs; "Cerrar" unloads the form.
+struct AccionesTabla {
+  std::function<void()> agregar, guardar, cancelar, eliminar;
+};
+BotonesTabla Crea_Botones_Tabla(ui::Forma* forma, int top, const AccionesTabla& acciones);
+
+// The handlers a table form gives its grid and its cell text editor; a null one is connected by
+// the form itself.
+template <class F>
+struct ManejoGridTabla {
+  void (F::*teclaGrid)(int&);
+  void (F::*bajaTeclaGrid)(int&, int);
+  void (F::*entraCelda)();
+  void (F::*desplazaGrid)();
+  void (F::*teclaTexto)(int&);
+  void (F::*cambiaTexto)();
+  void (F::*dejaTexto)();
+};
+// The wiring the table forms share: the grid's keys (a double click is Enter), its cell moves and
+// scrolling, and the cell editor's keys, changes and leaving.
+template <class F>
+void Conecta_Grid_Tabla(F* forma, ui::FlexGrid* grid, ui::TextBox* texto, const ManejoGridTabla<F>& m) {
+  QObject::connect(grid, &ui::FlexGrid::KeyPress, forma, m.teclaGrid);
+  QObject::connect(grid, &ui::FlexGrid::DblClick, forma, [forma, tecla = m.teclaGrid] {
+    int enter = 13;
+    (forma->*tecla)(enter);
+  });
+  QObject::connect(grid, &ui::FlexGrid::KeyDown, forma, m.bajaTeclaGrid);
+  QObject::connect(grid, &ui::FlexGrid::EnterCell, forma, m.entraCelda);
+  if (m.desplazaGrid) QObject::connect(grid, &ui::FlexGrid::Scroll, forma, m.desplazaGrid);
+  QObject::connect(texto, &ui::TextBox::KeyPress, forma, m.teclaTexto);
+  QObject::connect(texto, &ui::TextBox::Change, forma, m.cambiaTexto);
+  QObject::connect(texto, &ui::TextBox::LostFocus, forma, m.dejaTexto);
+}
 
 // Runs a step whose failure must not stop what follows (layout and closing steps).
 void Ignora_Errores(const std::function<void()>& paso);

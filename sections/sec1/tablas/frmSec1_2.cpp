@@ -86,29 +86,21 @@ frmSec1_2::frmSec1_2() : Forma(QStringLiteral("frmSec1_2"), true) {
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
   Combo1 = new ui::ComboBox(this, QStringLiteral("Combo1"), ui::vbComboDropdownList);
   Combo1->SetHeight(315);
-  const BotonesTabla cmd = Crea_Botones_Tabla(this, 6060);
+  const BotonesTabla cmd = Crea_Botones_Tabla(this, 6060,
+                                              {.agregar = [this] { cmdAgregar_Click(); },
+                                               .guardar = [this] { cmdGuardar_Click(); },
+                                               .cancelar = [this] { Llena_Insumos(); },
+                                               .eliminar = [this] { cmdEliminar_Click(); }});
   cmdAgregar = cmd.agregar;
   cmdGuardar = cmd.guardar;
   cmdCancelar = cmd.cancelar;
   cmdEliminar = cmd.eliminar;
   cmdCerrar = cmd.cerrar;
-
-  connect(cmdAgregar, &ui::CommandButton::Click, this, &frmSec1_2::cmdAgregar_Click);
-  connect(cmdEliminar, &ui::CommandButton::Click, this, &frmSec1_2::cmdEliminar_Click);
-  connect(cmdGuardar, &ui::CommandButton::Click, this, &frmSec1_2::cmdGuardar_Click);
-  connect(cmdCancelar, &ui::CommandButton::Click, this, &frmSec1_2::Llena_Insumos);
-  connect(cmdCerrar, &ui::CommandButton::Click, this, [this] { Unload(); });
-  connect(mshGrid, &ui::FlexGrid::KeyPress, this, &frmSec1_2::mshGrid_KeyPress);
-  connect(mshGrid, &ui::FlexGrid::DblClick, this, [this] {
-    int enter = 13;
-    mshGrid_KeyPress(enter);
-  });
-  connect(mshGrid, &ui::FlexGrid::KeyDown, this, &frmSec1_2::mshGrid_KeyDown);
-  connect(mshGrid, &ui::FlexGrid::EnterCell, this, &frmSec1_2::mshGrid_EnterCell);
-  connect(mshGrid, &ui::FlexGrid::Scroll, this, &frmSec1_2::mshGrid_Scroll);
-  connect(Text1, &ui::TextBox::KeyPress, this, &frmSec1_2::Text1_KeyPress);
-  connect(Text1, &ui::TextBox::Change, this, &frmSec1_2::Text1_Change);
-  connect(Text1, &ui::TextBox::LostFocus, this, &frmSec1_2::Text1_LostFocus);
+  Conecta_Grid_Tabla(this, mshGrid, Text1,
+                     ManejoGridTabla<frmSec1_2>{&frmSec1_2::mshGrid_KeyPress, &frmSec1_2::mshGrid_KeyDown,
+                                                &frmSec1_2::mshGrid_EnterCell, &frmSec1_2::mshGrid_Scroll,
+                                                &frmSec1_2::Text1_KeyPress, &frmSec1_2::Text1_Change,
+                                                &frmSec1_2::Text1_LostFocus});
   connect(Combo1, &ui::ComboBox::Click, this, &frmSec1_2::Combo1_Click);
   connect(Combo1, &ui::ComboBox::KeyPress, this, &frmSec1_2::Combo1_KeyPress);
   connect(Combo1, &ui::ComboBox::LostFocus, this, &frmSec1_2::Combo1_LostFocus);
@@ -543,18 +535,17 @@ bool frmSec1_2::Guarda_Insumos() {
     auto celda = [&](int c) { return mshGrid->TextMatrix(f, c); };
     renglones.push_back({celda(1), celda(2), celda(3), celda(4), celda(5), celda(6), celda(7), celda(8)});
   }
-  try {
-    Guarda_Insumos_Base(Tipo_Insumo(), renglones);
-  } catch (const std::exception& e) {
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec1_2 Guarda_Insumos"))) return false;
-    // The rows on screen stay as typed so that nothing is lost; the stored ones never changed.
-    ui::MsgBox(
-        QStringLiteral("No se pudieron guardar los insumos; los datos guardados no se modificaron.\r\n") +
-            ui::Descripcion_Error_Sistema(e),
-        ui::vbExclamation, QStringLiteral("Error al guardar"));
-    return false;
-  }
-  return true;
+  // The rows on screen stay as typed when it fails, so that nothing is lost; the stored ones never
+  // changed.
+  return ui::Ejecuta_Orden(
+      ui::ClaseOrden::Guardado, QStringLiteral("frmSec1_2 Guarda_Insumos"),
+      [&] { Guarda_Insumos_Base(Tipo_Insumo(), renglones); },
+      [](const std::exception& e) {
+        ui::MsgBox(
+            QStringLiteral("No se pudieron guardar los insumos; los datos guardados no se modificaron.\r\n") +
+                ui::Descripcion_Error_Sistema(e),
+            ui::vbExclamation, QStringLiteral("Error al guardar"));
+      });
 }
 
 void frmSec1_2::Evalua_Criterios() {

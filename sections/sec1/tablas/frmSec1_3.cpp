@@ -75,18 +75,16 @@ frmSec1_3::frmSec1_3() : Forma(QStringLiteral("frmSec1_3"), true) {
   List1->SetHeight(1500);
   Combo1 = new ui::ComboBox(this, QStringLiteral("Combo1"), ui::vbComboDropdownList);
   Combo1->SetHeight(315);
-  const BotonesTabla cmd = Crea_Botones_Tabla(this, 6080);
+  const BotonesTabla cmd = Crea_Botones_Tabla(this, 6080,
+                                              {.agregar = [this] { Agrega_Producto(); },
+                                               .guardar = [this] { cmdGuardar_Click(); },
+                                               .cancelar = [this] { cmdCancelar_Click(); },
+                                               .eliminar = [this] { Elimina_Producto(); }});
   cmdAgregar = cmd.agregar;
   cmdGuardar = cmd.guardar;
   cmdCancelar = cmd.cancelar;
   cmdEliminar = cmd.eliminar;
   cmdCerrar = cmd.cerrar;
-
-  connect(cmdAgregar, &ui::CommandButton::Click, this, &frmSec1_3::Agrega_Producto);
-  connect(cmdEliminar, &ui::CommandButton::Click, this, &frmSec1_3::Elimina_Producto);
-  connect(cmdGuardar, &ui::CommandButton::Click, this, &frmSec1_3::cmdGuardar_Click);
-  connect(cmdCancelar, &ui::CommandButton::Click, this, &frmSec1_3::cmdCancelar_Click);
-  connect(cmdCerrar, &ui::CommandButton::Click, this, [this] { Unload(); });
   connect(mshGrid, &ui::FlexGrid::KeyPress, this, &frmSec1_3::mshGrid_KeyPress);
   connect(mshGrid, &ui::FlexGrid::DblClick, this, [this] {
     int enter = 13;
@@ -594,17 +592,19 @@ void frmSec1_3::cmdGuardar_Click() {
     renglones.push_back({f, celda(1), celda(2), celda(3), celda(4), celda(5), celda(6), celda(7)});
   }
   bDibujando_ = true;
-  try {
-    Guarda_Productos_Base(renglones);
-  } catch (const std::exception& e) {
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmSec1_3 Guardar"))) return;
-    // The rows on screen stay as typed so that nothing is lost; the stored ones never changed.
-    ui::MsgBox(
-        QStringLiteral("No se pudieron guardar los productos; los datos guardados no se modificaron.\r\n") +
-            ui::Descripcion_Error_Sistema(e),
-        ui::vbExclamation, QStringLiteral("Error al guardar"));
+  // The rows on screen stay as typed when it fails, so that nothing is lost; the stored ones never
+  // changed.
+  if (!ui::Ejecuta_Orden(
+          ui::ClaseOrden::Guardado, QStringLiteral("frmSec1_3 Guardar"),
+          [&] { Guarda_Productos_Base(renglones); },
+          [](const std::exception& e) {
+            ui::MsgBox(
+                QStringLiteral(
+                    "No se pudieron guardar los productos; los datos guardados no se modificaron.\r\n") +
+                    ui::Descripcion_Error_Sistema(e),
+                ui::vbExclamation, QStringLiteral("Error al guardar"));
+          }))
     return;
-  }
   Llena_Productos();
   Evalua_Criterios();
 }

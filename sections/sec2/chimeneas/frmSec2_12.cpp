@@ -116,6 +116,7 @@ void frmSec2_12::Crea_Controles() {
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
   mshGrid->Move(120, 480, 10343, 5535);
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"));
+  ui::Declara_Orden(cmdGuardar, ui::ClaseOrden::Guardado);
   cmdAgregar = new CommandButton(this, QStringLiteral("cmdAgregar"));
   cmdEliminar = new CommandButton(this, QStringLiteral("cmdEliminar"));
   cmdCancelar = new CommandButton(this, QStringLiteral("cmdCancelar"));

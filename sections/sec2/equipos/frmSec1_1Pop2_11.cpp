@@ -132,6 +132,7 @@ void frmSec1_1Pop2_11::Crea_Controles() {
        {static_cast<QWidget*>(List1), static_cast<QWidget*>(List2), static_cast<QWidget*>(TxtCapCom)})
     w->hide();
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"), QStringLiteral("&Guardar"));
+  ui::Declara_Orden(cmdGuardar, ui::ClaseOrden::Guardado);
   cmdGuardar->Move(1320, 5880, 1095, 375);
   cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"), QStringLiteral("&Cerrar"));
   cmdCerrar->Move(2520, 5880, 1095, 375);

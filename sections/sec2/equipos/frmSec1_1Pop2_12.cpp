@@ -70,6 +70,7 @@ frmSec1_1Pop2_12::frmSec1_1Pop2_12() : Forma(QStringLiteral("frmSec1_1Pop2_12"),
   lstPGENER->hide();
   // The button pictures carry their words.
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"));
+  ui::Declara_Orden(cmdGuardar, ui::ClaseOrden::Guardado);
   cmdGuardar->Move(300, 3540, 1455, 495);
   cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"));
   cmdCerrar->Move(1980, 3540, 1455, 495);

@@ -65,6 +65,7 @@ frmSec1_1Pop2_3::frmSec1_1Pop2_3() : Forma(QStringLiteral("frmSec1_1Pop2_3"), tr
   lblOtroMetodo->hide();
   txtOtroMetodo->hide();
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"), QStringLiteral("&Guardar"));
+  ui::Declara_Orden(cmdGuardar, ui::ClaseOrden::Guardado);
   cmdCerrar = new CommandButton(this, QStringLiteral("cmdCerrar"), QStringLiteral("&Cerrar"));
   connect(cmdGuardar, &CommandButton::Click, this, &frmSec1_1Pop2_3::cmdGuardar_Click);
   connect(cmdCerrar, &CommandButton::Click, this, [this] { Unload(); });

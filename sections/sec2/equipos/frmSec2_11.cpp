@@ -137,6 +137,7 @@ void frmSec2_11::Crea_Controles() {
   mshGrid->Move(120, 840, 11655, 6855);
 
   cmdGuardar = new CommandButton(this, QStringLiteral("cmdGuardar"));
+  ui::Declara_Orden(cmdGuardar, ui::ClaseOrden::Guardado);
   cmdAgregar = new CommandButton(this, QStringLiteral("cmdAgregar"));
   cmdCancelar = new CommandButton(this, QStringLiteral("cmdCancelar"));
   cmdEliminar = new CommandButton(this, QStringLiteral("cmdEliminar"));

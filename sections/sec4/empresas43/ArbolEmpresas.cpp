@@ -46,24 +46,23 @@ QString Revisa_Cantidades(const Tabla& filas, int col, const std::function<bool(
   return {};
 }
 
-// The save runs whole in one transaction; a failure undoes it, is logged, and the whole save is
-// tried again a bounded number of times (a database held by another program lets go).
-Guardado Con_Reintentos(db::Database& base, long empresa, const std::function<void()>& pasos) {
-  Guardado resultado;
-  for (int intento = 0; intento <= kReintentosGuardado; ++intento) {
-    try {
-      db::Transaccion transaccion(base);
-      pasos();
-      transaccion.Commit();
-      return {};
-    } catch (const db::ErrorBD& e) {
-      resultado.error = e.Description();
-    }
-    sys::Escribe_Bitacora(QStringLiteral("Guarda Forma Residuos 4.3\r\n") + resultado.error);
+// The save runs whole in one transaction; a refused row undoes it and is logged. A failure of the
+// file is no fault of a row: it passes on whole, to be told as every table tells it. Neither is
+// tried again: the same rows meet the same refusal, and a file held by another program has had
+// its wait.
+Guardado En_Una_Transaccion(db::Database& base, long empresa, const std::function<void()>& pasos) {
+  try {
+    db::Transaccion transaccion(base);
+    pasos();
+    transaccion.Commit();
+    return {};
+  } catch (const db::ErrorArchivoBD&) {
+    throw;
+  } catch (const db::ErrorBD& e) {
+    sys::Escribe_Bitacora(QStringLiteral("Guarda Forma Residuos 4.3\r\n") + e.Description());
     sys::Escribe_Bitacora(QStringLiteral("Variable Es:  ") + QString::number(empresa));
+    return {false, e.Description()};
   }
-  resultado.ok = false;
-  return resultado;
 }
 
 void Actualiza_Nombre_Empresa(db::Database& base, const ContextoEmpresa& ctx) {
@@ -260,7 +259,7 @@ Guardado Guarda_Residuos_Empresa(db::Database& base, const ContextoEmpresa& ctx,
   if (!rechazo.isEmpty()) return {false, rechazo};
   QList<long> asignados = numeros ? *numeros : QList<long>();
   while (asignados.size() < filas.size()) asignados << 0;
-  Guardado resultado = Con_Reintentos(base, ctx.empresa, [&] {
+  Guardado resultado = En_Una_Transaccion(base, ctx.empresa, [&] {
     QList<long> nuevos = numeros ? *numeros : QList<long>();
     while (nuevos.size() < filas.size()) nuevos << 0;
     const QVariantList empresa{ctx.clave, qlonglong(ctx.empresa)};
@@ -335,7 +334,7 @@ Guardado Guarda_Transportes_Residuo(db::Database& base, const ContextoEmpresa& c
     return false;
   });
   if (!rechazo.isEmpty()) return {false, rechazo};
-  return Con_Reintentos(base, ctx.empresa, [&] {
+  return En_Una_Transaccion(base, ctx.empresa, [&] {
     Actualiza_Nombre_Empresa(base, ctx);
     base.Execute(
         QStringLiteral(

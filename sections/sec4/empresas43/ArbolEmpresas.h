@@ -14,8 +14,6 @@
 namespace zqv::empresas43 {
 
 constexpr long kEmpresaEstablecimiento = 99999;
-// Attempts beyond the first that a failing save gets before it gives up and reports.
-constexpr int kReintentosGuardado = 30;
 
 struct Empresa {
   long numero = 0;
@@ -77,7 +75,8 @@ QList<int> Columnas_Faltantes(const QStringList& fila);
 QList<QPair<int, int>> Renglones_Repetidos(const Tabla& filas);
 
 // Writes the complete rows (the others are skipped): a row whose number is stored is updated,
-// a new one (number 0) takes the next number of the company, written back into *numeros.
+// a new one (number 0) takes the next number of the company, written back into *numeros. Both
+// saves are whole: a refused row is told in the result, a failure of the file throws.
 Guardado Guarda_Residuos_Empresa(db::Database& base, const ContextoEmpresa& ctx, const Tabla& filas,
                                  QList<long>* numeros);
 // Replaces the waste's transporter rows by the grid rows, numbered 1, 2, 3 ... in order; a row

@@ -217,25 +217,33 @@ void frmSec4_3_Fix::Construye_Controles() {
   cmdImportar->hide();
   connect(cmdImportar, &ui::CommandButton::Click, this, &frmSec4_3_Fix::cmdImportar_Click);
 
-  const int izquierdas[4] = {5760, 7560, 9360, 11160};
+  connect(cmdComando1[0], &ui::CommandButton::Click, this, [this] { cmdComando1_Click(0); });
+  // Two rows of the same four commands: the wastes' (elements 1 to 4) and the transports' (0 to 3).
+  // The first of each is its grid's save.
   const int recursos[4] = {253, 255, 252, 251};
   const char* ayudas[4] = {"Guardar", "Agregar renglón", "Eliminar renglón", "Cerrar"};
+  // Made column by column, as the keyboard goes through them.
   for (int i = 0; i < 4; ++i) {
-    auto boton = [&](const char* nombre, int indice, int arriba) {
-      auto* b = new ui::CommandButton(this, QString::fromLatin1(nombre));
-      b->SetIndex(indice);
-      b->Move(izquierdas[i], arriba, 1455, 495);
-      b->SetToolTipText(QString::fromUtf8(ayudas[i]));
-      b->SetPicture(core::Bitmap_Recurso(recursos[i]));
-      return b;
-    };
-    cmdComando1[i + 1] = boton("cmdComando1", i + 1, 5640);
-    cmdComando2[i] = boton("cmdComando2", i, 8160);
+    const auto clase = i == 0 ? ui::ClaseOrden::Guardado : ui::ClaseOrden::Otra;
+    const QPixmap imagen = core::Bitmap_Recurso(recursos[i]);
+    const int izquierda = 5760 + i * 1800;
+    cmdComando1[i + 1] = ui::Crea_Comandos(this, ui::FilaComandos{izquierda, 5640, 0, 1455, 495},
+                                           {{QStringLiteral("cmdComando1"),
+                                             {},
+                                             QString::fromUtf8(ayudas[i]),
+                                             [this, i] { cmdComando1_Click(i + 1); },
+                                             clase,
+                                             i + 1,
+                                             imagen}})[0];
+    cmdComando2[i] = ui::Crea_Comandos(this, ui::FilaComandos{izquierda, 8160, 0, 1455, 495},
+                                       {{QStringLiteral("cmdComando2"),
+                                         {},
+                                         QString::fromUtf8(ayudas[i]),
+                                         [this, i] { cmdComando2_Click(i); },
+                                         clase,
+                                         i,
+                                         imagen}})[0];
   }
-  for (int i = 0; i < 5; ++i)
-    connect(cmdComando1[i], &ui::CommandButton::Click, this, [this, i] { cmdComando1_Click(i); });
-  for (int i = 0; i < 4; ++i)
-    connect(cmdComando2[i], &ui::CommandButton::Click, this, [this, i] { cmdComando2_Click(i); });
 
   auto caja = [this](const char* nombre) {
     auto* t = new ui::TextBox(this, QString::fromLatin1(nombre));

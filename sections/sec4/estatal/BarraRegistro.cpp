@@ -93,6 +93,10 @@ BarraRegistro::BarraRegistro(ui::Forma& forma, ui::Label& accion, int izquierda,
       if (Comando) Comando(i);
     });
     connect(imgComando[i], &ui::Image::Click, this, [this, i] { imgComando_Click(i); });
+    // The first command, button and picture, is the register's save.
+    const auto clase = i == 0 ? ui::ClaseOrden::Guardado : ui::ClaseOrden::Otra;
+    ui::Declara_Orden(cmdComando[i], clase);
+    ui::Declara_Orden(imgComando[i], clase);
     Describe(*cmdComando[i], *imgComando[i], comandoEnFoco_, Descripcion_Comando(i), Ayuda_Comando(i));
   }
   for (int i = 0; i < 4; ++i) {

@@ -62,6 +62,8 @@ HerramientasEstatal::HerramientasEstatal(ui::Forma& forma, ui::FlexGrid& grid, V
     img->Move(izquierdaComandos + i * (kAnchoComando + 60), arribaComandos, kAnchoComando, kAltoComando);
     img->setMouseTracking(true);
     if (!Seccion() && i == 1) img->SetVisible(false);
+    // The first picture is the window's save, as is its hidden button.
+    ui::Declara_Orden(img, i == 0 ? ui::ClaseOrden::Guardado : ui::ClaseOrden::Otra);
     imgComando[i] = img;
     connect(img, &ui::Image::MouseDown, this, [this, i](int, int, float, float) { imgComando_MouseDown(i); });
     connect(img, &ui::Image::MouseMove, this, [this, i](int, int, float, float) { imgComando_MouseMove(i); });
@@ -88,13 +90,15 @@ void HerramientasEstatal::Crea_Botones(ui::Forma& forma, const QString& siguient
                                                                                {"cmdEliminar", "&Eliminar"},
                                                                                {"cmdCancelar", "Ca&ncelar"},
                                                                                {"cmdCerrar", "&Cerrar"}}};
-  for (int i = 0; i < 5; ++i) {
-    auto* b = new ui::CommandButton(&forma, QLatin1String(kBotones[i].first));
-    b->SetCaption(QString::fromUtf8(kBotones[i].second));
-    b->Move(240 + i * 1400, 40000, 1300, 400);
-    connect(b, &ui::CommandButton::Click, this, [this, i] { imgComando_Click(i); });
-    *botones[i] = b;
-  }
+  std::vector<ui::Comando> comandos;
+  for (int i = 0; i < 5; ++i)
+    comandos.push_back({QLatin1String(kBotones[i].first),
+                        QString::fromUtf8(kBotones[i].second),
+                        {},
+                        [this, i] { imgComando_Click(i); },
+                        i == 0 ? ui::ClaseOrden::Guardado : ui::ClaseOrden::Otra});
+  const auto hechos = ui::Crea_Comandos(&forma, ui::FilaComandos{240, 40000, 1400, 1300, 400}, comandos);
+  for (int i = 0; i < 5; ++i) *botones[i] = hechos[size_t(i)];
   auto* b = new ui::CommandButton(&forma, QStringLiteral("cmdSiguiente"), siguiente);
   b->Move(0, 40000, 1300, 400);
   b->hide();

@@ -501,21 +501,23 @@ void frmResSolid5::cmdGuardar_Click() {
   // A movement's type is stored with its transport and destination, in its pop-up: what the
   // user chose in the grid is put back after the reload and the user is told how to keep it.
   QMap<QString, QStringList> elegidos;
-  bool guardado = false;
+  bool confirmado = false, guardado = false;
   // A failure of the file, while checking or writing, ends the whole command: nothing was stored
   // and the grid keeps every edit, still to be saved.
-  try {
-    if (!Edicion->Confirma_Guardado()) return;
-    for (int fila = 2; fila < mshGrid->Rows(); ++fila) {
-      QStringList tipos;
-      for (int n = 1; n <= 3; ++n) tipos << mshGrid->TextMatrix(fila, Columna_Tipo_Movimiento(n)).trimmed();
-      elegidos.insert(mshGrid->TextMatrix(fila, kColClave).trimmed(), tipos);
-    }
-    guardado = Guarda_Generacion_Residuos();
-  } catch (const db::ErrorArchivoBD& e) {
-    ui::Informa_Falla_Archivo(e, QStringLiteral("frmResSolid5 cmdGuardar_Click"));
+  if (!ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, QStringLiteral("frmResSolid5 cmdGuardar_Click"),
+                         [&] {
+                           confirmado = Edicion->Confirma_Guardado();
+                           if (!confirmado) return;
+                           for (int fila = 2; fila < mshGrid->Rows(); ++fila) {
+                             QStringList tipos;
+                             for (int n = 1; n <= 3; ++n)
+                               tipos << mshGrid->TextMatrix(fila, Columna_Tipo_Movimiento(n)).trimmed();
+                             elegidos.insert(mshGrid->TextMatrix(fila, kColClave).trimmed(), tipos);
+                           }
+                           guardado = Guarda_Generacion_Residuos();
+                         }) ||
+      !confirmado)
     return;
-  }
   if (guardado) {
     Encabezados_De_Grid();
     Llena_Generacion_Residuos();

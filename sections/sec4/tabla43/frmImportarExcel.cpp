@@ -118,6 +118,7 @@ void frmImportarExcel::Construye_Controles() {
   BotonTemporal =
       boton(Frame2, "BotonTemporal", "Guardar Temporal", 8040, 9240, 1695, &frmImportarExcel::BotonTemporal_Click);
   BotonGuardar = boton(Frame2, "BotonGuardar", "Guardar", 10080, 9240, 1575, &frmImportarExcel::BotonGuardar_Click);
+  ui::Declara_Orden(BotonGuardar, ui::ClaseOrden::Guardado);
   BotonSalir = boton(Frame2, "BotonSalir", "Salir", 12000, 9240, 1575, &frmImportarExcel::BotonSalir_Click);
   BotonValidar->setEnabled(false);
   BotonTemporal->setEnabled(false);

@@ -121,19 +121,23 @@ void frmTabla4_5::Construye_Controles() {
     }
   });
 
-  auto boton = [this](const char* nombre, const char* texto, int i, void (frmTabla4_5::*accion)()) {
-    auto* b = new ui::CommandButton(this, QString::fromLatin1(nombre));
-    // The standard buttons show their pictures only.
-    b->SetToolTipText(QString::fromUtf8(texto));
-    b->Move(120 + i * 1560, 6550, 1500, 450);
-    connect(b, &ui::CommandButton::Click, this, accion);
-    return b;
-  };
-  cmdGuardar = boton("cmdGuardar", "Guardar", 0, &frmTabla4_5::cmdGuardar_Click);
-  cmdAgregar = boton("cmdAgregar", "Nuevo", 1, &frmTabla4_5::cmdAgregar_Click);
-  cmdEliminar = boton("cmdEliminar", "Eliminar", 2, &frmTabla4_5::cmdEliminar_Click);
-  cmdCancelar = boton("cmdCancelar", "Cancelar", 3, &frmTabla4_5::cmdCancelar_Click);
-  cmdCerrar = boton("cmdCerrar", "Cerrar", 4, &frmTabla4_5::cmdCerrar_Click);
+  // The standard buttons show their pictures only; the text is their tooltip.
+  const auto b = ui::Crea_Comandos(
+      this, ui::FilaComandos{120, 6550, 1560, 1500, 450},
+      {{QStringLiteral("cmdGuardar"),
+        {},
+        QStringLiteral("Guardar"),
+        [this] { cmdGuardar_Click(); },
+        ui::ClaseOrden::Guardado},
+       {QStringLiteral("cmdAgregar"), {}, QStringLiteral("Nuevo"), [this] { cmdAgregar_Click(); }},
+       {QStringLiteral("cmdEliminar"), {}, QStringLiteral("Eliminar"), [this] { cmdEliminar_Click(); }},
+       {QStringLiteral("cmdCancelar"), {}, QStringLiteral("Cancelar"), [this] { cmdCancelar_Click(); }},
+       {QStringLiteral("cmdCerrar"), {}, QStringLiteral("Cerrar"), [this] { cmdCerrar_Click(); }}});
+  cmdGuardar = b[0];
+  cmdAgregar = b[1];
+  cmdEliminar = b[2];
+  cmdCancelar = b[3];
+  cmdCerrar = b[4];
   core::Configura_Botones_Forma(*this, 0);
 }
 
@@ -231,19 +235,19 @@ void frmTabla4_5::cmdGuardar_Click() {
     for (int k = 2; k < suelos::kColumnas; ++k) c[k] = mshGrid->TextMatrix(r, k);
     completos << c;
   }
-  try {
-    suelos::Guarda_Tratamientos(g.gdbBase, g.gsReporte[0], completos);
-  } catch (const std::exception& e) {
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmTabla4_5 Guardar"))) return;
-    // Nothing was changed: the grid keeps the user's rows so that they can be saved again.
-    core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
-                           core::Descripcion_Error(e) + QStringLiteral(". Tratamiento de suelos"));
-    ui::MsgBox(
-        QString::fromUtf8("No se pudo guardar la tabla de tratamiento de suelos; la información guardada "
-                          "antes no cambió."),
-        ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
+  // Nothing is changed when it fails: the grid keeps the user's rows so that they can be saved again.
+  if (!ui::Ejecuta_Orden(
+          ui::ClaseOrden::Guardado, QStringLiteral("frmTabla4_5 Guardar"),
+          [&] { suelos::Guarda_Tratamientos(g.gdbBase, g.gsReporte[0], completos); },
+          [](const std::exception& e) {
+            core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
+                                   core::Descripcion_Error(e) + QStringLiteral(". Tratamiento de suelos"));
+            ui::MsgBox(QString::fromUtf8(
+                           "No se pudo guardar la tabla de tratamiento de suelos; la información guardada "
+                           "antes no cambió."),
+                       ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
+          }))
     return;
-  }
   Llena_Tratamientos_Suelo();
 }
 

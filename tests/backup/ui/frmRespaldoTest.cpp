@@ -203,7 +203,7 @@ TEST_F(frmRespaldoTest, UnArchivoRetenidoSeDiceEnPalabrasDelProgramaYNoDejaArchi
   }
   EXPECT_EQ(ui.Pendientes(), 0);
   ASSERT_EQ(ui.Mensajes().size(), 1u);
-  EXPECT_EQ(ui.Mensajes()[0].texto, ui::Texto_Falla_Archivo(db::FallaArchivo::EnUso, false));
+  EXPECT_EQ(ui.Mensajes()[0].texto, ui::Texto_Falla_Archivo(db::FallaArchivo::EnUso, ui::ClaseOrden::Otra));
   EXPECT_TRUE(forma.Cargada());
   EXPECT_FALSE(QFile::exists(Trabajo()));
   EXPECT_TRUE(forma.cmdGuardaZQV_Click());

@@ -206,7 +206,7 @@ TEST(ErrorEnSistema, UnaFallaDelArchivoSeDiceConSuCausaYSuRemedio) {
     SCOPED_TRACE(c.numero);
     const ErrorBD e = ErrorBD::DeFalla(c.numero, c.falla);
     const size_t antes = ui.Mensajes().size();
-    EXPECT_TRUE(Informa_Falla_Archivo(e, QStringLiteral("frmPrueba cmdGuardar_Click")));
+    EXPECT_TRUE(Informa_Falla_Archivo(e, QStringLiteral("frmPrueba cmdGuardar_Click"), ClaseOrden::Guardado));
     ASSERT_EQ(ui.Mensajes().size(), antes + 1);
     EXPECT_EQ(ui.Mensajes().back().texto, QString::fromUtf8(c.guardando));
     EXPECT_EQ(ui.Mensajes().back().icono(), vbExclamation);
@@ -222,8 +222,8 @@ TEST(ErrorEnSistema, UnaFallaDelArchivoSeDiceConSuCausaYSuRemedio) {
   EXPECT_TRUE(Bitacora(carpeta).contains(ErrorBD::DescripcionDe(3260)));
   // Any other error is left to its caller.
   const size_t antes = ui.Mensajes().size();
-  EXPECT_FALSE(Informa_Falla_Archivo(ErrorBD::DeNumero(3022)));
-  EXPECT_FALSE(Informa_Falla_Archivo(std::runtime_error("otro")));
+  EXPECT_FALSE(Informa_Falla_Archivo(ErrorBD::DeNumero(3022), {}, ClaseOrden::Guardado));
+  EXPECT_FALSE(Informa_Falla_Archivo(std::runtime_error("otro"), {}, ClaseOrden::Guardado));
   EXPECT_EQ(ui.Mensajes().size(), antes);
 }
 

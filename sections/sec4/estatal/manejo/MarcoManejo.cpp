@@ -121,13 +121,10 @@ void MarcoManejo::Configura_Base(const QString& titulo, int columnasTitulo, int 
 bool MarcoManejo::Elimina_Guardado(int fila) {
   const int numero = mshGrid->TextMatrix(fila, 1).trimmed().toInt();
   if (numero <= 0) return true;
-  try {
-    Elimina_Numero(numero);
-  } catch (const std::exception& e) {
-    Avisa_Falla(e, QStringLiteral("eliminar"));
-    return false;
-  }
-  return true;
+  return ui::Ejecuta_Orden(
+      ui::ClaseOrden::Otra, QStringLiteral("Transportes y destinos: eliminar"),
+      [&] { Elimina_Numero(numero); },
+      [this](const std::exception& e) { Avisa_Falla(e, QStringLiteral("eliminar")); });
 }
 
 QList<MarcoManejo::Renglon> MarcoManejo::Renglones(int ultimaRequerida, int ultimaColumna, bool& omitido) {
@@ -149,12 +146,11 @@ bool MarcoManejo::Guarda_Renglones(int ultimaRequerida, int ultimaColumna,
                                    const std::function<void(const QList<Renglon>&)>& guarda) {
   bool omitido = false;
   const QList<Renglon> renglones = Renglones(ultimaRequerida, ultimaColumna, omitido);
-  try {
-    guarda(renglones);
-  } catch (const std::exception& e) {
-    Avisa_Falla(e, QStringLiteral("guardar"));
+  if (!ui::Ejecuta_Orden(
+          ui::ClaseOrden::Guardado, QStringLiteral("Transportes y destinos: guardar"),
+          [&] { guarda(renglones); },
+          [this](const std::exception& e) { Avisa_Falla(e, QStringLiteral("guardar")); }))
     return false;
-  }
   if (omitido) Avisa_Omitidos();
   return true;
 }
@@ -171,8 +167,6 @@ void MarcoManejo::Escribe_Renglones(const QList<QStringList>& filas) {
 }
 
 void MarcoManejo::Avisa_Falla(const std::exception& e, const QString& que) {
-  if (ui::Informa_Falla_Archivo(e, QStringLiteral("Transportes y destinos: ") + que, que == QLatin1String("guardar")))
-    return;
   core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
                          core::Descripcion_Error(e) + QStringLiteral(". Transportes y destinos: ") + que);
   ui::MsgBox(QStringLiteral("No se pudo ") + que +

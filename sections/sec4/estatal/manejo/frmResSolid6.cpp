@@ -398,16 +398,16 @@ void frmResSolid6::cmdGuardar_Click() {
         ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Modalidad de manejo"));
     return;
   }
-  bool guardado = false;
+  bool confirmado = false, guardado = false;
   // A failure of the file, while checking or writing, ends the whole command: nothing was stored
   // and the grid keeps every edit, still to be saved.
-  try {
-    if (!Edicion->Confirma_Guardado()) return;
-    guardado = Guarda_Manejo_Residuos();
-  } catch (const db::ErrorArchivoBD& e) {
-    ui::Informa_Falla_Archivo(e, QStringLiteral("frmResSolid6 cmdGuardar_Click"));
+  if (!ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, QStringLiteral("frmResSolid6 cmdGuardar_Click"),
+                         [&] {
+                           confirmado = Edicion->Confirma_Guardado();
+                           if (confirmado) guardado = Guarda_Manejo_Residuos();
+                         }) ||
+      !confirmado)
     return;
-  }
   if (guardado) {
     Encabezados_De_Grid();
     Llena_Manejo_Residuos();
@@ -431,15 +431,16 @@ void frmResSolid6::cmdEliminar_Click() {
       return;
     const int residuo = clave.toInt();
     if (residuo > 0) {
-      try {
-        manejo::Elimina_Residuo(core::G().gdbBase, Clave(), residuo);
-      } catch (const std::exception& e) {
-        if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmResSolid6 cmdEliminar_Click"), false)) return;
-        ui::MsgBox(QStringLiteral("No se pudo eliminar el residuo; la información guardada no cambió.\r\n") +
-                       core::Descripcion_Error(e),
-                   ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se eliminó la información"));
+      if (!ui::Ejecuta_Orden(
+              ui::ClaseOrden::Otra, QStringLiteral("frmResSolid6 cmdEliminar_Click"),
+              [&] { manejo::Elimina_Residuo(core::G().gdbBase, Clave(), residuo); },
+              [](const std::exception& e) {
+                ui::MsgBox(
+                    QStringLiteral("No se pudo eliminar el residuo; la información guardada no cambió.\r\n") +
+                        core::Descripcion_Error(e),
+                    ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se eliminó la información"));
+              }))
         return;
-      }
       // Its transports are gone: a grid still open on them would write them back.
       Cierra_Transportes(residuo);
     }

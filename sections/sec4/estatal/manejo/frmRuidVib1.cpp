@@ -116,19 +116,23 @@ void frmRuidVib1::Construye_Controles() {
   lstTipoRuido = Edicion->lista;
   lstTipoRuido->Move(0, 30000, 3600, 900);
 
-  auto boton = [this](const char* nombre, const char* texto, int i, void (frmRuidVib1::*accion)()) {
-    // The button shows its standard picture; the text is its tooltip.
-    auto* b = new ui::CommandButton(this, QString::fromLatin1(nombre));
-    b->setToolTip(QString::fromUtf8(texto));
-    b->Move(120 + i * 1380, 6600, 1300, 480);
-    if (accion) connect(b, &ui::CommandButton::Click, this, accion);
-    return b;
-  };
-  cmdGuardar = boton("cmdGuardar", "Guardar", 0, &frmRuidVib1::cmdGuardar_Click);
-  cmdAgregar = boton("cmdAgregar", "Nuevo", 1, &frmRuidVib1::cmdAgregar_Click);
-  cmdEliminar = boton("cmdEliminar", "Eliminar", 2, &frmRuidVib1::cmdEliminar_Click);
-  cmdCancelar = boton("cmdCancelar", "Cancelar", 3, nullptr);
-  cmdCerrar = boton("cmdCerrar", "Cerrar", 4, nullptr);
+  // The buttons show their standard pictures; the text is their tooltip.
+  const auto b = ui::Crea_Comandos(
+      this, ui::FilaComandos{120, 6600, 1380, 1300, 480},
+      {{QStringLiteral("cmdGuardar"),
+        {},
+        QStringLiteral("Guardar"),
+        [this] { cmdGuardar_Click(); },
+        ui::ClaseOrden::Guardado},
+       {QStringLiteral("cmdAgregar"), {}, QStringLiteral("Nuevo"), [this] { cmdAgregar_Click(); }},
+       {QStringLiteral("cmdEliminar"), {}, QStringLiteral("Eliminar"), [this] { cmdEliminar_Click(); }},
+       {QStringLiteral("cmdCancelar"), {}, QStringLiteral("Cancelar")},
+       {QStringLiteral("cmdCerrar"), {}, QStringLiteral("Cerrar")}});
+  cmdGuardar = b[0];
+  cmdAgregar = b[1];
+  cmdEliminar = b[2];
+  cmdCancelar = b[3];
+  cmdCerrar = b[4];
   connect(cmdCancelar, &ui::CommandButton::Click, Edicion, &estatal::EdicionEstatal::cmdCancelar_Click);
   connect(cmdCerrar, &ui::CommandButton::Click, Edicion, &estatal::EdicionEstatal::cmdCerrar_Click);
   cmdSiguiente = new ui::CommandButton(this, QStringLiteral("cmdSiguiente"), QStringLiteral("Procedencia"));
@@ -264,20 +268,18 @@ bool frmRuidVib1::Guarda_Ruido_Vibraciones() {
   for (int r = kPrimeraFila; r < mshGrid->Rows(); ++r)
     if (!Revisa_Renglon_Completo(r)) completos << Celdas_Renglon(r);
   auto& g = core::G();
-  try {
-    ruido::Guarda_Ruido_Vibraciones(g.gdbBase, g.gsReporte[0], completos);
-  } catch (const std::exception& e) {
-    if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmRuidVib1 Guarda_Ruido_Vibraciones"))) return false;
-    // Nothing was changed: the grid keeps the user's rows so that they can be saved again.
-    core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
-                           core::Descripcion_Error(e) + QStringLiteral(". Ruido y vibraciones"));
-    ui::MsgBox(QStringLiteral("No se pudieron guardar las fuentes de ruido y vibraciones; la información "
-                              "guardada antes no cambió.\r\n") +
-                   core::Descripcion_Error(e),
-               ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se guardó la información"));
-    return false;
-  }
-  return true;
+  // Nothing is changed when it fails: the grid keeps the user's rows so that they can be saved again.
+  return ui::Ejecuta_Orden(
+      ui::ClaseOrden::Guardado, QStringLiteral("frmRuidVib1 Guarda_Ruido_Vibraciones"),
+      [&] { ruido::Guarda_Ruido_Vibraciones(g.gdbBase, g.gsReporte[0], completos); },
+      [](const std::exception& e) {
+        core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
+                               core::Descripcion_Error(e) + QStringLiteral(". Ruido y vibraciones"));
+        ui::MsgBox(QStringLiteral("No se pudieron guardar las fuentes de ruido y vibraciones; la información "
+                                  "guardada antes no cambió.\r\n") +
+                       core::Descripcion_Error(e),
+                   ui::vbOKOnly | ui::vbCritical, QStringLiteral("No se guardó la información"));
+      });
 }
 
 void frmRuidVib1::cmdAgregar_Click() {

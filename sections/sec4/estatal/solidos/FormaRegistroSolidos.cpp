@@ -293,19 +293,18 @@ void FormaRegistroSolidos::cmdGuardar_Click() {
     renglones.append({guardados_.contains(numero) ? numero : 0, celdas});
   }
   QMap<int, int> nuevos;
-  try {
-    nuevos = Guarda(renglones);
-  } catch (const std::exception& e) {
-    if (ui::Informa_Falla_Archivo(e, Name() + QStringLiteral(" guardar"))) return;
-    core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
-                           core::Descripcion_Error(e) + QStringLiteral(". ") + Name() +
-                           QStringLiteral(": guardar"));
-    ui::MsgBox(
-        QString::fromUtf8("No se pudo guardar la información; la información guardada antes no cambió.") +
-            core::kSaltoLinea + core::Descripcion_Error(e),
-        ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
+  if (!ui::Ejecuta_Orden(
+          ui::ClaseOrden::Guardado, Name() + QStringLiteral(" guardar"), [&] { nuevos = Guarda(renglones); },
+          [this](const std::exception& e) {
+            core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
+                                   core::Descripcion_Error(e) + QStringLiteral(". ") + Name() +
+                                   QStringLiteral(": guardar"));
+            ui::MsgBox(QString::fromUtf8(
+                           "No se pudo guardar la información; la información guardada antes no cambió.") +
+                           core::kSaltoLinea + core::Descripcion_Error(e),
+                       ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
+          }))
     return;
-  }
   Cierra_Emergentes(nuevos);
   Llena_Registros();
 }

@@ -472,18 +472,19 @@ void frmResSolid2::cmdComando_Click(int Index) {
                    ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se ejecutará la acción solicitada."));
         return;
       }
-      try {
-        Guarda_Registro();
-      } catch (const std::exception& e) {
-        if (ui::Informa_Falla_Archivo(e, QStringLiteral("frmResSolid2 Guardar"))) return;
-        core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
-                               core::Descripcion_Error(e) + QStringLiteral(". frmResSolid2: guardar"));
-        ui::MsgBox(QString::fromUtf8(
-                       "No se pudo guardar la transferencia; la información guardada antes no cambió.") +
-                       core::kSaltoLinea + core::Descripcion_Error(e),
-                   ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
+      if (!ui::Ejecuta_Orden(
+              ui::ClaseOrden::Guardado, QStringLiteral("frmResSolid2 Guardar"), [this] { Guarda_Registro(); },
+              [](const std::exception& e) {
+                core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
+                                       core::Descripcion_Error(e) +
+                                       QStringLiteral(". frmResSolid2: guardar"));
+                ui::MsgBox(
+                    QString::fromUtf8(
+                        "No se pudo guardar la transferencia; la información guardada antes no cambió.") +
+                        core::kSaltoLinea + core::Descripcion_Error(e),
+                    ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
+              }))
         return;
-      }
       Muestra_Registro();
       Estado_Consulta();
       if (cmdComando[1]->isVisible()) cmdComando[1]->SetFocus();
