@@ -178,7 +178,7 @@ ErrorBD ErrorBD::DeSqlite(sqlite3* db, int rc, const QString& sql) {
   ErrorBD e = DeSqliteSinMotor(db, rc, msg, sql);
   e.textoMotor_ = msg;
   // The extended code tells a folder that refuses the journal from a file that refuses writes.
-  e.falla_ = FallaDeCodigo(db && (rc & 0xff) == SQLITE_READONLY ? sqlite3_extended_errcode(db) : rc);
+  e.falla_ = FallaDeCodigo(db && rc == SQLITE_READONLY ? sqlite3_extended_errcode(db) : rc);
   if (e.falla_ != FallaArchivo::Ninguna && db)
     if (const char* nombre = sqlite3_db_filename(db, "main")) e.archivo_ = QString::fromUtf8(nombre);
   return e;

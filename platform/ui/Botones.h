@@ -73,6 +73,16 @@ class CheckBox : public Control<CheckBox, QCheckBox> {
 
 // One command of a window's row of command buttons.
 struct Comando {
+  Comando(QString nombre_, QString texto_ = {}, QString ayuda_ = {}, std::function<void()> accion_ = {},
+          ClaseOrden clase_ = ClaseOrden::Otra, int indice_ = -1, QPixmap imagen_ = {})
+      : nombre(std::move(nombre_)),
+        texto(std::move(texto_)),
+        ayuda(std::move(ayuda_)),
+        accion(std::move(accion_)),
+        clase(clase_),
+        indice(indice_),
+        imagen(std::move(imagen_)) {}
+
   QString nombre;  // the button's object name; the elements of a control array share one
   QString texto;   // its caption; empty for a button that shows a picture
   QString ayuda;   // its tooltip; empty for none

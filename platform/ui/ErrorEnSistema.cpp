@@ -100,13 +100,29 @@ QString Texto_Falla_Archivo(const db::ErrorBD& e, ClaseOrden clase) {
                        e.Archivo().isEmpty() ? QString() : QFileInfo(e.Archivo()).absolutePath());
 }
 
+QString Titulo_Falla_Archivo(db::FallaArchivo falla) {
+  switch (falla) {
+    case db::FallaArchivo::EnUso:
+      return QStringLiteral("Base de datos en uso");
+    case db::FallaArchivo::Lleno:
+      return QStringLiteral("Disco lleno");
+    case db::FallaArchivo::SoloLectura:
+    case db::FallaArchivo::CarpetaSoloLectura:
+      return QStringLiteral("No se permite escribir");
+    case db::FallaArchivo::EntradaSalida:
+    case db::FallaArchivo::Ninguna:
+      break;
+  }
+  return QStringLiteral("Error del disco");
+}
+
 bool Informa_Falla_Archivo(const std::exception& e, const QString& origen, ClaseOrden clase) {
   const auto* bd = dynamic_cast<const db::ErrorBD*>(&e);
   if (!bd || !bd->DelArchivo()) return false;
   QString linea = origen.isEmpty() ? bd->Description() : origen + QLatin1Char('\n') + bd->Description();
   if (!bd->Texto_Motor().isEmpty()) linea += QStringLiteral(" [") + bd->Texto_Motor() + QLatin1Char(']');
   sys::Escribe_Bitacora(linea);
-  MsgBox(Texto_Falla_Archivo(*bd, clase), vbExclamation);
+  MsgBox(Texto_Falla_Archivo(*bd, clase), vbExclamation, Titulo_Falla_Archivo(bd->Falla()));
   return true;
 }
 

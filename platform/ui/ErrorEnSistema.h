@@ -29,6 +29,8 @@ ClaseOrden Orden_De(const QObject* control);
 QString Texto_Falla_Archivo(db::FallaArchivo falla, ClaseOrden clase, const QString& archivo = {});
 // The same for a failure of the database the error describes: a read-only folder is named.
 QString Texto_Falla_Archivo(const db::ErrorBD& e, ClaseOrden clase);
+// The title of the box that tells it: its cause.
+QString Titulo_Falla_Archivo(db::FallaArchivo falla);
 // The one place a command's failure of the file is told: logged with `origen` and the engine's
 // words, shown in the program's. False, and nothing shown, for any other error.
 bool Informa_Falla_Archivo(const std::exception& e, const QString& origen, ClaseOrden clase);

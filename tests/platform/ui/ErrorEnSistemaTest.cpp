@@ -1,9 +1,12 @@
 // Errors that event handlers let pass, and closes that arrive while a form is busy.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <cstdio>
 #include <functional>
@@ -225,6 +228,38 @@ TEST(ErrorEnSistema, UnaFallaDelArchivoSeDiceConSuCausaYSuRemedio) {
   EXPECT_FALSE(Informa_Falla_Archivo(ErrorBD::DeNumero(3022), {}, ClaseOrden::Guardado));
   EXPECT_FALSE(Informa_Falla_Archivo(std::runtime_error("otro"), {}, ClaseOrden::Guardado));
   EXPECT_EQ(ui.Mensajes().size(), antes);
+}
+
+// A folder that does not let the engine write its journal beside the database is named, with what
+// to do about it; the box is titled by the cause.
+TEST(ErrorEnSistema, UnaCarpetaDeSoloLecturaSeNombra) {
+  using zqv::db::ErrorBD;
+  using zqv::db::FallaArchivo;
+  zqv::pruebas::CarpetaAplicacionTemporal carpeta(false);
+  zqv::pruebas::ServicioUIGuionado ui;
+  ui.ToleraMensajes(true);
+  sqlite3* base = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(carpeta.Ruta(QStringLiteral("datos.accdb"))).constData(), &base),
+            SQLITE_OK);
+  const ErrorBD e = ErrorBD::DeSqlite(base, SQLITE_READONLY_DIRECTORY);
+  sqlite3_close(base);
+  EXPECT_EQ(e.Falla(), FallaArchivo::CarpetaSoloLectura);
+  EXPECT_TRUE(Informa_Falla_Archivo(e, QStringLiteral("frmPrueba cmdGuardar_Click"), ClaseOrden::Guardado));
+  ASSERT_EQ(ui.Mensajes().size(), 1u);
+  const QString carpetaBase =
+      QDir::toNativeSeparators(QFileInfo(carpeta.Ruta(QStringLiteral("datos.accdb"))).absolutePath());
+  EXPECT_EQ(ui.Mensajes().back().texto,
+            QStringLiteral("La carpeta ") + carpetaBase +
+                QStringLiteral(
+                    " es de sólo lectura. Sus cambios siguen en la ventana: permita escribir en la carpeta y "
+                    "vuelva a guardar."));
+  EXPECT_EQ(ui.Mensajes().back().titulo, QStringLiteral("No se permite escribir"));
+  // Any other file a command writes is named in the same words.
+  EXPECT_EQ(
+      Texto_Falla_Archivo(FallaArchivo::Lleno, ClaseOrden::Otra, QStringLiteral("/datos/Respaldo.zqv")),
+      QStringLiteral(
+          "No hay espacio suficiente en el disco para el archivo /datos/Respaldo.zqv. No se cambió nada: "
+          "libere espacio en el disco y vuelva a intentarlo."));
 }
 
 // A close that arrives while the form is busy (a long fill lets pending events run) waits for
