@@ -47,6 +47,10 @@ class CambiosPendientes {
   // One stored entry, as the contents gave it, was deleted from the database; edits elsewhere stay.
   void Quita_Guardado(const QString& entrada) { guardado_.removeOne(entrada); }
   bool Hay_Cambios() const { return contenido_() != guardado_; }
+  // What was last stored, and putting it back after a save that was undone: what the form shows
+  // then counts as edits again.
+  const QStringList& Guardado() const { return guardado_; }
+  void Restaura_Guardado(QStringList guardado) { guardado_ = std::move(guardado); }
   // Before closing or switching: asks when there are changes; Sí runs `guarda` and goes on only
   // when nothing is left unsaved. True when the form may go on.
   bool Confirma(const std::function<void()>& guarda);

@@ -1,6 +1,10 @@
 #include "core/ui/RegistroCriterios.h"
 
 #include "core/Criterios.h"
+#include "core/Globales.h"
+#include "core/ui/CambiosPendientes.h"
+#include "platform/db/Database.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/ServicioUI.h"
 
 namespace zqv::core {
@@ -23,6 +27,30 @@ void Registra_Criterio(short n, bool paso, const QString& titulo,
                        const std::function<QString(QString)>& completa, bool soloConBandera,
                        const QString& aviso, bool conBandera) {
   Muestra_Avisos_Criterios(Anota_Criterios({{n, paso, titulo, completa, soloConBandera, aviso, conBandera}}));
+}
+
+bool Guarda_Con_Criterios(const QString& origen, const std::function<void()>& deshecho,
+                          const std::function<bool()>& guarda, const std::function<void()>& criterios) {
+  ui::MensajesEnEspera mensajes;
+  bool escrito = false;
+  const bool entero = ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, origen, [&] {
+    db::Transaccion transaccion(G().gdbBase);
+    if (!guarda()) return;
+    criterios();
+    transaccion.Commit();
+    escrito = true;
+  });
+  // Undone, the rows the window may have reloaded from the save are the user's edits again.
+  if (!entero && deshecho) deshecho();
+  mensajes.Muestra();
+  return entero && escrito;
+}
+
+bool Guarda_Con_Criterios(const QString& origen, CambiosPendientes& cambios,
+                          const std::function<bool()>& guarda, const std::function<void()>& criterios) {
+  return Guarda_Con_Criterios(
+      origen, [&cambios, guardado = cambios.Guardado()] { cambios.Restaura_Guardado(guardado); }, guarda,
+      criterios);
 }
 
 bool Registra_Criterio_Por_Bandera(short n, bool paso, const QString& titulo) {

@@ -38,6 +38,21 @@ void Registra_Criterio(short n, bool paso, const QString& titulo,
                        const std::function<QString(QString)>& completa = {}, bool soloConBandera = false,
                        const QString& aviso = {}, bool conBandera = false);
 
+class CambiosPendientes;
+
+// A table window's save and the criteria that judge it, as one command: `guarda` writes (and may
+// reload the window from what it wrote; false when its own checks or a refused row stopped it),
+// `criterios` records the criteria. Both run in one transaction, and every message they leave that
+// asks nothing (the criteria's, a refusal's) is shown once the file is let go. A failure of the
+// file anywhere ends the whole command: nothing is stored, the user is told it as a save's, and
+// the window's edits count as unsaved again (`deshecho` runs), so that it asks before it closes.
+// True when everything was stored.
+bool Guarda_Con_Criterios(const QString& origen, const std::function<void()>& deshecho,
+                          const std::function<bool()>& guarda, const std::function<void()>& criterios);
+// The same for a window whose edits `cambios` keeps.
+bool Guarda_Con_Criterios(const QString& origen, CambiosPendientes& cambios,
+                          const std::function<bool()>& guarda, const std::function<void()>& criterios);
+
 // The registration pages' reading of the presentation flag: a failure flagged "O" is shown under
 // `titulo` and stops the save (false; its message is not stored), one flagged "W" is shown and
 // stored, any other is only stored.

@@ -21,6 +21,40 @@ ServicioUI::~ServicioUI() = default;
 int Mensajes_Mostrados() { return g_mensajes; }
 void Cuenta_Mensaje() { ++g_mensajes; }
 
+namespace {
+MensajesEnEspera* g_espera = nullptr;
+}
+
+MensajesEnEspera::MensajesEnEspera() : anterior_(g_espera) { g_espera = this; }
+
+MensajesEnEspera::~MensajesEnEspera() {
+  // What was never shown goes to the holder around, or is shown now: a message is never dropped.
+  g_espera = anterior_;
+  if (anterior_) {
+    anterior_->mensajes_ += mensajes_;
+    return;
+  }
+  try {
+    for (const Mensaje& m : mensajes_) MsgBox(m.texto, m.estilo, m.titulo);
+  } catch (...) {
+    // A destructor must not throw: the messages end where the service failed.
+  }
+}
+
+void MensajesEnEspera::Muestra() {
+  if (anterior_ || g_espera != this) return;
+  g_espera = nullptr;
+  const QList<Mensaje> mensajes = std::exchange(mensajes_, {});
+  for (const Mensaje& m : mensajes) MsgBox(m.texto, m.estilo, m.titulo);
+  g_espera = this;
+}
+
+bool MensajesEnEspera::Retiene(const QString& texto, int estilo, const QString& titulo) {
+  if (!g_espera || BotonesDe(estilo) != vbOKOnly) return false;
+  g_espera->mensajes_.append({texto, estilo, titulo});
+  return true;
+}
+
 ServicioUI& ServicioUI::Actual() { return g_actual ? *g_actual : ServicioQt(); }
 
 ServicioUI* ServicioUI::Instala(ServicioUI* servicio) {

@@ -133,8 +133,34 @@ class InstalaServicioUI {
 int Mensajes_Mostrados();
 void Cuenta_Mensaje();
 
+// While it lives, the messages that ask nothing (an OK button alone) wait, to be shown together by
+// Muestra, in the order given: a command that holds the database for writing tells the user what
+// it found once it has let the file go, so that no window waits on the user meanwhile. A question
+// is asked at once. Nested, the outermost shows them all.
+class MensajesEnEspera {
+ public:
+  MensajesEnEspera();
+  ~MensajesEnEspera();
+  MensajesEnEspera(const MensajesEnEspera&) = delete;
+  MensajesEnEspera& operator=(const MensajesEnEspera&) = delete;
+  // Shows the messages held so far (the outermost holder only); none is lost when it is not called.
+  void Muestra();
+  // True, the message held, while a holder lives and the message asks nothing.
+  static bool Retiene(const QString& texto, int estilo, const QString& titulo);
+
+ private:
+  MensajesEnEspera* anterior_;
+  struct Mensaje {
+    QString texto;
+    int estilo;
+    QString titulo;
+  };
+  QList<Mensaje> mensajes_;
+};
+
 // Short forms for the calls the forms make most.
 inline int MsgBox(const QString& texto, int estilo = vbOKOnly, const QString& titulo = {}) {
+  if (MensajesEnEspera::Retiene(texto, estilo, titulo)) return vbOK;
   Cuenta_Mensaje();
   return ServicioUI::Actual().MsgBox(texto, estilo, titulo);
 }

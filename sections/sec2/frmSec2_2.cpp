@@ -15,6 +15,7 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
+#include "core/ui/RegistroCriterios.h"
 #include "core/ui/RegistroFormas.h"
 #include "dialogs/DialogoLista.h"
 #include "platform/ui/Botones.h"
@@ -525,10 +526,17 @@ void frmSec2_2::cmdGuardar_Click() {
                        "tomando en cuenta la frecuencia establecida en las Normas Oficiales Mexicanas "
                        "aplicables, ya que solo se reporta el valor promedio."),
         ui::vbInformation, QStringLiteral("Verificar Monitoreos Vacios"));
-  Guarda_Parametros_Normados();
-  Llena_Parametros_Normados();
-  Verifica_Relacion_Tablas();
-  Verifica_Cumplimiento_Normativo();
+  core::Guarda_Con_Criterios(
+      QStringLiteral("frmSec2_2 Guardar"), cambios_,
+      [this] {
+        Guarda_Parametros_Normados();
+        Llena_Parametros_Normados();
+        return true;
+      },
+      [this] {
+        Verifica_Relacion_Tablas();
+        Verifica_Cumplimiento_Normativo();
+      });
 }
 
 // ----------------------------------------------------------------------------- buttons

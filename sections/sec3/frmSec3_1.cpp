@@ -480,10 +480,14 @@ bool frmSec3_1::cmdGuardar_Click() {
       return false;
     }
   }
-  if (!Guarda_Aprovechamiento()) return false;
-  Llena_Aprovechamiento();
-  Evalua_Criterios();
-  return true;
+  return core::Guarda_Con_Criterios(
+      QStringLiteral("frmSec3_1 Guardar"), cambios_,
+      [this] {
+        if (!Guarda_Aprovechamiento()) return false;
+        Llena_Aprovechamiento();
+        return true;
+      },
+      [this] { Evalua_Criterios(); });
 }
 
 bool frmSec3_1::Guarda_Aprovechamiento() {

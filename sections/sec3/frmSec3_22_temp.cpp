@@ -484,9 +484,19 @@ void frmSec3_22_temp::cmdGuardar_Click() {
   for (ui::TextBox* caja : {txtVolumenTotal, txtVolumen})
     if (!core::Confirma_Numero(*caja)) return;
   // After a failed write the grid keeps what was typed, so nothing is lost.
-  if (!Guarda_Descarga()) return;
-  Llena_Descarga();
-  Evalua_Criterios();
+  // Undone, the total shown is no longer the one stored: the next save writes it again.
+  core::Guarda_Con_Criterios(
+      QStringLiteral("frmSec3_22_temp Guardar"),
+      [this, total = txtVolumenTotal->Tag(), guardado = cambios_.Guardado()] {
+        txtVolumenTotal->SetTag(total);
+        cambios_.Restaura_Guardado(guardado);
+      },
+      [this] {
+        if (!Guarda_Descarga()) return false;
+        Llena_Descarga();
+        return true;
+      },
+      [this] { Evalua_Criterios(); });
 }
 
 bool frmSec3_22_temp::Guarda_Descarga() {

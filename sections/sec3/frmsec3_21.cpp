@@ -564,17 +564,15 @@ void frmsec3_21::cmdGuardar_Click() {
     return;
   // A declined balance or a failed write keeps the grid as typed, so nothing is lost; the
   // stored discharges are still judged after a declined balance.
-  switch (Guarda_Descargas()) {
-    case ResultadoGuardado::Escrito:
-      Llena_Descargas();
-      Evalua_Criterios();
-      break;
-    case ResultadoGuardado::Declinado:
-      Evalua_Criterios();
-      break;
-    case ResultadoGuardado::Fallido:
-      break;
-  }
+  ResultadoGuardado resultado = ResultadoGuardado::Fallido;
+  core::Guarda_Con_Criterios(
+      QStringLiteral("frmsec3_21 Guardar"), [this] { bModificado = true; },
+      [&] {
+        resultado = Guarda_Descargas();
+        if (resultado == ResultadoGuardado::Escrito) Llena_Descargas();
+        return resultado != ResultadoGuardado::Fallido;
+      },
+      [this] { Evalua_Criterios(); });
 }
 
 frmsec3_21::ResultadoGuardado frmsec3_21::Guarda_Descargas() {

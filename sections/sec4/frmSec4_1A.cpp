@@ -14,6 +14,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
+#include "core/ui/RegistroCriterios.h"
 #include "core/ui/RegistroFormas.h"
 #include "dialogs/frmCatNOM052.h"
 #include "dialogs/frmSec4_2Pop6.h"
@@ -574,19 +575,26 @@ void frmSec4_1A::Guarda_Datos_de_Grid() {
                ui::vbOKOnly | ui::vbCritical, QStringLiteral("Información duplicada."));
     return;
   }
-  if (!Guarda_Renglones_Residuos()) {
-    ui::MsgBox(
-        QStringLiteral("Se detectaron problemas en las líneas del proceso de guardado, verifique la línea "
-                       "marcada.") +
-            core::kSaltoLinea + QStringLiteral("Verifique los renglones que han sido marcados."),
-        ui::vbOKOnly | ui::vbCritical, QStringLiteral("Información duplicada."));
-    return;
-  }
-  Configura_Grid();
-  Llena_Forma();
-  Edicion->Copia_Pega_Renglon(QStringLiteral("Limpiar"));
-  for (const AvisoCriterio& aviso : Evalua_Criterios_Tabla421())
-    ui::MsgBox(aviso.mensaje, ui::vbOKOnly | ui::vbInformation, aviso.titulo);
+  core::Guarda_Con_Criterios(
+      QStringLiteral("frmSec4_1A Guardar"), cambios_,
+      [this] {
+        if (!Guarda_Renglones_Residuos()) {
+          ui::MsgBox(
+              QStringLiteral("Se detectaron problemas en las líneas del proceso de guardado, verifique la "
+                             "línea marcada.") +
+                  core::kSaltoLinea + QStringLiteral("Verifique los renglones que han sido marcados."),
+              ui::vbOKOnly | ui::vbCritical, QStringLiteral("Información duplicada."));
+          return false;
+        }
+        Configura_Grid();
+        Llena_Forma();
+        Edicion->Copia_Pega_Renglon(QStringLiteral("Limpiar"));
+        return true;
+      },
+      [] {
+        for (const AvisoCriterio& aviso : Evalua_Criterios_Tabla421())
+          ui::MsgBox(aviso.mensaje, ui::vbOKOnly | ui::vbInformation, aviso.titulo);
+      });
 }
 
 void Registra_Formas_Seccion4() {

@@ -4,15 +4,15 @@
 #include <limits>
 #include <optional>
 
-
-#include "core/FiltrosTeclado.h"
 #include "core/Busquedas.h"
+#include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/RegistroCriterios.h"
 #include "core/ui/RegistroFormas.h"
 #include "dialogs/frmCatNOM052.h"
 #include "dialogs/frmListaMulti1.h"
@@ -22,10 +22,10 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
-#include "platform/ui/Unidades.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
 #include "sections/sec4/AlmacenesResiduos.h"
 #include "sections/sec4/MarcasAlmacen.h"
 
@@ -477,10 +477,17 @@ void frmSec4_3P2::cmdGuardar_Click() {
                ui::vbOKOnly | ui::vbInformation, QStringLiteral("Verifique información"));
     return;
   }
-  Guarda_Residuos_Almacen();
-  Llena_Residuos_Almacenados();
-  for (const AvisoCriterio& aviso : Evalua_Criterios_Almacenes())
-    ui::MsgBox(aviso.mensaje, ui::vbOKOnly | ui::vbInformation, aviso.titulo);
+  core::Guarda_Con_Criterios(
+      QStringLiteral("frmSec4_3P2 Guardar"), cambios_,
+      [this] {
+        Guarda_Residuos_Almacen();
+        Llena_Residuos_Almacenados();
+        return true;
+      },
+      [] {
+        for (const AvisoCriterio& aviso : Evalua_Criterios_Almacenes())
+          ui::MsgBox(aviso.mensaje, ui::vbOKOnly | ui::vbInformation, aviso.titulo);
+      });
 }
 
 void Registra_Forma_Residuos_Almacen() {

@@ -12,6 +12,7 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
+#include "core/ui/RegistroCriterios.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -435,9 +436,14 @@ void FormaBloques::cmdGuardar_Click() {
     ui::MsgBox(Mensaje_Repetidos(), ui::vbInformation, QStringLiteral("Verifique la información"));
     return;
   }
-  Guarda_Tabla(Bloques());
-  Llena_Tabla();
-  Despues_De_Guardar();
+  core::Guarda_Con_Criterios(
+      Name() + QStringLiteral(" Guardar"), cambios_,
+      [this] {
+        Guarda_Tabla(Bloques());
+        Llena_Tabla();
+        return true;
+      },
+      [this] { Despues_De_Guardar(); });
 }
 
 // ----------------------------------------------------------------------------- buttons

@@ -15,6 +15,7 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
+#include "core/ui/RegistroCriterios.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -282,6 +283,11 @@ void FormaEmiTrans::Habilita_Otra_Categoria() {
 
 void FormaEmiTrans::Muestra_Criterio(const QString& mensaje, const QString& titulo) {
   if (!mensaje.isEmpty()) ui::MsgBox(mensaje, ui::vbInformation, titulo);
+}
+
+bool FormaEmiTrans::Guarda_Con_Criterios(const std::function<bool()>& guarda,
+                                         const std::function<void()>& criterios) {
+  return core::Guarda_Con_Criterios(Name() + QStringLiteral(" Guardar"), cambios_, guarda, criterios);
 }
 
 void FormaEmiTrans::Ajusta_Dialogo_A_Ventana(ui::Forma& dialogo) {

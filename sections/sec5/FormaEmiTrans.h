@@ -144,6 +144,8 @@ class FormaEmiTrans : public zqv::ui::Forma, public dialogos::OrigenLista {
   bool Hay_Cambios() const { return cambios_.Hay_Cambios(); }
   // A criterion's message, when there is one.
   static void Muestra_Criterio(const QString& mensaje, const QString& titulo);
+  // The table's save and its criteria as one command (core::Guarda_Con_Criterios).
+  bool Guarda_Con_Criterios(const std::function<bool()>& guarda, const std::function<void()>& criterios);
 
   int primerRenglon_;
   QString categoria_;

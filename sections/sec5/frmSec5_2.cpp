@@ -215,11 +215,15 @@ void frmSec5_2::Guarda_Tabla() {
   core::Globales& gl = core::G();
   core::Carga_Actividad_Establecimiento(gl.gsReporte[1].trimmed());
   if (!Confirma_Guardado()) return;
-  Guarda_Emisiones_Transferencias();
-  Formato_Grid();
-  if (!destino_.isEmpty()) Carga_Destino();
-  Habilita_Otra_Categoria();
-  Evalua_Criterios();
+  Guarda_Con_Criterios(
+      [this] {
+        Guarda_Emisiones_Transferencias();
+        Formato_Grid();
+        if (!destino_.isEmpty()) Carga_Destino();
+        Habilita_Otra_Categoria();
+        return true;
+      },
+      [this] { Evalua_Criterios(); });
 }
 
 void frmSec5_2::Evalua_Criterios() {

@@ -201,11 +201,16 @@ void frmSec5_3::Guarda_Tabla() {
     return;
   }
   if (!Confirma_Guardado()) return;
-  core::Globales& gl = core::G();
-  if (!destino_.isEmpty()) Guarda_Eventos(gl.gdbBase, gl.gsReporte[0], categoria_, destino_, Renglones());
-  Habilita_Otra_Categoria();
-  Llena_Eventos();
-  Evalua_Criterios();
+  Guarda_Con_Criterios(
+      [this] {
+        core::Globales& gl = core::G();
+        if (!destino_.isEmpty())
+          Guarda_Eventos(gl.gdbBase, gl.gsReporte[0], categoria_, destino_, Renglones());
+        Habilita_Otra_Categoria();
+        Llena_Eventos();
+        return true;
+      },
+      [this] { Evalua_Criterios(); });
 }
 
 void frmSec5_3::Evalua_Criterios() {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include "platform/db/Conexion.h"
@@ -22,10 +23,11 @@ OtroPrograma::~OtroPrograma() {
   sqlite3_close_v2(db_);
 }
 
-bool OtroPrograma::Retiene() {
+bool OtroPrograma::Retiene(Retencion retencion) {
   // The program may hold a read of its own a moment longer: the hold waits for it.
   sqlite3_busy_timeout(db_, 30000);
-  retenido_ = db_ && sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  const char* sql = retencion == Retencion::Exclusiva ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE";
+  retenido_ = db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
   return retenido_;
 }
 
@@ -33,6 +35,12 @@ bool OtroPrograma::Suelta() {
   if (!retenido_) return true;
   retenido_ = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK;
   return !retenido_;
+}
+
+QByteArray Huella_Archivo(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return QByteArrayLiteral("<no se leyó>");
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
 }
 
 QStringList Contenido_Base(const QString& ruta) {
@@ -87,24 +95,26 @@ void DiscoLleno::Libera() {
   lleno_ = false;
 }
 
-namespace {
-void Disco_Lleno(sqlite3_context* ctx, int, sqlite3_value**) {
-  sqlite3_result_error(ctx, "database or disk is full", -1);
-  sqlite3_result_error_code(ctx, SQLITE_FULL);
+void FallaEnTabla::Falla(sqlite3_context* ctx, int, sqlite3_value**) {
+  auto* f = static_cast<FallaEnTabla*>(sqlite3_user_data(ctx));
+  ++f->veces_;
+  sqlite3_result_error(ctx, f->codigo_ == SQLITE_BUSY ? "database is locked" : "database or disk is full",
+                       -1);
+  sqlite3_result_error_code(ctx, f->codigo_);
 }
-}  // namespace
 
-LlenoEnTabla::LlenoEnTabla(db::Database& base, const QString& tabla) : base_(base) {
+FallaEnTabla::FallaEnTabla(db::Database& base, const QString& tabla, db::FallaArchivo falla)
+    : base_(base), codigo_(falla == db::FallaArchivo::EnUso ? SQLITE_BUSY : SQLITE_FULL) {
   auto con = base_.ConexionSql();
-  sqlite3_create_function(con->Handle(), "zqv_disco_lleno", 0, SQLITE_UTF8, nullptr, Disco_Lleno, nullptr,
-                          nullptr);
+  sqlite3_create_function(con->Handle(), "zqv_disco_lleno", 0, SQLITE_UTF8, this, &FallaEnTabla::Falla,
+                          nullptr, nullptr);
   for (const char* accion : {"INSERT", "UPDATE", "DELETE"})
     con->Ejecuta(QStringLiteral("CREATE TEMP TRIGGER zqv_lleno_%1 BEFORE %1 ON main.\"%2\" BEGIN "
                                 "SELECT zqv_disco_lleno(); END")
                      .arg(QLatin1String(accion), tabla));
 }
 
-LlenoEnTabla::~LlenoEnTabla() {
+FallaEnTabla::~FallaEnTabla() {
   auto con = base_.ConexionSql();
   for (const char* accion : {"INSERT", "UPDATE", "DELETE"})
     con->Ejecuta(QStringLiteral("DROP TRIGGER IF EXISTS temp.zqv_lleno_%1").arg(QLatin1String(accion)));

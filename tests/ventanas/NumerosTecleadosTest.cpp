@@ -1136,5 +1136,87 @@ TEST_P(FallaDeBase, UnArchivoRetenidoOLlenoAcabaElGuardadoEnteroYLaEdicionQueda)
 INSTANTIATE_TEST_SUITE_P(Registro, FallaDeBase, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
+// The same windows when the save's rows go in but the recording of the criteria that judge them
+// meets the failure: the file held by another program, or the disk full, at the criteria's table.
+// The save and its criteria are one command: the file stays as it was, the window says so once as
+// a save's failure and keeps the number typed; once the file is free the same Guardar stores it,
+// with its criteria.
+class FallaEnCriterios : public FallaDeBase {
+ protected:
+  void SetUp() override {
+    FallaDeBase::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
+    // The classification gives the report a row for each criterion that judges it: every one,
+    // since every section applies.
+    Ejecuta(QStringLiteral(
+                "INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit) SELECT ?, rpcr_id_crit FROM REPERRTAB "
+                "WHERE rpcr_id_crit NOT IN (SELECT crte_id_crit FROM CRITREPORT WHERE ctre_clve_sis = ?)"),
+            {kClave, kClave});
+  }
+};
+
+TEST_P(FallaEnCriterios, UnaFallaAlAnotarLosCriteriosAcabaElGuardadoEntero) {
+  const QString nombre = GetParam();
+  if (const QString falta = real::Falta(); !falta.isEmpty())
+    ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
+  if (Sin_Guardado_Revisable().contains(nombre))
+    GTEST_SKIP() << nombre.toStdString() << ": " << Sin_Guardado_Revisable()[nombre];
+  if (nombre == u"frmSec2_2")
+    GTEST_SKIP() << "el renglón del reporte lleno queda incompleto al teclear en él";
+  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
+  if (!forma) return;
+  if (!Guardar_En_Pantalla(*forma)) GTEST_SKIP() << nombre.toStdString() << " no muestra Guardar";
+  Guarda_Real(*forma);
+  ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
+  const std::optional<Tecleado> t = Teclea_Numero(forma);
+  if (!t) {
+    Cierra(forma);
+    GTEST_SKIP() << nombre.toStdString() << " no muestra un renglón guardado con una columna de números";
+  }
+  const std::string& donde = t->donde;
+  const QString ruta = carpeta->Ruta_Base();
+  const QByteArray huella = Huella_Archivo(ruta);
+  const QStringList archivo = Contenido_Base(ruta);
+  const Foto antes = Toma();
+
+  for (const db::FallaArchivo falla : {db::FallaArchivo::EnUso, db::FallaArchivo::Lleno}) {
+    const QString causa = falla == db::FallaArchivo::EnUso ? kEnUso : kLleno;
+    QStringList dichos;
+    int veces = 0;
+    {
+      FallaEnTabla enCriterios(core::G().gdbBase, QStringLiteral("CRITREPORT"), falla);
+      dichos = Guarda_Real(*forma);
+      veces = enCriterios.Veces();
+    }
+    if (veces == 0) {
+      Cierra(forma);
+      GTEST_SKIP() << nombre.toStdString() << " no anota criterios al guardar";
+    }
+    ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró al guardar";
+    EXPECT_EQ(dichos.filter(causa).size(), 1)
+        << donde << ": dijo: " << dichos.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(!dichos.isEmpty() && dichos.last().contains(causa) && Dice_Falla(dichos.last()))
+        << donde << ": tras la falla dijo: " << dichos.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(Huella_Archivo(ruta), huella) << donde << ": la falla en los criterios cambió el archivo";
+    EXPECT_TRUE(Contenido_Base(ruta) == archivo) << donde << ": se guardaron los renglones sin sus criterios";
+    EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras la falla";
+  }
+
+  const QStringList libre = Guarda_Real(*forma);
+  EXPECT_TRUE(std::none_of(libre.begin(), libre.end(), Dice_Falla))
+      << donde << ": con el archivo libre dijo: " << libre.join(QStringLiteral(" / ")).toStdString();
+  const Cambio cambio = Compara(antes, Toma(), kNumero);
+  EXPECT_TRUE(cambio.tecleado && cambio.otros.isEmpty())
+      << donde << ": con el archivo libre no guardó el " << kNumero
+      << " tecleado: " << cambio.otros.join(QStringLiteral("; ")).toStdString();
+  Cierra(forma);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registro, FallaEnCriterios,
+                         ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                           return info.param.toStdString();
+                         });
+
 }  // namespace
 }  // namespace zqv::pruebas

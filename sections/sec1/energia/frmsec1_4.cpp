@@ -303,14 +303,21 @@ void frmsec1_4::Guarda() {
     mshGrid->SetFocus();
     return;
   }
-  Guarda_Consumos();
-  Llena_Consumos();
-  if (Revisa_Renglones()) {
-    mshGrid->SetFocus();
-    return;
-  }
-  core::Registra_Criterio(49, Cumple_Criterio_49(g.gsReporte[0]),
-                          QStringLiteral("Verificar relación entre Tablas"));
+  core::Guarda_Con_Criterios(
+      QStringLiteral("frmsec1_4 Guardar"), [this] { bModificado = true; },
+      [this] {
+        Guarda_Consumos();
+        Llena_Consumos();
+        return true;
+      },
+      [&] {
+        if (Revisa_Renglones()) {
+          mshGrid->SetFocus();
+          return;
+        }
+        core::Registra_Criterio(49, Cumple_Criterio_49(g.gsReporte[0]),
+                                QStringLiteral("Verificar relación entre Tablas"));
+      });
 }
 
 bool frmsec1_4::Revisa_Renglones() { return Revisa_Celdas_Vacias(false) || Verifica_Combustible_Repetido(); }

@@ -222,10 +222,17 @@ void frmsec1_42::Guarda() {
         ui::vbOKOnly);
     return;
   }
-  Guarda_Consumos();
-  Llena_Consumos();
-  core::Registra_Criterio(53, Cumple_Criterio_53(G().gsReporte[0]),
-                          QStringLiteral("Verificar consumo de energía"));
+  core::Guarda_Con_Criterios(
+      QStringLiteral("frmsec1_42 Guardar"), [this] { bModificado = true; },
+      [this] {
+        Guarda_Consumos();
+        Llena_Consumos();
+        return true;
+      },
+      [] {
+        core::Registra_Criterio(53, Cumple_Criterio_53(G().gsReporte[0]),
+                                QStringLiteral("Verificar consumo de energía"));
+      });
 }
 
 bool frmsec1_42::Busca_Celda_Vacia() {

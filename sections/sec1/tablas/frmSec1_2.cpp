@@ -523,9 +523,14 @@ void frmSec1_2::cmdGuardar_Click() {
                QStringLiteral("Verifique su información"));
     return;
   }
-  if (!Guarda_Insumos()) return;
-  Llena_Insumos();
-  Evalua_Criterios();
+  core::Guarda_Con_Criterios(
+      QStringLiteral("frmSec1_2 Guardar"), cambios_,
+      [this] {
+        if (!Guarda_Insumos()) return false;
+        Llena_Insumos();
+        return true;
+      },
+      [this] { Evalua_Criterios(); });
 }
 
 bool frmSec1_2::Guarda_Insumos() {

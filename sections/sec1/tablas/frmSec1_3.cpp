@@ -592,21 +592,25 @@ void frmSec1_3::cmdGuardar_Click() {
     renglones.push_back({f, celda(1), celda(2), celda(3), celda(4), celda(5), celda(6), celda(7)});
   }
   bDibujando_ = true;
-  // The rows on screen stay as typed when it fails, so that nothing is lost; the stored ones never
-  // changed.
-  if (!ui::Ejecuta_Orden(
-          ui::ClaseOrden::Guardado, QStringLiteral("frmSec1_3 Guardar"),
-          [&] { Guarda_Productos_Base(renglones); },
-          [](const std::exception& e) {
-            ui::MsgBox(
-                QStringLiteral(
-                    "No se pudieron guardar los productos; los datos guardados no se modificaron.\r\n") +
-                    ui::Descripcion_Error_Sistema(e),
-                ui::vbExclamation, QStringLiteral("Error al guardar"));
-          }))
-    return;
-  Llena_Productos();
-  Evalua_Criterios();
+  core::Guarda_Con_Criterios(
+      QStringLiteral("frmSec1_3 Guardar"), cambios_,
+      [&] {
+        // The rows on screen stay as typed when it fails, so that nothing is lost; the stored ones
+        // never changed.
+        if (!ui::Ejecuta_Orden(
+                ui::ClaseOrden::Guardado, QStringLiteral("frmSec1_3 Guardar"),
+                [&] { Guarda_Productos_Base(renglones); },
+                [](const std::exception& e) {
+                  ui::MsgBox(QStringLiteral("No se pudieron guardar los productos; los datos guardados no se "
+                                            "modificaron.\r\n") +
+                                 ui::Descripcion_Error_Sistema(e),
+                             ui::vbExclamation, QStringLiteral("Error al guardar"));
+                }))
+          return false;
+        Llena_Productos();
+        return true;
+      },
+      [this] { Evalua_Criterios(); });
 }
 
 void frmSec1_3::Evalua_Criterios() {

@@ -11,6 +11,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
+#include "core/ui/RegistroCriterios.h"
 #include "dialogs/frmLista1.h"
 #include "dialogs/frmListaMulti1.h"
 #include "platform/db/Recordset.h"
@@ -353,9 +354,14 @@ void frmSec2_12::cmdGuardar_Click() {
                QStringLiteral("Datos repetidos"));
     return;
   }
-  if (!Guarda_Chimeneas()) return;
-  Llena_Chimeneas();
-  Criterios();
+  core::Guarda_Con_Criterios(
+      QStringLiteral("frmSec2_12 Guardar"), cambios_,
+      [this] {
+        if (!Guarda_Chimeneas()) return false;
+        Llena_Chimeneas();
+        return true;
+      },
+      [this] { Criterios(); });
 }
 
 void frmSec2_12::Criterios() {

@@ -438,9 +438,14 @@ void frmSec2_3temp::cmdGuardar_Click() {
                QStringLiteral("Datos repetidos"));
     return;
   }
-  Guarda_Emisiones();
-  Llena_Emisiones();
-  Registra_Criterios(Verifica_Emisiones(G().gdbBase, G().gsReporte[0], G().gsActividad));
+  core::Guarda_Con_Criterios(
+      QStringLiteral("frmSec2_3temp Guardar"), cambios_,
+      [this] {
+        Guarda_Emisiones();
+        Llena_Emisiones();
+        return true;
+      },
+      [this] { Registra_Criterios(Verifica_Emisiones(G().gdbBase, G().gsReporte[0], G().gsActividad)); });
 }
 
 void frmSec2_3temp::Registra_Criterios(const Hallazgos23& h) {

@@ -636,11 +636,18 @@ void frmSec2_11::cmdGuardar_Click() {
                QStringLiteral("Verifique la información"));
     return;
   }
-  if (!Guarda_Equipos()) return;
-  Llena_Equipos();
-  if (Criterios_Antes()) Criterios_Antes()(*this);
-  Criterios_Propios();
-  if (Criterios_Despues()) Criterios_Despues()(*this);
+  core::Guarda_Con_Criterios(
+      QStringLiteral("frmSec2_11 Guardar"), cambios_,
+      [this] {
+        if (!Guarda_Equipos()) return false;
+        Llena_Equipos();
+        return true;
+      },
+      [this] {
+        if (Criterios_Antes()) Criterios_Antes()(*this);
+        Criterios_Propios();
+        if (Criterios_Despues()) Criterios_Despues()(*this);
+      });
 }
 
 // ----------------------------------------------------------------------------- buttons and menu

@@ -12,16 +12,18 @@
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/RegistroCriterios.h"
 #include "core/ui/RegistroFormas.h"
-#include "core/ui/FiltroTeclas.h"
 #include "dialogs/frmCatNOM052.h"
 #include "dialogs/frmSec4_2Pop6.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
@@ -29,7 +31,6 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
-#include "platform/ui/ErrorEnSistema.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/tabla43/ManejoModalidad.h"
 #include "sections/sec4/tabla43/RejillaTabla.h"
@@ -452,26 +453,30 @@ void frmTabla4_3::cmdGuardar_Click() {
     completos << c;
   }
   // Nothing is written when it fails: the grid keeps the user's rows so that they can be saved again.
-  if (!ui::Ejecuta_Orden(
-          ui::ClaseOrden::Guardado, QStringLiteral("frmTabla4_3 Guardar"),
-          [&] {
-            manejo::Guarda_Manejo(g.gdbBase, g.gsReporte[0], sModalidad, txtNumAuto->Text(), completos);
-          },
-          [&](const std::exception& e) {
-            core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
-                                   core::Descripcion_Error(e) +
-                                   QStringLiteral(". Tabla de manejo, modalidad ") + sModalidad);
-            ui::MsgBox(
-                QString::fromUtf8(
-                    "No se pudo guardar la modalidad de manejo; la información guardada antes no cambió."),
-                ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
-          }))
-    return;
-  const bool visible = cboMOMA->isVisible();
-  cboMOMA->hide();
-  Llena_Forma(nPestana);
-  cboMOMA->setVisible(visible);
-  Evalua_Criterio();
+  core::Guarda_Con_Criterios(
+      QStringLiteral("frmTabla4_3 Guardar"), cambios_,
+      [&] {
+        if (!ui::Ejecuta_Orden(
+                ui::ClaseOrden::Guardado, QStringLiteral("frmTabla4_3 Guardar"),
+                [&] {
+                  manejo::Guarda_Manejo(g.gdbBase, g.gsReporte[0], sModalidad, txtNumAuto->Text(), completos);
+                },
+                [&](const std::exception& e) {
+                  core::Escribe_Bitacora(QString::number(core::Numero_Error(e)) + QStringLiteral(": ") +
+                                         core::Descripcion_Error(e) +
+                                         QStringLiteral(". Tabla de manejo, modalidad ") + sModalidad);
+                  ui::MsgBox(QString::fromUtf8("No se pudo guardar la modalidad de manejo; la información "
+                                               "guardada antes no cambió."),
+                             ui::vbOKOnly | ui::vbCritical, QString::fromUtf8("No se guardó la información"));
+                }))
+          return false;
+        const bool visible = cboMOMA->isVisible();
+        cboMOMA->hide();
+        Llena_Forma(nPestana);
+        cboMOMA->setVisible(visible);
+        return true;
+      },
+      [this] { Evalua_Criterio(); });
 }
 
 void frmTabla4_3::Evalua_Criterio() {
