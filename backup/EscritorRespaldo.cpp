@@ -663,7 +663,9 @@ ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
     QFile::remove(ruta);
   };
   try {
-    if (!archivo.open(QIODevice::WriteOnly))
+    // Unbuffered: the writer keeps its own buffer, and a write the disk refuses must fail where it
+    // is made, not in a last flush whose failure the commit would not see.
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
       throw core::ErrorSistema::ErrorEntradaSalida(archivo.errorString());
     Aviso(QStringLiteral("Guardando datos generales de respaldo"));
     if (!Escribe_Encabezado_Respaldo(archivo)) {
@@ -685,6 +687,8 @@ ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
     r.estado = ResultadoRespaldo::Hecho;
     r.sinCodigo = sinCodigo_;
   } catch (const std::exception& ex) {
+    // What the file being written met (a disk without room), before the file is dropped.
+    const db::FallaArchivo delRespaldo = db::FallaDe(archivo);
     destino_ = nullptr;
     bufer_.Trunca(0);
     descarta();
@@ -692,6 +696,10 @@ ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
     r.numero = core::Numero_Error(ex);
     r.descripcion = core::Descripcion_Error(ex);
     r.falla = db::FallaDe(ex);
+    if (r.falla == db::FallaArchivo::Ninguna && delRespaldo != db::FallaArchivo::Ninguna) {
+      r.falla = delRespaldo;
+      r.archivo = ruta;
+    }
   }
   return r;
 }

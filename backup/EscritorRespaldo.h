@@ -47,6 +47,9 @@ struct ResultadoRespaldo {
   // A failure of the database file itself (held by another program, the disk full...), told in
   // the program's words rather than as the engine's error.
   db::FallaArchivo falla = db::FallaArchivo::Ninguna;
+  // The backup's own file, when the failure was of that file (the disk full where it is written);
+  // empty when it was the database's.
+  QString archivo;
   // The characters of stored texts that the file's code page cannot hold, written as "?".
   QString sinCodigo;
   bool Exito() const { return estado == Hecho; }

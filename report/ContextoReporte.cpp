@@ -2,6 +2,7 @@
 
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
+#include "platform/db/ErrorBD.h"
 
 namespace zqv::report {
 
@@ -10,6 +11,9 @@ void Ejecuta_Atrapado(ContextoReporte& ctx, const QString& etiqueta, bool alCuad
   const int profundidad = ctx.doc.Profundidad();
   try {
     escritor(ctx);
+  } catch (const db::ErrorArchivoBD&) {
+    // The file held or failing is no fault of one table: a report missing them is no report.
+    throw;
   } catch (const std::exception& e) {
     const QString descripcion = core::Descripcion_Error(e);
     // What the writer had written stays; its open elements are closed so the pages that follow

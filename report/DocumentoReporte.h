@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "platform/db/ErrorBD.h"
+
 namespace zqv::report {
 
 class DocumentoReporte {
@@ -35,6 +37,8 @@ class DocumentoReporte {
   bool Termina(QString* error);
   // Drops the document; the file at the path is left as it was.
   void Descarta();
+  // What the document's file met when it could not be written (the disk full); Ninguna otherwise.
+  db::FallaArchivo Falla_Archivo() const { return db::FallaDe(mArchivo); }
 
  private:
   void Sigue_Etiquetas(const QString& html);

@@ -5,18 +5,19 @@
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
 #include "core/Globales.h"
+#include "platform/db/ErrorBD.h"
 #include "platform/sys/CarpetaAplicacion.h"
 #include "report/ContextoReporte.h"
 #include "report/DatosSecciones.h"
 #include "report/DocumentoReporte.h"
 #include "report/EscritorDatosRegistro.h"
+#include "report/EscritoresEstatales.h"
+#include "report/EscritoresFinales.h"
 #include "report/EscritoresSeccion1.h"
 #include "report/EscritoresSeccion2.h"
 #include "report/EscritoresSeccion3.h"
-#include "report/EscritoresEstatales.h"
 #include "report/EscritoresSeccion4.h"
 #include "report/EscritoresSeccion5.h"
-#include "report/EscritoresFinales.h"
 
 namespace zqv::report {
 
@@ -207,6 +208,7 @@ bool frmReporteWord2009::cmdReporte_Click() {
   auto& g = core::G();
   mError.clear();
   mAvisos.clear();
+  mFallaPagina = db::FallaArchivo::Ninguna;
   mLabel2 = QStringLiteral(
       "El reporte se está generando (Este proceso puede tomar algunos minutos para finalizar)...");
   mTxtError = QStringLiteral("Generando el documento en HTML, espere un momento...\r\n") + mLabel2;
@@ -249,10 +251,13 @@ bool frmReporteWord2009::cmdReporte_Click() {
     if (!doc.Termina(&error)) throw core::ErrorSistema(75, error);
   } catch (const std::exception& ex) {
     mError = core::Descripcion_Error(ex);
+    mFallaPagina = doc.Falla_Archivo();
     doc.Descarta();
     if (QFile::exists(ruta)) QFile::remove(ruta);
     core::Escribe_Bitacora(mLabel2 + QStringLiteral("\r\n") + mError);
     ctx.Agrega_Avance(mError);
+    // A file held or failing ends the command that asked for the report, told where it is.
+    if (db::FallaDe(ex) != db::FallaArchivo::Ninguna) throw;
     return false;
   }
   ctx.Agrega_Avance(QStringLiteral("Finalización de generación de reporte"));

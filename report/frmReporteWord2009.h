@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/ErrorBD.h"
+
 namespace zqv::report {
 
 class frmReporteWord2009 {
@@ -23,6 +25,8 @@ class frmReporteWord2009 {
   QString txtError() const { return mTxtError; }
   // The error that ended the last run; empty after a complete one.
   QString Descripcion_Error() const { return mError; }
+  // The page's own file could not be written (the disk full where it goes); Ninguna otherwise.
+  db::FallaArchivo Falla_Pagina() const { return mFallaPagina; }
   // Messages for the user a writer met on the way (title, text), for the caller to show.
   const std::vector<std::pair<QString, QString>>& Avisos() const { return mAvisos; }
 
@@ -35,6 +39,7 @@ class frmReporteWord2009 {
   QString mLabel2 = QStringLiteral("Detalles de la generación del reporte de la Vormelia");
   QString mTxtError;
   QString mError;
+  db::FallaArchivo mFallaPagina = db::FallaArchivo::Ninguna;
   std::vector<std::pair<QString, QString>> mAvisos;
 };
 

@@ -118,6 +118,7 @@ bool frmRespaldo::cmdGuardaZQV_Click() {
   // The details let window events run, so the button could start a second run inside this one.
   ui::GuardaReentrada guarda(enCurso_);
   if (!guarda.Entro()) return false;
+  falla_ = db::FallaArchivo::Ninguna;
   if (NombreArchivo.trimmed().isEmpty()) return false;
 
   txtRutaZQV->SetText(QString());
@@ -173,10 +174,12 @@ bool frmRespaldo::cmdGuardaZQV_Click() {
       ui::MsgBox(r.descripcion, ui::vbCritical, QStringLiteral("Se interrumpe acción"));
       return false;
     case ResultadoRespaldo::Falla:
+      falla_ = r.falla;
       if (r.falla != db::FallaArchivo::Ninguna) {
         // Not the user's data nor the program: what holds or fails the file, and what to do.
         Agrega_Detalle(QString::number(r.numero) + QStringLiteral(": ") + r.descripcion);
-        ui::MsgBox(ui::Texto_Falla_Archivo(r.falla, ui::ClaseOrden::Otra), ui::vbExclamation);
+        ui::MsgBox(ui::Texto_Falla_Archivo(r.falla, ui::ClaseOrden::Otra, r.archivo), ui::vbExclamation,
+                   ui::Titulo_Falla_Archivo(r.falla));
         return false;
       }
       Reporta_Falla(r.numero, r.descripcion);

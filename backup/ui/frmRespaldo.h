@@ -5,6 +5,7 @@
 // itself once the backup is whole.
 #include <QString>
 
+#include "platform/db/ErrorBD.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -39,6 +40,9 @@ class frmRespaldo : public zqv::ui::Forma {
   // backup was written (the window has then hidden and unloaded itself); false when the run did
   // not start or failed, in which case no working file is left and the window stays loaded.
   bool cmdGuardaZQV_Click();
+  // Why the last run failed when a file failed under it (the database, or the disk where the
+  // backup is written), which the window has told the user; Ninguna otherwise.
+  db::FallaArchivo Falla() const { return falla_; }
 
  protected:
   void Form_Load() override;
@@ -54,6 +58,7 @@ class frmRespaldo : public zqv::ui::Forma {
   void Reporta_Falla(int numero, const QString& descripcion);
 
   bool enCurso_ = false;
+  db::FallaArchivo falla_ = db::FallaArchivo::Ninguna;
 };
 
 // Makes the window openable by name ("frmRespaldo").

@@ -22,6 +22,7 @@
 #include "platform/sys/Bitacora.h"
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/ServicioUI.h"
@@ -347,7 +348,11 @@ QString fmeReporteOficioWord::Ruta_Entrega(const QString& archivo) const {
 
 bool fmeReporteOficioWord::Genera_Archivos_Tramite() {
   core::Globales& g = core::G();
-  const QString falta = Falta_Contacto(g.gdbBase, g.gsReporte[1], g.gnAnioReporte);
+  const QString origen = QStringLiteral("fmeReporteOficioWord Genera_Archivos_Tramite");
+  QString falta;
+  if (!ui::Ejecuta_Orden(ui::ClaseOrden::Otra, origen,
+                         [&] { falta = Falta_Contacto(g.gdbBase, g.gsReporte[1], g.gnAnioReporte); }))
+    return false;
   if (!falta.isEmpty()) {
     ui::MsgBox(falta, ui::vbOKOnly);
     return false;
@@ -362,25 +367,24 @@ bool fmeReporteOficioWord::Genera_Archivos_Tramite() {
   entregados_.clear();
   fallidos_.clear();
   conservados_.clear();
+  fallaArchivo_ = false;
 
-  // The outcomes only go with the backup; a failure to record them does not stop the delivery.
-  try {
-    Registra_Criterios_Entrega();
-  } catch (const std::exception& e) {
-    sys::Escribe_Bitacora(QStringLiteral("Criterios de entrega: ") + QString::fromUtf8(e.what()));
-    fallidos_ << QStringLiteral("Criterios de verificación: ") + QString::fromUtf8(e.what());
+  // The files handed in describe the report as stored, with criteria recorded for it: a file held
+  // by another program or a full disk at any step ends the whole delivery. Nothing of it is left
+  // in the folder, and the command can be run again once the file is free.
+  // The criteria recorded for the delivery are kept with it: a delivery that does not end whole
+  // leaves the report as it was.
+  const bool entera = ui::Ejecuta_Orden(ui::ClaseOrden::Otra, origen, [this] {
+    db::Transaccion entrega(core::G().gdbBase);
+    Genera_Entrega();
+    if (!fallaArchivo_) entrega.Commit();
+  });
+  if (!entera || fallaArchivo_) {
+    for (const QString& entregado : std::exchange(entregados_, {}))
+      QFile::remove(QDir::fromNativeSeparators(entregado));
+    imgComando[1]->SetEnabled(true);
+    return false;
   }
-
-  Genera_Respaldo_Tramite();
-  if (chkReporte->Value() == 1) {
-    // A report whose pictures could not be renewed would show other diagrams than its own.
-    const bool imagenes = Genera_Imagenes_Diagramas();
-    if (imagenes)
-      Genera_Reporte();
-    else
-      fallidos_ << QStringLiteral("Reporte en HTML: no se generó porque faltan imágenes de diagramas");
-  }
-  if (chkWord->Value() == 1) Genera_Oficio();
 
   const QString carpeta = txtRutaArchivos->Text();
   QString resumen;
@@ -404,6 +408,30 @@ bool fmeReporteOficioWord::Genera_Archivos_Tramite() {
   return fallidos_.isEmpty();
 }
 
+void fmeReporteOficioWord::Genera_Entrega() {
+  try {
+    Registra_Criterios_Entrega();
+  } catch (const db::ErrorArchivoBD&) {
+    throw;
+  } catch (const std::exception& e) {
+    // A criterion that cannot be judged does not stop the delivery; its outcome stays as stored.
+    sys::Escribe_Bitacora(QStringLiteral("Criterios de entrega: ") + QString::fromUtf8(e.what()));
+    fallidos_ << QStringLiteral("Criterios de verificación: ") + QString::fromUtf8(e.what());
+  }
+  Genera_Respaldo_Tramite();
+  if (fallaArchivo_) return;
+  if (chkReporte->Value() == 1) {
+    // A report whose pictures could not be renewed would show other diagrams than its own.
+    const bool imagenes = Genera_Imagenes_Diagramas();
+    if (imagenes)
+      Genera_Reporte();
+    else
+      fallidos_ << QStringLiteral("Reporte en HTML: no se generó porque faltan imágenes de diagramas");
+    if (fallaArchivo_) return;
+  }
+  if (chkWord->Value() == 1) Genera_Oficio();
+}
+
 bool fmeReporteOficioWord::Genera_Respaldo_Tramite() {
   const QString nombre = core::G().gsNombreArchivosTramite.trimmed() + QStringLiteral(".zqv");
   const QString destino = Ruta_Entrega(nombre);
@@ -420,7 +448,9 @@ bool fmeReporteOficioWord::Genera_Respaldo_Tramite() {
   Show();
   const QString trabajo = sys::Ruta_Aplicacion(backup::kArchivoTrabajoRespaldo);
   if (!escrito) {
-    // The writer has told the user why; a half-written backup must not be delivered.
+    // The writer has told the user why; a half-written backup must not be delivered. When a file
+    // failed under it, the whole delivery ends.
+    fallaArchivo_ = respaldo_ && respaldo_->Falla() != db::FallaArchivo::Ninguna;
     QFile::remove(trabajo);
     fallidos_ << QStringLiteral("Respaldo ZQV: ") + nombre;
     return false;
@@ -485,9 +515,24 @@ bool fmeReporteOficioWord::Genera_Reporte() {
   ui::DoEvents();
   ui::DoEvents();
   SetEnabled(false);
-  const bool escrito = reporte.cmdReporte_Click();
+  bool escrito = false;
+  try {
+    escrito = reporte.cmdReporte_Click();
+  } catch (...) {
+    SetEnabled(true);
+    throw;
+  }
   SetEnabled(true);
   for (const auto& [titulo, texto] : reporte.Avisos()) ui::MsgBox(texto, ui::vbInformation, titulo);
+  if (!escrito && reporte.Falla_Pagina() != db::FallaArchivo::Ninguna) {
+    // The disk where the page is written has no room: the whole delivery ends, in the words every
+    // command uses for it.
+    sys::Escribe_Bitacora(reporte.Label2() + QLatin1Char('\n') + reporte.Descripcion_Error());
+    ui::MsgBox(ui::Texto_Falla_Archivo(reporte.Falla_Pagina(), ui::ClaseOrden::Otra, Ruta_Pagina()),
+               ui::vbExclamation, ui::Titulo_Falla_Archivo(reporte.Falla_Pagina()));
+    fallaArchivo_ = true;
+    return false;
+  }
   if (!escrito) {
     const QString error = reporte.Descripcion_Error();
     sys::Escribe_Bitacora(reporte.Label2() + QLatin1Char('\n') + error);

@@ -87,6 +87,8 @@ class fmeReporteOficioWord : public ui::Forma {
   void chkWord_Click();
   void chkRepCrit_Click();
 
+  // The steps of the delivery after its checks.
+  void Genera_Entrega();
   bool Genera_Respaldo_Tramite();
   // Renews every diagram picture of the report; false (with the reasons in fallidos_) when one
   // could not be written.
@@ -112,6 +114,8 @@ class fmeReporteOficioWord : public ui::Forma {
   // Files generated that could not be moved into the folder, where they were kept instead.
   QStringList conservados_;
   QPointer<backup::frmRespaldo> respaldo_;
+  // A file failed under the delivery, and the user was told so where it happened.
+  bool fallaArchivo_ = false;
 
   std::array<std::array<QPixmap, 3>, 3> lookComando_;
   std::array<std::array<QPixmap, 3>, 2> lookOpcion_;
