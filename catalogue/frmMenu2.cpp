@@ -1,6 +1,7 @@
 #include "catalogue/frmMenu2.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <cmath>
 
 #include "catalogue/ImagenesMenu.h"
@@ -197,12 +198,19 @@ QString frmMenu2::Forma_De_Entrada(int indice) {
 void frmMenu2::Form_Load() {
   gMenu = this;
   core::Registra_Menu_Secciones(this);
-  // The menu catches nothing of its own: an error ends the load where it happened, the user is
-  // told what failed, and the menu stays as far as it got.
+  // A menu that could not load whole (the file held by another program, a disk full, a failing
+  // read) would leave a capture without its clock, without a way back and with entries that open
+  // tables of no report: the user is told what failed and is back in the catalogue, from where the
+  // same capture starts whole once the file is free.
   try {
     Carga();
   } catch (const std::exception& e) {
     ui::Informa_Error_Sistema(e, QStringLiteral("frmMenu2 Form_Load"));
+    // The catalogue is still unloading, from where it opened this menu: the way back waits for it.
+    QTimer::singleShot(0, this, [menu = QPointer<frmMenu2>(this)] {
+      // Only from this menu, still loaded: a menu unloaded meanwhile has been left already.
+      if (menu && menu->Cargada() && gMenu == menu) frmReloj::Vuelve_Al_Catalogo();
+    });
   }
 }
 
@@ -274,20 +282,19 @@ bool frmMenu2::Verifica_Nuevo_Periodo() {
   }
   try {
     Crea_Nuevo_Periodo();
+  } catch (const db::ErrorArchivoBD&) {
+    // A file held, full or failing: nothing was stored, and the load ends whole, back in the
+    // catalogue, from where the new period starts again once the file is free.
+    throw;
   } catch (const std::exception& e) {
     // Nothing of the new period was stored: the user is told so and leaves through the clock
     // window, as after declining, since the selected report does not belong to the chosen year.
     const QString descripcion = core::Descripcion_Error(e);
     sys::Escribe_Bitacora(QStringLiteral("Nuevo periodo\n") + descripcion);
-    // A file held, full or failing is told in words that say what to do about it.
-    const db::FallaArchivo falla = db::FallaDe(e);
-    ui::MsgBox(
-        falla != db::FallaArchivo::Ninguna
-            ? ui::Texto_Falla_Archivo(falla, ui::ClaseOrden::Otra)
-            : QStringLiteral("No fue posible crear el nuevo periodo de actividades; no se guardó ninguno de "
-                             "sus datos.") +
-                  core::kSaltoLinea + core::kSaltoLinea + descripcion,
-        ui::vbExclamation, QStringLiteral("ZQV Inexistente"));
+    ui::MsgBox(QStringLiteral("No fue posible crear el nuevo periodo de actividades; no se guardó ninguno de "
+                              "sus datos.") +
+                   core::kSaltoLinea + core::kSaltoLinea + descripcion,
+               ui::vbExclamation, QStringLiteral("ZQV Inexistente"));
     Deshabilita_Todo();
     return false;
   }

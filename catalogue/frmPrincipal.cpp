@@ -614,7 +614,6 @@ void frmPrincipal::CboAnioCaptura_Click() {
 }
 
 void frmPrincipal::Revisa_Anio_Elegido(const QString& anio) {
-  anioRevisado_ = core::Recorta_Blancos(anio);
   {
     core::Globales& g = G();
     // The check needs a listed report to compare with; the list's own selection is enough, so a
@@ -640,6 +639,9 @@ void frmPrincipal::Revisa_Anio_Elegido(const QString& anio) {
     }
     if (strBan.isEmpty()) g.gnAnioReporte = Anio_De_Texto(anio);
   }
+  // Taken as checked only once the check is done: a check the file stopped is made again when the
+  // report is opened, so that what opens is the year the box shows.
+  anioRevisado_ = core::Recorta_Blancos(anio);
 }
 
 std::optional<int> frmPrincipal::Anio_Capturado() {

@@ -214,12 +214,20 @@ void frmReloj::Regresa_Al_Catalogo() {
                ui::vbInformation, QStringLiteral("Cerrar ventana activa"));
     return;
   }
-  regreso_ = true;
-  // This window goes with the unload (its unload takes every other window but the main frame
-  // along): nothing below may use its members. A hidden window that kept its unsaved edits when
-  // asked keeps the session open, this window with it.
-  if (!Unload()) {
-    regreso_ = false;
+  // This window goes with it: nothing below may use its members.
+  Vuelve_Al_Catalogo();
+}
+
+void frmReloj::Vuelve_Al_Catalogo() {
+  if (frmReloj* reloj = gReloj) {
+    // Its unload takes every other window but the main frame along. A hidden window that kept
+    // its unsaved edits when asked keeps the session open, this window with it.
+    reloj->regreso_ = true;
+    if (!reloj->Unload()) {
+      reloj->regreso_ = false;
+      return;
+    }
+  } else if (!core::Descarga_Formas()) {
     return;
   }
   if (ui::Forma* menu = ui::Forms::Busca(QStringLiteral("frmMenu2"))) menu->Unload();

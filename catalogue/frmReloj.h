@@ -57,6 +57,10 @@ class frmReloj : public zqv::ui::Forma {
   void Menu_Boton_Derecho();
   // The information message about the program, as shown.
   static QString Informacion_Aplicacion();
+  // Back from a capture to the report catalogue: every window of the capture unloaded (this
+  // window, when loaded, and the section menu with them), the main frame hidden, no report open,
+  // the catalogue shown.
+  static void Vuelve_Al_Catalogo();
 
  protected:
   void Form_Load() override;
