@@ -1,6 +1,7 @@
 #include "backup/RecuperaRespaldo.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -210,6 +211,13 @@ QVariant ValorEnlazado(const ValorLinea& v, int tipo) {
       return v.texto;
   }
   return QVariant();
+}
+
+// A name read from the backup as a message quotes it: a name of any length would run the box off
+// the screen, and the first characters tell which it is.
+QString Nombre_Citado(const QString& nombre) {
+  constexpr int kLargoCitado = 64;
+  return nombre.size() <= kLargoCitado ? nombre : nombre.left(kLargoCitado) + QStringLiteral("…");
 }
 
 struct Retenida {
@@ -423,7 +431,8 @@ struct RecuperaRespaldo::Impl {
       existe = false;
     }
     if (!existe)
-      throw LineaRechazada{numero, QStringLiteral("la tabla %1 no existe en la base de datos").arg(tabla)};
+      throw LineaRechazada{
+          numero, QStringLiteral("la tabla %1 no existe en la base de datos").arg(Nombre_Citado(tabla))};
     db::Recordset clave = base.OpenRecordset(
         QStringLiteral("SELECT EXISTS (SELECT 1 FROM pragma_index_list(?1) WHERE \"unique\" <> 0) OR "
                        "EXISTS (SELECT 1 FROM pragma_table_info(?1) WHERE pk > 0)"),
@@ -461,10 +470,10 @@ struct RecuperaRespaldo::Impl {
     for (const QString& c : l.columnas) {
       const QString k = c.toCaseFolded();
       if (!e.tipos.contains(k))
-        throw LineaRechazada{numero,
-                             QStringLiteral("la columna %1 no existe en la tabla %2").arg(c, l.tabla)};
+        throw LineaRechazada{numero, QStringLiteral("la columna %1 no existe en la tabla %2")
+                                         .arg(Nombre_Citado(c), Nombre_Citado(l.tabla))};
       if (vistas.contains(k))
-        throw LineaRechazada{numero, QStringLiteral("la columna %1 aparece dos veces").arg(c)};
+        throw LineaRechazada{numero, QStringLiteral("la columna %1 aparece dos veces").arg(Nombre_Citado(c))};
       vistas.insert(k);
       lista.tipos.push_back(e.tipos.value(k));
     }
@@ -484,7 +493,8 @@ struct RecuperaRespaldo::Impl {
   // the report to another establishment.
   void Valida(const LineaInsert& l, const QString& tablaMayusculas, int numero) {
     if (!tablasPermitidas.contains(tablaMayusculas))
-      throw LineaRechazada{numero, QStringLiteral("la tabla %1 no forma parte del respaldo").arg(l.tabla)};
+      throw LineaRechazada{
+          numero, QStringLiteral("la tabla %1 no forma parte del respaldo").arg(Nombre_Citado(l.tabla))};
     for (const ColumnaEnLinea& c : ListaDe(l, numero).reporte) {
       const ValorLinea* v = c.indice >= 0 ? &l.valores[size_t(c.indice)] : nullptr;
       const QString& nombre = c.columna.nombre;
@@ -567,7 +577,8 @@ struct RecuperaRespaldo::Impl {
     }
     const QString& t = ultimaTablaMayusculas;
     if (!tablasPermitidas.contains(t))
-      throw LineaRechazada{numero, QStringLiteral("la tabla %1 no forma parte del respaldo").arg(l.tabla)};
+      throw LineaRechazada{
+          numero, QStringLiteral("la tabla %1 no forma parte del respaldo").arg(Nombre_Citado(l.tabla))};
     if (enc.marcaVersion == 1) {
       static const QSet<QString> antiguas{QStringLiteral("ESTABLE"),  QStringLiteral("DIRECCION"),
                                           QStringLiteral("CTTRACED"), QStringLiteral("DIAGRAMA"),
@@ -958,6 +969,44 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
   for (int i = 0; i < 6; ++i) bitacora(QString::fromUtf8(titulos[i]) + QString::number(e[size_t(i)]));
   bitacora(QStringLiteral("Fin de la recuperación de Archivo ZQV: "));
   return x.r;
+}
+
+CopiaRespaldo Copia_Respaldo(const QString& origen, const QString& destino) {
+  CopiaRespaldo r;
+  QFile entrada(origen);
+  if (!entrada.open(QIODevice::ReadOnly)) {
+    r.error = QStringLiteral("No se pudo leer el archivo %1: %2")
+                  .arg(QDir::toNativeSeparators(origen), entrada.errorString());
+    return r;
+  }
+  QFile salida(destino);
+  const auto falla = [&] {
+    r.falla = db::FallaDe(salida);
+    if (r.falla == db::FallaArchivo::Ninguna) r.falla = db::FallaArchivo::EntradaSalida;
+    r.error = QStringLiteral("No se pudo escribir el archivo %1: %2")
+                  .arg(QDir::toNativeSeparators(destino), salida.errorString());
+    salida.close();
+    QFile::remove(destino);
+    return r;
+  };
+  if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate)) return falla();
+  QByteArray bloque;
+  while (!entrada.atEnd()) {
+    bloque = entrada.read(1 << 20);
+    if (bloque.isEmpty() && entrada.error() != QFileDevice::NoError) {
+      r.error = QStringLiteral("No se pudo leer el archivo %1: %2")
+                    .arg(QDir::toNativeSeparators(origen), entrada.errorString());
+      salida.close();
+      QFile::remove(destino);
+      return r;
+    }
+    if (salida.write(bloque) != bloque.size()) return falla();
+  }
+  if (!salida.flush()) return falla();
+  salida.close();
+  if (salida.error() != QFileDevice::NoError) return falla();
+  r.hecha = true;
+  return r;
 }
 
 QString Clave_Del_Respaldo(const EncabezadoRespaldo& enc) {

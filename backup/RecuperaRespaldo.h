@@ -61,6 +61,16 @@ enum class SiYaGuardado {
   Reemplaza,  // remove the stored report and restore the file's, in the same transaction
 };
 
+// The working copy of a chosen backup: the restore reads a copy of its own, never the user's file.
+struct CopiaRespaldo {
+  bool hecha = false;
+  // The copy could not be written (the disk full where it goes): the user's file is not at fault.
+  db::FallaArchivo falla = db::FallaArchivo::Ninguna;
+  QString error;  // why not, for the log; the user's file named when it could not be read
+};
+// Copies `origen` to `destino`; a copy that fails leaves nothing under `destino`.
+CopiaRespaldo Copia_Respaldo(const QString& origen, const QString& destino);
+
 // The system key the rows of the backup are stored under: an older backup's key carries its
 // year, which the current key form writes as "00".
 QString Clave_Del_Respaldo(const EncabezadoRespaldo& encabezado);

@@ -237,16 +237,33 @@ bool frmRecuperaRespaldo::Elige_Archivo_Respaldo() {
     return false;
   }
   Agrega_Reporte(QStringLiteral("Archivo ZQV"));
-  QString error;
+  if (!Copia_De_Trabajo()) return false;
+  cmdComando[1]->SetEnabled(true);
+  return true;
+}
+
+bool frmRecuperaRespaldo::Copia_De_Trabajo() {
+  const QString ruta = txtRutaArchivo->Text();
   const QString copia = sys::Ruta_Aplicacion(QStringLiteral("Temporal/Dbzolp.zqv"));
-  if (!sys::Crea_Carpeta_Temporal(&error) || !QFile::copy(ruta, copia)) {
-    if (error.isEmpty()) error = QStringLiteral("No se pudo copiar el archivo %1").arg(ruta);
+  QString error;
+  if (!sys::Crea_Carpeta_Temporal(&error)) {
     Agrega_Reporte(error);
     ui::MsgBox(QStringLiteral("Error en sistema:\n") + error, ui::vbOKOnly, error);
     return false;
   }
+  const CopiaRespaldo c = Copia_Respaldo(ruta, copia);
+  if (!c.hecha) {
+    Agrega_Reporte(c.error);
+    sys::Borra_Carpeta_Temporal();
+    // A disk without room for the working copy is no fault of the user's backup.
+    if (c.falla != db::FallaArchivo::Ninguna)
+      ui::MsgBox(ui::Texto_Falla_Archivo(c.falla, ui::ClaseOrden::Otra, copia), ui::vbExclamation,
+                 ui::Titulo_Falla_Archivo(c.falla));
+    else
+      ui::MsgBox(QStringLiteral("Error en sistema:\n") + c.error, ui::vbOKOnly, c.error);
+    return false;
+  }
   txtRutaArchivo->SetTag(copia);
-  cmdComando[1]->SetEnabled(true);
   return true;
 }
 
@@ -296,6 +313,20 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
   } bandera(restaurando_);
   lblMensajeConfReg->SetCaption(QString());
   picConfReg->SetVisible(false);
+  // A restore that a failure of the file stopped left no working copy: the chosen file is copied
+  // again.
+  if (!QFileInfo::exists(txtRutaArchivo->Tag()) && !Copia_De_Trabajo()) return;
+  // The database held by another program or the disk full at any step stops the restore whole,
+  // told by its cause; the chosen file stays chosen, to be restored once the file is free.
+  try {
+    Recupera_Copia();
+  } catch (const db::ErrorArchivoBD& e) {
+    Rechaza_Respaldo(ui::Texto_Falla_Archivo(e, ui::ClaseOrden::Otra), ui::Titulo_Falla_Archivo(e.Falla()));
+    cmdComando[1]->SetEnabled(true);
+  }
+}
+
+void frmRecuperaRespaldo::Recupera_Copia() {
   const QString copia = txtRutaArchivo->Tag();
   QString error;
   if (!Lee_Encabezado_Respaldo(copia, &error)) {
@@ -327,15 +358,7 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
   // Restoring over a stored report would store its rows twice: the user replaces it or stops.
   // Stopping is the default answer, as replacing deletes the stored report.
   SiYaGuardado siYaGuardado = SiYaGuardado::Detiene;
-  bool guardado = false;
-  try {
-    guardado = Reporte_Guardado(g.gdbBase, encabezado_);
-  } catch (const db::ErrorBD& e) {
-    if (!e.DelArchivo()) throw;
-    Rechaza_Respaldo(ui::Texto_Falla_Archivo(e, ui::ClaseOrden::Otra));
-    return;
-  }
-  if (guardado) {
+  if (Reporte_Guardado(g.gdbBase, encabezado_)) {
     const QString pregunta =
         QStringLiteral(
             "El reporte del establecimiento %1 del año %2 ya está en la base de datos.\n"
@@ -359,9 +382,13 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
       Restaura_Respaldo_Texto(g.gdbBase, copia, encabezado_, gsClaveReporteAnterior, avisos, siYaGuardado);
   if (!r.completo) {
     // A file held or failing is told as such: the backup itself is not at fault.
-    Rechaza_Respaldo(r.falla != db::FallaArchivo::Ninguna
-                         ? ui::Texto_Falla_Archivo(r.falla, ui::ClaseOrden::Otra)
-                         : r.mensaje);
+    if (r.falla != db::FallaArchivo::Ninguna) {
+      Rechaza_Respaldo(ui::Texto_Falla_Archivo(r.falla, ui::ClaseOrden::Otra),
+                       ui::Titulo_Falla_Archivo(r.falla));
+      cmdComando[1]->SetEnabled(true);
+    } else {
+      Rechaza_Respaldo(r.mensaje);
+    }
     return;
   }
   Agrega_Reporte(QStringLiteral("Finalizada la recuperación de datos."));
@@ -369,11 +396,11 @@ void frmRecuperaRespaldo::Recupera_Respaldo() {
   sys::Borra_Carpeta_Temporal();
 }
 
-void frmRecuperaRespaldo::Rechaza_Respaldo(const QString& mensaje) {
+void frmRecuperaRespaldo::Rechaza_Respaldo(const QString& mensaje, const QString& titulo) {
   Agrega_Reporte(mensaje);
   lblError->SetCaption(QStringLiteral("¡Error en recuperación, revise informe!"));
   lblError->SetVisible(true);
-  ui::MsgBox(mensaje, ui::vbCritical, QStringLiteral("Verifique el origen del respaldo"));
+  ui::MsgBox(mensaje, ui::vbCritical, titulo);
   sys::Borra_Carpeta_Temporal();
 }
 

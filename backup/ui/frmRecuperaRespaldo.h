@@ -81,7 +81,15 @@ class frmRecuperaRespaldo : public zqv::ui::Forma {
   // check list, or deleted); true while it is.
   bool Revisa_CheckList();
   // Tells the user why the restore stopped before anything was written.
-  void Rechaza_Respaldo(const QString& mensaje);
+  // Tells why the restore stopped, under a title that names the cause (the backup by default), and
+  // drops the working copy.
+  void Rechaza_Respaldo(const QString& mensaje,
+                        const QString& titulo = QStringLiteral("Verifique el origen del respaldo"));
+  // The chosen file copied to the working folder; false, told and with nothing left there, when
+  // it could not be.
+  bool Copia_De_Trabajo();
+  // The restore of the working copy, past the choice.
+  void Recupera_Copia();
   void Agrega_Reporte(const QString& texto);
   bool Abre_Base_Origen(const QString& ruta);
   void Muestra_Datos_Principales();

@@ -1,5 +1,6 @@
 #include "sections/sec1/LienzoDiagrama.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsRectItem>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTimer>
 #include <QtMath>
@@ -302,7 +304,8 @@ void LienzoDiagrama::SetZoom(int porciento) {
   setTransform(QTransform::fromScale(escala, escala));
 }
 
-bool LienzoDiagrama::Guarda_Imagen(const QString& ruta) {
+bool LienzoDiagrama::Guarda_Imagen(const QString& ruta, db::FallaArchivo* falla) {
+  if (falla) *falla = db::FallaArchivo::Ninguna;
   // The picture shows the drawing as stored, without the marks of the current selection.
   std::vector<std::pair<bool*, bool>> marcas;
   for (int i = 1; i <= modelo_.Count(); ++i) {
@@ -319,8 +322,11 @@ bool LienzoDiagrama::Guarda_Imagen(const QString& ruta) {
   if (area.isEmpty()) area = QRectF(0, 0, 1500, 1000);
   area.adjust(-100, -100, 100, 100);
   const QSize tam = (area.size() / kPixel).toSize().expandedTo(QSize(1, 1));
+  // Drawn in memory first: the file is written in one piece, and what the disk refused is known.
+  QBuffer dibujo;
+  dibujo.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
-  svg.setFileName(ruta);
+  svg.setOutputDevice(&dibujo);
   svg.setSize(tam);
   svg.setViewBox(QRect(QPoint(0, 0), tam));
   svg.setTitle(QStringLiteral("Diagrama de operación y funcionamiento"));
@@ -335,7 +341,15 @@ bool LienzoDiagrama::Guarda_Imagen(const QString& ruta) {
   }
   for (auto& [marca, valor] : marcas) *marca = valor;
   Refresca();
-  return bien && QFileInfo(ruta).isFile() && QFileInfo(ruta).size() > 0;
+  if (!bien || dibujo.data().isEmpty()) return false;
+  QSaveFile archivo(ruta);
+  if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+      archivo.write(dibujo.data()) != dibujo.data().size() || !archivo.commit()) {
+    if (falla) *falla = db::FallaDe(archivo);
+    archivo.cancelWriting();
+    return false;
+  }
+  return true;
 }
 
 Nodo* LienzoDiagrama::NodeAt(float x, float y) const {

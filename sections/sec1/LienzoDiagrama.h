@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPolygonF>
 
+#include "platform/db/ErrorBD.h"
 #include "sections/sec1/diagrama/ModeloDiagrama.h"
 
 class QGraphicsScene;
@@ -51,7 +52,9 @@ class LienzoDiagrama : public QGraphicsView {
   // The whole drawing, for a picture of it.
   QGraphicsScene* Escena() const { return escena_; }
   // Writes the whole drawing as an SVG picture; false when the file could not be written.
-  bool Guarda_Imagen(const QString& ruta);
+  // Writes the picture of the whole drawing; false, with what the file met in *falla when it was
+  // the disk, when it could not be written whole.
+  bool Guarda_Imagen(const QString& ruta, db::FallaArchivo* falla = nullptr);
 
   // Zoom of the view, in whole percent of the drawing's size.
   int Zoom() const { return zoom_; }

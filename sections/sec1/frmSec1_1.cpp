@@ -308,13 +308,19 @@ int frmSec1_1::Salva_Diagrama(bool bDiagrama, int numDiag) {
     nombre = core::Genera_Cadena_Aleatoria() + QStringLiteral(".svg");
     ruta = sys::Ruta_Aplicacion(nombre);
   } while (QFileInfo::exists(ruta));
-  if (!AddFlow1->Guarda_Imagen(ruta)) {
+  db::FallaArchivo falla = db::FallaArchivo::Ninguna;
+  if (!AddFlow1->Guarda_Imagen(ruta, &falla)) {
     QFile::remove(ruta);
     sys::Escribe_Bitacora(QStringLiteral("No se pudo escribir la imagen del diagrama ") + ruta);
     guardar->setEnabled(true);
-    ui::MsgBox(QStringLiteral("No se pudo escribir la imagen del diagrama en la carpeta de la aplicación; "
-                              "el diagrama no se guardó."),
-               ui::vbExclamation, QStringLiteral("Diagrama no guardado"));
+    // A disk without room is told as every command tells it: the drawing stays, to be saved again.
+    if (falla != db::FallaArchivo::Ninguna)
+      ui::MsgBox(ui::Texto_Falla_Archivo(falla, ui::ClaseOrden::Guardado, ruta), ui::vbExclamation,
+                 ui::Titulo_Falla_Archivo(falla));
+    else
+      ui::MsgBox(QStringLiteral("No se pudo escribir la imagen del diagrama en la carpeta de la aplicación; "
+                                "el diagrama no se guardó."),
+                 ui::vbExclamation, QStringLiteral("Diagrama no guardado"));
     return 0;
   }
 

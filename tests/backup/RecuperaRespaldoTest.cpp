@@ -708,6 +708,24 @@ TEST_F(RecuperaRespaldoTest, CadaRechazoNombraSuProblema) {
   }
 }
 
+// A column name of any length in a refused line is quoted short: the message stays a message, and
+// its start still tells which column it is.
+TEST_F(RecuperaRespaldoTest, UnNombreLargoSeCitaCortado) {
+  const QString largo = QString(200000, QLatin1Char('X'));
+  const QByteArray golden = Lee(Golden());
+  const QString ruta = carpeta.Ruta(QStringLiteral("Largo.zqv"));
+  Escribe(ruta, QByteArray(golden).replace("codigo_area", largo.toLatin1()));
+  EncabezadoRespaldo e;
+  ASSERT_TRUE(Lee_Encabezado_Respaldo(ruta, &e));
+  const ResultadoRecuperacion r = Restaura_Respaldo_Texto(Base(), ruta, e, QString());
+  EXPECT_FALSE(r.completo);
+  EXPECT_TRUE(r.mensaje.contains(QStringLiteral("la columna XXXX"))) << r.mensaje.left(300).toStdString();
+  EXPECT_TRUE(r.mensaje.contains(QStringLiteral("no existe en la tabla TELEFONO")))
+      << r.mensaje.left(300).toStdString();
+  EXPECT_LT(r.mensaje.size(), 1000);
+  EXPECT_EQ(Renglones(), 0);
+}
+
 // Telling a repeated row from a new one keeps a few bytes a row, not the row's text.
 TEST_F(RecuperaRespaldoTest, DoscientasMilLineasDeTelefonoNoLlenanLaMemoria) {
   constexpr int kLineas = 200000;
