@@ -153,6 +153,7 @@ void ServicioUIVentanas::MostrarModal(ui::Forma& forma) {
 }
 
 QString ServicioUIVentanas::GuardaArchivo(const ui::DialogoArchivo& d) {
+  if (!archivo_.isEmpty()) return archivo_;
   if (!alGuardar_) return {};
   QTimer vigia;
   Alcance alcance;

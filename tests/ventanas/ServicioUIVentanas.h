@@ -89,7 +89,10 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   ui::RespuestaEntrada InputBox(const QString& texto, const QString& titulo = {},
                                 const QString& porDefecto = {}) override;
   void MostrarModal(ui::Forma& forma) override;
-  QString AbreArchivo(const ui::DialogoArchivo&) override { return {}; }
+  // The file a user picks in the file dialogs from now on, with no dialog on the screen; none by
+  // default (a save-file dialog then follows AlMostrarGuardarArchivo).
+  void EligeArchivo(const QString& ruta) { archivo_ = ruta; }
+  QString AbreArchivo(const ui::DialogoArchivo&) override { return archivo_; }
   QString GuardaArchivo(const ui::DialogoArchivo& d) override;
   QString EligeCarpeta(const QString&, const QString& = {}) override { return {}; }
   bool EligeColor(long, long&) override { return false; }
@@ -114,6 +117,7 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   QStringList mensajes_;
   QList<qint64> momentos_;
   int terminaciones_ = 0;
+  QString archivo_;
 };
 
 }  // namespace zqv::pruebas

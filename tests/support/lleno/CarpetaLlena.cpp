@@ -15,6 +15,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace zqv::pruebas {
 namespace {
@@ -23,6 +24,7 @@ std::atomic<bool> activa{false};
 std::atomic<int> rehusadas{0};
 std::mutex guarda;
 std::string prefijo;  // the folder's canonical path, with a final "/"
+std::vector<std::string> salvos;  // the paths of the files that still find room
 
 // Whether the file open on `fd` lies under the full folder. Sockets, pipes and the terminal
 // name no path and always take their writes.
@@ -36,6 +38,8 @@ bool Rehusa(int fd) {
   ruta[n] = '\0';
   std::lock_guard<std::mutex> l(guarda);
   if (prefijo.empty() || std::strncmp(ruta, prefijo.data(), prefijo.size()) != 0) return false;
+  for (const std::string& s : salvos)
+    if (std::strncmp(ruta, s.data(), s.size()) == 0) return false;
   ++rehusadas;
   errno = ENOSPC;
   return true;
@@ -48,11 +52,13 @@ F Sistema(const char* nombre) {
 
 }  // namespace
 
-CarpetaLlena::CarpetaLlena(const QString& carpeta) {
+CarpetaLlena::CarpetaLlena(const QString& carpeta, const QStringList& salvo) {
   std::lock_guard<std::mutex> l(guarda);
   const QString canonica = QFileInfo(carpeta).canonicalFilePath();
   prefijo = QDir::cleanPath(canonica.isEmpty() ? QFileInfo(carpeta).absoluteFilePath() : canonica).toStdString() +
             "/";
+  salvos.clear();
+  for (const QString& s : salvo) salvos.push_back(prefijo + s.toStdString());
   activa = true;
 }
 
@@ -60,6 +66,7 @@ CarpetaLlena::~CarpetaLlena() {
   std::lock_guard<std::mutex> l(guarda);
   activa = false;
   prefijo.clear();
+  salvos.clear();
 }
 
 int CarpetaLlena::Rehusadas() { return rehusadas.load(); }
