@@ -92,4 +92,24 @@ std::vector<CommandButton*> Crea_Comandos(QWidget* padre, const std::optional<Fi
   return botones;
 }
 
+void Crea_Comandos_Tabla(QWidget* padre, const FilaComandos& fila, const BotonesTabla& botones,
+                         const AccionesTabla& a, const QString& agregar, bool conTexto) {
+  const auto comando = [conTexto](const char* nombre, const QString& texto, const std::function<void()>& accion,
+                                  ClaseOrden clase = ClaseOrden::Otra) {
+    return Comando(QString::fromLatin1(nombre), conTexto ? texto : QString(), conTexto ? QString() : texto, accion,
+                   clase);
+  };
+  const auto b = Crea_Comandos(
+      padre, fila,
+      {comando("cmdGuardar", QStringLiteral("Guardar"), a.guardar, ClaseOrden::Guardado),
+       comando("cmdAgregar", agregar, a.agregar), comando("cmdEliminar", QStringLiteral("Eliminar"), a.eliminar),
+       comando("cmdCancelar", QStringLiteral("Cancelar"), a.cancelar),
+       comando("cmdCerrar", QStringLiteral("Cerrar"), a.cerrar)});
+  *botones.guardar = b[0];
+  *botones.agregar = b[1];
+  *botones.eliminar = b[2];
+  *botones.cancelar = b[3];
+  *botones.cerrar = b[4];
+}
+
 }  // namespace zqv::ui

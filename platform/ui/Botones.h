@@ -106,4 +106,22 @@ struct FilaComandos {
 std::vector<CommandButton*> Crea_Comandos(QWidget* padre, const std::optional<FilaComandos>& fila,
                                           const std::vector<Comando>& comandos);
 
+// Where the five commands of a table window go, and what each runs (none: the window connects it).
+struct BotonesTabla {
+  CommandButton** guardar;
+  CommandButton** agregar;
+  CommandButton** eliminar;
+  CommandButton** cancelar;
+  CommandButton** cerrar;
+};
+struct AccionesTabla {
+  std::function<void()> guardar, agregar, eliminar, cancelar, cerrar;
+};
+// The five commands of a table window along `fila`, in this order: cmdGuardar (its save),
+// cmdAgregar (`agregar` names it), cmdEliminar, cmdCancelar and cmdCerrar. Their names are their
+// captions with `conTexto`, else their tooltips, the buttons showing their standard pictures.
+void Crea_Comandos_Tabla(QWidget* padre, const FilaComandos& fila, const BotonesTabla& botones,
+                         const AccionesTabla& acciones = {}, const QString& agregar = QStringLiteral("Agregar"),
+                         bool conTexto = false);
+
 }  // namespace zqv::ui

@@ -154,7 +154,8 @@ frmSec3_22_temp::frmSec3_22_temp()
   Combo1->SetHeight(315);
   Combo1->SetVisible(false);
   const sec1::BotonesTabla cmd = sec1::Crea_Botones_Tabla(this, 6500,
-                                                          {.guardar = [this] { cmdGuardar_Click(); },
+                                                          {.agregar = {},
+                                                           .guardar = [this] { cmdGuardar_Click(); },
                                                            .cancelar = [this] { Llena_Descarga(); },
                                                            .eliminar = [this] { cmdEliminar_Click(); }});
   cmdAgregar = cmd.agregar;

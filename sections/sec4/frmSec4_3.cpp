@@ -111,18 +111,8 @@ void frmSec4_3::Construye_Controles() {
   connect(cmdRP, &ui::CommandButton::Click, this, &frmSec4_3::cmdRP_Click);
 
   // The standard buttons show their pictures only; the text is their tooltip.
-  const auto b = ui::Crea_Comandos(
-      this, ui::FilaComandos{120, 5040, 1560, 1500, 450},
-      {{QStringLiteral("cmdGuardar"), {}, QStringLiteral("Guardar"), {}, ui::ClaseOrden::Guardado},
-       {QStringLiteral("cmdAgregar"), {}, QStringLiteral("Agregar")},
-       {QStringLiteral("cmdEliminar"), {}, QStringLiteral("Eliminar")},
-       {QStringLiteral("cmdCancelar"), {}, QStringLiteral("Cancelar")},
-       {QStringLiteral("cmdCerrar"), {}, QStringLiteral("Cerrar")}});
-  cmdGuardar = b[0];
-  cmdAgregar = b[1];
-  cmdEliminar = b[2];
-  cmdCancelar = b[3];
-  cmdCerrar = b[4];
+  ui::Crea_Comandos_Tabla(this, {120, 5040, 1560, 1500, 450},
+                          {&cmdGuardar, &cmdAgregar, &cmdEliminar, &cmdCancelar, &cmdCerrar});
   connect(cmdGuardar, &ui::CommandButton::Click, this, &frmSec4_3::cmdGuardar_Click);
   connect(cmdAgregar, &ui::CommandButton::Click, this, &frmSec4_3::cmdAgregar_Click);
   connect(cmdEliminar, &ui::CommandButton::Click, this, &frmSec4_3::cmdEliminar_Click);

@@ -127,18 +127,8 @@ void frmSec4_3P2::Construye_Controles() {
   });
 
   // The standard buttons show their pictures only; the text is their tooltip.
-  const auto b = ui::Crea_Comandos(
-      this, ui::FilaComandos{120, 5040, 1560, 1500, 450},
-      {{QStringLiteral("cmdGuardar"), {}, QStringLiteral("Guardar"), {}, ui::ClaseOrden::Guardado},
-       {QStringLiteral("cmdAgregar"), {}, QStringLiteral("Agregar")},
-       {QStringLiteral("cmdEliminar"), {}, QStringLiteral("Eliminar")},
-       {QStringLiteral("cmdCancelar"), {}, QStringLiteral("Cancelar")},
-       {QStringLiteral("cmdCerrar"), {}, QStringLiteral("Cerrar")}});
-  cmdGuardar = b[0];
-  cmdAgregar = b[1];
-  cmdEliminar = b[2];
-  cmdCancelar = b[3];
-  cmdCerrar = b[4];
+  ui::Crea_Comandos_Tabla(this, {120, 5040, 1560, 1500, 450},
+                          {&cmdGuardar, &cmdAgregar, &cmdEliminar, &cmdCancelar, &cmdCerrar});
   connect(cmdGuardar, &ui::CommandButton::Click, this, &frmSec4_3P2::cmdGuardar_Click);
   connect(cmdAgregar, &ui::CommandButton::Click, this, &frmSec4_3P2::Agrega_Renglon_a_Grid);
   connect(cmdEliminar, &ui::CommandButton::Click, this, &frmSec4_3P2::cmdEliminar_Click);

@@ -102,7 +102,9 @@ FormaEmiTrans::FormaEmiTrans(const QString& nombre, const QString& titulo, const
   mshGrid->Move(120, 2980, 12960, 3600);
   // A dialog that closes gives the focus back to the form: the grid takes it, so typing goes on.
   setFocusProxy(mshGrid);
-  Crea_Botones_Tabla(this, cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar, 1920, 6780, 1905);
+  ui::Crea_Comandos_Tabla(this, {1920, 6780, 1905, 1455, 495},
+                          {&cmdGuardar, &cmdAgregar, &cmdEliminar, &cmdCancelar, &cmdCerrar}, {},
+                          QStringLiteral("Agregar"), true);
   txtNombInsum = new TextBox(this, QStringLiteral("txtNombInsum"));
   txtCantidad = new TextBox(this, QStringLiteral("txtCantidad"));
   Crea_Listas_Sustancias(this, cboCATSUSN, cboCATSUSC);

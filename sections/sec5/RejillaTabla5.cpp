@@ -110,23 +110,6 @@ bool Confirma_Guardado_Renglones(bool incompletos, const std::function<bool()>& 
   return true;
 }
 
-void Crea_Botones_Tabla(QWidget* forma, ui::CommandButton*& guardar, ui::CommandButton*& agregar,
-                        ui::CommandButton*& eliminar, ui::CommandButton*& cancelar,
-                        ui::CommandButton*& cerrar, int izquierda, int arriba, int paso) {
-  const auto b = ui::Crea_Comandos(
-      forma, ui::FilaComandos{izquierda, arriba, paso, 1455, 495},
-      {{QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"), {}, {}, ui::ClaseOrden::Guardado},
-       {QStringLiteral("cmdAgregar"), QStringLiteral("Agregar")},
-       {QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar")},
-       {QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar")},
-       {QStringLiteral("cmdCerrar"), QStringLiteral("Cerrar")}});
-  guardar = b[0];
-  agregar = b[1];
-  eliminar = b[2];
-  cancelar = b[3];
-  cerrar = b[4];
-}
-
 void Crea_Listas_Sustancias(QWidget* forma, ui::ComboBox*& nombres, ui::ComboBox*& cas) {
   nombres = new ui::ComboBox(forma, QStringLiteral("cboCATSUSN"), ui::vbComboSimple);
   nombres->Move(0, 0, 4500, 1860);

@@ -67,11 +67,6 @@ std::vector<std::vector<QString>> Textos_Rejilla(const ui::FlexGrid& grid, int c
 // `hayRepetidos` finds repeated rows, says so. False when the save must stop.
 bool Confirma_Guardado_Renglones(bool incompletos, const std::function<bool()>& hayRepetidos);
 
-// The table's row of buttons "Guardar", "Agregar", "Eliminar", "Cancelar" and "Cerrar" on `forma`,
-// 1455 by 495 twips each at `arriba`, the first at `izquierda` and one every `paso` twips.
-void Crea_Botones_Tabla(QWidget* forma, ui::CommandButton*& guardar, ui::CommandButton*& agregar,
-                        ui::CommandButton*& eliminar, ui::CommandButton*& cancelar,
-                        ui::CommandButton*& cerrar, int izquierda, int arriba, int paso);
 // The substance name and CAS lists the grids show under a cell: simple combos, several rows high.
 void Crea_Listas_Sustancias(QWidget* forma, ui::ComboBox*& nombres, ui::ComboBox*& cas);
 

@@ -107,7 +107,9 @@ frmSec5_5::frmSec5_5() : Forma(QStringLiteral("frmSec5_5"), true), rejilla_(*(ms
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
   mshGrid->Move(3240, 1200, 8940, 3840);
 
-  Crea_Botones_Tabla(this, cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar, 1980, 5520, 1740);
+  ui::Crea_Comandos_Tabla(this, {1980, 5520, 1740, 1455, 495},
+                          {&cmdGuardar, &cmdAgregar, &cmdEliminar, &cmdCancelar, &cmdCerrar}, {},
+                          QStringLiteral("Agregar"), true);
 
   Text1 = new TextBox(this, QStringLiteral("Text1"));
   Crea_Listas_Sustancias(this, cboCATSUSN, cboCATSUSC);

@@ -63,7 +63,9 @@ frmSec5_6::frmSec5_6() : Forma(QStringLiteral("frmSec5_6"), true) {
   mshGrid = new FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));
   mshGrid->Move(240, 1080, 9615, 3615);
-  Crea_Botones_Tabla(this, cmdGuardar, cmdAgregar, cmdEliminar, cmdCancelar, cmdCerrar, 1080, 4920, 1680);
+  ui::Crea_Comandos_Tabla(this, {1080, 4920, 1680, 1455, 495},
+                          {&cmdGuardar, &cmdAgregar, &cmdEliminar, &cmdCancelar, &cmdCerrar}, {},
+                          QStringLiteral("Agregar"), true);
   Text1 = new TextBox(this, QStringLiteral("Text1"));
   Crea_Listas_Sustancias(this, cboCATSUSN, cboCATSUSC);
   cboCATUNID = new ComboBox(this, QStringLiteral("cboCATUNID"));

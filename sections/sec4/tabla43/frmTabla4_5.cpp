@@ -122,22 +122,12 @@ void frmTabla4_5::Construye_Controles() {
   });
 
   // The standard buttons show their pictures only; the text is their tooltip.
-  const auto b = ui::Crea_Comandos(
-      this, ui::FilaComandos{120, 6550, 1560, 1500, 450},
-      {{QStringLiteral("cmdGuardar"),
-        {},
-        QStringLiteral("Guardar"),
-        [this] { cmdGuardar_Click(); },
-        ui::ClaseOrden::Guardado},
-       {QStringLiteral("cmdAgregar"), {}, QStringLiteral("Nuevo"), [this] { cmdAgregar_Click(); }},
-       {QStringLiteral("cmdEliminar"), {}, QStringLiteral("Eliminar"), [this] { cmdEliminar_Click(); }},
-       {QStringLiteral("cmdCancelar"), {}, QStringLiteral("Cancelar"), [this] { cmdCancelar_Click(); }},
-       {QStringLiteral("cmdCerrar"), {}, QStringLiteral("Cerrar"), [this] { cmdCerrar_Click(); }}});
-  cmdGuardar = b[0];
-  cmdAgregar = b[1];
-  cmdEliminar = b[2];
-  cmdCancelar = b[3];
-  cmdCerrar = b[4];
+  ui::Crea_Comandos_Tabla(this, {120, 6550, 1560, 1500, 450},
+                          {&cmdGuardar, &cmdAgregar, &cmdEliminar, &cmdCancelar, &cmdCerrar},
+                          {[this] { cmdGuardar_Click(); }, [this] { cmdAgregar_Click(); },
+                           [this] { cmdEliminar_Click(); }, [this] { cmdCancelar_Click(); },
+                           [this] { cmdCerrar_Click(); }},
+                          QStringLiteral("Nuevo"));
   core::Configura_Botones_Forma(*this, 0);
 }
 

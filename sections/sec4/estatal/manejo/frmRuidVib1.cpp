@@ -117,22 +117,11 @@ void frmRuidVib1::Construye_Controles() {
   lstTipoRuido->Move(0, 30000, 3600, 900);
 
   // The buttons show their standard pictures; the text is their tooltip.
-  const auto b = ui::Crea_Comandos(
-      this, ui::FilaComandos{120, 6600, 1380, 1300, 480},
-      {{QStringLiteral("cmdGuardar"),
-        {},
-        QStringLiteral("Guardar"),
-        [this] { cmdGuardar_Click(); },
-        ui::ClaseOrden::Guardado},
-       {QStringLiteral("cmdAgregar"), {}, QStringLiteral("Nuevo"), [this] { cmdAgregar_Click(); }},
-       {QStringLiteral("cmdEliminar"), {}, QStringLiteral("Eliminar"), [this] { cmdEliminar_Click(); }},
-       {QStringLiteral("cmdCancelar"), {}, QStringLiteral("Cancelar")},
-       {QStringLiteral("cmdCerrar"), {}, QStringLiteral("Cerrar")}});
-  cmdGuardar = b[0];
-  cmdAgregar = b[1];
-  cmdEliminar = b[2];
-  cmdCancelar = b[3];
-  cmdCerrar = b[4];
+  ui::Crea_Comandos_Tabla(this, {120, 6600, 1380, 1300, 480},
+                          {&cmdGuardar, &cmdAgregar, &cmdEliminar, &cmdCancelar, &cmdCerrar},
+                          {[this] { cmdGuardar_Click(); }, [this] { cmdAgregar_Click(); },
+                           [this] { cmdEliminar_Click(); }, {}, {}},
+                          QStringLiteral("Nuevo"));
   connect(cmdCancelar, &ui::CommandButton::Click, Edicion, &estatal::EdicionEstatal::cmdCancelar_Click);
   connect(cmdCerrar, &ui::CommandButton::Click, Edicion, &estatal::EdicionEstatal::cmdCerrar_Click);
   cmdSiguiente = new ui::CommandButton(this, QStringLiteral("cmdSiguiente"), QStringLiteral("Procedencia"));
