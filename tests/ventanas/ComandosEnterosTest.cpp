@@ -44,8 +44,6 @@
 namespace zqv::pruebas {
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
 enum class Falla { Exclusiva, Inmediata, DiscoLleno };
 
 const char* Nombre_Falla(Falla f) {
@@ -520,11 +518,14 @@ TEST_P(ComandoEnVentanas, UnaFallaDelArchivoAcabaElComandoEnteroYLuegoSeHaceEnte
         lleno.reset();
       });
     real::Clic(orden);
-    if (caso.termino)
+    if (caso.termino) {
       EXPECT_TRUE(Hasta([&] { return caso.termino(*this); })) << caso.nombre << ": no terminó";
+    }
     Deja_Vigilar();
     servicio->AlMostrarMensaje({});
-    if (otro) ASSERT_TRUE(otro->Suelta());
+    if (otro) {
+      ASSERT_TRUE(otro->Suelta());
+    }
   }
   const QStringList dichos = Dichos(desde);
   const std::string todo = dichos.join(QStringLiteral(" / ")).toStdString();
@@ -551,7 +552,9 @@ TEST_P(ComandoEnVentanas, UnaFallaDelArchivoAcabaElComandoEnteroYLuegoSeHaceEnte
   ASSERT_TRUE(otraVez) << caso.nombre << ": no se llegó otra vez a la orden";
   const int despues = int(servicio->Mensajes().size());
   real::Clic(otraVez);
-  if (caso.termino) EXPECT_TRUE(Hasta([&] { return caso.termino(*this); })) << caso.nombre << ": no terminó";
+  if (caso.termino) {
+    EXPECT_TRUE(Hasta([&] { return caso.termino(*this); })) << caso.nombre << ": no terminó";
+  }
   Deja_Vigilar();
   const QStringList libre = Dichos(despues);
   EXPECT_TRUE(libre.filter(kEnUso).isEmpty() && libre.filter(kLleno).isEmpty())

@@ -1035,6 +1035,38 @@ class FallaDeBase : public GuardadoDirecto {
     return std::nullopt;
   }
 
+  // The window opened from the registry, the filled report's rows saved once as it keeps them (what
+  // the typed save changes is then its own), and a number typed over a stored row's number cell;
+  // none, with why in `porQue`, when the window offers none to the walk.
+  std::optional<Tecleado> Abre_Y_Teclea(const QString& nombre, QPointer<ui::Forma>& forma, QString& porQue) {
+    if (Sin_Guardado_Revisable().contains(nombre)) {
+      porQue = nombre + QStringLiteral(": ") + QString::fromUtf8(Sin_Guardado_Revisable()[nombre]);
+      return std::nullopt;
+    }
+    // Table 2.2 finds the filled report's row incomplete once a number is typed into it, and drops
+    // it as the user answers its question: there is no stored row for the walk to save.
+    if (nombre == u"frmSec2_2") {
+      porQue = QStringLiteral("el renglón del reporte lleno queda incompleto al teclear en él");
+      return std::nullopt;
+    }
+    // A window the menu does not open skips the walk itself, saying why.
+    forma = Abre_Del_Registro(nombre);
+    if (!forma) return std::nullopt;
+    if (!Guardar_En_Pantalla(*forma)) {
+      porQue = nombre + QStringLiteral(" no muestra Guardar");
+      return std::nullopt;
+    }
+    Guarda_Real(*forma);
+    EXPECT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
+    if (!forma || !forma->Cargada()) return std::nullopt;
+    std::optional<Tecleado> t = Teclea_Numero(forma);
+    if (!t) {
+      Cierra(forma);
+      porQue = nombre + QStringLiteral(" no muestra un renglón guardado con una columna de números");
+    }
+    return t;
+  }
+
   // Whether the window still shows the number typed: in the editor still open over the cell, or in
   // the cell.
   static bool Muestra_Numero(const Tecleado& t) {
@@ -1059,21 +1091,11 @@ class FallaDeBase : public GuardadoDirecto {
 TEST_P(FallaDeBase, UnArchivoRetenidoOLlenoAcabaElGuardadoEnteroYLaEdicionQueda) {
   const QString nombre = GetParam();
   if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
-  if (Sin_Guardado_Revisable().contains(nombre)) GTEST_SKIP() << nombre.toStdString() << ": " << Sin_Guardado_Revisable()[nombre];
-  // Table 2.2 finds the filled report's row incomplete once a number is typed into it, and drops
-  // it as the user answers its question: there is no stored row for the walk to save.
-  if (nombre == u"frmSec2_2") GTEST_SKIP() << "el renglón del reporte lleno queda incompleto al teclear en él";
-  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
-  if (!forma) return;
-  if (!Guardar_En_Pantalla(*forma)) GTEST_SKIP() << nombre.toStdString() << " no muestra Guardar";
-  // The filled rows as the window keeps them, first: what the typed save changes is then its own.
-  Guarda_Real(*forma);
-  ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
-  const std::optional<Tecleado> t = Teclea_Numero(forma);
-  if (!t) {
-    Cierra(forma);
-    GTEST_SKIP() << nombre.toStdString() << " no muestra un renglón guardado con una columna de números";
-  }
+  QPointer<ui::Forma> forma;
+  QString porQue;
+  const std::optional<Tecleado> t = Abre_Y_Teclea(nombre, forma, porQue);
+  if (HasFatalFailure() || IsSkipped()) return;
+  if (!t) GTEST_SKIP() << porQue.toStdString();
   const std::string& donde = t->donde;
   const QString ruta = carpeta->Ruta_Base();
   const QStringList archivo = Contenido_Base(ruta);
@@ -1157,22 +1179,12 @@ class FallaEnCriterios : public FallaDeBase {
 
 TEST_P(FallaEnCriterios, UnaFallaAlAnotarLosCriteriosAcabaElGuardadoEntero) {
   const QString nombre = GetParam();
-  if (const QString falta = real::Falta(); !falta.isEmpty())
-    ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
-  if (Sin_Guardado_Revisable().contains(nombre))
-    GTEST_SKIP() << nombre.toStdString() << ": " << Sin_Guardado_Revisable()[nombre];
-  if (nombre == u"frmSec2_2")
-    GTEST_SKIP() << "el renglón del reporte lleno queda incompleto al teclear en él";
-  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
-  if (!forma) return;
-  if (!Guardar_En_Pantalla(*forma)) GTEST_SKIP() << nombre.toStdString() << " no muestra Guardar";
-  Guarda_Real(*forma);
-  ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
-  const std::optional<Tecleado> t = Teclea_Numero(forma);
-  if (!t) {
-    Cierra(forma);
-    GTEST_SKIP() << nombre.toStdString() << " no muestra un renglón guardado con una columna de números";
-  }
+  if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
+  QPointer<ui::Forma> forma;
+  QString porQue;
+  const std::optional<Tecleado> t = Abre_Y_Teclea(nombre, forma, porQue);
+  if (HasFatalFailure() || IsSkipped()) return;
+  if (!t) GTEST_SKIP() << porQue.toStdString();
   const std::string& donde = t->donde;
   const QString ruta = carpeta->Ruta_Base();
   const QByteArray huella = Huella_Archivo(ruta);
