@@ -1,7 +1,10 @@
 #include "core/ui/EdicionGrid.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QHash>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <climits>
 #include <cmath>
@@ -34,6 +37,16 @@ void Intenta(const std::function<void()>& paso) {
     paso();
   } catch (...) {
   }
+}
+
+// The opening key begins a search of its own: a list searched a moment before (the same list
+// opened from the next cell, the keys coming within the desktop's interval) would take it as more
+// of that search and find nothing. The keys typed after it go on from it, as a search does.
+void Busqueda_Nueva(const std::function<void()>& busca) {
+  const int intervalo = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(0);
+  busca();
+  QApplication::setKeyboardInputInterval(intervalo);
 }
 
 // Geometry of a plain widget in twips of its container.
@@ -147,15 +160,40 @@ void Limita_Editor_Al_Campo(ui::TextBox& editor, const QString& tabla, const QSt
 }
 
 void Inicia_Combo_Con_Tecla(ui::ComboBox& combo, int KeyAscii) {
-  if (KeyAscii <= 32 || !combo.lineEdit() || !combo.isVisible()) return;
-  combo.lineEdit()->selectAll();
-  ui::Teclea_Caracter(combo, KeyAscii);
+  if (KeyAscii <= 32 || KeyAscii > 255 || !combo.isVisible() || !combo.isEnabled()) return;
+  if (combo.lineEdit()) {
+    combo.lineEdit()->selectAll();
+    ui::Teclea_Caracter(combo, KeyAscii);
+    return;
+  }
+  Busqueda_Nueva([&] { ui::Teclea_Caracter(combo, KeyAscii); });
 }
 
 void Inicia_Lista_Con_Tecla(QWidget& lista, int KeyAscii) {
   auto* vista = qobject_cast<QAbstractItemView*>(&lista);
   if (!vista || KeyAscii <= ui::vbKeySpace || KeyAscii > 255 || !vista->isVisible()) return;
-  vista->keyboardSearch(QString(ui::CaracterAnsi(KeyAscii)));
+  const QString tecla(ui::CaracterAnsi(KeyAscii));
+  if (vista->selectionMode() != QAbstractItemView::MultiSelection) {
+    Busqueda_Nueva([&] { vista->keyboardSearch(tecla); });
+    return;
+  }
+  // In a list of several choices the view's search ticks or unticks the entry it finds, so a key
+  // that only opened the list would change what the cell holds: it moves to the entry, and the
+  // blank ticks it.
+  QAbstractItemModel* modelo = vista->model();
+  if (!modelo || !vista->selectionModel() || modelo->rowCount(vista->rootIndex()) == 0) return;
+  const auto* enLista = qobject_cast<QListView*>(vista);
+  const QModelIndex primera = modelo->index(0, enLista ? enLista->modelColumn() : 0, vista->rootIndex());
+  const QModelIndexList halladas = modelo->match(primera, Qt::DisplayRole, tecla, 1, Qt::MatchStartsWith);
+  if (halladas.isEmpty()) return;
+  vista->selectionModel()->setCurrentIndex(halladas.first(), QItemSelectionModel::NoUpdate);
+  vista->scrollTo(halladas.first());
+}
+
+void Despliega_Combo_Con_Tecla(ui::ComboBox& combo, int KeyAscii) {
+  if (KeyAscii <= ui::vbKeySpace || KeyAscii > 255 || !combo.isVisible() || !combo.isEnabled()) return;
+  combo.showPopup();
+  if (QAbstractItemView* lista = combo.view(); lista && lista->isVisible()) Inicia_Lista_Con_Tecla(*lista, KeyAscii);
 }
 
 void Ajusta_Alto_Renglon(ui::FlexGrid& grid, int fila, QWidget& control) {

@@ -72,16 +72,24 @@ void Inicia_Editor_Texto(ui::TextBox& editor, const QString& textoCelda, int Key
 void Limita_Editor_Al_Campo(ui::TextBox& editor, const QString& tabla, const QString& campo,
                             int largoForma = 0);
 
-// The same for a combo with an edit field dropped under a cell: a typing key is typed over its
-// edit text, so a simple combo's list moves to what it begins.
+// The same for a combo laid over or dropped under a cell: a typing key is typed over the edit text
+// of one with an edit field, so a simple combo's list moves to what it begins; on a drop-down list
+// it is the list's type-ahead, so the item it begins is chosen (and written, in a combo that writes
+// at every choice) and Enter then takes it. Enter and the control keys do nothing.
 void Inicia_Combo_Con_Tecla(ui::ComboBox& combo, int KeyAscii);
 
 // A list (any item view) opened from a cell by a typing key: that key starts the list's
 // type-ahead, so the entry it begins becomes current (and chosen, in a list that writes at every
-// move), and the keys typed after it go on from there. Enter, the blank (which ticks) and the
+// move), and the keys typed after it go on from there; in a list of several choices it only moves
+// there, ticking nothing, and the blank ticks the entry. Enter, the blank (which ticks) and the
 // control keys do nothing; nor does a control that is no list. Call it once the list shows what
 // the cell holds.
 void Inicia_Lista_Con_Tecla(QWidget& lista, int KeyAscii);
+
+// A combo whose list is filled as it drops down, laid over a cell: a typing key drops the list
+// down and is its type-ahead there, so the item it begins is the one Enter or a click chooses;
+// nothing is chosen until then. Enter and the control keys do nothing.
+void Despliega_Combo_Con_Tecla(ui::ComboBox& combo, int KeyAscii);
 
 // The row's height becomes the control's height.
 void Ajusta_Alto_Renglon(ui::FlexGrid& grid, int fila, QWidget& control);

@@ -8,6 +8,7 @@
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FiltroTeclas.h"
+#include "dialogs/emergentes/frmSec4_1EstaPop2.h"
 #include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
@@ -311,6 +312,15 @@ void Abre_Editor_General(ui::Forma& forma, ui::FlexGrid& grid, int columna, bool
   if (conTexto) g.gsSeleccion[0] = grid.Text();
   QPointer<emergentes::frmSec4_1Pop1> editor = new emergentes::frmSec4_1Pop1();
   editor->PopupGrid(forma, grid, columna);
+  if (editor) editor->Teclea_Apertura(KeyAscii);
+}
+
+void Abre_Editor_Compuesto(ui::Forma& forma, ui::FlexGrid& grid, AperturaCompuesta panel, int KeyAscii) {
+  auto& g = core::G();
+  g.gsSeleccion[1] = forma.Name();
+  g.gsSeleccion[0] = grid.Text();
+  QPointer<emergentes::frmSec4_1EstaPop2> editor = new emergentes::frmSec4_1EstaPop2();
+  (editor->*panel)(forma, grid, 0);
   if (editor) editor->Teclea_Apertura(KeyAscii);
 }
 

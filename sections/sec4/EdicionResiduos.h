@@ -27,6 +27,10 @@ class Image;
 class TextBox;
 }  // namespace zqv::ui
 
+namespace zqv::emergentes {
+class frmSec4_1EstaPop2;
+}
+
 namespace zqv::sec4 {
 
 class EdicionResiduos : public QObject {
@@ -137,5 +141,11 @@ std::optional<QPoint> Esquina_En_Area(const ui::Forma& emergente, const QWidget*
 // opened it (`KeyAscii`) is its first key: in its box, or its list's type-ahead.
 void Abre_Editor_General(ui::Forma& forma, ui::FlexGrid& grid, int columna, bool conTexto = true,
                          int KeyAscii = 0);
+
+// Opens the composite editor of names, numbers and addresses over the grid's current cell through
+// the opening that `panel` names for this kind of grid, starting from the cell's text. A typing
+// key that opened it is the first key of the box it shows.
+using AperturaCompuesta = void (emergentes::frmSec4_1EstaPop2::*)(ui::Forma&, ui::FlexGrid&, int);
+void Abre_Editor_Compuesto(ui::Forma& forma, ui::FlexGrid& grid, AperturaCompuesta panel, int KeyAscii = 0);
 
 }  // namespace zqv::sec4

@@ -293,6 +293,7 @@ void frmSec4_3::mshGrid_KeyPress(int& KeyAscii) {
       cboLocal->hide();
       core::Selecciona_Elemento_Lista(*cboLocal, Codigo_Item(mshGrid->Text()), true);
       core::Ubica_Control_En_Celda(*mshGrid, *cboLocal, fila, col);
+      core::Inicia_Combo_Con_Tecla(*cboLocal, KeyAscii);
       break;
     case 5:
     case 6: {

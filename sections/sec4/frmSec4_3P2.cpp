@@ -339,6 +339,7 @@ void frmSec4_3P2::mshGrid_KeyPress(int& KeyAscii) {
       cboCATUNID->hide();
       core::Selecciona_Elemento_Lista(*cboCATUNID, mshGrid->Text().trimmed(), true);
       core::Ubica_Control_En_Celda(*mshGrid, *cboCATUNID, fila, col);
+      core::Inicia_Combo_Con_Tecla(*cboCATUNID, KeyAscii);
       Dibujo_De_Modificado();
       break;
     }

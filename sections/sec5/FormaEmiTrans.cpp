@@ -519,6 +519,7 @@ void FormaEmiTrans::mshGrid_KeyPress(int& KeyAscii) {
     case EditorColumna::kUnidad:
       if (!texto.isEmpty()) core::Selecciona_Elemento_Lista(*cboCATUNID, texto, true);
       core::Ubica_Control_En_Celda(g, *cboCATUNID, fila, col);
+      core::Inicia_Combo_Con_Tecla(*cboCATUNID, tecla);
       break;
     case EditorColumna::kDialogo:
       if (!Abre_Dialogo(col, tecla)) return;

@@ -130,6 +130,7 @@ void frmSec5_41::Abre_Editor(int fila, int col, const QString& texto, bool enter
       core::G().gsSeleccion[1] = Name();
       core::Muestra_Control_Bajo_Celda(*this, g, *lista, fila, col);
       lista->SetFocus();
+      lista->Teclea_Apertura(enter ? core::kTeclaEnter : ui::CodigoAnsi(tecleado));
       Dibujo_De_Modificado();
       break;
     }

@@ -346,6 +346,7 @@ void frmSec5_5::mshGrid_KeyPress(int& KeyAscii) {
       if (!texto.isEmpty()) core::Selecciona_Elemento_Lista(*cboCATUNID, texto, true);
       core::Ubica_Control_En_Celda(g, *cboCATUNID, fila, col);
       if (cboCATUNID->Visible() && cboCATUNID->Enabled()) cboCATUNID->SetFocus();
+      core::Inicia_Combo_Con_Tecla(*cboCATUNID, KeyAscii);
       break;
   }
   KeyAscii = 0;

@@ -282,6 +282,7 @@ void frmSec5_6::mshGrid_KeyPress(int& KeyAscii) {
       if (lista.Visible() && lista.Enabled()) {
         lista.SetFocus();
         lista.SetWidth(col == kCol56Nombre ? 4500 : 2000);
+        core::Inicia_Combo_Con_Tecla(lista, KeyAscii);
       }
       break;
     }
@@ -290,6 +291,7 @@ void frmSec5_6::mshGrid_KeyPress(int& KeyAscii) {
       if (!frmPop1_) frmPop1_ = std::make_unique<frmSec5_6Pop1>(*this);
       core::Muestra_Control_Bajo_Celda(*this, g, *frmPop1_, fila, col);
       frmPop1_->SetFocus();
+      frmPop1_->Teclea_Apertura(KeyAscii);
       break;
     }
     default:

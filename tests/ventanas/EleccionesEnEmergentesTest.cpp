@@ -16,6 +16,7 @@
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
 #include "dialogs/ListaGridMetodos.h"
+#include "dialogs/emergentes/frmSec4_1EstaPop2.h"
 #include "dialogs/emergentes/frmSec4_1Pop2.h"
 #include "dialogs/frmCatNOM052.h"
 #include "dialogs/frmCombo1.h"
@@ -32,7 +33,10 @@
 #include "sections/sec2/equipos/frmSec1_1Pop2_11.h"
 #include "sections/sec4/estatal/GeneracionResiduos.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
+#include "sections/sec4/estatal/MovimientosResiduo.h"
 #include "sections/sec4/estatal/frmResSolid5.h"
+#include "sections/sec4/estatal/frmSec4_1BEsta5.h"
+#include "sections/sec4/estatal/frmSec4_1BEsta52.h"
 #include "sections/sec4/frmSec4_1A.h"
 #include "sections/sec4/frmSec4_1B.h"
 #include "sections/sec5/datos/Tabla51.h"
@@ -181,6 +185,76 @@ TEST_F(EleccionesEnEmergentes, LaTeclaQueAbreElEditorDeUnaTransferenciaEsLaPrime
   EXPECT_TRUE(ventana->mshGrid->TextMatrix(kFila, kAcopio).contains(Q("[Nombre: Centro X]")))
       << ventana->mshGrid->TextMatrix(kFila, kAcopio).toStdString();
   Cierra(ventana);
+}
+
+// Table 4.1.1's first movement and its destination, opened from a stored waste as the user opens
+// them (Enter on the movement, a double click on its destination): a name typed on the stored
+// "Fletes" and "Recicla" is its editor's first key, "Otro" and "Nuevo" whole, stored after
+// Guardar and shown when the pop-ups are opened again.
+TEST_F(EleccionesEnEmergentes, LaTeclaQueAbreElNombreDeUnMovimientoEsLaPrimera) {
+  using namespace sec4::estatal;
+  Ejecuta(Q("INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
+            "gmrs_unid, gmrs_alma, gmrs_tmax) VALUES (?, 1, 'PR', 'RSU', 'RES-01', 2.5, '3', 'CT', 30)"),
+          {Clave()});
+  Ejecuta(Q("INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec, trars_cant, "
+            "trars_unid, trars_nom, trars_naut, trars_calle) VALUES (?, 1, 1, 'D', 7, 'ton', 'Fletes', 'T-7', "
+            "'Norte')"),
+          {Clave()});
+  Ejecuta(Q("INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino, "
+            "desrs_momadf, desrs_nom, desrs_naut, desrs_calle, desrs_cant, desrs_unid) VALUES (?, 1, 1, 'RC', "
+            "'RS', 'Recicla', 'E-9', 'Sur', 7, 'ton')"),
+          {Clave()});
+  const auto abre_transporte = [this] {
+    auto* tabla = qobject_cast<frmResSolid5*>(Abre(Q("frmResSolid5")));
+    if (!tabla || !tabla->Visible()) return QPointer<frmSec4_1BEsta5>();
+    real::Clic_Celda(*tabla->mshGrid, 2, 11);
+    real::Tecla(Qt::Key_Return);
+    Hasta([] { return Busca<frmSec4_1BEsta5>("frmSec4_1BEsta5") != nullptr; });
+    return QPointer<frmSec4_1BEsta5>(Busca<frmSec4_1BEsta5>("frmSec4_1BEsta5"));
+  };
+  const auto abre_destino = [](frmSec4_1BEsta5& transporte) {
+    real::Doble_Clic_Celda(*transporte.mshGrid, 4, kTrDestino);
+    Hasta([] { return Busca<frmSec4_1BEsta52>("frmSec4_1BEsta52") != nullptr; });
+    return QPointer<frmSec4_1BEsta52>(Busca<frmSec4_1BEsta52>("frmSec4_1BEsta52"));
+  };
+  // The name typed on the cell, the box it opened read, the pop-up left by a click on the
+  // quantity and saved.
+  const auto teclea_nombre = [this](EmergenteMovimiento& emergente, int columna, int cantidad, const char* nombre) {
+    const QList<QWidget*> abiertas = Emergentes_Visibles();
+    real::Clic_Celda(*emergente.mshGrid, 4, columna);
+    real::Escribe(Q(nombre));
+    auto* editor = Nueva_Emergente<emergentes::frmSec4_1EstaPop2>(abiertas);
+    EXPECT_TRUE(editor && editor->txtNAut[0]->Text() == Q(nombre))
+        << (editor ? editor->txtNAut[0]->Text().toStdString() : std::string("sin editor"));
+    real::Clic_Celda(*emergente.mshGrid, 4, cantidad);
+    Deja_Vigilar();
+    real::Clic(emergente.Herramientas->imgComando[0]);
+    Deja_Vigilar();
+  };
+  QPointer<frmSec4_1BEsta5> transporte = abre_transporte();
+  ASSERT_TRUE(transporte);
+  ASSERT_TRUE(transporte->mshGrid->TextMatrix(4, kTrNombre).contains(Q("Fletes")));
+  servicio->OlvidaMensajes();
+  teclea_nombre(*transporte, kTrNombre, kTrCantidad, "Otro");
+  Foto(Q("movimiento_nombre"));
+  EXPECT_EQ(Valor(Q("SELECT trars_nom FROM TRANRESOLUR WHERE trars_clve_sis = ?")).toString(), Q("Otro"))
+      << servicio->Mensajes().join(u'|').toStdString();
+  QPointer<frmSec4_1BEsta52> destino = abre_destino(*transporte);
+  ASSERT_TRUE(destino);
+  ASSERT_TRUE(destino->mshGrid->TextMatrix(4, kDeNombre).contains(Q("Recicla")));
+  teclea_nombre(*destino, kDeNombre, kDeCantidad, "Nuevo");
+  EXPECT_EQ(Valor(Q("SELECT desrs_nom FROM DESTRESOLUR WHERE desrs_clve_sis = ?")).toString(), Q("Nuevo"))
+      << servicio->Mensajes().join(u'|').toStdString();
+  Cierra(ui::Forms::Busca(Q("frmResSolid5")));
+  transporte = abre_transporte();
+  ASSERT_TRUE(transporte);
+  EXPECT_TRUE(transporte->mshGrid->TextMatrix(4, kTrNombre).contains(Q("Otro")))
+      << transporte->mshGrid->TextMatrix(4, kTrNombre).toStdString();
+  destino = abre_destino(*transporte);
+  ASSERT_TRUE(destino);
+  EXPECT_TRUE(destino->mshGrid->TextMatrix(4, kDeNombre).contains(Q("Nuevo")))
+      << destino->mshGrid->TextMatrix(4, kDeNombre).toStdString();
+  Cierra(ui::Forms::Busca(Q("frmResSolid5")));
 }
 
 // The modality picker of table 4.2.1 has no fixed column: a click in the tick column or on the

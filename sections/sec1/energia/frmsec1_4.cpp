@@ -189,6 +189,7 @@ void frmsec1_4::mshGrid_KeyPress(int& KeyAscii) {
     case 3:
       if (!mshGrid->Text().isEmpty()) core::Selecciona_Elemento_Lista(*List1, mshGrid->Text(), true);
       Ubica_Lista_Bajo_Celda(fila, col);
+      core::Inicia_Lista_Con_Tecla(*List1, tecla);
       break;
     default:
       return;

@@ -353,6 +353,7 @@ void frmSec1_2::mshGrid_KeyPress(int& KeyAscii) {
       sEstadoAnterior_ = Codigo_De_Elemento(mshGrid->Text());
       core::Selecciona_Elemento_Lista(*Combo1, sEstadoAnterior_, true);
       core::Ubica_Control_En_Celda(*mshGrid, *Combo1, fila, col);
+      core::Inicia_Combo_Con_Tecla(*Combo1, KeyAscii);
       break;
     case 6: {
       const int grupo = Grupo_Almacenamiento(mshGrid->TextMatrix(fila, 5).trimmed());

@@ -344,6 +344,7 @@ void frmSec1_3::mshGrid_KeyPress(int& KeyAscii) {
     case 7:
       core::Selecciona_Elemento_Lista(*Combo1, Codigo_De_Elemento(mshGrid->Text()), true);
       core::Ubica_Control_En_Celda(*mshGrid, *Combo1, fila, col);
+      core::Inicia_Combo_Con_Tecla(*Combo1, KeyAscii);
       break;
     default:
       break;

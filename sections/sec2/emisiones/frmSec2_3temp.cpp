@@ -570,6 +570,7 @@ void frmSec2_3temp::mshGrid_KeyPress(int& KeyAscii) {
   } else if (col == 3 + o) {
     core::Ubica_Control_En_Celda(g, *cboCATUNID, g.Row(), col);
     if (cboCATUNID->Visible()) cboCATUNID->SetFocus();
+    core::Inicia_Combo_Con_Tecla(*cboCATUNID, KeyAscii);
   } else if (col == 4 + o) {
     dialogos::Abre_Dialogo_Lista(*this, dlgMetodo_).Teclea_Apertura(KeyAscii);
   }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "core/Busquedas.h"
 #include "core/Criterios.h"
@@ -764,14 +765,16 @@ void frmSec2_11::mshGrid_KeyPress(int& KeyAscii) {
       }
       Dibujo_De_Modificado();
       break;
-    case kColUnidadComb211:
-      KeyAscii = 0;
+    case kColUnidadComb211: {
+      const int tecla = std::exchange(KeyAscii, 0);
       Ubica_Editor_En_Celda(*cboCATUNID);
       if (cboCATUNID->Visible() && cboCATUNID->Enabled()) {
         core::Selecciona_Elemento_Lista(*cboCATUNID, g.Text().trimmed(), true);
         cboCATUNID->SetFocus();
+        core::Inicia_Combo_Con_Tecla(*cboCATUNID, tecla);
       }
       break;
+    }
     case kColHoras211:
     case kColDiseno211:
     case kColCapacidad211:

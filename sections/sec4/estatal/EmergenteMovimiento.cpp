@@ -155,7 +155,7 @@ void EmergenteMovimiento::mshGrid_KeyPress(int& KeyAscii) {
   if (cantidad)
     Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("C"), 20, tecla);
   else
-    Tecla_Columna(mshGrid->Col());
+    Tecla_Columna(mshGrid->Col(), tecla);
 }
 
 void EmergenteMovimiento::mshGrid_KeyUp(int& KeyCode, int Shift) {

@@ -38,8 +38,9 @@ class EmergenteMovimiento : public MarcoEmergente {
 
   // A double click on a data cell of a column the machinery does not handle.
   virtual void DobleClic_Columna(int columna) = 0;
-  // A typed opening key on a column other than the quantity; true when it opened something.
-  virtual bool Tecla_Columna(int /*columna*/) { return false; }
+  // A typed opening key (0 for a double click) on a column other than the quantity; true when it
+  // opened something. The editor it opens takes the key as its first.
+  virtual bool Tecla_Columna(int /*columna*/, int /*KeyAscii*/) { return false; }
 
   // The heading rows in the movement grids' look: row 1 the group caption over columns `desde`
   // to `hasta`, row 2 the column headings.

@@ -362,19 +362,19 @@ void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
       dialogos::Abre_Dialogo_Lista(*this, dlgAlmacen_).Teclea_Apertura(tecla);
       break;
     case 10:
-      Abre_Tipo_Destino();
+      Abre_Tipo_Destino(tecla);
       break;
     case 12:
       if (Destino_Permite_Siguiente(g.gdbBase, g.gsReporte[0], Clave_Residuo(mshGrid->TextMatrix(fila, 1)),
                                     1))
-        Abre_Tipo_Destino();
+        Abre_Tipo_Destino(tecla);
       else
         ui::MsgBox(QStringLiteral("Es necesario capturar DESTINO 1 para habilitar DESTINO 2"), ui::vbOKOnly);
       break;
     case 14:
       if (Destino_Permite_Siguiente(g.gdbBase, g.gsReporte[0], Clave_Residuo(mshGrid->TextMatrix(fila, 1)),
                                     2))
-        Abre_Tipo_Destino();
+        Abre_Tipo_Destino(tecla);
       else
         ui::MsgBox(QStringLiteral("Es necesario capturar DESTINO 2 para habilitar DESTINO 3"), ui::vbOKOnly);
       break;
@@ -392,11 +392,14 @@ void frmResSolid5::mshGrid_KeyPress(int& KeyAscii) {
   }
 }
 
-void frmResSolid5::Abre_Tipo_Destino() {
+void frmResSolid5::Abre_Tipo_Destino(int KeyAscii) {
   cboTipoDestino->SetText(mshGrid->Text());
   core::Ubica_Control_En_Celda(*mshGrid, *cboTipoDestino, mshGrid->Row(), mshGrid->Col());
   cboTipoDestino->SetSelStart(0);
   cboTipoDestino->SetSelLength(cboTipoDestino->Text().size());
+  // A type is chosen only from the list, which fills as it drops down: the key drops it and
+  // finds the type it begins, and the choice that ends the chain waits for Enter or a click.
+  core::Despliega_Combo_Con_Tecla(*cboTipoDestino, KeyAscii);
 }
 
 void frmResSolid5::cboTipoDestino_DropDown() {

@@ -74,7 +74,8 @@ class frmResSolid5 : public ui::Forma, public dialogos::OrigenLista {
   void Llena_Generacion_Residuos();
   bool Guarda_Generacion_Residuos();
   void Pon_Iconos(int fila);
-  void Abre_Tipo_Destino();
+  // The destination-type combo over the cell; the typing key that opened it is its list's first.
+  void Abre_Tipo_Destino(int KeyAscii = 0);
   void Abre_Movimiento(int movimiento);
   void Cierra_Movimientos(const QString& residuo);
   void cboTipoDestino_DropDown();

@@ -9,6 +9,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
+#include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta52.h"
@@ -76,40 +77,31 @@ bool frmSec4_1BEsta5::Elimina_Guardado(int /*fila*/) {
 }
 
 void frmSec4_1BEsta5::DobleClic_Columna(int columna) {
-  auto& g = core::G();
-  switch (columna) {
-    case kTrFrecuencia:
-      Abre_Editor_General(columna);
-      break;
-    case kTrNombre:
-    case kTrAutorizacion:
-    case kTrDireccion: {
-      g.gsSeleccion[1] = Name();
-      g.gsSeleccion[0] = mshGrid->Text();
-      auto* editor = new emergentes::frmSec4_1EstaPop2();
-      editor->PopupNow3(*this, *mshGrid, 0);
-      break;
-    }
-    case kTrTipoDestino:
-      Tecla_Columna(columna);
-      break;
-    case kTrDestino:
-      Abre_Destino();
-      break;
-    default:
-      break;
-  }
+  if (!Tecla_Columna(columna, 0) && columna == kTrDestino) Abre_Destino();
 }
 
-bool frmSec4_1BEsta5::Tecla_Columna(int columna) {
-  if (columna != kTrTipoDestino) return false;
-  if (cboTipoDestino->isHidden()) {
-    cboTipoDestino->SetText(QString());
-    cboTipoDestino->show();
+bool frmSec4_1BEsta5::Tecla_Columna(int columna, int KeyAscii) {
+  switch (columna) {
+    case kTrFrecuencia:
+      Abre_Editor_General(columna, KeyAscii);
+      return true;
+    case kTrNombre:
+    case kTrAutorizacion:
+    case kTrDireccion:
+      sec4::Abre_Editor_Compuesto(*this, *mshGrid, &emergentes::frmSec4_1EstaPop2::PopupNow3, KeyAscii);
+      return true;
+    case kTrTipoDestino:
+      if (cboTipoDestino->isHidden()) {
+        cboTipoDestino->SetText(QString());
+        cboTipoDestino->show();
+      }
+      cboTipoDestino->SetText(mshGrid->Text());
+      core::Ubica_Control_En_Celda(*mshGrid, *cboTipoDestino, mshGrid->Row(), mshGrid->Col());
+      core::Despliega_Combo_Con_Tecla(*cboTipoDestino, KeyAscii);
+      return true;
+    default:
+      return false;
   }
-  cboTipoDestino->SetText(mshGrid->Text());
-  core::Ubica_Control_En_Celda(*mshGrid, *cboTipoDestino, mshGrid->Row(), mshGrid->Col());
-  return true;
 }
 
 void frmSec4_1BEsta5::cboTipoDestino_DropDown() {

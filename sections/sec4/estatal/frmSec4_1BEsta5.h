@@ -28,7 +28,7 @@ class frmSec4_1BEsta5 : public EmergenteMovimiento {
   bool Guarda() override { return Guarda_Transportes(); }
   bool Elimina_Guardado(int fila) override;
   void DobleClic_Columna(int columna) override;
-  bool Tecla_Columna(int columna) override;
+  bool Tecla_Columna(int columna, int KeyAscii) override;
 
  private:
   void Llena_Transportes();

@@ -6,6 +6,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
+#include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/HerramientasEstatal.h"
 
@@ -61,16 +62,17 @@ bool frmSec4_1BEsta52::Elimina_Guardado(int fila) {
   return true;
 }
 
-void frmSec4_1BEsta52::DobleClic_Columna(int columna) {
-  auto& g = core::G();
+void frmSec4_1BEsta52::DobleClic_Columna(int columna) { Tecla_Columna(columna, 0); }
+
+bool frmSec4_1BEsta52::Tecla_Columna(int columna, int KeyAscii) {
   if (columna == kDeModalidad) {
-    Abre_Editor_General(columna);
+    Abre_Editor_General(columna, KeyAscii);
   } else if (columna == kDeNombre || columna == kDeAutorizacion || columna == kDeDireccion) {
-    g.gsSeleccion[1] = Name();
-    g.gsSeleccion[0] = mshGrid->Text();
-    auto* editor = new emergentes::frmSec4_1EstaPop2();
-    editor->PopupNow52(*this, *mshGrid, 0);
+    sec4::Abre_Editor_Compuesto(*this, *mshGrid, &emergentes::frmSec4_1EstaPop2::PopupNow52, KeyAscii);
+  } else {
+    return false;
   }
+  return true;
 }
 
 }  // namespace zqv::sec4::estatal

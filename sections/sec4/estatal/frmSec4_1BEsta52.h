@@ -22,6 +22,9 @@ class frmSec4_1BEsta52 : public EmergenteMovimiento {
   bool Guarda() override { return Guarda_Destinos(); }
   bool Elimina_Guardado(int fila) override;
   void DobleClic_Columna(int columna) override;
+  // The modality, name, authorisation and address open their editors by typing as by a double
+  // click, the key their first.
+  bool Tecla_Columna(int columna, int KeyAscii) override;
 
  private:
   void Llena_Destinos();

@@ -30,7 +30,7 @@ UnidadCelda::UnidadCelda(QWidget& forma, ui::FlexGrid& grid, int columna)
 
 void UnidadCelda::Llena(const QString& sql) { core::Llena_Combo_Clave_Descripcion(*cboCATUNID, sql, 0, 1); }
 
-void UnidadCelda::Abre() {
+void UnidadCelda::Abre(int KeyAscii) {
   // Still hidden, so choosing the cell's unit writes nothing.
   cboCATUNID->hide();
   cboCATUNID->SetListIndex(-1);
@@ -38,6 +38,7 @@ void UnidadCelda::Abre() {
   if (!unidad.isEmpty()) core::Selecciona_Elemento_Lista(*cboCATUNID, unidad, true);
   core::Ubica_Control_En_Celda(grid_, *cboCATUNID, grid_.Row(), grid_.Col());
   if (cboCATUNID->isVisible() && cboCATUNID->isEnabled()) cboCATUNID->SetFocus();
+  core::Inicia_Combo_Con_Tecla(*cboCATUNID, KeyAscii);
 }
 
 void UnidadCelda::Oculta() {

@@ -22,8 +22,9 @@ class UnidadCelda : public QObject {
 
   // Fills the list with the units of `sql` (abbreviation and description).
   void Llena(const QString& sql);
-  // Opens over the current cell with the cell's unit chosen (none when the list lacks it).
-  void Abre();
+  // Opens over the current cell with the cell's unit chosen (none when the list lacks it); the
+  // typing key that opened it chooses the unit it begins, as typed in the open drop-down.
+  void Abre(int KeyAscii = 0);
   // Closes without writing.
   void Oculta();
 

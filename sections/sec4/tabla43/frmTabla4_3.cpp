@@ -556,7 +556,7 @@ void frmTabla4_3::Abre_Editor_Columna(int KeyAscii) {
   } else if (c == 16) {
     Abre_Cantidad(*Edicion, KeyAscii);
   } else if (c == 17) {
-    Unidad->Abre();
+    Unidad->Abre(KeyAscii);
   }
 }
 

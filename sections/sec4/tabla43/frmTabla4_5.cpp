@@ -300,15 +300,15 @@ void frmTabla4_5::mshGrid_KeyPress(int& KeyAscii) {
   if ((c >= 2 && c <= 4) || c == 15 || c == 16) {
     (new frmTabla4_5Pop())->PopupNow(*this, *mshGrid, tecla);
   } else if (c >= 5 && c <= 12) {
-    Abre_Tratamientos(true);
+    Abre_Tratamientos(true, tecla);
   } else if (c == 13) {
     Abre_Cantidad(*Edicion, tecla);
   } else if (c == 14) {
-    Unidad->Abre();
+    Unidad->Abre(tecla);
   }
 }
 
-void frmTabla4_5::Abre_Tratamientos(bool porTecla) {
+void frmTabla4_5::Abre_Tratamientos(bool porTecla, int KeyAscii) {
   const int c = mshGrid->Col();
   lstCATTITS->hide();
   lstCATTITS->Clear();
@@ -319,6 +319,7 @@ void frmTabla4_5::Abre_Tratamientos(bool porTecla) {
   core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstCATTITS, mshGrid->Row(), c);
   if (porTecla) lstCATTITS->resize(ui::TwipsAPixeles(5700), lstCATTITS->height());
   if (lstCATTITS->isVisible()) lstCATTITS->SetFocus();
+  core::Inicia_Lista_Con_Tecla(*lstCATTITS, KeyAscii);
 }
 
 void frmTabla4_5::mshGrid_GotFocus() {

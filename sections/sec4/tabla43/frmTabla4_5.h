@@ -61,7 +61,9 @@ class frmTabla4_5 : public ui::Forma {
   void Selecciona_Tratamientos_Lista();
   void mshGrid_KeyPress(int& KeyAscii);
   void mshGrid_GotFocus();
-  void Abre_Tratamientos(bool porTecla);
+  // The treatments' check list under the cell; the typing key that opened it (none for the blank
+  // and "X", which open it as a click does) is its type-ahead.
+  void Abre_Tratamientos(bool porTecla, int KeyAscii = 0);
   void Oculta_Editores();
   void Limpia_Editores();
   void lstCATTITS_Click();

@@ -218,14 +218,10 @@ void MarcoManejo::Abre_Editor_Transferencia(int KeyAscii) {
 }
 
 void MarcoManejo::Abre_Editor_Compuesto(int KeyAscii) {
-  core::G().gsSeleccion[1] = Name();
-  core::G().gsSeleccion[0] = mshGrid->Text();
-  QPointer<emergentes::frmSec4_1EstaPop2> editor = new emergentes::frmSec4_1EstaPop2();
-  if (Name() == QLatin1String("frmSec4_1BEsta6"))
-    editor->PopupNow2(*this, *mshGrid, 0);
-  else
-    editor->PopupNow3(*this, *mshGrid, 0);
-  if (editor) editor->Teclea_Apertura(KeyAscii);
+  sec4::Abre_Editor_Compuesto(*this, *mshGrid,
+                              Name() == QLatin1String("frmSec4_1BEsta6") ? &emergentes::frmSec4_1EstaPop2::PopupNow2
+                                                                         : &emergentes::frmSec4_1EstaPop2::PopupNow3,
+                              KeyAscii);
 }
 
 void MarcoManejo::lstCATUNID_Click() {

@@ -305,15 +305,9 @@ void frmResSolid6::mshGrid_KeyPress(int& KeyAscii) {
     case 2:
       Edicion->Abre_Texto(*Edicion->txtDato, QStringLiteral("E"), 20, tecla);
       break;
-    case 3: {
-      auto& g = core::G();
-      g.gsSeleccion[1] = Name();
-      g.gsSeleccion[0] = mshGrid->Text();
-      QPointer<emergentes::frmSec4_1EstaPop2> editor = new emergentes::frmSec4_1EstaPop2();
-      editor->PopupNow6(*this, *mshGrid, 0);
-      if (editor) editor->Teclea_Apertura(tecla);
+    case 3:
+      Abre_Editor_Compuesto(*this, *mshGrid, &emergentes::frmSec4_1EstaPop2::PopupNow6, tecla);
       break;
-    }
     case 4:
     case 8:
     case 9:

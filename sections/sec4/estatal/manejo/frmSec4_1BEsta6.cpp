@@ -66,6 +66,13 @@ void frmSec4_1BEsta6::Teclea(int& KeyAscii) {
     case 5:
       Teclea_Etiqueta(QStringLiteral("Autorización"), 50, KeyAscii);
       break;
+    // The address and the frequency open their editors as a double click does, the key their first.
+    case 6:
+      Abre_Editor_Compuesto(KeyAscii);
+      break;
+    case 7:
+      Abre_Editor_General(7, KeyAscii);
+      break;
     default:
       break;
   }

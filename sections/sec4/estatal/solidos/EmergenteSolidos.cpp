@@ -6,6 +6,7 @@
 #include "dialogs/emergentes/frmSec4_1EstaPop2.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
+#include "sections/sec4/EdicionResiduos.h"
 
 namespace zqv::sec4::solidos {
 
@@ -21,15 +22,10 @@ void EmergenteSolidos::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, i
 }
 
 void EmergenteSolidos::Abre_Editor_Compuesto(int KeyAscii) {
-  auto& g = core::G();
-  g.gsSeleccion[1] = Name();
-  g.gsSeleccion[0] = mshGrid->Text();
-  QPointer<emergentes::frmSec4_1EstaPop2> editor = new emergentes::frmSec4_1EstaPop2();
-  if (Name() == QLatin1String("frmSec4_1BEsta"))
-    editor->PopupNow(*this, *mshGrid, 0);
-  else
-    editor->PopupNow2(*this, *mshGrid, 0);
-  if (editor) editor->Teclea_Apertura(KeyAscii);
+  sec4::Abre_Editor_Compuesto(*this, *mshGrid,
+                              Name() == QLatin1String("frmSec4_1BEsta") ? &emergentes::frmSec4_1EstaPop2::PopupNow
+                                                                        : &emergentes::frmSec4_1EstaPop2::PopupNow2,
+                              KeyAscii);
 }
 
 void EmergenteSolidos::Teclea(int& KeyAscii) {
@@ -40,13 +36,13 @@ void EmergenteSolidos::Teclea(int& KeyAscii) {
     case 3:
       Teclea_Unidad(KeyAscii);
       break;
-    case 4:
-      Abre_Editor_Compuesto(KeyAscii);
-      break;
     default:
+      Abre_Editor_Columna(KeyAscii);
       break;
   }
 }
+
+void EmergenteSolidos::mshGrid_DblClick() { Abre_Editor_Columna(0); }
 
 void EmergenteSolidos::Pon_Numeros(const QList<Renglon>& renglones, const QList<int>& numeros) {
   for (int i = 0; i < renglones.size() && i < numeros.size(); ++i)

@@ -23,10 +23,13 @@ class EmergenteSolidos : public MarcoManejo {
 
  protected:
   EmergenteSolidos(const QString& nombre, int columnas);
-  // A typed key: the quantity (column 2) takes numbers, the unit (3) opens its list and column 4
-  // the composite editor, which writes the piece the save reads; the other columns open on a
-  // double click.
+  // A typed key: the quantity (column 2) takes numbers and the unit (3) opens its list; on the
+  // other columns it opens what a double click opens there, and is that editor's first key.
   void Teclea(int& KeyAscii) override;
+  void mshGrid_DblClick() override;
+  // The editor of the current column past the unit (a double click opens it on every column from
+  // the quantity): the composite editor, which writes the pieces the save reads, or a list.
+  virtual void Abre_Editor_Columna(int KeyAscii) = 0;
   void Abre_Editor_Compuesto(int KeyAscii = 0);
   // Writes the numbers the save used into the rows' column 1.
   void Pon_Numeros(const QList<Renglon>& renglones, const QList<int>& numeros);

@@ -25,12 +25,12 @@ void frmSec4_1BEsta::Elimina_Numero(int numero) {
   Elimina_Transferencia(g.gdbBase, g.gsReporte[0], residuo_, numero);
 }
 
-void frmSec4_1BEsta::mshGrid_DblClick() {
+void frmSec4_1BEsta::Abre_Editor_Columna(int KeyAscii) {
   const int columna = mshGrid->Col();
   if (columna == 5)
-    Abre_Editor_General(5);
+    Abre_Editor_General(5, KeyAscii);
   else if (columna >= 2 && columna <= 6)
-    Abre_Editor_Compuesto();
+    Abre_Editor_Compuesto(KeyAscii);
 }
 
 }  // namespace zqv::sec4::solidos

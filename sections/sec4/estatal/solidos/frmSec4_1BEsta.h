@@ -15,7 +15,7 @@ class frmSec4_1BEsta : public EmergenteSolidos {
   void Llena() override;
   bool Guarda() override;
   void Elimina_Numero(int numero) override;
-  void mshGrid_DblClick() override;
+  void Abre_Editor_Columna(int KeyAscii) override;
 };
 
 }  // namespace zqv::sec4::solidos

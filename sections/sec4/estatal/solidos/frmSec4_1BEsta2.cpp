@@ -33,8 +33,8 @@ void frmSec4_1BEsta2::Elimina_Numero(int numero) {
   Elimina_Procedencia(g.gdbBase, g.gsReporte[0], residuo_, numero);
 }
 
-void frmSec4_1BEsta2::mshGrid_DblClick() {
-  if (mshGrid->Col() >= 2 && mshGrid->Col() <= 5) Abre_Editor_Compuesto();
+void frmSec4_1BEsta2::Abre_Editor_Columna(int KeyAscii) {
+  if (mshGrid->Col() >= 2 && mshGrid->Col() <= 5) Abre_Editor_Compuesto(KeyAscii);
 }
 
 }  // namespace zqv::sec4::solidos
