@@ -21,6 +21,7 @@
 #include "core/ui/RegistroFormas.h"
 #include "core/ui/mdiZQV.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MarcoMDI.h"
@@ -439,6 +440,20 @@ QList<QWidget*> ProgramaEnVentanas::Listas_Visibles(ui::Forma& forma) {
     if (!dentro) r << w;
   }
   return r;
+}
+
+void ProgramaEnVentanas::Con_Cada_Opcion(const QPointer<ui::Forma>& forma, const std::function<void()>& recorre) {
+  recorre();
+  if (!forma) return;
+  QList<QPointer<ui::OptionButton>> opciones;
+  for (ui::OptionButton* o : forma->findChildren<ui::OptionButton*>()) opciones << o;
+  for (const QPointer<ui::OptionButton>& o : opciones) {
+    if (!forma || !forma->Cargada()) break;
+    if (!o || !o->isVisible() || !o->isEnabled() || o->isChecked()) continue;
+    real::Clic(o);
+    Deja_Vigilar();
+    if (forma && forma->Cargada() && o && o->isChecked()) recorre();
+  }
 }
 
 QList<QWidget*> ProgramaEnVentanas::Emergentes_Visibles(const ui::Forma* excepto) const {

@@ -118,6 +118,10 @@ class ProgramaEnVentanas : public ::testing::Test {
   // The pop-ups shown now: visible program windows other than the section forms of the frame,
   // the frame's standing windows, and `excepto`; pop-up editors inside a window count too.
   QList<QWidget*> Emergentes_Visibles(const ui::Forma* excepto = nullptr) const;
+  // `recorre` over the window as it opened, then again after each option of it the user can
+  // click and that is not ticked: a window whose grid takes keys only once a kind is chosen (a
+  // destination, a type of table).
+  static void Con_Cada_Opcion(const QPointer<ui::Forma>& forma, const std::function<void()>& recorre);
   // The lists and drop-down boxes that `forma` shows now outside its grids: those a cell drops
   // under itself are among them.
   static QList<QWidget*> Listas_Visibles(ui::Forma& forma);

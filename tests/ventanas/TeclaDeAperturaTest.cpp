@@ -100,18 +100,7 @@ TEST_P(TeclaDeApertura, ElEditorEmergenteTomaLaTeclaQueLoAbre) {
     for (const QPointer<ui::FlexGrid>& grid : Grids(*forma))
       if (grid && forma && forma->Cargada() && grid->isVisible()) Recorre_Grid(forma, *grid);
   };
-  recorre();
-  // A window whose grid takes keys only once a kind is chosen (a destination, a type of table):
-  // each choice the user can click, and its grid walked again.
-  QList<QPointer<ui::OptionButton>> opciones;
-  for (ui::OptionButton* o : forma->findChildren<ui::OptionButton*>()) opciones << o;
-  for (const QPointer<ui::OptionButton>& o : opciones) {
-    if (!forma || !forma->Cargada()) break;
-    if (!o || !o->isVisible() || !o->isEnabled() || o->isChecked()) continue;
-    real::Clic(o);
-    Deja_Vigilar();
-    if (forma && forma->Cargada() && o && o->isChecked()) recorre();
-  }
+  Con_Cada_Opcion(forma, recorre);
   RecordProperty("editores_emergentes", revisadas);
   std::printf("%s: %d editores emergentes con campo de texto\n", qPrintable(nombre), revisadas);
   Cierra(forma);

@@ -23,7 +23,6 @@
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "sections/sec4/tabla43/TratamientosSuelo.h"
 #include "tests/support/Herramientas.h"
@@ -188,16 +187,7 @@ class TeclaEnCeldas : public ProgramaEnVentanas {
         }
       }
     };
-    recorre();
-    QList<QPointer<ui::OptionButton>> opciones;
-    for (ui::OptionButton* o : forma->findChildren<ui::OptionButton*>()) opciones << o;
-    for (const QPointer<ui::OptionButton>& o : opciones) {
-      if (!forma || !forma->Cargada()) break;
-      if (!o || !o->isVisible() || !o->isEnabled() || o->isChecked()) continue;
-      real::Clic(o);
-      Deja_Vigilar();
-      if (forma && forma->Cargada() && o && o->isChecked()) recorre();
-    }
+    Con_Cada_Opcion(forma, recorre);
     RecordProperty("editores", revisadas);
     std::printf("%s: %d editores abiertos con una tecla\n", qPrintable(forma ? forma->Name() : QString()), revisadas);
   }
