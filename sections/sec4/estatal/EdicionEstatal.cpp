@@ -7,8 +7,8 @@
 #include "core/FormatoTexto.h"
 #include "core/RenglonesRepetidos.h"
 #include "core/ui/EdicionGrid.h"
-#include "core/ui/RecursosImagen.h"
 #include "core/ui/FiltroTeclas.h"
+#include "core/ui/RecursosImagen.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/ListBox.h"
@@ -134,7 +134,8 @@ core::ReglaNumero EdicionEstatal::Regla_Columna() const { return politica_.numer
 
 bool EdicionEstatal::Revisa_Numeros() {
   for (auto it = politica_.numeros.cbegin(); it != politica_.numeros.cend(); ++it)
-    if (!core::Revisa_Numeros_Grid(*grid_, politica_.primeraFila, {it.key()}, core::kTituloCantidad, it.value())) {
+    if (!core::Revisa_Numeros_Grid(*grid_, politica_.primeraFila, {it.key()}, core::kTituloCantidad,
+                                   it.value())) {
       grid_->SetFocus();
       return false;
     }
@@ -303,5 +304,28 @@ void EdicionEstatal::cmdCancelar_Click() {
 }
 
 void EdicionEstatal::cmdCerrar_Click() { forma_->Unload(); }
+
+void EdicionEstatal::Comando(int Index, const std::function<void()>& guardar,
+                             const std::function<void()>& eliminar) {
+  switch (Index) {
+    case 0:
+      guardar();
+      break;
+    case 1:
+      cmdAgregar_Click();
+      break;
+    case 2:
+      eliminar();
+      break;
+    case 3:
+      cmdCancelar_Click();
+      break;
+    case 4:
+      cmdCerrar_Click();
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace zqv::sec4::estatal

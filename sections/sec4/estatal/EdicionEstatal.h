@@ -80,8 +80,8 @@ class EdicionEstatal : public QObject {
   // Every number column's cells from the first data row down read as what its rule takes; the
   // first that does not is refused with its reason and becomes the current cell (false).
   bool Revisa_Numeros();
-  // The checks before a save: the number columns are read, incomplete rows are painted and the user is asked whether to save
-  // without them; repeated rows stop the save with a message. True when the save may go on.
+  // The checks before a save: the number columns are read, incomplete rows are painted and the user is asked
+  // whether to save without them; repeated rows stop the save with a message. True when the save may go on.
   bool Confirma_Guardado();
   // The row's last cell returns to the grid's standard colour.
   void Dibujo_De_Guardado(int fila);
@@ -96,6 +96,9 @@ class EdicionEstatal : public QObject {
   void cmdAgregar_Click();
   void cmdCancelar_Click();
   void cmdCerrar_Click();
+  // The toolbar's commands by their index (Guardar, Agregar, Eliminar, Cancelar, Cerrar): the
+  // form brings its own save and delete, the rest are the same for every form of these tables.
+  void Comando(int Index, const std::function<void()>& guardar, const std::function<void()>& eliminar);
 
   void mshGrid_Click();
   void mshGrid_DblClick();

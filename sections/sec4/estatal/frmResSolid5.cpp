@@ -269,7 +269,8 @@ QStringList frmResSolid5::Contenido() const {
     const QString numero = mshGrid->TextMatrix(fila, kColClave).trimmed();
     for (int n = 1; n <= 3; ++n) {
       const QString tipo = mshGrid->TextMatrix(fila, Columna_Tipo_Movimiento(n)).trimmed();
-      if (tipo == tiposVistos_.value({numero, n}) || tipo == guardados.value({Clave_Residuo(numero), n})) continue;
+      if (tipo == tiposVistos_.value({numero, n}) || tipo == guardados.value({Clave_Residuo(numero), n}))
+        continue;
       contenido << QStringLiteral("%1/%2:%3").arg(numero).arg(n).arg(tipo);
     }
   }
@@ -302,25 +303,8 @@ void frmResSolid5::Dibujo_De_Modificado() { Edicion->Dibujo_De_Modificado(); }
 void frmResSolid5::cmdAgregar_Click() { Edicion->cmdAgregar_Click(); }
 
 void frmResSolid5::cmdComando_Click(int Index) {
-  switch (Index) {
-    case 0:
-      cmdGuardar_Click();
-      break;
-    case 1:
-      cmdAgregar_Click();
-      break;
-    case 2:
-      cmdEliminar_Click();
-      break;
-    case 3:
-      Edicion->cmdCancelar_Click();
-      break;
-    case 4:
-      Edicion->cmdCerrar_Click();
-      break;
-    default:
-      break;
-  }
+  Edicion->Comando(
+      Index, [this] { cmdGuardar_Click(); }, [this] { cmdEliminar_Click(); });
 }
 
 // ---- Keys and editors ---------------------------------------------------------------------

@@ -9,19 +9,19 @@
 #include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
-#include "core/ui/FiltroTeclas.h"
 #include "dialogs/emergentes/frmSec4_1EstaPop2.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
-#include "platform/ui/ErrorEnSistema.h"
 #include "sections/sec4/EdicionResiduos.h"
 #include "sections/sec4/estatal/EdicionEstatal.h"
 #include "sections/sec4/estatal/EmergenteMovimiento.h"
@@ -454,25 +454,8 @@ void frmResSolid6::cmdEliminar_Click() {
 }
 
 void frmResSolid6::cmdComando_Click(int Index) {
-  switch (Index) {
-    case 0:
-      cmdGuardar_Click();
-      break;
-    case 1:
-      Edicion->cmdAgregar_Click();
-      break;
-    case 2:
-      cmdEliminar_Click();
-      break;
-    case 3:
-      Edicion->cmdCancelar_Click();
-      break;
-    case 4:
-      Edicion->cmdCerrar_Click();
-      break;
-    default:
-      break;
-  }
+  Edicion->Comando(
+      Index, [this] { cmdGuardar_Click(); }, [this] { cmdEliminar_Click(); });
 }
 
 }  // namespace zqv::sec4
